@@ -1,0 +1,85 @@
+// The framework's binary archive: 4-byte ints, 8-byte IEEE doubles, all
+// little-endian, and strings as a length prefix followed by their CP932 bytes.
+// A short, corrupt or hostile stream raises CArchiveException; it never reads
+// past the end, loops, or allocates more than the stream can hold.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/cstring.h"
+#include "platform/core/file.h"
+
+class CArchiveException : public std::runtime_error {
+ public:
+  enum Cause { generic = 1, endOfFile = 2, badIndex = 3, badSchema = 4, badCount = 5 };
+  CArchiveException(Cause cause, const std::string& what) : std::runtime_error(what), cause_(cause) {}
+  Cause cause() const { return cause_; }
+
+ private:
+  Cause cause_;
+};
+
+class CArchive {
+ public:
+  enum Mode { store = 0, load = 1 };
+  CArchive(CFile* file, Mode mode) : file_(file), mode_(mode) {}
+  CArchive(const CArchive&) = delete;
+  CArchive& operator=(const CArchive&) = delete;
+
+  bool IsStoring() const { return mode_ == store; }
+  bool IsLoading() const { return mode_ == load; }
+  CFile* GetFile() const { return file_; }
+
+  CArchive& operator<<(std::int32_t v);
+  CArchive& operator<<(std::uint32_t v);
+  // A long is archived as 4 bytes, as on the platform the files come from.
+  CArchive& operator<<(long v);
+  CArchive& operator<<(unsigned long v);
+  CArchive& operator<<(double v);
+  CArchive& operator<<(const CString& s);
+  CArchive& operator<<(const char* s) { return *this << CString(s); }
+  // Never archived in these files: flags are ints.
+  CArchive& operator<<(bool) = delete;
+  CArchive& operator<<(float) = delete;
+  CArchive& operator<<(short) = delete;
+  CArchive& operator<<(char) = delete;
+
+  CArchive& operator>>(std::int32_t& v);
+  CArchive& operator>>(std::uint32_t& v);
+  CArchive& operator>>(long& v);
+  CArchive& operator>>(unsigned long& v);
+  CArchive& operator>>(double& v);
+  CArchive& operator>>(CString& s);
+  CArchive& operator>>(bool&) = delete;
+  CArchive& operator>>(float&) = delete;
+  CArchive& operator>>(short&) = delete;
+
+  // Raw bytes (magic texts of fixed size, table reservations).
+  void Write(const void* buf, size_t n);
+  // Reads exactly n bytes or throws.
+  void Read(void* buf, size_t n);
+
+  void Flush() { file_->Flush(); }
+  std::uint64_t GetPosition() const { return file_->GetPosition(); }
+  void Seek(std::uint64_t pos) { file_->Seek(pos); }
+  std::uint64_t GetLength() const { return file_->GetLength(); }
+  // Bytes left to read.
+  std::uint64_t Remaining() const;
+
+  // Checks a count read from the stream before anything is allocated for it:
+  // negative, or more items of at least minBytesEach than the stream still
+  // holds, raises CArchiveException. Returns the count.
+  int CheckCount(long long count, size_t minBytesEach = 1) const;
+
+  // Raises CArchiveException(badSchema) with the given text.
+  [[noreturn]] static void ThrowBadSchema(const std::string& what);
+
+ private:
+  void RequireLoading() const;
+  void RequireStoring() const;
+
+  CFile* file_;
+  Mode mode_;
+};

@@ -1,0 +1,38 @@
+// The CP932 (Windows Japanese) code page at file, archive and clipboard
+// boundaries, and the helpers for the places where the program counts
+// Shift-JIS bytes. Conversion uses glibc iconv "CP932", which knows the
+// Windows extensions ("－", "～", "①", "㎡", "Ⅰ") that plain SHIFT_JIS lacks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/cstring.h"
+
+// UTF-8 text to CP932 bytes. A character CP932 cannot hold becomes '?'.
+std::string Utf8ToCp932(std::string_view utf8);
+// CP932 bytes to UTF-8 text. A byte sequence that is not CP932 becomes U+FFFD.
+std::string Cp932ToUtf8(std::string_view cp932);
+// UTF-16LE bytes (the archive's wide strings) to UTF-8.
+std::string Utf16LeToUtf8(std::string_view bytes);
+
+// Bytes one character (Unicode code point) takes in CP932: 1 or 2.
+int SjisCharWidth(char32_t cp);
+// Bytes the text takes in CP932.
+int SjisLength(std::string_view utf8);
+// The longest leading part of whole characters that fits in maxBytes CP932 bytes.
+std::string SjisLeft(std::string_view utf8, int maxBytes);
+// The text padded with spaces on the right (left-aligned) or on the left
+// (right-aligned) to width CP932 bytes; a longer text is returned whole.
+std::string SjisPadRight(std::string_view utf8, int width);
+std::string SjisPadLeft(std::string_view utf8, int width);
+// The part of the text from CP932 byte offset first, count bytes long,
+// never splitting a character (a character straddling a bound is left out).
+std::string SjisMid(std::string_view utf8, int first, int count);
+// True for a CP932 lead byte (first byte of a double-byte character).
+bool IsSjisLeadByte(unsigned char b);
+// Orders two texts as their CP932 bytes compare (the order of the original tables).
+int CompareCp932(std::string_view a, std::string_view b);
+
+// Decodes one UTF-8 code point at text[i], advancing i. Invalid bytes give U+FFFD.
+char32_t NextCodePoint(std::string_view text, size_t& i);

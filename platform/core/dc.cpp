@@ -1,0 +1,310 @@
+#include "platform/core/dc.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/cp932.h"
+
+namespace {
+
+struct StockObjects {
+  CBrush brushes[6];
+  CPen pens[3];
+  CFont systemFont;
+  CFont guiFont;
+  StockObjects() {
+    brushes[WHITE_BRUSH].CreateSolidBrush(RGB(255, 255, 255));
+    brushes[LTGRAY_BRUSH].CreateSolidBrush(RGB(192, 192, 192));
+    brushes[GRAY_BRUSH].CreateSolidBrush(RGB(128, 128, 128));
+    brushes[DKGRAY_BRUSH].CreateSolidBrush(RGB(64, 64, 64));
+    brushes[BLACK_BRUSH].CreateSolidBrush(RGB(0, 0, 0));
+    brushes[NULL_BRUSH].CreateBrushIndirect({BS_NULL, RGB(0, 0, 0), 0});
+    pens[0].CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
+    pens[1].CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    pens[2].CreatePen(PS_NULL, 0, RGB(0, 0, 0));
+    LOGFONT lf;
+    lf.height = 16;
+    lf.faceName = "System";
+    systemFont.CreateFontIndirect(lf);
+    lf.height = 12;
+    lf.faceName = "ＭＳ Ｐゴシック";
+    lf.charSet = SHIFTJIS_CHARSET;
+    guiFont.CreateFontIndirect(lf);
+  }
+};
+
+StockObjects& Stock() {
+  static StockObjects s;
+  return s;
+}
+
+}  // namespace
+
+BOOL CFont::CreatePointFont(int pointSize, const CString& faceName, CDC* dc) {
+  int dpi = dc ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
+  LOGFONT lf;
+  lf.height = -static_cast<int>(std::lround(pointSize / 10.0 * dpi / 72.0));
+  lf.faceName = faceName;
+  lf.charSet = DEFAULT_CHARSET;
+  return CreateFontIndirect(lf);
+}
+
+CGdiObject* CDC::GetStockObject(int index) {
+  auto& s = Stock();
+  if (index >= WHITE_BRUSH && index <= NULL_BRUSH) return &s.brushes[index];
+  if (index >= WHITE_PEN && index <= NULL_PEN) return &s.pens[index - WHITE_PEN];
+  if (index == DEFAULT_GUI_FONT) return &s.guiFont;
+  if (index == SYSTEM_FONT) return &s.systemFont;
+  return nullptr;
+}
+
+CDC::CDC()
+    : pen_(static_cast<CPen*>(GetStockObject(BLACK_PEN))),
+      brush_(static_cast<CBrush*>(GetStockObject(WHITE_BRUSH))),
+      font_(static_cast<CFont*>(GetStockObject(SYSTEM_FONT))) {}
+
+CPen* CDC::SelectObject(CPen* pen) {
+  if (!pen) return nullptr;
+  CPen* old = pen_;
+  pen_ = pen;
+  return old;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+  if (!brush) return nullptr;
+  CBrush* old = brush_;
+  brush_ = brush;
+  return old;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+  if (!font) return nullptr;
+  CFont* old = font_;
+  font_ = font;
+  return old;
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* obj) {
+  if (!obj) return nullptr;
+  switch (obj->GetKind()) {
+    case CGdiObject::Kind::Pen: return SelectObject(static_cast<CPen*>(obj));
+    case CGdiObject::Kind::Brush: return SelectObject(static_cast<CBrush*>(obj));
+    case CGdiObject::Kind::Font: return SelectObject(static_cast<CFont*>(obj));
+    default: return nullptr;
+  }
+}
+
+CGdiObject* CDC::SelectStockObject(int index) { return SelectObject(GetStockObject(index)); }
+
+CPoint CDC::MoveTo(int x, int y) {
+  CPoint old = pos_;
+  pos_ = {x, y};
+  return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+  DoLine(pos_, {x, y});
+  pos_ = {x, y};
+  return TRUE;
+}
+
+BOOL CDC::Rectangle(int l, int t, int r, int b) {
+  DoRectangle({l, t, r, b});
+  return TRUE;
+}
+
+BOOL CDC::Ellipse(int l, int t, int r, int b) {
+  DoEllipse({l, t, r, b});
+  return TRUE;
+}
+
+BOOL CDC::Polygon(const CPoint* pts, int count) {
+  if (!pts || count < 2) return FALSE;
+  DoPolygon(std::vector<CPoint>(pts, pts + count));
+  return TRUE;
+}
+
+BOOL CDC::Polyline(const CPoint* pts, int count) {
+  if (!pts || count < 2) return FALSE;
+  DoPolyline(std::vector<CPoint>(pts, pts + count));
+  return TRUE;
+}
+
+BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DoArc({x1, y1, x2, y2}, {x3, y3}, {x4, y4});
+  return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text) {
+  DoText({x, y}, text);
+  return TRUE;
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+  DoFillRect({x, y, x + cx, y + cy}, color);
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
+  DoPixel({x, y}, color);
+  return color;
+}
+
+COLORREF CDC::SetTextColor(COLORREF c) {
+  COLORREF old = textColor_;
+  textColor_ = c;
+  return old;
+}
+
+COLORREF CDC::SetBkColor(COLORREF c) {
+  COLORREF old = bkColor_;
+  bkColor_ = c;
+  return old;
+}
+
+int CDC::SetBkMode(int mode) {
+  int old = bkMode_;
+  bkMode_ = mode;
+  return old;
+}
+
+UINT CDC::SetTextAlign(UINT align) {
+  UINT old = textAlign_;
+  textAlign_ = align;
+  return old;
+}
+
+int CDC::SetROP2(int rop) {
+  int old = rop2_;
+  rop2_ = rop;
+  return old;
+}
+
+int CDC::SetMapMode(int mode) {
+  int old = mapMode_;
+  mapMode_ = mode;
+  return old;
+}
+
+CPoint CDC::SetWindowOrg(int x, int y) {
+  CPoint old = windowOrg_;
+  windowOrg_ = {x, y};
+  return old;
+}
+
+CPoint CDC::SetViewportOrg(int x, int y) {
+  CPoint old = viewportOrg_;
+  viewportOrg_ = {x, y};
+  return old;
+}
+
+double CDC::UnitsPerInch() const {
+  switch (mapMode_) {
+    case MM_LOMETRIC: return 254.0;
+    case MM_HIMETRIC: return 2540.0;
+    case MM_LOENGLISH: return 100.0;
+    case MM_HIENGLISH: return 1000.0;
+    case MM_TWIPS: return 1440.0;
+    default: return 0.0;
+  }
+}
+
+void CDC::LPtoDP(CPoint* pts, int count) const {
+  const double upi = UnitsPerInch();
+  const double sx = upi > 0 ? GetDeviceCaps(LOGPIXELSX) / upi : 1.0;
+  const double sy = upi > 0 ? -GetDeviceCaps(LOGPIXELSY) / upi : 1.0;  // metric modes: y up
+  for (int i = 0; i < count; ++i) {
+    pts[i].x = static_cast<int>(std::lround((pts[i].x - windowOrg_.x) * sx)) + viewportOrg_.x;
+    pts[i].y = static_cast<int>(std::lround((pts[i].y - windowOrg_.y) * sy)) + viewportOrg_.y;
+  }
+}
+
+void CDC::DPtoLP(CPoint* pts, int count) const {
+  const double upi = UnitsPerInch();
+  const double sx = upi > 0 ? GetDeviceCaps(LOGPIXELSX) / upi : 1.0;
+  const double sy = upi > 0 ? -GetDeviceCaps(LOGPIXELSY) / upi : 1.0;
+  for (int i = 0; i < count; ++i) {
+    pts[i].x = static_cast<int>(std::lround((pts[i].x - viewportOrg_.x) / sx)) + windowOrg_.x;
+    pts[i].y = static_cast<int>(std::lround((pts[i].y - viewportOrg_.y) / sy)) + windowOrg_.y;
+  }
+}
+
+void CDC::LPtoDP(CRect* rc) const {
+  CPoint p[2] = {rc->TopLeft(), rc->BottomRight()};
+  LPtoDP(p, 2);
+  *rc = CRect(p[0], p[1]);
+}
+
+void CDC::DPtoLP(CRect* rc) const {
+  CPoint p[2] = {rc->TopLeft(), rc->BottomRight()};
+  DPtoLP(p, 2);
+  *rc = CRect(p[0], p[1]);
+}
+
+int CDC::IntersectClipRect(int l, int t, int r, int b) {
+  CRect rc(l, t, r, b);
+  rc.NormalizeRect();
+  if (hasClip_) {
+    rc.left = std::max(rc.left, clip_.left);
+    rc.top = std::max(rc.top, clip_.top);
+    rc.right = std::min(rc.right, clip_.right);
+    rc.bottom = std::min(rc.bottom, clip_.bottom);
+  }
+  clip_ = rc;
+  hasClip_ = true;
+  return rc.IsRectEmpty() ? 1 : 2;  // NULLREGION : SIMPLEREGION
+}
+
+CDC::State CDC::Save() const {
+  return {pen_, brush_, font_, pos_, textColor_, bkColor_, bkMode_, textAlign_, rop2_, mapMode_,
+          windowOrg_, viewportOrg_, hasClip_, clip_};
+}
+
+void CDC::Restore(const State& s) {
+  pen_ = s.pen;
+  brush_ = s.brush;
+  font_ = s.font;
+  pos_ = s.pos;
+  textColor_ = s.textColor;
+  bkColor_ = s.bkColor;
+  bkMode_ = s.bkMode;
+  textAlign_ = s.textAlign;
+  rop2_ = s.rop2;
+  mapMode_ = s.mapMode;
+  windowOrg_ = s.windowOrg;
+  viewportOrg_ = s.viewportOrg;
+  hasClip_ = s.hasClip;
+  clip_ = s.clip;
+}
+
+int CDC::SaveDC() {
+  saved_.push_back(Save());
+  return static_cast<int>(saved_.size());
+}
+
+BOOL CDC::RestoreDC(int saved) {
+  if (saved < 0) saved = static_cast<int>(saved_.size()) + 1 + saved;
+  if (saved <= 0 || saved > static_cast<int>(saved_.size())) return FALSE;
+  Restore(saved_[static_cast<size_t>(saved - 1)]);
+  saved_.resize(static_cast<size_t>(saved - 1));
+  return TRUE;
+}
+
+CSize CDC::GetTextExtent(const CString& text) const {
+  const LOGFONT& lf = font_->GetLogFont();
+  int h = std::abs(lf.height) > 0 ? std::abs(lf.height) : 16;
+  int w = std::abs(lf.width) > 0 ? std::abs(lf.width) : (h + 1) / 2;
+  return {SjisLength(text.str()) * w, h};
+}
+
+int CDC::GetDeviceCaps(int index) const {
+  switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY: return 96;
+    case HORZRES: return 1024;
+    case VERTRES: return 768;
+    case HORZSIZE: return 271;
+    case VERTSIZE: return 203;
+    default: return 0;
+  }
+}

@@ -1,0 +1,143 @@
+// The device context: the drawing surface every drawing routine of the
+// program talks to, with the behaviour of the Windows GDI it was designed on
+// (current position, selected pen, brush and font, text colour and alignment,
+// background mode, raster operation, mapping mode). The state lives here;
+// a backend (the recording context of the tests, a raster image, a printer,
+// a window) implements the primitives.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/cstring.h"
+#include "platform/core/gdi.h"
+#include "platform/core/types.h"
+
+class CDC {
+ public:
+  CDC();
+  virtual ~CDC() = default;
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+
+  // Selecting returns the object selected before, to be selected back later.
+  CPen* SelectObject(CPen* pen);
+  CBrush* SelectObject(CBrush* brush);
+  CFont* SelectObject(CFont* font);
+  CGdiObject* SelectObject(CGdiObject* obj);
+  CGdiObject* SelectStockObject(int index);
+  static CGdiObject* GetStockObject(int index);
+
+  const LOGPEN& GetCurrentPenInfo() const { return pen_->GetLogPen(); }
+  const LOGBRUSH& GetCurrentBrushInfo() const { return brush_->GetLogBrush(); }
+  const LOGFONT& GetCurrentFontInfo() const { return font_->GetLogFont(); }
+  CPen* GetCurrentPen() const { return pen_; }
+  CBrush* GetCurrentBrush() const { return brush_; }
+  CFont* GetCurrentFont() const { return font_; }
+
+  CPoint MoveTo(int x, int y);
+  CPoint MoveTo(CPoint p) { return MoveTo(p.x, p.y); }
+  BOOL LineTo(int x, int y);
+  BOOL LineTo(CPoint p) { return LineTo(p.x, p.y); }
+  CPoint GetCurrentPosition() const { return pos_; }
+  BOOL Rectangle(int l, int t, int r, int b);
+  BOOL Rectangle(LPCRECT rc) { return Rectangle(rc->left, rc->top, rc->right, rc->bottom); }
+  BOOL Ellipse(int l, int t, int r, int b);
+  BOOL Ellipse(LPCRECT rc) { return Ellipse(rc->left, rc->top, rc->right, rc->bottom); }
+  BOOL Polygon(const CPoint* pts, int count);
+  BOOL Polyline(const CPoint* pts, int count);
+  // Counterclockwise arc of the ellipse in the box, from the ray to (x3, y3) to the ray to (x4, y4).
+  BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  BOOL Arc(LPCRECT rc, CPoint start, CPoint end) {
+    return Arc(rc->left, rc->top, rc->right, rc->bottom, start.x, start.y, end.x, end.y);
+  }
+  BOOL TextOut(int x, int y, const CString& text);
+  void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+  void FillSolidRect(LPCRECT rc, COLORREF color) { FillSolidRect(rc->left, rc->top, rc->Width(), rc->Height(), color); }
+  COLORREF SetPixel(int x, int y, COLORREF color);
+
+  COLORREF SetTextColor(COLORREF c);
+  COLORREF GetTextColor() const { return textColor_; }
+  COLORREF SetBkColor(COLORREF c);
+  COLORREF GetBkColor() const { return bkColor_; }
+  int SetBkMode(int mode);
+  int GetBkMode() const { return bkMode_; }
+  UINT SetTextAlign(UINT align);
+  UINT GetTextAlign() const { return textAlign_; }
+  int SetROP2(int rop);
+  int GetROP2() const { return rop2_; }
+
+  int SetMapMode(int mode);
+  int GetMapMode() const { return mapMode_; }
+  CPoint SetWindowOrg(int x, int y);
+  CPoint SetViewportOrg(int x, int y);
+  CPoint GetWindowOrg() const { return windowOrg_; }
+  CPoint GetViewportOrg() const { return viewportOrg_; }
+  // Logical to device and back through the mapping mode and the origins.
+  void LPtoDP(CPoint* pts, int count = 1) const;
+  void DPtoLP(CPoint* pts, int count = 1) const;
+  void LPtoDP(CRect* rc) const;
+  void DPtoLP(CRect* rc) const;
+
+  int IntersectClipRect(int l, int t, int r, int b);
+  int IntersectClipRect(LPCRECT rc) { return IntersectClipRect(rc->left, rc->top, rc->right, rc->bottom); }
+  void SelectClipRgn(std::nullptr_t) { hasClip_ = false; }
+  bool HasClip() const { return hasClip_; }
+  CRect GetClipRect() const { return clip_; }
+
+  int SaveDC();
+  BOOL RestoreDC(int saved);
+
+  // Size of the text in logical units with the current font.
+  virtual CSize GetTextExtent(const CString& text) const;
+  virtual int GetDeviceCaps(int index) const;
+  virtual BOOL IsPrinting() const { return printing_; }
+  void SetPrinting(bool printing) { printing_ = printing; }
+
+ protected:
+  // Primitives in logical coordinates, with the state above in force.
+  virtual void DoLine(CPoint from, CPoint to) = 0;
+  virtual void DoRectangle(const CRect& rc) = 0;
+  virtual void DoEllipse(const CRect& rc) = 0;
+  virtual void DoPolygon(const std::vector<CPoint>& pts) = 0;
+  virtual void DoPolyline(const std::vector<CPoint>& pts) = 0;
+  virtual void DoArc(const CRect& box, CPoint start, CPoint end) = 0;
+  virtual void DoText(CPoint at, const CString& text) = 0;
+  virtual void DoFillRect(const CRect& rc, COLORREF color) = 0;
+  virtual void DoPixel(CPoint at, COLORREF color) = 0;
+  // Logical units per device unit factor of the mapping mode (0 for MM_TEXT).
+  double UnitsPerInch() const;
+
+ private:
+  struct State {
+    CPen* pen;
+    CBrush* brush;
+    CFont* font;
+    CPoint pos;
+    COLORREF textColor, bkColor;
+    int bkMode;
+    UINT textAlign;
+    int rop2, mapMode;
+    CPoint windowOrg, viewportOrg;
+    bool hasClip;
+    CRect clip;
+  };
+  State Save() const;
+  void Restore(const State& s);
+
+  CPen* pen_;
+  CBrush* brush_;
+  CFont* font_;
+  CPoint pos_;
+  COLORREF textColor_ = RGB(0, 0, 0);
+  COLORREF bkColor_ = RGB(255, 255, 255);
+  int bkMode_ = OPAQUE;
+  UINT textAlign_ = TA_LEFT | TA_TOP;
+  int rop2_ = R2_COPYPEN;
+  int mapMode_ = MM_TEXT;
+  CPoint windowOrg_;
+  CPoint viewportOrg_;
+  bool hasClip_ = false;
+  CRect clip_;
+  bool printing_ = false;
+  std::vector<State> saved_;
+};

@@ -1,0 +1,147 @@
+#include "platform/core/settings.h"
+
+#include <cstdlib>
+
+#include "platform/core/cp932.h"
+#include "platform/core/file.h"
+
+bool CIniSettings::Load() {
+  sections_.clear();
+  if (!plat::FileExists(path_)) return false;
+  FromBytes(plat::ReadFileBytes(path_));
+  return true;
+}
+
+void CIniSettings::FromBytes(const std::string& bytes) {
+  sections_.clear();
+  std::string text = Cp932ToUtf8(bytes);
+  Section* current = nullptr;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t eol = text.find('\n', pos);
+    CString line(text.substr(pos, eol == std::string::npos ? std::string::npos : eol - pos));
+    pos = eol == std::string::npos ? text.size() + 1 : eol + 1;
+    line.Trim();
+    if (line.IsEmpty() || line[0] == ';' || line[0] == '#') continue;
+    if (line[0] == '[') {
+      int close = line.Find(']');
+      if (close < 0) continue;
+      current = &FindOrAdd(line.Mid(1, close - 1));
+      continue;
+    }
+    int eq = line.Find('=');
+    if (eq <= 0 || !current) continue;
+    CString name = line.Left(eq), value = line.Mid(eq + 1);
+    name.Trim();
+    value.Trim();
+    current->values.emplace_back(name, value);
+  }
+}
+
+std::string CIniSettings::ToBytes() const {
+  std::string text;
+  for (const auto& s : sections_) {
+    text += "[" + s.name.str() + "]\r\n";
+    for (const auto& kv : s.values) text += kv.first.str() + "=" + kv.second.str() + "\r\n";
+    text += "\r\n";
+  }
+  return Utf8ToCp932(text);
+}
+
+void CIniSettings::Save() const { plat::WriteFileBytes(path_, ToBytes()); }
+
+const CIniSettings::Section* CIniSettings::Find(const CString& section) const {
+  for (const auto& s : sections_)
+    if (s.name.CompareNoCase(section) == 0) return &s;
+  return nullptr;
+}
+
+CIniSettings::Section& CIniSettings::FindOrAdd(const CString& section) {
+  for (auto& s : sections_)
+    if (s.name.CompareNoCase(section) == 0) return s;
+  sections_.push_back({section, {}});
+  return sections_.back();
+}
+
+CString CIniSettings::GetProfileString(const CString& section, const CString& entry, const CString& def) const {
+  if (const Section* s = Find(section))
+    for (const auto& kv : s->values)
+      if (kv.first.CompareNoCase(entry) == 0) return kv.second;
+  return def;
+}
+
+int CIniSettings::GetProfileInt(const CString& section, const CString& entry, int def) const {
+  if (!HasEntry(section, entry)) return def;
+  return std::atoi(GetProfileString(section, entry).c_str());
+}
+
+std::vector<unsigned char> CIniSettings::GetProfileBinary(const CString& section, const CString& entry) const {
+  std::vector<unsigned char> out;
+  const std::string hex = GetProfileString(section, entry).str();
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+    int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+    if (hi < 0 || lo < 0) return {};
+    out.push_back(static_cast<unsigned char>(hi * 16 + lo));
+  }
+  return out;
+}
+
+bool CIniSettings::HasEntry(const CString& section, const CString& entry) const {
+  if (const Section* s = Find(section))
+    for (const auto& kv : s->values)
+      if (kv.first.CompareNoCase(entry) == 0) return true;
+  return false;
+}
+
+void CIniSettings::WriteProfileString(const CString& section, const CString& entry, const CString& value) {
+  // Line breaks cannot live in an INI value: they would start a new entry.
+  CString clean = value;
+  clean.Replace('\r', ' ');
+  clean.Replace('\n', ' ');
+  Section& s = FindOrAdd(section);
+  for (auto& kv : s.values)
+    if (kv.first.CompareNoCase(entry) == 0) {
+      kv.second = clean;
+      return;
+    }
+  s.values.emplace_back(entry, clean);
+}
+
+void CIniSettings::WriteProfileInt(const CString& section, const CString& entry, int value) {
+  WriteProfileString(section, entry, CString(std::to_string(value)));
+}
+
+void CIniSettings::WriteProfileBinary(const CString& section, const CString& entry,
+                                      const std::vector<unsigned char>& data) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned char b : data) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  WriteProfileString(section, entry, CString(hex));
+}
+
+void CIniSettings::DeleteEntry(const CString& section, const CString& entry) {
+  for (auto& s : sections_)
+    if (s.name.CompareNoCase(section) == 0)
+      for (size_t i = 0; i < s.values.size(); ++i)
+        if (s.values[i].first.CompareNoCase(entry) == 0) {
+          s.values.erase(s.values.begin() + static_cast<long>(i));
+          return;
+        }
+}
+
+void CIniSettings::DeleteSection(const CString& section) {
+  for (size_t i = 0; i < sections_.size(); ++i)
+    if (sections_[i].name.CompareNoCase(section) == 0) {
+      sections_.erase(sections_.begin() + static_cast<long>(i));
+      return;
+    }
+}

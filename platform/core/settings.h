@@ -1,0 +1,47 @@
+// The program's settings store: an INI file in CP932 with the sections and
+// value names the program has always used ("Talusk_Info", "Recent File List",
+// ...). It is loaded whole and written back safely.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/cstring.h"
+
+class CIniSettings {
+ public:
+  explicit CIniSettings(const CString& path = CString()) : path_(path) {}
+  const CString& Path() const { return path_; }
+  void SetPath(const CString& path) { path_ = path; }
+
+  // Reads the file; a missing file leaves the store empty and returns false.
+  // Lines that are neither a section, a name=value pair, a comment nor blank are skipped.
+  bool Load();
+  // Writes the file through a temporary file; throws CFileException on failure.
+  void Save() const;
+  // The file's text (CP932 bytes) and its parsing, for tests and other stores.
+  std::string ToBytes() const;
+  void FromBytes(const std::string& bytes);
+
+  CString GetProfileString(const CString& section, const CString& entry, const CString& def = CString()) const;
+  int GetProfileInt(const CString& section, const CString& entry, int def) const;
+  std::vector<unsigned char> GetProfileBinary(const CString& section, const CString& entry) const;
+  void WriteProfileString(const CString& section, const CString& entry, const CString& value);
+  void WriteProfileInt(const CString& section, const CString& entry, int value);
+  void WriteProfileBinary(const CString& section, const CString& entry, const std::vector<unsigned char>& data);
+  bool HasEntry(const CString& section, const CString& entry) const;
+  void DeleteEntry(const CString& section, const CString& entry);
+  void DeleteSection(const CString& section);
+
+ private:
+  struct Section {
+    CString name;
+    std::vector<std::pair<CString, CString>> values;
+  };
+  const Section* Find(const CString& section) const;
+  Section& FindOrAdd(const CString& section);
+
+  CString path_;
+  std::vector<Section> sections_;
+};

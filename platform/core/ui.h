@@ -1,0 +1,132 @@
+// The user-interface services the engine calls: message boxes, the wait
+// cursor, the main window that receives the engine's messages, and the
+// message pump of long loops. The headless implementation serves tests and
+// batch runs: message boxes are answered by a script and recorded.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/core/cstring.h"
+#include "platform/core/window.h"
+
+// Message-box buttons, icons and answers.
+enum : UINT {
+  MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+  MB_RETRYCANCEL = 0x5, MB_ICONHAND = 0x10, MB_ICONERROR = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20,
+  MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40, MB_ICONINFORMATION = 0x40,
+  MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0
+};
+enum { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+struct MessageBoxCall {
+  CString text;
+  CString caption;
+  UINT type = MB_OK;
+  int answer = 0;
+};
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+  // Shows a modal message box and returns the button chosen (IDOK, IDYES, ...).
+  virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
+  virtual void BeginWaitCursor() = 0;
+  virtual void EndWaitCursor() = 0;
+  // The application's main window (never null).
+  virtual CWnd* MainWindow() = 0;
+  // Dispatches the events that are waiting and returns at once when none are.
+  // A quit request met here is kept pending for the main loop, never dropped.
+  virtual void PumpMessages() = 0;
+  virtual void PostQuitMessage(int exitCode) = 0;
+  virtual bool IsQuitPending() const = 0;
+  // Caption of message boxes shown without one.
+  virtual CString AppTitle() const { return appTitle_; }
+  void SetAppTitle(const CString& title) { appTitle_ = title; }
+
+ private:
+  CString appTitle_ = "KORVENTA";
+};
+
+class HeadlessUi : public UiServices {
+ public:
+  int MessageBox(const CString& text, const CString& caption, UINT type) override;
+  void BeginWaitCursor() override { ++waitDepth_; ++waitCount_; }
+  void EndWaitCursor() override {
+    if (waitDepth_ > 0) --waitDepth_;
+  }
+  CWnd* MainWindow() override { return &mainWnd_; }
+  void PumpMessages() override;
+  void PostQuitMessage(int exitCode) override {
+    quitPending_ = true;
+    exitCode_ = exitCode;
+  }
+  bool IsQuitPending() const override { return quitPending_; }
+  int ExitCode() const { return exitCode_; }
+
+  // Answers for the next message boxes, in order. When the script runs out the
+  // answerer (if set) decides, else the first button of the box (IDOK, IDYES,
+  // IDABORT or IDRETRY).
+  void ScriptAnswers(std::initializer_list<int> answers) { answers_.insert(answers_.end(), answers); }
+  void SetAnswerer(std::function<int(const MessageBoxCall&)> answerer) { answerer_ = std::move(answerer); }
+  const std::vector<MessageBoxCall>& Shown() const { return shown_; }
+  void ClearShown() { shown_.clear(); }
+  int ScriptedAnswersLeft() const { return static_cast<int>(answers_.size()); }
+
+  // Events for the pump to dispatch: each PumpMessages runs the ones queued
+  // before it was called (a user clicking cancel while a loop runs, say).
+  void PostEvent(std::function<void()> event) { events_.push_back(std::move(event)); }
+  int PumpCount() const { return pumps_; }
+  int WaitCursorDepth() const { return waitDepth_; }
+  int WaitCursorCount() const { return waitCount_; }
+
+ private:
+  std::deque<int> answers_;
+  std::function<int(const MessageBoxCall&)> answerer_;
+  std::vector<MessageBoxCall> shown_;
+  std::deque<std::function<void()>> events_;
+  CWnd mainWnd_;
+  int pumps_ = 0;
+  int waitDepth_ = 0;
+  int waitCount_ = 0;
+  bool quitPending_ = false;
+  int exitCode_ = 0;
+};
+
+namespace plat {
+// The services in force (a process-wide headless instance unless one was set).
+UiServices& Ui();
+// Installs services; null restores the process-wide headless instance.
+void SetUi(UiServices* ui);
+
+// Installs a fresh headless UI for the lifetime of the object (tests).
+class ScopedHeadlessUi {
+ public:
+  ScopedHeadlessUi() : previous_(&Ui()) { SetUi(&ui_); }
+  ~ScopedHeadlessUi() { SetUi(previous_); }
+  HeadlessUi& operator*() { return ui_; }
+  HeadlessUi* operator->() { return &ui_; }
+
+ private:
+  HeadlessUi ui_;
+  UiServices* previous_;
+};
+}  // namespace plat
+
+// The framework's entry points, routed to the services in force.
+int AfxMessageBox(const CString& text, UINT type = MB_OK, UINT helpId = 0);
+CWnd* AfxGetMainWnd();
+
+class CWaitCursor {
+ public:
+  CWaitCursor() { plat::Ui().BeginWaitCursor(); }
+  ~CWaitCursor() { plat::Ui().EndWaitCursor(); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  void Restore() {
+    plat::Ui().EndWaitCursor();
+    plat::Ui().BeginWaitCursor();
+  }
+};

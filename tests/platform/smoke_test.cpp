@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/archive.h"
+
+TEST(Smoke, Builds) { SUCCEED(); }
