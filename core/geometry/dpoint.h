@@ -10,6 +10,8 @@ class ViewInf;
 // computed. Compared exactly, never with a tolerance.
 inline constexpr double NO_VALUE = -9e32;
 
+// A point in world units (metres, x to the right, y upwards) with a marker
+// whose meaning belongs to the owner. A default point is not set.
 class CDPoint {
  public:
   double x;
@@ -21,6 +23,7 @@ class CDPoint {
   CDPoint(const CDPoint* p);
   CDPoint(double px, double py) : x(px), y(py), flag(0) {}
   CDPoint(const CDPoint&) = default;
+  ~CDPoint() = default;
 
   void Init();
   void SetData(double px, double py, int f);
@@ -29,15 +32,20 @@ class CDPoint {
 
   CDPoint& operator=(const CPoint& p);
   CDPoint& operator=(const CDPoint& p) = default;
-  // Equal when closer than 0.0001.
+  // Equal when closer than 0.0001; the flag plays no part.
   int operator==(const CDPoint& p) const;
   int operator!=(const CDPoint& p) const;
+  // Component-wise arithmetic; the result's flag is 0. Nothing here looks at
+  // NO_VALUE or a zero divisor: test IsValidPoint first.
   CDPoint operator+(const CDPoint& p) const;
   CDPoint operator-(const CDPoint& p) const;
   CDPoint operator*(double k) const;
   CDPoint operator/(double k) const;
 
+  // Neither coordinate is NO_VALUE.
   bool IsValidPoint() const;
-  // A small square marker at the point, with the current pen and brush.
+  // A small square marker at the point, with the current pen and brush. With
+  // a view the point is mapped to the device; without one its coordinates are
+  // taken as device units.
   void Draw(CDC* dc, ViewInf* view, bool large) const;
 };

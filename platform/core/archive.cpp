@@ -55,6 +55,12 @@ int CArchive::CheckCount(long long count, size_t minBytesEach) const {
   return static_cast<int>(count);
 }
 
+void CArchive::Seek(std::uint64_t pos) {
+  if (IsLoading() && pos > file_->GetLength())
+    throw CArchiveException(CArchiveException::badIndex, "position beyond the end of the file");
+  file_->Seek(pos);
+}
+
 void CArchive::ThrowBadSchema(const std::string& what) { throw CArchiveException(CArchiveException::badSchema, what); }
 
 CArchive& CArchive::operator<<(std::int32_t v) { PutLE<std::uint32_t>(*this, static_cast<std::uint32_t>(v)); return *this; }

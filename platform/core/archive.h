@@ -63,7 +63,8 @@ class CArchive {
 
   void Flush() { file_->Flush(); }
   std::uint64_t GetPosition() const { return file_->GetPosition(); }
-  void Seek(std::uint64_t pos) { file_->Seek(pos); }
+  // Loading, a position beyond the end (a corrupt offset) raises CArchiveException.
+  void Seek(std::uint64_t pos);
   std::uint64_t GetLength() const { return file_->GetLength(); }
   // Bytes left to read.
   std::uint64_t Remaining() const;

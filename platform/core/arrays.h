@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -36,24 +37,30 @@ class CArrayT {
     v_.push_back(x);
     return GetSize() - 1;
   }
-  void SetAtGrow(int i, const T& x) {
+  // x is copied first: it may be an element of this array, which growing moves.
+  void SetAtGrow(int i, T x) {
     if (i < 0) throw std::out_of_range("array index");
     if (i >= GetSize()) v_.resize(static_cast<size_t>(i) + 1);
-    v_[static_cast<size_t>(i)] = x;
+    v_[static_cast<size_t>(i)] = std::move(x);
   }
-  void InsertAt(int i, const T& x, int count = 1) {
+  void InsertAt(int i, T x, int count = 1) {
     if (i < 0) throw std::out_of_range("array index");
     if (i > GetSize()) v_.resize(static_cast<size_t>(i));
     v_.insert(v_.begin() + i, static_cast<size_t>(count > 0 ? count : 0), x);
   }
   void RemoveAt(int i, int count = 1) {
-    if (i < 0 || count < 0 || i + count > GetSize()) throw std::out_of_range("array index");
+    if (i < 0 || count < 0 || i > GetSize() || count > GetSize() - i) throw std::out_of_range("array index");
     v_.erase(v_.begin() + i, v_.begin() + i + count);
   }
   void RemoveAll() { v_.clear(); }
   int Append(const CArrayT& other) {
     int first = GetSize();
-    v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    if (&other == this) {
+      std::vector<T> copy(v_);
+      v_.insert(v_.end(), copy.begin(), copy.end());
+    } else {
+      v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    }
     return first;
   }
   void Copy(const CArrayT& other) { v_ = other.v_; }

@@ -63,14 +63,22 @@ size_t Utf8SeqLength(std::string_view s) {
   return i;
 }
 
+// A bad lead byte takes its trail byte with it only when that byte could be
+// one: a line break or a tab after a corrupt byte must survive.
 size_t Cp932SeqLength(std::string_view s) {
   if (s.empty()) return 0;
-  return (IsSjisLeadByte(static_cast<unsigned char>(s[0])) && s.size() >= 2) ? 2 : 1;
+  if (!IsSjisLeadByte(static_cast<unsigned char>(s[0])) || s.size() < 2) return 1;
+  const auto t = static_cast<unsigned char>(s[1]);
+  return ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC)) ? 2 : 1;
 }
 
 }  // namespace
 
 char32_t NextCodePoint(std::string_view t, size_t& i) {
+  if (i >= t.size()) {
+    i = t.size();  // at or past the end: nothing to read
+    return 0;
+  }
   const unsigned char c = static_cast<unsigned char>(t[i]);
   auto cont = [&](size_t k) {
     return i + k < t.size() && (static_cast<unsigned char>(t[i + k]) & 0xC0) == 0x80;
@@ -157,13 +165,15 @@ std::string SjisLeft(std::string_view utf8, int maxBytes) {
 
 std::string SjisMid(std::string_view utf8, int first, int count) {
   std::string out;
-  int pos = 0;
-  for (size_t i = 0; i < utf8.size();) {
+  if (first < 0) first = 0;
+  if (count <= 0) return out;
+  const long long end = static_cast<long long>(first) + count;
+  long long pos = 0;
+  for (size_t i = 0; i < utf8.size() && pos < end;) {
     size_t begin = i;
     int w = SjisCharWidth(NextCodePoint(utf8, i));
-    if (pos >= first && pos + w <= first + count) out.append(utf8.substr(begin, i - begin));
+    if (pos >= first && pos + w <= end) out.append(utf8.substr(begin, i - begin));
     pos += w;
-    if (pos >= first + count) break;
   }
   return out;
 }

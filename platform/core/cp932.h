@@ -28,11 +28,13 @@ std::string SjisPadRight(std::string_view utf8, int width);
 std::string SjisPadLeft(std::string_view utf8, int width);
 // The part of the text from CP932 byte offset first, count bytes long,
 // never splitting a character (a character straddling a bound is left out).
+// A negative first counts from 0; a count of zero or less gives "".
 std::string SjisMid(std::string_view utf8, int first, int count);
 // True for a CP932 lead byte (first byte of a double-byte character).
 bool IsSjisLeadByte(unsigned char b);
 // Orders two texts as their CP932 bytes compare (the order of the original tables).
 int CompareCp932(std::string_view a, std::string_view b);
 
-// Decodes one UTF-8 code point at text[i], advancing i. Invalid bytes give U+FFFD.
+// Decodes one UTF-8 code point at text[i], advancing i. Invalid bytes give U+FFFD;
+// at or past the end it gives 0 and leaves i at the end.
 char32_t NextCodePoint(std::string_view text, size_t& i);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/cp932.h"
 
@@ -42,9 +43,16 @@ StockObjects& Stock() {
 }  // namespace
 
 BOOL CFont::CreatePointFont(int pointSize, const CString& faceName, CDC* dc) {
-  int dpi = dc ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
+  const int dpi = dc ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
   LOGFONT lf;
-  lf.height = -static_cast<int>(std::lround(pointSize / 10.0 * dpi / 72.0));
+  lf.height = -static_cast<int>(std::lround(pointSize / 10.0 * dpi / 72.0));  // device pixels
+  if (dc) {
+    // The height is in logical units of the context: a printer page in
+    // MM_TWIPS wants a 10-point font 200 twips high, not 83.
+    CPoint pts[2] = {{0, 0}, {0, lf.height}};
+    dc->DPtoLP(pts, 2);
+    lf.height = -std::abs(pts[1].y - pts[0].y);
+  }
   lf.faceName = faceName;
   lf.charSet = DEFAULT_CHARSET;
   return CreateFontIndirect(lf);
@@ -62,12 +70,16 @@ CGdiObject* CDC::GetStockObject(int index) {
 CDC::CDC()
     : pen_(static_cast<CPen*>(GetStockObject(BLACK_PEN))),
       brush_(static_cast<CBrush*>(GetStockObject(WHITE_BRUSH))),
-      font_(static_cast<CFont*>(GetStockObject(SYSTEM_FONT))) {}
+      font_(static_cast<CFont*>(GetStockObject(SYSTEM_FONT))),
+      penInfo_(pen_->GetLogPen()),
+      brushInfo_(brush_->GetLogBrush()),
+      fontInfo_(font_->GetLogFont()) {}
 
 CPen* CDC::SelectObject(CPen* pen) {
   if (!pen) return nullptr;
   CPen* old = pen_;
   pen_ = pen;
+  penInfo_ = pen->GetLogPen();
   return old;
 }
 
@@ -75,6 +87,7 @@ CBrush* CDC::SelectObject(CBrush* brush) {
   if (!brush) return nullptr;
   CBrush* old = brush_;
   brush_ = brush;
+  brushInfo_ = brush->GetLogBrush();
   return old;
 }
 
@@ -82,6 +95,7 @@ CFont* CDC::SelectObject(CFont* font) {
   if (!font) return nullptr;
   CFont* old = font_;
   font_ = font;
+  fontInfo_ = font->GetLogFont();
   return old;
 }
 
@@ -209,23 +223,34 @@ double CDC::UnitsPerInch() const {
   }
 }
 
+namespace {
+// A coordinate rounded to the nearest integer and kept inside the int range.
+int ToCoord(double v) {
+  if (!(v > -2147483648.0)) return v < 0 ? std::numeric_limits<int>::min() : 0;  // also NaN -> 0
+  if (v >= 2147483647.0) return std::numeric_limits<int>::max();
+  return static_cast<int>(std::lround(v));
+}
+// Device pixels per inch, never zero (a device without the figure counts as 96 dpi).
+double Dpi(int caps) { return caps > 0 ? caps : 96.0; }
+}  // namespace
+
 void CDC::LPtoDP(CPoint* pts, int count) const {
   const double upi = UnitsPerInch();
-  const double sx = upi > 0 ? GetDeviceCaps(LOGPIXELSX) / upi : 1.0;
-  const double sy = upi > 0 ? -GetDeviceCaps(LOGPIXELSY) / upi : 1.0;  // metric modes: y up
-  for (int i = 0; i < count; ++i) {
-    pts[i].x = static_cast<int>(std::lround((pts[i].x - windowOrg_.x) * sx)) + viewportOrg_.x;
-    pts[i].y = static_cast<int>(std::lround((pts[i].y - windowOrg_.y) * sy)) + viewportOrg_.y;
+  const double sx = upi > 0 ? Dpi(GetDeviceCaps(LOGPIXELSX)) / upi : 1.0;
+  const double sy = upi > 0 ? -Dpi(GetDeviceCaps(LOGPIXELSY)) / upi : 1.0;  // metric modes: y up
+  for (int i = 0; pts && i < count; ++i) {
+    pts[i].x = ToCoord((static_cast<double>(pts[i].x) - windowOrg_.x) * sx + viewportOrg_.x);
+    pts[i].y = ToCoord((static_cast<double>(pts[i].y) - windowOrg_.y) * sy + viewportOrg_.y);
   }
 }
 
 void CDC::DPtoLP(CPoint* pts, int count) const {
   const double upi = UnitsPerInch();
-  const double sx = upi > 0 ? GetDeviceCaps(LOGPIXELSX) / upi : 1.0;
-  const double sy = upi > 0 ? -GetDeviceCaps(LOGPIXELSY) / upi : 1.0;
-  for (int i = 0; i < count; ++i) {
-    pts[i].x = static_cast<int>(std::lround((pts[i].x - viewportOrg_.x) / sx)) + windowOrg_.x;
-    pts[i].y = static_cast<int>(std::lround((pts[i].y - viewportOrg_.y) / sy)) + windowOrg_.y;
+  const double sx = upi > 0 ? Dpi(GetDeviceCaps(LOGPIXELSX)) / upi : 1.0;
+  const double sy = upi > 0 ? -Dpi(GetDeviceCaps(LOGPIXELSY)) / upi : 1.0;
+  for (int i = 0; pts && i < count; ++i) {
+    pts[i].x = ToCoord((static_cast<double>(pts[i].x) - viewportOrg_.x) / sx + windowOrg_.x);
+    pts[i].y = ToCoord((static_cast<double>(pts[i].y) - viewportOrg_.y) / sy + windowOrg_.y);
   }
 }
 
@@ -256,7 +281,7 @@ int CDC::IntersectClipRect(int l, int t, int r, int b) {
 }
 
 CDC::State CDC::Save() const {
-  return {pen_, brush_, font_, pos_, textColor_, bkColor_, bkMode_, textAlign_, rop2_, mapMode_,
+  return {pen_, brush_, font_, penInfo_, brushInfo_, fontInfo_, pos_, textColor_, bkColor_, bkMode_, textAlign_, rop2_, mapMode_,
           windowOrg_, viewportOrg_, hasClip_, clip_};
 }
 
@@ -264,6 +289,9 @@ void CDC::Restore(const State& s) {
   pen_ = s.pen;
   brush_ = s.brush;
   font_ = s.font;
+  penInfo_ = s.penInfo;
+  brushInfo_ = s.brushInfo;
+  fontInfo_ = s.fontInfo;
   pos_ = s.pos;
   textColor_ = s.textColor;
   bkColor_ = s.bkColor;
@@ -291,7 +319,7 @@ BOOL CDC::RestoreDC(int saved) {
 }
 
 CSize CDC::GetTextExtent(const CString& text) const {
-  const LOGFONT& lf = font_->GetLogFont();
+  const LOGFONT& lf = fontInfo_;
   int h = std::abs(lf.height) > 0 ? std::abs(lf.height) : 16;
   int w = std::abs(lf.width) > 0 ? std::abs(lf.width) : (h + 1) / 2;
   return {SjisLength(text.str()) * w, h};

@@ -20,6 +20,9 @@ class CDC {
   CDC& operator=(const CDC&) = delete;
 
   // Selecting returns the object selected before, to be selected back later.
+  // The context takes the object's attributes as they are when it is selected,
+  // as GDI does: an object destroyed while still selected (a routine that
+  // forgot to select the old pen back) leaves the context drawing with them.
   CPen* SelectObject(CPen* pen);
   CBrush* SelectObject(CBrush* brush);
   CFont* SelectObject(CFont* font);
@@ -27,9 +30,9 @@ class CDC {
   CGdiObject* SelectStockObject(int index);
   static CGdiObject* GetStockObject(int index);
 
-  const LOGPEN& GetCurrentPenInfo() const { return pen_->GetLogPen(); }
-  const LOGBRUSH& GetCurrentBrushInfo() const { return brush_->GetLogBrush(); }
-  const LOGFONT& GetCurrentFontInfo() const { return font_->GetLogFont(); }
+  const LOGPEN& GetCurrentPenInfo() const { return penInfo_; }
+  const LOGBRUSH& GetCurrentBrushInfo() const { return brushInfo_; }
+  const LOGFONT& GetCurrentFontInfo() const { return fontInfo_; }
   CPen* GetCurrentPen() const { return pen_; }
   CBrush* GetCurrentBrush() const { return brush_; }
   CFont* GetCurrentFont() const { return font_; }
@@ -112,6 +115,9 @@ class CDC {
     CPen* pen;
     CBrush* brush;
     CFont* font;
+    LOGPEN penInfo;
+    LOGBRUSH brushInfo;
+    LOGFONT fontInfo;
     CPoint pos;
     COLORREF textColor, bkColor;
     int bkMode;
@@ -127,6 +133,9 @@ class CDC {
   CPen* pen_;
   CBrush* brush_;
   CFont* font_;
+  LOGPEN penInfo_;
+  LOGBRUSH brushInfo_;
+  LOGFONT fontInfo_;
   CPoint pos_;
   COLORREF textColor_ = RGB(0, 0, 0);
   COLORREF bkColor_ = RGB(255, 255, 255);

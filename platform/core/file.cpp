@@ -175,8 +175,11 @@ CString ExecutableFolder() {
 }
 
 bool IsInsideFolder(const CString& path, const CString& folder) {
-  fs::path p = fs::absolute(fs::path(path.str())).lexically_normal();
-  fs::path f = fs::absolute(fs::path(folder.str())).lexically_normal();
+  if (path.IsEmpty() || folder.IsEmpty()) return false;
+  std::error_code ec1, ec2;
+  fs::path p = fs::absolute(fs::path(path.str()), ec1).lexically_normal();
+  fs::path f = fs::absolute(fs::path(folder.str()), ec2).lexically_normal();
+  if (ec1 || ec2) return false;
   auto rel = p.lexically_relative(f);
   if (rel.empty()) return false;
   auto first = *rel.begin();

@@ -1,16 +1,17 @@
 #include "platform/core/format.h"
 
 #include <clocale>
-#include <cstdarg>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <locale.h>
 
 #include "platform/core/cp932.h"
 
 namespace plat::detail {
 
-const char* FormatArg(const CString& s) { return s.c_str(); }
+FormatValue FormatArg(const CString& s) { return {FormatValue::kText, 0, 0, 0, 0, s.c_str(), nullptr}; }
 
 namespace {
 
@@ -22,10 +23,15 @@ locale_t CLocale() {
 // Switches the calling thread to the C locale for the lifetime of the guard.
 class CLocaleGuard {
  public:
-  CLocaleGuard() : old_(uselocale(CLocale())) {}
-  ~CLocaleGuard() { uselocale(old_); }
+  CLocaleGuard() : loc_(CLocale()), old_(loc_ ? uselocale(loc_) : nullptr) {}
+  ~CLocaleGuard() {
+    if (loc_) uselocale(old_);
+  }
+  CLocaleGuard(const CLocaleGuard&) = delete;
+  CLocaleGuard& operator=(const CLocaleGuard&) = delete;
 
  private:
+  locale_t loc_;
   locale_t old_;
 };
 
@@ -53,14 +59,69 @@ void AppendText(std::string& out, const char* s, bool leftAlign, int width, int 
   if (leftAlign) out.append(static_cast<size_t>(pad), ' ');
 }
 
+// A double as an integer, saturated at the ends of the range (NaN gives 0).
+long long Truncate(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 9.2e18) return std::numeric_limits<long long>::max();
+  if (d <= -9.2e18) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(d);
+}
+
+long long SignedOf(const FormatValue& a) {
+  switch (a.kind) {
+    case FormatValue::kInt: return a.i;
+    // An unsigned value of 32 bits prints as the int of the same bits, as on the platform of the formats.
+    case FormatValue::kUInt: return a.bytes <= 4 ? static_cast<long long>(static_cast<int>(static_cast<unsigned>(a.u)))
+                                                 : static_cast<long long>(a.u);
+    case FormatValue::kFloat: return Truncate(a.d);
+    default: return 0;
+  }
+}
+
+unsigned long long UnsignedOf(const FormatValue& a) {
+  switch (a.kind) {
+    case FormatValue::kInt: return a.bytes <= 4 ? static_cast<unsigned>(static_cast<int>(a.i)) : static_cast<unsigned long long>(a.i);
+    case FormatValue::kUInt: return a.u;
+    case FormatValue::kFloat: return static_cast<unsigned long long>(Truncate(a.d));
+    default: return 0;
+  }
+}
+
+double DoubleOf(const FormatValue& a) {
+  switch (a.kind) {
+    case FormatValue::kInt: return static_cast<double>(a.i);
+    case FormatValue::kUInt: return static_cast<double>(a.u);
+    case FormatValue::kFloat: return a.d;
+    default: return 0;
+  }
+}
+
+// A width or precision written in the format; absurd values are capped so
+// the count cannot overflow.
+int ReadCount(const char*& p) {
+  int n = 0;
+  while (*p >= '0' && *p <= '9') {
+    n = n * 10 + (*p++ - '0');
+    if (n > 100000) n = 100000;
+  }
+  return n;
+}
+
+int CountFromArg(const FormatValue& a) {
+  long long v = SignedOf(a);
+  if (v > 100000) return 100000;
+  if (v < -100000) return -100000;
+  return static_cast<int>(v);
+}
+
 }  // namespace
 
-std::string FormatC(const char* fmt, ...) {
+std::string FormatValues(const char* fmt, const FormatValue* args, size_t count) {
   std::string out;
   if (!fmt) return out;
   CLocaleGuard guard;
-  va_list ap;
-  va_start(ap, fmt);
+  size_t next = 0;
+  auto take = [&]() -> const FormatValue* { return next < count ? &args[next++] : nullptr; };
   const char* p = fmt;
   while (*p) {
     if (*p != '%') {
@@ -75,87 +136,101 @@ std::string FormatC(const char* fmt, ...) {
     }
     std::string flags;
     while (*p && std::strchr("-+ #0'", *p)) flags += *p++;
+    bool missing = false;
     int width = -1;
     if (*p == '*') {
-      width = va_arg(ap, int);
-      if (width < 0) {
-        flags += '-';
-        width = -width;
-      }
       ++p;
+      if (const FormatValue* a = take()) {
+        width = CountFromArg(*a);
+        if (width < 0) {
+          flags += '-';
+          width = -width;
+        }
+      } else {
+        missing = true;
+      }
     } else if (*p >= '0' && *p <= '9') {
-      width = 0;
-      while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
+      width = ReadCount(p);
     }
     int precision = -1;
     if (*p == '.') {
       ++p;
       precision = 0;
       if (*p == '*') {
-        precision = va_arg(ap, int);
-        if (precision < 0) precision = -1;
         ++p;
+        if (const FormatValue* a = take()) precision = CountFromArg(*a) < 0 ? -1 : CountFromArg(*a);
+        else missing = true;
       } else {
-        while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');
+        precision = ReadCount(p);
       }
     }
     std::string length;
     while (*p && std::strchr("hlLqjzt", *p)) length += *p++;
-    char conv = *p;
+    const char conv = *p;
     if (!conv) {
       out.append(start);
       break;
     }
     ++p;
+    if (!std::strchr("diuxXocfFeEgGaAspn", conv)) {
+      out.append(start, p);  // unknown conversion: keep the text as it stands
+      continue;
+    }
+    const FormatValue* a = missing ? nullptr : take();
+    if (!a) {
+      out.append(start, p);  // no argument for it: keep the text as it stands
+      continue;
+    }
+    if (conv == 'n') continue;  // never write through a format
+    const bool leftAlign = flags.find('-') != std::string::npos;
     std::string spec = "%" + flags;
     if (width >= 0) spec += std::to_string(width);
     if (precision >= 0) spec += "." + std::to_string(precision);
+    if (conv == 's' || a->kind == FormatValue::kText) {
+      if (a->kind == FormatValue::kText) {
+        AppendText(out, a->s, leftAlign, width, conv == 's' ? precision : -1);
+      } else {
+        // A number given for %s prints as a number in the field.
+        std::string num;
+        if (a->kind == FormatValue::kFloat) AppendNumber(num, "%g", a->d);
+        else if (a->kind == FormatValue::kPointer) AppendNumber(num, "%p", a->p);
+        else if (a->kind == FormatValue::kUInt) AppendNumber(num, "%llu", a->u);
+        else AppendNumber(num, "%lld", a->i);
+        AppendText(out, num.c_str(), leftAlign, width, -1);
+      }
+      continue;
+    }
     switch (conv) {
       case 'd':
-      case 'i':
-        if (length == "ll" || length == "q" || length == "j") AppendNumber(out, spec + "lld", va_arg(ap, long long));
-        else if (length == "l" || length == "z" || length == "t") AppendNumber(out, spec + "ld", va_arg(ap, long));
-        else AppendNumber(out, spec + "d", va_arg(ap, int));
+      case 'i': {
+        long long v = SignedOf(*a);
+        if (length == "hh") v = static_cast<signed char>(v);
+        else if (length == "h") v = static_cast<short>(v);
+        AppendNumber(out, spec + "lld", v);
         break;
+      }
       case 'u':
       case 'x':
       case 'X':
-      case 'o':
-        if (length == "ll" || length == "q" || length == "j")
-          AppendNumber(out, spec + "ll" + conv, va_arg(ap, unsigned long long));
-        else if (length == "l" || length == "z" || length == "t")
-          AppendNumber(out, spec + "l" + conv, va_arg(ap, unsigned long));
-        else AppendNumber(out, spec + conv, va_arg(ap, unsigned int));
+      case 'o': {
+        unsigned long long v = UnsignedOf(*a);
+        if (length == "hh") v = static_cast<unsigned char>(v);
+        else if (length == "h") v = static_cast<unsigned short>(v);
+        AppendNumber(out, spec + "ll" + conv, v);
         break;
+      }
       case 'c':
-        AppendNumber(out, spec + "c", va_arg(ap, int));
-        break;
-      case 'f':
-      case 'F':
-      case 'e':
-      case 'E':
-      case 'g':
-      case 'G':
-      case 'a':
-      case 'A':
-        if (length == "L") AppendNumber(out, spec + "L" + conv, va_arg(ap, long double));
-        else AppendNumber(out, spec + conv, va_arg(ap, double));  // "%lf" is a double too
-        break;
-      case 's':
-        AppendText(out, va_arg(ap, const char*), flags.find('-') != std::string::npos, width, precision);
+        AppendNumber(out, spec + "c", static_cast<int>(static_cast<unsigned char>(SignedOf(*a))));
         break;
       case 'p':
-        AppendNumber(out, spec + "p", va_arg(ap, void*));
+        AppendNumber(out, spec + "p", a->kind == FormatValue::kPointer ? a->p : nullptr);
         break;
-      case 'n':
-        (void)va_arg(ap, int*);  // never write through a format
-        break;
-      default:
-        out.append(start, p);  // unknown conversion: keep the text as it stands
+      default:  // f F e E g G a A; "%lf" is a double too
+        if (length == "L") AppendNumber(out, spec + "L" + conv, static_cast<long double>(DoubleOf(*a)));
+        else AppendNumber(out, spec + conv, DoubleOf(*a));
         break;
     }
   }
-  va_end(ap);
   return out;
 }
 

@@ -128,8 +128,8 @@ class CFont : public CGdiObject {
  public:
   CFont() : CGdiObject(Kind::Font) {}
   BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                  BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                  BYTE pitchAndFamily, const CString& faceName) {
+                  BYTE strikeOut, BYTE charSet, BYTE /*outPrecision*/, BYTE /*clipPrecision*/, BYTE /*quality*/,
+                  BYTE /*pitchAndFamily*/, const CString& faceName) {
     lf_.height = height;
     lf_.width = width;
     lf_.escapement = escapement;
@@ -149,7 +149,8 @@ class CFont : public CGdiObject {
     return TRUE;
   }
   // pointSize in tenths of a point. With a device context the height is
-  // converted through its vertical resolution; without one 96 dpi is assumed.
+  // converted through its vertical resolution and its mapping mode into its
+  // logical units; without one it is in pixels at 96 dpi.
   BOOL CreatePointFont(int pointSize, const CString& faceName, CDC* dc = nullptr);
   const LOGFONT& GetLogFont() const { return lf_; }
 

@@ -18,13 +18,22 @@ double Multiple(double n, double step) {
   return n * step;
 }
 
+// The hair in steps: 1e-9 of the quotient, but never more than a millionth
+// of a step, so that a real fraction of a step in a large value (12345678.995
+// on a step of 1) is never taken for binary error; plus a few units of the
+// quotient's last place for quotients so large that these units exceed it.
+double Hair(double q) {
+  const double relative = 1e-9 * (q > 1.0 ? q : 1.0);
+  return (relative < 1e-6 ? relative : 1e-6) + 1e-15 * q;
+}
+
 double Apply(double value, double step, Mode mode) {
   if (!(step > 0.0) || !std::isfinite(value) || !std::isfinite(step)) return value;
   const double mag = std::fabs(value);
   double q = mag / step;
   if (q >= 9.0e15) return value;  // already a whole number of steps at this size
   const double nearest = std::round(q);
-  const double hair = 1e-9 * (q > 1.0 ? q : 1.0);
+  const double hair = Hair(q);
   double n;
   if (std::fabs(q - nearest) <= hair) {
     n = nearest;
@@ -42,6 +51,7 @@ double Apply(double value, double step, Mode mode) {
       default: n = fl; break;
     }
   }
+  if (n == 0.0) return 0.0;  // never a negative zero, which would print as "-0.00"
   double r = Multiple(n, step);
   return value < 0.0 ? -r : r;
 }

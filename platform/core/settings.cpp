@@ -1,5 +1,6 @@
 #include "platform/core/settings.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "platform/core/cp932.h"
@@ -25,7 +26,10 @@ void CIniSettings::FromBytes(const std::string& bytes) {
     if (line.IsEmpty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
       int close = line.Find(']');
-      if (close < 0) continue;
+      if (close < 0) {
+        current = nullptr;  // a broken header: its entries belong to no section we know
+        continue;
+      }
       current = &FindOrAdd(line.Mid(1, close - 1));
       continue;
     }
@@ -72,7 +76,11 @@ CString CIniSettings::GetProfileString(const CString& section, const CString& en
 
 int CIniSettings::GetProfileInt(const CString& section, const CString& entry, int def) const {
   if (!HasEntry(section, entry)) return def;
-  return std::atoi(GetProfileString(section, entry).c_str());
+  // Leading decimal digits, as atoi reads them, held to the range of int.
+  long long v = std::strtoll(GetProfileString(section, entry).c_str(), nullptr, 10);
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
 }
 
 std::vector<unsigned char> CIniSettings::GetProfileBinary(const CString& section, const CString& entry) const {

@@ -8,14 +8,17 @@ HeadlessUi& DefaultUi() {
   return ui;
 }
 
-int FirstButton(UINT type) {
-  switch (type & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL: return IDYES;
-    case MB_ABORTRETRYIGNORE: return IDABORT;
-    case MB_RETRYCANCEL: return IDRETRY;
-    default: return IDOK;
-  }
+// The button Enter would press: the default button the type names
+// (MB_DEFBUTTON2, MB_DEFBUTTON3), else the first.
+int DefaultButton(UINT type) {
+  static const int kButtons[][3] = {
+      {IDOK, 0, 0},           {IDOK, IDCANCEL, 0}, {IDABORT, IDRETRY, IDIGNORE},
+      {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, 0},    {IDRETRY, IDCANCEL, 0}};
+  const UINT kind = type & MB_TYPEMASK;
+  if (kind >= sizeof kButtons / sizeof kButtons[0]) return IDOK;
+  const UINT index = (type & MB_DEFMASK) >> 8;
+  if (index < 3 && kButtons[kind][index] != 0) return kButtons[kind][index];
+  return kButtons[kind][0];
 }
 }  // namespace
 
@@ -27,7 +30,7 @@ int HeadlessUi::MessageBox(const CString& text, const CString& caption, UINT typ
   } else if (answerer_) {
     call.answer = answerer_(call);
   } else {
-    call.answer = FirstButton(type);
+    call.answer = DefaultButton(type);
   }
   shown_.push_back(call);
   return call.answer;

@@ -17,7 +17,8 @@ enum : UINT {
   MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
   MB_RETRYCANCEL = 0x5, MB_ICONHAND = 0x10, MB_ICONERROR = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20,
   MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40, MB_ICONINFORMATION = 0x40,
-  MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0
+  MB_DEFBUTTON1 = 0x0, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200, MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0,
+  MB_DEFMASK = 0xF00
 };
 enum { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
@@ -67,8 +68,9 @@ class HeadlessUi : public UiServices {
   int ExitCode() const { return exitCode_; }
 
   // Answers for the next message boxes, in order. When the script runs out the
-  // answerer (if set) decides, else the first button of the box (IDOK, IDYES,
-  // IDABORT or IDRETRY).
+  // answerer (if set) decides, else the box's default button, the one Enter
+  // presses: the first (IDOK, IDYES, IDABORT or IDRETRY) unless the type names
+  // another with MB_DEFBUTTON2 or MB_DEFBUTTON3.
   void ScriptAnswers(std::initializer_list<int> answers) { answers_.insert(answers_.end(), answers); }
   void SetAnswerer(std::function<int(const MessageBoxCall&)> answerer) { answerer_ = std::move(answerer); }
   const std::vector<MessageBoxCall>& Shown() const { return shown_; }
@@ -106,6 +108,8 @@ class ScopedHeadlessUi {
  public:
   ScopedHeadlessUi() : previous_(&Ui()) { SetUi(&ui_); }
   ~ScopedHeadlessUi() { SetUi(previous_); }
+  ScopedHeadlessUi(const ScopedHeadlessUi&) = delete;
+  ScopedHeadlessUi& operator=(const ScopedHeadlessUi&) = delete;
   HeadlessUi& operator*() { return ui_; }
   HeadlessUi* operator->() { return &ui_; }
 

@@ -27,7 +27,7 @@ class CWnd {
   void SetClientSize(int width, int height) { client_ = CRect(0, 0, width, height); }
   // The pixels of the client area; a headless window gives a blank image of its size.
   virtual CBitmap CaptureClient() const;
-  virtual void Invalidate(BOOL erase = TRUE) { ++invalidations_; }
+  virtual void Invalidate(BOOL /*erase*/ = TRUE) { ++invalidations_; }
   int Invalidations() const { return invalidations_; }
   // What the window received, in order (the headless record).
   const std::vector<WindowMessage>& Messages() const { return messages_; }

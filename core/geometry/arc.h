@@ -1,0 +1,84 @@
+// The circular arc of the plane geometry: a centre, a radius and a start and
+// end angle in radians. The arc runs counterclockwise from the start angle to
+// the end angle; when start >= end the sweep passes through angle 0.
+//
+// Slip circles, the arc parts of working slip surfaces and the arc bases of
+// slices carry one. It is a plain value class; its owners store its fields.
+#pragma once
+
+#include "core/geometry/dpoint.h"
+#include "platform/core/types.h"
+
+class CPtrArray;
+class CShapeArray;
+class ViewInf;
+
+class CArc {
+ public:
+  CDPoint m_center;        // only x and y matter
+  double m_radius = 0;     // world units
+  double m_start = 0;      // radians
+  double m_end = 0;        // radians
+
+  // The centre is the no-value point until a construction or SetParam sets it.
+  CArc() = default;
+  // With degrees true each angle is converted to radians; else stored as given.
+  // The angles are not normalised.
+  CArc(CPoint center, double r, double start, double end, bool degrees = false);
+  CArc(CDPoint center, double r, double start, double end, bool degrees = false);
+  CArc(double x, double y, double r, double start, double end, bool degrees = false);
+  explicit CArc(const CArc* src);
+  CArc(const CArc&) = default;
+  CArc& operator=(const CArc&) = default;
+
+  // A new arc owned by the caller.
+  CArc* Copy() const;
+  // The lower part of the circle between the abscissae x1 and x2, as a new
+  // arc owned by the caller; null when either abscissa lies off the circle.
+  CArc* TrimCopy(double x1, double x2) const;
+
+  // Constructions. Each returns false when the figure cannot be built; the
+  // arc is then left unchanged. Angles are stored normalised to 0..2pi.
+  // The arc through three points, passing through them in their order.
+  bool Set3P(const CDPoint* p1, const CDPoint* p2, const CDPoint* p3);
+  // The arc tangent at b to the line a->b and ending at c (the shorter arc).
+  bool Set1L1P(const CDPoint* a, const CDPoint* b, const CDPoint* c);
+  // The arc tangent to the lines a-b and c-d. Mode 0: touches at b and meets
+  // c-d at the same distance from the corner; mode 1 (and any other mode):
+  // touches at c, meets a-b likewise; mode 2: Set1L1P(a, b, c); mode 3:
+  // Set1L1P(d, c, b).
+  bool Set2L(const CDPoint* a, const CDPoint* b, const CDPoint* c, const CDPoint* d, int mode);
+  // The arc of radius r between p and q whose middle point is the lower one;
+  // upper chooses the higher of the two possible centres.
+  bool Set2PR(const CDPoint* p, const CDPoint* q, double r, bool upper);
+  // Stores the four values unchanged.
+  void SetParam(const CDPoint* center, double r, double start, double end);
+
+  // Draws the arc on the view's device context with its current pen; with
+  // radii, the two radii in a red dotted pen.
+  void Draw(ViewInf* view, bool radii) const;
+
+  CDPoint GetStart() const;
+  CDPoint GetEnd() const;
+  // The point at fraction t of the sweep; start == end is the full circle.
+  CDPoint GetMid(double t) const;
+  // Same circle: centres closer than 0.0001 and radii within 0.00001.
+  bool IsSameGroup(const CArc* other) const;
+  // Crossings of the segment a-b with the arc: -1 for a zero-length segment
+  // or a line that misses the circle, else the number of crossings on both
+  // (0, 1 or 2). With one, it is in first. Crossings within tol of a or b
+  // count as on the segment.
+  int CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& second, double tol) const;
+  // Area between the arc and its chord.
+  double GetKoArea() const;
+  double GetLength() const;
+  // Centroid of the area between the arc and its chord.
+  CDPoint Juushin() const;
+  // Extreme point of the arc: 0 leftmost, 1 rightmost, 2 lowest, 3 highest;
+  // other values as 0. Raises negative stored angles by a full turn.
+  CDPoint GetMinMax(int which);
+  // The pieces of the arc between its crossings with the edges of the
+  // shapes, in increasing angle: a new array of new arcs, all owned by the
+  // caller. Defined in arc_cut.cpp.
+  CPtrArray* CutArc(const CShapeArray* shapes) const;
+};

@@ -1,0 +1,39 @@
+// Small numeric and text helpers shared by the engine and the reports:
+// decimal rounding, range tests, report texts and the message pump of long
+// loops.
+#pragma once
+
+#include "platform/core/cstring.h"
+
+// x rounded half up (towards +infinity) at n decimals; n may be negative.
+// A value a hair below a half because of its binary form is still raised
+// (2.675 -> 2.68), and tiny negative values give 0, never -0.
+double RoundValue(double x, long n);
+// x rounded half up to a multiple of step; a step of zero or less gives the
+// no-value double (x = 0 gives 0 whatever the step).
+double RoundAnyValue(double x, double step);
+// min(a, b) - tol <= x <= max(a, b) + tol.
+bool IsInRange(double a, double b, double x, double tol);
+// x limited to the closed range between a and b (in either order).
+double ClampInRange(double a, double b, double x);
+
+// "%d".
+CString IntStr(int value);
+// Exponent notation: mantissa with digits decimals, "E", the exponent without
+// sign or leading zeros ("1.23E4", "1.23E-4"). truncate cuts the decimals,
+// otherwise they are rounded. The no-value double (and +9e32) gives "".
+CString ExpStr(double value, int digits, bool truncate);
+// The text without leading and trailing white space.
+CString Trim(const CString& text);
+// unit repeated count times (empty for count <= 0).
+CString GetSpace(int count, const CString& unit);
+// text right-aligned in a field of width Shift-JIS bytes (a double-byte
+// character takes two); a longer text comes back whole; a negative width
+// aligns left.
+CString RightStr(const CString& text, int width);
+// A printf format for a fixed-point number: width 8, precision 2 and the suffix
+// "m" give "%8.2fm"; width -1 leaves the width out.
+CString FloatFmtStr(int width, int precision, const CString& suffix);
+// Dispatches the events that are waiting and returns when none are left. A
+// quit request stays pending for the main loop.
+void DoEventsVC();

@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/core/archive.h"
-
-TEST(Smoke, Builds) { SUCCEED(); }
