@@ -136,3 +136,18 @@ CArchive& CArchive::operator>>(CString& s) {
   s = CString(wide ? Utf16LeToUtf8(raw) : Cp932ToUtf8(raw));
   return *this;
 }
+
+void CArchive::WriteCount(std::uint32_t count) {
+  if (count < 0xFFFF) {
+    PutLE<std::uint16_t>(*this, static_cast<std::uint16_t>(count));
+  } else {
+    PutLE<std::uint16_t>(*this, 0xFFFF);
+    PutLE<std::uint32_t>(*this, count);
+  }
+}
+
+int CArchive::ReadCount(size_t minBytesEach) {
+  std::uint32_t n = GetLE<std::uint16_t>(*this);
+  if (n == 0xFFFF) n = GetLE<std::uint32_t>(*this);
+  return CheckCount(static_cast<long long>(n), minBytesEach);
+}

@@ -74,6 +74,12 @@ class CArchive {
   // holds, raises CArchiveException. Returns the count.
   int CheckCount(long long count, size_t minBytesEach = 1) const;
 
+  // The element count of the framework's collection blocks (string arrays and
+  // the like): a 16-bit count below 0xFFFF, else 0xFFFF and a 32-bit count.
+  void WriteCount(std::uint32_t count);
+  // Reads such a count and checks it like CheckCount.
+  int ReadCount(size_t minBytesEach = 1);
+
   // Raises CArchiveException(badSchema) with the given text.
   [[noreturn]] static void ThrowBadSchema(const std::string& what);
 

@@ -84,7 +84,12 @@ class CArrayT {
 
 class CPtrArray : public CObject, public CArrayT<void*> {};
 class CObArray : public CObject, public CArrayT<CObject*> {};
-class CStringArray : public CObject, public CArrayT<CString> {};
+class CStringArray : public CObject, public CArrayT<CString> {
+ public:
+  // The framework's string-array block: the element count, then each string.
+  // A failed load leaves the array as it was.
+  void Serialize(CArchive& ar) override;
+};
 class CUIntArray : public CObject, public CArrayT<UINT> {};
 class CDWordArray : public CObject, public CArrayT<DWORD> {};
 class CByteArray : public CObject, public CArrayT<BYTE> {};

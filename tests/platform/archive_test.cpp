@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/archive.h"
+#include "platform/core/arrays.h"
 #include "platform/core/file.h"
 #include "platform/core/types.h"
 #include "tests/support/test_util.h"
@@ -279,4 +280,32 @@ TEST(ArchiveMode, WrongDirectionThrows) {
   CArchive store(&g, CArchive::store);
   std::int32_t v;
   EXPECT_THROW(store >> v, CArchiveException);
+}
+
+TEST(ArchiveCount, CollectionCountsUseTheSixteenBitFormWithAnEscape) {
+  // Below 0xFFFF the count is 16 bits; from 0xFFFF on it is FFFF then 32 bits.
+  const struct {
+    std::uint32_t count;
+    const char* bytes;
+  } cases[] = {{0, "00 00"}, {3, "03 00"}, {0xFFFE, "FE FF"}, {0xFFFF, "FF FF FF FF 00 00"}, {0x12345, "FF FF 45 23 01 00"}};
+  for (const auto& c : cases) {
+    CMemFile out;
+    CArchive w(&out, CArchive::store);
+    w.WriteCount(c.count);
+    EXPECT_EQ(testutil::ToHex(out.GetBytes()), testutil::ToHex(testutil::Hex(c.bytes))) << c.count;
+  }
+  // Reading checks the count against what the stream still holds.
+  CMemFile in(testutil::Hex("03 00 01 41 01 42 00"));
+  CArchive r(&in, CArchive::load);
+  CStringArray texts;
+  texts.Add("old");
+  texts.Serialize(r);
+  ASSERT_EQ(texts.GetSize(), 3);
+  EXPECT_EQ(texts[1], "B");
+  CMemFile bad(testutil::Hex("FF FF 00 00 00 01 00"));
+  CArchive rb(&bad, CArchive::load);
+  CStringArray kept;
+  kept.Add("keep");
+  EXPECT_THROW(kept.Serialize(rb), CArchiveException);
+  ASSERT_EQ(kept.GetSize(), 1);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -135,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         CrossCase{"within tol of an end", 0.001, {0, 0}, {2, 0}, {2.0005, -1}, {2.0005, 1}, 3, 2.0005, 0},
         CrossCase{"beyond tol of an end", 0.0001, {0, 0}, {2, 0}, {2.0005, -1}, {2.0005, 1}, 2, 2.0005, 0},
         // Horizontal cd: p.y is taken from it exactly. y = 3x - 1 meets y = 0.5 at x = 0.5.
-        CrossCase{"horizontal cd", 0.001, {0, -1}, {1, 2}, {-1, 0.5}, {3, 0.5}, 3, 0.5, 0.5}));
+        CrossCase{"horizontal cd", 0.001, {0, -1}, {1, 2}, {-1, 0.5}, {3, 0.5}, 3, 0.5, 0.5}),
+    [](const ::testing::TestParamInfo<CrossCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(PlaneGeometry, CrossLLSharedEndCopiesThePointWithItsFlag) {
   CDPoint a(0, 0), b(2, 2), c(0.00005, 0), d(3, -1);

@@ -1,0 +1,6 @@
+// Stratum boundary line.
+#include "core/section/stratum_line.h"
+
+CSpTisoLine::CSpTisoLine() { m_name = "地層線"; }
+
+CSpTisoLine::~CSpTisoLine() = default;
