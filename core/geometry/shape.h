@@ -157,6 +157,10 @@ class CShape : public CObject {
   CShape* GetMinimumShape(CShape* other);
   void GetShapeNotOverlapRange(CShape* other, CDPoint* from, CDPoint* to);
   CShape* GetDistanceShape(double d, CShape* reference);
+  // Files a new crossing abscissa (owned by the list) for GetCrossX: appended,
+  // or with a counter put in the slot it names (an entry already there moves
+  // up) and the counter advanced.
+  static void PutCrossX(CPtrArray* list, int* counter, double x);
 
   // ---- Fields ----
   CTypedPtrArray<CPtrArray, CDPoint*> m_points;

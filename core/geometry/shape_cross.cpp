@@ -130,20 +130,7 @@ int CShape::GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* counter, CSh
       double y = limit->GetY(x.x);
       if (y == NO_VALUE || x.y < y) continue;
     }
-    auto value = std::make_unique<double>(x.x);
-    if (counter) {
-      // The slot at the counter is filled; an entry already there is kept and
-      // moves up instead of being overwritten.
-      int at = *counter < 0 ? 0 : *counter;
-      if (at < list->GetSize() && list->GetAt(at) != nullptr)
-        list->InsertAt(at, value.get());
-      else
-        list->SetAtGrow(at, value.get());
-      *counter = at + 1;
-    } else {
-      list->Add(value.get());
-    }
-    value.release();
+    PutCrossX(list, counter, x.x);
     ++added;
   }
   return added;
@@ -702,4 +689,21 @@ CShape* CShape::GetDistanceShape(double d, CShape* reference) {
     if (i + 2 == count) result->Add(*next->GetAt(1));
   }
   return result.release();
+}
+
+void CShape::PutCrossX(CPtrArray* list, int* counter, double x) {
+  auto value = std::make_unique<double>(x);
+  if (counter) {
+    // The slot at the counter is filled; an entry already there is kept and
+    // moves up instead of being overwritten.
+    int at = *counter < 0 ? 0 : *counter;
+    if (at < list->GetSize() && list->GetAt(at) != nullptr)
+      list->InsertAt(at, value.get());
+    else
+      list->SetAtGrow(at, value.get());
+    *counter = at + 1;
+  } else {
+    list->Add(value.get());
+  }
+  value.release();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 TEST(UiMessageBox, ScriptedAnswersAreUsedInOrderAndRecorded) {
@@ -128,4 +129,12 @@ TEST(UiPump, RunsPostedEventsAndNeverLosesAQuit) {
   EXPECT_TRUE(plat::Ui().IsQuitPending());  // still there for the main loop
   EXPECT_EQ(ui->ExitCode(), 4);
   EXPECT_EQ(ui->PumpCount(), 3);
+}
+
+TEST(NotBuiltYet, SaysSoAndFails) {
+  plat::ScopedHeadlessUi ui;
+  EXPECT_EQ(0, NotBuiltYet("見積計算"));
+  ASSERT_EQ(1u, ui->Shown().size());
+  EXPECT_EQ(ui->Shown()[0].text, "この機能はまだ組み込まれていません。(見積計算)");
+  EXPECT_EQ(ui->Shown()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
 }

@@ -15,6 +15,8 @@
 #include "core/section/sketch.h"
 #include "core/section/stratum_line.h"
 #include "core/section/stratum_poly.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 #include "core/section/water_line.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
@@ -463,10 +465,12 @@ TEST(ShapeFactory, EachKindGivesItsClass) {
       {0, 1, [](CShape* s) { return dynamic_cast<CSpTikei*>(s) != nullptr; }},
       {1, 1, [](CShape* s) { return dynamic_cast<CSpTikei*>(s) != nullptr; }},
       {2, 2, [](CShape* s) { return dynamic_cast<CSpTisoLine*>(s) != nullptr; }},
+      {3, 3, [](CShape* s) { return dynamic_cast<CSpSuberi*>(s) != nullptr; }},
       {4, 4, [](CShape* s) { return dynamic_cast<CSpSuii*>(s) != nullptr; }},
       {5, 5, [](CShape* s) { return dynamic_cast<CSpKaju*>(s) != nullptr; }},
       {6, 6, [](CShape* s) { return dynamic_cast<CSpKiretu*>(s) != nullptr; }},
       {7, 7, [](CShape* s) { return dynamic_cast<CSpTisoPoly*>(s) != nullptr; }},
+      {8, 8, [](CShape* s) { return dynamic_cast<CSpSuberiWork*>(s) != nullptr; }},
       {99, 99, [](CShape* s) { return dynamic_cast<CSpCartoon*>(s) != nullptr; }},
   };
   for (const Case& c : cases) {
@@ -491,8 +495,7 @@ TEST(ShapeFactory, CopyOfStratumLineIsAStratumLine) {
 }
 
 TEST(ShapeFactory, CodesOutsideTheTableGiveNull) {
-  // 3 and 8 (the slip surfaces) are not made by the factory yet.
-  for (int kind : {3, 8, 9, 100, -2, 98}) EXPECT_EQ(CShape::CreateNewElement(kind), nullptr) << kind;
+  for (int kind : {9, 100, -2, 98}) EXPECT_EQ(CShape::CreateNewElement(kind), nullptr) << kind;
   std::unique_ptr<CShape> plain(CShape::CreateNewElement(-1));
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->WhatKind(), SHAPE_PLAIN);
