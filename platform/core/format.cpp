@@ -185,7 +185,10 @@ std::string FormatValues(const char* fmt, const FormatValue* args, size_t count)
     const bool leftAlign = flags.find('-') != std::string::npos;
     std::string spec = "%" + flags;
     if (width >= 0) spec += std::to_string(width);
-    if (precision >= 0) spec += "." + std::to_string(precision);
+    if (precision >= 0) {
+      spec += '.';
+      spec += std::to_string(precision);
+    }
     if (conv == 's' || a->kind == FormatValue::kText) {
       if (a->kind == FormatValue::kText) {
         AppendText(out, a->s, leftAlign, width, conv == 's' ? precision : -1);
