@@ -1,14 +1,12 @@
 // The plane point of the cross-section model and the no-value mark.
 #pragma once
 
+#include "platform/core/no_value.h"
 #include "platform/core/types.h"
 
 class CDC;
 class ViewInf;
 
-// The no-value double: a coordinate, parameter or result not set or not
-// computed. Compared exactly, never with a tolerance.
-inline constexpr double NO_VALUE = -9e32;
 
 // A point in world units (metres, x to the right, y upwards) with a marker
 // whose meaning belongs to the owner. A default point is not set.

@@ -1,0 +1,98 @@
+// The facing check of one design case as the case sees it: the input
+// conditions the user edits, the calculation copy the results point to, the
+// terrain shown by the facing dialogs and the borrowed product databases; it
+// maps the construction method onto the facing kind, checks the conditions
+// and opens the facing dialogs and reports.
+#pragma once
+
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_tikei.h"
+#include "facing/products/han_databases_fwd.h"
+#include "platform/core/no_value.h"
+
+class CArchive;
+class CDataWaku;
+class CHanResultArray;
+class CInsAll3;
+class CStringArray;
+
+class CHanManager {
+ public:
+  CHanManager();
+  virtual ~CHanManager() = default;
+  CHanManager(const CHanManager&) = delete;
+  CHanManager& operator=(const CHanManager&) = delete;
+
+  // Both condition sets to their factory values and the terrain emptied; the
+  // database pointers stay.
+  void Clear();
+  // The input set, then the calculation set; the terrain and pointers are not
+  // stored. A failed read changes neither set.
+  int Serialize(CArchive& ar, int version);
+  // Both condition sets from the other manager; terrain and pointers stay.
+  void Copy(const CHanManager* other);
+
+  void SetKohoType(int kohoType);
+  bool CheckKoho(int kohoType) const;
+  int IsCalc(int input) const;
+
+  // Of the calculation set.
+  int GetKindHan() const;
+  int GetYokoSpan() const;
+  double GetHariU(double span, double limit) const;
+  double GetHariD(double span, double limit) const;
+  double GetHariL(double span) const;
+  double GetHariR(double span) const;
+  int GetGaisanKasanOption() const;
+  int GetGaisanKasanJumoku() const;
+  int GetGaisanType() const;
+  int GetGaisanPsnType() const;
+
+  // 1 when the input set may be used; otherwise its message is shown and 0 returned.
+  int CheckHanJouken();
+
+  // Dialogs.
+  void HanJoukenDlgShow();
+  void HanJoukenSvlDlgShow();
+  CDataWaku* HanReferenceSunpouDlgShow();
+  double HanReferenceGammaDlgShow(int kind);
+  void HanResultDlgShow(int caller, int flag, int repeat, int repeatStyle, int slipMaxTd, CHanResultArray* a,
+                        CHanResultArray* b, CHanResultArray* c, int kohoType);
+  int HanResultPrintDlgShow(CHanResultArray* array);
+  int HanResultPwnSelectDlgShow(int repeatStyle, CHanResultArray* a, CHanResultArray* b, CHanResultArray* c,
+                                int* select);
+
+  // The facing report: each fills the form's list and pages from the result sets.
+  int PrintHani(CInsAll3* print, CStringArray* list, int repeat, int repeatStyle, CHanResultArray* a,
+                CHanResultArray* b, CHanResultArray* c, int option);
+  int PrintTekkinItiran(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintTekkin(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintDaikei(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintRtf(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintTekkinKani(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintNijiKani(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintDaikeiKani(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintRtfKani(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintNijiKaniPwn(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintNijiPwnNakanuke(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  int PrintNijiHal(CInsAll3* print, CStringArray* list, CHanResultArray* a, int option);
+  int PrintNijiKaniHal(CInsAll3* print, CStringArray* list, CHanResultArray* a, int option);
+  int PrintNijiSvl(CInsAll3* print, CStringArray* list, CHanResultArray* a, CHanResultArray* b, CHanResultArray* c,
+                   int repeat, int stageMode, int option);
+  int PrintNijiSvlQuakeAB(CInsAll3* print, CStringArray* list, CHanResultArray* a, CHanResultArray* b, int option);
+  int PrintNijiKaniSvl(CInsAll3* print, CStringArray* list, CHanResultArray* a, CHanResultArray* b,
+                       CHanResultArray* c, int repeat, int stageMode);
+  int PrintNijiKaniSvlQuakeAB(CInsAll3* print, CStringArray* list, CHanResultArray* a, CHanResultArray* b);
+  int PrintNijiPwn(CInsAll3* print, CStringArray* list, CHanResultArray* a, int teikoType, int hikitomeType,
+                   double horizontalSpacing);
+
+  CHanJouken m_Jouken;
+  CHanJouken m_JoukenCalc;
+  CHanDBWaku* m_pDBWaku = nullptr;
+  CHanDBNiji* m_pDBNiji = nullptr;
+  CHanDBFuki* m_pDBFuki = nullptr;
+  CHanDBCjm* m_pDBCjm = nullptr;
+  CHanDBBask* m_pDBBask = nullptr;
+  CHanTikei m_Tikei;
+};

@@ -1,0 +1,261 @@
+// The facing manager of a design case: method mapping, queries, the condition
+// check, storage, copies and the dialogs and report sections not yet in the program.
+#include <gtest/gtest.h>
+
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_array.h"
+#include "platform/core/arrays.h"
+#include "platform/core/ui.h"
+#include "tests/facing/default_blocks.h"
+
+using namespace facingtest;
+
+namespace {
+
+TEST(HanManagerTest, Construction) {
+  CHanManager m;
+  EXPECT_EQ(m.m_pDBWaku, nullptr);
+  EXPECT_EQ(m.m_pDBBask, nullptr);
+  EXPECT_EQ(m.IsCalc(1), 0);
+  EXPECT_EQ(m.GetKindHan(), 0);
+  EXPECT_EQ(m.GetYokoSpan(), 4);
+  EXPECT_EQ(m.m_Tikei.GetKoubaiSize(), 0);
+}
+
+TEST(HanManagerTest, MethodToFacingKind) {
+  struct Row {
+    int koho, kind, calc, jiban;
+  };
+  const Row rows[] = {{1, 18, 1, 0},  {2, 8, 1, 0},   {3, 22, 1, 0},  {5, 9, 1, 0},   {6, 21, 0, 0},
+                      {7, 19, 1, 1},  {8, 20, 1, 1},  {9, 24, 1, 0},  {10, 25, 1, 0}, {11, 28, 1, 0},
+                      {12, 31, 1, 0}, {13, 32, 1, 0}, {14, 37, 1, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.koho);
+    CHanManager m;
+    m.m_Jouken.m_bCalc = 1 - r.calc;
+    m.m_Jouken.m_Niji.m_bJiban = 1 - r.jiban;
+    m.m_Jouken.m_bToTd = 1;
+    EXPECT_FALSE(m.CheckKoho(r.koho));
+    m.SetKohoType(r.koho);
+    EXPECT_EQ(m.m_Jouken.m_nKindHan, r.kind);
+    EXPECT_EQ(m.m_Jouken.m_bCalc, r.calc);
+    EXPECT_EQ(m.m_Jouken.m_Niji.m_bJiban, r.jiban);
+    EXPECT_EQ(m.m_Jouken.m_bToTd, r.koho == 10 ? 0 : 1);  // GTF forces To = μ·Td'
+    EXPECT_TRUE(m.CheckKoho(r.koho));
+    EXPECT_EQ(m.m_JoukenCalc.m_nKindHan, 0);  // the calculation set is not touched
+  }
+}
+
+TEST(HanManagerTest, GeneralMethodsFallBackToTheCastFrame) {
+  for (int koho : {0, 4}) {
+    CHanManager m;
+    m.m_Jouken.m_nKindHan = 9;
+    m.m_Jouken.m_bCalc = 1;
+    m.m_Jouken.m_Niji.m_bJiban = 1;
+    m.SetKohoType(koho);
+    EXPECT_EQ(m.m_Jouken.m_nKindHan, 0);
+    EXPECT_EQ(m.m_Jouken.m_bCalc, 1);  // unchanged
+    EXPECT_EQ(m.m_Jouken.m_Niji.m_bJiban, 0);
+    for (int kind : {12, 17, 23, 1, 35}) {
+      m.m_Jouken.m_nKindHan = kind;
+      m.SetKohoType(koho);
+      EXPECT_EQ(m.m_Jouken.m_nKindHan, kind);
+      EXPECT_TRUE(m.CheckKoho(koho));
+    }
+  }
+  CHanManager m;
+  m.m_Jouken.m_nKindHan = 8;
+  EXPECT_TRUE(m.CheckKoho(2));
+  m.m_Jouken.m_nKindHan = 9;
+  EXPECT_FALSE(m.CheckKoho(2));
+  for (int koho : {15, -1, 100}) {
+    m.SetKohoType(koho);  // changes nothing
+    EXPECT_EQ(m.m_Jouken.m_nKindHan, 9);
+    EXPECT_TRUE(m.CheckKoho(koho));
+  }
+}
+
+TEST(HanManagerTest, QueriesReadTheCalculationSet) {
+  CHanManager m;
+  m.m_Jouken.m_bCalc = 1;
+  m.m_JoukenCalc.m_nKindHan = 17;
+  m.m_JoukenCalc.m_Daik.m_nYokoSpan = 3;
+  m.m_JoukenCalc.m_Daik.m_nHariModeD = 1;
+  m.m_JoukenCalc.m_Daik.m_dHariLenD = 0.4;
+  m.m_JoukenCalc.m_Niji.m_Llh.OpKasan = 1;
+  m.m_JoukenCalc.m_Niji.m_Llh.Jumoku = 2;
+  m.m_JoukenCalc.m_Niji.m_Llh.LlType = 3;
+  m.m_JoukenCalc.m_Niji.m_Psn.WireType = 1;
+  EXPECT_EQ(m.IsCalc(1), 1);
+  EXPECT_EQ(m.IsCalc(0), 0);
+  EXPECT_EQ(m.GetKindHan(), 17);
+  EXPECT_EQ(m.GetYokoSpan(), 3);
+  EXPECT_DOUBLE_EQ(m.GetHariU(3.0, 1.2), 1.2);
+  EXPECT_DOUBLE_EQ(m.GetHariD(3.0, 1.2), 0.4);
+  EXPECT_DOUBLE_EQ(m.GetHariL(2.0), 1.0);
+  EXPECT_DOUBLE_EQ(m.GetHariR(2.0), 1.0);
+  EXPECT_EQ(m.GetGaisanKasanOption(), 1);
+  EXPECT_EQ(m.GetGaisanKasanJumoku(), 2);
+  EXPECT_EQ(m.GetGaisanType(), 3);
+  EXPECT_EQ(m.GetGaisanPsnType(), 1);
+}
+
+TEST(HanManagerTest, ConditionCheckMessages) {
+  plat::ScopedHeadlessUi ui;
+  CHanManager m;
+  EXPECT_EQ(m.CheckHanJouken(), 1);  // check off
+  m.m_Jouken.m_bCalc = 1;
+  m.m_Jouken.m_nKindHan = 1;
+  EXPECT_EQ(m.CheckHanJouken(), 1);
+  EXPECT_TRUE(ui->Shown().empty());
+
+  m.m_Jouken.m_nKindHan = 12;
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_EQ(ui->Shown()[0].text, "のり面工の規格が選択されていません。\n「のり面工の条件設定」にて値を確認してください。");
+
+  m.m_Jouken.m_nKindHan = 1;
+  m.m_Jouken.m_bHosei = 1;
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  EXPECT_EQ(ui->Shown()[1].text,
+            "設計アンカー力の補正の横断方向 ζ または水平方向 ψ が入力されていません。\n"
+            "「のり面工の条件設定」にて値を確認してください。");
+
+  // The prest net asks its own notice when its conditions are complete.
+  m.m_Jouken.m_bCalc = 0;
+  m.m_Jouken.m_nKindHan = 19;
+  m.m_Jouken.m_dMyu = 0.8;
+  m.m_Jouken.m_Niji.m_Psn.WireType = 1;
+  EXPECT_EQ(m.CheckHanJouken(), 1);
+  m.m_Jouken.m_dMyu = 0.6;
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  EXPECT_EQ(ui->Shown().size(), 3u);
+}
+
+TEST(HanManagerTest, StoresBothConditionSets) {
+  CHanManager m;
+  Bytes one = JoukenDefault();
+  // Both sets in full: 2 x 5518 bytes.
+  EXPECT_SAME_BYTES(Store(m, kCurrent), one.Then(JoukenDefault()).str());
+  EXPECT_EQ(Store(m, kCurrent).size(), 11036u);
+
+  m.m_Jouken.m_nKindHan = 24;
+  m.m_JoukenCalc.m_dMyu = 0.7;
+  m.m_Tikei.AddKoubai("A", 0, 0, 1, 1);
+  const std::string bytes = Store(m, kCurrent);
+  CHanManager back;
+  Load(back, bytes, kCurrent);
+  EXPECT_EQ(back.m_Jouken.m_nKindHan, 24);
+  EXPECT_EQ(back.m_JoukenCalc.m_nKindHan, 0);
+  EXPECT_EQ(back.m_JoukenCalc.m_dMyu, 0.7);
+  EXPECT_EQ(back.m_Tikei.GetKoubaiSize(), 0);  // the terrain is not stored
+  EXPECT_EQ(Store(back, kCurrent), bytes);
+}
+
+TEST(HanManagerTest, FailedReadChangesNeitherSet) {
+  CHanManager source;
+  source.m_Jouken.m_nKindHan = 24;
+  source.m_JoukenCalc.m_nKindHan = 25;
+  const std::string bytes = Store(source, kCurrent);
+  CHanManager m;
+  m.m_Jouken.m_nKindHan = 3;
+  m.m_JoukenCalc.m_nKindHan = 4;
+  // Cut inside the second set: the first was complete but must not be taken alone.
+  for (size_t n : {size_t{100}, size_t{5518}, size_t{5600}, bytes.size() - 1}) {
+    CMemFile f(bytes.substr(0, n));
+    CArchive ar(&f, CArchive::load);
+    EXPECT_THROW(m.Serialize(ar, kCurrent), CArchiveException) << n;
+    EXPECT_EQ(m.m_Jouken.m_nKindHan, 3);
+    EXPECT_EQ(m.m_JoukenCalc.m_nKindHan, 4);
+  }
+}
+
+TEST(HanManagerTest, CopyAndClearKeepTerrainAndDatabases) {
+  auto* db = reinterpret_cast<CHanDBNiji*>(0x10);
+  CHanManager a, b;
+  a.m_pDBNiji = db;
+  a.m_Tikei.AddTiso("地層1", "粘性土", 17, 18, 20, 10, 0);
+  b.m_Jouken.m_nKindHan = 20;
+  b.m_Jouken.m_Waku.m_AryWaku.m_Data[1].m_dB = 222;
+  b.m_JoukenCalc.m_bQuake = 1;
+  a.Copy(&b);
+  b.m_Jouken.m_Waku.m_AryWaku.m_Data[1].m_dB = 1;
+  EXPECT_EQ(a.m_Jouken.m_nKindHan, 20);
+  EXPECT_EQ(a.m_Jouken.m_Waku.m_AryWaku.m_Data[1].m_dB, 222);
+  EXPECT_EQ(a.m_JoukenCalc.m_bQuake, 1);
+  EXPECT_EQ(a.m_pDBNiji, db);
+  EXPECT_EQ(a.m_Tikei.GetTisoSize(), 1);
+  a.Copy(nullptr);
+  a.Copy(&a);
+  EXPECT_EQ(a.m_Jouken.m_nKindHan, 20);
+
+  a.Clear();
+  EXPECT_EQ(a.m_Jouken.m_nKindHan, 0);
+  EXPECT_EQ(a.m_JoukenCalc.m_bQuake, 0);
+  EXPECT_EQ(a.m_Tikei.GetTisoSize(), 0);
+  EXPECT_EQ(a.m_pDBNiji, db);
+}
+
+TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
+  plat::ScopedHeadlessUi ui;
+  CHanManager m;
+  // Without a frame database the reference dialogs answer at once.
+  EXPECT_EQ(m.HanReferenceSunpouDlgShow(), nullptr);
+  EXPECT_EQ(m.HanReferenceGammaDlgShow(0), NV);
+  EXPECT_TRUE(ui->Shown().empty());
+
+  CHanResultArray a, c;
+  CHanJouken other;
+  c.m_pJouken = &other;
+  m.HanResultDlgShow(2, 0, 0, 0, -1, &a, nullptr, &c, 0);
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_EQ(ui->Shown()[0].text, "のり面工の結果がありません。");
+  EXPECT_EQ(a.m_pJouken, nullptr);  // nothing else happens
+
+  m.HanResultDlgShow(2, 0, 0, 0, 0, &a, nullptr, &c, 0);
+  EXPECT_EQ(a.m_pJouken, &m.m_JoukenCalc);  // an array without conditions gets the calculation set
+  EXPECT_EQ(c.m_pJouken, &other);
+  EXPECT_EQ(ui->Shown().size(), 2u);
+
+  int select = 5;
+  EXPECT_NE(m.HanResultPwnSelectDlgShow(0, &a, nullptr, nullptr, &select), 1);
+  EXPECT_EQ(select, -1);
+  EXPECT_NE(m.HanResultPrintDlgShow(&a), 1);
+  m.HanJoukenDlgShow();
+  m.HanJoukenSvlDlgShow();
+  EXPECT_EQ(ui->Shown().size(), 6u);
+  for (const MessageBoxCall& call : ui->Shown()) EXPECT_EQ(call.type & MB_ICONMASK, call.text == "のり面工の結果がありません。" ? 0u : MB_ICONERROR);
+}
+
+TEST(HanManagerTest, ReportSectionsNotInTheProgramFailPlainly) {
+  plat::ScopedHeadlessUi ui;
+  CHanManager m;
+  CStringArray list;
+  CHanResultArray a;
+  const int results[] = {
+      m.PrintHani(nullptr, &list, 0, 0, &a, nullptr, nullptr, 0),
+      m.PrintTekkinItiran(nullptr, &list, &a),
+      m.PrintTekkin(nullptr, &list, &a),
+      m.PrintNiji(nullptr, &list, &a),
+      m.PrintDaikei(nullptr, &list, &a),
+      m.PrintRtf(nullptr, &list, &a),
+      m.PrintTekkinKani(nullptr, &list, &a),
+      m.PrintNijiKani(nullptr, &list, &a),
+      m.PrintDaikeiKani(nullptr, &list, &a),
+      m.PrintRtfKani(nullptr, &list, &a),
+      m.PrintNijiKaniPwn(nullptr, &list, &a),
+      m.PrintNijiPwnNakanuke(nullptr, &list, &a),
+      m.PrintNijiHal(nullptr, &list, &a, 0),
+      m.PrintNijiKaniHal(nullptr, &list, &a, 0),
+      m.PrintNijiSvl(nullptr, &list, &a, nullptr, nullptr, 0, 1, 0),
+      m.PrintNijiSvlQuakeAB(nullptr, &list, &a, nullptr, 0),
+      m.PrintNijiKaniSvl(nullptr, &list, &a, nullptr, nullptr, 0, 3),
+      m.PrintNijiKaniSvlQuakeAB(nullptr, &list, &a, nullptr),
+      m.PrintNijiPwn(nullptr, &list, &a, 0, 0, 1.5),
+  };
+  for (int r : results) EXPECT_EQ(r, 0);
+  EXPECT_EQ(ui->Shown().size(), 19u);
+  EXPECT_EQ(list.GetSize(), 0);
+}
+
+}  // namespace
