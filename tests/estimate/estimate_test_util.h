@@ -18,6 +18,10 @@ namespace esttest {
 
 using testutil::Hex;
 using testutil::ToHex;
+using testutil::Load;
+using testutil::LoadV;
+using testutil::Store;
+using testutil::StoreV;
 
 // Little-endian doubles written out by hand.
 inline const std::string kNV = "DA1BA66BCC2FC6C6";    // -9e32, the no-value mark
@@ -54,43 +58,6 @@ inline std::string Rep(const std::string& piece, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += piece + " ";
   return out;
-}
-
-template <class T>
-std::string StoreV(T& object, int version) {
-  CMemFile f;
-  {
-    CArchive ar(&f, CArchive::store);
-    object.Serialize(ar, version);
-  }
-  return f.GetBytes();
-}
-
-template <class T>
-std::string Store(T& object) {
-  CMemFile f;
-  {
-    CArchive ar(&f, CArchive::store);
-    object.Serialize(ar);
-  }
-  return f.GetBytes();
-}
-
-// Loads the bytes; the whole stream must be consumed.
-template <class T>
-void LoadV(T& object, const std::string& bytes, int version) {
-  CMemFile f(bytes);
-  CArchive ar(&f, CArchive::load);
-  object.Serialize(ar, version);
-  EXPECT_EQ(ar.Remaining(), 0u) << "bytes left unread";
-}
-
-template <class T>
-void Load(T& object, const std::string& bytes) {
-  CMemFile f(bytes);
-  CArchive ar(&f, CArchive::load);
-  object.Serialize(ar);
-  EXPECT_EQ(ar.Remaining(), 0u) << "bytes left unread";
 }
 
 // Every proper prefix of bytes is refused with CArchiveException, and the

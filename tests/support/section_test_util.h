@@ -24,25 +24,8 @@ namespace section_test {
 
 using testutil::Hex;
 using testutil::ToHex;
-
-template <class T>
-std::string Store(T& object) {
-  CMemFile f;
-  {
-    CArchive ar(&f, CArchive::store);
-    object.Serialize(ar);
-  }
-  return f.GetBytes();
-}
-
-// Loads the bytes; the whole stream must be consumed.
-template <class T>
-void Load(T& object, const std::string& bytes) {
-  CMemFile f(bytes);
-  CArchive ar(&f, CArchive::load);
-  object.Serialize(ar);
-  EXPECT_EQ(ar.Remaining(), 0u) << "bytes left unread";
-}
+using testutil::Load;
+using testutil::Store;
 
 // Sets the document version for the lifetime of the object.
 class DocVersion {

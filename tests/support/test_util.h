@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
+
 namespace testutil {
 
 // "DA 1B A6" -> the three bytes.
@@ -98,6 +101,44 @@ inline Bytes Int(std::int32_t v) {
   auto u = static_cast<std::uint32_t>(v);
   return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u >> 16),
           static_cast<std::uint8_t>(u >> 24)};
+}
+
+// The bytes an object writes with Serialize(ar), or Serialize(ar, version).
+template <class T>
+std::string Store(T& object) {
+  CMemFile f;
+  {
+    CArchive ar(&f, CArchive::store);
+    object.Serialize(ar);
+  }
+  return f.GetBytes();
+}
+
+template <class T>
+std::string StoreV(T& object, int version) {
+  CMemFile f;
+  {
+    CArchive ar(&f, CArchive::store);
+    object.Serialize(ar, version);
+  }
+  return f.GetBytes();
+}
+
+// Reads the bytes into the object; the whole stream must be consumed.
+template <class T>
+void Load(T& object, const std::string& bytes) {
+  CMemFile f(bytes);
+  CArchive ar(&f, CArchive::load);
+  object.Serialize(ar);
+  EXPECT_EQ(ar.Remaining(), 0u) << "bytes left unread";
+}
+
+template <class T>
+void LoadV(T& object, const std::string& bytes, int version) {
+  CMemFile f(bytes);
+  CArchive ar(&f, CArchive::load);
+  object.Serialize(ar, version);
+  EXPECT_EQ(ar.Remaining(), 0u) << "bytes left unread";
 }
 
 }  // namespace testutil
