@@ -18,6 +18,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/recording_dc.h"
+#include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
 
 namespace section_test {
@@ -27,17 +28,7 @@ using testutil::ToHex;
 using testutil::Load;
 using testutil::Store;
 
-// Sets the document version for the lifetime of the object.
-class DocVersion {
- public:
-  explicit DocVersion(int v) : saved_(_talGetDocVer()) { _talSetDocVer(v); }
-  ~DocVersion() { _talSetDocVer(saved_); }
-  DocVersion(const DocVersion&) = delete;
-  DocVersion& operator=(const DocVersion&) = delete;
-
- private:
-  int saved_;
-};
+using testutil::DocVersion;
 
 struct XY {
   double x;

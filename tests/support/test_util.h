@@ -124,6 +124,17 @@ std::string StoreV(T& object, int version) {
   return f.GetBytes();
 }
 
+// The bytes written by a function of the archive.
+template <class F>
+std::string StoredWith(F write) {
+  CMemFile f;
+  {
+    CArchive ar(&f, CArchive::store);
+    write(ar);
+  }
+  return f.GetBytes();
+}
+
 // Reads the bytes into the object; the whole stream must be consumed.
 template <class T>
 void Load(T& object, const std::string& bytes) {

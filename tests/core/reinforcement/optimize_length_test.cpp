@@ -7,6 +7,7 @@
 #include "core/geometry/library_globals.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
 
 using testutil::Bytes;
@@ -17,23 +18,13 @@ using testutil::ToHex;
 
 namespace {
 
+using testutil::DocVersion;
+
 std::string Str(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 const Bytes k05 = {0, 0, 0, 0, 0, 0, 0xE0, 0x3F};   // 0.5
 const Bytes k15 = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};   // 1.5
 const Bytes k3 = {0, 0, 0, 0, 0, 0, 0x08, 0x40};    // 3.0
-
-// Sets the document version for the lifetime of the object.
-class DocVersion {
- public:
-  explicit DocVersion(int v) : saved_(_talGetDocVer()) { _talSetDocVer(v); }
-  ~DocVersion() { _talSetDocVer(saved_); }
-  DocVersion(const DocVersion&) = delete;
-  DocVersion& operator=(const DocVersion&) = delete;
-
- private:
-  int saved_;
-};
 
 std::string Store(COptimizeLength& o) {
   CMemFile f;
