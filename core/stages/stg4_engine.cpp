@@ -1,0 +1,310 @@
+#include "core/stages/stg4_engine.h"
+
+#include <cstdint>
+
+#include "core/geometry/library_globals.h"
+#include "core/stability/rep_engine.h"
+#include "platform/core/archive.h"
+
+namespace {
+
+// The least a stored step takes: elevation, minimum Fs and member count.
+constexpr size_t kMinStepBytes = 8 + 8 + 4;
+
+std::int32_t I32(int v) { return static_cast<std::int32_t>(v); }
+
+int ReadInt(CArchive& ar) {
+  std::int32_t v = 0;
+  ar >> v;
+  return v;
+}
+
+double ReadDouble(CArchive& ar) {
+  double v = 0.0;
+  ar >> v;
+  return v;
+}
+
+}  // namespace
+
+CStg4Engine::CStg4Engine() : m_pRepEngine(std::make_unique<CRepEngine>()) {
+  Init();
+  m_pRepEngine->SetRepType(REPTYPE_SEKOU);
+}
+
+CStg4Engine::~CStg4Engine() { DeleteResultAll(); }
+
+void CStg4Engine::SetCasePtr(CCase* c) {
+  CStgEngineBase::SetCasePtr(c);
+  m_pRepEngine->SetCasePtr(c);
+}
+
+void CStg4Engine::Init() {
+  m_set = Settings();
+  m_bShowDlg = 0;
+  m_pTikeiBackup = nullptr;
+  m_pSuiiBackup = nullptr;
+  m_pSelDanInfo = nullptr;
+  m_pDlgDanInfo = nullptr;
+  m_pRepEngine->Init();
+  DeleteResultAll();
+}
+
+void CStg4Engine::DeleteResultAll() {
+  m_pRepEngine->DeleteResultAll();
+  EmptyDanInfo(-1);
+}
+
+void CStg4Engine::SetWorkHkPattern(CHokyoPattern* p) {
+  // No arrangement can be held yet; anything else is refused rather than
+  // kept without an owner that could delete it.
+  (void)p;
+}
+
+void CStg4Engine::EmptyDanInfo(int mode) {
+  for (int m = 0; m < MODE_COUNT; ++m) {
+    if (mode != -1 && mode != m) continue;
+    for (int i = 0; i < m_aryDan[m].GetSize(); ++i) delete m_aryDan[m].GetAt(i);
+    m_aryDan[m].RemoveAll();
+  }
+  m_pSelDanInfo = nullptr;
+  m_pDlgDanInfo = nullptr;
+}
+
+CStg4DanInfo* CStg4Engine::GetDanInfo(int index, int mode) const {
+  if (mode == -1) mode = m_set.CurSyousa;
+  if (mode < 0 || mode >= MODE_COUNT) return nullptr;
+  if (index < 0 || index >= m_aryDan[mode].GetSize()) return nullptr;
+  return m_aryDan[mode].GetAt(index);
+}
+
+int CStg4Engine::GetDanSize(int mode) const {
+  if (mode == -1) mode = m_set.CurSyousa;
+  if (mode < 0 || mode >= MODE_COUNT) return 0;
+  return m_aryDan[mode].GetSize();
+}
+
+void CStg4Engine::Copy(CStgEngineBase* base) {
+  auto* src = dynamic_cast<CStg4Engine*>(base);
+  if (src == nullptr || src == this) return;
+  const int keepLimit = m_set.LimitTopLevel;
+  m_set = src->m_set;
+  m_set.LimitTopLevel = keepLimit;
+  for (int m = 0; m < MODE_COUNT; ++m) {
+    EmptyDanInfo(m);
+    for (int i = 0; i < src->m_aryDan[m].GetSize(); ++i) {
+      auto* step = new CStg4DanInfo;
+      step->Copy(src->m_aryDan[m].GetAt(i));
+      m_aryDan[m].Add(step);
+    }
+  }
+  m_pRepEngine->Copy(src->m_pRepEngine.get());
+}
+
+// ---- Persistence ----
+
+void CStg4Engine::Serialize(CArchive& ar) {
+  const int version = _talGetDocVer();
+  if (ar.IsStoring()) {
+    if (version >= 752)
+      Store(ar, version);
+    else
+      Store7(ar, version);
+  } else {
+    if (version >= 752)
+      Load(ar, version);
+    else
+      Load7(ar, version);
+  }
+}
+
+void CStg4Engine::StoreSteps(CArchive& ar, const DanArray& list) {
+  ar << I32(list.GetSize());
+  for (int i = 0; i < list.GetSize(); ++i) list.GetAt(i)->Serialize(ar);
+}
+
+void CStg4Engine::LoadSteps(CArchive& ar, StepList& out) {
+  const int count = ar.CheckCount(ReadInt(ar), kMinStepBytes);
+  for (int i = 0; i < count; ++i) {
+    auto step = std::make_unique<CStg4DanInfo>();
+    step->Serialize(ar);
+    out.push_back(std::move(step));
+  }
+}
+
+void CStg4Engine::TakeSteps(StepList (&lists)[MODE_COUNT]) {
+  EmptyDanInfo(-1);
+  for (int m = 0; m < MODE_COUNT; ++m)
+    for (auto& step : lists[m]) m_aryDan[m].Add(step.release());
+}
+
+void CStg4Engine::Store(CArchive& ar, int version) {
+  const Settings& s = m_set;
+  ar << I32(s.SckId);
+  ar << s.Fsa[0] << s.Fsa[1] << s.Fsa[2] << s.Myu << s.Ramda;
+  ar << I32(s.Kasetu);
+  if (version >= 1120) ar << I32(s.Fusyoku);
+  ar << I32(s.Katan);
+  if (version >= 807) ar << I32(s.HikinukiType);
+  ar << s.Pfs;
+  for (int i = 0; i < 3; ++i) ar << I32(s.TypeKussaku[i]) << s.Hikou[i] << s.Syanaga[i];
+  ar << s.Pitch4 << s.firstLev;
+  ar << I32(s.CurSyousa) << I32(s.KeepAllResult);
+  ar << I32(s.LimitTopLevel) << I32(s.Suiatu);
+  ar << s.Kyodo << s.Futyaku[0] << s.Futyaku[1] << s.Futyaku[2];
+  for (const DanArray& list : m_aryDan) StoreSteps(ar, list);
+  if (version >= 1020) ar << I32(s.HideDan) << I32(s.HideN) << I32(s.HideKussaku) << I32(s.HideSounyuu);
+  m_pRepEngine->Serialize(ar);
+}
+
+void CStg4Engine::Load(CArchive& ar, int version) {
+  // Everything is read aside; the engine takes it over once the search
+  // engine's record, the last item, was read whole.
+  Settings s = m_set;
+  s.SckId = ReadInt(ar);
+  for (double& v : s.Fsa) v = ReadDouble(ar);
+  s.Myu = ReadDouble(ar);
+  s.Ramda = ReadDouble(ar);
+  s.Kasetu = ReadInt(ar);
+  if (version >= 1120) s.Fusyoku = ReadInt(ar);
+  s.Katan = ReadInt(ar);
+  if (version >= 807) s.HikinukiType = ReadInt(ar);
+  s.Pfs = ReadDouble(ar);
+  for (int i = 0; i < 3; ++i) {
+    s.TypeKussaku[i] = ReadInt(ar);
+    s.Hikou[i] = ReadDouble(ar);
+    s.Syanaga[i] = ReadDouble(ar);
+  }
+  s.Pitch4 = ReadDouble(ar);
+  s.firstLev = ReadDouble(ar);
+  s.CurSyousa = ReadInt(ar);
+  s.KeepAllResult = ReadInt(ar);
+  s.LimitTopLevel = ReadInt(ar);
+  s.Suiatu = ReadInt(ar);
+  s.Kyodo = ReadDouble(ar);
+  for (double& v : s.Futyaku) v = ReadDouble(ar);
+  StepList lists[MODE_COUNT];
+  for (StepList& list : lists) LoadSteps(ar, list);
+  if (version >= 1020) {
+    s.HideDan = ReadInt(ar);
+    s.HideN = ReadInt(ar);
+    s.HideKussaku = ReadInt(ar);
+    s.HideSounyuu = ReadInt(ar);
+  }
+  // All-or-nothing by itself; the last thing that can fail.
+  m_pRepEngine->Serialize(ar);
+
+  m_set = s;
+  TakeSteps(lists);
+  if (version < 1200) HideFilterToSteps();
+}
+
+void CStg4Engine::HideFilterToSteps() {
+  for (int m = 0; m < 2; ++m) {
+    for (int k = 0; k < m_aryDan[m].GetSize(); ++k) {
+      const bool hide = (m_set.HideDan != 0 && k < 2 * m_set.HideN) || (m_set.HideKussaku != 0 && k % 2 == 0) ||
+                        (m_set.HideSounyuu != 0 && k % 2 == 1);
+      if (hide) m_aryDan[m].GetAt(k)->Hide = 1;
+    }
+  }
+  m_set.HideDan = 0;
+  m_set.HideN = 1;
+  m_set.HideKussaku = 0;
+  m_set.HideSounyuu = 0;
+}
+
+void CStg4Engine::Store7(CArchive& ar, int version) {
+  const Settings& s = m_set;
+  if (version >= 700) {
+    ar << I32(s.SckId) << s.Fsa[0] << s.Fsa[1];
+    if (version >= 732) ar << s.Fsa[2];
+    ar << s.Myu << s.Ramda << I32(s.Kasetu);
+    if (version >= 750) ar << I32(s.Katan);
+    ar << s.Pfs << s.Hikou[0] << s.Hikou[1];
+    ar << s.Pitch4 << s.firstLev << I32(s.CurSyousa) << I32(s.KeepAllResult) << I32(s.LimitTopLevel)
+       << I32(s.Suiatu);
+    ar << s.Kyodo << s.Futyaku[0] << s.Futyaku[1];
+    if (version >= 732) ar << s.Futyaku[2];
+    for (const DanArray& list : m_aryDan) StoreSteps(ar, list);
+  } else {
+    ar << I32(s.SckId) << s.Fsa[0] << s.Fsa[2] << s.Myu << s.Ramda;
+    if (version < 28) ar << I32(0);
+    if (version < 103) ar << I32(0) << 0.0;
+    if (version >= 103) ar << I32(s.Kasetu);
+    ar << s.Pfs << 0.0 << s.Hikou[0] << s.Hikou[1] << s.Pitch4 << s.firstLev;
+    ar << I32(s.CurSyousa) << I32(s.KeepAllResult) << I32(s.LimitTopLevel);
+    if (version >= 30) ar << I32(s.Suiatu);
+    if (version >= 300) ar << s.Kyodo << s.Futyaku[0] << s.Futyaku[2];
+  }
+  m_pRepEngine->Serialize(ar);
+}
+
+void CStg4Engine::Load7(CArchive& ar, int version) {
+  // Reading an old layout starts from the defaults.
+  Settings s;
+  StepList lists[MODE_COUNT];
+  if (version >= 700) {
+    s.SckId = ReadInt(ar);
+    s.Fsa[0] = ReadDouble(ar);
+    s.Fsa[1] = ReadDouble(ar);
+    s.Fsa[2] = version >= 732 ? ReadDouble(ar) : s.Fsa[1];
+    s.Myu = ReadDouble(ar);
+    s.Ramda = ReadDouble(ar);
+    s.Kasetu = ReadInt(ar);
+    s.Katan = version >= 750 ? ReadInt(ar) : 0;
+    s.Pfs = ReadDouble(ar);
+    s.Hikou[0] = ReadDouble(ar);
+    s.Hikou[1] = ReadDouble(ar);
+    s.Pitch4 = ReadDouble(ar);
+    s.firstLev = ReadDouble(ar);
+    s.CurSyousa = ReadInt(ar);
+    s.KeepAllResult = ReadInt(ar);
+    s.LimitTopLevel = ReadInt(ar);
+    s.Suiatu = ReadInt(ar);
+    s.Kyodo = ReadDouble(ar);
+    s.Futyaku[0] = ReadDouble(ar);
+    s.Futyaku[1] = ReadDouble(ar);
+    s.Futyaku[2] = version >= 732 ? ReadDouble(ar) : s.Futyaku[1];
+    for (StepList& list : lists) LoadSteps(ar, list);
+  } else {
+    s.SckId = ReadInt(ar);
+    s.Fsa[0] = ReadDouble(ar);
+    s.Fsa[2] = ReadDouble(ar);
+    s.Myu = ReadDouble(ar);
+    s.Ramda = ReadDouble(ar);
+    if (version < 28) ReadInt(ar);
+    if (version < 103) {
+      ReadInt(ar);
+      ReadDouble(ar);
+    } else {
+      s.Kasetu = ReadInt(ar);
+    }
+    s.Pfs = ReadDouble(ar);
+    ReadDouble(ar);
+    s.Hikou[0] = ReadDouble(ar);
+    s.Hikou[1] = ReadDouble(ar);
+    s.Pitch4 = ReadDouble(ar);
+    s.firstLev = ReadDouble(ar);
+    s.CurSyousa = ReadInt(ar);
+    s.KeepAllResult = ReadInt(ar);
+    s.LimitTopLevel = ReadInt(ar);
+    if (version >= 30) s.Suiatu = ReadInt(ar);
+    if (version >= 300) {
+      s.Kyodo = ReadDouble(ar);
+      s.Futyaku[0] = ReadDouble(ar);
+      s.Futyaku[2] = ReadDouble(ar);
+    }
+  }
+  // The search engine is read into a fresh one so that a failed read leaves
+  // the engine as it was.
+  auto rep = std::make_unique<CRepEngine>();
+  rep->SetRepType(REPTYPE_SEKOU);
+  rep->SetCasePtr(m_pRepEngine->GetCasePtr());
+  rep->Serialize(ar);
+
+  Init();
+  m_pRepEngine = std::move(rep);
+  m_set = s;
+  TakeSteps(lists);
+  HideFilterToSteps();
+}

@@ -1,0 +1,184 @@
+// The stage-4 engine (施工中の安定解析: stability while the slope is being
+// cut). It holds the stage-4 check conditions, the four lists of excavation
+// steps (simple, basic, manual and automatic check), the working arrangement
+// of members used by the calculation loops and the search engine run on the
+// terrain of every step.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg_engine_base.h"
+#include "platform/core/arrays.h"
+#include "platform/core/no_value.h"
+
+class CArchive;
+class CCase;
+class CHokyoPattern;
+class CRepEngine;
+class CSpSuii;
+class CSpTikei;
+class ViewInf;
+
+class CStg4Engine : public CStgEngineBase {
+ public:
+  static constexpr int MODE_COUNT = 4;
+  using DanArray = CTypedPtrArray<CPtrArray, CStg4DanInfo*>;
+
+  // Init, then result type 3 (construction results) for the search engine.
+  CStg4Engine();
+  ~CStg4Engine() override;
+
+  // ---- Base operations ----
+  // The engine's record inside the case at the document version. A short or
+  // corrupt record throws CArchiveException and leaves the engine as it was.
+  // After reading, the steps have no terrain, water line or slip copy yet.
+  void Serialize(CArchive& ar) override;
+  void SetCasePtr(CCase* c) override;
+  int GetStageNum() const override { return 4; }
+  // Defaults of every setting; clears the shown, dialog and saved-terrain
+  // pointers (not the row ids), resets the search engine, drops the results.
+  void Init() override;
+  // src must be a stage-4 engine. Copies the stored settings except the
+  // restriction flag (LimitTopLevel), the steps (values only) and the search
+  // settings; not the working arrangement, display state or step results.
+  void Copy(CStgEngineBase* src) override;
+  // Drops the search results, the working arrangement and all four lists.
+  void DeleteResultAll() override;
+
+  // ---- Steps ----
+  // Deletes the steps of list mode, or of all four lists for -1; clears the
+  // shown and dialog steps.
+  void EmptyDanInfo(int mode);
+  // mode -1: the current mode. Null outside the list.
+  CStg4DanInfo* GetDanInfo(int index, int mode) const;
+  int GetDanSize(int mode) const;
+  // 1 when list mode (0-3) has no step.
+  int IsResultEmpty(int mode) const { return m_aryDan[mode].GetSize() == 0 ? 1 : 0; }
+  // Appends a step to list mode (0-3); the engine owns it.
+  void AddDanInfo(int mode, CStg4DanInfo* step) { m_aryDan[mode].Add(step); }
+
+  // ---- Accessors ----
+  CRepEngine* GetRepEngine() const { return m_pRepEngine.get(); }
+  // The working arrangement is always null so far: arrangements are not part
+  // of the program yet, so the engine never holds one.
+  CHokyoPattern* GetWorkHkPattern() const { return nullptr; }
+  CHokyoPattern* GetSelectedHkPattern() const { return nullptr; }
+  // Only null is accepted until arrangements exist.
+  void SetWorkHkPattern(CHokyoPattern* p);
+  int IsKeepAllResult() const { return m_set.KeepAllResult; }
+  void EnKeepAllResult(int v) { m_set.KeepAllResult = v; }
+  int IsLimitTopLevel() const { return m_set.LimitTopLevel; }
+  void EnLimitTopLevel(int v) { m_set.LimitTopLevel = v; }
+  int IsShowDlg() const { return m_bShowDlg; }
+  void SetShowDlg(int v) { m_bShowDlg = v; }
+  CSpTikei* GetTikeiBackup() const { return m_pTikeiBackup; }
+  CSpSuii* GetSuiiBackup() const { return m_pSuiiBackup; }
+  CStg4DanInfo* GetSelDanInfoPtr() const { return m_pSelDanInfo; }
+  int GetSelDanInfoId() const { return m_nSelDanInfoId; }
+  void SetSelDanInfoPtr(CStg4DanInfo* p, int id) { m_pSelDanInfo = p; m_nSelDanInfoId = id; }
+  CStg4DanInfo* GetDlgDanInfoPtr() const { return m_pDlgDanInfo; }
+  int GetDlgDanInfoId() const { return m_nDlgDanInfoId; }
+  void SetDlgDanInfoPtr(CStg4DanInfo* p, int id) { m_pDlgDanInfo = p; m_nDlgDanInfoId = id; }
+  int GetSckId() const { return m_set.SckId; }
+  void SetSckId(int v) { m_set.SckId = v; }
+  double GetFsa(int i) const { return m_set.Fsa[i]; }
+  void SetFsa(int i, double v) { m_set.Fsa[i] = v; }
+  // With raw false: 1.0 when the pull-out resistance is not considered.
+  double GetMyu(bool raw) const { return !raw && m_set.HikinukiType != 0 ? 1.0 : m_set.Myu; }
+  void SetMyu(double v) { m_set.Myu = v; }
+  double GetRamda() const { return m_set.Ramda; }
+  void SetRamda(double v) { m_set.Ramda = v; }
+  double GetPfs() const { return m_set.Pfs; }
+  void SetPfs(double v) { m_set.Pfs = v; }
+  int IsSuiatu() const { return m_set.Suiatu; }
+  void SetSuiatu(int v) { m_set.Suiatu = v; }
+  double GetKyodo() const { return m_set.Kyodo; }
+  void SetKyodo(double v) { m_set.Kyodo = v; }
+  double GetFutyaku(int i) const { return m_set.Futyaku[i]; }
+  void SetFutyaku(int i, double v) { m_set.Futyaku[i] = v; }
+  int GetKasetu() const { return m_set.Kasetu; }
+  void SetKasetu(int v) { m_set.Kasetu = v; }
+  int GetKatan() const { return m_set.Katan; }
+  void SetKatan(int v) { m_set.Katan = v; }
+  int GetHikinukiType() const { return m_set.HikinukiType; }
+  void SetHikinukiType(int v) { m_set.HikinukiType = v; }
+  int GetFusyoku() const { return m_set.Fusyoku; }
+  void SetFusyoku(int v) { m_set.Fusyoku = v; }
+  int GetCurSyousa() const { return m_set.CurSyousa; }
+  void SetCurSyousa(int v) { m_set.CurSyousa = v; }
+  int GetTypeKussaku(int i) const { return m_set.TypeKussaku[i]; }
+  void SetTypeKussaku(int i, int v) { m_set.TypeKussaku[i] = v; }
+  double GetHikou(int i) const { return m_set.Hikou[i]; }
+  void SetHikou(int i, double v) { m_set.Hikou[i] = v; }
+  double GetSyanaga(int i) const { return m_set.Syanaga[i]; }
+  void SetSyanaga(int i, double v) { m_set.Syanaga[i] = v; }
+  double GetPitch4() const { return m_set.Pitch4; }
+  void SetPitch4(double v) { m_set.Pitch4 = v; }
+  double GetfirstLev() const { return m_set.firstLev; }
+  void SetfirstLev(double v) { m_set.firstLev = v; }
+  int IsHideDan() const { return m_set.HideDan; }
+  void SetHideDan(int v) { m_set.HideDan = v; }
+  int GetHideN() const { return m_set.HideN; }
+  void SetHideN(int v) { m_set.HideN = v; }
+  int IsHideKussaku() const { return m_set.HideKussaku; }
+  void SetHideKussaku(int v) { m_set.HideKussaku = v; }
+  int IsHideSounyuu() const { return m_set.HideSounyuu; }
+  void SetHideSounyuu(int v) { m_set.HideSounyuu = v; }
+  CStg4DanInfo* GetPreviewDanInfo() const { return m_pPreviewDan; }
+  void SetPreviewDanInfo(CStg4DanInfo* p) { m_pPreviewDan = p; }
+
+ private:
+  // The stored settings, with their defaults.
+  struct Settings {
+    int KeepAllResult = 1;
+    int LimitTopLevel = 1;
+    int SckId = -1;
+    double Fsa[3] = {NO_VALUE, NO_VALUE, NO_VALUE};
+    double Myu = NO_VALUE;
+    double Ramda = NO_VALUE;
+    double Pfs = NO_VALUE;
+    int Suiatu = 1;
+    double Kyodo = NO_VALUE;
+    double Futyaku[3] = {NO_VALUE, NO_VALUE, NO_VALUE};
+    int Kasetu = 1;
+    int Katan = 0;
+    int HikinukiType = 0;
+    int Fusyoku = 1;
+    int CurSyousa = 0;
+    int TypeKussaku[3] = {0, 0, 0};
+    double Hikou[3] = {NO_VALUE, NO_VALUE, NO_VALUE};
+    double Syanaga[3] = {NO_VALUE, NO_VALUE, NO_VALUE};
+    double Pitch4 = NO_VALUE;
+    double firstLev = NO_VALUE;
+    int HideDan = 0;
+    int HideN = 1;
+    int HideKussaku = 0;
+    int HideSounyuu = 0;
+  };
+  using StepList = std::vector<std::unique_ptr<CStg4DanInfo>>;
+
+  void Store(CArchive& ar, int version);
+  void Store7(CArchive& ar, int version);
+  void Load(CArchive& ar, int version);
+  void Load7(CArchive& ar, int version);
+  static void StoreSteps(CArchive& ar, const DanArray& list);
+  static void LoadSteps(CArchive& ar, StepList& out);
+  // Replaces the four lists by what was read.
+  void TakeSteps(StepList (&lists)[MODE_COUNT]);
+  // Older documents kept a display filter; it becomes per-step hide flags.
+  void HideFilterToSteps();
+
+  std::unique_ptr<CRepEngine> m_pRepEngine;
+  Settings m_set;
+  int m_bShowDlg = 0;
+  CSpTikei* m_pTikeiBackup = nullptr;     // borrowed
+  CSpSuii* m_pSuiiBackup = nullptr;       // borrowed
+  CStg4DanInfo* m_pSelDanInfo = nullptr;  // borrowed
+  int m_nSelDanInfoId = 0;
+  CStg4DanInfo* m_pDlgDanInfo = nullptr;  // borrowed
+  int m_nDlgDanInfoId = 0;
+  DanArray m_aryDan[MODE_COUNT];          // owned steps
+  CStg4DanInfo* m_pPreviewDan = nullptr;  // borrowed
+};
