@@ -14,6 +14,20 @@ double Dist(const CDPoint& a, const CDPoint& b) { return std::hypot(a.x - b.x, a
 
 bool PointsEqual(const CDPoint& a, const CDPoint& b) { return Dist(a, b) < 0.0001; }
 
+// The single radius of the searches through one pass point: the circle about
+// the centre through the point, handed out once per centre.
+double FirstPassRadius(bool& initRad, const CDPoint* centre, const CDPoint& pass) {
+  initRad = true;
+  return centre ? Dist(*centre, pass) : NO_VALUE;
+}
+
+bool NextPassRadius(bool& initRad, double* r, const CDPoint* centre, const CDPoint& pass) {
+  if (!initRad || !r || !centre) return false;
+  *r = Dist(*centre, pass);
+  initRad = false;
+  return true;
+}
+
 }  // namespace
 
 // ---- Pure sequences ----
@@ -119,17 +133,9 @@ void CArcSetPass1::InitData() {
   m_ptPass.Init();
 }
 
-double CArcSetPass1::GetInitialRad(CDPoint* centre, double) {
-  m_bInitRad = true;
-  return centre ? Dist(*centre, m_ptPass) : NO_VALUE;
-}
+double CArcSetPass1::GetInitialRad(CDPoint* centre, double) { return FirstPassRadius(m_bInitRad, centre, m_ptPass); }
 
-bool CArcSetPass1::GetNextRad(double* r, CDPoint* centre, double) {
-  if (!m_bInitRad || !r || !centre) return false;
-  *r = Dist(*centre, m_ptPass);
-  m_bInitRad = false;
-  return true;
-}
+bool CArcSetPass1::GetNextRad(double* r, CDPoint* centre, double) { return NextPassRadius(m_bInitRad, r, centre, m_ptPass); }
 
 void CArcSetPass1::CopyExcept(CArcSetRadius* src) {
   if (!src || src == this || src->WhatKind() != 2) return;
@@ -169,17 +175,9 @@ void CArcSetPass2::InitData() {
   m_dPassRadStart = m_dPassRadEnd = m_dPassRadPitch = NO_VALUE;
 }
 
-double CArcSetPass2::GetInitialRad(CDPoint* centre, double) {
-  m_bInitRad = true;
-  return centre ? Dist(*centre, m_ptPass1) : NO_VALUE;
-}
+double CArcSetPass2::GetInitialRad(CDPoint* centre, double) { return FirstPassRadius(m_bInitRad, centre, m_ptPass1); }
 
-bool CArcSetPass2::GetNextRad(double* r, CDPoint* centre, double) {
-  if (!m_bInitRad || !r || !centre) return false;
-  *r = Dist(*centre, m_ptPass1);
-  m_bInitRad = false;
-  return true;
-}
+bool CArcSetPass2::GetNextRad(double* r, CDPoint* centre, double) { return NextPassRadius(m_bInitRad, r, centre, m_ptPass1); }
 
 void CArcSetPass2::CopyExcept(CArcSetRadius* src) {
   if (!src || src == this || src->WhatKind() != 3) return;
