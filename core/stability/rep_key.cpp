@@ -444,6 +444,14 @@ void CRepKey::LoadBase(CArchive& ar, int version) {
     m_filtRange[REPKEY_DEPTH][0] = ReadDouble(ar);
     for (int item : {REPKEY_FS, REPKEY_PR, REPKEY_T, REPKEY_DEPTH}) m_filtFlag[item][1] = 1;
   }
+  LoadDisplay(ar);
+  m_bDrawListed = ReadInt(ar);
+  if (version >= 1144) m_bAveH = ReadInt(ar);
+}
+
+// The display block every layout shares: show mode, earthquake, contour item
+// and case, pitches, the three switches, the levels and colours of both cases.
+void CRepKey::LoadDisplay(CArchive& ar) {
   m_nShowMode = ReadInt(ar);
   m_bQuake = ReadInt(ar);
   m_nContourItem = ReadInt(ar);
@@ -461,8 +469,6 @@ void CRepKey::LoadBase(CArchive& ar, int version) {
       ar >> c;
       m_color[k][i] = c;
     }
-  m_bDrawListed = ReadInt(ar);
-  if (version >= 1144) m_bAveH = ReadInt(ar);
 }
 
 // The first flag of these layouts switches the Fs filter (its one bound, the
@@ -480,23 +486,7 @@ void CRepKey::Serialize7(CArchive& ar) {
     m_filtRange[REPKEY_PR][0] = ReadDouble(ar);
     m_filtRange[REPKEY_T][0] = ReadDouble(ar);
     m_filtRange[REPKEY_DEPTH][0] = ReadDouble(ar);
-    m_nShowMode = ReadInt(ar);
-    m_bQuake = ReadInt(ar);
-    m_nContourItem = ReadInt(ar);
-    m_nContourCase = ReadInt(ar);
-    m_dPitch[0] = ReadDouble(ar);
-    m_dPitch[1] = ReadDouble(ar);
-    m_bShowContour = ReadInt(ar);
-    m_bShowValue = ReadInt(ar);
-    m_bPaint = ReadInt(ar);
-    for (int k = 0; k < 2; ++k)
-      for (int i = 0; i < 5; ++i) m_dLevel[k][i] = ReadDouble(ar);
-    for (int k = 0; k < 2; ++k)
-      for (int i = 0; i < 5; ++i) {
-        std::uint32_t c;
-        ar >> c;
-        m_color[k][i] = c;
-      }
+    LoadDisplay(ar);
     if (version >= 718) m_bDrawListed = ReadInt(ar);
     return;
   }

@@ -134,6 +134,7 @@ class CRepKey {
   virtual void AfterOldBase() {}
   void StoreBase(CArchive& ar) const;
   void LoadBase(CArchive& ar, int version);
+  void LoadDisplay(CArchive& ar);
 };
 
 class CRepKeyGyaku : public CRepKey {

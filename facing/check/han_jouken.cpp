@@ -57,7 +57,8 @@ int CHanJouken::Serialize(CArchive& ar, int version) {
   return 1;
 }
 
-void CHanJouken::Store(CArchive& ar, int version) {
+// The fields every layout from 700 on begins with, stored and read alike.
+void CHanJouken::HeadFields(CArchive& ar) {
   Field(ar, m_bCalc);
   Field(ar, m_nSenTd2);
   Field(ar, m_nSenTd3);
@@ -68,6 +69,10 @@ void CHanJouken::Store(CArchive& ar, int version) {
   Field(ar, m_dMyu);
   Field(ar, m_nKindHan);
   Field(ar, m_nReserve);
+}
+
+void CHanJouken::Store(CArchive& ar, int version) {
+  HeadFields(ar);
   Field(ar, m_bKasetu);
   Field(ar, m_bQuake);
   Field(ar, m_nSenTo2);
@@ -83,16 +88,7 @@ void CHanJouken::Store(CArchive& ar, int version) {
 
 // Versions 730 and later.
 void CHanJouken::Load(CArchive& ar, int version) {
-  Field(ar, m_bCalc);
-  Field(ar, m_nSenTd2);
-  Field(ar, m_nSenTd3);
-  Field(ar, m_bToTd);
-  Field(ar, m_bHosei);
-  Field(ar, m_dZeta);
-  Field(ar, m_dPsi);
-  Field(ar, m_dMyu);
-  Field(ar, m_nKindHan);
-  Field(ar, m_nReserve);
+  HeadFields(ar);
   // Up to 913 the ground-bearing check was kept here.
   const bool oldJiban = version <= 913;
   int jiban = 0;
@@ -127,16 +123,7 @@ void CHanJouken::Load(CArchive& ar, int version) {
 void CHanJouken::Serialize7(CArchive& ar, int version) {
   m_nOldParts = 0;
   if (version >= 700) {
-    Field(ar, m_bCalc);
-    Field(ar, m_nSenTd2);
-    Field(ar, m_nSenTd3);
-    Field(ar, m_bToTd);
-    Field(ar, m_bHosei);
-    Field(ar, m_dZeta);
-    Field(ar, m_dPsi);
-    Field(ar, m_dMyu);
-    Field(ar, m_nKindHan);
-    Field(ar, m_nReserve);
+    HeadFields(ar);
     const int jiban = ReadInt(ar);
     const double qa = ReadDouble(ar);
     if (version >= 716) Field(ar, m_bKasetu);

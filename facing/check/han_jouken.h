@@ -99,6 +99,7 @@ class CHanJouken {
   int m_nOldParts = 0;
 
  private:
+  void HeadFields(CArchive& ar);
   void Store(CArchive& ar, int version);
   void Load(CArchive& ar, int version);
   void Serialize7(CArchive& ar, int version);
