@@ -1,0 +1,283 @@
+// The stage-2 engine (補強材の配置: arrangement of the reinforcing members).
+// It holds every setting of the arrangement design (trial ranges of spacing,
+// rows, angle and length, member specification ranges, strength and
+// reduction factors, the ten slope areas, the method options), the working
+// state of a design run and the list of trial arrangements with their
+// results.
+//
+// Load-case indexes of GetFsa/GetFutyaku: 0 normal, 1 earthquake,
+// 2 temporary. Values not set are NO_VALUE.
+#pragma once
+
+#include "core/stages/hokyo_area.h"
+#include "core/stages/stg2_incident.h"
+#include "core/stages/stg_engine_base.h"
+#include "facing/check/han_area.h"
+#include "platform/core/arrays.h"
+#include "platform/core/cstring.h"
+#include "platform/core/no_value.h"
+
+class CArchive;
+class CCase;
+class CHokyoPattern;
+class CHokyoResArray;
+class CKikaku;
+class CKikakuHani;
+class CPartsPeculiar;
+class KikakuPac;
+class ViewInf;
+
+// One facing-thickness candidate of a design run.
+struct HanAtumiItem {
+  int SizeIndex = -1;
+  double Atumi = NO_VALUE;  // thickness (m)
+  double Size2 = NO_VALUE;  // second size value
+};
+
+class CStg2Engine : public CStgEngineBase {
+ public:
+  static constexpr int AREA_COUNT = 10;
+
+  // The thickness list, the method options, the ten areas, the material
+  // ranges and the facing records; no result list; then Clear.
+  CStg2Engine();
+  // ResetMatName, DeleteResultAll.
+  ~CStg2Engine() override;
+
+  // ---- Base operations ----
+  // The engine's record inside the case at the document version; reading a
+  // short or corrupt record throws CArchiveException and leaves the engine
+  // as it was.
+  void Serialize(CArchive& ar) override;
+  int GetStageNum() const override { return 2; }
+  // Clear.
+  void Init() override;
+  // src must be a stage-2 engine. Copies every stored setting and appends
+  // copies of src's material ranges; not the counters, the thickness list,
+  // the third sort key, the result list or the facing records.
+  void Copy(CStgEngineBase* src) override;
+  // Deletes every arrangement of the result list and the list; empties the
+  // thickness list.
+  void DeleteResultAll() override;
+  // DrawArea, then the selected arrangement of the result list.
+  virtual void Draw(ViewInf* view, bool flag);
+  using CStgEngineBase::Draw;
+
+  // Every member to its default (see the members below), thickness list
+  // emptied, method options reset, areas reset, material ranges and result
+  // list deleted. Counters and HanAtusaTrial keep their values.
+  void Clear();
+  // A narrower copy of the settings; returns this engine.
+  CStg2Engine& operator=(const CStg2Engine& src);
+  // Creates the result list when there is none and fills it with copies of
+  // src's arrangements, keeping their registered flags.
+  void CopyHokyoResArray(CStg2Engine* src);
+  // The result list (may be null).
+  void SerializeResult(CArchive& ar);
+
+  // ---- Accessors ----
+  int GetUseFushoku() const { return UseFushoku; }
+  void SetUseFushoku(int v) { UseFushoku = v; }
+  int GetSakukouSelect() const { return SakukouSelect; }
+  void SetSakukouSelect(int v) { SakukouSelect = v; }
+  double GetSakukouVal() const { return SakukouVal; }
+  void SetSakukouVal(double v) { SakukouVal = v; }
+  double GetKyodo() const { return Kyodo; }
+  void SetKyodo(double v) { Kyodo = v; }
+  double GetFutyaku(int i) const { return Futyaku[i]; }
+  void SetFutyaku(int i, double v) { Futyaku[i] = v; }
+  int GetUseParts() const { return UseParts; }
+  void SetUseParts(int v) { UseParts = v; }
+  int GetPartsSelect() const { return PartsSelect; }
+  void SetPartsSelect(int v) { PartsSelect = v; }
+  int GetPartsHani() const { return PartsHani; }
+  void SetPartsHani(int v) { PartsHani = v; }
+  double GetPartsHaniY1() const { return PartsHaniY1; }
+  void SetPartsHaniY1(double v) { PartsHaniY1 = v; }
+  double GetPartsHaniY2() const { return PartsHaniY2; }
+  void SetPartsHaniY2(double v) { PartsHaniY2 = v; }
+  int GetSckId() const { return SckId; }
+  void SetSckId(int v) { SckId = v; }
+  double GetFsa(int i) const { return Fsa[i]; }
+  void SetFsa(int i, double v) { Fsa[i] = v; }
+  // raw true, or pull-out considered (GetHikinukiType 0): the stored μ;
+  // otherwise 1.0.
+  double GetMyu(bool raw) const { return raw || HikinukiType == 0 ? Myu : 1.0; }
+  void SetMyu(double v) { Myu = v; }
+  double GetRamda() const { return Ramda; }
+  void SetRamda(double v) { Ramda = v; }
+  int GetTypeSendan() const { return TypeSendan; }
+  void SetTypeSendan(int v) { TypeSendan = v; }
+  int GetAlfaType() const { return AlfaType; }
+  void SetAlfaType(int v) { AlfaType = v; }
+  int GetTeikoType() const { return TeikoType; }
+  void SetTeikoType(int v) { TeikoType = v; }
+  int GetHikitomeType() const { return HikitomeType; }
+  void SetHikitomeType(int v) { HikitomeType = v; }
+  int GetHikinukiType() const { return HikinukiType; }
+  void SetHikinukiType(int v) { HikinukiType = v; }
+  double GetFixedAlfa() const { return FixedAlfa; }
+  void SetFixedAlfa(double v) { FixedAlfa = v; }
+  double GetFixedAlfaCenterSlide() const { return FixedAlfaCenterSlide; }
+  void SetFixedAlfaCenterSlide(double v) { FixedAlfaCenterSlide = v; }
+  int GetHokyoHosei() const { return HokyoHosei; }
+  void SetHokyoHosei(int v) { HokyoHosei = v; }
+  int GetZeroHosei() const { return ZeroHosei; }
+  void SetZeroHosei(int v) { ZeroHosei = v; }
+  double GetHoseiAngle() const { return HoseiAngle; }
+  void SetHoseiAngle(double v) { HoseiAngle = v; }
+
+  CStg2Incident* GetIncident() { return &Incident; }
+
+  // ---- Result list ----
+  // True when no result list exists (an empty list gives false).
+  bool IsResultEmpty() const { return ResultArray == nullptr; }
+  CHokyoResArray* GetHokyoResArray() const { return ResultArray; }
+  // The selected arrangement of the result list, null when none.
+  CHokyoPattern* GetSelectedHkPattern() const;
+
+  // ---- Areas ----
+  // Every area reset, named "範囲 %d" with i + 1 and given priority i + 1.
+  void ClearAreaData();
+  // Copies a into area i (0-9); other indexes do nothing.
+  void SetAreaSetting(int i, CHokyoArea* a);
+  // Null outside 0-9.
+  CHokyoArea* GetAreaPtrFromID(int i);
+  // The first area whose priority is p + 1; -1 when none.
+  int GetAreaIdFromPrioryNum(int p) const;
+  // Each area draws itself on the case's active planned ground.
+  void DrawArea(ViewInf* view, bool flag);
+  bool CheckSlideUpper();
+
+  // ---- Material ranges ----
+  int GetKikakuHaniSize() const { return KikakuHaniList.GetSize(); }
+  // Null outside the list.
+  CKikakuHani* GetKikakuHani(int i) const;
+  void ResetMatName();
+  int AddMatName(const char* kind, const char* material, const char* first, const char* last);
+  int IsUseableMatName(const char* kind, const char* material, CString* first, CString* last) const;
+  void CheckKohoType(int methodType, CKikaku* catalogue);
+  int GetKouzaiType(CKikaku* catalogue, int i);
+
+  // ---- Specification walk (needs the member-spec catalogue) ----
+  void ResetKikakuCount();
+  bool GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac* out);
+  bool IsAbleToCalc(KikakuPac* spec);
+  // Number of arrangement trials of the current settings.
+  int GetPatternSize();
+
+  // ---- Facing thickness of an arrangement ----
+  // Only with the facing check on (CHanManager::IsCalc(0)).
+  void SetHanAtusa(CCase* c, CHokyoPattern* p);
+
+  // ---- Dialogs ----
+  void KikaiJouhouDlgShow();
+  void ZairyouDlgShow();
+
+  // ---- Members (declaration order) ----
+  // Enumeration counters (working state, kept by Clear).
+  int KankakuIdx = 0;
+  int DanIdx = 0;
+  int KakudoIdx = 0;
+  int NagasaIdx = 0;
+  int ExtraIdx = 0;
+  int HaniIdx = 0;
+  int KeiIdx = 0;
+  CTypedPtrArray<CPtrArray, HanAtumiItem*> HanAtumiList;  // owned
+  double HanAtusaTrial = NO_VALUE;
+
+  double KankakuFrom;   // horizontal spacing SH range (m)
+  double KankakuTo;
+  double KankakuPitch;
+  int KankakuNini;      // 1: SH from KankakuList ("任意設定")
+  double KankakuList[5];
+  int DanFrom;          // number of rows n range
+  int DanTo;
+  int DanPitch;
+  double KakudoFrom;    // driving angle α range (degrees)
+  double KakudoTo;
+  double KakudoPitch;
+  int KakudoChokkaku;   // 1: perpendicular to the slope face
+  int UtnKatamuki;      // unit net: reduce the perpendicular angle
+  double UtnKatamukiKakudo;
+  double UtnKakudoMin;
+  int TateMode;         // 0 SV tied to SH, 1 fixed
+  double TateBairitu;
+  double TateKotei;
+  int NagasaMode;       // 0 total insertion length, 1 L2
+  double NagasaOld;     // file layout only
+  int MarumeOn;         // rounding of the total length
+  double MarumeTani;
+  double YochoVal;      // extra length (余長)
+  int YochoOn;
+  int TaisyoSuberi[3];  // registered slips A, B, C counted for L2
+  int L2Saiteki;
+  double LFrom;
+  double LTo;
+  double LPitch;
+  double Lmin;
+  double L2From;
+  double L2To;
+  double L2Pitch;
+  double L2min;
+  int HaitiKousei;      // non-zero: staggered arrangement (千鳥配置)
+  CStg2Incident Incident;
+  CHokyoArea Area[AREA_COUNT];
+  CTypedPtrArray<CPtrArray, CKikakuHani*> KikakuHaniList;  // owned
+
+  int UseFushoku;
+  int SakukouSelect;
+  double SakukouVal;
+  double Kyodo;
+  double Futyaku[3];
+  int UseParts;
+  int PartsSelect;
+  int PartsHani;
+  double PartsHaniY1;
+  double PartsHaniY2;
+  int SckId;
+  double Fsa[3];
+  double Myu;
+  double Ramda;
+  int TypeSendan;
+  int AlfaType;
+  int TeikoType;
+  int HikitomeType;
+  int HikinukiType;
+  double FixedAlfa;
+  double FixedAlfaCenterSlide;
+
+  // Non-frame block.
+  double NnfKokaAlpha;
+  int NnfNValue;
+  int NnfSoilType;
+  int NnfTableSet;
+  int NnfFaiIndex;
+  double Lmax;
+  int NnfSiteiKeisu;
+  int NnfUseFixedAlfa;
+  int HokyoHosei;
+  int ZeroHosei = 0;  // not set by Clear
+  double HoseiAngle;
+  int NnfChokkaku;
+  double NnfKakudo;
+  double NnfIdoatu[6];
+  double NnfChokkakuKakudo;
+  int NnfDansuu[6];
+  double NnfAlphaAdj[6];
+  double NnfAlpha[6];
+  double NnfCurIdoatu;
+  double NnfCurAlphaAdj;
+  double NnfCurAlpha;
+  int NnfChanged;
+  int NnfTryAll;
+
+  int ResultFilterFs;
+  int ResultFilterHan;
+  int SortKey[3];
+  CHokyoResArray* ResultArray = nullptr;  // owned
+  // Read from files of version 103 on (the legacy temporary state), never
+  // used otherwise; written as 0.
+  int Reserved = 0;
+  CHanArea HanArea[AREA_COUNT];
+};
