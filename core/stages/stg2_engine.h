@@ -135,6 +135,22 @@ class CStg2Engine : public CStgEngineBase {
   CHokyoResArray* GetHokyoResArray() const { return ResultArray; }
   // The selected arrangement of the result list, null when none.
   CHokyoPattern* GetSelectedHkPattern() const;
+  // Arrangement i of the result list; null outside the list or without one.
+  CHokyoPattern* GetResultAt(int i) const;
+  // 0 without a result list.
+  int GetResultCount() const;
+  // Forwarded to the result list; nothing (or -1, null) without one.
+  void SetSelectResult(int i);
+  int GetSelectResultId() const;
+  CHokyoPattern* GetSelectResultPtr() const;
+  // Sorts the result list by one key (1-based), ascending for order 0, with
+  // the load model the key is read for.
+  void SortCalcResult(int key, int order, int model);
+  // SortCalcResult with SortKey[0..2].
+  void SortSerial();
+  // The first arrangement of the result list that is registered for the
+  // next stages, null when none.
+  CHokyoPattern* GetRegisteredHkPattern() const;
 
   // ---- Areas ----
   // Every area reset, named "範囲 %d" with i + 1 and given priority i + 1.
@@ -159,12 +175,27 @@ class CStg2Engine : public CStgEngineBase {
   void CheckKohoType(int methodType, CKikaku* catalogue);
   int GetKouzaiType(CKikaku* catalogue, int i);
 
+  // ---- Trial counts ----
+  // Number of arrangement trials of the current settings for the case's
+  // construction method (GetPatternSizeTotal; method 0 without a case).
+  int GetPatternSize();
+  // Number of values of one dimension: 0 horizontal spacing, 1 rows,
+  // 2 angle, 3 length, 99 the method's own dimension (registered spacing
+  // patterns or SERAC spacing rules); any other dimension 0.
+  int GetPatternSize(int dim, int methodType) const;
+  // Number of arrangement trials of a construction method.
+  int GetPatternSizeTotal(int methodType) const;
+  // The same for display: an empty dimension counts as one value.
+  int GetPatternSizeTotalDummy(int methodType) const;
+  // Puts every range (SH, rows, angle, L, L2) in ascending order; a range
+  // with an end not set is left alone.
+  void Normalize();
+
   // ---- Specification walk (needs the member-spec catalogue) ----
+  // Starts the walk at the first diameter of the first material range.
   void ResetKikakuCount();
   bool GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac* out);
   bool IsAbleToCalc(KikakuPac* spec);
-  // Number of arrangement trials of the current settings.
-  int GetPatternSize();
 
   // ---- Facing thickness of an arrangement ----
   // Only with the facing check on (CHanManager::IsCalc(0)).
@@ -280,4 +311,15 @@ class CStg2Engine : public CStgEngineBase {
   // used otherwise; written as 0.
   int Reserved = 0;
   CHanArea HanArea[AREA_COUNT];
+
+ private:
+  // Deletes every thickness candidate and empties the list.
+  void HanAtumiListInit();
+  // The settings Copy takes over, without the material ranges.
+  void CopySettings(const CStg2Engine& src);
+  // The record without the result list, in either direction, at version.
+  void SerializeSettings(CArchive& ar, int version);
+  void SerializeMatNames(CArchive& ar, int version);
+  // Takes over what a fresh engine read from a whole record.
+  void TakeRead(CStg2Engine& read);
 };

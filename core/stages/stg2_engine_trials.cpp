@@ -1,0 +1,234 @@
+// The trial counts of the stage-2 engine and its walk over the member
+// specifications.
+#include "core/stages/stg2_engine.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "core/case/case.h"
+#include "core/stages/stg2_method_types.h"
+#include "platform/core/not_built.h"
+
+using namespace stg2;
+
+namespace {
+
+// Two values of a trial range closer than this are the same value.
+constexpr double kRangeTolerance = 1e-5;
+
+// Number of intermediate values from + k*pitch (k >= 1) that lie below to by
+// at least the tolerance. The values rise with k, so the count is found by
+// halving rather than by walking a range that a damaged file may make huge.
+long long IntermediateCount(double from, double to, double pitch) {
+  auto inside = [&](long long k) {
+    const double v = from + static_cast<double>(k) * pitch;
+    return v < to && std::fabs(to - v) >= kRangeTolerance;
+  };
+  long long lo = 0;        // inside(lo) holds (k = 0 stands for none)
+  long long hi = INT_MAX;  // counts beyond this are not told apart
+  if (inside(hi)) return hi;
+  while (hi - lo > 1) {
+    const long long mid = lo + (hi - lo) / 2;
+    if (inside(mid)) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
+}
+
+// Number of values of a range of doubles: from, the intermediate values, to.
+long long RangeCount(double from, double to, double pitch) {
+  if (from == to) return 1;
+  if (pitch <= 0) return 0;
+  return 2 + IntermediateCount(from, to, pitch);
+}
+
+// Number of values of a range of integers: from, every from + k*pitch below
+// to, then to.
+long long IntRangeCount(int from, int to, int pitch) {
+  if (from == to) return 1;
+  if (pitch <= 0) return 0;
+  const long long span = static_cast<long long>(to) - from;
+  return 2 + (span > 0 ? (span - 1) / pitch : 0);
+}
+
+int ClampCount(long long n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }
+
+long long AtLeastOne(long long n) { return std::max(1LL, n); }
+
+// The product of the counts, held at INT_MAX.
+int Product(std::initializer_list<long long> counts) {
+  long long total = 1;
+  for (long long n : counts) {
+    if (n <= 0) return 0;
+    total = total > INT_MAX / n ? static_cast<long long>(INT_MAX) + 1 : total * n;
+  }
+  return ClampCount(total);
+}
+
+int CountRegistered(const CDPoint* patterns, int count) {
+  int n = 0;
+  for (int i = 0; i < count; ++i)
+    if (patterns[i].flag != 0) ++n;
+  return n;
+}
+
+// The number of values of the four trial dimensions and of the method's own.
+struct Sizes {
+  long long s0, s1, s2, s3, s99;
+};
+
+Sizes DimensionSizes(const CStg2Engine& e, int methodType) {
+  return {e.GetPatternSize(0, methodType), e.GetPatternSize(1, methodType), e.GetPatternSize(2, methodType),
+          e.GetPatternSize(3, methodType), e.GetPatternSize(99, methodType)};
+}
+
+void SwapIfDescending(double& from, double& to) {
+  if (from != NO_VALUE && to != NO_VALUE && to < from) std::swap(from, to);
+}
+
+}  // namespace
+
+// ---- Trial counts ----
+
+int CStg2Engine::GetPatternSize() {
+  const CCase* c = GetCasePtr();
+  return GetPatternSizeTotal(c != nullptr ? c->GetKohoType() : 0);
+}
+
+int CStg2Engine::GetPatternSize(int dim, int methodType) const {
+  switch (dim) {
+    case 0: {
+      if (KankakuNini) {
+        int n = 0;
+        for (double v : KankakuList)
+          if (v > 0) ++n;
+        return n;
+      }
+      if (!(KankakuFrom > 0 && KankakuTo > 0)) return 0;
+      return ClampCount(RangeCount(KankakuFrom, KankakuTo, KankakuPitch));
+    }
+    case 1:
+      if (!(DanFrom > 0 && DanTo > 0)) return 0;
+      return ClampCount(IntRangeCount(DanFrom, DanTo, DanPitch));
+    case 2:
+      if (KakudoChokkaku == 1) return 1;
+      // 0 degrees is an angle like any other.
+      if (!(KakudoFrom >= 0 && KakudoTo >= 0)) return 0;
+      return ClampCount(RangeCount(KakudoFrom, KakudoTo, KakudoPitch));
+    case 3: {
+      const bool l2 = NagasaMode == 1;
+      const double from = l2 ? L2From : LFrom;
+      const double to = l2 ? L2To : LTo;
+      const double pitch = l2 ? L2Pitch : LPitch;
+      if (!(from > 0 && to > 0)) return 0;
+      return ClampCount(RangeCount(from, to, pitch));
+    }
+    case 99:
+      switch (methodType) {
+        case kMethodSerac:
+          switch (Incident.SeracRule) {
+            case 2: return CountRegistered(Incident.PatternSerac, 2);
+            case 3: return 2;
+            case 0:
+            case 1:
+            case 4: return 1;
+            default: return 0;
+          }
+        case kMethodUnitNet: return Incident.GetPatternUTN(HaitiKousei);
+        case kMethodGtf: return CountRegistered(Incident.PatternGTF, 3);
+        case kMethodEsNet: return Incident.GetPatternESN(HaitiKousei);
+        case kMethodEagleHold: return Incident.GetPatternEGH(HaitiKousei);
+        case kMethodHalu: return Incident.GetPatternHAL(HaitiKousei);
+        default: return 0;
+      }
+    default:
+      return 0;
+  }
+}
+
+int CStg2Engine::GetPatternSizeTotal(int methodType) const {
+  const auto [s0, s1, s2, s3, s99] = DimensionSizes(*this, methodType);
+  switch (methodType) {
+    case kMethodSerac:
+      return Product({AtLeastOne(s2), AtLeastOne(s3), s99});
+    case kMethodNonFrame: {
+      // The non-frame method tries six trials of one fixed arrangement at
+      // the engine's angle.
+      CStg2Engine trial;
+      trial.DanFrom = trial.DanTo = trial.DanPitch = 1;
+      trial.KakudoFrom = trial.KakudoTo = NnfKakudo;
+      trial.KakudoPitch = 1.0;
+      trial.KakudoChokkaku = 0;
+      trial.KankakuFrom = trial.KankakuTo = 1.73;
+      trial.KankakuPitch = 0.01;
+      trial.KankakuNini = 0;
+      trial.NagasaMode = 0;
+      trial.LFrom = trial.LTo = 1.0;
+      trial.Normalize();
+      return Product({6, trial.GetPatternSizeTotal(0)});
+    }
+    case kMethodUnitNet:
+    case kMethodGtf:
+    case kMethodEsNet:
+    case kMethodEagleHold:
+      return Product({s1, s2, s3, s99});
+    case kMethodHalu:
+      return Product({s1, AtLeastOne(s2), AtLeastOne(s3), s99});
+    default:
+      return Product({s0, s1, s2, s3});
+  }
+}
+
+int CStg2Engine::GetPatternSizeTotalDummy(int methodType) const {
+  const auto [s0, s1, s2, s3, s99] = DimensionSizes(*this, methodType);
+  switch (methodType) {
+    case kMethodSerac:
+      return Product({AtLeastOne(s2), AtLeastOne(s3), s99});
+    case kMethodUnitNet:
+    case kMethodGtf:
+    case kMethodEsNet:
+    case kMethodEagleHold:
+    case kMethodHalu:
+      return Product({AtLeastOne(s1), AtLeastOne(s2), AtLeastOne(s3), s99});
+    default:
+      return Product({AtLeastOne(s0), AtLeastOne(s1), AtLeastOne(s2), AtLeastOne(s3)});
+  }
+}
+
+void CStg2Engine::Normalize() {
+  SwapIfDescending(KankakuFrom, KankakuTo);
+  if (DanTo < DanFrom) std::swap(DanFrom, DanTo);
+  SwapIfDescending(KakudoFrom, KakudoTo);
+  SwapIfDescending(LFrom, LTo);
+  SwapIfDescending(L2From, L2To);
+}
+
+// ---- Specification walk ----
+
+void CStg2Engine::ResetKikakuCount() {
+  HaniIdx = 0;
+  KeiIdx = -1;
+}
+
+bool CStg2Engine::GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac* out) {
+  (void)specs;
+  (void)parts;
+  (void)out;
+  // The walk is over once every range was used.
+  if (HaniIdx < 0 || HaniIdx >= KikakuHaniList.GetSize()) return false;
+  NotBuiltYet("補強材の規格: 規格の列挙");
+  return false;
+}
+
+bool CStg2Engine::IsAbleToCalc(KikakuPac* spec) {
+  (void)spec;
+  NotBuiltYet("補強材の規格: 規格の確認");
+  return false;
+}
+
