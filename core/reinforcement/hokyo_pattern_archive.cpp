@@ -3,12 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/reinforcement/parts_pac.h"
+#include "estimate/model/esty_manager.h"
 #include "estimate/model/gaisan_res.h"
+#include "facing/check/han_manager.h"
 #include "facing/archive_fields.h"
 #include "platform/core/archive.h"
 #include "platform/core/not_built.h"
@@ -160,6 +163,7 @@ void CHokyoPattern::ArchiveGaisan(CArchive& ar, int v, int addToStandard) {
   standard += addToStandard;
   auto res = std::make_unique<CGaisanRes>();
   res->CreateGaisan(standard);
+  if (m_pCase) m_pCase->GetEstyManager()->LinkPointer(res.get());
   res->Serialize(ar, v);
   // Files before 1031 hold standard 3 in a form no longer used.
   if (v < 1031 && standard == 3) return;
@@ -176,6 +180,15 @@ void CHokyoPattern::ArchiveHan(CArchive& ar, int v) {
   }
   if (!ReadFlag(ar, "pattern facing flag out of range")) return;
   for (CHanResultArray& set : m_aryHanResult) {
+    if (m_pCase) {
+      // The case's facing conditions and product databases.
+      set.m_pJouken = &m_pCase->GetHanManager()->m_JoukenCalc;
+      set.m_pDBWaku = m_pCase->GetDBWaku();
+      set.m_pDBNiji = m_pCase->GetDBNiji();
+      set.m_pDBFuki = m_pCase->GetDBFuki();
+      set.m_pDBCjm = m_pCase->GetDBCjm();
+      set.m_pDBBask = m_pCase->GetDBBask();
+    }
     set.SetHaikinData("", "", "", m_dTateKankaku, m_dSuiheiKankaku, m_nDansuu, m_dKakudo);
     set.Serialize(ar, v);
   }

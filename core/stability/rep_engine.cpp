@@ -13,6 +13,7 @@
 #include "core/stability/rep_point.h"
 #include "platform/core/archive.h"
 #include "platform/core/no_value.h"
+#include "platform/core/not_built.h"
 
 namespace {
 
@@ -550,4 +551,8 @@ void CRepEngine::Commit(CRepEngine& tmp, int settingCount, bool readPassLine) {
       child->m_pCase = m_pCase;
     }
   if (m_pResultMesh || m_pChildMesh) HandMeshesToSetting();
+}
+
+void CRepEngine::KeisanSinglePoint(CRepPoint*, CSpSuberi*, CCase*, CHokyoPattern*, int, int) {
+  NotBuiltYet("すべり面の計算");
 }

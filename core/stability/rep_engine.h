@@ -13,6 +13,8 @@
 
 class CArchive;
 class CCase;
+class CHokyoPattern;
+class CSpSuberi;
 class CRepKey;
 class CRepMesh;
 class CRepPoint;
@@ -96,6 +98,10 @@ class CRepEngine {
   int GetSerialSize() const { return m_arySerial.GetSize(); }
   // Null for a negative index; otherwise the index must be within the list.
   CRepPoint* GetSerialAt(int index) const;
+
+  // Evaluates one slip surface of the case with the pattern for the stage
+  // and writes the result, its slip depth included, into out.
+  void KeisanSinglePoint(CRepPoint* out, CSpSuberi* surface, CCase* c, CHokyoPattern* pattern, int stage, int type);
 
   // Bounding box (top the larger y) of everything the settings and lines
   // show; false when nothing has a position.

@@ -1,0 +1,32 @@
+// The forces of one slice after a calculation, and, in the same layout, the
+// totals of a slice list. A new record is unset (every value NO_VALUE);
+// before a calculation the totals are cleared to 0.
+#pragma once
+
+#include "platform/core/no_value.h"
+
+struct RESULTSLICE {
+  double Fai = NO_VALUE;  // friction angle of the base (degrees)
+  double C = NO_VALUE;    // cohesion of the base
+  double A = NO_VALUE;    // area
+  double W = NO_VALUE;    // weight
+  double Alpha = NO_VALUE;  // base inclination (radians)
+  double L = NO_VALUE;    // base length
+  double T = NO_VALUE;    // driving force, ordinary loads
+  double Tq = NO_VALUE;   // driving force with the earthquake-condition loads
+  double Te = NO_VALUE;   // seismic driving term
+  double N = NO_VALUE;    // normal force, ordinary loads
+  double Nq = NO_VALUE;   // normal force with the earthquake-condition loads
+  double Ne = NO_VALUE;   // seismic reduction of the normal force
+  double U = NO_VALUE;    // pore-water force on the base
+  double S = NO_VALUE;    // resisting force
+  double Se = NO_VALUE;   // resisting force in earthquake
+  double Kaju[5] = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};    // ordinary loads
+  double KajuQ[5] = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};   // earthquake loads
+  double GyakuL = NO_VALUE;   // back-analysis: l of the slices whose strength is found
+  double GyakuNU = NO_VALUE;  // back-analysis: N - U of those slices
+  double GyakuS = NO_VALUE;   // back-analysis: S of the other slices
+
+  // Every value to v (NO_VALUE: unset, 0: cleared).
+  void Fill(double v);
+};
