@@ -6,8 +6,8 @@
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/stages/stg2_method_types.h"
-#include "platform/core/not_built.h"
 
 void CHokyoResArray::DeleteItemAll() {
   for (CHokyoPattern* p : *this) delete p;
@@ -22,14 +22,11 @@ CHokyoPattern* CHokyoResArray::GetHokyoPtn(int i) const {
 }
 
 void CHokyoResArray::SetD(CCase* c, double D) {
-  (void)D;
-  bool members = false;
-  for (const CHokyoPattern* p : *this)
-    if (p != nullptr && p->GetSize() > 0) members = true;
-  if (members) NotBuiltYet("補強材の削孔径");
   for (CHokyoPattern* p : *this) {
-    if (p != nullptr && p->IsHan() && c != nullptr && c->GetKohoType() != stg2::kMethodNonFrame)
-      p->CalcHanOne(c, 2, 1, 0);
+    if (p == nullptr) continue;
+    for (int i = 0; i < p->GetSize(); ++i)
+      if (CHokyozai* row = p->GetHokyozaiPtr(i)) row->SetSakkou(D);
+    if (p->IsHan() && c != nullptr && c->GetKohoType() != stg2::kMethodNonFrame) p->CalcHanOne(c, 2, 1, 0);
   }
 }
 

@@ -316,7 +316,7 @@ void CStg2Engine::DrawArea(ViewInf* view, bool flag) {
 
 void CStg2Engine::Draw(ViewInf* view, bool flag) {
   DrawArea(view, flag);
-  if (GetSelectResultPtr() != nullptr) NotBuiltYet("補強材配置の描画");
+  if (CHokyoPattern* p = GetSelectResultPtr()) p->Draw(view, GetCasePtr(), true, true);
 }
 
 bool CStg2Engine::CheckSlideUpper() {

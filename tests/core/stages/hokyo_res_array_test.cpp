@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/stages/stg2_engine.h"
 
 namespace {
@@ -53,6 +55,49 @@ TEST(HokyoResArray, SelectionAndAccess) {
   EXPECT_EQ(list.GetSize(), 0);
   EXPECT_EQ(list.GetSelectResultId(), 1);
   EXPECT_EQ(list.GetSelectResultPtr(), nullptr);
+}
+
+TEST(HokyoResArray, SortByOneKey) {
+  // Key 4 is the vertical spacing (code 3); the horizontal spacing tells the
+  // arrangements apart.
+  auto order = [](const CHokyoResArray& list) {
+    std::vector<double> out;
+    for (const CHokyoPattern* p : list) out.push_back(p->GetSuiheiKankaku());
+    return out;
+  };
+  auto make = [](OwningList& list, std::initializer_list<double> sv) {
+    Fill(list, sv);
+    for (int i = 0; i < list.GetSize(); ++i) list.GetHokyoPtn(i)->SetSuiheiKankaku(i + 1);
+  };
+
+  OwningList list;
+  make(list, {1.5, 1.0, 2.0, 1.2});
+  list.SortCalcResult(4, 0, 0);
+  EXPECT_EQ(Spacings(list), (std::vector<double>{1.0, 1.2, 1.5, 2.0}));
+  list.SortCalcResult(4, 1, 0);
+  EXPECT_EQ(Spacings(list), (std::vector<double>{2.0, 1.5, 1.2, 1.0}));
+
+  // Equal values never change places with each other, but the sort is not
+  // stable: 1 (first), 1 (second), 0 ascending ends 0, second, first.
+  OwningList three;
+  make(three, {1.0, 1.0, 0.0});
+  three.SortCalcResult(4, 0, 0);
+  EXPECT_EQ(order(three), (std::vector<double>{3, 2, 1}));
+  OwningList close;
+  make(close, {1.0, 1.0000005, 0.5});
+  close.SortCalcResult(4, 1, 0);  // descending: the near-equal pair keeps its order
+  EXPECT_EQ(order(close), (std::vector<double>{1, 2, 3}));
+}
+
+TEST(HokyoResArray, DrillingDiameterForEveryMember) {
+  CCase c;
+  OwningList list;
+  Fill(list, {1.0, 1.5});
+  for (int k = 0; k < 3; ++k) list.GetHokyoPtn(k % 2)->Add(new CHokyozai);
+  list.SetD(&c, 65.0);
+  for (const CHokyoPattern* p : list)
+    for (int i = 0; i < p->GetSize(); ++i) EXPECT_EQ(p->GetHokyozaiPtr(i)->GetSakkou(), 65.0);
+  EXPECT_EQ(list.GetHokyoPtn(0)->GetSize(), 2);
 }
 
 TEST(HokyoResArray, CopyObjectMakesDeepCopies) {

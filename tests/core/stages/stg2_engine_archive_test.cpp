@@ -4,12 +4,15 @@
 #include <cstring>
 #include <string>
 
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/kikaku_hani.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/no_value.h"
+#include "platform/core/ui.h"
 #include "tests/core/stages/stg2_sample.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
@@ -370,4 +373,60 @@ TEST(Stg2EngineArchive, ShortOrHostileRecordsLeaveTheEngineAsItWas) {
   }
   EXPECT_FALSE(e.IsResultEmpty());
   EXPECT_EQ(e.GetKikakuHani(0)->GetSyubetu(), "パイプ");
+}
+
+TEST(Stg2EngineArchive, ResultListIsStoredArrangementByArrangement) {
+  plat::ScopedHeadlessUi ui;
+  CCase source;
+  CStg2Engine* src = source.GetStg2EnginePtr();
+  const std::string settings = Record(*src);
+  CStg2Engine none;
+  src->CopyHokyoResArray(&none);
+  for (int j = 0; j < 2; ++j) {
+    auto* p = new CHokyoPattern;
+    p->SetTateKankaku(1.5 + j);
+    p->SetDansuu(4 + j);
+    p->SetFs(0, 1, 1.25 + j);
+    p->SetPtternNumber(7);
+    src->GetHokyoResArray()->Add(p);
+  }
+  src->GetResultAt(1)->SetRegist(1);
+  src->SetSelectResult(1);
+
+  // The settings, the count, then each arrangement's own record.
+  std::string patterns;
+  for (int j = 0; j < 2; ++j) {
+    DocVersion v(1209);
+    patterns += StoredWith([&](CArchive& ar) { src->GetResultAt(j)->Serialize(ar); });
+  }
+  const std::string bytes = Record(*src);
+  EXPECT_EQ(ToHex(bytes), ToHex(settings.substr(0, settings.size() - 4) + I(2) + patterns));
+
+  // Read into an engine of another case whose facing check is on: each
+  // arrangement is linked to that case, numbered by its place and offered
+  // its facing thickness (not in the program yet).
+  CCase target;
+  target.GetHanManager()->m_JoukenCalc.m_bCalc = 1;
+  CStg2Engine* e = target.GetStg2EnginePtr();
+  Read(*e, bytes, 1209);
+  ASSERT_EQ(e->GetResultCount(), 2);
+  for (int j = 0; j < 2; ++j) {
+    const CHokyoPattern* p = e->GetResultAt(j);
+    EXPECT_EQ(p->GetCasePtr(), &target);
+    EXPECT_EQ(p->GetPtternNumber(), j);
+    EXPECT_EQ(p->GetTateKankaku(), 1.5 + j);
+    EXPECT_EQ(p->GetDansuu(), 4 + j);
+    EXPECT_EQ(p->GetFs(0, 1), 1.25 + j);
+  }
+  EXPECT_EQ(e->GetRegisteredHkPattern(), e->GetResultAt(1));
+  EXPECT_EQ(e->GetSelectResultId(), -1);
+  EXPECT_EQ(ui->Shown().size(), 2u);
+
+  // A record cut inside an arrangement leaves the list that was there.
+  ui->ClearShown();
+  const std::string cut = bytes.substr(0, bytes.size() - patterns.size() / 2);
+  CStg2Engine* kept = source.GetStg2EnginePtr();
+  ExpectRefused(*kept, cut, 1209, "cut inside an arrangement");
+  EXPECT_EQ(kept->GetResultCount(), 2);
+  EXPECT_EQ(kept->GetSelectResultId(), 1);
 }

@@ -111,29 +111,21 @@ TEST(Stg2EngineCase, AreasAreDrawnOnThePlannedGround) {
   EXPECT_TRUE(dc.OpsOf(DrawOp::Kind::Line).empty());
 }
 
-TEST(Stg2EngineCase, SelectedArrangementAndFacingThicknessAreNotBuiltYet) {
+TEST(Stg2EngineCase, FacingThicknessOnlyWithTheFacingCheck) {
   plat::ScopedHeadlessUi ui;
   auto c = CaseWithGround({{0, 0}, {10, 0}, {20, 10}, {30, 10}});
   CStg2Engine* e = c->GetStg2EnginePtr();
   CHokyoPattern p;
 
-  // The facing check off: nothing to take over.
+  // The facing check off: nothing to take over, nothing said.
   e->SetHanAtusa(c.get(), &p);
   e->SetHanAtusa(nullptr, &p);
-  // No selected arrangement: only the areas are drawn.
-  CRecordingDC dc;
-  ViewInf view = testutil::MakeTestView(&dc, 0, 40, 40, 0, 500, 500);
-  e->Draw(&view, true);
   EXPECT_TRUE(ui->Shown().empty());
 
+  // On: the facing results of the arrangement are not in the program yet.
   c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
   e->SetHanAtusa(c.get(), &p);
-  CStg2Engine none;
-  e->CopyHokyoResArray(&none);
-  e->GetHokyoResArray()->Add(new CHokyoPattern);
-  e->SetSelectResult(0);
-  e->Draw(&view, true);
-  ASSERT_EQ(ui->Shown().size(), 2u);
+  ASSERT_EQ(ui->Shown().size(), 1u);
   EXPECT_EQ(ui->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0);
 }
 
