@@ -70,9 +70,13 @@ class CStg2Engine : public CStgEngineBase {
   // A narrower copy of the settings; returns this engine.
   CStg2Engine& operator=(const CStg2Engine& src);
   // Creates the result list when there is none and fills it with copies of
-  // src's arrangements, keeping their registered flags.
+  // src's arrangements, keeping their registered flags. Null src or this
+  // engine itself changes nothing.
   void CopyHokyoResArray(CStg2Engine* src);
-  // The result list (may be null).
+  // The result list: its count (0 without a list), then each arrangement
+  // (from document version 32). Read arrangements are linked to the case and
+  // numbered by their place; a count of 0 leaves no list. A failed read
+  // throws CArchiveException and keeps the list that was there.
   void SerializeResult(CArchive& ar);
 
   // ---- Accessors ----
@@ -161,18 +165,30 @@ class CStg2Engine : public CStgEngineBase {
   CHokyoArea* GetAreaPtrFromID(int i);
   // The first area whose priority is p + 1; -1 when none.
   int GetAreaIdFromPrioryNum(int p) const;
-  // Each area draws itself on the case's active planned ground.
+  // Each area draws itself on the case's active planned ground (names when
+  // flag).
   void DrawArea(ViewInf* view, bool flag);
+  // Whether the first area of priority 1 (in index order) faces the way the
+  // case's slope rises; a vertical or level area, no such area, or no case
+  // gives true.
   bool CheckSlideUpper();
 
   // ---- Material ranges ----
   int GetKikakuHaniSize() const { return KikakuHaniList.GetSize(); }
   // Null outside the list.
   CKikakuHani* GetKikakuHani(int i) const;
+  // Deletes every range.
   void ResetMatName();
+  // Appends a range (kind, material, first and last nominal diameter);
+  // returns its index.
   int AddMatName(const char* kind, const char* material, const char* first, const char* last);
+  // The diameters of the first range of that kind and material: 1, or 0
+  // with first and last left alone.
   int IsUseableMatName(const char* kind, const char* material, CString* first, CString* last) const;
+  // Deletes the ranges when the first one's material may not be used with
+  // the construction method; nothing without ranges.
   void CheckKohoType(int methodType, CKikaku* catalogue);
+  // The steel type of range i in the catalogue; -1 when not known.
   int GetKouzaiType(CKikaku* catalogue, int i);
 
   // ---- Trial counts ----
@@ -202,6 +218,7 @@ class CStg2Engine : public CStgEngineBase {
   void SetHanAtusa(CCase* c, CHokyoPattern* p);
 
   // ---- Dialogs ----
+  // The case's drilling-machine information and materials dialogs.
   void KikaiJouhouDlgShow();
   void ZairyouDlgShow();
 
