@@ -317,8 +317,9 @@ void CStg2Engine::SerializeResult(CArchive& ar) {
     auto p = std::make_unique<CHokyoPattern>();
     p->SetCasePtr(c);
     p->Serialize(ar);
-    CHokyoPattern* pattern = p.release();
+    CHokyoPattern* pattern = p.get();
     list->Add(pattern);
+    p.release();
     SetHanAtusa(c, pattern);
     pattern->SetPtternNumber(j);
     if (pattern->IsHan() && c != nullptr && c->GetKohoType() != kMethodNonFrame) pattern->CalcHanOne(c, 2, 1, 0);
