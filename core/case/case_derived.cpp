@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/case/slide_angle.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/plane_geometry.h"
@@ -68,17 +69,6 @@ namespace {
 
 constexpr double kToDegrees = 180.0 / HALF_TURN;
 
-// One part of the slip surface: 0 straight, 1 first slice of an arc group,
-// 2 a further slice of the same arc group; a vertical part (an end face)
-// has equal left and right x.
-struct SlideSegment {
-  int type;
-  double left;
-  double right;
-  double length;
-  bool IsVertical() const { return left == right; }
-};
-
 }  // namespace
 
 void CCase::CalcSlideInfo(int slip, double& chordAngle, double& designAngle) {
@@ -107,7 +97,7 @@ void CCase::CalcSlideInfo2(int slip, double& chordAngle, double& designAngle, Po
   // The slices give the parts of the surface.
   CSliceList slices;
   slices.CreateSlice(this, nullptr, nullptr, surface);
-  std::vector<SlideSegment> segs;
+  std::vector<SlideSegment> parts;
   CSlice* first = nullptr;
   CSlice* last = nullptr;
   const CArc* previousArc = nullptr;
@@ -123,17 +113,15 @@ void CCase::CalcSlideInfo2(int slip, double& chordAngle, double& designAngle, Po
     } else {
       previousArc = nullptr;  // a straight slice ends the arc group
     }
-    segs.push_back({type, slice->GetLeftX(), slice->GetRightX(), slice->GetLength()});
+    parts.push_back({type, slice->GetLeftX(), slice->GetRightX(), slice->GetLength()});
   }
-  if (segs.empty()) return;
-
-  auto y = [surface](double x) { return surface->GetY(x); };
+  if (parts.empty()) return;
 
   // End faces above the first and the last slice, not above the surface's top.
   double top = NO_VALUE;
   double lowest = NO_VALUE;
   surface->RangeY(top, lowest);
-  auto faceDepth = [&](CSlice* slice, double x, double depth) {
+  auto faceDepth = [top](CSlice* slice, double x, double depth) {
     if (depth > 0) {
       const double bottom = slice->GetBottomY(x);
       if (bottom + depth > top) depth = std::max(top - bottom, 0.0);
@@ -141,9 +129,22 @@ void CCase::CalcSlideInfo2(int slip, double& chordAngle, double& designAngle, Po
     return depth;
   };
   const double headDepth = faceDepth(first, first->GetLeftX(), first->GetDepthLeft());
-  if (headDepth > 1e-7) segs.insert(segs.begin(), {0, first->GetLeftX(), first->GetLeftX(), headDepth});
+  if (headDepth > 1e-7) parts.insert(parts.begin(), {0, first->GetLeftX(), first->GetLeftX(), headDepth});
   const double tailDepth = faceDepth(last, last->GetRightX(), last->GetDepthRight());
-  if (tailDepth > 1e-7) segs.push_back({0, last->GetRightX(), last->GetRightX(), tailDepth});
+  if (tailDepth > 1e-7) parts.push_back({0, last->GetRightX(), last->GetRightX(), tailDepth});
+
+  AnalyseSlideSegments(std::move(parts), surface, IsRightUpper(), angleTol, minTolPercent, minSteepPercent,
+                       segments, record, chordAngle, designAngle);
+  m_stg2.SetFixedAlfaCenterSlide(designAngle != NO_VALUE ? RoundValue(designAngle, 0) : NO_VALUE);
+}
+
+void AnalyseSlideSegments(std::vector<SlideSegment> segs, CSpSuberi* surface, bool rightUpper, double angleTol,
+                          double minTolPercent, double minSteepPercent, PolyLine3D& segments,
+                          CStg2Incident& record, double& chordAngle, double& designAngle) {
+  chordAngle = NO_VALUE;
+  designAngle = NO_VALUE;
+  if (!surface || segs.empty()) return;
+  auto y = [surface](double x) { return surface->GetY(x); };
 
   auto mergeInto = [&](size_t i) {
     segs[i - 1].right = segs[i].right;
@@ -175,15 +176,14 @@ void CCase::CalcSlideInfo2(int slip, double& chordAngle, double& designAngle, Po
   }
   if (segs.empty()) return;
 
-  const bool rightUpper = IsRightUpper();
   const int n = static_cast<int>(segs.size());
-  auto sign = [rightUpper](double degrees) { return rightUpper ? degrees : -degrees; };
   {
     const SlideSegment& s0 = segs.front();
     const SlideSegment& sn = segs.back();
     CDPoint a(s0.left, y(s0.left) + (s0.IsVertical() ? s0.length : 0));
     CDPoint b(sn.right, y(sn.right) + (sn.IsVertical() ? sn.length : 0));
-    chordAngle = sign(MyAtan(&a, &b) * kToDegrees);
+    const double degrees = MyAtan(&a, &b) * kToDegrees;
+    chordAngle = rightUpper ? degrees : -degrees;
   }
 
   // The scan starts at the head of the surface.
@@ -251,7 +251,7 @@ void CCase::CalcSlideInfo2(int slip, double& chordAngle, double& designAngle, Po
   if (!(total > 0)) return;
 
   int method, from, to;
-  if (RoundValue(nearLength / total * 100, 1) >= minTolPercent && nearFirst >= 0) {
+  if (nearFirst >= 0 && RoundValue(nearLength / total * 100, 1) >= minTolPercent) {
     designAngle = nearAngle;
     method = 0;
     from = nearFirst;
@@ -270,7 +270,6 @@ void CCase::CalcSlideInfo2(int slip, double& chordAngle, double& designAngle, Po
   record.SlideInfoIdx[2] = from;
   record.SlideInfoIdx[3] = to;
   record.SlideInfoIdx[4] = method;
-  m_stg2.SetFixedAlfaCenterSlide(designAngle != NO_VALUE ? RoundValue(designAngle, 0) : NO_VALUE);
 }
 
 // ---- Safety factors after reinforcement ----

@@ -4,11 +4,13 @@
 // zone.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/case/slide_angle.h"
 #include "core/geometry/polylines.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/ground_line.h"
@@ -129,6 +131,100 @@ TEST(CaseSlideInfo, ShortFormResetsTheSameWay) {
   EXPECT_EQ(design, NO_VALUE);
   EXPECT_EQ(c->GetStg2EnginePtr()->GetFixedAlfaCenterSlide(), NO_VALUE);
   EXPECT_TRUE(ui->Shown().empty());
+}
+
+// The analysis of given parts. Both bent surfaces below have four slices of
+// length √13 and two straight runs of 2√13: a steep one at 56.31° (atan 6/4)
+// from the head and a flat one at 33.69° (atan 4/6); the chord is 45°.
+struct SlideRun {
+  PolyLine3D points;
+  CStg2Incident record;
+  double chord = 1, design = 2;
+  void Run(std::vector<SlideSegment> parts, CSpSuberi* surface, bool rightUpper, double tol, double minNear,
+           double minSteep) {
+    record.InitTemporary();
+    AnalyseSlideSegments(std::move(parts), surface, rightUpper, tol, minNear, minSteep, points, record, chord,
+                         design);
+  }
+  std::vector<int> Idx() const { return {std::begin(record.SlideInfoIdx), std::end(record.SlideInfoIdx)}; }
+};
+
+const double kRoot13 = std::sqrt(13.0);
+
+TEST(CaseSlideAngle, BentSurfaceChoosesByTheShares) {
+  std::unique_ptr<CSpSuberi> surface(Slip({{0, 10}, {4, 4}, {10, 0}}));
+  auto parts = [] {
+    return std::vector<SlideSegment>{{0, 0, 2, kRoot13}, {0, 2, 4, kRoot13}, {0, 4, 7, kRoot13}, {0, 7, 10, kRoot13}};
+  };
+  const double steepAngle = std::atan2(6.0, 4.0) * 180 / 3.1415926536;
+  const double chord = 45 * 3.14159265358979 / 3.1415926536;
+
+  // Steep share 50 % reaches 30 %: the steep run decides.
+  SlideRun r;
+  r.Run(parts(), surface.get(), false, 5, 50, 30);
+  EXPECT_NEAR(r.chord, chord, 1e-9);
+  EXPECT_NEAR(r.design, steepAngle, 1e-6);
+  EXPECT_EQ(r.Idx(), (std::vector<int>{-1, -1, 0, 1, 2}));
+  EXPECT_NEAR(r.record.SlideInfoVal[0], 2 * kRoot13, 1e-9);  // steep
+  EXPECT_NEAR(r.record.SlideInfoVal[1], 2 * kRoot13, 1e-9);  // flat
+  EXPECT_EQ(r.record.SlideInfoVal[2], 0);                    // near the chord
+  EXPECT_NEAR(r.record.SlideInfoVal[3], 4 * kRoot13, 1e-9);  // total
+  ASSERT_EQ(r.points.GetSize(), 3);
+  EXPECT_NEAR(r.points[0]->x, 0, 1e-12);
+  EXPECT_NEAR(r.points[0]->y, 10, 1e-6);
+  EXPECT_NEAR(r.points[0]->z, 2 * kRoot13, 1e-9);
+  EXPECT_NEAR(r.points[1]->x, 4, 1e-12);
+  EXPECT_NEAR(r.points[1]->y, 4, 1e-6);
+  EXPECT_NEAR(r.points[2]->x, 10, 1e-12);
+
+  // Below the smallest steep share: the chord.
+  SlideRun chordOnly;
+  chordOnly.Run(parts(), surface.get(), false, 5, 50, 60);
+  EXPECT_NEAR(chordOnly.design, chord, 1e-9);
+  EXPECT_EQ(chordOnly.Idx(), (std::vector<int>{-1, -1, 0, 2, 1}));
+
+  // Every part within the tolerance: the near-chord range covers them all.
+  SlideRun near;
+  near.Run(parts(), surface.get(), false, 15, 50, 30);
+  EXPECT_NEAR(near.design, chord, 1e-6);
+  EXPECT_EQ(near.Idx(), (std::vector<int>{0, 2, 0, 2, 0}));
+  EXPECT_NEAR(near.record.SlideInfoVal[2], 4 * kRoot13, 1e-9);
+}
+
+TEST(CaseSlideAngle, SlopeRisingToTheRightIsScannedFromItsHead) {
+  std::unique_ptr<CSpSuberi> surface(Slip({{0, 0}, {6, 4}, {10, 10}}));
+  SlideRun r;
+  r.Run({{0, 0, 3, kRoot13}, {0, 3, 6, kRoot13}, {0, 6, 8, kRoot13}, {0, 8, 10, kRoot13}}, surface.get(), true, 5, 50,
+        30);
+  EXPECT_NEAR(r.chord, 45, 1e-6);
+  EXPECT_NEAR(r.design, std::atan2(6.0, 4.0) * 180 / 3.1415926536, 1e-6);
+  EXPECT_EQ(r.Idx(), (std::vector<int>{-1, -1, 0, 1, 2}));
+  ASSERT_EQ(r.points.GetSize(), 3);
+  EXPECT_NEAR(r.points[0]->x, 10, 1e-12);  // the head first
+  EXPECT_NEAR(r.points[1]->x, 6, 1e-12);
+  EXPECT_NEAR(r.points[2]->x, 0, 1e-12);
+}
+
+TEST(CaseSlideAngle, ArcGroupsMergeAndStrayFacesGo) {
+  // A straight surface at 45°: a face above its head that is not part of
+  // it, three slices of one arc group, and a straight slice.
+  std::unique_ptr<CSpSuberi> surface(Slip({{0, 10}, {10, 0}}));
+  const double r2 = std::sqrt(2.0);
+  SlideRun r;
+  r.Run({{0, 0, 0, 2}, {1, 0, 2, 2 * r2}, {2, 2, 5, 3 * r2}, {2, 5, 6, r2}, {0, 6, 10, 4 * r2}}, surface.get(), false,
+        1, 50, 30);
+  ASSERT_EQ(r.points.GetSize(), 3);
+  EXPECT_NEAR(r.points[0]->z, 6 * r2, 1e-9);  // the arc group as one part
+  EXPECT_NEAR(r.points[1]->x, 6, 1e-12);
+  EXPECT_NEAR(r.points[1]->z, 4 * r2, 1e-9);  // an arc part and a straight part stay apart
+  EXPECT_EQ(r.Idx(), (std::vector<int>{0, 2, 0, 2, 0}));
+  EXPECT_NEAR(r.record.SlideInfoVal[3], 10 * r2, 1e-9);
+
+  SlideRun none;
+  none.Run({}, surface.get(), false, 1, 50, 30);
+  EXPECT_EQ(none.chord, NO_VALUE);
+  EXPECT_EQ(none.design, NO_VALUE);
+  EXPECT_EQ(none.points.GetSize(), 0);
 }
 
 // ---- Safety factors after reinforcement ----
