@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -196,4 +197,87 @@ TEST(Hokyozai, StaticOptionsAndTheStoredRowNumberFlag) {
   CHokyozai::SetNoEffectZone(1.0);
   EXPECT_EQ(CHokyozai::GetNoEffectZone(), 1.0);
   CHokyozai::SetNoEffectZone(0.0);
+}
+
+namespace {
+
+// A row along the x axis from 0 to `end` whose slip list 0 holds intervals
+// [x0, x1] with their side and stratum.
+struct Piece {
+  double x0, x1;
+  int side, tiso;
+  double noEffect;
+};
+
+std::unique_ptr<CHokyozai> AxisRow(double end, std::initializer_list<Piece> master,
+                                   std::initializer_list<Piece> slip) {
+  auto r = std::make_unique<CHokyozai>();
+  r->SetTopBottom(CDPoint(0, 0), CDPoint(end, 0));
+  for (const Piece& p : master) r->GetKukanMaster()->Add(Kukan(CDPoint(p.x0, 0), CDPoint(p.x1, 0), 0, p.tiso));
+  for (const Piece& p : slip) {
+    CHkKukan* k = Kukan(CDPoint(p.x0, 0), CDPoint(p.x1, 0), p.side, p.tiso);
+    k->m_dNoEffect = p.noEffect;
+    r->GetKukanList(0)->Add(k);
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST(Hokyozai, L1AndL2OfASplitInterval) {
+  auto r = AxisRow(5, {{0, 2, 0, 0, 0}, {2, 5, 0, 1, 0}},
+                   {{0, 2, 0, 0, 0}, {2, 3, 0, 1, 0}, {3, 5, 1, 1, 0}});
+  EXPECT_EQ(r->FindSlideCrossId(0), 2);
+  EXPECT_DOUBLE_EQ(r->GetMoveLength(0), 3.0);
+  EXPECT_DOUBLE_EQ(r->GetBaseLength(0), 2.0);
+  double L1, L2;
+  EXPECT_EQ(r->GetEachL1L2(0, 1, L1, L2), 1);
+  EXPECT_DOUBLE_EQ(L1, 1.0);
+  EXPECT_DOUBLE_EQ(L2, 2.0);
+  EXPECT_EQ(r->GetEachL1L2(0, -1, L1, L2), 1);
+  EXPECT_DOUBLE_EQ(L1, 3.0);
+  EXPECT_DOUBLE_EQ(L2, 2.0);
+  EXPECT_EQ(r->GetEachL1L2(0, 3, L1, L2), 0);
+  EXPECT_DOUBLE_EQ(r->GetKukanL1(0, 1), 1.0);
+  EXPECT_DOUBLE_EQ(r->GetKukanL1(0, 2), 0.0);
+  EXPECT_DOUBLE_EQ(r->GetKukanL2(0, 2), 2.0);
+  EXPECT_EQ(r->GetKukanL2(0, 3), NO_VALUE);
+  EXPECT_EQ(r->GetKukanLength(1, 0), NO_VALUE);
+}
+
+TEST(Hokyozai, MembersThatDoNotCrossTheSlip) {
+  // Ends above a slip surface that lies under its head: all L1.
+  auto above = AxisRow(5, {{0, 2, 0, 0, 0}, {2, 5, 0, 1, 0}}, {{0, 2, 0, 0, 0}, {2, 5, 0, 1, 0}});
+  EXPECT_EQ(above->FindSlideCrossId(0), -1);
+  EXPECT_DOUBLE_EQ(above->GetMoveLength(0), 5.0);
+  EXPECT_DOUBLE_EQ(above->GetBaseLength(0), 0.0);
+  // Head beyond the slip surface's extent: all L2.
+  auto beyond = AxisRow(5, {{0, 2, 0, 0, 0}, {2, 5, 0, 1, 0}}, {{0, 2, 1, 0, 0}, {2, 5, 1, 1, 0}});
+  EXPECT_EQ(beyond->FindSlideCrossId(0), -1);
+  EXPECT_DOUBLE_EQ(beyond->GetMoveLength(0), 0.0);
+  EXPECT_DOUBLE_EQ(beyond->GetBaseLength(0), 5.0);
+}
+
+TEST(Hokyozai, NoEffectZoneAndRoundingDifference) {
+  auto r = AxisRow(2, {}, {{0, 0.4, 0, 0, 0.4}, {0.4, 1.2, 0, 1, 0.6}, {1.2, 2, 1, 1, 0}});
+  double z1, z2;
+  EXPECT_TRUE(r->GetLengthNoEffectZone(0, z1, z2));
+  EXPECT_DOUBLE_EQ(z1, 1.0);
+  EXPECT_DOUBLE_EQ(z2, 0.0);
+  EXPECT_DOUBLE_EQ(r->GetKukanLength(0, 1, true), 0.2);
+  EXPECT_DOUBLE_EQ(r->GetKukanL1(0, 1, true), 0.8 - 0.6);
+  auto none = AxisRow(2, {}, {{0, 2, 0, -1, 0.5}});  // outside every stratum
+  EXPECT_FALSE(none->GetLengthNoEffectZone(0, z1, z2));
+  EXPECT_EQ(z1, NO_VALUE);
+  EXPECT_EQ(z2, NO_VALUE);
+
+  // L1 = 1.0002 prints as 1.000, its three intervals as 0.333 each: the
+  // first of the equal intervals takes the 0.001.
+  auto gosa = AxisRow(2, {}, {{0, 0.3334, 0, 0, 0}, {0.3334, 0.6668, 0, 1, 0}, {0.6668, 1.0002, 0, 2, 0},
+                              {1.0002, 2, 1, 2, 0}});
+  double diff = 0;
+  EXPECT_EQ(gosa->GetGosaKukanL1(0, diff), 0);
+  EXPECT_NEAR(diff, 0.001, 1e-12);
+  EXPECT_EQ(gosa->GetGosaKukanL2(0, diff), -1);
+  EXPECT_EQ(diff, 0.0);
 }
