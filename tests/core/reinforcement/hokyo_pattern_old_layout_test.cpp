@@ -10,6 +10,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/reinforcement/kikaku_version.h"
 #include "core/reinforcement/parts_pac.h"
 #include "estimate/model/gaisan_res.h"
 #include "facing/check/han_manager.h"
@@ -67,7 +68,48 @@ const std::string kPattern1112 = H({
     "00000000",  // span shapes
 });
 
+// Version 680: a counted spec pack with the old records (a pre-700 steel list
+// read through the spec-file version), the length condition, ΣLB, the
+// estimate and facing flags, the shear type and the texts.
+const std::string kPre700SteelList =
+    "00000000 00000000 FFFFFFFF " + Rep("00000000", 13) + Rep("00 00 00 " + kNV + " FFFFFFFF", 21);
+const std::string kPattern680 = H({
+    "01000000", "00000000", S("A"),                                                             // kind
+    "00000000", S("B"), "0C000000", Rep(kNV, 24), kD1, kD2, kD4, kD5, kD0_5, "00000000", S("r"),  // material
+    S("D"), kD1, kD2, kD3, kD4, kD5, kD65, kPre700SteelList, "01000000",                         // size, flag
+    "01000000 01000000", kD1_5, kD2, "01000000", kD10, kD5, kD25, kD1, kD2, Rep(kNV, 4),           // values, Fs
+    "00000000",                                                                                 // no rows
+    "00000000 00000000 00000000", S("I"), S("R"),  // estimate flag, shear type, facing flag, texts
+});
+
 }  // namespace
+
+TEST(HokyoPatternOldLayout, Version680ReadsTheLaterOldFields) {
+  const int savedVer = _talGetKikakuVer();
+  _talSetKikakuVer(106);
+  CHokyoPattern p;
+  LoadAt(p, kPattern680, 680);
+  _talSetKikakuVer(savedVer);
+  const KikakuPac* k = p.GetKikakuPacPtr(0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->Zai.m_strBikou, CString("r"));
+  EXPECT_EQ(k->Zai.m_nUseFushoku, 0);
+  EXPECT_EQ(k->Kei.GetKouzaiType(), 0);
+  EXPECT_EQ(k->UseFushoku, 1);
+  EXPECT_EQ(p.GetKentouL(), 5.0);
+  EXPECT_EQ(p.GetSigmaLB(), 25.0);  // stored from 414: not recomputed
+  EXPECT_EQ(p.GetTypeSendan(), 0);
+  EXPECT_EQ(p.GetInfoText(), CString("I"));
+  EXPECT_EQ(p.GetRemark(), CString("R"));
+  EXPECT_EQ(p.GetGaisanRes(), nullptr);
+  EXPECT_EQ(p.GetPr(0, 0), NO_VALUE);  // from 804 on
+}
+
+TEST(HokyoPatternOldLayout, OldLayoutRefusesEveryTruncation) {
+  ExpectEveryTruncationRefused<CHokyoPattern>(
+      kPattern153, 153, [](CHokyoPattern& x) { x.SetRemark("before"); },
+      [](CHokyoPattern& x) { return StoreAt(x, 1209); });
+}
 
 TEST(HokyoPatternOldLayout, Version153ConvertsTheOldestRecords) {
   CHokyoPattern p;
