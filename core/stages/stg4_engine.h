@@ -120,7 +120,9 @@ class CStg4Engine : public CStgEngineBase {
   // Gives every step of list mode a new terrain and water line.
   void CreateTikeiOnly(int mode);
   // Excavation elevation that belongs to a member head for the settings of
-  // mode (0-2) on the planned terrain. Needs the member's top and bottom.
+  // mode (0-2) on the planned terrain: the head less the height difference,
+  // or the point one slope length down the terrain's face from the head, in
+  // the direction the member points. NO_VALUE without a member.
   double GetHyoukou(int mode, CDPoint head, CSpTikei* terrain, CHokyozai* member);
   // The same with the member's top and bottom points given.
   double GetHyoukou(int mode, CDPoint head, CSpTikei* terrain, CDPoint top, CDPoint bottom);

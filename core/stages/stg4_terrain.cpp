@@ -12,10 +12,10 @@
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/water_line.h"
 #include "core/stages/stg4_engine.h"
-#include "platform/core/not_built.h"
 
 namespace {
 
@@ -190,9 +190,9 @@ void CStg4Engine::RebuildTikeiAll() {
 
 // ---- Excavation elevation of a member ----
 
-double CStg4Engine::GetHyoukou(int, CDPoint, CSpTikei*, CHokyozai*) {
-  NotBuiltYet("補強材の頭部と先端");
-  return NO_VALUE;
+double CStg4Engine::GetHyoukou(int mode, CDPoint head, CSpTikei* terrain, CHokyozai* member) {
+  if (!member) return NO_VALUE;
+  return GetHyoukou(mode, head, terrain, member->GetTopPoint(), member->GetBottomPoint());
 }
 
 double CStg4Engine::GetHyoukou(int mode, CDPoint head, CSpTikei* terrain, CDPoint top, CDPoint bottom) {

@@ -8,6 +8,7 @@
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
@@ -40,7 +41,7 @@ std::unique_ptr<CCase> CaseWithMembers(int members) {
   auto c = std::make_unique<CCase>();
   c->CreateBasicShapeSet();
   auto* pattern = new CHokyoPattern;
-  for (int i = 0; i < members; ++i) pattern->Add(nullptr);
+  for (int i = 0; i < members; ++i) pattern->Add(new CHokyozai);
   c->SetHkPattern(pattern, true);
   return c;
 }

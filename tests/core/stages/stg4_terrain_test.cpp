@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "core/case/case.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/water_line.h"
 #include "core/stages/stg4_engine.h"
-#include "platform/core/ui.h"
 #include "tests/core/stages/stg4_fixtures.h"
 
 using stg4_test::CutCase;
@@ -279,11 +279,15 @@ TEST(Stg4TerrainTest, ExcavationElevationOfAMemberHead) {
   e->SetHikou(2, 0.5);
   EXPECT_EQ(e->GetHyoukou(2, CDPoint(17, 3), t, CDPoint(17, 3), CDPoint(27, -2)), 2.5);
 
-  // Without the member row class the public form reports that and gives no
-  // elevation.
-  plat::ScopedHeadlessUi ui;
-  EXPECT_EQ(e->GetHyoukou(2, CDPoint(17, 3), t, nullptr), NO_VALUE);
-  EXPECT_EQ(ui->Shown().size(), 1u);
+  // The member row gives its own top and bottom.
+  CHokyozai member;
+  member.SetTopBottom(CDPoint(18, 4), CDPoint(28, -1));
+  e->SetSyanaga(1, r2);
+  EXPECT_NEAR(e->GetHyoukou(1, CDPoint(17, 3), t, &member), 2.0, 1e-9);
+  member.SetTopBottom(CDPoint(17, 3), CDPoint(7, -2));
+  e->SetSyanaga(1, 3 * r2 + 5e-5);
+  EXPECT_NEAR(e->GetHyoukou(1, CDPoint(17, 3), t, &member), -5e-5 / r2, 1e-9);
+  EXPECT_EQ(e->GetHyoukou(1, CDPoint(17, 3), t, nullptr), NO_VALUE);
 }
 
 TEST(Stg4TerrainTest, ToeOfAnExcavationFace) {
