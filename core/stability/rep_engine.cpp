@@ -556,3 +556,9 @@ void CRepEngine::Commit(CRepEngine& tmp, int settingCount, bool readPassLine) {
 void CRepEngine::KeisanSinglePoint(CRepPoint*, CSpSuberi*, CCase*, CHokyoPattern*, int, int) {
   NotBuiltYet("すべり面の計算");
 }
+
+void CRepEngine::SortSerial(int) {
+  // An empty list is in every order already.
+  if (m_arySerial.GetSize() == 0) return;
+  NotBuiltYet("検索結果の並べ替え");
+}
