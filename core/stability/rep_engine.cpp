@@ -605,3 +605,9 @@ CSpSuberiWork* CRepEngine::GetSuberiMinFs(int condition) {
   }
   return chosen ? chosen->GetSlide() : nullptr;
 }
+
+void CRepEngine::SortSerial(int) {
+  // An empty list is in every order already.
+  if (m_arySerial.GetSize() == 0) return;
+  NotBuiltYet("検索結果の並べ替え");
+}

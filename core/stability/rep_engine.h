@@ -79,6 +79,10 @@ class CRepEngine {
   int GetSortNum() const { return m_nSortNum; }
   void SetSortFlg(int flag) { m_nSortFlg = flag; }
   int GetSortFlg() const { return m_nSortFlg; }
+  // Reorders the result list by the sort key's value for load case load
+  // (2 counts as 0): descending with sort flag 1, ascending with 0; a
+  // negative key restores the serial order.
+  void SortSerial(int load);
 
   // ---- Results ----
   // The engine owns a mesh handed over; a different previous mesh is deleted
