@@ -11,6 +11,7 @@
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "estimate/model/tanka_kouzai.h"
@@ -34,17 +35,17 @@ struct SpecItem {
 };
 
 // The next specification of the stage-2 walk; accepted tells whether the
-// arrangement calculation can use it. The engine copies each record into a
-// specification pack (KikakuPac), which comes with the member-spec catalogue
-// together with the walk itself. Until then the engine hands out no record,
-// the walk is asked without a pack and ends at its first step; this is the
-// one place that will create the pack and read it into item.
+// arrangement calculation can use it.
 bool NextSpec(CStg2Engine& engine, CKikaku* specs, CPartsPeculiar* parts, SpecItem& item, bool& accepted) {
-  KikakuPac* pack = nullptr;
-  if (!engine.GetNextKikaku(specs, parts, pack)) return false;
-  accepted = engine.IsAbleToCalc(pack);
-  item = SpecItem();
-  return false;
+  KikakuPac pack;
+  if (!engine.GetNextKikaku(specs, parts, &pack)) return false;
+  accepted = engine.IsAbleToCalc(&pack);
+  item.kind = pack.Syu.m_strName;
+  item.material = pack.Zai.m_strName;
+  item.diameter = pack.Kei.m_strName;
+  item.drillHole = pack.Kei.m_dSakkou;
+  item.price = pack.Kei.m_TankaKouzai;
+  return true;
 }
 
 // The stratum polygons of a ground line; null when the shape is none or has
