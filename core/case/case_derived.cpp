@@ -15,6 +15,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/polylines.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
 #include "core/stability/calc_driver.h"
@@ -367,9 +368,4 @@ int CCase::IsNoEffectZone() {
   return holds ? 1 : 0;
 }
 
-void CCase::SetNoEffectZone() {
-  // The zone length handed to every member row: 1.0 m while the condition
-  // holds, 0.0 (no zone) otherwise. The member rows keep it class-wide.
-  const double length = IsNoEffectZone() ? 1.0 : 0.0;
-  static_cast<void>(length);
-}
+void CCase::SetNoEffectZone() { CHokyozai::SetNoEffectZone(IsNoEffectZone() ? 1.0 : 0.0); }

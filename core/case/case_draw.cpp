@@ -3,6 +3,7 @@
 // slice information of the current slip surface and the table of soil
 // constants; and the repair of the grid settings.
 #include <algorithm>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/case/show_info.h"

@@ -23,6 +23,7 @@ class CCase;
 class CGaisanRes;
 class CHokyozai;
 class CPartsPeculiar;
+class CUIntArray;
 class KikakuPac;
 class PartsPac;
 class PolyLineArray2D;
@@ -40,8 +41,12 @@ class CHokyoPattern : public CObject {
   // ---- Storage and copying ----
   // At the document version (the layout of 700 on; older files through
   // Serialize7). Set the case first when reading. A short or corrupt record
-  // throws CArchiveException.
+  // throws CArchiveException and leaves the pattern as it was.
   void Serialize(CArchive& ar) override;
+  // The layout of files before 700 (reading converts; an estimate read in it
+  // is dropped).
+  void Serialize7(CArchive& ar);
+  // The two pack lists; reading replaces a list only when it was read whole.
   void SerializeKikakuPac(CArchive& ar);
   void SerializePartsPac(CArchive& ar);
   // A new deep copy owned by the caller (flag passed to every row's copy).
@@ -50,6 +55,8 @@ class CHokyoPattern : public CObject {
   bool IsSame(const CHokyoPattern* other) const;
 
   // ---- Rows ----
+  // Takes the row, points it at this pattern's pack lists and returns its
+  // index.
   int Add(CHokyozai* row);
   // Appends copies of the other's rows (the other keeps its own).
   void Append(const CHokyoPattern* other);
@@ -59,19 +66,67 @@ class CHokyoPattern : public CObject {
   CDPoint GetTopPoint(int i) const;
   double GetLength(int i) const;
   double GetAngleDeg(int i) const;
+  // Deletes every row and every span shape.
   void DeleteItemAll();
   void Reverse();
+  // Highest top first; equal heights (within 1e-9) left to right, or right
+  // to left with fromRight.
   void Sort(bool fromRight);
   void Sort2(CCase* c, bool fromRight);
-
+  // Creates a row at index (below 0: the front) and returns it.
+  CHokyozai* InsertHk(int index, CCase* c, int unused, CDPoint top, double spacing, double totalLength,
+                      double angle, double sakkou);
+  // Deletes row index (ignored outside 0..size-1); the use count follows the
+  // row count, n falls by one.
+  void DeleteHk(int index, CCase* c);
+  // Rows below count are in use, the others not; then the listed indexes (may
+  // be null) are set not in use.
+  void SetUseFlag(int count, CUIntArray* excluded);
+  int GetUseCount() const { return m_nUseCount; }
+  // The use2 flag of a row; with a case the intervals of slips 0-5 are then
+  // remade.
+  void SetUseFlag2(int row, int flag, CCase* c, int unused);
+  int GetUseFlag2(int row) const;
+  // Rows whose use2 flag is set.
+  int GetDansuuUse() const;
+  // Leading rows whose top lies at or above the elevation.
+  int LevelToNum(double elevation) const;
+  // Largest row total length, 0 for no rows.
+  double GetLengthMax() const;
+  // Sums of the row lengths / total lengths, rounded by unit rule 57.
+  double GetLengthTotal() const;
+  double GetTotalLengthTotal() const;
+  // All row total lengths within 1e-6 (true for no rows).
+  bool IsLengthSame() const;
+  // Some row longer than 7 m by more than 1e-9.
+  bool IsLength7MeterOver() const;
+  // The first row that crosses the slip (first and last intervals on
+  // different sides), else 0.
+  int GetFirstValidHkId(int slip) const;
+  void GetLengthHanArea(CCase* c, int areaId, double& maxLength, double& minLength);
+  // Bounding box of the rows and span shapes: (least x, greatest y) and
+  // (greatest x, least y); empty: (+9e32, -9e32) and (-9e32, +9e32).
+  void GetRect(CDPoint& topLeft, CDPoint& bottomRight) const;
+  void Draw(ViewInf* view, CCase* c, bool numbers, bool extended);
   // ---- Packs ----
   KikakuPac* GetKikakuPacPtr(int i) const;
   PartsPac* GetPartsPacPtr(int i) const;
   void RemoveAllKikakuPac();
   void RemoveAllPartsPac();
+  // Ownership of pack passes in: the index of an equal pack already present
+  // (pack is then deleted) or of pack appended.
   int AddPartsPac(PartsPac* pack);
+  // Removes parts packs no row refers to and renumbers the rows' indexes.
   void CleanPartsPac();
-
+  // True when some row's steel type differs from the first row's.
+  bool IsDifferHokyo() const;
+  void SetCalcParam(CCase* c, KikakuPac* pack, double spacing);
+  void SetPartsParam(CCase* c, CPartsPeculiar* parts, double hanAtusa);
+  void ResetLengthAngle(int row, CCase* c, int unused, double spacing, double totalLength, double angle,
+                        CDPoint* top);
+  void ResetLengthAngleNNF(int row, CCase* c, int slip, double spacing, double totalLength, double angle,
+                           CDPoint* top);
+  void ResetLengthAll(CCase* c, const CArrayT<double>& totalLengths);
   // ---- Values ----
   int GetCurSel() const { return m_nCurSel; }
   void SetCurSel(int i) { m_nCurSel = i; }
@@ -107,6 +162,8 @@ class CHokyoPattern : public CObject {
   void SetRemark(const CString& s) { m_strRemark = s; }
   int GetPwnSelect() const { return m_nPwnSelect; }
   void SetPwnSelect(int v) { m_nPwnSelect = v; }
+  int GetSTypeCount() const { return m_nSTypeCount; }
+  void SetSTypeCount(int v) { m_nSTypeCount = v; }
 
   // ---- Estimate and facing results ----
   CGaisanRes* GetGaisanRes() const { return m_pGaisanRes; }
@@ -118,6 +175,8 @@ class CHokyoPattern : public CObject {
   // Non-zero when any of the three facing result sets is not empty.
   int IsHan() const;
   CShapeArray* GetHanSpan() { return &m_aryHanSpan; }
+  // The thickness to check of facing set k (0-2).
+  void SetCheckHanAtusa(int k, double thickness);
 
   // ---- Operations the case relies on ----
   void MakeHkKukan(int slip, CCase* c);
@@ -141,6 +200,30 @@ class CHokyoPattern : public CObject {
   static void SetRunningFlag(int v);
 
   // ---- Members (declaration order) ----
+ private:
+  // The layouts of 700 on and before 700, both directions; reading is done
+  // on a new pattern that TakeRead then empties into this one.
+  void Archive(CArchive& ar, int v);
+  void Archive7(CArchive& ar, int v);
+  void ArchiveRows(CArchive& ar);
+  // The estimate block (flag, standard, result); the standard read is raised
+  // by addToStandard.
+  void ArchiveGaisan(CArchive& ar, int v, int addToStandard);
+  // The facing block (flag, three sets).
+  void ArchiveHan(CArchive& ar, int v);
+  // Reads (on a new pattern, then TakeRead) or writes with one layout body.
+  void Transfer(CArchive& ar, int v, void (CHokyoPattern::*body)(CArchive&, int));
+  // The values a copy and a read take over: spacing, rows, angle, length
+  // condition, ΣLB, Fs, Pr, the power-net slip, the use count, the shear
+  // type, the texts and the S-type count flag.
+  void CopyValues(const CHokyoPattern& src);
+  // Takes over everything a read produced from r (rows, packs, values,
+  // estimate, spans, facing sets); r is left with this pattern's old data.
+  void TakeRead(CHokyoPattern& r);
+  // Points every row at this pattern's pack lists.
+  void RelinkRows();
+
+ public:
   int m_nUseCount = 0;
   int m_nCurSel = -1;
   int m_nPwnSelect = -1;

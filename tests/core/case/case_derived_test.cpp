@@ -13,10 +13,11 @@
 #include "core/case/slide_angle.h"
 #include "core/geometry/polylines.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "platform/core/ui.h"
-#include "tests/core/case/case_fixture.h"
+#include "tests/core/case/case_builders.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ TEST(CaseSlideInfo, StopsBeforeTheSlicesAndLeavesNoValues) {
     c->SetRepeatCase(k.repeat);
     if (k.strata) GiveStrata(*c);
     if (k.slip) {
-      std::initializer_list<section_test::XY> pts = {{2, 10}, {12, 4}, {8, 2}, {25, 0}};
-      std::initializer_list<section_test::XY> plain = {{2, 10}, {12, 2}, {25, 0}};
+      std::initializer_list<case_test::XY> pts = {{2, 10}, {12, 4}, {8, 2}, {25, 0}};
+      std::initializer_list<case_test::XY> plain = {{2, 10}, {12, 2}, {25, 0}};
       if (k.repeat)
         c->GetStg1EnginePtr()->SetEnkoABC(0, Slip(k.overhang ? pts : plain), true);
       else
@@ -256,9 +257,8 @@ TEST(CaseStg2FsAfter, RegisteredGroupsOfTheSearch) {
   c->SetHkPattern(pattern, true);
   c->GetStg1EnginePtr()->SetEnkoABC(1, Slip({{0, 10}, {10, 0}}), true);
   c->CalcStg2FsAfter();
-  // Group B is evaluated with the angle preset; A and C have no surface.
-  EXPECT_EQ(Features(*ui), (std::vector<std::string>{"補強材の区間", "分割片の作成", "補強材の角度", "安定計算",
-                                                     "安定計算"}));
+  // Group B alone is evaluated: A and C have no surface.
+  EXPECT_EQ(Features(*ui), (std::vector<std::string>{"分割片の作成", "安定計算", "安定計算"}));
   EXPECT_EQ(c->GetCurABC(), 1);
   for (int load = 0; load < 2; ++load)
     for (int group = 0; group < 3; ++group) EXPECT_EQ(pattern->GetFs(load, group), NO_VALUE) << load << group;
@@ -272,8 +272,10 @@ TEST(CaseStg2FsAfter, SpecifiedSurfaceIsGroupA) {
   pattern->SetFs(0, 1, 1.5);
   pattern->SetFs(0, 0, 1.5);
   c->SetHkPattern(pattern, true);
+  c->SetCurABC(2);
   c->CalcStg2FsAfter();
-  EXPECT_EQ(Features(*ui), (std::vector<std::string>{"補強材の区間", "分割片の作成", "安定計算", "安定計算"}));
+  EXPECT_EQ(Features(*ui), (std::vector<std::string>{"分割片の作成", "安定計算", "安定計算"}));
+  EXPECT_EQ(c->GetCurABC(), 0);
   EXPECT_EQ(pattern->GetFs(0, 0), NO_VALUE);
   EXPECT_EQ(pattern->GetFs(0, 1), 1.5);  // only group A is touched
 }
@@ -365,6 +367,15 @@ TEST(CaseNoEffectZone, SealedPrestnetWithTheFacingCheck) {
   setUp(c, 7, 1, 0, 1);
   c.GetHanManager()->m_Jouken.m_bCalc = 0;
   EXPECT_EQ(c.IsNoEffectZone(), 1);
+
+  // Every member row takes the zone of 1 m, or none.
+  const double saved = CHokyozai::GetNoEffectZone();
+  c.SetNoEffectZone();
+  EXPECT_EQ(CHokyozai::GetNoEffectZone(), 1.0);
+  setUp(c, 7, 1, 0, 0);
+  c.SetNoEffectZone();
+  EXPECT_EQ(CHokyozai::GetNoEffectZone(), 0.0);
+  CHokyozai::SetNoEffectZone(saved);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "platform/core/ui.h"
-#include "tests/core/case/case_fixture.h"
+#include "tests/core/case/case_builders.h"
 #include "tests/support/section_test_util.h"
 
 namespace {

@@ -1,0 +1,45 @@
+// One kind of reinforcing member (種別) with its materials (owned).
+#pragma once
+
+#include <cstddef>
+
+#include "core/reinforcement/kikaku_zai.h"
+#include "platform/core/arrays.h"
+#include "platform/core/cstring.h"
+
+class CArchive;
+
+class CKikakuSyu : public CTypedPtrArray<CObArray, CKikakuZai*> {
+ public:
+  // Fewest bytes a kind takes in a project file: a count and an empty name.
+  static constexpr std::size_t kMinStoredBytes = 4 + 1;
+
+  int m_nZaiCount = 0;  // material count: the list size after a read, copy or write
+  CString m_strName;
+
+  CKikakuSyu() = default;
+  // Deletes the materials still in the list, with their sizes.
+  ~CKikakuSyu() override { DeleteZaiData(); }
+  CKikakuSyu(const CKikakuSyu&) = delete;
+  // The name only.
+  CKikakuSyu& operator=(const CKikakuSyu& src);
+
+  // Deletes every material with its sizes and empties the list.
+  void DeleteZaiData();
+  // Name and material count become src's; deep copies of its materials are
+  // appended.
+  void Copy(const CKikakuSyu* src);
+  // Names, material counts, then the materials up to the count.
+  int IsSame(const CKikakuSyu* other) const;
+  // The first material of that name, null when none.
+  CKikakuZai* GetZaisitu(const CString& name) const;
+
+  // The project layout of the document version: the current one above 715,
+  // else Serialize7. Reading appends the materials read; a failed read leaves
+  // the kind as it was.
+  void Serialize(CArchive& ar) override;
+  void Serialize7(CArchive& ar);
+
+ private:
+  void SerializeBody(CArchive& ar, bool skipOldValues);
+};
