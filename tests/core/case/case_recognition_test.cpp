@@ -23,8 +23,8 @@ using section_test::XY;
 const char* const kFailExisting = "地層認識に失敗しました。\n原地形が正しく入力されているか確認してください。";
 const char* const kFailPlanned = "地層認識に失敗しました。\n計画地形が正しく入力されているか確認してください。";
 
-CSpTikei* Existing(CCase& c) { return static_cast<CSpTikei*>(c.GetShape(0, 0)); }
-CSpTikei* Planned(CCase& c) { return static_cast<CSpTikei*>(c.GetShape(1, 0)); }
+using casefix::Existing;
+using casefix::Planned;
 
 CSpTisoPoly* PolyAt(CShapeArray* a, int i) { return static_cast<CSpTisoPoly*>(a->GetAt(i)); }
 
