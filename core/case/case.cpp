@@ -209,6 +209,7 @@ void CCase::CopyEnkoHokyoResult(CCase* src) {
   GetStg1RepGyakuEng()->CopyEnkoResult(src->GetStg1RepGyakuEng());
   m_stg2.CopyHokyoResArray(&src->m_stg2);
   GetStg3RepEng()->CopyEnkoResult(src->GetStg3RepEng());
+  m_stg4.CopySekouResult(&src->m_stg4);
 }
 
 namespace {

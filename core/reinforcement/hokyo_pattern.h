@@ -55,6 +55,8 @@ class CHokyoPattern : public CObject {
   bool IsSame(const CHokyoPattern* other) const;
 
   // ---- Rows ----
+  // Takes the row, points it at this pattern's pack lists and returns its
+  // index.
   int Add(CHokyozai* row);
   // Appends copies of the other's rows (the other keeps its own).
   void Append(const CHokyoPattern* other);

@@ -157,6 +157,30 @@ class CHokyozai : public CObject {
   // when there is none; the start of that interval (or an invalid point).
   int FindSlideCrossId(int slip) const;
   CDPoint FindSlideCrossPoint(int slip) const;
+  // Length of interval k of the slip list (the last one beyond the end),
+  // less its no-effect length when asked and positive, rounded by unit rule
+  // 57; NO_VALUE without the interval.
+  double GetKukanLength(int slip, int k, bool lessNoEffect = false) const;
+  // The interval's length when it lies on the L1 (L2) side, else 0; the flag
+  // takes its no-effect length off a positive result; NO_VALUE when the list
+  // has no interval k.
+  double GetKukanL1(int slip, int k, bool lessNoEffect = false) const;
+  double GetKukanL2(int slip, int k, bool lessNoEffect = false) const;
+  // L1: head to the slip crossing (without one, the L1 parts of the
+  // intervals); L2: crossing to bottom. NO_VALUE without the head (bottom).
+  double GetMoveLength(int slip) const;
+  double GetBaseLength(int slip) const;
+  // The L1 and L2 parts of master interval k in the slip list (k = -1: of
+  // all master intervals). 0 for k beyond the list, else 1.
+  int GetEachL1L2(int slip, int k, double& L1, double& L2) const;
+  // The rounding difference between the printed L1 (L2) and its printed
+  // intervals, and the index of the interval that absorbs it (-1, diff 0,
+  // when the difference is below 0.0005).
+  int GetGosaKukanL1(int slip, double& diff) const;
+  int GetGosaKukanL2(int slip, double& diff) const;
+  // The no-effect lengths of the intervals in strata, summed by side; false
+  // with both NO_VALUE when neither sum is positive.
+  bool GetLengthNoEffectZone(int slip, double& L1zone, double& L2zone) const;
   void DeleteKukakn(int slip);
   void DeleteKukaknMaster() { m_aryKukanMaster.DeleteAll(); }
 
@@ -188,6 +212,9 @@ class CHokyozai : public CObject {
   static int m_bTaishoSuberi[3];
 
  private:
+  double GetKukanSide(int slip, int k, int side, bool lessNoEffect) const;
+  double GetSideLength(int slip, int side) const;
+  int GetGosaKukan(int slip, int side, double& diff) const;
   // Everything but the intervals, the links and α.
   void CopyValues(const CHokyozai& src);
 

@@ -556,3 +556,58 @@ void CRepEngine::Commit(CRepEngine& tmp, int settingCount, bool readPassLine) {
 void CRepEngine::KeisanSinglePoint(CRepPoint*, CSpSuberi*, CCase*, CHokyoPattern*, int, int) {
   NotBuiltYet("すべり面の計算");
 }
+
+// ---- Lists over the result meshes ----
+
+int CRepEngine::SerialResult(CPtrArray* out, CRepKey* key) {
+  if (!out) return 0;
+  const CRepKey* filter = key ? key : m_pRepKey;
+  if (m_pResultMesh) m_pResultMesh->SerialCopy(out, filter);
+  std::vector<const CRepMesh*> taken;
+  if (m_pResultMesh) taken.push_back(m_pResultMesh);
+  if (m_pChildMesh) {
+    for (int i = 0; i < m_pChildMesh->GetSize(); ++i) {
+      CArcSetRadius* child = m_pChildMesh->GetChild(i);
+      CRepMesh* mesh = child ? child->GetResultMesh() : nullptr;
+      if (!mesh) continue;
+      CPtrArray scratch;
+      mesh->SerialCopy(&scratch, filter);
+      for (void* v : scratch) {
+        auto* p = static_cast<CRepPoint*>(v);
+        bool covered = false;
+        if (p->GetABC() == -1)
+          for (const CRepMesh* m : taken)
+            if (m->Find(p->GetPoint(), nullptr, nullptr, nullptr)) {
+              covered = true;
+              break;
+            }
+        if (!covered) out->Add(p);
+      }
+      taken.push_back(mesh);
+    }
+  }
+  return out->GetSize();
+}
+
+CSpSuberiWork* CRepEngine::GetSuberiMinFs(int condition) {
+  CPtrArray list;
+  SerialResult(&list, nullptr);
+  const int code = m_pRepKey && m_pRepKey->IsHokyo() ? 9 : 7;
+  double best = 9e32;
+  const CRepPoint* chosen = nullptr;
+  for (void* v : list) {
+    const auto* p = static_cast<const CRepPoint*>(v);
+    const double value = p->GetKeyValue(code, condition);
+    if (value != NO_VALUE && value < best) {
+      best = value;
+      chosen = p;
+    }
+  }
+  return chosen ? chosen->GetSlide() : nullptr;
+}
+
+void CRepEngine::SortSerial(int) {
+  // An empty list is in every order already.
+  if (m_arySerial.GetSize() == 0) return;
+  NotBuiltYet("検索結果の並べ替え");
+}

@@ -15,6 +15,7 @@ class CArchive;
 class CCase;
 class CHokyoPattern;
 class CSpSuberi;
+class CSpSuberiWork;
 class CRepKey;
 class CRepMesh;
 class CRepPoint;
@@ -78,6 +79,10 @@ class CRepEngine {
   int GetSortNum() const { return m_nSortNum; }
   void SetSortFlg(int flag) { m_nSortFlg = flag; }
   int GetSortFlg() const { return m_nSortFlg; }
+  // Reorders the result list by the sort key's value for load case load
+  // (2 counts as 0): descending with sort flag 1, ascending with 0; a
+  // negative key restores the serial order.
+  void SortSerial(int load);
 
   // ---- Results ----
   // The engine owns a mesh handed over; a different previous mesh is deleted
@@ -159,4 +164,16 @@ class CRepEngine {
   void HandMeshesToSetting();
   // Every setting and child setting that used oldKey uses newKey.
   void RedirectKey(const CRepKey* oldKey, CRepKey* newKey);
+
+ public:
+  // ---- Lists over the result meshes ----
+  // Fills out with the results that pass key (null: the engine's key): the
+  // result mesh's first (out is left as it is without one), then each child
+  // search's, where a child's result at a centre an earlier mesh already has
+  // is left out unless it is registered. Returns the size of out.
+  int SerialResult(CPtrArray* out, CRepKey* key);
+  // The working slip surface of the listed result with the smallest safety
+  // factor for the condition (after reinforcement with a reinforced key);
+  // results without a value take no part. Null when there is none.
+  CSpSuberiWork* GetSuberiMinFs(int condition);
 };

@@ -20,6 +20,12 @@ class CSlice {
 
   double GetLeftX() const { return m_leftX; }
   double GetRightX() const { return m_rightX; }
+  // Length of the base, height of the base at x, and height of the slice
+  // above its base at its left and right edges.
+  double GetLength() const;
+  double GetBottomY(double x) const;
+  double GetDepthLeft() const;
+  double GetDepthRight() const;
 
   // ---- Members (declaration order) ----
   double m_C = NO_VALUE;    // cohesion of the base

@@ -63,6 +63,83 @@ int CStg4DanInfo::IsKekka() const {
   return CenterX != NO_VALUE && CenterY != NO_VALUE && Radius != NO_VALUE ? 1 : 0;
 }
 
+namespace {
+
+// A new mesh of the source's result type with a copy of its nodes, keyed.
+std::unique_ptr<CRepMesh> CopyMesh(const CRepMesh* src, const CRepKey* key) {
+  auto mesh = std::make_unique<CRepMesh>();
+  mesh->CopyData(src);
+  mesh->SetRepType(src->GetRepType());
+  mesh->SetTypicalPoint(key);
+  return mesh;
+}
+
+}  // namespace
+
+void CStg4DanInfo::CopyEnkoResult(const CStg4DanInfo* src, CRepKey* key) {
+  if (src == nullptr || src == this) return;
+  // The copies are made aside; the step's own meshes go only once all exist.
+  std::unique_ptr<CRepMesh> mesh;
+  if (src->ResultMesh) mesh = CopyMesh(src->ResultMesh, key);
+  std::unique_ptr<CRepArray> children;
+  std::vector<std::unique_ptr<CArcSetRadius>> sets;
+  std::vector<std::unique_ptr<CRepMesh>> meshes;
+  if (src->ChildMesh && src->ChildMesh->GetSize() > 0) {
+    for (int i = 0; i < src->ChildMesh->GetSize(); ++i) {
+      CArcSetRadius* from = src->ChildMesh->GetChild(i);
+      if (!from) continue;
+      std::unique_ptr<CArcSetRadius> child(CRepEngine::CreateArcSet(from->WhatKind(), nullptr));
+      if (!child) continue;
+      child->CopyExcept(from);
+      child->m_pRepKey = key;
+      sets.push_back(std::move(child));
+      meshes.push_back(from->GetResultMesh() ? CopyMesh(from->GetResultMesh(), key) : nullptr);
+    }
+    children = std::make_unique<CRepArray>();
+  }
+
+  DeleteResultMesh();
+  ResultMesh = mesh.release();
+  if (children) {
+    for (size_t i = 0; i < sets.size(); ++i) {
+      sets[i]->SetResultMesh(meshes[i].release());
+      children->Add(sets[i].release());
+    }
+    ChildMesh = children.release();
+  }
+}
+
+void CStg4DanInfo::EmptyResult() {
+  delete MinSlip;
+  MinSlip = nullptr;
+  DeleteResultMesh();
+  MinFs = NO_VALUE;
+  CenterX = NO_VALUE;
+  CenterY = NO_VALUE;
+  Radius = NO_VALUE;
+  Hide = 0;
+  Title.Empty();
+}
+
+bool CStg4DanInfo::IsInstalled(int member) const {
+  if (member < 0 || member >= HkCount) return false;
+  for (int k = 0; k < ExcludeHk.GetSize(); ++k)
+    if (ExcludeHk.GetAt(k) == static_cast<UINT>(member)) return false;
+  return true;
+}
+
+void CStg4DanInfo::GetHokyozaiID(int& low, int& high, int& count) const {
+  low = -1;
+  high = -1;
+  count = 0;
+  for (int i = 0; i < HkCount; ++i) {
+    if (!IsInstalled(i)) continue;
+    if (count == 0) low = i;
+    high = i;
+    ++count;
+  }
+}
+
 void CStg4DanInfo::Serialize(CArchive& ar) {
   const int version = _talGetDocVer();
   if (version < 700) return;

@@ -10,6 +10,7 @@
 
 class CArchive;
 class CRepArray;
+class CRepKey;
 class CRepMesh;
 class CShape;
 class CSpSuii;
@@ -29,8 +30,20 @@ class CStg4DanInfo {
   // hide flag, excluded members, circle, title); not the terrain, water line,
   // slip copy or meshes.
   void Copy(const CStg4DanInfo* src);
+  // Replaces the meshes by copies of src's, keyed with key; the minimum,
+  // the circle and the slip copy stay.
+  void CopyEnkoResult(const CStg4DanInfo* src, CRepKey* key);
+  // Drops the slip copy and the meshes and clears the minimum, the circle,
+  // the hide flag and the title; the elevation, terrain and members stay.
+  void EmptyResult();
   // 1 when the centre and the radius of the circle all have a value.
   int IsKekka() const;
+  // The members installed in the step (the first HkCount less the excluded
+  // ones): their number, the smallest and the largest index; -1, -1, 0 when
+  // none is installed.
+  void GetHokyozaiID(int& low, int& high, int& count) const;
+  // Member index member is among the first HkCount and not excluded.
+  bool IsInstalled(int member) const;
 
   // Nothing for documents before version 700. A short or corrupt record
   // throws CArchiveException and leaves the step as it was.

@@ -3,8 +3,14 @@
 #include <cstdint>
 
 #include "core/geometry/library_globals.h"
+#include "core/geometry/shape.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_mesh.h"
 #include "platform/core/archive.h"
+#include "platform/core/ui.h"
 
 namespace {
 
@@ -97,6 +103,7 @@ void CStg4Engine::Copy(CStgEngineBase* base) {
       step->Copy(src->m_aryDan[m].GetAt(i));
       m_aryDan[m].Add(step);
     }
+    CreateTikeiOnly(m);
   }
   m_pRepEngine->Copy(src->m_pRepEngine.get());
 }
@@ -196,16 +203,15 @@ void CStg4Engine::Load(CArchive& ar, int version) {
 
   m_set = s;
   TakeSteps(lists);
+  RebuildTikeiAll();
+  if (version >= 1142) RebuildStepSlips();
   if (version < 1200) HideFilterToSteps();
 }
 
 void CStg4Engine::HideFilterToSteps() {
   for (int m = 0; m < 2; ++m) {
-    for (int k = 0; k < m_aryDan[m].GetSize(); ++k) {
-      const bool hide = (m_set.HideDan != 0 && k < 2 * m_set.HideN) || (m_set.HideKussaku != 0 && k % 2 == 0) ||
-                        (m_set.HideSounyuu != 0 && k % 2 == 1);
-      if (hide) m_aryDan[m].GetAt(k)->Hide = 1;
-    }
+    for (int k = 0; k < m_aryDan[m].GetSize(); ++k)
+      if (IsHiddenByFilter(k)) m_aryDan[m].GetAt(k)->Hide = 1;
   }
   m_set.HideDan = 0;
   m_set.HideN = 1;
@@ -306,5 +312,57 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
   m_pRepEngine = std::move(rep);
   m_set = s;
   TakeSteps(lists);
+  RebuildTikeiAll();
   HideFilterToSteps();
+}
+
+namespace {
+
+// Lends a step's meshes to the search engine for one lookup and takes them
+// back on leaving, so the engine's own results stay as they were and the
+// step keeps owning its meshes.
+class LentMeshes {
+ public:
+  LentMeshes(CRepEngine* rep, CStg4DanInfo* step)
+      : rep_(rep), mesh_(rep->m_pResultMesh), children_(rep->m_pChildMesh) {
+    rep_->m_pResultMesh = step->ResultMesh;
+    rep_->m_pChildMesh = step->ChildMesh;
+  }
+  ~LentMeshes() {
+    rep_->m_pResultMesh = mesh_;
+    rep_->m_pChildMesh = children_;
+  }
+  LentMeshes(const LentMeshes&) = delete;
+  LentMeshes& operator=(const LentMeshes&) = delete;
+
+ private:
+  CRepEngine* rep_;
+  CRepMesh* mesh_;
+  CRepArray* children_;
+};
+
+}  // namespace
+
+void CStg4Engine::RebuildStepSlips() {
+  CWaitCursor wait;
+  CRepKey* key = m_pRepEngine->GetRepKey();
+  for (const DanArray& list : m_aryDan) {
+    for (int i = 0; i < list.GetSize(); ++i) {
+      CStg4DanInfo* step = list.GetAt(i);
+      if (step->ResultMesh) step->ResultMesh->SetTypicalPoint(key);
+      if (step->ChildMesh)
+        for (int k = 0; k < step->ChildMesh->GetSize(); ++k) {
+          CArcSetRadius* child = step->ChildMesh->GetChild(k);
+          if (child && child->GetResultMesh()) child->GetResultMesh()->SetTypicalPoint(key);
+        }
+      CShape* slip = nullptr;
+      {
+        LentMeshes lent(m_pRepEngine.get(), step);
+        if (CSpSuberiWork* minimum = m_pRepEngine->GetSuberiMinFs(0)) slip = minimum->Copy();
+      }
+      delete step->MinSlip;
+      step->MinSlip = slip;
+    }
+  }
+  DanInfoRemakeContour();
 }

@@ -2,20 +2,25 @@
 // cut). It holds the stage-4 check conditions, the four lists of excavation
 // steps (simple, basic, manual and automatic check), the working arrangement
 // of members used by the calculation loops and the search engine run on the
-// terrain of every step.
+// terrain of every step. The terrain of the steps is built in
+// stg4_terrain.cpp; the step queries, the result text and the drawing are in
+// stg4_results.cpp.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "core/geometry/dpoint.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg_engine_base.h"
 #include "platform/core/arrays.h"
+#include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 
 class CArchive;
 class CCase;
 class CHokyoPattern;
+class CHokyozai;
 class CRepEngine;
 class CSpSuii;
 class CSpTikei;
@@ -33,7 +38,8 @@ class CStg4Engine : public CStgEngineBase {
   // ---- Base operations ----
   // The engine's record inside the case at the document version. A short or
   // corrupt record throws CArchiveException and leaves the engine as it was.
-  // After reading, the steps have no terrain, water line or slip copy yet.
+  // After reading, the steps get their terrain and water line from the case;
+  // from version 1142 on also their slip copy of minimum Fs and contours.
   void Serialize(CArchive& ar) override;
   void SetCasePtr(CCase* c) override;
   int GetStageNum() const override { return 4; }
@@ -43,9 +49,12 @@ class CStg4Engine : public CStgEngineBase {
   // src must be a stage-4 engine. Copies the stored settings except the
   // restriction flag (LimitTopLevel), the steps (values only) and the search
   // settings; not the working arrangement, display state or step results.
+  // The copied steps get their terrain from the case.
   void Copy(CStgEngineBase* src) override;
   // Drops the search results, the working arrangement and all four lists.
   void DeleteResultAll() override;
+  // The search engine draws nothing of its own yet.
+  void Draw(ViewInf* view) override;
 
   // ---- Steps ----
   // Deletes the steps of list mode, or of all four lists for -1; clears the
@@ -58,6 +67,69 @@ class CStg4Engine : public CStgEngineBase {
   int IsResultEmpty(int mode) const { return m_aryDan[mode].GetSize() == 0 ? 1 : 0; }
   // Appends a step to list mode (0-3); the engine owns it.
   void AddDanInfo(int mode, CStg4DanInfo* step) { m_aryDan[mode].Add(step); }
+
+  // ---- Step queries (stg4_results.cpp) ----
+  // 1 when list mode (-1: the current mode) is empty or its first step has
+  // no result mesh.
+  int IsRepResultEmpty(int mode) const;
+  // In the current list: index -1 asks whether no step has a slip copy,
+  // another index whether that step has none (1 also outside the list).
+  int IsDataResultEmpty(int index) const;
+  // Smallest minimum Fs of the steps of list mode (0-3, anything else the
+  // current mode) that are not hidden; +9e32 when there is none. A step
+  // without a minimum gives the no-value double.
+  double GetMinFs(int mode) const;
+  // The number shown for the shown step: its row number from 1; in the basic
+  // mode, where every excavation has two rows, that number halved up.
+  int GetDanNo() const;
+  // Excavation steps up to row index of list mode (-1: current): rows whose
+  // elevation differs from the row before by more than 0.00001, the first
+  // row always counted; 0 outside the list.
+  int GetDigStepNum(int index, int mode) const;
+  // Copies the result meshes of src's steps onto the steps of the same row
+  // (as many as both lists have), keyed with this engine's display key, then
+  // rebuilds the contours.
+  void CopySekouResult(CStg4Engine* src);
+  // Rebuilds the contour lines of every step's meshes with the display key;
+  // nothing while the two-point search is selected.
+  void DanInfoRemakeContour();
+  // The current list as tab-separated text for the clipboard; empty when the
+  // case has no stage-2 arrangement. The arguments are not used.
+  virtual CString GetStrResult(int quake, int style, int methodType) const;
+  // The stage-4 figure: terrains, the shown step's slip and, with search,
+  // its result mesh and the representative slip of the case.
+  void Draw(ViewInf* inf, bool search, bool lines);
+
+  // ---- Construction terrain (stg4_terrain.cpp) ----
+  // Saves the case's active planned terrain and water line (pointers).
+  void CurTikeiBackup();
+  // Sets the saved terrain and water line back into the case as shape 0 of
+  // their kinds; a shape that was not saved is left as the case has it.
+  void CurTikeiStore();
+  // Lowest and highest point of the planned terrain where it differs from
+  // the existing terrain; both unset without that stretch.
+  void FindDiffPosRange(CDPoint& low, CDPoint& high);
+  // The horizontal extent of that stretch; both no-value without it.
+  void FindDiffPosRangeX(double& x1, double& x2);
+  // A new terrain (owned by the caller) of an excavation reaching level
+  // between the top and the bottom of the cut; null when it cannot be built.
+  CSpTikei* CreatePlan(double level, double top, double bottom);
+  // A new water line (owned by the caller) for the terrain, or null when no
+  // water line of two points or more was saved.
+  CSpSuii* CreatePlanSuii(CSpTikei* terrain);
+  // Gives every step of list mode a new terrain and water line.
+  void CreateTikeiOnly(int mode);
+  // Excavation elevation that belongs to a member head for the settings of
+  // mode (0-2) on the planned terrain: the head less the height difference,
+  // or the point one slope length down the terrain's face from the head, in
+  // the direction the member points. NO_VALUE without a member.
+  double GetHyoukou(int mode, CDPoint head, CSpTikei* terrain, CHokyozai* member);
+  // The same with the member's top and bottom points given.
+  double GetHyoukou(int mode, CDPoint head, CSpTikei* terrain, CDPoint top, CDPoint bottom);
+  // The toe of the excavation face at level between x1 and x2 (a no-value
+  // bound is the end of the saved planned terrain); x is no-value when the
+  // terrain does not reach the level there.
+  CDPoint GetKatanPt(double level, double x1, double x2);
 
   // ---- Accessors ----
   CRepEngine* GetRepEngine() const { return m_pRepEngine.get(); }
@@ -169,6 +241,13 @@ class CStg4Engine : public CStgEngineBase {
   void TakeSteps(StepList (&lists)[MODE_COUNT]);
   // Older documents kept a display filter; it becomes per-step hide flags.
   void HideFilterToSteps();
+  // Whether row k is hidden by the display filter of older documents.
+  bool IsHiddenByFilter(int k) const;
+  // After reading: the terrains of every list from the case.
+  void RebuildTikeiAll();
+  // After reading a document that stores the step meshes: the meshes take
+  // the display key and every step its slip copy of minimum Fs.
+  void RebuildStepSlips();
 
   std::unique_ptr<CRepEngine> m_pRepEngine;
   Settings m_set;

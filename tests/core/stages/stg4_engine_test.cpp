@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/section/ground_line.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_engine.h"
@@ -12,6 +13,8 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/no_value.h"
+#include "platform/core/ui.h"
+#include "tests/core/stages/stg4_fixtures.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
 
@@ -523,4 +526,101 @@ TEST(Stg4EngineTest, CopyIsDeepAndKeepsTheRestrictionFlag) {
   EXPECT_EQ(copy->Hyoukou, 6.0);
   EXPECT_EQ(copy->ExcludeHk.GetSize(), 2);
   EXPECT_EQ(dst.GetSckId(), 7);
+}
+
+namespace {
+
+// A record written out by hand at version 1209: default settings in the
+// basic mode (1), one basic step at 5 m with its stored meshes, the filter
+// fields, then a fresh search engine. The step's main mesh holds Fs after
+// 1.4 and 1.2 at (0, 0); its one extension (kind 1, centre pitch 2) holds
+// 1.0 at (0, 0) too, a centre the main mesh covers, so that result is not
+// listed.
+std::string RecordWithStepMeshes() {
+  std::unique_ptr<CRepMesh> mesh(stg4_test::SekouMesh({stg4_test::SekouNode(0, 0, {1.4, 1.2})}));
+  std::unique_ptr<CRepMesh> extMesh(stg4_test::SekouMesh({stg4_test::SekouNode(0, 0, {1.0})}));
+  std::unique_ptr<CArcSetRadius> ext(CRepEngine::CreateArcSet(1, nullptr));
+  ext->m_CenterMesh.m_dXPitch = 2.0;
+  const std::string five = StoredWith([](CArchive& ar) { ar << 5.0 << 1.2; });
+  const std::string stepBytes = five + I(2) +                        // H, MinFs, HkCount
+                                NV + NV + NV +                       // circle
+                                I(0) + I(0) + I(0) +                 // stage, hide, no exclusions
+                                I(1) + I(3) +                        // a mesh of construction results
+                                StoredWith([&](CArchive& ar) { mesh->Serialize(ar, 1209); }) +
+                                I(1) + I(1) + testutil::Store(*ext) +  // one extension of kind 1
+                                StoredWith([&](CArchive& ar) { extMesh->Serialize(ar, 1209); });
+  return I(-1) + NV + NV + NV + NV + NV +          // SckId, Fsa[0..2], μ, λ
+         I(1) + I(1) + I(0) + I(0) + NV +           // Kasetu, Fusyoku, Katan, HikinukiType, Fsp
+         I(0) + NV + NV + I(0) + NV + NV + I(0) + NV + NV +  // per mode: type, H, L
+         NV + NV + I(1) + I(1) + I(1) + I(1) +      // Pitch4, firstLev, CurSyousa 1, Keep, Limit, Suiatu
+         NV + NV + NV + NV +                        // σck, Futyaku[0..2]
+         I(0) + I(1) + stepBytes + I(0) + I(0) +    // the four lists
+         I(0) + I(1) + I(0) + I(0) +                // HideDan, HideN, HideKussaku, HideSounyuu
+         FreshSekouBytes();
+}
+
+}  // namespace
+
+TEST(Stg4EngineTest, ReadingRebuildsStepTerrainsSlipsAndContours) {
+  DocVersion v(1209);
+  auto c = stg4_test::CutCase();
+  stg4_test::SetPoints(c->GetShape(SHAPE_WATER, 0), {{0, 8}, {40, 8}});
+  CStg4Engine* e = c->GetStg4EnginePtr();
+  plat::ScopedHeadlessUi ui;
+  LoadEngine(*e, RecordWithStepMeshes());
+  EXPECT_GE(ui->WaitCursorCount(), 1);
+  EXPECT_EQ(ui->WaitCursorDepth(), 0);
+
+  ASSERT_EQ(e->GetDanSize(1), 1);
+  CStg4DanInfo* step = e->GetDanInfo(0, 1);
+  // The terrain of the cut at 5 m, from the case: a bench at the level.
+  ASSERT_NE(step->Tikei, nullptr);
+  EXPECT_NEAR(step->Tikei->GetY(17), 5.0, 1e-9);
+  EXPECT_NE(step->Suii, nullptr);
+  // The meshes carry the search engine's display key and their contours.
+  const CRepKey* key = e->GetRepEngine()->GetRepKey();
+  ASSERT_NE(step->ResultMesh, nullptr);
+  EXPECT_EQ(step->ResultMesh->GetKey(), key);
+  EXPECT_NE(step->ResultMesh->GetContour(), nullptr);
+  ASSERT_NE(step->ChildMesh, nullptr);
+  CRepMesh* ext = step->ChildMesh->GetChild(0)->GetResultMesh();
+  ASSERT_NE(ext, nullptr);
+  EXPECT_EQ(ext->GetKey(), key);
+  // Its centre spacing differs from the selected search's: no contours.
+  EXPECT_EQ(ext->GetContour(), nullptr);
+  // The slip copy is the listed result of minimum Fs after reinforcement.
+  ASSERT_NE(step->MinSlip, nullptr);
+  EXPECT_EQ(stg4_test::StartOf(step->MinSlip), 12.0);
+  // The step keeps its meshes; the search engine has none of them.
+  EXPECT_EQ(e->GetRepEngine()->GetResultMesh(), nullptr);
+  EXPECT_EQ(e->GetRepEngine()->GetChildMesh(), nullptr);
+
+  // A record cut short anywhere leaves the engine and its steps as they were.
+  const std::string full = RecordWithStepMeshes();
+  for (size_t len = 0; len < full.size(); len += 7) {
+    CMemFile f(full.substr(0, len));
+    CArchive ar(&f, CArchive::load);
+    EXPECT_THROW(e->Serialize(ar), CArchiveException) << len;
+  }
+  ASSERT_EQ(e->GetDanInfo(0, 1), step);
+  EXPECT_NE(step->Tikei, nullptr);
+  EXPECT_EQ(stg4_test::StartOf(step->MinSlip), 12.0);
+  EXPECT_EQ(step->ResultMesh->GetKey(), key);
+}
+
+TEST(Stg4EngineTest, CopiedStepsStandOnTheCaseTerrain) {
+  auto c = stg4_test::CutCase();
+  CStg4Engine src;
+  src.AddDanInfo(0, stg4_test::Step(5.0));
+  src.AddDanInfo(1, stg4_test::Step(5.0));
+  src.AddDanInfo(1, stg4_test::Step(12.0));
+  CStg4Engine* e = c->GetStg4EnginePtr();
+  e->Copy(&src);
+  ASSERT_NE(e->GetDanInfo(0, 0)->Tikei, nullptr);
+  EXPECT_NEAR(e->GetDanInfo(0, 0)->Tikei->GetY(17), 3.0, 1e-9);  // planned
+  ASSERT_NE(e->GetDanInfo(0, 1)->Tikei, nullptr);
+  EXPECT_NEAR(e->GetDanInfo(0, 1)->Tikei->GetY(17), 5.0, 1e-9);  // the cut at 5 m
+  EXPECT_NEAR(e->GetDanInfo(1, 1)->Tikei->GetY(17), 7.0, 1e-9);  // nothing cut yet
+  // The source, without a case, has no terrain to give its own steps.
+  EXPECT_EQ(src.GetDanInfo(0, 1)->Tikei, nullptr);
 }
