@@ -341,9 +341,13 @@ void CStg2Engine::SetHanAtusa(CCase* c, CHokyoPattern* p) {
 
 // ---- Dialogs ----
 
-void CStg2Engine::KikaiJouhouDlgShow() { NotBuiltYet("削孔機械の情報"); }
+void CStg2Engine::KikaiJouhouDlgShow() {
+  if (CCase* c = GetCasePtr()) c->KikaiJouhouDlgShow();
+}
 
-void CStg2Engine::ZairyouDlgShow() { NotBuiltYet("材料"); }
+void CStg2Engine::ZairyouDlgShow() {
+  if (CCase* c = GetCasePtr()) c->ZairyouDlgShow();
+}
 
 // ---- Material ranges ----
 

@@ -211,6 +211,11 @@ class CStg2Engine : public CStgEngineBase {
   // Starts the walk at the first diameter of the first material range.
   void ResetKikakuCount();
   bool GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac* out);
+  // Whether the arrangement design can use the specification at the case's
+  // load case: allowable tensile stress, allowable shear stress (when the
+  // shear is checked), the engine's drilling diameter, the specification's
+  // drilling diameter and its nominal area; the first one missing is named
+  // in a message box and gives false.
   bool IsAbleToCalc(KikakuPac* spec);
 
   // ---- Facing thickness of an arrangement ----

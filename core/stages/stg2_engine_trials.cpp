@@ -9,8 +9,11 @@
 #include <utility>
 
 #include "core/case/case.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/stg2_method_types.h"
+#include "platform/core/format.h"
 #include "platform/core/not_built.h"
+#include "platform/core/ui.h"
 
 using namespace stg2;
 
@@ -227,8 +230,23 @@ bool CStg2Engine::GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac
 }
 
 bool CStg2Engine::IsAbleToCalc(KikakuPac* spec) {
-  (void)spec;
-  NotBuiltYet("補強材の規格: 規格の確認");
-  return false;
+  if (spec == nullptr) return false;
+  CCase* c = GetCasePtr();
+  const int q = c != nullptr ? c->GetKentouNQK(2) : 0;
+  // The first value missing is named; the specification is then refused.
+  auto missing = [](const char* what) {
+    AfxMessageBox(Format("選択された補強材の%sの値がありません\n[補強材]-[補強材の規格] メニューから設定してください", what),
+                  MB_OK);
+    return false;
+  };
+  if (spec->Zai.GetSigmaSa(q) <= 0) return missing("許容引張応力度σsa");
+  if (GetTypeSendan() == 0 && spec->Zai.GetTauSa(q) <= 0) return missing("許容せん断応力度τsa");
+  if (GetSakukouVal() == NO_VALUE) {
+    AfxMessageBox("削孔径が設定されていません。\n[補強材の規格・条件]で削孔径を設定してください。", MB_OK);
+    return false;
+  }
+  if (spec->Kei.m_dSakkou <= 0) return missing("削孔径 D");
+  if (spec->Kei.GetAs(spec->UseFushoku) < 0) return missing("公称断面積 As");
+  return true;
 }
 

@@ -3,12 +3,14 @@
 // of the case's construction method.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/recording_dc.h"
@@ -143,4 +145,75 @@ TEST(Stg2EngineCase, TrialCountOfTheCaseMethod) {
   EXPECT_EQ(e->GetPatternSize(), 2);
   CStg2Engine alone;
   EXPECT_EQ(alone.GetPatternSize(), 0);
+}
+
+TEST(Stg2EngineCase, SpecificationsTheDesignCanUse) {
+  plat::ScopedHeadlessUi ui;
+  CCase c;
+  CStg2Engine* e = c.GetStg2EnginePtr();
+  e->SetSakukouVal(65.0);
+  // A complete specification: stresses of the normal case (load case 0),
+  // drilling diameter and the nominal area without corrosion.
+  auto complete = [] {
+    KikakuPac pac;
+    pac.Zai.m_dSigmaSa[0] = 200.0;
+    pac.Zai.m_dTauSa[0] = 120.0;
+    pac.Kei.m_dSakkou = 65.0;
+    pac.Kei.m_dAs = 3.87;
+    pac.UseFushoku = 0;
+    return pac;
+  };
+  const CString F1 = "選択された補強材の";
+  const CString F2 = "の値がありません\n[補強材]-[補強材の規格] メニューから設定してください";
+  struct Case {
+    const char* what;
+    std::function<void(KikakuPac&, CStg2Engine&)> change;
+    CString message;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"complete", [](KikakuPac&, CStg2Engine&) {}, ""},
+      {"no tensile stress", [](KikakuPac& p, CStg2Engine&) { p.Zai.m_dSigmaSa[0] = NO_VALUE; },
+       F1 + "許容引張応力度σsa" + F2},
+      {"no shear stress, shear not checked", [](KikakuPac& p, CStg2Engine&) { p.Zai.m_dTauSa[0] = 0.0; }, ""},
+      {"no shear stress, shear checked",
+       [](KikakuPac& p, CStg2Engine& x) {
+         p.Zai.m_dTauSa[0] = 0.0;
+         x.SetTypeSendan(0);
+       },
+       F1 + "許容せん断応力度τsa" + F2},
+      {"no engine drilling diameter", [](KikakuPac&, CStg2Engine& x) { x.SetSakukouVal(NO_VALUE); },
+       "削孔径が設定されていません。\n[補強材の規格・条件]で削孔径を設定してください。"},
+      {"no specification drilling diameter", [](KikakuPac& p, CStg2Engine&) { p.Kei.m_dSakkou = 0.0; },
+       F1 + "削孔径 D" + F2},
+      {"corroded area missing",
+       [](KikakuPac& p, CStg2Engine&) {
+         p.UseFushoku = 1;  // the corrosive area is read and is not set
+       },
+       F1 + "公称断面積 As" + F2},
+      {"first failure named", [](KikakuPac& p, CStg2Engine&) { p = KikakuPac(); }, F1 + "許容引張応力度σsa" + F2},
+  };
+  for (const Case& k : cases) {
+    KikakuPac pac = complete();
+    CStg2Engine& x = *e;
+    x.SetTypeSendan(1);
+    x.SetSakukouVal(65.0);
+    k.change(pac, x);
+    ui->ClearShown();
+    EXPECT_EQ(x.IsAbleToCalc(&pac), k.message.IsEmpty()) << k.what;
+    if (k.message.IsEmpty()) {
+      EXPECT_TRUE(ui->Shown().empty()) << k.what;
+    } else {
+      ASSERT_EQ(ui->Shown().size(), 1u) << k.what;
+      EXPECT_EQ(ui->Shown()[0].text, k.message) << k.what;
+    }
+  }
+
+  // The load case of the case: temporary (model 1) reads index 2.
+  KikakuPac pac = complete();
+  c.GetStg1EnginePtr()->Model = 1;
+  ui->ClearShown();
+  EXPECT_FALSE(e->IsAbleToCalc(&pac));
+  pac.Zai.m_dSigmaSa[2] = 180.0;
+  EXPECT_TRUE(e->IsAbleToCalc(&pac));
+  EXPECT_FALSE(e->IsAbleToCalc(nullptr));
 }

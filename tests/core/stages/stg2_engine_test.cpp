@@ -385,9 +385,8 @@ TEST(Stg2EngineSettings, CatalogueOperationsAreNotBuiltYetButQuietWithoutRanges)
   e.CheckKohoType(3, nullptr);
   EXPECT_EQ(e.GetKikakuHaniSize(), 1);  // the ranges are kept
   EXPECT_FALSE(e.GetNextKikaku(nullptr, nullptr, nullptr));
-  EXPECT_FALSE(e.IsAbleToCalc(nullptr));
   EXPECT_EQ(e.GetKouzaiType(nullptr, 0), -1);
-  ASSERT_EQ(ui->Shown().size(), 4u);
+  ASSERT_EQ(ui->Shown().size(), 3u);
   for (const MessageBoxCall& call : ui->Shown())
     EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0) << call.text.c_str();
 }
