@@ -1,5 +1,5 @@
-// The trial counts of the stage-2 engine and its walk over the member
-// specifications.
+// The trial counts of the stage-2 engine, its walk over the member
+// specifications and the check of one specification.
 #include "core/stages/stg2_engine.h"
 
 #include <algorithm>
