@@ -8,6 +8,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/suberi.h"
+#include "core/stages/kikaku_hani.h"
 #include "tests/support/section_test_util.h"
 
 namespace {
@@ -122,6 +123,8 @@ TEST(CaseTest, CopyIsDeepAndLeavesOutWhatIsNotCaseData) {
   src->SetSuberiRep(Slip({{0, 0}, {1, 1}}));
   src->SetKh(0.15);
   src->SetRegFs(1.23, 1, 2);
+  src->GetStg2EnginePtr()->SetMyu(0.7);
+  src->GetStg2EnginePtr()->AddMatName("ネジ節棒鋼", "ネジ節棒鋼（SD345）", "D19", "D25");
   src->GetHanManager()->m_Jouken.m_dMyu = 0.8;
   auto* pattern = new CHokyoPattern;
   pattern->SetSuiheiKankaku(1.5);
@@ -143,6 +146,8 @@ TEST(CaseTest, CopyIsDeepAndLeavesOutWhatIsNotCaseData) {
   EXPECT_EQ(dst->GetKh(), 0.15);
   EXPECT_EQ(dst->GetRegFs(1, 2), 1.23);
   EXPECT_EQ(dst->GetHanManager()->m_Jouken.m_dMyu, 0.8);
+  EXPECT_EQ(dst->GetStg2EnginePtr()->GetMyu(true), 0.7);
+  ASSERT_EQ(dst->GetStg2EnginePtr()->GetKikakuHaniSize(), 1);
   ASSERT_NE(dst->GetHkPattern(3), nullptr);
   EXPECT_EQ(dst->GetHkPattern(3)->GetSuiheiKankaku(), 1.5);
   EXPECT_EQ(dst->GetHkPattern(3)->GetCasePtr(), dst.get());
@@ -153,11 +158,13 @@ TEST(CaseTest, CopyIsDeepAndLeavesOutWhatIsNotCaseData) {
   dst->GetHkPattern(3)->SetSuiheiKankaku(9);
   dst->SetKh(0.3);
   dst->GetHanManager()->m_Jouken.m_dMyu = 0.1;
+  dst->GetStg2EnginePtr()->GetKikakuHani(0)->SetSyuZai("異形棒鋼", "異形棒鋼（SD345）");
   EXPECT_EQ(src->GetShape(1, 0)->GetAt(0)->y, 10);
   EXPECT_EQ(src->GetSuberiST3(5)->GetAt(0)->x, 1);
   EXPECT_EQ(src->GetHkPattern(3)->GetSuiheiKankaku(), 1.5);
   EXPECT_EQ(src->GetKh(), 0.15);
   EXPECT_EQ(src->GetHanManager()->m_Jouken.m_dMyu, 0.8);
+  EXPECT_EQ(src->GetStg2EnginePtr()->GetKikakuHani(0)->GetSyubetu(), CString("ネジ節棒鋼"));
   EXPECT_NE(dst->GetShape(1, 0), src->GetShape(1, 0));
 
   // From nothing, nothing changes.
