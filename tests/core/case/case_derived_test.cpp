@@ -18,6 +18,7 @@
 #include "core/section/stratum_poly.h"
 #include "platform/core/ui.h"
 #include "tests/core/case/case_builders.h"
+#include "tests/core/stability/slope_case.h"
 
 namespace {
 
@@ -117,6 +118,24 @@ TEST(CaseSlideInfo, StopsBeforeTheSlicesAndLeavesNoValues) {
     for (double v : e->GetIncident()->SlideInfoVal) EXPECT_EQ(v, 0) << k.what;
     EXPECT_TRUE(ui->Shown().empty()) << k.what;
   }
+}
+
+// The slices of a straight slip (4, 10)-(16, 4) make one straight part
+// falling 1 in 2: chord and design angle atan 0.5 = 26.565°, the design
+// angle of the engine rounded to 27.
+TEST(CaseSlideInfo, StraightSlipOnARealSection) {
+  plat::ScopedHeadlessUi ui;
+  slope_test::Section section;
+  section.slip = {{4, 10}, {16, 4}};
+  slope_test::SlopeCase c(section);
+  PolyLine3D segments;
+  double chord = 0, design = 0;
+  c->CalcSlideInfo2(0, chord, design, segments, 5, 50, 30);
+  EXPECT_NEAR(chord, 26.565051, 1e-5);
+  EXPECT_NEAR(design, 26.565051, 1e-5);
+  EXPECT_EQ(c->GetStg2EnginePtr()->GetFixedAlfaCenterSlide(), 27);
+  EXPECT_EQ(segments.GetSize(), 2);
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 TEST(CaseSlideInfo, ShortFormResetsTheSameWay) {
@@ -277,6 +296,25 @@ TEST(CaseStg2FsAfter, SpecifiedSurfaceIsGroupA) {
   EXPECT_EQ(c->GetCurABC(), 0);
   EXPECT_EQ(pattern->GetFs(0, 0), NO_VALUE);
   EXPECT_EQ(pattern->GetFs(0, 1), 1.5);  // only group A is touched
+}
+
+// On a real section the specified surface is sliced and calculated: the
+// straight slip (4, 10)-(16, 4) through the homogeneous slope has Fs 2.080
+// and, with Kh = 0.1, Fse 1.685 (worked out in the stability tests); a
+// pattern without rows adds nothing.
+TEST(CaseStg2FsAfter, SafetyFactorsOfTheSlices) {
+  plat::ScopedHeadlessUi ui;
+  slope_test::Section section;
+  section.slip = {{4, 10}, {16, 4}};
+  slope_test::SlopeCase c(section);
+  c->SetQuake(1);
+  c->SetKh(0.1);
+  auto* pattern = new CHokyoPattern;
+  c->SetHkPattern(pattern, true);
+  c->CalcStg2FsAfter();
+  EXPECT_EQ(pattern->GetFs(0, 0), 2.080);
+  EXPECT_EQ(pattern->GetFs(1, 0), 1.685);
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 // ---- Comments and the last calculation ----

@@ -18,6 +18,7 @@
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/water_line.h"
+#include "core/stability/calc_driver.h"
 #include "core/stability/slice_list.h"
 
 namespace slope_test {
@@ -85,6 +86,13 @@ struct Section {
   }
 };
 
+// The straight slip surface (4, 10)-(16, 4) through the slope.
+inline Section Straight() {
+  Section s;
+  s.slip = {{4, 10}, {16, 4}};
+  return s;
+}
+
 // A case in specified-slip mode at stage 1 with the section, formula code 0,
 // water pressure taken into account.
 struct SlopeCase {
@@ -141,6 +149,22 @@ struct SettingsGuard {
     CCase::SetSikiBunbo(bunbo);
     CCase::SetGammaW(gammaW);
   }
+};
+
+// One calculation of a case with the driver: the slices of the case's own
+// slip surface (none when slices is false) and every output.
+struct Calc {
+  CCalcDriver driver;
+  CSliceList list;
+  double fs = 0, fse = 0, pr = 0, pre = 0, fsR = 0, fseR = 0;
+
+  explicit Calc(CCase* c, double fsp = 1.2, double fspe = 1.0, CHokyoPattern* pattern = nullptr, int stage = 1,
+                bool slices = true) {
+    driver.CreateCalc(c);
+    if (slices) list.CreateSlice(c, nullptr, nullptr, nullptr);
+    driver.KeisanFsPr(&fs, &fse, &pr, &pre, fsp, fspe, &list, pattern, &fsR, &fseR, stage);
+  }
+  const RESULTSLICE& R(int i) { return list.GetSlicePtr(i)->m_result; }
 };
 
 // A safety factor as it is shown with three decimals (rounded down).
