@@ -13,6 +13,7 @@
 #include "core/stability/slice_list.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "platform/core/ui.h"
 #include "tests/core/stability/slope_case.h"
 #include "tests/support/section_test_util.h"
 #include "tests/support/test_util.h"
@@ -351,6 +352,85 @@ TEST(SliceWater, NoPoreWaterForce) {
   water.Add(&w);
   thin.SetWaterLev(&water);
   EXPECT_EQ(thin.GetU(c.get()), 0);
+}
+
+// The secondary water operations on a slice 0..2 with the ground at 10..8
+// and the base at 4..2.
+TEST(SliceWater, RemainingAreaAndLevelsSetFromOutside) {
+  SettingsGuard guard;
+  CSpTisoPoly stratum;
+  auto make = [&](CSlice& s) {
+    s.SetLeftRightX(0, 2);
+    s.AddDEVY(new DEVY{10, 8, &stratum, false});
+    s.AddDEVY(new DEVY{4, 2, nullptr, false});
+  };
+  CPtrArray none;
+  {
+    CSlice s;
+    make(s);
+    s.SetRemainArea(20, 0);  // the whole slice: 2 · (6 + 6) / 2
+    EXPECT_DOUBLE_EQ(s.GetRemainArea(), 12);
+    s.SetRemainArea(9, 3);  // between the two levels: 2 · 6
+    EXPECT_DOUBLE_EQ(s.GetRemainArea(), 12);
+    s.SetRemainArea(3, 9);
+    EXPECT_EQ(s.GetRemainArea(), 0);
+    s.SetRemainArea(20, 11);  // the lower level above the ground
+    EXPECT_EQ(s.GetRemainArea(), 0);
+    // Water at 5 raises the lower level: 2 · (5 + 3) / 2.
+    CDPoint right(3, 5);
+    s.SetWaterLevCrWL(&none, &right);
+    EXPECT_TRUE(s.IsExtendedWater());
+    EXPECT_EQ(s.GetDEVYsize(), 3);  // the layer was split at the water
+    s.SetRemainArea(20, 0);
+    EXPECT_DOUBLE_EQ(s.GetRemainArea(), 8);
+  }
+  {
+    // A point on the left side with flag 0 sets no level.
+    CSlice s;
+    make(s);
+    CDPoint left(-1, 5);
+    s.SetWaterLevCrWL(&none, &left);
+    EXPECT_FALSE(s.HasWater());
+    EXPECT_EQ(s.GetDEVYsize(), 2);
+  }
+  {
+    // A level inside the slice splits it.
+    CSlice s;
+    make(s);
+    s.SetWaterLevStWL(&none, 6, false);
+    EXPECT_EQ(s.GetDEVYsize(), 3);
+    EXPECT_FALSE(s.IsSuibotu());
+    EXPECT_EQ(s.GetTansuiArea(), 0);
+  }
+  {
+    // A level over the ground stands on it as ponded water, 2 · (2 + 4) / 2.
+    CSlice s;
+    make(s);
+    s.SetWaterLevStWL(&none, 12, true);
+    ASSERT_EQ(s.GetDEVYsize(), 3);
+    EXPECT_EQ(s.GetDEVY(0)->shape, nullptr);
+    EXPECT_TRUE(s.IsSuibotu());
+    EXPECT_DOUBLE_EQ(s.GetTansuiArea(), 6);
+    EXPECT_EQ(s.GetGamma(nullptr, 0, 0), CCase::GetGammaW());
+    EXPECT_EQ(s.GetTisoName(0), "水");
+  }
+}
+
+TEST(SliceListCheck, CalculableCase) {
+  SettingsGuard guard;
+  plat::ScopedHeadlessUi ui;
+  SlopeCase ready(Straight());
+  CSliceList list;
+  EXPECT_EQ(list.CheckFsCalculatable(ready.get()), 0);
+  EXPECT_EQ(list.GetSize(), 2);
+  Section above;
+  above.slip = {{0, 20}, {30, 15}};
+  SlopeCase high(above);
+  EXPECT_EQ(list.CheckFsCalculatable(high.get()), 8);  // no slices
+  Section noSlip;
+  SlopeCase missing(noSlip);
+  EXPECT_EQ(list.CheckFsCalculatable(missing.get()), 1);  // the case's own check
+  EXPECT_EQ(ui->Shown().size(), 1u);
 }
 
 // ---- Strength ----
