@@ -62,6 +62,8 @@ void AddSize(CPartsPeculiarZai& z, int type, double d, std::initializer_list<Rec
   k->m_dD = d;
   for (const Record& r : records) k->m_TankaParts.Parts[r.place].SetData(1, r.name, r.spec, r.unit, r.price, "");
   z.AddKei(type, k.release());
+  // The counts tell the lists, as after a read.
+  z.m_nKeiCount[type] = z.GetSizeKei(type);
 }
 
 }  // namespace
