@@ -37,43 +37,43 @@ struct Size {
   double w;    // kg/m
   double d;    // mm, general
   double as;   // cm2, general
-  double dc;   // mm, corrosive: d less the 1 mm allowance
-  double asc;  // cm2, corrosive: As - (d² - dc²)·π/400, four digits
-  double hole; // drilled hole, mm
 };
 
-// The deformed bars of JIS G 3112 by nominal size.
+constexpr double NV = NO_VALUE;
+
+// The deformed bars of JIS G 3112 by nominal size: unit mass, nominal
+// diameter and nominal area.
 const std::initializer_list<Size> kBars = {
-    {"D19", 2.25, 19.1, 2.865, 18.1, 2.573, 65.0},
-    {"D22", 3.04, 22.2, 3.871, 21.2, 3.530, 65.0},
-    {"D25", 3.98, 25.4, 5.067, 24.4, 4.676, 65.0},
-    {"D29", 5.04, 28.6, 6.424, 27.6, 5.983, 65.0},
+    {"D19", 2.25, 19.1, 2.865},
+    {"D22", 3.04, 22.2, 3.871},
+    {"D25", 3.98, 25.4, 5.067},
+    {"D29", 5.04, 28.6, 6.424},
 };
 
 struct Material {
   const char* kind;
   const char* name;
-  double sigma[3];  // σsa normal, earthquake, temporary
-  double tau[3];    // τsa
-  int corrosion;    // corrosion allowance considered
+  double sigma0;    // σsa normal
+  double tau0;      // τsa normal
   int onlyMethod;   // -1: usable with every method, else with this one only
   int steelType;
   std::initializer_list<Size> sizes;
 };
 
 // The factory catalogue: the materials the construction-method defaults and
-// the non-frame method name, with allowable stresses for SD345 bars (normal,
-// and 1.5 times for earthquake and temporary use) and the rods' own values.
+// the non-frame method name. Only what the program itself knows is filled
+// in: the bar sizes and, for the two rods of the non-frame method, the values
+// by which the program recognises them. Allowable stresses, the corrosion
+// case and drilled-hole diameters are design values the engineer enters in
+// the spec editor; until then the arrangement calculation names the missing
+// value and refuses to run.
 void FillFactoryKikaku(CKikaku& c) {
-  const double NV = NO_VALUE;
   const Material materials[] = {
-      {"ネジ節棒鋼", "ネジ節棒鋼（SD345）", {200, 300, 300}, {120, 180, 180}, 1, -1, 0, kBars},
-      {"ネジ節棒鋼", "AS345メッキボルト", {200, 300, 300}, {120, 180, 180}, 1, -1, 0, kBars},
-      {"異形棒鋼", "異形棒鋼（SD345）", {200, 300, 300}, {120, 180, 180}, 1, -1, 0, kBars},
-      {"異形棒鋼", "NNS490ロッド", {250, 375, 375}, {160, 240, 240}, 0, 6, 0,
-       {{"D22", 3.04, 22.2, 3.871, NV, NV, 50.0}}},
-      {"自穿孔ボルト", "NNSロッド", {296.5, 444.75, 444.75}, {120, 180, 180}, 0, 6, 1,
-       {{"φ28.5mm", NV, 28.5, 4.35, NV, NV, 50.0}}},
+      {"ネジ節棒鋼", "ネジ節棒鋼（SD345）", NV, NV, -1, 0, kBars},
+      {"ネジ節棒鋼", "AS345メッキボルト", NV, NV, -1, 0, kBars},
+      {"異形棒鋼", "異形棒鋼（SD345）", NV, NV, -1, 0, kBars},
+      {"異形棒鋼", "NNS490ロッド", 250, 160, 6, 0, {{"D22", NV, 22.2, 3.871}}},
+      {"自穿孔ボルト", "NNSロッド", 296.5, 120, 6, 1, {{"φ28.5mm", NV, 28.5, 4.35}}},
   };
   c.DeleteSyuData();
   c.m_strSetumei = "出荷時の初期値";
@@ -86,11 +86,10 @@ void FillFactoryKikaku(CKikaku& c) {
     }
     auto* z = new CKikakuZai;
     z->m_strName = m.name;
-    for (int i = 0; i < 3; ++i) {
-      z->m_dSigmaSa[i] = m.sigma[i];
-      z->m_dTauSa[i] = m.tau[i];
-    }
-    z->m_nUseFushoku = m.corrosion;
+    z->m_dSigmaSa[0] = m.sigma0;
+    z->m_dTauSa[0] = m.tau0;
+    for (int i = 1; i < 3; ++i) z->m_dSigmaSa[i] = z->m_dTauSa[i] = NV;
+    z->m_nUseFushoku = 0;
     for (int i = 0; i < CKikakuZai::kKohoCount; ++i) z->m_nKoho[i] = m.onlyMethod < 0 || m.onlyMethod == i ? 1 : 0;
     for (const Size& s : m.sizes) {
       auto* k = new CKikakuKei;
@@ -98,9 +97,6 @@ void FillFactoryKikaku(CKikaku& c) {
       k->m_dW = s.w;
       k->m_dD = s.d;
       k->m_dAs = s.as;
-      k->m_dDFushoku = s.dc;
-      k->m_dAsFushoku = s.asc;
-      k->m_dSakkou = s.hole;
       k->m_TankaKouzai.KouzaiType = m.steelType;
       z->Add(k);
     }
@@ -168,6 +164,8 @@ TEST(SystemData, TheProgramReadsTheFactoryCataloguesBesideIt) {
   KikakuPac pack;
   ASSERT_TRUE(e.GetNextKikaku(&specs, &parts, &pack));
   EXPECT_EQ(pack.Kei.m_dD, 22.2);
-  EXPECT_EQ(pack.UseFushoku, 1);
+  EXPECT_EQ(pack.UseFushoku, 0);
+  // The design values are the engineer's to enter: the calculation says so.
+  EXPECT_FALSE(e.IsAbleToCalc(&pack));
   EXPECT_FALSE(e.GetNextKikaku(&specs, &parts, &pack));
 }
