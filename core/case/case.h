@@ -554,6 +554,8 @@ class CCase : public CObject {
   CHanManager m_han;
 
   // ---- Pieces of the stored layouts (case_persistence.cpp) ----
+  void LoadHead(CArchive& ar, bool withKh);
+  void LoadViewGrid(CArchive& ar);
   void SerializePattern(CArchive& ar);
   void SerializeEngines(CArchive& ar);
   // One new sketch "No.1" replaces the sketches.

@@ -43,17 +43,7 @@ void StoreSlip(CArchive& ar, CSpSuberi* s) {
   if (s) s->Serialize(ar);
 }
 
-std::int32_t ReadInt(CArchive& ar) {
-  std::int32_t v = 0;
-  ar >> v;
-  return v;
-}
 
-double ReadDouble(CArchive& ar) {
-  double v = 0;
-  ar >> v;
-  return v;
-}
 
 }  // namespace
 
@@ -97,11 +87,27 @@ void CCase::SerializeEngines(CArchive& ar) {
   m_stg4.Serialize(ar);
 }
 
-void CCase::ResetSketches() {
-  m_sketches.DeleteAll();
-  CShape* sketch = CShape::CreateNewElement(SHAPE_SKETCH);
-  sketch->SetName("No.1");
-  m_sketches.Add(sketch);
+
+// The method, the sources of its defaults (the seismic one when the layout
+// has it), the texts and the comments: the head of every layout from 700 on.
+void CCase::LoadHead(CArchive& ar, bool withKh) {
+  m_kohoType = ar.ReadInt();
+  m_syuttenFsp = ar.ReadInt();
+  m_syuttenTauP = ar.ReadInt();
+  m_syuttenFsa = ar.ReadInt();
+  m_syuttenTauC = ar.ReadInt();
+  m_syuttenMyu = ar.ReadInt();
+  m_syuttenD = ar.ReadInt();
+  if (withKh) m_syuttenKh = ar.ReadInt();
+  ar >> m_name >> m_genba >> m_bikou;
+  m_slopeUp = ar.ReadInt();
+  for (CString& c : m_comment) ar >> c;
+}
+
+// The view rectangle and the grid and label pitches.
+void CCase::LoadViewGrid(CArchive& ar) {
+  ar >> m_view.m_left >> m_view.m_right >> m_view.m_top >> m_view.m_bottom;
+  ar >> m_gridPitchX >> m_gridPitchY >> m_labelPitchX >> m_labelPitchY;
 }
 
 // ---- The current layout ----
@@ -128,24 +134,13 @@ void CCase::Serialize(CArchive& ar) {
     ar << std::int32_t(m_gridStyle) << std::int32_t(m_autoRange) << std::int32_t(m_enableHaraTikei)
        << m_autoRangeMargin;
   } else {
-    m_kohoType = ReadInt(ar);
-    m_syuttenFsp = ReadInt(ar);
-    m_syuttenTauP = ReadInt(ar);
-    m_syuttenFsa = ReadInt(ar);
-    m_syuttenTauC = ReadInt(ar);
-    m_syuttenMyu = ReadInt(ar);
-    m_syuttenD = ReadInt(ar);
-    m_syuttenKh = ReadInt(ar);
-    ar >> m_name >> m_genba >> m_bikou;
-    m_slopeUp = ReadInt(ar);
-    for (CString& c : m_comment) ar >> c;
+    LoadHead(ar, true);
     if (version >= 1205) ar >> m_lastCalc;
     if (version >= 1021) ar >> m_cadTitle;
-    ar >> m_view.m_left >> m_view.m_right >> m_view.m_top >> m_view.m_bottom;
-    ar >> m_gridPitchX >> m_gridPitchY >> m_labelPitchX >> m_labelPitchY;
-    m_gridStyle = ReadInt(ar);
-    m_autoRange = ReadInt(ar);
-    m_enableHaraTikei = ReadInt(ar);
+    LoadViewGrid(ar);
+    m_gridStyle = ar.ReadInt();
+    m_autoRange = ar.ReadInt();
+    m_enableHaraTikei = ar.ReadInt();
     ar >> m_autoRangeMargin;
   }
 
@@ -169,7 +164,7 @@ void CCase::Serialize(CArchive& ar) {
       ar << std::int32_t(m_typeFixGround);
       if (version >= 1003) ar << m_distFixGround;
     } else {
-      m_typeFixGround = ReadInt(ar);
+      m_typeFixGround = ar.ReadInt();
       if (version >= 1003) ar >> m_distFixGround;
       // The line is kept in the file but not brought back.
       m_typeFixGround = 0;
@@ -199,23 +194,12 @@ void CCase::Serialize10(CArchive& ar) {
     Serialize7(ar);
     return;
   }
-  m_kohoType = ReadInt(ar);
-  m_syuttenFsp = ReadInt(ar);
-  m_syuttenTauP = ReadInt(ar);
-  m_syuttenFsa = ReadInt(ar);
-  m_syuttenTauC = ReadInt(ar);
-  m_syuttenMyu = ReadInt(ar);
-  m_syuttenD = ReadInt(ar);
-  if (version >= 805) m_syuttenKh = ReadInt(ar);
-  ar >> m_name >> m_genba >> m_bikou;
-  m_slopeUp = ReadInt(ar);
-  for (CString& c : m_comment) ar >> c;
-  ar >> m_view.m_left >> m_view.m_right >> m_view.m_top >> m_view.m_bottom;
-  ar >> m_gridPitchX >> m_gridPitchY >> m_labelPitchX >> m_labelPitchY;
-  m_gridStyle = ReadInt(ar);
-  m_autoRange = version >= 766 ? ReadInt(ar) : 0;
-  m_enableHaraTikei = ReadInt(ar);
-  m_autoRangeMargin = version >= 803 ? ReadDouble(ar) : 10.0;
+  LoadHead(ar, version >= 805);
+  LoadViewGrid(ar);
+  m_gridStyle = ar.ReadInt();
+  m_autoRange = version >= 766 ? ar.ReadInt() : 0;
+  m_enableHaraTikei = ar.ReadInt();
+  m_autoRangeMargin = version >= 803 ? ar.ReadDouble() : 10.0;
 
   for (CShapeArray& a : m_shapes) a.Serialize(ar);
   ResetSketches();
@@ -260,20 +244,10 @@ void CCase::Serialize7(CArchive& ar) {
     Load6(ar, version);
     return;
   }
-  m_kohoType = ReadInt(ar);
-  m_syuttenFsp = ReadInt(ar);
-  m_syuttenTauP = ReadInt(ar);
-  m_syuttenFsa = ReadInt(ar);
-  m_syuttenTauC = ReadInt(ar);
-  m_syuttenMyu = ReadInt(ar);
-  m_syuttenD = ReadInt(ar);
-  ar >> m_name >> m_genba >> m_bikou;
-  m_slopeUp = ReadInt(ar);
-  for (CString& c : m_comment) ar >> c;
-  ar >> m_view.m_left >> m_view.m_right >> m_view.m_top >> m_view.m_bottom;
-  ar >> m_gridPitchX >> m_gridPitchY >> m_labelPitchX >> m_labelPitchY;
-  m_gridStyle = ReadInt(ar);
-  m_enableHaraTikei = ReadInt(ar);
+  LoadHead(ar, false);
+  LoadViewGrid(ar);
+  m_gridStyle = ar.ReadInt();
+  m_enableHaraTikei = ar.ReadInt();
   LoadSlip(ar, m_suberiST3[0]);
   m_esty.Serialize(ar, version);
   m_han.Serialize(ar, version);
@@ -300,16 +274,16 @@ void CCase::Load6(CArchive& ar, int version) {
   }
   ar >> m_genba >> m_bikou;
   ar >> m_view.m_left >> m_view.m_right >> m_view.m_top >> m_view.m_bottom;
-  ReadInt(ar);  // not used
-  m_stg1.KeisanSiki = ReadInt(ar);
-  m_stg1.Quake = ReadInt(ar);
+  ar.ReadInt();  // not used
+  m_stg1.KeisanSiki = ar.ReadInt();
+  m_stg1.Quake = ar.ReadInt();
   ar >> m_stg1.Kh >> m_stg1.PFs[0] >> m_stg1.PFs[1];
   for (int i = 0; i < 3; ++i) ar >> m_stg1.RegFs[0][i] >> m_stg1.RegFs[1][i];
-  m_bSikiBunbo = ReadInt(ar);
-  m_stg1.SetRepeat(ReadInt(ar));
-  m_enableHaraTikei = ReadInt(ar);
-  m_stg1.RepKyoudo = ReadInt(ar);
-  if (version >= 101) m_stg1.Suiatu1 = ReadInt(ar);
+  m_bSikiBunbo = ar.ReadInt();
+  m_stg1.SetRepeat(ar.ReadInt());
+  m_enableHaraTikei = ar.ReadInt();
+  m_stg1.RepKyoudo = ar.ReadInt();
+  if (version >= 101) m_stg1.Suiatu1 = ar.ReadInt();
   ar >> m_stg1.SiteiFs[0] >> m_stg1.SiteiFs[1];
   ar >> m_stg1.GyakuC[0] >> m_stg1.GyakuC[1];
   ar >> m_stg1.GyakuFai[0] >> m_stg1.GyakuFai[1];
@@ -320,8 +294,8 @@ void CCase::Load6(CArchive& ar, int version) {
   if (version >= 27) {
     for (int i = 0; i < 3; ++i) ar >> m_stg1.RegPr[0][i] >> m_stg1.RegPr[1][i];
     ar >> m_stg1.SiteiPr[0] >> m_stg1.SiteiPr[1];
-    m_stg1.GyakuType = ReadInt(ar);
-    m_stg1.GyakuNQK = ReadInt(ar);
+    m_stg1.GyakuType = ar.ReadInt();
+    m_stg1.GyakuNQK = ar.ReadInt();
   }
   if (version >= 157) m_esty.Serialize(ar, version);
   if (version >= 360) m_han.Serialize(ar, version);
@@ -335,17 +309,17 @@ void CCase::Load6(CArchive& ar, int version) {
   LoadSlip(ar, m_suberiST3[0]);
   SerializePattern(ar);
   if (version >= 680) {
-    m_kohoType = ReadInt(ar);
+    m_kohoType = ar.ReadInt();
     if (m_kohoType == 100) m_kohoType = 6;
-    ReadInt(ar);  // not used
-    m_slopeUp = ReadInt(ar);
-    m_stg1.InpKaiseki = ReadInt(ar);
+    ar.ReadInt();  // not used
+    m_slopeUp = ar.ReadInt();
+    m_stg1.InpKaiseki = ar.ReadInt();
     ar >> m_stg1.KaisekiS[0] >> m_stg1.KaisekiS[1] >> m_stg1.KaisekiT[0] >> m_stg1.KaisekiT[1];
   }
   if (version >= 681) {
     ar >> m_stg1.KaisekiMr[0] >> m_stg1.KaisekiMr[1] >> m_stg1.KaisekiMd[0] >> m_stg1.KaisekiMd[1];
     ar >> m_stg1.KaisekiR[0] >> m_stg1.KaisekiR[1];
-    m_stg1.TypeKaiseki = ReadInt(ar);
+    m_stg1.TypeKaiseki = ar.ReadInt();
     for (CString& c : m_comment) ar >> c;
   }
   m_autoRange = 0;
