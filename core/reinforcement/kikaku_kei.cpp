@@ -1,5 +1,7 @@
 #include "core/reinforcement/kikaku_kei.h"
 
+#include <functional>
+
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/kikaku_version.h"
 #include "platform/core/archive.h"
@@ -11,6 +13,16 @@ void Values(CArchive& ar, CKikakuKei& k) {
     ar << k.m_strName << k.m_dW << k.m_dD << k.m_dAs << k.m_dDFushoku << k.m_dAsFushoku << k.m_dSakkou;
   else
     ar >> k.m_strName >> k.m_dW >> k.m_dD >> k.m_dAs >> k.m_dDFushoku >> k.m_dAsFushoku >> k.m_dSakkou;
+}
+
+// The name and values, then the steel list through list(); reading goes
+// through a new size, so a failed read leaves k as it was.
+void Transfer(CArchive& ar, CKikakuKei& k, const std::function<void(CTankaKouzai&)>& list) {
+  CKikakuKei read;
+  CKikakuKei& target = ar.IsStoring() ? k : read;
+  Values(ar, target);
+  list(target.m_TankaKouzai);
+  if (ar.IsLoading()) k = read;
 }
 
 }  // namespace
@@ -36,29 +48,23 @@ void CKikakuKei::Serialize(CArchive& ar) {
     Serialize7(ar);
     return;
   }
-  if (ar.IsStoring()) {
-    Values(ar, *this);
-    m_TankaKouzai.Serialize(ar, v);
-    return;
-  }
-  CKikakuKei read;
-  Values(ar, read);
-  read.m_TankaKouzai.Serialize(ar, v);
-  *this = read;
+  Transfer(ar, *this, [&ar, v](CTankaKouzai& list) { list.Serialize(ar, v); });
 }
 
 void CKikakuKei::Serialize7(CArchive& ar) {
   const int v = _talGetDocVer();
-  CKikakuKei read;
-  CKikakuKei& k = ar.IsStoring() ? *this : read;
-  Values(ar, k);
-  if (v >= 403 || v == 0)
-    k.m_TankaKouzai.Serialize(ar, _talGetKikakuVer());
-  else if (v >= 300)
-    k.m_TankaKouzai.Serialize_Old(ar, _talGetKikakuVer());
-  else if (v >= 155)
-    k.m_TankaKouzai.Serialize_Old(ar, 299);
-  else if (v == 154)
-    k.m_TankaKouzai.Serialize_Old(ar, 78);
-  if (ar.IsLoading()) *this = read;
+  Transfer(ar, *this, [&ar, v](CTankaKouzai& list) {
+    if (v >= 403 || v == 0)
+      list.Serialize(ar, _talGetKikakuVer());
+    else if (v >= 300)
+      list.Serialize_Old(ar, _talGetKikakuVer());
+    else if (v >= 155)
+      list.Serialize_Old(ar, 299);
+    else if (v == 154)
+      list.Serialize_Old(ar, 78);
+  });
+}
+
+void CKikakuKei::Serializekkk(CArchive& ar, int version) {
+  Transfer(ar, *this, [&ar, version](CTankaKouzai& list) { list.Serializekkk(ar, version); });
 }

@@ -46,8 +46,16 @@ class CKikakuKei : public CObject {
   int IsSameNNS490Rod() const { return m_dD == 22.2 && m_dAs == 3.871 ? 1 : 0; }
   int IsSameNNSRod() const { return m_dD == 28.5 && m_dAs == 4.35 ? 1 : 0; }
 
+  // Fewest bytes a size takes in a spec file: an empty name, six doubles and
+  // the steel list.
+  static constexpr std::size_t kMinFileBytes = 1 + 6 * 8 + CTankaKouzai::kMinCurrentBytes;
+
   // The project layout of the document version: the current one above 715,
   // else Serialize7. A failed read leaves the size as it was.
   void Serialize(CArchive& ar) override;
   void Serialize7(CArchive& ar);
+  // The size in a spec file: name, the six values and the steel list in its
+  // catalogue layout (the same in every file version). A failed read leaves
+  // the size as it was.
+  void Serializekkk(CArchive& ar, int version);
 };

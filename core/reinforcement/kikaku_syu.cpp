@@ -19,13 +19,16 @@ void CKikakuSyu::DeleteZaiData() {
 }
 
 void CKikakuSyu::Copy(const CKikakuSyu* src) {
+  if (src == this) return;
   m_strName = src->m_strName;
-  m_nZaiCount = src->m_nZaiCount;
   for (const CKikakuZai* z : *src) {
     auto copy = std::make_unique<CKikakuZai>();
     copy->Copy(z);
     Add(copy.release());
   }
+  // Materials already held stay in front of the copied ones; the count tells
+  // all.
+  m_nZaiCount = GetSize();
 }
 
 int CKikakuSyu::IsSame(const CKikakuSyu* other) const {
@@ -50,20 +53,26 @@ void CKikakuSyu::Serialize(CArchive& ar) {
     Serialize7(ar);
     return;
   }
-  SerializeBody(ar, false);
+  Transfer(ar, false, CKikakuZai::kMinStoredBytes, [&ar](CKikakuZai& z) { z.Serialize(ar); });
 }
 
 void CKikakuSyu::Serialize7(CArchive& ar) {
   const int v = _talGetDocVer();
   // Files before 104 carry 29 values after the name that nothing uses.
-  SerializeBody(ar, v > 0 && v < 104);
+  Transfer(ar, v > 0 && v < 104, CKikakuZai::kMinStoredBytes, [&ar](CKikakuZai& z) { z.Serialize(ar); });
 }
 
-void CKikakuSyu::SerializeBody(CArchive& ar, bool skipOldValues) {
+void CKikakuSyu::Serializekkk(CArchive& ar, int version) {
+  Transfer(ar, false, CKikakuZai::MinFileBytes(version),
+           [&ar, version](CKikakuZai& z) { z.Serializekkk(ar, version); });
+}
+
+void CKikakuSyu::Transfer(CArchive& ar, bool skipOldValues, std::size_t minMaterialBytes,
+                          const std::function<void(CKikakuZai&)>& material) {
   if (ar.IsStoring()) {
     m_nZaiCount = GetSize();
     ar << m_nZaiCount << m_strName;
-    for (CKikakuZai* z : *this) z->Serialize(ar);
+    for (CKikakuZai* z : *this) material(*z);
     return;
   }
   CKikakuSyu read;
@@ -72,12 +81,13 @@ void CKikakuSyu::SerializeBody(CArchive& ar, bool skipOldValues) {
     double skipped;
     for (int i = 0; i < 29; ++i) ar >> skipped;
   }
-  const int count = ar.CheckCount(read.m_nZaiCount, CKikakuZai::kMinStoredBytes);
+  const int count = ar.CheckCount(read.m_nZaiCount, minMaterialBytes);
   for (int i = 0; i < count; ++i) {
     auto z = std::make_unique<CKikakuZai>();
-    z->Serialize(ar);
+    material(*z);
     read.Add(z.release());
   }
+  DeleteZaiData();
   m_nZaiCount = read.m_nZaiCount;
   m_strName = read.m_strName;
   for (CKikakuZai* z : read) Add(z);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "core/reinforcement/kikaku_zai.h"
 #include "platform/core/arrays.h"
@@ -11,7 +12,8 @@ class CArchive;
 
 class CKikakuSyu : public CTypedPtrArray<CObArray, CKikakuZai*> {
  public:
-  // Fewest bytes a kind takes in a project file: a count and an empty name.
+  // Fewest bytes a kind takes in a project file or a spec file: a count and
+  // an empty name.
   static constexpr std::size_t kMinStoredBytes = 4 + 1;
 
   int m_nZaiCount = 0;  // material count: the list size after a read, copy or write
@@ -26,8 +28,8 @@ class CKikakuSyu : public CTypedPtrArray<CObArray, CKikakuZai*> {
 
   // Deletes every material with its sizes and empties the list.
   void DeleteZaiData();
-  // Name and material count become src's; deep copies of its materials are
-  // appended.
+  // The name becomes src's and deep copies of its materials are appended;
+  // the material count then tells the materials held.
   void Copy(const CKikakuSyu* src);
   // Names, material counts, then the materials up to the count.
   int IsSame(const CKikakuSyu* other) const;
@@ -35,11 +37,17 @@ class CKikakuSyu : public CTypedPtrArray<CObArray, CKikakuZai*> {
   CKikakuZai* GetZaisitu(const CString& name) const;
 
   // The project layout of the document version: the current one above 715,
-  // else Serialize7. Reading appends the materials read; a failed read leaves
-  // the kind as it was.
+  // else Serialize7. Reading replaces the materials by those read; a failed
+  // read leaves the kind as it was.
   void Serialize(CArchive& ar) override;
   void Serialize7(CArchive& ar);
+  // The kind in a spec file of that version: material count, name, then the
+  // materials in the spec-file layout. Reading as above.
+  void Serializekkk(CArchive& ar, int version);
 
  private:
-  void SerializeBody(CArchive& ar, bool skipOldValues);
+  // Count and name, the old values when asked to skip them, then each
+  // material through material(), which reads or writes one.
+  void Transfer(CArchive& ar, bool skipOldValues, std::size_t minMaterialBytes,
+                const std::function<void(CKikakuZai&)>& material);
 };

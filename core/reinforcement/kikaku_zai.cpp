@@ -34,10 +34,12 @@ void CKikakuZai::DeleteKeiData() {
 }
 
 void CKikakuZai::Copy(const CKikakuZai* src) {
-  m_nKeiCount = src->m_nKeiCount;
+  if (src == this) return;
   *this = *src;
   for (const CKikakuKei* k : *src) Add(new CKikakuKei(*k));
   for (int i = 0; i < kKohoCount; ++i) m_nKoho[i] = src->m_nKoho[i];
+  // Sizes already held stay in front of the copied ones; the count tells all.
+  m_nKeiCount = GetSize();
 }
 
 int CKikakuZai::IsSame(const CKikakuZai* other) const {
@@ -74,6 +76,7 @@ int CKikakuZai::IsSameNNSRod() const {
 }
 
 void CKikakuZai::TakeRead(CKikakuZai& read) {
+  DeleteKeiData();
   m_nKeiCount = read.m_nKeiCount;
   *this = read;
   for (int i = 0; i < kKohoCount; ++i) m_nKoho[i] = read.m_nKoho[i];
@@ -81,17 +84,16 @@ void CKikakuZai::TakeRead(CKikakuZai& read) {
   read.RemoveAll();
 }
 
-// Writing: the sizes of this material from the list. Reading: count sizes
-// appended to target.
-void CKikakuZai::SerializeKei(CArchive& ar, CKikakuZai& target) {
+void CKikakuZai::SerializeKei(CArchive& ar, CKikakuZai& target, std::size_t minSizeBytes,
+                              const std::function<void(CKikakuKei&)>& size) {
   if (ar.IsStoring()) {
-    for (CKikakuKei* k : *this) k->Serialize(ar);
+    for (CKikakuKei* k : *this) size(*k);
     return;
   }
-  const int count = ar.CheckCount(target.m_nKeiCount, CKikakuKei::kMinStoredBytes);
+  const int count = ar.CheckCount(target.m_nKeiCount, minSizeBytes);
   for (int i = 0; i < count; ++i) {
     auto k = std::make_unique<CKikakuKei>();
-    k->Serialize(ar);
+    size(*k);
     target.Add(k.release());
   }
 }
@@ -101,13 +103,14 @@ void CKikakuZai::Serialize(CArchive& ar) {
     Serialize7(ar);
     return;
   }
+  auto size = [&ar](CKikakuKei& k) { k.Serialize(ar); };
   if (ar.IsStoring()) {
     m_nKeiCount = GetSize();
     ar << m_nKeiCount << m_strName;
     for (double s : m_dSigmaSa) ar << s;
     for (double t : m_dTauSa) ar << t;
     ar << m_dFushokuSiro << m_nUseFushoku;
-    SerializeKei(ar, *this);
+    SerializeKei(ar, *this, CKikakuKei::kMinStoredBytes, size);
     return;
   }
   // Remarks and method flags are not stored: a material read from a project
@@ -117,7 +120,7 @@ void CKikakuZai::Serialize(CArchive& ar) {
   for (double& s : read.m_dSigmaSa) ar >> s;
   for (double& t : read.m_dTauSa) ar >> t;
   ar >> read.m_dFushokuSiro >> read.m_nUseFushoku;
-  SerializeKei(ar, read);
+  SerializeKei(ar, read, CKikakuKei::kMinStoredBytes, size);
   TakeRead(read);
 }
 
@@ -125,6 +128,7 @@ void CKikakuZai::Serialize7(CArchive& ar) {
   const int v = _talGetDocVer();
   // Every lower bound of the old layout is also met by version 0.
   auto since = [v](int first) { return v == 0 || v >= first; };
+  auto size = [&ar](CKikakuKei& k) { k.Serialize(ar); };
   if (ar.IsStoring()) {
     m_nKeiCount = GetSize();
     ar << m_nKeiCount << m_strName;
@@ -136,7 +140,7 @@ void CKikakuZai::Serialize7(CArchive& ar) {
     for (int i = 0; i < 2 * n; ++i) ar << NO_VALUE;
     ar << m_dSigmaSa[0] << m_dSigmaSa[1] << m_dTauSa[0] << m_dTauSa[1] << m_dFushokuSiro;
     ar << m_nUseFushoku << m_strBikou;
-    SerializeKei(ar, *this);
+    SerializeKei(ar, *this, CKikakuKei::kMinStoredBytes, size);
     return;
   }
   CKikakuZai read;
@@ -152,6 +156,53 @@ void CKikakuZai::Serialize7(CArchive& ar) {
   if (since(300)) ar >> read.m_nUseFushoku;
   else read.m_nUseFushoku = 1;
   if (since(415)) ar >> read.m_strBikou;
-  SerializeKei(ar, read);
+  SerializeKei(ar, read, CKikakuKei::kMinStoredBytes, size);
+  TakeRead(read);
+}
+
+int CKikakuZai::MethodFlagCount(int version) {
+  if (version <= 100) return 9;
+  switch (version) {
+    case 101: return 10;
+    case 102: return 11;
+    case 103: return 12;
+    case 104:
+    case 105: return 14;
+    default: return kKohoCount;
+  }
+}
+
+std::size_t CKikakuZai::MinFileBytes(int version) {
+  // Count, empty name, six stresses and the allowance, the corrosion flag,
+  // empty remarks, the flags and version 104's extra int.
+  const std::size_t flags = static_cast<std::size_t>(MethodFlagCount(version)) + (version == 104 ? 1 : 0);
+  return 4 + 1 + 7 * 8 + 4 + 1 + 4 * flags;
+}
+
+void CKikakuZai::Serializekkk(CArchive& ar, int version) {
+  const int flags = MethodFlagCount(version);
+  auto size = [&ar, version](CKikakuKei& k) { k.Serializekkk(ar, version); };
+  if (ar.IsStoring()) {
+    m_nKeiCount = GetSize();
+    ar << m_nKeiCount << m_strName;
+    for (double s : m_dSigmaSa) ar << s;
+    for (double t : m_dTauSa) ar << t;
+    ar << m_dFushokuSiro << m_nUseFushoku << m_strBikou;
+    for (int i = 0; i < flags; ++i) ar << m_nKoho[i];
+    if (version == 104) ar << 0;
+    SerializeKei(ar, *this, CKikakuKei::kMinFileBytes, size);
+    return;
+  }
+  CKikakuZai read;
+  ar >> read.m_nKeiCount >> read.m_strName;
+  for (double& s : read.m_dSigmaSa) ar >> s;
+  for (double& t : read.m_dTauSa) ar >> t;
+  ar >> read.m_dFushokuSiro >> read.m_nUseFushoku >> read.m_strBikou;
+  for (int i = 0; i < flags; ++i) ar >> read.m_nKoho[i];
+  if (version == 104) {
+    int unused;
+    ar >> unused;
+  }
+  SerializeKei(ar, read, CKikakuKei::kMinFileBytes, size);
   TakeRead(read);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "core/reinforcement/kikaku_kei.h"
 #include "platform/core/arrays.h"
@@ -42,7 +43,8 @@ class CKikakuZai : public CTypedPtrArray<CObArray, CKikakuKei*> {
   void InitData();
   // Deletes every size and empties the list.
   void DeleteKeiData();
-  // Takes src's values and flags and appends deep copies of its sizes.
+  // Takes src's values and flags and appends deep copies of its sizes; the
+  // size count then tells the sizes held.
   void Copy(const CKikakuZai* src);
   int IsSame(const CKikakuZai* other) const;
 
@@ -56,13 +58,24 @@ class CKikakuZai : public CTypedPtrArray<CObArray, CKikakuKei*> {
   int IsSameNNSRod() const;
 
   // The project layout of the document version: the current one above 715,
-  // else Serialize7. Reading appends the sizes read to the list; a failed
-  // read leaves the material as it was.
+  // else Serialize7. Reading replaces the sizes by those read; a failed read
+  // leaves the material as it was.
   void Serialize(CArchive& ar) override;
   void Serialize7(CArchive& ar);
+  // The material in a spec file of that version: its values, remarks and as
+  // many method flags as the version holds (MethodFlagCount; version 104
+  // follows them with one unused int), then the sizes. Flags the file does
+  // not hold keep the defaults. Reading as above.
+  void Serializekkk(CArchive& ar, int version);
+  static int MethodFlagCount(int version);
+  // Fewest bytes a material takes in a spec file of that version.
+  static std::size_t MinFileBytes(int version);
 
  private:
-  // Takes the values of a material just read and appends its sizes.
+  // Takes the values of a material just read and its sizes in place of ours.
   void TakeRead(CKikakuZai& read);
-  void SerializeKei(CArchive& ar, CKikakuZai& target);
+  // Writing: the sizes of this material. Reading: count sizes appended to
+  // target. One size goes through size().
+  void SerializeKei(CArchive& ar, CKikakuZai& target, std::size_t minSizeBytes,
+                    const std::function<void(CKikakuKei&)>& size);
 };

@@ -32,4 +32,6 @@ class CPartsPeculiarKei : public CObject {
   // Project layout: d, then the parts list. A failed read leaves the size as
   // it was.
   void Serialize(CArchive& ar) override;
+  // The same in a parts file of that version.
+  void SerializePats(CArchive& ar, int version);
 };

@@ -79,6 +79,15 @@ void CPartsPeculiarZai::RemoveKei(int type, int i) {
   m_aryKei[type].RemoveAt(i);
 }
 
+void CPartsPeculiarZai::TakeRead(CPartsPeculiarZai& read) {
+  DeleteKeiData();
+  *this = read;
+  for (int t = 0; t < kTypeCount; ++t) {
+    for (CPartsPeculiarKei* k : read.m_aryKei[t]) m_aryKei[t].Add(k);
+    read.m_aryKei[t].RemoveAll();
+  }
+}
+
 void CPartsPeculiarZai::Serialize(CArchive& ar) {
   const bool allLists = _talGetDocVer() >= 1112;
   const int lists = allLists ? kTypeCount : 1;
@@ -95,6 +104,7 @@ void CPartsPeculiarZai::Serialize(CArchive& ar) {
   read = *this;
   ar >> read.m_nKeiCount[0];
   if (allLists) ar >> read.m_nKeiCount[1] >> read.m_nKeiCount[2];
+  else read.m_nKeiCount[1] = read.m_nKeiCount[2] = 0;
   ar >> read.m_nId >> read.m_strName;
   for (int t = 0; t < lists; ++t) {
     const int count = ar.CheckCount(read.m_nKeiCount[t], CPartsPeculiarKei::kMinStoredBytes);
@@ -104,9 +114,47 @@ void CPartsPeculiarZai::Serialize(CArchive& ar) {
       read.m_aryKei[t].Add(k.release());
     }
   }
-  *this = read;
-  for (int t = 0; t < kTypeCount; ++t) {
-    for (CPartsPeculiarKei* k : read.m_aryKei[t]) m_aryKei[t].Add(k);
-    read.m_aryKei[t].RemoveAll();
+  TakeRead(read);
+}
+
+std::size_t CPartsPeculiarZai::MinPatsBytes(int version) {
+  // The counts, id, three empty texts and the flags (with the unused int).
+  return (version >= 101 ? 3 * 4 : 4) + 4 + 3 * 1 + (kKohoCount * 4);
+}
+
+void CPartsPeculiarZai::SerializePats(CArchive& ar, int version) {
+  const int lists = version >= 101 ? kTypeCount : 1;
+  const int flags = version >= 102 ? kKohoCount : kKohoCount - 1;
+  if (ar.IsStoring()) {
+    for (int t = 0; t < kTypeCount; ++t) m_nKeiCount[t] = m_aryKei[t].GetSize();
+    ar << m_nKeiCount[0];
+    if (lists > 1) ar << m_nKeiCount[1] << m_nKeiCount[2];
+    ar << m_nId << m_strName << m_strMaker << m_strFeature;
+    for (int i = 0; i < flags; ++i) ar << m_nKoho[i];
+    if (flags < kKohoCount) ar << 0;
+    for (int t = 0; t < lists; ++t)
+      for (CPartsPeculiarKei* k : m_aryKei[t]) k->SerializePats(ar, version);
+    return;
   }
+  // Flags the file does not hold keep the values they had.
+  CPartsPeculiarZai read;
+  read = *this;
+  ar >> read.m_nKeiCount[0];
+  if (lists > 1) ar >> read.m_nKeiCount[1] >> read.m_nKeiCount[2];
+  else read.m_nKeiCount[1] = read.m_nKeiCount[2] = 0;
+  ar >> read.m_nId >> read.m_strName >> read.m_strMaker >> read.m_strFeature;
+  for (int i = 0; i < flags; ++i) ar >> read.m_nKoho[i];
+  if (flags < kKohoCount) {
+    int unused;
+    ar >> unused;
+  }
+  for (int t = 0; t < lists; ++t) {
+    const int count = ar.CheckCount(read.m_nKeiCount[t], CPartsPeculiarKei::kMinStoredBytes);
+    for (int i = 0; i < count; ++i) {
+      auto k = std::make_unique<CPartsPeculiarKei>();
+      k->SerializePats(ar, version);
+      read.m_aryKei[t].Add(k.release());
+    }
+  }
+  TakeRead(read);
 }

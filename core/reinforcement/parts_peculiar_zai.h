@@ -52,10 +52,26 @@ class CPartsPeculiarZai : public CObject {
 
   // Project layout: the three counts (the last two read from 1112 on), id,
   // name, then the sizes of list 0 and (from 1112) lists 1 and 2. Maker,
-  // feature and method flags are not stored. Reading appends the sizes; a
-  // failed read leaves the product as it was.
+  // feature and method flags are not stored. Reading replaces the sizes by
+  // those read; a failed read leaves the product as it was.
   void Serialize(CArchive& ar) override;
+  // The product in a parts file of that version: the counts (lists 1 and 2
+  // from 101 on), id, name, maker, feature, the method flags (before 102:
+  // 14 flags and one unused int, flag 14 keeping its value), then the sizes.
+  // Reading as above.
+  void SerializePats(CArchive& ar, int version);
+  // Fewest bytes a product takes in a parts file of that version.
+  static std::size_t MinPatsBytes(int version);
+
+  // The built-in products of slots 0 to 3, in place of what the product
+  // holds.
+  void DefaultUfoCap();
+  void DefaultNavel();
+  void DefaultFlatCap();
+  void DefaultBellCapF();
 
  private:
   static bool IsType(int type) { return type >= 0 && type < kTypeCount; }
+  // Takes the values of a product just read and its sizes in place of ours.
+  void TakeRead(CPartsPeculiarZai& read);
 };

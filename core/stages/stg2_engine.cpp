@@ -6,6 +6,7 @@
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/kikaku_hani.h"
 #include "platform/core/format.h"
@@ -379,15 +380,17 @@ int CStg2Engine::IsUseableMatName(const char* kind, const char* material, CStrin
 }
 
 void CStg2Engine::CheckKohoType(int methodType, CKikaku* catalogue) {
-  (void)methodType;
-  (void)catalogue;
-  if (KikakuHaniList.GetSize() == 0) return;
-  NotBuiltYet("補強材の規格: 工法による材質の確認");
+  if (KikakuHaniList.GetSize() == 0 || catalogue == nullptr) return;
+  const CKikakuHani* first = KikakuHaniList.GetAt(0);
+  const CKikakuSyu* kind = catalogue->GetSyubetu(first->GetSyubetu());
+  const CKikakuZai* material = kind ? kind->GetZaisitu(first->GetZaisitu()) : nullptr;
+  if (material == nullptr || methodType < 0 || methodType >= CKikakuZai::kKohoCount) return;
+  // A material that the new method may not use takes every range with it.
+  if (material->m_nKoho[methodType] == 0) ResetMatName();
 }
 
 int CStg2Engine::GetKouzaiType(CKikaku* catalogue, int i) {
-  (void)catalogue;
-  if (GetKikakuHani(i) == nullptr) return -1;
-  NotBuiltYet("補強材の規格: 鋼材の種類");
-  return -1;
+  const CKikakuHani* r = GetKikakuHani(i);
+  if (r == nullptr || catalogue == nullptr) return -1;
+  return catalogue->GetKouzaiType(r->GetSyubetu(), r->GetZaisitu(), r->GetYobikei1());
 }

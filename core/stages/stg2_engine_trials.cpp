@@ -9,10 +9,11 @@
 #include <utility>
 
 #include "core/case/case.h"
+#include "core/reinforcement/kikaku.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/stages/kikaku_hani.h"
 #include "core/stages/stg2_method_types.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 using namespace stg2;
@@ -220,13 +221,41 @@ void CStg2Engine::ResetKikakuCount() {
 }
 
 bool CStg2Engine::GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac* out) {
-  (void)specs;
   (void)parts;
-  (void)out;
   // The walk is over once every range was used.
-  if (HaniIdx < 0 || HaniIdx >= KikakuHaniList.GetSize()) return false;
-  NotBuiltYet("補強材の規格: 規格の列挙");
-  return false;
+  if (specs == nullptr || out == nullptr || HaniIdx < 0 || HaniIdx >= KikakuHaniList.GetSize()) return false;
+  // The kind and material a range names; false when the catalogue lacks one.
+  auto lookUp = [specs](const CKikakuHani* r, CKikakuSyu*& kind, CKikakuZai*& material) {
+    kind = specs->GetSyubetu(r->GetSyubetu());
+    material = kind ? kind->GetZaisitu(r->GetZaisitu()) : nullptr;
+    return material != nullptr;
+  };
+  KeiIdx += 1;
+  const CKikakuHani* r = KikakuHaniList.GetAt(HaniIdx);
+  CKikakuSyu* kind = nullptr;
+  CKikakuZai* material = nullptr;
+  if (!lookUp(r, kind, material)) return false;
+  if (KeiIdx == 0) KeiIdx = material->GetIDfromName(r->GetYobikei1());
+  const int last = material->GetIDfromName(r->GetYobikei2());
+  if (last < 0) return false;
+  if (last < KeiIdx) {
+    // This range is used up: on to the first size of the next.
+    HaniIdx += 1;
+    if (HaniIdx >= KikakuHaniList.GetSize()) return false;
+    r = KikakuHaniList.GetAt(HaniIdx);
+    if (!lookUp(r, kind, material)) return false;
+    KeiIdx = material->GetIDfromName(r->GetYobikei1());
+    if (KeiIdx < 0) return false;
+  }
+  if (KeiIdx == -1) KeiIdx = 0;
+  const CKikakuKei* size = material->GetPtrFromID(KeiIdx);
+  if (size == nullptr) return false;
+  out->Syu = *kind;
+  out->Zai = *material;
+  out->Kei = *size;
+  if (GetSakukouSelect() == 1) out->Kei.m_dSakkou = GetSakukouVal();
+  out->UseFushoku = out->Zai.m_nUseFushoku;
+  return true;
 }
 
 bool CStg2Engine::IsAbleToCalc(KikakuPac* spec) {

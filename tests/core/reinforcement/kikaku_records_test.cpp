@@ -147,7 +147,7 @@ TEST(KikakuRecords, OldMaterialLayouts) {
   EXPECT_EQ(z.m_strName, CString(""));
 }
 
-TEST(KikakuRecords, OldKindSkipsItsValuesBefore104AndAppendsMaterials) {
+TEST(KikakuRecords, OldKindSkipsItsValuesBefore104AndReplacesMaterials) {
   CKikakuSyu syu;
   syu.m_strName = "old";
   LoadAt(syu, H({"01000000", S("K"), Rep(kD1, 29), "00000000", S("M")}), 100);
@@ -155,9 +155,11 @@ TEST(KikakuRecords, OldKindSkipsItsValuesBefore104AndAppendsMaterials) {
   ASSERT_EQ(syu.GetSize(), 1);
   EXPECT_EQ(syu.GetZaisitu("M"), syu.GetAt(0));
   EXPECT_EQ(syu.GetZaisitu("N"), nullptr);
-  // Reading appends to what the kind holds.
+  // Reading again replaces what the kind holds: no material twice.
   LoadAt(syu, H({"01000000", S("K"), "00000000", S("N"), Rep(kNV, 6), kD1, "01000000"}), 1209);
-  EXPECT_EQ(syu.GetSize(), 2);
+  ASSERT_EQ(syu.GetSize(), 1);
+  EXPECT_EQ(syu.GetZaisitu("M"), nullptr);
+  EXPECT_EQ(syu.GetZaisitu("N"), syu.GetAt(0));
 
   CKikakuSyu copy;
   copy.Copy(&syu);

@@ -7,10 +7,13 @@
 
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/kikaku_hani.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
+#include "tests/core/reinforcement/catalogue_test_util.h"
 #include "tests/core/stages/stg2_sample.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
@@ -369,26 +372,95 @@ TEST(Stg2EngineSettings, MaterialRanges) {
   EXPECT_EQ(e.IsUseableMatName("ネジ節棒鋼", "AS345メッキボルト", &first, &last), 0);
 }
 
-TEST(Stg2EngineSettings, CatalogueOperationsAreNotBuiltYetButQuietWithoutRanges) {
+TEST(Stg2EngineSettings, CatalogueOperationsAreQuietWithoutRangesOrCatalogue) {
   plat::ScopedHeadlessUi ui;
   CStg2Engine e;
+  CKikaku catalogue;
   // Nothing to check and nothing to walk without ranges.
-  e.CheckKohoType(3, nullptr);
+  e.CheckKohoType(3, &catalogue);
   e.ResetKikakuCount();
   EXPECT_EQ(e.HaniIdx, 0);
   EXPECT_EQ(e.KeiIdx, -1);
-  EXPECT_FALSE(e.GetNextKikaku(nullptr, nullptr, nullptr));
+  KikakuPac pack;
+  EXPECT_FALSE(e.GetNextKikaku(&catalogue, nullptr, &pack));
+  EXPECT_EQ(e.GetKouzaiType(&catalogue, 0), -1);
+
+  // Ranges naming nothing the catalogue holds: kept, and no type.
+  e.AddMatName("ネジ節棒鋼", "AS345メッキボルト", "D19", "D25");
+  e.CheckKohoType(3, &catalogue);
+  e.CheckKohoType(3, nullptr);
+  EXPECT_EQ(e.GetKikakuHaniSize(), 1);
+  EXPECT_FALSE(e.GetNextKikaku(&catalogue, nullptr, &pack));
+  EXPECT_EQ(e.GetKouzaiType(&catalogue, 0), -1);
   EXPECT_EQ(e.GetKouzaiType(nullptr, 0), -1);
   EXPECT_TRUE(ui->Shown().empty());
+}
 
-  e.AddMatName("ネジ節棒鋼", "AS345メッキボルト", "D19", "D25");
-  e.CheckKohoType(3, nullptr);
-  EXPECT_EQ(e.GetKikakuHaniSize(), 1);  // the ranges are kept
-  EXPECT_FALSE(e.GetNextKikaku(nullptr, nullptr, nullptr));
-  EXPECT_EQ(e.GetKouzaiType(nullptr, 0), -1);
-  ASSERT_EQ(ui->Shown().size(), 3u);
-  for (const MessageBoxCall& call : ui->Shown())
-    EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0) << call.text.c_str();
+TEST(Stg2EngineSettings, MethodChangeDropsRangesOfAMaterialTheMethodMayNotUse) {
+  CKikaku catalogue;
+  CKikakuZai* z = cattest::NewZai("AS345メッキボルト", {"D19", "D22"}, 1);
+  z->m_nKoho[4] = 1;
+  cattest::AddSyu(catalogue, cattest::NewSyu("ネジ節棒鋼", {z}));
+  CStg2Engine e;
+  e.AddMatName("ネジ節棒鋼", "AS345メッキボルト", "D22", "D22");
+  e.AddMatName("other", "other", "", "");
+  EXPECT_EQ(e.GetKouzaiType(&catalogue, 0), 1);
+  EXPECT_EQ(e.GetKouzaiType(&catalogue, 1), -1);
+  EXPECT_EQ(e.GetKouzaiType(&catalogue, 2), -1);
+  for (int method : {0, 4, 15, -1}) {
+    e.CheckKohoType(method, &catalogue);
+    EXPECT_EQ(e.GetKikakuHaniSize(), 2) << method;
+  }
+  e.CheckKohoType(3, &catalogue);
+  EXPECT_EQ(e.GetKikakuHaniSize(), 0);
+}
+
+TEST(Stg2EngineTrials, SpecificationWalkTakesTheSizesOfEachRangeInCatalogueOrder) {
+  CKikaku catalogue;
+  CKikakuZai* a = cattest::NewZai("A", {"S0", "S1", "S2", "S3", "S4", "S5"});
+  a->m_nUseFushoku = 0;
+  CKikakuZai* b = cattest::NewZai("B", {"T0", "T1", "T2"});
+  cattest::AddSyu(catalogue, cattest::NewSyu("K", {a, b}));
+
+  // Drilling diameter given by the engine: every size counts, and each takes it.
+  CStg2Engine e;
+  e.SetSakukouSelect(1);
+  e.SetSakukouVal(50.0);
+  e.AddMatName("K", "A", "S3", "S5");
+  e.AddMatName("K", "B", "T0", "T1");
+  e.ResetKikakuCount();
+  std::string walked;
+  KikakuPac pack;
+  while (e.GetNextKikaku(&catalogue, nullptr, &pack)) {
+    walked += pack.Kei.m_strName.str() + " ";
+    EXPECT_EQ(pack.Kei.m_dSakkou, 50.0);
+    EXPECT_EQ(pack.Syu.m_strName, CString("K"));
+    EXPECT_EQ(pack.Syu.GetSize(), 0);  // copies without children
+    EXPECT_EQ(pack.Zai.GetSize(), 0);
+    EXPECT_EQ(pack.UseFushoku, pack.Zai.m_nUseFushoku);
+  }
+  EXPECT_EQ(walked, "S3 S4 S5 T0 T1 ");
+  EXPECT_EQ(pack.Kei.m_strName, CString("T1"));  // a finished walk leaves the last pack alone
+  EXPECT_EQ(pack.UseFushoku, 1);
+
+  // Otherwise the sizes keep their own drilling diameters; a range naming a
+  // material the catalogue lacks ends the walk.
+  CStg2Engine f;
+  f.SetSakukouSelect(0);
+  f.AddMatName("K", "A", "S1", "S1");
+  f.AddMatName("K", "missing", "S0", "S0");
+  f.AddMatName("K", "B", "T0", "T0");
+  f.ResetKikakuCount();
+  ASSERT_TRUE(f.GetNextKikaku(&catalogue, nullptr, &pack));
+  EXPECT_EQ(pack.Kei.m_strName, CString("S1"));
+  EXPECT_EQ(pack.Kei.m_dSakkou, 65.0);
+  EXPECT_EQ(pack.UseFushoku, 0);
+  EXPECT_FALSE(f.GetNextKikaku(&catalogue, nullptr, &pack));
+  // A last size the material does not hold gives nothing.
+  CStg2Engine g;
+  g.AddMatName("K", "A", "S1", "none");
+  g.ResetKikakuCount();
+  EXPECT_FALSE(g.GetNextKikaku(&catalogue, nullptr, &pack));
 }
 
 // ---- Trial counts ----
