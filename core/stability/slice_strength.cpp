@@ -210,11 +210,15 @@ void CSlice::AddKaju(CCase* c, bool rightUpper, int stage, double xL, double xR,
   if (!loads) return;
   const bool temporary = c->GetCurStage() == 4 ? c->GetStg4EnginePtr()->GetKasetu() != 0 : c->IsKasetu() != 0;
   const double width = GetWidth();
+  // Before a calculation has set the slice's inclination, the base's own
+  // (positive where it falls in the sliding direction) stands for it.
+  double alpha = m_result.Alpha;
+  if (alpha == NO_VALUE) alpha = rightUpper ? GetBottomAngle(c) : -GetBottomAngle(c);
   for (CShape* s : *loads) {
     auto* load = dynamic_cast<CSpKaju*>(s);
     if (!load || (onlyPoint && !load->IsSyutyu())) continue;
     tagKAJU k;
-    if (!load->CalcQ(rightUpper, xL, xR, width, m_result.Alpha, k, stage)) continue;
+    if (!load->CalcQ(rightUpper, xL, xR, width, alpha, k, stage)) continue;
     const double part[5] = {k.H, k.VS, k.VT, k.N, k.T};
     auto add = [&](double* block) {
       for (int j = 0; j < 5; ++j)

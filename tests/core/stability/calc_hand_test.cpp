@@ -264,6 +264,14 @@ TEST(CalcHand, DistributedLoad) {
   EXPECT_NEAR(run.list.GetTotalS(), 322.14, 1e-9);
   EXPECT_EQ(run.fs, 1.978);
   EXPECT_TRUE(run.list.IsKajuExist(0));
+  // The load blocks of fresh slices, before any calculation, are the same.
+  CSliceList fresh;
+  fresh.CreateSlice(c.get(), nullptr, nullptr, nullptr);
+  EXPECT_FALSE(fresh.IsKajuExist(0));
+  fresh.CalcKaju(c.get(), 1);
+  EXPECT_DOUBLE_EQ(fresh.GetSlicePtr(0)->m_result.Kaju[3], 35.78);
+  EXPECT_DOUBLE_EQ(fresh.GetSlicePtr(0)->m_result.Kaju[4], 17.89);
+  EXPECT_TRUE(fresh.IsKajuExist(1));
 
   // A load for earthquakes only leaves the ordinary sums dry.
   load->m_bCase[0] = 0;
