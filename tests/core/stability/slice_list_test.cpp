@@ -543,10 +543,10 @@ TEST(SliceGroups, OneRowPerBasePieceAndStrength) {
   SlopeCase c(s);
   auto* slip = static_cast<CSpSuberi*>(c->GetShape(SHAPE_SLIP, 0));
   slip->SetStrengthType(1, 4);
-  Ccf spec;
-  spec.C = 1;
-  spec.Fai = 20;
-  c->SetFixCF(0, &spec);
+  Ccf given;
+  given.C = 1;
+  given.Fai = 20;
+  c->SetFixCF(0, &given);
   CSliceList list;
   list.CreateSlice(c.get(), nullptr, nullptr, nullptr);
   ExpectNear(Boundaries(list), {1, 4, 10, 12, 13, 15, 16, 19});
