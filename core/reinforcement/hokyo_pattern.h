@@ -193,6 +193,17 @@ class CHokyoPattern : public CObject {
   // resisting sum of the current slip, for condition 0 normal, 1
   // earthquake, 2 temporary.
   double Calc_SigmaSr(int condition, CCase* c);
+  // The sums over the rows of the shear resistance τ, of Sh and of Ss on the
+  // current slip for the condition.
+  double Calc_SigmaTau(int condition, CCase* c);
+  double Calc_SigmaSh(int condition, CCase* c);
+  double Calc_SigmaSs(int condition, CCase* c);
+  // The largest design force Td of the rows on slip for the condition; row
+  // out 1-based (-1 when none); set: the facing result set that receives the
+  // rows, or null.
+  double Calc_MaxTd(int condition, int slip, CCase* c, int* row, CHanResultArray* set);
+  // The stage-3 facing check at the current search point.
+  void CalcHanCurrentCursor(CCase* c);
 
   // ---- Sort keys of the result list ----
   double GetHokyoKeyValue(int key, int condition) const;

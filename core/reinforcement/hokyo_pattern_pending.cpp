@@ -64,6 +64,37 @@ double CHokyoPattern::Calc_SigmaSr(int /*condition*/, CCase* /*c*/) {
   return NO_VALUE;
 }
 
+double CHokyoPattern::Calc_SigmaTau(int /*condition*/, CCase* /*c*/) {
+  if (GetSize() == 0) return 0;
+  NotBuiltYet("CHokyoPattern::Calc_SigmaTau 補強材のせん断抵抗");
+  return NO_VALUE;
+}
+
+double CHokyoPattern::Calc_SigmaSh(int /*condition*/, CCase* /*c*/) {
+  if (GetSize() == 0) return 0;
+  NotBuiltYet("CHokyoPattern::Calc_SigmaSh 補強材の抵抗力");
+  return NO_VALUE;
+}
+
+double CHokyoPattern::Calc_SigmaSs(int /*condition*/, CCase* /*c*/) {
+  if (GetSize() == 0) return 0;
+  NotBuiltYet("CHokyoPattern::Calc_SigmaSs 補強材の抵抗力");
+  return NO_VALUE;
+}
+
+double CHokyoPattern::Calc_MaxTd(int /*condition*/, int /*slip*/, CCase* /*c*/, int* row, CHanResultArray* /*set*/) {
+  // Without rows there is no design force.
+  if (row) *row = -1;
+  if (GetSize() == 0) return NO_VALUE;
+  NotBuiltYet("CHokyoPattern::Calc_MaxTd 補強材の設計引張力");
+  return NO_VALUE;
+}
+
+void CHokyoPattern::CalcHanCurrentCursor(CCase* /*c*/) {
+  if (!IsHan()) return;
+  NotBuiltYet("CHokyoPattern::CalcHanCurrentCursor 法面工の照査");
+}
+
 void CHokyoPattern::MakeHkKukan(int /*slip*/, CCase* /*c*/) {
   if (GetSize() == 0) return;
   NotBuiltYet("CHokyoPattern::MakeHkKukan すべり面との交差区間");

@@ -21,6 +21,8 @@ class CArcNotLine : public CArcSet {
   void Serialize(CArchive& ar) override;
   // Switch 0, no lines, colour RGB(175, 100, 100).
   void InitData() override;
+  // Every line in the set's colour, two pixels wide.
+  void Draw(ViewInf* view) override;
   // true: RGB(0, 100, 100) (pass lines); false: RGB(175, 100, 100).
   void SetColorType(bool pass);
   // Copies the switch, the lines' points and the colour.

@@ -18,6 +18,7 @@ class CCase;
 class CRepEngine;
 class CRepKey;
 class CRepMesh;
+class CShapeArray;
 class CSpSuberiWork;
 class ViewInf;
 
@@ -70,6 +71,8 @@ class CArcSetRadius;
 class CRepArray : public CPtrArray {
  public:
   CArcSetRadius* GetChild(int i) const { return static_cast<CArcSetRadius*>(GetAt(i)); }
+  // Every child in order: its grid only, or all of it.
+  void Draw(ViewInf* view, bool onlyGrid);
 };
 
 class CArcSetRadius : public CArcSet {
@@ -90,10 +93,29 @@ class CArcSetRadius : public CArcSet {
   void Serialize(CArchive& ar) override;
   void InitData() override;
 
+  // The result contours, the centre grid, the restriction polygon and the
+  // registered slip surfaces of the results.
+  void Draw(ViewInf* view) override;
+  // Rubber band of the centre rectangle (as the other grid kinds).
+  void OnLButtonDown(ViewInf* view, CDPoint p) override;
+  void OnMouseMove(ViewInf* view, CDPoint p) override;
+
+  // The centre grid and the restriction polygon only.
+  virtual void DrawOnlyGrid(ViewInf* view);
+  // Whether the kind accepts a slip piece (after the engine's filters).
+  virtual bool IsValidSlide(CSpSuberiWork* piece);
   // Radius of the first trial less one pitch (d: signed distance from the
   // centre to the ground, not used by this kind).
   virtual double GetInitialRad(CDPoint* centre, double d);
   virtual bool GetNextRad(double* r, CDPoint* centre, double d);
+  // One circle search with secondary tracking: the results go to the engine
+  // (null without an engine or a case).
+  virtual CRepMesh* CalcRepeat(ViewInf* view, int pointKind);
+  // The loop over the centres and radii; a new mesh, also kept as the result.
+  virtual CRepMesh* CalcRepeatEngine(ViewInf* view, int pointKind, bool contour);
+  // One straight-line search (no tracking).
+  virtual CRepMesh* CalcRepeatLine(ViewInf* view, int pointKind);
+  virtual CRepMesh* CalcRepeatLineEngine(ViewInf* view, int pointKind);
   virtual bool RangeRect(double& xMin, double& xMax, double& yMax, double& yMin);
   bool RangeRectChildren(double& xMin, double& xMax, double& yMax, double& yMin);
   virtual CArcSetRadius* NewChild();
@@ -103,7 +125,35 @@ class CArcSetRadius : public CArcSet {
   virtual bool IsSettingValid(int step);
   // 0 normal; 2 bad centre grid; 3 bad pitch; 6 bad range.
   virtual int IsSettingNormal();
+  // Sizes the mesh to the centre grid (the node rule of MeshNodeCount) and
+  // gives every node a new result point of the mesh's kind at its centre.
+  virtual void CreateResultPoint(CRepMesh* mesh);
+  // The trial lines of an inclination; the circle kinds have none.
+  virtual bool CreateSlideLine(CShapeArray* out, double angle, CShape* terrain, bool rightUp);
   virtual int GetMeshCount();
+
+  // ---- Secondary tracking ----
+  // Whether the node with the smallest safety factor (of the nodes holding a
+  // representative trial) lies on the grid's edge; ix, iy -1 and false when
+  // no node qualifies.
+  bool IsMinmumOnTheEdge(CRepMesh* mesh, int& ix, int& iy);
+  // A new child search (owned by the caller) around the minimum: the same
+  // pitches when onEdge (mode 1 forces it), half the pitches otherwise (mode
+  // 2 forces that); null when no node qualifies.
+  CArcSetRadius* CreateChildMesh(CRepMesh* mesh, bool& onEdge, int mode);
+
+  // ---- Shared by a sequence of runs ----
+  // A progress dialog that every run counts on until DestroyProgressDlg.
+  static void CreateProgressDlg(int total);
+  static void DestroyProgressDlg();
+  // Level limits; NO_VALUE switches a limit off.
+  static void SetLimitTop(double level) { m_levLimitTop = level; }
+  static void SetLimitBtm(double level) { m_levLimitBtm = level; }
+
+  // The key's item selector: 0 a minimum is sought, 1 and 2 a maximum.
+  int DesideKey() const;
+  // +9e32 when a minimum is sought, NO_VALUE when a maximum is.
+  void InitMinmax(double& v) const;
 
   void SetResultMesh(CRepMesh* mesh) { m_pResultMesh = mesh; }
   void SetChildMesh(CRepArray* children) { m_pChildMesh = children; }
@@ -141,8 +191,22 @@ class CArcSetRadius : public CArcSet {
   void WritePolygonPart(CArchive& ar, int version);
   // Copies the restriction polygon's points and switch.
   void CopyPolygon(CArcSetRadius* src);
+  // The centre rectangle drawn with the inverting raster operation.
+  void DrawRubberRect(ViewInf* view);
+  void DrawRubberLine(ViewInf* view);
+  // Rubber band of kinds 1 to 5: a click starts, the next one ends it.
+  void RubberClick(CDPoint p);
+  // A passing point as a filled circle of 3 device pixels.
+  static void DrawPassPoint(ViewInf* view, const CDPoint& p);
+  static void DrawPassSegment(ViewInf* view, const CDPoint& a, const CDPoint& b);
 
  private:
+  // Before a run: the contour direction, the engine's results dropped, the
+  // case's working slip cleared, the key's seismic switch from the case.
+  void PrepareRun();
+  // Whether a slip piece stays inside the strata and the level limits.
+  bool IsAreaInArc(CSpSuberiWork* piece, CDPoint bottom, CDPoint left, CDPoint right, CDPoint centre);
+
   int m_nTrialSteps = 0;
 };
 

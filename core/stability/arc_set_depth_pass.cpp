@@ -6,6 +6,11 @@
 
 #include "core/geometry/arc.h"
 #include "core/geometry/library_globals.h"
+#include "core/geometry/numeric_text.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "platform/core/archive.h"
 
 namespace {
@@ -26,6 +31,11 @@ bool NextPassRadius(bool& initRad, double* r, const CDPoint* centre, const CDPoi
   *r = Dist(*centre, pass);
   initRad = false;
   return true;
+}
+
+// Whether the x of the point lies within the piece's x range (0.001 each way).
+bool WithinPiece(CSpSuberiWork* piece, const CDPoint& p) {
+  return IsInRange(piece->Left().x, piece->Right().x, p.x, 0.001);
 }
 
 }  // namespace
@@ -391,3 +401,69 @@ void CArcSetPass4::CopyExcept(CArcSetRadius* src) {
 bool CArcSetPass4::IsSettingValid(int) { return m_PassPoints.GetSize() > 0 && m_CenterMesh.IsSettingValid(); }
 
 int CArcSetPass4::IsSettingNormal() { return m_CenterMesh.IsSettingNormal(); }
+
+// ---- Acceptance of a slip piece ----
+
+bool CArcSetPass1::IsValidSlide(CSpSuberiWork* piece) {
+  return !m_ptPass.IsValidPoint() || WithinPiece(piece, m_ptPass);
+}
+
+bool CArcSetPass2::IsValidSlide(CSpSuberiWork* piece) {
+  if (m_ptPass1.IsValidPoint() && !WithinPiece(piece, m_ptPass1)) return false;
+  return !m_ptPass2.IsValidPoint() || WithinPiece(piece, m_ptPass2);
+}
+
+bool CArcSetPass3::IsValidSlide(CSpSuberiWork* piece) {
+  CDPoint a = m_ptPass1, b = m_ptPass2, cross;
+  if (piece->GetCrossPoint(&a, &b, &cross, 0.001)) return true;
+  for (CDPoint* end : {piece->GetFirstPt(), piece->GetLastPt()}) {
+    if (!end) continue;
+    CDPoint foot;
+    if (CrossLP(&a, &b, end, foot) && Hypot(end, &foot) < 0.001) return true;
+  }
+  return false;
+}
+
+bool CArcSetPass4::IsValidSlide(CSpSuberiWork* piece) {
+  const CDPoint p = GetMustPassPoint();
+  return !p.IsValidPoint() || WithinPiece(piece, p);
+}
+
+// ---- The two-point search's column of centres ----
+
+void CArcSetPass2::CreateResultPoint(CRepMesh* mesh) {
+  if (!mesh) return;
+  const std::vector<CDPoint> centres = GetPassCentres();
+  mesh->SetSize(centres.empty() ? 0 : 1, static_cast<int>(centres.size()));
+  for (int k = 0; k < static_cast<int>(centres.size()); ++k) {
+    CRepPoint* node = CRepPoint::CreateRepPoint(mesh->GetRepType());
+    if (!node) continue;
+    node->SetPoint(centres[static_cast<size_t>(k)]);
+    mesh->SetRepPoint(0, k, node);
+  }
+}
+
+bool CArcSetPass2::RangeRect(double& xMin, double& xMax, double& yMax, double& yMin) {
+  xMin = xMax = yMax = yMin = NO_VALUE;
+  if (!m_pResultMesh) return false;
+  bool first = true;
+  for (int ix = 0; ix < m_pResultMesh->GetSizeX(); ++ix)
+    for (int iy = 0; iy < m_pResultMesh->GetSizeY(); ++iy) {
+      const CRepPoint* node = m_pResultMesh->GetRepPoint(ix, iy);
+      if (!node) continue;
+      for (int i = 0; i < node->GetChildSize(); ++i) {
+        const CDPoint c = node->GetChild(i)->GetPoint();
+        if (first) {
+          xMin = xMax = c.x;
+          yMin = yMax = c.y;
+          first = false;
+        } else {
+          xMin = std::min(xMin, c.x);
+          xMax = std::max(xMax, c.x);
+          yMin = std::min(yMin, c.y);
+          yMax = std::max(yMax, c.y);
+        }
+      }
+    }
+  return xMin != NO_VALUE && yMax != NO_VALUE;
+}

@@ -40,6 +40,9 @@ class CArcSetPass1 : public CArcSetRadius {
   double GetInitialRad(CDPoint* centre, double d) override;
   bool GetNextRad(double* r, CDPoint* centre, double d) override;
   CArcSetRadius* NewChild() override { return new CArcSetPass1(); }
+  void Draw(ViewInf* view) override;
+  // Pieces whose x range holds the passing point (or every piece without one).
+  bool IsValidSlide(CSpSuberiWork* piece) override;
   void CopyExcept(CArcSetRadius* src) override;
   // A non-zero argument waives the passing point.
   bool IsSettingValid(int waivePoint) override;
@@ -60,6 +63,14 @@ class CArcSetPass2 : public CArcSetRadius {
   bool GetNextRad(double* r, CDPoint* centre, double d) override;
   // The child of a two-point search is a plain radius search.
   CArcSetRadius* NewChild() override { return new CArcSetRadius(); }
+  // The passing points, their line and the results; no grid.
+  void Draw(ViewInf* view) override;
+  void OnMouseMove(ViewInf* view, CDPoint p) override;
+  bool IsValidSlide(CSpSuberiWork* piece) override;
+  // One column of nodes, one per radius with a circle through both points.
+  void CreateResultPoint(CRepMesh* mesh) override;
+  // The box of the centres of every trial result.
+  bool RangeRect(double& xMin, double& xMax, double& yMax, double& yMin) override;
   void CopyExcept(CArcSetRadius* src) override;
   bool IsSettingValid(int step) override;
   // 3 bad pitch (or too many radii), 4 equal points, else 0.
@@ -84,6 +95,11 @@ class CArcSetPass3 : public CArcSetRadius {
   double GetInitialRad(CDPoint* centre, double d) override;
   bool GetNextRad(double* r, CDPoint* centre, double d) override;
   CArcSetRadius* NewChild() override { return new CArcSetPass3(); }
+  void Draw(ViewInf* view) override;
+  // The segment while m_bRectMode is off, else the centre rectangle.
+  void OnMouseMove(ViewInf* view, CDPoint p) override;
+  // Pieces that cross the passing segment or end on it.
+  bool IsValidSlide(CSpSuberiWork* piece) override;
   void CopyExcept(CArcSetRadius* src) override;
   bool IsSettingValid(int step) override;
   // Grid code, else 3 bad pitch, 4 equal points, else 0.
@@ -105,6 +121,9 @@ class CArcSetPass4 : public CArcSetRadius {
   double GetInitialRad(CDPoint* centre, double d) override;
   bool GetNextRad(double* r, CDPoint* centre, double d) override;
   CArcSetRadius* NewChild() override { return new CArcSetPass4(); }
+  void Draw(ViewInf* view) override;
+  // Pieces whose x range holds the point of the current circle.
+  bool IsValidSlide(CSpSuberiWork* piece) override;
   void CopyExcept(CArcSetRadius* src) override;
   bool IsSettingValid(int step) override;
   int IsSettingNormal() override;

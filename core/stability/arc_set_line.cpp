@@ -5,6 +5,14 @@
 #include <memory>
 
 #include "core/geometry/library_globals.h"
+#include "core/geometry/numeric_text.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/geometry/shape_array.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "platform/core/archive.h"
 
 std::vector<double> AngleSequence(double from, double to, double pitch) {
@@ -309,4 +317,161 @@ bool CArcSetLine1::IsAllSingleLine(bool single) const {
   for (int i = 0; i < m_aryLine.GetSize(); ++i)
     if (m_aryLine.GetSet(i) && m_aryLine.GetSet(i)->m_nLineType != 0) return false;
   return true;
+}
+
+// ---- The search ----
+
+void CArcSetLine1::CreateResultPoint(CRepMesh* mesh) {
+  if (!mesh) return;
+  if (m_bSingle) {
+    mesh->SetSize(1, 1);
+    if (CRepPoint* node = CRepPoint::CreateRepPoint(mesh->GetRepType())) {
+      node->SetPoint(m_ptSingleLast);
+      mesh->SetRepPoint(0, 0, node);
+    }
+    return;
+  }
+  const int n = m_aryLine.GetSize();
+  mesh->SetSize(n > 0 ? 1 : 0, n);
+  for (int i = 0; i < n; ++i) {
+    CRepPoint* node = CRepPoint::CreateRepPoint(mesh->GetRepType());
+    if (!node) continue;
+    if (m_aryLine.GetSet(i)) node->SetPoint(m_aryLine.GetSet(i)->m_ptLast);
+    mesh->SetRepPoint(0, i, node);
+  }
+}
+
+bool CArcSetLine1::IsValidSlide(CSpSuberiWork* piece) {
+  CLineRepeatSet* set = GetCurrentSet();
+  const CDPoint last = m_bSingle ? m_ptSingleLast : (set ? set->m_ptLast : CDPoint());
+  if (last.IsValidPoint() && !IsInRange(piece->Left().x, piece->Right().x, last.x, 0.001)) return false;
+  if (set && set->m_nLineType != 0 && piece->GetSize() > 0) {
+    const CDPoint* a = piece->GetFirstPt();
+    const CDPoint* b = piece->GetLastPt();
+    CDPoint middle((a->x + b->x) / 2, (a->y + b->y) / 2);
+    if (piece->IsOnline(&middle)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+CDPoint Direction(double degrees) {
+  if (degrees == 90) return CDPoint(0, 1);
+  return GetUnitVector(degrees / 180 * 3.1415926536);
+}
+
+CDPoint Along(const CDPoint& p, const CDPoint& u, double length) {
+  return CDPoint(p.x + u.x * length, p.y + u.y * length);
+}
+
+// A new straight slip surface through the points.
+CSpSuberi* NewTrial(std::initializer_list<CDPoint> points) {
+  auto* s = static_cast<CSpSuberi*>(CShape::CreateNewElement(SHAPE_SLIP));
+  for (const CDPoint& p : points) s->Add(CDPoint(p.x, p.y));
+  return s;
+}
+
+// The head candidates of a two-line setting, by x, without repeats.
+void HeadCandidates(const CLineRepeatSet& set, int headSource, CShape& headList, CShape* terrain, CShape& out) {
+  if (set.m_nLineType == 2) {
+    out.Add(set.m_ptHead);
+  } else if (headSource == 0) {
+    double from = -100000, to = 100000;
+    if (set.m_bHeadRange == 1) {
+      if (set.m_dHeadXFrom != NO_VALUE) from = set.m_dHeadXFrom;
+      if (set.m_dHeadXTo != NO_VALUE) to = set.m_dHeadXTo;
+    }
+    for (int i = 0; i < terrain->GetSize(); ++i) {
+      const CDPoint* v = terrain->GetAt(i);
+      if (IsInRange(from, to, v->x, 0)) out.Add(CDPoint(v->x, v->y));
+    }
+  } else {
+    for (int i = 0; i < headList.GetSize(); ++i)
+      if (headList.GetAt(i)->IsValidPoint()) out.Add(CDPoint(headList.GetAt(i)->x, headList.GetAt(i)->y));
+  }
+  out.SortX(true);
+  out.DelSamePoint(0.0001);
+}
+
+}  // namespace
+
+bool CArcSetLine1::CreateSlideLine(CShapeArray* out, double angle, CShape* terrain, bool rightUp) {
+  if (!out) return false;
+  out->DeleteAll();
+  CLineRepeatSet* set = GetCurrentSet();
+  if (!set || !terrain) return false;
+  double t1 = angle;
+  double t2 = set->m_dAngle2;
+  if (!rightUp) {
+    t1 = 180 - t1;
+    if (set->m_dAngle2 != NO_VALUE) t2 = 180 - t2;
+  }
+  const CDPoint u1 = Direction(t1);
+  CDPoint u2(0, 0);
+  if (set->m_dAngle2 != NO_VALUE) u2 = set->m_dAngle2 == 90 ? CDPoint(0, 1) : GetUnitVector(t2 / 180 * 3.1415926536);
+
+  CDPoint d = m_bSingle ? m_ptSingleLast : set->m_ptLast;
+  const CDPoint given = d;
+  double dist = 0;
+  int segment = 0;
+  const CDPoint nearest = terrain->GetOnlineNear(&d, dist, segment);
+  if (dist > 1e-6 && dist < 0.001) d = nearest;
+
+  if (set->m_nLineType == 0) {
+    CSpSuberi* trial = NewTrial({d, Along(d, u1, 2000)});
+    CShape crossings;
+    trial->GetCrossPointArray(terrain, &crossings, 1e-5);
+    crossings.Sort(d);
+    if (crossings.GetSize() > 0 && *crossings.GetAt(0) == d) crossings.RemoveAt(0);
+    CDPoint end;
+    if (crossings.GetSize() > 0) end = *crossings.GetAt(0);
+    trial->m_lineInfo.m_pt1 = given;
+    trial->m_lineInfo.m_pt2 = end;
+    trial->m_lineInfo.m_angle1 = angle;
+    out->Add(trial);
+  } else {
+    CShape heads;
+    HeadCandidates(*set, m_nHeadSource, m_HeadList, terrain, heads);
+    CShape lower;
+    lower.Add(d);
+    lower.Add(Along(d, u1, 1000));
+    for (int h = 0; h < heads.GetSize(); ++h) {
+      const double x = heads.GetAt(h)->x;
+      CShape vertical, tops;
+      vertical.Add(CDPoint(x, 10000));
+      vertical.Add(CDPoint(x, -10000));
+      if (vertical.GetCrossPointArray(terrain, &tops, 1e-5) == 0) continue;
+      for (int t = 0; t < tops.GetSize(); ++t) {
+        const CDPoint p = *tops.GetAt(t);
+        CShape upper, bends;
+        upper.Add(p);
+        upper.Add(Along(p, u2, -2000));
+        upper.GetCrossPointArray(&lower, &bends, 0);
+        bends.Sort(d);
+        for (int b = 0; b < bends.GetSize(); ++b) {
+          const CDPoint bend = *bends.GetAt(b);
+          std::unique_ptr<CSpSuberi> trial(NewTrial({d, bend, p}));
+          trial->m_lineInfo.m_pt1 = given;
+          trial->m_lineInfo.m_pt2 = bend;
+          trial->m_lineInfo.m_pt3 = p;
+          trial->m_lineInfo.m_angle1 = angle;
+          trial->m_lineInfo.m_angle2 = set->m_dAngle2;
+          CShape crossings;
+          if (trial->GetCrossPointArray(terrain, &crossings, 1e-5) > 2) continue;
+          out->Add(trial.release());
+        }
+      }
+    }
+  }
+  const WORD strength = static_cast<WORD>(m_pRepEngine ? m_pRepEngine->GetStrenType() : 2);
+  for (CShape* shape : *out) {
+    auto* trial = static_cast<CSpSuberi*>(shape);
+    for (int i = 0; i < trial->GetSize(); ++i) {
+      trial->SetStyle(i, 0);
+      trial->SetStrengthType(i, strength);
+    }
+    if (trial->GetSize() >= 3) trial->SetStrengthType(trial->GetSize() - 2, static_cast<WORD>(set->m_nStrengthType));
+  }
+  return out->GetSize() > 0;
 }

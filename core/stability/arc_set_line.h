@@ -81,6 +81,17 @@ class CArcSetLine1 : public CArcSetRadius {
   double GetInitialRad(CDPoint* node, double index) override;
   bool GetNextRad(double* angle, CDPoint* node, double d) override;
   CArcSetRadius* NewChild() override { return new CArcSetLine1(); }
+  // The last points of the line settings (not when printing).
+  void Draw(ViewInf* view) override;
+  // The base's empty mouse handlers: the range dialog takes the points.
+  void OnLButtonDown(ViewInf*, CDPoint) override {}
+  void OnMouseMove(ViewInf*, CDPoint) override {}
+  // Pieces that reach the last point in use and, for two lines, bend.
+  bool IsValidSlide(CSpSuberiWork* piece) override;
+  // One node at the single last point, or one per line setting.
+  void CreateResultPoint(CRepMesh* mesh) override;
+  // The trial slip surfaces (new, owned by out) of an inclination.
+  bool CreateSlideLine(CShapeArray* out, double angle, CShape* terrain, bool rightUp) override;
   void CopyExcept(CArcSetRadius* src) override;
   bool IsSettingValid(int single) override;
   int IsSettingNormal() override;

@@ -58,6 +58,9 @@ class CCenterMesh : public CObject {
   // The stored flag; 2147483647 outside the grid.
   int GetFlag(int ix, int iy) const;
   CDPoint IndexToPosition(int ix, int iy) const;
+  // The grid in grey: the outline of a grid without pitches, and every cell
+  // whose four corners are valid. The shape is not used.
+  void Draw(ViewInf* view, CShape* unused);
   int GetCountX() const { return m_nCountX; }
   int GetCountY() const { return m_nCountY; }
 

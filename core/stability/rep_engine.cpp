@@ -13,7 +13,6 @@
 #include "core/stability/rep_point.h"
 #include "platform/core/archive.h"
 #include "platform/core/no_value.h"
-#include "platform/core/not_built.h"
 
 namespace {
 
@@ -553,9 +552,6 @@ void CRepEngine::Commit(CRepEngine& tmp, int settingCount, bool readPassLine) {
   if (m_pResultMesh || m_pChildMesh) HandMeshesToSetting();
 }
 
-void CRepEngine::KeisanSinglePoint(CRepPoint*, CSpSuberi*, CCase*, CHokyoPattern*, int, int) {
-  NotBuiltYet("すべり面の計算");
-}
 
 // ---- Lists over the result meshes ----
 
@@ -606,8 +602,3 @@ CSpSuberiWork* CRepEngine::GetSuberiMinFs(int condition) {
   return chosen ? chosen->GetSlide() : nullptr;
 }
 
-void CRepEngine::SortSerial(int) {
-  // An empty list is in every order already.
-  if (m_arySerial.GetSize() == 0) return;
-  NotBuiltYet("検索結果の並べ替え");
-}

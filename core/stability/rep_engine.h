@@ -19,6 +19,8 @@ class CSpSuberiWork;
 class CRepKey;
 class CRepMesh;
 class CRepPoint;
+class CSliceList;
+class ViewInf;
 
 // Result types of an engine.
 enum RepEngineType { REPTYPE_ARC = 0, REPTYPE_GYAKU = 1, REPTYPE_HOKYO = 2, REPTYPE_SEKOU = 3 };
@@ -79,10 +81,11 @@ class CRepEngine {
   int GetSortNum() const { return m_nSortNum; }
   void SetSortFlg(int flag) { m_nSortFlg = flag; }
   int GetSortFlg() const { return m_nSortFlg; }
-  // Reorders the result list by the sort key's value for load case load
-  // (2 counts as 0): descending with sort flag 1, ascending with 0; a
-  // negative key restores the serial order.
-  void SortSerial(int load);
+  // Reorders the result list by the sort key's value for the condition (2
+  // counts as 0): ascending with sort flag 0, descending otherwise; a
+  // negative key rebuilds the list in mesh order. Equal values keep their
+  // order ascending and take the reverse order descending.
+  void SortSerial(int condition);
 
   // ---- Results ----
   // The engine owns a mesh handed over; a different previous mesh is deleted
@@ -104,9 +107,35 @@ class CRepEngine {
   // Null for a negative index; otherwise the index must be within the list.
   CRepPoint* GetSerialAt(int index) const;
 
-  // Evaluates one slip surface of the case with the pattern for the stage
-  // and writes the result, its slip depth included, into out.
-  void KeisanSinglePoint(CRepPoint* out, CSpSuberi* surface, CCase* c, CHokyoPattern* pattern, int stage, int type);
+  // ---- Searches ----
+  // Runs the selected setting's circle search on the case (the straight-line
+  // setting for CalcLineLoop) and builds the list, numbered and unsorted;
+  // false when the case has no planned ground.
+  bool CalcLoop(ViewInf* view, CCase* c);
+  bool CalcLineLoop(ViewInf* view, CCase* c);
+
+  // ---- Filters of the search loops (true: the trial may be kept) ----
+  bool CheckXLimit(CSpSuberiWork* s);
+  bool CheckYLimit(CSpSuberiWork* s);
+  bool CheckPassline(CSpSuberiWork* s);
+  bool CheckNotline(CSpSuberiWork* s);
+  // No slice has its base in a stratum marked not passable; false when the
+  // planned ground has no strata.
+  bool CheckNotStratum2(CSliceList* slices);
+  // Marks the strata of the planned ground from the non-passing flags before
+  // a search, and puts the flags back after it.
+  void CopyNotStratumFlags(CUIntArray* saved);
+  void BackNotStratumFlags(CUIntArray* saved);
+  // Moves the flags when the strata were renumbered (map: old to new index).
+  void ResetFutuukasouFromReplaceTiso(CUIntArray* map);
+  // Names of the base strata that must not be passed, joined by "、".
+  CString GetStrFutuukaSou();
+
+  // Evaluates one slip surface of the case with the pattern (result types 2
+  // and 3; a copy is worked on) for the stage and writes the result, its
+  // slip depth included, into out; mark: the registration whose centre is
+  // taken for a surface without one.
+  void KeisanSinglePoint(CRepPoint* out, CSpSuberi* surface, CCase* c, CHokyoPattern* pattern, int stage, int mark);
 
   // Bounding box (top the larger y) of everything the settings and lines
   // show; false when nothing has a position.
@@ -162,6 +191,9 @@ class CRepEngine {
   void Commit(CRepEngine& tmp, int settingCount, bool readPassLine);
   // The selected setting points at the engine's meshes and key.
   void HandMeshesToSetting();
+  // After a search: the total count and the serial numbers from the full
+  // list, then the list under the engine's key (unsorted).
+  void ListAfterSearch();
   // Every setting and child setting that used oldKey uses newKey.
   void RedirectKey(const CRepKey* oldKey, CRepKey* newKey);
 
@@ -176,4 +208,49 @@ class CRepEngine {
   // factor for the condition (after reinforcement with a reinforced key);
   // results without a value take no part. Null when there is none.
   CSpSuberiWork* GetSuberiMinFs(int condition);
+  // Total count from a full list, then the list under the engine's key.
+  int SerialCurrent();
+  CPtrArray* GetSerial(bool rebuild);
+  void ReceiveCurrentSerial(CPtrArray* out);
+  // Extremes of a key code over the listed results (-9e32 when none).
+  double GetMaxVal(int code, int condition);
+  double GetMinVal(int code, int condition);
+  CRepPoint* GetMaxValPoint(int code, int condition, double& value);
+  CRepPoint* GetMinValPoint(int code, int condition, double& value);
+  CRepPoint* GetPointMinFs(int condition, int code);
+  CRepPoint* GetPointMaxPr(int condition, int code);
+  // Registered slip surfaces A, B, C (marks 0-2): position in the list, -1
+  // none; the Svl pair lets B stand for A in a non-temporary earthquake case.
+  int GetSelectABC(int mark);
+  CRepPoint* GetSelectABCpt(int mark);
+  int GetSelectABCSvl(int mark);
+  CRepPoint* GetSelectABCptSvl(int mark);
+  // "表示件数 %d  /  全ﾃﾞｰﾀ件数 %d".
+  CString GetHyoujiKensuuMoji();
+  // Contours of the result mesh and of the child searches for the key.
+  void RemakeContour();
+
+  // ---- Drawing ----
+  void Draw(ViewInf* view, bool mesh, bool lines);
+  void DrawMesh(ViewInf* view);
+  void DrawGridOnly(ViewInf* view);
+  // -1 the picked result, else the listed one.
+  void DrawRepSelect(ViewInf* view, int index);
+  void DrawRepShow(ViewInf* view);
+  void DrawRepAll(ViewInf* view);
+  void DrawSen(ViewInf* view);
+};
+
+// A scratch record of nine values in three groups of three, used by the
+// arrangement result dialogs; stored interleaved (group 1, 2, 3 of index 0,
+// then of 1, then of 2).
+class DataResult {
+ public:
+  DataResult() { Init(); }
+  void Init();
+  void Serialize(CArchive& ar);
+
+  double m_d1[3];
+  double m_d2[3];
+  double m_d3[3];
 };

@@ -14,18 +14,21 @@ namespace {
 constexpr double kEps = 1e-9;
 
 // A one-item range test. on/strict from the item's flags; n the normal (or
-// only) value, s the seismic value when twoCases.
+// only) value, s the seismic value when twoCases. With two cases a bound
+// fails only when both values fail it; a seismic value that is not set
+// passes no bound (it cannot rescue a normal value that fails).
 bool RangePasses(int on, int strict, double lower, double upper, double n, double s, bool twoCases) {
   if (!on) return true;
   const double eps = strict ? kEps : -kEps;
+  const bool seismicSet = s != NO_VALUE;
   if (lower != NO_VALUE) {
     const bool failN = n - lower <= eps;
-    const bool fail = twoCases ? (failN && s - lower <= eps) : failN;
+    const bool fail = twoCases ? (failN && (!seismicSet || s - lower <= eps)) : failN;
     if (fail) return false;
   }
   if (upper != NO_VALUE) {
     const bool failN = upper - n <= eps;
-    const bool fail = twoCases ? (failN && upper - s <= eps) : failN;
+    const bool fail = twoCases ? (failN && (!seismicSet || upper - s <= eps)) : failN;
     if (fail) return false;
   }
   return true;

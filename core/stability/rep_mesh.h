@@ -47,6 +47,7 @@ class CRepMesh : public CObject {
   void SetInterrupt(bool on) { m_bInterrupt = on; }
   bool IsInterrupt() const { return m_bInterrupt; }
   const CRepKey* GetKey() const { return m_pKey; }
+  void SetKey(const CRepKey* key) { m_pKey = key; }
   CShapeArray* GetContour() const { return m_pContour; }
   int GetContourKey() const { return m_nContourKey; }
 

@@ -13,6 +13,20 @@ CString LocalTimeText(const char* format) {
   return CString(std::string(buf, n));
 }
 
+namespace {
+std::function<long long()>& CalendarClock() {
+  static std::function<long long()> clock;
+  return clock;
+}
+}  // namespace
+
+long long CalendarSeconds() {
+  if (CalendarClock()) return CalendarClock()();
+  return static_cast<long long>(std::time(nullptr));
+}
+
+void SetCalendarClock(std::function<long long()> clock) { CalendarClock() = std::move(clock); }
+
 double SteadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();

@@ -1,6 +1,8 @@
 // Wall-clock text and elapsed seconds.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/cstring.h"
 
 namespace plat {
@@ -8,4 +10,18 @@ namespace plat {
 CString LocalTimeText(const char* format);
 // Seconds on a steady clock, for remaining-time estimates.
 double SteadySeconds();
+// Calendar time in whole seconds (time()), the clock of the progress
+// dialog's remaining-time estimate.
+long long CalendarSeconds();
+// Replaces the calendar clock (tests); an empty function restores time().
+void SetCalendarClock(std::function<long long()> clock);
+
+// Installs a calendar clock for the lifetime of the object (tests).
+class ScopedCalendarClock {
+ public:
+  explicit ScopedCalendarClock(std::function<long long()> clock) { SetCalendarClock(std::move(clock)); }
+  ~ScopedCalendarClock() { SetCalendarClock({}); }
+  ScopedCalendarClock(const ScopedCalendarClock&) = delete;
+  ScopedCalendarClock& operator=(const ScopedCalendarClock&) = delete;
+};
 }  // namespace plat

@@ -36,8 +36,60 @@ int HeadlessUi::MessageBox(const CString& text, const CString& caption, UINT typ
   return call.answer;
 }
 
+namespace {
+// Records every call in the shared record that the headless UI keeps.
+class HeadlessProgressWindow : public ProgressWindow {
+ public:
+  explicit HeadlessProgressWindow(std::shared_ptr<ProgressRecord> record) : record_(std::move(record)) {}
+  void Create(const CRect& normal) override {
+    record_->created = true;
+    record_->normal = normal;
+    record_->rect = normal.IsRectEmpty() ? CRect(0, 0, 310, 110) : normal;
+  }
+  void GetWindowRect(CRect* rc) const override { *rc = record_->rect; }
+  void MoveWindow(const CRect& rc) override { record_->rect = rc; }
+  void ShowWindow(bool show) override { record_->shown = show; }
+  void SetBarRange(int upper) override { record_->barUpper = upper; }
+  void SetBarPos(int pos) override { record_->barPos = pos; }
+  void SetTexts(const CString& timeText, const CString& percentText) override {
+    record_->timeText = timeText;
+    record_->percentText = percentText;
+    ++record_->textUpdates;
+  }
+  void Destroy() override {
+    record_->destroyed = true;
+    record_->shown = false;
+  }
+  ~HeadlessProgressWindow() override { record_->onCancel = nullptr; }
+
+ private:
+  std::shared_ptr<ProgressRecord> record_;
+};
+}  // namespace
+
+std::unique_ptr<ProgressWindow> HeadlessUi::CreateProgressWindow(std::function<void()> onCancel) {
+  auto record = std::make_shared<ProgressRecord>();
+  record->onCancel = std::move(onCancel);
+  progress_.push_back(record);
+  return std::make_unique<HeadlessProgressWindow>(record);
+}
+
+bool HeadlessUi::PressProgressCancel() {
+  for (auto it = progress_.rbegin(); it != progress_.rend(); ++it) {
+    ProgressRecord& r = **it;
+    if (!r.created || r.destroyed || !r.onCancel) continue;
+    r.onCancel();
+    return true;
+  }
+  return false;
+}
+
 void HeadlessUi::PumpMessages() {
   ++pumps_;
+  if (cancelAtPump_ != 0 && pumps_ >= cancelAtPump_) {
+    cancelAtPump_ = 0;
+    PressProgressCancel();
+  }
   size_t n = events_.size();
   for (size_t i = 0; i < n && !events_.empty(); ++i) {
     auto ev = std::move(events_.front());

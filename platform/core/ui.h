@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -29,6 +30,43 @@ struct MessageBoxCall {
   int answer = 0;
 };
 
+// The small window of a long calculation, caption "計算中": a progress bar,
+// the remaining-time text, the percentage text and a cancel button. The
+// calculation keeps the counts and makes the texts (the progress dialog of
+// the stability library); the window only shows them, and reports the
+// cancel button through the handler given when it was made, from inside the
+// message pump.
+class ProgressWindow {
+ public:
+  virtual ~ProgressWindow() = default;
+  // Creates the window, not yet visible. A non-empty rectangle is the normal
+  // size and place it takes (the place of the previous one).
+  virtual void Create(const CRect& normal) = 0;
+  virtual void GetWindowRect(CRect* rc) const = 0;
+  virtual void MoveWindow(const CRect& rc) = 0;
+  virtual void ShowWindow(bool show) = 0;
+  // The bar runs from 0 to upper (at most 65535, a 16-bit range).
+  virtual void SetBarRange(int upper) = 0;
+  virtual void SetBarPos(int pos) = 0;
+  virtual void SetTexts(const CString& timeText, const CString& percentText) = 0;
+  virtual void Destroy() = 0;
+};
+
+// What a headless progress window was told, for tests.
+struct ProgressRecord {
+  bool created = false;
+  bool shown = false;
+  bool destroyed = false;
+  CRect normal;
+  CRect rect;
+  int barUpper = 0;
+  int barPos = 0;
+  CString timeText;
+  CString percentText;
+  int textUpdates = 0;
+  std::function<void()> onCancel;
+};
+
 class UiServices {
  public:
   virtual ~UiServices() = default;
@@ -43,6 +81,8 @@ class UiServices {
   virtual void PumpMessages() = 0;
   virtual void PostQuitMessage(int exitCode) = 0;
   virtual bool IsQuitPending() const = 0;
+  // A new progress window; onCancel runs when its cancel button is pressed.
+  virtual std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) = 0;
   // Caption of message boxes shown without one.
   virtual CString AppTitle() const { return appTitle_; }
   void SetAppTitle(const CString& title) { appTitle_ = title; }
@@ -66,6 +106,18 @@ class HeadlessUi : public UiServices {
   }
   bool IsQuitPending() const override { return quitPending_; }
   int ExitCode() const { return exitCode_; }
+  // A window that records what it is told (ProgressWindows).
+  std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) override;
+
+  // The progress windows made so far, oldest first.
+  int ProgressCount() const { return static_cast<int>(progress_.size()); }
+  const ProgressRecord& Progress(int i) const { return *progress_.at(static_cast<size_t>(i)); }
+  // Presses the cancel button of the newest progress window still open;
+  // false when there is none.
+  bool PressProgressCancel();
+  // The user presses cancel during the n-th message pump from now (n >= 1),
+  // before that pump dispatches the waiting events; 0 withdraws it.
+  void ScriptProgressCancel(int n) { cancelAtPump_ = n > 0 ? pumps_ + n : 0; }
 
   // Answers for the next message boxes, in order. When the script runs out the
   // answerer (if set) decides, else the box's default button, the one Enter
@@ -89,6 +141,8 @@ class HeadlessUi : public UiServices {
   std::function<int(const MessageBoxCall&)> answerer_;
   std::vector<MessageBoxCall> shown_;
   std::deque<std::function<void()>> events_;
+  std::vector<std::shared_ptr<ProgressRecord>> progress_;
+  int cancelAtPump_ = 0;
   CWnd mainWnd_;
   int pumps_ = 0;
   int waitDepth_ = 0;

@@ -25,6 +25,9 @@ class CWnd {
   virtual BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   virtual void GetClientRect(CRect* rc) const { *rc = client_; }
   void SetClientSize(int width, int height) { client_ = CRect(0, 0, width, height); }
+  // The window's rectangle on the screen (headless: where it was put).
+  virtual void GetWindowRect(CRect* rc) const { *rc = window_; }
+  void SetWindowRect(const CRect& rc) { window_ = rc; }
   // The pixels of the client area; a headless window gives a blank image of its size.
   virtual CBitmap CaptureClient() const;
   virtual void Invalidate(BOOL /*erase*/ = TRUE) { ++invalidations_; }
@@ -38,5 +41,6 @@ class CWnd {
 
  private:
   CRect client_{0, 0, 640, 480};
+  CRect window_{0, 0, 640, 480};
   int invalidations_ = 0;
 };

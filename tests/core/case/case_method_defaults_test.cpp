@@ -339,8 +339,8 @@ TEST(CaseMethodDefaults, RegisteredSlipGroupsOfSeracAndNonFrame) {
     EXPECT_EQ(marked[1].GetABC(), r.keepB ? 1 : -1);
     EXPECT_EQ(s1->GetEnkoABC(2), nullptr);
     EXPECT_EQ(marked[2].GetABC(), -1);
-    // SERAC sorts the stage-1 results, which cannot be done yet.
-    EXPECT_EQ(casefix::CountShown(*ui, "この機能はまだ組み込まれていません。"), r.method == 3 ? 1 : 0);
+    // SERAC sorts the stage-1 results; nothing is missing for that.
+    EXPECT_EQ(casefix::CountShown(*ui, "この機能はまだ組み込まれていません。"), 0);
     c.GetStg1RepEng()->m_arySerial.RemoveAll();
   }
 }

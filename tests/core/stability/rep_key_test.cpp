@@ -74,7 +74,13 @@ TEST(RepKeyTest, RangeFiltersOpenStrictAndSeismic) {
       {1, 0, NO_VALUE, NO_VALUE, -5, 0, true},    // on but no bounds
       {0, 1, 1.0, NO_VALUE, 0.5, 1.5, true},      // seismic passes the lower bound
       {0, 1, 1.0, NO_VALUE, 0.5, 0.7, false},
-      {0, 1, NO_VALUE, 1.2, 1.5, NO_VALUE, true}, // no-value seismic passes the upper bound
+      // A seismic value that is not set rescues no bound: the result is judged
+      // by its normal value alone.
+      {0, 1, NO_VALUE, 1.2, 1.5, NO_VALUE, false},
+      {0, 1, NO_VALUE, 1.2, 1.1, NO_VALUE, true},
+      {0, 1, 1.0, NO_VALUE, 0.5, NO_VALUE, false},
+      {0, 1, 1.0, 1.2, 1.1, NO_VALUE, true},
+      {0, 1, NO_VALUE, 1.2, 1.5, 1.1, true},      // a set seismic value still rescues
       {0, 0, NO_VALUE, 1.2, 1.5, NO_VALUE, false},
   };
   for (const Case& c : cases) {

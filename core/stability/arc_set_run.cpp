@@ -1,0 +1,507 @@
+// The run of a slip-surface search: the loop over the nodes of the result
+// mesh and the trial radii of each node, the cutting of each trial circle by
+// the ground, the filters, the slicing and calculation of what remains and
+// the filing of every trial; the secondary tracking ("２次追跡") that moves
+// the grid onto an edge minimum or refines it around the minimum; the
+// straight-line loop; the progress dialog and level limits shared by a
+// sequence of runs.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/case/case.h"
+#include "core/case/view_inf.h"
+#include "core/geometry/arc.h"
+#include "core/geometry/numeric_text.h"
+#include "core/geometry/shape_array.h"
+#include "core/geometry/unit_filter.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/crack.h"
+#include "core/section/ground_line.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/calc_driver.h"
+#include "core/stability/calc_progress_dlg.h"
+#include "core/stability/rep_contour.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
+#include "core/stability/search_values.h"
+#include "core/stability/slice_list.h"
+#include "facing/check/han_result_array.h"
+#include "platform/core/dc.h"
+#include "platform/core/gdi.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926536;
+
+bool IsPositivePitch(double p) { return p > 0 && std::isfinite(p) && p != NO_VALUE; }
+
+// What a run needs of the case, found once before the loops.
+struct RunSetup {
+  CCase* c = nullptr;
+  CSpTikei* ground = nullptr;
+  CShapeArray* strata = nullptr;
+  std::unique_ptr<CSpTikei> topo;
+  CSpKiretu* crack = nullptr;
+  CDPoint bottom, left, right;
+  std::unique_ptr<CHokyoPattern> pattern;
+  CCalcDriver driver;
+
+  explicit RunSetup(CCase* cs) : c(cs) {
+    ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
+    strata = ground ? ground->GetPolyArray() : nullptr;
+    if (strata && strata->GetSize() > 0) {
+      topo.reset(strata->CreateTopoFromStratum());
+      bottom = strata->Bottom();
+      left = strata->Left();
+      right = strata->Right();
+    }
+    crack = dynamic_cast<CSpKiretu*>(c->GetActiveShape(SHAPE_CRACK));
+    driver.CreateCalc(c);
+    if (CHokyoPattern* p = c->GetHkPattern(c->GetCurStage())) pattern.reset(p->CopyObject(false));
+  }
+
+  // The tension crack joined to a piece when it is set up and in use.
+  void MixCrack(CSpSuberiWork* piece, int mode) const {
+    if (crack && crack->IsValidSetting() && crack->m_bUse)
+      piece->MixCrackline(crack->m_top, crack->m_bottom, crack->m_strengthType, mode);
+  }
+};
+
+// The progress dialog of one run: the shared one, else a new one of its own.
+class RunProgress {
+ public:
+  explicit RunProgress(int steps) {
+    if (CArcSetRadius::m_pProgressDlg) {
+      m_dlg = CArcSetRadius::m_pProgressDlg;
+      return;
+    }
+    m_own = std::make_unique<CCalcProgressDlg>();
+    m_own->Show(steps, 1);
+    m_own->ResetPos(-1);
+    m_dlg = m_own.get();
+  }
+  ~RunProgress() {
+    if (!m_own) return;
+    m_own->ShowWindow(false);
+    m_own->DestroyWindow();
+  }
+  CCalcProgressDlg* operator->() { return m_dlg; }
+
+ private:
+  CCalcProgressDlg* m_dlg = nullptr;
+  std::unique_ptr<CCalcProgressDlg> m_own;
+};
+
+// The red pen of the trials drawn while one centre is searched.
+class CentrePen {
+ public:
+  explicit CentrePen(ViewInf* view) : m_dc(view ? view->m_pDC : nullptr), m_pen(PS_SOLID, 1, RGB(255, 0, 0)) {
+    if (m_dc) m_old = m_dc->SelectObject(&m_pen);
+  }
+  ~CentrePen() {
+    if (m_dc) m_dc->SelectObject(m_old);
+  }
+  bool Active() const { return m_dc != nullptr; }
+
+ private:
+  CDC* m_dc;
+  CPen m_pen;
+  CPen* m_old = nullptr;
+};
+
+// The end of a centre: the animation frame, the case's working slip cleared,
+// the cancel poll; true when the user cancelled.
+bool EndOfCentre(ViewInf* view, CCase* c, RunProgress& progress, CRepMesh* mesh) {
+  if (view) view->MovieCapture();
+  c->SetSuberiRep(nullptr);
+  if (progress->IsCancel()) {
+    mesh->SetInterrupt(true);
+    return true;
+  }
+  if (view && view->m_pWnd) view->m_pWnd->Invalidate(TRUE);
+  return false;
+}
+
+// The no-pass stratum flags of the engine put on the strata for the run and
+// back afterwards.
+class StratumFlags {
+ public:
+  explicit StratumFlags(CRepEngine* e) : m_engine(e) { m_engine->CopyNotStratumFlags(&m_saved); }
+  ~StratumFlags() { m_engine->BackNotStratumFlags(&m_saved); }
+
+ private:
+  CRepEngine* m_engine;
+  CUIntArray m_saved;
+};
+
+}  // namespace
+
+// ---- Shared progress dialog ----
+
+void CArcSetRadius::CreateProgressDlg(int total) {
+  DestroyProgressDlg();
+  m_pProgressDlg = new CCalcProgressDlg();
+  m_pProgressDlg->ResetPos(-1);
+  m_pProgressDlg->Show(total, 1);
+}
+
+void CArcSetRadius::DestroyProgressDlg() {
+  if (!m_pProgressDlg) return;
+  m_pProgressDlg->ShowWindow(false);
+  m_pProgressDlg->DestroyWindow();
+  delete m_pProgressDlg;
+  m_pProgressDlg = nullptr;
+}
+
+// ---- Key selector ----
+
+int CArcSetRadius::DesideKey() const { return m_pRepKey ? m_pRepKey->m_nContourItem : 0; }
+
+void CArcSetRadius::InitMinmax(double& v) const {
+  const int k = DesideKey();
+  if (k == 0) v = 9e32;
+  else if (k == 1 || k == 2) v = NO_VALUE;
+}
+
+// ---- Result nodes ----
+
+void CArcSetRadius::CreateResultPoint(CRepMesh* mesh) {
+  if (!mesh) return;
+  const CCenterMesh& g = m_CenterMesh;
+  // The node rule of the flag grid, so every result node has its flag.
+  const int nx = MeshNodeCount(g.m_dXStart, g.m_dXEnd, g.m_dXPitch);
+  const int ny = MeshNodeCount(g.m_dYStart, g.m_dYEnd, g.m_dYPitch);
+  if (nx <= 0 || ny <= 0 || static_cast<long long>(nx) * ny > MESH_MAX_NODES) {
+    mesh->SetSize(0, 0);
+    return;
+  }
+  mesh->SetSize(nx, ny);
+  double x = g.m_dXStart;
+  for (int i = 0; i < nx; ++i, x += g.m_dXPitch) {
+    double y = g.m_dYStart;
+    for (int j = 0; j < ny; ++j, y += g.m_dYPitch) {
+      CRepPoint* node = CRepPoint::CreateRepPoint(mesh->GetRepType());
+      if (!node) continue;
+      node->SetPoint(CDPoint(std::min(x, g.m_dXEnd), std::min(y, g.m_dYEnd)));
+      mesh->SetRepPoint(i, j, node);
+    }
+  }
+}
+
+bool CArcSetRadius::CreateSlideLine(CShapeArray*, double, CShape*, bool) { return false; }
+
+bool CArcSetRadius::IsValidSlide(CSpSuberiWork*) { return true; }
+
+// ---- Filters of the run ----
+
+bool CArcSetRadius::IsAreaInArc(CSpSuberiWork* piece, CDPoint bottom, CDPoint left, CDPoint right, CDPoint centre) {
+  const CDPoint low = piece->Bottom();
+  if (low.y < bottom.y + 0.01) return false;
+  if (piece->Left().x < left.x + 0.01) return false;
+  if (piece->Right().x > right.x - 0.01) return false;
+  if (m_levLimitTop != NO_VALUE) {
+    if (piece->Top().y < m_levLimitTop - 0.00001 || centre.y < m_levLimitTop - 0.00001) return false;
+  }
+  if (m_levLimitBtm != NO_VALUE && low.y < m_levLimitBtm - 0.1) return false;
+  return true;
+}
+
+// ---- Secondary tracking ----
+
+bool CArcSetRadius::IsMinmumOnTheEdge(CRepMesh* mesh, int& ix, int& iy) {
+  ix = iy = -1;
+  if (!mesh) return false;
+  const int nx = mesh->GetSizeX(), ny = mesh->GetSizeY();
+  double best = 0;
+  for (int x = 0; x < nx; ++x)
+    for (int y = 0; y < ny; ++y) {
+      const CRepPoint* node = mesh->GetRepPoint(x, y);
+      if (!node || !node->GetSlide()) continue;
+      const double v = node->GetFsMin(m_pRepKey);
+      if (v == NO_VALUE) continue;
+      if (ix < 0 || v < best) {
+        best = v;
+        ix = x;
+        iy = y;
+      }
+    }
+  if (ix < 0) return false;
+  return ix == 0 || ix == nx - 1 || iy == 0 || iy == ny - 1;
+}
+
+CArcSetRadius* CArcSetRadius::CreateChildMesh(CRepMesh* mesh, bool& onEdge, int mode) {
+  int ix = -1, iy = -1;
+  onEdge = IsMinmumOnTheEdge(mesh, ix, iy);
+  if (ix < 0) return nullptr;
+  if (mode == 1) onEdge = true;
+  if (mode == 2) onEdge = false;
+  const CDPoint c = mesh->GetRepPoint(ix, iy)->GetPoint();
+  std::unique_ptr<CArcSetRadius> child(NewChild());
+  child->CopyParam(this);
+  child->CopyExcept(this);
+  child->CopyPtrProp(this);
+  // An axis of a single node has no pitch to move by: the child keeps one
+  // node there, at the minimum.
+  auto axis = [&](double centre, double pitch, double& start, double& end, double& childPitch) {
+    if (!IsPositivePitch(pitch)) {
+      start = end = centre;
+      childPitch = pitch;
+      return;
+    }
+    start = centre - pitch;
+    end = centre + pitch;
+    childPitch = onEdge ? pitch : pitch / 2;
+  };
+  CCenterMesh& g = child->m_CenterMesh;
+  axis(c.x, m_CenterMesh.m_dXPitch, g.m_dXStart, g.m_dXEnd, g.m_dXPitch);
+  axis(c.y, m_CenterMesh.m_dYPitch, g.m_dYStart, g.m_dYEnd, g.m_dYPitch);
+  child->SetFlagByPoly();
+  return child.release();
+}
+
+// ---- The circle search ----
+
+void CArcSetRadius::PrepareRun() {
+  CCase* c = m_pCase;
+  CShape* ground = c->GetShape(SHAPE_PLANNED_GROUND, 0);
+  CRepContour::bRightup = ground && ground->IsRightUpper();
+  m_pRepEngine->DeleteResultAll();
+  c->SetSuberiRep(nullptr);
+  if (m_pRepKey) {
+    m_pRepKey->m_bQuake = c->IsQuake();
+    if (c->GetCurStage() == 4 || c->IsKasetu()) m_pRepKey->m_bQuake = 0;
+    if (m_pRepKey->m_bQuake == 0) m_pRepKey->m_nContourCase = 0;
+  }
+}
+
+CRepMesh* CArcSetRadius::CalcRepeat(ViewInf* view, int pointKind) {
+  if (!m_pRepEngine || !m_pCase) return nullptr;
+  PrepareRun();
+  CRepMesh* mesh = CalcRepeatEngine(view, pointKind, true);
+  CRepArray* children = nullptr;
+  if (mesh && mesh->IsSucceed() && !m_pRepEngine->IsTypeGyaku() && !mesh->IsInterrupt() &&
+      (m_nOuterCount != 0 || m_bInnerMesh)) {
+    children = new CRepArray;
+    CArcSetRadius* cur = this;
+    CRepMesh* curMesh = mesh;
+    int ix = -1, iy = -1;
+    bool onEdge = IsMinmumOnTheEdge(curMesh, ix, iy);
+    if (onEdge && m_nOuterCount != 0) {
+      for (int made = 0; m_nOuterCount == -1 || made < m_nOuterCount;) {
+        ++made;
+        CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 0);
+        if (!onEdge) {
+          delete child;
+          break;
+        }
+        if (!child) break;
+        children->Add(child);
+        curMesh = child->CalcRepeatEngine(view, pointKind, true);
+        cur = child;
+        if (curMesh->IsInterrupt() || !curMesh->IsSucceed()) break;
+      }
+    }
+    if (m_bInnerMesh) {
+      if (CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 2)) {
+        children->Add(child);
+        child->CalcRepeatEngine(view, pointKind, false);
+      }
+    }
+  }
+  m_pChildMesh = children;
+  CRepMesh* result = m_pResultMesh;
+  m_pRepEngine->SetResultMesh(result);
+  m_pRepEngine->SetChildMesh(children);
+  // Handing over cleared nothing of this set's: it keeps pointing at them.
+  m_pResultMesh = result;
+  m_pChildMesh = children;
+  return m_pResultMesh;
+}
+
+CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool contour) {
+  auto mesh = std::make_unique<CRepMesh>();
+  mesh->SetRepType(pointKind);
+  mesh->SetInterrupt(false);
+  if (!m_pCase || !m_pRepEngine) {
+    m_pResultMesh = mesh.release();
+    return m_pResultMesh;
+  }
+  CCase* c = m_pCase;
+  const double minDepth = WhatKind() == 1 ? m_dRadStart : 0;
+  CSpSuberi trial;
+  for (int i = 0; i < 3; ++i) trial.Add(CDPoint(0, 0));
+  trial.SetStyle(0, 1);
+  const WORD strength = static_cast<WORD>(m_pRepEngine->GetStrenType());
+  trial.SetStrengthType(0, strength);
+  trial.SetStrengthType(1, strength);
+
+  RunSetup run(c);
+  CreateResultPoint(mesh.get());
+  mesh->SetKey(m_pRepKey);
+  const int nx = mesh->GetSizeX(), ny = mesh->GetSizeY();
+  CRepMesh* result = mesh.release();
+  m_pResultMesh = result;
+  RunProgress progress(nx * ny);
+  {
+    StratumFlags flags(m_pRepEngine);
+    SearchValues values(c, m_pRepEngine, &run.driver, run.pattern.get(), pointKind);
+    CShapeArray pieces;
+    bool cancelled = false;
+    for (int iy = 0; iy < ny && !cancelled; ++iy) {
+      for (int ix = 0; ix < nx; ++ix) {
+        progress->AddPos();
+        CRepPoint* node = result->GetRepPoint(ix, iy);
+        if (m_CenterMesh.GetFlag(ix, iy) == 0 || !node || !run.topo) continue;
+        CDPoint centre = node->GetPoint();
+        double d = 0;
+        int segment = 0;
+        run.topo->GetOnlineNear(&centre, d, segment);
+        if (run.strata->FindPolygon(&centre)) d = -d;
+        double r = GetInitialRad(&centre, d);
+        {
+          CentrePen pen(view);
+          while (GetNextRad(&r, &centre, d)) {
+            if (r <= 0) continue;
+            const double circleDepth = r - d;
+            const bool touchesBottom = std::fabs(centre.y - r - run.bottom.y) < 1e-10 &&
+                                       IsInRange(run.left.x, run.right.x, centre.x, 0);
+            CArc arc;
+            arc.SetParam(&centre, r, kPi, 0);
+            *trial.GetAt(0) = arc.GetStart();
+            *trial.GetAt(1) = arc.GetMid(0.5);
+            *trial.GetAt(2) = arc.GetEnd();
+            const int n = trial.CorrectSlideObj(run.ground, &pieces, true);
+            for (int k = 0; k < pieces.GetSize(); ++k) {
+              auto* piece = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(k));
+              if (!piece) continue;
+              if (touchesBottom && IsInRange(piece->Left().x, piece->Right().x, centre.x, 0)) continue;
+              if (!m_pRepEngine->CheckXLimit(piece) || !m_pRepEngine->CheckYLimit(piece) ||
+                  !m_pRepEngine->CheckPassline(piece) || !m_pRepEngine->CheckNotline(piece) || !IsValidSlide(piece))
+                continue;
+              double depth = circleDepth;
+              if (n > 1) {
+                depth = piece->GetDepth(run.topo.get(), true);
+                if (depth == NO_VALUE) depth = piece->GetDepth(run.strata, false);
+                if (minDepth - 1e-10 > depth) continue;
+              }
+              if (!IsAreaInArc(piece, run.bottom, run.left, run.right, centre)) continue;
+              run.MixCrack(piece, 0);
+              CRepPoint* trialResult = values.Compute(piece, centre, r, depth);
+              if (!trialResult) continue;
+              node->AddChild(trialResult);
+              if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+            }
+            pieces.DeleteAll();
+          }
+        }
+        if (EndOfCentre(view, c, progress, result)) {
+          cancelled = true;
+          break;
+        }
+      }
+    }
+    if (!cancelled) {
+      if (contour)
+        result->CreateContour(m_pRepKey);
+      else
+        result->SetTypicalPoint(m_pRepKey);
+    }
+  }
+  c->SetSuberiRep(nullptr);
+  return result;
+}
+
+// ---- The straight-line search ----
+
+CRepMesh* CArcSetRadius::CalcRepeatLine(ViewInf* view, int pointKind) {
+  if (!m_pRepEngine || !m_pCase) return nullptr;
+  PrepareRun();
+  CRepMesh* mesh = CalcRepeatLineEngine(view, pointKind);
+  m_pRepEngine->SetResultMesh(mesh);
+  m_pRepEngine->SetChildMesh(nullptr);
+  m_pResultMesh = mesh;
+  m_pChildMesh = nullptr;
+  return mesh;
+}
+
+CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
+  auto mesh = std::make_unique<CRepMesh>();
+  mesh->SetRepType(pointKind);
+  mesh->SetInterrupt(false);
+  if (!m_pCase || !m_pRepEngine) {
+    m_pResultMesh = mesh.release();
+    return m_pResultMesh;
+  }
+  CCase* c = m_pCase;
+  RunSetup run(c);
+  CreateResultPoint(mesh.get());
+  mesh->SetKey(m_pRepKey);
+  const int nx = mesh->GetSizeX(), ny = mesh->GetSizeY();
+  CRepMesh* result = mesh.release();
+  m_pResultMesh = result;
+  RunProgress progress(nx * ny);
+  {
+    StratumFlags flags(m_pRepEngine);
+    SearchValues values(c, m_pRepEngine, &run.driver, run.pattern.get(), pointKind);
+    int typeHead = -1, typeTail = -1, strengthHead = 0, strengthTail = 0;
+    double angleHead = 0, angleTail = 0;
+    CSpSuberi::GetStretchParam(typeHead, typeTail, angleHead, angleTail, strengthHead, strengthTail);
+    const bool stretch = typeHead != -1 || typeTail != -1;
+    const bool rightUp = c->IsRightUpper();
+    bool cancelled = false;
+    for (int iy = 0; iy < ny && !cancelled; ++iy) {
+      for (int ix = 0; ix < nx; ++ix) {
+        progress->AddPos();
+        CRepPoint* node = result->GetRepPoint(ix, iy);
+        if (!node) continue;
+        CDPoint pos = node->GetPoint();
+        double v = GetInitialRad(&pos, iy);
+        {
+          CentrePen pen(view);
+          CShapeArray lines;
+          while (GetNextRad(&v, &pos, 0)) {
+            if (!CreateSlideLine(&lines, v, run.ground, rightUp)) continue;
+            CShapeArray pieces;
+            for (CShape* line : lines) {
+              auto* slip = dynamic_cast<CSpSuberi*>(line);
+              if (!slip || !run.ground) continue;
+              CShapeArray cut;
+              slip->CorrectSlideObj(run.ground, &cut, true);
+              for (CShape* s : cut) {
+                // The line record goes with the pieces of its line.
+                if (auto* w = dynamic_cast<CSpSuberiWork*>(s)) w->m_lineInfo = slip->m_lineInfo;
+                pieces.Add(s);
+              }
+              cut.RemoveAll();
+            }
+            for (CShape* s : pieces) {
+              auto* piece = dynamic_cast<CSpSuberiWork*>(s);
+              if (!piece) continue;
+              if (stretch) piece->Strech(run.ground, -99, -99, 0, 0, -99, -99);
+              if (!IsValidSlide(piece)) continue;
+              run.MixCrack(piece, 3);
+              if (!IsAreaInArc(piece, run.bottom, run.left, run.right, pos)) continue;
+              if (!m_pRepEngine->CheckPassline(piece) || !m_pRepEngine->CheckNotline(piece)) continue;
+              CRepPoint* trialResult = values.Compute(piece, pos, v, SearchValues::kMeanHeight);
+              if (!trialResult) continue;
+              node->AddChild(trialResult);
+              if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+            }
+          }
+        }
+        if (EndOfCentre(view, c, progress, result)) {
+          cancelled = true;
+          break;
+        }
+      }
+    }
+    if (!cancelled) result->SetTypicalPoint(m_pRepKey);
+  }
+  c->SetSuberiRep(nullptr);
+  return result;
+}

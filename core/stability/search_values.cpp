@@ -1,0 +1,121 @@
+#include "core/stability/search_values.h"
+
+#include <cmath>
+
+#include "core/case/case.h"
+#include "core/geometry/unit_filter.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/calc_driver.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_point.h"
+#include "facing/check/han_result_array.h"
+
+namespace {
+
+// A safety factor as the results keep it: its size, rounded by rule 13.
+double RoundFs(double fs) { return CUnitFilter::RoundUnit(std::fabs(fs), 13); }
+double RoundPr(double pr) { return CUnitFilter::RoundUnit(pr, 25); }
+
+}  // namespace
+
+SearchValues::SearchValues(CCase* c, CRepEngine* engine, CCalcDriver* driver, CHokyoPattern* pattern, int pointKind)
+    : m_pCase(c),
+      m_pEngine(engine),
+      m_pDriver(driver),
+      m_pPattern(pattern),
+      m_nPointKind(pointKind),
+      m_nStage(c->GetCurStage()) {
+  // The pieces are already cut by the ground.
+  m_list.SetCorrectSlip(false);
+}
+
+CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth) {
+  m_pCase->SetSuberiRep(piece->TransSpSlide(0xFFFFFFFFu));
+  if (m_list.CreateSlice(m_pCase, nullptr, nullptr, nullptr) == 0) return nullptr;
+  if (!m_pEngine->CheckNotStratum2(&m_list)) return nullptr;
+  m_pCase->SetCurABC(6);
+  CRepPoint* out = CRepPoint::CreateRepPoint(m_nPointKind);
+  if (!out) return nullptr;
+  out->SetSlide(static_cast<CSpSuberiWork*>(piece->Copy()));
+  out->SetPoint(centre);
+  out->m_radius = radius;
+  out->m_depth = depth == kMeanHeight ? m_list.GetH(0) : depth;
+  out->m_lineInfo = piece->m_lineInfo;
+  if (m_nPointKind == 1)
+    FillBackAnalysis(out);
+  else
+    FillSafety(out);
+  return out;
+}
+
+void SearchValues::FillBackAnalysis(CRepPoint* out) {
+  auto* g = dynamic_cast<CRepPointGyaku*>(out);
+  if (!g) return;
+  CStg1Engine* s1 = m_pCase->GetStg1EnginePtr();
+  const bool quake = s1->GyakuRepNQK == 1;
+  // The adopted strength of an earlier back-analysis must not take part.
+  const double keep[3] = {s1->GyakuInC, s1->GyakuInFai, s1->GyakuInTanFai};
+  s1->GyakuInC = s1->GyakuInFai = s1->GyakuInTanFai = NO_VALUE;
+  double c = NO_VALUE, tanFai = NO_VALUE;
+  m_pDriver->KeisanReverse(&m_list, &c, &tanFai, s1->GyakuRepFs, quake ? 1 : 0);
+  s1->GyakuInC = keep[0];
+  s1->GyakuInFai = keep[1];
+  s1->GyakuInTanFai = keep[2];
+  g->m_C0 = c;
+  g->m_TanFai0 = tanFai;
+  if (tanFai != NO_VALUE) g->m_Fai0 = std::atan(tanFai) / 3.1415926536 * 180;
+  const RESULTSLICE& t = m_list.GetTotal();
+  g->m_SumT = quake ? m_list.GetTotalTTe() : t.T;
+  g->m_SumSFixed = t.GyakuS;
+  g->m_SumL = t.GyakuL;
+  g->m_SumNU = t.GyakuNU;
+}
+
+void SearchValues::FillSafety(CRepPoint* out) {
+  CCase* c = m_pCase;
+  if (m_pPattern) m_pPattern->MakeHkKukan(6, c);
+  int nqk = c->GetKentouNQK(m_nStage);
+  if (nqk == 1) nqk = 0;
+  double fs = NO_VALUE, fse = NO_VALUE, pr = NO_VALUE, pre = NO_VALUE, fsR = NO_VALUE, fseR = NO_VALUE;
+  m_pDriver->KeisanFsPr(&fs, &fse, &pr, &pre, c->GetPFs(nqk), c->GetPFs(1), &m_list, m_pPattern, &fsR, &fseR,
+                        m_nStage);
+  out->m_S[0] = m_list.GetTotalS();
+  out->m_T[0] = m_list.GetTotalT(0);
+  out->m_Fs[0] = RoundFs(fs);
+  out->m_Pr[0] = RoundPr(pr);
+  const bool quake = c->IsQuake(m_nStage) && m_nStage != 4 && !c->IsKasetu();
+  if (quake) {
+    out->m_Fs[1] = RoundFs(fse);
+    out->m_Pr[1] = RoundPr(pre);
+    out->m_S[1] = m_list.GetTotalSe();
+    out->m_T[1] = m_list.GetTotalT(1);
+  }
+  auto* h = dynamic_cast<CRepPointHokyo*>(out);
+  if (!m_pPattern || !h) return;
+  h->m_FsAfter[0] = RoundFs(fsR);
+  h->m_Sr[0] = m_pPattern->Calc_SigmaSr(nqk, c);
+  h->m_Sh[0] = m_pPattern->Calc_SigmaSh(nqk, c);
+  h->m_Ss[0] = m_pPattern->Calc_SigmaSs(nqk, c);
+  h->m_Tau[0] = m_pPattern->Calc_SigmaTau(nqk, c);
+  int row = -1;
+  h->m_Td[0] = m_pPattern->Calc_MaxTd(nqk, 6, c, &row, nullptr);
+  if (quake) {
+    h->m_FsAfter[1] = RoundFs(fseR);
+    h->m_Sr[1] = m_pPattern->Calc_SigmaSr(1, c);
+    h->m_Sh[1] = m_pPattern->Calc_SigmaSh(1, c);
+    h->m_Ss[1] = m_pPattern->Calc_SigmaSs(1, c);
+    h->m_Tau[1] = m_pPattern->Calc_SigmaTau(1, c);
+    h->m_Td[1] = m_pPattern->Calc_MaxTd(1, 6, c, &row, nullptr);
+  }
+  if (m_nStage == 3 && m_pPattern->IsHan()) {
+    m_pPattern->SetFs(0, 0, h->m_FsAfter[0]);
+    m_pPattern->SetPrSt3(0, h->m_Pr[0]);
+    m_pPattern->CalcHanCurrentCursor(c);
+    if (CHanResultArray* set = m_pPattern->GetHanResultArray(0)) {
+      h->m_To = c->GetKohoType() == 9 ? set->GetTo() : set->CalcTo(0);
+      h->m_nHanJudge = set->GetAllJudge() != 0 ? 0 : 1;
+    }
+  }
+}

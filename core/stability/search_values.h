@@ -1,0 +1,45 @@
+// The calculation of one trial slip piece of a search: its slices, the
+// engine's stratum test, and the values of a new result point of the run's
+// point kind (plain, back-analysis, reinforced, construction stage).
+#pragma once
+
+#include "core/geometry/dpoint.h"
+#include "core/stability/slice_list.h"
+
+class CCalcDriver;
+class CCase;
+class CHokyoPattern;
+class CRepEngine;
+class CRepPoint;
+class CSpSuberiWork;
+
+class SearchValues {
+ public:
+  // The depth argument of Compute that asks for the mean slice height (the
+  // straight-line search).
+  static constexpr double kMeanHeight = -1.7e308;
+
+  // pattern: the run's copy of the reinforcement pattern, or null.
+  SearchValues(CCase* c, CRepEngine* engine, CCalcDriver* driver, CHokyoPattern* pattern, int pointKind);
+  SearchValues(const SearchValues&) = delete;
+  SearchValues& operator=(const SearchValues&) = delete;
+
+  // Slices the piece (the case's working slip becomes a copy of it) and,
+  // when slices result and the engine's stratum test passes, a new result
+  // point owned by the caller with a copy of the piece, the centre (or node
+  // point), the radius (or inclination), the depth and the values. Null when
+  // the piece gives no result.
+  CRepPoint* Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth);
+
+ private:
+  void FillBackAnalysis(CRepPoint* out);
+  void FillSafety(CRepPoint* out);
+
+  CCase* m_pCase;
+  CRepEngine* m_pEngine;
+  CCalcDriver* m_pDriver;
+  CHokyoPattern* m_pPattern;
+  int m_nPointKind;
+  int m_nStage;
+  CSliceList m_list;
+};
