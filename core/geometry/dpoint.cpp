@@ -46,9 +46,20 @@ CDPoint& CDPoint::operator=(const CPoint& p) {
   return *this;
 }
 
-int CDPoint::operator==(const CDPoint& p) const { return std::hypot(x - p.x, y - p.y) < kSameDistance ? 1 : 0; }
+bool IsNearerThan(double dx, double dy, double d) {
+  // The distance is at least the larger component, so such an offset is not
+  // nearer; only the rest needs the (slow) exact distance.
+  if (!(d > 0) || std::fabs(dx) >= d || std::fabs(dy) >= d) return false;
+  return std::hypot(dx, dy) < d;
+}
 
-int CDPoint::operator!=(const CDPoint& p) const { return std::hypot(x - p.x, y - p.y) >= kSameDistance ? 1 : 0; }
+int CDPoint::operator==(const CDPoint& p) const { return IsNearerThan(x - p.x, y - p.y, kSameDistance) ? 1 : 0; }
+
+int CDPoint::operator!=(const CDPoint& p) const {
+  const double dx = x - p.x, dy = y - p.y;
+  if (std::fabs(dx) >= kSameDistance || std::fabs(dy) >= kSameDistance) return 1;
+  return std::hypot(dx, dy) >= kSameDistance ? 1 : 0;
+}
 
 CDPoint CDPoint::operator+(const CDPoint& p) const { return CDPoint(x + p.x, y + p.y); }
 

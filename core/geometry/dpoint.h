@@ -7,6 +7,10 @@
 class CDC;
 class ViewInf;
 
+// Whether the distance of the offset (dx, dy) is below d, as std::hypot
+// answers it; an offset with a component of d or more is answered without it.
+bool IsNearerThan(double dx, double dy, double d);
+
 
 // A point in world units (metres, x to the right, y upwards) with a marker
 // whose meaning belongs to the owner. A default point is not set.

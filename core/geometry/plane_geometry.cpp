@@ -24,7 +24,7 @@ bool Between(double v, double b1, double b2) { return std::min(b1, b2) < v && v 
 // the coordinate tested when p is not within tol of an end.
 bool OnSegment(double tol, const CDPoint& a, const CDPoint& b, const CDPoint& other1, const CDPoint& other2,
                const CDPoint& p) {
-  if (Hypot(&a, &p) < tol || Hypot(&b, &p) < tol) return true;
+  if (IsNearerThan(p.x - a.x, p.y - a.y, tol) || IsNearerThan(p.x - b.x, p.y - b.y, tol)) return true;
   bool useX;
   if (other1.x == other2.x)
     useX = true;

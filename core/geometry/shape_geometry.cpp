@@ -629,10 +629,15 @@ CDPoint CShape::GetKukanDistPoint(bool towardStart, CDPoint p, bool unused, doub
 bool CShape::PolyRgn(CDPoint* p) {
   int n = GetSize();
   CDPoint q(p->x + 30000.0 * std::cos(0.33), p->y + 30000.0 * std::sin(0.33));
+  // The ray runs up and to the right: an edge wholly left of the point or
+  // wholly below it (by a metre, far beyond any rounding of the crossing)
+  // cannot cross it.
+  const double left = p->x - 1.0, below = p->y - 1.0;
   int count = 0;
   for (int i = 0; i < n; ++i) {
     const CDPoint* a = GetAt(i);
     const CDPoint* b = GetAt((i + 1) % n);
+    if (std::max(a->x, b->x) < left || std::max(a->y, b->y) < below) continue;
     if (i == n - 1 && *a == *b) continue;
     CDPoint x;
     if (CrossLL(0, a, b, p, &q, x) == 3) ++count;

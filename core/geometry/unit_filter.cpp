@@ -1,5 +1,6 @@
 #include "core/geometry/unit_filter.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +41,18 @@ int CUnitFilter::RoundTypeOf(int code) {
 
 // The step of a code: the double 0.1 raised to the digit count, so two digits
 // give 0.010000000000000002 rather than 0.01.
-double CUnitFilter::Step(int code) { return std::pow(0.1, ValidDigit(code)); }
+double CUnitFilter::Step(int code) {
+  // The steps of the usual digit counts are worked out once: the slice and
+  // search loops round every value they compute.
+  static const auto table = [] {
+    std::array<double, 16> t{};
+    for (int n = 0; n < static_cast<int>(t.size()); ++n) t[static_cast<size_t>(n)] = std::pow(0.1, n);
+    return t;
+  }();
+  const int n = ValidDigit(code);
+  if (n >= 0 && n < static_cast<int>(table.size())) return table[static_cast<size_t>(n)];
+  return std::pow(0.1, n);
+}
 
 double CUnitFilter::RoundUnit(double value, int code) {
   if (value <= kNoValueLimit || value == kPositiveMark) return NO_VALUE;
