@@ -8,6 +8,8 @@
 #include "core/geometry/library_globals.h"
 #include "core/stability/arc_set_depth_pass.h"
 #include "core/stability/arc_set_line.h"
+#include "core/case/case.h"
+#include "core/stability/rep_contour.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
@@ -319,17 +321,34 @@ void CRepEngine::CopyEnkoResult(CRepEngine* src) {
   m_pChildMesh = children.release();
   HandMeshesToSetting();
   if (m_pResultMesh) {
-    m_nTotalSize = src->m_nTotalSize;
     m_nSortNum = src->m_nSortNum;
     m_nSortFlg = src->m_nSortFlg;
+    RebuildAfterResults(src->m_nRepType, true, true);
   }
 }
 
 void CRepEngine::HandMeshesToSetting() {
-  CArcSetRadius* set = GetArcSetSelect();
+  // The straight-line search shows its results through its own setting.
+  CArcSetRadius* set = m_pCase && m_pCase->IsRepeatLineCase() ? m_pArcSet[6] : GetArcSetSelect();
   set->SetResultMesh(m_pResultMesh);
   set->SetChildMesh(m_pChildMesh);
   set->m_pRepKey = m_pRepKey;
+}
+
+void CRepEngine::RebuildAfterResults(int freshKind, bool recount, bool sort) {
+  if (!m_pResultMesh) return;
+  if (recount) {
+    std::unique_ptr<CRepKey> fresh(CRepKey::CreateRepKey(freshKind));
+    m_arySerial.RemoveAll();
+    SerialResult(&m_arySerial, fresh.get());
+    m_nTotalSize = m_arySerial.GetSize();
+  }
+  m_arySerial.RemoveAll();
+  SerialResult(&m_arySerial, nullptr);
+  if (sort) SortSerial(0);
+  CShape* ground = m_pCase ? m_pCase->GetShape(SHAPE_PLANNED_GROUND, 0) : nullptr;
+  CRepContour::bRightup = ground && ground->IsRightUpper();
+  RemakeContour();
 }
 
 // ---- Storage ----
@@ -451,6 +470,7 @@ void CRepEngine::LoadCurrent(CArchive& ar, int version) {
   LoadResults(ar, version, *tmp);
   Commit(*tmp, k, true);
   m_nTotalSize = total;
+  RebuildAfterResults(m_nRepType, false, true);
 }
 
 void CRepEngine::Serialize7(CArchive& ar, int version) {
@@ -469,6 +489,7 @@ void CRepEngine::Serialize7(CArchive& ar, int version) {
   Commit(*tmp, k, version >= 559);
   // The old layout has no total count; it is known once the list is rebuilt.
   m_nTotalSize = 0;
+  RebuildAfterResults(m_nRepType, true, false);
 }
 
 void CRepEngine::LoadResults(CArchive& ar, int version, CRepEngine& tmp) {

@@ -194,6 +194,10 @@ class CRepEngine {
   // After a search: the total count and the serial numbers from the full
   // list, then the list under the engine's key (unsorted).
   void ListAfterSearch();
+  // After results were read or copied: with recount the total count from a
+  // full list (a fresh key of freshKind), the list under the engine's key,
+  // sorted when asked, and the contours for the case's slope direction.
+  void RebuildAfterResults(int freshKind, bool recount, bool sort);
   // Every setting and child setting that used oldKey uses newKey.
   void RedirectKey(const CRepKey* oldKey, CRepKey* newKey);
 

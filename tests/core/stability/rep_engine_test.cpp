@@ -194,7 +194,7 @@ TEST(RepEngineTest, RoundTripWithResultsHandsMeshesToTheSelectedSetting) {
   EXPECT_EQ(ToHex(Store(dst)), ToHex(bytes));
   EXPECT_EQ(dst.GetSelArcSet(), 2);
   EXPECT_EQ(dst.GetFutuukaSou(2), 1);
-  EXPECT_EQ(dst.GetTotalSize(), 12);
+  EXPECT_EQ(dst.GetTotalSize(), 12);  // the stored count
   EXPECT_EQ(dst.GetLineHeadMulti().m_pitch, 2.5);
   EXPECT_EQ(dst.GetRepKey()->m_bExclOverhang, 1);
   EXPECT_EQ(dst.m_PassLine.m_nAllMode, 1);
@@ -444,7 +444,8 @@ TEST(RepEngineTest, CopyEnkoResultCopiesTheMeshesDeeply) {
   EXPECT_EQ(dst.GetChildMesh()->GetChild(0)->m_dRadEnd, 9.0);
   EXPECT_EQ(dst.GetChildMesh()->GetChild(0)->m_pRepKey, dst.GetRepKey());
   EXPECT_EQ(dst.GetArcSet(4)->GetResultMesh(), dst.GetResultMesh());
-  EXPECT_EQ(dst.GetTotalSize(), 12);
+  // The total is counted again from the copied results (trials: none here).
+  EXPECT_EQ(dst.GetTotalSize(), 0);
   EXPECT_EQ(dst.GetSortNum(), 7);
   EXPECT_EQ(dst.GetSortFlg(), 1);
   src.reset();

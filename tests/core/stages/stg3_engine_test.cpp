@@ -66,13 +66,19 @@ CRepPointHokyo* MakePoint(double x, int mark) {
   return p;
 }
 
-// Gives the engine a result mesh of two points listed in the result list.
+// Gives the engine a result mesh of two nodes, each with one trial that is
+// its typical result (as a search leaves them), listed in the result list.
 void AddResults(CStg3Engine& e) {
   CRepEngine* r = e.GetHokyoEngine();
   auto* mesh = new CRepMesh(2, 1);
   mesh->SetRepType(REPTYPE_HOKYO);
-  mesh->SetRepPoint(0, 0, MakePoint(1.0, 3));
-  mesh->SetRepPoint(1, 0, MakePoint(2.0, -1));
+  for (int ix = 0; ix < 2; ++ix) {
+    auto* node = new CRepPointHokyo;
+    node->SetPoint(CDPoint(1.0 + ix, 2.5));
+    node->AddChild(MakePoint(1.0 + ix, ix == 0 ? 3 : -1));
+    mesh->SetRepPoint(ix, 0, node);
+  }
+  mesh->SetTypicalPoint(r->GetRepKey());
   r->SetResultMesh(mesh);
   r->m_arySerial.Add(mesh->GetRepPoint(0, 0));
   r->m_arySerial.Add(mesh->GetRepPoint(1, 0));

@@ -1,0 +1,253 @@
+// The result engine around a search: sorting the list, the filters of the
+// search loops, the non-passing strata, and the calculation of one given
+// slip surface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/stratum_poly.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "tests/core/stability/search_case.h"
+
+namespace {
+
+using namespace search_test;
+
+// An engine whose result mesh holds one node with a child per value (Fs of
+// the normal case), in that order.
+void FillList(CRepEngine& e, const std::vector<double>& fs) {
+  auto* mesh = new CRepMesh(1, 1);
+  auto* node = new CRepPoint;
+  for (size_t i = 0; i < fs.size(); ++i) {
+    auto* child = new CRepPoint;
+    child->m_Fs[0] = fs[i];
+    child->m_radius = static_cast<double>(i);  // the original position
+    node->AddChild(child);
+  }
+  mesh->SetRepPoint(0, 0, node);
+  e.DeleteResultAll();
+  e.SetResultMesh(mesh);
+  e.SerialResult(&e.m_arySerial, nullptr);
+}
+
+std::vector<double> Order(CRepEngine& e) {
+  std::vector<double> out;
+  for (int i = 0; i < e.GetSerialSize(); ++i) out.push_back(e.GetSerialAt(i)->GetRadius());
+  return out;
+}
+
+// The exchange sort that orders the list on the dialog's request: for i and
+// each later j, exchange when the value at i is greater (ascending) or not
+// greater (descending) than the value at j.
+std::vector<double> ExchangeSorted(const std::vector<double>& fs, bool descending) {
+  std::vector<int> idx(fs.size());
+  for (size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+  for (size_t i = 0; i + 1 < idx.size(); ++i)
+    for (size_t j = i + 1; j < idx.size(); ++j) {
+      const double a = fs[static_cast<size_t>(idx[i])], b = fs[static_cast<size_t>(idx[j])];
+      if (descending ? a <= b : a > b) std::swap(idx[i], idx[j]);
+    }
+  return std::vector<double>(idx.begin(), idx.end());
+}
+
+TEST(RepEngineSort, DistinctValuesTakeTheExchangeSortsOrder) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> d(0.5, 3.0);
+  std::vector<double> fs(400);
+  for (double& v : fs) v = d(gen);
+  for (int descending : {0, 1}) {
+    CRepEngine e;
+    FillList(e, fs);
+    e.SetSortNum(7);
+    e.SetSortFlg(descending);
+    e.SortSerial(2);  // condition 2 reads as 0
+    EXPECT_EQ(Order(e), ExchangeSorted(fs, descending));
+  }
+}
+
+TEST(RepEngineSort, EqualValuesAndTheUnsortedOrder) {
+  CRepEngine e;
+  // Two equal values keep their places ascending and exchange them
+  // descending; a run of equal values is reversed descending.
+  FillList(e, {1.2, 1.2});
+  e.SetSortNum(7);
+  e.SortSerial(0);
+  EXPECT_EQ(Order(e), (std::vector<double>{0, 1}));
+  e.SetSortFlg(1);
+  e.SortSerial(0);
+  EXPECT_EQ(Order(e), (std::vector<double>{1, 0}));
+  FillList(e, {1.1, 1.1, 1.1, 1.1});
+  e.SortSerial(0);
+  EXPECT_EQ(Order(e), ExchangeSorted({1.1, 1.1, 1.1, 1.1}, true));
+  // Mixed ties: equal values keep their order ascending and take the reverse
+  // order descending.
+  FillList(e, {2, 1, 2, 1, 3});
+  e.SetSortFlg(0);
+  e.SortSerial(0);
+  EXPECT_EQ(Order(e), (std::vector<double>{1, 3, 0, 2, 4}));
+  e.SetSortFlg(1);
+  e.SortSerial(0);
+  EXPECT_EQ(Order(e), (std::vector<double>{4, 2, 0, 3, 1}));
+  // Without a sort key the list goes back to mesh order.
+  e.SetSortNum(-1);
+  e.SortSerial(0);
+  EXPECT_EQ(Order(e), (std::vector<double>{0, 1, 2, 3, 4}));
+}
+
+// A working surface through the points (straight segments).
+std::unique_ptr<CSpSuberiWork> Work(std::initializer_list<CDPoint> pts) {
+  auto w = std::make_unique<CSpSuberiWork>();
+  for (const CDPoint& p : pts) w->AddNewPoint(p, nullptr, 2);
+  return w;
+}
+
+CShape* Line(double x1, double y1, double x2, double y2) {
+  auto* s = new CShape;
+  s->Add(x1, y1);
+  s->Add(x2, y2);
+  return s;
+}
+
+TEST(RepEngineFilters, LimitsWithTheirTolerance) {
+  CRepEngine e;
+  auto s = Work({CDPoint(2, 10), CDPoint(10, 4), CDPoint(18, 2)});
+  EXPECT_TRUE(e.CheckXLimit(s.get()));
+  e.m_Limit.m_bUseX = 1;
+  e.m_Limit.m_dXMin = 2.0000005;  // 0.0000005 beyond the left end: passes
+  EXPECT_TRUE(e.CheckXLimit(s.get()));
+  e.m_Limit.m_dXMin = 2.00001;
+  EXPECT_FALSE(e.CheckXLimit(s.get()));
+  e.m_Limit.m_dXMin = NO_VALUE;
+  e.m_Limit.m_dXMax = 17.99999;
+  EXPECT_FALSE(e.CheckXLimit(s.get()));
+  e.m_Limit.m_bUseY = 1;
+  e.m_Limit.m_dYMin = 2.5;
+  EXPECT_FALSE(e.CheckYLimit(s.get()));
+  e.m_Limit.m_dYMin = 1.5;
+  e.m_Limit.m_dYMax = 9.9;
+  EXPECT_FALSE(e.CheckYLimit(s.get()));
+  e.m_Limit.m_dYMax = NO_VALUE;
+  EXPECT_TRUE(e.CheckYLimit(s.get()));
+}
+
+TEST(RepEngineFilters, PassAndNoPassLines) {
+  CRepEngine e;
+  auto s = Work({CDPoint(2, 10), CDPoint(10, 4), CDPoint(18, 2)});
+  EXPECT_TRUE(e.CheckPassline(s.get()));
+  EXPECT_TRUE(e.CheckNotline(s.get()));
+  // One line crossed, one only touched within 0.0005 at the last point, one
+  // missed; a line of one point takes no part.
+  CShape* crossed = Line(6, 0, 6, 20);
+  CShape* touched = Line(18.0004, 0, 18.0004, 20);
+  CShape* missed = Line(30, 0, 30, 20);
+  auto* single = new CShape;
+  single->Add(6, 7);
+  e.m_PassLine.m_Lines.Add(single);
+  e.m_PassLine.m_Lines.Add(crossed);
+  e.m_PassLine.m_Lines.Add(touched);
+  e.m_PassLine.m_nAllMode = 1;
+  EXPECT_TRUE(e.CheckPassline(s.get()));
+  e.m_PassLine.m_Lines.Add(missed);
+  EXPECT_FALSE(e.CheckPassline(s.get()));  // every line must be met
+  e.m_PassLine.m_nAllMode = 0;
+  EXPECT_TRUE(e.CheckPassline(s.get()));   // one is enough
+  // A surface ending 0.0004 from a no-pass line is refused with mode 0.
+  e.m_NotLine.m_Lines.Add(Line(18.0004, 0, 18.0004, 20));
+  EXPECT_FALSE(e.CheckNotline(s.get()));
+  e.m_NotLine.m_Lines.Add(Line(40, 0, 40, 20));
+  e.m_NotLine.m_nAllMode = 1;
+  EXPECT_TRUE(e.CheckNotline(s.get()));    // one missed line lets it through
+  delete e.m_NotLine.m_Lines.GetAt(1);
+  e.m_NotLine.m_Lines.RemoveAt(1);
+  EXPECT_FALSE(e.CheckNotline(s.get()));
+}
+
+TEST(RepEngineFilters, NonPassingStrataAroundASearch) {
+  SearchCase sc;
+  CRepEngine* e = sc.Engine();
+  // Two strata: the lower one must not be passed.
+  slope_test::Soil soil;
+  CShapeArray* strata = sc.Strata();
+  strata->DeleteAll();
+  strata->Add(slope_test::Polygon({{0, 10}, {10, 10}, {20, 0}, {30, 0}, {30, -2}, {0, -2}}, soil));
+  strata->Add(slope_test::Polygon({{0, -2}, {30, -2}, {30, -10}, {0, -10}}, soil));
+  e->SetFutuukaSou(1, 1);
+  CUIntArray saved;
+  e->CopyNotStratumFlags(&saved);
+  EXPECT_EQ(sc.Prop(0).m_bNoPass, 0);
+  EXPECT_EQ(sc.Prop(1).m_bNoPass, 1);
+  // A deep circle reaching the lower stratum is refused, a shallow one kept.
+  // The circle about (14, 18) of radius r, from the crest to the slope.
+  auto slices = [&](double r) {
+    auto list = std::make_unique<CSliceList>();
+    auto* slip = static_cast<CSpSuberi*>(sc->GetShape(SHAPE_SLIP, 0));
+    slip->DeleteAll();
+    slip->Add(14 - std::sqrt(r * r - 64), 10);
+    slip->Add(14, 18 - r);
+    slip->Add(23, 18 - std::sqrt(r * r - 81));
+    slip->SetStyle(0, 1);
+    list->CreateSlice(sc.get(), nullptr, nullptr, nullptr);
+    return list;
+  };
+  EXPECT_TRUE(e->CheckNotStratum2(slices(14).get()));
+  EXPECT_FALSE(e->CheckNotStratum2(slices(21).get()));
+  e->BackNotStratumFlags(&saved);
+  // Renumbered strata move their flags: 0 to 2 and 1 to 0.
+  e->SetAryFutuukaSouSize(3);
+  e->SetFutuukaSou(0, 1);
+  e->SetFutuukaSou(1, 0);
+  e->SetFutuukaSou(2, 1);
+  CUIntArray map;
+  map.Add(2);
+  map.Add(0);
+  e->ResetFutuukasouFromReplaceTiso(&map);
+  EXPECT_EQ(e->GetFutuukaSou(0), 0);
+  EXPECT_EQ(e->GetFutuukaSou(1), 0);
+  EXPECT_EQ(e->GetFutuukaSou(2), 1);
+}
+
+TEST(RepEngineSingle, ReinforcedResultsWithoutAPattern) {
+  plat::ScopedHeadlessUi ui;
+  slope_test::SettingsGuard guard;
+  SearchCase sc;
+  sc.Grid(8, 22, 2, 14, 26, 2, 6, 24, 2);
+  ASSERT_TRUE(sc.Run());
+  CRepPoint* p = sc.Engine()->GetSerialAt(0);
+  std::unique_ptr<CSpSuberi> surface(p->GetSlide()->TransSpSlide(0xFFFFFFFFu));
+  // A search after reinforcement asked without its pattern: the safety
+  // factor after reinforcement is the one without, and the pattern's sums
+  // stay unset.
+  CRepEngine hokyo;
+  hokyo.SetRepType(2);
+  hokyo.SetCasePtr(sc.get());
+  CRepPointHokyo out;
+  hokyo.KeisanSinglePoint(&out, surface.get(), sc.get(), nullptr, 3, 0);
+  EXPECT_EQ(out.GetFs(0), p->GetFs(0));
+  EXPECT_EQ(out.GetFsAfter(0), out.GetFs(0));
+  EXPECT_EQ(out.GetSr(0), NO_VALUE);
+  EXPECT_EQ(out.GetTau(1), NO_VALUE);
+  // With an empty pattern every sum of the reinforcement is 0.
+  CHokyoPattern pattern;
+  hokyo.KeisanSinglePoint(&out, surface.get(), sc.get(), &pattern, 3, 0);
+  EXPECT_EQ(out.GetSr(0), 0);
+  EXPECT_EQ(out.GetSh(0), 0);
+  EXPECT_TRUE(ui->Shown().empty());
+  // A surface without centre or arc takes the registered result's centre.
+  p->SetABC(0);
+  auto straight = std::make_unique<CSpSuberi>();
+  straight->Add(2, 10);
+  straight->Add(16, 4);
+  CRepPoint plain;
+  sc.Engine()->KeisanSinglePoint(&plain, straight.get(), sc.get(), nullptr, 1, 0);
+  EXPECT_EQ(plain.GetPoint().x, p->GetPoint().x);
+  EXPECT_EQ(plain.GetRadius(), p->GetRadius());
+  sc.Engine()->KeisanSinglePoint(&plain, straight.get(), sc.get(), nullptr, 1, 2);
+  EXPECT_EQ(plain.GetRadius(), NO_VALUE);  // no C registered: the stored values
+}
+
+}  // namespace
