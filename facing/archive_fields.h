@@ -39,24 +39,12 @@ void Fields(CArchive& ar, T (&values)[N]) {
   for (T& v : values) Field(ar, v);
 }
 
-inline int ReadInt(CArchive& ar) {
-  std::int32_t x = 0;
-  ar >> x;
-  return x;
-}
-
-inline double ReadDouble(CArchive& ar) {
-  double x = 0;
-  ar >> x;
-  return x;
-}
-
 inline void DropInts(CArchive& ar, int count) {
-  for (int i = 0; i < count; ++i) ReadInt(ar);
+  for (int i = 0; i < count; ++i) ar.ReadInt();
 }
 
 inline void DropDoubles(CArchive& ar, int count) {
-  for (int i = 0; i < count; ++i) ReadDouble(ar);
+  for (int i = 0; i < count; ++i) ar.ReadDouble();
 }
 
 inline void DropString(CArchive& ar) {

@@ -108,10 +108,7 @@ void CCase::ClearLc(int keepLoads) {
     m_shapes[SHAPE_LOAD].DeleteAll();
     m_shapes[SHAPE_LOAD].Add(CShape::CreateNewElement(SHAPE_LOAD));
   }
-  m_sketches.DeleteAll();
-  CShape* sketch = CShape::CreateNewElement(SHAPE_SKETCH);
-  sketch->SetName("No.1");
-  m_sketches.Add(sketch);
+  ResetSketches();
 }
 
 void CCase::ClearShapeResult() {
@@ -137,6 +134,13 @@ void CCase::EmptyAllResult(int fromStage) {
   if (fromStage <= 4) m_stg4.DeleteResultAll();
   if (fromStage <= 2) SetHkPattern(nullptr, true);
   if (fromStage <= 3) SetNullSuberiST3();
+}
+
+void CCase::ResetSketches() {
+  m_sketches.DeleteAll();
+  CShape* sketch = CShape::CreateNewElement(SHAPE_SKETCH);
+  sketch->SetName("No.1");
+  m_sketches.Add(sketch);
 }
 
 // ---- Copying ----

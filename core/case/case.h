@@ -181,6 +181,7 @@ class CCase : public CObject {
   void AttachCurStage(int* stage) { m_pCurStage = stage; }
   // 0 when no stage is attached.
   int GetCurStage() const { return m_pCurStage ? *m_pCurStage : 0; }
+  int* GetCurStagePtr() const { return m_pCurStage; }
 
   // ---- View area and grid ----
   ViewInf* GetViewInf() { return &m_view; }
@@ -551,6 +552,18 @@ class CCase : public CObject {
   double m_distFixGround = 1.0;
   CEstyManager m_esty;
   CHanManager m_han;
+
+  // ---- Pieces of the stored layouts (case_persistence.cpp) ----
+  void LoadHead(CArchive& ar, bool withKh);
+  void LoadViewGrid(CArchive& ar);
+  void SerializePattern(CArchive& ar);
+  void SerializeEngines(CArchive& ar);
+  // One new sketch "No.1" replaces the sketches.
+  void ResetSketches();
+  // The layout of files below version 700.
+  void Load6(CArchive& ar, int version);
+  // The non-frame settings of files below version 700.
+  void ConvertOldNonFrame();
 
   static int m_bSouMaxh;
   static int m_bNU0;

@@ -189,6 +189,10 @@ class CHokyoPattern : public CObject {
   void SetGaisanJoukenSekou(CCase* c);
   void DrawHanryokuPosOld();
   void SetSigmaLB();
+  // The reinforcement's resistance ΣSr that the slice method adds to the
+  // resisting sum of the current slip, for condition 0 normal, 1
+  // earthquake, 2 temporary.
+  double Calc_SigmaSr(int condition, CCase* c);
 
   // ---- Sort keys of the result list ----
   double GetHokyoKeyValue(int key, int condition) const;

@@ -57,6 +57,13 @@ void CHokyoPattern::ResetLengthAll(CCase* /*c*/, const CArrayT<double>& /*totalL
   NotBuiltYet("CHokyoPattern::ResetLengthAll 補強材長の変更");
 }
 
+double CHokyoPattern::Calc_SigmaSr(int /*condition*/, CCase* /*c*/) {
+  // Without rows every sum of the resistance is empty.
+  if (GetSize() == 0) return 0;
+  NotBuiltYet("CHokyoPattern::Calc_SigmaSr 補強材の抵抗力");
+  return NO_VALUE;
+}
+
 void CHokyoPattern::MakeHkKukan(int /*slip*/, CCase* /*c*/) {
   if (GetSize() == 0) return;
   NotBuiltYet("CHokyoPattern::MakeHkKukan すべり面との交差区間");

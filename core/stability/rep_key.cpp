@@ -75,17 +75,7 @@ void Join(CString& out, const CString& part) {
   out += part;
 }
 
-int ReadInt(CArchive& ar) {
-  std::int32_t v;
-  ar >> v;
-  return v;
-}
 
-double ReadDouble(CArchive& ar) {
-  double v;
-  ar >> v;
-  return v;
-}
 
 }  // namespace
 
@@ -425,44 +415,44 @@ void CRepKey::LoadBase(CArchive& ar, int version) {
   if (version >= 1032) {
     const int items = version >= 1144 ? 5 : 4;
     for (int j = 0; j < 2; ++j) {
-      for (int i = 0; i < items; ++i) m_filtFlag[i][j] = ReadInt(ar);
-      for (int i = 0; i < items; ++i) m_filtRange[i][j] = ReadDouble(ar);
+      for (int i = 0; i < items; ++i) m_filtFlag[i][j] = ar.ReadInt();
+      for (int i = 0; i < items; ++i) m_filtRange[i][j] = ar.ReadDouble();
     }
-    m_bExclOverhang = ReadInt(ar);
-    m_bExclAbnormal = ReadInt(ar);
+    m_bExclOverhang = ar.ReadInt();
+    m_bExclAbnormal = ar.ReadInt();
   } else {
     // One bound per item: Fs from above, the others from below, all strict.
-    m_filtFlag[REPKEY_FS][0] = ReadInt(ar);
-    m_filtFlag[REPKEY_PR][0] = ReadInt(ar);
-    m_filtFlag[REPKEY_T][0] = ReadInt(ar);
-    m_filtFlag[REPKEY_DEPTH][0] = ReadInt(ar);
-    m_bExclOverhang = ReadInt(ar);
-    m_bExclAbnormal = ReadInt(ar);
-    m_filtRange[REPKEY_FS][1] = ReadDouble(ar);
-    m_filtRange[REPKEY_PR][0] = ReadDouble(ar);
-    m_filtRange[REPKEY_T][0] = ReadDouble(ar);
-    m_filtRange[REPKEY_DEPTH][0] = ReadDouble(ar);
+    m_filtFlag[REPKEY_FS][0] = ar.ReadInt();
+    m_filtFlag[REPKEY_PR][0] = ar.ReadInt();
+    m_filtFlag[REPKEY_T][0] = ar.ReadInt();
+    m_filtFlag[REPKEY_DEPTH][0] = ar.ReadInt();
+    m_bExclOverhang = ar.ReadInt();
+    m_bExclAbnormal = ar.ReadInt();
+    m_filtRange[REPKEY_FS][1] = ar.ReadDouble();
+    m_filtRange[REPKEY_PR][0] = ar.ReadDouble();
+    m_filtRange[REPKEY_T][0] = ar.ReadDouble();
+    m_filtRange[REPKEY_DEPTH][0] = ar.ReadDouble();
     for (int item : {REPKEY_FS, REPKEY_PR, REPKEY_T, REPKEY_DEPTH}) m_filtFlag[item][1] = 1;
   }
   LoadDisplay(ar);
-  m_bDrawListed = ReadInt(ar);
-  if (version >= 1144) m_bAveH = ReadInt(ar);
+  m_bDrawListed = ar.ReadInt();
+  if (version >= 1144) m_bAveH = ar.ReadInt();
 }
 
 // The display block every layout shares: show mode, earthquake, contour item
 // and case, pitches, the three switches, the levels and colours of both cases.
 void CRepKey::LoadDisplay(CArchive& ar) {
-  m_nShowMode = ReadInt(ar);
-  m_bQuake = ReadInt(ar);
-  m_nContourItem = ReadInt(ar);
-  m_nContourCase = ReadInt(ar);
-  m_dPitch[0] = ReadDouble(ar);
-  m_dPitch[1] = ReadDouble(ar);
-  m_bShowContour = ReadInt(ar);
-  m_bShowValue = ReadInt(ar);
-  m_bPaint = ReadInt(ar);
+  m_nShowMode = ar.ReadInt();
+  m_bQuake = ar.ReadInt();
+  m_nContourItem = ar.ReadInt();
+  m_nContourCase = ar.ReadInt();
+  m_dPitch[0] = ar.ReadDouble();
+  m_dPitch[1] = ar.ReadDouble();
+  m_bShowContour = ar.ReadInt();
+  m_bShowValue = ar.ReadInt();
+  m_bPaint = ar.ReadInt();
   for (int k = 0; k < 2; ++k)
-    for (int i = 0; i < 5; ++i) m_dLevel[k][i] = ReadDouble(ar);
+    for (int i = 0; i < 5; ++i) m_dLevel[k][i] = ar.ReadDouble();
   for (int k = 0; k < 2; ++k)
     for (int i = 0; i < 5; ++i) {
       std::uint32_t c;
@@ -476,41 +466,41 @@ void CRepKey::LoadDisplay(CArchive& ar) {
 void CRepKey::Serialize7(CArchive& ar) {
   const int version = _talGetDocVer();
   if (version >= 700) {
-    m_filtFlag[REPKEY_FS][0] = ReadInt(ar);
+    m_filtFlag[REPKEY_FS][0] = ar.ReadInt();
     m_filtFlag[REPKEY_FS][1] = 1;
-    m_filtFlag[REPKEY_PR][0] = ReadInt(ar);
-    m_filtFlag[REPKEY_T][0] = ReadInt(ar);
-    m_filtFlag[REPKEY_DEPTH][0] = ReadInt(ar);
-    m_bExclOverhang = ReadInt(ar);
-    m_filtRange[REPKEY_FS][1] = ReadDouble(ar);
-    m_filtRange[REPKEY_PR][0] = ReadDouble(ar);
-    m_filtRange[REPKEY_T][0] = ReadDouble(ar);
-    m_filtRange[REPKEY_DEPTH][0] = ReadDouble(ar);
+    m_filtFlag[REPKEY_PR][0] = ar.ReadInt();
+    m_filtFlag[REPKEY_T][0] = ar.ReadInt();
+    m_filtFlag[REPKEY_DEPTH][0] = ar.ReadInt();
+    m_bExclOverhang = ar.ReadInt();
+    m_filtRange[REPKEY_FS][1] = ar.ReadDouble();
+    m_filtRange[REPKEY_PR][0] = ar.ReadDouble();
+    m_filtRange[REPKEY_T][0] = ar.ReadDouble();
+    m_filtRange[REPKEY_DEPTH][0] = ar.ReadDouble();
     LoadDisplay(ar);
-    if (version >= 718) m_bDrawListed = ReadInt(ar);
+    if (version >= 718) m_bDrawListed = ar.ReadInt();
     return;
   }
   Init();
-  m_nContourItem = ReadInt(ar);
-  m_nContourCase = ReadInt(ar);
-  m_filtFlag[REPKEY_FS][0] = ReadInt(ar);
+  m_nContourItem = ar.ReadInt();
+  m_nContourCase = ar.ReadInt();
+  m_filtFlag[REPKEY_FS][0] = ar.ReadInt();
   m_filtFlag[REPKEY_FS][1] = 1;
-  m_filtFlag[REPKEY_PR][0] = ReadInt(ar);
-  m_filtFlag[REPKEY_DEPTH][0] = ReadInt(ar);
-  m_filtRange[REPKEY_FS][1] = ReadDouble(ar);
-  m_filtRange[REPKEY_PR][0] = ReadDouble(ar);
-  m_filtRange[REPKEY_DEPTH][0] = ReadDouble(ar);
-  m_bQuake = ReadInt(ar);
+  m_filtFlag[REPKEY_PR][0] = ar.ReadInt();
+  m_filtFlag[REPKEY_DEPTH][0] = ar.ReadInt();
+  m_filtRange[REPKEY_FS][1] = ar.ReadDouble();
+  m_filtRange[REPKEY_PR][0] = ar.ReadDouble();
+  m_filtRange[REPKEY_DEPTH][0] = ar.ReadDouble();
+  m_bQuake = ar.ReadInt();
   std::uint32_t packed;
   ar >> packed;
   m_nShowMode = static_cast<int>(packed & 0xFFFF);
   m_bExclOverhang = static_cast<int>(packed >> 16);
-  if (version >= 105) ReadInt(ar);
+  if (version >= 105) ar.ReadInt();
   if (version >= 401) {
-    m_bShowContour = ReadInt(ar);
-    m_bShowValue = ReadInt(ar);
-    ReadDouble(ar);
-    ReadDouble(ar);
+    m_bShowContour = ar.ReadInt();
+    m_bShowValue = ar.ReadInt();
+    ar.ReadDouble();
+    ar.ReadDouble();
   }
   m_dPitch[0] = 0.01;
   m_dPitch[1] = 5.0;
@@ -595,17 +585,17 @@ void CRepKeyGyaku::StoreOwn(CArchive& ar) const {
 void CRepKeyGyaku::LoadOwn(CArchive& ar, int version) {
   if (version >= 1032) {
     for (int j = 0; j < 2; ++j) {
-      m_gyakuFlag[0][j] = ReadInt(ar);
-      m_gyakuFlag[1][j] = ReadInt(ar);
-      m_gyakuRange[0][j] = ReadDouble(ar);
-      m_gyakuRange[1][j] = ReadDouble(ar);
+      m_gyakuFlag[0][j] = ar.ReadInt();
+      m_gyakuFlag[1][j] = ar.ReadInt();
+      m_gyakuRange[0][j] = ar.ReadDouble();
+      m_gyakuRange[1][j] = ar.ReadDouble();
     }
     return;
   }
-  m_gyakuFlag[0][0] = ReadInt(ar);
-  m_gyakuFlag[1][0] = ReadInt(ar);
-  m_gyakuRange[0][0] = ReadDouble(ar);
-  m_gyakuRange[1][0] = ReadDouble(ar);
+  m_gyakuFlag[0][0] = ar.ReadInt();
+  m_gyakuFlag[1][0] = ar.ReadInt();
+  m_gyakuRange[0][0] = ar.ReadDouble();
+  m_gyakuRange[1][0] = ar.ReadDouble();
   m_gyakuFlag[0][1] = 1;
   m_gyakuFlag[1][1] = 1;
 }
@@ -671,13 +661,13 @@ void CRepKeyHokyo::StoreOwn(CArchive& ar) const {
 void CRepKeyHokyo::LoadOwn(CArchive& ar, int version) {
   if (version >= 1032) {
     for (int j = 0; j < 2; ++j) {
-      m_afterFlag[j] = ReadInt(ar);
-      m_afterRange[j] = ReadDouble(ar);
+      m_afterFlag[j] = ar.ReadInt();
+      m_afterRange[j] = ar.ReadDouble();
     }
     return;
   }
-  m_afterFlag[0] = ReadInt(ar);
-  m_afterRange[1] = ReadDouble(ar);
+  m_afterFlag[0] = ar.ReadInt();
+  m_afterRange[1] = ar.ReadDouble();
   m_afterFlag[1] = 1;
 }
 

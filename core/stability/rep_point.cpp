@@ -20,17 +20,7 @@ constexpr int kMaxDepth = 8;
 
 constexpr double kBig = 9e32;
 
-int ReadInt(CArchive& ar) {
-  std::int32_t v;
-  ar >> v;
-  return v;
-}
 
-double ReadDouble(CArchive& ar) {
-  double v;
-  ar >> v;
-  return v;
-}
 
 bool FsInRange(double v) { return v > 0.0 && v < 100.0; }
 bool PrInRange(double v) { return v > -10000.0 && v < 10000.0; }
@@ -347,26 +337,26 @@ void CRepPoint::Load(CArchive& ar, int version, int depth) {
     Serialize7(ar, version, depth);
     return;
   }
-  m_nSerial = ReadInt(ar);
-  m_nABC = ReadInt(ar);
-  m_center.x = ReadDouble(ar);
-  m_center.y = ReadDouble(ar);
-  m_radius = ReadDouble(ar);
-  m_depth = ReadDouble(ar);
+  m_nSerial = ar.ReadInt();
+  m_nABC = ar.ReadInt();
+  m_center.x = ar.ReadDouble();
+  m_center.y = ar.ReadDouble();
+  m_radius = ar.ReadDouble();
+  m_depth = ar.ReadDouble();
   for (int c = 0; c < 2; ++c) {
-    m_S[c] = ReadDouble(ar);
-    m_T[c] = ReadDouble(ar);
-    m_Fs[c] = ReadDouble(ar);
-    m_Pr[c] = ReadDouble(ar);
+    m_S[c] = ar.ReadDouble();
+    m_T[c] = ar.ReadDouble();
+    m_Fs[c] = ar.ReadDouble();
+    m_Pr[c] = ar.ReadDouble();
   }
   ReadChildrenOrSlide(ar, version, depth);
   if (version >= 1204) m_lineInfo.Serialize(ar);
 }
 
 void CRepPoint::ReadChildrenOrSlide(CArchive& ar, int version, int depth) {
-  const int n = ReadInt(ar);
+  const int n = ar.ReadInt();
   if (n == 0) {
-    const int present = ReadInt(ar);
+    const int present = ar.ReadInt();
     if (present == 1) {
       auto slide = std::make_unique<CSpSuberiWork>();
       slide->Serialize(ar);
@@ -387,31 +377,31 @@ void CRepPoint::ReadChildrenOrSlide(CArchive& ar, int version, int depth) {
 
 void CRepPoint::Serialize7(CArchive& ar, int version, int depth) {
   RemoveAll();
-  m_nSerial = ReadInt(ar);
-  m_nABC = ReadInt(ar);
-  m_center.x = ReadDouble(ar);
-  m_center.y = ReadDouble(ar);
-  m_radius = ReadDouble(ar);
-  m_depth = ReadDouble(ar);
+  m_nSerial = ar.ReadInt();
+  m_nABC = ar.ReadInt();
+  m_center.x = ar.ReadDouble();
+  m_center.y = ar.ReadDouble();
+  m_radius = ar.ReadDouble();
+  m_depth = ar.ReadDouble();
   OldSlots s{};
   for (int c = 0; c < 2; ++c) {
     s.sh[c] = s.ss[c] = NO_VALUE;
-    m_Fs[c] = ReadDouble(ar);
-    s.fsAfter[c] = ReadDouble(ar);
-    m_Pr[c] = ReadDouble(ar);
-    m_T[c] = ReadDouble(ar);
-    m_S[c] = ReadDouble(ar);
-    s.sr[c] = ReadDouble(ar);
+    m_Fs[c] = ar.ReadDouble();
+    s.fsAfter[c] = ar.ReadDouble();
+    m_Pr[c] = ar.ReadDouble();
+    m_T[c] = ar.ReadDouble();
+    m_S[c] = ar.ReadDouble();
+    s.sr[c] = ar.ReadDouble();
     if (version >= 411) {
-      s.sh[c] = ReadDouble(ar);
-      s.ss[c] = ReadDouble(ar);
+      s.sh[c] = ar.ReadDouble();
+      s.ss[c] = ar.ReadDouble();
     }
-    s.tau[c] = ReadDouble(ar);
+    s.tau[c] = ar.ReadDouble();
   }
   s.judge = -1;
   s.to = NO_VALUE;
-  if (version >= 351) s.judge = ReadInt(ar);
-  if (version >= 364) s.to = ReadDouble(ar);
+  if (version >= 351) s.judge = ar.ReadInt();
+  if (version >= 364) s.to = ar.ReadDouble();
   TakeOldSlots(s);
   ReadChildrenOrSlide(ar, version, depth);
 }
@@ -485,17 +475,17 @@ void CRepPointGyaku::Serialize(CArchive& ar, int version) {
 
 void CRepPointGyaku::Load(CArchive& ar, int version, int depth) {
   if (version >= 700) {
-    m_C0 = ReadDouble(ar);
-    m_C = ReadDouble(ar);
-    m_Fai0 = ReadDouble(ar);
-    m_Fai = ReadDouble(ar);
-    m_TanFai0 = ReadDouble(ar);
-    m_TanFai = ReadDouble(ar);
-    m_SumSFixed = ReadDouble(ar);
-    m_SumT = ReadDouble(ar);
-    m_SumL = ReadDouble(ar);
-    m_SumNU = ReadDouble(ar);
-    m_Spare = ReadDouble(ar);
+    m_C0 = ar.ReadDouble();
+    m_C = ar.ReadDouble();
+    m_Fai0 = ar.ReadDouble();
+    m_Fai = ar.ReadDouble();
+    m_TanFai0 = ar.ReadDouble();
+    m_TanFai = ar.ReadDouble();
+    m_SumSFixed = ar.ReadDouble();
+    m_SumT = ar.ReadDouble();
+    m_SumL = ar.ReadDouble();
+    m_SumNU = ar.ReadDouble();
+    m_Spare = ar.ReadDouble();
   }
   CRepPoint::Load(ar, version, depth);
 }
@@ -591,15 +581,15 @@ void CRepPointHokyo::Serialize(CArchive& ar, int version) {
 void CRepPointHokyo::Load(CArchive& ar, int version, int depth) {
   if (version >= 700) {
     for (int c = 0; c < 2; ++c) {
-      m_FsAfter[c] = ReadDouble(ar);
-      m_Sr[c] = ReadDouble(ar);
-      m_Sh[c] = ReadDouble(ar);
-      m_Ss[c] = ReadDouble(ar);
-      m_Tau[c] = ReadDouble(ar);
-      m_Td[c] = ReadDouble(ar);
+      m_FsAfter[c] = ar.ReadDouble();
+      m_Sr[c] = ar.ReadDouble();
+      m_Sh[c] = ar.ReadDouble();
+      m_Ss[c] = ar.ReadDouble();
+      m_Tau[c] = ar.ReadDouble();
+      m_Td[c] = ar.ReadDouble();
     }
-    m_nHanJudge = ReadInt(ar);
-    m_To = ReadDouble(ar);
+    m_nHanJudge = ar.ReadInt();
+    m_To = ar.ReadDouble();
   }
   CRepPoint::Load(ar, version, depth);
 }

@@ -5,3 +5,10 @@ void RESULTSLICE::Fill(double v) {
   for (int i = 0; i < 5; ++i) Kaju[i] = KajuQ[i] = v;
   GyakuL = GyakuNU = GyakuS = v;
 }
+
+bool RESULTSLICE::HasKaju(int kind) const {
+  const double* block = kind == 1 ? KajuQ : Kaju;
+  for (int i = 0; i < 5; ++i)
+    if (block[i] != NO_VALUE && block[i] != 0) return true;
+  return false;
+}

@@ -10,7 +10,7 @@ struct RESULTSLICE {
   double C = NO_VALUE;    // cohesion of the base
   double A = NO_VALUE;    // area
   double W = NO_VALUE;    // weight
-  double Alpha = NO_VALUE;  // base inclination (radians)
+  double Alpha = NO_VALUE;  // base inclination (radians), positive where the base falls in the sliding direction
   double L = NO_VALUE;    // base length
   double T = NO_VALUE;    // driving force, ordinary loads
   double Tq = NO_VALUE;   // driving force with the earthquake-condition loads
@@ -21,6 +21,10 @@ struct RESULTSLICE {
   double U = NO_VALUE;    // pore-water force on the base
   double S = NO_VALUE;    // resisting force
   double Se = NO_VALUE;   // resisting force in earthquake
+  // Load blocks: for every load on the slice the sums of P cos β, P sin β
+  // (counted in the seismic normal reduction), P sin β (counted in the
+  // seismic driving term), P sin(β - α) (added to N) and P cos(β - α)
+  // (added to T).
   double Kaju[5] = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};    // ordinary loads
   double KajuQ[5] = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};   // earthquake loads
   double GyakuL = NO_VALUE;   // back-analysis: l of the slices whose strength is found
@@ -29,4 +33,13 @@ struct RESULTSLICE {
 
   // Every value to v (NO_VALUE: unset, 0: cleared).
   void Fill(double v);
+  // The normal force of the earthquake condition (kind 1, before the seismic
+  // reduction) or of the ordinary one.
+  double GetN(int kind) const { return kind == 1 ? Nq : N; }
+  // The resisting force of the earthquake condition (kind 1) or of the
+  // ordinary one.
+  double GetS(int kind) const { return kind == 1 ? Se : S; }
+  // Whether load block kind (1 earthquake, other ordinary) holds a load: a
+  // component that is set and not zero.
+  bool HasKaju(int kind) const;
 };

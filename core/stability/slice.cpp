@@ -1,31 +1,355 @@
+// CSlice: construction, the lines, heights, areas, unit weights, weights,
+// centroids and the base of a slice.
 #include "core/stability/slice.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/case/case.h"
 #include "core/geometry/arc.h"
-#include "platform/core/not_built.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/geometry/unit_filter.h"
+#include "core/section/stratum_poly.h"
+
+namespace {
+
+constexpr int kArea = 1;
+constexpr int kWidth = 5;
+constexpr int kThickness = 19;
+constexpr int kBaseLength = 22;
+constexpr int kWeight = 32;
+
+// Two lines agree when both their ends lie within tol of each other.
+bool Agree(const DEVY* a, const DEVY* b, double tol) {
+  return std::fabs(a->leftY - b->leftY) <= tol && std::fabs(a->rightY - b->rightY) <= tol;
+}
+
+}  // namespace
+
+CSlice::CSlice() { Init(); }
+
+CSlice::CSlice(bool owns) {
+  Init();
+  m_ownsLines = owns;
+}
 
 CSlice::~CSlice() {
   if (!m_ownsLines) return;
-  for (int i = 0; i < m_lines.GetSize(); ++i) delete m_lines.GetAt(i);
+  for (DEVY* line : m_lines) delete line;
   delete m_pArc;
 }
 
-// The slice geometry arrives with the slice calculation.
-double CSlice::GetLength() const {
-  NotBuiltYet("分割片の形状");
-  return NO_VALUE;
+void CSlice::Init() {
+  m_C = NO_VALUE;
+  m_Fai = NO_VALUE;
+  m_water.leftY = NO_VALUE;
+  m_water.rightY = NO_VALUE;
+  m_water.shape = nullptr;
+  m_water.hang = false;
+  m_leftX = NO_VALUE;
+  m_rightX = NO_VALUE;
+  m_strengthKind = 0;
+  m_strengthKindCopy = 0;
+  m_pArc = nullptr;
+  m_remainArea = 0;
+  m_ownsLines = true;
 }
 
-double CSlice::GetBottomY(double) const {
-  NotBuiltYet("分割片の形状");
-  return NO_VALUE;
+// ---- Edges ----
+
+void CSlice::SetLeftRightX(double left, double right) {
+  m_leftX = left;
+  m_rightX = right;
+}
+
+double CSlice::GetWidth() const {
+  if (m_leftX == NO_VALUE || m_rightX == NO_VALUE) return 0;
+  return CUnitFilter::RoundUnit(m_rightX - m_leftX, kWidth);
+}
+
+// ---- Lines ----
+
+void CSlice::AddDEVY(DEVY* line) {
+  if (line) m_lines.Add(line);
+}
+
+void CSlice::AppendDEVYArray(CPtrArray* lines) {
+  if (!lines) return;
+  for (void* p : *lines) AddDEVY(static_cast<DEVY*>(p));
+  lines->RemoveAll();
+}
+
+DEVY* CSlice::GetDEVY(int i) const {
+  if (i < 0 || i >= m_lines.GetSize()) return nullptr;
+  return m_lines.GetAt(i);
+}
+
+DEVY* CSlice::GetLastDEVY() const { return GetDEVY(m_lines.GetSize() - 1); }
+
+void CSlice::SwapDEVY(int i, int j) {
+  DEVY* a = GetDEVY(i);
+  DEVY* b = GetDEVY(j);
+  if (a && b && a != b) SwapDEVYLines(*a, *b);
+}
+
+void CSlice::SortDEVY() {
+  const int n = m_lines.GetSize();
+  // Exchange sort, highest first: the difference of larger magnitude at the
+  // two edges decides.
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const DEVY* a = m_lines.GetAt(i);
+      const DEVY* b = m_lines.GetAt(j);
+      const double dL = b->leftY - a->leftY;
+      const double dR = b->rightY - a->rightY;
+      const double d = std::fabs(dL) > std::fabs(dR) ? dL : dR;
+      if (d > 0) SwapDEVY(i, j);
+    }
+  }
+  // Of two coinciding lines, the one of the polygon above comes first.
+  for (int i = 0; i + 1 < n; ++i) {
+    const DEVY* a = m_lines.GetAt(i);
+    const DEVY* b = m_lines.GetAt(i + 1);
+    const CShape* above = i > 0 ? m_lines.GetAt(i - 1)->shape : nullptr;
+    if (Agree(a, b, 1e-6) && a->shape != above) SwapDEVY(i, i + 1);
+  }
+}
+
+void CSlice::DelSameDEVY() {
+  // The shape of the line above the current one: a line that coincides with
+  // the next and belongs to the same polygon as the line above is that
+  // polygon's bottom edge, and the next line (the top of the polygon below)
+  // represents the boundary.
+  const CShape* above = nullptr;
+  int i = 0;
+  while (i + 1 < m_lines.GetSize()) {
+    DEVY* a = m_lines.GetAt(i);
+    const DEVY* b = m_lines.GetAt(i + 1);
+    const int n = m_lines.GetSize();
+    if (Agree(a, b, 1e-5) && (a->shape == above || (!m_pArc && i == n - 2))) {
+      if (m_ownsLines) delete a;
+      m_lines.RemoveAt(i);
+      continue;
+    }
+    above = a->shape;
+    ++i;
+  }
+}
+
+void CSlice::InsertDEVY(int i, double left, double right, CShape* shape, bool hang) {
+  auto* line = new DEVY;
+  line->leftY = left;
+  line->rightY = right;
+  line->shape = shape;
+  line->hang = hang;
+  m_lines.InsertAt(i + 1, line);
+}
+
+// ---- Heights ----
+
+double CSlice::GetLeftY(int i) const {
+  const DEVY* d = GetDEVY(i);
+  return d ? d->leftY : NO_VALUE;
+}
+
+double CSlice::GetRightY(int i) const {
+  const DEVY* d = GetDEVY(i);
+  return d ? d->rightY : NO_VALUE;
+}
+
+double CSlice::GetCenterBottomY() const {
+  if (m_pArc) return m_pArc->GetMid(0.5).y;
+  const double l = GetLeftBottomY(), r = GetRightBottomY();
+  if (l == NO_VALUE || r == NO_VALUE) return NO_VALUE;
+  return (l + r) / 2;
+}
+
+double CSlice::GetBottomY(double x) const {
+  const double w = m_rightX - m_leftX;
+  const double t = w != 0 ? (x - m_leftX) / w : 0;
+  if (m_pArc) return m_pArc->GetMid(t).y;
+  const double l = GetLeftBottomY(), r = GetRightBottomY();
+  if (l == NO_VALUE || r == NO_VALUE) return NO_VALUE;
+  return l + t * (r - l);
+}
+
+double CSlice::GetTisoHtLeft(int i) const {
+  if (i < 0 || i > GetDEVYsize() - 2) return 0;
+  return CUnitFilter::RoundUnit(GetLeftY(i) - GetLeftY(i + 1), kThickness);
+}
+
+double CSlice::GetTisoHtRight(int i) const {
+  if (i < 0 || i > GetDEVYsize() - 2) return 0;
+  return CUnitFilter::RoundUnit(GetRightY(i) - GetRightY(i + 1), kThickness);
 }
 
 double CSlice::GetDepthLeft() const {
-  NotBuiltYet("分割片の形状");
-  return NO_VALUE;
+  double sum = 0;
+  for (int i = 0; i + 1 < GetDEVYsize(); ++i) sum += GetTisoHtLeft(i);
+  return CUnitFilter::RoundUnit(sum, kThickness);
 }
 
 double CSlice::GetDepthRight() const {
-  NotBuiltYet("分割片の形状");
-  return NO_VALUE;
+  double sum = 0;
+  for (int i = 0; i + 1 < GetDEVYsize(); ++i) sum += GetTisoHtRight(i);
+  return CUnitFilter::RoundUnit(sum, kThickness);
+}
+
+// ---- Areas and weights ----
+
+double CSlice::GetKoArea() const {
+  if (!m_pArc) return 0;
+  return CUnitFilter::RoundUnit(m_pArc->GetKoArea(), kArea);
+}
+
+double CSlice::GetArea(int i) const {
+  const int n = GetDEVYsize();
+  if (i < 0) {
+    double sum = 0;
+    for (int k = 0; k < n; ++k) sum += GetArea(k);
+    return sum;
+  }
+  if (i >= n) return 0;
+  if (i == n - 1) return GetKoArea();
+  return CUnitFilter::RoundUnit((GetTisoHtLeft(i) + GetTisoHtRight(i)) * GetWidth() * 0.5, kArea);
+}
+
+bool CSlice::IsMoist(int i) const {
+  if (!HasWater()) return true;
+  const DEVY* d = GetDEVY(i);
+  if (!d) return true;
+  if (d->shape && d->shape->WhatKind() == SHAPE_WATER) return false;
+  if (d->leftY == m_water.leftY && d->rightY == m_water.rightY) return false;
+  return d->leftY + d->rightY > m_water.leftY + m_water.rightY;
+}
+
+double CSlice::GetGamma(CCase* /*c*/, int i, int type) const {
+  const int n = GetDEVYsize();
+  if (i == n - 1) i = n - 2;  // the segment below the chord
+  const DEVY* d = GetDEVY(i);
+  if (!d || i > n - 2) return 0;
+  if (d->hang) return 0;
+  if (!d->shape) {
+    // A line without a stratum is the water.
+    if (HasWater() && d->leftY + d->rightY <= m_water.leftY + m_water.rightY) return CCase::GetGammaW();
+    return 0;
+  }
+  const CSpTisoPoly* p = SearchDevyStratum(i);
+  if (!p) return 0;
+  switch (type) {
+    case 0:
+      return p->GetPropValue(IsMoist(i) ? TISO_PROP_GAMMA_T : TISO_PROP_GAMMA_SAT);
+    case 1:
+      return p->GetPropValue(TISO_PROP_GAMMA_T);
+    case 2:
+      return p->GetPropValue(TISO_PROP_GAMMA_SAT);
+    default:
+      return 0;
+  }
+}
+
+double CSlice::GetWeight(CCase* c, int i) const {
+  const int n = GetDEVYsize();
+  if (i >= n) return 0;
+  if (i < 0) {
+    double sum = 0;
+    for (int k = 0; k < n; ++k) {
+      const double w = GetWeight(c, k);
+      if (w == NO_VALUE) return NO_VALUE;
+      sum += w;
+    }
+    return CUnitFilter::RoundUnit(sum, kWeight);
+  }
+  if (i == n - 1 && !m_pArc) return 0;
+  const double area = GetArea(i);
+  const double gamma = GetGamma(c, i, 0);
+  // A layer whose stratum has no unit weight weighs nothing only when it
+  // has no area.
+  if (gamma == NO_VALUE) return area == 0 ? 0 : NO_VALUE;
+  return CUnitFilter::RoundUnit(gamma * area, kWeight);
+}
+
+// ---- Centroids ----
+
+CDPoint CSlice::DaikeiJuushin(int i) const {
+  if (i < 0 || i > GetDEVYsize() - 2) return CDPoint();
+  const double hL = GetTisoHtLeft(i);
+  const double hR = GetTisoHtRight(i);
+  const double w = m_rightX - m_leftX;
+  if ((hL >= 1e-8 || hR >= 1e-8) && hL + hR > 0) {
+    const double x = m_leftX + (2 * hR + hL) / (3 * (hR + hL)) * w;
+    const double midL = (GetLeftY(i) + GetLeftY(i + 1)) / 2;
+    const double midR = (GetRightY(i) + GetRightY(i + 1)) / 2;
+    const double y = w != 0 ? midL + (x - m_leftX) / w * (midR - midL) : midL;
+    return CDPoint(x, y);
+  }
+  return CDPoint(GetCenterX(), (GetLeftY(i) + GetRightY(i)) / 2);
+}
+
+CDPoint CSlice::Juushin(int i) const {
+  if (i == GetDEVYsize() - 1) return m_pArc ? m_pArc->Juushin() : CDPoint();
+  return DaikeiJuushin(i);
+}
+
+CDPoint CSlice::TotalJuushin(CCase* c, int first) const {
+  const int n = GetDEVYsize();
+  if (n == 0) return CDPoint();
+  const int previous = CUnitFilter::EnableRoundValue(0);
+  const double yBL = GetLeftBottomY();
+  double sumW = 0, sumX = 0, sumY = 0;
+  for (int k = std::max(first, 0); k < n; ++k) {
+    const double w = GetWeight(c, k);
+    if (w == NO_VALUE || w == 0) continue;
+    const CDPoint g = (k == n - 1 && m_pArc) ? m_pArc->Juushin() : DaikeiJuushin(k);
+    if (!g.IsValidPoint()) continue;
+    sumW += w;
+    sumX += w * (g.x - m_leftX);
+    sumY += w * (g.y - yBL);
+  }
+  CUnitFilter::EnableRoundValue(previous);
+  if (sumW > 0) return CDPoint(m_leftX + sumX / sumW, yBL + sumY / sumW);
+  // Without weight the middle of the slice stands for its centroid.
+  const double top = (GetLeftTopY() + GetRightTopY()) / 2;
+  const double bottom = GetCenterBottomY();
+  return CDPoint(GetCenterX(), bottom != NO_VALUE ? (top + bottom) / 2 : top);
+}
+
+// ---- Base ----
+
+double CSlice::GetLength() const {
+  if (m_pArc) return CUnitFilter::RoundUnit(m_pArc->GetLength(), kBaseLength);
+  if (GetDEVYsize() == 0) return 0;
+  const CDPoint a(m_leftX, GetLeftBottomY());
+  const CDPoint b(m_rightX, GetRightBottomY());
+  return CUnitFilter::RoundUnit(Hypot(&a, &b), kBaseLength);
+}
+
+double CSlice::GetBottomAngle(double x) const {
+  if (!m_pArc) {
+    const CDPoint a(m_leftX, GetLeftBottomY());
+    const CDPoint b(m_rightX, GetRightBottomY());
+    return MyAtan(&a, &b);
+  }
+  const CDPoint lo(x, -10000), hi(x, 10000);
+  CDPoint first, second;
+  CDPoint at;
+  const int k = m_pArc->CrossAL(&lo, &hi, first, second, 0);
+  if (k == 1) {
+    at = first;
+  } else if (k == 2) {
+    at = first.y <= second.y ? first : second;
+  } else {
+    const CDPoint s = m_pArc->GetStart();
+    const CDPoint e = m_pArc->GetEnd();
+    if (std::fabs(s.x - x) <= 1e-4) at = s;
+    if (std::fabs(e.x - x) <= 1e-4) at = e;
+    // Off both: the nearer end of the arc.
+    if (!at.IsValidPoint()) at = std::fabs(s.x - x) <= std::fabs(e.x - x) ? s : e;
+  }
+  return MyAtan(&m_pArc->m_center, &at) + QUARTER_TURN;
+}
+
+double CSlice::GetBottomAngle(CCase* c) const {
+  if (m_pArc) return GetBottomAngle(TotalJuushin(c, 0).x);
+  return GetBottomAngle(m_leftX);
 }

@@ -290,9 +290,18 @@ void CStg1Engine::Serialize(CArchive& ar) {
     Store(ar);
     return;
   }
+  const int version = _talGetDocVer();
+  if (version < kVerLayout700) {
+    // Files of that time hold only the search engine here: the settings,
+    // results and registered surfaces were read by the case from its own
+    // record before, and stay. The search engine reads all or nothing.
+    EnkoEngine->Serialize(ar);
+    GyakuEngine->CopyKeijyouSet(EnkoEngine.get());
+    return;
+  }
   CStg1Engine read;
   read.SetCasePtr(GetCasePtr());
-  read.LoadInto(ar, _talGetDocVer());
+  read.LoadInto(ar, version);
   TakeRead(read);
 }
 
@@ -335,11 +344,6 @@ void CStg1Engine::Store(CArchive& ar) {
 }
 
 void CStg1Engine::LoadInto(CArchive& ar, int version) {
-  if (version < kVerLayout700) {
-    EnkoEngine->Serialize(ar);
-    GyakuEngine->CopyKeijyouSet(EnkoEngine.get());
-    return;
-  }
   const bool current = version >= kVerLayout721;
   ReadInt(ar, Model);
   ReadInt(ar, Quake);

@@ -47,7 +47,8 @@ class CStg1Engine : public CStgEngineBase {
   // ---- Base operations ----
   // Always writes the current layout. Reading takes the layout of the
   // document version; a short or corrupt record throws CArchiveException and
-  // leaves the engine as it was.
+  // leaves the engine as it was. Below version 700 the record is the search
+  // engine's alone and every other member keeps its value.
   void Serialize(CArchive& ar) override;
   // Stores the case and hands it to both search engines.
   void SetCasePtr(CCase* c) override;
@@ -180,7 +181,7 @@ class CStg1Engine : public CStgEngineBase {
 
  private:
   void Store(CArchive& ar);
-  // Reads the record of the version into this (a fresh engine).
+  // Reads the record of the version (700 on) into this (a fresh engine).
   void LoadInto(CArchive& ar, int version);
   // Every stored member except the search engines and the surfaces.
   void CopyPlain(const CStg1Engine& src);

@@ -19,17 +19,7 @@ constexpr size_t kMinStepBytes = 8 + 8 + 4;
 
 std::int32_t I32(int v) { return static_cast<std::int32_t>(v); }
 
-int ReadInt(CArchive& ar) {
-  std::int32_t v = 0;
-  ar >> v;
-  return v;
-}
 
-double ReadDouble(CArchive& ar) {
-  double v = 0.0;
-  ar >> v;
-  return v;
-}
 
 }  // namespace
 
@@ -131,7 +121,7 @@ void CStg4Engine::StoreSteps(CArchive& ar, const DanArray& list) {
 }
 
 void CStg4Engine::LoadSteps(CArchive& ar, StepList& out) {
-  const int count = ar.CheckCount(ReadInt(ar), kMinStepBytes);
+  const int count = ar.CheckCount(ar.ReadInt(), kMinStepBytes);
   for (int i = 0; i < count; ++i) {
     auto step = std::make_unique<CStg4DanInfo>();
     step->Serialize(ar);
@@ -168,35 +158,35 @@ void CStg4Engine::Load(CArchive& ar, int version) {
   // Everything is read aside; the engine takes it over once the search
   // engine's record, the last item, was read whole.
   Settings s = m_set;
-  s.SckId = ReadInt(ar);
-  for (double& v : s.Fsa) v = ReadDouble(ar);
-  s.Myu = ReadDouble(ar);
-  s.Ramda = ReadDouble(ar);
-  s.Kasetu = ReadInt(ar);
-  if (version >= 1120) s.Fusyoku = ReadInt(ar);
-  s.Katan = ReadInt(ar);
-  if (version >= 807) s.HikinukiType = ReadInt(ar);
-  s.Pfs = ReadDouble(ar);
+  s.SckId = ar.ReadInt();
+  for (double& v : s.Fsa) v = ar.ReadDouble();
+  s.Myu = ar.ReadDouble();
+  s.Ramda = ar.ReadDouble();
+  s.Kasetu = ar.ReadInt();
+  if (version >= 1120) s.Fusyoku = ar.ReadInt();
+  s.Katan = ar.ReadInt();
+  if (version >= 807) s.HikinukiType = ar.ReadInt();
+  s.Pfs = ar.ReadDouble();
   for (int i = 0; i < 3; ++i) {
-    s.TypeKussaku[i] = ReadInt(ar);
-    s.Hikou[i] = ReadDouble(ar);
-    s.Syanaga[i] = ReadDouble(ar);
+    s.TypeKussaku[i] = ar.ReadInt();
+    s.Hikou[i] = ar.ReadDouble();
+    s.Syanaga[i] = ar.ReadDouble();
   }
-  s.Pitch4 = ReadDouble(ar);
-  s.firstLev = ReadDouble(ar);
-  s.CurSyousa = ReadInt(ar);
-  s.KeepAllResult = ReadInt(ar);
-  s.LimitTopLevel = ReadInt(ar);
-  s.Suiatu = ReadInt(ar);
-  s.Kyodo = ReadDouble(ar);
-  for (double& v : s.Futyaku) v = ReadDouble(ar);
+  s.Pitch4 = ar.ReadDouble();
+  s.firstLev = ar.ReadDouble();
+  s.CurSyousa = ar.ReadInt();
+  s.KeepAllResult = ar.ReadInt();
+  s.LimitTopLevel = ar.ReadInt();
+  s.Suiatu = ar.ReadInt();
+  s.Kyodo = ar.ReadDouble();
+  for (double& v : s.Futyaku) v = ar.ReadDouble();
   StepList lists[MODE_COUNT];
   for (StepList& list : lists) LoadSteps(ar, list);
   if (version >= 1020) {
-    s.HideDan = ReadInt(ar);
-    s.HideN = ReadInt(ar);
-    s.HideKussaku = ReadInt(ar);
-    s.HideSounyuu = ReadInt(ar);
+    s.HideDan = ar.ReadInt();
+    s.HideN = ar.ReadInt();
+    s.HideKussaku = ar.ReadInt();
+    s.HideSounyuu = ar.ReadInt();
   }
   // All-or-nothing by itself; the last thing that can fail.
   m_pRepEngine->Serialize(ar);
@@ -250,55 +240,55 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
   Settings s;
   StepList lists[MODE_COUNT];
   if (version >= 700) {
-    s.SckId = ReadInt(ar);
-    s.Fsa[0] = ReadDouble(ar);
-    s.Fsa[1] = ReadDouble(ar);
-    s.Fsa[2] = version >= 732 ? ReadDouble(ar) : s.Fsa[1];
-    s.Myu = ReadDouble(ar);
-    s.Ramda = ReadDouble(ar);
-    s.Kasetu = ReadInt(ar);
-    s.Katan = version >= 750 ? ReadInt(ar) : 0;
-    s.Pfs = ReadDouble(ar);
-    s.Hikou[0] = ReadDouble(ar);
-    s.Hikou[1] = ReadDouble(ar);
-    s.Pitch4 = ReadDouble(ar);
-    s.firstLev = ReadDouble(ar);
-    s.CurSyousa = ReadInt(ar);
-    s.KeepAllResult = ReadInt(ar);
-    s.LimitTopLevel = ReadInt(ar);
-    s.Suiatu = ReadInt(ar);
-    s.Kyodo = ReadDouble(ar);
-    s.Futyaku[0] = ReadDouble(ar);
-    s.Futyaku[1] = ReadDouble(ar);
-    s.Futyaku[2] = version >= 732 ? ReadDouble(ar) : s.Futyaku[1];
+    s.SckId = ar.ReadInt();
+    s.Fsa[0] = ar.ReadDouble();
+    s.Fsa[1] = ar.ReadDouble();
+    s.Fsa[2] = version >= 732 ? ar.ReadDouble() : s.Fsa[1];
+    s.Myu = ar.ReadDouble();
+    s.Ramda = ar.ReadDouble();
+    s.Kasetu = ar.ReadInt();
+    s.Katan = version >= 750 ? ar.ReadInt() : 0;
+    s.Pfs = ar.ReadDouble();
+    s.Hikou[0] = ar.ReadDouble();
+    s.Hikou[1] = ar.ReadDouble();
+    s.Pitch4 = ar.ReadDouble();
+    s.firstLev = ar.ReadDouble();
+    s.CurSyousa = ar.ReadInt();
+    s.KeepAllResult = ar.ReadInt();
+    s.LimitTopLevel = ar.ReadInt();
+    s.Suiatu = ar.ReadInt();
+    s.Kyodo = ar.ReadDouble();
+    s.Futyaku[0] = ar.ReadDouble();
+    s.Futyaku[1] = ar.ReadDouble();
+    s.Futyaku[2] = version >= 732 ? ar.ReadDouble() : s.Futyaku[1];
     for (StepList& list : lists) LoadSteps(ar, list);
   } else {
-    s.SckId = ReadInt(ar);
-    s.Fsa[0] = ReadDouble(ar);
-    s.Fsa[2] = ReadDouble(ar);
-    s.Myu = ReadDouble(ar);
-    s.Ramda = ReadDouble(ar);
-    if (version < 28) ReadInt(ar);
+    s.SckId = ar.ReadInt();
+    s.Fsa[0] = ar.ReadDouble();
+    s.Fsa[2] = ar.ReadDouble();
+    s.Myu = ar.ReadDouble();
+    s.Ramda = ar.ReadDouble();
+    if (version < 28) ar.ReadInt();
     if (version < 103) {
-      ReadInt(ar);
-      ReadDouble(ar);
+      ar.ReadInt();
+      ar.ReadDouble();
     } else {
-      s.Kasetu = ReadInt(ar);
+      s.Kasetu = ar.ReadInt();
     }
-    s.Pfs = ReadDouble(ar);
-    ReadDouble(ar);
-    s.Hikou[0] = ReadDouble(ar);
-    s.Hikou[1] = ReadDouble(ar);
-    s.Pitch4 = ReadDouble(ar);
-    s.firstLev = ReadDouble(ar);
-    s.CurSyousa = ReadInt(ar);
-    s.KeepAllResult = ReadInt(ar);
-    s.LimitTopLevel = ReadInt(ar);
-    if (version >= 30) s.Suiatu = ReadInt(ar);
+    s.Pfs = ar.ReadDouble();
+    ar.ReadDouble();
+    s.Hikou[0] = ar.ReadDouble();
+    s.Hikou[1] = ar.ReadDouble();
+    s.Pitch4 = ar.ReadDouble();
+    s.firstLev = ar.ReadDouble();
+    s.CurSyousa = ar.ReadInt();
+    s.KeepAllResult = ar.ReadInt();
+    s.LimitTopLevel = ar.ReadInt();
+    if (version >= 30) s.Suiatu = ar.ReadInt();
     if (version >= 300) {
-      s.Kyodo = ReadDouble(ar);
-      s.Futyaku[0] = ReadDouble(ar);
-      s.Futyaku[2] = ReadDouble(ar);
+      s.Kyodo = ar.ReadDouble();
+      s.Futyaku[0] = ar.ReadDouble();
+      s.Futyaku[2] = ar.ReadDouble();
     }
   }
   // The search engine is read into a fresh one so that a failed read leaves

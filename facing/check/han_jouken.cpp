@@ -9,8 +9,6 @@
 
 using talverd::DropInts;
 using talverd::Field;
-using talverd::ReadDouble;
-using talverd::ReadInt;
 
 namespace {
 constexpr double kPi = 3.1415926536;
@@ -94,12 +92,12 @@ void CHanJouken::Load(CArchive& ar, int version) {
   int jiban = 0;
   double qa = NO_VALUE;
   if (oldJiban) {
-    jiban = ReadInt(ar);
-    qa = ReadDouble(ar);
+    jiban = ar.ReadInt();
+    qa = ar.ReadDouble();
   }
   Field(ar, m_bKasetu);
   if (version >= 1208) Field(ar, m_bQuake);
-  m_nOldParts = (version >= 762 && version <= 1106) ? ReadInt(ar) : 0;
+  m_nOldParts = (version >= 762 && version <= 1106) ? ar.ReadInt() : 0;
   if (version >= 804) {
     Field(ar, m_nSenTo2);
     Field(ar, m_nSenTo3);
@@ -124,8 +122,8 @@ void CHanJouken::Serialize7(CArchive& ar, int version) {
   m_nOldParts = 0;
   if (version >= 700) {
     HeadFields(ar);
-    const int jiban = ReadInt(ar);
-    const double qa = ReadDouble(ar);
+    const int jiban = ar.ReadInt();
+    const double qa = ar.ReadDouble();
     if (version >= 716) Field(ar, m_bKasetu);
     m_Use.Serialize(ar, version);
     m_Waku.Serialize(ar, version);
@@ -167,7 +165,7 @@ void CHanJouken::Serialize7(CArchive& ar, int version) {
   Field(ar, w.m_dSendanX);
   Field(ar, w.m_nKoushiki);
   Field(ar, w.m_dHakonukiD);
-  ReadDouble(ar);
+  ar.ReadDouble();
   DropInts(ar, 1);
   Field(ar, w.m_nYokoSpan);
   Field(ar, w.m_nHariModeU);

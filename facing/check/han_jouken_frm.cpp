@@ -5,7 +5,6 @@
 
 using talverd::DropInts;
 using talverd::Field;
-using talverd::ReadDouble;
 
 void CHanJoukenFrm::InitData() {
   m_nZairyou = 0;
@@ -45,7 +44,7 @@ int CHanJoukenFrm::Serialize(CArchive& ar, int version) {
   Field(ar, m_nKoushiki);
   Field(ar, m_dHakonukiD);
   if (ar.IsLoading() && version < 1109) {
-    ReadDouble(ar);
+    ar.ReadDouble();
     if (version == 1107 || version == 1108) DropInts(ar, 1);
     DropInts(ar, 1);
   }

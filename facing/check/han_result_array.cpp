@@ -10,7 +10,6 @@
 #include "platform/core/not_built.h"
 
 using talverd::Field;
-using talverd::ReadInt;
 
 using ResultSlots = CArrayT<CHanResult*>;
 
@@ -249,10 +248,10 @@ int CHanResultArray::Serialize(CArchive& ar, int version) {
   }
   const bool presenceFlags = version >= 415;
   // A slot takes at least its presence int, or before 415 a base result block.
-  const int slots = ar.CheckCount(ReadInt(ar), presenceFlags ? 4 : 32);
+  const int slots = ar.CheckCount(ar.ReadInt(), presenceFlags ? 4 : 32);
   for (int i = 0; i < slots; ++i) {
     if (presenceFlags) {
-      const int present = ReadInt(ar);
+      const int present = ar.ReadInt();
       if (present == 0) {
         read.Add(nullptr);
         continue;

@@ -4,7 +4,6 @@
 
 using talverd::DropInts;
 using talverd::Field;
-using talverd::ReadInt;
 
 namespace {
 
@@ -82,7 +81,7 @@ void CHanUse::SetSlice(int kind, int value) {
 
 void CHanUse::ReadInto(CArchive& ar, int kind, int n) {
   const Slice* s = FindSlice(kind);
-  for (int i = 0; i < n; ++i) m_nFlag[s->first + i] = ReadInt(ar);
+  for (int i = 0; i < n; ++i) m_nFlag[s->first + i] = ar.ReadInt();
 }
 
 void CHanUse::ReadSlice(CArchive& ar, int kind) { ReadInto(ar, kind, FindSlice(kind)->count); }

@@ -56,6 +56,18 @@ class CArchive {
   CArchive& operator>>(float&) = delete;
   CArchive& operator>>(short&) = delete;
 
+  // One value read and returned, for readers that assign or skip fields.
+  std::int32_t ReadInt() {
+    std::int32_t v = 0;
+    *this >> v;
+    return v;
+  }
+  double ReadDouble() {
+    double v = 0;
+    *this >> v;
+    return v;
+  }
+
   // Raw bytes (magic texts of fixed size, table reservations).
   void Write(const void* buf, size_t n);
   // Reads exactly n bytes or throws.

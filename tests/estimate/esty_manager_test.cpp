@@ -7,6 +7,7 @@
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/ui.h"
 #include "tests/estimate/estimate_test_util.h"
+#include "tests/support/old_estimate_blocks.h"
 
 using namespace esttest;
 using talcost::NO_VALUE;
@@ -150,6 +151,8 @@ TEST(EstyManager, DefaultRecordAtTheCurrentVersion) {
   // Estimate option, construction-days option, the input and the calculation conditions.
   const std::string expected = H({"00000000 00000000"}) + kDefaultJouken + kDefaultJouken;
   ASSERT_EQ(expected.size(), 8u + 2u * 264u);
+  // The builder of the older layouts gives this block at the current version.
+  EXPECT_EQ(ToHex(oldblocks::EstyManager(1209)), ToHex(expected));
   EXPECT_EQ(ToHex(StoreV(m, 1209)), ToHex(expected));
   CEstyManager back;
   back.SetGaisan(1);
@@ -166,13 +169,7 @@ TEST(EstyManager, DefaultRecordAtTheCurrentVersion) {
 TEST(EstyManager, OlderVersionsKeepWhatTheyDoNotHold) {
   // The conditions of version 901 with estimate standard 1 (for the input)
   // and 2 (for the calculation copy).
-  auto jouken901 = [](int kijun) {
-    return H({"00000000", I(kijun), "00000000", kNV, "00000000 00000000 00000000 00000000 00000000",
-              "01000000 00000000", "00000000 00000000", "01000000 01000000 01000000 00000000", kNV, "FFFFFFFF",
-              "00000000 00000000 01000000 00000000 00000000", "00000000 00000000 03000000 00000000 01000000 00000000",
-              kNV, kNV, "01000000 00000000", kNV, kD2, kNV, kNV, "00000000 00000000", kD1_5,
-              "14050000 70170000 00000000", kD1, "01000000", kD0});
-  };
+  auto jouken901 = [](int kijun) { return oldblocks::JoukenGaisan(901, kijun); };
   {
     CEstyManager m;
     m.SetDays(1);

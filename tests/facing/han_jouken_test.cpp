@@ -5,6 +5,7 @@
 #include "facing/check/han_jouken.h"
 #include "platform/core/ui.h"
 #include "tests/facing/default_blocks.h"
+#include "tests/support/old_facing_blocks.h"
 
 using namespace facingtest;
 
@@ -197,35 +198,6 @@ TEST(HanJoukenTest, HeaderFieldsInOrder) {
   EXPECT_EQ(Store(j, kCurrent).size(), 5518u);
 }
 
-// The common frame block as files before 1109 carry it (a dropped double and int).
-Bytes FrameCommonBefore1107(int koushiki, const Bytes& anzen, const Bytes& tokusei) {
-  Bytes b;
-  b.Is({0, 0, 0, 1, 1, 1}).Then(OuryokuInit()).Is({0, 0, 0}).D(0.0).I(koushiki).D(NV);
-  b.D(0.0).I(0);
-  b.Is({4, 0, 0, 0, 0}).Ds({0.5, 0.5, 0.5, 0.5, 0.0, 0.0, 0.0, 0.0}).I(0);
-  return b.Then(anzen).Then(tokusei);
-}
-
-// Cast, trapezoid and RT frames at factory values, versions 906 to 1106.
-Bytes FramesBefore1107() {
-  const Bytes rtfAnzen = Bytes().Ds({1.3, 1.0, 1.15, 1.3, 1.1, 1.3, 1.0, 1.2, 1.2}).S("");
-  const Bytes rtfTokusei = Bytes().Ds({18.0, NV}).S("").Ds({NV, 200.0}).S("").D(NV);
-  return FrameCommonBefore1107(2, AnzenInit(), TokuseiInit())
-      .Then(AryWakuDefault())
-      .Then(FrameCommonBefore1107(1, AnzenInit(), TokuseiInit()))
-      .Then(AryDaikDefault())
-      .Then(FrameCommonBefore1107(2, rtfAnzen, rtfTokusei))
-      .Then(AryRtfDefault());
-}
-
-// Secondary-product block of 910 to 1144 at factory values (no prest-net type, no SERAC panel).
-Bytes NijiBefore1145(bool bearing) {
-  Bytes b = Bytes().Is({0, 0, 0}).Then(KmnDefault()).Then(HdnDefault()).I(1).Ds({10.0, 0.25});
-  b.Then(PwnDefault()).Then(GtfDefault());
-  if (bearing) b.I(1).D(250.0);
-  return b;
-}
-
 TEST(HanJoukenTest, Version1000CarriesTheLegacyPartsOption) {
   // Header; temporary flag; the parts option (762-1106); To selections; no earthquake fields.
   Bytes b = Bytes().Is({1, 0, 0, 0, 0}).Ds({NV, NV, 0.8}).Is({8, 1}).I(1).I(1).Is({1, 1});
@@ -274,17 +246,6 @@ TEST(HanJoukenTest, GroundBearingMovedInto914) {
   Load(k, b914.str(), 914);
   EXPECT_EQ(k.m_Niji.m_bJiban, 1);
   EXPECT_EQ(k.m_Niji.m_dQa, 250.0);
-}
-
-// A frame block of version 716: no rates before 902, Tokusei with Ec from 700.
-Bytes FrameAt716(int koushiki, bool daik) {
-  Bytes b = FrameCommonBefore1107(koushiki, AnzenInit(), TokuseiInit());
-  if (daik) {
-    for (int i = 0; i < 10; ++i) b.I(0).RepeatD(7, NV).Is({-1, -1, 2, -1, -1});
-    return b.D(36.0);
-  }
-  for (int i = 0; i < 10; ++i) b.I(i == 1 ? 1 : 0).Ds({200, 200, 155, 120, NV}).Is({0, 1, 2, 0, 10300}).Is({0, -1, -1}).Ds({NV, NV});
-  return b.Ds({36.0, 40.0, 50.0});
 }
 
 TEST(HanJoukenTest, Layout700To729) {

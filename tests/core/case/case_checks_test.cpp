@@ -222,7 +222,8 @@ TEST(CaseChecks, AnalysisSumsIntoTheSliceList) {
     EXPECT_DOUBLE_EQ(list.GetTotalS(), r.S);
     EXPECT_DOUBLE_EQ(list.GetTotalT(0), r.T);
     EXPECT_DOUBLE_EQ(list.GetTotalSe(), r.Se);
-    EXPECT_DOUBLE_EQ(list.GetTotalT(1), r.Tq);
+    EXPECT_DOUBLE_EQ(list.GetTotal().Tq, r.Tq);
+    EXPECT_DOUBLE_EQ(list.GetTotalT(1), r.Tq + r.Te);  // the earthquake driving sum
     EXPECT_DOUBLE_EQ(list.GetTotalTe(), r.Te);
   }
 }

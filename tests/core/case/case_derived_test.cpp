@@ -18,6 +18,7 @@
 #include "core/section/stratum_poly.h"
 #include "platform/core/ui.h"
 #include "tests/core/case/case_builders.h"
+#include "tests/core/stability/slope_case.h"
 
 namespace {
 
@@ -81,14 +82,14 @@ TEST(CaseSlideInfo, StopsBeforeTheSlicesAndLeavesNoValues) {
   struct Case {
     const char* what;
     int repeat;
-    bool slip, strata, overhang, slicesAsked;
+    bool slip, strata, overhang;
   } cases[] = {
-      {"no registered arc", 1, false, true, false, false},
-      {"empty slip surface", 0, false, true, false, false},
-      {"no strata", 0, true, false, false, false},
-      {"overhanging specified surface", 0, true, true, true, false},
-      {"overhanging surface of the search", 1, true, true, true, true},
-      {"everything in place", 0, true, true, false, true},
+      {"no registered arc", 1, false, true, false},
+      {"empty slip surface", 0, false, true, false},
+      {"no strata", 0, true, false, false},
+      {"overhanging specified surface", 0, true, true, true},
+      {"overhanging surface of the search", 1, true, true, true},
+      {"strata without points give no slices", 0, true, true, false},
   };
   for (const Case& k : cases) {
     plat::ScopedHeadlessUi ui;
@@ -115,10 +116,26 @@ TEST(CaseSlideInfo, StopsBeforeTheSlicesAndLeavesNoValues) {
     EXPECT_EQ(e->GetFixedAlfaCenterSlide(), NO_VALUE) << k.what;
     for (int v : e->GetIncident()->SlideInfoIdx) EXPECT_EQ(v, -1) << k.what;
     for (double v : e->GetIncident()->SlideInfoVal) EXPECT_EQ(v, 0) << k.what;
-    bool asked = false;
-    for (const MessageBoxCall& m : ui->Shown()) asked = asked || m.text.Find("分割片の作成") != -1;
-    EXPECT_EQ(asked, k.slicesAsked) << k.what;
+    EXPECT_TRUE(ui->Shown().empty()) << k.what;
   }
+}
+
+// The slices of a straight slip (4, 10)-(16, 4) make one straight part
+// falling 1 in 2: chord and design angle atan 0.5 = 26.565°, the design
+// angle of the engine rounded to 27.
+TEST(CaseSlideInfo, StraightSlipOnARealSection) {
+  plat::ScopedHeadlessUi ui;
+  slope_test::Section section;
+  section.slip = {{4, 10}, {16, 4}};
+  slope_test::SlopeCase c(section);
+  PolyLine3D segments;
+  double chord = 0, design = 0;
+  c->CalcSlideInfo2(0, chord, design, segments, 5, 50, 30);
+  EXPECT_NEAR(chord, 26.565051, 1e-5);
+  EXPECT_NEAR(design, 26.565051, 1e-5);
+  EXPECT_EQ(c->GetStg2EnginePtr()->GetFixedAlfaCenterSlide(), 27);
+  EXPECT_EQ(segments.GetSize(), 2);
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 TEST(CaseSlideInfo, ShortFormResetsTheSameWay) {
@@ -257,8 +274,9 @@ TEST(CaseStg2FsAfter, RegisteredGroupsOfTheSearch) {
   c->SetHkPattern(pattern, true);
   c->GetStg1EnginePtr()->SetEnkoABC(1, Slip({{0, 10}, {10, 0}}), true);
   c->CalcStg2FsAfter();
-  // Group B alone is evaluated: A and C have no surface.
-  EXPECT_EQ(Features(*ui), (std::vector<std::string>{"分割片の作成", "安定計算", "安定計算"}));
+  // Group B alone is evaluated (A and C have no surface); without a ground
+  // it has no slices and no safety factors.
+  EXPECT_TRUE(Features(*ui).empty());
   EXPECT_EQ(c->GetCurABC(), 1);
   for (int load = 0; load < 2; ++load)
     for (int group = 0; group < 3; ++group) EXPECT_EQ(pattern->GetFs(load, group), NO_VALUE) << load << group;
@@ -274,10 +292,29 @@ TEST(CaseStg2FsAfter, SpecifiedSurfaceIsGroupA) {
   c->SetHkPattern(pattern, true);
   c->SetCurABC(2);
   c->CalcStg2FsAfter();
-  EXPECT_EQ(Features(*ui), (std::vector<std::string>{"分割片の作成", "安定計算", "安定計算"}));
+  EXPECT_TRUE(Features(*ui).empty());
   EXPECT_EQ(c->GetCurABC(), 0);
   EXPECT_EQ(pattern->GetFs(0, 0), NO_VALUE);
   EXPECT_EQ(pattern->GetFs(0, 1), 1.5);  // only group A is touched
+}
+
+// On a real section the specified surface is sliced and calculated: the
+// straight slip (4, 10)-(16, 4) through the homogeneous slope has Fs 2.080
+// and, with Kh = 0.1, Fse 1.685 (worked out in the stability tests); a
+// pattern without rows adds nothing.
+TEST(CaseStg2FsAfter, SafetyFactorsOfTheSlices) {
+  plat::ScopedHeadlessUi ui;
+  slope_test::Section section;
+  section.slip = {{4, 10}, {16, 4}};
+  slope_test::SlopeCase c(section);
+  c->SetQuake(1);
+  c->SetKh(0.1);
+  auto* pattern = new CHokyoPattern;
+  c->SetHkPattern(pattern, true);
+  c->CalcStg2FsAfter();
+  EXPECT_EQ(pattern->GetFs(0, 0), 2.080);
+  EXPECT_EQ(pattern->GetFs(1, 0), 1.685);
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 // ---- Comments and the last calculation ----

@@ -19,6 +19,7 @@
 #include "core/section/suberi.h"
 #include "platform/core/ui.h"
 #include "tests/core/case/case_builders.h"
+#include "tests/core/stability/slope_case.h"
 #include "tests/support/section_test_util.h"
 
 namespace {
@@ -474,21 +475,31 @@ TEST(CaseDrawSliceInfo, SurfaceChosenPerStage) {
   EXPECT_FALSE(choose(4));
 }
 
-TEST(CaseDrawSliceInfo, SlicesAreMadeOnlyWhenSomethingIsShown) {
+TEST(CaseDrawSliceInfo, SlicesAreDrawnOnlyWhenSomethingIsShown) {
   plat::ScopedHeadlessUi ui;
-  auto c = BasicCase();
-  c->SetRepeatCase(0);
+  slope_test::Section section;
+  section.slip = {{4, 10}, {16, 4}};
+  slope_test::SlopeCase c(section);
   SHOWINFO info;
   TestView v;
   c->DrawSliceInfo(&v.view, 0, &info);  // nothing asked for
-  EXPECT_TRUE(ui->Shown().empty());
-  info.Show = 1;
-  c->DrawSliceInfo(&v.view, 4, &info);  // stage 4 shows none
-  EXPECT_TRUE(ui->Shown().empty());
-  c->DrawSliceInfo(&v.view, 0, &info);
-  ASSERT_EQ(ui->Shown().size(), 1u);  // the slices were asked for
-  EXPECT_NE(ui->Shown()[0].text.Find("分割片の作成"), -1);
   EXPECT_TRUE(v.dc.Ops().empty());
+  info.Show = 1;
+  info.Number = 1;
+  c->DrawSliceInfo(&v.view, 4, &info);  // stage 4 shows none
+  EXPECT_TRUE(v.dc.Ops().empty());
+  c->DrawSliceInfo(&v.view, 0, &info);
+  // Two slices, split at the crest vertex (10, 10): three edges, two numbers.
+  EXPECT_EQ(Texts(v.dc), (std::vector<CString>{"1", "2"}));
+  EXPECT_EQ(v.dc.OpsOf(Kind::Line).size(), 3u);
+  EXPECT_TRUE(ui->Shown().empty());
+
+  // A case without a section draws nothing.
+  auto empty = BasicCase();
+  empty->SetRepeatCase(0);
+  TestView w;
+  empty->DrawSliceInfo(&w.view, 0, &info);
+  EXPECT_TRUE(w.dc.Ops().empty());
 }
 
 // ---- Soil-constant table ----

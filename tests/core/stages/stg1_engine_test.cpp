@@ -16,6 +16,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tests/support/doc_version.h"
+#include "tests/support/old_search_blocks.h"
 #include "tests/support/test_util.h"
 
 using testutil::Bytes;
@@ -29,16 +30,13 @@ using testutil::ToHex;
 
 namespace {
 
-std::string Str(const Bytes& b) { return std::string(b.begin(), b.end()); }
-std::string I(int v) { return Str(Int(v)); }
-std::string U(unsigned v) { return Str(Int(static_cast<int>(v))); }
-// A double as its eight little-endian bytes (the test machine is little-endian).
-std::string D(double v) {
-  std::string out(8, '\0');
-  std::memcpy(out.data(), &v, 8);
-  return out;
-}
-const std::string NV = Str(kNoValue);
+using oldblocks::D;
+using oldblocks::I;
+using oldblocks::MakeSurface;
+using oldblocks::NV;
+using oldblocks::StoreRep;
+using oldblocks::Str;
+using oldblocks::U;
 
 std::string StoreEngine(CStg1Engine& e) {
   return StoredWith([&](CArchive& ar) { e.Serialize(ar); });
@@ -49,18 +47,6 @@ void LoadEngine(CStg1Engine& e, const std::string& bytes) {
   CArchive ar(&f, CArchive::load);
   e.Serialize(ar);
   EXPECT_EQ(ar.Remaining(), 0u) << "bytes left unread";
-}
-
-std::string StoreRep(CRepEngine& r) {
-  return StoredWith([&](CArchive& ar) { r.Serialize(ar); });
-}
-
-std::unique_ptr<CSpSuberi> MakeSurface(double shift) {
-  auto s = std::make_unique<CSpSuberi>();
-  s->Add(0.0 + shift, 10.0);
-  s->Add(5.0 + shift, 4.0);
-  s->Add(12.0 + shift, 9.0);
-  return s;
 }
 
 // The search engines as a fresh stage-1 engine holds them: result type 0,
@@ -81,81 +67,6 @@ std::string FreshGyakuBytes() {
     key->m_gyakuRange[item][1] = NO_VALUE;
   }
   return StoreRep(r);
-}
-
-// A search-engine record with default contents in the layout of an older
-// document version (700 to 1142), written out by hand; the nested parts whose
-// layout did not change come from their own writers. gyaku: the record of a
-// back-analysis engine (its key starts with its own C0/φ0 filters).
-std::string OldSearchEngine(int version, int sel, bool gyaku) {
-  CRepEngine fresh;
-  std::string s = I(sel) + I(0);  // selected setting, no strata flags
-  if (version > 1030) s += StoredWith([&](CArchive& ar) { fresh.m_Limit.Store(ar); });
-  else s += NV + NV;               // x range only
-  s += I(2) + I(-1) + I(0) + I(0);  // strength type, sort key, order, total
-  if (version >= 1020) {
-    CMultiPointSet m;
-    s += StoredWith([&](CArchive& ar) { m.Serialize(ar, version); });
-  }
-  if (gyaku) {
-    if (version >= 1032) s += I(0) + I(0) + NV + NV + I(0) + I(0) + NV + NV;
-    else s += I(0) + I(0) + NV + NV;
-  }
-  // Base key: filters, then the part every layout shares (taken from the
-  // current writer, without the trailing average-height switch).
-  CRepKey key;
-  const std::string current = StoredWith([&](CArchive& ar) { key.Serialize(ar); });
-  std::string tail = current.substr(128, current.size() - 128 - 4);
-  if (version >= 1032) {
-    for (int j = 0; j < 2; ++j) s += I(0) + I(0) + I(0) + I(0) + NV + NV + NV + NV;
-    s += I(1) + I(1);
-  } else if (version >= 753) {
-    s += I(0) + I(0) + I(0) + I(0) + I(1) + I(1) + NV + NV + NV + NV;
-  } else {
-    s += I(0) + I(0) + I(0) + I(0) + I(1) + NV + NV + NV + NV;  // no abnormal switch
-    if (version < 718) tail.resize(tail.size() - 4);           // nor the listed switch
-  }
-  s += tail;
-  const int settings = version < 1020 ? 5 : 6;
-  for (int k = 0; k < settings; ++k) s += StoredWith([&](CArchive& ar) { fresh.GetArcSet(k)->Serialize(ar); });
-  const std::string noLines = version <= 1030 ? NV + NV + NV + NV : version <= 1140 ? I(0) : I(0) + I(0);
-  s += noLines + noLines + I(0) + I(0);  // pass lines, lines not to pass, no results
-  return s;
-}
-
-// Fixture of the engine record with distinct values, laid out by hand for the
-// given document version. Load-case double k (0-15) of load case i is
-// 100 i + k + 0.5; slot A holds a surface, B and C none.
-std::string Record(int version) {
-  const bool v721 = version >= 721;
-  std::string s;
-  s += I(1) + I(1) + D(0.25) + I(2) + I(0) + I(0);  // Model, Quake, Kh, KeisanSiki, Suiatu1, Repeat
-  if (v721 && version >= 1143) s += I(1);          // RepeatStyle
-  s += I(1) + I(2);                                 // GyakuType, GyakuNQK
-  if (v721 && version >= 1008) s += D(1.2);         // SiteiFs0
-  s += I(1) + I(1) + I(6);                          // InpKaiseki, TypeKaiseki, RepKyoudo
-  s += D(10) + D(20);                               // RepCF
-  s += D(11) + D(21) + D(12) + D(22);               // FixCF
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 16; ++k) s += D(100 * i + k + 0.5);
-  s += I(1);                                         // GyakuRepeat
-  if (v721 && version >= 801) s += I(1);            // GyakuRepNQK
-  s += D(1.05) + I(0);                              // GyakuRepFs, GyakuKotei
-  for (int k = 31; k <= 37; ++k) s += D(k);          // GyakuIn*, GyakuOut*, GyakuMinFs
-  s += I(3) + U(1) + U(0) + U(1);                   // SouGyaku
-  auto surface = MakeSurface(0.0);
-  s += I(1) + StoredWith([&](CArchive& ar) { surface->Serialize(ar); }) + I(0) + I(0);
-  if (v721) s += I(2) + I(3) + I(1);  // CzIndex, Kh0Index, KhFromMap
-  if (version >= 1203) {
-    CRepEngine enko, gyaku;
-    enko.SetSelArcSet(3);
-    gyaku.SetRepType(REPTYPE_GYAKU);
-    gyaku.SetSelArcSet(2);
-    s += StoreRep(enko) + StoreRep(gyaku);
-  } else {
-    s += OldSearchEngine(version, 3, false) + OldSearchEngine(version, 2, true);
-  }
-  return s;
 }
 
 struct RoundingOn {
@@ -253,7 +164,7 @@ TEST(Stg1EngineTest, ReadsEveryLayoutOfTheRecord) {
     SCOPED_TRACE(r.version);
     DocVersion v(r.version);
     CStg1Engine e;
-    ASSERT_NO_THROW(LoadEngine(e, Record(r.version)));
+    ASSERT_NO_THROW(LoadEngine(e, oldblocks::Stg1Record(r.version)));
     EXPECT_EQ(e.Model, 1);
     EXPECT_EQ(e.Quake, 1);
     EXPECT_EQ(e.Kh, 0.25);
@@ -351,7 +262,7 @@ TEST(Stg1EngineTest, OldestLayoutHoldsOnlyTheSearchEngine) {
 TEST(Stg1EngineTest, WriteThenReadGivesEveryStoredMemberBack) {
   DocVersion v(1209);
   CStg1Engine src;
-  LoadEngine(src, Record(1209));
+  LoadEngine(src, oldblocks::Stg1Record(1209));
   src.SetEnkoABC(2, MakeSurface(3.0).release(), true);
   src.SetCurABC(1);
   src.EnkoShow = true;
@@ -375,7 +286,7 @@ TEST(Stg1EngineTest, WriteThenReadGivesEveryStoredMemberBack) {
 TEST(Stg1EngineTest, ShortOrHostileRecordsChangeNothing) {
   DocVersion v(1209);
   CStg1Engine full;
-  LoadEngine(full, Record(1209));
+  LoadEngine(full, oldblocks::Stg1Record(1209));
   full.SetEnkoABC(1, MakeSurface(1.0).release(), true);
   const std::string bytes = StoreEngine(full);
 
@@ -415,7 +326,7 @@ TEST(Stg1EngineTest, ShortOrHostileRecordsChangeNothing) {
 TEST(Stg1EngineTest, CopyIsDeepAndIndependent) {
   DocVersion v(1209);
   CStg1Engine src;
-  LoadEngine(src, Record(1209));
+  LoadEngine(src, oldblocks::Stg1Record(1209));
   src.SetEnkoABC(2, MakeSurface(3.0).release(), true);
   src.SetCurABC(2);
   CStg1Engine dst;

@@ -16,6 +16,7 @@
 #include "platform/core/ui.h"
 #include "tests/core/stages/stg4_fixtures.h"
 #include "tests/support/doc_version.h"
+#include "tests/support/old_search_blocks.h"
 #include "tests/support/test_util.h"
 
 using testutil::Bytes;
@@ -327,20 +328,6 @@ TEST(Stg4EngineTest, EngineRoundTripsSettingsAndSteps) {
   }
 }
 
-// A search record in the layout before 700 (read from version 559 on):
-// selection, display key of that layout, five default settings, one pass
-// line, no excluded line, no strata flags, no x limits, no results.
-std::string OldSekouBytes() {
-  const std::string key = I(1) + I(0) + I(1) + I(1) + I(0) + D1 + D2 + D2 + I(1) + I(0x00010002) + I(0) + I(0) +
-                          I(1) + D1 + D1;
-  std::string settings;
-  for (int k = 0; k < 5; ++k) {
-    std::unique_ptr<CArcSetRadius> set(CArcSetRadius::CreateArcSet(k));
-    settings += testutil::Store(*set);
-  }
-  return I(0) + key + settings + D1 + D2 + D3 + D2 + NV + NV + NV + NV + I(0) + NV + NV + I(0) + I(0);
-}
-
 TEST(Stg4EngineTest, OldLayoutsWriteAndReadTheirFields) {
   // Version 751: no TypeKussaku, no Syanaga; 731 has no Fsa[2] and no
   // Futyaku[2]. (Written by hand; the search block that follows is the
@@ -384,7 +371,7 @@ TEST(Stg4EngineTest, OldLayoutsWriteAndReadTheirFields) {
     CStg4Engine e;
     e.SetTypeKussaku(0, 1);
     e.AddDanInfo(0, MakeStep(9.0, 0));
-    LoadEngine(e, bytes + OldSekouBytes());
+    LoadEngine(e, bytes + oldblocks::OldestSearchEngine(650, 0));
     EXPECT_EQ(e.GetSckId(), 5);
     EXPECT_EQ(e.GetFsa(0), 1.0);
     EXPECT_EQ(e.GetFsa(1), NO_VALUE);

@@ -1,0 +1,161 @@
+// CSliceList: the boundaries of the slices (stratum vertices and crossings,
+// water line, slip vertices, ends of distributed loads) and the regular
+// spacing under arcs, with its program-wide settings.
+#include <cstdint>
+
+#include "core/case/case.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/geometry/shape_array.h"
+#include "core/section/ground_line.h"
+#include "core/section/load.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/section/water_line.h"
+#include "core/stability/slice_list.h"
+#include "platform/core/archive.h"
+
+namespace {
+
+// Boundaries closer than this are one.
+constexpr double kSameX = 1e-5;
+// A gap is never cut into more regular slices than this: a spacing so small
+// (say from a damaged project file) would otherwise make the slice list
+// without end.
+constexpr double kMaxRegularPerGap = 100000;
+
+}  // namespace
+
+double CSliceList::m_regDist = 2.0;
+int CSliceList::m_bEnRegDist = 1;
+
+void CSliceList::SerializeStaticMember(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar << m_regDist << static_cast<std::int32_t>(m_bEnRegDist);
+    return;
+  }
+  // Both are read before either is set, so a short block changes nothing.
+  double d = 0;
+  std::int32_t mode = 0;
+  ar >> d >> mode;
+  m_regDist = d;
+  m_bEnRegDist = mode;
+}
+
+void CSliceList::AddX(double x) { m_xArray.Add(new double(x)); }
+
+double CSliceList::GetX(int i) const {
+  if (i < 0 || i >= m_xArray.GetSize()) return NO_VALUE;
+  return *static_cast<const double*>(m_xArray.GetAt(i));
+}
+
+void CSliceList::InitXArray() {
+  for (void* p : m_xArray) delete static_cast<double*>(p);
+  m_xArray.RemoveAll();
+}
+
+void CSliceList::SortXArray() { SortDouble(&m_xArray); }
+
+void CSliceList::RemoveSameX() {
+  int kept = 0;
+  for (int i = 1; i < m_xArray.GetSize();) {
+    if (GetX(i) - GetX(kept) < kSameX) {
+      delete static_cast<double*>(m_xArray.GetAt(i));
+      m_xArray.RemoveAt(i);
+      continue;
+    }
+    kept = i++;
+  }
+}
+
+void CSliceList::RemoveOuter(double left, double right) {
+  for (int i = m_xArray.GetSize() - 1; i >= 0; --i) {
+    const double x = GetX(i);
+    if (x >= left && x <= right) continue;
+    delete static_cast<double*>(m_xArray.GetAt(i));
+    m_xArray.RemoveAt(i);
+  }
+}
+
+void CSliceList::InsertRegDist(int mode, double d, CSpSuberiWork* s) {
+  if (mode == 0 || !(d > 0)) return;
+  CArrayT<double> added;
+  for (int i = 0; i + 1 < m_xArray.GetSize(); ++i) {
+    const double a = GetX(i), b = GetX(i + 1);
+    if (mode == 1 && s && !s->GetArc((a + b) / 2)) continue;
+    if (!(d < b - a) || (b - a) / d > kMaxRegularPerGap) continue;
+    for (int k = 1;; ++k) {
+      const double x = a + k * d;
+      if (!(x < b - kSameX)) break;
+      added.Add(x);
+    }
+  }
+  if (added.IsEmpty()) return;
+  for (double x : added) AddX(x);
+  SortXArray();
+}
+
+int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSuberi* slip) {
+  InitXArray();
+  if (!c) return 0;
+  CShape* ground = c->GetActiveShape(SHAPE_PLANNED_GROUND);
+  if (!ground) return 0;
+  CShapeArray* polygons = strata;
+  if (!polygons) {
+    auto* tikei = dynamic_cast<CSpTikei*>(ground);
+    polygons = tikei ? tikei->GetPolyArray() : nullptr;
+  }
+  CShape* waterLine = water ? static_cast<CShape*>(water) : c->GetActiveShape(SHAPE_WATER);
+  if (waterLine && waterLine->GetSize() < 2) waterLine = nullptr;
+  CSpSuberi* surface = slip ? slip : dynamic_cast<CSpSuberi*>(c->GetActiveShape(SHAPE_SLIP));
+  if (!surface) return 0;
+  CSpSuberiWork* s = m_pWorkSlip;
+  if (!s) return 0;
+  m_rightUpper = s->IsRightUpper();
+  m_pSlipShape = surface;
+  m_pGroundShape = ground;
+
+  // A point of a line bounds a slice when the slip surface runs under it.
+  auto underSlip = [s](const CDPoint* p) {
+    const double y = s->GetY(p->x);
+    return y != NO_VALUE && y <= p->y;
+  };
+
+  // Stratum vertices over the slip, the crossings of the slip with the
+  // stratum edges and of the water line with them above the slip.
+  if (polygons) {
+    for (CShape* poly : *polygons) {
+      if (!poly) continue;
+      for (int k = 0; k < poly->GetSize(); ++k)
+        if (underSlip(poly->GetAt(k))) AddX(poly->GetAt(k)->x);
+      for (int k = 0; k + 1 < poly->GetSize(); ++k) {
+        s->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &m_xArray, nullptr, nullptr);
+        if (waterLine) waterLine->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &m_xArray, nullptr, s);
+      }
+    }
+  }
+  // Water line vertices over the slip and its crossings with the slip.
+  if (waterLine) {
+    for (int k = 0; k < waterLine->GetSize(); ++k)
+      if (underSlip(waterLine->GetAt(k))) AddX(waterLine->GetAt(k)->x);
+    for (int k = 0; k + 1 < waterLine->GetSize(); ++k)
+      s->GetCrossX(waterLine->GetAt(k), waterLine->GetAt(k + 1), &m_xArray, nullptr, nullptr);
+  }
+  // The vertices of the slip surface and of the working slip.
+  for (int k = 0; k < surface->GetSize(); ++k) AddX(surface->GetAt(k)->x);
+  for (int k = 0; k < s->GetSize(); ++k) AddX(s->GetAt(k)->x);
+  // The ends of distributed loads.
+  if (CShapeArray* loads = c->GetSpArray(SHAPE_LOAD)) {
+    for (CShape* shape : *loads) {
+      auto* load = dynamic_cast<CSpKaju*>(shape);
+      if (!load || !load->IsBunpu()) continue;
+      if (load->m_x1 != NO_VALUE) AddX(load->m_x1);
+      if (load->m_x2 != NO_VALUE) AddX(load->m_x2);
+    }
+  }
+
+  RemoveOuter(s->Left().x, s->Right().x);
+  SortXArray();
+  RemoveSameX();
+  InsertRegDist(m_bEnRegDist, m_regDist, s);
+  return GetXSize();
+}

@@ -1,0 +1,244 @@
+// CSlice: the strength of the base, the strata of the layers and their
+// names, the points of the section on the slice edges, void layers and the
+// load blocks.
+#include <algorithm>
+#include <cmath>
+
+#include "core/case/case.h"
+#include "core/geometry/shape_array.h"
+#include "core/section/load.h"
+#include "core/section/stratum_poly.h"
+#include "core/stability/slice.h"
+
+namespace {
+
+bool IsStratumPolygon(const CShape* s) { return s && s->WhatKind() == SHAPE_STRATUM_POLY; }
+
+// The cohesion of a stratum at the base elevation y: with the strength
+// increase, C0 + k (Yref - y) below the reference elevation and C0 above it.
+double StratumC(const CSpTisoPoly* p, double y) {
+  if (!p->UseCoef()) return p->GetPropValue(TISO_PROP_C);
+  const double c0 = p->GetPropValue(TISO_PROP_C0);
+  const double k = p->GetPropValue(TISO_PROP_COEF_K);
+  const double ref = p->GetPropValue(TISO_PROP_BASE_LEVEL);
+  if (c0 == NO_VALUE || k == NO_VALUE || ref == NO_VALUE || y == NO_VALUE) return c0;
+  const double depth = ref - y;
+  return depth > 0 ? c0 + k * depth : c0;
+}
+
+}  // namespace
+
+// ---- Strength of the base ----
+
+CSpTisoPoly* CSlice::SearchDevyStratum(int i) const {
+  for (int k = std::min(i, GetDEVYsize() - 1); k >= 0; --k) {
+    CShape* s = m_lines.GetAt(k)->shape;
+    if (IsStratumPolygon(s)) return static_cast<CSpTisoPoly*>(s);
+  }
+  return nullptr;
+}
+
+bool CSlice::GetCF(CCase* c, double* C, double* fai) {
+  double cv = NO_VALUE, fv = NO_VALUE;
+  const CSpTisoPoly* p = SearchDevyStratum(GetDEVYsize() - 2);
+  const bool marked = p && p->m_bGyaku != 0;
+  CStg1Engine* engine = c ? c->GetStg1EnginePtr() : nullptr;
+  bool known = c != nullptr;
+  if (c) {
+    switch (m_strengthKind) {
+      case 0:
+        cv = c->GetGyakuC(0);
+        fv = c->GetGyakuFai(0);
+        break;
+      case 1:
+        cv = 0;
+        fv = c->GetGyakuFai(0);
+        break;
+      case 2:
+      case 3:
+        if (!p) {
+          known = false;
+        } else if (marked) {
+          cv = engine->GyakuInC;
+          fv = engine->GyakuInFai;
+        } else {
+          cv = m_strengthKind == 3 ? 0 : p->UseCoef() ? StratumC(p, GetBottomY(TotalJuushin(c, 0).x)) : StratumC(p, 0);
+          fv = p->GetPropValue(TISO_PROP_PHI);
+        }
+        break;
+      case 4:
+      case 5: {
+        const Ccf* cf = c->GetFixCF(m_strengthKind - 4);
+        cv = cf->C;
+        fv = cf->Fai;
+        break;
+      }
+      case 6:
+      case 7: {
+        const Ccf* rep = c->GetRepCF();
+        if (engine->GyakuRepeat == 0 || (p && !marked)) {
+          cv = m_strengthKind == 7 ? 0 : rep->C;
+          fv = rep->Fai;
+        } else if (!p) {
+          known = false;
+        } else {
+          cv = engine->GyakuInC;
+          fv = engine->GyakuInFai;
+          m_strengthKindCopy = 0;
+        }
+        break;
+      }
+      default:
+        known = false;
+        break;
+    }
+  }
+  if (!known) cv = fv = NO_VALUE;
+  if (C) *C = cv;
+  if (fai) *fai = fv;
+  return cv > NO_VALUE && fv > NO_VALUE;
+}
+
+int CSlice::IsGyaku() const {
+  if (m_strengthKind == 0 || m_strengthKind == 1) return 1;
+  const CSpTisoPoly* p = SearchDevyStratum(GetDEVYsize() - 2);
+  return p && p->m_bGyaku != 0 ? 1 : 0;
+}
+
+// ---- Names and points ----
+
+namespace {
+
+// The name (index 0) or soil name (1) of the stratum of layer i; the segment
+// under an arc base is the layer above it. "-" for no layer, the water's
+// name for a layer without stratum.
+CString LayerName(const CSlice& s, int i, int index, const char* water) {
+  const int n = s.GetDEVYsize();
+  if (i == n - 1 && s.m_pArc) i = n - 2;
+  if (i < 0 || i > n - 2) return "-";
+  CShape* shape = s.GetDEVY(i)->shape;
+  if (!IsStratumPolygon(shape)) return water;
+  return static_cast<CSpTisoPoly*>(shape)->GetPropString(index);
+}
+
+}  // namespace
+
+CString CSlice::GetTisoName(int i) const { return LayerName(*this, i, TISO_PROP_NAME, "水"); }
+
+CString CSlice::GetTishituName(int i) const { return LayerName(*this, i, TISO_PROP_SOIL_NAME, ""); }
+
+CDPoint CSlice::GetPointLeft(int i) const {
+  if (i < 0 || i >= GetDEVYsize()) return CDPoint(9e32, 9e32);
+  return CDPoint(m_leftX, GetLeftY(i));
+}
+
+CDPoint CSlice::GetPointRight(int i) const {
+  if (i < 0 || i >= GetDEVYsize()) return CDPoint(9e32, 9e32);
+  return CDPoint(m_rightX, GetRightY(i));
+}
+
+int CSlice::GetPoint(bool left, CShape* shape, CDPoint* out, int capacity) const {
+  if (!shape || !out || capacity <= 0 || GetDEVYsize() == 0) return 0;
+  const double x = left ? m_leftX : m_rightX;
+  auto at = [&](const DEVY* d) { return CDPoint(x, left ? d->leftY : d->rightY); };
+  switch (shape->WhatKind()) {
+    case SHAPE_PLANNED_GROUND:
+      out[0] = at(m_lines.GetAt(0));
+      return 1;
+    case SHAPE_SLIP:
+    case SHAPE_SLIP_WORK:
+      out[0] = at(GetLastDEVY());
+      return 1;
+    case SHAPE_WATER:
+      if (!HasWater()) return 0;
+      out[0] = at(&m_water);
+      return 1;
+    case SHAPE_STRATUM_POLY: {
+      int count = 0;
+      for (const DEVY* d : m_lines) {
+        if (d->shape != shape) continue;
+        if (count == capacity) break;
+        out[count++] = at(d);
+      }
+      return count;
+    }
+    default:
+      return 0;
+  }
+}
+
+// ---- Void layers and other lines ----
+
+bool CSlice::IsHang(int i) const {
+  if (i <= 0 || i >= GetDEVYsize()) return false;
+  return m_lines.GetAt(i)->hang;
+}
+
+void CSlice::SetHang(CShapeArray* strata) {
+  for (int i = 1; i + 1 < GetDEVYsize(); ++i) {
+    DEVY* d = m_lines.GetAt(i);
+    const DEVY* above = m_lines.GetAt(i - 1);
+    d->hang = false;
+    if (!d->shape || d->shape != above->shape) continue;
+    // The polygon above goes on below this line: the layer is another
+    // polygon, or nothing at all.
+    CDPoint g = DaikeiJuushin(i);
+    CShape* found = strata && g.IsValidPoint() ? strata->FindPolygon(&g) : nullptr;
+    const bool apart = std::fabs(above->leftY - d->leftY) > 1e-8 || std::fabs(above->rightY - d->rightY) > 1e-8;
+    if (!found && apart)
+      d->hang = true;
+    else
+      d->shape = found;
+  }
+}
+
+bool CSlice::IsCrackDevy(int i) const {
+  const DEVY* d = GetDEVY(i);
+  return d && d->shape && !IsStratumPolygon(d->shape);
+}
+
+int CSlice::SearchCrackDevy() const {
+  for (int i = 1; i + 1 < GetDEVYsize(); ++i)
+    if (IsCrackDevy(i)) return i;
+  return -1;
+}
+
+// ---- Load blocks ----
+
+void CSlice::AddKaju(CCase* c, bool rightUpper, int stage, double xL, double xR, bool onlyPoint) {
+  CShapeArray* loads = c ? c->GetSpArray(SHAPE_LOAD) : nullptr;
+  if (!loads) return;
+  const bool temporary = c->GetCurStage() == 4 ? c->GetStg4EnginePtr()->GetKasetu() != 0 : c->IsKasetu() != 0;
+  const double width = GetWidth();
+  // Before a calculation has set the slice's inclination, the base's own
+  // (positive where it falls in the sliding direction) stands for it.
+  double alpha = m_result.Alpha;
+  if (alpha == NO_VALUE) alpha = rightUpper ? GetBottomAngle(c) : -GetBottomAngle(c);
+  for (CShape* s : *loads) {
+    auto* load = dynamic_cast<CSpKaju*>(s);
+    if (!load || (onlyPoint && !load->IsSyutyu())) continue;
+    tagKAJU k;
+    if (!load->CalcQ(rightUpper, xL, xR, width, alpha, k, stage)) continue;
+    const double part[5] = {k.H, k.VS, k.VT, k.N, k.T};
+    auto add = [&](double* block) {
+      for (int j = 0; j < 5; ++j)
+        if (part[j] != NO_VALUE) block[j] += part[j];
+    };
+    if (temporary) {
+      if (load->m_bCase[2]) add(m_result.Kaju);
+    } else {
+      if (load->m_bCase[0]) add(m_result.Kaju);
+      if (load->m_bCase[1]) add(m_result.KajuQ);
+    }
+  }
+}
+
+void CSlice::CalcKajuSeibun(CCase* c, bool rightUpper, int stage) {
+  for (int j = 0; j < 5; ++j) m_result.Kaju[j] = m_result.KajuQ[j] = 0;
+  AddKaju(c, rightUpper, stage, m_leftX, m_rightX, false);
+}
+
+void CSlice::CalcKajuSeibun2(CCase* c, bool rightUpper, int stage) {
+  CalcKajuSeibun(c, rightUpper, stage);
+  AddKaju(c, rightUpper, stage, m_rightX - 1e-7, m_rightX + 1e-7, true);
+}
