@@ -21,7 +21,7 @@ CShapeArray* PlannedStrata(CCase* c) {
   return ground ? ground->GetPolyArray() : nullptr;
 }
 
-CHkKukan* Piece(const CHkKukan& from, const CDPoint& start, const CDPoint& end, int side) {
+CHkKukan* IntervalPart(const CHkKukan& from, const CDPoint& start, const CDPoint& end, int side) {
   auto* k = new CHkKukan(from);
   k->m_ptStart = CDPoint(start.x, start.y);
   k->m_ptEnd = CDPoint(end.x, end.y);
@@ -82,14 +82,14 @@ int CHokyozai::SetKukakn(int slip, CDPoint cross, CShape* surface) {
     const CHkKukan& r = *m_aryKukanMaster.GetAt(i);
     if (crosses && NearDist(&m_ptTop, &r.m_ptStart, &cross) == 1) {
       if (NearDist(&r.m_ptStart, &cross, &r.m_ptEnd) == 1) {
-        list.Add(Piece(r, r.m_ptStart, cross, 0));
-        list.Add(Piece(r, cross, r.m_ptEnd, 1));
+        list.Add(IntervalPart(r, r.m_ptStart, cross, 0));
+        list.Add(IntervalPart(r, cross, r.m_ptEnd, 1));
       } else {
-        list.Add(Piece(r, r.m_ptStart, r.m_ptEnd, 0));
+        list.Add(IntervalPart(r, r.m_ptStart, r.m_ptEnd, 0));
       }
     } else {
       const int side = (surfaceUnderHead && !crosses) ? 0 : 1;
-      list.Add(Piece(r, r.m_ptStart, r.m_ptEnd, side));
+      list.Add(IntervalPart(r, r.m_ptStart, r.m_ptEnd, side));
     }
   }
 
