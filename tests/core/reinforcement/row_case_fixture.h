@@ -98,6 +98,37 @@ class StaticGuard {
   int roundType_;
 };
 
+// The member spec of the tests: σsa 400/600/600 N/mm2, τsa 100/150/150
+// N/mm2, corrosion considered, bar d 25 mm As 4.909 cm2 (corroded 23 mm,
+// 4.155 cm2).
+inline void SetTestSpec(KikakuPac& pack) {
+  const double sigma[3] = {400, 600, 600};
+  const double tau[3] = {100, 150, 150};
+  for (int i = 0; i < 3; ++i) {
+    pack.Zai.m_dSigmaSa[i] = sigma[i];
+    pack.Zai.m_dTauSa[i] = tau[i];
+  }
+  pack.Zai.m_nUseFushoku = 1;
+  pack.Kei.m_dD = 25;
+  pack.Kei.m_dAs = 4.909;
+  pack.Kei.m_dDFushoku = 23;
+  pack.Kei.m_dAsFushoku = 4.155;
+}
+
+// The stage-2 settings of the tests: Fsa 2.0/1.5/1.5, τca 1.6/2.4/2.4
+// N/mm2, the given μ and λ, design standard 2.
+inline void SetTestStage2(CStg2Engine* e, double myu, double ramda) {
+  const double fsa[3] = {2.0, 1.5, 1.5};
+  const double futyaku[3] = {1.6, 2.4, 2.4};
+  for (int i = 0; i < 3; ++i) {
+    e->SetFsa(i, fsa[i]);
+    e->SetFutyaku(i, futyaku[i]);
+  }
+  e->SetMyu(myu);
+  e->SetRamda(ramda);
+  e->SetSckId(2);
+}
+
 // The case with the ground, the strata and the slip surface `slip`, and a
 // member spec: σsa 400/600/600 N/mm2, τsa 100/150/150 N/mm2, corrosion
 // considered, bar d 25 mm As 4.909 cm2 (corroded 23 mm, 4.155 cm2). The
@@ -120,29 +151,11 @@ class RowCase {
     c->SetRepeatCase(0);
 
     pack = std::make_unique<KikakuPac>();
-    const double sigma[3] = {400, 600, 600};
-    const double tau[3] = {100, 150, 150};
-    for (int i = 0; i < 3; ++i) {
-      pack->Zai.m_dSigmaSa[i] = sigma[i];
-      pack->Zai.m_dTauSa[i] = tau[i];
-    }
-    pack->Zai.m_nUseFushoku = 1;
-    pack->Kei.m_dD = 25;
-    pack->Kei.m_dAs = 4.909;
-    pack->Kei.m_dDFushoku = 23;
-    pack->Kei.m_dAsFushoku = 4.155;
+    SetTestSpec(*pack);
     packs.Add(pack.get());
 
     CStg2Engine* e = c->GetStg2EnginePtr();
-    const double fsa[3] = {2.0, 1.5, 1.5};
-    const double futyaku[3] = {1.6, 2.4, 2.4};
-    for (int i = 0; i < 3; ++i) {
-      e->SetFsa(i, fsa[i]);
-      e->SetFutyaku(i, futyaku[i]);
-    }
-    e->SetMyu(0.7);
-    e->SetRamda(0.9);
-    e->SetSckId(2);
+    SetTestStage2(e, 0.7, 0.9);
     e->YochoOn = 1;
     e->YochoVal = 0.1;
   }
