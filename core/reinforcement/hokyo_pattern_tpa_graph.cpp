@@ -60,7 +60,9 @@ void CHokyoPattern::SetTpaGraphArea(CDrawFigureObject* fig, CCase* c, int condit
   // Without a force the axis starts and ends at 0.
   if (!IsSet(tp)) tp = 0.0;
   GridInfo grid;
-  if (tp > 500) {
+  // The forces are rounded to 0.001: a largest force that shows as 500 is
+  // 500, whatever its last binary digit.
+  if (tp > 500 + 1e-9) {
     grid.SetRangeX(0, RoundUp(tp, 100));
     grid.SetPitch(100, 1);
   } else {
