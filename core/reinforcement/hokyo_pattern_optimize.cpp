@@ -43,22 +43,25 @@ struct Tiers {
 };
 
 Tiers TiersOf(const COptimizeLength& s, int rows) {
+  // Worked in 64 bits: a range or group size read from a file may be any
+  // integer, and may reach past the rows the pattern has now.
+  long long lo = 0, hi = rows - 1;
   Tiers t;
   if (s.m_nAdjustDir == 2) {
-    t.lo = std::min(s.m_nRangeFrom, s.m_nRangeTo) - 1;
-    t.hi = std::max(s.m_nRangeFrom, s.m_nRangeTo) - 1;
+    lo = static_cast<long long>(std::min(s.m_nRangeFrom, s.m_nRangeTo)) - 1;
+    hi = static_cast<long long>(std::max(s.m_nRangeFrom, s.m_nRangeTo)) - 1;
     t.order = s.m_nRangeFrom < s.m_nRangeTo ? 1 : 0;
   } else {
-    t.lo = 0;
-    t.hi = rows - 1;
     t.order = s.m_nAdjustDir;
   }
-  // A range read from a file may reach past the rows the pattern has now.
-  t.lo = std::max(t.lo, 0);
-  t.hi = std::min(t.hi, rows - 1);
-  t.size = s.m_nChangeUnit;
-  if (t.size < 1 || t.hi < t.lo) return t;
+  lo = std::max<long long>(lo, 0);
+  hi = std::min<long long>(hi, rows - 1);
+  if (s.m_nChangeUnit < 1 || hi < lo) return t;
+  t.lo = static_cast<int>(lo);
+  t.hi = static_cast<int>(hi);
   const int n = t.hi - t.lo + 1;
+  // A group larger than the tiers is all of them.
+  t.size = std::min(s.m_nChangeUnit, n);
   t.groups = (n + t.size - 1) / t.size;
   return t;
 }

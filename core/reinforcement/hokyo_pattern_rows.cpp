@@ -24,6 +24,10 @@ namespace {
 
 bool IsSet(double v) { return v != NO_VALUE; }
 
+// The non-frame re-length gives up after this many steps (a member that
+// never leaves the calculation area would otherwise grow without end).
+constexpr int kMaxTrials = 100000;
+
 // The extra length a new row gets: the first row's, else the engine's when
 // it adds one.
 double NewRowYotyo(const CHokyoPattern& p, CCase* c) {
@@ -214,7 +218,7 @@ void CHokyoPattern::ResetLengthAngleNNF(int row, CCase* c, int slip, double spac
   // cannot lengthen anything, so the search stops after one look.
   std::unique_ptr<CHokyoPattern> work(CopyObject(true));
   CHokyozai* w = work->GetHokyozaiPtr(row);
-  for (int guard = 0; w && guard < 100000; ++guard) {
+  for (int trial = 0; w && trial < kMaxTrials; ++trial) {
     w->ResetLengthAngleNNF(c, spacing, total, angle, top);
     work->MakeHkKukanAll(c);
     const double T = work->Calc_Tr_Need(Pr, slip, c);
@@ -223,7 +227,11 @@ void CHokyoPattern::ResetLengthAngleNNF(int row, CCase* c, int slip, double spac
     const double Lb = w->GetBaseLength(slip);
     if (!(step > 0)) break;
     if (!IsSet(Pri) && IsSet(Lb) && Lb < 0.001) {
-      if (c->GetAreaBottom() > w->GetBottomPoint().y) break;
+      // Not yet beyond the slip: on until the row leaves the calculation
+      // area; an area without a bottom gives no such end, and the row then
+      // grows no longer than the maximum length.
+      const double areaBottom = c->GetAreaBottom();
+      if (IsSet(areaBottom) ? areaBottom > w->GetBottomPoint().y : total + step > e->Lmax + 0.0005) break;
     } else {
       if (!IsSet(Pri) || Pb >= Pri) break;
       if (!IsSet(Lb) || Lb + step > e->Lmax + 0.0005) break;

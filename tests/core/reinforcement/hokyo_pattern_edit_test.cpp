@@ -117,6 +117,20 @@ TEST(PatternEdit, NonFrameLengthGrowsUntilThePullOutCarriesTheShare) {
   c->SetSiteiPr(NO_VALUE, 0);
   p.ResetLengthAngleNNF(1, c, 0, 1.5, 3.0, NO_VALUE, nullptr);
   EXPECT_NEAR(p.GetHokyozaiPtr(1)->GetTotalLength(), 3.0, 1e-9);
+  // A row short of the slip (2 m, L1 2.5) grows while the calculation area
+  // goes deeper: at 3 m it is beyond the slip, where without a force it
+  // stops. It stays when the area ends above its bottom, and, in an area
+  // without a bottom, when a step would pass the maximum length.
+  struct Case {
+    double bottom, lmax, total;
+  };
+  for (const Case& k : {Case{-3.0, 99.9, 3.0}, Case{8.0, 99.9, 2.0}, Case{NO_VALUE, 99.9, 3.0},
+                        Case{NO_VALUE, 2.2, 2.0}}) {
+    c->SetAreaBottom(k.bottom);
+    c->GetStg2EnginePtr()->Lmax = k.lmax;
+    p.ResetLengthAngleNNF(0, c, 0, 1.5, 2.0, NO_VALUE, nullptr);
+    EXPECT_NEAR(p.GetHokyozaiPtr(0)->GetTotalLength(), k.total, 1e-9) << k.bottom << " " << k.lmax;
+  }
   EXPECT_TRUE(ui->Shown().empty());
 }
 

@@ -108,6 +108,9 @@ TEST(OptimizeSteps, RangesSnappingAndSettingsThatCannotStep) {
       {"no step", Settings(0, 1, 0, NO_VALUE), five, three, five, 0},
       {"zero step", Settings(1, 1, 0, 0.0), five, three, five, 0},
       {"no tiers per group", Settings(0, 0, 0, 1.0), five, three, five, 0},
+      {"a group larger than the tiers", Settings(0, 2147483647, 0, 1.0), five, three, {4, 4, 4, 4, 4}, 1},
+      {"a range at the ends of the integers", Settings(1, 1, 2, 1.0, -2147483647 - 1, 2147483647), five, three,
+       {4, 5, 5, 5, 5}, 1},
       {"unknown mode", Settings(2, 1, 0, 1.0), five, three, five, 0},
   };
   for (const Case& k : cases) {
