@@ -128,6 +128,32 @@ TEST(PatternForces, SafetyFactorAfterReinforcementByHand) {
   EXPECT_TRUE(ui->Shown().empty());
 }
 
+TEST(PatternForces, EarthquakeSafetyFactorAfterReinforcementByHand) {
+  // Kh = 0.1 (the slice tests): ΣSe = 293.12, ΣTq + ΣTe = 173.88, Fse =
+  // 1.685. The earthquake condition takes Fsa 1.5 and τca 2.4 N/mm2: tpa =
+  // 100 × π × 0.065 / 1.5 = 13.6136 → 13.614 kN/m (τca gives 173.416).
+  //
+  //   row  L2   T2pa     Td = 0.8 T2pa     Tm = Td / 1.5     Sh       Ss
+  //   1    3.5  47.649   38.1192 → 38.119   25.4127 → 25.413  11.367   13.123
+  //   2    4.5  61.263   49.0104 → 49.010   32.6733 → 32.673  14.614   16.872
+  //   3    5.5  74.877   59.9016 → 59.902   39.9347 → 39.935  17.863   20.621
+  //
+  // ΣSr = 43.844 + 50.616 = 94.460; FseR = (94.460 + 293.12) / 173.88 =
+  // 2.2290 → 2.229. The normal condition stays as it was: FsR 2.569.
+  plat::ScopedHeadlessUi ui;
+  ReinforcedSlope s;
+  CCase* c = s.get();
+  c->SetQuake(1);
+  c->SetKh(0.1);
+  EXPECT_NEAR(s.p->Calc_SigmaSh(1, c), 43.844, 1e-9);
+  EXPECT_NEAR(s.p->Calc_SigmaSs(1, c), 50.616, 1e-9);
+  slope_test::Calc run(c, 1.2, 1.0, s.p.get(), 3);
+  EXPECT_EQ(run.fse, 1.685);
+  EXPECT_EQ(run.fseR, 2.229);
+  EXPECT_EQ(run.fsR, 2.569);
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
 TEST(PatternForces, AlphaByEachRule) {
   ReinforcedSlope s;
   CHokyoPattern& p = *s.p;
