@@ -87,8 +87,7 @@ CDPoint HigherEnd(CShape* s) {
 }
 
 // The plates of secondary products, one or more per member row.
-void SecondaryPlates(CHokyoPattern& p, CCase* c, CHanResultArray* /*set*/, CShape* ground, double minT,
-                     Figure& fig) {
+void SecondaryPlates(CHokyoPattern& p, CCase* c, CShape* ground, double minT, Figure& fig) {
   CStg2Engine* e = c->GetStg2EnginePtr();
   const bool serac = c->GetKohoType() == kSerac;
   CHokyozaiOptionArray options;
@@ -260,7 +259,7 @@ bool Collect(CHokyoPattern& p, CCase* c, double minT, Figure& fig) {
   const CHanJouken* j = set->m_pJouken;
   if (j->IsNiji()) {
     if (c->GetKohoType() == kGtf) GtfPlates(c, set, ground, minT, fig);
-    else SecondaryPlates(p, c, set, ground, minT, fig);
+    else SecondaryPlates(p, c, ground, minT, fig);
   } else if (j->IsFuki() || j->IsCjm() || j->IsBask()) {
     SprayedLayers(p, c, ground, fig);
   } else if (j->IsWaku() || j->IsDaik() || j->IsRtf()) {
