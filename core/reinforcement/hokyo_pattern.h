@@ -20,12 +20,19 @@
 
 class CArchive;
 class CCase;
+class CDrawFigureObject;
 class CGaisanRes;
+class CHokyoResArray;
 class CHokyozai;
+class CHokyozaiOptionArray;
+class COptimizeLength;
 class CPartsPeculiar;
+class CProgressCtrl;
+class CStringArray;
 class CUIntArray;
 class KikakuPac;
 class PartsPac;
+class PolyLine2D;
 class PolyLineArray2D;
 class ViewInf;
 
@@ -120,12 +127,28 @@ class CHokyoPattern : public CObject {
   void CleanPartsPac();
   // True when some row's steel type differs from the first row's.
   bool IsDifferHokyo() const;
+  // The only spec pack becomes a copy of pack; every row is linked to it and
+  // takes the stage-2 settings with the spacing.
   void SetCalcParam(CCase* c, KikakuPac* pack, double spacing);
+  // The parts pack of the engine's selected head part (sized for spec pack
+  // 0 when the part has that size); rows where the part applies refer to it
+  // and, with the engine's extra length on, are lengthened for it (plate
+  // thickness hanAtusa, NO_VALUE: each row's own).
   void SetPartsParam(CCase* c, CPartsPeculiar* parts, double hanAtusa);
+  // Every row takes the settings of the stage's engine.
+  void SetStageSettings(CCase* c, int stage);
+  // Rebuilds row `row` at a new total length (angle NO_VALUE: its own, top
+  // null: its own), then the intervals of slips 0-5 and α.
   void ResetLengthAngle(int row, CCase* c, int unused, double spacing, double totalLength, double angle,
                         CDPoint* top);
+  // The non-frame method: the total length is raised by the engine's length
+  // step until the row's pull-out resistance on the slip carries its share
+  // of the required force (or the anchored length reaches the maximum), and
+  // to the embedment line when the case has one.
   void ResetLengthAngleNNF(int row, CCase* c, int slip, double spacing, double totalLength, double angle,
                            CDPoint* top);
+  // Every row at its new total length (one per row; missing entries keep
+  // the row's own), keeping spacing, inclination and use flags.
   void ResetLengthAll(CCase* c, const CArrayT<double>& totalLengths);
   // ---- Values ----
   int GetCurSel() const { return m_nCurSel; }
@@ -178,26 +201,119 @@ class CHokyoPattern : public CObject {
   // The thickness to check of facing set k (0-2).
   void SetCheckHanAtusa(int k, double thickness);
 
-  // ---- Operations the case relies on ----
+  // ---- Intervals ----
+  // Every row's intervals on slip `slip` from the crossing of its axis with
+  // the slip surface, then α; nothing when the case has no such slip.
   void MakeHkKukan(int slip, CCase* c);
+  // MakeHkKukan for slips 0-5.
   void MakeHkKukanAll(CCase* c);
+  void SetSigmaLB();
+
+  // ---- Design forces (hokyo_pattern_forces.cpp) ----
+  // Row `row`'s forces on a slip and condition (NO_VALUE without the row);
+  // β in degrees (rule 48). TRd takes the pattern's required force of the
+  // slip (the stage-3 one for slips 3 and 6).
+  double Calc_Tpa(int row, int condition, int slip, CCase* c) const;
+  double Calc_T1pa(int row, int condition, int slip, CCase* c) const;
+  double Calc_T2pa(int row, int condition, int slip, CCase* c) const;
+  double Calc_Tsa(int row, int condition, CCase* c) const;
+  double Calc_Td(int row, int condition, int slip, CCase* c) const;
+  double Calc_Tm(int row, int condition, int slip, CCase* c) const;
+  double Calc_Sh(int row, int condition, int slip, CCase* c) const;
+  double Calc_Ss(int row, int condition, int slip, CCase* c) const;
+  double Calc_Tau(int row, int condition, int slip, CCase* c) const;
+  double Calc_TRd_Hiki(int row, int slip, CCase* c) const;
+  double Calc_TRd_Sime(int row, int slip, CCase* c) const;
+  double Calc_TRd(int row, int condition, int slip, CCase* c) const;
+  double Calc_Beta(int row, int slip, CCase* c) const;
+  // Sums over the rows on the case's current slip (NO_VALUE terms skipped).
+  double Calc_SigmaTau(int condition, CCase* c) const;
+  double Calc_SigmaSh(int condition, CCase* c) const;
+  double Calc_SigmaSs(int condition, CCase* c) const;
+  double Calc_SigmaTb(int condition, CCase* c) const;
+  double Calc_SigmaTm(int condition, CCase* c) const;
+  // The reinforcement's resistance ΣSr that the slice method adds to the
+  // resisting sum of the current slip, for condition 0 normal, 1
+  // earthquake, 2 temporary: ΣTr per metre for the non-frame method, else
+  // ΣSh and/or ΣSs by the case's resistance rule.
+  double Calc_SigmaSr(int condition, CCase* c) const;
+  // Non-frame method: the smaller of ΣTb and ΣTm (0 when either is
+  // missing), and that per metre of width (rule 51).
+  double Calc_SigmaTr(int condition, CCase* c) const;
+  double Calc_SigmaTr_perMeter(int condition, CCase* c, double width) const;
+  // The first row with both Tb and Tm of the non-frame method, else null.
+  CHokyozai* Get_CanCalcHokyozai(int condition, CCase* c) const;
+  // α of every row for slips 0-6 by the engine's α rule (NO_VALUE on a
+  // slip the row does not cross).
   void PresetAlpha(CCase* c);
+  // Mean α of the usable rows in use; the angle of the line through the
+  // crossings of the first and last usable rows in use (radians). NO_VALUE
+  // when it cannot be formed.
+  double Calc_AlphaAve1(int slip, CCase* c) const;
+  double Calc_AlphaAve2(int slip, CCase* c) const;
+  // Mean inclination θ of the crossing usable rows in use.
+  double Calc_DeltaAve(int slip) const;
+  // Rows with β on the slip.
+  int GetDansuuAlpha(int slip, CCase* c) const;
+  // Rows with β on the slip; unless all, without those steeper than the
+  // limit angle allows.
+  int GetCountCrossingSlide(int slip, CCase* c, bool all) const;
+  // Pr × SH / rows counting (rule 63); NO_VALUE when it cannot be formed.
+  double Calc_Tr_Need(double Pr, int slip, CCase* c) const;
+  // The anchored length at which row `row` carries `need` by pull-out of
+  // the first (Lca) or second (Lpa) kind; NO_VALUE when out of reach. The
+  // row is left rebuilt at the last length tried.
+  double Calc_Lca(int row, double need, int slip, int condition, CCase* c);
+  double Calc_Lpa(int row, double need, int slip, int condition, CCase* c);
+  // The reinforced safety factors reach the planned ones (at least one
+  // tested).
+  bool IsFsOK(CCase* c) const;
+  // Some row has an angle to the current slip and every such angle is 0.
+  bool IsAllZaiRightAngle(CCase* c) const;
+  // ---- Row settings (hokyo_pattern_forces.cpp) ----
+  void SetSckFsaMyuRamda(int sckId, const double fsa[3], double myu, double ramda);
+  void SetDirectPatternIdoatuHokyokoka(double value2, double value3, double factor);
+  double GetHokyoKoka(int flag) const;
+  double GetIdoatu() const;
+  double GetHoseiAngle() const;
+  int GetZeroHosei() const;
+  int IsHokyozaiTaupTeigen() const;
+  // ---- Texts and options (hokyo_pattern_info.cpp) ----
+  // Five texts: SH, n, the type or facing size, the D and S row counts.
+  void GetSuiheiKankakuInfo(CCase* c, int methodType, int textType, CStringArray* out) const;
+  // One option per row: the plates at the ends of the facing areas.
+  void GetHokyozaiOptionInfo(CCase* c, CHokyozaiOptionArray* out);
+
+  // ---- Length optimisation (hokyo_pattern_optimize.cpp) ----
+  // The candidates of the case's settings, one per step while the running
+  // flag stays set; null when none was made.
+  CHokyoResArray* CalcOptimizeProc(CCase* c, CProgressCtrl* progress);
+  void ResetOptimizeLengthInfo(CCase* c, COptimizeLength* settings, double current[], double minimum[]);
+  int NextOptimizeLengthInfo(COptimizeLength* settings, double current[], double minimum[]);
+  int NextOptimizeLengthInfo_sub1(COptimizeLength* settings, double current[], double minimum[]);
+  int NextOptimizeLengthInfo_sub2(COptimizeLength* settings, double current[], double minimum[]);
+
+  // ---- Figures (hokyo_pattern_tpa_graph.cpp, hokyo_pattern_hanryoku.cpp) ----
+  double GetMaxTp(CCase* c, int condition, int slip) const;
+  void SetTpaGraphArea(CDrawFigureObject* fig, CCase* c, int condition, int slip) const;
+  void DrawTpaGraph(CDrawFigureObject* fig, CCase* c, int condition, int slip, int unused) const;
+  void DrawHanryoku(ViewInf* view, CCase* c, bool staggered);
+  void GetHanryokuLines(CCase* c, PolyLineArray2D& outlines, PolyLineArray2D& arcs);
+  void GetHanryokuTextPos(CCase* c, CShape* anchors);
+  static void GetHanryokuPoly(PolyLine2D& out, CShape* outer, CShape* inner);
+  void DrawHanryokuPosOld();
+
+  // ---- Facing check and estimate links (not in the program yet) ----
   int CalcHanOne(CCase* c, int stage, int zero, int option);
   int GetSuberiNum_MaxTd();
   int GetSuberiNum_MaxTRd();
-  void GetHanryokuLines(CCase* c, PolyLineArray2D& first, PolyLineArray2D& second);
+  // The facing thickness (m) of a facing range; with it the width.
+  double GetHanAtusa(int range);
+  void GetHanAtusaHaba(int range, double& thickness, double& width, int useProductThickness);
+  CString GetHanSizeNameMax();
   void SetGaisanJoukenSekou(CCase* c);
-  void DrawHanryokuPosOld();
-  void SetSigmaLB();
-  // The reinforcement's resistance ΣSr that the slice method adds to the
-  // resisting sum of the current slip, for condition 0 normal, 1
-  // earthquake, 2 temporary.
-  double Calc_SigmaSr(int condition, CCase* c);
-  // The sums over the rows of the shear resistance τ, of Sh and of Ss on the
-  // current slip for the condition.
-  double Calc_SigmaTau(int condition, CCase* c);
-  double Calc_SigmaSh(int condition, CCase* c);
-  double Calc_SigmaSs(int condition, CCase* c);
+  void SetSyamenKoubai(CCase* c);
+  void DrawAsiba(ViewInf* view);
   // The largest design force Td of the rows on slip for the condition; row
   // out 1-based (-1 when none); set: the facing result set that receives the
   // rows, or null.

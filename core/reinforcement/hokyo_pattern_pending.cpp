@@ -1,114 +1,10 @@
-// The operations of a reinforcement pattern that need the member-row
-// geometry, the slice calculation, the stage-2 settings, the facing check or
-// the estimate run. Until those are in the program they say so through
-// NotBuiltYet; where the answer needs none of them (no rows, no facing
-// results) they give it.
+// The links of a reinforcement pattern to the facing check and to the cost
+// estimate, which are not in the program yet. They say so through
+// NotBuiltYet; where the answer needs neither (no facing results, no
+// estimate run) they give it.
+#include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
-#include "core/reinforcement/hokyozai.h"
-#include "core/reinforcement/kikaku_pac.h"
 #include "platform/core/not_built.h"
-
-void CHokyoPattern::Sort2(CCase* /*c*/, bool /*fromRight*/) {
-  if (GetSize() == 0) return;
-  NotBuiltYet("CHokyoPattern::Sort2 地表面に沿った並べ替え");
-}
-
-CHokyozai* CHokyoPattern::InsertHk(int /*index*/, CCase* /*c*/, int /*unused*/, CDPoint /*top*/, double /*spacing*/,
-                                   double /*totalLength*/, double /*angle*/, double /*sakkou*/) {
-  NotBuiltYet("CHokyoPattern::InsertHk 補強材の追加");
-  return nullptr;
-}
-
-void CHokyoPattern::GetLengthHanArea(CCase* /*c*/, int /*areaId*/, double& maxLength, double& minLength) {
-  maxLength = 0.0;
-  minLength = 9e32;
-  if (GetSize() == 0) return;
-  NotBuiltYet("CHokyoPattern::GetLengthHanArea 法面工範囲の補強材長");
-}
-
-void CHokyoPattern::Draw(ViewInf* /*view*/, CCase* /*c*/, bool /*numbers*/, bool /*extended*/) {
-  if (GetSize() == 0) return;
-  NotBuiltYet("CHokyoPattern::Draw 補強材の描画");
-}
-
-void CHokyoPattern::SetCalcParam(CCase* /*c*/, KikakuPac* pack, double /*spacing*/) {
-  RemoveAllKikakuPac();
-  if (pack) m_aryKikakuPac.Add(new KikakuPac(*pack));
-  for (CHokyozai* row : m_aryHokyozai) row->SetKikakuPac(0, &m_aryKikakuPac);
-  if (GetSize() == 0) return;
-  NotBuiltYet("CHokyoPattern::SetCalcParam 補強材の計算条件");
-}
-
-void CHokyoPattern::SetPartsParam(CCase* /*c*/, CPartsPeculiar* /*parts*/, double /*hanAtusa*/) {
-  NotBuiltYet("CHokyoPattern::SetPartsParam 特殊部品");
-}
-
-void CHokyoPattern::ResetLengthAngle(int /*row*/, CCase* /*c*/, int /*unused*/, double /*spacing*/,
-                                     double /*totalLength*/, double /*angle*/, CDPoint* /*top*/) {
-  NotBuiltYet("CHokyoPattern::ResetLengthAngle 補強材長の変更");
-}
-
-void CHokyoPattern::ResetLengthAngleNNF(int /*row*/, CCase* /*c*/, int /*slip*/, double /*spacing*/,
-                                        double /*totalLength*/, double /*angle*/, CDPoint* /*top*/) {
-  NotBuiltYet("CHokyoPattern::ResetLengthAngleNNF 補強材長の変更");
-}
-
-void CHokyoPattern::ResetLengthAll(CCase* /*c*/, const CArrayT<double>& /*totalLengths*/) {
-  NotBuiltYet("CHokyoPattern::ResetLengthAll 補強材長の変更");
-}
-
-double CHokyoPattern::Calc_SigmaSr(int /*condition*/, CCase* /*c*/) {
-  // Without rows every sum of the resistance is empty.
-  if (GetSize() == 0) return 0;
-  NotBuiltYet("CHokyoPattern::Calc_SigmaSr 補強材の抵抗力");
-  return NO_VALUE;
-}
-
-double CHokyoPattern::Calc_SigmaTau(int /*condition*/, CCase* /*c*/) {
-  if (GetSize() == 0) return 0;
-  NotBuiltYet("CHokyoPattern::Calc_SigmaTau 補強材のせん断抵抗");
-  return NO_VALUE;
-}
-
-double CHokyoPattern::Calc_SigmaSh(int /*condition*/, CCase* /*c*/) {
-  if (GetSize() == 0) return 0;
-  NotBuiltYet("CHokyoPattern::Calc_SigmaSh 補強材の抵抗力");
-  return NO_VALUE;
-}
-
-double CHokyoPattern::Calc_SigmaSs(int /*condition*/, CCase* /*c*/) {
-  if (GetSize() == 0) return 0;
-  NotBuiltYet("CHokyoPattern::Calc_SigmaSs 補強材の抵抗力");
-  return NO_VALUE;
-}
-
-double CHokyoPattern::Calc_MaxTd(int /*condition*/, int /*slip*/, CCase* /*c*/, int* row, CHanResultArray* /*set*/) {
-  // Without rows there is no design force.
-  if (row) *row = -1;
-  if (GetSize() == 0) return NO_VALUE;
-  NotBuiltYet("CHokyoPattern::Calc_MaxTd 補強材の設計引張力");
-  return NO_VALUE;
-}
-
-void CHokyoPattern::CalcHanCurrentCursor(CCase* /*c*/) {
-  if (!IsHan()) return;
-  NotBuiltYet("CHokyoPattern::CalcHanCurrentCursor 法面工の照査");
-}
-
-void CHokyoPattern::MakeHkKukan(int /*slip*/, CCase* /*c*/) {
-  if (GetSize() == 0) return;
-  NotBuiltYet("CHokyoPattern::MakeHkKukan すべり面との交差区間");
-}
-
-void CHokyoPattern::MakeHkKukanAll(CCase* /*c*/) {
-  if (GetSize() == 0) return;
-  NotBuiltYet("CHokyoPattern::MakeHkKukanAll すべり面との交差区間");
-}
-
-void CHokyoPattern::PresetAlpha(CCase* /*c*/) {
-  if (GetSize() == 0) return;
-  NotBuiltYet("CHokyoPattern::PresetAlpha すべり面の角度");
-}
 
 int CHokyoPattern::CalcHanOne(CCase* /*c*/, int /*stage*/, int /*zero*/, int /*option*/) {
   return NotBuiltYet("CHokyoPattern::CalcHanOne 法面工の照査");
@@ -127,15 +23,59 @@ int CHokyoPattern::GetSuberiNum_MaxTRd() {
   return -1;
 }
 
-void CHokyoPattern::GetHanryokuLines(CCase* /*c*/, PolyLineArray2D& /*first*/, PolyLineArray2D& /*second*/) {
-  NotBuiltYet("CHokyoPattern::GetHanryokuLines 反力体の図形");
+double CHokyoPattern::GetHanAtusa(int /*range*/) {
+  if (!IsHan()) return NO_VALUE;
+  NotBuiltYet("CHokyoPattern::GetHanAtusa 法面工の厚さ");
+  return NO_VALUE;
+}
+
+void CHokyoPattern::GetHanAtusaHaba(int /*range*/, double& thickness, double& width, int /*useProductThickness*/) {
+  thickness = width = NO_VALUE;
+  if (!IsHan()) return;
+  NotBuiltYet("CHokyoPattern::GetHanAtusaHaba 法面工の厚さと幅");
+}
+
+CString CHokyoPattern::GetHanSizeNameMax() {
+  if (!IsHan()) return "";
+  NotBuiltYet("CHokyoPattern::GetHanSizeNameMax 法面工の寸法");
+  return "";
 }
 
 void CHokyoPattern::SetGaisanJoukenSekou(CCase* /*c*/) {
   NotBuiltYet("CHokyoPattern::SetGaisanJoukenSekou 概算工事費の施工条件");
 }
 
-void CHokyoPattern::DrawHanryokuPosOld() {
+void CHokyoPattern::SetSyamenKoubai(CCase* /*c*/) {
+  // Without an estimate run there are no drilling-length rows to fill.
+  if (!IsGaisan()) return;
+  NotBuiltYet("CHokyoPattern::SetSyamenKoubai 概算工事費の斜面勾配");
+}
+
+void CHokyoPattern::DrawAsiba(ViewInf* /*view*/) {
+  NotBuiltYet("CHokyoPattern::DrawAsiba 足場の描画");
+}
+
+double CHokyoPattern::Calc_MaxTd(int condition, int slip, CCase* c, int* row, CHanResultArray* set) {
+  if (row) *row = -1;
+  // Filling the facing check's rows needs the facing check.
+  if (set && GetSize() > 0) {
+    NotBuiltYet("CHokyoPattern::Calc_MaxTd 法面工の照査の補強材");
+    return NO_VALUE;
+  }
+  double best = NO_VALUE;
+  if (!c || !c->GetSuberi(slip)) return best;
+  MakeHkKukan(slip, c);
+  for (int i = 0; i < GetSize(); ++i) {
+    const double td = Calc_Beta(i, slip, c) == NO_VALUE ? NO_VALUE : Calc_Td(i, condition, slip, c);
+    if (best < td) {
+      best = td;
+      if (row) *row = i + 1;
+    }
+  }
+  return best;
+}
+
+void CHokyoPattern::CalcHanCurrentCursor(CCase* /*c*/) {
   if (!IsHan()) return;
-  NotBuiltYet("CHokyoPattern::DrawHanryokuPosOld 反力体の位置");
+  NotBuiltYet("CHokyoPattern::CalcHanCurrentCursor 法面工の照査");
 }

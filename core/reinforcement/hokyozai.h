@@ -21,8 +21,13 @@
 
 class CArchive;
 class CCase;
+class CPen;
+class CShape;
+class CStg2Engine;
+class CStringArray;
 class KikakuPac;
 class PartsPac;
+class ViewInf;
 
 using KikakuPacArray = CTypedPtrArray<CPtrArray, KikakuPac*>;
 using PartsPacArray = CTypedPtrArray<CPtrArray, PartsPac*>;
@@ -52,6 +57,49 @@ class CHokyozai : public CObject {
   // standard id, μ, λ, extra length, plate data, limit angle, rules,
   // non-frame values) and sets the spacing.
   void SetCalcParam(const CHokyozai* other, double spacing);
+  // Takes the design settings of the case's stage-2 engine: safety factors,
+  // standard id, μ (as the pull-out rule has it), λ, limit angle and rules,
+  // the non-frame values, the extra length (always for the non-frame method,
+  // else only when the engine adds one), the reduced-row flag of the SERAC
+  // method's row `row`; and the spec index and the spacing.
+  void SetCalcParam(CCase* c, int kikakuPac, double spacing, int row);
+  // Stages 2 and 3 take the safety factors, standard id, μ, λ, limit angle
+  // and rules of the stage-2 engine; stage 4 those of the stage-4 engine,
+  // without a limit angle, rules or non-frame factor. Other stages: nothing.
+  void SetStageSettings(CCase* c, int stage);
+
+  // ---- Creation from a head point (hokyozai_create.cpp) ----
+  // A new row (owned by the caller) from head `head` at inclination `sita`
+  // (degrees below the horizontal). Length mode 0: the total length is
+  // extra + thickness + length; otherwise it reaches `length` (at least
+  // minL2) beyond the deepest design slip crossing, or the embedment line
+  // plus its depth when that is farther, and at least minTotal. The total is
+  // then rounded up to a multiple of step (when step > 0) and cut to maxTotal
+  // (when > 0). Builds the master and slip intervals; the settings, spacing
+  // and θ are left to the caller.
+  static CHokyozai* CreateHkObject(CCase* c, int kikakuPac, int partsPac, CDPoint head, double sita, int lengthMode,
+                                   double length, double yotyo, double hanAtusa, double step, double minTotal,
+                                   double minL2, double maxTotal);
+  // Crosses the ray from start along direction with the slip surfaces the
+  // current stage designs against; cross[n] receives the crossing with slip
+  // n (invalid on a miss; surfaces not looked at are left alone). Returns the
+  // slip of the deepest design crossing, -1 when none.
+  static int GetDeepestCrossPoint(CCase* c, CDPoint start, double direction, CDPoint cross[6]);
+  // Inclination θ (degrees below the horizontal, into the slope) and the
+  // direction of the member axis (radians) of the case's slope; 0 without a
+  // planned ground or its stratum polygons.
+  static double SitaToDirection(CCase* c, double sita);
+  static double DirectionToSita(CCase* c, double direction);
+  // Rebuild the row at a new total length (extra and plate included), with
+  // inclination sita (NO_VALUE keeps the present one) and head (null keeps
+  // the present one); the settings come from the row as it was, with the
+  // spacing given. ResetLengthAngle keeps use and use2; ResetLength keeps the
+  // inclination and takes thickness (NO_VALUE: the present one) only into the
+  // length; ResetLengthAngleNNF raises the total to the stage-2 minimum
+  // anchored length and rounds it by the stage-2 length step.
+  void ResetLengthAngle(CCase* c, double spacing, double total, double sita, const CDPoint* head);
+  void ResetLength(CCase* c, double spacing, double total, double thickness, const CDPoint* head);
+  void ResetLengthAngleNNF(CCase* c, double spacing, double total, double sita, const CDPoint* head);
 
   // ---- Spec and parts ----
   void SetKikakuPac(int index, KikakuPacArray* list) {
@@ -59,12 +107,14 @@ class CHokyozai : public CObject {
     m_pAryKikakuPac = list;
   }
   void SetKikakuPacList(KikakuPacArray* list) { m_pAryKikakuPac = list; }
+  KikakuPacArray* GetKikakuPacList() const { return m_pAryKikakuPac; }
   int GetKikakuPacIndex() const { return m_nKikakuPac; }
   void SetPartsPac(int index, PartsPacArray* list) {
     m_nPartsPac = index;
     m_pAryPartsPac = list;
   }
   void SetPartsPacList(PartsPacArray* list) { m_pAryPartsPac = list; }
+  PartsPacArray* GetPartsPacList() const { return m_pAryPartsPac; }
   int GetPartsPacIndex() const { return m_nPartsPac; }
   void SetPartsPacIndex(int index) { m_nPartsPac = index; }
   // The pack at the row's index in the linked list; null without a list or
@@ -184,6 +234,120 @@ class CHokyozai : public CObject {
   void DeleteKukakn(int slip);
   void DeleteKukaknMaster() { m_aryKukanMaster.DeleteAll(); }
 
+  // ---- Building the intervals (hokyozai_kukan.cpp) ----
+  // The axis head-bottom cut at the stratum polygons of the planned ground,
+  // each interval with the stratum at its middle (τp, tan φ; none outside
+  // every polygon); head and bottom become the row's. Returns the count.
+  int SetKukaknMaster(CCase* c, CDPoint head, CDPoint bottom);
+  // Slip list `slip` from the master list: split at the crossing `cross`,
+  // head side on L1, the rest on L2; all L1 when the member does not reach
+  // a surface that lies under its head, all L2 when there is no crossing
+  // otherwise. Then the no-effect zone from the head. Returns the count.
+  int SetKukakn(int slip, CDPoint cross, CShape* surface);
+  // The no-effect zone of the case, then slip lists 0-5 for every surface
+  // the case has, from the crossings of the ray from head along direction.
+  void SetKukanAll(CCase* c, CDPoint head, double direction);
+  // Distance from the slip crossing to the embedment line along the member;
+  // NO_VALUE when the member does not reach the line or L1 is not known.
+  double GetFixGroundLength(CCase* c, int slip) const;
+
+  // ---- The slope face at the head (hokyozai_face.cpp) ----
+  // Inclination (radians, 0..π/2) of the face of the first arrangement area
+  // that holds the head; NO_VALUE when none does.
+  double Calc_SyamenKoubai(CCase* c) const;
+  // Outline of the head plate of thickness T and width W on the ground
+  // segment nearest to the head (the given point or the row's): out[0] and
+  // out[3] the ends on the face, out[1], out[2] the outer corners, out[4] =
+  // out[0], out[5], out[6] the corners at thickness T2 (when set). All
+  // invalid without a ground line; only out[0..4] need T and W set.
+  void GetHanPoint(CShape* ground, CDPoint out[7], double T, double W, const CDPoint* head, double T2) const;
+
+  // ---- Drawing (hokyozai_draw.cpp) ----
+  // The pen of the row: light grey when switched off, dotted grey when left
+  // out of the trial, else black, or in the SERAC method a colour by its
+  // spacing; bold doubles the width, dotted draws it dotted.
+  void SetHokyozaiPen(CPen* pen, bool bold, bool dotted, CCase* c) const;
+  // The row's axis from its head (its outer tip when extended) to its
+  // bottom, with its pen.
+  void DrawLine(ViewInf* view, CCase* c, bool bold, bool dotted, bool extended) const;
+
+  // ---- Member forces (hokyozai_forces.cpp) ----
+  // n slip 0-6, i condition 0-2, k interval of slip list n. Every force is
+  // NO_VALUE for a row that is not usable and wherever an input is missing.
+  // τp of interval k in kN/m2 (0 without one).
+  double Calc_tauP(int n, int k) const;
+  // Pull-out resistance per metre from the skin friction and from the bond
+  // of bar and grout, kN/m.
+  double Calc_tpa(int n, int i, int k) const;
+  double Calc_tca(int i, CCase* c) const;
+  // Resistance of the L1 (L2) part of interval k, kN, and their sums.
+  double Calc_L1_tpa(int n, int i, int k) const;
+  double Calc_L1_tca(int n, int i, int k, CCase* c) const;
+  double Calc_L2_tpa(int n, int i, int k) const;
+  double Calc_L2_tca(int n, int i, int k, CCase* c) const;
+  double Calc_Sigma_L1_tpa(int n, int i) const;
+  double Calc_Sigma_L1_tca(int n, int i, CCase* c) const;
+  double Calc_Sigma_L2_tpa(int n, int i) const;
+  double Calc_Sigma_L2_tca(int n, int i, CCase* c) const;
+  // Pull-out of the part in the sliding mass, of the anchored part, and the
+  // tensile capacity of the bar, kN per member.
+  double Calc_T1pa(int n, int i, CCase* c) const;
+  double Calc_T2pa(int n, int i, CCase* c) const;
+  double Calc_Tsa(int i, CCase* c) const;
+  // Allowable tensile force and design force, kN per member.
+  double Calc_Tpa(int n, CCase* c, int i) const;
+  double Calc_Td(int n, CCase* c, int i) const;
+  // Design force per metre of slope and its components along (Sh) and
+  // across (Ss) the slip surface, kN/m.
+  double Calc_Tm(int n, CCase* c, int i) const;
+  double Calc_Sh(int n, CCase* c, int i) const;
+  double Calc_Ss(int n, CCase* c, int i) const;
+  // Shear resistance of the bar per metre of slope, kN/m.
+  double Calc_tau(int n, CCase* c, int i) const;
+  // α: angle of slip surface n at the crossing; β = θ + α (radians).
+  double Calc_Alpha(int n, CCase* c) const;
+  double Calc_Beta(int n, CShape* surface) const;
+  // The two factors of the facing restraining force and the force itself
+  // for the required restraining force P shared by `rows` rows, kN.
+  double Calc_TRd_Hiki(int n, CCase* c) const;
+  double Calc_TRd_Sime(int n, CCase* c) const;
+  double Calc_TRd(int n, CCase* c, int i, int rows, double P) const;
+  // Friction at the slip crossing: tan φ, and φ in degrees.
+  double GetTanFaiCross(int n, CCase* c) const;
+  double GetFaiCross(int n, CCase* c) const;
+  // The length at which T2pa stops exceeding the smaller of T1pa and Tsa,
+  // shortening by step (at least 0.1) along direction; the present length
+  // when it already does not.
+  double GetMaxL2Length(CCase* c, double direction, int n, double step) const;
+
+  // ---- Non-frame method (hokyozai_nonframe.cpp) ----
+  // Angle between member and slip normal: π/2 - β, with round in whole
+  // hundredths of a degree; Calc_Thetai applies the angle rules.
+  double Calc_ThetaiReal(int n, CShape* surface, bool round) const;
+  double Calc_Thetai(int n, CShape* surface, bool round) const;
+  // Force one row carries for the restraining force P.
+  double Calc_Pri(int n, CCase* c, double P) const;
+  double Calc_Sigma_Pb1(int n, int i, CCase* c) const;
+  double Calc_Sigma_Pb2(int n, int i) const;
+  double Calc_Pb(int n, int i, CCase* c) const;
+  double Calc_Tb(int n, int i, CCase* c) const;
+  double Calc_Sigma_Pm1(int n, int i, CCase* c) const;
+  double Calc_Sigma_Pm2(int n, int i) const;
+  double Calc_Pm(int n, int i, CCase* c) const;
+  double Calc_Tm_NonFrame(int n, int i, CCase* c) const;
+  // Shear stress of the bar under P, N/mm2 (0 without P).
+  double Calc_tau_NonFrame(int n, int i, CCase* c, double P) const;
+
+  // ---- Stratum texts of the reports (hokyozai_strata_text.cpp) ----
+  // Whether exactly one stratum holds a part of the L1 (L2) side; tauP the
+  // τp (MN/m2) of the first, count the number.
+  bool IsTisoSingle(bool L2side, int n, double& tauP, int& count) const;
+  // One line per stratum part of the chosen side: the stratum, length and
+  // τp in lines1, the resistances in lines2 (type 0 both, 1 tpa only, 2 the
+  // bare length and a blank).
+  void GetStringTisoProperty(bool L2side, int n, int i, int type, CCase* c, CStringArray* lines1,
+                             CStringArray* lines2) const;
+
   // ---- Storage ----
   // The row at the document version. A failed read leaves the row as it
   // was; a row read has use = 1.
@@ -212,6 +376,23 @@ class CHokyozai : public CObject {
   static int m_bTaishoSuberi[3];
 
  private:
+  // Safety factors, standard id, μ, λ, limit angle and rules.
+  void TakeStage2Settings(const CStg2Engine& e);
+  // The spec pack's values for the forces: corrosion index (the stage-4
+  // temporary check without corrosion when asked), d, As, σsa, τsa.
+  int GetFushokuIndex(CCase* c, bool stage4) const;
+  double GetBarDiameter(CCase* c) const;
+  double GetBarArea(CCase* c, bool stage4) const;
+  double GetSigmaSa(int i) const;
+  double GetTauSa(int i) const;
+  // Allowable bond stress τca of the stage in hand, N/mm2.
+  static double GetFutyaku(CCase* c, int i);
+  // Resistance of the side part of interval k (tpa or tca per metre given).
+  double SidePart(int n, int k, int side, double perMetre, int code) const;
+  // β rounded in degrees (rule 48), NO_VALUE without β.
+  double GetBetaDegRounded(int n) const;
+  // The non-frame factor e(θi) of the resistance rule.
+  double NonFrameFactor(int n, CCase* c) const;
   double GetKukanSide(int slip, int k, int side, bool lessNoEffect) const;
   double GetSideLength(int slip, int side) const;
   int GetGosaKukan(int slip, int side, double& diff) const;

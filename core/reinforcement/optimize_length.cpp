@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/stages/hokyo_res_array.h"
 #include "platform/core/archive.h"
 
 COptimizeLength& COptimizeLength::operator=(const COptimizeLength& other) {
@@ -27,6 +28,19 @@ void COptimizeLength::Init() {
   m_dCalcPitch = NO_VALUE;
   m_dMinL2Opt = NO_VALUE;
   m_dMinTotal = NO_VALUE;
+  DeleteResArray();
+}
+
+void COptimizeLength::DeleteResArray() {
+  if (!m_pResArray) return;
+  m_pResArray->DeleteItemAll();
+  delete m_pResArray;
+  m_pResArray = nullptr;
+}
+
+void COptimizeLength::AddResult(CHokyoPattern* pattern) {
+  if (!m_pResArray) m_pResArray = new CHokyoResArray;
+  m_pResArray->Add(pattern);
 }
 
 void COptimizeLength::Serialize(CArchive& ar) {

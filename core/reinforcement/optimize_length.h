@@ -9,21 +9,33 @@
 #include "platform/core/object.h"
 
 class CArchive;
+class CHokyoPattern;
+class CHokyoResArray;
 
 class COptimizeLength : public CObject {
  public:
   COptimizeLength() { Init(); }
-  ~COptimizeLength() override = default;
-  // A copy takes the stored settings only; its run state starts afresh.
+  // Deletes the candidates of the last run.
+  ~COptimizeLength() override { DeleteResArray(); }
+  // A copy takes the stored settings only; its run state starts afresh and
+  // it holds no candidates.
   COptimizeLength(const COptimizeLength& other) : CObject() { *this = other; }
-  // Copies the six integers and the three lengths; the call counter and the
-  // row count keep their values.
+  // Copies the six integers and the three lengths; the call counter, the
+  // row count and the candidates keep their values.
   COptimizeLength& operator=(const COptimizeLength& other);
 
   // The stored settings back to their defaults: several tiers together, one
   // tier per group, from the last tier upwards, no range, no step and no
-  // least lengths.
+  // least lengths; the candidates of the last run are deleted.
   void Init();
+
+  // ---- Candidates of the last run ----
+  // Deletes every candidate pattern and the list; the list becomes null.
+  void DeleteResArray();
+  // Appends a candidate (the list takes it), making the list on first use.
+  void AddResult(CHokyoPattern* pattern);
+  // The candidates of the last run; null when there are none.
+  CHokyoResArray* GetResArray() const { return m_pResArray; }
 
   // The six integers (4 bytes each), then the three lengths (8 bytes each),
   // in field order; one layout at every version. Reading is all or nothing:
@@ -50,4 +62,6 @@ class COptimizeLength : public CObject {
   // Not stored: number of member rows of the pattern, set by the optimisation
   // dialog before it opens the settings.
   int m_nRowCount = 0;
+  // Not stored: the candidate patterns of the last run, owned.
+  CHokyoResArray* m_pResArray = nullptr;
 };

@@ -24,6 +24,7 @@ class CHokyoResArray;
 class CKikaku;
 class CKikakuHani;
 class CPartsPeculiar;
+class CShape;
 class KikakuPac;
 class ViewInf;
 
@@ -221,6 +222,22 @@ class CStg2Engine : public CStgEngineBase {
   // ---- Facing thickness of an arrangement ----
   // Only with the facing check on (CHanManager::IsCalc(0)).
   void SetHanAtusa(CCase* c, CHokyoPattern* p);
+
+  // ---- What the member rows of an arrangement ask (stg2_engine_rows.cpp) ----
+  // The area (0-9) whose face holds the head of row j of p (within 0.001),
+  // -1 when none; dist gets the head's distance from the area's upper end
+  // (along the ground for an area on the ground line, rounded half up to
+  // 0.001), NO_VALUE without an area. ground null: the case's planned ground.
+  int GetHanAreaID(CCase* c, CHokyoPattern* p, int j, double* dist, CShape* ground = nullptr);
+  // The facing thickness (m) at a point of the face: 0 with the facing
+  // check off, else that of the last area whose face holds the point.
+  double GetHanAtusa(CCase* c, CHokyoPattern* p, CDPoint* point);
+  // Whether the selected head part applies to a row whose head is at
+  // elevation y (1 or 0), by the range rule of the parts settings.
+  int IsPartsTekiyo(double y) const;
+  // The extra length a head part needs: 0.04 for part 0, 0.03 for part 1,
+  // the engine's own extra length (when on) for -1, else 0.
+  double GetPartsYocho(int part) const;
 
   // ---- Dialogs ----
   // The case's drilling-machine information and materials dialogs.

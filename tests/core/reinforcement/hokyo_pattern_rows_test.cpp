@@ -80,11 +80,9 @@ TEST(HokyoPatternRows, DeleteLowersUseCountAndRowNumber) {
   EXPECT_EQ(p.GetSize(), 1);
   EXPECT_EQ(p.GetUseCount(), 1);
   EXPECT_EQ(p.GetDansuu(), 1);
-  // The angles of the remaining row are not computed yet: said, not hidden.
-  EXPECT_EQ(ui->Shown().size(), 1u);
   p.DeleteHk(0, nullptr);
   EXPECT_EQ(p.GetUseCount(), 0);
-  EXPECT_EQ(ui->Shown().size(), 1u);
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 TEST(HokyoPatternRows, LengthsTotalsAndSigmaLB) {
@@ -247,10 +245,13 @@ TEST(HokyoPatternRows, OperationsWithoutTheirSubsystemSaySoOnlyWhenThereIsWork) 
   EXPECT_EQ(p.GetSuberiNum_MaxTRd(), -1);
   EXPECT_TRUE(ui->Shown().empty());
 
+  // Without a case nothing can be inserted or cut; the facing check says
+  // it is not there.
   p.Add(Row(0, 10, 3));
   EXPECT_EQ(p.InsertHk(0, nullptr, 0, CDPoint(0, 5), 1.5, 5.0, 10.0, 65.0), nullptr);
-  EXPECT_EQ(p.CalcHanOne(nullptr, 2, 0, 0), 0);
   p.MakeHkKukan(0, nullptr);
-  EXPECT_EQ(ui->Shown().size(), 3u);
+  EXPECT_TRUE(ui->Shown().empty());
+  EXPECT_EQ(p.CalcHanOne(nullptr, 2, 0, 0), 0);
+  EXPECT_EQ(ui->Shown().size(), 1u);
   EXPECT_EQ(p.GetSize(), 1);
 }

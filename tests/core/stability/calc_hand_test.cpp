@@ -412,14 +412,14 @@ TEST(CalcHand, PatternWithoutRowsAddsNothing) {
   }
   EXPECT_TRUE(ui->Shown().empty());
 
-  // A pattern with rows needs its resistance sum, which is not in the
-  // program yet: the factors after reinforcement stay unset.
+  // A row without a spec, settings or intervals has no force: it adds
+  // nothing either.
   pattern.Add(new CHokyozai);
   Calc rows(c.get(), 1.2, 1.0, &pattern, 3);
   EXPECT_EQ(rows.fs, 2.080);
-  EXPECT_EQ(rows.fsR, NO_VALUE);
-  EXPECT_EQ(rows.fseR, NO_VALUE);
-  EXPECT_FALSE(ui->Shown().empty());
+  EXPECT_EQ(rows.fsR, 2.080);
+  EXPECT_EQ(rows.fseR, rows.fse);
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 // ---- Back-calculation ----
