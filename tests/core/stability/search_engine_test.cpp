@@ -13,6 +13,7 @@
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "tests/core/stability/search_case.h"
+#include "tests/support/test_util.h"
 
 namespace {
 
@@ -248,6 +249,26 @@ TEST(RepEngineSingle, ReinforcedResultsWithoutAPattern) {
   EXPECT_EQ(plain.GetRadius(), p->GetRadius());
   sc.Engine()->KeisanSinglePoint(&plain, straight.get(), sc.get(), nullptr, 1, 2);
   EXPECT_EQ(plain.GetRadius(), NO_VALUE);  // no C registered: the stored values
+}
+
+TEST(DataResultTest, NineValuesInterleaved) {
+  DataResult d;
+  EXPECT_EQ(d.m_d2[1], NO_VALUE);
+  for (int i = 0; i < 3; ++i) {
+    d.m_d1[i] = 1 + i;
+    d.m_d2[i] = 4 + i;
+    d.m_d3[i] = 7 + i;
+  }
+  // Index 0 of the three groups, then index 1, then index 2: 1 4 7 2 5 8 3 6 9.
+  const std::string bytes = testutil::StoredWith([&](CArchive& ar) { d.Serialize(ar); });
+  std::string expected;
+  for (double v : {1, 4, 7, 2, 5, 8, 3, 6, 9}) expected += testutil::StoredWith([&](CArchive& ar) { ar << v; });
+  EXPECT_EQ(testutil::ToHex(bytes), testutil::ToHex(expected));
+  EXPECT_EQ(bytes.substr(0, 8), testutil::Hex("00 00 00 00 00 00 F0 3F"));
+  DataResult back;
+  testutil::Load(back, bytes);
+  EXPECT_EQ(back.m_d3[2], 9);
+  EXPECT_EQ(back.m_d1[1], 2);
 }
 
 }  // namespace

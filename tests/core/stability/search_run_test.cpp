@@ -89,6 +89,33 @@ TEST(SearchRun, FindsTheCriticalCircleOfAHomogeneousSlope) {
   EXPECT_TRUE(ui->Progress(0).destroyed);
 }
 
+TEST(SearchRun, EarthquakeValuesWhenTheCaseChecksThem) {
+  plat::ScopedHeadlessUi ui;
+  slope_test::SettingsGuard guard;
+  SearchCase sc;
+  sc->SetQuake(1);
+  sc->SetKh(0.15);
+  sc.Engine()->GetRepKey()->m_nContourCase = 1;
+  sc.Grid(10, 16, 2, 16, 20, 2, 10, 16, 3);
+  ASSERT_TRUE(sc.Run());
+  EXPECT_EQ(sc.Engine()->GetRepKey()->m_bQuake, 1);
+  const std::vector<CRepPoint*> trials = Trials(sc.Engine()->GetResultMesh());
+  ASSERT_FALSE(trials.empty());
+  for (CRepPoint* p : trials) {
+    if (p->GetFs(0) == NO_VALUE) continue;
+    ASSERT_NE(p->GetFs(1), NO_VALUE);
+    EXPECT_LT(p->GetFs(1), p->GetFs(0));  // the earthquake lowers it
+    EXPECT_NE(p->GetT(1), NO_VALUE);
+  }
+  // Without the earthquake check the key's switch and contour case go back
+  // to the normal values.
+  sc->SetQuake(0);
+  ASSERT_TRUE(sc.Run());
+  EXPECT_EQ(sc.Engine()->GetRepKey()->m_bQuake, 0);
+  EXPECT_EQ(sc.Engine()->GetRepKey()->m_nContourCase, 0);
+  EXPECT_EQ(Trials(sc.Engine()->GetResultMesh())[0]->GetFs(1), NO_VALUE);
+}
+
 TEST(SearchRun, ResultNodesFollowTheFlagGrid) {
   // 0 to 10 by 3 gives 0, 3, 6, 9, 10; a span of 10.0005 by 1 gives 11
   // nodes in the flag grid and in the result mesh alike.
@@ -254,6 +281,18 @@ TEST(SearchRun, SearchesThatFindNothingEnd) {
   EXPECT_NE(sc.Radius()->IsSettingNormal(), 0);
   ASSERT_TRUE(sc.Run());
   for (CRepPoint* p : Trials(sc.Engine()->GetResultMesh())) EXPECT_EQ(p->GetRadius(), 10);
+  // A top level above every piece: nothing is kept; the limit stays until
+  // it is switched off.
+  sc.Grid(8, 22, 2, 14, 26, 2, 6, 24, 2);
+  CArcSetRadius::SetLimitTop(12);
+  ASSERT_TRUE(sc.Run());
+  EXPECT_EQ(sc.Engine()->GetTotalSize(), 0);
+  CArcSetRadius::SetLimitTop(NO_VALUE);
+  CArcSetRadius::SetLimitBtm(5);  // no piece may reach below 4.9
+  ASSERT_TRUE(sc.Run());
+  ASSERT_GT(sc.Engine()->GetTotalSize(), 0);
+  for (CRepPoint* p : Trials(sc.Engine()->GetResultMesh())) EXPECT_GE(p->GetSlide()->Bottom().y, 4.9);
+  CArcSetRadius::SetLimitBtm(NO_VALUE);
   // Without a planned ground there is no search.
   SearchCase bare;
   bare->GetSpArray(SHAPE_PLANNED_GROUND)->DeleteAll();
