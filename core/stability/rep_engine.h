@@ -113,6 +113,10 @@ class CRepEngine {
   // false when the case has no planned ground.
   bool CalcLoop(ViewInf* view, CCase* c);
   bool CalcLineLoop(ViewInf* view, CCase* c);
+  // The message that refuses to start a search whose setting (the
+  // straight-line one in a line case, else the selected one) is incomplete
+  // or not normal; empty when it may run.
+  CString SettingErrorText(CCase* c);
 
   // ---- Filters of the search loops (true: the trial may be kept) ----
   bool CheckXLimit(CSpSuberiWork* s);

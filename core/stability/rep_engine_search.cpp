@@ -79,6 +79,14 @@ void CRepEngine::ListAfterSearch() {
   SerialResult(&m_arySerial, nullptr);
 }
 
+CString CRepEngine::SettingErrorText(CCase* c) {
+  const bool line = c && c->IsRepeatLineCase();
+  CArcSetRadius* set = line ? m_pArcSet[6] : GetArcSetSelect();
+  if (set->IsSettingValid(0) && set->IsSettingNormal() == 0) return CString();
+  if (line) return CString("繰り返し直線の設定が十分ではありません。\n[すべり位置・傾斜角の設定]を行ってください。");
+  return CString("繰り返し円弧の設定が十分ではありません。\n[中心範囲の設定、検討範囲の設定]を行ってください。");
+}
+
 // ---- The list ----
 
 int CRepEngine::SerialCurrent() {

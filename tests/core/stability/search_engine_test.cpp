@@ -251,6 +251,39 @@ TEST(RepEngineSingle, ReinforcedResultsWithoutAPattern) {
   EXPECT_EQ(plain.GetRadius(), NO_VALUE);  // no C registered: the stored values
 }
 
+TEST(RepEngineSettings, SearchesThatMakeNoTrialAreRefused) {
+  SearchCase sc;
+  CRepEngine* e = sc.Engine();
+  const CString circle = "繰り返し円弧の設定が十分ではありません。\n[中心範囲の設定、検討範囲の設定]を行ってください。";
+  // No grid entered.
+  EXPECT_EQ(e->SettingErrorText(sc.get()), circle);
+  struct Row {
+    double x0, x1, dx, r0, r1, dr;
+    bool refused;
+  } rows[] = {
+      {8, 22, 2, 6, 24, 2, false},
+      {8, 22, 0, 6, 24, 2, true},   // grid pitch 0
+      {8, 22, -2, 6, 24, 2, true},  // grid pitch below 0
+      {22, 8, 2, 6, 24, 2, true},   // grid start beyond its end
+      {8, 22, 2, 6, 24, 0, true},   // radius pitch 0
+      {8, 22, 2, 24, 6, 2, true},   // first radius beyond the last
+      {8, 22, 2, -1, 6, 2, true},   // negative radius
+      {8, 8, 0, 6, 6, 0, true},     // one centre, one radius, no pitch
+  };
+  for (const Row& r : rows) {
+    sc.Grid(r.x0, r.x1, r.dx, 14, 26, 2, r.r0, r.r1, r.dr);
+    EXPECT_EQ(e->SettingErrorText(sc.get()).IsEmpty(), !r.refused) << r.x0 << " " << r.dx << " " << r.dr;
+  }
+  // An unlimited outward tracking stays the user's choice.
+  sc.Grid(8, 22, 2, 14, 26, 2, 6, 24, 2);
+  sc.Radius()->m_nOuterCount = -1;
+  EXPECT_TRUE(e->SettingErrorText(sc.get()).IsEmpty());
+  // A line case asks for its line settings.
+  sc->SetRepeatStyleCase(1);
+  EXPECT_EQ(e->SettingErrorText(sc.get()),
+            "繰り返し直線の設定が十分ではありません。\n[すべり位置・傾斜角の設定]を行ってください。");
+}
+
 TEST(DataResultTest, NineValuesInterleaved) {
   DataResult d;
   EXPECT_EQ(d.m_d2[1], NO_VALUE);
