@@ -9,6 +9,7 @@
 #include "core/stability/arc_set_depth_pass.h"
 #include "core/stability/arc_set_line.h"
 #include "core/case/case.h"
+#include "core/stability/rep_centre_index.h"
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
@@ -580,8 +581,10 @@ int CRepEngine::SerialResult(CPtrArray* out, CRepKey* key) {
   if (!out) return 0;
   const CRepKey* filter = key ? key : m_pRepKey;
   if (m_pResultMesh) m_pResultMesh->SerialCopy(out, filter);
-  std::vector<const CRepMesh*> taken;
-  if (m_pResultMesh) taken.push_back(m_pResultMesh);
+  // Centres already listed by an earlier mesh are not listed again by a
+  // child search (unless registered as A, B or C).
+  CRepCentreIndex taken;
+  if (m_pResultMesh) taken.Add(*m_pResultMesh);
   if (m_pChildMesh) {
     for (int i = 0; i < m_pChildMesh->GetSize(); ++i) {
       CArcSetRadius* child = m_pChildMesh->GetChild(i);
@@ -591,16 +594,10 @@ int CRepEngine::SerialResult(CPtrArray* out, CRepKey* key) {
       mesh->SerialCopy(&scratch, filter);
       for (void* v : scratch) {
         auto* p = static_cast<CRepPoint*>(v);
-        bool covered = false;
-        if (p->GetABC() == -1)
-          for (const CRepMesh* m : taken)
-            if (m->Find(p->GetPoint(), nullptr, nullptr, nullptr)) {
-              covered = true;
-              break;
-            }
-        if (!covered) out->Add(p);
+        if (p->GetABC() == -1 && taken.Contains(p->GetPoint())) continue;
+        out->Add(p);
       }
-      taken.push_back(mesh);
+      taken.Add(*mesh);
     }
   }
   return out->GetSize();

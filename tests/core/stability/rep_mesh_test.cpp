@@ -9,6 +9,7 @@
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/rep_centre_index.h"
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_point.h"
@@ -88,6 +89,36 @@ TEST(RepMeshTest, SizesAndNodes) {
   EXPECT_EQ(empty.GetSizeY(), 0);
   EXPECT_EQ(empty.GetMinVal(7), 9e32);
   EXPECT_EQ(empty.GetMaxVal(7), -9e32);
+}
+
+// The sorted index of taken centres must answer exactly as a scan of the
+// meshes does, also at the edge of the equality tolerance and for points
+// that share an x with many others.
+TEST(RepMeshTest, CentreIndexAgreesWithMeshScan) {
+  CRepMesh a(4, 3), b(3, 3);
+  for (int ix = 0; ix < 4; ++ix)
+    for (int iy = 0; iy < 3; ++iy)
+      if ((ix + iy) % 3 != 0) a.SetRepPoint(ix, iy, Node(0, 2.5 * ix, 1.0 * iy, {}));
+  for (int ix = 0; ix < 3; ++ix)
+    for (int iy = 0; iy < 3; ++iy) b.SetRepPoint(ix, iy, Node(0, 1.25 + 2.5 * ix, 0.5 + iy, {}));
+  CRepCentreIndex index;
+  index.Add(a);
+  index.Add(b);
+  const double offsets[] = {0.0, 0.00005, -0.00007, 0.0000999, 0.0001, -0.0001, 0.0002, 0.3};
+  int agreed = 0, found = 0;
+  for (double x = -1.0; x <= 9.0; x += 0.25)
+    for (double y = -0.5; y <= 3.0; y += 0.5)
+      for (double dx : offsets)
+        for (double dy : offsets) {
+          const CDPoint p(x + dx, y + dy);
+          const bool scanned = a.Find(p, nullptr, nullptr, nullptr) || b.Find(p, nullptr, nullptr, nullptr);
+          EXPECT_EQ(index.Contains(p), scanned) << p.x << " " << p.y;
+          agreed += 1;
+          found += scanned ? 1 : 0;
+        }
+  EXPECT_GT(found, 100);
+  EXPECT_GT(agreed - found, 100);
+  EXPECT_EQ(index.GetSize(), 8 + 9);
 }
 
 TEST(RepMeshTest, MinAndMaxSkipNodesWithoutValues) {
