@@ -146,13 +146,19 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
   }
   constexpr double kMargin = 1.0;
 
+  // The slip's height at every boundary, each taken once though two slices
+  // share it.
+  std::vector<double> bottoms;
+  bottoms.reserve(static_cast<size_t>(GetXSize()));
+  for (int i = 0; i < GetXSize(); ++i) bottoms.push_back(m_pWorkSlip->GetY(GetX(i)));
+
   CPtrArray found;
   for (int i = 0; i + 1 < GetXSize(); ++i) {
     const double xL = GetX(i), xR = GetX(i + 1);
     auto slice = std::make_unique<CSlice>();
     slice->SetLeftRightX(xL, xR);
-    double yBL = NO_VALUE, yBR = NO_VALUE;
-    slice->m_pArc = m_pWorkSlip->GetSlideBottom(xL, xR, &yBL, &yBR);
+    const double yBL = bottoms[static_cast<size_t>(i)], yBR = bottoms[static_cast<size_t>(i) + 1];
+    slice->m_pArc = m_pWorkSlip->GetSlideBottom(xL, xR, nullptr, nullptr);
     const double xm = (xL + xR) / 2;
     const double ym = m_pWorkSlip->GetY(xm);
     // Where the slip surface has no elevation there is no slice.
