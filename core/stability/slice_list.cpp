@@ -45,6 +45,7 @@ CSpSuberi* SlipOf(CCase* c, CSpSuberi* slip) {
 }
 
 constexpr double kFarAway = 1e300;
+constexpr size_t kLinesPerSlice = 8;
 
 void FreeLines(CPtrArray& lines) {
   for (void* p : lines) delete static_cast<DEVY*>(p);
@@ -156,6 +157,8 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
   for (int i = 0; i + 1 < GetXSize(); ++i) {
     const double xL = GetX(i), xR = GetX(i + 1);
     auto slice = std::make_unique<CSlice>();
+    // Room for the lines of a few strata, the water and the base at once.
+    slice->m_lines.vec().reserve(kLinesPerSlice);
     slice->SetLeftRightX(xL, xR);
     const double yBL = bottoms[static_cast<size_t>(i)], yBR = bottoms[static_cast<size_t>(i) + 1];
     slice->m_pArc = m_pWorkSlip->GetSlideBottom(xL, xR, nullptr, nullptr);
