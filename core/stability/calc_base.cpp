@@ -72,8 +72,7 @@ int CCalcBase::SetSliceParam(CSlice* s, CCase* c, bool last, int stage) {
   // An arc base without a radius has no inclination to work with.
   if (s->m_pArc && !(s->m_pArc->m_radius > 0)) return 0;
   RESULTSLICE& r = s->m_result;
-  r.A = s->GetArea(-1);
-  r.W = s->GetWeight(c, -1);
+  s->GetAreaAndWeight(c, &r.A, &r.W);
   r.U = s->GetU(c) * m_suiatu;
   r.Fai = s->m_Fai;
   r.C = s->m_C;
