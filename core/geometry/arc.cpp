@@ -294,11 +294,13 @@ int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& s
   const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
   const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
 
+  // Within the segment's range along its longer axis, or at an end within
+  // tol (the range is tested first: it is cheaper and mostly decides).
   auto onSegment = [&](const CDPoint& p) {
-    if (Hypot(&p, a) <= tol || Hypot(&p, b) <= tol) return true;
-    if (std::fabs(vy) >= std::fabs(vx))
-      return std::fmin(a->y, b->y) <= p.y && p.y <= std::fmax(a->y, b->y);
-    return std::fmin(a->x, b->x) <= p.x && p.x <= std::fmax(a->x, b->x);
+    const bool inRange = std::fabs(vy) >= std::fabs(vx)
+                             ? std::fmin(a->y, b->y) <= p.y && p.y <= std::fmax(a->y, b->y)
+                             : std::fmin(a->x, b->x) <= p.x && p.x <= std::fmax(a->x, b->x);
+    return inRange || Hypot(&p, a) <= tol || Hypot(&p, b) <= tol;
   };
   const double start = RaisedIfNegative(m_start), end = RaisedIfNegative(m_end);
   auto onArc = [&](const CDPoint& p) {

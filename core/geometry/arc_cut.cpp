@@ -30,10 +30,19 @@ CPtrArray* CArc::CutArc(const CShapeArray* shapes) const {
   if (end <= start) end = start + FULL_TURN;  // start == end: the whole circle
   angles.push_back(end);
 
+  // An edge whose box lies wholly beside the circle's box (by a metre, far
+  // beyond any rounding of a crossing) cannot cross the arc.
+  const double reach = std::fabs(m_radius) + 1.0;
+  auto beside = [&](const CDPoint* a, const CDPoint* b) {
+    return std::max(a->x, b->x) < m_center.x - reach || std::min(a->x, b->x) > m_center.x + reach ||
+           std::max(a->y, b->y) < m_center.y - reach || std::min(a->y, b->y) > m_center.y + reach;
+  };
+
   if (shapes) {
     for (CShape* s : *shapes) {
       if (!s) continue;
       for (int i = 0; i + 1 < s->GetSize(); ++i) {
+        if (beside(s->GetAt(i), s->GetAt(i + 1))) continue;
         CDPoint first, second;
         const int found = CrossAL(s->GetAt(i), s->GetAt(i + 1), first, second, 1e-12);
         if (found < 1) continue;

@@ -141,8 +141,13 @@ int CShape::GetDEVYArray(CPtrArray* list, double x1, double x2, double yMin) {
   // The entries already in the list belong to the caller.
   list->RemoveAll();
   for (int i = 0; i + 1 < GetSize(); ++i) {
-    CDPoint a = *GetAt(i);
-    CDPoint b = *GetAt(i + 1);
+    const CDPoint* p = GetAt(i);
+    const CDPoint* q = GetAt(i + 1);
+    // A segment whose ends both lie right of the strip's left edge, or both
+    // left of its right edge, by more than twice the millimetre below cannot span it.
+    if (std::min(p->x, q->x) >= x1 + 0.003 || std::max(p->x, q->x) <= x2 - 0.003) continue;
+    CDPoint a = *p;
+    CDPoint b = *q;
     if (a.x > b.x) std::swap(a, b);
     // Ends within 1 mm of a strip edge are put on it.
     if (std::fabs(x1 - a.x) < 0.001) a.x = x1;

@@ -7,6 +7,7 @@
 // and name.
 #pragma once
 
+#include "core/geometry/dpoint.h"
 #include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 
@@ -80,6 +81,8 @@ class CCalcBase {
   double m_suiatu = 1.0;  // multiplies every slice's U
   int m_first = 0;
   int m_last = -1;
+  // The mass centroid of the arc slice SetSliceParam took last.
+  CDPoint m_centroid;
 };
 
 // "Fellenius法"; its calculation serves the other two methods as well.

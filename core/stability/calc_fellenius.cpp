@@ -44,7 +44,7 @@ int CCalcFellenius::CalcCore(CSliceList* list, CCase* c, int stage, int seismic,
         // as a force along the base.
         const double radius = s->m_pArc->m_radius;
         if (!(radius > 0)) return 0;
-        const double yg = s->TotalJuushin(c, 0).y;
+        const double yg = m_centroid.y;
         r.Te = Round(m_kh * (r.W + r.KajuQ[2]) * (s->m_pArc->m_center.y - yg) / radius, kDrive);
       } else {
         r.Te = Round(m_kh * (r.W + r.KajuQ[2]) * std::cos(r.Alpha), kDrive);

@@ -261,12 +261,34 @@ double CSlice::GetWeight(CCase* c, int i) const {
     return CUnitFilter::RoundUnit(sum, kWeight);
   }
   if (i == n - 1 && !m_pArc) return 0;
-  const double area = GetArea(i);
+  return LayerWeight(c, i, GetArea(i));
+}
+
+double CSlice::LayerWeight(CCase* c, int i, double area) const {
   const double gamma = GetGamma(c, i, 0);
   // A layer whose stratum has no unit weight weighs nothing only when it
   // has no area.
   if (gamma == NO_VALUE) return area == 0 ? 0 : NO_VALUE;
   return CUnitFilter::RoundUnit(gamma * area, kWeight);
+}
+
+void CSlice::GetAreaAndWeight(CCase* c, double* area, double* weight) const {
+  const int n = GetDEVYsize();
+  double areaSum = 0, weightSum = 0;
+  bool weighed = true;
+  for (int k = 0; k < n; ++k) {
+    const double a = GetArea(k);
+    areaSum += a;
+    if (!weighed) continue;
+    const double w = k == n - 1 && !m_pArc ? 0 : LayerWeight(c, k, a);
+    if (w == NO_VALUE) {
+      weighed = false;
+      continue;
+    }
+    weightSum += w;
+  }
+  if (area) *area = areaSum;
+  if (weight) *weight = weighed ? CUnitFilter::RoundUnit(weightSum, kWeight) : NO_VALUE;
 }
 
 // ---- Centroids ----

@@ -94,6 +94,8 @@ class CSlice {
   // Weight of layer i (unit code 32), i < 0 the whole slice. NO_VALUE when
   // a layer with area has no unit weight.
   double GetWeight(CCase* c, int i) const;
+  // GetArea(-1) and GetWeight(c, -1) together, each layer's area found once.
+  void GetAreaAndWeight(CCase* c, double* area, double* weight) const;
 
   // ---- Centroids ----
   CDPoint Juushin(int i) const;
@@ -173,6 +175,9 @@ class CSlice {
   bool m_ownsLines = true;
 
  private:
+  // The weight of layer i (not the segment below a straight base) of the
+  // given area.
+  double LayerWeight(CCase* c, int i, double area) const;
   // Adds the loads of the case over xL..xR into the blocks; only
   // concentrated loads when onlyPoint.
   void AddKaju(CCase* c, bool rightUpper, int stage, double xL, double xR, bool onlyPoint);

@@ -1,6 +1,7 @@
 // CSliceList: the boundaries of the slices (stratum vertices and crossings,
 // water line, slip vertices, ends of distributed loads) and the regular
 // spacing under arcs, with its program-wide settings.
+#include <algorithm>
 #include <cstdint>
 
 #include "core/case/case.h"
@@ -114,6 +115,16 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
   m_pSlipShape = surface;
   m_pGroundShape = ground;
 
+  // Only boundaries within the slip's extent are kept (RemoveOuter below), so
+  // points beside it and edges wholly beside it are not looked at: a crossing
+  // lies on its edge, far closer than a metre to its x range.
+  const double left = s->Left().x, right = s->Right().x;
+  constexpr double kBeside = 1.0;
+  auto within = [left, right](const CDPoint* p) { return p->x >= left && p->x <= right; };
+  auto edgeBeside = [left, right](const CDPoint* a, const CDPoint* b) {
+    return std::max(a->x, b->x) < left - kBeside || std::min(a->x, b->x) > right + kBeside;
+  };
+
   // A point of a line bounds a slice when the slip surface runs under it.
   auto underSlip = [s](const CDPoint* p) {
     const double y = s->GetY(p->x);
@@ -126,8 +137,9 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
     for (CShape* poly : *polygons) {
       if (!poly) continue;
       for (int k = 0; k < poly->GetSize(); ++k)
-        if (underSlip(poly->GetAt(k))) AddX(poly->GetAt(k)->x);
+        if (within(poly->GetAt(k)) && underSlip(poly->GetAt(k))) AddX(poly->GetAt(k)->x);
       for (int k = 0; k + 1 < poly->GetSize(); ++k) {
+        if (edgeBeside(poly->GetAt(k), poly->GetAt(k + 1))) continue;
         s->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &m_xArray, nullptr, nullptr);
         if (waterLine) waterLine->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &m_xArray, nullptr, s);
       }
@@ -136,9 +148,11 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
   // Water line vertices over the slip and its crossings with the slip.
   if (waterLine) {
     for (int k = 0; k < waterLine->GetSize(); ++k)
-      if (underSlip(waterLine->GetAt(k))) AddX(waterLine->GetAt(k)->x);
-    for (int k = 0; k + 1 < waterLine->GetSize(); ++k)
+      if (within(waterLine->GetAt(k)) && underSlip(waterLine->GetAt(k))) AddX(waterLine->GetAt(k)->x);
+    for (int k = 0; k + 1 < waterLine->GetSize(); ++k) {
+      if (edgeBeside(waterLine->GetAt(k), waterLine->GetAt(k + 1))) continue;
       s->GetCrossX(waterLine->GetAt(k), waterLine->GetAt(k + 1), &m_xArray, nullptr, nullptr);
+    }
   }
   // The vertices of the slip surface and of the working slip.
   for (int k = 0; k < surface->GetSize(); ++k) AddX(surface->GetAt(k)->x);
@@ -153,7 +167,7 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
     }
   }
 
-  RemoveOuter(s->Left().x, s->Right().x);
+  RemoveOuter(left, right);
   SortXArray();
   RemoveSameX();
   InsertRegDist(m_bEnRegDist, m_regDist, s);

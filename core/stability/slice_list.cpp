@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
@@ -42,6 +43,9 @@ CSpSuberi* SlipOf(CCase* c, CSpSuberi* slip) {
   CSpSuberi* s = slip ? slip : dynamic_cast<CSpSuberi*>(c->GetActiveShape(SHAPE_SLIP));
   return s && s->GetSize() >= 2 ? s : nullptr;
 }
+
+constexpr double kFarAway = 1e300;
+constexpr size_t kLinesPerSlice = 8;
 
 void FreeLines(CPtrArray& lines) {
   for (void* p : lines) delete static_cast<DEVY*>(p);
@@ -122,13 +126,42 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
     return 0;
   }
 
+  // The extent of each stratum polygon, to pass over those that cannot give
+  // a line to a slice: a line spans the whole slice (its ends put on the
+  // slice edges from within a millimetre) and lies above the slip at the
+  // middle. A metre of margin is far beyond any rounding of those heights.
+  struct Extent {
+    double left, right, top;
+  };
+  std::vector<Extent> extents;
+  if (polygons) {
+    extents.reserve(static_cast<size_t>(polygons->GetSize()));
+    for (CShape* poly : *polygons) {
+      Extent e{kFarAway, -kFarAway, -kFarAway};
+      for (int k = 0; poly && k < poly->GetSize(); ++k) {
+        const CDPoint* p = poly->GetAt(k);
+        e = {std::min(e.left, p->x), std::max(e.right, p->x), std::max(e.top, p->y)};
+      }
+      extents.push_back(e);
+    }
+  }
+  constexpr double kMargin = 1.0;
+
+  // The slip's height at every boundary, each taken once though two slices
+  // share it.
+  std::vector<double> bottoms;
+  bottoms.reserve(static_cast<size_t>(GetXSize()));
+  for (int i = 0; i < GetXSize(); ++i) bottoms.push_back(m_pWorkSlip->GetY(GetX(i)));
+
   CPtrArray found;
   for (int i = 0; i + 1 < GetXSize(); ++i) {
     const double xL = GetX(i), xR = GetX(i + 1);
     auto slice = std::make_unique<CSlice>();
+    // Room for the lines of a few strata, the water and the base at once.
+    slice->m_lines.vec().reserve(kLinesPerSlice);
     slice->SetLeftRightX(xL, xR);
-    double yBL = NO_VALUE, yBR = NO_VALUE;
-    slice->m_pArc = m_pWorkSlip->GetSlideBottom(xL, xR, &yBL, &yBR);
+    const double yBL = bottoms[static_cast<size_t>(i)], yBR = bottoms[static_cast<size_t>(i) + 1];
+    slice->m_pArc = m_pWorkSlip->GetSlideBottom(xL, xR, nullptr, nullptr);
     const double xm = (xL + xR) / 2;
     const double ym = m_pWorkSlip->GetY(xm);
     // Where the slip surface has no elevation there is no slice.
@@ -136,8 +169,11 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
     slice->m_strengthKind = m_pWorkSlip->GetStrengthOfPosition(xm, ym, surface);
     slice->m_strengthKindCopy = slice->m_strengthKind;
     if (polygons) {
-      for (CShape* poly : *polygons) {
+      for (int k = 0; k < polygons->GetSize(); ++k) {
+        CShape* poly = polygons->GetAt(k);
         if (!poly) continue;
+        const Extent& e = extents[static_cast<size_t>(k)];
+        if (e.left > xL + kMargin || e.right < xR - kMargin || e.top < ym - kMargin) continue;
         poly->GetDEVYArray(&found, xL, xR, ym);
         slice->AppendDEVYArray(&found);
       }

@@ -234,6 +234,52 @@ TEST(SliceLayers, VoidUnderAStratumThatEndsAboveAnother) {
   EXPECT_DOUBLE_EQ(slice->GetWeight(c.get(), -1), 216 + 144);
 }
 
+// The one-pass area and weight of a slice are exactly those of GetArea(-1)
+// and GetWeight(c, -1): over two strata on a straight base, over a void,
+// with a segment under an arc base, and with a stratum that has no unit
+// weight (no weight at all, but its area still counts).
+TEST(SliceLayers, AreaAndWeightInOnePassAreThoseApart) {
+  SettingsGuard guard;
+  Section voidUnder;
+  Soil a;
+  a.name = "A";
+  voidUnder.strata = {{{{0, 10}, {10, 10}, {10, 7}, {0, 7}}, a},
+                      {{{0, 5}, {15, 5}, {20, 0}, {30, 0}, {30, -10}, {0, -10}}, Soil()}};
+  voidUnder.slip = {{1, 10}, {6, 3}, {17, 3}};
+  Section arc;
+  arc.ground = {{0, 10}, {30, 10}};
+  arc.strata = {{{{0, 10}, {30, 10}, {30, -10}, {0, -10}}, Soil()}};
+  arc.slip = {{5, 10}, {10, 5}, {15, 10}};
+  arc.styles = {1};
+  Section weightless = arc;
+  Soil none;
+  none.gammaT = none.gammaSat = NO_VALUE;
+  weightless.strata = {{{{0, 10}, {30, 10}, {30, -10}, {0, -10}}, none}};
+  const struct {
+    const char* name;
+    Section section;
+    bool weighed;
+  } cases[] = {{"two strata", TwoStrata(), true},
+               {"void under a stratum", voidUnder, true},
+               {"arc base", arc, true},
+               {"no unit weight", weightless, false}};
+  for (const auto& x : cases) {
+    SCOPED_TRACE(x.name);
+    SlopeCase c(x.section);
+    CSliceList list;
+    ASSERT_GT(list.CreateSlice(c.get(), nullptr, nullptr, nullptr), 0);
+    for (int i = 0; i < list.GetSize(); ++i) {
+      const CSlice* s = list.GetSlicePtr(i);
+      double area = 0, weight = 0;
+      s->GetAreaAndWeight(c.get(), &area, &weight);
+      EXPECT_EQ(area, s->GetArea(-1));
+      EXPECT_EQ(weight, s->GetWeight(c.get(), -1));
+      EXPECT_GT(area, 0);
+      EXPECT_EQ(weight != NO_VALUE, x.weighed);
+    }
+  }
+}
+
 TEST(SliceLayers, SegmentBelowTheChordOfAnArcBase) {
   SettingsGuard guard;
   CUnitFilter::EnableRoundValue(0);
