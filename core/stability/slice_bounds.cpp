@@ -42,26 +42,34 @@ void CSliceList::SerializeStaticMember(CArchive& ar) {
   m_bEnRegDist = mode;
 }
 
-void CSliceList::AddX(double x) { m_xArray.Add(new double(x)); }
+void CSliceList::AddCrossX(CPtrArray& found) {
+  for (void* p : found) {
+    AddX(*static_cast<double*>(p));
+    delete static_cast<double*>(p);
+  }
+  found.RemoveAll();
+}
 
 double CSliceList::GetX(int i) const {
-  if (i < 0 || i >= m_xArray.GetSize()) return NO_VALUE;
-  return *static_cast<const double*>(m_xArray.GetAt(i));
+  if (i < 0 || i >= GetXSize()) return NO_VALUE;
+  return m_xArray[static_cast<size_t>(i)];
 }
 
-void CSliceList::InitXArray() {
-  for (void* p : m_xArray) delete static_cast<double*>(p);
-  m_xArray.RemoveAll();
-}
+void CSliceList::InitXArray() { m_xArray.clear(); }
 
-void CSliceList::SortXArray() { SortDouble(&m_xArray); }
+void CSliceList::SortXArray() {
+  // SortDouble orders the values its pointers point to, here the list's own.
+  CPtrArray values;
+  values.vec().reserve(m_xArray.size());
+  for (double& x : m_xArray) values.Add(&x);
+  SortDouble(&values);
+}
 
 void CSliceList::RemoveSameX() {
   int kept = 0;
-  for (int i = 1; i < m_xArray.GetSize();) {
+  for (int i = 1; i < GetXSize();) {
     if (GetX(i) - GetX(kept) < kSameX) {
-      delete static_cast<double*>(m_xArray.GetAt(i));
-      m_xArray.RemoveAt(i);
+      m_xArray.erase(m_xArray.begin() + i);
       continue;
     }
     kept = i++;
@@ -69,30 +77,29 @@ void CSliceList::RemoveSameX() {
 }
 
 void CSliceList::RemoveOuter(double left, double right) {
-  for (int i = m_xArray.GetSize() - 1; i >= 0; --i) {
+  for (int i = GetXSize() - 1; i >= 0; --i) {
     const double x = GetX(i);
     if (x >= left && x <= right) continue;
-    delete static_cast<double*>(m_xArray.GetAt(i));
-    m_xArray.RemoveAt(i);
+    m_xArray.erase(m_xArray.begin() + i);
   }
 }
 
 void CSliceList::InsertRegDist(int mode, double d, CSpSuberiWork* s) {
   if (mode == 0 || !(d > 0)) return;
-  CArrayT<double> added;
-  for (int i = 0; i + 1 < m_xArray.GetSize(); ++i) {
+  // The regular boundaries go after the existing ones and the whole list is
+  // sorted again.
+  const int existing = GetXSize();
+  for (int i = 0; i + 1 < existing; ++i) {
     const double a = GetX(i), b = GetX(i + 1);
     if (mode == 1 && s && !s->GetArc((a + b) / 2)) continue;
     if (!(d < b - a) || (b - a) / d > kMaxRegularPerGap) continue;
     for (int k = 1;; ++k) {
       const double x = a + k * d;
       if (!(x < b - kSameX)) break;
-      added.Add(x);
+      AddX(x);
     }
   }
-  if (added.IsEmpty()) return;
-  for (double x : added) AddX(x);
-  SortXArray();
+  if (GetXSize() > existing) SortXArray();
 }
 
 int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSuberi* slip) {
@@ -131,6 +138,9 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
     return y != NO_VALUE && y <= p->y;
   };
 
+  // The crossings of one pair of lines, handed over as the shapes give them.
+  CPtrArray found;
+
   // Stratum vertices over the slip, the crossings of the slip with the
   // stratum edges and of the water line with them above the slip.
   if (polygons) {
@@ -140,8 +150,10 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
         if (within(poly->GetAt(k)) && underSlip(poly->GetAt(k))) AddX(poly->GetAt(k)->x);
       for (int k = 0; k + 1 < poly->GetSize(); ++k) {
         if (edgeBeside(poly->GetAt(k), poly->GetAt(k + 1))) continue;
-        s->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &m_xArray, nullptr, nullptr);
-        if (waterLine) waterLine->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &m_xArray, nullptr, s);
+        s->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr, nullptr);
+        AddCrossX(found);
+        if (waterLine) waterLine->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr, s);
+        AddCrossX(found);
       }
     }
   }
@@ -151,7 +163,8 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
       if (within(waterLine->GetAt(k)) && underSlip(waterLine->GetAt(k))) AddX(waterLine->GetAt(k)->x);
     for (int k = 0; k + 1 < waterLine->GetSize(); ++k) {
       if (edgeBeside(waterLine->GetAt(k), waterLine->GetAt(k + 1))) continue;
-      s->GetCrossX(waterLine->GetAt(k), waterLine->GetAt(k + 1), &m_xArray, nullptr, nullptr);
+      s->GetCrossX(waterLine->GetAt(k), waterLine->GetAt(k + 1), &found, nullptr, nullptr);
+      AddCrossX(found);
     }
   }
   // The vertices of the slip surface and of the working slip.

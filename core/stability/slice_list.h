@@ -8,6 +8,8 @@
 // slice_groups.cpp (groups of slices), slice_list_draw.cpp (drawing).
 #pragma once
 
+#include <vector>
+
 #include "core/stability/result_slice.h"
 #include "core/stability/slice.h"
 #include "platform/core/arrays.h"
@@ -49,7 +51,7 @@ class CSliceList {
   void RemoveOuter(double left, double right);
   void InsertRegDist(int mode, double d, CSpSuberiWork* s);
   void InitXArray();
-  int GetXSize() const { return m_xArray.GetSize(); }
+  int GetXSize() const { return static_cast<int>(m_xArray.size()); }
   // Boundary i; NO_VALUE outside the list.
   double GetX(int i) const;
   // The working slip corrected against the ground into out; false when that
@@ -152,12 +154,14 @@ class CSliceList {
 
  private:
   void ClearSlices();
-  void AddX(double x);
+  void AddX(double x) { m_xArray.push_back(x); }
+  // Appends the crossings that a shape put into found (new doubles) and
+  // empties it.
   void AddCrossX(CPtrArray& found);
 
   // ---- Members (declaration order) ----
   bool m_rightUpper = false;
-  CPtrArray m_xArray;  // owned doubles, only while slices are built
+  std::vector<double> m_xArray;  // only while slices are built; its room is kept
   CTypedPtrArray<CPtrArray, CSlice*> m_slices;
   bool m_ownsSlices = true;
   CCase* m_pCase = nullptr;          // borrowed
