@@ -117,6 +117,20 @@ CSpSuberi::CSpSuberi() {
 
 CSpSuberi::~CSpSuberi() = default;
 
+void CSpSuberi::Renew() {
+  DeleteAll();
+  m_ownsPoints = 1;
+  m_joinCount = 0;
+  m_innerPoint = CDPoint();
+  m_name = "すべり面";
+  for (CUIntArray* list : {&m_styles, &m_strengths}) {
+    list->SetSize(0);
+    list->SetSize(kInitialListSize);
+  }
+  m_circleX = m_circleY = m_circleR = NO_VALUE;
+  m_lineInfo.Init();
+}
+
 CShape* CSpSuberi::Copy() { return CopySuberi(); }
 
 CSpSuberi* CSpSuberi::CopySuberi() {

@@ -81,6 +81,11 @@ class CSpSuberi : public CShape {
   void DeleteInvalidPoint(bool all) override;
   CShape* Copy() override;
 
+  // Back to the state of a new slip surface (no vertices, the default name,
+  // kInitialListSize zero entries in each per-vertex list, no circle, an
+  // empty line record), keeping the room its lists already have.
+  void Renew();
+
   // ---- Copy ----
   CSpSuberi* CopySuberi();
   void CopySuberi(CSpSuberi* src);

@@ -564,6 +564,17 @@ int CSpSuberiWork::GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* count
 
 CSpSuberi* CSpSuberiWork::TransSpSlide(UINT strength) {
   auto slip = std::make_unique<CSpSuberi>();
+  FillSpSlide(strength, slip.get());
+  return slip.release();
+}
+
+void CSpSuberiWork::TransSpSlideInto(UINT strength, CSpSuberi* slip) {
+  if (!slip) return;
+  slip->Renew();
+  FillSpSlide(strength, slip);
+}
+
+void CSpSuberiWork::FillSpSlide(UINT strength, CSpSuberi* slip) {
   for (int i = 0; i < GetSize(); ++i) {
     auto v = std::make_unique<CDPoint>(GetAt(i));
     int at = slip->Add(v.get());
@@ -595,7 +606,6 @@ CSpSuberi* CSpSuberiWork::TransSpSlide(UINT strength) {
   }
   if (const CArc* arc = GetFirstArc()) slip->SetOR(arc->m_center.x, arc->m_center.y, arc->m_radius);
   slip->m_lineInfo = m_lineInfo;
-  return slip.release();
 }
 
 void CSpSuberiWork::Reverse() {

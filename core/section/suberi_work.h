@@ -126,6 +126,8 @@ class CSpSuberiWork : public CShape {
   // arc through its middle point. strength 0xFFFFFFFF keeps the segment
   // strengths; any other value gives every segment its low 16 bits as type.
   CSpSuberi* TransSpSlide(UINT strength);
+  // The same into an existing slip surface, which is renewed first.
+  void TransSpSlideInto(UINT strength, CSpSuberi* slip);
   // Reverses the vertex order; every arc stays with the segment it covers.
   void Reverse() override;
   void LeftToRight() override;
@@ -170,4 +172,6 @@ class CSpSuberiWork : public CShape {
   // Strength type of entry i; 0 beyond the list.
   int TypeAt(int i) const { return GetStrengthType(i); }
   void DeleteArcs();
+  // Fills a renewed or new slip surface for TransSpSlide.
+  void FillSpSlide(UINT strength, CSpSuberi* slip);
 };

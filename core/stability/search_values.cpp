@@ -32,7 +32,12 @@ SearchValues::SearchValues(CCase* c, CRepEngine* engine, CCalcDriver* driver, CH
 }
 
 CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth) {
-  m_pCase->SetSuberiRep(piece->TransSpSlide(0xFFFFFFFFu));
+  if (m_pTrialSlip && m_pCase->GetSuberiRep() == m_pTrialSlip) {
+    piece->TransSpSlideInto(0xFFFFFFFFu, m_pTrialSlip);
+  } else {
+    m_pTrialSlip = piece->TransSpSlide(0xFFFFFFFFu);
+    m_pCase->SetSuberiRep(m_pTrialSlip);
+  }
   if (m_list.CreateSlice(m_pCase, nullptr, nullptr, nullptr) == 0) return nullptr;
   if (!m_pEngine->CheckNotStratum2(&m_list)) return nullptr;
   m_pCase->SetCurABC(6);

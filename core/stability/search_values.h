@@ -11,6 +11,7 @@ class CCase;
 class CHokyoPattern;
 class CRepEngine;
 class CRepPoint;
+class CSpSuberi;
 class CSpSuberiWork;
 
 class SearchValues {
@@ -42,4 +43,7 @@ class SearchValues {
   int m_nPointKind;
   int m_nStage;
   CSliceList m_list;
+  // The case's working slip that Compute put there last; filled anew for the
+  // next piece while the case still holds it.
+  CSpSuberi* m_pTrialSlip = nullptr;
 };

@@ -730,6 +730,37 @@ TEST(SpSuberiWorkConvert, ArcsBecomeThreePointArcs) {
   EXPECT_EQ(straight->GetStrengthType(2), 3);
 }
 
+// Filling a surface that held another one leaves nothing of the old one:
+// the result is what a new surface gets, list sizes included.
+TEST(SpSuberiWorkConvert, FillingAnExistingSurfaceMatchesANewOne) {
+  auto arc = Circle();
+  arc->m_lineInfo.m_angle1 = 30;
+  auto straight = Cut();
+  for (CSpSuberiWork* from : {arc.get(), straight.get()}) {
+    std::unique_ptr<CSpSuberi> fresh(from->TransSpSlide(0xFFFFFFFFu));
+    // The old content: the arc surface, marks past its end, another name.
+    std::unique_ptr<CSpSuberi> reused(arc->TransSpSlide(0xFFFFFFFFu));
+    reused->SetStyle(1200, 4);
+    reused->SetStrengthIndex(3, 7);
+    reused->SetName("old");
+    from->TransSpSlideInto(0xFFFFFFFFu, reused.get());
+    ASSERT_EQ(reused->GetSize(), fresh->GetSize());
+    for (int i = 0; i < fresh->GetSize(); ++i) {
+      EXPECT_EQ(reused->GetAt(i)->x, fresh->GetAt(i)->x) << i;
+      EXPECT_EQ(reused->GetAt(i)->y, fresh->GetAt(i)->y) << i;
+    }
+    EXPECT_EQ(reused->GetStyleSize(), CSpSuberi::kInitialListSize);
+    EXPECT_EQ(reused->m_styles.vec(), fresh->m_styles.vec());
+    EXPECT_EQ(reused->m_strengths.vec(), fresh->m_strengths.vec());
+    EXPECT_STREQ(reused->GetName(), fresh->GetName());
+    double r1 = 0, r2 = 0, x = 0, y = 0;
+    reused->GetOR(&x, &y, &r1);
+    fresh->GetOR(&x, &y, &r2);
+    EXPECT_EQ(r1, r2);
+    EXPECT_EQ(reused->m_lineInfo.m_angle1, fresh->m_lineInfo.m_angle1);
+  }
+}
+
 // ---- Drawing ----
 
 TEST(SpSuberiWorkDraw, LinesAndArcsWithThePenUpAfterEachArc) {
