@@ -200,27 +200,24 @@ double NormalizeAngle(double angle) {
   return angle;
 }
 
+void SortDouble(std::vector<double>& values) {
+  if (std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) {
+    // NaN orders with nothing: keep the exchange order, which leaves it alone.
+    const size_t n = values.size();
+    for (size_t i = 0; i + 1 < n; i++)
+      for (size_t j = i + 1; j < n; j++)
+        if (values[j] < values[i]) std::swap(values[i], values[j]);
+  } else {
+    std::sort(values.begin(), values.end());
+  }
+}
+
 void SortDouble(CPtrArray* list) {
   if (list == nullptr) return;
   const int n = list->GetSize();
   if (n < 2) return;
   std::vector<double> values(static_cast<size_t>(n));
-  bool hasNaN = false;
-  for (int i = 0; i < n; i++) {
-    values[static_cast<size_t>(i)] = *static_cast<double*>(list->GetAt(i));
-    if (std::isnan(values[static_cast<size_t>(i)])) hasNaN = true;
-  }
-  if (hasNaN) {
-    // NaN orders with nothing: keep the exchange order, which leaves it alone.
-    for (int i = 0; i < n - 1; i++) {
-      for (int j = i + 1; j < n; j++) {
-        double& vi = values[static_cast<size_t>(i)];
-        double& vj = values[static_cast<size_t>(j)];
-        if (vj < vi) std::swap(vi, vj);
-      }
-    }
-  } else {
-    std::sort(values.begin(), values.end());
-  }
+  for (int i = 0; i < n; i++) values[static_cast<size_t>(i)] = *static_cast<double*>(list->GetAt(i));
+  SortDouble(values);
   for (int i = 0; i < n; i++) *static_cast<double*>(list->GetAt(i)) = values[static_cast<size_t>(i)];
 }

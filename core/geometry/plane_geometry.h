@@ -2,6 +2,8 @@
 // members. Angles in radians, counterclockwise from +x, y upwards.
 #pragma once
 
+#include <vector>
+
 #include "core/geometry/dpoint.h"
 
 class CPtrArray;
@@ -30,3 +32,5 @@ CDPoint GetUnitVector(double angle);
 double NormalizeAngle(double angle);
 // Sorts the doubles the elements point to, ascending; the pointers stay in place.
 void SortDouble(CPtrArray* list);
+// The same order for a list of values.
+void SortDouble(std::vector<double>& values);

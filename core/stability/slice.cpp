@@ -252,13 +252,9 @@ double CSlice::GetWeight(CCase* c, int i) const {
   const int n = GetDEVYsize();
   if (i >= n) return 0;
   if (i < 0) {
-    double sum = 0;
-    for (int k = 0; k < n; ++k) {
-      const double w = GetWeight(c, k);
-      if (w == NO_VALUE) return NO_VALUE;
-      sum += w;
-    }
-    return CUnitFilter::RoundUnit(sum, kWeight);
+    double weight = NO_VALUE;
+    GetAreaAndWeight(c, nullptr, &weight);
+    return weight;
   }
   if (i == n - 1 && !m_pArc) return 0;
   return LayerWeight(c, i, GetArea(i));
@@ -280,12 +276,10 @@ void CSlice::GetAreaAndWeight(CCase* c, double* area, double* weight) const {
     const double a = GetArea(k);
     areaSum += a;
     if (!weighed) continue;
+    // The segment below a straight base weighs nothing.
     const double w = k == n - 1 && !m_pArc ? 0 : LayerWeight(c, k, a);
-    if (w == NO_VALUE) {
-      weighed = false;
-      continue;
-    }
-    weightSum += w;
+    weighed = w != NO_VALUE;
+    weightSum += weighed ? w : 0;
   }
   if (area) *area = areaSum;
   if (weight) *weight = weighed ? CUnitFilter::RoundUnit(weightSum, kWeight) : NO_VALUE;

@@ -57,31 +57,18 @@ double CSliceList::GetX(int i) const {
 
 void CSliceList::InitXArray() { m_xArray.clear(); }
 
-void CSliceList::SortXArray() {
-  // SortDouble orders the values its pointers point to, here the list's own.
-  CPtrArray values;
-  values.vec().reserve(m_xArray.size());
-  for (double& x : m_xArray) values.Add(&x);
-  SortDouble(&values);
-}
+void CSliceList::SortXArray() { SortDouble(m_xArray); }
 
 void CSliceList::RemoveSameX() {
-  int kept = 0;
-  for (int i = 1; i < GetXSize();) {
-    if (GetX(i) - GetX(kept) < kSameX) {
-      m_xArray.erase(m_xArray.begin() + i);
-      continue;
-    }
-    kept = i++;
-  }
+  // Each boundary closer than kSameX to the last one kept goes.
+  size_t kept = 0;
+  for (size_t i = 1; i < m_xArray.size(); ++i)
+    if (!(m_xArray[i] - m_xArray[kept] < kSameX)) m_xArray[++kept] = m_xArray[i];
+  if (!m_xArray.empty()) m_xArray.resize(kept + 1);
 }
 
 void CSliceList::RemoveOuter(double left, double right) {
-  for (int i = GetXSize() - 1; i >= 0; --i) {
-    const double x = GetX(i);
-    if (x >= left && x <= right) continue;
-    m_xArray.erase(m_xArray.begin() + i);
-  }
+  std::erase_if(m_xArray, [left, right](double x) { return !(x >= left && x <= right); });
 }
 
 void CSliceList::InsertRegDist(int mode, double d, CSpSuberiWork* s) {
