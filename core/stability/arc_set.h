@@ -4,6 +4,8 @@
 // rule and the list of child searches of one run.
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "core/geometry/dpoint.h"
@@ -204,6 +206,10 @@ class CArcSetRadius : public CArcSet {
   // Before a run: the contour direction, the engine's results dropped, the
   // case's working slip cleared, the key's seismic switch from the case.
   void PrepareRun();
+  // Gives a run's new mesh a node for every centre and the key, and makes it
+  // this set's result from the start, so that a cancelled run keeps what it
+  // found.
+  CRepMesh* AdoptRunMesh(std::unique_ptr<CRepMesh> mesh);
   // Whether a slip piece stays inside the strata and the level limits.
   bool IsAreaInArc(CSpSuberiWork* piece, CDPoint bottom, CDPoint left, CDPoint right, CDPoint centre);
 

@@ -323,6 +323,13 @@ CRepMesh* CArcSetRadius::CalcRepeat(ViewInf* view, int pointKind) {
   return m_pResultMesh;
 }
 
+CRepMesh* CArcSetRadius::AdoptRunMesh(std::unique_ptr<CRepMesh> mesh) {
+  CreateResultPoint(mesh.get());
+  mesh->SetKey(m_pRepKey);
+  m_pResultMesh = mesh.release();
+  return m_pResultMesh;
+}
+
 CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool contour) {
   auto mesh = std::make_unique<CRepMesh>();
   mesh->SetRepType(pointKind);
@@ -341,11 +348,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
   trial.SetStrengthType(1, strength);
 
   RunSetup run(c);
-  CreateResultPoint(mesh.get());
-  mesh->SetKey(m_pRepKey);
-  const int nx = mesh->GetSizeX(), ny = mesh->GetSizeY();
-  CRepMesh* result = mesh.release();
-  m_pResultMesh = result;
+  CRepMesh* result = AdoptRunMesh(std::move(mesh));
+  const int nx = result->GetSizeX(), ny = result->GetSizeY();
   RunProgress progress(nx * ny);
   {
     StratumFlags flags(m_pRepEngine);
@@ -439,11 +443,8 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
   }
   CCase* c = m_pCase;
   RunSetup run(c);
-  CreateResultPoint(mesh.get());
-  mesh->SetKey(m_pRepKey);
-  const int nx = mesh->GetSizeX(), ny = mesh->GetSizeY();
-  CRepMesh* result = mesh.release();
-  m_pResultMesh = result;
+  CRepMesh* result = AdoptRunMesh(std::move(mesh));
+  const int nx = result->GetSizeX(), ny = result->GetSizeY();
   RunProgress progress(nx * ny);
   {
     StratumFlags flags(m_pRepEngine);
