@@ -82,6 +82,8 @@ TEST(GaisanBaseArchive, CurrentLayoutByHand) {
   const std::string header = H({"30EC0100", kD0, "FFFFFFFF", "00 00 00 00 00 00", kNV, kNV, kNV});
   const std::string bytes = header + Ints(0, 1) + Ints(1, 1) + Ints(0, 167) + Ints(1, 1) + Ints(0, 49) + Ints(1, 1);
   EXPECT_EQ(ToHex(StoreV(b, 1209)), ToHex(bytes));
+  // Storing writes the current layout whatever the version.
+  EXPECT_EQ(StoreV(b, 299), bytes);
   CGaisanBase back;
   LoadV(back, bytes, 1209);
   EXPECT_EQ(StoreV(back, 1209), bytes);

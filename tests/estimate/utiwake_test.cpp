@@ -180,6 +180,8 @@ TEST(UtiwakeArchive, CurrentHeaderLayoutByHand) {
   CUtiwake t = FilledHeader();
   t.AddData("rows are not stored", "", "", "m", 1.0, 1, 1, "", "");
   EXPECT_EQ(ToHex(StoreV(t, 1209)), ToHex(kHeader));
+  // Storing writes every field whatever the version.
+  EXPECT_EQ(StoreV(t, 419), kHeader);
   CUtiwake back;
   LoadV(back, kHeader, 1209);
   EXPECT_EQ(StoreV(back, 1209), kHeader);
