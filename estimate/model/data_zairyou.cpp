@@ -1,5 +1,6 @@
 #include "estimate/model/data_zairyou.h"
 
+#include "estimate/model/data_parts.h"
 #include "estimate/model/tanka_version.h"
 #include "platform/core/archive.h"
 
@@ -16,6 +17,12 @@ void CDataZairyou::SetData(const CString& name, const CString& spec, const CStri
   Tanka = price;
   Suuti = value;
   Bikou = remarks;
+}
+
+CDataZairyou& CDataZairyou::operator=(const CDataParts& part) {
+  if (part.Tekiyou == 0) return *this;
+  SetData(part.Meisyou, part.Kikaku, part.Tani, part.Tanka, Suuti, part.Bikou);
+  return *this;
 }
 
 void CDataZairyou::Empty() { SetData("", "", "", -1, talcost::NO_VALUE, ""); }

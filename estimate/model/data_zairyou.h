@@ -9,6 +9,7 @@
 #include "platform/core/cstring.h"
 
 class CArchive;
+class CDataParts;
 
 class CDataZairyou {
  public:
@@ -30,6 +31,11 @@ class CDataZairyou {
 
   void SetData(const CString& name, const CString& spec, const CString& unit, int price, double value,
                const CString& remarks);
+  // A special part in this place: a part whose apply flag is 0 leaves the
+  // record as it is; an applied part gives its name, specification, unit,
+  // price and remarks (an empty name empties the place) and the real value
+  // stays.
+  CDataZairyou& operator=(const CDataParts& part);
   // Back to the empty record: empty texts, price -1, no value.
   void Empty();
 

@@ -85,6 +85,8 @@ class CJoukenSekou : public CObject {
   // The per-10-m total of a class rounded to 0.001; NO_VALUE when unset.
   double GetTotalLB10(int kind) const;
   int GetHanDansuu() const { return AryNorimen.GetSize(); }
+  // ΣLB per 10 m as the pattern supplied it.
+  double GetSigmaLB10() const { return SigmaLB10; }
   // Sum of the scaffold areas; NO_VALUE without scaffold rows.
   double GetTotalAsibaArea() const;
 
@@ -93,9 +95,10 @@ class CJoukenSekou : public CObject {
   // whole layout was read; a short or corrupt stream throws CArchiveException.
   // Returns 1.
   int Serialize(CArchive& ar, int version);
+  // Exchanges the whole contents with other; allocates nothing.
+  void Swap(CJoukenSekou& other);
 
  private:
-  void Swap(CJoukenSekou& other);
   void DeleteRows();
   void LoadCurrent(CArchive& ar, int version);
   // Reader of the layouts before 727.
