@@ -111,6 +111,8 @@ class CHanDBNiji {
   // The rows of the file: stored in the current layout, loaded by version.
   void SerializeRows(CArchive& ar, int version);
   void LoadRows(CArchive& ar, int version);
+  void ReadDenToHdn(CArchive& ar, int version);
+  void ReadNnfSvl(CArchive& ar, int version);
   // Files of versions 730-999, and below 730 (handed on to Serialize7).
   int Serialize10(CArchive& ar, int version);
   int Serialize7(CArchive& ar, int version);

@@ -21,6 +21,20 @@ void Drop(CArchive& ar, int count, int version) {
 
 }  // namespace
 
+// Products 11-14 (田 panel, RS, EP, HD net), read whole by every file that reaches them.
+void CHanDBNiji::ReadDenToHdn(CArchive& ar, int v) {
+  Read(ar, m_dataDenPanel, 3, v);
+  Read(ar, m_dataRsPanel, 1, v);
+  Read(ar, m_dataEpBan, 2, v);
+  Read(ar, m_dataHdn, 2, v);
+}
+
+// Products 17 and 18 (non-frame, SERAC), likewise.
+void CHanDBNiji::ReadNnfSvl(CArchive& ar, int v) {
+  Read(ar, m_dataNnf, 1, v);
+  Read(ar, m_dataSvl, 2, v);
+}
+
 // Versions 1000-1209.
 void CHanDBNiji::LoadRows(CArchive& ar, int v) {
   Read(ar, m_dataKitFrame, 6, v);
@@ -48,10 +62,7 @@ void CHanDBNiji::LoadRows(CArchive& ar, int v) {
     Drop(ar, 1, v);
     InitCrossBridge();
   }
-  Read(ar, m_dataDenPanel, 3, v);
-  Read(ar, m_dataRsPanel, 1, v);
-  Read(ar, m_dataEpBan, 2, v);
-  Read(ar, m_dataHdn, 2, v);
+  ReadDenToHdn(ar, v);
   Read(ar, m_dataPsn, v >= 1207 ? 29 : 27, v);
   if (v >= 1005) {
     Read(ar, m_dataUtn, 12, v);
@@ -59,8 +70,7 @@ void CHanDBNiji::LoadRows(CArchive& ar, int v) {
     Drop(ar, 16, v);
     InitUtn();
   }
-  Read(ar, m_dataNnf, 1, v);
-  Read(ar, m_dataSvl, 2, v);
+  ReadNnfSvl(ar, v);
   Read(ar, m_dataPwn, 1, v);
   Read(ar, m_dataGtf, 1, v);
   Read(ar, m_dataNinjaPanel, 2, v);
@@ -94,16 +104,12 @@ int CHanDBNiji::Serialize10(CArchive& ar, int v) {
   Read(ar, m_dataKmn, 3, v);
   Drop(ar, 1, v);
   InitCrossBridge();
-  Read(ar, m_dataDenPanel, 3, v);
-  Read(ar, m_dataRsPanel, 1, v);
-  Read(ar, m_dataEpBan, 2, v);
-  Read(ar, m_dataHdn, 2, v);
+  ReadDenToHdn(ar, v);
   Drop(ar, v >= 758 ? 27 : 24, v);
   InitPsn();
   Drop(ar, 16, v);
   InitUtn();
-  Read(ar, m_dataNnf, 1, v);
-  Read(ar, m_dataSvl, 2, v);
+  ReadNnfSvl(ar, v);
   if (v >= 760) Read(ar, m_dataPwn, 1, v);
   if (v >= 910) Read(ar, m_dataGtf, 1, v);
   if (v >= 916) {
@@ -147,13 +153,9 @@ int CHanDBNiji::Serialize7(CArchive& ar, int v) {
   }
   Drop(ar, 1, v);
   InitCrossBridge();
-  Read(ar, m_dataDenPanel, 3, v);
-  Read(ar, m_dataRsPanel, 1, v);
-  Read(ar, m_dataEpBan, 2, v);
-  Read(ar, m_dataHdn, 2, v);
+  ReadDenToHdn(ar, v);
   Read(ar, m_dataPsn, 24, v);
   Read(ar, m_dataUtn, 12, v);
-  Read(ar, m_dataNnf, 1, v);
-  Read(ar, m_dataSvl, 2, v);
+  ReadNnfSvl(ar, v);
   return 1;
 }
