@@ -336,7 +336,7 @@ TEST(HanDBWakuTest, BadFilesChangeNothing) {
       {"empty file", "", true, true},
       {"ends in the RT tables", good.substr(0, good.size() - 100), true, false},
       {"ends after the header", good.substr(0, 55), true, false},
-      {"huge note", Header(906).Then(HugeString()).str(), false, false},
+      {"huge note", Header(906).RepeatD(6, 1.0).Then(HugeString()).RepeatD(50, 1.0).str(), false, false},
       {"ends in the bearing rows", block.substr(0, block.size() - 600), false, false},
       {"garbage", std::string(5000, '\x7F'), true, true},
   };
