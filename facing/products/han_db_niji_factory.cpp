@@ -13,7 +13,7 @@ constexpr double N = NO_VALUE;
 
 // One factory row by field; what a row does not name keeps the row default,
 // except the shape code and the integer parameter, which default to 0.
-struct Spec {
+struct FactoryRow {
   const char* kikaku = "";
   int keijou = 0;
   double tate = N, yoko = N, atusa = N;
@@ -28,10 +28,10 @@ struct Spec {
 // Writes rows in index order; every applies the family's common values
 // (its "every row" values) to each row before it is set.
 template <int Rows>
-void Fill(CDataNiji (&family)[Rows], int productNo, const char* hanName, std::initializer_list<Spec> rows,
-          const std::function<void(Spec&)>& every = nullptr) {
+void Fill(CDataNiji (&family)[Rows], int productNo, const char* hanName, std::initializer_list<FactoryRow> rows,
+          const std::function<void(FactoryRow&)>& every = nullptr) {
   int i = 0;
-  for (Spec s : rows) {
+  for (FactoryRow s : rows) {
     if (i >= Rows) break;
     if (every) every(s);
     family[i++].SetData(productNo, hanName, s.kikaku, s.keijou, s.tate, s.yoko, s.atusa, s.intPrm, s.a, s.ta0,
@@ -64,7 +64,7 @@ void CHanDBNiji::InitKtbOctFrame() {
         {.kikaku = "OF 1300-220", .tate = 1300, .yoko = 1300, .a = 1.4, .ta0 = 220, .w = 119.6, .cost2 = 143500},
         {.kikaku = "OF 1300-354", .tate = 1300, .yoko = 1300, .a = 1.4, .ta0 = 354, .w = 134.8, .cost2 = 160000},
         {.kikaku = "OF 1300-470", .tate = 1300, .yoko = 1300, .a = 1.4, .ta0 = 470, .w = 176.5, .cost2 = 176500}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.atusa = 160;
          s.sekou1 = 20;
          s.cost1 = 5600;
@@ -76,7 +76,7 @@ void CHanDBNiji::InitGreenPanel() {
        {{.kikaku = "レギュラーサイズ", .tate = 967, .yoko = 967, .a = 0.935, .w = 17.5, .sekou1 = 50, .cost1 = 2410, .cost2 = 28000},
         {.kikaku = "ミドルサイズ", .tate = 647, .yoko = 647, .a = 0.418, .w = 7.8, .sekou1 = 50, .cost1 = 2410, .cost2 = 22000},
         {.kikaku = "ハーフサイズ", .tate = 407, .yoko = 407, .a = 0.165, .w = 3.1, .sekou1 = 75, .cost1 = 1610, .cost2 = 13000}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.atusa = 40;
          s.ta0 = 123;
        });
@@ -100,7 +100,7 @@ void CHanDBNiji::InitMiniFitFrame() {
        {{.kikaku = "FIT-M3", .tate = 1064, .yoko = 1228, .a = 0.45, .ta0 = 100, .w = 25, .sekou1 = 27, .cost1 = 6900, .cost2 = 34600},
         {.kikaku = "FIT-M4", .tate = 1380, .yoko = 1380, .a = 0.63, .ta0 = 150, .w = 34, .sekou1 = 26, .cost1 = 8400, .cost2 = 37000},
         {.kikaku = "FIT-MG", .tate = 1380, .yoko = 1380, .a = 0.35, .ta0 = 75, .w = 32, .sekou1 = 21, .cost1 = 5700, .cost2 = 36000}},
-       [](Spec& s) { s.atusa = 178; });
+       [](FactoryRow& s) { s.atusa = 178; });
 }
 
 void CHanDBNiji::InitYsRockbolt() {
@@ -109,7 +109,7 @@ void CHanDBNiji::InitYsRockbolt() {
         {.kikaku = "支圧装置800×200 D-13", .atusa = 200, .ta0 = 139, .w = 20},
         {.kikaku = "支圧装置800×300 D-10", .atusa = 300, .ta0 = 158, .w = 18},
         {.kikaku = "支圧装置800×300 D-13", .atusa = 300, .ta0 = 201, .w = 20}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.tate = 800;
          s.yoko = 800;
          s.a = 0.64;
@@ -140,7 +140,7 @@ void CHanDBNiji::InitLlh() {
         {.kikaku = "L14D-D22", .tate = 300, .yoko = 1600, .intPrm = 1, .a = 0.48, .ta0 = 54.2, .phi = 1.4, .tekkin = "D22", .sekou1 = 29, .cost2 = 60360},
         {.kikaku = "L15C-D19", .tate = 300, .yoko = 1700, .intPrm = 1, .a = 0.51, .ta0 = 40.1, .phi = 1.5, .tekkin = "D19", .sekou1 = 27, .cost2 = 60940},
         {.kikaku = "L15D-D22", .tate = 300, .yoko = 1700, .intPrm = 1, .a = 0.51, .ta0 = 54.2, .phi = 1.5, .tekkin = "D22", .sekou1 = 27, .cost2 = 62600}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.keijou = 1;
          s.atusa = 300;
          s.cost1 = INT_MIN;
@@ -152,7 +152,7 @@ void CHanDBNiji::InitKmn() {
        {{.kikaku = "CMPL-200", .tate = 200, .yoko = 200, .intPrm = 2, .a = 0.034, .ta0 = 30, .w = 2.9, .cost2 = 9100},
         {.kikaku = "CMPL-400", .tate = 180, .yoko = 400, .intPrm = 4, .a = 0.055, .ta0 = 75, .w = 6, .cost2 = 11900},
         {.kikaku = "CMPL-550", .tate = 180, .yoko = 550, .intPrm = 6, .a = 0.066, .ta0 = 50, .w = 6.9, .cost2 = 13600}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.keijou = 2;
          s.atusa = 0;
          s.sekou1 = 77;
@@ -171,7 +171,7 @@ void CHanDBNiji::InitDenPanel() {
        {{.kikaku = "DP-R1000", .tate = 1000, .yoko = 1000, .atusa = 40, .a = 1, .w = 27, .sekou1 = 50, .cost1 = 2680, .cost2 = 25000},
         {.kikaku = "DP-M650", .tate = 650, .yoko = 650, .atusa = 43, .a = 0.42, .w = 13, .sekou1 = 50, .cost1 = 2680, .cost2 = 20000},
         {.kikaku = "DP-Q500", .tate = 500, .yoko = 500, .atusa = 43, .a = 0.25, .w = 7.5, .sekou1 = 75, .cost1 = 1780, .cost2 = 12000}},
-       [](Spec& s) { s.ta0 = 130; });
+       [](FactoryRow& s) { s.ta0 = 130; });
 }
 
 void CHanDBNiji::InitRsPanel() {
@@ -189,7 +189,7 @@ void CHanDBNiji::InitHdn() {
   Fill(m_dataHdn, 14, "HDネット工法",
        {{.kikaku = "HDP-50", .tate = 260, .yoko = 260, .intPrm = 4, .a = 0.064, .ta0 = 50, .w = 7.1, .sekou2 = 44, .cost2 = 12430},
         {.kikaku = "HDP-75", .tate = 340, .yoko = 390, .intPrm = 8, .a = 0.122, .ta0 = 75, .w = 14, .sekou2 = 33, .cost2 = 18520}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.keijou = 3;
          s.atusa = 0;
          s.sekou1 = 67;
@@ -258,7 +258,7 @@ void CHanDBNiji::InitSvl() {
   Fill(m_dataSvl, 18, "SERAC工法",
        {{.kikaku = "Sタイプ(1穴)", .intPrm = 1800, .ta0 = 36.4, .ta1 = 54.6},
         {.kikaku = "Dタイプ(2穴)", .intPrm = 900, .ta0 = 72.8, .ta1 = 109.1}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.keijou = 7;
          s.tate = 1200;
          s.yoko = 1800;
@@ -289,7 +289,7 @@ void CHanDBNiji::InitChronoPanel() {
        {{.kikaku = "KP20", .atusa = 35, .ta0 = 20, .w = 6.2, .sekou1 = 120, .cost1 = 1000, .cost2 = 8400},
         {.kikaku = "KP50", .atusa = 70, .ta0 = 50, .w = 12.6, .sekou1 = 60, .cost1 = 2010, .cost2 = 17000},
         {.kikaku = "KP80", .atusa = 105, .ta0 = 80, .w = 19.1, .sekou1 = 45, .cost1 = 2680, .cost2 = 22000}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.tate = 745;
          s.yoko = 745;
          s.a = 0.4;
@@ -306,7 +306,7 @@ void CHanDBNiji::InitEsn() {
         {.kikaku = "1.5×1.5-□400", .tate = 1500, .yoko = 1500, .intPrm = 400, .a = 0.224, .ta0 = 77.3, .cost3 = 26650},
         {.kikaku = "1.5×2.0-□400", .tate = 1500, .yoko = 2000, .intPrm = 400, .a = 0.254, .ta0 = 77.3, .cost3 = 26650},
         {.kikaku = "2.0×2.0-□400", .tate = 2000, .yoko = 2000, .intPrm = 400, .a = 0.294, .ta0 = 103, .cost3 = 26650}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.keijou = 10;
          s.atusa = 0;
          s.w = 0;
@@ -342,14 +342,14 @@ void CHanDBNiji::InitFfu() {
         {.kikaku = "600S-1", .tate = 590, .yoko = 590, .a = 0.348, .ta0 = 120, .w = 15, .sekou1 = 45, .cost1 = 2020, .cost2 = 28600},
         {.kikaku = "750S-1", .tate = 740, .yoko = 740, .a = 0.548, .ta0 = 80, .w = 24, .sekou1 = 35, .cost1 = 2600, .cost2 = 41800},
         {.kikaku = "900S-1", .tate = 890, .yoko = 890, .a = 0.792, .ta0 = 60, .w = 35, .sekou1 = 35, .cost1 = 2600, .cost2 = 59400}},
-       [](Spec& s) { s.atusa = 60; });
+       [](FactoryRow& s) { s.atusa = 60; });
 }
 
 void CHanDBNiji::InitHal() {
   Fill(m_dataHal, 29, "HALUパネル工法",
        {{.kikaku = "標準タイプ", .yoko = 1800, .a = 2.16, .w = 773, .cost2 = 66524, .cost3 = 24280, .cost4 = 28895},
         {.kikaku = "ハーフタイプ", .yoko = 900, .a = 1.08, .w = 382, .cost2 = 42136, .cost3 = -1, .cost4 = -1}},
-       [](Spec& s) {
+       [](FactoryRow& s) {
          s.keijou = 13;
          s.tate = 1200;
          s.atusa = 150;
