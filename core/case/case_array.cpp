@@ -4,9 +4,9 @@
 
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
+#include "facing/products/han_file.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -105,7 +105,7 @@ void CCaseArray::SetHanFile(CCase* c, CHanFile* file) {
     c->SetHanDB(nullptr, nullptr, nullptr, nullptr, nullptr);
     return;
   }
-  NotBuiltYet("のり面工のデータベース");
+  c->SetHanDB(&file->m_dbWaku, &file->m_dbNiji, &file->m_dbFuki, &file->m_dbCjm, &file->m_dbBask);
 }
 
 // ---- The case block ----

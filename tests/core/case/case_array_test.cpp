@@ -9,6 +9,7 @@
 
 #include "core/case/case.h"
 #include "core/case/case_array.h"
+#include "facing/products/han_file.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
@@ -48,6 +49,23 @@ TEST(CaseArrayTest, ExactlyOneActiveCase) {
   for (int i = 0; i < 10; ++i) EXPECT_EQ(cases.GetCase(i)->IsActive(), i == 7 ? 1 : 0) << i;
   cases.SetActiveCaseId(12);  // no such slot: nothing changes
   EXPECT_EQ(cases.GetActiveCaseId(), 7);
+}
+
+TEST(CaseArrayTest, EveryCaseBorrowsTheFiveFacingDatabases) {
+  CCaseArray cases;
+  CHanFile master;
+  cases.SetHanFile(&master);
+  for (int i = 0; i < 10; ++i) {
+    const CCase* c = cases.GetCase(i);
+    EXPECT_EQ(c->GetDBWaku(), &master.m_dbWaku) << i;
+    EXPECT_EQ(c->GetDBNiji(), &master.m_dbNiji) << i;
+    EXPECT_EQ(c->GetDBFuki(), &master.m_dbFuki) << i;
+    EXPECT_EQ(c->GetDBCjm(), &master.m_dbCjm) << i;
+    EXPECT_EQ(c->GetDBBask(), &master.m_dbBask) << i;
+  }
+  cases.SetHanFile(nullptr);  // unlinks
+  EXPECT_EQ(cases.GetCase(3)->GetDBNiji(), nullptr);
+  EXPECT_EQ(cases.GetCase(3)->GetDBWaku(), nullptr);
 }
 
 TEST(CaseArrayTest, NamesByExactText) {
