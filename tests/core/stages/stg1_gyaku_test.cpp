@@ -368,6 +368,7 @@ TEST(Stg1Gyaku, SpecifiedSurfaceSlicesCarryTheBackAnalysisSums) {
   // back-analysis) plays no part. With GyakuType 1 (C sought) every base
   // length of the back-analysed slices counts, otherwise only those of
   // slices with cohesion (none here).
+  std::vector<Sums> got;
   for (const Case& k : {Case{1, 0, 1}, Case{0, 1, 1}, Case{1, 0, 2}}) {
     sc->SetGyakuType(k.gyakuType, k.gyakuNQK);
     e->GyakuRepNQK = k.gyakuRepNQK;
@@ -387,7 +388,12 @@ TEST(Stg1Gyaku, SpecifiedSurfaceSlicesCarryTheBackAnalysisSums) {
     EXPECT_GT(t.GyakuS, 0);
     if (k.gyakuType == 1) EXPECT_GT(t.GyakuL, 0);
     else EXPECT_EQ(t.GyakuL, 0);
+    got.push_back({t.GyakuL, t.GyakuNU, t.GyakuS});
   }
+  // The earthquake sums (Nq - Ne - U, Se) are not the normal ones (N - U, S).
+  EXPECT_GT(std::fabs(got[0].nu - got[1].nu), 0.01);
+  EXPECT_GT(std::fabs(got[0].s - got[1].s), 0.01);
+  EXPECT_EQ(got[0].l, got[1].l);
 }
 
 TEST(Stg1Gyaku, SearchResultSlicesAndTheirBadIndexes) {
