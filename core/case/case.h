@@ -493,6 +493,23 @@ class CCase : public CObject {
   void DefKouhouWDS();
   void DefKouhouHAL();
 
+  // ---- Calculation movie (case_movie.cpp) ----
+  // With the movie flag at 1 and the case's view record not in print mapping:
+  // a new movie writer in the record, asked for its compressor and opened at
+  // GetMovieFileName with the record's size and room for 5000 frames.
+  // Otherwise the record holds no movie.
+  void CreateMovie();
+  // Closes and deletes the record's movie writer.
+  void DestroyMovie();
+  // "<project>_<case>_第<stage>ステージ.avi" beside the project file, or
+  // "無題.avi" while m_pMoviePath is unset or empty.
+  CString GetMovieFileName() const;
+  // The application's current project path (borrowed), set at start.
+  static CString* m_pMoviePath;
+  // 1: the next calculation is filmed. The calculation dialogs set it from
+  // their check box "動画出力" before a run; it is neither stored nor copied.
+  int m_bMovie = 0;
+
   // ---- Temporary drawing objects (borrowed, set by the stage dialogs) ----
   CShape* m_tmpShape = nullptr;
   CShape* m_tmpSimpleShape = nullptr;

@@ -7,6 +7,7 @@
 #include "core/geometry/library_globals.h"
 #include "core/stability/arc_set_depth_pass.h"
 #include "core/stability/arc_set_line.h"
+#include "core/stability/rep_engine.h"
 #include "platform/core/archive.h"
 
 // ---- Trial sequences ----
@@ -189,6 +190,12 @@ void CArcSetRadius::CopyExcept(CArcSetRadius* src) {
   m_dRadEnd = src->m_dRadEnd;
   m_dRadPitch = src->m_dRadPitch;
   CopyPolygon(src);
+}
+
+void CArcSetRadius::SetDataPtr(CCase* c, CRepEngine* engine) {
+  m_pCase = c;
+  m_pRepEngine = engine;
+  m_pRepKey = engine ? engine->GetRepKey() : nullptr;
 }
 
 void CArcSetRadius::CopyPtrProp(CArcSetRadius* src) {

@@ -157,6 +157,9 @@ class CArcSetRadius : public CArcSet {
   // +9e32 when a minimum is sought, NO_VALUE when a maximum is.
   void InitMinmax(double& v) const;
 
+  // Stores the case and the driving engine and takes the engine's display
+  // key (none without an engine).
+  void SetDataPtr(CCase* c, CRepEngine* engine);
   void SetResultMesh(CRepMesh* mesh) { m_pResultMesh = mesh; }
   void SetChildMesh(CRepArray* children) { m_pChildMesh = children; }
   CRepMesh* GetResultMesh() const { return m_pResultMesh; }

@@ -220,7 +220,9 @@ class CRepEngine {
   int SerialCurrent();
   CPtrArray* GetSerial(bool rebuild);
   void ReceiveCurrentSerial(CPtrArray* out);
-  // Extremes of a key code over the listed results (-9e32 when none).
+  // Extremes of a key code over the listed results (-9e32 when none). The
+  // minimum is taken over the results that have a value (neither -9e32 nor
+  // +9e32); the first of equal minima wins.
   double GetMaxVal(int code, int condition);
   double GetMinVal(int code, int condition);
   CRepPoint* GetMaxValPoint(int code, int condition, double& value);

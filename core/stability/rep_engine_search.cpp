@@ -159,17 +159,16 @@ double CRepEngine::GetMinVal(int code, int condition) {
 
 namespace {
 
-// The point of the list whose value of the code is extreme (sense +1 the
-// largest, -1 the smallest), starting from the first; null and -9e32 for an
-// empty list.
-CRepPoint* Extreme(const CPtrArray& list, int code, int condition, double sense, double& value) {
+// The point of the list whose value of the code is the largest, starting
+// from the first; null and -9e32 for an empty list.
+CRepPoint* Largest(const CPtrArray& list, int code, int condition, double& value) {
   value = -kBig;
   if (list.GetSize() == 0) return nullptr;
   CRepPoint* best = At(list, 0);
   value = best->GetKeyValue(code, condition);
   for (int i = 1; i < list.GetSize(); ++i) {
     const double v = At(list, i)->GetKeyValue(code, condition);
-    if (sense > 0 ? v > value : v < value) {
+    if (v > value) {
       value = v;
       best = At(list, i);
     }
@@ -182,16 +181,23 @@ CRepPoint* Extreme(const CPtrArray& list, int code, int condition, double sense,
 CRepPoint* CRepEngine::GetMaxValPoint(int code, int condition, double& value) {
   CPtrArray list;
   SerialResult(&list, nullptr);
-  return Extreme(list, code, condition, 1, value);
+  return Largest(list, code, condition, value);
 }
 
 CRepPoint* CRepEngine::GetMinValPoint(int code, int condition, double& value) {
+  // Only the results that have a value take part: a trial without one (the
+  // no-value mark, or +9e32) would otherwise stand as the minimum.
   CPtrArray list;
   SerialResult(&list, nullptr);
-  CRepPoint* best = Extreme(list, code, condition, -1, value);
-  if (value == kBig) {
-    value = -kBig;
-    return nullptr;
+  CRepPoint* best = nullptr;
+  value = -kBig;
+  for (int i = 0; i < list.GetSize(); ++i) {
+    const double v = At(list, i)->GetKeyValue(code, condition);
+    if (!(v > -kBig && v < kBig)) continue;
+    if (!best || v < value) {
+      value = v;
+      best = At(list, i);
+    }
   }
   return best;
 }

@@ -64,6 +64,8 @@ CSliceList::~CSliceList() {
   InitXArray();
 }
 
+void CSliceList::KeepSlipSurface(CSpSuberi* s) { m_keptSlip.reset(s); }
+
 void CSliceList::Init() {
   m_pCase = nullptr;
   m_pSlipShape = nullptr;

@@ -8,6 +8,7 @@
 // slice_groups.cpp (groups of slices), slice_list_draw.cpp (drawing).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/stability/result_slice.h"
@@ -72,6 +73,9 @@ class CSliceList {
   CShape* GetSlipShape() const { return m_pSlipShape; }
   CShape* GetGroundShape() const { return m_pGroundShape; }
   CSpSuberiWork* GetWorkSlip() const { return m_pWorkSlip; }
+  // Takes a slip surface made only for this list, which its slices refer
+  // to: it is deleted with the list (or when another one is kept).
+  void KeepSlipSurface(CSpSuberi* s);
   void SetCorrectSlip(bool on) { m_bCorrectSlip = on; }
   bool IsCorrectSlip() const { return m_bCorrectSlip; }
 
@@ -173,6 +177,7 @@ class CSliceList {
   int m_rangeFirst = -1;
   int m_rangeLast = -1;
   RESULTSLICE m_total;
+  std::unique_ptr<CSpSuberi> m_keptSlip;  // see KeepSlipSurface
 
   static double m_regDist;
   static int m_bEnRegDist;

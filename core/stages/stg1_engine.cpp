@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/suberi.h"
@@ -181,11 +182,6 @@ void CStg1Engine::CopyPlain(const CStg1Engine& s) {
   KhFromMap = src->KhFromMap;
 }
 
-void CStg1Engine::Draw(ViewInf*, int) {
-  // The stage-1 figure (search mesh, results, registered surfaces) is drawn
-  // by the stage-1 view, which is not part of the program yet.
-}
-
 void CStg1Engine::Swap(int a, int b) {
   if (!ValidLoadCase(a) || !ValidLoadCase(b) || a == b) return;
   Exchange(PFs, a, b);
@@ -257,6 +253,23 @@ double CStg1Engine::GetCz() const {
     case 2: return 0.7;
     default: return NO_VALUE;
   }
+}
+
+double CStg1Engine::GetKh0() const {
+  // Rows of Kh0Index: the value when the case's Kh reference source is 1,
+  // and otherwise.
+  static const double kTable[][2] = {{0.12, 0.08}, {0.15, 0.10}, {0.18, 0.12},
+                                     {0.16, 0.16}, {0.20, 0.20}, {0.24, 0.24}};
+  if (Kh0Index < 0 || Kh0Index >= static_cast<int>(sizeof kTable / sizeof kTable[0])) return NO_VALUE;
+  const CCase* c = GetCasePtr();
+  const bool sourceOne = c != nullptr && c->GetSyuttenKh() == 1;
+  return kTable[Kh0Index][sourceOne ? 0 : 1];
+}
+
+int CStg1Engine::IsSiteiFs0() const {
+  if (Repeat == 1 || InpKaiseki == 1 || GyakuType == 0 || SiteiFs0 != NO_VALUE) return 1;
+  CCase* c = GetCasePtr();
+  return c == nullptr || !c->IsIncludeRev() ? 1 : 0;
 }
 
 double CStg1Engine::GetGyakuTanFai(int nqk) const {

@@ -13,11 +13,14 @@
 
 #include "core/stages/stg_engine_base.h"
 #include "platform/core/arrays.h"
+#include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 
 class CArchive;
 class CCase;
 class CRepEngine;
+class CRepPoint;
+class CSliceList;
 class CSpSuberi;
 class ViewInf;
 
@@ -64,7 +67,17 @@ class CStg1Engine : public CStgEngineBase {
   // with their values and the results of both search engines.
   void DeleteResultAll() override;
   using CStgEngineBase::Draw;
+  // Nothing in specified-slip mode. While the result dialog of the search
+  // (EnkoShow) or of the back-analysis (GyakuShow) is open, that engine's
+  // results; otherwise the search mesh, its search lines (not for the
+  // printer or Word), every listed surface when the key asks for it and the
+  // registered surfaces, labelled when mode is 1.
   virtual void Draw(ViewInf* view, int mode);
+  // The text of the search results for the clipboard: one registration
+  // column for method type 6 (the non-frame method), else the A, B and C
+  // columns. quake adds the earthquake columns; style non-zero: straight
+  // slip lines.
+  virtual CString GetStrResult(int quake, int style, int methodType);
 
   // Only the repeated-search part of the results.
   void DeleteResultRepeatPart();
@@ -110,9 +123,45 @@ class CStg1Engine : public CStgEngineBase {
   // deleted, otherwise the caller keeps it. Slots outside 0-2 are ignored.
   void SetEnkoABC(int slot, CSpSuberi* s, bool deleteOld);
 
+  // ---- Drawing ----
+  // Every listed search result, when the search key shows them all.
+  void DrawEnkoAll(ViewInf* view);
+  // The registered surfaces (slot -1: all three) in their own style; with
+  // labels, "A", "B", "C" in red beside them.
+  void DrawEnkoABC(ViewInf* view, int slot, bool labels);
+  // Result i of the sorted list (-1: the selected one) highlighted.
+  void DrawEnkoSelect(ViewInf* view, int index);
+  void DrawGyakuSelect(ViewInf* view, int index);
+  // Draws nothing.
+  void DrawGyakuShow(ViewInf* view);
+
   // ---- Seismic map ----
   // 1.0, 0.85, 0.7 for index 0-2; NO_VALUE otherwise.
   double GetCz() const;
+  // The standard Kh0 of Kh0Index (0-5) for the case's Kh reference source;
+  // NO_VALUE otherwise.
+  double GetKh0() const;
+
+  // 0 only when a back-calculation of C or φ on the specified slip surface
+  // lacks its assumed safety factor; 1 otherwise.
+  int IsSiteiFs0() const;
+
+  // ---- Back-analysis of C and φ over the repeated circles ----
+  // Applies the fixed strength to every listed back-analysis result, adopts
+  // the largest φ (C fixed) or C (φ fixed) that any of them needs, writes it
+  // back into the given values and recomputes the safety factors with it.
+  void CalcGyakuCFai();
+  // Position in the back-analysis list of the result that governs the
+  // adopted strength; -1 when none.
+  int GetGyakuMinFsID() const;
+  // Position in the back-analysis list of the selected result; -1 when none
+  // is selected or it is not listed.
+  int GetGyakuSelectID() const;
+  // Entered moments (TypeKaiseki 1): S = Mr / R and T = Md / R per load case.
+  void CalcKaiseki();
+
+  // ---- Result texts ----
+  CString GetStrResultGyaku(int style) const;
 
   // ---- Back-calculation values ----
   // tan of GyakuFai[nqk] rounded by unit code 11; ±9e32 pass unchanged.
@@ -126,6 +175,26 @@ class CStg1Engine : public CStgEngineBase {
   int GetSouGyaku(int i) const;
   // New entries are 0.
   void SetAryGyakuSouSize(int n);
+  // After the strata were renumbered: entry newIndexOfOld[i] takes the old
+  // entry i, every other entry becomes 0.
+  void ResetSouGyakuFromReplaceTiso(CUIntArray* newIndexOfOld);
+  // The names of the flagged strata of the case's base strata, joined by "、".
+  CString GetStrSouGyaku() const;
+  // Marks the stratum polygons (of the existing ground when it has them, else
+  // of the planned ground) as back-analysed by the flags (on) or clears the
+  // marks (off); the planned ground's polygons follow the existing ground's
+  // by stratum id.
+  void SetTisoToSouGyaku(bool on);
+
+  // ---- Slice lists for the reports ----
+  // The specified slip surface with the stage-1 conditions, and the sums of
+  // the back-analysis into the list's totals.
+  void SetSliceListParamSitei(CSliceList* list);
+  // Search result index of the sorted list (-1: the selected one). An index
+  // below -1 or past the list, or -1 without a selection, leaves the list as
+  // it was.
+  void SetSliceListParamEnko(CSliceList* list, int index);
+  void SetSliceListParamGyaku(CSliceList* list, int index);
 
   // ---- Members (declaration order) ----
   int Model;
@@ -180,6 +249,16 @@ class CStg1Engine : public CStgEngineBase {
   int KhFromMap;
 
  private:
+  CString GetStrResultABC(int quake, int style) const;
+  CString GetStrResultOne(int quake, int style) const;
+  // The rows of both texts; oneColumn: the one-registration column.
+  CString StrResultRows(int quake, bool oneColumn) const;
+  // The back-analysis load case: 1 when GyakuRepNQK is 1, else 0.
+  int GyakuCase() const { return GyakuRepNQK == 1 ? 1 : 0; }
+  // The point of the search engine at index (-1 the selected one); null for
+  // any other index that is not in the list.
+  static CRepPoint* PointAt(CRepEngine* engine, int index);
+
   void Store(CArchive& ar);
   // Reads the record of the version (700 on) into this (a fresh engine).
   void LoadInto(CArchive& ar, int version);

@@ -3,6 +3,11 @@
 namespace {
 UiServices* g_ui = nullptr;
 
+CString& TitleStore() {
+  static CString title;
+  return title;
+}
+
 HeadlessUi& DefaultUi() {
   static HeadlessUi ui;
   return ui;
@@ -101,6 +106,8 @@ void HeadlessUi::PumpMessages() {
 namespace plat {
 UiServices& Ui() { return g_ui ? *g_ui : DefaultUi(); }
 void SetUi(UiServices* ui) { g_ui = ui; }
+void SetApplicationTitle(const CString& title) { TitleStore() = title; }
+CString ApplicationTitle() { return TitleStore(); }
 }  // namespace plat
 
 int AfxMessageBox(const CString& text, UINT type, UINT) {

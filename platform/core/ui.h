@@ -67,6 +67,14 @@ struct ProgressRecord {
   std::function<void()> onCancel;
 };
 
+namespace plat {
+// The application's title: the caption of message boxes shown without one,
+// unless the services in force were given their own. The application sets it
+// at start (empty until then).
+void SetApplicationTitle(const CString& title);
+CString ApplicationTitle();
+}  // namespace plat
+
 class UiServices {
  public:
   virtual ~UiServices() = default;
@@ -83,12 +91,17 @@ class UiServices {
   virtual bool IsQuitPending() const = 0;
   // A new progress window; onCancel runs when its cancel button is pressed.
   virtual std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) = 0;
-  // Caption of message boxes shown without one.
-  virtual CString AppTitle() const { return appTitle_; }
-  void SetAppTitle(const CString& title) { appTitle_ = title; }
+  // Caption of message boxes shown without one: the title given to these
+  // services, else the application's title.
+  virtual CString AppTitle() const { return ownTitle_ ? appTitle_ : plat::ApplicationTitle(); }
+  void SetAppTitle(const CString& title) {
+    appTitle_ = title;
+    ownTitle_ = true;
+  }
 
  private:
-  CString appTitle_ = "KORVENTA";
+  CString appTitle_;
+  bool ownTitle_ = false;
 };
 
 class HeadlessUi : public UiServices {

@@ -51,6 +51,25 @@ TEST(UiMessageBox, UnscriptedBoxesTakeTheDefaultButton) {
   for (const auto& c : cases) EXPECT_EQ(AfxMessageBox("?", c.type), c.answer) << std::hex << c.type;
 }
 
+TEST(UiMessageBox, TheDefaultCaptionIsTheApplicationsTitle) {
+  const CString saved = plat::ApplicationTitle();
+  plat::SetApplicationTitle("KORVENTA");
+  {
+    plat::ScopedHeadlessUi ui;
+    AfxMessageBox("保存しました。");
+    // The services keep following the application's title until given their own.
+    plat::SetApplicationTitle("別名");
+    AfxMessageBox("保存しました。");
+    ui->SetAppTitle("Talusk");
+    AfxMessageBox("保存しました。");
+    ASSERT_EQ(ui->Shown().size(), 3u);
+    EXPECT_EQ(ui->Shown()[0].caption, "KORVENTA");
+    EXPECT_EQ(ui->Shown()[1].caption, "別名");
+    EXPECT_EQ(ui->Shown()[2].caption, "Talusk");
+  }
+  plat::SetApplicationTitle(saved);
+}
+
 TEST(UiServices, ScopesNestAndRestore) {
   UiServices* outer = &plat::Ui();
   {

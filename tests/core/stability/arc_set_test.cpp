@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/stability/arc_set_depth_pass.h"
 #include "core/stability/arc_set_line.h"
+#include "core/stability/rep_engine.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tests/support/doc_version.h"
@@ -82,6 +84,20 @@ TEST(CArcSetRadius, FactoryMakesEveryKind) {
   EXPECT_EQ(CArcSetRadius::CreateArcSet(-1), nullptr);
   EXPECT_EQ(CArcSetRadius::CreateArcSet(7), nullptr);
   EXPECT_EQ(CArcSet().WhatKind(), -1);
+}
+
+TEST(CArcSetRadius, SetDataPtrTakesTheEnginesKey) {
+  CCase c;
+  CRepEngine engine;
+  CArcSetRadius s;
+  s.SetDataPtr(&c, &engine);
+  EXPECT_EQ(s.m_pCase, &c);
+  EXPECT_EQ(s.m_pRepEngine, &engine);
+  EXPECT_EQ(s.m_pRepKey, engine.GetRepKey());
+  ASSERT_NE(s.m_pRepKey, nullptr);
+  s.SetDataPtr(nullptr, nullptr);
+  EXPECT_EQ(s.m_pRepKey, nullptr);
+  EXPECT_EQ(s.m_pCase, nullptr);
 }
 
 TEST(TrialSequences, RadiiDepthsAndPassingRanges) {

@@ -100,6 +100,31 @@ TEST(RepEngineSort, EqualValuesAndTheUnsortedOrder) {
   EXPECT_EQ(Order(e), (std::vector<double>{0, 1, 2, 3, 4}));
 }
 
+TEST(RepEngineExtremes, MinimumOverTheResultsThatHaveAValue) {
+  CRepEngine e;
+  struct Case {
+    std::vector<double> fs;
+    double min;
+    int at;  // position of the point in the list, -1 none
+  };
+  const Case cases[] = {
+      // A first trial without a value (a sliver whose T rounds to 0) no
+      // longer stands as the minimum; neither does +9e32.
+      {{NO_VALUE, 1.3, 1.1, 9e32}, 1.1, 2},
+      {{1.4, 1.2, 1.2}, 1.2, 1},  // the first of equal minima
+      {{NO_VALUE, 9e32}, NO_VALUE, -1},
+      {{}, NO_VALUE, -1},
+  };
+  for (const Case& k : cases) {
+    FillList(e, k.fs);
+    EXPECT_EQ(e.GetMinVal(7, 0), k.min);
+    double v = 0;
+    CRepPoint* p = e.GetMinValPoint(7, 0, v);
+    EXPECT_EQ(v, k.min);
+    EXPECT_EQ(p, k.at < 0 ? nullptr : e.GetSerialAt(k.at));
+  }
+}
+
 // A working surface through the points (straight segments).
 std::unique_ptr<CSpSuberiWork> Work(std::initializer_list<CDPoint> pts) {
   auto w = std::make_unique<CSpSuberiWork>();

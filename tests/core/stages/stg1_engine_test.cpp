@@ -15,6 +15,7 @@
 #include "core/stability/rep_point.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "tests/core/stages/stg1_fixtures.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/old_search_blocks.h"
 #include "tests/support/test_util.h"
@@ -69,15 +70,7 @@ std::string FreshGyakuBytes() {
   return StoreRep(r);
 }
 
-struct RoundingOn {
-  int saved = CUnitFilter::EnableRoundValue(1);
-  int type = CUnitFilter::GetRoundType();
-  RoundingOn() { CUnitFilter::SetRoundType(CUnitFilter::ROUND_HALF_UP); }
-  ~RoundingOn() {
-    CUnitFilter::EnableRoundValue(saved);
-    CUnitFilter::SetRoundType(type);
-  }
-};
+using stg1_test::RoundingOn;
 
 TEST(Stg1EngineTest, FreshEngineHoldsTheDefaults) {
   CStg1Engine e;
