@@ -13,9 +13,9 @@ const DialogTemplate kAbout = {
         {CtlKind::Picture, CAboutDlg::IDC_PICTURE, "", 7, 7, 100, 70, SS_SUNKEN},
         {CtlKind::Static, -1, "", 114, 7, 129, 10},
         {CtlKind::Static, CAboutDlg::IDC_VERSION, "", 114, 20, 129, 10},
-        {CtlKind::GroupBox, -1, "", 114, 34, 129, 43},
-        {CtlKind::Static, -1, "本プログラムの著作権は開発元に帰属します。\n無断で複製・配布することを禁じます。", 119, 44,
-         119, 30},
+        {CtlKind::GroupBox, -1, "", 114, 32, 129, 52},
+        {CtlKind::Static, -1, "本プログラムの著作権は開発元に帰属します。\n無断で複製・配布することを禁じます。", 119, 42,
+         119, 38},
         {CtlKind::PushButton, CAboutDlg::IDC_README, "Readme表示", 7, 100, 60, 15, WS_TABSTOP},
         {CtlKind::DefPushButton, 1, "OK", 183, 100, 60, 15, WS_TABSTOP | WS_GROUP},
     }};

@@ -120,19 +120,8 @@ void CQtDC::DoLine(CPoint from, CPoint to) {
   Apply(true, false);
   const CPoint a = Dev(from), b = Dev(to);
   if (a == b) return;
-  if (p_->pen().widthF() <= 1.0) {
-    // GDI leaves out the last pixel of a line.
-    const int dx = b.x - a.x, dy = b.y - a.y;
-    const int adx = std::abs(dx), ady = std::abs(dy);
-    const CPoint last(b.x - (adx >= ady ? (dx > 0) - (dx < 0) : 0), b.y - (ady >= adx ? (dy > 0) - (dy < 0) : 0));
-    if (adx == 1 && ady <= 1) {
-      p_->drawPoint(a.x, a.y);
-      return;
-    }
-    p_->drawLine(QPoint(a.x, a.y), QPoint(last.x, last.y));
-  } else {
-    p_->drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
-  }
+  // A flat-capped thin line leaves out its last pixel, as GDI does.
+  p_->drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
 }
 
 void CQtDC::DoRectangle(const CRect& rc) {
