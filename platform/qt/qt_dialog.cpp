@@ -105,7 +105,10 @@ class ControlPeer : public WindowPeer {
     CRect rc;
     ctl.GetWindowRect(&rc);
     if (CWnd* p = ctl.GetParent()) p->ScreenToClient(&rc);
-    w_->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
+    // A combo box's template height is that of its dropped list: the box
+    // itself keeps its own height.
+    const int height = qobject_cast<QComboBox*>(w_) ? std::min(rc.Height(), w_->sizeHint().height()) : rc.Height();
+    w_->setGeometry(rc.left, rc.top, rc.Width(), height);
     w_->setEnabled(ctl.IsWindowEnabled());
     w_->setVisible(ctl.IsWindowVisible());
     w_->setToolTip(Q(ctl.GetToolTipText()));
@@ -445,6 +448,12 @@ void QtDesktop::DestroyModeless(CDialog& dlg) {
 QWidget* DialogWidget(CDialog& dlg) {
   DialogState* st = State(dlg);
   return st ? st->window : nullptr;
+}
+
+QWidget* ControlWidget(CDialog& dlg, int id) {
+  CWnd* w = dlg.GetDlgItem(id);
+  auto* peer = w ? dynamic_cast<ControlPeer*>(w->GetPeer()) : nullptr;
+  return peer ? peer->Widget() : nullptr;
 }
 
 QImage GrabDialog(CDialog& dlg) {

@@ -59,6 +59,8 @@ class QtDesktop : public DesktopServices {
 
 // The window the backend built for a dialog (null when it has none).
 QWidget* DialogWidget(CDialog& dlg);
+// The widget that shows the control of the id (null when the dialog has no window).
+QWidget* ControlWidget(CDialog& dlg, int id);
 // The pixels of a dialog's window: it is built (and shown) when it has none.
 QImage GrabDialog(CDialog& dlg);
 
