@@ -7,6 +7,7 @@
 #include "platform/core/dialog.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 
 // ---- Headless desktop ----
@@ -62,6 +63,24 @@ bool HeadlessDesktop::ChoosePrintSetup(PrintSetup& setup) {
 }
 
 namespace {
+// The recording context over a blank picture.
+class RecordedImage : public ImageSurface {
+ public:
+  RecordedImage(int w, int h, COLORREF fill) : bmp_(w, h, fill) {}
+  CDC& DC() override { return dc_; }
+  CBitmap Bitmap() override { return bmp_; }
+
+ private:
+  CRecordingDC dc_;
+  CBitmap bmp_;
+};
+}  // namespace
+
+std::unique_ptr<ImageSurface> DesktopServices::CreateImage(int width, int height, COLORREF fill) {
+  return std::make_unique<RecordedImage>(width, height, fill);
+}
+
+namespace {
 DesktopServices* g_desktop = nullptr;
 HeadlessDesktop& DefaultDesktop() {
   static HeadlessDesktop d;
@@ -75,6 +94,9 @@ void SetDesktop(DesktopServices* d) { g_desktop = d; }
 bool OpenWithDefaultProgram(const CString& pathOrUrl) { return Desktop().OpenDocument(pathOrUrl); }
 bool StartDetached(const CString& program, const std::vector<CString>& args) {
   return Desktop().StartDetached(program, args);
+}
+std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill) {
+  return Desktop().CreateImage(width, height, fill);
 }
 }  // namespace plat
 

@@ -11,11 +11,25 @@
 #include <functional>
 #include <vector>
 
+#include <memory>
+
+#include "platform/core/bitmap.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+class CDC;
 class CDialog;
 class DialogDriver;
+
+// A picture in memory with the device context that draws it (a memory DC
+// with a bitmap selected): the figures of reports, movie frames.
+class ImageSurface {
+ public:
+  virtual ~ImageSurface() = default;
+  virtual CDC& DC() = 0;
+  // The pixels drawn so far.
+  virtual CBitmap Bitmap() = 0;
+};
 
 // A file choice as the file dialog asks it and gets it back.
 struct FileChoice {
@@ -50,6 +64,9 @@ class DesktopServices {
   virtual bool OpenDocument(const CString& pathOrUrl) = 0;
   // Starts a program and does not wait for it.
   virtual bool StartDetached(const CString& program, const std::vector<CString>& args) = 0;
+  // A picture of width x height pixels filled with the colour. The headless
+  // one records what is drawn and its pixels stay the fill.
+  virtual std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill);
 };
 
 class HeadlessDesktop : public DesktopServices {
@@ -132,4 +149,6 @@ class ScopedHeadlessDesktop {
 bool OpenWithDefaultProgram(const CString& pathOrUrl);
 // Starts a program without waiting for it.
 bool StartDetached(const CString& program, const std::vector<CString>& args = {});
+// A picture in memory to draw into (the desktop's drawing when it has one).
+std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill = RGB(255, 255, 255));
 }  // namespace plat

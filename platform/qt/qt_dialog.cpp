@@ -431,9 +431,9 @@ void QtDesktop::RunModal(CDialog& dlg) {
 
 void QtDesktop::ShowModeless(CDialog& dlg) {
   if (dlg.BackendData()) return;
-  auto* owner = dynamic_cast<CDialog*>(dlg.GetParent());
-  if (owner && State(*owner)) {
-    BuildPage(dlg, State(*owner)->window);
+  // A page is built into its owner's window, now or when the owner's is built.
+  if (auto* owner = dynamic_cast<CDialog*>(dlg.GetParent())) {
+    if (State(*owner)) BuildPage(dlg, State(*owner)->window);
     return;
   }
   DialogState& st = Build(dlg, nullptr);

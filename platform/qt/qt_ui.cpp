@@ -16,6 +16,10 @@
 #include <QVBoxLayout>
 
 #include "platform/core/common_dialogs.h"
+#include "platform/qt/qt_dc.h"
+
+#include <QPainter>
+#include <QPaintEvent>
 
 namespace plat::qt {
 
@@ -211,6 +215,49 @@ bool QtDesktop::StartDetached(const CString& program, const std::vector<CString>
   QStringList list;
   for (const CString& a : args) list << QString::fromUtf8(a.c_str());
   return QProcess::startDetached(QString::fromUtf8(program.c_str()), list);
+}
+
+namespace {
+class QtImage : public ImageSurface {
+ public:
+  QtImage(int w, int h, COLORREF fill) : dc_(w, h, fill) {}
+  CDC& DC() override { return dc_; }
+  CBitmap Bitmap() override { return dc_.ToBitmap(); }
+
+ private:
+  CQtImageDC dc_;
+};
+}  // namespace
+
+std::unique_ptr<ImageSurface> QtDesktop::CreateImage(int width, int height, COLORREF fill) {
+  return std::make_unique<QtImage>(width, height, fill);
+}
+
+// ---- Canvas ----
+
+namespace {
+class CanvasWidget : public QWidget {
+ public:
+  CanvasWidget(QWidget* parent, int w, int h) : QWidget(parent), dc_(w, h) { resize(w, h); }
+  CQtImageDC& DC() { return dc_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, dc_.Image());
+  }
+
+ private:
+  CQtImageDC dc_;
+};
+
+}  // namespace
+
+QWidget* MakeCanvas(QWidget* parent, int width, int height) { return new CanvasWidget(parent, width, height); }
+
+CQtImageDC* CanvasDC(QWidget* canvas) {
+  auto* c = dynamic_cast<CanvasWidget*>(canvas);
+  return c ? &c->DC() : nullptr;
 }
 
 // ---- Backend ----

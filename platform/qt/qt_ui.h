@@ -12,6 +12,7 @@
 
 class QApplication;
 class QWidget;
+class CQtImageDC;
 
 namespace plat::qt {
 
@@ -55,7 +56,15 @@ class QtDesktop : public DesktopServices {
   bool ChoosePrintSetup(PrintSetup& setup) override;
   bool OpenDocument(const CString& pathOrUrl) override;
   bool StartDetached(const CString& program, const std::vector<CString>& args) override;
+  std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill) override;
 };
+
+// A window's drawing surface: the program draws into a back buffer through
+// a device context (so the rubber bands' raster operations work) and the
+// widget shows the buffer. The views of the shell draw on one.
+QWidget* MakeCanvas(QWidget* parent, int width, int height);
+// The device context of a canvas's back buffer (null for another widget).
+CQtImageDC* CanvasDC(QWidget* canvas);
 
 // The window the backend built for a dialog (null when it has none).
 QWidget* DialogWidget(CDialog& dlg);

@@ -22,10 +22,11 @@ namespace {
 // Types the text key by key into the widget, as a person would.
 void Keys(QWidget* w, const QString& text) {
   w->setFocus();
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+  for (char32_t cp : text.toUcs4()) {
+    const QString ch = QString::fromUcs4(&cp, 1);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ch);
     QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, ch);
     QCoreApplication::sendEvent(w, &release);
   }
 }
@@ -105,4 +106,53 @@ TEST(QtDialog, ModalRunWithAMessageBoxInBetween) {
   AnswerBox(QString::fromUtf8("いいえ(&N)"), &seen);
   EXPECT_EQ(AfxMessageBox("よろしいですか？", MB_YESNO | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(seen.toStdString(), "よろしいですか？");
+}
+
+namespace {
+enum { IDD_BOOK = 90301, IDD_PAGE = 90302, IDC_TABS = 1001, IDC_NAME = 1002, IDC_PRINT = 1003 };
+const DialogTemplate kBook = {IDD_BOOK, "印刷", 160, 100,
+                              {{CtlKind::Tab, IDC_TABS, "", 5, 5, 150, 70},
+                               {CtlKind::Edit, IDC_NAME, "", 5, 80, 100, 12},
+                               {CtlKind::DefPushButton, 1, "OK", 110, 80, 45, 14}}};
+const DialogTemplate kPage = {IDD_PAGE, "", 140, 40, {{CtlKind::CheckBox, IDC_PRINT, "第１ステージ", 5, 5, 80, 10}}, DS_CHILD};
+const plat::DialogTemplateRegistrar kBookReg(kBook), kPageReg(kPage);
+
+class BookDlg : public CDialog {
+ public:
+  BookDlg() : CDialog(IDD_BOOK), page(IDD_PAGE) {}
+  BOOL OnInitDialog() override {
+    CTabCtrl* tabs = Item<CTabCtrl>(IDC_TABS);
+    tabs->InsertItem(0, "安定計算");
+    tabs->InsertItem(1, "補強材");
+    page.Create(IDD_PAGE, this);
+    CRect rc;
+    tabs->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    tabs->AdjustRect(FALSE, &rc);
+    page.MoveWindow(rc);
+    return CDialog::OnInitDialog();
+  }
+  CDialog page;
+};
+}  // namespace
+
+TEST(QtDialog, PagesInsideTabsAndTheCp932RuleOfEdits) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  BookDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_BOOK));
+  QWidget* window = plat::qt::DialogWidget(dlg);
+  QWidget* check = plat::qt::ControlWidget(dlg.page, IDC_PRINT);
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(window->isAncestorOf(check));  // the page lies inside the dialog's window
+  qobject_cast<QAbstractButton*>(check)->click();
+  EXPECT_EQ(dlg.page.IsDlgButtonChecked(IDC_PRINT), 1u);
+  // A character CP932 lacks shows as "？" in the edit, as the control holds it.
+  auto* name = qobject_cast<QLineEdit*>(plat::qt::ControlWidget(dlg, IDC_NAME));
+  Keys(name, QString::fromUtf8("地層𠮷"));
+  EXPECT_EQ(name->text().toStdString(), "地層？");
+  EXPECT_EQ(dlg.GetDlgItemText(IDC_NAME), "地層？");
+  const QImage img = plat::qt::GrabDialog(dlg);
+  img.save(QString::fromStdString(desktop_test::OutputDir() + "/tab_dialog.png"));
+  dlg.DestroyWindow();
 }
