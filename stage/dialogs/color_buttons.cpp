@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/common_dialogs.h"
+#include "platform/core/cp932.h"
 #include "platform/core/dc.h"
 #include "platform/core/dialog.h"
 #include "platform/core/ui.h"
@@ -61,7 +62,12 @@ void CColorTextButton::DrawItem(LPDRAWITEMSTRUCT dis) {
   const CRect r = dis->rcItem;
   CRect inner = r;
   inner.DeflateRect(4, 4);
-  const CString text = GetWindowText().Left(511 * 4);  // up to 511 characters
+  // The window text, up to 511 characters.
+  const CString whole = GetWindowText();
+  const std::string& all = whole.str();
+  size_t end = 0;
+  for (int n = 0; n < 511 && end < all.size(); ++n) NextCodePoint(all, end);
+  const CString text(all.substr(0, end));
   auto drawText = [&](COLORREF c) {
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(c);
