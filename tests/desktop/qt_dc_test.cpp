@@ -174,3 +174,22 @@ TEST(QtDC, TextAlignmentEscapementAndExtent) {
   EXPECT_EQ(Inked(dc, CRect(152, 100, 200, 200)), 0);
   dc.SavePng((desktop_test::OutputDir() + "/text_alignment.png").c_str());
 }
+
+TEST(QtDC, PointFontsOnAPrintedPageInTwips) {
+  // A 10-point font on a 600-dpi page in MM_TWIPS: 83 pixels (10 / 72 * 600
+  // rounded) are 199 twips; the text is measured in twips on the page:
+  // "土" as wide as high, "0" half of it (a fixed-pitch face).
+  const std::string path = desktop_test::OutputDir() + "/twips.pdf";
+  CQtPdfDC pdf(path.c_str(), 210, 297, 600);
+  ASSERT_TRUE(pdf.IsOpen());
+  pdf.SetMapMode(MM_TWIPS);
+  CFont font;
+  font.CreatePointFont(100, "ＭＳ ゴシック", &pdf);
+  EXPECT_EQ(font.GetLogFont().height, -199);
+  pdf.SelectObject(&font);
+  const CSize wide = pdf.GetTextExtent("土");
+  EXPECT_NEAR(wide.cx, 199, 3);
+  EXPECT_NEAR(pdf.GetTextExtent("0").cx, 100, 3);
+  pdf.TextOut(1440, -1440, "計画安全率");
+  EXPECT_TRUE(pdf.Close());
+}

@@ -4,7 +4,10 @@
 #include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/qt/qt_ui.h"
 #include "stage/dialogs/resize_ctrl.h"
+
+#include <QWidget>
 
 namespace {
 enum { IDD_LIST = 90201, IDC_GRID = 1001, IDC_CLOSE = 1002, IDC_NOTE = 1003 };
@@ -91,4 +94,20 @@ TEST(ResizeLayout, PartialRedrawRepaintsOnlyTheUncoveredStrip) {
   CResizeCtrl none;
   none.Set(&dlg, nullptr, true, true, true, true, false);
   none.Resize(10, 10);
+}
+
+TEST(ResizeLayout, SizingTheWindowMovesTheWidgets) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  ListDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_LIST));
+  QWidget* window = plat::qt::DialogWidget(dlg);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->minimumSize(), QSize(200, 120));
+  window->resize(300, 230);
+  QWidget* close = plat::qt::ControlWidget(dlg, IDC_CLOSE);
+  EXPECT_EQ(dlg.Place(IDC_CLOSE), CRect(210, 200, 285, 221));
+  EXPECT_EQ(close->geometry(), QRect(210, 200, 75, 21));
+  EXPECT_EQ(plat::qt::ControlWidget(dlg, IDC_GRID)->height(), 170);
+  dlg.DestroyWindow();
 }

@@ -372,3 +372,52 @@ TEST(CommonDialogs, ColourPrintSetupAndTheShell) {
   EXPECT_EQ(env.desktop->Opened().at(0), "/opt/talusk/SystemData/manual.pdf");
   EXPECT_EQ(env.desktop->StartedPrograms().at(0).args.at(0), "-check");
 }
+
+TEST(DialogKit, SpinTabProgressAndTooltips) {
+  Headless env;
+  enum { IDD_Y = 90006, IDC_COUNT = 1001, IDC_SPIN = 1002, IDC_TABS = 1003, IDC_BAR = 1004 };
+  static const DialogTemplate kY = {IDD_Y, "Y", 120, 80,
+                                    {{CtlKind::Edit, IDC_COUNT, "", 5, 5, 30, 12},
+                                     {CtlKind::Spin, IDC_SPIN, "", 36, 5, 10, 12},
+                                     {CtlKind::Tab, IDC_TABS, "", 5, 20, 100, 40},
+                                     {CtlKind::Progress, IDC_BAR, "", 5, 65, 100, 8}}};
+  static const plat::DialogTemplateRegistrar reg(kY);
+  struct Y : CDialog {
+    Y() : CDialog(IDD_Y) {
+      On(UDN_DELTAPOS, IDC_SPIN, [this] { ++spins; });
+      On(TCN_SELCHANGE, IDC_TABS, [this] { ++tabChanges; });
+    }
+    BOOL OnInitDialog() override {
+      auto* spin = Item<CSpinButtonCtrl>(IDC_SPIN);
+      spin->SetBuddy(GetDlgItem(IDC_COUNT));
+      spin->SetRange32(1, 3);
+      spin->SetPos32(2);
+      Item<CTabCtrl>(IDC_TABS)->InsertItem(0, "第１ステージ");
+      Item<CTabCtrl>(IDC_TABS)->InsertItem(1, "第２ステージ");
+      Item<CProgressBar>(IDC_BAR)->SetRange32(0, 10);
+      tips.Create(this);
+      tips.AddTool(GetDlgItem(IDC_SPIN), "段数");
+      return CDialog::OnInitDialog();
+    }
+    CToolTipCtrl tips;
+    int spins = 0, tabChanges = 0;
+  } y;
+  ASSERT_TRUE(y.Create(IDD_Y));
+  DialogDriver d(y);
+  EXPECT_EQ(d.Text(IDC_COUNT), "2");
+  d.Spin(IDC_SPIN, 1);
+  d.Spin(IDC_SPIN, 1);  // held at the top of the range
+  EXPECT_EQ(d.Text(IDC_COUNT), "3");
+  EXPECT_EQ(y.spins, 2);
+  EXPECT_TRUE(d.Select(IDC_TABS, 1));
+  EXPECT_FALSE(d.Select(IDC_TABS, 2));
+  EXPECT_EQ(d.Selection(IDC_TABS), 1);
+  EXPECT_EQ(y.tabChanges, 1);
+  y.Item<CProgressBar>(IDC_BAR)->SetPos(4);
+  EXPECT_EQ(y.Item<CProgressBar>(IDC_BAR)->GetPos(), 4);
+  EXPECT_EQ(y.GetDlgItem(IDC_SPIN)->GetToolTipText(), "段数");
+  // A disabled control takes no input.
+  y.GetDlgItem(IDC_SPIN)->EnableWindow(FALSE);
+  EXPECT_FALSE(d.Spin(IDC_SPIN, -1));
+  EXPECT_EQ(d.Text(IDC_COUNT), "3");
+}
