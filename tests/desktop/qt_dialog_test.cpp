@@ -36,7 +36,7 @@ void AnswerBox(const QString& button, QString* seen) {
   QTimer::singleShot(0, [button, seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return AnswerBox(button, seen);
-    *seen = box->text();
+    *seen = box->windowTitle() + "|" + box->text();
     for (QAbstractButton* b : box->buttons())
       if (b->text() == button) b->click();
   });
@@ -99,13 +99,13 @@ TEST(QtDialog, ModalRunWithAMessageBoxInBetween) {
     qobject_cast<QAbstractButton*>(plat::qt::ControlWidget(dlg, IDOK))->click();
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_EQ(seen.toStdString(), "比高を入力してください。");
+  EXPECT_EQ(seen.toStdString(), "KORVENTA|比高を入力してください。");  // caption: the application title
   EXPECT_EQ(dlg.h, 7.25);
   EXPECT_EQ(dlg.choice, 0);
   // A question answered No in Japanese buttons.
   AnswerBox(QString::fromUtf8("いいえ(&N)"), &seen);
   EXPECT_EQ(AfxMessageBox("よろしいですか？", MB_YESNO | MB_ICONQUESTION), IDNO);
-  EXPECT_EQ(seen.toStdString(), "よろしいですか？");
+  EXPECT_EQ(seen.toStdString(), "KORVENTA|よろしいですか？");
 }
 
 namespace {
