@@ -11,15 +11,15 @@
 
 // ---- CControl ----
 
-void CControl::InitFromSpec(const ControlSpec& spec) {
-  kind_ = spec.kind;
-  style_ = spec.style;
-  SetDlgCtrlID(spec.id);
-  SetWindowText(spec.text);
-  MoveWindow(plat::DluToPixelX(spec.x), plat::DluToPixelY(spec.y), plat::DluToPixelX(spec.cx),
-             plat::DluToPixelY(spec.cy), FALSE);
-  if (spec.style & WS_DISABLED) EnableWindow(FALSE);
-  if (spec.style & WS_HIDDEN) ShowWindow(SW_HIDE);
+void CControl::InitFromTemplate(const ControlItem& item) {
+  kind_ = item.kind;
+  style_ = item.style;
+  SetDlgCtrlID(item.id);
+  SetWindowText(item.text);
+  MoveWindow(plat::DluToPixelX(item.x), plat::DluToPixelY(item.y), plat::DluToPixelX(item.cx),
+             plat::DluToPixelY(item.cy), FALSE);
+  if (item.style & WS_DISABLED) EnableWindow(FALSE);
+  if (item.style & WS_HIDDEN) ShowWindow(SW_HIDE);
 }
 
 BOOL CControl::SubclassDlgItem(UINT id, CWnd* parent) {

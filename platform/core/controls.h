@@ -54,7 +54,7 @@ class CControl : public CWnd {
   void OnSetFocus() override { NotifyParent(FocusCode(true)); }
   void OnKillFocus() override { NotifyParent(FocusCode(false)); }
   // The template entry made this control (kind, id, style).
-  void InitFromSpec(const ControlSpec& spec);
+  void InitFromTemplate(const ControlItem& item);
   // Sends the notification to the dialog (WM_COMMAND with the id and the
   // code), unless the control handles it itself (OnReflect returns true).
   void NotifyParent(UINT code);
@@ -252,8 +252,8 @@ class CZ_Edit : public CControl {
   // The text (what is shown; in text mode the value itself).
   CString GetText() const { return GetWindowText(); }
   void SetText(const CString& s);
-  const NumSpec& Spec() const { return num_; }
-  void SetSpec(const NumSpec& n) { num_ = n; }
+  const NumSettings& Settings() const { return num_; }
+  void SetNumSettings(const NumSettings& n) { num_ = n; }
   // Typing: empty gives NO_VALUE; a number outside the range, or not a
   // number, is refused and the edit keeps its value (returns false).
   bool UserType(const CString& text);
@@ -265,7 +265,7 @@ class CZ_Edit : public CControl {
   UINT FocusCode(bool gained) const override { return gained ? EN_SETFOCUS : EN_KILLFOCUS; }
 
  private:
-  NumSpec num_;
+  NumSettings num_;
   double value_ = NO_VALUE;
 };
 

@@ -82,17 +82,17 @@ bool CDialog::CreateControls() {
   CRect me;
   GetWindowRect(&me);
   MoveWindow(me.left, me.top, plat::DluToPixelX(template_->cx), plat::DluToPixelY(template_->cy), FALSE);
-  for (const ControlSpec& spec : template_->controls) {
-    auto ctl = MakeControl(spec.kind);
+  for (const ControlItem& item : template_->controls) {
+    auto ctl = MakeControl(item.kind);
     ctl->SetParent(this);
-    ctl->InitFromSpec(spec);
+    ctl->InitFromTemplate(item);
     if (auto* z = dynamic_cast<CZ_Edit*>(ctl.get())) {
-      z->SetSpec(spec.num);
+      z->SetNumSettings(item.num);
       z->SetValue(NO_VALUE);
-      if (spec.num.textMode) z->SetText(spec.text);
+      if (item.num.textMode) z->SetText(item.text);
     }
     order_.push_back(ctl.get());
-    if (spec.id > 0 && !byId_.count(spec.id)) byId_[spec.id] = ctl.get();
+    if (item.id > 0 && !byId_.count(item.id)) byId_[item.id] = ctl.get();
     owned_.push_back(std::move(ctl));
   }
   created_ = true;

@@ -47,7 +47,7 @@ enum : UINT {
 };
 
 // Settings of a numeric edit: decimals, range and text mode, as the template gives them.
-struct NumSpec {
+struct NumSettings {
   int decimals = 3;
   double lo = NO_VALUE;   // NO_VALUE: no lower bound
   double hi = NO_VALUE;   // NO_VALUE: no upper bound
@@ -55,20 +55,20 @@ struct NumSpec {
   bool textMode = false;  // holds a free text instead of a number
 };
 
-struct ControlSpec {
+struct ControlItem {
   CtlKind kind;
   int id;
   CString text;
   int x, y, cx, cy;  // dialog units
   UINT style = 0;
-  NumSpec num = {};
+  NumSettings num = {};
 };
 
 struct DialogTemplate {
   UINT id;
   CString caption;
   int cx, cy;  // dialog units
-  std::vector<ControlSpec> controls;
+  std::vector<ControlItem> controls;
   UINT style = 0;
 };
 
