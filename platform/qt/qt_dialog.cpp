@@ -1,0 +1,466 @@
+// The windows of the dialogs: one widget per control of the dialog's model,
+// kept in step through the peers; what the person does goes back through
+// the controls' User* operations.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <map>
+#include <vector>
+
+#include "platform/core/dialog.h"
+#include "platform/qt/font_map.h"
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_ui.h"
+
+namespace plat::qt {
+namespace {
+
+QString Q(const CString& s) { return QString::fromUtf8(s.c_str()); }
+CString C(const QString& s) { return CString(s.toStdString()); }
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The text of a label with its markup as rich text.
+QString LabelHtml(const CZ_Label& l) {
+  QString html = QString("<span style=\"color:%1\">").arg(ToQColor(l.GetForeColor()).name());
+  for (const LabelRun& r : l.Runs()) {
+    const QString t = Q(r.text).toHtmlEscaped();
+    if (r.pos == LabelRun::Pos::Sub) html += "<sub>" + t + "</sub>";
+    else if (r.pos == LabelRun::Pos::Sup) html += "<sup>" + t + "</sup>";
+    else html += t;
+  }
+  return html + "</span>";
+}
+
+// An owner-drawn control: painted by the dialog through a device context.
+class OwnerDrawWidget : public QWidget {
+ public:
+  OwnerDrawWidget(CDialog& dlg, CControl& ctl, QWidget* parent) : QWidget(parent), dlg_(dlg), id_(ctl.GetDlgCtrlID()) {
+    setFocusPolicy(ctl.Kind() == CtlKind::Picture ? Qt::NoFocus : Qt::StrongFocus);
+  }
+
+ protected:
+  CControl* Ctl() const { return dynamic_cast<CControl*>(dlg_.GetDlgItem(id_)); }
+  void paintEvent(QPaintEvent*) override {
+    CControl* c = Ctl();
+    if (!c) return;
+    QPainter p(this);
+    CQtDC dc(&p, 96);
+    dlg_.DrawControl(*c, &dc);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (auto* b = dynamic_cast<CButton*>(Ctl()); b && e->button() == Qt::LeftButton && b->IsWindowEnabled()) {
+      setFocus();
+      b->SetPressed(true);
+    }
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    auto* b = dynamic_cast<CButton*>(Ctl());
+    if (!b || !b->IsPressed()) return;
+    b->SetPressed(false);
+    if (rect().contains(e->position().toPoint())) b->UserClick();
+  }
+
+ private:
+  CDialog& dlg_;
+  int id_;
+};
+
+class DialogWindow;
+
+// Keeps one widget in step with its control.
+class ControlPeer : public WindowPeer {
+ public:
+  ControlPeer(CControl& ctl, QWidget* w) : w_(w) { Sync(ctl); }
+  void Changed(CWnd& wnd, Change what) override {
+    auto* ctl = dynamic_cast<CControl*>(&wnd);
+    if (!ctl || !w_) return;
+    if (what == Change::Focus) {
+      if (!w_->hasFocus()) w_->setFocus();
+      return;
+    }
+    Sync(*ctl);
+  }
+  QWidget* Widget() const { return w_; }
+
+ private:
+  void Sync(CControl& ctl) {
+    const QSignalBlocker block(w_);
+    CRect rc;
+    ctl.GetWindowRect(&rc);
+    if (CWnd* p = ctl.GetParent()) p->ScreenToClient(&rc);
+    // A combo box's template height is that of its dropped list: the box
+    // itself keeps its own height.
+    const int height = qobject_cast<QComboBox*>(w_) ? std::min(rc.Height(), w_->sizeHint().height()) : rc.Height();
+    w_->setGeometry(rc.left, rc.top, rc.Width(), height);
+    w_->setEnabled(ctl.IsWindowEnabled());
+    w_->setVisible(ctl.IsWindowVisible());
+    w_->setToolTip(Q(ctl.GetToolTipText()));
+    const QString text = Q(ctl.GetWindowText());
+    if (auto* l = dynamic_cast<CZ_Label*>(&ctl)) {
+      static_cast<QLabel*>(w_)->setText(LabelHtml(*l));
+    } else if (auto* label = dynamic_cast<QLabel*>(w_)) {
+      label->setText(text);
+    } else if (auto* e = dynamic_cast<QLineEdit*>(w_)) {
+      if (e->text() != text) e->setText(text);
+      e->setReadOnly(ctl.GetStyle() & ES_READONLY);
+    } else if (auto* g = dynamic_cast<QGroupBox*>(w_)) {
+      g->setTitle(text);
+    } else if (auto* b = dynamic_cast<QAbstractButton*>(w_)) {
+      b->setText(text);
+      if (auto* cb = dynamic_cast<CButton*>(&ctl); cb && b->isCheckable()) b->setChecked(cb->GetCheck() == BST_CHECKED);
+    } else if (auto* combo = dynamic_cast<QComboBox*>(w_)) {
+      auto& m = static_cast<CComboBox&>(ctl);
+      combo->clear();
+      for (int i = 0; i < m.GetCount(); ++i) combo->addItem(Q(m.GetLBText(i)));
+      combo->setCurrentIndex(m.GetCurSel());
+      if (combo->isEditable()) combo->setEditText(text);
+    } else if (auto* list = dynamic_cast<QListWidget*>(w_)) {
+      auto& m = static_cast<CListBox&>(ctl);
+      list->clear();
+      for (int i = 0; i < m.GetCount(); ++i) list->addItem(Q(m.GetText(i)));
+      list->setCurrentRow(m.GetCurSel());
+    } else if (auto* tabs = dynamic_cast<QTabBar*>(w_)) {
+      auto& m = static_cast<CTabCtrl&>(ctl);
+      while (tabs->count() > 0) tabs->removeTab(0);
+      for (int i = 0; i < m.GetItemCount(); ++i) tabs->addTab(Q(m.GetItemText(i)));
+      tabs->setCurrentIndex(m.GetCurSel());
+    } else if (auto* bar = dynamic_cast<QProgressBar*>(w_)) {
+      auto& m = static_cast<CProgressBar&>(ctl);
+      int lo, hi;
+      m.GetRange(lo, hi);
+      bar->setRange(lo, hi);
+      bar->setValue(m.GetPos());
+    }
+    w_->update();
+  }
+  QWidget* w_;
+};
+
+// Follows the focus of the widgets into the model.
+class FocusFilter : public QObject {
+ public:
+  FocusFilter(CDialog& dlg, int id, QObject* parent) : QObject(parent), dlg_(dlg), id_(id) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn)
+      if (CWnd* w = dlg_.GetDlgItem(id_); w && dlg_.GetFocus() != w) w->SetFocus();
+    return false;
+  }
+
+ private:
+  CDialog& dlg_;
+  int id_;
+};
+
+struct DialogState;
+
+// The window of a dialog: Enter and Escape go to the dialog's model.
+class DialogWindow : public QDialog {
+ public:
+  DialogWindow(CDialog& dlg, QWidget* parent) : QDialog(parent), dlg_(dlg) {}
+  void reject() override {
+    dlg_.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    Finish();
+  }
+  void accept() override { Finish(); }
+  bool sizing = false;
+  void Finish() {
+    if (dlg_.HasEnded()) QDialog::done(dlg_.Result());
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      dlg_.OnEnterKey(dlg_.GetFocus());
+      Finish();
+      return;
+    }
+    QDialog::keyPressEvent(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QDialog::resizeEvent(e);
+    CRect rc;
+    dlg_.GetClientRect(&rc);
+    if (sizing || (rc.Width() == width() && rc.Height() == height())) return;
+    sizing = true;
+    const CSize taken = dlg_.UserResize(width(), height());
+    if (taken.cx != width() || taken.cy != height()) resize(taken.cx, taken.cy);
+    sizing = false;
+  }
+
+ private:
+  CDialog& dlg_;
+};
+
+struct DialogState : WindowPeer {
+  QWidget* window = nullptr;  // owned unless it is a page inside another window
+  bool ownsWindow = true;
+  std::vector<std::unique_ptr<ControlPeer>> peers;
+  CDialog* dlg = nullptr;
+  void Changed(CWnd& wnd, Change what) override {
+    if (!window) return;
+    if (what == Change::Text) window->setWindowTitle(Q(wnd.GetWindowText()));
+    if (what == Change::Show) {
+      if (auto* d = dynamic_cast<DialogWindow*>(window); d && dlg->HasEnded()) d->Finish();
+      else window->setVisible(wnd.IsWindowVisible());
+    }
+    if (what == Change::Place) {
+      CRect rc;
+      wnd.GetWindowRect(&rc);
+      if (CWnd* p = wnd.GetParent()) p->ScreenToClient(&rc);
+      if (ownsWindow) window->resize(rc.Width(), rc.Height());
+      else window->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
+    }
+    if (what == Change::Redraw) window->update();
+  }
+  ~DialogState() override {
+    if (dlg) dlg->SetPeer(nullptr);
+    peers.clear();
+    if (ownsWindow) delete window;
+  }
+};
+
+QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
+  const int id = ctl.GetDlgCtrlID();
+  auto control = [&dlg, id]() { return dynamic_cast<CControl*>(dlg.GetDlgItem(id)); };
+  if (ctl.IsOwnerDrawn()) return new OwnerDrawWidget(dlg, ctl, parent);
+  switch (ctl.Kind()) {
+    case CtlKind::Static:
+    case CtlKind::Picture: {
+      auto* l = new QLabel(parent);
+      if (ctl.GetStyle() & SS_CENTER) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      if (ctl.GetStyle() & SS_RIGHT) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+      if (ctl.GetStyle() & SS_SUNKEN) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      l->setWordWrap(true);
+      return l;
+    }
+    case CtlKind::Label: {
+      auto* l = new QLabel(parent);
+      l->setTextFormat(Qt::RichText);
+      return l;
+    }
+    case CtlKind::GroupBox: return new QGroupBox(parent);
+    case CtlKind::CheckBox:
+    case CtlKind::RadioButton: {
+      QAbstractButton* b = ctl.Kind() == CtlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(parent))
+                                                           : new QRadioButton(parent);
+      b->setAutoExclusive(false);
+      QObject::connect(b, &QAbstractButton::clicked, [control, b] {
+        auto* c = dynamic_cast<CButton*>(control());
+        if (!c) return;
+        c->UserClick();
+        b->setChecked(c->GetCheck() == BST_CHECKED);
+      });
+      return b;
+    }
+    case CtlKind::Edit:
+    case CtlKind::NumEdit: {
+      auto* e = new QLineEdit(parent);
+      if (ctl.Kind() == CtlKind::NumEdit || (ctl.GetStyle() & ES_RIGHT)) e->setAlignment(Qt::AlignRight);
+      QObject::connect(e, &QLineEdit::textEdited, [control, e](const QString& t) {
+        CControl* c = control();
+        bool ok = false;
+        if (auto* z = dynamic_cast<CZ_Edit*>(c)) ok = z->UserType(C(t));
+        else if (auto* ed = dynamic_cast<CEdit*>(c)) ok = ed->UserType(C(t));
+        // A refused or replaced text: the edit shows what the control holds.
+        if (c && (!ok || C(t) != c->GetWindowText())) {
+          const QSignalBlocker block(e);
+          e->setText(Q(c->GetWindowText()));
+        }
+      });
+      return e;
+    }
+    case CtlKind::ComboList:
+    case CtlKind::ComboEdit: {
+      auto* cb = new QComboBox(parent);
+      cb->setEditable(ctl.Kind() == CtlKind::ComboEdit);
+      QObject::connect(cb, &QComboBox::activated, [control](int i) {
+        if (auto* c = dynamic_cast<CComboBox*>(control())) c->UserSelect(i);
+      });
+      if (cb->isEditable())
+        QObject::connect(cb, &QComboBox::editTextChanged, [control](const QString& t) {
+          if (auto* c = dynamic_cast<CComboBox*>(control())) c->UserType(C(t));
+        });
+      return cb;
+    }
+    case CtlKind::ListBox: {
+      auto* l = new QListWidget(parent);
+      QObject::connect(l, &QListWidget::currentRowChanged, [control](int i) {
+        if (auto* c = dynamic_cast<CListBox*>(control()); c && c->GetCurSel() != i) c->UserSelect(i);
+      });
+      QObject::connect(l, &QListWidget::itemDoubleClicked, [control, l](QListWidgetItem* it) {
+        if (auto* c = dynamic_cast<CListBox*>(control())) c->UserDoubleClick(l->row(it));
+      });
+      return l;
+    }
+    case CtlKind::Tab: {
+      auto* t = new QTabBar(parent);
+      QObject::connect(t, &QTabBar::currentChanged, [control](int i) {
+        if (auto* c = dynamic_cast<CTabCtrl*>(control()); c && c->GetCurSel() != i) c->UserSelect(i);
+      });
+      return t;
+    }
+    case CtlKind::Spin: {
+      auto* w = new QWidget(parent);
+      auto* up = new QToolButton(w);
+      auto* down = new QToolButton(w);
+      up->setArrowType(Qt::UpArrow);
+      down->setArrowType(Qt::DownArrow);
+      CRect rc;
+      ctl.GetClientRect(&rc);
+      up->setGeometry(0, 0, rc.Width(), rc.Height() / 2);
+      down->setGeometry(0, rc.Height() / 2, rc.Width(), rc.Height() - rc.Height() / 2);
+      QObject::connect(up, &QToolButton::clicked, [control] {
+        if (auto* c = dynamic_cast<CSpinButtonCtrl*>(control())) c->UserStep(1);
+      });
+      QObject::connect(down, &QToolButton::clicked, [control] {
+        if (auto* c = dynamic_cast<CSpinButtonCtrl*>(control())) c->UserStep(-1);
+      });
+      return w;
+    }
+    case CtlKind::Progress: return new QProgressBar(parent);
+    default: {
+      auto* b = new QPushButton(parent);
+      b->setAutoDefault(false);
+      b->setDefault(ctl.Kind() == CtlKind::DefPushButton);
+      QObject::connect(b, &QPushButton::clicked, [control] {
+        if (auto* c = dynamic_cast<CButton*>(control())) c->UserClick();
+      });
+      return b;
+    }
+  }
+}
+
+DialogState* State(CDialog& dlg) { return static_cast<DialogState*>(dlg.BackendData().get()); }
+
+void ApplyBackground(CDialog& dlg, QWidget* w, CWnd* ctl) {
+  COLORREF bg;
+  if (!dlg.OnCtlColor(ctl, &bg)) return;
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, ToQColor(bg));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+// Builds the widgets of a dialog (and of its pages) into window.
+void Populate(CDialog& dlg, QWidget* window, DialogState& st) {
+  ApplyBackground(dlg, window, nullptr);
+  // Group boxes first, so they lie under the controls they frame.
+  std::vector<CControl*> order;
+  for (CControl* c : dlg.Controls())
+    if (c->Kind() == CtlKind::GroupBox) order.push_back(c);
+  for (CControl* c : dlg.Controls())
+    if (c->Kind() != CtlKind::GroupBox) order.push_back(c);
+  for (CControl* c : order) {
+    QWidget* w = MakeWidget(dlg, *c, window);
+    w->setFont(QApplication::font());
+    if (c->Kind() == CtlKind::Static) ApplyBackground(dlg, w, c);
+    w->installEventFilter(new FocusFilter(dlg, c->GetDlgCtrlID(), w));
+    auto peer = std::make_unique<ControlPeer>(*c, w);
+    c->SetPeer(peer.get());
+    st.peers.push_back(std::move(peer));
+  }
+}
+
+void BuildPage(CDialog& page, QWidget* host);
+
+DialogState& Build(CDialog& dlg, QWidget* host) {
+  auto st = std::make_shared<DialogState>();
+  st->dlg = &dlg;
+  CRect rc;
+  dlg.GetClientRect(&rc);
+  if (host) {
+    st->window = new QWidget(host);
+    st->ownsWindow = false;
+    CRect wr;
+    dlg.GetWindowRect(&wr);
+    if (CWnd* p = dlg.GetParent()) p->ScreenToClient(&wr);
+    st->window->setGeometry(wr.left, wr.top, rc.Width(), rc.Height());
+  } else {
+    auto* w = new DialogWindow(dlg, nullptr);
+    w->setWindowTitle(Q(dlg.GetWindowText()));
+    if (dlg.GetTemplate() && (dlg.GetTemplate()->style & DS_RESIZE)) {
+      const MINMAXINFO mmi = dlg.GetMinMaxInfo();
+      w->resize(rc.Width(), rc.Height());
+      w->setMinimumSize(mmi.ptMinTrackSize.x, mmi.ptMinTrackSize.y);
+      w->setMaximumSize(std::min(mmi.ptMaxTrackSize.x, QWIDGETSIZE_MAX), std::min(mmi.ptMaxTrackSize.y, QWIDGETSIZE_MAX));
+    } else {
+      w->setFixedSize(rc.Width(), rc.Height());
+    }
+    st->window = w;
+  }
+  Populate(dlg, st->window, *st);
+  dlg.SetPeer(st.get());
+  dlg.SetBackendData(st);
+  for (CDialog* page : dlg.Children()) BuildPage(*page, st->window);
+  st->window->setVisible(dlg.IsWindowVisible() || !host);
+  if (CWnd* f = dlg.GetFocus())
+    if (WindowPeer* p = f->GetPeer()) p->Changed(*f, WindowPeer::Change::Focus);
+  return *st;
+}
+
+void BuildPage(CDialog& page, QWidget* host) {
+  if (!page.BackendData()) Build(page, host);
+}
+}  // namespace
+
+void QtDesktop::RunModal(CDialog& dlg) {
+  DialogState& st = Build(dlg, nullptr);
+  auto* w = static_cast<DialogWindow*>(st.window);
+  if (!dlg.HasEnded()) w->exec();
+  if (!dlg.HasEnded()) dlg.EndDialog(IDCANCEL);
+  for (CDialog* page : dlg.Children()) page->SetBackendData(nullptr);
+  dlg.SetBackendData(nullptr);
+}
+
+void QtDesktop::ShowModeless(CDialog& dlg) {
+  if (dlg.BackendData()) return;
+  // A page is built into its owner's window, now or when the owner's is built.
+  if (auto* owner = dynamic_cast<CDialog*>(dlg.GetParent())) {
+    if (State(*owner)) BuildPage(dlg, State(*owner)->window);
+    return;
+  }
+  DialogState& st = Build(dlg, nullptr);
+  st.window->show();
+}
+
+void QtDesktop::DestroyModeless(CDialog& dlg) {
+  for (CDialog* page : dlg.Children()) page->SetBackendData(nullptr);
+  dlg.SetBackendData(nullptr);
+}
+
+QWidget* DialogWidget(CDialog& dlg) {
+  DialogState* st = State(dlg);
+  return st ? st->window : nullptr;
+}
+
+QWidget* ControlWidget(CDialog& dlg, int id) {
+  CWnd* w = dlg.GetDlgItem(id);
+  auto* peer = w ? dynamic_cast<ControlPeer*>(w->GetPeer()) : nullptr;
+  return peer ? peer->Widget() : nullptr;
+}
+
+QImage GrabDialog(CDialog& dlg) {
+  if (!State(dlg)) Build(dlg, nullptr);
+  QWidget* w = State(dlg)->window;
+  w->show();
+  QCoreApplication::processEvents();
+  return w->grab().toImage();
+}
+}  // namespace plat::qt

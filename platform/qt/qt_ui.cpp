@@ -1,0 +1,276 @@
+#include "platform/qt/qt_ui.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/core/common_dialogs.h"
+#include "platform/qt/qt_dc.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace plat::qt {
+
+LRESULT QtMainWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  messages_.push_back({message, wParam, lParam, false});
+  return handler_ ? handler_(message, wParam, lParam) : 0;
+}
+
+BOOL QtMainWindow::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  messages_.push_back({message, wParam, lParam, true});
+  if (handler_) {
+    auto h = handler_;
+    QMetaObject::invokeMethod(qApp, [h, message, wParam, lParam] { h(message, wParam, lParam); }, Qt::QueuedConnection);
+  }
+  return TRUE;
+}
+
+int QtUi::MessageBox(const CString& text, const CString& caption, UINT type) {
+  QMessageBox box;
+  box.setWindowTitle(QString::fromUtf8((caption.IsEmpty() ? AppTitle() : caption).c_str()));
+  box.setText(QString::fromUtf8(text.c_str()));
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon);
+  }
+  struct Button {
+    int id;
+    const char* text;
+    QMessageBox::ButtonRole role;
+  };
+  std::vector<Button> buttons;
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: buttons = {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "キャンセル", QMessageBox::RejectRole}}; break;
+    case MB_YESNOCANCEL:
+      buttons = {{IDYES, "はい(&Y)", QMessageBox::YesRole}, {IDNO, "いいえ(&N)", QMessageBox::NoRole},
+                 {IDCANCEL, "キャンセル", QMessageBox::RejectRole}};
+      break;
+    case MB_YESNO: buttons = {{IDYES, "はい(&Y)", QMessageBox::YesRole}, {IDNO, "いいえ(&N)", QMessageBox::NoRole}}; break;
+    case MB_RETRYCANCEL: buttons = {{IDRETRY, "再試行(&R)", QMessageBox::AcceptRole}, {IDCANCEL, "キャンセル", QMessageBox::RejectRole}}; break;
+    case MB_ABORTRETRYIGNORE:
+      buttons = {{IDABORT, "中止(&A)", QMessageBox::RejectRole}, {IDRETRY, "再試行(&R)", QMessageBox::AcceptRole},
+                 {IDIGNORE, "無視(&I)", QMessageBox::AcceptRole}};
+      break;
+    default: buttons = {{IDOK, "OK", QMessageBox::AcceptRole}};
+  }
+  std::vector<QAbstractButton*> made;
+  for (const Button& b : buttons) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+  const size_t def = (type & MB_DEFMASK) >> 8;
+  box.setDefaultButton(static_cast<QPushButton*>(made[def < made.size() ? def : 0]));
+  box.exec();
+  for (size_t i = 0; i < made.size(); ++i)
+    if (box.clickedButton() == made[i]) return buttons[i].id;
+  // Closed with Escape or the window's close box: Cancel when offered, else the first.
+  for (const Button& b : buttons)
+    if (b.id == IDCANCEL) return IDCANCEL;
+  return buttons.size() == 1 ? buttons[0].id : IDNO;
+}
+
+void QtUi::BeginWaitCursor() {
+  if (waitDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUi::EndWaitCursor() {
+  if (waitDepth_ > 0 && --waitDepth_ == 0) QApplication::restoreOverrideCursor();
+}
+
+void QtUi::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtUi::PostQuitMessage(int exitCode) {
+  quit_ = true;
+  QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+namespace {
+// The window of a long calculation: bar, remaining time, percentage, cancel.
+class QtProgressWindow : public ProgressWindow {
+ public:
+  explicit QtProgressWindow(std::function<void()> onCancel) : onCancel_(std::move(onCancel)) {}
+  ~QtProgressWindow() override { Destroy(); }
+  void Create(const CRect& normal) override {
+    w_ = new QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint);
+    w_->setWindowTitle(QString::fromUtf8("計算中"));
+    auto* v = new QVBoxLayout(w_);
+    bar_ = new QProgressBar;
+    bar_->setTextVisible(false);
+    time_ = new QLabel;
+    percent_ = new QLabel;
+    auto* row = new QHBoxLayout;
+    row->addWidget(time_);
+    row->addStretch();
+    row->addWidget(percent_);
+    auto* cancel = new QPushButton(QString::fromUtf8("キャンセル"));
+    QObject::connect(cancel, &QPushButton::clicked, [this] {
+      if (onCancel_) onCancel_();
+    });
+    v->addWidget(bar_);
+    v->addLayout(row);
+    v->addWidget(cancel, 0, Qt::AlignHCenter);
+    if (!normal.IsRectEmpty()) w_->setGeometry(normal.left, normal.top, normal.Width(), normal.Height());
+    else w_->resize(310, 110);
+  }
+  void GetWindowRect(CRect* rc) const override {
+    if (!w_) return;
+    const QRect g = w_->geometry();
+    *rc = CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+  }
+  void MoveWindow(const CRect& rc) override {
+    if (w_) w_->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
+  }
+  void ShowWindow(bool show) override {
+    if (w_) w_->setVisible(show);
+  }
+  void SetBarRange(int upper) override {
+    if (bar_) bar_->setRange(0, upper);
+  }
+  void SetBarPos(int pos) override {
+    if (bar_) bar_->setValue(pos);
+  }
+  void SetTexts(const CString& timeText, const CString& percentText) override {
+    if (!w_) return;
+    time_->setText(QString::fromUtf8(timeText.c_str()));
+    percent_->setText(QString::fromUtf8(percentText.c_str()));
+  }
+  void Destroy() override {
+    delete w_;
+    w_ = nullptr;
+    bar_ = nullptr;
+  }
+
+ private:
+  std::function<void()> onCancel_;
+  QWidget* w_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+  QLabel* time_ = nullptr;
+  QLabel* percent_ = nullptr;
+};
+}  // namespace
+
+std::unique_ptr<ProgressWindow> QtUi::CreateProgressWindow(std::function<void()> onCancel) {
+  return std::make_unique<QtProgressWindow>(std::move(onCancel));
+}
+
+// ---- Common dialogs and the shell ----
+
+bool QtDesktop::ChooseFile(FileChoice& choice) {
+  QStringList filters;
+  for (const auto& [name, pattern] : ParseFileFilter(choice.filter)) {
+    QString p = QString::fromUtf8(pattern.c_str());
+    p.replace(';', ' ');
+    filters << QString::fromUtf8(name.c_str()) + " (" + p + ")";
+  }
+  QFileDialog dlg(nullptr, QString::fromUtf8(choice.title.c_str()), QString::fromUtf8(choice.initialPath.c_str()),
+                  filters.join(";;"));
+  dlg.setAcceptMode(choice.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dlg.setFileMode(choice.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // The overwrite question is the program's own (CFileDialog), asked once.
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!choice.defaultExt.IsEmpty()) dlg.setDefaultSuffix(QString::fromUtf8(choice.defaultExt.c_str()));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+  choice.path = CString(dlg.selectedFiles().first().toStdString());
+  return true;
+}
+
+bool QtDesktop::ChooseColor(COLORREF& color) {
+  const QColor c = QColorDialog::getColor(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+  if (!c.isValid()) return false;
+  color = RGB(c.red(), c.green(), c.blue());
+  return true;
+}
+
+bool QtDesktop::ChoosePrintSetup(PrintSetup& setup) {
+  QPrinter printer;
+  if (!setup.printer.IsEmpty()) printer.setPrinterName(QString::fromUtf8(setup.printer.c_str()));
+  printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPageSetupDialog dlg(&printer);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  setup.printer = CString(printer.printerName().toStdString());
+  setup.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+  setup.paper = CString(printer.pageLayout().pageSize().name().toStdString());
+  return true;
+}
+
+bool QtDesktop::OpenDocument(const CString& pathOrUrl) {
+  const QString s = QString::fromUtf8(pathOrUrl.c_str());
+  const QUrl url = s.contains("://") || s.startsWith("mailto:") ? QUrl(s) : QUrl::fromLocalFile(s);
+  return QDesktopServices::openUrl(url);
+}
+
+bool QtDesktop::StartDetached(const CString& program, const std::vector<CString>& args) {
+  QStringList list;
+  for (const CString& a : args) list << QString::fromUtf8(a.c_str());
+  return QProcess::startDetached(QString::fromUtf8(program.c_str()), list);
+}
+
+namespace {
+class QtImage : public ImageSurface {
+ public:
+  QtImage(int w, int h, COLORREF fill) : dc_(w, h, fill) {}
+  CDC& DC() override { return dc_; }
+  CBitmap Bitmap() override { return dc_.ToBitmap(); }
+
+ private:
+  CQtImageDC dc_;
+};
+}  // namespace
+
+std::unique_ptr<ImageSurface> QtDesktop::CreateImage(int width, int height, COLORREF fill) {
+  return std::make_unique<QtImage>(width, height, fill);
+}
+
+// ---- Canvas ----
+
+namespace {
+class CanvasWidget : public QWidget {
+ public:
+  CanvasWidget(QWidget* parent, int w, int h) : QWidget(parent), dc_(w, h) { resize(w, h); }
+  CQtImageDC& DC() { return dc_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, dc_.Image());
+  }
+
+ private:
+  CQtImageDC dc_;
+};
+
+}  // namespace
+
+QWidget* MakeCanvas(QWidget* parent, int width, int height) { return new CanvasWidget(parent, width, height); }
+
+CQtImageDC* CanvasDC(QWidget* canvas) {
+  auto* c = dynamic_cast<CanvasWidget*>(canvas);
+  return c ? &c->DC() : nullptr;
+}
+
+// ---- Backend ----
+
+Backend::Backend(int& argc, char** argv) : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()) {
+  if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setFont(QFont(QString::fromUtf8("IPAPGothic"), 9));
+  plat::SetUi(&ui_);
+  plat::SetDesktop(&desktop_);
+}
+
+Backend::~Backend() {
+  plat::SetUi(previousUi_);
+  plat::SetDesktop(previousDesktop_);
+}
+}  // namespace plat::qt

@@ -1,0 +1,94 @@
+// The user-interface services and desktop services on Qt Widgets, and the
+// backend object a program makes at start to have windows.
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/desktop.h"
+#include "platform/core/ui.h"
+
+class QApplication;
+class QWidget;
+class CQtImageDC;
+
+namespace plat::qt {
+
+// The main window as the libraries see it: messages sent to it go to the
+// handler the shell installs (and are recorded until then).
+class QtMainWindow : public CWnd {
+ public:
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  void SetHandler(std::function<LRESULT(UINT, WPARAM, LPARAM)> h) { handler_ = std::move(h); }
+
+ private:
+  std::function<LRESULT(UINT, WPARAM, LPARAM)> handler_;
+};
+
+class QtUi : public UiServices {
+ public:
+  int MessageBox(const CString& text, const CString& caption, UINT type) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  CWnd* MainWindow() override { return &main_; }
+  QtMainWindow& Main() { return main_; }
+  void PumpMessages() override;
+  void PostQuitMessage(int exitCode) override;
+  bool IsQuitPending() const override { return quit_; }
+  std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) override;
+
+ private:
+  QtMainWindow main_;
+  int waitDepth_ = 0;
+  bool quit_ = false;
+};
+
+class QtDesktop : public DesktopServices {
+ public:
+  void RunModal(CDialog& dlg) override;
+  void ShowModeless(CDialog& dlg) override;
+  void DestroyModeless(CDialog& dlg) override;
+  bool ChooseFile(FileChoice& choice) override;
+  bool ChooseColor(COLORREF& color) override;
+  bool ChoosePrintSetup(PrintSetup& setup) override;
+  bool OpenDocument(const CString& pathOrUrl) override;
+  bool StartDetached(const CString& program, const std::vector<CString>& args) override;
+  std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill) override;
+};
+
+// A window's drawing surface: the program draws into a back buffer through
+// a device context (so the rubber bands' raster operations work) and the
+// widget shows the buffer. The views of the shell draw on one.
+QWidget* MakeCanvas(QWidget* parent, int width, int height);
+// The device context of a canvas's back buffer (null for another widget).
+CQtImageDC* CanvasDC(QWidget* canvas);
+
+// The window the backend built for a dialog (null when it has none).
+QWidget* DialogWidget(CDialog& dlg);
+// The widget that shows the control of the id (null when the dialog has no window).
+QWidget* ControlWidget(CDialog& dlg, int id);
+// The pixels of a dialog's window: it is built (and shown) when it has none.
+QImage GrabDialog(CDialog& dlg);
+
+// Makes the Qt application when there is none and installs the Qt services
+// for its lifetime; the previous services come back afterwards.
+class Backend {
+ public:
+  Backend(int& argc, char** argv);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+  QtUi& Ui() { return ui_; }
+  QtDesktop& Desktop() { return desktop_; }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+  QtUi ui_;
+  QtDesktop desktop_;
+  UiServices* previousUi_;
+  DesktopServices* previousDesktop_;
+};
+}  // namespace plat::qt

@@ -1,0 +1,195 @@
+// The device context over QPainter: the pixels GDI would cover, mapping
+// modes, raster operations of the rubber bands, clipping, saved states and
+// the Japanese fonts.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "platform/qt/font_map.h"
+#include "platform/qt/qt_dc.h"
+#include "tests/desktop/qt_env.h"
+
+namespace {
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// Pixels that are not white, within a rectangle.
+int Inked(CQtImageDC& dc, const CRect& rc) {
+  int n = 0;
+  for (int y = rc.top; y < rc.bottom; ++y)
+    for (int x = rc.left; x < rc.right; ++x)
+      if (dc.GetPixel(x, y) != kWhite) ++n;
+  return n;
+}
+}  // namespace
+
+TEST(QtDC, LinesAndRectanglesCoverThePixelsOfGdi) {
+  CQtImageDC dc(40, 40);
+  dc.MoveTo(5, 5);
+  dc.LineTo(15, 5);
+  EXPECT_EQ(dc.GetPixel(5, 5), kBlack);
+  EXPECT_EQ(dc.GetPixel(14, 5), kBlack);
+  EXPECT_EQ(dc.GetPixel(15, 5), kWhite);  // the last pixel is left out
+  CBrush red(RGB(255, 0, 0));
+  dc.SelectObject(&red);
+  dc.Rectangle(20, 20, 30, 30);
+  EXPECT_EQ(dc.GetPixel(20, 20), kBlack);       // outline
+  EXPECT_EQ(dc.GetPixel(29, 29), kBlack);       // right and bottom edges inside
+  EXPECT_EQ(dc.GetPixel(30, 25), kWhite);
+  EXPECT_EQ(dc.GetPixel(25, 25), RGB(255, 0, 0));
+  dc.FillSolidRect(0, 35, 4, 2, RGB(0, 0, 255));
+  EXPECT_EQ(dc.GetPixel(3, 36), RGB(0, 0, 255));
+  EXPECT_EQ(dc.GetPixel(4, 36), kWhite);
+}
+
+TEST(QtDC, MetricModesPutYUpAndScaleByTheResolution) {
+  // MM_LOMETRIC: 0.1 mm units; at 96 dpi 254 units are 96 pixels, y upward.
+  CQtImageDC dc(200, 200);
+  dc.SetMapMode(MM_LOMETRIC);
+  dc.SetViewportOrg(0, 200);
+  CPoint p(254, 254);
+  dc.LPtoDP(&p);
+  EXPECT_EQ(p, CPoint(96, 104));
+  dc.FillSolidRect(254, 254, 27, 27, RGB(0, 128, 0));  // about 10 x 10 pixels up from y = 104
+  EXPECT_EQ(dc.GetPixel(100, 100), RGB(0, 128, 0));
+  // MM_TWIPS: 1440 units an inch.
+  dc.SetMapMode(MM_TWIPS);
+  dc.SetViewportOrg(0, 0);
+  p = CPoint(1440, -720);
+  dc.LPtoDP(&p);
+  EXPECT_EQ(p, CPoint(96, 48));
+}
+
+TEST(QtDC, NotXorRubberBandDrawnTwiceLeavesNoTrace) {
+  CQtImageDC dc(60, 60);
+  dc.FillSolidRect(0, 0, 30, 60, RGB(10, 200, 30));
+  const CBitmap before = dc.ToBitmap();
+  dc.SetROP2(R2_NOTXORPEN);
+  CBrush* old = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
+  dc.Rectangle(10, 10, 50, 50);
+  EXPECT_NE(dc.GetPixel(10, 20), RGB(10, 200, 30));  // visible on the colour
+  EXPECT_NE(dc.GetPixel(49, 20), kWhite);            // and on white
+  dc.Rectangle(10, 10, 50, 50);
+  dc.SelectObject(old);
+  EXPECT_EQ(dc.ToBitmap().Rgb(), before.Rgb());
+  // R2_NOT inverts what is under the pen.
+  dc.SetROP2(R2_NOT);
+  dc.MoveTo(40, 5);
+  dc.LineTo(55, 5);
+  EXPECT_EQ(dc.GetPixel(45, 5), kBlack);
+}
+
+TEST(QtDC, ClippingAndSavedStates) {
+  CQtImageDC dc(40, 40);
+  const int saved = dc.SaveDC();
+  dc.IntersectClipRect(10, 10, 20, 20);
+  CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
+  dc.SelectObject(&pen);
+  dc.MoveTo(0, 15);
+  dc.LineTo(40, 15);
+  EXPECT_EQ(dc.GetPixel(9, 15), kWhite);
+  EXPECT_EQ(dc.GetPixel(15, 15), RGB(255, 0, 0));
+  EXPECT_EQ(dc.GetPixel(20, 15), kWhite);
+  ASSERT_TRUE(dc.RestoreDC(saved));
+  dc.MoveTo(0, 30);
+  dc.LineTo(40, 30);
+  EXPECT_EQ(dc.GetPixel(30, 30), kBlack);  // the stock pen again, no clip
+}
+
+TEST(QtDC, DashesAndDotsLeaveGaps) {
+  CQtImageDC dc(200, 20);
+  for (int style : {PS_DASH, PS_DOT}) {
+    CPen pen(style, 1, kBlack);
+    CPen* old = dc.SelectObject(&pen);
+    const int y = style == PS_DASH ? 5 : 15;
+    dc.MoveTo(0, y);
+    dc.LineTo(200, y);
+    dc.SelectObject(old);
+    const int n = Inked(dc, CRect(0, y, 200, y + 1));
+    EXPECT_GT(n, 40) << style;
+    EXPECT_LT(n, 190) << style;
+  }
+}
+
+TEST(QtDC, FontsMapToTheJapaneseFaces) {
+  struct Case {
+    const char* requested;
+    const char* installed;
+  } cases[] = {
+      {"ＭＳ ゴシック", "IPAGothic"},   {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ 明朝", "IPAMincho"},
+      {"Nonexistent Sans", "IPAPGothic"}, {"架空明朝", "IPAMincho"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plat::qt::MappedFace(c.requested).toStdString(), c.installed) << c.requested;
+    LOGFONT lf;
+    lf.faceName = c.requested;
+    EXPECT_EQ(QFontInfo(plat::qt::MakeFont(lf, 20, 0)).family().toStdString(), c.installed) << c.requested;
+  }
+}
+
+TEST(QtDC, AMissingFaceDrawsTheSameGlyphsAsItsJapaneseFace) {
+  auto render = [](const char* face) {
+    auto dc = std::make_unique<CQtImageDC>(80, 40);
+    CFont font;
+    font.CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, face);
+    dc->SelectObject(&font);
+    dc->SetBkMode(TRANSPARENT);
+    dc->TextOut(4, 4, "土質");
+    return dc->ToBitmap();
+  };
+  const CBitmap missing = render("No Such Face");
+  const CBitmap mapped = render("ＭＳ Ｐゴシック");
+  EXPECT_EQ(missing.Rgb(), mapped.Rgb());
+  int inked = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) inked += missing.GetPixel(x, y) != kWhite;
+  EXPECT_GT(inked, 60);  // glyphs, not an empty or boxed outline
+}
+
+TEST(QtDC, TextAlignmentEscapementAndExtent) {
+  CQtImageDC dc(200, 200);
+  CFont font;
+  font.CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+  dc.SelectObject(&font);
+  dc.SetBkMode(TRANSPARENT);
+  const CSize ext = dc.GetTextExtent("土");
+  EXPECT_EQ(ext.cx, 20);  // a full-width character of a 20-pixel fixed-pitch face
+  const CSize zero = dc.GetTextExtent("0");
+  EXPECT_EQ(zero.cx, 10);
+  // Right and baseline: the text lies left of and above the point.
+  dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
+  dc.TextOut(100, 50, "土土");
+  EXPECT_GT(Inked(dc, CRect(55, 30, 100, 52)), 20);
+  EXPECT_EQ(Inked(dc, CRect(100, 30, 150, 52)), 0);
+  EXPECT_EQ(Inked(dc, CRect(55, 56, 100, 80)), 0);
+  // Escapement 90 degrees: the text runs upward from the point.
+  LOGFONT lf = font.GetLogFont();
+  lf.escapement = 900;
+  CFont up;
+  up.CreateFontIndirect(lf);
+  dc.SelectObject(&up);
+  dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+  dc.TextOut(150, 180, "土土土");
+  EXPECT_GT(Inked(dc, CRect(130, 120, 152, 180)), 20);
+  EXPECT_EQ(Inked(dc, CRect(152, 100, 200, 200)), 0);
+  dc.SavePng((desktop_test::OutputDir() + "/text_alignment.png").c_str());
+}
+
+TEST(QtDC, PointFontsOnAPrintedPageInTwips) {
+  // A 10-point font on a 600-dpi page in MM_TWIPS: 83 pixels (10 / 72 * 600
+  // rounded) are 199 twips; the text is measured in twips on the page:
+  // "土" as wide as high, "0" half of it (a fixed-pitch face).
+  const std::string path = desktop_test::OutputDir() + "/twips.pdf";
+  CQtPdfDC pdf(path.c_str(), 210, 297, 600);
+  ASSERT_TRUE(pdf.IsOpen());
+  pdf.SetMapMode(MM_TWIPS);
+  CFont font;
+  font.CreatePointFont(100, "ＭＳ ゴシック", &pdf);
+  EXPECT_EQ(font.GetLogFont().height, -199);
+  pdf.SelectObject(&font);
+  const CSize wide = pdf.GetTextExtent("土");
+  EXPECT_NEAR(wide.cx, 199, 3);
+  EXPECT_NEAR(pdf.GetTextExtent("0").cx, 100, 3);
+  pdf.TextOut(1440, -1440, "計画安全率");
+  EXPECT_TRUE(pdf.Close());
+}

@@ -1,0 +1,158 @@
+// The Qt windows of a dialog follow its controls, and what a person does to
+// the widgets reaches the controls: typing (with the numeric edit's
+// refusals), clicking, choosing, message boxes and the modal run.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/qt/qt_ui.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/support/fill_dialog.h"
+
+using namespace testdlg;
+
+namespace {
+// Types the text key by key into the widget, as a person would.
+void Keys(QWidget* w, const QString& text) {
+  w->setFocus();
+  for (char32_t cp : text.toUcs4()) {
+    const QString ch = QString::fromUcs4(&cp, 1);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, ch);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, ch);
+    QCoreApplication::sendEvent(w, &release);
+  }
+}
+
+// Answers the next message box with the button of that text, once it shows.
+void AnswerBox(const QString& button, QString* seen) {
+  QTimer::singleShot(0, [button, seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return AnswerBox(button, seen);
+    *seen = box->windowTitle() + "|" + box->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == button) b->click();
+  });
+}
+}  // namespace
+
+TEST(QtDialog, WidgetsFollowTheControlsAndTypingReachesThem) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  FillDlg dlg;
+  dlg.h = 2;
+  ASSERT_TRUE(dlg.Create(IDD_FILL));
+  auto* h = qobject_cast<QLineEdit*>(plat::qt::ControlWidget(dlg, IDC_H));
+  auto* l = qobject_cast<QLineEdit*>(plat::qt::ControlWidget(dlg, IDC_L));
+  ASSERT_TRUE(h && l);
+  EXPECT_EQ(h->text().toStdString(), "2.00");
+  EXPECT_FALSE(l->isEnabled());
+  h->clear();
+  dlg.Item<CZ_Edit>(IDC_H)->UserType("");
+  // "150" is outside 0-100: the third key is refused, the edit keeps "15".
+  Keys(h, "150");
+  EXPECT_EQ(h->text().toStdString(), "15");
+  EXPECT_EQ(dlg.Item<CZ_Edit>(IDC_H)->GetValue(), 15.0);
+  // The other radio: the model's group and the enabling follow.
+  qobject_cast<QAbstractButton*>(plat::qt::ControlWidget(dlg, IDC_USE_L))->click();
+  EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_USE_L), 1u);
+  EXPECT_FALSE(qobject_cast<QAbstractButton*>(plat::qt::ControlWidget(dlg, IDC_USE_H))->isChecked());
+  EXPECT_FALSE(h->isEnabled());
+  EXPECT_TRUE(l->isEnabled());
+  auto* combo = qobject_cast<QComboBox*>(plat::qt::ControlWidget(dlg, IDC_STEP));
+  ASSERT_EQ(combo->count(), 8);
+  EXPECT_EQ(combo->currentText().toStdString(), "0.1");
+  emit combo->activated(1);
+  EXPECT_EQ(dlg.Item<CComboBox>(IDC_STEP)->GetCurSel(), 1);
+  // A model change shows at once.
+  dlg.SetDlgItemText(IDC_L, "3.5");
+  EXPECT_EQ(l->text().toStdString(), "3.50");
+  // The labels' markup becomes rich text.
+  bool sub = false;
+  for (QLabel* label : plat::qt::DialogWidget(dlg)->findChildren<QLabel*>())
+    sub = sub || label->text().contains("<sub>1</sub>");
+  EXPECT_TRUE(sub);
+  const QImage img = plat::qt::GrabDialog(dlg);
+  img.save(QString::fromStdString(desktop_test::OutputDir() + "/fill_dialog.png"));
+  dlg.DestroyWindow();
+}
+
+TEST(QtDialog, ModalRunWithAMessageBoxInBetween) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  backend.Ui().SetAppTitle("KORVENTA");
+  FillDlg dlg;
+  QString seen;
+  QTimer::singleShot(0, [&] {
+    // OK with an empty height: the warning, answered; then a value and OK.
+    AnswerBox("OK", &seen);
+    qobject_cast<QAbstractButton*>(plat::qt::ControlWidget(dlg, IDOK))->click();
+    EXPECT_FALSE(dlg.HasEnded());
+    Keys(plat::qt::ControlWidget(dlg, IDC_H), "7.25");
+    qobject_cast<QAbstractButton*>(plat::qt::ControlWidget(dlg, IDOK))->click();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(seen.toStdString(), "KORVENTA|比高を入力してください。");  // caption: the application title
+  EXPECT_EQ(dlg.h, 7.25);
+  EXPECT_EQ(dlg.choice, 0);
+  // A question answered No in Japanese buttons.
+  AnswerBox(QString::fromUtf8("いいえ(&N)"), &seen);
+  EXPECT_EQ(AfxMessageBox("よろしいですか？", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(seen.toStdString(), "KORVENTA|よろしいですか？");
+}
+
+namespace {
+enum { IDD_BOOK = 90301, IDD_PAGE = 90302, IDC_TABS = 1001, IDC_NAME = 1002, IDC_PRINT = 1003 };
+const DialogTemplate kBook = {IDD_BOOK, "印刷", 160, 100,
+                              {{CtlKind::Tab, IDC_TABS, "", 5, 5, 150, 70},
+                               {CtlKind::Edit, IDC_NAME, "", 5, 80, 100, 12},
+                               {CtlKind::DefPushButton, 1, "OK", 110, 80, 45, 14}}};
+const DialogTemplate kPage = {IDD_PAGE, "", 140, 40, {{CtlKind::CheckBox, IDC_PRINT, "第１ステージ", 5, 5, 80, 10}}, DS_CHILD};
+const plat::DialogTemplateRegistrar kBookReg(kBook), kPageReg(kPage);
+
+class BookDlg : public CDialog {
+ public:
+  BookDlg() : CDialog(IDD_BOOK), page(IDD_PAGE) {}
+  BOOL OnInitDialog() override {
+    CTabCtrl* tabs = Item<CTabCtrl>(IDC_TABS);
+    tabs->InsertItem(0, "安定計算");
+    tabs->InsertItem(1, "補強材");
+    page.Create(IDD_PAGE, this);
+    CRect rc;
+    tabs->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    tabs->AdjustRect(FALSE, &rc);
+    page.MoveWindow(rc);
+    return CDialog::OnInitDialog();
+  }
+  CDialog page;
+};
+}  // namespace
+
+TEST(QtDialog, PagesInsideTabsAndTheCp932RuleOfEdits) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  BookDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_BOOK));
+  QWidget* window = plat::qt::DialogWidget(dlg);
+  QWidget* check = plat::qt::ControlWidget(dlg.page, IDC_PRINT);
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(window->isAncestorOf(check));  // the page lies inside the dialog's window
+  qobject_cast<QAbstractButton*>(check)->click();
+  EXPECT_EQ(dlg.page.IsDlgButtonChecked(IDC_PRINT), 1u);
+  // A character CP932 lacks shows as "？" in the edit, as the control holds it.
+  auto* name = qobject_cast<QLineEdit*>(plat::qt::ControlWidget(dlg, IDC_NAME));
+  Keys(name, QString::fromUtf8("地層𠮷"));
+  EXPECT_EQ(name->text().toStdString(), "地層？");
+  EXPECT_EQ(dlg.GetDlgItemText(IDC_NAME), "地層？");
+  const QImage img = plat::qt::GrabDialog(dlg);
+  img.save(QString::fromStdString(desktop_test::OutputDir() + "/tab_dialog.png"));
+  dlg.DestroyWindow();
+}

@@ -1,0 +1,10 @@
+// The Qt application of the desktop tests (offscreen, no display) and the
+// folder where the tests leave their pictures for a person to look at.
+#pragma once
+
+#include <string>
+
+namespace desktop_test {
+// A folder for rendered pictures and PDFs, made when missing.
+std::string OutputDir();
+}  // namespace desktop_test
