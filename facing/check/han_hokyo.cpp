@@ -1,8 +1,6 @@
 #include "facing/check/han_hokyo.h"
 
 #include "facing/check/han_jouken.h"
-#include "platform/core/not_built.h"
-
 
 void sHanParamSVL::Init(const CString& customName) {
   m_dTo = m_dToQuake = m_dPa = m_dPaQuake = NO_VALUE;
@@ -124,15 +122,4 @@ void CHanHokyo::SetDataZai(double TRd, double T2pa, double Tsa, double Tpa, doub
   m_dFaiCross = faiCross;
   m_dTRdHiki = TRdHiki;
   m_dTRdSime = TRdSime;
-}
-
-int CHanHokyo::GetParameterSVL(CHanJouken* conditions, sHanParamSVL& p) {
-  p.Init(conditions ? conditions->m_Niji.m_Svl.KikakuName : CString());
-  return NotBuiltYet("CHanHokyo::GetParameterSVL");
-}
-
-int CHanHokyo::GetParameterHal(CHanJouken* /*conditions*/, sHanParamHal& p, double /*tdNormal*/,
-                               double /*tdQuake*/) {
-  p.Init();
-  return NotBuiltYet("CHanHokyo::GetParameterHal");
 }

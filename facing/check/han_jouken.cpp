@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "facing/archive_fields.h"
+#include "facing/products/han_db_niji.h"
 #include "platform/core/not_built.h"
 #include "platform/core/numfix.h"
 
@@ -201,10 +202,14 @@ CHanJoukenFrm* CHanJouken::GetJoukenFrm() {
 const CHanJoukenFrm* CHanJouken::GetJoukenFrm() const { return const_cast<CHanJouken*>(this)->GetJoukenFrm(); }
 
 bool CHanJouken::IsSelectTyped(CHanDBNiji* db) const {
-  // The candidates of kinds 8 and 19 are the product rows of the chosen type,
-  // which only the secondary-product database knows: without it none is chosen.
+  // The candidates of kinds 8 and 19 are the product rows of the type chosen
+  // in the condition row (LL type, prest-net type), which only the
+  // secondary-product database knows: without it none is chosen.
   if (!db) return false;
-  NotBuiltYet("CHanJouken::IsSelectTyped");
+  const int type = m_nKindHan == 8 ? m_Niji.m_Llh.LlType : m_Niji.m_Psn.WireType;
+  const int rows = db->GetNijiDataMax(m_nKindHan);
+  for (int i = 0; i < rows; ++i)
+    if (db->GetNijiData(m_nKindHan, i).IntPrm == type && m_Use.GetFlag(m_nKindHan, i) != 0) return true;
   return false;
 }
 

@@ -25,7 +25,9 @@ class CHanJoukenNiji {
   // From version 725 the rows present in the version, then the bearing check
   // (read from 914 on); 700 to 724 through Serialize7.
   int Serialize(CArchive& ar, int version);
-  // The message of the kind's own row, or empty.
+  // The message of the kind's own row, or empty. A row whose slip-angle step,
+  // net safety factor, slip depth, material factors or panel area is zero or
+  // less counts as not entered: the checks divide or step by them.
   CString CheckInputData(int kindHan) const;
 
   CDataLlh m_Llh;

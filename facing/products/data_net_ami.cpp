@@ -72,12 +72,15 @@ void CDataNetAmi::InitKekka() {
 
 void CDataNetAmi::Calc() {
   InitKekka();
+  // A safety factor or mesh length of zero gives no strength rather than an
+  // infinite one.
+  if (SafetyF == 0.0) return;
   T1 = RoundDown(0.7853981634 * WireD * WireD * SigmaSu / 1000.0 * 1.0 / SafetyF, 0.01);
   const double a1 = Get_alpha1() / 180.0 * kPi;
   Ty = RoundDown(std::cos(a1) * (2.0 * LossK * T1), 0.01);
   Tx = RoundDown(std::sin(a1) * (2.0 * LossK * T1), 0.01);
-  TyPerM = RoundDown(1000.0 / MeshB * Ty, 0.01);
-  TxPerM = RoundDown(1000.0 / MeshA * Tx, 0.01);
+  if (MeshB != 0.0) TyPerM = RoundDown(1000.0 / MeshB * Ty, 0.01);
+  if (MeshA != 0.0) TxPerM = RoundDown(1000.0 / MeshA * Tx, 0.01);
 }
 
 double CDataNetAmi::Get_alpha1() const {

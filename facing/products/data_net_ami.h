@@ -22,6 +22,8 @@ class CDataNetAmi {
   int Serialize(CArchive& ar, int version);
   bool IsValid() const;
   void InitKekka();
+  // The five forces from the inputs; a safety factor F of zero leaves all five
+  // NO_VALUE, a mesh length of zero the force per metre across it.
   void Calc();
   double Get_alpha1() const;
 

@@ -57,6 +57,73 @@ TEST(HanJoukenNijiTest, InputCheckByKind) {
   EXPECT_EQ(n.CheckInputData(24), "");
 }
 
+// Values the checks divide or step by: zero (or less) from the user or a
+// project file makes the row count as not entered, so no check runs on it.
+TEST(HanJoukenNijiTest, ZeroDivisorsAndStepsCountAsNotEntered) {
+  const char* kmn = "クモの巣ネット工法の 崩壊土の中抜け または 高強度ネット の条件が入力されていません。";
+  const char* hdn = "HDネット工法の 崩壊土の中抜け または HDネット の条件が入力されていません。";
+  const char* pwn = "パワーネット工法の 作用力・崩壊土の中抜け・高強度ネット の条件が入力されていません。";
+  const char* gtf = "ＧＴＦ受圧板工法の条件が入力されていません。";
+  const char* svl = "SERAC工法の任意パネル規格が設定されていません。";
+  auto complete = [] {
+    CHanJoukenNiji n;
+    CompleteNet(n.m_Kmn, 45, 1);
+    CompleteNet(n.m_Hdn, 45, 1);
+    n.m_Pwn.V = 100;
+    n.m_Pwn.KoubaiTheta = 45;
+    n.m_Pwn.SoilGamma = 18;
+    n.m_Pwn.SoilC = 10;
+    n.m_Pwn.SoilPhi = 30;
+    n.m_Pwn.TSitei = 1;
+    n.m_Gtf.NakanukeOn = 1;
+    n.m_Gtf.SoilGamma = 18;
+    n.m_Gtf.FrameGamma = 24;
+    n.m_Gtf.BaseGamma = 10;
+    n.m_Gtf.KoubaiN = 1.0;
+    n.m_Gtf.SprayD = 50;
+    n.m_Svl.Custom = 1;
+    return n;
+  };
+  {
+    const CHanJoukenNiji n = complete();
+    for (int kind : {9, 18, 22, 24, 25}) EXPECT_EQ(n.CheckInputData(kind), "") << kind;
+  }
+  struct Case {
+    const char* what;
+    void (*spoil)(CHanJoukenNiji&);
+    int kind;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"spider-net angle step 0", [](CHanJoukenNiji& n) { n.m_Kmn.AlphaPitch = 0; }, 9, kmn},
+      {"spider-net angle step below 0", [](CHanJoukenNiji& n) { n.m_Kmn.AlphaPitch = -1; }, 9, kmn},
+      {"spider-net safety factor 0", [](CHanJoukenNiji& n) { n.m_Kmn.m_Ami.SafetyF = 0; }, 9, kmn},
+      {"HD-net angle step 0", [](CHanJoukenNiji& n) { n.m_Hdn.AlphaPitch = 0; }, 18, hdn},
+      {"HD-net safety factor 0", [](CHanJoukenNiji& n) { n.m_Hdn.m_Ami.SafetyF = 0; }, 18, hdn},
+      {"power-net angle step 0", [](CHanJoukenNiji& n) { n.m_Pwn.BetaPitch = 0; }, 24, pwn},
+      {"power-net γR 0", [](CHanJoukenNiji& n) { n.m_Pwn.m_Ami.GammaR = 0; }, 24, pwn},
+      {"power-net depth step 0", [](CHanJoukenNiji& n) { n.m_Pwn.TMode = 0; n.m_Pwn.TMarume = 0; }, 24, pwn},
+      {"GTF slip depth 0", [](CHanJoukenNiji& n) { n.m_Gtf.SuberiD = 0; }, 25, gtf},
+      {"GTF γmg 0", [](CHanJoukenNiji& n) { n.m_Gtf.GammaMg = 0; }, 25, gtf},
+      {"GTF cGT 0", [](CHanJoukenNiji& n) { n.m_Gtf.Cgt = 0; }, 25, gtf},
+      {"SERAC panel area 0", [](CHanJoukenNiji& n) { n.m_Svl.A = 0; }, 22, svl},
+  };
+  for (const Case& c : cases) {
+    CHanJoukenNiji n = complete();
+    c.spoil(n);
+    EXPECT_EQ(n.CheckInputData(c.kind), c.message) << c.what;
+  }
+  // What is not used is not tested: the depth step with t entered, the GTF
+  // values with its in-between check off, the area of a database panel.
+  CHanJoukenNiji n = complete();
+  n.m_Pwn.TMarume = 0;
+  n.m_Gtf.NakanukeOn = 0;
+  n.m_Gtf.SuberiD = 0;
+  n.m_Svl.Custom = 0;
+  n.m_Svl.A = 0;
+  for (int kind : {22, 24, 25}) EXPECT_EQ(n.CheckInputData(kind), "") << kind;
+}
+
 TEST(HanJoukenNijiTest, FactoryBlockAndCurrentLayout) {
   CHanJoukenNiji n;
   EXPECT_SAME_BYTES(Store(n, kCurrent), NijiBlockDefault().str());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "facing/check/han_jouken.h"
+#include "facing/products/han_db_niji.h"
 #include "platform/core/ui.h"
 #include "tests/facing/default_blocks.h"
 #include "tests/support/old_facing_blocks.h"
@@ -141,6 +142,72 @@ TEST(HanJoukenTest, InputCheckOrder) {
   j.m_nKindHan = 8;
   EXPECT_EQ(j.CheckInputData(nullptr), "のり面工の規格が選択されていません。");
   EXPECT_FALSE(j.IsSelect(nullptr));
+}
+
+// Kinds 8 and 19 choose among the rows of the type set in their condition
+// row: LL rows 0-15 are "-PN-" (IntPrm 0), 16-21 the basic type (1); prest-net
+// rows 0-26 are steel bars (0), 27 and 28 wires (1).
+TEST(HanJoukenTest, CandidatesOfTheChosenType) {
+  CHanDBNiji db;
+  CHanDBNiji* pdb = &db;
+  ASSERT_EQ(db.GetNijiDataMax(8), 22);
+  ASSERT_EQ(db.GetNijiData(8, 15).IntPrm, 0);
+  ASSERT_EQ(db.GetNijiData(8, 16).IntPrm, 1);
+  ASSERT_EQ(db.GetNijiDataMax(19), 29);
+  ASSERT_EQ(db.GetNijiData(19, 27).IntPrm, 1);
+  const char* noSpec = "のり面工の規格が選択されていません。";
+
+  CHanJouken j;
+  j.m_bCalc = 1;
+  j.m_nKindHan = 8;
+  EXPECT_TRUE(j.IsSelect(pdb));  // every row flagged at the start
+  EXPECT_EQ(j.CheckInputData(pdb), "");
+  // The basic type with only the "-PN-" rows flagged: nothing of the chosen type.
+  j.m_Niji.m_Llh.LlType = 1;
+  for (int i = 16; i < 22; ++i) j.m_Use.SetFlag(8, i, 0);
+  EXPECT_FALSE(j.IsSelect(pdb));
+  EXPECT_EQ(j.CheckInputData(pdb), noSpec);
+  j.m_Use.SetFlag(8, 21, 1);  // the last row of the type is enough
+  EXPECT_TRUE(j.IsSelect(pdb));
+  EXPECT_EQ(j.CheckInputData(pdb), "");
+  // The PN type with its rows unflagged and the basic rows flagged.
+  j.m_Niji.m_Llh.LlType = 0;
+  for (int i = 0; i < 22; ++i) j.m_Use.SetFlag(8, i, i >= 16 ? 1 : 0);
+  EXPECT_FALSE(j.IsSelect(pdb));
+  j.m_Use.SetFlag(8, 0, 1);
+  EXPECT_TRUE(j.IsSelect(pdb));
+  // A type no row carries chooses nothing.
+  j.m_Niji.m_Llh.LlType = 2;
+  EXPECT_FALSE(j.IsSelect(pdb));
+
+  j.m_nKindHan = 19;
+  j.m_Niji.m_Psn.WireType = 1;
+  EXPECT_TRUE(j.IsSelect(pdb));
+  j.m_Use.SetFlag(19, 27, 0);
+  j.m_Use.SetFlag(19, 28, 0);
+  EXPECT_FALSE(j.IsSelect(pdb));
+  EXPECT_EQ(j.CheckInputData(pdb), noSpec);
+  j.m_Niji.m_Psn.WireType = 0;  // the steel bars are still flagged
+  EXPECT_TRUE(j.IsSelect(pdb));
+  EXPECT_EQ(j.CheckInputData(pdb), "");
+  // The ground bearing of the prest net is asked only of the plate type (0).
+  j.m_Niji.m_bJiban = 1;
+  EXPECT_EQ(j.CheckInputData(pdb), "地盤の許容支持力が入力されていません。");
+  j.m_Niji.m_Psn.WireType = 1;
+  j.m_Use.SetFlag(19, 28, 1);
+  EXPECT_EQ(j.CheckInputData(pdb), "");
+  // The prest-net row's own check follows the candidate test.
+  j.m_Niji.m_Psn.FutanF = NV;
+  EXPECT_EQ(j.CheckInputData(pdb), "プレストネット工法の条件が入力されていません。");
+
+  // The candidates read the database's rows as they are, not the factory ones.
+  CHanDBNiji edited;
+  for (CDataNiji& row : edited.m_dataLlh) row.IntPrm = 0;
+  CHanJouken k;
+  k.m_nKindHan = 8;
+  k.m_Niji.m_Llh.LlType = 1;
+  EXPECT_FALSE(k.IsSelect(&edited));
+  EXPECT_TRUE(k.IsSelect(pdb));
 }
 
 TEST(HanJoukenTest, PrestNetNotice) {

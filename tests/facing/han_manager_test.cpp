@@ -4,6 +4,7 @@
 
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "facing/products/han_db_niji.h"
 #include "platform/core/arrays.h"
 #include "platform/core/ui.h"
 #include "tests/facing/default_blocks.h"
@@ -130,6 +131,42 @@ TEST(HanManagerTest, ConditionCheckMessages) {
   m.m_Jouken.m_dMyu = 0.6;
   EXPECT_EQ(m.CheckHanJouken(), 0);
   EXPECT_EQ(ui->Shown().size(), 3u);
+}
+
+TEST(HanManagerTest, ConditionCheckOnTheDatabase) {
+  plat::ScopedHeadlessUi ui;
+  CHanDBNiji db;
+  CHanManager m;
+  m.m_pDBNiji = &db;
+  m.SetKohoType(2);  // LL: kind 8, check on
+  EXPECT_EQ(m.CheckHanJouken(), 1);
+  m.m_Jouken.m_Niji.m_Llh.LlType = 1;
+  for (int i = 16; i < 22; ++i) m.m_Jouken.m_Use.SetFlag(8, i, 0);
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_EQ(ui->Shown()[0].text, "のり面工の規格が選択されていません。\n「のり面工の条件設定」にて値を確認してください。");
+  // Without the database no LL row can be chosen.
+  m.m_Jouken.m_Niji.m_Llh.LlType = 0;
+  EXPECT_EQ(m.CheckHanJouken(), 1);
+  m.m_pDBNiji = nullptr;
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  EXPECT_EQ(ui->Shown().size(), 2u);
+
+  // Prest net (kind 19, bearing check on): the bearing capacity, then the notice on μ.
+  m.m_pDBNiji = &db;
+  m.SetKohoType(7);
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  EXPECT_EQ(ui->Shown().back().text, "地盤の許容支持力が入力されていません。\n「のり面工の条件設定」にて値を確認してください。");
+  m.m_Jouken.m_Niji.m_dQa = 150;
+  EXPECT_EQ(m.CheckHanJouken(), 1);
+  m.m_Jouken.m_Niji.m_Psn.WireType = 1;  // wire type: no bearing check, and μ must be 0.8
+  m.m_Jouken.m_Niji.m_dQa = NV;
+  m.m_Jouken.m_dMyu = 0.8;
+  EXPECT_EQ(m.CheckHanJouken(), 1);
+  const size_t shown = ui->Shown().size();
+  m.m_Jouken.m_dMyu = 0.7;
+  EXPECT_EQ(m.CheckHanJouken(), 0);  // the notice is not in the program yet: it says so and stops
+  EXPECT_EQ(ui->Shown().size(), shown + 1);
 }
 
 TEST(HanManagerTest, StoresBothConditionSets) {

@@ -4,7 +4,6 @@
 #include "facing/check/han_hokyo.h"
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_tikei.h"
-#include "platform/core/ui.h"
 #include "tests/facing/facing_test_util.h"
 
 using namespace facingtest;
@@ -120,18 +119,6 @@ TEST(HanHokyoTest, PanelTypeTexts) {
   h.SetTypeStr();
   EXPECT_EQ(h.m_strType, "OUT");
   EXPECT_EQ(h.m_Color, RGB(255, 0, 0));
-}
-
-TEST(HanHokyoTest, PanelJudgementsAreNotReportedAsPassed) {
-  plat::ScopedHeadlessUi ui;
-  CHanJouken j;
-  CHanHokyo h;
-  sHanParamSVL s;
-  sHanParamHal p;
-  EXPECT_EQ(h.GetParameterSVL(&j, s), 0);
-  EXPECT_EQ(h.GetParameterHal(&j, p, 10, NV), 0);
-  EXPECT_EQ(ui->Shown().size(), 2u);
-  EXPECT_EQ(s.m_strCustomName, "切断タイプ");
 }
 
 }  // namespace
