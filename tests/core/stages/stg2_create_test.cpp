@@ -272,6 +272,31 @@ TEST(Stg2Create, PerpendicularMembersPointIntoTheGround) {
   }
 }
 
+TEST(Stg2Create, UnitNetTiltsThePerpendicularAngle) {
+  struct Case {
+    int method, katamuki;
+    double minimum, sita;
+  };
+  const Case cases[] = {
+      {8, 1, 5.0, kPerpendicular - 15.0},  // 63.435 - 15 = 48.435
+      {8, 1, 50.0, 50.0},                  // below the least angle: the least angle
+      {8, 0, 50.0, kPerpendicular},        // switched off
+      {0, 1, 50.0, kPerpendicular},        // only the unit net tilts
+  };
+  for (const Case& k : cases) {
+    SlopeCase sc = RisingRight();
+    sc.SetArea(0, {0, 0}, {2, 1});
+    sc.c->SetKohoType(k.method);
+    sc.e->KakudoChokkaku = 1;
+    sc.e->UtnKatamuki = k.katamuki;
+    sc.e->UtnKatamukiKakudo = 15.0;
+    sc.e->UtnKakudoMin = k.minimum;
+    std::unique_ptr<CHokyoPattern> p(sc.e->CreatePattern(sc.c.get(), &sc.spec, 1.5, 1.0, 1, NO_VALUE, 3.0));
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->GetHokyozaiPtr(0)->GetSita(), k.sita, 0.01) << k.method << " " << k.katamuki << " " << k.minimum;
+  }
+}
+
 TEST(Stg2Create, RowsOnTheAreasAndTheirFacingRecords) {
   SlopeCase sc = RisingRight();
   CStg2Engine* e = sc.e;
