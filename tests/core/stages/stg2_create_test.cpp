@@ -308,6 +308,8 @@ TEST(Stg2Create, RowsOnTheAreasAndTheirFacingRecords) {
   e->Area[3].MaxCount = 2;
   e->Area[3].ExtendFrame = 0;
   e->Area[0].Priority = 2;
+  // Area 2 (priority 3): (10, 5) - (12, 6), reached with no row left.
+  sc.SetArea(2, {10, 5}, {12, 6});
   e->KakudoChokkaku = 0;
   e->SetTypeSendan(0);
 
@@ -350,6 +352,13 @@ TEST(Stg2Create, RowsOnTheAreasAndTheirFacingRecords) {
   EXPECT_DOUBLE_EQ(r0.m_dL, 4.472);
   EXPECT_DOUBLE_EQ(r0.m_dHariD, 1.736);
   EXPECT_EQ(r0.m_nAreaFlag, 1);
+  // The area reached with no row left gets its record and the overhang of a
+  // range without rows: 0 rows, first at 2.236 / 2 = 1.118 (span 0), and
+  // the whole range above it, 2.236 - 1.118, as its frame is extended.
+  const CHanArea& r2 = e->HanArea[2];
+  EXPECT_EQ(r2.m_nHokyoNum, 0);
+  EXPECT_DOUBLE_EQ(r2.m_dHariD, 1.118);
+  EXPECT_NEAR(r2.m_dHariU, 2.236 - 1.118, 1e-12);
   // Areas not placed on: reset, with no member count unless a slope length is set.
   EXPECT_EQ(e->HanArea[5].m_nHokyoNum, -1);
   EXPECT_EQ(e->HanArea[5].m_dL, NO_VALUE);
