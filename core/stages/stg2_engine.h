@@ -25,6 +25,7 @@ class CKikaku;
 class CKikakuHani;
 class CPartsPeculiar;
 class CShape;
+class CSpTikei;
 class KikakuPac;
 class ViewInf;
 
@@ -208,10 +209,41 @@ class CStg2Engine : public CStgEngineBase {
   // with an end not set is left alone.
   void Normalize();
 
+  // ---- Trial walk ----
+  // Value i of a dimension, computed from the range (from + i * pitch, the
+  // last value always the end of the range): the horizontal spacing (from
+  // the spacing list, counting only positive entries, in list mode), the
+  // rows, the angle (NO_VALUE when the angle is perpendicular to the face)
+  // and the length (L2 or total insertion length by NagasaMode). Beyond the
+  // last value NO_VALUE, for rows -1.
+  double GetKankakuPtrn(int i) const;
+  int GetDanPtrn(int i) const;
+  double GetAnglePtrn(int i) const;
+  double GetNagasaPtrn(int i) const;
+  // Sets the five counters before the first trial of a specification: the
+  // standard walk starts before its first length; the non-frame method and
+  // the SERAC method (sub other than 0 and 1) before their first spacing;
+  // the SERAC method with sub 0 or 1 before its first method-specific value.
+  void ResetPattern(int methodType, int sub);
+  // The next trial of the standard walk, an odometer with the length
+  // innermost, then the angle, the rows and the spacing outermost. False
+  // once every spacing was tried (the values handed out then are not used).
+  bool GetNextPattern(double* SH, int* rows, double* alpha, double* L);
+
   // ---- Specification walk (needs the member-spec catalogue) ----
   // Starts the walk at the first diameter of the first material range.
   void ResetKikakuCount();
+  // The next specification: the diameters of each material range in
+  // catalogue order, the ranges in list order. A range whose kind, material
+  // or diameter the catalogue lacks ends the walk, and a message box names
+  // it; so does nothing at the normal end of the walk.
   bool GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac* out);
+  // The number of specifications the walk hands out (ranges the catalogue
+  // does not know count nothing).
+  int GetKikakuPatternSizeTotal(CKikaku* specs) const;
+  // The corrosion setting of the first range's material; 0 without ranges
+  // or when the catalogue lacks its kind or material.
+  int GetKikakuFusyoku(CKikaku* specs) const;
   // Whether the arrangement design can use the specification at the case's
   // load case: allowable tensile stress, allowable shear stress (when the
   // shear is checked), the engine's drilling diameter, the specification's
@@ -238,6 +270,50 @@ class CStg2Engine : public CStgEngineBase {
   // The extra length a head part needs: 0.04 for part 0, 0.03 for part 1,
   // the engine's own extra length (when on) for -1, else 0.
   double GetPartsYocho(int part) const;
+  // 1 when the special head part is used and is the UFO plate (part 0),
+  // the navel plate (1), the flat plate (2) or the bell plate (3).
+  int IsPartsUfo() const { return IsPartsSelected(0); }
+  int IsPartsNavel() const { return IsPartsSelected(1); }
+  int IsPartsFlat() const { return IsPartsSelected(2); }
+  int IsPartsBell() const { return IsPartsSelected(3); }
+
+  // ---- Arrangement of one trial (stg2_engine_create.cpp) ----
+  // A new arrangement (owned by the caller) of n rows with specification
+  // spec, horizontal spacing SH, vertical spacing SV, angle alpha (degrees;
+  // ignored when the angle is perpendicular to the face) and length L,
+  // placed on the areas in priority order. Null, with nothing left behind
+  // but the facing records, when the rows cannot all be placed, a head
+  // point or a member cannot be made, or the spacing is not usable.
+  CHokyoPattern* CreatePattern(CCase* c, KikakuPac* spec, double SH, double SV, int n, double alpha, double L);
+  // The vertical spacing for a horizontal spacing: the fixed one (TateMode
+  // 1), else SH times TateBairitu to 0.01 (NO_VALUE for a spacing not set).
+  double GetTateKankaku(double SH) const;
+  // The same with the non-frame table for method type 6.
+  double GetTateKankaku(long methodType, double SH) const;
+  // The pitch of consecutive rows along the slope: SV, or SV / 2 for a
+  // staggered arrangement of the methods that stagger their rows.
+  double GetTateTidori(CCase* c, double SV) const;
+  // The rows area id can take at the pitch along the slope (method 3 for
+  // the SERAC method, else 0); 0 for an area or pitch that is not usable.
+  int GetMaxDanOfArea(CShape* ground, int id, double pitch, int method);
+  // Distance of the first row of rows from the area's lower end.
+  double GetFirstHkPos(int id, CShape* ground, double pitch, int rows, int method);
+  // Whether walking the face from start towards end goes back along the
+  // face's vertex order.
+  bool IsMoveBefore(CShape* face, CDPoint* start, CDPoint* end);
+  // Shortens every member of p to the least length its anchorage needs
+  // (never lengthens one).
+  void OptimizingL2(CCase* c, CHokyoPattern* p);
+  // Resets the ten facing records; a record whose area has a slope length
+  // gets 0 members.
+  void InitHanArea();
+  // The least length of the length conditions: 0 unless L2Saiteki, else
+  // L2min in L2 mode and Lmin in insertion-length mode.
+  double GetSaiteiTyou() const;
+  // A length raised to the next multiple of MarumeTani in L2 mode (a length
+  // on a multiple is raised by one unit); unchanged in insertion-length
+  // mode and for a unit not positive.
+  double YochoMarume(double x) const;
 
   // ---- Dialogs ----
   // The case's drilling-machine information and materials dialogs.
@@ -361,4 +437,9 @@ class CStg2Engine : public CStgEngineBase {
   void SerializeMatNames(CArchive& ar, int version);
   // Takes over what a fresh engine read from a whole record.
   void TakeRead(CStg2Engine& read);
+  int IsPartsSelected(int part) const { return UseParts && PartsSelect == part ? 1 : 0; }
+  // The driving angle (degrees) perpendicular to the face at head, for a
+  // face from start to end (the ground's own angle at head when the area
+  // follows the ground).
+  double GetChokuKaku(CDPoint start, CDPoint end, CDPoint head, int alongGround, CSpTikei* ground, CCase* c);
 };

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "core/case/case.h"
@@ -90,6 +91,14 @@ struct Sizes {
 Sizes DimensionSizes(const CStg2Engine& e, int methodType) {
   return {e.GetPatternSize(0, methodType), e.GetPatternSize(1, methodType), e.GetPatternSize(2, methodType),
           e.GetPatternSize(3, methodType), e.GetPatternSize(99, methodType)};
+}
+
+// Value i of a range of count values: from + i * pitch, the last one to.
+// Computed, never walked: a damaged file may give a range of any size.
+double RangeValue(double from, double to, double pitch, long long count, int i) {
+  if (i < 0 || i >= count) return NO_VALUE;
+  if (i == count - 1) return to;
+  return from + static_cast<double>(i) * pitch;
 }
 
 void SwapIfDescending(double& from, double& to) {
@@ -213,6 +222,81 @@ void CStg2Engine::Normalize() {
   SwapIfDescending(L2From, L2To);
 }
 
+// ---- Trial walk ----
+
+double CStg2Engine::GetKankakuPtrn(int i) const {
+  if (KankakuNini) {
+    int n = 0;
+    for (double v : KankakuList) {
+      if (v <= 0) continue;
+      if (n == i) return v;
+      ++n;
+    }
+    return NO_VALUE;
+  }
+  return RangeValue(KankakuFrom, KankakuTo, KankakuPitch, GetPatternSize(0, 0), i);
+}
+
+int CStg2Engine::GetDanPtrn(int i) const {
+  const int count = GetPatternSize(1, 0);
+  if (i < 0 || i >= count) return -1;
+  if (i == count - 1) return DanTo;
+  return static_cast<int>(DanFrom + static_cast<long long>(i) * DanPitch);
+}
+
+double CStg2Engine::GetAnglePtrn(int i) const {
+  // A perpendicular angle is found for each row when the arrangement is made.
+  if (KakudoChokkaku == 1) return NO_VALUE;
+  return RangeValue(KakudoFrom, KakudoTo, KakudoPitch, GetPatternSize(2, 0), i);
+}
+
+double CStg2Engine::GetNagasaPtrn(int i) const {
+  const bool l2 = NagasaMode == 1;
+  return RangeValue(l2 ? L2From : LFrom, l2 ? L2To : LTo, l2 ? L2Pitch : LPitch, GetPatternSize(3, 0), i);
+}
+
+void CStg2Engine::ResetPattern(int methodType, int sub) {
+  int first[5] = {0, 0, 0, -1, 0};  // spacing, rows, angle, length, method value
+  if (methodType == kMethodNonFrame || (methodType == kMethodSerac && sub != 0 && sub != 1)) {
+    const int spacingFirst[5] = {-1, 0, 0, 0, 0};
+    std::copy(std::begin(spacingFirst), std::end(spacingFirst), first);
+  } else if (methodType == kMethodSerac) {
+    const int extraFirst[5] = {0, 0, 0, 0, -1};
+    std::copy(std::begin(extraFirst), std::end(extraFirst), first);
+  }
+  KankakuIdx = first[0];
+  DanIdx = first[1];
+  KakudoIdx = first[2];
+  NagasaIdx = first[3];
+  ExtraIdx = first[4];
+}
+
+bool CStg2Engine::GetNextPattern(double* SH, int* rows, double* alpha, double* L) {
+  const int s0 = GetPatternSize(0, 0);
+  const int s1 = GetPatternSize(1, 0);
+  const int s2 = GetPatternSize(2, 0);
+  const int s3 = GetPatternSize(3, 0);
+  // Each wheel turns over into the next when it reaches its count (or
+  // stands past it after a change of the settings).
+  if (++NagasaIdx >= s3) {
+    NagasaIdx = 0;
+    ++KakudoIdx;
+  }
+  if (KakudoIdx >= s2) {
+    KakudoIdx = 0;
+    ++DanIdx;
+  }
+  if (DanIdx >= s1) {
+    DanIdx = 0;
+    ++KankakuIdx;
+  }
+  if (SH) *SH = GetKankakuPtrn(KankakuIdx);
+  if (rows) *rows = GetDanPtrn(DanIdx);
+  if (alpha) *alpha = GetAnglePtrn(KakudoIdx);
+  if (L) *L = GetNagasaPtrn(NagasaIdx);
+  return KankakuIdx < s0;
+}
+
 // ---- Specification walk ----
 
 void CStg2Engine::ResetKikakuCount() {
@@ -220,32 +304,60 @@ void CStg2Engine::ResetKikakuCount() {
   KeiIdx = -1;
 }
 
+namespace {
+
+// Tells the user that the catalogue lacks what material range `index`
+// names; the walk of the specifications ends there.
+void TellRangeNotFound(int index, const char* what, const CString& name) {
+  AfxMessageBox(Format("補強材の規格範囲 %d の%s「%s」が補強材の規格にありません。\n"
+                       "この範囲とそれ以降の範囲の規格は検討されません。",
+                       index + 1, what, name.c_str()),
+                MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The kind and material range `index` names; null, after telling the user
+// when tell is set, when the catalogue lacks either.
+CKikakuZai* RangeMaterial(CKikaku* specs, const CKikakuHani* r, int index, bool tell, CKikakuSyu** kindOut) {
+  CKikakuSyu* kind = specs->GetSyubetu(r->GetSyubetu());
+  if (kind == nullptr) {
+    if (tell) TellRangeNotFound(index, "種別", r->GetSyubetu());
+    return nullptr;
+  }
+  CKikakuZai* material = kind->GetZaisitu(r->GetZaisitu());
+  if (material == nullptr && tell) TellRangeNotFound(index, "材質", r->GetZaisitu());
+  if (kindOut) *kindOut = kind;
+  return material;
+}
+
+}  // namespace
+
 bool CStg2Engine::GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac* out) {
   (void)parts;
   // The walk is over once every range was used.
   if (specs == nullptr || out == nullptr || HaniIdx < 0 || HaniIdx >= KikakuHaniList.GetSize()) return false;
-  // The kind and material a range names; false when the catalogue lacks one.
-  auto lookUp = [specs](const CKikakuHani* r, CKikakuSyu*& kind, CKikakuZai*& material) {
-    kind = specs->GetSyubetu(r->GetSyubetu());
-    material = kind ? kind->GetZaisitu(r->GetZaisitu()) : nullptr;
-    return material != nullptr;
-  };
   KeiIdx += 1;
   const CKikakuHani* r = KikakuHaniList.GetAt(HaniIdx);
   CKikakuSyu* kind = nullptr;
-  CKikakuZai* material = nullptr;
-  if (!lookUp(r, kind, material)) return false;
+  CKikakuZai* material = RangeMaterial(specs, r, HaniIdx, true, &kind);
+  if (material == nullptr) return false;
   if (KeiIdx == 0) KeiIdx = material->GetIDfromName(r->GetYobikei1());
   const int last = material->GetIDfromName(r->GetYobikei2());
-  if (last < 0) return false;
+  if (last < 0) {
+    TellRangeNotFound(HaniIdx, "呼び径", r->GetYobikei2());
+    return false;
+  }
   if (last < KeiIdx) {
     // This range is used up: on to the first size of the next.
     HaniIdx += 1;
     if (HaniIdx >= KikakuHaniList.GetSize()) return false;
     r = KikakuHaniList.GetAt(HaniIdx);
-    if (!lookUp(r, kind, material)) return false;
+    material = RangeMaterial(specs, r, HaniIdx, true, &kind);
+    if (material == nullptr) return false;
     KeiIdx = material->GetIDfromName(r->GetYobikei1());
-    if (KeiIdx < 0) return false;
+    if (KeiIdx < 0) {
+      TellRangeNotFound(HaniIdx, "呼び径", r->GetYobikei1());
+      return false;
+    }
   }
   if (KeiIdx == -1) KeiIdx = 0;
   const CKikakuKei* size = material->GetPtrFromID(KeiIdx);
@@ -256,6 +368,36 @@ bool CStg2Engine::GetNextKikaku(CKikaku* specs, CPartsPeculiar* parts, KikakuPac
   if (GetSakukouSelect() == 1) out->Kei.m_dSakkou = GetSakukouVal();
   out->UseFushoku = out->Zai.m_nUseFushoku;
   return true;
+}
+
+int CStg2Engine::GetKikakuPatternSizeTotal(CKikaku* specs) const {
+  if (specs == nullptr) return 0;
+  long long total = 0;
+  for (int i = 0; i < KikakuHaniList.GetSize(); ++i) {
+    const CKikakuHani* r = KikakuHaniList.GetAt(i);
+    const CKikakuZai* material = r != nullptr ? RangeMaterial(specs, r, i, false, nullptr) : nullptr;
+    if (material == nullptr) continue;
+    const int first = material->GetIDfromName(r->GetYobikei1());
+    const int last = material->GetIDfromName(r->GetYobikei2());
+    // A diameter the material lacks, or a range running backwards, holds
+    // no specification (never a negative count).
+    if (first < 0 || last < first) continue;
+    if (GetSakukouSelect() == 1) {
+      total += last - first + 1;
+      continue;
+    }
+    for (int k = first; k <= last; ++k) {
+      const CKikakuKei* size = material->GetPtrFromID(k);
+      if (size != nullptr && size->m_dSakkou > 0) ++total;
+    }
+  }
+  return ClampCount(total);
+}
+
+int CStg2Engine::GetKikakuFusyoku(CKikaku* specs) const {
+  if (specs == nullptr || KikakuHaniList.GetSize() == 0) return 0;
+  const CKikakuZai* material = RangeMaterial(specs, KikakuHaniList.GetAt(0), 0, false, nullptr);
+  return material != nullptr ? material->m_nUseFushoku : 0;
 }
 
 bool CStg2Engine::IsAbleToCalc(KikakuPac* spec) {

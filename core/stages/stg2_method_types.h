@@ -11,6 +11,7 @@ enum MethodType {
   kMethodGtf = 10,        // GTF pressure plate
   kMethodEsNet = 11,      // ES net
   kMethodEagleHold = 12,  // Eagle Hold
+  kMethodWood = 13,       // wood bars (bar-insertion type)
   kMethodHalu = 14        // HALU panel
 };
 

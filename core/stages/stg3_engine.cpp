@@ -1,6 +1,9 @@
 #include "core/stages/stg3_engine.h"
 
+#include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/stability/rep_key.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "platform/core/archive.h"
@@ -42,9 +45,32 @@ void CStg3Engine::Copy(CStgEngineBase* base) {
 
 void CStg3Engine::DeleteResultAll() { HokyoEngine->DeleteResultAll(); }
 
-void CStg3Engine::Draw(ViewInf*) {
-  // The arrangement, the reinforcement areas and the search are drawn by
-  // the stage-3 view, which is not part of the program yet.
+void CStg3Engine::Draw(ViewInf* view) { HokyoEngine->Draw(view, true, true); }
+
+void CStg3Engine::Draw(ViewInf* view, bool mesh, bool labels) {
+  const CRepKey* key = HokyoEngine->GetRepKey();
+  const bool showAll = key != nullptr && key->m_bDrawListed;
+  CHokyoPattern* pattern = GetSelectedHkPattern();
+  CCase* c = GetCasePtr();
+  if (!showAll && pattern != nullptr) pattern->Draw(view, c, true, true);
+  if (c != nullptr) c->GetStg2EnginePtr()->DrawArea(view, labels);
+  HokyoEngine->Draw(view, mesh, true);
+  // Shown over every surface, the members stay in sight.
+  if (showAll && pattern != nullptr) pattern->Draw(view, c, true, true);
+}
+
+CHokyoPattern* CStg3Engine::GetSelectedHkPattern() const {
+  CCase* c = GetCasePtr();
+  return c != nullptr ? c->GetHkPattern(3) : nullptr;
+}
+
+void CStg3Engine::ClearEnkoInfo(CCase* c, long key, bool marks) {
+  if (c != nullptr) c->SetSuberiST3(static_cast<int>(key), nullptr);
+  if (!marks) return;
+  for (void* item : *HokyoEngine->GetSerial(false)) {
+    auto* point = static_cast<CRepPoint*>(item);
+    if (point != nullptr && point->GetABC() == key) point->SetABC(-1);
+  }
 }
 
 CRepMesh* CStg3Engine::GetResultMesh() const { return HokyoEngine->GetResultMesh(); }

@@ -13,6 +13,7 @@
 
 class CArchive;
 class CCase;
+class CHokyoPattern;
 class CRepEngine;
 class CRepMesh;
 class ViewInf;
@@ -39,14 +40,26 @@ class CStg3Engine : public CStgEngineBase {
   // results.
   void Copy(CStgEngineBase* src) override;
   void DeleteResultAll() override;
-  // The stage-3 figure is drawn by the stage-3 view, not part of the program
-  // yet.
+  // The search: its mesh, its lines (not on paper or for Word), every result
+  // when the display key lists them all, and the selected result.
   void Draw(ViewInf* view) override;
+  // The stage-3 figure: the adopted arrangement, the stage-2 areas (names
+  // with labels) and the search (its mesh with mesh). The arrangement lies
+  // under the surfaces, or on top of them when every result is shown.
+  // Without a case only the search is drawn.
+  void Draw(ViewInf* view, bool mesh, bool labels);
 
   // The result text of the result dialog: tab-separated, one row per result
   // in list order. quake adds the earthquake columns; style non-zero labels
   // the geometry of straight slip lines. methodType is not used.
   virtual CString GetStrResult(int quake, int style, int methodType) const;
+
+  // The case's adopted arrangement; null without a case.
+  CHokyoPattern* GetSelectedHkPattern() const;
+  // Forgets the registration under key (4 and 5 the SERAC surfaces, any
+  // other key the single stage-3 surface): the case's registered surface,
+  // and with marks the mark of every listed result that carries the key.
+  void ClearEnkoInfo(CCase* c, long key, bool marks);
 
   // ---- Search engine and results ----
   CRepEngine* GetHokyoEngine() const { return HokyoEngine.get(); }

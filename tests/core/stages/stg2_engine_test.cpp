@@ -393,7 +393,9 @@ TEST(Stg2EngineSettings, CatalogueOperationsAreQuietWithoutRangesOrCatalogue) {
   EXPECT_FALSE(e.GetNextKikaku(&catalogue, nullptr, &pack));
   EXPECT_EQ(e.GetKouzaiType(&catalogue, 0), -1);
   EXPECT_EQ(e.GetKouzaiType(nullptr, 0), -1);
-  EXPECT_TRUE(ui->Shown().empty());
+  // Only the walk tells the user of the range it could not find.
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_NE(ui->Shown()[0].text.Find("種別「ネジ節棒鋼」"), -1);
 }
 
 TEST(Stg2EngineSettings, MethodChangeDropsRangesOfAMaterialTheMethodMayNotUse) {
@@ -444,7 +446,9 @@ TEST(Stg2EngineTrials, SpecificationWalkTakesTheSizesOfEachRangeInCatalogueOrder
   EXPECT_EQ(pack.UseFushoku, 1);
 
   // Otherwise the sizes keep their own drilling diameters; a range naming a
-  // material the catalogue lacks ends the walk.
+  // material the catalogue lacks ends the walk (the walk test checks what
+  // the user is told).
+  plat::ScopedHeadlessUi ui;
   CStg2Engine f;
   f.SetSakukouSelect(0);
   f.AddMatName("K", "A", "S1", "S1");

@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/suberi.h"
+#include "core/stages/stg2_engine.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
@@ -13,6 +21,9 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/no_value.h"
+#include "platform/core/recording_dc.h"
+#include "tests/core/reinforcement/row_case_fixture.h"
+#include "tests/support/view_fixture.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
 
@@ -285,4 +296,153 @@ TEST(Stg3EngineTest, ResultTextHeadersAndRows) {
   const std::string text = e.GetStrResult(0, 0, 0).c_str();
   EXPECT_NE(text.find("\t30.500\t1.25\t1.50\t20.000\t"), std::string::npos) << text;
   CUnitFilter::SetValidFs(3);
+}
+
+// ---- The stage-3 figure and the registrations ----
+
+namespace {
+
+// What a drawing recorded, one text per primitive: kind, points, pen colour
+// and text, enough to tell the pieces of a figure apart and in order.
+std::vector<std::string> Recorded(CRecordingDC& dc, const std::function<void()>& draw) {
+  dc.Clear();
+  draw();
+  std::vector<std::string> out;
+  for (const DrawOp& op : dc.Ops()) {
+    std::string s = std::to_string(static_cast<int>(op.kind)) + ":" + std::to_string(op.pen.color) + ":";
+    for (const CPoint& p : op.pts) s += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
+    out.push_back(s + op.text.str());
+  }
+  return out;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// The row case with an adopted arrangement of one row, a stage-2 area on
+// the slope face and two listed stage-3 results that carry a slip surface.
+struct FigureCase {
+  FigureCase() {
+    c = rc.c.get();
+    auto* p = new CHokyoPattern;
+    p->SetCasePtr(c);
+    p->Add(rc.Row().release());
+    c->SetHkPattern(p, true);
+    CHokyoArea& a = c->GetStg2EnginePtr()->Area[0];
+    a.UpperPt.SetData(10, 10, 0);
+    a.LowerPt.SetData(20, 0, 0);
+    a.NoriLength = 14.142;
+    e = c->GetStg3EnginePtr();
+    AddResults(*e);
+    CSpSuberi* slip = rc.Slip();
+    for (int i = 0; i < e->GetHokyoEngine()->GetSerialSize(); ++i)
+      e->GetHokyoEngine()->GetSerialAt(i)->SetSlide(slip->CreateDrawObj());
+  }
+  rowfix::RowCase rc;
+  CCase* c = nullptr;
+  CStg3Engine* e = nullptr;
+};
+
+}  // namespace
+
+TEST(Stg3EngineDraw, ArrangementUnderTheSurfacesOrOverThemWhenAllAreShown) {
+  FigureCase f;
+  CRecordingDC dc;
+  ViewInf view = testutil::MakeTestView(&dc, -5, 25, 35, -15, 800, 800);
+  CRepEngine* search = f.e->GetHokyoEngine();
+  CHokyoPattern* pattern = f.e->GetSelectedHkPattern();
+  ASSERT_EQ(pattern, f.c->GetHkPattern(3));
+  ASSERT_NE(pattern, nullptr);
+
+  for (bool showAll : {false, true}) {
+    search->GetRepKey()->m_bDrawListed = showAll ? 1 : 0;
+    for (bool mesh : {true, false}) {
+      for (bool labels : {true, false}) {
+        const auto members = Recorded(dc, [&] { pattern->Draw(&view, f.c, true, true); });
+        const auto areas = Recorded(dc, [&] { f.c->GetStg2EnginePtr()->DrawArea(&view, labels); });
+        const auto surfaces = Recorded(dc, [&] { search->Draw(&view, mesh, true); });
+        ASSERT_FALSE(members.empty());
+        ASSERT_FALSE(areas.empty());
+        if (showAll) {
+          ASSERT_FALSE(surfaces.empty());
+        }
+        const auto figure = Recorded(dc, [&] { f.e->Draw(&view, mesh, labels); });
+        const auto expected = showAll ? Join({areas, surfaces, members}) : Join({members, areas, surfaces});
+        EXPECT_EQ(figure, expected) << "show all " << showAll << " mesh " << mesh << " labels " << labels;
+      }
+    }
+  }
+  // The engine's own slot draws the search alone.
+  EXPECT_EQ(Recorded(dc, [&] { f.e->Draw(&view); }), Recorded(dc, [&] { search->Draw(&view, true, true); }));
+
+  // Without a case: neither arrangement nor areas; the search still.
+  CStg3Engine alone;
+  AddResults(alone);
+  for (int i = 0; i < alone.GetHokyoEngine()->GetSerialSize(); ++i)
+    alone.GetHokyoEngine()->GetSerialAt(i)->SetSlide(f.rc.Slip()->CreateDrawObj());
+  alone.GetHokyoEngine()->GetRepKey()->m_bDrawListed = 1;
+  EXPECT_EQ(alone.GetSelectedHkPattern(), nullptr);
+  const auto own = Recorded(dc, [&] { alone.GetHokyoEngine()->Draw(&view, true, true); });
+  EXPECT_FALSE(own.empty());
+  EXPECT_EQ(Recorded(dc, [&] { alone.Draw(&view, true, true); }), own);
+
+  // A case without an adopted arrangement: the areas and the search.
+  f.c->SetHkPattern(nullptr, true);
+  search->GetRepKey()->m_bDrawListed = 1;
+  EXPECT_EQ(Recorded(dc, [&] { f.e->Draw(&view, true, true); }),
+            Join({Recorded(dc, [&] { f.c->GetStg2EnginePtr()->DrawArea(&view, true); }),
+                  Recorded(dc, [&] { search->Draw(&view, true, true); })}));
+}
+
+TEST(Stg3EngineDraw, ForgettingARegistration) {
+  auto surface = [] {
+    auto* s = new CSpSuberi;
+    s->Add(0, 10);
+    s->Add(10, 0);
+    return s;
+  };
+  struct Case {
+    long key;
+    bool marks;
+    bool kept[3];  // the case's surfaces under keys 3, 4, 5 afterwards
+    int marksAfter[4];
+  };
+  // The listed results carry the marks 3, 4, 5 and -1.
+  const Case cases[] = {
+      {5, false, {true, true, false}, {3, 4, 5, -1}},  // the earthquake SERAC surface; marks stay
+      {5, true, {true, true, false}, {3, 4, -1, -1}},
+      {4, true, {true, false, true}, {3, -1, 5, -1}},
+      {3, true, {false, true, true}, {-1, 4, 5, -1}},
+      // Any other key addresses the slot of key 3; only marks equal to the key go.
+      {7, true, {false, true, true}, {3, 4, 5, -1}},
+      {-1, true, {false, true, true}, {3, 4, 5, -1}},
+  };
+  for (const Case& k : cases) {
+    CCase c;
+    CStg3Engine* e = c.GetStg3EnginePtr();
+    for (int key = 3; key <= 5; ++key) c.SetSuberiST3(key, surface());
+    AddResults(*e);
+    CRepEngine* r = e->GetHokyoEngine();
+    // Two more listed results (owned here) beside the two of the mesh.
+    auto extra = std::unique_ptr<CRepPointHokyo>(MakePoint(3.0, 5));
+    auto other = std::unique_ptr<CRepPointHokyo>(MakePoint(4.0, -1));
+    r->m_arySerial.Add(extra.get());
+    r->m_arySerial.Add(other.get());
+    const int marks[4] = {3, 4, 5, -1};
+    for (int i = 0; i < 4; ++i) r->GetSerialAt(i)->SetABC(marks[i]);
+
+    e->ClearEnkoInfo(&c, k.key, k.marks);
+    for (int key = 3; key <= 5; ++key)
+      EXPECT_EQ(c.GetSuberiST3(key) != nullptr, k.kept[key - 3]) << "key " << k.key << " slot " << key;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r->GetSerialAt(i)->GetABC(), k.marksAfter[i]) << "key " << k.key << " " << i;
+    r->m_arySerial.RemoveAll();
+  }
+  // Without a case only the marks are cleared.
+  CStg3Engine alone;
+  AddResults(alone);
+  alone.ClearEnkoInfo(nullptr, 3, true);
+  EXPECT_EQ(alone.GetHokyoEngine()->GetSerialAt(0)->GetABC(), -1);
 }
