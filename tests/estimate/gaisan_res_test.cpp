@@ -341,3 +341,35 @@ TEST(GaisanRes, SerializeRoundTripAndRefusal) {
   EXPECT_THROW(none.Serialize(ar, 1209), CArchiveException);
   EXPECT_EQ(f.GetLength(), 0u);
 }
+
+// The facing-works estimate stores its summary header; files up to 440 hold
+// none, and the pointers are all an assignment copies.
+TEST(GaisanRes, FacingEstimateStorageAndAssignment) {
+  CGaisanHanBase a;
+  a.m_Soukatu.Title = "のり面工 総括表（施工10m当たり）";
+  const std::string bytes = StoreV(a, 1209);
+  CUtiwake header;
+  header.Title = a.m_Soukatu.Title;
+  EXPECT_EQ(bytes, StoreV(header, 1209));
+  CGaisanHanBase b;
+  LoadV(b, bytes, 1209);
+  EXPECT_EQ(b.m_Soukatu.Title, a.m_Soukatu.Title);
+  CGaisanHanBase old;
+  LoadV(old, "", 440);
+  EXPECT_EQ(old.m_Soukatu.Title, "");
+  CJoukenSekou q;
+  q.AddNorimen("範囲 1", "", "", 1, 2, 3, 4, 1, 2, 3, 4, 5, 1, 2, 3);
+  a.m_pJoukenSekou = &q;
+  a.m_Err = 1;
+  b = a;
+  EXPECT_EQ(b.m_pJoukenSekou, &q);
+  EXPECT_EQ(b.m_Err, 0);
+  EXPECT_EQ(b.m_Soukatu.Title, a.m_Soukatu.Title);  // from its own read, not the assignment
+  EXPECT_EQ(b.GetHanDansuu(), 1);
+  ASSERT_NE(b.GetNorimen(0), nullptr);
+  EXPECT_EQ(b.GetNorimen(1), nullptr);
+  EXPECT_EQ(b.GetNorimen(-1), nullptr);
+  CGaisanHanBase none;
+  EXPECT_EQ(none.GetHanDansuu(), 0);
+  EXPECT_EQ(none.GetSakkoukei(), NO_VALUE);
+}
