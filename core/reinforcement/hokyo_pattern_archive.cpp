@@ -148,13 +148,15 @@ void CHokyoPattern::ArchiveRows(CArchive& ar) {
 
 void CHokyoPattern::ArchiveGaisan(CArchive& ar, int v, int addToStandard) {
   if (ar.IsStoring()) {
-    if (m_pGaisanRes) {
-      // The standard and the run are stored by the estimate, which is not in
-      // the program yet: refuse before anything of the block is written.
-      NotBuiltYet("CHokyoPattern::Serialize 概算工事費の保存");
-      throw CArchiveException(CArchiveException::generic, "the estimate run of a pattern cannot be stored yet");
+    // The standard stored is that of the calculator the run holds, so that
+    // reading makes the same one again.
+    const int standard = m_pGaisanRes ? m_pGaisanRes->GetCreatedKijun() : -1;
+    if (standard < 0) {
+      ar << 0;
+      return;
     }
-    ar << 0;
+    ar << 1 << (standard - addToStandard);
+    m_pGaisanRes->Serialize(ar, v);
     return;
   }
   if (!ReadFlag(ar, "pattern estimate flag out of range")) return;

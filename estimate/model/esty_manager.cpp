@@ -1,7 +1,8 @@
 #include "estimate/model/esty_manager.h"
 
 #include "platform/core/archive.h"
-#include "platform/core/not_built.h"
+#include "estimate/master/esty_file.h"
+#include "estimate/model/gaisan_res.h"
 
 namespace {
 // The product name of the SR-type soil nail.
@@ -15,13 +16,18 @@ void CEstyManager::Clear() {
 }
 
 void CEstyManager::SetEstyPointer(CEstyFile* file) {
-  // The application-wide master data are not in the program yet, so there is
-  // no file to take tables from; the tables held so far are lent again.
-  if (file) NotBuiltYet("CEstyManager::SetEstyPointer 概算工事費のマスターデータ");
+  if (file) m_tables = file->GetTables();
   m_JoukenGaisan.Tables = m_tables;
 }
 
-void CEstyManager::LinkPointer(CGaisanRes*) { NotBuiltYet("CEstyManager::LinkPointer 概算工事費の算出"); }
+void CEstyManager::LinkPointer(CGaisanRes* run) {
+  if (!run) return;
+  if (CGaisanBase* method = run->GetGaisan()) {
+    method->SetTables(m_tables);
+    method->SetJoukenGaisan(&m_JoukenGaisanCalc);
+  }
+  if (CGaisanHanBase* han = run->GetGaisanHan()) han->m_pJoukenGaisan = &m_JoukenGaisanCalc;
+}
 
 int CEstyManager::Serialize(CArchive& ar, int version) {
   if (ar.IsStoring()) {

@@ -10,8 +10,11 @@
 #include "platform/core/cstring.h"
 
 class CArchive;
+class CGaisanPrintSink;
 class CGaisanRes;
 class CInsAll3;
+class CStringArray;
+class CUtiwake;
 
 class CEstyManager {
  public:
@@ -73,19 +76,39 @@ class CEstyManager {
   int JoukenKoyomiDlgShow();
   // Returns the source document chosen in the dialog, or dSource when none was.
   int KikaiJouhouDlgShow(int dSource, int* dSourceList, int view);
-  // Breakdowns and error lists of one run.
+  // Breakdowns and error lists of one run. A breakdown first checks the run:
+  // mixed steel types, no total (no working days) or a drilling diameter the
+  // unit-net data do not cover are told in a message box and give 0;
+  // otherwise the run becomes the run last shown. A null run gives 0.
   int GaisanSoukatuDlgShow(CGaisanRes* run);
   int GaisanDaysSoukatuDlgShow(CGaisanRes* run);
   int GaisanErrDlgShow(CGaisanRes* run);
   int GaisanDaysErrDlgShow(CGaisanRes* run);
   void ZairyouDlgShow();
   // The printed estimate of the run last shown: cost tables, scaffolding,
-  // working days.
+  // working days. Nothing is printed when no run or table was recorded.
   void PrintGaisan(CInsAll3* ins);
   void PrintGaisanAsiba(CInsAll3* ins);
   void PrintGaisanDays(CInsAll3* ins);
+  // What those entry points print, into a sink: the table to print of the run
+  // last shown with its numbered child tables depth first (the days print
+  // first puts the calendar-day rate in place 18), or the scaffold table.
+  void BuildPrintGaisan(CGaisanPrintSink& out, CStringArray& list);
+  void BuildPrintGaisanAsiba(CGaisanPrintSink& out, CStringArray& list);
+  void BuildPrintGaisanDays(CGaisanPrintSink& out, CStringArray& list);
+  // The section printers: one cost or days table followed by its child
+  // tables, and the scaffold rows of the run last shown (pages of 51 rows).
+  void PrintGaisanUtiwake(CGaisanPrintSink& out, CStringArray& list, const CUtiwake& table);
+  void PrintGaisanDaysUtiwake(CGaisanPrintSink& out, CStringArray& list, const CUtiwake& table);
+  void PrintGaisanAsibaSyousai(CGaisanPrintSink& out, CStringArray& list);
 
  private:
+  const CUtiwake* GetPrintTable() const;
+  // The checks and the viewer of the cost (days false) or days breakdown.
+  int ShowBreakdown(CGaisanRes* run, bool days);
+  // A cost or days table, then its child tables depth first.
+  void PrintTableTree(CGaisanPrintSink& out, CStringArray& list, const CUtiwake& table, bool days);
+
   int m_isGaisan = 0;
   int m_isDays = 0;
   CJoukenGaisan m_JoukenGaisan;

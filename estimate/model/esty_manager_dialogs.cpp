@@ -1,7 +1,9 @@
-// The estimate dialogs and the printed estimate of the per-case manager. The
-// dialogs and the print library are not in the program yet: each entry point
-// says so and reports failure (a result of 0, or nothing changed).
+// The estimate dialogs of the per-case manager. The dialogs are not in the
+// program yet: each entry point makes its checks, then says so and reports
+// failure (a result of 0, or nothing changed).
 #include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_res.h"
+#include "platform/core/ui.h"
 #include "platform/core/not_built.h"
 
 int CEstyManager::JoukenGaisanDlgShow(int, int*) {
@@ -16,26 +18,41 @@ int CEstyManager::KikaiJouhouDlgShow(int dSource, int*, int) {
   return dSource;
 }
 
-int CEstyManager::GaisanSoukatuDlgShow(CGaisanRes*) {
-  return NotBuiltYet("CEstyManager::GaisanSoukatuDlgShow 概算工事費（内訳）");
+namespace {
+// The checks of a breakdown before its viewer opens: the message, or null
+// when the run can be shown.
+const char* BreakdownRefusal(const CGaisanRes& run, bool days) {
+  if (run.IsKouzaiKonzai()) return "補強材のタイプ（標準、自穿孔）が混在する場合は、概算工事費は算出できません。";
+  if (days ? run.GetDaysGoukei() == talcost::NO_VALUE : run.GetGoukei() == -1)
+    return days ? "施工日数が算出されていません。" : "概算工事費が算出されていません。";
+  if (run.IsGaisanErrSakkouUtn()) return "この条件は標準積算資料に対応していないので、メーカーにお問い合わせください。";
+  return nullptr;
+}
+}  // namespace
+
+int CEstyManager::ShowBreakdown(CGaisanRes* run, bool days) {
+  if (!run) return 0;
+  if (const char* refusal = BreakdownRefusal(*run, days)) {
+    AfxMessageBox(refusal, MB_OK);
+    return 0;
+  }
+  m_pGaisanRes = run;
+  return NotBuiltYet(days ? "CEstyManager::GaisanDaysSoukatuDlgShow 施工日数(内訳)"
+                          : "CEstyManager::GaisanSoukatuDlgShow 概算工事費（内訳）");
 }
 
-int CEstyManager::GaisanDaysSoukatuDlgShow(CGaisanRes*) {
-  return NotBuiltYet("CEstyManager::GaisanDaysSoukatuDlgShow 施工日数(内訳)");
-}
+int CEstyManager::GaisanSoukatuDlgShow(CGaisanRes* run) { return ShowBreakdown(run, false); }
 
-int CEstyManager::GaisanErrDlgShow(CGaisanRes*) {
+int CEstyManager::GaisanDaysSoukatuDlgShow(CGaisanRes* run) { return ShowBreakdown(run, true); }
+
+int CEstyManager::GaisanErrDlgShow(CGaisanRes* run) {
+  if (!run) return 0;
   return NotBuiltYet("CEstyManager::GaisanErrDlgShow 概算工事費のエラー情報");
 }
 
-int CEstyManager::GaisanDaysErrDlgShow(CGaisanRes*) {
+int CEstyManager::GaisanDaysErrDlgShow(CGaisanRes* run) {
+  if (!run) return 0;
   return NotBuiltYet("CEstyManager::GaisanDaysErrDlgShow 概算工事費のエラー情報");
 }
 
 void CEstyManager::ZairyouDlgShow() { NotBuiltYet("CEstyManager::ZairyouDlgShow 材料説明図"); }
-
-void CEstyManager::PrintGaisan(CInsAll3*) { NotBuiltYet("CEstyManager::PrintGaisan 概算工事費の印刷"); }
-
-void CEstyManager::PrintGaisanAsiba(CInsAll3*) { NotBuiltYet("CEstyManager::PrintGaisanAsiba 足場工の印刷"); }
-
-void CEstyManager::PrintGaisanDays(CInsAll3*) { NotBuiltYet("CEstyManager::PrintGaisanDays 施工日数の印刷"); }

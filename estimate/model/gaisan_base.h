@@ -37,6 +37,8 @@ class CGaisanBase : public CObject, public CEstyTablePointers {
   // Runs the estimate: detail non-zero builds every breakdown row and child
   // table, days non-zero also computes construction days. The base does nothing.
   virtual void Keisan(int detail, int days);
+  // False for a calculator whose pricing is not in the program yet.
+  virtual bool IsBuilt() const { return true; }
   // Copies the conditions pointer, the thirteen table pointers and the cost
   // flags; not the quantities pointer, the summary table or the day flags.
   virtual CGaisanBase& operator=(const CGaisanBase& other);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "estimate/master/master_file.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
@@ -13,13 +14,6 @@ int g_setteiVersion = CSettei::kVersion;
 
 const char* const kWrongFormat = "ファイル形式が正しくありません。このファイルは読み込めませんでした。";
 const char* const kMissing = "概算工事費の諸設定ファイル '%s'が見つかりませんでした。\n初期設定値を使用します。";
-
-// The name of the file without its folder.
-CString NameOf(const CString& path) {
-  const std::string& s = path.str();
-  const auto slash = s.find_last_of("/\\");
-  return slash == std::string::npos ? path : CString(s.substr(slash + 1));
-}
 
 }  // namespace
 
@@ -56,7 +50,7 @@ int LoadSetteiFile(const CString& path, CSettei& settei) {
   try {
     bytes = plat::ReadFileBytes(path);
   } catch (const CFileException&) {
-    AfxMessageBox(Format(kMissing, NameOf(path)), MB_OK);
+    AfxMessageBox(Format(kMissing, talcost::FileNameOf(path)), MB_OK);
     return 0;
   }
   CMemFile file(bytes);

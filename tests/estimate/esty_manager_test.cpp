@@ -3,6 +3,7 @@
 // record, deep copies, and the entry points that are not in the program yet.
 #include <gtest/gtest.h>
 
+#include "estimate/master/esty_file.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/ui.h"
@@ -263,7 +264,7 @@ TEST(EstyManager, ClearKeepsTheOptionsAndLendsTheTablesAgain) {
   EXPECT_EQ(m.GetJoukenGaisan().Tables, m.GetTables());
 }
 
-TEST(EstyManager, EntryPointsNotInTheProgramYetSaySoAndFail) {
+TEST(EstyManager, DialogsNotInTheProgramYetSaySoAndFail) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
   int list[7] = {0, 1, 2, 3, 4, 5, 6};
@@ -271,21 +272,87 @@ TEST(EstyManager, EntryPointsNotInTheProgramYetSaySoAndFail) {
   EXPECT_EQ(m.JoukenGaisanDlgShow(2, list), 0);
   EXPECT_EQ(m.JoukenKoyomiDlgShow(), 0);
   EXPECT_EQ(m.KikaiJouhouDlgShow(3, list, 0), 3);  // nothing chosen
-  EXPECT_EQ(m.GaisanSoukatuDlgShow(&run), 0);
-  EXPECT_EQ(m.GaisanDaysSoukatuDlgShow(&run), 0);
   EXPECT_EQ(m.GaisanErrDlgShow(&run), 0);
   EXPECT_EQ(m.GaisanDaysErrDlgShow(&run), 0);
   m.ZairyouDlgShow();
-  m.PrintGaisan(nullptr);
-  m.PrintGaisanAsiba(nullptr);
-  m.PrintGaisanDays(nullptr);
-  m.LinkPointer(&run);
-  m.SetEstyPointer(reinterpret_cast<CEstyFile*>(&m));
   const auto& shown = ui->Shown();
-  ASSERT_EQ(shown.size(), 13u);
+  ASSERT_EQ(shown.size(), 6u);
   for (const MessageBoxCall& call : shown)
     EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0) << call.text.str();
   EXPECT_GE(shown[2].text.Find("削孔機械の情報"), 0);
-  // Linking a file that cannot exist yet leaves the tables as they were.
-  EXPECT_EQ(m.GetTables(), CEstyTablePointers());
+  // Null runs and print jobs: nothing happens.
+  ui->ClearShown();
+  EXPECT_EQ(m.GaisanSoukatuDlgShow(nullptr), 0);
+  EXPECT_EQ(m.GaisanDaysSoukatuDlgShow(nullptr), 0);
+  EXPECT_EQ(m.GaisanErrDlgShow(nullptr), 0);
+  m.LinkPointer(nullptr);
+  m.PrintGaisan(nullptr);
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+TEST(EstyManager, SetEstyPointerAndLinkPointer) {
+  CEstyFile file;
+  CEstyManager m;
+  m.SetEstyPointer(&file);
+  EXPECT_EQ(m.GetTables().m_pBugaKensetusyou, &file.m_BugaKensetusyou);
+  EXPECT_EQ(m.GetTables().m_pSettei, &file.m_Settei);
+  EXPECT_EQ(m.GetJoukenGaisan().Tables, m.GetTables());
+  // Null keeps the earlier tables and lends them again.
+  m.GetJoukenGaisan().Tables = CEstyTablePointers();
+  m.SetEstyPointer(nullptr);
+  EXPECT_EQ(m.GetTables().m_pTanka, &file.m_Tanka);
+  EXPECT_EQ(m.GetJoukenGaisan().Tables, m.GetTables());
+  CGaisanRes run;
+  m.LinkPointer(&run);  // no estimates yet: nothing to link
+  run.CreateGaisan(1);
+  m.LinkPointer(&run);
+  EXPECT_EQ(run.GetGaisan()->GetTables(), m.GetTables());
+  EXPECT_EQ(run.GetGaisan()->m_pJoukenGaisan, &m.GetJoukenGaisanCalc());
+  EXPECT_EQ(run.GetGaisanHan()->m_pJoukenGaisan, &m.GetJoukenGaisanCalc());
+  EXPECT_EQ(run.GetSekisanKijun(), m.GetJoukenGaisanCalc().SekisanKijun);
+}
+
+// The checks of the two breakdowns, in order; a run that passes becomes the
+// run last shown and its viewer (not in the program yet) says so.
+TEST(EstyManager, BreakdownChecks) {
+  plat::ScopedHeadlessUi ui;
+  CEstyManager m;
+  CGaisanRes run;
+  run.CreateGaisan(7);
+  struct Case {
+    bool mixed;
+    int total;
+    double days;
+    int utn;
+    const char* cost;
+    const char* dayText;
+  };
+  const char* const kMixed = "補強材のタイプ（標準、自穿孔）が混在する場合は、概算工事費は算出できません。";
+  const char* const kUtn = "この条件は標準積算資料に対応していないので、メーカーにお問い合わせください。";
+  const Case cases[] = {
+      {true, 1000, 2.0, 0, kMixed, kMixed},
+      {false, -1, NO_VALUE, 0, "概算工事費が算出されていません。", "施工日数が算出されていません。"},
+      {false, 1000, 2.0, 1, kUtn, kUtn},
+      {false, 1000, 2.0, 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    run.SetKouzaiKonzai(c.mixed);
+    run.GetGaisan()->m_Soukatu.Goukei = c.total;
+    run.GetGaisan()->m_Soukatu.DaysGoukei = c.days;
+    run.SetErr(137, c.utn);
+    for (int days = 0; days < 2; ++days) {
+      ui->ClearShown();
+      const int result = days ? m.GaisanDaysSoukatuDlgShow(&run) : m.GaisanSoukatuDlgShow(&run);
+      EXPECT_EQ(result, 0);
+      ASSERT_EQ(ui->Shown().size(), 1u);
+      const char* expected = days ? c.dayText : c.cost;
+      if (expected) {
+        EXPECT_EQ(ui->Shown()[0].text, expected);
+        EXPECT_EQ(m.GetGaisanResShown(), nullptr);
+      } else {
+        EXPECT_EQ(ui->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0);
+        EXPECT_EQ(m.GetGaisanResShown(), &run);
+      }
+    }
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "estimate/model/gaisan_res.h"
 #include "platform/core/print_job.h"
 #include "tests/core/case/case_fixture.h"
 
@@ -223,7 +224,6 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
       {"CEstyManager::JoukenKoyomiDlgShow ", [](CCase& c, CHokyoPattern*) { EXPECT_EQ(c.JoukenKoyomiDlgShow(nullptr), 0); },
        false},
       {"CEstyManager::ZairyouDlgShow ", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false},
-      {"CEstyManager::PrintGaisan ", [](CCase& c, CHokyoPattern*) { CInsAll3 print; c.PrintGaisan(&print); }, false},
       {"CEstyManager::KikaiJouhouDlgShow ", [](CCase& c, CHokyoPattern*) { c.KikaiJouhouDlgShow(); }, false},
   };
   for (const Row& r : rows) {
@@ -233,7 +233,14 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
     plat::ScopedHeadlessUi ui;
     if (r.needsPattern) {
       r.call(c, nullptr);  // no pattern: nothing to show
+      r.call(c, &pattern);  // no estimate run: nothing to show
       EXPECT_TRUE(ui->Shown().empty());
+      // A run with its totals passes the breakdowns' checks.
+      auto* run = new CGaisanRes;
+      run->CreateGaisan(0);
+      run->GetGaisan()->m_Soukatu.Goukei = 1000;
+      run->GetGaisan()->m_Soukatu.DaysGoukei = 1.0;
+      pattern.SetGaisanRes(run);
     }
     r.call(c, &pattern);
     ASSERT_EQ(ui->Shown().size(), 1u);

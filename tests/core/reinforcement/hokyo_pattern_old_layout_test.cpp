@@ -211,31 +211,42 @@ TEST(HokyoPatternOldLayout, ReadWithACaseLinksTheFacingSets) {
   EXPECT_EQ(StoreAt(p, 1209), bytes);
 }
 
-TEST(HokyoPatternOldLayout, AnEstimateRunIsRefusedWhileItsStorageIsMissing) {
+TEST(HokyoPatternOldLayout, AnEstimateRunIsStoredAndReadBack) {
   plat::ScopedHeadlessUi ui;
-  // Reading: flag 1 and a standard; the estimate cannot read its run.
+  CHokyoPattern p;
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(5);
+  run->GetJoukenSekou().Sakkoukei = 65.0;
+  run->GetGaisan()->m_Err[3] = 1;
+  p.SetGaisanRes(run);
+  const std::string bytes = StoreAt(p, 1209);
+  CHokyoPattern q;
+  LoadAt(q, bytes, 1209);
+  ASSERT_NE(q.GetGaisanRes(), nullptr);
+  EXPECT_EQ(q.GetGaisanRes()->GetCreatedKijun(), 5);
+  EXPECT_EQ(q.GetGaisanRes()->GetJoukenSekou().Sakkoukei, 65.0);
+  EXPECT_EQ(q.GetGaisanRes()->GetGaisan()->m_Err[3], 1);
+  EXPECT_EQ(StoreAt(q, 1209), bytes);
+
+  // A run cut short, or of a standard no calculator has, is refused and the
+  // pattern keeps what it held.
   const std::string head = "00000000 00000000 00000000 00000000 " + kNV + kNV + " FFFFFFFF " + kNV + kNV + kNV +
                            Rep(kNV, 6) + " 00000000";
-  CHokyoPattern p;
-  p.SetRemark("kept");
-  {
+  for (const std::string& standard : {std::string("02000000"), std::string("0B000000")}) {
+    CHokyoPattern r;
+    r.SetRemark("kept");
     testutil::DocVersion dv(1209);
-    CMemFile f(H({head, "01000000 02000000", Rep("00", 64)}));
+    CMemFile f(H({head, "01000000", standard, Rep("00", 64)}));
     CArchive ar(&f, CArchive::load);
-    EXPECT_THROW(p.Serialize(ar), CArchiveException);
+    EXPECT_THROW(r.Serialize(ar), CArchiveException);
+    EXPECT_EQ(r.GetRemark(), CString("kept"));
+    EXPECT_EQ(r.GetGaisanRes(), nullptr);
   }
-  EXPECT_EQ(p.GetRemark(), CString("kept"));
-  EXPECT_EQ(p.GetGaisanRes(), nullptr);
-  EXPECT_FALSE(ui->Shown().empty());
 
-  // Writing a pattern that holds a run is refused before anything is written.
-  ui->ClearShown();
-  p.SetGaisanRes(new CGaisanRes);
-  testutil::DocVersion dv(1209);
-  CMemFile f;
-  {
-    CArchive ar(&f, CArchive::store);
-    EXPECT_THROW(p.Serialize(ar), CArchiveException);
-  }
-  EXPECT_EQ(ui->Shown().size(), 1u);
+  // A run that never made its calculator has nothing to store.
+  CHokyoPattern empty;
+  empty.SetGaisanRes(new CGaisanRes);
+  CHokyoPattern none;
+  EXPECT_EQ(StoreAt(empty, 1209), StoreAt(none, 1209));
+  EXPECT_TRUE(ui->Shown().empty());
 }

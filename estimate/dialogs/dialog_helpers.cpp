@@ -1,0 +1,116 @@
+#include "estimate/dialogs/dialog_helpers.h"
+
+#include "platform/core/bitmap.h"
+#include "platform/core/not_built.h"
+#include "platform/core/window.h"
+
+namespace {
+constexpr int kHeaderBytes = 54;
+
+void PutLE(std::vector<std::uint8_t>& b, size_t at, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint32_t GetLE(const std::vector<std::uint8_t>& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+int RowBytes(int width) { return (width * 3 + 3) / 4 * 4; }
+
+// The size of a whole DIB buffer; false for one too short for its header's size.
+bool DibShape(const std::vector<std::uint8_t>& dib, int& width, int& height, int& row) {
+  if (dib.size() < kHeaderBytes) return false;
+  width = static_cast<int>(GetLE(dib, 18));
+  height = static_cast<int>(GetLE(dib, 22));
+  if (width <= 0 || height <= 0 || width > (1 << 20) || height > (1 << 20)) return false;
+  row = RowBytes(width);
+  return dib.size() >= kHeaderBytes + static_cast<size_t>(row) * height;
+}
+}  // namespace
+
+CRect GetDlgCenterRect(const CRect& window, const CRect& dialog) {
+  const int w = dialog.Width();
+  const int h = dialog.Height();
+  const int left = window.left + (window.Width() - w) / 2;
+  const int top = window.top + (window.Height() - h) / 2;
+  return CRect(left, top, left + w, top + h);
+}
+
+CRect GetDlgCenterRect(CWnd* window, CWnd* dialog) {
+  if (!window || !dialog) return CRect();
+  CRect w, d;
+  window->GetWindowRect(&w);
+  dialog->GetWindowRect(&d);
+  return GetDlgCenterRect(w, d);
+}
+
+std::vector<std::uint8_t> GetDib24(const CBitmap& picture, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  const int row = RowBytes(width);
+  const size_t size = kHeaderBytes + static_cast<size_t>(row) * height;
+  std::vector<std::uint8_t> dib(size, 0);
+  dib[0] = 'B';
+  dib[1] = 'M';
+  PutLE(dib, 2, static_cast<std::uint32_t>(size), 4);
+  PutLE(dib, 10, kHeaderBytes, 4);
+  PutLE(dib, 14, 40, 4);
+  PutLE(dib, 18, static_cast<std::uint32_t>(width), 4);
+  PutLE(dib, 22, static_cast<std::uint32_t>(height), 4);
+  PutLE(dib, 26, 1, 2);
+  PutLE(dib, 28, 24, 2);
+  for (int y = 0; y < height; ++y) {
+    // Bottom-up: the first row stored is the picture's last.
+    std::uint8_t* out = &dib[kHeaderBytes + static_cast<size_t>(row) * (height - 1 - y)];
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = picture.GetPixel(x, y);
+      out[3 * x] = GetBValue(c);
+      out[3 * x + 1] = GetGValue(c);
+      out[3 * x + 2] = GetRValue(c);
+    }
+  }
+  return dib;
+}
+
+void DimDib24(std::vector<std::uint8_t>& dib) {
+  int width = 0, height = 0, row = 0;
+  if (!DibShape(dib, width, height, row)) return;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* p = &dib[kHeaderBytes + static_cast<size_t>(row) * y];
+    for (int i = 0; i < width * 3; ++i) p[i] = static_cast<std::uint8_t>(p[i] / 1.5);
+  }
+}
+
+void SetDib24(CBitmap& picture, const std::vector<std::uint8_t>& dib) {
+  int width = 0, height = 0, row = 0;
+  if (!DibShape(dib, width, height, row)) return;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in = &dib[kHeaderBytes + static_cast<size_t>(row) * (height - 1 - y)];
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, RGB(in[3 * x + 2], in[3 * x + 1], in[3 * x]));
+  }
+}
+
+void DimPicture(CBitmap& picture, int width, int height) {
+  std::vector<std::uint8_t> dib = GetDib24(picture, width, height);
+  DimDib24(dib);
+  SetDib24(picture, dib);
+}
+
+void ChangePic(CWnd*, int, int, int, bool) { NotBuiltYet("ChangePic ダイアログの図"); }
+void PaintPic(CWnd*, COLORREF) { NotBuiltYet("PaintPic ダイアログの図"); }
+void ChangePicHighLight(CWnd*, int, int, int, int, int, int, int) { NotBuiltYet("ChangePicHighLight ダイアログの図"); }
+bool CheckChangeGEditFocus(CWnd*) {
+  // Without the numeric edit control no focused entry can refuse its input.
+  return true;
+}
+void SetTabPage(CWnd*, CWnd*, const CString&, int, int) { NotBuiltYet("SetTabPage タブページ"); }
+CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int) {
+  NotBuiltYet("GetTabPicRect タブページ");
+  (void)dialog;
+  (void)tab;
+  return CRect();
+}
+CRect GetDlgClientRect(CWnd*, int) {
+  NotBuiltYet("GetDlgClientRect ダイアログの図");
+  return CRect();
+}
+int SetClipboardText(const CString&) { return NotBuiltYet("SetClipboardText クリップボード"); }

@@ -1,0 +1,45 @@
+// The helpers the program's dialogs share: pictures drawn into dialog
+// controls, dimmed pictures of picture buttons, tab pages, rectangles for
+// placing pages and pictures, the focus check of the numeric edit control and
+// the clipboard. The rectangle arithmetic and the dimming work here on their
+// own; what needs the dialogs themselves is not in the program yet.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class CBitmap;
+class CWnd;
+
+// The rectangle of the dialog's size centred on the window's rectangle
+// (integer halves of the differences).
+CRect GetDlgCenterRect(const CRect& window, const CRect& dialog);
+CRect GetDlgCenterRect(CWnd* window, CWnd* dialog);
+
+// The pixels of width x height of a picture as a 24-bit bottom-up DIB: the
+// 14-byte file header ("BM", total size, pixel offset 54), the 40-byte
+// information header (one plane, 24 bits) and rows of blue, green, red
+// padded to a multiple of 4 bytes. Pixels outside the picture are black.
+std::vector<std::uint8_t> GetDib24(const CBitmap& picture, int width, int height);
+// Every colour byte of such a DIB divided by 1.5 and truncated (255 -> 170,
+// 1 -> 0); the headers and the row padding stay.
+void DimDib24(std::vector<std::uint8_t>& dib);
+// The DIB's pixels written back into the top-left of the picture.
+void SetDib24(CBitmap& picture, const std::vector<std::uint8_t>& dib);
+// A picture button that is not selected: the picture dimmed in place over
+// width x height.
+void DimPicture(CBitmap& picture, int width, int height);
+
+// With the program's dialogs (not in the program yet).
+void ChangePic(CWnd* dialog, int controlId, int bitmapId, int margin, bool intoControl);
+void PaintPic(CWnd* window, COLORREF colour);
+void ChangePicHighLight(CWnd* dialog, int controlId, int bitmapId, int frameBitmapId, int selected, int own,
+                        int margin, int border);
+bool CheckChangeGEditFocus(CWnd* dialog);
+void SetTabPage(CWnd* dialog, CWnd* tab, const CString& caption, int dialogId, int index);
+CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int controlId);
+CRect GetDlgClientRect(CWnd* dialog, int controlId);
+int SetClipboardText(const CString& text);

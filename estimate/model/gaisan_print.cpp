@@ -1,0 +1,38 @@
+#include "estimate/model/gaisan_print.h"
+
+#include <string>
+
+#include "platform/core/format.h"
+
+void CGaisanPrintRecorder::SetPage(const CString& form, const CString& block, const CStringArray& list) {
+  Step step;
+  step.form = form;
+  step.block = block;
+  for (int i = 0; i < list.GetSize(); ++i) step.list.push_back(list[i]);
+  m_steps.push_back(step);
+  m_position += m_blockHeight;
+}
+
+void CGaisanPrintRecorder::SetReturn() {
+  Step step;
+  step.newPage = true;
+  m_steps.push_back(step);
+  m_position = 0;
+}
+
+std::vector<CString> CGaisanPrintRecorder::Outline() const {
+  std::vector<CString> out;
+  for (const Step& s : m_steps) out.push_back(s.newPage ? CString("|") : s.form + ":" + s.block);
+  return out;
+}
+
+CString AdjustPointNumBlank(double value, int, int decimals, double blank) {
+  if (value == blank) return CString();
+  std::string text = Format("%.*f", decimals, value).str();
+  if (text.find('.') != std::string::npos) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return CString(text);
+}

@@ -1,0 +1,69 @@
+// The application-wide master data: the versions set at construction, the
+// application folder, copies and the editor launchers.
+#include <gtest/gtest.h>
+
+#include "estimate/master/esty_file.h"
+#include "estimate/model/tanka_version.h"
+#include "platform/core/ui.h"
+#include "tests/estimate/estimate_test_util.h"
+
+TEST(EstyFile, ConstructionSetsTheCurrentVersions) {
+  _talSetBugaKVer(2000);
+  _talSetBugaHalVer(1);
+  _talSetTankaVer(400);
+  _talSetSetteiVer(1);
+  CEstyFile file;
+  EXPECT_EQ(_talGetBugaIVer(), 902);
+  EXPECT_EQ(_talGetBugaKVer(), 904);
+  EXPECT_EQ(_talGetBugaRVer(), 1100);
+  EXPECT_EQ(_talGetBugaDVer(), 904);
+  EXPECT_EQ(_talGetBugaAVer(), 902);
+  EXPECT_EQ(_talGetBugaSVer(), 906);
+  EXPECT_EQ(_talGetBugaNnfVer(), 902);
+  EXPECT_EQ(_talGetBugaUtnVer(), 1006);
+  EXPECT_EQ(_talGetBugaEsnVer(), 915);
+  EXPECT_EQ(_talGetBugaEghVer(), 1100);
+  EXPECT_EQ(_talGetBugaHalVer(), 1208);
+  EXPECT_EQ(_talGetTankaVer(), 1100);
+  EXPECT_EQ(_talGetSetteiVer(), 902);
+}
+
+TEST(EstyFile, TablesInLinkOrderAndTheApplicationFolder) {
+  CEstyFile file;
+  const CEstyTablePointers t = file.GetTables();
+  EXPECT_EQ(t.m_pBugaSijoTanka, &file.m_BugaSijoTanka);
+  EXPECT_EQ(t.m_pBugaHal, &file.m_BugaHal);
+  EXPECT_EQ(t.m_pTanka, &file.m_Tanka);
+  EXPECT_EQ(t.m_pSettei, &file.m_Settei);
+  EXPECT_EQ(file.GetBuga(1), &file.m_BugaKensetusyou);
+  EXPECT_EQ(file.GetBuga(11), nullptr);
+  EXPECT_EQ(file.GetBuga(-1), nullptr);
+  file.m_Settei.ZatuhiMarume = 1;
+  file.SetAppPath("/opt/talusk/SystemData/");
+  for (int i = 0; i < CEstyFile::kBugaCount; ++i) EXPECT_EQ(file.GetBuga(i)->AppPath, "/opt/talusk/SystemData/");
+  EXPECT_EQ(file.m_Tanka.AppPath, "/opt/talusk/SystemData/");
+  EXPECT_EQ(file.m_Settei.ZatuhiMarume, 1);
+  // A copy copies every table.
+  file.m_BugaRockBolt.AsibaTanka = 1;
+  file.m_Tanka.Sonmou.CrawlerRod[0].Tanka = 2;
+  CEstyFile copy(file);
+  EXPECT_EQ(copy.m_BugaRockBolt.AsibaTanka, 1);
+  EXPECT_EQ(copy.m_Tanka.Sonmou.CrawlerRod[0].Tanka, 2);
+  EXPECT_EQ(copy.m_BugaUtn.AppPath, "/opt/talusk/SystemData/");
+}
+
+TEST(EstyFile, EditorLaunchers) {
+  plat::ScopedHeadlessUi ui;
+  CEstyFile file;
+  file.BugaRockBoltDlgShow(4);
+  file.BugaRockBoltDlgShow(-1);
+  EXPECT_TRUE(ui->Shown().empty());
+  file.BugaRockBoltDlgShow(2);
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_GE(ui->Shown()[0].text.Find("［削孔ツールス損耗］"), 0);
+  file.BugaKensetusyouDlgShow();
+  file.TankaSonmouDlgShow();
+  file.m_Tanka.TankaKouzaiDlgShow(nullptr);
+  ASSERT_EQ(ui->Shown().size(), 4u);
+  for (const auto& call : ui->Shown()) EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0);
+}
