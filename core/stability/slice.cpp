@@ -55,6 +55,16 @@ void CSlice::Init() {
   m_ownsLines = true;
 }
 
+void CSlice::Reset() {
+  if (m_ownsLines) {
+    for (DEVY* line : m_lines) delete line;
+    delete m_pArc;
+  }
+  m_lines.RemoveAll();
+  m_result = RESULTSLICE();
+  Init();
+}
+
 // ---- Edges ----
 
 void CSlice::SetLeftRightX(double left, double right) {

@@ -37,6 +37,9 @@ class CSlice {
   // C, φ, both water elevations and both edges not set, no water shape,
   // strength kind 0, no arc, remaining area 0, owning its lines.
   void Init();
+  // Back to the state of a new slice: its lines and arc (when owned) are
+  // deleted; the room of the line list is kept.
+  void Reset();
 
   // ---- Edges ----
   void SetLeftRightX(double left, double right);

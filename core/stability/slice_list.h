@@ -8,6 +8,7 @@
 // slice_groups.cpp (groups of slices), slice_list_draw.cpp (drawing).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/stability/result_slice.h"
@@ -154,6 +155,10 @@ class CSliceList {
 
  private:
   void ClearSlices();
+  // A slice as new: one kept from an earlier building, else a new one.
+  std::unique_ptr<CSlice> NewSlice();
+  // Keeps an owned slice for the next building, emptied.
+  void KeepSlice(std::unique_ptr<CSlice> s);
   void AddX(double x) { m_xArray.push_back(x); }
   // Appends the crossings that a shape put into found (new doubles) and
   // empties it.
@@ -164,6 +169,9 @@ class CSliceList {
   std::vector<double> m_xArray;  // only while slices are built; its room is kept
   CTypedPtrArray<CPtrArray, CSlice*> m_slices;
   bool m_ownsSlices = true;
+  // Emptied slices of earlier buildings (with the room of their line lists),
+  // owned: a search builds one list per trial surface.
+  std::vector<std::unique_ptr<CSlice>> m_spareSlices;
   CCase* m_pCase = nullptr;          // borrowed
   CShape* m_pSlipShape = nullptr;    // borrowed
   CShape* m_pGroundShape = nullptr;  // borrowed

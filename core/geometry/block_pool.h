@@ -1,0 +1,63 @@
+// Fixed-size blocks for small records that the slip-surface searches make and
+// drop by the hundred for every trial surface (slice lines, arcs). A class
+// hands its operator new and delete to BlockPool<Itself>: a dropped block
+// goes onto a free list of its thread and the next one made takes it, so the
+// heap is not asked again and again, nor fragmented between the results that
+// a long search keeps. Blocks of any other size (a derived class) go to the
+// heap as usual. The blocks still on a list go back to the heap when the
+// thread ends.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+template <class T>
+class BlockPool {
+ public:
+  static void* Take(std::size_t n) {
+    if (n != sizeof(T)) return ::operator new(n);
+    List& list = Free();
+    if (Node* p = list.head) {
+      list.head = p->next;
+      return p;
+    }
+    return ::operator new(kBlock);
+  }
+
+  static void Give(void* p, std::size_t n) noexcept {
+    if (!p) return;
+    if (n != sizeof(T)) {
+      ::operator delete(p);
+      return;
+    }
+    List& list = Free();
+    Node* node = static_cast<Node*>(p);
+    node->next = list.head;
+    list.head = node;
+  }
+
+ private:
+  struct Node {
+    Node* next;
+  };
+  static constexpr std::size_t kBlock = sizeof(T) < sizeof(Node) ? sizeof(Node) : sizeof(T);
+
+  struct List {
+    Node* head = nullptr;
+    List() = default;
+    List(const List&) = delete;
+    List& operator=(const List&) = delete;
+    ~List() {
+      while (head) {
+        Node* next = head->next;
+        ::operator delete(head);
+        head = next;
+      }
+    }
+  };
+
+  static List& Free() {
+    thread_local List list;
+    return list;
+  }
+};
