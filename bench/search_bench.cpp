@@ -10,18 +10,21 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <new>
 
 #include "bench/bare_kernel.h"
 #include "core/case/case.h"
+#include "core/geometry/arc.h"
+#include "core/geometry/block_pool.h"
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
+#include "core/stability/devy.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
@@ -56,11 +59,28 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's processor time: the machine the benchmarks run on is shared,
+// and waiting for a processor is no part of either side's cost.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  }
+};
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// The heap held by objects: what malloc has handed out, less the blocks that
+// wait on the free lists of the pooled records.
+size_t HeapInUse() {
+  size_t pooled = BlockPool<CDPoint>::FreeBlocks() * BlockPool<CDPoint>::BlockSize() +
+                  BlockPool<CArc>::FreeBlocks() * BlockPool<CArc>::BlockSize() +
+                  BlockPool<DEVY>::FreeBlocks() * BlockPool<DEVY>::BlockSize();
+  const size_t used = mallinfo2().uordblks;
+  return used > pooled ? used - pooled : 0;
+}
 
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double Seconds(Clock::time_point a, Clock::time_point b) { return b - a; }
 
 // The kernel's view of a section of cut_section.h, read from its case.
 bare::Section BareSection(CCase* c) {
@@ -122,7 +142,7 @@ SearchRun RunSearch(cut_section::Section& section) {
   return out;
 }
 
-// Both on one section: the best time of each over the iterations.
+// Both on one section: the best processor time of each over the iterations.
 void BM_SideBySide(benchmark::State& state) {
   plat::ScopedHeadlessUi ui;
   const auto soil = static_cast<cut_section::Soil>(state.range(0));
@@ -158,7 +178,6 @@ BENCHMARK(BM_SideBySide)
     ->Arg(static_cast<int>(cut_section::Soil::kFiveStrata))
     ->Arg(static_cast<int>(cut_section::Soil::kHomogeneous))
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
     ->MinTime(3.0);
 
 // The search's cost per stored trial on n x n centres over the area of the
@@ -183,7 +202,7 @@ void BM_CostPerTrial(benchmark::State& state) {
   state.counters["us/circle"] = 1e6 * best / CirclesOf(grid);
   state.counters["bytes/trial"] = last.trials ? static_cast<double>(last.bytes) / last.trials : 0;
 }
-BENCHMARK(BM_CostPerTrial)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_CostPerTrial)->Arg(160)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_CostPerTrial)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CostPerTrial)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -19,6 +19,7 @@ class BlockPool {
     List& list = Free();
     if (Node* p = list.head) {
       list.head = p->next;
+      --list.count;
       return p;
     }
     return ::operator new(kBlock);
@@ -34,7 +35,13 @@ class BlockPool {
     Node* node = static_cast<Node*>(p);
     node->next = list.head;
     list.head = node;
+    ++list.count;
   }
+
+  // The blocks on this thread's free list (taken from the heap, held by no
+  // object), and their size.
+  static std::size_t FreeBlocks() { return Free().count; }
+  static constexpr std::size_t BlockSize() { return kBlock; }
 
  private:
   struct Node {
@@ -44,6 +51,7 @@ class BlockPool {
 
   struct List {
     Node* head = nullptr;
+    std::size_t count = 0;
     List() = default;
     List(const List&) = delete;
     List& operator=(const List&) = delete;
