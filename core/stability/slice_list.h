@@ -74,6 +74,13 @@ class CSliceList {
   CShape* GetGroundShape() const { return m_pGroundShape; }
   CSpSuberiWork* GetWorkSlip() const { return m_pWorkSlip; }
   void SetCorrectSlip(bool on) { m_bCorrectSlip = on; }
+  // The section (ground, strata, water line) stays as it is between the
+  // buildings of this list, as during a search run: the crossings of the
+  // water line with the stratum edges are then found once.
+  void SetSteadySection(bool on) {
+    m_bSteadySection = on;
+    m_waterCrossings.clear();
+  }
   bool IsCorrectSlip() const { return m_bCorrectSlip; }
 
   // ---- Strength and loads ----
@@ -177,6 +184,21 @@ class CSliceList {
   CShape* m_pGroundShape = nullptr;  // borrowed
   CSpSuberiWork* m_pWorkSlip = nullptr;  // owned
   bool m_bCorrectSlip = true;
+  bool m_bSteadySection = false;
+  // With a steady section: the crossings of the water line with each stratum
+  // edge (polygon by polygon, edge by edge), from the first building on.
+  struct WaterCrossings {
+    const CShapeArray* polygons = nullptr;
+    const CShape* water = nullptr;
+    std::vector<int> first;  // per edge, its first crossing; one more at the end
+    std::vector<CDPoint> points;
+    void clear() {
+      polygons = nullptr;
+      water = nullptr;
+      first.clear();
+      points.clear();
+    }
+  } m_waterCrossings;
   bool m_bSeparateRange = true;
   int m_rangeFirst = -1;
   int m_rangeLast = -1;
