@@ -36,7 +36,7 @@ class LayerValues {
 
  private:
   static constexpr int kFew = 32;
-  double m_few[kFew] = {};
+  double m_few[kFew];  // filled by the caller before use
   std::vector<double> m_many;
   double* m_data = m_few;
 };
