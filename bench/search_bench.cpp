@@ -1,53 +1,208 @@
-// The repeated circle search on a realistic section: a 15 m cut over five
-// strata with a water line and a distributed load on the crest, searched
-// over a 40 x 40 centre grid with 20 radii per centre (32 000 trial
-// circles). Reports the trial circles per second and the heap memory that
-// the stored results take per stored trial.
+// The repeated circle search side by side with a bare ordinary-method kernel
+// (bare_kernel.h) on the same sections, centres and radii: a 15 m cut over
+// five strata and the same cut in one homogeneous soil, both with a water
+// line, a distributed load on the crest and an earthquake coefficient,
+// searched over 40 x 40 centres with 20 radii each (32 000 trial circles).
+// Reports the circles per second of both and their ratio, the heap
+// allocations per circle and the heap bytes per stored trial of the search;
+// and the search's cost per trial on 10 x 10 to 160 x 160 grids over the
+// same area.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
+#include "bench/bare_kernel.h"
+#include "core/case/case.h"
+#include "core/geometry/arc.h"
+#include "core/geometry/block_pool.h"
+#include "core/section/ground_line.h"
+#include "core/section/load.h"
+#include "core/section/stratum_poly.h"
+#include "core/stability/devy.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/slice_list.h"
 #include "platform/core/ui.h"
 #include "tests/support/cut_section.h"
 
+// ---- Counting allocations (every operator new of the process) ----
+
+// The replacements below pair malloc with free; the compiler cannot see that
+// they are the process's operator new and delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+void* operator new(std::size_t n) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
 namespace {
 
+// The thread's processor time: the machine the benchmarks run on is shared,
+// and waiting for a processor is no part of either side's cost.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  }
+};
+
+// The heap held by objects: what malloc has handed out, less the blocks that
+// wait on the free lists of the pooled records.
 size_t HeapInUse() {
-  struct mallinfo2 info = mallinfo2();
-  return info.uordblks;
+  size_t pooled = BlockPool<CDPoint>::FreeBlocks() * BlockPool<CDPoint>::BlockSize() +
+                  BlockPool<CArc>::FreeBlocks() * BlockPool<CArc>::BlockSize() +
+                  BlockPool<DEVY>::FreeBlocks() * BlockPool<DEVY>::BlockSize();
+  const size_t used = mallinfo2().uordblks;
+  return used > pooled ? used - pooled : 0;
 }
 
-void BM_RepeatedCircleSearch(benchmark::State& state) {
-  plat::ScopedHeadlessUi ui;
-  cut_section::Section section;
-  CRepEngine* e = section.Engine();
-  const int circles = cut_section::kFullGridCircles;
-  size_t trials = 0;
-  size_t bytes = 0;
-  for (auto _ : state) {
-    e->DeleteResultAll();
-    const size_t before = HeapInUse();
-    e->CalcLoop(nullptr, section.c.get());
-    const size_t after = HeapInUse();
-    trials = static_cast<size_t>(e->GetTotalSize());
-    bytes = after > before ? after - before : 0;
+double Seconds(Clock::time_point a, Clock::time_point b) { return b - a; }
+
+// The kernel's view of a section of cut_section.h, read from its case.
+bare::Section BareSection(CCase* c) {
+  bare::Section s;
+  auto* ground = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
+  for (int i = 0; i < ground->GetSize(); ++i) s.ground.push_back({ground->GetAt(i)->x, ground->GetAt(i)->y});
+  for (CShape* shape : *ground->GetPolyArray()) {
+    auto* poly = static_cast<CSpTisoPoly*>(shape);
+    double lower = 1e300;
+    for (int i = 0; i < poly->GetSize(); ++i) lower = std::min(lower, poly->GetAt(i)->y);
+    const CTisoProp& p = *poly->GetPropPtr();
+    s.strata.push_back({lower, p.m_gammaT, p.m_gammaSat, p.m_c, p.m_phi});
   }
-  state.counters["circles/s"] = benchmark::Counter(static_cast<double>(circles) * state.iterations(),
-                                                    benchmark::Counter::kIsRate);
-  state.counters["stored trials"] = static_cast<double>(trials);
-  state.counters["bytes/trial"] = trials ? static_cast<double>(bytes) / static_cast<double>(trials) : 0;
-  // The smallest safety factor found (trials without one take no part).
+  std::sort(s.strata.begin(), s.strata.end(), [](const auto& a, const auto& b) { return a.lower > b.lower; });
+  CShape* water = c->GetShape(SHAPE_WATER, 0);
+  for (int i = 0; water && i < water->GetSize(); ++i) s.water.push_back({water->GetAt(i)->x, water->GetAt(i)->y});
+  for (CShape* shape : *c->GetSpArray(SHAPE_LOAD)) {
+    auto* l = static_cast<CSpKaju*>(shape);
+    if (l->IsBunpu()) s.loads.push_back({l->m_x1, l->m_x2, l->m_q1, l->m_q2});
+  }
+  s.gammaW = CCase::GetGammaW();
+  s.kh = c->IsQuake() ? c->GetKh() : 0;
+  s.regular = CSliceList::GetRegDist();
+  return s;
+}
+
+bare::Trials TrialsOf(const cut_section::Grid& g) { return {g.x0, g.x1, g.dx, g.y0, g.y1, g.dy, g.r0, g.r1, g.dr}; }
+
+long CirclesOf(const cut_section::Grid& g) {
+  auto count = [](double a, double b, double d) { return static_cast<long>((b - a) / d + 0.5) + 1; };
+  return count(g.x0, g.x1, g.dx) * count(g.y0, g.y1, g.dy) * count(g.r0, g.r1, g.dr);
+}
+
+struct SearchRun {
+  double seconds = 0;
+  long trials = 0;
+  long long allocations = 0;
+  size_t bytes = 0;  // heap held by the results afterwards
   double minFs = 9e32;
+};
+
+SearchRun RunSearch(cut_section::Section& section) {
+  CRepEngine* e = section.Engine();
+  e->DeleteResultAll();
+  SearchRun out;
+  const size_t heap = HeapInUse();
+  const long long allocations = g_allocations.load();
+  const Clock::time_point t0 = Clock::now();
+  e->CalcLoop(nullptr, section.c.get());
+  out.seconds = Seconds(t0, Clock::now());
+  out.allocations = g_allocations.load() - allocations;
+  const size_t after = HeapInUse();
+  out.bytes = after > heap ? after - heap : 0;
+  out.trials = e->GetTotalSize();
   for (int i = 0; i < e->GetSerialSize(); ++i) {
     const double fs = e->GetSerialAt(i)->GetFs(0);
-    if (fs != NO_VALUE) minFs = std::min(minFs, fs);
+    if (fs != NO_VALUE) out.minFs = std::min(out.minFs, fs);
   }
-  state.counters["min Fs"] = minFs;
+  return out;
 }
-BENCHMARK(BM_RepeatedCircleSearch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Both on one section: the best processor time of each over the iterations.
+void BM_SideBySide(benchmark::State& state) {
+  plat::ScopedHeadlessUi ui;
+  const auto soil = static_cast<cut_section::Soil>(state.range(0));
+  const cut_section::Grid grid;
+  cut_section::Section section(grid, soil);
+  bare::Kernel kernel(BareSection(section.c.get()));
+  const long circles = CirclesOf(grid);
+  double bestSearch = 1e300, bestKernel = 1e300;
+  SearchRun last;
+  bare::Result bareResult;
+  for (auto _ : state) {
+    last = RunSearch(section);
+    bestSearch = std::min(bestSearch, last.seconds);
+    const Clock::time_point t0 = Clock::now();
+    bareResult = kernel.Run(TrialsOf(grid));
+    benchmark::DoNotOptimize(bareResult.checksum);
+    bestKernel = std::min(bestKernel, Seconds(t0, Clock::now()));
+  }
+  const double searchRate = circles / bestSearch, kernelRate = circles / bestKernel;
+  state.counters["search circles/s"] = searchRate;
+  state.counters["kernel circles/s"] = kernelRate;
+  state.counters["ratio %"] = 100 * searchRate / kernelRate;
+  state.counters["allocs/circle"] = static_cast<double>(last.allocations) / static_cast<double>(circles);
+  state.counters["allocs/trial"] = last.trials ? static_cast<double>(last.allocations) / last.trials : 0;
+  state.counters["bytes/trial"] = last.trials ? static_cast<double>(last.bytes) / last.trials : 0;
+  state.counters["search trials"] = static_cast<double>(last.trials);
+  state.counters["kernel trials"] = static_cast<double>(bareResult.stored);
+  state.counters["search min Fs"] = last.minFs;
+  state.counters["kernel min Fs"] = bareResult.minFs;
+  state.SetLabel(soil == cut_section::Soil::kHomogeneous ? "homogeneous slope" : "five strata");
+}
+BENCHMARK(BM_SideBySide)
+    ->Arg(static_cast<int>(cut_section::Soil::kFiveStrata))
+    ->Arg(static_cast<int>(cut_section::Soil::kHomogeneous))
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The search's cost per stored trial on n x n centres over the area of the
+// 40 x 40 grid (five strata).
+void BM_CostPerTrial(benchmark::State& state) {
+  plat::ScopedHeadlessUi ui;
+  const int n = static_cast<int>(state.range(0));
+  cut_section::Grid grid;
+  grid.dx = grid.dy = 39.0 / (n - 1);
+  grid.x1 = grid.x0 + 39;
+  grid.y1 = grid.y0 + 39;
+  cut_section::Section section(grid);
+  SearchRun last;
+  double best = 1e300;
+  for (auto _ : state) {
+    last = RunSearch(section);
+    best = std::min(best, last.seconds);
+  }
+  state.counters["circles"] = static_cast<double>(CirclesOf(grid));
+  state.counters["trials"] = static_cast<double>(last.trials);
+  state.counters["us/trial"] = last.trials ? 1e6 * best / last.trials : 0;
+  state.counters["us/circle"] = 1e6 * best / CirclesOf(grid);
+  state.counters["bytes/trial"] = last.trials ? static_cast<double>(last.bytes) / last.trials : 0;
+}
+BENCHMARK(BM_CostPerTrial)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CostPerTrial)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

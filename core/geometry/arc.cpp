@@ -303,8 +303,16 @@ int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& s
     return inRange || Hypot(&p, a) <= tol || Hypot(&p, b) <= tol;
   };
   const double start = RaisedIfNegative(m_start), end = RaisedIfNegative(m_end);
+  // A point of the circle clearly above its centre lies at an angle below
+  // pi by far more than any rounding: off an arc that starts at pi or beyond
+  // and does not pass angle 0 (every arc of a slip circle's lower half),
+  // without working the angle out.
+  constexpr double kNearlyPi = 3.1415926535;
+  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
   auto onArc = [&](const CDPoint& p) {
-    return SweepContains(start, end, RaisedIfNegative(std::atan2(p.y - cy, p.x - cx)));
+    const double dy = p.y - cy;
+    if (lowerArc && dy > 1e-9 * r) return false;
+    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
   };
 
   const bool ok1 = onSegment(p1) && onArc(p1);

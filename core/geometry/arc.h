@@ -6,6 +6,9 @@
 // slices carry one. It is a plain value class; its owners store its fields.
 #pragma once
 
+#include <cstddef>
+
+#include "core/geometry/block_pool.h"
 #include "core/geometry/dpoint.h"
 #include "platform/core/types.h"
 
@@ -30,6 +33,10 @@ class CArc {
   explicit CArc(const CArc* src);
   CArc(const CArc&) = default;
   CArc& operator=(const CArc&) = default;
+
+  // The fitting and slicing of every trial surface make and drop arcs.
+  static void* operator new(std::size_t n) { return BlockPool<CArc>::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { BlockPool<CArc>::Give(p, n); }
 
   // A new arc owned by the caller.
   CArc* Copy() const;

@@ -1,6 +1,9 @@
 // The plane point of the cross-section model and the no-value mark.
 #pragma once
 
+#include <cstddef>
+
+#include "core/geometry/block_pool.h"
 #include "platform/core/no_value.h"
 #include "platform/core/types.h"
 
@@ -26,6 +29,11 @@ class CDPoint {
   CDPoint(double px, double py) : x(px), y(py), flag(0) {}
   CDPoint(const CDPoint&) = default;
   ~CDPoint() = default;
+
+  // Shapes hold their vertices one by one; the fitting of every trial
+  // surface makes and drops them.
+  static void* operator new(std::size_t n) { return BlockPool<CDPoint>::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { BlockPool<CDPoint>::Give(p, n); }
 
   void Init();
   void SetData(double px, double py, int f);

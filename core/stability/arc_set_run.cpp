@@ -23,6 +23,7 @@
 #include "core/stability/arc_set.h"
 #include "core/stability/calc_driver.h"
 #include "core/stability/calc_progress_dlg.h"
+#include "core/stability/circle_screen.h"
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
@@ -348,6 +349,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
   trial.SetStrengthType(1, strength);
 
   RunSetup run(c);
+  CircleScreen screen(run.ground, run.strata, run.bottom, run.left, run.right);
   CRepMesh* result = AdoptRunMesh(std::move(mesh));
   const int nx = result->GetSizeX(), ny = result->GetSizeY();
   RunProgress progress(nx * ny);
@@ -371,6 +373,11 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
           CentrePen pen(view);
           while (GetNextRad(&r, &centre, d)) {
             if (r <= 0) continue;
+            // Circles none of whose pieces the area test would keep: every
+            // piece when the centre lies under the upper level limit, else
+            // as the screen finds from the circle alone.
+            if (m_levLimitTop != NO_VALUE && centre.y < m_levLimitTop - 0.00001) continue;
+            if (screen.Rejects(centre, r, m_levLimitBtm)) continue;
             const double circleDepth = r - d;
             const bool touchesBottom = std::fabs(centre.y - r - run.bottom.y) < 1e-10 &&
                                        IsInRange(run.left.x, run.right.x, centre.x, 0);

@@ -72,13 +72,13 @@ int CCalcBase::SetSliceParam(CSlice* s, CCase* c, bool last, int stage) {
   // An arc base without a radius has no inclination to work with.
   if (s->m_pArc && !(s->m_pArc->m_radius > 0)) return 0;
   RESULTSLICE& r = s->m_result;
-  s->GetAreaAndWeight(c, &r.A, &r.W);
+  // The centroid of an arc slice sets the inclination of its base; the
+  // seismic moment of CalcCore takes it from here rather than again.
+  m_centroid = CDPoint();
+  s->GetMass(c, &r.A, &r.W, s->m_pArc ? &m_centroid : nullptr);
   r.U = s->GetU(c) * m_suiatu;
   r.Fai = s->m_Fai;
   r.C = s->m_C;
-  // The centroid of an arc slice sets the inclination of its base; the
-  // seismic moment of CalcCore takes it from here rather than again.
-  m_centroid = s->m_pArc ? s->TotalJuushin(c, 0) : CDPoint();
   const double alpha = s->m_pArc ? s->GetBottomAngle(m_centroid.x) : s->GetBottomAngle(c);
   r.Alpha = m_rightUpper ? alpha : -alpha;
   if (last)

@@ -4,6 +4,9 @@
 // pointer; the slice (or the list it is handed in) that keeps them deletes them.
 #pragma once
 
+#include <cstddef>
+
+#include "core/geometry/block_pool.h"
 #include "core/geometry/dpoint.h"
 
 class CShape;
@@ -20,6 +23,10 @@ struct DEVY {
   // The layer below this line is a void (a stratum that ends above another
   // one leaves empty space).
   bool hang = false;
+
+  // Every slice of every trial surface makes and drops a few of them.
+  static void* operator new(std::size_t n) { return BlockPool<DEVY>::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { BlockPool<DEVY>::Give(p, n); }
 };
 
 // Exchanges the elevations and the shape of two lines; the void flag stays

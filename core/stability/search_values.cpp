@@ -27,8 +27,10 @@ SearchValues::SearchValues(CCase* c, CRepEngine* engine, CCalcDriver* driver, CH
       m_pPattern(pattern),
       m_nPointKind(pointKind),
       m_nStage(c->GetCurStage()) {
-  // The pieces are already cut by the ground.
+  // The pieces are already cut by the ground, and nothing changes the
+  // section during the run.
   m_list.SetCorrectSlip(false);
+  m_list.SetSteadySection(true);
 }
 
 CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
@@ -18,6 +19,27 @@ constexpr int kWidth = 5;
 constexpr int kThickness = 19;
 constexpr int kBaseLength = 22;
 constexpr int kWeight = 32;
+
+// One value per layer of a slice, on the stack for the usual few layers.
+class LayerValues {
+ public:
+  LayerValues(const LayerValues&) = delete;
+  LayerValues& operator=(const LayerValues&) = delete;
+  explicit LayerValues(int n) {
+    if (n > kFew) {
+      m_many.resize(static_cast<size_t>(n));
+      m_data = m_many.data();
+    }
+  }
+  double& operator[](int i) { return m_data[i]; }
+  const double* data() const { return m_data; }
+
+ private:
+  static constexpr int kFew = 32;
+  double m_few[kFew];  // filled by the caller before use
+  std::vector<double> m_many;
+  double* m_data = m_few;
+};
 
 // Two lines agree when both their ends lie within tol of each other.
 bool Agree(const DEVY* a, const DEVY* b, double tol) {
@@ -53,6 +75,16 @@ void CSlice::Init() {
   m_pArc = nullptr;
   m_remainArea = 0;
   m_ownsLines = true;
+}
+
+void CSlice::Reset() {
+  if (m_ownsLines) {
+    for (DEVY* line : m_lines) delete line;
+    delete m_pArc;
+  }
+  m_lines.RemoveAll();
+  m_result = RESULTSLICE();
+  Init();
 }
 
 // ---- Edges ----
@@ -209,9 +241,14 @@ double CSlice::GetArea(int i) const {
     for (int k = 0; k < n; ++k) sum += GetArea(k);
     return sum;
   }
+  return LayerArea(i, GetWidth());
+}
+
+double CSlice::LayerArea(int i, double width) const {
+  const int n = GetDEVYsize();
   if (i >= n) return 0;
   if (i == n - 1) return GetKoArea();
-  return CUnitFilter::RoundUnit((GetTisoHtLeft(i) + GetTisoHtRight(i)) * GetWidth() * 0.5, kArea);
+  return CUnitFilter::RoundUnit((GetTisoHtLeft(i) + GetTisoHtRight(i)) * width * 0.5, kArea);
 }
 
 bool CSlice::IsMoist(int i) const {
@@ -260,29 +297,38 @@ double CSlice::GetWeight(CCase* c, int i) const {
   return LayerWeight(c, i, GetArea(i));
 }
 
-double CSlice::LayerWeight(CCase* c, int i, double area) const {
-  const double gamma = GetGamma(c, i, 0);
+double CSlice::LayerWeight(CCase* c, int i, double area) const { return WeightOf(GetGamma(c, i, 0), area); }
+
+double CSlice::WeightOf(double gamma, double area) {
   // A layer whose stratum has no unit weight weighs nothing only when it
   // has no area.
   if (gamma == NO_VALUE) return area == 0 ? 0 : NO_VALUE;
   return CUnitFilter::RoundUnit(gamma * area, kWeight);
 }
 
-void CSlice::GetAreaAndWeight(CCase* c, double* area, double* weight) const {
+void CSlice::GetAreaAndWeight(CCase* c, double* area, double* weight) const { GetMass(c, area, weight, nullptr); }
+
+void CSlice::GetMass(CCase* c, double* area, double* weight, CDPoint* centroid) const {
   const int n = GetDEVYsize();
+  // The unit weight of every layer, looked up once for the weight and the
+  // centroid (the segment below a straight base weighs nothing).
+  LayerValues gamma(n);
+  for (int k = 0; k < n; ++k) gamma[k] = k == n - 1 && !m_pArc ? 0 : GetGamma(c, k, 0);
+
+  const double width = GetWidth();
   double areaSum = 0, weightSum = 0;
   bool weighed = true;
   for (int k = 0; k < n; ++k) {
-    const double a = GetArea(k);
+    const double a = LayerArea(k, width);
     areaSum += a;
     if (!weighed) continue;
-    // The segment below a straight base weighs nothing.
-    const double w = k == n - 1 && !m_pArc ? 0 : LayerWeight(c, k, a);
+    const double w = k == n - 1 && !m_pArc ? 0 : WeightOf(gamma[k], a);
     weighed = w != NO_VALUE;
     weightSum += weighed ? w : 0;
   }
   if (area) *area = areaSum;
   if (weight) *weight = weighed ? CUnitFilter::RoundUnit(weightSum, kWeight) : NO_VALUE;
+  if (centroid) *centroid = CentroidOf(0, gamma.data());
 }
 
 // ---- Centroids ----
@@ -309,12 +355,21 @@ CDPoint CSlice::Juushin(int i) const {
 
 CDPoint CSlice::TotalJuushin(CCase* c, int first) const {
   const int n = GetDEVYsize();
+  LayerValues gamma(n);
+  for (int k = std::max(first, 0); k < n; ++k) gamma[k] = k == n - 1 && !m_pArc ? 0 : GetGamma(c, k, 0);
+  return CentroidOf(first, gamma.data());
+}
+
+CDPoint CSlice::CentroidOf(int first, const double* gamma) const {
+  const int n = GetDEVYsize();
   if (n == 0) return CDPoint();
   const int previous = CUnitFilter::EnableRoundValue(0);
   const double yBL = GetLeftBottomY();
+  const double width = GetWidth();
   double sumW = 0, sumX = 0, sumY = 0;
   for (int k = std::max(first, 0); k < n; ++k) {
-    const double w = GetWeight(c, k);
+    // The weight of the layer as GetWeight finds it, unrounded.
+    const double w = k == n - 1 && !m_pArc ? 0 : WeightOf(gamma[k], LayerArea(k, width));
     if (w == NO_VALUE || w == 0) continue;
     const CDPoint g = (k == n - 1 && m_pArc) ? m_pArc->Juushin() : DaikeiJuushin(k);
     if (!g.IsValidPoint()) continue;

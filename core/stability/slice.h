@@ -37,6 +37,9 @@ class CSlice {
   // C, φ, both water elevations and both edges not set, no water shape,
   // strength kind 0, no arc, remaining area 0, owning its lines.
   void Init();
+  // Back to the state of a new slice: its lines and arc (when owned) are
+  // deleted; the room of the line list is kept.
+  void Reset();
 
   // ---- Edges ----
   void SetLeftRightX(double left, double right);
@@ -96,6 +99,9 @@ class CSlice {
   double GetWeight(CCase* c, int i) const;
   // GetArea(-1) and GetWeight(c, -1) together, each layer's area found once.
   void GetAreaAndWeight(CCase* c, double* area, double* weight) const;
+  // The same and, when centroid is given, TotalJuushin(c, 0), each layer's
+  // unit weight looked up once for both.
+  void GetMass(CCase* c, double* area, double* weight, CDPoint* centroid) const;
 
   // ---- Centroids ----
   CDPoint Juushin(int i) const;
@@ -178,6 +184,12 @@ class CSlice {
   // The weight of layer i (not the segment below a straight base) of the
   // given area.
   double LayerWeight(CCase* c, int i, double area) const;
+  // The weight of a layer of that unit weight and area.
+  static double WeightOf(double gamma, double area);
+  // The area of layer i (i >= 0) for the width of the slice.
+  double LayerArea(int i, double width) const;
+  // TotalJuushin from the unit weight of each layer (index first on).
+  CDPoint CentroidOf(int first, const double* gamma) const;
   // Adds the loads of the case over xL..xR into the blocks; only
   // concentrated loads when onlyPoint.
   void AddKaju(CCase* c, bool rightUpper, int stage, double xL, double xR, bool onlyPoint);

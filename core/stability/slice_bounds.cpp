@@ -17,6 +17,8 @@
 
 namespace {
 
+// CrossLL: the crossing lies inside both segments.
+constexpr int kProperCrossing = 3;
 // Boundaries closer than this are one.
 constexpr double kSameX = 1e-5;
 // A gap is never cut into more regular slices than this: a spacing so small
@@ -128,19 +130,51 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
   // The crossings of one pair of lines, handed over as the shapes give them.
   CPtrArray found;
 
+  // With a steady section the crossings of the water line with the stratum
+  // edges are found at the first building and kept.
+  WaterCrossings& kept = m_waterCrossings;
+  const bool keepWater = m_bSteadySection && waterLine && polygons;
+  if (keepWater && (kept.polygons != polygons || kept.water != waterLine)) {
+    kept.clear();
+    for (CShape* poly : *polygons) {
+      for (int k = 0; poly && k + 1 < poly->GetSize(); ++k) {
+        kept.first.push_back(static_cast<int>(kept.points.size()));
+        for (int i = 0; i + 1 < waterLine->GetSize(); ++i) {
+          CDPoint x;
+          if (CrossLL(1e-5, poly->GetAt(k), poly->GetAt(k + 1), waterLine->GetAt(i), waterLine->GetAt(i + 1), x) ==
+              kProperCrossing)
+            kept.points.push_back(x);
+        }
+      }
+    }
+    kept.first.push_back(static_cast<int>(kept.points.size()));
+    kept.polygons = polygons;
+    kept.water = waterLine;
+  }
+
   // Stratum vertices over the slip, the crossings of the slip with the
   // stratum edges and of the water line with them above the slip.
   if (polygons) {
+    size_t edge = 0;
     for (CShape* poly : *polygons) {
       if (!poly) continue;
       for (int k = 0; k < poly->GetSize(); ++k)
         if (within(poly->GetAt(k)) && underSlip(poly->GetAt(k))) AddX(poly->GetAt(k)->x);
-      for (int k = 0; k + 1 < poly->GetSize(); ++k) {
+      for (int k = 0; k + 1 < poly->GetSize(); ++k, ++edge) {
         if (edgeBeside(poly->GetAt(k), poly->GetAt(k + 1))) continue;
         s->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr, nullptr);
         AddCrossX(found);
-        if (waterLine) waterLine->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr, s);
-        AddCrossX(found);
+        if (keepWater) {
+          // Only crossings at or above the slip count.
+          for (int i = kept.first[edge]; i < kept.first[edge + 1]; ++i) {
+            const CDPoint& x = kept.points[static_cast<size_t>(i)];
+            const double y = s->GetY(x.x);
+            if (y != NO_VALUE && !(x.y < y)) AddX(x.x);
+          }
+        } else if (waterLine) {
+          waterLine->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr, s);
+          AddCrossX(found);
+        }
       }
     }
   }

@@ -80,8 +80,21 @@ void CSliceList::Init() {
 
 void CSliceList::ClearSlices() {
   if (m_ownsSlices)
-    for (CSlice* s : m_slices) delete s;
+    for (CSlice* s : m_slices) KeepSlice(std::unique_ptr<CSlice>(s));
   m_slices.RemoveAll();
+}
+
+std::unique_ptr<CSlice> CSliceList::NewSlice() {
+  if (m_spareSlices.empty()) return std::make_unique<CSlice>();
+  std::unique_ptr<CSlice> s = std::move(m_spareSlices.back());
+  m_spareSlices.pop_back();
+  return s;
+}
+
+void CSliceList::KeepSlice(std::unique_ptr<CSlice> s) {
+  if (!s) return;
+  s->Reset();
+  m_spareSlices.push_back(std::move(s));
 }
 
 void CSliceList::RemoveAll() { ClearSlices(); }
@@ -158,7 +171,7 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
   CPtrArray found;
   for (int i = 0; i + 1 < GetXSize(); ++i) {
     const double xL = GetX(i), xR = GetX(i + 1);
-    auto slice = std::make_unique<CSlice>();
+    std::unique_ptr<CSlice> slice = NewSlice();
     // Room for the lines of a few strata, the water and the base at once.
     slice->m_lines.vec().reserve(kLinesPerSlice);
     slice->SetLeftRightX(xL, xR);
@@ -167,7 +180,10 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
     const double xm = (xL + xR) / 2;
     const double ym = m_pWorkSlip->GetY(xm);
     // Where the slip surface has no elevation there is no slice.
-    if (yBL == NO_VALUE || yBR == NO_VALUE || ym == NO_VALUE) continue;
+    if (yBL == NO_VALUE || yBR == NO_VALUE || ym == NO_VALUE) {
+      KeepSlice(std::move(slice));
+      continue;
+    }
     slice->m_strengthKind = m_pWorkSlip->GetStrengthOfPosition(xm, ym, surface);
     slice->m_strengthKindCopy = slice->m_strengthKind;
     if (polygons) {
@@ -191,7 +207,10 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
     slice->SetWaterLev(&found);
     FreeLines(found);
     // The slip surface lies above every stratum here.
-    if (slice->GetDEVYsize() < 2) continue;
+    if (slice->GetDEVYsize() < 2) {
+      KeepSlice(std::move(slice));
+      continue;
+    }
     m_slices.Add(slice.release());
   }
   InitXArray();

@@ -77,6 +77,13 @@ class CSliceList {
   // to: it is deleted with the list (or when another one is kept).
   void KeepSlipSurface(CSpSuberi* s);
   void SetCorrectSlip(bool on) { m_bCorrectSlip = on; }
+  // The section (ground, strata, water line) stays as it is between the
+  // buildings of this list, as during a search run: the crossings of the
+  // water line with the stratum edges are then found once.
+  void SetSteadySection(bool on) {
+    m_bSteadySection = on;
+    m_waterCrossings.clear();
+  }
   bool IsCorrectSlip() const { return m_bCorrectSlip; }
 
   // ---- Strength and loads ----
@@ -158,6 +165,10 @@ class CSliceList {
 
  private:
   void ClearSlices();
+  // A slice as new: one kept from an earlier building, else a new one.
+  std::unique_ptr<CSlice> NewSlice();
+  // Keeps an owned slice for the next building, emptied.
+  void KeepSlice(std::unique_ptr<CSlice> s);
   void AddX(double x) { m_xArray.push_back(x); }
   // Appends the crossings that a shape put into found (new doubles) and
   // empties it.
@@ -168,11 +179,29 @@ class CSliceList {
   std::vector<double> m_xArray;  // only while slices are built; its room is kept
   CTypedPtrArray<CPtrArray, CSlice*> m_slices;
   bool m_ownsSlices = true;
+  // Emptied slices of earlier buildings (with the room of their line lists),
+  // owned: a search builds one list per trial surface.
+  std::vector<std::unique_ptr<CSlice>> m_spareSlices;
   CCase* m_pCase = nullptr;          // borrowed
   CShape* m_pSlipShape = nullptr;    // borrowed
   CShape* m_pGroundShape = nullptr;  // borrowed
   CSpSuberiWork* m_pWorkSlip = nullptr;  // owned
   bool m_bCorrectSlip = true;
+  bool m_bSteadySection = false;
+  // With a steady section: the crossings of the water line with each stratum
+  // edge (polygon by polygon, edge by edge), from the first building on.
+  struct WaterCrossings {
+    const CShapeArray* polygons = nullptr;
+    const CShape* water = nullptr;
+    std::vector<int> first;  // per edge, its first crossing; one more at the end
+    std::vector<CDPoint> points;
+    void clear() {
+      polygons = nullptr;
+      water = nullptr;
+      first.clear();
+      points.clear();
+    }
+  } m_waterCrossings;
   bool m_bSeparateRange = true;
   int m_rangeFirst = -1;
   int m_rangeLast = -1;

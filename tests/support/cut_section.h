@@ -1,7 +1,7 @@
 // A realistic section for searches, shared by the search benchmark and the
-// search fingerprint test: a 15 m cut over five strata with a water line, an
-// earthquake coefficient and a distributed load on the crest, set up for a
-// repeated circle search over a grid of centres.
+// search fingerprint test: a 15 m cut over five strata (or one homogeneous
+// soil) with a water line, an earthquake coefficient and a distributed load
+// on the crest, set up for a repeated circle search over a grid of centres.
 #pragma once
 
 #include <algorithm>
@@ -84,11 +84,14 @@ struct Grid {
 // The full search: 40 x 40 centres over the slope, 20 radii from 12 to 31 m.
 constexpr int kFullGridCircles = 40 * 40 * 20;
 
+// The ground under the cut.
+enum class Soil { kFiveStrata, kHomogeneous };
+
 struct Section {
   int stage = 1;
   std::unique_ptr<CCase> c = std::make_unique<CCase>();
 
-  explicit Section(const Grid& grid = Grid()) {
+  explicit Section(const Grid& grid = Grid(), Soil soil = Soil::kFiveStrata) {
     c->CreateBasicShapeSet();
     c->AttachCurStage(&stage);
     c->SetRepeatCase(1);
@@ -102,11 +105,15 @@ struct Section {
     ground->DeleteAll();
     for (const XY& p : Ground()) ground->Add(p.x, p.y);
     auto* strata = new CShapeArray;
-    strata->Add(Layer(15, 100, "盛土", 18, 5, 25));
-    strata->Add(Layer(10, 15, "砂質土", 19, 10, 30));
-    strata->Add(Layer(4, 10, "粘性土", 17, 30, 10));
-    strata->Add(Layer(-6, 4, "砂礫", 20, 0, 38));
-    strata->Add(Layer(kBottom, -6, "軟岩", 21, 80, 35));
+    if (soil == Soil::kHomogeneous) {
+      strata->Add(Layer(kBottom, 100, "砂質土", 19, 10, 30));
+    } else {
+      strata->Add(Layer(15, 100, "盛土", 18, 5, 25));
+      strata->Add(Layer(10, 15, "砂質土", 19, 10, 30));
+      strata->Add(Layer(4, 10, "粘性土", 17, 30, 10));
+      strata->Add(Layer(-6, 4, "砂礫", 20, 0, 38));
+      strata->Add(Layer(kBottom, -6, "軟岩", 21, 80, 35));
+    }
     ground->SetPolyArray(strata);
     CShape* water = c->GetShape(SHAPE_WATER, 0);
     water->DeleteAll();

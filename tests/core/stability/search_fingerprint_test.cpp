@@ -1,16 +1,22 @@
-// The repeated circle search on the cut of tests/support/cut_section.h gives
-// exactly the trials it gave when these fingerprints were taken: every stored
-// trial's centre, radius, safety factors and required forces bit for bit, and
-// its force sums, depth and slip surface too. Changes that only make the
-// search cheaper must leave all of them as they are.
+// The repeated searches on the cut of tests/support/cut_section.h give
+// exactly the trials they gave when these fingerprints were taken: every
+// stored trial's centre, radius, safety factors and required forces bit for
+// bit, and its force sums, depth and slip surface too. Circles of the radius
+// and depth searches (with and without secondary tracking), straight lines,
+// the five strata and a homogeneous soil, and more loads. Changes that only
+// make the search cheaper must leave all of them as they are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 
+
+#include "core/section/load.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
@@ -36,13 +42,45 @@ struct Fingerprint {
   double minFs = 9e32;
   std::uint64_t values = 0;    // centre, radius, Fs and Pr of both cases
   std::uint64_t surfaces = 0;  // depth, force sums and the slip-surface vertices
+  int children = 0;            // child searches of the secondary tracking
 };
 
-Fingerprint Search(const cut_section::Grid& grid) {
+// Every trial of a mesh, node by node, with its node's position and
+// typical trial: the walk of the meshes, independent of the result list.
+void AddMesh(Fnv& h, const CRepMesh* mesh) {
+  if (!mesh) return;
+  h.Add(static_cast<std::uint64_t>(mesh->GetSizeX()));
+  h.Add(static_cast<std::uint64_t>(mesh->GetSizeY()));
+  for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
+    for (int iy = 0; iy < mesh->GetSizeY(); ++iy) {
+      const CRepPoint* node = mesh->GetRepPoint(ix, iy);
+      if (!node) continue;
+      h.Add(node->GetPoint().x);
+      h.Add(node->GetPoint().y);
+      h.Add(static_cast<std::uint64_t>(node->GetChildSize()));
+      for (int i = 0; i < node->GetChildSize(); ++i) {
+        const CRepPoint* p = node->GetChild(i);
+        for (double v : {p->GetRadius(), p->GetDepth(), p->m_Fs[0], p->m_Fs[1], p->m_Pr[0], p->m_Pr[1], p->m_S[0],
+                         p->m_S[1], p->m_T[0], p->m_T[1]})
+          h.Add(v);
+        const CSpSuberiWork* slide = p->GetSlide();
+        for (int k = 0; slide && k < slide->GetSize(); ++k) {
+          h.Add(slide->GetAt(k)->x);
+          h.Add(slide->GetAt(k)->y);
+        }
+      }
+    }
+}
+
+using Setup = void (*)(cut_section::Section&);
+
+Fingerprint Search(const cut_section::Grid& grid, cut_section::Soil soil = cut_section::Soil::kFiveStrata,
+                   const Setup& setup = nullptr, bool lines = false, std::uint64_t* meshes = nullptr) {
   plat::ScopedHeadlessUi ui;
-  cut_section::Section section(grid);
+  cut_section::Section section(grid, soil);
+  if (setup) setup(section);
   CRepEngine* e = section.Engine();
-  EXPECT_TRUE(e->CalcLoop(nullptr, section.c.get()));
+  EXPECT_TRUE(lines ? e->CalcLineLoop(nullptr, section.c.get()) : e->CalcLoop(nullptr, section.c.get()));
   Fingerprint f;
   f.trials = e->GetTotalSize();
   Fnv values, surfaces;
@@ -63,6 +101,14 @@ Fingerprint Search(const cut_section::Grid& grid) {
   }
   f.values = values.Value();
   f.surfaces = surfaces.Value();
+  if (meshes) {
+    Fnv m;
+    AddMesh(m, e->GetResultMesh());
+    if (const CRepArray* children = e->GetChildMesh())
+      for (int i = 0; i < children->GetSize(); ++i, ++f.children)
+        AddMesh(m, static_cast<const CArcSetRadius*>(children->GetAt(i))->GetResultMesh());
+    *meshes = m.Value();
+  }
   return f;
 }
 
@@ -94,6 +140,106 @@ TEST(SearchFingerprint, TrialsOfTheCutAreUnchanged) {
     EXPECT_EQ(f.minFs, x.minFs);
     EXPECT_EQ(f.values, x.values);
     EXPECT_EQ(f.surfaces, x.surfaces);
+  }
+}
+
+struct Variant {
+  const char* name;
+  cut_section::Grid grid;
+  cut_section::Soil soil;
+  Setup setup;
+  bool lines;
+  int trials;
+  double minFs;
+  std::uint64_t values;
+  std::uint64_t surfaces;
+  std::uint64_t meshes;
+};
+
+// The depth search (kind 1) over the grid, depths r0..r1 by dr.
+void DepthSearch(cut_section::Section& s) {
+  CRepEngine* e = s.Engine();
+  CArcSetRadius* radius = e->GetArcSet(0);
+  CArcSetRadius* depth = e->GetArcSet(1);
+  depth->m_CenterMesh = radius->m_CenterMesh;
+  depth->m_dRadStart = 1;
+  depth->m_dRadEnd = 16;
+  depth->m_dRadPitch = 1.5;
+  depth->SetFlagByPoly();
+  e->SetSelArcSet(1);
+}
+
+// Outer tracking twice and the half-pitch refinement.
+void Tracking(cut_section::Section& s) {
+  CArcSetRadius* radius = s.Engine()->GetArcSet(0);
+  radius->m_nOuterCount = 2;
+  radius->m_bInnerMesh = 1;
+}
+
+// A concentrated load at an angle on the slope and an inclined distributed
+// load on the bench below, besides the crest load.
+void MoreLoads(cut_section::Section& s) {
+  auto* point = new CSpKaju;
+  point->m_type = CSpKaju::TYPE_SYUTYU;
+  point->m_dirType = CSpKaju::DIR_ANGLE;
+  point->m_angle = 30;
+  point->m_x1 = point->m_x2 = 28;
+  point->m_q1 = point->m_q2 = 40;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
+  auto* bench = new CSpKaju;
+  bench->m_type = CSpKaju::TYPE_BUNPU;
+  bench->m_dirType = CSpKaju::DIR_RIGHT;
+  bench->m_x1 = 44;
+  bench->m_x2 = 52;
+  bench->m_q1 = 5;
+  bench->m_q2 = 15;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
+}
+
+// Straight lines rising from the toe and from the bench below it.
+void LineSearch(cut_section::Section& s) {
+  s.c->SetRepeatStyleCase(1);
+  auto* line = static_cast<CArcSetLine1*>(s.Engine()->GetArcSet(6));
+  const struct {
+    double x, y, from, to, pitch;
+  } settings[] = {{40, 5, 15, 45, 2.5}, {44, 5, 10, 40, 3}, {36, 8, 20, 50, 4}};
+  for (const auto& t : settings) {
+    auto* set = new CLineRepeatSet;
+    set->m_ptLast = CDPoint(t.x, t.y);
+    set->m_dAngleFrom = t.from;
+    set->m_dAngleTo = t.to;
+    set->m_dAnglePitch = t.pitch;
+    set->m_nLineType = 0;
+    line->m_aryLine.Add(set);
+  }
+}
+
+TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
+  using cut_section::Soil;
+  const cut_section::Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
+  const Variant cases[] = {
+      {"homogeneous soil", coarse, Soil::kHomogeneous, nullptr, false,
+       587, 1.1510000000000002, 0x5ceda5690f2a5d98ull, 0x3cdd47ef29de85a5ull, 0xb17634565a317b1bull},
+      {"depth search", coarse, Soil::kFiveStrata, DepthSearch, false,
+       1578, 0.94700000000000017, 0x52577838d1581a1cull, 0x17ab5669780e38efull, 0xa6b34a76e9274dd0ull},
+      {"secondary tracking", {30, 45, 3, 22, 37, 3, 12, 31, 2}, Soil::kFiveStrata, Tracking, false,
+       464, 0.91600000000000026, 0xa81ae2e7a8312fd3ull, 0x2093aecf4e79741aull, 0x6056684ca280b2e7ull},
+      {"more loads", coarse, Soil::kFiveStrata, MoreLoads, false,
+       587, 0.93100000000000027, 0x365693f3c5930e5bull, 0x889a1928468c8423ull, 0xdb72fb8597560d8eull},
+      {"straight lines", coarse, Soil::kFiveStrata, LineSearch, true,
+       11, 1.7440000000000004, 0xcc15eddaa801928bull, 0x20a6b9b1a9740475ull, 0x1ce67fb3e8d65decull},
+  };
+  for (const Variant& x : cases) {
+    SCOPED_TRACE(x.name);
+    std::uint64_t meshes = 0;
+    const Fingerprint f = Search(x.grid, x.soil, x.setup, x.lines, &meshes);
+    EXPECT_GT(f.trials, 0);
+    EXPECT_EQ(f.trials, x.trials);
+    EXPECT_EQ(f.minFs, x.minFs);
+    EXPECT_EQ(f.values, x.values);
+    EXPECT_EQ(f.surfaces, x.surfaces);
+    EXPECT_EQ(meshes, x.meshes);
+    EXPECT_EQ(f.children > 0, x.setup == Tracking ? 1 : 0);
   }
 }
 

@@ -1,0 +1,74 @@
+// The per-type block pool: a dropped block is the next one made, blocks of
+// another size (a derived class) come from the heap, and records made from
+// it start from their initialisers as any new object does.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/geometry/arc.h"
+#include "core/geometry/block_pool.h"
+#include "core/stability/devy.h"
+
+namespace {
+
+struct Small {
+  int a = 1;
+  static void* operator new(std::size_t n) { return BlockPool<Small>::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { BlockPool<Small>::Give(p, n); }
+};
+
+struct Larger : Small {
+  double extra[4] = {};
+};
+
+TEST(BlockPool, ADroppedBlockIsTheNextOneMade) {
+  Small* first = new Small;
+  Small* second = new Small;
+  EXPECT_NE(first, second);
+  delete first;
+  Small* third = new Small;
+  EXPECT_EQ(third, first);  // from the free list
+  EXPECT_EQ(third->a, 1);
+  delete second;
+  delete third;
+  // A derived class of another size is not pooled: its blocks and the
+  // pool's never mix.
+  auto* larger = new Larger;
+  Small* again = new Small;
+  EXPECT_NE(static_cast<void*>(larger), static_cast<void*>(again));
+  delete larger;
+  delete again;
+}
+
+TEST(BlockPool, PooledRecordsStartAsNew) {
+  auto* line = new DEVY;
+  line->leftY = 3;
+  line->hang = true;
+  delete line;
+  std::unique_ptr<DEVY> fresh(new DEVY);
+  EXPECT_EQ(fresh->leftY, NO_VALUE);
+  EXPECT_FALSE(fresh->hang);
+  auto* arc = new CArc(CDPoint(1, 2), 3, 0, 1);
+  delete arc;
+  std::unique_ptr<CArc> next(new CArc);
+  EXPECT_EQ(next->m_radius, 0);
+  EXPECT_FALSE(next->m_center.IsValidPoint());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build still reports a record used after it was deleted,
+// although its block went to the pool and not back to the heap.
+TEST(BlockPoolDeathTest, UseAfterDeleteIsReported) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        auto* line = new DEVY;
+        delete line;
+        volatile double y = line->leftY;
+        (void)y;
+      },
+      "use-after-poison");
+}
+#endif
+
+}  // namespace
