@@ -18,7 +18,7 @@
 
 namespace {
 constexpr long kRows = 10000, kCols = 8;
-enum { IDD_LONG = 90201, IDC_LONG = 1001 };
+enum { IDD_LONG = 90501, IDC_LONG = 1001 };
 
 GridDesign LongDesign() {
   GridDesign d;

@@ -256,8 +256,11 @@ class CSpreadSheet60 : public CControl {
   bool UserSelectCombo(long col, long row, short index);
   // A drag from (col, row) to (col2, row2).
   bool UserSelectBlock(long col, long row, long col2, long row2);
-  // A key with the shift state (1 shift, 2 control); the grid moves on the arrows, Tab and Enter.
-  bool UserKeyDown(short key, short shift = 0);
+  // A key with the shift state (1 shift, 2 control): the key-down event,
+  // then the grid moves on the arrows and Tab and copies, cuts and pastes on
+  // Ctrl+C, X, V. Enter and Escape that the handler left go on to the dialog
+  // (*toDialog set), which treats them as it does for its other controls.
+  bool UserKeyDown(short key, short shift = 0, bool* toDialog = nullptr);
   bool UserPaste();
 
   // ---- Reading for display and tests ----

@@ -7,6 +7,7 @@
 #include "platform/core/clipboard.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
+#include "platform/core/ui.h"
 
 class GridDriver {
  public:
@@ -22,7 +23,14 @@ class GridDriver {
   bool SelectBlock(long col, long row, long col2, long row2) {
     return Focused() && Grid()->UserSelectBlock(col, row, col2, row2);
   }
-  bool Key(short key, short shift = 0) { return Focused() && Grid()->UserKeyDown(key, shift); }
+  // A key in the grid; Enter and Escape the grid leaves go on to the dialog.
+  bool Key(short key, short shift = 0) {
+    bool toDialog = false;
+    if (!Focused() || !Grid()->UserKeyDown(key, shift, &toDialog)) return false;
+    if (toDialog && key == VK_RETURN) dlg_.OnEnterKey(Grid());
+    if (toDialog && key == VK_ESCAPE) dlg_.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return true;
+  }
   // Ctrl+C, Ctrl+X; Ctrl+V of the text another program put on the clipboard.
   bool Copy() { return Key('C', 2); }
   bool Cut() { return Key('X', 2); }

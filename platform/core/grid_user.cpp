@@ -292,9 +292,11 @@ bool CSpreadSheet60::UserSelectBlock(long col, long row, long col2, long row2) {
   return true;
 }
 
-bool CSpreadSheet60::UserKeyDown(short key, short shift) {
+bool CSpreadSheet60::UserKeyDown(short key, short shift, bool* toDialog) {
+  if (toDialog) *toDialog = false;
   if (!Usable(*this)) return false;
   if (events_.keyDown) events_.keyDown(&key, shift);
+  if (toDialog) *toDialog = key == VK_RETURN || key == VK_ESCAPE;
   const bool control = (shift & 2) != 0;
   auto step = [this](long dc, long dr) {
     long c = activeCol_ + dc, r = activeRow_ + dr;

@@ -299,8 +299,12 @@ class GridWidget : public QAbstractScrollArea {
         if (control && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) key = static_cast<short>('A' + (e->key() - Qt::Key_A));
         break;
     }
+    if (e->key() == Qt::Key_Escape) key = VK_ESCAPE;
     if (key != 0) {
-      g->UserKeyDown(key, static_cast<short>((e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (control ? 2 : 0)));
+      bool toDialog = false;
+      g->UserKeyDown(key, static_cast<short>((e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (control ? 2 : 0)), &toDialog);
+      // Enter and Escape the grid left go on to the dialog's window.
+      if (toDialog) e->ignore();
       return;
     }
     // A printable key starts editing the active cell with that text.

@@ -478,3 +478,26 @@ TEST(Grid, VisibleRowsFollowTheClientHeightAndTheActiveRowStaysInView) {
   EXPECT_EQ(s.RowHeightPixels(50), 36);
   EXPECT_EQ(s.RowOffsets()[10], 360);
 }
+
+TEST(Grid, EnterTheGridLeavesGoesToTheDialog) {
+  Headless env;
+  GridDlg dlg;
+  env.desktop->ScriptDialog(IDD_GRID, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), IDC_GRID);
+    // A handler that takes Enter to move on: the dialog stays open.
+    dlg.grid.Events().keyDown = [&dlg](short* key, short) {
+      if (*key == VK_RETURN) {
+        dlg.grid.SetActiveCell(dlg.grid.GetActiveCol(), dlg.grid.GetActiveRow() + 1);
+        *key = 0;
+      }
+    };
+    EXPECT_TRUE(g.Key(VK_RETURN));
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_FALSE(d.Ended());
+    // Without it Enter presses the default button.
+    dlg.grid.Events().keyDown = nullptr;
+    EXPECT_TRUE(g.Key(VK_RETURN));
+    EXPECT_TRUE(d.Ended());
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}

@@ -13,7 +13,7 @@
 
 namespace testgrid {
 
-enum { IDD_GRID = 90101, IDC_GRID = 11899 };
+enum { IDD_GRID = 90401, IDC_GRID = 11899 };
 enum { COL_X = 1, COL_Y, COL_STYLE, COL_STRENGTH, COL_USE, COL_NOTE };
 
 inline const GridDesign kPointGrid = {
