@@ -6,6 +6,7 @@
 
 #include "platform/core/desktop.h"
 #include "platform/core/format.h"
+#include "platform/core/grid.h"
 #include "platform/core/ui.h"
 
 // ---- Template registry ----
@@ -63,6 +64,7 @@ std::unique_ptr<CControl> MakeControl(CtlKind kind) {
     case CtlKind::Progress: return std::make_unique<CProgressBar>();
     case CtlKind::NumEdit: return std::make_unique<CZ_Edit>();
     case CtlKind::Label: return std::make_unique<CZ_Label>();
+    case CtlKind::Grid: return std::make_unique<CSpreadSheet60>();
     default: return std::make_unique<CButton>();
   }
 }
@@ -91,6 +93,7 @@ bool CDialog::CreateControls() {
       z->SetValue(NO_VALUE);
       if (item.num.textMode) z->SetText(item.text);
     }
+    if (auto* g = dynamic_cast<CSpreadSheet60*>(ctl.get()); g && item.grid) g->ApplyDesign(*item.grid);
     order_.push_back(ctl.get());
     if (item.id > 0 && !byId_.count(item.id)) byId_[item.id] = ctl.get();
     owned_.push_back(std::move(ctl));

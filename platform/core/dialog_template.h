@@ -28,6 +28,7 @@ enum class CtlKind {
   NumEdit,       // the numeric edit: a double, NO_VALUE shown empty
   Label,         // a text with {_sub} and {^sup} markup and a text colour
   OwnerButton,   // a push button its class draws
+  Grid,          // the spreadsheet grid (platform/core/grid.h); its design comes with the entry
 };
 
 // Window styles of the template entries.
@@ -55,6 +56,8 @@ struct NumSettings {
   bool textMode = false;  // holds a free text instead of a number
 };
 
+struct GridDesign;
+
 struct ControlItem {
   CtlKind kind;
   int id;
@@ -62,6 +65,7 @@ struct ControlItem {
   int x, y, cx, cy;  // dialog units
   UINT style = 0;
   NumSettings num = {};
+  const GridDesign* grid = nullptr;  // a grid's size, headings, column formats and joined cells
 };
 
 struct DialogTemplate {

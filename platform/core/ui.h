@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -98,8 +99,13 @@ class UiServices {
     appTitle_ = title;
     ownTitle_ = true;
   }
+  // The clipboard's text as other programs exchange it: CP932 bytes. The
+  // headless services keep it here; the desktop's go to the system clipboard.
+  virtual void SetClipboardBytes(const std::string& cp932) { clipboard_ = cp932; }
+  virtual std::string ClipboardBytes() const { return clipboard_; }
 
  private:
+  std::string clipboard_;
   CString appTitle_;
   bool ownTitle_ = false;
 };

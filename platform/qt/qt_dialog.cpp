@@ -27,6 +27,7 @@
 #include "platform/core/dialog.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_ui.h"
 
 namespace plat::qt {
@@ -148,7 +149,7 @@ class ControlPeer : public WindowPeer {
       bar->setRange(lo, hi);
       bar->setValue(m.GetPos());
     }
-    w_->update();
+    if (!RefreshGridWidget(w_)) w_->update();
   }
   QWidget* w_;
 };
@@ -335,6 +336,7 @@ QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
       return w;
     }
     case CtlKind::Progress: return new QProgressBar(parent);
+    case CtlKind::Grid: return MakeGridWidget(dlg, ctl, parent);
     default: {
       auto* b = new QPushButton(parent);
       b->setAutoDefault(false);

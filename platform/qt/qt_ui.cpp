@@ -1,6 +1,7 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -16,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "platform/core/common_dialogs.h"
+#include "platform/core/controls.h"
+#include "platform/core/cp932.h"
 #include "platform/qt/qt_dc.h"
 
 #include <QPainter>
@@ -87,6 +90,14 @@ void QtUi::BeginWaitCursor() {
 
 void QtUi::EndWaitCursor() {
   if (waitDepth_ > 0 && --waitDepth_ == 0) QApplication::restoreOverrideCursor();
+}
+
+void QtUi::SetClipboardBytes(const std::string& cp932) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Cp932ToUtf8(cp932)));
+}
+
+std::string QtUi::ClipboardBytes() const {
+  return Utf8ToCp932(KeepCp932(CString(QGuiApplication::clipboard()->text().toStdString())).str());
 }
 
 void QtUi::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -39,6 +39,9 @@ class QtUi : public UiServices {
   void PostQuitMessage(int exitCode) override;
   bool IsQuitPending() const override { return quit_; }
   std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) override;
+  // The system clipboard holds Unicode text: CP932 is decoded going out and encoded coming in.
+  void SetClipboardBytes(const std::string& cp932) override;
+  std::string ClipboardBytes() const override;
 
  private:
   QtMainWindow main_;

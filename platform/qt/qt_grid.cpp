@@ -1,0 +1,392 @@
+#include "platform/qt/qt_grid.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <vector>
+
+#include "platform/core/dialog.h"
+#include "platform/core/grid.h"
+#include "platform/core/grid_impl.h"
+
+namespace plat::qt {
+namespace {
+
+QString Q(const CString& s) { return QString::fromUtf8(s.c_str()); }
+CString C(const QString& s) { return CString(s.toStdString()); }
+QColor ToQ(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// One column or row in view: its id in the grid and its place in pixels.
+struct Band {
+  long id;
+  int pos, size;
+};
+
+class GridWidget : public QAbstractScrollArea {
+ public:
+  GridWidget(CDialog& dlg, int id, QWidget* parent) : QAbstractScrollArea(parent), dlg_(dlg), id_(id) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(false);
+    editor_ = new QLineEdit(viewport());
+    editor_->hide();
+    editor_->setFrame(false);
+    editor_->installEventFilter(this);
+    combo_ = new QComboBox(viewport());
+    combo_->hide();
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, [this](int v) {
+      if (CSpreadSheet60* g = Grid(); g && g->GetTopRow() != v + 1) g->SetTopRow(v + 1);
+    });
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int v) {
+      if (CSpreadSheet60* g = Grid(); g && g->GetLeftCol() != v + 1) g->SetLeftCol(v + 1);
+    });
+    QObject::connect(combo_, &QComboBox::activated, [this](int i) {
+      combo_->hide();
+      if (CSpreadSheet60* g = Grid()) g->UserSelectCombo(comboCol_, comboRow_, static_cast<short>(i));
+      setFocus();
+    });
+    Refresh();
+  }
+
+  void Refresh() {
+    CSpreadSheet60* g = Grid();
+    if (!g) return;
+    const QSignalBlocker bv(verticalScrollBar()), bh(horizontalScrollBar());
+    // Scrolled a row or a column at a time; no bar while everything fits.
+    const long visible = g->GetVisibleRows();
+    const bool allRows = g->GetTopRow() == 1 && visible >= g->GetMaxRows();
+    verticalScrollBar()->setRange(0, allRows ? 0 : std::max(0L, g->GetMaxRows() - 1));
+    verticalScrollBar()->setPageStep(std::max(1L, visible));
+    verticalScrollBar()->setValue(g->GetTopRow() - 1);
+    int width = 0;
+    for (long i = 0; i < g->GetRowHeaderCols(); ++i) width += g->ColWidthPixels(GRID_HEADER + i);
+    for (long c = 1; c <= g->GetMaxCols(); ++c) width += g->ColWidthPixels(c);
+    const bool allCols = g->GetLeftCol() == 1 && width <= viewport()->width();
+    horizontalScrollBar()->setRange(0, allCols ? 0 : std::max(0L, g->GetMaxCols() - 1));
+    horizontalScrollBar()->setValue(g->GetLeftCol() - 1);
+    viewport()->update();
+  }
+
+ protected:
+  CSpreadSheet60* Grid() const { return dlg_.Item<CSpreadSheet60>(id_); }
+
+  // The columns and rows in view: headings first, then data from the left
+  // column and the top row until the window is full.
+  void Layout(const CSpreadSheet60& g, std::vector<Band>* cols, std::vector<Band>* rows) const {
+    const int w = viewport()->width(), h = viewport()->height();
+    int x = 0;
+    for (long i = 0; i < g.GetRowHeaderCols(); ++i) {
+      const int cw = g.ColWidthPixels(GRID_HEADER + i);
+      cols->push_back({GRID_HEADER + i, x, cw});
+      x += cw;
+    }
+    for (long c = g.GetLeftCol(); c <= g.GetMaxCols() && x < w; ++c) {
+      const int cw = g.ColWidthPixels(c);
+      if (cw == 0) continue;
+      cols->push_back({c, x, cw});
+      x += cw;
+    }
+    int y = 0;
+    for (long i = 0; i < g.GetColHeaderRows(); ++i) {
+      const int rh = g.RowHeightPixels(GRID_HEADER + i);
+      rows->push_back({GRID_HEADER + i, y, rh});
+      y += rh;
+    }
+    for (long r = g.GetTopRow(); r <= g.GetMaxRows() && y < h; ++r) {
+      const int rh = g.RowHeightPixels(r);
+      if (rh == 0) continue;
+      rows->push_back({r, y, rh});
+      y += rh;
+    }
+  }
+
+  static long Norm(long v) { return v == 0 ? GRID_HEADER : v; }
+  static const Band* Find(const std::vector<Band>& bands, long id) {
+    for (const Band& b : bands)
+      if (b.id == Norm(id)) return &b;
+    return nullptr;
+  }
+
+  // The rectangle of a cell, or of the joined block it anchors; empty when
+  // the cell lies inside another cell's block or out of view.
+  QRect CellRect(const CSpreadSheet60& g, const std::vector<Band>& cols, const std::vector<Band>& rows, long col, long row,
+                 bool* inside) const {
+    *inside = false;
+    long ac, ar, nc, nr;
+    const Band* bc = Find(cols, col);
+    const Band* br = Find(rows, row);
+    if (!bc || !br) return {};
+    if (!g.GetCellSpan(col, row, &ac, &ar, &nc, &nr)) return QRect(bc->pos, br->pos, bc->size, br->size);
+    if (Norm(ac) != Norm(col) || Norm(ar) != Norm(row)) {
+      *inside = true;
+      return {};
+    }
+    int w = 0, h = 0;
+    for (long i = 0; i < nc; ++i) w += g.ColWidthPixels(Norm(ac) + i);
+    for (long i = 0; i < nr; ++i) h += g.RowHeightPixels(Norm(ar) + i);
+    return QRect(bc->pos, br->pos, w, h);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    CSpreadSheet60* g = Grid();
+    if (!g) return;
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), QColor(128, 128, 128));
+    std::vector<Band> cols, rows;
+    Layout(*g, &cols, &rows);
+    for (const Band& r : rows)
+      for (const Band& c : cols) {
+        bool inside;
+        const QRect rc = CellRect(*g, cols, rows, c.id, r.id, &inside);
+        if (!inside && !rc.isEmpty()) PaintCell(p, *g, c.id, r.id, rc);
+      }
+    // The selected block, then the active cell's frame.
+    long c1, r1, c2, r2;
+    g->GetSelection(0, &c1, &r1, &c2, &r2);
+    if (g->GetSelectionCount() > 0) {
+      if (c1 == GRID_ALL || c2 == GRID_ALL) c1 = 1, c2 = g->GetMaxCols();
+      if (r1 == GRID_ALL || r2 == GRID_ALL) r1 = 1, r2 = g->GetMaxRows();
+      if (c1 > c2) std::swap(c1, c2);
+      if (r1 > r2) std::swap(r1, r2);
+      for (const Band& r : rows)
+        for (const Band& c : cols)
+          if (c.id >= c1 && c.id <= c2 && r.id >= r1 && r.id <= r2)
+            p.fillRect(QRect(c.pos, r.pos, c.size, r.size), QColor(0, 90, 200, 60));
+    }
+    bool inside;
+    const QRect act = CellRect(*g, cols, rows, g->GetActiveCol(), g->GetActiveRow(), &inside);
+    if (!act.isEmpty()) {
+      p.setPen(QPen(hasFocus() ? QColor(0, 0, 0) : QColor(96, 96, 96), 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(act.adjusted(1, 1, -1, -1));
+    }
+  }
+
+  void PaintCell(QPainter& p, const CSpreadSheet60& g, long col, long row, const QRect& rc) {
+    const CSpreadSheet60::CellView v = g.ViewCell(col, row);
+    const bool heading = col < 1 || row < 1;
+    p.fillRect(rc, ToQ(v.back));
+    p.setPen(heading ? ToQ(g.GetShadowDark()) : QColor(192, 192, 192));
+    p.drawLine(rc.topRight(), rc.bottomRight());
+    p.drawLine(rc.bottomLeft(), rc.bottomRight());
+    const QRect inner = rc.adjusted(3, 1, -4, -1);
+    const QColor fore = g.IsWindowEnabled() ? ToQ(v.fore) : QColor(160, 160, 160);
+    switch (v.type) {
+      case GRID_TYPE_CHECK: {
+        const QRect box(rc.center().x() - 6, rc.center().y() - 6, 12, 12);
+        p.fillRect(box, Qt::white);
+        p.setPen(QColor(64, 64, 64));
+        p.drawRect(box);
+        if (v.text == "1") {
+          p.setPen(QPen(fore, 2));
+          p.drawLine(box.left() + 2, box.center().y(), box.center().x() - 1, box.bottom() - 3);
+          p.drawLine(box.center().x() - 1, box.bottom() - 3, box.right() - 2, box.top() + 3);
+        }
+        return;
+      }
+      case GRID_TYPE_BUTTON: {
+        const QRect face = rc.adjusted(2, 2, -3, -3);
+        p.fillRect(face, ToQ(v.buttonColor));
+        p.setPen(Qt::white);
+        p.drawLine(face.topLeft(), face.topRight());
+        p.drawLine(face.topLeft(), face.bottomLeft());
+        p.setPen(QColor(96, 96, 96));
+        p.drawLine(face.bottomLeft(), face.bottomRight());
+        p.drawLine(face.topRight(), face.bottomRight());
+        p.setPen(ToQ(v.buttonTextColor));
+        p.drawText(face, Qt::AlignCenter, Q(v.buttonText));
+        return;
+      }
+      case GRID_TYPE_COMBO: {
+        const int ax = rc.right() - 12, ay = rc.center().y();
+        p.setBrush(QColor(64, 64, 64));
+        p.setPen(Qt::NoPen);
+        const QPoint tri[3] = {{ax, ay - 2}, {ax + 7, ay - 2}, {ax + 3, ay + 2}};
+        p.drawPolygon(tri, 3);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(fore);
+        p.drawText(inner.adjusted(0, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(v.text));
+        return;
+      }
+      default: break;
+    }
+    int flags = v.hAlign == GRID_ALIGN_RIGHT ? Qt::AlignRight : v.hAlign == GRID_ALIGN_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= v.vAlign == 0 ? Qt::AlignTop : v.vAlign == 1 ? Qt::AlignBottom : Qt::AlignVCenter;
+    p.setPen(fore);
+    p.drawText(inner, flags, Q(v.text));
+  }
+
+  bool HitTest(const QPoint& pt, long* col, long* row) const {
+    CSpreadSheet60* g = Grid();
+    if (!g) return false;
+    std::vector<Band> cols, rows;
+    Layout(*g, &cols, &rows);
+    const Band *bc = nullptr, *br = nullptr;
+    for (const Band& c : cols)
+      if (pt.x() >= c.pos && pt.x() < c.pos + c.size) bc = &c;
+    for (const Band& r : rows)
+      if (pt.y() >= r.pos && pt.y() < r.pos + r.size) br = &r;
+    if (!bc || !br) return false;
+    *col = bc->id;
+    *row = br->id;
+    // A click inside a joined block is a click on its anchor.
+    long ac, ar, nc, nr;
+    if (g->GetCellSpan(*col, *row, &ac, &ar, &nc, &nr)) *col = Norm(ac), *row = Norm(ar);
+    return true;
+  }
+
+  QRect ActiveRect() const {
+    CSpreadSheet60* g = Grid();
+    std::vector<Band> cols, rows;
+    Layout(*g, &cols, &rows);
+    bool inside;
+    return CellRect(*g, cols, rows, g->GetActiveCol(), g->GetActiveRow(), &inside);
+  }
+
+  void mousePressEvent(QMouseEvent* e) override {
+    CSpreadSheet60* g = Grid();
+    long col, row;
+    if (!g || e->button() != Qt::LeftButton || !HitTest(e->position().toPoint(), &col, &row)) return;
+    setFocus();
+    CommitEditor();
+    dragCol_ = col, dragRow_ = row;
+    g->UserClick(col, row);
+    if (col >= 1 && row >= 1 && g->GetActiveCol() == col && g->GetActiveRow() == row) {
+      const auto v = g->ViewCell(col, row);
+      if (v.type == GRID_TYPE_COMBO && !v.locked) OpenCombo(*g, col, row);
+    }
+  }
+
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    CSpreadSheet60* g = Grid();
+    long col, row;
+    if (!g || e->button() != Qt::LeftButton || dragCol_ < 1 || dragRow_ < 1 || !HitTest(e->position().toPoint(), &col, &row))
+      return;
+    if (col >= 1 && row >= 1 && (col != dragCol_ || row != dragRow_)) g->UserSelectBlock(dragCol_, dragRow_, col, row);
+    dragCol_ = dragRow_ = 0;
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    CSpreadSheet60* g = Grid();
+    long col, row;
+    if (!g || !HitTest(e->position().toPoint(), &col, &row)) return;
+    if (g->UserDoubleClick(col, row)) OpenEditor(Q(g->CellText(col, row)));
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    CSpreadSheet60* g = Grid();
+    if (!g) return;
+    const bool control = e->modifiers() & Qt::ControlModifier;
+    short key = 0;
+    switch (e->key()) {
+      case Qt::Key_Left: key = VK_LEFT; break;
+      case Qt::Key_Right: key = VK_RIGHT; break;
+      case Qt::Key_Up: key = VK_UP; break;
+      case Qt::Key_Down: key = VK_DOWN; break;
+      case Qt::Key_Tab: key = VK_TAB; break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: key = VK_RETURN; break;
+      case Qt::Key_Delete: key = VK_DELETE; break;
+      case Qt::Key_Insert: key = VK_INSERT; break;
+      case Qt::Key_Asterisk: key = (e->modifiers() & Qt::KeypadModifier) ? VK_MULTIPLY : 0; break;
+      case Qt::Key_F2: OpenEditor(Q(g->CellText(g->GetActiveCol(), g->GetActiveRow()))); return;
+      default:
+        if (control && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) key = static_cast<short>('A' + (e->key() - Qt::Key_A));
+        break;
+    }
+    if (e->key() == Qt::Key_Escape) key = VK_ESCAPE;
+    if (key != 0) {
+      bool toDialog = false;
+      g->UserKeyDown(key, static_cast<short>((e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (control ? 2 : 0)), &toDialog);
+      // Enter and Escape the grid left go on to the dialog's window.
+      if (toDialog) e->ignore();
+      return;
+    }
+    // A printable key starts editing the active cell with that text.
+    if (!e->text().isEmpty() && e->text()[0].isPrint()) {
+      OpenEditor(e->text());
+      return;
+    }
+    QAbstractScrollArea::keyPressEvent(e);
+  }
+
+  bool focusNextPrevChild(bool) override { return false; }  // Tab moves inside the grid
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == editor_ && e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) {
+        CommitEditor();
+        setFocus();
+        return true;
+      }
+      if (k->key() == Qt::Key_Escape) {
+        editor_->hide();
+        if (CSpreadSheet60* g = Grid()) g->UserCancelEdit();
+        setFocus();
+        return true;
+      }
+    }
+    if (o == editor_ && e->type() == QEvent::FocusOut) CommitEditor();
+    return QAbstractScrollArea::eventFilter(o, e);
+  }
+
+  void resizeEvent(QResizeEvent* e) override {
+    QAbstractScrollArea::resizeEvent(e);
+    if (CSpreadSheet60* g = Grid()) g->SetClientSize(viewport()->width(), viewport()->height());
+    Refresh();
+  }
+
+ private:
+  void OpenEditor(const QString& text) {
+    CSpreadSheet60* g = Grid();
+    if (!g || editor_->isVisible() || !g->UserBeginEdit()) return;
+    editor_->setGeometry(ActiveRect().adjusted(2, 2, -2, -2));
+    editor_->setText(text);
+    editor_->show();
+    editor_->setFocus();
+  }
+  void CommitEditor() {
+    if (!editor_->isVisible()) return;
+    editor_->hide();
+    if (CSpreadSheet60* g = Grid()) g->UserEndEdit(C(editor_->text()));
+  }
+  void OpenCombo(CSpreadSheet60& g, long col, long row) {
+    g.SetCol(col);
+    g.SetRow(row);
+    comboCol_ = col, comboRow_ = row;
+    const QSignalBlocker block(combo_);
+    combo_->clear();
+    for (const std::string& item : grid_detail::SplitTabs(g.GetTypeComboBoxList().str())) combo_->addItem(QString::fromStdString(item));
+    combo_->setCurrentIndex(g.GetTypeComboBoxCurSel());
+    combo_->setGeometry(ActiveRect());
+    combo_->show();
+    combo_->showPopup();
+  }
+
+  CDialog& dlg_;
+  int id_;
+  QLineEdit* editor_;
+  QComboBox* combo_;
+  long dragCol_ = 0, dragRow_ = 0;
+  long comboCol_ = 0, comboRow_ = 0;
+};
+}  // namespace
+
+QWidget* MakeGridWidget(CDialog& dlg, CControl& grid, QWidget* parent) {
+  auto* w = new GridWidget(dlg, grid.GetDlgCtrlID(), parent);
+  return w;
+}
+
+bool RefreshGridWidget(QWidget* w) {
+  auto* g = dynamic_cast<GridWidget*>(w);
+  if (!g) return false;
+  g->Refresh();
+  return true;
+}
+}  // namespace plat::qt
