@@ -23,6 +23,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/arc_set.h"
+#include "core/stability/arc_set_depth_pass.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/ui.h"
@@ -94,14 +95,16 @@ struct Seen {
   double top;
   double bottom;
   int inUse;
+  CDPoint pass;  // the passing point of the one-point circle search
 };
 
 // Records at every message pump of the loop what the search works on.
 inline void Watch(HeadlessUi& ui, std::vector<Seen>& seen, LoopCase& lc) {
   ui.PostEvent([&ui, &seen, &lc] {
     CHokyoPattern* w = lc.e->GetWorkHkPattern();
+    auto* pass = static_cast<CArcSetPass1*>(lc.e->GetRepEngine()->GetArcSet(2));
     seen.push_back({lc.Planned(), lc.Water(), CArcSetRadius::m_levLimitTop, CArcSetRadius::m_levLimitBtm,
-                    w ? w->GetUseCount() : -1});
+                    w ? w->GetUseCount() : -1, pass->m_ptPass});
     Watch(ui, seen, lc);
   });
 }

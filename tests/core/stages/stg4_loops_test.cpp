@@ -13,6 +13,8 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/stability/arc_set.h"
+#include "core/stability/arc_set_depth_pass.h"
+#include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
@@ -21,6 +23,8 @@
 #include "platform/core/ui.h"
 #include "tests/core/stability/search_case.h"
 #include "tests/core/stages/stg4_loop_fixture.h"
+#include "tests/support/doc_version.h"
+#include "tests/support/test_util.h"
 #include "tests/support/view_fixture.h"
 
 using stg4_loop::LoopCase;
@@ -720,4 +724,49 @@ TEST(Stg4Loops, TheWorkingArrangementIsOwnedAndNeitherStoredNorCopied) {
   EXPECT_EQ(other.c->GetStg4EnginePtr()->GetWorkHkPattern(), nullptr);
   lc.e->DeleteResultAll();
   EXPECT_EQ(lc.e->GetWorkHkPattern(), nullptr);
+}
+
+TEST(Stg4Loops, TheToeOfEachFaceIsThePassingPointWhileTheLoopRuns) {
+  plat::ScopedHeadlessUi ui;
+  LoopCase lc;
+  std::vector<Seen> seen;
+  Watch(*ui, seen, lc);
+  auto* pass = static_cast<CArcSetPass1*>(lc.e->GetRepEngine()->GetArcSet(2));
+  pass->m_ptPass = CDPoint(5, 5);
+  lc.e->SetKatan(1);
+  lc.e->CalcLoopEasy(nullptr, lc.c);
+  // The cut runs from x1 = 10 to x2 = 26; the planned face y = 20 - x meets
+  // the level H at x = 20 - H: H 8, 6, 4 give the toes 12, 14, 16.
+  const std::vector<Seen> runs = Searches(seen, lc.Planned());
+  ASSERT_EQ(runs.size(), 6u);
+  const double toes[6] = {12, 12, 14, 14, 16, 16};
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_NEAR(runs[k].pass.x, toes[k], 1e-9) << k;
+    EXPECT_DOUBLE_EQ(runs[k].pass.y, 20 - toes[k]) << k;
+  }
+  // The passing point is put back; the straight-line search keeps its
+  // single-line flag.
+  EXPECT_EQ(pass->m_ptPass.x, 5);
+  EXPECT_EQ(pass->m_ptPass.y, 5);
+  EXPECT_EQ(static_cast<CArcSetLine1*>(lc.e->GetRepEngine()->GetArcSet(6))->m_bSingle, 1);
+}
+
+TEST(Stg4Loops, ReadingTheCaseForgetsTheSavedTerrain) {
+  plat::ScopedHeadlessUi ui;
+  testutil::DocVersion version(1209);
+  LoopCase fresh;
+  const std::string bytes = testutil::Store(*fresh.c);
+  LoopCase lc;
+  lc.e->EnKeepAllResult(0);
+  lc.e->CalcLoopEasy(nullptr, lc.c);
+  ASSERT_NE(lc.e->GetTikeiBackup(), nullptr);
+  // The record read has no steps: nothing saves a terrain again.
+  testutil::Load(*lc.c, bytes);
+  EXPECT_EQ(lc.e->GetDanSize(0), 0);
+  EXPECT_EQ(lc.e->GetTikeiBackup(), nullptr);
+  EXPECT_EQ(lc.e->GetSuiiBackup(), nullptr);
+  lc.e->SetShowDlg(1);
+  CRecordingDC dc;
+  ViewInf view = testutil::MakeTestView(&dc, -5, 25, 35, -15, 600, 600);
+  lc.e->Draw(&view, true, true);
 }
