@@ -148,6 +148,8 @@ TEST(Stg4Loops, CheckAndShowMessageNamesTheFirstMissingCondition) {
       {"existing ground with strata", 0, [](LoopCase& l) { l.c->SetEnableHaraTikei(1); }, nullptr},
       {"circle setting incomplete", 0, [](LoopCase& l) { l.e->GetRepEngine()->GetArcSet(0)->m_dRadPitch = NO_VALUE; },
        "繰り返し円弧の設定が十分ではありません。\n[中心範囲の設定、検討範囲の設定]を行ってください。"},
+      {"line setting incomplete", 0, [](LoopCase& l) { l.c->SetRepeatStyleCase(1); },
+       "繰り返し直線の設定が十分ではありません。\n[すべり位置・傾斜角の設定]を行ってください。"},
       // The first failing test wins.
       {"two missing", 0,
        [](LoopCase& l) {
