@@ -112,6 +112,8 @@ void CCase::ClearLc(int keepLoads) {
 }
 
 void CCase::ClearShapeResult() {
+  // Stage 4 keeps the planned terrain and water line it saved; they go now.
+  m_stg4.ForgetTikeiBackup();
   for (CShapeArray& a : m_shapes) a.DeleteAll();
   m_sketches.DeleteAll();
   m_stg1.DeleteResultAll();
@@ -171,6 +173,8 @@ void CCase::Copy(CCase* src) {
   m_autoRange = src->m_autoRange;
   m_autoRangeMargin = src->m_autoRangeMargin;
 
+  // The shapes are replaced: stage 4 forgets the terrain it saved from them.
+  m_stg4.ForgetTikeiBackup();
   // Each shape copies itself through its own kind, in the same order.
   auto copyShapes = [](CShapeArray& dst, CShapeArray& from) {
     dst.DeleteAll();

@@ -114,6 +114,8 @@ void CCase::LoadViewGrid(CArchive& ar) {
 
 void CCase::Serialize(CArchive& ar) {
   const int version = _talGetDocVer();
+  // Reading replaces the shapes: stage 4 forgets the terrain it saved.
+  if (ar.IsLoading()) m_stg4.ForgetTikeiBackup();
   if (ar.IsLoading() && version < kCurrentLayout) {
     Serialize10(ar);
     return;

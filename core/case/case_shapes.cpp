@@ -13,6 +13,7 @@
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
+#include "core/section/water_line.h"
 #include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
@@ -126,7 +127,10 @@ void CCase::SetShape(int kind, CShape* shape, int index, bool deleteOld) {
   CShapeArray& a = m_shapes[kind];
   if (deleteOld && index < a.GetSize()) {
     CShape* old = a.GetAt(index);
-    if (old != shape) delete old;
+    if (old != shape) {
+      if (old == m_stg4.GetTikeiBackup() || old == m_stg4.GetSuiiBackup()) m_stg4.ForgetTikeiBackup();
+      delete old;
+    }
   }
   a.SetAtGrow(index, shape);
 }

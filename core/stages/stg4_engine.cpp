@@ -4,6 +4,7 @@
 
 #include "core/geometry/library_globals.h"
 #include "core/geometry/shape.h"
+#include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
@@ -48,13 +49,14 @@ void CStg4Engine::Init() {
 
 void CStg4Engine::DeleteResultAll() {
   m_pRepEngine->DeleteResultAll();
+  SetWorkHkPattern(nullptr);
   EmptyDanInfo(-1);
 }
 
 void CStg4Engine::SetWorkHkPattern(CHokyoPattern* p) {
-  // No arrangement can be held yet; anything else is refused rather than
-  // kept without an owner that could delete it.
-  (void)p;
+  if (p == m_pWorkPattern) return;
+  delete m_pWorkPattern;
+  m_pWorkPattern = p;
 }
 
 void CStg4Engine::EmptyDanInfo(int mode) {

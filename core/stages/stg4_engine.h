@@ -4,7 +4,7 @@
 // of members used by the calculation loops and the search engine run on the
 // terrain of every step. The terrain of the steps is built in
 // stg4_terrain.cpp; the step queries, the result text and the drawing are in
-// stg4_results.cpp.
+// stg4_results.cpp; the four calculation loops in stg4_loops.cpp.
 #pragma once
 
 #include <memory>
@@ -53,7 +53,7 @@ class CStg4Engine : public CStgEngineBase {
   void Copy(CStgEngineBase* src) override;
   // Drops the search results, the working arrangement and all four lists.
   void DeleteResultAll() override;
-  // The search engine draws nothing of its own yet.
+  // The search engine's figure: its mesh, lines and listed results.
   void Draw(ViewInf* view) override;
 
   // ---- Steps ----
@@ -96,13 +96,43 @@ class CStg4Engine : public CStgEngineBase {
   // The current list as tab-separated text for the clipboard; empty when the
   // case has no stage-2 arrangement. The arguments are not used.
   virtual CString GetStrResult(int quake, int style, int methodType) const;
-  // The stage-4 figure: terrains, the shown step's slip and, with search,
-  // its result mesh and the representative slip of the case.
+  // The stage-4 figure: while a stage-4 dialog is open the terrains, the
+  // working arrangement (else the decided one) and the shown step's slip,
+  // otherwise the decided arrangement; with search the shown step's result
+  // and extension meshes, the centre grid of circle searches, the case's
+  // representative slip and, with lines, the search's pass and no-pass lines.
   void Draw(ViewInf* inf, bool search, bool lines);
+
+  // ---- Calculation loops (stg4_loops.cpp) ----
+  // 1 when the stage-4 conditions and the settings of mode are complete;
+  // otherwise the first failing message is shown (OK) and 0 returned.
+  int CheckAndShowMessage(int mode);
+  // Empties the current list, makes the working arrangement a copy of the
+  // case's stage-2 arrangement with the check parameters, saves the case's
+  // terrain and water line.
+  void PreEnviroment();
+  // False (after a message) when an installed specification of the working
+  // arrangement lacks a strength the check needs.
+  bool IsAbleToCalc();
+  // Asks for every step of list mode without terrain whether to go on: No
+  // gives 0 at once, Yes removes the step. 1 after the last step.
+  int CheckTikeiFailed(int mode);
+  // The loops of the four check modes: simple, basic, manual, automatic.
+  // inf is the view the trials are drawn in (may be null); c the case.
+  void CalcLoopEasy(ViewInf* inf, CCase* c);
+  void CalcLoopBasic(ViewInf* inf, CCase* c);
+  void CalcLoopManual(ViewInf* inf, CCase* c);
+  void CalcLoopAuto(ViewInf* inf, CCase* c);
 
   // ---- Construction terrain (stg4_terrain.cpp) ----
   // Saves the case's active planned terrain and water line (pointers).
   void CurTikeiBackup();
+  // Forgets the saved terrain and water line: the case calls it whenever
+  // its shapes go (cleared, read or copied), so nothing reads freed shapes.
+  void ForgetTikeiBackup() {
+    m_pTikeiBackup = nullptr;
+    m_pSuiiBackup = nullptr;
+  }
   // Sets the saved terrain and water line back into the case as shape 0 of
   // their kinds; a shape that was not saved is left as the case has it.
   void CurTikeiStore();
@@ -133,11 +163,10 @@ class CStg4Engine : public CStgEngineBase {
 
   // ---- Accessors ----
   CRepEngine* GetRepEngine() const { return m_pRepEngine.get(); }
-  // The working arrangement is always null so far: arrangements are not part
-  // of the program yet, so the engine never holds one.
-  CHokyoPattern* GetWorkHkPattern() const { return nullptr; }
-  CHokyoPattern* GetSelectedHkPattern() const { return nullptr; }
-  // Only null is accepted until arrangements exist.
+  // The working arrangement of the loops (owned; neither stored nor copied).
+  CHokyoPattern* GetWorkHkPattern() const { return m_pWorkPattern; }
+  CHokyoPattern* GetSelectedHkPattern() const { return m_pWorkPattern; }
+  // The engine takes p over; a different arrangement held before is deleted.
   void SetWorkHkPattern(CHokyoPattern* p);
   int IsKeepAllResult() const { return m_set.KeepAllResult; }
   void EnKeepAllResult(int v) { m_set.KeepAllResult = v; }
@@ -248,6 +277,43 @@ class CStg4Engine : public CStgEngineBase {
   // After reading a document that stores the step meshes: the meshes take
   // the display key and every step its slip copy of minimum Fs.
   void RebuildStepSlips();
+  // Copies owned by the caller; null for none.
+  static CSpTikei* CopyTikei(CSpTikei* t);
+  static CSpSuii* CopySuii(CSpSuii* w);
+  // The list of the current mode; null when the mode read is outside 0-3.
+  DanArray* CurList();
+  // Builds the two rows of every member for the simple (basic false) or the
+  // basic check; false when there is no working arrangement.
+  void MakeMemberSteps(bool basic, double top, double bottom);
+  // The x range of the toe points of the simple check.
+  void EasyToeRange(double& x1, double& x2);
+  // After the steps of the simple, basic or manual check were made: the
+  // steps without terrain are offered for removal, then every step is
+  // searched; refused, only the case's terrain is put back.
+  void RunSteps(ViewInf* inf, CCase* c, double x1, double x2, bool simple, bool manual);
+  // Searches one step on its terrain and water line with the members in use
+  // and keeps the result in the step. False when it could not search (no
+  // terrain, or the search found no planned terrain); results: the size of
+  // the search's list; interrupted: the user cancelled during it.
+  bool SearchStep(CStg4DanInfo* step, ViewInf* inf, CCase* c, double x1, double x2, bool simple, int& results,
+                  bool& interrupted);
+  // The step takes the search's minimum, its circle, a copy of its slip and
+  // its meshes (dropped again unless every result is kept); the search and
+  // its settings let go of them.
+  void TakeSearchResult(CStg4DanInfo* step, bool& interrupted);
+  // Where the grounds differ: lowest and highest point, x extent.
+  struct CutRange {
+    CDPoint low;
+    CDPoint high;
+    double x1 = NO_VALUE;
+    double x2 = NO_VALUE;
+  };
+  // The first test of the basic, manual and automatic check: false (after
+  // the message) when the grounds nowhere differ.
+  bool FindCutRange(CutRange& cut);
+  // The working arrangement of a loop (PreEnviroment) and its checks; false
+  // (after a message) when there is none or it lacks a strength.
+  bool PrepareWork();
 
   std::unique_ptr<CRepEngine> m_pRepEngine;
   Settings m_set;
@@ -260,4 +326,7 @@ class CStg4Engine : public CStgEngineBase {
   int m_nDlgDanInfoId = 0;
   DanArray m_aryDan[MODE_COUNT];          // owned steps
   CStg4DanInfo* m_pPreviewDan = nullptr;  // borrowed
+  CHokyoPattern* m_pWorkPattern = nullptr;  // owned
+
+  friend class Stg4LoopScope;
 };

@@ -154,13 +154,14 @@ CString CStg4Engine::GetStrResult(int, int, int) const {
 
 // ---- Drawing ----
 
-void CStg4Engine::Draw(ViewInf*) {}
+void CStg4Engine::Draw(ViewInf* inf) { m_pRepEngine->Draw(inf, true, true); }
 
-void CStg4Engine::Draw(ViewInf* inf, bool search, bool) {
+void CStg4Engine::Draw(ViewInf* inf, bool search, bool lines) {
   CCase* c = GetCasePtr();
   if (!inf || !inf->m_pDC || !c) return;
   CDC* dc = inf->m_pDC;
 
+  CHokyoPattern* decided = c->GetHkPattern(3);
   if (m_bShowDlg) {
     bool showExisting = GetDanSize(-1) == 0 || (m_pPreviewDan && !m_pPreviewDan->Tikei);
     if (m_set.CurSyousa == 2 && m_pSelDanInfo && m_pSelDanInfo->Tikei) showExisting = false;
@@ -169,6 +170,7 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool) {
       if (auto* planned = dynamic_cast<CSpTikei*>(c->GetActiveShape(SHAPE_PLANNED_GROUND))) planned->DrawHasen(inf);
     }
     if (m_pTikeiBackup) m_pTikeiBackup->DrawHasen(inf);
+    if (CHokyoPattern* shown = m_pWorkPattern ? m_pWorkPattern : decided) shown->Draw(inf, c, true, true);
     if (m_pSelDanInfo && m_pSelDanInfo->MinSlip) {
       CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
       CPen* old = dc->SelectObject(&pen);
@@ -176,6 +178,8 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool) {
       dc->SelectObject(old);
       pen.DeleteObject();
     }
+  } else if (decided) {
+    decided->Draw(inf, c, true, true);
   }
   if (!search) return;
 
@@ -184,15 +188,10 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool) {
     const CRepKey* key = m_pRepEngine->GetRepKey();
     const int side = !lineSearch ? 0 : (c->IsRightUpper() ? 1 : 2);
     m_pSelDanInfo->ResultMesh->Draw(inf, key ? key->m_bShowContour : 0, key ? key->m_bShowValue : 0, side);
+    if (m_pSelDanInfo->ChildMesh) m_pSelDanInfo->ChildMesh->Draw(inf, false);
   }
-  if (!lineSearch) {
-    CArcSetRadius* selected = m_pRepEngine->GetArcSetSelect();
-    if (selected->m_bUsePoly && selected->m_Poly.GetSize() >= 3) {
-      CPolygon area;
-      area.CopyPoints(&selected->m_Poly);
-      area.SetPaintColor(RGB(220, 220, 220));
-      area.Draw(inf, 1, -1, -1, 0);
-    }
-  }
+  // The centre grid and the restriction polygon (light grey when in use).
+  if (!lineSearch) m_pRepEngine->GetArcSetSelect()->DrawOnlyGrid(inf);
   if (CSpSuberi* rep = c->GetSuberiRep()) rep->Draw(inf, 0, -1, -1, 0);
+  if (lines) m_pRepEngine->DrawSen(inf);
 }

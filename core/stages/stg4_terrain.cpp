@@ -30,17 +30,6 @@ constexpr double kRangeTol = 0.0001;
 
 CSpTikei* GroundOf(CCase* c, int kind) { return c ? dynamic_cast<CSpTikei*>(c->GetActiveShape(kind)) : nullptr; }
 
-// A copy of the terrain (null for none).
-CSpTikei* CopyTikei(CSpTikei* t) { return t ? static_cast<CSpTikei*>(t->Copy()) : nullptr; }
-
-// A copy of the water line.
-CSpSuii* CopySuii(CSpSuii* w) {
-  auto* copy = new CSpSuii;
-  copy->SetName(w->GetName());
-  copy->CopySuii(w);
-  return copy;
-}
-
 // A copy of the shape running from left to right.
 std::unique_ptr<CShape> LeftToRightCopy(CShape* s) {
   std::unique_ptr<CShape> copy(s->Copy());
@@ -87,6 +76,18 @@ std::vector<Interval> DiffIntervals(CCase* c, std::unique_ptr<CShape>* plannedOu
 }
 
 }  // namespace
+
+// ---- Copies ----
+
+CSpTikei* CStg4Engine::CopyTikei(CSpTikei* t) { return t ? static_cast<CSpTikei*>(t->Copy()) : nullptr; }
+
+CSpSuii* CStg4Engine::CopySuii(CSpSuii* w) {
+  if (!w) return nullptr;
+  auto* copy = new CSpSuii;
+  copy->SetName(w->GetName());
+  copy->CopySuii(w);
+  return copy;
+}
 
 // ---- Saving the case's terrain ----
 
