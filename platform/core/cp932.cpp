@@ -63,10 +63,16 @@ size_t Utf8SeqLength(std::string_view s) {
 }
 
 // A byte that is no CP932 text is kept as the private-use character
-// kRawByteBase + byte (U+F780-U+F7FF, which CP932 does not use), so that the
-// text writes back as the bytes it was read from. The bytes after it are
-// read on their own: a line break or a tab after a corrupt byte survives.
+// kRawByteBase + byte (U+F740-U+F7FF, which CP932 does not use), so that the
+// text writes back as the bytes it was read from. A bad lead byte keeps the
+// byte after it with it when that byte could be its trail byte, so that the
+// two never pair up with a neighbour when written back; a line break or a tab
+// after a corrupt byte is read on its own.
 constexpr char32_t kRawByteBase = 0xF700;
+constexpr char32_t kRawFirst = kRawByteBase + 0x40;
+constexpr char32_t kRawLast = kRawByteBase + 0xFF;
+
+bool IsSjisTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 void AppendUtf8(char32_t cp, std::string& out) {
   out += static_cast<char>(0xE0 | (cp >> 12));
@@ -75,14 +81,17 @@ void AppendUtf8(char32_t cp, std::string& out) {
 }
 
 size_t KeepRawByte(std::string_view rest, std::string& out) {
-  AppendUtf8(kRawByteBase + static_cast<unsigned char>(rest[0]), out);
-  return 1;
+  const auto lead = static_cast<unsigned char>(rest[0]);
+  AppendUtf8(kRawByteBase + lead, out);
+  if (!IsSjisLeadByte(lead) || rest.size() < 2 || !IsSjisTrailByte(static_cast<unsigned char>(rest[1]))) return 1;
+  AppendUtf8(kRawByteBase + static_cast<unsigned char>(rest[1]), out);
+  return 2;
 }
 
 size_t RawByteOrQuestionMark(std::string_view rest, std::string& out) {
   size_t i = 0;
   const char32_t cp = NextCodePoint(rest, i);
-  if (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF) {
+  if (cp >= kRawFirst && cp <= kRawLast) {
     out += static_cast<char>(cp - kRawByteBase);
     return i;
   }
@@ -133,7 +142,7 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 bool HasRawCp932Bytes(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     const char32_t cp = NextCodePoint(utf8, i);
-    if (cp >= kRawByteBase + 0x80 && cp <= kRawByteBase + 0xFF) return true;
+    if (cp >= kRawFirst && cp <= kRawLast) return true;
   }
   return false;
 }

@@ -50,19 +50,21 @@ TEST(Cp932, EveryByteStringReadsAndWritesBackUnchanged) {
   // CP932 or not (characters with two codes aside: 0xED/0xEE NEC-selected
   // codes are written as their IBM codes, both of which read the same).
   const std::string cases[] = {Hex("41 80 42"), Hex("85 40"), Hex("85 81 40"), Hex("82 A0 81"), Hex("FF FE FD A0 0A 81 09"),
-                               Hex("81"), Hex("EB 40 EB"), Hex("F0 40 F9 FC")};
+                               Hex("81"), Hex("EB 40 EB"), Hex("F0 40 F9 FC"), Hex("9F F5 F4 CA EE EE F9 F9 54 0B")};
   for (const std::string& bytes : cases) {
     const std::string text = Cp932ToUtf8(bytes);
     EXPECT_EQ(ToHex(Utf8ToCp932(text)), ToHex(bytes));
     EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text) << ToHex(bytes);
   }
-  // Every two-byte string: what it reads as writes back as a string that
-  // reads the same.
+  // Every two-byte string, and every one after a bad lead byte and before a
+  // lead byte: what it reads as writes back as a string that reads the same.
   for (int a = 0; a < 256; ++a)
     for (int b = 0; b < 256; ++b) {
-      const std::string bytes{static_cast<char>(a), static_cast<char>(b)};
-      const std::string text = Cp932ToUtf8(bytes);
-      ASSERT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text) << ToHex(bytes);
+      for (const std::string& bytes : {std::string{static_cast<char>(a), static_cast<char>(b)},
+                                       std::string{'\xEE', static_cast<char>(a), static_cast<char>(b), '\x81'}}) {
+        const std::string text = Cp932ToUtf8(bytes);
+        ASSERT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text) << ToHex(bytes);
+      }
     }
 }
 
@@ -75,7 +77,11 @@ TEST(Cp932, UnconvertibleInputIsReplacedNotDropped) {
   // bytes after it are read on their own: a lead byte without its trail
   // byte, an unassigned code, stray bytes.
   EXPECT_EQ(Cp932ToUtf8("A\x81"), "A\xEF\x9E\x81");
-  EXPECT_EQ(Cp932ToUtf8(Hex("41 85 40 42")), "A\xEF\x9E\x85" "@B");
+  EXPECT_EQ(Cp932ToUtf8(Hex("41 85 40 42")), "A\xEF\x9E\x85\xEF\x9D\x80" "B");
+  // A bad lead byte followed by the lead byte of a character that has two
+  // codes: the pair stays raw, so the character written back in its other
+  // code cannot pair up with the raw byte.
+  EXPECT_EQ(ToHex(Utf8ToCp932(Cp932ToUtf8(Hex("EE EE F9 54")))), "EE EE F9 54");
   EXPECT_EQ(Cp932ToUtf8(Hex("80 A0 FD FE FF")), "\xEF\x9E\x80\xEF\x9E\xA0\xEF\x9F\xBD\xEF\x9F\xBE\xEF\x9F\xBF");
   // A bad lead byte never swallows the line break or tab after it.
   EXPECT_EQ(Cp932ToUtf8("A\x81\nB\x9F\tC"), "A\xEF\x9E\x81\nB\xEF\x9E\x9F\tC");
