@@ -3,6 +3,9 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,31 @@ locale_t CLocale() {
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+const char* const kCannotRead = "土質リストが正常に読み込めません。\n土質リストを初期値で作成します。";
+const char* const kTooLarge =
+    "土質リストが大きすぎるため、ファイルに保存できません。\n前回のファイルをそのまま残します。";
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+double ReadBack(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }
+
+// One number of a line: "%7.3lf", as the file has always held it, unless
+// three decimals would change the value; then the fewest digits that read
+// back as the same double, still right-aligned in seven characters.
+std::string NumberText(double v) {
+  std::string text = Format("%7.3lf", v).str();
+  if (SameBits(ReadBack(text), v)) return text;
+  for (int decimals = 4; decimals <= 17; ++decimals) {
+    text = Format("%7.*lf", decimals, v).str();
+    if (SameBits(ReadBack(text), v)) return text;
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    text = Format("%7.*lg", digits, v).str();
+    if (SameBits(ReadBack(text), v)) return text;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -74,11 +102,22 @@ void CGeology::Set_saturate(double v) { (CUnitFilter::IsEnableSIUnit() == 1 ? m_
 void CGeology::Set_c(double v) { (CUnitFilter::IsEnableSIUnit() == 1 ? m_cSI : m_c) = v; }
 
 CString CGeology::FormatLine() const {
-  CString kind = m_kind;
-  kind.Replace(' ', '@');
+  std::string line = m_kind.str();
+  for (char& ch : line)
+    if (ch == ' ') ch = '@';
   // The saturated weight (tf/m3) stands twice, as the file has always held it.
-  return Format("%s %7.3lf %7.3lf %7.3lf %7.3lf %7.3lf %7.3lf %7.3lf %7.3lf %7.3lf %s", kind, m_moist, m_saturate,
-                m_saturate, m_phi, m_c, m_spare, m_moistSI, m_saturateSI, m_cSI, m_state);
+  const double numbers[] = {m_moist, m_saturate, m_saturate, m_phi, m_c, m_spare, m_moistSI, m_saturateSI, m_cSI};
+  // Numbers at the end that are unset and not followed by a state are left
+  // out: the reader leaves them unset, and a blank line stays blank instead
+  // of growing into nine no-value numbers.
+  int count = 9;
+  if (m_state.IsEmpty()) {
+    while (count > 0 && SameBits(numbers[count - 1], NO_VALUE)) --count;
+    if (count == 2) count = 3;  // both tokens of the saturated weight
+  }
+  for (int i = 0; i < count; ++i) line += " " + NumberText(numbers[i]);
+  if (count == 9) line += " " + m_state.str();
+  return CString(line);
 }
 
 void CGeology::ParseLine(const CString& line) {
@@ -93,8 +132,10 @@ void CGeology::ParseLine(const CString& line) {
   };
   auto readNumber = [&p](double& out) {
     char* end = nullptr;
-    const double v = strtod_l(p, &end, CLocale());
+    double v = strtod_l(p, &end, CLocale());
     if (end == p) return false;
+    // Every not-a-number is the one the writer's "nan" reads back as.
+    if (std::isnan(v)) v = std::copysign(std::numeric_limits<double>::quiet_NaN(), v);
     out = v;
     p = end;
     return true;
@@ -103,7 +144,18 @@ void CGeology::ParseLine(const CString& line) {
   std::string kind, state;
   double* const numbers[] = {&m_moist, &m_saturate, &m_saturate, &m_phi,     &m_c,
                              &m_spare, &m_moistSI,  &m_saturateSI, &m_cSI};
-  if (readToken(kind)) {
+  // A soil type without a kind is written with its line starting at the
+  // separator: a line that starts with white space and whose first token is
+  // a whole number has no kind. (Any other line's first token is the kind.)
+  bool hasKind = !IsSpace(*p);
+  if (!hasKind) {
+    const char* first = p;
+    while (*first && IsSpace(*first)) ++first;
+    char* end = nullptr;
+    strtod_l(first, &end, CLocale());
+    hasKind = end == first || (*end && !IsSpace(*end));
+  }
+  if (!hasKind || readToken(kind)) {
     bool complete = true;
     for (double* target : numbers) {
       if (!readNumber(*target)) {
@@ -173,13 +225,25 @@ bool CGeologyArray::Load(const CString& path) {
   std::string bytes;
   try {
     CInFile file(path);
-    if (file.GetLength() > static_cast<std::uint64_t>(kMaxFileBytes)) return false;
+    if (file.GetLength() > static_cast<std::uint64_t>(kMaxFileBytes)) {
+      // Not the user's list as far as this program can tell: say so, as for
+      // a file that holds no line, before the default list takes its place.
+      AfxMessageBox(kCannotRead, MB_OK);
+      return false;
+    }
     bytes.resize(static_cast<size_t>(file.GetLength()));
     if (file.Read(bytes.data(), bytes.size()) != bytes.size()) return false;
   } catch (const CFileException&) {
     return false;
   }
+  return LoadBytes(bytes);
+}
 
+bool CGeologyArray::LoadBytes(const std::string& bytes) {
+  if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) {
+    AfxMessageBox(kCannotRead, MB_OK);
+    return false;
+  }
   // Lines as a text-mode file gives them: CR LF is a line end, and a last
   // line without one still counts.
   std::vector<std::unique_ptr<CGeology>> list;
@@ -198,7 +262,7 @@ bool CGeologyArray::Load(const CString& path) {
   }
 
   if (list.empty()) {
-    AfxMessageBox("土質リストが正常に読み込めません。\n土質リストを初期値で作成します。", MB_OK);
+    AfxMessageBox(kCannotRead, MB_OK);
     return false;
   }
   Init();
@@ -216,8 +280,15 @@ std::string CGeologyArray::SaveBytes() const {
 }
 
 bool CGeologyArray::Save(const CString& path) const {
+  const std::string bytes = SaveBytes();
+  if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) {
+    // The next start would refuse the file and lose the list with it: keep
+    // the file there is and tell the user.
+    AfxMessageBox(kTooLarge, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
   try {
-    plat::WriteFileBytes(path, SaveBytes());
+    plat::WriteFileBytes(path, bytes);
   } catch (const CFileException&) {
     return false;
   }

@@ -8,6 +8,12 @@
 // eleven tokens separated by single spaces, each number "%7.3lf", the spaces
 // of the kind written as '@', the state as it is (empty: the line ends with
 // the space before it). The file is CP932 on disk.
+//
+// Every list read from a file is written back so that it reads as the same
+// list: a number that three decimals would change is written with the digits
+// it needs; unset numbers at the end of a line without a state are left out
+// (a blank line stays blank); an empty kind leaves the line starting with the
+// separator, which the reader takes for "no kind".
 #pragma once
 
 #include <string>
@@ -52,6 +58,8 @@ class CGeology : public CObject {
   // both give the saturated weight, the state is read up to its first white
   // space, and reading stops at the first token that does not fit, leaving
   // the later fields as they are. '@' of the kind are not converted here.
+  // A line that starts with white space followed by a whole number has an
+  // empty kind and starts with the numbers.
   void ParseLine(const CString& line);
 
   CString m_kind;                // 種類
@@ -90,10 +98,14 @@ class CGeologyArray : public CObArray {
   // Reads the file into a new list and puts it in place of this one only
   // when it was read: a file that cannot be read, is larger than
   // kMaxFileBytes or holds no line leaves this list as it was and returns
-  // false. A file without any line shows a message first.
+  // false. A file without any line or too large shows a message first.
   bool Load(const CString& path);
+  // Load of the file's bytes.
+  bool LoadBytes(const std::string& bytes);
   // Writes every soil type, one line each (temporary file and rename);
-  // false when the file cannot be written.
+  // false when the file cannot be written. A list whose file would be
+  // larger than kMaxFileBytes is not written (the old file stays) and the
+  // user is told.
   bool Save(const CString& path) const;
   // The file's bytes as Save writes them.
   std::string SaveBytes() const;

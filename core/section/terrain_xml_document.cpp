@@ -200,7 +200,17 @@ bool CZCmnStructure::ReadTree(CXmlNode* root) {
 
 bool CZCmnStructure::ReadXMLDirect(const CString& path) {
   std::string bytes;
-  bool ok = ReadBounded(path, kMaxFileBytes, bytes);
+  if (!ReadBounded(path, kMaxFileBytes, bytes)) {
+    AfxMessageBox(kNotTerrainData, MB_OK);
+    return false;
+  }
+  if (!ReadXMLBytes(bytes)) return false;
+  m_xmlFile = path;
+  return true;
+}
+
+bool CZCmnStructure::ReadXMLBytes(const std::string& bytes) {
+  bool ok = bytes.size() <= kMaxFileBytes;
   // Every element costs a node: refuse before parsing what no cross-section
   // comes near.
   ok = ok && std::count(bytes.begin(), bytes.end(), '<') <= kMaxElements;
@@ -219,7 +229,7 @@ bool CZCmnStructure::ReadXMLDirect(const CString& path) {
     AfxMessageBox(kNotTerrainData, MB_OK);
     return false;
   }
-  fresh.m_xmlFile = path;
+  fresh.m_xmlFile = m_xmlFile;
   Swap(fresh);
   return true;
 }

@@ -89,6 +89,8 @@ class CZCmnStructure {
   // CFileException, the document unchanged. The conditions of a file without
   // COND are those the document held before.
   bool ReadXMLDirect(const CString& path);
+  // ReadXMLDirect of the file's bytes; the file last read stays as it was.
+  bool ReadXMLBytes(const std::string& bytes);
   // Writes the document to path as version 1.40 (through a temporary file,
   // so a failure keeps the old file) and remembers the path. A file that
   // cannot be written raises CFileException.

@@ -255,7 +255,10 @@ void CZCmnFeature::ReadXML(CXmlNode* feature) {
     if (child->GetTag() == "VERTEX_NUM") {
       CZCmnShape shape;
       child = shape.ReadXML(shapes, child->GetDataWord());
-      AddNewShape(shape);
+      // A shape without a vertex number has no point, and the file cannot
+      // hold it: writing leaves it out. It is not kept, so that what is read
+      // is what would be written.
+      if (shape.GetVertexNum() != -1) AddNewShape(shape);
     } else {
       child = shapes->GetNextChild();
     }

@@ -11,13 +11,11 @@
 
 namespace {
 
-constexpr std::string_view kReplacementChar = "\xEF\xBF\xBD";
-
 // CP932 bytes to UTF-8; false when the bytes are not CP932 (a stray trail byte,
 // a lead byte without its trail byte, an unassigned code).
 bool ConvertCp932(std::string_view bytes, CString& out) {
   std::string utf8 = Cp932ToUtf8(bytes);
-  if (utf8.find(kReplacementChar) != std::string::npos) return false;
+  if (HasRawCp932Bytes(utf8)) return false;
   out = CString(std::move(utf8));
   return true;
 }

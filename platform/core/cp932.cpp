@@ -19,10 +19,10 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Converts text; on a sequence that cannot be converted, appends the
-  // replacement and skips skipBad(input) bytes of input.
-  template <class SkipFn>
-  std::string Run(std::string_view in, std::string_view replacement, SkipFn skipBad) {
+  // Converts text; on a sequence that cannot be converted, bad(rest, out)
+  // appends what stands for it and returns how many input bytes it takes.
+  template <class BadFn>
+  std::string Run(std::string_view in, BadFn bad) {
     std::string out;
     out.reserve(in.size() * 2 + 4);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -37,8 +37,7 @@ class Converter {
       if (r == static_cast<size_t>(-1)) {
         if (errno == E2BIG) continue;
         // EILSEQ or EINVAL (truncated sequence at the end): replace and move on.
-        out.append(replacement);
-        size_t skip = skipBad(std::string_view(src, srcLeft));
+        size_t skip = bad(std::string_view(src, srcLeft), out);
         if (skip == 0 || skip > srcLeft) skip = 1;
         src += skip;
         srcLeft -= skip;
@@ -63,13 +62,41 @@ size_t Utf8SeqLength(std::string_view s) {
   return i;
 }
 
-// A bad lead byte takes its trail byte with it only when that byte could be
-// one: a line break or a tab after a corrupt byte must survive.
-size_t Cp932SeqLength(std::string_view s) {
-  if (s.empty()) return 0;
-  if (!IsSjisLeadByte(static_cast<unsigned char>(s[0])) || s.size() < 2) return 1;
-  const auto t = static_cast<unsigned char>(s[1]);
-  return ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC)) ? 2 : 1;
+// A byte that is no CP932 text is kept as the private-use character
+// kRawByteBase + byte (U+F740-U+F7FF, which CP932 does not use), so that the
+// text writes back as the bytes it was read from. A bad lead byte keeps the
+// byte after it with it when that byte could be its trail byte, so that the
+// two never pair up with a neighbour when written back; a line break or a tab
+// after a corrupt byte is read on its own.
+constexpr char32_t kRawByteBase = 0xF700;
+constexpr char32_t kRawFirst = kRawByteBase + 0x40;
+constexpr char32_t kRawLast = kRawByteBase + 0xFF;
+
+bool IsSjisTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+void AppendUtf8(char32_t cp, std::string& out) {
+  out += static_cast<char>(0xE0 | (cp >> 12));
+  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
+size_t KeepRawByte(std::string_view rest, std::string& out) {
+  const auto lead = static_cast<unsigned char>(rest[0]);
+  AppendUtf8(kRawByteBase + lead, out);
+  if (!IsSjisLeadByte(lead) || rest.size() < 2 || !IsSjisTrailByte(static_cast<unsigned char>(rest[1]))) return 1;
+  AppendUtf8(kRawByteBase + static_cast<unsigned char>(rest[1]), out);
+  return 2;
+}
+
+size_t RawByteOrQuestionMark(std::string_view rest, std::string& out) {
+  size_t i = 0;
+  const char32_t cp = NextCodePoint(rest, i);
+  if (cp >= kRawFirst && cp <= kRawLast) {
+    out += static_cast<char>(cp - kRawByteBase);
+    return i;
+  }
+  out += '?';
+  return Utf8SeqLength(rest);
 }
 
 }  // namespace
@@ -104,17 +131,28 @@ char32_t NextCodePoint(std::string_view t, size_t& i) {
 
 std::string Utf8ToCp932(std::string_view utf8) {
   thread_local Converter conv("CP932", "UTF-8");
-  return conv.Run(utf8, "?", Utf8SeqLength);
+  return conv.Run(utf8, RawByteOrQuestionMark);
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
   thread_local Converter conv("UTF-8", "CP932");
-  return conv.Run(cp932, "\xEF\xBF\xBD", Cp932SeqLength);
+  return conv.Run(cp932, KeepRawByte);
+}
+
+bool HasRawCp932Bytes(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t cp = NextCodePoint(utf8, i);
+    if (cp >= kRawFirst && cp <= kRawLast) return true;
+  }
+  return false;
 }
 
 std::string Utf16LeToUtf8(std::string_view bytes) {
   thread_local Converter conv("UTF-8", "UTF-16LE");
-  return conv.Run(bytes, "\xEF\xBF\xBD", [](std::string_view s) { return s.size() >= 2 ? size_t{2} : s.size(); });
+  return conv.Run(bytes, [](std::string_view s, std::string& out) {
+    out += "\xEF\xBF\xBD";
+    return s.size() >= 2 ? size_t{2} : s.size();
+  });
 }
 
 bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }

@@ -9,10 +9,17 @@
 
 #include "platform/core/cstring.h"
 
-// UTF-8 text to CP932 bytes. A character CP932 cannot hold becomes '?'.
+// UTF-8 text to CP932 bytes. A character CP932 cannot hold becomes '?',
+// except the stand-ins of raw bytes below, which become their bytes again.
 std::string Utf8ToCp932(std::string_view utf8);
-// CP932 bytes to UTF-8 text. A byte sequence that is not CP932 becomes U+FFFD.
+// CP932 bytes to UTF-8 text. A byte that starts no CP932 character (a lone or
+// unassigned lead byte, a stray byte) becomes the private-use character
+// U+F700 + byte, and so does the byte after a bad lead byte when it could be
+// a trail byte (U+F740-U+F7FF in all), so that every file text writes back as
+// the bytes it was read from.
 std::string Cp932ToUtf8(std::string_view cp932);
+// True when the text holds a stand-in of a byte that was no CP932 text.
+bool HasRawCp932Bytes(std::string_view utf8);
 // UTF-16LE bytes (the archive's wide strings) to UTF-8.
 std::string Utf16LeToUtf8(std::string_view bytes);
 

@@ -195,14 +195,21 @@ TEST(ArchiveLoad, CorruptStringPrefixesThrowWithoutAllocating) {
 }
 
 TEST(ArchiveLoad, InvalidCp932BytesDoNotStopTheRead) {
-  // A lone lead byte 0x81 at the end of the text becomes U+FFFD; the next field still reads.
+  // A lone lead byte 0x81 at the end of the text is kept as U+F781 and
+  // written back as the byte; the next field still reads.
   CMemFile f(Hex("03 41 42 81 07 00 00 00"));
   CArchive ar(&f, CArchive::load);
   CString s;
   std::int32_t i = 0;
   ar >> s >> i;
-  EXPECT_EQ(s, "AB\xEF\xBF\xBD");
+  EXPECT_EQ(s, "AB\xEF\x9E\x81");
   EXPECT_EQ(i, 7);
+  CMemFile out;
+  {
+    CArchive store(&out, CArchive::store);
+    store << s;
+  }
+  EXPECT_EQ(testutil::ToHex(out.GetBytes()), "03 41 42 81");
 }
 
 TEST(ArchiveCount, CheckCountRefusesCountsTheStreamCannotHold) {

@@ -45,16 +45,48 @@ TEST(Cp932, DuplicateCodesReadToOneCharacter) {
   EXPECT_EQ(ToHex(Utf8ToCp932("纊")), "FA 5C");
 }
 
+TEST(Cp932, EveryByteStringReadsAndWritesBackUnchanged) {
+  // Text read from a file writes back as the bytes it was read from, valid
+  // CP932 or not (characters with two codes aside: 0xED/0xEE NEC-selected
+  // codes are written as their IBM codes, both of which read the same).
+  const std::string cases[] = {Hex("41 80 42"), Hex("85 40"), Hex("85 81 40"), Hex("82 A0 81"), Hex("FF FE FD A0 0A 81 09"),
+                               Hex("81"), Hex("EB 40 EB"), Hex("F0 40 F9 FC"), Hex("9F F5 F4 CA EE EE F9 F9 54 0B")};
+  for (const std::string& bytes : cases) {
+    const std::string text = Cp932ToUtf8(bytes);
+    EXPECT_EQ(ToHex(Utf8ToCp932(text)), ToHex(bytes));
+    EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text) << ToHex(bytes);
+  }
+  // Every two-byte string, and every one after a bad lead byte and before a
+  // lead byte: what it reads as writes back as a string that reads the same.
+  for (int a = 0; a < 256; ++a)
+    for (int b = 0; b < 256; ++b) {
+      for (const std::string& bytes : {std::string{static_cast<char>(a), static_cast<char>(b)},
+                                       std::string{'\xEE', static_cast<char>(a), static_cast<char>(b), '\x81'}}) {
+        const std::string text = Cp932ToUtf8(bytes);
+        ASSERT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text) << ToHex(bytes);
+      }
+    }
+}
+
 TEST(Cp932, UnconvertibleInputIsReplacedNotDropped) {
   // Characters outside CP932 become '?', one each, and the rest survives.
   EXPECT_EQ(Utf8ToCp932("a丂b😀c"), "a?b?c");
   // Invalid UTF-8 also becomes '?', one for each byte that starts no character.
   EXPECT_EQ(Utf8ToCp932("a\x80z\xE5\x9C"), "a?z??");
-  // A CP932 lead byte without its trail byte, and an unassigned code.
-  EXPECT_EQ(Cp932ToUtf8("A\x81"), "A\xEF\xBF\xBD");
-  EXPECT_EQ(Cp932ToUtf8(Hex("41 85 40 42")), "A\xEF\xBF\xBD" "B");
+  // A byte that starts no CP932 character is kept as U+F700 + byte and the
+  // bytes after it are read on their own: a lead byte without its trail
+  // byte, an unassigned code, stray bytes.
+  EXPECT_EQ(Cp932ToUtf8("A\x81"), "A\xEF\x9E\x81");
+  EXPECT_EQ(Cp932ToUtf8(Hex("41 85 40 42")), "A\xEF\x9E\x85\xEF\x9D\x80" "B");
+  // A bad lead byte followed by the lead byte of a character that has two
+  // codes: the pair stays raw, so the character written back in its other
+  // code cannot pair up with the raw byte.
+  EXPECT_EQ(ToHex(Utf8ToCp932(Cp932ToUtf8(Hex("EE EE F9 54")))), "EE EE F9 54");
+  EXPECT_EQ(Cp932ToUtf8(Hex("80 A0 FD FE FF")), "\xEF\x9E\x80\xEF\x9E\xA0\xEF\x9F\xBD\xEF\x9F\xBE\xEF\x9F\xBF");
   // A bad lead byte never swallows the line break or tab after it.
-  EXPECT_EQ(Cp932ToUtf8("A\x81\nB\x9F\tC"), "A\xEF\xBF\xBD\nB\xEF\xBF\xBD\tC");
+  EXPECT_EQ(Cp932ToUtf8("A\x81\nB\x9F\tC"), "A\xEF\x9E\x81\nB\xEF\x9E\x9F\tC");
+  EXPECT_TRUE(HasRawCp932Bytes(Cp932ToUtf8("A\x81")));
+  EXPECT_FALSE(HasRawCp932Bytes(Cp932ToUtf8("A\x82\xA0")));
   // UTF-16LE: an unpaired surrogate and an odd last byte.
   EXPECT_EQ(Utf16LeToUtf8(Hex("41 00 00 D8 42 00")), "A\xEF\xBF\xBD" "B");
   EXPECT_EQ(Utf16LeToUtf8(Hex("41 00 42")), "A\xEF\xBF\xBD");

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/stored_with.h"
+
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 
@@ -120,17 +122,6 @@ std::string StoreV(T& object, int version) {
   {
     CArchive ar(&f, CArchive::store);
     object.Serialize(ar, version);
-  }
-  return f.GetBytes();
-}
-
-// The bytes written by a function of the archive.
-template <class F>
-std::string StoredWith(F write) {
-  CMemFile f;
-  {
-    CArchive ar(&f, CArchive::store);
-    write(ar);
   }
   return f.GetBytes();
 }

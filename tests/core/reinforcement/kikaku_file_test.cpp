@@ -8,18 +8,18 @@
 #include "core/reinforcement/kikaku_version.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
+#include "tests/core/reinforcement/catalogue_files.h"
 #include "tests/core/reinforcement/catalogue_test_util.h"
 #include "tests/core/reinforcement/reinforcement_test_util.h"
 
 using namespace hktest;
+using namespace kkkfile;
 
 namespace {
 
 const char* const kNotSupported = "この補強材の規格ファイルは[KORVENTA Version11]に対応していません。";
 const char* const kOld = "この補強材の規格ファイルは古いバージョンで作成されたものです。";
 const char* const kFactoryMissing = "補強材の規格ファイル(初期化用) が読み込めませんでした。";
-
-const std::string kMagic = S("KORVENTA_KIKAKU_FILE_TAVIR_DEVELOPMENT_CORP");
 
 // Keeps the spec-file version number of the process for the test.
 class KikakuVersion {
@@ -30,22 +30,6 @@ class KikakuVersion {
  private:
   int saved_;
 };
-
-// The steel list of a new size with the steel-type code given, in its
-// catalogue layout.
-std::string SteelList(int type) { return I(type) + NewSteelList().substr(8); }
-
-// A material "M" as the spec file holds it, with its method flags as given
-// (hex), followed by one size "S" of steel type 1.
-std::string Material(const std::string& flags) {
-  return H({"01000000", S("M"), kD1, kD2, kD3, kD4, kD5, kD6, kD0_5, "00000000", S("r"), flags, S("S"), kD1, kD2,
-            kD3, kD4, kD5, kD65, SteelList(1)});
-}
-
-// A spec file of that version with one kind "K" holding that material.
-std::string File(int version, const std::string& material) {
-  return H({kMagic, I(version), S("d"), "01000000", "01000000", S("K")}) + material;
-}
 
 // The catalogue the current file above holds.
 void FillSmall(CKikaku& c) {
@@ -74,12 +58,6 @@ void FillSmall(CKikaku& c) {
   z->Add(k);
   z->m_nKeiCount = 1;
   cattest::AddSyu(c, cattest::NewSyu("K", {z}));
-}
-
-const std::string& CurrentFile() {
-  static const std::string bytes =
-      File(106, Material("01000000 " + Rep("00000000", 13) + "01000000"));
-  return bytes;
 }
 
 // The catalogue as comparable text: its fields and its file bytes.

@@ -8,17 +8,16 @@
 #include "core/reinforcement/parts_peculiar.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
+#include "tests/core/reinforcement/catalogue_files.h"
 #include "tests/core/reinforcement/reinforcement_test_util.h"
 
 using namespace hktest;
+using namespace patsfile;
 
 namespace {
 
 const char* const kNotSupported = "この特殊部品の規格ファイルは[KORVENTA Version11]に対応していません。";
 const char* const kOld = "この特殊部品の規格ファイルは古いバージョンで作成されたものです。";
-
-const std::string kMagic = S("KORVENTA_PARTS_FILE_TAVIR_DEVELOPMENT_CORP");
-const std::string kNewRecord = "00000000 00 00 00 FFFFFFFF 00";
 
 // Four small products: slot 0 with one standard size whose first record is
 // set, slot 1 with one self-drilling size, slots 2 and 3 without sizes.
@@ -44,34 +43,6 @@ void FillSmall(CPartsPeculiar& c) {
   c.m_aZai[1].AddKei(1, k1);
   c.m_aZai[0].m_nKeiCount[0] = 1;
   c.m_aZai[1].m_nKeiCount[1] = 1;
-}
-
-// The file of FillSmall in the current version, written out by hand.
-const std::string& CurrentFile() {
-  static const std::string bytes = H({
-      kMagic, "66000000", S("d"),
-      // slot 0
-      "01000000 00000000 00000000", "00000000", S("A"), S("m"), S("f"), "01000000", Rep("00000000", 13), "01000000",
-      kD2, "01000000", S("n"), S("s"), S("u"), "05000000", S("r"), Rep(kNewRecord, 12),
-      // slot 1
-      "00000000 01000000 00000000", "01000000", S("B"), "00 00", Rep("00000000", 15), kD3, NewPartsList(),
-      // slots 2 and 3
-      "00000000 00000000 00000000", "02000000", S("C"), "00 00", Rep("00000000", 15),
-      "00000000 00000000 00000000", "03000000", S("D"), "00 00", Rep("00000000", 15)});
-  return bytes;
-}
-
-// An older file: version 101 (three lists) or 100 (list 0 only), each
-// product with 14 flags set, one unused int, and one size per list held.
-std::string OldFile(int version) {
-  std::string hex = kMagic + " " + I(version) + " " + S("old") + " ";
-  for (int i = 0; i < 4; ++i) {
-    hex += version >= 101 ? "01000000 01000000 00000000 " : "01000000 ";
-    hex += I(i) + " " + S("P") + " 00 00 " + Rep("01000000", 14) + "09000000 ";
-    hex += kD2 + " " + NewPartsList() + " ";
-    if (version >= 101) hex += kD3 + " " + NewPartsList() + " ";
-  }
-  return Hex(hex);
 }
 
 std::string State(CPartsPeculiar& c) {

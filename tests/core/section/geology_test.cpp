@@ -9,6 +9,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
+#include "tests/support/round_trip.h"
 #include "tests/support/test_util.h"
 
 using testutil::Bytes;
@@ -169,11 +170,12 @@ TEST(GeologyFileTest, UnreadableFilesLeaveTheListAndReadDataFallsBackToDefaults)
   EXPECT_EQ(list.GetGeology(14)->m_kind, "関東ローム");
   EXPECT_EQ(ui->Shown().size(), 2u);
 
-  // A file larger than the reader takes: refused silently, list intact.
+  // A file larger than the reader takes: refused with the message, list intact.
   plat::WriteFileBytes(dir.File("GeoProp.txt"), std::string(CGeologyArray::kMaxFileBytes + 1, '\n'));
   EXPECT_FALSE(Prefilled(list).Load(dir.File("GeoProp.txt")));
   EXPECT_EQ(list.GetSize(), 1);
-  EXPECT_EQ(ui->Shown().size(), 2u);
+  ASSERT_EQ(ui->Shown().size(), 3u);
+  EXPECT_EQ(ui->Shown()[2].text, kEmptyFileMessage);
 
   // Saving where no file can be created fails and leaves nothing behind.
   EXPECT_FALSE(list.Save(dir.File("missing/GeoProp.txt")));
@@ -246,6 +248,112 @@ TEST(GeologyArrayTest, CopyAndTheApplicationList) {
   CGeologyArray::SetGeoList(&a);
   EXPECT_EQ(CGeologyArray::GetGeoList(), &a);
   CGeologyArray::SetGeoList(saved);
+}
+
+// ---- What the writer writes reads back as the same list ----
+
+const char* const kTooLargeMessage =
+    "土質リストが大きすぎるため、ファイルに保存できません。\n前回のファイルをそのまま残します。";
+
+// Reads the file's bytes, writes the list and reads that again: both lists
+// must be the same. Returns the written bytes.
+std::string WrittenAndReadBack(const std::string& file, CGeologyArray& first) {
+  testutil::ScratchDir dir;
+  plat::WriteFileBytes(dir.File("GeoProp.txt"), file);
+  EXPECT_TRUE(first.Load(dir.File("GeoProp.txt")));
+  EXPECT_TRUE(first.WriteData(CString(dir.Path().string())));
+  const std::string written = plat::ReadFileBytes(dir.File("GeoProp.txt"));
+  CGeologyArray second;
+  EXPECT_TRUE(second.Load(dir.File("GeoProp.txt")));
+  EXPECT_EQ(roundtrip::CompareGeology(first, second), "");
+  EXPECT_EQ(ToHex(second.SaveBytes()), ToHex(written));
+  return written;
+}
+
+TEST(GeologyRoundTripTest, BlankAndTextLinesDoNotGrowIntoAFileTheReaderRefuses) {
+  // A pasted table: one soil type, then 1,500 headings and 1,500 blank lines
+  // (LF only). Each was once written back as nine no-value numbers of some 38
+  // characters, about 350 bytes a line.
+  std::string file = Utf8ToCp932("砂 1.8 1.9 1.9 30 0 0 18 19 0 密実\n");
+  for (int i = 0; i < 1500; ++i) file += Utf8ToCp932("土質 一覧\n");
+  file += std::string(1500, '\n');
+  plat::ScopedHeadlessUi ui;
+  CGeologyArray list;
+  const std::string written = WrittenAndReadBack(file, list);
+  ASSERT_EQ(list.GetSize(), 3001);
+  // A heading keeps its one token, a blank line stays blank: each line grows
+  // by no more than the CR of its line end.
+  EXPECT_LE(written.size(), file.size() + 3001);
+  EXPECT_EQ(Cp932ToUtf8(written.substr(0, written.find("\r\n") + 2)),
+            "砂   1.800   1.900   1.900  30.000   0.000   0.000  18.000  19.000   0.000 密実\r\n");
+  const size_t heading = written.find("\r\n") + 2;
+  EXPECT_EQ(Cp932ToUtf8(written.substr(heading, 6)), "土質\r\n");
+  EXPECT_EQ(written.substr(written.size() - 4), "\r\n\r\n");
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+TEST(GeologyRoundTripTest, AnEmptyKindStaysEmptyAndTheValuesStayInTheirFields) {
+  plat::ScopedHeadlessUi ui;
+  CGeologyArray list;
+  list.AddNew("", 1.8, 1.9, 30, 2, 0, 18, 19, 20, "固い");  // a kind the user cleared
+  list.AddNew("", 1.5, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, "");
+  list.AddNew("12", 1, 2, 3, 4, 5, 6, 7, 8, "");  // a kind that looks like a number
+  const std::string bytes = list.SaveBytes();
+  // The line of an empty kind starts at the separator; the number-like kind
+  // starts its line as before.
+  EXPECT_EQ(Cp932ToUtf8(bytes),
+            "   1.800   1.900   1.900  30.000   2.000   0.000  18.000  19.000  20.000 固い\r\n"
+            "   1.500\r\n"
+            "12   1.000   2.000   2.000   3.000   4.000   5.000   6.000   7.000   8.000 \r\n");
+  CGeologyArray back;
+  ASSERT_TRUE(back.LoadBytes(bytes));
+  EXPECT_EQ(roundtrip::CompareGeology(list, back), "");
+  EXPECT_EQ(Values(*back.GetGeology(0)), "|1.8|1.9|30|2|0|18|19|20|固い");
+  // An indented line whose first token is text still starts with its kind.
+  ASSERT_TRUE(back.LoadBytes("  sand 1 2 2 3 4 5 6 7 8 s\r\n"));
+  EXPECT_EQ(Values(*back.GetGeology(0)), "sand|1|2|3|4|5|6|7|8|s");
+}
+
+struct ValueCase {
+  const char* why;
+  const char* line;     // as read
+  const char* written;  // as written back, without the line end
+};
+
+TEST(GeologyRoundTripTest, ValuesTheLineCannotHoldInThreeDecimalsAreWrittenWithTheDigitsTheyNeed) {
+  const ValueCase cases[] = {
+      {"three decimals as ever", "a 1.25 2 2 3 4 5 6 7 8 s", "a   1.250   2.000   2.000   3.000   4.000   5.000   6.000   7.000   8.000 s"},
+      {"a fourth decimal", "a 1.2345 2 2 3 4 5 6 7 8 s", "a  1.2345   2.000   2.000   3.000   4.000   5.000   6.000   7.000   8.000 s"},
+      {"a tiny value", "a 1e-30 2 2 3 4 5 6 7 8 s", "a   1e-30   2.000   2.000   3.000   4.000   5.000   6.000   7.000   8.000 s"},
+      {"no value and not-a-number", "a nan(12) -9e32 -9e32 5",
+       "a     nan -900000000000000066309858349023232.000 -900000000000000066309858349023232.000   5.000"},
+      {"bytes that are no CP932 text", "a\x80" "b\x85@ 1", "a\x80" "b\x85@   1.000"},
+  };
+  for (const ValueCase& c : cases) {
+    CGeologyArray list;
+    ASSERT_TRUE(list.LoadBytes(std::string(c.line) + "\r\n")) << c.why;
+    EXPECT_EQ(ToHex(list.SaveBytes()), ToHex(std::string(c.written) + "\r\n")) << c.why;
+    bool accepted = false;
+    EXPECT_EQ(roundtrip::GeologyRoundTrip(std::string(c.line), accepted), "") << c.why;
+  }
+}
+
+TEST(GeologyRoundTripTest, AListWhoseFileWouldBeTooLargeToReadIsNotWrittenAndTheUserIsTold) {
+  // 4,000 lines of nine no-value numbers as short text and a state: about
+  // 60 bytes each as read, about 330 each as written, over 1 MB in all.
+  std::string file;
+  for (int i = 0; i < 4000; ++i) file += "a -9e32 -9e32 -9e32 -9e32 -9e32 -9e32 -9e32 -9e32 -9e32 s\r\n";
+  testutil::ScratchDir dir;
+  plat::WriteFileBytes(dir.File("GeoProp.txt"), file);
+  plat::ScopedHeadlessUi ui;
+  CGeologyArray list;
+  ASSERT_TRUE(list.Load(dir.File("GeoProp.txt")));
+  ASSERT_GT(list.SaveBytes().size(), static_cast<size_t>(CGeologyArray::kMaxFileBytes));
+  EXPECT_FALSE(list.WriteData(CString(dir.Path().string())));
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_EQ(ui->Shown()[0].text, kTooLargeMessage);
+  EXPECT_EQ(plat::ReadFileBytes(dir.File("GeoProp.txt")), file) << "the old file stays";
+  EXPECT_EQ(dir.Entries().size(), 1u) << "no temporary file is left";
 }
 
 }  // namespace

@@ -215,7 +215,9 @@ TEST(TerrainXmlFeature, ShapeRunsAreReadAlongTheShapeElement) {
       "<VERTEX_NUM></VERTEX_NUM><ARC><CENTER_RADIUS>1,2,3</CENTER_RADIUS></ARC>"
       "<VERTEX_NUM>5</VERTEX_NUM>"
       "</SHAPE></FEATURE>");
-  ASSERT_EQ(f.GetSizeShape(), 3);
+  // The run of the empty VERTEX_NUM is read but not kept: a shape without a
+  // vertex number has no point, and writing would leave it out.
+  ASSERT_EQ(f.GetSizeShape(), 2);
   const CZCmnShape* s = f.GetAtShape(0);
   EXPECT_EQ(s->GetVertexNum(), 4);
   int arcType = 0, strength = 0;
@@ -230,17 +232,15 @@ TEST(TerrainXmlFeature, ShapeRunsAreReadAlongTheShapeElement) {
   EXPECT_EQ(a0, 0.5);
   EXPECT_EQ(a1, 1.5);
   EXPECT_EQ(s->GetText(), CString(" a b "));
-  EXPECT_EQ(f.GetAtShape(1)->GetVertexNum(), -1);  // empty VERTEX_NUM
-  f.GetAtShape(1)->GetArc(cx, cy, r);
-  EXPECT_EQ(r, 3.0);
-  EXPECT_EQ(f.GetAtShape(2)->GetVertexNum(), 5);
-  f.GetAtShape(2)->GetType(arcType, strength);
+  EXPECT_EQ(f.GetAtShape(1)->GetVertexNum(), 5);
+  f.GetAtShape(1)->GetType(arcType, strength);
   EXPECT_EQ(arcType, -1);
-  EXPECT_EQ(f.GetAtShape(3), nullptr);
+  f.GetAtShape(1)->GetArc(cx, cy, r);
+  EXPECT_EQ(r, NO_VALUE);  // the arc of the run before is not its own
+  EXPECT_EQ(f.GetAtShape(2), nullptr);
   EXPECT_EQ(f.GetAtShape(-1), nullptr);
 
-  // Without a radius the arc is not written; the shape with number -1 writes
-  // nothing at all.
+  // Without a radius the arc is not written.
   const std::string bytes = Written(f);
   EXPECT_NE(bytes.find("   <VERTEX_NUM>4</VERTEX_NUM>\r\n"
                        "   <ARC_TYPE>1</ARC_TYPE>\r\n"

@@ -10,6 +10,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
+#include "tests/support/round_trip.h"
 #include "tests/support/test_util.h"
 
 namespace {
@@ -927,10 +928,10 @@ TEST_F(TerrainXmlTest, UnreadableNumbersLeaveValuesUnset) {
   COLORREF line = 5;
   f->GetGround(name, line);
   EXPECT_EQ(line, 0u);
-  ASSERT_EQ(f->GetSizeShape(), 3);
-  EXPECT_EQ(f->GetAtShape(0)->GetVertexNum(), -1);
-  EXPECT_EQ(f->GetAtShape(1)->GetVertexNum(), -1);
-  EXPECT_EQ(f->GetAtShape(2)->GetVertexNum(), 4);
+  // The shapes whose vertex number cannot be read have no point and are not
+  // kept (the file could not hold them).
+  ASSERT_EQ(f->GetSizeShape(), 1);
+  EXPECT_EQ(f->GetAtShape(0)->GetVertexNum(), 4);
   EXPECT_EQ(doc.GetAtVertex(5), nullptr);  // a number past the list names no vertex
   EXPECT_EQ(doc.GetAtVertex(-1), nullptr);
 
@@ -1015,6 +1016,36 @@ TEST_F(TerrainXmlTest, ShapesWithoutVertexNumbersWriteNothing) {
       " </FEATURE>\r\n"
       " <COND>\r\n";
   EXPECT_NE(bytes.find(expected), std::string::npos) << bytes;
+}
+
+TEST_F(TerrainXmlTest, ShapesWithoutAVertexNumberAreNotReadSinceTheyCannotBeWritten) {
+  // Unreadable, empty and -1 vertex numbers, each with an arc and a text of
+  // its own, between two shapes that name vertices.
+  const std::string file = kHeader +
+                           "<TAVIR_APP_COMMON_DATASTRUCTURE><FILE_VERSION>1.40</FILE_VERSION>"
+                           "<FEATURE><NAME>s</NAME><FEATURE_TYPE>FT_SLIDE</FEATURE_TYPE><SHAPE>"
+                           "<VERTEX_NUM>0</VERTEX_NUM><TEXT>a</TEXT>"
+                           "<VERTEX_NUM>M3</VERTEX_NUM><ARC_TYPE>1</ARC_TYPE><TEXT>b</TEXT>"
+                           "<VERTEX_NUM></VERTEX_NUM><ARC><CENTER_RADIUS>1,2,3</CENTER_RADIUS></ARC>"
+                           "<VERTEX_NUM>-1</VERTEX_NUM><TEXT>c</TEXT>"
+                           "<VERTEX_NUM>1</VERTEX_NUM></SHAPE></FEATURE>"
+                           "<FEATURE><NAME>g</NAME><FEATURE_TYPE>FT_GROUND</FEATURE_TYPE><SHAPE>"
+                           "<VERTEX_NUM>x</VERTEX_NUM></SHAPE></FEATURE>"
+                           "</TAVIR_APP_COMMON_DATASTRUCTURE>";
+  CZCmnStructure doc;
+  ASSERT_TRUE(doc.ReadXMLBytes(file));
+  ASSERT_EQ(doc.GetSizeFeature(), 2);
+  const CZCmnFeature* slide = doc.GetAtFeature(0);
+  ASSERT_EQ(slide->GetSizeShape(), 2);
+  EXPECT_EQ(slide->GetAtShape(0)->GetVertexNum(), 0);
+  EXPECT_EQ(slide->GetAtShape(0)->GetText(), CString("a"));
+  EXPECT_EQ(slide->GetAtShape(1)->GetVertexNum(), 1);
+  EXPECT_EQ(slide->GetAtShape(1)->GetText(), CString(""));
+  EXPECT_EQ(doc.GetAtFeature(1)->GetSizeShape(), 0);
+  // What was read writes, reads and writes again to the same bytes.
+  bool accepted = false;
+  EXPECT_EQ(roundtrip::TerrainRoundTrip(file, accepted), "");
+  EXPECT_TRUE(accepted);
 }
 
 TEST_F(TerrainXmlTest, InitKeepsTheConditionsAndEmptiesTheRest) {

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the file-reader fuzzers with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each for a bounded time.
+#
+#   scripts/fuzz.sh [seconds per fuzzer] [fuzzer names...]
+#
+# CI runs it for 10 seconds each. Before a release run each for at least ten
+# minutes:  scripts/fuzz.sh 600
+# Each fuzzer starts from the seed corpus fuzz/corpus/<format>/ and keeps
+# what it finds in $BUILD/corpus/<format>/; a crash, a sanitizer report, a
+# leak, an input slower than 5 seconds or a broken round trip stops it, with
+# the input in $BUILD/artifacts/<format>/, and the script fails. Add such an
+# input to the tests (and, once fixed, to fuzz/corpus/<format>/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+shift || true
+# clang and its runtime libraries (libFuzzer, the sanitizers) besides the build's packages.
+bash scripts/setup.sh clang libclang-rt-14-dev
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${FUZZ_JOBS:-$(nproc)}
+CXX=${FUZZ_CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DTALUSK_FUZZ=ON -DTALUSK_TESTS=OFF >/dev/null
+cmake --build "$build" --target fuzzers -j "$jobs"
+
+formats=("$@")
+[ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block)
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LC_ALL=C.UTF-8
+status=0
+for format in "${formats[@]}"; do
+  work="$build/corpus/$format"
+  artifacts="$build/artifacts/$format/"
+  mkdir -p "$work" "$artifacts"
+  echo "== $format: $seconds s"
+  if ! "$build/fuzz/${format}_fuzz" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$format" \
+      >"$build/$format.log" 2>&1; then
+    status=1
+    tail -n 60 "$build/$format.log"
+  fi
+  grep -E "^#[0-9]+.*(DONE|pulse)|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" \
+    "$build/$format.log" | tail -n 4 || true
+done
+exit $status
