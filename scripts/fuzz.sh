@@ -13,6 +13,8 @@
 # input to the tests (and, once fixed, to fuzz/corpus/<format>/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# FUZZ_SEED fixes libFuzzer's random seed (CI does, so its short runs repeat);
+# 0 or unset lets each run pick its own.
 seconds=${1:-10}
 shift || true
 # clang and its runtime libraries (libFuzzer, the sanitizers) besides the build's packages.
@@ -33,7 +35,7 @@ for format in "${formats[@]}"; do
   artifacts="$build/artifacts/$format/"
   mkdir -p "$work" "$artifacts"
   echo "== $format: $seconds s"
-  if ! "$build/fuzz/${format}_fuzz" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  if ! "$build/fuzz/${format}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=5 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$format" \
       >"$build/$format.log" 2>&1; then
     status=1
