@@ -192,7 +192,7 @@ TEST_F(UnitFilterTest, MarkersAndTheRoundingSwitch) {
   EXPECT_EQ(CUnitFilter::RoundUnit2(1.23456, 13), 1.234);  // Fs type 1: down
   EXPECT_EQ(CUnitFilter::RoundUnitUp(1.23416, 13), 1.235);
   EXPECT_EQ(CUnitFilter::RoundUnitDown(1.23496, 13), 1.234);
-  EXPECT_EQ(CUnitFilter::RoundUnitUp(-1.23416, 5), -1.235);
+  EXPECT_EQ(CUnitFilter::RoundUnitUp(-1.23416, 5), -1.234);  // up: towards +infinity
   EXPECT_EQ(CUnitFilter::EnableRoundValue(1), 0);
   EXPECT_EQ(CUnitFilter::IsEnableRoundValue(), 1);
 }
