@@ -125,9 +125,10 @@ TEST_F(UnitFilterTest, RoundUnitByTypeAndDigits) {
       {2.5, 61, 2, 3.0},
       {2.4999, 0, 2, 2.0},
       {7.0001, 69, 0, 8.0},
-      // negative values go to the numeric library (on the magnitude)
-      {-1.2346, 13, 1, -1.234},
-      {-1.2346, 13, 0, -1.235},
+      // negative values go to the numeric library: down is the multiple not
+      // above the value, up the one not below
+      {-1.2346, 13, 1, -1.235},
+      {-1.2346, 13, 0, -1.234},
       {-1.2346, 13, 2, -1.235},
       {-1.2344, 13, 2, -1.234},
       // any other round type leaves the value alone
