@@ -30,10 +30,6 @@ CSpTikei* GroundOf(CShape* s) { return dynamic_cast<CSpTikei*>(s); }
 
 int PointCount(CShape* s) { return s ? s->GetSize() : 0; }
 
-// The multiple of step at or below v, and at or above v, for either sign
-// (the rounding library works on the magnitude of negative values).
-double FloorTo(double v, double step) { return v < 0 ? RoundUp(v, step) : RoundDown(v, step); }
-double CeilTo(double v, double step) { return v < 0 ? RoundDown(v, step) : RoundUp(v, step); }
 
 // The union of bounding boxes.
 struct Box {
@@ -81,10 +77,10 @@ void CCase::SetViewAutoRange() {
   if (GetCurStage() == 4) box.Add(m_stg4.GetTikeiBackup());
   if (!box.any) return;
 
-  const double left = FloorTo(box.left, m_gridPitchX);
-  const double right = box.left == box.right ? left + m_gridPitchX : CeilTo(box.right, m_gridPitchX);
-  const double bottom = FloorTo(box.bottom - m_autoRangeMargin, m_gridPitchY);
-  const double top = box.bottom == box.top ? bottom + 2 * m_gridPitchY : CeilTo(box.top, m_gridPitchY);
+  const double left = RoundDown(box.left, m_gridPitchX);
+  const double right = box.left == box.right ? left + m_gridPitchX : RoundUp(box.right, m_gridPitchX);
+  const double bottom = RoundDown(box.bottom - m_autoRangeMargin, m_gridPitchY);
+  const double top = box.bottom == box.top ? bottom + 2 * m_gridPitchY : RoundUp(box.top, m_gridPitchY);
   SetAreaLeft(left);
   SetAreaRight(right);
   SetAreaBottom(bottom);

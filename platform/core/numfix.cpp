@@ -1,6 +1,10 @@
 #include "platform/core/numfix.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -34,6 +38,9 @@ double Apply(double value, double step, Mode mode) {
   if (q >= 9.0e15) return value;  // already a whole number of steps at this size
   const double nearest = std::round(q);
   const double hair = Hair(q);
+  // Up and down are directions on the number line: on a magnitude they swap
+  // for a negative value.
+  if (value < 0.0 && (mode == Mode::Up || mode == Mode::Down)) mode = mode == Mode::Up ? Mode::Down : Mode::Up;
   double n;
   if (std::fabs(q - nearest) <= hair) {
     n = nearest;
@@ -62,3 +69,76 @@ double f8_45(double value, double step) { return Apply(value, step, Mode::HalfUp
 double RoundUp(double value, double step) { return Apply(value, step, Mode::Up); }
 double RoundDown(double value, double step) { return Apply(value, step, Mode::Down); }
 double RoundJIS(double value, double step) { return Apply(value, step, Mode::HalfEven); }
+
+char* NumToStr(double value, double step, char* buffer) {
+  std::strcpy(buffer, "#");
+  if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(value)) return buffer;
+  // Decimal places of the step: 0.001 has three, 1 and above none.
+  int places = 0;
+  for (double s = step; s < 1.0 - 1e-12 && places < 30; s *= 10.0) ++places;
+  const double rounded = f8_45(value, step);
+  if (std::fabs(rounded) >= 1e200) return buffer;
+  char text[400];
+  const int n = std::snprintf(text, sizeof text, "%.*f", places, rounded);
+  if (n <= 0 || n >= 256) return buffer;
+  std::memcpy(buffer, text, static_cast<size_t>(n) + 1);
+  return buffer;
+}
+
+namespace {
+
+// text right-aligned in width into buffer, or '#'s when longer.
+char* Field(const std::string& text, int width, char* buffer) {
+  if (width > 255) width = 255;
+  std::string out;
+  if (static_cast<int>(text.size()) > width) out.assign(static_cast<size_t>(std::max(width, 1)), '#');
+  else out = std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
+  std::memcpy(buffer, out.c_str(), out.size() + 1);
+  return buffer;
+}
+
+}  // namespace
+
+char* AdjustPointNum(double value, int width, int points, char* buffer) {
+  const int decimals = points > 1 ? std::min(points - 1, 30) : 0;
+  if (!std::isfinite(value) || std::fabs(value) >= 1e200) return Field(std::string(256, '#'), width, buffer);
+  const double step = std::pow(10.0, -decimals);
+  const double rounded = f8_45(value, step);
+  char text[400];
+  std::snprintf(text, sizeof text, points >= 1 ? "%#.*f" : "%.*f", decimals, rounded);
+  return Field(text, width, buffer);
+}
+
+char* AdjustPointNumBlank(double value, int width, int points, double blank, char* buffer) {
+  if (value == blank) {
+    buffer[0] = '\0';
+    return buffer;
+  }
+  return AdjustPointNum(value, width, points, buffer);
+}
+
+char* AdjustPointInt(int value, int width, int /*mode*/, char* buffer) {
+  return Field(std::to_string(value), width, buffer);
+}
+
+char* NumToValidStr(double value, int n, char* buffer) {
+  n = std::max(1, std::min(n, 15));
+  if (!std::isfinite(value) || std::fabs(value) >= 1e200) {
+    std::strcpy(buffer, "#");
+    return buffer;
+  }
+  if (value == 0.0) {
+    std::snprintf(buffer, 256, "%.*f", n - 1, 0.0);
+    return buffer;
+  }
+  int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  int decimals = std::max(0, n - 1 - magnitude);
+  double rounded = f8_45(value, std::pow(10.0, -decimals));
+  // Rounding may carry into a new digit (9.996 to 10.0): one decimal fewer.
+  if (std::floor(std::log10(std::fabs(rounded))) > magnitude && decimals > 0) {
+    --decimals;
+    rounded = f8_45(value, std::pow(10.0, -decimals));
+  }
+  std::snprintf(buffer, 256, "%.*f", decimals, rounded);
+  return buffer;
+}

@@ -4,13 +4,36 @@
 // as the decimal 7134 would. The hair is 1e-9 of the quotient (a relative
 // error of the value), at most a millionth of a step, so a real fraction of a
 // step in a large value still counts.
-// Negative values round on their magnitude: RoundUp moves away from zero,
-// RoundDown towards zero, f8_45 takes halves away from zero, RoundJIS takes
-// halves to the even multiple (JIS Z 8401). A step of zero or less, NaN and
-// infinities return the value unchanged. A result of zero is always +0.
+// RoundUp gives the smallest multiple not below the value and RoundDown the
+// largest not above it, for either sign (-1.5 goes up to -1 and down to -2).
+// f8_45 takes halves away from zero (-2.5 gives -3), RoundJIS takes halves to
+// the even multiple (JIS Z 8401). A step of zero or less, NaN and infinities
+// return the value unchanged. A result of zero is always +0.
 #pragma once
 
 double f8_45(double value, double step);
 double RoundUp(double value, double step);
 double RoundDown(double value, double step);
 double RoundJIS(double value, double step);
+
+// The decimal text of the value rounded half up at the step's resolution into
+// buffer (at least 256 characters): a minus sign when negative, the integer
+// digits and, for a step below 1, the point and one digit per decimal place of
+// the step (0.001 gives three). A step of zero or less, NaN or infinity, and a
+// value whose text would not fit give "#". Returns buffer.
+char* NumToStr(double value, double step, char* buffer);
+
+// A number in a field of width characters, right-aligned: rounded half up at
+// points - 1 decimals, points counting the decimal point with the decimals
+// (points 1 writes "12." with the point and no decimals; 0 or less writes an
+// integer without a point). A text longer than the width is width '#'s (one
+// at least), so it begins with "#". Returns buffer (256 characters at least).
+char* AdjustPointNum(double value, int width, int points, char* buffer);
+// As AdjustPointNum; a value equal to blank (compared exactly) is "".
+char* AdjustPointNumBlank(double value, int width, int points, double blank, char* buffer);
+// An integer right-aligned in width characters ('#'s when it does not fit).
+// The mode is accepted for the callers and does not change the text.
+char* AdjustPointInt(int value, int width, int mode, char* buffer);
+// The value with n significant digits (n 1 to 15), rounded half up: 19.14
+// with 3 is "19.1", 1 with 3 is "1.00", 1234.5 with 3 is "1235".
+char* NumToValidStr(double value, int n, char* buffer);

@@ -316,6 +316,12 @@ bool CQtPdfDC::IsOpen() const { return Painter() != nullptr; }
 
 bool CQtPdfDC::NewPage() { return Painter() && writer_->newPage(); }
 
+bool CQtPdfDC::NewPage(double widthMm, double heightMm) {
+  if (!Painter()) return false;
+  writer_->setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter));
+  return writer_->newPage();
+}
+
 bool CQtPdfDC::Close() {
   if (!Painter()) return false;
   const bool ok = painter_->end();

@@ -85,6 +85,8 @@ class CQtPdfDC : public CQtDC {
   ~CQtPdfDC() override;
   bool IsOpen() const;
   bool NewPage();
+  // A new page of another size (a landscape page among portrait ones).
+  bool NewPage(double widthMm, double heightMm);
   // Finishes the file; false when it could not be written.
   bool Close();
 

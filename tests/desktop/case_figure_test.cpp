@@ -37,18 +37,9 @@ void DrawFigure(CCase& c, CDC* dc, int width, int height) {
   c.Draw(&view, 0, 0);
   c.DrawDosituPropTable(&view);
 }
-
-std::string RunCommand(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 }  // namespace
+
+using desktop_test::RunCommand;
 
 TEST(CaseFigure, SamePrimitivesOnTheRecordingAndTheQtContext) {
   auto s = Figure();

@@ -7,4 +7,6 @@
 namespace desktop_test {
 // A folder for rendered pictures and PDFs, made when missing.
 std::string OutputDir();
+// The standard output of a shell command (pdfinfo, pdftotext, pdftoppm).
+std::string RunCommand(const std::string& cmd);
 }  // namespace desktop_test

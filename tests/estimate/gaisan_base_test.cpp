@@ -78,7 +78,7 @@ TEST(GaisanBase, RoundKingakuCutsToWholeYenAndPricesTheUnpriceableAsZero) {
       {0.29 * 24600, 7134},  // 7133.999...: the decimal product is 7134
       {1.9999, 1},
       {126.456, 126},
-      {-1.5, -1},  // towards zero
+      {-1.5, -2},  // down: the whole yen not above the amount
       {2147483647.0, INT_MAX},
       {-2147483648.0, INT_MIN},
       {2147483648.0, 0},                  // beyond the int range

@@ -48,16 +48,20 @@ const NumfixCase kCases[] = {
     {1234.0, 100.0, 1200.0, 1300.0, 1200.0, 1200.0},
     {1250.0, 100.0, 1300.0, 1300.0, 1200.0, 1200.0},
     {1300.0, 100.0, 1300.0, 1300.0, 1300.0, 1300.0},
-    // negative values: on the magnitude, the sign put back
-    {-1.2345, 0.001, -1.235, -1.235, -1.234, -1.234},
-    {-1.2341, 0.001, -1.234, -1.235, -1.234, -1.234},
-    {-2.5, 1.0, -3.0, -3.0, -2.0, -2.0},
-    {-523.0, 50.0, -500.0, -550.0, -500.0, -500.0},
+    // negative values: up is the smallest multiple not below the value,
+    // down the largest not above it; halves of f8_45 go away from zero
+    {-1.2345, 0.001, -1.235, -1.234, -1.235, -1.234},
+    {-1.2341, 0.001, -1.234, -1.234, -1.235, -1.234},
+    {-2.5, 1.0, -3.0, -2.0, -3.0, -2.0},
+    {-7.2, 1.0, -7.0, -7.0, -8.0, -7.0},
+    {-523.0, 50.0, -500.0, -500.0, -550.0, -500.0},  // -10.46 steps
+    // -0.29 * 24600 = -7133.999999999999: within the hair of -7134 both ways
     {-0.29 * 24600, 1.0, -7134.0, -7134.0, -7134.0, -7134.0},
+    {-1.15 * 7000, 1.0, -8050.0, -8050.0, -8050.0, -8050.0},
     // zero and values that round to zero
     {0.0, 0.001, 0.0, 0.0, 0.0, 0.0},
     {0.0004, 0.001, 0.0, 0.001, 0.0, 0.0},
-    {-0.0004, 0.001, 0.0, -0.001, 0.0, 0.0},
+    {-0.0004, 0.001, 0.0, 0.0, -0.001, 0.0},
 };
 
 TEST(Numfix, RoundsToMultiplesOfTheStep) {
@@ -72,10 +76,10 @@ TEST(Numfix, RoundsToMultiplesOfTheStep) {
 
 TEST(Numfix, ZeroResultIsNeverNegative) {
   // A negative zero would print as "-0.000" in a report.
-  EXPECT_FALSE(std::signbit(RoundDown(-0.0004, 0.001)));
+  EXPECT_FALSE(std::signbit(RoundUp(-0.0004, 0.001)));
   EXPECT_FALSE(std::signbit(f8_45(-0.0004, 0.001)));
   EXPECT_FALSE(std::signbit(RoundJIS(-0.0005, 0.001)));
-  EXPECT_FALSE(std::signbit(RoundDown(-0.9, 1.0)));
+  EXPECT_FALSE(std::signbit(RoundUp(-0.9, 1.0)));
 }
 
 TEST(Numfix, HairIsRelativeToTheValue) {
@@ -128,3 +132,104 @@ TEST(Numfix, LargeQuotientsBeyondThirtyTwoBits) {
 }
 
 }  // namespace
+
+TEST(Numfix, NumToStrWritesTheDigitsOfTheStep) {
+  struct Case {
+    double value;
+    double step;
+    const char* text;
+  };
+  // The resolution a report number is written at: 10^-(11 - t), t the
+  // truncated decimal logarithm of the magnitude (about 11 significant digits).
+  const Case cases[] = {
+      {12.3456, 1e-10, "12.3456000000"},  // t = 1: ten decimals
+      {0.05, 1e-11, "0.05000000000"},     // t = 0: eleven decimals
+      {-2.5, 1e-11, "-2.50000000000"},
+      {7.0, 1e-11, "7.00000000000"},
+      {1.2345, 0.001, "1.235"},  // rounded half up at the step
+      {-1.2345, 0.001, "-1.235"},
+      {0.0004, 0.001, "0.000"},  // never "-0.000"
+      {-0.0004, 0.001, "0.000"},
+      {1234.5, 1.0, "1235"},  // a step of 1: no point
+      {1250.0, 100.0, "1300"},
+      {0.29 * 24600, 1.0, "7134"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    char buffer[256];
+    EXPECT_STREQ(NumToStr(c.value, c.step, buffer), c.text);
+  }
+  char buffer[256];
+  EXPECT_STREQ(NumToStr(1.0, 0.0, buffer), "#");
+  EXPECT_STREQ(NumToStr(std::numeric_limits<double>::infinity(), 0.001, buffer), "#");
+  EXPECT_STREQ(NumToStr(1e300, 1.0, buffer), "#");  // more digits than the buffer holds
+}
+
+TEST(Numfix, NumberTextsInAField) {
+  struct Case {
+    double value;
+    int width;
+    int points;  // decimals + 1 for the point
+    const char* text;
+  };
+  const Case cases[] = {
+      {12.3456, 9, 4, "   12.346"},  // three decimals, half up
+      {-2.5, 6, 1, "   -3."},       // the point and no decimals; halves away from zero
+      {2.5, 4, 0, "   3"},          // no point at all
+      {0.0004, 7, 4, "  0.000"},    // never "-0.000"
+      {-0.0004, 7, 4, "  0.000"},
+      {1.26, 5, 2, "  1.3"},
+      // 123456.7 with width 5 and two decimals: "123456.70" is 9 long
+      {123456.7, 5, 3, "#####"},
+      {1234.5, 6, 1, " 1235."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    char buffer[256];
+    EXPECT_STREQ(AdjustPointNum(c.value, c.width, c.points, buffer), c.text);
+  }
+  char buffer[256];
+  // The blank value is an empty text; any other value is formatted.
+  EXPECT_STREQ(AdjustPointNumBlank(-9e32, 10, 5, -9e32, buffer), "");
+  EXPECT_STREQ(AdjustPointNumBlank(1.5, 10, 5, -9e32, buffer), "    1.5000");
+  EXPECT_STREQ(AdjustPointInt(42, 4, 0, buffer), "  42");
+  EXPECT_STREQ(AdjustPointInt(-7, 3, 1, buffer), " -7");
+  EXPECT_STREQ(AdjustPointInt(12345, 3, 0, buffer), "###");
+  // Significant digits: a bar diameter with three, an area with four.
+  EXPECT_STREQ(NumToValidStr(19.14, 3, buffer), "19.1");
+  EXPECT_STREQ(NumToValidStr(286.48, 4, buffer), "286.5");
+  EXPECT_STREQ(NumToValidStr(1.0, 3, buffer), "1.00");
+  EXPECT_STREQ(NumToValidStr(1234.5, 3, buffer), "1235");
+  EXPECT_STREQ(NumToValidStr(9.996, 3, buffer), "10.0");
+  EXPECT_STREQ(NumToValidStr(-0.012345, 3, buffer), "-0.0123");
+  EXPECT_STREQ(NumToValidStr(0.0, 3, buffer), "0.00");
+}
+
+// The report number rule that the facing report builds on NumToStr: the value
+// at a resolution of 10^-(11 - t) (t the truncated decimal logarithm of its
+// magnitude), cut after d decimals; the no-value mark is an empty text.
+TEST(Numfix, ReportNumberTextsOfTheExamples) {
+  auto text = [](double value, int digits) -> std::string {
+    if (value == -9e32) return "";
+    const int t = value == 0.0 ? 0 : static_cast<int>(std::trunc(std::log10(std::fabs(value))));
+    char buffer[256];
+    std::string s = NumToStr(value, std::pow(10.0, -(11 - t)), buffer);
+    const size_t point = s.find('.');
+    return digits > 0 ? s.substr(0, point + 1 + static_cast<size_t>(digits)) : s.substr(0, point);
+  };
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {12.3456, 3, "12.345"},  // cut, not rounded
+      {0.05, 3, "0.050"},
+      {-2.5, 0, "-2"},
+      {7.0, 1, "7.0"},
+      {-9e32, 3, ""},
+      {18.0, 3, "18.000"},
+      {1234567.891, 2, "1234567.89"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text(c.value, c.digits), c.text) << c.value;
+}

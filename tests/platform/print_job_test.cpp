@@ -1,8 +1,31 @@
-// The report job of the print library: the calls in order and the string
-// list it borrows between the start and the end of a job.
+// The report job: blocks of the sample form placed down pages from the value
+// slots, read back from the page model.
 #include <gtest/gtest.h>
 
+#include "platform/core/cp932.h"
+#include "platform/core/file.h"
 #include "platform/core/print_job.h"
+#include "platform/core/print_template.h"
+#include "platform/core/recording_dc.h"
+#include "platform/core/ui.h"
+#include "tests/support/test_util.h"
+
+namespace {
+
+const CString kForms = TALUSK_TEST_DATA "/print/";
+
+// An A4 portrait page: 16838 twips high, 850 above and below kept free, so
+// blocks go from y = -850 down to the bottom limit y = -(16838 - 850) = -15988.
+constexpr int kTop = -850;
+constexpr int kBottom = -15988;
+
+CStringArray Slots(int n) {
+  CStringArray list;
+  list.SetSize(n);
+  return list;
+}
+
+}  // namespace
 
 TEST(PrintJob, KeepsTheCallsInOrderAndBorrowsTheListForTheJob) {
   CInsAll3 print;
@@ -33,4 +56,338 @@ TEST(PrintJob, KeepsTheCallsInOrderAndBorrowsTheListForTheJob) {
   EXPECT_EQ(calls[2].y, 4);
   EXPECT_EQ(calls[3].kind, CInsAll3::Call::END);
   EXPECT_EQ(calls[4].kind, CInsAll3::Call::END);
+  EXPECT_EQ(print.GetPageCount(), 0);
+}
+
+TEST(PrintJob, SlotTextsAreTakenWhenTheBlockIsPlaced) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  CStringArray slots = Slots(30);
+  print.SetStart(&slots, kForms);
+  slots.SetAt(1, "のり枠工");
+  print.SetPage("Sample.gfm", 1, "title");
+  slots.SetAt(1, "変更後");  // changed at once: the placed block keeps its text
+  slots.SetAt(11, "盛土");
+  slots.SetAt(12, "18.000");
+  print.SetPage("Sample.gfm", 1, "row");
+  slots.SetAt(12, "20.000");
+  print.SetPage("Sample.gfm", 1, "row");
+  print.SetEnd();
+
+  ASSERT_TRUE(print.GetErrors().empty()) << print.GetErrors()[0].str();
+  ASSERT_EQ(print.GetPageCount(), 1);
+  const PrintPage& page = *print.GetPage(1);
+  EXPECT_FALSE(page.landscape);
+  EXPECT_EQ(page.FindBlock("title")->SlotText(1), CString("のり枠工"));
+  EXPECT_EQ(page.FindBlock("row", "Sample.gfm", 0)->SlotText(12), CString("18.000"));
+  EXPECT_EQ(page.FindBlock("row", "Sample.gfm", 1)->SlotText(12), CString("20.000"));
+  EXPECT_EQ(page.FindBlock("row", "Sample.gfm", 2), nullptr);
+  EXPECT_EQ(page.FindBlock("row", "Other.gfm"), nullptr);
+  // Reading order: the title line, then each row's texts left to right.
+  EXPECT_EQ(page.Text(), CString("計算書 のり枠工\n盛土 18.000\n盛土 20.000"));
+  // The blocks lie one below the other: title 720, each row 360.
+  EXPECT_EQ(page.blocks[0].top, kTop);
+  EXPECT_EQ(page.blocks[1].top, kTop - 720);
+  EXPECT_EQ(page.blocks[2].top, kTop - 720 - 360);
+  EXPECT_EQ(print.m_nPos, kTop - 720 - 360 - 360);
+  EXPECT_EQ(print.m_nBottom, kBottom);
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+TEST(PrintJob, ABlockThatDoesNotFitOpensANewPage) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  CStringArray slots = Slots(30);
+  print.SetStart(&slots, kForms);
+  print.SetPage("Sample.gfm", 1, "title");
+  // After the title the position is -850 - 720 = -1570; a row of 360 fits
+  // while |position| + 360 <= 15988: (15988 - 1570) / 360 = 40.05, so 40 rows
+  // fit on the first page and the 41st opens the second.
+  for (int i = 0; i < 41; ++i) {
+    slots.SetAt(11, "行" + std::to_string(i + 1));
+    print.SetPage("Sample.gfm", 1, "row");
+  }
+  ASSERT_EQ(print.GetPageCount(), 2);
+  EXPECT_EQ(print.GetPage(1)->blocks.size(), 41u);
+  EXPECT_EQ(print.GetPage(1)->blocks.back().SlotText(11), CString("行40"));
+  ASSERT_EQ(print.GetPage(2)->blocks.size(), 1u);
+  EXPECT_EQ(print.GetPage(2)->blocks[0].SlotText(11), CString("行41"));
+  EXPECT_EQ(print.GetPage(2)->blocks[0].top, kTop);
+  EXPECT_EQ(print.GetPage(2)->number, 2);
+  // The space left that the reports test: |bottom| - |position|.
+  EXPECT_EQ(-print.m_nBottom - -print.m_nPos, 15988 - 850 - 360);
+
+  // A block taller than a page goes on a page of its own and runs off it.
+  print.SetPage("Sample.gfm", 1, "tall");
+  print.SetPage("Sample.gfm", 1, "row");
+  ASSERT_EQ(print.GetPageCount(), 4);
+  EXPECT_EQ(print.GetPage(3)->blocks.size(), 1u);
+  EXPECT_EQ(print.GetPage(3)->blocks[0].name, CString("tall"));
+  print.SetEnd();
+  EXPECT_TRUE(print.GetErrors().empty());
+}
+
+TEST(PrintJob, AdvanceZeroSharesTheLineAndABlockListStacks) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  CStringArray slots = Slots(30);
+  print.SetStart(&slots, kForms);
+  slots.SetAt(0, "ケース1  ステージ2");
+  print.SetPage("Sample.gfm", 0, "head");  // the page head: at the top, no advance
+  print.SetPage("Sample.gfm", 1, "title");
+  slots.SetAt(10, "1");
+  slots.SetAt(11, "右");
+  print.SetPage("Sample.gfm", 0, "left");
+  print.SetPage("Sample.gfm", 1, "row");
+  print.SetPage("Sample.gfm", 1, "left, row");  // " , " with a blank
+  print.SetPage("Sample.gfm", 1, "left,row");
+  const PrintPage& page = *print.GetPage(1);
+  ASSERT_EQ(page.blocks.size(), 8u);
+  EXPECT_EQ(page.blocks[0].top, kTop);
+  EXPECT_EQ(page.blocks[1].top, kTop);  // the title shares the head's position
+  EXPECT_EQ(page.blocks[2].top, kTop - 720);
+  EXPECT_EQ(page.blocks[3].top, kTop - 720);  // left part and right part on one line
+  // A list: every block but the last advances.
+  EXPECT_EQ(page.blocks[4].top, kTop - 1080);
+  EXPECT_EQ(page.blocks[5].top, kTop - 1440);
+  EXPECT_EQ(page.blocks[6].top, kTop - 1800);
+  EXPECT_EQ(page.blocks[7].top, kTop - 2160);
+  EXPECT_EQ(print.m_nPos, kTop - 2520);
+  EXPECT_EQ(print.m_nTableRow, 6);  // blocks placed with an advance
+  // The head's field lies above its block's top, in the top margin: y = -850 + 500.
+  EXPECT_EQ(page.blocks[0].items[0].y1, -350);
+  // The page head is the first text of the page; left and right part on one line.
+  const std::string text = page.Text().str();
+  EXPECT_EQ(text.rfind("ケース1  ステージ2\n計算書\n1 右\n", 0), 0u) << text;
+  // An empty block name places nothing and is no error.
+  print.SetPage("CaseMemoT.gfm", 0, "");
+  EXPECT_EQ(print.GetPage(1)->blocks.size(), 8u);
+  print.m_nTableRow = 0;  // what the bar tables do before a table
+  print.SetEnd();
+  EXPECT_TRUE(print.GetErrors().empty());
+}
+
+TEST(PrintJob, PageBreaksOrientationFramesAndPageNumbers) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  print.SetPrintPageNum(1);
+  CStringArray slots = Slots(30);
+  print.SetStart(&slots, kForms);
+  print.SetPage("Sample.gfm", 1, "title");
+  print.SetReturn();
+  // The first block of a page gives the page its orientation.
+  print.SetPage("SampleY.gfm", 0, "head");
+  print.SetPage("Sample.gfm", 1, "figure");
+  print.SetPage("Sample.gfm", 1, "figure");
+  print.SetEnd();
+  ASSERT_EQ(print.GetPageCount(), 2);
+  EXPECT_FALSE(print.GetPage(1)->landscape);
+  const PrintPage& page = *print.GetPage(2);
+  EXPECT_TRUE(page.landscape);
+  EXPECT_EQ(page.WidthTwips(), 16838);
+  // Landscape A4: 11906 high, so the bottom limit is -(11906 - 850).
+  EXPECT_EQ(print.m_nBottom, -11056);
+  EXPECT_TRUE(page.showNumber);
+  EXPECT_EQ(page.number, 2);
+  EXPECT_TRUE(print.GetPage(1)->frames.empty());
+  // Frame "画面表示" at 100..9500 across, 400..4800 down from the block's
+  // top; the blocks start 1134 twips from the left. First figure: top -850.
+  ASSERT_EQ(page.frames.size(), 2u);
+  EXPECT_EQ(page.frames[0].name, CString("画面表示"));
+  EXPECT_EQ(page.frames[0].type, 9);
+  EXPECT_EQ(page.frames[0].rect, CRect(1234, -1250, 10634, -5650));
+  // The second figure is 5000 lower.
+  EXPECT_EQ(page.frames[1].rect, CRect(1234, -6250, 10634, -10650));
+  // While filling, the frames of the current page are the page being filled:
+  // a report renames the frame it has just placed.
+  EXPECT_EQ(print.GetCurrentPage(), 2);
+  print.GetGraphList()[1].name += "3";
+  EXPECT_EQ(print.GetPage(2)->frames[1].name, CString("画面表示3"));
+}
+
+TEST(PrintJob, EveryJobStartsWithEmptySlots) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  CStringArray slots = Slots(30);
+  slots.SetAt(1, "前の報告書");
+  print.SetStart(&slots, kForms);
+  EXPECT_EQ(slots.GetSize(), 30);
+  EXPECT_TRUE(slots.GetAt(1).IsEmpty());
+  slots.SetAt(1, "第1章");
+  // Binding again inside the job (the first chapter's NewPage) keeps the
+  // slots and breaks no page.
+  print.SetPage("Sample.gfm", 1, "title");
+  print.SetStart(&slots, kForms);
+  EXPECT_EQ(slots.GetAt(1), CString("第1章"));
+  print.SetPage("Sample.gfm", 1, "title");
+  print.SetEnd();
+  EXPECT_EQ(print.GetPageCount(), 1);
+
+  // The next job on the same print object starts empty, on a new page.
+  slots.SetAt(12, "古い値");
+  print.SetStart(&slots, kForms);
+  print.SetPage("Sample.gfm", 1, "row");
+  print.SetEnd();
+  ASSERT_EQ(print.GetPageCount(), 2);
+  EXPECT_TRUE(print.GetPage(2)->blocks[0].SlotText(12).IsEmpty());
+
+  // A new print run drops the pages.
+  EXPECT_TRUE(print.BeginPrinting());
+  EXPECT_EQ(print.GetPageCount(), 0);
+}
+
+TEST(PrintJob, MissingTemplateOrBlockIsAJobErrorShownOnce) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  CStringArray slots = Slots(30);
+  print.SetStart(&slots, kForms);
+  print.SetPage("Nothing.gfm", 1, "0");
+  print.SetPage("Nothing.gfm", 1, "1");  // read once: one error
+  print.SetPage("Sample.gfm", 1, "99");
+  print.SetPage("../Sample.gfm", 1, "title");  // a template is a bare file name
+  print.SetPage("Sample.gfm", 1, "title");
+  print.SetEnd();
+  const auto& errors = print.GetErrors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_NE(errors[0].Find("Nothing.gfm"), -1) << errors[0].str();
+  EXPECT_NE(errors[1].Find("Sample.gfm"), -1);
+  EXPECT_NE(errors[1].Find("\"99\""), -1) << errors[1].str();
+  EXPECT_NE(errors[2].Find("../Sample.gfm"), -1);
+  // The user sees the first problem of the job; the good block is printed.
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_NE(ui->Shown()[0].text.Find("Nothing.gfm"), -1);
+  ASSERT_EQ(print.GetPageCount(), 1);
+  EXPECT_EQ(print.GetPage(1)->blocks.size(), 1u);
+}
+
+TEST(PrintJob, DamagedTemplatesAreRefusedNamingFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;  // what the error says after the file name
+  };
+  const Case cases[] = {
+      {"block \"0\" 360\n  circle 0 0 10\nend\n", "Bad.gfm 2 行目: 不明な項目 \"circle\""},
+      {"page portrait\n\nblock \"0\" 360\n  text 0 0 \"a\"\n", "Bad.gfm 3 行目: ブロック \"0\" が end で閉じられていません"},
+      {"block \"0\" 99999\nend\n", "Bad.gfm 1 行目: 数値が範囲外です: 99999"},
+      {"block \"0\" 360\n  line 0 0 900000000000 0\nend\n", "Bad.gfm 2 行目: 数値が範囲外です"},
+      {"block \"0\" 360\n  slot -1 0 0\nend\n", "Bad.gfm 2 行目: 数値が範囲外です: -1"},
+      {"block \"0\" 360\n  text 0 0 \"open\nend\n", "Bad.gfm 2 行目: 閉じられていない引用符"},
+      {"block \"0\" 360\nend\nblock \"0\" 360\nend\n", "Bad.gfm 3 行目: ブロック \"0\" が重複しています"},
+      {"text 0 0 \"a\"\n", "Bad.gfm 1 行目: 項目 \"text\" がブロックの外にあります"},
+      {"block \"0\" 360\n  font 0.1\nend\n", "Bad.gfm 2 行目: 文字の大きさが範囲外です"},
+      {"block \"0\" 360\n  box 0 0 1x 10\nend\n", "Bad.gfm 2 行目: 数値ではありません: 1x"},
+      {"block \"0\" 360\n  frame 図 0 0 10 10\nend\n", "Bad.gfm 2 行目: 名前は \"\" で囲みます"},
+      {"end\n", "Bad.gfm 1 行目: end に対応する block がありません"},
+      {"page sideways\n", "Bad.gfm 1 行目: page は portrait か landscape です"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CString error;
+    EXPECT_EQ(ParsePrintTemplate(Utf8ToCp932(c.text), "Bad.gfm", &error), nullptr);
+    EXPECT_EQ(error.Find(c.message), 0) << error.str();
+  }
+
+  // Printing with a damaged template: a message naming file and line, no page.
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir dir;
+  plat::WriteFileBytes(dir.File("Bad.gfm").c_str(), Utf8ToCp932(cases[0].text));
+  CInsAll3 print;
+  CStringArray slots = Slots(5);
+  print.SetStart(&slots, (dir.Path().string() + "/").c_str());
+  print.SetPage("Bad.gfm", 1, "0");
+  print.SetEnd();
+  EXPECT_EQ(print.GetPageCount(), 0);
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_NE(ui->Shown()[0].text.Find("Bad.gfm 2 行目"), -1) << ui->Shown()[0].text.str();
+
+  // A file beyond the size limit is refused before it is read whole.
+  plat::WriteFileBytes(dir.File("Huge.gfm").c_str(), std::string(kTemplateMaxBytes + 1, '#'));
+  CString error;
+  EXPECT_EQ(LoadPrintTemplate((dir.Path().string() + "/").c_str(), "Huge.gfm", &error), nullptr);
+  EXPECT_NE(error.Find("Huge.gfm"), -1);
+}
+
+TEST(PrintJob, TheSampleTemplateReadsAsWritten) {
+  CString error;
+  auto t = LoadPrintTemplate(kForms, "Sample.gfm", &error);
+  ASSERT_NE(t, nullptr) << error.str();
+  EXPECT_FALSE(t->landscape);
+  ASSERT_NE(t->FindBlock("row"), nullptr);
+  const PrintTemplateBlock& row = *t->FindBlock("row");
+  EXPECT_EQ(row.height, 360);
+  ASSERT_EQ(row.items.size(), 3u);
+  EXPECT_EQ(row.items[1].kind, PrintTemplateItem::SLOT);
+  EXPECT_EQ(row.items[1].slot, 12);
+  EXPECT_EQ(row.items[1].x2, 1500);
+  EXPECT_EQ(row.items[1].align, 2);
+  EXPECT_EQ(row.items[1].fontTenths, 105);  // the file's font
+  EXPECT_EQ(row.items[1].face, CString("ＭＳ 明朝"));
+  const PrintTemplateItem& title = t->FindBlock("title")->items[0];
+  EXPECT_EQ(title.fontTenths, 140);  // the block's own font
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.text, CString("計算書"));
+  // The folder may be given with a Windows separator at its end.
+  EXPECT_NE(LoadPrintTemplate(TALUSK_TEST_DATA "/print\\", "SampleY.gfm", &error), nullptr) << error.str();
+}
+
+TEST(PrintJob, TheShippedLineSpacingFormIsBesideTheProgram) {
+  CString error;
+  auto t = LoadPrintTemplate(plat::ExecutableFolder() + "PrnFiles/", "Gyokan.gfm", &error);
+  ASSERT_NE(t, nullptr) << error.str();
+  // Block "n" is a gap of n lines of 360 twips.
+  for (int n : {0, 1, 2, 5, 20}) {
+    ASSERT_NE(t->FindBlock(std::to_string(n)), nullptr) << n;
+    EXPECT_EQ(t->FindBlock(std::to_string(n))->height, 360 * n);
+  }
+}
+
+TEST(PrintJob, DrawsAPageAndGivesEachFrameItsContext) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  print.SetPrintPageNum(1);
+  print.SetSoejiFlag(1);
+  CStringArray slots = Slots(30);
+  print.SetStart(&slots, kForms);
+  slots.SetAt(1, "安定計算");
+  print.SetPage("Sample.gfm", 1, "title");
+  print.SetPage("Sample.gfm", 1, "figure");
+  print.SetPage("Sample.gfm", 1, "mark");
+  print.SetEnd();
+
+  CRecordingDC dc;
+  print.DrawPage(&dc, 1, 1);
+  EXPECT_EQ(dc.GetMapMode(), MM_TWIPS);
+  std::vector<std::string> texts;
+  for (const auto& op : dc.OpsOf(DrawOp::Kind::Text)) texts.push_back(op.text.str());
+  // Title, slot, figure caption, the marked-up text in runs, the page number.
+  const std::vector<std::string> expected = {"計算書", "安定計算", "断面図", "Fs", "a", " = 1.20 (kN/m", "2", ")", "- 1 -"};
+  EXPECT_EQ(texts, expected);
+  const auto title = dc.OpsOf(DrawOp::Kind::Text)[0];
+  EXPECT_EQ(title.pts[0], CPoint(1134, -850 - 120));
+  EXPECT_EQ(title.font.height, -280);  // 14 points of 20 twips
+  EXPECT_EQ(title.font.weight, FW_BOLD);
+  // The subscript is lower than its base and smaller.
+  const auto base = dc.OpsOf(DrawOp::Kind::Text)[3];
+  const auto sub = dc.OpsOf(DrawOp::Kind::Text)[4];
+  EXPECT_LT(sub.pts[0].y, base.pts[0].y);
+  EXPECT_LT(-sub.font.height, -base.font.height);
+  EXPECT_EQ(dc.OpsOf(DrawOp::Kind::Rectangle).size(), 1u);
+
+  // The figure hook: one context per frame in order, clipped to it, then
+  // restored.
+  ASSERT_EQ(print.GetGraphList().size(), 1u);
+  dc.SetMapMode(MM_LOMETRIC);
+  CDC* g = print.GetGraphDC(&dc);
+  ASSERT_EQ(g, &dc);
+  EXPECT_EQ(g->GetMapMode(), MM_TWIPS);
+  EXPECT_TRUE(g->HasClip());
+  CRect frame = print.GetGraphList()[0].rect;
+  frame.NormalizeRect();
+  EXPECT_EQ(g->GetClipRect(), frame);
+  print.DeleteGraphDC();
+  EXPECT_EQ(dc.GetMapMode(), MM_LOMETRIC);
+  EXPECT_FALSE(dc.HasClip());
+  print.OnPrintEnd(&dc);
+  print.EndPrinting();
+  EXPECT_EQ(print.GetPageCount(), 0);
 }

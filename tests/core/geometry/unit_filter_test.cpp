@@ -125,9 +125,10 @@ TEST_F(UnitFilterTest, RoundUnitByTypeAndDigits) {
       {2.5, 61, 2, 3.0},
       {2.4999, 0, 2, 2.0},
       {7.0001, 69, 0, 8.0},
-      // negative values go to the numeric library (on the magnitude)
-      {-1.2346, 13, 1, -1.234},
-      {-1.2346, 13, 0, -1.235},
+      // negative values go to the numeric library: down is the multiple not
+      // above the value, up the one not below
+      {-1.2346, 13, 1, -1.235},
+      {-1.2346, 13, 0, -1.234},
       {-1.2346, 13, 2, -1.235},
       {-1.2344, 13, 2, -1.234},
       // any other round type leaves the value alone
@@ -192,7 +193,7 @@ TEST_F(UnitFilterTest, MarkersAndTheRoundingSwitch) {
   EXPECT_EQ(CUnitFilter::RoundUnit2(1.23456, 13), 1.234);  // Fs type 1: down
   EXPECT_EQ(CUnitFilter::RoundUnitUp(1.23416, 13), 1.235);
   EXPECT_EQ(CUnitFilter::RoundUnitDown(1.23496, 13), 1.234);
-  EXPECT_EQ(CUnitFilter::RoundUnitUp(-1.23416, 5), -1.235);
+  EXPECT_EQ(CUnitFilter::RoundUnitUp(-1.23416, 5), -1.234);  // up: towards +infinity
   EXPECT_EQ(CUnitFilter::EnableRoundValue(1), 0);
   EXPECT_EQ(CUnitFilter::IsEnableRoundValue(), 1);
 }

@@ -126,10 +126,10 @@ TEST(SearchFingerprint, TrialsOfTheCutAreUnchanged) {
   // too, so centres and radii fall between whole metres), and a corner of
   // its full grid where the circles cut every stratum and the water line.
   const Expected cases[] = {
-      {"pitch 3, radii by 2", {20, 59, 3, 22, 61, 3, 12, 31, 2}, 587, 0.91800000000000026, 0x9904365dd6107fcfull,
+      {"pitch 3, radii by 2", {20, 59, 3, 22, 61, 3, 12, 31, 2}, 587, 0.91800000000000026, 0xcc8b9e98f762dd91ull,
        0x03e66be69a482010ull},
       {"pitch 2.5, radii by 1.5", {20, 59, 2.5, 22, 61, 2.5, 12, 31, 1.5}, 1050, 0.91600000000000026,
-       0x7fb4fc3cdc35340aull, 0xa76e6608716fd518ull},
+       0x53cecf7761ed9ce0ull, 0xa76e6608716fd518ull},
       {"full pitch near the toe", {30, 39, 1, 22, 31, 1, 12, 31, 1}, 1713, 0.91000000000000025,
        0xac22ac9b23df274aull, 0xa0cbaacb9e09924bull},
   };
