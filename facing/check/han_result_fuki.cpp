@@ -96,21 +96,22 @@ void Put(T* out, T value) {
   if (out) *out = value;
 }
 
+// The three cost items and rates of a long-life or Bask row.
+void PutCosts(const talverd::CostRow3& row, int* c2, int* c3, int* c4, double* r1, double* r2, double* r3) {
+  Put(c2, row.Cost1);
+  Put(c3, row.Cost2);
+  Put(c4, row.Cost3);
+  Put(r1, row.Sekou1);
+  Put(r2, row.Sekou2);
+  Put(r3, row.Sekou3);
+}
+
 }  // namespace
 
 // ---- Sprayed facing ----
 
-void CHanResultFuki::InitData() {
-  CHanResult::InitData();
-  m_Res.InitData();
-}
-
 int CHanResultFuki::Serialize(CArchive& ar, int version) {
-  if (ar.IsStoring() || version >= 700) {
-    CHanResult::Serialize(ar, version);
-    m_Res.Serialize(ar, version);
-    return 1;
-  }
+  if (ar.IsStoring() || version >= 700) return CHanResultSprayT::Serialize(ar, version);
   // The layout of the oldest files: the range lengths and the row count, then
   // the frame values that result then carried, and the row last.
   if (version >= 363) {
@@ -154,17 +155,6 @@ CDataFuki CHanResultFuki::GetRow(int index) const { return m_pDBFuki->GetFukiDat
 
 // ---- Long-life facing ----
 
-void CHanResultCjm::InitData() {
-  CHanResult::InitData();
-  m_Res.InitData();
-}
-
-int CHanResultCjm::Serialize(CArchive& ar, int version) {
-  CHanResult::Serialize(ar, version);
-  m_Res.Serialize(ar, version);
-  return 1;
-}
-
 void CHanResultCjm::SetGaisanParam(double* spacings, CString* range, CString* product, CString* remark, double* q1,
                                    double* q2, double* q3, double* q4, int* /*c1*/, int* c2, int* c3, int* c4,
                                    int* /*c5*/, double* r1, double* r2, double* r3) {
@@ -176,12 +166,7 @@ void CHanResultCjm::SetGaisanParam(double* spacings, CString* range, CString* pr
     if (spacings[i] > 0.0) heads += 10.0 / spacings[i];
   Put(q2, f8_45(heads, 0.001));
   Put(q3, 0.0);
-  Put(c2, m_Res.Data.Cost1);
-  Put(c3, m_Res.Data.Cost2);
-  Put(c4, m_Res.Data.Cost3);
-  Put(r1, m_Res.Data.Sekou1);
-  Put(r2, m_Res.Data.Sekou2);
-  Put(r3, m_Res.Data.Sekou3);
+  PutCosts(m_Res.Data, c2, c3, c4, r1, r2, r3);
 }
 
 int CHanResultCjm::GetDataMax() const { return m_pDBCjm && m_pJouken ? m_pDBCjm->GetCjmDataMax(Kind()) : 0; }
@@ -189,17 +174,6 @@ int CHanResultCjm::GetDataMax() const { return m_pDBCjm && m_pJouken ? m_pDBCjm-
 CDataCjm CHanResultCjm::GetRow(int index) const { return m_pDBCjm->GetCjmData(Kind(), index); }
 
 // ---- Bask ----
-
-void CHanResultBask::InitData() {
-  CHanResult::InitData();
-  m_Res.InitData();
-}
-
-int CHanResultBask::Serialize(CArchive& ar, int version) {
-  CHanResult::Serialize(ar, version);
-  m_Res.Serialize(ar, version);
-  return 1;
-}
 
 void CHanResultBask::SetGaisanParam(double* /*spacings*/, CString* range, CString* product, CString* remark,
                                     double* q1, double* q2, double* q3, double* q4, int* /*c1*/, int* c2, int* c3,
@@ -209,12 +183,7 @@ void CHanResultBask::SetGaisanParam(double* /*spacings*/, CString* range, CStrin
   // One metre of crack per square metre.
   Put(q2, m_dAreaL != NO_VALUE ? f8_45(1.0 * m_dAreaL * 10.0, 0.001) : NO_VALUE);
   Put(q3, area);
-  Put(c2, m_Res.Data.Cost1);
-  Put(c3, m_Res.Data.Cost2);
-  Put(c4, m_Res.Data.Cost3);
-  Put(r1, m_Res.Data.Sekou1);
-  Put(r2, m_Res.Data.Sekou2);
-  Put(r3, m_Res.Data.Sekou3);
+  PutCosts(m_Res.Data, c2, c3, c4, r1, r2, r3);
 }
 
 int CHanResultBask::GetDataMax() const { return m_pDBBask && m_pJouken ? m_pDBBask->GetBaskDataMax(Kind()) : 0; }

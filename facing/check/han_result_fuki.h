@@ -42,7 +42,18 @@ class CHanResultSprayT : public CHanResult {
   CHanResultSprayT() = default;
   ~CHanResultSprayT() override { m_aryRes.clear(); }
 
+  // The base, then the part's defaults.
+  void InitData() override {
+    CHanResult::InitData();
+    m_Res.InitData();
+  }
   void InitKekka() override { RemoveAll(); }
+  // The base block, then the part's row.
+  int Serialize(CArchive& ar, int version) override {
+    CHanResult::Serialize(ar, version);
+    m_Res.Serialize(ar, version);
+    return 1;
+  }
   void Copy(const CHanResult* other) override;
   void CalcLoop(double To, double Td) override;
   void CalcSame(double To, double Td, int /*index*/) override { CalcLoop(To, Td); }
@@ -79,13 +90,12 @@ class CHanResultSprayT : public CHanResult {
 
 class CHanResultFuki : public talverd::CHanResultSprayT<CHanResFuki> {
  public:
-  CHanResultFuki() { CHanResultFuki::InitData(); }
+  CHanResultFuki() { InitData(); }
   CHanResultFuki& operator=(const CHanResultFuki& other) {
     Copy(&other);
     return *this;
   }
   int WhatKind() const override { return 2; }
-  void InitData() override;
   // From 700 the base and the row; older files their own layout.
   int Serialize(CArchive& ar, int version) override;
   void SetGaisanParam(double* spacings, CString* range, CString* product, CString* remark, double* q1, double* q2,
@@ -98,14 +108,12 @@ class CHanResultFuki : public talverd::CHanResultSprayT<CHanResFuki> {
 
 class CHanResultCjm : public talverd::CHanResultSprayT<CHanResCjm> {
  public:
-  CHanResultCjm() { CHanResultCjm::InitData(); }
+  CHanResultCjm() { InitData(); }
   CHanResultCjm& operator=(const CHanResultCjm& other) {
     Copy(&other);
     return *this;
   }
   int WhatKind() const override { return 6; }
-  void InitData() override;
-  int Serialize(CArchive& ar, int version) override;
   void SetGaisanParam(double* spacings, CString* range, CString* product, CString* remark, double* q1, double* q2,
                       double* q3, double* q4, int* c1, int* c2, int* c3, int* c4, int* c5, double* r1, double* r2,
                       double* r3) override;
@@ -116,14 +124,12 @@ class CHanResultCjm : public talverd::CHanResultSprayT<CHanResCjm> {
 
 class CHanResultBask : public talverd::CHanResultSprayT<CHanResBask> {
  public:
-  CHanResultBask() { CHanResultBask::InitData(); }
+  CHanResultBask() { InitData(); }
   CHanResultBask& operator=(const CHanResultBask& other) {
     Copy(&other);
     return *this;
   }
   int WhatKind() const override { return 7; }
-  void InitData() override;
-  int Serialize(CArchive& ar, int version) override;
   void SetGaisanParam(double* spacings, CString* range, CString* product, CString* remark, double* q1, double* q2,
                       double* q3, double* q4, int* c1, int* c2, int* c3, int* c4, int* c5, double* r1, double* r2,
                       double* r3) override;

@@ -25,6 +25,13 @@ void Put(T* out, T value) {
   if (out) *out = value;
 }
 
+// The check object, made when missing.
+template <class T>
+T* Made(T*& p) {
+  if (!p) p = new T;
+  return p;
+}
+
 // Makes or drops a check object so that it exists exactly when wanted.
 template <class T>
 void Keep(T*& p, bool wanted) {
@@ -124,22 +131,16 @@ void CHanResultNiji::SetData(CHanJouken* jouken, CHanDBWaku* waku, CHanDBNiji* n
   const CHanJoukenNiji& c = jouken->m_Niji;
   m_bJiban = c.m_bJiban;
   m_dQa = c.m_dQa;
-  if (jouken->IsNijiKmn()) {
-    if (!m_pResKmn) m_pResKmn = new CHanResKmn;
-    m_pResKmn->NetRow = c.m_Kmn;
-  } else if (jouken->IsNijiHdn()) {
-    if (!m_pResHdn) m_pResHdn = new CHanResHdn;
-    m_pResHdn->NetRow = c.m_Hdn;
-  } else if (jouken->IsNijiPsn()) {
-    if (!m_pResPsn) m_pResPsn = new CHanResPsn;
-    m_pResPsn->PsnRow = c.m_Psn;
-  } else if (jouken->IsNijiPwn()) {
-    if (!m_pResPwn) m_pResPwn = new CHanResPwn;
-    m_pResPwn->PwnRow = c.m_Pwn;
-  } else if (jouken->IsNijiGtf()) {
-    if (!m_pResGtf) m_pResGtf = new CHanResGtf;
-    m_pResGtf->GtfRow = c.m_Gtf;
-  }
+  if (jouken->IsNijiKmn())
+    Made(m_pResKmn)->NetRow = c.m_Kmn;
+  else if (jouken->IsNijiHdn())
+    Made(m_pResHdn)->NetRow = c.m_Hdn;
+  else if (jouken->IsNijiPsn())
+    Made(m_pResPsn)->PsnRow = c.m_Psn;
+  else if (jouken->IsNijiPwn())
+    Made(m_pResPwn)->PwnRow = c.m_Pwn;
+  else if (jouken->IsNijiGtf())
+    Made(m_pResGtf)->GtfRow = c.m_Gtf;
 }
 
 void CHanResultNiji::Copy(const CHanResult* other) {

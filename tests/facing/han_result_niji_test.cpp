@@ -459,6 +459,38 @@ TEST(HanResultNijiTest, LayoutsBelow700AndTheSpiderNetIntersections) {
   }
 }
 
+TEST(HanResultNijiTest, PowerNetAndGtfBlocksFromTheirVersions) {
+  struct Case {
+    int kind, version;
+    bool block;
+  } cases[] = {{24, 803, false}, {24, 804, true}, {25, 909, false}, {25, 910, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    NijiFixture f(c.kind);
+    // Base (the reserve from 908), the row (rates from 902, the third from
+    // 910), the spacings, no bearing before 914, the bar.
+    Bytes b = Bytes().Is({0, 2}).Ds({4, 1, 1});
+    if (c.version >= 908) b.I(1);
+    b.I(1).S("名").S("規格").I(0).Ds({500, 500, 100}).I(0).Ds({0.2, 50, NV, 10, NV}).S("").Is({1, 2, 3, 4});
+    if (c.version >= 902) b.Ds({1, 2});
+    if (c.version >= 910) b.D(3);
+    b.Ds({2.0, 2.0}).S("D19");
+    if (c.block && c.kind == 24) {
+      CHanResPwn p;
+      p.PwnRow.V = 77;
+      b.Raw(Store(p, kCurrent));
+    }
+    if (c.block && c.kind == 25) b.Raw(Store(f.r.m_pResGtf->GtfRow, kCurrent));  // no spans before 912
+    CMemFile file(b.str());
+    CArchive ar(&file, CArchive::load);
+    f.r.Serialize(ar, c.version);
+    EXPECT_EQ(file.GetPosition(), b.size());
+    EXPECT_EQ(f.r.GetHanKikakuName(), "規格");
+    if (c.block && c.kind == 24) EXPECT_EQ(f.r.m_pResPwn->PwnRow.V, 77);
+    if (c.kind == 25) EXPECT_EQ(f.r.m_pResGtf->SpanTate, -1);
+  }
+}
+
 TEST(HanResultNijiTest, CopiesAreDeepAndOnlyFromTheSameClass) {
   NijiFixture f(9);
   f.r.m_Res.Niji = f.db.GetNijiData(9, 2);
