@@ -1,12 +1,21 @@
 #include "facing/check/han_result_array.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "facing/archive_fields.h"
 #include "facing/check/han_jouken.h"
+#include "facing/check/han_result_fuki.h"
+#include "facing/check/han_result_niji.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
+#include "facing/products/data_daik.h"
+#include "facing/products/data_rtf.h"
+#include "facing/products/data_waku.h"
+#include "facing/products/han_db_niji.h"
 #include "platform/core/not_built.h"
 
 using talverd::Field;
@@ -333,69 +342,229 @@ bool CHanResultArray::HasResults() const {
   return false;
 }
 
-double CHanResultArray::CalcLoop(int /*index*/) {
-  m_nStage = 2;
-  if (GetTd(0) == NO_VALUE) return NO_VALUE;
-  NotBuiltYet("CHanResultArray::CalcLoop");
-  return NO_VALUE;
+// ---- Size selection ----
+
+namespace {
+
+// A candidate's size in metres against the size the caller requires; with no
+// size required every candidate is refused (the caller always sets one).
+bool SizeMatches(double required, double sizeMm) {
+  if (required == NO_VALUE || sizeMm == NO_VALUE) return false;
+  return std::fabs(required - sizeMm / 1000.0) <= 1e-9;
 }
 
-void CHanResultArray::CalcOne(int stage, int useMax, int /*option*/) {
+}  // namespace
+
+bool CHanResultArray::AllPassWith(const std::function<void(CHanResult*)>& calc) {
+  bool pass = true;
+  for (CHanResult* r : *this) {
+    if (!r) continue;
+    calc(r);
+    if (r->GetAllJudge(nullptr) == 0) pass = false;
+  }
+  return pass;
+}
+
+double CHanResultArray::CalcLoop(int index) {
+  m_nStage = 2;
+  const double td = GetTd(0);
+  if (td == NO_VALUE) return NO_VALUE;
+  const double tdDash = m_pJouken->CalcTd_Dash(td);
+  const double to = m_pJouken->CalcTo(tdDash);
+  if (m_pJouken->IsWaku()) return CalcLoopWaku(to, tdDash, index);
+  if (m_pJouken->IsDaik()) return CalcLoopDaik(to, tdDash, index);
+  if (m_pJouken->IsRtf()) return CalcLoopRtf(to, tdDash, index);
+  if (m_pJouken->GetKindHan() == 37) return CalcLoopHal(to, tdDash);
+  if (m_pJouken->IsNiji()) return CalcLoopNiji(to, tdDash, index);
+  // Sprayed, long-life and Bask facings choose their own product and pass.
+  for (CHanResult* r : *this)
+    if (r) r->CalcLoop(to, tdDash);
+  return m_dCheckAtusa;
+}
+
+double CHanResultArray::CalcLoopWaku(double to, double tdDash, int index) {
+  const CDataWaku* section = m_pJouken->m_Waku.GetDataWaku(index);
+  if (!section || !section->IsValid(m_pJouken->m_Waku.m_nHaitiMode) || section->m_bKentou == 0) return NO_VALUE;
+  if (!SizeMatches(m_dCheckAtusa, section->m_dB)) return NO_VALUE;
+  return AllPassWith([&](CHanResult* r) { r->CalcSame(to, tdDash, index); }) ? m_dCheckAtusa : NO_VALUE;
+}
+
+double CHanResultArray::CalcLoopDaik(double to, double tdDash, int index) {
+  const CDataDaik* section = m_pJouken->m_Daik.GetDataDaik(index);
+  if (!section || !section->IsValid(m_pJouken->m_Daik.m_nHaitiMode) || section->m_bKentou == 0) return NO_VALUE;
+  if (!SizeMatches(m_dCheckAtusa, section->m_dTateHaba)) return NO_VALUE;
+  return AllPassWith([&](CHanResult* r) { r->CalcSame(to, tdDash, index); }) ? m_dCheckAtusa : NO_VALUE;
+}
+
+double CHanResultArray::CalcLoopRtf(double to, double tdDash, int index) {
+  const CDataRtf* section = m_pJouken->m_Rtf.GetDataRtf(index);
+  if (!section || !section->IsValid() || section->m_bKentou == 0) return NO_VALUE;
+  if (!SizeMatches(m_dCheckAtusa, section->m_dYukouHaba)) return NO_VALUE;
+  return AllPassWith([&](CHanResult* r) { r->CalcSame(to, tdDash, index); }) ? m_dCheckAtusa : NO_VALUE;
+}
+
+double CHanResultArray::CalcLoopNiji(double to, double tdDash, int index) {
+  const int kind = m_pJouken->GetKindHan();
+  const bool custom = kind == 22 && m_pJouken->m_Niji.m_Svl.Custom != 0;
+  if (m_pJouken->m_Use.GetFlag(kind, index) == 0) return NO_VALUE;
+  CDataNiji product;
+  if (custom)
+    product = static_cast<const CDataNiji&>(m_pJouken->m_Niji.m_Svl);
+  else if (m_pDBNiji)
+    product = m_pDBNiji->GetNijiData(kind, index);
+  if (m_dCheckAtusa != NO_VALUE && !SizeMatches(m_dCheckAtusa, product.GetNoriAtusa())) return NO_VALUE;
+  const bool pass = AllPassWith([&](CHanResult* r) {
+    if (r->IsNijiPwn())
+      r->CalcSamePwn(m_dTRdMax, m_dTsaMin, m_dTpaMin, m_dDeltaAve, m_dDep, index);
+    else if (custom)
+      r->CalcSameSvlCustom(to, tdDash);
+    else
+      r->CalcSame(to, tdDash, index);
+  });
+  return pass ? m_dCheckAtusa : NO_VALUE;
+}
+
+double CHanResultArray::CalcLoopHal(double to, double tdDash) {
+  // The half panel (row 1) goes with a horizontal spacing of 0.9 m.
+  const int row = m_dSuiheiKankaku != NO_VALUE && std::fabs(m_dSuiheiKankaku - 0.9) < 1e-5 ? 1 : 0;
+  return AllPassWith([&](CHanResult* r) { r->CalcSame(to, tdDash, row); }) ? m_dCheckAtusa : NO_VALUE;
+}
+
+// ---- One case ----
+
+void CHanResultArray::CalcOne(int stage, int useMax, int option) {
   if (!m_pJouken) return;
   m_nStage = stage;
-  // Nothing to compute without results; the results' own calculations are
-  // those of their classes.
-  if (!HasResults()) return;
   const int saved = m_pJouken->GetSenTd(stage, 0);
   if (useMax != 0) m_pJouken->SetSenTd(0, stage, 0);
-  NotBuiltYet("CHanResultArray::CalcOne");
+  const double td = GetTd(0);
+  const double tdDash = m_pJouken->CalcTd_Dash(td);
+  const double to = m_pJouken->CalcTo(tdDash);
+  const bool frame = m_pJouken->IsWaku() || m_pJouken->IsDaik() || m_pJouken->IsRtf();
+  if (frame) {
+    if (HasResults()) NotBuiltYet("CHanResultArray::CalcOne");
+  } else {
+    const double toPwn = m_pJouken->IsNijiPwn() ? GetTo() : NO_VALUE;
+    for (CHanResult* r : *this) {
+      if (!r) continue;
+      // A result of another class than the conditions' kind is left alone.
+      if (auto* niji = dynamic_cast<CHanResultNiji*>(r)) {
+        if (m_pJouken->IsNijiPwn())
+          niji->CalcNijiPwn(toPwn, m_dTsaMin, m_dTpaMin, m_dDeltaAve, m_dDep, 0, option);
+        else if (m_pJouken->IsNiji())
+          niji->CalcNiji(to, tdDash, 0, option);
+      } else if (auto* fuki = dynamic_cast<CHanResultFuki*>(r)) {
+        if (m_pJouken->IsFuki()) fuki->CalcFuki(0, option);
+      } else if (auto* cjm = dynamic_cast<CHanResultCjm*>(r)) {
+        if (m_pJouken->IsCjm()) cjm->CalcCjm(0, option);
+      } else if (auto* bask = dynamic_cast<CHanResultBask*>(r)) {
+        if (m_pJouken->IsBask()) bask->CalcBask(0, option);
+      }
+    }
+  }
   if (useMax != 0) m_pJouken->SetSenTd(saved, stage, 0);
 }
 
+// ---- Judgements and readers ----
+
 int CHanResultArray::GetAllJudge() {
   if (!HasResults()) return 1;
-  return NotBuiltYet("CHanResultArray::GetAllJudge");
+  for (CHanResult* r : *this)
+    if (r && r->GetAllJudge(&m_aHokyo) != 1) return 0;
+  if (!m_pJouken) return 1;
+  if (m_pJouken->IsNijiSvl()) {
+    for (CHanHokyo* h : m_aHokyo) {
+      h->m_pDBNiji = m_pDBNiji;
+      sHanParamSVL p;
+      if (h->GetParameterSVL(m_pJouken, p) == 0) return 0;
+    }
+  } else if (m_pJouken->IsNijiHal()) {
+    if (GetJudgeHalArea(-1, 1, 1) != 1) return 0;
+  }
+  return 1;
 }
 
-int CHanResultArray::GetJudgeHalArea(int areaNo, int /*normal*/, int /*quake*/) {
-  bool any = false;
-  for (const CHanHokyo* h : m_aHokyo)
-    if (areaNo == -1 || h->m_nAreaNo == areaNo) any = true;
-  if (!any) return 1;
-  return NotBuiltYet("CHanResultArray::GetJudgeHalArea");
+int CHanResultArray::GetJudgeHalArea(int areaNo, int normal, int quake) {
+  const double tdNormal = normal == 1 ? GetTd(0) : NO_VALUE;
+  const double tdQuake = quake == 1 ? GetTd(1) : NO_VALUE;
+  for (CHanHokyo* h : m_aHokyo) {
+    if (areaNo != -1 && h->m_nAreaNo != areaNo) continue;
+    h->m_pDBNiji = m_pDBNiji;
+    sHanParamHal p;
+    if (h->GetParameterHal(m_pJouken, p, tdNormal, tdQuake) == 0) return 0;
+  }
+  return 1;
 }
 
 double CHanResultArray::GetTo() {
   if (!m_pJouken) return NO_VALUE;
   if (m_pJouken->GetSenTo(m_nStage) == 1) return m_dToAny;
   if (GetSize() == 0 || !GetAt(0) || m_nDansuu <= 0) return NO_VALUE;
-  NotBuiltYet("CHanResultArray::GetTo");
-  return NO_VALUE;
+  const auto* niji = dynamic_cast<const CHanResultNiji*>(GetAt(0));
+  if (!niji || !niji->m_pResPwn) return NO_VALUE;
+  return niji->m_pResPwn->GetTo(m_dTRdMax);
 }
 
 int CHanResultArray::GetHanSizeMax() {
-  if (!HasResults()) return -1;
-  return NotBuiltYet("CHanResultArray::GetHanSizeMax") - 1;
+  int best = -1;
+  double bestValue = 0.0;
+  for (int i = 0; i < GetSize(); ++i) {
+    const CHanResult* r = GetAt(i);
+    if (!r || r->m_nHokyoNum < 1) continue;
+    const double v = r->GetHanSizeMaxPrm();
+    if (best < 0 || v >= bestValue) {  // the later of equal values
+      best = i;
+      bestValue = v;
+    }
+  }
+  return best;
 }
 
-double CHanResultArray::GetHanSizeNameMax(CString* /*name*/) {
-  if (!HasResults()) return NO_VALUE;
-  NotBuiltYet("CHanResultArray::GetHanSizeNameMax");
-  return NO_VALUE;
+double CHanResultArray::GetHanSizeNameMax(CString* name) {
+  const int i = GetHanSizeMax();
+  if (i < 0) return NO_VALUE;
+  if (name) *name = GetAt(i)->GetHanSizeName();
+  return GetAt(i)->GetHanSizeMaxPrm();
 }
 
-double CHanResultArray::GetHanKikakuNameMax(CString* /*name*/) {
-  if (!HasResults()) return NO_VALUE;
-  NotBuiltYet("CHanResultArray::GetHanKikakuNameMax");
-  return NO_VALUE;
+double CHanResultArray::GetHanKikakuNameMax(CString* name) {
+  const int i = GetHanSizeMax();
+  if (i < 0) return NO_VALUE;
+  if (name) *name = GetAt(i)->GetHanKikakuName();
+  return GetAt(i)->GetHanSizeMaxPrm();
 }
 
 int CHanResultArray::IsSame() {
-  if (GetSize() <= 1 || !HasResults()) return 1;
-  return NotBuiltYet("CHanResultArray::IsSame");
+  if (GetSize() <= 1) return 1;
+  const CHanResult* first = nullptr;
+  for (const CHanResult* r : *this) {
+    if (!r) continue;
+    if (!first) {
+      first = r;
+      continue;
+    }
+    if (r->GetTate() != first->GetTate() || r->GetYoko() != first->GetYoko() || r->GetAtusa() != first->GetAtusa())
+      return 0;
+  }
+  return 1;
 }
 
-void CHanResultArray::SetGaisanParam(int /*range*/, CString*, CString*, CString*, double*, double*, double*,
-                                     double*, int*, int*, int*, int*, int*, double*, double*, double*) {
-  NotBuiltYet("CHanResultArray::SetGaisanParam");
+void CHanResultArray::SetGaisanParam(int range, CString* s1, CString* s2, CString* s3, double* d1, double* d2,
+                                     double* d3, double* d4, int* i1, int* i2, int* i3, int* i4, int* i5,
+                                     double* e1, double* e2, double* e3) {
+  if (range < 0 || range >= GetSize() || !GetAt(range)) return;
+  CHanResult* r = GetAt(range);
+  std::vector<double> spacings;
+  for (const CHanHokyo* h : m_aHokyo) {
+    if (h->m_nAreaNo != r->m_nAreaNo) continue;
+    if (spacings.size() >= kGaisanRows) break;
+    spacings.push_back(h->m_dSuihei);
+  }
+  // The result reads as many spacings as its row count, which a project file
+  // gives: the rows beyond the list read as none. A count no range can hold
+  // gives no quantities at all.
+  if (r->m_nHokyoNum > kMostRangeRows) return;
+  const size_t wanted = r->m_nHokyoNum > 0 ? static_cast<size_t>(r->m_nHokyoNum) : 0;
+  spacings.resize(std::max({spacings.size(), wanted, kGaisanRows}), NO_VALUE);
+  r->SetGaisanParam(spacings.data(), s1, s2, s3, d1, d2, d3, d4, i1, i2, i3, i4, i5, e1, e2, e3);
 }

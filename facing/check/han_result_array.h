@@ -5,6 +5,9 @@
 // array owns its results and rows and borrows the conditions and databases.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include "facing/check/han_hokyo.h"
 #include "facing/check/han_result.h"
 #include "facing/products/han_databases_fwd.h"
@@ -17,6 +20,10 @@ class CHanJouken;
 
 class CHanResultArray : public CTypedPtrArray<CPtrArray, CHanResult*> {
  public:
+  // The spacings of a range handed to the cost estimate.
+  static constexpr size_t kGaisanRows = 100;
+  // More member rows than a range can carry: a damaged count.
+  static constexpr int kMostRangeRows = 10000;
   CHanResultArray();
   ~CHanResultArray() override;
   CHanResultArray(const CHanResultArray&) = delete;
@@ -101,4 +108,11 @@ class CHanResultArray : public CTypedPtrArray<CPtrArray, CHanResult*> {
   // The data members that assignment copies.
   void CopyValues(const CHanResultArray& other);
   bool HasResults() const;
+  // Runs calc on every result and judges it without the member rows.
+  bool AllPassWith(const std::function<void(CHanResult*)>& calc);
+  double CalcLoopWaku(double to, double tdDash, int index);
+  double CalcLoopDaik(double to, double tdDash, int index);
+  double CalcLoopRtf(double to, double tdDash, int index);
+  double CalcLoopNiji(double to, double tdDash, int index);
+  double CalcLoopHal(double to, double tdDash);
 };

@@ -1,5 +1,7 @@
 // The result factory: a result kind (HanType) to a new, empty result.
 #include "facing/check/han_result.h"
+#include "facing/check/han_result_fuki.h"
+#include "facing/check/han_result_niji.h"
 #include "platform/core/archive.h"
 #include "platform/core/not_built.h"
 
@@ -28,13 +30,17 @@ class CHanResultUnbuilt : public CHanResult {
 
 CHanResult* CHanResult::CreateHanResult(int hanType) {
   switch (hanType) {
-    case 0:  // cast frame
     case 1:  // secondary product
+      return new CHanResultNiji;
     case 2:  // sprayed facing
+      return new CHanResultFuki;
+    case 6:  // long-life facing
+      return new CHanResultCjm;
+    case 7:  // Bask facing
+      return new CHanResultBask;
+    case 0:  // cast frame
     case 3:  // trapezoid frame
     case 4:  // RT frame
-    case 6:  // long-life facing
-    case 7:  // Bask facing
       return new CHanResultUnbuilt(hanType);
     default:
       return new CHanResult;

@@ -62,6 +62,9 @@ bool CDataNet::IsValid() const { return IsValidNet(true); }
 bool CDataNet::IsValidNet(bool withTeigen) const {
   for (double v : {KoubaiTheta, AlphaStart, AlphaEnd, AlphaPitch, SoilGamma, SoilC, SoilPhi})
     if (v == NO_VALUE) return false;
+  // The collapse check steps through the angles: they must be numbers.
+  for (double v : {KoubaiTheta, AlphaStart, AlphaEnd, AlphaPitch})
+    if (!std::isfinite(v)) return false;
   if (withTeigen && Teigen == NO_VALUE) return false;
   if (Shokusei == 1 && (ShokuseiGamma == NO_VALUE || ShokuseiAtusa == NO_VALUE)) return false;
   return MakikomiKata != NO_VALUE && MakikomiJiri != NO_VALUE;

@@ -136,6 +136,9 @@ bool CDataPwn::IsValid() const {
   for (double v : {KoubaiTheta, BetaStart, BetaEnd, BetaPitch, SoilGamma, SoilC, SoilPhi, Teigen, MakikomiKata,
                    MakikomiJiri})
     if (v == NO_VALUE) return false;
+  // The collapse check steps through the angles: they must be numbers.
+  for (double v : {KoubaiTheta, BetaStart, BetaEnd, BetaPitch})
+    if (!std::isfinite(v)) return false;
   if (!m_Ami.IsValid()) return false;
   if (Delta1 == NO_VALUE) return false;
   if (TMode == 1 && TSitei == NO_VALUE) return false;

@@ -37,7 +37,7 @@ TEST(HanResultTest, FactoryGivesPlainResultsForUnusedKinds) {
 
 TEST(HanResultTest, KindsWithoutTheirClassNeverPass) {
   plat::ScopedHeadlessUi ui;
-  for (int kind : {0, 1, 2, 3, 4, 6, 7}) {
+  for (int kind : {0, 3, 4}) {
     std::unique_ptr<CHanResult> r(CHanResult::CreateHanResult(kind));
     EXPECT_EQ(r->WhatKind(), kind);
     EXPECT_EQ(r->GetAllJudge(nullptr), 0);
@@ -47,7 +47,7 @@ TEST(HanResultTest, KindsWithoutTheirClassNeverPass) {
     EXPECT_THROW(r->Serialize(ar, kCurrent), CArchiveException);  // nothing half-written
     EXPECT_EQ(f.GetLength(), 0u);
   }
-  EXPECT_EQ(ui->Shown().size(), 7u * 3u);
+  EXPECT_EQ(ui->Shown().size(), 3u * 3u);
 }
 
 TEST(HanResultTest, BaseBlockByVersion) {
@@ -346,7 +346,9 @@ TEST(HanResultArrayTest, ChecksAreNotReportedAsPassed) {
   a.CalcOne(3, 1, 0);
   EXPECT_EQ(a.m_nStage, 3);
   EXPECT_EQ(j.m_nSenTd3, 1);  // restored
-  EXPECT_GE(ui->Shown().size(), 3u);
+  // The judgement and the one-case calculation say so; the size selection
+  // refuses the candidate before any result runs (no size was asked for).
+  EXPECT_EQ(ui->Shown().size(), 2u);
 }
 
 }  // namespace
