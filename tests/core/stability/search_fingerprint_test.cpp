@@ -214,18 +214,21 @@ void LineSearch(cut_section::Section& s) {
   }
 }
 
+// The value hashes hold the required restraining force, which is negative
+// where a surface is safe: such values round to the multiple below (round
+// down) or above (round up), as the unit rules ask of negative values.
 TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
   using cut_section::Soil;
   const cut_section::Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
   const Variant cases[] = {
       {"homogeneous soil", coarse, Soil::kHomogeneous, nullptr, false,
-       587, 1.1510000000000002, 0x5ceda5690f2a5d98ull, 0x3cdd47ef29de85a5ull, 0xb17634565a317b1bull},
+       587, 1.1510000000000002, 0x5ef3eef657614f7bull, 0x3cdd47ef29de85a5ull, 0x4efdd32597e1430cull},
       {"depth search", coarse, Soil::kFiveStrata, DepthSearch, false,
-       1578, 0.94700000000000017, 0x52577838d1581a1cull, 0x17ab5669780e38efull, 0xa6b34a76e9274dd0ull},
+       1578, 0.94700000000000017, 0x09de108cb670005aull, 0x17ab5669780e38efull, 0x4e9b79f86b6d2f0aull},
       {"secondary tracking", {30, 45, 3, 22, 37, 3, 12, 31, 2}, Soil::kFiveStrata, Tracking, false,
        464, 0.91600000000000026, 0xa81ae2e7a8312fd3ull, 0x2093aecf4e79741aull, 0x6056684ca280b2e7ull},
       {"more loads", coarse, Soil::kFiveStrata, MoreLoads, false,
-       587, 0.93100000000000027, 0x365693f3c5930e5bull, 0x889a1928468c8423ull, 0xdb72fb8597560d8eull},
+       587, 0.93100000000000027, 0x07cdd15a118093bdull, 0x889a1928468c8423ull, 0x1d4ca6eccc74e754ull},
       {"straight lines", coarse, Soil::kFiveStrata, LineSearch, true,
        11, 1.7440000000000004, 0xcc15eddaa801928bull, 0x20a6b9b1a9740475ull, 0x1ce67fb3e8d65decull},
   };
