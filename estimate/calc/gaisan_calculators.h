@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "estimate/calc/gaisan_air_gurauto.h"
+#include "estimate/calc/gaisan_kensetusyou.h"
 #include "estimate/model/gaisan_base.h"
 
 // A calculator whose pricing is still to come.
@@ -24,10 +26,6 @@ class CGaisanSijoTanka : public CGaisanPending {
  public:
   CGaisanSijoTanka() : CGaisanPending("CGaisanSijoTanka 市場単価", false) {}
 };
-class CGaisanKensetusyou : public CGaisanPending {
- public:
-  CGaisanKensetusyou() : CGaisanPending("CGaisanKensetusyou 国土交通省土木工事積算基準", false) {}
-};
 class CGaisanRockBolt : public CGaisanPending {
  public:
   CGaisanRockBolt() : CGaisanPending("CGaisanRockBolt ロックボルト工積算資料（参考）", false) {}
@@ -39,10 +37,6 @@ class CGaisanDobokuTanka : public CGaisanPending {
 class CGaisanSoilNails : public CGaisanPending {
  public:
   CGaisanSoilNails() : CGaisanPending("CGaisanSoilNails SPソイルネイル工法", false) {}
-};
-class CGaisanAirGurauto : public CGaisanPending {
- public:
-  CGaisanAirGurauto() : CGaisanPending("CGaisanAirGurauto エアグラウトドリル工法", false) {}
 };
 class CGaisanNnf : public CGaisanPending {
  public:

@@ -131,14 +131,14 @@ TEST(GaisanRes, Totals) {
 TEST(GaisanRes, KeisanRefusesWhatCannotBePricedYet) {
   plat::ScopedHeadlessUi ui;
   CGaisanRes run;
-  run.CreateGaisan(1);
+  run.CreateGaisan(4);
   run.GetGaisan()->m_Soukatu.Goukei = 5000;
   run.GetGaisan()->m_Err[7] = 1;
   run.Keisan(1, 0);
   EXPECT_EQ(run.GetGoukei(), -1);
   EXPECT_EQ(run.GetGaisan()->m_Err[7], 0);
   ASSERT_EQ(ui->Shown().size(), 1u);
-  EXPECT_GE(ui->Shown()[0].text.Find("CGaisanKensetusyou"), 0);
+  EXPECT_GE(ui->Shown()[0].text.Find("CGaisanSoilNails"), 0);
   // The facing estimate alone, with facing kind -1: nothing to say.
   CGaisanHanBase han;
   CJoukenSekou q;
