@@ -8,6 +8,7 @@
 
 #include "estimate/calc/gaisan_air_gurauto.h"
 #include "estimate/calc/gaisan_kensetusyou.h"
+#include "estimate/calc/gaisan_soil_nails.h"
 #include "estimate/model/gaisan_base.h"
 
 // A calculator whose pricing is still to come.
@@ -33,10 +34,6 @@ class CGaisanRockBolt : public CGaisanPending {
 class CGaisanDobokuTanka : public CGaisanPending {
  public:
   CGaisanDobokuTanka() : CGaisanPending("CGaisanDobokuTanka 土木工事積算標準単価", false) {}
-};
-class CGaisanSoilNails : public CGaisanPending {
- public:
-  CGaisanSoilNails() : CGaisanPending("CGaisanSoilNails SPソイルネイル工法", false) {}
 };
 class CGaisanNnf : public CGaisanPending {
  public:
