@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include "estimate/calc/gaisan_air_gurauto.h"
+#include "estimate/calc/gaisan_kensetusyou.h"
+#include "estimate/calc/gaisan_soil_nails.h"
 #include "estimate/model/gaisan_base.h"
 
 // A calculator whose pricing is still to come.
@@ -24,10 +27,6 @@ class CGaisanSijoTanka : public CGaisanPending {
  public:
   CGaisanSijoTanka() : CGaisanPending("CGaisanSijoTanka 市場単価", false) {}
 };
-class CGaisanKensetusyou : public CGaisanPending {
- public:
-  CGaisanKensetusyou() : CGaisanPending("CGaisanKensetusyou 国土交通省土木工事積算基準", false) {}
-};
 class CGaisanRockBolt : public CGaisanPending {
  public:
   CGaisanRockBolt() : CGaisanPending("CGaisanRockBolt ロックボルト工積算資料（参考）", false) {}
@@ -35,14 +34,6 @@ class CGaisanRockBolt : public CGaisanPending {
 class CGaisanDobokuTanka : public CGaisanPending {
  public:
   CGaisanDobokuTanka() : CGaisanPending("CGaisanDobokuTanka 土木工事積算標準単価", false) {}
-};
-class CGaisanSoilNails : public CGaisanPending {
- public:
-  CGaisanSoilNails() : CGaisanPending("CGaisanSoilNails SPソイルネイル工法", false) {}
-};
-class CGaisanAirGurauto : public CGaisanPending {
- public:
-  CGaisanAirGurauto() : CGaisanPending("CGaisanAirGurauto エアグラウトドリル工法", false) {}
 };
 class CGaisanNnf : public CGaisanPending {
  public:
