@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "estimate/calc/gaisan_rock_bolt.h"
 #include "estimate/model/gaisan_base.h"
 
 // A calculator whose pricing is still to come.
@@ -27,10 +28,6 @@ class CGaisanSijoTanka : public CGaisanPending {
 class CGaisanKensetusyou : public CGaisanPending {
  public:
   CGaisanKensetusyou() : CGaisanPending("CGaisanKensetusyou 国土交通省土木工事積算基準", false) {}
-};
-class CGaisanRockBolt : public CGaisanPending {
- public:
-  CGaisanRockBolt() : CGaisanPending("CGaisanRockBolt ロックボルト工積算資料（参考）", false) {}
 };
 class CGaisanDobokuTanka : public CGaisanPending {
  public:
