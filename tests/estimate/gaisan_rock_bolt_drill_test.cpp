@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/estimate/rock_bolt_fixture.h"
 
@@ -305,4 +306,55 @@ TEST(RockBoltDrill, ImpossibleSpacingAndWorkingTimePriceNothing) {
       EXPECT_GE(r.calc.GetGoukei(), 0);
     }
   }
+}
+
+TEST(RockBoltDrill, MissingPricesRaiseEachMachinesFlags) {
+  struct {
+    int machine, wall;
+    std::vector<int> flags;
+  } cases[] = {
+      {0, 0, {59, 69, 101}},
+      {1, 0, {60, 69, 101}},
+      {2, 0, {61, 69, 101}},
+      {3, 0, {62, 69, 70, 58, 101}},
+      {4, 0, {63, 69, 70, 80, 101}},
+      {5, 0, {64, 71, 69, 70, 101}},
+      {6, 1, {65, 73, 74, 75, 70, 77, 101}},
+  };
+  for (const auto& c : cases) {
+    RockBolt r;
+    r.j.KikaiRockBolt = c.machine;
+    r.j.Koukabe = c.wall;
+    for (int& m : r.tanka.KikaiTanka) m = -1;
+    r.tanka.UntensyuTanka = -1;
+    r.tanka.Zairyou.NenryouTanka = -1;
+    r.AddTier(3.0, 0, 2.0);
+    r.calc.KeisanSakkouSakugan(0);  // reads the machine of the conditions only for types 0-1
+    r.calc.Keisan(0, 0);
+    for (int f : c.flags) EXPECT_EQ(r.Flagged(f), 1) << c.machine << " flag " << f;
+    EXPECT_GE(r.calc.GetGoukei(), 0);
+  }
+}
+
+TEST(RockBoltDrill, UnsetRunningValuesRaiseTheirFlags) {
+  RockBolt r;
+  r.j.KikaiRockBolt = 3;
+  r.buga.CompNenryou = NO_VALUE;
+  r.buga.CompChinryou = NO_VALUE;
+  r.buga.GeneNenryou = NO_VALUE;
+  r.buga.GeneChinryou = NO_VALUE;
+  r.buga.BackhowUntensyu = NO_VALUE;
+  r.buga.BackhowNenryou = NO_VALUE;
+  r.buga.BackhowSonryou = NO_VALUE;
+  r.buga.BackhowNagasa[1] = NO_VALUE;
+  r.AddTier(4.0, 0, 2.0);
+  r.calc.Keisan(1, 0);
+  for (int f : {33, 34, 35, 36, 30, 31, 32, 20}) EXPECT_EQ(r.Flagged(f), 1) << f;
+  // Without the length factor the soil time is 0; the others stay:
+  // 0.8 x 4 + 15.0 + 0.8 x 4 = 21.4; 21.4 / 4.2 = 5.0952 -> 5.095
+  EXPECT_DOUBLE_EQ(Row(TierTable(r), "世話役")->Suuryou, 5.095);
+  // The running rows are written with amount 0 and the values as stored.
+  const CUtiwake& day = Row(TierTable(r), "バックホウ運転")->Utiwake;
+  EXPECT_EQ(Row(day, "機械賃料")->Suuryou, NO_VALUE);
+  EXPECT_EQ(Row(day, "　　　計")->Kingaku, 0);
 }
