@@ -8,6 +8,7 @@
 
 #include "estimate/calc/gaisan_air_gurauto.h"
 #include "estimate/calc/gaisan_kensetusyou.h"
+#include "estimate/calc/gaisan_rock_bolt.h"
 #include "estimate/calc/gaisan_soil_nails.h"
 #include "estimate/model/gaisan_base.h"
 
@@ -27,9 +28,6 @@ class CGaisanSijoTanka : public CGaisanPending {
  public:
   CGaisanSijoTanka() : CGaisanPending("CGaisanSijoTanka 市場単価", false) {}
 };
-class CGaisanRockBolt : public CGaisanPending {
- public:
-  CGaisanRockBolt() : CGaisanPending("CGaisanRockBolt ロックボルト工積算資料（参考）", false) {}
 };
 class CGaisanDobokuTanka : public CGaisanPending {
  public:
