@@ -28,7 +28,6 @@ class CGaisanSijoTanka : public CGaisanPending {
  public:
   CGaisanSijoTanka() : CGaisanPending("CGaisanSijoTanka 市場単価", false) {}
 };
-};
 class CGaisanDobokuTanka : public CGaisanPending {
  public:
   CGaisanDobokuTanka() : CGaisanPending("CGaisanDobokuTanka 土木工事積算標準単価", false) {}
