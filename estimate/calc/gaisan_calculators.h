@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "estimate/calc/gaisan_sijo_tanka.h"
 #include "estimate/model/gaisan_base.h"
 
 // A calculator whose pricing is still to come.
@@ -20,10 +21,6 @@ class CGaisanPending : public CGaisanBase {
   bool m_clearsDayFlags;
 };
 
-class CGaisanSijoTanka : public CGaisanPending {
- public:
-  CGaisanSijoTanka() : CGaisanPending("CGaisanSijoTanka 市場単価", false) {}
-};
 class CGaisanKensetusyou : public CGaisanPending {
  public:
   CGaisanKensetusyou() : CGaisanPending("CGaisanKensetusyou 国土交通省土木工事積算基準", false) {}
