@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "estimate/calc/gaisan_doboku_tanka.h"
 #include "estimate/calc/gaisan_sijo_tanka.h"
 #include "estimate/model/gaisan_base.h"
 
@@ -28,10 +29,6 @@ class CGaisanKensetusyou : public CGaisanPending {
 class CGaisanRockBolt : public CGaisanPending {
  public:
   CGaisanRockBolt() : CGaisanPending("CGaisanRockBolt ロックボルト工積算資料（参考）", false) {}
-};
-class CGaisanDobokuTanka : public CGaisanPending {
- public:
-  CGaisanDobokuTanka() : CGaisanPending("CGaisanDobokuTanka 土木工事積算標準単価", false) {}
 };
 class CGaisanSoilNails : public CGaisanPending {
  public:

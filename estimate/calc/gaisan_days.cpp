@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/format.h"
 #include "platform/core/numfix.h"
 
 using talcost::NO_VALUE;
@@ -64,6 +65,56 @@ CKoujihiData* CGaisanDays::AddRow(CUtiwake& table, const CString& name, const CS
                : table.AddData(name, kikaku1, kikaku2, tani, suuryou, tanka, kingaku, bikou1, bikou2);
   row->SetType(syurui, koumoku, 0, 0);
   return row;
+}
+
+void CGaisanDays::CloseSummary(int sum, int rate, int makeRows, int withDays) {
+  const int total = KeisanGoukei(sum, rate, sum);
+  m_Soukatu.Goukei = total;
+  CloseDays(withDays);
+  if (!makeRows) return;
+  AddRow(m_Soukatu, "諸雑費", "", "", "式", 1.0, -1, total - sum, Format("工事費全体の%d％", rate), "", -1, 9, 0, {});
+  AddRow(m_Soukatu, "　　　　計", "", "", "", NO_VALUE, -1, total, "", "", -1, 10, withDays,
+         {NO_VALUE, m_DaysGoukei, m_KoyomiGoukei});
+}
+
+double CGaisanDays::GroutVolume(double c) const {
+  constexpr double kPi = 3.1415926536;
+  double v = 0.0;
+  for (int i = 0; i < GetDansuu(); ++i) {
+    const CSakkoutyou* t = GetSakkoutyou(i);
+    const double d = talcost::OrZero(t->Sakkoukei) / 1000.0;
+    v += d * d * kPi / 4.0 * talcost::OrZero(t->SakkouL) * talcost::PerTenMetresRaw(t->Pitch) * (1.0 + c);
+  }
+  return f8_45(v, 0.001);
+}
+
+double CGaisanDays::IsetuKaisuu() const {
+  const double kyori = m_pJoukenGaisan ? m_pJoukenGaisan->IsetuKyori : NO_VALUE;
+  return f8_45((GetDansuu() + 1) * talcost::PerTenMetresRaw(kyori), 0.001);
+}
+
+int CGaisanDays::KeisanAsibaRow(int price, int makeRows, int withDays, double perDay, int daysErr) {
+  constexpr int kErrAsiba = 52;
+  const double A = talcost::OrZero(GetTotalAsibaArea());
+  if (price == -1) {
+    price = 0;
+    m_Err[kErrAsiba] = 1;
+  }
+  const int amount = RoundKingaku(price * A);
+  SDays d;
+  if (withDays) d = KeisanDays(A, perDay, daysErr);
+  if (makeRows && m_pJoukenGaisan) {
+    const CJoukenGaisan& j = *m_pJoukenGaisan;
+    const bool fromSection = j.IsAsibaDetail() != 0;
+    CKoujihiData* row =
+        AddRow(m_Soukatu, "足場工", j.AsibaHaba == NO_VALUE ? CString() : Format("足場幅 %.1lfm", j.AsibaHaba), "",
+               "空m^3", A, price, amount, fromSection ? "第1号数量表" : "", "", -1, 8, withDays, d);
+    if (fromSection) {
+      row->IsSuuryou = 1;
+      row->Utiwake.Title = "足場工";
+    }
+  }
+  return amount;
 }
 
 namespace talcost {

@@ -43,6 +43,18 @@ class CGaisanDays : public CGaisanBase {
   void StopRun();
   // The summary's day totals from the run's (withDays), or unset.
   void CloseDays(int withDays);
+  // The total of sum with the miscellaneous costs at rate percent of it; with
+  // makeRows the rows "諸雑費" and "　　　　計" (with the run's days when
+  // withDays). Sets the summary's total and day totals.
+  void CloseSummary(int sum, int rate, int makeRows, int withDays);
+  // Grout per 10 m over all tiers: (d / 1000)^2 x pi / 4 x L x 10 / s x (1 + c), to 0.001 m3.
+  double GroutVolume(double c) const;
+  // Moves per 10 m: (tiers + 1) x 10 / the construction length per move, to
+  // 0.001; 0 without a length.
+  double IsetuKaisuu() const;
+  // The scaffold row "足場工" at price per 空m^3 (-1: 0 and flag 52), with its
+  // days at perDay 空m^3 a day (day flag daysErr) when withDays. Returns the amount.
+  int KeisanAsibaRow(int price, int makeRows, int withDays, double perDay, int daysErr);
 };
 
 namespace talcost {

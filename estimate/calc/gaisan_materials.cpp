@@ -15,20 +15,48 @@ constexpr int kErrSpacerPitch = 117;  // spacer pitch not given
 
 // One priced slot of one tier.
 struct SPriced {
-  CString name, kikaku, tani;
+  CString name, kikaku, kikaku2, tani;
   int tanka = 0;
   double suuryou = 0.0;
   int kingaku = 0;
 };
 }  // namespace
 
-const std::vector<CBarMaterials::SSlot>& CBarMaterials::SijoTankaSlots() {
-  static const std::vector<SSlot> slots = {
-      {-1, 88, Qty::kSteel}, {0, 89, Qty::kOne},    {2, 90, Qty::kKappler}, {3, 91, Qty::kOne},
-      {4, 92, Qty::kSpacer}, {5, 93, Qty::kPipe},   {11, 97, Qty::kOne},    {7, 96, Qty::kOne},
-      {8, 94, Qty::kOne},    {9, 94, Qty::kOne},    {10, 95, Qty::kOne},    {6, 98, Qty::kOne},
-      {12, 99, Qty::kOne},   {13, 100, Qty::kOne}};
-  return slots;
+const CBarMaterials::SStyle& CBarMaterials::SijoTanka() {
+  static const SStyle style = {"鉄筋材料",
+                               "鉄筋材料 集計表（施工10m当たり）",
+                               "鉄筋材料10本当たり単価表",
+                               "挿入長 ",
+                               1,
+                               {{-1, 88, Qty::kSteel},
+                                {0, 89, Qty::kOne},
+                                {2, 90, Qty::kKappler},
+                                {3, 91, Qty::kOne},
+                                {4, 92, Qty::kSpacer},
+                                {5, 93, Qty::kPipe},
+                                {11, 97, Qty::kOne},
+                                {7, 96, Qty::kOne},
+                                {8, 94, Qty::kOne},
+                                {9, 94, Qty::kOne},
+                                {10, 95, Qty::kOne},
+                                {6, 98, Qty::kOne},
+                                {12, 99, Qty::kOne},
+                                {13, 100, Qty::kOne}}};
+  return style;
+}
+
+const CBarMaterials::SStyle& CBarMaterials::DobokuTanka() {
+  static const SStyle style = {"鉄筋挿入工",
+                               "鋼材挿入工 集計表（施工10m当たり）",
+                               "鉄筋挿入10本当たり単価表",
+                               "削孔長 ",
+                               0,
+                               {{-1, 46, Qty::kSounyuu},
+                                {2, 90, Qty::kKappler},
+                                {3, 91, Qty::kOne},
+                                {4, 92, Qty::kSpacer},
+                                {5, 93, Qty::kPipe}}};
+  return style;
 }
 
 int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) {
@@ -47,7 +75,7 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
 
   auto head = std::make_unique<CKoujihiData>();
   if (makeRows)
-    head->Utiwake.SetTitle(10, "", "鉄筋材料 集計表（施工10m当たり）", "使用鋼材 : " + firstName, firstKikaku);
+    head->Utiwake.SetTitle(10, "", m_style.headTitle, "使用鋼材 : " + firstName, firstKikaku);
 
   int total = 0;
   double bars = 0.0;
@@ -56,13 +84,22 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
     const CSakkoutyou& t = *m_g.GetSakkoutyou(i);
     const double L = OrZero(t.SakkouL);
     const double T = OrZero(t.ZenL);
-    std::vector<SPriced> priced(m_slots.size());
+    std::vector<SPriced> priced(m_style.slots.size());
     int total10 = 0;
-    for (size_t s = 0; s < m_slots.size(); ++s) {
-      const SSlot& slot = m_slots[s];
+    for (size_t s = 0; s < m_style.slots.size(); ++s) {
+      const SSlot& slot = m_style.slots[s];
       SPriced& p = priced[s];
       double perBar = 1.0;
-      if (slot.kind < 0) {
+      if (slot.qty == Qty::kSounyuu) {
+        const CDataKouzai* k = m_g.GetDataKouzai(i);
+        if (k) {
+          p.kikaku = k->Meisyou;
+          p.kikaku2 = k->Kikaku;
+        }
+        p.name = "鉄筋挿入工";
+        p.tani = "本";
+        p.tanka = sounyuuTanka ? sounyuuTanka(t) : -1;
+      } else if (slot.kind < 0) {
         const CDataKouzai* k = m_g.GetDataKouzai(i);
         if (k) {
           p.name = k->Meisyou;
@@ -129,14 +166,19 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
     }
     if (!makeRows) continue;
 
-    const CString sounyuu = Format("挿入長 %.3lfm", L);
+    const CString sounyuu = CString(m_style.lengthText) + Format("%.3lfm", L);
     const CString zen = Format("全長 %.3lfm", T);
     const CString dan = Format("%d段目", i + 1);
     auto tier = std::make_unique<CKoujihiData>();
-    tier->Utiwake.SetTitle(10, "", "鉄筋材料10本当たり単価表（" + dan + "）", sounyuu, zen);
-    for (size_t s = 0; s < m_slots.size(); ++s) {
-      const SSlot& slot = m_slots[s];
+    tier->Utiwake.SetTitle(10, "", CString(m_style.tierTitle) + "（" + dan + "）", sounyuu, zen);
+    for (size_t s = 0; s < m_style.slots.size(); ++s) {
+      const SSlot& slot = m_style.slots[s];
       const SPriced& p = priced[s];
+      if (slot.qty == Qty::kSounyuu) {  // always listed, as the insertion of the bar itself
+        m_g.AddRow(tier->Utiwake, p.name, p.kikaku, p.kikaku2, p.tani, p.suuryou, p.tanka, p.kingaku, "", "", -1, 1,
+                   0, {});
+        continue;
+      }
       if (p.tanka == 0) continue;
       if (slot.qty == Qty::kKappler && !(kappler != NO_VALUE && kappler < T)) continue;
       CString bikou;
@@ -160,10 +202,10 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
     m_g.AddRow(head->Utiwake, "　　　　計", "", "", "", NO_VALUE, -1, total, "", "", 10, -1, withDays, sums);
     const CString k2 = firstKikaku + Format("、総本数 = %.3lf本", f8_45(bars, 0.001));
     if (withDays)
-      head->SetDataDays("鉄筋材料", firstName, k2, "式", 1.0, -1, total, NO_VALUE, daysSum, koyomiSum, "", "");
+      head->SetDataDays(m_style.headName, firstName, k2, "式", 1.0, -1, total, NO_VALUE, daysSum, koyomiSum, "", "");
     else
-      head->SetData("鉄筋材料", firstName, k2, "式", 1.0, -1, total, "", "");
-    head->SetType(-1, 1, 1, 1);
+      head->SetData(m_style.headName, firstName, k2, "式", 1.0, -1, total, "", "");
+    head->SetType(-1, 1, 1, m_style.headDays);
     m_g.m_Soukatu.Add(head.release());
   }
   return total;

@@ -21,16 +21,32 @@ class CBarMaterials {
     kSpacer,   // spacers on the drilling length
     kPipe,     // drilling length + the pipe's extra length, when pipes are used
     kOne,      // one piece
+    kSounyuu,  // the insertion of the bar, priced per bar by the caller
   };
   struct SSlot {
     int kind;  // material kind of GetDataZairyou; -1 the steel record
     int err;   // cost flag of a missing price
     Qty qty;
   };
-  // The fourteen slots of the market unit-price estimate, in row order.
-  static const std::vector<SSlot>& SijoTankaSlots();
+  // The texts and the slots of one standard's materials.
+  struct SStyle {
+    const char* headName;    // the summary row
+    const char* headTitle;   // its table
+    const char* tierTitle;   // a tier's table, before "（%d段目）"
+    const char* lengthText;  // the drilling-length text of a tier, "%.3lfm" after it
+    int headDays;            // the summary row's table is also its day table
+    std::vector<SSlot> slots;
+  };
+  // Market unit prices: the steel and thirteen parts, in row order.
+  static const SStyle& SijoTanka();
+  // Civil-works unit prices: the insertion with its bar, coupler, sheath,
+  // spacer and injection pipe.
+  static const SStyle& DobokuTanka();
 
-  CBarMaterials(CGaisanDays& owner, const std::vector<SSlot>& slots) : m_g(owner), m_slots(slots) {}
+  CBarMaterials(CGaisanDays& owner, const SStyle& style) : m_g(owner), m_style(style) {}
+
+  // The insertion price per bar of a tier (slot kSounyuu); -1 = not set.
+  std::function<int(const CSakkoutyou& tier)> sounyuuTanka;
 
   // The days of one tier of n bars per 10 m (construction-day mode only).
   using DaysOfTier = std::function<CGaisanDays::SDays(const CSakkoutyou& tier, double n)>;
@@ -40,7 +56,7 @@ class CBarMaterials {
 
  private:
   CGaisanDays& m_g;
-  const std::vector<SSlot>& m_slots;
+  const SStyle& m_style;
 };
 
 }  // namespace talcost

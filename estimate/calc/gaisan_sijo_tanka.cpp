@@ -13,11 +13,9 @@ using talcost::OrZero;
 
 namespace {
 constexpr int kErrSijo = 132;        // a market price or coefficient not set
-constexpr int kErrAsiba = 52;        // scaffold price not set
 constexpr int kDaysErrSounyuu = 1;   // insertion output not set
 constexpr int kDaysErrJouge = 2;     // output of the moves not set
 constexpr int kDaysErrAsiba = 3;     // scaffold output not set
-constexpr double kPi = 3.1415926536;
 
 const char* const kGenbaNames[3] = {"現場条件Ⅰ", "現場条件Ⅱ", "現場条件Ⅲ"};
 
@@ -39,14 +37,7 @@ void CGaisanSijoTanka::Keisan(int makeRows, int withDays) {
   if (j.IsIsetu && j.GenbaJouken == 1) sum += KeisanIsetu(makeRows, withDays);
   if (j.IsAsiba) sum += KeisanAsiba(makeRows, withDays);
 
-  const int rate = m_pBugaSijoTanka->ZentaiZatuhi;
-  const int total = KeisanGoukei(sum, rate, sum);
-  m_Soukatu.Goukei = total;
-  CloseDays(withDays);
-  if (!makeRows) return;
-  AddRow(m_Soukatu, "諸雑費", "", "", "式", 1.0, -1, total - sum, Format("工事費全体の%d％", rate), "", -1, 9, 0, {});
-  AddRow(m_Soukatu, "　　　　計", "", "", "", NO_VALUE, -1, total, "", "", -1, 10, withDays,
-         {NO_VALUE, m_DaysGoukei, m_KoyomiGoukei});
+  CloseSummary(sum, m_pBugaSijoTanka->ZentaiZatuhi, makeRows, withDays);
 }
 
 int CGaisanSijoTanka::KeisanGenba(int makeRows) {
@@ -78,12 +69,7 @@ int CGaisanSijoTanka::KeisanTyuunyuu(int makeRows) {
   if (c == NO_VALUE) {
     m_Err[kErrSijo] = 1;
   } else {
-    for (int i = 0; i < GetDansuu(); ++i) {
-      const CSakkoutyou* t = GetSakkoutyou(i);
-      const double d = OrZero(t->Sakkoukei) / 1000.0;
-      V += d * d * kPi / 4.0 * OrZero(t->SakkouL) * talcost::PerTenMetresRaw(t->Pitch) * (1.0 + c);
-    }
-    V = f8_45(V, 0.001);
+    V = GroutVolume(c);
     if (c != 0.0) remark = Format("補正係数 1＋%.1lf", c);
   }
   int price = m_pTanka ? m_pTanka->Zairyou.TyuunyuuTanka : 0;
@@ -103,7 +89,7 @@ int CGaisanSijoTanka::KeisanIsetu(int makeRows, int withDays) {
     m_Err[kErrSijo] = 1;
   }
   // One move per this many metres of construction; without it nothing moves.
-  const double n = f8_45((GetDansuu() + 1) * talcost::PerTenMetresRaw(j.IsetuKyori), 0.001);
+  const double n = IsetuKaisuu();
   const int amount = RoundKingaku(price * n);
   SDays d;
   if (withDays) d = KeisanDays(n, m_pBugaSijoTanka->JougeNouritu, kDaysErrJouge);
@@ -114,33 +100,14 @@ int CGaisanSijoTanka::KeisanIsetu(int makeRows, int withDays) {
 }
 
 int CGaisanSijoTanka::KeisanAsiba(int makeRows, int withDays) {
-  const CJoukenGaisan& j = *m_pJoukenGaisan;
-  const double A = OrZero(GetTotalAsibaArea());
-  int price = m_pBugaSijoTanka->AsibaTanka;
-  if (price == -1) {
-    price = 0;
-    m_Err[kErrAsiba] = 1;
-  }
-  const int amount = RoundKingaku(price * A);
-  SDays d;
-  if (withDays) d = KeisanDays(A, m_pBugaSijoTanka->AsibaNouritu, kDaysErrAsiba);
-  if (makeRows) {
-    const bool fromSection = j.IsAsibaDetail() != 0;
-    CKoujihiData* row =
-        AddRow(m_Soukatu, "足場工", j.AsibaHaba == NO_VALUE ? CString() : Format("足場幅 %.1lfm", j.AsibaHaba), "",
-               "空m^3", A, price, amount, fromSection ? "第1号数量表" : "", "", -1, 8, withDays, d);
-    if (fromSection) {
-      row->IsSuuryou = 1;
-      row->Utiwake.Title = "足場工";
-    }
-  }
-  return amount;
+  return KeisanAsibaRow(m_pBugaSijoTanka->AsibaTanka, makeRows, withDays, m_pBugaSijoTanka->AsibaNouritu,
+                        kDaysErrAsiba);
 }
 
 int CGaisanSijoTanka::KeisanKouzai(int makeRows, int withDays) {
   const CJoukenGaisan& j = *m_pJoukenGaisan;
   const int g = Genba(j);
-  talcost::CBarMaterials m(*this, talcost::CBarMaterials::SijoTankaSlots());
+  talcost::CBarMaterials m(*this, talcost::CBarMaterials::SijoTanka());
   return m.Keisan(makeRows, withDays, [&](const CSakkoutyou& t, double n) {
     // Bars a day: the first output up to a drilling length of 2.0 m.
     const double L = OrZero(t.SakkouL);

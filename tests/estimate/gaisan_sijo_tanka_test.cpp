@@ -5,76 +5,19 @@
 
 #include "estimate/calc/gaisan_calculators.h"
 #include "estimate/calc/gaisan_sijo_tanka.h"
-#include "estimate/master/buga_sijo_tanka.h"
-#include "estimate/master/tanka.h"
-#include "estimate/model/kouzai.h"
-#include "estimate/model/settei.h"
+#include "tests/estimate/gaisan_calc_fixture.h"
 
 using talcost::NO_VALUE;
 
 namespace {
-
-// A market estimate linked to its own conditions, quantities and tables.
-// One tier by default: L 2.0 m, full length 2.5 m, spacing 2.0 m, 65 mm.
-struct Sijo {
-  CJoukenGaisan jouken;
-  CJoukenSekou sekou;
-  CSettei settei;
-  CBugaSijoTanka buga;
-  CTanka tanka;
-  CGaisanSijoTanka g;
-
-  Sijo() {
-    g.SetJoukenGaisan(&jouken);
-    g.m_pJoukenSekou = &sekou;
-    CEstyTablePointers t;
-    t.m_pSettei = &settei;
-    t.m_pBugaSijoTanka = &buga;
-    t.m_pTanka = &tanka;
-    g.SetTables(t);
-    jouken.IsIsetu = 0;
-    jouken.IsAsiba = 0;
-    jouken.SpacerPitch = 1.0;
-    sekou.KapplerPitch = 1.0;
-    tanka.Zairyou.TyuunyuuKikaku = "セメントミルク";
-    tanka.Zairyou.TyuunyuuTanka = 15000;
-    tanka.Zairyou.PipeKikaku = "内径16mm";
-    tanka.Zairyou.PipeYotyou = 0.5;
-    sekou.TyuunyuuPipe.SetData("注入ホース", "", "m", 97, NO_VALUE, "");
-    sekou.DeleteSakkoutyou();
-    AddTier(2.0, 0.5, 2.0);
-  }
-  // A tier with a steel at 1000 yen/m, a soil bit at 500, couplers at 300,
-  // spacers at 100, a nut at 200; the other parts not used (price 0).
-  CKouzai* AddTier(double L, double extra, double pitch, int type = 0) {
-    const double soil[5] = {L, 0, 0, 0, 0};
-    sekou.AddSakkoutyou(L, soil, extra, NO_VALUE, pitch, 65.0);
-    auto* k = new CKouzai();
-    k->KouzaiType = type;
-    k->Kouzai.SetData("異形棒鋼", "D19", "m", 1000, 1.0);
-    for (int s = 0; s < CKouzai::kSlotCount; ++s)
-      if (CDataZairyou* z = k->GetZairyou(s)) z->SetData("部品", "", "個", 0, NO_VALUE, "");
-    k->GetZairyou(CKouzai::kBitDosya)->SetData("ビット", "φ65", "個", 500, NO_VALUE, "");
-    k->GetZairyou(CKouzai::kBitGanban)->SetData("岩盤ビット", "φ65", "個", 900, NO_VALUE, "");
-    k->GetZairyou(CKouzai::kKappler)->SetData("カップラー", "", "個", 300, NO_VALUE, "");
-    k->GetZairyou(CKouzai::kSpacer)->SetData("スペーサー", "", "個", 100, NO_VALUE, "");
-    k->GetZairyou(CKouzai::kNut)->SetData("ナット", "", "個", 200, NO_VALUE, "");
-    sekou.AddKouzai(k);
-    sekou.SigmaLB10 = (sekou.SigmaLB10 == NO_VALUE ? 0.0 : sekou.SigmaLB10) + L * 10.0 / pitch;
-    return k;
-  }
-  // Condition Ⅱ, a move every 20 m, scaffold of 3.0 m2 per tier.
+// The market estimate under its fixture; the table is "buga".
+struct Sijo : esttest::CalcFixture<CGaisanSijoTanka> {
+  CBugaSijoTanka& buga = sijo;
   void WithMovesAndScaffold() {
     jouken.GenbaJouken = 1;
-    jouken.IsIsetu = 1;
-    jouken.IsetuKyori = 20.0;
-    jouken.IsAsiba = 1;
-    jouken.AsibaKeisan = 0;
-    jouken.AsibaMenseki = 3.0;
+    esttest::CalcFixture<CGaisanSijoTanka>::WithMovesAndScaffold();
   }
-  CKoujihiData* Row(int i) const { return g.m_Soukatu.GetAt(i); }
 };
-
 }  // namespace
 
 // The default case worked by hand:
@@ -252,9 +195,7 @@ TEST(GaisanSijoTanka, ConstructionDays) {
   };
   for (const Case& c : cases) {
     Sijo s;
-    s.sekou.DeleteSakkoutyou();
-    s.sekou.DeleteKouzai();
-    s.sekou.SigmaLB10 = NO_VALUE;
+    s.ClearTiers();
     s.AddTier(c.L, 0.5, 2.0);
     s.g.Keisan(1, 1);
     const CKoujihiData* h = s.Row(1);
@@ -324,9 +265,7 @@ TEST(GaisanSijoTanka, NonStandardSteelStopsWithoutATotal) {
 // scaffold area price as 0 and never divide by zero.
 TEST(GaisanSijoTanka, BadQuantitiesPriceZero) {
   Sijo none;
-  none.sekou.DeleteSakkoutyou();
-  none.sekou.DeleteKouzai();
-  none.sekou.SigmaLB10 = NO_VALUE;
+  none.ClearTiers();
   none.g.Keisan(1, 1);
   EXPECT_EQ(none.g.GetGoukei(), 0);
   EXPECT_EQ(none.Row(1)->Utiwake.GetSize(), 1);  // only 計
