@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "estimate/calc/gaisan_doboku_tanka.h"
+#include "estimate/calc/gaisan_nnf.h"
 #include "estimate/calc/gaisan_sijo_tanka.h"
 #include "estimate/model/gaisan_base.h"
 
@@ -37,10 +38,6 @@ class CGaisanSoilNails : public CGaisanPending {
 class CGaisanAirGurauto : public CGaisanPending {
  public:
   CGaisanAirGurauto() : CGaisanPending("CGaisanAirGurauto エアグラウトドリル工法", false) {}
-};
-class CGaisanNnf : public CGaisanPending {
- public:
-  CGaisanNnf() : CGaisanPending("CGaisanNnf ノンフレーム工法", false) {}
 };
 class CGaisanUtn : public CGaisanPending {
  public:

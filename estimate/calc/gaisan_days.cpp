@@ -93,12 +93,11 @@ double CGaisanDays::IsetuKaisuu() const {
   return f8_45((GetDansuu() + 1) * talcost::PerTenMetresRaw(kyori), 0.001);
 }
 
-int CGaisanDays::KeisanAsibaRow(int price, int makeRows, int withDays, double perDay, int daysErr) {
-  constexpr int kErrAsiba = 52;
+int CGaisanDays::KeisanAsibaRow(int price, int err, int makeRows, int withDays, double perDay, int daysErr) {
   const double A = talcost::OrZero(GetTotalAsibaArea());
   if (price == -1) {
     price = 0;
-    m_Err[kErrAsiba] = 1;
+    m_Err[err] = 1;
   }
   const int amount = RoundKingaku(price * A);
   SDays d;

@@ -52,9 +52,9 @@ class CGaisanDays : public CGaisanBase {
   // Moves per 10 m: (tiers + 1) x 10 / the construction length per move, to
   // 0.001; 0 without a length.
   double IsetuKaisuu() const;
-  // The scaffold row "足場工" at price per 空m^3 (-1: 0 and flag 52), with its
+  // The scaffold row "足場工" at price per 空m^3 (-1: 0 and flag err), with its
   // days at perDay 空m^3 a day (day flag daysErr) when withDays. Returns the amount.
-  int KeisanAsibaRow(int price, int makeRows, int withDays, double perDay, int daysErr);
+  int KeisanAsibaRow(int price, int err, int makeRows, int withDays, double perDay, int daysErr);
 };
 
 namespace talcost {

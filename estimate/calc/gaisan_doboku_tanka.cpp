@@ -181,5 +181,5 @@ int CGaisanDobokuTanka::KeisanIsetu(int makeRows) {
 }
 
 int CGaisanDobokuTanka::KeisanAsiba(int makeRows) {
-  return KeisanAsibaRow(m_pBugaDobokuTanka->AsibaTanka, makeRows, 0, NO_VALUE, 0);
+  return KeisanAsibaRow(m_pBugaDobokuTanka->AsibaTanka, 52, makeRows, 0, NO_VALUE, 0);
 }

@@ -11,7 +11,6 @@
 namespace talcost {
 
 namespace {
-constexpr int kErrSpacerPitch = 117;  // spacer pitch not given
 
 // One priced slot of one tier.
 struct SPriced {
@@ -56,6 +55,35 @@ const CBarMaterials::SStyle& CBarMaterials::DobokuTanka() {
                                 {3, 91, Qty::kOne},
                                 {4, 92, Qty::kSpacer},
                                 {5, 93, Qty::kPipe}}};
+  return style;
+}
+
+const CBarMaterials::SStyle& CBarMaterials::Nnf() {
+  static const SStyle style = {.headName = "材料費",
+                               .headTitle = "鉄筋材料 集計表（施工10m当たり）",
+                               .tierTitle = "鉄筋材料1本当たり単価表",
+                               .lengthText = "挿入長 ",
+                               .headDays = 0,
+                               .slots = {{-1, 88, Qty::kSteel},
+                                         {0, 88, Qty::kBit},
+                                         {2, 88, Qty::kKappler},
+                                         {3, 88, Qty::kOne},
+                                         {4, 88, Qty::kSpacer},
+                                         {5, 88, Qty::kNone},
+                                         {7, 88, Qty::kOne},
+                                         {8, 88, Qty::kOne},
+                                         {9, 88, Qty::kOne},
+                                         {10, 88, Qty::kOne},
+                                         {6, 88, Qty::kOne},
+                                         {12, 88, Qty::kOne},
+                                         {13, 88, Qty::kOne}},
+                               .bars = 1,
+                               .bitByRock = 1,
+                               .spacerOverFull = 1,
+                               .spacerSelfDrilling = 0,
+                               .spacerPitchErr = 0,
+                               .kapplerRowByCount = 1,
+                               .totalBarsText = 0};
   return style;
 }
 
@@ -115,7 +143,8 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
           perBar = T / unit;
         }
       } else {
-        const CDataZairyou* z = m_g.GetDataZairyou(slot.kind, i);
+        const int kind = (slot.qty == Qty::kBit && m_style.bitByRock && t.IsRock()) ? 1 : slot.kind;
+        const CDataZairyou* z = m_g.GetDataZairyou(kind, i);
         if (z) {
           p.name = z->Meisyou;
           p.kikaku = z->Kikaku;
@@ -127,12 +156,17 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
             perBar = (kappler == NO_VALUE || !(kappler > 0.0)) ? 0.0 : m_g.CalcKappler(T);
             break;
           case Qty::kSpacer:
-            if (spacer == NO_VALUE) {
+            if (!m_style.spacerSelfDrilling && m_g.GetKouzaiType(i) != 0) {
               perBar = 0.0;
-              m_g.m_Err[kErrSpacerPitch] = 1;
+            } else if (m_style.spacerPitchErr && spacer == NO_VALUE) {
+              perBar = 0.0;
+              m_g.m_Err[m_style.spacerPitchErr] = 1;
             } else {
-              perBar = m_g.CalcSpacer(L);
+              perBar = m_g.CalcSpacer(m_style.spacerOverFull ? T : L);
             }
+            break;
+          case Qty::kNone:
+            perBar = 0.0;
             break;
           case Qty::kPipe:
             perBar = pipeUsed ? yotyou + L : 0.0;
@@ -144,7 +178,7 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
             break;
         }
       }
-      p.suuryou = f8_45(perBar * 10.0, 0.001);
+      p.suuryou = f8_45(perBar * m_style.bars, 0.001);
       if (p.tanka == -1) {
         p.kingaku = 0;
         m_g.m_Err[slot.err] = 1;
@@ -154,7 +188,7 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
       total10 += p.kingaku;
     }
     const double n = PerTenMetres(t.Pitch);
-    const int perBarPrice = m_g.RoundKingaku(total10 / 10.0);
+    const int perBarPrice = m_style.bars == 1 ? total10 : m_g.RoundKingaku(total10 / double(m_style.bars));
     const int amount = m_g.RoundKingaku(perBarPrice * n);
     total += amount;
     bars += PerTenMetresRaw(t.Pitch);
@@ -170,7 +204,7 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
     const CString zen = Format("全長 %.3lfm", T);
     const CString dan = Format("%d段目", i + 1);
     auto tier = std::make_unique<CKoujihiData>();
-    tier->Utiwake.SetTitle(10, "", CString(m_style.tierTitle) + "（" + dan + "）", sounyuu, zen);
+    tier->Utiwake.SetTitle(m_style.bars, "", CString(m_style.tierTitle) + "（" + dan + "）", sounyuu, zen);
     for (size_t s = 0; s < m_style.slots.size(); ++s) {
       const SSlot& slot = m_style.slots[s];
       const SPriced& p = priced[s];
@@ -180,7 +214,10 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
         continue;
       }
       if (p.tanka == 0) continue;
-      if (slot.qty == Qty::kKappler && !(kappler != NO_VALUE && kappler < T)) continue;
+      if (slot.qty == Qty::kNone) continue;
+      if (slot.qty == Qty::kKappler &&
+          (m_style.kapplerRowByCount ? p.suuryou == 0.0 : !(kappler != NO_VALUE && kappler < T)))
+        continue;
       CString bikou;
       if (slot.qty == Qty::kKappler) bikou = kapplerMoji;
       if (slot.qty == Qty::kSpacer) bikou = spacerMoji;
@@ -200,7 +237,8 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
   if (makeRows) {
     const CGaisanDays::SDays sums{NO_VALUE, daysSum, koyomiSum};
     m_g.AddRow(head->Utiwake, "　　　　計", "", "", "", NO_VALUE, -1, total, "", "", 10, -1, withDays, sums);
-    const CString k2 = firstKikaku + Format("、総本数 = %.3lf本", f8_45(bars, 0.001));
+    const CString k2 =
+        m_style.totalBarsText ? firstKikaku + Format("、総本数 = %.3lf本", f8_45(bars, 0.001)) : firstKikaku;
     if (withDays)
       head->SetDataDays(m_style.headName, firstName, k2, "式", 1.0, -1, total, NO_VALUE, daysSum, koyomiSum, "", "");
     else

@@ -22,6 +22,8 @@ class CBarMaterials {
     kPipe,     // drilling length + the pipe's extra length, when pipes are used
     kOne,      // one piece
     kSounyuu,  // the insertion of the bar, priced per bar by the caller
+    kBit,      // one bit: the rock bit (kind 1) for a tier reaching rock when the style says so, else kind
+    kNone,     // priced at quantity 0 and never listed
   };
   struct SSlot {
     int kind;  // material kind of GetDataZairyou; -1 the steel record
@@ -36,12 +38,22 @@ class CBarMaterials {
     const char* lengthText;  // the drilling-length text of a tier, "%.3lfm" after it
     int headDays;            // the summary row's table is also its day table
     std::vector<SSlot> slots;
+    int bars = 10;              // bars of a tier's table: 10, or 1 (price per bar = its total)
+    int bitByRock = 0;          // kBit takes the rock bit for a tier reaching rock
+    int spacerOverFull = 0;     // spacers counted on the full bar length, not the drilling length
+    int spacerSelfDrilling = 1; // 0: no spacers on self-drilling bars
+    int spacerPitchErr = 117;   // flag of a missing spacer pitch; 0: the pitch is not needed
+    int kapplerRowByCount = 0;  // the coupler row is listed when its count is not 0 (else: pitch below T)
+    int totalBarsText = 1;      // the summary row's spec names the total bar count
   };
   // Market unit prices: the steel and thirteen parts, in row order.
   static const SStyle& SijoTanka();
   // Civil-works unit prices: the insertion with its bar, coupler, sheath,
   // spacer and injection pipe.
   static const SStyle& DobokuTanka();
+  // Non-frame method: one bar, the bit by the ground, spacers on the full
+  // length, every missing price under one flag.
+  static const SStyle& Nnf();
 
   CBarMaterials(CGaisanDays& owner, const SStyle& style) : m_g(owner), m_style(style) {}
 

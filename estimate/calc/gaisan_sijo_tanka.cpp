@@ -100,7 +100,7 @@ int CGaisanSijoTanka::KeisanIsetu(int makeRows, int withDays) {
 }
 
 int CGaisanSijoTanka::KeisanAsiba(int makeRows, int withDays) {
-  return KeisanAsibaRow(m_pBugaSijoTanka->AsibaTanka, makeRows, withDays, m_pBugaSijoTanka->AsibaNouritu,
+  return KeisanAsibaRow(m_pBugaSijoTanka->AsibaTanka, 52, makeRows, withDays, m_pBugaSijoTanka->AsibaNouritu,
                         kDaysErrAsiba);
 }
 
