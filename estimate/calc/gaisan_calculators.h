@@ -9,6 +9,7 @@
 #include "estimate/calc/gaisan_doboku_tanka.h"
 #include "estimate/calc/gaisan_nnf.h"
 #include "estimate/calc/gaisan_sijo_tanka.h"
+#include "estimate/calc/gaisan_utn.h"
 #include "estimate/model/gaisan_base.h"
 
 // A calculator whose pricing is still to come.
@@ -38,10 +39,6 @@ class CGaisanSoilNails : public CGaisanPending {
 class CGaisanAirGurauto : public CGaisanPending {
  public:
   CGaisanAirGurauto() : CGaisanPending("CGaisanAirGurauto エアグラウトドリル工法", false) {}
-};
-class CGaisanUtn : public CGaisanPending {
- public:
-  CGaisanUtn() : CGaisanPending("CGaisanUtn ユニットネット工法", true) {}
 };
 class CGaisanEsn : public CGaisanPending {
  public:

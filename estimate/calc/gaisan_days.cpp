@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estimate/model/norimen.h"
 #include "platform/core/format.h"
 #include "platform/core/numfix.h"
 
@@ -86,6 +87,15 @@ double CGaisanDays::GroutVolume(double c) const {
     v += d * d * kPi / 4.0 * talcost::OrZero(t->SakkouL) * talcost::PerTenMetresRaw(t->Pitch) * (1.0 + c);
   }
   return f8_45(v, 0.001);
+}
+
+double CGaisanDays::GetFusetu() const {
+  double sum = 0.0;
+  for (int i = 0; i < GetHanDansuu(); ++i) {
+    const CNorimen* n = m_pJoukenSekou->GetNorimen(i);
+    if (n) sum += talcost::OrZero(n->Value[1]);
+  }
+  return sum;
 }
 
 double CGaisanDays::IsetuKaisuu() const {

@@ -49,6 +49,9 @@ class CGaisanDays : public CGaisanBase {
   void CloseSummary(int sum, int rate, int makeRows, int withDays);
   // Grout per 10 m over all tiers: (d / 1000)^2 x pi / 4 x L x 10 / s x (1 + c), to 0.001 m3.
   double GroutVolume(double c) const;
+  // Net or facing laid per metre of construction: the sum of the slope-face
+  // rows' second measure (m2/m); 0 without rows.
+  double GetFusetu() const;
   // Moves per 10 m: (tiers + 1) x 10 / the construction length per move, to
   // 0.001; 0 without a length.
   double IsetuKaisuu() const;

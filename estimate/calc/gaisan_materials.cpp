@@ -87,7 +87,25 @@ const CBarMaterials::SStyle& CBarMaterials::Nnf() {
   return style;
 }
 
-int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) {
+const CBarMaterials::SStyle& CBarMaterials::Utn() {
+  static const SStyle style = {.headName = "鉄筋材料",
+                               .headTitle = "鉄筋材料 集計表（施工10m当たり）",
+                               .tierTitle = "鉄筋材料10本当たり単価表",
+                               .lengthText = "挿入長 ",
+                               .headDays = 2,
+                               .slots = {{-1, 88, Qty::kSteel},
+                                         {0, 89, Qty::kBit},
+                                         {2, 90, Qty::kKappler},
+                                         {3, 91, Qty::kOne},
+                                         {4, 92, Qty::kSpacer},
+                                         {5, 93, Qty::kPipe}},
+                               .bitByRock = 1};
+  return style;
+}
+
+int CBarMaterials::Keisan(int makeRows, int withDaysArg, const DaysOfTier& daysOf) {
+  // Days only where the standard gives this step any.
+  const int withDays = (withDaysArg && daysOf) ? 1 : 0;
   const CJoukenGaisan* j = m_g.m_pJoukenGaisan;
   const CString kapplerMoji = m_g.GetKapplerPitchMoji();
   const CString spacerMoji = m_g.GetSpacerPitchMoji();
@@ -193,7 +211,7 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
     total += amount;
     bars += PerTenMetresRaw(t.Pitch);
     CGaisanDays::SDays d;
-    if (withDays && daysOf) {
+    if (withDays) {
       d = daysOf(t, n);
       daysSum += d.days;
       koyomiSum += d.koyomi;
@@ -243,7 +261,7 @@ int CBarMaterials::Keisan(int makeRows, int withDays, const DaysOfTier& daysOf) 
       head->SetDataDays(m_style.headName, firstName, k2, "式", 1.0, -1, total, NO_VALUE, daysSum, koyomiSum, "", "");
     else
       head->SetData(m_style.headName, firstName, k2, "式", 1.0, -1, total, "", "");
-    head->SetType(-1, 1, 1, m_style.headDays);
+    head->SetType(-1, 1, 1, m_style.headDays == 2 ? withDays : m_style.headDays);
     m_g.m_Soukatu.Add(head.release());
   }
   return total;

@@ -36,7 +36,7 @@ class CBarMaterials {
     const char* headTitle;   // its table
     const char* tierTitle;   // a tier's table, before "（%d段目）"
     const char* lengthText;  // the drilling-length text of a tier, "%.3lfm" after it
-    int headDays;            // the summary row's table is also its day table
+    int headDays;            // the summary row's table is also its day table (2: when days are counted)
     std::vector<SSlot> slots;
     int bars = 10;              // bars of a tier's table: 10, or 1 (price per bar = its total)
     int bitByRock = 0;          // kBit takes the rock bit for a tier reaching rock
@@ -54,6 +54,9 @@ class CBarMaterials {
   // Non-frame method: one bar, the bit by the ground, spacers on the full
   // length, every missing price under one flag.
   static const SStyle& Nnf();
+  // Unit-net method: the steel, the bit by the ground, coupler, sheath,
+  // spacer and injection pipe.
+  static const SStyle& Utn();
 
   CBarMaterials(CGaisanDays& owner, const SStyle& style) : m_g(owner), m_style(style) {}
 
@@ -63,7 +66,8 @@ class CBarMaterials {
   // The days of one tier of n bars per 10 m (construction-day mode only).
   using DaysOfTier = std::function<CGaisanDays::SDays(const CSakkoutyou& tier, double n)>;
   // Prices every tier and returns the amount per 10 m; with makeRows the
-  // summary row is appended to the owner's summary.
+  // summary row is appended to the owner's summary. Days are counted only
+  // with withDays and a daysOf.
   int Keisan(int makeRows, int withDays, const DaysOfTier& daysOf);
 
  private:
