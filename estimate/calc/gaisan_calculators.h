@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "estimate/calc/gaisan_doboku_tanka.h"
+#include "estimate/calc/gaisan_esn.h"
 #include "estimate/calc/gaisan_nnf.h"
 #include "estimate/calc/gaisan_sijo_tanka.h"
 #include "estimate/calc/gaisan_utn.h"
@@ -39,10 +40,6 @@ class CGaisanSoilNails : public CGaisanPending {
 class CGaisanAirGurauto : public CGaisanPending {
  public:
   CGaisanAirGurauto() : CGaisanPending("CGaisanAirGurauto エアグラウトドリル工法", false) {}
-};
-class CGaisanEsn : public CGaisanPending {
- public:
-  CGaisanEsn() : CGaisanPending("CGaisanEsn ESネット工法", true) {}
 };
 class CGaisanEgh : public CGaisanPending {
  public:

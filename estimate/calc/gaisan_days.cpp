@@ -68,12 +68,13 @@ CKoujihiData* CGaisanDays::AddRow(CUtiwake& table, const CString& name, const CS
   return row;
 }
 
-void CGaisanDays::CloseSummary(int sum, int rate, int makeRows, int withDays) {
-  const int total = KeisanGoukei(sum, rate, sum);
+void CGaisanDays::CloseSummary(int sum, int rate, int makeRows, int withDays, bool misc) {
+  const int total = misc ? KeisanGoukei(sum, rate, sum) : sum;
   m_Soukatu.Goukei = total;
   CloseDays(withDays);
   if (!makeRows) return;
-  AddRow(m_Soukatu, "諸雑費", "", "", "式", 1.0, -1, total - sum, Format("工事費全体の%d％", rate), "", -1, 9, 0, {});
+  if (misc)
+    AddRow(m_Soukatu, "諸雑費", "", "", "式", 1.0, -1, total - sum, Format("工事費全体の%d％", rate), "", -1, 9, 0, {});
   AddRow(m_Soukatu, "　　　　計", "", "", "", NO_VALUE, -1, total, "", "", -1, 10, withDays,
          {NO_VALUE, m_DaysGoukei, m_KoyomiGoukei});
 }

@@ -45,8 +45,9 @@ class CGaisanDays : public CGaisanBase {
   void CloseDays(int withDays);
   // The total of sum with the miscellaneous costs at rate percent of it; with
   // makeRows the rows "諸雑費" and "　　　　計" (with the run's days when
-  // withDays). Sets the summary's total and day totals.
-  void CloseSummary(int sum, int rate, int makeRows, int withDays);
+  // withDays). Sets the summary's total and day totals. Without misc: the
+  // plain sum and no miscellaneous row.
+  void CloseSummary(int sum, int rate, int makeRows, int withDays, bool misc = true);
   // Grout per 10 m over all tiers: (d / 1000)^2 x pi / 4 x L x 10 / s x (1 + c), to 0.001 m3.
   double GroutVolume(double c) const;
   // Net or facing laid per metre of construction: the sum of the slope-face

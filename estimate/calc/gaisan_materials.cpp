@@ -103,6 +103,29 @@ const CBarMaterials::SStyle& CBarMaterials::Utn() {
   return style;
 }
 
+const CBarMaterials::SStyle& CBarMaterials::Esn() {
+  static const SStyle style = {.headName = "鉄筋材料",
+                               .headTitle = "鉄筋材料 集計表（施工10m当たり）",
+                               .tierTitle = "鉄筋材料10本当たり単価表",
+                               .lengthText = "挿入長 ",
+                               .headDays = 0,
+                               .slots = {{-1, 88, Qty::kSteel},
+                                         {0, 89, Qty::kBit},
+                                         {2, 90, Qty::kKappler},
+                                         {3, 91, Qty::kOne},
+                                         {4, 92, Qty::kSpacer},
+                                         {5, 93, Qty::kPipe},
+                                         {11, 97, Qty::kOne},
+                                         {8, 94, Qty::kOne},
+                                         {9, 94, Qty::kOne},
+                                         {10, 95, Qty::kOne},
+                                         {6, 98, Qty::kOne},
+                                         {12, 99, Qty::kOne},
+                                         {13, 100, Qty::kOne}},
+                               .bitByRock = 1};
+  return style;
+}
+
 int CBarMaterials::Keisan(int makeRows, int withDaysArg, const DaysOfTier& daysOf) {
   // Days only where the standard gives this step any.
   const int withDays = (withDaysArg && daysOf) ? 1 : 0;

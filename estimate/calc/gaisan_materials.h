@@ -57,6 +57,8 @@ class CBarMaterials {
   // Unit-net method: the steel, the bit by the ground, coupler, sheath,
   // spacer and injection pipe.
   static const SStyle& Utn();
+  // ES-net method: the market slots with the bit by the ground and no head plate.
+  static const SStyle& Esn();
 
   CBarMaterials(CGaisanDays& owner, const SStyle& style) : m_g(owner), m_style(style) {}
 
