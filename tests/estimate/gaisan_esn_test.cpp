@@ -140,7 +140,9 @@ TEST(GaisanEsn, CountsScaffoldAndRelocation) {
     e.g.Keisan(1, 1);
     EXPECT_EQ(e.Find("足場工") >= 0, genba != 0) << genba;
     EXPECT_EQ(e.Find("ボーリングマシン移設工") >= 0, genba >= 2) << genba;
-    if (genba == 2) EXPECT_EQ(e.Row(e.Find("足場工"))->Kingaku, 123000);  // 30 空m3 x 4100
+    if (genba == 2) {
+      EXPECT_EQ(e.Row(e.Find("足場工"))->Kingaku, 123000);  // 30 空m3 x 4100
+    }
   }
 }
 

@@ -81,7 +81,9 @@ TEST(GaisanSijoTanka, PricesTheDefaultCaseAsWorkedByHand) {
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(parts.GetAt(i)->Meisyou, CString(partNames[i])) << i;
     EXPECT_EQ(parts.GetAt(i)->Kingaku, partAmounts[i]) << i;
-    if (i < 6) EXPECT_DOUBLE_EQ(parts.GetAt(i)->Suuryou, qty[i]) << i;
+    if (i < 6) {
+      EXPECT_DOUBLE_EQ(parts.GetAt(i)->Suuryou, qty[i]) << i;
+    }
   }
   EXPECT_EQ(parts.GetAt(2)->Bikou[0], CString("1.000mピッチ"));
   EXPECT_EQ(parts.GetAt(3)->Bikou[0], CString("1.000mピッチ"));

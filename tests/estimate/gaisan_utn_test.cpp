@@ -190,7 +190,9 @@ TEST(GaisanUtn, RelocationAndScaffoldByCondition) {
     u.g.Keisan(1, 1);
     EXPECT_EQ(u.Find("移設工") >= 0, genba == 3) << genba;
     EXPECT_EQ(u.Find("足場工") >= 0, genba == 1 || genba == 3) << genba;
-    if (genba == 3) EXPECT_EQ(u.Row(u.Find("移設工"))->Kingaku, 17300);  // (1 + 1) x 10 / 20 = 1 move
+    if (genba == 3) {
+      EXPECT_EQ(u.Row(u.Find("移設工"))->Kingaku, 17300);  // (1 + 1) x 10 / 20 = 1 move
+    }
   }
 }
 
