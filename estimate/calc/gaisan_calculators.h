@@ -1,15 +1,20 @@
 // The calculators of the eleven estimate standards, made by the estimate run
-// by standard number. Their pricing is not in the program yet: each clears
-// its summary rows and flags as a run does, says that it is not built, and
-// leaves its total "not computed".
+// by standard number. Those whose pricing is not in the program yet clear
+// their summary rows and flags as a run does, say that they are not built,
+// and leave their total "not computed".
 #pragma once
 
 #include <memory>
 
 #include "estimate/calc/gaisan_air_gurauto.h"
+#include "estimate/calc/gaisan_doboku_tanka.h"
+#include "estimate/calc/gaisan_esn.h"
 #include "estimate/calc/gaisan_kensetusyou.h"
+#include "estimate/calc/gaisan_nnf.h"
 #include "estimate/calc/gaisan_rock_bolt.h"
+#include "estimate/calc/gaisan_sijo_tanka.h"
 #include "estimate/calc/gaisan_soil_nails.h"
+#include "estimate/calc/gaisan_utn.h"
 #include "estimate/model/gaisan_base.h"
 
 // A calculator whose pricing is still to come.
@@ -24,26 +29,6 @@ class CGaisanPending : public CGaisanBase {
   bool m_clearsDayFlags;
 };
 
-class CGaisanSijoTanka : public CGaisanPending {
- public:
-  CGaisanSijoTanka() : CGaisanPending("CGaisanSijoTanka 市場単価", false) {}
-};
-class CGaisanDobokuTanka : public CGaisanPending {
- public:
-  CGaisanDobokuTanka() : CGaisanPending("CGaisanDobokuTanka 土木工事積算標準単価", false) {}
-};
-class CGaisanNnf : public CGaisanPending {
- public:
-  CGaisanNnf() : CGaisanPending("CGaisanNnf ノンフレーム工法", false) {}
-};
-class CGaisanUtn : public CGaisanPending {
- public:
-  CGaisanUtn() : CGaisanPending("CGaisanUtn ユニットネット工法", true) {}
-};
-class CGaisanEsn : public CGaisanPending {
- public:
-  CGaisanEsn() : CGaisanPending("CGaisanEsn ESネット工法", true) {}
-};
 class CGaisanEgh : public CGaisanPending {
  public:
   CGaisanEgh() : CGaisanPending("CGaisanEgh イーグルホールド工法", true) {}
