@@ -167,4 +167,23 @@ TEST(StageCommandTable, EveryPair) {
   }
 }
 
+// An empty case (no shapes, no section, no results) for every command of
+// every stage, with Yes and with No to every question: a message or a
+// not-built dialog, never a crash; the commands a stage has are handled.
+TEST(StageCommandTable, EmptyCaseEveryCommand) {
+  const int commands[5][2] = {{1, 5}, {1, 6}, {0, 9}, {1, 5}, {0, 10}};
+  for (int answer : {IDYES, IDNO}) {
+    for (int stage = 0; stage < 5; ++stage) {
+      for (int command = commands[stage][0]; command <= commands[stage][1]; ++command) {
+        SCOPED_TRACE("stage " + std::to_string(stage) + " command " + std::to_string(command));
+        Fixture f(Kind::Empty);
+        f.ui->SetAnswerer([answer](const MessageBoxCall&) { return answer; });
+        int handled = f.Run(stage, command);
+        EXPECT_EQ(handled, stage == 0 && command == 3 ? 0 : 1);
+        EXPECT_EQ(CStageManage::IsPrintFromDlg(), 0);
+      }
+    }
+  }
+}
+
 }  // namespace
