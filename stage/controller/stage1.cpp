@@ -1,0 +1,163 @@
+#include "stage/controller/stage1.h"
+
+#include "core/case/case.h"
+#include "core/stability/rep_engine.h"
+#include "platform/core/no_value.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/controller/stage_messages.h"
+
+int CStage1::DoCommand(int command) {
+  switch (command) {
+    case 1: Command1_Jouken(); return 1;
+    case 2: Command1_SiteiKeisan(); return 1;
+    case 3: Command1_EnkoJouken(); return 1;
+    case 4: Command1_EnkoGyaku(); return 1;
+    case 5: Command1_EnkoKeisan(); return 1;
+    case 6: Command1_EnkoKekka(); return 1;
+    default: return 0;
+  }
+}
+
+void CStage1::OnLButtonDown(ViewInf*, CDPoint*) {
+  // The open range window takes the point; none can be open yet.
+}
+
+void CStage1::OnMouseMove(ViewInf*, CDPoint*) {}
+
+void CStage1::Draw(ViewInf* view) {
+  if (m_pCase) m_pCase->DrawStg1Engine(view);
+}
+
+namespace {
+// Switches the case to a repeated search of the style after the question;
+// 1 when it is (or now is) in that mode.
+int CheckRepeatMode(CCase* pCase, int style, const char* question) {
+  if (!pCase) return 0;
+  CStg1Engine* stg1 = pCase->GetStg1EnginePtr();
+  if (stg1->IsRepeat() && (style == 1 ? stg1->IsRepeatLine() : !stg1->IsRepeatLine())) return 1;
+  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
+  bool otherStyle = stg1->IsRepeat() && (style == 1 ? !stg1->IsRepeatLine() : stg1->IsRepeatLine());
+  stg1->SetRepeat(1);
+  stg1->SetRepeatStyle(style);
+  pCase->EmptyAllResult(2);
+  if (otherStyle) stg1->DeleteResultRepeatPart();
+  stage::SendModified();
+  stage::SendRedraw();
+  return 1;
+}
+}  // namespace
+
+int CStage1::CheckRepEnkoCase() {
+  return CheckRepeatMode(m_pCase, 0,
+                         "繰り返し円弧すべりケースではありません。\nこのケースを繰り返し円弧用に変更しますか？");
+}
+
+int CStage1::CheckRepLineCase() {
+  return CheckRepeatMode(m_pCase, 1,
+                         "繰り返し直線すべりケースではありません。\nこのケースを繰り返し直線用に変更しますか？");
+}
+
+int CStage1::CheckNoneRepCase() {
+  if (!m_pCase) return 0;
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  if (!stg1->IsRepeat()) return 1;
+  if (AfxMessageBox("指定すべり用ケースではありません。\nこのケースを指定すべり用に変更しますか？",
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return 0;
+  stg1->SetRepeat(0);
+  m_pCase->EmptyAllResult(2);
+  stage::SendModified();
+  stage::SendRedraw();
+  return 1;
+}
+
+int CStage1::CheckStyle() {
+  if (!m_pCase) return 0;
+  return m_pCase->GetRepeatStyleCase() == 1 ? CheckRepLineCase() : CheckRepEnkoCase();
+}
+
+void CStage1::OpenRangeDlg(bool line, const char* feature) {
+  // The range windows belong to the search dialogs, not in the program yet.
+  (void)line;
+  stage::PendingDialog(feature);
+}
+
+int CStage1::OpenRangeByStyle() {
+  if (IsRangeDlgOpen()) return 0;
+  bool line = m_pCase->GetRepeatStyleCase() != 0;
+  OpenRangeDlg(line, line ? "直線すべりの探索範囲 (13002)" : "円弧すべりの探索範囲 (11021)");
+  return 1;
+}
+
+int CStage1::Command1_Jouken() { return stage::PendingDialog("安定計算条件 (11015)"); }
+
+int CStage1::Command1_SiteiKeisan() {
+  if (!CheckNoneRepCase()) return 0;
+  if (m_pCase->CheckCalcStabSitei() != 0) return 0;
+  CShape* slip = m_pCase->GetActiveShape(3);
+  if (slip && slip->IsOverHung()) {
+    AfxMessageBox("オーバーハングなすべり面ではこの計算はできません。\nすべり面を修正してください。");
+    return 0;
+  }
+  CStageManage::SetPrintFromDlg(1);
+  int result = stage::PendingDialog("指定すべり面の安定計算 (11020)");
+  CStageManage::SetPrintFromDlg(0);
+  return result;
+}
+
+int CStage1::Command1_EnkoJouken() {
+  if (IsRangeDlgOpen()) return 0;
+  if (!CheckStyle()) return 0;
+  bool line = m_pCase->GetRepeatStyleCase() == 1;
+  OpenRangeDlg(line, line ? "直線すべりの探索範囲 (13002)" : "円弧すべりの探索範囲 (11021)");
+  return 1;
+}
+
+int CStage1::Command1_EnkoGyaku() {
+  if (!CheckStyle()) return 0;
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  stg1->GyakuShow = true;
+  CStageManage::SetPrintFromDlg(1);
+  int result = stage::PendingDialog("繰り返し計算によるC・φの逆算 (11295)");
+  stg1->GyakuShow = false;
+  CStageManage::SetPrintFromDlg(0);
+  return result;
+}
+
+int CStage1::Command1_EnkoKeisan() {
+  if (!CheckStyle()) return 0;
+  if (m_pCase->GetKohoType() == 6) {
+    double normal = 0, quake = 0;
+    if (m_pCase->IsKasetu()) {
+      normal = m_pCase->GetPFs(2);
+    } else {
+      normal = m_pCase->GetPFs(0);
+      if (m_pCase->IsQuake()) quake = m_pCase->GetPFs(1);
+    }
+    if (normal == NO_VALUE || quake == NO_VALUE) {
+      AfxMessageBox(CCase::GetErrorText(7));
+      return 0;
+    }
+  }
+  CRepEngine* rep = m_pCase->GetStg1RepEng();
+  if (rep && rep->GetTotalSize() > 0 &&
+      AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    rep->DeleteResultAll();
+    for (int i = 0; i < 3; ++i) m_pCase->SetSuberiST1(i, nullptr, true);
+    m_pCase->EmptyAllResult(2);
+    stage::SendModified();
+  }
+  return Command1_EnkoKekka();
+}
+
+int CStage1::Command1_EnkoKekka() {
+  if (!CheckStyle()) return 0;
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  stg1->EnkoShow = true;
+  CStageManage::SetPrintFromDlg(1);
+  int result = stage::PendingDialog("繰り返し計算の結果一覧 (11028)");
+  stg1->EnkoShow = false;
+  CStageManage::SetPrintFromDlg(0);
+  return result;
+}

@@ -1,0 +1,218 @@
+#include "stage/controller/stage2.h"
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/stages/kikaku_hani.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/not_built.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/controller/stage_messages.h"
+
+namespace {
+constexpr int kNonFrame = 6;
+constexpr int kLastKoho = 14;
+
+void NoFacingDesign(CCase* pCase) { AfxMessageBox(pCase->GetKohoName() + "はのり面工の設計を行いません。"); }
+}  // namespace
+
+int CStage2::DoCommand(int command) {
+  if (command < 0 || command > 9) return 0;
+  if (!m_pCase) return 1;
+  switch (command) {
+    case 0: Command200(); break;
+    case 1: Command2_Jouken(); break;
+    case 2: Command2_Area(); break;
+    case 3: Command2_Haiti(); break;
+    case 4: Command2_Len(); break;
+    case 5: Command2_NoriJouken(); break;
+    case 6: Command2_Keisan(); break;
+    case 7: Command2_Kekka(); break;
+    case 8: Command2_Syousai(); break;
+    case 9: Command2_NoriSyousai(); break;
+  }
+  return 1;
+}
+
+void CStage2::Draw(ViewInf* view) {
+  if (!m_pCase) return;
+  m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
+  if (!m_bKekkaOpen) {
+    if (CHokyoPattern* pattern = m_pCase->GetHkPattern(3)) pattern->Draw(view, m_pCase, true, true);
+  }
+}
+
+int CStage2::Command200() {
+  // The design loop of the stage-2 engine is not in the program yet.
+  return NotBuiltYet("補強材の配置計算");
+}
+
+int CStage2::SteelTypeOfRange0() const {
+  CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
+  if (stg2->GetKikakuHaniSize() <= 0 || !m_pKikaku) return -1;
+  CKikakuHani* range = stg2->GetKikakuHani(0);
+  if (!range) return -1;
+  return m_pKikaku->GetKouzaiType(range->GetSyubetu(), range->GetZaisitu(), range->GetYobikei1());
+}
+
+int CStage2::Command2_Jouken() {
+  int before = SteelTypeOfRange0();
+  int type = m_pCase->GetKohoType();
+  if (type == 0) {
+    stage::SendMain(UM_OPEN_RFJOUKEN_DLG, 0, 0);
+  } else if (type == kNonFrame) {
+    stage::PendingDialog("補強材の規格と条件 (11346)");
+  } else if (type >= 0 && type <= kLastKoho) {
+    stage::PendingDialog("補強材の規格と条件 (11325)");
+  }
+  CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
+  if (stg2->GetKikakuHaniSize() > 0) {
+    int after = SteelTypeOfRange0();
+    if (after != before) m_pCase->GetEstyManager()->SetKouzaiTypeJouken(after);
+    if (type == 4 && stg2->GetKikakuHani(0))
+      m_pCase->GetEstyManager()->SetKouzaiSR(stg2->GetKikakuHani(0)->GetZaisitu());
+  }
+  return 1;
+}
+
+int CStage2::Command2_Area() {
+  if (m_bAreaOpen) return 0;
+  stage::PendingDialog(m_pCase->GetKohoType() == 3 ? "補強する範囲 (11415)" : "補強する範囲 (11050)");
+  return 1;
+}
+
+int CStage2::Command2_Haiti() {
+  switch (m_pCase->GetKohoType()) {
+    case 0: case 1: case 2: case 4: case 5: case 7: case 9: return stage::PendingDialog("配置条件 (11231)");
+    case 3: return stage::PendingDialog("配置条件 (11413)");
+    case 6: return stage::PendingDialog("配置条件 (11254)");
+    case 8: return stage::PendingDialog("配置条件 (11397)");
+    case 10: return stage::PendingDialog("配置条件 (11450)");
+    case 11: return stage::PendingDialog("配置条件 (11464)");
+    case 12: return stage::PendingDialog("配置条件 (11506)");
+    case 13: return stage::PendingDialog("配置条件 (11516)");
+    case 14: return stage::PendingDialog("配置条件 (13025)");
+    default: return 0;
+  }
+}
+
+int CStage2::Command2_Len() {
+  int type = m_pCase->GetKohoType();
+  if (type == 3) return stage::PendingDialog("長さの条件 (11417)");
+  if (type == kNonFrame) {
+    stage::SendMain(UM_OPEN_LEN_DLG, 0, 0);
+    return 1;
+  }
+  if (type == 8) return stage::PendingDialog("長さの条件 (11486)");
+  if (type >= 0 && type <= kLastKoho) return stage::PendingDialog("長さの条件 (11049)");
+  return 0;
+}
+
+int CStage2::Command2_NoriJouken() {
+  if (m_pCase->GetKohoType() == kNonFrame) {
+    NoFacingDesign(m_pCase);
+    return 0;
+  }
+  m_pCase->HanJoukenDlgShow();
+  return 1;
+}
+
+int CStage2::Command2_Keisan() {
+  if (!m_pCase->GetStg2EnginePtr()->IsResultEmpty() &&
+      AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    m_pCase->EmptyAllResult(2);
+    stage::SendModified();
+  }
+  return Command2_Kekka();
+}
+
+int CStage2::Command2_Kekka() {
+  if (m_pCase->CheckCalcStabSitei() != 0) return 0;
+  m_bKekkaOpen = true;
+  CStageManage::SetPrintFromDlg(1);
+  stage::PendingDialog("配置計算の結果一覧 (11060)");
+  m_bKekkaOpen = false;
+  CStageManage::SetPrintFromDlg(0);
+  stage::SendRedraw();
+  return 1;
+}
+
+bool CStage2::RefuseWithoutArrangement(bool onlyA) const {
+  bool registered = m_pCase->GetSuberiST1(0) != nullptr;
+  if (!onlyA) registered = registered || m_pCase->GetSuberiST1(1) || m_pCase->GetSuberiST1(2);
+  if (!registered) {
+    AfxMessageBox("すべり面が登録されていません。安定計算結果一覧ですべり面を登録してください。");
+    return true;
+  }
+  if (!m_pCase->GetHkPattern(3)) {
+    AfxMessageBox("補強材の配置計算をおこなって、配置決定してください。");
+    return true;
+  }
+  return false;
+}
+
+int CStage2::Command2_Syousai() {
+  int type = m_pCase->GetKohoType();
+  if (type < 0 || type > kLastKoho) return 0;
+  if (RefuseWithoutArrangement(type == kNonFrame)) return 0;
+  if (type == kNonFrame) return stage::PendingDialog("補強材の詳細 (11260)");
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
+  if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 2, 0, 0);
+  return stage::PendingDialog("補強材の詳細 (11099)");
+}
+
+int CStage2::Command2_NoriSyousai() {
+  if (m_pCase->GetKohoType() == kNonFrame) {
+    NoFacingDesign(m_pCase);
+    return 0;
+  }
+  if (RefuseWithoutArrangement(false)) return 0;
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
+  if (!pattern->IsHan() || !m_pCase->IsHanCalc(2, 0)) {
+    AfxMessageBox("のり面工の検討は行われていません。");
+    return 0;
+  }
+  m_bNoriCheck = true;
+  RunFacingCheck(pattern, 2, 1, true);
+  m_bNoriCheck = false;
+  return 1;
+}
+
+void CStage2::CommandDirect_OpenRfJoukenDlg() {
+  if (m_bRfJoukenOpen) return;
+  stage::PendingDialog("補強材の規格と条件 (11217)");
+}
+
+void CStage2::CommandDirect_CloseRfJoukenDlg() {
+  if (!m_bRfJoukenOpen) return;
+  m_bRfJoukenOpen = false;
+  stage::SendRedraw();
+}
+
+void CStage2::CommandDirect_OpenLenDlg() {
+  if (m_bLenOpen) return;
+  stage::PendingDialog("長さの条件 (11258)");
+}
+
+void CStage2::CommandDirect_CloseLenDlg() {
+  if (!m_bLenOpen) return;
+  m_bLenOpen = false;
+  stage::SendRedraw();
+}
+
+void CStage2::CommandDirect_OpenFixGroundDlg() {
+  if (!m_bLenOpen) return;
+  if (!m_bFixGroundOpen) stage::PendingDialog("定着地盤線 (11477)");
+  stage::SendRedraw();
+}
+
+void CStage2::CommandDirect_CloseFixGroundDlg() {
+  if (!m_bFixGroundOpen) return;
+  m_bFixGroundOpen = false;
+  stage::SendRedraw();
+}
+
+void CStage2::EditKikaku(CCase*, CKikaku*) { stage::PendingDialog("補強材の規格 (11321)"); }
+
+void CStage2::EditParts(CCase*, CPartsPeculiar*) { stage::PendingDialog("特殊部品 (11504)"); }

@@ -1,0 +1,84 @@
+#include "stage/controller/stage3.h"
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/stability/rep_engine.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/controller/stage_messages.h"
+
+int CStage3::DoCommand(int command) {
+  if (command < 1 || command > 5) return 0;
+  if (!m_pCase) return 1;
+  switch (command) {
+    case 1: Command3_EnkoJouken(); break;
+    case 2: Command3_EnkoKeisan(); break;
+    case 3: Command3_EnkoKekka(); break;
+    case 4: Command3_Syousai(); break;
+    case 5: Command3_NoriSyousai(); break;
+  }
+  return 1;
+}
+
+int CStage3::SuberiKey() const { return m_pCase && m_pCase->GetKohoType() == 3 ? 4 : 3; }
+
+void CStage3::Draw(ViewInf* view) {
+  if (!m_pCase) return;
+  m_pCase->GetStg3EnginePtr()->Draw(view, true, m_bNoriCheck);
+}
+
+int CStage3::Command3_EnkoJouken() {
+  return OpenRangeByStyle();
+}
+
+int CStage3::Command3_EnkoKeisan() {
+  CRepEngine* rep = m_pCase->GetStg3RepEng();
+  if (rep && rep->GetTotalSize() > 0 &&
+      AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    rep->DeleteResultAll();
+    m_pCase->SetNullSuberiST3();
+    stage::SendModified();
+  }
+  return Command3_EnkoKekka();
+}
+
+int CStage3::Command3_EnkoKekka() {
+  m_bKekkaOpen = true;
+  CStageManage::SetPrintFromDlg(1);
+  int result = stage::PendingDialog("補強後の繰り返し計算の結果一覧 (11028)");
+  m_bKekkaOpen = false;
+  CStageManage::SetPrintFromDlg(0);
+  return result;
+}
+
+bool CStage3::RefuseWithoutArrangement() const {
+  if (!m_pCase->GetSuberiST3(SuberiKey())) {
+    AfxMessageBox("すべり面が登録されていません。安定計算結果一覧ですべり面を登録してください。");
+    return true;
+  }
+  if (!m_pCase->GetHkPattern(3)) {
+    AfxMessageBox("補強材が配置されていません。");
+    return true;
+  }
+  return false;
+}
+
+int CStage3::Command3_Syousai() {
+  if (RefuseWithoutArrangement()) return 0;
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
+  if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 3, 0, 0);
+  return stage::PendingDialog("補強材の詳細 (11099)");
+}
+
+int CStage3::Command3_NoriSyousai() {
+  if (RefuseWithoutArrangement()) return 0;
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
+  if (!pattern->IsHan() || !m_pCase->IsHanCalc(3, 0)) {
+    AfxMessageBox("のり面工の検討は行われていません。");
+    return 0;
+  }
+  m_bNoriCheck = true;
+  RunFacingCheck(pattern, 3, 3, false);
+  m_bNoriCheck = false;
+  return 1;
+}

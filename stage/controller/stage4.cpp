@@ -1,0 +1,111 @@
+#include "stage/controller/stage4.h"
+
+#include "core/case/case.h"
+#include "platform/core/format.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/controller/stage_messages.h"
+
+int CStage4::DoCommand(int command) {
+  if (command < 0 || command > 10) return 0;
+  if (!m_pCase) return 1;
+  switch (command) {
+    case 0: break;
+    case 1: stage::PendingDialog("施工段階の照査条件 (11069)"); break;
+    case 2: Command4_EnkoJouken(); break;
+    case 3: Keisan(0); break;
+    case 4: Kekka(0); break;
+    case 5: Keisan(1); break;
+    case 6: Kekka(1); break;
+    case 7: Keisan(2); break;
+    case 8: Command4_ManualKekka(); break;
+    case 9: Keisan(3); break;
+    case 10: Kekka(3); break;
+  }
+  return 1;
+}
+
+void CStage4::OnLButtonDown(ViewInf* view, CDPoint* point) {
+  if (m_bManualOpen) return;
+  CStage1::OnLButtonDown(view, point);
+}
+
+void CStage4::Draw(ViewInf* view) {
+  if (!m_pCase) return;
+  m_pCase->GetStg4EnginePtr()->Draw(view, true, true);
+}
+
+void CStage4::EmptyDanInfo(int mode) {
+  CStg4Engine* stg4 = m_pCase->GetStg4EnginePtr();
+  if (stg4->GetDanSize(mode) <= 0) return;
+  if (AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  stg4->EmptyDanInfo(mode);
+  stage::SendModified();
+  stage::SendRedraw();
+}
+
+int CStage4::CheckCase(int mode) {
+  if (int base = CStageBase::CheckCase()) return base;
+  static const char* const kModeNames[] = {"簡易照査", "基本照査", "マニュアルモード", "自動モード"};
+  if (mode != 0 && !m_pCase->IsEnableHaraTikei()) {
+    const char* name = mode >= 1 && mode <= 3 ? kModeNames[mode] : "";
+    AfxMessageBox(Format("%sでは原地形が必要です。\n共通情報で原地形を入力してください。\n"
+                         "原地形を入力しない場合、[簡易照査]のみ可能です。",
+                         name));
+    return 1;
+  }
+  if (mode != 0) {
+    CShape* hara = m_pCase->GetActiveShape(0);
+    if (!hara || hara->GetSize() < 2) {
+      if (AfxMessageBox("原地形が入力されていません。\n原地形を使用しない[簡易照査]のみのモードに変更しますか？",
+                        MB_YESNO) != IDYES)
+        return 1;
+      m_pCase->SetEnableHaraTikei(0);
+      m_pCase->GetStg4EnginePtr()->SetCurSyousa(0);
+      // The case changed: the project is to be saved.
+      stage::SendModified();
+      return 0;
+    }
+  }
+  if (!m_pCase->GetHkPattern(3)) {
+    AfxMessageBox("補強材が配置されていません。");
+    return 1;
+  }
+  return 0;
+}
+
+int CStage4::Command4_EnkoJouken() {
+  return OpenRangeByStyle();
+}
+
+int CStage4::Keisan(int mode) {
+  if (m_bManualOpen) return 0;
+  EmptyDanInfo(mode);
+  return mode == 2 ? Command4_ManualKekka() : Kekka(mode);
+}
+
+int CStage4::Kekka(int mode) {
+  if (m_bManualOpen) return 0;
+  if (CheckCase(mode) != 0) return 0;
+  CStageManage::SetPrintFromDlg(1);
+  stage::PendingDialog(mode == 3 ? "自動モードの結果 (11079)" : "施工段階の照査結果 (11097)");
+  CStageManage::SetPrintFromDlg(0);
+  stage::SendRedraw();
+  return 1;
+}
+
+int CStage4::Command4_ManualKekka() {
+  if (CheckCase(2) != 0) return 0;
+  if (m_bManualOpen) return 0;
+  // The modeless manual-mode window is not in the program yet.
+  stage::PendingDialog("マニュアルモード (13005)");
+  stage::SendRedraw();
+  return 1;
+}
+
+void CStage4::CommandDirect_CloseManualDlg() {
+  if (!m_bManualOpen) return;
+  m_bManualOpen = false;
+  CStageManage::SetPrintFromDlg(0);
+  stage::SendRedraw();
+}

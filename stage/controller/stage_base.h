@@ -1,0 +1,98 @@
+// The base of the five stage objects: the operations through which the
+// stage manager drives a stage (commands, drawing, mouse input, printing),
+// the case, the numbering of a report and the number formatting of its
+// values, angle conversion and the names of the registered slip surfaces.
+#pragma once
+
+#include "platform/core/arrays.h"
+#include "platform/core/cstring.h"
+#include "platform/core/object.h"
+
+class CCase;
+class CDPoint;
+class CHokyoPattern;
+class CKikaku;
+class ViewInf;
+
+class CStageBase : public CObject {
+ public:
+  CStageBase();
+  ~CStageBase() override;
+  CStageBase(const CStageBase&) = delete;
+  CStageBase& operator=(const CStageBase&) = delete;
+
+  virtual int GetStageNum() const = 0;
+  virtual CString GetStageName() const = 0;
+  virtual void OnLButtonDown(ViewInf*, CDPoint*) {}
+  virtual void OnLButtonUp(ViewInf*, CDPoint*) {}
+  virtual void OnMouseMove(ViewInf*, CDPoint*) {}
+  virtual void OnLButtonDblClk(ViewInf*, CDPoint*) {}
+  virtual int OnUseDragScroll() { return 1; }
+  // 1 when the stage has the command (and ran it), 0 when it has not.
+  virtual int DoCommand(int) { return 0; }
+  virtual void Draw(ViewInf*) {}
+  virtual void DrawForPrinting(ViewInf*, int) {}
+  // 0 when the case can be calculated; otherwise nonzero after a message.
+  virtual int CheckCase();
+  virtual int CanPrint(int) { return 1; }
+
+  void SetCasePtr(CCase* pCase) { m_pCase = pCase; }
+  CCase* GetCasePtr() const { return m_pCase; }
+  void SetKikaku(CKikaku* kikaku) { m_pKikaku = kikaku; }
+  CKikaku* GetKikaku() const { return m_pKikaku; }
+  static void SetViewInfo(ViewInf* view) { m_pVif = view; }
+  static ViewInf* GetViewInfo() { return m_pVif; }
+  void SetPrintSlice(int flag) { m_nPrnSlice = flag; }
+  int IsPrnSlice() const { return m_nPrnSlice; }
+  // A copy of print value i; empty outside the values.
+  CString GetPrintValue(int i) const;
+
+  // Chapter, section and item numbering of a report.
+  void InitSyou();
+  void InitSetu();
+  void InitKou();
+  void InclimentSyou();
+  void InclimentSetu();
+  void InclimentKou();
+  int GetSyou() const { return m_nSyou; }
+  int GetSetu() const { return m_nSetu; }
+  int GetKou() const { return m_nKou; }
+
+  // Degrees to tangent and back (the no-value doubles pass unchanged).
+  static double TanFai(double fai);
+  static double ATanFai(double tanFai);
+  // The value rounded half up at the decimals of digits (a unit code when
+  // unit is true); no rounding below whole numbers.
+  static double Round45(double value, int digits, bool unit);
+  // The decimal count of a unit code plus one: the point setting of a field.
+  static int ValidPoint(int unitCode);
+  // Report values in a field of width characters written into buffer (256
+  // characters); a value that does not fit is shown in exponent form.
+  static char* AdjustPointNum45(double value, int width, int digits, char* buffer, bool unit);
+  static char* AdjustPointNumBlank45(double value, int width, int digits, double blank, char* buffer,
+                                     bool unit);
+  static char* AdjustPointNumFloor(double value, int width, int digits, char* buffer, bool unit);
+  static char* AdjustPointNumBlankFloor(double value, int width, int digits, double blank, char* buffer,
+                                        bool unit);
+
+  // "円弧A".."円弧C" or "直線A".."直線C"; "<...>" in the second form.
+  CString slideName0(int i) const;
+  CString slideName1(int i) const;
+
+ protected:
+  // The check of the slope-face works of the decided arrangement in a stage:
+  // the check, its results (shown as caller; printable from there when
+  // printable), the facing thickness taken into the stage-2 engine, the
+  // estimate recomputed when the arrangement carries one, and a redraw.
+  void RunFacingCheck(CHokyoPattern* pattern, int stage, int caller, bool printable);
+
+  static ViewInf* m_pVif;
+  CCase* m_pCase = nullptr;
+  CStringArray m_printValues;
+  int m_nSyou = 1;
+  int m_nSetu = 1;
+  int m_nKou = 1;
+  int m_nRepCount[2] = {0, 0};
+  int m_nPrnSlice = 0;
+  CKikaku* m_pKikaku = nullptr;
+};

@@ -1,0 +1,124 @@
+// The stage controller of one document: it owns the five stage objects,
+// runs the (stage, command) pairs of menus, toolbar and flow chart, passes
+// drawing and mouse input to the current stage, and holds the report
+// selection that all documents share and the project file stores.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/core/cstring.h"
+#include "platform/core/object.h"
+
+class CCase;
+class CDPoint;
+class CKikaku;
+class CKyoudoArray;
+class CPartsPeculiar;
+class CStageBase;
+class CStage0;
+class CStage1;
+class CStage2;
+class CStage3;
+class CStage4;
+class ViewInf;
+
+class CStageManage : public CObject {
+ public:
+  CStageManage();
+  ~CStageManage() override;
+  CStageManage(const CStageManage&) = delete;
+  CStageManage& operator=(const CStageManage&) = delete;
+
+  void SetCasePtr(CCase* pCase);
+  CCase* GetCasePtr() const { return m_pCase; }
+  void SetKikaku(CKikaku* kikaku);
+  void SetParts(CPartsPeculiar* parts);
+  void SetKyoudoArray(CKyoudoArray* kyoudo);
+
+  void SetStage(int stage) { m_nStage = stage; }
+  int GetStage() const { return m_nStage; }
+  int* GetStagenumPtr() { return &m_nStage; }
+  void SetComid(int stage, int command) {
+    m_nStage = stage;
+    m_nComid = command;
+  }
+  int GetComid() const { return m_nComid; }
+  // The current stage's command; 1 when the stage has it, 0 when not.
+  int DoCommand(ViewInf* view);
+  void Draw(ViewInf* view);
+  void OnLButtonDown(ViewInf* view, CDPoint* point);
+  void OnLButtonUp(ViewInf* view, CDPoint* point);
+  void OnMouseMove(ViewInf* view, CDPoint* point);
+  void OnLButtonDblClk(ViewInf* view, CDPoint* point);
+  int OnUseDragScroll();
+  void SetSliceInfoFlag(int flag);
+  int CanPrint(int stage, int item);
+  void ShowCalcCondDlg();
+  // The messages the stage dialogs send to the main frame, handed back.
+  void DirectCommand(unsigned code);
+
+  // Whether a stage applies to the case's construction method: stages 3 and
+  // 4 do not for the non-frame method.
+  static bool IsStageNeeded(const CCase* pCase, int stage);
+  // The stage check of a command: false (after the method's message) when
+  // the stage does not apply.
+  static bool CheckStageNeeded(const CCase* pCase, int stage);
+
+  // The stage object of a number (0-4); null outside.
+  CStageBase* GetStageObject(int stage) const;
+  CStage0* Stage0() const;
+  CStage1* Stage1() const;
+  CStage2* Stage2() const;
+  CStage3* Stage3() const;
+  CStage4* Stage4() const;
+
+  // The report selection shared by all documents. Indexes outside the
+  // tables are ignored when set and read as 0.
+  static void SetPrnForm(int stage, int item, int value);
+  static int GetPrnForm(int stage, int item);
+  static void SetPrnStage(int stage) { m_nPrnStage = stage; }
+  static int GetPrnStage() { return m_nPrnStage; }
+  static void SetPrnZai(int i, int value);
+  static int GetPrnZai(int i);
+  static void SetPrnSiteiZai(int i, int value);
+  static int GetPrnSiteiZai(int i);
+  static void SetCommonPrnFlag(int i, int value);
+  static int GetCommonPrnFlag(int i);
+  static void SetPrnWordBoltHan(int i, int value);
+  static int GetPrnWordBoltHan(int i);
+  static void SetPrnTitle(const CString& title) { m_strPrnTitle = title; }
+  static CString GetPrnTitle() { return m_strPrnTitle; }
+  static void SetPrnStartID(int id) { m_printStartID = id; }
+  static void SetPrnEndID(int id) { m_printEndID = id; }
+  static int GetPrnStartID() { return m_printStartID; }
+  static int GetPrnEndID() { return m_printEndID; }
+  static void SetPrintFromDlg(int flag) { m_bPrnFromDlg = flag; }
+  static int IsPrintFromDlg() { return m_bPrnFromDlg; }
+  static void SetPrintToWord(bool word) { m_bPrnWord = word; }
+  static bool IsPrintToWord() { return m_bPrnWord; }
+  // The selection as at program start.
+  static void ResetPrintSettings();
+
+  static constexpr int kStages = 5;
+  static constexpr int kPrnItems = 21;
+  static constexpr int kCommonFlags = 10;
+
+ private:
+  int m_nStage = 0;
+  int m_nComid = 0;
+  std::array<std::unique_ptr<CStageBase>, kStages> m_stages;
+  CCase* m_pCase = nullptr;
+
+  static int m_bPrnForm[kStages][kPrnItems];
+  static int m_bCommonPrnFlag[kCommonFlags];
+  static int m_nPrnZai[3];
+  static int m_bPrnSiteiZai[3];
+  static int m_nPrnWordBoltHan[2];
+  static int m_nPrnStage;
+  static int m_printStartID;
+  static int m_printEndID;
+  static CString m_strPrnTitle;
+  static bool m_bPrnWord;
+  static int m_bPrnFromDlg;
+};

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/no_value.h"
+#include "stage/controller/stage_base.h"
+
+namespace {
+
+TEST(StageBaseRound45, PartExamples) {
+  struct Row {
+    double value;
+    int digits;
+    double expected;
+  };
+  const Row rows[] = {
+      {2.346, 2, 2.35},      // 234.6 + 0.5 -> 235 steps of 0.01
+      {7.5, 0, 8.0},         // step 1: 7.5 + 0.5 -> 8
+      {7.6, -1, 8.0},        // no rounding to tens: step 1
+      {-2.345, 2, -2.35},    // negative halves go away from zero
+      {0.0049, 2, 0.0},      // 0.49 + 0.5 -> 0
+      {NO_VALUE, 2, NO_VALUE},
+      {9e32, 3, 9e32},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.value);
+    EXPECT_NEAR(CStageBase::Round45(r.value, r.digits, false), r.expected, 1e-12);
+  }
+  EXPECT_EQ(CStageBase::Round45(NO_VALUE, 2, false), NO_VALUE);
+}
+
+TEST(StageBaseAngles, TangentAndBack) {
+  EXPECT_NEAR(CStageBase::TanFai(45.0), 1.0, 1e-10);
+  EXPECT_EQ(CStageBase::TanFai(9e32), 9e32);
+  EXPECT_EQ(CStageBase::ATanFai(NO_VALUE), NO_VALUE);
+  EXPECT_NEAR(CStageBase::ATanFai(1.0), 45.0, 1e-9);
+}
+
+// The field texts of the report values. Points are the digits argument as it
+// stands (unit false): points 3 is two decimals, 1 a bare point (removed), 0
+// or less an integer.
+TEST(StageBaseFormat, FieldTexts) {
+  struct Row {
+    const char* what;
+    double value;
+    int width;
+    int digits;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"two decimals", 2.346, 8, 3, "    2.35"},   // rounded at 3 decimals: 2.346, shown at 2: 2.35
+      {"bare point removed", 12.0, 6, 1, "   12"},  // "   12." without its point
+      {"integer", 12.4, 5, 0, "   12"},
+      {"negative digits give an integer", 12.4, 5, -1, "   12"},
+      {"too wide: exponent form", 123456.0, 4, 3, "1.23E5"},
+      {"negative", -1.005, 8, 3, "   -1.01"},  // f8_45 at 0.001 -> -1.005, then 2 decimals away from zero
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    char buffer[256];
+    EXPECT_EQ(std::string(CStageBase::AdjustPointNum45(r.value, r.width, r.digits, buffer, false)), r.expected);
+  }
+}
+
+TEST(StageBaseFormat, BlankVariants) {
+  char buffer[256];
+  // The blank value goes to the library unrounded and gives no text.
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(NO_VALUE, 8, 3, NO_VALUE, buffer, false)), "");
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(1.5, 8, 2, NO_VALUE, buffer, false)), "     1.5");
+  // Too wide: the exponent form right-aligned in the width.
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(123456.0, 8, 3, NO_VALUE, buffer, false)),
+            "  1.23E5");
+  // The floor forms cut: 123456 -> 1.23E5 (cut), 987654 -> 9.87E5 (cut, not 9.88).
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(987654.0, 8, 3, NO_VALUE, buffer, false)),
+            "  9.87E5");
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(987654.0, 4, 3, buffer, false)), "9.87E5");
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNum45(987654.0, 4, 3, buffer, false)), "9.88E5");
+  // A negative value is first cut towards zero at the step: -1.239 at 0.01 -> -1.23.
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(-1.239, 6, 2, buffer, false)), "  -1.2");
+}
+
+}  // namespace
