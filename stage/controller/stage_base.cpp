@@ -11,7 +11,7 @@
 #include "platform/core/no_value.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/numfix.h"
-#include "stage/controller/report_numfix.h"
+#include "platform/core/numfix.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 
@@ -104,26 +104,26 @@ double CStageBase::Round45(double value, int digits, bool unit) {
 int CStageBase::ValidPoint(int unitCode) { return CUnitFilter::ValidDigit(unitCode) + 1; }
 
 char* CStageBase::AdjustPointNum45(double value, int width, int digits, char* buffer, bool unit) {
-  stagefix::AdjustPointNum(Round45(value, digits, unit), width, Points(digits, unit), buffer);
+  AdjustPointNum(Round45(value, digits, unit), width, Points(digits, unit), buffer);
   return Finish(buffer, ExpStr(value, 2, false));
 }
 
 char* CStageBase::AdjustPointNumBlank45(double value, int width, int digits, double blank, char* buffer,
                                         bool unit) {
   double passed = value == blank ? value : Round45(value, digits, unit);
-  stagefix::AdjustPointNumBlank(passed, width, Points(digits, unit), blank, buffer);
+  AdjustPointNumBlank(passed, width, Points(digits, unit), blank, buffer);
   return Finish(buffer, RightStr(ExpStr(value, 2, false), width));
 }
 
 char* CStageBase::AdjustPointNumFloor(double value, int width, int digits, char* buffer, bool unit) {
   double passed = value < -0.000001 ? RoundDown(value, Step(Decimals(digits, unit))) : value;
-  stagefix::AdjustPointNum(passed, width, Points(digits, unit), buffer);
+  AdjustPointNum(passed, width, Points(digits, unit), buffer);
   return Finish(buffer, ExpStr(value, 2, true));
 }
 
 char* CStageBase::AdjustPointNumBlankFloor(double value, int width, int digits, double blank, char* buffer,
                                            bool unit) {
-  stagefix::AdjustPointNumBlank(value, width, Points(digits, unit), blank, buffer);
+  AdjustPointNumBlank(value, width, Points(digits, unit), blank, buffer);
   return Finish(buffer, RightStr(ExpStr(value, 2, true), width));
 }
 
