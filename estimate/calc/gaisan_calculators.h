@@ -8,6 +8,7 @@
 
 #include "estimate/calc/gaisan_air_gurauto.h"
 #include "estimate/calc/gaisan_doboku_tanka.h"
+#include "estimate/calc/gaisan_egh.h"
 #include "estimate/calc/gaisan_esn.h"
 #include "estimate/calc/gaisan_kensetusyou.h"
 #include "estimate/calc/gaisan_nnf.h"
@@ -29,10 +30,6 @@ class CGaisanPending : public CGaisanBase {
   bool m_clearsDayFlags;
 };
 
-class CGaisanEgh : public CGaisanPending {
- public:
-  CGaisanEgh() : CGaisanPending("CGaisanEgh イーグルホールド工法", true) {}
-};
 class CGaisanHal : public CGaisanPending {
  public:
   CGaisanHal() : CGaisanPending("CGaisanHal HALUパネル工法", true) {}
