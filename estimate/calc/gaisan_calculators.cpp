@@ -1,19 +1,5 @@
 #include "estimate/calc/gaisan_calculators.h"
 
-#include <algorithm>
-
-#include "platform/core/not_built.h"
-
-void CGaisanPending::Keisan(int, int) {
-  m_Soukatu.RemoveAllKoujihi();
-  std::fill(std::begin(m_Err), std::end(m_Err), 0);
-  if (m_clearsDayFlags) std::fill(std::begin(m_DaysErr), std::end(m_DaysErr), 0);
-  m_Soukatu.Goukei = -1;
-  m_Soukatu.DaysGoukei = talcost::NO_VALUE;
-  m_Soukatu.KoyomiGoukei = talcost::NO_VALUE;
-  NotBuiltYet(m_name);
-}
-
 std::unique_ptr<CGaisanBase> MakeGaisan(int standard) {
   switch (standard) {
     case 0:

@@ -104,6 +104,20 @@ double CGaisanDays::IsetuKaisuu() const {
   return f8_45((GetDansuu() + 1) * talcost::PerTenMetresRaw(kyori), 0.001);
 }
 
+int CGaisanDays::KeisanItemRow(int makeRows, int withDays, int price, int err, double quantity, double perDay,
+                               int daysErr, const CString& name, const CString& kikaku1, const char* unit,
+                               int koumoku) {
+  if (price == -1) {
+    price = 0;
+    m_Err[err] = 1;
+  }
+  const int amount = RoundKingaku(price * quantity);
+  SDays d;
+  if (withDays) d = KeisanDays(quantity, perDay, daysErr);
+  if (makeRows) AddRow(m_Soukatu, name, kikaku1, "", unit, quantity, price, amount, "", "", -1, koumoku, withDays, d);
+  return amount;
+}
+
 int CGaisanDays::KeisanAsibaRow(int price, int err, int makeRows, int withDays, double perDay, int daysErr) {
   const double A = talcost::OrZero(GetTotalAsibaArea());
   if (price == -1) {

@@ -56,6 +56,11 @@ class CGaisanDays : public CGaisanBase {
   // Moves per 10 m: (tiers + 1) x 10 / the construction length per move, to
   // 0.001; 0 without a length.
   double IsetuKaisuu() const;
+  // One work item of a summary: price per unit (-1: 0 and cost flag err) x
+  // quantity, rounded down; its days at perDay units a day (day flag
+  // daysErr) when withDays; with makeRows its row in the summary. Returns the amount.
+  int KeisanItemRow(int makeRows, int withDays, int price, int err, double quantity, double perDay, int daysErr,
+                    const CString& name, const CString& kikaku1, const char* unit, int koumoku);
   // The scaffold row "足場工" at price per 空m^3 (-1: 0 and flag err), with its
   // days at perDay 空m^3 a day (day flag daysErr) when withDays. Returns the amount.
   int KeisanAsibaRow(int price, int err, int makeRows, int withDays, double perDay, int daysErr);

@@ -57,15 +57,7 @@ void CGaisanEsn::Keisan(int makeRows, int withDays) {
 
 int CGaisanEsn::KeisanItem(int makeRows, int withDays, int price, double quantity, double perDay, int daysErr,
                            const CString& name, const CString& kikaku1, const char* unit, int koumoku) {
-  if (price == -1) {
-    price = 0;
-    m_Err[kErrEsn] = 1;
-  }
-  const int amount = RoundKingaku(price * quantity);
-  SDays d;
-  if (withDays) d = KeisanDays(quantity, perDay, daysErr);
-  if (makeRows) AddRow(m_Soukatu, name, kikaku1, "", unit, quantity, price, amount, "", "", -1, koumoku, withDays, d);
-  return amount;
+  return KeisanItemRow(makeRows, withDays, price, kErrEsn, quantity, perDay, daysErr, name, kikaku1, unit, koumoku);
 }
 
 int CGaisanEsn::KeisanSindasi(int makeRows, int withDays) {

@@ -126,6 +126,17 @@ const CBarMaterials::SStyle& CBarMaterials::Esn() {
   return style;
 }
 
+const CBarMaterials::SStyle& CBarMaterials::Egh() {
+  static const SStyle style = [] {
+    SStyle s = SijoTanka();
+    s.headDays = 0;
+    s.slots[1].qty = Qty::kBit;
+    s.bitByRock = 1;
+    return s;
+  }();
+  return style;
+}
+
 int CBarMaterials::Keisan(int makeRows, int withDaysArg, const DaysOfTier& daysOf) {
   // Days only where the standard gives this step any.
   const int withDays = (withDaysArg && daysOf) ? 1 : 0;

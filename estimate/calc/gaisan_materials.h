@@ -59,6 +59,9 @@ class CBarMaterials {
   static const SStyle& Utn();
   // ES-net method: the market slots with the bit by the ground and no head plate.
   static const SStyle& Esn();
+  // Eagle Hold and HALU panel methods: the market slots with the bit by the
+  // ground, no days on the summary row.
+  static const SStyle& Egh();
 
   CBarMaterials(CGaisanDays& owner, const SStyle& style) : m_g(owner), m_style(style) {}
 
