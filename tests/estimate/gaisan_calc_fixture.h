@@ -98,6 +98,12 @@ struct CalcFixture {
     jouken.AsibaMenseki = 3.0;
   }
   CKoujihiData* Row(int i) const { return g.m_Soukatu.GetAt(i); }
+  // The summary row of that name, or -1.
+  int Find(const char* name) const {
+    for (int i = 0; i < g.GetDataRows(); ++i)
+      if (Row(i)->Meisyou == CString(name)) return i;
+    return -1;
+  }
 };
 
 }  // namespace esttest

@@ -13,11 +13,6 @@ namespace {
 // One slope-face row: 5.556 bars per 10 m at 1.8 m, 11.111 at 0.9 m.
 struct Hal : esttest::CalcFixture<CGaisanHal> {
   Hal() { sekou.AddNorimen("", "", "", 5.556, 11.111, 0.0, 0.0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0); }
-  int Find(const char* name) const {
-    for (int i = 0; i < g.GetDataRows(); ++i)
-      if (Row(i)->Meisyou == CString(name)) return i;
-    return -1;
-  }
 };
 }  // namespace
 

@@ -17,11 +17,6 @@ struct Utn : esttest::CalcFixture<CGaisanUtn> {
     jouken.SagyouAsiba = 0;
     sekou.AddNorimen("", "", "", 0.0, 2.0, 0.0, 0.0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0);
   }
-  int Find(const char* name) const {
-    for (int i = 0; i < g.GetDataRows(); ++i)
-      if (Row(i)->Meisyou == CString(name)) return i;
-    return -1;
-  }
 };
 }  // namespace
 
