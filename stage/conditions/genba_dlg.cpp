@@ -15,16 +15,14 @@ using D = CStage0_GenbaDlg;
 
 const GridDesign kNames = {
     .rows = 3,
-    .columns = {{.heading = "", .width = 40, .type = GRID_TYPE_EDIT, .maxLen = 80}},
-    .headerRows = 0,
+    .columns = {{.heading = "", .width = 34, .type = GRID_TYPE_EDIT, .maxLen = 80}},
     .rowNumbers = false,
     .rowHeaderWidth = 8,
     .texts = {{0, 1, "現場名"}, {0, 2, "ケース名"}, {0, 3, "備考"}},
 };
 const GridDesign kComments = {
     .rows = 10,
-    .columns = {{.heading = "", .width = 40, .type = GRID_TYPE_EDIT, .maxLen = 80}},
-    .headerRows = 0,
+    .columns = {{.heading = "", .width = 34, .type = GRID_TYPE_EDIT, .maxLen = 80}},
     .rowNumbers = false,
     .rowHeaderWidth = 8,
     .spans = {{0, 1, 1, 10}},
@@ -38,7 +36,7 @@ const GridDesign kLastCalc = {
 constexpr NumSettings kRange = {.decimals = 1, .lo = -9999.9, .hi = 9999.9};
 
 const DialogTemplate kGenba = {
-    D::IDD, "現場の設定", 400, 300,
+    D::IDD, "現場の設定", 420, 338,
     {
         {CtlKind::Picture, D::IDC_KOHO_PICTURE, "", 7, 7, 180, 113},
         {CtlKind::GroupBox, -1, "解析断面の表示範囲", 7, 126, 180, 90},
@@ -60,17 +58,17 @@ const DialogTemplate kGenba = {
         {CtlKind::Static, D::IDC_Y_WIDTH, "", 118, 198, 40, 9, SS_RIGHT},
         {CtlKind::Static, 11912, "(m)", 162, 198, 16, 9},
         {CtlKind::PushButton, D::IDC_GRID_SETTINGS, "グリッドの設定", 7, 222, 80, 15, WS_TABSTOP},
-        {CtlKind::Grid, D::IDC_NAMES, "", 194, 7, 199, 42, WS_TABSTOP, {}, &kNames},
-        {CtlKind::Grid, D::IDC_COMMENTS, "", 194, 54, 199, 128, WS_TABSTOP, {}, &kComments},
-        {CtlKind::Grid, D::IDC_LAST_CALC, "", 194, 187, 110, 26, WS_TABSTOP, {}, &kLastCalc},
-        {CtlKind::GroupBox, -1, "斜面傾斜の指定", 194, 216, 199, 58},
-        {CtlKind::Picture, D::IDC_SLOPE_PICTURE, "", 200, 227, 60, 42},
-        {CtlKind::RadioButton, D::IDC_SLOPE_AUTO, "自動設定 (開始点と最終点の標高差で設定)", 264, 227, 126, 18,
+        {CtlKind::Grid, D::IDC_NAMES, "", 194, 7, 219, 58, WS_TABSTOP, {}, &kNames},
+        {CtlKind::Grid, D::IDC_COMMENTS, "", 194, 70, 219, 146, WS_TABSTOP, {}, &kComments},
+        {CtlKind::Grid, D::IDC_LAST_CALC, "", 194, 221, 130, 30, WS_TABSTOP, {}, &kLastCalc},
+        {CtlKind::GroupBox, -1, "斜面傾斜の指定", 7, 256, 406, 54},
+        {CtlKind::Picture, D::IDC_SLOPE_PICTURE, "", 14, 266, 60, 40},
+        {CtlKind::RadioButton, D::IDC_SLOPE_AUTO, "自動設定 (開始点と最終点の標高差で設定)", 82, 268, 220, 10,
          WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_SLOPE_RIGHT, "右上がり斜面", 264, 246, 100, 10},
-        {CtlKind::RadioButton, D::IDC_SLOPE_LEFT, "左上がり斜面", 264, 258, 100, 10},
-        {CtlKind::DefPushButton, IDOK, "OK", 285, 280, 50, 15, WS_TABSTOP | WS_GROUP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 343, 280, 50, 15, WS_TABSTOP},
+        {CtlKind::RadioButton, D::IDC_SLOPE_RIGHT, "右上がり斜面", 82, 280, 100, 10},
+        {CtlKind::RadioButton, D::IDC_SLOPE_LEFT, "左上がり斜面", 82, 292, 100, 10},
+        {CtlKind::DefPushButton, IDOK, "OK", 305, 317, 50, 15, WS_TABSTOP | WS_GROUP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 363, 317, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kRegistered(kGenba);
 

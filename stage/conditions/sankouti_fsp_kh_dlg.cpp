@@ -57,7 +57,7 @@ const DialogTemplate kFspTemplate = {
     {
         {CtlKind::Static, -1, "出典", 7, 9, 20, 9},
         {CtlKind::ComboList, F::IDC_SOURCE, "", 30, 7, 181, 80, WS_TABSTOP},
-        {CtlKind::Label, F::IDC_CITATION, "", 7, 24, 204, 20},
+        {CtlKind::Static, F::IDC_CITATION, "", 7, 24, 204, 20},
         {CtlKind::Picture, 11574, "", 7, 48, 204, 120},
         {CtlKind::Picture, 11575, "", 7, 48, 204, 120, WS_HIDDEN},
         {CtlKind::Picture, 11576, "", 7, 48, 204, 120, WS_HIDDEN},
@@ -74,14 +74,14 @@ const plat::DialogTemplateRegistrar kFspRegistered(kFspTemplate);
 // ---- Kh ----
 using K = CSankoutiKhDlg;
 GridColumn Class(const char* heading) {
-  return {.heading = heading, .width = 8, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_CENTER};
+  return {.heading = heading, .width = 7, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_CENTER};
 }
 const GridDesign kKh0 = {
     .rows = 2,
     .columns = {Class("Ⅰ種"), Class("Ⅱ種"), Class("Ⅲ種")},
     .rowHeaderCols = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 8,
+    .rowHeaderWidth = 6,
     .texts = {{-999, 1, "レベル1\n地震動"}, {-999, 2, "レベル2\n地震動"}, {1, 1, "0.08"}, {2, 1, "0.10"}, {3, 1, "0.12"},
               {1, 2, "0.16"}, {2, 2, "0.20"}, {3, 2, "0.24"}},
     .spans = {{-1000, 1, 1, 2}, {-1000, 0, 2, 1}},
@@ -101,23 +101,23 @@ const DialogTemplate kKhTemplate = {
         {CtlKind::Picture, K::IDC_MAP, "", 7, 7, 190, 300},
         {CtlKind::Static, -1, "出典", 205, 9, 20, 9},
         {CtlKind::ComboList, K::IDC_SOURCE, "", 228, 7, 180, 80, WS_TABSTOP},
-        {CtlKind::Label, K::IDC_CITATION, "", 205, 24, 203, 20},
+        {CtlKind::Static, K::IDC_CITATION, "", 205, 24, 203, 20},
         {CtlKind::GroupBox, -1, "地域別補正係数 (Cz)", 205, 48, 203, 52},
         {CtlKind::RadioButton, K::IDC_CZ_A, "A ( Cz = 1.0 )", 214, 60, 100, 10, WS_TABSTOP | WS_GROUP},
         {CtlKind::RadioButton, K::IDC_CZ_B, "B ( Cz = 0.85 )", 214, 72, 100, 10},
         {CtlKind::RadioButton, K::IDC_CZ_C, "C ( Cz = 0.7 )", 214, 84, 100, 10},
-        {CtlKind::GroupBox, -1, "設計水平震度の標準値 (Kh0)", 205, 106, 203, 140},
-        {CtlKind::Grid, K::IDC_GRID0, "", 212, 118, 189, 60, WS_TABSTOP | WS_GROUP, {}, &kKh0},
-        {CtlKind::Grid, K::IDC_GRID1, "", 212, 118, 189, 60, WS_TABSTOP | WS_HIDDEN, {}, &kKh1},
-        {CtlKind::GroupBox, -1, "地盤の特性値 TG の種別範囲", 212, 184, 189, 56},
-        {CtlKind::Static, -1, "・Ⅰ種 ( TG ＜ 0.2 )", 220, 196, 170, 9},
-        {CtlKind::Static, -1, "・Ⅱ種 ( 0.2 ≦ TG ＜ 0.6 )", 220, 208, 170, 9},
-        {CtlKind::Static, -1, "・Ⅲ種 ( 0.6 ≦ TG )", 220, 220, 170, 9},
-        {CtlKind::Static, -1, "設計水平震度 (Kh)", 205, 254, 90, 9},
-        {CtlKind::Static, -1, "Kh  =  Cz・Kh0  =", 212, 270, 70, 9},
-        {CtlKind::Static, K::IDC_PRODUCT, "", 284, 270, 56, 9},
-        {CtlKind::Static, -1, "=", 342, 270, 8, 9},
-        {CtlKind::NumEdit, K::IDC_KH, "", 352, 268, 50, 12, ES_READONLY, kKhNum},
+        {CtlKind::GroupBox, -1, "設計水平震度の標準値 (Kh0)", 205, 106, 203, 158},
+        {CtlKind::Grid, K::IDC_GRID0, "", 212, 118, 189, 78, WS_TABSTOP | WS_GROUP, {}, &kKh0},
+        {CtlKind::Grid, K::IDC_GRID1, "", 212, 118, 189, 78, WS_TABSTOP | WS_HIDDEN, {}, &kKh1},
+        {CtlKind::GroupBox, -1, "地盤の特性値 TG の種別範囲", 212, 202, 189, 56},
+        {CtlKind::Static, -1, "・Ⅰ種 ( TG ＜ 0.2 )", 220, 214, 170, 9},
+        {CtlKind::Static, -1, "・Ⅱ種 ( 0.2 ≦ TG ＜ 0.6 )", 220, 226, 170, 9},
+        {CtlKind::Static, -1, "・Ⅲ種 ( 0.6 ≦ TG )", 220, 238, 170, 9},
+        {CtlKind::Static, -1, "設計水平震度 (Kh)", 205, 272, 90, 9},
+        {CtlKind::Static, -1, "Kh  =  Cz・Kh0  =", 212, 288, 70, 9},
+        {CtlKind::Static, K::IDC_PRODUCT, "", 284, 288, 56, 9},
+        {CtlKind::Static, -1, "=", 342, 288, 8, 9},
+        {CtlKind::NumEdit, K::IDC_KH, "", 352, 286, 50, 12, ES_READONLY, kKhNum},
         {CtlKind::DefPushButton, IDOK, "代入", 300, 317, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 358, 317, 50, 15, WS_TABSTOP},
     }};
@@ -242,6 +242,8 @@ BOOL CSankoutiKhDlg::OnInitDialog() {
   sheet::SetText(m_grid0, -1000, 1, CString("地\n震\n動\nの\n規\n模"));
   sheet::SetText(m_grid1, 0, 1, CString("レベル1\n地震動"));
   sheet::SetText(m_grid1, 0, 2, CString("レベル2\n地震動"));
+  for (CSpreadSheet60* g : {&m_grid0, &m_grid1})
+    for (long r = 1; r <= 2; ++r) g->SetRowHeight(r, 24);
   Item<CZ_Edit>(IDC_KH)->SetDecimals(CUnitFilter::ValidDigit(21));
   auto* combo = Item<CComboBox>(IDC_SOURCE);
   for (int i = 0; i < 2 && m_ids[i] != -1; ++i) combo->AddString(SourceName(m_ids[i]));

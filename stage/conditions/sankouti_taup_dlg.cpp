@@ -10,7 +10,7 @@ using D = CSankoutiTauPDlg;
 
 const GridDesign kTable = {
     .rows = D::kRows,
-    .columns = {{.heading = "極限周面摩擦抵抗(N/mm2)", .width = 20, .type = GRID_TYPE_STATIC, .locked = true,
+    .columns = {{.heading = "極限周面摩擦抵抗(N/mm2)", .width = 22, .type = GRID_TYPE_STATIC, .locked = true,
                  .hAlign = GRID_ALIGN_RIGHT}},
     .rowHeaderCols = 2,
     .rowNumbers = false,
@@ -30,15 +30,15 @@ const DialogTemplate kTemplate = {
     {
         {CtlKind::Static, -1, "出典", 7, 9, 20, 9},
         {CtlKind::ComboList, D::IDC_SOURCE, "", 30, 7, 200, 80, WS_TABSTOP},
-        {CtlKind::Label, D::IDC_CITATION, "", 7, 24, 286, 20},
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 48, 170, 206, WS_TABSTOP, {}, &kTable},
-        {CtlKind::GroupBox, -1, "地盤の種類", 184, 48, 109, 96},
-        {CtlKind::ComboList, D::IDC_KIND, "", 190, 60, 96, 120, WS_TABSTOP},
-        {CtlKind::Static, -1, "N値 =", 190, 80, 24, 9},
-        {CtlKind::NumEdit, D::IDC_N, "", 216, 78, 40, 12, WS_TABSTOP, kN},
-        {CtlKind::Static, -1, "τp =", 190, 98, 24, 9},
-        {CtlKind::NumEdit, D::IDC_TAUP, "", 216, 96, 50, 12, ES_READONLY, kTauP},
-        {CtlKind::Static, -1, "※砂礫・砂の場合、入力したN値により比例配分にて算出", 190, 114, 98, 26},
+        {CtlKind::Static, D::IDC_CITATION, "", 7, 24, 286, 20},
+        {CtlKind::Grid, D::IDC_GRID, "", 7, 48, 186, 206, WS_TABSTOP, {}, &kTable},
+        {CtlKind::GroupBox, -1, "地盤の種類", 198, 48, 95, 96},
+        {CtlKind::ComboList, D::IDC_KIND, "", 204, 60, 84, 120, WS_TABSTOP},
+        {CtlKind::Static, -1, "N値 =", 204, 80, 22, 9},
+        {CtlKind::NumEdit, D::IDC_N, "", 228, 78, 40, 12, WS_TABSTOP, kN},
+        {CtlKind::Static, -1, "τp =", 204, 98, 22, 9},
+        {CtlKind::NumEdit, D::IDC_TAUP, "", 228, 96, 50, 12, ES_READONLY, kTauP},
+        {CtlKind::Static, -1, "※砂礫・砂の場合、入力したN値により比例配分にて算出", 204, 114, 86, 26},
         {CtlKind::DefPushButton, IDOK, "代入", 184, 239, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 243, 239, 50, 15, WS_TABSTOP},
     }};

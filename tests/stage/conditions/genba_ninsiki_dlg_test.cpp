@@ -4,6 +4,7 @@
 #include "stage/conditions/condition_dialogs.h"
 #include "stage/conditions/genba_dlg.h"
 #include "stage/conditions/ninsiki_dlg.h"
+#include "stage/conditions/tiso_table_dlg.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/stage/conditions/condition_fixture.h"
 
@@ -147,5 +148,35 @@ TEST(NinsikiDlg, ResultTextsAndButtons) {
     });
     EXPECT_EQ(cond::RunNinsikiDlg(k.strata, k.right, k.missing), k.question ? IDOK : IDCANCEL);
   }
+}
+}  // namespace
+
+namespace {
+// Recognition of a planned ground y = 10 over 0..20 with a stratum line
+// y = 5: two strata without constants; OK on the result goes on to the
+// soil-constant table, whose constants reach the case.
+TEST(NinsikiDlg, StageCommandLeadsToTheSoilTable) {
+  Env env;
+  CCase c;
+  c.CreateBasicShapeSet();
+  slope_test::SetPoints(c.GetShape(1, 0), {{0, 10}, {20, 10}});
+  slope_test::SetPoints(c.GetShape(2, 0), {{0, 5}, {20, 5}});
+  CStageManage manage;
+  manage.SetCasePtr(&c);
+  env.desk->ScriptDialog(CStage0_NinsikiDlg::IDD, [](DialogDriver& d) {
+    EXPECT_EQ(d.Text(CStage0_NinsikiDlg::IDC_QUESTION),
+              "まだ属性が設定されていない地層が 2個あります。\n\n今すぐ [土質定数設定] を行いますか？");
+    d.OK();
+  });
+  env.desk->ScriptDialog(CTisoTableDlg::IDD, [](DialogDriver& d) {
+    GridDriver g(d.Dialog(), CTisoTableDlg::IDC_GRID);
+    EXPECT_EQ(g.Text(CTisoTableDlg::COL_NAME, 2), "地層2");
+    g.Type(CTisoTableDlg::COL_GAMMA_T, 2, "19");
+    d.OK();
+  });
+  manage.SetComid(0, 4);
+  manage.DoCommand(nullptr);
+  EXPECT_EQ(env.Runs(CTisoTableDlg::IDD), 1);
+  EXPECT_DOUBLE_EQ(cond_test::Prop(&c, 1).m_gammaT, 19.0);
 }
 }  // namespace
