@@ -17,10 +17,10 @@ GridColumn Value(double width) {
 }
 const GridDesign kFsp0 = {
     .rows = 3,
-    .columns = {Text("", 5), Value(7), Text("備考", 30)},
+    .columns = {Text("", 4), Value(5), Text("備考", 24)},
     .rowNumbers = false,
-    .rowHeaderWidth = 10,
-    .texts = {{0, 1, "永久（長期）"}, {0, 2, "仮設（短期）"}, {1, 1, "Fsp≧"}, {2, 1, "1.20"},
+    .rowHeaderWidth = 9,
+    .texts = {{1, 0, "計画安全率"}, {0, 1, "永久（長期）"}, {0, 2, "仮設（短期）"}, {1, 1, "Fsp≧"}, {2, 1, "1.20"},
               {3, 1, "永久斜面\n存置期間が２年以上の仮設のり面など"}, {1, 2, "Fsp≧"}, {2, 2, "1.05"},
               {3, 2, "掘削開始から最下段の補強材設置前までの施工時"}, {1, 3, "Fsp≧"}, {2, 3, "1.10"},
               {3, 3, "最下段の補強材設置後から埋戻し前までの存置期間"}},
@@ -162,6 +162,7 @@ BOOL CSankoutiFspDlg::OnInitDialog() {
   auto* combo = Item<CComboBox>(IDC_SOURCE);
   for (int i = 0; i < kSources && m_ids[i] != -1; ++i) combo->AddString(SourceName(m_ids[i]));
   combo->SetCurSel(m_nComboIndex);
+  m_grids[0].SetRowHeight(1, 24);
   ShowSource();
   m_dFsp = NO_VALUE;
   for (int s = 0; s < kSources; ++s) {
@@ -182,6 +183,11 @@ void CSankoutiFspDlg::ShowSource() {
     GetDlgItem(IDC_PICTURE0 + s)->ShowWindow(s == m_nCurrent ? SW_SHOW : SW_HIDE);
     GetDlgItem(GridId(s))->ShowWindow(s == m_nCurrent ? SW_SHOW : SW_HIDE);
   }
+}
+
+void CSankoutiFspDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
+  if (id >= IDC_PICTURE0 && id < IDC_PICTURE0 + kSources) cond::DrawPicture(dis->pDC, dis->rcItem, id);
+  else CDialog::OnDrawItem(id, dis);
 }
 
 void CSankoutiFspDlg::OnOK() {

@@ -21,6 +21,7 @@ class CSankoutiFspDlg : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
   static CString SourceName(int source);
   static CString Citation(int source);
   // The grid of a source and the column its values are in.

@@ -72,6 +72,12 @@ TEST(ConditionDialogs, DrawnOnACase) {
     Grab(dlg, "conditions_11344.png");
   }
   {
+    const int ids[4] = {0, 1, 2, 3};
+    CSankoutiFspDlg dlg;
+    dlg.SetSyutten(0, ids);
+    Grab(dlg, "conditions_11018.png");
+  }
+  {
     CStage0_KohoDlg dlg;
     dlg.SetDataPtr(slope.get(), nullptr);
     Grab(dlg, "conditions_11232.png");
