@@ -7,11 +7,15 @@
 #include "platform/core/arrays.h"
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
+#include "stage/controller/prn_inp_zahyo.h"
 
 class CCase;
 class CDPoint;
 class CHokyoPattern;
+class CInsAll3;
 class CKikaku;
+class CRepEngine;
+class CSpSuberi;
 class ViewInf;
 
 class CStageBase : public CObject {
@@ -79,6 +83,35 @@ class CStageBase : public CObject {
   CString slideName0(int i) const;
   CString slideName1(int i) const;
 
+  // The stage's search engine: stages 1 and 2 the stage-1 search (back: its
+  // back-analysis), 3 and 4 their own; null otherwise.
+  CRepEngine* GetRepEngine(int back) const;
+  // The slip surface a report prints: the case's working surface when there
+  // is one, else surface A of stage 1 for index -1, else the case's
+  // specified surface of the index; null when the case has none.
+  CSpSuberi* GetInsatuSuberimen(int index) const;
+  // The strength type of each slice of the printed slip surface (mode 1: of
+  // the stage-1 back-analysis).
+  void GetSliceStrengthType(CUIntArray& types, int index, int mode) const;
+  // Whether a slice opens a new row of the slice tables: its strength type
+  // differs from the one before, or it begins a group of slices.
+  bool IsKukanStartSlice(int slice, int index, int mode) const;
+  // The labels "A", "B", "C" of the registered slip surfaces of stage 1.
+  void DrawABC(ViewInf* view) const;
+  // Hides the registered slip surfaces of stage 1 whose flag is false while a
+  // figure is printed; the second puts them back.
+  void SetPrintABC_Status(bool a, bool b, bool c);
+  void SetPrintABC_StatusBack();
+  // The first figure frame named name on the print object's current page is
+  // renamed name + extension.
+  static void SetGraphNameExtent(CInsAll3* insAll, const CString& name, const CString& extension);
+  // The table of input co-ordinates, rebuilt from the case at every call.
+  void SortInpZahyo();
+  CPrnInpZahyo* GetPrnInpZahyo();
+  // The height (twips) of a page of stratum-line co-ordinates, four lines a
+  // page; -1 when the page has no lines.
+  int GetTisLineSize(int page) const;
+
  protected:
   // The check of the slope-face works of the decided arrangement in a stage:
   // the check, its results (shown as caller; printable from there when
@@ -95,4 +128,8 @@ class CStageBase : public CObject {
   int m_nRepCount[2] = {0, 0};
   int m_nPrnSlice = 0;
   CKikaku* m_pKikaku = nullptr;
+  CPrnInpZahyo m_prnInpZahyo;
+  // The registered slip surfaces of stage 1 while a printed figure hides some.
+  static CSpSuberi* m_pSavedABC[3];
+  static bool m_bSavedABC;
 };
