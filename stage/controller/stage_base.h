@@ -4,6 +4,9 @@
 // values, angle conversion and the names of the registered slip surfaces.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/arrays.h"
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
@@ -13,6 +16,11 @@ class CDPoint;
 class CHokyoPattern;
 class CKikaku;
 class ViewInf;
+
+// The print layer's device context and report job, a slice's results.
+class CDC;
+class CInsAll3;
+struct RESULTSLICE;
 
 class CStageBase : public CObject {
  public:
@@ -35,6 +43,9 @@ class CStageBase : public CObject {
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();
   virtual int CanPrint(int) { return 1; }
+  // The stage report; the base does the set-up every report starts with
+  // (stage/report/report_page.cpp), the stages override it and call it first.
+  virtual void SetInsatu();
 
   void SetCasePtr(CCase* pCase) { m_pCase = pCase; }
   CCase* GetCasePtr() const { return m_pCase; }
@@ -46,6 +57,28 @@ class CStageBase : public CObject {
   int IsPrnSlice() const { return m_nPrnSlice; }
   // A copy of print value i; empty outside the values.
   CString GetPrintValue(int i) const;
+
+  // The report page engine (stage/report/): the print object of the running
+  // job, titles, headings, page breaks with the page head, the cover and the
+  // value slots with their number texts.
+  void SetInsAll(CInsAll3* insAll) { m_pInsAll = insAll; }
+  CInsAll3* GetInsAll() const { return m_pInsAll; }
+  CStringArray* GetPrintValues() { return &m_arPrnValue; }
+  void PrintTitle(bool landscape);
+  void PrintGyokan(int n);
+  void PrintKomidasi(int indent, const CString& text, const CString& mark);
+  void NewPage(int continued, int reserved, bool landscape);
+  void KaiPage(bool landscape);
+  void PrintPageHead(bool landscape);
+  void PrintHyousi();
+  void SetPrintValue(int slot, double value, int digits = 9, int mode = 63);
+  void SetPrintValueInt(int slot, int value, int digits, int mode);
+  void SetPrintStr(int slot, const CString& text);
+  // The space left on the page (twips) and whether it is less than height.
+  long GetPrintRemainSpace() const;
+  int CheckPrintBottomOver(int height) const;
+  // Draws the figures of the picture frames of the page just drawn on dc.
+  void DrawPrintPict(CDC* dc, ViewInf* view);
 
   // Chapter, section and item numbering of a report.
   void InitSyou();
@@ -88,7 +121,18 @@ class CStageBase : public CObject {
 
   static ViewInf* m_pVif;
   CCase* m_pCase = nullptr;
-  CStringArray m_printValues;
+  CStringArray m_arPrnValue;      // the value slots of the running report
+  CInsAll3* m_pInsAll = nullptr;  // the print object of the running job (borrowed)
+  int m_nKeisanSiki = 0;          // the case's slice-method formula, taken at set-up
+  int m_bQuake = 0;               // earthquake checked and not a temporary slope
+  int m_bSikiBunbo = 0;           // the required force in the denominator form
+  CString m_strMidasi;            // the text of the next title
+  CString m_strPrnModel;          // the load model of the stage-3 slice tables
+  CString m_strUnit;              // the force unit of the report, "kN"
+  CString m_strPrnPath;           // the template folder, ending in a separator
+  int m_nQuakePrn = -1;           // the model to print (common print flag 4) or -1
+  // The slice sums per strength group of the last group table.
+  std::vector<std::shared_ptr<RESULTSLICE>> m_arCFaiGroup;
   int m_nSyou = 1;
   int m_nSetu = 1;
   int m_nKou = 1;
