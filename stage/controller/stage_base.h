@@ -21,6 +21,10 @@ class ViewInf;
 class CDC;
 class CInsAll3;
 struct RESULTSLICE;
+struct CRect;
+class CRepKey;
+class CSliceList;
+class CSpSuberi;
 
 class CStageBase : public CObject {
  public:
@@ -79,6 +83,44 @@ class CStageBase : public CObject {
   int CheckPrintBottomOver(int height) const;
   // Draws the figures of the picture frames of the page just drawn on dc.
   void DrawPrintPict(CDC* dc, ViewInf* view);
+
+  // Slice tables of the printed slip surface (type -1: the specified one,
+  // 0-2: A-C; back 1: the stage-1 back-analysis slip).
+  void PrintSliceZahyo(int type, int back);
+  void PrintSliceDetail(int type, int back);
+  void PrintSliceIllust(bool afterDetail);
+  void PrintSliceInfo(int type, int back, int extra);
+  void PrintSliceSecTop(int section, CSliceList* list, int);
+  void PrintSliceSecCFai(int section, CSliceList* list, int);
+  void PrintSliceSecInfo(int section, int back, CSliceList* list, int);
+  bool PrintSliceKaju(int type, int back);
+  bool PrintSliceKajuSub(int model, int type, int back, bool follow);
+  // The contour-map block of a search result chapter (model 0-2).
+  void PrintToukouZu(CRepKey* key, int model);
+  // The slice sums per strength group (C, φ) of a slice list.
+  void PrintCFaiSliceSyukei(CSliceList* list, bool quake, bool);
+  // Figures drawn into a picture frame.
+  void CFGraph(CDC* dc, CRect rect);
+  void CFGyakuGraph(CDC* dc, CRect rect);
+  void TpaGraph(CDC* dc, CRect rect, int model, int surface, int stage);
+  void GamenInsatu(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int stage);
+  void GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int quake, int back);
+  void GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int back);
+  void GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int flow, int areas,
+                         int pattern);
+  void GamenInsatuStage2Sub1(CDC* dc, ViewInf* view, CRect rect, int, int);
+  void GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int flow);
+  void GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int step);
+  // Shows the search contour of a model; the model shown before, or -1.
+  int RemakeContour(int model, int stage);
+  // The slip surface a slice table prints, as a copy of its own; null when
+  // there is none or it has fewer than two points.
+  std::unique_ptr<CSpSuberi> PrintSlipCopy(int type, int back);
+  // Builds and evaluates the slices of slip for the report (model 2 with
+  // the temporary planned safety factor, else model 0, with model 1's).
+  bool EvalPrintSlices(CSliceList& list, CSpSuberi* slip, int model);
+  // A slice-table title: the base with the stage's and slip's words.
+  CString SliceTitle(const CString& base, int type) const;
 
   // Chapter, section and item numbering of a report.
   void InitSyou();
