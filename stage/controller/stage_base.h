@@ -111,6 +111,8 @@ class CStageBase : public CObject {
   void GamenInsatuStage2Sub1(CDC* dc, ViewInf* view, CRect rect, int, int);
   void GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int flow);
   void GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int step);
+  // The figure a frame's name asks for, drawn into rect (page twips).
+  void DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRect rect);
   // Shows the search contour of a model; the model shown before, or -1.
   int RemakeContour(int model, int stage);
   // The slip surface a slice table prints, as a copy of its own; null when
