@@ -189,6 +189,16 @@ class CStageBase : public CObject {
   // page; -1 when the page has no lines.
   int GetTisLineSize(int page) const;
 
+  // The value sets several formula and result pages share, at fixed print
+  // value indexes: the totals, safety factors and restraining forces of the
+  // case's slip surface; the back-calculated C and φ; the labels and values
+  // of the formula pages (planned values, Kh and formula from pCase, or from
+  // the stage's case when it is null). Each sets the report's formula into
+  // the case.
+  void KaniCommHensuSet();
+  void CFaiOneCaseHensuSet();
+  void AnalysisComHensuSet(CCase* pCase);
+
  protected:
   // The check of the slope-face works of the decided arrangement in a stage:
   // the check, its results (shown as caller; printable from there when
