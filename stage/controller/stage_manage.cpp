@@ -11,6 +11,7 @@
 #include "stage/controller/stage3.h"
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/word/stage_print_word.h"
 
 int CStageManage::m_bPrnForm[kStages][kPrnItems] = {};
 int CStageManage::m_bCommonPrnFlag[kCommonFlags] = {0, 0, 0, 0, 2};
@@ -36,7 +37,7 @@ int GetAt(const int (&table)[N], int i) {
 constexpr int kNonFrame = 6;
 }  // namespace
 
-CStageManage::CStageManage() {
+CStageManage::CStageManage() : m_pWord(std::make_unique<CStagePrintWord>()) {
   m_stages[0] = std::make_unique<CStage0>();
   m_stages[1] = std::make_unique<CStage1>();
   m_stages[2] = std::make_unique<CStage2>();

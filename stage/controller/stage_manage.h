@@ -23,6 +23,7 @@ class CStage1;
 class CStage2;
 class CStage3;
 class CStage4;
+class CStagePrintWord;
 class ViewInf;
 
 class CStageManage : public CObject {
@@ -57,6 +58,7 @@ class CStageManage : public CObject {
   void SetSliceInfoFlag(int flag);
   int CanPrint(int stage, int item);
   void ShowCalcCondDlg();
+  CStagePrintWord* GetPrintWord() const { return m_pWord.get(); }
   // The messages the stage dialogs send to the main frame, handed back.
   void DirectCommand(unsigned code);
 
@@ -129,9 +131,8 @@ class CStageManage : public CObject {
   void RebuildDecidedIntervals();
   // The stage object of the printed stage; null when none is selected.
   CStageBase* PrintedStage() const;
-  // The Word writer's report of a stage and kind.
-  int WordStart(CCase* pCase, ViewInf* view, const CString& path, int stage, int type, int flag);
-
+  // The document's Word report writer, made first and deleted last.
+  std::unique_ptr<CStagePrintWord> m_pWord;
   int m_nStage = 0;
   int m_nComid = 0;
   std::array<std::unique_ptr<CStageBase>, kStages> m_stages;

@@ -2,13 +2,13 @@
 // stage for the printer and for Word.
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
-#include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {
@@ -59,21 +59,20 @@ void CStageManage::SetInsatu(CInsAll3* insAll) {
 int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path, int type, int flag) {
   const int current = m_nStage;
   RebuildDecidedIntervals();
+  m_pWord->SetCase(pCase);
+  m_pWord->SetStage(Stage0(), Stage1(), Stage2(), Stage3(), Stage4());
+  m_pWord->SetViewInf(view);
+  m_pWord->SetPath(path);
   switch (type) {
-    case 1: case 2: case 3: case 4: return WordStart(pCase, view, path, current, type, 0);
-    case 5: case 6: return WordStart(pCase, view, path, current, type, flag);
+    case 1: case 2: case 3: case 4: return m_pWord->WordStart(current, type, 0);
+    case 5: case 6: return m_pWord->WordStart(current, type, flag);
     default: break;
   }
   if (!PrintedStage()) return 0;
   m_nStage = m_nPrnStage;
-  const int result = WordStart(pCase, view, path, m_nPrnStage, 0, 0);
+  const int result = m_pWord->WordStart(m_nPrnStage, 0, 0);
   m_nStage = current;
   return result;
-}
-
-int CStageManage::WordStart(CCase*, ViewInf*, const CString&, int, int, int) {
-  // The Word report writer is not in the program yet.
-  return NotBuiltYet("Word 出力");
 }
 
 void CStageManage::DrawPrintPict(CDC* dc, ViewInf* view) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case/view_inf.h"
+#include "platform/core/desktop.h"
 #include "platform/core/print_job.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
@@ -92,21 +93,29 @@ TEST(StageManagePrint, ReportOfThePrintedStageKeepsTheCurrentStage) {
 
 TEST(StageManagePrint, WordReportsByKind) {
   PrintCase t;
+  plat::ScopedHeadlessDesktop desktop;
   t.manage.SetStage(2);
-  // The stage report without a printed stage writes nothing and says nothing.
+  // The stage report without a printed stage asks nothing and writes nothing.
   EXPECT_EQ(t.manage.SetInsatuWord(t.slope.get(), nullptr, "", 0, 0), 0);
-  EXPECT_TRUE(t.Boxes().empty());
-  // Kinds 1-6 write the current stage's report of that kind; the stage
-  // report the printed stage's; the writer is not in yet, so none is written.
-  for (int type : {1, 5, 0}) {
-    SCOPED_TRACE(type);
-    CStageManage::SetPrnStage(3);
-    t.ui->ClearShown();
-    EXPECT_EQ(t.manage.SetInsatuWord(t.slope.get(), nullptr, "", type, 1), 0);
-    ASSERT_EQ(t.Boxes().size(), 1u);
-    EXPECT_NE(t.Boxes()[0].Find("Word"), -1);
+  EXPECT_TRUE(desktop->FileChoices().empty());
+  // Kinds 1-6 are reports of the current stage (the flag only for kinds 5
+  // and 6), the stage report is the printed stage's: the writer's save
+  // question names the report it was asked for. Cancelled, nothing is written.
+  CStageManage::SetPrnStage(3);
+  const struct {
+    int type;
+    const char* title;
+  } kinds[] = {{1, "概算工事費"}, {5, "のり面工計算書"}, {0, "補強後の安全率照査"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.type);
+    desktop->ScriptFile("");
+    EXPECT_EQ(t.manage.SetInsatuWord(t.slope.get(), nullptr, "", kind.type, 1), 0);
+    ASSERT_FALSE(desktop->FileChoices().empty());
+    EXPECT_EQ(desktop->FileChoices().back().initialPath.Find(kind.title), 0);
     EXPECT_EQ(t.manage.GetStage(), 2);
   }
+  EXPECT_TRUE(t.Boxes().empty());
+  EXPECT_NE(t.manage.GetPrintWord(), nullptr);
 }
 
 TEST(StageManagePrint, FiguresOfThePrintedStage) {
