@@ -128,6 +128,18 @@ TEST(StageBaseServices, LabelsOfTheRegisteredSurfaces) {
   EXPECT_TRUE(dc.Ops().empty());
 }
 
+TEST(StageBaseServices, ASurfaceOfOnePointHasNoLabel) {
+  ServiceCase t;
+  t.Register({{{4, 10}}, {{2, 12}, {16, 4}}, {}});
+  CSpSuberi::SetShowABC(1);
+  CRecordingDC dc;
+  ViewInf view = testutil::MakeTestView(&dc, 0, 30, 30, 0, 300, 300);
+  t.manage.GetStageObject(2)->DrawABC(&view);
+  auto texts = dc.OpsOf(DrawOp::Kind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, "B");
+}
+
 TEST(StageBaseServices, PrintedFigureHidesAndRestoresRegisteredSurfaces) {
   ServiceCase t;
   t.Register({{{4, 10}, {16, 4}}, {{2, 12}, {20, 0}}, {{6, 10}, {18, 2}}});
