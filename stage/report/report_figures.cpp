@@ -34,16 +34,27 @@ SHOWINFO FigureInfo() {
 bool Contains(const CString& name, const char* part) { return name.str().find(part) != std::string::npos; }
 
 // The view of one frame: the frame's rectangle in 0.1 mm, print mode, no
-// scroll, the given margins, the scale for the frame; the mapping mode and
-// text alignment of the context are put back afterwards.
+// scroll, the given margins, the scale for the frame, clipped to it; the
+// context's state (mapping mode, clip, alignment, objects) is put back
+// afterwards.
 class FrameView {
  public:
   FrameView(CDC* dc, const ViewInf& from, CRect rect, int margin) : m_dc(dc), m_view(from) {
-    m_align = dc->GetTextAlign();
-    m_mapMode = dc->GetMapMode();
+    m_saved = dc->SaveDC();
+    // The clip of the frame is kept in logical units: it is carried over to
+    // the new mapping through device units.
+    const bool clipped = dc->HasClip();
+    CRect clip = dc->GetClipRect();
     dc->LPtoDP(&rect);
+    if (clipped) dc->LPtoDP(&clip);
     dc->SetMapMode(MM_LOMETRIC);
     dc->DPtoLP(&rect);
+    dc->SelectClipRgn(nullptr);
+    if (clipped) {
+      dc->DPtoLP(&clip);
+      dc->IntersectClipRect(&clip);
+    }
+    dc->IntersectClipRect(&rect);
     m_view.m_pDC = dc;
     m_view.m_bPrint = true;
     m_view.m_bScroll = false;
@@ -55,10 +66,7 @@ class FrameView {
     m_view.m_centerY = (rect.top + rect.bottom) / 2;
     m_view.CalcScale();
   }
-  ~FrameView() {
-    m_dc->SetMapMode(m_mapMode);
-    m_dc->SetTextAlign(m_align);
-  }
+  ~FrameView() { m_dc->RestoreDC(m_saved); }
   FrameView(const FrameView&) = delete;
   FrameView& operator=(const FrameView&) = delete;
   ViewInf* operator->() { return &m_view; }
@@ -67,8 +75,7 @@ class FrameView {
  private:
   CDC* m_dc;
   ViewInf m_view;
-  UINT m_align = 0;
-  int m_mapMode = MM_TWIPS;
+  int m_saved = 0;
 };
 
 // Hides the stage-1 registered slips but one (keep 0-2; -1 hides all) while
