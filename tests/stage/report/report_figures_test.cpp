@@ -4,7 +4,10 @@
 // and a print job leaves the case's slip surfaces as it found them.
 #include <gtest/gtest.h>
 
+#include "core/section/ground_line.h"
 #include "core/section/suberi.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
 #include "platform/core/recording_dc.h"
 #include "stage/report/print_case_guard.h"
 #include "tests/stage/report/report_case.h"
@@ -105,4 +108,33 @@ TEST(ReportFigures, PrintJobRestoresTheCase) {
   EXPECT_EQ(c->GetSuberiRep(), nullptr);
 }
 
+}  // namespace
+
+namespace {
+using namespace report_test;
+
+// A stage-4 figure of a step draws the step's ground in place of the case's
+// and puts the case's ground, the step selection and the dialog display back.
+TEST(ReportFigures, StageFourStepSectionIsPutBack) {
+  ReportJob r(Straight());
+  CStg4Engine* engine = r.c->GetStg4EnginePtr();
+  auto* dan = new CStg4DanInfo;
+  dan->Tikei = new CSpTikei;
+  dan->Tikei->Add(0, 6);
+  dan->Tikei->Add(30, 6);
+  engine->AddDanInfo(engine->GetCurSyousa(), dan);
+  CShape* ground = r.c->GetActiveShape(1);
+  CRecordingDC dc;
+  dc.SetMapMode(MM_TWIPS);
+  r.stage.GamenInsatuStage4(&dc, r.c->GetViewInf(), CRect(1134, -2000, 9000, -8000), 0, 0, 0);
+  EXPECT_FALSE(dc.Ops().empty());
+  EXPECT_EQ(r.c->GetActiveShape(1), ground);
+  EXPECT_EQ(engine->GetSelDanInfoPtr(), nullptr);
+  EXPECT_EQ(engine->IsShowDlg(), 0);
+  // A step that does not exist draws the case as it is.
+  dc.Clear();
+  r.stage.GamenInsatuStage4(&dc, r.c->GetViewInf(), CRect(1134, -2000, 9000, -8000), 0, 0, 5);
+  EXPECT_FALSE(dc.Ops().empty());
+  EXPECT_EQ(r.c->GetActiveShape(1), ground);
+}
 }  // namespace
