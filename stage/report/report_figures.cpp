@@ -497,11 +497,25 @@ void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int 
     v->CalcScale();
   }
   m_pCase->Draw(v.get(), stage, 0);
-  if (back == 1 && slip) slip->DrawSimpleShape(v.get());
-  if (stage == 3)
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  CRepEngine* search = stg1->GetEnkoEngine();
+  if (back == 1 && slip) {
+    slip->DrawSimpleShape(v.get());
+  } else if (stage == 1 && stg1->EnkoShow && search) {
+    // The search's grid, its contour and the printed slip.
+    search->DrawGridOnly(v.get());
+    CRepMesh* mesh = search->GetResultMesh();
+    CRepKey* key = search->GetRepKey();
+    if (mesh && key) {
+      const int lines = m_pCase->IsRepeatLineCase() ? (m_pCase->IsRightUpper() ? 1 : 2) : 0;
+      mesh->DrawContour(v.get(), key->m_bShowContour, key->m_bShowValue, lines);
+    }
+    if (slip) slip->DrawSimpleShape(v.get());
+  } else if (stage == 3) {
     DrawForPrinting(v.get(), CStageManage::IsPrintFromDlg() ? 6 : 3);
-  else if (stage != 0)
+  } else if (stage != 0) {
     Draw(v.get());
+  }
   if (slices) {
     SHOWINFO info = FigureInfo();
     list.Draw(v.get(), &info);
