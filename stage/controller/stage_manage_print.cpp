@@ -8,6 +8,7 @@
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/report/print_case_guard.h"
 #include "stage/word/stage_print_word.h"
 #include "stage/controller/stage_messages.h"
 
@@ -52,7 +53,11 @@ void CStageManage::SetInsatu(CInsAll3* insAll) {
   insAll->SetSpace(0, 0);
   m_nStage = m_nPrnStage;
   printed->SetInsAll(insAll);
-  printed->SetInsatu();
+  {
+    // The chapters move the case's current and representative slips.
+    CPrintCaseGuard guard(m_pCase);
+    printed->SetInsatu();
+  }
   m_nStage = current;
 }
 

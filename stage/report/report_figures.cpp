@@ -15,7 +15,12 @@
 #include "core/stability/rep_mesh.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/stg1_engine.h"
+#include "core/stages/hokyo_area.h"
+#include "core/stages/stg2_engine.h"
 #include "core/stages/stg3_engine.h"
+#include "core/section/ground_line.h"
+#include "core/section/water_line.h"
+#include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
@@ -34,16 +39,27 @@ SHOWINFO FigureInfo() {
 bool Contains(const CString& name, const char* part) { return name.str().find(part) != std::string::npos; }
 
 // The view of one frame: the frame's rectangle in 0.1 mm, print mode, no
-// scroll, the given margins, the scale for the frame; the mapping mode and
-// text alignment of the context are put back afterwards.
+// scroll, the given margins, the scale for the frame, clipped to it; the
+// context's state (mapping mode, clip, alignment, objects) is put back
+// afterwards.
 class FrameView {
  public:
   FrameView(CDC* dc, const ViewInf& from, CRect rect, int margin) : m_dc(dc), m_view(from) {
-    m_align = dc->GetTextAlign();
-    m_mapMode = dc->GetMapMode();
+    m_saved = dc->SaveDC();
+    // The clip of the frame is kept in logical units: it is carried over to
+    // the new mapping through device units.
+    const bool clipped = dc->HasClip();
+    CRect clip = dc->GetClipRect();
     dc->LPtoDP(&rect);
+    if (clipped) dc->LPtoDP(&clip);
     dc->SetMapMode(MM_LOMETRIC);
     dc->DPtoLP(&rect);
+    dc->SelectClipRgn(nullptr);
+    if (clipped) {
+      dc->DPtoLP(&clip);
+      dc->IntersectClipRect(&clip);
+    }
+    dc->IntersectClipRect(&rect);
     m_view.m_pDC = dc;
     m_view.m_bPrint = true;
     m_view.m_bScroll = false;
@@ -55,10 +71,7 @@ class FrameView {
     m_view.m_centerY = (rect.top + rect.bottom) / 2;
     m_view.CalcScale();
   }
-  ~FrameView() {
-    m_dc->SetMapMode(m_mapMode);
-    m_dc->SetTextAlign(m_align);
-  }
+  ~FrameView() { m_dc->RestoreDC(m_saved); }
   FrameView(const FrameView&) = delete;
   FrameView& operator=(const FrameView&) = delete;
   ViewInf* operator->() { return &m_view; }
@@ -67,8 +80,7 @@ class FrameView {
  private:
   CDC* m_dc;
   ViewInf m_view;
-  UINT m_align = 0;
-  int m_mapMode = MM_TWIPS;
+  int m_saved = 0;
 };
 
 // Hides the stage-1 registered slips but one (keep 0-2; -1 hides all) while
@@ -367,7 +379,7 @@ void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int slice
   }
 }
 
-void CStageBase::GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int flow, int,
+void CStageBase::GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int flow, int areas,
                                    int pattern) {
   if (!m_pCase || !dc || !view) return;
   FrameView v(dc, *view, rect, flow == 1 ? 50 : 100);
@@ -376,6 +388,11 @@ void CStageBase::GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int slice
   if (sliceInfo == 1) {
     SHOWINFO info = FigureInfo();
     m_pCase->DrawSliceInfo(v.get(), 2, &info);
+  }
+  if (areas == 1) {
+    CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
+    CShape* ground = m_pCase->GetActiveShape(1);
+    for (int i = 0; i < CStg2Engine::AREA_COUNT; ++i) stg2->Area[i].Draw(v.get(), ground, true);
   }
   if (pattern == 1) {
     if (CHokyoPattern* p = m_pCase->GetHkPattern(2); p && m_pCase->GetHkPatternSize(2) > 0)
@@ -407,15 +424,61 @@ void CStageBase::GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int slice
   }
 }
 
-void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int) {
-  if (!m_pCase || !dc || !view) return;
-  FrameView v(dc, *view, rect, 100);
-  m_pCase->Draw(v.get(), 4, 1);
-  if (GetStageNum() == 4) Draw(v.get());
-  if (sliceInfo == 1) {
-    SHOWINFO info = FigureInfo();
-    m_pCase->DrawSliceInfo(v.get(), 4, &info);
+namespace {
+// The case's active shape of a kind replaced by another one while a figure
+// is drawn; the case keeps owning its own shape.
+class ShapeSwap {
+ public:
+  ShapeSwap(CCase* c, int kind, CShape* shape) : m_case(c), m_kind(kind) {
+    CShapeArray* shapes = c->GetSpArray(kind);
+    CShape* active = c->GetActiveShape(kind);
+    if (!shape || !shapes || !active) return;
+    for (int i = 0; i < shapes->GetSize(); ++i)
+      if (shapes->GetAt(i) == active) m_index = i;
+    if (m_index < 0) return;
+    m_old = active;
+    c->SetShape(kind, shape, m_index, false);
   }
+  ~ShapeSwap() {
+    if (m_old) m_case->SetShape(m_kind, m_old, m_index, false);
+  }
+  ShapeSwap(const ShapeSwap&) = delete;
+  ShapeSwap& operator=(const ShapeSwap&) = delete;
+
+ private:
+  CCase* m_case;
+  int m_kind;
+  int m_index = -1;
+  CShape* m_old = nullptr;
+};
+}  // namespace
+
+void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int step) {
+  if (!m_pCase || !dc || !view) return;
+  // The step's section: its ground and water line in place of the case's,
+  // the step selected and the engine's dialog display on while drawing.
+  CStg4Engine* engine = m_pCase->GetStg4EnginePtr();
+  CStg4DanInfo* dan = engine->GetDanInfo(step, -1);
+  CStg4DanInfo* savedDan = engine->GetSelDanInfoPtr();
+  const int savedId = engine->GetSelDanInfoId();
+  const int savedShow = engine->IsShowDlg();
+  if (dan) {
+    engine->SetSelDanInfoPtr(dan, step);
+    engine->SetShowDlg(1);
+  }
+  {
+    ShapeSwap ground(m_pCase, 1, dan ? static_cast<CShape*>(dan->Tikei) : nullptr);
+    ShapeSwap water(m_pCase, 4, dan ? static_cast<CShape*>(dan->Suii) : nullptr);
+    FrameView v(dc, *view, rect, 100);
+    m_pCase->Draw(v.get(), 4, 1);
+    if (GetStageNum() == 4) Draw(v.get());
+    if (sliceInfo == 1) {
+      SHOWINFO info = FigureInfo();
+      m_pCase->DrawSliceInfo(v.get(), 4, &info);
+    }
+  }
+  engine->SetSelDanInfoPtr(savedDan, savedId);
+  engine->SetShowDlg(savedShow);
 }
 
 void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int quake, int back) {
@@ -434,11 +497,25 @@ void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int 
     v->CalcScale();
   }
   m_pCase->Draw(v.get(), stage, 0);
-  if (back == 1 && slip) slip->DrawSimpleShape(v.get());
-  if (stage == 3)
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  CRepEngine* search = stg1->GetEnkoEngine();
+  if (back == 1 && slip) {
+    slip->DrawSimpleShape(v.get());
+  } else if (stage == 1 && stg1->EnkoShow && search) {
+    // The search's grid, its contour and the printed slip.
+    search->DrawGridOnly(v.get());
+    CRepMesh* mesh = search->GetResultMesh();
+    CRepKey* key = search->GetRepKey();
+    if (mesh && key) {
+      const int lines = m_pCase->IsRepeatLineCase() ? (m_pCase->IsRightUpper() ? 1 : 2) : 0;
+      mesh->DrawContour(v.get(), key->m_bShowContour, key->m_bShowValue, lines);
+    }
+    if (slip) slip->DrawSimpleShape(v.get());
+  } else if (stage == 3) {
     DrawForPrinting(v.get(), CStageManage::IsPrintFromDlg() ? 6 : 3);
-  else if (stage != 0)
+  } else if (stage != 0) {
     Draw(v.get());
+  }
   if (slices) {
     SHOWINFO info = FigureInfo();
     list.Draw(v.get(), &info);

@@ -97,7 +97,7 @@ bool CStageBase::PrintSliceKajuSub(int model, int type, int back, bool follow) {
     CSlice* s = list.GetSlicePtr(i);
     const double alpha = s->m_result.Alpha == NO_VALUE ? 0 : s->m_result.Alpha;
     int rows = 0;
-    // One row of a load that acts on [xl, xr]; false when it does not.
+    // The row of a load when it acts on [xl, xr].
     auto row = [&](CSpKaju* load, double xl, double xr, bool pageTest) {
       tagKAJU q;
       if (!load->CalcQ(mirror, xl, xr, s->GetWidth(), alpha, q, stage)) return;

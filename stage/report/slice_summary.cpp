@@ -54,6 +54,13 @@ void CStageBase::PrintSliceInfo(int type, int back, int extra) {
   if (!slip) return;
   const int stage = GetStageNum();
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  // The back analysis reads the back-analysed strength of its strata.
+  if (back == 1) stg1->SetTisoToSouGyaku(true);
+  CSliceList list;
+  if (!EvalPrintSlices(list, slip.get(), -1)) {
+    if (back == 1) stg1->SetTisoToSouGyaku(false);
+    return;
+  }
   CString title = "スライス集計表";
   CString modelWord;
   if (m_pCase->IsQuake() && (m_nQuakePrn == 0 || m_nQuakePrn == 1)) modelWord = m_nQuakePrn == 0 ? "常時" : "地震時";
@@ -72,23 +79,19 @@ void CStageBase::PrintSliceInfo(int type, int back, int extra) {
   m_strMidasi = title;
   PrintPageHead(true);
   PrintTitle(true);
-  if (back == 1) stg1->SetTisoToSouGyaku(true);
-  CSliceList list;
-  if (EvalPrintSlices(list, slip.get(), -1)) {
-    bool firstSection = true;
-    for (int i = 0; i < list.GetKukanSize(); ++i) {
-      if (!ReadSection(&list, i).valid) continue;
-      if (!firstSection) {
-        KaiPage(true);
-        PrintGyokan(5);
-      }
-      firstSection = false;
-      PrintSliceSecTop(i, &list, -1);
-      PrintGyokan(3);
-      PrintSliceSecCFai(i, &list, -1);
-      PrintGyokan(2);
-      PrintSliceSecInfo(i, back, &list, -1);
+  bool firstSection = true;
+  for (int i = 0; i < list.GetKukanSize(); ++i) {
+    if (!ReadSection(&list, i).valid) continue;
+    if (!firstSection) {
+      KaiPage(true);
+      PrintGyokan(5);
     }
+    firstSection = false;
+    PrintSliceSecTop(i, &list, -1);
+    PrintGyokan(3);
+    PrintSliceSecCFai(i, &list, -1);
+    PrintGyokan(2);
+    PrintSliceSecInfo(i, back, &list, -1);
   }
   if (back == 1) stg1->SetTisoToSouGyaku(false);
   KaiPage(true);

@@ -113,7 +113,9 @@ TEST(ReportPage, PageHeadByTheCommonFlags) {
     const PlacedBlock* head = p->FindBlock(c.block, "CaseMemoY.gfm");
     ASSERT_NE(head, nullptr) << c.caseFlag << c.stageFlag;
     EXPECT_EQ(head->SlotText(0), CString(c.slot0));
-    if (c.slot1) EXPECT_EQ(head->SlotText(1), CString(c.slot1));
+    if (c.slot1) {
+      EXPECT_EQ(head->SlotText(1), CString(c.slot1));
+    }
     EXPECT_EQ(r.stage.GetPrintValue(0), CString("前0"));
     EXPECT_EQ(r.stage.GetPrintValue(1), CString("前1"));
   }

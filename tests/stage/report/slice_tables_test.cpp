@@ -209,3 +209,33 @@ TEST(SliceTables, TitlesAndIllustration) {
 }
 
 }  // namespace
+
+namespace {
+using namespace report_test;
+
+// A case without strata, or whose slip lies above the ground, has no slices:
+// every slice report prints nothing and nothing fails; the figures draw the
+// case as it is.
+TEST(SliceTables, CasesWithoutSlicesPrintNothing) {
+  Section above = Straight();
+  above.slip = {{4, 12}, {16, 11}};
+  Section bare = Straight();
+  bare.strata.clear();
+  for (const Section& s : {above, bare}) {
+    ReportJob r(s);
+    const size_t before = r.job.GetPage(1)->blocks.size();
+    r.stage.PrintSliceZahyo(-1, 0);
+    r.stage.PrintSliceDetail(-1, 0);
+    r.stage.PrintSliceInfo(-1, 0, 0);
+    EXPECT_FALSE(r.stage.PrintSliceKaju(-1, 0));
+    r.End();
+    EXPECT_TRUE(r.job.GetErrors().empty());
+    EXPECT_TRUE(r.Blocks("Slice_Zahyo.gfm", "1").empty());
+    EXPECT_TRUE(r.Blocks("Slice_Detail.gfm", "1").empty());
+    EXPECT_TRUE(r.Blocks("Slice_Syuukei_Info.gfm", "1").empty());
+    EXPECT_TRUE(r.Blocks("CaseMemoY.gfm", "1").empty());
+    EXPECT_EQ(r.job.GetPage(1)->blocks.size(), before);
+    EXPECT_EQ(r.job.GetPageCount(), 1);
+  }
+}
+}  // namespace
