@@ -35,6 +35,12 @@ CTaluskApp::CTaluskApp() : m_strProjectPath(kUntitledProject) {
 
 CTaluskApp::~CTaluskApp() {
   m_docs.clear();
+  // Without ExitInstance (start-up that stopped): nothing is written back.
+  if (CGeologyArray::GetGeoList() == g_pGeologyArray) CGeologyArray::SetGeoList(nullptr);
+  delete g_pGeologyArray;
+  g_pGeologyArray = nullptr;
+  delete g_pKikaku;
+  g_pKikaku = nullptr;
   if (g_pApp == this) g_pApp = nullptr;
 }
 

@@ -100,6 +100,9 @@ void CTaluskApp::StoreProject(CArchive& ar) {
 }
 
 bool CTaluskApp::WriteProjectFile(const CString& path) {
+  // A converted project that could not be written stays converted, so that
+  // Save still asks for a name.
+  const int previousVersion = _talGetDocVer();
   _talSetDocVer(project::kDocVersion);
   try {
     CSafeOutFile file(path);
@@ -109,6 +112,7 @@ bool CTaluskApp::WriteProjectFile(const CString& path) {
     }
     file.Commit();
   } catch (const CFileException& e) {
+    _talSetDocVer(previousVersion);
     AfxMessageBox(Format(kCannotWrite, path.c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

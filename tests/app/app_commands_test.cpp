@@ -97,3 +97,16 @@ TEST_F(AppTest, StartUpStopsWhenTheMainFrameCannotBeMade) {
 }
 
 }  // namespace
+
+namespace {
+// An open request that is not "open" opens nothing but uses up the run's one request.
+TEST_F(AppTest, OnlyTheFirstOpenRequestOfTheRunCounts) {
+  Start();
+  const CString example = apptest::ExampleProject().c_str();
+  EXPECT_TRUE(app_->OnDDECommand("[print(\"" + example + "\")]"));
+  EXPECT_TRUE(app_->OnDDECommand("[open(\"" + example + "\")]"));
+  EXPECT_EQ(g_strProjectPath, CString(kUntitledProject));
+  EXPECT_EQ(app_->GetCaseArray().GetCase(0)->GetName(), CString("No.1"));
+  EXPECT_TRUE(ui_->Shown().empty());
+}
+}  // namespace

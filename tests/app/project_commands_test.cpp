@@ -71,6 +71,12 @@ TEST_F(ProjectCommandsTest, SaveOfAConvertedProjectIsSaveAsWithoutTheOldExtensio
   ASSERT_EQ(desktop_->FileChoices().size(), 1u);
   EXPECT_EQ(desktop_->FileChoices()[0].initialPath, CString(dir_.File("site").c_str()));
   EXPECT_EQ(app_->GetProjectPath(), CString(dir_.File("site").c_str()));
+  // A Save As that fails leaves the project converted: Save still asks.
+  ui_->ScriptAnswers({IDOK});
+  desktop_->ScriptFile(dir_.File("no-folder/site.tl13").c_str());
+  EXPECT_FALSE(app_->OnSaveProject());
+  EXPECT_EQ(_talGetDocVer(), 1208);
+  EXPECT_EQ(desktop_->FileChoices().size(), 2u);
   // Saved as: version 1209, and Save writes in place afterwards.
   const std::string now = dir_.File("site.tl13");
   desktop_->ScriptFile(now.c_str());
@@ -78,7 +84,7 @@ TEST_F(ProjectCommandsTest, SaveOfAConvertedProjectIsSaveAsWithoutTheOldExtensio
   EXPECT_EQ(_talGetDocVer(), 1209);
   EXPECT_EQ(plat::ReadFileBytes(now.c_str()).substr(0, 4), testutil::Hex("B9 04 00 00"));
   EXPECT_TRUE(app_->OnSaveProject());
-  EXPECT_EQ(desktop_->FileChoices().size(), 2u);
+  EXPECT_EQ(desktop_->FileChoices().size(), 3u);
 }
 
 // Saying Yes to the question and then cancelling or failing the save must
