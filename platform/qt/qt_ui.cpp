@@ -273,15 +273,18 @@ CQtImageDC* CanvasDC(QWidget* canvas) {
 
 // ---- Backend ----
 
-Backend::Backend(int& argc, char** argv) : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()) {
+Backend::Backend(int& argc, char** argv)
+    : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()), previousPrinting_(&plat::Printing()) {
   if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setFont(QFont(QString::fromUtf8("IPAPGothic"), 9));
   plat::SetUi(&ui_);
   plat::SetDesktop(&desktop_);
+  plat::SetPrinting(&printing_);
 }
 
 Backend::~Backend() {
   plat::SetUi(previousUi_);
   plat::SetDesktop(previousDesktop_);
+  plat::SetPrinting(previousPrinting_);
 }
 }  // namespace plat::qt
