@@ -99,7 +99,7 @@ LRESULT CMainFrame::OnSetPoint(CDPoint* p, LPARAM flags) {
     if (i < 0 || i > n) return 0;
     CDPoint* target = nullptr;
     if (i == n) {
-      shape->Add(p);
+      shape->Add(*p);  // a copy: the sender's point is its own
       target = shape->GetAt(n);
     } else {
       target = shape->GetAt(i);

@@ -47,6 +47,7 @@ class CCmdTarget {
     auto up = updaters_.find(ui.m_nID);
     if (up != updaters_.end()) {
       ui.handled = true;
+      ui.enabled = true;  // the update handler disables what it must
       up->second(ui);
       return true;
     }

@@ -1,0 +1,61 @@
+#include "app/desktop/desktop_shell.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <cstring>
+#include <vector>
+
+#include "app/application/talusk_app.h"
+#include "app/window/main_frame.h"
+#include "platform/core/not_built.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_ui.h"
+
+QtWindowHooks::~QtWindowHooks() {
+  backend_.Ui().Main().SetHandler(nullptr);
+  delete window_;
+}
+
+void QtWindowHooks::InstallMainWindow(CMainFrame& frame) {
+  CWindowHooks::InstallMainWindow(frame);  // when the services in force are headless (tests)
+  backend_.Ui().Main().SetHandler([&frame](UINT m, WPARAM w, LPARAM l) { return frame.SendMessage(m, w, l); });
+}
+
+void QtWindowHooks::ShowFrame(CMainFrame& frame, int showCommand) {
+  if (!window_) {
+    window_ = plat::qt::MakeFrameWindow(frame);
+    window_->resize(1280, 820);
+  }
+  if (showCommand == 3) window_->showMaximized();
+  else window_->show();
+}
+
+std::vector<char*> WithoutLinkSwitch(int argc, char** argv, bool* found) {
+  std::vector<char*> args;
+  *found = false;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && argv[i] && (std::strcmp(argv[i], "-pws") == 0 || std::strcmp(argv[i], "/pws") == 0)) {
+      *found = true;
+      break;  // the switch's arguments follow it
+    }
+    args.push_back(argv[i]);
+  }
+  return args;
+}
+
+int RunDesktopProgram(int argc, char** argv) {
+  plat::qt::Backend backend(argc, argv);
+  bool link = false;
+  std::vector<char*> args = WithoutLinkSwitch(argc, argv, &link);
+  CTaluskApp app;
+  QtWindowHooks hooks(backend);
+  app.SetWindowHooks(&hooks);
+  if (link) NotBuiltYet("設計支援システムとの連携");
+  if (!app.InitInstance(static_cast<int>(args.size()), args.data())) return 1;
+  // The frame closes the window when the person closes it and the project is saved or given up.
+  const int rc = QApplication::exec();
+  app.ExitInstance();
+  app.SetWindowHooks(nullptr);
+  return rc;
+}
