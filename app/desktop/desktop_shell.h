@@ -2,6 +2,8 @@
 // the window layer's hooks, the main window shown, the event loop.
 #pragma once
 
+#include <vector>
+
 #include "app/window/window_hooks.h"
 
 class QMainWindow;

@@ -110,9 +110,9 @@ bool CTaluskView::OnBeginPrinting() {
       slots.SetSize(3);
       CCase* c = GetCase();
       const int stage = m_pStageManage ? m_pStageManage->GetStage() : 0;
+      m_pInsAll->SetStart(&slots, CTaluskApp::GetAppDir() + "PrnFiles/");
       slots[1] = c ? c->GetName() : CString();
       slots[2] = shell::StageMenuTitle(stage);
-      m_pInsAll->SetStart(&slots, CTaluskApp::GetAppDir() + "PrnFiles/");
       m_pInsAll->SetPage(kFigureForm, 1, "figure");
       m_pInsAll->SetEnd();
       break;

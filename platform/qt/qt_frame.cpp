@@ -46,7 +46,7 @@ UINT MouseFlags(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
   return f;
 }
 
-Qt::CursorShape Shape(CursorKind k) {
+Qt::CursorShape CursorShapeOf(CursorKind k) {
   switch (k) {
     case CursorKind::Hand: return Qt::PointingHandCursor;
     case CursorKind::Cross: return Qt::CrossCursor;
@@ -144,7 +144,7 @@ class PaintWidget : public QAbstractScrollArea, public WindowPeer, public PaintS
     const QPoint p = e->position().toPoint();
     return CPoint(p.x(), p.y());
   }
-  void UpdateCursor() { viewport()->setCursor(Shape(wnd_.GetCursorKind())); }
+  void UpdateCursor() { viewport()->setCursor(CursorShapeOf(wnd_.GetCursorKind())); }
   void Render(bool repaint) {
     const int w = std::max(1, viewport()->width()), h = std::max(1, viewport()->height());
     const bool resized = !dc_ || dc_->Image().width() != w || dc_->Image().height() != h;

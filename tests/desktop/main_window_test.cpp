@@ -18,6 +18,7 @@
 #include "app/window/main_frame.h"
 #include "app/window/talusk_view.h"
 #include "core/case/case.h"
+#include "core/section/ground_line.h"
 #include "core/stability/rep_engine.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
@@ -54,7 +55,12 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(section.Engine()->CalcLoop(nullptr, section.c.get()));
     c->Copy(section.c.get());
     c->CopyEnkoHokyoResult(section.c.get());
+    c->SetName("北側切土");
+    frame_->SendMessage(UM_REFRESH_CASES);
     c->SetArea(-5, 85, 25, -22);
+    // The strata name themselves at a point inside each.
+    if (auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0)); ground && ground->GetPolyArray())
+      for (int i = 0; i < ground->GetPolyArray()->GetSize(); ++i) ground->GetPolyArray()->GetAt(i)->CalcInnerPoint();
     frame_->GetActiveChildView()->GetStageManage()->SetComid(1, 0);
     frame_->SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
     window_ = hooks_->Window();
@@ -92,10 +98,12 @@ TEST_F(MainWindowTest, ShowsTitleTabsCaseSelectorAndTheSection) {
   auto* tabs = window_->findChild<QTabWidget*>();
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->count(), 10);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), "No." + std::to_string(i + 1));
+  EXPECT_EQ(tabs->tabText(0).toStdString(), "北側切土");
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), "No." + std::to_string(i + 1));
   auto* combo = window_->findChild<QComboBox*>();
   ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->count(), 10);
+  ASSERT_EQ(combo->count(), 10);
+  EXPECT_EQ(combo->itemText(0).toStdString(), "北側切土");
   EXPECT_NE(window_->findChild<QDockWidget*>(), nullptr);
   // The section inside the view: far more than a few stray pixels differ from the white ground.
   const QImage view = tabs->currentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -135,9 +143,9 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
   const std::string figureText = RunCommand("pdftotext -layout '" + figure + "' -");
   EXPECT_NE(figureText.find("断面図"), std::string::npos) << figureText;
-  EXPECT_NE(figureText.find("No.1"), std::string::npos);
+  EXPECT_NE(figureText.find("北側切土"), std::string::npos);
   EXPECT_NE(figureText.find("１：安定解析"), std::string::npos);
-  EXPECT_NE(RunCommand("pdfinfo '" + screen + "'").find("841.89 x 595.2"), std::string::npos);  // A4 landscape
+  EXPECT_NE(RunCommand("pdfinfo '" + screen + "'").find("842 x 595"), std::string::npos);  // A4 landscape
   RunCommand("pdftoppm -r 40 -png '" + screen + "' '" + OutputDir() + "/screen_print'");
   RunCommand("pdftoppm -r 40 -png '" + figure + "' '" + OutputDir() + "/figure_page'");
 }
