@@ -8,6 +8,8 @@
 
 #include "app/application/talusk_app.h"
 #include "app/window/main_frame.h"
+#include "app/window/shell_file_type.h"
+#include "platform/core/file.h"
 #include "platform/core/not_built.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_ui.h"
@@ -52,6 +54,8 @@ int RunDesktopProgram(int argc, char** argv) {
   QtWindowHooks hooks(backend);
   app.SetWindowHooks(&hooks);
   if (link) NotBuiltYet("設計支援システムとの連携");
+  // The desktop opens project files (*.tl13) with this program.
+  shell::RegisterProjectFileType(shell::UserDataHome(), plat::ExecutableFolder() + "talusk");
   if (!app.InitInstance(static_cast<int>(args.size()), args.data())) return 1;
   // The frame closes the window when the person closes it and the project is saved or given up.
   const int rc = QApplication::exec();

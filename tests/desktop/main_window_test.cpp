@@ -149,3 +149,17 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   RunCommand("pdftoppm -r 40 -png '" + screen + "' '" + OutputDir() + "/screen_print'");
   RunCommand("pdftoppm -r 40 -png '" + figure + "' '" + OutputDir() + "/figure_page'");
 }
+
+TEST(LinkSwitch, ItsArgumentsAreNeverTakenForAProject) {
+  char prog[] = "talusk", pws[] = "-pws", arg[] = "/tmp/link.xml", project[] = "site.tl13";
+  char* withLink[] = {prog, pws, arg};
+  bool found = false;
+  std::vector<char*> args = WithoutLinkSwitch(3, withLink, &found);
+  EXPECT_TRUE(found);
+  ASSERT_EQ(args.size(), 1u);
+  EXPECT_EQ(CTaluskApp::ParseCommandLineFile(static_cast<int>(args.size()), args.data()), "");
+  char* plain[] = {prog, project};
+  args = WithoutLinkSwitch(2, plain, &found);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(args.size(), 2u);
+}
