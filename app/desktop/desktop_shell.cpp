@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPixmap>
+#include <QSplashScreen>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "app/application/talusk_app.h"
 #include "app/window/main_frame.h"
 #include "app/window/shell_file_type.h"
+#include "app/window/splash_wnd.h"
 #include "platform/core/file.h"
 #include "platform/core/not_built.h"
 #include "platform/qt/qt_frame.h"
@@ -50,6 +54,19 @@ int RunDesktopProgram(int argc, char** argv) {
   plat::qt::Backend backend(argc, argv);
   bool link = false;
   std::vector<char*> args = WithoutLinkSwitch(argc, argv, &link);
+  // The start-up picture while the main frame is made.
+  std::unique_ptr<QSplashScreen> splash;
+  CSplashWnd::SetPresenter([&splash](const CSplashWnd& wnd, bool show) {
+    if (!show) {
+      splash.reset();
+      return;
+    }
+    const CBitmap& b = wnd.Picture();
+    const QImage image(b.Rgb().data(), b.Width(), b.Height(), b.Width() * 3, QImage::Format_RGB888);
+    splash = std::make_unique<QSplashScreen>(QPixmap::fromImage(image));
+    splash->show();
+    QApplication::processEvents();
+  });
   CTaluskApp app;
   QtWindowHooks hooks(backend);
   app.SetWindowHooks(&hooks);
@@ -61,5 +78,6 @@ int RunDesktopProgram(int argc, char** argv) {
   const int rc = QApplication::exec();
   app.ExitInstance();
   app.SetWindowHooks(nullptr);
+  CSplashWnd::SetPresenter(nullptr);
   return rc;
 }

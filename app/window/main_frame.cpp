@@ -80,6 +80,7 @@ int CMainFrame::OnCreate() {
     std::error_code ec;
     std::filesystem::current_path(dir.str(), ec);
   }
+  RestoreBarState();
   CSplashWnd::ShowSplashScreen(this);
   for (int type = 0; type <= 14; ++type) _SetVisibleKoho(type, true);
   _SetVisibleKoho(3, false);
@@ -233,6 +234,14 @@ void CMainFrame::OnClose() {
     m_pApp->WriteProfileInt("Talusk_State", "ToolBars", static_cast<int>(ToolBars().size()));
   }
   DestroyWindow();
+}
+
+void CMainFrame::RestoreBarState() {
+  if (!m_pApp) return;
+  const CString visible = m_pApp->GetProfileString("Talusk_BarState", "Visible");
+  for (int i = 0; i < visible.GetLength() && i < static_cast<int>(ToolBars().size()); ++i)
+    ToolBars()[static_cast<size_t>(i)].visible = visible.GetAt(i) != '0';
+  m_wndFlowChart.ShowWindow(m_pApp->GetProfileInt("Talusk_BarState", "FlowChart", 1) ? SW_SHOW : SW_HIDE);
 }
 
 void CMainFrame::OnDropFiles(const std::vector<CString>& paths) {

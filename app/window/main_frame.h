@@ -90,6 +90,8 @@ class CMainFrame : public CFrameWnd {
 
  private:
   void BindCommands();
+  // The toolbars and the flow chart shown or hidden as the last run left them.
+  void RestoreBarState();
   void FillCaseSelector(int index);
   void OnInputTerrain();
   void OnCaseClear();

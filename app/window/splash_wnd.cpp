@@ -10,6 +10,7 @@ namespace {
 bool g_enabled = false;
 std::unique_ptr<CSplashWnd> g_splash;
 int g_shown = 0;
+CSplashWnd::Presenter g_presenter;
 
 // The start-up picture: the product's name on the program's colours.
 CBitmap DrawSplashPicture() {
@@ -42,9 +43,12 @@ void CSplashWnd::ShowSplashScreen(CWnd* parent) {
   ++g_shown;
 }
 
+void CSplashWnd::SetPresenter(Presenter presenter) { g_presenter = std::move(presenter); }
+
 void CSplashWnd::HideSplashScreen() {
   if (!g_splash) return;
   g_splash->ShowWindow(SW_HIDE);
+  if (g_presenter) g_presenter(*g_splash, false);
   g_splash.reset();
 }
 
@@ -59,5 +63,6 @@ bool CSplashWnd::Create(CWnd* parent) {
   SetWindowRect(CRect(0, 0, m_bitmap.Width(), m_bitmap.Height()));
   ShowWindow(SW_SHOW);
   UpdateWindow();
+  if (g_presenter) g_presenter(*this, true);
   return true;
 }

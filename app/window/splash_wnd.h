@@ -2,6 +2,8 @@
 // down at the end of its creation. At most one exists.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/bitmap.h"
 #include "platform/core/window.h"
 
@@ -22,6 +24,9 @@ class CSplashWnd : public CWnd {
   static int ShownCount();
 
   const CBitmap& Picture() const { return m_bitmap; }
+  // How the desktop shows and takes down the window (none: headless).
+  using Presenter = std::function<void(const CSplashWnd& splash, bool show)>;
+  static void SetPresenter(Presenter presenter);
 
  private:
   CSplashWnd() = default;

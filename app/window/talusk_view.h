@@ -108,6 +108,9 @@ class CTaluskView : public CScrollView {
   void BindCommands();
   void BindToggle(UINT id, int* flag);
   void DrawSection(ViewInf* view, bool withTable);
+  // The view record for paper: the case's area, print mapping, margins of
+  // 100 logical units, the given size and centre, its scale.
+  void LayOutOnPaper(CDC* dc, CSize size, CPoint centre);
   void ZoomAt(CPoint pt);
   void RubberBand(CPoint pt);
   // The view record with the scroll position and a window context; the model point of pt.

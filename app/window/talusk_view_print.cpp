@@ -145,20 +145,8 @@ void CTaluskView::OnPrint(CDC* dc, int /*page*/) {
       CDC* fdc = m_pInsAll->GetGraphDC(dc, i);
       if (!fdc) continue;
       ViewInf saved(m_ViewInf);
-      rc.NormalizeRect();
-      m_ViewInf.SetArea(GetCase()->GetViewInf());
-      m_ViewInf.m_pDC = fdc;
-      m_ViewInf.m_bScroll = false;
-      m_ViewInf.m_bPrint = true;
-      m_ViewInf.m_scrollX = m_ViewInf.m_scrollY = 0;
-      m_ViewInf.m_marginX = m_ViewInf.m_marginY = 100;
-      m_ViewInf.m_width = rc.Width();
-      m_ViewInf.m_height = rc.Height();
-      // Twips run down as negative y: the frame's centre in the page's logical units.
-      const CRect& raw = m_pInsAll->GetGraphList()[static_cast<size_t>(i)].rect;
-      m_ViewInf.m_centerX = (raw.left + raw.right) / 2;
-      m_ViewInf.m_centerY = (raw.top + raw.bottom) / 2;
-      m_ViewInf.CalcScale();
+      rc.NormalizeRect();  // twips run down as negative y
+      LayOutOnPaper(fdc, rc.Size(), rc.CenterPoint());
       DrawSection(&m_ViewInf, false);
       m_ViewInf = saved;
       m_ViewInf.m_pDC = saved.m_pDC;
@@ -194,6 +182,20 @@ void CTaluskView::OnScreenPrint() {
   (void)printed;
 }
 
+void CTaluskView::LayOutOnPaper(CDC* dc, CSize size, CPoint centre) {
+  m_ViewInf.SetArea(GetCase()->GetViewInf());
+  m_ViewInf.m_pDC = dc;
+  m_ViewInf.m_scrollX = m_ViewInf.m_scrollY = 0;
+  m_ViewInf.m_bScroll = false;
+  m_ViewInf.m_bPrint = true;
+  m_ViewInf.m_marginX = m_ViewInf.m_marginY = 100;
+  m_ViewInf.m_width = size.cx;
+  m_ViewInf.m_height = size.cy;
+  m_ViewInf.m_centerX = centre.x;
+  m_ViewInf.m_centerY = centre.y;
+  m_ViewInf.CalcScale();
+}
+
 void CTaluskView::DrawToRect(CDC* dc, CRect rc) {
   CCase* c = GetCase();
   if (!c) return;
@@ -203,18 +205,8 @@ void CTaluskView::DrawToRect(CDC* dc, CRect rc) {
   ViewInf saved(m_ViewInf);
   CRect n = rc;
   n.NormalizeRect();
-  m_ViewInf.SetArea(c->GetViewInf());
-  m_ViewInf.m_scrollX = m_ViewInf.m_scrollY = 0;
-  m_ViewInf.m_bScroll = false;
-  m_ViewInf.m_bPrint = true;
-  m_ViewInf.m_marginX = m_ViewInf.m_marginY = 100;
-  m_ViewInf.m_width = n.Width();
-  m_ViewInf.m_height = n.Height();
-  m_ViewInf.m_centerX = n.CenterPoint().x;
-  m_ViewInf.m_centerY = n.CenterPoint().y;
-  m_ViewInf.CalcScale();
+  LayOutOnPaper(dc, n.Size(), n.CenterPoint());
   dc->IntersectClipRect(&n);
-  m_ViewInf.m_pDC = dc;
   DrawSection(&m_ViewInf, false);
   m_ViewInf = saved;
   m_ViewInf.m_pDC = saved.m_pDC;

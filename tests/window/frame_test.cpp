@@ -47,7 +47,24 @@ TEST_F(Frame, ShowsTitleTenFixedTabsAndTheCaseSelector) {
   EXPECT_NE(FindMenuItem(frame_->GetMenu(), 32838), nullptr);
   EXPECT_EQ(frame_->FlowChart().ShortcutBar().GetPaneCount(), 5);
   EXPECT_EQ(frame_->FlowChart().ShortcutBar().GetPane(1).label, "１：安定解析　　　　　");
+  // The splash window was shown while the frame was made and is gone.
+  EXPECT_GE(CSplashWnd::ShownCount(), 1);
   EXPECT_EQ(CSplashWnd::Current(), nullptr);
+}
+
+TEST_F(Frame, TheBarsComeBackAsTheLastRunLeftThem) {
+  Command(CMainFrame::ID_VIEW_FLOW_CHART);  // hidden
+  frame_->ToolBars()[1].visible = false;
+  ui_->ScriptAnswers({IDNO});
+  frame_->SendMessage(WM_CLOSE);
+  ASSERT_TRUE(frame_->IsDestroyed());
+  EXPECT_EQ(app_->GetProfileString("Talusk_BarState", "Visible"), "10");
+  CMainFrame next(app_.get());
+  ASSERT_EQ(next.OnCreate(), 0);
+  EXPECT_TRUE(next.ToolBars()[0].visible);
+  EXPECT_FALSE(next.ToolBars()[1].visible);
+  EXPECT_FALSE(next.FlowChart().IsWindowVisible());
+  ui_->SetMainWindow(frame_);
 }
 
 TEST_F(Frame, TheCaseSelectorAndTheTabsFollowEachOther) {
