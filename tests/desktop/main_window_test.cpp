@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/application/talusk_app.h"
@@ -47,20 +48,15 @@ class MainWindowTest : public ::testing::Test {
     app_->SetUserDataFolder(scratch_.File("user") + "/");
     hooks_ = std::make_unique<QtWindowHooks>(backend_);
     app_->SetWindowHooks(hooks_.get());
-    ASSERT_TRUE(app_->InitInstance(0, nullptr));
+    const std::filesystem::path example = std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
+    fromExample_ = std::filesystem::exists(example);
+    std::string path = example.lexically_normal().string();
+    char prog[] = "talusk";
+    char* argv[] = {prog, path.data(), nullptr};
+    ASSERT_TRUE(app_->InitInstance(fromExample_ ? 2 : 0, fromExample_ ? argv : nullptr));
     frame_ = hooks_->GetMainFrame();
     ASSERT_NE(frame_, nullptr);
-    CCase* c = frame_->GetActiveCase();
-    cut_section::Section section(cut_section::Grid{30, 44, 2, 30, 44, 2, 15, 25, 5});
-    ASSERT_TRUE(section.Engine()->CalcLoop(nullptr, section.c.get()));
-    c->Copy(section.c.get());
-    c->CopyEnkoHokyoResult(section.c.get());
-    c->SetName("北側切土");
-    frame_->SendMessage(UM_REFRESH_CASES);
-    c->SetArea(-5, 85, 25, -22);
-    // The strata name themselves at a point inside each.
-    if (auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0)); ground && ground->GetPolyArray())
-      for (int i = 0; i < ground->GetPolyArray()->GetSize(); ++i) ground->GetPolyArray()->GetAt(i)->CalcInnerPoint();
+    if (!fromExample_) FillCaseInCode();
     frame_->GetActiveChildView()->GetStageManage()->SetComid(1, 0);
     frame_->SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
     window_ = hooks_->Window();
@@ -71,6 +67,25 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override {
     if (app_) app_->SetWindowHooks(nullptr);
   }
+  // Without the example project: case 1 is a cut of five strata with water,
+  // a load and a small circle search, named "北側切土".
+  void FillCaseInCode() {
+    CCase* c = frame_->GetActiveCase();
+    cut_section::Section section(cut_section::Grid{30, 44, 2, 30, 44, 2, 15, 25, 5});
+    ASSERT_TRUE(section.Engine()->CalcLoop(nullptr, section.c.get()));
+    c->Copy(section.c.get());
+    c->CopyEnkoHokyoResult(section.c.get());
+    c->SetName("北側切土");
+    c->SetArea(-5, 85, 25, -22);
+    // The strata name themselves at a point inside each.
+    if (auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0)); ground && ground->GetPolyArray())
+      for (int i = 0; i < ground->GetPolyArray()->GetSize(); ++i) ground->GetPolyArray()->GetAt(i)->CalcInnerPoint();
+    frame_->SendMessage(UM_REFRESH_CASES);
+  }
+  std::string ExpectedTitle() const {
+    return fromExample_ ? "[cut_slope] - KORVENTA Version13" : "[無題] - KORVENTA Version13";
+  }
+  bool fromExample_ = false;
 
   plat::qt::Backend backend_{g_argc, g_argv};
   plat::ScopedHeadlessUi ui_;  // message boxes answered, the frame as main window
@@ -94,16 +109,18 @@ TEST_F(MainWindowTest, ShowsTitleTabsCaseSelectorAndTheSection) {
   const QImage shot = window_->grab().toImage();
   ASSERT_FALSE(shot.isNull());
   ASSERT_TRUE(shot.save(QString::fromStdString(OutputDir() + "/main_window.png")));
-  EXPECT_EQ(window_->windowTitle().toStdString(), "[無題] - KORVENTA Version13");
+  EXPECT_EQ(window_->windowTitle().toStdString(), ExpectedTitle());
+  const std::string name0 = frame_->GetActiveCase()->GetName().str();
   auto* tabs = window_->findChild<QTabWidget*>();
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->count(), 10);
-  EXPECT_EQ(tabs->tabText(0).toStdString(), "北側切土");
-  for (int i = 1; i < 10; ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), "No." + std::to_string(i + 1));
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(tabs->tabText(i).toStdString(), app_->GetCaseArray().GetCase(i)->GetName().str());
+  EXPECT_EQ(tabs->tabText(0).toStdString(), name0);
   auto* combo = window_->findChild<QComboBox*>();
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->count(), 10);
-  EXPECT_EQ(combo->itemText(0).toStdString(), "北側切土");
+  EXPECT_EQ(combo->itemText(0).toStdString(), name0);
   EXPECT_NE(window_->findChild<QDockWidget*>(), nullptr);
   // The section inside the view: far more than a few stray pixels differ from the white ground.
   const QImage view = tabs->currentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -140,10 +157,12 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   ASSERT_TRUE(std::filesystem::exists(figure));
   // The stratum names are text in the screen print; the page head names the case and stage.
   const std::string screenText = RunCommand("pdftotext -layout '" + screen + "' -");
-  EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  if (!fromExample_) EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  // Japanese text (three-byte UTF-8) is text in the PDF, not pictures of it.
+  EXPECT_TRUE(std::any_of(screenText.begin(), screenText.end(), [](char ch) { return (ch & 0xF0) == 0xE0; }));
   const std::string figureText = RunCommand("pdftotext -layout '" + figure + "' -");
   EXPECT_NE(figureText.find("断面図"), std::string::npos) << figureText;
-  EXPECT_NE(figureText.find("北側切土"), std::string::npos);
+  EXPECT_NE(figureText.find(frame_->GetActiveCase()->GetName().str()), std::string::npos);
   EXPECT_NE(figureText.find("１：安定解析"), std::string::npos);
   EXPECT_NE(RunCommand("pdfinfo '" + screen + "'").find("842 x 595"), std::string::npos);  // A4 landscape
   RunCommand("pdftoppm -r 40 -png '" + screen + "' '" + OutputDir() + "/screen_print'");
