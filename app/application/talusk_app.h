@@ -21,6 +21,7 @@
 #include "platform/core/types.h"
 
 class AppWindowHooks;
+class CArchive;
 class CTaluskDoc;
 
 class CTaluskApp {
@@ -83,6 +84,8 @@ class CTaluskApp {
   // project is marked saved only when that succeeded. False (after the
   // system's reason) when it could not be written.
   bool WriteProjectFile(const CString& path);
+  // The project as the file holds it, at the current document version.
+  void StoreProject(CArchive& ar);
   // Reads a project in place of the current one: the whole file is read
   // into new objects first; a file that cannot be read, is refused by its
   // header or is damaged leaves the project as it was (false).

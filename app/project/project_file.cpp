@@ -91,17 +91,21 @@ void TakeKyoudo(CKyoudoArray& to, CKyoudoArray& from) {
 
 int CTaluskApp::GetDocVersion() { return project::kDocVersion; }
 
+void CTaluskApp::StoreProject(CArchive& ar) {
+  ar << std::int32_t(project::kDocVersion) << CString(project::kMagic) << project::VersionText(m_bLinkMode);
+  CSystemConfig config;
+  config.Serialize(ar);
+  m_kyoudo.Serialize(ar);
+  m_caseArray.Serialize(ar, &m_esty);
+}
+
 bool CTaluskApp::WriteProjectFile(const CString& path) {
   _talSetDocVer(project::kDocVersion);
   try {
     CSafeOutFile file(path);
     {
       CArchive ar(&file, CArchive::store);
-      ar << std::int32_t(project::kDocVersion) << CString(project::kMagic) << project::VersionText(m_bLinkMode);
-      CSystemConfig config;
-      config.Serialize(ar);
-      m_kyoudo.Serialize(ar);
-      m_caseArray.Serialize(ar, &m_esty);
+      StoreProject(ar);
     }
     file.Commit();
   } catch (const CFileException& e) {
