@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
 #include "app/desktop/desktop_shell.h"
 #include "app/window/main_frame.h"
@@ -53,6 +54,7 @@ class MainWindowTest : public ::testing::Test {
     std::string path = example.lexically_normal().string();
     char prog[] = "talusk";
     char* argv[] = {prog, path.data(), nullptr};
+    g_bFirstDDE = true;  // each test is a first run that opens its command line's project
     ASSERT_TRUE(app_->InitInstance(fromExample_ ? 2 : 0, fromExample_ ? argv : nullptr));
     frame_ = hooks_->GetMainFrame();
     ASSERT_NE(frame_, nullptr);
