@@ -69,6 +69,8 @@ bool CShortcutBar::ActivatePane(int i) {
 // ---- Frame ----
 
 LRESULT CFrameWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The record keeps the latest messages: a window that runs for days must not grow with it.
+  if (messages_.size() >= kMessageRecord) messages_.erase(messages_.begin(), messages_.begin() + kMessageRecord / 2);
   messages_.push_back({message, wParam, lParam, false});
   if (message == WM_COMMAND) {
     const UINT id = LOWORD(wParam), code = HIWORD(wParam);

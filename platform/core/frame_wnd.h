@@ -118,7 +118,9 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   CFrameWnd(const CFrameWnd&) = delete;
   CFrameWnd& operator=(const CFrameWnd&) = delete;
 
+  // Handles the message; the record (Messages) keeps the latest kMessageRecord.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  static constexpr size_t kMessageRecord = 1024;
   // Queued and run later from the message loop (RunPosted).
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
   // Runs the posted messages; the backend calls it from its event loop.

@@ -27,6 +27,8 @@
 namespace plat::qt {
 
 LRESULT QtMainWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Only the latest messages are kept: the program runs for hours.
+  if (messages_.size() >= 1024) messages_.erase(messages_.begin(), messages_.begin() + 512);
   messages_.push_back({message, wParam, lParam, false});
   return handler_ ? handler_(message, wParam, lParam) : 0;
 }
