@@ -170,7 +170,8 @@ int CTaluskView::WordOutput() {
   CSpCartoon::SetShow(m_bShowCartoon);
   // The Word report writer is not in the program yet.
   const int result = NotBuiltYet("Word 出力");
-  return AfxMessageBox(result ? "Word 出力は完了しました。" : "Word 出力に失敗しました。", MB_OK | MB_ICONINFORMATION);
+  return plat::Ui().MessageBox(result ? "Word 出力は完了しました。" : "Word 出力に失敗しました。", "Word 出力",
+                               MB_OK | MB_ICONINFORMATION);
 }
 
 void CTaluskView::OnScreenPrint() {

@@ -171,6 +171,7 @@ TEST_F(CaseView, ReportsOfTheLibrariesNotYetBuiltSaySoAndPrintNothing) {
   frame_->SendMessage(UM_WORD, 4, 0);
   ASSERT_FALSE(ui_->Shown().empty());
   EXPECT_EQ(ui_->Shown().back().text, "Word 出力に失敗しました。");
+  EXPECT_EQ(ui_->Shown().back().caption, "Word 出力");
 }
 
 TEST_F(CaseView, TheScreenPrintDrawsTheSectionOnOneLandscapePageAndLeavesTheViewAsItWas) {
