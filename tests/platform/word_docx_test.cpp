@@ -336,6 +336,30 @@ TEST_F(DocxTest, AMissingTemplateBlockFieldOrPictureStopsTheDocument) {
   EXPECT_EQ(dir_.Entries().size(), 4u);
 }
 
+TEST_F(DocxTest, DeeplyNestedFieldsAreNoDanger) {
+  // A hostile template: a block with 50,000 fields each inside the last.
+  constexpr int kDepth = 50000;
+  std::string body = "<w:sdt><w:sdtPr><w:tag w:val=\"ＺＰ＿ＤＥＥＰ\"/></w:sdtPr><w:sdtContent><w:p>";
+  for (int i = 0; i < kDepth; ++i) body += "<w:sdt><w:sdtPr><w:tag w:val=\"Ｆ\"/></w:sdtPr><w:sdtContent>";
+  body += "<w:r><w:t>x</w:t></w:r>";
+  for (int i = 0; i < kDepth; ++i) body += "</w:sdtContent></w:sdt>";
+  body += "</w:p></w:sdtContent></w:sdt>";
+  plat::ZipWriter zip;
+  zip.Add("[Content_Types].xml", "<Types/>");
+  zip.Add("word/document.xml",
+          "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
+              "</w:body></w:document>");
+  const std::string deep = dir_.File("Deep.docx");
+  plat::WriteFileBytes(deep.c_str(), zip.Finish());
+  DocxWordOutput out;
+  out.OpenTemplate(deep.c_str(), TRUE);
+  out.SetField("Ｆ", "値");
+  out.InsertBlock("ＺＰ＿ＤＥＥＰ");
+  pugi::xml_document doc;
+  ASSERT_TRUE(worddocs::LoadXml(doc, DocumentXml(Save(out))));
+  EXPECT_EQ(worddocs::ParagraphTexts(doc), std::vector<std::string>{"値"});
+}
+
 TEST_F(DocxTest, TheShippedReportTemplateHasTheLayoutBlocks) {
   const std::string shipped = plat::ExecutableFolder().str() + "PrnFiles/TAL_HOUKOKU.docx";
   ASSERT_TRUE(plat::FileExists(shipped.c_str())) << shipped;
