@@ -6,7 +6,9 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,24 @@ TEST(ZipWriter, DeflatedEntriesReadBackAndPassUnzip) {
   testutil::ScratchDir dir;
   plat::WriteFileBytes(dir.File("t.zip").c_str(), bytes);
   EXPECT_EQ(std::system(("unzip -tqq " + dir.File("t.zip")).c_str()), 0);
+}
+
+TEST(ZipReader, ReadsAnArchiveOfTheZipProgram) {
+  if (!HaveProgram("zip")) GTEST_SKIP() << "zip is not installed";
+  testutil::ScratchDir dir;
+  std::filesystem::create_directories(dir.Path() / "src" / "word");
+  plat::WriteFileBytes(dir.File("src/word/document.xml").c_str(), "<w:document>" + std::string(3000, 'w') + "</w:document>");
+  plat::WriteFileBytes(dir.File("src/empty.txt").c_str(), "");
+  // -fd: sizes in data descriptors after the entries, as streaming writers do.
+  ASSERT_EQ(std::system(("cd " + dir.File("src") + " && zip -q -r -fd ../t.zip word empty.txt").c_str()), 0);
+  std::vector<plat::ZipEntry> entries;
+  std::string error;
+  ASSERT_TRUE(plat::ReadZip(plat::ReadFileBytes(dir.File("t.zip").c_str()), entries, &error)) << error;
+  std::vector<std::string> names;
+  for (const auto& e : entries) names.push_back(e.name);
+  EXPECT_NE(std::find(names.begin(), names.end(), "word/document.xml"), names.end());
+  for (const auto& e : entries)
+    if (e.name == "word/document.xml") EXPECT_EQ(e.data.size(), 3000u + 25u);
 }
 
 TEST(ZipReader, RefusesDamagedAndHostileArchives) {
