@@ -43,11 +43,20 @@ std::string Serialize(const pugi::xml_document& d) {
 std::string TagOf(pugi::xml_node sdt) { return sdt.child("w:sdtPr").child("w:tag").attribute("w:val").value(); }
 bool IsPictureControl(pugi::xml_node sdt) { return static_cast<bool>(sdt.child("w:sdtPr").child("w:picture")); }
 
-// The content controls under node (node itself included), parents before children.
+// The content controls under node (node itself included), parents before
+// children. A walk without recursion: a template may nest deeply.
 void CollectControls(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
-  if (std::string(node.name()) == "w:sdt") out.push_back(node);
-  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element) CollectControls(c, out);
+  pugi::xml_node n = node;
+  while (n) {
+    if (n.type() == pugi::node_element && std::string(n.name()) == "w:sdt") out.push_back(n);
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && n != node && !n.next_sibling()) n = n.parent();
+    if (!n || n == node) break;
+    n = n.next_sibling();
+  }
 }
 
 pugi::xml_node FirstElement(pugi::xml_node parent, const char* name) {

@@ -6,7 +6,9 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,24 @@ TEST(ZipWriter, DeflatedEntriesReadBackAndPassUnzip) {
   testutil::ScratchDir dir;
   plat::WriteFileBytes(dir.File("t.zip").c_str(), bytes);
   EXPECT_EQ(std::system(("unzip -tqq " + dir.File("t.zip")).c_str()), 0);
+}
+
+TEST(ZipReader, ReadsAnArchiveOfTheZipProgram) {
+  if (!HaveProgram("zip")) GTEST_SKIP() << "zip is not installed";
+  testutil::ScratchDir dir;
+  std::filesystem::create_directories(dir.Path() / "src" / "word");
+  plat::WriteFileBytes(dir.File("src/word/document.xml").c_str(), "<w:document>" + std::string(3000, 'w') + "</w:document>");
+  plat::WriteFileBytes(dir.File("src/empty.txt").c_str(), "");
+  // -fd: sizes in data descriptors after the entries, as streaming writers do.
+  ASSERT_EQ(std::system(("cd " + dir.File("src") + " && zip -q -r -fd ../t.zip word empty.txt").c_str()), 0);
+  std::vector<plat::ZipEntry> entries;
+  std::string error;
+  ASSERT_TRUE(plat::ReadZip(plat::ReadFileBytes(dir.File("t.zip").c_str()), entries, &error)) << error;
+  std::vector<std::string> names;
+  for (const auto& e : entries) names.push_back(e.name);
+  EXPECT_NE(std::find(names.begin(), names.end(), "word/document.xml"), names.end());
+  for (const auto& e : entries)
+    if (e.name == "word/document.xml") EXPECT_EQ(e.data.size(), 3000u + 25u);
 }
 
 TEST(ZipReader, RefusesDamagedAndHostileArchives) {
@@ -334,6 +354,30 @@ TEST_F(DocxTest, AMissingTemplateBlockFieldOrPictureStopsTheDocument) {
   }
   // Nothing of a temporary file is left beside the target.
   EXPECT_EQ(dir_.Entries().size(), 4u);
+}
+
+TEST_F(DocxTest, DeeplyNestedFieldsAreNoDanger) {
+  // A hostile template: a block with 50,000 fields each inside the last.
+  constexpr int kDepth = 50000;
+  std::string body = "<w:sdt><w:sdtPr><w:tag w:val=\"ＺＰ＿ＤＥＥＰ\"/></w:sdtPr><w:sdtContent><w:p>";
+  for (int i = 0; i < kDepth; ++i) body += "<w:sdt><w:sdtPr><w:tag w:val=\"Ｆ\"/></w:sdtPr><w:sdtContent>";
+  body += "<w:r><w:t>x</w:t></w:r>";
+  for (int i = 0; i < kDepth; ++i) body += "</w:sdtContent></w:sdt>";
+  body += "</w:p></w:sdtContent></w:sdt>";
+  plat::ZipWriter zip;
+  zip.Add("[Content_Types].xml", "<Types/>");
+  zip.Add("word/document.xml",
+          "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" + body +
+              "</w:body></w:document>");
+  const std::string deep = dir_.File("Deep.docx");
+  plat::WriteFileBytes(deep.c_str(), zip.Finish());
+  DocxWordOutput out;
+  out.OpenTemplate(deep.c_str(), TRUE);
+  out.SetField("Ｆ", "値");
+  out.InsertBlock("ＺＰ＿ＤＥＥＰ");
+  pugi::xml_document doc;
+  ASSERT_TRUE(worddocs::LoadXml(doc, DocumentXml(Save(out))));
+  EXPECT_EQ(worddocs::ParagraphTexts(doc), std::vector<std::string>{"値"});
 }
 
 TEST_F(DocxTest, TheShippedReportTemplateHasTheLayoutBlocks) {
