@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [seconds per fuzzer] [fuzzer names...]
 #
-# CI runs it for 10 seconds each. Before a release run each for at least ten
+# CI runs it for 7 seconds each. Before a release run each for at least ten
 # minutes:  scripts/fuzz.sh 600
 # Each fuzzer starts from the seed corpus fuzz/corpus/<format>/ and keeps
 # what it finds in $BUILD/corpus/<format>/; a crash, a sanitizer report, a
@@ -26,7 +26,7 @@ CXX=${FUZZ_CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$build" --target fuzzers -j "$jobs"
 
 formats=("$@")
-[ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block zip)
+[ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block zip facing_master estimate_master project)
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LC_ALL=C.UTF-8
 status=0

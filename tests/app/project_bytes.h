@@ -7,6 +7,7 @@
 
 #include "core/case/case_array.h"
 #include "tests/support/archive_bytes.h"
+#include "tests/support/case_records.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
 
@@ -103,6 +104,20 @@ inline std::string WithNewCases(const std::string& prefix, int version) {
     cases.Serialize(ar, nullptr);
   }
   return f.GetBytes();
+}
+
+// The case block of an older file: ten hand-made records of the version
+// named <prefix>0-<prefix>9, the active slot and the comparison table.
+inline std::string OldCases(int version, const std::string& prefix, int active) {
+  std::string cases;
+  testutil::DocVersion v(version);
+  for (int i = 0; i < 10; ++i) {
+    caserec::Options o;
+    o.name = caserec::Ascii(prefix + std::to_string(i));
+    cases += caserec::Record(version, o);
+  }
+  CCaseCompare compare;
+  return cases + I(active) + testutil::StoreV(compare, version);
 }
 
 }  // namespace projbytes

@@ -180,18 +180,8 @@ TEST_F(ProjectFileTest, SeracCasesAreConvertedWithOneNoticeEach) {
 // Kh, common flag 4 forced to 2) and the case records of 740-999.
 TEST_F(ProjectFileTest, Version756FileReadsWithItsGates) {
   Config c = projbytes::Changed();
-  std::string cases;
-  {
-    testutil::DocVersion v(756);
-    for (int i = 0; i < 10; ++i) {
-      caserec::Options o;
-      o.name = caserec::Ascii("K" + std::to_string(i));
-      cases += caserec::Record(756, o);
-    }
-    CCaseCompare compare;
-    cases += I(3) + testutil::StoreV(compare, 756);
-  }
-  const std::string path = Write("old.tl10", Head(756) + ConfigBlock(c, 756) + projbytes::Kyoudo() + cases);
+  const std::string path =
+      Write("old.tl10", Head(756) + ConfigBlock(c, 756) + projbytes::Kyoudo() + projbytes::OldCases(756, "K", 3));
   ASSERT_TRUE(app_->ReadProjectFile(path.c_str()));
   ASSERT_GE(ui_->Shown().size(), 1u);
   EXPECT_EQ(ui_->Shown()[0].text, CString(project::kVersion11Notice));
@@ -217,17 +207,7 @@ TEST_F(ProjectFileTest, Version700FileOfTheOlderLayout) {
   for (int v : {1, 1, 2, -1, 3, 1, 2, 4, 2, 0, 1}) s += I(v);                // units: mesh, no Kh
   s += I(-1) + I(-1) + I(-1) + I(-1) + oldblocks::D(0) + oldblocks::D(90) + I(1);  // slip surfaces
   s += oldblocks::D(2.5) + I(1) + I(1);                                      // slices, members
-  s += projbytes::Kyoudo();
-  {
-    testutil::DocVersion v(700);
-    for (int i = 0; i < 10; ++i) {
-      caserec::Options o;
-      o.name = caserec::Ascii("J" + std::to_string(i));
-      s += caserec::Record(700, o);
-    }
-    CCaseCompare compare;
-    s += I(1) + testutil::StoreV(compare, 700);
-  }
+  s += projbytes::Kyoudo() + projbytes::OldCases(700, "J", 1);
   CStageManage::SetPrnSiteiZai(2, 1);
   CStageManage::SetPrnZai(2, 9);
   const std::string path = Write("old.tl7", s);

@@ -38,6 +38,8 @@ const Format kFormats[] = {
     {"parts", seeds::Parts, roundtrip::PartsRoundTrip},
     {"terrain_xml", seeds::Terrain, roundtrip::TerrainRoundTrip},
     {"case_block", seeds::CaseBlocks, CaseBlockInput},
+    {"facing_master", seeds::FacingMaster, roundtrip::FacingMasterRoundTrip},
+    {"estimate_master", seeds::EstimateMaster, roundtrip::EstimateMasterRoundTrip},
 };
 
 TEST(RoundTripTest, EverySeedFileIsReadAndSurvivesItsRoundTrip) {

@@ -16,6 +16,7 @@
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/catalogue_files.h"
 #include "tests/support/case_records.h"
+#include "tests/support/master_round_trip.h"
 #include "tests/support/round_trip.h"
 
 namespace seeds {
@@ -127,6 +128,43 @@ inline Files CaseBlocks() {
       bytes += caserec::Record6(350, caserec::Ascii("K" + std::to_string(i)), caserec::OldStg2("SPソイルネイル", 0));
     files.push_back({"v350.bin", VersionPrefix(350) + bytes});
   }
+  return files;
+}
+
+// The facing check's master files as the program writes them from its
+// factory tables, and the shipped settings file.
+inline Files FacingMaster() {
+  CHanFile h;
+  Files files = {{"TalverdSti.hst", plat::ReadFileBytes(RepoPath("SystemData/TalverdSti.hst"))}};
+  for (const roundtrip::HanReader& reader : roundtrip::kHanReaders) {
+    if (!reader.keepsOnRefusal) continue;  // the settings file: the shipped one
+    files.push_back({std::string("factory") + (reader.file + 1),
+                     testutil::StoredWith([&](CArchive& ar) { reader.serialize(h, ar); })});
+  }
+  return files;
+}
+
+// The estimate's master files as the program writes them from its factory
+// tables, and the shipped settings file.
+inline Files EstimateMaster() {
+  Files files = {{"Talcost.sti", plat::ReadFileBytes(RepoPath("SystemData/Talcost.sti"))}};
+  auto add = [&](auto table) {
+    files.push_back({std::string("factory.") + table.Extension(),
+                     testutil::StoredWith([&](CArchive& ar) { table.Serialize(ar); })});
+  };
+  add(CBugaSijoTanka());
+  add(CBugaKensetusyou());
+  add(CBugaRockBolt());
+  add(CBugaDobokuTanka());
+  add(CBugaAirGurauto());
+  add(CBugaSoilNails());
+  add(CBugaNnf());
+  add(CBugaUtn());
+  add(CBugaEsn());
+  add(CBugaEgh());
+  add(CBugaHal());
+  CTanka tanka;
+  files.push_back({"factory.tnk", testutil::StoredWith([&](CArchive& ar) { tanka.Serialize(ar); })});
   return files;
 }
 
