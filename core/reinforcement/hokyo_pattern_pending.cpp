@@ -41,20 +41,6 @@ CString CHokyoPattern::GetHanSizeNameMax() {
   return "";
 }
 
-void CHokyoPattern::SetGaisanJoukenSekou(CCase* /*c*/) {
-  NotBuiltYet("CHokyoPattern::SetGaisanJoukenSekou 概算工事費の施工条件");
-}
-
-void CHokyoPattern::SetSyamenKoubai(CCase* /*c*/) {
-  // Without an estimate run there are no drilling-length rows to fill.
-  if (!IsGaisan()) return;
-  NotBuiltYet("CHokyoPattern::SetSyamenKoubai 概算工事費の斜面勾配");
-}
-
-void CHokyoPattern::DrawAsiba(ViewInf* /*view*/) {
-  NotBuiltYet("CHokyoPattern::DrawAsiba 足場の描画");
-}
-
 double CHokyoPattern::Calc_MaxTd(int condition, int slip, CCase* c, int* row, CHanResultArray* set) {
   if (row) *row = -1;
   // Filling the facing check's rows needs the facing check.
