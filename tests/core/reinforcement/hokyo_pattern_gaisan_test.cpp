@@ -11,7 +11,9 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/gaisan_res.h"
+#include "platform/core/recording_dc.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
+#include "tests/support/view_fixture.h"
 
 using rowfix::RowCase;
 using rowfix::SetPoints;
@@ -299,4 +301,27 @@ TEST(HokyoPatternGaisan, ScaffoldOnARightRisingSlope) {
   }
   // Levels 7.5 and 3.5 meet y = x − 10 at 17.5 and 13.5; outward is left.
   EXPECT_NEAR(p.GetAsibaPointEdge().x, 11.5, 1e-9);
+}
+
+// Each outline is drawn as a line with the wide pen: the upper one of the
+// 2 m scaffold has three segments from (12.5, 7.5).
+TEST(HokyoPatternGaisan, DrawAsiba) {
+  RowCase rc;
+  ScaffoldConditions(rc, 2.0);
+  CHokyoPattern p;
+  p.Add(HeadRow(12, 8));
+  p.Add(HeadRow(16, 4));
+  CRecordingDC dc;
+  ViewInf view = testutil::MakeTestView(&dc, 0, 20, 20, 0, 400, 400);
+  p.DrawAsiba(&view);  // no outlines yet: nothing
+  EXPECT_TRUE(dc.OpsOf(DrawOp::Kind::Line).empty());
+  p.CreateAsiba(rc.c.get());
+  p.DrawAsiba(&view);
+  const auto lines = dc.OpsOf(DrawOp::Kind::Line);
+  ASSERT_EQ(lines.size(), 6u);  // three segments per triangle
+  const CDPoint p1(12.5, 7.5);
+  const CDPoint corner(14.5, 7.5);
+  EXPECT_EQ(lines[0].pts[0], view.LPtoDP(&p1));
+  EXPECT_EQ(lines[0].pts[1], view.LPtoDP(&corner));
+  EXPECT_EQ(lines[0].pen.width, 2);
 }
