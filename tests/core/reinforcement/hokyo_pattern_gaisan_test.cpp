@@ -11,7 +11,10 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/gaisan_res.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result.h"
 #include "platform/core/recording_dc.h"
+#include "platform/core/ui.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
 #include "tests/support/view_fixture.h"
 
@@ -324,4 +327,32 @@ TEST(HokyoPatternGaisan, DrawAsiba) {
   EXPECT_EQ(lines[0].pts[0], view.LPtoDP(&p1));
   EXPECT_EQ(lines[0].pts[1], view.LPtoDP(&corner));
   EXPECT_EQ(lines[0].pen.width, 2);
+}
+
+// With facing results the quantities take the case's facing kind (and, for
+// the LL reinforced soil, its two add-on settings); the slope-face rows come
+// from the governing slip's results, which the facing link gives.
+TEST(HokyoPatternGaisan, FacingKindFromTheCase) {
+  plat::ScopedHeadlessUi ui;
+  RowCase rc;
+  CHanManager* han = rc.c->GetHanManager();
+  han->m_JoukenCalc.m_nKindHan = 8;
+  han->m_JoukenCalc.m_Niji.m_Llh.OpKasan = 1;
+  han->m_JoukenCalc.m_Niji.m_Llh.Jumoku = 2;
+  std::unique_ptr<CHokyoPattern> p = OneRowPattern(rc);
+  p->SetGaisanRes(new CGaisanRes);
+  p->GetGaisanRes()->CreateGaisan(0);
+  const CJoukenSekou& q = p->GetGaisanRes()->GetJoukenSekou();
+  p->SetGaisanJoukenSekou(rc.c.get());
+  EXPECT_EQ(q.KindHan, -1);  // no facing results
+  p->GetHanResultArray(0)->Add(CHanResult::CreateHanResult(1));
+  p->SetGaisanJoukenSekou(rc.c.get());
+  EXPECT_EQ(q.KindHan, 8);
+  EXPECT_EQ(q.KasanOption, 1);
+  EXPECT_EQ(q.KasanJumoku, 2);
+  han->m_JoukenCalc.m_nKindHan = 18;
+  p->SetGaisanJoukenSekou(rc.c.get());
+  EXPECT_EQ(q.KindHan, 18);
+  EXPECT_EQ(q.KasanOption, 0);
+  EXPECT_EQ(q.KasanJumoku, 0);
 }
