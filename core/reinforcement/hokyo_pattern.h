@@ -340,23 +340,60 @@ class CHokyoPattern : public CObject {
   static void GetHanryokuPoly(PolyLine2D& out, CShape* outer, CShape* inner);
   void DrawHanryokuPosOld();
 
-  // ---- Facing check and estimate links (not in the program yet) ----
-  int CalcHanOne(CCase* c, int stage, int zero, int option);
+  // ---- Facing check (hokyo_pattern_han.cpp) ----
+  // One check of the stage (2 or 3); useMax: the computed Td even where the
+  // user entered one; option: the frames also list every bar size. Answers
+  // the governing set (0-2); the power net its chosen slip (-1 none).
+  int CalcHanOne(CCase* c, int stage, int useMax, int option);
+  int CalcHanOnePwn(CCase* c, int stage, int useMax, int option);
+  // Prepares set `slip` (0-2) before the stage-2 engine adds its ranges.
+  void SetHanResultInfo(CCase* c, int slip);
+  // The size value of a candidate when every range of the set passes, else NO_VALUE.
+  double CalcHanLoop(int set, int candidate);
+  // The set with the largest stored Td (TRd) among those with a range; -1 none.
   int GetSuberiNum_MaxTd();
   int GetSuberiNum_MaxTRd();
-  // The facing thickness (m) of a facing range; with it the width.
+  // The set of the largest facing size (0-2).
+  int GetHanSizeMax();
+  // The governing size or product name, else "Td なし" or "OUT"; the One
+  // forms look at set 0 alone.
+  CString GetHanSizeNameMax();
+  CString GetHanKikakuNameMax();
+  CString GetHanSizeNameOneMax();
+  CString GetHanKikakuNameOneMax();
+  bool IsHanOK();
+  // The facing family of the governing set (0 without one).
+  int IsNiji();
+  int IsFuki();
+  int IsCjm();
+  int IsBask();
+  int IsHanSame();
+  // The facing thickness (m) of a facing range of the governing set; with it
+  // the width (products of their own thickness with useProductThickness).
   double GetHanAtusa(int range);
   void GetHanAtusaHaba(int range, double& thickness, double& width, int useProductThickness);
-  CString GetHanSizeNameMax();
-  void SetGaisanJoukenSekou(CCase* c);
-  void SetSyamenKoubai(CCase* c);
-  void DrawAsiba(ViewInf* view);
+  void RemoveAllHanResult();
+  void SetHanArea();
+  void RemakeHanAreaNo();
   // The largest design force Td of the rows on slip for the condition; row
   // out 1-based (-1 when none); set: the facing result set that receives the
   // rows, or null.
   double Calc_MaxTd(int condition, int slip, CCase* c, int* row, CHanResultArray* set);
+  // The largest TRd (the set's rows get their member strengths); the smallest
+  // Tsa (+9e32 without a row) and Tpa (NO_VALUE without a row) of the
+  // anchored rows.
+  double Calc_MaxTRd(int condition, int slip, CCase* c, int* row, CHanResultArray* set);
+  double Calc_MinTsa(int condition, int slip, CCase* c, int* row);
+  double Calc_MinTpa(int condition, int slip, CCase* c, int* row);
+  // The earthquake Td of every row handed to the set.
+  void Calc_TdtoHan(int slip, int stage, CCase* c, CHanResultArray* set);
   // The stage-3 facing check at the current search point.
   void CalcHanCurrentCursor(CCase* c);
+
+  // ---- Estimate links (not in the program yet) ----
+  void SetGaisanJoukenSekou(CCase* c);
+  void SetSyamenKoubai(CCase* c);
+  void DrawAsiba(ViewInf* view);
 
   // ---- Sort keys of the result list ----
   double GetHokyoKeyValue(int key, int condition) const;
@@ -390,6 +427,12 @@ class CHokyoPattern : public CObject {
   void TakeRead(CHokyoPattern& r);
   // Points every row at this pattern's pack lists.
   void RelinkRows();
+  // The power-net inputs of set setIndex from the rows on slip.
+  void SetPwnData(CCase* c, int condition, int slip, int setIndex, double pr, double depth, bool delta);
+  CString GoverningName(bool product);
+  CString SetZeroName(bool product);
+  CHanJouken* GoverningConditions();
+  CHanResult* GoverningRange(int range);
 
  public:
   int m_nUseCount = 0;

@@ -333,13 +333,6 @@ bool CStg2Engine::CheckSlideUpper() {
   return true;
 }
 
-// ---- Facing thickness ----
-
-void CStg2Engine::SetHanAtusa(CCase* c, CHokyoPattern* p) {
-  if (c == nullptr || p == nullptr || !c->GetHanManager()->IsCalc(0)) return;
-  NotBuiltYet("のり面工の厚さを補強材へ");
-}
-
 // ---- Dialogs ----
 
 void CStg2Engine::KikaiJouhouDlgShow() {

@@ -65,6 +65,25 @@ double CStg2Engine::GetHanAtusa(CCase* c, CHokyoPattern* p, CDPoint* point) {
   return t;
 }
 
+void CStg2Engine::SetHanAtusa(CCase* c, CHokyoPattern* p) {
+  if (!c || !p || !c->GetHanManager()->IsCalc(0)) return;
+  CShape* ground = c->GetActiveShape(SHAPE_PLANNED_GROUND);
+  if (!ground) return;
+  for (int i = 0; i < AREA_COUNT; ++i) {
+    std::unique_ptr<CShape> face(Area[i].GetNoriShape(ground));
+    if (!face) continue;
+    for (int j = 0; j < p->GetSize(); ++j) {
+      CHokyozai* row = p->GetHokyozaiPtr(j);
+      if (!OnFace(face.get(), row->GetTopPoint())) continue;
+      double t = NO_VALUE;
+      double w = NO_VALUE;
+      p->GetHanAtusaHaba(i, t, w, 0);
+      row->SetHanAtusa(t);
+      row->SetHanHaba(w);
+    }
+  }
+}
+
 int CStg2Engine::IsPartsTekiyo(double y) const {
   if (!UseParts || PartsSelect == -1) return 0;
   switch (PartsHani) {

@@ -8,15 +8,17 @@
 
 #include "facing/archive_fields.h"
 #include "facing/check/han_jouken.h"
+#include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_fuki.h"
 #include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_rtf.h"
+#include "facing/check/han_result_waku.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
 #include "facing/products/data_daik.h"
 #include "facing/products/data_rtf.h"
 #include "facing/products/data_waku.h"
 #include "facing/products/han_db_niji.h"
-#include "platform/core/not_built.h"
 
 using talverd::Field;
 
@@ -383,6 +385,7 @@ double CHanResultArray::CalcLoop(int index) {
 }
 
 double CHanResultArray::CalcLoopWaku(double to, double tdDash, int index) {
+  if (index < 0 || index >= CAryWaku::kRows) return NO_VALUE;
   const CDataWaku* section = m_pJouken->m_Waku.GetDataWaku(index);
   if (!section || !section->IsValid(m_pJouken->m_Waku.m_nHaitiMode) || section->m_bKentou == 0) return NO_VALUE;
   if (!SizeMatches(m_dCheckAtusa, section->m_dB)) return NO_VALUE;
@@ -390,6 +393,7 @@ double CHanResultArray::CalcLoopWaku(double to, double tdDash, int index) {
 }
 
 double CHanResultArray::CalcLoopDaik(double to, double tdDash, int index) {
+  if (index < 0 || index >= CAryDaik::kRows) return NO_VALUE;
   const CDataDaik* section = m_pJouken->m_Daik.GetDataDaik(index);
   if (!section || !section->IsValid(m_pJouken->m_Daik.m_nHaitiMode) || section->m_bKentou == 0) return NO_VALUE;
   if (!SizeMatches(m_dCheckAtusa, section->m_dTateHaba)) return NO_VALUE;
@@ -397,6 +401,7 @@ double CHanResultArray::CalcLoopDaik(double to, double tdDash, int index) {
 }
 
 double CHanResultArray::CalcLoopRtf(double to, double tdDash, int index) {
+  if (index < 0 || index >= CAryRtf::kRows) return NO_VALUE;
   const CDataRtf* section = m_pJouken->m_Rtf.GetDataRtf(index);
   if (!section || !section->IsValid() || section->m_bKentou == 0) return NO_VALUE;
   if (!SizeMatches(m_dCheckAtusa, section->m_dYukouHaba)) return NO_VALUE;
@@ -442,7 +447,16 @@ void CHanResultArray::CalcOne(int stage, int useMax, int option) {
   const double to = m_pJouken->CalcTo(tdDash);
   const bool frame = m_pJouken->IsWaku() || m_pJouken->IsDaik() || m_pJouken->IsRtf();
   if (frame) {
-    if (HasResults()) NotBuiltYet("CHanResultArray::CalcOne");
+    for (CHanResult* r : *this) {
+      // A result of another class than the conditions' kind is left alone.
+      if (auto* waku = dynamic_cast<CHanResultWaku*>(r)) {
+        if (m_pJouken->IsWaku()) waku->CalcWaku(to, tdDash, 0, option);
+      } else if (auto* daik = dynamic_cast<CHanResultDaik*>(r)) {
+        if (m_pJouken->IsDaik()) daik->CalcDaik(to, tdDash, 0, option);
+      } else if (auto* rtf = dynamic_cast<CHanResultRtf*>(r)) {
+        if (m_pJouken->IsRtf()) rtf->CalcRtf(to, tdDash, 0, option);
+      }
+    }
   } else {
     const double toPwn = m_pJouken->IsNijiPwn() ? GetTo() : NO_VALUE;
     for (CHanResult* r : *this) {
@@ -539,6 +553,8 @@ int CHanResultArray::IsSame() {
   const CHanResult* first = nullptr;
   for (const CHanResult* r : *this) {
     if (!r) continue;
+    // A frame not calculated yet (no main bar chosen) takes no part.
+    if (const auto* frame = dynamic_cast<const CHanResultFrame*>(r); frame && frame->GetTekkinIndex() == -1) continue;
     if (!first) {
       first = r;
       continue;

@@ -35,19 +35,22 @@ TEST(HanResultTest, FactoryGivesPlainResultsForUnusedKinds) {
   EXPECT_EQ(b->m_dAreaL, NV);
 }
 
-TEST(HanResultTest, KindsWithoutTheirClassNeverPass) {
-  plat::ScopedHeadlessUi ui;
+TEST(HanResultTest, FactoryMakesTheFrameResults) {
   for (int kind : {0, 3, 4}) {
     std::unique_ptr<CHanResult> r(CHanResult::CreateHanResult(kind));
+    std::unique_ptr<CHanResult> other(CHanResult::CreateHanResult(kind));
     EXPECT_EQ(r->WhatKind(), kind);
+    EXPECT_NE(r.get(), other.get());
+    // Never calculated: it fails, unless the range has no member rows.
+    r->m_nHokyoNum = 1;
     EXPECT_EQ(r->GetAllJudge(nullptr), 0);
-    EXPECT_EQ(r->CheckInHan(nullptr), 0);
-    CMemFile f;
-    CArchive ar(&f, CArchive::store);
-    EXPECT_THROW(r->Serialize(ar, kCurrent), CArchiveException);  // nothing half-written
-    EXPECT_EQ(f.GetLength(), 0u);
+    r->m_nHokyoNum = 0;
+    EXPECT_EQ(r->GetAllJudge(nullptr), 1);
+    // A frame block is read only with its conditions.
+    CMemFile f(Store(*r, kCurrent));
+    CArchive ar(&f, CArchive::load);
+    EXPECT_THROW(r->Serialize(ar, kCurrent), CArchiveException);
   }
-  EXPECT_EQ(ui->Shown().size(), 3u * 3u);
 }
 
 TEST(HanResultTest, BaseBlockByVersion) {
@@ -307,8 +310,7 @@ TEST(HanResultArrayTest, RefusedBlocksLeaveTheArrayAsItWas) {
   EXPECT_THROW(none.Serialize(ar, kCurrent), CArchiveException);
 }
 
-TEST(HanResultArrayTest, StoresPlainResultsAndRefusesUnbuiltOnes) {
-  plat::ScopedHeadlessUi ui;
+TEST(HanResultArrayTest, StoresPlainResults) {
   CHanResultArray a;
   auto* r = new CHanResult;
   r->m_nAreaNo = 1;
@@ -321,10 +323,6 @@ TEST(HanResultArrayTest, StoresPlainResultsAndRefusesUnbuiltOnes) {
                              .Is({2, 0, 1})
                              .Is({1, 2}).Ds({NV, NV, NV}).I(1).D(0.0);
   EXPECT_EQ(Store(a, kCurrent), expected.str());
-  a.Add(CHanResult::CreateHanResult(0));
-  CMemFile f;
-  CArchive ar(&f, CArchive::store);
-  EXPECT_THROW(a.Serialize(ar, kCurrent), CArchiveException);
 }
 
 TEST(HanResultArrayTest, ChecksAreNotReportedAsPassed) {
@@ -336,19 +334,21 @@ TEST(HanResultArrayTest, ChecksAreNotReportedAsPassed) {
   EXPECT_EQ(a.m_nStage, 2);
   EXPECT_TRUE(ui->Shown().empty());
   a.m_dTdMax = 30;
-  a.Add(CHanResult::CreateHanResult(0));
+  // A frame range with a member row and no frame grid laid out.
+  CHanResult* frame = CHanResult::CreateHanResult(0);
+  frame->SetData(&j, nullptr, nullptr, nullptr, nullptr, nullptr);
+  frame->m_nHokyoNum = 1;
+  a.Add(frame);
   EXPECT_EQ(a.CalcLoop(0), NV);
   EXPECT_EQ(a.GetAllJudge(), 0);
-  EXPECT_EQ(a.GetHanSizeMax(), -1);
   EXPECT_EQ(a.IsSame(), 1);  // one slot
   a.m_nSelect = 0;
   j.m_nSenTd3 = 1;
   a.CalcOne(3, 1, 0);
   EXPECT_EQ(a.m_nStage, 3);
   EXPECT_EQ(j.m_nSenTd3, 1);  // restored
-  // The judgement and the one-case calculation say so; the size selection
-  // refuses the candidate before any result runs (no size was asked for).
-  EXPECT_EQ(ui->Shown().size(), 2u);
+  EXPECT_EQ(a.GetAllJudge(), 0);  // an incomplete frame never passes
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ class FrameResult : public CHanResult {
     *a = 0.3;
     *b = 2.0;
   }
+  // A frame 300 mm thick and wide, one cross member.
+  double GetAtusa() const override { return 300.0; }
+  void GetDrawSpan(long* count, double* span, double* w1, double* w2) override {
+    *count = 1;
+    *span = 2.0;
+    *w1 = *w2 = 0.3;
+  }
 };
 
 }  // namespace
@@ -255,21 +262,20 @@ TEST(BearingElements, FramesAnchoredOnTheNthHead) {
   EXPECT_EQ(r0->m_dDrawShift, 1.0);
   EXPECT_TRUE(ui->Shown().empty());
 
-  // The elements themselves need the governing facing set, which the
-  // facing check gives: until it is in the program they say so and draw
-  // nothing.
+  // The elements of the governing set (set 0, the only one with ranges): the
+  // frame of range 0 along its face, 0.3 m thick, with its cross members.
   CRecordingDC dc;
   ViewInf view = testutil::MakeTestView(&dc, 0, 12, 20, -8, 400, 400);
   p.DrawHanryoku(&view, c, false);
-  EXPECT_TRUE(dc.Ops().empty());
-  EXPECT_EQ(ui->Shown().size(), 1u);
+  EXPECT_FALSE(dc.Ops().empty());
+  EXPECT_TRUE(ui->Shown().empty());
   PolyLineArray2D outlines, arcs;
   p.GetHanryokuLines(c, outlines, arcs);
-  EXPECT_EQ(outlines.GetSize(), 0);
+  EXPECT_GT(outlines.GetSize(), 0);
+  EXPECT_EQ(arcs.GetSize(), 0);
   CShape anchors;
   p.GetHanryokuTextPos(c, &anchors);
   ASSERT_EQ(anchors.GetSize(), 10);
-  EXPECT_FALSE(anchors.GetAt(0)->IsValidPoint());
   set->RemoveAll(true);
   set->m_pJouken = nullptr;
   // No facing results: quiet.

@@ -13,6 +13,7 @@
 #include "estimate/model/gaisan_res.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result.h"
+#include "facing/check/han_result_fuki.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
@@ -355,4 +356,46 @@ TEST(HokyoPatternGaisan, FacingKindFromTheCase) {
   EXPECT_EQ(q.KindHan, 18);
   EXPECT_EQ(q.KasanOption, 0);
   EXPECT_EQ(q.KasanJumoku, 0);
+}
+
+// The slope-face rows come from the valid ranges of the governing set and the
+// facing estimate prices them: a mortar spray of 3.5 m² per metre at
+// 3000 + 500 yen and 20 m² a day.
+TEST(HokyoPatternGaisan, SlopeFaceRowsPriced) {
+  plat::ScopedHeadlessUi ui;
+  RowCase rc;
+  rc.c->GetHanManager()->m_JoukenCalc.m_nKindHan = 12;
+  CEstyManager* esty = rc.c->GetEstyManager();
+  esty->GetJoukenGaisan().SekisanKijun = 0;  // a standard with days
+  esty->GetJoukenGaisanCalc().SekisanKijun = 0;
+  esty->SetDays(1);
+  std::unique_ptr<CHokyoPattern> p = OneRowPattern(rc);
+  p->MakeHkKukanAll(rc.c.get());
+  auto* spray = new CHanResultFuki;
+  spray->m_pJouken = &rc.c->GetHanManager()->m_JoukenCalc;
+  spray->m_nAreaNo = 1;
+  spray->m_dAreaL = 3.5;
+  spray->m_Res.Data.KikakuName = "M-1";
+  spray->m_Res.Data.Cost = 3000;
+  spray->m_Res.Data.Hosei = 500;
+  spray->m_Res.Data.Sekou = 20.0;
+  p->GetHanResultArray(0)->Add(spray);
+  p->CalcGaisanKoujihi(rc.c.get());
+  const CJoukenSekou& q = p->GetGaisanRes()->GetJoukenSekou();
+  EXPECT_EQ(q.KindHan, 12);
+  ASSERT_EQ(q.GetHanDansuu(), 1);
+  const CNorimen* n = q.GetNorimen(0);
+  EXPECT_EQ(n->Moji[0], "範囲 2");
+  EXPECT_EQ(n->Moji[1], "M-1");
+  EXPECT_DOUBLE_EQ(n->Value[0], 35.0);  // 3.5 × 10
+  // (3000 + 500) × 35 = 122500; 35 × 1/20 = 1.75 → 1.8 days; 1.5 × 1.8 = 2.7.
+  EXPECT_EQ(p->GetGoukei(1), 122500);
+  EXPECT_DOUBLE_EQ(p->GetDaysGoukei(1), 1.8);
+  EXPECT_DOUBLE_EQ(p->GetKoyomiGoukei(1), 2.7);
+  // For a secondary product a range without members is not priced.
+  rc.c->GetHanManager()->m_JoukenCalc.m_nKindHan = 5;
+  spray->m_nHokyoNum = 0;
+  p->SetGaisanJoukenSekou(rc.c.get());
+  EXPECT_EQ(q.KindHan, 5);
+  EXPECT_EQ(q.GetHanDansuu(), 0);
 }

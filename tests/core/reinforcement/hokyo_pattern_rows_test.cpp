@@ -245,13 +245,12 @@ TEST(HokyoPatternRows, OperationsWithoutTheirSubsystemSaySoOnlyWhenThereIsWork) 
   EXPECT_EQ(p.GetSuberiNum_MaxTRd(), -1);
   EXPECT_TRUE(ui->Shown().empty());
 
-  // Without a case nothing can be inserted or cut; the facing check says
-  // it is not there.
+  // Without a case nothing can be inserted or cut, nor checked.
   p.Add(Row(0, 10, 3));
   EXPECT_EQ(p.InsertHk(0, nullptr, 0, CDPoint(0, 5), 1.5, 5.0, 10.0, 65.0), nullptr);
   p.MakeHkKukan(0, nullptr);
   EXPECT_TRUE(ui->Shown().empty());
   EXPECT_EQ(p.CalcHanOne(nullptr, 2, 0, 0), 0);
-  EXPECT_EQ(ui->Shown().size(), 1u);
+  EXPECT_TRUE(ui->Shown().empty());
   EXPECT_EQ(p.GetSize(), 1);
 }

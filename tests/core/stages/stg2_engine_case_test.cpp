@@ -124,11 +124,10 @@ TEST(Stg2EngineCase, FacingThicknessOnlyWithTheFacingCheck) {
   e->SetHanAtusa(nullptr, &p);
   EXPECT_TRUE(ui->Shown().empty());
 
-  // On: the facing results of the arrangement are not in the program yet.
+  // On, without rows or facing results: nothing to write, nothing said.
   c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
   e->SetHanAtusa(c.get(), &p);
-  ASSERT_EQ(ui->Shown().size(), 1u);
-  EXPECT_EQ(ui->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0);
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 TEST(Stg2EngineCase, TrialCountOfTheCaseMethod) {

@@ -1,0 +1,155 @@
+#include "facing/check/han_result_rtf.h"
+
+#include "facing/check/frame_math.h"
+#include "facing/check/han_jouken.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/archive.h"
+#include "platform/core/format.h"
+
+using namespace talverd::frame;
+
+CHanJoukenRtf* CHanResultRtf::Rtf() const { return m_pJouken ? &m_pJouken->m_Rtf : nullptr; }
+
+CHanJoukenFrm* CHanResultRtf::Conditions() const { return Rtf(); }
+
+void CHanResultRtf::InitData() {
+  CHanResult::InitData();
+  m_ResRtf.InitData();
+  m_TekkinSeinou.InitData(nullptr);
+}
+
+void CHanResultRtf::InitKekka() {
+  InitFrameKekka();
+  RemoveAll();
+  m_TekkinSeinou.InitKekkaData();
+}
+
+void CHanResultRtf::RemoveAll() { m_aryTekkin.clear(); }
+
+void CHanResultRtf::Copy(const CHanResult* other) {
+  if (!other || other == this) return;
+  if (const auto* o = dynamic_cast<const CHanResultRtf*>(other)) {
+    m_ResRtf = o->m_ResRtf;
+    m_TekkinSeinou.Copy(&o->m_TekkinSeinou);
+    CopyFrameKekka(*o);
+    CopyBarList(m_aryTekkin, o->m_aryTekkin);
+  }
+  CHanResult::Copy(other);
+}
+
+int CHanResultRtf::Serialize(CArchive& ar, int version) {
+  if (ar.IsLoading() && !m_pJouken) CArchive::ThrowBadSchema("RT-frame result read without its conditions");
+  CHanResult::Serialize(ar, version);
+  m_ResRtf.Serialize(ar, version);
+  // The RT frame is designed without overhangs, whatever the conditions say.
+  if (ar.IsLoading()) ZeroOverhangs(version, true);
+  if (IsSeinou()) m_TekkinSeinou.Serialize(ar, version);
+  return 1;
+}
+
+void CHanResultRtf::CalcToubunpu(double To) { m_MV.CalcToubunpu(To, Rtf(), &m_ResRtf); }
+void CHanResultRtf::CalcMmax() { m_MV.CalcMmax(Rtf(), &m_ResRtf); }
+void CHanResultRtf::CalcSmax() { m_MV.CalcSmax(Rtf(), &m_ResRtf); }
+
+void CHanResultRtf::CalcSeinouJouken() {
+  m_Judge.Calc_pb(Rtf());
+  m_Judge.Calc_Vwcd(Rtf(), &m_ResRtf.m_Rtf);
+}
+
+void CHanResultRtf::CalcRtf(double To, double /*TdDash*/, int /*unused1*/, int /*unused2*/) {
+  CHanJoukenRtf* j = Rtf();
+  if (!j || !m_pDBWaku || !m_ResRtf.CheckRtf(true)) {
+    m_TekkinSeinou.InitKekkaData();
+    RemoveAll();
+    m_MV.InitData();
+    return;
+  }
+  j->SetTokusei(&m_ResRtf.m_Rtf);
+  CalcToubunpu(To);
+  CalcMmax();
+  CalcSmax();
+  if (IsSeinou()) CalcSeinouJouken();
+  m_TekkinSeinou.InitData(&m_ResRtf.m_Rtf);
+  m_TekkinSeinou.CalcOne(m_pJouken, m_pDBWaku, &m_ResRtf, &m_MV, &m_Judge);
+  CalcChecks(To);
+}
+
+void CHanResultRtf::CalcSame(double To, double TdDash, int row) {
+  CHanJoukenRtf* j = Rtf();
+  if (!j) return;
+  m_ResRtf.m_dHakonukiD = j->m_dHakonukiD;
+  m_ResRtf.SetDataRtf(&j->m_AryRtf, row);
+  CalcRtf(To, TdDash, 1, 1);
+}
+
+void CHanResultRtf::CalcLoop(double To, double TdDash) {
+  CHanJoukenRtf* j = Rtf();
+  if (!j) return;
+  m_ResRtf.m_dHakonukiD = j->m_dHakonukiD;
+  for (int row = 0; row < CAryRtf::kRows; ++row) {
+    const CDataRtf* section = j->GetDataRtf(row);
+    if (!section->IsValid() || section->m_bKentou == 0) continue;
+    m_ResRtf.SetDataRtf(&j->m_AryRtf, row);
+    CalcRtf(To, TdDash, 1, 1);
+    if (GetAllJudge(nullptr) == 1) break;
+  }
+}
+
+CHanResTekkinRtf* CHanResultRtf::GetResTekkin(int i) {
+  if (i == -1) return &m_TekkinSeinou;
+  if (i < 0 || i >= GetAryTekkinSize()) return nullptr;
+  return m_aryTekkin[i].get();
+}
+
+void CHanResultRtf::SelectResTekkin(int i) {
+  if (CHanResTekkinRtf* e = GetResTekkin(i); e && i >= 0) m_TekkinSeinou.Copy(e);
+}
+
+CString CHanResultRtf::GetTekkinName() const { return m_TekkinSeinou.GetTekkinName(m_pDBWaku); }
+CString CHanResultRtf::GetStirrupName() const { return m_TekkinSeinou.GetStirrupName(m_pDBWaku); }
+
+const CDataRtf* CHanResultRtf::GetNearRtfDanmen() const {
+  CHanJoukenRtf* j = Rtf();
+  if (!j) return nullptr;
+  for (int row = 0; row < CAryRtf::kRows; ++row)
+    if (m_ResRtf.CheckSameRtfDanmen(j->GetDataRtf(row))) return j->GetDataRtf(row);
+  const double area = m_ResRtf.CalcDanmenA();
+  for (int row = 0; row < CAryRtf::kRows; ++row) {
+    const CDataRtf* r = j->GetDataRtf(row);
+    if (IsSet(r->m_dYukouHaba) && IsSet(r->m_dH) && r->CalcDanmenA() > area) return r;
+  }
+  return nullptr;
+}
+
+CString CHanResultRtf::GetHanSizeName() const {
+  return Format("%.0lf×%.0lf  %s", m_ResRtf.Get_b(), m_ResRtf.Get_h(), GetTekkinName().c_str());
+}
+
+double CHanResultRtf::GetHanSizeMaxPrm() const {
+  if (!IsSet(m_ResRtf.Get_b()) || !IsSet(m_ResRtf.Get_h())) return NO_VALUE;
+  const CHanResTekkinRtf& rt = m_TekkinSeinou;
+  double v = m_ResRtf.CalcDanmenA();
+  if (rt.m_nTekkin > 0 && rt.m_nHonsu >= 0) v += rt.m_nTekkin * 0.01 + rt.m_nHonsu * 0.0001;
+  if (rt.m_nStirrup != -1 && rt.m_nStirrupHonsu != -1)
+    v += (rt.m_nStirrup * 0.01 + rt.m_nStirrupHonsu * 0.0001) * 0.0001;
+  return v;
+}
+
+void CHanResultRtf::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
+                                   double* d2, double* d3, double* d4, int* i1, int* i2, int* /*i3*/, int* /*i4*/,
+                                   int* /*i5*/, double* e1, double* /*e2*/, double* /*e3*/) {
+  SetGaisanCommon(s1, s2, s3, d1, d2, d3, d4, m_ResRtf.CalcTotalL(0));
+  const CDataRtf& row = m_ResRtf.m_Rtf;
+  if (i1) *i1 = row.GetTankaSpan(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
+  if (i2) *i2 = row.GetTanka(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
+  if (e1) *e1 = row.GetSekou(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
+}
+
+void CHanResultRtf::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
+  const double b1 = m_ResRtf.Get_b1();
+  const double b2 = m_ResRtf.Get_b2();
+  if (count) *count = m_ResRtf.m_nSpan[0];
+  if (span) *span = m_ResRtf.m_dSpan[0];
+  if (w1) *w1 = IsSet(b1) ? b1 / 1000.0 : NO_VALUE;
+  if (w2) *w2 = IsSet(b2) ? b2 / 1000.0 : NO_VALUE;
+}

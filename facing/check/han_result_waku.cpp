@@ -1,0 +1,186 @@
+#include "facing/check/han_result_waku.h"
+
+#include <utility>
+
+#include "facing/archive_fields.h"
+#include "facing/check/frame_math.h"
+#include "facing/check/han_jouken.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/archive.h"
+#include "platform/core/format.h"
+
+using talverd::Field;
+using namespace talverd::frame;
+
+CHanJoukenWaku* CHanResultWaku::Waku() const { return m_pJouken ? &m_pJouken->m_Waku : nullptr; }
+
+CHanJoukenFrm* CHanResultWaku::Conditions() const { return Waku(); }
+
+const CHanResTekkin* CHanResultWaku::Active() const {
+  if (IsSeinou()) return &m_TekkinSeinou;
+  return &m_TekkinKyoyou;
+}
+
+void CHanResultWaku::InitData() {
+  CHanResult::InitData();
+  m_ResWaku.InitData();
+  m_TekkinSeinou.InitData(-1);
+  m_TekkinKyoyou.InitData(-1);
+}
+
+void CHanResultWaku::InitKekka() {
+  InitFrameKekka();
+  RemoveAll();
+  m_TekkinSeinou.InitKekkaData();
+  m_TekkinKyoyou.InitKekkaData();
+}
+
+void CHanResultWaku::RemoveAll() { m_aryTekkin.clear(); }
+
+void CHanResultWaku::Copy(const CHanResult* other) {
+  if (!other || other == this) return;
+  if (const auto* o = dynamic_cast<const CHanResultWaku*>(other)) {
+    m_ResWaku = o->m_ResWaku;
+    m_TekkinSeinou.Copy(&o->m_TekkinSeinou);
+    m_TekkinKyoyou.Copy(&o->m_TekkinKyoyou);
+    CopyFrameKekka(*o);
+    CopyBarList(m_aryTekkin, o->m_aryTekkin);
+  }
+  CHanResult::Copy(other);
+}
+
+int CHanResultWaku::Serialize(CArchive& ar, int version) {
+  if (ar.IsLoading() && !m_pJouken) CArchive::ThrowBadSchema("cast-frame result read without its conditions");
+  if (ar.IsStoring() || version >= 700) {
+    CHanResult::Serialize(ar, version);
+    m_ResWaku.Serialize(ar, version);
+    if (ar.IsLoading()) ZeroOverhangs(version, false);
+  } else {
+    if (version >= 363) {
+      Field(ar, m_dAreaL);
+      Field(ar, m_dHariU);
+      Field(ar, m_dHariD);
+    }
+    m_ResWaku.Serialize(ar, version);
+    m_nHokyoNum = m_ResWaku.m_nCompSpan + 1;
+    ZeroOverhangs(version, false);
+  }
+  Active()->Serialize(ar, version);
+  return 1;
+}
+
+void CHanResultWaku::TakeConditions() {
+  if (CHanJoukenWaku* j = Waku()) {
+    m_ResWaku.m_dHakonukiD = j->m_dHakonukiD;
+    m_ResWaku.m_nHaitiMode = j->m_nHaitiMode;
+  }
+}
+
+void CHanResultWaku::CalcToubunpu(double To) { m_MV.CalcToubunpu(To, Waku(), &m_ResWaku); }
+void CHanResultWaku::CalcMmax() { m_MV.CalcMmax(Waku(), &m_ResWaku); }
+void CHanResultWaku::CalcSmax() { m_MV.CalcSmax(Waku(), &m_ResWaku); }
+
+void CHanResultWaku::CalcSeinouJouken() {
+  m_Judge.Calc_pb(Waku());
+  m_Judge.Calc_Vwcd(Waku(), &m_ResWaku.m_Waku);
+}
+
+void CHanResultWaku::CalcWaku(double To, double /*TdDash*/, int loop, int makeList) {
+  CHanResTekkin* rt = Active();
+  if (!Waku() || !m_pDBWaku || !m_ResWaku.CheckWaku(true)) {
+    rt->InitKekkaData();
+    RemoveAll();
+    m_MV.InitData();
+    return;
+  }
+  CalcToubunpu(To);
+  CalcMmax();
+  CalcSmax();
+  if (IsSeinou()) CalcSeinouJouken();
+  auto countLoop = [&](auto* bars) { return bars->CalcLoop(m_pJouken, m_pDBWaku, &m_ResWaku, &m_MV, &m_Judge); };
+  auto checkOne = [&](auto* bars) { return bars->CalcOne(m_pJouken, m_pDBWaku, &m_ResWaku, &m_MV, &m_Judge); };
+  auto make = [&] { return CHanResTekkin::CreateNewElement(Waku()->m_nKeisan); };
+  CalcBarSizes(rt, m_aryTekkin, m_ResWaku.m_Waku.m_nTekkinMin, m_ResWaku.m_Waku.m_nTekkinMax, loop, makeList, make,
+               countLoop, checkOne);
+  CalcChecks(To);
+}
+
+void CHanResultWaku::CalcSame(double To, double TdDash, int row) {
+  CHanJoukenWaku* j = Waku();
+  if (!j) return;
+  TakeConditions();
+  m_ResWaku.SetDataWaku(&j->m_AryWaku, row);
+  CalcWaku(To, TdDash, 1, 1);
+}
+
+void CHanResultWaku::CalcLoop(double To, double TdDash) {
+  CHanJoukenWaku* j = Waku();
+  if (!j) return;
+  TakeConditions();
+  for (int row = 0; row < CAryWaku::kRows; ++row) {
+    const CDataWaku* section = j->GetDataWaku(row);
+    if (!section->IsValid(m_ResWaku.m_nHaitiMode) || section->m_bKentou == 0) continue;
+    m_ResWaku.SetDataWaku(&j->m_AryWaku, row);
+    CalcWaku(To, TdDash, 1, 1);
+    if (GetAllJudge(nullptr) == 1) break;
+  }
+}
+
+CHanResTekkin* CHanResultWaku::GetResTekkin(int i) {
+  if (i == -1) return Active();
+  if (i < 0 || i >= GetAryTekkinSize()) return nullptr;
+  return m_aryTekkin[i].get();
+}
+
+void CHanResultWaku::SelectResTekkin(int i) {
+  if (CHanResTekkin* e = GetResTekkin(i); e && i >= 0) Active()->Copy(e);
+}
+
+CString CHanResultWaku::GetTekkinName() const { return Active()->GetTekkinName(m_pDBWaku); }
+CString CHanResultWaku::GetStirrupName() const { return Active()->GetStirrupName(m_pDBWaku); }
+
+const CDataWaku* CHanResultWaku::GetNearWakuDanmen() const {
+  CHanJoukenWaku* j = Waku();
+  if (!j) return nullptr;
+  for (int row = 0; row < CAryWaku::kRows; ++row)
+    if (m_ResWaku.CheckSameWakuDanmen(j->GetDataWaku(row))) return j->GetDataWaku(row);
+  const double area = m_ResWaku.CalcDanmenA();
+  for (int row = 0; row < CAryWaku::kRows; ++row) {
+    const CDataWaku* r = j->GetDataWaku(row);
+    if (IsSet(r->m_dB) && IsSet(r->m_dH) && r->CalcDanmenA() > area) return r;
+  }
+  return nullptr;
+}
+
+CString CHanResultWaku::GetHanSizeName() const {
+  return Format("%.0lf×%.0lf  %s", m_ResWaku.Get_b(), m_ResWaku.Get_h(), GetTekkinName().c_str());
+}
+
+double CHanResultWaku::GetHanSizeMaxPrm() const {
+  const double b = m_ResWaku.Get_b();
+  const double h = m_ResWaku.Get_h();
+  if (!IsSet(b) || !IsSet(h)) return NO_VALUE;
+  const CHanResTekkin* rt = Active();
+  double v = b * h;
+  if (rt->m_nTekkin > 0 && rt->m_nHonsu >= 0) v += rt->m_nTekkin * 0.01 + rt->m_nHonsu * 0.0001;
+  if (rt->m_nStirrup != -1 && rt->m_nStirrupHonsu != -1)
+    v += (rt->m_nStirrup * 0.01 + rt->m_nStirrupHonsu * 0.0001) * 0.0001;
+  return v;
+}
+
+void CHanResultWaku::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
+                                    double* d2, double* d3, double* d4, int* i1, int* i2, int* /*i3*/,
+                                    int* /*i4*/, int* /*i5*/, double* e1, double* /*e2*/, double* /*e3*/) {
+  SetGaisanCommon(s1, s2, s3, d1, d2, d3, d4, m_ResWaku.CalcTotalL10());
+  if (i1) *i1 = m_ResWaku.m_Waku.m_nHosei;
+  if (i2) *i2 = m_ResWaku.m_Waku.m_nKouji;
+  if (e1) *e1 = m_ResWaku.m_Waku.m_dSekou;
+}
+
+void CHanResultWaku::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
+  const double b = m_ResWaku.Get_b();
+  if (count) *count = m_ResWaku.m_nSpan[0];
+  if (span) *span = m_ResWaku.m_dSpan[0];
+  if (w1) *w1 = IsSet(b) ? b / 1000.0 : NO_VALUE;
+  if (w2) *w2 = IsSet(b) ? b / 1000.0 : NO_VALUE;
+}
