@@ -59,7 +59,9 @@ double CHokyoPattern::Calc_MaxTd(int condition, int slip, CCase* c, int* row, CH
     const PartsPac* parts = h->GetPartsPacPtr();
     double dist = NO_VALUE;
     const int range = c->GetStg2EnginePtr()->GetHanAreaID(c, this, i, &dist);
-    const double hole = spec && spec->Kei.m_dSakkou != NO_VALUE ? spec->Kei.m_dSakkou / 1000.0 : NO_VALUE;
+    // The specification's drilled diameter, else the row's own (mm to m).
+    const double drilled = spec && spec->Kei.m_dSakkou != NO_VALUE ? spec->Kei.m_dSakkou : h->GetSakkou();
+    const double hole = drilled != NO_VALUE ? drilled / 1000.0 : NO_VALUE;
     auto* out = new CHanHokyo;
     out->SetData(spec ? spec->Zai.m_strName : CString(), spec ? spec->Kei.m_strName : CString(),
                  parts ? parts->Zai.m_strName : CString(), parts ? h->GetPartsPacIndex() : -1, dist,

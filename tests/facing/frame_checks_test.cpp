@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "facing/check/frame_math.h"
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_daik.h"
@@ -294,6 +295,50 @@ TEST(CastFrameTest, AutomaticSectionAndBarSelection) {
   EXPECT_EQ(f.r.GetAllJudge(nullptr), 1);
   // 300×300 + D13 (index 1)·0.01 + 2·0.0001
   EXPECT_DOUBLE_EQ(f.r.GetHanSizeMaxPrm(), 90000.0102);
+}
+
+TEST(CastFrameTest, LimitStateWithStirrups) {
+  CastFrame f;
+  CHanJoukenWaku& c = f.j.m_Waku;
+  c.m_nKeisan = 0;
+  c.m_Tokusei.SetData(18.0, 22.0, "SD295A", 295.0, 200.0, "SD295A", 295.0);
+  c.m_Anzen.Default();  // γc 1.3, γs 1.0, γb 1.15/1.3/1.1/1.3, γa 1.0, γf 1.2, γi 1.2
+  f.r.m_ResWaku.SetDataWaku(&c.m_AryWaku, 3);  // 400×400, d 315, L 286, D16-D19, D13 stirrups ×2 at 250-300
+  f.r.m_ResWaku.m_dHakonukiD = 48;
+  f.r.m_ResWaku.m_nHaitiMode = 0;
+  f.r.CalcWaku(80, 80, 1, 1);
+  // w = 80/3.6 = 22.22; Mmax = 0.1·22.22·4 = 8.89, Md = 8.89·1.2·1.0 = 10.67;
+  // Smax = 0.6·22.22·2 = 26.66, Vd = 26.66·1.2 = 31.99
+  EXPECT_DOUBLE_EQ(f.r.m_MV.GetMd(0), 10.67);
+  EXPECT_DOUBLE_EQ(f.r.m_MV.GetVd(1), 31.99);
+  // f'cd = 18/1.3 = 13.85; fwcd = 1.25·√13.85 = 4.65; Vwcd = 4.65·400·315/1300 = 450.69
+  EXPECT_DOUBLE_EQ(f.r.m_Judge.m_dFcd, 13.85);
+  EXPECT_DOUBLE_EQ(f.r.m_Judge.m_dVwcd, 450.69);
+  const auto* bars = static_cast<const CHanResTekkinSeinou*>(f.r.GetResTekkin(-1));
+  ASSERT_EQ(bars->m_nJudge, 1);
+  EXPECT_EQ(f.r.GetTekkinName(), "D16");
+  EXPECT_EQ(bars->m_nHonsu, 2);
+  EXPECT_EQ(f.r.GetStirrupName(), "D13");
+  // As = 1.986·200 = 397.2; Aw = 1.267·200 = 253.4; c = 400 − (8 + 315) = 77; pitch 270, clear 254
+  EXPECT_DOUBLE_EQ(bars->m_dAs, 397.2);
+  EXPECT_DOUBLE_EQ(bars->m_dAw, 253.4);
+  EXPECT_DOUBLE_EQ(bars->m_dC, 77);
+  EXPECT_DOUBLE_EQ(bars->m_dAki, 254);
+  // p = 397.2/(400·315) = 0.00315; Mu = 400·315²·0.00315·295·(1 − 0.4/(0.85·0.8)·0.00315·295/13.85)/10⁶
+  //   = 36.882·0.96053 = 35.43; Mud = 35.43/1.15 = 30.81; γi·Md/Mud = 12.804/30.81 = 0.416 → 0.42
+  EXPECT_DOUBLE_EQ(bars->m_M.Get_p(0), 0.00315);
+  EXPECT_DOUBLE_EQ(bars->m_M.Get_Mu(0), 35.43);
+  EXPECT_DOUBLE_EQ(bars->m_M.Get_Mud(0), 30.81);
+  EXPECT_DOUBLE_EQ(bars->m_M.Get_syousaMud(1), 0.42);
+  // Vcd = 1.33·0.68·0.48·400·315/1.3/1000 = 42.08 ≥ γi·Vd = 38.39: the largest spacing, 300
+  EXPECT_DOUBLE_EQ(bars->m_V.Get_Vcd(0), 42.08);
+  EXPECT_DOUBLE_EQ(bars->m_dKankaku, 300);
+  // kc = 77/16 + 15·253.4/(16·300) = 5.604; α 0.6; lap = RoundUp(16·295·0.6/(4·1.479) = 478.7) = 479
+  EXPECT_DOUBLE_EQ(bars->m_dKc, 5.604);
+  EXPECT_DOUBLE_EQ(bars->m_dTugite, 479);
+  // The limits of the confinement index: exactly 2.5 is 0.7.
+  EXPECT_EQ(talverd::frame::LapAlpha(2.5), 0.7);
+  EXPECT_EQ(talverd::frame::LapAlpha(1.0), 1.0);
 }
 
 TEST(CastFrameTest, IncompleteGeometryAndDamagedBars) {

@@ -132,13 +132,19 @@ TEST(PatternFacing, SetPreparedAndCheckedAtStageTwo) {
   // Td 44.924 = To on the 300×300 frame: w = 44.924/3.7 = 12.14, S = 0.6·12.14·2 = 14.57,
   // τ = 14570/(300·0.907·235) = 0.228 ≤ 0.4 with D13 ×2: it passes.
   CHanResultWaku* frame = s.AddFrame(0);
+  // The size candidate 300×300 (row 2) passes every range; the bars are chosen.
+  set->m_dCheckAtusa = 0.3;
+  EXPECT_DOUBLE_EQ(p.CalcHanLoop(0, 2), 0.3);
+  EXPECT_EQ(p.CalcHanLoop(3, 2), NV);
+  set->m_dCheckAtusa = NV;
   EXPECT_EQ(p.CalcHanOne(c, 2, 0, 0), 0);
   EXPECT_DOUBLE_EQ(frame->m_MV.m_dW[0], 12.14);
   EXPECT_EQ(frame->GetTekkinName(), "D13");
   EXPECT_EQ(p.GetSuberiNum_MaxTd(), 0);
   EXPECT_EQ(p.GetHanSizeNameMax(), "300×300  D13");
   EXPECT_EQ(p.GetHanSizeNameOneMax(), "300×300  D13");
-  EXPECT_EQ(p.GetHanKikakuNameMax(), "");  // the frame has no product name: it passes but says nothing
+  // A frame has no product name: an empty name answers "OUT" even when every range passes.
+  EXPECT_EQ(p.GetHanKikakuNameMax(), "OUT");
   EXPECT_TRUE(p.IsHanOK());
   EXPECT_EQ(p.IsHanSame(), 1);
   EXPECT_EQ(p.IsNiji(), 0);
@@ -150,11 +156,6 @@ TEST(PatternFacing, SetPreparedAndCheckedAtStageTwo) {
   EXPECT_DOUBLE_EQ(t, 0.3);
   EXPECT_DOUBLE_EQ(w, 0.3);
 
-  // The size candidate 300×300 (row 2) passes every range.
-  set->m_dCheckAtusa = 0.3;
-  EXPECT_DOUBLE_EQ(p.CalcHanLoop(0, 2), 0.3);
-  EXPECT_EQ(p.CalcHanLoop(3, 2), NV);
-  set->m_dCheckAtusa = NV;
 
   // At stage 3 with the computed Td forced nothing is checked: the frame keeps its results.
   frame->m_MV.m_dW[0] = 1.0;
@@ -221,9 +222,16 @@ TEST(PatternFacing, GoverningSetAndItsVerdicts) {
   // A set that fails with its Td: "OUT".
   td(10, 10, 10);
   EXPECT_EQ(p.GetHanSizeNameMax(), "OUT");
-  // Sizes equal in every set: the largest Td decides.
+  // Sizes equal in every set (300×300 sections, 90000): the largest Td decides.
+  for (int k = 0; k < 3; ++k) {
+    CHanResWaku& g = static_cast<CHanResultWaku*>(p.GetHanResultArray(k)->GetAt(0))->m_ResWaku;
+    g.m_Waku.m_dB = g.m_Waku.m_dH = 300;
+  }
   td(10, 30, 20);
   EXPECT_EQ(p.GetHanSizeMax(), 1);
+  // A larger section in set 2 makes it the largest.
+  static_cast<CHanResultWaku*>(p.GetHanResultArray(2)->GetAt(0))->m_ResWaku.m_Waku.m_dB = 400;
+  EXPECT_EQ(p.GetHanSizeMax(), 2);
   // The governing set past its ranges: no thickness.
   EXPECT_EQ(p.GetHanAtusa(5), NV);
   p.RemoveAllHanResult();

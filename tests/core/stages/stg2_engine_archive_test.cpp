@@ -404,7 +404,7 @@ TEST(Stg2EngineArchive, ResultListIsStoredArrangementByArrangement) {
 
   // Read into an engine of another case whose facing check is on: each
   // arrangement is linked to that case, numbered by its place and offered
-  // its facing thickness (not in the program yet).
+  // its facing thickness (without facing results nothing to write, nothing said).
   CCase target;
   target.GetHanManager()->m_JoukenCalc.m_bCalc = 1;
   CStg2Engine* e = target.GetStg2EnginePtr();
@@ -420,7 +420,7 @@ TEST(Stg2EngineArchive, ResultListIsStoredArrangementByArrangement) {
   }
   EXPECT_EQ(e->GetRegisteredHkPattern(), e->GetResultAt(1));
   EXPECT_EQ(e->GetSelectResultId(), -1);
-  EXPECT_EQ(ui->Shown().size(), 2u);
+  EXPECT_TRUE(ui->Shown().empty());
 
   // A record cut inside an arrangement leaves the list that was there.
   ui->ClearShown();
