@@ -1,6 +1,5 @@
-// The program's entry point. Until the main window arrives it runs from the
-// command line: it shows the product and what it was asked to open;
-// "--dialogs" shows the dialogs built so far.
+// The program's entry point: the main window on the project named on the
+// command line (or a new one); "--dialogs" shows the dialogs built so far.
 #include <QApplication>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "app/about_dlg.h"
+#include "app/desktop/desktop_shell.h"
 #include "core/geometry/library_globals.h"
 #include "platform/core/dialog.h"
 #include "platform/core/format.h"
@@ -47,8 +47,5 @@ int main(int argc, char** argv) {
   // Message boxes shown without a caption carry the product's title.
   plat::SetApplicationTitle(GetAppTitleStr());
   if (argc > 1 && std::strcmp(argv[1], "--dialogs") == 0) return RunDialogGallery(argc, argv);
-  CString title = GetAppTitleStr() + " " + GetAppVersionStr(-1);
-  std::printf("%s\n", title.c_str());
-  for (int i = 1; i < argc; ++i) std::printf("%s\n", Format("引数 %d: %s", i, argv[i]).c_str());
-  return 0;
+  return RunDesktopProgram(argc, argv);
 }

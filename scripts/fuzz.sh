@@ -26,7 +26,7 @@ CXX=${FUZZ_CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$build" --target fuzzers -j "$jobs"
 
 formats=("$@")
-[ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block)
+[ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block zip)
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LC_ALL=C.UTF-8
 status=0

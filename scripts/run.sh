@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds the program and runs it on the bundled example.
+# Installs what the build needs, builds the program and starts it on the
+# example project (or on the files named as arguments).
+# Without a display: xvfb-run scripts/run.sh, or QT_QPA_PLATFORM=offscreen
+# scripts/run.sh to see that it starts (nothing is shown then).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-build=${BUILD_DIR:-build}
+build=${BUILD_DIR:-build-run}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALUSK_TESTS=OFF >/dev/null
 cmake --build "$build" --target talusk
-"$build"/app/talusk "$@"
+args=("$@")
+example=examples/cut_slope.tl13
+if [ ${#args[@]} -eq 0 ] && [ -f "$example" ]; then args=("$PWD/$example"); fi
+exec "$build"/app/talusk ${args[@]+"${args[@]}"}

@@ -12,3 +12,32 @@ bool RESULTSLICE::HasKaju(int kind) const {
     if (block[i] != NO_VALUE && block[i] != 0) return true;
   return false;
 }
+
+double RESULTSLICE::GetNNe(int kind) const {
+  if (kind != 1) return N;
+  if (Nq == NO_VALUE || Ne == NO_VALUE) return NO_VALUE;
+  return Nq - Ne;
+}
+
+double RESULTSLICE::GetTTe(int kind) const {
+  if (kind != 1) return T;
+  if (Tq == NO_VALUE || Te == NO_VALUE) return NO_VALUE;
+  return Tq + Te;
+}
+
+void RESULTSLICE::Add(const RESULTSLICE& other) {
+  auto add = [](double& sum, double v) {
+    if (v == NO_VALUE) return;
+    sum = sum == NO_VALUE ? v : sum + v;
+  };
+  add(L, other.L);
+  add(T, other.T);
+  add(Tq, other.Tq);
+  add(Te, other.Te);
+  add(N, other.N);
+  add(Nq, other.Nq);
+  add(Ne, other.Ne);
+  add(U, other.U);
+  add(S, other.S);
+  add(Se, other.Se);
+}

@@ -42,4 +42,17 @@ struct RESULTSLICE {
   // Whether load block kind (1 earthquake, other ordinary) holds a load: a
   // component that is set and not zero.
   bool HasKaju(int kind) const;
+  // Kind 1: N of the earthquake loads minus Ne; otherwise N. NO_VALUE when a
+  // part is unset.
+  double GetNNe(int kind) const;
+  // Kind 1: T of the earthquake loads plus Te; otherwise T.
+  double GetTTe(int kind) const;
+  // The strength key of a strength-group sum: c into C, fai into Fai.
+  void SetCFKey(double c, double fai) {
+    C = c;
+    Fai = fai;
+  }
+  // Adds the summable values of other (L, T, Tq, Te, N, Nq, Ne, U, S, Se);
+  // an unset value adds nothing and an unset sum takes the other's value.
+  void Add(const RESULTSLICE& other);
 };

@@ -164,6 +164,11 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color) {
   return color;
 }
 
+void CDC::DrawBitmap(int x, int y, const CBitmap& bmp, int srcX, int srcY, int width, int height) {
+  if (bmp.IsEmpty() || width <= 0 || height <= 0) return;
+  DoBitmap({x, y}, bmp, {srcX, srcY, srcX + width, srcY + height});
+}
+
 COLORREF CDC::SetTextColor(COLORREF c) {
   COLORREF old = textColor_;
   textColor_ = c;

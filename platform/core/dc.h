@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/core/bitmap.h"
 #include "platform/core/cstring.h"
 #include "platform/core/gdi.h"
 #include "platform/core/types.h"
@@ -57,6 +58,9 @@ class CDC {
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
   void FillSolidRect(LPCRECT rc, COLORREF color) { FillSolidRect(rc->left, rc->top, rc->Width(), rc->Height(), color); }
   COLORREF SetPixel(int x, int y, COLORREF color);
+  // Copies the part (srcX, srcY, width, height) of a picture to (x, y), one
+  // picture pixel to one device pixel (a memory DC's BitBlt).
+  void DrawBitmap(int x, int y, const CBitmap& bmp, int srcX, int srcY, int width, int height);
 
   COLORREF SetTextColor(COLORREF c);
   COLORREF GetTextColor() const { return textColor_; }
@@ -107,6 +111,8 @@ class CDC {
   virtual void DoText(CPoint at, const CString& text) = 0;
   virtual void DoFillRect(const CRect& rc, COLORREF color) = 0;
   virtual void DoPixel(CPoint at, COLORREF color) = 0;
+  // A context without pixels draws no pictures.
+  virtual void DoBitmap(CPoint /*at*/, const CBitmap& /*bmp*/, const CRect& /*src*/) {}
   // Logical units per device unit factor of the mapping mode (0 for MM_TEXT).
   double UnitsPerInch() const;
 

@@ -160,6 +160,8 @@ void CSpreadSheet60::SetRowHeaderCols(long n) {
     const long diff = static_cast<long>(want) - static_cast<long>(hcols_.size());
     for (auto* lines : {&rows_, &hrows_})
       for (Line& l : *lines) {
+        // A line made before any column holds no cells yet: give it the heading cells first.
+        if (l.cells.size() < hcols_.size()) l.cells.resize(hcols_.size());
         if (diff > 0) l.cells.insert(l.cells.begin() + static_cast<long>(hcols_.size()), static_cast<size_t>(diff), Cell{});
         else l.cells.erase(l.cells.begin() + static_cast<long>(want), l.cells.begin() + static_cast<long>(hcols_.size()));
       }

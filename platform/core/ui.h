@@ -117,7 +117,10 @@ class HeadlessUi : public UiServices {
   void EndWaitCursor() override {
     if (waitDepth_ > 0) --waitDepth_;
   }
-  CWnd* MainWindow() override { return &mainWnd_; }
+  CWnd* MainWindow() override { return main_ ? main_ : &mainWnd_; }
+  // The window the libraries' messages go to (a shell's main frame under
+  // test); null goes back to the recording window.
+  void SetMainWindow(CWnd* wnd) { main_ = wnd; }
   void PumpMessages() override;
   void PostQuitMessage(int exitCode) override {
     quitPending_ = true;
@@ -163,6 +166,7 @@ class HeadlessUi : public UiServices {
   std::vector<std::shared_ptr<ProgressRecord>> progress_;
   int cancelAtPump_ = 0;
   CWnd mainWnd_;
+  CWnd* main_ = nullptr;
   int pumps_ = 0;
   int waitDepth_ = 0;
   int waitCount_ = 0;

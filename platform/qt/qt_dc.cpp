@@ -237,6 +237,15 @@ void CQtDC::DoPixel(CPoint at, COLORREF color) {
   p_->drawPoint(d.x, d.y);
 }
 
+void CQtDC::DoBitmap(CPoint at, const CBitmap& bmp, const CRect& src) {
+  if (!p_) return;
+  const QImage image(bmp.Rgb().data(), bmp.Width(), bmp.Height(), bmp.Width() * 3, QImage::Format_RGB888);
+  Apply(false, false);
+  p_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  const CPoint d = Dev(at);
+  p_->drawImage(QPoint(d.x, d.y), image, QRect(src.left, src.top, src.Width(), src.Height()));
+}
+
 CSize CQtDC::GetTextExtent(const CString& text) const {
   const LOGFONT& lf = GetCurrentFontInfo();
   const double scale = Scale();

@@ -47,6 +47,7 @@ class CQtDC : public CDC {
   void DoText(CPoint at, const CString& text) override;
   void DoFillRect(const CRect& rc, COLORREF color) override;
   void DoPixel(CPoint at, COLORREF color) override;
+  void DoBitmap(CPoint at, const CBitmap& bmp, const CRect& src) override;
   void SetPainter(QPainter* p) { p_ = p; }
   QPainter* Painter() const { return p_; }
 

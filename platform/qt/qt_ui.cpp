@@ -27,6 +27,8 @@
 namespace plat::qt {
 
 LRESULT QtMainWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Only the latest messages are kept: the program runs for hours.
+  if (messages_.size() >= 1024) messages_.erase(messages_.begin(), messages_.begin() + 512);
   messages_.push_back({message, wParam, lParam, false});
   return handler_ ? handler_(message, wParam, lParam) : 0;
 }
@@ -273,15 +275,18 @@ CQtImageDC* CanvasDC(QWidget* canvas) {
 
 // ---- Backend ----
 
-Backend::Backend(int& argc, char** argv) : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()) {
+Backend::Backend(int& argc, char** argv)
+    : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()), previousPrinting_(&plat::Printing()) {
   if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setFont(QFont(QString::fromUtf8("IPAPGothic"), 9));
   plat::SetUi(&ui_);
   plat::SetDesktop(&desktop_);
+  plat::SetPrinting(&printing_);
 }
 
 Backend::~Backend() {
   plat::SetUi(previousUi_);
   plat::SetDesktop(previousDesktop_);
+  plat::SetPrinting(previousPrinting_);
 }
 }  // namespace plat::qt

@@ -9,6 +9,7 @@
 
 #include "platform/core/desktop.h"
 #include "platform/core/ui.h"
+#include "platform/qt/qt_print_service.h"
 
 class QApplication;
 class QWidget;
@@ -86,12 +87,15 @@ class Backend {
   Backend& operator=(const Backend&) = delete;
   QtUi& Ui() { return ui_; }
   QtDesktop& Desktop() { return desktop_; }
+  QtPrintServices& Printing() { return printing_; }
 
  private:
   std::unique_ptr<QApplication> app_;
   QtUi ui_;
   QtDesktop desktop_;
+  QtPrintServices printing_;
   UiServices* previousUi_;
   DesktopServices* previousDesktop_;
+  PrintServices* previousPrinting_;
 };
 }  // namespace plat::qt

@@ -3,6 +3,7 @@
 #include "core/case/case.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "stage/conditions/condition_dialogs.h"
 #include "stage/controller/stage_messages.h"
 
 int CStage0::DoCommand(int command) {
@@ -16,13 +17,13 @@ int CStage0::DoCommand(int command) {
 }
 
 int CStage0::Command0_Koho() {
-  if (stage::PendingDialog("工法の選択 (11232)") != IDOK) return 0;
+  if (cond::RunKohoDlg(m_pCase, m_pKikaku) != IDOK) return 0;
   stage::SendRedraw();
   return 1;
 }
 
 int CStage0::Command0_Genba() {
-  if (stage::PendingDialog("現場の設定 (11101)") != IDOK) return 0;
+  if (cond::RunGenbaDlg(m_pCase) != IDOK) return 0;
   stage::SendRedraw();
   stage::SendMain(UM_REFRESH_CASES);
   return 1;
@@ -34,7 +35,7 @@ int CStage0::Command0_Ninsiki() {
   bool ok = m_pCase->CreateTisoPolyProc(count, unnamed);
   m_pCase->SetModify1(0);
   if (!ok) return 0;
-  if (stage::PendingDialog("地層認識の結果 (11494)") != IDOK) return 0;
+  if (cond::RunNinsikiDlg(count, m_pCase->IsRightUpper(), unnamed) != IDOK) return 0;
   return Command0_Dositu();
 }
 
@@ -48,7 +49,7 @@ int CStage0::Command0_Dositu() {
 }
 
 int CStage0::TisoTable() {
-  if (stage::PendingDialog("地層の土質定数 (11230)") != IDOK) return 0;
+  if (cond::RunTisoTableDlg(m_pCase) != IDOK) return 0;
   m_pCase->CopyTisoPropToPlan();
   stage::SendRedraw();
   return 1;
@@ -62,4 +63,4 @@ void CStage0::EditTisoProp(CDPoint* point) {
   TisoTable();
 }
 
-void CStage0::ShowTisoTable() { stage::PendingDialog("参考値の土質定数表 (11105)"); }
+void CStage0::ShowTisoTable() { cond::RunSankoutiTisoDlg(); }

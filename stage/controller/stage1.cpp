@@ -3,7 +3,9 @@
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
 #include "platform/core/no_value.h"
+#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
+#include "stage/conditions/condition_dialogs.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 
@@ -90,7 +92,12 @@ int CStage1::OpenRangeByStyle() {
   return 1;
 }
 
-int CStage1::Command1_Jouken() { return stage::PendingDialog("安定計算条件 (11015)"); }
+void CStage1::PrintWakuKaju(CInsAll3*) {
+  // The frame-load chapter of the printed reports is not in the program yet.
+  NotBuiltYet("枠の荷重の印刷");
+}
+
+int CStage1::Command1_Jouken() { return cond::RunJoukenDlg(m_pCase, m_pKyoudo); }
 
 int CStage1::Command1_SiteiKeisan() {
   if (!CheckNoneRepCase()) return 0;

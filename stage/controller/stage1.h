@@ -5,6 +5,7 @@
 
 #include "stage/controller/stage_base.h"
 
+class CInsAll3;
 class CKyoudoArray;
 
 class CStage1 : public CStageBase {
@@ -18,6 +19,8 @@ class CStage1 : public CStageBase {
   void Draw(ViewInf* view) override;
 
   void SetKyoudoArray(CKyoudoArray* kyoudo) { m_pKyoudo = kyoudo; }
+  // The printed report of the frame loads (report kind 6).
+  void PrintWakuKaju(CInsAll3* insAll);
   // The range windows call these when they close.
   void ResetEnkoKeijouDlgHandle() { m_bEnkoKeijouOpen = false; }
   void ResetLineKeijouDlgHandle() { m_bLineKeijouOpen = false; }

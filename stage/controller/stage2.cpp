@@ -1,12 +1,15 @@
 #include "stage/controller/stage2.h"
 
 #include "core/case/case.h"
+#include "core/case/view_inf.h"
+#include "core/section/suberi.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku.h"
 #include "core/stages/kikaku_hani.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
+#include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 
@@ -16,6 +19,26 @@ constexpr int kLastKoho = 14;
 
 void NoFacingDesign(CCase* pCase) { AfxMessageBox(pCase->GetKohoName() + "はのり面工の設計を行いません。"); }
 }  // namespace
+
+CStage2::~CStage2() { delete m_pFaMu; }
+
+void CStage2::MakeFaMu() {
+  if (!m_pFaMu) m_pFaMu = new CCalcFaMu;
+}
+
+void CStage2::ResetFaMu() {
+  delete m_pFaMu;
+  m_pFaMu = nullptr;
+}
+
+void CStage2::FaMuDraw(CDC* dc) {
+  if (m_pFaMu) m_pFaMu->Draw(dc);
+}
+
+void CStage2::FaMuPrint(CInsAll3*) {
+  // The fa-μ chapter of the printed reports is not in the program yet.
+  NotBuiltYet("のり面工の低減係数の印刷");
+}
 
 int CStage2::DoCommand(int command) {
   if (command < 0 || command > 9) return 0;
@@ -37,9 +60,29 @@ int CStage2::DoCommand(int command) {
 
 void CStage2::Draw(ViewInf* view) {
   if (!m_pCase) return;
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  if (stg1->IsRepeat()) {
+    for (int i = 0; i < 3; ++i) {
+      if (CSpSuberi* surface = stg1->GetEnkoABC(i)) surface->Draw(view, 0, -1, -1, 1);
+    }
+    const int type = m_pCase->GetKohoType();
+    if (type != kNonFrame && type != 9) DrawABC(view);
+  }
+  // The spec-and-conditions and slope-area windows, which draw their own
+  // picture instead, are not in the program yet.
   m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
   if (!m_bKekkaOpen) {
     if (CHokyoPattern* pattern = m_pCase->GetHkPattern(3)) pattern->Draw(view, m_pCase, true, true);
+  }
+  if (m_pCase->GetTypeFixGround() == 1 && view && view->m_pDC && !view->m_bPrint) {
+    CPen pen(PS_SOLID, 1, RGB(128, 0, 255));
+    CPen* old = view->m_pDC->SelectObject(&pen);
+    CShape* fixGround = m_pCase->GetFixGround();
+    if (m_bFixGroundOpen)
+      fixGround->Draw(view, 1, m_nFixGroundPoint, m_nFixGroundPoint, 1);
+    else
+      fixGround->DrawSimpleShape(view);
+    view->m_pDC->SelectObject(old);
   }
 }
 

@@ -6,10 +6,15 @@
 
 #include "stage/controller/stage_base.h"
 
+class CCalcFaMu;
+class CDC;
+class CInsAll3;
 class CPartsPeculiar;
 
 class CStage2 : public CStageBase {
  public:
+  CStage2() = default;
+  ~CStage2() override;
   int GetStageNum() const override { return 2; }
   CString GetStageName() const override { return "補強材の配置"; }
   int DoCommand(int command) override;
@@ -25,6 +30,19 @@ class CStage2 : public CStageBase {
   void CommandDirect_CloseLenDlg();
   void CommandDirect_OpenFixGroundDlg();
   void CommandDirect_CloseFixGroundDlg();
+
+  // The fa-μ chart data of the reference page (owned; null until made).
+  // MakeFaMu makes an empty chart when there is none; ResetFaMu deletes it.
+  // The setter only stores the pointer: the caller deletes the chart it
+  // replaces.
+  void MakeFaMu();
+  void ResetFaMu();
+  CCalcFaMu* GetFaMuPointer() const { return m_pFaMu; }
+  void SetFaMuPointer(CCalcFaMu* faMu) { m_pFaMu = faMu; }
+  // The chart in its draw rectangle on dc; nothing without a chart.
+  void FaMuDraw(CDC* dc);
+  // The printed report of the chart's rows.
+  void FaMuPrint(CInsAll3* insAll);
 
   static void EditKikaku(CCase* pCase, CKikaku* kikaku);
   static void EditParts(CCase* pCase, CPartsPeculiar* parts);
@@ -48,11 +66,13 @@ class CStage2 : public CStageBase {
   bool RefuseWithoutArrangement(bool onlyA) const;
 
   CPartsPeculiar* m_pParts = nullptr;
+  CCalcFaMu* m_pFaMu = nullptr;
   // The modeless dialogs are not in the program yet: their handles stay closed.
   bool m_bRfJoukenOpen = false;
   bool m_bAreaOpen = false;
   bool m_bLenOpen = false;
   bool m_bFixGroundOpen = false;
+  int m_nFixGroundPoint = -1;  // the vertex the embedment-line window edits
   bool m_bKekkaOpen = false;
   bool m_bNoriCheck = false;
 };

@@ -2,7 +2,10 @@
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_mesh.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
@@ -25,6 +28,36 @@ int CStage3::SuberiKey() const { return m_pCase && m_pCase->GetKohoType() == 3 ?
 void CStage3::Draw(ViewInf* view) {
   if (!m_pCase) return;
   m_pCase->GetStg3EnginePtr()->Draw(view, true, m_bNoriCheck);
+  auto drawSurface = [&](CSpSuberi* surface, int mode) {
+    if (surface) surface->Draw(view, mode, -1, -1, 1);
+  };
+  if (m_bKekkaOpen) {
+    drawSurface(m_pCase->GetSuberiRep(), 1);
+  } else {
+    drawSurface(m_pCase->GetSuberiST3(SuberiKey()), 0);
+    if (m_pCase->GetKohoType() == 3) drawSurface(m_pCase->GetSuberiST3(5), 0);
+  }
+  // The straight-line range window, which draws its settings on top, is not
+  // in the program yet.
+}
+
+void CStage3::DrawForPrinting(ViewInf* view, int slip) {
+  if (!m_pCase) return;
+  CRepEngine* rep = m_pCase->GetStg3RepEng();
+  const bool all = rep && rep->GetRepKey() && rep->GetRepKey()->m_bDrawListed;
+  CHokyoPattern* pattern = m_pCase->GetStg3EnginePtr()->GetSelectedHkPattern();
+  const int drawEnko = CRepMesh::IsDrawEnko();
+  CRepMesh::SetDrawEnko(0);
+  // The arrangement lies under the surfaces, or over them when every
+  // surface is shown.
+  if (!all && pattern) pattern->Draw(view, m_pCase, true, true);
+  if (rep) {
+    rep->DrawMesh(view);
+    if (all) rep->DrawRepAll(view);
+  }
+  if (CSpSuberi* surface = m_pCase->GetSuberi(slip)) surface->Draw(view, 1, -1, -1, 1);
+  if (all && pattern) pattern->Draw(view, m_pCase, true, true);
+  CRepMesh::SetDrawEnko(drawEnko);
 }
 
 int CStage3::Command3_EnkoJouken() {

@@ -13,6 +13,8 @@ class CStage3 : public CStage1 {
   CString GetStageName() const override { return "補強後の安全率照査"; }
   int DoCommand(int command) override;
   void Draw(ViewInf* view) override;
+  // The stage-3 figure of the report for the slip surface of an index.
+  void DrawForPrinting(ViewInf* view, int slip) override;
 
   void SetParts(CPartsPeculiar* parts) { m_pParts = parts; }
   CPartsPeculiar* GetParts() const { return m_pParts; }

@@ -60,8 +60,8 @@ CStageBase::~CStageBase() = default;
 int CStageBase::CheckCase() { return m_pCase ? m_pCase->CheckCalcStabRep() : 1; }
 
 CString CStageBase::GetPrintValue(int i) const {
-  if (i < 0 || i >= m_printValues.GetSize()) return CString();
-  return m_printValues.GetAt(i);
+  if (i < 0 || i >= m_arPrnValue.GetSize()) return CString();
+  return m_arPrnValue.GetAt(i);
 }
 
 void CStageBase::InitSyou() {

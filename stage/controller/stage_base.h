@@ -4,15 +4,31 @@
 // values, angle conversion and the names of the registered slip surfaces.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/arrays.h"
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
+#include "stage/controller/prn_inp_zahyo.h"
 
 class CCase;
 class CDPoint;
 class CHokyoPattern;
+class CInsAll3;
 class CKikaku;
+class CRepEngine;
+class CSpSuberi;
 class ViewInf;
+
+// The print layer's device context and report job, a slice's results.
+class CDC;
+class CInsAll3;
+struct RESULTSLICE;
+struct CRect;
+class CRepKey;
+class CSliceList;
+class CSpSuberi;
 
 class CStageBase : public CObject {
  public:
@@ -35,6 +51,9 @@ class CStageBase : public CObject {
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();
   virtual int CanPrint(int) { return 1; }
+  // The stage report; the base does the set-up every report starts with
+  // (stage/report/report_page.cpp), the stages override it and call it first.
+  virtual void SetInsatu();
 
   void SetCasePtr(CCase* pCase) { m_pCase = pCase; }
   CCase* GetCasePtr() const { return m_pCase; }
@@ -46,6 +65,68 @@ class CStageBase : public CObject {
   int IsPrnSlice() const { return m_nPrnSlice; }
   // A copy of print value i; empty outside the values.
   CString GetPrintValue(int i) const;
+
+  // The report page engine (stage/report/): the print object of the running
+  // job, titles, headings, page breaks with the page head, the cover and the
+  // value slots with their number texts.
+  void SetInsAll(CInsAll3* insAll) { m_pInsAll = insAll; }
+  CInsAll3* GetInsAll() const { return m_pInsAll; }
+  CStringArray* GetPrintValues() { return &m_arPrnValue; }
+  void PrintTitle(bool landscape);
+  void PrintGyokan(int n);
+  void PrintKomidasi(int indent, const CString& text, const CString& mark);
+  void NewPage(int continued, int reserved, bool landscape);
+  void KaiPage(bool landscape);
+  void PrintPageHead(bool landscape);
+  void PrintHyousi();
+  void SetPrintValue(int slot, double value, int digits = 9, int mode = 63);
+  void SetPrintValueInt(int slot, int value, int digits, int mode);
+  void SetPrintStr(int slot, const CString& text);
+  // The space left on the page (twips) and whether it is less than height.
+  long GetPrintRemainSpace() const;
+  int CheckPrintBottomOver(int height) const;
+  // Draws the figures of the picture frames of the page just drawn on dc.
+  void DrawPrintPict(CDC* dc, ViewInf* view);
+
+  // Slice tables of the printed slip surface (type -1: the specified one,
+  // 0-2: A-C; back 1: the stage-1 back-analysis slip).
+  void PrintSliceZahyo(int type, int back);
+  void PrintSliceDetail(int type, int back);
+  void PrintSliceIllust(bool afterDetail);
+  void PrintSliceInfo(int type, int back, int extra);
+  void PrintSliceSecTop(int section, CSliceList* list, int);
+  void PrintSliceSecCFai(int section, CSliceList* list, int);
+  void PrintSliceSecInfo(int section, int back, CSliceList* list, int);
+  bool PrintSliceKaju(int type, int back);
+  bool PrintSliceKajuSub(int model, int type, int back, bool follow);
+  // The contour-map block of a search result chapter (model 0-2).
+  void PrintToukouZu(CRepKey* key, int model);
+  // The slice sums per strength group (C, φ) of a slice list.
+  void PrintCFaiSliceSyukei(CSliceList* list, bool quake, bool);
+  // Figures drawn into a picture frame.
+  void CFGraph(CDC* dc, CRect rect);
+  void CFGyakuGraph(CDC* dc, CRect rect);
+  void TpaGraph(CDC* dc, CRect rect, int model, int surface, int stage);
+  void GamenInsatu(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int stage);
+  void GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int quake, int back);
+  void GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int back);
+  void GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int flow, int areas,
+                         int pattern);
+  void GamenInsatuStage2Sub1(CDC* dc, ViewInf* view, CRect rect, int, int);
+  void GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int flow);
+  void GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int step);
+  // The figure a frame's name asks for, drawn into rect (page twips).
+  void DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRect rect);
+  // Shows the search contour of a model; the model shown before, or -1.
+  int RemakeContour(int model, int stage);
+  // The slip surface a slice table prints, as a copy of its own; null when
+  // there is none or it has fewer than two points.
+  std::unique_ptr<CSpSuberi> PrintSlipCopy(int type, int back);
+  // Builds and evaluates the slices of slip for the report (model 2 with
+  // the temporary planned safety factor, else model 0, with model 1's).
+  bool EvalPrintSlices(CSliceList& list, CSpSuberi* slip, int model);
+  // A slice-table title: the base with the stage's and slip's words.
+  CString SliceTitle(const CString& base, int type) const;
 
   // Chapter, section and item numbering of a report.
   void InitSyou();
@@ -79,6 +160,45 @@ class CStageBase : public CObject {
   CString slideName0(int i) const;
   CString slideName1(int i) const;
 
+  // The stage's search engine: stages 1 and 2 the stage-1 search (back: its
+  // back-analysis), 3 and 4 their own; null otherwise.
+  CRepEngine* GetRepEngine(int back) const;
+  // The slip surface a report prints: the case's working surface when there
+  // is one, else surface A of stage 1 for index -1, else the case's
+  // specified surface of the index; null when the case has none.
+  CSpSuberi* GetInsatuSuberimen(int index) const;
+  // The strength type of each slice of the printed slip surface (mode 1: of
+  // the stage-1 back-analysis).
+  void GetSliceStrengthType(CUIntArray& types, int index, int mode) const;
+  // Whether a slice opens a new row of the slice tables: its strength type
+  // differs from the one before, or it begins a group of slices.
+  bool IsKukanStartSlice(int slice, int index, int mode) const;
+  // The labels "A", "B", "C" of the registered slip surfaces of stage 1.
+  void DrawABC(ViewInf* view) const;
+  // Hides the registered slip surfaces of stage 1 whose flag is false while a
+  // figure is printed; the second puts them back.
+  void SetPrintABC_Status(bool a, bool b, bool c);
+  void SetPrintABC_StatusBack();
+  // The first figure frame named name on the print object's current page is
+  // renamed name + extension.
+  static void SetGraphNameExtent(CInsAll3* insAll, const CString& name, const CString& extension);
+  // The table of input co-ordinates, rebuilt from the case at every call.
+  void SortInpZahyo();
+  CPrnInpZahyo* GetPrnInpZahyo();
+  // The height (twips) of a page of stratum-line co-ordinates, four lines a
+  // page; -1 when the page has no lines.
+  int GetTisLineSize(int page) const;
+
+  // The value sets several formula and result pages share, at fixed print
+  // value indexes: the totals, safety factors and restraining forces of the
+  // case's slip surface; the back-calculated C and φ; the labels and values
+  // of the formula pages (planned values, Kh and formula from pCase, or from
+  // the stage's case when it is null). Each sets the report's formula into
+  // the case.
+  void KaniCommHensuSet();
+  void CFaiOneCaseHensuSet();
+  void AnalysisComHensuSet(CCase* pCase);
+
  protected:
   // The check of the slope-face works of the decided arrangement in a stage:
   // the check, its results (shown as caller; printable from there when
@@ -88,11 +208,26 @@ class CStageBase : public CObject {
 
   static ViewInf* m_pVif;
   CCase* m_pCase = nullptr;
-  CStringArray m_printValues;
+  CStringArray m_arPrnValue;      // the value slots of the running report
+  CInsAll3* m_pInsAll = nullptr;  // the print object of the running job (borrowed)
+  int m_nKeisanSiki = 0;          // the case's slice-method formula, taken at set-up
+  int m_bQuake = 0;               // earthquake checked and not a temporary slope
+  int m_bSikiBunbo = 0;           // the required force in the denominator form
+  CString m_strMidasi;            // the text of the next title
+  CString m_strPrnModel;          // the load model of the stage-3 slice tables
+  CString m_strUnit;              // the force unit of the report, "kN"
+  CString m_strPrnPath;           // the template folder, ending in a separator
+  int m_nQuakePrn = -1;           // the model to print (common print flag 4) or -1
+  // The slice sums per strength group of the last group table.
+  std::vector<std::shared_ptr<RESULTSLICE>> m_arCFaiGroup;
   int m_nSyou = 1;
   int m_nSetu = 1;
   int m_nKou = 1;
   int m_nRepCount[2] = {0, 0};
   int m_nPrnSlice = 0;
   CKikaku* m_pKikaku = nullptr;
+  CPrnInpZahyo m_prnInpZahyo;
+  // The registered slip surfaces of stage 1 while a printed figure hides some.
+  static CSpSuberi* m_pSavedABC[3];
+  static bool m_bSavedABC;
 };

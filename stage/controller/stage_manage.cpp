@@ -5,12 +5,14 @@
 #include "core/case/case.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "stage/conditions/condition_dialogs.h"
 #include "stage/controller/stage0.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage3.h"
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/word/stage_print_word.h"
 
 int CStageManage::m_bPrnForm[kStages][kPrnItems] = {};
 int CStageManage::m_bCommonPrnFlag[kCommonFlags] = {0, 0, 0, 0, 2};
@@ -36,7 +38,7 @@ int GetAt(const int (&table)[N], int i) {
 constexpr int kNonFrame = 6;
 }  // namespace
 
-CStageManage::CStageManage() {
+CStageManage::CStageManage() : m_pWord(std::make_unique<CStagePrintWord>()) {
   m_stages[0] = std::make_unique<CStage0>();
   m_stages[1] = std::make_unique<CStage1>();
   m_stages[2] = std::make_unique<CStage2>();
@@ -117,7 +119,7 @@ int CStageManage::CanPrint(int stage, int item) {
 }
 
 void CStageManage::ShowCalcCondDlg() {
-  if (stage::PendingDialog("詳細な計算条件 (245)") == IDOK) stage::SendRedraw();
+  if (cond::RunCalcCondDlg() == IDOK) stage::SendRedraw();
 }
 
 void CStageManage::DirectCommand(unsigned code) {

@@ -11,7 +11,9 @@
 #include "platform/core/object.h"
 
 class CCase;
+class CDC;
 class CDPoint;
+class CInsAll3;
 class CKikaku;
 class CKyoudoArray;
 class CPartsPeculiar;
@@ -21,6 +23,7 @@ class CStage1;
 class CStage2;
 class CStage3;
 class CStage4;
+class CStagePrintWord;
 class ViewInf;
 
 class CStageManage : public CObject {
@@ -55,8 +58,26 @@ class CStageManage : public CObject {
   void SetSliceInfoFlag(int flag);
   int CanPrint(int stage, int item);
   void ShowCalcCondDlg();
+  CStagePrintWord* GetPrintWord() const { return m_pWord.get(); }
   // The messages the stage dialogs send to the main frame, handed back.
   void DirectCommand(unsigned code);
+
+  // The print and Word selection dialogs; 1 when accepted (the selected
+  // stage becomes the printed one).
+  int ShowPrintDlg(int preview);
+  int ShowWordDlg();
+  // The report of the printed stage into the print object; without a
+  // printed stage only the page-number option.
+  void SetInsatu(CInsAll3* insAll);
+  // A Word report of a kind (0 the printed stage's report); 1 when written.
+  int SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path, int type, int flag);
+  // The figures of the printed stage's report on a printed page.
+  void DrawPrintPict(CDC* dc, ViewInf* view);
+  // The fa-μ charts of the page's frames named "のり面工の低減係数".
+  void DrawPrintPictOnlyStage2(CDC* dc, ViewInf* view, CInsAll3* insAll);
+  // Report kind 4, the fa-μ rows, and kind 6, the frame loads.
+  void MUPrint(CInsAll3* insAll);
+  void PrintWakuKaju(CInsAll3* insAll);
 
   // Whether a stage applies to the case's construction method: stages 3 and
   // 4 do not for the non-frame method.
@@ -105,6 +126,13 @@ class CStageManage : public CObject {
   static constexpr int kCommonFlags = 10;
 
  private:
+  // The member intervals of the case's decided arrangement, rebuilt before
+  // a report.
+  void RebuildDecidedIntervals();
+  // The stage object of the printed stage; null when none is selected.
+  CStageBase* PrintedStage() const;
+  // The document's Word report writer, made first and deleted last.
+  std::unique_ptr<CStagePrintWord> m_pWord;
   int m_nStage = 0;
   int m_nComid = 0;
   std::array<std::unique_ptr<CStageBase>, kStages> m_stages;

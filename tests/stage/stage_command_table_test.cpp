@@ -85,14 +85,14 @@ std::vector<Row> Rows() {
   auto stillSitei = [](CCase* c) { EXPECT_EQ(c->IsRepeatCase(), 0); };
   return {
       // Stage 0: the dialogs of the common information.
-      {0, 1, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
-      {0, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      {0, 1, Kind::Section, {}, 1, {}, {}, {}},
+      {0, 2, Kind::Section, {}, 1, {}, {}, {}},
       {0, 3, Kind::Section, {}, 0, {}, {}, {}},
       {0, 4, Kind::Empty, {}, 1, {"地層認識に失敗しました。"}, {}, {}},
       {0, 5, Kind::Empty, {}, 1, {"先に [地層認識] を行ってください"}, {}, {}},
-      {0, 5, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      {0, 5, Kind::Section, {}, 1, {}, {}, {}},
       // Stage 1: a specified-slip case is switched to repeated circles after Yes.
-      {1, 1, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      {1, 1, Kind::Section, {}, 1, {}, {}, {}},
       {1, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, stillSitei},
       {1, 3, Kind::Section, {IDYES}, 1, {kToEnko, kNotBuilt}, {kModified, kRedraw}, repeatEnko},
       {1, 3, Kind::Section, {IDNO}, 1, {kToEnko}, {}, stillSitei},

@@ -1,0 +1,93 @@
+// The menu commands of the application object: the project file commands,
+// the program-wide settings and catalogues, the master-data editors, the
+// manuals, the data exchange and the version dialog.
+#include <functional>
+#include <map>
+
+#include "app/about_dlg.h"
+#include "app/application/app_command_ids.h"
+#include "app/application/app_globals.h"
+#include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
+#include "core/case/case.h"
+#include "platform/core/desktop.h"
+#include "platform/core/not_built.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage2.h"
+#include "stage/controller/stage_manage.h"
+
+void CTaluskApp::OnAppAbout() {
+  CAboutDlg dlg;
+  dlg.DoModal();
+}
+
+BOOL CTaluskApp::OnCommand(UINT id) {
+  if (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST) {
+    OnOpenRecentFile(static_cast<int>(id - ID_FILE_MRU_FIRST));
+    return TRUE;
+  }
+  CEstyFile& e = m_esty;
+  CHanFile& h = m_han;
+  const auto manual = [this](const char* name) {
+    return [this, name] { plat::OpenWithDefaultProgram(GetSystemFolder() + name); };
+  };
+  const auto notBuilt = [](const char* what) { return [what] { NotBuiltYet(what); }; };
+  const std::map<UINT, std::function<void()>> commands = {
+      {ID_FILE_NEW_PROJECT, [this] { OnNewProject(); }},
+      {ID_FILE_OPEN_PROJECT, [this] { OnOpenProject(); }},
+      {ID_FILE_SAVE_PROJECT, [this] { OnSaveProject(); }},
+      {ID_FILE_SAVE_PROJECT_AS, [this] { OnSaveProjectAs(); }},
+      {ID_READ_PELMORA_CASE, notBuilt("Pelmora からケース読込み")},
+      {ID_CAD_TERRAIN_READ, notBuilt("CADデータ形式の読み込み")},
+      {ID_DV5_EXPORT, notBuilt("CADデータ形式の保存")},
+      {ID_XML_TERRAIN_READ, notBuilt("TAVIR共通地形データ（XML形式）の読み込み")},
+      {ID_XML_TERRAIN_WRITE, notBuilt("TAVIR共通地形データ（XML形式）の保存")},
+      // The unit and rounding dialog and the extension dialog are input
+      // dialogs, not in the program yet.
+      {ID_SET_ROUNDING, notBuilt("数値の丸め")},
+      {ID_SET_SLIDE_STRETCH, notBuilt("すべり面の延長方法")},
+      {ID_CALC_CONDITIONS,
+       [this] {
+         if (CTaluskDoc* doc = GetActiveDocument()) doc->GetStageManage()->ShowCalcCondDlg();
+       }},
+      {ID_TISO_TABLE, [] { CStage0::ShowTisoTable(); }},
+      {ID_EDIT_KIKAKU, [this] { CStage2::EditKikaku(m_caseArray.GetActiveCasePtr(), g_pKikaku); }},
+      {ID_EDIT_PARTS, [this] { CStage2::EditParts(m_caseArray.GetActiveCasePtr(), &m_parts); }},
+      {ID_HAN_WAKU, [&h] { h.WakuDlgShow(); }},
+      {ID_HAN_TEKKIN, [&h] { h.TekkinDlgShow(); }},
+      {ID_HAN_HAKONUKI, [&h] { h.HakonukiDlgShow(); }},
+      {ID_HAN_OURYOKU, [&h] { h.OuryokuDlgShow(); }},
+      {ID_HAN_ANZEN, [&h] { h.AnzenDlgShow(); }},
+      {ID_HAN_FUKI, [&h] { h.FukiDlgShow(); }},
+      {ID_HAN_CJM, [&h] { h.CjmDlgShow(); }},
+      {ID_HAN_BASK, [&h] { h.BaskDlgShow(); }},
+      {ID_HAN_NIJI, [&h] { h.NijiDlgShow(); }},
+      {ID_HAN_SIJIRYOKU, [&h] { h.SijiryokuDlgShow(); }},
+      {ID_BUGA_SIJO, [&e] { e.BugaSijoTankaDlgShow(); }},
+      {ID_BUGA_KENSETUSYOU, [&e] { e.BugaKensetusyouDlgShow(); }},
+      {ID_BUGA_ROCKBOLT_0, [&e] { e.BugaRockBoltDlgShow(0); }},
+      {ID_BUGA_ROCKBOLT_1, [&e] { e.BugaRockBoltDlgShow(1); }},
+      {ID_BUGA_ROCKBOLT_2, [&e] { e.BugaRockBoltDlgShow(2); }},
+      {ID_BUGA_ROCKBOLT_3, [&e] { e.BugaRockBoltDlgShow(3); }},
+      {ID_BUGA_SOILNAILS, [&e] { e.BugaSoilNailsDlgShow(); }},
+      {ID_BUGA_AIRGURAUTO, [&e] { e.BugaAirGurautoDlgShow(); }},
+      {ID_BUGA_NNF, [&e] { e.BugaNnfDlgShow(); }},
+      {ID_BUGA_UTN, [&e] { e.BugaUtnDlgShow(); }},
+      {ID_BUGA_ESN, [&e] { e.BugaEsnDlgShow(); }},
+      {ID_BUGA_EGH, [&e] { e.BugaEghDlgShow(); }},
+      {ID_BUGA_HAL, [&e] { e.BugaHalDlgShow(); }},
+      {ID_TANKA, [&e] { e.TankaDlgShow(); }},
+      {ID_TANKA_SONMOU, [&e] { e.TankaSonmouDlgShow(); }},
+      {ID_TANKA_ZAIRYOU, [&e] { e.TankaZairyouDlgShow(); }},
+      {ID_SETTEI, [&e] { e.SetteiDlgShow(); }},
+      {ID_MANUAL, manual("manual.pdf")},
+      {ID_MANUAL_ESTY, manual("manualEsty.pdf")},
+      {ID_APP_ABOUT, [this] { OnAppAbout(); }},
+      {ID_SERAC_TRANSFER, notBuilt("SERAC設計支援システムへ転送")},
+      {ID_RR_EXPORT, notBuilt("RR工法連携ファイル出力")},
+  };
+  const auto it = commands.find(id);
+  if (it == commands.end()) return FALSE;
+  it->second();
+  return TRUE;
+}

@@ -1,0 +1,170 @@
+// The application object: owns the project (the ten design cases, the
+// specified-strength list) and the master data (estimate and facing tables,
+// special-parts catalogue) for the life of the program; starts up and shuts
+// down in a fixed order; keeps the program's settings in an INI file of the
+// user's configuration folder (sections and value names as the program has
+// always used); reads and writes the project file; runs the menu commands
+// that do not depend on the active view.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/case/case_array.h"
+#include "core/section/kyoudo.h"
+#include "estimate/master/esty_file.h"
+#include "facing/products/han_file.h"
+#include "core/reinforcement/parts_peculiar.h"
+#include "platform/core/cstring.h"
+#include "platform/core/settings.h"
+#include "platform/core/types.h"
+
+class AppWindowHooks;
+class CArchive;
+class CTaluskDoc;
+
+class CTaluskApp {
+ public:
+  static constexpr int kDocuments = 10;
+  static constexpr int kRecentFiles = 10;
+  static constexpr const char* kSectionInfo = "Talusk_Info";
+  static constexpr const char* kSectionRecent = "Recent File List";
+
+  // Becomes the one instance (Instance) until destroyed. The case array
+  // already holds ten new cases with their basic shapes.
+  CTaluskApp();
+  ~CTaluskApp();
+  CTaluskApp(const CTaluskApp&) = delete;
+  CTaluskApp& operator=(const CTaluskApp&) = delete;
+  // The application object, null when none exists.
+  static CTaluskApp* Instance();
+
+  // ---- Start-up and shutdown ----
+  // The window layer's part of start-up (null: headless).
+  void SetWindowHooks(AppWindowHooks* hooks) { m_pHooks = hooks; }
+  AppWindowHooks* GetWindowHooks() const { return m_pHooks; }
+  // Start-up in its fixed order; argv[1..] the command line (a project
+  // file to open). False when start-up cannot go on.
+  BOOL InitInstance(int argc = 0, char** argv = nullptr);
+  // Shutdown: master data written back, catalogues and lists deleted.
+  int ExitInstance();
+  // An open command "[open("path")]": opens the project once per run.
+  BOOL OnDDECommand(const CString& command);
+  // The command line's project file, made absolute ("" when none).
+  static CString ParseCommandLineFile(int argc, char** argv);
+
+  // ---- Documents ----
+  int GetDocumentCount() const { return static_cast<int>(m_docs.size()); }
+  CTaluskDoc* GetDocument(int i) const;
+  // The document bound to the case array's active slot (null before start-up).
+  CTaluskDoc* GetActiveDocument() const;
+  // Document i bound to case slot i; the cases film into the project's folder.
+  void BindDocumentsToCases();
+  // Document i titled with the name of case i.
+  void TitleDocuments();
+  void ActivateFirstDocument();
+
+  // ---- The project and the master data ----
+  CCaseArray& GetCaseArray() { return m_caseArray; }
+  CKyoudoArray& GetKyoudoArray() { return m_kyoudo; }
+  CEstyFile& GetEstyFile() { return m_esty; }
+  CHanFile& GetHanFile() { return m_han; }
+  CPartsPeculiar& GetParts() { return m_parts; }
+  const CString& GetProjectPath() const { return m_strProjectPath; }
+  bool IsLinkMode() const { return m_bLinkMode; }
+  // The program's folder, ending with a separator.
+  static CString GetAppDir();
+  void SetProjectModified(int modified);
+
+  // ---- The project file ----
+  // The document version this program writes: 1209.
+  static int GetDocVersion();
+  // Writes the project through a temporary file renamed over path; the
+  // project is marked saved only when that succeeded. False (after the
+  // system's reason) when it could not be written.
+  bool WriteProjectFile(const CString& path);
+  // The project as the file holds it, at the current document version.
+  void StoreProject(CArchive& ar);
+  // Reads a project in place of the current one: the whole file is read
+  // into new objects first; a file that cannot be read, is refused by its
+  // header or is damaged leaves the project as it was (false).
+  bool ReadProjectFile(const CString& path);
+  // IDYES, IDNO or IDCANCEL; IDCANCEL too when the save was cancelled or failed.
+  int SaveModified();
+  // The save question, then the read (the command line, a drop, a recent file).
+  bool OpenProjectPath(const CString& path);
+  void OpenDroppedFile(int kind);
+  void OnNewProject();
+  void OnOpenProject();
+  // True when the project was written.
+  bool OnSaveProject();
+  bool OnSaveProjectAs();
+  void OnOpenRecentFile(int entry);
+  void RemoveRecentFile(int entry);
+  // Adds the path to the recent-file list and writes the list at once.
+  void AddToRecentFileList(const CString& path);
+  // The recent files, newest first (at most ten).
+  std::vector<CString> GetRecentFiles() const;
+
+  // ---- Master data at start and exit ----
+  void LoadEstyMaster();
+  void LoadHanMaster();
+  void LoadKikaku();
+  void LoadParts();
+  void SaveEstyMaster();
+  void SaveHanMaster();
+  void SaveKikakuPath();
+  void SavePartsPath();
+
+  // ---- Commands ----
+  // Runs a command of the application; FALSE when it is not one of them.
+  BOOL OnCommand(UINT id);
+  void OnAppAbout();
+
+  // ---- Settings ----
+  // The INI file: $XDG_CONFIG_HOME (else ~/.config) / "TAVIR" /
+  // "KORVENTA Version13.ini".
+  static CString DefaultSettingsPath();
+  // The user's data folder of the master files: $XDG_DATA_HOME (else
+  // ~/.local/share) / "TAVIR" / "KORVENTA Version13" /, ending with a separator.
+  static CString DefaultUserDataFolder();
+  // Tests and portable runs point these elsewhere before InitInstance.
+  void SetSettingsPath(const CString& path) { m_settings.SetPath(path); }
+  void SetUserDataFolder(const CString& folder);
+  const CString& GetUserDataFolder() const { return m_strUserData; }
+  // The system folder of the factory files (the program's "SystemData/").
+  CString GetSystemFolder() const;
+  void SetSystemFolder(const CString& folder) { m_strSystemFolder = folder; }
+  CIniSettings& Settings() { return m_settings; }
+  CString GetProfileString(const CString& section, const CString& entry, const CString& def = CString()) const;
+  int GetProfileInt(const CString& section, const CString& entry, int def) const;
+  // Each write goes to the file at once (written safely); a file that
+  // cannot be written is left as it was.
+  void WriteProfileString(const CString& section, const CString& entry, const CString& value);
+  void WriteProfileInt(const CString& section, const CString& entry, int value);
+
+  // The application's title: "KORVENTA Version13".
+  static CString BuildAppTitle(bool linkMode);
+
+ private:
+  void SaveSettings();
+  void CreateDocuments();
+  void AfterProjectRead();
+  CString UserFileOrFactory(const CString& name, const CString& factoryFolder) const;
+
+  CCaseArray m_caseArray;
+  CString m_strProjectPath;
+  CKyoudoArray m_kyoudo;
+  bool m_bLinkMode = false;
+  CEstyFile m_esty;
+  CHanFile m_han;
+  CPartsPeculiar m_parts;
+
+  CIniSettings m_settings;
+  CString m_strUserData;
+  CString m_strSystemFolder;
+  std::vector<std::unique_ptr<CTaluskDoc>> m_docs;
+  AppWindowHooks* m_pHooks = nullptr;
+  int m_nShowCommand = 1;
+};

@@ -1,0 +1,71 @@
+#include "app/document/talusk_doc.h"
+
+#include "app/application/app_globals.h"
+#include "app/application/talusk_app.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "platform/core/not_built.h"
+#include "stage/controller/stage_manage.h"
+
+CTaluskDoc::CTaluskDoc() : m_pStageManage(std::make_unique<CStageManage>()) {
+  m_pStageManage->SetKikaku(g_pKikaku);
+  if (CTaluskApp* app = CTaluskApp::Instance()) {
+    m_pStageManage->SetKyoudoArray(&app->GetKyoudoArray());
+    m_pStageManage->SetParts(&app->GetParts());
+  }
+}
+
+CTaluskDoc::~CTaluskDoc() = default;
+
+void CTaluskDoc::BindCase(CCase* pCase) {
+  m_pCase = pCase;
+  m_pStageManage->SetCasePtr(pCase);
+  if (pCase) pCase->AttachCurStage(m_pStageManage->GetStagenumPtr());
+}
+
+int CTaluskDoc::GetCaseSlot() const {
+  CTaluskApp* app = CTaluskApp::Instance();
+  if (!app || !m_pCase) return -1;
+  return app->GetCaseArray().FindMatchPtr(m_pCase);
+}
+
+bool CTaluskDoc::IsActiveCase() const {
+  CTaluskApp* app = CTaluskApp::Instance();
+  const int slot = GetCaseSlot();
+  return app && slot >= 0 && slot == app->GetCaseArray().GetActiveCaseId();
+}
+
+BOOL CTaluskDoc::OnNewDocument() { return TRUE; }
+
+BOOL CTaluskDoc::OnOpenDocument(const CString& path) {
+  CTaluskApp* app = CTaluskApp::Instance();
+  if (!app) return FALSE;
+  return app->OpenProjectPath(path) ? TRUE : FALSE;
+}
+
+BOOL CTaluskDoc::OnSaveDocument(const CString& path) {
+  CTaluskApp* app = CTaluskApp::Instance();
+  if (!app) return FALSE;
+  return app->WriteProjectFile(path) ? TRUE : FALSE;
+}
+
+CString CTaluskDoc::GetPathName() const { return g_strProjectPath; }
+
+// The specified-strength dialog and the grid dialog belong to the input
+// dialogs, which are not in the program yet.
+void CTaluskDoc::OnSetKyoudo() { NotBuiltYet("指定強度の設定"); }
+
+void CTaluskDoc::OnSetGrid() { NotBuiltYet("グリッドの設定"); }
+
+BOOL CTaluskDoc::OnCmdMsg(UINT id) {
+  switch (id) {
+    case ID_SET_KYOUDO:
+      OnSetKyoudo();
+      return TRUE;
+    case ID_SET_GRID:
+      OnSetGrid();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}

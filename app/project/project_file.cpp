@@ -1,0 +1,217 @@
+// The project file of the application: the writer and the reader of the
+// current and every older layout.
+#include <exception>
+#include <string>
+
+#include "app/application/app_globals.h"
+#include "app/application/talusk_app.h"
+#include "app/project/project_header.h"
+#include "app/project/system_config.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "core/geometry/library_globals.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/geometry/unit_filter.h"
+#include "core/section/suberi.h"
+#include "core/stability/slice_list.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
+#include "platform/core/format.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
+
+namespace {
+constexpr const char* kCannotWrite = "ファイル %s を保存できませんでした。\n%s";
+// Versions of the older layout.
+constexpr int kVersionPrnForm = 361;
+constexpr int kVersionPrnZai = 412;
+constexpr int kVersionPrnZai3 = 742;
+constexpr int kVersionPrnTitle = 660;
+constexpr int kVersionStaticFirst = 23;
+constexpr int kVersionStaticAfterCases = 21;
+constexpr int kOldPrnItems = 20;
+constexpr int kPrnItems361 = 14;
+// The construction method this program no longer offers, and the one it becomes.
+constexpr int kKohoSerac = 3;
+constexpr int kKohoStandard = 0;
+
+void SendMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
+}
+
+// The five blocks of class-wide settings of files before the settings block.
+void ReadOldStaticMembers(CArchive& ar) {
+  if (_talGetDocVer() <= 20) return;
+  CCase::SerializeStaticMember(ar);
+  CUnitFilter::Serialize(ar);
+  CSpSuberi::SerializeStaticMember(ar);
+  CSliceList::SerializeStaticMember(ar);
+  CHokyozai::SerializeStaticMember(ar);
+}
+
+// Rows 4a-4c of the older layout and the print flags they imply.
+void ReadOldPrintSettings(CArchive& ar, int version) {
+  if (version >= kVersionPrnForm) {
+    const int items = version == kVersionPrnForm ? kPrnItems361 : kOldPrnItems;
+    for (int s = 0; s < CStageManage::kStages; ++s)
+      for (int i = 0; i < items; ++i) CStageManage::SetPrnForm(s, i, ar.ReadInt());
+  }
+  CStageManage::SetPrnTitle("切土補強土工法");
+  if (version >= kVersionPrnZai) {
+    const int pairs = version == kVersionPrnZai3 ? 3 : 2;
+    for (int i = 0; i < pairs; ++i) {
+      const int choice = ar.ReadInt();
+      const int row = ar.ReadInt();
+      CStageManage::SetPrnSiteiZai(i, choice);
+      CStageManage::SetPrnZai(i, row);
+    }
+  } else {
+    for (int i = 0; i < 3; ++i) {
+      CStageManage::SetPrnSiteiZai(i, 0);
+      CStageManage::SetPrnZai(i, -1);
+    }
+  }
+  if (version >= kVersionPrnTitle) {
+    CString title;
+    ar >> title;
+    CStageManage::SetPrnTitle(title);
+  }
+  for (int i = 0; i < CStageManage::kCommonFlags; ++i) CStageManage::SetCommonPrnFlag(i, 0);
+  CStageManage::SetCommonPrnFlag(4, 2);
+}
+
+// Moves the elements of from into to, whose old elements are deleted.
+void TakeKyoudo(CKyoudoArray& to, CKyoudoArray& from) {
+  to.DeleteAll();
+  for (int i = 0; i < from.GetSize(); ++i) to.Add(from.GetAt(i));
+  from.RemoveAll();
+}
+}  // namespace
+
+int CTaluskApp::GetDocVersion() { return project::kDocVersion; }
+
+void CTaluskApp::StoreProject(CArchive& ar) {
+  ar << std::int32_t(project::kDocVersion) << CString(project::kMagic) << project::VersionText(m_bLinkMode);
+  CSystemConfig config;
+  config.Serialize(ar);
+  m_kyoudo.Serialize(ar);
+  m_caseArray.Serialize(ar, &m_esty);
+}
+
+bool CTaluskApp::WriteProjectFile(const CString& path) {
+  // A converted project that could not be written stays converted, so that
+  // Save still asks for a name.
+  const int previousVersion = _talGetDocVer();
+  _talSetDocVer(project::kDocVersion);
+  try {
+    CSafeOutFile file(path);
+    {
+      CArchive ar(&file, CArchive::store);
+      StoreProject(ar);
+    }
+    file.Commit();
+  } catch (const CFileException& e) {
+    _talSetDocVer(previousVersion);
+    AfxMessageBox(Format(kCannotWrite, path.c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  // Only a file that is complete and in place makes the project saved.
+  m_strProjectPath = path;
+  g_strProjectPath = path;
+  if (!m_bLinkMode) AddToRecentFileList(path);
+  SetProjectModified(0);
+  SendMain(UM_UPDATE_TITLE);
+  return true;
+}
+
+bool CTaluskApp::ReadProjectFile(const CString& path) {
+  std::string bytes;
+  try {
+    bytes = plat::ReadFileBytes(path);
+  } catch (const CFileException&) {
+    AfxMessageBox(project::kCannotRead, MB_OK);
+    return false;
+  }
+  CMemFile file(bytes);
+  CArchive ar(&file, CArchive::load);
+  int version = 0;
+  CString magic;
+  try {
+    version = ar.ReadInt();
+    ar >> magic;
+    if (version >= project::kVersionText) {
+      CString versionText;
+      ar >> versionText;
+    }
+  } catch (const CArchiveException&) {
+    // Too short to hold a head: not a project file.
+    AfxMessageBox(project::kCannotRead, MB_OK);
+    return false;
+  }
+  if (!CheckProjectHeader(magic, version)) return false;
+
+  // Everything the read may change before it is complete, to be put back
+  // when the file turns out to be damaged.
+  const int savedVersion = _talGetDocVer();
+  CSystemConfig saved;
+  saved.Capture();
+  CKyoudoArray kyoudo;
+  _talSetDocVer(version);
+  try {
+    if (version >= project::kVersionSystemConfig) {
+      CSystemConfig config;
+      config.Serialize(ar);
+      config.SetStaticMember(false);
+      kyoudo.Serialize(ar);
+      m_caseArray.Serialize(ar, &m_esty);
+    } else {
+      ReadOldPrintSettings(ar, version);
+      if (version >= kVersionStaticFirst) {
+        ReadOldStaticMembers(ar);
+        kyoudo.Serialize(ar);
+        m_caseArray.Serialize(ar, &m_esty);
+      } else {
+        // The settings follow the cases here: the whole rest of the file is
+        // read once into scratch cases (silently) before the project's own
+        // cases read the same bytes.
+        const std::uint64_t casesAt = ar.GetPosition();
+        {
+          plat::ScopedHeadlessUi quiet;
+          CCaseArray scratch;
+          scratch.Serialize(ar, &m_esty);
+        }
+        if (version >= kVersionStaticAfterCases) ReadOldStaticMembers(ar);
+        ar.Seek(casesAt);
+        m_caseArray.Serialize(ar, &m_esty);
+      }
+    }
+  } catch (const std::exception&) {
+    saved.SetStaticMember(false);
+    _talSetDocVer(savedVersion);
+    AfxMessageBox(project::kCannotRead, MB_OK);
+    return false;
+  }
+  // The whole file was read: the project is the file's.
+  TakeKyoudo(m_kyoudo, kyoudo);
+  BindDocumentsToCases();
+  m_caseArray.SetEstyFile(&m_esty);
+  m_caseArray.SetHanFile(&m_han);
+  for (int i = 0; i < m_caseArray.GetSize(); ++i) {
+    CCase* c = m_caseArray.GetCase(i);
+    if (c->GetKohoType() != kKohoSerac) continue;
+    c->SetKohoType(kKohoStandard);
+    c->DefKouhou();
+    AfxMessageBox(project::kSeracConverted, MB_OK);
+  }
+  m_strProjectPath = path;
+  g_strProjectPath = path;
+  if (!m_bLinkMode) AddToRecentFileList(path);
+  SetProjectModified(0);
+  TitleDocuments();
+  SendMain(UM_UPDATE_TITLE);
+  SendMain(UM_ACTIVATE_CASE, static_cast<WPARAM>(m_caseArray.GetActiveCaseId()));
+  if (CCase* active = m_caseArray.GetActiveCasePtr()) active->SetCurShapeKind(1);
+  SendMain(WM_COMMAND, ID_REDRAW_CASE);
+  return true;
+}

@@ -1,0 +1,214 @@
+// The view's printing: report jobs of the seven kinds through the print
+// layer, the Word output and the screen print.
+#include <cstdlib>
+
+#include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
+#include "app/window/main_frame.h"
+#include "app/window/stage_commands.h"
+#include "app/window/talusk_view.h"
+#include "core/case/case.h"
+#include "core/geometry/shape.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/section/sketch.h"
+#include "platform/core/arrays.h"
+#include "platform/core/file.h"
+#include "platform/core/not_built.h"
+#include "platform/core/print_job.h"
+#include "platform/core/print_service.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
+
+namespace {
+// What a print may change on the case and must find as it was afterwards:
+// the stage and command, the representative surface, the chosen slip
+// surface, the shape being edited and its point indexes.
+class CasePrintState {
+ public:
+  CasePrintState(CCase* c, CStageManage* m) : c_(c), m_(m) {
+    if (m_) stage_ = m_->GetStage(), comid_ = m_->GetComid();
+    if (!c_) return;
+    abc_ = c_->GetCurABC();
+    kind_ = c_->GetCurShapeKind();
+    id1_ = c_->GetCurPointId1();
+    id2_ = c_->GetCurPointId2();
+    if (CShapeArray* slips = c_->GetSpArray(SHAPE_SLIP)) slip_ = slips->GetActiveShapeId();
+  }
+  ~CasePrintState() {
+    if (m_) m_->SetComid(stage_, comid_);
+    if (!c_) return;
+    c_->SetCurABC(abc_);
+    c_->SetCurShapeKind(kind_);
+    c_->SetCurPointId1(id1_);
+    c_->SetCurPointId2(id2_);
+    if (CShapeArray* slips = c_->GetSpArray(SHAPE_SLIP)) slips->SetActiveShapeId(slip_);
+  }
+  CasePrintState(const CasePrintState&) = delete;
+  CasePrintState& operator=(const CasePrintState&) = delete;
+
+ private:
+  CCase* c_;
+  CStageManage* m_;
+  int stage_ = 0, comid_ = 0, abc_ = 0, kind_ = 0, id1_ = 0, id2_ = 0, slip_ = 0;
+};
+
+// The form of the view's figure page.
+constexpr const char* kFigureForm = "ViewFigure.gfm";
+}  // namespace
+
+LRESULT CTaluskView::OnUmPrint(int kind, int param) {
+  m_nPrnKind = kind;
+  m_nPrnParam = param;
+  return RunPrintJob(false) ? 1 : 0;
+}
+
+LRESULT CTaluskView::OnUmWord(int kind, int param) {
+  m_nPrnKind = kind;
+  m_nPrnParam = param;
+  return WordOutput();
+}
+
+void CTaluskView::OnFilePrint() {
+  m_nPrnKind = 0;
+  RunPrintJob(false);
+}
+
+void CTaluskView::OnFilePrintPreview() {
+  m_nPrnKind = 0;
+  CMainFrame* frame = GetMainFrame();
+  if (frame) frame->m_bInPrintPreview = true;
+  RunPrintJob(true);
+  if (frame) frame->m_bInPrintPreview = false;  // the preview window has closed
+}
+
+void CTaluskView::OnWordOutput() {
+  m_nPrnKind = 0;
+  WordOutput();
+}
+
+bool CTaluskView::RunPrintJob(bool preview) {
+  CasePrintState keep(GetCase(), m_pStageManage);
+  bool printed = false;
+  if (OnBeginPrinting()) {
+    auto figures = [this](CDC* dc, int page) { OnPrint(dc, page); };
+    printed = preview ? plat::Printing().PreviewJob(*m_pInsAll, figures)
+                      : plat::Printing().PrintJob(*m_pInsAll, figures);
+  }
+  OnEndPrinting();
+  return printed;
+}
+
+bool CTaluskView::OnBeginPrinting() {
+  if (!m_pInsAll) m_pInsAll = new CInsAll3;
+  if (!m_pInsAll->BeginPrinting()) return false;
+  switch (m_nPrnKind) {
+    case 0: {
+      // The stage report of the print selection is not in the program yet:
+      // the job prints the figure page of the case at its stage.
+      m_pInsAll->SetSoejiFlag(0);
+      CStringArray slots;
+      slots.SetSize(3);
+      CCase* c = GetCase();
+      const int stage = m_pStageManage ? m_pStageManage->GetStage() : 0;
+      m_pInsAll->SetStart(&slots, CTaluskApp::GetAppDir() + "PrnFiles/");
+      slots[1] = c ? c->GetName() : CString();
+      slots[2] = shell::StageMenuTitle(stage);
+      m_pInsAll->SetPage(kFigureForm, 1, "figure");
+      m_pInsAll->SetEnd();
+      break;
+    }
+    case 1: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("見積書の印刷"); break;
+    case 2: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("足場見積書の印刷"); break;
+    case 3: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("工期の印刷"); break;
+    case 4: m_pInsAll->SetSoejiFlag(0); NotBuiltYet("低減係数の印刷"); break;
+    case 5: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("のり面工照査の印刷"); break;
+    case 6:
+      m_pInsAll->SetSoejiFlag(0);
+      m_pInsAll->SetPrintPageNum(0);
+      NotBuiltYet("枠荷重の印刷");
+      break;
+    default: break;
+  }
+  return m_pInsAll->GetPageCount() > 0;
+}
+
+void CTaluskView::OnPrint(CDC* dc, int /*page*/) {
+  CHokyozai::SetShowHanryoku(m_bShowHanryoku);
+  CSpCartoon::SetShow(m_bShowCartoon);
+  CHokyozai::SetShowAsiba(0);
+  CHokyozai::m_bIsShowAsibaForPrint = m_bShowAsiba;
+  if (m_nPrnKind == 0 && GetCase()) {
+    // The figures of the page: the section in every frame.
+    const int frames = static_cast<int>(m_pInsAll->GetGraphList().size());
+    for (int i = 0; i < frames; ++i) {
+      CRect rc = m_pInsAll->GetGraphList()[static_cast<size_t>(i)].rect;
+      CDC* fdc = m_pInsAll->GetGraphDC(dc, i);
+      if (!fdc) continue;
+      ViewInf saved(m_ViewInf);
+      rc.NormalizeRect();  // twips run down as negative y
+      LayOutOnPaper(fdc, rc.Size(), rc.CenterPoint());
+      DrawSection(&m_ViewInf, false);
+      m_ViewInf = saved;
+      m_ViewInf.m_pDC = saved.m_pDC;
+      m_pInsAll->DeleteGraphDC();
+    }
+  }
+  m_pInsAll->OnPrintEnd(dc);
+  CHokyozai::SetShowAsiba(m_bShowAsiba);
+  CHokyozai::m_bIsShowAsibaForPrint = 0;
+}
+
+void CTaluskView::OnEndPrinting() {
+  if (!m_pInsAll) return;
+  m_pInsAll->EndPrinting();
+  delete m_pInsAll;
+  m_pInsAll = nullptr;
+}
+
+int CTaluskView::WordOutput() {
+  CHokyozai::SetShowHanryoku(m_bShowHanryoku);
+  CSpCartoon::SetShow(m_bShowCartoon);
+  // The Word report writer is not in the program yet.
+  const int result = NotBuiltYet("Word 出力");
+  return plat::Ui().MessageBox(result ? "Word 出力は完了しました。" : "Word 出力に失敗しました。", "Word 出力",
+                               MB_OK | MB_ICONINFORMATION);
+}
+
+void CTaluskView::OnScreenPrint() {
+  ViewInf saved(m_ViewInf);
+  const bool printed =
+      plat::Printing().PrintPage("KORVENTAファイル", [this](CDC* dc, const CRect& page) { DrawToRect(dc, page); });
+  m_ViewInf = saved;
+  m_ViewInf.m_pDC = nullptr;  // the printer's context is the print layer's, never released here
+  (void)printed;
+}
+
+void CTaluskView::LayOutOnPaper(CDC* dc, CSize size, CPoint centre) {
+  m_ViewInf.SetArea(GetCase()->GetViewInf());
+  m_ViewInf.m_pDC = dc;
+  m_ViewInf.m_scrollX = m_ViewInf.m_scrollY = 0;
+  m_ViewInf.m_bScroll = false;
+  m_ViewInf.m_bPrint = true;
+  m_ViewInf.m_marginX = m_ViewInf.m_marginY = 100;
+  m_ViewInf.m_width = size.cx;
+  m_ViewInf.m_height = size.cy;
+  m_ViewInf.m_centerX = centre.x;
+  m_ViewInf.m_centerY = centre.y;
+  m_ViewInf.CalcScale();
+}
+
+void CTaluskView::DrawToRect(CDC* dc, CRect rc) {
+  CCase* c = GetCase();
+  if (!c) return;
+  dc->LPtoDP(&rc);
+  dc->SetMapMode(MM_LOMETRIC);
+  dc->DPtoLP(&rc);
+  ViewInf saved(m_ViewInf);
+  CRect n = rc;
+  n.NormalizeRect();
+  LayOutOnPaper(dc, n.Size(), n.CenterPoint());
+  dc->IntersectClipRect(&n);
+  DrawSection(&m_ViewInf, false);
+  m_ViewInf = saved;
+  m_ViewInf.m_pDC = saved.m_pDC;
+}

@@ -1,0 +1,212 @@
+#include "platform/core/frame_wnd.h"
+
+#include "platform/core/dialog.h"
+
+// ---- Menus ----
+
+CString MenuItem::Label() const {
+  const int tab = text.Find('\t');
+  return tab < 0 ? text : text.Left(tab);
+}
+
+CString MenuItem::Accelerator() const {
+  const int tab = text.Find('\t');
+  return tab < 0 ? CString() : text.Mid(tab + 1);
+}
+
+const MenuItem* FindMenuItem(const std::vector<MenuItem>& menu, UINT id) {
+  for (const MenuItem& item : menu) {
+    if (item.items.empty() && item.id == id && id != 0) return &item;
+    if (const MenuItem* found = FindMenuItem(item.items, id)) return found;
+  }
+  return nullptr;
+}
+
+namespace {
+void CollectIds(const std::vector<MenuItem>& menu, std::vector<UINT>& out) {
+  for (const MenuItem& item : menu) {
+    if (!item.items.empty()) CollectIds(item.items, out);
+    else if (item.id != 0) out.push_back(item.id);
+  }
+}
+}  // namespace
+
+std::vector<UINT> MenuCommandIds(const std::vector<MenuItem>& menu) {
+  std::vector<UINT> ids;
+  CollectIds(menu, ids);
+  return ids;
+}
+
+// ---- Shortcut bar ----
+
+int CShortcutBar::AddPane(const CString& label, CWnd* wnd) {
+  panes_.push_back({label, 0, false, wnd});
+  if (wnd) wnd->SetParent(this);
+  Notify(WindowPeer::Change::Items);
+  return GetPaneCount() - 1;
+}
+
+void CShortcutBar::SetPaneLabel(int i, const CString& label, COLORREF back) {
+  if (i < 0 || i >= GetPaneCount()) return;
+  panes_[static_cast<size_t>(i)].label = label;
+  panes_[static_cast<size_t>(i)].back = back;
+  panes_[static_cast<size_t>(i)].hasBack = true;
+  Notify(WindowPeer::Change::Items);
+}
+
+void CShortcutBar::SelectPane(int i) {
+  if (i < 0 || i >= GetPaneCount()) return;
+  active_ = i;
+  Notify(WindowPeer::Change::Value);
+}
+
+bool CShortcutBar::ActivatePane(int i) {
+  if (i < 0 || i >= GetPaneCount()) return false;
+  SelectPane(i);
+  return true;
+}
+
+// ---- Frame ----
+
+LRESULT CFrameWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The record keeps the latest messages: a window that runs for days must not grow with it.
+  if (messages_.size() >= kMessageRecord) messages_.erase(messages_.begin(), messages_.begin() + kMessageRecord / 2);
+  messages_.push_back({message, wParam, lParam, false});
+  if (message == WM_COMMAND) {
+    const UINT id = LOWORD(wParam), code = HIWORD(wParam);
+    if (code != 0 && lParam != 0) OnControlNotify(id, code);
+    else ExecuteCommand(id);
+    return 0;
+  }
+  if (message == WM_CLOSE) {
+    OnClose();
+    return 0;
+  }
+  return OnMessage(message, wParam, lParam);
+}
+
+BOOL CFrameWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  posted_.push_back({message, wParam, lParam, true});
+  if (postHook_) postHook_();
+  return TRUE;
+}
+
+void CFrameWnd::RunPosted() {
+  while (!posted_.empty()) {
+    const WindowMessage m = posted_.front();
+    posted_.pop_front();
+    SendMessage(m.message, m.wParam, m.lParam);
+    messages_.back().posted = true;
+  }
+}
+
+bool CFrameWnd::ExecuteCommand(UINT id) {
+  if (id == 0) return false;
+  if (CPaintWnd* view = GetActiveView(); view && view->OnCmdMsg(id)) return true;
+  if (active_ && active_->OnCmdMsg(id)) return true;
+  if (OnCmdMsg(id)) return true;
+  for (CCmdTarget* t : targets_)
+    if (t->OnCmdMsg(id)) return true;
+  return false;
+}
+
+CCmdUI CFrameWnd::QueryCommand(UINT id) {
+  CCmdUI ui;
+  ui.m_nID = id;
+  ui.enabled = false;
+  std::vector<CCmdTarget*> chain;
+  if (CPaintWnd* view = GetActiveView()) chain.push_back(view);
+  if (active_) chain.push_back(active_);
+  chain.push_back(this);
+  chain.insert(chain.end(), targets_.begin(), targets_.end());
+  for (CCmdTarget* t : chain)
+    if (t->OnUpdateCmdUI(ui)) return ui;
+  return ui;
+}
+
+void CFrameWnd::SetMenu(std::vector<MenuItem> menu) {
+  menu_ = std::move(menu);
+  Notify(WindowPeer::Change::Items);
+}
+
+namespace {
+UINT FindAccelerator(const std::vector<MenuItem>& menu, const CString& keys) {
+  for (const MenuItem& item : menu) {
+    if (!item.items.empty()) {
+      if (UINT id = FindAccelerator(item.items, keys)) return id;
+    } else if (item.id != 0 && !keys.IsEmpty() && item.Accelerator() == keys) {
+      return item.id;
+    }
+  }
+  return 0;
+}
+}  // namespace
+
+UINT CFrameWnd::AcceleratorCommand(const CString& keys) const { return FindAccelerator(menu_, keys); }
+
+int CFrameWnd::AddToolBar(ToolBarDef bar) {
+  if (bar.combo) bar.combo->SetParent(this);
+  toolbars_.push_back(std::move(bar));
+  Notify(WindowPeer::Change::Items);
+  return static_cast<int>(toolbars_.size()) - 1;
+}
+
+void CFrameWnd::SetStatusPanes(std::vector<StatusPane> panes) {
+  status_ = std::move(panes);
+  Notify(WindowPeer::Change::Items);
+}
+
+void CFrameWnd::SetPaneText(int index, const CString& text) {
+  if (index < 0 || index >= static_cast<int>(status_.size())) return;
+  status_[static_cast<size_t>(index)].text = text;
+  Notify(WindowPeer::Change::Value);
+}
+
+CString CFrameWnd::GetPaneText(int index) const {
+  if (index < 0 || index >= static_cast<int>(status_.size())) return CString();
+  return status_[static_cast<size_t>(index)].text;
+}
+
+void CFrameWnd::AddChild(CMDIChildWnd* child) {
+  child->frame_ = this;
+  child->SetParent(this);
+  children_.push_back(child);
+  Notify(WindowPeer::Change::Items);
+}
+
+void CFrameWnd::MDIActivate(CMDIChildWnd* child) {
+  bool known = false;
+  for (CMDIChildWnd* c : children_) known = known || c == child;
+  if (!known) return;
+  active_ = child;
+  Notify(WindowPeer::Change::Value);
+  child->ActivateFrame();
+}
+
+void CFrameWnd::AddControlBar(CControlBar* bar) {
+  bar->SetParent(this);
+  bars_.push_back(bar);
+  Notify(WindowPeer::Change::Items);
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, bool show) {
+  bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  Notify(WindowPeer::Change::Place);
+}
+
+void CFrameWnd::TrackPopupMenu(const std::vector<MenuItem>& items, CPoint screen) {
+  ++popups_;
+  UINT id = 0;
+  if (popup_) {
+    id = popup_(items, screen);
+  } else {
+    id = popupChoice_;
+    popupChoice_ = 0;
+  }
+  if (id != 0) SendMessage(WM_COMMAND, id, 0);
+}
+
+void CFrameWnd::DestroyWindow() {
+  destroyed_ = true;
+  Notify(WindowPeer::Change::Show);
+}

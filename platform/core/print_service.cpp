@@ -1,0 +1,54 @@
+#include "platform/core/print_service.h"
+
+#include "platform/core/print_job.h"
+
+bool HeadlessPrint::Answer() {
+  if (answers_.empty()) return true;
+  const bool a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+bool HeadlessPrint::Run(CInsAll3& job, const PrintFigures& figures, bool preview) {
+  if (job.GetPageCount() == 0) return false;
+  if (!preview && !Answer()) return false;
+  jobs_.push_back({preview, job.GetPageCount()});
+  CRecordingDC dc;
+  dc.SetPrinting(true);
+  for (int page = 1; page <= job.GetPageCount(); ++page) {
+    job.DrawPage(&dc, page, page);
+    if (figures) figures(&dc, page);
+    job.OnPrintEnd(&dc);
+  }
+  return true;
+}
+
+bool HeadlessPrint::PrintJob(CInsAll3& job, const PrintFigures& figures) { return Run(job, figures, false); }
+
+bool HeadlessPrint::PreviewJob(CInsAll3& job, const PrintFigures& figures) { return Run(job, figures, true); }
+
+bool HeadlessPrint::PrintPage(const CString& docName, const PageDraw& draw) {
+  if (!Answer() || broken_) return false;
+  documents_.push_back(docName);
+  page_ = std::make_unique<CRecordingDC>();
+  page_->SetPrinting(true);
+  page_->SetDeviceCaps(HORZRES, kPageWidth);
+  page_->SetDeviceCaps(VERTRES, kPageHeight);
+  page_->SetDeviceCaps(LOGPIXELSX, 600);
+  page_->SetDeviceCaps(LOGPIXELSY, 600);
+  draw(page_.get(), CRect(0, 0, kPageWidth, kPageHeight));
+  return true;
+}
+
+namespace {
+PrintServices* g_printing = nullptr;
+HeadlessPrint& DefaultPrinting() {
+  static HeadlessPrint p;
+  return p;
+}
+}  // namespace
+
+namespace plat {
+PrintServices& Printing() { return g_printing ? *g_printing : DefaultPrinting(); }
+void SetPrinting(PrintServices* p) { g_printing = p; }
+}  // namespace plat

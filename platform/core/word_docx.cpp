@@ -1,0 +1,605 @@
+#include "platform/core/word_docx.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "platform/core/file.h"
+#include "platform/core/format.h"
+#include "platform/core/png.h"
+#include "platform/core/ui.h"
+
+namespace {
+constexpr const char* kDocumentPart = "word/document.xml";
+constexpr const char* kDocumentRels = "word/_rels/document.xml.rels";
+constexpr const char* kContentTypes = "[Content_Types].xml";
+constexpr std::size_t kTemplateMaxBytes = 32u << 20;
+constexpr long long kEmuPerPixel = 9525;  // 96 pixels to the inch
+constexpr long long kEmuPerTwip = 635;
+constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr const char* kDrawingNs = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+const std::string kBlockPageBreak = "ＳｅｔＲｅｔｕｒｎ";
+const std::string kBlockSpace2 = "ＳｐａｃｅＬｉｎｅ２";
+const std::string kBlockSpace3 = "ＳｐａｃｅＬｉｎｅ３";
+const std::string kBlockEnd = "Ｅｎｄ";
+
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+
+struct StringWriter : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+std::string Serialize(const pugi::xml_document& d) {
+  StringWriter w;
+  d.save(w, "", pugi::format_raw, pugi::encoding_utf8);
+  return w.out;
+}
+
+std::string TagOf(pugi::xml_node sdt) { return sdt.child("w:sdtPr").child("w:tag").attribute("w:val").value(); }
+bool IsPictureControl(pugi::xml_node sdt) { return static_cast<bool>(sdt.child("w:sdtPr").child("w:picture")); }
+
+// The content controls under node (node itself included), parents before
+// children. A walk without recursion: a template may nest deeply.
+void CollectControls(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
+  pugi::xml_node n = node;
+  while (n) {
+    if (n.type() == pugi::node_element && std::string(n.name()) == "w:sdt") out.push_back(n);
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && n != node && !n.next_sibling()) n = n.parent();
+    if (!n || n == node) break;
+    n = n.next_sibling();
+  }
+}
+
+pugi::xml_node FirstElement(pugi::xml_node parent, const char* name) {
+  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && std::string(c.name()) == name) return c;
+  return {};
+}
+
+// Finds the first descendant element of that name.
+pugi::xml_node FindDescendant(pugi::xml_node node, const char* name) {
+  return node.find_node([name](pugi::xml_node n) { return std::string(n.name()) == name; });
+}
+
+struct Template {
+  std::string path;
+  std::string fileName;
+  std::vector<plat::ZipEntry> parts;
+  pugi::xml_document doc;
+  std::map<std::string, pugi::xml_node> blocks;  // name -> its w:sdtContent
+  std::set<std::string> fields;
+  std::set<std::string> pictures;
+};
+
+std::unique_ptr<Template> LoadTemplate(const std::string& path, std::string& why) {
+  auto t = std::make_unique<Template>();
+  t->path = path;
+  t->fileName = plat::SplitPath(path.c_str()).name.str() + ".docx";
+  std::string bytes;
+  try {
+    if (!plat::FileExists(path.c_str())) {
+      why = "ファイルがありません";
+      return nullptr;
+    }
+    bytes = plat::ReadFileBytes(path.c_str());
+  } catch (const CFileException&) {
+    why = "ファイルを読めません";
+    return nullptr;
+  }
+  if (bytes.size() > kTemplateMaxBytes) {
+    why = "ファイルが大きすぎます";
+    return nullptr;
+  }
+  if (!plat::ReadZip(bytes, t->parts, &why)) return nullptr;
+  const plat::ZipEntry* document = nullptr;
+  for (const plat::ZipEntry& e : t->parts)
+    if (e.name == kDocumentPart) document = &e;
+  if (!document) {
+    why = "word/document.xml がありません";
+    return nullptr;
+  }
+  pugi::xml_parse_result parsed = t->doc.load_buffer(document->data.data(), document->data.size(), kParseFlags,
+                                                     pugi::encoding_utf8);
+  if (!parsed) {
+    why = std::string("word/document.xml が壊れています: ") + parsed.description();
+    return nullptr;
+  }
+  pugi::xml_node body = t->doc.child("w:document").child("w:body");
+  if (!body) {
+    why = "word/document.xml に本文がありません";
+    return nullptr;
+  }
+  for (pugi::xml_node c = body.first_child(); c; c = c.next_sibling()) {
+    if (std::string(c.name()) != "w:sdt") continue;
+    const std::string tag = TagOf(c);
+    if (tag.empty()) continue;
+    if (!t->blocks.emplace(tag, c.child("w:sdtContent")).second) {
+      why = "ブロック「" + tag + "」が二つあります";
+      return nullptr;
+    }
+    std::vector<pugi::xml_node> inner;
+    for (pugi::xml_node k = c.child("w:sdtContent").first_child(); k; k = k.next_sibling())
+      if (k.type() == pugi::node_element) CollectControls(k, inner);
+    for (pugi::xml_node s : inner) (IsPictureControl(s) ? t->pictures : t->fields).insert(TagOf(s));
+  }
+  return t;
+}
+
+int IntAttr(pugi::xml_node n, const char* name, int fallback) {
+  pugi::xml_attribute a = n.attribute(name);
+  return a ? a.as_int(fallback) : fallback;
+}
+
+void SetIntAttr(pugi::xml_node n, const char* name, int value) {
+  pugi::xml_attribute a = n.attribute(name);
+  if (!a) a = n.append_attribute(name);
+  a.set_value(value);
+}
+
+// The section property that must come before the page size, by the schema's order.
+pugi::xml_node EnsurePageSize(pugi::xml_node sectPr) {
+  pugi::xml_node pgSz = sectPr.child("w:pgSz");
+  if (pgSz) return pgSz;
+  pugi::xml_node after;
+  for (const char* name : {"w:headerReference", "w:footerReference", "w:footnotePr", "w:endnotePr", "w:type"})
+    for (pugi::xml_node c = sectPr.child(name); c; c = c.next_sibling(name)) after = c;
+  pgSz = after ? sectPr.insert_child_after("w:pgSz", after) : sectPr.prepend_child("w:pgSz");
+  SetIntAttr(pgSz, "w:w", 11906);  // A4
+  SetIntAttr(pgSz, "w:h", 16838);
+  return pgSz;
+}
+
+void Orient(pugi::xml_node sectPr, int orient) {
+  pugi::xml_node pgSz = EnsurePageSize(sectPr);
+  int w = IntAttr(pgSz, "w:w", 11906);
+  int h = IntAttr(pgSz, "w:h", 16838);
+  if ((orient == 2 && w < h) || (orient == 1 && w > h)) std::swap(w, h);
+  SetIntAttr(pgSz, "w:w", w);
+  SetIntAttr(pgSz, "w:h", h);
+  pgSz.remove_attribute("w:orient");
+  if (orient == 2) pgSz.append_attribute("w:orient") = "landscape";
+}
+
+void AppendText(pugi::xml_node run, const std::string& text) {
+  std::string piece;
+  auto flush = [&] {
+    if (piece.empty()) return;
+    pugi::xml_node t = run.append_child("w:t");
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(piece.c_str());
+    piece.clear();
+  };
+  for (char ch : text) {
+    if (ch == '\n') {
+      flush();
+      run.append_child("w:br");
+    } else if (ch == '\t') {
+      flush();
+      run.append_child("w:tab");
+    } else {
+      piece += ch;
+    }
+  }
+  flush();
+}
+
+// Puts pageBreakBefore into a paragraph's properties, in the schema's order.
+void BreakBefore(pugi::xml_node p) {
+  pugi::xml_node pPr = p.child("w:pPr");
+  if (!pPr) pPr = p.prepend_child("w:pPr");
+  if (pPr.child("w:pageBreakBefore")) return;
+  pugi::xml_node after;
+  for (const char* name : {"w:pStyle", "w:keepNext", "w:keepLines"})
+    if (pugi::xml_node c = pPr.child(name)) after = c;
+  if (after) {
+    pPr.insert_child_after("w:pageBreakBefore", after);
+  } else {
+    pPr.prepend_child("w:pageBreakBefore");
+  }
+}
+}  // namespace
+
+namespace plat {
+std::string WordFieldText(const CString& text) {
+  static const std::pair<const char*, char> kEntities[] = {
+      {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  const std::string& s = text.str();
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    bool decoded = false;
+    if (s[i] == '&') {
+      for (const auto& [entity, ch] : kEntities) {
+        const std::size_t n = std::char_traits<char>::length(entity);
+        if (s.compare(i, n, entity) == 0) {
+          out += ch;
+          i += n;
+          decoded = true;
+          break;
+        }
+      }
+    }
+    if (decoded) continue;
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 || c == '\t' || c == '\n') out += s[i];
+    ++i;
+  }
+  return out;
+}
+}  // namespace plat
+
+struct DocxWordOutput::State {
+  std::unique_ptr<Template> tpl;
+  std::vector<plat::ZipEntry> base;  // the first template's package
+  pugi::xml_document out;
+  pugi::xml_node body;
+  pugi::xml_document section;  // its one child: the w:sectPr of the pages being written
+  bool sectionHasContent = false;
+  bool breakPending = false;
+  bool ended = false;
+  bool failed = false;
+  std::map<std::string, std::string> fields;
+  struct Picture {
+    std::string png;
+    int width = 0;
+    int height = 0;
+  };
+  std::map<std::string, Picture> pending;
+  struct Media {
+    std::string part;
+    std::string rid;
+    std::string png;
+  };
+  std::vector<Media> media;
+
+  pugi::xml_node SectPr() { return section.first_child(); }
+
+  // Ends the section being written: its properties go into its last paragraph.
+  void CloseSection() {
+    pugi::xml_node last = body.last_child();
+    while (last && last.type() != pugi::node_element) last = last.previous_sibling();
+    pugi::xml_node p;
+    if (last && std::string(last.name()) == "w:p" && !last.child("w:pPr").child("w:sectPr")) {
+      p = last;
+    } else {
+      p = body.append_child("w:p");
+    }
+    pugi::xml_node pPr = p.child("w:pPr");
+    if (!pPr) pPr = p.prepend_child("w:pPr");
+    pPr.append_copy(SectPr());
+    sectionHasContent = false;
+    breakPending = false;
+  }
+
+  // A new section with the properties of the current one, unless nothing was
+  // written in the current one yet.
+  void StartSection() {
+    if (sectionHasContent) CloseSection();
+    breakPending = false;
+  }
+
+  // Appends node's copy to the body, starting a new page before it when asked.
+  pugi::xml_node Append(pugi::xml_node node) {
+    if (breakPending) {
+      breakPending = false;
+      if (std::string(node.name()) != "w:p") {
+        body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+      } else {
+        pugi::xml_node copy = body.append_copy(node);
+        BreakBefore(copy);
+        sectionHasContent = true;
+        return copy;
+      }
+    }
+    sectionHasContent = true;
+    return body.append_copy(node);
+  }
+
+  long long TextWidthEmu() {
+    pugi::xml_node sectPr = SectPr();
+    const int w = IntAttr(sectPr.child("w:pgSz"), "w:w", 11906);
+    const int left = IntAttr(sectPr.child("w:pgMar"), "w:left", 1440);
+    const int right = IntAttr(sectPr.child("w:pgMar"), "w:right", 1440);
+    return std::max(1, w - left - right) * kEmuPerTwip;
+  }
+
+  // The run showing a picture in the size of its pixels at 96 dpi, narrowed
+  // to the text width.
+  void PictureRun(pugi::xml_node before, const std::string& name, Picture& pic) {
+    const int n = static_cast<int>(media.size()) + 1;
+    Media m{Format("word/media/talusk_image%d.png", n).str(), Format("rIdTalusk%d", n).str(), std::move(pic.png)};
+    long long cx = pic.width * kEmuPerPixel;
+    long long cy = pic.height * kEmuPerPixel;
+    const long long maxWidth = TextWidthEmu();
+    if (cx > maxWidth) {
+      cy = cy * maxWidth / cx;
+      cx = maxWidth;
+    }
+    // The names go in as attribute values afterwards, so that they are escaped.
+    const std::string xml = Format(
+        "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+        "<wp:extent cx=\"%lld\" cy=\"%lld\"/><wp:docPr id=\"%d\" name=\"\"/>"
+        "<wp:cNvGraphicFramePr><a:graphicFrameLocks "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" noChangeAspect=\"1\"/>"
+        "</wp:cNvGraphicFramePr>"
+        "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+        "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+        "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+        "<pic:nvPicPr><pic:cNvPr id=\"%d\" name=\"\"/><pic:cNvPicPr/></pic:nvPicPr>"
+        "<pic:blipFill><a:blip r:embed=\"%s\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+        "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%lld\" cy=\"%lld\"/></a:xfrm>"
+        "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+        "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>",
+        cx, cy, n, n, m.rid.c_str(), cx, cy).str();
+    pugi::xml_document frag;
+    frag.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    frag.child("w:r").child("w:drawing").child("wp:inline").child("wp:docPr").attribute("name") = name.c_str();
+    FindDescendant(frag, "pic:cNvPr").attribute("name") = (name + ".png").c_str();
+    before.parent().insert_copy_before(frag.child("w:r"), before);
+    media.push_back(std::move(m));
+  }
+
+  // A content control of a copied block replaced by its text or picture.
+  void ReplaceControl(pugi::xml_node sdt) {
+    const std::string tag = TagOf(sdt);
+    pugi::xml_node content = sdt.child("w:sdtContent");
+    pugi::xml_node parent = sdt.parent();
+    const bool inlineControl = !FirstElement(content, "w:p") && !FirstElement(content, "w:tbl") &&
+                               !FirstElement(content, "w:tr") && !FirstElement(content, "w:tc");
+    if (IsPictureControl(sdt)) {
+      auto it = pending.find(tag);
+      if (it != pending.end()) {
+        pugi::xml_node at = sdt;
+        if (!inlineControl || std::string(parent.name()) == "w:body" || std::string(parent.name()) == "w:tc") {
+          pugi::xml_node p = parent.insert_child_before("w:p", sdt);
+          at = p.append_child("w:r");
+        }
+        PictureRun(at, tag, it->second);
+        if (at != sdt) at.parent().remove_child(at);
+        pending.erase(it);
+      }
+      parent.remove_child(sdt);
+      return;
+    }
+    const auto field = fields.find(tag);
+    const std::string value = field == fields.end() ? std::string() : field->second;
+    if (inlineControl) {
+      pugi::xml_node run = parent.insert_child_before("w:r", sdt);
+      if (pugi::xml_node rPr = FindDescendant(content, "w:rPr")) run.append_copy(rPr);
+      AppendText(run, value);
+      parent.remove_child(sdt);
+      return;
+    }
+    // A control around paragraphs: the text takes the place of the first
+    // paragraph's runs; the rest of the content stays as it is.
+    bool filled = false;
+    for (pugi::xml_node c = content.first_child(); c; c = c.next_sibling()) {
+      if (c.type() != pugi::node_element) continue;
+      pugi::xml_node copy = parent.insert_copy_before(c, sdt);
+      pugi::xml_node p = std::string(copy.name()) == "w:p" ? copy : FindDescendant(copy, "w:p");
+      if (!filled && p) {
+        pugi::xml_node rPr = FindDescendant(p, "w:rPr");
+        pugi::xml_document keep;
+        if (rPr) keep.append_copy(rPr);
+        for (pugi::xml_node r = p.child("w:r"); r;) {
+          pugi::xml_node next = r.next_sibling("w:r");
+          p.remove_child(r);
+          r = next;
+        }
+        pugi::xml_node run = p.append_child("w:r");
+        if (keep.first_child()) run.append_copy(keep.first_child());
+        AppendText(run, value);
+        filled = true;
+      }
+    }
+    parent.remove_child(sdt);
+  }
+
+  void Fill(pugi::xml_node node) {
+    std::vector<pugi::xml_node> controls;
+    CollectControls(node, controls);
+    // Children first, so that a control inside another is replaced before its parent.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) ReplaceControl(*it);
+  }
+};
+
+DocxWordOutput::DocxWordOutput() : s_(std::make_unique<State>()) {}
+DocxWordOutput::~DocxWordOutput() = default;
+
+bool DocxWordOutput::HasDocument() const { return static_cast<bool>(s_->body); }
+
+void DocxWordOutput::Fail(const CString& message) {
+  s_->failed = true;
+  if (!error_.IsEmpty()) return;
+  error_ = message;
+  AfxMessageBox(message, MB_OK | MB_ICONERROR);
+}
+
+void DocxWordOutput::OpenTemplate(const CString& path, BOOL) {
+  if (s_->failed) return;
+  std::string p = path.str();
+  std::replace(p.begin(), p.end(), '\\', '/');
+  std::string why;
+  std::unique_ptr<Template> t = LoadTemplate(p, why);
+  if (!t) {
+    Fail("Wordテンプレートを開けません: " + p + "\n" + why);
+    return;
+  }
+  if (!s_->body) {
+    s_->base = t->parts;
+    s_->out.reset(t->doc);
+    pugi::xml_node root = s_->out.child("w:document");
+    if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r") = kRelNs;
+    if (!root.attribute("xmlns:wp")) root.append_attribute("xmlns:wp") = kDrawingNs;
+    s_->body = root.child("w:body");
+    pugi::xml_node sectPr = s_->body.child("w:sectPr");
+    if (sectPr) {
+      s_->section.append_copy(sectPr);
+    } else {
+      pugi::xml_node sp = s_->section.append_child("w:sectPr");
+      Orient(sp, 1);
+    }
+    while (s_->body.first_child()) s_->body.remove_child(s_->body.first_child());
+  }
+  s_->tpl = std::move(t);
+}
+
+void DocxWordOutput::SetField(const CString& name, const CString& text) {
+  if (s_->failed) return;
+  if (s_->tpl && !s_->tpl->fields.count(name.str())) {
+    Fail("Wordテンプレート " + s_->tpl->fileName + " にフィールド「" + name.str() + "」がありません。");
+    return;
+  }
+  s_->fields[name.str()] = plat::WordFieldText(text);
+}
+
+void DocxWordOutput::InsertPicture(const CString& name, CBitmap bitmap) {
+  if (s_->failed) return;
+  if (s_->tpl && !s_->tpl->pictures.count(name.str())) {
+    Fail("Wordテンプレート " + s_->tpl->fileName + " に図「" + name.str() + "」の場所がありません。");
+    return;
+  }
+  State::Picture pic{plat::EncodePng(bitmap), bitmap.Width(), bitmap.Height()};
+  if (pic.png.empty()) return;
+  s_->pending[name.str()] = std::move(pic);
+}
+
+void DocxWordOutput::InsertBlock(const CString& name) {
+  if (s_->failed || s_->ended) return;
+  const std::string& n = name.str();
+  if (!s_->tpl) {
+    Fail("Wordテンプレートが開かれていません (ブロック「" + n + "」)");
+    return;
+  }
+  auto it = s_->tpl->blocks.find(n);
+  if (it == s_->tpl->blocks.end()) {
+    if (n == kBlockPageBreak) {
+      s_->breakPending = s_->sectionHasContent;
+    } else if (n == kBlockSpace2 || n == kBlockSpace3) {
+      pugi::xml_document empty;
+      s_->Append(empty.append_child("w:p"));
+    } else if (n == kBlockEnd) {
+      s_->ended = true;
+    } else {
+      Fail("Wordテンプレート " + s_->tpl->fileName + " にブロック「" + n + "」がありません。");
+    }
+    return;
+  }
+  pugi::xml_node content = it->second;
+  // A section block: the pages from here on take its section properties.
+  pugi::xml_node sectionPara;
+  for (pugi::xml_node c = content.child("w:p"); c; c = c.next_sibling("w:p"))
+    if (c.child("w:pPr").child("w:sectPr")) sectionPara = c;
+  if (sectionPara) {
+    s_->StartSection();
+    s_->section.reset();
+    s_->section.append_copy(sectionPara.child("w:pPr").child("w:sectPr"));
+  }
+  for (pugi::xml_node c = content.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    if (c == sectionPara) {
+      pugi::xml_document rest;
+      pugi::xml_node p = rest.append_copy(c);
+      p.child("w:pPr").remove_child("w:sectPr");
+      if (!p.child("w:r")) continue;
+      s_->Fill(s_->Append(p));
+      continue;
+    }
+    s_->Fill(s_->Append(c));
+  }
+  if (n == kBlockEnd) s_->ended = true;
+}
+
+void DocxWordOutput::SetOrientation(int orient) {
+  if (s_->failed || !s_->body || (orient != 1 && orient != 2)) return;
+  s_->StartSection();
+  Orient(s_->SectPr(), orient);
+}
+
+void DocxWordOutput::PageSetup(int orient, int top, int bottom, int left, int right, int header, int footer,
+                               int gutter) {
+  if (s_->failed || !s_->body || (orient != 1 && orient != 2)) return;
+  s_->StartSection();
+  pugi::xml_node sectPr = s_->SectPr();
+  Orient(sectPr, orient);
+  pugi::xml_node pgMar = sectPr.child("w:pgMar");
+  if (!pgMar) pgMar = sectPr.insert_child_after("w:pgMar", sectPr.child("w:pgSz"));
+  const std::pair<const char*, int> values[] = {{"w:top", top},       {"w:bottom", bottom}, {"w:left", left},
+                                                {"w:right", right},   {"w:header", header}, {"w:footer", footer},
+                                                {"w:gutter", gutter}};
+  for (const auto& [attr, v] : values) SetIntAttr(pgMar, attr, std::clamp(v, -31680, 31680));
+}
+
+std::string DocxWordOutput::Package() const {
+  if (s_->failed || !s_->body) return {};
+  pugi::xml_document doc;
+  doc.reset(s_->out);
+  doc.child("w:document").child("w:body").append_copy(s_->section.first_child());
+
+  pugi::xml_document rels;
+  pugi::xml_document types;
+  bool haveRels = false;
+  for (const plat::ZipEntry& e : s_->base) {
+    if (e.name == kDocumentRels) haveRels = static_cast<bool>(rels.load_buffer(e.data.data(), e.data.size(), kParseFlags));
+    if (e.name == kContentTypes) types.load_buffer(e.data.data(), e.data.size(), kParseFlags);
+  }
+  if (!haveRels || !rels.child("Relationships")) {
+    rels.reset();
+    rels.append_child("Relationships").append_attribute("xmlns") =
+        "http://schemas.openxmlformats.org/package/2006/relationships";
+  }
+  for (const State::Media& m : s_->media) {
+    pugi::xml_node r = rels.child("Relationships").append_child("Relationship");
+    r.append_attribute("Id") = m.rid.c_str();
+    r.append_attribute("Type") = kImageRel;
+    r.append_attribute("Target") = m.part.substr(5).c_str();  // relative to word/
+  }
+  pugi::xml_node typesRoot = types.child("Types");
+  if (!s_->media.empty() && typesRoot) {
+    bool havePng = false;
+    for (pugi::xml_node d = typesRoot.child("Default"); d; d = d.next_sibling("Default"))
+      if (std::string(d.attribute("Extension").value()) == "png") havePng = true;
+    if (!havePng) {
+      pugi::xml_node d = typesRoot.prepend_child("Default");
+      d.append_attribute("Extension") = "png";
+      d.append_attribute("ContentType") = "image/png";
+    }
+  }
+
+  plat::ZipWriter zip;
+  zip.Add(kContentTypes, Serialize(types));
+  for (const plat::ZipEntry& e : s_->base) {
+    if (e.name == kContentTypes || e.name == kDocumentRels) continue;
+    zip.Add(e.name, e.name == kDocumentPart ? Serialize(doc) : e.data);
+  }
+  zip.Add(kDocumentRels, Serialize(rels));
+  for (const State::Media& m : s_->media) zip.Add(m.part, m.png, false);
+  return zip.Finish();
+}
+
+long DocxWordOutput::SaveAs(const CString& path) {
+  if (s_->failed) return 0;
+  if (!s_->body) {
+    Fail("Wordテンプレートが開かれていません");
+    return 0;
+  }
+  const std::string bytes = Package();
+  try {
+    plat::WriteFileBytes(path, bytes);
+  } catch (const CFileException&) {
+    Fail("Word文書を保存できません: " + path.str());
+    return 0;
+  }
+  return 1;
+}
+
+void DocxWordOutput::Close() {}

@@ -1,0 +1,63 @@
+#include "platform/core/word_module.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/core/word_docx.h"
+
+namespace {
+std::mutex g_mutex;
+
+std::map<std::string, plat::WordOutputFactory>& Factories() {
+  static std::map<std::string, plat::WordOutputFactory> factories = {
+      {plat::kWordModuleProgId, [] { return std::unique_ptr<WordOutput>(new DocxWordOutput); }},
+  };
+  return factories;
+}
+}  // namespace
+
+namespace plat {
+WordOutputFactory SetWordOutputFactory(const CString& progId, WordOutputFactory factory) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  WordOutputFactory& slot = Factories()[progId.str()];
+  WordOutputFactory previous = std::move(slot);
+  slot = std::move(factory);
+  return previous;
+}
+}  // namespace plat
+
+BOOL CWordOutModule::CreateDispatch(const char* progId) {
+  plat::WordOutputFactory factory;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = Factories().find(progId ? progId : "");
+    if (it != Factories().end()) factory = it->second;
+  }
+  out_ = factory ? factory() : nullptr;
+  return out_ ? TRUE : FALSE;
+}
+
+void CWordOutModule::Close() {
+  if (out_) out_->Close();
+}
+void CWordOutModule::SetField(const char* name, const char* text) {
+  if (out_) out_->SetField(name ? name : "", text ? text : "");
+}
+void CWordOutModule::OpenTemplate(const char* path, BOOL flag) {
+  if (out_) out_->OpenTemplate(path ? path : "", flag);
+}
+void CWordOutModule::InsertBlock(const char* name) {
+  if (out_) out_->InsertBlock(name ? name : "");
+}
+void CWordOutModule::InsertPicture(const char* name, CBitmap bitmap) {
+  if (out_) out_->InsertPicture(name ? name : "", std::move(bitmap));
+}
+long CWordOutModule::SaveAs(const char* path) { return out_ ? out_->SaveAs(path ? path : "") : 0; }
+void CWordOutModule::SetOrientation(int orient) {
+  if (out_) out_->SetOrientation(orient);
+}
+void CWordOutModule::PageSetup(int orient, int top, int bottom, int left, int right, int header, int footer,
+                               int gutter) {
+  if (out_) out_->PageSetup(orient, top, bottom, left, right, header, footer, gutter);
+}

@@ -1,0 +1,52 @@
+// Zip archives in memory, the container of Office documents: a writer with
+// stored or deflated entries and a reader that takes an archive apart into
+// its entries. Only what Office packages use is read: no encryption, no
+// zip64, methods stored and deflate; everything is bounded by the limits.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct ZipEntry {
+  std::string name;  // path inside the archive, "/" separated, UTF-8
+  std::string data;  // the uncompressed bytes
+};
+
+class ZipWriter {
+ public:
+  // Appends an entry, deflated when compress is true, else stored. Entry
+  // times are fixed (1980-01-01 00:00), so the same entries give the same bytes.
+  void Add(const std::string& name, const std::string& data, bool compress = true);
+  // The whole archive: the entries, the central directory and its end record.
+  std::string Finish() const;
+
+ private:
+  struct Written {
+    std::string name;
+    unsigned long crc;
+    std::size_t packed;
+    std::size_t size;
+    std::size_t offset;
+    int method;
+  };
+  std::string body_;
+  std::vector<Written> entries_;
+};
+
+struct ZipLimits {
+  std::size_t maxEntries = 4096;
+  std::size_t maxTotal = 64u << 20;  // bytes of all entries uncompressed
+};
+
+// The entries of an archive in the order of its central directory. False
+// (entries untouched, the reason in error) for a damaged archive, an entry
+// that is encrypted, of another method or of zip64 form, names that repeat
+// or leave the archive's folder, a checksum that does not match, or an
+// archive beyond the limits.
+bool ReadZip(const std::string& bytes, std::vector<ZipEntry>& entries, std::string* error,
+             const ZipLimits& limits = ZipLimits());
+
+}  // namespace plat

@@ -1,0 +1,523 @@
+// The figures of the printed reports, drawn into the picture frames of a
+// page by the frame's name: the cross-section as the screen shows it for a
+// stage, the slices of a slip surface, contour maps and graphs.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/case/show_info.h"
+#include "core/case/view_inf.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/suberi.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/slice_list.h"
+#include "core/stages/stg1_engine.h"
+#include "core/stages/hokyo_area.h"
+#include "core/stages/stg2_engine.h"
+#include "core/stages/stg3_engine.h"
+#include "core/section/ground_line.h"
+#include "core/section/water_line.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
+#include "platform/core/dc.h"
+#include "platform/core/print_job.h"
+#include "stage/controller/stage_base.h"
+#include "stage/controller/stage_manage.h"
+
+namespace {
+// The slice information of the figures: slice numbers only.
+SHOWINFO FigureInfo() {
+  SHOWINFO info;
+  info.Show = 1;
+  info.Number = 1;
+  return info;
+}
+
+bool Contains(const CString& name, const char* part) { return name.str().find(part) != std::string::npos; }
+
+// The view of one frame: the frame's rectangle in 0.1 mm, print mode, no
+// scroll, the given margins, the scale for the frame, clipped to it; the
+// context's state (mapping mode, clip, alignment, objects) is put back
+// afterwards.
+class FrameView {
+ public:
+  FrameView(CDC* dc, const ViewInf& from, CRect rect, int margin) : m_dc(dc), m_view(from) {
+    m_saved = dc->SaveDC();
+    // The clip of the frame is kept in logical units: it is carried over to
+    // the new mapping through device units.
+    const bool clipped = dc->HasClip();
+    CRect clip = dc->GetClipRect();
+    dc->LPtoDP(&rect);
+    if (clipped) dc->LPtoDP(&clip);
+    dc->SetMapMode(MM_LOMETRIC);
+    dc->DPtoLP(&rect);
+    dc->SelectClipRgn(nullptr);
+    if (clipped) {
+      dc->DPtoLP(&clip);
+      dc->IntersectClipRect(&clip);
+    }
+    dc->IntersectClipRect(&rect);
+    m_view.m_pDC = dc;
+    m_view.m_bPrint = true;
+    m_view.m_bScroll = false;
+    m_view.m_scrollX = m_view.m_scrollY = 0;
+    m_view.m_marginX = m_view.m_marginY = margin;
+    m_view.m_width = std::abs(rect.right - rect.left);
+    m_view.m_height = std::abs(rect.bottom - rect.top);
+    m_view.m_centerX = (rect.left + rect.right) / 2;
+    m_view.m_centerY = (rect.top + rect.bottom) / 2;
+    m_view.CalcScale();
+  }
+  ~FrameView() { m_dc->RestoreDC(m_saved); }
+  FrameView(const FrameView&) = delete;
+  FrameView& operator=(const FrameView&) = delete;
+  ViewInf* operator->() { return &m_view; }
+  ViewInf* get() { return &m_view; }
+
+ private:
+  CDC* m_dc;
+  ViewInf m_view;
+  int m_saved = 0;
+};
+
+// Hides the stage-1 registered slips but one (keep 0-2; -1 hides all) while
+// a figure is drawn.
+class OnlySlip {
+ public:
+  OnlySlip(CCase* c, int keep) : m_engine(c->GetStg1EnginePtr()) {
+    for (int i = 0; i < 3; ++i) {
+      m_saved[i] = m_engine->GetEnkoABC(i);
+      if (i != keep) m_engine->SetEnkoABC(i, nullptr, false);
+    }
+  }
+  ~OnlySlip() {
+    for (int i = 0; i < 3; ++i)
+      if (m_engine->GetEnkoABC(i) != m_saved[i]) m_engine->SetEnkoABC(i, m_saved[i], false);
+  }
+  OnlySlip(const OnlySlip&) = delete;
+  OnlySlip& operator=(const OnlySlip&) = delete;
+
+ private:
+  CStg1Engine* m_engine;
+  CSpSuberi* m_saved[3] = {nullptr, nullptr, nullptr};
+};
+
+// The stage number a figure's letter names (Ａ/A 0, Ｂ/B 1, Ｃ/C 2), from the
+// name's ending; -1 when none.
+int SlipLetter(const CString& name, const char* const letters[3]) {
+  for (int i = 0; i < 3; ++i)
+    if (name.str().size() >= std::string(letters[i]).size() &&
+        name.str().compare(name.str().size() - std::string(letters[i]).size(), std::string::npos, letters[i]) == 0)
+      return i;
+  return -1;
+}
+}  // namespace
+
+void CStageBase::DrawPrintPict(CDC* dc, ViewInf* view) {
+  if (!m_pInsAll || !dc || !m_pCase) return;
+  const std::vector<CInsGraphItem> frames = m_pInsAll->GetGraphList();
+  ViewInf base = view ? *view : *m_pCase->GetViewInf();
+  for (int i = 0; i < static_cast<int>(frames.size()); ++i) {
+    CDC* g = m_pInsAll->GetGraphDC(dc, i);
+    if (g) DrawPrintFrame(g, &base, frames[static_cast<size_t>(i)].name, frames[static_cast<size_t>(i)].rect);
+    m_pCase->SetDrawKaju(-1);
+    m_pInsAll->DeleteGraphDC();
+  }
+}
+
+void CStageBase::DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRect rect) {
+  CCase* c = m_pCase;
+  const bool kasetu = c->IsKasetu() != 0;
+  const int m = kasetu ? 3 : c->IsQuake() ? CStageManage::GetCommonPrnFlag(4) : 0;
+  const int q = m == 1 ? 1 : 0;
+  const bool s3 = c->GetKohoType() == 3;
+  const int temp0 = kasetu ? 3 : 0;
+  auto load = [&](int model) { c->SetDrawKaju(model); };
+  static const char* const kWide[3] = {"Ａ", "Ｂ", "Ｃ"};
+  static const char* const kNarrow[3] = {"A", "B", "C"};
+
+  if (name == "画面表示") {
+    load(m);
+    GamenInsatu(dc, view, rect, m_nPrnSlice, q, -1);
+  } else if (Contains(name, "画面表示第２")) {
+    int model = -1, quake = 0;
+    if (Contains(name, "併用"))
+      model = 2;
+    else if (Contains(name, "常時"))
+      model = 0;
+    else if (Contains(name, "地震時"))
+      model = 1, quake = 1;
+    else if (Contains(name, "仮設"))
+      model = 3;
+    else if (Contains(name, "一般"))
+      model = m;
+    load(model);
+    if (Contains(name, "配置後"))
+      GamenInsatu(dc, view, rect, m_nPrnSlice, quake, -1);
+    else
+      GamenInsatuStage2Sub1(dc, view, rect, 0, quake);
+  } else if (Contains(name, "第４断面図")) {
+    // The step follows the five characters of the name.
+    std::string rest = name.str().substr(std::string("第４断面図").size());
+    const int step = rest.empty() ? 0 : std::atoi(rest.c_str());
+    if (step >= 0) GamenInsatuStage4(dc, view, rect, 1, 0, step);
+  } else if (name == "画面表示第３常時") {
+    load(temp0);
+    GamenInsatu(dc, view, rect, 0, 0, -1);
+  } else if (name == "画面表示第３地震時") {
+    load(1);
+    GamenInsatu(dc, view, rect, 0, 1, -1);
+  } else if (name == "画面表示第１常時" || name == "画面表示第１地震時" || name == "画面表示第１仮設") {
+    const int quake = name == "画面表示第１地震時" ? 1 : 0;
+    load(name == "画面表示第１常時" ? 0 : quake ? 1 : 3);
+    const int step = c->GetStg4EnginePtr()->GetDlgDanInfoId();
+    if (GetStageNum() == 4 && step != -1)
+      GamenInsatuStage4(dc, view, rect, 1, quake, step);
+    else
+      GamenInsatu(dc, view, rect, 0, quake, -1);
+  } else if (name == "断面図") {
+    GamenInsatu(dc, view, rect, 0, 0, 0);
+  } else if (name == "断面図土質条件") {
+    load(kasetu ? 3 : c->IsQuake() ? 2 : 0);
+    GamenInsatu(dc, view, rect, 0, 0, 0);
+  } else if (name == "断面図地形入力") {
+    load(m);
+    GamenInsatu(dc, view, rect, 0, 0, 0);
+  } else if (name == "ステージ3" || name == "ステージ3(地震時)") {
+    const int quake = name == "ステージ3" ? 0 : 1;
+    load(quake ? 1 : temp0);
+    GamenInsatuStage3(dc, view, rect, 0, quake, 0);
+  } else if (name == "ステージ3(フロー)") {
+    GamenInsatuStage3(dc, view, rect, 0, 0, 1);
+  } else if (name == "補強材配置前") {
+    GamenInsatuStage1(dc, view, rect, 0, 0, 0);
+  } else if (name == "補強材配置前常時" || name == "補強材配置前地震時") {
+    const int quake = name == "補強材配置前常時" ? 0 : 1;
+    load(quake ? 1 : temp0);
+    GamenInsatuStage1(dc, view, rect, 0, quake, 0);
+  } else if (name == "補強材配置後") {
+    GamenInsatuStage2(dc, view, rect, 0, 0, 0, 0, 1);
+  } else if (name == "補強材配置後常時" || name == "補強材配置後地震時") {
+    const int quake = name == "補強材配置後常時" ? 0 : 1;
+    load(quake ? 1 : temp0);
+    GamenInsatuStage2(dc, view, rect, 0, quake, 0, 0, 1);
+  } else if (name == "補強材配置後(フロー)") {
+    GamenInsatuStage2(dc, view, rect, 0, 0, 1, 0, 1);
+  } else if (Contains(name, "断面図鉄筋配置")) {
+    const bool quake = Contains(name, "地震時");
+    CString base = name;
+    base.Replace("地震時", "");
+    const int slip = SlipLetter(base, kWide);
+    if (slip >= 0 && base == CString("断面図鉄筋配置") + kWide[slip]) {
+      load(quake ? 1 : temp0);
+      OnlySlip only(c, slip);
+      GamenInsatuStage2(dc, view, rect, 0, quake ? 1 : 0, 0, 0, 1);
+    }
+  } else if (name == "断面図Ａ" || name == "断面図Ｂ" || name == "断面図Ｃ") {
+    const int slip = SlipLetter(name, kWide);
+    int model = m, quake = q;
+    if (s3 && !kasetu) {
+      model = slip == 1 ? 1 : 0;
+      quake = slip == 1 ? 1 : 0;
+    }
+    load(model);
+    OnlySlip only(c, slip);
+    GamenInsatuStage1(dc, view, rect, 0, quake, 0);
+  } else if (name == "スライス図") {
+    load(m);
+    GamenInsatuS(dc, view, rect, -1, q, 0);
+  } else if (name == "スライス図A" || name == "スライス図B" || name == "スライス図C") {
+    const int slip = SlipLetter(name, kNarrow);
+    int model = m, quake = q;
+    if (s3 && !kasetu) {
+      model = slip == 1 ? 1 : 0;
+      quake = slip == 1 ? 1 : 0;
+    }
+    load(model);
+    OnlySlip only(c, slip);
+    GamenInsatuS(dc, view, rect, slip, quake, 0);
+  } else if (name == "スライス図逆") {
+    const int model = c->GetGyakuNQK();
+    load(model == 2 ? 3 : model);
+    GamenInsatuS(dc, view, rect, -1, q, 1);
+  } else if (name == "スライス図常時" || name == "スライス図地震") {
+    const int quake = name == "スライス図常時" ? 0 : 1;
+    load(quake);
+    GamenInsatuS(dc, view, rect, -1, quake, 0);
+  } else if (name == "円弧逆計算図") {
+    const int model = c->GetGyakuNQK();
+    load(model == 2 ? 3 : model);
+    OnlySlip only(c, -1);
+    GamenInsatuStage1(dc, view, rect, 0, 0, 1);
+  } else if (name == "円弧計算図") {
+    load(m);
+    OnlySlip only(c, -1);
+    GamenInsatuStage1(dc, view, rect, 0, q, 0);
+  } else if (name == "粘着力と内部摩擦角関係図") {
+    CFGraph(dc, rect);
+  } else if (name == "繰り返し円弧の逆算結果図") {
+    CFGyakuGraph(dc, rect);
+  } else if (name == "のり面範囲") {
+    GamenInsatuStage2(dc, view, rect, 0, 0, 0, 1, 0);
+  } else if (Contains(name, "許容補強材力")) {
+    CString base = name;
+    int model = 0;
+    if (base.Replace("(地震時)", "") > 0)
+      model = 1;
+    else if (base.Replace("(仮設)", "") > 0)
+      model = 2;
+    const bool dlg = CStageManage::IsPrintFromDlg();
+    if (base == "許容補強材力ST3") {
+      TpaGraph(dc, rect, model, dlg ? 6 : 3, 3);
+    } else if (base == "許容補強材力ST3_SRC") {
+      int surface = model == 1 && c->GetSuberi(5) ? 5 : 4;
+      if (dlg) surface = 6;
+      TpaGraph(dc, rect, model, surface, 3);
+    } else if (base == "許容補強材力") {
+      TpaGraph(dc, rect, model, 0, 2);
+    } else {
+      const int slip = SlipLetter(base, kNarrow);
+      if (slip >= 0 && base == CString("許容補強材力") + kNarrow[slip]) TpaGraph(dc, rect, model, slip, 2);
+    }
+  } else if (name == "1st_Stage_Figure") {
+    load(m);
+    GamenInsatuStage2Sub1(dc, view, rect, 0, 0);
+  } else if (name == "2nd_Stage_Figure") {
+    load(m);
+    GamenInsatu(dc, view, rect, m_nPrnSlice, q, -1);
+  }
+  // "補強効果係数" is drawn by the stage-2 report's own figure.
+}
+
+int CStageBase::RemakeContour(int model, int stage) {
+  if (!m_pCase) return -1;
+  if (stage == -1) stage = GetStageNum();
+  CRepEngine* engine = stage == 1   ? m_pCase->GetStg1EnginePtr()->GetEnkoEngine()
+                       : stage == 3 ? m_pCase->GetStg3EnginePtr()->GetHokyoEngine()
+                                    : nullptr;
+  if (!engine || !engine->GetRepKey()) return -1;
+  CRepKey* key = engine->GetRepKey();
+  const int previous = key->m_nContourCase;
+  key->m_nContourCase = model;
+  engine->RemakeContour();
+  return previous;
+}
+
+namespace {
+// Shows the contour of a model for a figure and puts the previous one back.
+class ContourModel {
+ public:
+  ContourModel(CStageBase* stage, int model, int number) : m_stage(stage), m_number(number) {
+    m_previous = stage->RemakeContour(model, number);
+    m_changed = m_previous != -1 && m_previous != model;
+  }
+  ~ContourModel() {
+    if (m_changed) m_stage->RemakeContour(m_previous, m_number);
+  }
+  ContourModel(const ContourModel&) = delete;
+  ContourModel& operator=(const ContourModel&) = delete;
+
+ private:
+  CStageBase* m_stage;
+  int m_number;
+  int m_previous = -1;
+  bool m_changed = false;
+};
+}  // namespace
+
+void CStageBase::GamenInsatu(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int stage) {
+  if (!m_pCase || !dc || !view) return;
+  if (stage == -1) stage = GetStageNum();
+  std::unique_ptr<ContourModel> contour;
+  if (stage == 3 || (stage == 1 && m_pCase->IsRepeatCase())) contour = std::make_unique<ContourModel>(this, quake, stage);
+  FrameView v(dc, *view, rect, 100);
+  m_pCase->Draw(v.get(), stage, 1);
+  if (stage == GetStageNum()) {
+    if (stage == 3) {
+      const int mode = CStageManage::IsPrintFromDlg() ? 6
+                       : m_pCase->GetKohoType() == 3 ? (quake == 1 && m_pCase->GetSuberi(5) ? 5 : 4)
+                                                       : 3;
+      DrawForPrinting(v.get(), mode);
+    } else if (stage == 1 && m_pCase->IsRepeatCase()) {
+      CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+      const bool shown = stg1->EnkoShow;
+      stg1->EnkoShow = false;
+      Draw(v.get());
+      stg1->EnkoShow = shown;
+    } else if (stage != 0) {
+      Draw(v.get());
+    }
+  }
+  if (sliceInfo == 1) {
+    SHOWINFO info = FigureInfo();
+    m_pCase->DrawSliceInfo(v.get(), stage, &info);
+  }
+}
+
+void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int back) {
+  if (!m_pCase || !dc || !view) return;
+  std::unique_ptr<ContourModel> contour;
+  if (m_pCase->IsRepeatCase()) contour = std::make_unique<ContourModel>(this, quake, 1);
+  FrameView v(dc, *view, rect, 100);
+  m_pCase->Draw(v.get(), 1, 1);
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  if (back == 1) {
+    stg1->DrawGyakuSelect(v.get(), stg1->GetGyakuSelectID() >= 0 ? -1 : stg1->GetGyakuMinFsID());
+  } else if (stg1->EnkoShow && GetStageNum() == 1) {
+    CRepMesh::SetDrawEnko(0);
+    Draw(v.get());
+    CRepMesh::SetDrawEnko(1);
+  } else {
+    stg1->Draw(v.get(), 1);
+  }
+  if (sliceInfo == 1) {
+    SHOWINFO info = FigureInfo();
+    m_pCase->DrawSliceInfo(v.get(), 1, &info);
+  }
+}
+
+void CStageBase::GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int flow, int areas,
+                                   int pattern) {
+  if (!m_pCase || !dc || !view) return;
+  FrameView v(dc, *view, rect, flow == 1 ? 50 : 100);
+  m_pCase->Draw(v.get(), 2, 1);
+  if (GetStageNum() == 2) Draw(v.get());
+  if (sliceInfo == 1) {
+    SHOWINFO info = FigureInfo();
+    m_pCase->DrawSliceInfo(v.get(), 2, &info);
+  }
+  if (areas == 1) {
+    CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
+    CShape* ground = m_pCase->GetActiveShape(1);
+    for (int i = 0; i < CStg2Engine::AREA_COUNT; ++i) stg2->Area[i].Draw(v.get(), ground, true);
+  }
+  if (pattern == 1) {
+    if (CHokyoPattern* p = m_pCase->GetHkPattern(2); p && m_pCase->GetHkPatternSize(2) > 0)
+      p->Draw(v.get(), m_pCase, false, false);
+    const int koho = m_pCase->GetKohoType();
+    if (m_pCase->IsRepeatCase()) m_pCase->GetStg1EnginePtr()->DrawEnkoABC(v.get(), -1, koho != 6 && koho != 9);
+  }
+}
+
+void CStageBase::GamenInsatuStage2Sub1(CDC* dc, ViewInf* view, CRect rect, int, int) {
+  if (!m_pCase || !dc || !view) return;
+  FrameView v(dc, *view, rect, 100);
+  m_pCase->Draw(v.get(), 1, 1);
+  const int koho = m_pCase->GetKohoType();
+  if (m_pCase->IsRepeatCase()) m_pCase->GetStg1EnginePtr()->DrawEnkoABC(v.get(), -1, koho != 6 && koho != 9);
+}
+
+void CStageBase::GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int flow) {
+  if (!m_pCase || !dc || !view) return;
+  ContourModel contour(this, quake, 3);
+  FrameView v(dc, *view, rect, flow == 1 ? 50 : 100);
+  m_pCase->Draw(v.get(), 3, 1);
+  m_pCase->GetStg3EnginePtr()->Draw(v.get(), true, false);
+  const int mode = m_pCase->GetKohoType() == 3 ? (quake == 1 && m_pCase->GetSuberi(5) ? 5 : 4) : 3;
+  if (CSpSuberi* slip = m_pCase->GetSuberi(mode)) slip->DrawSimpleShape(v.get());
+  if (sliceInfo == 1) {
+    SHOWINFO info = FigureInfo();
+    m_pCase->DrawSliceInfo(v.get(), 3, &info);
+  }
+}
+
+namespace {
+// The case's active shape of a kind replaced by another one while a figure
+// is drawn; the case keeps owning its own shape.
+class ShapeSwap {
+ public:
+  ShapeSwap(CCase* c, int kind, CShape* shape) : m_case(c), m_kind(kind) {
+    CShapeArray* shapes = c->GetSpArray(kind);
+    CShape* active = c->GetActiveShape(kind);
+    if (!shape || !shapes || !active) return;
+    for (int i = 0; i < shapes->GetSize(); ++i)
+      if (shapes->GetAt(i) == active) m_index = i;
+    if (m_index < 0) return;
+    m_old = active;
+    c->SetShape(kind, shape, m_index, false);
+  }
+  ~ShapeSwap() {
+    if (m_old) m_case->SetShape(m_kind, m_old, m_index, false);
+  }
+  ShapeSwap(const ShapeSwap&) = delete;
+  ShapeSwap& operator=(const ShapeSwap&) = delete;
+
+ private:
+  CCase* m_case;
+  int m_kind;
+  int m_index = -1;
+  CShape* m_old = nullptr;
+};
+}  // namespace
+
+void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int step) {
+  if (!m_pCase || !dc || !view) return;
+  // The step's section: its ground and water line in place of the case's,
+  // the step selected and the engine's dialog display on while drawing.
+  CStg4Engine* engine = m_pCase->GetStg4EnginePtr();
+  CStg4DanInfo* dan = engine->GetDanInfo(step, -1);
+  CStg4DanInfo* savedDan = engine->GetSelDanInfoPtr();
+  const int savedId = engine->GetSelDanInfoId();
+  const int savedShow = engine->IsShowDlg();
+  if (dan) {
+    engine->SetSelDanInfoPtr(dan, step);
+    engine->SetShowDlg(1);
+  }
+  {
+    ShapeSwap ground(m_pCase, 1, dan ? static_cast<CShape*>(dan->Tikei) : nullptr);
+    ShapeSwap water(m_pCase, 4, dan ? static_cast<CShape*>(dan->Suii) : nullptr);
+    FrameView v(dc, *view, rect, 100);
+    m_pCase->Draw(v.get(), 4, 1);
+    if (GetStageNum() == 4) Draw(v.get());
+    if (sliceInfo == 1) {
+      SHOWINFO info = FigureInfo();
+      m_pCase->DrawSliceInfo(v.get(), 4, &info);
+    }
+  }
+  engine->SetSelDanInfoPtr(savedDan, savedId);
+  engine->SetShowDlg(savedShow);
+}
+
+void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int quake, int back) {
+  if (!m_pCase || !dc || !view) return;
+  const int stage = GetStageNum();
+  std::unique_ptr<ContourModel> contour;
+  if (stage == 3 || (stage == 1 && m_pCase->IsRepeatCase())) contour = std::make_unique<ContourModel>(this, quake, stage);
+  std::unique_ptr<CSpSuberi> slip = PrintSlipCopy(type, back);
+  CSliceList list;
+  const bool slices = slip && EvalPrintSlices(list, slip.get(), -1);
+  FrameView v(dc, *view, rect, 100);
+  if (slices) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    list.GetRect(&left, &top, &right, &bottom);
+    if (right > left && top > bottom) v->SetArea(left, top, right, bottom);
+    v->CalcScale();
+  }
+  m_pCase->Draw(v.get(), stage, 0);
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  CRepEngine* search = stg1->GetEnkoEngine();
+  if (back == 1 && slip) {
+    slip->DrawSimpleShape(v.get());
+  } else if (stage == 1 && stg1->EnkoShow && search) {
+    // The search's grid, its contour and the printed slip.
+    search->DrawGridOnly(v.get());
+    CRepMesh* mesh = search->GetResultMesh();
+    CRepKey* key = search->GetRepKey();
+    if (mesh && key) {
+      const int lines = m_pCase->IsRepeatLineCase() ? (m_pCase->IsRightUpper() ? 1 : 2) : 0;
+      mesh->DrawContour(v.get(), key->m_bShowContour, key->m_bShowValue, lines);
+    }
+    if (slip) slip->DrawSimpleShape(v.get());
+  } else if (stage == 3) {
+    DrawForPrinting(v.get(), CStageManage::IsPrintFromDlg() ? 6 : 3);
+  } else if (stage != 0) {
+    Draw(v.get());
+  }
+  if (slices) {
+    SHOWINFO info = FigureInfo();
+    list.Draw(v.get(), &info);
+  }
+}

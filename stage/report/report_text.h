@@ -1,0 +1,23 @@
+// The number texts of the report tables: a value in a field of a width with
+// the decimals of a unit kind, rounded half up or cut, and the blank field
+// for no value; counts as integers of a width.
+#pragma once
+
+#include "platform/core/cstring.h"
+
+namespace report {
+
+CString Half(double value, int width, int kind);       // half up
+CString HalfBlank(double value, int width, int kind);  // half up, no value blank
+CString Cut(double value, int width, int kind);        // cut
+CString CutBlank(double value, int width, int kind);   // cut, no value blank
+CString Count(int value, int width);
+
+// The strength-type text of a slice table.
+CString StrengthText(int type);
+
+// The printed number of slice index i with the merged run first..last (-1
+// for none) counted as one slice.
+int SliceNumber(int i, int first, int last);
+
+}  // namespace report

@@ -1,0 +1,163 @@
+// The Word report writer: turns one design case into a Word document. It
+// asks for the document path, starts the Word-output module, lets the report
+// writer of the report type fill the template with blocks, fields and
+// pictures, saves the document and releases the module. It owns what every
+// chapter writer shares: the module connection, the page line counter and
+// orientation, the report stage and the case flags taken at the start of a
+// stage report, and the figure of the moment.
+#pragma once
+
+#include "core/case/view_inf.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class CCase;
+class CSpSuberi;
+class CStage0;
+class CStage1;
+class CStage2;
+class CStage3;
+class CStage4;
+class CStageBase;
+class CWordOutModule;
+
+class CStagePrintWord {
+ public:
+  CStagePrintWord();
+  ~CStagePrintWord();
+  CStagePrintWord(const CStagePrintWord&) = delete;
+  CStagePrintWord& operator=(const CStagePrintWord&) = delete;
+
+  void SetCase(CCase* pCase) { m_pCase = pCase; }
+  void SetStage(CStage0* s0, CStage1* s1, CStage2* s2, CStage3* s3, CStage4* s4);
+  // The record is copied.
+  void SetViewInf(const ViewInf* view);
+  // The template folder, ending with a separator.
+  void SetPath(const CString& path) { m_strPath = path; }
+
+  // Runs one report: type 0 the stage report of stage, 1 cost, 2 scaffolding,
+  // 3 construction days, 4 reduction coefficient μ, 5 facing check (param),
+  // 6 frame loads. 1 when the document was written; 0 when the person
+  // cancelled, the module could not be started, the stage was outside 0-4,
+  // the report wrote no document or the document could not be saved.
+  int WordStart(int stage, int type, int param);
+
+  // ---- Services of the chapter writers ----
+  // 1 when the stage object exists, its print item is chosen and it can print it.
+  int CanWord(int stage, int item);
+  // Whether a section of the complete report applies (chapters 2-4).
+  int IsEnable(int chapter, int section);
+  // The default document name of a report, without extension.
+  CString GetDefFileName(int stage, int type) const;
+
+  // Page fitting: 46 lines to a portrait page, 30 to a landscape one.
+  void PageReturn();
+  void CheckPageReturn(int limit, int blanks);
+  void CheckPageOrient(int orient, const CString& sectionBlock);
+  void PagePort();
+  void PageLand();
+  // Orientation and seven margins in mm (top, bottom, left, right, header,
+  // footer, gutter), then the pages in that orientation.
+  void SetPageMargin(int landscape, double top, double bottom, double left, double right, double header,
+                     double footer, double gutter);
+
+  // Field texts.
+  static CString SetWordDbl(double value, int unitCode);
+  static CString SetWordInt(int value, int blank);
+  static CString SetWordComma3(int value, int blank);
+  static CString SetWordStr(const CString& text);
+  static CString GetFullCharNum(int n);
+  static double TanFai(double degrees);
+
+  // Contents and slip-surface names.
+  CString GetMokujiName(int chapter, int section);
+  // A contents title followed by a blank and the dot leaders that fill 40
+  // full-width places.
+  static CString MokujiWithLeaders(const CString& title);
+  // The title of a section of the complete report ("" for other pairs).
+  static CString ContentsTitle(int chapter, int section);
+  CString slideName0(int i) const;
+  CString slideName1(int i) const;
+  CString slideName2(int i) const;
+  CString slideName2L(int i) const;
+  CString slideName2R(int i) const;
+  CString slideName2Z(int i) const;
+  void WordRepType();
+
+  // Named figures.
+  void CreateBitmapWord(const CString& name, CRect rect);
+  void CreateBitmap(CBitmap* bitmap, const CString& name, CRect rect);
+  void DeleteBitmap();
+  void SetReContour1(int on, int model);
+  void SetReContour3(int on, int model);
+  void SetBackupABC(int on, bool keepA, bool keepB, bool keepC);
+  void SetRepeatABC(ViewInf* view);
+
+  // ---- The report writers of the report types ----
+  void WordStage0();
+  void WordStage1();
+  void WordStage2();
+  void WordStage3();
+  void WordStage4();
+  void WordEsty();
+  void WordEstyAsiba();
+  void WordEstyDay();
+  void WordStage2Myu();
+  void WordHanDirect(int param);
+  void WordStage1WakuKaju();
+
+  // ---- State shared by the chapter writers ----
+  ViewInf m_viewInf;
+  CCase* m_pCase = nullptr;
+  CStage0* m_pStage0 = nullptr;
+  CStage1* m_pStage1 = nullptr;
+  CStage2* m_pStage2 = nullptr;
+  CStage3* m_pStage3 = nullptr;
+  CStage4* m_pStage4 = nullptr;
+  CString m_strPath;
+  CWordOutModule* m_pWord = nullptr;  // only while WordStart runs
+  int m_nLine = 0;
+  int m_nOrient = -1;  // -1 none yet, 1 portrait, 2 landscape
+  int m_nStage = 0;
+  // Print model: 0 normal only, 1 earthquake only, 2 both, 3 temporary slope.
+  int m_nModel = 0;
+  // The facing-report chapters know the print model by this name.
+  int& m_nPrnType = m_nModel;
+  int m_bKasetu = 0;
+  int m_bQuake = 0;
+  int m_nArcA = 0;
+  int m_nArcB = 0;
+  int m_nArcC = 0;
+  int m_bPrnFromDlg = 0;
+  int m_bGyakuDlg = 0;
+  int m_bStage2Hk = 0;
+  int m_bDlgSt2 = 0;
+  int m_bDlgSt3 = 0;
+  int m_bInpKaiseki = 0;
+  int m_nGyakuType = 0;
+  // Working members of the figures: the registered arcs set aside, the
+  // contour model saved (-1 none), the slip codes of stage 3 and the stage-4
+  // step the figures show (-1 none).
+  CSpSuberi* m_pBackup[3] = {nullptr, nullptr, nullptr};
+  int m_nBackupContour = -1;
+  int m_nSuberiN = 0;
+  int m_nSuberiQ = 0;
+  int m_nStage4Dan = -1;
+  CBitmap m_bitmap;
+
+ private:
+  void Init();
+  CStageBase* StageObject(int stage) const;
+  void SetReContour(class CRepEngine* engine, int on, int model);
+  // The picture's area: the view record sized and scaled to the rectangle.
+  void SetFigureArea(ViewInf* view, CRect rect);
+
+  // Figure adapters.
+  void DrawPlainSection(ViewInf* view, CRect rect);
+  void DrawStage0DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
+  void DrawStage1DanmenCoord(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
+  void DrawStage1DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
+
+  friend struct WordFigureTable;
+};

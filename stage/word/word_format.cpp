@@ -1,0 +1,72 @@
+// The field texts of the Word report: numbers by unit code, integers with
+// and without digit grouping, free texts, full-width digits.
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/geometry/unit_filter.h"
+#include "platform/core/format.h"
+#include "stage/controller/stage_base.h"
+#include "stage/word/stage_print_word.h"
+
+namespace {
+// The no-value marks, compared bit for bit.
+bool IsNoValueMark(double v) {
+  static const double kMarks[] = {-9e32, 9e32};
+  for (double m : kMarks)
+    if (std::memcmp(&v, &m, sizeof v) == 0) return true;
+  return false;
+}
+}  // namespace
+
+CString CStagePrintWord::SetWordDbl(double value, int unitCode) {
+  if (IsNoValueMark(value)) return CString();
+  static const char* const kFormats[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f", "%.5f", "%.6f", "%.7f"};
+  int digits = CUnitFilter::ValidDigit(unitCode);
+  if (digits < 0) digits = 0;
+  if (digits > 7) digits = 7;
+  return Format(kFormats[digits], value);
+}
+
+CString CStagePrintWord::SetWordInt(int value, int blank) {
+  if (value == INT_MIN || value == blank) return CString();
+  return Format("%d", value);
+}
+
+CString CStagePrintWord::SetWordComma3(int value, int blank) {
+  if (value == INT_MIN || value == blank) return CString();
+  // Groups of three digits from the right; the sign stays in front of them.
+  const std::string digits = Format("%d", std::abs(value)).str();
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return CString(value < 0 ? "-" + out : out);
+}
+
+CString CStagePrintWord::SetWordStr(const CString& text) {
+  // Every markup character is written as its entity, the ampersand too, so
+  // that the module reads each back exactly once.
+  CString out = text;
+  out.Replace("&", "&amp;");
+  out.Replace("<", "&lt;");
+  out.Replace(">", "&gt;");
+  return out;
+}
+
+CString CStagePrintWord::GetFullCharNum(int n) {
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  const std::string digits = Format("%d", n).str();
+  std::string out;
+  for (char c : digits) {
+    if (c >= '0' && c <= '9') {
+      out += kDigits[c - '0'];
+    } else {
+      out += c;
+    }
+  }
+  return CString(out);
+}
+
+double CStagePrintWord::TanFai(double degrees) { return CStageBase::TanFai(degrees); }

@@ -1,0 +1,112 @@
+// The application's commands: the version dialog, the manuals, the
+// commands of subsystems not in the program yet, the documents' commands
+// and the settings window placement value.
+#include <gtest/gtest.h>
+
+#include "app/about_dlg.h"
+#include "app/application/app_command_ids.h"
+#include "app/application/app_window_hooks.h"
+#include "app/document/talusk_doc.h"
+#include "core/case/case.h"
+#include "platform/core/dialog_driver.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+using apptest::AppTest;
+
+TEST_F(AppTest, VersionDialogShowsTheVersion) {
+  Start();
+  CString version;
+  desktop_->ScriptDialog(CAboutDlg::IDD, [&](DialogDriver& d) { version = d.Text(CAboutDlg::IDC_VERSION); });
+  EXPECT_TRUE(app_->OnCommand(ID_APP_ABOUT));
+  EXPECT_EQ(version, CString("Version 13.03"));
+}
+
+TEST_F(AppTest, ManualsOpenFromTheSystemFolder) {
+  Start();
+  app_->OnCommand(ID_MANUAL);
+  app_->OnCommand(ID_MANUAL_ESTY);
+  ASSERT_EQ(desktop_->Opened().size(), 2u);
+  EXPECT_EQ(desktop_->Opened()[0], app_->GetSystemFolder() + "manual.pdf");
+  EXPECT_EQ(desktop_->Opened()[1], app_->GetSystemFolder() + "manualEsty.pdf");
+}
+
+TEST_F(AppTest, CommandsOfMissingSubsystemsSaySoAndOthersAreNotTheApplications) {
+  Start();
+  for (UINT id : {ID_SET_ROUNDING, ID_SET_SLIDE_STRETCH, ID_XML_TERRAIN_READ}) {
+    ui_->ClearShown();
+    EXPECT_TRUE(app_->OnCommand(id));
+    ASSERT_EQ(ui_->Shown().size(), 1u) << id;
+    EXPECT_EQ(ui_->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0) << id;
+  }
+  EXPECT_FALSE(app_->OnCommand(32782));  // a stage command: the view's
+  ui_->ClearShown();
+  EXPECT_TRUE(app_->GetDocument(2)->OnCmdMsg(CTaluskDoc::ID_SET_GRID));
+  EXPECT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_FALSE(app_->GetDocument(2)->OnCmdMsg(ID_APP_ABOUT));
+}
+
+// What the window layer is asked at start-up, in order.
+class RecordingHooks : public AppWindowHooks {
+ public:
+  bool CreateMainFrame(CTaluskApp&) override {
+    steps.push_back("frame");
+    return frameOk;
+  }
+  void CreateDocumentWindow(CTaluskDoc&) override { steps.push_back("doc"); }
+  void ActivateDocument(CTaluskDoc& doc) override {
+    steps.push_back("activate");
+    activated = &doc;
+  }
+  void ShowMainWindow(int show) override {
+    steps.push_back("show");
+    showCommand = show;
+  }
+  void PruneMenu() override { steps.push_back("menu"); }
+  std::vector<std::string> steps;
+  bool frameOk = true;
+  CTaluskDoc* activated = nullptr;
+  int showCommand = -1;
+};
+
+TEST_F(AppTest, StartUpAsksTheWindowLayerInOrder) {
+  app_->WriteProfileInt("Talusk_Info", "ShowComand", 3);
+  RecordingHooks hooks;
+  app_->SetWindowHooks(&hooks);
+  Start();
+  std::vector<std::string> expected = {"frame"};
+  for (int i = 0; i < 10; ++i) expected.push_back("doc");
+  for (const char* s : {"activate", "show", "menu"}) expected.push_back(s);
+  EXPECT_EQ(hooks.steps, expected);
+  EXPECT_EQ(hooks.activated, app_->GetDocument(0));
+  EXPECT_EQ(hooks.showCommand, 3);
+  // Each document's stage controller follows its case.
+  CTaluskDoc* doc = app_->GetDocument(4);
+  doc->GetStageManage()->SetStage(2);
+  EXPECT_EQ(doc->GetCase()->GetCurStage(), 2);
+}
+
+TEST_F(AppTest, StartUpStopsWhenTheMainFrameCannotBeMade) {
+  RecordingHooks hooks;
+  hooks.frameOk = false;
+  app_->SetWindowHooks(&hooks);
+  EXPECT_FALSE(app_->InitInstance());
+  started_ = true;
+  EXPECT_EQ(app_->GetDocumentCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+// An open request that is not "open" opens nothing but uses up the run's one request.
+TEST_F(AppTest, OnlyTheFirstOpenRequestOfTheRunCounts) {
+  Start();
+  const CString example = apptest::ExampleProject().c_str();
+  EXPECT_TRUE(app_->OnDDECommand("[print(\"" + example + "\")]"));
+  EXPECT_TRUE(app_->OnDDECommand("[open(\"" + example + "\")]"));
+  EXPECT_EQ(g_strProjectPath, CString(kUntitledProject));
+  EXPECT_EQ(app_->GetCaseArray().GetCase(0)->GetName(), CString("No.1"));
+  EXPECT_TRUE(ui_->Shown().empty());
+}
+}  // namespace

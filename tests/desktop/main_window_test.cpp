@@ -1,0 +1,186 @@
+// The program's main window on the desktop, drawn offscreen: title, the ten
+// case tabs, the case selector and the section of case 1 with its strata,
+// water line and search results; the screen print and the printed figure
+// page as PDF files with real Japanese text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QImage>
+#include <QMainWindow>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/application/app_globals.h"
+#include "app/application/talusk_app.h"
+#include "app/desktop/desktop_shell.h"
+#include "app/window/main_frame.h"
+#include "app/window/talusk_view.h"
+#include "core/case/case.h"
+#include "core/section/ground_line.h"
+#include "core/stability/rep_engine.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/ui.h"
+#include "platform/qt/qt_ui.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/support/cut_section.h"
+#include "tests/support/test_util.h"
+
+using desktop_test::OutputDir;
+using desktop_test::RunCommand;
+
+namespace {
+int g_argc = 1;
+char g_name[] = "desktop_tests";
+char* g_argv[] = {g_name, nullptr};
+
+// The program started with windows on a project: the example project when
+// the repository has one, else case 1 filled in code with a cut of five
+// strata, water, a load and a small circle search.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<CTaluskApp>();
+    app_->SetSettingsPath(scratch_.File("settings.ini"));
+    app_->SetUserDataFolder(scratch_.File("user") + "/");
+    hooks_ = std::make_unique<QtWindowHooks>(backend_);
+    app_->SetWindowHooks(hooks_.get());
+    const std::filesystem::path example = std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
+    fromExample_ = std::filesystem::exists(example);
+    std::string path = example.lexically_normal().string();
+    char prog[] = "talusk";
+    char* argv[] = {prog, path.data(), nullptr};
+    g_bFirstDDE = true;  // each test is a first run that opens its command line's project
+    ASSERT_TRUE(app_->InitInstance(fromExample_ ? 2 : 0, fromExample_ ? argv : nullptr));
+    frame_ = hooks_->GetMainFrame();
+    ASSERT_NE(frame_, nullptr);
+    if (!fromExample_) FillCaseInCode();
+    frame_->GetActiveChildView()->GetStageManage()->SetComid(1, 0);
+    frame_->SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
+    window_ = hooks_->Window();
+    ASSERT_NE(window_, nullptr);
+    window_->resize(1280, 820);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  void TearDown() override {
+    if (app_) app_->SetWindowHooks(nullptr);
+  }
+  // Without the example project: case 1 is a cut of five strata with water,
+  // a load and a small circle search, named "北側切土".
+  void FillCaseInCode() {
+    CCase* c = frame_->GetActiveCase();
+    cut_section::Section section(cut_section::Grid{30, 44, 2, 30, 44, 2, 15, 25, 5});
+    ASSERT_TRUE(section.Engine()->CalcLoop(nullptr, section.c.get()));
+    c->Copy(section.c.get());
+    c->CopyEnkoHokyoResult(section.c.get());
+    c->SetName("北側切土");
+    c->SetArea(-5, 85, 25, -22);
+    // The strata name themselves at a point inside each.
+    if (auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0)); ground && ground->GetPolyArray())
+      for (int i = 0; i < ground->GetPolyArray()->GetSize(); ++i) ground->GetPolyArray()->GetAt(i)->CalcInnerPoint();
+    frame_->SendMessage(UM_REFRESH_CASES);
+  }
+  std::string ExpectedTitle() const {
+    return fromExample_ ? "[cut_slope] - KORVENTA Version13" : "[無題] - KORVENTA Version13";
+  }
+  bool fromExample_ = false;
+
+  plat::qt::Backend backend_{g_argc, g_argv};
+  plat::ScopedHeadlessUi ui_;  // message boxes answered, the frame as main window
+  testutil::ScratchDir scratch_;
+  std::unique_ptr<CTaluskApp> app_;
+  std::unique_ptr<QtWindowHooks> hooks_;
+  CMainFrame* frame_ = nullptr;
+  QMainWindow* window_ = nullptr;
+};
+
+int NonBackground(const QImage& image, QRgb background) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != background) ++n;
+  return n;
+}
+}  // namespace
+
+TEST_F(MainWindowTest, ShowsTitleTabsCaseSelectorAndTheSection) {
+  const QImage shot = window_->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  ASSERT_TRUE(shot.save(QString::fromStdString(OutputDir() + "/main_window.png")));
+  EXPECT_EQ(window_->windowTitle().toStdString(), ExpectedTitle());
+  const std::string name0 = frame_->GetActiveCase()->GetName().str();
+  auto* tabs = window_->findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 10);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(tabs->tabText(i).toStdString(), app_->GetCaseArray().GetCase(i)->GetName().str());
+  EXPECT_EQ(tabs->tabText(0).toStdString(), name0);
+  auto* combo = window_->findChild<QComboBox*>();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->count(), 10);
+  EXPECT_EQ(combo->itemText(0).toStdString(), name0);
+  EXPECT_NE(window_->findChild<QDockWidget*>(), nullptr);
+  // The section inside the view: far more than a few stray pixels differ from the white ground.
+  const QImage view = tabs->currentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_GT(view.width(), 300);
+  const int drawn = NonBackground(view, qRgb(255, 255, 255));
+  EXPECT_GT(drawn, view.width() * view.height() / 50) << drawn;
+  view.save(QString::fromStdString(OutputDir() + "/main_window_view.png"));
+}
+
+TEST_F(MainWindowTest, ZoomChangesTheScaleOfTheDrawing) {
+  CTaluskView* v = frame_->GetActiveChildView();
+  const double whole = v->m_ViewInf.m_scale;
+  frame_->SendMessage(WM_COMMAND, CTaluskView::ID_ZOOM_IN, 0);
+  CRect rc;
+  v->GetClientRect(&rc);
+  v->OnLButtonDown(0, rc.CenterPoint());
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  auto* tabs = window_->findChild<QTabWidget*>();
+  tabs->currentWidget()->grab().toImage().save(QString::fromStdString(OutputDir() + "/main_window_zoomed.png"));
+  EXPECT_NEAR(v->m_ViewInf.m_scale, 2 * whole, whole * 0.01);
+}
+
+TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
+  const std::string screen = OutputDir() + "/screen_print.pdf";
+  const std::string figure = OutputDir() + "/figure_page.pdf";
+  std::filesystem::remove(screen);
+  std::filesystem::remove(figure);
+  backend_.Printing().SetPdfTarget(screen);
+  frame_->SendMessage(WM_COMMAND, CTaluskView::ID_SCREEN_PRINT, 0);
+  backend_.Printing().SetPdfTarget(figure);
+  frame_->SendMessage(WM_COMMAND, CTaluskView::ID_PRINT, 0);
+  backend_.Printing().SetPdfTarget("");
+  ASSERT_TRUE(std::filesystem::exists(screen));
+  ASSERT_TRUE(std::filesystem::exists(figure));
+  // The stratum names are text in the screen print; the page head names the case and stage.
+  const std::string screenText = RunCommand("pdftotext -layout '" + screen + "' -");
+  if (!fromExample_) EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  // Japanese text (three-byte UTF-8) is text in the PDF, not pictures of it.
+  EXPECT_TRUE(std::any_of(screenText.begin(), screenText.end(), [](char ch) { return (ch & 0xF0) == 0xE0; }));
+  const std::string figureText = RunCommand("pdftotext -layout '" + figure + "' -");
+  EXPECT_NE(figureText.find("断面図"), std::string::npos) << figureText;
+  EXPECT_NE(figureText.find(frame_->GetActiveCase()->GetName().str()), std::string::npos);
+  EXPECT_NE(figureText.find("１：安定解析"), std::string::npos);
+  EXPECT_NE(RunCommand("pdfinfo '" + screen + "'").find("842 x 595"), std::string::npos);  // A4 landscape
+  RunCommand("pdftoppm -r 40 -png '" + screen + "' '" + OutputDir() + "/screen_print'");
+  RunCommand("pdftoppm -r 40 -png '" + figure + "' '" + OutputDir() + "/figure_page'");
+}
+
+TEST(LinkSwitch, ItsArgumentsAreNeverTakenForAProject) {
+  char prog[] = "talusk", pws[] = "-pws", arg[] = "/tmp/link.xml", project[] = "site.tl13";
+  char* withLink[] = {prog, pws, arg};
+  bool found = false;
+  std::vector<char*> args = WithoutLinkSwitch(3, withLink, &found);
+  EXPECT_TRUE(found);
+  ASSERT_EQ(args.size(), 1u);
+  EXPECT_EQ(CTaluskApp::ParseCommandLineFile(static_cast<int>(args.size()), args.data()), "");
+  char* plain[] = {prog, project};
+  args = WithoutLinkSwitch(2, plain, &found);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(args.size(), 2u);
+}

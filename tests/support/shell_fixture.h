@@ -1,0 +1,57 @@
+// The program's shell without a display: the application object started
+// with the window layer's hooks in a scratch folder, under headless user
+// interface, desktop and print services. The frame and the ten case windows
+// are models the tests drive by command id.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/application/app_globals.h"
+#include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
+#include "app/window/main_frame.h"
+#include "app/window/talusk_view.h"
+#include "app/window/window_hooks.h"
+#include "core/case/case.h"
+#include "platform/core/desktop.h"
+#include "platform/core/print_service.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/support/test_util.h"
+
+namespace shelltest {
+
+class ShellFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<CTaluskApp>();
+    app_->SetSettingsPath(scratch_.File("settings.ini"));
+    app_->SetUserDataFolder(scratch_.File("user") + "/");
+    app_->SetWindowHooks(&hooks_);
+    ASSERT_TRUE(app_->InitInstance(0, nullptr));
+    frame_ = hooks_.GetMainFrame();
+    ASSERT_NE(frame_, nullptr);
+    ui_->ClearShown();
+  }
+  void TearDown() override {
+    if (app_) app_->SetWindowHooks(nullptr);
+  }
+
+  CTaluskView* View() const { return frame_->GetActiveChildView(); }
+  CStageManage* Manager() const { return View()->GetStageManage(); }
+  CCase* ActiveCase() const { return frame_->GetActiveCase(); }
+  // Sends a menu command to the main window, as a menu item does.
+  void Command(UINT id) { frame_->SendMessage(WM_COMMAND, id, 0); }
+
+  testutil::ScratchDir scratch_;
+  plat::ScopedHeadlessUi ui_;
+  plat::ScopedHeadlessDesktop desktop_;
+  plat::ScopedHeadlessPrint print_;
+  CWindowHooks hooks_;
+  std::unique_ptr<CTaluskApp> app_;
+  CMainFrame* frame_ = nullptr;
+};
+
+}  // namespace shelltest

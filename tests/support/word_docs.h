@@ -1,0 +1,75 @@
+// Word templates and documents in the tests: a template's source folder
+// packed into a .docx, and a written document taken apart again.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/file.h"
+#include "platform/core/zip_archive.h"
+
+namespace worddocs {
+
+inline std::string DataFolder(const std::string& name) { return std::string(TALUSK_TEST_DATA) + "/word/" + name; }
+
+// Packs a template's source folder into target, as the build does.
+inline void PackTemplate(const std::string& folder, const std::string& target) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) names.push_back(fs::relative(e.path(), folder).generic_string());
+  std::sort(names.begin(), names.end());
+  plat::ZipWriter zip;
+  for (const std::string& n : names) zip.Add(n, plat::ReadFileBytes((fs::path(folder) / n).string().c_str()));
+  plat::WriteFileBytes(target.c_str(), zip.Finish());
+}
+
+// The parts of a written .docx.
+struct Package {
+  std::vector<plat::ZipEntry> parts;
+  const plat::ZipEntry* Part(const std::string& name) const {
+    for (const auto& p : parts)
+      if (p.name == name) return &p;
+    return nullptr;
+  }
+};
+
+inline Package ReadPackage(const std::string& path) {
+  Package p;
+  std::string error;
+  EXPECT_TRUE(plat::ReadZip(plat::ReadFileBytes(path.c_str()), p.parts, &error)) << error;
+  return p;
+}
+
+inline bool LoadXml(pugi::xml_document& doc, const std::string& text) {
+  return static_cast<bool>(doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single));
+}
+
+// The text of each paragraph of the body in order (table cells joined by "|").
+inline std::vector<std::string> ParagraphTexts(const pugi::xml_document& doc) {
+  std::vector<std::string> out;
+  pugi::xml_node body = doc.child("w:document").child("w:body");
+  for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling()) {
+    const std::string name = n.name();
+    if (name == "w:p") {
+      std::string text;
+      for (const pugi::xpath_node& t : n.select_nodes(".//w:t")) text += t.node().text().get();
+      out.push_back(text);
+    } else if (name == "w:tbl") {
+      std::string text;
+      for (const pugi::xpath_node& tc : n.select_nodes(".//w:tc")) {
+        if (!text.empty()) text += "|";
+        for (const pugi::xpath_node& t : tc.node().select_nodes(".//w:t")) text += t.node().text().get();
+      }
+      out.push_back("[" + text + "]");
+    }
+  }
+  return out;
+}
+
+}  // namespace worddocs
