@@ -7,7 +7,6 @@
 #include "core/stages/stg3_engine.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/calc_cond_dlg.h"
 #include "stage/conditions/condition_support.h"
@@ -16,6 +15,7 @@
 #include "stage/conditions/sitei_cfai_dlg.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/output/sekkei_point_dlg.h"
 
 namespace {
 using D = CStage1_JoukenDlg;
@@ -298,8 +298,8 @@ void CStage1_JoukenDlg::OnCalcCond() {
   dlg.DoModal();
 }
 
-// The design-point help comes with the stage controller's dialogs.
-void CStage1_JoukenDlg::OnPoint() { NotBuiltYet("設計のポイント (11398)"); }
+// The design points of the stability conditions: topic group 0.
+void CStage1_JoukenDlg::OnPoint() { ShowSekkeiPoint(0); }
 
 bool CStage1_JoukenDlg::CheckChange() {
   const bool a = m_nMethod != m_nInitMethod;

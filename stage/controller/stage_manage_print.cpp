@@ -11,6 +11,7 @@
 #include "stage/report/print_case_guard.h"
 #include "stage/word/stage_print_word.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/output/insatu_dlg.h"
 
 namespace {
 // The figure frames of a printed page that take the fa-μ chart.
@@ -18,19 +19,22 @@ const char* const kFaMuFrame = "のり面工の低減係数";
 }  // namespace
 
 int CStageManage::ShowPrintDlg(int preview) {
-  // The dialog opens on the tab of the current stage; the selection dialogs
-  // are not in the program yet and answer as cancelled.
-  const int tab = m_nStage;
-  if (stage::PendingDialog(preview ? "印刷プレビュー (11107)" : "印刷 (11107)") != IDOK) return 0;
-  m_nPrnStage = tab;
+  CInsatuDlg dlg;
+  dlg.SetCasePtr(m_pCase);
+  dlg.SetStageManage(this);
+  dlg.SetPreview(preview);
+  if (dlg.DoModal() != IDOK) return 0;
+  m_nPrnStage = dlg.GetSelectStage();
   m_bPrnWord = false;
   return 1;
 }
 
 int CStageManage::ShowWordDlg() {
-  const int tab = m_nStage;
-  if (stage::PendingDialog("Word 出力 (11474)") != IDOK) return 0;
-  m_nPrnStage = tab;
+  CWordDlg dlg;
+  dlg.SetCasePtr(m_pCase);
+  dlg.SetStageManage(this);
+  if (dlg.DoModal() != IDOK) return 0;
+  m_nPrnStage = dlg.GetSelectStage();
   m_bPrnWord = true;
   return 1;
 }

@@ -41,20 +41,20 @@ struct PrintCase {
   }
 };
 
-TEST(StageManagePrint, SelectionDialogsAnswerAsCancelled) {
+TEST(StageManagePrint, CancelledSelectionChangesNothing) {
   PrintCase t;
+  plat::ScopedHeadlessDesktop desk;
   t.manage.SetStage(2);
   EXPECT_EQ(t.manage.ShowPrintDlg(1), 0);
   EXPECT_EQ(t.manage.ShowPrintDlg(0), 0);
   EXPECT_EQ(t.manage.ShowWordDlg(), 0);
-  // A cancelled selection changes nothing.
   EXPECT_EQ(CStageManage::GetPrnStage(), -1);
   EXPECT_FALSE(CStageManage::IsPrintToWord());
-  auto boxes = t.Boxes();
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_NE(boxes[0].Find("印刷プレビュー (11107)"), -1);
-  EXPECT_NE(boxes[1].Find("印刷 (11107)"), -1);
-  EXPECT_NE(boxes[2].Find("11474"), -1);
+  ASSERT_EQ(desk->Dialogs().size(), 3u);
+  EXPECT_EQ(desk->Dialogs()[0].templateId, 11107u);
+  EXPECT_EQ(desk->Dialogs()[0].caption, "印刷プレビュー");
+  EXPECT_EQ(desk->Dialogs()[1].caption, "印刷");
+  EXPECT_EQ(desk->Dialogs()[2].templateId, 11474u);
 }
 
 TEST(StageManagePrint, ReportOfThePrintedStageKeepsTheCurrentStage) {
