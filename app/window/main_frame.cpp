@@ -4,6 +4,7 @@
 
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
+#include "app/case_dialogs/case_copy_dlg.h"
 #include "app/document/talusk_doc.h"
 #include "app/window/child_frame.h"
 #include "app/window/splash_wnd.h"
@@ -200,8 +201,7 @@ void CMainFrame::OnCaseClear() {
 }
 
 void CMainFrame::OnCaseCopy() {
-  // The case copy dialog belongs to the case dialogs.
-  NotBuiltYet("ケースのコピー");
+  if (m_pApp) ShowCaseCopyDlg(*m_pApp);
   RefreshCaseSelector();
   UpdateFlowChart();
 }
