@@ -103,6 +103,7 @@ class CTaluskView : public CScrollView {
   int m_nPrnKind = 0;
   int m_nPrnParam = 0;
   CInsAll3* m_pInsAll = nullptr;
+  bool m_bFigurePage = false;  // the job is the stand-in figure page
 
  private:
   void BindCommands();
@@ -120,6 +121,8 @@ class CTaluskView : public CScrollView {
   // A print job of m_nPrnKind on the printer or in the preview.
   bool RunPrintJob(bool preview);
   bool OnBeginPrinting();
+  // The stand-in page of a stage report that has no pages yet.
+  void SetFigurePage();
   void OnPrint(CDC* dc, int page);
   void OnEndPrinting();
   int WordOutput();

@@ -13,7 +13,6 @@
 #include "core/section/sketch.h"
 #include "platform/core/arrays.h"
 #include "platform/core/file.h"
-#include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
 #include "platform/core/print_service.h"
 #include "platform/core/ui.h"
@@ -69,11 +68,14 @@ LRESULT CTaluskView::OnUmWord(int kind, int param) {
 }
 
 void CTaluskView::OnFilePrint() {
+  // The print selection first; Cancel prints nothing.
+  if (!m_pStageManage || !m_pStageManage->ShowPrintDlg(0)) return;
   m_nPrnKind = 0;
   RunPrintJob(false);
 }
 
 void CTaluskView::OnFilePrintPreview() {
+  if (!m_pStageManage || !m_pStageManage->ShowPrintDlg(1)) return;
   m_nPrnKind = 0;
   CMainFrame* frame = GetMainFrame();
   if (frame) frame->m_bInPrintPreview = true;
@@ -82,6 +84,7 @@ void CTaluskView::OnFilePrintPreview() {
 }
 
 void CTaluskView::OnWordOutput() {
+  if (!m_pStageManage || !m_pStageManage->ShowWordDlg()) return;
   m_nPrnKind = 0;
   WordOutput();
 }
@@ -98,34 +101,59 @@ bool CTaluskView::RunPrintJob(bool preview) {
   return printed;
 }
 
+void CTaluskView::SetFigurePage() {
+  // The chapters of the stage reports are not in the program yet: a stage
+  // report without pages prints the figure page of the case at the printed
+  // stage instead, so that the selection still gives paper.
+  m_bFigurePage = true;
+  m_pInsAll->SetSoejiFlag(0);
+  CStringArray slots;
+  slots.SetSize(3);
+  CCase* c = GetCase();
+  const int stage = CStageManage::GetPrnStage() >= 0 ? CStageManage::GetPrnStage()
+                                                      : (m_pStageManage ? m_pStageManage->GetStage() : 0);
+  m_pInsAll->SetStart(&slots, CTaluskApp::GetAppDir() + "PrnFiles/");
+  slots[1] = c ? c->GetName() : CString();
+  slots[2] = shell::StageMenuTitle(stage);
+  m_pInsAll->SetPage(kFigureForm, 1, "figure");
+  m_pInsAll->SetEnd();
+}
+
 bool CTaluskView::OnBeginPrinting() {
   if (!m_pInsAll) m_pInsAll = new CInsAll3;
   if (!m_pInsAll->BeginPrinting()) return false;
+  m_bFigurePage = false;
+  CCase* c = GetCase();
   switch (m_nPrnKind) {
-    case 0: {
-      // The stage report of the print selection is not in the program yet:
-      // the job prints the figure page of the case at its stage.
+    case 0:
       m_pInsAll->SetSoejiFlag(0);
-      CStringArray slots;
-      slots.SetSize(3);
-      CCase* c = GetCase();
-      const int stage = m_pStageManage ? m_pStageManage->GetStage() : 0;
-      m_pInsAll->SetStart(&slots, CTaluskApp::GetAppDir() + "PrnFiles/");
-      slots[1] = c ? c->GetName() : CString();
-      slots[2] = shell::StageMenuTitle(stage);
-      m_pInsAll->SetPage(kFigureForm, 1, "figure");
-      m_pInsAll->SetEnd();
+      if (m_pStageManage) m_pStageManage->SetInsatu(m_pInsAll);
+      if (m_pInsAll->GetPageCount() == 0 && CStageManage::GetPrnStage() >= 0) SetFigurePage();
       break;
-    }
-    case 1: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("見積書の印刷"); break;
-    case 2: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("足場見積書の印刷"); break;
-    case 3: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("工期の印刷"); break;
-    case 4: m_pInsAll->SetSoejiFlag(0); NotBuiltYet("低減係数の印刷"); break;
-    case 5: m_pInsAll->SetSoejiFlag(1); NotBuiltYet("のり面工照査の印刷"); break;
+    case 1:
+      m_pInsAll->SetSoejiFlag(1);
+      if (c) c->GetEstyManager()->PrintGaisan(m_pInsAll);
+      break;
+    case 2:
+      m_pInsAll->SetSoejiFlag(1);
+      if (c) c->GetEstyManager()->PrintGaisanAsiba(m_pInsAll);
+      break;
+    case 3:
+      m_pInsAll->SetSoejiFlag(1);
+      if (c) c->GetEstyManager()->PrintGaisanDays(m_pInsAll);
+      break;
+    case 4:
+      m_pInsAll->SetSoejiFlag(0);
+      if (m_pStageManage) m_pStageManage->MUPrint(m_pInsAll);
+      break;
+    case 5:
+      m_pInsAll->SetSoejiFlag(1);
+      if (c) c->PrintHan(m_pInsAll, m_nPrnParam, 1, 2, 0);
+      break;
     case 6:
       m_pInsAll->SetSoejiFlag(0);
       m_pInsAll->SetPrintPageNum(0);
-      NotBuiltYet("枠荷重の印刷");
+      if (m_pStageManage) m_pStageManage->PrintWakuKaju(m_pInsAll);
       break;
     default: break;
   }
@@ -137,8 +165,8 @@ void CTaluskView::OnPrint(CDC* dc, int /*page*/) {
   CSpCartoon::SetShow(m_bShowCartoon);
   CHokyozai::SetShowAsiba(0);
   CHokyozai::m_bIsShowAsibaForPrint = m_bShowAsiba;
-  if (m_nPrnKind == 0 && GetCase()) {
-    // The figures of the page: the section in every frame.
+  if (m_bFigurePage && GetCase()) {
+    // The figure page: the section in every frame.
     const int frames = static_cast<int>(m_pInsAll->GetGraphList().size());
     for (int i = 0; i < frames; ++i) {
       CRect rc = m_pInsAll->GetGraphList()[static_cast<size_t>(i)].rect;
@@ -152,6 +180,10 @@ void CTaluskView::OnPrint(CDC* dc, int /*page*/) {
       m_ViewInf.m_pDC = saved.m_pDC;
       m_pInsAll->DeleteGraphDC();
     }
+  } else if (m_pStageManage && m_nPrnKind == 0) {
+    m_pStageManage->DrawPrintPict(dc, &m_ViewInf);
+  } else if (m_pStageManage && m_nPrnKind >= 1 && m_nPrnKind <= 4) {
+    m_pStageManage->DrawPrintPictOnlyStage2(dc, &m_ViewInf, m_pInsAll);
   }
   m_pInsAll->OnPrintEnd(dc);
   CHokyozai::SetShowAsiba(m_bShowAsiba);
@@ -168,8 +200,9 @@ void CTaluskView::OnEndPrinting() {
 int CTaluskView::WordOutput() {
   CHokyozai::SetShowHanryoku(m_bShowHanryoku);
   CSpCartoon::SetShow(m_bShowCartoon);
-  // The Word report writer is not in the program yet.
-  const int result = NotBuiltYet("Word 出力");
+  const CString folder = CTaluskApp::GetAppDir() + "PrnFiles/";
+  const int result =
+      m_pStageManage ? m_pStageManage->SetInsatuWord(GetCase(), &m_ViewInf, folder, m_nPrnKind, m_nPrnParam) : 0;
   return plat::Ui().MessageBox(result ? "Word 出力は完了しました。" : "Word 出力に失敗しました。", "Word 出力",
                                MB_OK | MB_ICONINFORMATION);
 }

@@ -26,6 +26,7 @@
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/controller/stage_manage.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/test_util.h"
@@ -153,7 +154,12 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   backend_.Printing().SetPdfTarget(screen);
   frame_->SendMessage(WM_COMMAND, CTaluskView::ID_SCREEN_PRINT, 0);
   backend_.Printing().SetPdfTarget(figure);
-  frame_->SendMessage(WM_COMMAND, CTaluskView::ID_PRINT, 0);
+  // The stage report of stage 1 as the print selection leaves it (the selection
+  // dialog itself is tested headless); its chapters are not in yet, so the job
+  // is the figure page.
+  CStageManage::SetPrnStage(1);
+  frame_->SendMessage(UM_PRINT, 0, 0);
+  CStageManage::SetPrnStage(-1);
   backend_.Printing().SetPdfTarget("");
   ASSERT_TRUE(std::filesystem::exists(screen));
   ASSERT_TRUE(std::filesystem::exists(figure));

@@ -7,7 +7,9 @@
 
 #include "core/reinforcement/hokyozai.h"
 #include "platform/core/format.h"
+#include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
+#include "stage/controller/stage_manage.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/shell_fixture.h"
 
@@ -130,14 +132,27 @@ TEST_F(CaseView, DisplaySwitchesToggleAndShowChecked) {
   EXPECT_TRUE(frame_->QueryCommand(CTaluskView::ID_SHOW_SLICE).checked);
 }
 
-TEST_F(CaseView, ThePrintCommandPrintsTheFigurePageAndRestoresTheCase) {
+// The print selection accepted on the current stage's page, with the first
+// item of every stage chosen.
+static void AcceptPrintSelection(HeadlessDesktop& desk) {
+  for (int stage = 0; stage <= 4; ++stage) CStageManage::SetPrnForm(stage, 0, 1);
+  desk.ScriptDialog(11107, [](DialogDriver& d) { d.OK(); });
+}
+
+TEST_F(CaseView, ThePrintCommandPrintsAfterTheSelectionAndRestoresTheCase) {
   CTaluskView* v = View();
   Manager()->SetComid(1, 6);
   ActiveCase()->SetCurShapeKind(SHAPE_WATER);
   v->m_bShowAsiba = 1;
+  // Cancel in the selection prints nothing.
   Command(CTaluskView::ID_PRINT);
+  EXPECT_TRUE(print_->Jobs().empty());
+  AcceptPrintSelection(*desktop_);
+  Command(CTaluskView::ID_PRINT);
+  // The stage chapters are not in yet: the job is the figure page of the stage.
   ASSERT_EQ(print_->Jobs().size(), 1u);
   EXPECT_EQ(print_->Jobs()[0].pages, 1);
+  EXPECT_EQ(CStageManage::GetPrnStage(), 1);
   EXPECT_EQ(v->m_pInsAll, nullptr);  // deleted at the end of the job
   EXPECT_EQ(Manager()->GetStage(), 1);
   EXPECT_EQ(Manager()->GetComid(), 6);
@@ -146,32 +161,37 @@ TEST_F(CaseView, ThePrintCommandPrintsTheFigurePageAndRestoresTheCase) {
   EXPECT_EQ(CHokyozai::IsShowAsiba(), 1);
   EXPECT_EQ(CHokyozai::IsShowAsibaForPrint(), 0);
   // The preview: the frame knows it is open only while it is.
+  AcceptPrintSelection(*desktop_);
   Command(CTaluskView::ID_PRINT_PREVIEW);
   ASSERT_EQ(print_->Jobs().size(), 2u);
   EXPECT_TRUE(print_->Jobs()[1].preview);
   EXPECT_FALSE(frame_->m_bInPrintPreview);
-  // A cancelled print dialog prints nothing.
+  // A cancelled printer dialog prints nothing.
+  AcceptPrintSelection(*desktop_);
   print_->ScriptAnswers({false});
   Command(CTaluskView::ID_PRINT);
   EXPECT_EQ(print_->Jobs().size(), 2u);
+  CStageManage::SetPrnStage(-1);
 }
 
-TEST_F(CaseView, ReportsOfTheLibrariesNotYetBuiltSaySoAndPrintNothing) {
+TEST_F(CaseView, ReportsOfTheLibrariesWithNothingToPrintPrintNothing) {
   ui_->ClearShown();
+  // No facing results: the facing report has no pages.
   EXPECT_EQ(frame_->SendMessage(UM_PRINT, 5, 3), 0);
   EXPECT_TRUE(print_->Jobs().empty());
-  ASSERT_FALSE(ui_->Shown().empty());
   EXPECT_EQ(View()->m_nPrnKind, 5);
   EXPECT_EQ(View()->m_nPrnParam, 3);
-  // The menu's print sets the kind back to the stage report.
+  // The menu's print sets the kind back to the stage report once the selection is accepted.
+  AcceptPrintSelection(*desktop_);
   Command(CTaluskView::ID_PRINT);
   EXPECT_EQ(View()->m_nPrnKind, 0);
-  // Word output is not in the program: the failure message.
+  // Word output of a report whose writer is not in the program: the failure message.
   ui_->ClearShown();
   frame_->SendMessage(UM_WORD, 4, 0);
   ASSERT_FALSE(ui_->Shown().empty());
   EXPECT_EQ(ui_->Shown().back().text, "Word 出力に失敗しました。");
   EXPECT_EQ(ui_->Shown().back().caption, "Word 出力");
+  CStageManage::SetPrnStage(-1);
 }
 
 TEST_F(CaseView, TheScreenPrintDrawsTheSectionOnOneLandscapePageAndLeavesTheViewAsItWas) {
