@@ -4,6 +4,7 @@
 // it was.
 #include "core/case/case_array.h"
 #include "core/geometry/shape_array.h"
+#include "core/section/ground_line.h"
 #include "input/shapes/input_points_dlg.h"
 #include "input/shapes/input_shapes_dlg.h"
 #include "input/shapes/shape_name_dlg.h"
@@ -178,6 +179,33 @@ TEST_F(InputShapes, ClickedPointsLandInTheActiveRowAndBackPointTakesTheLastAway)
   d.Click(CInputShapesDlg::IDC_CLOSE);
   EXPECT_FALSE(frame_->IsTerrainMouseInput());
   CInputShapesDlg::SetDegModeFlag(0);
+}
+
+TEST_F(InputShapes, InsertAndDeleteKeepFlagTextsWithTheirPoints) {
+  CInputShapesDlg* dlg = Open();
+  ASSERT_NE(dlg, nullptr);
+  TypePoints(*dlg, 1, {{0, 10}, {10, 10}, {20, 20}});
+  GridDriver g(*dlg->GetPage(1), CInputPointsDlg::IDC_GRID);
+  ASSERT_TRUE(g.Type(3, 2, "法肩"));
+  auto* planned = dynamic_cast<CSpTikei*>(ActiveCase()->GetActiveShape(SHAPE_PLANNED_GROUND));
+  ASSERT_NE(planned, nullptr);
+  EXPECT_EQ(planned->GetHataage(1), "法肩");
+  // Insert on row 2: an empty point before the old second, its flag text moves down.
+  ASSERT_TRUE(g.Click(1, 2));
+  ASSERT_TRUE(g.Key(VK_INSERT));
+  ASSERT_EQ(planned->GetSize(), 4);
+  EXPECT_EQ(planned->GetAt(1)->x, NO_VALUE);
+  EXPECT_EQ(planned->GetHataage(2), "法肩");
+  // Delete asks; Cancel keeps the point, OK removes it with its flag text.
+  ui_->ScriptAnswers({IDCANCEL});
+  ASSERT_TRUE(g.Key(VK_DELETE));
+  EXPECT_EQ(planned->GetSize(), 4);
+  ui_->ScriptAnswers({IDOK});
+  ASSERT_TRUE(g.Key(VK_DELETE));
+  ASSERT_EQ(planned->GetSize(), 3);
+  EXPECT_DOUBLE_EQ(planned->GetAt(1)->x, 10);
+  EXPECT_EQ(planned->GetHataage(1), "法肩");
+  EXPECT_EQ(g.Text(3, 2), "法肩");
 }
 
 TEST_F(InputShapes, LoadsAndCrackTabsHideReverseAndSketchSetsKind99) {
