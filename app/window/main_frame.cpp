@@ -15,6 +15,7 @@
 #include "core/geometry/library_globals.h"
 #include "core/geometry/shape.h"
 #include "input/flow/flow_pictures.h"
+#include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/format.h"
@@ -181,8 +182,28 @@ void CMainFrame::BindCommands() {
 
 void CMainFrame::OnInputTerrain() {
   if (CTaluskView* v = GetActiveChildView()) v->StageCommand(0, 3);
-  // The terrain input dialog belongs to the input dialogs.
-  NotBuiltYet("地形座標の入力");
+  ShowInputShapes();
+}
+
+CInputShapesDlg* CMainFrame::InputShapesDlg() {
+  if (!m_pInputDlg && m_pApp) {
+    auto dlg = std::make_unique<CInputShapesDlg>(this);
+    dlg->SetCaseArray(&m_pApp->GetCaseArray());
+    if (!dlg->Create(this)) return nullptr;
+    m_pInputDlg = std::move(dlg);
+  }
+  return m_pInputDlg.get();
+}
+
+void CMainFrame::ShowInputShapes() {
+  if (CInputShapesDlg* dlg = InputShapesDlg()) {
+    dlg->OnUpdateData();
+    dlg->ShowDialog(1);
+  }
+}
+
+bool CMainFrame::IsTerrainMouseInput() const {
+  return m_pInputDlg && m_pInputDlg->IsWindowVisible() && CInputShapesDlg::IsDegMode();
 }
 
 void CMainFrame::OnCaseClear() {

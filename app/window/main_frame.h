@@ -16,6 +16,7 @@
 class CCase;
 class CDPoint;
 class CChildFrame;
+class CInputShapesDlg;
 class CShape;
 class CTaluskApp;
 class CTaluskDoc;
@@ -68,8 +69,12 @@ class CMainFrame : public CFrameWnd {
   void SetRemarkText(const CString& text);
   void SetCoordText(const CString& text);
   void OnChildActivate(CChildFrame* child);
-  // The terrain input dialog is in its mouse input mode (it is not in the program yet).
-  bool IsTerrainMouseInput() const { return false; }
+  // The terrain input dialog is open in its mouse input mode: clicks in the view are points.
+  bool IsTerrainMouseInput() const;
+  // The terrain input dialog, made on first use and kept with the frame.
+  CInputShapesDlg* InputShapesDlg();
+  // Opens the terrain input dialog on the active case.
+  void ShowInputShapes();
   // The menu id of the active view's current (stage, command); 0 when none.
   UINT GetCurrentCommandId() const;
 
@@ -120,4 +125,5 @@ class CMainFrame : public CFrameWnd {
   // The application's commands (file, settings, master data, help), handed on.
   class AppCommands;
   std::unique_ptr<AppCommands> m_appCommands;
+  std::unique_ptr<CInputShapesDlg> m_pInputDlg;
 };

@@ -7,6 +7,7 @@
 #include "app/window/talusk_view.h"
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
+#include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/dialog.h"
 #include "platform/core/file.h"
 #include "platform/core/main_messages.h"
@@ -51,8 +52,10 @@ LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case UM_STAGE_CHANGED: return OnStageChanged(static_cast<int>(wParam));
     case UM_GET_COMMAND_ID: return static_cast<LRESULT>(GetCurrentCommandId());
-    case UM_BACK_POINT: return 0;        // the terrain input dialog is not in the program yet
-    case UM_SHOW_SLOPE_INPUT: return 0;  // nor the slope input dialog
+    case UM_BACK_POINT:
+      if (m_pInputDlg) m_pInputDlg->BackPoint();
+      return 0;
+    case UM_SHOW_SLOPE_INPUT: return 0;  // the slope input dialog is not in the program yet
     case UM_REFRESH_CASES: RefreshCaseSelector(); return 0;
     case UM_UPDATE_TITLE: OnUpdateTitle(); return 0;
     case UM_OPEN_LEN_DLG:
@@ -106,6 +109,10 @@ LRESULT CMainFrame::OnSetPoint(CDPoint* p, LPARAM flags) {
     }
     if (flags & 0x1) c->SetCurPointId1(i + 1);
     if (target) *target = *p;
+    if ((flags & 0x100) && m_pInputDlg) m_pInputDlg->SetPointData(p, i, i + 1);
+  } else if ((flags & 0x100) && m_pInputDlg) {
+    const int i = c->GetCurPointId1();
+    m_pInputDlg->SetPointData(p, i, i + 1);
   }
   if (flags & 0x10) RedrawActiveView();
   SendMessage(UM_SET_MODIFIED, 1);
@@ -167,6 +174,7 @@ LRESULT CMainFrame::OnStageChanged(int stage) {
     m->SetComid(s, 0);
   }
   m_wndFlowChart.SelectPane(stage);
+  if (stage != 0 && m_pInputDlg) m_pInputDlg->ShowDialog(0);
   RedrawActiveView();
   if (m && stage == s) m->SetComid(s, cmd);
   return 0;
@@ -177,6 +185,7 @@ void CMainFrame::OnUpdateTitle() {
   const CString title = plat::SplitPath(path).name;
   SetWindowText("[" + title + "] - " + CTaluskApp::BuildAppTitle(m_pApp && m_pApp->IsLinkMode()));
   SendMessage(UM_REFRESH_CASES);
+  if (m_pInputDlg) m_pInputDlg->SetInitActivePage();
 }
 
 void CMainFrame::OnChildActivate(CChildFrame* child) {

@@ -22,6 +22,7 @@
 #include "core/case/case.h"
 #include "core/section/ground_line.h"
 #include "core/stability/rep_engine.h"
+#include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
@@ -131,6 +132,19 @@ TEST_F(MainWindowTest, ShowsTitleTabsCaseSelectorAndTheSection) {
   const int drawn = NonBackground(view, qRgb(255, 255, 255));
   EXPECT_GT(drawn, view.width() * view.height() / 50) << drawn;
   view.save(QString::fromStdString(OutputDir() + "/main_window_view.png"));
+}
+
+TEST_F(MainWindowTest, TheTerrainInputDialogShowsThePlannedTerrainOfTheCase) {
+  frame_->SendMessage(WM_COMMAND, 32886, 0);
+  CInputShapesDlg* dlg = frame_->InputShapesDlg();
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(dlg->IsWindowVisible());
+  EXPECT_EQ(dlg->GetActivePage(), 1);
+  const QImage shot = plat::qt::GrabDialog(*dlg);
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromStdString(OutputDir() + "/input_shapes_6000.png")));
+  dlg->OnClose();
+  EXPECT_FALSE(dlg->IsWindowVisible());
 }
 
 TEST_F(MainWindowTest, ZoomChangesTheScaleOfTheDrawing) {

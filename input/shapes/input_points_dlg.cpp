@@ -1,0 +1,540 @@
+#include "input/shapes/input_points_dlg.h"
+
+#include <cstdlib>
+
+#include "core/case/case.h"
+#include "core/geometry/dpoint.h"
+#include "core/geometry/shape.h"
+#include "core/geometry/shape_array.h"
+#include "core/section/ground_line.h"
+#include "core/section/suberi.h"
+#include "input/shapes/shape_name_dlg.h"
+#include "platform/core/format.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/not_built.h"
+#include "platform/core/ui.h"
+
+namespace {
+// Numbers beyond any section (m); the grid refuses other text as it is typed.
+constexpr double kCoordLimit = 99999.999;
+const GridDesign kGrid = {
+    CInputPointsDlg::kRows,
+    {
+        {"X座標(m)", 10.0, GRID_TYPE_NUMBER, 3, -kCoordLimit, kCoordLimit},
+        {"Y座標(m)", 10.0, GRID_TYPE_NUMBER, 3, -kCoordLimit, kCoordLimit},
+        {"形状", 8.0, GRID_TYPE_BUTTON},
+        {"強度", 8.0, GRID_TYPE_BUTTON},
+    },
+};
+const DialogTemplate kTemplate = {
+    CInputPointsDlg::IDD,
+    "",
+    230,
+    250,
+    {
+        {CtlKind::ComboList, CInputPointsDlg::IDC_SHAPES, "", 4, 4, 80, 80, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::PushButton, CInputPointsDlg::IDC_ADD, "追加", 88, 4, 40, 13, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::PushButton, CInputPointsDlg::IDC_RENAME, "名称変更", 130, 4, 48, 13, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::PushButton, CInputPointsDlg::IDC_DELETE, "削除", 180, 4, 40, 13, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::PushButton, CInputPointsDlg::IDC_SLOPE_AID, "作図補助", 170, 4, 52, 13, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::Static, CInputPointsDlg::IDC_PLAN_NOTE, "※逆算する場合は、計画地形に座標入力してください", 4, 20, 220, 10,
+         WS_HIDDEN},
+        {CtlKind::CheckBox, CInputPointsDlg::IDC_USE_ORIGINAL, "「4：施工中の安定解析」 で原地形を使用", 4, 5, 160, 11,
+         WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::CheckBox, CInputPointsDlg::IDC_REPEAT_CASE, "指定すべり計算", 4, 20, 80, 11, WS_HIDDEN},
+        {CtlKind::Label, CInputPointsDlg::IDC_SLIP_NOTE, "※指定すべり計算をする場合は、座標入力してください", 4, 6, 220, 10,
+         WS_HIDDEN},
+        {CtlKind::Static, CInputPointsDlg::IDC_WATER_NOTE, "※水位線が地形より上の場合について", 4, 6, 150, 10, WS_HIDDEN},
+        {CtlKind::PushButton, CInputPointsDlg::IDC_WATER_HELP, "解説", 170, 4, 40, 13, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::Grid, CInputPointsDlg::IDC_GRID, "", 4, 32, 222, 214, WS_TABSTOP, {}, &kGrid},
+    },
+    DS_CHILD,
+};
+const plat::DialogTemplateRegistrar kRegistered(kTemplate);
+
+struct KindLook {
+  int columns;
+  COLORREF header, dark;
+};
+const KindLook kLooks[5] = {
+    {3, RGB(0, 180, 0), RGB(0, 100, 0)},  {3, RGB(0, 128, 0), RGB(0, 100, 0)}, {2, RGB(128, 0, 0), RGB(96, 0, 0)},
+    {4, RGB(255, 0, 0), RGB(192, 0, 0)},  {2, RGB(0, 0, 255), RGB(0, 0, 192)},
+};
+const COLORREF kGrey = RGB(128, 128, 128);
+
+struct StrengthLook {
+  const char* caption;
+  COLORREF color;
+};
+const StrengthLook kStrengths[6] = {
+    {"逆算", RGB(0, 0, 128)},   {"逆算C=0", RGB(0, 0, 128)}, {"地層値", RGB(0, 128, 0)},
+    {"地層C=0", RGB(0, 128, 0)}, {"指定１", RGB(255, 255, 0)}, {"指定２", RGB(255, 255, 0)},
+};
+
+void Point(CSpreadSheet60& g, long col, long row) {
+  g.SetCol(col);
+  g.SetRow(row);
+}
+CString CellText(CSpreadSheet60& g, long col, long row) {
+  Point(g, col, row);
+  return g.GetText();
+}
+void SetCell(CSpreadSheet60& g, long col, long row, const CString& text) {
+  Point(g, col, row);
+  g.SetText(text);
+}
+// The cell as a number; NO_VALUE when empty.
+double CellValue(CSpreadSheet60& g, long col, long row) {
+  const CString t = CellText(g, col, row);
+  if (t.IsEmpty()) return NO_VALUE;
+  return std::strtod(t.c_str(), nullptr);
+}
+CString Coord(double v, int decimals) { return v == NO_VALUE ? CString() : Format("%.*lf", decimals, v); }
+void SetButton(CSpreadSheet60& g, long col, long row, const CString& caption, COLORREF color, bool lock) {
+  Point(g, col, row);
+  g.SetTypeButtonText(caption);
+  g.SetTypeButtonTextColor(color);
+  g.SetLock(lock ? TRUE : FALSE);
+}
+}  // namespace
+
+CInputPointsDlg::CInputPointsDlg(CWnd* parent) : CBaseDlg(IDD, parent) {}
+
+BOOL CInputPointsDlg::OnInitDialog() {
+  CBaseDlg::OnInitDialog();
+  m_pGrid = Item<CSpreadSheet60>(IDC_GRID);
+  GridEvents& e = m_pGrid->Events();
+  e.change = [this](long col, long row) { OnCellChanged(col, row); };
+  e.leaveCell = [this](long, long, long, long newRow, BOOL* cancel) { OnLeaveCell(newRow, cancel); };
+  e.blockSelected = [this](long, long row, long, long row2) { OnBlockSelected(row, row2); };
+  e.keyDown = [this](short* key, short) { OnKeyDown(key); };
+  e.buttonClicked = [this](long col, long row, short) { OnButtonClicked(col, row); };
+  On(BN_CLICKED, IDC_ADD, &CInputPointsDlg::OnAddShape);
+  On(BN_CLICKED, IDC_RENAME, &CInputPointsDlg::OnRenameShape);
+  On(BN_CLICKED, IDC_DELETE, &CInputPointsDlg::OnDeleteShape);
+  On(CBN_SELCHANGE, IDC_SHAPES, &CInputPointsDlg::OnSelectShape);
+  On(BN_CLICKED, IDC_USE_ORIGINAL, &CInputPointsDlg::OnUseOriginal);
+  On(BN_CLICKED, IDC_SLOPE_AID, [] { inp::SendToMain(UM_SHOW_SLOPE_INPUT); });
+  On(BN_CLICKED, IDC_WATER_HELP, [] { NotBuiltYet("解説 ： 水位線"); });
+  return TRUE;
+}
+
+CShape* CInputPointsDlg::ActiveShape() const { return m_pCase ? m_pCase->GetActiveShape(m_nShapeKind) : nullptr; }
+
+int CInputPointsDlg::ColumnCount() const { return kLooks[m_nShapeKind].columns; }
+
+void CInputPointsDlg::SetShapeKind(int kind) {
+  if (kind < SHAPE_EXISTING_GROUND || kind > SHAPE_WATER) return;
+  CBaseDlg::SetShapeKind(kind);
+  const bool terrain = kind == SHAPE_EXISTING_GROUND || kind == SHAPE_PLANNED_GROUND;
+  for (int id : {IDC_SHAPES, IDC_ADD, IDC_RENAME, IDC_DELETE})
+    GetDlgItem(id)->ShowWindow(kind == SHAPE_STRATUM_LINE ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_SLOPE_AID)->ShowWindow(terrain ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_PLAN_NOTE)->ShowWindow(kind == SHAPE_PLANNED_GROUND ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_USE_ORIGINAL)->ShowWindow(kind == SHAPE_EXISTING_GROUND ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_REPEAT_CASE)->ShowWindow(SW_HIDE);
+  GetDlgItem(IDC_SLIP_NOTE)->ShowWindow(kind == SHAPE_SLIP ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_WATER_NOTE)->ShowWindow(kind == SHAPE_WATER ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_WATER_HELP)->ShowWindow(kind == SHAPE_WATER ? SW_SHOW : SW_HIDE);
+
+  CSpreadSheet60& g = *m_pGrid;
+  const KindLook& look = kLooks[kind];
+  g.SetShadowColor(look.header);
+  g.SetShadowDark(look.dark);
+  g.SetShadowText(RGB(255, 255, 255));
+  g.SetMaxCols(look.columns);
+  g.ClearData(1, 1, look.columns, kRows);
+  if (terrain) {
+    SetCell(g, 3, 0, "ハタ上げ");
+    g.SetColWidth(3, kGrid.columns[2].width * 2);
+    Point(g, 3, GRID_ALL);
+    g.SetCellType(GRID_TYPE_EDIT);
+    g.SetTypeMaxEditLen(40);
+  }
+  SetGridColors();
+}
+
+void CInputPointsDlg::SetGridColors() {
+  if (m_nShapeKind != SHAPE_EXISTING_GROUND && m_nShapeKind != SHAPE_SLIP) return;
+  CSpreadSheet60& g = *m_pGrid;
+  const bool disabled = m_nShapeKind == SHAPE_EXISTING_GROUND && !IsDlgButtonChecked(IDC_USE_ORIGINAL);
+  g.EnableWindow(disabled ? FALSE : TRUE);
+  if (disabled) {
+    g.SetShadowColor(RGB(180, 180, 180));
+    g.SetShadowDark(kGrey);
+  } else {
+    g.SetShadowColor(kLooks[m_nShapeKind].header);
+    g.SetShadowDark(kLooks[m_nShapeKind].dark);
+  }
+  g.SetCol(1);
+  g.SetRow(1);
+  g.SetCol2(2);
+  g.SetRow2(kRows);
+  g.SetBlockMode(TRUE);
+  g.SetBackColor(RGB(255, 255, 255));
+  g.SetForeColor(disabled ? RGB(180, 180, 180) : RGB(0, 0, 0));
+  g.SetBlockMode(FALSE);
+}
+
+void CInputPointsDlg::SetCase(CCase* pCase) {
+  CBaseDlg::SetCase(pCase);
+  FillShapeNames();
+  if (m_nShapeKind == SHAPE_SLIP) LockArcRows();
+}
+
+void CInputPointsDlg::FillShapeNames() {
+  auto* combo = Item<CComboBox>(IDC_SHAPES);
+  combo->ResetContent();
+  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(m_nShapeKind) : nullptr;
+  if (!a) return;
+  for (int i = 0; i < a->GetSize(); ++i) combo->AddString(a->GetAt(i)->GetName());
+  combo->SetCurSel(a->GetActiveShapeId());
+}
+
+void CInputPointsDlg::ShowStyleCell(long row, int style, bool fromArc) {
+  if (fromArc)
+    SetButton(*m_pGrid, 3, row, "円弧", kGrey, true);
+  else if (style == 0)
+    SetButton(*m_pGrid, 3, row, "直線", RGB(0, 0, 255), false);
+  else
+    SetButton(*m_pGrid, 3, row, "円弧", RGB(255, 0, 0), false);
+}
+
+void CInputPointsDlg::ShowStrengthCell(long row, int type) {
+  if (type < 0 || type > 5) type = 0;
+  SetButton(*m_pGrid, 4, row, kStrengths[type].caption, kStrengths[type].color, false);
+}
+
+void CInputPointsDlg::UpdateFromCase() {
+  CShape* shape = ActiveShape();
+  if (!shape) return;
+  CheckDlgButton(IDC_USE_ORIGINAL, m_pCase->IsEnableHaraTikei() ? 1 : 0);
+  CheckDlgButton(IDC_REPEAT_CASE, m_pCase->IsRepeatCase() ? 1 : 0);
+  SetGridColors();
+  CSpreadSheet60& g = *m_pGrid;
+  const long row = g.GetActiveRow() > 0 ? g.GetActiveRow() : 1;
+  g.SetReDraw(FALSE);
+  g.ClearData(1, 1, ColumnCount(), kRows);
+  if (m_nShapeKind == SHAPE_SLIP)
+    for (long r = 1; r <= kRows; ++r) {
+      ShowStyleCell(r, 0, false);
+      ShowStrengthCell(r, 0);
+    }
+  auto* tikei = dynamic_cast<CSpTikei*>(shape);
+  for (int i = 0; i < shape->GetSize(); ++i) {
+    const CDPoint* p = shape->GetAt(i);
+    const bool both = p->x != NO_VALUE && p->y != NO_VALUE;
+    if (m_nShapeKind != SHAPE_SLIP || both) {
+      SetCell(g, 1, i + 1, Coord(p->x, 3));
+      SetCell(g, 2, i + 1, Coord(p->y, 3));
+    }
+    if (tikei && ColumnCount() >= 3) SetCell(g, 3, i + 1, tikei->GetHataage(i));
+  }
+  g.SetReDraw(TRUE);
+  g.SetActiveCell(1, row);
+  g.Invalidate(TRUE);
+  if (auto* slip = dynamic_cast<CSpSuberi*>(shape)) {
+    for (int i = 0; i < slip->GetSize(); ++i) {
+      ShowStyleCell(i + 1, static_cast<int>(slip->GetStyle(i)), i > 0 && slip->GetStyle(i - 1) == 1);
+      ShowStrengthCell(i + 1, slip->GetStrengthType(i));
+    }
+  }
+}
+
+void CInputPointsDlg::LockArcRows() {
+  auto* slip = dynamic_cast<CSpSuberi*>(ActiveShape());
+  if (!slip) return;
+  const int n = slip->GetSize();
+  std::vector<bool> marked(static_cast<size_t>(n), false);
+  for (int i = n - 2; i >= 0; --i) {
+    const UINT s = slip->GetStyle(i);
+    if (s == 1 || s == 2 || s == 4 || s == 5) marked[static_cast<size_t>(i + 1)] = true;
+    if ((s == 3 || s == 4 || s == 5) && i > 0) marked[static_cast<size_t>(i - 1)] = true;
+  }
+  CSpreadSheet60& g = *m_pGrid;
+  for (int i = 0; i < n; ++i)
+    if (marked[static_cast<size_t>(i)]) {
+      Point(g, 3, i + 1);
+      g.SetTypeButtonTextColor(kGrey);
+      g.SetLock(TRUE);
+    }
+}
+
+void CInputPointsDlg::SetPointData(CDPoint* point, int row, int nextRow) {
+  if (!point) return;
+  SetCell(*m_pGrid, 1, row, Coord(point->x, 4));
+  SetCell(*m_pGrid, 2, row, Coord(point->y, 4));
+  m_pGrid->SetActiveCell(1, nextRow);
+  inp::RedrawView();
+}
+
+int CInputPointsDlg::GetSelectedRows() {
+  long c1, r1, c2, r2;
+  if (m_pGrid->GetSelectionCount() > 0) {
+    m_pGrid->GetSelection(0, &c1, &r1, &c2, &r2);
+    if (r1 > r2) std::swap(r1, r2);
+  } else {
+    r1 = r2 = m_pGrid->GetActiveRow();
+  }
+  return static_cast<int>((r2 << 16) | (r1 & 0xFFFF));
+}
+
+void CInputPointsDlg::SetActiveRow(int row) { m_pGrid->SetActiveCell(1, row); }
+
+void CInputPointsDlg::ResetActiveRow() { m_pGrid->SetActiveCell(1, 1); }
+
+void CInputPointsDlg::OnCellChanged(long col, long row) {
+  if (row < 1 || !m_pCase) return;
+  CSpreadSheet60& g = *m_pGrid;
+  CDPoint p(CellValue(g, 1, row), CellValue(g, 2, row));
+  if ((m_nShapeKind == SHAPE_EXISTING_GROUND || m_nShapeKind == SHAPE_PLANNED_GROUND) && col == 3)
+    if (auto* tikei = dynamic_cast<CSpTikei*>(ActiveShape())) {
+      if (row - 1 > tikei->GetSize()) return;
+      tikei->SetHataage(static_cast<int>(row - 1), CellText(g, 3, row));
+    }
+  inp::SendToMain(UM_SET_POINT_IDS, static_cast<WPARAM>(row - 1), -1);
+  inp::SendToMain(UM_SET_POINT, reinterpret_cast<WPARAM>(&p), 0x10);
+}
+
+void CInputPointsDlg::OnLeaveCell(long newRow, BOOL* cancel) {
+  if (newRow <= 0) return;
+  CShape* shape = ActiveShape();
+  const long count = shape ? shape->GetSize() : 0;
+  if (newRow > count + 1) {
+    *cancel = TRUE;
+    return;
+  }
+  inp::SendToMain(UM_SET_POINT_IDS, static_cast<WPARAM>(newRow - 1), -1);
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::OnBlockSelected(long row, long row2) {
+  if (!m_pCase) return;
+  m_pCase->SetCurShapeKind(m_nShapeKind);
+  m_pCase->SetCurPointId1(static_cast<int>(row - 1));
+  m_pCase->SetCurPointId2(static_cast<int>(row2 - 1));
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::OnKeyDown(short* key) {
+  switch (*key) {
+    case VK_INSERT:
+      *key = 0;
+      InsertRows();
+      break;
+    case VK_DELETE:
+      *key = 0;
+      DeleteRows();
+      break;
+    case VK_MULTIPLY:
+      *key = 0;
+      InterpolatePoint();
+      break;
+    case VK_RETURN:
+      if (m_pGrid->GetActiveCol() == 2) {
+        *key = 0;
+        m_pGrid->UserMoveTo(1, m_pGrid->GetActiveRow() + 1);
+      }
+      break;
+    default: break;
+  }
+}
+
+void CInputPointsDlg::InterpolatePoint() {
+  CShape* shape = ActiveShape();
+  if (!shape) return;
+  CSpreadSheet60& g = *m_pGrid;
+  const long n = shape->GetSize();
+  const long p = g.GetActiveRow();
+  const long c = g.GetActiveCol();
+  if ((c != 1 && c != 2) || p < 1 || p > n || n < 3) return;
+  long a = p - 1, b = p + 1;
+  if (p == 1) a = 3, b = 2;
+  if (p == n) a = n - 2, b = n - 1;
+  const double xa = CellValue(g, 1, a), ya = CellValue(g, 2, a), xb = CellValue(g, 1, b), yb = CellValue(g, 2, b);
+  if (xa == NO_VALUE || ya == NO_VALUE || xb == NO_VALUE || yb == NO_VALUE) return;
+  const double known = CellValue(g, c == 1 ? 2 : 1, p);
+  if (known == NO_VALUE) return;
+  double v;
+  if (c == 1) {
+    if (yb == ya) return;
+    v = xa + (xb - xa) * (known - ya) / (yb - ya);
+  } else {
+    if (xb == xa) return;
+    v = ya + (yb - ya) * (known - xa) / (xb - xa);
+  }
+  SetCell(g, c, p, Format("%.4lf", v));
+  CDPoint* pt = shape->GetAt(static_cast<int>(p - 1));
+  (c == 1 ? pt->x : pt->y) = v;
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::InsertOneRow(long row) {
+  CShape* shape = ActiveShape();
+  if (!shape || row - 1 > shape->GetSize()) return;
+  m_pGrid->InsertRows(row, 1);
+  const int i = static_cast<int>(row - 1);
+  if (auto* slip = dynamic_cast<CSpSuberi*>(shape)) {
+    const WORD type = slip->GetStrengthType(i < 1 ? 0 : i - 1);
+    CDPoint empty;
+    slip->InsertPoint(i, &empty, 0, type, 0);
+    ShowStyleCell(row, 0, false);
+    ShowStrengthCell(row, type);
+    return;
+  }
+  shape->InsertAt(i, new CDPoint());
+  if (auto* tikei = dynamic_cast<CSpTikei*>(shape)) {
+    if (i <= tikei->m_hataage.GetSize()) tikei->m_hataage.InsertAt(i, CString());
+    Point(*m_pGrid, 3, row);
+    m_pGrid->SetCellType(GRID_TYPE_EDIT);
+    m_pGrid->SetTypeMaxEditLen(40);
+  }
+}
+
+void CInputPointsDlg::AfterBlockEdit(long first, long col) {
+  if (m_pCase) {
+    m_pCase->SetCurPointId1(static_cast<int>(first - 1));
+    m_pCase->SetCurPointId2(-1);
+  }
+  m_pGrid->ClearSelection();
+  m_pGrid->SetActiveCell(col, first);
+}
+
+void CInputPointsDlg::InsertRows() {
+  CSpreadSheet60& g = *m_pGrid;
+  const int rows = GetSelectedRows();
+  const long f = rows & 0xFFFF, l = (rows >> 16) & 0xFFFF, c = g.GetActiveCol();
+  if (f < 1) return;
+  g.SetReDraw(FALSE);
+  for (long r = f; r <= l; ++r) InsertOneRow(r);
+  if (l > f) AfterBlockEdit(f, c);
+  g.SetReDraw(TRUE);
+  g.Invalidate(TRUE);
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::DeleteOneRow(long row) {
+  CShape* shape = ActiveShape();
+  m_pGrid->DeleteRows(row, 1);
+  if (!shape) return;
+  const int i = static_cast<int>(row - 1);
+  if (auto* slip = dynamic_cast<CSpSuberi*>(shape)) {
+    if (i < slip->GetSize()) slip->DeletePoint(i);
+    return;
+  }
+  if (auto* tikei = dynamic_cast<CSpTikei*>(shape)) {
+    Point(*m_pGrid, 3, GRID_ALL);
+    m_pGrid->SetCellType(GRID_TYPE_EDIT);
+    m_pGrid->SetTypeMaxEditLen(40);
+    if (i < tikei->m_hataage.GetSize()) tikei->m_hataage.RemoveAt(i);
+  }
+  if (i < shape->GetSize()) shape->RemoveAt(i);  // RemoveAt deletes the point
+}
+
+void CInputPointsDlg::DeleteRows() {
+  CShape* shape = ActiveShape();
+  if (!shape || shape->GetSize() == 0) return;
+  if (AfxMessageBox("点を削除します。よろしいですか？", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+  CSpreadSheet60& g = *m_pGrid;
+  const int rows = GetSelectedRows();
+  const long f = rows & 0xFFFF, l = (rows >> 16) & 0xFFFF, c = g.GetActiveCol() > 0 ? g.GetActiveCol() : 1;
+  if (f < 1) return;
+  g.SetReDraw(FALSE);
+  for (long k = f; k <= l; ++k) DeleteOneRow(f);
+  if (l > f) AfterBlockEdit(f, c);
+  g.SetReDraw(TRUE);
+  const long r = g.GetActiveRow();
+  UpdateFromCase();
+  g.SetActiveCell(c, r);
+  if (m_nShapeKind == SHAPE_SLIP) LockArcRows();
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::DeleteLastPoint() {
+  const long r = m_pGrid->GetActiveRow();
+  if (r <= 1) return;
+  m_pGrid->ClearSelection();
+  m_pGrid->SetActiveCell(1, r - 1);
+  DeleteRows();
+}
+
+void CInputPointsDlg::OnButtonClicked(long col, long row) {
+  if (m_nShapeKind != SHAPE_SLIP || row < 1) return;
+  // The arc forms and the strength choice are dialogs of their own.
+  NotBuiltYet(col == 3 ? "円弧の種類" : "すべり面の強度");
+}
+
+void CInputPointsDlg::OnAddShape() {
+  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(SHAPE_STRATUM_LINE) : nullptr;
+  if (!a) return;
+  CShapeNameDlg dlg;
+  dlg.SetTexts("地層境界の追加", "地層境界の名称", Format("No.%d", a->GetSize() + 1));
+  if (dlg.DoModal() != IDOK) return;
+  CShape* shape = CShape::CreateNewElement(SHAPE_STRATUM_LINE);
+  if (!shape) return;
+  m_pGrid->EnableWindow(TRUE);
+  shape->SetName(dlg.GetName());
+  a->Add(shape);
+  a->SetActiveShapeId(a->GetSize() - 1);
+  FillShapeNames();
+  m_pCase->SetCurPointId1(0);
+  m_pCase->SetCurPointId2(-1);
+  UpdateFromCase();
+  m_pGrid->SetActiveCell(1, 1);
+  inp::SetModified();
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::OnRenameShape() {
+  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(SHAPE_STRATUM_LINE) : nullptr;
+  auto* combo = Item<CComboBox>(IDC_SHAPES);
+  const int sel = combo->GetCurSel();
+  if (!a || sel < 0 || sel >= a->GetSize()) return;
+  CShapeNameDlg dlg;
+  dlg.SetTexts("地層境界の名称変更", "地層境界の名称", combo->GetLBText(sel));
+  if (dlg.DoModal() != IDOK) return;
+  a->GetAt(sel)->SetName(dlg.GetName());
+  FillShapeNames();
+  inp::SetModified();
+}
+
+void CInputPointsDlg::OnDeleteShape() {
+  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(SHAPE_STRATUM_LINE) : nullptr;
+  CShape* shape = ActiveShape();
+  if (!a || !shape) return;
+  if (a->GetSize() <= 1) {
+    AfxMessageBox("この地層境界は削除できません。", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  if (AfxMessageBox(Format("「%s」を削除してもよろしいですか？", shape->GetName()), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    return;
+  for (int i = 0; i < a->GetSize(); ++i)
+    if (a->GetAt(i) == shape) {
+      a->RemoveAt(i);
+      break;
+    }
+  delete shape;
+  a->SetActiveShapeId(0);
+  FillShapeNames();
+  UpdateFromCase();
+  m_pGrid->SetActiveCell(1, 1);
+  m_pCase->SetModify2(1);
+  inp::SetModified();
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::OnSelectShape() {
+  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(m_nShapeKind) : nullptr;
+  const int sel = Item<CComboBox>(IDC_SHAPES)->GetCurSel();
+  if (!a || sel < 0 || sel >= a->GetSize()) return;
+  a->SetActiveShapeId(sel);
+  UpdateFromCase();
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::OnUseOriginal() {
+  SetGridColors();
+  if (m_pCase) m_pCase->SetEnableHaraTikei(IsDlgButtonChecked(IDC_USE_ORIGINAL) ? 1 : 0);
+  inp::SetModified();
+  inp::RedrawView();
+}
