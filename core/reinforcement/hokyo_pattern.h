@@ -201,6 +201,43 @@ class CHokyoPattern : public CObject {
   // The thickness to check of facing set k (0-2).
   void SetCheckHanAtusa(int k, double thickness);
 
+  // ---- Cost estimate (hokyo_pattern_gaisan.cpp) ----
+  // Creates the run when there is none, makes its calculator for the
+  // standard of the case's linked conditions, links it, fills its quantities
+  // and runs it without tables (with days when the standard and the case ask
+  // for them).
+  void CalcGaisanKoujihi(CCase* c);
+  // Totals by part: 0 the method estimate, 1 the facing works, any other the
+  // whole run; without a run -1, "" and NO_VALUE.
+  int GetGoukei(int part) const;
+  CString GetGoukeiMoji(int part) const;
+  double GetDaysGoukei(int part) const;
+  CString GetDaysGoukeiMoji(int part) const;
+  double GetKoyomiGoukei(int part) const;
+  CString GetKoyomiGoukeiMoji(int part) const;
+  // 1 when the run exists and has a working-days total.
+  int IsDays() const;
+  int CheckGaisanErr() const;
+  int CheckGaisanDaysErr() const;
+  // The drilled-hole diameter (mm) and the nominal diameter d (mm) of spec
+  // pack 0; NO_VALUE without one.
+  double GetKikakuPacSakkoukei() const;
+  double GetKikakuPacKousyoutyokukei() const;
+
+  // ---- Scaffolding (hokyo_pattern_asiba.cpp) ----
+  // Rebuilds the scaffold outlines: one per member row whose scaffold level
+  // the ground reaches, first tier first; none unless the linked conditions
+  // count scaffolding from the section.
+  void CreateAsiba(CCase* c);
+  // The crossing of the ground with the level y nearest x (unset: none).
+  static CDPoint GetAsibaPointTop(double y, double x, CShape* ground);
+  // The highest crossing of the ground with the vertical at x, else x at the
+  // ground's lowest level.
+  static CDPoint GetAsibaPointBottom(double x, CShape* ground);
+  // The outer top corner of the first outline with more than one point.
+  CDPoint GetAsibaPointEdge() const;
+  CShapeArray* GetAsibaArray() { return &m_aryAsiba; }
+
   // ---- Intervals ----
   // Every row's intervals on slip `slip` from the crossing of its axis with
   // the slip surface, then α; nothing when the case has no such slip.
@@ -423,4 +460,11 @@ class CHokyoPattern : public CObject {
   CShapeArray m_aryHanSpan;            // owned span shapes
   CHanResultArray m_aryHanResult[3];
   int m_nTypeSendan = 1;
+  CShapeArray m_aryAsiba;  // owned scaffold outlines; neither stored nor copied
+
+ private:
+  // The slope-face rows of the quantities from the governing facing results.
+  void SetGaisanNorimen(CCase* c);
+  // A recalculated copy of the estimate run, for CopyObject.
+  CGaisanRes* CopyGaisanRes() const;
 };

@@ -9,7 +9,18 @@
 #include "core/reinforcement/parts_pac.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/cp932.h"
-#include "platform/core/not_built.h"
+
+CGaisanRes* CHokyoPattern::CopyGaisanRes() const {
+  // A new run of the same standard takes the estimates and quantities and is
+  // recalculated (with days when this one has them).
+  auto run = std::make_unique<CGaisanRes>();
+  run->CreateGaisan(m_pGaisanRes->GetCreatedKijun());
+  run->Copy(m_pGaisanRes);
+  run->SetKouzaiKonzai(m_pGaisanRes->IsKouzaiKonzai());
+  run->SetPartsErr(m_pGaisanRes->IsPartsErr());
+  run->Keisan(0, IsDays() ? 1 : 0);
+  return run.release();
+}
 
 CHokyoPattern* CHokyoPattern::CopyObject(bool flag) const {
   auto copy = std::make_unique<CHokyoPattern>();
@@ -20,9 +31,7 @@ CHokyoPattern* CHokyoPattern::CopyObject(bool flag) const {
   copy->CopyValues(*this);
   copy->m_nPatternNumber = m_nPatternNumber;
   copy->m_nCurSel = m_nCurSel;
-  // The estimate run is recreated by its own copy, which is not in the
-  // program yet: the copy holds none.
-  if (m_pGaisanRes) NotBuiltYet("CHokyoPattern::CopyObject 概算工事費の複写");
+  if (m_pGaisanRes) copy->m_pGaisanRes = CopyGaisanRes();
   for (int k = 0; k < 3; ++k) {
     copy->m_aryHanResult[k].CopyPtrDB(&m_aryHanResult[k]);
     copy->m_aryHanResult[k] = m_aryHanResult[k];
@@ -91,13 +100,12 @@ double CHokyoPattern::GetHokyoKeyValue(int key, int condition) const {
     case 14:
     case 15:
     case 16:
+      // Costs of the method estimate, the facing works and the whole run.
+      return GetGoukei(key == 16 ? -1 : key - 14);
     case 17:
     case 18:
     case 19:
-      // Costs and working days come from the estimate run.
-      if (!m_pGaisanRes) return NO_VALUE;
-      NotBuiltYet("CHokyoPattern::GetHokyoKeyValue 概算工事費・工期");
-      return NO_VALUE;
+      return GetDaysGoukei(key == 19 ? -1 : key - 17);
     default:
       return NO_VALUE;
   }

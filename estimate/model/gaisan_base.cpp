@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "estimate/dialogs/moji.h"
+#include "estimate/model/gaisan_han_base.h"
 #include "estimate/model/koujihi_data.h"
 #include "estimate/model/settei.h"
 #include "platform/core/numfix.h"
@@ -28,15 +29,11 @@ int CGaisanBase::CheckGaisanDaysErr() const {
   return 0;
 }
 
-int CGaisanBase::RoundKingaku(double kingaku) const {
-  const double r = RoundDown(kingaku, 1.0);
-  if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0) return 0;
-  return static_cast<int>(r);
-}
+int CGaisanBase::RoundKingaku(double kingaku) const { return CGaisanHanBase::RoundKingaku(kingaku); }
 
-double CGaisanBase::RoundSekou(double suuryou) const { return f8_45(suuryou, 0.001); }
+double CGaisanBase::RoundSekou(double suuryou) const { return CGaisanHanBase::RoundSekou(suuryou); }
 
-double CGaisanBase::RoundDays(double days) const { return f8_45(days, 0.1); }
+double CGaisanBase::RoundDays(double days) const { return CGaisanHanBase::RoundDays(days); }
 
 int CGaisanBase::KeisanGoukei(int subtotal, int base, int rate) const {
   // The product in 64 bits: amounts times percentages never overflow.

@@ -35,7 +35,7 @@ void CGaisanRes::Keisan(int detail, int days) {
   }
   m_pGaisan->Keisan(detail, days);
   m_pGaisanHan->Keisan(detail, days);
-  if (!m_pGaisan->IsBuilt() || !m_pGaisanHan->IsBuilt()) {
+  if (!m_pGaisan->IsBuilt()) {
     m_pGaisan->Clear();
     m_pGaisanHan->Clear();
   }

@@ -50,7 +50,7 @@ class CGaisanRes {
   int GetCreatedKijun() const { return m_createdKijun; }
   // Runs both estimates (detail non-zero: with breakdown rows; days non-zero:
   // with construction days) and numbers their tables. With mixed steel types
-  // both summaries are cleared. When either estimate cannot be priced yet both
+  // both summaries are cleared. When the method estimate cannot be priced both
   // are cleared as well, so the run has no total rather than a partial one.
   void Keisan(int detail, int days);
   // Builds the steel entry of one used member from its steel price list (and,

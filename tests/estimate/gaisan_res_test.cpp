@@ -125,9 +125,8 @@ TEST(GaisanRes, Totals) {
   EXPECT_EQ(run.GetDataRows(), 1);
 }
 
-// A calculator not in the program yet, or a facing to price, says so and the
-// run has no total, never a partial one; without a facing the facing-works
-// estimate is complete.
+// A calculator not in the program yet says so and the run has no total,
+// never a partial one; the facing-works estimate prices every facing.
 TEST(GaisanRes, KeisanRefusesWhatCannotBePricedYet) {
   plat::ScopedHeadlessUi ui;
   // Any standard whose calculator is still to come.
@@ -156,9 +155,11 @@ TEST(GaisanRes, KeisanRefusesWhatCannotBePricedYet) {
   EXPECT_TRUE(ui->Shown().empty());
   EXPECT_EQ(han.GetGoukei(), -1);
   EXPECT_EQ(han.CheckGaisanErr(), 0);
+  // A facing is priced too: a kind-4 facing without slope-face rows is 0.
   q.KindHan = 4;
   han.Keisan(0, 0);
-  EXPECT_EQ(ui->Shown().size(), 1u);
+  EXPECT_TRUE(ui->Shown().empty());
+  EXPECT_EQ(han.GetGoukei(), 0);
   // Special part missing: flag 151 after the calculators reset theirs.
   run.SetPartsErr(true);
   run.Keisan(0, 0);

@@ -205,7 +205,7 @@ TEST(HokyoPatternRows, SortKeysAndComparison) {
   EXPECT_EQ(a.GetHokyoKeyValue(11, 1), 1.25);
   EXPECT_EQ(a.GetHokyoKeyValue(12, 0), NO_VALUE);
   EXPECT_EQ(a.GetHokyoKeyValue(13, 0), 40.0);
-  EXPECT_EQ(a.GetHokyoKeyValue(16, 0), NO_VALUE);  // no estimate run
+  EXPECT_EQ(a.GetHokyoKeyValue(16, 0), -1.0);  // no estimate run: GetGoukei gives -1
   EXPECT_EQ(a.GetHokyoKeyValue(20, 0), NO_VALUE);
 
   CHokyoPattern b;
