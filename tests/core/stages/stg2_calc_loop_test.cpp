@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -47,6 +48,14 @@ void SetTrials(CStg2Engine* e) {
   e->SetTypeSendan(1);
 }
 
+// A material of the catalogue without corrosion (sizes 19, 20, ... mm with
+// As of d / 10 cm2, σsa 200 N/mm2).
+CKikakuZai* Material(const char* name, std::initializer_list<const char*> sizes) {
+  CKikakuZai* z = cattest::NewZai(name, sizes);
+  z->m_nUseFushoku = 0;
+  return z;
+}
+
 // The slope of the hand-worked tests with the trials set.
 struct LoopSlope {
   LoopSlope() { SetTrials(e); }
@@ -64,8 +73,8 @@ TEST(Stg2CalcLoop, OneArrangementPerTrialNumberedInOrder) {
   CCase* c = s.c;
   CStg2Engine* e = s.e;
   CKikaku& catalogue = s.catalogue;
-  cattest::AddSyu(catalogue, cattest::NewSyu("K", {cattest::NewZai("A", {"S0", "S1"}),
-                                                   cattest::NewZai("B", {"T0"})}));
+  cattest::AddSyu(catalogue, cattest::NewSyu("K", {Material("A", {"S0", "S1"}),
+                                                   Material("B", {"T0"})}));
   e->AddMatName("K", "A", "S0", "S1");
   e->AddMatName("K", "B", "T0", "T0");
   ASSERT_EQ(e->GetPatternSizeTotal(c->GetKohoType()), 2);
@@ -101,10 +110,10 @@ TEST(Stg2CalcLoop, ASpecificationWithoutSigmaSaEndsTheRun) {
   CCase* c = s.c;
   CStg2Engine* e = s.e;
   CKikaku& catalogue = s.catalogue;
-  CKikakuZai* b = cattest::NewZai("B", {"T0"});
+  CKikakuZai* b = Material("B", {"T0"});
   b->m_dSigmaSa[0] = 0.0;
-  cattest::AddSyu(catalogue, cattest::NewSyu("K", {cattest::NewZai("A", {"S0", "S1"}), b,
-                                                   cattest::NewZai("C", {"U0"})}));
+  cattest::AddSyu(catalogue, cattest::NewSyu("K", {Material("A", {"S0", "S1"}), b,
+                                                   Material("C", {"U0"})}));
   e->AddMatName("K", "A", "S0", "S1");
   e->AddMatName("K", "B", "T0", "T0");
   e->AddMatName("K", "C", "U0", "U0");
@@ -123,10 +132,11 @@ TEST(Stg2CalcLoop, ATrialTotalTooLargeIsRefusedBeforeAnythingChanges) {
   e->KankakuTo = 1000.0;
   e->KankakuPitch = 0.0001;  // about 10 million spacings
   CKikaku& catalogue = s.catalogue;
-  cattest::AddSyu(catalogue, cattest::NewSyu("K", {cattest::NewZai("A", {"S0"})}));
+  cattest::AddSyu(catalogue, cattest::NewSyu("K", {Material("A", {"S0"})}));
   e->AddMatName("K", "A", "S0", "S0");
   e->CalcLoop(nullptr, c, &catalogue, nullptr);
   EXPECT_EQ(e->GetHokyoResArray(), nullptr);
   ASSERT_EQ(s.ui->Shown().size(), 1u);
   EXPECT_NE(s.ui->Shown()[0].text.Find("多すぎます"), -1);
 }
+

@@ -68,6 +68,7 @@ namespace {
 struct Built {
   int j;
   explicit Built(int jj) : j(jj) {}
+  virtual ~Built() = default;
 };
 
 // Runs the trials: `pass` names the candidates whose facing passes, `fail`
@@ -78,7 +79,7 @@ int Trial(int count, std::vector<int> pass, int fail, std::vector<int>& built, i
   deleted = 0;
   struct Counting : Built {
     Counting(int j, int* d) : Built(j), del(d) {}
-    ~Counting() { ++*del; }
+    ~Counting() override { ++*del; }
     int* del;
   };
   int deletes = 0;
@@ -95,7 +96,7 @@ int Trial(int count, std::vector<int> pass, int fail, std::vector<int>& built, i
       });
   deleted = deletes;
   const int j = kept ? kept->j : -1;
-  delete static_cast<Counting*>(kept);
+  delete kept;
   return j;
 }
 
@@ -135,9 +136,9 @@ TEST(Stg2Loops, NonFrameEffectCoefficient) {
   e.NnfTableSet = 0;
   e.NnfSoilType = 0;
   e.NnfFaiIndex = 2;  // ignored for sandy soil
-  // Set 0, sandy, L 1, N 10: 56.5 * 10^-0.8 = 56.5 * 0.158489 = 8.9546.
-  EXPECT_NEAR(e.GetHokyoKokaAlpha(10, 1.0), 8.954666, 1e-5);
-  EXPECT_DOUBLE_EQ(CStg2Engine::NnfAlphaStep(8.954666), 8.5);  // trunc(17.9) / 2
+  // Set 0, sandy, L 1, N 10: 56.5 * 10^-0.8 = 56.5 * 0.1584893 = 8.954647.
+  EXPECT_NEAR(e.GetHokyoKokaAlpha(10, 1.0), 8.954647, 1e-6);
+  EXPECT_DOUBLE_EQ(CStg2Engine::NnfAlphaStep(8.954647), 8.5);  // trunc(17.9) / 2
   EXPECT_DOUBLE_EQ(CStg2Engine::NnfAlphaStep(7.8), 7.5);
   EXPECT_DOUBLE_EQ(CStg2Engine::NnfAlphaStep(8.0), 8.0);
   // D 90 mm: 8.5 * 65 / 90 = 6.1389 -> 6.14; 65 mm leaves it.
