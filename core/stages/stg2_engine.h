@@ -255,6 +255,23 @@ class CStg2Engine : public CStgEngineBase {
   // Only with the facing check on (CHanManager::IsCalc(0)).
   void SetHanAtusa(CCase* c, CHokyoPattern* p);
 
+  // ---- Facing ranges and thickness candidates (stg2_engine_han.cpp) ----
+  // Appends the ten facing results of slip u (0-2) to p's facing set u: a
+  // null entry for an area without facing, else a result of the calculation
+  // conditions' kind with the area's length, rows, overhangs and spans at the
+  // spacings SH and SV; name is the spec's nominal diameter, width the
+  // candidate's second size (NO_VALUE or 0 without one).
+  void CreateHanSpan(CCase* c, CHokyoPattern* p, int u, double SH, double SV, CString name, double width);
+  // Rebuilds the thickness candidates from the input facing conditions (none
+  // unless the case checks the facing in stage 2).
+  void PickupHanAtusaList(CCase* c);
+  // Whether every area holding members has the facing thickness that was
+  // tried (HanAtusaTrial); true with the facing check off.
+  bool IsMatchHanAtusa(CCase* c, CHokyoPattern* p);
+  int GetHanAtumiCount() const;
+  // Null outside the list.
+  const HanAtumiItem* GetHanAtumi(int j) const;
+
   // ---- What the member rows of an arrangement ask (stg2_engine_rows.cpp) ----
   // The area (0-9) whose face holds the head of row j of p (within 0.001),
   // -1 when none; dist gets the head's distance from the area's upper end
@@ -314,6 +331,80 @@ class CStg2Engine : public CStgEngineBase {
   // on a multiple is raised by one unit); unchanged in insertion-length
   // mode and for a unit not positive.
   double YochoMarume(double x) const;
+
+  // ---- Design loops (stg2_engine_loop.cpp) ----
+  // The settings checked before a run; the first failure is shown in a
+  // message box and gives false. A stratum without τp asks whether to go on
+  // as τp = 0; Yes goes on with the remaining checks.
+  bool IsValidSetting(CCase* c, CKikaku* catalogue);
+  // The LL method's horizontal spacings (1.2, 1.3, 1.4, 1.5, 1.7 or 2.0 m).
+  bool IsValidSettingLLH(bool showMessage);
+  // The design of the standard methods: one arrangement kept per trial of
+  // every specification, numbered 0 .. count - 1 in the engine's new result
+  // list, which is returned (also after a cancel).
+  CHokyoResArray* CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogue, CPartsPeculiar* parts);
+  // The loops of the net and panel methods (registered spacing patterns, no
+  // head parts, no required force stored) and their trial walks.
+  CHokyoResArray* CalcLoopUnitNet(ViewInf* view, CCase* c, CKikaku* catalogue);
+  CHokyoResArray* CalcLoopGTFrame(ViewInf* view, CCase* c, CKikaku* catalogue);
+  CHokyoResArray* CalcLoopEsNet(ViewInf* view, CCase* c, CKikaku* catalogue);
+  CHokyoResArray* CalcLoopEgh(ViewInf* view, CCase* c, CKikaku* catalogue);
+  CHokyoResArray* CalcLoopHalu(ViewInf* view, CCase* c, CKikaku* catalogue);
+  bool GetNextPatternUnitNet(int* pattern, int* rows, double* angle, double* length);
+  bool GetNextPatternGTFrame(int* pattern, int* rows, double* angle, double* length);
+  bool GetNextPatternEsNet(int* pattern, int* rows, double* angle, double* length);
+  bool GetNextPatternEgh(int* pattern, int* rows, double* angle, double* length);
+  bool GetNextPatternHalu(int* pattern, int* rows, double* angle, double* length);
+  // ---- The non-frame method (stg2_engine_nonframe.cpp) ----
+  // The six trial horizontal spacings (m).
+  static const double NnfTrialSpacing[6];
+  // NnfTableSet: 0, or for a first range of "D22" bars 1 with a drilling
+  // diameter over 50 mm, else 2.
+  void ApplyNnfTableSet();
+  // The two (coefficient, exponent) pairs of α for the moving-layer
+  // thickness L under the table set, soil and friction angle; α itself from
+  // them for N (below 5, or not a number, counts as 5), and both in one.
+  void GetHokyoKokaFunction(double& a1, double& b1, double& a2, double& b2, double L);
+  static double GetHokyoKokaAlpha(double a1, double b1, double a2, double b2, double N);
+  double GetHokyoKokaAlpha(double N, double L);
+  // α cut down to a multiple of 0.5; α for a drilling diameter D over 65 mm
+  // (α·65/D to 0.01), NO_VALUE kept.
+  static double NnfAlphaStep(double alpha);
+  static double NnfAlphaForDiameter(double alpha, double D);
+  // One trial's arrangement on slip A, members lengthened (to Lmax) until
+  // their pull-out covers their tension; null when it cannot be laid out.
+  CHokyoPattern* CreatePatternNonFrame(CCase* c, KikakuPac* pac, double spacing, int rows, double angle, int model);
+  // The standard moving-layer thickness at vertical spacing 2.0 m, or -1.
+  double GetStandardIdoatu20(CCase* c, CKikaku* catalogue);
+  // Rows, moving-layer thickness and α of the six trials; trial 0 current.
+  void DataOptimizationNonFrame(CCase* c, CKikaku* catalogue);
+  // The next of the six trials (after ResetPattern(6, 0)).
+  bool GetNextPatternNonFrame(double* spacing, int* rows, double* angle);
+  CHokyoResArray* CalcLoopNonFrame(ViewInf* view, CCase* c, CKikaku* catalogue);
+
+  // ---- The SERAC method (stg2_engine_serac.cpp) ----
+  // Rows that fit at the vertical spacing v; the second form at the panel's
+  // spacing (1.2 m, or the arbitrary panel's under rule 4), kept in
+  // SeracEnableRows.
+  int GetEnableDasetuCountSVL(CCase* c, double v);
+  int GetEnableDasetuCountSVL(CCase* c);
+  bool GetNextPatternSerac(int* pattern, int* rows, int* narrowed, double* angle, double* length);
+  CHokyoResArray* CalcLoopSerac(ViewInf* view, CCase* c, CKikaku* catalogue);
+  // The standard arrangement with the SERAC differences: method 3 rows,
+  // perpendicular angles of at least 10°, members no longer than Lmax, and
+  // the first (rule 0) or last (rule 1) narrowed rows at the 0.90 m spacing.
+  CHokyoPattern* CreatePatternSerac(CCase* c, KikakuPac* pac, CDPoint spacings, int rows, double angle, double length,
+                                    int narrowed);
+
+  // Shows one trial arrangement in the view's window during a run.
+  void DrawInLoop(ViewInf* view, CHokyoPattern* p);
+
+  // ---- Result list text (stg2_engine_text.cpp) ----
+  // The arrangements to show: with a filter on, the registered ones and
+  // those passing every active filter, else all; sorted by SortKey.
+  void GetResultOutFs(CCase* c, CHokyoResArray* out);
+  // The tab-separated list of GetResultOutFs with its two header lines.
+  CString GetStrResult(int quake, int repeat, int line, int facing, int days);
 
   // ---- Dialogs ----
   // The case's drilling-machine information and materials dialogs.
@@ -428,6 +519,25 @@ class CStg2Engine : public CStgEngineBase {
   CHanArea HanArea[AREA_COUNT];
 
  private:
+  CHokyoResArray* CalcLoopNet(ViewInf* view, CCase* c, CKikaku* catalogue, int type);
+  // One step of the trial odometer: the length innermost, then the angle,
+  // the rows and the spacing (or registered pattern) outermost.
+  void AdvanceOdometer(int rows, int angles, int lengths);
+  // The angle perpendicular to slip A (90 − its inclination by AlfaType).
+  double NnfPerpendicularAngle(CCase* c);
+  // Rows of the valid areas in priority order at vertical spacing v (method
+  // 3 for the SERAC method, else 0).
+  int RowsOnAreas(CCase* c, double v, int method);
+  // Mean length from head to slip A of the members crossing it (to 0.01).
+  double NnfMeanMoveLength(CCase* c, CHokyoPattern* p);
+  // The pattern builder shared by the standard and SERAC methods.
+  CHokyoPattern* BuildPattern(CCase* c, KikakuPac* spec, double SH, double SV, int n, double alpha, double L,
+                              bool serac, int narrowed);
+  // The first (rule 0) or last (rule 1) `narrowed` rows at the 0.90 m spacing.
+  void NarrowSeracRows(CCase* c, CHokyoPattern* p, int narrowed);
+  bool GetNextPatternNet(int type, int* pattern, int* rows, double* angle, double* length);
+  // The registered spacing records (x horizontal, y vertical) of a method.
+  const CDPoint* NetPatternTable(int type) const;
   // Deletes every thickness candidate and empties the list.
   void HanAtumiListInit();
   // The settings Copy takes over, without the material ranges.

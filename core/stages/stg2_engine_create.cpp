@@ -208,6 +208,12 @@ void CStg2Engine::InitHanArea() {
 
 CHokyoPattern* CStg2Engine::CreatePattern(CCase* c, KikakuPac* spec, double SH, double SV, int n, double alpha,
                                           double L) {
+  return BuildPattern(c, spec, SH, SV, n, alpha, L, false, -1);
+}
+
+CHokyoPattern* CStg2Engine::BuildPattern(CCase* c, KikakuPac* spec, double SH, double SV, int n, double alpha,
+                                         double L, bool serac, int narrowed) {
+  const int method = serac ? 3 : 0;
   // Values a trial cannot be laid out with (a spacing of zero, a fixed
   // vertical spacing not set, an angle or length not set) give no
   // arrangement.
@@ -242,8 +248,8 @@ CHokyoPattern* CStg2Engine::CreatePattern(CCase* c, KikakuPac* spec, double SH, 
     const int id = GetAreaIdFromPrioryNum(p);
     if (id < 0 || !Area[id].IsValidSetting(true)) break;
     const CHokyoArea& a = Area[id];
-    const int rows = std::min(remaining, GetMaxDanOfArea(ground, id, pitch, 0));
-    const double first = GetFirstHkPos(id, ground, pitch, rows, 0);
+    const int rows = std::min(remaining, GetMaxDanOfArea(ground, id, pitch, method));
+    const double first = GetFirstHkPos(id, ground, pitch, rows, method);
 
     CHanArea& record = HanArea[id];
     record.m_dL = IsSet(a.NoriLength) ? f8_45(a.NoriLength, 0.001) : NO_VALUE;
@@ -251,7 +257,8 @@ CHokyoPattern* CStg2Engine::CreatePattern(CCase* c, KikakuPac* spec, double SH, 
     record.m_dHariD = f8_45(first, 0.001);
     record.m_nAreaFlag = a.ExtendFrame;
     if (rows <= 0) {
-      record.CalcHariU(pitch);
+      // The SERAC method leaves an area without rows out of the spans.
+      if (!serac) record.CalcHariU(pitch);
       continue;
     }
     if (record.m_nHokyoNum < 0) record.m_nHokyoNum = 0;
@@ -261,12 +268,12 @@ CHokyoPattern* CStg2Engine::CreatePattern(CCase* c, KikakuPac* spec, double SH, 
     std::unique_ptr<CShape> face(a.GetNoriShape(ground));
     if (!face) return nullptr;
     face->LeftToRight();
-    const bool before = IsMoveBefore(face.get(), &start, &end);
+    const bool before = IsMoveBefore(serac ? ground : face.get(), &start, &end);
     for (int k = 0; k < rows; ++k) {
       const double d = first + k * pitch;
       CDPoint head;
       if (a.LineType == CHokyoArea::LINE_GROUND) {
-        head = face->GetMoveOnlinePt(&start, d, before);
+        head = (serac ? ground : face.get())->GetMoveOnlinePt(&start, d, before);
       } else {
         OnLineP(&start, &end, d, head);
       }
@@ -280,9 +287,11 @@ CHokyoPattern* CStg2Engine::CreatePattern(CCase* c, KikakuPac* spec, double SH, 
           angle -= UtnKatamukiKakudo;
           if (angle < UtnKakudoMin) angle = UtnKakudoMin;
         }
+        // SERAC members are driven at least 10° below the horizontal.
+        if (serac && angle < 10.0) angle = 10.0;
       }
       CHokyozai* row = CHokyozai::CreateHkObject(c, 0, -1, head, angle, lengthMode, L, extra, thickness, unit,
-                                                 minTotal, minL2, NO_VALUE);
+                                                 minTotal, minL2, serac ? Lmax : NO_VALUE);
       if (row == nullptr) return nullptr;
       row->SetKakudo(angle);
       row->SetSakkou(GetSakukouVal());
@@ -296,6 +305,7 @@ CHokyoPattern* CStg2Engine::CreatePattern(CCase* c, KikakuPac* spec, double SH, 
 
   pattern->Sort2(c, c->IsRightUpper());
   pattern->SetCalcParam(c, spec, SH);
+  if (serac) NarrowSeracRows(c, pattern.get(), narrowed);
   pattern->SetUseFlag(pattern->GetSize(), nullptr);
   pattern->PresetAlpha(c);
   if (L2Saiteki) OptimizingL2(c, pattern.get());

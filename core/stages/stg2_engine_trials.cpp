@@ -271,25 +271,29 @@ void CStg2Engine::ResetPattern(int methodType, int sub) {
   ExtraIdx = first[4];
 }
 
+void CStg2Engine::AdvanceOdometer(int rows, int angles, int lengths) {
+  // Each wheel turns over into the next when it reaches its count (or
+  // stands past it after a change of the settings).
+  if (++NagasaIdx >= lengths) {
+    NagasaIdx = 0;
+    ++KakudoIdx;
+  }
+  if (KakudoIdx >= angles) {
+    KakudoIdx = 0;
+    ++DanIdx;
+  }
+  if (DanIdx >= rows) {
+    DanIdx = 0;
+    ++KankakuIdx;
+  }
+}
+
 bool CStg2Engine::GetNextPattern(double* SH, int* rows, double* alpha, double* L) {
   const int s0 = GetPatternSize(0, 0);
   const int s1 = GetPatternSize(1, 0);
   const int s2 = GetPatternSize(2, 0);
   const int s3 = GetPatternSize(3, 0);
-  // Each wheel turns over into the next when it reaches its count (or
-  // stands past it after a change of the settings).
-  if (++NagasaIdx >= s3) {
-    NagasaIdx = 0;
-    ++KakudoIdx;
-  }
-  if (KakudoIdx >= s2) {
-    KakudoIdx = 0;
-    ++DanIdx;
-  }
-  if (DanIdx >= s1) {
-    DanIdx = 0;
-    ++KankakuIdx;
-  }
+  AdvanceOdometer(s1, s2, s3);
   if (SH) *SH = GetKankakuPtrn(KankakuIdx);
   if (rows) *rows = GetDanPtrn(DanIdx);
   if (alpha) *alpha = GetAnglePtrn(KakudoIdx);

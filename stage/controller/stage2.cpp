@@ -87,8 +87,11 @@ void CStage2::Draw(ViewInf* view) {
 }
 
 int CStage2::Command200() {
-  // The design loop of the stage-2 engine is not in the program yet.
-  return NotBuiltYet("補強材の配置計算");
+  CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
+  stg2->CalcLoop(m_pVif, m_pCase, m_pKikaku, m_pParts);
+  stg2->SetSelectResult(0);
+  stage::SendMain(WM_COMMAND, ID_REDRAW_CASE, 0);
+  return 1;
 }
 
 int CStage2::SteelTypeOfRange0() const {

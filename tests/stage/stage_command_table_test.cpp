@@ -83,6 +83,10 @@ std::vector<Row> Rows() {
     EXPECT_EQ(c->GetRepeatStyleCase(), 0);
   };
   auto stillSitei = [](CCase* c) { EXPECT_EQ(c->IsRepeatCase(), 0); };
+  auto designRan = [](CCase* c) {
+    ASSERT_NE(c->GetStg2EnginePtr()->GetHokyoResArray(), nullptr);
+    EXPECT_EQ(c->GetStg2EnginePtr()->GetResultCount(), 0);
+  };
   return {
       // Stage 0: the dialogs of the common information.
       {0, 1, Kind::Section, {}, 1, {}, {}, {}},
@@ -101,7 +105,9 @@ std::vector<Row> Rows() {
       {1, 6, Kind::Section, {IDNO}, 1, {kToEnko}, {}, stillSitei},
       {1, 7, Kind::Section, {}, 0, {}, {}, {}},
       // Stage 2.
-      {2, 0, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      // The design runs (no catalogue: no specification, an empty list) and
+      // the view is redrawn before the run and after it.
+      {2, 0, Kind::Section, {}, 1, {}, {kRedraw, kRedraw}, designRan},
       {2, 1, Kind::Section, {}, 1, {}, {{UM_OPEN_RFJOUKEN_DLG, 0}}, {}},
       {2, 1, Kind::NonFrame, {}, 1, {kNotBuilt}, {}, {}},
       {2, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},

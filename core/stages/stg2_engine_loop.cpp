@@ -1,0 +1,454 @@
+// The stage-2 design loop of the standard methods and of the net and panel
+// methods: the checks before a run, the run itself (every specification ×
+// every trial × every facing-thickness candidate, one arrangement kept per
+// trial) and the drawing of each kept arrangement during the run.
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "core/case/case.h"
+#include "core/case/view_inf.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
+#include "core/stages/hokyo_res_array.h"
+#include "core/stages/stg2_engine.h"
+#include "core/stages/stg2_loop_run.h"
+#include "core/stages/stg2_method_types.h"
+#include "core/stages/stg2_thickness_trials.h"
+#include "estimate/model/esty_manager.h"
+#include "facing/check/han_result_array.h"
+#include "platform/core/format.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/ui.h"
+#include "platform/core/view.h"
+
+using namespace stg2;
+
+namespace {
+
+const char* const kM0 = "[補強材の配置条件]、[補強材の長さ条件] を確認してください。";
+const char* const kM1 = "[補強材の規格・条件] を確認してください。";
+const char* const kM2 = "[補強材を配置するのり面を選択]で設定を行ってください。";
+const char* const kM3 =
+    "注入材の設計基準強度σckまたは許容付着応力τcを入力してください。\n[補強材の規格・条件] から確認できます。";
+
+bool Refuse(const char* text) {
+  AfxMessageBox(text, MB_OK);
+  return false;
+}
+
+bool Unset(double v) { return v == NO_VALUE; }
+
+// The largest number of result slots a run presizes; a run that would need
+// more is refused before anything is allocated.
+constexpr long long kMostTrials = 2000000;
+
+// One rectangle shared by every engine: the previous trial drawn.
+CRect g_lastDrawn;
+bool g_hasLastDrawn = false;
+
+}  // namespace
+
+// ---- The run's frame ----
+
+Stg2LoopRun::Stg2LoopRun(CStg2Engine* e, ViewInf* view, CCase* c) : m_engine(e), m_view(view), m_case(c) {}
+
+bool Stg2LoopRun::Begin(long long total) {
+  if (total < 0) total = 0;
+  if (total > kMostTrials) {
+    AfxMessageBox(Format("トライアルの数 (%lld) が多すぎます。\n[補強材の配置条件] の範囲とピッチを確認してください。", total),
+                  MB_OK);
+    return false;
+  }
+  m_case->SetHkPattern(nullptr, true);
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, ID_REDRAW_CASE);
+  ViewInf* own = m_case->GetViewInf();
+  if (m_view && m_view != own) {
+    CMakeAvi* ownMovie = own->m_pMovie;
+    *own = *m_view;
+    own->m_pMovie = ownMovie;
+  }
+  m_case->CreateMovie();
+  if (m_view && m_view != own) {
+    m_viewMovie = m_view->m_pMovie;
+    m_view->m_pMovie = own->m_pMovie;
+    m_swappedMovie = true;
+  }
+  m_engine->DeleteResultAll();
+  m_engine->ResultArray = new CHokyoResArray;
+  m_engine->ResultArray->SetSize(static_cast<int>(total));
+  m_progress = std::make_unique<CCalcProgressDlg>();
+  m_progress->SetShowTime(true);
+  m_progress->Show(total > 0 ? static_cast<int>(total) : 1, 1);
+  m_driver.CreateCalc(m_case);
+  m_started = true;
+  return true;
+}
+
+void Stg2LoopRun::BuildSlices(CSpSuberi* const surfaces[3]) {
+  for (int k = 0; k < 3; ++k) {
+    m_surface[k] = surfaces[k];
+    if (surfaces[k]) m_slices[k].CreateSlice(m_case, nullptr, nullptr, surfaces[k]);
+  }
+}
+
+void Stg2LoopRun::SafetyFactors(CHokyoPattern* p, int k, int slicesOf, bool quake) {
+  m_case->SetCurABC(k);
+  double fs0 = NO_VALUE;
+  double fs1 = NO_VALUE;
+  m_driver.KeisanFsPr(nullptr, nullptr, nullptr, nullptr, 1.2, 1.2, &m_slices[slicesOf], p, &fs0, &fs1, 2);
+  p->SetFs(0, k, fs0);
+  p->SetFs(1, k, quake ? fs1 : NO_VALUE);
+}
+
+int Stg2LoopRun::Prepare(CSpSuberi* const surfaces[3], bool facing, bool copyFacing) {
+  BuildSlices(surfaces);
+  m_engine->SetSelectResult(-1);
+  m_case->CopyJoukenGaisanCalc();
+  if (copyFacing) m_case->CopyHanJoukenCalc();
+  m_engine->ResetKikakuCount();
+  if (!facing) return 0;
+  m_engine->PickupHanAtusaList(m_case);
+  return m_engine->GetHanAtumiCount();
+}
+
+double Stg2LoopRun::Slip(CHokyoPattern* p, int k, bool quake, bool facing, double SH, double SV, const CString& name,
+                         double width, int sizeIndex, bool onlyWithTd) {
+  if (!m_surface[k]) {
+    p->SetFs(0, k, NO_VALUE);
+    p->SetFs(1, k, NO_VALUE);
+    return 0.0;
+  }
+  SafetyFactors(p, k, k, quake);
+  return facing ? Facing(p, k, SH, SV, name, width, sizeIndex, onlyWithTd) : 0.0;
+}
+
+bool Stg2LoopRun::Passes(const double answers[3], CHokyoPattern* p) const {
+  return answers[0] != NO_VALUE && answers[1] != NO_VALUE && answers[2] != NO_VALUE &&
+         m_engine->IsMatchHanAtusa(m_case, p);
+}
+
+double Stg2LoopRun::Facing(CHokyoPattern* p, int k, double SH, double SV, const CString& name, double width,
+                           int sizeIndex, bool onlyWithTd) {
+  m_engine->CreateHanSpan(m_case, p, k, SH, SV, name, width);
+  p->SetCheckHanAtusa(k, m_engine->HanAtusaTrial);
+  double result = 0.0;
+  CHanResultArray* set = p->GetHanResultArray(k);
+  if (!onlyWithTd || (set && set->GetTd(0) != NO_VALUE)) result = p->CalcHanLoop(k, sizeIndex);
+  p->SetCheckHanAtusa(k, NO_VALUE);
+  return result;
+}
+
+bool Stg2LoopRun::Keep(CHokyoPattern* p) {
+  m_engine->SetHanAtusa(m_case, p);
+  if (m_case->GetEstyManager()->IsGaisan()) p->CalcGaisanKoujihi(m_case);
+  p->SetPtternNumber(m_count);
+  m_engine->ResultArray->SetAtGrow(m_count, p);
+  ++m_count;
+  m_progress->SetPos(m_count);
+  m_cancel = m_progress->IsCancel();
+  m_engine->DrawInLoop(m_view, p);
+  return m_cancel;
+}
+
+void Stg2LoopRun::Frame() { m_case->GetViewInf()->MovieCapture(); }
+
+Stg2LoopRun::~Stg2LoopRun() {
+  if (!m_started) return;
+  m_case->DestroyMovie();
+  if (m_swappedMovie) m_view->m_pMovie = m_viewMovie;
+  m_progress->ShowWindow(false);
+  m_progress->DestroyWindow();
+  if (CHokyoResArray* list = m_engine->ResultArray) {
+    // Slots never filled hold nothing to delete.
+    list->SetSize(m_count);
+  }
+}
+
+// ---- Checks before a run ----
+
+bool CStg2Engine::IsValidSetting(CCase* c, CKikaku* catalogue) {
+  if (!c) return false;
+  const int type = c->GetKohoType();
+  const int nSpec = GetKikakuPatternSizeTotal(catalogue);
+  const int nTrial = GetPatternSizeTotal(type);
+  if (c->IsRepeatCase()) {
+    bool any = false;
+    bool target = false;
+    for (int k = 0; k < 3; ++k) {
+      if (!c->GetSuberiST1(k)) continue;
+      any = true;
+      if (TaisyoSuberi[k]) target = true;
+    }
+    if (!any)
+      return Refuse(
+          "繰り返し計算のすべり面が登録されていません。[ 1: 安定解析 ] にて検討対象のすべり面を登録してください。");
+    if (!target && (NagasaMode == 1 || L2Saiteki))
+      return Refuse("[補強材の長さ条件]の\n L2算出時の対象となるすべり面 を設定してください。");
+  }
+  if (nTrial == 0) return Refuse(kM0);
+  if (nSpec == 0) return Refuse(kM1);
+  const int q = c->GetKentouNQK(2);
+  if (type == kMethodNonFrame) {
+    if (GetFsa(q) < 0) return Refuse(kM1);
+    if (!c->IsRepeatCase() && c->GetSiteiPr(c->IsKasetu() ? 2 : 0) == NO_VALUE)
+      return Refuse("計算開始前に、安定計算を行う必要があります。[ 1: 安定解析 ] ");
+  } else if (type >= 0 && type <= 14) {
+    if (GetFsa(q) < 0 || GetMyu(false) < 0 || GetRamda() < 0) return Refuse(kM1);
+  }
+  if (GetKyodo() < 0 || GetFutyaku(q) <= 0) return Refuse(kM3);
+  if (GetAlfaType() == 3 && Unset(GetFixedAlfa())) return Refuse(kM1);
+  if ((L2Saiteki || NagasaMode == 1) && Unset(Lmin)) return Refuse(kM0);
+  if (L2Saiteki && Unset(L2min)) return Refuse(kM0);
+  if (MarumeOn && Unset(MarumeTani)) return Refuse(kM0);
+  if (YochoOn && Unset(YochoVal)) return Refuse(kM0);
+  // The areas by priority: at least one set, and no gap before a valid one.
+  bool validAt[AREA_COUNT] = {};
+  int empty = 0;
+  for (int i = 0; i < AREA_COUNT; ++i) {
+    if (Area[i].NoriLength < 0) ++empty;
+    const int pr = Area[i].Priority;
+    if (pr >= 1 && pr <= AREA_COUNT && Area[i].IsValidSetting(true)) validAt[pr - 1] = true;
+  }
+  if (empty == AREA_COUNT) return Refuse(kM2);
+  for (int p = 1; p < AREA_COUNT; ++p)
+    if (validAt[p] && !validAt[p - 1])
+      return Refuse("配置のり面の範囲は、優先順位の1番から設定する必要があります。\n[補強材を配置するのり面を選択]で確認してください。");
+  if (!c->IsValidTauP(true)) {
+    const int answer = AfxMessageBox(
+        "極限周面摩擦抵抗 τp が入力されていない地層があります。\nτpが入力されてない地層は τp=0 "
+        "として計算してもよろしいですか？",
+        MB_YESNO);
+    if (answer != IDYES) return false;
+    // Yes goes on: the non-frame checks below must still run.
+  }
+  if (type == kMethodNonFrame) {
+    if (Unset(NnfIdoatu[0])) return Refuse("[配置のり面の選択] 補強材の配置位置が適切ではありません。");
+    if (Unset(NnfCurAlphaAdj) && NnfCurIdoatu < 4.000000001)
+      return Refuse("[補強材の配置条件] 補強効果係数が登録されていません。");
+    if (GetHokyoHosei() && Unset(GetHoseiAngle())) return Refuse("補強材の補正条件角度が登録されていません。");
+    if (Unset(Lmax) || Unset(MarumeTani) || Unset(YochoVal)) return Refuse(kM0);
+  }
+  return true;
+}
+
+bool CStg2Engine::IsValidSettingLLH(bool showMessage) {
+  auto valid = [](double v) {
+    for (double ok : {1.2, 1.3, 1.4, 1.5, 1.7, 2.0})
+      if (v == ok) return true;
+    return false;
+  };
+  bool holds = true;
+  if (KankakuNini) {
+    for (double v : KankakuList)
+      if (!valid(v)) holds = false;
+  } else {
+    holds = valid(KankakuFrom) && valid(KankakuTo);
+  }
+  if (!holds && showMessage)
+    AfxMessageBox("LL補強土工法では水平間隔は、以下の値のみ有効となります。\n\n     1.2m、1.3m、1.4m、1.5m\n     1.7m、2.0m",
+                  MB_OK);
+  return holds;
+}
+
+// ---- Drawing during a run ----
+
+void CStg2Engine::DrawInLoop(ViewInf* view, CHokyoPattern* p) {
+  if (!view || !p) return;
+  auto* wnd = dynamic_cast<CPaintWnd*>(view->m_pWnd);
+  if (!wnd) return;
+  CDC* dc = wnd->GetDC();
+  CDPoint topLeft;
+  CDPoint bottomRight;
+  p->GetRect(topLeft, bottomRight);
+  const CPoint a = view->LPtoDP(&topLeft);
+  const CPoint b = view->LPtoDP(&bottomRight);
+  CRect now(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  CRect area = now;
+  if (g_hasLastDrawn) {
+    area.left = std::min(area.left, g_lastDrawn.left);
+    area.top = std::min(area.top, g_lastDrawn.top);
+    area.right = std::max(area.right, g_lastDrawn.right);
+    area.bottom = std::max(area.bottom, g_lastDrawn.bottom);
+  }
+  area.InflateRect(5, 5);
+  wnd->InvalidateRect(&area, TRUE);
+  CDC* savedDC = view->m_pDC;
+  view->m_pDC = dc;
+  const int numbers = CHokyozai::IsShowNumber();
+  CHokyozai::SetShowNumber(0);
+  p->Draw(view, GetCasePtr(), true, false);
+  CHokyozai::SetShowNumber(numbers);
+  view->m_pDC = savedDC;
+  wnd->ReleaseDC(dc);
+  g_lastDrawn = now;
+  g_hasLastDrawn = true;
+}
+
+// ---- The standard design loop ----
+
+CHokyoResArray* CStg2Engine::CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogue, CPartsPeculiar* parts) {
+  if (!c) return ResultArray;
+  const int type = c->GetKohoType();
+  Stg2LoopRun run(this, view, c);
+  if (!run.Begin(static_cast<long long>(GetPatternSizeTotal(type)) * GetKikakuPatternSizeTotal(catalogue)))
+    return ResultArray;
+  CSpSuberi* surfaces[3] = {c->GetSuberiST1(0), c->GetSuberiST1(1), c->GetSuberiST1(2)};
+  const bool repeat = c->IsRepeatCase() != 0;
+  const int nSurf = repeat ? 3 : 1;
+  const bool facing = c->IsHanCalc(2, 1) != 0;
+  const int nThick = run.Prepare(surfaces, facing, true);
+  KikakuPac spec;
+  while (!run.Cancelled() && GetNextKikaku(catalogue, parts, &spec)) {
+    if (!IsAbleToCalc(&spec)) break;
+    ResetPattern(type, 0);
+    double SH = NO_VALUE;
+    double alpha = NO_VALUE;
+    double L = NO_VALUE;
+    int n = 0;
+    while (!run.Cancelled() && GetNextPattern(&SH, &n, &alpha, &L)) {
+      double han[3] = {0.0, 0.0, 0.0};
+      auto build = [&](int j) -> CHokyoPattern* {
+        const HanAtumiItem* item = GetHanAtumi(j);
+        HanAtusaTrial = item ? item->Atumi : 0.0;
+        const double sizeArg = item ? item->Size2 : 0.0;
+        // Without candidates the facing check starts from the first row.
+        const int sizeIndex = item ? item->SizeIndex : 0;
+        const double SV = GetTateKankaku(SH);
+        CHokyoPattern* p = CreatePattern(c, &spec, SH, SV, n, alpha, L);
+        if (!p) return nullptr;
+        if (type == 0) p->SetPartsParam(c, parts, HanAtusaTrial);
+        han[0] = han[1] = han[2] = 0.0;
+        for (int k = 0; k < nSurf; ++k) {
+          // Only this loop keeps the required force of each surface.
+          for (int m = 0; m < 2; ++m)
+            p->SetPr(m, k, !surfaces[k] ? NO_VALUE : repeat ? c->GetRegPr(m, k) : c->GetSiteiPr(m));
+          han[k] = run.Slip(p, k, true, facing, SH, SV, spec.Kei.m_strName, sizeArg, sizeIndex, true);
+        }
+        return p;
+      };
+      auto passes = [&](CHokyoPattern* p) { return run.Passes(han, p); };
+      CHokyoPattern* p = TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
+      if (!p) continue;
+      run.Keep(p);
+      run.Frame();
+    }
+  }
+  return ResultArray;
+}
+
+// ---- The net and panel methods ----
+
+CHokyoResArray* CStg2Engine::CalcLoopNet(ViewInf* view, CCase* c, CKikaku* catalogue, int type) {
+  if (!c) return ResultArray;
+  Stg2LoopRun run(this, view, c);
+  if (!run.Begin(static_cast<long long>(GetPatternSizeTotal(type)) * GetKikakuPatternSizeTotal(catalogue)))
+    return ResultArray;
+  CSpSuberi* surfaces[3] = {c->GetSuberiST1(0), c->GetSuberiST1(1), c->GetSuberiST1(2)};
+  const int nSurf = c->IsRepeatCase() ? 3 : 1;
+  const bool facing = c->IsHanCalc(2, 1) != 0;
+  const int nThick = run.Prepare(surfaces, facing, true);
+  const CDPoint* table = NetPatternTable(type);
+  KikakuPac spec;
+  while (!run.Cancelled() && GetNextKikaku(catalogue, nullptr, &spec)) {
+    if (!IsAbleToCalc(&spec)) break;
+    ResetPattern(type, 0);
+    int pattern = -1;
+    int rows = 0;
+    double angle = NO_VALUE;
+    double length = NO_VALUE;
+    while (!run.Cancelled() && GetNextPatternNet(type, &pattern, &rows, &angle, &length)) {
+      if (!table || pattern < 0) continue;
+      const double H = table[pattern].x;
+      const double V = table[pattern].y;
+      double r[3] = {0.0, 0.0, 0.0};
+      auto build = [&](int j) -> CHokyoPattern* {
+        const HanAtumiItem* item = GetHanAtumi(j);
+        HanAtusaTrial = item ? item->Atumi : 0.0;
+        const int sizeIndex = item ? item->SizeIndex : 0;
+        const double width = type == kMethodGtf ? (item ? item->Size2 : 0.0) : NO_VALUE;
+        CHokyoPattern* p = CreatePattern(c, &spec, H, V, rows, angle, length);
+        if (!p) return nullptr;
+        r[0] = r[1] = r[2] = 0.0;
+        for (int i = 0; i < nSurf; ++i)
+          r[i] = run.Slip(p, i, true, facing, H, V, spec.Kei.m_strName, width, sizeIndex, false);
+        return p;
+      };
+      auto passes = [&](CHokyoPattern* p) { return run.Passes(r, p); };
+      CHokyoPattern* p = TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
+      if (!p) continue;
+      run.Keep(p);
+      run.Frame();
+    }
+  }
+  return ResultArray;
+}
+
+CHokyoResArray* CStg2Engine::CalcLoopUnitNet(ViewInf* view, CCase* c, CKikaku* catalogue) {
+  return CalcLoopNet(view, c, catalogue, kMethodUnitNet);
+}
+CHokyoResArray* CStg2Engine::CalcLoopGTFrame(ViewInf* view, CCase* c, CKikaku* catalogue) {
+  return CalcLoopNet(view, c, catalogue, kMethodGtf);
+}
+CHokyoResArray* CStg2Engine::CalcLoopEsNet(ViewInf* view, CCase* c, CKikaku* catalogue) {
+  return CalcLoopNet(view, c, catalogue, kMethodEsNet);
+}
+CHokyoResArray* CStg2Engine::CalcLoopEgh(ViewInf* view, CCase* c, CKikaku* catalogue) {
+  return CalcLoopNet(view, c, catalogue, kMethodEagleHold);
+}
+CHokyoResArray* CStg2Engine::CalcLoopHalu(ViewInf* view, CCase* c, CKikaku* catalogue) {
+  return CalcLoopNet(view, c, catalogue, kMethodHalu);
+}
+
+// ---- Trials of the net and panel methods ----
+
+const CDPoint* CStg2Engine::NetPatternTable(int type) const {
+  switch (type) {
+    case kMethodUnitNet: return Incident.PatternUTN;
+    case kMethodGtf: return Incident.PatternGTF;
+    case kMethodEsNet: return Incident.PatternESN;
+    case kMethodEagleHold: return Incident.PatternEGH;
+    case kMethodHalu: return Incident.PatternHAL;
+    default: return nullptr;
+  }
+}
+
+bool CStg2Engine::GetNextPatternNet(int type, int* pattern, int* rows, double* angle, double* length) {
+  const int patterns = GetPatternSize(99, type);
+  const int s1 = GetPatternSize(1, type);
+  const int s2 = GetPatternSize(2, type);
+  const int s3 = GetPatternSize(3, type);
+  CUIntArray list;
+  switch (type) {
+    case kMethodUnitNet: Incident.GetTourokuUTN(list, HaitiKousei); break;
+    case kMethodGtf: Incident.GetTourokuGTF(list); break;
+    case kMethodEsNet: Incident.GetTourokuESN(list, HaitiKousei); break;
+    case kMethodEagleHold: Incident.GetTourokuEGH(list, HaitiKousei); break;
+    case kMethodHalu: Incident.GetTourokuHAL(list, HaitiKousei); break;
+    default: break;
+  }
+  AdvanceOdometer(s1, s2, s3);
+  const bool more = KankakuIdx >= 0 && KankakuIdx < patterns && KankakuIdx < list.GetSize();
+  if (pattern) *pattern = more ? static_cast<int>(list[KankakuIdx]) : -1;
+  if (rows) *rows = GetDanPtrn(DanIdx);
+  if (angle) *angle = GetAnglePtrn(KakudoIdx);
+  if (length) *length = GetNagasaPtrn(NagasaIdx);
+  return KankakuIdx < patterns;
+}
+
+bool CStg2Engine::GetNextPatternUnitNet(int* pattern, int* rows, double* angle, double* length) {
+  return GetNextPatternNet(kMethodUnitNet, pattern, rows, angle, length);
+}
+bool CStg2Engine::GetNextPatternGTFrame(int* pattern, int* rows, double* angle, double* length) {
+  return GetNextPatternNet(kMethodGtf, pattern, rows, angle, length);
+}
+bool CStg2Engine::GetNextPatternEsNet(int* pattern, int* rows, double* angle, double* length) {
+  return GetNextPatternNet(kMethodEsNet, pattern, rows, angle, length);
+}
+bool CStg2Engine::GetNextPatternEgh(int* pattern, int* rows, double* angle, double* length) {
+  return GetNextPatternNet(kMethodEagleHold, pattern, rows, angle, length);
+}
+bool CStg2Engine::GetNextPatternHalu(int* pattern, int* rows, double* angle, double* length) {
+  return GetNextPatternNet(kMethodHalu, pattern, rows, angle, length);
+}
