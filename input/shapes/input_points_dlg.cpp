@@ -460,8 +460,12 @@ void CInputPointsDlg::DeleteLastPoint() {
 
 void CInputPointsDlg::OnButtonClicked(long col, long row) {
   if (m_nShapeKind != SHAPE_SLIP || row < 1) return;
-  // The arc forms and the strength choice are dialogs of their own.
-  NotBuiltYet(col == 3 ? "円弧の種類" : "すべり面の強度");
+  if (col == 3) {
+    ChangeSegmentStyle(row);
+    return;
+  }
+  // The strength choice is a dialog of its own.
+  NotBuiltYet("すべり面の強度");
 }
 
 void CInputPointsDlg::OnAddShape() {

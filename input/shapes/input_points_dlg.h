@@ -37,6 +37,9 @@ class CInputPointsDlg : public CBaseDlg {
   void InsertRows();
   void DeleteRows();
   void InterpolatePoint();
+  // The arc type dialog for the segment of row r (column 3 of the slip
+  // surface) and what its answer does to the surface and the style buttons.
+  void ChangeSegmentStyle(long row);
   CSpreadSheet60& Grid() { return *m_pGrid; }
 
  private:
@@ -46,6 +49,7 @@ class CInputPointsDlg : public CBaseDlg {
   void FillShapeNames();
   void ShowStyleCell(long row, int style, bool fromArc);
   void ShowStrengthCell(long row, int type);
+  void SetStyleButton(long row, const CString& caption, COLORREF color, bool lock);
   void InsertOneRow(long row);
   void DeleteOneRow(long row);
   // After a block of rows was inserted or deleted: the cursor at its first row.
