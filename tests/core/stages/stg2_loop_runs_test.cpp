@@ -7,17 +7,20 @@
 // net walk order, the facing check with and without thickness candidates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/case/case.h"
-#include "core/case/make_avi.h"
 #include "core/case/view_inf.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku.h"
+#include "core/stability/calc_driver.h"
+#include "core/stability/slice_list.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_manager.h"
@@ -257,9 +260,20 @@ TEST(Stg2LoopRuns, OnlyTheStandardLoopStoresTheRequiredForce) {
       CHokyoPattern* p = s.e->GetResultAt(i);
       EXPECT_EQ(p->GetPr(0, 0), standard ? 60.0 : NV) << m.name;
       EXPECT_EQ(p->GetPr(1, 0), standard ? 80.0 : NV) << m.name;
-      // Every loop computes the safety factor of slip A.
-      EXPECT_GT(p->GetFs(0, 0), 0.0) << m.name;
     }
+    // Every loop stores the safety factor of slip A after reinforcement, as
+    // the calculator gives it for planned factors 1.2, 1.2 at stage 2; the
+    // members raise it above the slope's own.
+    CHokyoPattern* p = s.e->GetResultAt(0);
+    CCalcDriver driver;
+    driver.CreateCalc(s.c);
+    CSliceList slices;
+    slices.CreateSlice(s.c, nullptr, nullptr, s.c->GetSuberi(0));
+    s.c->SetCurABC(0);
+    double own = NV, reinforced = NV;
+    driver.KeisanFsPr(&own, nullptr, nullptr, nullptr, 1.2, 1.2, &slices, p, &reinforced, nullptr, 2);
+    EXPECT_EQ(p->GetFs(0, 0), reinforced) << m.name;
+    EXPECT_GT(reinforced, own) << m.name;
   }
 }
 
