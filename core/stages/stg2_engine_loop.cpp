@@ -17,6 +17,8 @@
 #include "core/stages/stg2_method_types.h"
 #include "core/stages/stg2_thickness_trials.h"
 #include "estimate/model/esty_manager.h"
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
@@ -114,14 +116,14 @@ int Stg2LoopRun::Prepare(CSpSuberi* const surfaces[3], bool facing, bool copyFac
 }
 
 double Stg2LoopRun::Slip(CHokyoPattern* p, int k, bool quake, bool facing, double SH, double SV, const CString& name,
-                         double width, int sizeIndex, bool onlyWithTd) {
+                         double width, const HanAtumiItem* candidate, bool onlyWithTd) {
   if (!m_surface[k]) {
     p->SetFs(0, k, NO_VALUE);
     p->SetFs(1, k, NO_VALUE);
     return 0.0;
   }
   SafetyFactors(p, k, k, quake);
-  return facing ? Facing(p, k, SH, SV, name, width, sizeIndex, onlyWithTd) : 0.0;
+  return facing ? Facing(p, k, SH, SV, name, width, candidate, onlyWithTd) : 0.0;
 }
 
 bool Stg2LoopRun::Passes(const double answers[3], CHokyoPattern* p) const {
@@ -129,12 +131,24 @@ bool Stg2LoopRun::Passes(const double answers[3], CHokyoPattern* p) const {
          m_engine->IsMatchHanAtusa(m_case, p);
 }
 
+double Stg2LoopRun::CheckSize(const HanAtumiItem* candidate) const {
+  if (!candidate) return m_engine->HanAtusaTrial;
+  const CHanJouken& set = m_case->GetHanManager()->m_JoukenCalc;
+  const bool frame = set.IsWaku() || set.IsDaik() || set.IsRtf();
+  return frame ? candidate->Size2 : candidate->Atumi;
+}
+
 double Stg2LoopRun::Facing(CHokyoPattern* p, int k, double SH, double SV, const CString& name, double width,
-                           int sizeIndex, bool onlyWithTd) {
+                           const HanAtumiItem* candidate, bool onlyWithTd) {
   m_engine->CreateHanSpan(m_case, p, k, SH, SV, name, width);
-  p->SetCheckHanAtusa(k, m_engine->HanAtusaTrial);
+  // The check answers for the row of the candidate: it is handed the
+  // candidate's own size of that row, while the arrangement was built with
+  // (and its facing is matched against) the candidate's thickness.
+  p->SetCheckHanAtusa(k, CheckSize(candidate));
   double result = 0.0;
   CHanResultArray* set = p->GetHanResultArray(k);
+  // Without candidates the check starts from the first size row.
+  const int sizeIndex = candidate ? candidate->SizeIndex : 0;
   if (!onlyWithTd || (set && set->GetTd(0) != NO_VALUE)) result = p->CalcHanLoop(k, sizeIndex);
   p->SetCheckHanAtusa(k, NO_VALUE);
   return result;
@@ -313,8 +327,6 @@ CHokyoResArray* CStg2Engine::CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogu
         const HanAtumiItem* item = GetHanAtumi(j);
         HanAtusaTrial = item ? item->Atumi : 0.0;
         const double sizeArg = item ? item->Size2 : 0.0;
-        // Without candidates the facing check starts from the first row.
-        const int sizeIndex = item ? item->SizeIndex : 0;
         const double SV = GetTateKankaku(SH);
         CHokyoPattern* p = CreatePattern(c, &spec, SH, SV, n, alpha, L);
         if (!p) return nullptr;
@@ -324,7 +336,7 @@ CHokyoResArray* CStg2Engine::CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogu
           // Only this loop keeps the required force of each surface.
           for (int m = 0; m < 2; ++m)
             p->SetPr(m, k, !surfaces[k] ? NO_VALUE : repeat ? c->GetRegPr(m, k) : c->GetSiteiPr(m));
-          han[k] = run.Slip(p, k, true, facing, SH, SV, spec.Kei.m_strName, sizeArg, sizeIndex, true);
+          han[k] = run.Slip(p, k, true, facing, SH, SV, spec.Kei.m_strName, sizeArg, item, true);
         }
         return p;
       };
@@ -366,13 +378,12 @@ CHokyoResArray* CStg2Engine::CalcLoopNet(ViewInf* view, CCase* c, CKikaku* catal
       auto build = [&](int j) -> CHokyoPattern* {
         const HanAtumiItem* item = GetHanAtumi(j);
         HanAtusaTrial = item ? item->Atumi : 0.0;
-        const int sizeIndex = item ? item->SizeIndex : 0;
         const double width = type == kMethodGtf ? (item ? item->Size2 : 0.0) : NO_VALUE;
         CHokyoPattern* p = CreatePattern(c, &spec, H, V, rows, angle, length);
         if (!p) return nullptr;
         r[0] = r[1] = r[2] = 0.0;
         for (int i = 0; i < nSurf; ++i)
-          r[i] = run.Slip(p, i, true, facing, H, V, spec.Kei.m_strName, width, sizeIndex, false);
+          r[i] = run.Slip(p, i, true, facing, H, V, spec.Kei.m_strName, width, item, false);
         return p;
       };
       auto passes = [&](CHokyoPattern* p) { return run.Passes(r, p); };

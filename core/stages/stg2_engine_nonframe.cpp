@@ -359,7 +359,7 @@ CHokyoResArray* CStg2Engine::CalcLoopNonFrame(ViewInf* view, CCase* c, CKikaku* 
           if (NnfCurIdoatu != NO_VALUE && NnfCurIdoatu > kLoopLimit) continue;
           CHokyoPattern* p = CreatePatternNonFrame(c, &pac, spacing, rows, angle, models[mi]);
           if (!p) continue;
-          run.Slip(p, 0, true, false, spacing, NO_VALUE, "", NO_VALUE, 0, false);
+          run.Slip(p, 0, true, false, spacing, NO_VALUE, "", NO_VALUE, nullptr, false);
           run.Keep(p);
           if (p->IsFsOK(c) && NnfTryAll == 0) KankakuIdx = 6;
           run.Frame();

@@ -133,12 +133,11 @@ CHokyoResArray* CStg2Engine::CalcLoopSerac(ViewInf* view, CCase* c, CKikaku* cat
       auto build = [&](int j) -> CHokyoPattern* {
         const HanAtumiItem* item = GetHanAtumi(j);
         HanAtusaTrial = item ? item->Atumi : 0.0;
-        const int sizeIndex = item ? item->SizeIndex : 0;
         CHokyoPattern* p = CreatePatternSerac(c, &spec, spacings, rows, angle, length, narrowed);
         if (!p) return nullptr;
         r[0] = r[1] = r[2] = 0.0;
         for (int i = 0; i < nSurf; ++i)
-          r[i] = run.Slip(p, i, quake, facing, spacings.x, spacings.y, spec.Kei.m_strName, NO_VALUE, sizeIndex, false);
+          r[i] = run.Slip(p, i, quake, facing, spacings.x, spacings.y, spec.Kei.m_strName, NO_VALUE, item, false);
         return p;
       };
       auto passes = [&](CHokyoPattern* p) { return run.Passes(r, p); };

@@ -18,6 +18,7 @@ class CMakeAvi;
 class CSpSuberi;
 class CStg2Engine;
 class ViewInf;
+struct HanAtumiItem;
 
 class Stg2LoopRun {
  public:
@@ -41,17 +42,22 @@ class Stg2LoopRun {
   // (answer 0); else the safety factors (the earthquake one with quake) and,
   // with facing, the answer of Facing (else 0).
   double Slip(CHokyoPattern* p, int k, bool quake, bool facing, double SH, double SV, const CString& name,
-              double width, int sizeIndex, bool onlyWithTd);
+              double width, const HanAtumiItem* candidate, bool onlyWithTd);
   // Every facing answer set and the thickness the one tried.
   bool Passes(const double answers[3], CHokyoPattern* p) const;
   // The safety factors after reinforcement of p on surface k, computed on
   // the slices of surface slicesOf; the earthquake one only with quake.
   void SafetyFactors(CHokyoPattern* p, int k, int slicesOf, bool quake);
-  // The facing ranges of surface k and the check of the size candidate
-  // sizeIndex at the trial thickness; with onlyWithTd the check runs only
-  // when the set has a design force (else the answer is 0, which passes).
-  double Facing(CHokyoPattern* p, int k, double SH, double SV, const CString& name, double width, int sizeIndex,
-                bool onlyWithTd);
+  // The facing ranges of surface k and the check of the thickness candidate
+  // (null: none, the check starts at size row 0); with onlyWithTd the check
+  // runs only when the set has a design force (else the answer is 0, which
+  // passes).
+  double Facing(CHokyoPattern* p, int k, double SH, double SV, const CString& name, double width,
+                const HanAtumiItem* candidate, bool onlyWithTd);
+  // The size the facing check compares with the row it checks: a frame
+  // section (cast, trapezoid, RT) is known there by its width, every other
+  // product by its thickness. Without a candidate the trial thickness.
+  double CheckSize(const HanAtumiItem* candidate) const;
   // Keeps p: thickness into the members, the cost when the case estimates,
   // its number, its slot, the progress, the cancel poll and its drawing.
   // Returns whether the run was cancelled.

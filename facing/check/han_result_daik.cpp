@@ -1,6 +1,7 @@
 #include "facing/check/han_result_daik.h"
 
 #include "facing/check/frame_math.h"
+#include "facing/check/frame_result_steps.h"
 #include "facing/check/han_jouken.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/archive.h"
@@ -67,23 +68,11 @@ void CHanResultDaik::CalcSmax() { m_MV.CalcSmax(Daik(), &m_ResDaik); }
 void CHanResultDaik::CalcSeinouJouken() { m_Judge.Calc_pb(Daik()); }
 
 void CHanResultDaik::CalcDaik(double To, double /*Td*/, int automatic, int withList) {
-  CHanResTekkinDaik* rt = Active();
-  if (!Daik() || !m_pDBWaku || !m_ResDaik.CheckDaik(true)) {
-    rt->InitKekkaData();
-    RemoveAll();
-    m_MV.InitData();
-    return;
-  }
-  CalcToubunpu(To);
-  CalcMmax();
-  CalcSmax();
-  if (IsSeinou()) CalcSeinouJouken();
-  auto countLoop = [&](auto* bars) { return bars->CalcLoop(m_pJouken, m_pDBWaku, &m_ResDaik, &m_MV, &m_Judge); };
-  auto checkOne = [&](auto* bars) { return bars->CalcOne(m_pJouken, m_pDBWaku, &m_ResDaik, &m_MV, &m_Judge); };
+  const bool ready = Daik() && m_pDBWaku && m_ResDaik.CheckDaik(true);
   auto make = [&] { return CHanResTekkinDaik::CreateNewElement(Daik()->m_nKeisan); };
-  CalcBarSizes(rt, m_aryTekkin, m_ResDaik.m_Daik.m_nTekkinMin, m_ResDaik.m_Daik.m_nTekkinMax, automatic, withList, make,
-               countLoop, checkOne);
-  CalcChecks(To);
+  CalcWithBars(*this, &m_ResDaik, ready, Active(), m_aryTekkin, m_ResDaik.m_Daik.m_nTekkinMin,
+               m_ResDaik.m_Daik.m_nTekkinMax, ready && IsSeinou(), To, automatic, withList, make,
+               [&] { CalcChecks(To); });
 }
 
 void CHanResultDaik::CalcSame(double To, double Td, int row) {
@@ -98,20 +87,19 @@ void CHanResultDaik::CalcLoop(double To, double Td) {
   CHanJoukenDaik* j = Daik();
   if (!j) return;
   TakeConditions();
-  for (int row = 0; row < CAryDaik::kRows; ++row) {
-    const CDataDaik* section = j->GetDataDaik(row);
-    if (!section->IsValid(m_ResDaik.m_nHaitiMode) || section->m_bKentou == 0) continue;
-    m_ResDaik.SetDataDaik(&j->m_AryDaik, row);
-    CalcDaik(To, Td, 1, 1);
-    if (GetAllJudge(nullptr) == 1) break;
-  }
+  TrySections(
+      *this, CAryDaik::kRows,
+      [&](int row) {
+        const CDataDaik* section = j->GetDataDaik(row);
+        return section->IsValid(m_ResDaik.m_nHaitiMode) && section->m_bKentou != 0;
+      },
+      [&](int row) {
+        m_ResDaik.SetDataDaik(&j->m_AryDaik, row);
+        CalcDaik(To, Td, 1, 1);
+      });
 }
 
-CHanResTekkinDaik* CHanResultDaik::GetResTekkin(int i) {
-  if (i == -1) return Active();
-  if (i < 0 || i >= GetAryTekkinSize()) return nullptr;
-  return m_aryTekkin[i].get();
-}
+CHanResTekkinDaik* CHanResultDaik::GetResTekkin(int i) { return BarDesignAt(Active(), m_aryTekkin, i); }
 
 void CHanResultDaik::SelectResTekkin(int i) {
   if (CHanResTekkinDaik* e = GetResTekkin(i); e && i >= 0) Active()->Copy(e);
@@ -122,16 +110,12 @@ CString CHanResultDaik::GetTekkinName() const { return Active()->GetTekkinName(m
 const CDataDaik* CHanResultDaik::GetNearDaikDanmen() const {
   CHanJoukenDaik* j = Daik();
   if (!j) return nullptr;
-  for (int row = 0; row < CAryDaik::kRows; ++row)
-    if (m_ResDaik.CheckSameDaikDanmen(j->GetDataDaik(row))) return j->GetDataDaik(row);
-  const double area = m_ResDaik.CalcDanmenA();
-  for (int row = 0; row < CAryDaik::kRows; ++row) {
-    const CDataDaik* r = j->GetDataDaik(row);
-    if (IsSet(r->m_dTateHaba) && IsSet(r->m_dH) && IsSet(r->m_dJoumen) && IsSet(r->m_dKamen) &&
-        r->CalcDanmenA() > area)
-      return r;
-  }
-  return nullptr;
+  return NearestSection<CDataDaik>(
+      CAryDaik::kRows, [&](int row) { return j->GetDataDaik(row); },
+      [&](const CDataDaik* row) { return m_ResDaik.CheckSameDaikDanmen(row); }, m_ResDaik.CalcDanmenA(),
+      [](const CDataDaik& row) {
+        return IsSet(row.m_dTateHaba) && IsSet(row.m_dH) && IsSet(row.m_dJoumen) && IsSet(row.m_dKamen);
+      });
 }
 
 CString CHanResultDaik::GetHanSizeName() const {
@@ -141,10 +125,7 @@ CString CHanResultDaik::GetHanSizeName() const {
 double CHanResultDaik::GetHanSizeMaxPrm() const {
   for (double v : {m_ResDaik.Get_b(), m_ResDaik.Get_b1(), m_ResDaik.Get_b2(), m_ResDaik.Get_h()})
     if (!IsSet(v)) return NO_VALUE;
-  const CHanResTekkinDaik* rt = Active();
-  double v = m_ResDaik.CalcDanmenA();
-  if (rt->m_nTekkin > 0 && rt->m_nHonsu >= 0) v += rt->m_nTekkin * 0.01 + rt->m_nHonsu * 0.0001;
-  return v;
+  return WithBars(m_ResDaik.CalcDanmenA(), *Active());
 }
 
 void CHanResultDaik::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
@@ -157,10 +138,5 @@ void CHanResultDaik::SetGaisanParam(double* /*positions*/, CString* s1, CString*
 }
 
 void CHanResultDaik::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
-  const double b1 = m_ResDaik.Get_b1();
-  const double b2 = m_ResDaik.Get_b2();
-  if (count) *count = m_ResDaik.m_nSpan[0];
-  if (span) *span = m_ResDaik.m_dSpan[0];
-  if (w1) *w1 = IsSet(b1) ? b1 / 1000.0 : NO_VALUE;
-  if (w2) *w2 = IsSet(b2) ? b2 / 1000.0 : NO_VALUE;
+  DrawSpanOf(m_ResDaik, m_ResDaik.Get_b1(), m_ResDaik.Get_b2(), count, span, w1, w2);
 }

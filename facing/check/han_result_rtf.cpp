@@ -1,6 +1,7 @@
 #include "facing/check/han_result_rtf.h"
 
 #include "facing/check/frame_math.h"
+#include "facing/check/frame_result_steps.h"
 #include "facing/check/han_jouken.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/archive.h"
@@ -86,20 +87,19 @@ void CHanResultRtf::CalcLoop(double To, double TdDash) {
   CHanJoukenRtf* j = Rtf();
   if (!j) return;
   m_ResRtf.m_dHakonukiD = j->m_dHakonukiD;
-  for (int row = 0; row < CAryRtf::kRows; ++row) {
-    const CDataRtf* section = j->GetDataRtf(row);
-    if (!section->IsValid() || section->m_bKentou == 0) continue;
-    m_ResRtf.SetDataRtf(&j->m_AryRtf, row);
-    CalcRtf(To, TdDash, 1, 1);
-    if (GetAllJudge(nullptr) == 1) break;
-  }
+  TrySections(
+      *this, CAryRtf::kRows,
+      [&](int row) {
+        const CDataRtf* section = j->GetDataRtf(row);
+        return section->IsValid() && section->m_bKentou != 0;
+      },
+      [&](int row) {
+        m_ResRtf.SetDataRtf(&j->m_AryRtf, row);
+        CalcRtf(To, TdDash, 1, 1);
+      });
 }
 
-CHanResTekkinRtf* CHanResultRtf::GetResTekkin(int i) {
-  if (i == -1) return &m_TekkinSeinou;
-  if (i < 0 || i >= GetAryTekkinSize()) return nullptr;
-  return m_aryTekkin[i].get();
-}
+CHanResTekkinRtf* CHanResultRtf::GetResTekkin(int i) { return BarDesignAt<CHanResTekkinRtf>(&m_TekkinSeinou, m_aryTekkin, i); }
 
 void CHanResultRtf::SelectResTekkin(int i) {
   if (CHanResTekkinRtf* e = GetResTekkin(i); e && i >= 0) m_TekkinSeinou.Copy(e);
@@ -111,14 +111,10 @@ CString CHanResultRtf::GetStirrupName() const { return m_TekkinSeinou.GetStirrup
 const CDataRtf* CHanResultRtf::GetNearRtfDanmen() const {
   CHanJoukenRtf* j = Rtf();
   if (!j) return nullptr;
-  for (int row = 0; row < CAryRtf::kRows; ++row)
-    if (m_ResRtf.CheckSameRtfDanmen(j->GetDataRtf(row))) return j->GetDataRtf(row);
-  const double area = m_ResRtf.CalcDanmenA();
-  for (int row = 0; row < CAryRtf::kRows; ++row) {
-    const CDataRtf* r = j->GetDataRtf(row);
-    if (IsSet(r->m_dYukouHaba) && IsSet(r->m_dH) && r->CalcDanmenA() > area) return r;
-  }
-  return nullptr;
+  return NearestSection<CDataRtf>(
+      CAryRtf::kRows, [&](int row) { return j->GetDataRtf(row); },
+      [&](const CDataRtf* row) { return m_ResRtf.CheckSameRtfDanmen(row); }, m_ResRtf.CalcDanmenA(),
+      [](const CDataRtf& row) { return IsSet(row.m_dYukouHaba) && IsSet(row.m_dH); });
 }
 
 CString CHanResultRtf::GetHanSizeName() const {
@@ -127,12 +123,7 @@ CString CHanResultRtf::GetHanSizeName() const {
 
 double CHanResultRtf::GetHanSizeMaxPrm() const {
   if (!IsSet(m_ResRtf.Get_b()) || !IsSet(m_ResRtf.Get_h())) return NO_VALUE;
-  const CHanResTekkinRtf& rt = m_TekkinSeinou;
-  double v = m_ResRtf.CalcDanmenA();
-  if (rt.m_nTekkin > 0 && rt.m_nHonsu >= 0) v += rt.m_nTekkin * 0.01 + rt.m_nHonsu * 0.0001;
-  if (rt.m_nStirrup != -1 && rt.m_nStirrupHonsu != -1)
-    v += (rt.m_nStirrup * 0.01 + rt.m_nStirrupHonsu * 0.0001) * 0.0001;
-  return v;
+  return WithStirrups(WithBars(m_ResRtf.CalcDanmenA(), m_TekkinSeinou), m_TekkinSeinou);
 }
 
 void CHanResultRtf::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
@@ -146,10 +137,5 @@ void CHanResultRtf::SetGaisanParam(double* /*positions*/, CString* s1, CString* 
 }
 
 void CHanResultRtf::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
-  const double b1 = m_ResRtf.Get_b1();
-  const double b2 = m_ResRtf.Get_b2();
-  if (count) *count = m_ResRtf.m_nSpan[0];
-  if (span) *span = m_ResRtf.m_dSpan[0];
-  if (w1) *w1 = IsSet(b1) ? b1 / 1000.0 : NO_VALUE;
-  if (w2) *w2 = IsSet(b2) ? b2 / 1000.0 : NO_VALUE;
+  DrawSpanOf(m_ResRtf, m_ResRtf.Get_b1(), m_ResRtf.Get_b2(), count, span, w1, w2);
 }

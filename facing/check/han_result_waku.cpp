@@ -4,6 +4,7 @@
 
 #include "facing/archive_fields.h"
 #include "facing/check/frame_math.h"
+#include "facing/check/frame_result_steps.h"
 #include "facing/check/han_jouken.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/archive.h"
@@ -86,23 +87,10 @@ void CHanResultWaku::CalcSeinouJouken() {
 }
 
 void CHanResultWaku::CalcWaku(double To, double /*TdDash*/, int loop, int makeList) {
-  CHanResTekkin* rt = Active();
-  if (!Waku() || !m_pDBWaku || !m_ResWaku.CheckWaku(true)) {
-    rt->InitKekkaData();
-    RemoveAll();
-    m_MV.InitData();
-    return;
-  }
-  CalcToubunpu(To);
-  CalcMmax();
-  CalcSmax();
-  if (IsSeinou()) CalcSeinouJouken();
-  auto countLoop = [&](auto* bars) { return bars->CalcLoop(m_pJouken, m_pDBWaku, &m_ResWaku, &m_MV, &m_Judge); };
-  auto checkOne = [&](auto* bars) { return bars->CalcOne(m_pJouken, m_pDBWaku, &m_ResWaku, &m_MV, &m_Judge); };
+  const bool ready = Waku() && m_pDBWaku && m_ResWaku.CheckWaku(true);
   auto make = [&] { return CHanResTekkin::CreateNewElement(Waku()->m_nKeisan); };
-  CalcBarSizes(rt, m_aryTekkin, m_ResWaku.m_Waku.m_nTekkinMin, m_ResWaku.m_Waku.m_nTekkinMax, loop, makeList, make,
-               countLoop, checkOne);
-  CalcChecks(To);
+  CalcWithBars(*this, &m_ResWaku, ready, Active(), m_aryTekkin, m_ResWaku.m_Waku.m_nTekkinMin,
+               m_ResWaku.m_Waku.m_nTekkinMax, ready && IsSeinou(), To, loop, makeList, make, [&] { CalcChecks(To); });
 }
 
 void CHanResultWaku::CalcSame(double To, double TdDash, int row) {
@@ -117,20 +105,19 @@ void CHanResultWaku::CalcLoop(double To, double TdDash) {
   CHanJoukenWaku* j = Waku();
   if (!j) return;
   TakeConditions();
-  for (int row = 0; row < CAryWaku::kRows; ++row) {
-    const CDataWaku* section = j->GetDataWaku(row);
-    if (!section->IsValid(m_ResWaku.m_nHaitiMode) || section->m_bKentou == 0) continue;
-    m_ResWaku.SetDataWaku(&j->m_AryWaku, row);
-    CalcWaku(To, TdDash, 1, 1);
-    if (GetAllJudge(nullptr) == 1) break;
-  }
+  TrySections(
+      *this, CAryWaku::kRows,
+      [&](int row) {
+        const CDataWaku* section = j->GetDataWaku(row);
+        return section->IsValid(m_ResWaku.m_nHaitiMode) && section->m_bKentou != 0;
+      },
+      [&](int row) {
+        m_ResWaku.SetDataWaku(&j->m_AryWaku, row);
+        CalcWaku(To, TdDash, 1, 1);
+      });
 }
 
-CHanResTekkin* CHanResultWaku::GetResTekkin(int i) {
-  if (i == -1) return Active();
-  if (i < 0 || i >= GetAryTekkinSize()) return nullptr;
-  return m_aryTekkin[i].get();
-}
+CHanResTekkin* CHanResultWaku::GetResTekkin(int i) { return BarDesignAt(Active(), m_aryTekkin, i); }
 
 void CHanResultWaku::SelectResTekkin(int i) {
   if (CHanResTekkin* e = GetResTekkin(i); e && i >= 0) Active()->Copy(e);
@@ -142,14 +129,10 @@ CString CHanResultWaku::GetStirrupName() const { return Active()->GetStirrupName
 const CDataWaku* CHanResultWaku::GetNearWakuDanmen() const {
   CHanJoukenWaku* j = Waku();
   if (!j) return nullptr;
-  for (int row = 0; row < CAryWaku::kRows; ++row)
-    if (m_ResWaku.CheckSameWakuDanmen(j->GetDataWaku(row))) return j->GetDataWaku(row);
-  const double area = m_ResWaku.CalcDanmenA();
-  for (int row = 0; row < CAryWaku::kRows; ++row) {
-    const CDataWaku* r = j->GetDataWaku(row);
-    if (IsSet(r->m_dB) && IsSet(r->m_dH) && r->CalcDanmenA() > area) return r;
-  }
-  return nullptr;
+  return NearestSection<CDataWaku>(
+      CAryWaku::kRows, [&](int row) { return j->GetDataWaku(row); },
+      [&](const CDataWaku* row) { return m_ResWaku.CheckSameWakuDanmen(row); }, m_ResWaku.CalcDanmenA(),
+      [](const CDataWaku& row) { return IsSet(row.m_dB) && IsSet(row.m_dH); });
 }
 
 CString CHanResultWaku::GetHanSizeName() const {
@@ -160,12 +143,7 @@ double CHanResultWaku::GetHanSizeMaxPrm() const {
   const double b = m_ResWaku.Get_b();
   const double h = m_ResWaku.Get_h();
   if (!IsSet(b) || !IsSet(h)) return NO_VALUE;
-  const CHanResTekkin* rt = Active();
-  double v = b * h;
-  if (rt->m_nTekkin > 0 && rt->m_nHonsu >= 0) v += rt->m_nTekkin * 0.01 + rt->m_nHonsu * 0.0001;
-  if (rt->m_nStirrup != -1 && rt->m_nStirrupHonsu != -1)
-    v += (rt->m_nStirrup * 0.01 + rt->m_nStirrupHonsu * 0.0001) * 0.0001;
-  return v;
+  return WithStirrups(WithBars(b * h, *Active()), *Active());
 }
 
 void CHanResultWaku::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
@@ -178,9 +156,5 @@ void CHanResultWaku::SetGaisanParam(double* /*positions*/, CString* s1, CString*
 }
 
 void CHanResultWaku::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
-  const double b = m_ResWaku.Get_b();
-  if (count) *count = m_ResWaku.m_nSpan[0];
-  if (span) *span = m_ResWaku.m_dSpan[0];
-  if (w1) *w1 = IsSet(b) ? b / 1000.0 : NO_VALUE;
-  if (w2) *w2 = IsSet(b) ? b / 1000.0 : NO_VALUE;
+  DrawSpanOf(m_ResWaku, m_ResWaku.Get_b(), m_ResWaku.Get_b(), count, span, w1, w2);
 }

@@ -14,6 +14,7 @@
 #include "facing/check/han_result_waku.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/ui.h"
+#include "tests/core/reinforcement/cast_frame_conditions.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 
 using reinforced::ReinforcedSlope;
@@ -38,12 +39,7 @@ struct FacedSlope : ReinforcedSlope {
     CHanManager* han = c->GetHanManager();
     han->m_pDBWaku = &db;
     CHanJouken& j = han->m_JoukenCalc;
-    j.m_bCalc = 1;
-    j.m_nKindHan = 0;
-    j.m_bToTd = 1;
-    j.m_Waku.m_nKeisan = 1;
-    j.m_Waku.m_Ouryoku = db.m_Ouryoku[0][1];
-    j.m_Waku.m_dHakonukiD = 48;
+    reinforced::SetCastFrame(j, db);
     for (int k = 0; k < 3; ++k) p->GetHanResultArray(k)->m_pJouken = &j;
   }
   CHanJouken* Conditions() { return &c->GetHanManager()->m_JoukenCalc; }

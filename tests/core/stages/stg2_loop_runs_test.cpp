@@ -1,0 +1,565 @@
+// The stage-2 design loops run to the end on the hand-worked reinforced
+// slope: the standard loop, the non-frame loop, a net loop and the SERAC loop.
+// What every run does around its trials (the selection cleared, the redraw
+// command and the movie before the first trial, one frame and one number per
+// kept arrangement, cancel keeping exactly what was accepted), and what each
+// method adds: the non-frame load models and early stop, the SERAC rules, the
+// net walk order, the facing check with and without thickness candidates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/case/view_inf.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/stability/calc_driver.h"
+#include "core/stability/slice_list.h"
+#include "core/stages/hokyo_res_array.h"
+#include "core/stages/stg2_engine.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_array.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/no_value.h"
+#include "platform/core/ui.h"
+#include "platform/core/view.h"
+#include "tests/core/reinforcement/cast_frame_conditions.h"
+#include "tests/core/reinforcement/catalogue_test_util.h"
+#include "tests/core/stages/stg2_loop_slope.h"
+#include "tests/support/test_util.h"
+
+using stg2_loop::LoopSlope;
+using stg2_loop::Material;
+
+namespace {
+
+constexpr double NV = NO_VALUE;
+
+// The main window: what it was told, and what the case and engine held at
+// that moment.
+struct Told {
+  UINT message;
+  WPARAM id;
+  int results;     // result count of the engine then
+  bool movie;      // the case's movie already made
+  bool selection;  // the case still had a selected arrangement
+};
+
+class MainRecorder : public CWnd {
+ public:
+  MainRecorder(CCase* c, CStg2Engine* e) : c_(c), e_(e) {}
+  LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM) override {
+    told.push_back({message, wParam, e_->GetResultCount(), c_->GetViewInf()->m_pMovie != nullptr,
+                    c_->GetHkPattern(3) != nullptr});
+    return 0;
+  }
+  std::vector<Told> told;
+
+ private:
+  CCase* c_;
+  CStg2Engine* e_;
+};
+
+// The drawing window of the run: each movie frame records how many
+// arrangements were kept when it was taken.
+class FilmedWnd : public CPaintWnd {
+ public:
+  explicit FilmedWnd(CStg2Engine* e) : e_(e) { SetClientSize(4, 2); }
+  void OnDraw(CDC*) override {}
+  CBitmap CaptureClient() const override {
+    // The list is presized: the arrangements kept are the slots filled.
+    int kept = 0;
+    while (kept < e_->GetResultCount() && e_->GetResultAt(kept)) ++kept;
+    frames.push_back(kept);
+    return CBitmap(4, 2);
+  }
+  mutable std::vector<int> frames;
+
+ private:
+  CStg2Engine* e_;
+};
+
+// The project path the application lends to every case, put back afterwards.
+struct ProjectPath {
+  CString path;
+  CString* saved = CCase::m_pMoviePath;
+  explicit ProjectPath(const std::string& p) : path(p.c_str()) { CCase::m_pMoviePath = &path; }
+  ~ProjectPath() { CCase::m_pMoviePath = saved; }
+};
+
+// One material A with two sizes: 2 specifications.
+void TwoSpecs(LoopSlope& s) {
+  cattest::AddSyu(s.catalogue, cattest::NewSyu("K", {Material("A", {"S0", "S1"})}));
+  s.e->AddMatName("K", "A", "S0", "S1");
+}
+
+// One material A with one size: 1 specification.
+void OneSpec(LoopSlope& s) {
+  cattest::AddSyu(s.catalogue, cattest::NewSyu("K", {Material("A", {"S0"})}));
+  s.e->AddMatName("K", "A", "S0", "S0");
+}
+
+// The planned safety factor of every load case: 100 is never reached, 0.01
+// always.
+void Planned(CCase* c, double fs) {
+  for (int i = 0; i < 3; ++i) c->SetPFs(fs, i);
+}
+
+// The non-frame method on the slope: N 10 sandy ground, members up to 9 m,
+// rounding 0.5 m, no extra length, the slip inclination from slip A; the
+// specified Pr 60 kN/m (normal) and 80 (earthquake).
+void NonFrame(LoopSlope& s) {
+  CCase* c = s.c;
+  CStg2Engine* e = s.e;
+  c->SetKohoType(6);
+  c->SetSiteiPr(60.0, 0);
+  c->SetSiteiPr(80.0, 1);
+  e->NnfNValue = 10;
+  e->NnfSoilType = 0;
+  e->NnfUseFixedAlfa = 0;
+  e->SetAlfaType(0);
+  e->Lmax = 9.0;
+  e->Lmin = 2.0;
+  e->L2min = 2.0;
+  e->MarumeTani = 0.5;
+  e->YochoVal = 0.0;
+  e->NnfTryAll = 1;
+  e->NnfChanged = 1;
+}
+
+// The SERAC method on the slope: members up to 9 m, no facing check.
+void Serac(LoopSlope& s, int rule) {
+  s.c->SetKohoType(3);
+  s.e->Lmax = 9.0;
+  s.e->Lmin = 2.0;
+  s.e->L2min = 2.0;
+  s.e->MarumeTani = 0.5;
+  s.e->Incident.SeracRule = rule;
+}
+
+// The unit-net method: the square patterns (records 3 and 4).
+void UnitNet(LoopSlope& s) {
+  s.c->SetKohoType(8);
+  s.e->HaitiKousei = 0;
+}
+
+struct Method {
+  const char* name;
+  std::function<void(LoopSlope&)> setUp;
+  std::function<void(LoopSlope&, ViewInf*)> run;
+};
+
+std::vector<Method> Methods() {
+  return {
+      {"standard", [](LoopSlope&) {},
+       [](LoopSlope& s, ViewInf* v) { s.e->CalcLoop(v, s.c, &s.catalogue, nullptr); }},
+      {"non-frame", NonFrame, [](LoopSlope& s, ViewInf* v) { s.e->CalcLoopNonFrame(v, s.c, &s.catalogue); }},
+      {"unit net", UnitNet, [](LoopSlope& s, ViewInf* v) { s.e->CalcLoopUnitNet(v, s.c, &s.catalogue); }},
+      {"SERAC", [](LoopSlope& s) { Serac(s, 3); },
+       [](LoopSlope& s, ViewInf* v) { s.e->CalcLoopSerac(v, s.c, &s.catalogue); }},
+  };
+}
+
+void ExpectNumberedInOrder(CStg2Engine* e, const char* name) {
+  for (int i = 0; i < e->GetResultCount(); ++i) {
+    ASSERT_NE(e->GetResultAt(i), nullptr) << name << " " << i;
+    EXPECT_EQ(e->GetResultAt(i)->GetPtternNumber(), i) << name;
+  }
+}
+
+}  // namespace
+
+TEST(Stg2LoopRuns, EveryLoopRedrawsAndFilmsBeforeItsFirstTrial) {
+  for (const Method& m : Methods()) {
+    testutil::ScratchDir dir;
+    LoopSlope s;
+    CCase* c = s.c;
+    CStg2Engine* e = s.e;
+    TwoSpecs(s);
+    Planned(c, 100.0);
+    m.setUp(s);
+    // A first run leaves a result list and a selected arrangement behind.
+    m.run(s, nullptr);
+    const int total = e->GetResultCount();
+    ASSERT_GE(total, 4) << m.name;
+    c->SetHkPattern(e->GetResultAt(0)->CopyObject(false), true);
+    ASSERT_NE(c->GetHkPattern(3), nullptr);
+
+    ProjectPath project(dir.File("site.tl13"));
+    c->m_bMovie = 1;
+    MainRecorder main(c, e);
+    s.ui->SetMainWindow(&main);
+    FilmedWnd wnd(e);
+    ViewInf view;
+    view.m_pWnd = &wnd;
+    view.m_width = 4;
+    view.m_height = 2;
+    m.run(s, &view);
+    s.ui->SetMainWindow(nullptr);
+
+    // The redraw command arrives once, after the selection was cleared and
+    // before the movie starts and the old list goes.
+    ASSERT_EQ(main.told.size(), 1u) << m.name;
+    EXPECT_EQ(main.told[0].message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(main.told[0].id, static_cast<WPARAM>(ID_REDRAW_CASE));
+    EXPECT_FALSE(main.told[0].selection) << m.name;
+    EXPECT_FALSE(main.told[0].movie) << m.name;
+    EXPECT_EQ(main.told[0].results, total) << m.name;
+    // One frame per kept arrangement, each taken after it was kept: the movie
+    // was there from the first trial on.
+    ASSERT_EQ(e->GetResultCount(), total) << m.name;
+    ASSERT_EQ(static_cast<int>(wnd.frames.size()), total) << m.name;
+    for (int i = 0; i < total; ++i) EXPECT_EQ(wnd.frames[static_cast<size_t>(i)], i + 1) << m.name;
+    ExpectNumberedInOrder(e, m.name);
+    EXPECT_EQ(e->GetSelectResultId(), -1);
+    // The movie is closed and the view has no writer left.
+    EXPECT_EQ(c->GetViewInf()->m_pMovie, nullptr) << m.name;
+    EXPECT_EQ(view.m_pMovie, nullptr) << m.name;
+    EXPECT_TRUE(s.ui->Shown().empty()) << m.name << ": " << s.ui->Shown()[0].text.c_str();
+    c->m_bMovie = 0;
+  }
+}
+
+TEST(Stg2LoopRuns, CancelKeepsExactlyTheAcceptedArrangements) {
+  for (const Method& m : Methods()) {
+    LoopSlope s;
+    TwoSpecs(s);
+    Planned(s.c, 100.0);
+    m.setUp(s);
+    // The progress window pumps once when shown and once per kept
+    // arrangement: cancel pressed during the third pump stops after two.
+    s.ui->ScriptProgressCancel(3);
+    m.run(s, nullptr);
+    EXPECT_EQ(s.e->GetResultCount(), 2) << m.name;
+    ExpectNumberedInOrder(s.e, m.name);
+    // Nothing beyond the count: the list was cut to it.
+    EXPECT_EQ(s.e->GetResultAt(2), nullptr) << m.name;
+    EXPECT_EQ(s.e->GetHokyoResArray()->GetSize(), 2) << m.name;
+  }
+}
+
+TEST(Stg2LoopRuns, OnlyTheStandardLoopStoresTheRequiredForce) {
+  for (const Method& m : Methods()) {
+    LoopSlope s;
+    TwoSpecs(s);
+    Planned(s.c, 100.0);
+    s.c->SetSiteiPr(60.0, 0);
+    s.c->SetSiteiPr(80.0, 1);
+    m.setUp(s);
+    m.run(s, nullptr);
+    ASSERT_GT(s.e->GetResultCount(), 0) << m.name;
+    const bool standard = std::string(m.name) == "standard";
+    for (int i = 0; i < s.e->GetResultCount(); ++i) {
+      CHokyoPattern* p = s.e->GetResultAt(i);
+      EXPECT_EQ(p->GetPr(0, 0), standard ? 60.0 : NV) << m.name;
+      EXPECT_EQ(p->GetPr(1, 0), standard ? 80.0 : NV) << m.name;
+    }
+    // Every loop stores the safety factor of slip A after reinforcement, as
+    // the calculator gives it for planned factors 1.2, 1.2 at stage 2; the
+    // members raise it above the slope's own.
+    CHokyoPattern* p = s.e->GetResultAt(0);
+    CCalcDriver driver;
+    driver.CreateCalc(s.c);
+    CSliceList slices;
+    slices.CreateSlice(s.c, nullptr, nullptr, s.c->GetSuberi(0));
+    s.c->SetCurABC(0);
+    double own = NV, reinforced = NV;
+    driver.KeisanFsPr(&own, nullptr, nullptr, nullptr, 1.2, 1.2, &slices, p, &reinforced, nullptr, 2);
+    EXPECT_EQ(p->GetFs(0, 0), reinforced) << m.name;
+    EXPECT_GT(reinforced, own) << m.name;
+  }
+}
+
+// ---- The non-frame loop ----
+
+TEST(Stg2LoopRuns, NonFrameSixSpacingsOrTheFirstThatSatisfies) {
+  LoopSlope s;
+  CCase* c = s.c;
+  CStg2Engine* e = s.e;
+  OneSpec(s);
+  NonFrame(s);
+  Planned(c, 100.0);
+  e->CalcLoopNonFrame(nullptr, c, &s.catalogue);
+  // Never satisfied: the six trial spacings, widest first, one normal model each.
+  ASSERT_EQ(e->GetResultCount(), 6);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_DOUBLE_EQ(e->GetResultAt(k)->GetSuiheiKankaku(), CStg2Engine::NnfTrialSpacing[k]);
+    EXPECT_EQ(e->GetResultAt(k)->GetRemark(), "");  // no earthquake: no model remark
+  }
+  EXPECT_EQ(e->NnfChanged, 0);  // cleared by the finished run
+
+  // Satisfied at once and not all to be tried: the widest only.
+  Planned(c, 0.01);
+  e->NnfTryAll = 0;
+  e->CalcLoopNonFrame(nullptr, c, &s.catalogue);
+  ASSERT_EQ(e->GetResultCount(), 1);
+  EXPECT_DOUBLE_EQ(e->GetResultAt(0)->GetSuiheiKankaku(), 1.73);
+
+  // With the earthquake check (not temporary) each spacing has both models;
+  // the stop after the first still lets its earthquake model run.
+  c->SetQuake(1);
+  c->SetKh(0.15);
+  e->CalcLoopNonFrame(nullptr, c, &s.catalogue);
+  ASSERT_EQ(e->GetResultCount(), 2);
+  EXPECT_EQ(e->GetResultAt(0)->GetRemark(), "常時Prの全長");
+  EXPECT_EQ(e->GetResultAt(1)->GetRemark(), "地震時Prの全長");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_DOUBLE_EQ(e->GetResultAt(i)->GetSuiheiKankaku(), 1.73);
+    EXPECT_NE(e->GetResultAt(i)->GetFs(1, 0), NV);
+  }
+  Planned(c, 100.0);
+  e->CalcLoopNonFrame(nullptr, c, &s.catalogue);
+  EXPECT_EQ(e->GetResultCount(), 12);  // 6 spacings x 2 models
+  EXPECT_TRUE(s.ui->Shown().empty());
+}
+
+TEST(Stg2LoopRuns, NonFrameRoundingUnitNotPositiveStopsTheLengthening) {
+  // The longest member of each run; a unit of 0 or less must end the run
+  // (it could never reach Lmax) with the members as first built.
+  auto longest = [](double unit, double pr) {
+    LoopSlope s;
+    OneSpec(s);
+    NonFrame(s);
+    Planned(s.c, 100.0);
+    s.c->SetSiteiPr(pr, 0);
+    s.e->MarumeTani = unit;
+    s.e->CalcLoopNonFrame(nullptr, s.c, &s.catalogue);
+    double most = 0.0;
+    for (int i = 0; i < s.e->GetResultCount(); ++i) {
+      CHokyoPattern* p = s.e->GetResultAt(i);
+      for (int j = 0; j < p->GetSize(); ++j) {
+        CHokyozai* row = p->GetHokyozaiPtr(j);
+        most = std::max(most, row->GetTotalLength());
+        // The anchorage beyond slip A grows no further than Lmax 9 m.
+        EXPECT_LE(row->GetBaseLength(0), 9.0005) << unit;
+      }
+    }
+    return std::make_pair(s.e->GetResultCount(), most);
+  };
+  // A large Pr needs long members: with 0.5 m steps they grow.
+  const auto grown = longest(0.5, 400.0);
+  ASSERT_EQ(grown.first, 6);
+  for (double unit : {0.0, -0.5}) {
+    const auto stopped = longest(unit, 400.0);
+    EXPECT_EQ(stopped.first, 6) << unit;
+    EXPECT_LT(stopped.second, grown.second) << unit;
+  }
+}
+
+// ---- The SERAC loop ----
+
+TEST(Stg2LoopRuns, SeracNarrowedRowsFromTheTopUntilSatisfied) {
+  LoopSlope s;
+  CCase* c = s.c;
+  CStg2Engine* e = s.e;
+  OneSpec(s);
+  Serac(s, 0);
+  Planned(c, 100.0);
+  e->CalcLoopSerac(nullptr, c, &s.catalogue);
+  const int rows = e->Incident.SeracEnableRows;
+  ASSERT_GE(rows, 2);
+  // Never satisfied: 0, 1, ..., rows narrowed rows, the first k rows at 0.90 m.
+  ASSERT_EQ(e->GetResultCount(), rows + 1);
+  for (int k = 0; k <= rows; ++k) {
+    CHokyoPattern* p = e->GetResultAt(k);
+    ASSERT_EQ(p->GetSize(), rows) << k;
+    EXPECT_EQ(p->GetSTypeCount(), 1);
+    for (int j = 0; j < rows; ++j)
+      EXPECT_DOUBLE_EQ(p->GetHokyozaiPtr(j)->GetSuiheiKankaku(), j < k ? 0.9 : 1.8) << k << " " << j;
+    // Without the earthquake check the second safety factor stays unset.
+    EXPECT_NE(p->GetFs(0, 0), NV);
+    EXPECT_EQ(p->GetFs(1, 0), NV);
+  }
+  // Satisfied at once: 1.80 m only.
+  Planned(c, 0.01);
+  e->CalcLoopSerac(nullptr, c, &s.catalogue);
+  ASSERT_EQ(e->GetResultCount(), 1);
+  EXPECT_DOUBLE_EQ(e->GetResultAt(0)->GetHokyozaiPtr(0)->GetSuiheiKankaku(), 1.8);
+}
+
+TEST(Stg2LoopRuns, SeracRuleThreeTriesNarrowOnlyAfterWideFails) {
+  LoopSlope s;
+  CCase* c = s.c;
+  CStg2Engine* e = s.e;
+  OneSpec(s);
+  Serac(s, 3);
+  c->SetQuake(1);
+  c->SetKh(0.15);
+  Planned(c, 100.0);
+  e->CalcLoopSerac(nullptr, c, &s.catalogue);
+  ASSERT_EQ(e->GetResultCount(), 2);
+  EXPECT_DOUBLE_EQ(e->GetResultAt(0)->GetSuiheiKankaku(), 1.8);
+  EXPECT_DOUBLE_EQ(e->GetResultAt(1)->GetSuiheiKankaku(), 0.9);
+  EXPECT_DOUBLE_EQ(e->GetResultAt(1)->GetTateKankaku(), 1.2);
+  EXPECT_EQ(e->GetResultAt(0)->GetSTypeCount(), 0);
+  // With the earthquake check the second safety factor is there.
+  EXPECT_NE(e->GetResultAt(0)->GetFs(1, 0), NV);
+  Planned(c, 0.01);
+  e->CalcLoopSerac(nullptr, c, &s.catalogue);
+  ASSERT_EQ(e->GetResultCount(), 1);
+  EXPECT_DOUBLE_EQ(e->GetResultAt(0)->GetSuiheiKankaku(), 1.8);
+}
+
+// ---- The net loops ----
+
+TEST(Stg2LoopRuns, NetLoopWalksPatternsRowsAnglesLengthsInOrder) {
+  LoopSlope s;
+  CCase* c = s.c;
+  CStg2Engine* e = s.e;
+  OneSpec(s);
+  UnitNet(s);
+  e->LFrom = 5.0;  // lengths 5 and 6 m
+  e->LTo = 6.0;
+  CUIntArray list;
+  e->Incident.GetTourokuUTN(list, 0);
+  ASSERT_EQ(list.GetSize(), 2);
+  e->CalcLoopUnitNet(nullptr, c, &s.catalogue);
+  // 2 patterns x 1 row count x 1 angle x 2 lengths, the length turning fastest;
+  // no early stop whatever the safety factor.
+  ASSERT_EQ(e->GetResultCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    CHokyoPattern* p = e->GetResultAt(i);
+    const CDPoint& record = e->Incident.PatternUTN[list[i / 2]];
+    EXPECT_DOUBLE_EQ(p->GetSuiheiKankaku(), record.x) << i;
+    EXPECT_DOUBLE_EQ(p->GetTateKankaku(), record.y) << i;
+    EXPECT_DOUBLE_EQ(p->GetKentouL(), i % 2 == 0 ? 5.0 : 6.0) << i;
+  }
+}
+
+// ---- The facing check switched on without any size in use ----
+
+TEST(Stg2LoopRuns, FacingCheckWithoutCandidatesKeepsOneArrangementPerTrial) {
+  for (const Method& m : Methods()) {
+    if (std::string(m.name) == "non-frame") continue;  // the method has no facing check
+    LoopSlope s;
+    TwoSpecs(s);
+    Planned(s.c, 100.0);
+    m.setUp(s);
+    m.run(s, nullptr);
+    const int trials = s.e->GetResultCount();
+    // The cast frame checked, with no section ticked: no thickness to try.
+    CHanManager* han = s.c->GetHanManager();
+    han->m_Jouken.m_bCalc = 1;
+    han->m_Jouken.m_nKindHan = 0;
+    for (int r = 0; r < CAryWaku::kRows; ++r) han->m_Jouken.m_Waku.GetDataWaku(r)->m_bKentou = 0;
+    ASSERT_EQ(s.c->IsHanCalc(2, 1), 1);
+    m.run(s, nullptr);
+    EXPECT_EQ(s.e->GetHanAtumiCount(), 0) << m.name;
+    EXPECT_EQ(s.e->GetResultCount(), trials) << m.name;
+    ExpectNumberedInOrder(s.e, m.name);
+    // The facing of every kept arrangement was laid out on slip A.
+    for (int i = 0; i < s.e->GetResultCount(); ++i)
+      EXPECT_GT(s.e->GetResultAt(i)->GetHanResultArray(0)->GetSize(), 0) << m.name;
+  }
+}
+
+// ---- The checks before a run ----
+
+TEST(Stg2LoopRuns, TauPQuestionYesGoesOnToTheNonFrameChecks) {
+  LoopSlope s;
+  CCase* c = s.c;
+  CStg2Engine* e = s.e;
+  OneSpec(s);
+  NonFrame(s);
+  e->SetKyodo(24.0);
+  e->SetHokyoHosei(0);
+  e->DataOptimizationNonFrame(c, &s.catalogue);
+  ASSERT_NE(e->NnfIdoatu[0], NV);
+  ASSERT_NE(e->NnfCurAlphaAdj, NV);
+  ASSERT_TRUE(e->IsValidSetting(c, &s.catalogue));
+  ASSERT_TRUE(s.ui->Shown().empty());
+
+  s.slope.c.Prop(0).m_tauP = NV;  // a stratum without τp
+  const CString question = "極限周面摩擦抵抗 τp が入力されていない地層があります。";
+  struct Case {
+    const char* name;
+    int answer;
+    std::function<void(CStg2Engine*)> spoil;
+    bool valid;
+    const char* second;  // the message after the question, "" for none
+  };
+  const double idoatu = e->NnfIdoatu[0];
+  const double alphaAdj = e->NnfCurAlphaAdj;
+  const double lmax = e->Lmax;
+  const std::vector<Case> cases = {
+      {"No", IDNO, [](CStg2Engine*) {}, false, ""},
+      {"Yes, all set", IDYES, [](CStg2Engine*) {}, true, ""},
+      {"Yes, no position", IDYES, [](CStg2Engine* x) { x->NnfIdoatu[0] = NV; }, false,
+       "[配置のり面の選択] 補強材の配置位置が適切ではありません。"},
+      {"Yes, no coefficient", IDYES, [](CStg2Engine* x) { x->NnfCurAlphaAdj = NV; }, false,
+       "[補強材の配置条件] 補強効果係数が登録されていません。"},
+      {"Yes, no correction angle", IDYES,
+       [](CStg2Engine* x) {
+         x->SetHokyoHosei(1);
+         x->SetHoseiAngle(NV);
+       },
+       false, "補強材の補正条件角度が登録されていません。"},
+      {"Yes, no Lmax", IDYES, [](CStg2Engine* x) { x->Lmax = NV; }, false,
+       "[補強材の配置条件]、[補強材の長さ条件] を確認してください。"},
+  };
+  for (const Case& k : cases) {
+    e->NnfIdoatu[0] = idoatu;
+    e->NnfCurAlphaAdj = alphaAdj;
+    e->Lmax = lmax;
+    e->SetHokyoHosei(0);
+    k.spoil(e);
+    s.ui->ClearShown();
+    s.ui->ScriptAnswers({k.answer});
+    EXPECT_EQ(e->IsValidSetting(c, &s.catalogue), k.valid) << k.name;
+    const auto& shown = s.ui->Shown();
+    ASSERT_EQ(shown.size(), std::string(k.second).empty() ? 1u : 2u) << k.name;
+    EXPECT_EQ(shown[0].text.Find(question), 0) << k.name;
+    if (shown.size() == 2) EXPECT_EQ(shown[1].text, k.second) << k.name;
+  }
+}
+
+// ---- A cast frame whose section is not square ----
+
+// The cast frame checked on the slope (the conditions' factory sections, rows
+// 1-5: 200, 300, 400, 500, 600 mm square), only rows 2 and 3 in use, row 2
+// made 300 wide and 350 high.
+struct FramedSlope : LoopSlope {
+  CHanDBWaku db;
+  FramedSlope() {
+    OneSpec(*this);
+    CHanManager* han = c->GetHanManager();
+    han->m_pDBWaku = &db;
+    CHanJouken& j = han->m_Jouken;
+    reinforced::SetCastFrame(j, db);
+    for (int r = 0; r < CAryWaku::kRows; ++r) j.m_Waku.GetDataWaku(r)->m_bKentou = r == 2 || r == 3 ? 1 : 0;
+    j.m_Waku.GetDataWaku(2)->m_dH = 350.0;
+  }
+};
+
+TEST(Stg2LoopRuns, FrameCandidateChecksTheSectionItWasTakenFrom) {
+  FramedSlope s;
+  CCase* c = s.c;
+  CStg2Engine* e = s.e;
+  ASSERT_EQ(c->IsHanCalc(2, 1), 1);
+  e->CalcLoop(nullptr, c, &s.catalogue, nullptr);
+  // Candidates: row 2 (thickness h 0.35, width b 0.30), row 3 (0.40, 0.40).
+  ASSERT_EQ(e->GetHanAtumiCount(), 2);
+  EXPECT_DOUBLE_EQ(e->GetHanAtumi(0)->Atumi, 0.35);
+  EXPECT_DOUBLE_EQ(e->GetHanAtumi(0)->Size2, 0.3);
+  ASSERT_EQ(e->GetResultCount(), 2);
+  // SH 1.5 m: the 300 x 350 frame carries Td, so the first candidate is kept;
+  // its members sit 0.35 m off the face and its facing is that section.
+  CHokyoPattern* p = e->GetResultAt(0);
+  EXPECT_DOUBLE_EQ(p->GetHanAtusa(0), 0.35);
+  for (int j = 0; j < p->GetSize(); ++j) EXPECT_DOUBLE_EQ(p->GetHokyozaiPtr(j)->GetHanAtusa(), 0.35) << j;
+  // Every kept arrangement's facing has the thickness it was built with.
+  for (int i = 0; i < e->GetResultCount(); ++i) {
+    CHokyoPattern* q = e->GetResultAt(i);
+    const double t = q->GetHanAtusa(0);
+    EXPECT_TRUE(t == 0.35 || t == 0.4) << i << " " << t;
+    for (int j = 0; j < q->GetSize(); ++j) EXPECT_DOUBLE_EQ(q->GetHokyozaiPtr(j)->GetHanAtusa(), t) << i;
+  }
+  EXPECT_TRUE(s.ui->Shown().empty());
+}

@@ -1,0 +1,68 @@
+// The hand-worked reinforced slope set up for the stage-2 design loops: the
+// slope face (16, 4)-(10, 10) above the toe of the slip as area 0, spacings
+// 1.5 and 2.0 m at a fixed vertical spacing 2.0 m, 2 rows at 30°, total
+// length 6 m (2 trials), drilling diameter 65 mm, no shear check.
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/case/case.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/stages/stg2_engine.h"
+#include "platform/core/ui.h"
+#include "tests/core/reinforcement/catalogue_test_util.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+
+namespace stg2_loop {
+
+inline void SetTrials(CStg2Engine* e) {
+  CHokyoArea& a = e->Area[0];
+  a.LowerPt.SetData(16.0, 4.0, 0);
+  a.UpperPt.SetData(10.0, 10.0, 0);
+  a.LineType = CHokyoArea::LINE_STRAIGHT;
+  a.NoriLength = std::hypot(6.0, 6.0);
+  a.Priority = 1;
+  e->KankakuNini = 0;
+  e->KankakuFrom = 1.5;
+  e->KankakuTo = 2.0;
+  e->KankakuPitch = 0.5;
+  e->TateMode = 1;
+  e->TateKotei = 2.0;
+  e->DanFrom = e->DanTo = 2;
+  e->DanPitch = 1;
+  e->KakudoChokkaku = 0;
+  e->KakudoFrom = e->KakudoTo = 30.0;
+  e->KakudoPitch = 5.0;
+  e->NagasaMode = 0;
+  e->LFrom = e->LTo = 6.0;
+  e->LPitch = 1.0;
+  e->L2Saiteki = 0;
+  e->MarumeOn = 0;
+  e->SetSakukouVal(65.0);
+  e->SetTypeSendan(1);
+}
+
+// A material of the catalogue without corrosion (sizes 19, 20, ... mm with
+// As of d / 10 cm2, σsa 200 and τsa 120 N/mm2 in every load case).
+inline CKikakuZai* Material(const char* name, std::initializer_list<const char*> sizes) {
+  CKikakuZai* z = cattest::NewZai(name, sizes);
+  z->m_nUseFushoku = 0;
+  for (int q = 1; q < 3; ++q) {
+    z->m_dSigmaSa[q] = z->m_dSigmaSa[0];
+    z->m_dTauSa[q] = z->m_dTauSa[0];
+  }
+  return z;
+}
+
+// The slope of the hand-worked tests with the trials set.
+struct LoopSlope {
+  LoopSlope() { SetTrials(e); }
+  plat::ScopedHeadlessUi ui;
+  reinforced::ReinforcedSlope slope;
+  CCase* c = slope.get();
+  CStg2Engine* e = c->GetStg2EnginePtr();
+  CKikaku catalogue;
+};
+
+}  // namespace stg2_loop
