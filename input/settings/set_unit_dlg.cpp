@@ -52,7 +52,7 @@ const DialogTemplate kTemplate = {
         {CtlKind::GroupBox, -1, "設計水平震度 Kh の小数点以下有効桁数", 164, 64, 160, 26},
         {CtlKind::RadioButton, D::IDC_KH_2, "2桁", 170, 76, 30, 10, kFirst},
         {CtlKind::RadioButton, D::IDC_KH_3, "3桁", 202, 76, 30, 10},
-        {CtlKind::GroupBox, -1, "マウス入力 (繰り返し円弧のメッシュ) の小数点以下有効桁数", 164, 94, 160, 40},
+        {CtlKind::GroupBox, -1, "マウス入力の小数点以下有効桁数", 164, 94, 160, 40},
         {CtlKind::RadioButton, D::IDC_MESH_0, "0桁", 170, 108, 30, 10, kFirst},
         {CtlKind::RadioButton, D::IDC_MESH_1, "1桁", 202, 108, 30, 10},
         {CtlKind::RadioButton, D::IDC_MESH_2, "2桁", 234, 108, 30, 10},

@@ -43,9 +43,9 @@ const DialogTemplate kTemplate = {
         {CtlKind::NumEdit, D::IDC_MARGIN, "", 122, 86, 44, 12, WS_TABSTOP, kPitch},
         {CtlKind::Static, D::IDC_MARGIN_UNIT, "(m)", 170, 88, 20, 9},
         {CtlKind::GroupBox, -1, "座標軸の表示", 6, 104, 196, 28},
-        {CtlKind::RadioButton, D::IDC_AXIS_NONE, "表示しない", 12, 116, 50, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_AXIS_ONLY, "座標軸のみ", 64, 116, 50, 10},
-        {CtlKind::RadioButton, D::IDC_AXIS_GRID, "座標軸とグリッド線", 116, 116, 82, 10},
+        {CtlKind::RadioButton, D::IDC_AXIS_NONE, "表示しない", 10, 116, 50, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, D::IDC_AXIS_ONLY, "座標軸のみ", 60, 116, 54, 10},
+        {CtlKind::RadioButton, D::IDC_AXIS_GRID, "座標軸とグリッド線", 116, 116, 84, 10},
         {CtlKind::GroupBox, -1, "グリッドの間隔", 6, 136, 96, 48},
         {CtlKind::Static, 1340, "X", 12, 150, 10, 9},
         {CtlKind::NumEdit, D::IDC_GRID_X, "", 24, 148, 44, 12, WS_TABSTOP | WS_GROUP, kPitch},
@@ -116,9 +116,9 @@ void DrawExplanation(CDC* dc, const CRect& rc) {
   dc->SetTextColor(RGB(0, 0, 160));
   dc->SetTextAlign(TA_LEFT | TA_TOP);
   dc->TextOut(mx + 3, (low + b) / 2 - 6, "⊿Y");
-  dc->TextOut(l + (r - l) / 2 - 4, b + 10, "X");
+  dc->TextOut(l + (r - l) * 3 / 4 - 4, b + 2, "X");
   dc->TextOut(rc.left + 4, t + (b - t) / 2 - 6, "Y");
-  for (int i = 0; i <= nx; i += 2) dc->TextOut(l + (r - l) * i / nx - 4, b + 1, Format("%d", i * 10));
+  for (int i = 0; i < nx; i += 2) dc->TextOut(l + (r - l) * i / nx - 4, b + 1, Format("%d", i * 10));
   dc->SelectObject(oldFont);
 }
 }  // namespace

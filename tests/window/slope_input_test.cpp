@@ -39,6 +39,10 @@ class SlopeInput : public ShellFixture {
     return s;
   }
   CShape* Planned() { return ActiveCase()->GetActiveShape(SHAPE_PLANNED_GROUND); }
+  static void Start(DialogDriver& d, double x, double y) {
+    d.Fill(S::IDC_START_X, Format("%g", x));
+    d.Fill(S::IDC_START_Y, Format("%g", y));
+  }
   static void Slope(DialogDriver& d, double n, double h) {
     d.Fill(S::IDC_GRADIENT, Format("%g", n));
     d.Fill(S::IDC_HEIGHT, Format("%g", h));
@@ -70,8 +74,7 @@ TEST_F(SlopeInput, StepsOfHeightsGradientsAndBermsGiveTheGroundOfTheirFormulas) 
   EXPECT_EQ(d.Text(S::IDC_START_X), "");
   EXPECT_TRUE(s->IsNewStart());
   g_bProjectModified = 0;
-  d.Fill(S::IDC_START_X, "10");
-  d.Fill(S::IDC_START_Y, "20");
+  Start(d, 10, 20);
   // A slope face ends at (x + h·n, y + h); a berm at (x + w, y + w·i/100).
   struct Step {
     bool slope;
@@ -113,8 +116,7 @@ TEST_F(SlopeInput, ABermToTheLeftKeepsItsFall) {
   CInputSlopeDlg* s = Open();
   ASSERT_NE(s, nullptr);
   DialogDriver d(*s);
-  d.Fill(S::IDC_START_X, "17.5");
-  d.Fill(S::IDC_START_Y, "25");
+  Start(d, 17.5, 25);
   // w = −2 turns the fall round: i = −5, end (17.5 − 2, 25 + (−2) × (−5) / 100) = (15.5, 25.1).
   Berm(d, -2, 5);
   ExpectPoints({{17.5, 25}, {15.5, 25.1}});
@@ -151,8 +153,7 @@ TEST_F(SlopeInput, AStepThroughTheOriginalGroundOffersTheCrossing) {
     c->SetCurPointId1(0);
     s->SetBasePoint();
     DialogDriver d(*s);
-    d.Fill(S::IDC_START_X, "10");
-    d.Fill(S::IDC_START_Y, Format("%g", k.startY));
+    Start(d, 10, k.startY);
     ui_->ClearShown();
     if (k.answer) ui_->ScriptAnswers({k.answer});
     Slope(d, 1.5, 5);
@@ -171,8 +172,7 @@ TEST_F(SlopeInput, DeleteTakesTheLastPointBackOnlyWhenTheDeletionIsConfirmed) {
   CInputSlopeDlg* s = Open();
   ASSERT_NE(s, nullptr);
   DialogDriver d(*s);
-  d.Fill(S::IDC_START_X, "0");
-  d.Fill(S::IDC_START_Y, "0");
+  Start(d, 0, 0);
   Slope(d, 1, 2);  // (2, 2)
   Slope(d, 1, 2);  // (4, 4)
   ExpectPoints({{0, 0}, {2, 2}, {4, 4}});
@@ -203,8 +203,7 @@ TEST_F(SlopeInput, EmptyOrRefusedValuesDoNothing) {
   d.Fill(S::IDC_HEIGHT, "5");
   d.Click(S::IDC_SLOPE);
   // A start, but an empty height or fall.
-  d.Fill(S::IDC_START_X, "10");
-  d.Fill(S::IDC_START_Y, "20");
+  Start(d, 10, 20);
   d.Fill(S::IDC_HEIGHT, "");
   d.Click(S::IDC_SLOPE);
   d.Fill(S::IDC_BERM_WIDTH, "2");
@@ -222,8 +221,7 @@ TEST_F(SlopeInput, OtherShapesLeaveTheStartAsItIsAndClosingTheInputHidesIt) {
   CInputSlopeDlg* s = Open();
   ASSERT_NE(s, nullptr);
   DialogDriver d(*s);
-  d.Fill(S::IDC_START_X, "10");
-  d.Fill(S::IDC_START_Y, "20");
+  Start(d, 10, 20);
   Slope(d, 1, 1);
   EXPECT_DOUBLE_EQ(d.Value(S::IDC_START_X), 11);
   // The water-line page: the start stays as it was.
