@@ -10,6 +10,7 @@
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
+#include "input/settings/set_unit_dlg.h"
 #include "platform/core/desktop.h"
 #include "platform/core/not_built.h"
 #include "stage/controller/stage0.h"
@@ -42,9 +43,8 @@ BOOL CTaluskApp::OnCommand(UINT id) {
       {ID_DV5_EXPORT, notBuilt("CADデータ形式の保存")},
       {ID_XML_TERRAIN_READ, notBuilt("TAVIR共通地形データ（XML形式）の読み込み")},
       {ID_XML_TERRAIN_WRITE, notBuilt("TAVIR共通地形データ（XML形式）の保存")},
-      // The unit and rounding dialog and the extension dialog are input
-      // dialogs, not in the program yet.
-      {ID_SET_ROUNDING, notBuilt("数値の丸め")},
+      {ID_SET_ROUNDING, [this] { SetRoundingRules(m_caseArray); }},
+      // The extension dialog is an input dialog, not in the program yet.
       {ID_SET_SLIDE_STRETCH, notBuilt("すべり面の延長方法")},
       {ID_CALC_CONDITIONS,
        [this] {

@@ -4,7 +4,10 @@
 #include "app/application/talusk_app.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
+#include "input/settings/show_grid_dlg.h"
+#include "input/shapes/base_dlg.h"
 #include "platform/core/not_built.h"
+#include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 
 CTaluskDoc::CTaluskDoc() : m_pStageManage(std::make_unique<CStageManage>()) {
@@ -51,11 +54,18 @@ BOOL CTaluskDoc::OnSaveDocument(const CString& path) {
 
 CString CTaluskDoc::GetPathName() const { return g_strProjectPath; }
 
-// The specified-strength dialog and the grid dialog belong to the input
-// dialogs, which are not in the program yet.
+// The specified-strength dialog belongs to the input dialogs, which are not
+// in the program yet.
 void CTaluskDoc::OnSetKyoudo() { NotBuiltYet("指定強度の設定"); }
 
-void CTaluskDoc::OnSetGrid() { NotBuiltYet("グリッドの設定"); }
+// The drawing area and grid of the active case; the view is redrawn after OK.
+void CTaluskDoc::OnSetGrid() {
+  CTaluskApp* app = CTaluskApp::Instance();
+  CCase* c = app ? app->GetCaseArray().GetActiveCasePtr() : m_pCase;
+  CShowGridDlg dlg(AfxGetMainWnd());
+  dlg.SetData(c);
+  if (dlg.DoModal() == IDOK) inp::RedrawView();
+}
 
 BOOL CTaluskDoc::OnCmdMsg(UINT id) {
   switch (id) {

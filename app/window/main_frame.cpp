@@ -16,6 +16,7 @@
 #include "core/geometry/shape.h"
 #include "input/flow/flow_pictures.h"
 #include "input/shapes/input_shapes_dlg.h"
+#include "input/slope/input_slope_dlg.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/format.h"

@@ -17,6 +17,7 @@ class CCase;
 class CDPoint;
 class CChildFrame;
 class CInputShapesDlg;
+class CInputSlopeDlg;
 class CShape;
 class CTaluskApp;
 class CTaluskDoc;
@@ -75,6 +76,8 @@ class CMainFrame : public CFrameWnd {
   CInputShapesDlg* InputShapesDlg();
   // Opens the terrain input dialog on the active case.
   void ShowInputShapes();
+  // The slope input by gradients, made on first use and kept with the frame.
+  CInputSlopeDlg* InputSlopeDlg();
   // The menu id of the active view's current (stage, command); 0 when none.
   UINT GetCurrentCommandId() const;
 
@@ -126,4 +129,7 @@ class CMainFrame : public CFrameWnd {
   class AppCommands;
   std::unique_ptr<AppCommands> m_appCommands;
   std::unique_ptr<CInputShapesDlg> m_pInputDlg;
+  std::unique_ptr<CInputSlopeDlg> m_pSlopeDlg;
+  void ShowSlopeInput();
+  void RefreshSlopeInput();
 };

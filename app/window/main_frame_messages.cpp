@@ -8,6 +8,8 @@
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "input/shapes/input_shapes_dlg.h"
+#include "input/slope/input_slope_dlg.h"
+#include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/file.h"
 #include "platform/core/main_messages.h"
@@ -37,6 +39,7 @@ LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         c->SetCurPointId1(static_cast<int>(wParam));
         c->SetCurPointId2(static_cast<int>(lParam));
       }
+      RefreshSlopeInput();
       return 0;
     case UM_INPUT_CLOSED: OnInputClosed(wParam); return 0;
     case UM_ADD_SHAPE:
@@ -55,7 +58,7 @@ LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case UM_BACK_POINT:
       if (m_pInputDlg) m_pInputDlg->BackPoint();
       return 0;
-    case UM_SHOW_SLOPE_INPUT: return 0;  // the slope input dialog is not in the program yet
+    case UM_SHOW_SLOPE_INPUT: ShowSlopeInput(); return 0;
     case UM_REFRESH_CASES: RefreshCaseSelector(); return 0;
     case UM_UPDATE_TITLE: OnUpdateTitle(); return 0;
     case UM_OPEN_LEN_DLG:
@@ -115,6 +118,7 @@ LRESULT CMainFrame::OnSetPoint(CDPoint* p, LPARAM flags) {
     m_pInputDlg->SetPointData(p, i, i + 1);
   }
   if (flags & 0x10) RedrawActiveView();
+  RefreshSlopeInput();
   SendMessage(UM_SET_MODIFIED, 1);
   if (kind == SHAPE_EXISTING_GROUND || kind == SHAPE_PLANNED_GROUND || kind == SHAPE_STRATUM_LINE) c->SetModify1(1);
   if (kind != SHAPE_SKETCH) c->SetModify2(1);
@@ -123,6 +127,7 @@ LRESULT CMainFrame::OnSetPoint(CDPoint* p, LPARAM flags) {
 
 void CMainFrame::OnInputClosed(WPARAM w) {
   if (w != 0) return;
+  if (m_pSlopeDlg) m_pSlopeDlg->ShowWindow(SW_HIDE);
   RedrawActiveView();
   CCase* c = GetActiveCase();
   if (c && c->IsModify2() && !c->IsEmptyResult()) {
@@ -131,6 +136,31 @@ void CMainFrame::OnInputClosed(WPARAM w) {
     c->SetModify2(0);
     if (answer == IDYES) c->EmptyAllResult(0);
   }
+}
+
+CInputSlopeDlg* CMainFrame::InputSlopeDlg() {
+  if (!m_pSlopeDlg) {
+    auto dlg = std::make_unique<CInputSlopeDlg>(this);
+    if (!dlg->Create(this)) return nullptr;
+    m_pSlopeDlg = std::move(dlg);
+  }
+  return m_pSlopeDlg.get();
+}
+
+void CMainFrame::ShowSlopeInput() {
+  CInputSlopeDlg* dlg = InputSlopeDlg();
+  if (!dlg) return;
+  dlg->SetCase(GetActiveCase());
+  if (!dlg->IsWindowVisible()) {
+    dlg->ShowWindow(SW_SHOW);
+    plat::Desktop().ShowModeless(*dlg);
+  }
+  dlg->SetBasePoint();
+}
+
+// The slope input offers the point before the current point id as its start.
+void CMainFrame::RefreshSlopeInput() {
+  if (m_pSlopeDlg) m_pSlopeDlg->SetBasePoint();
 }
 
 LRESULT CMainFrame::OnActivateCase(int slot) {

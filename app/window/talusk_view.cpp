@@ -4,9 +4,9 @@
 #include "app/window/main_frame.h"
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
+#include "input/settings/show_slice_info_dlg.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/main_messages.h"
-#include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_base.h"
@@ -61,8 +61,12 @@ void CTaluskView::BindCommands() {
   });
   OnUpdate(ID_SHOW_SLICE, [this](CCmdUI& ui) { ui.SetCheck(m_ShowInfo.Show == 1); });
   OnCommand(ID_SLICE_INFO, [this] {
-    // The slice information settings dialog belongs to the input dialogs.
-    NotBuiltYet("スライス情報の設定");
+    CShowSliceInfoDlg dlg(AfxGetMainWnd());
+    dlg.SetShowInfo(&m_ShowInfo);
+    if (dlg.DoModal() == IDOK) {
+      dlg.GetShowInfo(&m_ShowInfo);
+      if (m_pStageManage) m_pStageManage->SetSliceInfoFlag(m_ShowInfo.Show);
+    }
     Invalidate(TRUE);
   });
   OnCommand(ID_ZOOM_IN, [this] { OnZoomIn(); });

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/case/case.h"
+#include "input/settings/show_grid_dlg.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/dialogs/sheet_helpers.h"
@@ -156,8 +156,7 @@ void CStage0_GenbaDlg::OnGridSettings() {
     m_pCase->SetAutoRange(m_bAuto);
     m_pCase->SetArea(m_xFrom, m_xTo, m_yTo, m_yFrom);
   }
-  // The drawing-area and grid settings come with the input dialogs.
-  if (NotBuiltYet("グリッドの設定") != IDOK || !m_pCase) return;
+  if (!m_pCase || ShowGridDlg(m_pCase) != IDOK) return;
   m_xFrom = m_pCase->GetAreaLeft();
   m_xTo = m_pCase->GetAreaRight();
   m_yFrom = m_pCase->GetAreaBottom();

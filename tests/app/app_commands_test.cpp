@@ -34,7 +34,7 @@ TEST_F(AppTest, ManualsOpenFromTheSystemFolder) {
 
 TEST_F(AppTest, CommandsOfMissingSubsystemsSaySoAndOthersAreNotTheApplications) {
   Start();
-  for (UINT id : {ID_SET_ROUNDING, ID_SET_SLIDE_STRETCH, ID_XML_TERRAIN_READ}) {
+  for (UINT id : {ID_SET_SLIDE_STRETCH, ID_XML_TERRAIN_READ}) {
     ui_->ClearShown();
     EXPECT_TRUE(app_->OnCommand(id));
     ASSERT_EQ(ui_->Shown().size(), 1u) << id;
@@ -42,7 +42,7 @@ TEST_F(AppTest, CommandsOfMissingSubsystemsSaySoAndOthersAreNotTheApplications) 
   }
   EXPECT_FALSE(app_->OnCommand(32782));  // a stage command: the view's
   ui_->ClearShown();
-  EXPECT_TRUE(app_->GetDocument(2)->OnCmdMsg(CTaluskDoc::ID_SET_GRID));
+  EXPECT_TRUE(app_->GetDocument(2)->OnCmdMsg(CTaluskDoc::ID_SET_KYOUDO));
   EXPECT_EQ(ui_->Shown().size(), 1u);
   EXPECT_FALSE(app_->GetDocument(2)->OnCmdMsg(ID_APP_ABOUT));
 }

@@ -14,21 +14,10 @@
 #include "stage/conditions/sankouti_taup_dlg.h"
 #include "stage/conditions/tiso_table_dlg.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/desktop/grab_dialog.h"
 #include "tests/desktop/qt_env.h"
 
-namespace {
-template <class D>
-void Grab(D& dlg, const char* file) {
-  ASSERT_TRUE(dlg.Create(D::IDD));
-  const QImage img = plat::qt::GrabDialog(dlg);
-  const DialogTemplate* t = plat::FindDialogTemplate(D::IDD);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(img.width(), plat::DluToPixelX(t->cx));
-  EXPECT_EQ(img.height(), plat::DluToPixelY(t->cy));
-  img.save(QString::fromStdString(desktop_test::OutputDir() + "/" + file));
-  dlg.DestroyWindow();
-}
-}  // namespace
+using desktop_test::Grab;
 
 TEST(ConditionDialogs, DrawnOnACase) {
   int argc = 0;
