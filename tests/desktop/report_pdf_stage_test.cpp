@@ -19,6 +19,7 @@ TEST(ReportPdfStages, StageThreeSlicePage) {
   plat::ScopedHeadlessUi ui;
   stage_figures::StageCase sc;
   sc.c->SetName("ケース3");
+  CStageManage::SetCommonPrnFlag(2, 1);  // the case name in the page head
   CSpSuberi* rep = stage_figures::Slip({{4, 10}, {16, 4}});
   sc.c->SetSuberiRep(rep);
   CInsAll3 job;
@@ -46,5 +47,5 @@ TEST(ReportPdfStages, StageThreeSlicePage) {
   // The page as a picture for a person to look at.
   RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/stage3_slice_page' 2>/dev/null");
   const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
-  EXPECT_NE(text.find("ケース3"), std::string::npos);
+  for (const char* part : {"ケース3", "スライス分割図"}) EXPECT_NE(text.find(part), std::string::npos) << part;
 }
