@@ -181,12 +181,7 @@ TEST(ReportFiguresStages, StageThreeSlicePageThroughTheJob) {
   sc.c->SetSuberiRep(Slip({{4, 10}, {16, 4}}));
   const CaseState before = StateOf(sc.c);
   CInsAll3 job;
-  job.BeginPrinting();
-  sc.st3.SetInsAll(&job);
-  sc.st3.SetInsatu();
-  sc.st3.NewPage(0, 0, false);
-  sc.st3.PrintSliceInfo(-1, 0, 0);
-  job.SetEnd();
+  sc.PrintSlicePage(job);
   int figures = 0;
   for (int p = 1; p <= job.GetPageCount(); ++p) {
     if (job.GetPage(p)->frames.empty()) continue;

@@ -10,6 +10,7 @@
 #include "core/section/suberi_work.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
+#include "platform/core/print_job.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage3.h"
 #include "stage/controller/stage4.h"
@@ -70,6 +71,16 @@ struct StageCase {
     e->SetSelDanInfoPtr(dan, 0);
   }
   ~StageCase() { CStageManage::ResetPrintSettings(); }
+
+  // A stage-3 job of one slice page (the slice figure's page), ended.
+  void PrintSlicePage(CInsAll3& job) {
+    job.BeginPrinting();
+    st3.SetInsAll(&job);
+    st3.SetInsatu();
+    st3.NewPage(0, 0, false);
+    st3.PrintSliceInfo(-1, 0, 0);
+    job.SetEnd();
+  }
 };
 
 }  // namespace stage_figures
