@@ -356,6 +356,13 @@ class CCase : public CObject {
   void SetNullSuberiST3();
   CSpSuberi* GetSuberiRep() const { return m_suberiRep; }
   void SetSuberiRep(CSpSuberi* s);
+  // Hands the representative slip to the caller, who then owns it; the case
+  // holds none afterwards.
+  CSpSuberi* ReleaseSuberiRep() {
+    CSpSuberi* s = m_suberiRep;
+    m_suberiRep = nullptr;
+    return s;
+  }
   void SetSelectRepST1(int i);
   double GetDep(int type);
   void SetRepeatStrengthType(int type);

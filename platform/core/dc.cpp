@@ -239,23 +239,39 @@ int ToCoord(double v) {
 double Dpi(int caps) { return caps > 0 ? caps : 96.0; }
 }  // namespace
 
-void CDC::LPtoDP(CPoint* pts, int count) const {
+void CDC::DeviceScale(double& sx, double& sy) const {
   const double upi = UnitsPerInch();
-  const double sx = upi > 0 ? Dpi(GetDeviceCaps(LOGPIXELSX)) / upi : 1.0;
-  const double sy = upi > 0 ? -Dpi(GetDeviceCaps(LOGPIXELSY)) / upi : 1.0;  // metric modes: y up
+  sx = upi > 0 ? Dpi(GetDeviceCaps(LOGPIXELSX)) / upi : 1.0;
+  sy = upi > 0 ? -Dpi(GetDeviceCaps(LOGPIXELSY)) / upi : 1.0;  // metric modes: y up
+}
+
+void CDC::ToDevice(double& x, double& y) const {
+  double sx = 1, sy = 1;
+  DeviceScale(sx, sy);
+  x = (x - windowOrg_.x) * sx + viewportOrg_.x;
+  y = (y - windowOrg_.y) * sy + viewportOrg_.y;
+}
+
+void CDC::ToLogical(double& x, double& y) const {
+  double sx = 1, sy = 1;
+  DeviceScale(sx, sy);
+  x = (x - viewportOrg_.x) / sx + windowOrg_.x;
+  y = (y - viewportOrg_.y) / sy + windowOrg_.y;
+}
+
+void CDC::LPtoDP(CPoint* pts, int count) const {
   for (int i = 0; pts && i < count; ++i) {
-    pts[i].x = ToCoord((static_cast<double>(pts[i].x) - windowOrg_.x) * sx + viewportOrg_.x);
-    pts[i].y = ToCoord((static_cast<double>(pts[i].y) - windowOrg_.y) * sy + viewportOrg_.y);
+    double x = pts[i].x, y = pts[i].y;
+    ToDevice(x, y);
+    pts[i] = {ToCoord(x), ToCoord(y)};
   }
 }
 
 void CDC::DPtoLP(CPoint* pts, int count) const {
-  const double upi = UnitsPerInch();
-  const double sx = upi > 0 ? Dpi(GetDeviceCaps(LOGPIXELSX)) / upi : 1.0;
-  const double sy = upi > 0 ? -Dpi(GetDeviceCaps(LOGPIXELSY)) / upi : 1.0;
   for (int i = 0; pts && i < count; ++i) {
-    pts[i].x = ToCoord((static_cast<double>(pts[i].x) - viewportOrg_.x) / sx + windowOrg_.x);
-    pts[i].y = ToCoord((static_cast<double>(pts[i].y) - viewportOrg_.y) / sy + windowOrg_.y);
+    double x = pts[i].x, y = pts[i].y;
+    ToLogical(x, y);
+    pts[i] = {ToCoord(x), ToCoord(y)};
   }
 }
 
@@ -272,17 +288,35 @@ void CDC::DPtoLP(CRect* rc) const {
 }
 
 int CDC::IntersectClipRect(int l, int t, int r, int b) {
-  CRect rc(l, t, r, b);
-  rc.NormalizeRect();
+  double x1 = l, y1 = t, x2 = r, y2 = b;
+  ToDevice(x1, y1);
+  ToDevice(x2, y2);
+  DeviceBox box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   if (hasClip_) {
-    rc.left = std::max(rc.left, clip_.left);
-    rc.top = std::max(rc.top, clip_.top);
-    rc.right = std::min(rc.right, clip_.right);
-    rc.bottom = std::min(rc.bottom, clip_.bottom);
+    box.left = std::max(box.left, clip_.left);
+    box.top = std::max(box.top, clip_.top);
+    box.right = std::min(box.right, clip_.right);
+    box.bottom = std::min(box.bottom, clip_.bottom);
   }
-  clip_ = rc;
+  // Rectangles that do not meet leave an empty clip at the edge they reached.
+  box.right = std::max(box.right, box.left);
+  box.bottom = std::max(box.bottom, box.top);
+  clip_ = box;
   hasClip_ = true;
-  return rc.IsRectEmpty() ? 1 : 2;  // NULLREGION : SIMPLEREGION
+  return box.right <= box.left || box.bottom <= box.top ? 1 : 2;  // NULLREGION : SIMPLEREGION
+}
+
+CRect CDC::GetClipRect() const {
+  double x1 = clip_.left, y1 = clip_.top, x2 = clip_.right, y2 = clip_.bottom;
+  ToLogical(x1, y1);
+  ToLogical(x2, y2);
+  CRect rc(ToCoord(x1), ToCoord(y1), ToCoord(x2), ToCoord(y2));
+  rc.NormalizeRect();
+  return rc;
+}
+
+CRect CDC::GetClipDeviceRect() const {
+  return {ToCoord(clip_.left), ToCoord(clip_.top), ToCoord(clip_.right), ToCoord(clip_.bottom)};
 }
 
 CDC::State CDC::Save() const {

@@ -85,11 +85,17 @@ class CDC {
   void LPtoDP(CRect* rc) const;
   void DPtoLP(CRect* rc) const;
 
+  // The clip is kept in device units, as a Windows context keeps its clip
+  // region: a rectangle given in one mapping mode stays where it is on the
+  // device when the mapping mode or the origins change afterwards.
   int IntersectClipRect(int l, int t, int r, int b);
   int IntersectClipRect(LPCRECT rc) { return IntersectClipRect(rc->left, rc->top, rc->right, rc->bottom); }
   void SelectClipRgn(std::nullptr_t) { hasClip_ = false; }
   bool HasClip() const { return hasClip_; }
-  CRect GetClipRect() const { return clip_; }
+  // The clip in the current logical units, normalized (GetClipBox).
+  CRect GetClipRect() const;
+  // The clip in device units, normalized.
+  CRect GetClipDeviceRect() const;
 
   int SaveDC();
   BOOL RestoreDC(int saved);
@@ -117,6 +123,16 @@ class CDC {
   double UnitsPerInch() const;
 
  private:
+  // A rectangle in device units, unrounded, so that a clip given in fine
+  // logical units reads back as it was given.
+  struct DeviceBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // Device units per logical unit in x and y (y negative in the metric modes).
+  void DeviceScale(double& sx, double& sy) const;
+  void ToDevice(double& x, double& y) const;
+  void ToLogical(double& x, double& y) const;
+
   struct State {
     CPen* pen;
     CBrush* brush;
@@ -131,7 +147,7 @@ class CDC {
     int rop2, mapMode;
     CPoint windowOrg, viewportOrg;
     bool hasClip;
-    CRect clip;
+    DeviceBox clip;
   };
   State Save() const;
   void Restore(const State& s);
@@ -152,7 +168,7 @@ class CDC {
   CPoint windowOrg_;
   CPoint viewportOrg_;
   bool hasClip_ = false;
-  CRect clip_;
+  DeviceBox clip_;
   bool printing_ = false;
   std::vector<State> saved_;
 };

@@ -106,7 +106,7 @@ void CQtDC::Apply(bool withPen, bool withBrush) {
   else p_->setBrush(ToQColor(lb.color));
   p_->setCompositionMode(RopMode(rop));
   if (HasClip()) {
-    const CRect c = DevRect(GetClipRect());
+    const CRect c = GetClipDeviceRect();
     p_->setClipRect(QRect(c.left, c.top, c.Width(), c.Height()));
   } else {
     p_->setClipping(false);

@@ -2,6 +2,7 @@
 // page by the frame's name: the cross-section as the screen shows it for a
 // stage, the slices of a slip surface, contour maps and graphs.
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "core/case/show_info.h"
 #include "core/case/view_inf.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
@@ -39,32 +42,23 @@ SHOWINFO FigureInfo() {
 bool Contains(const CString& name, const char* part) { return name.str().find(part) != std::string::npos; }
 
 // The view of one frame: the frame's rectangle in 0.1 mm, print mode, no
-// scroll, the given margins, the scale for the frame, clipped to it; the
-// context's state (mapping mode, clip, alignment, objects) is put back
-// afterwards.
+// scroll, the margins (narrower in a flow figure, whose fonts are not
+// doubled), the scale for the frame, clipped to it; the context's state
+// (mapping mode, clip, alignment, objects) is put back afterwards.
 class FrameView {
  public:
-  FrameView(CDC* dc, const ViewInf& from, CRect rect, int margin) : m_dc(dc), m_view(from) {
+  FrameView(CDC* dc, const ViewInf& from, CRect rect, bool flow = false) : m_dc(dc), m_view(from) {
     m_saved = dc->SaveDC();
-    // The clip of the frame is kept in logical units: it is carried over to
-    // the new mapping through device units.
-    const bool clipped = dc->HasClip();
-    CRect clip = dc->GetClipRect();
     dc->LPtoDP(&rect);
-    if (clipped) dc->LPtoDP(&clip);
     dc->SetMapMode(MM_LOMETRIC);
     dc->DPtoLP(&rect);
-    dc->SelectClipRgn(nullptr);
-    if (clipped) {
-      dc->DPtoLP(&clip);
-      dc->IntersectClipRect(&clip);
-    }
     dc->IntersectClipRect(&rect);
     m_view.m_pDC = dc;
     m_view.m_bPrint = true;
     m_view.m_bScroll = false;
     m_view.m_scrollX = m_view.m_scrollY = 0;
-    m_view.m_marginX = m_view.m_marginY = margin;
+    m_view.m_marginX = m_view.m_marginY = flow ? 50 : 100;
+    if (flow) m_view.m_bFontFlag = true;
     m_view.m_width = std::abs(rect.right - rect.left);
     m_view.m_height = std::abs(rect.bottom - rect.top);
     m_view.m_centerX = (rect.left + rect.right) / 2;
@@ -81,6 +75,77 @@ class FrameView {
   CDC* m_dc;
   ViewInf m_view;
   int m_saved = 0;
+};
+
+// The case's active shape of a kind replaced by another one while a figure
+// is drawn; the case keeps owning its own shape.
+class ShapeSwap {
+ public:
+  ShapeSwap(CCase* c, int kind, CShape* shape) : m_case(c), m_kind(kind) {
+    CShapeArray* shapes = c->GetSpArray(kind);
+    CShape* active = c->GetActiveShape(kind);
+    if (!shape || !shapes || !active) return;
+    for (int i = 0; i < shapes->GetSize(); ++i)
+      if (shapes->GetAt(i) == active) m_index = i;
+    if (m_index < 0) return;
+    m_old = active;
+    c->SetShape(kind, shape, m_index, false);
+  }
+  ~ShapeSwap() {
+    if (m_old) m_case->SetShape(m_kind, m_old, m_index, false);
+  }
+  ShapeSwap(const ShapeSwap&) = delete;
+  ShapeSwap& operator=(const ShapeSwap&) = delete;
+
+ private:
+  CCase* m_case;
+  int m_kind;
+  int m_index = -1;
+  CShape* m_old = nullptr;
+};
+
+// The case's representative slip replaced by another one (owned by the swap
+// until the case takes it; null shows none) while a figure is drawn; the
+// case's own slip is kept aside, not copied, and put back afterwards.
+class RepSlipSwap {
+ public:
+  RepSlipSwap(CCase* c, std::unique_ptr<CSpSuberi> shown) : m_case(c), m_saved(c->ReleaseSuberiRep()) {
+    c->SetSuberiRep(shown.release());
+  }
+  ~RepSlipSwap() { m_case->SetSuberiRep(m_saved); }
+  RepSlipSwap(const RepSlipSwap&) = delete;
+  RepSlipSwap& operator=(const RepSlipSwap&) = delete;
+
+ private:
+  CCase* m_case;
+  CSpSuberi* m_saved;
+};
+
+// The stage-3 slip a figure shows: 3, or for the SERAC method 4 (5, its
+// earthquake slip, for the earthquake figure when the case has one).
+int Stage3SlipMode(CCase* c, int quake) {
+  if (c->GetKohoType() != 3) return 3;
+  return quake == 1 && c->GetSuberi(5) ? 5 : 4;
+}
+
+// A slip surface of the case as a new object, null for none.
+std::unique_ptr<CSpSuberi> SlipCopy(CShape* slip) {
+  if (auto* work = dynamic_cast<CSpSuberiWork*>(slip)) return std::unique_ptr<CSpSuberi>(work->TransSpSlide(0xFFFFFFFF));
+  if (auto* plain = dynamic_cast<CSpSuberi*>(slip)) return std::unique_ptr<CSpSuberi>(static_cast<CSpSuberi*>(plain->Copy()));
+  return nullptr;
+}
+
+// The scaffolding of the members shown as the print setting says while a
+// figure is drawn.
+class AsibaForPrint {
+ public:
+  AsibaForPrint() : m_saved(CHokyozai::IsShowAsiba()) { CHokyozai::SetShowAsiba(CHokyozai::IsShowAsibaForPrint()); }
+  ~AsibaForPrint() { CHokyozai::SetShowAsiba(m_saved); }
+  AsibaForPrint(const AsibaForPrint&) = delete;
+  AsibaForPrint& operator=(const AsibaForPrint&) = delete;
+
+ private:
+  int m_saved;
 };
 
 // Hides the stage-1 registered slips but one (keep 0-2; -1 hides all) while
@@ -333,13 +398,11 @@ void CStageBase::GamenInsatu(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, 
   if (stage == -1) stage = GetStageNum();
   std::unique_ptr<ContourModel> contour;
   if (stage == 3 || (stage == 1 && m_pCase->IsRepeatCase())) contour = std::make_unique<ContourModel>(this, quake, stage);
-  FrameView v(dc, *view, rect, 100);
+  FrameView v(dc, *view, rect);
   m_pCase->Draw(v.get(), stage, 1);
   if (stage == GetStageNum()) {
     if (stage == 3) {
-      const int mode = CStageManage::IsPrintFromDlg() ? 6
-                       : m_pCase->GetKohoType() == 3 ? (quake == 1 && m_pCase->GetSuberi(5) ? 5 : 4)
-                                                       : 3;
+      const int mode = CStageManage::IsPrintFromDlg() ? 6 : Stage3SlipMode(m_pCase, quake);
       DrawForPrinting(v.get(), mode);
     } else if (stage == 1 && m_pCase->IsRepeatCase()) {
       CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
@@ -361,7 +424,7 @@ void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int slice
   if (!m_pCase || !dc || !view) return;
   std::unique_ptr<ContourModel> contour;
   if (m_pCase->IsRepeatCase()) contour = std::make_unique<ContourModel>(this, quake, 1);
-  FrameView v(dc, *view, rect, 100);
+  FrameView v(dc, *view, rect);
   m_pCase->Draw(v.get(), 1, 1);
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   if (back == 1) {
@@ -382,7 +445,7 @@ void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int slice
 void CStageBase::GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int flow, int areas,
                                    int pattern) {
   if (!m_pCase || !dc || !view) return;
-  FrameView v(dc, *view, rect, flow == 1 ? 50 : 100);
+  FrameView v(dc, *view, rect, flow == 1);
   m_pCase->Draw(v.get(), 2, 1);
   if (GetStageNum() == 2) Draw(v.get());
   if (sliceInfo == 1) {
@@ -404,7 +467,7 @@ void CStageBase::GamenInsatuStage2(CDC* dc, ViewInf* view, CRect rect, int slice
 
 void CStageBase::GamenInsatuStage2Sub1(CDC* dc, ViewInf* view, CRect rect, int, int) {
   if (!m_pCase || !dc || !view) return;
-  FrameView v(dc, *view, rect, 100);
+  FrameView v(dc, *view, rect);
   m_pCase->Draw(v.get(), 1, 1);
   const int koho = m_pCase->GetKohoType();
   if (m_pCase->IsRepeatCase()) m_pCase->GetStg1EnginePtr()->DrawEnkoABC(v.get(), -1, koho != 6 && koho != 9);
@@ -413,10 +476,10 @@ void CStageBase::GamenInsatuStage2Sub1(CDC* dc, ViewInf* view, CRect rect, int, 
 void CStageBase::GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int quake, int flow) {
   if (!m_pCase || !dc || !view) return;
   ContourModel contour(this, quake, 3);
-  FrameView v(dc, *view, rect, flow == 1 ? 50 : 100);
+  FrameView v(dc, *view, rect, flow == 1);
   m_pCase->Draw(v.get(), 3, 1);
   m_pCase->GetStg3EnginePtr()->Draw(v.get(), true, false);
-  const int mode = m_pCase->GetKohoType() == 3 ? (quake == 1 && m_pCase->GetSuberi(5) ? 5 : 4) : 3;
+  const int mode = Stage3SlipMode(m_pCase, quake);
   if (CSpSuberi* slip = m_pCase->GetSuberi(mode)) slip->DrawSimpleShape(v.get());
   if (sliceInfo == 1) {
     SHOWINFO info = FigureInfo();
@@ -424,52 +487,33 @@ void CStageBase::GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int slice
   }
 }
 
-namespace {
-// The case's active shape of a kind replaced by another one while a figure
-// is drawn; the case keeps owning its own shape.
-class ShapeSwap {
- public:
-  ShapeSwap(CCase* c, int kind, CShape* shape) : m_case(c), m_kind(kind) {
-    CShapeArray* shapes = c->GetSpArray(kind);
-    CShape* active = c->GetActiveShape(kind);
-    if (!shape || !shapes || !active) return;
-    for (int i = 0; i < shapes->GetSize(); ++i)
-      if (shapes->GetAt(i) == active) m_index = i;
-    if (m_index < 0) return;
-    m_old = active;
-    c->SetShape(kind, shape, m_index, false);
-  }
-  ~ShapeSwap() {
-    if (m_old) m_case->SetShape(m_kind, m_old, m_index, false);
-  }
-  ShapeSwap(const ShapeSwap&) = delete;
-  ShapeSwap& operator=(const ShapeSwap&) = delete;
-
- private:
-  CCase* m_case;
-  int m_kind;
-  int m_index = -1;
-  CShape* m_old = nullptr;
-};
-}  // namespace
-
 void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int sliceInfo, int, int step) {
   if (!m_pCase || !dc || !view) return;
   // The step's section: its ground and water line in place of the case's,
-  // the step selected and the engine's dialog display on while drawing.
+  // its members marked in the work arrangement, the step selected and the
+  // engine's dialog display on while drawing. The work arrangement keeps the
+  // marks afterwards, as the loops leave it.
   CStg4Engine* engine = m_pCase->GetStg4EnginePtr();
   CStg4DanInfo* dan = engine->GetDanInfo(step, -1);
   CStg4DanInfo* savedDan = engine->GetSelDanInfoPtr();
   const int savedId = engine->GetSelDanInfoId();
   const int savedShow = engine->IsShowDlg();
   if (dan) {
+    CHokyoPattern* work = engine->GetWorkHkPattern();
+    CHokyoPattern* decided = m_pCase->GetHkPattern(2);
+    if (!work && decided) {
+      work = decided->CopyObject(false);
+      work->SetCasePtr(m_pCase);
+      engine->SetWorkHkPattern(work);
+    }
+    if (work) work->SetUseFlag(dan->HkCount, &dan->ExcludeHk);
     engine->SetSelDanInfoPtr(dan, step);
     engine->SetShowDlg(1);
   }
   {
     ShapeSwap ground(m_pCase, 1, dan ? static_cast<CShape*>(dan->Tikei) : nullptr);
     ShapeSwap water(m_pCase, 4, dan ? static_cast<CShape*>(dan->Suii) : nullptr);
-    FrameView v(dc, *view, rect, 100);
+    FrameView v(dc, *view, rect);
     m_pCase->Draw(v.get(), 4, 1);
     if (GetStageNum() == 4) Draw(v.get());
     if (sliceInfo == 1) {
@@ -486,10 +530,27 @@ void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int 
   const int stage = GetStageNum();
   std::unique_ptr<ContourModel> contour;
   if (stage == 3 || (stage == 1 && m_pCase->IsRepeatCase())) contour = std::make_unique<ContourModel>(this, quake, stage);
+  const bool fromDlg = CStageManage::IsPrintFromDlg() != 0;
+  const int mode3 = Stage3SlipMode(m_pCase, quake);
+  // Stage 3 and stage 4 print the slices of their own slip: it becomes the
+  // case's representative slip for the figure (from the result dialog the
+  // representative slip already is the one chosen there); stage 4 draws on
+  // the selected step's ground and water line.
+  std::unique_ptr<RepSlipSwap> rep;
+  std::unique_ptr<ShapeSwap> ground, water;
+  if (stage == 3 && !fromDlg) {
+    rep = std::make_unique<RepSlipSwap>(m_pCase, SlipCopy(m_pCase->GetSuberiST3(mode3)));
+  } else if (stage == 4) {
+    if (CStg4DanInfo* dan = m_pCase->GetStg4EnginePtr()->GetSelDanInfoPtr()) {
+      rep = std::make_unique<RepSlipSwap>(m_pCase, SlipCopy(dan->MinSlip));
+      ground = std::make_unique<ShapeSwap>(m_pCase, 1, dan->Tikei);
+      water = std::make_unique<ShapeSwap>(m_pCase, 4, dan->Suii);
+    }
+  }
   std::unique_ptr<CSpSuberi> slip = PrintSlipCopy(type, back);
   CSliceList list;
   const bool slices = slip && EvalPrintSlices(list, slip.get(), -1);
-  FrameView v(dc, *view, rect, 100);
+  FrameView v(dc, *view, rect);
   if (slices) {
     double left = 0, top = 0, right = 0, bottom = 0;
     list.GetRect(&left, &top, &right, &bottom);
@@ -512,7 +573,8 @@ void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int 
     }
     if (slip) slip->DrawSimpleShape(v.get());
   } else if (stage == 3) {
-    DrawForPrinting(v.get(), CStageManage::IsPrintFromDlg() ? 6 : 3);
+    AsibaForPrint asiba;
+    DrawForPrinting(v.get(), fromDlg ? 6 : mode3);
   } else if (stage != 0) {
     Draw(v.get());
   }
