@@ -1,6 +1,7 @@
 #include "app/case_dialogs/case_copy_dlg.h"
 
 #include "app/application/talusk_app.h"
+#include "app/case_dialogs/case_figure.h"
 #include "app/case_dialogs/case_file_read.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
@@ -107,6 +108,16 @@ void CCaseCopyDlg::OnReadFile() {
   m_strFileLabel = open.GetFileName();
   SetDlgItemText(IDC_FILE_LABEL, m_strFileLabel);
   m_bFromFile = true;
+}
+
+void CCaseCopyDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
+  CCaseArray* cases = id == IDC_SRC_DRAW ? m_pSrc : id == IDC_DST_DRAW ? m_pDst : nullptr;
+  if (!cases) {
+    CDialog::OnDrawItem(id, dis);
+    return;
+  }
+  const int slot = id == IDC_SRC_DRAW ? m_nSrc : m_nDst;
+  case_dlg::DrawCaseFigure(dis->pDC, dis->rcItem, cases->GetCase(slot), GetDlgItem(id), 20, 20);
 }
 
 void CCaseCopyDlg::OnCancel() {
