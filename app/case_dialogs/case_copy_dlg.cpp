@@ -13,18 +13,18 @@
 namespace {
 using D = CCaseCopyDlg;
 const DialogTemplate kCopy = {
-    D::IDD, "ケースのコピー", 330, 240,
+    D::IDD, "ケースのコピー", 344, 240,
     {
         {CtlKind::Static, -1, "コピー元のケースを選択してください。", 7, 7, 150, 9},
         {CtlKind::ListBox, D::IDC_SRC_LIST, "", 7, 18, 140, 80, WS_TABSTOP},
         {CtlKind::Picture, D::IDC_SRC_DRAW, "", 7, 102, 140, 100},
         {CtlKind::Static, D::IDC_FILE_LABEL, "", 7, 206, 140, 9},
         {CtlKind::PushButton, D::IDC_READ_FILE, "ファイル読込", 7, 219, 60, 14, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_COPY, "コピー →", 152, 50, 26, 40, WS_TABSTOP},
-        {CtlKind::Static, -1, "コピー先のケースを選択してください。", 183, 7, 150, 9},
-        {CtlKind::ListBox, D::IDC_DST_LIST, "", 183, 18, 140, 80, WS_TABSTOP},
-        {CtlKind::Picture, D::IDC_DST_DRAW, "", 183, 102, 140, 100},
-        {CtlKind::PushButton, IDCANCEL, "閉じる", 273, 219, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, D::IDC_COPY, "コピー →", 151, 50, 42, 40, WS_TABSTOP},
+        {CtlKind::Static, -1, "コピー先のケースを選択してください。", 197, 7, 150, 9},
+        {CtlKind::ListBox, D::IDC_DST_LIST, "", 197, 18, 140, 80, WS_TABSTOP},
+        {CtlKind::Picture, D::IDC_DST_DRAW, "", 197, 102, 140, 100},
+        {CtlKind::PushButton, IDCANCEL, "閉じる", 287, 219, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kRegistered(kCopy);
 

@@ -21,9 +21,9 @@ GridColumn Shown(const char* heading, double width, long align = GRID_ALIGN_LEFT
 
 const GridDesign kTable = {
     .rows = 10,
-    .columns = {Shown("現場名", 14), Shown("ケース名", 14), Shown("工法", 18), Shown("計算結果", 4, GRID_ALIGN_CENTER),
+    .columns = {Shown("現場名", 14), Shown("ケース名", 14), Shown("工法", 20), Shown("計算結果", 4, GRID_ALIGN_CENTER),
                 Shown("", 4, GRID_ALIGN_CENTER), Shown("", 4, GRID_ALIGN_CENTER), Shown("", 4, GRID_ALIGN_CENTER),
-                Shown("最終計算日時", 16), Shown("", 4)},
+                Shown("最終計算日時", 18), Shown("", 4)},
     .headerRows = 2,
     .texts = {{D::COL_STAGE1, -999, "第１"}, {D::COL_STAGE1 + 1, -999, "第２"}, {D::COL_STAGE1 + 2, -999, "第３"},
               {D::COL_STAGE4, -999, "第４"}},
@@ -34,17 +34,17 @@ const GridDesign kTable = {
 };
 
 const DialogTemplate kMove = {
-    D::IDD, "ケースの移動", 470, 262,
+    D::IDD, "ケースの移動", 470, 282,
     {
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 7, 456, 142, WS_TABSTOP, {}, &kTable},
-        {CtlKind::Static, -1, "並べ替え ：", 7, 158, 40, 9},
-        {CtlKind::PushButton, D::IDC_UP, "▲ 上へ", 48, 155, 44, 14, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_DOWN, "▼ 下へ", 96, 155, 44, 14, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_CLEAR, "クリア", 48, 177, 44, 14, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_COPY, "コピー", 96, 177, 44, 14, WS_TABSTOP},
-        {CtlKind::Picture, D::IDC_DRAW, "", 200, 155, 263, 100},
-        {CtlKind::DefPushButton, IDOK, "OK", 7, 241, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 63, 241, 50, 14, WS_TABSTOP},
+        {CtlKind::Grid, D::IDC_GRID, "", 7, 7, 456, 162, WS_TABSTOP, {}, &kTable},
+        {CtlKind::Static, -1, "並べ替え ：", 7, 178, 40, 9},
+        {CtlKind::PushButton, D::IDC_UP, "▲ 上へ", 48, 175, 44, 14, WS_TABSTOP},
+        {CtlKind::PushButton, D::IDC_DOWN, "▼ 下へ", 96, 175, 44, 14, WS_TABSTOP},
+        {CtlKind::PushButton, D::IDC_CLEAR, "クリア", 48, 197, 44, 14, WS_TABSTOP},
+        {CtlKind::PushButton, D::IDC_COPY, "コピー", 96, 197, 44, 14, WS_TABSTOP},
+        {CtlKind::Picture, D::IDC_DRAW, "", 200, 175, 263, 100},
+        {CtlKind::DefPushButton, IDOK, "OK", 7, 261, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 63, 261, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kRegistered(kMove);
 
