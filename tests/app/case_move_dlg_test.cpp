@@ -158,6 +158,14 @@ TEST_F(CaseMoveDlg, NoChangeLeavesTheProjectAlone) {
          g.DragDrop(1, 2, 1, 2, 1, 9);
          g.DragDrop(3, 9, 3, 9, 3, 2);
        }},
+      {"typing and pasting into the table",
+       [this](DialogDriver&, GridDriver& g) {
+         EXPECT_FALSE(g.Type(D::COL_NAME, 2, "別名"));
+         g.MoveTo(D::COL_GENBA, 1);
+         g.Paste("a\tb\tc\r\nd\te\tf\r\n");
+         EXPECT_EQ(g.Text(D::COL_GENBA, 1), Slot(0)->GetGenba());
+         EXPECT_EQ(g.Text(D::COL_NAME, 2), "二番目");
+       }},
       {"clearing answered Cancel",
        [this](DialogDriver& d, GridDriver& g) {
          ui_->ScriptAnswers({IDCANCEL});
