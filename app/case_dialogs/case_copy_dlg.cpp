@@ -1,6 +1,7 @@
 #include "app/case_dialogs/case_copy_dlg.h"
 
 #include "app/application/talusk_app.h"
+#include "app/case_dialogs/case_figure.h"
 #include "app/case_dialogs/case_file_read.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
@@ -12,18 +13,18 @@
 namespace {
 using D = CCaseCopyDlg;
 const DialogTemplate kCopy = {
-    D::IDD, "ケースのコピー", 330, 240,
+    D::IDD, "ケースのコピー", 344, 240,
     {
         {CtlKind::Static, -1, "コピー元のケースを選択してください。", 7, 7, 150, 9},
         {CtlKind::ListBox, D::IDC_SRC_LIST, "", 7, 18, 140, 80, WS_TABSTOP},
         {CtlKind::Picture, D::IDC_SRC_DRAW, "", 7, 102, 140, 100},
         {CtlKind::Static, D::IDC_FILE_LABEL, "", 7, 206, 140, 9},
         {CtlKind::PushButton, D::IDC_READ_FILE, "ファイル読込", 7, 219, 60, 14, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_COPY, "コピー →", 152, 50, 26, 40, WS_TABSTOP},
-        {CtlKind::Static, -1, "コピー先のケースを選択してください。", 183, 7, 150, 9},
-        {CtlKind::ListBox, D::IDC_DST_LIST, "", 183, 18, 140, 80, WS_TABSTOP},
-        {CtlKind::Picture, D::IDC_DST_DRAW, "", 183, 102, 140, 100},
-        {CtlKind::PushButton, IDCANCEL, "閉じる", 273, 219, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, D::IDC_COPY, "コピー →", 151, 50, 42, 40, WS_TABSTOP},
+        {CtlKind::Static, -1, "コピー先のケースを選択してください。", 197, 7, 150, 9},
+        {CtlKind::ListBox, D::IDC_DST_LIST, "", 197, 18, 140, 80, WS_TABSTOP},
+        {CtlKind::Picture, D::IDC_DST_DRAW, "", 197, 102, 140, 100},
+        {CtlKind::PushButton, IDCANCEL, "閉じる", 287, 219, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kRegistered(kCopy);
 
@@ -107,6 +108,16 @@ void CCaseCopyDlg::OnReadFile() {
   m_strFileLabel = open.GetFileName();
   SetDlgItemText(IDC_FILE_LABEL, m_strFileLabel);
   m_bFromFile = true;
+}
+
+void CCaseCopyDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
+  CCaseArray* cases = id == IDC_SRC_DRAW ? m_pSrc : id == IDC_DST_DRAW ? m_pDst : nullptr;
+  if (!cases) {
+    CDialog::OnDrawItem(id, dis);
+    return;
+  }
+  const int slot = id == IDC_SRC_DRAW ? m_nSrc : m_nDst;
+  case_dlg::DrawCaseFigure(dis->pDC, dis->rcItem, cases->GetCase(slot), GetDlgItem(id), 20, 20);
 }
 
 void CCaseCopyDlg::OnCancel() {

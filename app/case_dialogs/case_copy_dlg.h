@@ -27,6 +27,8 @@ class CCaseCopyDlg : public CDialog {
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
+  // The source and destination drawings.
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
 
  private:
   void FillLists();

@@ -5,6 +5,7 @@
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
 #include "app/case_dialogs/case_copy_dlg.h"
+#include "app/case_dialogs/case_move_dlg.h"
 #include "app/document/talusk_doc.h"
 #include "app/window/child_frame.h"
 #include "app/window/splash_wnd.h"
@@ -229,8 +230,13 @@ void CMainFrame::OnCaseCopy() {
 }
 
 void CMainFrame::OnCaseMove() {
-  // The case move dialog belongs to the case dialogs; it answers as cancelled.
-  NotBuiltYet("ケースの移動・編集");
+  if (!m_pApp) return;
+  bool copy = false;
+  if (ShowCaseMoveDlg(*m_pApp, &copy) != IDOK) return;
+  RefreshCaseSelector();
+  UpdateFlowChart();
+  SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
+  if (copy) SendMessage(WM_COMMAND, ID_CASE_COPY, 0);
 }
 
 void CMainFrame::OnToolbarSheet() {

@@ -558,6 +558,7 @@ void CSpreadSheet60::ApplyDesign(const GridDesign& d) {
   SetMaxRows(d.rows);
   rowNumbers_ = d.rowNumbers;
   opMode_ = d.operationMode;
+  dragDrop_ = d.allowDragDrop;
   for (Line& l : hcols_) l.size = d.rowHeaderWidth;
   for (size_t i = 0; i < d.columns.size(); ++i) {
     const GridColumn& g = d.columns[i];
@@ -595,6 +596,7 @@ void CSpreadSheet60::TakeValueFrom(const CControl& other) {
   spans_ = o->spans_;
   rowNumbers_ = o->rowNumbers_;
   opMode_ = o->opMode_;
+  dragDrop_ = o->dragDrop_;
   activeCol_ = o->activeCol_;
   activeRow_ = o->activeRow_;
   shadow_ = o->shadow_;

@@ -69,7 +69,16 @@ struct GridEvents {
   std::function<void(long col, long row, long col2, long row2)> blockSelected;
   // Typed or pasted text the cell refused.
   std::function<void(long col, long row, short error)> editError;
+  // A block dragged to a new place (only where drag and drop is allowed):
+  // its corners before and after, whether texts would be written over, the
+  // action (GRID_DROP_MOVE or GRID_DROP_COPY). Setting *cancel keeps the grid
+  // from moving the texts itself; *dataOnly is the framework's flag (the grid
+  // moves texts only in any case).
+  std::function<void(long col, long row, long col2, long row2, long newCol, long newRow, long newCol2, long newRow2,
+                     BOOL overwrite, short action, BOOL* dataOnly, BOOL* cancel)>
+      dragDropBlock;
 };
+enum : short { GRID_DROP_MOVE = 0, GRID_DROP_COPY = 1 };
 
 // The design of one column as a template gives it.
 struct GridColumn {
@@ -101,6 +110,7 @@ struct GridDesign {
   std::vector<GridText> texts = {};  // headings beyond the columns' own, and fixed cells
   std::vector<GridSpan> spans = {};
   long operationMode = GRID_OP_NORMAL;
+  bool allowDragDrop = false;  // a dragged block moves (dragDropBlock) instead of being selected
 };
 
 class CSpreadSheet60 : public CControl {
@@ -203,6 +213,8 @@ class CSpreadSheet60 : public CControl {
   // While painting is off the display is not told of changes; on again repaints once.
   BOOL GetReDraw() const { return redraw_; }
   void SetReDraw(BOOL on);
+  BOOL GetAllowDragDrop() const { return dragDrop_; }
+  void SetAllowDragDrop(BOOL on) { dragDrop_ = on; }
   long GetOperationMode() const { return opMode_; }
   void SetOperationMode(long mode) { opMode_ = mode; }
   long GetTopRow() const { return topRow_; }
@@ -256,6 +268,11 @@ class CSpreadSheet60 : public CControl {
   bool UserSelectCombo(long col, long row, short index);
   // A drag from (col, row) to (col2, row2).
   bool UserSelectBlock(long col, long row, long col2, long row2);
+  // Drags the block (col, row)-(col2, row2) so that its first cell lands on
+  // (newCol, newRow), copying instead of moving when copy: the drag-and-drop
+  // event, then the texts unless it cancelled. False where drag and drop is
+  // not allowed or the block would leave the table.
+  bool UserDragDropBlock(long col, long row, long col2, long row2, long newCol, long newRow, bool copy = false);
   // A key with the shift state (1 shift, 2 control): the key-down event,
   // then the grid moves on the arrows and Tab and copies, cuts and pastes on
   // Ctrl+C, X, V. Enter and Escape that the handler left go on to the dialog
@@ -328,6 +345,7 @@ class CSpreadSheet60 : public CControl {
   bool rowNumbers_ = true;
   BOOL redraw_ = TRUE;
   long opMode_ = GRID_OP_NORMAL;
+  BOOL dragDrop_ = FALSE;
   long topRow_ = 1, leftCol_ = 1;
   COLORREF shadow_ = RGB(192, 192, 192), shadowDark_ = RGB(128, 128, 128), shadowText_ = RGB(0, 0, 0);
   GridEvents events_;

@@ -23,6 +23,10 @@ class GridDriver {
   bool SelectBlock(long col, long row, long col2, long row2) {
     return Focused() && Grid()->UserSelectBlock(col, row, col2, row2);
   }
+  // Drags a block to where its first cell lands on (newCol, newRow).
+  bool DragDrop(long col, long row, long col2, long row2, long newCol, long newRow) {
+    return Focused() && Grid()->UserDragDropBlock(col, row, col2, row2, newCol, newRow);
+  }
   // A key in the grid; Enter and Escape the grid leaves go on to the dialog.
   bool Key(short key, short shift = 0) {
     bool toDialog = false;

@@ -292,6 +292,35 @@ bool CSpreadSheet60::UserSelectBlock(long col, long row, long col2, long row2) {
   return true;
 }
 
+bool CSpreadSheet60::UserDragDropBlock(long col, long row, long col2, long row2, long newCol, long newRow, bool copy) {
+  if (!Usable(*this) || !dragDrop_) return false;
+  NormalizeBlock(&col, &row, &col2, &row2);
+  const long newCol2 = newCol + (col2 - col), newRow2 = newRow + (row2 - row);
+  if (col < 1 || row < 1 || newCol < 1 || newRow < 1 || col2 > GetMaxCols() || row2 > GetMaxRows() ||
+      newCol2 > GetMaxCols() || newRow2 > GetMaxRows())
+    return false;
+  BOOL overwrite = FALSE;
+  for (long r = newRow; r <= newRow2; ++r)
+    for (long c = newCol; c <= newCol2; ++c) {
+      const bool inSource = c >= col && c <= col2 && r >= row && r <= row2;
+      if (!inSource && !CellText(c, r).IsEmpty()) overwrite = TRUE;
+    }
+  BOOL dataOnly = FALSE, cancel = FALSE;
+  if (events_.dragDropBlock)
+    events_.dragDropBlock(col, row, col2, row2, newCol, newRow, newCol2, newRow2, overwrite,
+                          copy ? GRID_DROP_COPY : GRID_DROP_MOVE, &dataOnly, &cancel);
+  if (cancel) return true;
+  const CString texts(BlockText(col, row, col2, row2));
+  if (!copy) ClearData(col, row, col2, row2);
+  const long c0 = col_, r0 = row_;
+  const BOOL b0 = block_;
+  col_ = newCol, row_ = newRow, block_ = FALSE;
+  SetClip(texts);
+  col_ = c0, row_ = r0, block_ = b0;
+  SetSelection(newCol, newRow, newCol2, newRow2);
+  return true;
+}
+
 bool CSpreadSheet60::UserKeyDown(short key, short shift, bool* toDialog) {
   if (toDialog) *toDialog = false;
   if (!Usable(*this)) return false;

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/core/dialog.h"
@@ -255,6 +257,16 @@ class GridWidget : public QAbstractScrollArea {
     setFocus();
     CommitEditor();
     dragCol_ = col, dragRow_ = row;
+    // Where drag and drop is allowed a drag carries the selected block it
+    // starts in, else the pressed cell.
+    dragBlock_ = {col, row, col, row};
+    if (g->GetAllowDragDrop() && g->GetSelectionCount() > 0) {
+      long c1, r1, c2, r2;
+      g->GetSelection(0, &c1, &r1, &c2, &r2);
+      if (c1 >= 1 && r1 >= 1 && col >= std::min(c1, c2) && col <= std::max(c1, c2) && row >= std::min(r1, r2) &&
+          row <= std::max(r1, r2))
+        dragBlock_ = {std::min(c1, c2), std::min(r1, r2), std::max(c1, c2), std::max(r1, r2)};
+    }
     g->UserClick(col, row);
     if (col >= 1 && row >= 1 && g->GetActiveCol() == col && g->GetActiveRow() == row) {
       const auto v = g->ViewCell(col, row);
@@ -267,7 +279,15 @@ class GridWidget : public QAbstractScrollArea {
     long col, row;
     if (!g || e->button() != Qt::LeftButton || dragCol_ < 1 || dragRow_ < 1 || !HitTest(e->position().toPoint(), &col, &row))
       return;
-    if (col >= 1 && row >= 1 && (col != dragCol_ || row != dragRow_)) g->UserSelectBlock(dragCol_, dragRow_, col, row);
+    if (col >= 1 && row >= 1 && (col != dragCol_ || row != dragRow_)) {
+      if (g->GetAllowDragDrop()) {
+        const bool copy = e->modifiers() & Qt::ControlModifier;
+        g->UserDragDropBlock(dragBlock_[0], dragBlock_[1], dragBlock_[2], dragBlock_[3],
+                             dragBlock_[0] + col - dragCol_, dragBlock_[1] + row - dragRow_, copy);
+      } else {
+        g->UserSelectBlock(dragCol_, dragRow_, col, row);
+      }
+    }
     dragCol_ = dragRow_ = 0;
   }
 
@@ -374,6 +394,7 @@ class GridWidget : public QAbstractScrollArea {
   QLineEdit* editor_;
   QComboBox* combo_;
   long dragCol_ = 0, dragRow_ = 0;
+  std::array<long, 4> dragBlock_ = {0, 0, 0, 0};  // the dragged block: col, row, col2, row2
   long comboCol_ = 0, comboRow_ = 0;
 };
 }  // namespace
