@@ -322,6 +322,42 @@ int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& s
   return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
 }
 
+int CArc::CrossVertical(double x, CDPoint& first, CDPoint& second) const {
+  const double cx = m_center.x, cy = m_center.y, r = m_radius;
+  constexpr double kProbe = 10000;
+  if (!std::isfinite(x) || !std::isfinite(cx) || !std::isfinite(cy)) {
+    const CDPoint lo(x, -kProbe), hi(x, kProbe);
+    return CrossAL(&lo, &hi, first, second, 0);
+  }
+  // CrossAL's numbers for a = (x, -10000), b = (x, 10000): vx = 0, vy = len =
+  // 20000 exactly. A product with vx is a zero, which leaves a sum as it is
+  // and only the sign of a difference, which the absolute value drops.
+  const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
+  const double dist = std::fabs(vy * (cx - x) / len);
+  if (dist > r) return -1;
+  const double h = vy * (cy + kProbe) / len;
+  const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
+  const double w = std::sqrt(r * r - dist * dist);
+  const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
+  const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+  // On the segment: within its height (off it only at an end, which is
+  // within the height too).
+  auto onSegment = [](const CDPoint& p) { return -kProbe <= p.y && p.y <= kProbe; };
+  const double start = RaisedIfNegative(m_start), end = RaisedIfNegative(m_end);
+  constexpr double kNearlyPi = 3.1415926535;
+  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
+  auto onArc = [&](const CDPoint& p) {
+    const double dy = p.y - cy;
+    if (lowerArc && dy > 1e-9 * r) return false;
+    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
+  };
+  const bool ok1 = onSegment(p1) && onArc(p1);
+  const bool ok2 = onSegment(p2) && onArc(p2);
+  first = ok1 ? p1 : p2;
+  second = p2;
+  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+}
+
 double CArc::GetKoArea() const {
   double theta = m_end - m_start;
   if (theta < 0) theta += FULL_TURN;

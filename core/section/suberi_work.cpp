@@ -227,12 +227,11 @@ CArc* CSpSuberiWork::GetLastArc() const {
 }
 
 CArc* CSpSuberiWork::GetArc(double x) {
-  const Vertical v(x);
   for (int i = 0; i < GetSize(); ++i) {
     CArc* arc = GetArcFromPointIndex(i);
     if (!arc) continue;
     CDPoint c1, c2;
-    if (arc->CrossAL(&v.lo, &v.hi, c1, c2, 0) > 0) return arc;
+    if (arc->CrossVertical(x, c1, c2) > 0) return arc;
   }
   return nullptr;
 }
@@ -252,7 +251,7 @@ double CSpSuberiWork::GetY(double x) {
     const CDPoint* q = GetAt(i + 1);
     if (const CArc* arc = GetArcFromPointIndex(i)) {
       CDPoint c1, c2;
-      int k = arc->CrossAL(&v.lo, &v.hi, c1, c2, 0);
+      int k = arc->CrossVertical(x, c1, c2);
       if (k > 0) {
         take(c1.y);
         if (k == 2) take(c2.y);
@@ -279,7 +278,7 @@ int CSpSuberiWork::GetPointIndex(double x) {
     const CDPoint* q = GetAt(i + 1);
     if (const CArc* arc = GetArcFromPointIndex(i)) {
       CDPoint c1, c2;
-      if (arc->CrossAL(&v.lo, &v.hi, c1, c2, 0) > 0) return i;
+      if (arc->CrossVertical(x, c1, c2) > 0) return i;
       if (std::fabs(arc->GetStart().x - x) <= kEndNear || std::fabs(arc->GetEnd().x - x) <= kEndNear) return i;
     } else {
       if (p->x == x) return i;
@@ -315,7 +314,7 @@ int CSpSuberiWork::GetStrengthOfPosition(double x, double y, CSpSuberi* src) {
       UINT type = 0;
       if (src && src->Get3PStrength(x, type) == 1) return static_cast<int>(type);
       CDPoint c1, c2;
-      if (arc->CrossAL(&v.lo, &v.hi, c1, c2, 0) > 0) return TypeAt(i);
+      if (arc->CrossVertical(x, c1, c2) > 0) return TypeAt(i);
       if (std::fabs(arc->GetStart().x - x) <= kEndNear || std::fabs(arc->GetEnd().x - x) <= kEndNear)
         return TypeAt(i);
     } else {
@@ -357,9 +356,8 @@ double CSpSuberiWork::GetBottomAngle(double x) {
   const CDPoint* q = GetAt(i + 1);
   const CArc* arc = GetArcFromPointIndex(i);
   if (!arc) return MyAtan(p, q);
-  const Vertical v(x);
   CDPoint c1, c2;
-  int k = arc->CrossAL(&v.lo, &v.hi, c1, c2, 0);
+  int k = arc->CrossVertical(x, c1, c2);
   if (k <= 0) return MyAtan(p, q);
   double py = c1.y;
   if (k == 2 && c2.y < py) py = c2.y;

@@ -401,10 +401,9 @@ double CSlice::GetBottomAngle(double x) const {
     const CDPoint b(m_rightX, GetRightBottomY());
     return MyAtan(&a, &b);
   }
-  const CDPoint lo(x, -10000), hi(x, 10000);
   CDPoint first, second;
   CDPoint at;
-  const int k = m_pArc->CrossAL(&lo, &hi, first, second, 0);
+  const int k = m_pArc->CrossVertical(x, first, second);
   if (k == 1) {
     at = first;
   } else if (k == 2) {
