@@ -7,6 +7,7 @@
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/unit_filter.h"
+#include "core/geometry/unit_round.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/slice_list.h"
 
@@ -21,7 +22,7 @@ constexpr int kResist = 28;
 constexpr int kDrive = 29;
 constexpr double kPi = 3.1415926536;
 
-double Round(double v, int code) { return CUnitFilter::RoundUnit(v, code); }
+double Round(double v, int code) { return unit_round::Round(v, code); }
 
 }  // namespace
 
