@@ -94,6 +94,58 @@ bool SweepContains(double start, double end, double angle) {
   return start <= angle || angle <= end;
 }
 
+// Whether the direction (dx, dy), below the centre (dy < 0), lies on the
+// sweep start..end of a lower-half arc (start at about pi or beyond, end up to
+// about 2 pi, or end 0 for a sweep to 2 pi), decided from the cross products
+// with the directions of the ends when it is clear of both by far more than
+// any rounding: 1 on the sweep, 0 off it, -1 too near an end to tell (the
+// angle must then be worked out). The directions of the ends are kept for a
+// few sweeps: an arc asked about twice has them worked out for the later
+// questions (a slip surface is asked at every slice boundary).
+int LowerSweepBySides(double start, double end, double dx, double dy) {
+  struct Sweep {
+    double start = 0, end = 0;
+    double cs = 0, ss = 0, ce = 0, se = 0;
+    bool ready = false;
+  };
+  constexpr int kKept = 4;
+  [[gnu::tls_model("initial-exec")]] static thread_local Sweep kept[kKept];
+  [[gnu::tls_model("initial-exec")]] static thread_local int nextSlot = 0;
+  // Both ends within pi and the full turn, so that an angle of the lower half
+  // lies less than half a turn (and the margin) from either.
+  constexpr double kHalf = 3.1415926535, kFull = FULL_TURN;
+  if (!(start >= kHalf && start <= kFull && (end == 0 || (start < end && end <= kFull)))) return -1;
+  Sweep* found = nullptr;
+  for (Sweep& k : kept)
+    if (k.start == start && k.end == end) found = &k;
+  if (!found) {
+    Sweep& k = kept[nextSlot];
+    nextSlot = (nextSlot + 1) % kKept;
+    k = Sweep{start, end};
+    return -1;
+  }
+  if (!found->ready) {
+    found->cs = std::cos(start);
+    found->ss = std::sin(start);
+    found->ce = std::cos(end);
+    found->se = std::sin(end);
+    found->ready = true;
+  }
+  // |v| sin(angle - end angle); angles a thousand-millionth of a radian
+  // apart are far beyond the rounding of the products and of the angle's
+  // own working out (and the full turn's last digits).
+  const double margin = 1e-9 * (std::fabs(dx) + std::fabs(dy));
+  if (!(margin > 0)) return -1;
+  const double fromStart = found->cs * dy - found->ss * dx;
+  if (fromStart < -margin) return 0;
+  if (fromStart <= margin) return -1;
+  if (end == 0) return 1;
+  const double toEnd = found->ce * dy - found->se * dx;
+  if (toEnd > margin) return 0;
+  if (toEnd >= -margin) return -1;
+  return 1;
+}
+
 }  // namespace
 
 CArc::CArc(CPoint center, double r, double start, double end, bool degrees)
@@ -349,6 +401,10 @@ int CArc::CrossVertical(double x, CDPoint& first, CDPoint& second) const {
   auto onArc = [&](const CDPoint& p) {
     const double dy = p.y - cy;
     if (lowerArc && dy > 1e-9 * r) return false;
+    if (lowerArc && dy < 0) {
+      const int side = LowerSweepBySides(start, end, p.x - cx, dy);
+      if (side >= 0) return side == 1;
+    }
     return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
   };
   const bool ok1 = onSegment(p1) && onArc(p1);

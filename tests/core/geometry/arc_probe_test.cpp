@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "core/geometry/arc.h"
 #include "core/geometry/plane_geometry.h"
@@ -31,8 +32,16 @@ TEST(ArcProbe, VerticalCrossingEqualsTheGeneralOneBitForBit) {
     if (lower && end < start) std::swap(start, end);
     const CArc arc(centre, r, start, end);
     // Abscissae inside, at and beside the circle, at its ends and centre.
-    const double xs[] = {centre.x + coord(random) * r / 80, centre.x - r, centre.x + r, centre.x,
-                         arc.GetStart().x, arc.GetEnd().x, centre.x + r * 1.5, -0.0};
+    std::vector<double> xs = {centre.x + coord(random) * r / 80, centre.x - r, centre.x + r, centre.x,
+                              arc.GetStart().x, arc.GetEnd().x, centre.x + r * 1.5, -0.0};
+    // Across the circle and a hair either side of the arc's ends, as the
+    // slice boundaries ask one arc again and again.
+    for (int k = 0; k <= 24; ++k) xs.push_back(centre.x - r + 2 * r * k / 24);
+    for (double hair : {1e-13, 1e-11, 1e-9, 1e-7})
+      for (double end : {arc.GetStart().x, arc.GetEnd().x}) {
+        xs.push_back(end - hair * r);
+        xs.push_back(end + hair * r);
+      }
     for (double x : xs) {
       const CDPoint lo(x, -10000), hi(x, 10000);
       CDPoint a1, a2, b1, b2;
@@ -47,7 +56,7 @@ TEST(ArcProbe, VerticalCrossingEqualsTheGeneralOneBitForBit) {
       ASSERT_EQ(Bits(a2.y), Bits(b2.y));
     }
   }
-  EXPECT_GT(crossed, 20000);
+  EXPECT_GT(crossed, 200000);
   // Abscissae that are not numbers or infinite take the general steps.
   const CArc arc(CDPoint(0, 0), 5, HALF_TURN, 2 * HALF_TURN);
   for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
