@@ -25,6 +25,7 @@ constexpr double kEndNear = 0.0001;        // an arc end this close in x counts 
 constexpr double kRayLength = 1000;        // length of a ray from a point and an angle
 constexpr int kProperCrossing = 3;         // CrossLL: inside both segments
 constexpr UINT kKeepStrengths = 0xFFFFFFFFu;
+constexpr size_t kFewVertices = 8;          // room of a piece built by AddNewPoint
 
 // Bytes of one archived vertex (x, y, flag), strength entry and arc.
 constexpr size_t kVertexBytes = 2 * sizeof(double) + sizeof(std::int32_t);
@@ -88,6 +89,11 @@ CShape* CSpSuberiWork::Copy() {
 }
 
 CDPoint* CSpSuberiWork::AddNewPoint(CDPoint p, CArc* arc, UINT strength) {
+  // A piece of a trial surface is built vertex by vertex: its lists get room
+  // for a few at the first, rather than growing one step at a time.
+  if (m_points.vec().capacity() == 0) m_points.vec().reserve(kFewVertices);
+  if (m_strengths.vec().capacity() == 0) m_strengths.vec().reserve(kFewVertices);
+  if (arc && m_arcs.vec().capacity() == 0) m_arcs.vec().reserve(kFewVertices / 2);
   auto v = std::make_unique<CDPoint>(p.x, p.y);
   v->flag = -1;
   if (arc) {
