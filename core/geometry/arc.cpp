@@ -146,6 +146,36 @@ int LowerSweepBySides(double start, double end, double dx, double dy) {
   return 1;
 }
 
+// The crossings p1 and p2 of a line with the arc's circle that lie on the
+// segment (on1, on2) and on the arc's sweep: their number, the first of them
+// in first (else p2), p2 in second. bySides: a lower arc may decide the sweep
+// from the sides of its ends' directions (LowerSweepBySides).
+int OnArcCrossings(const CArc& arc, const CDPoint& p1, const CDPoint& p2, bool on1, bool on2, bool bySides,
+                   CDPoint& first, CDPoint& second) {
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  const double start = RaisedIfNegative(arc.m_start), end = RaisedIfNegative(arc.m_end);
+  // A point of the circle clearly above its centre lies at an angle below
+  // pi by far more than any rounding: off an arc that starts at pi or beyond
+  // and does not pass angle 0 (every arc of a slip circle's lower half),
+  // without working the angle out.
+  constexpr double kNearlyPi = 3.1415926535;
+  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
+  auto onArc = [&](const CDPoint& p) {
+    const double dy = p.y - cy;
+    if (lowerArc && dy > 1e-9 * r) return false;
+    if (bySides && lowerArc && dy < 0) {
+      const int side = LowerSweepBySides(start, end, p.x - cx, dy);
+      if (side >= 0) return side == 1;
+    }
+    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
+  };
+  const bool ok1 = on1 && onArc(p1);
+  const bool ok2 = on2 && onArc(p2);
+  first = ok1 ? p1 : p2;
+  second = p2;
+  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+}
+
 }  // namespace
 
 CArc::CArc(CPoint center, double r, double start, double end, bool degrees)
@@ -354,24 +384,7 @@ int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& s
                              : std::fmin(a->x, b->x) <= p.x && p.x <= std::fmax(a->x, b->x);
     return inRange || Hypot(&p, a) <= tol || Hypot(&p, b) <= tol;
   };
-  const double start = RaisedIfNegative(m_start), end = RaisedIfNegative(m_end);
-  // A point of the circle clearly above its centre lies at an angle below
-  // pi by far more than any rounding: off an arc that starts at pi or beyond
-  // and does not pass angle 0 (every arc of a slip circle's lower half),
-  // without working the angle out.
-  constexpr double kNearlyPi = 3.1415926535;
-  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
-  auto onArc = [&](const CDPoint& p) {
-    const double dy = p.y - cy;
-    if (lowerArc && dy > 1e-9 * r) return false;
-    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
-  };
-
-  const bool ok1 = onSegment(p1) && onArc(p1);
-  const bool ok2 = onSegment(p2) && onArc(p2);
-  first = ok1 ? p1 : p2;
-  second = p2;
-  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+  return OnArcCrossings(*this, p1, p2, onSegment(p1), onSegment(p2), false, first, second);
 }
 
 int CArc::CrossVertical(double x, CDPoint& first, CDPoint& second) const {
@@ -395,23 +408,7 @@ int CArc::CrossVertical(double x, CDPoint& first, CDPoint& second) const {
   // On the segment: within its height (off it only at an end, which is
   // within the height too).
   auto onSegment = [](const CDPoint& p) { return -kProbe <= p.y && p.y <= kProbe; };
-  const double start = RaisedIfNegative(m_start), end = RaisedIfNegative(m_end);
-  constexpr double kNearlyPi = 3.1415926535;
-  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
-  auto onArc = [&](const CDPoint& p) {
-    const double dy = p.y - cy;
-    if (lowerArc && dy > 1e-9 * r) return false;
-    if (lowerArc && dy < 0) {
-      const int side = LowerSweepBySides(start, end, p.x - cx, dy);
-      if (side >= 0) return side == 1;
-    }
-    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
-  };
-  const bool ok1 = onSegment(p1) && onArc(p1);
-  const bool ok2 = onSegment(p2) && onArc(p2);
-  first = ok1 ? p1 : p2;
-  second = p2;
-  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+  return OnArcCrossings(*this, p1, p2, onSegment(p1), onSegment(p2), true, first, second);
 }
 
 double CArc::GetKoArea() const {
