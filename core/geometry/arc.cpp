@@ -94,6 +94,88 @@ bool SweepContains(double start, double end, double angle) {
   return start <= angle || angle <= end;
 }
 
+// Whether the direction (dx, dy), below the centre (dy < 0), lies on the
+// sweep start..end of a lower-half arc (start at about pi or beyond, end up to
+// about 2 pi, or end 0 for a sweep to 2 pi), decided from the cross products
+// with the directions of the ends when it is clear of both by far more than
+// any rounding: 1 on the sweep, 0 off it, -1 too near an end to tell (the
+// angle must then be worked out). The directions of the ends are kept for a
+// few sweeps: an arc asked about twice has them worked out for the later
+// questions (a slip surface is asked at every slice boundary).
+int LowerSweepBySides(double start, double end, double dx, double dy) {
+  struct Sweep {
+    double start = 0, end = 0;
+    double cs = 0, ss = 0, ce = 0, se = 0;
+    bool ready = false;
+  };
+  constexpr int kKept = 4;
+  [[gnu::tls_model("initial-exec")]] static thread_local Sweep kept[kKept];
+  [[gnu::tls_model("initial-exec")]] static thread_local int nextSlot = 0;
+  // Both ends within pi and the full turn, so that an angle of the lower half
+  // lies less than half a turn (and the margin) from either.
+  constexpr double kHalf = 3.1415926535, kFull = FULL_TURN;
+  if (!(start >= kHalf && start <= kFull && (end == 0 || (start < end && end <= kFull)))) return -1;
+  Sweep* found = nullptr;
+  for (Sweep& k : kept)
+    if (k.start == start && k.end == end) found = &k;
+  if (!found) {
+    Sweep& k = kept[nextSlot];
+    nextSlot = (nextSlot + 1) % kKept;
+    k = Sweep{start, end};
+    return -1;
+  }
+  if (!found->ready) {
+    found->cs = std::cos(start);
+    found->ss = std::sin(start);
+    found->ce = std::cos(end);
+    found->se = std::sin(end);
+    found->ready = true;
+  }
+  // |v| sin(angle - end angle); angles a thousand-millionth of a radian
+  // apart are far beyond the rounding of the products and of the angle's
+  // own working out (and the full turn's last digits).
+  const double margin = 1e-9 * (std::fabs(dx) + std::fabs(dy));
+  if (!(margin > 0)) return -1;
+  const double fromStart = found->cs * dy - found->ss * dx;
+  if (fromStart < -margin) return 0;
+  if (fromStart <= margin) return -1;
+  if (end == 0) return 1;
+  const double toEnd = found->ce * dy - found->se * dx;
+  if (toEnd > margin) return 0;
+  if (toEnd >= -margin) return -1;
+  return 1;
+}
+
+// The crossings p1 and p2 of a line with the arc's circle that lie on the
+// segment (on1, on2) and on the arc's sweep: their number, the first of them
+// in first (else p2), p2 in second. bySides: a lower arc may decide the sweep
+// from the sides of its ends' directions (LowerSweepBySides).
+int OnArcCrossings(const CArc& arc, const CDPoint& p1, const CDPoint& p2, bool on1, bool on2, bool bySides,
+                   CDPoint& first, CDPoint& second) {
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  const double start = RaisedIfNegative(arc.m_start), end = RaisedIfNegative(arc.m_end);
+  // A point of the circle clearly above its centre lies at an angle below
+  // pi by far more than any rounding: off an arc that starts at pi or beyond
+  // and does not pass angle 0 (every arc of a slip circle's lower half),
+  // without working the angle out.
+  constexpr double kNearlyPi = 3.1415926535;
+  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
+  auto onArc = [&](const CDPoint& p) {
+    const double dy = p.y - cy;
+    if (lowerArc && dy > 1e-9 * r) return false;
+    if (bySides && lowerArc && dy < 0) {
+      const int side = LowerSweepBySides(start, end, p.x - cx, dy);
+      if (side >= 0) return side == 1;
+    }
+    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
+  };
+  const bool ok1 = on1 && onArc(p1);
+  const bool ok2 = on2 && onArc(p2);
+  first = ok1 ? p1 : p2;
+  second = p2;
+  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+}
+
 }  // namespace
 
 CArc::CArc(CPoint center, double r, double start, double end, bool degrees)
@@ -302,24 +384,31 @@ int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& s
                              : std::fmin(a->x, b->x) <= p.x && p.x <= std::fmax(a->x, b->x);
     return inRange || Hypot(&p, a) <= tol || Hypot(&p, b) <= tol;
   };
-  const double start = RaisedIfNegative(m_start), end = RaisedIfNegative(m_end);
-  // A point of the circle clearly above its centre lies at an angle below
-  // pi by far more than any rounding: off an arc that starts at pi or beyond
-  // and does not pass angle 0 (every arc of a slip circle's lower half),
-  // without working the angle out.
-  constexpr double kNearlyPi = 3.1415926535;
-  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
-  auto onArc = [&](const CDPoint& p) {
-    const double dy = p.y - cy;
-    if (lowerArc && dy > 1e-9 * r) return false;
-    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
-  };
+  return OnArcCrossings(*this, p1, p2, onSegment(p1), onSegment(p2), false, first, second);
+}
 
-  const bool ok1 = onSegment(p1) && onArc(p1);
-  const bool ok2 = onSegment(p2) && onArc(p2);
-  first = ok1 ? p1 : p2;
-  second = p2;
-  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+int CArc::CrossVertical(double x, CDPoint& first, CDPoint& second) const {
+  const double cx = m_center.x, cy = m_center.y, r = m_radius;
+  constexpr double kProbe = 10000;
+  if (!std::isfinite(x) || !std::isfinite(cx) || !std::isfinite(cy)) {
+    const CDPoint lo(x, -kProbe), hi(x, kProbe);
+    return CrossAL(&lo, &hi, first, second, 0);
+  }
+  // CrossAL's numbers for a = (x, -10000), b = (x, 10000): vx = 0, vy = len =
+  // 20000 exactly. A product with vx is a zero, which leaves a sum as it is
+  // and only the sign of a difference, which the absolute value drops.
+  const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
+  const double dist = std::fabs(vy * (cx - x) / len);
+  if (dist > r) return -1;
+  const double h = vy * (cy + kProbe) / len;
+  const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
+  const double w = std::sqrt(r * r - dist * dist);
+  const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
+  const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+  // On the segment: within its height (off it only at an end, which is
+  // within the height too).
+  auto onSegment = [](const CDPoint& p) { return -kProbe <= p.y && p.y <= kProbe; };
+  return OnArcCrossings(*this, p1, p2, onSegment(p1), onSegment(p2), true, first, second);
 }
 
 double CArc::GetKoArea() const {

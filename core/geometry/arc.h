@@ -76,6 +76,9 @@ class CArc {
   // (0, 1 or 2). With one, it is in first. Crossings within tol of a or b
   // count as on the segment.
   int CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& second, double tol) const;
+  // CrossAL of the vertical probe from (x, -10000) to (x, 10000) with tol 0,
+  // the same numbers worked out without the general segment's steps.
+  int CrossVertical(double x, CDPoint& first, CDPoint& second) const;
   // Area between the arc and its chord.
   double GetKoArea() const;
   double GetLength() const;

@@ -633,11 +633,17 @@ bool CShape::PolyRgn(CDPoint* p) {
   // wholly below it (by a metre, far beyond any rounding of the crossing)
   // cannot cross it.
   const double left = p->x - 1.0, below = p->y - 1.0;
+  // Nor can an edge whose ends both lie more than a metre to one side of the
+  // ray's line: the lines cross beyond the edge's end.
+  static const double dirX = std::cos(0.33), dirY = std::sin(0.33);
+  auto side = [&](const CDPoint* v) { return dirX * (v->y - p->y) - dirY * (v->x - p->x); };
   int count = 0;
   for (int i = 0; i < n; ++i) {
     const CDPoint* a = GetAt(i);
     const CDPoint* b = GetAt((i + 1) % n);
     if (std::max(a->x, b->x) < left || std::max(a->y, b->y) < below) continue;
+    const double sa = side(a), sb = side(b);
+    if ((sa > 1.0 && sb > 1.0) || (sa < -1.0 && sb < -1.0)) continue;
     if (i == n - 1 && *a == *b) continue;
     CDPoint x;
     if (CrossLL(0, a, b, p, &q, x) == 3) ++count;

@@ -1,6 +1,5 @@
 #include "core/geometry/unit_filter.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,14 +8,14 @@
 
 #include "core/geometry/dpoint.h"
 #include "core/geometry/library_globals.h"
+#include "core/geometry/unit_round.h"
 #include "platform/core/archive.h"
 #include "platform/core/numfix.h"
 
 namespace {
 
-// Marks of a missing value: the no-value double and anything below it.
+// The mark of a missing value: the no-value double and anything below it.
 constexpr double kNoValueLimit = -9e32;
-constexpr double kPositiveMark = 9e32;
 
 // The document versions that added the mesh digits and the Kh digits.
 constexpr int kVersionMesh = 350;
@@ -33,49 +32,12 @@ locale_t CLocale() {
 
 }  // namespace
 
-int CUnitFilter::RoundTypeOf(int code) {
-  if (code == 13 || code == 14) return m_RoundTypeFs;
-  if (code == 25) return m_RoundTypePr;
-  return m_RoundType;
-}
+int CUnitFilter::RoundTypeOf(int code) { return unit_round::RoundType(code); }
 
-// The step of a code: the double 0.1 raised to the digit count, so two digits
-// give 0.010000000000000002 rather than 0.01.
-double CUnitFilter::Step(int code) {
-  // The steps of the usual digit counts are worked out once: the slice and
-  // search loops round every value they compute.
-  static const auto table = [] {
-    std::array<double, 16> t{};
-    for (int n = 0; n < static_cast<int>(t.size()); ++n) t[static_cast<size_t>(n)] = std::pow(0.1, n);
-    return t;
-  }();
-  const int n = ValidDigit(code);
-  if (n >= 0 && n < static_cast<int>(table.size())) return table[static_cast<size_t>(n)];
-  return std::pow(0.1, n);
-}
+// The step of a code: the double 0.1 raised to the digit count.
+double CUnitFilter::Step(int code) { return unit_round::Step(code); }
 
-double CUnitFilter::RoundUnit(double value, int code) {
-  if (value <= kNoValueLimit || value == kPositiveMark) return NO_VALUE;
-  if (m_bRoundValue == 0) return value;
-  const double step = Step(code);
-  // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
-  if (!(step > 0.0) || !std::isfinite(step)) return value;
-  // Truncation in double precision: exact for every quotient an integer
-  // conversion could hold, and right for the larger ones too.
-  switch (RoundTypeOf(code)) {
-    case ROUND_UP:
-      if (value >= 0.0) return step * std::trunc(value / step + 0.99999);
-      return RoundUp(value, step);
-    case ROUND_DOWN:
-      if (value >= 0.0) return step * std::trunc(value / step + 0.00001);
-      return RoundDown(value, step);
-    case ROUND_HALF_UP:
-      if (value >= 0.0) return step * std::trunc(value / step + 0.5);
-      return f8_45(value, step);
-    default:
-      return value;
-  }
-}
+double CUnitFilter::RoundUnit(double value, int code) { return unit_round::Round(value, code); }
 
 double CUnitFilter::RoundUnit2(double value, int code) {
   if (value <= kNoValueLimit) return NO_VALUE;
@@ -98,43 +60,7 @@ double CUnitFilter::RoundUnitDown(double value, int code) {
   return RoundDown(value, Step(code));
 }
 
-int CUnitFilter::ValidDigit(int code) {
-  switch (code) {
-    case 61:
-      return 0;
-    case 26: case 27: case 40: case 41: case 42: case 44: case 62:
-      return 1;
-    case 1: case 15: case 16: case 17: case 24: case 28: case 29: case 31:
-    case 32: case 36: case 38: case 39: case 43: case 48: case 59: case 64:
-      return 2;
-    case 2: case 5: case 6: case 7: case 8: case 18: case 19: case 20: case 22:
-    case 30: case 33: case 34: case 35: case 45: case 46: case 47: case 49: case 50:
-    case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58: case 63:
-      return 3;
-    case 9: case 23: case 37: case 65:
-      return 4;
-    case 66:
-      return 5;
-    case 4: case 11: case 12: case 67:
-      return 6;
-    case 68:
-      return 7;
-    case 3:
-      return m_ValidC;
-    case 10:
-      return m_ValidFAI;
-    case 13: case 14:
-      return m_ValidFs;
-    case 21:
-      return m_ValidKh;
-    case 25:
-      return m_ValidPr;
-    case 60:
-      return m_ValidMesh;
-    default:
-      return 0;
-  }
-}
+int CUnitFilter::ValidDigit(int code) { return unit_round::Digits(code); }
 
 CString CUnitFilter::ValidValStr(double value, int code) {
   if (value <= kNoValueLimit) return CString();

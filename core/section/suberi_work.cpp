@@ -25,6 +25,7 @@ constexpr double kEndNear = 0.0001;        // an arc end this close in x counts 
 constexpr double kRayLength = 1000;        // length of a ray from a point and an angle
 constexpr int kProperCrossing = 3;         // CrossLL: inside both segments
 constexpr UINT kKeepStrengths = 0xFFFFFFFFu;
+constexpr size_t kFewVertices = 8;          // room of a piece built by AddNewPoint
 
 // Bytes of one archived vertex (x, y, flag), strength entry and arc.
 constexpr size_t kVertexBytes = 2 * sizeof(double) + sizeof(std::int32_t);
@@ -88,6 +89,11 @@ CShape* CSpSuberiWork::Copy() {
 }
 
 CDPoint* CSpSuberiWork::AddNewPoint(CDPoint p, CArc* arc, UINT strength) {
+  // A piece of a trial surface is built vertex by vertex: its lists get room
+  // for a few at the first, rather than growing one step at a time.
+  if (m_points.vec().capacity() == 0) m_points.vec().reserve(kFewVertices);
+  if (m_strengths.vec().capacity() == 0) m_strengths.vec().reserve(kFewVertices);
+  if (arc && m_arcs.vec().capacity() == 0) m_arcs.vec().reserve(kFewVertices / 2);
   auto v = std::make_unique<CDPoint>(p.x, p.y);
   v->flag = -1;
   if (arc) {
@@ -227,12 +233,11 @@ CArc* CSpSuberiWork::GetLastArc() const {
 }
 
 CArc* CSpSuberiWork::GetArc(double x) {
-  const Vertical v(x);
   for (int i = 0; i < GetSize(); ++i) {
     CArc* arc = GetArcFromPointIndex(i);
     if (!arc) continue;
     CDPoint c1, c2;
-    if (arc->CrossAL(&v.lo, &v.hi, c1, c2, 0) > 0) return arc;
+    if (arc->CrossVertical(x, c1, c2) > 0) return arc;
   }
   return nullptr;
 }
@@ -252,7 +257,7 @@ double CSpSuberiWork::GetY(double x) {
     const CDPoint* q = GetAt(i + 1);
     if (const CArc* arc = GetArcFromPointIndex(i)) {
       CDPoint c1, c2;
-      int k = arc->CrossAL(&v.lo, &v.hi, c1, c2, 0);
+      int k = arc->CrossVertical(x, c1, c2);
       if (k > 0) {
         take(c1.y);
         if (k == 2) take(c2.y);
@@ -279,7 +284,7 @@ int CSpSuberiWork::GetPointIndex(double x) {
     const CDPoint* q = GetAt(i + 1);
     if (const CArc* arc = GetArcFromPointIndex(i)) {
       CDPoint c1, c2;
-      if (arc->CrossAL(&v.lo, &v.hi, c1, c2, 0) > 0) return i;
+      if (arc->CrossVertical(x, c1, c2) > 0) return i;
       if (std::fabs(arc->GetStart().x - x) <= kEndNear || std::fabs(arc->GetEnd().x - x) <= kEndNear) return i;
     } else {
       if (p->x == x) return i;
@@ -315,7 +320,7 @@ int CSpSuberiWork::GetStrengthOfPosition(double x, double y, CSpSuberi* src) {
       UINT type = 0;
       if (src && src->Get3PStrength(x, type) == 1) return static_cast<int>(type);
       CDPoint c1, c2;
-      if (arc->CrossAL(&v.lo, &v.hi, c1, c2, 0) > 0) return TypeAt(i);
+      if (arc->CrossVertical(x, c1, c2) > 0) return TypeAt(i);
       if (std::fabs(arc->GetStart().x - x) <= kEndNear || std::fabs(arc->GetEnd().x - x) <= kEndNear)
         return TypeAt(i);
     } else {
@@ -357,9 +362,8 @@ double CSpSuberiWork::GetBottomAngle(double x) {
   const CDPoint* q = GetAt(i + 1);
   const CArc* arc = GetArcFromPointIndex(i);
   if (!arc) return MyAtan(p, q);
-  const Vertical v(x);
   CDPoint c1, c2;
-  int k = arc->CrossAL(&v.lo, &v.hi, c1, c2, 0);
+  int k = arc->CrossVertical(x, c1, c2);
   if (k <= 0) return MyAtan(p, q);
   double py = c1.y;
   if (k == 2 && c2.y < py) py = c2.y;

@@ -7,6 +7,7 @@
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/unit_filter.h"
+#include "core/geometry/unit_round.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/slice_list.h"
 
@@ -21,13 +22,31 @@ constexpr int kResist = 28;
 constexpr int kDrive = 29;
 constexpr double kPi = 3.1415926536;
 
-double Round(double v, int code) { return CUnitFilter::RoundUnit(v, code); }
+double Round(double v, int code) { return unit_round::Round(v, code); }
 
-// A safety factor as it is shown: rounded by its rule and read back from its
-// display text.
-double Displayed(double fs) {
-  return CUnitFilter::StrToDbl(CUnitFilter::ValidValStr(Round(fs, kSafety), kSafety));
+}  // namespace
+
+// A rounded value within a hair of a number of at most six decimals shows as
+// exactly that number, and reading it back gives the nearest double: the
+// quotient of the whole number of its last decimals by the power of ten (both
+// exact, the division correctly rounded). The text is then not made. Anything
+// else (more decimals, huge values, no value) goes through the text.
+double CCalcBase::DisplayedFs(double fs) {
+  const double v = Round(fs, kSafety);
+  const int digits = CUnitFilter::ValidDigit(kSafety);
+  if (digits >= 1 && digits <= 6 && std::fabs(v) < 1e6) {
+    static constexpr double kPow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const double scale = kPow10[digits];
+    const double n = std::nearbyint(v * scale);
+    // "-0.000" reads back as a negative zero.
+    if (std::fabs(v - n / scale) <= 1e-12) return n == 0 ? std::copysign(0.0, v) : n / scale;
+  }
+  return CUnitFilter::StrToDbl(CUnitFilter::ValidValStr(v, kSafety));
 }
+
+namespace {
+
+double Displayed(double fs) { return CCalcBase::DisplayedFs(fs); }
 
 bool Finite(double v) { return std::isfinite(v) && v != NO_VALUE; }
 

@@ -65,6 +65,9 @@ class CCalcBase {
   // strength is not one that a back-analysis determines.
   bool GetCFai(CSliceList* list, int i, CSlice* s, double& C, double& fai);
   static void ClearSliceParam(RESULTSLICE* r);
+  // A safety factor as it is shown: rounded by its rule and read back from
+  // its display text ("%f" cut after the rule's decimals).
+  static double DisplayedFs(double fs);
 
   double GetKh() const { return m_kh; }
   bool IsGyakuMode() const { return m_bGyaku; }

@@ -6,6 +6,7 @@
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/unit_filter.h"
+#include "core/geometry/unit_round.h"
 #include "core/stability/calc_base.h"
 #include "core/stability/slice_list.h"
 
@@ -15,7 +16,7 @@ constexpr int kNormal = 24;
 constexpr int kResist = 28;
 constexpr int kDrive = 29;
 
-double Round(double v, int code) { return CUnitFilter::RoundUnit(v, code); }
+double Round(double v, int code) { return unit_round::Round(v, code); }
 
 }  // namespace
 

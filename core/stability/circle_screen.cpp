@@ -32,7 +32,7 @@ CircleScreen::CircleScreen(CShape* ground, CShapeArray* strata, const CDPoint& b
   for (int k = 0; k < ground->GetSize(); ++k) m_groundVertices.push_back(*ground->GetAt(k));
   for (CShape* poly : *strata) {
     if (!poly) continue;
-    m_polygons.push_back(poly);
+    m_firstEdge.push_back(m_edges.size());
     for (int k = 0; k + 1 < poly->GetSize(); ++k) {
       const CDPoint* a = poly->GetAt(k);
       const CDPoint* b = poly->GetAt(k + 1);
@@ -48,6 +48,7 @@ CircleScreen::CircleScreen(CShape* ground, CShapeArray* strata, const CDPoint& b
                          std::max(a->y, b->y)});
     }
   }
+  m_firstEdge.push_back(m_edges.size());
   m_usable = !m_edges.empty() && std::isfinite(m_bottom) && std::isfinite(m_left) && std::isfinite(m_right);
   m_angles.reserve(64);
 }
@@ -70,9 +71,18 @@ int CircleScreen::Inside(double x, double y) const {
     const double dx = e.ax + t * vx - x, dy = e.ay + t * vy - y;
     if (dx * dx + dy * dy < kMargin * kMargin) return -1;
   }
-  CDPoint p(x, y);
-  for (CShape* poly : m_polygons)
-    if (poly->PolyRgn(&p)) return 1;
+  // Clear of every edge: a horizontal ray to the right crosses the edges of
+  // a polygon that holds the point an odd number of times (an edge counts
+  // when one end lies above the ray and the other at or below it).
+  for (size_t k = 0; k + 1 < m_firstEdge.size(); ++k) {
+    bool inside = false;
+    for (size_t i = m_firstEdge[k]; i < m_firstEdge[k + 1]; ++i) {
+      const Edge& e = m_edges[i];
+      if ((e.ay > y) == (e.by > y)) continue;
+      if (e.ax + (y - e.ay) * (e.bx - e.ax) / (e.by - e.ay) > x) inside = !inside;
+    }
+    if (inside) return 1;
+  }
   return 0;
 }
 

@@ -8,6 +8,7 @@
 // half to tell, it does not reject, and the full fitting decides.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/geometry/dpoint.h"
@@ -44,7 +45,9 @@ class CircleScreen {
   // Near a vertex of the ground line, where the fitting may end a piece.
   bool NearGroundVertex(double x, double y) const;
 
-  std::vector<CShape*> m_polygons;
+  // The edges of polygon k are m_edges[m_firstEdge[k]] up to the next one's
+  // first.
+  std::vector<size_t> m_firstEdge;
   std::vector<CDPoint> m_groundVertices;
   std::vector<Edge> m_edges;
   double m_bottom, m_left, m_right;

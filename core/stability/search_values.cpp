@@ -4,6 +4,7 @@
 
 #include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
+#include "core/geometry/unit_round.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
@@ -15,8 +16,8 @@
 namespace {
 
 // A safety factor as the results keep it: its size, rounded by rule 13.
-double RoundFs(double fs) { return CUnitFilter::RoundUnit(std::fabs(fs), 13); }
-double RoundPr(double pr) { return CUnitFilter::RoundUnit(pr, 25); }
+double RoundFs(double fs) { return unit_round::Round(std::fabs(fs), 13); }
+double RoundPr(double pr) { return unit_round::Round(pr, 25); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "core/geometry/arc.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/unit_filter.h"
+#include "core/geometry/unit_round.h"
 #include "core/section/stratum_poly.h"
 
 namespace {
@@ -96,7 +97,7 @@ void CSlice::SetLeftRightX(double left, double right) {
 
 double CSlice::GetWidth() const {
   if (m_leftX == NO_VALUE || m_rightX == NO_VALUE) return 0;
-  return CUnitFilter::RoundUnit(m_rightX - m_leftX, kWidth);
+  return unit_round::Round(m_rightX - m_leftX, kWidth);
 }
 
 // ---- Lines ----
@@ -207,31 +208,31 @@ double CSlice::GetBottomY(double x) const {
 
 double CSlice::GetTisoHtLeft(int i) const {
   if (i < 0 || i > GetDEVYsize() - 2) return 0;
-  return CUnitFilter::RoundUnit(GetLeftY(i) - GetLeftY(i + 1), kThickness);
+  return unit_round::Round(GetLeftY(i) - GetLeftY(i + 1), kThickness);
 }
 
 double CSlice::GetTisoHtRight(int i) const {
   if (i < 0 || i > GetDEVYsize() - 2) return 0;
-  return CUnitFilter::RoundUnit(GetRightY(i) - GetRightY(i + 1), kThickness);
+  return unit_round::Round(GetRightY(i) - GetRightY(i + 1), kThickness);
 }
 
 double CSlice::GetDepthLeft() const {
   double sum = 0;
   for (int i = 0; i + 1 < GetDEVYsize(); ++i) sum += GetTisoHtLeft(i);
-  return CUnitFilter::RoundUnit(sum, kThickness);
+  return unit_round::Round(sum, kThickness);
 }
 
 double CSlice::GetDepthRight() const {
   double sum = 0;
   for (int i = 0; i + 1 < GetDEVYsize(); ++i) sum += GetTisoHtRight(i);
-  return CUnitFilter::RoundUnit(sum, kThickness);
+  return unit_round::Round(sum, kThickness);
 }
 
 // ---- Areas and weights ----
 
 double CSlice::GetKoArea() const {
   if (!m_pArc) return 0;
-  return CUnitFilter::RoundUnit(m_pArc->GetKoArea(), kArea);
+  return unit_round::Round(m_pArc->GetKoArea(), kArea);
 }
 
 double CSlice::GetArea(int i) const {
@@ -248,7 +249,7 @@ double CSlice::LayerArea(int i, double width) const {
   const int n = GetDEVYsize();
   if (i >= n) return 0;
   if (i == n - 1) return GetKoArea();
-  return CUnitFilter::RoundUnit((GetTisoHtLeft(i) + GetTisoHtRight(i)) * width * 0.5, kArea);
+  return unit_round::Round((GetTisoHtLeft(i) + GetTisoHtRight(i)) * width * 0.5, kArea);
 }
 
 bool CSlice::IsMoist(int i) const {
@@ -303,7 +304,7 @@ double CSlice::WeightOf(double gamma, double area) {
   // A layer whose stratum has no unit weight weighs nothing only when it
   // has no area.
   if (gamma == NO_VALUE) return area == 0 ? 0 : NO_VALUE;
-  return CUnitFilter::RoundUnit(gamma * area, kWeight);
+  return unit_round::Round(gamma * area, kWeight);
 }
 
 void CSlice::GetAreaAndWeight(CCase* c, double* area, double* weight) const { GetMass(c, area, weight, nullptr); }
@@ -327,7 +328,7 @@ void CSlice::GetMass(CCase* c, double* area, double* weight, CDPoint* centroid) 
     weightSum += weighed ? w : 0;
   }
   if (area) *area = areaSum;
-  if (weight) *weight = weighed ? CUnitFilter::RoundUnit(weightSum, kWeight) : NO_VALUE;
+  if (weight) *weight = weighed ? unit_round::Round(weightSum, kWeight) : NO_VALUE;
   if (centroid) *centroid = CentroidOf(0, gamma.data());
 }
 
@@ -388,11 +389,11 @@ CDPoint CSlice::CentroidOf(int first, const double* gamma) const {
 // ---- Base ----
 
 double CSlice::GetLength() const {
-  if (m_pArc) return CUnitFilter::RoundUnit(m_pArc->GetLength(), kBaseLength);
+  if (m_pArc) return unit_round::Round(m_pArc->GetLength(), kBaseLength);
   if (GetDEVYsize() == 0) return 0;
   const CDPoint a(m_leftX, GetLeftBottomY());
   const CDPoint b(m_rightX, GetRightBottomY());
-  return CUnitFilter::RoundUnit(Hypot(&a, &b), kBaseLength);
+  return unit_round::Round(Hypot(&a, &b), kBaseLength);
 }
 
 double CSlice::GetBottomAngle(double x) const {
@@ -401,10 +402,9 @@ double CSlice::GetBottomAngle(double x) const {
     const CDPoint b(m_rightX, GetRightBottomY());
     return MyAtan(&a, &b);
   }
-  const CDPoint lo(x, -10000), hi(x, 10000);
   CDPoint first, second;
   CDPoint at;
-  const int k = m_pArc->CrossAL(&lo, &hi, first, second, 0);
+  const int k = m_pArc->CrossVertical(x, first, second);
   if (k == 1) {
     at = first;
   } else if (k == 2) {

@@ -5,6 +5,7 @@
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/unit_filter.h"
+#include "core/geometry/unit_round.h"
 #include "core/stability/slice.h"
 
 namespace {
@@ -84,9 +85,9 @@ double CSlice::GetDepthWtoS() const {
   if (hL <= -kTol || hR <= -kTol) return -1;
   const double w = m_rightX - m_leftX;
   if (!(w > 0)) return -1;
-  double area = CUnitFilter::RoundUnit((hL + hR) / 2 * w, kArea);
+  double area = unit_round::Round((hL + hR) / 2 * w, kArea);
   if (m_pArc) area += GetKoArea();
-  return CUnitFilter::RoundUnit(area / w, kWaterDepth);
+  return unit_round::Round(area / w, kWaterDepth);
 }
 
 double CSlice::GetU(CCase* c) const {
@@ -108,7 +109,7 @@ double CSlice::GetU(CCase* c) const {
     default:
       return 0;
   }
-  return CUnitFilter::RoundUnit(u, kPoreWater);
+  return unit_round::Round(u, kPoreWater);
 }
 
 // ---- Water-related areas ----

@@ -1,0 +1,100 @@
+// The rounding of CUnitFilter::RoundUnit as inline functions, for the loops
+// that round every value they compute (the slices of a search): a constant
+// code folds to its digit count and round type. CUnitFilter's functions are
+// these, so both give the same doubles.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "core/geometry/unit_filter.h"
+#include "platform/core/no_value.h"
+#include "platform/core/numfix.h"
+
+namespace unit_round {
+
+// Digits after the decimal point of a code (0 for unknown codes).
+inline int Digits(int code) {
+  switch (code) {
+    case 61:
+      return 0;
+    case 26: case 27: case 40: case 41: case 42: case 44: case 62:
+      return 1;
+    case 1: case 15: case 16: case 17: case 24: case 28: case 29: case 31:
+    case 32: case 36: case 38: case 39: case 43: case 48: case 59: case 64:
+      return 2;
+    case 2: case 5: case 6: case 7: case 8: case 18: case 19: case 20: case 22:
+    case 30: case 33: case 34: case 35: case 45: case 46: case 47: case 49: case 50:
+    case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58: case 63:
+      return 3;
+    case 9: case 23: case 37: case 65:
+      return 4;
+    case 66:
+      return 5;
+    case 4: case 11: case 12: case 67:
+      return 6;
+    case 68:
+      return 7;
+    case 3:
+      return CUnitFilter::m_ValidC;
+    case 10:
+      return CUnitFilter::m_ValidFAI;
+    case 13: case 14:
+      return CUnitFilter::m_ValidFs;
+    case 21:
+      return CUnitFilter::m_ValidKh;
+    case 25:
+      return CUnitFilter::m_ValidPr;
+    case 60:
+      return CUnitFilter::m_ValidMesh;
+    default:
+      return 0;
+  }
+}
+
+inline int RoundType(int code) {
+  if (code == 13 || code == 14) return CUnitFilter::m_RoundTypeFs;
+  if (code == 25) return CUnitFilter::m_RoundTypePr;
+  return CUnitFilter::m_RoundType;
+}
+
+// The step of a code: the double 0.1 raised to the digit count, so two digits
+// give 0.010000000000000002 rather than 0.01. The steps of the usual digit
+// counts are worked out once.
+inline double Step(int code) {
+  static const std::array<double, 16> table = [] {
+    std::array<double, 16> t{};
+    for (std::size_t n = 0; n < t.size(); ++n) t[n] = std::pow(0.1, static_cast<double>(n));
+    return t;
+  }();
+  const int n = Digits(code);
+  if (n >= 0 && n < static_cast<int>(table.size())) return table[static_cast<std::size_t>(n)];
+  return std::pow(0.1, n);
+}
+
+// CUnitFilter::RoundUnit.
+inline double Round(double value, int code) {
+  if (value <= -9e32 || value == 9e32) return NO_VALUE;
+  if (CUnitFilter::m_bRoundValue == 0) return value;
+  const double step = Step(code);
+  // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
+  if (!(step > 0.0) || !std::isfinite(step)) return value;
+  // Truncation in double precision: exact for every quotient an integer
+  // conversion could hold, and right for the larger ones too.
+  switch (RoundType(code)) {
+    case CUnitFilter::ROUND_UP:
+      if (value >= 0.0) return step * std::trunc(value / step + 0.99999);
+      return RoundUp(value, step);
+    case CUnitFilter::ROUND_DOWN:
+      if (value >= 0.0) return step * std::trunc(value / step + 0.00001);
+      return RoundDown(value, step);
+    case CUnitFilter::ROUND_HALF_UP:
+      if (value >= 0.0) return step * std::trunc(value / step + 0.5);
+      return f8_45(value, step);
+    default:
+      return value;
+  }
+}
+
+}  // namespace unit_round
