@@ -10,8 +10,11 @@
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
+#include "input/settings/slide_stretch_dlg.h"
+#include "input/shapes/base_dlg.h"
 #include "platform/core/desktop.h"
 #include "platform/core/not_built.h"
+#include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_manage.h"
@@ -19,6 +22,12 @@
 void CTaluskApp::OnAppAbout() {
   CAboutDlg dlg;
   dlg.DoModal();
+}
+
+void CTaluskApp::OnSetSlideStretch() {
+  CSlideStretchDlg dlg;
+  dlg.SetCase(m_caseArray.GetActiveCasePtr());
+  if (dlg.DoModal() == IDOK) inp::RedrawView();
 }
 
 BOOL CTaluskApp::OnCommand(UINT id) {
@@ -42,10 +51,9 @@ BOOL CTaluskApp::OnCommand(UINT id) {
       {ID_DV5_EXPORT, notBuilt("CADデータ形式の保存")},
       {ID_XML_TERRAIN_READ, notBuilt("TAVIR共通地形データ（XML形式）の読み込み")},
       {ID_XML_TERRAIN_WRITE, notBuilt("TAVIR共通地形データ（XML形式）の保存")},
-      // The unit and rounding dialog and the extension dialog are input
-      // dialogs, not in the program yet.
+      // The unit and rounding dialog is an input dialog, not in the program yet.
       {ID_SET_ROUNDING, notBuilt("数値の丸め")},
-      {ID_SET_SLIDE_STRETCH, notBuilt("すべり面の延長方法")},
+      {ID_SET_SLIDE_STRETCH, [this] { OnSetSlideStretch(); }},
       {ID_CALC_CONDITIONS,
        [this] {
          if (CTaluskDoc* doc = GetActiveDocument()) doc->GetStageManage()->ShowCalcCondDlg();

@@ -4,7 +4,10 @@
 #include "app/application/talusk_app.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
+#include "input/shapes/base_dlg.h"
+#include "input/strength/reserved_cfai_dlg.h"
 #include "platform/core/not_built.h"
+#include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 
 CTaluskDoc::CTaluskDoc() : m_pStageManage(std::make_unique<CStageManage>()) {
@@ -51,9 +54,16 @@ BOOL CTaluskDoc::OnSaveDocument(const CString& path) {
 
 CString CTaluskDoc::GetPathName() const { return g_strProjectPath; }
 
-// The specified-strength dialog and the grid dialog belong to the input
-// dialogs, which are not in the program yet.
-void CTaluskDoc::OnSetKyoudo() { NotBuiltYet("指定強度の設定"); }
+// The grid dialog belongs to the input dialogs, which are not in the program yet.
+void CTaluskDoc::OnSetKyoudo() {
+  if (!m_pCase) return;
+  CReserevedCFaiDlg dlg;
+  dlg.SetCF(m_pCase->GetFixCF(0), m_pCase->GetFixCF(1));
+  dlg.SetCaseName(m_pCase->GetName());
+  if (dlg.DoModal() != IDOK) return;
+  dlg.GetCF(m_pCase->GetFixCF(0), m_pCase->GetFixCF(1));
+  inp::RedrawView();
+}
 
 void CTaluskDoc::OnSetGrid() { NotBuiltYet("グリッドの設定"); }
 
