@@ -143,7 +143,6 @@ void CInputKiretuDlg::OnStrength() {
   CKiretuKyoudoDlg dlg(this);
   dlg.SetCase(m_pCase);
   if (dlg.DoModal() != IDOK) return;
-  // The case may have changed under a modal dialog only through this page.
   if (CSpKiretu* k = Crack()) {
     k->m_strengthType = dlg.GetStrengthType();
     AfterChange();
