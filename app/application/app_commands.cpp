@@ -11,8 +11,11 @@
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
 #include "input/settings/set_unit_dlg.h"
+#include "input/settings/slide_stretch_dlg.h"
+#include "input/shapes/base_dlg.h"
 #include "platform/core/desktop.h"
 #include "platform/core/not_built.h"
+#include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_manage.h"
@@ -20,6 +23,12 @@
 void CTaluskApp::OnAppAbout() {
   CAboutDlg dlg;
   dlg.DoModal();
+}
+
+void CTaluskApp::OnSetSlideStretch() {
+  CSlideStretchDlg dlg;
+  dlg.SetCase(m_caseArray.GetActiveCasePtr());
+  if (dlg.DoModal() == IDOK) inp::RedrawView();
 }
 
 BOOL CTaluskApp::OnCommand(UINT id) {
@@ -44,8 +53,7 @@ BOOL CTaluskApp::OnCommand(UINT id) {
       {ID_XML_TERRAIN_READ, notBuilt("TAVIR共通地形データ（XML形式）の読み込み")},
       {ID_XML_TERRAIN_WRITE, notBuilt("TAVIR共通地形データ（XML形式）の保存")},
       {ID_SET_ROUNDING, [this] { SetRoundingRules(m_caseArray); }},
-      // The extension dialog is an input dialog, not in the program yet.
-      {ID_SET_SLIDE_STRETCH, notBuilt("すべり面の延長方法")},
+      {ID_SET_SLIDE_STRETCH, [this] { OnSetSlideStretch(); }},
       {ID_CALC_CONDITIONS,
        [this] {
          if (CTaluskDoc* doc = GetActiveDocument()) doc->GetStageManage()->ShowCalcCondDlg();

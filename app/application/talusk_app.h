@@ -121,6 +121,8 @@ class CTaluskApp {
   // Runs a command of the application; FALSE when it is not one of them.
   BOOL OnCommand(UINT id);
   void OnAppAbout();
+  // Command 32825: the slip-surface extension settings.
+  void OnSetSlideStretch();
 
   // ---- Settings ----
   // The INI file: $XDG_CONFIG_HOME (else ~/.config) / "TAVIR" /

@@ -6,7 +6,7 @@
 #include "core/case/case_array.h"
 #include "input/settings/show_grid_dlg.h"
 #include "input/shapes/base_dlg.h"
-#include "platform/core/not_built.h"
+#include "input/strength/reserved_cfai_dlg.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 
@@ -54,9 +54,16 @@ BOOL CTaluskDoc::OnSaveDocument(const CString& path) {
 
 CString CTaluskDoc::GetPathName() const { return g_strProjectPath; }
 
-// The specified-strength dialog belongs to the input dialogs, which are not
-// in the program yet.
-void CTaluskDoc::OnSetKyoudo() { NotBuiltYet("指定強度の設定"); }
+// The two specified strength pairs of the case; the view is redrawn after OK.
+void CTaluskDoc::OnSetKyoudo() {
+  if (!m_pCase) return;
+  CReserevedCFaiDlg dlg;
+  dlg.SetCF(m_pCase->GetFixCF(0), m_pCase->GetFixCF(1));
+  dlg.SetCaseName(m_pCase->GetName());
+  if (dlg.DoModal() != IDOK) return;
+  dlg.GetCF(m_pCase->GetFixCF(0), m_pCase->GetFixCF(1));
+  inp::RedrawView();
+}
 
 // The drawing area and grid of the active case; the view is redrawn after OK.
 void CTaluskDoc::OnSetGrid() {

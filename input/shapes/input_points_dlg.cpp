@@ -9,6 +9,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
 #include "input/shapes/shape_name_dlg.h"
+#include "input/strength/suberi_kyoudo_dlg.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/not_built.h"
@@ -464,8 +465,24 @@ void CInputPointsDlg::OnButtonClicked(long col, long row) {
     ChangeSegmentStyle(row);
     return;
   }
-  // The strength choice is a dialog of its own.
-  NotBuiltYet("すべり面の強度");
+  ChangeStrengthType(row);
+}
+
+void CInputPointsDlg::ChangeStrengthType(long row) {
+  auto* slip = dynamic_cast<CSpSuberi*>(ActiveShape());
+  // Only a row that holds a point has a segment to give a strength.
+  if (!slip || row > slip->GetSize()) return;
+  CSuberiKyoudoDlg dlg(this);
+  dlg.SetCase(m_pCase);
+  dlg.SetStrengthType(slip->GetStrengthType(static_cast<int>(row - 1)));
+  if (dlg.DoModal() != IDOK) return;
+  const WORD type = static_cast<WORD>(dlg.GetStrengthType());
+  inp::SetModified();
+  const long first = dlg.GetApplyAll() ? 1 : row, last = dlg.GetApplyAll() ? slip->GetSize() : row;
+  for (long r = first; r <= last; ++r) {
+    ShowStrengthCell(r, type);
+    slip->SetStrengthType(static_cast<int>(r - 1), type);
+  }
 }
 
 void CInputPointsDlg::OnAddShape() {

@@ -59,6 +59,8 @@ class CInputPointsDlg : public CBaseDlg {
   void OnBlockSelected(long row, long row2);
   void OnKeyDown(short* key);
   void OnButtonClicked(long col, long row);
+  // The strength choice of the slip-surface segment of a row (or of every segment).
+  void ChangeStrengthType(long row);
   void OnAddShape();
   void OnRenameShape();
   void OnDeleteShape();

@@ -7,6 +7,7 @@
 #include "core/section/crack.h"
 #include "core/section/load.h"
 #include "core/section/suberi.h"
+#include "input/shapes/input_crack_dlg.h"
 #include "input/shapes/input_points_dlg.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/desktop.h"
@@ -37,10 +38,8 @@ DialogTemplate PageTemplate(UINT id) {
   return {id, "", 230, 250, {{CtlKind::Static, IDC_PAGE_NOTE, "この入力は準備中です。", 8, 8, 200, 10}}, DS_CHILD};
 }
 const DialogTemplate kKajuPage = PageTemplate(IDD_KAJU);
-const DialogTemplate kKiretuPage = PageTemplate(IDD_KIRETU);
 const DialogTemplate kCartoonPage = PageTemplate(IDD_CARTOON);
 const plat::DialogTemplateRegistrar kKajuRegistered(kKajuPage);
-const plat::DialogTemplateRegistrar kKiretuRegistered(kKiretuPage);
 const plat::DialogTemplateRegistrar kCartoonRegistered(kCartoonPage);
 
 struct TabDef {
@@ -98,7 +97,7 @@ BOOL CInputShapesDlg::CreateChildWnd() {
     std::unique_ptr<CBaseDlg> page;
     switch (i) {
       case 5: page = std::make_unique<CBaseDlg>(IDD_KAJU, this); break;
-      case 6: page = std::make_unique<CBaseDlg>(IDD_KIRETU, this); break;
+      case 6: page = std::make_unique<CInputKiretuDlg>(this); break;
       case 7: page = std::make_unique<CBaseDlg>(IDD_CARTOON, this); break;
       default: page = std::make_unique<CInputPointsDlg>(this); break;
     }

@@ -34,16 +34,15 @@ TEST_F(AppTest, ManualsOpenFromTheSystemFolder) {
 
 TEST_F(AppTest, CommandsOfMissingSubsystemsSaySoAndOthersAreNotTheApplications) {
   Start();
-  for (UINT id : {ID_SET_SLIDE_STRETCH, ID_XML_TERRAIN_READ}) {
+  for (UINT id : {ID_CAD_TERRAIN_READ, ID_XML_TERRAIN_READ}) {
     ui_->ClearShown();
     EXPECT_TRUE(app_->OnCommand(id));
     ASSERT_EQ(ui_->Shown().size(), 1u) << id;
     EXPECT_EQ(ui_->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0) << id;
   }
   EXPECT_FALSE(app_->OnCommand(32782));  // a stage command: the view's
-  ui_->ClearShown();
-  EXPECT_TRUE(app_->GetDocument(2)->OnCmdMsg(CTaluskDoc::ID_SET_KYOUDO));
-  EXPECT_EQ(ui_->Shown().size(), 1u);
+  // The document's own commands (strengths, grid) open their dialogs; the
+  // window tests drive them. Anything else is not the document's.
   EXPECT_FALSE(app_->GetDocument(2)->OnCmdMsg(ID_APP_ABOUT));
 }
 
