@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -209,6 +210,24 @@ class DialogWindow : public QDialog {
   CDialog& dlg_;
 };
 
+// A page inside another dialog: a right click (or the menu key) on it or on
+// a control that leaves it goes to the page as WM_CONTEXTMENU with the screen
+// point, (-1, -1) from the keyboard.
+class PageWidget : public QWidget {
+ public:
+  PageWidget(CDialog& dlg, QWidget* parent) : QWidget(parent), dlg_(dlg) {}
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    const bool keyboard = e->reason() == QContextMenuEvent::Keyboard;
+    const int x = keyboard ? -1 : e->globalPos().x(), y = keyboard ? -1 : e->globalPos().y();
+    dlg_.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(x, y));
+  }
+
+ private:
+  CDialog& dlg_;
+};
+
 struct DialogState : WindowPeer {
   QWidget* window = nullptr;  // owned unless it is a page inside another window
   bool ownsWindow = true;
@@ -388,7 +407,7 @@ DialogState& Build(CDialog& dlg, QWidget* host) {
   CRect rc;
   dlg.GetClientRect(&rc);
   if (host) {
-    st->window = new QWidget(host);
+    st->window = new PageWidget(dlg, host);
     st->ownsWindow = false;
     CRect wr;
     dlg.GetWindowRect(&wr);

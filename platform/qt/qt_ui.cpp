@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -19,6 +20,7 @@
 #include "platform/core/common_dialogs.h"
 #include "platform/core/controls.h"
 #include "platform/core/cp932.h"
+#include "platform/core/frame_wnd.h"
 #include "platform/qt/qt_dc.h"
 
 #include <QPainter>
@@ -204,6 +206,25 @@ bool QtDesktop::ChooseColor(COLORREF& color) {
   if (!c.isValid()) return false;
   color = RGB(c.red(), c.green(), c.blue());
   return true;
+}
+
+UINT QtDesktop::TrackPopupMenu(const std::vector<MenuItem>& items, CPoint screen) {
+  QMenu menu;
+  std::vector<std::pair<QAction*, UINT>> actions;
+  for (const MenuItem& it : items) {
+    if (it.IsSeparator()) {
+      menu.addSeparator();
+      continue;
+    }
+    // The accelerator after the tab is shown beside the item.
+    QAction* a = menu.addAction(QString::fromUtf8(it.Label().c_str()));
+    if (!it.Accelerator().IsEmpty()) a->setShortcut(QKeySequence(QString::fromUtf8(it.Accelerator().c_str())));
+    actions.push_back({a, it.id});
+  }
+  QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+  for (auto& [a, id] : actions)
+    if (a == chosen) return id;
+  return 0;
 }
 
 bool QtDesktop::ChoosePrintSetup(PrintSetup& setup) {
