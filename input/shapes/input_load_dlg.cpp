@@ -178,6 +178,14 @@ void CInputKajuDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   else CBaseDlg::OnDrawItem(id, dis);
 }
 
+void CInputKajuDlg::OnEnterKey(CWnd* focus) {
+  if (auto* b = dynamic_cast<CButton*>(focus)) {
+    if (b->Kind() == CtlKind::PushButton || b->Kind() == CtlKind::DefPushButton) b->UserClick();
+    return;
+  }
+  NextDlgCtrl();
+}
+
 void CInputKajuDlg::SetPointData(CDPoint* point, int row, int nextRow) {
   CSpKaju* k = ActiveLoad();
   if (!point || !k) return;

@@ -31,6 +31,8 @@ class CInputKajuDlg : public CBaseDlg {
   void UpdateFromCase() override;
   void SetPointData(CDPoint* point, int row, int nextRow) override;
   void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
+  // Enter moves on to the next control; on a button it stays the button's.
+  void OnEnterKey(CWnd* focus) override;
 
   // Whether the next clicked point sets X2 (else X1).
   bool NextClickSetsX2() const { return s_bSetX2; }

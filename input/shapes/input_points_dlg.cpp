@@ -120,18 +120,7 @@ BOOL CInputPointsDlg::OnInitDialog() {
 }
 
 void CInputPointsDlg::BindContextMenu() {
-  OnMessage(WM_CONTEXTMENU, [this](WPARAM, LPARAM at) {
-    inp::ShowInputBaseMenu(*this, *m_pGrid, at);
-    return LRESULT{0};
-  });
-  On(BN_CLICKED, inp::ID_POINT_INSERT, &CInputPointsDlg::InsertRows);
-  On(BN_CLICKED, inp::ID_POINT_DELETE, &CInputPointsDlg::DeleteRows);
-  On(BN_CLICKED, inp::ID_POINT_CUT, [this] {
-    m_pGrid->ClipboardCopy();
-    DeleteRows();
-  });
-  On(BN_CLICKED, inp::ID_POINT_COPY, [this] { m_pGrid->ClipboardCopy(); });
-  On(BN_CLICKED, inp::ID_POINT_PASTE, &CInputPointsDlg::PastePoints);
+  inp::BindInputBaseMenu(*this, *m_pGrid, [this] { InsertRows(); }, [this] { DeleteRows(); }, [this] { PastePoints(); });
 }
 
 CShape* CInputPointsDlg::ActiveShape() const { return m_pCase ? m_pCase->GetActiveShape(m_nShapeKind) : nullptr; }
@@ -342,13 +331,7 @@ void CInputPointsDlg::OnKeyDown(short* key) {
 }
 
 void CInputPointsDlg::InterpolatePoint() {
-  CShape* shape = ActiveShape();
-  double v = 0;
-  if (!shape || !inp::InterpolateActiveCell(*m_pGrid, shape->GetSize(), &v)) return;
-  const long c = m_pGrid->GetActiveCol(), p = m_pGrid->GetActiveRow();
-  SetCell(*m_pGrid, c, p, Format("%.4lf", v));
-  CDPoint* pt = shape->GetAt(static_cast<int>(p - 1));
-  (c == 1 ? pt->x : pt->y) = v;
+  if (!inp::InterpolateIntoShape(*m_pGrid, ActiveShape())) return;
   inp::RedrawView();
 }
 

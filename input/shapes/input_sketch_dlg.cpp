@@ -89,20 +89,9 @@ BOOL CInputCartoonDlg::OnInitDialog() {
   On(BN_CLICKED, IDC_POLYLINE, &CInputCartoonDlg::OnPolyline);
   On(BN_CLICKED, IDC_CIRCLE, &CInputCartoonDlg::OnCircle);
   On(BN_CLICKED, IDC_COLOR_RESET, &CInputCartoonDlg::OnColorReset);
-  On(BN_CLICKED, inp::ID_POINT_INSERT, &CInputCartoonDlg::InsertRows);
-  On(BN_CLICKED, inp::ID_POINT_DELETE, &CInputCartoonDlg::DeleteRows);
-  On(BN_CLICKED, inp::ID_POINT_CUT, [this] {
-    m_pGrid->ClipboardCopy();
-    DeleteRows();
-  });
-  On(BN_CLICKED, inp::ID_POINT_COPY, [this] { m_pGrid->ClipboardCopy(); });
-  On(BN_CLICKED, inp::ID_POINT_PASTE, [this] {
+  inp::BindInputBaseMenu(*this, *m_pGrid, [this] { InsertRows(); }, [this] { DeleteRows(); }, [this] {
     m_pGrid->ClipboardPaste();
     inp::RedrawView();
-  });
-  OnMessage(WM_CONTEXTMENU, [this](WPARAM, LPARAM at) {
-    if (m_pGrid->IsWindowVisible()) inp::ShowInputBaseMenu(*this, *m_pGrid, at);
-    return LRESULT{0};
   });
   return TRUE;
 }
@@ -243,13 +232,7 @@ void CInputCartoonDlg::OnKeyDown(short* key) {
 }
 
 void CInputCartoonDlg::InterpolatePoint() {
-  CSpCartoon* s = ActiveSketch();
-  double v = 0;
-  if (!s || !inp::InterpolateActiveCell(*m_pGrid, s->GetSize(), &v)) return;
-  const long c = m_pGrid->GetActiveCol(), p = m_pGrid->GetActiveRow();
-  SetCell(*m_pGrid, c, p, Format("%.4lf", v));
-  CDPoint* pt = s->GetAt(static_cast<int>(p - 1));
-  (c == 1 ? pt->x : pt->y) = v;
+  if (!inp::InterpolateIntoShape(*m_pGrid, ActiveSketch())) return;
   inp::SetModified();
   inp::RedrawView();
 }

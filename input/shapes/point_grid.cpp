@@ -5,11 +5,11 @@
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "input/shapes/base_dlg.h"
-#include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/format.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/popup_menu.h"
 #include "platform/core/ui.h"
 
 namespace inp {
@@ -56,6 +56,16 @@ bool InterpolateActiveCell(CSpreadSheet60& g, long n, double* value) {
     if (xb == xa) return false;
     *value = ya + (yb - ya) * (known - xa) / (xb - xa);
   }
+  return true;
+}
+
+bool InterpolateIntoShape(CSpreadSheet60& g, CShape* shape) {
+  double v = 0;
+  if (!shape || !InterpolateActiveCell(g, shape->GetSize(), &v)) return false;
+  const long c = g.GetActiveCol(), p = g.GetActiveRow();
+  SetCell(g, c, p, Format("%.4lf", v));
+  CDPoint* pt = shape->GetAt(static_cast<int>(p - 1));
+  (c == 1 ? pt->x : pt->y) = v;
   return true;
 }
 
@@ -115,7 +125,7 @@ std::vector<MenuItem> InputBaseMenu() {
 }
 
 void ShowInputBaseMenu(CDialog& page, CSpreadSheet60& grid, LPARAM at) {
-  if (!grid.IsWindowEnabled()) return;
+  if (!grid.IsWindowEnabled() || !grid.IsWindowVisible()) return;
   CPoint pt(GET_X_LPARAM(at), GET_Y_LPARAM(at));
   if (pt.x == -1 && pt.y == -1) {
     pt = CPoint(0, 0);
@@ -123,7 +133,23 @@ void ShowInputBaseMenu(CDialog& page, CSpreadSheet60& grid, LPARAM at) {
     pt.x += 5;
     pt.y += 5;
   }
-  if (const UINT id = plat::Desktop().TrackPopupMenu(InputBaseMenu(), pt)) page.SendMessage(WM_COMMAND, id, 0);
+  if (const UINT id = plat::Popups().Track(InputBaseMenu(), pt)) page.SendMessage(WM_COMMAND, id, 0);
+}
+
+void BindInputBaseMenu(CDialog& page, CSpreadSheet60& grid, std::function<void()> insert, std::function<void()> remove,
+                       std::function<void()> paste) {
+  page.OnMessage(WM_CONTEXTMENU, [&page, &grid](WPARAM, LPARAM at) {
+    ShowInputBaseMenu(page, grid, at);
+    return LRESULT{0};
+  });
+  page.On(BN_CLICKED, ID_POINT_INSERT, insert);
+  page.On(BN_CLICKED, ID_POINT_DELETE, remove);
+  page.On(BN_CLICKED, ID_POINT_CUT, [&grid, remove] {
+    grid.ClipboardCopy();
+    remove();
+  });
+  page.On(BN_CLICKED, ID_POINT_COPY, [&grid] { grid.ClipboardCopy(); });
+  page.On(BN_CLICKED, ID_POINT_PASTE, paste);
 }
 
 void TellRefusedCell(CSpreadSheet60& g, long col, long row, short error) {

@@ -4,6 +4,7 @@
 // (6037) with its five row commands, and the message for a refused cell.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/grid.h"
@@ -31,6 +32,9 @@ CString CoordText(double v, int decimals);
 // when a neighbour lacks a coordinate, the row lacks the other one, or the
 // neighbours give no line (the same Y for X, the same X for Y).
 bool InterpolateActiveCell(CSpreadSheet60& g, long n, double* value);
+// That value written into the active cell (four decimals) and straight into
+// the shape's point; false when there is none.
+bool InterpolateIntoShape(CSpreadSheet60& g, CShape* shape);
 
 // The selected rows: low word the first, high word the last (the active row without a block).
 int SelectedRows(CSpreadSheet60& g);
@@ -50,6 +54,10 @@ std::vector<MenuItem> InputBaseMenu();
 // enabled, the menu at the mouse (from the keyboard at the page's top-left +
 // (5, 5)); the chosen command goes to the page as WM_COMMAND.
 void ShowInputBaseMenu(CDialog& page, CSpreadSheet60& grid, LPARAM at);
+// Binds the menu and its five commands on the page: insert, delete, cut
+// (the grid's copy, then delete), copy, paste.
+void BindInputBaseMenu(CDialog& page, CSpreadSheet60& grid, std::function<void()> insert, std::function<void()> remove,
+                       std::function<void()> paste);
 
 // Tells why a typed or pasted cell was refused (the grid keeps its value).
 void TellRefusedCell(CSpreadSheet60& g, long col, long row, short error);

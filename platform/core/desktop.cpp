@@ -7,7 +7,6 @@
 #include "platform/core/dialog.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
-#include "platform/core/frame_wnd.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 
@@ -54,14 +53,6 @@ bool HeadlessDesktop::ChooseColor(COLORREF& color) {
   if (c < 0) return false;
   color = static_cast<COLORREF>(c);
   return true;
-}
-
-UINT HeadlessDesktop::TrackPopupMenu(const std::vector<MenuItem>& items, CPoint screen) {
-  popups_.push_back({MenuCommandIds(items), screen});
-  if (popupChoices_.empty()) return 0;
-  const UINT id = popupChoices_.front();
-  popupChoices_.pop_front();
-  return id;
 }
 
 bool HeadlessDesktop::ChoosePrintSetup(PrintSetup& setup) {

@@ -20,7 +20,6 @@
 class CDC;
 class CDialog;
 class DialogDriver;
-struct MenuItem;
 
 // A picture in memory with the device context that draws it (a memory DC
 // with a bitmap selected): the figures of reports, movie frames.
@@ -68,8 +67,6 @@ class DesktopServices {
   // A picture of width x height pixels filled with the colour. The headless
   // one records what is drawn and its pixels stay the fill.
   virtual std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill);
-  // A context menu of a dialog at a screen point: the chosen command's id, 0 for none.
-  virtual UINT TrackPopupMenu(const std::vector<MenuItem>& items, CPoint screen) { return 0; }
 };
 
 class HeadlessDesktop : public DesktopServices {
@@ -84,14 +81,6 @@ class HeadlessDesktop : public DesktopServices {
   void ScriptFile(const CString& path) { files_.push_back(path); }
   void ScriptColor(long long color) { colors_.push_back(color); }
   void ScriptPrintSetup(const PrintSetup& s) { setups_.push_back(s); }
-  // The command the next context menu gives back (0: the person closes it).
-  void ScriptPopupChoice(UINT id) { popupChoices_.push_back(id); }
-  // The context menus shown so far: their items' command ids and the point.
-  struct Popup {
-    std::vector<UINT> ids;
-    CPoint at;
-  };
-  const std::vector<Popup>& Popups() const { return popups_; }
 
   struct Record {
     UINT templateId;
@@ -116,7 +105,6 @@ class HeadlessDesktop : public DesktopServices {
   bool ChooseFile(FileChoice& choice) override;
   bool ChooseColor(COLORREF& color) override;
   bool ChoosePrintSetup(PrintSetup& setup) override;
-  UINT TrackPopupMenu(const std::vector<MenuItem>& items, CPoint screen) override;
   bool OpenDocument(const CString& pathOrUrl) override {
     opened_.push_back(pathOrUrl);
     return true;
@@ -131,8 +119,6 @@ class HeadlessDesktop : public DesktopServices {
   std::deque<CString> files_;
   std::deque<long long> colors_;
   std::deque<PrintSetup> setups_;
-  std::deque<UINT> popupChoices_;
-  std::vector<Popup> popups_;
   std::vector<Record> dialogs_;
   std::vector<FileChoice> fileChoices_;
   std::vector<CString> opened_;

@@ -21,12 +21,6 @@ using INT_PTR = std::intptr_t;
 inline WPARAM MAKEWPARAM(UINT low, UINT high) { return static_cast<WPARAM>((low & 0xFFFF) | ((high & 0xFFFF) << 16)); }
 inline UINT LOWORD(WPARAM w) { return static_cast<UINT>(w & 0xFFFF); }
 inline UINT HIWORD(WPARAM w) { return static_cast<UINT>((w >> 16) & 0xFFFF); }
-// A point packed as WM_CONTEXTMENU carries it: x in the low word, y in the high (signed).
-inline LPARAM MAKELPARAM(int low, int high) {
-  return static_cast<LPARAM>(static_cast<unsigned>(low & 0xFFFF) | (static_cast<unsigned>(high & 0xFFFF) << 16));
-}
-inline int GET_X_LPARAM(LPARAM l) { return static_cast<short>(l & 0xFFFF); }
-inline int GET_Y_LPARAM(LPARAM l) { return static_cast<short>((l >> 16) & 0xFFFF); }
 
 // Sizing messages of a dialog the user may size.
 enum : UINT { WM_SIZE = 0x0005, WM_GETMINMAXINFO = 0x0024, WM_SIZING = 0x0214 };

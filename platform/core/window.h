@@ -15,7 +15,7 @@
 #include "platform/core/types.h"
 
 // Window messages the engine sends.
-enum : UINT { WM_COMMAND = 0x0111, WM_QUIT = 0x0012, WM_CLOSE = 0x0010, WM_CONTEXTMENU = 0x007B, WM_USER = 0x0400 };
+enum : UINT { WM_COMMAND = 0x0111, WM_QUIT = 0x0012, WM_CLOSE = 0x0010, WM_USER = 0x0400 };
 // ShowWindow commands.
 enum { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5, SW_MINIMIZE = 6, SW_RESTORE = 9 };
 

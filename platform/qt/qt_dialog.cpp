@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/dialog.h"
+#include "platform/core/popup_menu.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_grid.h"

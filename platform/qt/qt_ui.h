@@ -58,7 +58,6 @@ class QtDesktop : public DesktopServices {
   bool ChooseFile(FileChoice& choice) override;
   bool ChooseColor(COLORREF& color) override;
   bool ChoosePrintSetup(PrintSetup& setup) override;
-  UINT TrackPopupMenu(const std::vector<MenuItem>& items, CPoint screen) override;
   bool OpenDocument(const CString& pathOrUrl) override;
   bool StartDetached(const CString& program, const std::vector<CString>& args) override;
   std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill) override;

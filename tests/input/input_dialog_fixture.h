@@ -14,6 +14,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/popup_menu.h"
 #include "platform/core/ui.h"
 
 namespace inputtest {
@@ -71,6 +72,7 @@ class InputDialog : public ::testing::Test {
 
   plat::ScopedHeadlessUi ui_;
   plat::ScopedHeadlessDesktop desktop_;
+  plat::ScopedHeadlessPopups popups_;
   CCaseArray cases_;
   MainWindowStandIn main_{cases_};
   CInputShapesDlg dlg_;

@@ -38,6 +38,10 @@ TEST_F(LoadPage, TypedValuesReachTheLoadAndClosingReportsTheChangeOnceWithTheRan
   EXPECT_DOUBLE_EQ(Load()->m_x2, 5);
   EXPECT_DOUBLE_EQ(Load()->m_q1, 10.5);
   EXPECT_DOUBLE_EQ(Load()->m_q2, 20);
+  // Enter in a value moves on to the next field.
+  ASSERT_TRUE(d.Focus(K::IDC_X1));
+  d.Enter();
+  EXPECT_EQ(page_->GetFocus(), page_->GetDlgItem(K::IDC_X2));
   // Each value redraws the view; the page itself marks nothing.
   EXPECT_EQ(main_.Redraws() - redraws, 4);
   EXPECT_EQ(main_.Modified(), 0);

@@ -155,7 +155,7 @@ TEST_F(PointsChecks, APasteIsCheckedWholeNotRowByRow) {
   EXPECT_EQ(g.Text(1, 3), "30.000");
   // The context menu's paste takes the same path.
   plat::PutClipboardText("0\t5\n10\t-5\n");
-  desktop_->ScriptPopupChoice(33005);
+  popups_->ScriptChoice(33005);
   dlg_.GetPage(1)->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(10, 10));
   EXPECT_EQ(ui_->Shown().size(), 2u);
   EXPECT_DOUBLE_EQ(ground->GetAt(3)->y, 12);
@@ -167,31 +167,31 @@ TEST_F(PointsChecks, TheContextMenuOpensOnlyOnAnEnabledGrid) {
   // From the mouse at its point; from the keyboard at the page's corner + (5, 5).
   water.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(200, 150));
   water.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(-1, -1));
-  ASSERT_EQ(desktop_->Popups().size(), 2u);
-  EXPECT_EQ(desktop_->Popups()[0].ids, (std::vector<UINT>{33001, 33002, 33003, 33004, 33005}));
-  EXPECT_EQ(desktop_->Popups()[0].at, CPoint(200, 150));
+  ASSERT_EQ(popups_->Menus().size(), 2u);
+  EXPECT_EQ(popups_->Menus()[0].ids, (std::vector<UINT>{33001, 33002, 33003, 33004, 33005}));
+  EXPECT_EQ(popups_->Menus()[0].at, CPoint(200, 150));
   CPoint corner(0, 0);
   water.ClientToScreen(&corner);
-  EXPECT_EQ(desktop_->Popups()[1].at, CPoint(corner.x + 5, corner.y + 5));
+  EXPECT_EQ(popups_->Menus()[1].at, CPoint(corner.x + 5, corner.y + 5));
   // Insert from the menu at row 2, then copy the block and delete it (OK).
   GridDriver g(water, P::IDC_GRID);
   ASSERT_TRUE(g.Click(1, 2));
-  desktop_->ScriptPopupChoice(33001);
+  popups_->ScriptChoice(33001);
   water.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(1, 1));
   CShape* line = Shape(SHAPE_WATER);
   ASSERT_EQ(line->GetSize(), 3);
   EXPECT_EQ(line->GetAt(1)->x, NO_VALUE);
   ASSERT_TRUE(g.Click(1, 3));
-  desktop_->ScriptPopupChoice(33003);
+  popups_->ScriptChoice(33003);
   ui_->ScriptAnswers({IDOK});
   water.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(1, 1));
   ASSERT_EQ(line->GetSize(), 2);
   EXPECT_EQ(plat::ClipboardText(), "40.000\r\n");
   // The original ground's grid is disabled while the original ground is not used: no menu.
   ASSERT_FALSE(Case()->IsEnableHaraTikei());
-  const size_t shown = desktop_->Popups().size();
+  const size_t shown = popups_->Menus().size();
   Tab(0).SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(1, 1));
-  EXPECT_EQ(desktop_->Popups().size(), shown);
+  EXPECT_EQ(popups_->Menus().size(), shown);
 }
 
 TEST_F(PointsChecks, TheWaterCommentaryOpensWithItsCloseButton) {

@@ -182,13 +182,13 @@ TEST_F(SketchPage, RowsInsertedAndDeletedFromTheKeysAndTheContextMenu) {
   EXPECT_DOUBLE_EQ(s->GetAt(2)->x, 2);
   // Delete from the context menu: asked; Cancel keeps, OK removes.
   const int modified = main_.Modified();
-  desktop_->ScriptPopupChoice(33002);
+  popups_->ScriptChoice(33002);
   ui_->ScriptAnswers({IDCANCEL});
   page_->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(100, 120));
-  ASSERT_EQ(desktop_->Popups().size(), 1u);
-  EXPECT_EQ(desktop_->Popups()[0].ids, (std::vector<UINT>{33001, 33002, 33003, 33004, 33005}));
+  ASSERT_EQ(popups_->Menus().size(), 1u);
+  EXPECT_EQ(popups_->Menus()[0].ids, (std::vector<UINT>{33001, 33002, 33003, 33004, 33005}));
   EXPECT_EQ(s->GetSize(), 4);
-  desktop_->ScriptPopupChoice(33002);
+  popups_->ScriptChoice(33002);
   ui_->ScriptAnswers({IDOK});
   page_->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(100, 120));
   ASSERT_EQ(s->GetSize(), 3);
