@@ -12,6 +12,7 @@
 #include "core/section/sketch.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
+#include "input/shapes/ground_check.h"
 #include "platform/core/format.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/main_messages.h"
@@ -188,6 +189,16 @@ void CTaluskView::OnLButtonDown(UINT flags, CPoint pt) {
   if (m_pStageManage) m_pStageManage->OnLButtonDown(&m_ViewInf, &p);
   CCase* c = GetCase();
   if (frame && frame->IsTerrainMouseInput()) {
+    // A clicked point meets the check a typed one does: no ground line that
+    // crosses itself, no stratum boundary above the ground.
+    if (c) {
+      const CString refusal = inp::CheckPointEdits(c, c->GetCurShapeKind(), {{c->GetCurPointId1(), p}});
+      if (!refusal.IsEmpty()) {
+        AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        ReleaseRecordDC();
+        return;
+      }
+    }
     AfxGetMainWnd()->SendMessage(UM_SET_POINT, reinterpret_cast<WPARAM>(&p), 0x111);
     if (c)
       if (CShape* s = c->GetActiveShape(-1)) s->OnLButtonDown(&m_ViewInf, c->GetCurPointId1(), p);

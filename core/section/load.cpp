@@ -174,7 +174,8 @@ bool CSpKaju::IsInRange(double xl, double xr) const {
 }
 
 void CSpKaju::SwapBunpuX() {
-  if (!IsBunpu() || !(m_x1 > m_x2)) return;
+  // A range with one end not entered yet is left as typed (no value is no abscissa).
+  if (!IsBunpu() || m_x1 == NO_VALUE || m_x2 == NO_VALUE || !(m_x1 > m_x2)) return;
   std::swap(m_x1, m_x2);
   std::swap(m_q1, m_q2);
 }

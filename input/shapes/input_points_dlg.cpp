@@ -8,11 +8,12 @@
 #include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
-#include "input/shapes/shape_name_dlg.h"
+#include "input/shapes/kaisetu_suii_dlg.h"
+#include "input/shapes/point_grid.h"
+#include "input/shapes/shape_list.h"
 #include "input/strength/suberi_kyoudo_dlg.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -76,21 +77,10 @@ void Point(CSpreadSheet60& g, long col, long row) {
   g.SetCol(col);
   g.SetRow(row);
 }
-CString CellText(CSpreadSheet60& g, long col, long row) {
-  Point(g, col, row);
-  return g.GetText();
-}
-void SetCell(CSpreadSheet60& g, long col, long row, const CString& text) {
-  Point(g, col, row);
-  g.SetText(text);
-}
-// The cell as a number; NO_VALUE when empty.
-double CellValue(CSpreadSheet60& g, long col, long row) {
-  const CString t = CellText(g, col, row);
-  if (t.IsEmpty()) return NO_VALUE;
-  return std::strtod(t.c_str(), nullptr);
-}
-CString Coord(double v, int decimals) { return v == NO_VALUE ? CString() : Format("%.*lf", decimals, v); }
+using inp::CellText;
+using inp::CellValue;
+using inp::SetCell;
+CString Coord(double v, int decimals) { return inp::CoordText(v, decimals); }
 void SetButton(CSpreadSheet60& g, long col, long row, const CString& caption, COLORREF color, bool lock) {
   Point(g, col, row);
   g.SetTypeButtonText(caption);
@@ -108,7 +98,15 @@ BOOL CInputPointsDlg::OnInitDialog() {
   e.change = [this](long col, long row) { OnCellChanged(col, row); };
   e.leaveCell = [this](long, long, long, long newRow, BOOL* cancel) { OnLeaveCell(newRow, cancel); };
   e.blockSelected = [this](long, long row, long, long row2) { OnBlockSelected(row, row2); };
-  e.keyDown = [this](short* key, short) { OnKeyDown(key); };
+  e.keyDown = [this](short* key, short shift) {
+    if (*key == 'V' && (shift & 2)) {
+      *key = 0;
+      PastePoints();
+      return;
+    }
+    OnKeyDown(key);
+  };
+  e.editError = [this](long col, long row, short error) { inp::TellRefusedCell(*m_pGrid, col, row, error); };
   e.buttonClicked = [this](long col, long row, short) { OnButtonClicked(col, row); };
   On(BN_CLICKED, IDC_ADD, &CInputPointsDlg::OnAddShape);
   On(BN_CLICKED, IDC_RENAME, &CInputPointsDlg::OnRenameShape);
@@ -116,8 +114,13 @@ BOOL CInputPointsDlg::OnInitDialog() {
   On(CBN_SELCHANGE, IDC_SHAPES, &CInputPointsDlg::OnSelectShape);
   On(BN_CLICKED, IDC_USE_ORIGINAL, &CInputPointsDlg::OnUseOriginal);
   On(BN_CLICKED, IDC_SLOPE_AID, [] { inp::SendToMain(UM_SHOW_SLOPE_INPUT); });
-  On(BN_CLICKED, IDC_WATER_HELP, [] { NotBuiltYet("解説 ： 水位線"); });
+  On(BN_CLICKED, IDC_WATER_HELP, [] { CKaisetuSuiiDlg().DoModal(); });
+  BindContextMenu();
   return TRUE;
+}
+
+void CInputPointsDlg::BindContextMenu() {
+  inp::BindInputBaseMenu(*this, *m_pGrid, [this] { InsertRows(); }, [this] { DeleteRows(); }, [this] { PastePoints(); });
 }
 
 CShape* CInputPointsDlg::ActiveShape() const { return m_pCase ? m_pCase->GetActiveShape(m_nShapeKind) : nullptr; }
@@ -183,14 +186,7 @@ void CInputPointsDlg::SetCase(CCase* pCase) {
   if (m_nShapeKind == SHAPE_SLIP) LockArcRows();
 }
 
-void CInputPointsDlg::FillShapeNames() {
-  auto* combo = Item<CComboBox>(IDC_SHAPES);
-  combo->ResetContent();
-  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(m_nShapeKind) : nullptr;
-  if (!a) return;
-  for (int i = 0; i < a->GetSize(); ++i) combo->AddString(a->GetAt(i)->GetName());
-  combo->SetCurSel(a->GetActiveShapeId());
-}
+void CInputPointsDlg::FillShapeNames() { inp::FillShapeNames(*Item<CComboBox>(IDC_SHAPES), m_pCase, m_nShapeKind); }
 
 void CInputPointsDlg::ShowStyleCell(long row, int style, bool fromArc) {
   if (fromArc)
@@ -269,16 +265,7 @@ void CInputPointsDlg::SetPointData(CDPoint* point, int row, int nextRow) {
   inp::RedrawView();
 }
 
-int CInputPointsDlg::GetSelectedRows() {
-  long c1, r1, c2, r2;
-  if (m_pGrid->GetSelectionCount() > 0) {
-    m_pGrid->GetSelection(0, &c1, &r1, &c2, &r2);
-    if (r1 > r2) std::swap(r1, r2);
-  } else {
-    r1 = r2 = m_pGrid->GetActiveRow();
-  }
-  return static_cast<int>((r2 << 16) | (r1 & 0xFFFF));
-}
+int CInputPointsDlg::GetSelectedRows() { return inp::SelectedRows(*m_pGrid); }
 
 void CInputPointsDlg::SetActiveRow(int row) { m_pGrid->SetActiveCell(1, row); }
 
@@ -286,6 +273,39 @@ void CInputPointsDlg::ResetActiveRow() { m_pGrid->SetActiveCell(1, 1); }
 
 void CInputPointsDlg::OnCellChanged(long col, long row) {
   if (row < 1 || !m_pCase) return;
+  if (m_bPasting) {
+    m_pastedCells.emplace_back(col, row);
+    return;
+  }
+  if (!AcceptPoints({{static_cast<int>(row - 1), CDPoint(CellValue(*m_pGrid, 1, row), CellValue(*m_pGrid, 2, row))}}))
+    return;
+  WritePoint(col, row);
+}
+
+bool CInputPointsDlg::AcceptPoints(const inp::PointEdits& edits) {
+  const CString refusal = inp::CheckPointEdits(m_pCase, m_nShapeKind, edits);
+  if (refusal.IsEmpty()) return true;
+  AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+  UpdateFromCase();
+  return false;
+}
+
+void CInputPointsDlg::PastePoints() {
+  m_bPasting = true;
+  m_pastedCells.clear();
+  m_pGrid->ClipboardPaste();
+  m_bPasting = false;
+  const auto cells = std::move(m_pastedCells);
+  m_pastedCells.clear();
+  inp::PointEdits edits;
+  for (const auto& [col, row] : cells)
+    edits.push_back({static_cast<int>(row - 1), CDPoint(CellValue(*m_pGrid, 1, row), CellValue(*m_pGrid, 2, row))});
+  if (!cells.empty() && AcceptPoints(edits))
+    for (const auto& [col, row] : cells) WritePoint(col, row);
+  inp::RedrawView();
+}
+
+void CInputPointsDlg::WritePoint(long col, long row) {
   CSpreadSheet60& g = *m_pGrid;
   CDPoint p(CellValue(g, 1, row), CellValue(g, 2, row));
   if ((m_nShapeKind == SHAPE_EXISTING_GROUND || m_nShapeKind == SHAPE_PLANNED_GROUND) && col == 3)
@@ -297,76 +317,21 @@ void CInputPointsDlg::OnCellChanged(long col, long row) {
   inp::SendToMain(UM_SET_POINT, reinterpret_cast<WPARAM>(&p), 0x10);
 }
 
-void CInputPointsDlg::OnLeaveCell(long newRow, BOOL* cancel) {
-  if (newRow <= 0) return;
-  CShape* shape = ActiveShape();
-  const long count = shape ? shape->GetSize() : 0;
-  if (newRow > count + 1) {
-    *cancel = TRUE;
-    return;
-  }
-  inp::SendToMain(UM_SET_POINT_IDS, static_cast<WPARAM>(newRow - 1), -1);
-  inp::RedrawView();
-}
+void CInputPointsDlg::OnLeaveCell(long newRow, BOOL* cancel) { inp::LeaveToRow(ActiveShape(), newRow, cancel); }
 
-void CInputPointsDlg::OnBlockSelected(long row, long row2) {
-  if (!m_pCase) return;
-  m_pCase->SetCurShapeKind(m_nShapeKind);
-  m_pCase->SetCurPointId1(static_cast<int>(row - 1));
-  m_pCase->SetCurPointId2(static_cast<int>(row2 - 1));
-  inp::RedrawView();
-}
+void CInputPointsDlg::OnBlockSelected(long row, long row2) { inp::SelectRowBlock(m_pCase, m_nShapeKind, row, row2); }
 
 void CInputPointsDlg::OnKeyDown(short* key) {
-  switch (*key) {
-    case VK_INSERT:
-      *key = 0;
-      InsertRows();
-      break;
-    case VK_DELETE:
-      *key = 0;
-      DeleteRows();
-      break;
-    case VK_MULTIPLY:
-      *key = 0;
-      InterpolatePoint();
-      break;
-    case VK_RETURN:
-      if (m_pGrid->GetActiveCol() == 2) {
-        *key = 0;
-        m_pGrid->UserMoveTo(1, m_pGrid->GetActiveRow() + 1);
-      }
-      break;
+  switch (inp::TakeGridKey(*m_pGrid, key)) {
+    case inp::GridKey::Insert: InsertRows(); break;
+    case inp::GridKey::Delete: DeleteRows(); break;
+    case inp::GridKey::Interpolate: InterpolatePoint(); break;
     default: break;
   }
 }
 
 void CInputPointsDlg::InterpolatePoint() {
-  CShape* shape = ActiveShape();
-  if (!shape) return;
-  CSpreadSheet60& g = *m_pGrid;
-  const long n = shape->GetSize();
-  const long p = g.GetActiveRow();
-  const long c = g.GetActiveCol();
-  if ((c != 1 && c != 2) || p < 1 || p > n || n < 3) return;
-  long a = p - 1, b = p + 1;
-  if (p == 1) a = 3, b = 2;
-  if (p == n) a = n - 2, b = n - 1;
-  const double xa = CellValue(g, 1, a), ya = CellValue(g, 2, a), xb = CellValue(g, 1, b), yb = CellValue(g, 2, b);
-  if (xa == NO_VALUE || ya == NO_VALUE || xb == NO_VALUE || yb == NO_VALUE) return;
-  const double known = CellValue(g, c == 1 ? 2 : 1, p);
-  if (known == NO_VALUE) return;
-  double v;
-  if (c == 1) {
-    if (yb == ya) return;
-    v = xa + (xb - xa) * (known - ya) / (yb - ya);
-  } else {
-    if (xb == xa) return;
-    v = ya + (yb - ya) * (known - xa) / (xb - xa);
-  }
-  SetCell(g, c, p, Format("%.4lf", v));
-  CDPoint* pt = shape->GetAt(static_cast<int>(p - 1));
-  (c == 1 ? pt->x : pt->y) = v;
+  if (!inp::InterpolateIntoShape(*m_pGrid, ActiveShape())) return;
   inp::RedrawView();
 }
 
@@ -487,16 +452,10 @@ void CInputPointsDlg::ChangeStrengthType(long row) {
 
 void CInputPointsDlg::OnAddShape() {
   CShapeArray* a = m_pCase ? m_pCase->GetSpArray(SHAPE_STRATUM_LINE) : nullptr;
-  if (!a) return;
-  CShapeNameDlg dlg;
-  dlg.SetTexts("地層境界の追加", "地層境界の名称", Format("No.%d", a->GetSize() + 1));
-  if (dlg.DoModal() != IDOK) return;
-  CShape* shape = CShape::CreateNewElement(SHAPE_STRATUM_LINE);
-  if (!shape) return;
+  if (!a || !inp::AddNamedShape(m_pCase, SHAPE_STRATUM_LINE, "地層境界の追加", "地層境界の名称",
+                                Format("No.%d", a->GetSize() + 1)))
+    return;
   m_pGrid->EnableWindow(TRUE);
-  shape->SetName(dlg.GetName());
-  a->Add(shape);
-  a->SetActiveShapeId(a->GetSize() - 1);
   FillShapeNames();
   m_pCase->SetCurPointId1(0);
   m_pCase->SetCurPointId2(-1);
@@ -507,35 +466,17 @@ void CInputPointsDlg::OnAddShape() {
 }
 
 void CInputPointsDlg::OnRenameShape() {
-  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(SHAPE_STRATUM_LINE) : nullptr;
-  auto* combo = Item<CComboBox>(IDC_SHAPES);
-  const int sel = combo->GetCurSel();
-  if (!a || sel < 0 || sel >= a->GetSize()) return;
-  CShapeNameDlg dlg;
-  dlg.SetTexts("地層境界の名称変更", "地層境界の名称", combo->GetLBText(sel));
-  if (dlg.DoModal() != IDOK) return;
-  a->GetAt(sel)->SetName(dlg.GetName());
+  if (!inp::RenameNamedShape(*Item<CComboBox>(IDC_SHAPES), m_pCase, SHAPE_STRATUM_LINE, "地層境界の名称変更",
+                             "地層境界の名称"))
+    return;
   FillShapeNames();
   inp::SetModified();
 }
 
 void CInputPointsDlg::OnDeleteShape() {
-  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(SHAPE_STRATUM_LINE) : nullptr;
-  CShape* shape = ActiveShape();
-  if (!a || !shape) return;
-  if (a->GetSize() <= 1) {
-    AfxMessageBox("この地層境界は削除できません。", MB_OK | MB_ICONEXCLAMATION);
+  if (!inp::DeleteActiveShape(m_pCase, SHAPE_STRATUM_LINE, "この地層境界は削除できません。",
+                              "「%s」を削除してもよろしいですか？", MB_OKCANCEL | MB_ICONQUESTION, IDOK))
     return;
-  }
-  if (AfxMessageBox(Format("「%s」を削除してもよろしいですか？", shape->GetName()), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-    return;
-  for (int i = 0; i < a->GetSize(); ++i)
-    if (a->GetAt(i) == shape) {
-      a->RemoveAt(i);
-      break;
-    }
-  delete shape;
-  a->SetActiveShapeId(0);
   FillShapeNames();
   UpdateFromCase();
   m_pGrid->SetActiveCell(1, 1);
@@ -545,10 +486,7 @@ void CInputPointsDlg::OnDeleteShape() {
 }
 
 void CInputPointsDlg::OnSelectShape() {
-  CShapeArray* a = m_pCase ? m_pCase->GetSpArray(m_nShapeKind) : nullptr;
-  const int sel = Item<CComboBox>(IDC_SHAPES)->GetCurSel();
-  if (!a || sel < 0 || sel >= a->GetSize()) return;
-  a->SetActiveShapeId(sel);
+  if (!inp::SelectShape(*Item<CComboBox>(IDC_SHAPES), m_pCase, m_nShapeKind)) return;
   UpdateFromCase();
   inp::RedrawView();
 }

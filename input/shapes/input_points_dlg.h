@@ -5,7 +5,11 @@
 // (UM_SET_POINT_IDS, then UM_SET_POINT with 0x10), like clicked ones.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "input/shapes/base_dlg.h"
+#include "input/shapes/ground_check.h"
 
 class CShape;
 
@@ -40,6 +44,8 @@ class CInputPointsDlg : public CBaseDlg {
   // The arc type dialog for the segment of row r (column 3 of the slip
   // surface) and what its answer does to the surface and the style buttons.
   void ChangeSegmentStyle(long row);
+  // The clipboard's cells pasted at the active cell: checked together, then written.
+  void PastePoints();
   CSpreadSheet60& Grid() { return *m_pGrid; }
 
  private:
@@ -55,6 +61,13 @@ class CInputPointsDlg : public CBaseDlg {
   // After a block of rows was inserted or deleted: the cursor at its first row.
   void AfterBlockEdit(long first, long col);
   void OnCellChanged(long col, long row);
+  // Sends the point of the row (and its flag text) to the main frame.
+  void WritePoint(long col, long row);
+  // False, with the message and the grid refilled from the case, when the
+  // points would cross the ground or lift a stratum above it.
+  bool AcceptPoints(const inp::PointEdits& edits);
+  // The right-click menu of the grid and its commands.
+  void BindContextMenu();
   void OnLeaveCell(long newRow, BOOL* cancel);
   void OnBlockSelected(long row, long row2);
   void OnKeyDown(short* key);
@@ -66,4 +79,7 @@ class CInputPointsDlg : public CBaseDlg {
   void OnDeleteShape();
   void OnSelectShape();
   void OnUseOriginal();
+
+  bool m_bPasting = false;
+  std::vector<std::pair<long, long>> m_pastedCells;
 };

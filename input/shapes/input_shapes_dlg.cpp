@@ -8,7 +8,9 @@
 #include "core/section/load.h"
 #include "core/section/suberi.h"
 #include "input/shapes/input_crack_dlg.h"
+#include "input/shapes/input_load_dlg.h"
 #include "input/shapes/input_points_dlg.h"
+#include "input/shapes/input_sketch_dlg.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/desktop.h"
 #include "platform/core/main_messages.h"
@@ -31,16 +33,6 @@ const DialogTemplate kTemplate = {
     DS_RESIZE | WS_HIDDEN,
 };
 const plat::DialogTemplateRegistrar kRegistered(kTemplate);
-
-// The loads, crack and sketch pages: their tables come with their own pages.
-enum { IDD_KAJU = 6002, IDD_KIRETU = 6003, IDD_CARTOON = 6067, IDC_PAGE_NOTE = 6100 };
-DialogTemplate PageTemplate(UINT id) {
-  return {id, "", 230, 250, {{CtlKind::Static, IDC_PAGE_NOTE, "この入力は準備中です。", 8, 8, 200, 10}}, DS_CHILD};
-}
-const DialogTemplate kKajuPage = PageTemplate(IDD_KAJU);
-const DialogTemplate kCartoonPage = PageTemplate(IDD_CARTOON);
-const plat::DialogTemplateRegistrar kKajuRegistered(kKajuPage);
-const plat::DialogTemplateRegistrar kCartoonRegistered(kCartoonPage);
 
 struct TabDef {
   const char* label;
@@ -96,9 +88,9 @@ BOOL CInputShapesDlg::CreateChildWnd() {
     tab->InsertItem(i, kTabs[i].label);
     std::unique_ptr<CBaseDlg> page;
     switch (i) {
-      case 5: page = std::make_unique<CBaseDlg>(IDD_KAJU, this); break;
+      case 5: page = std::make_unique<CInputKajuDlg>(this); break;
       case 6: page = std::make_unique<CInputKiretuDlg>(this); break;
-      case 7: page = std::make_unique<CBaseDlg>(IDD_CARTOON, this); break;
+      case 7: page = std::make_unique<CInputCartoonDlg>(this); break;
       default: page = std::make_unique<CInputPointsDlg>(this); break;
     }
     if (!page->Create(page->GetTemplateId(), this)) return FALSE;

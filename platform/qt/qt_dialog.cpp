@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/dialog.h"
+#include "platform/core/popup_menu.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_grid.h"
@@ -203,6 +205,24 @@ class DialogWindow : public QDialog {
     const CSize taken = dlg_.UserResize(width(), height());
     if (taken.cx != width() || taken.cy != height()) resize(taken.cx, taken.cy);
     sizing = false;
+  }
+
+ private:
+  CDialog& dlg_;
+};
+
+// A page inside another dialog: a right click (or the menu key) on it or on
+// a control that leaves it goes to the page as WM_CONTEXTMENU with the screen
+// point, (-1, -1) from the keyboard.
+class PageWidget : public QWidget {
+ public:
+  PageWidget(CDialog& dlg, QWidget* parent) : QWidget(parent), dlg_(dlg) {}
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    const bool keyboard = e->reason() == QContextMenuEvent::Keyboard;
+    const int x = keyboard ? -1 : e->globalPos().x(), y = keyboard ? -1 : e->globalPos().y();
+    dlg_.SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(x, y));
   }
 
  private:
@@ -388,7 +408,7 @@ DialogState& Build(CDialog& dlg, QWidget* host) {
   CRect rc;
   dlg.GetClientRect(&rc);
   if (host) {
-    st->window = new QWidget(host);
+    st->window = new PageWidget(dlg, host);
     st->ownsWindow = false;
     CRect wr;
     dlg.GetWindowRect(&wr);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -19,6 +20,8 @@
 #include "platform/core/common_dialogs.h"
 #include "platform/core/controls.h"
 #include "platform/core/cp932.h"
+#include "platform/core/frame_wnd.h"
+#include "platform/core/popup_menu.h"
 #include "platform/qt/qt_dc.h"
 
 #include <QPainter>
@@ -206,6 +209,32 @@ bool QtDesktop::ChooseColor(COLORREF& color) {
   return true;
 }
 
+namespace {
+// A dialog's context menu as a Qt menu; the accelerator after the tab is shown beside the item.
+class QtPopupMenus : public plat::PopupMenus {
+ public:
+  UINT Track(const std::vector<MenuItem>& items, CPoint screen) override {
+    QMenu menu;
+    std::vector<std::pair<QAction*, UINT>> actions;
+    for (const MenuItem& it : items) {
+      if (it.IsSeparator()) {
+        menu.addSeparator();
+        continue;
+      }
+      QAction* a = menu.addAction(QString::fromUtf8(it.Label().c_str()));
+      if (!it.Accelerator().IsEmpty()) a->setShortcut(QKeySequence(QString::fromUtf8(it.Accelerator().c_str())));
+      actions.push_back({a, it.id});
+    }
+    QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+    for (auto& [a, id] : actions)
+      if (a == chosen) return id;
+    return 0;
+  }
+};
+QtPopupMenus g_qtPopups;
+plat::PopupMenus* g_previousPopups = nullptr;
+}  // namespace
+
 bool QtDesktop::ChoosePrintSetup(PrintSetup& setup) {
   QPrinter printer;
   if (!setup.printer.IsEmpty()) printer.setPrinterName(QString::fromUtf8(setup.printer.c_str()));
@@ -282,11 +311,14 @@ Backend::Backend(int& argc, char** argv)
   plat::SetUi(&ui_);
   plat::SetDesktop(&desktop_);
   plat::SetPrinting(&printing_);
+  g_previousPopups = &plat::Popups();
+  plat::SetPopups(&g_qtPopups);
 }
 
 Backend::~Backend() {
   plat::SetUi(previousUi_);
   plat::SetDesktop(previousDesktop_);
   plat::SetPrinting(previousPrinting_);
+  plat::SetPopups(g_previousPopups);
 }
 }  // namespace plat::qt

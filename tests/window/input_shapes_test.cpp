@@ -225,3 +225,40 @@ TEST_F(InputShapes, LoadsAndCrackTabsHideReverseAndSketchSetsKind99) {
 }
 
 }  // namespace
+
+TEST_F(InputShapes, AClickThatPutsAStratumAboveTheGroundIsRefusedAndTheCaseKeepsItsPoints) {
+  CInputShapesDlg* dlg = Open();
+  ASSERT_NE(dlg, nullptr);
+  TypePoints(*dlg, 1, kPlanned);
+  TypePoints(*dlg, 2, {{0, 5}});
+  DialogDriver d(*dlg);
+  ASSERT_TRUE(d.Click(CInputShapesDlg::IDC_MOUSE_INPUT));
+  CCase* c = ActiveCase();
+  ASSERT_EQ(c->GetCurShapeKind(), SHAPE_STRATUM_LINE);
+  c->SetCurPointId1(1);
+  CTaluskView* v = View();
+  v->Resize(800, 600);
+  v->OnZoomAll();
+  CRecordingDC dc;
+  v->Paint(&dc);
+  CShape* stratum = c->GetActiveShape(SHAPE_STRATUM_LINE);
+  // (30, 40) lies 20 m above the planned ground's crest at y 20: refused.
+  const CDPoint high(30, 40);
+  ui_->ClearShown();
+  g_bProjectModified = 0;
+  v->OnLButtonDown(0, v->m_ViewInf.LPtoDP(&high));
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_NE(ui_->Shown()[0].text.Find("地形より上になります。"), -1);
+  EXPECT_EQ(stratum->GetSize(), 1);
+  EXPECT_EQ(g_bProjectModified, 0);
+  // (30, 10) lies below it: the point lands in the active row.
+  const CDPoint low(30, 10);
+  ui_->ClearShown();
+  v->OnLButtonDown(0, v->m_ViewInf.LPtoDP(&low));
+  EXPECT_TRUE(ui_->Shown().empty());
+  ASSERT_EQ(stratum->GetSize(), 2);
+  EXPECT_NEAR(stratum->GetAt(1)->x, 30, 0.5);
+  EXPECT_NEAR(stratum->GetAt(1)->y, 10, 0.5);
+  d.Click(CInputShapesDlg::IDC_CLOSE);
+  CInputShapesDlg::SetDegModeFlag(0);
+}
