@@ -116,10 +116,11 @@ class CSpSuberiWork : public CShape {
   bool GetCrossPoint(CDPoint* p, double angle, CDPoint* out, double tol) override;
   // True at the first edge of shape, in edge order, that the surface crosses.
   bool GetCrossPoint(CShape* shape, CDPoint* out, double tol);
-  // The x of every crossing with the segment a-b as new doubles owned by
-  // list: at *counter (which then increases) when counter is given, else
-  // appended. The shape argument is not used. Returns how many were added.
-  int GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* counter, CShape* unused) override;
+  // The x of every crossing with the segment a-b, appended to out (GetCrossX
+  // files them as new doubles owned by its list: at *counter, which then
+  // increases, when counter is given, else appended). The shape argument is
+  // not used. Returns how many were added.
+  int AppendCrossX(CDPoint* a, CDPoint* b, std::vector<double>* out, CShape* unused) override;
 
   // ---- Conversion, order and drawing ----
   // A new slip surface owned by the caller: every arc becomes a three-point
