@@ -28,11 +28,10 @@ class BlockPool {
  public:
   static void* Take(std::size_t n) {
     if (n != sizeof(T)) return ::operator new(n);
-    List& list = Free();
-    if (Node* p = list.head) {
+    if (Node* p = t_head) {
       TALUSK_POOL_UNPOISON(p, kBlock);
-      list.head = p->next;
-      --list.count;
+      t_head = p->next;
+      --t_count;
       return p;
     }
     return ::operator new(kBlock);
@@ -44,17 +43,17 @@ class BlockPool {
       ::operator delete(p);
       return;
     }
-    List& list = Free();
+    if (!t_releases) Releases();
     Node* node = static_cast<Node*>(p);
-    node->next = list.head;
+    node->next = t_head;
     TALUSK_POOL_POISON(node, kBlock);
-    list.head = node;
-    ++list.count;
+    t_head = node;
+    ++t_count;
   }
 
   // The blocks on this thread's free list (taken from the heap, held by no
   // object), and their size.
-  static std::size_t FreeBlocks() { return Free().count; }
+  static std::size_t FreeBlocks() { return t_count; }
   static constexpr std::size_t BlockSize() { return kBlock; }
 
  private:
@@ -63,24 +62,32 @@ class BlockPool {
   };
   static constexpr std::size_t kBlock = sizeof(T) < sizeof(Node) ? sizeof(Node) : sizeof(T);
 
-  struct List {
-    Node* head = nullptr;
-    std::size_t count = 0;
-    List() = default;
-    List(const List&) = delete;
-    List& operator=(const List&) = delete;
-    ~List() {
-      while (head) {
-        TALUSK_POOL_UNPOISON(head, kBlock);
-        Node* next = head->next;
-        ::operator delete(head);
-        head = next;
+  // The list itself is plain thread storage at a fixed offset (the library
+  // is loaded with the program), so taking and giving do not go through the
+  // dynamic thread-storage lookup; a thread's first give registers the
+  // release of its list at the thread's end.
+  [[gnu::tls_model("initial-exec")]] static inline thread_local Node* t_head = nullptr;
+  [[gnu::tls_model("initial-exec")]] static inline thread_local std::size_t t_count = 0;
+  [[gnu::tls_model("initial-exec")]] static inline thread_local bool t_releases = false;
+
+  struct Release {
+    Release() = default;
+    Release(const Release&) = delete;
+    Release& operator=(const Release&) = delete;
+    ~Release() {
+      while (t_head) {
+        TALUSK_POOL_UNPOISON(t_head, kBlock);
+        Node* next = t_head->next;
+        ::operator delete(t_head);
+        t_head = next;
       }
+      t_count = 0;
     }
   };
 
-  static List& Free() {
-    thread_local List list;
-    return list;
+  static void Releases() {
+    thread_local Release release;
+    (void)release;
+    t_releases = true;
   }
 };

@@ -5,6 +5,8 @@
 // (shape_cross.cpp) are methods of the same class, implemented in their own files.
 #pragma once
 
+#include <vector>
+
 #include "core/geometry/dpoint.h"
 #include "platform/core/arrays.h"
 #include "platform/core/cstring.h"
@@ -63,6 +65,9 @@ class CShape : public CObject {
   virtual void DrawLine(ViewInf* view, int thick);
   virtual void DrawName(ViewInf* view) {}
   virtual int GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* counter, CShape* limit);
+  // The abscissae GetCrossX would file, appended to out in the same order
+  // (no allocation per crossing). Returns how many were appended.
+  virtual int AppendCrossX(CDPoint* a, CDPoint* b, std::vector<double>* out, CShape* limit);
   virtual bool GetCrossPoint(CDPoint* a, CDPoint* b, CDPoint* out, double tol);
   virtual bool GetCrossPoint(CDPoint* p, double angle, CDPoint* out, double tol);
   virtual int GetCrossPointArray(CShape* other, CShape* out, double tol);

@@ -121,6 +121,13 @@ int CShape::GetCrossPointArray(CShape* other, CShape* out, double tol) {
 
 int CShape::GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* counter, CShape* limit) {
   if (!list) return 0;
+  std::vector<double> xs;
+  const int added = AppendCrossX(a, b, &xs, limit);
+  for (double x : xs) PutCrossX(list, counter, x);
+  return added;
+}
+
+int CShape::AppendCrossX(CDPoint* a, CDPoint* b, std::vector<double>* out, CShape* limit) {
   int added = 0;
   for (int i = 0; i + 1 < GetSize(); ++i) {
     CDPoint x;
@@ -130,7 +137,7 @@ int CShape::GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* counter, CSh
       double y = limit->GetY(x.x);
       if (y == NO_VALUE || x.y < y) continue;
     }
-    PutCrossX(list, counter, x.x);
+    out->push_back(x.x);
     ++added;
   }
   return added;

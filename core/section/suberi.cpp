@@ -497,9 +497,9 @@ CArc* CSpSuberi::GetArc(double x) {
   return arc ? arc->Copy() : nullptr;
 }
 
-int CSpSuberi::GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* out, int* count, CShape*) {
+int CSpSuberi::AppendCrossX(CDPoint* a, CDPoint* b, std::vector<double>* out, CShape*) {
   std::unique_ptr<CSpSuberiWork> work(CreateDrawObj());
-  return work->GetCrossX(a, b, out, count, nullptr);
+  return work->AppendCrossX(a, b, out, nullptr);
 }
 
 bool CSpSuberi::GetCrossPoint(CDPoint* from, double angle, CDPoint* out, double tol) {

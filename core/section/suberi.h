@@ -75,7 +75,7 @@ class CSpSuberi : public CShape {
   double GetY(double x) override;
   void Draw(ViewInf* view, int emphasis, int a, int b, int unused) override;
   int WhatKind() const override { return SHAPE_SLIP; }
-  int GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* out, int* count, CShape* limit) override;
+  int AppendCrossX(CDPoint* a, CDPoint* b, std::vector<double>* out, CShape* limit) override;
   using CShape::GetCrossPoint;
   bool GetCrossPoint(CDPoint* from, double angle, CDPoint* out, double tol) override;
   void DeleteInvalidPoint(bool all) override;

@@ -543,11 +543,11 @@ bool CSpSuberiWork::GetCrossPoint(CShape* shape, CDPoint* out, double tol) {
   return false;
 }
 
-int CSpSuberiWork::GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* counter, CShape* /*unused*/) {
-  if (!list || !a || !b) return 0;
+int CSpSuberiWork::AppendCrossX(CDPoint* a, CDPoint* b, std::vector<double>* out, CShape* /*unused*/) {
+  if (!a || !b) return 0;
   int added = 0;
   auto put = [&](double x) {
-    PutCrossX(list, counter, x);
+    out->push_back(x);
     ++added;
   };
   for (int i = 0; i + 1 < GetSize(); ++i) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/geometry/arc.h"
+#include "core/geometry/block_pool.h"
 #include "core/geometry/shape.h"
 #include "core/section/suberi.h"
 #include "platform/core/arrays.h"
@@ -27,6 +28,20 @@ class CSpSuberiWork : public CShape {
  public:
   CSpSuberiWork();
   ~CSpSuberiWork() override;
+  // A search makes and drops working surfaces for every trial circle (the
+  // pieces of the fitting); their blocks are reused (block_pool.h).
+  static void* operator new(std::size_t n) { return BlockPool<CSpSuberiWork>::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { BlockPool<CSpSuberiWork>::Give(p, n); }
+  static void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+      return operator new(n);
+    } catch (...) {
+      return nullptr;
+    }
+  }
+  static void operator delete(void* p, const std::nothrow_t&) noexcept {
+    BlockPool<CSpSuberiWork>::Give(p, sizeof(CSpSuberiWork));
+  }
 
   // ---- Lifetime and content ----
   // Releases every arc and every vertex and empties the strength list.
@@ -116,10 +131,11 @@ class CSpSuberiWork : public CShape {
   bool GetCrossPoint(CDPoint* p, double angle, CDPoint* out, double tol) override;
   // True at the first edge of shape, in edge order, that the surface crosses.
   bool GetCrossPoint(CShape* shape, CDPoint* out, double tol);
-  // The x of every crossing with the segment a-b as new doubles owned by
-  // list: at *counter (which then increases) when counter is given, else
-  // appended. The shape argument is not used. Returns how many were added.
-  int GetCrossX(CDPoint* a, CDPoint* b, CPtrArray* list, int* counter, CShape* unused) override;
+  // The x of every crossing with the segment a-b, appended to out (GetCrossX
+  // files them as new doubles owned by its list: at *counter, which then
+  // increases, when counter is given, else appended). The shape argument is
+  // not used. Returns how many were added.
+  int AppendCrossX(CDPoint* a, CDPoint* b, std::vector<double>* out, CShape* unused) override;
 
   // ---- Conversion, order and drawing ----
   // A new slip surface owned by the caller: every arc becomes a three-point

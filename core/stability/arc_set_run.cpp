@@ -115,11 +115,12 @@ class CentrePen {
   CPen* m_old = nullptr;
 };
 
-// The end of a centre: the animation frame, the case's working slip cleared,
-// the cancel poll; true when the user cancelled.
-bool EndOfCentre(ViewInf* view, CCase* c, RunProgress& progress, CRepMesh* mesh) {
+// The end of a centre: the animation frame, the case's working slip cleared
+// (kept aside for the next centre's trials), the cancel poll; true when the
+// user cancelled.
+bool EndOfCentre(ViewInf* view, SearchValues& values, RunProgress& progress, CRepMesh* mesh) {
   if (view) view->MovieCapture();
-  c->SetSuberiRep(nullptr);
+  values.ParkTrialSlip();
   if (progress->IsCancel()) {
     mesh->SetInterrupt(true);
     return true;
@@ -410,7 +411,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
             pieces.DeleteAll();
           }
         }
-        if (EndOfCentre(view, c, progress, result)) {
+        if (EndOfCentre(view, values, progress, result)) {
           cancelled = true;
           break;
         }
@@ -502,7 +503,7 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
             }
           }
         }
-        if (EndOfCentre(view, c, progress, result)) {
+        if (EndOfCentre(view, values, progress, result)) {
           cancelled = true;
           break;
         }

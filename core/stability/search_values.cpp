@@ -34,7 +34,22 @@ SearchValues::SearchValues(CCase* c, CRepEngine* engine, CCalcDriver* driver, CH
   m_list.SetSteadySection(true);
 }
 
+SearchValues::~SearchValues() = default;
+
+void SearchValues::ParkTrialSlip() {
+  if (m_pTrialSlip && m_pCase->GetSuberiRep() == m_pTrialSlip) {
+    m_parkedSlip.reset(m_pCase->ReleaseSuberiRep());
+  } else {
+    m_pTrialSlip = nullptr;
+    m_pCase->SetSuberiRep(nullptr);
+  }
+}
+
 CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth) {
+  if (m_parkedSlip && !m_pCase->GetSuberiRep()) {
+    m_pTrialSlip = m_parkedSlip.release();
+    m_pCase->SetSuberiRep(m_pTrialSlip);
+  }
   if (m_pTrialSlip && m_pCase->GetSuberiRep() == m_pTrialSlip) {
     piece->TransSpSlideInto(0xFFFFFFFFu, m_pTrialSlip);
   } else {

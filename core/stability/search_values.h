@@ -3,6 +3,8 @@
 // point kind (plain, back-analysis, reinforced, construction stage).
 #pragma once
 
+#include <memory>
+
 #include "core/geometry/dpoint.h"
 #include "core/stability/slice_list.h"
 
@@ -32,6 +34,13 @@ class SearchValues {
   // the piece gives no result.
   CRepPoint* Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth);
 
+  // Takes the case's working slip back from the case when it is the one
+  // Compute put there (the case then holds none, as after SetSuberiRep(null)),
+  // so the next Compute fills it anew instead of making another.
+  void ParkTrialSlip();
+
+  ~SearchValues();
+
  private:
   void FillBackAnalysis(CRepPoint* out);
   void FillSafety(CRepPoint* out);
@@ -46,4 +55,6 @@ class SearchValues {
   // The case's working slip that Compute put there last; filled anew for the
   // next piece while the case still holds it.
   CSpSuberi* m_pTrialSlip = nullptr;
+  // The working slip taken back by ParkTrialSlip (owned), or null.
+  std::unique_ptr<CSpSuberi> m_parkedSlip;
 };

@@ -44,12 +44,9 @@ void CSliceList::SerializeStaticMember(CArchive& ar) {
   m_bEnRegDist = mode;
 }
 
-void CSliceList::AddCrossX(CPtrArray& found) {
-  for (void* p : found) {
-    AddX(*static_cast<double*>(p));
-    delete static_cast<double*>(p);
-  }
-  found.RemoveAll();
+void CSliceList::AddCrossX(std::vector<double>& found) {
+  for (double x : found) AddX(x);
+  found.clear();
 }
 
 double CSliceList::GetX(int i) const {
@@ -128,7 +125,7 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
   };
 
   // The crossings of one pair of lines, handed over as the shapes give them.
-  CPtrArray found;
+  std::vector<double>& found = m_crossX;
 
   // With a steady section the crossings of the water line with the stratum
   // edges are found at the first building and kept.
@@ -162,7 +159,7 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
         if (within(poly->GetAt(k)) && underSlip(poly->GetAt(k))) AddX(poly->GetAt(k)->x);
       for (int k = 0; k + 1 < poly->GetSize(); ++k, ++edge) {
         if (edgeBeside(poly->GetAt(k), poly->GetAt(k + 1))) continue;
-        s->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr, nullptr);
+        s->AppendCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr);
         AddCrossX(found);
         if (keepWater) {
           // Only crossings at or above the slip count.
@@ -172,7 +169,7 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
             if (y != NO_VALUE && !(x.y < y)) AddX(x.x);
           }
         } else if (waterLine) {
-          waterLine->GetCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, nullptr, s);
+          waterLine->AppendCrossX(poly->GetAt(k), poly->GetAt(k + 1), &found, s);
           AddCrossX(found);
         }
       }
@@ -184,7 +181,7 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
       if (within(waterLine->GetAt(k)) && underSlip(waterLine->GetAt(k))) AddX(waterLine->GetAt(k)->x);
     for (int k = 0; k + 1 < waterLine->GetSize(); ++k) {
       if (edgeBeside(waterLine->GetAt(k), waterLine->GetAt(k + 1))) continue;
-      s->GetCrossX(waterLine->GetAt(k), waterLine->GetAt(k + 1), &found, nullptr, nullptr);
+      s->AppendCrossX(waterLine->GetAt(k), waterLine->GetAt(k + 1), &found, nullptr);
       AddCrossX(found);
     }
   }

@@ -170,13 +170,13 @@ class CSliceList {
   // Keeps an owned slice for the next building, emptied.
   void KeepSlice(std::unique_ptr<CSlice> s);
   void AddX(double x) { m_xArray.push_back(x); }
-  // Appends the crossings that a shape put into found (new doubles) and
-  // empties it.
-  void AddCrossX(CPtrArray& found);
+  // Appends the crossings a shape put into found and empties it.
+  void AddCrossX(std::vector<double>& found);
 
   // ---- Members (declaration order) ----
   bool m_rightUpper = false;
   std::vector<double> m_xArray;  // only while slices are built; its room is kept
+  std::vector<double> m_crossX;  // the crossings of one edge while they are filed
   CTypedPtrArray<CPtrArray, CSlice*> m_slices;
   bool m_ownsSlices = true;
   // Emptied slices of earlier buildings (with the room of their line lists),

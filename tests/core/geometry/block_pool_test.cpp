@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "core/geometry/arc.h"
 #include "core/geometry/block_pool.h"
@@ -38,6 +39,27 @@ TEST(BlockPool, ADroppedBlockIsTheNextOneMade) {
   EXPECT_NE(static_cast<void*>(larger), static_cast<void*>(again));
   delete larger;
   delete again;
+}
+
+// Each thread has its own free list, and a thread's list goes back to the
+// heap when the thread ends, also when the thread only ever gave blocks (the
+// sanitizer build's leak check reports a list left behind).
+TEST(BlockPool, EachThreadKeepsAndReleasesItsOwnList) {
+  Small* fromMain = new Small;
+  const std::size_t mainFree = BlockPool<Small>::FreeBlocks();
+  std::size_t otherFree = 99;
+  std::thread giver([&] {
+    const std::size_t before = BlockPool<Small>::FreeBlocks();
+    delete fromMain;  // onto this thread's list
+    Small* own = new Small;
+    EXPECT_EQ(own, fromMain);
+    delete own;
+    delete new Small;
+    otherFree = BlockPool<Small>::FreeBlocks() - before;
+  });
+  giver.join();
+  EXPECT_EQ(otherFree, 1u);
+  EXPECT_EQ(BlockPool<Small>::FreeBlocks(), mainFree);
 }
 
 TEST(BlockPool, PooledRecordsStartAsNew) {
