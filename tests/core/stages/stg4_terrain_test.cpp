@@ -196,11 +196,12 @@ TEST(Stg4TerrainTest, StepTerrainsOfEveryList) {
   e->CreateTikeiOnly(0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(YAt(e->GetDanInfo(i, 0)->Tikei, 17), 3.0);
 
-  // Rebuilding replaces the terrains instead of piling them up.
-  CSpTikei* before = e->GetDanInfo(1, 1)->Tikei;
+  // Rebuilding replaces the terrains instead of piling them up (the leak
+  // checker sees a terrain left behind); the new one is the step's again.
+  // Its address says nothing: the allocator may hand the old one back.
   e->CreateTikeiOnly(1);
-  EXPECT_NE(e->GetDanInfo(1, 1)->Tikei, nullptr);
-  EXPECT_NE(e->GetDanInfo(1, 1)->Tikei, before);
+  ASSERT_NE(e->GetDanInfo(1, 1)->Tikei, nullptr);
+  EXPECT_NEAR(YAt(e->GetDanInfo(1, 1)->Tikei, 17), expected[1], 1e-9);
 }
 
 TEST(Stg4TerrainTest, SavedTerrainGoesBackIntoTheCase) {
