@@ -1,0 +1,47 @@
+// The cutting of a trial circle of the slip-circle search by the ground: the
+// pieces of the lower half circle that lie in the ground, worked out from the
+// ground and strata flattened once per run, without an object per trial.
+#pragma once
+
+#include <vector>
+
+#include "core/stability/circle/circle_types.h"
+#include "platform/core/types.h"
+
+class CSpSuberiWork;
+class CSpTikei;
+
+namespace circle {
+
+class Cutter {
+ public:
+  // ground: the planned ground of the run (with its stratum polygons);
+  // strength: the strength type the trial surface gives both its segments.
+  Cutter(CSpTikei* ground, WORD strength);
+  ~Cutter();
+  Cutter(const Cutter&) = delete;
+  Cutter& operator=(const Cutter&) = delete;
+
+  // The pieces of the circle (centre, r) that the search's three-point trial
+  // surface (the half circle from angle pi to 0) gives through
+  // CSpSuberiWork::CorrectSlideObj(ground, out, true), in the same order and
+  // with the same records. Returns their number, or -1 when this circle
+  // cannot be worked out here (the caller then fits it the general way).
+  int Cut(const CDPoint& centre, double r, std::vector<Piece>* out);
+
+ private:
+  struct Data;
+  Data* m_data;
+};
+
+// A new working slip surface (owned by the caller) holding the piece's
+// records, as the fitting would have made it.
+CSpSuberiWork* MakeWork(const Piece& piece);
+
+// CSpSuberiWork's Left, Right, Bottom and Top of the piece.
+CDPoint PieceLeft(const Piece& piece);
+CDPoint PieceRight(const Piece& piece);
+CDPoint PieceBottom(const Piece& piece);
+CDPoint PieceTop(const Piece& piece);
+
+}  // namespace circle
