@@ -14,9 +14,20 @@ namespace circle {
 
 namespace {
 
+const char g_slipMark = 0;
+
+}  // namespace
+
+const CShape* const kSlipShape = reinterpret_cast<const CShape*>(&g_slipMark);
+
+namespace {
+
 Arc ArcOf(const CArc& a) { return {a.m_center.x, a.m_center.y, a.m_radius, a.m_start, a.m_end}; }
 
-Line LineOf(const DEVY& d) { return {d.leftY, d.rightY, d.shape, d.hang}; }
+// The list's slip surface becomes kSlipShape.
+Line LineOf(const DEVY& d, const CShape* slip) {
+  return {d.leftY, d.rightY, d.shape && d.shape == slip ? kSlipShape : d.shape, d.hang};
+}
 
 bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -87,10 +98,10 @@ void SlicesOf(const CSliceList& list, Slices* out) {
     r.xR = s->m_rightX;
     r.firstLine = static_cast<int>(out->lines.size());
     r.lineCount = s->GetDEVYsize();
-    for (int k = 0; k < s->GetDEVYsize(); ++k) out->lines.push_back(LineOf(*s->GetDEVY(k)));
+    for (int k = 0; k < s->GetDEVYsize(); ++k) out->lines.push_back(LineOf(*s->GetDEVY(k), list.GetSlipShape()));
     r.hasArc = s->m_pArc != nullptr;
     if (s->m_pArc) r.arc = ArcOf(*s->m_pArc);
-    r.water = LineOf(s->m_water);
+    r.water = LineOf(s->m_water, list.GetSlipShape());
     r.strengthKind = s->m_strengthKind;
     r.strengthKindCopy = s->m_strengthKindCopy;
     r.C = s->m_C;

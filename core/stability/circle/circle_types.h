@@ -40,9 +40,15 @@ struct Piece {
   CSuberiLineInfo lineInfo;
 };
 
+// The shape of the base line of every slice: the slip surface the slices
+// stand on. The general path's lines point at the case's working slip
+// object, which the circle path does not make; both records use this mark
+// instead (it is never dereferenced).
+extern const CShape* const kSlipShape;
+
 // One line across a slice (a DEVY): elevations at both edges, its shape
-// (borrowed: a stratum polygon of the case, the slip surface, the water
-// line, or null) and the void flag.
+// (borrowed: a stratum polygon of the case, kSlipShape for the slip surface,
+// the water line, or null) and the void flag.
 struct Line {
   double left = NO_VALUE, right = NO_VALUE;
   const CShape* shape = nullptr;
