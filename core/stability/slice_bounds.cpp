@@ -16,13 +16,6 @@
 #include "core/stability/slice_list.h"
 #include "platform/core/archive.h"
 
-namespace {
-
-// CrossLL: the crossing lies inside both segments.
-constexpr int kProperCrossing = 3;
-
-}  // namespace
-
 double CSliceList::m_regDist = 2.0;
 int CSliceList::m_bEnRegDist = 1;
 
@@ -108,18 +101,7 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
   const bool keepWater = m_bSteadySection && waterLine && polygons;
   if (keepWater && (kept.polygons != polygons || kept.water != waterLine)) {
     kept.clear();
-    for (CShape* poly : *polygons) {
-      for (int k = 0; poly && k + 1 < poly->GetSize(); ++k) {
-        kept.first.push_back(static_cast<int>(kept.points.size()));
-        for (int i = 0; i + 1 < waterLine->GetSize(); ++i) {
-          CDPoint x;
-          if (CrossLL(1e-5, poly->GetAt(k), poly->GetAt(k + 1), waterLine->GetAt(i), waterLine->GetAt(i + 1), x) ==
-              kProperCrossing)
-            kept.points.push_back(x);
-        }
-      }
-    }
-    kept.first.push_back(static_cast<int>(kept.points.size()));
+    circle::WaterCrossingsOfEdges(*polygons, *waterLine, &kept.first, &kept.points);
     kept.polygons = polygons;
     kept.water = waterLine;
   }

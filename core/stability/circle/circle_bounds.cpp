@@ -26,6 +26,17 @@ constexpr double kBig = 9e32;
 // Edges wholly this far beside the slip give no boundary (SetXArray).
 constexpr double kBeside = 1.0;
 
+// The extent of a segment, worked out once per section.
+struct EdgeBox {
+  double xMin, xMax, yMin, yMax;
+};
+
+EdgeBox BoxOf(const CDPoint& a, const CDPoint& b) {
+  // As std::min and std::max choose (the first operand unless the second is
+  // beyond it), so that a NaN end gives the values the slice list's tests see.
+  return {b.x < a.x ? b.x : a.x, a.x < b.x ? b.x : a.x, b.y < a.y ? b.y : a.y, a.y < b.y ? b.y : a.y};
+}
+
 // The working slip surface of one piece as CSpSuberi::CreateDrawObj builds
 // it, and its questions, asked as CSpSuberiWork asks them: the same calls on
 // the same values in the same order.
@@ -43,6 +54,7 @@ struct Work {
   double margin[kMax];
   bool lower[kMax];    // a lower arc, whose box is between its ends
   double inner2[kMax];  // (r - margin)^2, 0 when not to be used
+  double outer2[kMax];  // (r + margin)^2
 
   const CArc* ArcAt(int i) const { return arcOf[i] >= 0 ? &arcs[arcOf[i]] : nullptr; }
 
@@ -111,16 +123,16 @@ struct Work {
   // CSpSuberiWork::AppendCrossX(a, b, out, nullptr). An arc is asked only
   // when the segment reaches its box: any crossing CrossAL could give lies
   // on the segment and on the arc, so inside both boxes.
-  void AppendCrossX(const CDPoint* a, const CDPoint* b, std::vector<double>& out) const {
-    const double xMin = std::fmin(a->x, b->x), xMax = std::fmax(a->x, b->x);
-    const double yMin = std::fmin(a->y, b->y), yMax = std::fmax(a->y, b->y);
+  void AppendCrossX(const CDPoint* a, const CDPoint* b, const EdgeBox& e, std::vector<double>& out) const {
     for (int i = 0; i + 1 < n; ++i) {
       const int k = arcOf[i];
       if (k >= 0) {
-        if (xMax < boxL[k] || xMin > boxR[k] || yMax < boxB[k] || yMin > boxT[k]) continue;
+        // (A segment with a NaN end has no crossing either way.)
+        if (e.xMax < boxL[k] || e.xMin > boxR[k] || e.yMax < boxB[k] || e.yMin > boxT[k]) continue;
         // A segment inside the circle, both ends clear of it by the margin:
         // the line's crossings lie beyond its ends by that much at least.
         if (Inside(k, *a) && Inside(k, *b)) continue;
+        if (Outside(k, *a, *b)) continue;
         CDPoint c1, c2;
         const int m = arcs[k].CrossAL(a, b, c1, c2, 0);
         if (m >= 1) out.push_back(c1.x);
@@ -132,10 +144,37 @@ struct Work {
     }
   }
 
+  // Whether GetY(p.x) finds the slip at or below p (1) or not (0), where a
+  // surface of one lower arc decides it without the arc's height at p.x: a
+  // point clearly above the chord is above the arc (the arc bends down from
+  // its chord), and one clearly below the circle is below it; -1 otherwise.
+  int UnderSlipKnown(const CDPoint& p) const {
+    if (n != 2 || arcOf[0] != 0 || !lower[0]) return -1;
+    const double m = margin[0];
+    if (p.y < boxB[0] - m) return 0;
+    const CDPoint& a = pts[0];
+    const CDPoint& b = pts[1];
+    if (!(p.x > boxL[0] + 2 * m && p.x < boxR[0] - 2 * m) || !(b.x - a.x > 1)) return -1;
+    const double chord = a.y + (b.y - a.y) * ((p.x - a.x) / (b.x - a.x));
+    return p.y > chord + m ? 1 : -1;
+  }
+
   // Whether p lies inside the circle of arc k, clear of it by the margin.
   bool Inside(int k, const CDPoint& p) const {
     const double dx = p.x - arcs[k].m_center.x, dy = p.y - arcs[k].m_center.y;
     return dx * dx + dy * dy < inner2[k];
+  }
+
+  // Whether the segment a-b passes clear of the circle of arc k by the
+  // margin: then the line's crossings with it lie off the segment.
+  bool Outside(int k, const CDPoint& a, const CDPoint& b) const {
+    if (!(inner2[k] > 0)) return false;
+    const double cx = arcs[k].m_center.x, cy = arcs[k].m_center.y;
+    const double vx = b.x - a.x, vy = b.y - a.y, len2 = vx * vx + vy * vy;
+    double t = len2 > 0 ? ((cx - a.x) * vx + (cy - a.y) * vy) / len2 : 0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    const double dx = a.x + t * vx - cx, dy = a.y + t * vy - cy;
+    return dx * dx + dy * dy > outer2[k];
   }
 
   // The box of arc k (its segment starts at vertex i): a lower arc (a sweep
@@ -159,6 +198,7 @@ struct Work {
     const double m = 1e-5 * (1 + r + std::fabs(cx) + std::fabs(cy));
     margin[k] = m;
     if (r > 2 * m) inner2[k] = (r - m) * (r - m);
+    outer2[k] = (r + m) * (r + m);
     const CDPoint& p = pts[i];
     const CDPoint& q = pts[i + 1];
     boxB[k] = cy - r - m;
@@ -186,6 +226,22 @@ int PieceArc(const Piece& p, int i) {
 
 }  // namespace
 
+void WaterCrossingsOfEdges(const CShapeArray& polygons, const CShape& water, std::vector<int>* first,
+                           std::vector<CDPoint>* points) {
+  for (CShape* poly : polygons) {
+    for (int k = 0; poly && k + 1 < poly->GetSize(); ++k) {
+      first->push_back(static_cast<int>(points->size()));
+      for (int i = 0; i + 1 < water.GetSize(); ++i) {
+        CDPoint x;
+        if (CrossLL(1e-5, poly->GetAt(k), poly->GetAt(k + 1), water.GetAt(i), water.GetAt(i + 1), x) ==
+            kProperCrossing)
+          points->push_back(x);
+      }
+    }
+  }
+  first->push_back(static_cast<int>(points->size()));
+}
+
 struct Bounds::Data {
   bool ok = false;
   // The stratum polygons (those that are there), their vertices in one list.
@@ -196,8 +252,10 @@ struct Bounds::Data {
   };
   std::vector<Poly> polys;
   std::vector<CDPoint> polyPts;
+  std::vector<EdgeBox> polyEdges;  // edge k of a polygon: polyEdges[first + k]
   // The water line (empty without one of two points or more).
   std::vector<CDPoint> water;
+  std::vector<EdgeBox> waterEdges;
   // The water line's crossings with each stratum edge, as the slice list
   // keeps them with a steady section: edge e's are keptPts[keptFirst[e] ..
   // keptFirst[e + 1]).
@@ -238,29 +296,21 @@ Bounds::Bounds(CCase* c) : m_data(new Data) {
         p.left = std::isnan(v->x) ? -HUGE_VAL : std::fmin(p.left, v->x);
         p.right = std::isnan(v->x) ? HUGE_VAL : std::fmax(p.right, v->x);
       }
+      for (int k = 0; k < poly->GetSize(); ++k)
+        d.polyEdges.push_back(k + 1 < poly->GetSize() ? BoxOf(*poly->GetAt(k), *poly->GetAt(k + 1)) : EdgeBox{});
       edges += std::max(p.count - 1, 0);
       d.polys.push_back(p);
     }
   }
   if (waterLine)
-    for (int k = 0; k < waterLine->GetSize(); ++k) d.water.push_back(*waterLine->GetAt(k));
-
-  // The kept crossings, with the slice list's calls in its order.
-  d.keepWater = waterLine && polygons;
-  if (d.keepWater) {
-    for (CShape* poly : *polygons) {
-      for (int k = 0; poly && k + 1 < poly->GetSize(); ++k) {
-        d.keptFirst.push_back(static_cast<int>(d.keptPts.size()));
-        for (int i = 0; i + 1 < waterLine->GetSize(); ++i) {
-          CDPoint x;
-          if (CrossLL(1e-5, poly->GetAt(k), poly->GetAt(k + 1), waterLine->GetAt(i), waterLine->GetAt(i + 1), x) ==
-              kProperCrossing)
-            d.keptPts.push_back(x);
-        }
-      }
+    for (int k = 0; k < waterLine->GetSize(); ++k) {
+      d.water.push_back(*waterLine->GetAt(k));
+      d.waterEdges.push_back(k + 1 < waterLine->GetSize() ? BoxOf(*waterLine->GetAt(k), *waterLine->GetAt(k + 1))
+                                                          : EdgeBox{});
     }
-    d.keptFirst.push_back(static_cast<int>(d.keptPts.size()));
-  }
+
+  d.keepWater = waterLine && polygons;
+  if (d.keepWater) WaterCrossingsOfEdges(*polygons, *waterLine, &d.keptFirst, &d.keptPts);
 
   if (CShapeArray* loads = c->GetSpArray(SHAPE_LOAD)) {
     for (CShape* shape : *loads) {
@@ -353,12 +403,19 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
     if (w.arcOf[i] >= 0) w.SetBox(w.arcOf[i], i);
 
   auto within = [left, right](const CDPoint& p) { return p.x >= left && p.x <= right; };
-  auto edgeBeside = [left, right](const CDPoint& a, const CDPoint& b) {
-    return std::max(a.x, b.x) < left - kBeside || std::min(a.x, b.x) > right + kBeside;
-  };
+  auto edgeBeside = [left, right](const EdgeBox& e) { return e.xMax < left - kBeside || e.xMin > right + kBeside; };
   auto underSlip = [&w](const CDPoint& p) {
+    const int known = w.UnderSlipKnown(p);
+    if (known >= 0) return known == 1;
     const double y = w.GetY(p.x);
     return y != NO_VALUE && y <= p.y;
+  };
+  // The same for a water crossing (the list's own test; a NaN height counts).
+  auto atOrAbove = [&w](const CDPoint& p) {
+    const int known = w.UnderSlipKnown(p);
+    if (known >= 0) return known == 1;
+    const double y = w.GetY(p.x);
+    return y != NO_VALUE && !(p.y < y);
   };
 
   std::vector<double>& x = *xs;
@@ -379,15 +436,15 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
     for (int k = 0; k < poly.count; ++k)
       if (within(v[k]) && underSlip(v[k])) x.push_back(v[k].x);
     for (int k = 0; k + 1 < poly.count; ++k) {
-      if (edgeBeside(v[k], v[k + 1])) continue;
-      w.AppendCrossX(&v[k], &v[k + 1], found);
+      const EdgeBox& e = d.polyEdges[static_cast<size_t>(poly.first + k)];
+      if (edgeBeside(e)) continue;
+      w.AppendCrossX(&v[k], &v[k + 1], e, found);
       fileFound();
       if (d.keepWater) {
         const int edge = poly.firstEdge + k;
         for (int i = d.keptFirst[static_cast<size_t>(edge)]; i < d.keptFirst[static_cast<size_t>(edge) + 1]; ++i) {
           const CDPoint& p = d.keptPts[static_cast<size_t>(i)];
-          const double y = w.GetY(p.x);
-          if (y != NO_VALUE && !(p.y < y)) x.push_back(p.x);
+          if (atOrAbove(p)) x.push_back(p.x);
         }
       }
     }
@@ -397,8 +454,8 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
   for (int k = 0; k < nw; ++k)
     if (within(d.water[k]) && underSlip(d.water[k])) x.push_back(d.water[k].x);
   for (int k = 0; k + 1 < nw; ++k) {
-    if (edgeBeside(d.water[k], d.water[k + 1])) continue;
-    w.AppendCrossX(&d.water[k], &d.water[k + 1], found);
+    if (edgeBeside(d.waterEdges[static_cast<size_t>(k)])) continue;
+    w.AppendCrossX(&d.water[k], &d.water[k + 1], d.waterEdges[static_cast<size_t>(k)], found);
     fileFound();
   }
   // The vertices of the slip surface and of the working slip.

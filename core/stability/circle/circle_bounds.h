@@ -11,6 +11,8 @@
 #include "core/stability/circle/circle_types.h"
 
 class CCase;
+class CShape;
+class CShapeArray;
 
 namespace circle {
 
@@ -54,6 +56,13 @@ void InsertRegularX(std::vector<double>& xs, int mode, double d, ArcAt arcAt, So
   }
   if (xs.size() > existing) sort(xs);
 }
+
+// The crossings of the water line with every stratum edge (polygon by
+// polygon, edge by edge; null polygons have none), appended to points, and
+// for each edge the index of its first crossing in first, with one more
+// entry at the end: what the slice list keeps of a steady section.
+void WaterCrossingsOfEdges(const CShapeArray& polygons, const CShape& water, std::vector<int>* first,
+                           std::vector<CDPoint>* points);
 
 class Bounds {
  public:
