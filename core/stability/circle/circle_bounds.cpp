@@ -145,18 +145,22 @@ struct Work {
   }
 
   // Whether GetY(p.x) finds the slip at or below p (1) or not (0), where a
-  // surface of one lower arc decides it without the arc's height at p.x: a
-  // point clearly above the chord is above the arc (the arc bends down from
-  // its chord), and one clearly below the circle is below it; -1 otherwise.
+  // surface of one lower arc decides it without asking the arc: between its
+  // ends GetY gives the circle's lower crossing with the vertical, which
+  // lies within far less than the margin of cy - sqrt(r^2 - dx^2); and
+  // nothing it gives lies below the circle. -1 when p is too near to tell.
   int UnderSlipKnown(const CDPoint& p) const {
     if (n != 2 || arcOf[0] != 0 || !lower[0]) return -1;
     const double m = margin[0];
     if (p.y < boxB[0] - m) return 0;
-    const CDPoint& a = pts[0];
-    const CDPoint& b = pts[1];
-    if (!(p.x > boxL[0] + 2 * m && p.x < boxR[0] - 2 * m) || !(b.x - a.x > 1)) return -1;
-    const double chord = a.y + (b.y - a.y) * ((p.x - a.x) / (b.x - a.x));
-    return p.y > chord + m ? 1 : -1;
+    if (!(p.x > boxL[0] + 2 * m && p.x < boxR[0] - 2 * m)) return -1;
+    const CArc& arc = arcs[0];
+    const double dx = p.x - arc.m_center.x, q = arc.m_radius * arc.m_radius - dx * dx;
+    if (!(q > 0)) return -1;
+    const double y = arc.m_center.y - std::sqrt(q);
+    if (p.y > y + m) return 1;
+    if (p.y < y - m) return 0;
+    return -1;
   }
 
   // Whether p lies inside the circle of arc k, clear of it by the margin.
@@ -217,6 +221,26 @@ struct Work {
 
 // A piece's arc as CArc: the values stored, unchanged.
 CArc ArcOf(const Arc& a) { return CArc(a.cx, a.cy, a.r, a.start, a.end); }
+
+// Sorts a boundary list as SortDouble does. With no NaN in it (RemoveOuterX
+// drops them) and no zero (the one value with two bit patterns that compare
+// equal), every sort gives the same bits; a short list is sorted by
+// insertion, cheaper than the general sort for a few dozen values.
+void SortBoundaries(std::vector<double>& v) {
+  constexpr size_t kShort = 64;
+  bool general = v.size() > kShort;
+  for (size_t i = 0; i < v.size() && !general; ++i) general = !(v[i] != 0);
+  if (general) {
+    SortDouble(v);
+    return;
+  }
+  for (size_t i = 1; i < v.size(); ++i) {
+    const double x = v[i];
+    size_t j = i;
+    for (; j > 0 && x < v[j - 1]; --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
 
 // CSpSuberiWork::GetArcFromPointIndex's index check.
 int PieceArc(const Piece& p, int i) {
@@ -465,11 +489,11 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
   for (double e : d.loadEnds) x.push_back(e);
 
   RemoveOuterX(x, left, right);
-  SortDouble(x);
+  SortBoundaries(x);
   RemoveSameX(x);
   InsertRegularX(
       x, CSliceList::GetEnRegDist(), CSliceList::GetRegDist(), [&w](double at) { return w.HasArcAt(at); },
-      [](std::vector<double>& v) { SortDouble(v); });
+      SortBoundaries);
 
   // ---- The working slip's records. ----
   out->n = w.n;

@@ -79,10 +79,12 @@ class Bounds {
   // then CSpSuberi::CreateDrawObj), into work, and the slice boundaries
   // CSliceList::SetXArray finds with it, into xs (sorted, as the list holds
   // them before slicing; fewer than two means the list makes no slice).
-  // False when this piece cannot be worked out here: more vertices than a
-  // Piece holds, an arc on the last vertex, three points without a circle
-  // through them, a surface that would be turned round, a section without
-  // ground or strata. Neither output allocates once it has the room.
+  // False when this piece cannot be worked out here: fewer than two or more
+  // vertices than a Piece holds, an arc on the last vertex, three points
+  // without a circle through them, a surface that would be turned round, a
+  // section without a ground line of two points. Neither output allocates
+  // once it has the room. One Bounds serves one thread (it keeps its
+  // working room).
   bool Build(const Piece& piece, Piece* work, std::vector<double>* xs);
 
  private:
