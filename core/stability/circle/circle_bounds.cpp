@@ -123,7 +123,8 @@ struct Work {
   // CSpSuberiWork::AppendCrossX(a, b, out, nullptr). An arc is asked only
   // when the segment reaches its box: any crossing CrossAL could give lies
   // on the segment and on the arc, so inside both boxes.
-  void AppendCrossX(const CDPoint* a, const CDPoint* b, const EdgeBox& e, std::vector<double>& out) const {
+  [[gnu::always_inline]] void AppendCrossX(const CDPoint* a, const CDPoint* b, const EdgeBox& e,
+                                           std::vector<double>& out) const {
     for (int i = 0; i + 1 < n; ++i) {
       const int k = arcOf[i];
       if (k >= 0) {
@@ -221,26 +222,6 @@ struct Work {
 
 // A piece's arc as CArc: the values stored, unchanged.
 CArc ArcOf(const Arc& a) { return CArc(a.cx, a.cy, a.r, a.start, a.end); }
-
-// Sorts a boundary list as SortDouble does. With no NaN in it (RemoveOuterX
-// drops them) and no zero (the one value with two bit patterns that compare
-// equal), every sort gives the same bits; a short list is sorted by
-// insertion, cheaper than the general sort for a few dozen values.
-void SortBoundaries(std::vector<double>& v) {
-  constexpr size_t kShort = 64;
-  bool general = v.size() > kShort;
-  for (size_t i = 0; i < v.size() && !general; ++i) general = !(v[i] != 0);
-  if (general) {
-    SortDouble(v);
-    return;
-  }
-  for (size_t i = 1; i < v.size(); ++i) {
-    const double x = v[i];
-    size_t j = i;
-    for (; j > 0 && x < v[j - 1]; --j) v[j] = v[j - 1];
-    v[j] = x;
-  }
-}
 
 // CSpSuberiWork::GetArcFromPointIndex's index check.
 int PieceArc(const Piece& p, int i) {
@@ -489,11 +470,11 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
   for (double e : d.loadEnds) x.push_back(e);
 
   RemoveOuterX(x, left, right);
-  SortBoundaries(x);
+  SortDouble(x);
   RemoveSameX(x);
   InsertRegularX(
       x, CSliceList::GetEnRegDist(), CSliceList::GetRegDist(), [&w](double at) { return w.HasArcAt(at); },
-      SortBoundaries);
+      [](std::vector<double>& v) { SortDouble(v); });
 
   // ---- The working slip's records. ----
   out->n = w.n;
