@@ -12,21 +12,9 @@
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/section/water_line.h"
+#include "core/stability/circle/circle_bounds.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/archive.h"
-
-namespace {
-
-// CrossLL: the crossing lies inside both segments.
-constexpr int kProperCrossing = 3;
-// Boundaries closer than this are one.
-constexpr double kSameX = 1e-5;
-// A gap is never cut into more regular slices than this: a spacing so small
-// (say from a damaged project file) would otherwise make the slice list
-// without end.
-constexpr double kMaxRegularPerGap = 100000;
-
-}  // namespace
 
 double CSliceList::m_regDist = 2.0;
 int CSliceList::m_bEnRegDist = 1;
@@ -58,34 +46,14 @@ void CSliceList::InitXArray() { m_xArray.clear(); }
 
 void CSliceList::SortXArray() { SortDouble(m_xArray); }
 
-void CSliceList::RemoveSameX() {
-  // Each boundary closer than kSameX to the last one kept goes.
-  size_t kept = 0;
-  for (size_t i = 1; i < m_xArray.size(); ++i)
-    if (!(m_xArray[i] - m_xArray[kept] < kSameX)) m_xArray[++kept] = m_xArray[i];
-  if (!m_xArray.empty()) m_xArray.resize(kept + 1);
-}
+void CSliceList::RemoveSameX() { circle::RemoveSameX(m_xArray); }
 
-void CSliceList::RemoveOuter(double left, double right) {
-  std::erase_if(m_xArray, [left, right](double x) { return !(x >= left && x <= right); });
-}
+void CSliceList::RemoveOuter(double left, double right) { circle::RemoveOuterX(m_xArray, left, right); }
 
 void CSliceList::InsertRegDist(int mode, double d, CSpSuberiWork* s) {
-  if (mode == 0 || !(d > 0)) return;
-  // The regular boundaries go after the existing ones and the whole list is
-  // sorted again.
-  const int existing = GetXSize();
-  for (int i = 0; i + 1 < existing; ++i) {
-    const double a = GetX(i), b = GetX(i + 1);
-    if (mode == 1 && s && !s->GetArc((a + b) / 2)) continue;
-    if (!(d < b - a) || (b - a) / d > kMaxRegularPerGap) continue;
-    for (int k = 1;; ++k) {
-      const double x = a + k * d;
-      if (!(x < b - kSameX)) break;
-      AddX(x);
-    }
-  }
-  if (GetXSize() > existing) SortXArray();
+  circle::InsertRegularX(
+      m_xArray, mode, d, [s](double x) { return !s || s->GetArc(x); },
+      [](std::vector<double>& xs) { SortDouble(xs); });
 }
 
 int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSuberi* slip) {
@@ -133,18 +101,7 @@ int CSliceList::SetXArray(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSube
   const bool keepWater = m_bSteadySection && waterLine && polygons;
   if (keepWater && (kept.polygons != polygons || kept.water != waterLine)) {
     kept.clear();
-    for (CShape* poly : *polygons) {
-      for (int k = 0; poly && k + 1 < poly->GetSize(); ++k) {
-        kept.first.push_back(static_cast<int>(kept.points.size()));
-        for (int i = 0; i + 1 < waterLine->GetSize(); ++i) {
-          CDPoint x;
-          if (CrossLL(1e-5, poly->GetAt(k), poly->GetAt(k + 1), waterLine->GetAt(i), waterLine->GetAt(i + 1), x) ==
-              kProperCrossing)
-            kept.points.push_back(x);
-        }
-      }
-    }
-    kept.first.push_back(static_cast<int>(kept.points.size()));
+    circle::WaterCrossingsOfEdges(*polygons, *waterLine, &kept.first, &kept.points);
     kept.polygons = polygons;
     kept.water = waterLine;
   }

@@ -1,0 +1,252 @@
+// The circle path's working slip and slice boundaries: for every piece of
+// every trial circle of a search grid on the cut of tests/support/cut_section.h,
+// exactly (bit for bit) what the slice list of the search builds from the
+// piece: the working slip CreateSlice makes of the case's slip surface, and
+// the boundaries SetXArray finds with it. Few pieces may be left to the
+// general way; none may differ.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/geometry/arc.h"
+#include "core/section/ground_line.h"
+#include "core/section/load.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/center_mesh.h"
+#include "core/stability/circle/circle_bounds.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/slice_list.h"
+#include "platform/core/no_value.h"
+#include "tests/support/cut_section.h"
+
+namespace {
+
+using cut_section::Grid;
+using cut_section::Soil;
+
+// The loads of the fingerprint test's "more loads" case: a concentrated
+// load on the slope (no boundary) and a distributed one on the bench.
+void MoreLoads(cut_section::Section& s) {
+  auto* point = new CSpKaju;
+  point->m_type = CSpKaju::TYPE_SYUTYU;
+  point->m_dirType = CSpKaju::DIR_ANGLE;
+  point->m_angle = 30;
+  point->m_x1 = point->m_x2 = 28;
+  point->m_q1 = point->m_q2 = 40;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
+  auto* bench = new CSpKaju;
+  bench->m_type = CSpKaju::TYPE_BUNPU;
+  bench->m_dirType = CSpKaju::DIR_RIGHT;
+  bench->m_x1 = 44;
+  bench->m_x2 = 52;
+  bench->m_q1 = 5;
+  bench->m_q2 = 15;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
+}
+
+// The program-wide regular spacing, put back when the test ends.
+class Spacing {
+ public:
+  Spacing(int mode, double d) : m_mode(CSliceList::GetEnRegDist()), m_d(CSliceList::GetRegDist()) {
+    CSliceList::SetEnRegDist(mode);
+    CSliceList::SetRegDist(d);
+  }
+  ~Spacing() {
+    CSliceList::SetEnRegDist(m_mode);
+    CSliceList::SetRegDist(m_d);
+  }
+
+ private:
+  int m_mode;
+  double m_d;
+};
+
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) return false;
+  return true;
+}
+
+struct Tally {
+  int pieces = 0;      // pieces compared
+  int searched = 0;    // of them, pieces the search's area test keeps
+  int fallbacks = 0;   // pieces Build left to the general way
+  int searchedFallbacks = 0;
+  int differences = 0;
+  int boundaries = 0;  // boundaries compared, all pieces together
+};
+
+// Every piece of every circle of the grid (the search's trial circle, cut
+// as the search cuts it), the general path's working slip and boundaries
+// beside Build's.
+Tally CompareGrid(cut_section::Section& s, const Grid& g) {
+  CCase* c = s.c.get();
+  auto* ground = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
+  CShapeArray* strata = ground->GetPolyArray();
+  const CDPoint bottom = strata->Bottom(), left = strata->Left(), right = strata->Right();
+
+  CSpSuberi trial;
+  for (int i = 0; i < 3; ++i) trial.Add(CDPoint(0, 0));
+  trial.SetStyle(0, 1);
+  const WORD strength = static_cast<WORD>(s.Engine()->GetStrenType());
+  trial.SetStrengthType(0, strength);
+  trial.SetStrengthType(1, strength);
+
+  // As SearchValues keeps its list through a run.
+  CSliceList list;
+  list.SetCorrectSlip(false);
+  list.SetSteadySection(true);
+  circle::Bounds bounds(c);
+  circle::Piece piece, general, work;
+  std::vector<double> expected, xs;
+  Tally t;
+  CShapeArray pieces;
+  // The search's centres and radii (the last radius is the end of the range).
+  const CCenterMesh& mesh = s.Engine()->GetArcSet(0)->m_CenterMesh;
+  const std::vector<double> radii = TrialSequence(g.r0 - g.dr, g.r1, g.dr);
+  for (int ix = 0; ix < mesh.GetCountX(); ++ix)
+    for (int iy = 0; iy < mesh.GetCountY(); ++iy)
+      for (double r : radii) {
+        const CDPoint centre = mesh.IndexToPosition(ix, iy);
+        const double cx = centre.x, cy = centre.y;
+        CArc arc;
+        arc.SetParam(&centre, r, 3.1415926536, 0);
+        *trial.GetAt(0) = arc.GetStart();
+        *trial.GetAt(1) = arc.GetMid(0.5);
+        *trial.GetAt(2) = arc.GetEnd();
+        trial.CorrectSlideObj(ground, &pieces, true);
+        for (CShape* shape : pieces) {
+          auto* p = dynamic_cast<CSpSuberiWork*>(shape);
+          if (!p || !circle::PieceOf(*p, &piece)) continue;
+          // The general way, as SearchValues::Compute takes it.
+          c->SetSuberiRep(p->TransSpSlide(0xFFFFFFFFu));
+          list.CreateSlice(c, nullptr, nullptr, nullptr);
+          if (!list.GetWorkSlip() || !circle::PieceOf(*list.GetWorkSlip(), &general)) continue;
+          list.SetXArray(c, nullptr, nullptr, nullptr);
+          expected.clear();
+          for (int i = 0; i < list.GetXSize(); ++i) expected.push_back(list.GetX(i));
+
+          ++t.pieces;
+          const bool searched = !(p->Bottom().y < bottom.y + 0.01) && !(p->Left().x < left.x + 0.01) &&
+                                !(p->Right().x > right.x - 0.01);
+          t.searched += searched;
+          if (!bounds.Build(piece, &work, &xs)) {
+            ++t.fallbacks;
+            t.searchedFallbacks += searched;
+            continue;
+          }
+          t.boundaries += static_cast<int>(xs.size());
+          const std::string diff = circle::DiffPieces(general, work);
+          if (!diff.empty() || !SameBits(expected, xs)) {
+            if (++t.differences <= 3)
+              ADD_FAILURE() << "centre " << cx << ", " << cy << " r " << r << ": "
+                            << (diff.empty() ? "boundaries differ" : diff) << " (" << expected.size() << " vs "
+                            << xs.size() << " boundaries)";
+          }
+        }
+        pieces.DeleteAll();
+      }
+  c->SetSuberiRep(nullptr);
+  return t;
+}
+
+struct GridCase {
+  const char* name;
+  Grid grid;
+  Soil soil;
+  bool moreLoads;
+  int spacingMode;  // the program-wide regular spacing
+  double spacing;
+};
+
+TEST(CircleBounds, EveryPieceOfTheSearchGridsIsExact) {
+  const Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
+  const GridCase cases[] = {
+      // The fingerprint test's grids: circles through every stratum and the
+      // water line, regular boundaries under arcs every 2 m (the default).
+      {"five strata, pitch 3", coarse, Soil::kFiveStrata, false, 1, 2.0},
+      {"five strata, pitch 2.5", {20, 59, 2.5, 22, 61, 2.5, 12, 31, 1.5}, Soil::kFiveStrata, false, 1, 2.0},
+      {"five strata, near the toe", {30, 39, 1, 22, 31, 1, 12, 31, 1}, Soil::kFiveStrata, false, 1, 2.0},
+      {"homogeneous", coarse, Soil::kHomogeneous, false, 1, 2.0},
+      // The ends of a second distributed load on the bench.
+      {"more loads", coarse, Soil::kFiveStrata, true, 1, 2.0},
+      // Regular boundaries in every gap, at an odd spacing; and none.
+      {"spacing everywhere", coarse, Soil::kFiveStrata, false, 2, 0.7},
+      {"no spacing", coarse, Soil::kFiveStrata, false, 0, 2.0},
+  };
+  for (const GridCase& x : cases) {
+    SCOPED_TRACE(x.name);
+    Spacing spacing(x.spacingMode, x.spacing);
+    cut_section::Section s(x.grid, x.soil);
+    if (x.moreLoads) MoreLoads(s);
+    const Tally t = CompareGrid(s, x.grid);
+    std::printf("[ %s ] pieces %d (search keeps %d), fallbacks %d (%d kept by the search), boundaries %d\n", x.name,
+                t.pieces, t.searched, t.fallbacks, t.searchedFallbacks, t.boundaries);
+    EXPECT_GT(t.searched, 500);
+    EXPECT_EQ(t.differences, 0);
+    // Well under one in a hundred pieces goes the general way.
+    EXPECT_LE(t.searchedFallbacks * 200, t.searched);
+  }
+}
+
+// A piece of two or three vertices; arc k (given by its centre and radius,
+// from angle a0 to a1) on vertex k when r > 0.
+circle::Piece MakePiece(std::vector<CDPoint> pts, std::vector<circle::Arc> arcs) {
+  circle::Piece p;
+  p.n = static_cast<int>(pts.size());
+  for (int i = 0; i < p.n && i < circle::Piece::kMaxPoints; ++i) {
+    p.pts[i] = pts[static_cast<size_t>(i)];
+    p.pts[i].flag = i < static_cast<int>(arcs.size()) && arcs[static_cast<size_t>(i)].r > 0 ? i : -1;
+  }
+  p.nArcs = static_cast<int>(arcs.size());
+  for (int i = 0; i < p.nArcs; ++i) p.arcs[i] = arcs[static_cast<size_t>(i)];
+  p.nStrengths = p.n < circle::Piece::kMaxPoints ? p.n : circle::Piece::kMaxPoints;
+  return p;
+}
+
+TEST(CircleBounds, PiecesItCannotTakeGoTheGeneralWay) {
+  cut_section::Section s;
+  circle::Bounds bounds(s.c.get());
+  circle::Piece work;
+  std::vector<double> xs;
+  // A lower arc of the circle about (30, 25), r 15, from 210 to 330 degrees:
+  // ends at 30 -+ 15 cos 30 = 17.0096 / 42.9904, 25 - 15 sin 30 = 17.5.
+  constexpr double kPi = 3.14159265358979;
+  const circle::Arc low{30, 25, 15, 210 * kPi / 180, 330 * kPi / 180};
+  const CDPoint a(30 - 15 * std::cos(kPi / 6), 17.5), b(30 + 15 * std::cos(kPi / 6), 17.5);
+  // A zero radius puts the middle point at the centre (30, 17.5), on the
+  // line of both ends: no circle runs through the three.
+  const circle::Arc flat{30, 17.5, 1e-300, 0, 0};
+  const struct {
+    const char* name;
+    circle::Piece piece;
+    bool built;
+  } cases[] = {
+      {"one arc", MakePiece({a, b}, {low}), true},
+      {"an arc and a straight end", MakePiece({a, b, CDPoint(b.x + 1, 20)}, {low}), true},
+      {"an arc on the last vertex", MakePiece({CDPoint(10, 17.5), a}, {circle::Arc{}, low}), false},
+      {"no circle through the three points", MakePiece({a, b}, {flat}), false},
+      {"running from right to left", MakePiece({b, a}, {circle::Arc{30, 25, 15, 330 * kPi / 180, 210 * kPi / 180}}),
+       false},
+      {"one vertex", MakePiece({a}, {}), false},
+      {"more vertices than a piece holds", [&] {
+         circle::Piece p = MakePiece({a, b}, {low});
+         p.n = circle::Piece::kMaxPoints + 1;
+         return p;
+       }(), false},
+  };
+  for (const auto& x : cases) {
+    SCOPED_TRACE(x.name);
+    EXPECT_EQ(bounds.Build(x.piece, &work, &xs), x.built);
+  }
+}
+
+}  // namespace
