@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr double kPi = 3.1415926536;
-
 bool IsPositivePitch(double p) { return p > 0 && std::isfinite(p) && p != NO_VALUE; }
 
 // What a run needs of the case, found once before the loops.
@@ -414,11 +412,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
   CCase* c = m_pCase;
   const double minDepth = WhatKind() == 1 ? m_dRadStart : 0;
   CSpSuberi trial;
-  for (int i = 0; i < 3; ++i) trial.Add(CDPoint(0, 0));
-  trial.SetStyle(0, 1);
   const WORD strength = static_cast<WORD>(m_pRepEngine->GetStrenType());
-  trial.SetStrengthType(0, strength);
-  trial.SetStrengthType(1, strength);
+  circle::MakeTrialSurface(trial, strength);
 
   RunSetup run(c);
   CircleScreen screen(run.ground, run.strata, run.bottom, run.left, run.right);
@@ -451,14 +446,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
             if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
           };
           // The general fitting of the circle: its pieces as objects.
-          auto fit = [&] {
-            CArc arc;
-            arc.SetParam(&centre, r, kPi, 0);
-            *trial.GetAt(0) = arc.GetStart();
-            *trial.GetAt(1) = arc.GetMid(0.5);
-            *trial.GetAt(2) = arc.GetEnd();
-            return trial.CorrectSlideObj(run.ground, &pieces, true);
-          };
+          auto fit = [&] { return circle::FitCircle(trial, run.ground, centre, r, &pieces); };
           // The filters of a piece's object, its depth into depth.
           auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
             return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "core/case/case.h"
+#include "core/geometry/arc.h"
 #include "core/geometry/shape_array.h"
+#include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/rep_point.h"
 
@@ -27,6 +29,7 @@ std::string FirstOf(std::initializer_list<std::pair<const char*, std::pair<doubl
 
 bool g_enabled = true;
 bool g_shadow = false;
+bool g_reference = false;
 PathCounters g_totals;
 
 }  // namespace
@@ -68,6 +71,25 @@ void SetShadowCheck(bool on) { g_shadow = on; }
 bool ShadowCheck() { return g_shadow; }
 const PathCounters& PathTotals() { return g_totals; }
 void ResetPathCounters() { g_totals = PathCounters(); }
+void SetReferenceStages(bool on) { g_reference = on; }
+
+void MakeTrialSurface(CSpSuberi& trial, WORD strength) {
+  for (int i = 0; i < 3; ++i) trial.Add(CDPoint(0, 0));
+  trial.SetStyle(0, 1);
+  trial.SetStrengthType(0, strength);
+  trial.SetStrengthType(1, strength);
+}
+
+int FitCircle(CSpSuberi& trial, CSpTikei* ground, const CDPoint& centre, double r, CShapeArray* pieces) {
+  constexpr double kPi = 3.1415926536;
+  CDPoint c = centre;
+  CArc arc;
+  arc.SetParam(&c, r, kPi, 0);
+  *trial.GetAt(0) = arc.GetStart();
+  *trial.GetAt(1) = arc.GetMid(0.5);
+  *trial.GetAt(2) = arc.GetEnd();
+  return trial.CorrectSlideObj(ground, pieces, true);
+}
 
 Refusal Qualify(const RunFacts& f) {
   if (!g_enabled) return Refusal::kSwitchedOff;
@@ -83,25 +105,32 @@ Refusal Qualify(const RunFacts& f) {
 }
 
 Path::Path(CCase* c, CRepEngine* engine, CSpTikei* ground, WORD strength, const RunFacts& facts)
-    : m_refusal(Qualify(facts)), m_shadow(g_shadow) {
+    : m_refusal(Qualify(facts)), m_shadow(g_shadow), m_reference(g_reference), m_ground(ground) {
   m_run.runs = 1;
   if (m_refusal == Refusal::kNone) {
     m_calc = std::make_unique<Calc>(c, engine, c->GetCurStage());
-    if (!m_calc->Usable()) m_refusal = Refusal::kValues;
+    if (!m_reference && !m_calc->Usable()) m_refusal = Refusal::kValues;
   }
   m_run.lastRefusal = m_refusal;
   if (m_refusal != Refusal::kNone) return;
   m_run.pathRuns = 1;
+  m_pieces.reserve(8);
+  if (m_reference) {
+    m_trial = std::make_unique<CSpSuberi>();
+    MakeTrialSurface(*m_trial, strength);
+    return;
+  }
   m_cutter = std::make_unique<Cutter>(ground, strength);
   m_slicer = std::make_unique<Slicer>(c);
-  m_pieces.reserve(8);
 }
 
 Path::~Path() { g_totals.Add(m_run); }
 
 int Path::Cut(const CDPoint& centre, double r) {
+  m_centre = centre;
+  m_radius = r;
   m_pieces.clear();
-  const int n = m_cutter->Cut(centre, r, &m_pieces);
+  const int n = m_reference ? ReferenceCut(centre, r) : m_cutter->Cut(centre, r, &m_pieces);
   if (n < 0)
     ++m_run.cutFallbacks;
   else
@@ -111,13 +140,33 @@ int Path::Cut(const CDPoint& centre, double r) {
 
 int Path::Slice(const Piece& piece) {
   m_slices.clear();
-  const int n = m_slicer->Build(piece, &m_slices);
+  const int n = m_reference ? -1 : m_slicer->Build(piece, &m_slices);
   if (n < 0) ++m_run.sliceFallbacks;
   return n;
 }
 
+int Path::ReferenceCut(const CDPoint& centre, double r) {
+  CShapeArray objects;
+  const int n = FitCircle(*m_trial, m_ground, centre, r, &objects);
+  for (CShape* s : objects) {
+    const auto* w = dynamic_cast<const CSpSuberiWork*>(s);
+    m_pieces.emplace_back();
+    if (!w || !PieceOf(*w, &m_pieces.back())) {
+      m_pieces.clear();
+      objects.DeleteAll();
+      return -1;
+    }
+  }
+  objects.DeleteAll();
+  return n;
+}
+
 void Path::Differ(const std::string& where, const std::string& what) {
-  if (m_run.firstDifference.empty()) m_run.firstDifference = where + ": " + what;
+  if (!m_run.firstDifference.empty()) return;
+  std::ostringstream s;
+  s.precision(17);
+  s << "circle (" << m_centre.x << ", " << m_centre.y << ") r " << m_radius << ", " << where << ": " << what;
+  m_run.firstDifference = s.str();
 }
 
 void Path::DiffPoints(const CRepPoint* path, const CRepPoint* general) {

@@ -20,6 +20,7 @@ class CCase;
 class CRepEngine;
 class CRepPoint;
 class CShapeArray;
+class CSpSuberi;
 class CSpTikei;
 
 namespace circle {
@@ -67,6 +68,17 @@ void SetShadowCheck(bool on);
 bool ShadowCheck();
 const PathCounters& PathTotals();
 void ResetPathCounters();
+// For tests of the path's own wiring: the cutting answered from the general
+// fitting's objects (read into records), every piece sliced the general way,
+// and the values stage not asked. Off unless turned on.
+void SetReferenceStages(bool on);
+
+// The search's trial surface: the three points of a half circle, both
+// segments of the given strength.
+void MakeTrialSurface(CSpSuberi& trial, WORD strength);
+// The circle (centre, r) fitted the general way into pieces (objects added
+// to pieces); the fitting's count.
+int FitCircle(CSpSuberi& trial, CSpTikei* ground, const CDPoint& centre, double r, CShapeArray* pieces);
 
 // What the run looks like to the qualification; the search gathers it once.
 struct RunFacts {
@@ -114,7 +126,8 @@ class Path {
   void CountTrial() { ++m_run.trials; }
   void CountPathTrial() { ++m_run.pathTrials; }
   void CountShadowCircle() { ++m_run.shadowCircles; }
-  // The first difference the shadow check found (later ones are dropped).
+  // The first difference the shadow check found (later ones are dropped),
+  // named with the circle last cut.
   void Differ(const std::string& where, const std::string& what);
   // The shadow check of a trial's point: the path's beside the general
   // way's (either may be null), value for value and bit for bit.
@@ -124,8 +137,14 @@ class Path {
   void DiffCut(int n, int general, const CShapeArray& pieces);
 
  private:
+  int ReferenceCut(const CDPoint& centre, double r);
+
   Refusal m_refusal;
   bool m_shadow;
+  bool m_reference;
+  // The reference stages' fitting.
+  std::unique_ptr<CSpSuberi> m_trial;
+  CSpTikei* m_ground;
   // Made only when the run qualifies (the values stage first: it has the
   // last word).
   std::unique_ptr<Calc> m_calc;
@@ -133,6 +152,8 @@ class Path {
   std::unique_ptr<Slicer> m_slicer;
   std::vector<Piece> m_pieces;
   Slices m_slices;
+  CDPoint m_centre;  // the circle last cut, for the shadow check's text
+  double m_radius = 0;
   PathCounters m_run;
 };
 

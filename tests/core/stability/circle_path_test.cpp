@@ -36,6 +36,7 @@ struct PathSwitches {
   ~PathSwitches() {
     circle::SetPathEnabled(enabled);
     circle::SetShadowCheck(shadow);
+    circle::SetReferenceStages(false);
   }
 };
 
@@ -197,6 +198,21 @@ TEST(CirclePath, SearchesGiveTheSameTrialsWithThePathOnAndOff) {
     EXPECT_EQ(shadow.counters.firstDifference, "");
     EXPECT_EQ(shadow.counters.shadowCircles, shadow.counters.cut);
     ExpectSame(shadow, off);
+    // The path's own wiring (records through the filters, the depth of a
+    // piece of several, the general slicing of a piece's made object, the
+    // storing, drawing and order) with stages that answer from the general
+    // way's objects: every circle goes through it, and nothing changes.
+    circle::SetReferenceStages(true);
+    const Outcome wired = RunCut(x.grid, x.soil, x.setup, true);
+    circle::SetReferenceStages(false);
+    const circle::PathCounters& k = wired.counters;
+    EXPECT_EQ(k.lastRefusal, Refusal::kNone);
+    EXPECT_EQ(k.pathRuns, k.runs);
+    EXPECT_EQ(k.cut, k.circles);
+    EXPECT_GT(k.sliceFallbacks, 0);
+    EXPECT_EQ(k.firstDifference, "");
+    EXPECT_EQ(k.shadowCircles, k.cut);
+    ExpectSame(wired, off);
   }
 }
 
