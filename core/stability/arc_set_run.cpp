@@ -138,7 +138,8 @@ struct CircleChecks {
 };
 
 // The run as the circle path's qualification sees it.
-circle::RunFacts FactsOf(const RunSetup& run, int pointKind, const CRepEngine* e, const CArcSetRadius& set) {
+circle::RunFacts FactsOf(const RunSetup& run, int pointKind, const CRepEngine* e, const CArcSetRadius& set,
+                         const ViewInf* view) {
   circle::RunFacts f;
   f.ground = run.ground && run.topo;
   f.pointKind = pointKind;
@@ -147,6 +148,7 @@ circle::RunFacts FactsOf(const RunSetup& run, int pointKind, const CRepEngine* e
   f.limits = e->m_Limit.m_bUseX || e->m_Limit.m_bUseY;
   f.lines = e->m_PassLine.m_Lines.GetSize() > 0 || e->m_NotLine.m_Lines.GetSize() > 0;
   f.slideFilter = set.FiltersPieces();
+  f.movie = view && view->m_pMovie;
   return f;
 }
 
@@ -423,7 +425,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
   {
     StratumFlags flags(m_pRepEngine);
     SearchValues values(c, m_pRepEngine, &run.driver, run.pattern.get(), pointKind);
-    circle::Path path(c, m_pRepEngine, run.ground, strength, FactsOf(run, pointKind, m_pRepEngine, *this));
+    circle::Path path(c, m_pRepEngine, run.ground, strength, FactsOf(run, pointKind, m_pRepEngine, *this, view));
     CShapeArray pieces;
     bool cancelled = false;
     for (int iy = 0; iy < ny && !cancelled; ++iy) {

@@ -45,6 +45,7 @@ const char* RefusalName(Refusal r) {
     case Refusal::kLimits: return "x/y limits";
     case Refusal::kLines: return "pass or no-pass lines";
     case Refusal::kSlideFilter: return "piece filter of the search kind";
+    case Refusal::kMovie: return "movie recording";
     case Refusal::kValues: return "values";
   }
   return "?";
@@ -101,6 +102,10 @@ Refusal Qualify(const RunFacts& f) {
   if (f.limits) return Refusal::kLimits;
   if (f.lines) return Refusal::kLines;
   if (f.slideFilter) return Refusal::kSlideFilter;
+  // A frame is taken at the end of each centre, while the case still holds
+  // the working slip of the centre's last sliced piece, which the path does
+  // not make.
+  if (f.movie) return Refusal::kMovie;
   return Refusal::kNone;
 }
 

@@ -36,6 +36,7 @@ enum class Refusal {
   kLimits,       // the engine's x or y limits are switched on
   kLines,        // the engine has pass or no-pass lines
   kSlideFilter,  // the search kind filters the pieces itself
+  kMovie,        // a movie is recorded: its frames film the case's working slip
   kValues,       // the values of this case cannot be worked out on records
 };
 const char* RefusalName(Refusal r);
@@ -89,6 +90,7 @@ struct RunFacts {
   bool limits = false;
   bool lines = false;
   bool slideFilter = false;
+  bool movie = false;
 };
 
 // The first reason why a run with these facts goes the general way, kNone

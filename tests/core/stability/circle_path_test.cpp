@@ -3,9 +3,11 @@
 // cut_section.h) store the same trials in the same order, bit for bit, in
 // every mesh of the run and its tracking; runs it must not take (a tension
 // crack, limits, lines, back analysis, a piece filter of the search kind, a
-// reinforcement pattern) go the general way, by its counters, with the same
-// results; the shadow check finds no difference between the two ways; and a
-// cancel stops both at the same centre.
+// reinforcement pattern, a movie recorded) go the general way, by its
+// counters, with the same results; the shadow check finds no difference
+// between the two ways; and a cancel stops both at the same centre. Where the
+// stages of the path are still stubs that answer nothing, the reference
+// stages (answers read from the general way's objects) drive the wiring.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/case/make_avi.h"
+#include "core/case/view_inf.h"
 #include "core/section/crack.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/arc_set_depth_pass.h"
@@ -82,10 +86,10 @@ void AddMesh(std::vector<double>& out, long& stored, const CRepMesh* mesh) {
 using Prepare = std::function<void(CCase*, CRepEngine*)>;
 
 // Runs the engine's search (after setup) with the path on or off.
-Outcome Search(CCase* c, CRepEngine* e, bool path, bool lines = false) {
+Outcome Search(CCase* c, CRepEngine* e, bool path, ViewInf* view = nullptr) {
   circle::SetPathEnabled(path);
   circle::ResetPathCounters();
-  EXPECT_TRUE(lines ? e->CalcLineLoop(nullptr, c) : e->CalcLoop(nullptr, c));
+  EXPECT_TRUE(e->CalcLoop(view, c));
   Outcome o;
   o.counters = circle::PathTotals();
   AddMesh(o.numbers, o.stored, e->GetResultMesh());
@@ -100,10 +104,10 @@ Outcome Search(CCase* c, CRepEngine* e, bool path, bool lines = false) {
 
 // A fresh cut section set up and searched with the path on or off.
 Outcome RunCut(const cut_section::Grid& grid, cut_section::Soil soil, const Prepare& setup, bool path,
-               bool lines = false) {
+               ViewInf* view = nullptr) {
   cut_section::Section section(grid, soil);
   if (setup) setup(section.c.get(), section.Engine());
-  return Search(section.c.get(), section.Engine(), path, lines);
+  return Search(section.c.get(), section.Engine(), path, view);
 }
 
 // The two outcomes bit for bit; the first index where they part.
@@ -232,6 +236,9 @@ TEST(CirclePath, RunsThatDoNotQualifyGoTheGeneralWay) {
   plat::ScopedHeadlessUi ui;
   PathSwitches keep;
   circle::SetShadowCheck(false);
+  // Stages that could answer every circle: only the run's refusal keeps them
+  // out.
+  circle::SetReferenceStages(true);
   auto line = [](double x0, double y0, double x1, double y1) {
     auto* s = new CShape;
     s->Add(x0, y0);
@@ -267,22 +274,31 @@ TEST(CirclePath, RunsThatDoNotQualifyGoTheGeneralWay) {
          pass->SetFlagByPoly();
          e->SetSelArcSet(2);
        }, Refusal::kSlideFilter},
+      {"a movie recorded", nullptr, Refusal::kMovie},
   };
+  // A view that records a movie (a writer with no file: its frames go
+  // nowhere) and has nothing to draw on.
+  CMakeAvi movie;
+  ViewInf filming;
+  filming.m_pMovie = &movie;
   for (const auto& x : cases) {
     SCOPED_TRACE(x.name);
-    const Outcome on = RunCut(kCoarse, cut_section::Soil::kFiveStrata, x.setup, true);
+    ViewInf* view = x.refusal == Refusal::kMovie ? &filming : nullptr;
+    const Outcome on = RunCut(kCoarse, cut_section::Soil::kFiveStrata, x.setup, true, view);
     EXPECT_EQ(on.counters.lastRefusal, x.refusal) << circle::RefusalName(on.counters.lastRefusal);
     EXPECT_EQ(on.counters.pathRuns, 0);
     EXPECT_EQ(on.counters.cut + on.counters.cutFallbacks + on.counters.pathTrials, 0);
     EXPECT_EQ(on.counters.trials, on.stored);
-    ExpectSame(on, RunCut(kCoarse, cut_section::Soil::kFiveStrata, x.setup, false));
+    ExpectSame(on, RunCut(kCoarse, cut_section::Soil::kFiveStrata, x.setup, false, view));
   }
+  filming.m_pMovie = nullptr;
 }
 
 TEST(CirclePath, AReinforcementPatternKeepsTheGeneralWay) {
   plat::ScopedHeadlessUi ui;
   PathSwitches keep;
   circle::SetShadowCheck(false);
+  circle::SetReferenceStages(true);
   auto run = [](bool path) {
     reinforced::ReinforcedSlope slope;
     CCase* c = slope.get();
@@ -318,6 +334,7 @@ TEST(CirclePath, AReinforcementPatternKeepsTheGeneralWay) {
 TEST(CirclePath, ACancelStopsBothWaysAtTheSameCentre) {
   PathSwitches keep;
   circle::SetShadowCheck(false);
+  circle::SetReferenceStages(true);
   auto run = [](bool path) {
     plat::ScopedHeadlessUi ui;
     // Cancel pressed during the seventh poll: seven centres are done.
@@ -329,6 +346,7 @@ TEST(CirclePath, ACancelStopsBothWaysAtTheSameCentre) {
   const Outcome on = run(true);
   EXPECT_TRUE(on.interrupted);
   EXPECT_EQ(on.counters.runs, 1);  // no tracking after a cancel
+  EXPECT_EQ(on.counters.pathRuns, 1);
   EXPECT_GT(on.trials, 0);
   ExpectSame(on, run(false));
 }
