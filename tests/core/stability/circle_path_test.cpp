@@ -28,7 +28,9 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "platform/core/recording_dc.h"
 #include "tests/support/cut_section.h"
+#include "tests/support/view_fixture.h"
 
 namespace {
 
@@ -292,6 +294,36 @@ TEST(CirclePath, RunsThatDoNotQualifyGoTheGeneralWay) {
     ExpectSame(on, RunCut(kCoarse, cut_section::Soil::kFiveStrata, x.setup, false, view));
   }
   filming.m_pMovie = nullptr;
+}
+
+TEST(CirclePath, TrialsAreDrawnAlikeWhileTheSearchRuns) {
+  plat::ScopedHeadlessUi ui;
+  PathSwitches keep;
+  circle::SetShadowCheck(false);
+  circle::SetReferenceStages(true);
+  auto draw = [](bool path, Outcome& o) {
+    CRecordingDC dc;
+    ViewInf view = testutil::MakeTestView(&dc, 0, 70, 80, -25, 800, 950);
+    o = RunCut(kCoarse, cut_section::Soil::kFiveStrata, nullptr, path, &view);
+    return dc.Ops();
+  };
+  Outcome on, off;
+  const std::vector<DrawOp> a = draw(true, on), b = draw(false, off);
+  EXPECT_EQ(on.counters.pathRuns, 1);
+  ExpectSame(on, off);
+  ASSERT_EQ(a.size(), b.size());
+  ASSERT_GT(a.size(), static_cast<size_t>(on.stored));  // every trial, and more
+  for (size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a[i].kind, b[i].kind);
+    EXPECT_EQ(a[i].pen.color, b[i].pen.color);
+    EXPECT_EQ(a[i].rop2, b[i].rop2);
+    ASSERT_EQ(a[i].pts.size(), b[i].pts.size());
+    for (size_t k = 0; k < a[i].pts.size(); ++k) {
+      EXPECT_EQ(a[i].pts[k].x, b[i].pts[k].x);
+      EXPECT_EQ(a[i].pts[k].y, b[i].pts[k].y);
+    }
+  }
 }
 
 TEST(CirclePath, AReinforcementPatternKeepsTheGeneralWay) {
