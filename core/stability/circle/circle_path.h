@@ -115,7 +115,7 @@ class Path {
   int Cut(const CDPoint& centre, double r);
   const std::vector<Piece>& Pieces() const { return m_pieces; }
 
-  // The slices of a piece into Slices(): their number, 0 for none, -1 when
+  // The slices of a piece into TrialSlices(): their number, 0 for none, -1 when
   // the piece goes the general way.
   int Slice(const Piece& piece);
   Slices& TrialSlices() { return m_slices; }
