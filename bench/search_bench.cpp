@@ -4,9 +4,11 @@
 // line, a distributed load on the crest and an earthquake coefficient,
 // searched over 40 x 40 centres with 20 radii each (32 000 trial circles).
 // Reports the circles per second of both and their ratio, the heap
-// allocations per circle and the heap bytes per stored trial of the search;
-// and the search's cost per trial on 10 x 10 to 160 x 160 grids over the
-// same area.
+// allocations per circle and the heap bytes per stored trial of the search,
+// the search also with its circle path switched off, and what the path did
+// (the share of circles it cut, its fallbacks per stage, the share of the
+// stored trials it made); and the search's cost per trial on 10 x 10 to
+// 160 x 160 grids over the same area.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "bench/bare_kernel.h"
 #include "core/case/case.h"
@@ -24,6 +27,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
+#include "core/stability/circle/circle_path.h"
 #include "core/stability/devy.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
@@ -120,11 +124,15 @@ struct SearchRun {
   long long allocations = 0;
   size_t bytes = 0;  // heap held by the results afterwards
   double minFs = 9e32;
+  circle::PathCounters path;
 };
 
-SearchRun RunSearch(cut_section::Section& section) {
+// One search, with the circle path on or off.
+SearchRun RunSearch(cut_section::Section& section, bool path = true) {
   CRepEngine* e = section.Engine();
   e->DeleteResultAll();
+  circle::SetPathEnabled(path);
+  circle::ResetPathCounters();
   SearchRun out;
   const size_t heap = HeapInUse();
   const long long allocations = g_allocations.load();
@@ -135,6 +143,8 @@ SearchRun RunSearch(cut_section::Section& section) {
   const size_t after = HeapInUse();
   out.bytes = after > heap ? after - heap : 0;
   out.trials = e->GetTotalSize();
+  out.path = circle::PathTotals();
+  circle::SetPathEnabled(true);
   for (int i = 0; i < e->GetSerialSize(); ++i) {
     const double fs = e->GetSerialAt(i)->GetFs(0);
     if (fs != NO_VALUE) out.minFs = std::min(out.minFs, fs);
@@ -150,12 +160,13 @@ void BM_SideBySide(benchmark::State& state) {
   cut_section::Section section(grid, soil);
   bare::Kernel kernel(BareSection(section.c.get()));
   const long circles = CirclesOf(grid);
-  double bestSearch = 1e300, bestKernel = 1e300;
+  double bestSearch = 1e300, bestKernel = 1e300, bestOff = 1e300;
   SearchRun last;
   bare::Result bareResult;
   for (auto _ : state) {
     last = RunSearch(section);
     bestSearch = std::min(bestSearch, last.seconds);
+    bestOff = std::min(bestOff, RunSearch(section, false).seconds);
     const Clock::time_point t0 = Clock::now();
     bareResult = kernel.Run(TrialsOf(grid));
     benchmark::DoNotOptimize(bareResult.checksum);
@@ -172,7 +183,19 @@ void BM_SideBySide(benchmark::State& state) {
   state.counters["kernel trials"] = static_cast<double>(bareResult.stored);
   state.counters["search min Fs"] = last.minFs;
   state.counters["kernel min Fs"] = bareResult.minFs;
-  state.SetLabel(soil == cut_section::Soil::kHomogeneous ? "homogeneous slope" : "five strata");
+  // The circle path: the search with it off, and what it did.
+  const circle::PathCounters& p = last.path;
+  const double reached = p.circles ? static_cast<double>(p.circles) : 1;
+  state.counters["path off circles/s"] = circles / bestOff;
+  state.counters["path on/off"] = bestOff / bestSearch;
+  state.counters["path runs"] = static_cast<double>(p.pathRuns);
+  state.counters["path cut %"] = 100 * static_cast<double>(p.cut) / reached;
+  state.counters["cut fallbacks %"] = 100 * static_cast<double>(p.cutFallbacks) / reached;
+  state.counters["slice fallbacks"] = static_cast<double>(p.sliceFallbacks);
+  state.counters["depth objects"] = static_cast<double>(p.depthObjects);
+  state.counters["path trials %"] = p.trials ? 100 * static_cast<double>(p.pathTrials) / p.trials : 0;
+  state.SetLabel(std::string(soil == cut_section::Soil::kHomogeneous ? "homogeneous slope" : "five strata") +
+                 (p.pathRuns ? "" : std::string(", path refused: ") + circle::RefusalName(p.lastRefusal)));
 }
 BENCHMARK(BM_SideBySide)
     ->Arg(static_cast<int>(cut_section::Soil::kFiveStrata))

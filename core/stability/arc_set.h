@@ -106,6 +106,9 @@ class CArcSetRadius : public CArcSet {
   virtual void DrawOnlyGrid(ViewInf* view);
   // Whether the kind accepts a slip piece (after the engine's filters).
   virtual bool IsValidSlide(CSpSuberiWork* piece);
+  // Whether IsValidSlide may refuse a piece (a kind that overrides it says
+  // so): such runs give every piece its object.
+  virtual bool FiltersPieces() const { return false; }
   // Radius of the first trial less one pitch (d: signed distance from the
   // centre to the ground, not used by this kind).
   virtual double GetInitialRad(CDPoint* centre, double d);

@@ -43,6 +43,7 @@ class CArcSetPass1 : public CArcSetRadius {
   void Draw(ViewInf* view) override;
   // Pieces whose x range holds the passing point (or every piece without one).
   bool IsValidSlide(CSpSuberiWork* piece) override;
+  bool FiltersPieces() const override { return true; }
   void CopyExcept(CArcSetRadius* src) override;
   // A non-zero argument waives the passing point.
   bool IsSettingValid(int waivePoint) override;
@@ -67,6 +68,7 @@ class CArcSetPass2 : public CArcSetRadius {
   void Draw(ViewInf* view) override;
   void OnMouseMove(ViewInf* view, CDPoint p) override;
   bool IsValidSlide(CSpSuberiWork* piece) override;
+  bool FiltersPieces() const override { return true; }
   // One column of nodes, one per radius with a circle through both points.
   void CreateResultPoint(CRepMesh* mesh) override;
   // The box of the centres of every trial result.
@@ -100,6 +102,7 @@ class CArcSetPass3 : public CArcSetRadius {
   void OnMouseMove(ViewInf* view, CDPoint p) override;
   // Pieces that cross the passing segment or end on it.
   bool IsValidSlide(CSpSuberiWork* piece) override;
+  bool FiltersPieces() const override { return true; }
   void CopyExcept(CArcSetRadius* src) override;
   bool IsSettingValid(int step) override;
   // Grid code, else 3 bad pitch, 4 equal points, else 0.
@@ -124,6 +127,7 @@ class CArcSetPass4 : public CArcSetRadius {
   void Draw(ViewInf* view) override;
   // Pieces whose x range holds the point of the current circle.
   bool IsValidSlide(CSpSuberiWork* piece) override;
+  bool FiltersPieces() const override { return true; }
   void CopyExcept(CArcSetRadius* src) override;
   bool IsSettingValid(int step) override;
   int IsSettingNormal() override;

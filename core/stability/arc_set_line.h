@@ -88,6 +88,7 @@ class CArcSetLine1 : public CArcSetRadius {
   void OnMouseMove(ViewInf*, CDPoint) override {}
   // Pieces that reach the last point in use and, for two lines, bend.
   bool IsValidSlide(CSpSuberiWork* piece) override;
+  bool FiltersPieces() const override { return true; }
   // One node at the single last point, or one per line setting.
   void CreateResultPoint(CRepMesh* mesh) override;
   // The trial slip surfaces (new, owned by out) of an inclination.

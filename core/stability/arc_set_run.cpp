@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
@@ -23,6 +24,7 @@
 #include "core/stability/arc_set.h"
 #include "core/stability/calc_driver.h"
 #include "core/stability/calc_progress_dlg.h"
+#include "core/stability/circle/circle_path.h"
 #include "core/stability/circle_screen.h"
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_engine.h"
@@ -36,8 +38,6 @@
 #include "platform/core/gdi.h"
 
 namespace {
-
-constexpr double kPi = 3.1415926536;
 
 bool IsPositivePitch(double p) { return p > 0 && std::isfinite(p) && p != NO_VALUE; }
 
@@ -66,12 +66,91 @@ struct RunSetup {
     if (CHokyoPattern* p = c->GetHkPattern(c->GetCurStage())) pattern.reset(p->CopyObject(false));
   }
 
+  bool CrackInUse() const { return crack && crack->IsValidSetting() && crack->m_bUse; }
   // The tension crack joined to a piece when it is set up and in use.
   void MixCrack(CSpSuberiWork* piece, int mode) const {
-    if (crack && crack->IsValidSetting() && crack->m_bUse)
-      piece->MixCrackline(crack->m_top, crack->m_bottom, crack->m_strengthType, mode);
+    if (CrackInUse()) piece->MixCrackline(crack->m_top, crack->m_bottom, crack->m_strengthType, mode);
   }
 };
+
+// The extremes of a piece that the filters ask for: of its object, or of the
+// records the circle path keeps of it (the same values).
+struct ObjectExtremes {
+  CSpSuberiWork* piece;
+  CDPoint Left() const { return piece->Left(); }
+  CDPoint Right() const { return piece->Right(); }
+  CDPoint Bottom() const { return piece->Bottom(); }
+  CDPoint Top() const { return piece->Top(); }
+};
+struct RecordExtremes {
+  const circle::Piece* piece;
+  CDPoint Left() const { return circle::PieceLeft(*piece); }
+  CDPoint Right() const { return circle::PieceRight(*piece); }
+  CDPoint Bottom() const { return circle::PieceBottom(*piece); }
+  CDPoint Top() const { return circle::PieceTop(*piece); }
+};
+
+// Whether a piece stays inside the strata (their bottom, left and right) and
+// the level limits of the search.
+template <class Extremes>
+bool AreaInArc(const Extremes& e, CDPoint bottom, CDPoint left, CDPoint right, CDPoint centre) {
+  const double top = CArcSetRadius::m_levLimitTop, btm = CArcSetRadius::m_levLimitBtm;
+  const CDPoint low = e.Bottom();
+  if (low.y < bottom.y + 0.01) return false;
+  if (e.Left().x < left.x + 0.01) return false;
+  if (e.Right().x > right.x - 0.01) return false;
+  if (top != NO_VALUE) {
+    if (e.Top().y < top - 0.00001 || centre.y < top - 0.00001) return false;
+  }
+  if (btm != NO_VALUE && low.y < btm - 0.1) return false;
+  return true;
+}
+
+// The checks of a piece of one trial circle that need no object of the run's
+// filters: both ways of the search ask them.
+struct CircleChecks {
+  const RunSetup& run;
+  CDPoint centre;
+  int n;               // the circle's pieces as the fitting counts them
+  bool touchesBottom;  // the circle touches the strata's bottom under its centre
+  double circleDepth, minDepth;
+
+  // A circle resting on the bottom of the strata keeps no piece under its
+  // centre.
+  template <class Extremes>
+  bool OffBottom(const Extremes& e) const {
+    return !(touchesBottom && IsInRange(e.Left().x, e.Right().x, centre.x, 0));
+  }
+  // The piece's depth (the circle's own when it is one piece; else the
+  // piece's under the ground, or under the strata); false when it is
+  // shallower than the search's least depth.
+  bool Depth(CSpSuberiWork* piece, double& depth) const {
+    depth = circleDepth;
+    if (n <= 1) return true;
+    depth = piece->GetDepth(run.topo.get(), true);
+    if (depth == NO_VALUE) depth = piece->GetDepth(run.strata, false);
+    return !(minDepth - 1e-10 > depth);
+  }
+  template <class Extremes>
+  bool Area(const Extremes& e) const {
+    return AreaInArc(e, run.bottom, run.left, run.right, centre);
+  }
+};
+
+// The run as the circle path's qualification sees it.
+circle::RunFacts FactsOf(const RunSetup& run, int pointKind, const CRepEngine* e, const CArcSetRadius& set,
+                         const ViewInf* view) {
+  circle::RunFacts f;
+  f.ground = run.ground && run.topo;
+  f.pointKind = pointKind;
+  f.pattern = run.pattern != nullptr;
+  f.crack = run.CrackInUse();
+  f.limits = e->m_Limit.m_bUseX || e->m_Limit.m_bUseY;
+  f.lines = e->m_PassLine.m_Lines.GetSize() > 0 || e->m_NotLine.m_Lines.GetSize() > 0;
+  f.slideFilter = set.FiltersPieces();
+  f.movie = view && view->m_pMovie;
+  return f;
+}
 
 // The progress dialog of one run: the shared one, else a new one of its own.
 class RunProgress {
@@ -202,15 +281,7 @@ bool CArcSetRadius::IsValidSlide(CSpSuberiWork*) { return true; }
 // ---- Filters of the run ----
 
 bool CArcSetRadius::IsAreaInArc(CSpSuberiWork* piece, CDPoint bottom, CDPoint left, CDPoint right, CDPoint centre) {
-  const CDPoint low = piece->Bottom();
-  if (low.y < bottom.y + 0.01) return false;
-  if (piece->Left().x < left.x + 0.01) return false;
-  if (piece->Right().x > right.x - 0.01) return false;
-  if (m_levLimitTop != NO_VALUE) {
-    if (piece->Top().y < m_levLimitTop - 0.00001 || centre.y < m_levLimitTop - 0.00001) return false;
-  }
-  if (m_levLimitBtm != NO_VALUE && low.y < m_levLimitBtm - 0.1) return false;
-  return true;
+  return AreaInArc(ObjectExtremes{piece}, bottom, left, right, centre);
 }
 
 // ---- Secondary tracking ----
@@ -343,11 +414,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
   CCase* c = m_pCase;
   const double minDepth = WhatKind() == 1 ? m_dRadStart : 0;
   CSpSuberi trial;
-  for (int i = 0; i < 3; ++i) trial.Add(CDPoint(0, 0));
-  trial.SetStyle(0, 1);
   const WORD strength = static_cast<WORD>(m_pRepEngine->GetStrenType());
-  trial.SetStrengthType(0, strength);
-  trial.SetStrengthType(1, strength);
+  circle::MakeTrialSurface(trial, strength);
 
   RunSetup run(c);
   CircleScreen screen(run.ground, run.strata, run.bottom, run.left, run.right);
@@ -357,6 +425,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
   {
     StratumFlags flags(m_pRepEngine);
     SearchValues values(c, m_pRepEngine, &run.driver, run.pattern.get(), pointKind);
+    circle::Path path(c, m_pRepEngine, run.ground, strength, FactsOf(run, pointKind, m_pRepEngine, *this, view));
     CShapeArray pieces;
     bool cancelled = false;
     for (int iy = 0; iy < ny && !cancelled; ++iy) {
@@ -372,6 +441,21 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         double r = GetInitialRad(&centre, d);
         {
           CentrePen pen(view);
+          auto store = [&](CRepPoint* trialResult) {
+            if (!trialResult) return;
+            node->AddChild(trialResult);
+            path.CountTrial();
+            if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+          };
+          // The general fitting of the circle: its pieces as objects.
+          auto fit = [&] { return circle::FitCircle(trial, run.ground, centre, r, &pieces); };
+          // The filters of a piece's object, its depth into depth.
+          auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
+            return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&
+                   m_pRepEngine->CheckYLimit(piece) && m_pRepEngine->CheckPassline(piece) &&
+                   m_pRepEngine->CheckNotline(piece) && IsValidSlide(piece) && checks.Depth(piece, depth) &&
+                   checks.Area(ObjectExtremes{piece});
+          };
           while (GetNextRad(&r, &centre, d)) {
             if (r <= 0) continue;
             // Circles none of whose pieces the area test would keep: every
@@ -379,34 +463,56 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
             // as the screen finds from the circle alone.
             if (m_levLimitTop != NO_VALUE && centre.y < m_levLimitTop - 0.00001) continue;
             if (screen.Rejects(centre, r, m_levLimitBtm)) continue;
-            const double circleDepth = r - d;
+            path.CountCircle();
             const bool touchesBottom = std::fabs(centre.y - r - run.bottom.y) < 1e-10 &&
                                        IsInRange(run.left.x, run.right.x, centre.x, 0);
-            CArc arc;
-            arc.SetParam(&centre, r, kPi, 0);
-            *trial.GetAt(0) = arc.GetStart();
-            *trial.GetAt(1) = arc.GetMid(0.5);
-            *trial.GetAt(2) = arc.GetEnd();
-            const int n = trial.CorrectSlideObj(run.ground, &pieces, true);
+            const int cut = path.Active() ? path.Cut(centre, r) : -1;
+            if (cut >= 0) {
+              // The circle path: the pieces as records; an object only for
+              // the depth of a piece of several and for a stored trial.
+              // The run qualified, so the engine's filters, the kind's own
+              // and the crack have nothing to do.
+              const CircleChecks checks{run, centre, cut, touchesBottom, r - d, minDepth};
+              const bool shadow = path.Shadow();
+              if (shadow) {
+                path.CountShadowCircle();
+                path.DiffCut(cut, fit(), pieces);
+              }
+              const auto& records = path.Pieces();
+              for (size_t k = 0; k < records.size(); ++k) {
+                const circle::Piece& rec = records[k];
+                std::unique_ptr<CSpSuberiWork> work;
+                double depth = 0;
+                bool keep = checks.OffBottom(RecordExtremes{&rec});
+                if (keep && cut > 1) {
+                  work.reset(circle::MakeWork(rec));
+                  path.CountDepthObject();
+                }
+                keep = keep && checks.Depth(work.get(), depth) && checks.Area(RecordExtremes{&rec});
+                CSpSuberiWork* general = nullptr;
+                if (shadow && k < static_cast<size_t>(pieces.GetSize()))
+                  general = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(static_cast<int>(k)));
+                if (general) {
+                  double generalDepth = 0;
+                  const bool generalKeeps = keeps(checks, general, generalDepth);
+                  if (generalKeeps != keep || (keep && !(generalDepth == depth)))
+                    path.Differ("filters of piece " + std::to_string(k), keep ? "kept by the path only" : "dropped");
+                }
+                if (!keep) continue;
+                store(values.ComputeRecords(path, rec, std::move(work), centre, r, depth, general));
+              }
+              pieces.DeleteAll();
+              continue;
+            }
+            const int n = fit();
+            const CircleChecks checks{run, centre, n, touchesBottom, r - d, minDepth};
             for (int k = 0; k < pieces.GetSize(); ++k) {
               auto* piece = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(k));
               if (!piece) continue;
-              if (touchesBottom && IsInRange(piece->Left().x, piece->Right().x, centre.x, 0)) continue;
-              if (!m_pRepEngine->CheckXLimit(piece) || !m_pRepEngine->CheckYLimit(piece) ||
-                  !m_pRepEngine->CheckPassline(piece) || !m_pRepEngine->CheckNotline(piece) || !IsValidSlide(piece))
-                continue;
-              double depth = circleDepth;
-              if (n > 1) {
-                depth = piece->GetDepth(run.topo.get(), true);
-                if (depth == NO_VALUE) depth = piece->GetDepth(run.strata, false);
-                if (minDepth - 1e-10 > depth) continue;
-              }
-              if (!IsAreaInArc(piece, run.bottom, run.left, run.right, centre)) continue;
+              double depth = 0;
+              if (!keeps(checks, piece, depth)) continue;
               run.MixCrack(piece, 0);
-              CRepPoint* trialResult = values.Compute(piece, centre, r, depth);
-              if (!trialResult) continue;
-              node->AddChild(trialResult);
-              if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+              store(values.Compute(piece, centre, r, depth));
             }
             pieces.DeleteAll();
           }

@@ -1,6 +1,7 @@
 #include "core/stability/search_values.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
@@ -9,6 +10,7 @@
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/calc_driver.h"
+#include "core/stability/circle/circle_path.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "facing/check/han_result_array.h"
@@ -45,7 +47,7 @@ void SearchValues::ParkTrialSlip() {
   }
 }
 
-CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth) {
+int SearchValues::Slice(CSpSuberiWork* piece) {
   if (m_parkedSlip && !m_pCase->GetSuberiRep()) {
     m_pTrialSlip = m_parkedSlip.release();
     m_pCase->SetSuberiRep(m_pTrialSlip);
@@ -56,20 +58,67 @@ CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, do
     m_pTrialSlip = piece->TransSpSlide(0xFFFFFFFFu);
     m_pCase->SetSuberiRep(m_pTrialSlip);
   }
-  if (m_list.CreateSlice(m_pCase, nullptr, nullptr, nullptr) == 0) return nullptr;
-  if (!m_pEngine->CheckNotStratum2(&m_list)) return nullptr;
+  return m_list.CreateSlice(m_pCase, nullptr, nullptr, nullptr);
+}
+
+CRepPoint* SearchValues::NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
+                                  const CSuberiLineInfo& line) {
+  std::unique_ptr<CSpSuberiWork> owned(slide);
   m_pCase->SetCurABC(6);
   CRepPoint* out = CRepPoint::CreateRepPoint(m_nPointKind);
   if (!out) return nullptr;
-  out->SetSlide(static_cast<CSpSuberiWork*>(piece->Copy()));
+  out->SetSlide(owned.release());
   out->SetPoint(centre);
   out->m_radius = radius;
-  out->m_depth = depth == kMeanHeight ? m_list.GetH(0) : depth;
-  out->m_lineInfo = piece->m_lineInfo;
+  out->m_depth = depth;
+  out->m_lineInfo = line;
+  return out;
+}
+
+CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth) {
+  if (Slice(piece) == 0) return nullptr;
+  if (!m_pEngine->CheckNotStratum2(&m_list)) return nullptr;
+  CRepPoint* out = NewPoint(static_cast<CSpSuberiWork*>(piece->Copy()), centre, radius,
+                            depth == kMeanHeight ? m_list.GetH(0) : depth, piece->m_lineInfo);
+  if (!out) return nullptr;
   if (m_nPointKind == 1)
     FillBackAnalysis(out);
   else
     FillSafety(out);
+  return out;
+}
+
+CRepPoint* SearchValues::ComputeRecords(circle::Path& path, const circle::Piece& piece,
+                                        std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre, double radius,
+                                        double depth, CSpSuberiWork* general) {
+  const int n = path.Slice(piece);
+  if (n < 0) {
+    if (!work) work.reset(circle::MakeWork(piece));
+    return Compute(work.get(), centre, radius, depth);
+  }
+  if (general) {
+    const int m = Slice(general);
+    if (m != n) {
+      path.Differ("slice count", std::to_string(n) + " vs " + std::to_string(m));
+    } else if (n > 0) {
+      circle::Slices slices;
+      circle::SlicesOf(m_list, &slices);
+      const std::string d = circle::DiffSlices(path.TrialSlices(), slices);
+      if (!d.empty()) path.Differ("slices", d);
+    }
+  }
+  CRepPoint* out = nullptr;
+  if (n > 0 && path.PassesStrata()) {
+    out = NewPoint(work ? work.release() : circle::MakeWork(piece), centre, radius, depth, piece.lineInfo);
+    if (out) {
+      path.Fill(out);
+      path.CountPathTrial();
+    }
+  }
+  if (general) {
+    std::unique_ptr<CRepPoint> expected(Compute(general, centre, radius, depth));
+    path.DiffPoints(out, expected.get());
+  }
   return out;
 }
 

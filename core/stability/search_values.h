@@ -15,6 +15,12 @@ class CRepEngine;
 class CRepPoint;
 class CSpSuberi;
 class CSpSuberiWork;
+class CSuberiLineInfo;
+
+namespace circle {
+class Path;
+struct Piece;
+}  // namespace circle
 
 class SearchValues {
  public:
@@ -34,6 +40,15 @@ class SearchValues {
   // the piece gives no result.
   CRepPoint* Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth);
 
+  // The same for a piece of the circle path, from its records: sliced by the
+  // path (the piece made an object only when it gives a stored trial); a
+  // piece the path cannot slice goes through Compute. work: the piece's
+  // object when the caller already made it (taken over), else null.
+  // general: the fitting's own object of the piece when the shadow check
+  // runs (the path's slices and point are set beside its), else null.
+  CRepPoint* ComputeRecords(circle::Path& path, const circle::Piece& piece, std::unique_ptr<CSpSuberiWork> work,
+                            const CDPoint& centre, double radius, double depth, CSpSuberiWork* general);
+
   // Takes the case's working slip back from the case when it is the one
   // Compute put there (the case then holds none, as after SetSuberiRep(null)),
   // so the next Compute fills it anew instead of making another.
@@ -42,6 +57,14 @@ class SearchValues {
   ~SearchValues();
 
  private:
+  // The piece made the case's working slip and the slice list built on it:
+  // the number of slices.
+  int Slice(CSpSuberiWork* piece);
+  // A new result point of the run's kind holding the slide (taken over),
+  // centre, radius, depth and line record, the case set to the values of a
+  // trial; null (the slide deleted) for a kind without points.
+  CRepPoint* NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
+                      const CSuberiLineInfo& line);
   void FillBackAnalysis(CRepPoint* out);
   void FillSafety(CRepPoint* out);
 
