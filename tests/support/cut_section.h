@@ -13,6 +13,7 @@
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/arc_set.h"
+#include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 
 namespace cut_section {
@@ -165,6 +166,25 @@ inline void MoreLoads(Section& s) {
   bench->m_q1 = 5;
   bench->m_q2 = 15;
   s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
+}
+
+// A search of straight lines rising from the toe and from the bench below
+// it, in place of the circles (run it with CalcLineLoop).
+inline void LineSearch(Section& s) {
+  s.c->SetRepeatStyleCase(1);
+  auto* line = static_cast<CArcSetLine1*>(s.Engine()->GetArcSet(6));
+  const struct {
+    double x, y, from, to, pitch;
+  } settings[] = {{40, 5, 15, 45, 2.5}, {44, 5, 10, 40, 3}, {36, 8, 20, 50, 4}};
+  for (const auto& t : settings) {
+    auto* set = new CLineRepeatSet;
+    set->m_ptLast = CDPoint(t.x, t.y);
+    set->m_dAngleFrom = t.from;
+    set->m_dAngleTo = t.to;
+    set->m_dAnglePitch = t.pitch;
+    set->m_nLineType = 0;
+    line->m_aryLine.Add(set);
+  }
 }
 
 }  // namespace cut_section

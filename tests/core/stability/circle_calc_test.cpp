@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/geometry/unit_filter.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
@@ -78,27 +79,42 @@ void StrengthIncrease(cut_section::Section& s) {
   clay.m_baseLevel = 8;
 }
 
-// The program-wide switches of the calculation: U no larger than N, and the
-// required force by division.
+// The temporary condition: its own loads, no earthquake values.
+void Temporary(cut_section::Section& s) { s.c->GetStg1EnginePtr()->Model = 1; }
+
+void LinesWithIncrease(cut_section::Section& s) {
+  cut_section::LineSearch(s);
+  StrengthIncrease(s);
+}
+
+// The program-wide switches of the calculation: U no larger than N, the
+// required force by division, and the rounding of values, of safety factors
+// and of required forces (up, down, half up).
 struct Switches {
   int nu0 = 0, divide = 0;
+  int round = CUnitFilter::ROUND_HALF_UP, roundFs = CUnitFilter::ROUND_HALF_UP, roundPr = CUnitFilter::ROUND_HALF_UP;
 };
 
 class ScopedSwitches {
  public:
-  explicit ScopedSwitches(Switches s) : m_nu0(CCase::IsNU0()), m_divide(CCase::IsSikiBunbo()) {
-    CCase::SetNU0(s.nu0);
-    CCase::SetSikiBunbo(s.divide);
+  explicit ScopedSwitches(const Switches& s)
+      : m_old{CCase::IsNU0(), CCase::IsSikiBunbo(), CUnitFilter::GetRoundType(), CUnitFilter::GetRoundTypeFs(),
+              CUnitFilter::GetRoundTypePr()} {
+    Set(s);
   }
-  ~ScopedSwitches() {
-    CCase::SetNU0(m_nu0);
-    CCase::SetSikiBunbo(m_divide);
-  }
+  ~ScopedSwitches() { Set(m_old); }
   ScopedSwitches(const ScopedSwitches&) = delete;
   ScopedSwitches& operator=(const ScopedSwitches&) = delete;
 
  private:
-  int m_nu0, m_divide;
+  static void Set(const Switches& s) {
+    CCase::SetNU0(s.nu0);
+    CCase::SetSikiBunbo(s.divide);
+    CUnitFilter::SetRoundType(s.round);
+    CUnitFilter::SetRoundTypeFs(s.roundFs);
+    CUnitFilter::SetRoundTypePr(s.roundPr);
+  }
+  Switches m_old;
 };
 
 struct SearchRun {
@@ -110,6 +126,7 @@ struct SearchRun {
   int water;
   Setup setup;
   Switches switches;
+  bool lines = false;  // a search of straight lines (straight slice bases)
 };
 
 TEST(CircleCalc, EveryStoredTrialGetsTheGeneralValuesBitForBit) {
@@ -126,6 +143,14 @@ TEST(CircleCalc, EveryStoredTrialGetsTheGeneralValuesBitForBit) {
       {"homogeneous, method 1", coarse, Soil::kHomogeneous, 1, 1, 1, cut_section::MoreLoads, {}},
       {"strength increase, U up to N, division", coarse, Soil::kFiveStrata, 0, 1, 1, StrengthIncrease, {1, 1}},
       {"method 1, U up to N", toe, Soil::kFiveStrata, 1, 1, 1, cut_section::MoreLoads, {1, 0}},
+      {"values down, factors and forces up", coarse, Soil::kFiveStrata, 0, 1, 1, cut_section::MoreLoads,
+       {0, 0, CUnitFilter::ROUND_DOWN, CUnitFilter::ROUND_UP, CUnitFilter::ROUND_UP}},
+      {"values up, factors and forces down, division", finer, Soil::kHomogeneous, 1, 1, 1, nullptr,
+       {0, 1, CUnitFilter::ROUND_UP, CUnitFilter::ROUND_DOWN, CUnitFilter::ROUND_DOWN}},
+      {"temporary condition", coarse, Soil::kFiveStrata, 0, 1, 1, Temporary, {}},
+      {"straight lines, method 0", coarse, Soil::kFiveStrata, 0, 1, 1, cut_section::LineSearch, {}, true},
+      {"straight lines, method 1, strength increase", coarse, Soil::kFiveStrata, 1, 0, 1, LinesWithIncrease, {},
+       true},
   };
   for (const SearchRun& run : runs) {
     SCOPED_TRACE(run.name);
@@ -138,7 +163,7 @@ TEST(CircleCalc, EveryStoredTrialGetsTheGeneralValuesBitForBit) {
     c->SetSuiatu1(run.water);
     if (run.setup) run.setup(section);
     CRepEngine* e = section.Engine();
-    ASSERT_TRUE(e->CalcLoop(nullptr, c));
+    ASSERT_TRUE(run.lines ? e->CalcLineLoop(nullptr, c) : e->CalcLoop(nullptr, c));
     ASSERT_GT(e->GetSerialSize(), 0);
 
     const int stage = c->GetCurStage();
@@ -167,7 +192,7 @@ TEST(CircleCalc, EveryStoredTrialGetsTheGeneralValuesBitForBit) {
       if (want->m_Fs[1] != NO_VALUE) ++quakeValues;
     }
     EXPECT_EQ(compared, e->GetSerialSize());
-    EXPECT_EQ(quakeValues > 0, run.quake != 0);
+    EXPECT_EQ(quakeValues > 0, run.quake != 0 && run.setup != Temporary);
   }
 }
 

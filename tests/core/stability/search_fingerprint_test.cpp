@@ -181,22 +181,7 @@ void Tracking(cut_section::Section& s) {
 void MoreLoads(cut_section::Section& s) { cut_section::MoreLoads(s); }
 
 // Straight lines rising from the toe and from the bench below it.
-void LineSearch(cut_section::Section& s) {
-  s.c->SetRepeatStyleCase(1);
-  auto* line = static_cast<CArcSetLine1*>(s.Engine()->GetArcSet(6));
-  const struct {
-    double x, y, from, to, pitch;
-  } settings[] = {{40, 5, 15, 45, 2.5}, {44, 5, 10, 40, 3}, {36, 8, 20, 50, 4}};
-  for (const auto& t : settings) {
-    auto* set = new CLineRepeatSet;
-    set->m_ptLast = CDPoint(t.x, t.y);
-    set->m_dAngleFrom = t.from;
-    set->m_dAngleTo = t.to;
-    set->m_dAnglePitch = t.pitch;
-    set->m_nLineType = 0;
-    line->m_aryLine.Add(set);
-  }
-}
+void LineSearch(cut_section::Section& s) { cut_section::LineSearch(s); }
 
 // The value hashes hold the required restraining force, which is negative
 // where a surface is safe: such values round to the multiple below (round
