@@ -25,8 +25,10 @@ namespace {
 // A stratum polygon's values as the calculation reads them.
 struct Poly {
   double gammaT = NO_VALUE, gammaSat = NO_VALUE;
-  bool noPass = false;
   sf::StratumStrength strength;
+  // The no-pass flag is read from the polygon when asked: the search sets
+  // the flags of the run after its calculation objects are made.
+  const CSpTisoPoly* polygon = nullptr;
 };
 
 // A shape the lines of the slices point at: its polygon (index, -1 for none)
@@ -105,7 +107,7 @@ struct Calc::Data {
         Poly poly;
         poly.gammaT = p->GetPropValue(TISO_PROP_GAMMA_T);
         poly.gammaSat = p->GetPropValue(TISO_PROP_GAMMA_SAT);
-        poly.noPass = p->m_prop.m_bNoPass != 0;
+        poly.polygon = p;
         poly.strength = sf::StrengthOf(p);
         info.poly = static_cast<int>(polys.size());
         polys.push_back(poly);
@@ -195,7 +197,7 @@ bool Calc::PassesStrata(const Slices& s) const {
   for (const Slice& slice : s.slices) {
     const RecordYs ys = d.View(s, slice);
     const Poly* p = sf::StratumFrom(ys, ys.n - 1);
-    if (p && p->noPass) return false;
+    if (p && p->polygon->m_prop.m_bNoPass) return false;
   }
   return true;
 }

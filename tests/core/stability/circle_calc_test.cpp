@@ -204,10 +204,11 @@ TEST(CircleCalc, StrataTestAgreesWithTheEngine) {
   CCase* c = section.c.get();
   CRepEngine* e = section.Engine();
   ASSERT_TRUE(e->CalcLoop(nullptr, c));
-  auto* strata = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0))->GetPolyArray();
-  // The gravel between -6 m and 4 m.
-  static_cast<CSpTisoPoly*>(strata->GetAt(3))->GetPropPtr()->m_bNoPass = 1;
   circle::Calc calc(c, e, c->GetCurStage());
+  // The run sets the flags after its calculation objects are made: the
+  // gravel between -6 m and 4 m.
+  auto* strata = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0))->GetPolyArray();
+  static_cast<CSpTisoPoly*>(strata->GetAt(3))->GetPropPtr()->m_bNoPass = 1;
   Built built;
   int passed = 0, refused = 0;
   for (int i = 0; i < e->GetSerialSize(); ++i) {
