@@ -12,10 +12,12 @@
 #include "platform/core/no_value.h"
 #include "platform/core/numfix.h"
 
+// The rounding runs for every value of every slice of a search: it is
+// inlined wherever it is called, so that a constant code folds.
 namespace unit_round {
 
 // Digits after the decimal point of a code (0 for unknown codes).
-inline int Digits(int code) {
+[[gnu::always_inline]] inline int Digits(int code) {
   switch (code) {
     case 61:
       return 0;
@@ -53,7 +55,7 @@ inline int Digits(int code) {
   }
 }
 
-inline int RoundType(int code) {
+[[gnu::always_inline]] inline int RoundType(int code) {
   if (code == 13 || code == 14) return CUnitFilter::m_RoundTypeFs;
   if (code == 25) return CUnitFilter::m_RoundTypePr;
   return CUnitFilter::m_RoundType;
@@ -62,7 +64,7 @@ inline int RoundType(int code) {
 // The step of a code: the double 0.1 raised to the digit count, so two digits
 // give 0.010000000000000002 rather than 0.01. The steps of the usual digit
 // counts are worked out once.
-inline double Step(int code) {
+[[gnu::always_inline]] inline double Step(int code) {
   static const std::array<double, 16> table = [] {
     std::array<double, 16> t{};
     for (std::size_t n = 0; n < t.size(); ++n) t[n] = std::pow(0.1, static_cast<double>(n));
@@ -73,24 +75,36 @@ inline double Step(int code) {
   return std::pow(0.1, n);
 }
 
-// CUnitFilter::RoundUnit.
-inline double Round(double value, int code) {
+// RoundUnit with value rounding switched off: only the no-value check.
+[[gnu::always_inline]] inline double Unrounded(double value) {
   if (value <= -9e32 || value == 9e32) return NO_VALUE;
-  if (CUnitFilter::m_bRoundValue == 0) return value;
+  return value;
+}
+
+// std::trunc of a value that is not negative (nor NaN), without the library
+// call: below 2^52 the integer conversion drops the same fraction and the
+// whole part converts back exactly; from 2^52 on every double is whole.
+[[gnu::always_inline]] inline double TruncNonNegative(double x) {
+  return x < 4503599627370496.0 ? static_cast<double>(static_cast<long long>(x)) : x;
+}
+
+// CUnitFilter::RoundUnit.
+[[gnu::always_inline]] inline double Round(double value, int code) {
+  if (value <= -9e32 || value == 9e32 || CUnitFilter::m_bRoundValue == 0) return Unrounded(value);
   const double step = Step(code);
   // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
   if (!(step > 0.0) || !std::isfinite(step)) return value;
-  // Truncation in double precision: exact for every quotient an integer
-  // conversion could hold, and right for the larger ones too.
+  // Truncation of the quotient in steps (TruncNonNegative is std::trunc
+  // there).
   switch (RoundType(code)) {
     case CUnitFilter::ROUND_UP:
-      if (value >= 0.0) return step * std::trunc(value / step + 0.99999);
+      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.99999);
       return RoundUp(value, step);
     case CUnitFilter::ROUND_DOWN:
-      if (value >= 0.0) return step * std::trunc(value / step + 0.00001);
+      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.00001);
       return RoundDown(value, step);
     case CUnitFilter::ROUND_HALF_UP:
-      if (value >= 0.0) return step * std::trunc(value / step + 0.5);
+      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.5);
       return f8_45(value, step);
     default:
       return value;

@@ -9,6 +9,7 @@
 #include "core/geometry/unit_filter.h"
 #include "core/geometry/unit_round.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/stability/circle/slice_formulas.h"
 #include "core/stability/slice_list.h"
 
 namespace {
@@ -16,11 +17,7 @@ namespace {
 constexpr int kC = 3;
 constexpr int kTanFai = 11;
 constexpr int kSafety = 13;
-constexpr int kNormal = 24;
-constexpr int kRestraint = 25;
 constexpr int kResist = 28;
-constexpr int kDrive = 29;
-constexpr double kPi = 3.1415926536;
 
 double Round(double v, int code) { return unit_round::Round(v, code); }
 
@@ -47,8 +44,6 @@ double CCalcBase::DisplayedFs(double fs) {
 namespace {
 
 double Displayed(double fs) { return CCalcBase::DisplayedFs(fs); }
-
-bool Finite(double v) { return std::isfinite(v) && v != NO_VALUE; }
 
 void Put(double* out, double v) {
   if (out) *out = v;
@@ -107,29 +102,11 @@ int CCalcBase::SetSliceParam(CSlice* s, CCase* c, bool last, int stage) {
   r.L = s->GetLength();
   // A stratum without unit weight, or a base that does not come out as
   // numbers, leaves the slice without forces.
-  if (!Finite(r.A) || !Finite(r.W) || !Finite(r.Alpha) || !Finite(r.L) || !Finite(r.U)) return 0;
-  const double ws = r.W * std::sin(r.Alpha);
-  const double wc = r.W * std::cos(r.Alpha);
-  r.T = Round(ws + r.Kaju[4], kDrive);
-  r.Tq = Round(ws + r.KajuQ[4], kDrive);
-  r.N = Round(wc + r.Kaju[3], kNormal);
-  r.Nq = Round(wc + r.KajuQ[3], kNormal);
-  r.Te = r.Ne = r.S = r.Se = 0;
-  return 1;
+  return slice_formula::BaseForces(r, slice_formula::Inclination(r.Alpha)) ? 1 : 0;
 }
 
 double CCalcBase::CalcNU(RESULTSLICE* r, int kind, CCase* /*c*/) {
-  if (!r) return NO_VALUE;
-  if (kind == 0) {
-    if (r->N == NO_VALUE || r->U == NO_VALUE) return NO_VALUE;
-    if (!CCase::IsNU0() || r->U <= r->N) return r->N - r->U;
-    r->U = r->N;
-    return 0;
-  }
-  if (r->Nq == NO_VALUE || r->Ne == NO_VALUE || r->U == NO_VALUE) return NO_VALUE;
-  if (!CCase::IsNU0() || r->U <= r->Nq) return r->Nq - r->Ne - r->U;
-  r->U = r->Nq;
-  return -r->Ne;
+  return slice_formula::NetNormal(r, kind, CCase::IsNU0() != 0);
 }
 
 bool CCalcBase::GetCFai(CSliceList* list, int i, CSlice* s, double& C, double& fai) {
@@ -137,7 +114,7 @@ bool CCalcBase::GetCFai(CSliceList* list, int i, CSlice* s, double& C, double& f
   if (!list) return false;
   if (!s) s = list->GetSlicePtr(i);
   list->GetCF(i, &C, &fai);
-  if (fai > NO_VALUE) fai = fai / 180 * kPi;
+  if (fai > NO_VALUE) fai = slice_formula::Radians(fai);
   return s && C > NO_VALUE && fai > NO_VALUE && s->m_strengthKind != 0 && s->m_strengthKind != 1;
 }
 
@@ -194,11 +171,8 @@ void CCalcBase::KeisanFsPr(double fsp, double fspe, CSliceList* list, CCase* c, 
   if (list) {
     const RESULTSLICE& t = list->GetTotal();
     const bool divide = CCase::IsSikiBunbo() != 0;
-    if (f != NO_VALUE && fsp > 0) p = Round(divide ? t.T - t.S / fsp : fsp * t.T - t.S, kRestraint);
-    if (fe != NO_VALUE && fspe > 0) {
-      const double d = t.Tq + t.Te;
-      pe = Round(divide ? d - t.Se / fspe : fspe * d - t.Se, kRestraint);
-    }
+    if (f != NO_VALUE && fsp > 0) p = slice_formula::RequiredForce(divide, t.T, t.S, fsp);
+    if (fe != NO_VALUE && fspe > 0) pe = slice_formula::RequiredForce(divide, t.Tq + t.Te, t.Se, fspe);
   }
   Put(fs, f);
   Put(fse, fe);

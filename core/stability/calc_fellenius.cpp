@@ -8,17 +8,8 @@
 #include "core/geometry/unit_filter.h"
 #include "core/geometry/unit_round.h"
 #include "core/stability/calc_base.h"
+#include "core/stability/circle/slice_formulas.h"
 #include "core/stability/slice_list.h"
-
-namespace {
-
-constexpr int kNormal = 24;
-constexpr int kResist = 28;
-constexpr int kDrive = 29;
-
-double Round(double v, int code) { return unit_round::Round(v, code); }
-
-}  // namespace
 
 int CCalcFellenius::CalcCore(CSliceList* list, CCase* c, int stage, int seismic, double* /*unused*/) {
   if (!list || !c) return 0;
@@ -39,43 +30,18 @@ int CCalcFellenius::CalcCore(CSliceList* list, CCase* c, int stage, int seismic,
     r.Fai = s->m_Fai;
 
     if (quake) {
-      r.Ne = Round(m_kh * (r.W + r.KajuQ[1]) * std::sin(r.Alpha), kNormal);
-      if (s->m_pArc) {
-        // The moment of the horizontal force about the centre of the arc,
-        // as a force along the base.
-        const double radius = s->m_pArc->m_radius;
-        if (!(radius > 0)) return 0;
-        const double yg = m_centroid.y;
-        r.Te = Round(m_kh * (r.W + r.KajuQ[2]) * (s->m_pArc->m_center.y - yg) / radius, kDrive);
-      } else {
-        r.Te = Round(m_kh * (r.W + r.KajuQ[2]) * std::cos(r.Alpha), kDrive);
-      }
+      const CArc* arc = s->m_pArc;
+      if (!slice_formula::SeismicTerms(r, slice_formula::Inclination(r.Alpha), m_kh, arc != nullptr,
+                                       arc ? arc->m_center.y : 0, arc ? arc->m_radius : 0, m_centroid.y))
+        return 0;
       total.Te += r.Te;
     }
 
     // In a back-calculation the slices whose strength is sought resist
     // through the back-calculated values only.
-    if ((!m_bGyaku || known) && C != NO_VALUE && fai != NO_VALUE) {
-      const double tanFai = std::tan(fai);
-      r.S = Round(CalcNU(&r, 0, c) * tanFai + C * r.L, kResist);
-      total.S += r.S;
-      if (quake) {
-        const double nu = CalcNU(&r, 1, c);
-        if (nu != NO_VALUE) {
-          r.Se = Round(nu * tanFai + C * r.L, kResist);
-          total.Se += r.Se;
-        }
-      }
-    }
-
-    total.A += r.A;
-    total.L += r.L;
-    total.T += r.T;
-    total.Tq += r.Tq;
-    total.U += r.U;
-    total.N += r.N;
-    total.Nq += r.Nq;
-    total.Ne += r.Ne;
+    if ((!m_bGyaku || known) && C != NO_VALUE && fai != NO_VALUE)
+      slice_formula::ResistingForces(r, total, C, std::tan(fai), quake, CCase::IsNU0() != 0);
+    slice_formula::AddToTotals(r, total);
   }
   return 1;
 }

@@ -12,14 +12,11 @@
 #include "core/geometry/unit_filter.h"
 #include "core/geometry/unit_round.h"
 #include "core/section/stratum_poly.h"
+#include "core/stability/circle/slice_formulas.h"
 
 namespace {
 
-constexpr int kArea = 1;
-constexpr int kWidth = 5;
-constexpr int kThickness = 19;
-constexpr int kBaseLength = 22;
-constexpr int kWeight = 32;
+namespace sf = slice_formula;
 
 // One value per layer of a slice, on the stack for the usual few layers.
 class LayerValues {
@@ -40,6 +37,27 @@ class LayerValues {
   double m_few[kFew];  // filled by the caller before use
   std::vector<double> m_many;
   double* m_data = m_few;
+};
+
+// The lines of a slice as the slice formulas read them.
+struct SliceYs {
+  const CTypedPtrArray<CPtrArray, DEVY*>& lines;
+  int n;
+  explicit SliceYs(const CSlice& s) : lines(s.m_lines), n(s.GetDEVYsize()) {}
+  double L(int k) const { return lines.GetAt(k)->leftY; }
+  double R(int k) const { return lines.GetAt(k)->rightY; }
+  bool Hang(int k) const { return lines.GetAt(k)->hang; }
+  bool NoShape(int k) const { return !lines.GetAt(k)->shape; }
+  bool IsWater(int k) const {
+    const CShape* shape = lines.GetAt(k)->shape;
+    return shape && shape->WhatKind() == SHAPE_WATER;
+  }
+  const CSpTisoPoly* Stratum(int k) const {
+    const CShape* shape = lines.GetAt(k)->shape;
+    return shape && shape->WhatKind() == SHAPE_STRATUM_POLY ? static_cast<const CSpTisoPoly*>(shape) : nullptr;
+  }
+  static double GammaT(const CSpTisoPoly* p) { return p->GetPropValue(TISO_PROP_GAMMA_T); }
+  static double GammaSat(const CSpTisoPoly* p) { return p->GetPropValue(TISO_PROP_GAMMA_SAT); }
 };
 
 // Two lines agree when both their ends lie within tol of each other.
@@ -95,10 +113,7 @@ void CSlice::SetLeftRightX(double left, double right) {
   m_rightX = right;
 }
 
-double CSlice::GetWidth() const {
-  if (m_leftX == NO_VALUE || m_rightX == NO_VALUE) return 0;
-  return unit_round::Round(m_rightX - m_leftX, kWidth);
-}
+double CSlice::GetWidth() const { return sf::Width<true>(m_leftX, m_rightX); }
 
 // ---- Lines ----
 
@@ -190,49 +205,31 @@ double CSlice::GetRightY(int i) const {
   return d ? d->rightY : NO_VALUE;
 }
 
-double CSlice::GetCenterBottomY() const {
-  if (m_pArc) return m_pArc->GetMid(0.5).y;
-  const double l = GetLeftBottomY(), r = GetRightBottomY();
-  if (l == NO_VALUE || r == NO_VALUE) return NO_VALUE;
-  return (l + r) / 2;
-}
+double CSlice::GetCenterBottomY() const { return sf::CenterBottomY(SliceYs(*this), m_pArc); }
 
-double CSlice::GetBottomY(double x) const {
-  const double w = m_rightX - m_leftX;
-  const double t = w != 0 ? (x - m_leftX) / w : 0;
-  if (m_pArc) return m_pArc->GetMid(t).y;
-  const double l = GetLeftBottomY(), r = GetRightBottomY();
-  if (l == NO_VALUE || r == NO_VALUE) return NO_VALUE;
-  return l + t * (r - l);
-}
+double CSlice::GetBottomY(double x) const { return sf::BottomY(SliceYs(*this), m_pArc, m_leftX, m_rightX, x); }
 
-double CSlice::GetTisoHtLeft(int i) const {
-  if (i < 0 || i > GetDEVYsize() - 2) return 0;
-  return unit_round::Round(GetLeftY(i) - GetLeftY(i + 1), kThickness);
-}
+double CSlice::GetTisoHtLeft(int i) const { return sf::ThickL<true>(SliceYs(*this), i); }
 
-double CSlice::GetTisoHtRight(int i) const {
-  if (i < 0 || i > GetDEVYsize() - 2) return 0;
-  return unit_round::Round(GetRightY(i) - GetRightY(i + 1), kThickness);
-}
+double CSlice::GetTisoHtRight(int i) const { return sf::ThickR<true>(SliceYs(*this), i); }
 
 double CSlice::GetDepthLeft() const {
   double sum = 0;
   for (int i = 0; i + 1 < GetDEVYsize(); ++i) sum += GetTisoHtLeft(i);
-  return unit_round::Round(sum, kThickness);
+  return unit_round::Round(sum, sf::kThickness);
 }
 
 double CSlice::GetDepthRight() const {
   double sum = 0;
   for (int i = 0; i + 1 < GetDEVYsize(); ++i) sum += GetTisoHtRight(i);
-  return unit_round::Round(sum, kThickness);
+  return unit_round::Round(sum, sf::kThickness);
 }
 
 // ---- Areas and weights ----
 
 double CSlice::GetKoArea() const {
   if (!m_pArc) return 0;
-  return unit_round::Round(m_pArc->GetKoArea(), kArea);
+  return sf::KoArea<true>(m_pArc->GetKoArea());
 }
 
 double CSlice::GetArea(int i) const {
@@ -247,43 +244,13 @@ double CSlice::GetArea(int i) const {
 
 double CSlice::LayerArea(int i, double width) const {
   const int n = GetDEVYsize();
-  if (i >= n) return 0;
-  if (i == n - 1) return GetKoArea();
-  return unit_round::Round((GetTisoHtLeft(i) + GetTisoHtRight(i)) * width * 0.5, kArea);
+  return sf::LayerArea<true>(SliceYs(*this), i, width, i == n - 1 ? GetKoArea() : 0);
 }
 
-bool CSlice::IsMoist(int i) const {
-  if (!HasWater()) return true;
-  const DEVY* d = GetDEVY(i);
-  if (!d) return true;
-  if (d->shape && d->shape->WhatKind() == SHAPE_WATER) return false;
-  if (d->leftY == m_water.leftY && d->rightY == m_water.rightY) return false;
-  return d->leftY + d->rightY > m_water.leftY + m_water.rightY;
-}
+bool CSlice::IsMoist(int i) const { return sf::IsMoist(SliceYs(*this), i, m_water.leftY, m_water.rightY); }
 
 double CSlice::GetGamma(CCase* /*c*/, int i, int type) const {
-  const int n = GetDEVYsize();
-  if (i == n - 1) i = n - 2;  // the segment below the chord
-  const DEVY* d = GetDEVY(i);
-  if (!d || i > n - 2) return 0;
-  if (d->hang) return 0;
-  if (!d->shape) {
-    // A line without a stratum is the water.
-    if (HasWater() && d->leftY + d->rightY <= m_water.leftY + m_water.rightY) return CCase::GetGammaW();
-    return 0;
-  }
-  const CSpTisoPoly* p = SearchDevyStratum(i);
-  if (!p) return 0;
-  switch (type) {
-    case 0:
-      return p->GetPropValue(IsMoist(i) ? TISO_PROP_GAMMA_T : TISO_PROP_GAMMA_SAT);
-    case 1:
-      return p->GetPropValue(TISO_PROP_GAMMA_T);
-    case 2:
-      return p->GetPropValue(TISO_PROP_GAMMA_SAT);
-    default:
-      return 0;
-  }
+  return sf::Gamma(SliceYs(*this), i, m_water.leftY, m_water.rightY, CCase::GetGammaW(), type);
 }
 
 double CSlice::GetWeight(CCase* c, int i) const {
@@ -300,54 +267,26 @@ double CSlice::GetWeight(CCase* c, int i) const {
 
 double CSlice::LayerWeight(CCase* c, int i, double area) const { return WeightOf(GetGamma(c, i, 0), area); }
 
-double CSlice::WeightOf(double gamma, double area) {
-  // A layer whose stratum has no unit weight weighs nothing only when it
-  // has no area.
-  if (gamma == NO_VALUE) return area == 0 ? 0 : NO_VALUE;
-  return unit_round::Round(gamma * area, kWeight);
-}
+double CSlice::WeightOf(double gamma, double area) { return sf::WeightOf<true>(gamma, area); }
 
 void CSlice::GetAreaAndWeight(CCase* c, double* area, double* weight) const { GetMass(c, area, weight, nullptr); }
 
-void CSlice::GetMass(CCase* c, double* area, double* weight, CDPoint* centroid) const {
+void CSlice::GetMass(CCase* /*c*/, double* area, double* weight, CDPoint* centroid) const {
   const int n = GetDEVYsize();
+  const SliceYs ys(*this);
   // The unit weight of every layer, looked up once for the weight and the
   // centroid (the segment below a straight base weighs nothing).
   LayerValues gamma(n);
-  for (int k = 0; k < n; ++k) gamma[k] = k == n - 1 && !m_pArc ? 0 : GetGamma(c, k, 0);
-
-  const double width = GetWidth();
-  double areaSum = 0, weightSum = 0;
-  bool weighed = true;
-  for (int k = 0; k < n; ++k) {
-    const double a = LayerArea(k, width);
-    areaSum += a;
-    if (!weighed) continue;
-    const double w = k == n - 1 && !m_pArc ? 0 : WeightOf(gamma[k], a);
-    weighed = w != NO_VALUE;
-    weightSum += weighed ? w : 0;
-  }
-  if (area) *area = areaSum;
-  if (weight) *weight = weighed ? unit_round::Round(weightSum, kWeight) : NO_VALUE;
-  if (centroid) *centroid = CentroidOf(0, gamma.data());
+  sf::Gammas(ys, m_pArc != nullptr, m_water.leftY, m_water.rightY, CCase::GetGammaW(), &gamma[0]);
+  const double koRaw = m_pArc ? m_pArc->GetKoArea() : 0;
+  sf::AreaAndWeight(ys, m_pArc != nullptr, GetWidth(), m_pArc ? sf::KoArea<true>(koRaw) : 0, gamma.data(), area,
+                    weight);
+  if (centroid) *centroid = sf::Centroid(ys, 0, m_leftX, m_rightX, m_pArc, koRaw, gamma.data());
 }
 
 // ---- Centroids ----
 
-CDPoint CSlice::DaikeiJuushin(int i) const {
-  if (i < 0 || i > GetDEVYsize() - 2) return CDPoint();
-  const double hL = GetTisoHtLeft(i);
-  const double hR = GetTisoHtRight(i);
-  const double w = m_rightX - m_leftX;
-  if ((hL >= 1e-8 || hR >= 1e-8) && hL + hR > 0) {
-    const double x = m_leftX + (2 * hR + hL) / (3 * (hR + hL)) * w;
-    const double midL = (GetLeftY(i) + GetLeftY(i + 1)) / 2;
-    const double midR = (GetRightY(i) + GetRightY(i + 1)) / 2;
-    const double y = w != 0 ? midL + (x - m_leftX) / w * (midR - midL) : midL;
-    return CDPoint(x, y);
-  }
-  return CDPoint(GetCenterX(), (GetLeftY(i) + GetRightY(i)) / 2);
-}
+CDPoint CSlice::DaikeiJuushin(int i) const { return sf::Trapezoid<true>(SliceYs(*this), i, m_leftX, m_rightX); }
 
 CDPoint CSlice::Juushin(int i) const {
   if (i == GetDEVYsize() - 1) return m_pArc ? m_pArc->Juushin() : CDPoint();
@@ -362,62 +301,20 @@ CDPoint CSlice::TotalJuushin(CCase* c, int first) const {
 }
 
 CDPoint CSlice::CentroidOf(int first, const double* gamma) const {
-  const int n = GetDEVYsize();
-  if (n == 0) return CDPoint();
-  const int previous = CUnitFilter::EnableRoundValue(0);
-  const double yBL = GetLeftBottomY();
-  const double width = GetWidth();
-  double sumW = 0, sumX = 0, sumY = 0;
-  for (int k = std::max(first, 0); k < n; ++k) {
-    // The weight of the layer as GetWeight finds it, unrounded.
-    const double w = k == n - 1 && !m_pArc ? 0 : WeightOf(gamma[k], LayerArea(k, width));
-    if (w == NO_VALUE || w == 0) continue;
-    const CDPoint g = (k == n - 1 && m_pArc) ? m_pArc->Juushin() : DaikeiJuushin(k);
-    if (!g.IsValidPoint()) continue;
-    sumW += w;
-    sumX += w * (g.x - m_leftX);
-    sumY += w * (g.y - yBL);
-  }
-  CUnitFilter::EnableRoundValue(previous);
-  if (sumW > 0) return CDPoint(m_leftX + sumX / sumW, yBL + sumY / sumW);
-  // Without weight the middle of the slice stands for its centroid.
-  const double top = (GetLeftTopY() + GetRightTopY()) / 2;
-  const double bottom = GetCenterBottomY();
-  return CDPoint(GetCenterX(), bottom != NO_VALUE ? (top + bottom) / 2 : top);
+  return sf::Centroid(SliceYs(*this), first, m_leftX, m_rightX, m_pArc, m_pArc ? m_pArc->GetKoArea() : 0, gamma);
 }
 
 // ---- Base ----
 
 double CSlice::GetLength() const {
-  if (m_pArc) return unit_round::Round(m_pArc->GetLength(), kBaseLength);
+  if (m_pArc) return sf::ArcBaseLength(*m_pArc);
   if (GetDEVYsize() == 0) return 0;
-  const CDPoint a(m_leftX, GetLeftBottomY());
-  const CDPoint b(m_rightX, GetRightBottomY());
-  return unit_round::Round(Hypot(&a, &b), kBaseLength);
+  return sf::LineBaseLength(m_leftX, GetLeftBottomY(), m_rightX, GetRightBottomY());
 }
 
 double CSlice::GetBottomAngle(double x) const {
-  if (!m_pArc) {
-    const CDPoint a(m_leftX, GetLeftBottomY());
-    const CDPoint b(m_rightX, GetRightBottomY());
-    return MyAtan(&a, &b);
-  }
-  CDPoint first, second;
-  CDPoint at;
-  const int k = m_pArc->CrossVertical(x, first, second);
-  if (k == 1) {
-    at = first;
-  } else if (k == 2) {
-    at = first.y <= second.y ? first : second;
-  } else {
-    const CDPoint s = m_pArc->GetStart();
-    const CDPoint e = m_pArc->GetEnd();
-    if (std::fabs(s.x - x) <= 1e-4) at = s;
-    if (std::fabs(e.x - x) <= 1e-4) at = e;
-    // Off both: the nearer end of the arc.
-    if (!at.IsValidPoint()) at = std::fabs(s.x - x) <= std::fabs(e.x - x) ? s : e;
-  }
-  return MyAtan(&m_pArc->m_center, &at) + QUARTER_TURN;
+  if (!m_pArc) return sf::LineBaseAngle(m_leftX, GetLeftBottomY(), m_rightX, GetRightBottomY());
+  return sf::ArcBaseAngle(*m_pArc, x);
 }
 
 double CSlice::GetBottomAngle(CCase* c) const {

@@ -8,27 +8,47 @@
 #include "core/geometry/shape_array.h"
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
+#include "core/stability/circle/slice_formulas.h"
 #include "core/stability/slice.h"
 
 namespace {
 
 bool IsStratumPolygon(const CShape* s) { return s && s->WhatKind() == SHAPE_STRATUM_POLY; }
 
-// The cohesion of a stratum at the base elevation y: with the strength
-// increase, C0 + k (Yref - y) below the reference elevation and C0 above it.
-double StratumC(const CSpTisoPoly* p, double y) {
-  if (!p->UseCoef()) return p->GetPropValue(TISO_PROP_C);
-  const double c0 = p->GetPropValue(TISO_PROP_C0);
-  const double k = p->GetPropValue(TISO_PROP_COEF_K);
-  const double ref = p->GetPropValue(TISO_PROP_BASE_LEVEL);
-  if (c0 == NO_VALUE || k == NO_VALUE || ref == NO_VALUE || y == NO_VALUE) return c0;
-  const double depth = ref - y;
-  return depth > 0 ? c0 + k * depth : c0;
-}
-
 }  // namespace
 
 // ---- Strength of the base ----
+
+slice_formula::StratumStrength slice_formula::StrengthOf(const CSpTisoPoly* p) {
+  StratumStrength s;
+  if (!p) return s;
+  s.present = true;
+  s.marked = p->m_bGyaku != 0;
+  s.useCoef = p->UseCoef() != 0;
+  s.c = p->GetPropValue(TISO_PROP_C);
+  s.c0 = p->GetPropValue(TISO_PROP_C0);
+  s.k = p->GetPropValue(TISO_PROP_COEF_K);
+  s.ref = p->GetPropValue(TISO_PROP_BASE_LEVEL);
+  s.phi = p->GetPropValue(TISO_PROP_PHI);
+  return s;
+}
+
+slice_formula::StrengthSource slice_formula::StrengthSourceOf(CCase* c) {
+  StrengthSource src;
+  CStg1Engine* engine = c->GetStg1EnginePtr();
+  src.gyakuC = c->GetGyakuC(0);
+  src.gyakuFai = c->GetGyakuFai(0);
+  for (int k = 0; k < 2; ++k) {
+    src.fixC[k] = c->GetFixCF(k)->C;
+    src.fixFai[k] = c->GetFixCF(k)->Fai;
+  }
+  src.repC = c->GetRepCF()->C;
+  src.repFai = c->GetRepCF()->Fai;
+  src.gyakuRepeat = engine->GyakuRepeat;
+  src.inC = engine->GyakuInC;
+  src.inFai = engine->GyakuInFai;
+  return src;
+}
 
 CSpTisoPoly* CSlice::SearchDevyStratum(int i) const {
   for (int k = std::min(i, GetDEVYsize() - 1); k >= 0; --k) {
@@ -40,63 +60,18 @@ CSpTisoPoly* CSlice::SearchDevyStratum(int i) const {
 
 bool CSlice::GetCF(CCase* c, double* C, double* fai) {
   double cv = NO_VALUE, fv = NO_VALUE;
-  const CSpTisoPoly* p = SearchDevyStratum(GetDEVYsize() - 2);
-  const bool marked = p && p->m_bGyaku != 0;
-  CStg1Engine* engine = c ? c->GetStg1EnginePtr() : nullptr;
-  bool known = c != nullptr;
+  bool ok = false;
   if (c) {
-    switch (m_strengthKind) {
-      case 0:
-        cv = c->GetGyakuC(0);
-        fv = c->GetGyakuFai(0);
-        break;
-      case 1:
-        cv = 0;
-        fv = c->GetGyakuFai(0);
-        break;
-      case 2:
-      case 3:
-        if (!p) {
-          known = false;
-        } else if (marked) {
-          cv = engine->GyakuInC;
-          fv = engine->GyakuInFai;
-        } else {
-          cv = m_strengthKind == 3 ? 0 : p->UseCoef() ? StratumC(p, GetBottomY(TotalJuushin(c, 0).x)) : StratumC(p, 0);
-          fv = p->GetPropValue(TISO_PROP_PHI);
-        }
-        break;
-      case 4:
-      case 5: {
-        const Ccf* cf = c->GetFixCF(m_strengthKind - 4);
-        cv = cf->C;
-        fv = cf->Fai;
-        break;
-      }
-      case 6:
-      case 7: {
-        const Ccf* rep = c->GetRepCF();
-        if (engine->GyakuRepeat == 0 || (p && !marked)) {
-          cv = m_strengthKind == 7 ? 0 : rep->C;
-          fv = rep->Fai;
-        } else if (!p) {
-          known = false;
-        } else {
-          cv = engine->GyakuInC;
-          fv = engine->GyakuInFai;
-          m_strengthKindCopy = 0;
-        }
-        break;
-      }
-      default:
-        known = false;
-        break;
-    }
+    bool cleared = false;
+    ok = slice_formula::Strength(
+        m_strengthKind, slice_formula::StrengthSourceOf(c),
+        slice_formula::StrengthOf(SearchDevyStratum(GetDEVYsize() - 2)),
+        [&] { return GetBottomY(TotalJuushin(c, 0).x); }, &cv, &fv, &cleared);
+    if (cleared) m_strengthKindCopy = 0;
   }
-  if (!known) cv = fv = NO_VALUE;
   if (C) *C = cv;
   if (fai) *fai = fv;
-  return cv > NO_VALUE && fv > NO_VALUE;
+  return ok;
 }
 
 int CSlice::IsGyaku() const {
@@ -214,23 +189,9 @@ void CSlice::AddKaju(CCase* c, bool rightUpper, int stage, double xL, double xR,
   // (positive where it falls in the sliding direction) stands for it.
   double alpha = m_result.Alpha;
   if (alpha == NO_VALUE) alpha = rightUpper ? GetBottomAngle(c) : -GetBottomAngle(c);
-  for (CShape* s : *loads) {
-    auto* load = dynamic_cast<CSpKaju*>(s);
-    if (!load || (onlyPoint && !load->IsSyutyu())) continue;
-    tagKAJU k;
-    if (!load->CalcQ(rightUpper, xL, xR, width, alpha, k, stage)) continue;
-    const double part[5] = {k.H, k.VS, k.VT, k.N, k.T};
-    auto add = [&](double* block) {
-      for (int j = 0; j < 5; ++j)
-        if (part[j] != NO_VALUE) block[j] += part[j];
-    };
-    if (temporary) {
-      if (load->m_bCase[2]) add(m_result.Kaju);
-    } else {
-      if (load->m_bCase[0]) add(m_result.Kaju);
-      if (load->m_bCase[1]) add(m_result.KajuQ);
-    }
-  }
+  for (CShape* s : *loads)
+    slice_formula::AddLoad(dynamic_cast<CSpKaju*>(s), temporary, rightUpper, stage, xL, xR, width, alpha, onlyPoint,
+                           m_result.Kaju, m_result.KajuQ);
 }
 
 void CSlice::CalcKajuSeibun(CCase* c, bool rightUpper, int stage) {

@@ -6,13 +6,11 @@
 #include "core/geometry/arc.h"
 #include "core/geometry/unit_filter.h"
 #include "core/geometry/unit_round.h"
+#include "core/stability/circle/slice_formulas.h"
 #include "core/stability/slice.h"
 
 namespace {
 
-constexpr int kArea = 1;
-constexpr int kWaterDepth = 18;
-constexpr int kPoreWater = 31;
 constexpr double kTol = 1e-5;
 
 // a at or above b at both edges, within the tolerance.
@@ -79,37 +77,18 @@ bool CSlice::IsExtendedWater() const {
 // ---- Pore-water force ----
 
 double CSlice::GetDepthWtoS() const {
-  if (m_water.leftY == NO_VALUE || m_water.rightY == NO_VALUE || GetDEVYsize() == 0) return -1;
-  const double hL = m_water.leftY - GetLeftBottomY();
-  const double hR = m_water.rightY - GetRightBottomY();
-  if (hL <= -kTol || hR <= -kTol) return -1;
-  const double w = m_rightX - m_leftX;
-  if (!(w > 0)) return -1;
-  double area = unit_round::Round((hL + hR) / 2 * w, kArea);
-  if (m_pArc) area += GetKoArea();
-  return unit_round::Round(area / w, kWaterDepth);
+  if (GetDEVYsize() == 0) return -1;
+  return slice_formula::DepthWtoS(m_water.leftY, m_water.rightY, GetLeftBottomY(), GetRightBottomY(), m_leftX,
+                                  m_rightX, m_pArc != nullptr, GetKoArea());
 }
 
 double CSlice::GetU(CCase* c) const {
   if (!c || GetWidth() == 0) return 0;
   const double h = GetDepthWtoS();
   if (h < 0 || !c->IsSuiatuStg()) return 0;
-  const double gw = CCase::GetGammaW();
-  double u;
-  switch (c->GetKeisanSiki()) {
-    case 0:  // U = u l
-      u = gw * h * GetLength();
-      break;
-    case 1:  // U = u b cos θ
-      u = gw * h * GetWidth() * std::cos(GetBottomAngle(c));
-      break;
-    case 2:  // U = u b
-      u = gw * h * GetWidth();
-      break;
-    default:
-      return 0;
-  }
-  return unit_round::Round(u, kPoreWater);
+  return slice_formula::PoreWater(
+      c->GetKeisanSiki(), CCase::GetGammaW(), h, GetWidth(), [&] { return GetLength(); },
+      [&] { return GetBottomAngle(c); });
 }
 
 // ---- Water-related areas ----

@@ -13,6 +13,7 @@
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/arc_set.h"
+#include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 
 namespace cut_section {
@@ -146,5 +147,44 @@ struct Section {
 
   CRepEngine* Engine() const { return c->GetStg1RepEng(); }
 };
+
+// A concentrated load at an angle on the slope and an inclined distributed
+// load on the bench below, besides the crest load.
+inline void MoreLoads(Section& s) {
+  auto* point = new CSpKaju;
+  point->m_type = CSpKaju::TYPE_SYUTYU;
+  point->m_dirType = CSpKaju::DIR_ANGLE;
+  point->m_angle = 30;
+  point->m_x1 = point->m_x2 = 28;
+  point->m_q1 = point->m_q2 = 40;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
+  auto* bench = new CSpKaju;
+  bench->m_type = CSpKaju::TYPE_BUNPU;
+  bench->m_dirType = CSpKaju::DIR_RIGHT;
+  bench->m_x1 = 44;
+  bench->m_x2 = 52;
+  bench->m_q1 = 5;
+  bench->m_q2 = 15;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
+}
+
+// A search of straight lines rising from the toe and from the bench below
+// it, in place of the circles (run it with CalcLineLoop).
+inline void LineSearch(Section& s) {
+  s.c->SetRepeatStyleCase(1);
+  auto* line = static_cast<CArcSetLine1*>(s.Engine()->GetArcSet(6));
+  const struct {
+    double x, y, from, to, pitch;
+  } settings[] = {{40, 5, 15, 45, 2.5}, {44, 5, 10, 40, 3}, {36, 8, 20, 50, 4}};
+  for (const auto& t : settings) {
+    auto* set = new CLineRepeatSet;
+    set->m_ptLast = CDPoint(t.x, t.y);
+    set->m_dAngleFrom = t.from;
+    set->m_dAngleTo = t.to;
+    set->m_dAnglePitch = t.pitch;
+    set->m_nLineType = 0;
+    line->m_aryLine.Add(set);
+  }
+}
 
 }  // namespace cut_section

@@ -13,20 +13,24 @@ namespace circle {
 
 class Calc {
  public:
-  // The run's case, engine and stage.
+  // The run's case, engine and stage. The case's settings, strata, loads
+  // and the program's calculation switches are read here, once: make it at
+  // the start of a run (the no-pass flags of the strata are read when asked).
   Calc(CCase* c, CRepEngine* engine, int stage);
   ~Calc();
   Calc(const Calc&) = delete;
   Calc& operator=(const Calc&) = delete;
 
   // Whether this run's values can be worked out here (else every trial
-  // takes the general way).
+  // takes the general way): not for an unknown calculation method nor when
+  // the case's analysis values are entered.
   bool Usable() const;
   // CRepEngine::CheckNotStratum2 of the slices.
   bool PassesStrata(const Slices& s) const;
   // The values SearchValues puts into a plain result point without a
   // reinforcement pattern: safety factors, required forces and the sums of
-  // both cases. The slices' working values may change.
+  // both cases, bit for bit. The slices' working values may change. No heap
+  // allocation once the buffers have grown.
   void Fill(Slices& s, CRepPoint* out);
 
  private:

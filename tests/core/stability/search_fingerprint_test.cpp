@@ -178,41 +178,10 @@ void Tracking(cut_section::Section& s) {
 
 // A concentrated load at an angle on the slope and an inclined distributed
 // load on the bench below, besides the crest load.
-void MoreLoads(cut_section::Section& s) {
-  auto* point = new CSpKaju;
-  point->m_type = CSpKaju::TYPE_SYUTYU;
-  point->m_dirType = CSpKaju::DIR_ANGLE;
-  point->m_angle = 30;
-  point->m_x1 = point->m_x2 = 28;
-  point->m_q1 = point->m_q2 = 40;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
-  auto* bench = new CSpKaju;
-  bench->m_type = CSpKaju::TYPE_BUNPU;
-  bench->m_dirType = CSpKaju::DIR_RIGHT;
-  bench->m_x1 = 44;
-  bench->m_x2 = 52;
-  bench->m_q1 = 5;
-  bench->m_q2 = 15;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
-}
+void MoreLoads(cut_section::Section& s) { cut_section::MoreLoads(s); }
 
 // Straight lines rising from the toe and from the bench below it.
-void LineSearch(cut_section::Section& s) {
-  s.c->SetRepeatStyleCase(1);
-  auto* line = static_cast<CArcSetLine1*>(s.Engine()->GetArcSet(6));
-  const struct {
-    double x, y, from, to, pitch;
-  } settings[] = {{40, 5, 15, 45, 2.5}, {44, 5, 10, 40, 3}, {36, 8, 20, 50, 4}};
-  for (const auto& t : settings) {
-    auto* set = new CLineRepeatSet;
-    set->m_ptLast = CDPoint(t.x, t.y);
-    set->m_dAngleFrom = t.from;
-    set->m_dAngleTo = t.to;
-    set->m_dAnglePitch = t.pitch;
-    set->m_nLineType = 0;
-    line->m_aryLine.Add(set);
-  }
-}
+void LineSearch(cut_section::Section& s) { cut_section::LineSearch(s); }
 
 // The value hashes hold the required restraining force, which is negative
 // where a surface is safe: such values round to the multiple below (round
