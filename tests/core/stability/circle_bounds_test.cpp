@@ -31,26 +31,6 @@ namespace {
 using cut_section::Grid;
 using cut_section::Soil;
 
-// The loads of the fingerprint test's "more loads" case: a concentrated
-// load on the slope (no boundary) and a distributed one on the bench.
-void MoreLoads(cut_section::Section& s) {
-  auto* point = new CSpKaju;
-  point->m_type = CSpKaju::TYPE_SYUTYU;
-  point->m_dirType = CSpKaju::DIR_ANGLE;
-  point->m_angle = 30;
-  point->m_x1 = point->m_x2 = 28;
-  point->m_q1 = point->m_q2 = 40;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
-  auto* bench = new CSpKaju;
-  bench->m_type = CSpKaju::TYPE_BUNPU;
-  bench->m_dirType = CSpKaju::DIR_RIGHT;
-  bench->m_x1 = 44;
-  bench->m_x2 = 52;
-  bench->m_q1 = 5;
-  bench->m_q2 = 15;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
-}
-
 // The program-wide regular spacing, put back when the test ends.
 class Spacing {
  public:
@@ -186,7 +166,7 @@ TEST(CircleBounds, EveryPieceOfTheSearchGridsIsExact) {
     SCOPED_TRACE(x.name);
     Spacing spacing(x.spacingMode, x.spacing);
     cut_section::Section s(x.grid, x.soil);
-    if (x.moreLoads) MoreLoads(s);
+    if (x.moreLoads) cut_section::MoreLoads(s);
     const Tally t = CompareGrid(s, x.grid);
     std::printf("[ %s ] pieces %d (search keeps %d), fallbacks %d (%d kept by the search), boundaries %d\n", x.name,
                 t.pieces, t.searched, t.fallbacks, t.searchedFallbacks, t.boundaries);
