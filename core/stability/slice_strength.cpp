@@ -8,6 +8,7 @@
 #include "core/geometry/shape_array.h"
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
+#include "core/stability/base_strength.h"
 #include "core/stability/slice.h"
 
 namespace {
@@ -38,65 +39,42 @@ CSpTisoPoly* CSlice::SearchDevyStratum(int i) const {
   return nullptr;
 }
 
+base_strength::CaseValues base_strength::Of(CCase* c) {
+  CaseValues v;
+  if (!c) return v;
+  v.valid = true;
+  v.gyakuC = c->GetGyakuC(0);
+  v.gyakuFai = c->GetGyakuFai(0);
+  for (int i = 0; i < 2; ++i) {
+    const Ccf* cf = c->GetFixCF(i);
+    v.fixC[i] = cf->C;
+    v.fixFai[i] = cf->Fai;
+  }
+  const Ccf* rep = c->GetRepCF();
+  v.repC = rep->C;
+  v.repFai = rep->Fai;
+  const CStg1Engine* engine = c->GetStg1EnginePtr();
+  v.gyakuRepeat = engine->GyakuRepeat;
+  v.inC = engine->GyakuInC;
+  v.inFai = engine->GyakuInFai;
+  return v;
+}
+
 bool CSlice::GetCF(CCase* c, double* C, double* fai) {
-  double cv = NO_VALUE, fv = NO_VALUE;
   const CSpTisoPoly* p = SearchDevyStratum(GetDEVYsize() - 2);
   const bool marked = p && p->m_bGyaku != 0;
-  CStg1Engine* engine = c ? c->GetStg1EnginePtr() : nullptr;
-  bool known = c != nullptr;
-  if (c) {
-    switch (m_strengthKind) {
-      case 0:
-        cv = c->GetGyakuC(0);
-        fv = c->GetGyakuFai(0);
-        break;
-      case 1:
-        cv = 0;
-        fv = c->GetGyakuFai(0);
-        break;
-      case 2:
-      case 3:
-        if (!p) {
-          known = false;
-        } else if (marked) {
-          cv = engine->GyakuInC;
-          fv = engine->GyakuInFai;
-        } else {
-          cv = m_strengthKind == 3 ? 0 : p->UseCoef() ? StratumC(p, GetBottomY(TotalJuushin(c, 0).x)) : StratumC(p, 0);
-          fv = p->GetPropValue(TISO_PROP_PHI);
-        }
-        break;
-      case 4:
-      case 5: {
-        const Ccf* cf = c->GetFixCF(m_strengthKind - 4);
-        cv = cf->C;
-        fv = cf->Fai;
-        break;
-      }
-      case 6:
-      case 7: {
-        const Ccf* rep = c->GetRepCF();
-        if (engine->GyakuRepeat == 0 || (p && !marked)) {
-          cv = m_strengthKind == 7 ? 0 : rep->C;
-          fv = rep->Fai;
-        } else if (!p) {
-          known = false;
-        } else {
-          cv = engine->GyakuInC;
-          fv = engine->GyakuInFai;
-          m_strengthKindCopy = 0;
-        }
-        break;
-      }
-      default:
-        known = false;
-        break;
-    }
-  }
-  if (!known) cv = fv = NO_VALUE;
+  // With the strength increase the cohesion is the one at the base under
+  // the slice's centroid.
+  auto cohesion = [&] { return p->UseCoef() ? StratumC(p, GetBottomY(TotalJuushin(c, 0).x)) : StratumC(p, 0); };
+  double cv = NO_VALUE, fv = NO_VALUE;
+  bool clearCopy = false;
+  const bool ok = base_strength::Resolve(m_strengthKind, p != nullptr, marked,
+                                         p ? p->GetPropValue(TISO_PROP_PHI) : NO_VALUE, cohesion,
+                                         base_strength::Of(c), &cv, &fv, &clearCopy);
+  if (clearCopy) m_strengthKindCopy = 0;
   if (C) *C = cv;
   if (fai) *fai = fv;
-  return cv > NO_VALUE && fv > NO_VALUE;
+  return ok;
 }
 
 int CSlice::IsGyaku() const {
