@@ -85,6 +85,28 @@ bool SplitAtWater(L& l, double wL, double wR) {
   return false;
 }
 
+// Marks the void layers and gives the lines that follow a line of the same
+// polygon the polygon below them (SetHang): such a line is the bottom of its
+// polygon, and the layer under it is another polygon, found at the layer's
+// centroid, or a void when none holds it and the layer has thickness. The
+// accessor also has SetShape(i, shape) and SetHang(i, on); centroid(i) gives
+// the centroid of layer i, find(point) the polygon there (or null).
+template <class L, class Centroid, class Find>
+void Hang(L& l, Centroid centroid, Find find) {
+  for (int i = 1; i + 1 < l.Size(); ++i) {
+    l.SetHang(i, false);
+    if (!l.Shape(i) || l.Shape(i) != l.Shape(i - 1)) continue;
+    CDPoint g = centroid(i);
+    auto found = g.IsValidPoint() ? find(g) : nullptr;
+    const bool apart =
+        std::fabs(l.Left(i - 1) - l.Left(i)) > 1e-8 || std::fabs(l.Right(i - 1) - l.Right(i)) > 1e-8;
+    if (!found && apart)
+      l.SetHang(i, true);
+    else
+      l.SetShape(i, found);
+  }
+}
+
 // Inserts a new line after index i (at the top for -1).
 inline void InsertLine(CTypedPtrArray<CPtrArray, DEVY*>& lines, int i, double left, double right, CShape* shape,
                        bool hang) {
@@ -114,6 +136,8 @@ class DevyLines {
     m_lines.RemoveAt(i);
   }
   void Insert(int i, double left, double right, CShape* shape) { InsertLine(m_lines, i, left, right, shape, false); }
+  void SetShape(int i, CShape* shape) { m_lines.GetAt(i)->shape = shape; }
+  void SetHang(int i, bool on) { m_lines.GetAt(i)->hang = on; }
 
  private:
   CTypedPtrArray<CPtrArray, DEVY*>& m_lines;

@@ -66,6 +66,21 @@ class PieceView {
   }
   int ArcIndex(const CArc* a) const { return static_cast<int>(a - m_arcs); }
 
+  // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
+  // the middle of a slice is asked about three times (GetArc, GetY and
+  // GetStrengthOfPosition), with the same answer every time.
+  int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) {
+    Crossing& m = m_cross[ArcIndex(arc)];
+    if (!m.valid || !(m.x == x)) {
+      m.k = arc->CrossVertical(x, m.c1, m.c2);
+      m.x = x;
+      m.valid = true;
+    }
+    c1 = m.c1;
+    c2 = m.c2;
+    return m.k;
+  }
+
   double GetY(double x) {
     const int n = m_p.n;
     if (n == 0) return NO_VALUE;
@@ -81,7 +96,7 @@ class PieceView {
       const CDPoint* q = &m_p.pts[i + 1];
       if (const CArc* arc = ArcAt(i)) {
         CDPoint c1, c2;
-        const int k = arc->CrossVertical(x, c1, c2);
+        const int k = Cross(arc, x, c1, c2);
         if (k > 0) {
           take(c1.y);
           if (k == 2) take(c2.y);
@@ -101,12 +116,12 @@ class PieceView {
     return found ? best : NO_VALUE;
   }
 
-  const CArc* GetArc(double x) const {
+  const CArc* GetArc(double x) {
     for (int i = 0; i < m_p.n; ++i) {
       const CArc* arc = ArcAt(i);
       if (!arc) continue;
       CDPoint c1, c2;
-      if (arc->CrossVertical(x, c1, c2) > 0) return arc;
+      if (Cross(arc, x, c1, c2) > 0) return arc;
     }
     return nullptr;
   }
@@ -133,7 +148,7 @@ class PieceView {
           }
         }
         CDPoint c1, c2;
-        if (arc->CrossVertical(x, c1, c2) > 0) return TypeAt(i);
+        if (Cross(arc, x, c1, c2) > 0) return TypeAt(i);
         const int a = ArcIndex(arc);
         if (std::fabs(Start(a).x - x) <= kEndNear || std::fabs(End(a).x - x) <= kEndNear) return TypeAt(i);
       } else {
@@ -147,7 +162,7 @@ class PieceView {
 
   bool IsRightUpper() {
     const int n = m_p.n;
-    if (n == 0) return false;
+    if (n <= 0) return false;
     const CDPoint* f = &m_p.pts[0];
     const CDPoint* l = &m_p.pts[n - 1];
     const CArc* af = ArcAt(0);
@@ -168,6 +183,13 @@ class PieceView {
   CArc m_arcs[Piece::kMaxPoints];
   CDPoint m_start[Piece::kMaxPoints], m_end[Piece::kMaxPoints];
   unsigned char m_have[Piece::kMaxPoints] = {};
+  struct Crossing {
+    bool valid = false;
+    double x = 0;
+    int k = 0;
+    CDPoint c1, c2;
+  };
+  Crossing m_cross[Piece::kMaxPoints];
 };
 
 // The lines of one slice, the last ones of the records, for slice_lines.
@@ -185,6 +207,8 @@ class RecordLines {
     std::swap(a.right, b.right);
     std::swap(a.shape, b.shape);
   }
+  void SetShape(int i, const CShape* shape) { At(i).shape = shape; }
+  void SetHang(int i, bool on) { At(i).hang = on; }
   void Remove(int i) { m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(m_first + static_cast<size_t>(i))); }
   void Insert(int i, double left, double right, const CShape* shape) {
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(m_first + static_cast<size_t>(i) + 1),
@@ -266,6 +290,22 @@ struct Polygon {
   double phi = NO_VALUE, c = NO_VALUE;
 };
 
+// The lines of a slice in the records, from a pointer (for Hang).
+class SliceLines {
+ public:
+  SliceLines(Line* lines, int count) : m_lines(lines), m_count(count) {}
+  int Size() const { return m_count; }
+  double Left(int i) const { return m_lines[i].left; }
+  double Right(int i) const { return m_lines[i].right; }
+  const CShape* Shape(int i) const { return m_lines[i].shape; }
+  void SetShape(int i, const CShape* shape) { m_lines[i].shape = shape; }
+  void SetHang(int i, bool on) { m_lines[i].hang = on; }
+
+ private:
+  Line* m_lines;
+  int m_count;
+};
+
 }  // namespace
 
 struct Slicer::Data {
@@ -276,6 +316,8 @@ struct Slicer::Data {
   CShapeArray* polygons = nullptr;
   std::vector<Polygon> polys;
   std::vector<CDPoint> points;
+  // Per vertex: the x range and the top of the edge it starts.
+  std::vector<double> edgeLo, edgeHi, edgeTop;
   const CShape* water = nullptr;
   std::vector<CDPoint> waterPoints;
   base_strength::CaseValues strength;
@@ -283,8 +325,11 @@ struct Slicer::Data {
   Piece work;
   ArcHalves halves;
   std::vector<double> xs, bottoms;
-  // A slice object over the records, for what only a slice works out.
+  // A slice object over the records, for what only a slice works out; one
+  // of two lines for the centroid of a layer.
   CSlice scratch{false};
+  CSlice pair{false};
+  DEVY pairLines[2];
   std::vector<DEVY> scratchLines;
   CArc scratchArc;
   long long slow = 0, fallBacks = 0;
@@ -363,24 +408,39 @@ void Slicer::Data::Strength(Slice& r, Line* lines, int count) {
 }
 
 void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
-  bool any = false;
-  for (int i = 1; i + 1 < count && !any; ++i) any = lines[i].shape && lines[i].shape == lines[i - 1].shape;
-  for (int i = 1; i + 1 < count; ++i) lines[i].hang = false;
-  if (!any) return;
-  // The layer under such a line is another polygon or a void: the slice
-  // finds it at the layer's centroid.
-  ++slow;
-  Load(r, lines, count);
-  scratch.SetHang(polygons);
-  for (int k = 0; k < count; ++k) {
-    const DEVY* d = scratch.m_lines.GetAt(k);
-    lines[k].shape = d->shape;
-    lines[k].hang = d->hang;
-  }
+  SliceLines l(lines, count);
+  // The centroid of layer i: the slice's own, on a slice of its two lines.
+  auto centroid = [&](int i) {
+    pairLines[0].leftY = lines[i].left;
+    pairLines[0].rightY = lines[i].right;
+    pairLines[1].leftY = lines[i + 1].left;
+    pairLines[1].rightY = lines[i + 1].right;
+    pair.m_leftX = r.xL;
+    pair.m_rightX = r.xR;
+    return pair.DaikeiJuushin(0);
+  };
+  // CShapeArray::FindPolygon: the last polygon that holds the point. One
+  // wholly left of the point or wholly below it by more than PolyRgn's metre
+  // passes over every edge, so it cannot hold it.
+  auto find = [&](CDPoint& g) -> const CShape* {
+    if (!polygons) return nullptr;
+    for (int k = static_cast<int>(polys.size()) - 1; k >= 0; --k) {
+      const Polygon& p = polys[static_cast<size_t>(k)];
+      if (!p.shape || p.right < g.x - 1.0 || p.top < g.y - 1.0) continue;
+      if (p.shape->PolyRgn(&g)) {
+        polygons->SetActiveShapeId(k);
+        return p.shape;
+      }
+    }
+    return nullptr;
+  };
+  slice_lines::Hang(l, centroid, find);
 }
 
 Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
   Data& d = *m_data;
+  d.pair.m_lines.Add(&d.pairLines[0]);
+  d.pair.m_lines.Add(&d.pairLines[1]);
   if (!c) return;
   CShape* ground = c->GetActiveShape(SHAPE_PLANNED_GROUND);
   if (!ground || ground->GetSize() < 2) return;
@@ -402,6 +462,13 @@ Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
         p.top = std::max(p.top, v->y);
       }
       p.count = static_cast<int>(d.points.size()) - p.first;
+      for (int k = 0; k < p.count; ++k) {
+        const CDPoint& a = d.points[static_cast<size_t>(p.first + k)];
+        const CDPoint& b = k + 1 < p.count ? d.points[static_cast<size_t>(p.first + k + 1)] : a;
+        d.edgeLo.push_back(std::min(a.x, b.x));
+        d.edgeHi.push_back(std::max(a.x, b.x));
+        d.edgeTop.push_back(std::max(a.y, b.y));
+      }
       if (poly && poly->WhatKind() == SHAPE_STRATUM_POLY) {
         const auto* t = static_cast<const CSpTisoPoly*>(poly);
         p.stratum = true;
@@ -477,7 +544,18 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
       if (!p.shape) continue;
       if (p.left > xL + kMargin || p.right < xR - kMargin || p.top < ym - kMargin) continue;
       const CDPoint* v = d.points.data() + p.first;
+      const double* lo = d.edgeLo.data() + p.first;
+      const double* hi = d.edgeHi.data() + p.first;
+      const double* top = d.edgeTop.data() + p.first;
+      const double spanL = xL + 0.003, spanR = xR - 0.003;
+      // A line's heights lie within its edge's heights (it spans the strip
+      // from edge end to edge end, rounded far below a millimetre), so an
+      // edge wholly a millimetre below the slip's middle gives a line whose
+      // mean lies below it, which Across drops.
+      const double below = ym - 0.001;
       for (int k = 0; k + 1 < p.count; ++k) {
+        // strip_line::Across's first test, on the edge's stored range.
+        if (lo[k] >= spanL || hi[k] <= spanR || top[k] < below) continue;
         double left = 0, right = 0;
         if (strip_line::Across(&v[k], &v[k + 1], xL, xR, ym, &left, &right))
           lines.push_back(Line{left, right, p.shape, false});
