@@ -30,6 +30,10 @@ constexpr double kFarAway = 1e300;     // the extent of a polygon before its ver
 constexpr double kMargin = 1.0;        // CreateSlice's extent filter
 constexpr UINT kStyleArc3P = SUBERI_ARC_3P;
 
+// A vertical segment, which CrossLL never finds crossing the vertical probe
+// (two vertical segments give -1, and with tol 0 a shared end gives 0).
+bool Vertical(const CDPoint* p, const CDPoint* q) { return p->x == q->x; }
+
 Arc ArcOf(const CArc& a) { return {a.m_center.x, a.m_center.y, a.m_radius, a.m_start, a.m_end}; }
 
 void SetArc(CArc* out, const Arc& a) {
@@ -109,7 +113,7 @@ class PieceView {
       } else {
         if (p->x == x) take(p->y);
         CDPoint c;
-        if (CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
+        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
       }
     }
     if (n >= 2 && !ArcAt(n - 2) && m_p.pts[n - 1].x == x) take(m_p.pts[n - 1].y);
@@ -154,7 +158,7 @@ class PieceView {
       } else {
         if (p->x == x) return TypeAt(i);
         CDPoint c;
-        if (CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) return TypeAt(i);
+        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) return TypeAt(i);
       }
     }
     return 0;
