@@ -147,4 +147,24 @@ struct Section {
   CRepEngine* Engine() const { return c->GetStg1RepEng(); }
 };
 
+// A concentrated load at an angle on the slope and an inclined distributed
+// load on the bench below, besides the crest load.
+inline void MoreLoads(Section& s) {
+  auto* point = new CSpKaju;
+  point->m_type = CSpKaju::TYPE_SYUTYU;
+  point->m_dirType = CSpKaju::DIR_ANGLE;
+  point->m_angle = 30;
+  point->m_x1 = point->m_x2 = 28;
+  point->m_q1 = point->m_q2 = 40;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
+  auto* bench = new CSpKaju;
+  bench->m_type = CSpKaju::TYPE_BUNPU;
+  bench->m_dirType = CSpKaju::DIR_RIGHT;
+  bench->m_x1 = 44;
+  bench->m_x2 = 52;
+  bench->m_q1 = 5;
+  bench->m_q2 = 15;
+  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
+}
+
 }  // namespace cut_section

@@ -38,7 +38,7 @@ struct Tally {
   long long slow = 0;  // slices worked out on a slice object
   int hanging = 0;     // slices with a void layer
   int splitAtWater = 0;
-  int firstDiff = -1;
+  int built = 0;  // pieces that Build (boundaries included) sliced itself
   std::string diff;
 };
 
@@ -118,8 +118,15 @@ Tally Compare(Section& s, const Grid& g, WORD strength) {
               if (expected.lines[static_cast<size_t>(sl.firstLine + j)].hang) ++t.hanging;
             if (sl.water.left != NO_VALUE && sl.lineCount > 2) ++t.splitAtWater;
           }
-          const std::string d = m == n ? circle::DiffSlices(got, expected) : "slice count " + std::to_string(m) +
-                                                                                  " vs " + std::to_string(n);
+          std::string d = m == n ? circle::DiffSlices(got, expected)
+                                 : "slice count " + std::to_string(m) + " vs " + std::to_string(n);
+          // The whole of it, from the fitted piece, where the boundaries can
+          // be found on the records.
+          const int b = slicer.Build(fitted, &got);
+          if (b >= 0) {
+            ++t.built;
+            if (d.empty()) d = b == n ? circle::DiffSlices(got, expected) : "Build's slice count " + std::to_string(b);
+          }
           if (!d.empty() && t.diff.empty()) {
             char where[96];
             std::snprintf(where, sizeof where, "centre %g, %g r %g piece %d: ", x, y, r, k);
@@ -133,8 +140,8 @@ Tally Compare(Section& s, const Grid& g, WORD strength) {
   c->SetSuberiRep(nullptr);
   t.slow = slicer.SlowSlices();
   std::printf("    %d pieces, %d sliced, %d compared, %d fell back, %lld slices (%lld on a slice object, %d void "
-              "lines)\n",
-              t.pieces, t.sliced, t.compared, t.fallBacks, t.slices, t.slow, t.hanging);
+              "lines); %d built from the piece alone\n",
+              t.pieces, t.sliced, t.compared, t.fallBacks, t.slices, t.slow, t.hanging, t.built);
   return t;
 }
 
@@ -144,25 +151,6 @@ void ExpectSame(const Tally& t) {
   // Every piece the general list slices is sliced here too.
   EXPECT_EQ(t.fallBacks, 0);
   EXPECT_EQ(t.compared, t.sliced);
-}
-
-// The search fingerprint test's extra loads.
-void MoreLoads(Section& s) {
-  auto* point = new CSpKaju;
-  point->m_type = CSpKaju::TYPE_SYUTYU;
-  point->m_dirType = CSpKaju::DIR_ANGLE;
-  point->m_angle = 30;
-  point->m_x1 = point->m_x2 = 28;
-  point->m_q1 = point->m_q2 = 40;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
-  auto* bench = new CSpKaju;
-  bench->m_type = CSpKaju::TYPE_BUNPU;
-  bench->m_dirType = CSpKaju::DIR_RIGHT;
-  bench->m_x1 = 44;
-  bench->m_x2 = 52;
-  bench->m_q1 = 5;
-  bench->m_q2 = 15;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
 }
 
 // The strata of the section.
@@ -191,7 +179,7 @@ TEST(CircleSlicer, SlicesOfTheSearchGridsAreTheListsOnes) {
     SCOPED_TRACE(x.name);
     std::printf("  %s\n", x.name);
     Section s(x.grid, x.soil);
-    if (x.moreLoads) MoreLoads(s);
+    if (x.moreLoads) cut_section::MoreLoads(s);
     const Tally t = Compare(s, x.grid, static_cast<WORD>(s.Engine()->GetStrenType()));
     ExpectSame(t);
     EXPECT_GT(t.splitAtWater, 0);

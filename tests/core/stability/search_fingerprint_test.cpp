@@ -176,26 +176,6 @@ void Tracking(cut_section::Section& s) {
   radius->m_bInnerMesh = 1;
 }
 
-// A concentrated load at an angle on the slope and an inclined distributed
-// load on the bench below, besides the crest load.
-void MoreLoads(cut_section::Section& s) {
-  auto* point = new CSpKaju;
-  point->m_type = CSpKaju::TYPE_SYUTYU;
-  point->m_dirType = CSpKaju::DIR_ANGLE;
-  point->m_angle = 30;
-  point->m_x1 = point->m_x2 = 28;
-  point->m_q1 = point->m_q2 = 40;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(point);
-  auto* bench = new CSpKaju;
-  bench->m_type = CSpKaju::TYPE_BUNPU;
-  bench->m_dirType = CSpKaju::DIR_RIGHT;
-  bench->m_x1 = 44;
-  bench->m_x2 = 52;
-  bench->m_q1 = 5;
-  bench->m_q2 = 15;
-  s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
-}
-
 // Straight lines rising from the toe and from the bench below it.
 void LineSearch(cut_section::Section& s) {
   s.c->SetRepeatStyleCase(1);
@@ -227,7 +207,7 @@ TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
        1578, 0.94700000000000017, 0x09de108cb670005aull, 0x17ab5669780e38efull, 0x4e9b79f86b6d2f0aull},
       {"secondary tracking", {30, 45, 3, 22, 37, 3, 12, 31, 2}, Soil::kFiveStrata, Tracking, false,
        464, 0.91600000000000026, 0xa81ae2e7a8312fd3ull, 0x2093aecf4e79741aull, 0x6056684ca280b2e7ull},
-      {"more loads", coarse, Soil::kFiveStrata, MoreLoads, false,
+      {"more loads", coarse, Soil::kFiveStrata, cut_section::MoreLoads, false,
        587, 0.93100000000000027, 0x07cdd15a118093bdull, 0x889a1928468c8423ull, 0x1d4ca6eccc74e754ull},
       {"straight lines", coarse, Soil::kFiveStrata, LineSearch, true,
        11, 1.7440000000000004, 0xcc15eddaa801928bull, 0x20a6b9b1a9740475ull, 0x1ce67fb3e8d65decull},
