@@ -16,6 +16,7 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
+#include "core/geometry/strip_line.h"
 #include "core/section/ground_line.h"
 #include "core/stability/devy.h"
 
@@ -148,28 +149,8 @@ int CShape::GetDEVYArray(CPtrArray* list, double x1, double x2, double yMin) {
   // The entries already in the list belong to the caller.
   list->RemoveAll();
   for (int i = 0; i + 1 < GetSize(); ++i) {
-    const CDPoint* p = GetAt(i);
-    const CDPoint* q = GetAt(i + 1);
-    // A segment whose ends both lie right of the strip's left edge, or both
-    // left of its right edge, by more than twice the millimetre below cannot span it.
-    if (std::min(p->x, q->x) >= x1 + 0.003 || std::max(p->x, q->x) <= x2 - 0.003) continue;
-    CDPoint a = *p;
-    CDPoint b = *q;
-    if (a.x > b.x) std::swap(a, b);
-    // Ends within 1 mm of a strip edge are put on it.
-    if (std::fabs(x1 - a.x) < 0.001) a.x = x1;
-    if (std::fabs(x1 - b.x) < 0.001) b.x = x1;
-    if (std::fabs(x2 - a.x) < 0.001) a.x = x2;
-    if (std::fabs(x2 - b.x) < 0.001) b.x = x2;
-    // Only segments that span the whole strip; vertical ones never do.
-    if (!(a.x <= x1 && x2 <= b.x && a.x != b.x)) continue;
-    double m = (b.y - a.y) / (b.x - a.x);
-    double c = a.y - m * a.x;
-    double left = (a.x == x1) ? a.y : m * x1 + c;
-    double right = (b.x == x2) ? b.y : m * x2 + c;
-    // A segment so short that its slope overflows gives no usable height.
-    if (!std::isfinite(left) || !std::isfinite(right)) continue;
-    if ((left + right) / 2 < yMin) continue;
+    double left = 0, right = 0;
+    if (!strip_line::Across(GetAt(i), GetAt(i + 1), x1, x2, yMin, &left, &right)) continue;
     auto line = std::make_unique<DEVY>();
     line->leftY = left;
     line->rightY = right;

@@ -10,6 +10,7 @@
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/calc_driver.h"
+#include "core/stability/circle/slice_formulas.h"
 #include "core/stability/circle/circle_path.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
@@ -18,8 +19,8 @@
 namespace {
 
 // A safety factor as the results keep it: its size, rounded by rule 13.
-double RoundFs(double fs) { return unit_round::Round(std::fabs(fs), 13); }
-double RoundPr(double pr) { return unit_round::Round(pr, 25); }
+double RoundFs(double fs) { return slice_formula::ResultFs(fs); }
+double RoundPr(double pr) { return slice_formula::ResultPr(pr); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/geometry/unit_round.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/circle/slice_formulas.h"
+#include "core/stability/slice_lines.h"
 
 namespace {
 
@@ -59,11 +60,6 @@ struct SliceYs {
   static double GammaT(const CSpTisoPoly* p) { return p->GetPropValue(TISO_PROP_GAMMA_T); }
   static double GammaSat(const CSpTisoPoly* p) { return p->GetPropValue(TISO_PROP_GAMMA_SAT); }
 };
-
-// Two lines agree when both their ends lie within tol of each other.
-bool Agree(const DEVY* a, const DEVY* b, double tol) {
-  return std::fabs(a->leftY - b->leftY) <= tol && std::fabs(a->rightY - b->rightY) <= tol;
-}
 
 }  // namespace
 
@@ -141,56 +137,17 @@ void CSlice::SwapDEVY(int i, int j) {
 }
 
 void CSlice::SortDEVY() {
-  const int n = m_lines.GetSize();
-  // Exchange sort, highest first: the difference of larger magnitude at the
-  // two edges decides.
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      const DEVY* a = m_lines.GetAt(i);
-      const DEVY* b = m_lines.GetAt(j);
-      const double dL = b->leftY - a->leftY;
-      const double dR = b->rightY - a->rightY;
-      const double d = std::fabs(dL) > std::fabs(dR) ? dL : dR;
-      if (d > 0) SwapDEVY(i, j);
-    }
-  }
-  // Of two coinciding lines, the one of the polygon above comes first.
-  for (int i = 0; i + 1 < n; ++i) {
-    const DEVY* a = m_lines.GetAt(i);
-    const DEVY* b = m_lines.GetAt(i + 1);
-    const CShape* above = i > 0 ? m_lines.GetAt(i - 1)->shape : nullptr;
-    if (Agree(a, b, 1e-6) && a->shape != above) SwapDEVY(i, i + 1);
-  }
+  slice_lines::DevyLines lines(m_lines, m_ownsLines);
+  slice_lines::Sort(lines);
 }
 
 void CSlice::DelSameDEVY() {
-  // The shape of the line above the current one: a line that coincides with
-  // the next and belongs to the same polygon as the line above is that
-  // polygon's bottom edge, and the next line (the top of the polygon below)
-  // represents the boundary.
-  const CShape* above = nullptr;
-  int i = 0;
-  while (i + 1 < m_lines.GetSize()) {
-    DEVY* a = m_lines.GetAt(i);
-    const DEVY* b = m_lines.GetAt(i + 1);
-    const int n = m_lines.GetSize();
-    if (Agree(a, b, 1e-5) && (a->shape == above || (!m_pArc && i == n - 2))) {
-      if (m_ownsLines) delete a;
-      m_lines.RemoveAt(i);
-      continue;
-    }
-    above = a->shape;
-    ++i;
-  }
+  slice_lines::DevyLines lines(m_lines, m_ownsLines);
+  slice_lines::DelSame(lines, m_pArc != nullptr);
 }
 
 void CSlice::InsertDEVY(int i, double left, double right, CShape* shape, bool hang) {
-  auto* line = new DEVY;
-  line->leftY = left;
-  line->rightY = right;
-  line->shape = shape;
-  line->hang = hang;
-  m_lines.InsertAt(i + 1, line);
+  slice_lines::InsertLine(m_lines, i, left, right, shape, hang);
 }
 
 // ---- Heights ----

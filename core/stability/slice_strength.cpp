@@ -9,6 +9,7 @@
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/circle/slice_formulas.h"
+#include "core/stability/slice_lines.h"
 #include "core/stability/slice.h"
 
 namespace {
@@ -150,21 +151,10 @@ bool CSlice::IsHang(int i) const {
 }
 
 void CSlice::SetHang(CShapeArray* strata) {
-  for (int i = 1; i + 1 < GetDEVYsize(); ++i) {
-    DEVY* d = m_lines.GetAt(i);
-    const DEVY* above = m_lines.GetAt(i - 1);
-    d->hang = false;
-    if (!d->shape || d->shape != above->shape) continue;
-    // The polygon above goes on below this line: the layer is another
-    // polygon, or nothing at all.
-    CDPoint g = DaikeiJuushin(i);
-    CShape* found = strata && g.IsValidPoint() ? strata->FindPolygon(&g) : nullptr;
-    const bool apart = std::fabs(above->leftY - d->leftY) > 1e-8 || std::fabs(above->rightY - d->rightY) > 1e-8;
-    if (!found && apart)
-      d->hang = true;
-    else
-      d->shape = found;
-  }
+  slice_lines::DevyLines lines(m_lines, m_ownsLines);
+  slice_lines::Hang(
+      lines, [this](int i) { return DaikeiJuushin(i); },
+      [strata](CDPoint& g) { return strata ? strata->FindPolygon(&g) : nullptr; });
 }
 
 bool CSlice::IsCrackDevy(int i) const {

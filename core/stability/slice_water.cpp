@@ -8,6 +8,7 @@
 #include "core/geometry/unit_round.h"
 #include "core/stability/circle/slice_formulas.h"
 #include "core/stability/slice.h"
+#include "core/stability/slice_lines.h"
 
 namespace {
 
@@ -37,22 +38,8 @@ void CSlice::SetLevelWater(double level) {
 }
 
 bool CSlice::SplitAtWater() {
-  if (m_water.leftY == NO_VALUE || m_water.rightY == NO_VALUE) return false;
-  const double wL = m_water.leftY, wR = m_water.rightY;
-  const double mw = (wL + wR) / 2;
-  for (int i = 0; i + 1 < GetDEVYsize(); ++i) {
-    const DEVY* a = m_lines.GetAt(i);
-    const DEVY* b = m_lines.GetAt(i + 1);
-    const bool onLine = a->leftY == wL && a->rightY == wR;
-    const double ma = (a->leftY + a->rightY) / 2;
-    const double mb = (b->leftY + b->rightY) / 2;
-    if (!onLine && !(mb < mw && mw < ma)) continue;
-    CShape* shape = a->shape;
-    if (i > 1 && a->shape == m_lines.GetAt(i - 1)->shape) shape = m_lines.GetAt(i - 2)->shape;
-    InsertDEVY(i, wL, wR, shape, false);
-    return true;
-  }
-  return false;
+  slice_lines::DevyLines lines(m_lines, m_ownsLines);
+  return slice_lines::SplitAtWater(lines, m_water.leftY, m_water.rightY);
 }
 
 void CSlice::SetWaterLev(CPtrArray* lines) {

@@ -1,13 +1,603 @@
 #include "core/stability/circle/circle_slicer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/case/case.h"
+#include "core/geometry/arc.h"
+#include "core/geometry/numeric_text.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/geometry/shape_array.h"
+#include "core/geometry/strip_line.h"
+#include "core/section/ground_line.h"
+#include "core/section/stratum_poly.h"
+#include "core/section/suberi.h"
+#include "core/stability/circle/circle_bounds.h"
+#include "core/stability/slice.h"
+#include "core/stability/circle/slice_formulas.h"
+#include "core/stability/slice_lines.h"
+
 namespace circle {
 
-struct Slicer::Data {};
+namespace {
 
-Slicer::Slicer(CCase*) : m_data(new Data) {}
+constexpr double kBig = 9e32;          // start of a running minimum (CSpSuberiWork)
+constexpr double kProbe = 10000;       // half height of the vertical probe line
+constexpr double kEndNear = 0.0001;    // an arc end this close in x counts as at x
+constexpr int kProperCrossing = 3;     // CrossLL: inside both segments
+constexpr double kFarAway = 1e300;     // the extent of a polygon before its vertices
+constexpr double kMargin = 1.0;        // CreateSlice's extent filter
+constexpr UINT kStyleArc3P = SUBERI_ARC_3P;
+
+// A vertical segment, which CrossLL never finds crossing the vertical probe
+// (two vertical segments give -1, and with tol 0 a shared end gives 0).
+bool Vertical(const CDPoint* p, const CDPoint* q) { return p->x == q->x; }
+
+Arc ArcOf(const CArc& a) { return {a.m_center.x, a.m_center.y, a.m_radius, a.m_start, a.m_end}; }
+
+void SetArc(CArc* out, const Arc& a) {
+  out->m_center = CDPoint(a.cx, a.cy);
+  out->m_radius = a.r;
+  out->m_start = a.start;
+  out->m_end = a.end;
+}
+
+// The questions CSpSuberiWork answers about itself, asked of its records:
+// the same steps on the same values (GetArcFromPointIndex, GetY, GetArc,
+// GetStrengthOfPosition, IsRightUpper), with the arcs on the stack.
+class PieceView {
+ public:
+  explicit PieceView(const Piece& p) : m_p(p) {
+    for (int k = 0; k < p.nArcs; ++k) SetArc(&m_arcs[k], p.arcs[k]);
+  }
+
+  const CArc* ArcAt(int i) const {
+    if (i < 0 || i >= m_p.n) return nullptr;
+    const int flag = m_p.pts[i].flag;
+    if (flag < 0 || flag >= m_p.nArcs) return nullptr;
+    return &m_arcs[flag];
+  }
+  int TypeAt(int i) const { return i >= 0 && i < m_p.nStrengths ? static_cast<int>(m_p.strengths[i] >> 16) : 0; }
+
+  const CDPoint& Start(int k) {
+    if (!(m_have[k] & 1)) m_start[k] = m_arcs[k].GetStart(), m_have[k] |= 1;
+    return m_start[k];
+  }
+  const CDPoint& End(int k) {
+    if (!(m_have[k] & 2)) m_end[k] = m_arcs[k].GetEnd(), m_have[k] |= 2;
+    return m_end[k];
+  }
+  int ArcIndex(const CArc* a) const { return static_cast<int>(a - m_arcs); }
+
+  // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
+  // the middle of a slice is asked about three times (GetArc, GetY and
+  // GetStrengthOfPosition), with the same answer every time.
+  int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) {
+    Crossing& m = m_cross[ArcIndex(arc)];
+    if (!m.valid || !(m.x == x)) {
+      m.k = arc->CrossVertical(x, m.c1, m.c2);
+      m.x = x;
+      m.valid = true;
+    }
+    c1 = m.c1;
+    c2 = m.c2;
+    return m.k;
+  }
+
+  double GetY(double x) {
+    const int n = m_p.n;
+    if (n == 0) return NO_VALUE;
+    const CDPoint lo(x, -kProbe), hi(x, kProbe);
+    double best = kBig;
+    bool found = false;
+    auto take = [&](double y) {
+      found = true;
+      if (y < best) best = y;
+    };
+    for (int i = 0; i + 1 < n; ++i) {
+      const CDPoint* p = &m_p.pts[i];
+      const CDPoint* q = &m_p.pts[i + 1];
+      if (const CArc* arc = ArcAt(i)) {
+        CDPoint c1, c2;
+        const int k = Cross(arc, x, c1, c2);
+        if (k > 0) {
+          take(c1.y);
+          if (k == 2) take(c2.y);
+        } else {
+          const int a = ArcIndex(arc);
+          const CDPoint s = Start(a), e = End(a);
+          if (std::fabs(s.x - x) <= kEndNear) take(s.y);
+          if (std::fabs(e.x - x) <= kEndNear) take(e.y);
+        }
+      } else {
+        if (p->x == x) take(p->y);
+        CDPoint c;
+        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
+      }
+    }
+    if (n >= 2 && !ArcAt(n - 2) && m_p.pts[n - 1].x == x) take(m_p.pts[n - 1].y);
+    return found ? best : NO_VALUE;
+  }
+
+  const CArc* GetArc(double x) {
+    for (int i = 0; i < m_p.n; ++i) {
+      const CArc* arc = ArcAt(i);
+      if (!arc) continue;
+      CDPoint c1, c2;
+      if (Cross(arc, x, c1, c2) > 0) return arc;
+    }
+    return nullptr;
+  }
+
+  // With halves: those of the slip surface the piece was made from.
+  int StrengthOfPosition(double x, double y, const ArcHalves* halves) {
+    const int n = m_p.n;
+    if (n == 0) return 0;
+    for (int i = 0; i + 1 < n; ++i) {
+      if (ArcAt(i)) continue;
+      const CDPoint* p = &m_p.pts[i];
+      const CDPoint* q = &m_p.pts[i + 1];
+      if (p->x == q->x && p->x == x && p->y != q->y && IsInRange(p->y, q->y, y, 0)) return TypeAt(i);
+    }
+    const CDPoint lo(x, -kProbe), hi(x, kProbe);
+    for (int i = 0; i + 1 < n; ++i) {
+      const CDPoint* p = &m_p.pts[i];
+      const CDPoint* q = &m_p.pts[i + 1];
+      if (const CArc* arc = ArcAt(i)) {
+        if (halves) {
+          for (int h = 0; h < halves->n; ++h) {
+            const ArcHalves::Half& half = halves->halves[h];
+            if (half.lo <= x && x < half.hi) return half.type;
+          }
+        }
+        CDPoint c1, c2;
+        if (Cross(arc, x, c1, c2) > 0) return TypeAt(i);
+        const int a = ArcIndex(arc);
+        if (std::fabs(Start(a).x - x) <= kEndNear || std::fabs(End(a).x - x) <= kEndNear) return TypeAt(i);
+      } else {
+        if (p->x == x) return TypeAt(i);
+        CDPoint c;
+        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) return TypeAt(i);
+      }
+    }
+    return 0;
+  }
+
+  bool IsRightUpper() {
+    const int n = m_p.n;
+    if (n <= 0) return false;
+    const CDPoint* f = &m_p.pts[0];
+    const CDPoint* l = &m_p.pts[n - 1];
+    const CArc* af = ArcAt(0);
+    const CArc* al = ArcAt(n - 1);
+    CDPoint leftEnd, rightEnd;
+    if (f->x < l->x) {
+      leftEnd = af ? Start(ArcIndex(af)) : *f;
+      rightEnd = al ? End(ArcIndex(al)) : *l;
+    } else {
+      leftEnd = al ? Start(ArcIndex(al)) : *l;
+      rightEnd = af ? End(ArcIndex(af)) : *f;
+    }
+    return leftEnd.y < rightEnd.y;
+  }
+
+ private:
+  const Piece& m_p;
+  CArc m_arcs[Piece::kMaxPoints];
+  CDPoint m_start[Piece::kMaxPoints], m_end[Piece::kMaxPoints];
+  unsigned char m_have[Piece::kMaxPoints] = {};
+  struct Crossing {
+    bool valid = false;
+    double x = 0;
+    int k = 0;
+    CDPoint c1, c2;
+  };
+  Crossing m_cross[Piece::kMaxPoints];
+};
+
+// The lines of one slice, the last ones of the records, for slice_lines.
+class RecordLines {
+ public:
+  RecordLines(std::vector<Line>& lines, size_t first) : m_lines(lines), m_first(first) {}
+  int Size() const { return static_cast<int>(m_lines.size() - m_first); }
+  double Left(int i) const { return At(i).left; }
+  double Right(int i) const { return At(i).right; }
+  const CShape* Shape(int i) const { return At(i).shape; }
+  void Swap(int i, int j) {
+    Line& a = At(i);
+    Line& b = At(j);
+    std::swap(a.left, b.left);
+    std::swap(a.right, b.right);
+    std::swap(a.shape, b.shape);
+  }
+  void SetShape(int i, const CShape* shape) { At(i).shape = shape; }
+  void SetHang(int i, bool on) { At(i).hang = on; }
+  void Remove(int i) { m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(m_first + static_cast<size_t>(i))); }
+  void Insert(int i, double left, double right, const CShape* shape) {
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(m_first + static_cast<size_t>(i) + 1),
+                   Line{left, right, shape, false});
+  }
+
+ private:
+  Line& At(int i) const { return m_lines[m_first + static_cast<size_t>(i)]; }
+  std::vector<Line>& m_lines;
+  size_t m_first;
+};
+
+}  // namespace
+
+// ---- Arc halves ----
+
+void ArcHalvesOf(const CSpSuberi& surface, ArcHalves* out) {
+  out->n = 0;
+  for (int i = 1; i <= surface.GetSize() - 2 && out->n < Piece::kMaxPoints; ++i) {
+    if (surface.GetStyle(i - 1) != kStyleArc3P) continue;
+    const double x1 = surface.GetAt(i)->x, x2 = surface.GetAt(i + 1)->x;
+    ArcHalves::Half& h = out->halves[out->n++];
+    h.lo = x1 < x2 ? x1 : x2;
+    h.hi = x1 < x2 ? x2 : x1;
+    h.type = surface.GetStrengthType(i);
+  }
+}
+
+bool ArcHalvesOf(const Piece& piece, ArcHalves* out) {
+  // The vertices of the slip surface: each vertex of the piece, and after
+  // one that starts an arc the arc's middle point.
+  out->n = 0;
+  PieceView view(piece);
+  constexpr int kMax = 2 * Piece::kMaxPoints;
+  CDPoint pts[kMax];
+  bool arcStyle[kMax];
+  int count = 0;
+  for (int i = 0; i < piece.n; ++i) {
+    const CArc* arc = view.ArcAt(i);
+    pts[count] = piece.pts[i];
+    arcStyle[count++] = arc != nullptr;
+    if (arc) {
+      pts[count] = arc->GetMid(0.5);
+      arcStyle[count++] = false;
+    }
+  }
+  for (int i = 1; i <= count - 2; ++i) {
+    if (!arcStyle[i - 1]) continue;
+    if (out->n == Piece::kMaxPoints) return false;
+    // The type of segment i: that of the piece's vertex there, else the
+    // piece's strength at the segment's middle.
+    int type = -1;
+    for (int k = 0; k < piece.n && type < 0; ++k)
+      if (piece.pts[k] == pts[i]) type = static_cast<WORD>(view.TypeAt(k));
+    if (type < 0) {
+      const double x = (pts[i].x + pts[i + 1].x) / 2;
+      type = static_cast<WORD>(view.StrengthOfPosition(x, view.GetY(x), nullptr));
+    }
+    const double x1 = pts[i].x, x2 = pts[i + 1].x;
+    ArcHalves::Half& h = out->halves[out->n++];
+    h.lo = x1 < x2 ? x1 : x2;
+    h.hi = x1 < x2 ? x2 : x1;
+    h.type = type;
+  }
+  return true;
+}
+
+// ---- The flattened section ----
+
+namespace {
+
+// A stratum polygon of the section: its vertices, its extent as CreateSlice
+// finds it and what the strength of a base over it needs.
+struct Polygon {
+  CShape* shape = nullptr;  // null for an empty entry of the array
+  int first = 0, count = 0;  // its vertices in Data::points
+  double left = kFarAway, right = -kFarAway, top = -kFarAway;
+  bool stratum = false, marked = false, useCoef = false;
+  double phi = NO_VALUE, c = NO_VALUE;
+};
+
+// The lines of a slice in the records, from a pointer (for Hang).
+class SliceLines {
+ public:
+  SliceLines(Line* lines, int count) : m_lines(lines), m_count(count) {}
+  int Size() const { return m_count; }
+  double Left(int i) const { return m_lines[i].left; }
+  double Right(int i) const { return m_lines[i].right; }
+  const CShape* Shape(int i) const { return m_lines[i].shape; }
+  void SetShape(int i, const CShape* shape) { m_lines[i].shape = shape; }
+  void SetHang(int i, bool on) { m_lines[i].hang = on; }
+
+ private:
+  Line* m_lines;
+  int m_count;
+};
+
+}  // namespace
+
+struct Slicer::Data {
+  explicit Data(CCase* cs) : c(cs), bounds(cs) {}
+  CCase* c;
+  Bounds bounds;
+  bool ready = false;  // a case with a planned ground of two points or more
+  CShapeArray* polygons = nullptr;
+  std::vector<Polygon> polys;
+  std::vector<CDPoint> points;
+  // Per vertex: the x range and the top of the edge it starts.
+  std::vector<double> edgeLo, edgeHi, edgeTop;
+  const CShape* water = nullptr;
+  std::vector<CDPoint> waterPoints;
+  slice_formula::StrengthSource strength;
+  // Reused per piece.
+  Piece work;
+  ArcHalves halves;
+  std::vector<double> xs, bottoms;
+  // A slice object over the records, for what only a slice works out; one
+  // of two lines for the centroid of a layer.
+  CSlice scratch{false};
+  CSlice pair{false};
+  DEVY pairLines[2];
+  std::vector<DEVY> scratchLines;
+  CArc scratchArc;
+  long long slow = 0, fallBacks = 0;
+
+  // The polygon of a line's shape; null for any other shape.
+  const Polygon* PolygonOf(const CShape* s) const {
+    if (!s) return nullptr;
+    for (const Polygon& p : polys)
+      if (p.shape == s) return &p;
+    return nullptr;
+  }
+  // The scratch slice holds the slice's records.
+  void Load(const Slice& r, const Line* lines, int count);
+  // The slice's strength (GetCF and the copy of its kind) into r.
+  void Strength(Slice& r, Line* lines, int count);
+  // The void layers and the polygons below lines of one polygon (SetHang).
+  void Hang(Slice& r, Line* lines, int count);
+};
+
+void Slicer::Data::Load(const Slice& r, const Line* lines, int count) {
+  if (scratchLines.size() < static_cast<size_t>(count)) scratchLines.resize(static_cast<size_t>(count) * 2);
+  scratch.m_lines.RemoveAll();
+  for (int k = 0; k < count; ++k) {
+    DEVY& d = scratchLines[static_cast<size_t>(k)];
+    d.leftY = lines[k].left;
+    d.rightY = lines[k].right;
+    d.shape = const_cast<CShape*>(lines[k].shape);
+    d.hang = lines[k].hang;
+    scratch.m_lines.Add(&d);
+  }
+  scratch.m_leftX = r.xL;
+  scratch.m_rightX = r.xR;
+  scratch.m_water.leftY = r.water.left;
+  scratch.m_water.rightY = r.water.right;
+  scratch.m_water.shape = const_cast<CShape*>(r.water.shape);
+  scratch.m_water.hang = r.water.hang;
+  scratch.m_pArc = nullptr;
+  if (r.hasArc) {
+    SetArc(&scratchArc, r.arc);
+    scratch.m_pArc = &scratchArc;
+  }
+  scratch.m_strengthKind = r.strengthKind;
+  scratch.m_strengthKindCopy = r.strengthKindCopy;
+  scratch.m_C = r.C;
+  scratch.m_Fai = r.fai;
+}
+
+void Slicer::Data::Strength(Slice& r, Line* lines, int count) {
+  // SearchDevyStratum(count - 2): from the last layer up, the first line on
+  // a stratum polygon.
+  const Polygon* p = nullptr;
+  for (int k = count - 2; k >= 0 && !p; --k) {
+    const Polygon* q = PolygonOf(lines[k].shape);
+    if (q && q->stratum) p = q;
+  }
+  const bool marked = p && p->marked;
+  double cv = NO_VALUE, fv = NO_VALUE;
+  bool ok;
+  if (p && p->useCoef && !marked && r.strengthKind == 2) {
+    // The cohesion at the base under the slice's centroid: the slice works
+    // it out.
+    ++slow;
+    Load(r, lines, count);
+    ok = scratch.GetCF(c, &cv, &fv);
+    r.strengthKindCopy = scratch.m_strengthKindCopy;
+  } else {
+    bool clearCopy = false;
+    // Without the strength increase the stratum's own cohesion.
+    slice_formula::StratumStrength s;
+    if (p) {
+      s.present = true;
+      s.marked = marked;
+      s.c = p->c;
+      s.phi = p->phi;
+    }
+    ok = slice_formula::Strength(r.strengthKind, strength, s, [] { return NO_VALUE; }, &cv, &fv, &clearCopy);
+    if (clearCopy) r.strengthKindCopy = 0;
+  }
+  if (ok) {
+    r.C = cv;
+    r.fai = fv;
+  }
+}
+
+void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
+  SliceLines l(lines, count);
+  // The centroid of layer i: the slice's own, on a slice of its two lines.
+  auto centroid = [&](int i) {
+    pairLines[0].leftY = lines[i].left;
+    pairLines[0].rightY = lines[i].right;
+    pairLines[1].leftY = lines[i + 1].left;
+    pairLines[1].rightY = lines[i + 1].right;
+    pair.m_leftX = r.xL;
+    pair.m_rightX = r.xR;
+    return pair.DaikeiJuushin(0);
+  };
+  // CShapeArray::FindPolygon: the last polygon that holds the point. One
+  // wholly left of the point or wholly below it by more than PolyRgn's metre
+  // passes over every edge, so it cannot hold it.
+  auto find = [&](CDPoint& g) -> const CShape* {
+    if (!polygons) return nullptr;
+    for (int k = static_cast<int>(polys.size()) - 1; k >= 0; --k) {
+      const Polygon& p = polys[static_cast<size_t>(k)];
+      if (!p.shape || p.right < g.x - 1.0 || p.top < g.y - 1.0) continue;
+      if (p.shape->PolyRgn(&g)) {
+        polygons->SetActiveShapeId(k);
+        return p.shape;
+      }
+    }
+    return nullptr;
+  };
+  slice_lines::Hang(l, centroid, find);
+}
+
+Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
+  Data& d = *m_data;
+  d.pair.m_lines.Add(&d.pairLines[0]);
+  d.pair.m_lines.Add(&d.pairLines[1]);
+  if (!c) return;
+  CShape* ground = c->GetActiveShape(SHAPE_PLANNED_GROUND);
+  if (!ground || ground->GetSize() < 2) return;
+  d.ready = true;
+  {
+    auto* tikei = dynamic_cast<CSpTikei*>(ground);
+    d.polygons = tikei ? tikei->GetPolyArray() : nullptr;
+  }
+  if (d.polygons) {
+    for (CShape* poly : *d.polygons) {
+      Polygon p;
+      p.shape = poly;
+      p.first = static_cast<int>(d.points.size());
+      for (int k = 0; poly && k < poly->GetSize(); ++k) {
+        const CDPoint* v = poly->GetAt(k);
+        d.points.push_back(*v);
+        p.left = std::min(p.left, v->x);
+        p.right = std::max(p.right, v->x);
+        p.top = std::max(p.top, v->y);
+      }
+      p.count = static_cast<int>(d.points.size()) - p.first;
+      for (int k = 0; k < p.count; ++k) {
+        const CDPoint& a = d.points[static_cast<size_t>(p.first + k)];
+        const CDPoint& b = k + 1 < p.count ? d.points[static_cast<size_t>(p.first + k + 1)] : a;
+        d.edgeLo.push_back(std::min(a.x, b.x));
+        d.edgeHi.push_back(std::max(a.x, b.x));
+        d.edgeTop.push_back(std::max(a.y, b.y));
+      }
+      if (poly && poly->WhatKind() == SHAPE_STRATUM_POLY) {
+        const auto* t = static_cast<const CSpTisoPoly*>(poly);
+        p.stratum = true;
+        p.marked = t->m_bGyaku != 0;
+        p.useCoef = t->UseCoef() != 0;
+        p.phi = t->GetPropValue(TISO_PROP_PHI);
+        p.c = t->GetPropValue(TISO_PROP_C);
+      }
+      d.polys.push_back(p);
+    }
+  }
+  CShape* water = c->GetActiveShape(SHAPE_WATER);
+  if (water && water->GetSize() >= 2) {
+    d.water = water;
+    for (int k = 0; k < water->GetSize(); ++k) d.waterPoints.push_back(*water->GetAt(k));
+  }
+  if (c) d.strength = slice_formula::StrengthSourceOf(c);
+}
 
 Slicer::~Slicer() { delete m_data; }
 
-int Slicer::Build(const Piece&, Slices*) { return -1; }
+long long Slicer::SlowSlices() const { return m_data->slow; }
+long long Slicer::FallBacks() const { return m_data->fallBacks; }
+
+int Slicer::Build(const Piece& piece, Slices* out) {
+  Data& d = *m_data;
+  out->clear();
+  if (!d.bounds.Build(piece, &d.work, &d.xs) || !ArcHalvesOf(piece, &d.halves)) {
+    ++d.fallBacks;
+    return -1;
+  }
+  if (d.work.n == 0) return 0;
+  return BuildFrom(d.work, d.halves, d.xs, out);
+}
+
+int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vector<double>& xs, Slices* out) {
+  Data& d = *m_data;
+  out->clear();
+  if (!d.ready) {
+    ++d.fallBacks;
+    return -1;
+  }
+  PieceView w(work);
+  out->rightUpper = w.IsRightUpper();
+  const int nx = static_cast<int>(xs.size());
+  if (nx < 2) return 0;
+  d.bottoms.resize(xs.size());
+  for (int i = 0; i < nx; ++i) d.bottoms[static_cast<size_t>(i)] = w.GetY(xs[static_cast<size_t>(i)]);
+
+  std::vector<Line>& lines = out->lines;
+  for (int i = 0; i + 1 < nx; ++i) {
+    const double xL = xs[static_cast<size_t>(i)], xR = xs[static_cast<size_t>(i) + 1];
+    Slice r;
+    r.xL = xL;
+    r.xR = xR;
+    const double xm = (xL + xR) / 2;
+    // The base arc (GetSlideBottom).
+    if (const CArc* arc = w.GetArc(xm)) {
+      std::unique_ptr<CArc> base(arc->TrimCopy(xL, xR));
+      if (base) {
+        r.hasArc = true;
+        r.arc = ArcOf(*base);
+      }
+    }
+    const double yBL = d.bottoms[static_cast<size_t>(i)], yBR = d.bottoms[static_cast<size_t>(i) + 1];
+    const double ym = w.GetY(xm);
+    if (yBL == NO_VALUE || yBR == NO_VALUE || ym == NO_VALUE) continue;
+    r.strengthKind = w.StrengthOfPosition(xm, ym, &halves);
+    r.strengthKindCopy = r.strengthKind;
+
+    const size_t first = lines.size();
+    for (const Polygon& p : d.polys) {
+      if (!p.shape) continue;
+      if (p.left > xL + kMargin || p.right < xR - kMargin || p.top < ym - kMargin) continue;
+      const CDPoint* v = d.points.data() + p.first;
+      const double* lo = d.edgeLo.data() + p.first;
+      const double* hi = d.edgeHi.data() + p.first;
+      const double* top = d.edgeTop.data() + p.first;
+      const double spanL = xL + 0.003, spanR = xR - 0.003;
+      // A line's heights lie within its edge's heights (it spans the strip
+      // from edge end to edge end, rounded far below a millimetre), so an
+      // edge wholly a millimetre below the slip's middle gives a line whose
+      // mean lies below it, which Across drops.
+      const double below = ym - 0.001;
+      for (int k = 0; k + 1 < p.count; ++k) {
+        // strip_line::Across's first test, on the edge's stored range.
+        if (lo[k] >= spanL || hi[k] <= spanR || top[k] < below) continue;
+        double left = 0, right = 0;
+        if (strip_line::Across(&v[k], &v[k + 1], xL, xR, ym, &left, &right))
+          lines.push_back(Line{left, right, p.shape, false});
+      }
+    }
+    RecordLines l(lines, first);
+    slice_lines::Sort(l);
+    slice_lines::DelSame(l, r.hasArc);
+    lines.push_back(Line{yBL, yBR, kSlipShape, false});
+    // The water level: the first segment of the water line over the slice.
+    for (size_t k = 0; d.water && k + 1 < d.waterPoints.size(); ++k) {
+      double left = 0, right = 0;
+      if (strip_line::Across(&d.waterPoints[k], &d.waterPoints[k + 1], xL, xR, NO_VALUE, &left, &right)) {
+        r.water = Line{left, right, d.water, false};
+        break;
+      }
+    }
+    slice_lines::SplitAtWater(l, r.water.left, r.water.right);
+    const int count = l.Size();
+    // The slip surface lies above every stratum here.
+    if (count < 2) {
+      lines.resize(first);
+      continue;
+    }
+    r.firstLine = static_cast<int>(first);
+    r.lineCount = count;
+    d.Strength(r, lines.data() + first, count);
+    d.Hang(r, lines.data() + first, count);
+    out->slices.push_back(r);
+  }
+  return static_cast<int>(out->slices.size());
+}
 
 }  // namespace circle

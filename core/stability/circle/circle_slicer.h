@@ -3,11 +3,32 @@
 // arrays and reused buffers.
 #pragma once
 
+#include <vector>
+
 #include "core/stability/circle/circle_types.h"
 
 class CCase;
+class CSpSuberi;
 
 namespace circle {
+
+// The second halves of the three-point arcs of a slip surface, in its
+// vertex order (what CSpSuberi::Get3PStrength looks at): a base at x in
+// [lo, hi) of one takes its strength type.
+struct ArcHalves {
+  struct Half {
+    double lo = 0, hi = 0;
+    int type = 0;
+  };
+  int n = 0;
+  Half halves[Piece::kMaxPoints];
+};
+
+// The halves of a slip surface.
+void ArcHalvesOf(const CSpSuberi& surface, ArcHalves* out);
+// The halves of the slip surface that CSpSuberiWork::TransSpSlide(0xFFFFFFFF)
+// makes of the piece; false when this cannot be worked out here.
+bool ArcHalvesOf(const Piece& piece, ArcHalves* out);
 
 class Slicer {
  public:
@@ -23,6 +44,18 @@ class Slicer {
   // number (0 for none), or -1 when this piece cannot be sliced here (the
   // caller then takes the general way).
   int Build(const Piece& piece, Slices* out);
+
+  // The per-slice part of Build: the slices of the working slip surface
+  // work (with the arc halves of the slip surface it was made from) on the
+  // sorted boundaries xs, as CreateSlice builds them after SetXArray.
+  // Returns their number or -1 as Build does.
+  int BuildFrom(const Piece& work, const ArcHalves& halves, const std::vector<double>& xs, Slices* out);
+
+  // Slices whose strength or void layers were worked out on a slice object
+  // (a stratum with the strength increase by depth, a line between two of
+  // one polygon); pieces that fell back (-1). Both since construction.
+  long long SlowSlices() const;
+  long long FallBacks() const;
 
  private:
   struct Data;

@@ -176,10 +176,6 @@ void Tracking(cut_section::Section& s) {
   radius->m_bInnerMesh = 1;
 }
 
-// A concentrated load at an angle on the slope and an inclined distributed
-// load on the bench below, besides the crest load.
-void MoreLoads(cut_section::Section& s) { cut_section::MoreLoads(s); }
-
 // Straight lines rising from the toe and from the bench below it.
 void LineSearch(cut_section::Section& s) { cut_section::LineSearch(s); }
 
@@ -196,7 +192,7 @@ TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
        1578, 0.94700000000000017, 0x09de108cb670005aull, 0x17ab5669780e38efull, 0x4e9b79f86b6d2f0aull},
       {"secondary tracking", {30, 45, 3, 22, 37, 3, 12, 31, 2}, Soil::kFiveStrata, Tracking, false,
        464, 0.91600000000000026, 0xa81ae2e7a8312fd3ull, 0x2093aecf4e79741aull, 0x6056684ca280b2e7ull},
-      {"more loads", coarse, Soil::kFiveStrata, MoreLoads, false,
+      {"more loads", coarse, Soil::kFiveStrata, cut_section::MoreLoads, false,
        587, 0.93100000000000027, 0x07cdd15a118093bdull, 0x889a1928468c8423ull, 0x1d4ca6eccc74e754ull},
       {"straight lines", coarse, Soil::kFiveStrata, LineSearch, true,
        11, 1.7440000000000004, 0xcc15eddaa801928bull, 0x20a6b9b1a9740475ull, 0x1ce67fb3e8d65decull},

@@ -1,0 +1,241 @@
+// The circle path's slices of a trial piece are the slice list's, bit for
+// bit: every piece of every circle of a grid over the cut of
+// tests/support/cut_section.h is sliced the way a search slices it (the piece
+// made the case's working slip, the list built with the section steady) and
+// by circle::Slicer on the same working slip and boundaries, and the two sets
+// of records are compared value for value.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/geometry/arc.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/section/ground_line.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/circle/circle_slicer.h"
+#include "core/stability/slice_list.h"
+#include "platform/core/ui.h"
+#include "tests/support/cut_section.h"
+
+namespace {
+
+using cut_section::Grid;
+using cut_section::Section;
+using cut_section::Soil;
+
+// The start angle of the search's trial circles (the lower half).
+constexpr double kSearchStart = 3.1415926536;
+
+struct Tally {
+  int pieces = 0;     // pieces the fitting made
+  int sliced = 0;     // of them, with slices in the general list
+  int compared = 0;   // of them, sliced by the circle path too
+  int fallBacks = 0;  // of them, left to the general path (-1)
+  long long slices = 0;
+  long long slow = 0;  // slices worked out on a slice object
+  int hanging = 0;     // slices with a void layer
+  int splitAtWater = 0;
+  int built = 0;  // pieces that Build (boundaries included) sliced itself
+  std::string diff;
+};
+
+bool SameHalves(const circle::ArcHalves& a, const circle::ArcHalves& b) {
+  if (a.n != b.n) return false;
+  for (int i = 0; i < a.n; ++i)
+    if (a.halves[i].lo != b.halves[i].lo || a.halves[i].hi != b.halves[i].hi || a.halves[i].type != b.halves[i].type)
+      return false;
+  return true;
+}
+
+// Every piece of every circle of the grid (the search's trial circle: the
+// lower half of the circle as a three-point arc of the given strength, cut
+// by the ground), sliced both ways. The search's screens and filters are
+// left out: they only drop pieces.
+Tally Compare(Section& s, const Grid& g, WORD strength) {
+  plat::ScopedHeadlessUi ui;
+  CCase* c = s.c.get();
+  auto* ground = dynamic_cast<CSpTikei*>(c->GetActiveShape(SHAPE_PLANNED_GROUND));
+  CSpSuberi trial;
+  for (int i = 0; i < 3; ++i) trial.Add(CDPoint(0, 0));
+  trial.SetStyle(0, 1);
+  trial.SetStrengthType(0, strength);
+  trial.SetStrengthType(1, strength);
+
+  circle::Slicer slicer(c);
+  CSliceList list;
+  list.SetCorrectSlip(false);
+  list.SetSteadySection(true);
+  CShapeArray pieces;
+  circle::Slices expected, got;
+  std::vector<double> xs;
+  Tally t;
+  for (double x = g.x0; x <= g.x1 + 1e-9; x += g.dx) {
+    for (double y = g.y0; y <= g.y1 + 1e-9; y += g.dy) {
+      for (double r = g.r0; r <= g.r1 + 1e-9; r += g.dr) {
+        const CDPoint centre(x, y);
+        CArc arc;
+        arc.SetParam(&centre, r, kSearchStart, 0);
+        *trial.GetAt(0) = arc.GetStart();
+        *trial.GetAt(1) = arc.GetMid(0.5);
+        *trial.GetAt(2) = arc.GetEnd();
+        trial.CorrectSlideObj(ground, &pieces, true);
+        for (int k = 0; k < pieces.GetSize(); ++k) {
+          auto* piece = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(k));
+          if (!piece) continue;
+          ++t.pieces;
+          CSpSuberi* slip = piece->TransSpSlide(0xFFFFFFFFu);
+          c->SetSuberiRep(slip);
+          const int n = list.CreateSlice(c, nullptr, nullptr, nullptr);
+          if (n == 0) continue;
+          ++t.sliced;
+          circle::SlicesOf(list, &expected);
+          circle::Piece work, fitted;
+          if (!circle::PieceOf(*list.GetWorkSlip(), &work) || !circle::PieceOf(*piece, &fitted)) {
+            ++t.fallBacks;
+            continue;
+          }
+          // The halves of the slip surface, read from it and worked out from
+          // the piece it was made of.
+          circle::ArcHalves halves, ofPiece;
+          circle::ArcHalvesOf(*slip, &halves);
+          EXPECT_TRUE(circle::ArcHalvesOf(fitted, &ofPiece));
+          EXPECT_TRUE(SameHalves(halves, ofPiece)) << "centre " << x << ", " << y << " r " << r;
+          list.SetXArray(c, nullptr, nullptr, nullptr);
+          xs.clear();
+          for (int i = 0; i < list.GetXSize(); ++i) xs.push_back(list.GetX(i));
+          const int m = slicer.BuildFrom(work, halves, xs, &got);
+          if (m < 0) {
+            ++t.fallBacks;
+            continue;
+          }
+          ++t.compared;
+          t.slices += m;
+          for (const circle::Slice& sl : expected.slices) {
+            for (int j = 0; j < sl.lineCount; ++j)
+              if (expected.lines[static_cast<size_t>(sl.firstLine + j)].hang) ++t.hanging;
+            if (sl.water.left != NO_VALUE && sl.lineCount > 2) ++t.splitAtWater;
+          }
+          std::string d = m == n ? circle::DiffSlices(got, expected)
+                                 : "slice count " + std::to_string(m) + " vs " + std::to_string(n);
+          // The whole of it, from the fitted piece, where the boundaries can
+          // be found on the records.
+          const int b = slicer.Build(fitted, &got);
+          if (b >= 0) {
+            ++t.built;
+            if (d.empty()) d = b == n ? circle::DiffSlices(got, expected) : "Build's slice count " + std::to_string(b);
+          }
+          if (!d.empty() && t.diff.empty()) {
+            char where[96];
+            std::snprintf(where, sizeof where, "centre %g, %g r %g piece %d: ", x, y, r, k);
+            t.diff = where + d;
+          }
+        }
+        pieces.DeleteAll();
+      }
+    }
+  }
+  c->SetSuberiRep(nullptr);
+  t.slow = slicer.SlowSlices();
+  std::printf("    %d pieces, %d sliced, %d compared, %d fell back, %lld slices (%lld on a slice object, %d void "
+              "lines); %d built from the piece alone\n",
+              t.pieces, t.sliced, t.compared, t.fallBacks, t.slices, t.slow, t.hanging, t.built);
+  return t;
+}
+
+void ExpectSame(const Tally& t) {
+  EXPECT_EQ(t.diff, "");
+  EXPECT_GT(t.compared, 0);
+  // Every piece the general list slices is sliced here too.
+  EXPECT_EQ(t.fallBacks, 0);
+  EXPECT_EQ(t.compared, t.sliced);
+}
+
+// The strata of the section.
+CShapeArray* Strata(Section& s) {
+  return dynamic_cast<CSpTikei*>(s.c->GetActiveShape(SHAPE_PLANNED_GROUND))->GetPolyArray();
+}
+
+TEST(CircleSlicer, SlicesOfTheSearchGridsAreTheListsOnes) {
+  // The search fingerprint test's grids: coarse over the whole slope, full
+  // pitch near the toe (circles through every stratum and the water line),
+  // the homogeneous soil and the extra loads (more boundaries).
+  const Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
+  const Grid toe{30, 39, 1, 22, 31, 1, 12, 31, 1};
+  const struct {
+    const char* name;
+    Grid grid;
+    Soil soil;
+    bool moreLoads;
+  } cases[] = {
+      {"five strata, coarse", coarse, Soil::kFiveStrata, false},
+      {"five strata, near the toe", toe, Soil::kFiveStrata, false},
+      {"homogeneous, coarse", coarse, Soil::kHomogeneous, false},
+      {"more loads, pitch 2.5", {20, 59, 2.5, 22, 61, 2.5, 12, 31, 1.5}, Soil::kFiveStrata, true},
+  };
+  for (const auto& x : cases) {
+    SCOPED_TRACE(x.name);
+    std::printf("  %s\n", x.name);
+    Section s(x.grid, x.soil);
+    if (x.moreLoads) cut_section::MoreLoads(s);
+    const Tally t = Compare(s, x.grid, static_cast<WORD>(s.Engine()->GetStrenType()));
+    ExpectSame(t);
+    EXPECT_GT(t.splitAtWater, 0);
+  }
+}
+
+TEST(CircleSlicer, VoidsLensesAndEveryStrengthKindAreTheListsOnes) {
+  // The five strata without the clay (4 to 10 m): a void under the sand; a
+  // lens of gravel inside the sand, over the void's edge, so that lines of
+  // one polygon follow each other; the strength increase by depth in the
+  // gravel below; the fill back-analysed. Then every strength kind, with
+  // values for the case's own strengths.
+  const Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
+  Section s(coarse, Soil::kFiveStrata);
+  CShapeArray* strata = Strata(s);
+  delete strata->GetAt(2);
+  strata->RemoveAt(2);
+  auto* lens = new CSpTisoPoly;
+  for (const cut_section::XY& p : std::vector<cut_section::XY>{{26, 12}, {34, 13}, {38, 11}, {33, 8}, {26, 12}})
+    lens->Add(p.x, p.y);
+  CTisoProp& lp = *lens->GetPropPtr();
+  lp.m_name = "礫";
+  lp.m_gammaT = 20;
+  lp.m_gammaSat = 21;
+  lp.m_c = 2;
+  lp.m_phi = 36;
+  strata->Add(lens);
+  CTisoProp& gravel = *static_cast<CSpTisoPoly*>(strata->GetAt(2))->GetPropPtr();
+  gravel.m_bUseCoef = 1;
+  gravel.m_c0 = 5;
+  gravel.m_coefK = 2;
+  gravel.m_baseLevel = 0;
+  static_cast<CSpTisoPoly*>(strata->GetAt(0))->m_bGyaku = 1;
+  CCase* c = s.c.get();
+  c->SetGyakuC(4, 0);
+  c->SetGyakuFai(28, 0);
+  c->GetFixCF(0)->C = 7, c->GetFixCF(0)->Fai = 27;
+  c->GetFixCF(1)->C = 9, c->GetFixCF(1)->Fai = 29;
+  c->GetRepCF()->C = 11, c->GetRepCF()->Fai = 31;
+  c->GetStg1EnginePtr()->GyakuRepeat = 1;
+  c->GetStg1EnginePtr()->GyakuInC = 3;
+  c->GetStg1EnginePtr()->GyakuInFai = 33;
+  int voids = 0;
+  long long slow = 0;
+  for (WORD kind = 0; kind <= 8; ++kind) {
+    SCOPED_TRACE(kind);
+    std::printf("  strength kind %d\n", kind);
+    const Tally t = Compare(s, coarse, kind);
+    ExpectSame(t);
+    voids += t.hanging;
+    slow += t.slow;
+  }
+  // The void and the lens gave void lines and lines of one polygon in a row;
+  // the strength increase needed the slice's centroid.
+  EXPECT_GT(voids, 0);
+  EXPECT_GT(slow, 0);
+}
+
+}  // namespace
