@@ -10,6 +10,7 @@
 
 #include "core/geometry/block_pool.h"
 #include "core/geometry/dpoint.h"
+#include "core/geometry/plane_geometry.h"
 #include "platform/core/types.h"
 
 class CPtrArray;
@@ -92,3 +93,27 @@ class CArc {
   // caller. Defined in arc_cut.cpp.
   CPtrArray* CutArc(const CShapeArray* shapes) const;
 };
+
+// The steps of CArc::CutArc, shared with the circle search's own cutting of
+// trial circles (one definition, so the two give the same pieces).
+//
+// An angle taken on the sweep that begins at start: an angle below the start
+// lies a full turn further on. For a start angle in 0..2pi and an angle in
+// 0..2pi this is the plain addition of a full turn.
+inline double CutArcOnSweep(double start, double angle) {
+  if (start >= 0 && start <= FULL_TURN && angle >= 0 && angle <= FULL_TURN)
+    return angle < start ? angle + FULL_TURN : angle;
+  return start + NormalizeAngle(angle - start);
+}
+// The crossings of the edges with the arc count within this of an edge's ends.
+inline constexpr double kCutArcTol = 1e-12;
+// The cut angle of a crossing p of the arc (centre, start angle start).
+inline double CutArcAngle(double start, const CDPoint& centre, const CDPoint& p) {
+  return CutArcOnSweep(start, NormalizeAngle(MyAtan(&centre, &p)));
+}
+// Neighbouring cut angles closer than this (about 0.1 mm along an arc of
+// radius r) make no piece.
+inline double CutArcGap(double r) {
+  const double gap = r > 0 ? 0.0001 / r : 1e-6;
+  return gap < 1e-6 ? 1e-6 : (gap > 0.0001 ? 0.0001 : gap);
+}

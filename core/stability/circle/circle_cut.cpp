@@ -1,30 +1,428 @@
+// The cutting of a trial circle by the ground, on the ground and strata
+// flattened once. Every number that ends up in a piece comes from the same
+// functions the fitting calls, in the same order (CArc::Set3P, CrossAL, the
+// cut angle and gap of CutArc, GetStart/GetEnd/GetMid, CrossLL, the point
+// comparison); only yes/no questions (does this edge cross the circle, is this
+// point inside a stratum) are answered by cheaper tests, and only where they
+// are clear by a wide margin: otherwise the general function answers.
 #include "core/stability/circle/circle_cut.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "core/geometry/arc.h"
+#include "core/geometry/plane_geometry.h"
+#include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
 #include "core/section/suberi_work.h"
 
 namespace circle {
 
-struct Cutter::Data {};
+namespace {
 
-Cutter::Cutter(CSpTikei*, WORD) : m_data(new Data) {}
+// The trial surface of the search: the half circle from this angle to 0.
+constexpr double kTrialStart = 3.1415926536;
+// The fitting's steps (suberi_fit.cpp): arcs of one circle whose ends are
+// this close join; a piece end this close to a terrain vertex closes there.
+constexpr double kSame = 1e-6;
+// disposeOverArc: the vertical from an end of the circle, this long, and the
+// tolerance of its crossings.
+constexpr double kRay = 1000;
+constexpr double kRayTol = 1e-5;
+
+// Margins of the yes/no tests: far beyond the rounding of any of the
+// numbers they stand for (and of the three-point rebuild of the circle).
+constexpr double kEdgeMargin = 1e-6;    // plus 1e-8 r: an edge clear of the circle
+constexpr double kInsideMargin = 1e-7;  // a point clear of a polygon's edges and vertices
+constexpr double kVertexNear = 2e-4;    // CrossLL takes points closer than 1e-4 as one
+constexpr double kNearVertex = 1e-5;    // a piece end near a terrain vertex: the general way
+
+// The probe of CShape::PolyRgn: a 30000-long segment at 0.33 rad.
+const double kRayDirX = std::cos(0.33), kRayDirY = std::sin(0.33);
+constexpr double kProbeLength = 30000;
+
+constexpr int kMaxAngles = 64;
+
+}  // namespace
+
+struct Cutter::Data {
+  WORD strength = 0;
+  UINT entry = 0;  // the strength entry of every vertex of a piece
+  bool usable = false;
+  CShapeArray* polygons = nullptr;
+  CSuberiLineInfo lineInfo;
+
+  // The edges the fitting cuts the circle with: vertex i to i + 1 of every
+  // polygon, in polygon order.
+  struct Edge {
+    CDPoint a, b;
+    double minX, maxX, minY, maxY;
+  };
+  std::vector<Edge> edges;
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;  // of all edges
+
+  // The polygons for the inside test: vertices, and per edge i (to i + 1,
+  // the last back to the first) whether the test passes over it.
+  struct Poly {
+    int first = 0, n = 0;
+    double minX, maxX, minY, maxY;
+    CShape* shape = nullptr;
+  };
+  std::vector<Poly> polys;
+  std::vector<CDPoint> verts;
+  enum : unsigned char { kSkip = 1, kNearlyParallel = 2 };
+  std::vector<unsigned char> edgeFlags;
+
+  std::vector<CDPoint> groundVerts;
+
+  int InsidePoly(const Poly& p, double x, double y) const;
+  int InsideClear(double x, double y) const;
+  bool Inside(CDPoint m) const;
+  bool NearGroundVertex(const CDPoint& p) const;
+  bool CrossUp(const CDPoint& from, CDPoint* x) const;
+  void Dispose(Piece& piece) const;
+};
+
+Cutter::Cutter(CSpTikei* ground, WORD strength) : m_data(new Data) {
+  Data& d = *m_data;
+  d.strength = strength;
+  d.entry = (static_cast<UINT>(strength) << 16) | strength;
+  d.polygons = ground ? ground->GetPolyArray() : nullptr;
+  if (!d.polygons) return;
+  for (int i = 0; i < ground->GetSize(); ++i) d.groundVerts.push_back(*ground->GetAt(i));
+  const double rayM = kRayDirY / kRayDirX;
+  bool any = false;
+  for (CShape* s : *d.polygons) {
+    if (!s) continue;
+    const int n = s->GetSize();
+    for (int i = 0; i + 1 < n; ++i) {
+      const CDPoint a = *s->GetAt(i), b = *s->GetAt(i + 1);
+      d.edges.push_back({a, b, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
+    }
+    Data::Poly p;
+    p.first = static_cast<int>(d.verts.size());
+    p.n = n;
+    p.shape = s;
+    p.minX = p.minY = 1e300;
+    p.maxX = p.maxY = -1e300;
+    for (int i = 0; i < n; ++i) {
+      const CDPoint& a = *s->GetAt(i);
+      const CDPoint& b = *s->GetAt((i + 1) % n);
+      d.verts.push_back(CDPoint(a.x, a.y));
+      p.minX = std::min(p.minX, a.x), p.maxX = std::max(p.maxX, a.x);
+      p.minY = std::min(p.minY, a.y), p.maxY = std::max(p.maxY, a.y);
+      unsigned char f = 0;
+      // PolyRgn passes over a closing edge that repeats the first vertex;
+      // CrossLL gives nothing for an edge shorter than 1e-4, and nothing
+      // for one nearly parallel to the probe.
+      if (a == b) f |= Data::kSkip;
+      if (std::fabs(a.x - b.x) >= 1e-8) {
+        const double m = (b.y - a.y) / (b.x - a.x);
+        if (m > 0 && std::fabs(m - rayM) < 1e-5) f |= Data::kNearlyParallel;
+      }
+      d.edgeFlags.push_back(f);
+    }
+    if (n > 0) d.polys.push_back(p);
+    any = any || n > 1;
+  }
+  if (!any || d.edges.empty()) return;
+  d.minX = d.minY = 1e300;
+  d.maxX = d.maxY = -1e300;
+  for (const Data::Edge& e : d.edges) {
+    d.minX = std::min(d.minX, e.minX), d.maxX = std::max(d.maxX, e.maxX);
+    d.minY = std::min(d.minY, e.minY), d.maxY = std::max(d.maxY, e.maxY);
+  }
+  d.usable = std::isfinite(d.minX) && std::isfinite(d.maxX) && std::isfinite(d.minY) && std::isfinite(d.maxY);
+}
 
 Cutter::~Cutter() { delete m_data; }
 
-int Cutter::Cut(const CDPoint&, double, std::vector<Piece>*) { return -1; }
+// PolyRgn's answer for one polygon, where it is clear: the probe from the
+// point crosses edges of the polygon an odd number of times. 1 inside, 0
+// outside, -1 when the point lies near an edge or a vertex, or the probe
+// passes near a vertex or along an edge, where the count could go either way.
+int Cutter::Data::InsidePoly(const Poly& p, double x, double y) const {
+  // Every edge wholly left of or below the point by a metre is passed over.
+  if (p.maxX < x - 1.0 || p.maxY < y - 1.0) return 0;
+  const CDPoint* v = &verts[static_cast<size_t>(p.first)];
+  const unsigned char* flags = &edgeFlags[static_cast<size_t>(p.first)];
+  const int n = p.n;
+  constexpr double M = kInsideMargin;
+  auto side = [&](const CDPoint& q) { return kRayDirX * (q.y - y) - kRayDirY * (q.x - x); };
+  auto along = [&](const CDPoint& q) { return kRayDirX * (q.x - x) + kRayDirY * (q.y - y); };
+  auto unclear = [&](const CDPoint& q, double s, double t) {
+    return (std::fabs(s) <= M && t >= -M) || (std::fabs(q.x - x) < kVertexNear && std::fabs(q.y - y) < kVertexNear);
+  };
+  const double s0 = side(v[0]), t0 = along(v[0]);
+  if (unclear(v[0], s0, t0)) return -1;
+  double sa = s0, ta = t0;
+  bool odd = false;
+  for (int i = 0; i < n; ++i) {
+    const bool last = i + 1 == n;
+    const double sb = last ? s0 : side(v[i + 1]), tb = last ? t0 : along(v[i + 1]);
+    if (!last && unclear(v[i + 1], sb, tb)) return -1;
+    const double s = sa, t = ta;
+    sa = sb, ta = tb;
+    if (flags[i] & kSkip) continue;
+    if ((s > M && sb > M) || (s < -M && sb < -M)) continue;
+    if (t < -M && tb < -M) continue;  // wholly behind the point
+    if (std::fabs(s) <= M || std::fabs(sb) <= M || (flags[i] & kNearlyParallel)) return -1;
+    const double tx = t + (tb - t) * (s / (s - sb));
+    if (tx < -M) continue;
+    if (tx <= M || tx >= kProbeLength - 1) return -1;
+    odd = !odd;
+  }
+  return odd ? 1 : 0;
+}
+
+// Whether some polygon holds the point, as FindPolygon finds it: 1, 0, or -1
+// when that is not clear.
+int Cutter::Data::InsideClear(double x, double y) const {
+  bool unsure = false;
+  for (const Poly& p : polys) {
+    const int r = InsidePoly(p, x, y);
+    if (r == 1) return 1;
+    if (r < 0) unsure = true;
+  }
+  return unsure ? -1 : 0;
+}
+
+// The same, exact: where the clear test cannot tell, the polygon's own test.
+bool Cutter::Data::Inside(CDPoint m) const {
+  for (const Poly& p : polys) {
+    const int r = InsidePoly(p, m.x, m.y);
+    if (r == 1 || (r < 0 && p.shape->PolyRgn(&m))) return true;
+  }
+  return false;
+}
+
+bool Cutter::Data::NearGroundVertex(const CDPoint& p) const {
+  for (const CDPoint& v : groundVerts)
+    if (std::fabs(v.x - p.x) < kNearVertex && std::fabs(v.y - p.y) < kNearVertex) return true;
+  return false;
+}
+
+// CShapeArray::GetCrossPoint(top, from, x, false, 1e-5) with top 1000 above
+// from: the crossing nearest to top, the first of equal ones in polygon and
+// edge order. Only edges within reach of the vertical can give one.
+bool Cutter::Data::CrossUp(const CDPoint& from, CDPoint* x) const {
+  CDPoint top(from.x, from.y + kRay), low = from;
+  double best = 9e32;
+  bool found = false;
+  for (const Edge& e : edges) {
+    if (from.x < e.minX - kVertexNear || from.x > e.maxX + kVertexNear) continue;
+    CDPoint c;
+    CDPoint ea = e.a, eb = e.b;
+    if (CrossLL(kRayTol, &top, &low, &ea, &eb, c) != 3) continue;
+    const double dist = Hypot(&top, &c);
+    if (dist < best) {
+      best = dist;
+      *x = c;
+      found = true;
+    }
+  }
+  if (found && *x != top) return true;
+  return false;
+}
+
+// CSpSuberiWork::disposeOverArc on the records.
+void Cutter::Data::Dispose(Piece& piece) const {
+  if (piece.n < 2) return;
+  int f = piece.pts[0].flag;
+  if (f >= 0 && f < piece.nArcs) {
+    Arc& a = piece.arcs[f];
+    if (std::fabs(std::fabs(a.start) - HALF_TURN) < kSame) {
+      a.start = HALF_TURN;
+      const CDPoint s = CArc(a.cx, a.cy, a.r, a.start, a.end).GetStart();
+      CDPoint x;
+      if (CrossUp(s, &x)) {
+        for (int i = piece.n; i > 0; --i) piece.pts[i] = piece.pts[i - 1];
+        piece.pts[0] = CDPoint(x.x, x.y);
+        piece.pts[0].flag = -1;
+        ++piece.n;
+      }
+    }
+  }
+  f = piece.pts[piece.n - 2].flag;
+  if (f >= 0 && f < piece.nArcs) {
+    const Arc& a = piece.arcs[f];
+    if (std::fabs(a.end - FULL_TURN) < kSame || a.end < kSame) {
+      const CDPoint end = CArc(a.cx, a.cy, a.r, a.start, a.end).GetEnd();
+      CDPoint x;
+      if (CrossUp(end, &x)) {
+        piece.pts[piece.n] = CDPoint(x.x, x.y);
+        piece.pts[piece.n].flag = -1;
+        ++piece.n;
+      }
+    }
+  }
+}
+
+int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
+  const Data& d = *m_data;
+  if (!d.usable || !out) return -1;
+  const double cx = centre.x, cy = centre.y;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !(r > 0)) return -1;
+
+  // ---- The edges that may cross the lower half circle ----
+  // An edge is passed over when it lies wholly above the centre, beside or
+  // below the circle, away from the circle's line or wholly inside it: then
+  // CrossAL finds no crossing on the lower half for it.
+  const double M = kEdgeMargin + 1e-8 * r;
+  int cand[kMaxAngles];
+  int nCand = 0;
+  if (!(cx + r < d.minX - M || cx - r > d.maxX + M || cy - r > d.maxY + M || cy + M < d.minY)) {
+    const double rOut = (r + M) * (r + M), rIn = (r - M) * (r - M);
+    for (size_t i = 0; i < d.edges.size(); ++i) {
+      const Data::Edge& e = d.edges[i];
+      if (e.minY > cy + M || e.maxX < cx - r - M || e.minX > cx + r + M || e.maxY < cy - r - M) continue;
+      const double ax = e.a.x - cx, ay = e.a.y - cy, bx = e.b.x - cx, by = e.b.y - cy;
+      const double da = ax * ax + ay * ay, db = bx * bx + by * by;
+      if (da < rIn && db < rIn) continue;  // wholly inside the circle
+      // The point of the edge nearest to the centre.
+      const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+      double t = len2 > 0 ? -(ax * vx + ay * vy) / len2 : 0;
+      t = std::clamp(t, 0.0, 1.0);
+      const double nx = ax + t * vx, ny = ay + t * vy;
+      if (nx * nx + ny * ny > rOut) continue;  // wholly outside
+      if (nCand == kMaxAngles) return -1;
+      cand[nCand++] = static_cast<int>(i);
+    }
+  }
+  if (nCand == 0) {
+    // The half circle crosses no edge: it lies wholly inside or wholly
+    // outside the ground, as its lowest point does.
+    const int inside = d.InsideClear(cx, cy - r);
+    if (inside == 0) {
+      out->clear();
+      return 0;
+    }
+  }
+
+  // ---- The trial surface, rebuilt from three points ----
+  CArc half;
+  half.SetParam(&centre, r, kTrialStart, 0);
+  const CDPoint p0 = half.GetStart(), p1 = half.GetMid(0.5), p2 = half.GetEnd();
+  if (!(p0.x < p2.x)) return -1;  // the working surface would be reversed
+  CArc arc;
+  if (!arc.Set3P(&p0, &p1, &p2)) return -1;
+  const CDPoint c = arc.m_center;
+  const double rr = arc.m_radius;
+
+  // ---- CutArc ----
+  double angles[kMaxAngles + 2];
+  int nAngles = 0;
+  const double start = arc.m_start;
+  angles[nAngles++] = start;
+  double end = CutArcOnSweep(start, arc.m_end);
+  if (end <= start) end = start + FULL_TURN;
+  angles[nAngles++] = end;
+  for (int k = 0; k < nCand; ++k) {
+    const Data::Edge& e = d.edges[static_cast<size_t>(cand[k])];
+    CDPoint first, second;
+    const int found = arc.CrossAL(&e.a, &e.b, first, second, kCutArcTol);
+    if (found < 1) continue;
+    if (nAngles + found > kMaxAngles + 2) return -1;
+    angles[nAngles++] = CutArcAngle(start, c, first);
+    if (found == 2) angles[nAngles++] = CutArcAngle(start, c, second);
+  }
+  std::sort(angles, angles + nAngles);
+  const double gap = CutArcGap(rr);
+
+  // ---- InsCrossPoint: a vertex at the start of every cut arc, one at the end ----
+  struct Vertex {
+    CDPoint p;
+    double s, e;  // its arc
+  };
+  Vertex w[kMaxAngles + 2];
+  int nw = 0;
+  for (int i = 0; i + 1 < nAngles; ++i) {
+    if (angles[i + 1] - angles[i] < gap) continue;
+    const CArc piece(c, rr, angles[i], angles[i + 1]);
+    w[nw++] = {piece.GetStart(), angles[i], angles[i + 1]};
+  }
+  if (nw == 0) {
+    out->clear();
+    return 0;
+  }
+  w[nw] = {CArc(c, rr, w[nw - 1].s, w[nw - 1].e).GetEnd(), 0, 0};
+  ++nw;
+  // Coincident neighbours: the later vertex stays with its arc.
+  for (int k = nw - 2; k >= 0; --k) {
+    if (w[k].p != w[k + 1].p) continue;
+    for (int j = k; j + 1 < nw; ++j) w[j] = w[j + 1];
+    --nw;
+  }
+
+  // ---- CorrectSlideObj: the pieces inside the ground ----
+  int count = 0;
+  Piece* piece = nullptr;
+  int previous = -1;  // the piece's last arc
+  auto addVertex = [&](const CDPoint& p, int flag) {
+    if (piece->n == Piece::kMaxPoints - 2) return false;  // room for the two ends of disposeOverArc
+    piece->pts[piece->n] = CDPoint(p.x, p.y);
+    piece->pts[piece->n].flag = flag;
+    ++piece->n;
+    return true;
+  };
+  auto finish = [&]() {
+    d.Dispose(*piece);
+    piece->nStrengths = piece->n;
+    std::fill(piece->strengths, piece->strengths + piece->n, d.entry);
+    piece->lineInfo = d.lineInfo;
+    ++count;
+    piece = nullptr;
+    previous = -1;
+  };
+  for (int k = 0; k + 1 < nw; ++k) {
+    const Vertex& v = w[k];
+    const CArc a(c, rr, v.s, v.e);
+    if (d.Inside(a.GetMid(0.5))) {
+      if (piece && previous >= 0) {
+        // An arc that ended on a terrain vertex would close the piece there.
+        const Arc& pa = piece->arcs[previous];
+        if (d.NearGroundVertex(CArc(pa.cx, pa.cy, pa.r, pa.start, pa.end).GetEnd())) return -1;
+      }
+      if (!piece) {
+        if (static_cast<int>(out->size()) <= count) out->emplace_back();
+        piece = &(*out)[static_cast<size_t>(count)];
+        piece->n = 0;
+        piece->nArcs = 0;
+      }
+      if (previous >= 0 && std::fabs(v.s - piece->arcs[previous].end) < kSame) {
+        piece->arcs[previous].end = v.e;  // the same circle goes on
+      } else {
+        previous = piece->nArcs++;
+        piece->arcs[previous] = {c.x, c.y, rr, v.s, v.e};
+        if (!addVertex(v.p, previous)) return -1;
+      }
+    } else if (piece) {
+      if (!addVertex(v.p, -1)) return -1;
+      finish();
+    }
+  }
+  if (piece) {
+    const Arc& pa = piece->arcs[piece->pts[piece->n - 1].flag];
+    if (!addVertex(CArc(pa.cx, pa.cy, pa.r, pa.start, pa.end).GetEnd(), -1)) return -1;
+    finish();
+  }
+  out->resize(static_cast<size_t>(count));
+  return count;
+}
 
 CSpSuberiWork* MakeWork(const Piece& piece) {
   auto w = std::make_unique<CSpSuberiWork>();
+  for (int i = 0; i < piece.nArcs; ++i) {
+    const Arc& a = piece.arcs[i];
+    auto arc = std::make_unique<CArc>(a.cx, a.cy, a.r, a.start, a.end);
+    w->m_arcs.Add(arc.get());
+    arc.release();
+  }
   for (int i = 0; i < piece.n; ++i) {
-    const int a = piece.pts[i].flag;
-    CArc* arc = nullptr;
-    if (a >= 0 && a < piece.nArcs) {
-      const Arc& r = piece.arcs[a];
-      arc = new CArc(r.cx, r.cy, r.r, r.start, r.end);
-    }
-    w->AddNewPoint(piece.pts[i], arc, 0);
+    auto p = std::make_unique<CDPoint>(piece.pts[i].x, piece.pts[i].y);
+    p->flag = piece.pts[i].flag;
+    w->CShape::Add(p.release());
   }
   w->SetStrengthSize(piece.nStrengths);
   for (int i = 0; i < piece.nStrengths; ++i) w->m_strengths.SetAt(i, piece.strengths[i]);
@@ -34,16 +432,87 @@ CSpSuberiWork* MakeWork(const Piece& piece) {
 
 namespace {
 
-CDPoint Extreme(const Piece& piece, CDPoint (CSpSuberiWork::*f)()) {
-  std::unique_ptr<CSpSuberiWork> w(MakeWork(piece));
-  return (w.get()->*f)();
+// The arcs of the piece that its vertices refer to, in vertex order, with a
+// centre (CSpSuberiWork's extreme points look at no other).
+template <class F>
+void ForEachArc(const Piece& piece, F f) {
+  for (int i = 0; i < piece.n; ++i) {
+    const int k = piece.pts[i].flag;
+    if (k < 0 || k >= piece.nArcs) continue;
+    const Arc& a = piece.arcs[k];
+    CArc arc(a.cx, a.cy, a.r, a.start, a.end);
+    if (!arc.m_center.IsValidPoint()) continue;
+    f(arc);
+  }
+}
+
+constexpr double kBig = 9e32;
+
+CDPoint Corner(double x, double y) {
+  CDPoint r;
+  r.x = x;
+  r.y = y;
+  return r;
 }
 
 }  // namespace
 
-CDPoint PieceLeft(const Piece& piece) { return Extreme(piece, &CSpSuberiWork::Left); }
-CDPoint PieceRight(const Piece& piece) { return Extreme(piece, &CSpSuberiWork::Right); }
-CDPoint PieceBottom(const Piece& piece) { return Extreme(piece, &CSpSuberiWork::Bottom); }
-CDPoint PieceTop(const Piece& piece) { return Extreme(piece, &CSpSuberiWork::Top); }
+// CShape's extreme vertex first (ties in x to the higher vertex), then any
+// arc point strictly beyond, as CSpSuberiWork::Left and the others.
+CDPoint PieceLeft(const Piece& piece) {
+  CDPoint r;
+  r.x = kBig;
+  for (int i = 0; i < piece.n; ++i) {
+    const CDPoint& p = piece.pts[i];
+    if (p.x < r.x || (p.x == r.x && p.y > r.y)) r = Corner(p.x, p.y);
+  }
+  ForEachArc(piece, [&](CArc& a) {
+    const CDPoint p = a.GetMinMax(0);
+    if (p.x < r.x) r = p;
+  });
+  return r;
+}
+
+CDPoint PieceRight(const Piece& piece) {
+  CDPoint r;
+  r.x = NO_VALUE;
+  for (int i = 0; i < piece.n; ++i) {
+    const CDPoint& p = piece.pts[i];
+    if (p.x > r.x || (p.x == r.x && p.y > r.y)) r = Corner(p.x, p.y);
+  }
+  ForEachArc(piece, [&](CArc& a) {
+    const CDPoint p = a.GetMinMax(1);
+    if (p.x > r.x) r = p;
+  });
+  return r;
+}
+
+CDPoint PieceBottom(const Piece& piece) {
+  CDPoint r;
+  r.y = kBig;
+  for (int i = 0; i < piece.n; ++i) {
+    const CDPoint& p = piece.pts[i];
+    if (p.y < r.y) r = Corner(p.x, p.y);
+  }
+  ForEachArc(piece, [&](CArc& a) {
+    const CDPoint p = a.GetMinMax(2);
+    if (p.y < r.y) r = p;
+  });
+  return r;
+}
+
+CDPoint PieceTop(const Piece& piece) {
+  CDPoint r;
+  r.y = NO_VALUE;
+  for (int i = 0; i < piece.n; ++i) {
+    const CDPoint& p = piece.pts[i];
+    if (p.y > r.y) r = Corner(p.x, p.y);
+  }
+  ForEachArc(piece, [&](CArc& a) {
+    const CDPoint p = a.GetMinMax(3);
+    if (p.y > r.y) r = p;
+  });
+  return r;
+}
 
 }  // namespace circle
