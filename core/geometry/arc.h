@@ -77,6 +77,11 @@ class CArc {
   // (0, 1 or 2). With one, it is in first. Crossings within tol of a or b
   // count as on the segment.
   int CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& second, double tol) const;
+  // The steps of CrossAL before the sweep: false where it gives -1, else
+  // the two crossings of the line with the circle and whether each lies on
+  // the segment (within tol of an end counts).
+  bool CrossLinePoints(const CDPoint* a, const CDPoint* b, double tol, CDPoint& p1, CDPoint& p2, bool& on1,
+                       bool& on2) const;
   // CrossAL of the vertical probe from (x, -10000) to (x, 10000) with tol 0,
   // the same numbers worked out without the general segment's steps.
   int CrossVertical(double x, CDPoint& first, CDPoint& second) const;
@@ -93,6 +98,12 @@ class CArc {
   // caller. Defined in arc_cut.cpp.
   CPtrArray* CutArc(const CShapeArray* shapes) const;
 };
+
+// The point of the circle (centre, r) in the direction whose cosine and sine
+// are given: the one formula of GetStart, GetEnd and GetMid.
+inline CDPoint ArcPoint(const CDPoint& centre, double r, double cosine, double sine) {
+  return CDPoint(centre.x + r * cosine, centre.y + r * sine);
+}
 
 // The steps of CArc::CutArc, shared with the circle search's own cutting of
 // trial circles (one definition, so the two give the same pieces).

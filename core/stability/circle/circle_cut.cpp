@@ -44,6 +44,17 @@ constexpr double kProbeLength = 30000;
 
 constexpr int kMaxAngles = 64;
 
+// A cut of the trial circle: an end of the half circle or a crossing with an
+// edge (the point CrossAL gives); its cut angle is worked out only where a
+// piece needs it.
+struct Mark {
+  double x, y;
+  double key;    // grows with the angle along the lower half: -1 at its left end, 1 at its right
+  double angle;  // the cut angle, once known
+  bool known;
+  int poly;  // the polygon whose edge made it, -1 for an end
+};
+
 }  // namespace
 
 struct Cutter::Data {
@@ -52,12 +63,15 @@ struct Cutter::Data {
   bool usable = false;
   CShapeArray* polygons = nullptr;
   CSuberiLineInfo lineInfo;
+  // The directions of the trial half circle's start, middle and end.
+  CDPoint unitStart, unitMid, unitEnd;
 
   // The edges the fitting cuts the circle with: vertex i to i + 1 of every
   // polygon, in polygon order.
   struct Edge {
     CDPoint a, b;
     double minX, maxX, minY, maxY;
+    int poly;  // the polygon (in polys) it belongs to
   };
   std::vector<Edge> edges;
   double minX = 0, maxX = 0, minY = 0, maxY = 0;  // of all edges
@@ -77,7 +91,7 @@ struct Cutter::Data {
   std::vector<CDPoint> groundVerts;
 
   int InsidePoly(const Poly& p, double x, double y) const;
-  int InsideClear(double x, double y) const;
+  int InsideClear(double x, double y, int likely1 = -1, int likely2 = -1) const;
   bool Inside(CDPoint m) const;
   bool NearGroundVertex(const CDPoint& p) const;
   bool CrossUp(const CDPoint& from, CDPoint* x) const;
@@ -89,6 +103,12 @@ Cutter::Cutter(CSpTikei* ground, WORD strength) : m_data(new Data) {
   d.strength = strength;
   d.entry = (static_cast<UINT>(strength) << 16) | strength;
   d.polygons = ground ? ground->GetPolyArray() : nullptr;
+  CArc unit;
+  const CDPoint origin(0, 0);
+  unit.SetParam(&origin, 1, kTrialStart, 0);
+  d.unitStart = unit.GetStart();
+  d.unitMid = unit.GetMid(0.5);
+  d.unitEnd = unit.GetEnd();
   if (!d.polygons) return;
   for (int i = 0; i < ground->GetSize(); ++i) d.groundVerts.push_back(*ground->GetAt(i));
   const double rayM = kRayDirY / kRayDirX;
@@ -98,7 +118,8 @@ Cutter::Cutter(CSpTikei* ground, WORD strength) : m_data(new Data) {
     const int n = s->GetSize();
     for (int i = 0; i + 1 < n; ++i) {
       const CDPoint a = *s->GetAt(i), b = *s->GetAt(i + 1);
-      d.edges.push_back({a, b, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
+      d.edges.push_back({a, b, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y),
+                         static_cast<int>(d.polys.size())});
     }
     Data::Poly p;
     p.first = static_cast<int>(d.verts.size());
@@ -154,6 +175,12 @@ int Cutter::Data::InsidePoly(const Poly& p, double x, double y) const {
   auto unclear = [&](const CDPoint& q, double s, double t) {
     return (std::fabs(s) <= M && t >= -M) || (std::fabs(q.x - x) < kVertexNear && std::fabs(q.y - y) < kVertexNear);
   };
+  if (x < p.minX - M || x > p.maxX + M || y < p.minY - M || y > p.maxY + M) {
+    // Outside the polygon's box, with the probe's line clear of the box.
+    const double s1 = side(CDPoint(p.minX, p.minY)), s2 = side(CDPoint(p.maxX, p.minY));
+    const double s3 = side(CDPoint(p.minX, p.maxY)), s4 = side(CDPoint(p.maxX, p.maxY));
+    if ((s1 > M && s2 > M && s3 > M && s4 > M) || (s1 < -M && s2 < -M && s3 < -M && s4 < -M)) return 0;
+  }
   const double s0 = side(v[0]), t0 = along(v[0]);
   if (unclear(v[0], s0, t0)) return -1;
   double sa = s0, ta = t0;
@@ -178,10 +205,19 @@ int Cutter::Data::InsidePoly(const Poly& p, double x, double y) const {
 
 // Whether some polygon holds the point, as FindPolygon finds it: 1, 0, or -1
 // when that is not clear.
-int Cutter::Data::InsideClear(double x, double y) const {
+int Cutter::Data::InsideClear(double x, double y, int likely1, int likely2) const {
+  // The polygons whose edges bound the arc are the likeliest to hold it.
   bool unsure = false;
-  for (const Poly& p : polys) {
-    const int r = InsidePoly(p, x, y);
+  if (likely2 == likely1) likely2 = -1;
+  for (int k : {likely1, likely2}) {
+    if (k < 0) continue;
+    const int r = InsidePoly(polys[static_cast<size_t>(k)], x, y);
+    if (r == 1) return 1;
+    if (r < 0) unsure = true;
+  }
+  for (size_t k = 0; k < polys.size(); ++k) {
+    if (static_cast<int>(k) == likely1 || static_cast<int>(k) == likely2) continue;
+    const int r = InsidePoly(polys[k], x, y);
     if (r == 1) return 1;
     if (r < 0) unsure = true;
   }
@@ -279,7 +315,7 @@ int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
       if (e.minY > cy + M || e.maxX < cx - r - M || e.minX > cx + r + M || e.maxY < cy - r - M) continue;
       const double ax = e.a.x - cx, ay = e.a.y - cy, bx = e.b.x - cx, by = e.b.y - cy;
       const double da = ax * ax + ay * ay, db = bx * bx + by * by;
-      if (da < rIn && db < rIn) continue;  // wholly inside the circle
+      if (r > M && da < rIn && db < rIn) continue;  // wholly inside the circle
       // The point of the edge nearest to the centre.
       const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
       double t = len2 > 0 ? -(ax * vx + ay * vy) / len2 : 0;
@@ -301,64 +337,121 @@ int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
   }
 
   // ---- The trial surface, rebuilt from three points ----
-  CArc half;
-  half.SetParam(&centre, r, kTrialStart, 0);
-  const CDPoint p0 = half.GetStart(), p1 = half.GetMid(0.5), p2 = half.GetEnd();
+  // The start, middle and end of the half circle (the directions are the
+  // same for every circle: worked out once).
+  const CDPoint p0 = ArcPoint(centre, r, d.unitStart.x, d.unitStart.y);
+  const CDPoint p1 = ArcPoint(centre, r, d.unitMid.x, d.unitMid.y);
+  const CDPoint p2 = ArcPoint(centre, r, d.unitEnd.x, d.unitEnd.y);
   if (!(p0.x < p2.x)) return -1;  // the working surface would be reversed
   CArc arc;
   if (!arc.Set3P(&p0, &p1, &p2)) return -1;
   const CDPoint c = arc.m_center;
   const double rr = arc.m_radius;
-
-  // ---- CutArc ----
-  double angles[kMaxAngles + 2];
-  int nAngles = 0;
   const double start = arc.m_start;
-  angles[nAngles++] = start;
   double end = CutArcOnSweep(start, arc.m_end);
   if (end <= start) end = start + FULL_TURN;
-  angles[nAngles++] = end;
+
+  // ---- CutArc: the cut marks along the half circle ----
+  // The two ends, and every crossing CrossAL finds on the lower half. A
+  // crossing clearly below the centre lies on the half circle's sweep;
+  // one near the level of the centre is left to CrossAL itself.
+  Mark marks[kMaxAngles + 2];
+  int nm = 0;
+  marks[nm++] = {c.x - rr, c.y, -2, start, true, -1};
+  const double level = 1e-8 * rr + 1e-9;
+  auto keyOf = [&](const CDPoint& q) {
+    const double dx = q.x - c.x, dy = q.y - c.y, sum = std::fabs(dx) + std::fabs(dy);
+    return sum > 0 ? dx / sum : 0.0;
+  };
   for (int k = 0; k < nCand; ++k) {
     const Data::Edge& e = d.edges[static_cast<size_t>(cand[k])];
-    CDPoint first, second;
-    const int found = arc.CrossAL(&e.a, &e.b, first, second, kCutArcTol);
-    if (found < 1) continue;
-    if (nAngles + found > kMaxAngles + 2) return -1;
-    angles[nAngles++] = CutArcAngle(start, c, first);
-    if (found == 2) angles[nAngles++] = CutArcAngle(start, c, second);
+    CDPoint q1, q2;
+    bool on1 = false, on2 = false;
+    if (!arc.CrossLinePoints(&e.a, &e.b, kCutArcTol, q1, q2, on1, on2)) continue;
+    const double dy1 = q1.y - c.y, dy2 = q2.y - c.y;
+    if (nm + 2 > kMaxAngles + 1) return -1;
+    if ((on1 && std::fabs(dy1) <= level) || (on2 && std::fabs(dy2) <= level)) {
+      CDPoint first, second;
+      const int found = arc.CrossAL(&e.a, &e.b, first, second, kCutArcTol);
+      if (found >= 1) marks[nm++] = {first.x, first.y, keyOf(first), CutArcAngle(start, c, first), true, e.poly};
+      if (found == 2) marks[nm++] = {second.x, second.y, keyOf(second), CutArcAngle(start, c, second), true, e.poly};
+      continue;
+    }
+    if (on1 && dy1 < 0) marks[nm++] = {q1.x, q1.y, keyOf(q1), 0, false, e.poly};
+    if (on2 && dy2 < 0) marks[nm++] = {q2.x, q2.y, keyOf(q2), 0, false, e.poly};
   }
-  std::sort(angles, angles + nAngles);
-  const double gap = CutArcGap(rr);
+  marks[nm++] = {c.x + rr, c.y, 2, end, true, -1};
+  // In order along the half circle (the key grows with the angle).
+  for (int i = 2; i + 1 < nm; ++i) {
+    if (!(marks[i].key < marks[i - 1].key)) continue;
+    const Mark m = marks[i];
+    int j = i;
+    for (; j > 1 && m.key < marks[j - 1].key; --j) marks[j] = marks[j - 1];
+    marks[j] = m;
+  }
 
-  // ---- InsCrossPoint: a vertex at the start of every cut arc, one at the end ----
-  struct Vertex {
-    CDPoint p;
-    double s, e;  // its arc
+  // Marks closer than half the gap of CutArc make no piece between them
+  // (a cluster); marks farther apart than the gap (and than the distance
+  // at which two vertices are one) make a piece; between, the general way.
+  const double gap = CutArcGap(rr);
+  const double tight = 0.5 * gap * rr;
+  const double apart = std::max(gap * rr, 1e-4) * (1 + 1e-6) + 1e-8;
+  auto dist2 = [&](int i, int j) {
+    const double dx = marks[i].x - marks[j].x, dy = marks[i].y - marks[j].y;
+    return dx * dx + dy * dy;
   };
-  Vertex w[kMaxAngles + 2];
-  int nw = 0;
-  for (int i = 0; i + 1 < nAngles; ++i) {
-    if (angles[i + 1] - angles[i] < gap) continue;
-    const CArc piece(c, rr, angles[i], angles[i + 1]);
-    w[nw++] = {piece.GetStart(), angles[i], angles[i + 1]};
+  int first[kMaxAngles + 2], last[kMaxAngles + 2];
+  int nc = 0;
+  first[0] = 0;
+  for (int i = 0; i + 1 < nm; ++i) {
+    const double ch = dist2(i, i + 1);
+    if (ch < tight * tight) continue;
+    if (ch <= apart * apart) return -1;
+    last[nc] = i;
+    first[++nc] = i + 1;
   }
-  if (nw == 0) {
+  last[nc++] = nm - 1;
+  if (nc < 2) {
     out->clear();
     return 0;
   }
-  w[nw] = {CArc(c, rr, w[nw - 1].s, w[nw - 1].e).GetEnd(), 0, 0};
-  ++nw;
-  // Coincident neighbours: the later vertex stays with its arc.
-  for (int k = nw - 2; k >= 0; --k) {
-    if (w[k].p != w[k + 1].p) continue;
-    for (int j = k; j + 1 < nw; ++j) w[j] = w[j + 1];
-    --nw;
-  }
+  // The exact cut angles at the ends of a cluster, worked out when needed.
+  auto angleOf = [&](int i) {
+    Mark& mk = marks[i];
+    if (!mk.known) {
+      mk.angle = CutArcAngle(start, c, CDPoint(mk.x, mk.y));
+      mk.known = true;
+    }
+    return mk.angle;
+  };
+  auto clusterMin = [&](int k) {
+    double v = angleOf(first[k]);
+    for (int i = first[k] + 1; i <= last[k]; ++i) v = std::min(v, angleOf(i));
+    return v;
+  };
+  auto clusterMax = [&](int k) {
+    double v = angleOf(first[k]);
+    for (int i = first[k] + 1; i <= last[k]; ++i) v = std::max(v, angleOf(i));
+    return v;
+  };
+  // Whether the cut arc from cluster j to cluster j + 1 lies in the ground,
+  // as its middle point tells.
+  auto insideOf = [&](int j) {
+    const Mark &a = marks[last[j]], &b = marks[first[j + 1]];
+    // The middle of the arc lies square to its chord, on the right of it.
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+    const int clear = d.InsideClear(c.x + rr * dy / len, c.y - rr * dx / len, a.poly, b.poly);
+    if (clear >= 0) return clear == 1;
+    return d.Inside(CArc(c, rr, clusterMax(j), clusterMin(j + 1)).GetMid(0.5));
+  };
 
   // ---- CorrectSlideObj: the pieces inside the ground ----
+  // The cut arc j runs from cluster j to cluster j + 1; its first vertex is
+  // at the last angle of cluster j.
   int count = 0;
   Piece* piece = nullptr;
-  int previous = -1;  // the piece's last arc
+  int previous = -1;                  // the piece's last arc
+  int endCluster[Piece::kMaxPoints];  // per arc of the piece: the cluster it ends at
   auto addVertex = [&](const CDPoint& p, int flag) {
     if (piece->n == Piece::kMaxPoints - 2) return false;  // room for the two ends of disposeOverArc
     piece->pts[piece->n] = CDPoint(p.x, p.y);
@@ -366,7 +459,12 @@ int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
     ++piece->n;
     return true;
   };
+  auto startOf = [&](int j) { return CArc(c, rr, clusterMax(j), 0).GetStart(); };
+  auto resolve = [&]() {
+    for (int i = 0; i < piece->nArcs; ++i) piece->arcs[i].end = clusterMin(endCluster[i]);
+  };
   auto finish = [&]() {
+    resolve();
     d.Dispose(*piece);
     piece->nStrengths = piece->n;
     std::fill(piece->strengths, piece->strengths + piece->n, d.entry);
@@ -375,14 +473,11 @@ int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
     piece = nullptr;
     previous = -1;
   };
-  for (int k = 0; k + 1 < nw; ++k) {
-    const Vertex& v = w[k];
-    const CArc a(c, rr, v.s, v.e);
-    if (d.Inside(a.GetMid(0.5))) {
+  for (int j = 0; j + 1 < nc; ++j) {
+    if (insideOf(j)) {
       if (piece && previous >= 0) {
         // An arc that ended on a terrain vertex would close the piece there.
-        const Arc& pa = piece->arcs[previous];
-        if (d.NearGroundVertex(CArc(pa.cx, pa.cy, pa.r, pa.start, pa.end).GetEnd())) return -1;
+        if (d.NearGroundVertex(CDPoint(marks[first[j]].x, marks[first[j]].y))) return -1;
       }
       if (!piece) {
         if (static_cast<int>(out->size()) <= count) out->emplace_back();
@@ -390,19 +485,26 @@ int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
         piece->n = 0;
         piece->nArcs = 0;
       }
-      if (previous >= 0 && std::fabs(v.s - piece->arcs[previous].end) < kSame) {
-        piece->arcs[previous].end = v.e;  // the same circle goes on
+      bool same = false;  // the same circle goes on
+      if (previous >= 0) {
+        constexpr double kSpan = 0.5 * kSame;
+        same = dist2(first[j], last[j]) < kSpan * kSpan * rr * rr || std::fabs(clusterMax(j) - clusterMin(j)) < kSame;
+      }
+      if (same) {
+        endCluster[previous] = j + 1;
       } else {
         previous = piece->nArcs++;
-        piece->arcs[previous] = {c.x, c.y, rr, v.s, v.e};
-        if (!addVertex(v.p, previous)) return -1;
+        piece->arcs[previous] = {c.x, c.y, rr, clusterMax(j), 0};
+        endCluster[previous] = j + 1;
+        if (!addVertex(startOf(j), previous)) return -1;
       }
     } else if (piece) {
-      if (!addVertex(v.p, -1)) return -1;
+      if (!addVertex(startOf(j), -1)) return -1;
       finish();
     }
   }
   if (piece) {
+    resolve();
     const Arc& pa = piece->arcs[piece->pts[piece->n - 1].flag];
     if (!addVertex(CArc(pa.cx, pa.cy, pa.r, pa.start, pa.end).GetEnd(), -1)) return -1;
     finish();
