@@ -37,6 +37,10 @@ constexpr double kEdgeMargin = 1e-6;    // plus 1e-8 r: an edge clear of the cir
 constexpr double kInsideMargin = 1e-7;  // a point clear of a polygon's edges and vertices
 constexpr double kVertexNear = 2e-4;    // CrossLL takes points closer than 1e-4 as one
 constexpr double kNearVertex = 1e-5;    // a piece end near a terrain vertex: the general way
+// A vertex this close across the probe's line, ahead of the point or beside
+// it, may be near the probe or the point (kVertexNear in either direction
+// is less than 1.3 kVertexNear across).
+constexpr double kProbeClear = 3e-4;
 
 // The probe of CShape::PolyRgn: a 30000-long segment at 0.33 rad.
 const double kRayDirX = std::cos(0.33), kRayDirY = std::sin(0.33);
@@ -81,16 +85,26 @@ struct Cutter::Data {
   struct Poly {
     int first = 0, n = 0;
     double minX, maxX, minY, maxY;
+    double minW, maxW;
     CShape* shape = nullptr;
   };
   std::vector<Poly> polys;
   std::vector<CDPoint> verts;
+  // Per vertex, its coordinates across (w) and along (u) the probe's
+  // direction; and all of them in the order of w, to find at once whether
+  // the probe from a point passes near a vertex.
+  std::vector<double> vw, vu;
+  struct Across {
+    double w, u;
+  };
+  std::vector<Across> byW;
   enum : unsigned char { kSkip = 1, kNearlyParallel = 2 };
   std::vector<unsigned char> edgeFlags;
 
   std::vector<CDPoint> groundVerts;
 
   int InsidePoly(const Poly& p, double x, double y) const;
+  int InsidePolyClear(const Poly& p, double x, double y, double w, double u) const;
   int InsideClear(double x, double y, int likely1 = -1, int likely2 = -1) const;
   bool Inside(CDPoint m) const;
   bool NearGroundVertex(const CDPoint& p) const;
@@ -131,6 +145,9 @@ Cutter::Cutter(CSpTikei* ground, WORD strength) : m_data(new Data) {
       const CDPoint& a = *s->GetAt(i);
       const CDPoint& b = *s->GetAt((i + 1) % n);
       d.verts.push_back(CDPoint(a.x, a.y));
+      d.vw.push_back(kRayDirX * a.y - kRayDirY * a.x);
+      d.vu.push_back(kRayDirX * a.x + kRayDirY * a.y);
+      d.byW.push_back({d.vw.back(), d.vu.back()});
       p.minX = std::min(p.minX, a.x), p.maxX = std::max(p.maxX, a.x);
       p.minY = std::min(p.minY, a.y), p.maxY = std::max(p.maxY, a.y);
       unsigned char f = 0;
@@ -144,9 +161,12 @@ Cutter::Cutter(CSpTikei* ground, WORD strength) : m_data(new Data) {
       }
       d.edgeFlags.push_back(f);
     }
+    p.minW = n > 0 ? *std::min_element(d.vw.end() - n, d.vw.end()) : 0;
+    p.maxW = n > 0 ? *std::max_element(d.vw.end() - n, d.vw.end()) : 0;
     if (n > 0) d.polys.push_back(p);
     any = any || n > 1;
   }
+  std::sort(d.byW.begin(), d.byW.end(), [](const Data::Across& a, const Data::Across& b) { return a.w < b.w; });
   if (!any || d.edges.empty()) return;
   d.minX = d.minY = 1e300;
   d.maxX = d.maxY = -1e300;
@@ -166,36 +186,38 @@ Cutter::~Cutter() { delete m_data; }
 int Cutter::Data::InsidePoly(const Poly& p, double x, double y) const {
   // Every edge wholly left of or below the point by a metre is passed over.
   if (p.maxX < x - 1.0 || p.maxY < y - 1.0) return 0;
-  const CDPoint* v = &verts[static_cast<size_t>(p.first)];
+  const double w = kRayDirX * y - kRayDirY * x, u = kRayDirX * x + kRayDirY * y;
+  for (int i = p.first; i < p.first + p.n; ++i) {
+    const CDPoint& v = verts[static_cast<size_t>(i)];
+    const double s = vw[static_cast<size_t>(i)] - w, t = vu[static_cast<size_t>(i)] - u;
+    if ((std::fabs(s) <= kInsideMargin && t >= -kInsideMargin) ||
+        (std::fabs(v.x - x) < kVertexNear && std::fabs(v.y - y) < kVertexNear))
+      return -1;
+  }
+  return InsidePolyClear(p, x, y, w, u);
+}
+
+// InsidePoly for a point whose probe passes clear of every vertex (by
+// kInsideMargin across it, or behind the point) and which lies clear of the
+// vertices: only the edges the probe's line separates need a look. w and u
+// are the point's coordinates across and along the probe's direction.
+int Cutter::Data::InsidePolyClear(const Poly& p, double x, double y, double w, double u) const {
+  constexpr double M = kInsideMargin;
+  if (p.maxX < x - 1.0 || p.maxY < y - 1.0) return 0;
+  if (p.minW - w > M || p.maxW - w < -M) return 0;  // every vertex on one side of the probe's line
+  const double* vwp = &vw[static_cast<size_t>(p.first)];
+  const double* vup = &vu[static_cast<size_t>(p.first)];
   const unsigned char* flags = &edgeFlags[static_cast<size_t>(p.first)];
   const int n = p.n;
-  constexpr double M = kInsideMargin;
-  auto side = [&](const CDPoint& q) { return kRayDirX * (q.y - y) - kRayDirY * (q.x - x); };
-  auto along = [&](const CDPoint& q) { return kRayDirX * (q.x - x) + kRayDirY * (q.y - y); };
-  auto unclear = [&](const CDPoint& q, double s, double t) {
-    return (std::fabs(s) <= M && t >= -M) || (std::fabs(q.x - x) < kVertexNear && std::fabs(q.y - y) < kVertexNear);
-  };
-  if (x < p.minX - M || x > p.maxX + M || y < p.minY - M || y > p.maxY + M) {
-    // Outside the polygon's box, with the probe's line clear of the box.
-    const double s1 = side(CDPoint(p.minX, p.minY)), s2 = side(CDPoint(p.maxX, p.minY));
-    const double s3 = side(CDPoint(p.minX, p.maxY)), s4 = side(CDPoint(p.maxX, p.maxY));
-    if ((s1 > M && s2 > M && s3 > M && s4 > M) || (s1 < -M && s2 < -M && s3 < -M && s4 < -M)) return 0;
-  }
-  const double s0 = side(v[0]), t0 = along(v[0]);
-  if (unclear(v[0], s0, t0)) return -1;
-  double sa = s0, ta = t0;
   bool odd = false;
   for (int i = 0; i < n; ++i) {
-    const bool last = i + 1 == n;
-    const double sb = last ? s0 : side(v[i + 1]), tb = last ? t0 : along(v[i + 1]);
-    if (!last && unclear(v[i + 1], sb, tb)) return -1;
-    const double s = sa, t = ta;
-    sa = sb, ta = tb;
-    if (flags[i] & kSkip) continue;
-    if ((s > M && sb > M) || (s < -M && sb < -M)) continue;
-    if (t < -M && tb < -M) continue;  // wholly behind the point
-    if (std::fabs(s) <= M || std::fabs(sb) <= M || (flags[i] & kNearlyParallel)) return -1;
-    const double tx = t + (tb - t) * (s / (s - sb));
+    const int j = i + 1 == n ? 0 : i + 1;
+    const double sa = vwp[i] - w, sb = vwp[j] - w;
+    if ((sa > M && sb > M) || (sa < -M && sb < -M) || (flags[i] & kSkip)) continue;
+    const double ta = vup[i] - u, tb = vup[j] - u;
+    if (ta < -M && tb < -M) continue;  // wholly behind the point
+    if (std::fabs(sa) <= M || std::fabs(sb) <= M || (flags[i] & kNearlyParallel)) return -1;
+    const double tx = ta + (tb - ta) * (sa / (sa - sb));
     if (tx < -M) continue;
     if (tx <= M || tx >= kProbeLength - 1) return -1;
     odd = !odd;
@@ -204,20 +226,29 @@ int Cutter::Data::InsidePoly(const Poly& p, double x, double y) const {
 }
 
 // Whether some polygon holds the point, as FindPolygon finds it: 1, 0, or -1
-// when that is not clear.
+// when that is not clear. likely1 and likely2 are asked first.
 int Cutter::Data::InsideClear(double x, double y, int likely1, int likely2) const {
+  // Whether the probe passes near a vertex (or the point lies near one),
+  // for all polygons at once: then each is asked the careful way.
+  const double w = kRayDirX * y - kRayDirY * x, u = kRayDirX * x + kRayDirY * y;
+  bool careful = false;
+  for (auto it = std::lower_bound(byW.begin(), byW.end(), w - kProbeClear,
+                                  [](const Across& a, double v) { return a.w < v; });
+       it != byW.end() && it->w <= w + kProbeClear; ++it)
+    if (it->u >= u - kProbeClear) careful = true;
+  auto ask = [&](const Poly& p) { return careful ? InsidePoly(p, x, y) : InsidePolyClear(p, x, y, w, u); };
   // The polygons whose edges bound the arc are the likeliest to hold it.
   bool unsure = false;
   if (likely2 == likely1) likely2 = -1;
   for (int k : {likely1, likely2}) {
     if (k < 0) continue;
-    const int r = InsidePoly(polys[static_cast<size_t>(k)], x, y);
+    const int r = ask(polys[static_cast<size_t>(k)]);
     if (r == 1) return 1;
     if (r < 0) unsure = true;
   }
   for (size_t k = 0; k < polys.size(); ++k) {
     if (static_cast<int>(k) == likely1 || static_cast<int>(k) == likely2) continue;
-    const int r = InsidePoly(polys[k], x, y);
+    const int r = ask(polys[k]);
     if (r == 1) return 1;
     if (r < 0) unsure = true;
   }
