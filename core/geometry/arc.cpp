@@ -75,6 +75,12 @@ void OrderAngles(double a, double m, double b, double& start, double& end) {
   end = NormalizeAngle(b);
 }
 
+// Hypot(&p, &q) <= tol: a component beyond tol puts the distance beyond it.
+bool Within(const CDPoint& p, const CDPoint& q, double tol) {
+  if (std::fabs(q.x - p.x) > tol || std::fabs(q.y - p.y) > tol) return false;
+  return Hypot(&p, &q) <= tol;
+}
+
 double RaisedIfNegative(double angle) { return angle < 0 ? angle + FULL_TURN : angle; }
 
 // Adds full turns while the angle is negative. An angle many turns below
@@ -342,18 +348,14 @@ void CArc::Draw(ViewInf* view, bool radii) const {
   }
 }
 
-CDPoint CArc::GetStart() const {
-  return CDPoint(m_center.x + m_radius * std::cos(m_start), m_center.y + m_radius * std::sin(m_start));
-}
+CDPoint CArc::GetStart() const { return ArcPoint(m_center, m_radius, std::cos(m_start), std::sin(m_start)); }
 
-CDPoint CArc::GetEnd() const {
-  return CDPoint(m_center.x + m_radius * std::cos(m_end), m_center.y + m_radius * std::sin(m_end));
-}
+CDPoint CArc::GetEnd() const { return ArcPoint(m_center, m_radius, std::cos(m_end), std::sin(m_end)); }
 
 CDPoint CArc::GetMid(double t) const {
   double end = m_start >= m_end ? m_end + FULL_TURN : m_end;
   double phi = m_start + t * (end - m_start);
-  return CDPoint(m_center.x + m_radius * std::cos(phi), m_center.y + m_radius * std::sin(phi));
+  return ArcPoint(m_center, m_radius, std::cos(phi), std::sin(phi));
 }
 
 bool CArc::IsSameGroup(const CArc* other) const {
@@ -361,20 +363,21 @@ bool CArc::IsSameGroup(const CArc* other) const {
   return (m_center == other->m_center) && std::fabs(m_radius - other->m_radius) <= 0.00001;
 }
 
-int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& second, double tol) const {
-  if (*a == *b) return -1;
+bool CArc::CrossLinePoints(const CDPoint* a, const CDPoint* b, double tol, CDPoint& p1, CDPoint& p2, bool& on1,
+                           bool& on2) const {
+  if (*a == *b) return false;
   const double cx = m_center.x, cy = m_center.y, r = m_radius;
   const double vx = b->x - a->x, vy = b->y - a->y;
   const double len = std::sqrt(vx * vx + vy * vy);
   // Distance of the centre from the line.
   const double dist = std::fabs((vx * (cy - a->y) - vy * (cx - a->x)) / len);
-  if (dist > r) return -1;
+  if (dist > r) return false;
 
   const double h = (vx * (cx - a->x) + vy * (cy - a->y)) / len;
   const CDPoint foot(a->x + h / len * vx, a->y + h / len * vy);
   const double w = std::sqrt(r * r - dist * dist);
-  const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
-  const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+  p1 = CDPoint(foot.x - w / len * vx, foot.y - w / len * vy);
+  p2 = CDPoint(foot.x + w / len * vx, foot.y + w / len * vy);
 
   // Within the segment's range along its longer axis, or at an end within
   // tol (the range is tested first: it is cheaper and mostly decides).
@@ -382,9 +385,18 @@ int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& s
     const bool inRange = std::fabs(vy) >= std::fabs(vx)
                              ? std::fmin(a->y, b->y) <= p.y && p.y <= std::fmax(a->y, b->y)
                              : std::fmin(a->x, b->x) <= p.x && p.x <= std::fmax(a->x, b->x);
-    return inRange || Hypot(&p, a) <= tol || Hypot(&p, b) <= tol;
+    return inRange || Within(p, *a, tol) || Within(p, *b, tol);
   };
-  return OnArcCrossings(*this, p1, p2, onSegment(p1), onSegment(p2), false, first, second);
+  on1 = onSegment(p1);
+  on2 = onSegment(p2);
+  return true;
+}
+
+int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& second, double tol) const {
+  CDPoint p1, p2;
+  bool on1 = false, on2 = false;
+  if (!CrossLinePoints(a, b, tol, p1, p2, on1, on2)) return -1;
+  return OnArcCrossings(*this, p1, p2, on1, on2, false, first, second);
 }
 
 int CArc::CrossVertical(double x, CDPoint& first, CDPoint& second) const {

@@ -10,6 +10,7 @@
 
 #include "core/geometry/block_pool.h"
 #include "core/geometry/dpoint.h"
+#include "core/geometry/plane_geometry.h"
 #include "platform/core/types.h"
 
 class CPtrArray;
@@ -76,6 +77,11 @@ class CArc {
   // (0, 1 or 2). With one, it is in first. Crossings within tol of a or b
   // count as on the segment.
   int CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& second, double tol) const;
+  // The steps of CrossAL before the sweep: false where it gives -1, else
+  // the two crossings of the line with the circle and whether each lies on
+  // the segment (within tol of an end counts).
+  bool CrossLinePoints(const CDPoint* a, const CDPoint* b, double tol, CDPoint& p1, CDPoint& p2, bool& on1,
+                       bool& on2) const;
   // CrossAL of the vertical probe from (x, -10000) to (x, 10000) with tol 0,
   // the same numbers worked out without the general segment's steps.
   int CrossVertical(double x, CDPoint& first, CDPoint& second) const;
@@ -92,3 +98,33 @@ class CArc {
   // caller. Defined in arc_cut.cpp.
   CPtrArray* CutArc(const CShapeArray* shapes) const;
 };
+
+// The point of the circle (centre, r) in the direction whose cosine and sine
+// are given: the one formula of GetStart, GetEnd and GetMid.
+inline CDPoint ArcPoint(const CDPoint& centre, double r, double cosine, double sine) {
+  return CDPoint(centre.x + r * cosine, centre.y + r * sine);
+}
+
+// The steps of CArc::CutArc, shared with the circle search's own cutting of
+// trial circles (one definition, so the two give the same pieces).
+//
+// An angle taken on the sweep that begins at start: an angle below the start
+// lies a full turn further on. For a start angle in 0..2pi and an angle in
+// 0..2pi this is the plain addition of a full turn.
+inline double CutArcOnSweep(double start, double angle) {
+  if (start >= 0 && start <= FULL_TURN && angle >= 0 && angle <= FULL_TURN)
+    return angle < start ? angle + FULL_TURN : angle;
+  return start + NormalizeAngle(angle - start);
+}
+// The crossings of the edges with the arc count within this of an edge's ends.
+inline constexpr double kCutArcTol = 1e-12;
+// The cut angle of a crossing p of the arc (centre, start angle start).
+inline double CutArcAngle(double start, const CDPoint& centre, const CDPoint& p) {
+  return CutArcOnSweep(start, NormalizeAngle(MyAtan(&centre, &p)));
+}
+// Neighbouring cut angles closer than this (about 0.1 mm along an arc of
+// radius r) make no piece.
+inline double CutArcGap(double r) {
+  const double gap = r > 0 ? 0.0001 / r : 1e-6;
+  return gap < 1e-6 ? 1e-6 : (gap > 0.0001 ? 0.0001 : gap);
+}

@@ -15,18 +15,10 @@ CPtrArray* CArc::CutArc(const CShapeArray* shapes) const {
   const double start = m_start;
   if (!std::isfinite(start) || !std::isfinite(m_end) || !std::isfinite(m_radius)) return pieces.release();
 
-  // Every angle is taken on the sweep that begins at the start angle: an
-  // angle below the start lies a full turn further on. For a start angle in
-  // 0..2pi and an angle in 0..2pi this is the plain addition of a full turn.
-  auto onSweep = [start](double angle) {
-    if (start >= 0 && start <= FULL_TURN && angle >= 0 && angle <= FULL_TURN)
-      return angle < start ? angle + FULL_TURN : angle;
-    return start + NormalizeAngle(angle - start);
-  };
-
   std::vector<double> angles;
   angles.push_back(start);
-  double end = onSweep(m_end);
+  // Every angle is taken on the sweep that begins at the start angle.
+  double end = CutArcOnSweep(start, m_end);
   if (end <= start) end = start + FULL_TURN;  // start == end: the whole circle
   angles.push_back(end);
 
@@ -44,18 +36,17 @@ CPtrArray* CArc::CutArc(const CShapeArray* shapes) const {
       for (int i = 0; i + 1 < s->GetSize(); ++i) {
         if (beside(s->GetAt(i), s->GetAt(i + 1))) continue;
         CDPoint first, second;
-        const int found = CrossAL(s->GetAt(i), s->GetAt(i + 1), first, second, 1e-12);
+        const int found = CrossAL(s->GetAt(i), s->GetAt(i + 1), first, second, kCutArcTol);
         if (found < 1) continue;
-        angles.push_back(onSweep(NormalizeAngle(MyAtan(&m_center, &first))));
-        if (found == 2) angles.push_back(onSweep(NormalizeAngle(MyAtan(&m_center, &second))));
+        angles.push_back(CutArcAngle(start, m_center, first));
+        if (found == 2) angles.push_back(CutArcAngle(start, m_center, second));
       }
     }
   }
   std::sort(angles.begin(), angles.end());
 
   // Neighbouring angles closer than about 0.1 mm along the arc make no piece.
-  double gap = m_radius > 0 ? 0.0001 / m_radius : 1e-6;
-  gap = std::clamp(gap, 1e-6, 0.0001);
+  const double gap = CutArcGap(m_radius);
 
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
     if (angles[i + 1] - angles[i] < gap) continue;
