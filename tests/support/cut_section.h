@@ -187,4 +187,24 @@ inline void LineSearch(Section& s) {
   }
 }
 
+// The depth search (kind 1) over the radius search's grid, depths 1..16 by
+// 1.5.
+inline void DepthSearch(CRepEngine* e) {
+  CArcSetRadius* radius = e->GetArcSet(0);
+  CArcSetRadius* depth = e->GetArcSet(1);
+  depth->m_CenterMesh = radius->m_CenterMesh;
+  depth->m_dRadStart = 1;
+  depth->m_dRadEnd = 16;
+  depth->m_dRadPitch = 1.5;
+  depth->SetFlagByPoly();
+  e->SetSelArcSet(1);
+}
+
+// Outer tracking twice and the half-pitch refinement.
+inline void Tracking(CRepEngine* e) {
+  CArcSetRadius* radius = e->GetArcSet(0);
+  radius->m_nOuterCount = 2;
+  radius->m_bInnerMesh = 1;
+}
+
 }  // namespace cut_section

@@ -592,60 +592,35 @@ CDPoint Corner(double x, double y) {
 
 // CShape's extreme vertex first (ties in x to the higher vertex), then any
 // arc point strictly beyond, as CSpSuberiWork::Left and the others.
-CDPoint PieceLeft(const Piece& piece) {
+namespace {
+
+// The extreme point of a piece in GetMinMax's terms (0 leftmost, 1
+// rightmost, 2 lowest, 3 highest), as CSpSuberiWork finds it: the first
+// vertex beyond all before it (of two leftmost or rightmost ones the higher),
+// then each arc's own extreme where it lies further out.
+CDPoint Extreme(const Piece& piece, int which) {
+  const bool horizontal = which < 2;
+  const bool low = which == 0 || which == 2;
+  auto key = [horizontal](const CDPoint& p) { return horizontal ? p.x : p.y; };
+  auto beyond = [low](double a, double b) { return low ? a < b : a > b; };
   CDPoint r;
-  r.x = kBig;
+  (horizontal ? r.x : r.y) = low ? kBig : NO_VALUE;
   for (int i = 0; i < piece.n; ++i) {
     const CDPoint& p = piece.pts[i];
-    if (p.x < r.x || (p.x == r.x && p.y > r.y)) r = Corner(p.x, p.y);
+    if (beyond(key(p), key(r)) || (horizontal && key(p) == key(r) && p.y > r.y)) r = Corner(p.x, p.y);
   }
   ForEachArc(piece, [&](CArc& a) {
-    const CDPoint p = a.GetMinMax(0);
-    if (p.x < r.x) r = p;
+    const CDPoint p = a.GetMinMax(which);
+    if (beyond(key(p), key(r))) r = p;
   });
   return r;
 }
 
-CDPoint PieceRight(const Piece& piece) {
-  CDPoint r;
-  r.x = NO_VALUE;
-  for (int i = 0; i < piece.n; ++i) {
-    const CDPoint& p = piece.pts[i];
-    if (p.x > r.x || (p.x == r.x && p.y > r.y)) r = Corner(p.x, p.y);
-  }
-  ForEachArc(piece, [&](CArc& a) {
-    const CDPoint p = a.GetMinMax(1);
-    if (p.x > r.x) r = p;
-  });
-  return r;
-}
+}  // namespace
 
-CDPoint PieceBottom(const Piece& piece) {
-  CDPoint r;
-  r.y = kBig;
-  for (int i = 0; i < piece.n; ++i) {
-    const CDPoint& p = piece.pts[i];
-    if (p.y < r.y) r = Corner(p.x, p.y);
-  }
-  ForEachArc(piece, [&](CArc& a) {
-    const CDPoint p = a.GetMinMax(2);
-    if (p.y < r.y) r = p;
-  });
-  return r;
-}
-
-CDPoint PieceTop(const Piece& piece) {
-  CDPoint r;
-  r.y = NO_VALUE;
-  for (int i = 0; i < piece.n; ++i) {
-    const CDPoint& p = piece.pts[i];
-    if (p.y > r.y) r = Corner(p.x, p.y);
-  }
-  ForEachArc(piece, [&](CArc& a) {
-    const CDPoint p = a.GetMinMax(3);
-    if (p.y > r.y) r = p;
-  });
-  return r;
-}
+CDPoint PieceLeft(const Piece& piece) { return Extreme(piece, 0); }
+CDPoint PieceRight(const Piece& piece) { return Extreme(piece, 1); }
+CDPoint PieceBottom(const Piece& piece) { return Extreme(piece, 2); }
+CDPoint PieceTop(const Piece& piece) { return Extreme(piece, 3); }
 
 }  // namespace circle

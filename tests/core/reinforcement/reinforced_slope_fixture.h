@@ -21,6 +21,8 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
 #include "tests/core/stability/slope_case.h"
@@ -57,6 +59,34 @@ struct ReinforcedSlope {
     p->PresetAlpha(c.get());
   }
   CCase* get() { return c.get(); }
+
+  // The case in stage 3 with its pattern, set up for the repeated circle
+  // search of the reinforced slope (5 x 5 centres, radii 8 to 20 by 3): the
+  // stage-3 engine, ready for CalcLoop.
+  CRepEngine* Stage3Search() {
+    CCase* cs = get();
+    cs->SetHkPattern(p.release(), true);
+    cs->SetRepeatCase(1);
+    cs->SetRepeatStyleCase(0);
+    cs->SetRepKyoudo(2);
+    c.stage = 3;
+    CRepEngine* e = cs->GetStg3RepEng();
+    e->SetCasePtr(cs);
+    CArcSetRadius* s = e->GetArcSet(0);
+    CCenterMesh& g = s->m_CenterMesh;
+    g.m_dXStart = 10;
+    g.m_dXEnd = 18;
+    g.m_dXPitch = 2;
+    g.m_dYStart = 14;
+    g.m_dYEnd = 22;
+    g.m_dYPitch = 2;
+    s->m_dRadStart = 8;
+    s->m_dRadEnd = 20;
+    s->m_dRadPitch = 3;
+    s->SetFlagByPoly();
+    e->SetSelArcSet(0);
+    return e;
+  }
 };
 
 }  // namespace reinforced

@@ -147,22 +147,10 @@ void ExpectQualified(const Outcome& on) {
 }
 
 // The depth search (kind 1) over the grid.
-void DepthSearch(CCase*, CRepEngine* e) {
-  CArcSetRadius* radius = e->GetArcSet(0);
-  CArcSetRadius* depth = e->GetArcSet(1);
-  depth->m_CenterMesh = radius->m_CenterMesh;
-  depth->m_dRadStart = 1;
-  depth->m_dRadEnd = 16;
-  depth->m_dRadPitch = 1.5;
-  depth->SetFlagByPoly();
-  e->SetSelArcSet(1);
-}
+void DepthSearch(CCase*, CRepEngine* e) { cut_section::DepthSearch(e); }
 
 // Outer tracking twice and the half-pitch refinement.
-void Tracking(CCase*, CRepEngine* e) {
-  e->GetArcSet(0)->m_nOuterCount = 2;
-  e->GetArcSet(0)->m_bInnerMesh = 1;
-}
+void Tracking(CCase*, CRepEngine* e) { cut_section::Tracking(e); }
 
 // Result points of the reinforced kinds, without a pattern.
 void ReinforcedKind(CCase*, CRepEngine* e) { e->m_nRepType = 2; }
@@ -333,27 +321,8 @@ TEST(CirclePath, AReinforcementPatternKeepsTheGeneralWay) {
   circle::SetReferenceStages(true);
   auto run = [](bool path) {
     reinforced::ReinforcedSlope slope;
+    CRepEngine* e = slope.Stage3Search();
     CCase* c = slope.get();
-    c->SetHkPattern(slope.p.release(), true);
-    c->SetRepeatCase(1);
-    c->SetRepeatStyleCase(0);
-    c->SetRepKyoudo(2);
-    slope.c.stage = 3;
-    CRepEngine* e = c->GetStg3RepEng();
-    e->SetCasePtr(c);
-    CArcSetRadius* s = e->GetArcSet(0);
-    CCenterMesh& g = s->m_CenterMesh;
-    g.m_dXStart = 10;
-    g.m_dXEnd = 18;
-    g.m_dXPitch = 2;
-    g.m_dYStart = 14;
-    g.m_dYEnd = 22;
-    g.m_dYPitch = 2;
-    s->m_dRadStart = 8;
-    s->m_dRadEnd = 20;
-    s->m_dRadPitch = 3;
-    s->SetFlagByPoly();
-    e->SetSelArcSet(0);
     return Search(c, e, path);
   };
   const Outcome on = run(true);

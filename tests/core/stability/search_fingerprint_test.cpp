@@ -157,24 +157,10 @@ struct Variant {
 };
 
 // The depth search (kind 1) over the grid, depths r0..r1 by dr.
-void DepthSearch(cut_section::Section& s) {
-  CRepEngine* e = s.Engine();
-  CArcSetRadius* radius = e->GetArcSet(0);
-  CArcSetRadius* depth = e->GetArcSet(1);
-  depth->m_CenterMesh = radius->m_CenterMesh;
-  depth->m_dRadStart = 1;
-  depth->m_dRadEnd = 16;
-  depth->m_dRadPitch = 1.5;
-  depth->SetFlagByPoly();
-  e->SetSelArcSet(1);
-}
+void DepthSearch(cut_section::Section& s) { cut_section::DepthSearch(s.Engine()); }
 
 // Outer tracking twice and the half-pitch refinement.
-void Tracking(cut_section::Section& s) {
-  CArcSetRadius* radius = s.Engine()->GetArcSet(0);
-  radius->m_nOuterCount = 2;
-  radius->m_bInnerMesh = 1;
-}
+void Tracking(cut_section::Section& s) { cut_section::Tracking(s.Engine()); }
 
 // Straight lines rising from the toe and from the bench below it.
 void LineSearch(cut_section::Section& s) { cut_section::LineSearch(s); }
