@@ -61,9 +61,6 @@ struct RecordYs {
   static double GammaSat(const Poly* p) { return p->gammaSat; }
 };
 
-// Bit for bit the same double.
-bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 CShapeArray* PlannedStrata(CCase* c) {
   if (!c) return nullptr;
   auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
@@ -233,8 +230,8 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
     // slices stand on one arc.
     sf::ArcEnds ends;
     if (pa) {
-      ends.start = i > 0 && Same(slice.arc.start, lastArc.end) && Same(slice.arc.cx, lastArc.cx) &&
-                           Same(slice.arc.cy, lastArc.cy) && Same(slice.arc.r, lastArc.r)
+      ends.start = i > 0 && sf::SameBits(slice.arc.start, lastArc.end) && sf::SameBits(slice.arc.cx, lastArc.cx) &&
+                           sf::SameBits(slice.arc.cy, lastArc.cy) && sf::SameBits(slice.arc.r, lastArc.r)
                        ? lastEnd
                        : sf::ArcEndAt(arc, arc.m_start);
       ends.end = sf::ArcEndAt(arc, arc.m_end);

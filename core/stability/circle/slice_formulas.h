@@ -13,7 +13,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/geometry/arc.h"
 #include "core/geometry/dpoint.h"
@@ -549,6 +551,9 @@ inline void AddLoad(CSpKaju* load, bool temporary, bool rightUpper, int stage, d
 
 inline bool Finite(double v) { return std::isfinite(v) && v != NO_VALUE; }
 
+// Bit for bit the same double.
+inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 // The sine and cosine of a slice's inclination, worked out once for the
 // forces and the seismic terms.
 struct Inclination {
@@ -564,10 +569,14 @@ inline bool BaseForces(RESULTSLICE& r, const Inclination& a) {
   if (!Finite(r.A) || !Finite(r.W) || !Finite(r.Alpha) || !Finite(r.L) || !Finite(r.U)) return false;
   const double ws = r.W * a.sin;
   const double wc = r.W * a.cos;
-  r.T = unit_round::Round(ws + r.Kaju[4], kDrive);
-  r.Tq = unit_round::Round(ws + r.KajuQ[4], kDrive);
-  r.N = unit_round::Round(wc + r.Kaju[3], kNormal);
-  r.Nq = unit_round::Round(wc + r.KajuQ[3], kNormal);
+  // The earthquake case's sums are mostly the ordinary ones (no load, or
+  // the same load in both): a sum the same to the bit is rounded once.
+  const double t = ws + r.Kaju[4], tq = ws + r.KajuQ[4];
+  const double n = wc + r.Kaju[3], nq = wc + r.KajuQ[3];
+  r.T = unit_round::Round(t, kDrive);
+  r.Tq = SameBits(tq, t) ? r.T : unit_round::Round(tq, kDrive);
+  r.N = unit_round::Round(n, kNormal);
+  r.Nq = SameBits(nq, n) ? r.N : unit_round::Round(nq, kNormal);
   r.Te = r.Ne = r.S = r.Se = 0;
   return true;
 }
