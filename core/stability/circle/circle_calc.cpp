@@ -251,7 +251,7 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
     }
     RESULTSLICE r;
     sf::Gammas(ys, pa != nullptr, wL, wR, d.gammaW, gamma);
-    const double koRaw = pa ? arc.GetKoArea() : 0;
+    const double koRaw = pa ? sf::ArcSegmentArea(arc) : 0;
     const double koArea = pa ? sf::KoArea<true>(koRaw) : 0;
     const double width = sf::Width<true>(xL, xR);
     sf::AreaAndWeight(ys, pa != nullptr, width, koArea, gamma, &r.A, &r.W);

@@ -179,6 +179,24 @@ inline void AreaAndWeight(const Ys& y, bool arc, double width, double koArea, co
 
 // ---- Arc bases ----
 
+// CArc::GetKoArea (the segment between the chord and the arc), inline with
+// the same arithmetic.
+inline double ArcSegmentArea(const CArc& arc) {
+  double theta = arc.m_end - arc.m_start;
+  if (theta < 0) theta += FULL_TURN;
+  const double r2 = arc.m_radius * arc.m_radius;
+  return r2 * theta / 2 - r2 * std::sin(theta / 2) * std::cos(theta / 2);
+}
+
+// CArc::GetLength, inline: an angle within 0 and the full turn is its own
+// NormalizeAngle.
+inline double ArcLength(const CArc& arc) {
+  auto normal = [](double a) { return a >= 0 && a <= FULL_TURN ? a : NormalizeAngle(a); };
+  double theta = normal(arc.m_end) - normal(arc.m_start);
+  if (theta < 0) theta += FULL_TURN;
+  return arc.m_radius * theta;
+}
+
 // An end of an arc base: the cosine and sine of its angle and its point, as
 // CArc::GetStart and GetEnd work it out. Neighbouring slices of one circle
 // share an end, so the circle path works it out once for both.
@@ -381,7 +399,7 @@ inline double LineBaseAngle(double xL, double yL, double xR, double yR) {
 }
 
 // Base length (unit code 22): the arc's length or the chord.
-inline double ArcBaseLength(const CArc& arc) { return unit_round::Round(arc.GetLength(), kBaseLength); }
+inline double ArcBaseLength(const CArc& arc) { return unit_round::Round(ArcLength(arc), kBaseLength); }
 inline double LineBaseLength(double xL, double yL, double xR, double yR) {
   const CDPoint a(xL, yL);
   const CDPoint b(xR, yR);
