@@ -61,17 +61,23 @@ namespace unit_round {
   return CUnitFilter::m_RoundType;
 }
 
-// The step of a code: the double 0.1 raised to the digit count, so two digits
-// give 0.010000000000000002 rather than 0.01. The steps of the usual digit
-// counts are worked out once.
-[[gnu::always_inline]] inline double Step(int code) {
-  static const std::array<double, 16> table = [] {
-    std::array<double, 16> t{};
+// The steps of the usual digit counts (0 to 15), worked out once: the double
+// 0.1 raised to the digit count, so two digits give 0.010000000000000002
+// rather than 0.01. Each is above 0 and finite.
+inline constexpr int kTabledDigits = 16;
+[[gnu::always_inline]] inline const std::array<double, kTabledDigits>& Steps() {
+  static const std::array<double, kTabledDigits> table = [] {
+    std::array<double, kTabledDigits> t{};
     for (std::size_t n = 0; n < t.size(); ++n) t[n] = std::pow(0.1, static_cast<double>(n));
     return t;
   }();
+  return table;
+}
+
+// The step of a code.
+[[gnu::always_inline]] inline double Step(int code) {
   const int n = Digits(code);
-  if (n >= 0 && n < static_cast<int>(table.size())) return table[static_cast<std::size_t>(n)];
+  if (n >= 0 && n < kTabledDigits) return Steps()[static_cast<std::size_t>(n)];
   return std::pow(0.1, n);
 }
 
@@ -91,9 +97,15 @@ namespace unit_round {
 // CUnitFilter::RoundUnit.
 [[gnu::always_inline]] inline double Round(double value, int code) {
   if (value <= -9e32 || value == 9e32 || CUnitFilter::m_bRoundValue == 0) return Unrounded(value);
-  const double step = Step(code);
-  // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
-  if (!(step > 0.0) || !std::isfinite(step)) return value;
+  const int n = Digits(code);
+  double step;
+  if (n >= 0 && n < kTabledDigits) {
+    step = Steps()[static_cast<std::size_t>(n)];
+  } else {
+    step = std::pow(0.1, n);
+    // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
+    if (!(step > 0.0) || !std::isfinite(step)) return value;
+  }
   // Truncation of the quotient in steps (TruncNonNegative is std::trunc
   // there).
   switch (RoundType(code)) {

@@ -186,7 +186,7 @@ double CSlice::GetDepthRight() const {
 
 double CSlice::GetKoArea() const {
   if (!m_pArc) return 0;
-  return sf::KoArea<true>(m_pArc->GetKoArea());
+  return sf::KoArea<true>(sf::ArcSegmentArea(*m_pArc));
 }
 
 double CSlice::GetArea(int i) const {
@@ -235,7 +235,7 @@ void CSlice::GetMass(CCase* /*c*/, double* area, double* weight, CDPoint* centro
   // centroid (the segment below a straight base weighs nothing).
   LayerValues gamma(n);
   sf::Gammas(ys, m_pArc != nullptr, m_water.leftY, m_water.rightY, CCase::GetGammaW(), &gamma[0]);
-  const double koRaw = m_pArc ? m_pArc->GetKoArea() : 0;
+  const double koRaw = m_pArc ? sf::ArcSegmentArea(*m_pArc) : 0;
   sf::AreaAndWeight(ys, m_pArc != nullptr, GetWidth(), m_pArc ? sf::KoArea<true>(koRaw) : 0, gamma.data(), area,
                     weight);
   if (centroid) *centroid = sf::Centroid(ys, 0, m_leftX, m_rightX, m_pArc, koRaw, gamma.data());
@@ -258,7 +258,8 @@ CDPoint CSlice::TotalJuushin(CCase* c, int first) const {
 }
 
 CDPoint CSlice::CentroidOf(int first, const double* gamma) const {
-  return sf::Centroid(SliceYs(*this), first, m_leftX, m_rightX, m_pArc, m_pArc ? m_pArc->GetKoArea() : 0, gamma);
+  const double koRaw = m_pArc ? sf::ArcSegmentArea(*m_pArc) : 0;
+  return sf::Centroid(SliceYs(*this), first, m_leftX, m_rightX, m_pArc, koRaw, gamma);
 }
 
 // ---- Base ----

@@ -210,6 +210,8 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
   const bool quake = d.kh != NO_VALUE;
   const int last = static_cast<int>(s.slices.size()) - 1;
   bool done = true, valid = true;
+  Arc lastArc;
+  sf::ArcEnd lastEnd;
   for (int i = 0; i <= last; ++i) {
     const Slice& slice = s.slices[static_cast<size_t>(i)];
     const RecordYs ys = d.View(s, slice);
@@ -224,6 +226,20 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
       arc.m_end = slice.arc.end;
     }
     const CArc* pa = slice.hasArc ? &arc : nullptr;
+    // The ends of the base; the start is the last slice's end when the
+    // slices stand on one arc.
+    sf::ArcEnds ends;
+    if (pa) {
+      ends.start = i > 0 && sf::SameBits(slice.arc.start, lastArc.end) && sf::SameBits(slice.arc.cx, lastArc.cx) &&
+                           sf::SameBits(slice.arc.cy, lastArc.cy) && sf::SameBits(slice.arc.r, lastArc.r)
+                       ? lastEnd
+                       : sf::ArcEndAt(arc, arc.m_start);
+      ends.end = sf::ArcEndAt(arc, arc.m_end);
+      lastArc = slice.arc;
+      lastEnd = ends.end;
+    } else {
+      lastArc = Arc();
+    }
     const double xL = slice.xL, xR = slice.xR;
     const double wL = slice.water.left, wR = slice.water.right;
     const double yBL = n > 0 ? ys.L(n - 1) : NO_VALUE, yBR = n > 0 ? ys.R(n - 1) : NO_VALUE;
@@ -235,19 +251,19 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
     }
     RESULTSLICE r;
     sf::Gammas(ys, pa != nullptr, wL, wR, d.gammaW, gamma);
-    const double koRaw = pa ? arc.GetKoArea() : 0;
+    const double koRaw = pa ? sf::ArcSegmentArea(arc) : 0;
     const double koArea = pa ? sf::KoArea<true>(koRaw) : 0;
     const double width = sf::Width<true>(xL, xR);
     sf::AreaAndWeight(ys, pa != nullptr, width, koArea, gamma, &r.A, &r.W);
     CDPoint centroid;
     bool hasCentroid = false;
     auto centroidX = [&] {
-      if (!hasCentroid) centroid = sf::Centroid(ys, 0, xL, xR, pa, koRaw, gamma);
+      if (!hasCentroid) centroid = sf::Centroid(ys, 0, xL, xR, pa, koRaw, gamma, &ends);
       hasCentroid = true;
       return centroid.x;
     };
     if (pa) centroidX();
-    const double angle = pa ? sf::ArcBaseAngle(arc, centroid.x) : sf::LineBaseAngle(xL, yBL, xR, yBR);
+    const double angle = pa ? sf::ArcBaseAngle(arc, centroid.x, ends) : sf::LineBaseAngle(xL, yBL, xR, yBR);
     const double length =
         pa ? sf::ArcBaseLength(arc) : n == 0 ? 0 : sf::LineBaseLength(xL, yBL, xR, yBR);
     double u = 0;
