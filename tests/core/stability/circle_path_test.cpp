@@ -127,22 +127,20 @@ void ExpectSame(const Outcome& on, const Outcome& off) {
     }
 }
 
-// With the path on, a run that may take it: the run-level rules let it
-// (only the values stage may still refuse); every circle that reached the
-// cutting was either cut by the path or fell back; nothing was stored that
-// the counters do not know of.
+// With the path on, a run that may take it: every run took the path; every
+// circle that reached the cutting was either cut by the path or fell back,
+// and nearly all were cut; nothing was stored that the counters do not know
+// of, and the path stored nearly all of it.
 void ExpectQualified(const Outcome& on) {
   const circle::PathCounters& k = on.counters;
   EXPECT_GT(k.runs, 0);
   EXPECT_GT(k.circles, 0);
-  EXPECT_TRUE(k.lastRefusal == Refusal::kNone || k.lastRefusal == Refusal::kValues)
-      << circle::RefusalName(k.lastRefusal);
-  if (k.pathRuns > 0) {
-    EXPECT_EQ(k.cut + k.cutFallbacks, k.circles);
-  } else {
-    EXPECT_EQ(k.cut + k.cutFallbacks, 0);
-  }
+  EXPECT_EQ(k.lastRefusal, Refusal::kNone) << circle::RefusalName(k.lastRefusal);
+  EXPECT_EQ(k.pathRuns, k.runs);
+  EXPECT_EQ(k.cut + k.cutFallbacks, k.circles);
+  EXPECT_LE(100 * k.cutFallbacks, k.circles);
   EXPECT_LE(k.pathTrials, k.trials);
+  EXPECT_GE(100 * k.pathTrials, 99 * k.trials);
   EXPECT_EQ(k.trials, on.stored);
 }
 
