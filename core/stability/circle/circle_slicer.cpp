@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
@@ -34,7 +33,23 @@ constexpr UINT kStyleArc3P = SUBERI_ARC_3P;
 // (two vertical segments give -1, and with tol 0 a shared end gives 0).
 bool Vertical(const CDPoint* p, const CDPoint* q) { return p->x == q->x; }
 
-Arc ArcOf(const CArc& a) { return {a.m_center.x, a.m_center.y, a.m_radius, a.m_start, a.m_end}; }
+// One end of CArc::TrimCopy(x1, x2) at x (x1 or x2): the angle of the lower
+// crossing of the vertical at x with the arc's circle, the same steps on the
+// same values; not ok where TrimCopy gives no arc. Neighbouring slices share
+// a boundary, so each boundary's angle is worked out once.
+struct TrimEnd {
+  bool ok = false;
+  double angle = 0;
+};
+
+TrimEnd TrimEndAt(const CArc& arc, double x) {
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  const double e = std::fabs(x - cx);
+  if (e - r > 1e-8) return {};
+  const double q = r * r - e * e;
+  const double y = cy - (q > 0 ? std::sqrt(q) : 0.0);
+  return {true, NormalizeAngle(std::atan2(y - cy, x - cx))};
+}
 
 void SetArc(CArc* out, const Arc& a) {
   out->m_center = CDPoint(a.cx, a.cy);
@@ -530,18 +545,32 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
   for (int i = 0; i < nx; ++i) d.bottoms[static_cast<size_t>(i)] = w.GetY(xs[static_cast<size_t>(i)]);
 
   std::vector<Line>& lines = out->lines;
+  // The end of the last base arc: its arc, its x and its angle.
+  struct {
+    int arc = -1;
+    double x = 0;
+    TrimEnd end;
+  } ends;
   for (int i = 0; i + 1 < nx; ++i) {
     const double xL = xs[static_cast<size_t>(i)], xR = xs[static_cast<size_t>(i) + 1];
     Slice r;
     r.xL = xL;
     r.xR = xR;
     const double xm = (xL + xR) / 2;
-    // The base arc (GetSlideBottom).
+    // The base arc (GetSlideBottom): arc->TrimCopy(xL, xR), its ends' angles
+    // taken from the slice before where it ended on the same arc at xL.
     if (const CArc* arc = w.GetArc(xm)) {
-      std::unique_ptr<CArc> base(arc->TrimCopy(xL, xR));
-      if (base) {
+      const int a = w.ArcIndex(arc);
+      TrimEnd left;
+      if (ends.arc == a && ends.x == xL)
+        left = ends.end;
+      else
+        left = TrimEndAt(*arc, xL);
+      const TrimEnd right = TrimEndAt(*arc, xR);
+      ends = {a, xR, right};
+      if (left.ok && right.ok) {
         r.hasArc = true;
-        r.arc = ArcOf(*base);
+        r.arc = Arc{arc->m_center.x, arc->m_center.y, arc->m_radius, left.angle, right.angle};
       }
     }
     const double yBL = d.bottoms[static_cast<size_t>(i)], yBR = d.bottoms[static_cast<size_t>(i) + 1];
