@@ -309,6 +309,27 @@ struct Polygon {
   double phi = NO_VALUE, c = NO_VALUE;
 };
 
+// CShape::PolyRgn(&p) on the polygon's vertices v[0..n): the same ray, the
+// same tests edge by edge and the same crossings.
+bool InPolygon(const CDPoint* v, int n, CDPoint& p) {
+  CDPoint q(p.x + 30000.0 * std::cos(0.33), p.y + 30000.0 * std::sin(0.33));
+  const double left = p.x - 1.0, below = p.y - 1.0;
+  static const double dirX = std::cos(0.33), dirY = std::sin(0.33);
+  auto side = [&](const CDPoint* u) { return dirX * (u->y - p.y) - dirY * (u->x - p.x); };
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    const CDPoint* a = &v[i];
+    const CDPoint* b = &v[i + 1 < n ? i + 1 : 0];
+    if (std::max(a->x, b->x) < left || std::max(a->y, b->y) < below) continue;
+    const double sa = side(a), sb = side(b);
+    if ((sa > 1.0 && sb > 1.0) || (sa < -1.0 && sb < -1.0)) continue;
+    if (i == n - 1 && *a == *b) continue;
+    CDPoint x;
+    if (CrossLL(0, a, b, &p, &q, x) == kProperCrossing) ++count;
+  }
+  return count % 2 == 1;
+}
+
 // The lines of a slice in the records, from a pointer (for Hang).
 class SliceLines {
  public:
@@ -453,7 +474,7 @@ void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
     for (int k = static_cast<int>(polys.size()) - 1; k >= 0; --k) {
       const Polygon& p = polys[static_cast<size_t>(k)];
       if (!p.shape || p.right < g.x - 1.0 || p.top < g.y - 1.0) continue;
-      if (p.shape->PolyRgn(&g)) {
+      if (InPolygon(points.data() + p.first, p.count, g)) {
         polygons->SetActiveShapeId(k);
         return p.shape;
       }
