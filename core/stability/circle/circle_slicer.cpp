@@ -89,15 +89,45 @@ class PieceView {
   // the middle of a slice is asked about three times (GetArc, GetY and
   // GetStrengthOfPosition), with the same answer every time.
   int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) {
-    Crossing& m = m_cross[ArcIndex(arc)];
+    const int a = ArcIndex(arc);
+    Crossing& m = m_cross[a];
     if (!m.valid || !(m.x == x)) {
-      m.k = arc->CrossVertical(x, m.c1, m.c2);
+      m.k = CrossBetweenEnds(a, x, m.c1, m.c2);
+      if (m.k == kUndecided) m.k = arc->CrossVertical(x, m.c1, m.c2);
       m.x = x;
       m.valid = true;
     }
     c1 = m.c1;
     c2 = m.c2;
     return m.k;
+  }
+
+  // arc k's CrossVertical(x, first, second) for a lower arc (a sweep within
+  // pi..2 pi) where x lies between its ends' x by the margin: the same
+  // crossings from the same steps; the lower one lies on the arc, clear of
+  // its ends by far more than any rounding of its angle, and the upper one
+  // above the centre, where CrossVertical looks no further. kUndecided
+  // elsewhere.
+  int CrossBetweenEnds(int k, double x, CDPoint& first, CDPoint& second) {
+    if (m_between[k] == 0) SetBetween(k);
+    if (m_between[k] != 1 || !(x >= m_lo[k] && x <= m_hi[k])) return kUndecided;
+    const CArc& arc = m_arcs[k];
+    const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+    const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
+    const double dist = std::fabs(vy * (cx - x) / len);
+    if (dist > r) return kUndecided;
+    const double h = vy * (cy + kProbe) / len;
+    const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
+    const double w = std::sqrt(r * r - dist * dist);
+    const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
+    const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+    // CrossVertical's own test of the upper crossing; the lower one clearly
+    // below the centre.
+    if (!(p2.y - cy > 1e-9 * r) || !(p1.y - cy < -m_margin[k])) return kUndecided;
+    const bool ok1 = -kProbe <= p1.y && p1.y <= kProbe;
+    first = ok1 ? p1 : p2;
+    second = p2;
+    return ok1 ? 1 : 0;
   }
 
   double GetY(double x) {
@@ -198,8 +228,30 @@ class PieceView {
   }
 
  private:
+  static constexpr int kUndecided = -2;
+
+  // Whether arc k is a lower arc whose crossings CrossBetweenEnds gives
+  // between m_lo and m_hi (1) or not (2).
+  void SetBetween(int k) {
+    const CArc& arc = m_arcs[k];
+    const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+    m_between[k] = 2;
+    // Far out (the vertical probe reaches 10000) nothing is decided here.
+    if (!(std::isfinite(cx) && std::isfinite(cy) && r > 0 && r < 1000 && std::fabs(cx) < 1000 &&
+          std::fabs(cy) < 1000))
+      return;
+    if (!(arc.m_start >= HALF_TURN && arc.m_end <= FULL_TURN && arc.m_start < arc.m_end)) return;
+    const double m = 1e-5 * (1 + r + std::fabs(cx) + std::fabs(cy));
+    m_margin[k] = m;
+    m_lo[k] = Start(k).x + m;
+    m_hi[k] = End(k).x - m;
+    if (m_lo[k] < m_hi[k]) m_between[k] = 1;
+  }
+
   const Piece& m_p;
   CArc m_arcs[Piece::kMaxPoints];
+  unsigned char m_between[Piece::kMaxPoints] = {};
+  double m_lo[Piece::kMaxPoints], m_hi[Piece::kMaxPoints], m_margin[Piece::kMaxPoints];
   CDPoint m_start[Piece::kMaxPoints], m_end[Piece::kMaxPoints];
   unsigned char m_have[Piece::kMaxPoints] = {};
   struct Crossing {
