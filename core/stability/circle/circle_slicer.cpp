@@ -21,10 +21,9 @@ namespace circle {
 
 namespace {
 
-constexpr double kBig = 9e32;          // start of a running minimum (CSpSuberiWork)
-constexpr double kProbe = 10000;       // half height of the vertical probe line
-constexpr double kEndNear = 0.0001;    // an arc end this close in x counts as at x
-constexpr int kProperCrossing = 3;     // CrossLL: inside both segments
+using slip::kEndNear;
+using slip::kProbe;
+using slip::kProperCrossing;
 constexpr double kFarAway = 1e300;     // the extent of a polygon before its vertices
 constexpr double kMargin = 1.0;        // CreateSlice's extent filter
 constexpr UINT kStyleArc3P = SUBERI_ARC_3P;
@@ -83,13 +82,13 @@ class PieceView {
     if (!(m_have[k] & 2)) m_end[k] = m_arcs[k].GetEnd(), m_have[k] |= 2;
     return m_end[k];
   }
-  int ArcIndex(const CArc* a) const { return static_cast<int>(a - m_arcs); }
+  int IndexOf(const CArc* a) const { return static_cast<int>(a - m_arcs); }
 
   // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
   // the middle of a slice is asked about three times (GetArc, GetY and
   // GetStrengthOfPosition), with the same answer every time.
   int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) {
-    const int a = ArcIndex(arc);
+    const int a = IndexOf(arc);
     Crossing& m = m_cross[a];
     if (!m.valid || !(m.x == x)) {
       m.k = CrossBetweenEnds(a, x, m.c1, m.c2);
@@ -130,40 +129,16 @@ class PieceView {
     return ok1 ? 1 : 0;
   }
 
-  double GetY(double x) {
-    const int n = m_p.n;
-    if (n == 0) return NO_VALUE;
-    const CDPoint lo(x, -kProbe), hi(x, kProbe);
-    double best = kBig;
-    bool found = false;
-    auto take = [&](double y) {
-      found = true;
-      if (y < best) best = y;
-    };
-    for (int i = 0; i + 1 < n; ++i) {
-      const CDPoint* p = &m_p.pts[i];
-      const CDPoint* q = &m_p.pts[i + 1];
-      if (const CArc* arc = ArcAt(i)) {
-        CDPoint c1, c2;
-        const int k = Cross(arc, x, c1, c2);
-        if (k > 0) {
-          take(c1.y);
-          if (k == 2) take(c2.y);
-        } else {
-          const int a = ArcIndex(arc);
-          const CDPoint s = Start(a), e = End(a);
-          if (std::fabs(s.x - x) <= kEndNear) take(s.y);
-          if (std::fabs(e.x - x) <= kEndNear) take(e.y);
-        }
-      } else {
-        if (p->x == x) take(p->y);
-        CDPoint c;
-        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
-      }
-    }
-    if (n >= 2 && !ArcAt(n - 2) && m_p.pts[n - 1].x == x) take(m_p.pts[n - 1].y);
-    return found ? best : NO_VALUE;
+  // The records for slip::Y.
+  int Count() const { return m_p.n; }
+  const CDPoint& Point(int i) const { return m_p.pts[i]; }
+  int ArcIndex(int i) const {
+    const CArc* arc = ArcAt(i);
+    return arc ? IndexOf(arc) : -1;
   }
+  int Cross(int a, int, double x, CDPoint& c1, CDPoint& c2) { return Cross(&m_arcs[a], x, c1, c2); }
+
+  double GetY(double x) { return slip::Y(*this, x); }
 
   const CArc* GetArc(double x) {
     for (int i = 0; i < m_p.n; ++i) {
@@ -198,7 +173,7 @@ class PieceView {
         }
         CDPoint c1, c2;
         if (Cross(arc, x, c1, c2) > 0) return TypeAt(i);
-        const int a = ArcIndex(arc);
+        const int a = IndexOf(arc);
         if (std::fabs(Start(a).x - x) <= kEndNear || std::fabs(End(a).x - x) <= kEndNear) return TypeAt(i);
       } else {
         if (p->x == x) return TypeAt(i);
@@ -218,11 +193,11 @@ class PieceView {
     const CArc* al = ArcAt(n - 1);
     CDPoint leftEnd, rightEnd;
     if (f->x < l->x) {
-      leftEnd = af ? Start(ArcIndex(af)) : *f;
-      rightEnd = al ? End(ArcIndex(al)) : *l;
+      leftEnd = af ? Start(IndexOf(af)) : *f;
+      rightEnd = al ? End(IndexOf(al)) : *l;
     } else {
-      leftEnd = al ? Start(ArcIndex(al)) : *l;
-      rightEnd = af ? End(ArcIndex(af)) : *f;
+      leftEnd = al ? Start(IndexOf(al)) : *l;
+      rightEnd = af ? End(IndexOf(af)) : *f;
     }
     return leftEnd.y < rightEnd.y;
   }
@@ -633,7 +608,7 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     // The base arc (GetSlideBottom): arc->TrimCopy(xL, xR), its ends' angles
     // taken from the slice before where it ended on the same arc at xL.
     if (const CArc* arc = w.GetArc(xm)) {
-      const int a = w.ArcIndex(arc);
+      const int a = w.IndexOf(arc);
       TrimEnd left;
       if (ends.arc == a && ends.x == xL)
         left = ends.end;
