@@ -336,10 +336,47 @@ struct Polygon {
   double phi = NO_VALUE, c = NO_VALUE;
 };
 
+// The strict range test of CrossLL: lo < v < hi over the bounds in either
+// order.
+bool StrictlyBetween(double v, double b1, double b2) { return std::min(b1, b2) < v && v < std::max(b1, b2); }
+
+// CrossLL(0, a, b, &p, &q, c) == 3 for PolyRgn's ray p-q, which is neither
+// vertical, horizontal nor steep: CrossLL's steps for such a second segment,
+// with its slope m2 = (q.y - p.y) / (q.x - p.x) and k2 = p.y - m2 * p.x
+// worked out once for all edges.
+bool RayCrosses(const CDPoint& a, const CDPoint& b, const CDPoint& p, const CDPoint& q, double m2, double k2) {
+  if (a == b) return false;
+  // A shared end gives 0 with tol 0.
+  if (a == p || a == q || b == p || b == q) return false;
+  CDPoint c;
+  if (std::fabs(a.x - b.x) < 1e-8) {
+    c.x = a.x;
+    c.y = k2 + m2 * c.x;
+  } else {
+    const double m1 = (b.y - a.y) / (b.x - a.x);
+    if (std::fabs(std::fabs(m1) - std::fabs(m2)) < 1e-6 && m1 * m2 > 0) return false;
+    const double k1 = a.y - m1 * a.x;
+    c.x = (k2 - k1) / (m1 - m2);
+    c.y = k1 + m1 * c.x;
+  }
+  if (a.y == b.y) c.y = a.y;
+  // On the edge (by its longer extent), and on the ray (by x; by y for a
+  // horizontal edge).
+  const bool onEdge =
+      std::fabs(a.x - b.x) > std::fabs(a.y - b.y) ? StrictlyBetween(c.x, a.x, b.x) : StrictlyBetween(c.y, a.y, b.y);
+  if (!onEdge) return false;
+  return a.x != b.x && a.y == b.y ? StrictlyBetween(c.y, p.y, q.y) : StrictlyBetween(c.x, p.x, q.x);
+}
+
 // CShape::PolyRgn(&p) on the polygon's vertices v[0..n): the same ray, the
 // same tests edge by edge and the same crossings.
 bool InPolygon(const CDPoint* v, int n, CDPoint& p) {
   CDPoint q(p.x + 30000.0 * std::cos(0.33), p.y + 30000.0 * std::sin(0.33));
+  // The ray as RayCrosses takes it (else CrossLL itself).
+  const bool plainRay = p.x != q.x && p.y != q.y && !(std::fabs(p.x - q.x) < 1e-8) &&
+                        std::fabs(p.x - q.x) > std::fabs(p.y - q.y);
+  const double m2 = (q.y - p.y) / (q.x - p.x);
+  const double k2 = p.y - m2 * p.x;
   const double left = p.x - 1.0, below = p.y - 1.0;
   static const double dirX = std::cos(0.33), dirY = std::sin(0.33);
   auto side = [&](const CDPoint* u) { return dirX * (u->y - p.y) - dirY * (u->x - p.x); };
@@ -352,7 +389,7 @@ bool InPolygon(const CDPoint* v, int n, CDPoint& p) {
     if ((sa > 1.0 && sb > 1.0) || (sa < -1.0 && sb < -1.0)) continue;
     if (i == n - 1 && *a == *b) continue;
     CDPoint x;
-    if (CrossLL(0, a, b, &p, &q, x) == kProperCrossing) ++count;
+    if (plainRay ? RayCrosses(*a, *b, p, q, m2, k2) : CrossLL(0, a, b, &p, &q, x) == kProperCrossing) ++count;
   }
   return count % 2 == 1;
 }
