@@ -345,9 +345,6 @@ bool StrictlyBetween(double v, double b1, double b2) { return std::min(b1, b2) <
 // with its slope m2 = (q.y - p.y) / (q.x - p.x) and k2 = p.y - m2 * p.x
 // worked out once for all edges.
 bool RayCrosses(const CDPoint& a, const CDPoint& b, const CDPoint& p, const CDPoint& q, double m2, double k2) {
-  if (a == b) return false;
-  // A shared end gives 0 with tol 0.
-  if (a == p || a == q || b == p || b == q) return false;
   CDPoint c;
   if (std::fabs(a.x - b.x) < 1e-8) {
     c.x = a.x;
@@ -365,7 +362,10 @@ bool RayCrosses(const CDPoint& a, const CDPoint& b, const CDPoint& p, const CDPo
   const bool onEdge =
       std::fabs(a.x - b.x) > std::fabs(a.y - b.y) ? StrictlyBetween(c.x, a.x, b.x) : StrictlyBetween(c.y, a.y, b.y);
   if (!onEdge) return false;
-  return a.x != b.x && a.y == b.y ? StrictlyBetween(c.y, p.y, q.y) : StrictlyBetween(c.x, p.x, q.x);
+  if (!(a.x != b.x && a.y == b.y ? StrictlyBetween(c.y, p.y, q.y) : StrictlyBetween(c.x, p.x, q.x))) return false;
+  // A degenerate edge gives -1 and a shared end 0 (with tol 0), whatever
+  // the crossing: asked last, as only a crossing found can be undone.
+  return !(a == b || a == p || a == q || b == p || b == q);
 }
 
 // CShape::PolyRgn(&p) on the polygon's vertices v[0..n): the same ray, the
