@@ -15,14 +15,9 @@ namespace circle {
 namespace {
 
 constexpr int kMax = Piece::kMaxPoints;
-// CrossLL: the crossing lies inside both segments.
-constexpr int kProperCrossing = 3;
-// Half height of the vertical probe of the working slip's questions.
-constexpr double kProbe = 10000;
-// An arc end this close in x counts as at x (the working slip's GetY).
-constexpr double kEndNear = 0.0001;
-// A start of a running minimum (the working slip's GetY).
-constexpr double kBig = 9e32;
+using slip::kBig;
+using slip::kEndNear;
+using slip::kProperCrossing;
 // Edges wholly this far beside the slip give no boundary (SetXArray).
 constexpr double kBeside = 1.0;
 
@@ -65,45 +60,30 @@ struct Work {
     endsReady[a] = true;
   }
 
-  // CSpSuberiWork::GetY.
-  double GetY(double x) {
-    const CDPoint lo(x, -kProbe), hi(x, kProbe);
-    double best = kBig;
-    bool found = false;
-    auto take = [&](double y) {
-      found = true;
-      if (y < best) best = y;
-    };
-    for (int i = 0; i + 1 < n; ++i) {
-      const CDPoint* p = &pts[i];
-      const CDPoint* q = &pts[i + 1];
-      const int a = arcOf[i];
-      if (a >= 0) {
-        CDPoint c1, c2;
-        // Beside the box the vertical meets nothing of the arc; only an end
-        // within kEndNear of x can count, and the ends lie at the vertices.
-        if (x < boxL[a] || x > boxR[a]) {
-          if (!(std::fabs(p->x - x) <= kEndNear + margin[a]) && !(std::fabs(q->x - x) <= kEndNear + margin[a]))
-            continue;
-        }
-        const int k = arcs[a].CrossVertical(x, c1, c2);
-        if (k > 0) {
-          take(c1.y);
-          if (k == 2) take(c2.y);
-        } else {
-          Ends(a);
-          if (std::fabs(start[a].x - x) <= kEndNear) take(start[a].y);
-          if (std::fabs(end[a].x - x) <= kEndNear) take(end[a].y);
-        }
-      } else {
-        if (p->x == x) take(p->y);
-        CDPoint c;
-        if (CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
-      }
-    }
-    if (n >= 2 && arcOf[n - 2] < 0 && pts[n - 1].x == x) take(pts[n - 1].y);
-    return found ? best : NO_VALUE;
+  // The working slip's records, for slip::Y.
+  int Count() const { return n; }
+  const CDPoint& Point(int i) const { return pts[i]; }
+  int ArcIndex(int i) const { return arcOf[i]; }
+  const CDPoint& Start(int a) {
+    Ends(a);
+    return start[a];
   }
+  const CDPoint& End(int a) {
+    Ends(a);
+    return end[a];
+  }
+  // Beside the box the vertical meets nothing of the arc; only an end within
+  // kEndNear of x can count, and the ends lie at the vertices.
+  int Cross(int a, int i, double x, CDPoint& c1, CDPoint& c2) const {
+    if (x < boxL[a] || x > boxR[a]) {
+      if (!(std::fabs(pts[i].x - x) <= kEndNear + margin[a]) && !(std::fabs(pts[i + 1].x - x) <= kEndNear + margin[a]))
+        return slip::kNothingNear;
+    }
+    return arcs[a].CrossVertical(x, c1, c2);
+  }
+
+  // CSpSuberiWork::GetY.
+  double GetY(double x) { return slip::Y(*this, x); }
 
   // CSpSuberiWork::GetArc(x) != null. Where the box of a lower arc decides
   // the answer, CrossVertical is not asked: the vertical's crossings lie at

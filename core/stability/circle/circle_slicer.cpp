@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
@@ -22,10 +21,9 @@ namespace circle {
 
 namespace {
 
-constexpr double kBig = 9e32;          // start of a running minimum (CSpSuberiWork)
-constexpr double kProbe = 10000;       // half height of the vertical probe line
-constexpr double kEndNear = 0.0001;    // an arc end this close in x counts as at x
-constexpr int kProperCrossing = 3;     // CrossLL: inside both segments
+using slip::kEndNear;
+using slip::kProbe;
+using slip::kProperCrossing;
 constexpr double kFarAway = 1e300;     // the extent of a polygon before its vertices
 constexpr double kMargin = 1.0;        // CreateSlice's extent filter
 constexpr UINT kStyleArc3P = SUBERI_ARC_3P;
@@ -34,7 +32,23 @@ constexpr UINT kStyleArc3P = SUBERI_ARC_3P;
 // (two vertical segments give -1, and with tol 0 a shared end gives 0).
 bool Vertical(const CDPoint* p, const CDPoint* q) { return p->x == q->x; }
 
-Arc ArcOf(const CArc& a) { return {a.m_center.x, a.m_center.y, a.m_radius, a.m_start, a.m_end}; }
+// One end of CArc::TrimCopy(x1, x2) at x (x1 or x2): the angle of the lower
+// crossing of the vertical at x with the arc's circle, the same steps on the
+// same values; not ok where TrimCopy gives no arc. Neighbouring slices share
+// a boundary, so each boundary's angle is worked out once.
+struct TrimEnd {
+  bool ok = false;
+  double angle = 0;
+};
+
+TrimEnd TrimEndAt(const CArc& arc, double x) {
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  const double e = std::fabs(x - cx);
+  if (e - r > 1e-8) return {};
+  const double q = r * r - e * e;
+  const double y = cy - (q > 0 ? std::sqrt(q) : 0.0);
+  return {true, NormalizeAngle(std::atan2(y - cy, x - cx))};
+}
 
 void SetArc(CArc* out, const Arc& a) {
   out->m_center = CDPoint(a.cx, a.cy);
@@ -68,15 +82,17 @@ class PieceView {
     if (!(m_have[k] & 2)) m_end[k] = m_arcs[k].GetEnd(), m_have[k] |= 2;
     return m_end[k];
   }
-  int ArcIndex(const CArc* a) const { return static_cast<int>(a - m_arcs); }
+  int IndexOf(const CArc* a) const { return static_cast<int>(a - m_arcs); }
 
   // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
   // the middle of a slice is asked about three times (GetArc, GetY and
   // GetStrengthOfPosition), with the same answer every time.
   int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) {
-    Crossing& m = m_cross[ArcIndex(arc)];
+    const int a = IndexOf(arc);
+    Crossing& m = m_cross[a];
     if (!m.valid || !(m.x == x)) {
-      m.k = arc->CrossVertical(x, m.c1, m.c2);
+      m.k = CrossBetweenEnds(a, x, m.c1, m.c2);
+      if (m.k == kUndecided) m.k = arc->CrossVertical(x, m.c1, m.c2);
       m.x = x;
       m.valid = true;
     }
@@ -85,40 +101,44 @@ class PieceView {
     return m.k;
   }
 
-  double GetY(double x) {
-    const int n = m_p.n;
-    if (n == 0) return NO_VALUE;
-    const CDPoint lo(x, -kProbe), hi(x, kProbe);
-    double best = kBig;
-    bool found = false;
-    auto take = [&](double y) {
-      found = true;
-      if (y < best) best = y;
-    };
-    for (int i = 0; i + 1 < n; ++i) {
-      const CDPoint* p = &m_p.pts[i];
-      const CDPoint* q = &m_p.pts[i + 1];
-      if (const CArc* arc = ArcAt(i)) {
-        CDPoint c1, c2;
-        const int k = Cross(arc, x, c1, c2);
-        if (k > 0) {
-          take(c1.y);
-          if (k == 2) take(c2.y);
-        } else {
-          const int a = ArcIndex(arc);
-          const CDPoint s = Start(a), e = End(a);
-          if (std::fabs(s.x - x) <= kEndNear) take(s.y);
-          if (std::fabs(e.x - x) <= kEndNear) take(e.y);
-        }
-      } else {
-        if (p->x == x) take(p->y);
-        CDPoint c;
-        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
-      }
-    }
-    if (n >= 2 && !ArcAt(n - 2) && m_p.pts[n - 1].x == x) take(m_p.pts[n - 1].y);
-    return found ? best : NO_VALUE;
+  // arc k's CrossVertical(x, first, second) for a lower arc (a sweep within
+  // pi..2 pi) where x lies between its ends' x by the margin: the same
+  // crossings from the same steps; the lower one lies on the arc, clear of
+  // its ends by far more than any rounding of its angle, and the upper one
+  // above the centre, where CrossVertical looks no further. kUndecided
+  // elsewhere.
+  int CrossBetweenEnds(int k, double x, CDPoint& first, CDPoint& second) {
+    if (m_between[k] == 0) SetBetween(k);
+    if (m_between[k] != 1 || !(x >= m_lo[k] && x <= m_hi[k])) return kUndecided;
+    const CArc& arc = m_arcs[k];
+    const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+    const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
+    const double dist = std::fabs(vy * (cx - x) / len);
+    if (dist > r) return kUndecided;
+    const double h = vy * (cy + kProbe) / len;
+    const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
+    const double w = std::sqrt(r * r - dist * dist);
+    const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
+    const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+    // CrossVertical's own test of the upper crossing; the lower one clearly
+    // below the centre.
+    if (!(p2.y - cy > 1e-9 * r) || !(p1.y - cy < -m_margin[k])) return kUndecided;
+    const bool ok1 = -kProbe <= p1.y && p1.y <= kProbe;
+    first = ok1 ? p1 : p2;
+    second = p2;
+    return ok1 ? 1 : 0;
   }
+
+  // The records for slip::Y.
+  int Count() const { return m_p.n; }
+  const CDPoint& Point(int i) const { return m_p.pts[i]; }
+  int ArcIndex(int i) const {
+    const CArc* arc = ArcAt(i);
+    return arc ? IndexOf(arc) : -1;
+  }
+  int Cross(int a, int, double x, CDPoint& c1, CDPoint& c2) { return Cross(&m_arcs[a], x, c1, c2); }
+
+  double GetY(double x) { return slip::Y(*this, x); }
 
   const CArc* GetArc(double x) {
     for (int i = 0; i < m_p.n; ++i) {
@@ -153,7 +173,7 @@ class PieceView {
         }
         CDPoint c1, c2;
         if (Cross(arc, x, c1, c2) > 0) return TypeAt(i);
-        const int a = ArcIndex(arc);
+        const int a = IndexOf(arc);
         if (std::fabs(Start(a).x - x) <= kEndNear || std::fabs(End(a).x - x) <= kEndNear) return TypeAt(i);
       } else {
         if (p->x == x) return TypeAt(i);
@@ -173,18 +193,40 @@ class PieceView {
     const CArc* al = ArcAt(n - 1);
     CDPoint leftEnd, rightEnd;
     if (f->x < l->x) {
-      leftEnd = af ? Start(ArcIndex(af)) : *f;
-      rightEnd = al ? End(ArcIndex(al)) : *l;
+      leftEnd = af ? Start(IndexOf(af)) : *f;
+      rightEnd = al ? End(IndexOf(al)) : *l;
     } else {
-      leftEnd = al ? Start(ArcIndex(al)) : *l;
-      rightEnd = af ? End(ArcIndex(af)) : *f;
+      leftEnd = al ? Start(IndexOf(al)) : *l;
+      rightEnd = af ? End(IndexOf(af)) : *f;
     }
     return leftEnd.y < rightEnd.y;
   }
 
  private:
+  static constexpr int kUndecided = -2;
+
+  // Whether arc k is a lower arc whose crossings CrossBetweenEnds gives
+  // between m_lo and m_hi (1) or not (2).
+  void SetBetween(int k) {
+    const CArc& arc = m_arcs[k];
+    const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+    m_between[k] = 2;
+    // Far out (the vertical probe reaches 10000) nothing is decided here.
+    if (!(std::isfinite(cx) && std::isfinite(cy) && r > 0 && r < 1000 && std::fabs(cx) < 1000 &&
+          std::fabs(cy) < 1000))
+      return;
+    if (!(arc.m_start >= HALF_TURN && arc.m_end <= FULL_TURN && arc.m_start < arc.m_end)) return;
+    const double m = 1e-5 * (1 + r + std::fabs(cx) + std::fabs(cy));
+    m_margin[k] = m;
+    m_lo[k] = Start(k).x + m;
+    m_hi[k] = End(k).x - m;
+    if (m_lo[k] < m_hi[k]) m_between[k] = 1;
+  }
+
   const Piece& m_p;
   CArc m_arcs[Piece::kMaxPoints];
+  unsigned char m_between[Piece::kMaxPoints] = {};
+  double m_lo[Piece::kMaxPoints], m_hi[Piece::kMaxPoints], m_margin[Piece::kMaxPoints];
   CDPoint m_start[Piece::kMaxPoints], m_end[Piece::kMaxPoints];
   unsigned char m_have[Piece::kMaxPoints] = {};
   struct Crossing {
@@ -293,6 +335,64 @@ struct Polygon {
   bool stratum = false, marked = false, useCoef = false;
   double phi = NO_VALUE, c = NO_VALUE;
 };
+
+// The strict range test of CrossLL: lo < v < hi over the bounds in either
+// order.
+bool StrictlyBetween(double v, double b1, double b2) { return std::min(b1, b2) < v && v < std::max(b1, b2); }
+
+// CrossLL(0, a, b, &p, &q, c) == 3 for PolyRgn's ray p-q, which is neither
+// vertical, horizontal nor steep: CrossLL's steps for such a second segment,
+// with its slope m2 = (q.y - p.y) / (q.x - p.x) and k2 = p.y - m2 * p.x
+// worked out once for all edges.
+bool RayCrosses(const CDPoint& a, const CDPoint& b, const CDPoint& p, const CDPoint& q, double m2, double k2) {
+  CDPoint c;
+  if (std::fabs(a.x - b.x) < 1e-8) {
+    c.x = a.x;
+    c.y = k2 + m2 * c.x;
+  } else {
+    const double m1 = (b.y - a.y) / (b.x - a.x);
+    if (std::fabs(std::fabs(m1) - std::fabs(m2)) < 1e-6 && m1 * m2 > 0) return false;
+    const double k1 = a.y - m1 * a.x;
+    c.x = (k2 - k1) / (m1 - m2);
+    c.y = k1 + m1 * c.x;
+  }
+  if (a.y == b.y) c.y = a.y;
+  // On the edge (by its longer extent), and on the ray (by x; by y for a
+  // horizontal edge).
+  const bool onEdge =
+      std::fabs(a.x - b.x) > std::fabs(a.y - b.y) ? StrictlyBetween(c.x, a.x, b.x) : StrictlyBetween(c.y, a.y, b.y);
+  if (!onEdge) return false;
+  if (!(a.x != b.x && a.y == b.y ? StrictlyBetween(c.y, p.y, q.y) : StrictlyBetween(c.x, p.x, q.x))) return false;
+  // A degenerate edge gives -1 and a shared end 0 (with tol 0), whatever
+  // the crossing: asked last, as only a crossing found can be undone.
+  return !(a == b || a == p || a == q || b == p || b == q);
+}
+
+// CShape::PolyRgn(&p) on the polygon's vertices v[0..n): the same ray, the
+// same tests edge by edge and the same crossings.
+bool InPolygon(const CDPoint* v, int n, CDPoint& p) {
+  CDPoint q(p.x + 30000.0 * std::cos(0.33), p.y + 30000.0 * std::sin(0.33));
+  // The ray as RayCrosses takes it (else CrossLL itself).
+  const bool plainRay = p.x != q.x && p.y != q.y && !(std::fabs(p.x - q.x) < 1e-8) &&
+                        std::fabs(p.x - q.x) > std::fabs(p.y - q.y);
+  const double m2 = (q.y - p.y) / (q.x - p.x);
+  const double k2 = p.y - m2 * p.x;
+  const double left = p.x - 1.0, below = p.y - 1.0;
+  static const double dirX = std::cos(0.33), dirY = std::sin(0.33);
+  auto side = [&](const CDPoint* u) { return dirX * (u->y - p.y) - dirY * (u->x - p.x); };
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    const CDPoint* a = &v[i];
+    const CDPoint* b = &v[i + 1 < n ? i + 1 : 0];
+    if (std::max(a->x, b->x) < left || std::max(a->y, b->y) < below) continue;
+    const double sa = side(a), sb = side(b);
+    if ((sa > 1.0 && sb > 1.0) || (sa < -1.0 && sb < -1.0)) continue;
+    if (i == n - 1 && *a == *b) continue;
+    CDPoint x;
+    if (plainRay ? RayCrosses(*a, *b, p, q, m2, k2) : CrossLL(0, a, b, &p, &q, x) == kProperCrossing) ++count;
+  }
+  return count % 2 == 1;
+}
 
 // The lines of a slice in the records, from a pointer (for Hang).
 class SliceLines {
@@ -438,7 +538,7 @@ void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
     for (int k = static_cast<int>(polys.size()) - 1; k >= 0; --k) {
       const Polygon& p = polys[static_cast<size_t>(k)];
       if (!p.shape || p.right < g.x - 1.0 || p.top < g.y - 1.0) continue;
-      if (p.shape->PolyRgn(&g)) {
+      if (InPolygon(points.data() + p.first, p.count, g)) {
         polygons->SetActiveShapeId(k);
         return p.shape;
       }
@@ -530,18 +630,32 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
   for (int i = 0; i < nx; ++i) d.bottoms[static_cast<size_t>(i)] = w.GetY(xs[static_cast<size_t>(i)]);
 
   std::vector<Line>& lines = out->lines;
+  // The end of the last base arc: its arc, its x and its angle.
+  struct {
+    int arc = -1;
+    double x = 0;
+    TrimEnd end;
+  } ends;
   for (int i = 0; i + 1 < nx; ++i) {
     const double xL = xs[static_cast<size_t>(i)], xR = xs[static_cast<size_t>(i) + 1];
     Slice r;
     r.xL = xL;
     r.xR = xR;
     const double xm = (xL + xR) / 2;
-    // The base arc (GetSlideBottom).
+    // The base arc (GetSlideBottom): arc->TrimCopy(xL, xR), its ends' angles
+    // taken from the slice before where it ended on the same arc at xL.
     if (const CArc* arc = w.GetArc(xm)) {
-      std::unique_ptr<CArc> base(arc->TrimCopy(xL, xR));
-      if (base) {
+      const int a = w.IndexOf(arc);
+      TrimEnd left;
+      if (ends.arc == a && ends.x == xL)
+        left = ends.end;
+      else
+        left = TrimEndAt(*arc, xL);
+      const TrimEnd right = TrimEndAt(*arc, xR);
+      ends = {a, xR, right};
+      if (left.ok && right.ok) {
         r.hasArc = true;
-        r.arc = ArcOf(*base);
+        r.arc = Arc{arc->m_center.x, arc->m_center.y, arc->m_radius, left.angle, right.angle};
       }
     }
     const double yBL = d.bottoms[static_cast<size_t>(i)], yBR = d.bottoms[static_cast<size_t>(i) + 1];
