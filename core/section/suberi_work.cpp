@@ -13,6 +13,7 @@
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_array.h"
+#include "core/section/slip_height.h"
 #include "core/section/suberi.h"
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
@@ -242,38 +243,30 @@ CArc* CSpSuberiWork::GetArc(double x) {
   return nullptr;
 }
 
-double CSpSuberiWork::GetY(double x) {
-  const int n = GetSize();
-  if (n == 0) return NO_VALUE;
-  const Vertical v(x);
-  double best = kBig;
-  bool found = false;
-  auto take = [&](double y) {
-    found = true;
-    if (y < best) best = y;
-  };
-  for (int i = 0; i + 1 < n; ++i) {
-    const CDPoint* p = GetAt(i);
-    const CDPoint* q = GetAt(i + 1);
-    if (const CArc* arc = GetArcFromPointIndex(i)) {
-      CDPoint c1, c2;
-      int k = arc->CrossVertical(x, c1, c2);
-      if (k > 0) {
-        take(c1.y);
-        if (k == 2) take(c2.y);
-      } else {
-        CDPoint s = arc->GetStart(), e = arc->GetEnd();
-        if (std::fabs(s.x - x) <= kEndNear) take(s.y);
-        if (std::fabs(e.x - x) <= kEndNear) take(e.y);
-      }
-    } else {
-      if (p->x == x) take(p->y);
-      CDPoint c;
-      if (CrossLL(0, &v.lo, &v.hi, p, q, c) == kProperCrossing) take(c.y);
-    }
+namespace {
+
+// A working slip surface as slip::Y asks it.
+class WorkHeights {
+ public:
+  explicit WorkHeights(const CSpSuberiWork& w) : m_w(w) {}
+  int Count() const { return m_w.GetSize(); }
+  const CDPoint& Point(int i) const { return *m_w.GetAt(i); }
+  int ArcIndex(int i) const { return m_w.GetArcFromPointIndex(i) ? i : -1; }
+  int Cross(int a, int, double x, CDPoint& c1, CDPoint& c2) const {
+    return m_w.GetArcFromPointIndex(a)->CrossVertical(x, c1, c2);
   }
-  if (n >= 2 && !GetArcFromPointIndex(n - 2) && GetAt(n - 1)->x == x) take(GetAt(n - 1)->y);
-  return found ? best : NO_VALUE;
+  CDPoint Start(int a) const { return m_w.GetArcFromPointIndex(a)->GetStart(); }
+  CDPoint End(int a) const { return m_w.GetArcFromPointIndex(a)->GetEnd(); }
+
+ private:
+  const CSpSuberiWork& m_w;
+};
+
+}  // namespace
+
+double CSpSuberiWork::GetY(double x) {
+  WorkHeights h(*this);
+  return slip::Y(h, x);
 }
 
 int CSpSuberiWork::GetPointIndex(double x) {
