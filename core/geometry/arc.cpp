@@ -81,8 +81,6 @@ bool Within(const CDPoint& p, const CDPoint& q, double tol) {
   return Hypot(&p, &q) <= tol;
 }
 
-double RaisedIfNegative(double angle) { return angle < 0 ? angle + FULL_TURN : angle; }
-
 // Adds full turns while the angle is negative. An angle many turns below
 // zero is first reduced in one step, so the loop stays short; one that is
 // not a number is returned as it is.
@@ -93,34 +91,20 @@ double RaisedToNonNegative(double angle) {
   return angle;
 }
 
-// Whether the counterclockwise sweep start..end contains the angle; start >=
-// end means the sweep passes through 0.
-bool SweepContains(double start, double end, double angle) {
-  if (start < end) return start <= angle && angle <= end;
-  return start <= angle || angle <= end;
-}
-
-// Whether the direction (dx, dy), below the centre (dy < 0), lies on the
-// sweep start..end of a lower-half arc (start at about pi or beyond, end up to
-// about 2 pi, or end 0 for a sweep to 2 pi), decided from the cross products
-// with the directions of the ends when it is clear of both by far more than
-// any rounding: 1 on the sweep, 0 off it, -1 too near an end to tell (the
-// angle must then be worked out). The directions of the ends are kept for a
-// few sweeps: an arc asked about twice has them worked out for the later
-// questions (a slip surface is asked at every slice boundary).
-int LowerSweepBySides(double start, double end, double dx, double dy) {
+// The directions of the ends of a lower-half sweep start..end (raised angles),
+// for ArcSweepHolds: kept for a few sweeps, so that an arc asked about twice
+// has them worked out for the later questions (a slip surface is asked at
+// every slice boundary); null on the first question about a sweep, which the
+// angle then decides.
+const ArcEnds* KeptEnds(double start, double end) {
   struct Sweep {
     double start = 0, end = 0;
-    double cs = 0, ss = 0, ce = 0, se = 0;
+    ArcEnds ends;
     bool ready = false;
   };
   constexpr int kKept = 4;
   [[gnu::tls_model("initial-exec")]] static thread_local Sweep kept[kKept];
   [[gnu::tls_model("initial-exec")]] static thread_local int nextSlot = 0;
-  // Both ends within pi and the full turn, so that an angle of the lower half
-  // lies less than half a turn (and the margin) from either.
-  constexpr double kHalf = 3.1415926535, kFull = FULL_TURN;
-  if (!(start >= kHalf && start <= kFull && (end == 0 || (start < end && end <= kFull)))) return -1;
   Sweep* found = nullptr;
   for (Sweep& k : kept)
     if (k.start == start && k.end == end) found = &k;
@@ -128,58 +112,16 @@ int LowerSweepBySides(double start, double end, double dx, double dy) {
     Sweep& k = kept[nextSlot];
     nextSlot = (nextSlot + 1) % kKept;
     k = Sweep{start, end};
-    return -1;
+    return nullptr;
   }
   if (!found->ready) {
-    found->cs = std::cos(start);
-    found->ss = std::sin(start);
-    found->ce = std::cos(end);
-    found->se = std::sin(end);
+    found->ends.start.cos = std::cos(start);
+    found->ends.start.sin = std::sin(start);
+    found->ends.end.cos = std::cos(end);
+    found->ends.end.sin = std::sin(end);
     found->ready = true;
   }
-  // |v| sin(angle - end angle); angles a thousand-millionth of a radian
-  // apart are far beyond the rounding of the products and of the angle's
-  // own working out (and the full turn's last digits).
-  const double margin = 1e-9 * (std::fabs(dx) + std::fabs(dy));
-  if (!(margin > 0)) return -1;
-  const double fromStart = found->cs * dy - found->ss * dx;
-  if (fromStart < -margin) return 0;
-  if (fromStart <= margin) return -1;
-  if (end == 0) return 1;
-  const double toEnd = found->ce * dy - found->se * dx;
-  if (toEnd > margin) return 0;
-  if (toEnd >= -margin) return -1;
-  return 1;
-}
-
-// The crossings p1 and p2 of a line with the arc's circle that lie on the
-// segment (on1, on2) and on the arc's sweep: their number, the first of them
-// in first (else p2), p2 in second. bySides: a lower arc may decide the sweep
-// from the sides of its ends' directions (LowerSweepBySides).
-int OnArcCrossings(const CArc& arc, const CDPoint& p1, const CDPoint& p2, bool on1, bool on2, bool bySides,
-                   CDPoint& first, CDPoint& second) {
-  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
-  const double start = RaisedIfNegative(arc.m_start), end = RaisedIfNegative(arc.m_end);
-  // A point of the circle clearly above its centre lies at an angle below
-  // pi by far more than any rounding: off an arc that starts at pi or beyond
-  // and does not pass angle 0 (every arc of a slip circle's lower half),
-  // without working the angle out.
-  constexpr double kNearlyPi = 3.1415926535;
-  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
-  auto onArc = [&](const CDPoint& p) {
-    const double dy = p.y - cy;
-    if (lowerArc && dy > 1e-9 * r) return false;
-    if (bySides && lowerArc && dy < 0) {
-      const int side = LowerSweepBySides(start, end, p.x - cx, dy);
-      if (side >= 0) return side == 1;
-    }
-    return SweepContains(start, end, RaisedIfNegative(std::atan2(dy, p.x - cx)));
-  };
-  const bool ok1 = on1 && onArc(p1);
-  const bool ok2 = on2 && onArc(p2);
-  first = ok1 ? p1 : p2;
-  second = p2;
-  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+  return &found->ends;
 }
 
 }  // namespace
@@ -348,9 +290,9 @@ void CArc::Draw(ViewInf* view, bool radii) const {
   }
 }
 
-CDPoint CArc::GetStart() const { return ArcPoint(m_center, m_radius, std::cos(m_start), std::sin(m_start)); }
+CDPoint CArc::GetStart() const { return ArcEndAt(*this, m_start).p; }
 
-CDPoint CArc::GetEnd() const { return ArcPoint(m_center, m_radius, std::cos(m_end), std::sin(m_end)); }
+CDPoint CArc::GetEnd() const { return ArcEndAt(*this, m_end).p; }
 
 CDPoint CArc::GetMid(double t) const {
   double end = m_start >= m_end ? m_end + FULL_TURN : m_end;
@@ -396,77 +338,18 @@ int CArc::CrossAL(const CDPoint* a, const CDPoint* b, CDPoint& first, CDPoint& s
   CDPoint p1, p2;
   bool on1 = false, on2 = false;
   if (!CrossLinePoints(a, b, tol, p1, p2, on1, on2)) return -1;
-  return OnArcCrossings(*this, p1, p2, on1, on2, false, first, second);
+  return ArcCrossingsOnSweep(*this, p1, p2, on1, on2, ArcNoEnds, first, second);
 }
 
 int CArc::CrossVertical(double x, CDPoint& first, CDPoint& second) const {
-  const double cx = m_center.x, cy = m_center.y, r = m_radius;
-  constexpr double kProbe = 10000;
-  if (!std::isfinite(x) || !std::isfinite(cx) || !std::isfinite(cy)) {
-    const CDPoint lo(x, -kProbe), hi(x, kProbe);
-    return CrossAL(&lo, &hi, first, second, 0);
-  }
-  // CrossAL's numbers for a = (x, -10000), b = (x, 10000): vx = 0, vy = len =
-  // 20000 exactly. A product with vx is a zero, which leaves a sum as it is
-  // and only the sign of a difference, which the absolute value drops.
-  const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
-  const double dist = std::fabs(vy * (cx - x) / len);
-  if (dist > r) return -1;
-  const double h = vy * (cy + kProbe) / len;
-  const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
-  const double w = std::sqrt(r * r - dist * dist);
-  const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
-  const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
-  // On the segment: within its height (off it only at an end, which is
-  // within the height too).
-  auto onSegment = [](const CDPoint& p) { return -kProbe <= p.y && p.y <= kProbe; };
-  return OnArcCrossings(*this, p1, p2, onSegment(p1), onSegment(p2), true, first, second);
+  return ArcCrossVertical(*this, x, KeptEnds, first, second);
 }
 
-double CArc::GetKoArea() const {
-  double theta = m_end - m_start;
-  if (theta < 0) theta += FULL_TURN;
-  double r2 = m_radius * m_radius;
-  return r2 * theta / 2 - r2 * std::sin(theta / 2) * std::cos(theta / 2);
-}
+double CArc::GetKoArea() const { return ArcSegmentArea(*this); }
 
-double CArc::GetLength() const {
-  double theta = NormalizeAngle(m_end) - NormalizeAngle(m_start);
-  if (theta < 0) theta += FULL_TURN;
-  return m_radius * theta;
-}
+double CArc::GetLength() const { return ArcLength(*this); }
 
-CDPoint CArc::Juushin() const {
-  const double r = m_radius;
-  double theta = m_end - m_start;
-  if (theta < 0) theta += FULL_TURN;
-  // Half a turn or more: the chord passes through or beyond the centre, so
-  // the ray from the centre through the chord's midpoint no longer points to
-  // the arc (nor exists at all for a half circle). The centroid lies on the
-  // arc's own bisecting radius at 4 r sin^3(theta/2) / (3 (theta - sin theta)),
-  // which for a shorter arc is the distance computed below.
-  auto onBisector = [&]() {
-    double half = theta / 2;
-    double sh = std::sin(half);
-    double g = 4 * r * sh * sh * sh / (3 * (theta - std::sin(theta)));
-    double phi = m_start + half;
-    return CDPoint(m_center.x + g * std::cos(phi), m_center.y + g * std::sin(phi));
-  };
-  if (theta >= HALF_TURN) return onBisector();
-
-  CDPoint m = Midpoint(GetStart(), GetEnd());
-  double dist = Hypot(&m_center, &m);
-  if (r - dist < 0.0001) return m;
-  if (dist < 1e-9) return onBisector();
-  double sector = r * r * theta / 2;
-  double q = r * r - dist * dist;
-  double triangle = std::sqrt(q) * dist;
-  if (!(sector > triangle)) return m;
-  double g = (2.0 / 3.0) * std::pow(q, 1.5) / (sector - triangle);
-  CDPoint out;
-  OnLineP(&m_center, &m, g, out);
-  return CDPoint(out.x, out.y);
-}
+CDPoint CArc::Juushin() const { return ArcCentroid(*this, ArcEndsOf(*this)); }
 
 CDPoint CArc::GetMinMax(int which) {
   m_start = RaisedToNonNegative(m_start);
@@ -476,9 +359,9 @@ CDPoint CArc::GetMinMax(int which) {
   CDPoint candidates[6];
   int n = 0;
   if (m_start >= m_end) candidates[n++] = CDPoint(cx + r, cy);
-  if (SweepContains(m_start, m_end, QUARTER_TURN)) candidates[n++] = CDPoint(cx, cy + r);
-  if (SweepContains(m_start, m_end, HALF_TURN)) candidates[n++] = CDPoint(cx - r, cy);
-  if (SweepContains(m_start, m_end, THREE_QUARTER_TURN)) candidates[n++] = CDPoint(cx, cy - r);
+  if (ArcSweepContains(m_start, m_end, QUARTER_TURN)) candidates[n++] = CDPoint(cx, cy + r);
+  if (ArcSweepContains(m_start, m_end, HALF_TURN)) candidates[n++] = CDPoint(cx - r, cy);
+  if (ArcSweepContains(m_start, m_end, THREE_QUARTER_TURN)) candidates[n++] = CDPoint(cx, cy - r);
   candidates[n++] = GetStart();
   candidates[n++] = GetEnd();
 

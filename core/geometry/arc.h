@@ -6,6 +6,7 @@
 // slices carry one. It is a plain value class; its owners store its fields.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 #include "core/geometry/block_pool.h"
@@ -83,12 +84,14 @@ class CArc {
   bool CrossLinePoints(const CDPoint* a, const CDPoint* b, double tol, CDPoint& p1, CDPoint& p2, bool& on1,
                        bool& on2) const;
   // CrossAL of the vertical probe from (x, -10000) to (x, 10000) with tol 0,
-  // the same numbers worked out without the general segment's steps.
+  // the same numbers worked out without the general segment's steps
+  // (ArcCrossVertical).
   int CrossVertical(double x, CDPoint& first, CDPoint& second) const;
-  // Area between the arc and its chord.
+  // Area between the arc and its chord (ArcSegmentArea).
   double GetKoArea() const;
+  // The length of the arc (ArcLength).
   double GetLength() const;
-  // Centroid of the area between the arc and its chord.
+  // Centroid of the area between the arc and its chord (ArcCentroid).
   CDPoint Juushin() const;
   // Extreme point of the arc: 0 leftmost, 1 rightmost, 2 lowest, 3 highest;
   // other values as 0. Raises negative stored angles by a full turn.
@@ -127,4 +130,189 @@ inline double CutArcAngle(double start, const CDPoint& centre, const CDPoint& p)
 inline double CutArcGap(double r) {
   const double gap = r > 0 ? 0.0001 / r : 1e-6;
   return gap < 1e-6 ? 1e-6 : (gap > 0.0001 ? 0.0001 : gap);
+}
+
+// ---- The arithmetic of the arc's measures and crossings ----
+//
+// GetStart, GetEnd, GetKoArea, GetLength, Juushin and the crossings work
+// through these, and so do the slice formulas, which take the ends of
+// neighbouring slices' bases once for both: one definition, so that both
+// give the same doubles.
+
+// An angle below zero raised by a full turn.
+inline double ArcRaisedAngle(double angle) { return angle < 0 ? angle + FULL_TURN : angle; }
+
+// Whether the counterclockwise sweep start..end contains the angle; start >=
+// end means the sweep passes through 0.
+inline bool ArcSweepContains(double start, double end, double angle) {
+  if (start < end) return start <= angle && angle <= end;
+  return start <= angle || angle <= end;
+}
+
+// The angle the arc sweeps from its start to its end (a full turn added when
+// the end angle is the smaller).
+inline double ArcSweep(const CArc& arc) {
+  double theta = arc.m_end - arc.m_start;
+  if (theta < 0) theta += FULL_TURN;
+  return theta;
+}
+
+// The area between the arc and its chord.
+inline double ArcSegmentArea(const CArc& arc) {
+  const double theta = ArcSweep(arc);
+  const double r2 = arc.m_radius * arc.m_radius;
+  return r2 * theta / 2 - r2 * std::sin(theta / 2) * std::cos(theta / 2);
+}
+
+// The length of the arc: its normalised end angle less its normalised start
+// angle, a full turn added when negative. An angle within 0 and the full turn
+// is its own NormalizeAngle and is taken as it is.
+inline double ArcLength(const CArc& arc) {
+  auto normal = [](double a) { return a >= 0 && a <= FULL_TURN ? a : NormalizeAngle(a); };
+  double theta = normal(arc.m_end) - normal(arc.m_start);
+  if (theta < 0) theta += FULL_TURN;
+  return arc.m_radius * theta;
+}
+
+// An end of an arc: the cosine and sine of its angle and its point.
+struct ArcEnd {
+  double cos = 0, sin = 0;
+  CDPoint p;
+};
+inline ArcEnd ArcEndAt(const CArc& arc, double angle) {
+  ArcEnd e;
+  e.cos = std::cos(angle);
+  e.sin = std::sin(angle);
+  e.p = ArcPoint(arc.m_center, arc.m_radius, e.cos, e.sin);
+  return e;
+}
+struct ArcEnds {
+  ArcEnd start, end;
+};
+inline ArcEnds ArcEndsOf(const CArc& arc) { return {ArcEndAt(arc, arc.m_start), ArcEndAt(arc, arc.m_end)}; }
+
+// The centroid of the segment of an arc sweeping theta, on its bisecting
+// radius at 4 r sin^3(theta/2) / (3 (theta - sin theta)).
+inline CDPoint ArcCentroidOnBisector(const CArc& arc, double theta) {
+  const double r = arc.m_radius;
+  const double half = theta / 2;
+  const double sh = std::sin(half);
+  const double g = 4 * r * sh * sh * sh / (3 * (theta - std::sin(theta)));
+  const double phi = arc.m_start + half;
+  return CDPoint(arc.m_center.x + g * std::cos(phi), arc.m_center.y + g * std::sin(phi));
+}
+
+// The centroid of the area between the arc and its chord, from the arc's
+// ends (ArcEndsOf). Half a turn or more: the chord passes through or beyond
+// the centre, so the ray from the centre through the chord's midpoint no
+// longer points to the arc (nor exists at all for a half circle); the
+// centroid is then taken on the bisecting radius, which for a shorter arc is
+// the distance worked out from the chord.
+inline CDPoint ArcCentroid(const CArc& arc, const ArcEnds& ends) {
+  const double r = arc.m_radius;
+  const double theta = ArcSweep(arc);
+  if (theta >= HALF_TURN) return ArcCentroidOnBisector(arc, theta);
+  const CDPoint m((ends.start.p.x + ends.end.p.x) / 2, (ends.start.p.y + ends.end.p.y) / 2);
+  const double dist = Hypot(&arc.m_center, &m);
+  if (r - dist < 0.0001) return m;
+  if (dist < 1e-9) return ArcCentroidOnBisector(arc, theta);
+  const double sector = r * r * theta / 2;
+  const double q = r * r - dist * dist;
+  const double triangle = std::sqrt(q) * dist;
+  if (!(sector > triangle)) return m;
+  const double g = (2.0 / 3.0) * std::pow(q, 1.5) / (sector - triangle);
+  // The point at g from the centre towards m (OnLineP's steps, m at dist).
+  const double cx = arc.m_center.x, cy = arc.m_center.y;
+  return CDPoint(cx + (m.x - cx) * g / dist, cy + (m.y - cy) * g / dist);
+}
+
+// Where the direction (dx, dy) from the centre, below it (dy < 0), lies on a
+// lower-half sweep (start at about pi or beyond, end up to about 2 pi, or end
+// 0 for a sweep to 2 pi) by the cross products with the directions of the
+// ends (ends), when it is clear of both by far more than any rounding: 1 on
+// the sweep, 0 off it, -1 too near an end to tell (the angle must then be
+// worked out). end is the sweep's end angle.
+inline int ArcSideOfEnds(const ArcEnds& ends, double end, double dx, double dy) {
+  // |v| sin(angle - end angle); angles a thousand-millionth of a radian
+  // apart are far beyond the rounding of the products and of the angle's
+  // own working out (and the full turn's last digits).
+  const double margin = 1e-9 * (std::fabs(dx) + std::fabs(dy));
+  if (!(margin > 0)) return -1;
+  const double fromStart = ends.start.cos * dy - ends.start.sin * dx;
+  if (fromStart < -margin) return 0;
+  if (fromStart <= margin) return -1;
+  if (end == 0) return 1;
+  const double toEnd = ends.end.cos * dy - ends.end.sin * dx;
+  if (toEnd > margin) return 0;
+  if (toEnd >= -margin) return -1;
+  return 1;
+}
+
+// Whether the point p of the arc's circle lies on the arc's sweep (start and
+// end: its angles raised to non-negative, ArcRaisedAngle). A point clearly
+// above the centre lies at an angle below pi by far more than any rounding:
+// off an arc that starts at pi or beyond and does not pass angle 0 (every arc
+// of a slip circle's lower half), without working the angle out. Below the
+// centre of such an arc with both ends within the full turn, endsOf(start,
+// end) may give the directions of the ends (a const ArcEnds*, null for none)
+// for ArcSideOfEnds to decide; else the angle of p decides.
+template <class EndsOf>
+inline bool ArcSweepHolds(const CArc& arc, double start, double end, const CDPoint& p, EndsOf endsOf) {
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  constexpr double kNearlyPi = 3.1415926535;
+  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
+  const double dy = p.y - cy;
+  if (lowerArc && dy > 1e-9 * r) return false;
+  if (lowerArc && dy < 0 && start <= FULL_TURN && (end == 0 || end <= FULL_TURN)) {
+    if (const ArcEnds* ends = endsOf(start, end)) {
+      const int side = ArcSideOfEnds(*ends, end, p.x - cx, dy);
+      if (side >= 0) return side == 1;
+    }
+  }
+  return ArcSweepContains(start, end, ArcRaisedAngle(std::atan2(dy, p.x - cx)));
+}
+
+// No directions of the ends: the angle decides every point.
+inline const ArcEnds* ArcNoEnds(double, double) { return nullptr; }
+
+// The crossings p1 and p2 of a line with the arc's circle that lie on the
+// segment (on1, on2) and on the arc's sweep (ArcSweepHolds with endsOf):
+// their number, the first of them in first (else p2), p2 in second.
+template <class EndsOf>
+inline int ArcCrossingsOnSweep(const CArc& arc, const CDPoint& p1, const CDPoint& p2, bool on1, bool on2,
+                               EndsOf endsOf, CDPoint& first, CDPoint& second) {
+  const double start = ArcRaisedAngle(arc.m_start), end = ArcRaisedAngle(arc.m_end);
+  const bool ok1 = on1 && ArcSweepHolds(arc, start, end, p1, endsOf);
+  const bool ok2 = on2 && ArcSweepHolds(arc, start, end, p2, endsOf);
+  first = ok1 ? p1 : p2;
+  second = p2;
+  return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
+}
+
+// CArc::CrossVertical's steps, the sweep decided as ArcCrossingsOnSweep does
+// with endsOf: CrossAL's numbers for a = (x, -10000), b = (x, 10000), tol 0.
+// Abscissae and centres that are not numbers take CrossAL itself.
+template <class EndsOf>
+inline int ArcCrossVertical(const CArc& arc, double x, EndsOf endsOf, CDPoint& first, CDPoint& second) {
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  constexpr double kProbe = 10000;
+  if (!std::isfinite(x) || !std::isfinite(cx) || !std::isfinite(cy)) {
+    const CDPoint lo(x, -kProbe), hi(x, kProbe);
+    return arc.CrossAL(&lo, &hi, first, second, 0);
+  }
+  // vx = 0, vy = len = 20000 exactly. A product with vx is a zero, which
+  // leaves a sum as it is and only the sign of a difference, which the
+  // absolute value drops.
+  const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
+  const double dist = std::fabs(vy * (cx - x) / len);
+  if (dist > r) return -1;
+  const double h = vy * (cy + kProbe) / len;
+  const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
+  const double w = std::sqrt(r * r - dist * dist);
+  const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
+  const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+  // On the segment: within its height (off it only at an end, which is
+  // within the height too).
+  auto onSegment = [](const CDPoint& p) { return -kProbe <= p.y && p.y <= kProbe; };
+  return ArcCrossingsOnSweep(arc, p1, p2, onSegment(p1), onSegment(p2), endsOf, first, second);
 }

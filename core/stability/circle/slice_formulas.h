@@ -179,130 +179,28 @@ inline void AreaAndWeight(const Ys& y, bool arc, double width, double koArea, co
 
 // ---- Arc bases ----
 
-// CArc::GetKoArea (the segment between the chord and the arc), inline with
-// the same arithmetic.
-inline double ArcSegmentArea(const CArc& arc) {
-  double theta = arc.m_end - arc.m_start;
-  if (theta < 0) theta += FULL_TURN;
-  const double r2 = arc.m_radius * arc.m_radius;
-  return r2 * theta / 2 - r2 * std::sin(theta / 2) * std::cos(theta / 2);
-}
-
-// CArc::GetLength, inline: an angle within 0 and the full turn is its own
-// NormalizeAngle.
-inline double ArcLength(const CArc& arc) {
-  auto normal = [](double a) { return a >= 0 && a <= FULL_TURN ? a : NormalizeAngle(a); };
-  double theta = normal(arc.m_end) - normal(arc.m_start);
-  if (theta < 0) theta += FULL_TURN;
-  return arc.m_radius * theta;
-}
-
-// An end of an arc base: the cosine and sine of its angle and its point, as
-// CArc::GetStart and GetEnd work it out. Neighbouring slices of one circle
-// share an end, so the circle path works it out once for both.
-struct ArcEnd {
-  double cos = 0, sin = 0;
-  CDPoint p;
-};
-inline ArcEnd ArcEndAt(const CArc& arc, double angle) {
-  ArcEnd e;
-  e.cos = std::cos(angle);
-  e.sin = std::sin(angle);
-  e.p = CDPoint(arc.m_center.x + arc.m_radius * e.cos, arc.m_center.y + arc.m_radius * e.sin);
-  return e;
-}
-struct ArcEnds {
-  ArcEnd start, end;
-};
-inline ArcEnds EndsOf(const CArc& arc) { return {ArcEndAt(arc, arc.m_start), ArcEndAt(arc, arc.m_end)}; }
-
-// CArc::Juushin (the centroid of the segment between the chord and the arc)
-// from the arc's ends, with the same arithmetic: the distance of the chord's
-// midpoint from the centre is worked out once (Juushin and OnLineP both
-// take it). Arcs of half a turn or more and a chord through the centre go to
-// Juushin itself.
-inline CDPoint ArcCentroid(const CArc& arc, const ArcEnds& ends) {
-  const double r = arc.m_radius;
-  double theta = arc.m_end - arc.m_start;
-  if (theta < 0) theta += FULL_TURN;
-  if (theta >= HALF_TURN) return arc.Juushin();
-  const CDPoint m((ends.start.p.x + ends.end.p.x) / 2, (ends.start.p.y + ends.end.p.y) / 2);
-  const double dist = Hypot(&arc.m_center, &m);
-  if (r - dist < 0.0001) return m;
-  if (dist < 1e-9) return arc.Juushin();
-  const double sector = r * r * theta / 2;
-  const double q = r * r - dist * dist;
-  const double triangle = std::sqrt(q) * dist;
-  if (!(sector > triangle)) return m;
-  const double g = (2.0 / 3.0) * std::pow(q, 1.5) / (sector - triangle);
-  // OnLineP(centre, m, g), whose length is dist (not 0 here).
-  const double cx = arc.m_center.x, cy = arc.m_center.y;
-  return CDPoint(cx + (m.x - cx) * g / dist, cy + (m.y - cy) * g / dist);
-}
-
-// Whether the point p of the arc's circle lies on the arc, as CArc's
-// crossings decide it (bySides): a point clearly above the centre is off a
-// lower arc; below it, the sides of the end directions decide where the
-// point is clear of both; else the angle of p. start and end are the arc's
-// angles raised to non-negative, ends their cosines and sines when the arc's
-// own angles are not negative.
-inline bool OnArcSweep(const CArc& arc, double start, double end, const ArcEnds& ends, const CDPoint& p) {
-  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
-  constexpr double kNearlyPi = 3.1415926535;
-  const bool lowerArc = r > 0 && start >= kNearlyPi && (start < end || end == 0);
-  const double dx = p.x - cx, dy = p.y - cy;
-  if (lowerArc && dy > 1e-9 * r) return false;
-  if (lowerArc && dy < 0 && arc.m_start >= 0 && arc.m_end >= 0 &&
-      (start <= FULL_TURN && (end == 0 || end <= FULL_TURN))) {
-    const double margin = 1e-9 * (std::fabs(dx) + std::fabs(dy));
-    if (margin > 0) {
-      const double fromStart = ends.start.cos * dy - ends.start.sin * dx;
-      if (fromStart < -margin) return false;
-      if (fromStart > margin) {
-        if (end == 0) return true;
-        const double toEnd = ends.end.cos * dy - ends.end.sin * dx;
-        if (toEnd > margin) return false;
-        if (toEnd < -margin) return true;
-      }
-    }
-  }
-  double a = std::atan2(dy, dx);
-  if (a < 0) a += FULL_TURN;
-  if (start < end) return start <= a && a <= end;
-  return start <= a || a <= end;
-}
+// The arc's arithmetic (core/geometry/arc.h), the one definition CArc's
+// methods use too: the circle path takes the ends of neighbouring slices'
+// bases once for both.
+using ::ArcCentroid;
+using ::ArcEnd;
+using ::ArcEndAt;
+using ::ArcEnds;
+using ::ArcEndsOf;
+using ::ArcLength;
+using ::ArcSegmentArea;
 
 // Inclination of an arc base at x (radians, positive where it rises to the
 // right): of the radius to the arc's point over x (the lower of two), else
 // to an end within 0.1 mm of x, else to the nearer end. The crossing is
-// CArc::CrossVertical's, with the same arithmetic.
+// CArc::CrossVertical's (ArcCrossVertical), the sweep decided by the ends.
 inline double ArcBaseAngle(const CArc& arc, double x, const ArcEnds& ends) {
-  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  // The ends' directions decide the sweep where they are those of the arc's
+  // own angles (not raised by a full turn).
+  const bool ownAngles = arc.m_start >= 0 && arc.m_end >= 0;
+  auto endsOf = [&](double, double) { return ownAngles ? &ends : nullptr; };
   CDPoint first, second;
-  int k;
-  if (!std::isfinite(x) || !std::isfinite(cx) || !std::isfinite(cy)) {
-    k = arc.CrossVertical(x, first, second);
-  } else {
-    constexpr double kProbe = 10000;
-    const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
-    const double dist = std::fabs(vy * (cx - x) / len);
-    if (dist > r) {
-      k = -1;
-    } else {
-      const double h = vy * (cy + kProbe) / len;
-      const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
-      const double w = std::sqrt(r * r - dist * dist);
-      const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
-      const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
-      const double start = arc.m_start < 0 ? arc.m_start + FULL_TURN : arc.m_start;
-      const double end = arc.m_end < 0 ? arc.m_end + FULL_TURN : arc.m_end;
-      const bool ok1 = -kProbe <= p1.y && p1.y <= kProbe && OnArcSweep(arc, start, end, ends, p1);
-      const bool ok2 = -kProbe <= p2.y && p2.y <= kProbe && OnArcSweep(arc, start, end, ends, p2);
-      first = ok1 ? p1 : p2;
-      second = p2;
-      k = (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
-    }
-  }
+  const int k = ArcCrossVertical(arc, x, endsOf, first, second);
   CDPoint at;
   if (k == 1) {
     at = first;
@@ -317,7 +215,7 @@ inline double ArcBaseAngle(const CArc& arc, double x, const ArcEnds& ends) {
   }
   return MyAtan(&arc.m_center, &at) + QUARTER_TURN;
 }
-inline double ArcBaseAngle(const CArc& arc, double x) { return ArcBaseAngle(arc, x, EndsOf(arc)); }
+inline double ArcBaseAngle(const CArc& arc, double x) { return ArcBaseAngle(arc, x, ArcEndsOf(arc)); }
 
 // ---- Centroids ----
 
@@ -376,7 +274,7 @@ inline CDPoint Centroid(const Ys& y, int first, double xL, double xR, const CArc
     const double w = k == n - 1 && !arc ? 0 : WeightOf<false>(gamma[k], LayerArea<false>(y, k, width, koArea));
     if (w == NO_VALUE || w == 0) continue;
     const CDPoint g =
-        (k == n - 1 && arc) ? ArcCentroid(*arc, ends ? *ends : EndsOf(*arc)) : Trapezoid<false>(y, k, xL, xR);
+        (k == n - 1 && arc) ? ArcCentroid(*arc, ends ? *ends : ArcEndsOf(*arc)) : Trapezoid<false>(y, k, xL, xR);
     if (g.x == NO_VALUE || g.y == NO_VALUE) continue;  // CDPoint::IsValidPoint
     sumW += w;
     sumX += w * (g.x - xL);

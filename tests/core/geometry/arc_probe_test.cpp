@@ -42,18 +42,28 @@ TEST(ArcProbe, VerticalCrossingEqualsTheGeneralOneBitForBit) {
         xs.push_back(end - hair * r);
         xs.push_back(end + hair * r);
       }
+    // The slice formulas decide the sweep by the directions of the ends
+    // from the first question on (CrossVertical only from the second).
+    const ArcEnds ends = ArcEndsOf(arc);
+    auto byEnds = [&](double, double) { return &ends; };
     for (double x : xs) {
       const CDPoint lo(x, -10000), hi(x, 10000);
-      CDPoint a1, a2, b1, b2;
+      CDPoint a1, a2, b1, b2, e1, e2;
       const int general = arc.CrossAL(&lo, &hi, a1, a2, 0);
       const int probe = arc.CrossVertical(x, b1, b2);
+      const int sides = ArcCrossVertical(arc, x, byEnds, e1, e2);
       ASSERT_EQ(general, probe) << "arc " << i << " x " << x;
+      ASSERT_EQ(general, sides) << "arc " << i << " x " << x;
       if (general < 1) continue;
       ++crossed;
-      ASSERT_EQ(Bits(a1.x), Bits(b1.x));
-      ASSERT_EQ(Bits(a1.y), Bits(b1.y));
-      ASSERT_EQ(Bits(a2.x), Bits(b2.x));
-      ASSERT_EQ(Bits(a2.y), Bits(b2.y));
+      for (const CDPoint* p : {&b1, &e1}) {
+        ASSERT_EQ(Bits(a1.x), Bits(p->x));
+        ASSERT_EQ(Bits(a1.y), Bits(p->y));
+      }
+      for (const CDPoint* p : {&b2, &e2}) {
+        ASSERT_EQ(Bits(a2.x), Bits(p->x));
+        ASSERT_EQ(Bits(a2.y), Bits(p->y));
+      }
     }
   }
   EXPECT_GT(crossed, 200000);
