@@ -111,7 +111,7 @@ const ArcEnds* KeptEnds(double start, double end) {
   if (!found) {
     Sweep& k = kept[nextSlot];
     nextSlot = (nextSlot + 1) % kKept;
-    k = Sweep{start, end};
+    k = Sweep{start, end, ArcEnds{}, false};
     return nullptr;
   }
   if (!found->ready) {
@@ -140,20 +140,11 @@ CArc::CArc(const CArc* src) : CArc(*src) {}
 CArc* CArc::Copy() const { return new CArc(*this); }
 
 CArc* CArc::TrimCopy(double x1, double x2) const {
-  const double cx = m_center.x, cy = m_center.y, r = m_radius;
-  // The lower crossing of the vertical at x with the circle.
-  auto lowY = [&](double x, double& y) {
-    double e = std::fabs(x - cx);
-    if (e - r > 1e-8) return false;
-    double q = r * r - e * e;
-    y = cy - (q > 0 ? std::sqrt(q) : 0.0);
-    return true;
-  };
-  double y1 = 0, y2 = 0;
-  if (!lowY(x1, y1) || !lowY(x2, y2)) return nullptr;
+  double start = 0, end = 0;
+  if (!ArcLowerAngleAt(*this, x1, start) || !ArcLowerAngleAt(*this, x2, end)) return nullptr;
   CArc* arc = new CArc(*this);
-  arc->m_start = NormalizeAngle(std::atan2(y1 - cy, x1 - cx));
-  arc->m_end = NormalizeAngle(std::atan2(y2 - cy, x2 - cx));
+  arc->m_start = start;
+  arc->m_end = end;
   return arc;
 }
 

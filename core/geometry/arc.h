@@ -289,28 +289,50 @@ inline int ArcCrossingsOnSweep(const CArc& arc, const CDPoint& p1, const CDPoint
   return (ok1 ? 1 : 0) + (ok2 ? 1 : 0);
 }
 
-// CArc::CrossVertical's steps, the sweep decided as ArcCrossingsOnSweep does
-// with endsOf: CrossAL's numbers for a = (x, -10000), b = (x, 10000), tol 0.
-// Abscissae and centres that are not numbers take CrossAL itself.
-template <class EndsOf>
-inline int ArcCrossVertical(const CArc& arc, double x, EndsOf endsOf, CDPoint& first, CDPoint& second) {
+// The two points where the vertical probe from (x, -10000) to (x, 10000)
+// meets the arc's circle, lower first, as CrossAL works them out for that
+// segment (x and the centre finite); false when the probe misses the circle.
+inline bool ArcProbePoints(const CArc& arc, double x, CDPoint& p1, CDPoint& p2) {
   const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
   constexpr double kProbe = 10000;
-  if (!std::isfinite(x) || !std::isfinite(cx) || !std::isfinite(cy)) {
-    const CDPoint lo(x, -kProbe), hi(x, kProbe);
-    return arc.CrossAL(&lo, &hi, first, second, 0);
-  }
   // vx = 0, vy = len = 20000 exactly. A product with vx is a zero, which
   // leaves a sum as it is and only the sign of a difference, which the
   // absolute value drops.
   const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
   const double dist = std::fabs(vy * (cx - x) / len);
-  if (dist > r) return -1;
+  if (dist > r) return false;
   const double h = vy * (cy + kProbe) / len;
   const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
   const double w = std::sqrt(r * r - dist * dist);
-  const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
-  const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+  p1 = CDPoint(foot.x - w / len * vx, foot.y - w / len * vy);
+  p2 = CDPoint(foot.x + w / len * vx, foot.y + w / len * vy);
+  return true;
+}
+
+// The angle (0..2 pi) of the lower crossing of the vertical at x with the
+// arc's circle, one end of TrimCopy; false when x lies off the circle.
+inline bool ArcLowerAngleAt(const CArc& arc, double x, double& angle) {
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  const double e = std::fabs(x - cx);
+  if (e - r > 1e-8) return false;
+  const double q = r * r - e * e;
+  const double y = cy - (q > 0 ? std::sqrt(q) : 0.0);
+  angle = NormalizeAngle(std::atan2(y - cy, x - cx));
+  return true;
+}
+
+// CArc::CrossVertical's steps, the sweep decided as ArcCrossingsOnSweep does
+// with endsOf: CrossAL's numbers for a = (x, -10000), b = (x, 10000), tol 0.
+// Abscissae and centres that are not numbers take CrossAL itself.
+template <class EndsOf>
+inline int ArcCrossVertical(const CArc& arc, double x, EndsOf endsOf, CDPoint& first, CDPoint& second) {
+  constexpr double kProbe = 10000;
+  if (!std::isfinite(x) || !std::isfinite(arc.m_center.x) || !std::isfinite(arc.m_center.y)) {
+    const CDPoint lo(x, -kProbe), hi(x, kProbe);
+    return arc.CrossAL(&lo, &hi, first, second, 0);
+  }
+  CDPoint p1, p2;
+  if (!ArcProbePoints(arc, x, p1, p2)) return -1;
   // On the segment: within its height (off it only at an end, which is
   // within the height too).
   auto onSegment = [](const CDPoint& p) { return -kProbe <= p.y && p.y <= kProbe; };

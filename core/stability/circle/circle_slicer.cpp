@@ -42,12 +42,9 @@ struct TrimEnd {
 };
 
 TrimEnd TrimEndAt(const CArc& arc, double x) {
-  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
-  const double e = std::fabs(x - cx);
-  if (e - r > 1e-8) return {};
-  const double q = r * r - e * e;
-  const double y = cy - (q > 0 ? std::sqrt(q) : 0.0);
-  return {true, NormalizeAngle(std::atan2(y - cy, x - cx))};
+  TrimEnd t;
+  t.ok = ArcLowerAngleAt(arc, x, t.angle);
+  return t;
 }
 
 void SetArc(CArc* out, const Arc& a) {
@@ -111,15 +108,9 @@ class PieceView {
     if (m_between[k] == 0) SetBetween(k);
     if (m_between[k] != 1 || !(x >= m_lo[k] && x <= m_hi[k])) return kUndecided;
     const CArc& arc = m_arcs[k];
-    const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
-    const double vx = 0, vy = 2 * kProbe, len = 2 * kProbe;
-    const double dist = std::fabs(vy * (cx - x) / len);
-    if (dist > r) return kUndecided;
-    const double h = vy * (cy + kProbe) / len;
-    const CDPoint foot(x + h / len * vx, -kProbe + h / len * vy);
-    const double w = std::sqrt(r * r - dist * dist);
-    const CDPoint p1(foot.x - w / len * vx, foot.y - w / len * vy);
-    const CDPoint p2(foot.x + w / len * vx, foot.y + w / len * vy);
+    const double cy = arc.m_center.y, r = arc.m_radius;
+    CDPoint p1, p2;
+    if (!ArcProbePoints(arc, x, p1, p2)) return kUndecided;
     // CrossVertical's own test of the upper crossing; the lower one clearly
     // below the centre.
     if (!(p2.y - cy > 1e-9 * r) || !(p1.y - cy < -m_margin[k])) return kUndecided;
