@@ -460,9 +460,11 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
             if (r <= 0) continue;
             // Circles none of whose pieces the area test would keep: every
             // piece when the centre lies under the upper level limit, else
-            // as the screen finds from the circle alone.
+            // as the screen finds from the circle alone. The circle path
+            // cuts such circles into nothing (or into pieces the area test
+            // drops) faster than the screen can tell, so it goes without.
             if (m_levLimitTop != NO_VALUE && centre.y < m_levLimitTop - 0.00001) continue;
-            if (screen.Rejects(centre, r, m_levLimitBtm)) continue;
+            if (!path.Active() && screen.Rejects(centre, r, m_levLimitBtm)) continue;
             path.CountCircle();
             const bool touchesBottom = std::fabs(centre.y - r - run.bottom.y) < 1e-10 &&
                                        IsInRange(run.left.x, run.right.x, centre.x, 0);
