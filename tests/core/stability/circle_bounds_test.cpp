@@ -145,7 +145,25 @@ struct GridCase {
   bool moreLoads;
   int spacingMode;  // the program-wide regular spacing
   double spacing;
+  double shift = 0;  // the whole section and grid moved this far in x
 };
+
+// The section and the search grid moved by dx: the ground, its strata, the
+// water line and the loads.
+void Shift(cut_section::Section& s, double dx) {
+  auto* ground = static_cast<CSpTikei*>(s.c->GetShape(SHAPE_PLANNED_GROUND, 0));
+  ground->ShiftShape(dx, 0);
+  for (CShape* poly : *ground->GetPolyArray()) poly->ShiftShape(dx, 0);
+  s.c->GetShape(SHAPE_WATER, 0)->ShiftShape(dx, 0);
+  for (CShape* shape : *s.c->GetSpArray(SHAPE_LOAD)) {
+    auto* load = static_cast<CSpKaju*>(shape);
+    load->m_x1 += dx;
+    load->m_x2 += dx;
+  }
+  CCenterMesh& mesh = s.Engine()->GetArcSet(0)->m_CenterMesh;
+  mesh.m_dXStart += dx;
+  mesh.m_dXEnd += dx;
+}
 
 TEST(CircleBounds, EveryPieceOfTheSearchGridsIsExact) {
   const Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
@@ -161,12 +179,18 @@ TEST(CircleBounds, EveryPieceOfTheSearchGridsIsExact) {
       // Regular boundaries in every gap, at an odd spacing; and none.
       {"spacing everywhere", coarse, Soil::kFiveStrata, false, 2, 0.7},
       {"no spacing", coarse, Soil::kFiveStrata, false, 0, 2.0},
+      // x = 0 in the middle of the slope: pieces wholly left of it, across
+      // it and wholly right of it (the boundaries of a piece that leaves
+      // x = 0 out are gathered by x, the others in the list's own order).
+      {"across x = 0", coarse, Soil::kFiveStrata, true, 1, 2.0, -30},
+      {"across x = 0, spacing everywhere", coarse, Soil::kFiveStrata, false, 2, 0.7, -30},
   };
   for (const GridCase& x : cases) {
     SCOPED_TRACE(x.name);
     Spacing spacing(x.spacingMode, x.spacing);
     cut_section::Section s(x.grid, x.soil);
     if (x.moreLoads) cut_section::MoreLoads(s);
+    if (x.shift != 0) Shift(s, x.shift);
     const Tally t = CompareGrid(s, x.grid);
     std::printf("[ %s ] pieces %d (search keeps %d), fallbacks %d (%d kept by the search), boundaries %d\n", x.name,
                 t.pieces, t.searched, t.fallbacks, t.searchedFallbacks, t.boundaries);
