@@ -250,16 +250,23 @@ int Cutter::Data::InsidePolyClear(const Poly& p, double x, double y, double w, d
 int Cutter::Data::InsideClear(double x, double y, int likely1, int likely2) const {
   // Whether the probe passes near a vertex (or the point lies near one),
   // for all polygons at once: then each is asked the careful way.
+  // Worked out when a polygon first needs it.
   const double w = kRayDirX * y - kRayDirY * x, u = kRayDirX * x + kRayDirY * y;
-  bool careful = false;
-  for (auto it = std::lower_bound(byW.begin(), byW.end(), w - kProbeClear,
-                                  [](const Across& a, double v) { return a.w < v; });
-       it != byW.end() && it->w <= w + kProbeClear; ++it)
-    if (it->u >= u - kProbeClear) careful = true;
+  int careful = -1;
+  auto isCareful = [&] {
+    if (careful < 0) {
+      careful = 0;
+      for (auto it = std::lower_bound(byW.begin(), byW.end(), w - kProbeClear,
+                                      [](const Across& a, double v) { return a.w < v; });
+           it != byW.end() && it->w <= w + kProbeClear; ++it)
+        if (it->u >= u - kProbeClear) careful = 1;
+    }
+    return careful == 1;
+  };
   // (The first test of both, left of the call: most polygons end there.)
   auto ask = [&](const Poly& p) {
     if (p.maxX < x - 1.0 || p.maxY < y - 1.0) return 0;
-    return careful ? InsidePoly(p, x, y) : InsidePolyClear(p, x, y, w, u);
+    return isCareful() ? InsidePoly(p, x, y) : InsidePolyClear(p, x, y, w, u);
   };
   // The polygons whose edges bound the arc are the likeliest to hold it.
   bool unsure = false;
