@@ -295,14 +295,14 @@ struct Bounds::Data {
   std::vector<CDPoint> keptPts;
   // The ends of the distributed loads, in the order the list files them.
   std::vector<double> loadEnds;
-  // The same candidates once more, for pieces whose extent leaves x = 0 out:
-  // then no two boundaries are equal in value and apart in their bits (only
-  // +0 and -0 are), so the order in which they are found, and how often, plays no
-  // part in the sorted list, and only those within the extent need a look.
-  // The stratum and water vertices, each once, by x; the water line's
-  // crossings with the strata, by x, each with its edge's extent; the
-  // stratum and water edges, by their least x. Not used (byX false) when a
-  // number of the section is a NaN.
+  // The same candidates once more, for pieces whose extent leaves x = 0
+  // out: then no two boundaries are equal in value and apart in their bits
+  // (only +0 and -0 are), so the order in which they are found, and how
+  // often, plays no part in the sorted list, and only those within the
+  // extent need a look. The stratum and water vertices, each once, by x;
+  // the water line's crossings with the strata, by x, each with its edge's
+  // extent; the stratum and water edges, by their least x. Not used (byX
+  // false) when a number of the section is a NaN.
   bool byX = false;
   std::vector<CDPoint> vertsByX;
   struct KeptAt {
@@ -327,22 +327,25 @@ void Bounds::Data::SortByX() {
   if (std::any_of(polyPts.begin(), polyPts.end(), nan) || std::any_of(water.begin(), water.end(), nan) ||
       std::any_of(keptPts.begin(), keptPts.end(), nan))
     return;
-  auto bits = [](const CDPoint& p) { return std::pair(std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y)); };
+  auto bits = [](const CDPoint& p) {
+    return std::pair(std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y));
+  };
   vertsByX = polyPts;
   vertsByX.insert(vertsByX.end(), water.begin(), water.end());
-  std::sort(vertsByX.begin(), vertsByX.end(), [&](const CDPoint& a, const CDPoint& b) {
-    return a.x < b.x || (a.x == b.x && bits(a) < bits(b));
-  });
+  std::sort(vertsByX.begin(), vertsByX.end(),
+            [&](const CDPoint& a, const CDPoint& b) { return a.x < b.x || (a.x == b.x && bits(a) < bits(b)); });
   vertsByX.erase(std::unique(vertsByX.begin(), vertsByX.end(),
                              [&](const CDPoint& a, const CDPoint& b) { return bits(a) == bits(b); }),
                  vertsByX.end());
   for (const Poly& poly : polys)
     for (int k = 0; k + 1 < poly.count; ++k) {
       const EdgeBox& e = polyEdges[static_cast<size_t>(poly.first + k)];
-      edgesByX.push_back({polyPts[static_cast<size_t>(poly.first + k)], polyPts[static_cast<size_t>(poly.first + k + 1)], e});
+      edgesByX.push_back(
+          {polyPts[static_cast<size_t>(poly.first + k)], polyPts[static_cast<size_t>(poly.first + k + 1)], e});
       if (!keepWater) continue;
       const size_t edge = static_cast<size_t>(poly.firstEdge + k);
-      for (int i = keptFirst[edge]; i < keptFirst[edge + 1]; ++i) keptByX.push_back({keptPts[static_cast<size_t>(i)], e});
+      for (int i = keptFirst[edge]; i < keptFirst[edge + 1]; ++i)
+        keptByX.push_back({keptPts[static_cast<size_t>(i)], e});
     }
   for (size_t k = 0; k + 1 < water.size(); ++k) edgesByX.push_back({water[k], water[k + 1], waterEdges[k]});
   std::sort(keptByX.begin(), keptByX.end(), [](const KeptAt& a, const KeptAt& b) { return a.p.x < b.p.x; });

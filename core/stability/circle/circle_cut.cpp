@@ -17,8 +17,8 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
-#include "core/stability/circle/circle_bounds.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/circle/circle_bounds.h"
 
 namespace circle {
 
@@ -249,8 +249,8 @@ int Cutter::Data::InsidePolyClear(const Poly& p, double x, double y, double w, d
 // when that is not clear. likely1 and likely2 are asked first.
 int Cutter::Data::InsideClear(double x, double y, int likely1, int likely2) const {
   // Whether the probe passes near a vertex (or the point lies near one),
-  // for all polygons at once: then each is asked the careful way.
-  // Worked out when a polygon first needs it.
+  // for all polygons at once: then each is asked the careful way. Worked
+  // out when a polygon first needs it.
   const double w = kRayDirX * y - kRayDirY * x, u = kRayDirX * x + kRayDirY * y;
   int careful = -1;
   auto isCareful = [&] {
@@ -374,22 +374,22 @@ int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
     const double rOut = (r + M) * (r + M), rIn = (r - M) * (r - M);
     const double top = cy + M, low = cy - r - M, west = cx - r - M, east = cx + r + M;
     for (const Data::Group& g : d.groups) {
-     if (g.minY > top || g.maxX < west || g.minX > east || g.maxY < low) continue;
-     for (int i = g.first; i < g.last; ++i) {
-      const Data::Edge& e = d.edges[static_cast<size_t>(i)];
-      if (e.minY > top || e.maxX < west || e.minX > east || e.maxY < low) continue;
-      const double ax = e.a.x - cx, ay = e.a.y - cy, bx = e.b.x - cx, by = e.b.y - cy;
-      const double da = ax * ax + ay * ay, db = bx * bx + by * by;
-      if (r > M && da < rIn && db < rIn) continue;  // wholly inside the circle
-      // The point of the edge nearest to the centre.
-      const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
-      double t = len2 > 0 ? -(ax * vx + ay * vy) / len2 : 0;
-      t = std::clamp(t, 0.0, 1.0);
-      const double nx = ax + t * vx, ny = ay + t * vy;
-      if (nx * nx + ny * ny > rOut) continue;  // wholly outside
-      if (nCand == kMaxAngles) return -1;
-      cand[nCand++] = i;
-     }
+      if (g.minY > top || g.maxX < west || g.minX > east || g.maxY < low) continue;
+      for (int i = g.first; i < g.last; ++i) {
+        const Data::Edge& e = d.edges[static_cast<size_t>(i)];
+        if (e.minY > top || e.maxX < west || e.minX > east || e.maxY < low) continue;
+        const double ax = e.a.x - cx, ay = e.a.y - cy, bx = e.b.x - cx, by = e.b.y - cy;
+        const double da = ax * ax + ay * ay, db = bx * bx + by * by;
+        if (r > M && da < rIn && db < rIn) continue;  // wholly inside the circle
+        // The point of the edge nearest to the centre.
+        const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+        double t = len2 > 0 ? -(ax * vx + ay * vy) / len2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double nx = ax + t * vx, ny = ay + t * vy;
+        if (nx * nx + ny * ny > rOut) continue;  // wholly outside
+        if (nCand == kMaxAngles) return -1;
+        cand[nCand++] = i;
+      }
     }
   }
   if (nCand == 0) {
@@ -644,9 +644,9 @@ const CDPoint* KeptExtremes(const CArc& arc) {
   constexpr int kKept = 4;
   [[gnu::tls_model("initial-exec")]] static thread_local Kept kept[kKept];
   [[gnu::tls_model("initial-exec")]] static thread_local int used = 0, next = 0;
-  const std::uint64_t key[5] = {std::bit_cast<std::uint64_t>(arc.m_center.x),
-                                std::bit_cast<std::uint64_t>(arc.m_center.y), std::bit_cast<std::uint64_t>(arc.m_radius),
-                                std::bit_cast<std::uint64_t>(arc.m_start), std::bit_cast<std::uint64_t>(arc.m_end)};
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const std::uint64_t key[5] = {bits(arc.m_center.x), bits(arc.m_center.y), bits(arc.m_radius), bits(arc.m_start),
+                                bits(arc.m_end)};
   for (int i = 0; i < used; ++i)
     if (std::equal(key, key + 5, kept[i].key)) return kept[i].e;
   Kept& k = kept[next];

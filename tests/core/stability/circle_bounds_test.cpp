@@ -281,10 +281,12 @@ TEST(CircleBounds, ArcsReachingBeyondTheirEndsAreExact) {
   list.SetSteadySection(true);
   circle::Bounds bounds(c);
   constexpr double kPi = 3.14159265358979;
-  auto at = [&](double degrees) { return CDPoint(30 + 15 * std::cos(degrees * kPi / 180), 25 + 15 * std::sin(degrees * kPi / 180)); };
+  auto at = [&](double degrees) {
+    return CDPoint(30 + 15 * std::cos(degrees * kPi / 180), 25 + 15 * std::sin(degrees * kPi / 180));
+  };
   const struct {
     const char* name;
-    double from, to;  // degrees
+    double from, to;     // degrees
     double first, last;  // the first and last boundary, by hand
   } cases[] = {
       // From (30 + 15 cos 170, ...) = (15.228, 27.60) past pi, whose
