@@ -1,6 +1,9 @@
 #include "core/stability/circle/circle_bounds.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
@@ -41,8 +44,9 @@ struct Work {
   int arcOf[kMax];  // index into arcs, or -1 for a straight segment
   int nArcs = 0;
   CArc arcs[kMax];
-  // The ends of each arc, worked out when first asked.
-  CDPoint start[kMax], end[kMax];
+  // The ends of each arc (their points, GetStart and GetEnd, and the
+  // cosines and sines of their angles), worked out when first asked.
+  ArcEnds ends[kMax];
   bool endsReady[kMax];
   // A box around each arc beyond which no crossing with a segment can lie.
   double boxL[kMax], boxR[kMax], boxB[kMax], boxT[kMax];
@@ -53,10 +57,22 @@ struct Work {
 
   const CArc* ArcAt(int i) const { return arcOf[i] >= 0 ? &arcs[arcOf[i]] : nullptr; }
 
+  // CArc::GetMinMax(0).x and GetMinMax(1).x of arc k with one working out
+  // of its ends (those Ends keeps); false where ArcExtremes cannot answer.
+  bool ExtentX(int k, double& lo, double& hi) {
+    const CArc& arc = arcs[k];
+    if (!(arc.m_start >= 0 && arc.m_end >= 0)) return false;
+    Ends(k);
+    CDPoint e[4];
+    if (!ArcExtremes(arc, ends[k], e)) return false;
+    lo = e[0].x;
+    hi = e[1].x;
+    return true;
+  }
+
   void Ends(int a) {
     if (endsReady[a]) return;
-    start[a] = arcs[a].GetStart();
-    end[a] = arcs[a].GetEnd();
+    ends[a] = ArcEndsOf(arcs[a]);
     endsReady[a] = true;
   }
 
@@ -66,11 +82,11 @@ struct Work {
   int ArcIndex(int i) const { return arcOf[i]; }
   const CDPoint& Start(int a) {
     Ends(a);
-    return start[a];
+    return ends[a].start.p;
   }
   const CDPoint& End(int a) {
     Ends(a);
-    return end[a];
+    return ends[a].end.p;
   }
   // Beside the box the vertical meets nothing of the arc; only an end within
   // kEndNear of x can count, and the ends lie at the vertices.
@@ -102,9 +118,12 @@ struct Work {
 
   // CSpSuberiWork::AppendCrossX(a, b, out, nullptr). An arc is asked only
   // when the segment reaches its box: any crossing CrossAL could give lies
-  // on the segment and on the arc, so inside both boxes.
-  [[gnu::always_inline]] void AppendCrossX(const CDPoint* a, const CDPoint* b, const EdgeBox& e,
-                                           std::vector<double>& out) const {
+  // on the segment and on the arc, so inside both boxes. CrossAL's steps,
+  // with the directions of the arc's ends at hand for the sweep test (it
+  // works an angle out only for a crossing too near an end to tell).
+  // Each crossing's x goes to take(x), in CrossAL's order.
+  template <class Take>
+  [[gnu::always_inline]] void AppendCrossX(const CDPoint* a, const CDPoint* b, const EdgeBox& e, Take take) {
     for (int i = 0; i + 1 < n; ++i) {
       const int k = arcOf[i];
       if (k >= 0) {
@@ -114,13 +133,21 @@ struct Work {
         // the line's crossings lie beyond its ends by that much at least.
         if (Inside(k, *a) && Inside(k, *b)) continue;
         if (Outside(k, *a, *b)) continue;
-        CDPoint c1, c2;
-        const int m = arcs[k].CrossAL(a, b, c1, c2, 0);
-        if (m >= 1) out.push_back(c1.x);
-        if (m == 2) out.push_back(c2.x);
+        CDPoint p1, p2, c1, c2;
+        bool on1 = false, on2 = false;
+        const CArc& arc = arcs[k];
+        if (!arc.CrossLinePoints(a, b, 0, p1, p2, on1, on2)) continue;
+        Ends(k);
+        const ArcEnds* ends = &this->ends[k];
+        const double s = arc.m_start, f = arc.m_end;
+        const int m = ArcCrossingsOnSweep(
+            arc, p1, p2, on1, on2,
+            [ends, s, f](double start, double end) { return start == s && end == f ? ends : nullptr; }, c1, c2);
+        if (m >= 1) take(c1.x);
+        if (m == 2) take(c2.x);
       } else {
         CDPoint c;
-        if (CrossLL(0, a, b, &pts[i], &pts[i + 1], c) == kProperCrossing) out.push_back(c.x);
+        if (CrossLL(0, a, b, &pts[i], &pts[i + 1], c) == kProperCrossing) take(c.x);
       }
     }
   }
@@ -200,6 +227,25 @@ struct Work {
   }
 };
 
+// The list sorted, where its first existing values are in order and so are
+// the rest: the two runs merged (through scratch), as a sort would give them
+// when no two values are equal and apart in their bits; a sort where the
+// rest turn out not to be in order.
+void MergeTail(std::vector<double>& v, size_t existing, std::vector<double>& scratch) {
+  if (!std::is_sorted(v.begin() + static_cast<std::ptrdiff_t>(existing), v.end())) {
+    std::sort(v.begin(), v.end());
+    return;
+  }
+  scratch.assign(v.begin() + static_cast<std::ptrdiff_t>(existing), v.end());
+  size_t i = existing, j = scratch.size(), o = v.size();
+  while (j > 0) {
+    if (i > 0 && scratch[j - 1] < v[i - 1])
+      v[--o] = v[--i];
+    else
+      v[--o] = scratch[--j];
+  }
+}
+
 // A piece's arc as CArc: the values stored, unchanged.
 CArc ArcOf(const Arc& a) { return CArc(a.cx, a.cy, a.r, a.start, a.end); }
 
@@ -249,9 +295,68 @@ struct Bounds::Data {
   std::vector<CDPoint> keptPts;
   // The ends of the distributed loads, in the order the list files them.
   std::vector<double> loadEnds;
+  // The same candidates once more, for pieces whose extent leaves x = 0
+  // out: then no two boundaries are equal in value and apart in their bits
+  // (only +0 and -0 are), so the order in which they are found, and how
+  // often, plays no part in the sorted list, and only those within the
+  // extent need a look. The stratum and water vertices, each once, by x;
+  // the water line's crossings with the strata, by x, each with its edge's
+  // extent; the stratum and water edges, by their least x. Not used (byX
+  // false) when a number of the section is a NaN.
+  bool byX = false;
+  std::vector<CDPoint> vertsByX;
+  struct KeptAt {
+    CDPoint p;
+    EdgeBox e;
+  };
+  std::vector<KeptAt> keptByX;
+  struct EdgeAt {
+    CDPoint a, b;
+    EdgeBox e;
+  };
+  std::vector<EdgeAt> edgesByX;
   Work work;
-  std::vector<double> found;
+  CDPoint slip[2 * kMax];
+  std::vector<double> candidates, tail;  // room for every candidate of a piece, and for merging
+
+  void SortByX();
 };
+
+void Bounds::Data::SortByX() {
+  auto nan = [](const CDPoint& p) { return std::isnan(p.x) || std::isnan(p.y); };
+  if (std::any_of(polyPts.begin(), polyPts.end(), nan) || std::any_of(water.begin(), water.end(), nan) ||
+      std::any_of(keptPts.begin(), keptPts.end(), nan))
+    return;
+  auto bits = [](const CDPoint& p) {
+    return std::pair(std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y));
+  };
+  vertsByX = polyPts;
+  vertsByX.insert(vertsByX.end(), water.begin(), water.end());
+  std::sort(vertsByX.begin(), vertsByX.end(),
+            [&](const CDPoint& a, const CDPoint& b) { return a.x < b.x || (a.x == b.x && bits(a) < bits(b)); });
+  vertsByX.erase(std::unique(vertsByX.begin(), vertsByX.end(),
+                             [&](const CDPoint& a, const CDPoint& b) { return bits(a) == bits(b); }),
+                 vertsByX.end());
+  for (const Poly& poly : polys)
+    for (int k = 0; k + 1 < poly.count; ++k) {
+      const EdgeBox& e = polyEdges[static_cast<size_t>(poly.first + k)];
+      edgesByX.push_back(
+          {polyPts[static_cast<size_t>(poly.first + k)], polyPts[static_cast<size_t>(poly.first + k + 1)], e});
+      if (!keepWater) continue;
+      const size_t edge = static_cast<size_t>(poly.firstEdge + k);
+      for (int i = keptFirst[edge]; i < keptFirst[edge + 1]; ++i)
+        keptByX.push_back({keptPts[static_cast<size_t>(i)], e});
+    }
+  for (size_t k = 0; k + 1 < water.size(); ++k) edgesByX.push_back({water[k], water[k + 1], waterEdges[k]});
+  std::sort(keptByX.begin(), keptByX.end(), [](const KeptAt& a, const KeptAt& b) { return a.p.x < b.p.x; });
+  std::sort(edgesByX.begin(), edgesByX.end(), [](const EdgeAt& a, const EdgeAt& b) { return a.e.xMin < b.e.xMin; });
+  tail.reserve(256);
+  // At most: every vertex and water crossing, two crossings of every edge
+  // with every part of the working slip, the slip surface's vertices and
+  // the ends of the loads.
+  candidates.resize(vertsByX.size() + keptByX.size() + edgesByX.size() * 2 * kMax + 2 * kMax + loadEnds.size());
+  byX = true;
+}
 
 Bounds::Bounds(CCase* c) : m_data(new Data) {
   Data& d = *m_data;
@@ -305,7 +410,7 @@ Bounds::Bounds(CCase* c) : m_data(new Data) {
       if (load->m_x2 != NO_VALUE) d.loadEnds.push_back(load->m_x2);
     }
   }
-  d.found.reserve(16);
+  d.SortByX();
   d.ok = true;
 }
 
@@ -319,7 +424,7 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
 
   // ---- The case's working slip (TransSpSlide): every arc becomes a
   // three-point arc through its middle point. ----
-  CDPoint slip[2 * kMax];
+  CDPoint* slip = d.slip;
   int count = 0;
   for (int i = 0; i < n; ++i) {
     slip[count++] = piece.pts[i];
@@ -371,23 +476,22 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
     if (w.pts[i].x > right) right = w.pts[i].x;
   }
   for (int i = 0; i < w.n; ++i) {
-    if (w.arcOf[i] < 0) continue;
-    CArc& arc = w.arcs[w.arcOf[i]];
+    const int k = w.arcOf[i];
+    if (k < 0) continue;
+    CArc& arc = w.arcs[k];
     if (!arc.m_center.IsValidPoint()) continue;
-    const double x = arc.GetMinMax(0).x;
-    if (x < left) left = x;
-  }
-  for (int i = 0; i < w.n; ++i) {
-    if (w.arcOf[i] < 0) continue;
-    CArc& arc = w.arcs[w.arcOf[i]];
-    if (!arc.m_center.IsValidPoint()) continue;
-    const double x = arc.GetMinMax(1).x;
-    if (x > right) right = x;
+    double lo, hi;
+    if (!w.ExtentX(k, lo, hi)) {
+      lo = arc.GetMinMax(0).x;
+      hi = arc.GetMinMax(1).x;
+    }
+    if (lo < left) left = lo;
+    if (hi > right) right = hi;
   }
   for (int i = 0; i < w.n; ++i)
     if (w.arcOf[i] >= 0) w.SetBox(w.arcOf[i], i);
 
-  auto within = [left, right](const CDPoint& p) { return p.x >= left && p.x <= right; };
+  auto within = [left, right](double v) { return v >= left && v <= right; };
   auto edgeBeside = [left, right](const EdgeBox& e) { return e.xMax < left - kBeside || e.xMin > right + kBeside; };
   auto underSlip = [&w](const CDPoint& p) {
     const int known = w.UnderSlipKnown(p);
@@ -406,55 +510,100 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
   std::vector<double>& x = *xs;
   if (x.capacity() < 256) x.reserve(256);
   x.clear();
-  std::vector<double>& found = d.found;
-  auto fileFound = [&]() {
-    for (double v : found) x.push_back(v);
-    found.clear();
-  };
+  const int nw = static_cast<int>(d.water.size());
+  const auto regular = [&w](double at) { return w.HasArcAt(at); };
 
-  // Stratum vertices over the slip, the crossings of the slip with the
-  // stratum edges and of the water line with them above the slip. A polygon
-  // wholly beside the slip has neither.
-  for (const Data::Poly& poly : d.polys) {
-    if (poly.right < left - kBeside || poly.left > right + kBeside) continue;
-    const CDPoint* v = d.polyPts.data() + poly.first;
-    for (int k = 0; k < poly.count; ++k)
-      if (within(v[k]) && underSlip(v[k])) x.push_back(v[k].x);
-    for (int k = 0; k + 1 < poly.count; ++k) {
-      const EdgeBox& e = d.polyEdges[static_cast<size_t>(poly.first + k)];
-      if (edgeBeside(e)) continue;
-      w.AppendCrossX(&v[k], &v[k + 1], e, found);
-      fileFound();
-      if (d.keepWater) {
-        const int edge = poly.firstEdge + k;
-        for (int i = d.keptFirst[static_cast<size_t>(edge)]; i < d.keptFirst[static_cast<size_t>(edge) + 1]; ++i) {
-          const CDPoint& p = d.keptPts[static_cast<size_t>(i)];
-          if (atOrAbove(p)) x.push_back(p.x);
+  if (d.byX && (left > 0 || right < 0)) {
+    // x = 0 lies outside the extent (and neither end is a NaN): every
+    // candidate is taken in the order of the sorted lists, only where it
+    // can lie within the extent, and each boundary once.
+    const auto from = [left](const auto& list, auto xOf) {
+      return std::partition_point(list.begin(), list.end(), [&](const auto& v) { return xOf(v) < left; });
+    };
+    double* const candidates = d.candidates.data();
+    size_t m = 0;
+    const auto take = [&](double v) {
+      if (within(v)) candidates[m++] = v;
+    };
+    for (auto it = from(d.vertsByX, [](const CDPoint& p) { return p.x; }); it != d.vertsByX.end() && it->x <= right;
+         ++it)
+      if (underSlip(*it)) candidates[m++] = it->x;
+    for (auto it = from(d.keptByX, [](const Data::KeptAt& k) { return k.p.x; });
+         it != d.keptByX.end() && it->p.x <= right; ++it)
+      if (!edgeBeside(it->e) && atOrAbove(it->p)) candidates[m++] = it->p.x;
+    // An edge clear of the box of every arc meets none; a straight part of
+    // the slip takes no such box.
+    double boxL = HUGE_VAL, boxR = -HUGE_VAL, boxB = HUGE_VAL, boxT = -HUGE_VAL;
+    for (int i = 0; i + 1 < w.n; ++i) {
+      const int k = w.arcOf[i];
+      if (k < 0) {
+        boxL = boxB = -HUGE_VAL;
+        boxR = boxT = HUGE_VAL;
+        break;
+      }
+      boxL = std::min(boxL, w.boxL[k]), boxR = std::max(boxR, w.boxR[k]);
+      boxB = std::min(boxB, w.boxB[k]), boxT = std::max(boxT, w.boxT[k]);
+    }
+    for (const Data::EdgeAt& edge : d.edgesByX) {
+      const EdgeBox& e = edge.e;
+      if (e.xMin > right + kBeside) break;
+      if (e.xMax < left - kBeside) continue;
+      if (e.xMax < boxL || e.xMin > boxR || e.yMax < boxB || e.yMin > boxT) continue;
+      w.AppendCrossX(&edge.a, &edge.b, e, take);
+    }
+    // The working slip's vertices are the slip surface's too.
+    for (int k = 0; k < count; ++k) take(slip[k].x);
+    for (double e : d.loadEnds) take(e);
+    std::sort(candidates, candidates + m);
+    x.assign(candidates, candidates + m);
+    RemoveSameX(x);
+    // The regular boundaries come after the others, each gap's in order
+    // and the gaps in order: one merge puts them in place.
+    const size_t existing = x.size();
+    InsertRegularX(x, CSliceList::GetEnRegDist(), CSliceList::GetRegDist(), regular,
+                   [&](std::vector<double>& v) { MergeTail(v, existing, d.tail); });
+  } else {
+    const auto take = [&x](double v) { x.push_back(v); };
+    // Stratum vertices over the slip, the crossings of the slip with the
+    // stratum edges and of the water line with them above the slip. A
+    // polygon wholly beside the slip has neither.
+    for (const Data::Poly& poly : d.polys) {
+      if (poly.right < left - kBeside || poly.left > right + kBeside) continue;
+      const CDPoint* v = d.polyPts.data() + poly.first;
+      for (int k = 0; k < poly.count; ++k)
+        if (within(v[k].x) && underSlip(v[k])) x.push_back(v[k].x);
+      for (int k = 0; k + 1 < poly.count; ++k) {
+        const EdgeBox& e = d.polyEdges[static_cast<size_t>(poly.first + k)];
+        if (edgeBeside(e)) continue;
+        w.AppendCrossX(&v[k], &v[k + 1], e, take);
+        if (d.keepWater) {
+          const int edge = poly.firstEdge + k;
+          for (int i = d.keptFirst[static_cast<size_t>(edge)]; i < d.keptFirst[static_cast<size_t>(edge) + 1]; ++i) {
+            const CDPoint& p = d.keptPts[static_cast<size_t>(i)];
+            if (atOrAbove(p)) x.push_back(p.x);
+          }
         }
       }
     }
-  }
-  // Water line vertices over the slip and its crossings with the slip.
-  const int nw = static_cast<int>(d.water.size());
-  for (int k = 0; k < nw; ++k)
-    if (within(d.water[k]) && underSlip(d.water[k])) x.push_back(d.water[k].x);
-  for (int k = 0; k + 1 < nw; ++k) {
-    if (edgeBeside(d.waterEdges[static_cast<size_t>(k)])) continue;
-    w.AppendCrossX(&d.water[k], &d.water[k + 1], d.waterEdges[static_cast<size_t>(k)], found);
-    fileFound();
-  }
-  // The vertices of the slip surface and of the working slip.
-  for (int k = 0; k < count; ++k) x.push_back(slip[k].x);
-  for (int k = 0; k < w.n; ++k) x.push_back(w.pts[k].x);
-  // The ends of distributed loads.
-  for (double e : d.loadEnds) x.push_back(e);
+    // Water line vertices over the slip and its crossings with the slip.
+    for (int k = 0; k < nw; ++k)
+      if (within(d.water[k].x) && underSlip(d.water[k])) x.push_back(d.water[k].x);
+    for (int k = 0; k + 1 < nw; ++k) {
+      if (edgeBeside(d.waterEdges[static_cast<size_t>(k)])) continue;
+      w.AppendCrossX(&d.water[k], &d.water[k + 1], d.waterEdges[static_cast<size_t>(k)], take);
+    }
+    // The vertices of the slip surface and of the working slip.
+    for (int k = 0; k < count; ++k) x.push_back(slip[k].x);
+    for (int k = 0; k < w.n; ++k) x.push_back(w.pts[k].x);
+    // The ends of distributed loads.
+    for (double e : d.loadEnds) x.push_back(e);
 
-  RemoveOuterX(x, left, right);
-  SortDouble(x);
-  RemoveSameX(x);
-  InsertRegularX(
-      x, CSliceList::GetEnRegDist(), CSliceList::GetRegDist(), [&w](double at) { return w.HasArcAt(at); },
-      [](std::vector<double>& v) { SortDouble(v); });
+    RemoveOuterX(x, left, right);
+    SortDouble(x);
+    RemoveSameX(x);
+    InsertRegularX(x, CSliceList::GetEnRegDist(), CSliceList::GetRegDist(), regular,
+                   [](std::vector<double>& v) { SortDouble(v); });
+  }
 
   // ---- The working slip's records. ----
   out->n = w.n;

@@ -8,7 +8,9 @@
 #include "core/stability/circle/circle_cut.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "core/geometry/arc.h"
@@ -16,6 +18,7 @@
 #include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/circle/circle_bounds.h"
 
 namespace circle {
 
@@ -79,6 +82,13 @@ struct Cutter::Data {
   };
   std::vector<Edge> edges;
   double minX = 0, maxX = 0, minY = 0, maxY = 0;  // of all edges
+  // The edges of each polygon (edges[first, last)) and their extent: a
+  // polygon clear of the circle is passed over as a whole.
+  struct Group {
+    int first, last;
+    double minX, maxX, minY, maxY;
+  };
+  std::vector<Group> groups;
 
   // The polygons for the inside test: vertices, and per edge i (to i + 1,
   // the last back to the first) whether the test passes over it.
@@ -130,11 +140,21 @@ Cutter::Cutter(CSpTikei* ground, WORD strength) : m_data(new Data) {
   for (CShape* s : *d.polygons) {
     if (!s) continue;
     const int n = s->GetSize();
+    Data::Group g{static_cast<int>(d.edges.size()), 0, 1e300, -1e300, 1e300, -1e300};
+    bool nan = false;
     for (int i = 0; i + 1 < n; ++i) {
       const CDPoint a = *s->GetAt(i), b = *s->GetAt(i + 1);
       d.edges.push_back({a, b, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y),
                          static_cast<int>(d.polys.size())});
+      const Data::Edge& e = d.edges.back();
+      g.minX = std::min(g.minX, e.minX), g.maxX = std::max(g.maxX, e.maxX);
+      g.minY = std::min(g.minY, e.minY), g.maxY = std::max(g.maxY, e.maxY);
+      nan = nan || std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y);
     }
+    // (An edge with a NaN end is always looked at.)
+    if (nan) g.minX = g.minY = -HUGE_VAL, g.maxX = g.maxY = HUGE_VAL;
+    g.last = static_cast<int>(d.edges.size());
+    if (g.last > g.first) d.groups.push_back(g);
     Data::Poly p;
     p.first = static_cast<int>(d.verts.size());
     p.n = n;
@@ -229,14 +249,25 @@ int Cutter::Data::InsidePolyClear(const Poly& p, double x, double y, double w, d
 // when that is not clear. likely1 and likely2 are asked first.
 int Cutter::Data::InsideClear(double x, double y, int likely1, int likely2) const {
   // Whether the probe passes near a vertex (or the point lies near one),
-  // for all polygons at once: then each is asked the careful way.
+  // for all polygons at once: then each is asked the careful way. Worked
+  // out when a polygon first needs it.
   const double w = kRayDirX * y - kRayDirY * x, u = kRayDirX * x + kRayDirY * y;
-  bool careful = false;
-  for (auto it = std::lower_bound(byW.begin(), byW.end(), w - kProbeClear,
-                                  [](const Across& a, double v) { return a.w < v; });
-       it != byW.end() && it->w <= w + kProbeClear; ++it)
-    if (it->u >= u - kProbeClear) careful = true;
-  auto ask = [&](const Poly& p) { return careful ? InsidePoly(p, x, y) : InsidePolyClear(p, x, y, w, u); };
+  int careful = -1;
+  auto isCareful = [&] {
+    if (careful < 0) {
+      careful = 0;
+      for (auto it = std::lower_bound(byW.begin(), byW.end(), w - kProbeClear,
+                                      [](const Across& a, double v) { return a.w < v; });
+           it != byW.end() && it->w <= w + kProbeClear; ++it)
+        if (it->u >= u - kProbeClear) careful = 1;
+    }
+    return careful == 1;
+  };
+  // (The first test of both, left of the call: most polygons end there.)
+  auto ask = [&](const Poly& p) {
+    if (p.maxX < x - 1.0 || p.maxY < y - 1.0) return 0;
+    return isCareful() ? InsidePoly(p, x, y) : InsidePolyClear(p, x, y, w, u);
+  };
   // The polygons whose edges bound the arc are the likeliest to hold it.
   bool unsure = false;
   if (likely2 == likely1) likely2 = -1;
@@ -341,20 +372,24 @@ int Cutter::Cut(const CDPoint& centre, double r, std::vector<Piece>* out) {
   int nCand = 0;
   if (!(cx + r < d.minX - M || cx - r > d.maxX + M || cy - r > d.maxY + M || cy + M < d.minY)) {
     const double rOut = (r + M) * (r + M), rIn = (r - M) * (r - M);
-    for (size_t i = 0; i < d.edges.size(); ++i) {
-      const Data::Edge& e = d.edges[i];
-      if (e.minY > cy + M || e.maxX < cx - r - M || e.minX > cx + r + M || e.maxY < cy - r - M) continue;
-      const double ax = e.a.x - cx, ay = e.a.y - cy, bx = e.b.x - cx, by = e.b.y - cy;
-      const double da = ax * ax + ay * ay, db = bx * bx + by * by;
-      if (r > M && da < rIn && db < rIn) continue;  // wholly inside the circle
-      // The point of the edge nearest to the centre.
-      const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
-      double t = len2 > 0 ? -(ax * vx + ay * vy) / len2 : 0;
-      t = std::clamp(t, 0.0, 1.0);
-      const double nx = ax + t * vx, ny = ay + t * vy;
-      if (nx * nx + ny * ny > rOut) continue;  // wholly outside
-      if (nCand == kMaxAngles) return -1;
-      cand[nCand++] = static_cast<int>(i);
+    const double top = cy + M, low = cy - r - M, west = cx - r - M, east = cx + r + M;
+    for (const Data::Group& g : d.groups) {
+      if (g.minY > top || g.maxX < west || g.minX > east || g.maxY < low) continue;
+      for (int i = g.first; i < g.last; ++i) {
+        const Data::Edge& e = d.edges[static_cast<size_t>(i)];
+        if (e.minY > top || e.maxX < west || e.minX > east || e.maxY < low) continue;
+        const double ax = e.a.x - cx, ay = e.a.y - cy, bx = e.b.x - cx, by = e.b.y - cy;
+        const double da = ax * ax + ay * ay, db = bx * bx + by * by;
+        if (r > M && da < rIn && db < rIn) continue;  // wholly inside the circle
+        // The point of the edge nearest to the centre.
+        const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+        double t = len2 > 0 ? -(ax * vx + ay * vy) / len2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const double nx = ax + t * vx, ny = ay + t * vy;
+        if (nx * nx + ny * ny > rOut) continue;  // wholly outside
+        if (nCand == kMaxAngles) return -1;
+        cand[nCand++] = i;
+      }
     }
   }
   if (nCand == 0) {
@@ -552,10 +587,13 @@ CSpSuberiWork* MakeWork(const Piece& piece) {
     w->m_arcs.Add(arc.get());
     arc.release();
   }
+  // The vertex list at its size at once (one allocation, not one per
+  // doubling).
+  w->CShape::SetSize(piece.n);
   for (int i = 0; i < piece.n; ++i) {
     auto p = std::make_unique<CDPoint>(piece.pts[i].x, piece.pts[i].y);
     p->flag = piece.pts[i].flag;
-    w->CShape::Add(p.release());
+    w->CShape::SetAt(i, p.release());
   }
   w->SetStrengthSize(piece.nStrengths);
   for (int i = 0; i < piece.nStrengths; ++i) w->m_strengths.SetAt(i, piece.strengths[i]);
@@ -594,6 +632,31 @@ CDPoint Corner(double x, double y) {
 // arc point strictly beyond, as CSpSuberiWork::Left and the others.
 namespace {
 
+// The four extremes of an arc (GetMinMax's, ArcExtremes) kept for the last
+// few arcs asked about, by the bits of their numbers: the filters ask for
+// the left, right and bottom of one piece in turn. Null for an arc that
+// ArcExtremes cannot answer.
+const CDPoint* KeptExtremes(const CArc& arc) {
+  struct Kept {
+    std::uint64_t key[5];
+    CDPoint e[4];
+  };
+  constexpr int kKept = 4;
+  [[gnu::tls_model("initial-exec")]] static thread_local Kept kept[kKept];
+  [[gnu::tls_model("initial-exec")]] static thread_local int used = 0, next = 0;
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const std::uint64_t key[5] = {bits(arc.m_center.x), bits(arc.m_center.y), bits(arc.m_radius), bits(arc.m_start),
+                                bits(arc.m_end)};
+  for (int i = 0; i < used; ++i)
+    if (std::equal(key, key + 5, kept[i].key)) return kept[i].e;
+  Kept& k = kept[next];
+  if (!ArcExtremes(arc, ArcEndsOf(arc), k.e)) return nullptr;
+  std::copy(key, key + 5, k.key);
+  next = (next + 1) % kKept;
+  used = std::max(used, next == 0 ? kKept : next);
+  return k.e;
+}
+
 // The extreme point of a piece in GetMinMax's terms (0 leftmost, 1
 // rightmost, 2 lowest, 3 highest), as CSpSuberiWork finds it: the first
 // vertex beyond all before it (of two leftmost or rightmost ones the higher),
@@ -610,7 +673,8 @@ CDPoint Extreme(const Piece& piece, int which) {
     if (beyond(key(p), key(r)) || (horizontal && key(p) == key(r) && p.y > r.y)) r = Corner(p.x, p.y);
   }
   ForEachArc(piece, [&](CArc& a) {
-    const CDPoint p = a.GetMinMax(which);
+    const CDPoint* kept = KeptExtremes(a);
+    const CDPoint p = kept ? kept[which] : a.GetMinMax(which);
     if (beyond(key(p), key(r))) r = p;
   });
   return r;

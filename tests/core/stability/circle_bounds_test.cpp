@@ -21,6 +21,7 @@
 #include "core/stability/arc_set.h"
 #include "core/stability/center_mesh.h"
 #include "core/stability/circle/circle_bounds.h"
+#include "core/stability/circle/circle_cut.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/no_value.h"
@@ -52,6 +53,19 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::bit_cast<std::uint64_t>(a[i]) != std::bit_cast<std::uint64_t>(b[i])) return false;
+  return true;
+}
+
+// The general way, as SearchValues::Compute takes it: the piece made the
+// case's working slip, the list's working slip and boundaries. False when
+// the list makes no working slip of records.
+bool GeneralWay(CCase* c, CSliceList& list, CSpSuberiWork* p, circle::Piece* general, std::vector<double>* expected) {
+  c->SetSuberiRep(p->TransSpSlide(0xFFFFFFFFu));
+  list.CreateSlice(c, nullptr, nullptr, nullptr);
+  if (!list.GetWorkSlip() || !circle::PieceOf(*list.GetWorkSlip(), general)) return false;
+  list.SetXArray(c, nullptr, nullptr, nullptr);
+  expected->clear();
+  for (int i = 0; i < list.GetXSize(); ++i) expected->push_back(list.GetX(i));
   return true;
 }
 
@@ -106,13 +120,7 @@ Tally CompareGrid(cut_section::Section& s, const Grid& g) {
         for (CShape* shape : pieces) {
           auto* p = dynamic_cast<CSpSuberiWork*>(shape);
           if (!p || !circle::PieceOf(*p, &piece)) continue;
-          // The general way, as SearchValues::Compute takes it.
-          c->SetSuberiRep(p->TransSpSlide(0xFFFFFFFFu));
-          list.CreateSlice(c, nullptr, nullptr, nullptr);
-          if (!list.GetWorkSlip() || !circle::PieceOf(*list.GetWorkSlip(), &general)) continue;
-          list.SetXArray(c, nullptr, nullptr, nullptr);
-          expected.clear();
-          for (int i = 0; i < list.GetXSize(); ++i) expected.push_back(list.GetX(i));
+          if (!GeneralWay(c, list, p, &general, &expected)) continue;
 
           ++t.pieces;
           const bool searched = !(p->Bottom().y < bottom.y + 0.01) && !(p->Left().x < left.x + 0.01) &&
@@ -145,7 +153,25 @@ struct GridCase {
   bool moreLoads;
   int spacingMode;  // the program-wide regular spacing
   double spacing;
+  double shift = 0;  // the whole section and grid moved this far in x
 };
+
+// The section and the search grid moved by dx: the ground, its strata, the
+// water line and the loads.
+void Shift(cut_section::Section& s, double dx) {
+  auto* ground = static_cast<CSpTikei*>(s.c->GetShape(SHAPE_PLANNED_GROUND, 0));
+  ground->ShiftShape(dx, 0);
+  for (CShape* poly : *ground->GetPolyArray()) poly->ShiftShape(dx, 0);
+  s.c->GetShape(SHAPE_WATER, 0)->ShiftShape(dx, 0);
+  for (CShape* shape : *s.c->GetSpArray(SHAPE_LOAD)) {
+    auto* load = static_cast<CSpKaju*>(shape);
+    load->m_x1 += dx;
+    load->m_x2 += dx;
+  }
+  CCenterMesh& mesh = s.Engine()->GetArcSet(0)->m_CenterMesh;
+  mesh.m_dXStart += dx;
+  mesh.m_dXEnd += dx;
+}
 
 TEST(CircleBounds, EveryPieceOfTheSearchGridsIsExact) {
   const Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
@@ -161,12 +187,18 @@ TEST(CircleBounds, EveryPieceOfTheSearchGridsIsExact) {
       // Regular boundaries in every gap, at an odd spacing; and none.
       {"spacing everywhere", coarse, Soil::kFiveStrata, false, 2, 0.7},
       {"no spacing", coarse, Soil::kFiveStrata, false, 0, 2.0},
+      // x = 0 in the middle of the slope: pieces wholly left of it, across
+      // it and wholly right of it (the boundaries of a piece that leaves
+      // x = 0 out are gathered by x, the others in the list's own order).
+      {"across x = 0", coarse, Soil::kFiveStrata, true, 1, 2.0, -30},
+      {"across x = 0, spacing everywhere", coarse, Soil::kFiveStrata, false, 2, 0.7, -30},
   };
   for (const GridCase& x : cases) {
     SCOPED_TRACE(x.name);
     Spacing spacing(x.spacingMode, x.spacing);
     cut_section::Section s(x.grid, x.soil);
     if (x.moreLoads) cut_section::MoreLoads(s);
+    if (x.shift != 0) Shift(s, x.shift);
     const Tally t = CompareGrid(s, x.grid);
     std::printf("[ %s ] pieces %d (search keeps %d), fallbacks %d (%d kept by the search), boundaries %d\n", x.name,
                 t.pieces, t.searched, t.fallbacks, t.searchedFallbacks, t.boundaries);
@@ -227,6 +259,59 @@ TEST(CircleBounds, PiecesItCannotTakeGoTheGeneralWay) {
     SCOPED_TRACE(x.name);
     EXPECT_EQ(bounds.Build(x.piece, &work, &xs), x.built);
   }
+}
+
+// Arcs that reach beyond their ends in x (past angle pi at the left, past
+// angle 0 at the right): the extent of the slip, and so its boundaries, comes
+// from the arc's own extreme there, exactly as the list finds it.
+TEST(CircleBounds, ArcsReachingBeyondTheirEndsAreExact) {
+  cut_section::Section s;
+  CCase* c = s.c.get();
+  // A load ending at 44.9, between the second arc's end (44.77) and its
+  // rightmost point (45).
+  auto* load = new CSpKaju;
+  load->m_type = CSpKaju::TYPE_BUNPU;
+  load->m_dirType = CSpKaju::DIR_VERTICAL;
+  load->m_x1 = 44.9;
+  load->m_x2 = 60;
+  load->m_q1 = load->m_q2 = 10;
+  c->GetSpArray(SHAPE_LOAD)->Add(load);
+  CSliceList list;
+  list.SetCorrectSlip(false);
+  list.SetSteadySection(true);
+  circle::Bounds bounds(c);
+  constexpr double kPi = 3.14159265358979;
+  auto at = [&](double degrees) {
+    return CDPoint(30 + 15 * std::cos(degrees * kPi / 180), 25 + 15 * std::sin(degrees * kPi / 180));
+  };
+  const struct {
+    const char* name;
+    double from, to;     // degrees
+    double first, last;  // the first and last boundary, by hand
+  } cases[] = {
+      // From (30 + 15 cos 170, ...) = (15.228, 27.60) past pi, whose
+      // leftmost point 30 - 15 = 15 is the crest load's end; to (37.5, 12.01).
+      {"past pi", 170, 300, 15, 37.5},
+      // From (15.90, 19.87) past 2 pi to 10 degrees (44.77, 27.60): the
+      // rightmost point 30 + 15 = 45 keeps the load's end 44.9.
+      {"past 2 pi", 200, 10, 15.90, 44.9},
+  };
+  for (const auto& x : cases) {
+    SCOPED_TRACE(x.name);
+    const circle::Piece piece =
+        MakePiece({at(x.from), at(x.to)}, {circle::Arc{30, 25, 15, x.from * kPi / 180, x.to * kPi / 180}});
+    std::unique_ptr<CSpSuberiWork> p(circle::MakeWork(piece));
+    circle::Piece general, work;
+    std::vector<double> expected, xs;
+    ASSERT_TRUE(GeneralWay(c, list, p.get(), &general, &expected));
+    ASSERT_TRUE(bounds.Build(piece, &work, &xs));
+    EXPECT_EQ(circle::DiffPieces(general, work), "");
+    EXPECT_TRUE(SameBits(expected, xs));
+    ASSERT_GE(xs.size(), 2u);
+    EXPECT_NEAR(xs.front(), x.first, 0.01);
+    EXPECT_NEAR(xs.back(), x.last, 0.01);
+  }
+  c->SetSuberiRep(nullptr);
 }
 
 }  // namespace

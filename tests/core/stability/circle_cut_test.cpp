@@ -213,3 +213,41 @@ TEST(CircleCut, CirclesAtTheEdgesOfTheCases) {
 }
 
 }  // namespace
+
+namespace {
+
+// The extremes of pieces whose arcs share the circle and the start and part
+// at their ends (the extremes of arcs are kept between the filters' calls):
+// each piece's own, as its working surface finds them. The vertices lie far
+// left and low of the arcs, so that the arcs decide the right end and the top.
+TEST(CircleCut, ExtremesOfArcsThatShareTheirStart) {
+  constexpr double kPi = 3.14159265358979;
+  auto pieceTo = [&](double endDegrees) {
+    Piece p;
+    p.n = 2;
+    p.pts[0] = CDPoint(0, -50);
+    p.pts[0].flag = 0;
+    p.pts[1] = CDPoint(1, -50);
+    p.pts[1].flag = -1;
+    p.nArcs = 1;
+    p.arcs[0] = circle::Arc{30, 20, 10, 200 * kPi / 180, endDegrees * kPi / 180};
+    p.nStrengths = 2;
+    return p;
+  };
+  // Right ends 30 + 10 cos 300 = 35 and 30 + 10 cos 330 = 38.660; tops
+  // 20 + 10 sin 200 = 16.580 for both (the start).
+  const struct {
+    double end, right;
+  } cases[] = {{300, 35}, {330, 38.660254}, {300, 35}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.end);
+    const Piece p = pieceTo(c.end);
+    std::unique_ptr<CSpSuberiWork> work(circle::MakeWork(p));
+    EXPECT_TRUE(SamePoint(circle::PieceRight(p), work->Right()));
+    EXPECT_TRUE(SamePoint(circle::PieceTop(p), work->Top()));
+    EXPECT_TRUE(SamePoint(circle::PieceBottom(p), work->Bottom()));
+    EXPECT_NEAR(circle::PieceRight(p).x, c.right, 1e-5);
+  }
+}
+
+}  // namespace
