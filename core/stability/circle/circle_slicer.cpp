@@ -87,12 +87,12 @@ class PieceView {
   // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
   // the middle of a slice is asked about three times (GetArc, GetY and
   // GetStrengthOfPosition), with the same answer every time.
-  int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) {
-    const int a = IndexOf(arc);
+  int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) { return Cross(IndexOf(arc), x, c1, c2); }
+  int Cross(int a, double x, CDPoint& c1, CDPoint& c2) {
     Crossing& m = m_cross[a];
     if (!m.valid || !(m.x == x)) {
       m.k = CrossBetweenEnds(a, x, m.c1, m.c2);
-      if (m.k == kUndecided) m.k = arc->CrossVertical(x, m.c1, m.c2);
+      if (m.k == kUndecided) m.k = m_arcs[a].CrossVertical(x, m.c1, m.c2);
       m.x = x;
       m.valid = true;
     }
@@ -127,19 +127,21 @@ class PieceView {
   int Count() const { return m_p.n; }
   const CDPoint& Point(int i) const { return m_p.pts[i]; }
   int ArcIndex(int i) const { return m_arcOf[i]; }
-  int Cross(int a, int, double x, CDPoint& c1, CDPoint& c2) { return Cross(&m_arcs[a], x, c1, c2); }
+  int Cross(int a, int, double x, CDPoint& c1, CDPoint& c2) { return Cross(a, x, c1, c2); }
 
   double GetY(double x) { return slip::Y(*this, x); }
 
-  const CArc* GetArc(double x) {
+  // The index of the arc, or -1.
+  int GetArc(double x) {
     for (int i = 0; i < m_p.n; ++i) {
-      const CArc* arc = ArcAt(i);
-      if (!arc) continue;
+      const int a = m_arcOf[i];
+      if (a < 0) continue;
       CDPoint c1, c2;
-      if (Cross(arc, x, c1, c2) > 0) return arc;
+      if (Cross(a, x, c1, c2) > 0) return a;
     }
-    return nullptr;
+    return -1;
   }
+  const CArc& ArcOf(int a) const { return m_arcs[a]; }
 
   // With halves: those of the slip surface the piece was made from.
   int StrengthOfPosition(double x, double y, const ArcHalves* halves) {
@@ -151,7 +153,6 @@ class PieceView {
       const CDPoint* q = &m_p.pts[i + 1];
       if (p->x == q->x && p->x == x && p->y != q->y && IsInRange(p->y, q->y, y, 0)) return TypeAt(i);
     }
-    const CDPoint lo(x, -kProbe), hi(x, kProbe);
     for (int i = 0; i + 1 < n; ++i) {
       const CDPoint* p = &m_p.pts[i];
       const CDPoint* q = &m_p.pts[i + 1];
@@ -168,8 +169,10 @@ class PieceView {
         if (std::fabs(Start(a).x - x) <= kEndNear || std::fabs(End(a).x - x) <= kEndNear) return TypeAt(i);
       } else {
         if (p->x == x) return TypeAt(i);
+        if (Vertical(p, q)) continue;
+        const CDPoint lo(x, -kProbe), hi(x, kProbe);
         CDPoint c;
-        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) return TypeAt(i);
+        if (CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) return TypeAt(i);
       }
     }
     return 0;
@@ -729,8 +732,8 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     const double xm = (xL + xR) / 2;
     // The base arc (GetSlideBottom): arc->TrimCopy(xL, xR), its ends' angles
     // taken from the slice before where it ended on the same arc at xL.
-    if (const CArc* arc = w.GetArc(xm)) {
-      const int a = w.IndexOf(arc);
+    if (const int a = w.GetArc(xm); a >= 0) {
+      const CArc* arc = &w.ArcOf(a);
       TrimEnd left;
       if (ends.arc == a && ends.x == xL)
         left = ends.end;
