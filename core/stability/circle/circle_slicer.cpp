@@ -340,17 +340,16 @@ struct Polygon {
 // order.
 bool StrictlyBetween(double v, double b1, double b2) { return std::min(b1, b2) < v && v < std::max(b1, b2); }
 
-// CrossLL(0, a, b, &p, &q, c) == 3 for PolyRgn's ray p-q, which is neither
-// vertical, horizontal nor steep: CrossLL's steps for such a second segment,
-// with its slope m2 = (q.y - p.y) / (q.x - p.x) and k2 = p.y - m2 * p.x
-// worked out once for all edges.
 // CDPoint's == (points within a tenth of a millimetre), asked only of points
 // less than a metre apart in both coordinates.
 bool Same(const CDPoint& a, const CDPoint& b) {
   return std::fabs(a.x - b.x) < 1.0 && std::fabs(a.y - b.y) < 1.0 && a == b;
 }
 
-// degenerate is a == b.
+// CrossLL(0, a, b, &p, &q, c) == 3 for PolyRgn's ray p-q, which is neither
+// vertical, horizontal nor steep: CrossLL's steps for such a second segment,
+// with its slope m2 = (q.y - p.y) / (q.x - p.x) and k2 = p.y - m2 * p.x
+// worked out once for all edges; degenerate is a == b.
 bool RayCrosses(const CDPoint& a, const CDPoint& b, bool degenerate, const CDPoint& p, const CDPoint& q, double m2,
                 double k2) {
   CDPoint c;
@@ -463,7 +462,8 @@ struct Slicer::Data {
   CShapeArray* polygons = nullptr;
   std::vector<Polygon> polys;
   std::vector<CDPoint> points;
-  // Per vertex: the edge of the ring (PolyRgn's) that it starts.
+  // Per polygon from its first vertex on: the edges of its ring (PolyRgn's),
+  // rightmost end first where it is ringByRight.
   std::vector<RingEdge> ring;
   // Per vertex: the x range and the top of the edge it starts.
   std::vector<double> edgeLo, edgeHi, edgeTop;
