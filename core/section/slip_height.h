@@ -31,7 +31,6 @@ template <class Slip>
 double Y(Slip& s, double x) {
   const int n = s.Count();
   if (n == 0) return NO_VALUE;
-  const CDPoint lo(x, -kProbe), hi(x, kProbe);
   double best = kBig;
   bool found = false;
   auto take = [&](double y) {
@@ -59,8 +58,11 @@ double Y(Slip& s, double x) {
       if (p->x == x) take(p->y);
       // (A vertical segment never crosses the vertical probe: CrossLL gives
       // -1 for two of them.)
-      CDPoint c;
-      if (p->x != q->x && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
+      if (p->x != q->x) {
+        const CDPoint lo(x, -kProbe), hi(x, kProbe);
+        CDPoint c;
+        if (CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) take(c.y);
+      }
     }
   }
   if (n >= 2 && s.ArcIndex(n - 2) < 0 && s.Point(n - 1).x == x) take(s.Point(n - 1).y);

@@ -29,8 +29,14 @@ template <class L>
 void Sort(L& l) {
   const int n = l.Size();
   // Exchange sort, highest first: the difference of larger magnitude at the
-  // two edges decides.
-  for (int i = 0; i < n; ++i) {
+  // two edges decides. Lines that come each at or below the one before at
+  // both edges (as a section's strata give them, top down) are all at or
+  // below every line before them, so no difference is positive and the sort
+  // leaves them as they are.
+  bool descending = true;
+  for (int i = 0; i + 1 < n && descending; ++i)
+    descending = l.Left(i + 1) <= l.Left(i) && l.Right(i + 1) <= l.Right(i);
+  for (int i = 0; i < n && !descending; ++i) {
     for (int j = i + 1; j < n; ++j) {
       const double dL = l.Left(j) - l.Left(i);
       const double dR = l.Right(j) - l.Right(i);

@@ -61,13 +61,16 @@ class PieceView {
  public:
   explicit PieceView(const Piece& p) : m_p(p) {
     for (int k = 0; k < p.nArcs; ++k) SetArc(&m_arcs[k], p.arcs[k]);
+    for (int i = 0; i < p.n; ++i) {
+      const int flag = p.pts[i].flag;
+      m_arcOf[i] = flag < 0 || flag >= p.nArcs ? -1 : flag;
+    }
   }
 
   const CArc* ArcAt(int i) const {
     if (i < 0 || i >= m_p.n) return nullptr;
-    const int flag = m_p.pts[i].flag;
-    if (flag < 0 || flag >= m_p.nArcs) return nullptr;
-    return &m_arcs[flag];
+    const int a = m_arcOf[i];
+    return a < 0 ? nullptr : &m_arcs[a];
   }
   int TypeAt(int i) const { return i >= 0 && i < m_p.nStrengths ? static_cast<int>(m_p.strengths[i] >> 16) : 0; }
 
@@ -84,12 +87,12 @@ class PieceView {
   // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
   // the middle of a slice is asked about three times (GetArc, GetY and
   // GetStrengthOfPosition), with the same answer every time.
-  int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) {
-    const int a = IndexOf(arc);
+  int Cross(const CArc* arc, double x, CDPoint& c1, CDPoint& c2) { return Cross(IndexOf(arc), x, c1, c2); }
+  int Cross(int a, double x, CDPoint& c1, CDPoint& c2) {
     Crossing& m = m_cross[a];
     if (!m.valid || !(m.x == x)) {
       m.k = CrossBetweenEnds(a, x, m.c1, m.c2);
-      if (m.k == kUndecided) m.k = arc->CrossVertical(x, m.c1, m.c2);
+      if (m.k == kUndecided) m.k = m_arcs[a].CrossVertical(x, m.c1, m.c2);
       m.x = x;
       m.valid = true;
     }
@@ -123,23 +126,22 @@ class PieceView {
   // The records for slip::Y.
   int Count() const { return m_p.n; }
   const CDPoint& Point(int i) const { return m_p.pts[i]; }
-  int ArcIndex(int i) const {
-    const CArc* arc = ArcAt(i);
-    return arc ? IndexOf(arc) : -1;
-  }
-  int Cross(int a, int, double x, CDPoint& c1, CDPoint& c2) { return Cross(&m_arcs[a], x, c1, c2); }
+  int ArcIndex(int i) const { return m_arcOf[i]; }
+  int Cross(int a, int, double x, CDPoint& c1, CDPoint& c2) { return Cross(a, x, c1, c2); }
 
   double GetY(double x) { return slip::Y(*this, x); }
 
-  const CArc* GetArc(double x) {
+  // The index of the arc, or -1.
+  int GetArc(double x) {
     for (int i = 0; i < m_p.n; ++i) {
-      const CArc* arc = ArcAt(i);
-      if (!arc) continue;
+      const int a = m_arcOf[i];
+      if (a < 0) continue;
       CDPoint c1, c2;
-      if (Cross(arc, x, c1, c2) > 0) return arc;
+      if (Cross(a, x, c1, c2) > 0) return a;
     }
-    return nullptr;
+    return -1;
   }
+  const CArc& ArcOf(int a) const { return m_arcs[a]; }
 
   // With halves: those of the slip surface the piece was made from.
   int StrengthOfPosition(double x, double y, const ArcHalves* halves) {
@@ -151,7 +153,6 @@ class PieceView {
       const CDPoint* q = &m_p.pts[i + 1];
       if (p->x == q->x && p->x == x && p->y != q->y && IsInRange(p->y, q->y, y, 0)) return TypeAt(i);
     }
-    const CDPoint lo(x, -kProbe), hi(x, kProbe);
     for (int i = 0; i + 1 < n; ++i) {
       const CDPoint* p = &m_p.pts[i];
       const CDPoint* q = &m_p.pts[i + 1];
@@ -168,8 +169,10 @@ class PieceView {
         if (std::fabs(Start(a).x - x) <= kEndNear || std::fabs(End(a).x - x) <= kEndNear) return TypeAt(i);
       } else {
         if (p->x == x) return TypeAt(i);
+        if (Vertical(p, q)) continue;
+        const CDPoint lo(x, -kProbe), hi(x, kProbe);
         CDPoint c;
-        if (!Vertical(p, q) && CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) return TypeAt(i);
+        if (CrossLL(0, &lo, &hi, p, q, c) == kProperCrossing) return TypeAt(i);
       }
     }
     return 0;
@@ -216,6 +219,7 @@ class PieceView {
 
   const Piece& m_p;
   CArc m_arcs[Piece::kMaxPoints];
+  int m_arcOf[Piece::kMaxPoints];  // per vertex the arc it starts, or -1
   unsigned char m_between[Piece::kMaxPoints] = {};
   double m_lo[Piece::kMaxPoints], m_hi[Piece::kMaxPoints], m_margin[Piece::kMaxPoints];
   CDPoint m_start[Piece::kMaxPoints], m_end[Piece::kMaxPoints];
@@ -229,33 +233,37 @@ class PieceView {
   Crossing m_cross[Piece::kMaxPoints];
 };
 
-// The lines of one slice, the last ones of the records, for slice_lines.
-class RecordLines {
+// The lines of one slice in a buffer of the run (room for every edge of the
+// section, the slip and the water line), for slice_lines.
+class BufferLines {
  public:
-  RecordLines(std::vector<Line>& lines, size_t first) : m_lines(lines), m_first(first) {}
-  int Size() const { return static_cast<int>(m_lines.size() - m_first); }
-  double Left(int i) const { return At(i).left; }
-  double Right(int i) const { return At(i).right; }
-  const CShape* Shape(int i) const { return At(i).shape; }
+  explicit BufferLines(Line* lines) : m_lines(lines) {}
+  int Size() const { return m_count; }
+  double Left(int i) const { return m_lines[i].left; }
+  double Right(int i) const { return m_lines[i].right; }
+  const CShape* Shape(int i) const { return m_lines[i].shape; }
   void Swap(int i, int j) {
-    Line& a = At(i);
-    Line& b = At(j);
+    Line& a = m_lines[i];
+    Line& b = m_lines[j];
     std::swap(a.left, b.left);
     std::swap(a.right, b.right);
     std::swap(a.shape, b.shape);
   }
-  void SetShape(int i, const CShape* shape) { At(i).shape = shape; }
-  void SetHang(int i, bool on) { At(i).hang = on; }
-  void Remove(int i) { m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(m_first + static_cast<size_t>(i))); }
-  void Insert(int i, double left, double right, const CShape* shape) {
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(m_first + static_cast<size_t>(i) + 1),
-                   Line{left, right, shape, false});
+  void Remove(int i) {
+    for (int k = i; k + 1 < m_count; ++k) m_lines[k] = m_lines[k + 1];
+    --m_count;
   }
+  void Insert(int i, double left, double right, const CShape* shape) {
+    for (int k = m_count; k > i + 1; --k) m_lines[k] = m_lines[k - 1];
+    m_lines[i + 1] = Line{left, right, shape, false};
+    ++m_count;
+  }
+  void Add(double left, double right, const CShape* shape) { m_lines[m_count++] = Line{left, right, shape, false}; }
+  Line* Data() const { return m_lines; }
 
  private:
-  Line& At(int i) const { return m_lines[m_first + static_cast<size_t>(i)]; }
-  std::vector<Line>& m_lines;
-  size_t m_first;
+  Line* m_lines;
+  int m_count = 0;
 };
 
 }  // namespace
@@ -325,17 +333,25 @@ struct Polygon {
   double left = kFarAway, right = -kFarAway, top = -kFarAway;
   bool stratum = false, marked = false, useCoef = false;
   double phi = NO_VALUE, c = NO_VALUE;
+  bool ringByRight = false;  // its ring edges sorted by their right ends, rightmost first
 };
 
 // The strict range test of CrossLL: lo < v < hi over the bounds in either
 // order.
 bool StrictlyBetween(double v, double b1, double b2) { return std::min(b1, b2) < v && v < std::max(b1, b2); }
 
+// CDPoint's == (points within a tenth of a millimetre), asked only of points
+// less than a metre apart in both coordinates.
+bool Same(const CDPoint& a, const CDPoint& b) {
+  return std::fabs(a.x - b.x) < 1.0 && std::fabs(a.y - b.y) < 1.0 && a == b;
+}
+
 // CrossLL(0, a, b, &p, &q, c) == 3 for PolyRgn's ray p-q, which is neither
 // vertical, horizontal nor steep: CrossLL's steps for such a second segment,
 // with its slope m2 = (q.y - p.y) / (q.x - p.x) and k2 = p.y - m2 * p.x
-// worked out once for all edges.
-bool RayCrosses(const CDPoint& a, const CDPoint& b, const CDPoint& p, const CDPoint& q, double m2, double k2) {
+// worked out once for all edges; degenerate is a == b.
+bool RayCrosses(const CDPoint& a, const CDPoint& b, bool degenerate, const CDPoint& p, const CDPoint& q, double m2,
+                double k2) {
   CDPoint c;
   if (std::fabs(a.x - b.x) < 1e-8) {
     c.x = a.x;
@@ -356,12 +372,34 @@ bool RayCrosses(const CDPoint& a, const CDPoint& b, const CDPoint& p, const CDPo
   if (!(a.x != b.x && a.y == b.y ? StrictlyBetween(c.y, p.y, q.y) : StrictlyBetween(c.x, p.x, q.x))) return false;
   // A degenerate edge gives -1 and a shared end 0 (with tol 0), whatever
   // the crossing: asked last, as only a crossing found can be undone.
-  return !(a == b || a == p || a == q || b == p || b == q);
+  return !(degenerate || Same(a, p) || Same(a, q) || Same(b, p) || Same(b, q));
 }
 
-// CShape::PolyRgn(&p) on the polygon's vertices v[0..n): the same ray, the
-// same tests edge by edge and the same crossings.
-bool InPolygon(const CDPoint* v, int n, CDPoint& p) {
+// An edge of a polygon's ring as PolyRgn walks it (the last from the last
+// vertex back to the first), with what does not depend on the point.
+struct RingEdge {
+  CDPoint a, b;
+  double maxX = 0, maxY = 0;
+  bool degenerate = false;  // a == b
+  bool closing = false;     // the last edge
+};
+
+RingEdge RingEdgeOf(const CDPoint& a, const CDPoint& b, bool closing) {
+  RingEdge e;
+  e.a = a;
+  e.b = b;
+  e.maxX = std::max(a.x, b.x);
+  e.maxY = std::max(a.y, b.y);
+  e.degenerate = a == b;
+  e.closing = closing;
+  return e;
+}
+
+// CShape::PolyRgn(&p) on the polygon's ring: the same ray, the same tests
+// edge by edge and the same crossings, counted in any order. With
+// byRight, the edges come rightmost end first, so that the first edge wholly
+// left of the ray's start ends the count.
+bool InPolygon(const RingEdge* ring, int n, bool byRight, CDPoint& p) {
   CDPoint q(p.x + 30000.0 * std::cos(0.33), p.y + 30000.0 * std::sin(0.33));
   // The ray as RayCrosses takes it (else CrossLL itself).
   const bool plainRay = p.x != q.x && p.y != q.y && !(std::fabs(p.x - q.x) < 1e-8) &&
@@ -370,20 +408,33 @@ bool InPolygon(const CDPoint* v, int n, CDPoint& p) {
   const double k2 = p.y - m2 * p.x;
   const double left = p.x - 1.0, below = p.y - 1.0;
   static const double dirX = std::cos(0.33), dirY = std::sin(0.33);
-  auto side = [&](const CDPoint* u) { return dirX * (u->y - p.y) - dirY * (u->x - p.x); };
+  auto side = [&](const CDPoint& u) { return dirX * (u.y - p.y) - dirY * (u.x - p.x); };
   int count = 0;
   for (int i = 0; i < n; ++i) {
-    const CDPoint* a = &v[i];
-    const CDPoint* b = &v[i + 1 < n ? i + 1 : 0];
-    if (std::max(a->x, b->x) < left || std::max(a->y, b->y) < below) continue;
-    const double sa = side(a), sb = side(b);
+    const RingEdge& e = ring[i];
+    if (e.maxX < left) {
+      if (byRight) break;
+      continue;
+    }
+    if (e.maxY < below) continue;
+    const double sa = side(e.a), sb = side(e.b);
     if ((sa > 1.0 && sb > 1.0) || (sa < -1.0 && sb < -1.0)) continue;
-    if (i == n - 1 && *a == *b) continue;
+    if (e.closing && e.degenerate) continue;
     CDPoint x;
-    if (plainRay ? RayCrosses(*a, *b, p, q, m2, k2) : CrossLL(0, a, b, &p, &q, x) == kProperCrossing) ++count;
+    if (plainRay ? RayCrosses(e.a, e.b, e.degenerate, p, q, m2, k2)
+                 : CrossLL(0, &e.a, &e.b, &p, &q, x) == kProperCrossing)
+      ++count;
   }
   return count % 2 == 1;
 }
+
+// The two lines of a layer, as the slice formulas read a slice's lines.
+struct LayerYs {
+  int n = 2;
+  const Line* lines;
+  double L(int k) const { return lines[k].left; }
+  double R(int k) const { return lines[k].right; }
+};
 
 // The lines of a slice in the records, from a pointer (for Hang).
 class SliceLines {
@@ -411,8 +462,27 @@ struct Slicer::Data {
   CShapeArray* polygons = nullptr;
   std::vector<Polygon> polys;
   std::vector<CDPoint> points;
+  // Per polygon from its first vertex on: the edges of its ring (PolyRgn's),
+  // rightmost end first where it is ringByRight.
+  std::vector<RingEdge> ring;
   // Per vertex: the x range and the top of the edge it starts.
   std::vector<double> edgeLo, edgeHi, edgeTop;
+  // The edges by abscissa: the sorted ends of the edges' x ranges cut the
+  // axis into cells, and each cell lists, in the order of the polygons and
+  // their edges, the edges over the whole of it (the first vertex of each in
+  // points). Any edge whose range holds an abscissa strictly inside lies
+  // over the cell of that abscissa.
+  bool indexed = false;
+  std::vector<double> cellEnds;
+  std::vector<int> cellFirst;  // per cell its first entry in cellEdges, and the end
+  struct Edge {
+    double lo, hi, top;  // as edgeLo, edgeHi, edgeTop
+    const CDPoint* v;    // its first vertex
+    const CShape* shape;
+  };
+  std::vector<Edge> cellEdges;
+  // The lines of the slice being built.
+  std::vector<Line> buffer;
   const CShape* water = nullptr;
   std::vector<CDPoint> waterPoints;
   slice_formula::StrengthSource strength;
@@ -420,11 +490,8 @@ struct Slicer::Data {
   Piece work;
   ArcHalves halves;
   std::vector<double> xs, bottoms;
-  // A slice object over the records, for what only a slice works out; one
-  // of two lines for the centroid of a layer.
+  // A slice object over the records, for what only a slice works out.
   CSlice scratch{false};
-  CSlice pair{false};
-  DEVY pairLines[2];
   std::vector<DEVY> scratchLines;
   CArc scratchArc;
   long long slow = 0, fallBacks = 0;
@@ -436,6 +503,9 @@ struct Slicer::Data {
       if (p.shape == s) return &p;
     return nullptr;
   }
+  // The edges by abscissa (indexed stays false where a range is not a
+  // number).
+  void BuildIndex();
   // The scratch slice holds the slice's records.
   void Load(const Slice& r, const Line* lines, int count);
   // The slice's strength (GetCF and the copy of its kind) into r.
@@ -443,6 +513,33 @@ struct Slicer::Data {
   // The void layers and the polygons below lines of one polygon (SetHang).
   void Hang(Slice& r, Line* lines, int count);
 };
+
+void Slicer::Data::BuildIndex() {
+  for (const Polygon& p : polys) {
+    for (int k = 0; k + 1 < p.count; ++k) {
+      const double lo = edgeLo[static_cast<size_t>(p.first + k)], hi = edgeHi[static_cast<size_t>(p.first + k)];
+      if (std::isnan(lo) || std::isnan(hi)) return;
+      cellEnds.push_back(lo);
+      cellEnds.push_back(hi);
+    }
+  }
+  std::sort(cellEnds.begin(), cellEnds.end());
+  cellEnds.erase(std::unique(cellEnds.begin(), cellEnds.end()), cellEnds.end());
+  for (size_t cell = 0; cell + 1 < cellEnds.size(); ++cell) {
+    cellFirst.push_back(static_cast<int>(cellEdges.size()));
+    for (size_t i = 0; i < polys.size(); ++i) {
+      const Polygon& p = polys[i];
+      if (!p.shape) continue;
+      for (int k = 0; k + 1 < p.count; ++k) {
+        const size_t e = static_cast<size_t>(p.first + k);
+        if (edgeLo[e] <= cellEnds[cell] && edgeHi[e] >= cellEnds[cell + 1])
+          cellEdges.push_back(Edge{edgeLo[e], edgeHi[e], edgeTop[e], points.data() + e, p.shape});
+      }
+    }
+  }
+  cellFirst.push_back(static_cast<int>(cellEdges.size()));
+  indexed = true;
+}
 
 void Slicer::Data::Load(const Slice& r, const Line* lines, int count) {
   if (scratchLines.size() < static_cast<size_t>(count)) scratchLines.resize(static_cast<size_t>(count) * 2);
@@ -511,16 +608,9 @@ void Slicer::Data::Strength(Slice& r, Line* lines, int count) {
 
 void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
   SliceLines l(lines, count);
-  // The centroid of layer i: the slice's own, on a slice of its two lines.
-  auto centroid = [&](int i) {
-    pairLines[0].leftY = lines[i].left;
-    pairLines[0].rightY = lines[i].right;
-    pairLines[1].leftY = lines[i + 1].left;
-    pairLines[1].rightY = lines[i + 1].right;
-    pair.m_leftX = r.xL;
-    pair.m_rightX = r.xR;
-    return pair.DaikeiJuushin(0);
-  };
+  // The centroid of layer i: the slice's own (DaikeiJuushin) on a slice of
+  // its two lines.
+  auto centroid = [&](int i) { return slice_formula::Trapezoid<true>(LayerYs{2, lines + i}, 0, r.xL, r.xR); };
   // CShapeArray::FindPolygon: the last polygon that holds the point. One
   // wholly left of the point or wholly below it by more than PolyRgn's metre
   // passes over every edge, so it cannot hold it.
@@ -529,7 +619,7 @@ void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
     for (int k = static_cast<int>(polys.size()) - 1; k >= 0; --k) {
       const Polygon& p = polys[static_cast<size_t>(k)];
       if (!p.shape || p.right < g.x - 1.0 || p.top < g.y - 1.0) continue;
-      if (InPolygon(points.data() + p.first, p.count, g)) {
+      if (InPolygon(ring.data() + p.first, p.count, p.ringByRight, g)) {
         polygons->SetActiveShapeId(k);
         return p.shape;
       }
@@ -541,8 +631,6 @@ void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
 
 Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
   Data& d = *m_data;
-  d.pair.m_lines.Add(&d.pairLines[0]);
-  d.pair.m_lines.Add(&d.pairLines[1]);
   if (!c) return;
   CShape* ground = c->GetActiveShape(SHAPE_PLANNED_GROUND);
   if (!ground || ground->GetSize() < 2) return;
@@ -570,6 +658,13 @@ Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
         d.edgeLo.push_back(std::min(a.x, b.x));
         d.edgeHi.push_back(std::max(a.x, b.x));
         d.edgeTop.push_back(std::max(a.y, b.y));
+        d.ring.push_back(RingEdgeOf(a, d.points[static_cast<size_t>(p.first + (k + 1 < p.count ? k + 1 : 0))],
+                                    k + 1 == p.count));
+      }
+      const auto ringBegin = d.ring.begin() + p.first;
+      if (std::none_of(ringBegin, d.ring.end(), [](const RingEdge& e) { return std::isnan(e.maxX); })) {
+        std::sort(ringBegin, d.ring.end(), [](const RingEdge& a, const RingEdge& b) { return a.maxX > b.maxX; });
+        p.ringByRight = true;
       }
       if (poly && poly->WhatKind() == SHAPE_STRATUM_POLY) {
         const auto* t = static_cast<const CSpTisoPoly*>(poly);
@@ -587,6 +682,8 @@ Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
     d.water = water;
     for (int k = 0; k < water->GetSize(); ++k) d.waterPoints.push_back(*water->GetAt(k));
   }
+  d.buffer.resize(d.points.size() + 3);
+  d.BuildIndex();
   if (c) d.strength = slice_formula::StrengthSourceOf(c);
 }
 
@@ -635,8 +732,8 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     const double xm = (xL + xR) / 2;
     // The base arc (GetSlideBottom): arc->TrimCopy(xL, xR), its ends' angles
     // taken from the slice before where it ended on the same arc at xL.
-    if (const CArc* arc = w.GetArc(xm)) {
-      const int a = w.IndexOf(arc);
+    if (const int a = w.GetArc(xm); a >= 0) {
+      const CArc* arc = &w.ArcOf(a);
       TrimEnd left;
       if (ends.arc == a && ends.x == xL)
         left = ends.end;
@@ -655,32 +752,43 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     r.strengthKind = w.StrengthOfPosition(xm, ym, &halves);
     r.strengthKindCopy = r.strengthKind;
 
-    const size_t first = lines.size();
-    for (const Polygon& p : d.polys) {
-      if (!p.shape) continue;
-      if (p.left > xL + kMargin || p.right < xR - kMargin || p.top < ym - kMargin) continue;
-      const CDPoint* v = d.points.data() + p.first;
-      const double* lo = d.edgeLo.data() + p.first;
-      const double* hi = d.edgeHi.data() + p.first;
-      const double* top = d.edgeTop.data() + p.first;
-      const double spanL = xL + 0.003, spanR = xR - 0.003;
-      // A line's heights lie within its edge's heights (it spans the strip
-      // from edge end to edge end, rounded far below a millimetre), so an
-      // edge wholly a millimetre below the slip's middle gives a line whose
-      // mean lies below it, which Across drops.
-      const double below = ym - 0.001;
-      for (int k = 0; k + 1 < p.count; ++k) {
-        // strip_line::Across's first test, on the edge's stored range.
-        if (lo[k] >= spanL || hi[k] <= spanR || top[k] < below) continue;
-        double left = 0, right = 0;
-        if (strip_line::Across(&v[k], &v[k + 1], xL, xR, ym, &left, &right))
-          lines.push_back(Line{left, right, p.shape, false});
+    BufferLines l(d.buffer.data());
+    const double spanL = xL + 0.003, spanR = xR - 0.003;
+    // A line's heights lie within its edge's heights (it spans the strip
+    // from edge end to edge end, rounded far below a millimetre), so an edge
+    // wholly a millimetre below the slip's middle gives a line whose mean
+    // lies below it, which Across drops.
+    const double below = ym - 0.001;
+    // The line of the edge from v[0] to v[1] (x range lo..hi, top top),
+    // where it gives one.
+    auto take = [&](double lo, double hi, double top, const CDPoint* v, const CShape* shape) {
+      // strip_line::Across's first test, on the edge's stored range.
+      if (top < below || lo >= spanL || hi <= spanR) return;
+      double left = 0, right = 0;
+      if (strip_line::Across(v, v + 1, xL, xR, ym, &left, &right)) l.Add(left, right, shape);
+    };
+    if (d.indexed && spanL <= spanR) {
+      // An edge that passes the first test lies over spanL (lo < spanL and
+      // spanR < hi), so over its cell; the others the test would drop.
+      const auto end = d.cellEnds.end();
+      const auto at = std::lower_bound(d.cellEnds.begin(), end, spanL);
+      if (at != d.cellEnds.begin() && at != end) {
+        const size_t cell = static_cast<size_t>(at - d.cellEnds.begin()) - 1;
+        const Data::Edge* e = d.cellEdges.data() + d.cellFirst[cell];
+        const Data::Edge* eEnd = d.cellEdges.data() + d.cellFirst[cell + 1];
+        for (; e != eEnd; ++e) take(e->lo, e->hi, e->top, e->v, e->shape);
+      }
+    } else {
+      for (const Polygon& p : d.polys) {
+        if (!p.shape) continue;
+        if (p.left > xL + kMargin || p.right < xR - kMargin || p.top < ym - kMargin) continue;
+        for (size_t e = static_cast<size_t>(p.first); e + 1 < static_cast<size_t>(p.first + p.count); ++e)
+          take(d.edgeLo[e], d.edgeHi[e], d.edgeTop[e], d.points.data() + e, p.shape);
       }
     }
-    RecordLines l(lines, first);
     slice_lines::Sort(l);
     slice_lines::DelSame(l, r.hasArc);
-    lines.push_back(Line{yBL, yBR, kSlipShape, false});
+    l.Add(yBL, yBR, kSlipShape);
     // The water level: the first segment of the water line over the slice.
     for (size_t k = 0; d.water && k + 1 < d.waterPoints.size(); ++k) {
       double left = 0, right = 0;
@@ -692,14 +800,12 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     slice_lines::SplitAtWater(l, r.water.left, r.water.right);
     const int count = l.Size();
     // The slip surface lies above every stratum here.
-    if (count < 2) {
-      lines.resize(first);
-      continue;
-    }
-    r.firstLine = static_cast<int>(first);
+    if (count < 2) continue;
+    d.Strength(r, l.Data(), count);
+    d.Hang(r, l.Data(), count);
+    r.firstLine = static_cast<int>(lines.size());
     r.lineCount = count;
-    d.Strength(r, lines.data() + first, count);
-    d.Hang(r, lines.data() + first, count);
+    lines.insert(lines.end(), l.Data(), l.Data() + count);
     out->slices.push_back(r);
   }
   return static_cast<int>(out->slices.size());

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/arc.h"
@@ -17,6 +18,7 @@
 #include "core/section/suberi_work.h"
 #include "core/stability/circle/circle_slicer.h"
 #include "core/stability/slice_list.h"
+#include "core/stability/slice_lines.h"
 #include "platform/core/ui.h"
 #include "tests/support/cut_section.h"
 
@@ -236,6 +238,68 @@ TEST(CircleSlicer, VoidsLensesAndEveryStrengthKindAreTheListsOnes) {
   // the strength increase needed the slice's centroid.
   EXPECT_GT(voids, 0);
   EXPECT_GT(slow, 0);
+}
+
+// The ordering of a slice's lines, shared by both ways (so the comparisons
+// above cannot see a fault in it): lines as plain elevations at the two
+// edges and a stratum name for the shape; the orders worked out by hand.
+struct SortLine {
+  double left, right;
+  const char* shape;
+};
+
+struct SortLines {
+  std::vector<SortLine> v;
+  int Size() const { return static_cast<int>(v.size()); }
+  double Left(int i) const { return v[static_cast<size_t>(i)].left; }
+  double Right(int i) const { return v[static_cast<size_t>(i)].right; }
+  const char* Shape(int i) const { return v[static_cast<size_t>(i)].shape; }
+  void Swap(int i, int j) { std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]); }
+};
+
+TEST(CircleSlicer, LinesSortTopDownWithTheUpperPolygonFirstWhereTheyMeet) {
+  static const char kFill[] = "fill", kSand[] = "sand", kLens[] = "lens", kA[] = "a", kB[] = "b";
+  const struct {
+    const char* name;
+    std::vector<SortLine> in, out;
+  } cases[] = {
+      // Top down already, each boundary as the bottom of the polygon above
+      // and then the top of the one below: nothing moves.
+      {"strata top down",
+       {{20, 18, kFill}, {15, 15, kFill}, {15, 15, kSand}, {10, 10, kSand}},
+       {{20, 18, kFill}, {15, 15, kFill}, {15, 15, kSand}, {10, 10, kSand}}},
+      // Top down, but the boundary's lines the other way round: at line 1
+      // the line above is the fill's, line 1 (sand) is not, and lines 1 and
+      // 2 agree, so they change places.
+      {"a boundary's lines the other way round",
+       {{20, 18, kFill}, {15, 15, kSand}, {15, 15, kFill}, {10, 10, kSand}},
+       {{20, 18, kFill}, {15, 15, kFill}, {15, 15, kSand}, {10, 10, kSand}}},
+      // A lens listed after the stratum it lies in. i = 1: (13, 12.5) - (10,
+      // 10) = (3, 2.5), 3 > 0: swap; (11, 11.5) - (13, 12.5) = (-2, -1): no.
+      // i = 2: (11, 11.5) - (10, 10) = (1, 1.5), 1.5 > 0: swap.
+      {"a lens after its stratum",
+       {{15, 15, kSand}, {10, 10, kSand}, {13, 12.5, kLens}, {11, 11.5, kLens}},
+       {{15, 15, kSand}, {13, 12.5, kLens}, {11, 11.5, kLens}, {10, 10, kSand}}},
+      // Crossing lines: b - a = (6 - 5, 4.5 - 5) = (1, -0.5); the larger
+      // difference, 1, is positive, so b goes first.
+      {"crossing lines, the lower first", {{5, 5, kA}, {6, 4.5, kB}}, {{6, 4.5, kB}, {5, 5, kA}}},
+      // a - b = (-1, 0.5): -1 decides, a stays below.
+      {"crossing lines, the upper first", {{6, 4.5, kB}, {5, 5, kA}}, {{6, 4.5, kB}, {5, 5, kA}}},
+      // Meeting at the left edge: a - b = (0, 1), 1 > 0: a goes first.
+      {"meeting at an edge, the lower first", {{5, 4, kB}, {5, 5, kA}}, {{5, 5, kA}, {5, 4, kB}}},
+      {"meeting at an edge, the upper first", {{5, 5, kA}, {5, 4, kB}}, {{5, 5, kA}, {5, 4, kB}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SortLines l{c.in};
+    slice_lines::Sort(l);
+    ASSERT_EQ(l.v.size(), c.out.size());
+    for (size_t i = 0; i < c.out.size(); ++i) {
+      EXPECT_EQ(l.v[i].left, c.out[i].left) << i;
+      EXPECT_EQ(l.v[i].right, c.out[i].right) << i;
+      EXPECT_EQ(l.v[i].shape, c.out[i].shape) << i;
+    }
+  }
 }
 
 }  // namespace
