@@ -194,10 +194,16 @@ bool Calc::Usable() const { return m_data->usable; }
 bool Calc::PassesStrata(const Slices& s) const {
   const Data& d = *m_data;
   if (!d.strataPass) return false;
+  // The stratum of each slice's base (StratumFrom of its last line): the
+  // lines are looked up from the base upwards only as far as that stratum.
   for (const Slice& slice : s.slices) {
-    const RecordYs ys = d.View(s, slice);
-    const Poly* p = sf::StratumFrom(ys, ys.n - 1);
-    if (p && p->polygon->m_prop.m_bNoPass) return false;
+    const Line* lines = s.lines.data() + slice.firstLine;
+    for (int k = slice.lineCount - 1; k >= 0; --k) {
+      const int poly = d.Lookup(lines[k].shape).poly;
+      if (poly < 0) continue;
+      if (d.polys[static_cast<size_t>(poly)].polygon->m_prop.m_bNoPass) return false;
+      break;
+    }
   }
   return true;
 }
@@ -250,19 +256,23 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
       break;
     }
     RESULTSLICE r;
-    sf::Gammas(ys, pa != nullptr, wL, wR, d.gammaW, gamma);
     const double koRaw = pa ? sf::ArcSegmentArea(arc) : 0;
     const double koArea = pa ? sf::KoArea<true>(koRaw) : 0;
     const double width = sf::Width<true>(xL, xR);
-    sf::AreaAndWeight(ys, pa != nullptr, width, koArea, gamma, &r.A, &r.W);
+    // The area and weight, and under an arc base the centroid, in one pass
+    // (GetMass); the unit weights stay in gamma for a later centroid.
     CDPoint centroid;
-    bool hasCentroid = false;
+    auto gammaOf = [&](int k) { return sf::GammaInto(ys, k, pa != nullptr, wL, wR, d.gammaW, gamma); };
+    if (pa)
+      sf::Mass(ys, true, pa, xL, xR, width, koArea, koRaw, gammaOf, 0, &ends, &r.A, &r.W, &centroid);
+    else
+      sf::Mass(ys, false, nullptr, xL, xR, width, koArea, koRaw, gammaOf, 0, &ends, &r.A, &r.W, nullptr);
+    bool hasCentroid = pa != nullptr;
     auto centroidX = [&] {
       if (!hasCentroid) centroid = sf::Centroid(ys, 0, xL, xR, pa, koRaw, gamma, &ends);
       hasCentroid = true;
       return centroid.x;
     };
-    if (pa) centroidX();
     const double angle = pa ? sf::ArcBaseAngle(arc, centroid.x, ends) : sf::LineBaseAngle(xL, yBL, xR, yBR);
     const double length =
         pa ? sf::ArcBaseLength(arc) : n == 0 ? 0 : sf::LineBaseLength(xL, yBL, xR, yBR);

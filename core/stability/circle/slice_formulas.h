@@ -65,17 +65,23 @@ inline double Width(double xL, double xR) {
   return Rnd<kRound>(xR - xL, kWidth);
 }
 
-// Thickness of layer i at the left or right edge (unit code 19); 0 outside
-// the layers 0 to n-2.
+// The thickness between an upper and a lower line (unit code 19).
+template <bool kRound>
+inline double Thickness(double upper, double lower) {
+  return Rnd<kRound>(upper - lower, kThickness);
+}
+
+// Thickness of layer i at the left or right edge; 0 outside the layers 0 to
+// n-2.
 template <bool kRound, class Ys>
 inline double ThickL(const Ys& y, int i) {
   if (i < 0 || i > y.n - 2) return 0;
-  return Rnd<kRound>(y.L(i) - y.L(i + 1), kThickness);
+  return Thickness<kRound>(y.L(i), y.L(i + 1));
 }
 template <bool kRound, class Ys>
 inline double ThickR(const Ys& y, int i) {
   if (i < 0 || i > y.n - 2) return 0;
-  return Rnd<kRound>(y.R(i) - y.R(i + 1), kThickness);
+  return Thickness<kRound>(y.R(i), y.R(i + 1));
 }
 
 // The segment between the chord and the arc of the base (unit code 1), from
@@ -85,13 +91,19 @@ inline double KoArea(double raw) {
   return Rnd<kRound>(raw, kArea);
 }
 
-// Area of layer i (unit code 1): index n-1 is the segment below the chord
-// (koArea, 0 for a straight base), beyond it nothing.
+// The area of a trapezoid of thicknesses hL and hR at its edges (unit code 1).
+template <bool kRound>
+inline double TrapezoidArea(double hL, double hR, double width) {
+  return Rnd<kRound>((hL + hR) * width * 0.5, kArea);
+}
+
+// Area of layer i: index n-1 is the segment below the chord (koArea, 0 for a
+// straight base), beyond it nothing.
 template <bool kRound, class Ys>
 inline double LayerArea(const Ys& y, int i, double width, double koArea) {
   if (i >= y.n) return 0;
   if (i == y.n - 1) return koArea;
-  return Rnd<kRound>((ThickL<kRound>(y, i) + ThickR<kRound>(y, i)) * width * 0.5, kArea);
+  return TrapezoidArea<kRound>(ThickL<kRound>(y, i), ThickR<kRound>(y, i), width);
 }
 
 // The weight of a layer of that unit weight and area (unit code 32): a layer
@@ -149,32 +161,20 @@ inline double Gamma(const Ys& y, int i, double wL, double wR, double gammaW, int
   }
 }
 
-// The unit weight of every layer (index n-1 the segment, weightless below a
-// straight base), for the weight and the centroid.
+// The unit weight of layer k for the weight and the centroid, also kept in
+// gamma[k]: the segment (n-1) is weightless below a straight base, else it
+// takes the unit weight of the layer above it (Gamma of n-1 is Gamma of n-2),
+// which must be in gamma already.
 template <class Ys>
-inline void Gammas(const Ys& y, bool arc, double wL, double wR, double gammaW, double* gamma) {
+inline double GammaInto(const Ys& y, int k, bool arc, double wL, double wR, double gammaW, double* gamma) {
   const int n = y.n;
-  for (int k = 0; k < n; ++k) gamma[k] = k == n - 1 && !arc ? 0 : Gamma(y, k, wL, wR, gammaW);
+  return gamma[k] = k < n - 1 ? Gamma(y, k, wL, wR, gammaW) : arc && n >= 2 ? gamma[n - 2] : 0;
 }
 
-// Area of the slice with the segment, and its weight (unit code 32; NO_VALUE
-// when a layer with area has no unit weight).
+// The unit weight of every layer, top down (GammaInto).
 template <class Ys>
-inline void AreaAndWeight(const Ys& y, bool arc, double width, double koArea, const double* gamma, double* area,
-                          double* weight) {
-  const int n = y.n;
-  double areaSum = 0, weightSum = 0;
-  bool weighed = true;
-  for (int k = 0; k < n; ++k) {
-    const double a = LayerArea<true>(y, k, width, koArea);
-    areaSum += a;
-    if (!weighed) continue;
-    const double w = k == n - 1 && !arc ? 0 : WeightOf<true>(gamma[k], a);
-    weighed = w != NO_VALUE;
-    weightSum += weighed ? w : 0;
-  }
-  if (area) *area = areaSum;
-  if (weight) *weight = weighed ? unit_round::Round(weightSum, kWeight) : NO_VALUE;
+inline void Gammas(const Ys& y, bool arc, double wL, double wR, double gammaW, double* gamma) {
+  for (int k = 0; k < y.n; ++k) GammaInto(y, k, arc, wL, wR, gammaW, gamma);
 }
 
 // ---- Arc bases ----
@@ -219,22 +219,27 @@ inline double ArcBaseAngle(const CArc& arc, double x) { return ArcBaseAngle(arc,
 
 // ---- Centroids ----
 
-// The centroid of the trapezoid of layer i (its middle when it has no
-// thickness); the no-value point outside the layers.
-template <bool kRound, class Ys>
-inline CDPoint Trapezoid(const Ys& y, int i, double xL, double xR) {
-  if (i < 0 || i > y.n - 2) return CDPoint();
-  const double hL = ThickL<kRound>(y, i);
-  const double hR = ThickR<kRound>(y, i);
+// The centroid of a trapezoid between xL and xR of thicknesses hL and hR at
+// its edges, its upper line at l0 and r0 and its lower line at l1 and r1
+// (its middle when it has no thickness).
+inline CDPoint TrapezoidOf(double xL, double xR, double hL, double hR, double l0, double l1, double r0, double r1) {
   const double w = xR - xL;
   if ((hL >= 1e-8 || hR >= 1e-8) && hL + hR > 0) {
     const double x = xL + (2 * hR + hL) / (3 * (hR + hL)) * w;
-    const double midL = (y.L(i) + y.L(i + 1)) / 2;
-    const double midR = (y.R(i) + y.R(i + 1)) / 2;
+    const double midL = (l0 + l1) / 2;
+    const double midR = (r0 + r1) / 2;
     const double yy = w != 0 ? midL + (x - xL) / w * (midR - midL) : midL;
     return CDPoint(x, yy);
   }
-  return CDPoint((xL + xR) / 2, (y.L(i) + y.R(i)) / 2);
+  return CDPoint((xL + xR) / 2, (l0 + r0) / 2);
+}
+
+// The centroid of the trapezoid of layer i (TrapezoidOf); the no-value point
+// outside the layers.
+template <bool kRound, class Ys>
+inline CDPoint Trapezoid(const Ys& y, int i, double xL, double xR) {
+  if (i < 0 || i > y.n - 2) return CDPoint();
+  return TrapezoidOf(xL, xR, ThickL<kRound>(y, i), ThickR<kRound>(y, i), y.L(i), y.L(i + 1), y.R(i), y.R(i + 1));
 }
 
 // Base elevation at mid-width.
@@ -257,34 +262,106 @@ inline double BottomY(const Ys& y, const CArc* arc, double xL, double xR, double
   return l + t * (r - l);
 }
 
-// The centroid of the layers from first down, weighted by their weights
-// without value rounding; koAreaRaw is CArc::GetKoArea of the base (unused
-// for a straight base), ends the ends of an arc base when they are known. A
-// slice without weight gives its middle point.
-template <class Ys>
-inline CDPoint Centroid(const Ys& y, int first, double xL, double xR, const CArc* arc, double koAreaRaw,
-                        const double* gamma, const ArcEnds* ends = nullptr) {
+// The mass of a slice in one pass over its layers, top down (each line read
+// once, the unit weight of a layer asked once of gammaOf(k)):
+// - area and weight (either may be null): the layer areas and weights
+//   rounded (TrapezoidArea, WeightOf; width and koArea rounded), summed down
+//   with the segment last, the weight sum rounded (unit code 32) or NO_VALUE
+//   when a layer with area has no unit weight;
+// - centroid (may be null): of the layers from first down, weighted by
+//   their weights without rounding (koAreaRaw is CArc::GetKoArea of the
+//   base, ends the ends of the arc base when known); a slice without weight
+//   gives its middle point.
+// arcBase: the segment below the chord counts (arc, for the centroid, is the
+// base's arc, null for a straight base). gammaOf is asked for the segment
+// (n-1) only under an arc base, after the layers above it.
+template <class Ys, class GammaOf>
+inline void Mass(const Ys& y, bool arcBase, const CArc* arc, double xL, double xR, double width, double koArea,
+                 double koAreaRaw, GammaOf gammaOf, int first, const ArcEnds* ends, double* area, double* weight,
+                 CDPoint* centroid) {
   const int n = y.n;
-  if (n == 0) return CDPoint();
-  const double yBL = y.L(n - 1);
-  const double width = Width<false>(xL, xR);
-  const double koArea = arc ? KoArea<false>(koAreaRaw) : 0;
+  const bool rounded = area || weight;
+  if (centroid && n == 0) {
+    *centroid = CDPoint();
+    centroid = nullptr;
+  }
+  double areaSum = 0, weightSum = 0;
+  bool weighed = true;
+  auto addRounded = [&](double a, bool weightless, double g) {
+    areaSum += a;
+    if (!weighed) return;
+    const double w = weightless ? 0 : WeightOf<true>(g, a);
+    weighed = w != NO_VALUE;
+    weightSum += weighed ? w : 0;
+  };
+  const double yBL = centroid ? y.L(n - 1) : 0;
+  const double widthRaw = centroid ? Width<false>(xL, xR) : 0;
+  const int top = centroid ? std::max(first, 0) : n;
   double sumW = 0, sumX = 0, sumY = 0;
-  for (int k = std::max(first, 0); k < n; ++k) {
-    const double w = k == n - 1 && !arc ? 0 : WeightOf<false>(gamma[k], LayerArea<false>(y, k, width, koArea));
-    if (w == NO_VALUE || w == 0) continue;
-    const CDPoint g =
-        (k == n - 1 && arc) ? ArcCentroid(*arc, ends ? *ends : ArcEndsOf(*arc)) : Trapezoid<false>(y, k, xL, xR);
-    if (g.x == NO_VALUE || g.y == NO_VALUE) continue;  // CDPoint::IsValidPoint
+  auto addCentroid = [&](double w, const CDPoint& g) {
+    if (g.x == NO_VALUE || g.y == NO_VALUE) return;  // CDPoint::IsValidPoint
     sumW += w;
     sumX += w * (g.x - xL);
     sumY += w * (g.y - yBL);
+  };
+  if (n > 1 && (rounded || top < n - 1)) {
+    double l0 = y.L(0), r0 = y.R(0);
+    for (int k = 0; k < n - 1; ++k) {
+      const double l1 = y.L(k + 1), r1 = y.R(k + 1);
+      const bool weighted = k >= top;
+      if (rounded || weighted) {
+        const double g = gammaOf(k);
+        if (rounded) addRounded(TrapezoidArea<true>(Thickness<true>(l0, l1), Thickness<true>(r0, r1), width), false, g);
+        if (weighted) {
+          const double hL = Thickness<false>(l0, l1), hR = Thickness<false>(r0, r1);
+          const double w = WeightOf<false>(g, TrapezoidArea<false>(hL, hR, widthRaw));
+          if (w != NO_VALUE && w != 0) addCentroid(w, TrapezoidOf(xL, xR, hL, hR, l0, l1, r0, r1));
+        }
+      }
+      l0 = l1;
+      r0 = r1;
+    }
   }
-  if (sumW > 0) return CDPoint(xL + sumX / sumW, yBL + sumY / sumW);
+  if (n > 0) {
+    const bool weighted = arcBase && top <= n - 1;
+    const double g = arcBase && (rounded || weighted) ? gammaOf(n - 1) : 0;
+    if (rounded) addRounded(koArea, !arcBase, g);
+    if (weighted) {
+      const double w = WeightOf<false>(g, KoArea<false>(koAreaRaw));
+      if (w != NO_VALUE && w != 0) addCentroid(w, ArcCentroid(*arc, ends ? *ends : ArcEndsOf(*arc)));
+    }
+  }
+  if (area) *area = areaSum;
+  if (weight) *weight = weighed ? unit_round::Round(weightSum, kWeight) : NO_VALUE;
+  if (!centroid) return;
+  if (sumW > 0) {
+    *centroid = CDPoint(xL + sumX / sumW, yBL + sumY / sumW);
+    return;
+  }
   // Without weight the middle of the slice stands for its centroid.
-  const double top = (y.L(0) + y.R(0)) / 2;
+  const double topY = (y.L(0) + y.R(0)) / 2;
   const double bottom = CenterBottomY(y, arc);
-  return CDPoint((xL + xR) / 2, bottom != NO_VALUE ? (top + bottom) / 2 : top);
+  *centroid = CDPoint((xL + xR) / 2, bottom != NO_VALUE ? (topY + bottom) / 2 : topY);
+}
+
+// Area of the slice with the segment, and its weight, from the unit weights
+// of its layers (Mass).
+template <class Ys>
+inline void AreaAndWeight(const Ys& y, bool arc, double width, double koArea, const double* gamma, double* area,
+                          double* weight) {
+  Mass(y, arc, nullptr, 0, 0, width, koArea, 0, [gamma](int k) { return gamma[k]; }, 0, nullptr, area, weight,
+       nullptr);
+}
+
+// The centroid of the layers from first down, from the unit weights of its
+// layers (Mass).
+template <class Ys>
+inline CDPoint Centroid(const Ys& y, int first, double xL, double xR, const CArc* arc, double koAreaRaw,
+                        const double* gamma, const ArcEnds* ends = nullptr) {
+  CDPoint c;
+  Mass(y, arc != nullptr, arc, xL, xR, 0, 0, koAreaRaw, [gamma](int k) { return gamma[k]; }, first, ends, nullptr,
+       nullptr, &c);
+  return c;
 }
 
 // ---- Base ----
@@ -448,6 +525,8 @@ inline double Radians(double degrees) { return degrees / 180 * kPi; }
 inline void AddLoad(CSpKaju* load, bool temporary, bool rightUpper, int stage, double xL, double xR, double width,
                     double alpha, bool onlyPoint, double* kaju, double* kajuQ) {
   if (!load || (onlyPoint && !load->IsSyutyu())) return;
+  // A load off the slice gives nothing (CalcQ asks the same first).
+  if (!load->IsInRange(xL, xR)) return;
   tagKAJU k;
   if (!load->CalcQ(rightUpper, xL, xR, width, alpha, k, stage)) return;
   const double part[5] = {k.H, k.VS, k.VT, k.N, k.T};
