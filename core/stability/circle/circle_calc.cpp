@@ -256,23 +256,19 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
       break;
     }
     RESULTSLICE r;
+    sf::Gammas(ys, pa != nullptr, wL, wR, d.gammaW, gamma);
     const double koRaw = pa ? sf::ArcSegmentArea(arc) : 0;
     const double koArea = pa ? sf::KoArea<true>(koRaw) : 0;
     const double width = sf::Width<true>(xL, xR);
-    // The area and weight, and under an arc base the centroid, in one pass
-    // (GetMass); the unit weights stay in gamma for a later centroid.
+    sf::AreaAndWeight(ys, pa != nullptr, width, koArea, gamma, &r.A, &r.W);
     CDPoint centroid;
-    auto gammaOf = [&](int k) { return sf::GammaInto(ys, k, pa != nullptr, wL, wR, d.gammaW, gamma); };
-    if (pa)
-      sf::Mass(ys, true, pa, xL, xR, width, koArea, koRaw, gammaOf, 0, &ends, &r.A, &r.W, &centroid);
-    else
-      sf::Mass(ys, false, nullptr, xL, xR, width, koArea, koRaw, gammaOf, 0, &ends, &r.A, &r.W, nullptr);
-    bool hasCentroid = pa != nullptr;
+    bool hasCentroid = false;
     auto centroidX = [&] {
       if (!hasCentroid) centroid = sf::Centroid(ys, 0, xL, xR, pa, koRaw, gamma, &ends);
       hasCentroid = true;
       return centroid.x;
     };
+    if (pa) centroidX();
     const double angle = pa ? sf::ArcBaseAngle(arc, centroid.x, ends) : sf::LineBaseAngle(xL, yBL, xR, yBR);
     const double length =
         pa ? sf::ArcBaseLength(arc) : n == 0 ? 0 : sf::LineBaseLength(xL, yBL, xR, yBR);

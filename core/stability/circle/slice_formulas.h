@@ -56,6 +56,9 @@ template <bool kRound>
     return unit_round::Unrounded(v);
 }
 
+// Bit for bit the same double.
+inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 // ---- Layers ----
 
 // xR - xL by unit code 5; 0 when an edge is unset.
@@ -161,20 +164,44 @@ inline double Gamma(const Ys& y, int i, double wL, double wR, double gammaW, int
   }
 }
 
-// The unit weight of layer k for the weight and the centroid, also kept in
-// gamma[k]: the segment (n-1) is weightless below a straight base, else it
-// takes the unit weight of the layer above it (Gamma of n-1 is Gamma of n-2),
-// which must be in gamma already.
-template <class Ys>
-inline double GammaInto(const Ys& y, int k, bool arc, double wL, double wR, double gammaW, double* gamma) {
-  const int n = y.n;
-  return gamma[k] = k < n - 1 ? Gamma(y, k, wL, wR, gammaW) : arc && n >= 2 ? gamma[n - 2] : 0;
-}
-
-// The unit weight of every layer, top down (GammaInto).
+// The unit weight of every layer for the weight and the centroid: the
+// segment (n-1) is weightless below a straight base, else it takes the unit
+// weight of the layer above it (Gamma of n-1 is Gamma of n-2).
 template <class Ys>
 inline void Gammas(const Ys& y, bool arc, double wL, double wR, double gammaW, double* gamma) {
-  for (int k = 0; k < y.n; ++k) GammaInto(y, k, arc, wL, wR, gammaW, gamma);
+  const int n = y.n;
+  for (int k = 0; k < n - 1; ++k) gamma[k] = Gamma(y, k, wL, wR, gammaW);
+  if (n > 0) gamma[n - 1] = arc && n >= 2 ? gamma[n - 2] : 0;
+}
+
+// Area of the slice with the segment, and its weight (unit code 32; NO_VALUE
+// when a layer with area has no unit weight): the layers top down (LayerArea,
+// each line read once), the segment last.
+template <class Ys>
+inline void AreaAndWeight(const Ys& y, bool arc, double width, double koArea, const double* gamma, double* area,
+                          double* weight) {
+  const int n = y.n;
+  double areaSum = 0, weightSum = 0;
+  bool weighed = true;
+  auto add = [&](double a, bool weightless, double g) {
+    areaSum += a;
+    if (!weighed) return;
+    const double w = weightless ? 0 : WeightOf<true>(g, a);
+    weighed = w != NO_VALUE;
+    weightSum += weighed ? w : 0;
+  };
+  if (n > 1) {
+    double l0 = y.L(0), r0 = y.R(0);
+    for (int k = 0; k < n - 1; ++k) {
+      const double l1 = y.L(k + 1), r1 = y.R(k + 1);
+      add(TrapezoidArea<true>(Thickness<true>(l0, l1), Thickness<true>(r0, r1), width), false, gamma[k]);
+      l0 = l1;
+      r0 = r1;
+    }
+  }
+  if (n > 0) add(koArea, !arc, gamma[n - 1]);
+  if (area) *area = areaSum;
+  if (weight) *weight = weighed ? unit_round::Round(weightSum, kWeight) : NO_VALUE;
 }
 
 // ---- Arc bases ----
@@ -262,106 +289,47 @@ inline double BottomY(const Ys& y, const CArc* arc, double xL, double xR, double
   return l + t * (r - l);
 }
 
-// The mass of a slice in one pass over its layers, top down (each line read
-// once, the unit weight of a layer asked once of gammaOf(k)):
-// - area and weight (either may be null): the layer areas and weights
-//   rounded (TrapezoidArea, WeightOf; width and koArea rounded), summed down
-//   with the segment last, the weight sum rounded (unit code 32) or NO_VALUE
-//   when a layer with area has no unit weight;
-// - centroid (may be null): of the layers from first down, weighted by
-//   their weights without rounding (koAreaRaw is CArc::GetKoArea of the
-//   base, ends the ends of the arc base when known); a slice without weight
-//   gives its middle point.
-// arcBase: the segment below the chord counts (arc, for the centroid, is the
-// base's arc, null for a straight base). gammaOf is asked for the segment
-// (n-1) only under an arc base, after the layers above it.
-template <class Ys, class GammaOf>
-inline void Mass(const Ys& y, bool arcBase, const CArc* arc, double xL, double xR, double width, double koArea,
-                 double koAreaRaw, GammaOf gammaOf, int first, const ArcEnds* ends, double* area, double* weight,
-                 CDPoint* centroid) {
+// The centroid of the layers from first down, weighted by their weights
+// without value rounding; koAreaRaw is CArc::GetKoArea of the base (unused
+// for a straight base), ends the ends of an arc base when they are known. A
+// slice without weight gives its middle point. The layers above the base are
+// trapezoids (LayerArea, WeightOf and Trapezoid unrounded, each line read
+// once); the segment below the chord of an arc base comes last.
+template <class Ys>
+inline CDPoint Centroid(const Ys& y, int first, double xL, double xR, const CArc* arc, double koAreaRaw,
+                        const double* gamma, const ArcEnds* ends = nullptr) {
   const int n = y.n;
-  const bool rounded = area || weight;
-  if (centroid && n == 0) {
-    *centroid = CDPoint();
-    centroid = nullptr;
-  }
-  double areaSum = 0, weightSum = 0;
-  bool weighed = true;
-  auto addRounded = [&](double a, bool weightless, double g) {
-    areaSum += a;
-    if (!weighed) return;
-    const double w = weightless ? 0 : WeightOf<true>(g, a);
-    weighed = w != NO_VALUE;
-    weightSum += weighed ? w : 0;
-  };
-  const double yBL = centroid ? y.L(n - 1) : 0;
-  const double widthRaw = centroid ? Width<false>(xL, xR) : 0;
-  const int top = centroid ? std::max(first, 0) : n;
+  if (n == 0) return CDPoint();
+  const double yBL = y.L(n - 1);
+  const double width = Width<false>(xL, xR);
   double sumW = 0, sumX = 0, sumY = 0;
-  auto addCentroid = [&](double w, const CDPoint& g) {
+  auto add = [&](double w, const CDPoint& g) {
     if (g.x == NO_VALUE || g.y == NO_VALUE) return;  // CDPoint::IsValidPoint
     sumW += w;
     sumX += w * (g.x - xL);
     sumY += w * (g.y - yBL);
   };
-  if (n > 1 && (rounded || top < n - 1)) {
-    double l0 = y.L(0), r0 = y.R(0);
-    for (int k = 0; k < n - 1; ++k) {
+  const int top = std::max(first, 0);
+  if (top < n - 1) {
+    double l0 = y.L(top), r0 = y.R(top);
+    for (int k = top; k < n - 1; ++k) {
       const double l1 = y.L(k + 1), r1 = y.R(k + 1);
-      const bool weighted = k >= top;
-      if (rounded || weighted) {
-        const double g = gammaOf(k);
-        if (rounded) addRounded(TrapezoidArea<true>(Thickness<true>(l0, l1), Thickness<true>(r0, r1), width), false, g);
-        if (weighted) {
-          const double hL = Thickness<false>(l0, l1), hR = Thickness<false>(r0, r1);
-          const double w = WeightOf<false>(g, TrapezoidArea<false>(hL, hR, widthRaw));
-          if (w != NO_VALUE && w != 0) addCentroid(w, TrapezoidOf(xL, xR, hL, hR, l0, l1, r0, r1));
-        }
-      }
+      const double hL = Thickness<false>(l0, l1), hR = Thickness<false>(r0, r1);
+      const double w = WeightOf<false>(gamma[k], TrapezoidArea<false>(hL, hR, width));
+      if (w != NO_VALUE && w != 0) add(w, TrapezoidOf(xL, xR, hL, hR, l0, l1, r0, r1));
       l0 = l1;
       r0 = r1;
     }
   }
-  if (n > 0) {
-    const bool weighted = arcBase && top <= n - 1;
-    const double g = arcBase && (rounded || weighted) ? gammaOf(n - 1) : 0;
-    if (rounded) addRounded(koArea, !arcBase, g);
-    if (weighted) {
-      const double w = WeightOf<false>(g, KoArea<false>(koAreaRaw));
-      if (w != NO_VALUE && w != 0) addCentroid(w, ArcCentroid(*arc, ends ? *ends : ArcEndsOf(*arc)));
-    }
+  if (arc && top <= n - 1) {
+    const double w = WeightOf<false>(gamma[n - 1], KoArea<false>(koAreaRaw));
+    if (w != NO_VALUE && w != 0) add(w, ArcCentroid(*arc, ends ? *ends : ArcEndsOf(*arc)));
   }
-  if (area) *area = areaSum;
-  if (weight) *weight = weighed ? unit_round::Round(weightSum, kWeight) : NO_VALUE;
-  if (!centroid) return;
-  if (sumW > 0) {
-    *centroid = CDPoint(xL + sumX / sumW, yBL + sumY / sumW);
-    return;
-  }
+  if (sumW > 0) return CDPoint(xL + sumX / sumW, yBL + sumY / sumW);
   // Without weight the middle of the slice stands for its centroid.
   const double topY = (y.L(0) + y.R(0)) / 2;
   const double bottom = CenterBottomY(y, arc);
-  *centroid = CDPoint((xL + xR) / 2, bottom != NO_VALUE ? (topY + bottom) / 2 : topY);
-}
-
-// Area of the slice with the segment, and its weight, from the unit weights
-// of its layers (Mass).
-template <class Ys>
-inline void AreaAndWeight(const Ys& y, bool arc, double width, double koArea, const double* gamma, double* area,
-                          double* weight) {
-  Mass(y, arc, nullptr, 0, 0, width, koArea, 0, [gamma](int k) { return gamma[k]; }, 0, nullptr, area, weight,
-       nullptr);
-}
-
-// The centroid of the layers from first down, from the unit weights of its
-// layers (Mass).
-template <class Ys>
-inline CDPoint Centroid(const Ys& y, int first, double xL, double xR, const CArc* arc, double koAreaRaw,
-                        const double* gamma, const ArcEnds* ends = nullptr) {
-  CDPoint c;
-  Mass(y, arc != nullptr, arc, xL, xR, 0, 0, koAreaRaw, [gamma](int k) { return gamma[k]; }, first, ends, nullptr,
-       nullptr, &c);
-  return c;
+  return CDPoint((xL + xR) / 2, bottom != NO_VALUE ? (topY + bottom) / 2 : topY);
 }
 
 // ---- Base ----
@@ -546,8 +514,6 @@ inline void AddLoad(CSpKaju* load, bool temporary, bool rightUpper, int stage, d
 
 inline bool Finite(double v) { return std::isfinite(v) && v != NO_VALUE; }
 
-// Bit for bit the same double.
-inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // The sine and cosine of a slice's inclination, worked out once for the
 // forces and the seismic terms.
