@@ -61,6 +61,10 @@ struct RecordYs {
   static double GammaSat(const Poly* p) { return p->gammaSat; }
 };
 
+// The mark of a line kind not worked out yet (no line points at it).
+const char g_noKindMark = 0;
+const CShape* const kNoKindShape = reinterpret_cast<const CShape*>(&g_noKindMark);
+
 CShapeArray* PlannedStrata(CCase* c) {
   if (!c) return nullptr;
   auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
@@ -139,14 +143,23 @@ struct Calc::Data {
     return info;
   }
 
-  // The kinds of the lines of one slice, into kinds.
+  // The kinds of the lines of one slice, into kinds. The shape of each kind
+  // is kept beside it: neighbouring slices mostly have lines of the same
+  // shapes, whose kinds are already there.
+  mutable std::vector<const CShape*> kindShapes;
   RecordYs View(const Slices& s, const Slice& slice) const {
     const int n = slice.lineCount;
-    if (kinds.size() < static_cast<size_t>(n)) kinds.resize(static_cast<size_t>(n));
+    if (kinds.size() < static_cast<size_t>(n)) {
+      kinds.resize(static_cast<size_t>(n));
+      kindShapes.resize(static_cast<size_t>(n), kNoKindShape);
+    }
     const Line* lines = s.lines.data() + slice.firstLine;
     for (int k = 0; k < n; ++k) {
-      const ShapeInfo& info = Lookup(lines[k].shape);
+      const CShape* shape = lines[k].shape;
+      if (shape == kindShapes[static_cast<size_t>(k)]) continue;
+      const ShapeInfo& info = Lookup(shape);
       kinds[static_cast<size_t>(k)] = {info.poly, info.water};
+      kindShapes[static_cast<size_t>(k)] = shape;
     }
     return {lines, kinds.data(), polys.data(), n};
   }
