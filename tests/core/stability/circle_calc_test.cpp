@@ -11,7 +11,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "core/geometry/unit_filter.h"
 #include "core/section/stratum_poly.h"
@@ -197,20 +196,15 @@ TEST(CircleCalc, EveryStoredTrialGetsTheGeneralValuesBitForBit) {
   }
 }
 
-// A lens of gravel inside the sand and clay under the crest (index 5 of
-// the strata): deeper circles pass under it, so that it lies above the base
-// of their slices without being the stratum of any base.
+// A lens of the gravel's soil inside the sand and clay under the crest
+// (index 5 of the strata): deeper circles pass under it, so that it lies
+// above the base of their slices without being the stratum of any base.
 void GravelLens(cut_section::Section& s) {
   auto* strata = static_cast<CSpTikei*>(s.c->GetShape(SHAPE_PLANNED_GROUND, 0))->GetPolyArray();
   auto* lens = new CSpTisoPoly;
-  for (const cut_section::XY& p : std::vector<cut_section::XY>{{26, 12}, {34, 13}, {38, 11}, {33, 8}, {26, 12}})
-    lens->Add(p.x, p.y);
-  CTisoProp& lp = *lens->GetPropPtr();
-  lp.m_name = "礫";
-  lp.m_gammaT = 20;
-  lp.m_gammaSat = 21;
-  lp.m_c = 2;
-  lp.m_phi = 36;
+  const double xs[] = {26, 34, 38, 33, 26}, ys[] = {12, 13, 11, 8, 12};
+  for (int k = 0; k < 5; ++k) lens->Add(xs[k], ys[k]);
+  *lens->GetPropPtr() = *static_cast<CSpTisoPoly*>(strata->GetAt(3))->GetPropPtr();
   strata->Add(lens);
 }
 
