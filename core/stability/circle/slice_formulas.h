@@ -56,9 +56,6 @@ template <bool kRound>
     return unit_round::Unrounded(v);
 }
 
-// Bit for bit the same double.
-inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 // ---- Layers ----
 
 // xR - xL by unit code 5; 0 when an edge is unset.
@@ -514,6 +511,8 @@ inline void AddLoad(CSpKaju* load, bool temporary, bool rightUpper, int stage, d
 
 inline bool Finite(double v) { return std::isfinite(v) && v != NO_VALUE; }
 
+// Bit for bit the same double.
+inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // The sine and cosine of a slice's inclination, worked out once for the
 // forces and the seismic terms.
