@@ -61,6 +61,10 @@ struct RecordYs {
   static double GammaSat(const Poly* p) { return p->gammaSat; }
 };
 
+// The mark of a line kind not worked out yet (no line points at it).
+const char g_noKindMark = 0;
+const CShape* const kNoKindShape = reinterpret_cast<const CShape*>(&g_noKindMark);
+
 CShapeArray* PlannedStrata(CCase* c) {
   if (!c) return nullptr;
   auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
@@ -139,14 +143,23 @@ struct Calc::Data {
     return info;
   }
 
-  // The kinds of the lines of one slice, into kinds.
+  // The kinds of the lines of one slice, into kinds. The shape of each kind
+  // is kept beside it: neighbouring slices mostly have lines of the same
+  // shapes, whose kinds are already there.
+  mutable std::vector<const CShape*> kindShapes;
   RecordYs View(const Slices& s, const Slice& slice) const {
     const int n = slice.lineCount;
-    if (kinds.size() < static_cast<size_t>(n)) kinds.resize(static_cast<size_t>(n));
+    if (kinds.size() < static_cast<size_t>(n)) {
+      kinds.resize(static_cast<size_t>(n));
+      kindShapes.resize(static_cast<size_t>(n), kNoKindShape);
+    }
     const Line* lines = s.lines.data() + slice.firstLine;
     for (int k = 0; k < n; ++k) {
-      const ShapeInfo& info = Lookup(lines[k].shape);
+      const CShape* shape = lines[k].shape;
+      if (shape == kindShapes[static_cast<size_t>(k)]) continue;
+      const ShapeInfo& info = Lookup(shape);
       kinds[static_cast<size_t>(k)] = {info.poly, info.water};
+      kindShapes[static_cast<size_t>(k)] = shape;
     }
     return {lines, kinds.data(), polys.data(), n};
   }
@@ -194,10 +207,16 @@ bool Calc::Usable() const { return m_data->usable; }
 bool Calc::PassesStrata(const Slices& s) const {
   const Data& d = *m_data;
   if (!d.strataPass) return false;
+  // The stratum of each slice's base (StratumFrom of its last line): the
+  // lines are looked up from the base upwards only as far as that stratum.
   for (const Slice& slice : s.slices) {
-    const RecordYs ys = d.View(s, slice);
-    const Poly* p = sf::StratumFrom(ys, ys.n - 1);
-    if (p && p->polygon->m_prop.m_bNoPass) return false;
+    const Line* lines = s.lines.data() + slice.firstLine;
+    for (int k = slice.lineCount - 1; k >= 0; --k) {
+      const int poly = d.Lookup(lines[k].shape).poly;
+      if (poly < 0) continue;
+      if (d.polys[static_cast<size_t>(poly)].polygon->m_prop.m_bNoPass) return false;
+      break;
+    }
   }
   return true;
 }

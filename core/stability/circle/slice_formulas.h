@@ -65,17 +65,23 @@ inline double Width(double xL, double xR) {
   return Rnd<kRound>(xR - xL, kWidth);
 }
 
-// Thickness of layer i at the left or right edge (unit code 19); 0 outside
-// the layers 0 to n-2.
+// The thickness between an upper and a lower line (unit code 19).
+template <bool kRound>
+inline double Thickness(double upper, double lower) {
+  return Rnd<kRound>(upper - lower, kThickness);
+}
+
+// Thickness of layer i at the left or right edge; 0 outside the layers 0 to
+// n-2.
 template <bool kRound, class Ys>
 inline double ThickL(const Ys& y, int i) {
   if (i < 0 || i > y.n - 2) return 0;
-  return Rnd<kRound>(y.L(i) - y.L(i + 1), kThickness);
+  return Thickness<kRound>(y.L(i), y.L(i + 1));
 }
 template <bool kRound, class Ys>
 inline double ThickR(const Ys& y, int i) {
   if (i < 0 || i > y.n - 2) return 0;
-  return Rnd<kRound>(y.R(i) - y.R(i + 1), kThickness);
+  return Thickness<kRound>(y.R(i), y.R(i + 1));
 }
 
 // The segment between the chord and the arc of the base (unit code 1), from
@@ -85,13 +91,19 @@ inline double KoArea(double raw) {
   return Rnd<kRound>(raw, kArea);
 }
 
-// Area of layer i (unit code 1): index n-1 is the segment below the chord
-// (koArea, 0 for a straight base), beyond it nothing.
+// The area of a trapezoid of thicknesses hL and hR at its edges (unit code 1).
+template <bool kRound>
+inline double TrapezoidArea(double hL, double hR, double width) {
+  return Rnd<kRound>((hL + hR) * width * 0.5, kArea);
+}
+
+// Area of layer i: index n-1 is the segment below the chord (koArea, 0 for a
+// straight base), beyond it nothing.
 template <bool kRound, class Ys>
 inline double LayerArea(const Ys& y, int i, double width, double koArea) {
   if (i >= y.n) return 0;
   if (i == y.n - 1) return koArea;
-  return Rnd<kRound>((ThickL<kRound>(y, i) + ThickR<kRound>(y, i)) * width * 0.5, kArea);
+  return TrapezoidArea<kRound>(ThickL<kRound>(y, i), ThickR<kRound>(y, i), width);
 }
 
 // The weight of a layer of that unit weight and area (unit code 32): a layer
@@ -149,30 +161,42 @@ inline double Gamma(const Ys& y, int i, double wL, double wR, double gammaW, int
   }
 }
 
-// The unit weight of every layer (index n-1 the segment, weightless below a
-// straight base), for the weight and the centroid.
+// The unit weight of every layer for the weight and the centroid: the
+// segment (n-1) is weightless below a straight base, else it takes the unit
+// weight of the layer above it (Gamma of n-1 is Gamma of n-2).
 template <class Ys>
 inline void Gammas(const Ys& y, bool arc, double wL, double wR, double gammaW, double* gamma) {
   const int n = y.n;
-  for (int k = 0; k < n; ++k) gamma[k] = k == n - 1 && !arc ? 0 : Gamma(y, k, wL, wR, gammaW);
+  for (int k = 0; k < n - 1; ++k) gamma[k] = Gamma(y, k, wL, wR, gammaW);
+  if (n > 0) gamma[n - 1] = arc && n >= 2 ? gamma[n - 2] : 0;
 }
 
 // Area of the slice with the segment, and its weight (unit code 32; NO_VALUE
-// when a layer with area has no unit weight).
+// when a layer with area has no unit weight): the layers top down (LayerArea,
+// each line read once), the segment last.
 template <class Ys>
 inline void AreaAndWeight(const Ys& y, bool arc, double width, double koArea, const double* gamma, double* area,
                           double* weight) {
   const int n = y.n;
   double areaSum = 0, weightSum = 0;
   bool weighed = true;
-  for (int k = 0; k < n; ++k) {
-    const double a = LayerArea<true>(y, k, width, koArea);
+  auto add = [&](double a, bool weightless, double g) {
     areaSum += a;
-    if (!weighed) continue;
-    const double w = k == n - 1 && !arc ? 0 : WeightOf<true>(gamma[k], a);
+    if (!weighed) return;
+    const double w = weightless ? 0 : WeightOf<true>(g, a);
     weighed = w != NO_VALUE;
     weightSum += weighed ? w : 0;
+  };
+  if (n > 1) {
+    double l0 = y.L(0), r0 = y.R(0);
+    for (int k = 0; k < n - 1; ++k) {
+      const double l1 = y.L(k + 1), r1 = y.R(k + 1);
+      add(TrapezoidArea<true>(Thickness<true>(l0, l1), Thickness<true>(r0, r1), width), false, gamma[k]);
+      l0 = l1;
+      r0 = r1;
+    }
   }
+  if (n > 0) add(koArea, !arc, gamma[n - 1]);
   if (area) *area = areaSum;
   if (weight) *weight = weighed ? unit_round::Round(weightSum, kWeight) : NO_VALUE;
 }
@@ -219,22 +243,27 @@ inline double ArcBaseAngle(const CArc& arc, double x) { return ArcBaseAngle(arc,
 
 // ---- Centroids ----
 
-// The centroid of the trapezoid of layer i (its middle when it has no
-// thickness); the no-value point outside the layers.
-template <bool kRound, class Ys>
-inline CDPoint Trapezoid(const Ys& y, int i, double xL, double xR) {
-  if (i < 0 || i > y.n - 2) return CDPoint();
-  const double hL = ThickL<kRound>(y, i);
-  const double hR = ThickR<kRound>(y, i);
+// The centroid of a trapezoid between xL and xR of thicknesses hL and hR at
+// its edges, its upper line at l0 and r0 and its lower line at l1 and r1
+// (its middle when it has no thickness).
+inline CDPoint TrapezoidOf(double xL, double xR, double hL, double hR, double l0, double l1, double r0, double r1) {
   const double w = xR - xL;
   if ((hL >= 1e-8 || hR >= 1e-8) && hL + hR > 0) {
     const double x = xL + (2 * hR + hL) / (3 * (hR + hL)) * w;
-    const double midL = (y.L(i) + y.L(i + 1)) / 2;
-    const double midR = (y.R(i) + y.R(i + 1)) / 2;
+    const double midL = (l0 + l1) / 2;
+    const double midR = (r0 + r1) / 2;
     const double yy = w != 0 ? midL + (x - xL) / w * (midR - midL) : midL;
     return CDPoint(x, yy);
   }
-  return CDPoint((xL + xR) / 2, (y.L(i) + y.R(i)) / 2);
+  return CDPoint((xL + xR) / 2, (l0 + r0) / 2);
+}
+
+// The centroid of the trapezoid of layer i (TrapezoidOf); the no-value point
+// outside the layers.
+template <bool kRound, class Ys>
+inline CDPoint Trapezoid(const Ys& y, int i, double xL, double xR) {
+  if (i < 0 || i > y.n - 2) return CDPoint();
+  return TrapezoidOf(xL, xR, ThickL<kRound>(y, i), ThickR<kRound>(y, i), y.L(i), y.L(i + 1), y.R(i), y.R(i + 1));
 }
 
 // Base elevation at mid-width.
@@ -260,7 +289,9 @@ inline double BottomY(const Ys& y, const CArc* arc, double xL, double xR, double
 // The centroid of the layers from first down, weighted by their weights
 // without value rounding; koAreaRaw is CArc::GetKoArea of the base (unused
 // for a straight base), ends the ends of an arc base when they are known. A
-// slice without weight gives its middle point.
+// slice without weight gives its middle point. The layers above the base are
+// trapezoids (LayerArea, WeightOf and Trapezoid unrounded, each line read
+// once); the segment below the chord of an arc base comes last.
 template <class Ys>
 inline CDPoint Centroid(const Ys& y, int first, double xL, double xR, const CArc* arc, double koAreaRaw,
                         const double* gamma, const ArcEnds* ends = nullptr) {
@@ -268,23 +299,34 @@ inline CDPoint Centroid(const Ys& y, int first, double xL, double xR, const CArc
   if (n == 0) return CDPoint();
   const double yBL = y.L(n - 1);
   const double width = Width<false>(xL, xR);
-  const double koArea = arc ? KoArea<false>(koAreaRaw) : 0;
   double sumW = 0, sumX = 0, sumY = 0;
-  for (int k = std::max(first, 0); k < n; ++k) {
-    const double w = k == n - 1 && !arc ? 0 : WeightOf<false>(gamma[k], LayerArea<false>(y, k, width, koArea));
-    if (w == NO_VALUE || w == 0) continue;
-    const CDPoint g =
-        (k == n - 1 && arc) ? ArcCentroid(*arc, ends ? *ends : ArcEndsOf(*arc)) : Trapezoid<false>(y, k, xL, xR);
-    if (g.x == NO_VALUE || g.y == NO_VALUE) continue;  // CDPoint::IsValidPoint
+  auto add = [&](double w, const CDPoint& g) {
+    if (g.x == NO_VALUE || g.y == NO_VALUE) return;  // CDPoint::IsValidPoint
     sumW += w;
     sumX += w * (g.x - xL);
     sumY += w * (g.y - yBL);
+  };
+  const int top = std::max(first, 0);
+  if (top < n - 1) {
+    double l0 = y.L(top), r0 = y.R(top);
+    for (int k = top; k < n - 1; ++k) {
+      const double l1 = y.L(k + 1), r1 = y.R(k + 1);
+      const double hL = Thickness<false>(l0, l1), hR = Thickness<false>(r0, r1);
+      const double w = WeightOf<false>(gamma[k], TrapezoidArea<false>(hL, hR, width));
+      if (w != NO_VALUE && w != 0) add(w, TrapezoidOf(xL, xR, hL, hR, l0, l1, r0, r1));
+      l0 = l1;
+      r0 = r1;
+    }
+  }
+  if (arc && top <= n - 1) {
+    const double w = WeightOf<false>(gamma[n - 1], KoArea<false>(koAreaRaw));
+    if (w != NO_VALUE && w != 0) add(w, ArcCentroid(*arc, ends ? *ends : ArcEndsOf(*arc)));
   }
   if (sumW > 0) return CDPoint(xL + sumX / sumW, yBL + sumY / sumW);
   // Without weight the middle of the slice stands for its centroid.
-  const double top = (y.L(0) + y.R(0)) / 2;
+  const double topY = (y.L(0) + y.R(0)) / 2;
   const double bottom = CenterBottomY(y, arc);
-  return CDPoint((xL + xR) / 2, bottom != NO_VALUE ? (top + bottom) / 2 : top);
+  return CDPoint((xL + xR) / 2, bottom != NO_VALUE ? (topY + bottom) / 2 : topY);
 }
 
 // ---- Base ----
@@ -448,6 +490,8 @@ inline double Radians(double degrees) { return degrees / 180 * kPi; }
 inline void AddLoad(CSpKaju* load, bool temporary, bool rightUpper, int stage, double xL, double xR, double width,
                     double alpha, bool onlyPoint, double* kaju, double* kajuQ) {
   if (!load || (onlyPoint && !load->IsSyutyu())) return;
+  // A load off the slice gives nothing (CalcQ asks the same first).
+  if (!load->IsInRange(xL, xR)) return;
   tagKAJU k;
   if (!load->CalcQ(rightUpper, xL, xR, width, alpha, k, stage)) return;
   const double part[5] = {k.H, k.VS, k.VT, k.N, k.T};

@@ -196,29 +196,53 @@ TEST(CircleCalc, EveryStoredTrialGetsTheGeneralValuesBitForBit) {
   }
 }
 
+// A lens of the gravel's soil inside the sand and clay under the crest
+// (index 5 of the strata): deeper circles pass under it, so that it lies
+// above the base of their slices without being the stratum of any base.
+void GravelLens(cut_section::Section& s) {
+  auto* strata = static_cast<CSpTikei*>(s.c->GetShape(SHAPE_PLANNED_GROUND, 0))->GetPolyArray();
+  auto* lens = new CSpTisoPoly;
+  const double xs[] = {26, 34, 38, 33, 26}, ys[] = {12, 13, 11, 8, 12};
+  for (int k = 0; k < 5; ++k) lens->Add(xs[k], ys[k]);
+  *lens->GetPropPtr() = *static_cast<CSpTisoPoly*>(strata->GetAt(3))->GetPropPtr();
+  strata->Add(lens);
+}
+
 // A stratum that slip surfaces must not pass: trials whose base lies in it
-// are refused, the others pass, as the engine's own test decides.
+// are refused, the others pass, as the engine's own test decides (the
+// stratum of a slice is that of its base, not of a line above it).
 TEST(CircleCalc, StrataTestAgreesWithTheEngine) {
-  plat::ScopedHeadlessUi ui;
-  cut_section::Section section(cut_section::Grid{20, 59, 3, 22, 61, 3, 12, 31, 2});
-  CCase* c = section.c.get();
-  CRepEngine* e = section.Engine();
-  ASSERT_TRUE(e->CalcLoop(nullptr, c));
-  circle::Calc calc(c, e, c->GetCurStage());
-  // The run sets the flags after its calculation objects are made: the
-  // gravel between -6 m and 4 m.
-  auto* strata = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0))->GetPolyArray();
-  static_cast<CSpTisoPoly*>(strata->GetAt(3))->GetPropPtr()->m_bNoPass = 1;
-  Built built;
-  int passed = 0, refused = 0;
-  for (int i = 0; i < e->GetSerialSize(); ++i) {
-    ASSERT_TRUE(built.Of(c, *e->GetSerialAt(i)->GetSlide()));
-    const bool passes = e->CheckNotStratum2(&built.list);
-    ASSERT_EQ(calc.PassesStrata(built.records), passes) << i;
-    ++(passes ? passed : refused);
+  const struct {
+    const char* name;
+    void (*setup)(cut_section::Section&);
+    int flagged;  // index of the stratum that must not be passed
+  } cases[] = {
+      {"the gravel between -6 m and 4 m", nullptr, 3},
+      {"a lens above the bases of deeper circles", GravelLens, 5},
+  };
+  for (const auto& x : cases) {
+    SCOPED_TRACE(x.name);
+    plat::ScopedHeadlessUi ui;
+    cut_section::Section section(cut_section::Grid{20, 59, 3, 22, 61, 3, 12, 31, 2});
+    if (x.setup) x.setup(section);
+    CCase* c = section.c.get();
+    CRepEngine* e = section.Engine();
+    ASSERT_TRUE(e->CalcLoop(nullptr, c));
+    circle::Calc calc(c, e, c->GetCurStage());
+    // The run sets the flags after its calculation objects are made.
+    auto* strata = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0))->GetPolyArray();
+    static_cast<CSpTisoPoly*>(strata->GetAt(x.flagged))->GetPropPtr()->m_bNoPass = 1;
+    Built built;
+    int passed = 0, refused = 0;
+    for (int i = 0; i < e->GetSerialSize(); ++i) {
+      ASSERT_TRUE(built.Of(c, *e->GetSerialAt(i)->GetSlide()));
+      const bool passes = e->CheckNotStratum2(&built.list);
+      ASSERT_EQ(calc.PassesStrata(built.records), passes) << i;
+      ++(passes ? passed : refused);
+    }
+    EXPECT_GT(passed, 0);
+    EXPECT_GT(refused, 0);
   }
-  EXPECT_GT(passed, 0);
-  EXPECT_GT(refused, 0);
 }
 
 // The cases the circle path leaves to the general calculation.
