@@ -5,7 +5,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/geometry/dpoint.h"
@@ -52,10 +54,11 @@ inline bool Across(const CDPoint* p, const CDPoint* q, double x1, double x2, dou
 }
 
 // What Across works out of a segment alone, once for many strips: its ends'
-// x range as Across's first test takes it, and the slope and intercept of its
-// ends in Across's order.
+// x range as Across's first test takes it, the heights of its ends at lo and
+// at hi, and the slope and intercept of its ends in Across's order.
 struct Segment {
   double lo = 0, hi = 0;
+  double yLo = 0, yHi = 0;
   double m = 0, c = 0;
 };
 
@@ -66,6 +69,8 @@ inline Segment SegmentOf(const CDPoint* p, const CDPoint* q) {
   CDPoint a = *p;
   CDPoint b = *q;
   if (a.x > b.x) std::swap(a, b);
+  s.yLo = a.y;
+  s.yHi = b.y;
   if (a.x != b.x) {
     s.m = Slope(a, b);
     s.c = Intercept(a, s.m);
@@ -83,5 +88,25 @@ inline bool Outside(const Segment& s, double x1, double x2) { return s.lo >= x1 
 // are no smaller than those to the near one, rounding being monotone, and
 // lo < x1 <= x2 < hi keeps the ends apart and off the edges.
 inline bool Clear(const Segment& s, double x1, double x2) { return x1 - s.lo >= 0.001 && s.hi - x2 >= 0.001; }
+
+// Across's heights, before Keep, of a segment with an end exactly on an edge
+// of a strip at least a millimetre wide and any other end clear of it (as
+// Clear): that end's own height, and Height at the other edge (Across puts
+// the end on the edge where it already is, so its slope is the segment's).
+// False where the segment is not so placed. Only for segments that pass
+// Across's first test (not Outside).
+inline bool EndOnEdge(const Segment& s, double x1, double x2, double* left, double* right) {
+  if (!(x2 - x1 >= 0.001)) return false;
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const bool onLeft = bits(s.lo) == bits(x1), onRight = bits(s.hi) == bits(x2);
+  if (onLeft) {
+    if (!onRight && !(s.hi - x2 >= 0.001)) return false;
+  } else if (!onRight || !(x1 - s.lo >= 0.001)) {
+    return false;
+  }
+  *left = onLeft ? s.yLo : Height(s.m, s.c, x1);
+  *right = onRight ? s.yHi : Height(s.m, s.c, x2);
+  return true;
+}
 
 }  // namespace strip_line

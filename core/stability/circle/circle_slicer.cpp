@@ -788,15 +788,20 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
         const Data::Edge* eEnd = d.cellEdges.data() + d.cellFirst[cell + 1];
         for (; e != eEnd; ++e) {
           if (e->top < below) continue;
-          // Ends clear of the strip's edges (xL < xR here): Across's line
-          // from the edge's own slope and intercept.
-          if (strip_line::Clear(e->seg, xL, xR)) {
-            const double left = strip_line::Height(e->seg.m, e->seg.c, xL);
-            const double right = strip_line::Height(e->seg.m, e->seg.c, xR);
-            if (strip_line::Keep(left, right, ym)) l.Add(left, right, e->shape);
-          } else {
-            take(e->seg.lo, e->seg.hi, e->top, e->v, e->shape);
+          // Ends clear of the strip's edges (xL < xR here), or one exactly
+          // on an edge: Across's line from the edge's own slope and intercept.
+          const strip_line::Segment& s = e->seg;
+          double left, right;
+          if (strip_line::Clear(s, xL, xR)) {
+            left = strip_line::Height(s.m, s.c, xL);
+            right = strip_line::Height(s.m, s.c, xR);
+          } else if (s.lo >= spanL || s.hi <= spanR) {
+            continue;
+          } else if (!strip_line::EndOnEdge(s, xL, xR, &left, &right)) {
+            if (strip_line::Across(e->v, e->v + 1, xL, xR, ym, &left, &right)) l.Add(left, right, e->shape);
+            continue;
           }
+          if (strip_line::Keep(left, right, ym)) l.Add(left, right, e->shape);
         }
       }
     } else {
