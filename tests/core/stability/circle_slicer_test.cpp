@@ -346,7 +346,7 @@ TEST(CircleSlicer, AnEdgesLineFromItsOwnSlopeIsAcrossOnesWhereItsEndsLieClear) {
                             0.0029, 0.003, 0.0031, 0.5, 7};
   int clear = 0, onEdge = 0, moved = 0;
   for (const double x1 : {4.0, 1234.567, -87.25, 0.1 + 0.2})
-    for (const double width : {0.007, 0.5, 3.0})
+    for (const double width : {0.0005, 0.007, 0.5, 3.0})
       for (const double dl : offsets)
         for (const double dr : offsets)
           for (const double rise : {3.3, -1.7, 0.0})
