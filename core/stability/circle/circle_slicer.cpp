@@ -476,8 +476,9 @@ struct Slicer::Data {
   std::vector<double> cellEnds;
   std::vector<int> cellFirst;  // per cell its first entry in cellEdges, and the end
   struct Edge {
-    double lo, hi, top;  // as edgeLo, edgeHi, edgeTop
-    const CDPoint* v;    // its first vertex
+    strip_line::Segment seg;  // lo and hi as edgeLo and edgeHi
+    double top;               // as edgeTop
+    const CDPoint* v;         // its first vertex
     const CShape* shape;
   };
   std::vector<Edge> cellEdges;
@@ -485,6 +486,7 @@ struct Slicer::Data {
   std::vector<Line> buffer;
   const CShape* water = nullptr;
   std::vector<CDPoint> waterPoints;
+  std::vector<strip_line::Segment> waterSegs;  // per segment of the water line
   slice_formula::StrengthSource strength;
   // Reused per piece.
   Piece work;
@@ -515,6 +517,12 @@ struct Slicer::Data {
 };
 
 void Slicer::Data::BuildIndex() {
+  std::vector<strip_line::Segment> segs(points.size());
+  for (const Polygon& p : polys)
+    for (int k = 0; k + 1 < p.count; ++k) {
+      const size_t e = static_cast<size_t>(p.first + k);
+      segs[e] = strip_line::SegmentOf(&points[e], &points[e + 1]);
+    }
   for (const Polygon& p : polys) {
     for (int k = 0; k + 1 < p.count; ++k) {
       const double lo = edgeLo[static_cast<size_t>(p.first + k)], hi = edgeHi[static_cast<size_t>(p.first + k)];
@@ -533,7 +541,7 @@ void Slicer::Data::BuildIndex() {
       for (int k = 0; k + 1 < p.count; ++k) {
         const size_t e = static_cast<size_t>(p.first + k);
         if (edgeLo[e] <= cellEnds[cell] && edgeHi[e] >= cellEnds[cell + 1])
-          cellEdges.push_back(Edge{edgeLo[e], edgeHi[e], edgeTop[e], points.data() + e, p.shape});
+          cellEdges.push_back(Edge{segs[e], edgeTop[e], points.data() + e, p.shape});
       }
     }
   }
@@ -681,6 +689,8 @@ Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
   if (water && water->GetSize() >= 2) {
     d.water = water;
     for (int k = 0; k < water->GetSize(); ++k) d.waterPoints.push_back(*water->GetAt(k));
+    for (size_t k = 0; k + 1 < d.waterPoints.size(); ++k)
+      d.waterSegs.push_back(strip_line::SegmentOf(&d.waterPoints[k], &d.waterPoints[k + 1]));
   }
   d.buffer.resize(d.points.size() + 3);
   d.BuildIndex();
@@ -776,7 +786,23 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
         const size_t cell = static_cast<size_t>(at - d.cellEnds.begin()) - 1;
         const Data::Edge* e = d.cellEdges.data() + d.cellFirst[cell];
         const Data::Edge* eEnd = d.cellEdges.data() + d.cellFirst[cell + 1];
-        for (; e != eEnd; ++e) take(e->lo, e->hi, e->top, e->v, e->shape);
+        for (; e != eEnd; ++e) {
+          if (e->top < below) continue;
+          // Ends clear of the strip's edges (xL < xR here), or one exactly
+          // on an edge: Across's line from the edge's own slope and intercept.
+          const strip_line::Segment& s = e->seg;
+          double left, right;
+          if (strip_line::Clear(s, xL, xR)) {
+            left = strip_line::Height(s.m, s.c, xL);
+            right = strip_line::Height(s.m, s.c, xR);
+          } else if (s.lo >= spanL || s.hi <= spanR) {
+            continue;
+          } else if (!strip_line::EndOnEdge(s, xL, xR, &left, &right)) {
+            if (strip_line::Across(e->v, e->v + 1, xL, xR, ym, &left, &right)) l.Add(left, right, e->shape);
+            continue;
+          }
+          if (strip_line::Keep(left, right, ym)) l.Add(left, right, e->shape);
+        }
       }
     } else {
       for (const Polygon& p : d.polys) {
@@ -790,12 +816,19 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     slice_lines::DelSame(l, r.hasArc);
     l.Add(yBL, yBR, kSlipShape);
     // The water level: the first segment of the water line over the slice.
-    for (size_t k = 0; d.water && k + 1 < d.waterPoints.size(); ++k) {
+    for (size_t k = 0; d.water && k < d.waterSegs.size(); ++k) {
+      const strip_line::Segment& s = d.waterSegs[k];
+      if (strip_line::Outside(s, xL, xR)) continue;
       double left = 0, right = 0;
-      if (strip_line::Across(&d.waterPoints[k], &d.waterPoints[k + 1], xL, xR, NO_VALUE, &left, &right)) {
-        r.water = Line{left, right, d.water, false};
-        break;
+      if (xL <= xR && strip_line::Clear(s, xL, xR)) {
+        left = strip_line::Height(s.m, s.c, xL);
+        right = strip_line::Height(s.m, s.c, xR);
+        if (!strip_line::Keep(left, right, NO_VALUE)) continue;
+      } else if (!strip_line::Across(&d.waterPoints[k], &d.waterPoints[k + 1], xL, xR, NO_VALUE, &left, &right)) {
+        continue;
       }
+      r.water = Line{left, right, d.water, false};
+      break;
     }
     slice_lines::SplitAtWater(l, r.water.left, r.water.right);
     const int count = l.Size();

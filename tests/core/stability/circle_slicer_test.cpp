@@ -6,12 +6,15 @@
 // of records are compared value for value.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/geometry/arc.h"
+#include "core/geometry/strip_line.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
@@ -300,6 +303,83 @@ TEST(CircleSlicer, LinesSortTopDownWithTheUpperPolygonFirstWhereTheyMeet) {
       EXPECT_EQ(l.v[i].shape, c.out[i].shape) << i;
     }
   }
+}
+
+// The circle path takes an edge's line across a slice from the edge's slope
+// and intercept, worked out once per run, where both its ends lie a
+// millimetre or more outside the slice or one lies exactly on an edge;
+// Across works them out per slice and moves ends within a millimetre onto
+// the slice's edges. Where a shortcut answers, the heights must be Across's
+// to the bit.
+TEST(CircleSlicer, AnEdgesLineFromItsOwnSlopeIsAcrossOnesWhereItsEndsLieClear) {
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  {
+    // Given right to left: m = (3 - 8) / (12 - 2) = -0.5, c = 8 + 0.5 * 2 = 9;
+    // at 4: 9 - 2 = 7, at 10: 9 - 5 = 4.
+    const CDPoint p(12, 3), q(2, 8);
+    const strip_line::Segment s = strip_line::SegmentOf(&p, &q);
+    EXPECT_EQ(s.lo, 2);
+    EXPECT_EQ(s.hi, 12);
+    ASSERT_TRUE(strip_line::Clear(s, 4, 10));
+    EXPECT_EQ(strip_line::Height(s.m, s.c, 4), 7);
+    EXPECT_EQ(strip_line::Height(s.m, s.c, 10), 4);
+    // Its left end half a millimetre left of the strip: Across puts it on
+    // the edge (height 8 there), the shortcut does not answer.
+    EXPECT_FALSE(strip_line::Clear(s, 2.0005, 10));
+    double l = 0, r = 0;
+    ASSERT_TRUE(strip_line::Across(&p, &q, 2.0005, 10, -1e300, &l, &r));
+    EXPECT_EQ(l, 8);
+    EXPECT_FALSE(strip_line::EndOnEdge(s, 2.0005, 10, &l, &r));
+    // Its left end exactly on the strip's left edge: 8 there, and at 6:
+    // 9 - 3 = 6.
+    ASSERT_TRUE(strip_line::EndOnEdge(s, 2, 6, &l, &r));
+    EXPECT_EQ(l, 8);
+    EXPECT_EQ(r, 6);
+    // Both ends on the edges: their own heights.
+    ASSERT_TRUE(strip_line::EndOnEdge(s, 2, 12, &l, &r));
+    EXPECT_EQ(l, 8);
+    EXPECT_EQ(r, 3);
+  }
+  // Ends at distances about the millimetre from strips at several places and
+  // widths, both ways round, rising and falling.
+  const double offsets[] = {-0.002, -0.0005, 0, 0.0005, 0.001 - 1e-12, 0.001, 0.001 + 1e-12, 0.0011,
+                            0.0029, 0.003, 0.0031, 0.5, 7};
+  int clear = 0, onEdge = 0, moved = 0;
+  for (const double x1 : {4.0, 1234.567, -87.25, 0.1 + 0.2})
+    for (const double width : {0.0005, 0.007, 0.5, 3.0})
+      for (const double dl : offsets)
+        for (const double dr : offsets)
+          for (const double rise : {3.3, -1.7, 0.0})
+            for (const bool reversed : {false, true}) {
+              const double x2 = x1 + width;
+              CDPoint p(x1 - dl, 10.25), q(x2 + dr, 10.25 + rise);
+              if (reversed) std::swap(p, q);
+              const strip_line::Segment s = strip_line::SegmentOf(&p, &q);
+              double l = 0, r = 0;
+              const bool across = strip_line::Across(&p, &q, x1, x2, -1e300, &l, &r);
+              if (strip_line::Outside(s, x1, x2)) {
+                EXPECT_FALSE(across);
+              }
+              SCOPED_TRACE(testing::Message() << x1 << " " << width << " " << dl << " " << dr << " " << rise);
+              double el = 0, er = 0;
+              if (strip_line::Clear(s, x1, x2)) {
+                ++clear;
+                el = strip_line::Height(s.m, s.c, x1);
+                er = strip_line::Height(s.m, s.c, x2);
+              } else if (!strip_line::Outside(s, x1, x2) && strip_line::EndOnEdge(s, x1, x2, &el, &er)) {
+                ++onEdge;
+              } else {
+                moved += across;
+                continue;
+              }
+              ASSERT_TRUE(across);
+              EXPECT_EQ(bits(el), bits(l));
+              EXPECT_EQ(bits(er), bits(r));
+            }
+  // Both sides of the shortcut were met.
+  EXPECT_GT(clear, 0);
+  EXPECT_GT(onEdge, 0);
+  EXPECT_GT(moved, 0);
 }
 
 }  // namespace
