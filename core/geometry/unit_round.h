@@ -61,23 +61,57 @@ namespace unit_round {
   return CUnitFilter::m_RoundType;
 }
 
-// The steps of the usual digit counts (0 to 15), worked out once: the double
-// 0.1 raised to the digit count, so two digits give 0.010000000000000002
-// rather than 0.01. Each is above 0 and finite.
+// The steps of the usual digit counts (0 to 15): the double 0.1 raised to
+// the digit count as std::pow gives it, so two digits give
+// 0.010000000000000002 rather than 0.01; each above 0 and finite. Written
+// out so that a constant code folds to its step (the unit rounding tests
+// hold them to std::pow's).
 inline constexpr int kTabledDigits = 16;
-[[gnu::always_inline]] inline const std::array<double, kTabledDigits>& Steps() {
-  static const std::array<double, kTabledDigits> table = [] {
-    std::array<double, kTabledDigits> t{};
-    for (std::size_t n = 0; n < t.size(); ++n) t[n] = std::pow(0.1, static_cast<double>(n));
-    return t;
-  }();
-  return table;
-}
+inline constexpr std::array<double, kTabledDigits> kSteps = {
+    0x1p+0,
+    0x1.999999999999ap-4,
+    0x1.47ae147ae147cp-7,
+    0x1.0624dd2f1a9fdp-10,
+    0x1.a36e2eb1c432ep-14,
+    0x1.4f8b588e368f2p-17,
+    0x1.0c6f7a0b5ed8fp-20,
+    0x1.ad7f29abcaf4bp-24,
+    0x1.5798ee2308c3dp-27,
+    0x1.12e0be826d697p-30,
+    0x1.b7cdfd9d7bdbfp-34,
+    0x1.5fd7fe1796499p-37,
+    0x1.19799812dea14p-40,
+    0x1.c25c268497687p-44,
+    0x1.6849b86a12bap-47,
+    0x1.203af9ee7561ap-50,
+};
+// WholeInverseOf of each of those steps (the roundings' test of 1 / step
+// against the whole number nearest to it): 0 for the step 1; the 15-digit
+// step's inverse lies nearest to 999999999999999.
+inline constexpr std::array<double, kTabledDigits> kWholeInverses = {
+    0,
+    10,
+    100,
+    1000,
+    10000,
+    100000,
+    1000000,
+    10000000,
+    100000000,
+    1000000000,
+    10000000000,
+    100000000000,
+    1000000000000,
+    10000000000000,
+    100000000000000,
+    999999999999999,
+};
+[[gnu::always_inline]] inline const std::array<double, kTabledDigits>& Steps() { return kSteps; }
 
 // The step of a code.
 [[gnu::always_inline]] inline double Step(int code) {
   const int n = Digits(code);
-  if (n >= 0 && n < kTabledDigits) return Steps()[static_cast<std::size_t>(n)];
+  if (n >= 0 && n < kTabledDigits) return kSteps[static_cast<std::size_t>(n)];
   return std::pow(0.1, n);
 }
 
@@ -98,26 +132,28 @@ inline constexpr int kTabledDigits = 16;
 [[gnu::always_inline]] inline double Round(double value, int code) {
   if (value <= -9e32 || value == 9e32 || CUnitFilter::m_bRoundValue == 0) return Unrounded(value);
   const int n = Digits(code);
-  double step;
+  double step, whole;
   if (n >= 0 && n < kTabledDigits) {
-    step = Steps()[static_cast<std::size_t>(n)];
+    step = kSteps[static_cast<std::size_t>(n)];
+    whole = kWholeInverses[static_cast<std::size_t>(n)];
   } else {
     step = std::pow(0.1, n);
     // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
     if (!(step > 0.0) || !std::isfinite(step)) return value;
+    whole = WholeInverseOf(step);
   }
   // Truncation of the quotient in steps (TruncNonNegative is std::trunc
   // there).
   switch (RoundType(code)) {
     case CUnitFilter::ROUND_UP:
       if (value >= 0.0) return step * TruncNonNegative(value / step + 0.99999);
-      return RoundUp(value, step);
+      return RoundUp(value, step, whole);
     case CUnitFilter::ROUND_DOWN:
       if (value >= 0.0) return step * TruncNonNegative(value / step + 0.00001);
-      return RoundDown(value, step);
+      return RoundDown(value, step, whole);
     case CUnitFilter::ROUND_HALF_UP:
       if (value >= 0.0) return step * TruncNonNegative(value / step + 0.5);
-      return f8_45(value, step);
+      return f8_45(value, step, whole);
     default:
       return value;
   }
