@@ -128,35 +128,44 @@ inline constexpr std::array<double, kTabledDigits> kWholeInverses = {
   return x < 4503599627370496.0 ? static_cast<double>(static_cast<long long>(x)) : x;
 }
 
-// CUnitFilter::RoundUnit.
-[[gnu::always_inline]] inline double Round(double value, int code) {
-  if (value <= -9e32 || value == 9e32 || CUnitFilter::m_bRoundValue == 0) return Unrounded(value);
-  const int n = Digits(code);
-  double step, whole;
+// The step of digit count n and its WholeInverseOf; false when the count is
+// so large that the step vanishes (or overflows), which leaves a value as it
+// is.
+[[gnu::always_inline]] inline bool StepOf(int n, double& step, double& whole) {
   if (n >= 0 && n < kTabledDigits) {
     step = kSteps[static_cast<std::size_t>(n)];
     whole = kWholeInverses[static_cast<std::size_t>(n)];
-  } else {
-    step = std::pow(0.1, n);
-    // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
-    if (!(step > 0.0) || !std::isfinite(step)) return value;
-    whole = WholeInverseOf(step);
+    return true;
   }
-  // Truncation of the quotient in steps (TruncNonNegative is std::trunc
-  // there).
-  switch (RoundType(code)) {
-    case CUnitFilter::ROUND_UP:
-      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.99999);
-      return RoundUp(value, step, whole);
-    case CUnitFilter::ROUND_DOWN:
-      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.00001);
-      return RoundDown(value, step, whole);
-    case CUnitFilter::ROUND_HALF_UP:
-      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.5);
-      return f8_45(value, step, whole);
-    default:
-      return value;
+  step = std::pow(0.1, n);
+  if (!(step > 0.0) || !std::isfinite(step)) return false;
+  whole = WholeInverseOf(step);
+  return true;
+}
+
+// CUnitFilter::RoundUnit. A value of 0 or more (the usual one) is asked
+// about first, and the usual round type, half up, first of the types.
+[[gnu::always_inline]] inline double Round(double value, int code) {
+  double step, whole;
+  if (value >= 0.0) {
+    if (value == 9e32) return NO_VALUE;
+    if (CUnitFilter::m_bRoundValue == 0 || !StepOf(Digits(code), step, whole)) return value;
+    // Truncation of the quotient in steps (TruncNonNegative is std::trunc
+    // there).
+    const int type = RoundType(code);
+    if (type == CUnitFilter::ROUND_HALF_UP) return step * TruncNonNegative(value / step + 0.5);
+    if (type == CUnitFilter::ROUND_DOWN) return step * TruncNonNegative(value / step + 0.00001);
+    if (type == CUnitFilter::ROUND_UP) return step * TruncNonNegative(value / step + 0.99999);
+    return value;
   }
+  // Below 0, or NaN (which every rounding returns as it is).
+  if (value <= -9e32) return NO_VALUE;
+  if (CUnitFilter::m_bRoundValue == 0 || !StepOf(Digits(code), step, whole)) return value;
+  const int type = RoundType(code);
+  if (type == CUnitFilter::ROUND_HALF_UP) return f8_45(value, step, whole);
+  if (type == CUnitFilter::ROUND_DOWN) return RoundDown(value, step, whole);
+  if (type == CUnitFilter::ROUND_UP) return RoundUp(value, step, whole);
+  return value;
 }
 
 }  // namespace unit_round
