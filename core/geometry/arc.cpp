@@ -345,29 +345,7 @@ CDPoint CArc::Juushin() const { return ArcCentroid(*this, ArcEndsOf(*this)); }
 CDPoint CArc::GetMinMax(int which) {
   m_start = RaisedToNonNegative(m_start);
   m_end = RaisedToNonNegative(m_end);
-  const double cx = m_center.x, cy = m_center.y, r = m_radius;
-
-  CDPoint candidates[6];
-  int n = 0;
-  if (m_start >= m_end) candidates[n++] = CDPoint(cx + r, cy);
-  if (ArcSweepContains(m_start, m_end, QUARTER_TURN)) candidates[n++] = CDPoint(cx, cy + r);
-  if (ArcSweepContains(m_start, m_end, HALF_TURN)) candidates[n++] = CDPoint(cx - r, cy);
-  if (ArcSweepContains(m_start, m_end, THREE_QUARTER_TURN)) candidates[n++] = CDPoint(cx, cy - r);
-  candidates[n++] = GetStart();
-  candidates[n++] = GetEnd();
-
-  CDPoint left = candidates[0], right = candidates[0], low = candidates[0], high = candidates[0];
-  for (int i = 1; i < n; ++i) {
-    const CDPoint& p = candidates[i];
-    if (p.x < left.x) left = p;
-    if (p.x > right.x) right = p;
-    if (p.y < low.y) low = p;
-    if (p.y > high.y) high = p;
-  }
-  switch (which) {
-    case 1: return right;
-    case 2: return low;
-    case 3: return high;
-    default: return left;
-  }
+  CDPoint extremes[4];
+  ArcExtremePoints(*this, ArcEndsOf(*this), extremes);
+  return extremes[which >= 1 && which <= 3 ? which : 0];
 }

@@ -191,6 +191,45 @@ struct ArcEnds {
 };
 inline ArcEnds ArcEndsOf(const CArc& arc) { return {ArcEndAt(arc, arc.m_start), ArcEndAt(arc, arc.m_end)}; }
 
+// The leftmost, rightmost, lowest and highest point of an arc (into
+// out[0..3]) from its ends (ArcEndsOf): the candidates are the points of the
+// circle at 0, pi/2, pi and 3pi/2 that the sweep passes and the two ends, in
+// that order, the first of equal ones kept. For angles already raised to
+// non-negative (CArc::GetMinMax raises them first): the one choice of
+// GetMinMax and of the circle search's own extents.
+inline void ArcExtremePoints(const CArc& arc, const ArcEnds& ends, CDPoint out[4]) {
+  const double s = arc.m_start, e = arc.m_end;
+  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
+  CDPoint c[6];
+  int n = 0;
+  if (s >= e) c[n++] = CDPoint(cx + r, cy);
+  if (ArcSweepContains(s, e, QUARTER_TURN)) c[n++] = CDPoint(cx, cy + r);
+  if (ArcSweepContains(s, e, HALF_TURN)) c[n++] = CDPoint(cx - r, cy);
+  if (ArcSweepContains(s, e, THREE_QUARTER_TURN)) c[n++] = CDPoint(cx, cy - r);
+  c[n++] = ends.start.p;
+  c[n++] = ends.end.p;
+  int left = 0, right = 0, low = 0, high = 0;
+  for (int i = 1; i < n; ++i) {
+    if (c[i].x < c[left].x) left = i;
+    if (c[i].x > c[right].x) right = i;
+    if (c[i].y < c[low].y) low = i;
+    if (c[i].y > c[high].y) high = i;
+  }
+  out[0] = c[left];
+  out[1] = c[right];
+  out[2] = c[low];
+  out[3] = c[high];
+}
+
+// CArc::GetMinMax for all four at once, for an arc neither of whose angles
+// is negative (which the raising GetMinMax does first leaves as it is);
+// false (out untouched) otherwise.
+inline bool ArcExtremes(const CArc& arc, const ArcEnds& ends, CDPoint out[4]) {
+  if (!(arc.m_start >= 0 && arc.m_end >= 0)) return false;
+  ArcExtremePoints(arc, ends, out);
+  return true;
+}
+
 // The centroid of the segment of an arc sweeping theta, on its bisecting
 // radius at 4 r sin^3(theta/2) / (3 (theta - sin theta)).
 inline CDPoint ArcCentroidOnBisector(const CArc& arc, double theta) {

@@ -61,23 +61,57 @@ namespace unit_round {
   return CUnitFilter::m_RoundType;
 }
 
-// The steps of the usual digit counts (0 to 15), worked out once: the double
-// 0.1 raised to the digit count, so two digits give 0.010000000000000002
-// rather than 0.01. Each is above 0 and finite.
+// The steps of the usual digit counts (0 to 15): the double 0.1 raised to
+// the digit count as std::pow gives it, so two digits give
+// 0.010000000000000002 rather than 0.01; each above 0 and finite. Written
+// out so that a constant code folds to its step (the unit rounding tests
+// hold them to std::pow's).
 inline constexpr int kTabledDigits = 16;
-[[gnu::always_inline]] inline const std::array<double, kTabledDigits>& Steps() {
-  static const std::array<double, kTabledDigits> table = [] {
-    std::array<double, kTabledDigits> t{};
-    for (std::size_t n = 0; n < t.size(); ++n) t[n] = std::pow(0.1, static_cast<double>(n));
-    return t;
-  }();
-  return table;
-}
+inline constexpr std::array<double, kTabledDigits> kSteps = {
+    0x1p+0,
+    0x1.999999999999ap-4,
+    0x1.47ae147ae147cp-7,
+    0x1.0624dd2f1a9fdp-10,
+    0x1.a36e2eb1c432ep-14,
+    0x1.4f8b588e368f2p-17,
+    0x1.0c6f7a0b5ed8fp-20,
+    0x1.ad7f29abcaf4bp-24,
+    0x1.5798ee2308c3dp-27,
+    0x1.12e0be826d697p-30,
+    0x1.b7cdfd9d7bdbfp-34,
+    0x1.5fd7fe1796499p-37,
+    0x1.19799812dea14p-40,
+    0x1.c25c268497687p-44,
+    0x1.6849b86a12bap-47,
+    0x1.203af9ee7561ap-50,
+};
+// WholeInverseOf of each of those steps (the roundings' test of 1 / step
+// against the whole number nearest to it): 0 for the step 1; the 15-digit
+// step's inverse lies nearest to 999999999999999.
+inline constexpr std::array<double, kTabledDigits> kWholeInverses = {
+    0,
+    10,
+    100,
+    1000,
+    10000,
+    100000,
+    1000000,
+    10000000,
+    100000000,
+    1000000000,
+    10000000000,
+    100000000000,
+    1000000000000,
+    10000000000000,
+    100000000000000,
+    999999999999999,
+};
+[[gnu::always_inline]] inline const std::array<double, kTabledDigits>& Steps() { return kSteps; }
 
 // The step of a code.
 [[gnu::always_inline]] inline double Step(int code) {
   const int n = Digits(code);
-  if (n >= 0 && n < kTabledDigits) return Steps()[static_cast<std::size_t>(n)];
+  if (n >= 0 && n < kTabledDigits) return kSteps[static_cast<std::size_t>(n)];
   return std::pow(0.1, n);
 }
 
@@ -94,33 +128,44 @@ inline constexpr int kTabledDigits = 16;
   return x < 4503599627370496.0 ? static_cast<double>(static_cast<long long>(x)) : x;
 }
 
-// CUnitFilter::RoundUnit.
-[[gnu::always_inline]] inline double Round(double value, int code) {
-  if (value <= -9e32 || value == 9e32 || CUnitFilter::m_bRoundValue == 0) return Unrounded(value);
-  const int n = Digits(code);
-  double step;
+// The step of digit count n and its WholeInverseOf; false when the count is
+// so large that the step vanishes (or overflows), which leaves a value as it
+// is.
+[[gnu::always_inline]] inline bool StepOf(int n, double& step, double& whole) {
   if (n >= 0 && n < kTabledDigits) {
-    step = Steps()[static_cast<std::size_t>(n)];
-  } else {
-    step = std::pow(0.1, n);
-    // A digit count so large that the step vanishes (or overflows) leaves the value as it is.
-    if (!(step > 0.0) || !std::isfinite(step)) return value;
+    step = kSteps[static_cast<std::size_t>(n)];
+    whole = kWholeInverses[static_cast<std::size_t>(n)];
+    return true;
   }
-  // Truncation of the quotient in steps (TruncNonNegative is std::trunc
-  // there).
-  switch (RoundType(code)) {
-    case CUnitFilter::ROUND_UP:
-      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.99999);
-      return RoundUp(value, step);
-    case CUnitFilter::ROUND_DOWN:
-      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.00001);
-      return RoundDown(value, step);
-    case CUnitFilter::ROUND_HALF_UP:
-      if (value >= 0.0) return step * TruncNonNegative(value / step + 0.5);
-      return f8_45(value, step);
-    default:
-      return value;
+  step = std::pow(0.1, n);
+  if (!(step > 0.0) || !std::isfinite(step)) return false;
+  whole = WholeInverseOf(step);
+  return true;
+}
+
+// CUnitFilter::RoundUnit. A value of 0 or more (the usual one) is asked
+// about first, and the usual round type, half up, first of the types.
+[[gnu::always_inline]] inline double Round(double value, int code) {
+  double step, whole;
+  if (value >= 0.0) {
+    if (value == 9e32) return NO_VALUE;
+    if (CUnitFilter::m_bRoundValue == 0 || !StepOf(Digits(code), step, whole)) return value;
+    // Truncation of the quotient in steps (TruncNonNegative is std::trunc
+    // there).
+    const int type = RoundType(code);
+    if (type == CUnitFilter::ROUND_HALF_UP) return step * TruncNonNegative(value / step + 0.5);
+    if (type == CUnitFilter::ROUND_DOWN) return step * TruncNonNegative(value / step + 0.00001);
+    if (type == CUnitFilter::ROUND_UP) return step * TruncNonNegative(value / step + 0.99999);
+    return value;
   }
+  // Below 0, or NaN (which every rounding returns as it is).
+  if (value <= -9e32) return NO_VALUE;
+  if (CUnitFilter::m_bRoundValue == 0 || !StepOf(Digits(code), step, whole)) return value;
+  const int type = RoundType(code);
+  if (type == CUnitFilter::ROUND_HALF_UP) return f8_45(value, step, whole);
+  if (type == CUnitFilter::ROUND_DOWN) return RoundDown(value, step, whole);
+  if (type == CUnitFilter::ROUND_UP) return RoundUp(value, step, whole);
+  return value;
 }
 
 }  // namespace unit_round

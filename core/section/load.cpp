@@ -164,15 +164,6 @@ bool CSpKaju::IsStage(int stage) const {
   return m_bStage[stage] != 0;
 }
 
-bool CSpKaju::IsInRange(double xl, double xr) const {
-  if (IsBunpu()) {
-    const double m = (xl + xr) / 2.0;
-    return m_x1 - 0.00000001 <= m && m <= m_x2 - 0.00000001;
-  }
-  if (IsSyutyu()) return xl - 0.00000005 <= m_x1 && m_x1 <= xr - 0.00000005;
-  return false;
-}
-
 void CSpKaju::SwapBunpuX() {
   // A range with one end not entered yet is left as typed (no value is no abscissa).
   if (!IsBunpu() || m_x1 == NO_VALUE || m_x2 == NO_VALUE || !(m_x1 > m_x2)) return;

@@ -46,8 +46,16 @@ class CSpKaju : public CShape {
   bool IsValidSettings() const;
   // True for stage -1 (any stage); false outside 0-4; else the stage flag.
   bool IsStage(int stage) const;
-  // Whether the slice [xl, xr] takes a share of this load.
-  bool IsInRange(double xl, double xr) const;
+  // Whether the slice [xl, xr] takes a share of this load (inline: it is
+  // asked for every load at every slice of a search).
+  bool IsInRange(double xl, double xr) const {
+    if (IsBunpu()) {
+      const double m = (xl + xr) / 2.0;
+      return m_x1 - 0.00000001 <= m && m <= m_x2 - 0.00000001;
+    }
+    if (IsSyutyu()) return xl - 0.00000005 <= m_x1 && m_x1 <= xr - 0.00000005;
+    return false;
+  }
   // A distributed load entered from right to left is turned round.
   void SwapBunpuX();
   double GetSyutyuAngle() const;

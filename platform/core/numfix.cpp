@@ -11,14 +11,11 @@ namespace {
 enum class Mode { HalfUp, Up, Down, HalfEven };
 
 // The multiple n * step as a double, computed as n / (1 / step) when the step
-// is the inverse of a whole number (0.1, 0.001, ...) so the result is the
-// double nearest to the decimal value.
-double Multiple(double n, double step) {
-  if (step < 1.0) {
-    double inv = 1.0 / step;
-    double r = std::round(inv);
-    if (std::fabs(inv - r) < 1e-9 * r) return n / r;
-  }
+// is the inverse of a whole number (0.1, 0.001, ...; wholeInverse, that
+// number, is then above 0) so the result is the double nearest to the
+// decimal value.
+double Multiple(double n, double step, double wholeInverse) {
+  if (wholeInverse > 0.0) return n / wholeInverse;
   return n * step;
 }
 
@@ -31,12 +28,18 @@ double Hair(double q) {
   return (relative < 1e-6 ? relative : 1e-6) + 1e-15 * q;
 }
 
-double Apply(double value, double step, Mode mode) {
+// wholeInverse is WholeInverseOf(step).
+double Apply(double value, double step, Mode mode, double wholeInverse) {
   if (!(step > 0.0) || !std::isfinite(value) || !std::isfinite(step)) return value;
   const double mag = std::fabs(value);
   double q = mag / step;
   if (q >= 9.0e15) return value;  // already a whole number of steps at this size
-  const double nearest = std::round(q);
+  // std::floor and std::round of q (0 <= q < 9e15 < 2^63): the integer
+  // conversion drops the fraction, q - fl is exact, and a fraction of a half
+  // or more goes up as std::round takes halves away from zero.
+  const double fl = static_cast<double>(static_cast<long long>(q));
+  const double frac = q - fl;
+  const double nearest = frac >= 0.5 ? fl + 1.0 : fl;
   const double hair = Hair(q);
   // Up and down are directions on the number line: on a magnitude they swap
   // for a negative value.
@@ -45,8 +48,6 @@ double Apply(double value, double step, Mode mode) {
   if (std::fabs(q - nearest) <= hair) {
     n = nearest;
   } else {
-    const double fl = std::floor(q);
-    const double frac = q - fl;
     switch (mode) {
       case Mode::Up: n = fl + 1.0; break;
       case Mode::Down: n = fl; break;
@@ -59,16 +60,30 @@ double Apply(double value, double step, Mode mode) {
     }
   }
   if (n == 0.0) return 0.0;  // never a negative zero, which would print as "-0.00"
-  double r = Multiple(n, step);
+  double r = Multiple(n, step, wholeInverse);
   return value < 0.0 ? -r : r;
 }
 
 }  // namespace
 
-double f8_45(double value, double step) { return Apply(value, step, Mode::HalfUp); }
-double RoundUp(double value, double step) { return Apply(value, step, Mode::Up); }
-double RoundDown(double value, double step) { return Apply(value, step, Mode::Down); }
-double RoundJIS(double value, double step) { return Apply(value, step, Mode::HalfEven); }
+double WholeInverseOf(double step) {
+  if (step < 1.0) {
+    double inv = 1.0 / step;
+    double r = std::round(inv);
+    if (std::fabs(inv - r) < 1e-9 * r) return r;
+  }
+  return 0.0;
+}
+
+double f8_45(double value, double step) { return Apply(value, step, Mode::HalfUp, WholeInverseOf(step)); }
+double RoundUp(double value, double step) { return Apply(value, step, Mode::Up, WholeInverseOf(step)); }
+double RoundDown(double value, double step) { return Apply(value, step, Mode::Down, WholeInverseOf(step)); }
+double RoundJIS(double value, double step) { return Apply(value, step, Mode::HalfEven, WholeInverseOf(step)); }
+double f8_45(double value, double step, double wholeInverse) { return Apply(value, step, Mode::HalfUp, wholeInverse); }
+double RoundUp(double value, double step, double wholeInverse) { return Apply(value, step, Mode::Up, wholeInverse); }
+double RoundDown(double value, double step, double wholeInverse) {
+  return Apply(value, step, Mode::Down, wholeInverse);
+}
 
 char* NumToStr(double value, double step, char* buffer) {
   std::strcpy(buffer, "#");

@@ -16,6 +16,16 @@ double RoundUp(double value, double step);
 double RoundDown(double value, double step);
 double RoundJIS(double value, double step);
 
+// The whole number 1 / step is taken for when the step is its inverse (0.001
+// gives 1000; a multiple of such a step is worked out as a quotient by it),
+// else 0 (a step of 1 or more, or one that is no such inverse). A step used
+// for many values has it worked out once and given to the forms below, which
+// are the ones above with that number at hand.
+double WholeInverseOf(double step);
+double f8_45(double value, double step, double wholeInverse);
+double RoundUp(double value, double step, double wholeInverse);
+double RoundDown(double value, double step, double wholeInverse);
+
 // The decimal text of the value rounded half up at the step's resolution into
 // buffer (at least 256 characters): a minus sign when negative, the integer
 // digits and, for a step below 1, the point and one digit per decimal place of

@@ -26,37 +26,6 @@ inline constexpr double kSameX = 1e-5;
 // (say from a damaged project file) would otherwise make the list without end.
 inline constexpr double kMaxRegularPerGap = 100000;
 
-// CArc::GetMinMax for all four at once (its leftmost, rightmost, lowest and
-// highest point into out[0..3]), from the arc's ends (ArcEndsOf) at hand:
-// the same candidates compared in the same order. Only for an arc neither
-// of whose angles is negative, which the raising GetMinMax does first leaves
-// as it is; false (out untouched) otherwise.
-inline bool ArcExtremes(const CArc& arc, const ArcEnds& ends, CDPoint out[4]) {
-  const double s = arc.m_start, e = arc.m_end;
-  if (!(s >= 0 && e >= 0)) return false;
-  const double cx = arc.m_center.x, cy = arc.m_center.y, r = arc.m_radius;
-  CDPoint c[6];
-  int n = 0;
-  if (s >= e) c[n++] = CDPoint(cx + r, cy);
-  if (ArcSweepContains(s, e, QUARTER_TURN)) c[n++] = CDPoint(cx, cy + r);
-  if (ArcSweepContains(s, e, HALF_TURN)) c[n++] = CDPoint(cx - r, cy);
-  if (ArcSweepContains(s, e, THREE_QUARTER_TURN)) c[n++] = CDPoint(cx, cy - r);
-  c[n++] = ends.start.p;
-  c[n++] = ends.end.p;
-  int left = 0, right = 0, low = 0, high = 0;
-  for (int i = 1; i < n; ++i) {
-    if (c[i].x < c[left].x) left = i;
-    if (c[i].x > c[right].x) right = i;
-    if (c[i].y < c[low].y) low = i;
-    if (c[i].y > c[high].y) high = i;
-  }
-  out[0] = c[left];
-  out[1] = c[right];
-  out[2] = c[low];
-  out[3] = c[high];
-  return true;
-}
-
 // Drops the boundaries outside left..right (a NaN too), keeping the order.
 inline void RemoveOuterX(std::vector<double>& xs, double left, double right) {
   std::erase_if(xs, [left, right](double x) { return !(x >= left && x <= right); });

@@ -494,6 +494,11 @@ TEST(CArcMeasures, ExtremePoints) {
   ExpectPoint(low.GetMinMax(3), 12, 5);
   ExpectPoint(low.GetMinMax(0), 8, 5);
   ExpectPoint(low.GetMinMax(2), 10, 3);
+  // The leftmost is a tie at x = 8 (cos 3.1415926536 is -1 to the last bit)
+  // between the half-turn candidate (8, 5) and the start, 2 sin(3.1415926536)
+  // = -2.0e-11 below it: the first, exactly (8, 5).
+  EXPECT_EQ(low.GetMinMax(0).y, 5.0);
+  EXPECT_LT(low.GetStart().y, 5.0);
 }
 
 TEST(CArcMeasures, ExtremePointsOfHugeNegativeAngleReturn) {

@@ -488,6 +488,12 @@ TEST(SpKajuCalcQTest, RangeOfASlice) {
       {"concentrated on the right edge belongs to the next", Concentrated(4, 50, 0), 2, 4, false},
       {"concentrated just inside the right edge", Concentrated(3.9999999, 50, 0), 2, 4, true},
       {"concentrated outside", Concentrated(5, 50, 0), 2, 4, false},
+      // The bounds themselves, met exactly: (-2e-8 + 0) / 2 = -1e-8 = x1 - 1e-8;
+      // x2 - 1e-8 = 0 = (-1 + 1) / 2; 4 - 5e-8 = xr - 5e-8; 2 - 5e-8 = xl - 5e-8.
+      {"midpoint exactly on x1 less 1e-8", Distributed(0, 4, 10, 10), -0.00000002, 0, true},
+      {"midpoint exactly on x2 less 1e-8", Distributed(-4, 0.00000001, 10, 10), -1, 1, true},
+      {"concentrated exactly on the right edge less 5e-8", Concentrated(4 - 0.00000005, 50, 0), 2, 4, true},
+      {"concentrated exactly on the left edge less 5e-8", Concentrated(2 - 0.00000005, 50, 0), 2, 4, true},
   };
   for (const Case& c : cases) {
     MakeLoad k(c.settings);
