@@ -76,6 +76,17 @@ inline CSpTisoPoly* Layer(double lower, double upper, const char* name, double g
 }
 
 // The centre grid and the radii of the search.
+// A uniform vertical load of q over x1..x2, added to the case's loads.
+inline void AddStripLoad(CCase* c, double x1, double x2, double q) {
+  auto* load = new CSpKaju;
+  load->m_type = CSpKaju::TYPE_BUNPU;
+  load->m_dirType = CSpKaju::DIR_VERTICAL;
+  load->m_x1 = x1;
+  load->m_x2 = x2;
+  load->m_q1 = load->m_q2 = q;
+  c->GetSpArray(SHAPE_LOAD)->Add(load);
+}
+
 struct Grid {
   double x0 = 20, x1 = 59, dx = 1;
   double y0 = 22, y1 = 61, dy = 1;
@@ -119,13 +130,7 @@ struct Section {
     CShape* water = c->GetShape(SHAPE_WATER, 0);
     water->DeleteAll();
     for (const XY& p : std::vector<XY>{{0, 12}, {20, 12}, {40, 3}, {80, 3}}) water->Add(p.x, p.y);
-    auto* load = new CSpKaju;
-    load->m_type = CSpKaju::TYPE_BUNPU;
-    load->m_dirType = CSpKaju::DIR_VERTICAL;
-    load->m_x1 = 5;
-    load->m_x2 = 15;
-    load->m_q1 = load->m_q2 = 10;
-    c->GetSpArray(SHAPE_LOAD)->Add(load);
+    AddStripLoad(c.get(), 5, 15, 10);
     CRepEngine* e = Engine();
     e->SetCasePtr(c.get());
     e->SetSelArcSet(0);

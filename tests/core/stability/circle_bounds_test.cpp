@@ -269,13 +269,7 @@ TEST(CircleBounds, ArcsReachingBeyondTheirEndsAreExact) {
   CCase* c = s.c.get();
   // A load ending at 44.9, between the second arc's end (44.77) and its
   // rightmost point (45).
-  auto* load = new CSpKaju;
-  load->m_type = CSpKaju::TYPE_BUNPU;
-  load->m_dirType = CSpKaju::DIR_VERTICAL;
-  load->m_x1 = 44.9;
-  load->m_x2 = 60;
-  load->m_q1 = load->m_q2 = 10;
-  c->GetSpArray(SHAPE_LOAD)->Add(load);
+  cut_section::AddStripLoad(c, 44.9, 60, 10);
   CSliceList list;
   list.SetCorrectSlip(false);
   list.SetSteadySection(true);
