@@ -204,7 +204,10 @@ BENCHMARK(BM_SideBySide)
     ->MinTime(3.0);
 
 // The search's cost per stored trial on n x n centres over the area of the
-// 40 x 40 grid (five strata).
+// 40 x 40 grid (five strata), the best of the runs. The largest grid runs
+// twice, so that its best run, like the smaller grids' best, works in memory
+// the process already holds: its first run also pays the system for the
+// fresh pages of some 120 MB of stored trials (about a fifth more per trial).
 void BM_CostPerTrial(benchmark::State& state) {
   plat::ScopedHeadlessUi ui;
   const int n = static_cast<int>(state.range(0));
@@ -226,6 +229,6 @@ void BM_CostPerTrial(benchmark::State& state) {
   state.counters["bytes/trial"] = last.trials ? static_cast<double>(last.bytes) / last.trials : 0;
 }
 BENCHMARK(BM_CostPerTrial)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_CostPerTrial)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CostPerTrial)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
