@@ -146,7 +146,7 @@ TEST(SetUnitDlg, AsksBeforeChangesThatTouchResultsAndAppliesAsAnswered) {
       EXPECT_TRUE(env.ui->Shown().empty());
     }
     EXPECT_EQ(open, k.result == 0);
-    if (k.result) EXPECT_EQ(result, k.result);
+    if (k.result) { EXPECT_EQ(result, k.result); }
     EXPECT_EQ(dlg.m_nDataRound, k.dataRound);
     EXPECT_EQ(dlg.m_nCalcClear, k.calcClear);
     EXPECT_TRUE(k.applied());

@@ -55,7 +55,7 @@ TEST_F(StrengthDialogs, SpecifiedPairsShowNotSetAsMinusOneAndTakeWhatIsTyped) {
       const std::pair<int, const char*> typed[] = {
           {D244::IDC_C1, k.c1}, {D244::IDC_FAI1, k.fai1}, {D244::IDC_C2, k.c2}, {D244::IDC_FAI2, k.fai2}};
       for (const auto& [id, text] : typed)
-        if (text) EXPECT_TRUE(d.Fill(id, text)) << k.name << " " << id;
+        if (text) { EXPECT_TRUE(d.Fill(id, text)) << k.name << " " << id; }
       d.OK();
     });
     EXPECT_EQ(result, IDOK) << k.name;
@@ -176,7 +176,7 @@ TEST_F(StrengthDialogs, CrackStrengthOffersOnlyTheSetPairs) {
       EXPECT_EQ(d.Enabled(D271::IDC_PAIR2), k.pair2Set);
       EXPECT_EQ(d.Text(D271::IDC_PAIR1_TEXT), k.pair1Set ? "Ｃ=12.35 φ=30.3" : "");
       EXPECT_EQ(d.Text(D271::IDC_PAIR2_TEXT), k.pair2Set ? "Ｃ=0.00 φ=42.0" : "");
-      if (k.choose >= 0) EXPECT_TRUE(d.Click(radios[k.choose]));
+      if (k.choose >= 0) { EXPECT_TRUE(d.Click(radios[k.choose])); }
       d.OK();
     });
     D271 dlg;

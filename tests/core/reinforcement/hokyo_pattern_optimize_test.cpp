@@ -168,7 +168,7 @@ TEST(OptimizeLength, EveryCandidateKeepsTheEmbedmentBeyondTheSlip) {
       previous[static_cast<size_t>(i)] = L;
     }
     // One step of 0.5 m on one row from one candidate to the next.
-    if (k > 0) EXPECT_NEAR(changed, 0.5, 1e-9) << k;
+    if (k > 0) { EXPECT_NEAR(changed, 0.5, 1e-9) << k; }
   }
   const double first[3] = {6, 6, 6}, after6[3] = {6, 6, 3}, last[3] = {4.5, 3.5, 3.0};
   for (int i = 0; i < 3; ++i) {

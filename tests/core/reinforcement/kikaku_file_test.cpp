@@ -337,7 +337,7 @@ TEST(KikakuFile, AtStartTheFactoryCatalogueStandsInForAMissingOrRefusedFile) {
     EXPECT_EQ(c.m_strFileName, CString(t.name)) << t.registered;
     EXPECT_EQ(c.m_strFilePath, CString(t.path)) << t.registered;
     ASSERT_EQ(ui->Shown().size(), t.message ? 1u : 0u) << t.registered;
-    if (t.message) EXPECT_EQ(ui->Shown()[0].text, CString(t.message));
+    if (t.message) { EXPECT_EQ(ui->Shown()[0].text, CString(t.message)); }
   }
 
   // Without a factory catalogue the program starts with none, after saying so.

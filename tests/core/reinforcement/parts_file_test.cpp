@@ -238,6 +238,6 @@ TEST(PartsFile, AtStartAMissingOrRefusedFileLeavesTheBuiltInValues) {
       EXPECT_EQ(c.IsSame(&builtIn), 1) << t.registered;
     }
     ASSERT_EQ(ui->Shown().size(), t.message ? 1u : 0u) << t.registered;
-    if (t.message) EXPECT_EQ(ui->Shown()[0].text, CString(t.message));
+    if (t.message) { EXPECT_EQ(ui->Shown()[0].text, CString(t.message)); }
   }
 }

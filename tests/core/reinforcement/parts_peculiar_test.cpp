@@ -103,7 +103,7 @@ TEST(PartsPeculiar, SizeLookUpsOfTheBuiltInProducts) {
       EXPECT_EQ(k, nullptr) << t.type << " " << t.d;
     else
       ASSERT_NE(k, nullptr) << t.type << " " << t.d;
-    if (k) EXPECT_EQ(k->m_dD, t.found) << t.type << " " << t.d;
+    if (k) { EXPECT_EQ(k->m_dD, t.found) << t.type << " " << t.d; }
   }
   EXPECT_EQ(c.GetPartsPeculiarZai(4), nullptr);
   EXPECT_EQ(c.GetPartsPeculiarZai(-1), nullptr);
