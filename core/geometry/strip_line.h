@@ -22,6 +22,10 @@ inline double Height(double m, double c, double x) { return m * x + c; }
 // Whether heights l and r make a line: finite, their mean not below yMin.
 inline bool Keep(double l, double r, double yMin) { return std::isfinite(l) && std::isfinite(r) && !((l + r) / 2 < yMin); }
 
+// Across's first test on a segment's x range lo..hi: true where it cannot
+// span the strip x1..x2.
+inline bool OutsideRange(double lo, double hi, double x1, double x2) { return lo >= x1 + 0.003 || hi <= x2 - 0.003; }
+
 // The heights of segment p-q at x1 and x2 (x1 < x2) into left and right;
 // false when the segment gives no line: it does not span the whole strip
 // (ends within 1 mm of an edge are put on it; a vertical segment never spans
@@ -30,7 +34,7 @@ inline bool Across(const CDPoint* p, const CDPoint* q, double x1, double x2, dou
                    double* right) {
   // A segment whose ends both lie right of the strip's left edge, or both
   // left of its right edge, by more than twice the millimetre below cannot span it.
-  if (std::min(p->x, q->x) >= x1 + 0.003 || std::max(p->x, q->x) <= x2 - 0.003) return false;
+  if (OutsideRange(std::min(p->x, q->x), std::max(p->x, q->x), x1, x2)) return false;
   CDPoint a = *p;
   CDPoint b = *q;
   if (a.x > b.x) std::swap(a, b);
@@ -79,7 +83,7 @@ inline Segment SegmentOf(const CDPoint* p, const CDPoint* q) {
 }
 
 // Across's first test on a segment's range: true where it gives no line.
-inline bool Outside(const Segment& s, double x1, double x2) { return s.lo >= x1 + 0.003 || s.hi <= x2 - 0.003; }
+inline bool Outside(const Segment& s, double x1, double x2) { return OutsideRange(s.lo, s.hi, x1, x2); }
 
 // Whether both ends of s lie outside the strip x1 <= x2 by a millimetre or
 // more, as Across measures the distance. Then Across moves neither end, the
