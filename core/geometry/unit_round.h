@@ -142,21 +142,25 @@ inline constexpr std::array<double, kTabledDigits> kWholeInverses = {
   return true;
 }
 
-// CUnitFilter::RoundUnit.
+// CUnitFilter::RoundUnit. A value of 0 or more (the usual one) is asked
+// about first, and the usual round type, half up, first of the types.
 [[gnu::always_inline]] inline double Round(double value, int code) {
-  if (value == 9e32 || value <= -9e32) return NO_VALUE;
   double step, whole;
-  if (CUnitFilter::m_bRoundValue == 0 || !StepOf(Digits(code), step, whole)) return value;
-  const int type = RoundType(code);
   if (value >= 0.0) {
+    if (value == 9e32) return NO_VALUE;
+    if (CUnitFilter::m_bRoundValue == 0 || !StepOf(Digits(code), step, whole)) return value;
     // Truncation of the quotient in steps (TruncNonNegative is std::trunc
-    // there); half up, the usual type, asked about first.
+    // there).
+    const int type = RoundType(code);
     if (type == CUnitFilter::ROUND_HALF_UP) return step * TruncNonNegative(value / step + 0.5);
     if (type == CUnitFilter::ROUND_DOWN) return step * TruncNonNegative(value / step + 0.00001);
     if (type == CUnitFilter::ROUND_UP) return step * TruncNonNegative(value / step + 0.99999);
     return value;
   }
   // Below 0, or NaN (which every rounding returns as it is).
+  if (value <= -9e32) return NO_VALUE;
+  if (CUnitFilter::m_bRoundValue == 0 || !StepOf(Digits(code), step, whole)) return value;
+  const int type = RoundType(code);
   if (type == CUnitFilter::ROUND_HALF_UP) return f8_45(value, step, whole);
   if (type == CUnitFilter::ROUND_DOWN) return RoundDown(value, step, whole);
   if (type == CUnitFilter::ROUND_UP) return RoundUp(value, step, whole);
