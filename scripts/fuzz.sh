@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the file-reader fuzzers with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs each for a bounded time.
+# UndefinedBehaviorSanitizer) in the tests' build and runs each for a bounded time.
 #
 #   scripts/fuzz.sh [seconds per fuzzer] [fuzzer names...]
 #
@@ -17,13 +17,10 @@ cd "$(dirname "$0")/.."
 # 0 or unset lets each run pick its own.
 seconds=${1:-10}
 shift || true
-# clang and its runtime libraries (libFuzzer, the sanitizers) besides the build's packages.
-bash scripts/setup.sh clang libclang-rt-14-dev
-build=${FUZZ_BUILD_DIR:-build-fuzz}
-jobs=${FUZZ_JOBS:-$(nproc)}
-CXX=${FUZZ_CXX:-clang++} cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DTALUSK_FUZZ=ON -DTALUSK_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzzers -j "$jobs"
+# The fuzzers live in the checked build of scripts/test.sh: after the tests
+# only the fuzzers' own mains are left to compile.
+build=$(bash scripts/check-build.sh)
+cmake --build "$build" --target fuzzers
 
 formats=("$@")
 [ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block zip facing_master estimate_master project)

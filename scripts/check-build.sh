@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up and configures the checked build that scripts/test.sh and
+# scripts/fuzz.sh share: clang with AddressSanitizer, UndefinedBehaviorSanitizer
+# and libFuzzer's coverage instrumentation, so each source is compiled once for
+# both the tests and the fuzzers. Prints the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# clang and its runtime libraries (libFuzzer, the sanitizers) besides the build's packages.
+bash scripts/setup.sh clang libclang-rt-14-dev >&2
+build=${BUILD_DIR:-build-test}
+# A folder configured earlier with another compiler is configured anew.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
+# -O1: the tests run faster than at -O0 by more than it costs to compile; line
+# tables are all the sanitizers' reports need.
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
+  -DTALUSK_FUZZ=ON -DTALUSK_TESTS=ON -DTALUSK_UNITY=ON >&2
+echo "$build"
