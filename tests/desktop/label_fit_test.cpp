@@ -17,6 +17,9 @@
 
 #include "platform/core/dialog.h"
 #include "platform/qt/qt_ui.h"
+#include "stage/conditions/jouken_dlg.h"
+#include "stage/conditions/koho_dlg.h"
+#include "tests/core/stability/slope_case.h"
 #include "tests/desktop/qt_env.h"
 
 namespace {
@@ -45,23 +48,17 @@ std::pair<int, int> Needed(CControl& c, QWidget* w) {
   return {0, 0};
 }
 
-// The clipped texts of a dialog built from its template alone.
-void ClippedTexts(const DialogTemplate& t, std::ostringstream& out) {
-  CDialog dlg(t.id);
-  if (!dlg.Create(t.id)) {
-    out << t.id << ": not created\n";
-    return;
-  }
+// The clipped texts of a created dialog, as its window shows them.
+void ClippedTexts(CDialog& dlg, std::ostringstream& out) {
   plat::qt::GrabDialog(dlg);
   for (CControl* c : dlg.Controls()) {
     QWidget* w = plat::qt::ControlWidget(*c);
     if (!w) continue;
     const auto [need, have] = Needed(*c, w);
     if (need > have + kSlack)
-      out << t.id << " \"" << t.caption.str() << "\" control " << c->GetDlgCtrlID() << " \"" << c->GetWindowText().str()
-          << "\": needs " << need << " px, has " << have << "\n";
+      out << dlg.GetTemplateId() << " \"" << dlg.GetWindowText().str() << "\" control " << c->GetDlgCtrlID() << " \""
+          << c->GetWindowText().str() << "\": needs " << need << " px, has " << have << "\n";
   }
-  dlg.DestroyWindow();
 }
 }  // namespace
 
@@ -70,9 +67,37 @@ TEST(LabelFit, EveryTemplateTextFitsItsControl) {
   std::ostringstream clipped;
   int dialogs = 0;
   for (const DialogTemplate* t : plat::DialogTemplates()) {
-    ClippedTexts(*t, clipped);
+    CDialog dlg(t->id);
+    ASSERT_TRUE(dlg.Create(t->id)) << t->id;
+    ClippedTexts(dlg, clipped);
+    dlg.DestroyWindow();
     ++dialogs;
   }
   EXPECT_GT(dialogs, 50);
+  EXPECT_EQ(clipped.str(), "");
+}
+
+// Texts the dialogs set as they open: the method names, the group captions
+// of the stage-1 conditions and the axis choices of the grid settings.
+TEST(LabelFit, TextsSetOnOpeningFit) {
+  plat::qt::Backend backend(g_argc, nullptr);
+  slope_test::SettingsGuard settings;
+  slope_test::SlopeCase slope(slope_test::Straight());
+  std::ostringstream clipped;
+  for (int method : {0, 1}) {
+    slope->SetRepeatCase(method);
+    CStage1_JoukenDlg dlg;
+    dlg.SetCasePtr(slope.get());
+    ASSERT_TRUE(dlg.Create(CStage1_JoukenDlg::IDD));
+    ClippedTexts(dlg, clipped);
+    dlg.DestroyWindow();
+  }
+  {
+    CStage0_KohoDlg dlg;
+    dlg.SetDataPtr(slope.get(), nullptr);
+    ASSERT_TRUE(dlg.Create(CStage0_KohoDlg::IDD));
+    ClippedTexts(dlg, clipped);
+    dlg.DestroyWindow();
+  }
   EXPECT_EQ(clipped.str(), "");
 }

@@ -70,7 +70,7 @@ int g_argc = 0;
 TEST(ModalDialogs, TheMainWindowWaitsAndNoSecondDialogOpens) {
   plat::qt::Backend backend(g_argc, nullptr);
   CFrameWnd frame;
-  frame.SetMenu({MenuItem::Popup("設定(&S)", {{"条件(&C)...\tCtrl+K", ID_OPEN_MODAL}})});
+  frame.SetMenu({MenuItem::Popup("設定(&S)", {{"条件(&C)...\tCtrl+K", ID_OPEN_MODAL, {}}})});
   ToolBarDef bar;
   bar.title = "標準";
   bar.buttons = {ID_OPEN_MODAL};

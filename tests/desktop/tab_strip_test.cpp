@@ -43,7 +43,9 @@ void ExpectRowUsable(CDialog& dlg, QTabBar* row) {
   const QRect strip(row->mapTo(plat::qt::DialogWidget(dlg), QPoint(0, 0)), row->size());
   for (CDialog* page : dlg.Children()) {
     QWidget* w = plat::qt::DialogWidget(*page);
-    if (w && w->isVisible()) EXPECT_FALSE(w->geometry().intersects(strip)) << page->GetTemplateId();
+    if (w && w->isVisible()) {
+      EXPECT_FALSE(w->geometry().intersects(strip)) << page->GetTemplateId();
+    }
   }
 }
 }  // namespace
