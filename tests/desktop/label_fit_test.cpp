@@ -23,7 +23,7 @@
 #include "tests/desktop/qt_env.h"
 
 namespace {
-int g_argc = 0;
+int g_labelArgc = 0;
 
 // Pixels a text may pass its control by, as the layouts' own rounding does.
 constexpr int kSlack = 2;
@@ -63,7 +63,7 @@ void ClippedTexts(CDialog& dlg, std::ostringstream& out) {
 }  // namespace
 
 TEST(LabelFit, EveryTemplateTextFitsItsControl) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_labelArgc, nullptr);
   std::ostringstream clipped;
   int dialogs = 0;
   for (const DialogTemplate* t : plat::DialogTemplates()) {
@@ -80,7 +80,7 @@ TEST(LabelFit, EveryTemplateTextFitsItsControl) {
 // Texts the dialogs set as they open: the method names, the group captions
 // of the stage-1 conditions and the axis choices of the grid settings.
 TEST(LabelFit, TextsSetOnOpeningFit) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_labelArgc, nullptr);
   slope_test::SettingsGuard settings;
   slope_test::SlopeCase slope(slope_test::Straight());
   std::ostringstream clipped;

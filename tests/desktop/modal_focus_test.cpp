@@ -64,11 +64,11 @@ QAction* ActionOf(QWidget* window, const QString& text) {
   return nullptr;
 }
 
-int g_argc = 0;
+int g_modalArgc = 0;
 }  // namespace
 
 TEST(ModalDialogs, TheMainWindowWaitsAndNoSecondDialogOpens) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_modalArgc, nullptr);
   CFrameWnd frame;
   frame.SetMenu({MenuItem::Popup("設定(&S)", {{"条件(&C)...\tCtrl+K", ID_OPEN_MODAL, {}}})});
   ToolBarDef bar;
@@ -123,7 +123,7 @@ TEST(ModalDialogs, TheMainWindowWaitsAndNoSecondDialogOpens) {
 }
 
 TEST(ModalDialogs, AnOpenedDialogHasTheKeyboard) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_modalArgc, nullptr);
   QMainWindow main;
   main.show();
   main.activateWindow();

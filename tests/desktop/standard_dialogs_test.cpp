@@ -11,11 +11,11 @@
 #include "tests/desktop/qt_env.h"
 
 namespace {
-int g_argc = 0;
+int g_standardArgc = 0;
 }  // namespace
 
 TEST(StandardDialogs, QtTextsInJapanese) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_standardArgc, nullptr);
   // The buttons and labels of Qt's file, print and message dialogs.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "キャンセル");
   EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "Look in:");
@@ -23,7 +23,7 @@ TEST(StandardDialogs, QtTextsInJapanese) {
 }
 
 TEST(StandardDialogs, FilterPatternShownOnce) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_standardArgc, nullptr);
   struct Case {
     const char* filter;
     QStringList shown;

@@ -20,7 +20,7 @@
 #include "tests/desktop/qt_env.h"
 
 namespace {
-int g_argc = 0;
+int g_tabArgc = 0;
 
 QTabBar* RowOf(CDialog& dlg, int tabId) {
   QWidget* tab = plat::qt::ControlWidget(dlg, tabId);
@@ -51,7 +51,7 @@ void ExpectRowUsable(CDialog& dlg, QTabBar* row) {
 }  // namespace
 
 TEST(TabStrip, TerrainInputShowsOrScrollsToEveryPage) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_tabArgc, nullptr);
   CCaseArray cases;
   CInputShapesDlg dlg;
   dlg.SetCaseArray(&cases);
@@ -71,7 +71,7 @@ TEST(TabStrip, TerrainInputShowsOrScrollsToEveryPage) {
 }
 
 TEST(TabStrip, PrintSelectionKeepsItsRowAndTicksAcrossTabs) {
-  plat::qt::Backend backend(g_argc, nullptr);
+  plat::qt::Backend backend(g_tabArgc, nullptr);
   slope_test::SettingsGuard settings;
   slope_test::SlopeCase slope(slope_test::Straight());
   slope->SetKohoType(1);
