@@ -236,13 +236,13 @@ int CTabCtrl::SetCurSel(int index) {
 }
 
 void CTabCtrl::AdjustRect(BOOL larger, CRect* rc) const {
-  // The tabs take a row of 21 pixels at the top and a border of 2 around the page.
+  // The tabs take a row at the top (plat::TabRowHeight) and a border of 2 around the page.
   if (larger) {
     rc->InflateRect(2, 2);
-    rc->top -= 21;
+    rc->top -= plat::TabRowHeight();
   } else {
     rc->DeflateRect(2, 2);
-    rc->top += 21;
+    rc->top += plat::TabRowHeight();
   }
 }
 

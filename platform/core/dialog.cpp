@@ -19,6 +19,21 @@ std::map<UINT, const DialogTemplate*>& Registry() {
 }  // namespace
 
 namespace plat {
+namespace {
+DialogBaseUnits g_dialogBaseUnits;
+}  // namespace
+
+DialogBaseUnits GetDialogBaseUnits() { return g_dialogBaseUnits; }
+
+void SetDialogBaseUnits(DialogBaseUnits units) {
+  if (units.cx > 0 && units.cy > 0) g_dialogBaseUnits = units;
+}
+
+DialogBaseUnits BaseUnitsOfFont(int widthOfLetters, int charHeight) {
+  // The average over 26 letter pairs, rounded to the nearest pixel.
+  return DialogBaseUnits{(widthOfLetters / 26 + 1) / 2, charHeight};
+}
+
 void RegisterDialogTemplate(const DialogTemplate* t) {
   if (t) Registry()[t->id] = t;
 }

@@ -77,10 +77,28 @@ struct DialogTemplate {
 };
 
 namespace plat {
-// Pixels of dialog units: the dialog font ("ＭＳ Ｐゴシック" 9 point) has base
-// units of 6 x 12 pixels, so a horizontal unit is 6/4 and a vertical one 12/8.
-constexpr int DluToPixelX(int dlu) { return dlu * 6 / 4; }
-constexpr int DluToPixelY(int dlu) { return dlu * 12 / 8; }
+// The dialog font's base units in pixels: its average character width (of
+// the 52 Latin letters, rounded as the dialog manager rounds it) and its
+// character height. A horizontal dialog unit is a quarter of the width, a
+// vertical one an eighth of the height, so a layout made for one face keeps
+// its proportions to the text in another. Without a desktop the units are
+// those of "ＭＳ Ｐゴシック" 9 point: 6 x 12; the desktop backend sets the ones
+// of the face it shows.
+struct DialogBaseUnits {
+  int cx = 6;
+  int cy = 12;
+};
+DialogBaseUnits GetDialogBaseUnits();
+void SetDialogBaseUnits(DialogBaseUnits units);
+// The base units of a face measured as the dialog manager measures them: the
+// width of the 52 letters "A".."Z", "a".."z" and the character height.
+DialogBaseUnits BaseUnitsOfFont(int widthOfLetters, int charHeight);
+
+inline int DluToPixelX(int dlu) { return dlu * GetDialogBaseUnits().cx / 4; }
+inline int DluToPixelY(int dlu) { return dlu * GetDialogBaseUnits().cy / 8; }
+// The height of a tab control's row of tabs: the text's height and the
+// tab's margins (21 pixels with the 12-pixel font).
+inline int TabRowHeight() { return GetDialogBaseUnits().cy + 9; }
 
 // Registers a template under its id (a later one with the same id replaces it).
 void RegisterDialogTemplate(const DialogTemplate* t);

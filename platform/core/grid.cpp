@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/dialog_template.h"
 #include "platform/core/format.h"
 #include "platform/core/grid.h"
 #include "platform/core/grid_impl.h"
@@ -450,7 +451,9 @@ int CSpreadSheet60::ColWidthPixels(long col) const {
   const Line* l = ColLine(col);
   if (!l || l->hidden || (col < 1 && rowHeaderCols_ == 0)) return 0;
   const double chars = l->size > 0 ? l->size : (col < 1 ? 4.0 : 8.0);
-  return static_cast<int>(std::lround(chars * 7.0 + 5.0));
+  // A character is 7 pixels with the 6-pixel dialog font and grows with the
+  // shown face's, so a column keeps its text as the dialog around it does.
+  return static_cast<int>(std::lround(chars * 7.0 * plat::GetDialogBaseUnits().cx / 6.0 + 5.0));
 }
 
 int CSpreadSheet60::RowHeightPixels(long row) const {

@@ -12,13 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -85,6 +88,63 @@ class OwnerDrawWidget : public QWidget {
   int id_;
 };
 
+// The row of a tab control: tabs of the row's height (the pages below start
+// where the model's AdjustRect says), scroll buttons when they do not fit.
+class TabRow : public QTabBar {
+ public:
+  explicit TabRow(QWidget* parent) : QTabBar(parent) {
+    setUsesScrollButtons(true);
+    setElideMode(Qt::ElideNone);
+    setExpanding(false);
+    setDrawBase(false);
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override { return QSize(QTabBar::tabSizeHint(index).width(), plat::TabRowHeight()); }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+// A tab control: its row of tabs on top and the frame of the page area; the
+// pages are windows of their own laid over the frame.
+class TabControlWidget : public QWidget {
+ public:
+  explicit TabControlWidget(QWidget* parent) : QWidget(parent), row_(new TabRow(this)) { setFocusProxy(row_); }
+  QTabBar* Row() const { return row_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    row_->setGeometry(0, 0, width(), plat::TabRowHeight());
+  }
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, plat::TabRowHeight() - 1, width(), height() - plat::TabRowHeight() + 1);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = row_->size();
+    frame.tabBarRect = row_->geometry();
+    frame.selectedTabRect = row_->tabRect(row_->currentIndex());
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+  }
+
+ private:
+  TabRow* row_;
+};
+
+// Gives the tabs the control's items and selection; tabs are touched only
+// where they differ (the row may be inside its own click).
+void SyncTabRow(QTabBar* row, const CTabCtrl& m) {
+  const QSignalBlocker block(row);
+  for (int i = 0; i < m.GetItemCount(); ++i) {
+    const QString text = Q(m.GetItemText(i));
+    if (i >= row->count()) row->addTab(text);
+    else if (row->tabText(i) != text) row->setTabText(i, text);
+  }
+  while (row->count() > m.GetItemCount()) row->removeTab(row->count() - 1);
+  if (row->currentIndex() != m.GetCurSel() && m.GetCurSel() >= 0) row->setCurrentIndex(m.GetCurSel());
+}
+
 class DialogWindow;
 
 // Keeps one widget in step with its control.
@@ -139,11 +199,8 @@ class ControlPeer : public WindowPeer {
       list->clear();
       for (int i = 0; i < m.GetCount(); ++i) list->addItem(Q(m.GetText(i)));
       list->setCurrentRow(m.GetCurSel());
-    } else if (auto* tabs = dynamic_cast<QTabBar*>(w_)) {
-      auto& m = static_cast<CTabCtrl&>(ctl);
-      while (tabs->count() > 0) tabs->removeTab(0);
-      for (int i = 0; i < m.GetItemCount(); ++i) tabs->addTab(Q(m.GetItemText(i)));
-      tabs->setCurrentIndex(m.GetCurSel());
+    } else if (auto* tabs = dynamic_cast<TabControlWidget*>(w_)) {
+      SyncTabRow(tabs->Row(), static_cast<CTabCtrl&>(ctl));
     } else if (auto* bar = dynamic_cast<QProgressBar*>(w_)) {
       auto& m = static_cast<CProgressBar&>(ctl);
       int lo, hi;
@@ -229,16 +286,30 @@ class PageWidget : public QWidget {
   CDialog& dlg_;
 };
 
+// The first widget of a window that takes the focus with the Tab key.
+QWidget* FirstTabStop(QWidget* window) {
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() && w->isVisibleTo(window)) return w;
+  return nullptr;
+}
+
 struct DialogState : WindowPeer {
-  QWidget* window = nullptr;  // owned unless it is a page inside another window
+  QPointer<QWidget> window;  // owned unless it is a page inside another window
   bool ownsWindow = true;
   std::vector<std::unique_ptr<ControlPeer>> peers;
   CDialog* dlg = nullptr;
   void Changed(CWnd& wnd, Change what) override {
     if (!window) return;
+    if (what == Change::Focus) {
+      // A page that takes the focus passes it to its own control, else to its first tab stop.
+      CWnd* f = dlg->GetFocus();
+      if (WindowPeer* p = f ? f->GetPeer() : nullptr) p->Changed(*f, Change::Focus);
+      else if (QWidget* first = FirstTabStop(window)) first->setFocus();
+      return;
+    }
     if (what == Change::Text) window->setWindowTitle(Q(wnd.GetWindowText()));
     if (what == Change::Show) {
-      if (auto* d = dynamic_cast<DialogWindow*>(window); d && dlg->HasEnded()) d->Finish();
+      if (auto* d = dynamic_cast<DialogWindow*>(window.data()); d && dlg->HasEnded()) d->Finish();
       else window->setVisible(wnd.IsWindowVisible());
     }
     if (what == Change::Place) {
@@ -253,7 +324,7 @@ struct DialogState : WindowPeer {
   ~DialogState() override {
     if (dlg) dlg->SetPeer(nullptr);
     peers.clear();
-    if (ownsWindow) delete window;
+    if (ownsWindow) delete window.data();
   }
 };
 
@@ -331,8 +402,8 @@ QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
       return l;
     }
     case CtlKind::Tab: {
-      auto* t = new QTabBar(parent);
-      QObject::connect(t, &QTabBar::currentChanged, [control](int i) {
+      auto* t = new TabControlWidget(parent);
+      QObject::connect(t->Row(), &QTabBar::currentChanged, [control](int i) {
         if (auto* c = dynamic_cast<CTabCtrl*>(control()); c && c->GetCurSel() != i) c->UserSelect(i);
       });
       return t;
@@ -394,6 +465,7 @@ void Populate(CDialog& dlg, QWidget* window, DialogState& st) {
     w->setFont(QApplication::font());
     if (c->Kind() == CtlKind::Static) ApplyBackground(dlg, w, c);
     w->installEventFilter(new FocusFilter(dlg, c->GetDlgCtrlID(), w));
+    if (QWidget* proxy = w->focusProxy()) proxy->installEventFilter(new FocusFilter(dlg, c->GetDlgCtrlID(), proxy));
     auto peer = std::make_unique<ControlPeer>(*c, w);
     c->SetPeer(peer.get());
     st.peers.push_back(std::move(peer));
@@ -402,7 +474,9 @@ void Populate(CDialog& dlg, QWidget* window, DialogState& st) {
 
 void BuildPage(CDialog& page, QWidget* host);
 
-DialogState& Build(CDialog& dlg, QWidget* host) {
+// Builds the window of a dialog (a page's inside its host); a window of its
+// own is shown only when asked, a page as its model says.
+DialogState& Build(CDialog& dlg, QWidget* host, bool show) {
   auto st = std::make_shared<DialogState>();
   st->dlg = &dlg;
   CRect rc;
@@ -431,20 +505,34 @@ DialogState& Build(CDialog& dlg, QWidget* host) {
   dlg.SetPeer(st.get());
   dlg.SetBackendData(st);
   for (CDialog* page : dlg.Children()) BuildPage(*page, st->window);
-  st->window->setVisible(dlg.IsWindowVisible() || !host);
+  if (host) st->window->setVisible(dlg.IsWindowVisible());
+  else if (show) st->window->show();
   if (CWnd* f = dlg.GetFocus())
     if (WindowPeer* p = f->GetPeer()) p->Changed(*f, WindowPeer::Change::Focus);
   return *st;
 }
 
 void BuildPage(CDialog& page, QWidget* host) {
-  if (!page.BackendData()) Build(page, host);
+  if (!page.BackendData()) Build(page, host, false);
+}
+
+// The window a new modal dialog belongs to: the modal dialog running now,
+// else the main window, else the window in front.
+QWidget* ModalOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+  return QApplication::activeWindow();
 }
 }  // namespace
 
 void QtDesktop::RunModal(CDialog& dlg) {
-  DialogState& st = Build(dlg, nullptr);
-  auto* w = static_cast<DialogWindow*>(st.window);
+  DialogState& st = Build(dlg, nullptr, false);
+  auto* w = static_cast<DialogWindow*>(st.window.data());
+  // Modal to the whole program, the menus, bars and views of the main window
+  // included, from before it shows (showing first would leave it modeless).
+  if (QWidget* owner = ModalOwner()) w->setParent(owner, w->windowFlags());
+  w->setWindowModality(Qt::ApplicationModal);
   if (!dlg.HasEnded()) w->exec();
   if (!dlg.HasEnded()) dlg.EndDialog(IDCANCEL);
   for (CDialog* page : dlg.Children()) page->SetBackendData(nullptr);
@@ -458,7 +546,9 @@ void QtDesktop::ShowModeless(CDialog& dlg) {
     if (State(*owner)) BuildPage(dlg, State(*owner)->window);
     return;
   }
-  DialogState& st = Build(dlg, nullptr);
+  DialogState& st = Build(dlg, nullptr, false);
+  // Opened from a modal dialog, it belongs to that dialog (which would block it otherwise).
+  if (QWidget* modal = QApplication::activeModalWidget()) st.window->setParent(modal, st.window->windowFlags());
   st.window->show();
 }
 
@@ -478,8 +568,13 @@ QWidget* ControlWidget(CDialog& dlg, int id) {
   return peer ? peer->Widget() : nullptr;
 }
 
+QWidget* ControlWidget(CControl& ctl) {
+  auto* peer = dynamic_cast<ControlPeer*>(ctl.GetPeer());
+  return peer ? peer->Widget() : nullptr;
+}
+
 QImage GrabDialog(CDialog& dlg) {
-  if (!State(dlg)) Build(dlg, nullptr);
+  if (!State(dlg)) Build(dlg, nullptr, false);
   QWidget* w = State(dlg)->window;
   w->show();
   QCoreApplication::processEvents();

@@ -371,6 +371,14 @@ class FrameWindow : public QMainWindow, public WindowPeer {
   }
 
  private:
+  // A command of a menu item, a tool-bar button or an accelerator. While a
+  // modal dialog or message box runs, the main window's commands wait for
+  // it, as its menus and bars do.
+  void UserCommand(UINT id) {
+    if (QApplication::activeModalWidget()) return;
+    frame_.SendMessage(WM_COMMAND, id, 0);
+  }
+
   void AddMenu(QMenu* menu, const std::vector<MenuItem>& items) {
     for (const MenuItem& it : items) {
       if (it.IsSeparator()) {
@@ -381,7 +389,7 @@ class FrameWindow : public QMainWindow, public WindowPeer {
         QAction* a = menu->addAction(MenuText(it));
         if (!it.Accelerator().IsEmpty()) a->setShortcut(QKeySequence(Q(it.Accelerator())));
         const UINT id = it.id;
-        QObject::connect(a, &QAction::triggered, this, [this, id] { frame_.SendMessage(WM_COMMAND, id, 0); });
+        QObject::connect(a, &QAction::triggered, this, [this, id] { UserCommand(id); });
         commandActions_.push_back({a, id});
       }
     }
@@ -411,7 +419,7 @@ class FrameWindow : public QMainWindow, public WindowPeer {
           CString label = i < def.tips.size() ? def.tips[i] : CString();
           if (const MenuItem* m = FindMenuItem(frame_.GetMenu(), id); label.IsEmpty() && m) label = m->Label();
           QAction* a = bar->addAction(Q(label));
-          QObject::connect(a, &QAction::triggered, this, [this, id] { frame_.SendMessage(WM_COMMAND, id, 0); });
+          QObject::connect(a, &QAction::triggered, this, [this, id] { UserCommand(id); });
           commandActions_.push_back({a, id});
         }
       }

@@ -5,21 +5,27 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/core/common_dialogs.h"
 #include "platform/core/controls.h"
 #include "platform/core/cp932.h"
+#include "platform/core/dialog_template.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/popup_menu.h"
 #include "platform/qt/qt_dc.h"
@@ -119,7 +125,8 @@ class QtProgressWindow : public ProgressWindow {
   explicit QtProgressWindow(std::function<void()> onCancel) : onCancel_(std::move(onCancel)) {}
   ~QtProgressWindow() override { Destroy(); }
   void Create(const CRect& normal) override {
-    w_ = new QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint);
+    // Started from a modal dialog, it belongs to that dialog: its cancel button stays usable.
+    w_ = new QWidget(QApplication::activeModalWidget(), Qt::Tool | Qt::WindowTitleHint);
     w_->setWindowTitle(QString::fromUtf8("計算中"));
     auto* v = new QVBoxLayout(w_);
     bar_ = new QProgressBar;
@@ -152,10 +159,10 @@ class QtProgressWindow : public ProgressWindow {
     if (w_) w_->setVisible(show);
   }
   void SetBarRange(int upper) override {
-    if (bar_) bar_->setRange(0, upper);
+    if (w_ && bar_) bar_->setRange(0, upper);
   }
   void SetBarPos(int pos) override {
-    if (bar_) bar_->setValue(pos);
+    if (w_ && bar_) bar_->setValue(pos);
   }
   void SetTexts(const CString& timeText, const CString& percentText) override {
     if (!w_) return;
@@ -163,14 +170,14 @@ class QtProgressWindow : public ProgressWindow {
     percent_->setText(QString::fromUtf8(percentText.c_str()));
   }
   void Destroy() override {
-    delete w_;
+    delete w_.data();
     w_ = nullptr;
     bar_ = nullptr;
   }
 
  private:
   std::function<void()> onCancel_;
-  QWidget* w_ = nullptr;
+  QPointer<QWidget> w_;
   QProgressBar* bar_ = nullptr;
   QLabel* time_ = nullptr;
   QLabel* percent_ = nullptr;
@@ -183,13 +190,25 @@ std::unique_ptr<ProgressWindow> QtUi::CreateProgressWindow(std::function<void()>
 
 // ---- Common dialogs and the shell ----
 
+namespace {
+// One filter of the file dialog: its name and, last in parentheses, its
+// patterns separated by blanks (where Qt reads them). A name that already
+// ends with its patterns in parentheses, as the program's filters are
+// written ("… ファイル (*.tl13)"), keeps them once.
+QString FileDialogFilter(const CString& name, const CString& pattern) {
+  const auto blanks = [](QString s) { return s.replace(';', ' ').simplified(); };
+  const QString patterns = blanks(QString::fromUtf8(pattern.c_str()));
+  QString label = QString::fromUtf8(name.c_str()).trimmed();
+  const qsizetype open = label.lastIndexOf('(');
+  if (label.endsWith(')') && open >= 0 && blanks(label.mid(open + 1, label.size() - open - 2)) == patterns)
+    label = label.left(open).trimmed();
+  return label.isEmpty() ? patterns : label + " (" + patterns + ")";
+}
+}  // namespace
+
 bool QtDesktop::ChooseFile(FileChoice& choice) {
   QStringList filters;
-  for (const auto& [name, pattern] : ParseFileFilter(choice.filter)) {
-    QString p = QString::fromUtf8(pattern.c_str());
-    p.replace(';', ' ');
-    filters << QString::fromUtf8(name.c_str()) + " (" + p + ")";
-  }
+  for (const auto& [name, pattern] : ParseFileFilter(choice.filter)) filters << FileDialogFilter(name, pattern);
   QFileDialog dlg(nullptr, QString::fromUtf8(choice.title.c_str()), QString::fromUtf8(choice.initialPath.c_str()),
                   filters.join(";;"));
   dlg.setAcceptMode(choice.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -305,9 +324,21 @@ CQtImageDC* CanvasDC(QWidget* canvas) {
 // ---- Backend ----
 
 Backend::Backend(int& argc, char** argv)
-    : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()), previousPrinting_(&plat::Printing()) {
+    : previousUi_(&plat::Ui()), previousDesktop_(&plat::Desktop()), previousPrinting_(&plat::Printing()),
+      previousUnits_(plat::GetDialogBaseUnits()) {
   if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setFont(QFont(QString::fromUtf8("IPAPGothic"), 9));
+  // Dialog units follow the face the dialogs are shown in.
+  const QFontMetrics metrics(QApplication::font());
+  plat::SetDialogBaseUnits(plat::BaseUnitsOfFont(
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")), metrics.height()));
+  // Qt's own dialogs and buttons (file, print, colour) speak Japanese as the program does.
+  translator_ = std::make_unique<QTranslator>();
+  if (translator_->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator_.get());
+  // Without a window manager nobody else gives a new window the keyboard.
+  qApp->installEventFilter(&focus_);
   plat::SetUi(&ui_);
   plat::SetDesktop(&desktop_);
   plat::SetPrinting(&printing_);
@@ -316,6 +347,9 @@ Backend::Backend(int& argc, char** argv)
 }
 
 Backend::~Backend() {
+  if (translator_) QCoreApplication::removeTranslator(translator_.get());
+  if (qApp) qApp->removeEventFilter(&focus_);
+  plat::SetDialogBaseUnits(previousUnits_);
   plat::SetUi(previousUi_);
   plat::SetDesktop(previousDesktop_);
   plat::SetPrinting(previousPrinting_);

@@ -8,12 +8,16 @@
 #include <memory>
 
 #include "platform/core/desktop.h"
+#include "platform/core/dialog_template.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_print_service.h"
+#include "platform/qt/window_focus.h"
 
 class QApplication;
+class QTranslator;
 class QWidget;
 class CQtImageDC;
+class CControl;
 
 namespace plat::qt {
 
@@ -74,6 +78,8 @@ CQtImageDC* CanvasDC(QWidget* canvas);
 QWidget* DialogWidget(CDialog& dlg);
 // The widget that shows the control of the id (null when the dialog has no window).
 QWidget* ControlWidget(CDialog& dlg, int id);
+// The widget that shows a control (controls without an id too).
+QWidget* ControlWidget(CControl& ctl);
 // The pixels of a dialog's window: it is built (and shown) when it has none.
 QImage GrabDialog(CDialog& dlg);
 
@@ -91,11 +97,14 @@ class Backend {
 
  private:
   std::unique_ptr<QApplication> app_;
+  std::unique_ptr<QTranslator> translator_;
+  WindowFocus focus_;
   QtUi ui_;
   QtDesktop desktop_;
   QtPrintServices printing_;
   UiServices* previousUi_;
   DesktopServices* previousDesktop_;
   PrintServices* previousPrinting_;
+  plat::DialogBaseUnits previousUnits_;
 };
 }  // namespace plat::qt

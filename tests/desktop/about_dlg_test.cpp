@@ -6,6 +6,7 @@
 
 #include "app/about_dlg.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/dialog_template.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/desktop/qt_env.h"
@@ -35,8 +36,8 @@ TEST(AboutDialog, DrawnOnTheDialogGrey) {
   const QImage img = plat::qt::GrabDialog(dlg);
   ASSERT_FALSE(img.isNull());
   img.save(QString::fromStdString(desktop_test::OutputDir() + "/about_dialog.png"));
-  EXPECT_EQ(img.width(), 375);   // 250 dialog units
-  EXPECT_EQ(img.height(), 183);  // 122 dialog units
+  EXPECT_EQ(img.width(), plat::DluToPixelX(250));
+  EXPECT_EQ(img.height(), plat::DluToPixelY(122));
   // The dialog's own grey at a corner, and the picture frame's inside.
   const QColor corner = img.pixelColor(img.width() - 2, 2);
   EXPECT_EQ(corner, QColor(212, 208, 200));

@@ -4,6 +4,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/dialog_template.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/dialogs/resize_ctrl.h"
 
@@ -105,9 +106,14 @@ TEST(ResizeLayout, SizingTheWindowMovesTheWidgets) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->minimumSize(), QSize(200, 120));
   window->resize(300, 230);
+  // The dialog units are the shown face's: the button keeps its distance to
+  // the right and bottom edges, the list grows by the added height.
+  const int dx = 300 - plat::DluToPixelX(200), dy = 230 - plat::DluToPixelY(100);
+  const CRect moved(plat::DluToPixelX(140) + dx, plat::DluToPixelY(80) + dy,
+                    plat::DluToPixelX(140) + plat::DluToPixelX(50) + dx, plat::DluToPixelY(80) + plat::DluToPixelY(14) + dy);
   QWidget* close = plat::qt::ControlWidget(dlg, IDC_CLOSE);
-  EXPECT_EQ(dlg.Place(IDC_CLOSE), CRect(210, 200, 285, 221));
-  EXPECT_EQ(close->geometry(), QRect(210, 200, 75, 21));
-  EXPECT_EQ(plat::qt::ControlWidget(dlg, IDC_GRID)->height(), 170);
+  EXPECT_EQ(dlg.Place(IDC_CLOSE), moved);
+  EXPECT_EQ(close->geometry(), QRect(moved.left, moved.top, moved.Width(), moved.Height()));
+  EXPECT_EQ(plat::qt::ControlWidget(dlg, IDC_GRID)->height(), plat::DluToPixelY(60) + dy);
   dlg.DestroyWindow();
 }

@@ -100,6 +100,27 @@ TEST(InsatuDlg, NothingChosenIsRefusedAndTheDialogStays) {
   EXPECT_EQ(M::GetPrnForm(3, 0), 1);
 }
 
+TEST(InsatuDlg, TicksSurviveAVisitToTheReportTab) {
+  Fixture t;
+  t.slope->SetKohoType(1);
+  t.manage.SetStage(1);
+  t.env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    DialogDriver first = Page(d, 1);
+    ASSERT_TRUE(first.Click(11331));  // "表紙"
+    ASSERT_TRUE(d.Select(D::IDC_TAB, 0));
+    EXPECT_TRUE(Page(d, 0).Dialog().IsWindowVisible());
+    EXPECT_FALSE(first.Dialog().IsWindowVisible());
+    ASSERT_TRUE(d.Select(D::IDC_TAB, 1));
+    EXPECT_TRUE(first.Dialog().IsWindowVisible());
+    EXPECT_EQ(first.Check(11331), 1);
+    d.OK();
+    EXPECT_TRUE(d.Ended());
+  });
+  EXPECT_EQ(t.manage.ShowPrintDlg(0), 1);
+  EXPECT_EQ(t.Count(kNothing), 0);
+  EXPECT_EQ(M::GetPrnStage(), 1);
+}
+
 TEST(InsatuDlg, NonFramePageClearsTheFramedChoiceOfStage2) {
   Fixture t;
   t.slope->SetKohoType(6);
