@@ -13,7 +13,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/application/app_globals.h"
@@ -185,7 +184,9 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   ASSERT_TRUE(std::filesystem::exists(figure));
   // The stratum names are text in the screen print; the page head names the case and stage.
   const std::string screenText = RunCommand("pdftotext -layout '" + screen + "' -");
-  if (!fromExample_) EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  if (!fromExample_) {
+    EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  }
   // Japanese text (three-byte UTF-8) is text in the PDF, not pictures of it.
   EXPECT_TRUE(std::any_of(screenText.begin(), screenText.end(), [](char ch) { return (ch & 0xF0) == 0xE0; }));
   const std::string figureText = RunCommand("pdftotext -layout '" + figure + "' -");
@@ -270,12 +271,12 @@ class PrintAt300 : public PrintServices {
   }
 };
 
-// A grid label: a number and nothing else.
-bool IsNumberLabel(const CString& text) {
-  const std::string s = text.str();
-  char* end = nullptr;
-  std::strtod(s.c_str(), &end);
-  return end != s.c_str() && std::all_of(end, s.c_str() + s.size(), [](char ch) { return ch == ' '; });
+// A grid label of the example's whole-metre pitches ("%4.0lf"): digits and
+// spaces only (the Fs values of a search carry decimals).
+bool IsGridLabel(const CString& text) {
+  const std::string& s = text.str();
+  return std::any_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+         std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' ' || ch == '-' || (ch >= '0' && ch <= '9'); });
 }
 }  // namespace
 
@@ -302,7 +303,7 @@ TEST_F(MainWindowTest, PrintedLabelsKeepTheirSizeAt300Dpi) {
     SCOPED_TRACE(texts == &paper.pageTexts ? "screen print" : "figure page");
     int labels = 0;
     for (const PrintedText& t : *texts) {
-      if (IsNumberLabel(t.text)) {
+      if (IsGridLabel(t.text)) {
         ++labels;
         EXPECT_NEAR(t.pixels, label, label * 0.1) << t.text.str();
       }
