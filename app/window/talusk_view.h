@@ -80,8 +80,9 @@ class CTaluskView : public CScrollView {
   void OnFilePrintPreview();
   void OnWordOutput();
   void OnScreenPrint();
-  // Draws the section into a rectangle of a printer context (device units),
-  // in MM_LOMETRIC, the screen print's page.
+  // Draws the section into a rectangle of a printer context (in its current
+  // logical units), switching it to MM_LOMETRIC: the screen print's page and
+  // the figure page's frames.
   void DrawToRect(CDC* dc, CRect rc);
 
   // The fields the display switches, zoom and printing work on.

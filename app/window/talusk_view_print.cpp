@@ -166,18 +166,15 @@ void CTaluskView::OnPrint(CDC* dc, int /*page*/) {
   CHokyozai::SetShowAsiba(0);
   CHokyozai::m_bIsShowAsibaForPrint = m_bShowAsiba;
   if (m_bFigurePage && GetCase()) {
-    // The figure page: the section in every frame.
+    // The figure page: the section in every frame, drawn in 0.1 mm units as
+    // every printed section is (its fonts and marks are sized for them; in
+    // the frame's twips they would come out at a sixth of their size).
     const int frames = static_cast<int>(m_pInsAll->GetGraphList().size());
     for (int i = 0; i < frames; ++i) {
-      CRect rc = m_pInsAll->GetGraphList()[static_cast<size_t>(i)].rect;
+      const CRect rc = m_pInsAll->GetGraphList()[static_cast<size_t>(i)].rect;
       CDC* fdc = m_pInsAll->GetGraphDC(dc, i);
       if (!fdc) continue;
-      ViewInf saved(m_ViewInf);
-      rc.NormalizeRect();  // twips run down as negative y
-      LayOutOnPaper(fdc, rc.Size(), rc.CenterPoint());
-      DrawSection(&m_ViewInf, false);
-      m_ViewInf = saved;
-      m_ViewInf.m_pDC = saved.m_pDC;
+      DrawToRect(fdc, rc);  // the frame's context puts the twips back
       m_pInsAll->DeleteGraphDC();
     }
   } else if (m_pStageManage && m_nPrnKind == 0) {

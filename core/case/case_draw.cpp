@@ -216,12 +216,17 @@ void CCase::DrawGrid(ViewInf* view) {
   const int offset = 6 * m;
 
   CFont* oldFont = dc->SelectObject(&turned);
+  // On paper the turned labels read downward, so they start at their point
+  // below the frame: aligned right they would run back up over the frame's
+  // bottom line and its ticks.
+  if (printing) dc->SetTextAlign(TA_LEFT);
   ForEachGridValue(left, m_labelPitchX, [&](double x) { return x < right + 0.001; }, [&](double x) {
     CPoint p = Device(view, x, bottom - 0.5);
     p.x += printing ? offset : -offset;
     dc->TextOut(p.x, p.y, Format(format, x));
   });
   dc->SelectObject(&upright);
+  dc->SetTextAlign(TA_RIGHT);
   ForEachGridValue(bottom, m_labelPitchY, [&](double y) { return y < top + 0.001; }, [&](double y) {
     CPoint p = Device(view, left - 0.5, y);
     p.y += printing ? offset : -offset;

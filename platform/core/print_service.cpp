@@ -1,6 +1,7 @@
 #include "platform/core/print_service.h"
 
 #include "platform/core/print_job.h"
+#include "platform/core/ui.h"
 
 bool HeadlessPrint::Answer() {
   if (answers_.empty()) return true;
@@ -12,6 +13,10 @@ bool HeadlessPrint::Answer() {
 bool HeadlessPrint::Run(CInsAll3& job, const PrintFigures& figures, bool preview) {
   if (job.GetPageCount() == 0) return false;
   if (!preview && !Answer()) return false;
+  if (!preview && broken_) {
+    plat::TellPrintNotStarted();
+    return false;
+  }
   jobs_.push_back({preview, job.GetPageCount()});
   CRecordingDC dc;
   dc.SetPrinting(true);
@@ -28,7 +33,11 @@ bool HeadlessPrint::PrintJob(CInsAll3& job, const PrintFigures& figures) { retur
 bool HeadlessPrint::PreviewJob(CInsAll3& job, const PrintFigures& figures) { return Run(job, figures, true); }
 
 bool HeadlessPrint::PrintPage(const CString& docName, const PageDraw& draw) {
-  if (!Answer() || broken_) return false;
+  if (!Answer()) return false;
+  if (broken_) {
+    plat::TellPrintNotStarted();
+    return false;
+  }
   documents_.push_back(docName);
   page_ = std::make_unique<CRecordingDC>();
   page_->SetPrinting(true);
@@ -49,6 +58,12 @@ HeadlessPrint& DefaultPrinting() {
 }  // namespace
 
 namespace plat {
+void TellPrintNotStarted(const CString& detail) {
+  CString text = "印刷を開始できませんでした。";
+  if (!detail.IsEmpty()) text += "\n" + detail;
+  Ui().MessageBox(text, "印刷", MB_OK | MB_ICONEXCLAMATION);
+}
+
 PrintServices& Printing() { return g_printing ? *g_printing : DefaultPrinting(); }
 void SetPrinting(PrintServices* p) { g_printing = p; }
 }  // namespace plat

@@ -4,6 +4,8 @@
 // dialogs answer from a script, the jobs are recorded and the single page is
 // drawn on a recording context the size of an A4 landscape page at 600 dpi;
 // the desktop backend shows the real dialogs, or writes PDF files when told to.
+// A print that cannot start is told to the user (plat::TellPrintNotStarted),
+// never dropped silently; a cancelled dialog is not.
 #pragma once
 
 #include <deque>
@@ -44,7 +46,7 @@ class HeadlessPrint : public PrintServices {
   };
   // Answers of the print dialog, in order (true prints); prints when none are left.
   void ScriptAnswers(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
-  // The printer context of the next pages cannot be started.
+  // The printer context of the next prints cannot be started (told as on the desktop).
   void SetPrinterBroken(bool broken) { broken_ = broken; }
   const std::vector<Job>& Jobs() const { return jobs_; }
   const std::vector<CString>& PageDocuments() const { return documents_; }
@@ -70,6 +72,10 @@ class HeadlessPrint : public PrintServices {
 };
 
 namespace plat {
+// The message of a print that could not start; detail (a file name, a
+// reason) goes on a second line when given.
+void TellPrintNotStarted(const CString& detail = CString());
+
 PrintServices& Printing();
 // Installs services; null restores the process-wide headless instance.
 void SetPrinting(PrintServices* p);

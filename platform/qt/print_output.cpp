@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "platform/core/print_job.h"
+#include "platform/core/print_service.h"
+#include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_dc.h"
 
 namespace plat::qt {
@@ -32,17 +34,24 @@ void DrawOne(CInsAll3& job, CDC* dc, int page, const PrintFigureHook& hook) {
 
 }  // namespace
 
-bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook& hook, CString* error) {
+bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook& hook, CString* error, int from,
+                      int to) {
   const int count = job.GetPageCount();
   if (count == 0) {
     if (error) *error = "印刷する頁がありません。";
     return false;
   }
-  const QSizeF first = PaperMm(*job.GetPage(1));
+  if (from < 1) from = 1;
+  if (to < 1 || to > count) to = count;
+  if (from > to) {
+    if (error) *error = "印刷する頁がありません。";
+    return false;
+  }
+  const QSizeF first = PaperMm(*job.GetPage(from));
   CQtPdfDC pdf(path, first.width(), first.height(), 600);
   bool ok = pdf.IsOpen();
-  for (int p = 1; ok && p <= count; ++p) {
-    if (p > 1) {
+  for (int p = from; ok && p <= to; ++p) {
+    if (p > from) {
       const QSizeF size = PaperMm(*job.GetPage(p));
       ok = pdf.NewPage(size.width(), size.height());
     }
@@ -66,7 +75,7 @@ bool PrintJobOn(QPrinter& printer, CInsAll3& job, const PrintFigureHook& hook, i
   };
   orient(from);
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!BeginOnPrinter(painter, printer)) return false;
   CQtDC dc(&painter, printer.resolution());
   dc.SetPrinting(true);
   for (int p = from; p <= to; ++p) {
@@ -86,17 +95,18 @@ bool PrintJobWithDialog(CInsAll3& job, const PrintFigureHook& hook, QWidget* par
   const int count = job.GetPageCount();
   if (count == 0) return false;
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, parent);
-  dialog.setMinMax(1, count);
-  dialog.setFromTo(1, count);
-  dialog.setWindowTitle(QString::fromUtf8("印刷"));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!AskPrinter(printer, {"KORVENTA報告書", count}, parent)) return false;
   int from = 1, to = count;
   if (printer.printRange() == QPrinter::PageRange) {
     from = printer.fromPage();
     to = printer.toPage();
   }
-  return PrintJobOn(printer, job, hook, from, to);
+  const CString pdf = ChosenPdfFile(printer);
+  if (pdf.IsEmpty()) return PrintJobOn(printer, job, hook, from, to);
+  CString error;
+  if (WritePrintJobPdf(job, pdf, hook, &error, from, to)) return true;
+  plat::TellPrintNotStarted(error);
+  return false;
 }
 
 QImage RenderPrintPage(CInsAll3& job, int page, int dpi, const PrintFigureHook& hook) {

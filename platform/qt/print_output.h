@@ -21,17 +21,20 @@ namespace plat::qt {
 // Draws the figures of page (1-based) on dc after the page's text and form.
 using PrintFigureHook = std::function<void(CDC* dc, int page)>;
 
-// Writes every page of the job to a PDF file (each page in its own
-// orientation), through a temporary file renamed over path. False, with the
-// reason in error, when the job has no pages or the file cannot be written.
-bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook& hook, CString* error = nullptr);
+// Writes pages from..to (1-based, 0 for all) of the job to a PDF file (each
+// page in its own orientation), through a temporary file renamed over path.
+// False, with the reason in error, when the job has no pages or the file
+// cannot be written.
+bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook& hook, CString* error = nullptr,
+                      int from = 0, int to = 0);
 
 // Prints pages from..to (1-based, 0 for all) of the job on an already set-up
-// printer. False when the printer cannot be started.
+// printer. False when the printer cannot be started (the user is told).
 bool PrintJobOn(QPrinter& printer, CInsAll3& job, const PrintFigureHook& hook, int from = 0, int to = 0);
 
-// The desktop's print dialog, then the pages on the chosen printer. False
-// when cancelled or not printed.
+// The desktop's print dialog (its PDF printer when the desktop has no
+// printer), then the pages on the chosen printer or in the chosen PDF file.
+// False when cancelled or not printed (the user is told why).
 bool PrintJobWithDialog(CInsAll3& job, const PrintFigureHook& hook, QWidget* parent = nullptr);
 
 // One page as a picture at dpi (white paper).

@@ -1,17 +1,34 @@
 #include "platform/qt/qt_print_service.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/qt/print_dialog.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/qt_dc.h"
 
 namespace plat::qt {
 
+namespace {
+// One A4 landscape page in a PDF file, written beside it and renamed into
+// place; the user is told when it cannot be written.
+bool WriteLandscapePagePdf(const CString& path, const PageDraw& draw) {
+  CQtPdfDC dc(path, 297, 210, 600);
+  if (dc.IsOpen()) {
+    draw(&dc, CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)));
+    if (dc.Close()) return true;
+  }
+  plat::TellPrintNotStarted(path);
+  return false;
+}
+}  // namespace
+
 bool QtPrintServices::PrintJob(CInsAll3& job, const PrintFigures& figures) {
-  if (!pdf_.IsEmpty()) return WritePrintJobPdf(job, pdf_, figures);
-  return PrintJobWithDialog(job, figures);
+  if (pdf_.IsEmpty()) return PrintJobWithDialog(job, figures);
+  CString error;
+  if (WritePrintJobPdf(job, pdf_, figures, &error)) return true;
+  plat::TellPrintNotStarted(error);
+  return false;
 }
 
 bool QtPrintServices::PreviewJob(CInsAll3& job, const PrintFigures& figures) {
@@ -21,27 +38,18 @@ bool QtPrintServices::PreviewJob(CInsAll3& job, const PrintFigures& figures) {
 }
 
 bool QtPrintServices::PrintPage(const CString& docName, const PageDraw& draw) {
-  if (!pdf_.IsEmpty()) {
-    CQtPdfDC dc(pdf_, 297, 210, 600);  // A4 landscape
-    if (!dc.IsOpen()) return false;
-    draw(&dc, CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)));
-    return dc.Close();
-  }
+  if (!pdf_.IsEmpty()) return WriteLandscapePagePdf(pdf_, draw);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(QString::fromUtf8(docName.c_str()));
-  QPrintDialog dialog(&printer);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!AskPrinter(printer, {docName, 0})) return false;
+  const CString pdf = ChosenPdfFile(printer);
+  if (!pdf.IsEmpty()) return WriteLandscapePagePdf(pdf, draw);
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!BeginOnPrinter(painter, printer)) return false;
   CQtDC dc(&painter, printer.resolution());
   dc.SetPrinting(true);
   draw(&dc, CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)));
-  painter.end();
-  return true;
+  return painter.end();
 }
 
 }  // namespace plat::qt

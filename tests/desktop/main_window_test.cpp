@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -24,7 +25,11 @@
 #include "core/stability/rep_engine.h"
 #include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/print_job.h"
+#include "platform/core/print_page.h"
+#include "platform/core/print_service.h"
 #include "platform/core/ui.h"
+#include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_manage.h"
@@ -179,7 +184,9 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   ASSERT_TRUE(std::filesystem::exists(figure));
   // The stratum names are text in the screen print; the page head names the case and stage.
   const std::string screenText = RunCommand("pdftotext -layout '" + screen + "' -");
-  if (!fromExample_) EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  if (!fromExample_) {
+    EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  }
   // Japanese text (three-byte UTF-8) is text in the PDF, not pictures of it.
   EXPECT_TRUE(std::any_of(screenText.begin(), screenText.end(), [](char ch) { return (ch & 0xF0) == 0xE0; }));
   const std::string figureText = RunCommand("pdftotext -layout '" + figure + "' -");
@@ -189,6 +196,121 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   EXPECT_NE(RunCommand("pdfinfo '" + screen + "'").find("842 x 595"), std::string::npos);  // A4 landscape
   RunCommand("pdftoppm -r 40 -png '" + screen + "' '" + OutputDir() + "/screen_print'");
   RunCommand("pdftoppm -r 40 -png '" + figure + "' '" + OutputDir() + "/figure_page'");
+}
+
+namespace {
+// A text drawn on paper and its font's size in device pixels.
+struct PrintedText {
+  CString text;
+  double pixels;
+};
+
+// A printer context at a resolution that keeps the pixel size of every text drawn.
+class TextSizeDC : public CQtDC {
+ public:
+  TextSizeDC(QPainter* painter, int dpi, std::vector<PrintedText>* texts) : CQtDC(painter, dpi), texts_(texts) {
+    SetPrinting(true);
+  }
+  void Keep(std::vector<PrintedText>* texts) { texts_ = texts; }
+
+ protected:
+  void DoText(CPoint at, const CString& text) override {
+    CQtDC::DoText(at, text);
+    if (texts_ && !text.IsEmpty()) texts_->push_back({text, static_cast<double>(Painter()->font().pixelSize())});
+  }
+
+ private:
+  std::vector<PrintedText>* texts_;
+};
+
+// Printing on 300-dpi pictures of the paper: the report job's pages (the
+// texts of their figures kept apart from the form's) and the single page of
+// the screen print.
+class PrintAt300 : public PrintServices {
+ public:
+  static constexpr int kDpi = 300;
+  std::vector<PrintedText> formTexts, figureTexts, pageTexts;
+  std::vector<QImage> jobPages;
+  QImage page;
+
+  bool PrintJob(CInsAll3& job, const PrintFigures& figures) override {
+    for (int p = 1; p <= job.GetPageCount(); ++p) {
+      QImage image = Paper(job.GetPage(p)->WidthTwips() * kDpi / 1440, job.GetPage(p)->HeightTwips() * kDpi / 1440);
+      QPainter painter(&image);
+      {
+        TextSizeDC dc(&painter, kDpi, &formTexts);
+        job.DrawPage(&dc, p, p);
+        dc.Keep(&figureTexts);
+        if (figures) figures(&dc, p);
+        job.OnPrintEnd(&dc);
+      }
+      painter.end();
+      jobPages.push_back(image);
+    }
+    return job.GetPageCount() > 0;
+  }
+  bool PreviewJob(CInsAll3& job, const PrintFigures& figures) override { return PrintJob(job, figures); }
+  bool PrintPage(const CString&, const PageDraw& draw) override {
+    page = Paper(297 * kDpi * 10 / 254, 210 * kDpi * 10 / 254);  // A4 landscape
+    QPainter painter(&page);
+    {
+      TextSizeDC dc(&painter, kDpi, &pageTexts);
+      draw(&dc, CRect(0, 0, page.width(), page.height()));
+    }
+    painter.end();
+    return true;
+  }
+
+ private:
+  static QImage Paper(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(kDpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(static_cast<int>(kDpi / 0.0254 + 0.5));
+    image.fill(Qt::white);
+    return image;
+  }
+};
+
+// A grid label of the example's whole-metre pitches ("%4.0lf"): digits and
+// spaces only (the Fs values of a search carry decimals).
+bool IsGridLabel(const CString& text) {
+  const std::string& s = text.str();
+  return std::any_of(s.begin(), s.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+         std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' ' || ch == '-' || (ch >= '0' && ch <= '9'); });
+}
+}  // namespace
+
+// The section on paper keeps the sizes of its fonts: the grid labels are
+// 12 units of the print mapping doubled, 2.4 mm (6.8 pt, 28.3 pixels at
+// 300 dpi), on the screen print and on the printed figure page alike, and no
+// text of the section is smaller than the smallest printed font, 10 units
+// doubled (2.0 mm).
+TEST_F(MainWindowTest, PrintedLabelsKeepTheirSizeAt300Dpi) {
+  PrintAt300 paper;
+  plat::SetPrinting(&paper);
+  frame_->SendMessage(WM_COMMAND, CTaluskView::ID_SCREEN_PRINT, 0);
+  CStageManage::SetPrnStage(1);
+  frame_->SendMessage(UM_PRINT, 0, 0);
+  CStageManage::SetPrnStage(-1);
+  plat::SetPrinting(&backend_.Printing());
+  ASSERT_FALSE(paper.page.isNull());
+  ASSERT_EQ(paper.jobPages.size(), 1u);
+  paper.page.save(QString::fromStdString(OutputDir() + "/screen_print_300dpi.png"));
+  paper.jobPages[0].save(QString::fromStdString(OutputDir() + "/figure_page_300dpi.png"));
+  const double label = 24 * 300 / 254.0;
+  const double smallest = 20 * 300 / 254.0;
+  for (const auto* texts : {&paper.pageTexts, &paper.figureTexts}) {
+    SCOPED_TRACE(texts == &paper.pageTexts ? "screen print" : "figure page");
+    int labels = 0;
+    for (const PrintedText& t : *texts) {
+      if (IsGridLabel(t.text)) {
+        ++labels;
+        EXPECT_NEAR(t.pixels, label, label * 0.1) << t.text.str();
+      }
+      EXPECT_GE(t.pixels, smallest * 0.9) << t.text.str();
+    }
+    EXPECT_GE(labels, 4);
+  }
 }
 
 TEST(LinkSwitch, ItsArgumentsAreNeverTakenForAProject) {

@@ -6,15 +6,23 @@
 #include <QDialog>
 #include <QImage>
 #include <QPixmap>
+#include <QComboBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
+#include "platform/qt/print_dialog.h"
 #include "platform/qt/print_output.h"
+#include "platform/qt/qt_print_service.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/support/test_util.h"
 
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
@@ -216,4 +224,123 @@ TEST(PrintOutput, PrintsOnAPrinterInEachPagesOrientation) {
   CString error;
   EXPECT_FALSE(plat::qt::WritePrintJobPdf(empty, (OutputDir() + "/none.pdf").c_str(), nullptr, &error));
   EXPECT_FALSE(error.IsEmpty());
+}
+
+namespace {
+constexpr const char* kNotStarted = "印刷を開始できませんでした。";
+
+// A cross over the whole page, for the single-page prints.
+void DrawCross(CDC* dc, const CRect& page) {
+  dc->MoveTo(page.left, page.top);
+  dc->LineTo(page.right, page.bottom);
+  dc->MoveTo(page.left, page.bottom);
+  dc->LineTo(page.right, page.top);
+  dc->TextOut(100, 100, "画面印刷");
+}
+
+bool StartsWith(const CString& text, const char* head) { return text.str().rfind(head, 0) == 0; }
+
+// Accepts the print dialog as soon as it is shown, after keeping the entry
+// its printer list shows and taking its picture.
+void AcceptPrintDialogWhenShown(const std::string& picture, QString* printer) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, picture, printer] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    if (auto* list = dialog->findChild<QComboBox*>("printers")) *printer = list->currentText();
+    dialog->grab().save(QString::fromStdString(picture));
+    dialog->accept();
+  });
+  timer->start(20);
+}
+
+// The home folder moved to a scratch folder for the life of the object.
+class ScratchHome {
+ public:
+  ScratchHome() : old_(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(dir_.Path().string())); }
+  ~ScratchHome() { qputenv("HOME", old_); }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+  std::vector<std::string> Entries() const { return dir_.Entries(); }
+
+ private:
+  testutil::ScratchDir dir_;
+  QByteArray old_;
+};
+}  // namespace
+
+TEST(PrintOutput, APrintThatCannotStartIsToldNeverSilent) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 job;
+  CStringArray values;
+  FillJob(job, values);
+  const std::string nowhere = OutputDir() + "/no such folder/out.pdf";
+  // A printer whose painting cannot begin.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(nowhere));
+  EXPECT_FALSE(plat::qt::PrintJobOn(printer, job, nullptr));
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_TRUE(StartsWith(ui->Shown()[0].text, kNotStarted)) << ui->Shown()[0].text.str();
+  EXPECT_EQ(ui->Shown()[0].caption, "印刷");
+  // A PDF file in place of the printer that cannot be written: the job and
+  // the single page say so, and leave no file behind.
+  plat::qt::QtPrintServices services;
+  services.SetPdfTarget(nowhere);
+  EXPECT_FALSE(services.PrintJob(job, nullptr));
+  EXPECT_FALSE(services.PrintPage("KORVENTAファイル", DrawCross));
+  ASSERT_EQ(ui->Shown().size(), 3u);
+  for (const MessageBoxCall& shown : ui->Shown()) EXPECT_TRUE(StartsWith(shown.text, kNotStarted)) << shown.text.str();
+  EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST(PrintOutput, APdfTargetGetsAWholePdfWrittenBesideAndRenamed) {
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir dir;
+  const std::string target = dir.File("画面印刷.pdf");
+  {
+    std::ofstream old(target);
+    old << "an earlier file";
+  }
+  plat::qt::QtPrintServices services;
+  services.SetPdfTarget(target.c_str());
+  ASSERT_TRUE(services.PrintPage("KORVENTAファイル", DrawCross));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"画面印刷.pdf"});  // no temporary file left
+  EXPECT_EQ(PdfPages(target), 1);
+  EXPECT_NE(RunCommand("pdfinfo '" + target + "'").find("842 x 595"), std::string::npos);
+  EXPECT_NE(RunCommand("pdftotext -enc UTF-8 '" + target + "' -").find("画面印刷"), std::string::npos);
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+TEST(PrintOutput, WithoutAPrinterTheDialogPrintsToAPdfFile) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this desktop has a printer";
+  plat::ScopedHeadlessUi ui;
+  ScratchHome home;
+  plat::qt::QtPrintServices services;
+  // The screen print: the dialog offers its PDF printer with a file in the home folder.
+  QString shown;
+  AcceptPrintDialogWhenShown(OutputDir() + "/print_dialog_without_printer.png", &shown);
+  ASSERT_TRUE(services.PrintPage("KORVENTAファイル", DrawCross));
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(home.Entries(), std::vector<std::string>{"KORVENTAファイル.pdf"});
+  EXPECT_EQ(PdfPages(home.File("KORVENTAファイル.pdf")), 1);
+  // A report job the same way, every page.
+  CInsAll3 job;
+  CStringArray values;
+  FillJob(job, values);
+  AcceptPrintDialogWhenShown(OutputDir() + "/print_dialog_job_without_printer.png", &shown);
+  ASSERT_TRUE(plat::qt::PrintJobWithDialog(job, nullptr));
+  EXPECT_EQ(PdfPages(home.File("KORVENTA報告書.pdf")), 3);
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+TEST(PrintOutput, TheProposedPdfFileIsADocumentNameInTheHomeFolder) {
+  ScratchHome home;
+  const struct {
+    const char* doc;
+    const char* file;
+  } cases[] = {{"KORVENTAファイル", "KORVENTAファイル.pdf"}, {"a/b:c", "a_b_c.pdf"}, {"", "印刷.pdf"}, {"..", "印刷...pdf"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::qt::ProposedPdfFile(c.doc).toStdString(), home.File(c.file)) << c.doc;
 }

@@ -208,9 +208,13 @@ TEST_F(CaseView, TheScreenPrintDrawsTheSectionOnOneLandscapePageAndLeavesTheView
   EXPECT_EQ(v->m_ViewInf.m_pDC, nullptr);
   EXPECT_DOUBLE_EQ(v->m_ViewInf.m_scale, before.m_scale);
   EXPECT_EQ(v->m_ViewInf.m_bPrint, before.m_bPrint);
-  // A printer that cannot be started: nothing, the record as it was.
+  // A printer that cannot be started: nothing printed, the user told so,
+  // the record as it was.
   print_->SetPrinterBroken(true);
+  const size_t shown = ui_->Shown().size();
   Command(CTaluskView::ID_SCREEN_PRINT);
   EXPECT_EQ(print_->PageDocuments().size(), 1u);
+  ASSERT_EQ(ui_->Shown().size(), shown + 1);
+  EXPECT_EQ(ui_->Shown().back().text, "印刷を開始できませんでした。");
   EXPECT_EQ(v->m_ViewInf.m_pDC, nullptr);
 }
