@@ -18,12 +18,12 @@ namespace {
 // The device box of a text written at p with the alignment align, its
 // extent ext; the ascent is taken as four fifths of the height. yUp: the
 // device's y axis points up (printing).
-struct TextBox {
+struct ValueTextBox {
   int left, right, low, high;
-  bool Overlaps(const TextBox& o) const { return left < o.right && o.left < right && low < o.high && o.low < high; }
+  bool Overlaps(const ValueTextBox& o) const { return left < o.right && o.left < right && low < o.high && o.low < high; }
 };
 
-TextBox BoxOf(CPoint p, CSize ext, UINT align, bool yUp) {
+ValueTextBox ValueTextBoxAt(CPoint p, CSize ext, UINT align, bool yUp) {
   int left = p.x;
   if ((align & TA_CENTER) == TA_CENTER)
     left -= ext.cx / 2;
@@ -68,10 +68,10 @@ int CRepValueLabels::Write(ViewInf* view) {
   std::rotate(labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(first),
               labels.begin() + static_cast<std::ptrdiff_t>(first) + 1);
 
-  std::vector<TextBox> written;
+  std::vector<ValueTextBox> written;
   for (const Label& l : labels) {
-    const TextBox box = BoxOf(l.at, dc->GetTextExtent(l.text), l.align, view->m_bPrint);
-    if (std::any_of(written.begin(), written.end(), [&](const TextBox& w) { return w.Overlaps(box); })) continue;
+    const ValueTextBox box = ValueTextBoxAt(l.at, dc->GetTextExtent(l.text), l.align, view->m_bPrint);
+    if (std::any_of(written.begin(), written.end(), [&](const ValueTextBox& w) { return w.Overlaps(box); })) continue;
     dc->SetTextAlign(l.align);
     dc->TextOut(l.at.x, l.at.y, l.text);
     written.push_back(box);

@@ -29,11 +29,11 @@ CString Value(const char* format, const char* unset, double v) {
 // the slice moves down the page until it is clear, and a block that repeats
 // one already written at the same point (the ends of coinciding lines) is
 // left out, so the labels of a slice never overprint each other.
-class SliceLabels {
+class SliceLabelBlocks {
  public:
   // step: device units from one line to the next down the page (negative
   // when the device's y axis points up).
-  SliceLabels(CDC* dc, int step) : m_dc(dc), m_step(step), m_sign(step < 0 ? -1 : 1) {}
+  SliceLabelBlocks(CDC* dc, int step) : m_dc(dc), m_step(step), m_sign(step < 0 ? -1 : 1) {}
   void Clear() { m_written.clear(); }
   // Writes the block with the alignment now selected in the device context;
   // returns the point of its first line (where it was written).
@@ -106,7 +106,7 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
   const bool joinRange = m_rangeFirst >= 0 && m_rangeLast >= m_rangeFirst && onlyNumber;
 
   auto square = [&](CPoint p, int half) { dc->Rectangle(p.x - half, p.y - half, p.x + half + 1, p.y + half + 1); };
-  SliceLabels labels(dc, step);
+  SliceLabelBlocks labels(dc, step);
   auto coordinates = [&](double x, double y) {
     const CDPoint w(x, y);
     labels.Write(view->LPtoDP(&w), {Format("X%.3lf", x), Format("Y%.3lf", y)});
