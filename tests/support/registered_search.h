@@ -1,8 +1,9 @@
 // A run search of the example's kind with its lowest result registered as
 // slip A: centres 2 m apart above the cut of cut_section.h, radii 14 to 26 m,
-// with the half-pitch refinement round the lowest centre; the lowest result
-// is registered as the result list registers it (its mark and a copy of its
-// surface as the case's slip A).
+// with both kinds of tracking (the lowest centre lies on the grid's edge, so
+// the grid is extended twice, then refined round it at half the pitch); the
+// lowest result is registered as the result list registers it (its mark and
+// a copy of its surface as the case's slip A).
 #pragma once
 
 #include <vector>
@@ -20,12 +21,13 @@
 namespace registered_search {
 
 struct RunSearch {
-  cut_section::Section s{cut_section::Grid{24, 44, 2, 24, 44, 2, 14, 26, 3}};
+  cut_section::Section s{cut_section::Grid{24, 32, 2, 24, 44, 2, 14, 26, 3}};
   CRepPoint* lowest = nullptr;
   bool ran = false;
 
   RunSearch() {
     s.Engine()->GetArcSet(0)->m_bInnerMesh = 1;
+    s.Engine()->GetArcSet(0)->m_nOuterCount = 2;
     plat::ScopedHeadlessUi ui;
     ran = s.Engine()->CalcLoop(nullptr, s.c.get());
     CRepEngine* e = s.Engine();

@@ -16,6 +16,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
+#include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
@@ -70,7 +71,16 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
   RunSearch run;
   ASSERT_TRUE(run.ran);
   ASSERT_NE(run.lowest, nullptr);
-  ASSERT_NE(run.s.Engine()->GetChildMesh(), nullptr);  // the refinement drew over the main grid
+  // The tracking searches: a grid beyond the main grid's edge, at its pitch
+  // and with its own bands, and the refinement round the lowest centre.
+  CRepArray* children = run.s.Engine()->GetChildMesh();
+  ASSERT_NE(children, nullptr);
+  bool outerBands = false;
+  for (int i = 0; i < children->GetSize(); ++i) {
+    const CArcSetRadius* child = children->GetChild(i);
+    if (child->m_CenterMesh.m_dXPitch == 2 && child->GetResultMesh()->GetContour()) outerBands = true;
+  }
+  ASSERT_TRUE(outerBands);
   const CRepKey* key = run.s.Engine()->GetRepKey();
   ASSERT_TRUE(key->m_bPaint && key->m_bShowValue && key->m_bShowContour);
 
