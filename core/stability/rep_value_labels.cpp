@@ -20,7 +20,10 @@ namespace {
 // device's y axis points up (printing).
 struct ValueTextBox {
   int left, right, low, high;
-  bool Overlaps(const ValueTextBox& o) const { return left < o.right && o.left < right && low < o.high && o.low < high; }
+  // Closer than gap side by side, or overlapping.
+  bool Crowds(const ValueTextBox& o, int gap) const {
+    return left < o.right + gap && o.left < right + gap && low < o.high && o.low < high;
+  }
 };
 
 ValueTextBox ValueTextBoxAt(CPoint p, CSize ext, UINT align, bool yUp) {
@@ -68,10 +71,12 @@ int CRepValueLabels::Write(ViewInf* view) {
   std::rotate(labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(first),
               labels.begin() + static_cast<std::ptrdiff_t>(first) + 1);
 
+  // Values side by side stay a space apart, so that two never read as one.
+  const int gap = dc->GetTextExtent(" ").cx;
   std::vector<ValueTextBox> written;
   for (const Label& l : labels) {
     const ValueTextBox box = ValueTextBoxAt(l.at, dc->GetTextExtent(l.text), l.align, view->m_bPrint);
-    if (std::any_of(written.begin(), written.end(), [&](const ValueTextBox& w) { return w.Overlaps(box); })) continue;
+    if (std::any_of(written.begin(), written.end(), [&](const ValueTextBox& w) { return w.Crowds(box, gap); })) continue;
     dc->SetTextAlign(l.align);
     dc->TextOut(l.at.x, l.at.y, l.text);
     written.push_back(box);

@@ -4,9 +4,9 @@
 // writing them, so that they are written once after all the painted bands
 // (never under a band of a later mesh) and placed together. The most telling
 // value (the smallest safety factor, or the largest restraining force) is
-// written first; every other value only where its text leaves the written
-// ones clear, so at a small scale every second node carries its value, the
-// extreme one always among them.
+// written first; every other value only where its text stays a space clear
+// of the written ones, so at a small scale every second node carries its
+// value, the extreme one always among them.
 #pragma once
 
 #include <vector>

@@ -35,7 +35,9 @@ using Kind = DrawOp::Kind;
 // the height.
 struct Box {
   int left, right, top, bottom;
-  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  bool Overlaps(const Box& o, int gap = 0) const {
+    return left < o.right + gap && o.left < right + gap && top < o.bottom && o.top < bottom;
+  }
 };
 
 Box BoxOf(const DrawOp& op) {
@@ -109,7 +111,7 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
   }
   for (size_t i = 0; i < values.size(); ++i)
     for (size_t j = i + 1; j < values.size(); ++j)
-      EXPECT_FALSE(BoxOf(values[i]).Overlaps(BoxOf(values[j])))
+      EXPECT_FALSE(BoxOf(values[i]).Overlaps(BoxOf(values[j]), 5))  // a space apart
           << values[i].text.str() << " at " << values[i].pts[0].x << "," << values[i].pts[0].y << " and "
           << values[j].text.str() << " at " << values[j].pts[0].x << "," << values[j].pts[0].y;
 
