@@ -16,6 +16,7 @@
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/rep_value_labels.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
 
@@ -308,8 +309,12 @@ void CRepEngine::DrawMesh(ViewInf* view) {
     }
     return;
   }
+  // The node values of the selected search and of its tracking searches are
+  // written together after all of them have painted their bands.
+  CRepValueGather values(m_pRepKey != nullptr && m_pRepKey->m_nContourItem == 1);
   GetArcSetSelect()->Draw(view);
   if (m_pChildMesh) m_pChildMesh->Draw(view, false);
+  values.Labels().Write(view);
 }
 
 void CRepEngine::DrawGridOnly(ViewInf* view) {

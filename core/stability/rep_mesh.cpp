@@ -13,6 +13,7 @@
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/rep_value_labels.h"
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
 #include "platform/core/gdi.h"
@@ -596,28 +597,22 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
       if (s != nullptr) s->Draw(view, 1, -1, -1, 1);
   }
   if (!showValues) return;
-  CDC* dc = view->m_pDC;
-  const int multiple = view->GetFontMultiple();
-  CFont font;
-  font.CreateFont(10 * multiple, 5 * multiple, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 2 /*proof*/,
-                  1 /*fixed pitch*/, "ＭＳ ゴシック");
-  CFont* oldFont = dc->SelectObject(&font);
-  const UINT oldAlign = dc->SetTextAlign(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
-  const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+  // The values go to the gathering of the drawing when one is open (it writes
+  // them after every mesh has painted its bands), else they are written now.
+  CRepValueLabels own(m_pKey != nullptr && m_pKey->m_nContourItem == 1);
+  CRepValueLabels* labels = CRepValueLabels::Gathering() ? CRepValueLabels::Gathering() : &own;
+  const UINT textAlign = static_cast<UINT>(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
   const int nx = GetSizeX(), ny = GetSizeY();
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
       const CRepPoint* node = GetRepPoint(ix, iy);
       if (node == nullptr || node->GetSlide() == nullptr) continue;
       CString text = node->GetContourStr(m_pKey);
+      if (text.IsEmpty()) continue;
       if (align == 1) text = text + " ";
       if (align == 2) text = " " + text;
       const CDPoint centre = node->GetPoint();
-      const CPoint p = view->LPtoDP(&centre);
-      dc->TextOut(p.x, p.y, text);
+      labels->Add(view->LPtoDP(&centre), text, textAlign, node->GetContourValue(m_pKey));
     }
-  dc->SetTextColor(oldColor);
-  dc->SetTextAlign(oldAlign);
-  dc->SelectObject(oldFont);
-  font.DeleteObject();
+  if (labels == &own) own.Write(view);
 }

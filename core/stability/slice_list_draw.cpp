@@ -1,4 +1,6 @@
 // CSliceList: drawing the slices and their information labels on a view.
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "core/case/show_info.h"
@@ -22,16 +24,62 @@ CString Value(const char* format, const char* unset, double v) {
   return v == NO_VALUE ? CString(unset) : CString(Format(format, v));
 }
 
-// The labels of one block written one under the other from a point.
-struct TextColumn {
-  CDC* dc;
-  CPoint at;
-  int step;
-  int count = 0;
-  void Write(const CString& text) {
-    dc->TextOut(at.x, at.y + step * count, text);
-    ++count;
+// The label blocks of one slice, each a column of lines written one under
+// the other from a point. A block that would cover one already written for
+// the slice moves down the page until it is clear, and a block that repeats
+// one already written at the same point (the ends of coinciding lines) is
+// left out, so the labels of a slice never overprint each other.
+class SliceLabelBlocks {
+ public:
+  // step: device units from one line to the next down the page (negative
+  // when the device's y axis points up).
+  SliceLabelBlocks(CDC* dc, int step) : m_dc(dc), m_step(step), m_sign(step < 0 ? -1 : 1) {}
+  void Clear() { m_written.clear(); }
+  // Writes the block with the alignment now selected in the device context;
+  // returns the point of its first line (where it was written).
+  CPoint Write(CPoint at, const std::vector<CString>& lines) {
+    if (lines.empty()) return at;
+    const UINT align = m_dc->GetTextAlign();
+    int width = 0;
+    for (const CString& l : lines) width = std::max(width, static_cast<int>(m_dc->GetTextExtent(l).cx));
+    const int height = std::abs(m_step) * static_cast<int>(lines.size());
+    Block b{at, lines, 0, 0, 0, 0};
+    b.left = (align & TA_CENTER) == TA_CENTER ? at.x - width / 2 : (align & TA_RIGHT) ? at.x - width : at.x;
+    b.right = b.left + width;
+    // Down the page from the anchor, or up from it for bottom-aligned text.
+    const int down = at.y * m_sign;
+    b.top = (align & TA_BOTTOM) ? down - height : down;
+    b.bottom = b.top + height;
+    for (const Block& w : m_written)
+      if (w.at == b.at && w.lines == b.lines) return at;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Block& w : m_written)
+        if (b.left < w.right && w.left < b.right && b.top < w.bottom && w.top < b.bottom) {
+          const int by = w.bottom - b.top;
+          b.top += by;
+          b.bottom += by;
+          moved = true;
+        }
+    }
+    const int shift = (b.top - ((align & TA_BOTTOM) ? down - height : down)) * m_sign;
+    const CPoint first(at.x, at.y + shift);
+    for (size_t i = 0; i < lines.size(); ++i)
+      m_dc->TextOut(first.x, first.y + m_step * static_cast<int>(i), lines[i]);
+    m_written.push_back(b);
+    return first;
   }
+
+ private:
+  struct Block {
+    CPoint at;
+    std::vector<CString> lines;
+    int left, right, top, bottom;  // device units; top and bottom down the page
+  };
+  CDC* m_dc;
+  int m_step;
+  int m_sign;
+  std::vector<Block> m_written;
 };
 
 }  // namespace
@@ -58,17 +106,17 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
   const bool joinRange = m_rangeFirst >= 0 && m_rangeLast >= m_rangeFirst && onlyNumber;
 
   auto square = [&](CPoint p, int half) { dc->Rectangle(p.x - half, p.y - half, p.x + half + 1, p.y + half + 1); };
+  SliceLabelBlocks labels(dc, step);
   auto coordinates = [&](double x, double y) {
     const CDPoint w(x, y);
-    TextColumn col{dc, view->LPtoDP(&w), step};
-    col.Write(Format("X%.3lf", x));
-    col.Write(Format("Y%.3lf", y));
+    labels.Write(view->LPtoDP(&w), {Format("X%.3lf", x), Format("Y%.3lf", y)});
   };
 
   const int n = GetSize();
   for (int i = 0; i < n; ++i) {
     CSlice* s = m_slices.GetAt(i);
     if (!s || s->GetDEVYsize() < 2) continue;
+    labels.Clear();
     const int lines = s->GetDEVYsize();
     const double xL = s->GetLeftX(), xR = s->GetRightX();
     const bool inside = joinRange && i > m_rangeFirst && i <= m_rangeLast;
@@ -78,33 +126,8 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
     if (!inside) view->Line(dc, xL, s->GetLeftTopY(), xL, s->GetLeftBottomY());
     if (i == n - 1) view->Line(dc, xR, s->GetRightTopY(), xR, s->GetRightBottomY());
 
-    // Coordinates of the line ends.
-    dc->SetTextColor(kLayerText);
-    dc->SetTextAlign(TA_LEFT | TA_TOP);
-    if (info->XY) {
-      for (int k = 0; k < lines; ++k) {
-        coordinates(xL, s->GetLeftY(k));
-        if (i == n - 1) coordinates(xR, s->GetRightY(k));
-      }
-    }
-
-    // Layer labels at the layer centroids.
-    bool layerWritten = false;
-    const int layers = s->m_pArc ? lines : lines - 1;
-    for (int k = 0; k < layers; ++k) {
-      const CDPoint g = s->Juushin(k);
-      if (!g.IsValidPoint()) continue;
-      const CPoint p = view->LPtoDP(&g);
-      if (info->Centroid) square(p, 1);
-      TextColumn col{dc, p, step};
-      if (info->Area) col.Write(Format("A %.2lf", s->GetArea(k)));
-      const double gamma = s->GetGamma(m_pCase, k, 0);
-      if (info->Gamma) col.Write(Value("γ%.2lf", "γ?", gamma));
-      if (info->Weight) col.Write(Value("W %.2lf", "W ?", s->GetWeight(m_pCase, k)));
-      layerWritten = layerWritten || col.count > 0;
-    }
-
     // Slice number above the middle of the top line.
+    dc->SetTextColor(kLayerText);
     if (info->Number && !(inside)) {
       int number = i + 1;
       double x = s->GetCenterX();
@@ -118,10 +141,36 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
         }
       }
       const CDPoint at(x, top);
-      const CPoint p = view->LPtoDP(&at);
       dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
-      dc->TextOut(p.x, p.y, Format("%d", number));
-      dc->SetTextAlign(TA_LEFT | TA_TOP);
+      labels.Write(view->LPtoDP(&at), {Format("%d", number)});
+    }
+
+    // Coordinates of the line ends.
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    if (info->XY) {
+      for (int k = 0; k < lines; ++k) {
+        coordinates(xL, s->GetLeftY(k));
+        if (i == n - 1) coordinates(xR, s->GetRightY(k));
+      }
+    }
+
+    // Layer labels at the layer centroids; a layer without area (the ends of
+    // two coinciding lines) has nothing to show.
+    bool layerWritten = false;
+    const int layers = s->m_pArc ? lines : lines - 1;
+    for (int k = 0; k < layers; ++k) {
+      const CDPoint g = s->Juushin(k);
+      if (!g.IsValidPoint()) continue;
+      const double area = s->GetArea(k);
+      if (!(area > 0)) continue;
+      const CPoint p = view->LPtoDP(&g);
+      if (info->Centroid) square(p, 1);
+      std::vector<CString> text;
+      if (info->Area) text.push_back(Format("A %.2lf", area));
+      if (info->Gamma) text.push_back(Value("γ%.2lf", "γ?", s->GetGamma(m_pCase, k, 0)));
+      if (info->Weight) text.push_back(Value("W %.2lf", "W ?", s->GetWeight(m_pCase, k)));
+      labels.Write(p, text);
+      layerWritten = layerWritten || !text.empty();
     }
 
     const CDPoint centroid = s->TotalJuushin(m_pCase, 0);
@@ -139,22 +188,23 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
     const CPoint labelAt(m_rightUpper ? a.x + kLeader : a.x - kLeader, a.y);
     dc->SetTextColor(kSliceText);
     dc->SetTextAlign(m_rightUpper ? (TA_LEFT | TA_TOP) : (TA_RIGHT | TA_TOP));
-    TextColumn col{dc, labelAt, step};
+    std::vector<CString> text;
     double c = NO_VALUE, fai = NO_VALUE;
     GetCF(i, &c, &fai);
-    if (info->C) col.Write(Value("Ｃ%.3lf", "Ｃ?", c));
-    if (info->Fai) col.Write(Value("φ%.3lf", "φ?", fai));
+    if (info->C) text.push_back(Value("Ｃ%.3lf", "Ｃ?", c));
+    if (info->Fai) text.push_back(Value("φ%.3lf", "φ?", fai));
     if (info->Theta) {
       double theta = s->GetBottomAngle(centroid.IsValidPoint() ? centroid.x : s->GetCenterX()) * kToDegrees;
       if (!m_rightUpper) theta = -theta;
-      col.Write(Format("θ%.3lf", theta));
+      text.push_back(Format("θ%.3lf", theta));
     }
-    if (info->Length) col.Write(Format("L %.3lf", s->GetLength()));
-    if (info->U) col.Write(Format("U%.3lf", s->GetU(m_pCase)));
-    if (layerWritten && col.count > 0) {
+    if (info->Length) text.push_back(Format("L %.3lf", s->GetLength()));
+    if (info->U) text.push_back(Format("U%.3lf", s->GetU(m_pCase)));
+    const CPoint written = labels.Write(labelAt, text);
+    if (layerWritten && !text.empty()) {
       dc->SelectObject(&leaderPen);
       dc->MoveTo(a);
-      dc->LineTo(labelAt);
+      dc->LineTo(written);
     }
   }
 

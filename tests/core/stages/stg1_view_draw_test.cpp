@@ -1,0 +1,254 @@
+// The stage-1 figure of a run search as the main view draws it, and the slice
+// information with every item on, checked on a recording device context at
+// the scale of the program's first window: the node values in their font,
+// after every painted band and clear of each other with the smallest safety
+// factor among them, the registered slip A with its label, and the labels of
+// one slice clear of each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/case/show_info.h"
+#include "core/section/ground_line.h"
+#include "core/section/stratum_poly.h"
+#include "core/section/suberi.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
+#include "platform/core/cp932.h"
+#include "platform/core/recording_dc.h"
+#include "tests/support/registered_search.h"
+#include "tests/support/view_fixture.h"
+
+namespace {
+
+using Kind = DrawOp::Kind;
+
+// The device box of a recorded text in the recorded font (fixed pitch: the
+// width is the font width per Shift-JIS byte); the ascent is four fifths of
+// the height.
+struct Box {
+  int left, right, top, bottom;
+  bool Overlaps(const Box& o, int gap = 0) const {
+    return left < o.right + gap && o.left < right + gap && top < o.bottom && o.top < bottom;
+  }
+};
+
+Box BoxOf(const DrawOp& op) {
+  const int w = std::abs(op.font.width) * SjisLength(op.text.str());
+  const int h = std::abs(op.font.height);
+  const CPoint p = op.pts[0];
+  int left = p.x;
+  if ((op.textAlign & TA_CENTER) == TA_CENTER)
+    left -= w / 2;
+  else if (op.textAlign & TA_RIGHT)
+    left -= w;
+  int top = p.y;
+  if ((op.textAlign & TA_BASELINE) == TA_BASELINE)
+    top -= h * 4 / 5;
+  else if (op.textAlign & TA_BOTTOM)
+    top -= h;
+  return {left, left + w, top, top + h};
+}
+
+using registered_search::RunSearch;
+
+// The view of the program's first window (about 1000 by 700 pixels) over the
+// whole section and the search grid.
+ViewInf FirstWindowView(CDC* dc, double zoom = 1) {
+  return testutil::MakeTestView(dc, -5, 56, 85, -22, static_cast<int>(1000 * zoom), static_cast<int>(700 * zoom));
+}
+
+bool IsValueFont(const DrawOp& op) {
+  return std::abs(op.font.height) == 10 && op.font.faceName == CString("ＭＳ ゴシック");
+}
+
+TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMinimum) {
+  RunSearch run;
+  ASSERT_TRUE(run.ran);
+  ASSERT_NE(run.lowest, nullptr);
+  // The tracking searches: a grid beyond the main grid's edge, at its pitch
+  // and with its own bands, and the refinement round the lowest centre.
+  CRepArray* children = run.s.Engine()->GetChildMesh();
+  ASSERT_NE(children, nullptr);
+  bool outerBands = false;
+  for (int i = 0; i < children->GetSize(); ++i) {
+    const CArcSetRadius* child = children->GetChild(i);
+    if (child->m_CenterMesh.m_dXPitch == 2 && child->GetResultMesh()->GetContour()) outerBands = true;
+  }
+  ASSERT_TRUE(outerBands);
+  const CRepKey* key = run.s.Engine()->GetRepKey();
+  ASSERT_TRUE(key->m_bPaint && key->m_bShowValue && key->m_bShowContour);
+
+  CRecordingDC dc;
+  ViewInf view = FirstWindowView(&dc);
+  run.s.c->DrawStg1Engine(&view);
+
+  std::vector<DrawOp> values;
+  size_t lastBand = 0, firstValue = dc.Ops().size();
+  for (size_t i = 0; i < dc.Ops().size(); ++i) {
+    const DrawOp& op = dc.Ops()[i];
+    if (op.kind == Kind::Polygon) lastBand = i;
+    if (op.kind == Kind::Text && IsValueFont(op)) {
+      values.push_back(op);
+      firstValue = std::min(firstValue, i);
+    }
+  }
+  ASSERT_FALSE(values.empty());
+  ASSERT_GT(lastBand, 0u);
+  EXPECT_LT(lastBand, firstValue) << "a band painted over a value";
+
+  for (const DrawOp& v : values) {
+    EXPECT_EQ(v.font.width, 5);
+    EXPECT_EQ(v.color, RGB(0, 0, 0));
+    EXPECT_EQ(v.textAlign, static_cast<UINT>(TA_BASELINE));
+  }
+  for (size_t i = 0; i < values.size(); ++i)
+    for (size_t j = i + 1; j < values.size(); ++j)
+      EXPECT_FALSE(BoxOf(values[i]).Overlaps(BoxOf(values[j]), 5))  // a space apart
+          << values[i].text.str() << " at " << values[i].pts[0].x << "," << values[i].pts[0].y << " and "
+          << values[j].text.str() << " at " << values[j].pts[0].x << "," << values[j].pts[0].y;
+
+  // The smallest safety factor of all the nodes stands at its node.
+  const CRepPoint* minimum = nullptr;
+  for (const CRepPoint* n : run.Nodes())
+    if (n->GetContourValue(key) != NO_VALUE && (!minimum || n->GetContourValue(key) < minimum->GetContourValue(key)))
+      minimum = n;
+  ASSERT_NE(minimum, nullptr);
+  const CDPoint centre = minimum->GetPoint();
+  const CPoint at = view.LPtoDP(&centre);
+  EXPECT_TRUE(std::any_of(values.begin(), values.end(), [&](const DrawOp& v) {
+    return v.text == minimum->GetContourStr(key) && v.pts[0] == at;
+  })) << minimum->GetContourStr(key).str();
+
+  // Zoomed in four times every node of the main grid carries its value.
+  CRecordingDC big;
+  ViewInf zoomed = FirstWindowView(&big, 4);
+  run.s.c->DrawStg1Engine(&zoomed);
+  std::vector<CString> written;
+  for (const DrawOp& op : big.OpsOf(Kind::Text))
+    if (IsValueFont(op)) written.push_back(op.text);
+  const CRepMesh* mesh = run.s.Engine()->GetResultMesh();
+  for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
+    for (int iy = 0; iy < mesh->GetSizeY(); ++iy) {
+      const CRepPoint* n = mesh->GetRepPoint(ix, iy);
+      if (!n || !n->GetSlide() || n->GetContourStr(key).IsEmpty()) continue;
+      EXPECT_NE(std::find(written.begin(), written.end(), n->GetContourStr(key)), written.end())
+          << ix << "," << iy << " " << n->GetContourStr(key).str();
+    }
+}
+
+TEST(Stg1ViewDraw, TheRegisteredSlipAIsDrawnWithItsLabel) {
+  RunSearch run;
+  ASSERT_TRUE(run.ran);
+  ASSERT_NE(run.lowest, nullptr);
+  CSpSuberi* a = run.s.c->GetSuberiST1(0);
+  ASSERT_NE(a, nullptr);
+  CRecordingDC dc;
+  ViewInf view = FirstWindowView(&dc);
+  run.s.c->DrawStg1Engine(&view);
+
+  // The label "A" in red, 16 by 8, below the surface's second vertex (the
+  // slope falls to the right: aligned right).
+  std::vector<DrawOp> labels;
+  for (const DrawOp& op : dc.OpsOf(Kind::Text))
+    if (op.text == "A") labels.push_back(op);
+  ASSERT_EQ(labels.size(), 1u);
+  const CPoint anchor = view.LPtoDP(a->GetAt(1));
+  EXPECT_EQ(labels[0].pts[0], CPoint(anchor.x, anchor.y + 5));
+  EXPECT_EQ(labels[0].color, RGB(255, 0, 0));
+  EXPECT_EQ(labels[0].font.height, 16);
+  EXPECT_EQ(labels[0].font.width, 8);
+  EXPECT_EQ(labels[0].textAlign & TA_RIGHT, static_cast<UINT>(TA_RIGHT));
+
+  // The surface itself: something is drawn from its first vertex and
+  // something reaches its last one.
+  const CPoint first = view.LPtoDP(a->GetAt(0));
+  const CPoint last = view.LPtoDP(a->GetAt(a->GetSize() - 1));
+  auto touches = [&](CPoint p) {
+    return std::any_of(dc.Ops().begin(), dc.Ops().end(), [&](const DrawOp& op) {
+      if (op.kind == Kind::Text || op.kind == Kind::Polygon) return false;
+      return std::any_of(op.pts.begin(), op.pts.end(), [&](CPoint q) { return std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1; });
+    });
+  };
+  EXPECT_TRUE(touches(first));
+  EXPECT_TRUE(touches(last));
+}
+
+SHOWINFO EveryItem() {
+  SHOWINFO info;
+  info.Show = info.Area = info.Gamma = info.Weight = info.Number = info.Theta = info.C = info.Fai = info.Centroid =
+      info.Length = info.U = info.XY = 1;
+  return info;
+}
+
+// The texts of each slice: the slice number opens a slice's labels.
+std::vector<std::vector<DrawOp>> TextsPerSlice(const CRecordingDC& dc) {
+  std::vector<std::vector<DrawOp>> slices;
+  for (const DrawOp& op : dc.OpsOf(Kind::Text)) {
+    if ((op.textAlign & TA_CENTER) == TA_CENTER) slices.emplace_back();
+    if (!slices.empty()) slices.back().push_back(op);
+  }
+  return slices;
+}
+
+TEST(Stg1ViewDraw, SliceLabelsOfOneSliceStayClearOfEachOther) {
+  RunSearch run;
+  ASSERT_TRUE(run.ran);
+  ASSERT_NE(run.lowest, nullptr);
+  SHOWINFO info = EveryItem();
+  for (double zoom : {1.0, 3.0}) {
+    CRecordingDC dc;
+    ViewInf view = FirstWindowView(&dc, zoom);
+    run.s.c->DrawSliceInfo(&view, 1, &info);
+    const auto slices = TextsPerSlice(dc);
+    ASSERT_GT(slices.size(), 5u);
+    for (size_t k = 0; k < slices.size(); ++k) {
+      const auto& texts = slices[k];
+      // Every kind of label is there, none with a value missing.
+      for (const char* head : {"X", "Y", "A ", "γ", "W ", "Ｃ", "φ", "θ", "L ", "U"})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawOp& t) { return t.text.str().rfind(head, 0) == 0; }))
+            << "slice " << k + 1 << " " << head;
+      for (const DrawOp& t : texts) EXPECT_EQ(t.text.str().find('?'), std::string::npos) << t.text.str();
+      for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+          EXPECT_FALSE(BoxOf(texts[i]).Overlaps(BoxOf(texts[j])))
+              << "zoom " << zoom << " slice " << k + 1 << ": " << texts[i].text.str() << " and " << texts[j].text.str();
+    }
+  }
+}
+
+TEST(Stg1ViewDraw, AnUnsetStrengthPrintsThePartsMarkAndNothingElseIsMissing) {
+  RunSearch run;
+  ASSERT_TRUE(run.ran);
+  ASSERT_NE(run.lowest, nullptr);
+  // The uppermost stratum loses its cohesion and its friction angle.
+  auto* ground = static_cast<CSpTikei*>(run.s.c->GetShape(SHAPE_PLANNED_GROUND, 0));
+  auto* top = static_cast<CSpTisoPoly*>(ground->GetPolyArray()->GetAt(0));
+  top->GetPropPtr()->m_c = NO_VALUE;
+  top->GetPropPtr()->m_phi = NO_VALUE;
+  SHOWINFO info = EveryItem();
+  CRecordingDC dc;
+  ViewInf view = FirstWindowView(&dc);
+  run.s.c->DrawSliceInfo(&view, 1, &info);
+  int unsetC = 0, unsetPhi = 0;
+  for (const DrawOp& t : dc.OpsOf(Kind::Text)) {
+    if (t.text.str().find('?') == std::string::npos) continue;
+    if (t.text == "Ｃ?")
+      ++unsetC;
+    else if (t.text == "φ?")
+      ++unsetPhi;
+    else
+      ADD_FAILURE() << t.text.str();
+  }
+  EXPECT_GT(unsetC, 0);
+  EXPECT_EQ(unsetC, unsetPhi);
+}
+
+}  // namespace
