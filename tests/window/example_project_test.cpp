@@ -17,6 +17,7 @@
 #include "input/shapes/input_load_dlg.h"
 #include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "tests/support/shell_fixture.h"
 
@@ -147,6 +148,41 @@ TEST_F(ExampleProject, TheLoadPageShowsTheCrestLoadWhenItOpens) {
   // The crest load is the case's only one: no empty load of the same name
   // stands in front of it.
   EXPECT_EQ(c_->GetSpArray(SHAPE_LOAD)->GetSize(), 1);
+}
+
+// The terrain input stays open while another project is opened and while
+// another case window becomes active: its pages follow the active case, and
+// what is typed reaches that case.
+class OpenInputWhileTheCaseChanges : public ShellFixture {};
+
+TEST_F(OpenInputWhileTheCaseChanges, ThePagesFollowTheActiveCase) {
+  Command(shell::ID_INPUT_TERRAIN);
+  CInputShapesDlg* dlg = frame_->InputShapesDlg();
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(DialogDriver(*dlg).Select(CInputShapesDlg::IDC_TAB, kLoadTab));
+  DialogDriver page(*dlg->GetPage(kLoadTab));
+  EXPECT_EQ(page.Text(CInputKajuDlg::IDC_X1), "");
+  ASSERT_TRUE(app_->OpenProjectPath(ExamplePath().c_str()));
+  ASSERT_TRUE(dlg->IsWindowVisible());
+  CCase* example = ActiveCase();
+  ASSERT_EQ(example, app_->GetCaseArray().GetCase(0));
+  EXPECT_EQ(dlg->GetPage(kLoadTab)->GetCase(), example);
+  ASSERT_TRUE(DialogDriver(*dlg).Select(CInputShapesDlg::IDC_TAB, kLoadTab));
+  EXPECT_EQ(page.Text(CInputKajuDlg::IDC_X1), "3.000");
+  ASSERT_TRUE(page.Fill(CInputKajuDlg::IDC_X1, "4"));
+  EXPECT_DOUBLE_EQ(static_cast<CSpKaju*>(example->GetActiveShape(SHAPE_LOAD))->m_x1, 4);
+
+  // Case 2 from the case selector: its empty load, and the page on the
+  // loads tab makes it the shape kind the view highlights.
+  frame_->SendMessage(UM_ACTIVATE_CASE, 1);
+  CCase* second = ActiveCase();
+  ASSERT_EQ(second, app_->GetCaseArray().GetCase(1));
+  for (int tab = 0; tab < CInputShapesDlg::kPages; ++tab) EXPECT_EQ(dlg->GetPage(tab)->GetCase(), second) << tab;
+  EXPECT_EQ(page.Text(CInputKajuDlg::IDC_X1), "");
+  EXPECT_EQ(second->GetCurShapeKind(), SHAPE_LOAD);
+  ASSERT_TRUE(page.Fill(CInputKajuDlg::IDC_Q1, "5"));
+  EXPECT_DOUBLE_EQ(static_cast<CSpKaju*>(second->GetActiveShape(SHAPE_LOAD))->m_q1, 5);
+  EXPECT_DOUBLE_EQ(static_cast<CSpKaju*>(example->GetActiveShape(SHAPE_LOAD))->m_q1, 10);
 }
 
 }  // namespace
