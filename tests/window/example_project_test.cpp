@@ -37,6 +37,8 @@ class ExampleProject : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
+    // Nothing to save first (the flag is the program's, shared by the tests).
+    app_->SetProjectModified(0);
     ASSERT_TRUE(app_->OpenProjectPath(ExamplePath().c_str()));
     ASSERT_TRUE(ui_->Shown().empty()) << ui_->Shown().front().text.GetString();
     c_ = app_->GetCaseArray().GetCase(0);
@@ -162,6 +164,7 @@ TEST_F(OpenInputWhileTheCaseChanges, ThePagesFollowTheActiveCase) {
   ASSERT_TRUE(DialogDriver(*dlg).Select(CInputShapesDlg::IDC_TAB, kLoadTab));
   DialogDriver page(*dlg->GetPage(kLoadTab));
   EXPECT_EQ(page.Text(CInputKajuDlg::IDC_X1), "");
+  app_->SetProjectModified(0);
   ASSERT_TRUE(app_->OpenProjectPath(ExamplePath().c_str()));
   ASSERT_TRUE(dlg->IsWindowVisible());
   CCase* example = ActiveCase();
