@@ -1,7 +1,9 @@
 // Writes the example project with the program's own writer: case 1 is a
 // cut slope with two berms over three strata with their soil constants, a
 // water line, a distributed load on the crest and a stage-1 repeated circle
-// search whose lowest safety factor is registered as slip surface A.
+// search. Its result list is sorted by the safety factor and the lowest one
+// is registered as slip surface A, with its Fs and Pr, as the result list
+// registers a ticked result: stage 2 starts on it.
 //
 //   talusk_make_example examples/cut_slope.tl13
 #include <cstdio>
@@ -16,6 +18,8 @@
 #include "core/section/load.h"
 #include "core/section/stratum_line.h"
 #include "core/section/stratum_poly.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
@@ -77,13 +81,18 @@ void BuildCase(CCase& c) {
   strata->Add(Stratum({{0, 8}, {35, 8}, {41, 4}, {70, 4}, {70, -10}, {0, -10}}, "砂岩", "軟岩", 21, 22, 60, 35));
   ground->SetPolyArray(strata);
   SetPoints(c.GetShape(SHAPE_WATER, 0), {{0, 11}, {20, 11}, {38, 3}, {70, 3}});
-  auto* load = new CSpKaju;
+  // The case's own load (a new case holds one, empty) becomes the crest load:
+  // a second load would sit behind an empty one of the same name.
+  auto* load = static_cast<CSpKaju*>(c.GetShape(SHAPE_LOAD, 0));
   load->m_type = CSpKaju::TYPE_BUNPU;
   load->m_dirType = CSpKaju::DIR_VERTICAL;
   load->m_x1 = 3;
   load->m_x2 = 12;
   load->m_q1 = load->m_q2 = 10;
-  c.GetSpArray(SHAPE_LOAD)->Add(load);
+  // The planned safety factors the required restraining force Pr is worked
+  // out for: normal and earthquake.
+  c.SetPFs(1.2, 0);
+  c.SetPFs(1.0, 1);
 
   // The search: 10 x 10 centres above the slope, radii 14 to 26 m.
   CRepEngine* e = c.GetStg1RepEng();
@@ -101,6 +110,40 @@ void BuildCase(CCase& c) {
   s->m_dRadEnd = 26;
   s->m_dRadPitch = 3;
   s->SetFlagByPoly();
+}
+
+// The key codes of the result list: the safety factor.
+constexpr int kKeyFs = 7;
+
+// Sorts the search's result list by the normal safety factor, smallest
+// first, and registers its first result as slip surface A the way the
+// result list does when A is ticked and registered: the registered slips
+// are cleared, every marked result becomes the stage-1 slip of its mark
+// with its Fs and Pr of the normal (or temporary) and earthquake
+// conditions. Null when the list has no safety factor to register.
+CRepPoint* RegisterLowestAsA(CCase& c) {
+  CRepEngine* e = c.GetStg1RepEng();
+  e->SetSortNum(kKeyFs);
+  e->SetSortFlg(0);
+  e->SortSerial(0);
+  if (e->GetSerialSize() == 0) return nullptr;
+  CRepPoint* lowest = e->GetSerialAt(0);
+  if (lowest->GetFs(0) == NO_VALUE || !lowest->GetSlide()) return nullptr;
+  for (int i = 0; i < e->GetSerialSize(); ++i) e->GetSerialAt(i)->SetABC(-1);
+  lowest->SetABC(0);
+  c.GetStg1EnginePtr()->ClearEnkoABC(true, true, true, false);
+  const int normal = c.IsKasetu() ? 2 : 0;
+  for (int i = 0; i < e->GetSerialSize(); ++i) {
+    CRepPoint* p = e->GetSerialAt(i);
+    const int slot = p->GetABC();
+    if (slot < 0 || slot > 2 || !p->GetSlide()) continue;
+    c.SetSuberi(slot, p->GetSlide()->TransSpSlide(0xFFFFFFFFu));
+    c.SetRegFs(p->GetFs(0), normal, slot);
+    c.SetRegFs(p->GetFs(1), 1, slot);
+    c.SetRegPr(p->GetPr(0), normal, slot);
+    c.SetRegPr(p->GetPr(1), 1, slot);
+  }
+  return lowest;
 }
 }  // namespace
 
@@ -126,12 +169,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the search did not run\n");
     return 1;
   }
-  CRepPoint* lowest = nullptr;
-  for (int i = 0; i < e->GetSerialSize(); ++i) {
-    CRepPoint* p = e->GetSerialAt(i);
-    if (p->GetFs(0) != NO_VALUE && (!lowest || p->GetFs(0) < lowest->GetFs(0))) lowest = p;
+  CRepPoint* lowest = RegisterLowestAsA(c);
+  if (!lowest) {
+    std::fprintf(stderr, "the search gave no safety factor to register\n");
+    return 1;
   }
-  if (lowest) lowest->SetABC(0);
   // The centres' typical points take the values of their numbered trials, as
   // they do whenever the results are listed again (after reading the file):
   // so the file reads and writes back unchanged.
@@ -140,6 +182,7 @@ int main(int argc, char** argv) {
   const bool written = app.WriteProjectFile(argv[1]);
   std::filesystem::remove_all(scratch);
   if (!written) return 1;
-  std::printf("%s: %d trials, lowest Fs %.3f\n", argv[1], e->GetSerialSize(), lowest ? lowest->GetFs(0) : 0.0);
+  std::printf("%s: %d trials; slip A: normal Fs %.3f Pr %.2f kN/m, earthquake Fs %.3f Pr %.2f kN/m\n", argv[1],
+              e->GetSerialSize(), c.GetRegFs(0, 0), c.GetRegPr(0, 0), c.GetRegFs(1, 0), c.GetRegPr(1, 0));
   return 0;
 }

@@ -224,9 +224,14 @@ void CMainFrame::OnChildActivate(CChildFrame* child) {
   if (c && m_pApp) {
     const int slot = m_pApp->GetCaseArray().FindMatchPtr(c);
     m_pApp->GetCaseArray().SetActiveCaseId(slot);
+    // The terrain input's pages edit the active case: never one that has
+    // gone with the project it belonged to.
+    if (m_pInputDlg) m_pInputDlg->OnChangeCase();
     m_wndCaseSelector.SetCurSel(slot);
     const int stage = doc->GetStageManage() ? doc->GetStageManage()->GetStage() : 0;
     PostMessage(UM_STAGE_CHANGED, static_cast<WPARAM>(stage), 0);
+    if (m_pInputDlg)
+      if (CBaseDlg* page = m_pInputDlg->GetActiveChild()) c->SetCurShapeKind(page->GetShapeKind());
     SetRemarkText(c->GetBikou());
   }
   UpdateFlowChart();

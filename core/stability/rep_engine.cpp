@@ -321,11 +321,11 @@ void CRepEngine::CopyEnkoResult(CRepEngine* src) {
   m_pResultMesh = mesh.release();
   m_pChildMesh = children.release();
   HandMeshesToSetting();
-  if (m_pResultMesh) {
-    m_nSortNum = src->m_nSortNum;
-    m_nSortFlg = src->m_nSortFlg;
-    RebuildAfterResults(src->m_nRepType, true, true);
-  }
+  // The list's order goes with the copy, results or none: a case copied
+  // over a sorted one does not keep that one's order.
+  m_nSortNum = src->m_nSortNum;
+  m_nSortFlg = src->m_nSortFlg;
+  if (m_pResultMesh) RebuildAfterResults(src->m_nRepType, true, true);
 }
 
 void CRepEngine::HandMeshesToSetting() {

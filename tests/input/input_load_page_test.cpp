@@ -257,4 +257,54 @@ TEST_F(LoadPage, WithoutAnActiveLoadTheControlsAreDisabledAndEmpty) {
   EXPECT_TRUE(d.Enabled(K::IDC_ADD));
 }
 
+TEST_F(LoadPage, OpeningShowsTheActiveLoadOfTheCase) {
+  // Two loads of one name: a distributed one and a concentrated one.
+  auto* second = new CSpKaju;
+  second->m_type = CSpKaju::TYPE_SYUTYU;
+  second->m_dirType = CSpKaju::DIR_ANGLE;
+  second->m_angle = 15;
+  second->m_x1 = 6.5;
+  second->m_q1 = 40;
+  second->m_bAddS = 0;
+  second->m_bCase[1] = 0;
+  Loads()->Add(second);
+  CSpKaju* first = static_cast<CSpKaju*>(Loads()->GetAt(0));
+  first->m_x1 = 3;
+  first->m_x2 = 12;
+  first->m_q1 = 10;
+  first->m_q2 = 12.5;
+  struct Opening {
+    int active;
+    const char *x1, *x2, *q1, *q2;
+    int syutyu, direction, addS, quake;
+  };
+  const Opening openings[] = {
+      {1, "6.500", "", "40.00", "", 1, K::IDC_DIR_ANGLE, 0, 0},
+      {0, "3.000", "12.000", "10.00", "12.50", 0, K::IDC_DIR_VERTICAL, 1, 1},
+  };
+  Close();
+  main_.ClearMessages();
+  for (const Opening& o : openings) {
+    Loads()->SetActiveShapeId(o.active);
+    // As the main window opens it: the pages refilled, then shown.
+    dlg_.OnUpdateData();
+    dlg_.ShowDialog(1);
+    DialogDriver d(Tab(5));
+    EXPECT_EQ(d.Selection(K::IDC_LOADS), o.active);
+    EXPECT_EQ(d.Text(K::IDC_X1), o.x1) << o.active;
+    EXPECT_EQ(d.Text(K::IDC_Q1), o.q1) << o.active;
+    EXPECT_EQ(d.Text(K::IDC_X2), o.x2) << o.active;
+    EXPECT_EQ(d.Text(K::IDC_Q2), o.q2) << o.active;
+    EXPECT_EQ(d.Visible(K::IDC_X2), o.syutyu == 0) << o.active;
+    EXPECT_EQ(d.Check(K::IDC_SYUTYU), o.syutyu) << o.active;
+    EXPECT_EQ(d.Check(o.direction), 1) << o.active;
+    EXPECT_EQ(d.Enabled(K::IDC_ANGLE), o.syutyu == 1) << o.active;
+    EXPECT_EQ(d.Check(K::IDC_ADD_S), o.addS) << o.active;
+    EXPECT_EQ(d.Check(K::IDC_EARTHQUAKE), o.quake) << o.active;
+    Close();
+  }
+  // Looking changed nothing.
+  EXPECT_EQ(main_.Modified(), 0);
+}
+
 }  // namespace

@@ -453,6 +453,19 @@ TEST(RepEngineTest, CopyEnkoResultCopiesTheMeshesDeeply) {
   EXPECT_EQ(dst.GetChildMesh()->GetChild(0)->GetResultMesh()->GetSizeX(), 1);
 }
 
+TEST(RepEngineTest, CopyEnkoResultWithoutResultsTakesTheSourcesOrderToo) {
+  // A sorted engine receives an engine that has no results: the copy is the
+  // source's, order included, not a mix of the two.
+  CRepEngine sorted;
+  Populate(sorted);
+  CRepEngine empty;
+  sorted.CopyEnkoResult(&empty);
+  EXPECT_EQ(sorted.GetResultMesh(), nullptr);
+  EXPECT_EQ(sorted.GetSortNum(), -1);
+  EXPECT_EQ(sorted.GetSortFlg(), 0);
+  EXPECT_EQ(sorted.GetTotalSize(), 0);
+}
+
 TEST(RepEngineTest, ClearingLeavesNoBorrowedPointers) {
   CRepEngine e;
   Populate(e);
