@@ -179,7 +179,9 @@ TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
   ASSERT_TRUE(std::filesystem::exists(figure));
   // The stratum names are text in the screen print; the page head names the case and stage.
   const std::string screenText = RunCommand("pdftotext -layout '" + screen + "' -");
-  if (!fromExample_) EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  if (!fromExample_) {
+    EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
+  }
   // Japanese text (three-byte UTF-8) is text in the PDF, not pictures of it.
   EXPECT_TRUE(std::any_of(screenText.begin(), screenText.end(), [](char ch) { return (ch & 0xF0) == 0xE0; }));
   const std::string figureText = RunCommand("pdftotext -layout '" + figure + "' -");
