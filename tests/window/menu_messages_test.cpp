@@ -56,7 +56,7 @@ bool IsAsciiWordChar(char c) {
 
 bool IsNotBuiltNotice(const CString& text) { return text.Find("この機能はまだ組み込まれていません。") == 0; }
 
-TEST(MenuMessages, TheCheckCatchesTheNamesFromTheCode) {
+TEST(UserFacingText, TheCheckCatchesTheNamesFromTheCode) {
   for (const char* bad : {"この機能はまだ組み込まれていません。(CHanWakuDlg)",
                           "この機能はまだ組み込まれていません。(SetteiDlgShow 概算工事費の諸設定)",
                           "この機能はまだ組み込まれていません。(CEstyFile::TankaDlgShow 労務費および機械運転経費)",

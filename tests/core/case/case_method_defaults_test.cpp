@@ -86,8 +86,9 @@ std::vector<Field> Fields() {
       {"E1", [](CCase& c) { return c.GetStg1RepEng(); }},
       {"E3", [](CCase& c) { return c.GetStg3RepEng(); }},
       {"E4", [](CCase& c) { return c.GetStg4RepEng(); }}};
-  for (const auto& [tag, engine] : engines) {
-    const std::string t = tag;
+  for (const auto& entry : engines) {
+    const std::string t = entry.first;
+    const std::function<CRepEngine*(CCase&)> engine = entry.second;
     intField((t + ".ExclOverhang").c_str(), [engine](CCase& c) { return engine(c)->GetRepKey()->m_bExclOverhang; },
              [engine](CCase& c, int v) { engine(c)->GetRepKey()->m_bExclOverhang = v; });
     intField((t + ".ExclAbnormal").c_str(), [engine](CCase& c) { return engine(c)->GetRepKey()->m_bExclAbnormal; },
