@@ -253,4 +253,4 @@ void CStage2::CommandDirect_CloseFixGroundDlg() {
 
 void CStage2::EditKikaku(CCase*, CKikaku*) { stage::PendingDialog("補強材の規格"); }
 
-void CStage2::EditParts(CCase*, CPartsPeculiar*) { stage::PendingDialog("特殊部品"); }
+void CStage2::EditParts(CCase*, CPartsPeculiar*) { stage::PendingDialog("特殊部品の規格"); }

@@ -89,7 +89,7 @@ TEST(CaseLinks, EstimateConditionDialogRebuildsTheRowsFirst) {
   EXPECT_EQ(Estimate(*c).AryDositu.GetSize(), 2);
   EXPECT_EQ(Estimate(*c).AryDositu[1]->DosituKubun, 2);
   EXPECT_EQ(Prop(*c, 0).m_estClass, -1);  // not accepted: the strata keep their classes
-  EXPECT_EQ(CountShown(*ui, "JoukenGaisanDlgShow"), 1);
+  EXPECT_EQ(CountShown(*ui, NotBuiltText("概算工事費の条件設定")), 1);
 }
 
 // One run of the estimate check: the conditions, the answer to Yes/No boxes,
