@@ -14,6 +14,7 @@
 #include "input/settings/slide_stretch_dlg.h"
 #include "input/shapes/base_dlg.h"
 #include "platform/core/desktop.h"
+#include "platform/core/format.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
@@ -39,7 +40,11 @@ BOOL CTaluskApp::OnCommand(UINT id) {
   CEstyFile& e = m_esty;
   CHanFile& h = m_han;
   const auto manual = [this](const char* name) {
-    return [this, name] { plat::OpenWithDefaultProgram(GetSystemFolder() + name); };
+    return [this, name] {
+      const CString path = GetSystemFolder() + name;
+      if (!plat::OpenWithDefaultProgram(path))
+        AfxMessageBox(Format("マニュアルを開けませんでした。\n%s", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+    };
   };
   const auto notBuilt = [](const char* what) { return [what] { NotBuiltYet(what); }; };
   const std::map<UINT, std::function<void()>> commands = {

@@ -20,6 +20,7 @@
 #include "input/slope/input_slope_dlg.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
+#include "platform/core/file.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/not_built.h"
@@ -175,8 +176,8 @@ void CMainFrame::BindCommands() {
   OnCommand(ID_VIEW_FLOW_CHART, [this] { ShowControlBar(&m_wndFlowChart, !m_wndFlowChart.IsWindowVisible()); });
   OnUpdate(ID_VIEW_FLOW_CHART, [this](CCmdUI& ui) { ui.SetCheck(m_wndFlowChart.IsWindowVisible() ? 1 : 0); });
   OnCommand(ID_VIEW_TOOLBAR, [this] { OnToolbarSheet(); });
-  OnCommand(ID_HELP_SUPPORT, [] { plat::OpenWithDefaultProgram(kSupportPage); });
-  OnCommand(ID_HELP_CIVIL_INFO, [] { plat::OpenWithDefaultProgram(kCivilInfoSite); });
+  OnCommand(ID_HELP_SUPPORT, [] { OpenHelpPage(kSupportPage); });
+  OnCommand(ID_HELP_CIVIL_INFO, [] { OpenHelpPage(kCivilInfoSite); });
   OnCommand(ID_UPDATE_CHECK, [this] { OnUpdateCheck(); });
   OnCommand(ID_APP_EXIT, [this] { SendMessage(WM_CLOSE); });
   OnCommand(ID_REDRAW_CASE, [this] { OnRedrawCase(); });
@@ -244,7 +245,20 @@ void CMainFrame::OnToolbarSheet() {
   sheet.DoModal();
 }
 
-void CMainFrame::OnUpdateCheck() { plat::StartDetached("Verimond.exe", {"TALUSK", "FromUser"}); }
+void CMainFrame::OpenHelpPage(const char* url) {
+  if (plat::OpenWithDefaultProgram(url)) return;
+  AfxMessageBox(Format("ブラウザを起動できませんでした。\n次のアドレスをブラウザで開いてください。\n%s", url),
+                MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMainFrame::OnUpdateCheck() {
+  // The updater is a program of its own beside this one, under its own name
+  // (never a Windows executable); the check is its business once it runs.
+  const CString updater = plat::ExecutableFolder() + "Verimond";
+  if (plat::StartDetached(updater, {"TALUSK", "FromUser"})) return;
+  AfxMessageBox(Format("アップデート確認プログラムを起動できませんでした。\n%s", updater.c_str()),
+                MB_OK | MB_ICONEXCLAMATION);
+}
 
 void CMainFrame::OnClose() {
   if (m_bInPrintPreview) {

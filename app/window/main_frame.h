@@ -107,6 +107,8 @@ class CMainFrame : public CFrameWnd {
   void OnCaseMove();
   void OnToolbarSheet();
   void OnUpdateCheck();
+  // Opens a web page of the help menu in the default browser, or says it could not.
+  static void OpenHelpPage(const char* url);
   void RedrawActiveView();
   LRESULT OnSetPoint(CDPoint* p, LPARAM flags);
   LRESULT OnActivateCase(int slot);

@@ -13,10 +13,12 @@
 #include "core/section/sketch.h"
 #include "platform/core/arrays.h"
 #include "platform/core/file.h"
+#include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
 #include "platform/core/print_service.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
 
 namespace {
 // What a print may change on the case and must find as it was afterwards:
@@ -84,6 +86,11 @@ void CTaluskView::OnFilePrintPreview() {
 }
 
 void CTaluskView::OnWordOutput() {
+  // Nothing is asked for a report that cannot be written yet.
+  if (!CStagePrintWord::IsAnyStageWriterBuilt()) {
+    NotBuiltYet("Word出力");
+    return;
+  }
   if (!m_pStageManage || !m_pStageManage->ShowWordDlg()) return;
   m_nPrnKind = 0;
   WordOutput();
@@ -195,6 +202,11 @@ void CTaluskView::OnEndPrinting() {
 }
 
 int CTaluskView::WordOutput() {
+  const int stage = m_nPrnKind == 0 ? CStageManage::GetPrnStage() : (m_pStageManage ? m_pStageManage->GetStage() : 0);
+  if (!CStagePrintWord::IsWriterBuilt(stage, m_nPrnKind)) {
+    const CString title = CStagePrintWord::ReportTitle(stage, m_nPrnKind);
+    return NotBuiltYet(title.IsEmpty() ? "Word出力" : ("Word出力：" + title).c_str());
+  }
   CHokyozai::SetShowHanryoku(m_bShowHanryoku);
   CSpCartoon::SetShow(m_bShowCartoon);
   const CString folder = CTaluskApp::GetAppDir() + "PrnFiles/";

@@ -110,5 +110,4 @@ class CMultiPointSet {
   void Init();
   void Init2();
   void Serialize(CArchive& ar, int version);
-  CMultiPointSet& operator=(const CMultiPointSet&) = default;
 };

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double kBig = 9e32;              // start of a running minimum
 constexpr double kProbe = 10000;           // half height of the vertical probe line
 constexpr double kEndNear = 0.0001;        // an arc end this close in x counts as at x
 constexpr double kRayLength = 1000;        // length of a ray from a point and an angle

@@ -62,6 +62,10 @@ class CLineRepeatArray : public CPtrArray {
   // int count, then each setting. Loading appends the settings only after
   // all were read.
   void Serialize(CArchive& ar, int version);
+
+ private:
+  // The unversioned form of the base is not this class's: its data are always read with the file's version.
+  using CObject::Serialize;
 };
 
 class CArcSetLine1 : public CArcSetRadius {

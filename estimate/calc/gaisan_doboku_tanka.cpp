@@ -14,7 +14,7 @@ using talcost::OrZero;
 namespace {
 constexpr int kErrCrane = 44;
 constexpr int kErrBoring = 45;
-constexpr int kErrSounyuu = 46;
+// Flag 46, a missing insertion price, is the insertion slot's of the bar materials.
 constexpr int kErrTyuunyuu = 47;
 constexpr int kErrHosei = 48;
 constexpr int kErrSyori = 49;

@@ -95,22 +95,22 @@ void DimPicture(CBitmap& picture, int width, int height) {
   SetDib24(picture, dib);
 }
 
-void ChangePic(CWnd*, int, int, int, bool) { NotBuiltYet("ChangePic ダイアログの図"); }
-void PaintPic(CWnd*, COLORREF) { NotBuiltYet("PaintPic ダイアログの図"); }
-void ChangePicHighLight(CWnd*, int, int, int, int, int, int, int) { NotBuiltYet("ChangePicHighLight ダイアログの図"); }
+void ChangePic(CWnd*, int, int, int, bool) { NotBuiltYet("ダイアログの図"); }
+void PaintPic(CWnd*, COLORREF) { NotBuiltYet("ダイアログの図"); }
+void ChangePicHighLight(CWnd*, int, int, int, int, int, int, int) { NotBuiltYet("ダイアログの図"); }
 bool CheckChangeGEditFocus(CWnd*) {
   // Without the numeric edit control no focused entry can refuse its input.
   return true;
 }
-void SetTabPage(CWnd*, CWnd*, const CString&, int, int) { NotBuiltYet("SetTabPage タブページ"); }
+void SetTabPage(CWnd*, CWnd*, const CString&, int, int) { NotBuiltYet("タブページ"); }
 CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int) {
-  NotBuiltYet("GetTabPicRect タブページ");
+  NotBuiltYet("タブページ");
   (void)dialog;
   (void)tab;
   return CRect();
 }
 CRect GetDlgClientRect(CWnd*, int) {
-  NotBuiltYet("GetDlgClientRect ダイアログの図");
+  NotBuiltYet("ダイアログの図");
   return CRect();
 }
-int SetClipboardText(const CString&) { return NotBuiltYet("SetClipboardText クリップボード"); }
+int SetClipboardText(const CString&) { return NotBuiltYet("クリップボード"); }

@@ -3,4 +3,4 @@
 #include "estimate/model/settei.h"
 #include "platform/core/not_built.h"
 
-int SetteiDlgShow(CSettei*) { return NotBuiltYet("SetteiDlgShow 概算工事費の諸設定"); }
+int SetteiDlgShow(CSettei*) { return NotBuiltYet("概算工事費の諸設定"); }

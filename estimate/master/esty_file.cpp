@@ -38,28 +38,28 @@ void CEstyFile::SetAppPath(const CString& path) {
   m_Tanka.AppPath = path;
 }
 
-void CEstyFile::BugaSijoTankaDlgShow() { NotBuiltYet("CEstyFile::BugaSijoTankaDlgShow 市場単価の設定"); }
+void CEstyFile::BugaSijoTankaDlgShow() { NotBuiltYet("市場単価の設定"); }
 void CEstyFile::BugaKensetusyouDlgShow() {
-  NotBuiltYet("CEstyFile::BugaKensetusyouDlgShow 国土交通省土木工事積算基準の歩掛設定");
+  NotBuiltYet("国土交通省土木工事積算基準の歩掛設定");
 }
 void CEstyFile::BugaRockBoltDlgShow(int part) {
   const char* const names[4] = {"［編成人員］", "［削孔工］", "［削孔ツールス損耗］", "［各工種］"};
   if (part < 0 || part > 3) return;
-  NotBuiltYet(Format("CEstyFile::BugaRockBoltDlgShow ロックボルト工積算資料（参考）の歩掛設定　%s", names[part]).c_str());
+  NotBuiltYet(Format("ロックボルト工積算資料（参考）の歩掛設定　%s", names[part]).c_str());
 }
-void CEstyFile::BugaDobokuTankaDlgShow() { NotBuiltYet("CEstyFile::BugaDobokuTankaDlgShow 土木工事積算標準単価の設定"); }
+void CEstyFile::BugaDobokuTankaDlgShow() { NotBuiltYet("土木工事積算標準単価の設定"); }
 void CEstyFile::BugaAirGurautoDlgShow() {
-  NotBuiltYet("CEstyFile::BugaAirGurautoDlgShow エアグラウトドリル工法積算資料の歩掛設定");
+  NotBuiltYet("エアグラウトドリル工法積算資料の歩掛設定");
 }
 void CEstyFile::BugaSoilNailsDlgShow() {
-  NotBuiltYet("CEstyFile::BugaSoilNailsDlgShow SPソイルネイル工法積算資料の歩掛設定");
+  NotBuiltYet("SPソイルネイル工法積算資料の歩掛設定");
 }
-void CEstyFile::BugaNnfDlgShow() { NotBuiltYet("CEstyFile::BugaNnfDlgShow ノンフレーム工法 標準積算資料（簡易方式）の設定"); }
-void CEstyFile::BugaUtnDlgShow() { NotBuiltYet("CEstyFile::BugaUtnDlgShow ユニットネット工法 標準積算資料（簡易方式）の設定"); }
-void CEstyFile::BugaEsnDlgShow() { NotBuiltYet("CEstyFile::BugaEsnDlgShow ESネット工法 標準積算資料(簡易方式)の設定"); }
-void CEstyFile::BugaEghDlgShow() { NotBuiltYet("CEstyFile::BugaEghDlgShow イーグルホールド技術資料(簡易方式)の設定"); }
-void CEstyFile::BugaHalDlgShow() { NotBuiltYet("CEstyFile::BugaHalDlgShow HALUパネル工法 標準積算資料(簡易方式)の設定"); }
-void CEstyFile::TankaDlgShow() { NotBuiltYet("CEstyFile::TankaDlgShow 労務費および機械運転経費"); }
-void CEstyFile::TankaSonmouDlgShow() { NotBuiltYet("CEstyFile::TankaSonmouDlgShow 削孔ツールス損耗費"); }
-void CEstyFile::TankaZairyouDlgShow() { NotBuiltYet("CEstyFile::TankaZairyouDlgShow 使用材料費"); }
+void CEstyFile::BugaNnfDlgShow() { NotBuiltYet("ノンフレーム工法 標準積算資料（簡易方式）の設定"); }
+void CEstyFile::BugaUtnDlgShow() { NotBuiltYet("ユニットネット工法 標準積算資料（簡易方式）の設定"); }
+void CEstyFile::BugaEsnDlgShow() { NotBuiltYet("ESネット工法 標準積算資料(簡易方式)の設定"); }
+void CEstyFile::BugaEghDlgShow() { NotBuiltYet("イーグルホールド技術資料(簡易方式)の設定"); }
+void CEstyFile::BugaHalDlgShow() { NotBuiltYet("HALUパネル工法 標準積算資料(簡易方式)の設定"); }
+void CEstyFile::TankaDlgShow() { NotBuiltYet("労務費および機械運転経費"); }
+void CEstyFile::TankaSonmouDlgShow() { NotBuiltYet("削孔ツールス損耗費"); }
+void CEstyFile::TankaZairyouDlgShow() { NotBuiltYet("使用材料費"); }
 void CEstyFile::SetteiDlgShow() { ::SetteiDlgShow(&m_Settei); }

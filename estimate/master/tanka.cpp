@@ -84,9 +84,9 @@ int CTanka::Serialize(CArchive& ar) {
   return 1;
 }
 
-void CTanka::TankaKouzaiDlgShow(CTankaKouzai*) { NotBuiltYet("CTanka::TankaKouzaiDlgShow 鋼材の情報（概算工事費の算出用）"); }
+void CTanka::TankaKouzaiDlgShow(CTankaKouzai*) { NotBuiltYet("鋼材の情報（概算工事費の算出用）"); }
 
-void CTanka::TankaPartsDlgShow(CTankaParts*) { NotBuiltYet("CTanka::TankaPartsDlgShow 部品の情報（概算工事費の算出用）"); }
+void CTanka::TankaPartsDlgShow(CTankaParts*) { NotBuiltYet("部品の情報（概算工事費の算出用）"); }
 
 int LoadTankaFile(const CString& path, CTanka& tanka) {
   return talcost::LoadMasterFile(

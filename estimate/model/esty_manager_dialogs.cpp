@@ -7,13 +7,13 @@
 #include "platform/core/not_built.h"
 
 int CEstyManager::JoukenGaisanDlgShow(int, int*) {
-  return NotBuiltYet("CEstyManager::JoukenGaisanDlgShow 概算工事費の条件設定");
+  return NotBuiltYet("概算工事費の条件設定");
 }
 
-int CEstyManager::JoukenKoyomiDlgShow() { return NotBuiltYet("CEstyManager::JoukenKoyomiDlgShow 暦日設定"); }
+int CEstyManager::JoukenKoyomiDlgShow() { return NotBuiltYet("暦日設定"); }
 
 int CEstyManager::KikaiJouhouDlgShow(int dSource, int*, int) {
-  NotBuiltYet("CEstyManager::KikaiJouhouDlgShow 削孔機械の情報");
+  NotBuiltYet("削孔機械の情報");
   // No source document was chosen.
   return dSource;
 }
@@ -37,8 +37,7 @@ int CEstyManager::ShowBreakdown(CGaisanRes* run, bool days) {
     return 0;
   }
   m_pGaisanRes = run;
-  return NotBuiltYet(days ? "CEstyManager::GaisanDaysSoukatuDlgShow 施工日数(内訳)"
-                          : "CEstyManager::GaisanSoukatuDlgShow 概算工事費（内訳）");
+  return NotBuiltYet(days ? "施工日数(内訳)" : "概算工事費（内訳）");
 }
 
 int CEstyManager::GaisanSoukatuDlgShow(CGaisanRes* run) { return ShowBreakdown(run, false); }
@@ -47,12 +46,12 @@ int CEstyManager::GaisanDaysSoukatuDlgShow(CGaisanRes* run) { return ShowBreakdo
 
 int CEstyManager::GaisanErrDlgShow(CGaisanRes* run) {
   if (!run) return 0;
-  return NotBuiltYet("CEstyManager::GaisanErrDlgShow 概算工事費のエラー情報");
+  return NotBuiltYet("概算工事費のエラー情報");
 }
 
 int CEstyManager::GaisanDaysErrDlgShow(CGaisanRes* run) {
   if (!run) return 0;
-  return NotBuiltYet("CEstyManager::GaisanDaysErrDlgShow 概算工事費のエラー情報");
+  return NotBuiltYet("概算工事費のエラー情報（施工日数）");
 }
 
-void CEstyManager::ZairyouDlgShow() { NotBuiltYet("CEstyManager::ZairyouDlgShow 材料説明図"); }
+void CEstyManager::ZairyouDlgShow() { NotBuiltYet("材料説明図"); }

@@ -177,15 +177,15 @@ void CEstyManager::BuildPrintGaisanDays(CGaisanPrintSink& out, CStringArray& lis
 // to print the entry points say so; with nothing recorded they print nothing.
 void CEstyManager::PrintGaisan(CInsAll3* ins) {
   if (!ins || !GetPrintTable()) return;
-  NotBuiltYet("CEstyManager::PrintGaisan 概算工事費の印刷");
+  NotBuiltYet("概算工事費の印刷");
 }
 
 void CEstyManager::PrintGaisanAsiba(CInsAll3* ins) {
   if (!ins || !m_pGaisanRes) return;
-  NotBuiltYet("CEstyManager::PrintGaisanAsiba 足場工の印刷");
+  NotBuiltYet("足場工の印刷");
 }
 
 void CEstyManager::PrintGaisanDays(CInsAll3* ins) {
   if (!ins || !GetPrintTable()) return;
-  NotBuiltYet("CEstyManager::PrintGaisanDays 施工日数の印刷");
+  NotBuiltYet("施工日数の印刷");
 }

@@ -59,7 +59,9 @@ int CGaisanRes::Serialize(CArchive& ar, int version) {
 
 void CGaisanRes::Copy(const CGaisanRes* other) {
   if (!other || other == this || !m_pGaisan || !m_pGaisanHan || !other->m_pGaisan || !other->m_pGaisanHan) return;
-  if (typeid(*m_pGaisan) != typeid(*other->m_pGaisan)) return;
+  const CGaisanBase& mine = *m_pGaisan;
+  const CGaisanBase& theirs = *other->m_pGaisan;
+  if (typeid(mine) != typeid(theirs)) return;  // runs of different methods do not copy
   *m_pGaisan = *other->m_pGaisan;
   *m_pGaisanHan = *other->m_pGaisanHan;
   m_JoukenSekou = other->m_JoukenSekou;

@@ -154,4 +154,6 @@ class CJoukenGaisan : public CObject {
   // Reader of the layouts up to version 730.
   void Serialize7(CArchive& ar, int version);
   void LoadLists(CArchive& ar, int version);
+  // The unversioned form of the base is not this class's: its data are always read with the file's version.
+  using CObject::Serialize;
 };

@@ -109,4 +109,6 @@ class CJoukenSekou : public CObject {
   void LoadAsiba(CArchive& ar, int version);
   // The one steel entry of older files, repeated once per tier.
   void SetLegacyKouzai(const CKouzai& entry);
+  // The unversioned form of the base is not this class's: its data are always read with the file's version.
+  using CObject::Serialize;
 };

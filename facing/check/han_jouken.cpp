@@ -241,7 +241,7 @@ CString CHanJouken::CheckInputData(CHanDBNiji* db) const {
 int CHanJouken::CheckHanPsnJouken() const {
   if (m_Niji.m_Psn.WireType == 1 && !(std::fabs(m_dMyu - 0.8) < 1e-6)) {
     // The notice asking to switch off the T1pa option and to change μ.
-    NotBuiltYet("CHanTeigenNoticeDlg");
+    NotBuiltYet("注意：のり面工低減係数の変更について");
     return 0;
   }
   return 1;

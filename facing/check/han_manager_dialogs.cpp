@@ -5,19 +5,19 @@
 #include "platform/core/ui.h"
 
 
-void CHanManager::HanJoukenDlgShow() { NotBuiltYet("CHanJoukenDlg"); }
+void CHanManager::HanJoukenDlgShow() { NotBuiltYet("のり面工の条件設定"); }
 
-void CHanManager::HanJoukenSvlDlgShow() { NotBuiltYet("CHanJoukenPanelDlg"); }
+void CHanManager::HanJoukenSvlDlgShow() { NotBuiltYet("パネル設定"); }
 
 CDataWaku* CHanManager::HanReferenceSunpouDlgShow() {
   if (!m_pDBWaku) return nullptr;
-  NotBuiltYet("CHanReferenceSunpouDlg");
+  NotBuiltYet("参考値：標準枠断面の寸法");
   return nullptr;
 }
 
 double CHanManager::HanReferenceGammaDlgShow(int /*kind*/) {
   if (!m_pDBWaku) return NO_VALUE;
-  NotBuiltYet("CHanReferenceGammaDlg");
+  NotBuiltYet("参考値：単位体積重量");
   return NO_VALUE;
 }
 
@@ -30,13 +30,13 @@ void CHanManager::HanResultDlgShow(int /*caller*/, int /*flag*/, int /*repeat*/,
   for (CHanResultArray* set : {a, b, c})
     if (set && !set->m_pJouken)
       set->SetData(&m_JoukenCalc, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask, -1, NO_VALUE, -1, NO_VALUE);
-  NotBuiltYet("CHanResultDlg");
+  NotBuiltYet("のり面工の結果情報");
 }
 
-int CHanManager::HanResultPrintDlgShow(CHanResultArray* /*array*/) { return NotBuiltYet("CHanResultPrintDlg"); }
+int CHanManager::HanResultPrintDlgShow(CHanResultArray* /*array*/) { return NotBuiltYet("印刷するのり面工範囲の選択"); }
 
 int CHanManager::HanResultPwnSelectDlgShow(int /*repeatStyle*/, CHanResultArray* /*a*/, CHanResultArray* /*b*/,
                                            CHanResultArray* /*c*/, int* select) {
   if (select) *select = -1;
-  return NotBuiltYet("CHanResultPwnSelectDlg");
+  return NotBuiltYet("のり面工登録する円弧の選択");
 }

@@ -4,75 +4,75 @@
 
 int CHanManager::PrintHani(CInsAll3*, CStringArray*, int, int, CHanResultArray*, CHanResultArray*, CHanResultArray*,
                            int) {
-  return NotBuiltYet("CHanManager::PrintHani");
+  return NotBuiltYet("のり面工範囲の一覧の印刷");
 }
 
 int CHanManager::PrintTekkinItiran(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintTekkinItiran");
+  return NotBuiltYet("鉄筋の一覧表の印刷");
 }
 
 int CHanManager::PrintTekkin(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintTekkin");
+  return NotBuiltYet("のり枠工の計算書の印刷");
 }
 
-int CHanManager::PrintNiji(CInsAll3*, CStringArray*, CHanResultArray*) { return NotBuiltYet("CHanManager::PrintNiji"); }
+int CHanManager::PrintNiji(CInsAll3*, CStringArray*, CHanResultArray*) { return NotBuiltYet("２次製品の計算書の印刷"); }
 
 int CHanManager::PrintDaikei(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintDaikei");
+  return NotBuiltYet("台形フレームの計算書の印刷");
 }
 
-int CHanManager::PrintRtf(CInsAll3*, CStringArray*, CHanResultArray*) { return NotBuiltYet("CHanManager::PrintRtf"); }
+int CHanManager::PrintRtf(CInsAll3*, CStringArray*, CHanResultArray*) { return NotBuiltYet("RTフレームの計算書の印刷"); }
 
 int CHanManager::PrintTekkinKani(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintTekkinKani");
+  return NotBuiltYet("のり枠工の簡易計算書の印刷");
 }
 
 int CHanManager::PrintNijiKani(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintNijiKani");
+  return NotBuiltYet("２次製品の簡易計算書の印刷");
 }
 
 int CHanManager::PrintDaikeiKani(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintDaikeiKani");
+  return NotBuiltYet("台形フレームの簡易計算書の印刷");
 }
 
 int CHanManager::PrintRtfKani(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintRtfKani");
+  return NotBuiltYet("RTフレームの簡易計算書の印刷");
 }
 
 int CHanManager::PrintNijiKaniPwn(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintNijiKaniPwn");
+  return NotBuiltYet("パワーネット工法の簡易計算書の印刷");
 }
 
 int CHanManager::PrintNijiPwnNakanuke(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintNijiPwnNakanuke");
+  return NotBuiltYet("パワーネット工法の中抜け設計の印刷");
 }
 
 int CHanManager::PrintNijiHal(CInsAll3*, CStringArray*, CHanResultArray*, int) {
-  return NotBuiltYet("CHanManager::PrintNijiHal");
+  return NotBuiltYet("HALUパネル工法の計算書の印刷");
 }
 
 int CHanManager::PrintNijiKaniHal(CInsAll3*, CStringArray*, CHanResultArray*, int) {
-  return NotBuiltYet("CHanManager::PrintNijiKaniHal");
+  return NotBuiltYet("HALUパネル工法の簡易計算書の印刷");
 }
 
 int CHanManager::PrintNijiSvl(CInsAll3*, CStringArray*, CHanResultArray*, CHanResultArray*, CHanResultArray*, int, int,
                               int) {
-  return NotBuiltYet("CHanManager::PrintNijiSvl");
+  return NotBuiltYet("SERAC工法の計算書の印刷");
 }
 
 int CHanManager::PrintNijiSvlQuakeAB(CInsAll3*, CStringArray*, CHanResultArray*, CHanResultArray*, int) {
-  return NotBuiltYet("CHanManager::PrintNijiSvlQuakeAB");
+  return NotBuiltYet("SERAC工法の計算書（常時A・地震時B）の印刷");
 }
 
 int CHanManager::PrintNijiKaniSvl(CInsAll3*, CStringArray*, CHanResultArray*, CHanResultArray*, CHanResultArray*, int,
                                   int) {
-  return NotBuiltYet("CHanManager::PrintNijiKaniSvl");
+  return NotBuiltYet("SERAC工法の簡易計算書の印刷");
 }
 
 int CHanManager::PrintNijiKaniSvlQuakeAB(CInsAll3*, CStringArray*, CHanResultArray*, CHanResultArray*) {
-  return NotBuiltYet("CHanManager::PrintNijiKaniSvlQuakeAB");
+  return NotBuiltYet("SERAC工法の簡易計算書（常時A・地震時B）の印刷");
 }
 
 int CHanManager::PrintNijiPwn(CInsAll3*, CStringArray*, CHanResultArray*, int, int, double) {
-  return NotBuiltYet("CHanManager::PrintNijiPwn");
+  return NotBuiltYet("パワーネット工法の計算書の印刷");
 }

@@ -115,4 +115,6 @@ class CHanResultArray : public CTypedPtrArray<CPtrArray, CHanResult*> {
   double CalcLoopRtf(double to, double tdDash, int index);
   double CalcLoopNiji(double to, double tdDash, int index);
   double CalcLoopHal(double to, double tdDash);
+  // The unversioned form of the base is not this class's: its data are always read with the file's version.
+  using CObject::Serialize;
 };

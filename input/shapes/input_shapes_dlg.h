@@ -65,4 +65,6 @@ class CInputShapesDlg : public CDialog {
   std::unique_ptr<CShapeArray> m_kajuSnapshot;
   std::unique_ptr<CSpKiretu> m_kiretuSnapshot;
   static int s_bDegMode;
+  // Made from its own template only: the base's form with a template id is not for callers.
+  using CDialog::Create;
 };

@@ -54,4 +54,6 @@ class CInputSlopeDlg : public CMyDialog {
   void AppendStep(const CDPoint& end);
   CCase* m_pCase = nullptr;
   unsigned char m_bNewStart = 0;
+  // Made from its own template only: the base's form with a template id is not for callers.
+  using CMyDialog::Create;
 };

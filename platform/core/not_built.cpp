@@ -3,7 +3,11 @@
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 
-int NotBuiltYet(const char* feature) {
-  AfxMessageBox(Format("この機能はまだ組み込まれていません。(%s)", feature ? feature : ""), MB_OK | MB_ICONERROR);
+CString NotBuiltText(const char* name) {
+  return Format("この機能はまだ組み込まれていません。（%s）", name ? name : "");
+}
+
+int NotBuiltYet(const char* name) {
+  AfxMessageBox(NotBuiltText(name), MB_OK | MB_ICONERROR);
   return 0;
 }

@@ -143,7 +143,9 @@ char* NumToValidStr(double value, int n, char* buffer) {
     return buffer;
   }
   if (value == 0.0) {
-    std::snprintf(buffer, 256, "%.*f", n - 1, 0.0);
+    // "0" with n - 1 zero decimals.
+    const std::string zero = n > 1 ? "0." + std::string(static_cast<size_t>(n - 1), '0') : std::string("0");
+    std::memcpy(buffer, zero.c_str(), zero.size() + 1);
     return buffer;
   }
   int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));

@@ -88,7 +88,7 @@ void CStage1::OpenRangeDlg(bool line, const char* feature) {
 int CStage1::OpenRangeByStyle() {
   if (IsRangeDlgOpen()) return 0;
   bool line = m_pCase->GetRepeatStyleCase() != 0;
-  OpenRangeDlg(line, line ? "直線すべりの探索範囲 (13002)" : "円弧すべりの探索範囲 (11021)");
+  OpenRangeDlg(line, line ? "直線すべりの探索範囲" : "円弧すべりの探索範囲");
   return 1;
 }
 
@@ -108,7 +108,7 @@ int CStage1::Command1_SiteiKeisan() {
     return 0;
   }
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("指定すべり面の安定計算 (11020)");
+  int result = stage::PendingDialog("指定すべり面の安定計算");
   CStageManage::SetPrintFromDlg(0);
   return result;
 }
@@ -117,7 +117,7 @@ int CStage1::Command1_EnkoJouken() {
   if (IsRangeDlgOpen()) return 0;
   if (!CheckStyle()) return 0;
   bool line = m_pCase->GetRepeatStyleCase() == 1;
-  OpenRangeDlg(line, line ? "直線すべりの探索範囲 (13002)" : "円弧すべりの探索範囲 (11021)");
+  OpenRangeDlg(line, line ? "直線すべりの探索範囲" : "円弧すべりの探索範囲");
   return 1;
 }
 
@@ -126,7 +126,7 @@ int CStage1::Command1_EnkoGyaku() {
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   stg1->GyakuShow = true;
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("繰り返し計算によるC・φの逆算 (11295)");
+  int result = stage::PendingDialog("繰り返し計算によるC・φの逆算");
   stg1->GyakuShow = false;
   CStageManage::SetPrintFromDlg(0);
   return result;
@@ -163,7 +163,7 @@ int CStage1::Command1_EnkoKekka() {
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   stg1->EnkoShow = true;
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("繰り返し計算の結果一覧 (11028)");
+  int result = stage::PendingDialog("繰り返し計算の結果一覧");
   stg1->EnkoShow = false;
   CStageManage::SetPrintFromDlg(0);
   return result;

@@ -107,10 +107,9 @@ int CStage2::Command2_Jouken() {
   int type = m_pCase->GetKohoType();
   if (type == 0) {
     stage::SendMain(UM_OPEN_RFJOUKEN_DLG, 0, 0);
-  } else if (type == kNonFrame) {
-    stage::PendingDialog("補強材の規格と条件 (11346)");
   } else if (type >= 0 && type <= kLastKoho) {
-    stage::PendingDialog("補強材の規格と条件 (11325)");
+    // Dialog 11346 for the non-frame method, 11325 for the others.
+    stage::PendingDialog("補強材の規格と条件");
   }
   CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
   if (stg2->GetKikakuHaniSize() > 0) {
@@ -124,34 +123,27 @@ int CStage2::Command2_Jouken() {
 
 int CStage2::Command2_Area() {
   if (m_bAreaOpen) return 0;
-  stage::PendingDialog(m_pCase->GetKohoType() == 3 ? "補強する範囲 (11415)" : "補強する範囲 (11050)");
+  // Dialog 11415 for the SERAC method, 11050 for the others.
+  stage::PendingDialog("補強する範囲");
   return 1;
 }
 
 int CStage2::Command2_Haiti() {
-  switch (m_pCase->GetKohoType()) {
-    case 0: case 1: case 2: case 4: case 5: case 7: case 9: return stage::PendingDialog("配置条件 (11231)");
-    case 3: return stage::PendingDialog("配置条件 (11413)");
-    case 6: return stage::PendingDialog("配置条件 (11254)");
-    case 8: return stage::PendingDialog("配置条件 (11397)");
-    case 10: return stage::PendingDialog("配置条件 (11450)");
-    case 11: return stage::PendingDialog("配置条件 (11464)");
-    case 12: return stage::PendingDialog("配置条件 (11506)");
-    case 13: return stage::PendingDialog("配置条件 (11516)");
-    case 14: return stage::PendingDialog("配置条件 (13025)");
-    default: return 0;
-  }
+  // The method's own dialog: 11231 (types 0-2, 4, 5, 7, 9), 11413 (3), 11254 (6),
+  // 11397 (8), 11450 (10), 11464 (11), 11506 (12), 11516 (13), 13025 (14).
+  const int type = m_pCase->GetKohoType();
+  if (type < 0 || type > kLastKoho) return 0;
+  return stage::PendingDialog("配置条件");
 }
 
 int CStage2::Command2_Len() {
   int type = m_pCase->GetKohoType();
-  if (type == 3) return stage::PendingDialog("長さの条件 (11417)");
   if (type == kNonFrame) {
     stage::SendMain(UM_OPEN_LEN_DLG, 0, 0);
     return 1;
   }
-  if (type == 8) return stage::PendingDialog("長さの条件 (11486)");
-  if (type >= 0 && type <= kLastKoho) return stage::PendingDialog("長さの条件 (11049)");
+  // Dialog 11417 for the SERAC method, 11486 for type 8, 11049 for the others.
+  if (type >= 0 && type <= kLastKoho) return stage::PendingDialog("長さの条件");
   return 0;
 }
 
@@ -177,7 +169,7 @@ int CStage2::Command2_Kekka() {
   if (m_pCase->CheckCalcStabSitei() != 0) return 0;
   m_bKekkaOpen = true;
   CStageManage::SetPrintFromDlg(1);
-  stage::PendingDialog("配置計算の結果一覧 (11060)");
+  stage::PendingDialog("配置計算の結果一覧");
   m_bKekkaOpen = false;
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
@@ -202,10 +194,10 @@ int CStage2::Command2_Syousai() {
   int type = m_pCase->GetKohoType();
   if (type < 0 || type > kLastKoho) return 0;
   if (RefuseWithoutArrangement(type == kNonFrame)) return 0;
-  if (type == kNonFrame) return stage::PendingDialog("補強材の詳細 (11260)");
+  if (type == kNonFrame) return stage::PendingDialog("補強材の詳細");  // dialog 11260
   CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
   if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 2, 0, 0);
-  return stage::PendingDialog("補強材の詳細 (11099)");
+  return stage::PendingDialog("補強材の詳細");  // dialog 11099
 }
 
 int CStage2::Command2_NoriSyousai() {
@@ -227,7 +219,7 @@ int CStage2::Command2_NoriSyousai() {
 
 void CStage2::CommandDirect_OpenRfJoukenDlg() {
   if (m_bRfJoukenOpen) return;
-  stage::PendingDialog("補強材の規格と条件 (11217)");
+  stage::PendingDialog("補強材の規格と条件");
 }
 
 void CStage2::CommandDirect_CloseRfJoukenDlg() {
@@ -238,7 +230,7 @@ void CStage2::CommandDirect_CloseRfJoukenDlg() {
 
 void CStage2::CommandDirect_OpenLenDlg() {
   if (m_bLenOpen) return;
-  stage::PendingDialog("長さの条件 (11258)");
+  stage::PendingDialog("長さの条件");
 }
 
 void CStage2::CommandDirect_CloseLenDlg() {
@@ -249,7 +241,7 @@ void CStage2::CommandDirect_CloseLenDlg() {
 
 void CStage2::CommandDirect_OpenFixGroundDlg() {
   if (!m_bLenOpen) return;
-  if (!m_bFixGroundOpen) stage::PendingDialog("定着地盤線 (11477)");
+  if (!m_bFixGroundOpen) stage::PendingDialog("定着地盤線");
   stage::SendRedraw();
 }
 
@@ -259,6 +251,6 @@ void CStage2::CommandDirect_CloseFixGroundDlg() {
   stage::SendRedraw();
 }
 
-void CStage2::EditKikaku(CCase*, CKikaku*) { stage::PendingDialog("補強材の規格 (11321)"); }
+void CStage2::EditKikaku(CCase*, CKikaku*) { stage::PendingDialog("補強材の規格"); }
 
-void CStage2::EditParts(CCase*, CPartsPeculiar*) { stage::PendingDialog("特殊部品 (11504)"); }
+void CStage2::EditParts(CCase*, CPartsPeculiar*) { stage::PendingDialog("特殊部品の規格"); }

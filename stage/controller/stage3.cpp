@@ -78,7 +78,7 @@ int CStage3::Command3_EnkoKeisan() {
 int CStage3::Command3_EnkoKekka() {
   m_bKekkaOpen = true;
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("補強後の繰り返し計算の結果一覧 (11028)");
+  int result = stage::PendingDialog("補強後の繰り返し計算の結果一覧");
   m_bKekkaOpen = false;
   CStageManage::SetPrintFromDlg(0);
   return result;
@@ -100,7 +100,7 @@ int CStage3::Command3_Syousai() {
   if (RefuseWithoutArrangement()) return 0;
   CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
   if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 3, 0, 0);
-  return stage::PendingDialog("補強材の詳細 (11099)");
+  return stage::PendingDialog("補強材の詳細");
 }
 
 int CStage3::Command3_NoriSyousai() {

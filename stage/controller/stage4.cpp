@@ -11,7 +11,7 @@ int CStage4::DoCommand(int command) {
   if (!m_pCase) return 1;
   switch (command) {
     case 0: break;
-    case 1: stage::PendingDialog("施工段階の照査条件 (11069)"); break;
+    case 1: stage::PendingDialog("施工段階の照査条件"); break;
     case 2: Command4_EnkoJouken(); break;
     case 3: Keisan(0); break;
     case 4: Kekka(0); break;
@@ -88,7 +88,7 @@ int CStage4::Kekka(int mode) {
   if (m_bManualOpen) return 0;
   if (CheckCase(mode) != 0) return 0;
   CStageManage::SetPrintFromDlg(1);
-  stage::PendingDialog(mode == 3 ? "自動モードの結果 (11079)" : "施工段階の照査結果 (11097)");
+  stage::PendingDialog(mode == 3 ? "自動モードの結果" : "施工段階の照査結果");
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
   return 1;
@@ -98,7 +98,7 @@ int CStage4::Command4_ManualKekka() {
   if (CheckCase(2) != 0) return 0;
   if (m_bManualOpen) return 0;
   // The modeless manual-mode window is not in the program yet.
-  stage::PendingDialog("マニュアルモード (13005)");
+  stage::PendingDialog("マニュアルモード");
   stage::SendRedraw();
   return 1;
 }

@@ -70,22 +70,32 @@ int CStagePrintWord::CanWord(int stage, int item) {
   return s->CanPrint(item) ? 1 : 0;
 }
 
-CString CStagePrintWord::GetDefFileName(int stage, int type) const {
-  CString title;
+CString CStagePrintWord::ReportTitle(int stage, int type) {
   switch (type) {
     case 1:
-    case 2: title = "概算工事費"; break;
-    case 3: title = "施工日数"; break;
-    case 4: title = "のり面工低減係数"; break;
-    case 5: title = "のり面工計算書"; break;
-    case 6: title = "枠荷重計算書"; break;
+    case 2: return "概算工事費";
+    case 3: return "施工日数";
+    case 4: return "のり面工低減係数";
+    case 5: return "のり面工計算書";
+    case 6: return "枠荷重計算書";
     default: {
       static const char* const kStageTitles[] = {"報告書", "安定解析", "補強材の配置", "補強後の安全率照査",
                                                  "施工中の安定解析"};
       if (stage < 0 || stage > 4) return CString();
-      title = kStageTitles[stage];
+      return kStageTitles[stage];
     }
   }
+}
+
+bool CStagePrintWord::IsAnyStageWriterBuilt() {
+  for (int stage = 0; stage <= 4; ++stage)
+    if (IsWriterBuilt(stage, 0)) return true;
+  return false;
+}
+
+CString CStagePrintWord::GetDefFileName(int stage, int type) const {
+  const CString title = ReportTitle(stage, type);
+  if (title.IsEmpty()) return title;
   if (!m_pCase) return title;
   CString name = m_pCase->GetName();
   TranslateToSafeFileName(name);

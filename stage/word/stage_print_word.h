@@ -42,6 +42,13 @@ class CStagePrintWord {
   // cancelled, the module could not be started, the stage was outside 0-4,
   // the report wrote no document or the document could not be saved.
   int WordStart(int stage, int type, int param);
+  // Whether the writer of a report (stage and type as WordStart takes them)
+  // is in the program; one that is not is told before anything is asked.
+  static bool IsWriterBuilt(int stage, int type);
+  // Whether any stage report can be written (what the Word dialog offers).
+  static bool IsAnyStageWriterBuilt();
+  // The report's name as the person knows it ("" for a stage outside 0-4).
+  static CString ReportTitle(int stage, int type);
 
   // ---- Services of the chapter writers ----
   // 1 when the stage object exists, its print item is chosen and it can print it.

@@ -3,14 +3,17 @@
 #include "platform/core/not_built.h"
 #include "stage/word/stage_print_word.h"
 
-void CStagePrintWord::WordStage0() { NotBuiltYet("Word 出力: 報告書"); }
-void CStagePrintWord::WordStage1() { NotBuiltYet("Word 出力: 安定解析"); }
-void CStagePrintWord::WordStage2() { NotBuiltYet("Word 出力: 補強材の配置"); }
-void CStagePrintWord::WordStage3() { NotBuiltYet("Word 出力: 補強後の安全率照査"); }
-void CStagePrintWord::WordStage4() { NotBuiltYet("Word 出力: 施工中の安定解析"); }
-void CStagePrintWord::WordEsty() { NotBuiltYet("Word 出力: 概算工事費"); }
-void CStagePrintWord::WordEstyAsiba() { NotBuiltYet("Word 出力: 足場の概算工事費"); }
-void CStagePrintWord::WordEstyDay() { NotBuiltYet("Word 出力: 施工日数"); }
-void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word 出力: のり面工低減係数"); }
-void CStagePrintWord::WordHanDirect(int) { NotBuiltYet("Word 出力: のり面工計算書"); }
-void CStagePrintWord::WordStage1WakuKaju() { NotBuiltYet("Word 出力: 枠荷重計算書"); }
+// None of the writers below is in yet; a writer that arrives answers true here.
+bool CStagePrintWord::IsWriterBuilt(int /*stage*/, int /*type*/) { return false; }
+
+void CStagePrintWord::WordStage0() { NotBuiltYet("Word出力：報告書"); }
+void CStagePrintWord::WordStage1() { NotBuiltYet("Word出力：安定解析"); }
+void CStagePrintWord::WordStage2() { NotBuiltYet("Word出力：補強材の配置"); }
+void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
+void CStagePrintWord::WordStage4() { NotBuiltYet("Word出力：施工中の安定解析"); }
+void CStagePrintWord::WordEsty() { NotBuiltYet("Word出力：概算工事費"); }
+void CStagePrintWord::WordEstyAsiba() { NotBuiltYet("Word出力：足場の概算工事費"); }
+void CStagePrintWord::WordEstyDay() { NotBuiltYet("Word出力：施工日数"); }
+void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
+void CStagePrintWord::WordHanDirect(int) { NotBuiltYet("Word出力：のり面工計算書"); }
+void CStagePrintWord::WordStage1WakuKaju() { NotBuiltYet("Word出力：枠荷重計算書"); }

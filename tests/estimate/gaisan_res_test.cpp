@@ -38,7 +38,8 @@ TEST(GaisanRes, CreateGaisanMakesTheCalculatorOfEachStandard) {
     CGaisanRes run;
     run.CreateGaisan(s);
     ASSERT_NE(run.GetGaisan(), nullptr) << s;
-    EXPECT_EQ(typeid(*run.GetGaisan()), *expected[s]) << s;
+    const CGaisanBase& made = *run.GetGaisan();
+    EXPECT_EQ(typeid(made), *expected[s]) << s;
     EXPECT_EQ(run.GetGaisan()->m_pJoukenSekou, &run.GetJoukenSekou());
     ASSERT_NE(run.GetGaisanHan(), nullptr);
     EXPECT_EQ(run.GetGaisanHan()->m_pJoukenSekou, &run.GetJoukenSekou());

@@ -93,7 +93,8 @@ TEST(JoukenGaisan, AssignmentIsDeepAndIndependent) {
 
   CJoukenGaisan c(a);
   EXPECT_EQ(esttest::StoreV(c, 1209), before);
-  c = c;  // onto itself
+  const CJoukenGaisan& same = c;
+  c = same;  // onto itself
   EXPECT_EQ(esttest::StoreV(c, 1209), before);
 }
 

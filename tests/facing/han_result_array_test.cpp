@@ -230,7 +230,8 @@ TEST(HanResultArrayTest, AssignmentIsDeepAndKeepsPointersAndRequiredSize) {
   a.m_aHokyo.GetAt(0)->m_dAreaPos = 9;
   EXPECT_EQ(b.GetAt(1)->m_dAreaL, 8);
   EXPECT_EQ(b.m_aHokyo.GetAt(0)->m_dAreaPos, 2.0);
-  b = b;  // self-assignment changes nothing
+  const CHanResultArray& same = b;
+  b = same;  // self-assignment changes nothing
   EXPECT_EQ(b.GetAt(1)->m_dAreaL, 8);
 }
 

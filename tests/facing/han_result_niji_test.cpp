@@ -486,8 +486,12 @@ TEST(HanResultNijiTest, PowerNetAndGtfBlocksFromTheirVersions) {
     f.r.Serialize(ar, c.version);
     EXPECT_EQ(file.GetPosition(), b.size());
     EXPECT_EQ(f.r.GetHanKikakuName(), "規格");
-    if (c.block && c.kind == 24) EXPECT_EQ(f.r.m_pResPwn->PwnRow.V, 77);
-    if (c.kind == 25) EXPECT_EQ(f.r.m_pResGtf->SpanTate, -1);
+    if (c.block && c.kind == 24) {
+      EXPECT_EQ(f.r.m_pResPwn->PwnRow.V, 77);
+    }
+    if (c.kind == 25) {
+      EXPECT_EQ(f.r.m_pResGtf->SpanTate, -1);
+    }
   }
 }
 

@@ -443,7 +443,9 @@ TEST(HanDBNijiFileTest, RefusedFilesChangeNothing) {
     EXPECT_EQ(r.threw, c.threw);
     EXPECT_SAME_BYTES(StoreDb(db), before);
     ASSERT_EQ(ui->Shown().size(), c.message ? 1u : 0u);
-    if (c.message) EXPECT_EQ(ui->Shown()[0].text, kFormatMessage);
+    if (c.message) {
+      EXPECT_EQ(ui->Shown()[0].text, kFormatMessage);
+    }
   }
 }
 

@@ -203,6 +203,10 @@ TEST(Numfix, NumberTextsInAField) {
   EXPECT_STREQ(NumToValidStr(9.996, 3, buffer), "10.0");
   EXPECT_STREQ(NumToValidStr(-0.012345, 3, buffer), "-0.0123");
   EXPECT_STREQ(NumToValidStr(0.0, 3, buffer), "0.00");
+  // Zero keeps n - 1 zero decimals, n taken within 1 to 15.
+  EXPECT_STREQ(NumToValidStr(0.0, 1, buffer), "0");
+  EXPECT_STREQ(NumToValidStr(-0.0, 0, buffer), "0");
+  EXPECT_STREQ(NumToValidStr(0.0, 40, buffer), "0.00000000000000");
 }
 
 // The report number rule that the facing report builds on NumToStr: the value

@@ -154,6 +154,7 @@ TEST(NotBuiltYet, SaysSoAndFails) {
   plat::ScopedHeadlessUi ui;
   EXPECT_EQ(0, NotBuiltYet("見積計算"));
   ASSERT_EQ(1u, ui->Shown().size());
-  EXPECT_EQ(ui->Shown()[0].text, "この機能はまだ組み込まれていません。(見積計算)");
+  EXPECT_EQ(ui->Shown()[0].text, "この機能はまだ組み込まれていません。（見積計算）");
+  EXPECT_EQ(ui->Shown()[0].text, NotBuiltText("見積計算"));
   EXPECT_EQ(ui->Shown()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
 }

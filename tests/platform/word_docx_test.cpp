@@ -85,8 +85,11 @@ TEST(ZipReader, ReadsAnArchiveOfTheZipProgram) {
   std::vector<std::string> names;
   for (const auto& e : entries) names.push_back(e.name);
   EXPECT_NE(std::find(names.begin(), names.end(), "word/document.xml"), names.end());
-  for (const auto& e : entries)
-    if (e.name == "word/document.xml") EXPECT_EQ(e.data.size(), 3000u + 25u);
+  for (const auto& e : entries) {
+    if (e.name == "word/document.xml") {
+      EXPECT_EQ(e.data.size(), 3000u + 25u);
+    }
+  }
 }
 
 TEST(ZipReader, RefusesDamagedAndHostileArchives) {
@@ -265,7 +268,9 @@ TEST_F(DocxTest, BlocksFieldsAndAPictureMakeAValidDocument) {
   // The page break falls on the block after ＳｅｔＲｅｔｕｒｎ: a table, so a break paragraph leads it.
   EXPECT_EQ(doc.select_nodes("//w:br[@w:type='page']").size(), 1u);
   EXPECT_EQ(Sections(doc), std::vector<std::string>{"P"});
-  if (HaveProgram("unzip")) EXPECT_EQ(std::system(("unzip -tqq " + path).c_str()), 0);
+  if (HaveProgram("unzip")) {
+    EXPECT_EQ(std::system(("unzip -tqq " + path).c_str()), 0);
+  }
 }
 
 TEST_F(DocxTest, SectionBlocksAndOrientationStartNewSections) {

@@ -125,7 +125,7 @@ TEST(Stage1Commands, StraightLineCaseAskedForCircles) {
   // straight-line range without a question.
   t.Run(1, 3);
   ASSERT_EQ(t.Boxes(), 1u);
-  EXPECT_NE(t.Box(0).Find("13002"), -1);
+  EXPECT_NE(t.Box(0).Find("直線すべりの探索範囲"), -1);
 }
 
 }  // namespace

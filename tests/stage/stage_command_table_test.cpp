@@ -29,7 +29,6 @@ const char* const kNoArrangement = "補強材が配置されていません。";
 const char* const kNoSlip = "すべり面が登録されていません。安定計算結果一覧ですべり面を登録してください。";
 const char* const kDecide = "補強材の配置計算をおこなって、配置決定してください。";
 const char* const kToEnko = "繰り返し円弧すべりケースではありません。";
-const char* const kToSitei = "指定すべり用ケースではありません。";
 
 struct Sent {
   UINT message;

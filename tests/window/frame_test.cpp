@@ -10,6 +10,7 @@
 #include "core/geometry/shape.h"
 #include "input/flow/flow_pictures.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/file.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "tests/support/shell_fixture.h"
@@ -215,8 +216,8 @@ TEST_F(Frame, TheToolbarSheetListsBothToolbarsAndCanHideOne) {
   EXPECT_FALSE(frame_->QueryCommand(CMainFrame::ID_VIEW_FLOW_CHART).checked);
   Command(CMainFrame::ID_VIEW_FLOW_CHART);
   EXPECT_TRUE(frame_->FlowChart().IsWindowVisible());
-  // The update check starts the updater with the product word.
+  // The update check starts the updater beside the program with the product word.
   Command(CMainFrame::ID_UPDATE_CHECK);
   ASSERT_EQ(desktop_->StartedPrograms().size(), 1u);
-  EXPECT_EQ(desktop_->StartedPrograms()[0].program, "Verimond.exe");
+  EXPECT_EQ(desktop_->StartedPrograms()[0].program, plat::ExecutableFolder() + "Verimond");
 }

@@ -65,7 +65,9 @@ TEST_F(Routing, StageBoxesSelectTheNextStageWithCommandZero) {
 TEST_F(Routing, EveryToolbarButtonAndMenuItemHasAHandler) {
   for (const ToolBarDef& bar : frame_->ToolBars())
     for (UINT id : bar.buttons)
-      if (id != 0 && id != bar.comboButton) EXPECT_TRUE(frame_->QueryCommand(id).enabled) << id;
+      if (id != 0 && id != bar.comboButton) {
+        EXPECT_TRUE(frame_->QueryCommand(id).enabled) << id;
+      }
   // The view's own commands answer before the application's.
   for (UINT id : {CTaluskView::ID_ZOOM_IN, CTaluskView::ID_ZOOM_ALL, CTaluskView::ID_SHOW_SLICE, CTaluskView::ID_PRINT})
     EXPECT_TRUE(View()->HasCommand(id)) << id;

@@ -9,6 +9,7 @@
 #include "platform/core/format.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/not_built.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/shell_fixture.h"
@@ -185,12 +186,14 @@ TEST_F(CaseView, ReportsOfTheLibrariesWithNothingToPrintPrintNothing) {
   AcceptPrintSelection(*desktop_);
   Command(CTaluskView::ID_PRINT);
   EXPECT_EQ(View()->m_nPrnKind, 0);
-  // Word output of a report whose writer is not in the program: the failure message.
+  // Word output of a report whose writer is not in the program: that one
+  // notice, no file asked for and no failure message after it.
   ui_->ClearShown();
-  frame_->SendMessage(UM_WORD, 4, 0);
-  ASSERT_FALSE(ui_->Shown().empty());
-  EXPECT_EQ(ui_->Shown().back().text, "Word 出力に失敗しました。");
-  EXPECT_EQ(ui_->Shown().back().caption, "Word 出力");
+  EXPECT_EQ(frame_->SendMessage(UM_WORD, 4, 0), 0);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText("Word出力：のり面工低減係数"));
+  EXPECT_TRUE(desktop_->FileChoices().empty());
+  EXPECT_EQ(View()->m_nPrnKind, 4);
   CStageManage::SetPrnStage(-1);
 }
 

@@ -9,6 +9,7 @@
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "estimate/model/gaisan_res.h"
+#include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
 #include "tests/core/case/case_fixture.h"
 
@@ -88,7 +89,7 @@ TEST(CaseLinks, EstimateConditionDialogRebuildsTheRowsFirst) {
   EXPECT_EQ(Estimate(*c).AryDositu.GetSize(), 2);
   EXPECT_EQ(Estimate(*c).AryDositu[1]->DosituKubun, 2);
   EXPECT_EQ(Prop(*c, 0).m_estClass, -1);  // not accepted: the strata keep their classes
-  EXPECT_EQ(CountShown(*ui, "JoukenGaisanDlgShow"), 1);
+  EXPECT_EQ(CountShown(*ui, NotBuiltText("概算工事費の条件設定")), 1);
 }
 
 // One run of the estimate check: the conditions, the answer to Yes/No boxes,
@@ -216,15 +217,15 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
     std::function<void(CCase&, CHokyoPattern*)> call;
     bool needsPattern;
   } rows[] = {
-      {"CEstyManager::GaisanSoukatuDlgShow ", [](CCase& c, CHokyoPattern* p) { c.GaisanUtiwakeDlgShow(p); }, true},
-      {"CEstyManager::GaisanErrDlgShow ", [](CCase& c, CHokyoPattern* p) { c.GaisanErrDlgShow(p); }, true},
-      {"CEstyManager::GaisanDaysSoukatuDlgShow ", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysUtiwakeDlgShow(p); },
+      {"概算工事費（内訳）", [](CCase& c, CHokyoPattern* p) { c.GaisanUtiwakeDlgShow(p); }, true},
+      {"概算工事費のエラー情報", [](CCase& c, CHokyoPattern* p) { c.GaisanErrDlgShow(p); }, true},
+      {"施工日数(内訳)", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysUtiwakeDlgShow(p); },
        true},
-      {"CEstyManager::GaisanDaysErrDlgShow ", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysErrDlgShow(p); }, true},
-      {"CEstyManager::JoukenKoyomiDlgShow ", [](CCase& c, CHokyoPattern*) { EXPECT_EQ(c.JoukenKoyomiDlgShow(nullptr), 0); },
+      {"概算工事費のエラー情報（施工日数）", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysErrDlgShow(p); }, true},
+      {"暦日設定", [](CCase& c, CHokyoPattern*) { EXPECT_EQ(c.JoukenKoyomiDlgShow(nullptr), 0); },
        false},
-      {"CEstyManager::ZairyouDlgShow ", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false},
-      {"CEstyManager::KikaiJouhouDlgShow ", [](CCase& c, CHokyoPattern*) { c.KikaiJouhouDlgShow(); }, false},
+      {"材料説明図", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false},
+      {"削孔機械の情報", [](CCase& c, CHokyoPattern*) { c.KikaiJouhouDlgShow(); }, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.shows);
@@ -244,7 +245,7 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
     }
     r.call(c, &pattern);
     ASSERT_EQ(ui->Shown().size(), 1u);
-    EXPECT_EQ(CountShown(*ui, r.shows), 1);
+    EXPECT_EQ(ui->Shown()[0].text, NotBuiltText(r.shows));
   }
   // The machine dialog keeps the source when none was chosen in it.
   plat::ScopedHeadlessUi ui;
@@ -304,7 +305,7 @@ TEST(CaseLinks, TheStage2MyuIsLentAndPutBack) {
   c.HanJoukenDlgShow();
   EXPECT_EQ(seen, 0.8);
   EXPECT_EQ(first.m_dMyu, 0.5);
-  EXPECT_EQ(CountShown(*ui, "CHanJoukenDlg"), 1);
+  EXPECT_EQ(CountShown(*ui, NotBuiltText("のり面工の条件設定")), 1);
 
   // The prest-net check with the wire type 1 asks for μ = 0.8: it passes on
   // the lent value and fails on any other.
@@ -427,16 +428,33 @@ TEST(CaseLinks, FacingResultDialogsNeedACheckedPattern) {
 }
 
 // The facing-report sections the manager was asked for, from the notices of
-// the sections not built yet.
+// the sections not built yet (each names its section).
 std::vector<std::string> Sections(const HeadlessUi& ui) {
+  const std::pair<const char*, const char*> kSections[] = {
+      {"PrintHani", "のり面工範囲の一覧の印刷"},
+      {"PrintTekkinItiran", "鉄筋の一覧表の印刷"},
+      {"PrintTekkin", "のり枠工の計算書の印刷"},
+      {"PrintNiji", "２次製品の計算書の印刷"},
+      {"PrintDaikei", "台形フレームの計算書の印刷"},
+      {"PrintRtf", "RTフレームの計算書の印刷"},
+      {"PrintTekkinKani", "のり枠工の簡易計算書の印刷"},
+      {"PrintNijiKani", "２次製品の簡易計算書の印刷"},
+      {"PrintDaikeiKani", "台形フレームの簡易計算書の印刷"},
+      {"PrintRtfKani", "RTフレームの簡易計算書の印刷"},
+      {"PrintNijiKaniPwn", "パワーネット工法の簡易計算書の印刷"},
+      {"PrintNijiPwn", "パワーネット工法の計算書の印刷"},
+      {"PrintNijiPwnNakanuke", "パワーネット工法の中抜け設計の印刷"},
+      {"PrintNijiHal", "HALUパネル工法の計算書の印刷"},
+      {"PrintNijiKaniHal", "HALUパネル工法の簡易計算書の印刷"},
+      {"PrintNijiSvl", "SERAC工法の計算書の印刷"},
+      {"PrintNijiSvlQuakeAB", "SERAC工法の計算書（常時A・地震時B）の印刷"},
+      {"PrintNijiKaniSvl", "SERAC工法の簡易計算書の印刷"},
+      {"PrintNijiKaniSvlQuakeAB", "SERAC工法の簡易計算書（常時A・地震時B）の印刷"},
+  };
   std::vector<std::string> out;
-  const CString tag = "CHanManager::";
-  for (const MessageBoxCall& call : ui.Shown()) {
-    const int at = call.text.Find(tag);
-    if (at < 0) continue;
-    const CString rest = call.text.Mid(at + tag.GetLength());
-    out.emplace_back(rest.Left(rest.Find(")")).c_str());
-  }
+  for (const MessageBoxCall& call : ui.Shown())
+    for (const auto& [section, name] : kSections)
+      if (call.text == NotBuiltText(name)) out.emplace_back(section);
   return out;
 }
 

@@ -87,9 +87,8 @@ std::vector<Field> Fields() {
       {"E3", [](CCase& c) { return c.GetStg3RepEng(); }},
       {"E4", [](CCase& c) { return c.GetStg4RepEng(); }}};
   for (const auto& entry : engines) {
-    // A copy the lambdas can capture (structured bindings cannot be captured by clang 14).
-    const std::function<CRepEngine*(CCase&)> engine = entry.second;
     const std::string t = entry.first;
+    const std::function<CRepEngine*(CCase&)> engine = entry.second;
     intField((t + ".ExclOverhang").c_str(), [engine](CCase& c) { return engine(c)->GetRepKey()->m_bExclOverhang; },
              [engine](CCase& c, int v) { engine(c)->GetRepKey()->m_bExclOverhang = v; });
     intField((t + ".ExclAbnormal").c_str(), [engine](CCase& c) { return engine(c)->GetRepKey()->m_bExclAbnormal; },

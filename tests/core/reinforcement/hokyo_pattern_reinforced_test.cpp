@@ -176,8 +176,11 @@ TEST(PatternForces, AlphaByEachRule) {
     e->SetAlfaType(r.type);
     p.PresetAlpha(c);
     for (int i = 0; i < 3; ++i) {
-      if (r.alpha == NO_VALUE) EXPECT_EQ(p.GetHokyozaiPtr(i)->GetAlpha(0), NO_VALUE) << r.type;
-      else EXPECT_NEAR(p.GetHokyozaiPtr(i)->GetAlpha(0), r.alpha, 1e-9) << r.type;
+      if (r.alpha == NO_VALUE) {
+        EXPECT_EQ(p.GetHokyozaiPtr(i)->GetAlpha(0), NO_VALUE) << r.type;
+      } else {
+        EXPECT_NEAR(p.GetHokyozaiPtr(i)->GetAlpha(0), r.alpha, 1e-9) << r.type;
+      }
       // Slips the rows do not cross (none in stage 3) get no α.
       EXPECT_EQ(p.GetHokyozaiPtr(i)->GetAlpha(3), NO_VALUE);
     }

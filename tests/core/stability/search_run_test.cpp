@@ -69,7 +69,9 @@ TEST(SearchRun, FindsTheCriticalCircleOfAHomogeneousSlope) {
   CRepPoint* critical = MinimumOf(e);
   ASSERT_NE(critical, nullptr);
   for (CRepPoint* p : trials)
-    if (p->GetFs(0) != NO_VALUE) EXPECT_GE(p->GetFs(0), critical->GetFs(0));
+    if (p->GetFs(0) != NO_VALUE) {
+      EXPECT_GE(p->GetFs(0), critical->GetFs(0));
+    }
   EXPECT_EQ(e->GetMinVal(7, 0), critical->GetFs(0));
   std::unique_ptr<CSpSuberi> surface(critical->GetSlide()->TransSpSlide(0xFFFFFFFFu));
   CRepPoint single;

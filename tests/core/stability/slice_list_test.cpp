@@ -678,7 +678,9 @@ TEST(SliceListDraw, LabelsThatTheFlagsSelect) {
   EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 8), first);
   // Slice labels in dark blue, joined to the base by a red leader.
   for (const DrawOp& op : v.dc.OpsOf(DrawOp::Kind::Text))
-    if (op.text.Find("Ｃ") == 0) EXPECT_EQ(op.color, RGB(0, 0, 128));
+    if (op.text.Find("Ｃ") == 0) {
+      EXPECT_EQ(op.color, RGB(0, 0, 128));
+    }
   bool leader = false;
   for (const DrawOp& op : v.dc.OpsOf(DrawOp::Kind::Line)) leader = leader || op.pen.color == RGB(255, 0, 0);
   EXPECT_TRUE(leader);

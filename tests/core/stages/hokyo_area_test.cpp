@@ -132,7 +132,8 @@ TEST(HokyoAreaTest, CopiesAreDeepAndLeaveTheHighlight) {
   EXPECT_EQ(assigned.StartValue[1], 1.5);
   EXPECT_EQ(constructed.UpperPt.x, 10);
 
-  assigned = assigned;
+  const auto& same = assigned;
+  assigned = same;
   EXPECT_EQ(assigned.Name, "範囲 1");
 }
 

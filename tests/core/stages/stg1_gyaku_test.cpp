@@ -386,8 +386,11 @@ TEST(Stg1Gyaku, SpecifiedSurfaceSlicesCarryTheBackAnalysisSums) {
     EXPECT_NEAR(t.GyakuS, expected.s, 1e-9);
     EXPECT_GT(t.GyakuNU, 0);
     EXPECT_GT(t.GyakuS, 0);
-    if (k.gyakuType == 1) EXPECT_GT(t.GyakuL, 0);
-    else EXPECT_EQ(t.GyakuL, 0);
+    if (k.gyakuType == 1) {
+      EXPECT_GT(t.GyakuL, 0);
+    } else {
+      EXPECT_EQ(t.GyakuL, 0);
+    }
     got.push_back({t.GyakuL, t.GyakuNU, t.GyakuS});
   }
   // The earthquake sums (Nq - Ne - U, Se) are not the normal ones (N - U, S).

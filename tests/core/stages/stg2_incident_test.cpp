@@ -259,7 +259,8 @@ TEST(Stg2IncidentTest, CopiesEveryMemberDeeply) {
   EXPECT_EQ(dst.PatternEGH[5].x, 2.5);
 
   // Copying onto itself keeps the row flags.
-  dst = dst;
+  const auto& same = dst;
+  dst = same;
   EXPECT_EQ(List(dst.TeigenDan), (std::vector<UINT>{1, 0}));
 }
 

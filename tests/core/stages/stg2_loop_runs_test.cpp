@@ -516,7 +516,9 @@ TEST(Stg2LoopRuns, TauPQuestionYesGoesOnToTheNonFrameChecks) {
     const auto& shown = s.ui->Shown();
     ASSERT_EQ(shown.size(), std::string(k.second).empty() ? 1u : 2u) << k.name;
     EXPECT_EQ(shown[0].text.Find(question), 0) << k.name;
-    if (shown.size() == 2) EXPECT_EQ(shown[1].text, k.second) << k.name;
+    if (shown.size() == 2) {
+      EXPECT_EQ(shown[1].text, k.second) << k.name;
+    }
   }
 }
 

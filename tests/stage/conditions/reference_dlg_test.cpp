@@ -70,8 +70,11 @@ TEST(SankoutiTauP, LookUpByGroundKindAndN) {
       d.Type(P::IDC_N, k.n);
       d.OK();
     });
-    if (k.expected == NO_VALUE) EXPECT_EQ(r.tauP, NO_VALUE);
-    else EXPECT_NEAR(r.tauP, k.expected, 1e-9);
+    if (k.expected == NO_VALUE) {
+      EXPECT_EQ(r.tauP, NO_VALUE);
+    } else {
+      EXPECT_NEAR(r.tauP, k.expected, 1e-9);
+    }
     EXPECT_EQ(r.source, k.source);
     // The stratum keeps the kind and N.
     EXPECT_EQ(data.m_tiban, k.kind);

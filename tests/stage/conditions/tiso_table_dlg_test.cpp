@@ -185,8 +185,11 @@ TEST(TisoTable, GroundKindLooksTauPUp) {
       EXPECT_TRUE(g.Grid()->ViewCell(T::COL_TAUP, 1).locked);
       d.OK();
     });
-    if (k.tauP == NO_VALUE) EXPECT_EQ(Prop(t.c(), 0).m_tauP, NO_VALUE);
-    else EXPECT_NEAR(Prop(t.c(), 0).m_tauP, k.tauP, 1e-9);
+    if (k.tauP == NO_VALUE) {
+      EXPECT_EQ(Prop(t.c(), 0).m_tauP, NO_VALUE);
+    } else {
+      EXPECT_NEAR(Prop(t.c(), 0).m_tauP, k.tauP, 1e-9);
+    }
     EXPECT_EQ(Prop(t.c(), 0).m_tauPTable.m_tiban, k.kind);
   }
 }

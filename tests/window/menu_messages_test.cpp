@@ -1,0 +1,248 @@
+// What the person reads after a menu command that cannot do its work: the
+// commands not in the program yet name themselves as the menu or the dialog
+// does, never by a name from the code; the Word command says so before it
+// asks anything; the help menu says when the browser or the updater cannot
+// start, and never starts a Windows program.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/application/app_command_ids.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/not_built.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/support/cut_section.h"
+#include "tests/support/shell_fixture.h"
+
+namespace {
+
+using shelltest::ShellFixture;
+
+bool IsAsciiWordChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ':';
+}
+
+// A text fit for the person: no class name ("CHanWakuDlg"), no scope
+// ("CEstyFile::"), no word joining small and capital letters ("DlgShow",
+// "PrintHani"), no underscore, and nothing Latin or numeric straight inside
+// ASCII parentheses ("(SetteiDlgShow …)", "(11028)").
+::testing::AssertionResult IsUserFacing(const CString& text) {
+  const std::string s = text.str();
+  for (size_t i = 0; i < s.size();) {
+    if (!IsAsciiWordChar(s[i])) {
+      if (s[i] == '(' && i + 1 < s.size() && IsAsciiWordChar(s[i + 1]))
+        return ::testing::AssertionFailure() << "a code name in parentheses: " << s;
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < s.size() && IsAsciiWordChar(s[end])) ++end;
+    const std::string word = s.substr(i, end - i);
+    i = end;
+    const bool scoped = word.find("::") != std::string::npos || word.find('_') != std::string::npos;
+    const bool className = word.size() >= 3 && word[0] == 'C' && std::isupper(static_cast<unsigned char>(word[1])) &&
+                           std::islower(static_cast<unsigned char>(word[2]));
+    bool camel = false;
+    for (size_t k = 1; k < word.size(); ++k)
+      camel = camel || (std::islower(static_cast<unsigned char>(word[k - 1])) &&
+                        std::isupper(static_cast<unsigned char>(word[k])));
+    if (scoped || className || camel) return ::testing::AssertionFailure() << "\"" << word << "\" in: " << s;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool IsNotBuiltNotice(const CString& text) { return text.Find("この機能はまだ組み込まれていません。") == 0; }
+
+TEST(UserFacingText, TheCheckCatchesTheNamesFromTheCode) {
+  for (const char* bad : {"この機能はまだ組み込まれていません。(CHanWakuDlg)",
+                          "この機能はまだ組み込まれていません。(SetteiDlgShow 概算工事費の諸設定)",
+                          "この機能はまだ組み込まれていません。(CEstyFile::TankaDlgShow 労務費および機械運転経費)",
+                          "この機能はまだ組み込まれていません。(繰り返し計算の結果一覧 (11028))", "CHanManager",
+                          "PrintHani", "m_nKind"})
+    EXPECT_FALSE(IsUserFacing(bad)) << bad;
+  for (const char* good : {"比較表 Type1", "CADデータ形式の保存", "TAVIR共通地形データ（XML形式）の読み込み", "Word出力",
+                           "繰り返し計算によるC・φの逆算", "ESネット工法 標準積算資料(簡易方式)の設定",
+                           "HALUパネル工法 標準積算資料(簡易方式)の設定", "Pelmora からケース読込み"})
+    EXPECT_TRUE(IsUserFacing(good)) << good;
+}
+
+class MenuMessages : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    GiveTheCaseASection();
+  }
+  void GiveTheCaseASection() {
+    cut_section::Section section;
+    ActiveCase()->Copy(section.c.get());
+    ActiveCase()->SetArea(-5, 85, 25, -22);
+  }
+};
+
+// The commands of the menu whose subsystem is not in yet, with the name each
+// gives: the menu item's text, or the caption of the dialog it would open.
+TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
+  struct Row {
+    UINT id;
+    const char* name;
+  };
+  const Row rows[] = {
+      {ID_READ_PELMORA_CASE, "Pelmora からケース読込み"},
+      {ID_CAD_TERRAIN_READ, "CADデータ形式の読み込み"},
+      {ID_DV5_EXPORT, "CADデータ形式の保存"},
+      {ID_XML_TERRAIN_READ, "TAVIR共通地形データ（XML形式）の読み込み"},
+      {ID_XML_TERRAIN_WRITE, "TAVIR共通地形データ（XML形式）の保存"},
+      {ID_SERAC_TRANSFER, "SERAC設計支援システムへ転送"},
+      {ID_RR_EXPORT, "RR工法連携ファイル出力"},
+      {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
+      {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
+      {CTaluskView::ID_WORD, "Word出力"},
+      {ID_EDIT_KIKAKU, "補強材の規格"},
+      {ID_EDIT_PARTS, "特殊部品の規格"},
+      {ID_HAN_WAKU, "標準断面の登録"},
+      {ID_HAN_TEKKIN, "異形鉄筋の規格"},
+      {ID_HAN_HAKONUKI, "箱抜き径"},
+      {ID_HAN_OURYOKU, "のり枠の許容応力度"},
+      {ID_HAN_ANZEN, "安全係数"},
+      {ID_HAN_FUKI, "吹付工"},
+      {ID_HAN_CJM, "長寿命補強土"},
+      {ID_HAN_BASK, "バスク工法wide"},
+      {ID_HAN_NIJI, "２次製品の規格"},
+      {ID_HAN_SIJIRYOKU, "地盤の許容支持力"},
+      {ID_BUGA_SIJO, "市場単価の設定"},
+      {ID_BUGA_KENSETUSYOU, "国土交通省土木工事積算基準の歩掛設定"},
+      {ID_BUGA_ROCKBOLT_0, "ロックボルト工積算資料（参考）の歩掛設定　［編成人員］"},
+      {ID_BUGA_ROCKBOLT_1, "ロックボルト工積算資料（参考）の歩掛設定　［削孔工］"},
+      {ID_BUGA_ROCKBOLT_2, "ロックボルト工積算資料（参考）の歩掛設定　［削孔ツールス損耗］"},
+      {ID_BUGA_ROCKBOLT_3, "ロックボルト工積算資料（参考）の歩掛設定　［各工種］"},
+      {ID_BUGA_SOILNAILS, "SPソイルネイル工法積算資料の歩掛設定"},
+      {ID_BUGA_AIRGURAUTO, "エアグラウトドリル工法積算資料の歩掛設定"},
+      {ID_BUGA_NNF, "ノンフレーム工法 標準積算資料（簡易方式）の設定"},
+      {ID_BUGA_UTN, "ユニットネット工法 標準積算資料（簡易方式）の設定"},
+      {ID_BUGA_ESN, "ESネット工法 標準積算資料(簡易方式)の設定"},
+      {ID_BUGA_EGH, "イーグルホールド技術資料(簡易方式)の設定"},
+      {ID_BUGA_HAL, "HALUパネル工法 標準積算資料(簡易方式)の設定"},
+      {ID_TANKA, "労務費および機械運転経費"},
+      {ID_TANKA_SONMOU, "削孔ツールス損耗費"},
+      {ID_TANKA_ZAIRYOU, "使用材料費"},
+      {ID_SETTEI, "概算工事費の諸設定"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ui_->ClearShown();
+    Command(r.id);
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText(r.name));
+    EXPECT_TRUE(IsUserFacing(ui_->Shown()[0].text));
+  }
+}
+
+// Every command of the menu, run on a case with a section: whatever notice of
+// a part not built it leads to names that part for the person.
+TEST_F(MenuMessages, NoCommandOfTheMenuTellsANameFromTheCode) {
+  int notices = 0;
+  for (UINT id : MenuCommandIds(frame_->GetMenu())) {
+    if (id == CMainFrame::ID_APP_EXIT || (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST)) continue;
+    SCOPED_TRACE(FindMenuItem(frame_->GetMenu(), id)->Label().str());
+    GiveTheCaseASection();
+    ui_->ClearShown();
+    Command(id);
+    for (const MessageBoxCall& box : ui_->Shown()) {
+      if (!IsNotBuiltNotice(box.text)) continue;
+      ++notices;
+      EXPECT_TRUE(IsUserFacing(box.text));
+    }
+  }
+  EXPECT_GE(notices, 30);  // the menu still has that many parts to come
+}
+
+// The Word command while no report writer is in: the notice alone, before
+// the selection dialog and the file name are asked for.
+TEST_F(MenuMessages, TheWordCommandSaysItIsNotBuiltBeforeAskingAnything) {
+  ASSERT_FALSE(CStagePrintWord::IsAnyStageWriterBuilt());
+  bool asked = false;
+  desktop_->ScriptDialog(0, [&](DialogDriver& d) {
+    asked = true;
+    d.OK();
+  });
+  desktop_->ScriptFile(scratch_.File("report.docx").c_str());
+  Command(CTaluskView::ID_WORD);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText("Word出力"));
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(desktop_->Dialogs().empty());
+  EXPECT_TRUE(desktop_->FileChoices().empty());
+  EXPECT_FALSE(std::filesystem::exists(scratch_.File("report.docx")));
+}
+
+// Desktop services that can neither open an address nor start a program,
+// as on a machine without a browser; what was asked is still recorded.
+class RefusingDesktop : public HeadlessDesktop {
+ public:
+  bool OpenDocument(const CString& pathOrUrl) override {
+    HeadlessDesktop::OpenDocument(pathOrUrl);
+    return false;
+  }
+  bool StartDetached(const CString& program, const std::vector<CString>& args) override {
+    HeadlessDesktop::StartDetached(program, args);
+    return false;
+  }
+};
+
+bool IsWindowsProgram(const CString& program) {
+  const std::string p = program.str();
+  if (p.size() < 4) return false;
+  std::string ext = p.substr(p.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".exe";
+}
+
+TEST_F(MenuMessages, HelpCommandsOpenTheirPagesAndStartTheUpdaterQuietlyWhenTheyCan) {
+  Command(CMainFrame::ID_HELP_SUPPORT);
+  Command(CMainFrame::ID_HELP_CIVIL_INFO);
+  Command(CMainFrame::ID_UPDATE_CHECK);
+  EXPECT_TRUE(ui_->Shown().empty());
+  ASSERT_EQ(desktop_->Opened().size(), 2u);
+  for (const CString& url : desktop_->Opened()) EXPECT_EQ(url.Find("https://"), 0) << url.str();
+  ASSERT_EQ(desktop_->StartedPrograms().size(), 1u);
+  const HeadlessDesktop::Started& updater = desktop_->StartedPrograms()[0];
+  EXPECT_FALSE(IsWindowsProgram(updater.program)) << updater.program.str();
+  EXPECT_EQ(updater.args, (std::vector<CString>{"TALUSK", "FromUser"}));
+}
+
+TEST_F(MenuMessages, HelpCommandsSayWhenTheBrowserTheViewerOrTheUpdaterCannotStart) {
+  RefusingDesktop refusing;
+  plat::SetDesktop(&refusing);
+  struct Row {
+    UINT id;
+    const char* says;
+  };
+  const Row rows[] = {
+      {CMainFrame::ID_HELP_SUPPORT, "ブラウザを起動できませんでした。"},
+      {CMainFrame::ID_HELP_CIVIL_INFO, "ブラウザを起動できませんでした。"},
+      {ID_MANUAL, "マニュアルを開けませんでした。"},
+      {CMainFrame::ID_UPDATE_CHECK, "アップデート確認プログラムを起動できませんでした。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    ui_->ClearShown();
+    Command(r.id);
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    const CString& text = ui_->Shown()[0].text;
+    EXPECT_EQ(text.Find(r.says), 0) << text.str();
+    // The page's address or the manual's path is in the message, for the person to open by hand.
+    if (r.id != CMainFrame::ID_UPDATE_CHECK) {
+      ASSERT_FALSE(refusing.Opened().empty());
+      EXPECT_GE(text.Find(refusing.Opened().back()), 0) << text.str();
+    }
+  }
+  EXPECT_EQ(refusing.Opened().size(), 3u);
+  ASSERT_EQ(refusing.StartedPrograms().size(), 1u);
+  EXPECT_FALSE(IsWindowsProgram(refusing.StartedPrograms()[0].program));
+  plat::SetDesktop(&*desktop_);
+}
+
+}  // namespace
