@@ -12,7 +12,9 @@ build=${BUILD_DIR:-build-test}
 if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$build/CMakeCache.txt"; then
   rm -rf "$build"
 fi
-# -O1: the tests run faster than at -O0 by more than it costs to compile; line
+# The libraries at -O1, so that the tests and the fuzzers run at twice the
+# speed or more; the test programs' own code at -O0 (tests/CMakeLists.txt):
+# measured on two cores, the fastest build and run of all three choices. Line
 # tables are all the sanitizers' reports need.
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
