@@ -62,6 +62,13 @@ bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook&
   return ok;
 }
 
+bool WritePrintJobPdfTelling(CInsAll3& job, const CString& path, const PrintFigureHook& hook, int from, int to) {
+  CString error;
+  if (WritePrintJobPdf(job, path, hook, &error, from, to)) return true;
+  plat::TellPrintNotStarted(error);
+  return false;
+}
+
 bool PrintJobOn(QPrinter& printer, CInsAll3& job, const PrintFigureHook& hook, int from, int to) {
   const int count = job.GetPageCount();
   if (count == 0) return false;
@@ -103,10 +110,7 @@ bool PrintJobWithDialog(CInsAll3& job, const PrintFigureHook& hook, QWidget* par
   }
   const CString pdf = ChosenPdfFile(printer);
   if (pdf.IsEmpty()) return PrintJobOn(printer, job, hook, from, to);
-  CString error;
-  if (WritePrintJobPdf(job, pdf, hook, &error, from, to)) return true;
-  plat::TellPrintNotStarted(error);
-  return false;
+  return WritePrintJobPdfTelling(job, pdf, hook, from, to);
 }
 
 QImage RenderPrintPage(CInsAll3& job, int page, int dpi, const PrintFigureHook& hook) {

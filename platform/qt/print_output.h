@@ -27,6 +27,9 @@ using PrintFigureHook = std::function<void(CDC* dc, int page)>;
 // cannot be written.
 bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook& hook, CString* error = nullptr,
                       int from = 0, int to = 0);
+// The same, telling the user when the file cannot be written.
+bool WritePrintJobPdfTelling(CInsAll3& job, const CString& path, const PrintFigureHook& hook, int from = 0,
+                             int to = 0);
 
 // Prints pages from..to (1-based, 0 for all) of the job on an already set-up
 // printer. False when the printer cannot be started (the user is told).

@@ -25,10 +25,7 @@ bool WriteLandscapePagePdf(const CString& path, const PageDraw& draw) {
 
 bool QtPrintServices::PrintJob(CInsAll3& job, const PrintFigures& figures) {
   if (pdf_.IsEmpty()) return PrintJobWithDialog(job, figures);
-  CString error;
-  if (WritePrintJobPdf(job, pdf_, figures, &error)) return true;
-  plat::TellPrintNotStarted(error);
-  return false;
+  return WritePrintJobPdfTelling(job, pdf_, figures);
 }
 
 bool QtPrintServices::PreviewJob(CInsAll3& job, const PrintFigures& figures) {
