@@ -62,7 +62,7 @@ class RecordingHooks : public AppWindowHooks {
     steps.push_back("show");
     showCommand = show;
   }
-  void PruneMenu() override { steps.push_back("menu"); }
+  void PruneMenu(bool) override { steps.push_back("menu"); }
   std::vector<std::string> steps;
   bool frameOk = true;
   CTaluskDoc* activated = nullptr;
