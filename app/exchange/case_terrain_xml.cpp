@@ -451,7 +451,11 @@ void BuildTerrainXml(CCase& c, CZCmnStructure& doc, TerrainWriteKind kind, int s
 
   const bool labels = kind == TerrainWriteKind::Dialog;
   WriteGround(c, doc, SHAPE_PLANNED_GROUND, labels);
-  WriteGround(c, doc, SHAPE_EXISTING_GROUND, labels);
+  // The existing ground line switches the existing terrain on when it is
+  // read: it goes out only when the case uses it, so that a case comes back
+  // as it was written.
+  const bool existing = c.IsEnableHaraTikei() != 0;
+  if (existing) WriteGround(c, doc, SHAPE_EXISTING_GROUND, labels);
   if (CShapeArray* lines = c.GetSpArray(SHAPE_STRATUM_LINE)) {
     for (CShape* line : *lines) {
       if (!HasPoints(line)) continue;
@@ -462,7 +466,7 @@ void BuildTerrainXml(CCase& c, CZCmnStructure& doc, TerrainWriteKind kind, int s
     }
   }
   WritePolygons(c, doc, SHAPE_PLANNED_GROUND);
-  WritePolygons(c, doc, SHAPE_EXISTING_GROUND);
+  if (existing) WritePolygons(c, doc, SHAPE_EXISTING_GROUND);
   WriteSlip(c, doc, kind, stage);
   if (CShape* water = c.GetShape(SHAPE_WATER, 0); HasPoints(water)) {
     CZCmnFeature f;

@@ -52,6 +52,7 @@ class TerrainXmlTest : public AppTest {
     CSpTikei* planned = Ground(c, SHAPE_PLANNED_GROUND);
     AddPoints(planned, {{0, 10}, {10, 10}, {20, 0}, {30, 0}});
     planned->SetHataage(1, "肩");
+    AddPoints(Ground(c, SHAPE_EXISTING_GROUND), {{0, 12}, {30, 12}});
     auto* polygons = new CShapeArray;
     auto* poly = static_cast<CSpTisoPoly*>(CShape::CreateNewElement(SHAPE_STRATUM_POLY));
     AddPoints(poly, {{0, 10}, {10, 10}, {20, 0}, {30, 0}, {30, -10}, {0, -10}});
@@ -150,7 +151,8 @@ TEST_F(TerrainXmlTest, TheWriterFollowsTheLayout) {
   EXPECT_NE(xml.find("<CENTER_RADIUS>15.000,20.000,12.000</CENTER_RADIUS>"), std::string::npos);
   EXPECT_EQ(xml.find("<CENTER_RADIUS>"), xml.rfind("<CENTER_RADIUS>"));
   EXPECT_NE(xml.find("<TEXT>肩</TEXT>"), std::string::npos);
-  // No existing ground line: none written (it would switch one on when read).
+  // An existing ground line the case does not use is not written: read
+  // back it would switch the existing terrain on.
   EXPECT_EQ(xml.find("FT_GROUND_HARA"), std::string::npos);
   EXPECT_NE(xml.find("<RRMETHOD>0</RRMETHOD>"), std::string::npos);
 }
@@ -172,6 +174,7 @@ TEST_F(TerrainXmlTest, WrittenAndReadBackTheCaseIsTheSame) {
   // The direct read leaves the labels out.
   EXPECT_EQ(Ground(b, SHAPE_PLANNED_GROUND)->GetHataage(1), CString());
   EXPECT_EQ(b->IsEnableHaraTikei(), 0);
+  EXPECT_EQ(Ground(b, SHAPE_EXISTING_GROUND)->GetSize(), 0);
 
   CShapeArray* polygons = Ground(b, SHAPE_PLANNED_GROUND)->GetPolyArray();
   ASSERT_TRUE(polygons);
@@ -220,6 +223,17 @@ TEST_F(TerrainXmlTest, WrittenAndReadBackTheCaseIsTheSame) {
   EXPECT_EQ(m[0].wParam, WPARAM(ID_REDRAW_CASE));
   EXPECT_EQ(m[1].message, UINT(UM_SET_MODIFIED));
   EXPECT_EQ(m[2].message, UINT(UM_REFRESH_CASES));
+}
+
+TEST_F(TerrainXmlTest, AnExistingTerrainInUseComesBackInUse) {
+  CCase* c = Slot(0);
+  FillCase(c);
+  c->SetEnableHaraTikei(1);
+  const std::string path = dir_.File("hara.xml");
+  app_->WriteCommonTerrainXml(path.c_str());
+  app_->ReadCommonTerrainXmlDirect(path.c_str(), 1);
+  EXPECT_EQ(Slot(1)->IsEnableHaraTikei(), 1);
+  EXPECT_EQ(Ground(Slot(1), SHAPE_EXISTING_GROUND)->GetSize(), 2);
 }
 
 TEST_F(TerrainXmlTest, FeaturesOutOfOrderOrBeyondTheLimit) {
