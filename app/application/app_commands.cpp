@@ -55,8 +55,8 @@ BOOL CTaluskApp::OnCommand(UINT id) {
       {ID_READ_PELMORA_CASE, notBuilt("Pelmora からケース読込み")},
       {ID_CAD_TERRAIN_READ, notBuilt("CADデータ形式の読み込み")},
       {ID_DV5_EXPORT, notBuilt("CADデータ形式の保存")},
-      {ID_XML_TERRAIN_READ, notBuilt("TAVIR共通地形データ（XML形式）の読み込み")},
-      {ID_XML_TERRAIN_WRITE, notBuilt("TAVIR共通地形データ（XML形式）の保存")},
+      {ID_XML_TERRAIN_READ, [this] { ReadCommonTerrainXml(); }},
+      {ID_XML_TERRAIN_WRITE, [this] { WriteCommonTerrainXml(CString()); }},
       {ID_SET_ROUNDING, [this] { SetRoundingRules(m_caseArray); }},
       {ID_SET_SLIDE_STRETCH, [this] { OnSetSlideStretch(); }},
       {ID_CALC_CONDITIONS,
@@ -96,8 +96,8 @@ BOOL CTaluskApp::OnCommand(UINT id) {
       {ID_MANUAL, manual("manual.pdf")},
       {ID_MANUAL_ESTY, manual("manualEsty.pdf")},
       {ID_APP_ABOUT, [this] { OnAppAbout(); }},
-      {ID_SERAC_TRANSFER, notBuilt("SERAC設計支援システムへ転送")},
-      {ID_RR_EXPORT, notBuilt("RR工法連携ファイル出力")},
+      {ID_SERAC_TRANSFER, [this] { TransferToSerac(); }},
+      {ID_RR_EXPORT, [this] { WriteRRLinkFile(); }},
   };
   const auto it = commands.find(id);
   if (it == commands.end()) return FALSE;

@@ -26,6 +26,7 @@ class AppWindowHooks {
   virtual void DocumentTitleChanged(CTaluskDoc& doc) {}
   // Step 25: shows the main window (show command 1 normal, 3 maximised).
   virtual void ShowMainWindow(int showCommand) {}
-  // Step 26: removes the two link commands from the menu.
-  virtual void PruneMenu() {}
+  // Step 26: removes the link commands from the menu; the transfer to the
+  // design-support system stays when the program starts in its link mode.
+  virtual void PruneMenu(bool keepTransfer) {}
 };

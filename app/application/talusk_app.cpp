@@ -161,7 +161,7 @@ BOOL CTaluskApp::InitInstance(int argc, char** argv) {
   // 25-26.
   if (m_pHooks) {
     m_pHooks->ShowMainWindow(m_nShowCommand);
-    m_pHooks->PruneMenu();
+    m_pHooks->PruneMenu(m_bLinkExpected);
   }
   return TRUE;
 }

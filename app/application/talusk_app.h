@@ -16,6 +16,7 @@
 #include "estimate/master/esty_file.h"
 #include "facing/products/han_file.h"
 #include "core/reinforcement/parts_peculiar.h"
+#include "app/exchange/link_request.h"
 #include "platform/core/cstring.h"
 #include "platform/core/settings.h"
 #include "platform/core/types.h"
@@ -73,6 +74,9 @@ class CTaluskApp {
   CPartsPeculiar& GetParts() { return m_parts; }
   const CString& GetProjectPath() const { return m_strProjectPath; }
   bool IsLinkMode() const { return m_bLinkMode; }
+  // The command line starts the link mode once the window exists: the
+  // start-up keeps its transfer command in the menu.
+  void ExpectLinkMode() { m_bLinkExpected = true; }
   // The program's folder, ending with a separator.
   static CString GetAppDir();
   void SetProjectModified(int modified);
@@ -124,6 +128,45 @@ class CTaluskApp {
   // Command 32825: the slip-surface extension settings.
   void OnSetSlideStretch();
 
+  // ---- Data exchange: the common terrain XML of a case ----
+  // Command 32893: the question, the file, then the active case replaced.
+  void ReadCommonTerrainXml();
+  // Command 32894 (empty path: the save dialog; else written directly).
+  void WriteCommonTerrainXml(const CString& path);
+  // The link mode's reads and write of a case slot (outside 0-9: the
+  // active case). A file that cannot be read leaves the case as it was.
+  void ReadCommonTerrainXmlDirect(const CString& path, int caseIndex);
+  void UpdateCommonTerrainXml(const CString& path, int caseIndex, int keepLoads);
+  bool WriteCommonTerrainXmlDirect(const CString& path, int caseIndex);
+
+  // ---- The link with the SERAC design-support system ----
+  static constexpr const char* kRequestFileName = "request.txt";
+  // The start of the link mode: mode "-pws", sub-mode "-new" or "-load",
+  // the exchange folder and the request file (null: "request.txt"). Acts
+  // once per run; 0 when the mode is not the link's or the user cancelled.
+  int ReadLinkRequest(const char* mode, const char* subMode, const char* folder, const char* requestFile);
+  void ResetLinkState();
+  void SetLinkMode(bool on);
+  void SetLinkFolder(const CString& folder);
+  void SetRequestFileName(const CString& name);
+  // 1 read, 0 when the request file does not exist.
+  int ReadRequestFile();
+  // The case's result CSV and terrain XML, then "result.txt" (slot -1: an
+  // empty marker only).
+  void WriteLinkResult(int slot);
+  // 1 written; 0 when the slot asks for none, is no SERAC case, has no
+  // result yet (the file then holds its first line) or cannot be written.
+  int WriteCaseResultFile(int slot);
+  // Command 32897.
+  void TransferToSerac();
+  const xchg::LinkState& GetLinkState() const { return m_link; }
+
+  // ---- The RR method link file ----
+  // Command 32914: the checks, the question, the file name, the file.
+  void WriteRRLinkFile();
+  // 1 written, 0 not (after a message).
+  int WriteRRLinkCsv(const CString& path);
+
   // ---- Settings ----
   // The INI file: $XDG_CONFIG_HOME (else ~/.config) / "TAVIR" /
   // "KORVENTA Version13.ini".
@@ -154,11 +197,23 @@ class CTaluskApp {
   void CreateDocuments();
   void AfterProjectRead();
   CString UserFileOrFactory(const CString& name, const CString& factoryFolder) const;
+  // The stage of the active view's stage controller (0 without one).
+  int GetActiveStage() const;
+  // Case slot 0-9, or the active case for any other number.
+  CCase* CaseOfSlot(int caseIndex);
+  // A project path the link mode may save to (not empty, not untitled).
+  bool HasProjectPath() const;
+  void SetProjectPathForLink(const CString& path);
+  CString LinkFile(const CString& name) const;
+  void ActivateLinkCase(int slot);
 
   CCaseArray m_caseArray;
   CString m_strProjectPath;
   CKyoudoArray m_kyoudo;
   bool m_bLinkMode = false;
+  bool m_bLinkStarted = false;
+  bool m_bLinkExpected = false;
+  xchg::LinkState m_link;
   CEstyFile m_esty;
   CHanFile m_han;
   CPartsPeculiar m_parts;

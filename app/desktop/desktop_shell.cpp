@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/application/talusk_app.h"
+#include "app/exchange/link_command_line.h"
 #include "app/window/main_frame.h"
 #include "app/window/shell_file_type.h"
 #include "app/window/splash_wnd.h"
 #include "platform/core/file.h"
-#include "platform/core/not_built.h"
 #include "platform/qt/qt_frame.h"
 #include "platform/qt/qt_ui.h"
 
@@ -70,10 +70,16 @@ int RunDesktopProgram(int argc, char** argv) {
   CTaluskApp app;
   QtWindowHooks hooks(backend);
   app.SetWindowHooks(&hooks);
-  if (link) NotBuiltYet("設計支援システムとの連携");
+  // The link with the design-support system starts once the window exists;
+  // its arguments are never opened as a project.
+  const xchg::LinkStart linkStart = xchg::FindLinkStart(argc, argv);
+  if (link && linkStart.start) app.ExpectLinkMode();
   // The desktop opens project files (*.tl13) with this program.
   shell::RegisterProjectFileType(shell::UserDataHome(), plat::ExecutableFolder() + "talusk");
   if (!app.InitInstance(static_cast<int>(args.size()), args.data())) return 1;
+  if (link && linkStart.start)
+    app.ReadLinkRequest(linkStart.mode.c_str(), linkStart.subMode.c_str(), linkStart.folder.c_str(),
+                        linkStart.request.empty() ? nullptr : linkStart.request.c_str());
   // The frame closes the window when the person closes it and the project is saved or given up.
   const int rc = QApplication::exec();
   app.ExitInstance();

@@ -64,10 +64,10 @@ void CWindowHooks::ShowMainWindow(int showCommand) {
   ShowFrame(*m_pFrame, showCommand);
 }
 
-void CWindowHooks::PruneMenu() {
+void CWindowHooks::PruneMenu(bool keepTransfer) {
   if (!m_pFrame) return;
   std::vector<MenuItem> menu = m_pFrame->GetMenu();
-  RemoveItems(menu, ID_SERAC_TRANSFER);
+  if (!keepTransfer) RemoveItems(menu, ID_SERAC_TRANSFER);
   RemoveItems(menu, ID_RR_EXPORT);
   m_pFrame->SetMenu(std::move(menu));
 }

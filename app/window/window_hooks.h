@@ -20,7 +20,7 @@ class CWindowHooks : public AppWindowHooks {
   void ActivateDocument(CTaluskDoc& doc) override;
   void DocumentTitleChanged(CTaluskDoc& doc) override;
   void ShowMainWindow(int showCommand) override;
-  void PruneMenu() override;
+  void PruneMenu(bool keepTransfer) override;
 
   CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
 

@@ -17,6 +17,7 @@
 #include "core/section/terrain_xml_vertex.h"
 #include "platform/core/cstring.h"
 
+class CWnd;
 class CXmlNode;
 
 class CZCmnStructure {
@@ -89,6 +90,13 @@ class CZCmnStructure {
   // CFileException, the document unchanged. The conditions of a file without
   // COND are those the document held before.
   bool ReadXMLDirect(const CString& path);
+  // Asks for a file in an open dialog starting in folder, then reads it as
+  // ReadXMLDirect does. False when cancelled, refused or not readable (with
+  // a message); the document is then unchanged.
+  bool ReadXML(const CString& folder, CWnd* parent);
+  // Asks for a name in a save dialog proposing basePath + ".xml", then
+  // writes. False when cancelled or not written (with a message).
+  bool WriteXML(const CString& basePath, CWnd* parent);
   // ReadXMLDirect of the file's bytes; the file last read stays as it was.
   bool ReadXMLBytes(const std::string& bytes);
   // Writes the document to path as version 1.40 (through a temporary file,

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/frame_wnd.h"
@@ -326,6 +327,7 @@ class FrameWindow : public QMainWindow, public WindowPeer {
         }
         break;
       case Change::Value: SyncValues(); break;
+      case Change::Items: BuildMenuBar(); break;
       case Change::Place:
         for (size_t i = 0; i < docks_.size() && i < frame_.ControlBars().size(); ++i)
           docks_[i]->setVisible(frame_.ControlBars()[i]->IsWindowVisible());
@@ -335,11 +337,13 @@ class FrameWindow : public QMainWindow, public WindowPeer {
   }
 
   void UpdateCommands() {
-    for (auto& [action, id] : commandActions_) {
-      const CCmdUI ui = frame_.QueryCommand(id);
-      action->setEnabled(ui.enabled);
-      action->setCheckable(ui.checked || action->isCheckable());
-      action->setChecked(ui.checked);
+    for (auto* list : {&menuActions_, &commandActions_}) {
+      for (auto& [action, id] : *list) {
+        const CCmdUI ui = frame_.QueryCommand(id);
+        action->setEnabled(ui.enabled);
+        action->setCheckable(ui.checked || action->isCheckable());
+        action->setChecked(ui.checked);
+      }
     }
     for (size_t i = 0; i < toolbars_.size() && i < frame_.ToolBars().size(); ++i)
       if (toolbars_[i]->isVisible() != frame_.ToolBars()[i].visible) toolbars_[i]->setVisible(frame_.ToolBars()[i].visible);
@@ -390,17 +394,41 @@ class FrameWindow : public QMainWindow, public WindowPeer {
         if (!it.Accelerator().IsEmpty()) a->setShortcut(QKeySequence(Q(it.Accelerator())));
         const UINT id = it.id;
         QObject::connect(a, &QAction::triggered, this, [this, id] { UserCommand(id); });
-        commandActions_.push_back({a, id});
+        menuActions_.push_back({a, id});
       }
     }
     QObject::connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommands(); });
   }
 
-  void Build() {
+  static void AppendMenuShape(const std::vector<MenuItem>& items, std::string& out) {
+    for (const MenuItem& it : items) {
+      out += std::to_string(it.id) + ":" + it.text.c_str() + "{";
+      AppendMenuShape(it.items, out);
+      out += "}";
+    }
+  }
+
+  // The menu bar from the frame's menu; a new menu (items removed or added
+  // after creation) replaces the old one whole.
+  void BuildMenuBar() {
+    // The frame says its items changed for its panes and children too: the
+    // bar is built again only when the menu itself is another.
+    std::string shape;
+    AppendMenuShape(frame_.GetMenu(), shape);
+    if (shape == builtMenu_ && !menuBar()->actions().isEmpty()) return;
+    builtMenu_ = shape;
+    for (QAction* a : menuBar()->actions())
+      if (QMenu* m = a->menu()) m->deleteLater();
+    menuBar()->clear();
+    menuActions_.clear();
     for (const MenuItem& top : frame_.GetMenu()) {
       if (top.items.empty()) continue;
       AddMenu(menuBar()->addMenu(MenuText(top)), top.items);
     }
+  }
+
+  void Build() {
+    BuildMenuBar();
     for (ToolBarDef& def : frame_.ToolBars()) {
       auto* bar = addToolBar(Q(def.title));
       bar->setObjectName(Q(def.title));
@@ -479,7 +507,9 @@ class FrameWindow : public QMainWindow, public WindowPeer {
   CFrameWnd& frame_;
   QTabWidget* tabs_;
   QTimer* timer_;
-  std::vector<std::pair<QAction*, UINT>> commandActions_;
+  std::vector<std::pair<QAction*, UINT>> commandActions_;  // tool-bar buttons
+  std::vector<std::pair<QAction*, UINT>> menuActions_;
+  std::string builtMenu_;
   std::vector<QToolBar*> toolbars_;
   std::vector<QLabel*> statusLabels_;
   std::vector<QDockWidget*> docks_;

@@ -34,7 +34,7 @@ TEST_F(AppTest, ManualsOpenFromTheSystemFolder) {
 
 TEST_F(AppTest, CommandsOfMissingSubsystemsSaySoAndOthersAreNotTheApplications) {
   Start();
-  for (UINT id : {ID_CAD_TERRAIN_READ, ID_XML_TERRAIN_READ}) {
+  for (UINT id : {ID_CAD_TERRAIN_READ, ID_READ_PELMORA_CASE}) {
     ui_->ClearShown();
     EXPECT_TRUE(app_->OnCommand(id));
     ASSERT_EQ(ui_->Shown().size(), 1u) << id;
@@ -62,7 +62,7 @@ class RecordingHooks : public AppWindowHooks {
     steps.push_back("show");
     showCommand = show;
   }
-  void PruneMenu() override { steps.push_back("menu"); }
+  void PruneMenu(bool) override { steps.push_back("menu"); }
   std::vector<std::string> steps;
   bool frameOk = true;
   CTaluskDoc* activated = nullptr;

@@ -9,6 +9,8 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTabWidget>
 
@@ -137,6 +139,35 @@ TEST_F(MainWindowTest, ShowsTitleTabsCaseSelectorAndTheSection) {
   const int drawn = NonBackground(view, qRgb(255, 255, 255));
   EXPECT_GT(drawn, view.width() * view.height() / 50) << drawn;
   view.save(QString::fromStdString(OutputDir() + "/main_window_view.png"));
+}
+
+// The texts of every menu item of the window's menu bar.
+static std::vector<std::string> MenuTexts(QMainWindow* window) {
+  std::vector<std::string> out;
+  std::vector<QMenu*> menus;
+  for (QAction* a : window->menuBar()->actions())
+    if (a->menu()) menus.push_back(a->menu());
+  while (!menus.empty()) {
+    QMenu* m = menus.back();
+    menus.pop_back();
+    for (QAction* a : m->actions()) {
+      if (a->menu()) menus.push_back(a->menu());
+      else if (!a->isSeparator()) out.push_back(a->text().toStdString());
+    }
+  }
+  return out;
+}
+
+TEST_F(MainWindowTest, TheMenuBarShowsTheMenuAsStartUpLeftIt) {
+  // Start-up took the two link commands out of the frame's menu: the bar
+  // the person sees has neither.
+  const std::vector<std::string> texts = MenuTexts(window_);
+  ASSERT_FALSE(texts.empty());
+  for (const char* gone : {"SERAC設計支援システムへ転送", "RR工法連携ファイル出力"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), gone), 0) << gone;
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "読み込み"), 2);
+  // Commands still reach the frame from the rebuilt bar.
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "名前を付けて保存(&A)..."), 1);
 }
 
 TEST_F(MainWindowTest, TheTerrainInputDialogShowsThePlannedTerrainOfTheCase) {

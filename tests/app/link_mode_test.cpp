@@ -1,0 +1,220 @@
+// The link with the SERAC design-support system: the command line, the start
+// from the request file in its two sub-modes, the transfer command and the
+// result files in the exchange folder.
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/application/app_command_ids.h"
+#include "app/exchange/link_command_line.h"
+#include "app/exchange/link_request.h"
+#include "core/case/case.h"
+#include "core/section/ground_line.h"
+#include "platform/core/cp932.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/settings.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+using apptest::AppTest;
+namespace fs = std::filesystem;
+
+TEST(LinkCommandLine, OnlyTheFullSwitchStartsTheLink) {
+  struct Row {
+    std::vector<const char*> args;
+    bool start;
+    const char* sub;
+    const char* request;
+  };
+  const Row rows[] = {
+      {{"talusk", "-pws", "-new", "/x"}, true, "-new", ""},
+      {{"talusk", "-pws", "-load", "/x", "req.txt"}, true, "-load", "req.txt"},
+      {{"talusk", "-pws"}, false, "", ""},
+      {{"talusk", "-pws", "-other", "/x"}, false, "", ""},
+      {{"talusk", "-pws", "-new"}, false, "", ""},
+      {{"talusk", "/pws", "-new", "/x"}, false, "", ""},
+      {{"talusk", "site.tl13"}, false, "", ""},
+  };
+  for (const Row& row : rows) {
+    std::vector<char*> argv;
+    for (const char* a : row.args) argv.push_back(const_cast<char*>(a));
+    const xchg::LinkStart s = xchg::FindLinkStart(static_cast<int>(argv.size()), argv.data());
+    SCOPED_TRACE(row.args.size());
+    EXPECT_EQ(s.start, row.start);
+    if (row.start) {
+      EXPECT_EQ(s.subMode, row.sub);
+      EXPECT_EQ(s.folder, "/x");
+      EXPECT_EQ(s.request, row.request);
+    }
+  }
+}
+
+TEST(LinkRequest, ValuesAndIntegersAsTheCLibraryReadsThem) {
+  CIniSettings ini;
+  ini.FromBytes(Utf8ToCp932("[param]\r\nFileName=p.tl13\r\nActiveCase=3x\r\nCaseCopyIndex=\r\n"
+                            "[tavirXml]\r\nXml04=地形.xml\r\nUpXml04=junk\r\nUpXml05= 2\r\n"
+                            "[result]\r\nRes04=res.csv\r\n[soil]\r\nSoil04=soil.xml\r\n"));
+  xchg::LinkState s;
+  s.folder = "/ex";
+  CString project;
+  xchg::ParseLinkRequest(ini, s, project);
+  EXPECT_EQ(project, CString("/ex/p.tl13"));
+  EXPECT_EQ(s.activeCase, 3);
+  EXPECT_EQ(s.copySource, -1);
+  EXPECT_EQ(s.xml[3], CString("地形.xml"));
+  EXPECT_EQ(s.upMode[3], 0);
+  EXPECT_EQ(s.upMode[4], 2);
+  EXPECT_EQ(s.result[3], CString("res.csv"));
+  EXPECT_EQ(s.soil[3], CString("soil.xml"));
+  // At most 259 bytes of the file's code page: 130 two-byte characters give 129.
+  std::string longName;
+  for (int i = 0; i < 130; ++i) longName += "あ";
+  ini.FromBytes(Utf8ToCp932("[param]\r\nFileName=" + longName + "\r\nActiveCase=99999999999\r\n"));
+  xchg::ParseLinkRequest(ini, s, project);
+  EXPECT_EQ(SjisLength(project.c_str()), 4 + 258);
+  EXPECT_EQ(xchg::RequestInt("99999999999"), INT_MAX);
+  EXPECT_EQ(xchg::RequestInt("-7abc"), -7);
+}
+
+class LinkModeTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    Start();
+    folder_ = dir_.File("exchange");
+    fs::create_directories(folder_);
+  }
+  void Request(const std::string& text, const std::string& name = "request.txt") {
+    plat::WriteFileBytes((folder_ + "/" + name).c_str(), Utf8ToCp932(text));
+  }
+  std::string InFolder(const std::string& name) const { return folder_ + "/" + name; }
+  std::string Read(const std::string& name) const { return plat::ReadFileBytes(InFolder(name).c_str()); }
+  CCase* Slot(int i) { return app_->GetCaseArray().GetCase(i); }
+  // A terrain file of one ground line written by the program itself.
+  void TerrainFile(const std::string& name) {
+    CCase* c = Slot(9);
+    CShape* g = c->GetShape(SHAPE_PLANNED_GROUND, 0);
+    for (double x : {0.0, 10.0, 20.0}) g->Add(x, x < 15 ? 10 : 0);
+    c->SetName("連携地形");
+    app_->WriteCommonTerrainXmlDirect(InFolder(name).c_str(), 9);
+    c->ClearShapeResult();
+    c->SetName("");
+  }
+  bool Activated(int slot) {
+    for (const auto& m : ui_->MainWindow()->Messages())
+      if (m.message == UM_ACTIVATE_CASE && m.wParam == WPARAM(slot)) return true;
+    return false;
+  }
+  std::string folder_;
+};
+
+TEST_F(LinkModeTest, OneStartPerRunAndOnlyForTheLinkSwitch) {
+  EXPECT_EQ(app_->ReadLinkRequest("-pwsx", "-new", folder_.c_str(), nullptr), 0);
+  EXPECT_FALSE(app_->IsLinkMode());
+  // Every later start does nothing.
+  EXPECT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+  EXPECT_FALSE(app_->IsLinkMode());
+}
+
+TEST_F(LinkModeTest, AnotherSubModeSetsTheFlagAlone) {
+  Request("[param]\r\nActiveCase=2\r\n");
+  EXPECT_EQ(app_->ReadLinkRequest("-pws", "-other", folder_.c_str(), nullptr), 1);
+  EXPECT_TRUE(app_->IsLinkMode());
+  EXPECT_TRUE(app_->GetLinkState().folder.IsEmpty());
+  EXPECT_EQ(app_->GetLinkState().activeCase, 0);
+  EXPECT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+  EXPECT_TRUE(app_->GetLinkState().folder.IsEmpty());
+}
+
+TEST_F(LinkModeTest, NewWithACaseOutsideTheSlots) {
+  TerrainFile("t.xml");
+  Request("[param]\r\nFileName=link.tl13\r\nActiveCase=12\r\n[tavirXml]\r\nXml01=t.xml\r\n");
+  EXPECT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+  // No XML read, no case activated; every slot the SERAC method.
+  EXPECT_EQ(Slot(0)->GetShape(SHAPE_PLANNED_GROUND, 0)->GetSize(), 0);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Slot(i)->GetKohoType(), 3);
+  EXPECT_FALSE(Activated(0));
+  // The project file named without a folder is in the exchange folder; the
+  // marker is empty.
+  EXPECT_EQ(app_->GetProjectPath(), CString(InFolder("link.tl13").c_str()));
+  EXPECT_TRUE(fs::exists(InFolder("link.tl13")));
+  EXPECT_EQ(Read("result.txt"), "");
+}
+
+TEST_F(LinkModeTest, NewReadsTheCaseOfTheRequest) {
+  TerrainFile("t.xml");
+  Request("[param]\r\nActiveCase=3\r\n[tavirXml]\r\nXml04=t.xml\r\n", "req.txt");
+  EXPECT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), "req.txt"), 1);
+  EXPECT_EQ(Slot(3)->GetShape(SHAPE_PLANNED_GROUND, 0)->GetSize(), 3);
+  EXPECT_EQ(Slot(3)->GetName(), CString("連携地形"));
+  EXPECT_EQ(app_->GetCaseArray().GetActiveCaseId(), 3);
+  EXPECT_TRUE(Activated(3));
+  // No project path: nothing saved, no marker.
+  EXPECT_FALSE(fs::exists(InFolder("result.txt")));
+}
+
+TEST_F(LinkModeTest, LoadAsksBeforeCopyingIntoAUsedSlot) {
+  for (int answer : {IDCANCEL, IDOK}) {
+    AppTest::TearDown();
+    AppTest::SetUp();
+    Start();
+    Slot(1)->SetName("元");
+    Slot(1)->GetShape(SHAPE_PLANNED_GROUND, 0)->Add(0, 0);
+    Slot(1)->GetShape(SHAPE_PLANNED_GROUND, 0)->Add(5, 5);
+    Slot(2)->SetName("使用中");
+    for (double x : {0.0, 1.0, 2.0}) Slot(2)->GetShape(SHAPE_PLANNED_GROUND, 0)->Add(x, 1);
+    Request("[param]\r\nActiveCase=2\r\nCaseCopyIndex=1\r\n");
+    ui_->ScriptAnswers({answer});
+    SCOPED_TRACE(answer);
+    EXPECT_EQ(app_->ReadLinkRequest("-pws", "-load", folder_.c_str(), nullptr), answer == IDOK ? 1 : 0);
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_EQ(ui_->Shown()[0].text, CString("コピー先のケースは既に使用されています。\nコピーを続行しますか？"));
+    EXPECT_EQ(Slot(2)->GetName(), CString(answer == IDOK ? "元" : "使用中"));
+    EXPECT_EQ(Slot(2)->GetShape(SHAPE_PLANNED_GROUND, 0)->GetSize(), answer == IDOK ? 2 : 3);
+    EXPECT_TRUE(app_->IsLinkMode());
+  }
+}
+
+TEST_F(LinkModeTest, TheTransferWritesTheMarkerLast) {
+  // Outside the link mode the command only says so.
+  app_->OnCommand(ID_SERAC_TRANSFER);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, CString("SERAC設計支援システム専用の機能です"));
+
+  Request("[param]\r\nFileName=p.tl13\r\nActiveCase=3\r\n[result]\r\nRes04=res.csv\r\n[soil]\r\nSoil04=soil.xml\r\n");
+  ASSERT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+  // A specified slip without a required force: the CSV holds its first line.
+  Slot(3)->GetStg1EnginePtr()->SetRepeat(0);
+  ui_->ClearShown();
+  ui_->ScriptAnswers({IDOK});
+  app_->OnCommand(ID_SERAC_TRANSFER);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, CString("CAD出力を行います。\nデータが上書き保存されますが、よろしいですか？"));
+  EXPECT_EQ(Read("result.txt"), "3");
+  EXPECT_EQ(Cp932ToUtf8(Read("res.csv")), "SERAC結果\r\n");
+  EXPECT_TRUE(fs::exists(InFolder("soil.xml")));
+  const auto marker = fs::last_write_time(InFolder("result.txt"));
+  EXPECT_GE(marker, fs::last_write_time(InFolder("res.csv")));
+  EXPECT_GE(marker, fs::last_write_time(InFolder("soil.xml")));
+  EXPECT_GE(marker, fs::last_write_time(InFolder("p.tl13")));
+}
+
+TEST_F(LinkModeTest, FilesThatCannotBeWrittenAreTold) {
+  Request("[param]\r\nFileName=p.tl13\r\nActiveCase=0\r\n[result]\r\nRes01=no/res.csv\r\n");
+  ASSERT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+  ui_->ClearShown();
+  app_->WriteLinkResult(0);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, CString("no/res.csvに書き込めませんでした。"));
+  EXPECT_EQ(Read("result.txt"), "0");
+  // The exchange folder gone: the marker cannot be written either.
+  fs::remove_all(folder_);
+  ui_->ClearShown();
+  app_->WriteLinkResult(-1);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, CString("result.txtに書き込めませんでした。"));
+}
+
+}  // namespace
