@@ -9,10 +9,10 @@ GridDesign TableGrid(long rows, std::vector<CString> columns, std::vector<CStrin
   GridDesign d;
   d.rows = rows;
   for (const CString& c : columns)
-    d.columns.push_back({c, columns.size() == 1 ? 12.0 : 9.0, GRID_TYPE_NUMBER, 4, -search::kCoordLimit,
+    d.columns.push_back({c, columns.size() == 1 ? 10.0 : 8.0, GRID_TYPE_NUMBER, 4, -search::kCoordLimit,
                          search::kCoordLimit});
   d.rowNumbers = false;
-  d.rowHeaderWidth = 6.0;
+  d.rowHeaderWidth = 5.0;
   for (size_t i = 0; i < rowHeadings.size(); ++i) d.texts.push_back({0, static_cast<long>(i) + 1, rowHeadings[i]});
   return d;
 }
@@ -31,67 +31,71 @@ NumSettings PitchSettings() {
   return n;
 }
 
+// Grids show their rows under the heading with room for the scroll bars.
+constexpr int kOneRow = 38, kTwoRows = 50;
+constexpr int kLeft = 70, kWidth = 184;
+
 // The centre part every page but "通過点と半径" has.
 std::vector<ControlItem> CentreControls() {
   return {
-      {CtlKind::Picture, P::IDC_PICTURE, "", 4, 4, 80, 122},
-      {CtlKind::Static, 0, "円弧中心範囲（画面上でﾏｳｽ入力できます）", 90, 4, 164, 10},
-      {CtlKind::Grid, P::IDC_CENTRE, "", 90, 14, 164, 36, WS_TABSTOP, {}, &kCentreGrid},
-      {CtlKind::CheckBox, P::IDC_USE_POLY, "中心範囲を多角形で規制", 90, 54, 100, 10, WS_TABSTOP},
-      {CtlKind::PushButton, P::IDC_POLY, "多角形入力", 194, 52, 60, 13, WS_TABSTOP},
+      {CtlKind::Picture, P::IDC_PICTURE, "", 4, 4, 60, 122},
+      {CtlKind::Static, 0, "円弧中心範囲（画面上でﾏｳｽ入力できます）", kLeft, 2, kWidth, 10},
+      {CtlKind::Grid, P::IDC_CENTRE, "", kLeft, 12, kWidth, kTwoRows, WS_TABSTOP, {}, &kCentreGrid},
+      {CtlKind::CheckBox, P::IDC_USE_POLY, "中心範囲を多角形で規制", kLeft, 67, 110, 10, WS_TABSTOP},
+      {CtlKind::PushButton, P::IDC_POLY, "多角形入力", 194, 65, 60, 13, WS_TABSTOP},
   };
 }
 std::vector<ControlItem> WithSecondSet(std::vector<ControlItem> c) {
-  c.push_back({CtlKind::PushButton, P::IDC_SECOND, "2次追跡の設定", 194, 116, 60, 14, WS_TABSTOP});
+  c.push_back({CtlKind::PushButton, P::IDC_SECOND, "2次追跡の設定", 4, 130, 60, 14, WS_TABSTOP});
   return c;
 }
 std::vector<ControlItem> RangePage(int gridId, const char* caption, const GridDesign* grid) {
   std::vector<ControlItem> c = CentreControls();
-  c.push_back({CtlKind::Static, 0, caption, 90, 72, 164, 10});
-  c.push_back({CtlKind::Grid, gridId, "", 90, 82, 164, 24, WS_TABSTOP, {}, grid});
+  c.push_back({CtlKind::Static, 0, caption, kLeft, 84, kWidth, 10});
+  c.push_back({CtlKind::Grid, gridId, "", kLeft, 94, kWidth, kOneRow, WS_TABSTOP, {}, grid});
   return WithSecondSet(c);
 }
 std::vector<ControlItem> Pass1Page() {
   std::vector<ControlItem> c = CentreControls();
-  c.push_back({CtlKind::Static, 0, "円弧通過点（画面上でﾏｳｽ入力できます）", 90, 72, 164, 10});
-  c.push_back({CtlKind::Grid, P::IDC_PASS, "", 90, 82, 100, 36, WS_TABSTOP, {}, &kPass1Grid});
-  c.push_back({CtlKind::CheckBox, P::IDC_TOE, "掘削面の下端部", 90, 120, 80, 10, WS_TABSTOP | WS_HIDDEN});
+  c.push_back({CtlKind::Static, 0, "円弧通過点（画面上でﾏｳｽ入力できます）", kLeft, 84, kWidth, 10});
+  c.push_back({CtlKind::Grid, P::IDC_PASS, "", kLeft, 94, 96, kTwoRows, WS_TABSTOP, {}, &kPass1Grid});
+  c.push_back({CtlKind::CheckBox, P::IDC_TOE, "掘削面の下端部", 172, 96, 80, 10, WS_TABSTOP | WS_HIDDEN});
   return WithSecondSet(c);
 }
 std::vector<ControlItem> Pass2Page() {
   return {
-      {CtlKind::Picture, P::IDC_PICTURE, "", 4, 4, 80, 114},
-      {CtlKind::Static, 0, "円弧通過点（画面上でマウス入力できます）", 90, 4, 164, 10},
-      {CtlKind::Grid, P::IDC_PASS, "", 90, 14, 130, 36, WS_TABSTOP, {}, &kPass2Grid},
-      {CtlKind::Static, 0, "円弧半径の範囲", 90, 58, 164, 10},
-      {CtlKind::Grid, P::IDC_RADIUS, "", 90, 68, 164, 24, WS_TABSTOP, {}, &kRadiusGrid},
+      {CtlKind::Picture, P::IDC_PICTURE, "", 4, 4, 60, 118},
+      {CtlKind::Static, 0, "円弧通過点（画面上でマウス入力できます）", kLeft, 2, kWidth, 10},
+      {CtlKind::Grid, P::IDC_PASS, "", kLeft, 12, 130, kTwoRows, WS_TABSTOP, {}, &kPass2Grid},
+      {CtlKind::Static, 0, "円弧半径の範囲", kLeft, 70, kWidth, 10},
+      {CtlKind::Grid, P::IDC_RADIUS, "", kLeft, 80, kWidth, kOneRow, WS_TABSTOP, {}, &kRadiusGrid},
   };
 }
 std::vector<ControlItem> Pass3Page() {
   std::vector<ControlItem> c = CentreControls();
-  c.push_back({CtlKind::Static, 0, "円弧通過範囲（画面上でﾏｳｽ入力できます）", 90, 72, 164, 10});
-  c.push_back({CtlKind::Grid, P::IDC_PASS, "", 90, 82, 130, 36, WS_TABSTOP, {}, &kPass3Grid});
-  c.push_back({CtlKind::Static, 0, "半径ﾋﾟｯﾁ =", 90, 122, 40, 10});
-  c.push_back({CtlKind::NumEdit, P::IDC_RAD_PITCH, "", 132, 120, 40, 13, WS_TABSTOP, PitchSettings()});
-  c.push_back({CtlKind::Static, 0, "m", 174, 122, 10, 10});
+  c.push_back({CtlKind::Static, 0, "円弧通過範囲（画面上でﾏｳｽ入力できます）", kLeft, 84, kWidth, 10});
+  c.push_back({CtlKind::Grid, P::IDC_PASS, "", kLeft, 94, 130, kTwoRows, WS_TABSTOP, {}, &kPass3Grid});
+  c.push_back({CtlKind::Static, 0, "半径ﾋﾟｯﾁ =", 204, 96, 50, 10});
+  c.push_back({CtlKind::NumEdit, P::IDC_RAD_PITCH, "", 204, 108, 40, 13, WS_TABSTOP, PitchSettings()});
+  c.push_back({CtlKind::Static, 0, "m", 246, 110, 10, 10});
   return WithSecondSet(c);
 }
 std::vector<ControlItem> Pass4Page() {
   std::vector<ControlItem> c = CentreControls();
-  c.push_back({CtlKind::GroupBox, 0, "円弧通過点の一覧", 90, 70, 164, 40});
-  c.push_back({CtlKind::PushButton, P::IDC_LIST, "通過点一覧の設定", 98, 82, 84, 14, WS_TABSTOP});
-  c.push_back({CtlKind::Static, 0, "（画面上でﾏｳｽ入力できます）", 98, 98, 150, 10});
+  c.push_back({CtlKind::GroupBox, 0, "円弧通過点の一覧", kLeft, 84, kWidth, 44});
+  c.push_back({CtlKind::PushButton, P::IDC_LIST, "通過点一覧の設定", kLeft + 8, 96, 84, 14, WS_TABSTOP});
+  c.push_back({CtlKind::Static, 0, "（画面上でﾏｳｽ入力できます）", kLeft + 8, 113, 150, 10});
   return WithSecondSet(c);
 }
 
-const DialogTemplate kRadiusPage = {11022, "", 259, 134, RangePage(P::IDC_RADIUS, "円弧半径の範囲", &kRadiusGrid),
+const DialogTemplate kRadiusPage = {11022, "", 259, 150, RangePage(P::IDC_RADIUS, "円弧半径の範囲", &kRadiusGrid),
                                     DS_CHILD};
-const DialogTemplate kDepthPage = {11023, "", 259, 134, RangePage(P::IDC_DEPTH, "円弧深度の範囲", &kDepthGrid),
+const DialogTemplate kDepthPage = {11023, "", 259, 150, RangePage(P::IDC_DEPTH, "円弧深度の範囲", &kDepthGrid),
                                    DS_CHILD};
-const DialogTemplate kPass1Page = {11024, "", 259, 134, Pass1Page(), DS_CHILD};
-const DialogTemplate kPass2Page = {11025, "", 259, 126, Pass2Page(), DS_CHILD};
-const DialogTemplate kPass3Page = {11026, "", 259, 134, Pass3Page(), DS_CHILD};
-const DialogTemplate kPass4Page = {11487, "", 259, 134, Pass4Page(), DS_CHILD};
+const DialogTemplate kPass1Page = {11024, "", 259, 150, Pass1Page(), DS_CHILD};
+const DialogTemplate kPass2Page = {11025, "", 259, 150, Pass2Page(), DS_CHILD};
+const DialogTemplate kPass3Page = {11026, "", 259, 150, Pass3Page(), DS_CHILD};
+const DialogTemplate kPass4Page = {11487, "", 259, 150, Pass4Page(), DS_CHILD};
 const plat::DialogTemplateRegistrar kArcPagesRegistered[] = {
     plat::DialogTemplateRegistrar(kRadiusPage), plat::DialogTemplateRegistrar(kDepthPage),
     plat::DialogTemplateRegistrar(kPass1Page),  plat::DialogTemplateRegistrar(kPass2Page),

@@ -21,6 +21,7 @@ NumSettings PitchMetres() {
 }
 GridDesign EndsGrid() {
   GridDesign d = search::PointGridDesign(2, "X座標", "Y座標", 4);
+  d.columns[0].width = d.columns[1].width = 9.0;
   d.rowNumbers = false;
   d.rowHeaderWidth = 7.0;
   d.texts = {{0, 1, "上端点"}, {0, 2, "下端点"}};
@@ -31,25 +32,25 @@ const DialogTemplate kPitchDainyuTemplate = {
     D::IDD,
     "等ピッチで代入",
     200,
-    196,
+    210,
     {
         {CtlKind::GroupBox, 0, "範囲", 6, 4, 188, 30},
         {CtlKind::RadioButton, D::IDC_VERTICAL, "鉛直", 14, 17, 40, 10, WS_TABSTOP | WS_GROUP},
         {CtlKind::RadioButton, D::IDC_STRAIGHT, "斜長", 64, 17, 40, 10},
         {CtlKind::RadioButton, D::IDC_GROUND, "地表面沿い", 114, 17, 60, 10},
         {CtlKind::Static, D::IDC_GROUND_NOTE, "※地表面に沿った範囲となります", 14, 17, 170, 10, WS_GROUP},
-        {CtlKind::Grid, D::IDC_ENDS, "", 6, 40, 188, 40, WS_TABSTOP, {}, &kEndsGrid},
-        {CtlKind::RadioButton, D::IDC_FROM_UPPER, "上端点から割付", 14, 88, 80, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_FROM_LOWER, "下端点から割付", 100, 88, 80, 10},
-        {CtlKind::Static, 0, "通過点ピッチ", 14, 108, 56, 10, WS_GROUP},
-        {CtlKind::NumEdit, D::IDC_PITCH, "", 74, 106, 44, 13, WS_TABSTOP, PitchMetres()},
-        {CtlKind::Static, 0, "m", 122, 108, 10, 10},
-        {CtlKind::GroupBox, 0, "代入方法", 6, 126, 188, 28},
-        {CtlKind::RadioButton, D::IDC_OVERWRITE, "上書き", 14, 139, 60, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_APPEND, "最終行に追加", 90, 139, 80, 10},
-        {CtlKind::Static, 0, "※ﾏｳｽ入力可", 6, 164, 60, 10, WS_GROUP},
-        {CtlKind::DefPushButton, IDOK, "OK", 74, 174, 56, 15, WS_TABSTOP | WS_GROUP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 136, 174, 56, 15, WS_TABSTOP},
+        {CtlKind::Grid, D::IDC_ENDS, "", 6, 40, 188, 52, WS_TABSTOP, {}, &kEndsGrid},
+        {CtlKind::RadioButton, D::IDC_FROM_UPPER, "上端点から割付", 14, 102, 80, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, D::IDC_FROM_LOWER, "下端点から割付", 100, 102, 80, 10},
+        {CtlKind::Static, 0, "通過点ピッチ", 14, 122, 56, 10, WS_GROUP},
+        {CtlKind::NumEdit, D::IDC_PITCH, "", 74, 120, 44, 13, WS_TABSTOP, PitchMetres()},
+        {CtlKind::Static, 0, "m", 122, 122, 10, 10},
+        {CtlKind::GroupBox, 0, "代入方法", 6, 140, 188, 28},
+        {CtlKind::RadioButton, D::IDC_OVERWRITE, "上書き", 14, 153, 60, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, D::IDC_APPEND, "最終行に追加", 90, 153, 80, 10},
+        {CtlKind::Static, 0, "※ﾏｳｽ入力可", 6, 178, 60, 10, WS_GROUP},
+        {CtlKind::DefPushButton, IDOK, "OK", 74, 188, 56, 15, WS_TABSTOP | WS_GROUP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 136, 188, 56, 15, WS_TABSTOP},
     },
 };
 const plat::DialogTemplateRegistrar kPitchDainyuRegistered(kPitchDainyuTemplate);

@@ -22,9 +22,10 @@ GridDesign PointGridDesign(long rows, const CString& xHeading, const CString& yH
   GridDesign d;
   d.rows = rows;
   d.columns = {
-      {xHeading, 9.0, GRID_TYPE_NUMBER, decimals, -kCoordLimit, kCoordLimit},
-      {yHeading, 9.0, GRID_TYPE_NUMBER, decimals, -kCoordLimit, kCoordLimit},
+      {xHeading, 7.0, GRID_TYPE_NUMBER, decimals, -kCoordLimit, kCoordLimit},
+      {yHeading, 7.0, GRID_TYPE_NUMBER, decimals, -kCoordLimit, kCoordLimit},
   };
+  d.rowHeaderWidth = 3.5;
   return d;
 }
 

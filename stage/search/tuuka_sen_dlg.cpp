@@ -24,6 +24,7 @@ GridDesign LineGrid() {
   GridDesign d = search::PointGridDesign(D::kRows, "X", "Y", 3);
   d.headerRows = 2;
   d.spans = {{1, -1000, 2, 1}};
+  d.texts = {{1, -999, "X"}, {2, -999, "Y"}};
   return d;
 }
 const GridDesign kColorGrid = ColorGrid();
