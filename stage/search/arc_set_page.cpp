@@ -452,7 +452,4 @@ void CStage1_ArcSetPage::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   else CDialog::OnDrawItem(id, dis);
 }
 
-void CStage1_ArcSetPage::OnEnterKey(CWnd* focus) {
-  if (dynamic_cast<CSpreadSheet60*>(focus)) return;
-  cond::EnterMovesOn(*this, focus);
-}
+void CStage1_ArcSetPage::OnEnterKey(CWnd* focus) { search::EnterOutsideGrids(*this, focus); }

@@ -23,13 +23,6 @@ const GridDesign kPass1Grid = TableGrid(2, {"通過点"}, {"X座標", "Y座標"}
 const GridDesign kPass2Grid = TableGrid(2, {"通過点①", "通過点②"}, {"X座標", "Y座標"});
 const GridDesign kPass3Grid = TableGrid(2, {"1点目", "2点目"}, {"X座標", "Y座標"});
 
-NumSettings PitchSettings() {
-  NumSettings n;
-  n.decimals = 4;
-  n.lo = 0.0;
-  n.hi = 9999.9999;
-  return n;
-}
 
 // Grids show their rows under the heading with room for the scroll bars.
 constexpr int kOneRow = 38, kTwoRows = 50;
@@ -76,7 +69,7 @@ std::vector<ControlItem> Pass3Page() {
   c.push_back({CtlKind::Static, 0, "円弧通過範囲（画面上でﾏｳｽ入力できます）", kLeft, 84, kWidth, 10});
   c.push_back({CtlKind::Grid, P::IDC_PASS, "", kLeft, 94, 130, kTwoRows, WS_TABSTOP, {}, &kPass3Grid});
   c.push_back({CtlKind::Static, 0, "半径ﾋﾟｯﾁ =", 204, 96, 50, 10});
-  c.push_back({CtlKind::NumEdit, P::IDC_RAD_PITCH, "", 204, 108, 40, 13, WS_TABSTOP, PitchSettings()});
+  c.push_back({CtlKind::NumEdit, P::IDC_RAD_PITCH, "", 204, 108, 40, 13, WS_TABSTOP, search::MetreEdit(4, 9999.9999)});
   c.push_back({CtlKind::Static, 0, "m", 246, 110, 10, 10});
   return WithSecondSet(c);
 }

@@ -3,16 +3,10 @@
 #include "core/geometry/unit_filter.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
+#include "stage/search/search_common.h"
 
 namespace hokyozai_dainyu_layout {
 using D = CStage1_HokyozaiDainyuDlg;
-NumSettings Metres() {
-  NumSettings n;
-  n.decimals = 3;
-  n.lo = 0.0;
-  n.hi = 999.999;
-  return n;
-}
 const DialogTemplate kHokyozaiDainyuTemplate = {
     D::IDD,
     "補強材位置で代入",
@@ -22,10 +16,10 @@ const DialogTemplate kHokyozaiDainyuTemplate = {
         {CtlKind::RadioButton, D::IDC_BY_HEIGHT, "補強材との比高", 8, 10, 80, 10, WS_TABSTOP | WS_GROUP},
         {CtlKind::RadioButton, D::IDC_BY_LENGTH, "補強材からの斜長", 8, 30, 80, 10},
         {CtlKind::Static, 0, "H =", 92, 10, 16, 10, WS_GROUP},
-        {CtlKind::NumEdit, D::IDC_H, "", 110, 8, 40, 13, WS_TABSTOP, Metres()},
+        {CtlKind::NumEdit, D::IDC_H, "", 110, 8, 40, 13, WS_TABSTOP, search::MetreEdit(3, 999.999)},
         {CtlKind::Static, 0, "m", 152, 10, 10, 10},
         {CtlKind::Static, 0, "L =", 92, 30, 16, 10},
-        {CtlKind::NumEdit, D::IDC_L, "", 110, 28, 40, 13, WS_TABSTOP, Metres()},
+        {CtlKind::NumEdit, D::IDC_L, "", 110, 28, 40, 13, WS_TABSTOP, search::MetreEdit(3, 999.999)},
         {CtlKind::Static, 0, "m", 152, 30, 10, 10},
         {CtlKind::Static, 0, "切下げ丸め", 8, 54, 50, 10},
         {CtlKind::ComboList, D::IDC_STEP, "", 60, 52, 50, 100, WS_TABSTOP},

@@ -120,7 +120,4 @@ void CStage1_KiseiRyouikiDlg::OnCancel() {
   if (m_pOwner) m_pOwner->SendMessage(search::UM_CLOSE_KISEI_DLG, search::kClosedCancel, 0);
 }
 
-void CStage1_KiseiRyouikiDlg::OnEnterKey(CWnd* focus) {
-  if (focus == &Grid()) return;
-  cond::EnterMovesOn(*this, focus);
-}
+void CStage1_KiseiRyouikiDlg::OnEnterKey(CWnd* focus) { search::EnterOutsideGrids(*this, focus); }

@@ -12,13 +12,6 @@
 
 namespace pitch_dainyu_layout {
 using D = CStage1_PitchDainyuDlg;
-NumSettings PitchMetres() {
-  NumSettings n;
-  n.decimals = 3;
-  n.lo = 0.0;
-  n.hi = 9999.999;
-  return n;
-}
 GridDesign EndsGrid() {
   GridDesign d = search::PointGridDesign(2, "X座標", "Y座標", 4);
   d.columns[0].width = d.columns[1].width = 9.0;
@@ -43,7 +36,7 @@ const DialogTemplate kPitchDainyuTemplate = {
         {CtlKind::RadioButton, D::IDC_FROM_UPPER, "上端点から割付", 14, 102, 80, 10, WS_TABSTOP | WS_GROUP},
         {CtlKind::RadioButton, D::IDC_FROM_LOWER, "下端点から割付", 100, 102, 80, 10},
         {CtlKind::Static, 0, "通過点ピッチ", 14, 122, 56, 10, WS_GROUP},
-        {CtlKind::NumEdit, D::IDC_PITCH, "", 74, 120, 44, 13, WS_TABSTOP, PitchMetres()},
+        {CtlKind::NumEdit, D::IDC_PITCH, "", 74, 120, 44, 13, WS_TABSTOP, search::MetreEdit(3, 9999.999)},
         {CtlKind::Static, 0, "m", 122, 122, 10, 10},
         {CtlKind::GroupBox, 0, "代入方法", 6, 140, 188, 28},
         {CtlKind::RadioButton, D::IDC_OVERWRITE, "上書き", 14, 153, 60, 10, WS_TABSTOP | WS_GROUP},

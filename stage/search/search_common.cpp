@@ -6,6 +6,7 @@
 #include "core/geometry/unit_filter.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/popup_menu.h"
+#include "stage/conditions/condition_support.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/dialogs/sheet_helpers.h"
 
@@ -132,6 +133,19 @@ void ClearSelectedBlock(CSpreadSheet60& g, long firstCol) {
   c1 = std::max(c1, firstCol);
   if (c1 > c2 || r1 < 1) return;
   g.ClearData(c1, r1, c2, r2);
+}
+
+NumSettings MetreEdit(int decimals, double hi) {
+  NumSettings n;
+  n.decimals = decimals;
+  n.lo = 0.0;
+  n.hi = hi;
+  return n;
+}
+
+void EnterOutsideGrids(CDialog& dlg, CWnd* focus) {
+  if (dynamic_cast<CSpreadSheet60*>(focus)) return;
+  cond::EnterMovesOn(dlg, focus);
 }
 
 void Redraw() { stage::SendRedraw(); }

@@ -85,6 +85,12 @@ void DeleteSelectedRows(CSpreadSheet60& g);
 // firstCol when the block starts before it.
 void ClearSelectedBlock(CSpreadSheet60& g, long firstCol = 1);
 
+// A numeric edit of metres from 0 up to hi with its decimals.
+NumSettings MetreEdit(int decimals, double hi);
+// Enter inside a grid is the grid's; anywhere else it presses a push button
+// or moves the focus on.
+void EnterOutsideGrids(CDialog& dlg, CWnd* focus);
+
 // Sends the redraw command to the main window.
 void Redraw();
 }  // namespace search

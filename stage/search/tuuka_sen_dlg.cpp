@@ -281,7 +281,4 @@ void CStage1_TuukaSenDlg::OnCancel() {
   Close(search::kClosedCancel);
 }
 
-void CStage1_TuukaSenDlg::OnEnterKey(CWnd* focus) {
-  if (focus == &Grid()) return;
-  cond::EnterMovesOn(*this, focus);
-}
+void CStage1_TuukaSenDlg::OnEnterKey(CWnd* focus) { search::EnterOutsideGrids(*this, focus); }

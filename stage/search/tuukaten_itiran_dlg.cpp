@@ -244,7 +244,4 @@ void CStage1_TuukatenItiranDlg::OnCancel() {
   Close(search::kClosedCancel);
 }
 
-void CStage1_TuukatenItiranDlg::OnEnterKey(CWnd* focus) {
-  if (focus == &Grid()) return;
-  cond::EnterMovesOn(*this, focus);
-}
+void CStage1_TuukatenItiranDlg::OnEnterKey(CWnd* focus) { search::EnterOutsideGrids(*this, focus); }
