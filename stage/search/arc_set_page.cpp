@@ -85,7 +85,6 @@ void CopyPageFields(int kind, CArcSetRadius* to, CArcSetRadius* from) {
 }
 }  // namespace arc_page_detail
 
-using namespace arc_page_detail;
 
 CStage1_ArcSetPage::CStage1_ArcSetPage(UINT idd, int kind, CWnd* parent)
     : CDialog(idd, parent), m_nKind(kind), m_pBackup(CArcSetRadius::CreateArcSet(kind)) {
@@ -261,8 +260,8 @@ void CStage1_ArcSetPage::WriteCentre(CArcSetRadius* set, const CDPoint* picked, 
 void CStage1_ArcSetPage::WritePoints(CArcSetRadius* set, const CDPoint* picked, int pickedCol) {
   CSpreadSheet60* g = PointGrid();
   if (!set || !g) return;
-  CDPoint first = ReadColumn(*g, 1);
-  CDPoint second = m_nKind == 2 ? CDPoint() : ReadColumn(*g, 2);
+  CDPoint first = arc_page_detail::ReadColumn(*g, 1);
+  CDPoint second = m_nKind == 2 ? CDPoint() : arc_page_detail::ReadColumn(*g, 2);
   // A picked point keeps all its digits (the grid shows three decimals).
   if (picked) (pickedCol == 1 ? first : second) = *picked;
   switch (m_nKind) {
@@ -284,33 +283,33 @@ void CStage1_ArcSetPage::LoadArcSet(CRepEngine* engine) {
   if (!s || !IsCreated()) return;
   if (CSpreadSheet60* g = CentreGrid()) {
     const CCenterMesh& m = s->m_CenterMesh;
-    search::PutNumber(*g, 1, 1, m.m_dXStart, kLoaded);
-    search::PutNumber(*g, 2, 1, m.m_dXEnd, kLoaded);
-    search::PutNumber(*g, 3, 1, m.m_dXPitch, kLoaded);
-    search::PutNumber(*g, 1, 2, m.m_dYStart, kLoaded);
-    search::PutNumber(*g, 2, 2, m.m_dYEnd, kLoaded);
-    search::PutNumber(*g, 3, 2, m.m_dYPitch, kLoaded);
+    search::PutNumber(*g, 1, 1, m.m_dXStart, arc_page_detail::kLoaded);
+    search::PutNumber(*g, 2, 1, m.m_dXEnd, arc_page_detail::kLoaded);
+    search::PutNumber(*g, 3, 1, m.m_dXPitch, arc_page_detail::kLoaded);
+    search::PutNumber(*g, 1, 2, m.m_dYStart, arc_page_detail::kLoaded);
+    search::PutNumber(*g, 2, 2, m.m_dYEnd, arc_page_detail::kLoaded);
+    search::PutNumber(*g, 3, 2, m.m_dYPitch, arc_page_detail::kLoaded);
     CheckDlgButton(IDC_USE_POLY, s->m_bUsePoly ? 1 : 0);
     GetDlgItem(IDC_POLY)->EnableWindow(s->m_bUsePoly ? TRUE : FALSE);
   }
   switch (m_nKind) {
     case 0:
-    case 1: WriteRange(*RangeGrid(), s->m_dRadStart, s->m_dRadEnd, s->m_dRadPitch); break;
+    case 1: arc_page_detail::WriteRange(*RangeGrid(), s->m_dRadStart, s->m_dRadEnd, s->m_dRadPitch); break;
     case 2:
-      WriteColumn(*PointGrid(), 1, static_cast<CArcSetPass1*>(s)->m_ptPass, kLoaded);
+      arc_page_detail::WriteColumn(*PointGrid(), 1, static_cast<CArcSetPass1*>(s)->m_ptPass, arc_page_detail::kLoaded);
       GetDlgItem(IDC_TOE)->ShowWindow(SW_HIDE);
       break;
     case 3: {
       auto* p2 = static_cast<CArcSetPass2*>(s);
-      WriteColumn(*PointGrid(), 1, p2->m_ptPass1, kLoaded);
-      WriteColumn(*PointGrid(), 2, p2->m_ptPass2, kLoaded);
-      WriteRange(*RangeGrid(), p2->m_dPassRadStart, p2->m_dPassRadEnd, p2->m_dPassRadPitch);
+      arc_page_detail::WriteColumn(*PointGrid(), 1, p2->m_ptPass1, arc_page_detail::kLoaded);
+      arc_page_detail::WriteColumn(*PointGrid(), 2, p2->m_ptPass2, arc_page_detail::kLoaded);
+      arc_page_detail::WriteRange(*RangeGrid(), p2->m_dPassRadStart, p2->m_dPassRadEnd, p2->m_dPassRadPitch);
       break;
     }
     case 4: {
       auto* p3 = static_cast<CArcSetPass3*>(s);
-      WriteColumn(*PointGrid(), 1, p3->m_ptPass1, kLoaded);
-      WriteColumn(*PointGrid(), 2, p3->m_ptPass2, kLoaded);
+      arc_page_detail::WriteColumn(*PointGrid(), 1, p3->m_ptPass1, arc_page_detail::kLoaded);
+      arc_page_detail::WriteColumn(*PointGrid(), 2, p3->m_ptPass2, arc_page_detail::kLoaded);
       Item<CZ_Edit>(IDC_RAD_PITCH)->SetValue(p3->m_dPassRadPitch);
       break;
     }
@@ -330,13 +329,13 @@ void CStage1_ArcSetPage::SaveArcSet(CRepEngine* engine) {
   switch (m_nKind) {
     case 0:
     case 1:
-      ReadRange(*RangeGrid(), &start, &end, &pitch);
-      OrderRange(start, end);
+      arc_page_detail::ReadRange(*RangeGrid(), &start, &end, &pitch);
+      arc_page_detail::OrderRange(start, end);
       s->m_dRadStart = start, s->m_dRadEnd = end, s->m_dRadPitch = pitch;
       break;
     case 3: {
-      ReadRange(*RangeGrid(), &start, &end, &pitch);
-      OrderRange(start, end);
+      arc_page_detail::ReadRange(*RangeGrid(), &start, &end, &pitch);
+      arc_page_detail::OrderRange(start, end);
       auto* p2 = static_cast<CArcSetPass2*>(s);
       p2->m_dPassRadStart = start, p2->m_dPassRadEnd = end, p2->m_dPassRadPitch = pitch;
       break;
@@ -347,13 +346,13 @@ void CStage1_ArcSetPage::SaveArcSet(CRepEngine* engine) {
 }
 
 void CStage1_ArcSetPage::BackupArcSet() {
-  if (CArcSetRadius* s = OwnSet(); s && m_pBackup) CopyPageFields(m_nKind, m_pBackup.get(), s);
+  if (CArcSetRadius* s = OwnSet(); s && m_pBackup) arc_page_detail::CopyPageFields(m_nKind, m_pBackup.get(), s);
 }
 
 void CStage1_ArcSetPage::RestoreArcSet() {
   CArcSetRadius* s = OwnSet();
   if (!s || !m_pBackup) return;
-  CopyPageFields(m_nKind, s, m_pBackup.get());
+  arc_page_detail::CopyPageFields(m_nKind, s, m_pBackup.get());
   if (HasCentre()) s->SetFlagByPoly();
 }
 
@@ -412,7 +411,7 @@ void CStage1_ArcSetPage::OnViewLButtonDown(ViewInf* view, int mode, CDPoint* poi
     }
     CSpreadSheet60& g = *CentreGrid();
     const int col = m_nNextCol + 1;
-    WriteColumn(g, col, p, kPicked);
+    arc_page_detail::WriteColumn(g, col, p, arc_page_detail::kPicked);
     m_nNextCol = 1 - m_nNextCol;
     g.SetActiveCell(m_nNextCol + 1, 1);
     ShowMarks(true, false);
@@ -426,7 +425,7 @@ void CStage1_ArcSetPage::OnViewLButtonDown(ViewInf* view, int mode, CDPoint* poi
   p.y = CUnitFilter::RoundUnit(p.y, 34);
   CSpreadSheet60& g = *PointGrid();
   const int col = m_nKind == 2 ? 1 : m_nNextCol + 1;
-  WriteColumn(g, col, p, kPicked);
+  arc_page_detail::WriteColumn(g, col, p, arc_page_detail::kPicked);
   if (m_nKind != 2) {
     m_nNextCol = 1 - m_nNextCol;
     g.SetActiveCell(m_nNextCol + 1, 1);
@@ -448,7 +447,7 @@ void CStage1_ArcSetPage::OnViewMouseMove(ViewInf* view, int mode, CDPoint* point
 }
 
 void CStage1_ArcSetPage::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, PictureOf(m_nKind));
+  if (id == IDC_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, arc_page_detail::PictureOf(m_nKind));
   else CDialog::OnDrawItem(id, dis);
 }
 

@@ -40,7 +40,6 @@ CShapeArray* StrataOf(CCase* c) {
 }
 }  // namespace enko_keijou_detail
 
-using namespace enko_keijou_detail;
 
 CStage1_EnkoKeijouDlg::CStage1_EnkoKeijouDlg(CRepEngine* engine, CRepEngine* second, CWnd* parent)
     : CDialog(IDD, parent), m_pEngine(engine), m_pSecond(second) {
@@ -122,7 +121,7 @@ BOOL CStage1_EnkoKeijouDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CheckDlgButton(IDC_MOUSE, m_bMouse);
   auto* tab = Item<CTabCtrl>(IDC_TAB);
-  for (int i = 0; i < kPages; ++i) tab->InsertItem(i, kTabTexts[i]);
+  for (int i = 0; i < kPages; ++i) tab->InsertItem(i, enko_keijou_detail::kTabTexts[i]);
   CRect frame;
   GetDlgItem(IDC_FRAME)->GetWindowRect(&frame);
   ScreenToClient(&frame);
@@ -182,8 +181,8 @@ void CStage1_EnkoKeijouDlg::LockLimitRows() {
 
 void CStage1_EnkoKeijouDlg::ShowCounts() {
   if (!m_pEngine) return;
-  SetDlgItemText(IDC_PASS_COUNT, CountText(m_pEngine->m_PassLine));
-  SetDlgItemText(IDC_NOPASS_COUNT, CountText(m_pEngine->m_NotLine));
+  SetDlgItemText(IDC_PASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_PassLine));
+  SetDlgItemText(IDC_NOPASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_NotLine));
 }
 
 void CStage1_EnkoKeijouDlg::LoadFromEngine(CRepEngine* engine) {
@@ -198,11 +197,11 @@ void CStage1_EnkoKeijouDlg::LoadFromEngine(CRepEngine* engine) {
   search::PutNumber(g, 2, 2, limit.m_dYMin, 4);
   search::PutNumber(g, 3, 2, limit.m_dYMax, 4);
   LockLimitRows();
-  SetDlgItemText(IDC_PASS_COUNT, CountText(engine->m_PassLine));
-  SetDlgItemText(IDC_NOPASS_COUNT, CountText(engine->m_NotLine));
+  SetDlgItemText(IDC_PASS_COUNT, enko_keijou_detail::CountText(engine->m_PassLine));
+  SetDlgItemText(IDC_NOPASS_COUNT, enko_keijou_detail::CountText(engine->m_NotLine));
 
   CSpreadSheet60& strata = *Item<CSpreadSheet60>(IDC_STRATA);
-  CShapeArray* polys = StrataOf(m_pCase);
+  CShapeArray* polys = enko_keijou_detail::StrataOf(m_pCase);
   if (!polys) {
     strata.SetMaxRows(0);
   } else {
@@ -366,8 +365,8 @@ LRESULT CStage1_EnkoKeijouDlg::OnCloseSub(UINT message, LPARAM lParam) {
     m_closed.Keep(std::move(m_pTuukaSenDlg));
     m_ptPrevious = m_ptMiddle = m_ptNext = CDPoint();
     if (m_pEngine) {
-      if (lParam) SetDlgItemText(IDC_NOPASS_COUNT, CountText(m_pEngine->m_NotLine));
-      else SetDlgItemText(IDC_PASS_COUNT, CountText(m_pEngine->m_PassLine));
+      if (lParam) SetDlgItemText(IDC_NOPASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_NotLine));
+      else SetDlgItemText(IDC_PASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_PassLine));
     }
   }
   search::Redraw();

@@ -190,7 +190,9 @@ LRESULT CStage1_TuukatenItiranDlg::OnClosePitch(WPARAM result, LPARAM) {
       } else {
         search::ClearAllCells(g);
       }
-      for (int k = 0; k < points.GetSize() && start + k <= g.GetMaxRows(); ++k) {
+      // The grid grows so that no generated point is dropped.
+      if (start + points.GetSize() - 1 > g.GetMaxRows()) g.SetMaxRows(start + points.GetSize() - 1);
+      for (int k = 0; k < points.GetSize(); ++k) {
         search::PutNumber(g, 1, start + k, points.GetAt(k)->x, 3);
         search::PutNumber(g, 2, start + k, points.GetAt(k)->y, 3);
       }
@@ -217,7 +219,8 @@ void CStage1_TuukatenItiranDlg::OnHokyozaiDainyu() {
   if (!search::MakeMemberPoints(m_pCase, m_pPattern, dlg.m_Set, &points)) return;
   CSpreadSheet60& g = Grid();
   search::ClearAllCells(g);
-  for (int i = 0; i < points.GetSize() && i + 1 <= g.GetMaxRows(); ++i) {
+  if (points.GetSize() > g.GetMaxRows()) g.SetMaxRows(points.GetSize());
+  for (int i = 0; i < points.GetSize(); ++i) {
     search::PutNumber(g, 1, i + 1, points.GetAt(i)->x, 3);
     search::PutNumber(g, 2, i + 1, points.GetAt(i)->y, 3);
   }

@@ -178,6 +178,27 @@ TEST(TuukatenItiranDlg, PitchFillWritesFromTheHighestOrLeavesTheList) {
   EXPECT_TRUE(DialogDriver(*e.list).Enabled(IDOK));
 }
 
+TEST(TuukatenItiranDlg, FineFillsGrowTheGridAndPastedTextIsNoPoint) {
+  ListEnv e;
+  GridDriver g(*e.list, T::IDC_GRID);
+  // Text that is no number is refused cell by cell: its row is no point.
+  g.MoveTo(1, 1);
+  g.Paste("abc\t5\n1\t2\n");
+  ASSERT_EQ(e.Points()->GetSize(), 1);
+  EXPECT_EQ(e.Points()->GetAt(0)->y, 2);
+  // 10 m at a pitch of 0.01: 1001 points, more than the grid's rows.
+  DialogDriver(*e.list).Click(T::IDC_PITCH);
+  Click(e.Stage(1), 5, 10);
+  Click(e.Stage(1), 5, 0);
+  DialogDriver pd(*e.list->GetPitchDlg());
+  pd.Click(CStage1_PitchDainyuDlg::IDC_VERTICAL);
+  pd.Type(CStage1_PitchDainyuDlg::IDC_PITCH, "0.01");
+  pd.OK();
+  ASSERT_EQ(e.Points()->GetSize(), 1001);
+  EXPECT_EQ(e.Points()->GetAt(0)->y, 10);
+  EXPECT_EQ(e.Points()->GetAt(1000)->y, 0);
+}
+
 TEST(TuukatenItiranDlg, MemberFillInStageThree) {
   ListEnv e(3);
   ASSERT_NE(e.list, nullptr);
