@@ -217,6 +217,20 @@ TEST(EnkoKeijouDlg, PicksFillStartThenEndAndRoundTheCentre) {
   EXPECT_EQ(g.Text(2, 0), "終了 *");
 }
 
+TEST(EnkoKeijouDlg, ClickOnTheEndColumnMakesTheNextPickGoThere) {
+  RangeEnv r;
+  D* dlg = r.Open();
+  GridDriver g(*PageOf(dlg, 0), P::IDC_CENTRE);
+  g.Click(2, 1);
+  EXPECT_EQ(g.Text(2, 0), "終了 *");
+  EXPECT_EQ(g.Text(1, 0), "開始");
+  PickView v;
+  CDPoint p(7, 8);
+  r.Stage(1)->OnLButtonDown(&v.view, &p);
+  EXPECT_EQ(r.Engine(1)->GetArcSet(0)->m_CenterMesh.m_dXEnd, 7);
+  EXPECT_EQ(r.Engine(1)->GetArcSet(0)->m_CenterMesh.m_dXStart, NO_VALUE);
+}
+
 TEST(EnkoKeijouDlg, PickedPassPointIsRoundedOnlyWhenRoundingIsOn) {
   for (int round : {1, 0}) {
     slope_test::SettingsGuard guard;
@@ -377,6 +391,17 @@ TEST(EnkoKeijouDlg, StageFourShowsAndStoresTheToe) {
   p.Click(P::IDC_TOE);
   DialogDriver(*dlg).OK();
   EXPECT_EQ(r.Case()->GetStg4EnginePtr()->GetKatan(), 0);
+}
+
+TEST(EnkoKeijouDlg, StageOneShowsTheDesignPointsInsteadOfTheCopy) {
+  RangeEnv r;
+  D* dlg = r.Open();
+  DialogDriver d(*dlg);
+  EXPECT_FALSE(d.Visible(D::IDC_COPY_PREVIOUS));
+  EXPECT_TRUE(d.Visible(D::IDC_POINT));
+  d.Click(D::IDC_POINT);
+  EXPECT_EQ(r.env.Runs(11398), 1);
+  EXPECT_EQ(r.Stage(1)->GetEnkoKeijouDlg(), dlg);
 }
 
 TEST(EnkoKeijouDlg, OneWindowAtATimeAndAnotherAfterItCloses) {

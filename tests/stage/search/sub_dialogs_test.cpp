@@ -36,6 +36,7 @@ TEST(KiseiRyouikiDlg, PicksAppendBelowTheLastVertexAndReplaceOnOne) {
   set->m_Poly.Add(0, 0);
   set->m_Poly.Add(10, 0);
   D* dlg = r.Open();
+  DialogDriver(*dlg).Click(D::IDC_MOUSE);  // mouse input off
   DialogDriver(*PageOf(dlg, 0)).Click(P::IDC_USE_POLY);
   DialogDriver(*PageOf(dlg, 0)).Click(P::IDC_POLY);
   K* k = dlg->GetKiseiDlg();
