@@ -326,3 +326,23 @@ TEST(TuukaSenDlg, NeighboursRubberBandToTheCursor) {
   EXPECT_EQ(lines[2].pts[1], view.LPtoDP(&m2));
 }
 }  // namespace
+
+namespace {
+// A range window deleted while a sub-window is open takes the sub-window
+// with it, and the case keeps no mark pointing into either.
+TEST(SearchSubWindows, DeletedWithTheRangeWindowLeaveNoMarks) {
+  for (bool lines : {false, true}) {
+    ListEnv e;
+    if (lines) {
+      DialogDriver(*e.list).Cancel();
+      DialogDriver(*e.dlg).Click(D::IDC_PASS_LINES);
+      DialogDriver(*e.dlg->GetTuukaSenDlg()).Click(L::IDC_ADD);
+    }
+    EXPECT_NE(e.Case()->m_tmpPoint, nullptr);
+    e.Stage(1)->ResetEnkoKeijouDlgHandle();
+    // The next opening deletes the window kept since.
+    ASSERT_NE(e.Open(), nullptr);
+    EXPECT_EQ(e.Case()->m_tmpPoint, nullptr);
+  }
+}
+}  // namespace
