@@ -29,7 +29,7 @@ const DialogTemplate kKiseiRyouikiTemplate = {
 const plat::DialogTemplateRegistrar kKiseiRyouikiRegistered(kKiseiRyouikiTemplate);
 }  // namespace kisei_ryouiki_layout
 
-CStage1_KiseiRyouikiDlg::CStage1_KiseiRyouikiDlg(CWnd* parent) : CDialog(IDD, parent) {
+CStage1_KiseiRyouikiDlg::CStage1_KiseiRyouikiDlg(CWnd* parent) : CSearchSubDlg(IDD, parent) {
   On(BN_CLICKED, IDC_COPY, [this] { Grid().ClipboardCopy(); });
   On(BN_CLICKED, IDC_PASTE, [this] {
     Grid().ClipboardPaste();
@@ -109,7 +109,7 @@ void CStage1_KiseiRyouikiDlg::SetMousePoint(CDPoint point) {
 void CStage1_KiseiRyouikiDlg::OnOK() {
   ReadPolygon();
   if (m_pSet) m_pSet->SetFlagByPoly();
-  if (m_pOwner) m_pOwner->SendMessage(search::UM_CLOSE_KISEI_DLG, search::kClosedOk, 0);
+  TellOwner(search::UM_CLOSE_KISEI_DLG, search::kClosedOk);
 }
 
 void CStage1_KiseiRyouikiDlg::OnCancel() {
@@ -117,7 +117,7 @@ void CStage1_KiseiRyouikiDlg::OnCancel() {
     m_pSet->m_Poly.CopyPoints(&m_Backup);
     m_pSet->SetFlagByPoly();
   }
-  if (m_pOwner) m_pOwner->SendMessage(search::UM_CLOSE_KISEI_DLG, search::kClosedCancel, 0);
+  TellOwner(search::UM_CLOSE_KISEI_DLG, search::kClosedCancel);
 }
 
 void CStage1_KiseiRyouikiDlg::OnEnterKey(CWnd* focus) { search::EnterOutsideGrids(*this, focus); }

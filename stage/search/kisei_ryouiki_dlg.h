@@ -7,11 +7,12 @@
 
 #include "core/geometry/shape.h"
 #include "platform/core/dialog.h"
+#include "stage/search/search_common.h"
 
 class CArcSetRadius;
 class CSpreadSheet60;
 
-class CStage1_KiseiRyouikiDlg : public CDialog {
+class CStage1_KiseiRyouikiDlg : public search::CSearchSubDlg {
  public:
   enum { IDD = 11444 };
   enum { IDC_COPY = 11219, IDC_PASTE = 11897, IDC_CLEAR = 11898, IDC_GRID = 11899 };
@@ -32,6 +33,5 @@ class CStage1_KiseiRyouikiDlg : public CDialog {
  private:
   CSpreadSheet60& Grid() const;
   CArcSetRadius* m_pSet = nullptr;
-  CWnd* m_pOwner = nullptr;
   CShape m_Backup;
 };

@@ -6,6 +6,7 @@
 #include "core/geometry/unit_filter.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/popup_menu.h"
+#include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/dialogs/sheet_helpers.h"
@@ -17,6 +18,16 @@ void ClosedWindows::Keep(std::unique_ptr<CDialog> dlg) {
   if (!dlg) return;
   dlg->ShowWindow(SW_HIDE);
   kept_.push_back(std::move(dlg));
+}
+
+LRESULT CSearchSubDlg::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The Cancel button names itself; Escape comes without a control.
+  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == BN_CLICKED && lParam == 0) return 0;
+  return CDialog::SendMessage(message, wParam, lParam);
+}
+
+void CSearchSubDlg::TellOwner(UINT closeMessage, WPARAM result, LPARAM lParam) {
+  if (m_pOwner) m_pOwner->SendMessage(closeMessage, result, lParam);
 }
 
 GridDesign PointGridDesign(long rows, const CString& xHeading, const CString& yHeading, short decimals) {

@@ -47,6 +47,20 @@ class ClosedWindows {
   std::vector<std::unique_ptr<CDialog>> kept_;
 };
 
+// The base of the sub-windows a search range window opens (centre polygon,
+// pass-point list, pass lines): they end by telling their owner window with
+// its close message (wParam kClosedOk or kClosedCancel), and Escape never
+// closes them (only the Cancel button does).
+class CSearchSubDlg : public CDialog {
+ public:
+  using CDialog::CDialog;
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+
+ protected:
+  void TellOwner(UINT closeMessage, WPARAM result, LPARAM lParam = 0);
+  CWnd* m_pOwner = nullptr;
+};
+
 // Coordinates beyond any section (m).
 constexpr double kCoordLimit = 99999.9999;
 // A grid of two number columns (X, Y) for point lists.

@@ -51,7 +51,7 @@ const DialogTemplate kTuukaSenTemplate = {
 const plat::DialogTemplateRegistrar kTuukaSenRegistered(kTuukaSenTemplate);
 }  // namespace tuuka_sen_layout
 
-CStage1_TuukaSenDlg::CStage1_TuukaSenDlg(CWnd* parent) : CDialog(IDD, parent) {
+CStage1_TuukaSenDlg::CStage1_TuukaSenDlg(CWnd* parent) : CSearchSubDlg(IDD, parent) {
   On(CBN_SELCHANGE, IDC_LINE, &CStage1_TuukaSenDlg::OnLineChange);
   On(BN_CLICKED, IDC_ADD, &CStage1_TuukaSenDlg::OnAdd);
   On(BN_CLICKED, IDC_DELETE, &CStage1_TuukaSenDlg::OnDelete);
@@ -266,7 +266,7 @@ void CStage1_TuukaSenDlg::SetMousePoint(CDPoint point) {
 
 void CStage1_TuukaSenDlg::Close(WPARAM result) {
   if (m_pCase && m_pCase->m_tmpPoint == &m_Current) m_pCase->m_tmpPoint = nullptr;
-  if (m_pOwner) m_pOwner->SendMessage(search::UM_CLOSE_TUUKASEN_DLG, result, m_bNoPass);
+  TellOwner(search::UM_CLOSE_TUUKASEN_DLG, result, m_bNoPass);
 }
 
 void CStage1_TuukaSenDlg::OnOK() {

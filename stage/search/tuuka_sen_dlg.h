@@ -11,12 +11,13 @@
 #include "core/geometry/dpoint.h"
 #include "core/stability/arc_not_line.h"
 #include "platform/core/dialog.h"
+#include "stage/search/search_common.h"
 
 class CCase;
 class CRepEngine;
 class CSpreadSheet60;
 
-class CStage1_TuukaSenDlg : public CDialog {
+class CStage1_TuukaSenDlg : public search::CSearchSubDlg {
  public:
   enum { IDD = 11496 };
   enum {
@@ -58,7 +59,6 @@ class CStage1_TuukaSenDlg : public CDialog {
 
   CCase* m_pCase = nullptr;
   CRepEngine* m_pEngine = nullptr;
-  CWnd* m_pOwner = nullptr;
   CDPoint* m_pPrevious = nullptr;
   CDPoint* m_pMiddle = nullptr;
   CDPoint* m_pNext = nullptr;

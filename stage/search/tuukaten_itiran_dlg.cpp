@@ -35,7 +35,7 @@ const DialogTemplate kTuukatenItiranTemplate = {
 const plat::DialogTemplateRegistrar kTuukatenItiranRegistered(kTuukatenItiranTemplate);
 }  // namespace tuukaten_itiran_layout
 
-CStage1_TuukatenItiranDlg::CStage1_TuukatenItiranDlg(CWnd* parent) : CDialog(IDD, parent) {
+CStage1_TuukatenItiranDlg::CStage1_TuukatenItiranDlg(CWnd* parent) : CSearchSubDlg(IDD, parent) {
   On(BN_CLICKED, IDC_PITCH, &CStage1_TuukatenItiranDlg::OnPitchDainyu);
   On(BN_CLICKED, IDC_MEMBERS, &CStage1_TuukatenItiranDlg::OnHokyozaiDainyu);
   auto insert = [this] {
@@ -232,7 +232,7 @@ void CStage1_TuukatenItiranDlg::OnHokyozaiDainyu() {
 
 void CStage1_TuukatenItiranDlg::Close(WPARAM result) {
   if (m_pCase && m_pCase->m_tmpPoint == &m_Mark) m_pCase->m_tmpPoint = nullptr;
-  if (m_pOwner) m_pOwner->SendMessage(search::UM_CLOSE_TUUKATEN_DLG, result, 0);
+  TellOwner(search::UM_CLOSE_TUUKATEN_DLG, result);
 }
 
 void CStage1_TuukatenItiranDlg::OnOK() {

@@ -20,7 +20,7 @@ class CRepEngine;
 class CSpreadSheet60;
 class CStage1_PitchDainyuDlg;
 
-class CStage1_TuukatenItiranDlg : public CDialog {
+class CStage1_TuukatenItiranDlg : public search::CSearchSubDlg {
  public:
   enum { IDD = 11488 };
   enum { IDC_PITCH = 11269, IDC_MEMBERS = 11270, IDC_INSERT = 11265, IDC_DELETE = 11266, IDC_GRID = 11106 };
@@ -56,7 +56,6 @@ class CStage1_TuukatenItiranDlg : public CDialog {
   CCase* m_pCase = nullptr;
   CRepEngine* m_pEngine = nullptr;
   CArcSetRadius* m_pSet = nullptr;
-  CWnd* m_pOwner = nullptr;
   CHokyoPattern* m_pPattern = nullptr;
   int m_nStage = 1;
   CShape m_Backup;

@@ -77,6 +77,9 @@ TEST(KiseiRyouikiDlg, CancelAndClearAll) {
   dlg->SendMessage(search::UM_OPEN_KISEI_DLG, 0, 0);
   K* k = dlg->GetKiseiDlg();
   ASSERT_NE(k, nullptr);
+  // Escape does not close it; only its Cancel button does.
+  GridDriver(*k, K::IDC_GRID).Key(VK_ESCAPE);
+  EXPECT_EQ(dlg->GetKiseiDlg(), k);
   DialogDriver(*k).Click(K::IDC_CLEAR);
   EXPECT_EQ(set->m_Poly.GetSize(), 0);
   DialogDriver(*k).Cancel();
