@@ -1,5 +1,8 @@
 #include "stage/conditions/condition_support.h"
 
+#include "core/case/case.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
 #include "platform/core/ui.h"
 #include "platform/core/dc.h"
 #include "platform/core/dialog.h"
@@ -45,6 +48,13 @@ int SlopeBitmap(int slopeUp) {
   }
 }
 
+void CopyRepeatStyleToKeys(CCase* c) {
+  if (!c) return;
+  const int style = c->GetRepeatStyleCase();
+  for (CRepEngine* e : {c->GetStg1RepEng(), c->GetStg1RepGyakuEng(), c->GetStg3RepEng(), c->GetStg4RepEng()})
+    if (e && e->GetRepKey()) e->GetRepKey()->m_bAveH = style;
+}
+
 CString PictureTitle(int bitmapId) {
   struct Entry {
     int id;
@@ -63,6 +73,10 @@ CString PictureTitle(int bitmapId) {
       {13023, "直線すべり"},       {11346, "地域区分"},         {11574, "計画安全率の表（NEXCO）"},
       {11575, "計画安全率の表（災害復旧）"}, {11576, "計画安全率の表（道路土工）"},
       {11577, "計画安全率の表（ノンフレーム工法）"},
+      {11171, "中心と半径"},       {11175, "中心と深度"},         {11173, "中心と通過点"},
+      {11174, "通過点と半径"},     {11172, "中心と通過範囲"},     {11493, "中心と複数通過点"},
+      {11166, "外周追跡＋内側ﾒｯｼｭ"}, {11167, "外周追跡"},         {11168, "内側ﾒｯｼｭ"},
+      {11169, "２次追跡なし"},
   };
   for (const Entry& e : kTitles)
     if (e.id == bitmapId) return e.title;

@@ -9,6 +9,7 @@
 #include "platform/core/gdi.h"
 #include "platform/core/types.h"
 
+class CCase;
 class CDC;
 class CDialog;
 class CWnd;
@@ -20,6 +21,11 @@ void EnterMovesOn(CDialog& dlg, CWnd* focus);
 // Enter that presses only the OK button: anywhere else, the Cancel button
 // included, the focus moves on.
 void EnterPressesOnlyOk(CDialog& dlg, CWnd* focus);
+
+// The case's repeated-search style (0 circles, 1 straight lines) into the
+// display keys of its four result engines (stage 1, back-analysis, stages 3
+// and 4).
+void CopyRepeatStyleToKeys(CCase* c);
 
 // The picture of a construction method 0-14 (0 for any other).
 int KohoBitmap(int kohoType);

@@ -377,10 +377,7 @@ void CStage1_JoukenDlg::OnOK() {
   }
   const int examined = m_pCase->GetKentouNQK(1);
   if (examined != m_nInitNQK) CStageManage::SetCommonPrnFlag(4, examined == 1 ? 2 : 0);
-  const int style = m_pCase->GetRepeatStyleCase();
-  for (CRepEngine* e : {m_pCase->GetStg1RepEng(), m_pCase->GetStg1RepGyakuEng(), m_pCase->GetStg3RepEng(),
-                        m_pCase->GetStg4RepEng()})
-    if (e && e->GetRepKey()) e->GetRepKey()->m_bAveH = style;
+  cond::CopyRepeatStyleToKeys(m_pCase);
   stage::SendModified();
   stage::SendRedraw();
   EndDialog(IDOK);

@@ -5,9 +5,12 @@
 #include "platform/core/no_value.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
+#include "stage/conditions/calc_cond_dlg.h"
 #include "stage/conditions/condition_dialogs.h"
+#include "stage/conditions/condition_support.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/search/enko_keijou_dlg.h"
 
 int CStage1::DoCommand(int command) {
   switch (command) {
@@ -21,15 +24,28 @@ int CStage1::DoCommand(int command) {
   }
 }
 
-void CStage1::OnLButtonDown(ViewInf*, CDPoint*) {
-  // The open range window takes the point; none can be open yet.
+CStage1::CStage1() = default;
+
+CStage1::~CStage1() = default;
+
+void CStage1::OnLButtonDown(ViewInf* view, CDPoint* point) {
+  if (m_pEnkoKeijouDlg) m_pEnkoKeijouDlg->OnViewLButtonDown(view, point);
 }
 
-void CStage1::OnMouseMove(ViewInf*, CDPoint*) {}
+void CStage1::OnMouseMove(ViewInf* view, CDPoint* point) {
+  if (m_pEnkoKeijouDlg) m_pEnkoKeijouDlg->OnViewMouseMove(view, point);
+}
 
 void CStage1::Draw(ViewInf* view) {
   if (m_pCase) m_pCase->DrawStg1Engine(view);
+  DrawRangeDlg(view);
 }
+
+void CStage1::DrawRangeDlg(ViewInf* view) {
+  if (m_pEnkoKeijouDlg) m_pEnkoKeijouDlg->Draw(view);
+}
+
+void CStage1::ResetEnkoKeijouDlgHandle() { m_pClosedEnkoDlg = std::move(m_pEnkoKeijouDlg); }
 
 namespace {
 // Switches the case to a repeated search of the style after the question;
@@ -80,9 +96,21 @@ int CStage1::CheckStyle() {
 }
 
 void CStage1::OpenRangeDlg(bool line, const char* feature) {
-  // The range windows belong to the search dialogs, not in the program yet.
-  (void)line;
-  stage::PendingDialog(feature);
+  if (line) {
+    // The straight-line range window is not in the program yet.
+    stage::PendingDialog(feature);
+    return;
+  }
+  if (!m_pCase) return;
+  m_pClosedEnkoDlg.reset();
+  const int stage = GetStageNum();
+  CRepEngine* engine = stage == 3 ? m_pCase->GetStg3RepEng() : stage == 4 ? m_pCase->GetStg4RepEng() : m_pCase->GetStg1RepEng();
+  CRepEngine* second = stage == 1 ? m_pCase->GetStg1RepGyakuEng() : nullptr;
+  m_pEnkoKeijouDlg = std::make_unique<CStage1_EnkoKeijouDlg>(engine, second);
+  m_pEnkoKeijouDlg->SetStagePtr(this);
+  m_pEnkoKeijouDlg->SetCasePtr(m_pCase);
+  m_pEnkoKeijouDlg->Create(CStage1_EnkoKeijouDlg::IDD, nullptr);
+  m_pEnkoKeijouDlg->ShowWindow(SW_SHOWNORMAL);
 }
 
 int CStage1::OpenRangeByStyle() {
@@ -95,6 +123,28 @@ int CStage1::OpenRangeByStyle() {
 void CStage1::PrintWakuKaju(CInsAll3*) {
   // The frame-load chapter of the printed reports is not in the program yet.
   NotBuiltYet("枠の荷重の印刷");
+}
+
+int CStage1::Command1_KeisanStyle() {
+  if (!m_pCase) return 0;
+  CStage1_KeisanStyleDlg dlg;
+  dlg.SetCasePtr(m_pCase);
+  if (dlg.DoModal() != IDOK) return 0;
+  int converted = 0;
+  switch (dlg.GetStyle()) {
+    case 1: converted = CheckRepEnkoCase(); break;
+    case 2: converted = CheckRepLineCase(); break;
+    default: converted = CheckNoneRepCase(); break;
+  }
+  // The shape kept for a later repeated search changed under the specified
+  // slip surface: the results from stage 3 on were made with the old one.
+  if (dlg.GetStyle() == 0 && converted && !dlg.IsSameRepeatShape()) {
+    m_pCase->GetStg1EnginePtr()->SetRepeatStyle(dlg.GetShape());
+    m_pCase->EmptyAllResult(3);
+    stage::SendModified();
+  }
+  cond::CopyRepeatStyleToKeys(m_pCase);
+  return 1;
 }
 
 int CStage1::Command1_Jouken() { return cond::RunJoukenDlg(m_pCase, m_pKyoudo); }

@@ -3,13 +3,18 @@
 // are picked in the view, and the switches of the case's calculation mode.
 #pragma once
 
+#include <memory>
+
 #include "stage/controller/stage_base.h"
 
 class CInsAll3;
 class CKyoudoArray;
+class CStage1_EnkoKeijouDlg;
 
 class CStage1 : public CStageBase {
  public:
+  CStage1();
+  ~CStage1() override;
   int GetStageNum() const override { return 1; }
   CString GetStageName() const override { return "安定解析"; }
   int DoCommand(int command) override;
@@ -21,10 +26,16 @@ class CStage1 : public CStageBase {
   void SetKyoudoArray(CKyoudoArray* kyoudo) { m_pKyoudo = kyoudo; }
   // The printed report of the frame loads (report kind 6).
   void PrintWakuKaju(CInsAll3* insAll);
-  // The range windows call these when they close.
-  void ResetEnkoKeijouDlgHandle() { m_bEnkoKeijouOpen = false; }
+  // The range windows call these when they close (from one of their own
+  // buttons: the closed circle window is kept until the next one opens).
+  void ResetEnkoKeijouDlgHandle();
   void ResetLineKeijouDlgHandle() { m_bLineKeijouOpen = false; }
-  bool IsRangeDlgOpen() const { return m_bEnkoKeijouOpen || m_bLineKeijouOpen; }
+  bool IsRangeDlgOpen() const { return m_pEnkoKeijouDlg != nullptr || m_bLineKeijouOpen; }
+  // The open circle search range window (null while none is open).
+  CStage1_EnkoKeijouDlg* GetEnkoKeijouDlg() const { return m_pEnkoKeijouDlg.get(); }
+  // The calculation method of the case (specified slip surface, repeated
+  // circles or straight lines) and what a change of it clears.
+  int Command1_KeisanStyle();
 
   // 1 when the case is, or now is, in the mode; 0 when the user kept the old one.
   int CheckRepEnkoCase();
@@ -47,8 +58,12 @@ class CStage1 : public CStageBase {
   int Command1_EnkoKeisan();
   int Command1_EnkoKekka();
 
-  // The range windows are not in the program yet: their handles stay closed.
-  bool m_bEnkoKeijouOpen = false;
+  // What the range windows draw over the stage's drawing.
+  void DrawRangeDlg(ViewInf* view);
+
+  std::unique_ptr<CStage1_EnkoKeijouDlg> m_pEnkoKeijouDlg;
+  std::unique_ptr<CStage1_EnkoKeijouDlg> m_pClosedEnkoDlg;
+  // The straight-line range window is not in the program yet: its handle stays closed.
   bool m_bLineKeijouOpen = false;
   CKyoudoArray* m_pKyoudo = nullptr;
 };

@@ -37,8 +37,7 @@ void CStage3::Draw(ViewInf* view) {
     drawSurface(m_pCase->GetSuberiST3(SuberiKey()), 0);
     if (m_pCase->GetKohoType() == 3) drawSurface(m_pCase->GetSuberiST3(5), 0);
   }
-  // The straight-line range window, which draws its settings on top, is not
-  // in the program yet.
+  DrawRangeDlg(view);
 }
 
 void CStage3::DrawForPrinting(ViewInf* view, int slip) {

@@ -33,6 +33,7 @@ void CStage4::OnLButtonDown(ViewInf* view, CDPoint* point) {
 void CStage4::Draw(ViewInf* view) {
   if (!m_pCase) return;
   m_pCase->GetStg4EnginePtr()->Draw(view, true, true);
+  DrawRangeDlg(view);
 }
 
 void CStage4::EmptyDanInfo(int mode) {

@@ -97,7 +97,8 @@ std::vector<Row> Rows() {
       // Stage 1: a specified-slip case is switched to repeated circles after Yes.
       {1, 1, Kind::Section, {}, 1, {}, {}, {}},
       {1, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, stillSitei},
-      {1, 3, Kind::Section, {IDYES}, 1, {kToEnko, kNotBuilt}, {kModified, kRedraw}, repeatEnko},
+      // The circle range window opens after the switch and stays open.
+      {1, 3, Kind::Section, {IDYES}, 1, {kToEnko}, {kModified, kRedraw}, repeatEnko},
       {1, 3, Kind::Section, {IDNO}, 1, {kToEnko}, {}, stillSitei},
       {1, 4, Kind::Section, {IDYES}, 1, {kToEnko, kNotBuilt}, {kModified, kRedraw}, repeatEnko},
       {1, 5, Kind::Section, {IDYES}, 1, {kToEnko, kNotBuilt}, {kModified, kRedraw}, repeatEnko},
@@ -122,7 +123,7 @@ std::vector<Row> Rows() {
       {2, 9, Kind::NonFrame, {}, 1, {"ノンフレーム工法はのり面工の設計を行いません。"}, {}, {}},
       {2, 10, Kind::Section, {}, 0, {}, {}, {}},
       // Stage 3: refused for the non-frame method, nothing changes.
-      {3, 1, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      {3, 1, Kind::Section, {}, 1, {}, {}, {}},
       {3, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
       {3, 3, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
       {3, 4, Kind::Section, {}, 1, {kNoSlip}, {}, {}},
@@ -132,7 +133,7 @@ std::vector<Row> Rows() {
       // Stage 4.
       {4, 0, Kind::Section, {}, 1, {}, {}, {}},
       {4, 1, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
-      {4, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      {4, 2, Kind::Section, {}, 1, {}, {}, {}},
       {4, 3, Kind::Section, {}, 1, {kNoArrangement}, {}, {}},
       {4, 4, Kind::Section, {}, 1, {kNoArrangement}, {}, {}},
       {4, 5, Kind::Section, {}, 1, {"基本照査では原地形が必要です。"}, {}, {}},

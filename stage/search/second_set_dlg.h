@@ -1,0 +1,38 @@
+// The secondary tracking of one circle search set (dialog 11027
+// "２次追跡の設定"): outer tracking beyond the edge of the searched mesh, at
+// most a number of times or without limit, and a finer mesh of half the
+// pitch around the minimum.
+#pragma once
+
+#include "platform/core/dialog.h"
+
+class CArcSetRadius;
+
+class CStage1_SecondSetDlg : public CDialog {
+ public:
+  enum { IDD = 11027 };
+  enum {
+    IDC_INNER = 11107, IDC_OUTER = 11108, IDC_NO_LIMIT = 11109, IDC_MAX_LABEL = 11110, IDC_GROUP = 11112,
+    IDC_MAX = 11204, IDC_SPIN = 11205, IDC_PICTURE = 11431,
+  };
+  explicit CStage1_SecondSetDlg(CWnd* parent = nullptr);
+
+  // Takes the set's inner flag and outer count; stores them back after IDOK.
+  void SetSecondSet(const CArcSetRadius* set);
+  void GetSecondSet(CArcSetRadius* set) const;
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnOK() override;
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
+
+  // The explanation picture of the current switches.
+  int PictureId() const;
+
+ private:
+  void ApplyEnabling();
+  int m_bOuter = 0;
+  int m_bNoLimit = 0;
+  int m_bInner = 0;
+  int m_nMax = 1;
+};
