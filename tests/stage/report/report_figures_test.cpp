@@ -4,8 +4,13 @@
 // and a print job leaves the case's slip surfaces as it found them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/rep_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/recording_dc.h"
@@ -136,5 +141,59 @@ TEST(ReportFigures, StageFourStepSectionIsPutBack) {
   r.stage.GamenInsatuStage4(&dc, r.c->GetViewInf(), CRect(1134, -2000, 9000, -8000), 0, 0, 5);
   EXPECT_FALSE(dc.Ops().empty());
   EXPECT_EQ(r.c->GetActiveShape(1), ground);
+}
+}  // namespace
+
+namespace {
+// The back-analysis figure of a circle search draws the back-analysis
+// search's grid of centres: x 10 to 18 and y 14 to 22 by 2 are 4 × 4 cells,
+// each a closed grey outline, tiling 5 distinct x and 5 distinct y; a
+// straight-line search has no centres to draw.
+TEST(ReportFigures, BackAnalysisFigureDrawsTheSearchGrid) {
+  for (int style : {0, 1}) {
+    SCOPED_TRACE(style);
+    ReportJob r(Straight());
+    r.c->SetArea(0, 30, 15, -5);
+    r.c->SetRepeatCase(1);
+    r.c->SetRepeatStyleCase(style);
+    CRepEngine* gyaku = r.c->GetStg1RepGyakuEng();
+    gyaku->SetCasePtr(r.c.get());
+    CArcSetRadius* set = gyaku->GetArcSet(0);
+    CCenterMesh& g = set->m_CenterMesh;
+    g.m_dXStart = 10;
+    g.m_dXEnd = 18;
+    g.m_dXPitch = 2;
+    g.m_dYStart = 14;
+    g.m_dYEnd = 22;
+    g.m_dYPitch = 2;
+    set->m_dRadStart = 8;
+    set->m_dRadEnd = 20;
+    set->m_dRadPitch = 3;
+    set->SetFlagByPoly();
+    gyaku->SetSelArcSet(0);
+    CRecordingDC dc;
+    dc.SetMapMode(MM_TWIPS);
+    r.stage.DrawPrintFrame(&dc, r.c->GetViewInf(), "円弧逆計算図", CRect(1134, -2000, 9000, -8000));
+    std::vector<DrawOp> cells;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Polyline))
+      if (op.pen.color == RGB(180, 180, 180) && op.pts.size() == 5) cells.push_back(op);
+    if (style == 1) {
+      EXPECT_TRUE(cells.empty());
+      continue;
+    }
+    ASSERT_EQ(cells.size(), 16u);
+    std::set<long> xs, ys;
+    for (const DrawOp& c : cells) {
+      EXPECT_EQ(c.pts[4], c.pts[0]);  // closed
+      EXPECT_EQ(std::abs(c.pts[1].x - c.pts[0].x), std::abs(cells[0].pts[1].x - cells[0].pts[0].x));
+      EXPECT_EQ(std::abs(c.pts[2].y - c.pts[1].y), std::abs(cells[0].pts[2].y - cells[0].pts[1].y));
+      for (const CPoint& p : c.pts) {
+        xs.insert(p.x);
+        ys.insert(p.y);
+      }
+    }
+    EXPECT_EQ(xs.size(), 5u);
+    EXPECT_EQ(ys.size(), 5u);
+  }
 }
 }  // namespace
