@@ -197,3 +197,120 @@ TEST(ReportFigures, BackAnalysisFigureDrawsTheSearchGrid) {
   }
 }
 }  // namespace
+
+namespace {
+// What each frame draws, and where, on the straight slope (ground (0,10)-
+// (10,10)-(20,0)-(30,0) over one stratum down to -10, slip (4,10)-(16,4)).
+//
+// The frame (1134, -2000)-(9000, -8000) in twips is (201, -352)-(1588,
+// -1410) in 0.1 mm as the context converts it: W 1387, H 1058, centre (894,
+// -881), margins 100. A printed point maps as trunc((x - xm) s + 894),
+// trunc((y - ym) s - 881), s the smaller of (W - 200) / width and
+// (H - 200) / height of the area shown.
+//   Section figures show the case's area x 0..30, y -5..15: xm 15, ym 5,
+//   s = min(1187 / 30, 858 / 20) = 39.5667. Ground (0,10) → (300, -683),
+//   (10,10) → (696, -683), (20,0) → (1091, -1078), (30,0) → (1487, -1078),
+//   (30,-10) → (1487, -1474), (0,-10) → (300, -1474); slip (4,10) → (458,
+//   -683), (16,4) → (933, -920); the scale's ticks at x 0, 10, 20, 30 on
+//   y -5 → -1276, labelled "0" to "30", and "0", "10" on the y axis.
+//   Slice figures show the slices' extent x 4..16, y 4..10: xm 10, ym 7,
+//   s = min(1187 / 12, 858 / 6) = 98.9167. Slip (4,10) → (300, -584),
+//   (16,4) → (1487, -1177); the boundary at x 10 from y 10 (-584) to the
+//   slip at y 7 (-881); the numbers "1" over x 7 at the ground y 10 (597,
+//   -584) and "2" over x 13 at y 7 (1190, -881).
+struct Mapping {
+  double xm, ym, s;
+  CPoint operator()(double x, double y) const {
+    return CPoint(static_cast<long>((x - xm) * s + 894), static_cast<long>((y - ym) * s - 881));
+  }
+};
+const Mapping kSection{15, 5, 1187.0 / 30};
+const Mapping kSlices{10, 7, 1187.0 / 12};
+
+void ExpectAt(const CPoint& got, const CPoint& want, const char* what) {
+  // One unit of rounding: a point computed on the slip may fall either side.
+  EXPECT_NEAR(got.x, want.x, 1) << what;
+  EXPECT_NEAR(got.y, want.y, 1) << what;
+}
+
+const DrawOp* FindPolygon(const CRecordingDC& dc, size_t points) {
+  for (const DrawOp& op : dc.Ops())
+    if (op.kind == DrawOp::Kind::Polygon && op.pts.size() == points) return &op;
+  return nullptr;
+}
+
+std::vector<DrawOp> LinesOf(const CRecordingDC& dc, COLORREF color, int width) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Line))
+    if (op.pen.color == color && op.pen.width == width) out.push_back(op);
+  return out;
+}
+
+TEST(ReportFigures, EachFrameDrawsItsItemsWhereTheAreaMapsThem) {
+  struct Frame {
+    const char* name;
+    bool slices;  // the slice figure's area, else the section's
+    bool slip;
+    size_t ops;
+  };
+  const Frame frames[] = {
+      {"画面表示", false, true, 16},          {"断面図", false, true, 16},
+      {"断面図土質条件", false, true, 16},    {"断面図地形入力", false, true, 16},
+      {"補強材配置前", false, true, 16},      {"画面表示第１常時", false, true, 16},
+      {"画面表示第１地震時", false, true, 16}, {"1st_Stage_Figure", false, true, 16},
+      {"2nd_Stage_Figure", false, true, 16},  {"画面表示第２一般", false, true, 16},
+      {"円弧計算図", false, true, 16},        {"第４断面図0", false, false, 15},
+      {"スライス図", true, true, 7},          {"スライス図常時", true, true, 7},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.name);
+    ReportJob r(Straight());
+    r.c->SetArea(0, 30, 15, -5);
+    CRecordingDC dc;
+    dc.SetMapMode(MM_TWIPS);
+    r.stage.DrawPrintFrame(&dc, r.c->GetViewInf(), f.name, CRect(1134, -2000, 9000, -8000));
+    EXPECT_EQ(dc.Ops().size(), f.ops);
+    const Mapping& m = f.slices ? kSlices : kSection;
+    // The stratum: one closed polygon of its six corners.
+    const DrawOp* stratum = FindPolygon(dc, 7);
+    ASSERT_NE(stratum, nullptr);
+    const double corners[7][2] = {{0, 10}, {10, 10}, {20, 0}, {30, 0}, {30, -10}, {0, -10}, {0, 10}};
+    for (int i = 0; i < 7; ++i) ExpectAt(stratum->pts[static_cast<size_t>(i)], m(corners[i][0], corners[i][1]), "stratum");
+    // The slip: one red line three wide.
+    const std::vector<DrawOp> slip = LinesOf(dc, RGB(255, 0, 0), 3);
+    ASSERT_EQ(slip.size(), f.slip ? 1u : 0u);
+    if (f.slip) {
+      ExpectAt(slip[0].pts[0], m(4, 10), "slip start");
+      ExpectAt(slip[0].pts[1], m(16, 4), "slip end");
+    }
+    std::vector<CString> texts;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+      CString t = op.text;
+      t.Trim();
+      texts.push_back(t);
+    }
+    if (f.slices) {
+      // The slice boundary at x 10 and the two numbers.
+      const std::vector<DrawOp> marks = LinesOf(dc, RGB(32, 32, 32), 1);
+      bool boundary = false;
+      for (const DrawOp& op : marks)
+        if (op.pts[0] != op.pts[1]) {
+          ExpectAt(op.pts[0], m(10, 10), "boundary top");
+          ExpectAt(op.pts[1], m(10, 7), "boundary foot");
+          boundary = true;
+        }
+      EXPECT_TRUE(boundary);
+      ASSERT_EQ(texts, (std::vector<CString>{"1", "2"}));
+      const std::vector<DrawOp> numbers = dc.OpsOf(DrawOp::Kind::Text);
+      ExpectAt(numbers[0].pts[0], m(7, 10), "number 1");
+      ExpectAt(numbers[1].pts[0], m(13, 7), "number 2");
+    } else {
+      // The scale: four ticks along x 0..30 at y -5, six labels.
+      EXPECT_EQ(texts, (std::vector<CString>{"0", "10", "20", "30", "0", "10"}));
+      const std::vector<DrawOp> grey = LinesOf(dc, RGB(200, 200, 200), 1);
+      ASSERT_GE(grey.size(), 4u);
+      for (int i = 0; i < 4; ++i) ExpectAt(grey[static_cast<size_t>(i)].pts[0], m(10.0 * i, -5), "x tick");
+    }
+  }
+}
+}  // namespace
