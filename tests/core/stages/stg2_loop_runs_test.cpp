@@ -168,6 +168,22 @@ std::vector<Method> Methods() {
   };
 }
 
+// Slip A's safety factors without and with the arrangement, as the stage-1
+// calculator gives them for planned factors 1.2, 1.2 at stage 2.
+struct SlipAFactors {
+  double own, reinforced;
+};
+SlipAFactors StageOneFactors(LoopSlope& s, CHokyoPattern* p) {
+  CCalcDriver driver;
+  driver.CreateCalc(s.c);
+  CSliceList slices;
+  slices.CreateSlice(s.c, nullptr, nullptr, s.c->GetSuberi(0));
+  s.c->SetCurABC(0);
+  SlipAFactors fs{NV, NV};
+  driver.KeisanFsPr(&fs.own, nullptr, nullptr, nullptr, 1.2, 1.2, &slices, p, &fs.reinforced, nullptr, 2);
+  return fs;
+}
+
 void ExpectNumberedInOrder(CStg2Engine* e, const char* name) {
   for (int i = 0; i < e->GetResultCount(); ++i) {
     ASSERT_NE(e->GetResultAt(i), nullptr) << name << " " << i;
@@ -266,15 +282,9 @@ TEST(Stg2LoopRuns, OnlyTheStandardLoopStoresTheRequiredForce) {
     // the calculator gives it for planned factors 1.2, 1.2 at stage 2; the
     // members raise it above the slope's own.
     CHokyoPattern* p = s.e->GetResultAt(0);
-    CCalcDriver driver;
-    driver.CreateCalc(s.c);
-    CSliceList slices;
-    slices.CreateSlice(s.c, nullptr, nullptr, s.c->GetSuberi(0));
-    s.c->SetCurABC(0);
-    double own = NV, reinforced = NV;
-    driver.KeisanFsPr(&own, nullptr, nullptr, nullptr, 1.2, 1.2, &slices, p, &reinforced, nullptr, 2);
-    EXPECT_EQ(p->GetFs(0, 0), reinforced) << m.name;
-    EXPECT_GT(reinforced, own) << m.name;
+    const SlipAFactors fs = StageOneFactors(s, p);
+    EXPECT_EQ(p->GetFs(0, 0), fs.reinforced) << m.name;
+    EXPECT_GT(fs.reinforced, fs.own) << m.name;
   }
 }
 
@@ -677,14 +687,7 @@ TEST(Stg2LoopRuns, NonFrameArrangementByHandAndItsSafetyFactor) {
   ExpectRows(p, rows, 1.73);
   EXPECT_DOUBLE_EQ(p->GetTateKankaku(), 2.0);
   for (int r = 0; r < 5; ++r) EXPECT_DOUBLE_EQ(p->GetHokyozaiPtr(r)->GetSita(), 63.0) << r;
-  CCalcDriver driver;
-  driver.CreateCalc(s.c);
-  CSliceList slices;
-  slices.CreateSlice(s.c, nullptr, nullptr, s.c->GetSuberi(0));
-  s.c->SetCurABC(0);
-  double own = NV, reinforced = NV;
-  driver.KeisanFsPr(&own, nullptr, nullptr, nullptr, 1.2, 1.2, &slices, p, &reinforced, nullptr, 2);
-  EXPECT_DOUBLE_EQ(reinforced, 2.528);
+  EXPECT_DOUBLE_EQ(StageOneFactors(s, p).reinforced, 2.528);
   EXPECT_DOUBLE_EQ(p->GetFs(0, 0), 2.528);
   EXPECT_EQ(p->GetPr(0, 0), NV);
 }

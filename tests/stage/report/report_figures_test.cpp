@@ -15,6 +15,7 @@
 #include "core/stages/stg4_engine.h"
 #include "platform/core/recording_dc.h"
 #include "stage/report/print_case_guard.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/stage/report/report_case.h"
 
 namespace {
@@ -158,19 +159,7 @@ TEST(ReportFigures, BackAnalysisFigureDrawsTheSearchGrid) {
     r.c->SetRepeatStyleCase(style);
     CRepEngine* gyaku = r.c->GetStg1RepGyakuEng();
     gyaku->SetCasePtr(r.c.get());
-    CArcSetRadius* set = gyaku->GetArcSet(0);
-    CCenterMesh& g = set->m_CenterMesh;
-    g.m_dXStart = 10;
-    g.m_dXEnd = 18;
-    g.m_dXPitch = 2;
-    g.m_dYStart = 14;
-    g.m_dYEnd = 22;
-    g.m_dYPitch = 2;
-    set->m_dRadStart = 8;
-    set->m_dRadEnd = 20;
-    set->m_dRadPitch = 3;
-    set->SetFlagByPoly();
-    gyaku->SetSelArcSet(0);
+    reinforced::SetCircleGrid(gyaku);
     CRecordingDC dc;
     dc.SetMapMode(MM_TWIPS);
     r.stage.DrawPrintFrame(&dc, r.c->GetViewInf(), "円弧逆計算図", CRect(1134, -2000, 9000, -8000));
