@@ -90,17 +90,17 @@ struct InterpolationCase {
   long col, row;
   double expected;  // NO_VALUE: nothing happens
 };
-constexpr double kNone = NO_VALUE;
+constexpr double kNoCoord = NO_VALUE;
 const InterpolationCase kInterpolations[] = {
     // Row 1 from rows 3 (20,30) and 2 (10,20): X = 20 + (10-20)(10-30)/(20-30) = 0.
-    {"FirstRow", {{kNone, 10}, {10, 20}, {20, 30}}, 1, 1, 0.0},
+    {"FirstRow", {{kNoCoord, 10}, {10, 20}, {20, 30}}, 1, 1, 0.0},
     // The last row from the two above, (0,0) and (10,5): Y = 0 + 5(20-0)/10 = 10.
-    {"LastRow", {{0, 0}, {10, 5}, {20, kNone}}, 2, 3, 10.0},
+    {"LastRow", {{0, 0}, {10, 5}, {20, kNoCoord}}, 2, 3, 10.0},
     // A middle row from either side, (0,0) and (10,20): Y = 0 + 20(2.5-0)/10 = 5.
-    {"MiddleRow", {{0, 0}, {2.5, kNone}, {10, 20}}, 2, 2, 5.0},
+    {"MiddleRow", {{0, 0}, {2.5, kNoCoord}, {10, 20}}, 2, 2, 5.0},
     // Neighbours with the same Y give no X; with the same X no Y.
-    {"SameY", {{0, 4}, {kNone, 7}, {10, 4}}, 1, 2, kNone},
-    {"SameX", {{3, 0}, {8, kNone}, {3, 10}}, 2, 2, kNone},
+    {"SameY", {{0, 4}, {kNoCoord, 7}, {10, 4}}, 1, 2, kNoCoord},
+    {"SameX", {{3, 0}, {8, kNoCoord}, {3, 10}}, 2, 2, kNoCoord},
 };
 
 class KeypadInterpolation : public PointPages, public ::testing::WithParamInterface<InterpolationCase> {};
@@ -113,8 +113,8 @@ TEST_P(KeypadInterpolation, PutsTheCoordinateOnTheNeighboursLine) {
   g.Key(VK_MULTIPLY);
   const CDPoint* p = Case()->GetActiveShape(SHAPE_WATER)->GetAt(static_cast<int>(c.row - 1));
   const double got = c.col == 1 ? p->x : p->y;
-  if (c.expected == kNone) {
-    EXPECT_EQ(got, kNone);
+  if (c.expected == kNoCoord) {
+    EXPECT_EQ(got, kNoCoord);
     EXPECT_EQ(g.Text(c.col, c.row), "");
   } else {
     EXPECT_NEAR(got, c.expected, 1e-9);

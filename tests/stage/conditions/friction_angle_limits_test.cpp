@@ -21,13 +21,13 @@ namespace {
 using cond_test::Env;
 using cond_test::Prop;
 
-struct Typed {
+struct TypedAngle {
   const char* text;
   bool accepted;
 };
 // 84.5 was refused by the table and 90 taken by the reference before they
 // shared the rule; 90 itself has no tangent.
-const Typed kAngles[] = {{"0", true}, {"84.5", true}, {"89.9", true}, {"90", false}, {"95", false}, {"-1", false}};
+const TypedAngle kAngles[] = {{"0", true}, {"84.5", true}, {"89.9", true}, {"90", false}, {"95", false}, {"-1", false}};
 
 // The range at the configured friction-angle decimals.
 CString RangeMessage() {
@@ -45,7 +45,7 @@ TEST(FrictionAngleLimit, LargestValueBelowNinetyAtTheDecimals) {
 }
 
 TEST(FrictionAngleLimit, SoilTableTakesTheSharedRangeAndSaysWhy) {
-  for (const Typed& a : kAngles) {
+  for (const TypedAngle& a : kAngles) {
     SCOPED_TRACE(a.text);
     Env env;
     slope_test::SlopeCase slope(cond_test::ThreeStrata());
@@ -64,7 +64,7 @@ TEST(FrictionAngleLimit, SoilTableTakesTheSharedRangeAndSaysWhy) {
 }
 
 TEST(FrictionAngleLimit, SoilReferenceTakesTheSharedRangeAndSaysWhy) {
-  for (const Typed& a : kAngles) {
+  for (const TypedAngle& a : kAngles) {
     SCOPED_TRACE(a.text);
     Env env;
     CGeologyArray list;
@@ -88,7 +88,7 @@ TEST(FrictionAngleLimit, SoilReferenceTakesTheSharedRangeAndSaysWhy) {
 }
 
 TEST(FrictionAngleLimit, SingleStratumDialogTakesTheSharedRange) {
-  for (const Typed& a : kAngles) {
+  for (const TypedAngle& a : kAngles) {
     SCOPED_TRACE(a.text);
     Env env;
     slope_test::SlopeCase slope(cond_test::ThreeStrata());

@@ -207,28 +207,28 @@ namespace {
 //   (16,4) → (1487, -1177); the boundary at x 10 from y 10 (-584) to the
 //   slip at y 7 (-881); the numbers "1" over x 7 at the ground y 10 (597,
 //   -584) and "2" over x 13 at y 7 (1190, -881).
-struct Mapping {
+struct FrameMapping {
   double xm, ym, s;
   CPoint operator()(double x, double y) const {
     return CPoint(static_cast<long>((x - xm) * s + 894), static_cast<long>((y - ym) * s - 881));
   }
 };
-const Mapping kSection{15, 5, 1187.0 / 30};
-const Mapping kSlices{10, 7, 1187.0 / 12};
+const FrameMapping kSectionMapping{15, 5, 1187.0 / 30};
+const FrameMapping kSliceMapping{10, 7, 1187.0 / 12};
 
-void ExpectAt(const CPoint& got, const CPoint& want, const char* what) {
+void ExpectNearPoint(const CPoint& got, const CPoint& want, const char* what) {
   // One unit of rounding: a point computed on the slip may fall either side.
   EXPECT_NEAR(got.x, want.x, 1) << what;
   EXPECT_NEAR(got.y, want.y, 1) << what;
 }
 
-const DrawOp* FindPolygon(const CRecordingDC& dc, size_t points) {
+const DrawOp* PolygonOf(const CRecordingDC& dc, size_t points) {
   for (const DrawOp& op : dc.Ops())
     if (op.kind == DrawOp::Kind::Polygon && op.pts.size() == points) return &op;
   return nullptr;
 }
 
-std::vector<DrawOp> LinesOf(const CRecordingDC& dc, COLORREF color, int width) {
+std::vector<DrawOp> PenLines(const CRecordingDC& dc, COLORREF color, int width) {
   std::vector<DrawOp> out;
   for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Line))
     if (op.pen.color == color && op.pen.width == width) out.push_back(op);
@@ -259,18 +259,18 @@ TEST(ReportFigures, EachFrameDrawsItsItemsWhereTheAreaMapsThem) {
     dc.SetMapMode(MM_TWIPS);
     r.stage.DrawPrintFrame(&dc, r.c->GetViewInf(), f.name, CRect(1134, -2000, 9000, -8000));
     EXPECT_EQ(dc.Ops().size(), f.ops);
-    const Mapping& m = f.slices ? kSlices : kSection;
+    const FrameMapping& m = f.slices ? kSliceMapping : kSectionMapping;
     // The stratum: one closed polygon of its six corners.
-    const DrawOp* stratum = FindPolygon(dc, 7);
+    const DrawOp* stratum = PolygonOf(dc, 7);
     ASSERT_NE(stratum, nullptr);
     const double corners[7][2] = {{0, 10}, {10, 10}, {20, 0}, {30, 0}, {30, -10}, {0, -10}, {0, 10}};
-    for (int i = 0; i < 7; ++i) ExpectAt(stratum->pts[static_cast<size_t>(i)], m(corners[i][0], corners[i][1]), "stratum");
+    for (int i = 0; i < 7; ++i) ExpectNearPoint(stratum->pts[static_cast<size_t>(i)], m(corners[i][0], corners[i][1]), "stratum");
     // The slip: one red line three wide.
-    const std::vector<DrawOp> slip = LinesOf(dc, RGB(255, 0, 0), 3);
+    const std::vector<DrawOp> slip = PenLines(dc, RGB(255, 0, 0), 3);
     ASSERT_EQ(slip.size(), f.slip ? 1u : 0u);
     if (f.slip) {
-      ExpectAt(slip[0].pts[0], m(4, 10), "slip start");
-      ExpectAt(slip[0].pts[1], m(16, 4), "slip end");
+      ExpectNearPoint(slip[0].pts[0], m(4, 10), "slip start");
+      ExpectNearPoint(slip[0].pts[1], m(16, 4), "slip end");
     }
     std::vector<CString> texts;
     for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
@@ -280,25 +280,25 @@ TEST(ReportFigures, EachFrameDrawsItsItemsWhereTheAreaMapsThem) {
     }
     if (f.slices) {
       // The slice boundary at x 10 and the two numbers.
-      const std::vector<DrawOp> marks = LinesOf(dc, RGB(32, 32, 32), 1);
+      const std::vector<DrawOp> marks = PenLines(dc, RGB(32, 32, 32), 1);
       bool boundary = false;
       for (const DrawOp& op : marks)
         if (op.pts[0] != op.pts[1]) {
-          ExpectAt(op.pts[0], m(10, 10), "boundary top");
-          ExpectAt(op.pts[1], m(10, 7), "boundary foot");
+          ExpectNearPoint(op.pts[0], m(10, 10), "boundary top");
+          ExpectNearPoint(op.pts[1], m(10, 7), "boundary foot");
           boundary = true;
         }
       EXPECT_TRUE(boundary);
       ASSERT_EQ(texts, (std::vector<CString>{"1", "2"}));
       const std::vector<DrawOp> numbers = dc.OpsOf(DrawOp::Kind::Text);
-      ExpectAt(numbers[0].pts[0], m(7, 10), "number 1");
-      ExpectAt(numbers[1].pts[0], m(13, 7), "number 2");
+      ExpectNearPoint(numbers[0].pts[0], m(7, 10), "number 1");
+      ExpectNearPoint(numbers[1].pts[0], m(13, 7), "number 2");
     } else {
       // The scale: four ticks along x 0..30 at y -5, six labels.
       EXPECT_EQ(texts, (std::vector<CString>{"0", "10", "20", "30", "0", "10"}));
-      const std::vector<DrawOp> grey = LinesOf(dc, RGB(200, 200, 200), 1);
+      const std::vector<DrawOp> grey = PenLines(dc, RGB(200, 200, 200), 1);
       ASSERT_GE(grey.size(), 4u);
-      for (int i = 0; i < 4; ++i) ExpectAt(grey[static_cast<size_t>(i)].pts[0], m(10.0 * i, -5), "x tick");
+      for (int i = 0; i < 4; ++i) ExpectNearPoint(grey[static_cast<size_t>(i)].pts[0], m(10.0 * i, -5), "x tick");
     }
   }
 }
