@@ -13,20 +13,21 @@ class CTaluskDoc;
 class AppWindowHooks {
  public:
   virtual ~AppWindowHooks() = default;
-  // Start-up step 1: whether the splash window shows.
+  // Whether the splash window shows (asked first at start-up).
   virtual void EnableSplashScreen(bool enable) {}
-  // Steps 16-17: makes the main frame (it accepts dropped files); false
-  // ends start-up.
+  // Makes the main frame (it accepts dropped files); false ends start-up.
   virtual bool CreateMainFrame(CTaluskApp& app) { return true; }
-  // Step 20: the child frame and view of a document just made, maximised.
+  // The child frame and view of a document just made, maximised.
   virtual void CreateDocumentWindow(CTaluskDoc& doc) {}
   // Makes the child frame of the document's first view the active one.
   virtual void ActivateDocument(CTaluskDoc& doc) {}
   // The document's title changed (TitleDocuments).
   virtual void DocumentTitleChanged(CTaluskDoc& doc) {}
-  // Step 25: shows the main window (show command 1 normal, 3 maximised).
+  // Shows the main window once the documents exist (show command 1
+  // normal, 3 maximised).
   virtual void ShowMainWindow(int showCommand) {}
-  // Step 26: removes the link commands from the menu; the transfer to the
-  // design-support system stays when the program starts in its link mode.
+  // Removes the link commands from the menu (the last start-up step); the
+  // transfer to the design-support system stays when the program starts in
+  // its link mode.
   virtual void PruneMenu(bool keepTransfer) {}
 };

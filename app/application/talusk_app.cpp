@@ -115,24 +115,25 @@ CString CTaluskApp::ParseCommandLineFile(int argc, char** argv) {
 }
 
 BOOL CTaluskApp::InitInstance(int argc, char** argv) {
-  // 1. The command line, and whether the splash window shows.
+  // The project the command line names, and the splash window.
   const CString commandFile = ParseCommandLineFile(argc, argv);
   if (m_pHooks) m_pHooks->EnableSplashScreen(true);
-  // 4. The application's title, the caption of message boxes without one.
+  // The application's title, the caption of message boxes without one.
   plat::SetApplicationTitle(BuildAppTitle(m_bLinkMode));
-  // 5-6. The settings.
+  // The settings file with the remembered paths and switches.
   m_settings.Load();
-  // 7-8. Master data, linked into the cases.
+  // The estimate and facing master data, linked into the cases.
   LoadEstyMaster();
   LoadHanMaster();
   m_caseArray.SetEstyFile(&m_esty);
   m_caseArray.SetHanFile(&m_han);
-  // 9-10. The catalogues.
+  // The member-spec and special-parts catalogues.
   delete g_pKikaku;
   g_pKikaku = new CKikaku;
   LoadKikaku();
   LoadParts();
-  // 11. The soil-type list.
+  // The soil-type list: the user's own copy when there is one, else the
+  // one beside the program.
   delete g_pGeologyArray;
   g_pGeologyArray = new CGeologyArray;
   {
@@ -143,22 +144,23 @@ BOOL CTaluskApp::InitInstance(int argc, char** argv) {
       g_pGeologyArray->ReadData();
   }
   CGeologyArray::SetGeoList(g_pGeologyArray);
-  // 12-13.
+  // The document version every reader and writer goes by, and an untitled
+  // project.
   _talSetDocVer(GetDocVersion());
   m_strProjectPath = kUntitledProject;
   g_strProjectPath = m_strProjectPath;
-  // 16-17. The main frame.
+  // The main frame; without it start-up ends.
   if (m_pHooks && !m_pHooks->CreateMainFrame(*this)) return FALSE;
-  // 19. The show command.
+  // How the main window showed when the program last closed.
   m_nShowCommand = GetProfileInt(kSectionInfo, kShowCommand, 1);
-  // 20-23. The ten documents bound to the ten cases.
+  // The ten documents bound to the ten cases, titled, the first active.
   CreateDocuments();
   BindDocumentsToCases();
   TitleDocuments();
   ActivateFirstDocument();
-  // 24. A project named on the command line.
+  // A project named on the command line opens last.
   if (!commandFile.IsEmpty()) OnDDECommand("[open(\"" + commandFile + "\")]");
-  // 25-26.
+  // The main window shows; the link commands leave the menu.
   if (m_pHooks) {
     m_pHooks->ShowMainWindow(m_nShowCommand);
     m_pHooks->PruneMenu(m_bLinkExpected);

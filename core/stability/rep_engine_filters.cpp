@@ -145,10 +145,14 @@ void CRepEngine::ResetFutuukasouFromReplaceTiso(CUIntArray* map) {
   const int n = m_aryFutuukaSou.GetSize();
   if (n == 0 || !map) return;
   const CUIntArray old = m_aryFutuukaSou;
-  for (int i = 0; i < n; ++i) m_aryFutuukaSou.SetAt(i, 0);
+  // The list grows as flags are set, so it may be shorter than the strata:
+  // it takes the strata's length so that a flag moved below its end stays.
+  const int size = n > map->GetSize() ? n : map->GetSize();
+  m_aryFutuukaSou.SetSize(size);
+  for (int i = 0; i < size; ++i) m_aryFutuukaSou.SetAt(i, 0);
   for (int i = 0; i < n && i < map->GetSize(); ++i) {
     const UINT j = map->GetAt(i);
-    if (j < static_cast<UINT>(n)) m_aryFutuukaSou.SetAt(static_cast<int>(j), old[i]);
+    if (j < static_cast<UINT>(size)) m_aryFutuukaSou.SetAt(static_cast<int>(j), old[i]);
   }
 }
 

@@ -165,10 +165,14 @@ void CStg1Engine::ResetSouGyakuFromReplaceTiso(CUIntArray* newIndexOfOld) {
   const int n = SouGyaku.GetSize();
   if (n == 0 || newIndexOfOld == nullptr) return;
   const CUIntArray old = SouGyaku;
-  for (int i = 0; i < n; ++i) SouGyaku[i] = 0;
+  // A list shorter than the strata takes their length, so that a flag moved
+  // below its end stays.
+  const int size = n > newIndexOfOld->GetSize() ? n : newIndexOfOld->GetSize();
+  SouGyaku.SetSize(size);
+  for (int i = 0; i < size; ++i) SouGyaku[i] = 0;
   for (int i = 0; i < n && i < newIndexOfOld->GetSize(); ++i) {
     const UINT j = newIndexOfOld->GetAt(i);
-    if (j < static_cast<UINT>(n)) SouGyaku[static_cast<int>(j)] = old[i];
+    if (j < static_cast<UINT>(size)) SouGyaku[static_cast<int>(j)] = old[i];
   }
 }
 

@@ -30,6 +30,9 @@ class CBugaDobokuTanka : public CBuga {
 
   int Serialize(CArchive& ar) override;
   void InitData() override;
+  // A file of a version this table no longer reads leaves it at its factory
+  // values (the other tables keep theirs).
+  void OnVersionRefused() { InitData(); }
   const char* TableTitle() const override { return "土木工事積算標準単価"; }
   const char* Extension() const override { return "bud"; }
   const char* ProposedName() const override { return "BugaD"; }

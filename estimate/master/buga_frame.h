@@ -70,7 +70,9 @@ int RefuseBuga(const CString& text);
 // refuses a wrong magic and a version below the kind's with their messages,
 // reads the description and body into a copy and takes it over only when all
 // of it was read; a stream that ends early or holds garbage is refused with
-// the wrong-format message. Nothing of the table changes on a refusal.
+// the wrong-format message. Nothing of the table changes on a refusal, but a
+// table that asks for it (OnVersionRefused) is reset when the version is
+// refused.
 template <class T>
 int SerializeBuga(CArchive& ar, T& table, const BugaKind& kind) {
   if (ar.IsStoring()) {
@@ -95,6 +97,7 @@ int SerializeBuga(CArchive& ar, T& table, const BugaKind& kind) {
     return RefuseBuga(kWrongFormat);
   }
   if (version < kind.version) {
+    if constexpr (requires { table.OnVersionRefused(); }) table.OnVersionRefused();
     return RefuseBuga(Format("この%sの歩掛ファイルは[KORVENTA Version12]に対応していません。", kind.title));
   }
   T read(table);

@@ -30,6 +30,11 @@ class CBaseDlg : public CDialog {
   virtual void ResetActiveRow() {}
   void OnCancel() override {}
   void OnEnterKey(CWnd* focus) override {}
+  // Shows or hides the page; when that changes it, the page hears of it
+  // (WM_SHOWWINDOW), as a window does.
+  void ShowPage(bool show);
+  // Places the page in its container; a new size reaches it as WM_SIZE.
+  void PlacePage(int x, int y, int cx, int cy);
 
  protected:
   int m_nShapeKind = 0;

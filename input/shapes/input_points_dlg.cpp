@@ -13,6 +13,7 @@
 #include "input/shapes/shape_list.h"
 #include "input/strength/suberi_kyoudo_dlg.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_refusal.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 
@@ -106,7 +107,7 @@ BOOL CInputPointsDlg::OnInitDialog() {
     }
     OnKeyDown(key);
   };
-  e.editError = [this](long col, long row, short error) { inp::TellRefusedCell(*m_pGrid, col, row, error); };
+  e.editError = [this](long col, long row, short error) { plat::TellRefusedCell(*m_pGrid, col, row, error); };
   e.buttonClicked = [this](long col, long row, short) { OnButtonClicked(col, row); };
   On(BN_CLICKED, IDC_ADD, &CInputPointsDlg::OnAddShape);
   On(BN_CLICKED, IDC_RENAME, &CInputPointsDlg::OnRenameShape);
@@ -116,6 +117,7 @@ BOOL CInputPointsDlg::OnInitDialog() {
   On(BN_CLICKED, IDC_SLOPE_AID, [] { inp::SendToMain(UM_SHOW_SLOPE_INPUT); });
   On(BN_CLICKED, IDC_WATER_HELP, [] { CKaisetuSuiiDlg().DoModal(); });
   BindContextMenu();
+  inp::BindGridPageLayout(*this, *m_pGrid, [this] { return m_pGrid; });
   return TRUE;
 }
 

@@ -102,7 +102,7 @@ BOOL CInputShapesDlg::CreateChildWnd() {
     m_pages[static_cast<size_t>(i)]->StoreCase(ActiveCase());
   }
   m_pCurPage = m_pages[0].get();
-  m_pCurPage->ShowWindow(SW_SHOW);
+  m_pCurPage->ShowPage(true);
   m_pCurPage->SetFocus();
   return TRUE;
 }
@@ -112,8 +112,8 @@ void CInputShapesDlg::SetChildPos() {
   GetDlgItem(IDC_TAB)->GetWindowRect(&rc);
   ScreenToClient(&rc);
   for (auto& p : m_pages) {
-    p->MoveWindow(rc.left + 5, rc.top + 23, rc.Width() - 10, rc.Height() - 25, FALSE);
-    p->ShowWindow(SW_HIDE);
+    p->PlacePage(rc.left + 5, rc.top + 23, rc.Width() - 10, rc.Height() - 25);
+    p->ShowPage(false);
   }
 }
 
@@ -130,10 +130,10 @@ int CInputShapesDlg::GetActivePage() const { return Item<CTabCtrl>(IDC_TAB)->Get
 void CInputShapesDlg::TabChangeProc(int tab) {
   CBaseDlg* page = GetPage(tab);
   if (!page) return;
-  if (m_pCurPage) m_pCurPage->ShowWindow(SW_HIDE);
+  if (m_pCurPage) m_pCurPage->ShowPage(false);
   GetDlgItem(IDC_REVERSE)->ShowWindow(tab == 5 || tab == 6 ? SW_HIDE : SW_SHOW);
   m_pCurPage = page;
-  page->ShowWindow(SW_SHOW);
+  page->ShowPage(true);
   const int rows = page->GetSelectedRows();
   page->SetFocus();
   if (CCase* c = ActiveCase()) {
@@ -145,10 +145,10 @@ void CInputShapesDlg::TabChangeProc(int tab) {
 }
 
 void CInputShapesDlg::SetInitActivePage() {
-  if (m_pCurPage) m_pCurPage->ShowWindow(SW_HIDE);
+  if (m_pCurPage) m_pCurPage->ShowPage(false);
   Item<CTabCtrl>(IDC_TAB)->SetCurSel(1);
   m_pCurPage = GetPage(1);
-  if (m_pCurPage) m_pCurPage->ShowWindow(SW_SHOW);
+  if (m_pCurPage) m_pCurPage->ShowPage(true);
 }
 
 void CInputShapesDlg::SetPointData(CDPoint* point, int id1, int id2) {

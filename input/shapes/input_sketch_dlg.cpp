@@ -8,6 +8,7 @@
 #include "input/shapes/shape_list.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_refusal.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 
@@ -69,7 +70,7 @@ BOOL CInputCartoonDlg::OnInitDialog() {
   e.leaveCell = [this](long, long, long, long newRow, BOOL* cancel) { OnLeaveCell(newRow, cancel); };
   e.blockSelected = [this](long, long row, long, long row2) { OnBlockSelected(row, row2); };
   e.keyDown = [this](short* key, short) { OnKeyDown(key); };
-  e.editError = [this](long col, long row, short error) { inp::TellRefusedCell(*m_pGrid, col, row, error); };
+  e.editError = [this](long col, long row, short error) { plat::TellRefusedCell(*m_pGrid, col, row, error); };
   GridEvents& c = CircleGrid().Events();
   c.change = [this](long, long row) { OnCircleChanged(row); };
   c.leaveCell = [](long, long, long, long newRow, BOOL* cancel) {
@@ -80,7 +81,7 @@ BOOL CInputCartoonDlg::OnInitDialog() {
     inp::SendToMain(UM_SET_POINT_IDS, static_cast<WPARAM>(-1), -1);
     inp::RedrawView();
   };
-  c.editError = [this](long col, long row, short error) { inp::TellRefusedCell(CircleGrid(), col, row, error); };
+  c.editError = [this](long col, long row, short error) { plat::TellRefusedCell(CircleGrid(), col, row, error); };
   ColorGrid().Events().click = [this](long col, long row) { OnColorCell(col, row); };
   On(BN_CLICKED, IDC_ADD, &CInputCartoonDlg::OnAddSketch);
   On(BN_CLICKED, IDC_RENAME, &CInputCartoonDlg::OnRenameSketch);
@@ -89,6 +90,12 @@ BOOL CInputCartoonDlg::OnInitDialog() {
   On(BN_CLICKED, IDC_POLYLINE, &CInputCartoonDlg::OnPolyline);
   On(BN_CLICKED, IDC_CIRCLE, &CInputCartoonDlg::OnCircle);
   On(BN_CLICKED, IDC_COLOR_RESET, &CInputCartoonDlg::OnColorReset);
+  // Shown, the grid of the active sketch's kind takes the focus.
+  inp::BindGridPageLayout(*this, *m_pGrid, [this]() -> CWnd* {
+    const CSpCartoon* s = ActiveSketch();
+    if (s && s->m_type != CSpCartoon::TYPE_POLYLINE) return &CircleGrid();
+    return m_pGrid;
+  });
   inp::BindInputBaseMenu(*this, *m_pGrid, [this] { InsertRows(); }, [this] { DeleteRows(); }, [this] {
     m_pGrid->ClipboardPaste();
     inp::RedrawView();

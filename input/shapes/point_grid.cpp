@@ -1,16 +1,19 @@
 #include "input/shapes/point_grid.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "input/shapes/base_dlg.h"
+#include "platform/core/command_prompts.h"
 #include "platform/core/dialog.h"
 #include "platform/core/format.h"
 #include "platform/core/frame_wnd.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/popup_menu.h"
 #include "platform/core/ui.h"
+#include "platform/core/window_messages.h"
 
 namespace inp {
 namespace {
@@ -114,6 +117,17 @@ GridKey TakeGridKey(CSpreadSheet60& g, short* key) {
   }
 }
 
+namespace {
+// The status-bar texts and tooltips of the point menu's commands.
+const plat::CommandPromptRegistrar kPointMenuPrompts{
+    {ID_POINT_INSERT, "座標を挿入します\n座標の挿入"},
+    {ID_POINT_DELETE, "座標を削除します\n座標の削除"},
+    {ID_POINT_CUT, "選択された座標を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存します。\n座標の切り取り"},
+    {ID_POINT_COPY, "選択された座標をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存します。\n座標のｺﾋﾟ-"},
+    {ID_POINT_PASTE, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付けます。\n座標の貼り付け"},
+};
+}  // namespace
+
 std::vector<MenuItem> InputBaseMenu() {
   return {
       {"挿入(&I)\tINS", ID_POINT_INSERT, {}},
@@ -136,6 +150,28 @@ void ShowInputBaseMenu(CDialog& page, CSpreadSheet60& grid, LPARAM at) {
   if (const UINT id = plat::Popups().Track(InputBaseMenu(), pt)) page.SendMessage(WM_COMMAND, id, 0);
 }
 
+void BindGridPageLayout(CDialog& page, CSpreadSheet60& stretched, std::function<CWnd*()> focus) {
+  CRect grid;
+  stretched.GetWindowRect(&grid);
+  page.ScreenToClient(&grid);
+  CRect client;
+  page.GetClientRect(&client);
+  const int pageHeight = client.Height();
+  page.OnMessage(WM_SHOWWINDOW, [&page, focus](WPARAM shown, LPARAM) {
+    if (shown) {
+      if (CWnd* w = focus()) w->SetFocus();
+      page.UpdateData(FALSE);
+    }
+    return LRESULT{0};
+  });
+  page.OnMessage(WM_SIZE, [&stretched, grid, pageHeight](WPARAM, LPARAM size) {
+    if (grid.IsRectEmpty()) return LRESULT{0};
+    const int cy = static_cast<int>((size >> 16) & 0xFFFF);
+    stretched.MoveWindow(grid.left, grid.top, grid.Width(), std::max(0, grid.Height() + cy - pageHeight));
+    return LRESULT{0};
+  });
+}
+
 void BindInputBaseMenu(CDialog& page, CSpreadSheet60& grid, std::function<void()> insert, std::function<void()> remove,
                        std::function<void()> paste) {
   page.OnMessage(WM_CONTEXTMENU, [&page, &grid](WPARAM, LPARAM at) {
@@ -152,14 +188,4 @@ void BindInputBaseMenu(CDialog& page, CSpreadSheet60& grid, std::function<void()
   page.On(BN_CLICKED, ID_POINT_PASTE, paste);
 }
 
-void TellRefusedCell(CSpreadSheet60& g, long col, long row, short error) {
-  if (error == GRID_ERR_NOT_NUMBER) {
-    AfxMessageBox("数値を入力してください。", MB_OK | MB_ICONEXCLAMATION);
-  } else if (error == GRID_ERR_RANGE) {
-    Point(g, col, row);
-    const int d = g.GetTypeNumberDecPlaces();
-    AfxMessageBox(Format("%.*f ～ %.*f の範囲で入力してください。", d, g.GetTypeNumberMin(), d, g.GetTypeNumberMax()),
-                  MB_OK | MB_ICONEXCLAMATION);
-  }
-}
 }  // namespace inp

@@ -59,6 +59,11 @@ void ShowInputBaseMenu(CDialog& page, CSpreadSheet60& grid, LPARAM at);
 void BindInputBaseMenu(CDialog& page, CSpreadSheet60& grid, std::function<void()> insert, std::function<void()> remove,
                        std::function<void()> paste);
 
-// Tells why a typed or pasted cell was refused (the grid keeps its value).
-void TellRefusedCell(CSpreadSheet60& g, long col, long row, short error);
+// WM_SHOWWINDOW and WM_SIZE of a page with a point grid, bound when the page
+// is made: shown, the page's controls are updated from its members and the
+// grid that focus() names gets the focus; sized to the client height cy, the
+// stretched grid keeps its place and width and takes the height it had at
+// binding + cy - the page's height then (nothing when that grid had no
+// rectangle).
+void BindGridPageLayout(CDialog& page, CSpreadSheet60& stretched, std::function<CWnd*()> focus);
 }  // namespace inp

@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
 struct MenuItem;
@@ -35,6 +36,7 @@ class HeadlessPopupMenus : public PopupMenus {
   struct Shown {
     std::vector<UINT> ids;  // the items' command ids
     CPoint at;
+    std::vector<CString> statusTexts;  // what the status bar shows for each item
   };
   const std::vector<Shown>& Menus() const { return shown_; }
   UINT Track(const std::vector<MenuItem>& items, CPoint screen) override;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMainWindow>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,11 +18,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/core/command_prompts.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/controls.h"
 #include "platform/core/cp932.h"
@@ -230,6 +233,13 @@ bool QtDesktop::ChooseColor(COLORREF& color) {
 
 namespace {
 // A dialog's context menu as a Qt menu; the accelerator after the tab is shown beside the item.
+// The status bar of the program's main window (null before it exists).
+QStatusBar* MainStatusBar() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* main = qobject_cast<QMainWindow*>(w)) return main->statusBar();
+  return nullptr;
+}
+
 class QtPopupMenus : public plat::PopupMenus {
  public:
   UINT Track(const std::vector<MenuItem>& items, CPoint screen) override {
@@ -242,7 +252,16 @@ class QtPopupMenus : public plat::PopupMenus {
       }
       QAction* a = menu.addAction(QString::fromUtf8(it.Label().c_str()));
       if (!it.Accelerator().IsEmpty()) a->setShortcut(QKeySequence(QString::fromUtf8(it.Accelerator().c_str())));
+      a->setStatusTip(QString::fromUtf8(plat::CommandStatusText(it.id).c_str()));
+      a->setToolTip(QString::fromUtf8(plat::CommandTipText(it.id).c_str()));
       actions.push_back({a, it.id});
+    }
+    // The menu is a window of its own: its items' status texts go to the
+    // main window's status bar by hand.
+    QStatusBar* status = MainStatusBar();
+    if (status) {
+      QObject::connect(&menu, &QMenu::hovered, status, [status](QAction* a) { status->showMessage(a->statusTip()); });
+      QObject::connect(&menu, &QMenu::aboutToHide, status, [status] { status->clearMessage(); });
     }
     QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
     for (auto& [a, id] : actions)

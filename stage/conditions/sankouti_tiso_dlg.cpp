@@ -4,6 +4,7 @@
 #include "core/section/geology.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
+#include "stage/conditions/soil_limits.h"
 #include "stage/dialogs/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
@@ -18,7 +19,7 @@ const GridDesign kSoils = {
             {.heading = "状態", .width = 14, .type = GRID_TYPE_EDIT, .maxLen = 39},
             {.heading = "湿潤重量\n(kN/m3)", .width = 8, .type = GRID_TYPE_NUMBER, .decimals = 2, .min = 0, .max = 99.99},
             {.heading = "飽和重量\n(kN/m3)", .width = 8, .type = GRID_TYPE_NUMBER, .decimals = 2, .min = 0, .max = 99.99},
-            {.heading = "内部摩擦\n角(°)", .width = 8, .type = GRID_TYPE_NUMBER, .decimals = 1, .min = 0, .max = 90},
+            {.heading = "内部摩擦\n角(°)", .width = 8, .type = GRID_TYPE_NUMBER},
             {.heading = "粘着力\n(kN/m2)", .width = 8, .type = GRID_TYPE_NUMBER, .decimals = 1, .min = 0, .max = 9999.0},
         },
 };
@@ -51,7 +52,7 @@ BOOL CSankoutiTisoDlg::OnInitDialog() {
   sheet::SetText(m_grid, COL_C, 0, Format("粘着力\n(%s/m2)", unit));
   sheet::SetDecimal(m_grid, COL_MOIST, CUnitFilter::ValidDigit(16));
   sheet::SetDecimal(m_grid, COL_SATURATE, CUnitFilter::ValidDigit(15));
-  sheet::SetDecimal(m_grid, COL_FAI, CUnitFilter::ValidDigit(10));
+  cond::SetFaiColumn(m_grid, COL_FAI);
   sheet::SetDecimal(m_grid, COL_C, CUnitFilter::ValidDigit(3));
   m_strName.Empty();
   m_dMoist = m_dSaturate = m_dFai = m_dC = NO_VALUE;
@@ -70,6 +71,7 @@ BOOL CSankoutiTisoDlg::OnInitDialog() {
   };
   e.leaveCell = [this](long, long, long, long nr, BOOL* cancel) { OnLeaveCell(nr, cancel); };
   e.keyDown = [this](short* key, short) { OnKeyDown(key); };
+  cond::TellRefusedCells(m_grid);
   return TRUE;
 }
 

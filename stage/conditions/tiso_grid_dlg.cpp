@@ -3,6 +3,7 @@
 #include "core/stages/stg2_engine.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/sankouti_taup_dlg.h"
+#include "stage/conditions/soil_limits.h"
 #include "stage/conditions/tiso_table_dlg.h"
 #include "stage/dialogs/sheet_helpers.h"
 
@@ -33,6 +34,7 @@ BOOL CTisoGridDlg::OnInitDialog() {
   GridEvents& e = m_grid.Events();
   e.leaveCell = [this](long col, long row, long newCol, long newRow, BOOL*) { OnLeaveCell(col, row, newCol, newRow); };
   e.blockSelected = [this](long, long row, long, long row2) { OnBlockSelected(row, row2); };
+  cond::TellRefusedCells(m_grid);
   return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/conditions/sankouti_tiso_dlg.h"
+#include "stage/conditions/soil_limits.h"
 #include "stage/dialogs/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
@@ -16,7 +17,6 @@ namespace {
 using D = CTisoPropertyDlg;
 constexpr NumSettings kText = {.textMode = true};
 constexpr NumSettings kGamma = {.decimals = 2, .lo = 0, .hi = 99.99};
-constexpr NumSettings kPhi = {.decimals = 1, .lo = 0, .hi = 84};
 constexpr NumSettings kC = {.decimals = 1, .lo = 0, .hi = 9999};
 constexpr NumSettings kAny = {.decimals = 3, .lo = -9999, .hi = 9999};
 constexpr NumSettings kTau = {.decimals = 4, .lo = 0, .hi = 99};
@@ -49,7 +49,7 @@ const DialogTemplate kTemplate = {
         {CtlKind::Label, D::IDC_C_UNIT, "", 250, 110, 50, 9},
         {CtlKind::Static, -1, "内部摩擦角", 114, 126, 44, 9},
         {CtlKind::Static, -1, "φ =", 160, 126, 20, 9},
-        {CtlKind::NumEdit, D::IDC_PHI, "", 192, 124, 54, 12, WS_TABSTOP, kPhi},
+        {CtlKind::NumEdit, D::IDC_PHI, "", 192, 124, 54, 12, WS_TABSTOP},
         {CtlKind::Static, -1, "(°)", 250, 126, 20, 9},
         {CtlKind::Static, D::IDC_K_CAPTION, "強度増加係数", 114, 142, 50, 9},
         {CtlKind::Static, D::IDC_K_SYMBOL, "k = ", 166, 142, 20, 9},
@@ -113,7 +113,7 @@ void CTisoPropertyDlg::MakeWorkProp() {
 
 void CTisoPropertyDlg::SetUnitFilter() {
   Item<CZ_Edit>(IDC_C)->SetDecimals(CUnitFilter::ValidDigit(3));
-  Item<CZ_Edit>(IDC_PHI)->SetDecimals(CUnitFilter::ValidDigit(10));
+  cond::SetFaiEdit(*Item<CZ_Edit>(IDC_PHI));
 }
 
 BOOL CTisoPropertyDlg::OnInitDialog() {

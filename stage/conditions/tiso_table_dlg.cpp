@@ -8,6 +8,7 @@
 #include "platform/core/common_dialogs.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/sankouti_tiso_dlg.h"
+#include "stage/conditions/soil_limits.h"
 #include "stage/dialogs/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
@@ -18,7 +19,8 @@ constexpr COLORREF kGrey = RGB(0xD0, 0xD0, 0xD0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // Number columns keep the ranges of valid soil constants: a negative or
-// absurd value is refused as it is typed.
+// absurd value is refused as it is typed, and the user told why. The
+// friction angle takes its range with its decimals at initialisation.
 const GridDesign kTable = {
     .rows = 1,
     .columns =
@@ -29,7 +31,7 @@ const GridDesign kTable = {
             {.heading = "土質名", .width = 12, .type = GRID_TYPE_EDIT, .maxLen = 40},
             {.heading = "湿潤重量\nγt\n(kN/m3)", .width = 7, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0, .max = 99.99},
             {.heading = "飽和重量\nγsat\n(kN/m3)", .width = 7, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0, .max = 99.99},
-            {.heading = "内部\n摩擦角\nφ(°)", .width = 7, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0, .max = 84},
+            {.heading = "内部\n摩擦角\nφ(°)", .width = 7, .type = GRID_TYPE_NUMBER},
             {.heading = "粘着力\nC、C0\n(kN/m2)", .width = 7, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0, .max = 9999},
             {.heading = "強度増加係数", .width = 5, .type = GRID_TYPE_CHECK},
             {.heading = "", .width = 7, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0, .max = 9999},
@@ -110,7 +112,7 @@ BOOL CTisoTableDlg::OnInitDialog() {
   CTisoGridDlg::OnInitDialog();
   m_order.RemoveAll();
   for (int i = 0; i < GetRowCount(); ++i) m_order.Add(static_cast<UINT>(i));
-  sheet::SetDecimal(m_grid, COL_PHI, CUnitFilter::ValidDigit(10));
+  cond::SetFaiColumn(m_grid, COL_PHI);
   sheet::SetDecimal(m_grid, COL_C, CUnitFilter::ValidDigit(3));
   WriteAllRows();
   GridEvents& e = m_grid.Events();

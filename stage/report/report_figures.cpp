@@ -354,7 +354,9 @@ void CStageBase::DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRe
     load(m);
     GamenInsatu(dc, view, rect, m_nPrnSlice, q, -1);
   }
-  // "補強効果係数" is drawn by the stage-2 report's own figure.
+  // "補強効果係数", the α graph of the non-frame method's report, draws
+  // nothing yet: no report template carries that frame until that report is
+  // built.
 }
 
 int CStageBase::RemakeContour(int model, int stage) {
@@ -428,6 +430,10 @@ void CStageBase::GamenInsatuStage1(CDC* dc, ViewInf* view, CRect rect, int slice
   m_pCase->Draw(v.get(), 1, 1);
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   if (back == 1) {
+    // The back-analysis search's grid of centres (a circle search only),
+    // then its chosen result, or the least Fs when none is chosen.
+    CRepEngine* gyaku = stg1->GetGyakuEngine();
+    if (gyaku && m_pCase->IsRepeatEnkoCase()) gyaku->DrawGridOnly(v.get());
     stg1->DrawGyakuSelect(v.get(), stg1->GetGyakuSelectID() >= 0 ? -1 : stg1->GetGyakuMinFsID());
   } else if (stg1->EnkoShow && GetStageNum() == 1) {
     CRepMesh::SetDrawEnko(0);

@@ -150,6 +150,7 @@ TEST(BugaFile, VersionGates) {
       CEstyFile live;
       CBuga& t = *live.GetBuga(k.index);
       t.Setumei = "live";
+      t.PathName = "/data/live.bud";
       t.AppPath = "/app/";
       const std::string before = Image(t);
       k.setVersion(k.version);
@@ -163,7 +164,16 @@ TEST(BugaFile, VersionGates) {
         EXPECT_TRUE(ui->Shown().empty());
       } else {
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(Image(t), before);  // the civil-works table too
+        if (k.index == 3) {
+          // The civil-works table alone returns to its factory values (its
+          // own folder kept, no file named).
+          CEstyFile factory;
+          CBuga& f = *factory.GetBuga(k.index);
+          f.AppPath = "/app/";
+          EXPECT_EQ(Image(t), Image(f));
+        } else {
+          EXPECT_EQ(Image(t), before);
+        }
         EXPECT_EQ(k.getVersion(), k.version);
         ASSERT_EQ(ui->Shown().size(), 1u);
         EXPECT_EQ(ui->Shown()[0].text, Format("この%sの歩掛ファイルは[KORVENTA Version12]に対応していません。", k.title));

@@ -221,3 +221,39 @@ TEST_F(Frame, TheToolbarSheetListsBothToolbarsAndCanHideOne) {
   ASSERT_EQ(desktop_->StartedPrograms().size(), 1u);
   EXPECT_EQ(desktop_->StartedPrograms()[0].program, plat::ExecutableFolder() + "Verimond");
 }
+
+// A window that is not maximised writes 1 on close (maximised: 3, above),
+// the show command the next start-up reads.
+TEST_F(Frame, ANormalWindowWritesShowCommandOneOnClose) {
+  app_->WriteProfileInt(CTaluskApp::kSectionInfo, "ShowComand", 3);
+  ui_->ScriptAnswers({IDNO});
+  frame_->SetZoomed(false);
+  frame_->SendMessage(WM_CLOSE);
+  ASSERT_TRUE(frame_->IsDestroyed());
+  EXPECT_EQ(app_->GetProfileInt(CTaluskApp::kSectionInfo, "ShowComand", -1), 1);
+}
+
+// Without the application's permission no splash window is made, and the
+// hiding at the end of the frame's creation has nothing to do.
+TEST(Splash, NotPermittedShowsNothing) {
+  int presented = 0;
+  CSplashWnd::SetPresenter([&presented](const CSplashWnd&, bool) { ++presented; });
+  CSplashWnd::EnableSplashScreen(false);
+  const int shown = CSplashWnd::ShownCount();
+  CWnd parent;
+  CSplashWnd::ShowSplashScreen(&parent);
+  EXPECT_EQ(CSplashWnd::Current(), nullptr);
+  EXPECT_EQ(CSplashWnd::ShownCount(), shown);
+  CSplashWnd::HideSplashScreen();
+  EXPECT_EQ(presented, 0);
+  // Permitted, the same calls show it once and hide it.
+  CSplashWnd::EnableSplashScreen(true);
+  CSplashWnd::ShowSplashScreen(&parent);
+  ASSERT_NE(CSplashWnd::Current(), nullptr);
+  CSplashWnd::ShowSplashScreen(&parent);
+  EXPECT_EQ(CSplashWnd::ShownCount(), shown + 1);
+  CSplashWnd::HideSplashScreen();
+  EXPECT_EQ(CSplashWnd::Current(), nullptr);
+  EXPECT_EQ(presented, 2);
+  CSplashWnd::SetPresenter(nullptr);
+}

@@ -33,6 +33,24 @@ namespace reinforced {
 inline constexpr double kSita = 36.86989764584402;
 inline constexpr double kHeadX[3] = {11, 13, 15};
 
+// The circle search grid of the slope's searches on arc set 0, selected:
+// 5 x 5 centres x 10..18 and y 14..22 by 2, radii 8 to 20 by 3.
+inline void SetCircleGrid(CRepEngine* e) {
+  CArcSetRadius* s = e->GetArcSet(0);
+  CCenterMesh& g = s->m_CenterMesh;
+  g.m_dXStart = 10;
+  g.m_dXEnd = 18;
+  g.m_dXPitch = 2;
+  g.m_dYStart = 14;
+  g.m_dYEnd = 22;
+  g.m_dYPitch = 2;
+  s->m_dRadStart = 8;
+  s->m_dRadEnd = 20;
+  s->m_dRadPitch = 3;
+  s->SetFlagByPoly();
+  e->SetSelArcSet(0);
+}
+
 struct ReinforcedSlope {
   slope_test::SettingsGuard settings;
   rowfix::StaticGuard statics;
@@ -72,19 +90,7 @@ struct ReinforcedSlope {
     c.stage = 3;
     CRepEngine* e = cs->GetStg3RepEng();
     e->SetCasePtr(cs);
-    CArcSetRadius* s = e->GetArcSet(0);
-    CCenterMesh& g = s->m_CenterMesh;
-    g.m_dXStart = 10;
-    g.m_dXEnd = 18;
-    g.m_dXPitch = 2;
-    g.m_dYStart = 14;
-    g.m_dYEnd = 22;
-    g.m_dYPitch = 2;
-    s->m_dRadStart = 8;
-    s->m_dRadEnd = 20;
-    s->m_dRadPitch = 3;
-    s->SetFlagByPoly();
-    e->SetSelArcSet(0);
+    SetCircleGrid(e);
     return e;
   }
 };

@@ -253,7 +253,8 @@ TEST(Stg1Gyaku, StrataFlagsFollowARenumbering) {
   const Case cases[] = {
       {{1, 0, 0}, {2, 0, 1}, {0, 0, 1}},
       {{1, 1, 0}, {1}, {0, 1, 0}},        // entries without a new place become 0
-      {{1, 1}, {5, 0}, {1, 0}},           // a place past the array is dropped
+      {{1, 1}, {5, 0}, {1, 0}},           // a place past the strata is dropped
+      {{1}, {2, 0, 1}, {0, 0, 1}},        // a short list takes the strata's length: the flag stays
       {{}, {1, 0}, {}},                   // an empty array stays empty
   };
   for (const Case& k : cases) {

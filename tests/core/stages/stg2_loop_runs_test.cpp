@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,6 +168,22 @@ std::vector<Method> Methods() {
   };
 }
 
+// Slip A's safety factors without and with the arrangement, as the stage-1
+// calculator gives them for planned factors 1.2, 1.2 at stage 2.
+struct SlipAFactors {
+  double own, reinforced;
+};
+SlipAFactors StageOneFactors(LoopSlope& s, CHokyoPattern* p) {
+  CCalcDriver driver;
+  driver.CreateCalc(s.c);
+  CSliceList slices;
+  slices.CreateSlice(s.c, nullptr, nullptr, s.c->GetSuberi(0));
+  s.c->SetCurABC(0);
+  SlipAFactors fs{NV, NV};
+  driver.KeisanFsPr(&fs.own, nullptr, nullptr, nullptr, 1.2, 1.2, &slices, p, &fs.reinforced, nullptr, 2);
+  return fs;
+}
+
 void ExpectNumberedInOrder(CStg2Engine* e, const char* name) {
   for (int i = 0; i < e->GetResultCount(); ++i) {
     ASSERT_NE(e->GetResultAt(i), nullptr) << name << " " << i;
@@ -265,15 +282,9 @@ TEST(Stg2LoopRuns, OnlyTheStandardLoopStoresTheRequiredForce) {
     // the calculator gives it for planned factors 1.2, 1.2 at stage 2; the
     // members raise it above the slope's own.
     CHokyoPattern* p = s.e->GetResultAt(0);
-    CCalcDriver driver;
-    driver.CreateCalc(s.c);
-    CSliceList slices;
-    slices.CreateSlice(s.c, nullptr, nullptr, s.c->GetSuberi(0));
-    s.c->SetCurABC(0);
-    double own = NV, reinforced = NV;
-    driver.KeisanFsPr(&own, nullptr, nullptr, nullptr, 1.2, 1.2, &slices, p, &reinforced, nullptr, 2);
-    EXPECT_EQ(p->GetFs(0, 0), reinforced) << m.name;
-    EXPECT_GT(reinforced, own) << m.name;
+    const SlipAFactors fs = StageOneFactors(s, p);
+    EXPECT_EQ(p->GetFs(0, 0), fs.reinforced) << m.name;
+    EXPECT_GT(fs.reinforced, fs.own) << m.name;
   }
 }
 
@@ -564,4 +575,119 @@ TEST(Stg2LoopRuns, FrameCandidateChecksTheSectionItWasTakenFrom) {
     for (int j = 0; j < q->GetSize(); ++j) EXPECT_DOUBLE_EQ(q->GetHokyozaiPtr(j)->GetHanAtusa(), t) << i;
   }
   EXPECT_TRUE(s.ui->Shown().empty());
+}
+
+// ---- Values of one run per loop, worked by hand ----
+//
+// The forces of every row on slip A y = 12 − x/2 as the standard loop's
+// hand working (stg2_calc_loop_test.cpp) gives them: a row at 30° from the
+// head (xh, yh) on the face y = 20 − x crosses at t = (yh − 12 + xh/2) /
+// 0.93301, L2 = 6 − t; tpa = 10.210 kN/m, T2pa = 10.210 L2, Tsa = 38.000 kN
+// (19 mm), Tpa the smaller, Td = 0.8 Tpa; Tm = Td / SH; β = 56.57°; Sh = cos β
+// Tm, Ss = sin β Tm tan 30°; FsR = (301.48 + Σ (Sh + Ss)) / 144.90 rounded
+// down. The loops other than the standard one store no required force.
+namespace {
+struct HandRow {
+  double x, y, L2;
+};
+void ExpectRows(CHokyoPattern* p, const std::vector<HandRow>& rows, double sh) {
+  ASSERT_EQ(p->GetSize(), static_cast<int>(rows.size()));
+  for (size_t r = 0; r < rows.size(); ++r) {
+    SCOPED_TRACE(r);
+    const CHokyozai* row = p->GetHokyozaiPtr(static_cast<int>(r));
+    EXPECT_NEAR(row->GetTopPoint().x, rows[r].x, 1e-4);
+    EXPECT_NEAR(row->GetTopPoint().y, rows[r].y, 1e-4);
+    if (rows[r].L2 != NV) {
+      EXPECT_NEAR(row->GetBaseLength(0), rows[r].L2, 1e-4);
+    }
+    EXPECT_DOUBLE_EQ(row->GetSuiheiKankaku(), sh);
+  }
+}
+}  // namespace
+
+// SERAC, rule 3, no earthquake: the panel spacing SV 1.2 gives trunc(8.4853 /
+// 1.2) + 1 = 8 rows, centred: first = (8.4853 − 8.4) / 2 = 0.0426 from
+// (16, 4), heads every 1.2 m up the face. Their L2 run from 2.8008 (top) to
+// 5.9838 (bottom); the three upper rows pull out first (T2pa 28.596, 33.239,
+// 37.881), the other five carry Tsa 38.000:
+//   SH 1.8: Tm 12.709, 14.773, 16.836, 5 × 16.889; Σ (Sh + Ss) = 132.980,
+//           FsR = 434.460 / 144.90 = 2.9983 → 2.998
+//   SH 0.9: Tm 25.419, 29.546, 33.672, 5 × 33.778; Σ = 265.960,
+//           FsR = 567.440 / 144.90 = 3.9161 → 3.916
+// The wide spacing fails the planned 100, so the narrow one follows.
+TEST(Stg2LoopRuns, SeracArrangementAndSafetyFactorsByHand) {
+  LoopSlope s;
+  OneSpec(s);
+  Serac(s, 3);
+  Planned(s.c, 100.0);
+  s.e->CalcLoopSerac(nullptr, s.c, &s.catalogue);
+  ASSERT_EQ(s.e->GetResultCount(), 2);
+  std::vector<HandRow> rows;
+  const double first = (std::sqrt(72.0) - 8.4) / 2;
+  for (int k = 7; k >= 0; --k) {
+    const double d = first + 1.2 * k;
+    const double xh = 16 - d / std::sqrt(2.0), yh = 4 + d / std::sqrt(2.0);
+    rows.push_back({xh, yh, 6 - (yh - 12 + xh / 2) / (0.5 + std::cos(30 * 3.1415926536 / 180) / 2)});
+  }
+  EXPECT_NEAR(rows[0].L2, 2.8008, 1e-4);
+  EXPECT_NEAR(rows[7].L2, 5.9838, 1e-4);
+  const double sh[2] = {1.8, 0.9}, fs[2] = {2.998, 3.916};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    CHokyoPattern* p = s.e->GetResultAt(i);
+    ExpectRows(p, rows, sh[i]);
+    EXPECT_DOUBLE_EQ(p->GetTateKankaku(), 1.2);
+    EXPECT_DOUBLE_EQ(p->GetFs(0, 0), fs[i]);
+    EXPECT_EQ(p->GetFs(1, 0), NV);
+    EXPECT_EQ(p->GetPr(0, 0), NV);
+  }
+}
+
+// Unit net, the square patterns 2.0 × 2.0 and 1.5 × 1.5: 2 rows centred on
+// the face as the standard loop places them. Pattern 2.0: heads (12.2929,
+// 7.7071) and (13.7071, 6.2929), L2 4.0134 and 4.7712; pattern 1.5: first =
+// (8.4853 − 1.5) / 2 = 3.4926, heads (13.5303, 6.4697) and (12.4697,
+// 7.5303), L2 4.6765 and 4.1081. Every L2 is over 38.000 / 10.210 = 3.7218:
+// Td = 30.4 in each row, and the standard loop's table gives
+// SH 2.0: FsR 2.297, SH 1.5: FsR 2.369.
+TEST(Stg2LoopRuns, UnitNetArrangementAndSafetyFactorsByHand) {
+  LoopSlope s;
+  OneSpec(s);
+  UnitNet(s);
+  s.e->CalcLoopUnitNet(nullptr, s.c, &s.catalogue);
+  ASSERT_EQ(s.e->GetResultCount(), 2);
+  ExpectRows(s.e->GetResultAt(0), {{12.2929, 7.7071, 4.0134}, {13.7071, 6.2929, 4.7712}}, 2.0);
+  ExpectRows(s.e->GetResultAt(1), {{12.4697, 7.5303, 4.1081}, {13.5303, 6.4697, 4.6765}}, 1.5);
+  EXPECT_DOUBLE_EQ(s.e->GetResultAt(0)->GetFs(0, 0), 2.297);
+  EXPECT_DOUBLE_EQ(s.e->GetResultAt(1)->GetFs(0, 0), 2.369);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(s.e->GetResultAt(i)->GetPr(0, 0), NV);
+}
+
+// Non-frame, spacing 1.73 first: its vertical spacing 2.0 (the method's
+// table) gives trunc(8.4853 / 2.0) + 1 = 5 rows, centred: first = (8.4853 −
+// 8.0) / 2 = 0.2426 from (16, 4), heads every 2.0 m up the face; driven
+// perpendicular to slip A, whose inclination atan(1/2) = 26.57° rounds to
+// 27°: 90 − 27 = 63°. The members are lengthened to their tension by the
+// method's own rule, so the safety factor is checked against the stage-1
+// calculation of this arrangement: 2.528.
+TEST(Stg2LoopRuns, NonFrameArrangementByHandAndItsSafetyFactor) {
+  LoopSlope s;
+  OneSpec(s);
+  NonFrame(s);
+  Planned(s.c, 100.0);
+  s.e->CalcLoopNonFrame(nullptr, s.c, &s.catalogue);
+  ASSERT_EQ(s.e->GetResultCount(), 6);
+  CHokyoPattern* p = s.e->GetResultAt(0);
+  std::vector<HandRow> rows;
+  const double first = (std::sqrt(72.0) - 8.0) / 2;
+  for (int k = 4; k >= 0; --k) {
+    const double d = first + 2.0 * k;
+    rows.push_back({16 - d / std::sqrt(2.0), 4 + d / std::sqrt(2.0), NV});
+  }
+  ExpectRows(p, rows, 1.73);
+  EXPECT_DOUBLE_EQ(p->GetTateKankaku(), 2.0);
+  for (int r = 0; r < 5; ++r) EXPECT_DOUBLE_EQ(p->GetHokyozaiPtr(r)->GetSita(), 63.0) << r;
+  EXPECT_DOUBLE_EQ(StageOneFactors(s, p).reinforced, 2.528);
+  EXPECT_DOUBLE_EQ(p->GetFs(0, 0), 2.528);
+  EXPECT_EQ(p->GetPr(0, 0), NV);
 }

@@ -140,7 +140,8 @@ TEST(SankoutiTiso, EditorAddsChangesAndDeletesOnlyOnOk) {
     const int count = env.list.GetSize();
     const CString first = env.list.GetGeology(0)->m_kind;
     const CString second = env.list.GetGeology(1)->m_kind;
-    env.ui->ScriptAnswers({IDOK});
+    // The refused cohesion's message, then the delete question.
+    env.ui->ScriptAnswers({IDOK, IDOK});
     env.desk->ScriptDialog(S::IDD, [&](DialogDriver& d) {
       GridDriver g(d.Dialog(), S::IDC_GRID);
       // Two rows below the list cannot be entered.
@@ -157,7 +158,8 @@ TEST(SankoutiTiso, EditorAddsChangesAndDeletesOnlyOnOk) {
     S dlg;
     dlg.DoModal();
     if (ok) {
-      EXPECT_EQ(env.Box(0), Format("\"%s\"を削除してもよろしいですか？", first));
+      EXPECT_EQ(env.Box(0), "0.00 ～ 9999.00 の範囲で入力してください。");
+      EXPECT_EQ(env.Box(1), Format("\"%s\"を削除してもよろしいですか？", first));
       EXPECT_EQ(env.list.GetSize(), count);
       EXPECT_EQ(env.list.GetGeology(0)->m_kind, second);
       EXPECT_EQ(env.list.GetGeology(count - 1)->m_kind, "新しい土");

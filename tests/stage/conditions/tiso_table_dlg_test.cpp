@@ -94,7 +94,9 @@ TEST(TisoTable, MovingTheThirdStratumToTheTopReordersTheCaseAndItsLayerLists) {
   CShape* third = polys->GetAt(2);
   CStg1Engine* stg1 = t.c()->GetStg1EnginePtr();
   stg1->SetSouGyaku(2, 1);
-  t.c()->GetStg1RepEng()->SetFutuukaSou(0, 1);
+  CRepEngine* engines[] = {t.c()->GetStg1RepEng(), t.c()->GetStg1RepGyakuEng(), t.c()->GetStg3RepEng(),
+                           t.c()->GetStg4RepEng()};
+  for (CRepEngine* e : engines) e->SetFutuukaSou(0, 1);
   t.Run([](DialogDriver& d, GridDriver& g) {
     g.MoveTo(T::COL_NAME, 3);
     EXPECT_FALSE(d.Enabled(T::IDC_DOWN));
@@ -112,6 +114,11 @@ TEST(TisoTable, MovingTheThirdStratumToTheTopReordersTheCaseAndItsLayerLists) {
   // The back-analysed layer 2 is now layer 0, the no-pass layer 0 now 1.
   EXPECT_EQ(stg1->GetSouGyaku(0), 1);
   EXPECT_EQ(stg1->GetSouGyaku(2), 0);
+  for (CRepEngine* e : engines) {
+    EXPECT_EQ(e->GetFutuukaSou(0), 0);
+    EXPECT_EQ(e->GetFutuukaSou(1), 1);
+    EXPECT_EQ(e->GetFutuukaSou(2), 0);
+  }
 }
 
 TEST(TisoTable, TauPOnlyLocksTheConstantsAndMakesANoPassLayer) {

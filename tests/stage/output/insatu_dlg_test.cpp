@@ -5,12 +5,15 @@
 
 #include <set>
 
+#include "core/section/suberi.h"
+#include "core/stages/stg1_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dialog_driver.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/output/insatu_dlg.h"
 #include "stage/output/print_pages.h"
+#include "tests/core/reinforcement/faced_slope.h"
 #include "tests/stage/conditions/condition_fixture.h"
 
 namespace {
@@ -343,5 +346,76 @@ TEST(WordDlg, OutputChoiceDecidesWhatCounts) {
     d.Cancel();
   });
   EXPECT_EQ(t.manage.ShowPrintDlg(0), 0);
+}
+}  // namespace
+
+namespace {
+// OK of a stage-2 print with the facing report chosen, for the method whose
+// facings are checked when the report is made (type 3): the facing check of
+// the stage-2 arrangement runs and its first result is the one printed. The
+// frame's load from the largest head force, by hand: w = Td / 3.7 =
+// 44.924 / 3.7 = 12.14 kN/m. Started from a stage dialog nothing runs.
+TEST(InsatuDlg, OkChecksTheFacingsTheReportPrints) {
+  for (bool fromDialog : {false, true}) {
+    SCOPED_TRACE(fromDialog);
+    cond_test::Env env;
+    M::ResetPrintSettings();
+    faced::FacedSlope s;
+    CCase* c = s.get();
+    c->SetKohoType(3);
+    s.p->SetTateKankaku(2.0);
+    s.p->SetDansuu(3);
+    s.p->SetHanResultInfo(c, 0);
+    CHanResultWaku* frame = s.AddFrame(0);
+    frame->m_MV.m_dW[0] = 0.0;
+    CHanResultArray* first = s.p->GetHanResultArray(0);
+    first->m_nSelect = -1;
+    CHokyoPattern* pattern = s.p.get();
+    c->SetHkPattern(s.p.release(), true);
+    ASSERT_EQ(c->GetHkPattern(2), pattern);
+    CStageManage manage;
+    manage.SetCasePtr(c);
+    manage.SetStage(2);
+    P::SetPrintableQuery([](int, int) { return true; });
+    M::SetPrnForm(2, 15, 1);
+    M::SetPrintFromDlg(fromDialog ? 1 : 0);
+    env.desk->ScriptDialog(D::IDD, [](DialogDriver& d) { d.OK(); });
+    EXPECT_EQ(manage.ShowPrintDlg(0), 1);
+    EXPECT_EQ(M::GetPrnStage(), 2);
+    if (fromDialog) {
+      EXPECT_EQ(frame->m_MV.m_dW[0], 0.0);
+      EXPECT_EQ(first->m_nSelect, -1);
+    } else {
+      EXPECT_DOUBLE_EQ(frame->m_MV.m_dW[0], 12.14);
+      EXPECT_EQ(first->m_nSelect, 0);
+    }
+    M::SetPrintFromDlg(0);
+    P::SetPrintableQuery({});
+    M::ResetPrintSettings();
+  }
+}
+
+// A back-analysis of the specified slip without its assumed safety factor:
+// the warning shows when the dialog opens, and the dialog still works.
+TEST(InsatuDlg, MissingAssumedSafetyFactorWarnsButOpens) {
+  for (bool given : {false, true}) {
+    SCOPED_TRACE(given);
+    Fixture t;
+    CStg1Engine* e = t.slope->GetStg1EnginePtr();
+    e->Repeat = 0;
+    e->InpKaiseki = 0;
+    e->GyakuType = 1;
+    e->SiteiFs0 = given ? 1.2 : NO_VALUE;
+    auto* slip = dynamic_cast<CSpSuberi*>(t.slope->GetActiveShape(SHAPE_SLIP));
+    ASSERT_NE(slip, nullptr);
+    slip->SetStrengthType(0, STRENGTH_BACK);
+    ASSERT_TRUE(t.slope->IsIncludeRev());
+    M::SetPrnForm(1, 0, 1);
+    t.manage.SetStage(1);
+    t.env.desk->ScriptDialog(D::IDD, [](DialogDriver& d) { d.OK(); });
+    EXPECT_EQ(t.manage.ShowPrintDlg(0), 1);
+    EXPECT_EQ(t.Count("指定すべり逆算の仮定安全率が入力されてませんので計算書が出力できません。\n仮定安全率を入力してください。"),
+              given ? 0 : 1);
+  }
 }
 }  // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "platform/core/format.h"
 #include "platform/core/print_job.h"
 #include "platform/core/recording_dc.h"
 #include "tests/stage/report/stage_figure_case.h"
@@ -199,3 +201,93 @@ TEST(ReportFiguresStages, StageThreeSlicePageThroughTheJob) {
 }
 
 }  // namespace
+
+// Where the members are drawn. The frame is (201, -352)-(1588, -1410) in
+// 0.1 mm, W 1387, H 1058, centre (894, -881); the case's area x 0..30, y
+// -10..30 (xm 15, ym 10) maps a point to trunc((x - 15) s + 894),
+// trunc((y - 10) s - 881) with s = min((W - 2 margin) / 30, (H - 2 margin)
+// / 40): margins 100: s = min(39.567, 21.45) = 21.45; a flow figure's
+// margins 50: s = min(42.9, 23.95) = 23.95. The members run 6 m from the
+// heads (11, 9), (13, 7), (15, 5) along (-0.8, -0.6) to (6.2, 5.4), (8.2,
+// 3.4), (10.2, 1.4): with s 21.45 from (808, -902), (851, -945), (894, -988)
+// to (705, -979), (748, -1022), (791, -1065), each numbered at its foot;
+// with s 23.95 the first from (798, -904) to (683, -991).
+// A stage-2 figure of the arrangement draws the rows twice (the stage's own
+// drawing and the arrangement's); the figure before the arrangement none;
+// the stage-4 step figures only the step's row 2; the slice figures number
+// their slices (5 of the stage-3 slip, 7 of the step's working slip).
+TEST(ReportFiguresStages, MembersAndSlicesWhereTheFrameMapsThem) {
+  struct Frame {
+    int stage;
+    const char* name;
+    int lines;   // member lines on the section mapping
+    bool flow;   // margins 50
+    int slices;  // slice numbers after the member numbers; -1 no slice figure
+  };
+  const Frame frames[] = {
+      {2, "補強材配置後", 6, false, -1},       {2, "補強材配置後常時", 6, false, -1},
+      {2, "補強材配置後地震時", 6, false, -1}, {2, "補強材配置後(フロー)", 6, true, -1},
+      {2, "のり面範囲", 3, false, -1},         {2, "断面図鉄筋配置Ａ", 6, false, -1},
+      {2, "画面表示第２配置後一般", 3, false, -1}, {2, "画面表示第２常時", 0, false, -1},
+      {3, "ステージ3", 3, false, -1},          {3, "ステージ3(地震時)", 3, false, -1},
+      {3, "ステージ3(フロー)", 3, true, -1},   {3, "画面表示第３常時", 3, false, -1},
+      {3, "画面表示第３地震時", 3, false, -1}, {3, "画面表示", 3, false, -1},
+      {3, "スライス図", 0, false, 5},          {3, "スライス図常時", 0, false, 5},
+      {4, "第４断面図0", 1, false, -1},        {4, "画面表示第１常時", 1, false, -1},
+      {4, "画面表示", 3, false, -1},           {4, "スライス図", 0, false, 7},
+  };
+  const double heads[3][2] = {{11, 9}, {13, 7}, {15, 5}};
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.name);
+    StageCase sc;
+    CStageBase* stages[5] = {nullptr, nullptr, &sc.st2, &sc.st3, &sc.st4};
+    CRecordingDC dc;
+    dc.SetMapMode(MM_TWIPS);
+    stages[f.stage]->DrawPrintFrame(&dc, sc.c->GetViewInf(), f.name, kFrame);
+    const double s = f.flow ? 958.0 / 40 : 858.0 / 40;
+    auto at = [s](double x, double y) {
+      return CPoint(static_cast<long>((x - 15) * s + 894), static_cast<long>((y - 10) * s - 881));
+    };
+    // Every black line from a head to its foot, counted by member.
+    int lines = 0;
+    bool drawn[3] = {false, false, false};
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Line)) {
+      if (op.pen.color != RGB(0, 0, 0)) continue;
+      for (int k = 0; k < 3; ++k) {
+        const CPoint head = at(heads[k][0], heads[k][1]);
+        const CPoint foot = at(heads[k][0] - 4.8, heads[k][1] - 3.6);
+        if (std::abs(op.pts[0].x - head.x) <= 1 && std::abs(op.pts[0].y - head.y) <= 1 &&
+            std::abs(op.pts[1].x - foot.x) <= 1 && std::abs(op.pts[1].y - foot.y) <= 1) {
+          ++lines;
+          drawn[k] = true;
+        }
+      }
+    }
+    EXPECT_EQ(lines, f.lines);
+    if (f.lines == 1) {
+      EXPECT_TRUE(drawn[1] && !drawn[0] && !drawn[2]);  // the step's row 2 alone
+    }
+    std::vector<CString> numbers;
+    for (const CString& t : Texts(dc)) {
+      CString n = t;
+      n.Trim();
+      if (n != "0" && n != "10" && n != "20" && n != "30" && n != "-10") numbers.push_back(n);
+    }
+    std::vector<CString> want;
+    if (f.lines > 0 || f.slices >= 0) want = {"1", "2", "3"};
+    for (int i = 1; i <= f.slices; ++i) want.push_back(Format("%d", i));
+    EXPECT_EQ(numbers, want);
+    if (f.lines >= 3) {
+      // The member numbers stand at the feet.
+      const std::vector<DrawOp> texts = dc.OpsOf(DrawOp::Kind::Text);
+      int placed = 0;
+      for (const DrawOp& op : texts)
+        for (int k = 0; k < 3; ++k)
+          if (op.text == Format("%d", k + 1)) {
+            const CPoint foot = at(heads[k][0] - 4.8, heads[k][1] - 3.6);
+            placed += std::abs(op.pts[0].x - foot.x) <= 1 && std::abs(op.pts[0].y - foot.y) <= 1 ? 1 : 0;
+          }
+      EXPECT_EQ(placed, 3);
+    }
+  }
+}

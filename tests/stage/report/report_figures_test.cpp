@@ -4,12 +4,18 @@
 // and a print job leaves the case's slip surfaces as it found them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/rep_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/recording_dc.h"
 #include "stage/report/print_case_guard.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/stage/report/report_case.h"
 
 namespace {
@@ -136,5 +142,164 @@ TEST(ReportFigures, StageFourStepSectionIsPutBack) {
   r.stage.GamenInsatuStage4(&dc, r.c->GetViewInf(), CRect(1134, -2000, 9000, -8000), 0, 0, 5);
   EXPECT_FALSE(dc.Ops().empty());
   EXPECT_EQ(r.c->GetActiveShape(1), ground);
+}
+}  // namespace
+
+namespace {
+// The back-analysis figure of a circle search draws the back-analysis
+// search's grid of centres: x 10 to 18 and y 14 to 22 by 2 are 4 × 4 cells,
+// each a closed grey outline, tiling 5 distinct x and 5 distinct y; a
+// straight-line search has no centres to draw.
+TEST(ReportFigures, BackAnalysisFigureDrawsTheSearchGrid) {
+  for (int style : {0, 1}) {
+    SCOPED_TRACE(style);
+    ReportJob r(Straight());
+    r.c->SetArea(0, 30, 15, -5);
+    r.c->SetRepeatCase(1);
+    r.c->SetRepeatStyleCase(style);
+    CRepEngine* gyaku = r.c->GetStg1RepGyakuEng();
+    gyaku->SetCasePtr(r.c.get());
+    reinforced::SetCircleGrid(gyaku);
+    CRecordingDC dc;
+    dc.SetMapMode(MM_TWIPS);
+    r.stage.DrawPrintFrame(&dc, r.c->GetViewInf(), "円弧逆計算図", CRect(1134, -2000, 9000, -8000));
+    std::vector<DrawOp> cells;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Polyline))
+      if (op.pen.color == RGB(180, 180, 180) && op.pts.size() == 5) cells.push_back(op);
+    if (style == 1) {
+      EXPECT_TRUE(cells.empty());
+      continue;
+    }
+    ASSERT_EQ(cells.size(), 16u);
+    std::set<long> xs, ys;
+    for (const DrawOp& c : cells) {
+      EXPECT_EQ(c.pts[4], c.pts[0]);  // closed
+      EXPECT_EQ(std::abs(c.pts[1].x - c.pts[0].x), std::abs(cells[0].pts[1].x - cells[0].pts[0].x));
+      EXPECT_EQ(std::abs(c.pts[2].y - c.pts[1].y), std::abs(cells[0].pts[2].y - cells[0].pts[1].y));
+      for (const CPoint& p : c.pts) {
+        xs.insert(p.x);
+        ys.insert(p.y);
+      }
+    }
+    EXPECT_EQ(xs.size(), 5u);
+    EXPECT_EQ(ys.size(), 5u);
+  }
+}
+}  // namespace
+
+namespace {
+// What each frame draws, and where, on the straight slope (ground (0,10)-
+// (10,10)-(20,0)-(30,0) over one stratum down to -10, slip (4,10)-(16,4)).
+//
+// The frame (1134, -2000)-(9000, -8000) in twips is (201, -352)-(1588,
+// -1410) in 0.1 mm as the context converts it: W 1387, H 1058, centre (894,
+// -881), margins 100. A printed point maps as trunc((x - xm) s + 894),
+// trunc((y - ym) s - 881), s the smaller of (W - 200) / width and
+// (H - 200) / height of the area shown.
+//   Section figures show the case's area x 0..30, y -5..15: xm 15, ym 5,
+//   s = min(1187 / 30, 858 / 20) = 39.5667. Ground (0,10) → (300, -683),
+//   (10,10) → (696, -683), (20,0) → (1091, -1078), (30,0) → (1487, -1078),
+//   (30,-10) → (1487, -1474), (0,-10) → (300, -1474); slip (4,10) → (458,
+//   -683), (16,4) → (933, -920); the scale's ticks at x 0, 10, 20, 30 on
+//   y -5 → -1276, labelled "0" to "30", and "0", "10" on the y axis.
+//   Slice figures show the slices' extent x 4..16, y 4..10: xm 10, ym 7,
+//   s = min(1187 / 12, 858 / 6) = 98.9167. Slip (4,10) → (300, -584),
+//   (16,4) → (1487, -1177); the boundary at x 10 from y 10 (-584) to the
+//   slip at y 7 (-881); the numbers "1" over x 7 at the ground y 10 (597,
+//   -584) and "2" over x 13 at y 7 (1190, -881).
+struct FrameMapping {
+  double xm, ym, s;
+  CPoint operator()(double x, double y) const {
+    return CPoint(static_cast<long>((x - xm) * s + 894), static_cast<long>((y - ym) * s - 881));
+  }
+};
+const FrameMapping kSectionMapping{15, 5, 1187.0 / 30};
+const FrameMapping kSliceMapping{10, 7, 1187.0 / 12};
+
+void ExpectNearPoint(const CPoint& got, const CPoint& want, const char* what) {
+  // One unit of rounding: a point computed on the slip may fall either side.
+  EXPECT_NEAR(got.x, want.x, 1) << what;
+  EXPECT_NEAR(got.y, want.y, 1) << what;
+}
+
+const DrawOp* PolygonOf(const CRecordingDC& dc, size_t points) {
+  for (const DrawOp& op : dc.Ops())
+    if (op.kind == DrawOp::Kind::Polygon && op.pts.size() == points) return &op;
+  return nullptr;
+}
+
+std::vector<DrawOp> PenLines(const CRecordingDC& dc, COLORREF color, int width) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Line))
+    if (op.pen.color == color && op.pen.width == width) out.push_back(op);
+  return out;
+}
+
+TEST(ReportFigures, EachFrameDrawsItsItemsWhereTheAreaMapsThem) {
+  struct Frame {
+    const char* name;
+    bool slices;  // the slice figure's area, else the section's
+    bool slip;
+    size_t ops;
+  };
+  const Frame frames[] = {
+      {"画面表示", false, true, 16},          {"断面図", false, true, 16},
+      {"断面図土質条件", false, true, 16},    {"断面図地形入力", false, true, 16},
+      {"補強材配置前", false, true, 16},      {"画面表示第１常時", false, true, 16},
+      {"画面表示第１地震時", false, true, 16}, {"1st_Stage_Figure", false, true, 16},
+      {"2nd_Stage_Figure", false, true, 16},  {"画面表示第２一般", false, true, 16},
+      {"円弧計算図", false, true, 16},        {"第４断面図0", false, false, 15},
+      {"スライス図", true, true, 7},          {"スライス図常時", true, true, 7},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.name);
+    ReportJob r(Straight());
+    r.c->SetArea(0, 30, 15, -5);
+    CRecordingDC dc;
+    dc.SetMapMode(MM_TWIPS);
+    r.stage.DrawPrintFrame(&dc, r.c->GetViewInf(), f.name, CRect(1134, -2000, 9000, -8000));
+    EXPECT_EQ(dc.Ops().size(), f.ops);
+    const FrameMapping& m = f.slices ? kSliceMapping : kSectionMapping;
+    // The stratum: one closed polygon of its six corners.
+    const DrawOp* stratum = PolygonOf(dc, 7);
+    ASSERT_NE(stratum, nullptr);
+    const double corners[7][2] = {{0, 10}, {10, 10}, {20, 0}, {30, 0}, {30, -10}, {0, -10}, {0, 10}};
+    for (int i = 0; i < 7; ++i) ExpectNearPoint(stratum->pts[static_cast<size_t>(i)], m(corners[i][0], corners[i][1]), "stratum");
+    // The slip: one red line three wide.
+    const std::vector<DrawOp> slip = PenLines(dc, RGB(255, 0, 0), 3);
+    ASSERT_EQ(slip.size(), f.slip ? 1u : 0u);
+    if (f.slip) {
+      ExpectNearPoint(slip[0].pts[0], m(4, 10), "slip start");
+      ExpectNearPoint(slip[0].pts[1], m(16, 4), "slip end");
+    }
+    std::vector<CString> texts;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+      CString t = op.text;
+      t.Trim();
+      texts.push_back(t);
+    }
+    if (f.slices) {
+      // The slice boundary at x 10 and the two numbers.
+      const std::vector<DrawOp> marks = PenLines(dc, RGB(32, 32, 32), 1);
+      bool boundary = false;
+      for (const DrawOp& op : marks)
+        if (op.pts[0] != op.pts[1]) {
+          ExpectNearPoint(op.pts[0], m(10, 10), "boundary top");
+          ExpectNearPoint(op.pts[1], m(10, 7), "boundary foot");
+          boundary = true;
+        }
+      EXPECT_TRUE(boundary);
+      ASSERT_EQ(texts, (std::vector<CString>{"1", "2"}));
+      const std::vector<DrawOp> numbers = dc.OpsOf(DrawOp::Kind::Text);
+      ExpectNearPoint(numbers[0].pts[0], m(7, 10), "number 1");
+      ExpectNearPoint(numbers[1].pts[0], m(13, 7), "number 2");
+    } else {
+      // The scale: four ticks along x 0..30 at y -5, six labels.
+      EXPECT_EQ(texts, (std::vector<CString>{"0", "10", "20", "30", "0", "10"}));
+      const std::vector<DrawOp> grey = PenLines(dc, RGB(200, 200, 200), 1);
+      ASSERT_GE(grey.size(), 4u);
+      for (int i = 0; i < 4; ++i) ExpectNearPoint(grey[static_cast<size_t>(i)].pts[0], m(10.0 * i, -5), "x tick");
+    }
+  }
 }
 }  // namespace
