@@ -16,19 +16,24 @@ constexpr COLORREF kContourDefault[2][5] = {{0x0000FF, 0x00FFFF, 0x00FFFF, 0x00F
 constexpr int kContourLevelEdits[2][3] = {{ContourD::IDC_FS_LEVEL1, ContourD::IDC_FS_LEVEL3, ContourD::IDC_FS_LEVEL5},
                                    {ContourD::IDC_PR_LEVEL1, ContourD::IDC_PR_LEVEL3, ContourD::IDC_PR_LEVEL5}};
 
-void AddContourGradation(DialogTemplate& t, int side, int y) {
+// One side of the gradation: the bar runs down from level 1 to level 5,
+// with the colour button of each level beside it and the edits of levels
+// 1, 3 and 5 beside their buttons.
+void AddContourGradation(DialogTemplate& t, int side, int x) {
   const bool fs = side == 0;
-  t.controls.push_back({CtlKind::Static, fs ? ContourD::IDC_FS_LABEL : ContourD::IDC_PR_LABEL, fs ? "安全率" : "抑止力", 14, y + 4, 30, 9});
-  t.controls.push_back({CtlKind::OwnerButton, fs ? ContourD::IDC_FS_BAR : ContourD::IDC_PR_BAR, "", 46, y, 170, 14});
+  constexpr int top = 128, step = 25;
+  t.controls.push_back({CtlKind::Static, fs ? ContourD::IDC_FS_LABEL : ContourD::IDC_PR_LABEL, fs ? "安全率" : "抑止力", x, 115, 40, 9});
+  t.controls.push_back({CtlKind::OwnerButton, fs ? ContourD::IDC_FS_BAR : ContourD::IDC_PR_BAR, "", x + 4, top, 14, 4 * step});
   const int first = fs ? ContourD::IDC_FS_COLOR1 : ContourD::IDC_PR_COLOR1;
   const char* const digits[5] = {"1", "2", "3", "4", "5"};
   for (int i = 0; i < 5; ++i)
-    t.controls.push_back({CtlKind::OwnerButton, first + i, digits[i], 46 + i * 39, y + 16, 14, 12, WS_TABSTOP});
+    t.controls.push_back({CtlKind::OwnerButton, first + i, digits[i], x + 20, top + i * step - 6, 14, 12, WS_TABSTOP});
   const NumSettings& n = fs ? kContourFs : kContourPr;
   for (int i = 0; i < 3; ++i)
-    t.controls.push_back({CtlKind::NumEdit, kContourLevelEdits[side][i], "", 40 + i * 78, y + 30, 36, 12, WS_TABSTOP, n});
-  t.controls.push_back({CtlKind::PushButton, fs ? ContourD::IDC_FS_EVEN : ContourD::IDC_PR_EVEN, "均等配色", 225, y, 62, 14, WS_TABSTOP});
-  t.controls.push_back({CtlKind::PushButton, fs ? ContourD::IDC_FS_RESET : ContourD::IDC_PR_RESET, "色を初期化", 225, y + 17, 62, 14, WS_TABSTOP});
+    t.controls.push_back(
+        {CtlKind::NumEdit, kContourLevelEdits[side][i], "", x + 38, top + i * 2 * step - 6, 40, 12, WS_TABSTOP, n});
+  t.controls.push_back({CtlKind::PushButton, fs ? ContourD::IDC_FS_EVEN : ContourD::IDC_PR_EVEN, "均等配色", x + 84, top, 54, 14, WS_TABSTOP});
+  t.controls.push_back({CtlKind::PushButton, fs ? ContourD::IDC_FS_RESET : ContourD::IDC_PR_RESET, "色を初期化", x + 84, top + 18, 54, 14, WS_TABSTOP});
 }
 
 DialogTemplate ContourTemplate() {
@@ -52,12 +57,12 @@ DialogTemplate ContourTemplate() {
       {CtlKind::CheckBox, ContourD::IDC_LINES, "等値線を表示", 160, 80, 60, 10, WS_TABSTOP},
       {CtlKind::RadioButton, ContourD::IDC_LINE_MODE, "線表示", 230, 66, 60, 10, WS_TABSTOP | WS_GROUP},
       {CtlKind::RadioButton, ContourD::IDC_PAINT_MODE, "ペイント表示", 230, 80, 64, 10},
-      {CtlKind::GroupBox, -1, "グラデーション", 7, 103, 293, 138},
+      {CtlKind::GroupBox, -1, "グラデーション", 7, 103, 293, 137},
   };
-  AddContourGradation(t, 0, 115);
-  AddContourGradation(t, 1, 178);
-  t.controls.push_back({CtlKind::DefPushButton, IDOK, "OK", 192, 248, 50, 15, WS_TABSTOP | WS_GROUP});
-  t.controls.push_back({CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 250, 248, 50, 15, WS_TABSTOP});
+  AddContourGradation(t, 0, 14);
+  AddContourGradation(t, 1, 157);
+  t.controls.push_back({CtlKind::DefPushButton, IDOK, "OK", 192, 247, 50, 15, WS_TABSTOP | WS_GROUP});
+  t.controls.push_back({CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 250, 247, 50, 15, WS_TABSTOP});
   return t;
 }
 const DialogTemplate kContourTemplate = ContourTemplate();

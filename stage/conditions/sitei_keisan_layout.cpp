@@ -11,7 +11,7 @@ constexpr NumSettings kSiteiTan = {.decimals = 3, .lo = 0, .hi = 99};
 constexpr NumSettings kSiteiFai = {.decimals = 2, .lo = 0, .hi = 89.99};
 
 GridColumn SiteiSum(long type) {
-  return {.heading = "", .width = 11, .type = type, .decimals = 4, .min = -99999999, .max = 99999999,
+  return {.heading = "", .width = 14, .type = type, .decimals = 4, .min = -99999999, .max = 99999999,
           .locked = type == GRID_TYPE_STATIC, .hAlign = GRID_ALIGN_RIGHT};
 }
 
@@ -20,7 +20,7 @@ const GridDesign kSiteiResult = {
     .columns = {{SiteiSum(GRID_TYPE_STATIC)}, {SiteiSum(GRID_TYPE_STATIC)}},
     .rowHeaderCols = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 8,
+    .rowHeaderWidth = 10,
     .texts = {{1, 0, "常時"}, {2, 0, "地震時"}, {0, 0, "計算結果"}, {0, 1, "法線力"}, {-999, 1, "ΣN (kN/m)"},
               {0, 2, "間隙水圧"}, {-999, 2, "ΣU (kN/m)"}, {0, 3, "すべり面長"}, {-999, 3, "ΣL (m)"},
               {0, 4, "滑動力"}, {-999, 4, "ΣT (kN/m)"}},
@@ -31,7 +31,7 @@ const GridDesign kSiteiKaiseki = {
     .columns = {{SiteiSum(GRID_TYPE_NUMBER)}, {SiteiSum(GRID_TYPE_NUMBER)}},
     .rowHeaderCols = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 9,
+    .rowHeaderWidth = 11,
     .texts = {{1, 0, "常時"}, {2, 0, "地震時"}, {0, 1, "すべり抵抗力"}, {-999, 1, "ΣS(kN/m)"}, {0, 2, "滑動力"},
               {-999, 2, "ΣT(kN/m)"}, {0, 3, "抵抗ﾓｰﾒﾝﾄ"}, {-999, 3, "ΣMr(kN・m/m)"}, {0, 4, "滑動ﾓｰﾒﾝﾄ"},
               {-999, 4, "ΣMd(kN・m/m)"}, {0, 5, "円弧半径"}, {-999, 5, "R(m)"}},
