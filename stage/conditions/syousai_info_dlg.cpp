@@ -107,31 +107,23 @@ void CStage1_SyousaiInfoDlg::FillSitei() {
   for (long r = 7; r <= 17; ++r) sheet::SetRowHidden(m_grid, r, true);
   const int nk = m_pCase->IsKasetu() ? 2 : 0;
   const bool quake = nk == 0 && m_pCase->IsQuake() != 0;
-  if (nk == 2) {
-    sheet::SetText(m_grid, COL_NORMAL, 0, CString("仮設"));
-    sheet::SetText(m_grid, COL_QUAKE, 0, CString("－"));
-  }
+  if (nk == 2) HeadTemporary();
   const bool rev = m_pCase->IsIncludeRev();
-  auto column = [&](long col, int cs, double t, double s, double n) {
+  auto column = [&](long col, int cs, double t) {
     SetValue(col, 1, m_pCase->GetSiteiFs(cs), 13);
     if (m_pCase->GetPFs(cs) != NO_VALUE && t != 0) {
       SetValue(col, 2, m_pCase->GetPFs(cs), 13);
       SetValue(col, 3, m_pCase->GetSiteiPr(cs), 25);
     }
-    SetValue(col, 18, s, 28);
-    SetValue(col, 19, t, 29);
-    SetValue(col, 20, n, 24);
-    SetValue(col, 21, list.GetTotalU(), 31);
-    SetValue(col, 22, list.GetTotalL(), 57);
-    SetValue(col, 23, list.GetTotalA(), 1);
+    WriteSums(col, list, col == COL_QUAKE);
     if (!rev) return;
     const double fai = m_pCase->GetGyakuFai(0);
     SetValue(col, 4, m_pCase->GetGyakuC(0), 3);
     SetValue(col, 5, fai, 10);
     if (fai != NO_VALUE) SetValue(col, 6, std::tan(fai * kSyousaiPi / 180), 11);
   };
-  column(COL_NORMAL, nk, list.GetTotalT(0), list.GetTotalS(), list.GetTotalN(0));
-  if (quake) column(COL_QUAKE, 1, list.GetTotalTTe(), list.GetTotalSe(), list.GetTotalNNe());
+  column(COL_NORMAL, nk, list.GetTotalT(0));
+  if (quake) column(COL_QUAKE, 1, list.GetTotalTTe());
 }
 
 void CStage1_SyousaiInfoDlg::FillRepeat() {
@@ -145,11 +137,8 @@ void CStage1_SyousaiInfoDlg::FillRepeat() {
   for (long r = line ? 7 : 10; r <= (line ? 9 : 17); ++r) sheet::SetRowHidden(m_grid, r, true);
   const int nk = m_pCase->IsKasetu() ? 2 : 0;
   const bool quake = nk == 0 && m_pCase->IsQuake(1) != 0;
-  if (nk == 2) {
-    sheet::SetText(m_grid, COL_NORMAL, 0, CString("仮設"));
-    sheet::SetText(m_grid, COL_QUAKE, 0, CString("－"));
-  }
-  auto column = [&](long col, int cs, double t, double s, double n) {
+  if (nk == 2) HeadTemporary();
+  auto column = [&](long col, int cs) {
     SetValue(col, 1, p->GetFs(cs), 13);
     SetValue(col, 2, m_pCase->GetPFs(cs), 13);
     SetValue(col, 3, p->GetPr(cs), 25);
@@ -172,13 +161,22 @@ void CStage1_SyousaiInfoDlg::FillRepeat() {
       SetValue(col, 8, p->GetPoint().y, 34);
       SetValue(col, 9, p->GetRadius(), 33);
     }
-    SetValue(col, 18, s, 28);
-    SetValue(col, 19, t, 29);
-    SetValue(col, 20, n, 24);
-    SetValue(col, 21, list.GetTotalU(), 31);
-    SetValue(col, 22, list.GetTotalL(), 57);
-    SetValue(col, 23, list.GetTotalA(), 1);
+    WriteSums(col, list, col == COL_QUAKE);
   };
-  column(COL_NORMAL, nk, list.GetTotalT(0), list.GetTotalS(), list.GetTotalN(0));
-  if (quake) column(COL_QUAKE, 1, list.GetTotalTTe(), list.GetTotalSe(), list.GetTotalNNe());
+  column(COL_NORMAL, nk);
+  if (quake) column(COL_QUAKE, 1);
+}
+
+void CStage1_SyousaiInfoDlg::HeadTemporary() {
+  sheet::SetText(m_grid, COL_NORMAL, 0, CString("仮設"));
+  sheet::SetText(m_grid, COL_QUAKE, 0, CString("－"));
+}
+
+void CStage1_SyousaiInfoDlg::WriteSums(long col, const CSliceList& list, bool quake) {
+  SetValue(col, 18, quake ? list.GetTotalSe() : list.GetTotalS(), 28);
+  SetValue(col, 19, quake ? list.GetTotalTTe() : list.GetTotalT(0), 29);
+  SetValue(col, 20, quake ? list.GetTotalNNe() : list.GetTotalN(0), 24);
+  SetValue(col, 21, list.GetTotalU(), 31);
+  SetValue(col, 22, list.GetTotalL(), 57);
+  SetValue(col, 23, list.GetTotalA(), 1);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/grid.h"
 
 class CCase;
+class CSliceList;
 
 class CStage1_SyousaiInfoDlg : public CDialog {
  public:
@@ -31,6 +32,9 @@ class CStage1_SyousaiInfoDlg : public CDialog {
   void FillSitei();
   void FillRepeat();
   void SetValue(long col, long row, double v, int code);
+  void HeadTemporary();
+  // Rows 18-23: the sums of the slices, of the earthquake with quake.
+  void WriteSums(long col, const CSliceList& list, bool quake);
   CCase* m_pCase = nullptr;
   int m_nSlip = -1;
   CSpreadSheet60 m_grid;

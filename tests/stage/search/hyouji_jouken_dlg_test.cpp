@@ -1,6 +1,9 @@
 // The display conditions of the result list: what the dialog writes into
 // the key, how the bounds filter, and Cancel.
+#include <algorithm>
+
 #include "core/stability/rep_key.h"
+#include "platform/core/format.h"
 #include "stage/search/hyouji_jouken_dlg.h"
 #include "tests/stage/search/kekka_fixture.h"
 
@@ -101,4 +104,30 @@ TEST(HyoujiJoukenDlg, EachStageEditsOnlyItsOwnRowsAndLinesTheirThickness) {
   EXPECT_EQ(key.m_filtFlag[REPKEY_PR][0], 1);  // untouched in stage 3
 }
 
+// Conditions that drop the selected result: the result now in the active
+// row becomes the selected one.
+TEST(HyoujiJoukenDlg, ADroppedSelectionPassesToTheActiveRow) {
+  KekkaCase t;
+  double lowest = 1e9;
+  for (int i = 0; i < t.rep()->GetSerialSize(); ++i) lowest = std::min(lowest, t.rep()->GetSerialAt(i)->GetFs(0));
+  t.desk->ScriptDialog(HyoujiT::IDD, [&](DialogDriver& d) {
+    d.Click(kHyoujiFsRow.check);
+    d.Fill(kHyoujiFsRow.upper, Format("%.3f", lowest + 0.05));
+    d.OK();
+  });
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), K::IDC_GRID);
+    // The result with the largest Fs is selected, then filtered away.
+    int highest = 1;
+    for (int r = 1; r <= t.rep()->GetSerialSize(); ++r)
+      if (t.At(r)->GetFs(0) > t.At(highest)->GetFs(0)) highest = r;
+    g.MoveTo(K::COL_X, highest);
+    CRepPoint* dropped = t.rep()->GetRepPointSelect();
+    d.Click(K::IDC_CONDITIONS);
+    ASSERT_GT(t.rep()->GetSerialSize(), 0);
+    EXPECT_NE(t.rep()->GetRepPointSelect(), dropped);
+    EXPECT_EQ(t.rep()->GetRepPointSelect(), t.At(static_cast<int>(g.ActiveRow())));
+    EXPECT_EQ(d.Text(K::IDC_COUNTS), t.rep()->GetHyoujiKensuuMoji());
+  });
+}
 }  // namespace

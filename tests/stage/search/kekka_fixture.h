@@ -45,6 +45,11 @@ struct KekkaCase {
   }
   CString Box(size_t i) { return i < ui->Shown().size() ? ui->Shown()[i].text : CString("(none)"); }
   size_t Boxes() { return ui->Shown().size(); }
+  int Runs(UINT id) {
+    int n = 0;
+    for (const auto& d : desk->Dialogs()) n += d.templateId == id ? 1 : 0;
+    return n;
+  }
   bool Sent(UINT message, WPARAM wParam) {
     for (const auto& m : ui->MainWindow()->Messages())
       if (m.message == message && m.wParam == wParam) return true;

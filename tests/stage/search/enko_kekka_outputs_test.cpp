@@ -1,0 +1,66 @@
+// The outputs of the result list: the details of a result, the copy to the
+// clipboard, and the list of stage 3 with its registration.
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/stages/stg1_engine.h"
+#include "platform/core/clipboard.h"
+#include "stage/conditions/syousai_info_dlg.h"
+#include "tests/stage/search/kekka_fixture.h"
+
+namespace {
+using kekka_test::Grid;
+using kekka_test::K;
+using kekka_test::KekkaCase;
+using InfoT = CStage1_SyousaiInfoDlg;
+
+TEST(EnkoKekkaOutputs, DetailsShowTheResultOfTheActiveRowWithItsArc) {
+  KekkaCase t;
+  CRepPoint* p = t.At(3);
+  t.desk->ScriptDialog(InfoT::IDD, [&](DialogDriver& d) {
+    CSpreadSheet60& g = *d.Dialog().Item<CSpreadSheet60>(InfoT::IDC_GRID);
+    EXPECT_DOUBLE_EQ(sheet::GetText(g, InfoT::COL_NORMAL, 1), p->GetFs(0));
+    EXPECT_DOUBLE_EQ(sheet::GetText(g, InfoT::COL_QUAKE, 1), p->GetFs(1));
+    EXPECT_DOUBLE_EQ(sheet::GetText(g, InfoT::COL_NORMAL, 7), p->GetPoint().x);
+    EXPECT_DOUBLE_EQ(sheet::GetText(g, InfoT::COL_NORMAL, 9), p->GetRadius());
+    // No back-calculated strength for a search result, no straight-line rows.
+    EXPECT_EQ(sheet::GetTextStr(g, InfoT::COL_NORMAL, 4), InfoT::kDash);
+    g.SetRow(10);
+    EXPECT_TRUE(g.GetRowHidden());
+    g.SetRow(7);
+    EXPECT_FALSE(g.GetRowHidden());
+  });
+  t.Run([](DialogDriver& d) {
+    GridDriver(d.Dialog(), K::IDC_GRID).MoveTo(K::COL_X, 3);
+    d.Click(K::IDC_DETAIL);
+  });
+  EXPECT_EQ(t.Runs(InfoT::IDD), 1);
+}
+
+TEST(EnkoKekkaOutputs, TheCopyButtonPutsTheListOnTheClipboard) {
+  KekkaCase t;
+  t.Run([](DialogDriver& d) { d.Click(K::IDC_COPY); });
+  const CString expected = t.c()->GetStg1EnginePtr()->GetStrResult(1, 0, t.c()->GetKohoType());
+  EXPECT_FALSE(expected.IsEmpty());
+  EXPECT_EQ(plat::ClipboardText(), expected);
+}
+
+TEST(EnkoKekkaOutputs, StageThreeRunsOnItsArrangementAndRegistersItsSlip) {
+  KekkaCase t;
+  t.c()->GetStg3RepEng()->CopyKeijyouSet(t.rep());
+  t.c()->SetHkPattern(new CHokyoPattern, true);
+  CRepEngine* rep3 = t.c()->GetStg3RepEng();
+  t.Run([&](DialogDriver& d) {
+    EXPECT_TRUE(d.Visible(K::IDC_POINT));
+    EXPECT_TRUE(d.Visible(K::IDC_COPY_CONDITIONS));
+    EXPECT_EQ(d.Text(K::IDC_DETAIL), "補強材情報");
+    d.Click(K::IDC_RUN);
+    ASSERT_GT(rep3->GetSerialSize(), 0);
+    GridDriver(d.Dialog(), K::IDC_GRID).Click(K::COL_REG, 2);
+    EXPECT_EQ(sheet::GetTextStr(Grid(d), K::COL_REG, 2), "1");
+    d.Click(K::IDC_REGISTER);
+  }, 3);
+  EXPECT_NE(t.c()->GetSuberiST3(3), nullptr);
+  EXPECT_EQ(rep3->GetSerialAt(1)->GetABC(), 3);
+  EXPECT_EQ(t.Boxes(), 0u);
+}
+
+}  // namespace
