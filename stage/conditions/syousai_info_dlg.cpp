@@ -20,12 +20,12 @@ GridColumn SyousaiText(const char* heading, double width) {
   return {.heading = heading, .width = width, .type = GRID_TYPE_STATIC, .locked = true};
 }
 GridColumn SyousaiValue(const char* heading) {
-  return {.heading = heading, .width = 11, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT};
+  return {.heading = heading, .width = 8.5, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT};
 }
 
 const GridDesign kSyousaiGrid = {
     .rows = SyousaiD::ROWS,
-    .columns = {SyousaiText("項目", 10), SyousaiText("説明", 10), SyousaiText("記号", 5), SyousaiText("単位", 5),
+    .columns = {SyousaiText("項目", 9), SyousaiText("説明", 8.5), SyousaiText("記号", 3.5), SyousaiText("単位", 5),
                 SyousaiValue("常時"), SyousaiValue("地震時")},
     .rowHeaderCols = 0,
     .rowNumbers = false,
@@ -39,13 +39,15 @@ const GridDesign kSyousaiGrid = {
             {2, 15, "頭部座標"}, {3, 15, "X"}, {4, 15, "m"}, {3, 16, "Y"}, {4, 16, "m"},
             {2, 17, "頭部傾斜角"}, {3, 17, "θ"}, {4, 17, "°"},
         },
+    .spans = {{1, 2, 1, 2}, {1, 4, 1, 3}, {1, 7, 1, 3}, {1, 10, 1, 8}, {1, 18, 1, 6},
+              {2, 7, 1, 2}, {2, 10, 1, 2}, {2, 13, 1, 2}, {2, 15, 1, 2}},
 };
 
 const DialogTemplate kSyousaiTemplate = {
-    SyousaiD::IDD, "安定計算の詳細情報", 231, 251,
+    SyousaiD::IDD, "安定計算の詳細情報", 262, 251,
     {
-        {CtlKind::Grid, SyousaiD::IDC_GRID, "", 7, 7, 217, 214, WS_TABSTOP, {}, &kSyousaiGrid},
-        {CtlKind::DefPushButton, SyousaiD::IDC_CLOSE, "閉じる", 174, 229, 50, 15, WS_TABSTOP},
+        {CtlKind::Grid, SyousaiD::IDC_GRID, "", 7, 7, 248, 214, WS_TABSTOP, {}, &kSyousaiGrid},
+        {CtlKind::DefPushButton, SyousaiD::IDC_CLOSE, "閉じる", 205, 229, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kSyousaiRegistered(kSyousaiTemplate);
 
@@ -88,12 +90,21 @@ BOOL CStage1_SyousaiInfoDlg::OnInitDialog() {
   if (m_pCase->IsRepeatCase()) FillRepeat();
   else FillSitei();
   m_grid.SetReDraw(TRUE);
-  // The close button sits below the grid, and the dialog ends below it.
+  // The grid is as high as its shown rows, the close button sits below it
+  // and the dialog ends below the button.
   CRect grid, button, dialog;
   GetDlgItem(IDC_GRID)->GetWindowRect(&grid);
   GetDlgItem(IDC_CLOSE)->GetWindowRect(&button);
   ScreenToClient(&grid);
   ScreenToClient(&button);
+  // Rows as the grid measures them, with room for the frame and the
+  // desktop's larger rows.
+  int rowsHeight = 6;
+  for (long r = 0; r <= ROWS; ++r) rowsHeight += m_grid.RowHeightPixels(r) * 9 / 8;
+  if (rowsHeight < grid.Height()) {
+    grid.bottom = grid.top + rowsHeight;
+    GetDlgItem(IDC_GRID)->MoveWindow(grid);
+  }
   GetDlgItem(IDC_CLOSE)->MoveWindow(button.left, grid.bottom + 8, button.Width(), button.Height());
   GetWindowRect(&dialog);
   MoveWindow(dialog.left, dialog.top, dialog.Width(), grid.bottom + button.Height() + 48);
