@@ -131,4 +131,24 @@ TEST(EnkoKekkaList, StageOneShowsTheRegistrationAndResultColumnsOfItsMethod) {
   });
 }
 
+// The list grows with the dialog's height; the dialog is never wider than
+// it opened nor smaller than 630 x 250.
+TEST(EnkoKekkaList, TheGridFollowsTheBorderTheUserDrags) {
+  KekkaCase t;
+  t.Run([](DialogDriver& d) {
+    CRect dlg, grid, close;
+    d.Dialog().GetWindowRect(&dlg);
+    d.Dialog().GetDlgItem(K::IDC_GRID)->GetWindowRect(&grid);
+    d.Dialog().GetDlgItem(K::IDC_CLOSE)->GetWindowRect(&close);
+    const CSize taken = d.Resize(dlg.Width() + 200, dlg.Height() + 120);
+    EXPECT_EQ(taken, CSize(dlg.Width(), dlg.Height() + 120));
+    CRect grid2, close2;
+    d.Dialog().GetDlgItem(K::IDC_GRID)->GetWindowRect(&grid2);
+    d.Dialog().GetDlgItem(K::IDC_CLOSE)->GetWindowRect(&close2);
+    EXPECT_EQ(grid2.Height(), grid.Height() + 120);
+    EXPECT_EQ(close2.top, close.top + 120);
+    EXPECT_EQ(d.Resize(100, 100), CSize(630, 250));
+  });
+}
+
 }  // namespace
