@@ -2,6 +2,7 @@
 // clipboard, and the list of stage 3 with its registration.
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg1_engine.h"
+#include "core/stability/rep_key.h"
 #include "platform/core/clipboard.h"
 #include "stage/conditions/syousai_info_dlg.h"
 #include "tests/stage/search/kekka_fixture.h"
@@ -61,6 +62,49 @@ TEST(EnkoKekkaOutputs, StageThreeRunsOnItsArrangementAndRegistersItsSlip) {
   EXPECT_NE(t.c()->GetSuberiST3(3), nullptr);
   EXPECT_EQ(rep3->GetSerialAt(1)->GetABC(), 3);
   EXPECT_EQ(t.Boxes(), 0u);
+}
+
+TEST(EnkoKekkaOutputs, PrintAndWordGoToTheMainWindow) {
+  KekkaCase t;
+  t.Run([](DialogDriver& d) {
+    d.Click(K::IDC_PRINT);
+    d.Click(K::IDC_WORD);
+  });
+  EXPECT_TRUE(t.Sent(WM_COMMAND, ID_PRINT_REPORT));
+  EXPECT_TRUE(t.Sent(WM_COMMAND, ID_WORD_REPORT));
+}
+
+// Stage 3 takes the contour and display conditions of stage 1 after OK; the
+// list follows at once.
+TEST(EnkoKekkaOutputs, StageThreeCopiesTheConditionsOfStageOneAfterOk) {
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    KekkaCase t;
+    t.c()->GetStg3RepEng()->CopyKeijyouSet(t.rep());
+    t.c()->SetHkPattern(new CHokyoPattern, true);
+    CRepKey* key1 = t.rep()->GetRepKey();
+    key1->m_filtFlag[REPKEY_T][0] = 1;
+    key1->m_filtRange[REPKEY_T][1] = 150;
+    key1->m_dPitch[0] = 0.05;
+    CRepEngine* rep3 = t.c()->GetStg3RepEng();
+    t.ui->ScriptAnswers({answer});
+    t.Run([&](DialogDriver& d) {
+      d.Click(K::IDC_RUN);
+      const int all = rep3->GetSerialSize();
+      d.Click(K::IDC_COPY_CONDITIONS);
+      if (answer == IDOK) {
+        EXPECT_LT(rep3->GetSerialSize(), all);
+        for (int i = 0; i < rep3->GetSerialSize(); ++i) EXPECT_LE(rep3->GetSerialAt(i)->GetT(0), 150 + 1e-9);
+      } else {
+        EXPECT_EQ(rep3->GetSerialSize(), all);
+      }
+      EXPECT_EQ(d.Text(K::IDC_COUNTS), rep3->GetHyoujiKensuuMoji());
+      EXPECT_EQ(d.Text(K::IDC_CONDITION_TEXT), rep3->GetRepKey()->GetHyoujiMoji());
+    }, 3);
+    EXPECT_EQ(rep3->GetRepKey()->m_dPitch[0] == 0.05, answer == IDOK);
+    ASSERT_GE(t.Boxes(), 1u);
+    EXPECT_EQ(t.ui->Shown().back().caption, "条件のコピー");
+  }
 }
 
 }  // namespace
