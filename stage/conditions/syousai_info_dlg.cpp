@@ -158,13 +158,17 @@ void CStage1_SyousaiInfoDlg::FillRepeat() {
       SetValue(col, 10, info.m_pt1.x, 33);
       SetValue(col, 11, info.m_pt1.y, 34);
       SetValue(col, 12, info.m_angle1, 64);
-      if (info.m_pt2.IsValidPoint()) {
+      // A slip of two lines keeps its bend and its head; one line keeps its
+      // far crossing with the ground as its head.
+      const bool twoLines = info.m_pt3.IsValidPoint();
+      if (twoLines) {
         SetValue(col, 13, info.m_pt2.x, 33);
         SetValue(col, 14, info.m_pt2.y, 34);
       }
-      if (info.m_pt3.IsValidPoint()) {
-        SetValue(col, 15, info.m_pt3.x, 33);
-        SetValue(col, 16, info.m_pt3.y, 34);
+      const CDPoint head = twoLines ? info.m_pt3 : info.m_pt2;
+      if (head.IsValidPoint()) {
+        SetValue(col, 15, head.x, 33);
+        SetValue(col, 16, head.y, 34);
       }
       SetValue(col, 17, info.m_angle2, 64);
     } else {

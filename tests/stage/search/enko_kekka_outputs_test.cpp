@@ -36,6 +36,33 @@ TEST(EnkoKekkaOutputs, DetailsShowTheResultOfTheActiveRowWithItsArc) {
   EXPECT_EQ(t.Runs(InfoT::IDD), 1);
 }
 
+// A straight slip line of one piece: no arc rows, its far crossing as its
+// head, and dashes where it has no bend and no head inclination.
+TEST(EnkoKekkaOutputs, DetailsOfAStraightLineShowItsEndAndNoArc) {
+  KekkaCase t;
+  cut_section::LineSearch(t.s);
+  t.rep()->CalcLineLoop(nullptr, t.c());
+  ASSERT_GT(t.rep()->GetSerialSize(), 0);
+  CRepPoint* p = t.At(1);
+  InfoT dlg;
+  dlg.SetDataPtr(t.c(), 0);
+  t.desk->ScriptDialog(InfoT::IDD, [&](DialogDriver& d) {
+    CSpreadSheet60& g = *d.Dialog().Item<CSpreadSheet60>(InfoT::IDC_GRID);
+    for (long row : {7, 8, 9}) {
+      g.SetRow(row);
+      EXPECT_TRUE(g.GetRowHidden()) << row;
+    }
+    g.SetRow(10);
+    EXPECT_FALSE(g.GetRowHidden());
+    EXPECT_NEAR(sheet::GetText(g, InfoT::COL_NORMAL, 10), p->m_lineInfo.m_pt1.x, 0.0005);
+    EXPECT_EQ(sheet::GetTextStr(g, InfoT::COL_NORMAL, 13), InfoT::kDash);
+    EXPECT_EQ(sheet::GetTextStr(g, InfoT::COL_NORMAL, 17), InfoT::kDash);
+    // The head of one line is its far crossing with the ground.
+    EXPECT_NEAR(sheet::GetText(g, InfoT::COL_NORMAL, 15), p->m_lineInfo.m_pt2.x, 0.0005);
+  });
+  dlg.DoModal();
+}
+
 TEST(EnkoKekkaOutputs, TheCopyButtonPutsTheListOnTheClipboard) {
   KekkaCase t;
   t.Run([](DialogDriver& d) { d.Click(K::IDC_COPY); });
