@@ -163,4 +163,57 @@ TEST(SiteiKeisanDlg, AnEarthquakeFspRecomputesOnlyItsPr) {
   EXPECT_DOUBLE_EQ(t.c()->GetPFs(1), 3.0);
 }
 
+TEST(SiteiKeisanDlg, SwitchingToTheEarthquakeBackCalculatesAgain) {
+  SiteiCase t;
+  t.c()->SetGyakuFai(25, 0);
+  t.stg1()->SiteiFs0 = 1.0;
+  double normal = NO_VALUE;
+  // With C and φ both set by then, the switch asks which value to find.
+  t.desk->ScriptDialog(GyakuT::IDD, [](DialogDriver& d) { d.Click(GyakuT::IDC_C); });
+  t.Run([&](DialogDriver& d) {
+    d.Fill(SiteiT::IDC_C, "");  // C empty: the back-calculation gives C
+    d.Fill(SiteiT::IDC_FS0, "1.05");
+    normal = t.c()->GetGyakuC(0);
+    d.Click(SiteiT::IDC_GYAKU_QUAKE);
+  });
+  EXPECT_EQ(t.Runs(GyakuT::IDD), 1);
+  EXPECT_EQ(t.c()->GetGyakuNQK(), 1);
+  EXPECT_EQ(t.c()->GetGyakuType(), 1);
+  ASSERT_NE(normal, NO_VALUE);
+  // The earthquake needs more cohesion for the same Fs0.
+  EXPECT_GT(t.c()->GetGyakuC(0), normal);
+  EXPECT_NEAR(t.c()->GetSiteiFs(1), 1.05, 0.01);
+}
+
+TEST(SiteiKeisanDlg, DeleteInALockedRowOfTheEnteredSumsChangesNothing) {
+  SiteiCase t;
+  t.c()->SetInpKaiseki(1);
+  t.c()->SetTypeKaiseki(0);
+  t.stg1()->KaisekiS[0] = 60;
+  t.stg1()->KaisekiT[0] = 50;
+  t.stg1()->KaisekiMr[0] = 600;
+  t.Run([](DialogDriver& d) {
+    GridDriver g(d.Dialog(), SiteiT::IDC_KAISEKI_GRID);
+    g.MoveTo(1, 3);
+    g.Key(46);
+    EXPECT_EQ(sheet::GetText(*g.Grid(), 1, 3), 600.0);
+    g.MoveTo(1, 1);
+    g.Key(46);
+    EXPECT_EQ(sheet::GetTextStr(*g.Grid(), 1, 1), "");
+  });
+  EXPECT_DOUBLE_EQ(t.stg1()->KaisekiMr[0], 600);
+  EXPECT_EQ(t.stg1()->KaisekiS[0], NO_VALUE);
+  EXPECT_DOUBLE_EQ(t.stg1()->KaisekiT[0], 50);
+}
+
+TEST(SiteiKeisanDlg, ClosingOnEnteredSumsOverABackCalculatedSlipTellsWhereToSetTheStrength) {
+  SiteiCase t;
+  t.c()->SetInpKaiseki(1);
+  EXPECT_EQ(t.Run([](DialogDriver& d) { d.Click(SiteiT::IDC_CLOSE); }), IDOK);
+  ASSERT_EQ(t.Boxes(), 1u);
+  EXPECT_EQ(t.ui->Shown()[0].caption, "指定すべり計算");
+  EXPECT_EQ(t.Box(0),
+            "解析済のもので計算する場合、すべり面強度を「逆算」以外で設定してください。\n\n設定場所：「共通情報」-「地形構成座標の入力」");
+}
+
 }  // namespace
