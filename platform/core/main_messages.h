@@ -8,6 +8,9 @@
 // WM_COMMAND: recompute the automatic drawing range and redraw the active view.
 // The dialogs of the input and stage libraries call it the view redraw.
 enum : UINT { ID_REDRAW_CASE = 1126, ID_REDRAW_VIEW = ID_REDRAW_CASE };
+// WM_COMMAND: the menu items "印刷(&P)..." and "Word出力..." of the active view,
+// which dialogs send to print or write the calculation report.
+enum : UINT { ID_PRINT_REPORT = 32838, ID_WORD_REPORT = 32900 };
 
 enum : UINT {
   UM_SET_POINT = WM_USER + 0x67,           // 1127: CDPoint*, flags

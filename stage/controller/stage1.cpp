@@ -8,9 +8,11 @@
 #include "stage/conditions/calc_cond_dlg.h"
 #include "stage/conditions/condition_dialogs.h"
 #include "stage/conditions/condition_support.h"
+#include "stage/conditions/sitei_keisan_dlg.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/search/enko_keijou_dlg.h"
+#include "stage/search/search_dialogs.h"
 
 int CStage1::DoCommand(int command) {
   switch (command) {
@@ -158,7 +160,7 @@ int CStage1::Command1_SiteiKeisan() {
     return 0;
   }
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("指定すべり面の安定計算");
+  int result = cond::RunSiteiKeisanDlg(m_pCase, m_pKyoudo);
   CStageManage::SetPrintFromDlg(0);
   return result;
 }
@@ -213,7 +215,7 @@ int CStage1::Command1_EnkoKekka() {
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   stg1->EnkoShow = true;
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("繰り返し計算の結果一覧");
+  int result = search::RunEnkoKekkaDlg(m_pCase, GetViewInfo(), 1);
   stg1->EnkoShow = false;
   CStageManage::SetPrintFromDlg(0);
   return result;

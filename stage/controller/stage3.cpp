@@ -9,6 +9,7 @@
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/search/search_dialogs.h"
 
 int CStage3::DoCommand(int command) {
   if (command < 1 || command > 5) return 0;
@@ -77,7 +78,7 @@ int CStage3::Command3_EnkoKeisan() {
 int CStage3::Command3_EnkoKekka() {
   m_bKekkaOpen = true;
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("補強後の繰り返し計算の結果一覧");
+  int result = search::RunEnkoKekkaDlg(m_pCase, GetViewInfo(), 3);
   m_bKekkaOpen = false;
   CStageManage::SetPrintFromDlg(0);
   return result;

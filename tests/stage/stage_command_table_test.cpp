@@ -96,12 +96,12 @@ std::vector<Row> Rows() {
       {0, 5, Kind::Section, {}, 1, {}, {}, {}},
       // Stage 1: a specified-slip case is switched to repeated circles after Yes.
       {1, 1, Kind::Section, {}, 1, {}, {}, {}},
-      {1, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, stillSitei},
+      {1, 2, Kind::Section, {}, 1, {}, {}, stillSitei},
       // The circle range window opens after the switch and stays open.
       {1, 3, Kind::Section, {IDYES}, 1, {kToEnko}, {kModified, kRedraw}, repeatEnko},
       {1, 3, Kind::Section, {IDNO}, 1, {kToEnko}, {}, stillSitei},
       {1, 4, Kind::Section, {IDYES}, 1, {kToEnko, kNotBuilt}, {kModified, kRedraw}, repeatEnko},
-      {1, 5, Kind::Section, {IDYES}, 1, {kToEnko, kNotBuilt}, {kModified, kRedraw}, repeatEnko},
+      {1, 5, Kind::Section, {IDYES}, 1, {kToEnko}, {kModified, kRedraw, kRedraw, kRedraw}, repeatEnko},
       {1, 6, Kind::Section, {IDNO}, 1, {kToEnko}, {}, stillSitei},
       {1, 7, Kind::Section, {}, 0, {}, {}, {}},
       // Stage 2.
@@ -124,8 +124,8 @@ std::vector<Row> Rows() {
       {2, 10, Kind::Section, {}, 0, {}, {}, {}},
       // Stage 3: refused for the non-frame method, nothing changes.
       {3, 1, Kind::Section, {}, 1, {}, {}, {}},
-      {3, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
-      {3, 3, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      {3, 2, Kind::Section, {}, 1, {}, {kRedraw, kRedraw}, {}},
+      {3, 3, Kind::Section, {}, 1, {}, {kRedraw, kRedraw}, {}},
       {3, 4, Kind::Section, {}, 1, {kNoSlip}, {}, {}},
       {3, 5, Kind::Section, {}, 1, {kNoSlip}, {}, {}},
       {3, 1, Kind::NonFrame, {}, -1, {kNonFrameRefusal}, {}, stillSitei},

@@ -1,0 +1,154 @@
+// The result list: the colours and forms of the values, sorting by the
+// headers, and the list the display switch and the conditions show.
+#include <algorithm>
+#include <vector>
+
+#include "tests/stage/search/kekka_fixture.h"
+
+namespace {
+using kekka_test::Grid;
+using kekka_test::K;
+using kekka_test::KekkaCase;
+constexpr COLORREF kKekkaListRed = RGB(255, 0, 0), kKekkaListBlue = RGB(0, 0, 255), kKekkaListWhite = RGB(255, 255, 255);
+
+TEST(EnkoKekkaList, FsIsRedBelowTheTargetAndEqualMinimaAreBothMarked) {
+  KekkaCase t;
+  ASSERT_GE(t.rep()->GetSerialSize(), 4);
+  // Rows 1 and 2 share the lowest Fs; row 3 sits exactly on Fsp; row 4 has
+  // the largest Pr.
+  t.At(1)->m_Fs[0] = t.At(2)->m_Fs[0] = 0.5;
+  t.At(3)->m_Fs[0] = 1.2;
+  t.At(4)->m_Pr[0] = 9999.5;
+  t.Run([&](DialogDriver& d) {
+    CSpreadSheet60& g = Grid(d);
+    EXPECT_EQ(sheet::GetTextStr(g, K::COL_FS, 1), "0.500");
+    for (long row : {1, 2}) {
+      EXPECT_EQ(sheet::GetForeColor(g, K::COL_FS, row), kKekkaListRed);
+      EXPECT_EQ(sheet::GetBackColor(g, K::COL_FS, row), K::kExtreme);
+    }
+    EXPECT_EQ(sheet::GetForeColor(g, K::COL_FS, 3), kKekkaListBlue);
+    EXPECT_EQ(sheet::GetBackColor(g, K::COL_FS, 3), kKekkaListWhite);
+    EXPECT_EQ(sheet::GetBackColor(g, K::COL_PR, 4), K::kExtreme);
+    EXPECT_EQ(sheet::GetBackColor(g, K::COL_PR, 1), kKekkaListWhite);
+    EXPECT_EQ(d.Text(K::IDC_FSP), "1.200");
+    d.Click(K::IDC_CLOSE);
+  });
+  // Without a planned safety factor every Fs is blue.
+  t.c()->SetPFs(NO_VALUE, 0);
+  t.Run([&](DialogDriver& d) {
+    for (long row = 1; row <= 4; ++row) EXPECT_EQ(sheet::GetForeColor(Grid(d), K::COL_FS, row), kKekkaListBlue) << row;
+    EXPECT_EQ(d.Text(K::IDC_FSP), "");
+  });
+}
+
+TEST(EnkoKekkaList, SumsFromAMillionUpAreWrittenInExponentForm) {
+  KekkaCase t;
+  t.At(1)->m_S[0] = 1000000;
+  t.At(2)->m_S[0] = 999999.9;
+  t.At(3)->m_T[0] = -2500000;
+  t.At(4)->m_Fs[0] = 12345.6;
+  t.Run([&](DialogDriver& d) {
+    CSpreadSheet60& g = Grid(d);
+    EXPECT_EQ(sheet::GetTextStr(g, K::COL_S, 1), "1.00E6");
+    EXPECT_EQ(sheet::GetTextStr(g, K::COL_S, 2), "999999.90");
+    EXPECT_EQ(sheet::GetTextStr(g, K::COL_T, 3), "-2.50E6");
+    EXPECT_EQ(sheet::GetTextStr(g, K::COL_FS, 4), "1.23E4");
+  });
+}
+
+std::vector<double> KekkaFsColumn(CSpreadSheet60& g) {
+  std::vector<double> out;
+  for (long r = 1; r <= g.GetMaxRows(); ++r) out.push_back(sheet::GetText(g, K::COL_FS, r));
+  return out;
+}
+
+TEST(EnkoKekkaList, TheSameHeaderTwiceTurnsTheOrderAndAnotherKeepsIt) {
+  KekkaCase t;
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), K::IDC_GRID);
+    CSpreadSheet60& grid = Grid(d);
+    ASSERT_TRUE(g.MoveTo(K::COL_X, 3));
+    const int serial = t.At(3)->GetSerial();
+    g.Click(K::COL_FS, 0);
+    std::vector<double> fs = KekkaFsColumn(grid);
+    EXPECT_TRUE(std::is_sorted(fs.begin(), fs.end()));
+    EXPECT_EQ(sheet::GetTextStr(grid, K::COL_FS, 0), "▲\n安全率\nFs");
+    // The active row follows its result, in the clicked column.
+    EXPECT_EQ(t.At(static_cast<int>(g.ActiveRow()))->GetSerial(), serial);
+    EXPECT_EQ(g.ActiveCol(), K::COL_FS);
+    g.Click(K::COL_FS, 0);
+    fs = KekkaFsColumn(grid);
+    EXPECT_TRUE(std::is_sorted(fs.rbegin(), fs.rend()));
+    EXPECT_EQ(sheet::GetTextStr(grid, K::COL_FS, 0), "▼\n安全率\nFs");
+    EXPECT_EQ(t.At(static_cast<int>(g.ActiveRow()))->GetSerial(), serial);
+    // Another header keeps the direction; the first gets its full text back.
+    g.Click(K::COL_S, 0);
+    EXPECT_EQ(t.rep()->GetSortNum(), 5);
+    EXPECT_EQ(t.rep()->GetSortFlg(), 1);
+    EXPECT_EQ(sheet::GetTextStr(grid, K::COL_S, 0), "▼\n抵抗力\nS(kN/m)");
+    EXPECT_EQ(sheet::GetTextStr(grid, K::COL_FS, 0), "安全率\nFs");
+    // The same header twice restores the direction it had.
+    g.Click(K::COL_S, 0);
+    g.Click(K::COL_S, 0);
+    EXPECT_EQ(t.rep()->GetSortFlg(), 1);
+  });
+}
+
+TEST(EnkoKekkaList, TheSwitchShowsTheEarthquakeValuesAndTheirTarget) {
+  KekkaCase t;
+  t.Run([&](DialogDriver& d) {
+    EXPECT_TRUE(d.Enabled(K::IDC_MODE_SWITCH));
+    EXPECT_EQ(d.Text(K::IDC_MODE_LABEL), "常時表示");
+    d.Click(K::IDC_MODE_SWITCH);
+    EXPECT_EQ(d.Text(K::IDC_MODE_LABEL), "地震時表示");
+    EXPECT_EQ(d.Text(K::IDC_FSP), "1.000");
+    const long row = Grid(d).GetActiveRow();
+    CRepPoint* p = t.At(static_cast<int>(row));
+    EXPECT_DOUBLE_EQ(sheet::GetText(Grid(d), K::COL_FS, row), p->GetFs(1));
+  });
+  // A temporary case has no earthquake values to show.
+  t.c()->SetModel(1);
+  t.Run([&](DialogDriver& d) {
+    EXPECT_FALSE(d.Enabled(K::IDC_MODE_SWITCH));
+    EXPECT_EQ(d.Text(K::IDC_MODE_LABEL), "仮設表示");
+  });
+}
+
+TEST(EnkoKekkaList, StageOneShowsTheRegistrationAndResultColumnsOfItsMethod) {
+  KekkaCase t;
+  t.Run([&](DialogDriver& d) {
+    CSpreadSheet60& g = Grid(d);
+    auto hidden = [&](long col) {
+      g.SetCol(col);
+      return g.GetColHidden() != 0;
+    };
+    for (long col : {K::COL_A, K::COL_B, K::COL_C, K::COL_FS, K::COL_PR}) EXPECT_FALSE(hidden(col)) << col;
+    for (long col : {K::COL_REG, K::COL_SR, K::COL_FS_AFTER, K::COL_TD, K::COL_FACING}) EXPECT_TRUE(hidden(col)) << col;
+    EXPECT_FALSE(d.Visible(K::IDC_FACING));
+    EXPECT_FALSE(d.Visible(K::IDC_POINT));
+    EXPECT_EQ(d.Text(K::IDC_DETAIL), "詳細情報");
+    EXPECT_EQ(d.Text(K::IDC_COUNTS), t.rep()->GetHyoujiKensuuMoji());
+  });
+}
+
+// The list grows with the dialog's height; the dialog is never wider than
+// it opened nor smaller than 630 x 250.
+TEST(EnkoKekkaList, TheGridFollowsTheBorderTheUserDrags) {
+  KekkaCase t;
+  t.Run([](DialogDriver& d) {
+    CRect dlg, grid, close;
+    d.Dialog().GetWindowRect(&dlg);
+    d.Dialog().GetDlgItem(K::IDC_GRID)->GetWindowRect(&grid);
+    d.Dialog().GetDlgItem(K::IDC_CLOSE)->GetWindowRect(&close);
+    const CSize taken = d.Resize(dlg.Width() + 200, dlg.Height() + 120);
+    EXPECT_EQ(taken, CSize(dlg.Width(), dlg.Height() + 120));
+    CRect grid2, close2;
+    d.Dialog().GetDlgItem(K::IDC_GRID)->GetWindowRect(&grid2);
+    d.Dialog().GetDlgItem(K::IDC_CLOSE)->GetWindowRect(&close2);
+    EXPECT_EQ(grid2.Height(), grid.Height() + 120);
+    EXPECT_EQ(close2.top, close.top + 120);
+    EXPECT_EQ(d.Resize(100, 100), CSize(630, 250));
+  });
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The run of the search from the result list: the refusals before it, the
+// question before registered slips and later results are cleared, and the
+// list after it.
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/stages/stg1_engine.h"
+#include "tests/stage/search/kekka_fixture.h"
+
+namespace {
+using kekka_test::K;
+using kekka_test::KekkaCase;
+
+void RegisterFirstAsA(KekkaCase& t) {
+  t.At(1)->SetABC(0);
+  t.c()->SetSuberiST1(0, t.At(1)->GetSlide()->TransSpSlide(0xFFFFFFFF), true);
+}
+
+TEST(EnkoKekkaRun, RefusalsChangeNothing) {
+  struct Case {
+    const char* what;
+    int stage;
+    std::function<void(KekkaCase&)> setup;
+    const char* box;  // a prefix of the message; null: the case check's own
+  };
+  const Case cases[] = {
+      {"the case check", 1, [](KekkaCase& t) { t.c()->SetModify1(1); }, nullptr},
+      {"straight lines without their settings", 1, [](KekkaCase& t) { t.c()->SetRepeatStyleCase(1); },
+       "繰り返し直線の設定が十分ではありません。\n[すべり位置・傾斜角の設定]を行ってください。"},
+      {"circles without their centres", 1,
+       [](KekkaCase& t) { t.rep()->GetArcSet(0)->m_CenterMesh.m_dXPitch = NO_VALUE; },
+       "繰り返し円弧の設定が十分ではありません。\n[中心範囲の設定、検討範囲の設定]を行ってください。"},
+      {"stage 3 without an arrangement", 3,
+       [](KekkaCase& t) { t.c()->GetStg3RepEng()->CopyKeijyouSet(t.rep()); },
+       "補強材が配置されていません。\n第２ステージの [配置別一覧表] から補強材の配置決定を行ってください。"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    KekkaCase t;
+    RegisterFirstAsA(t);
+    k.setup(t);
+    CSpSuberi* a = t.c()->GetSuberiST1(0);
+    CRepEngine* rep = k.stage == 3 ? t.c()->GetStg3RepEng() : t.rep();
+    const int total = rep->GetTotalSize();
+    t.Run([&](DialogDriver& d) { d.Click(K::IDC_RUN); }, k.stage);
+    ASSERT_EQ(t.Boxes(), 1u);
+    if (k.box) {
+      EXPECT_EQ(t.Box(0), k.box);
+    }
+    EXPECT_EQ(t.c()->GetSuberiST1(0), a);
+    EXPECT_EQ(rep->GetTotalSize(), total);
+    EXPECT_FALSE(t.Sent(UM_SET_MODIFIED, 1));
+  }
+}
+
+// Registered slips and the later results go only after the user says so,
+// whatever becomes of the run.
+TEST(EnkoKekkaRun, RegisteredSlipsAreClearedOnlyAfterYes) {
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer);
+    KekkaCase t;
+    RegisterFirstAsA(t);
+    t.c()->SetHkPattern(new CHokyoPattern, true);
+    t.ui->ScriptAnswers({answer});
+    t.Run([&](DialogDriver& d) {
+      d.Click(K::IDC_RUN);
+      // After a run nothing is registered in the list.
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<K&>(d.Dialog()).GetTableSlot(i), -1);
+      EXPECT_EQ(d.Text(K::IDC_COUNTS), t.rep()->GetHyoujiKensuuMoji());
+    });
+    EXPECT_EQ(t.Box(0), "前回の計算結果をクリアしますか？");
+    EXPECT_GT(t.rep()->GetTotalSize(), 0);
+    EXPECT_TRUE(t.Sent(UM_SET_MODIFIED, 1));
+    EXPECT_EQ(t.c()->GetSuberiST1(0) != nullptr, answer == IDNO);
+    EXPECT_EQ(t.c()->GetHkPattern(3) != nullptr, answer == IDNO);
+  }
+}
+
+TEST(EnkoKekkaRun, NothingToClearAsksNothing) {
+  KekkaCase t;
+  t.Run([&](DialogDriver& d) { d.Click(K::IDC_RUN); });
+  EXPECT_EQ(t.Boxes(), 0u);
+  EXPECT_GT(t.rep()->GetSerialSize(), 0);
+}
+
+}  // namespace
