@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/controls.h"
+#include "platform/core/enter_rules.h"
 #include "platform/core/cstring.h"
 #include "platform/core/gdi.h"
 #include "platform/core/types.h"
@@ -14,13 +15,6 @@ class CDialog;
 class CWnd;
 
 namespace cond {
-// Enter in a dialog whose Enter moves on: a push button (OK and Cancel
-// included) is pressed, any other control passes the focus to the next one.
-void EnterMovesOn(CDialog& dlg, CWnd* focus);
-// Enter that presses only the OK button: anywhere else, the Cancel button
-// included, the focus moves on.
-void EnterPressesOnlyOk(CDialog& dlg, CWnd* focus);
-
 // The picture of a construction method 0-14 (0 for any other).
 int KohoBitmap(int kohoType);
 // The slope pictures: 0 automatic, 1 right-rising, 2 left-rising.
