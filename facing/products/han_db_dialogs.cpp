@@ -1,4 +1,6 @@
 // The editors of the facing product databases.
+#include "facing/dialogs/han_sijiryoku_dlg.h"
+#include "facing/dialogs/han_waku_dlg.h"
 #include "facing/products/han_db_bask.h"
 #include "facing/products/han_db_cjm.h"
 #include "facing/products/han_db_fuki.h"
@@ -12,9 +14,17 @@ void CHanDBWaku::TekkinDlgShow() { NotBuiltYet("異形鉄筋の規格"); }
 
 void CHanDBWaku::HakonukiDlgShow() { NotBuiltYet("箱抜き径"); }
 
-void CHanDBWaku::SijiryokuDlgShow() { NotBuiltYet("地盤の許容支持力"); }
+void CHanDBWaku::SijiryokuDlgShow() {
+  CHanSijiryokuDlg dlg;
+  dlg.SetData(this, FALSE, 0);
+  dlg.DoModal();
+}
 
-void CHanDBWaku::WakuDlgShow() { NotBuiltYet("標準断面の登録"); }
+void CHanDBWaku::WakuDlgShow() {
+  CHanWakuDlg dlg;
+  dlg.SetData(this, 0, 0, 0);
+  dlg.DoModal();
+}
 
 void CHanDBWaku::AnzenDlgShow() { NotBuiltYet("安全係数"); }
 
