@@ -1,4 +1,5 @@
 // The editors of the facing product databases.
+#include "facing/dialogs/han_niji_dlg.h"
 #include "facing/dialogs/han_sijiryoku_dlg.h"
 #include "facing/dialogs/han_waku_dlg.h"
 #include "facing/products/han_db_bask.h"
@@ -32,8 +33,9 @@ void CHanDBNiji::NijiDlgShow(int kind) {
   // The editor opens on the product of the kind; the menu passes 0, which
   // opens the first entry of the editor's product list.
   const int productNo = kind == 0 ? 24 : GetNijiID(kind);
-  (void)productNo;
-  NotBuiltYet("２次製品の規格");
+  CHanNijiDlg dlg;
+  dlg.SetData(this, productNo);
+  dlg.DoModal();
 }
 
 void CHanDBFuki::FukiDlgShow(int /*kind*/) { NotBuiltYet("吹付工"); }
