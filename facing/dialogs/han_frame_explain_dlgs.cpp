@@ -1,6 +1,8 @@
 #include "facing/dialogs/han_frame_explain_dlgs.h"
 
 #include "platform/core/format.h"
+#include "platform/core/grid.h"
+#include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -63,7 +65,45 @@ const DialogTemplate kHaitiLTemplate = {
         {CtlKind::DefPushButton, IDCANCEL, "閉じる", 243, 198, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kHaitiLRegistered(kHaitiLTemplate);
+GridColumn AngleColumn(const char* heading) {
+  return {.heading = heading, .width = 9, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_CENTER};
+}
+const GridDesign kAngleGrid = {
+    .rows = 8,
+    .columns = {AngleColumn("Ⅱ型"), AngleColumn("Ⅲ型"), AngleColumn("Ⅳ型"), AngleColumn("Ⅳ型S")},
+    .rowHeaderCols = 2,
+    .rowNumbers = false,
+    .rowHeaderWidth = 7,
+    .texts = {{-1000, 1, "ボイド管"}, {-1000, 5, "VU,VP管"},
+              {-999, 1, "50"}, {-999, 2, "75"}, {-999, 3, "100"}, {-999, 4, "125"},
+              {-999, 5, "50"}, {-999, 6, "65"}, {-999, 7, "75"}, {-999, 8, "100"},
+              {1, 1, "直角～10度"}, {2, 1, "直角～15度"}, {3, 1, "直角～20度"}, {4, 1, "直角～15度"},
+              {1, 2, "直角"}, {2, 2, "直角～10度"}, {3, 2, "直角～15度"}, {4, 2, "直角～10度"},
+              {1, 3, "×"}, {2, 3, "直角"}, {3, 3, "直角～15度"}, {4, 3, "直角～10度"},
+              {1, 4, "×"}, {2, 4, "×"}, {3, 4, "直角"}, {4, 4, "直角"},
+              {1, 5, "直角～10度"}, {2, 5, "直角～15度"}, {3, 5, "直角～20度"}, {4, 5, "直角～15度"},
+              {1, 6, "直角"}, {2, 6, "直角～10度"}, {3, 6, "直角～15度"}, {4, 6, "直角～10度"},
+              {1, 7, "×"}, {2, 7, "直角～10度"}, {3, 7, "直角～15度"}, {4, 7, "直角～10度"},
+              {1, 8, "×"}, {2, 8, "×"}, {3, 8, "直角～10度"}, {4, 8, "直角"}},
+    .spans = {{-1000, 1, 1, 4}, {-1000, 5, 1, 4}, {-1000, 0, 2, 1}},
+    .operationMode = GRID_OP_READ,
+};
+const DialogTemplate kHakonukiExplainTemplate = {
+    CHanKaisetuHakonukiDlg::IDD, "解説：　箱抜き管の設置について", 300, 190,
+    {
+        {CtlKind::Static, 5011, "RTフレーム工法の箱抜き管については、設置角度によって制限がありますので、", 7, 7, 286, 9},
+        {CtlKind::Static, 5012, "下表を参考に設定して下さい。", 7, 18, 286, 9},
+        {CtlKind::Grid, CHanKaisetuHakonukiDlg::IDC_GRID, "", 7, 32, 286, 130, 0, {}, &kAngleGrid},
+        {CtlKind::DefPushButton, IDCANCEL, "閉じる", 243, 168, 50, 15, WS_TABSTOP},
+    }};
+const plat::DialogTemplateRegistrar kHakonukiExplainRegistered(kHakonukiExplainTemplate);
 }  // namespace
+
+BOOL CHanKaisetuHakonukiDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (auto* g = Item<CSpreadSheet60>(IDC_GRID)) sheet::SetText(*g, -1000, 0, CString("呼び径"));
+  return TRUE;
+}
 
 CHanSourceExplainDlg::CHanSourceExplainDlg(UINT templateId, CWnd* parent, std::vector<Source> sources)
     : CHanExplainDlg(templateId, parent), sources_(std::move(sources)) {

@@ -69,3 +69,12 @@ class CHanKaisetuHaitiLDlg : public CHanExplainDlg {
  private:
   int m_nKind = 0;
 };
+
+// "解説：　箱抜き管の設置について": the installation angles the RT frame
+// types permit per box-out pipe.
+class CHanKaisetuHakonukiDlg : public CHanExplainDlg {
+ public:
+  enum { IDD = 1299, IDC_GRID = 5002 };
+  explicit CHanKaisetuHakonukiDlg(CWnd* parent = nullptr) : CHanExplainDlg(IDD, parent) {}
+  BOOL OnInitDialog() override;
+};

@@ -2,6 +2,7 @@
 #include "facing/dialogs/han_niji_dlg.h"
 #include "facing/dialogs/han_sijiryoku_dlg.h"
 #include "facing/dialogs/han_waku_dlg.h"
+#include "facing/dialogs/han_waku_table_dlgs.h"
 #include "facing/products/han_db_bask.h"
 #include "facing/products/han_db_cjm.h"
 #include "facing/products/han_db_fuki.h"
@@ -9,11 +10,23 @@
 #include "facing/products/han_db_waku.h"
 #include "platform/core/not_built.h"
 
-void CHanDBWaku::OuryokuDlgShow() { NotBuiltYet("のり枠の許容応力度"); }
+void CHanDBWaku::OuryokuDlgShow() {
+  CHanOuryokuDlg dlg;
+  dlg.SetData(this, FALSE);
+  dlg.DoModal();
+}
 
-void CHanDBWaku::TekkinDlgShow() { NotBuiltYet("異形鉄筋の規格"); }
+void CHanDBWaku::TekkinDlgShow() {
+  CHanTekkinDlg dlg;
+  dlg.SetData(this);
+  dlg.DoModal();
+}
 
-void CHanDBWaku::HakonukiDlgShow() { NotBuiltYet("箱抜き径"); }
+void CHanDBWaku::HakonukiDlgShow() {
+  CHanHakonukiDlg dlg;
+  dlg.SetData(this, FALSE, FALSE);
+  dlg.DoModal();
+}
 
 void CHanDBWaku::SijiryokuDlgShow() {
   CHanSijiryokuDlg dlg;
@@ -27,7 +40,11 @@ void CHanDBWaku::WakuDlgShow() {
   dlg.DoModal();
 }
 
-void CHanDBWaku::AnzenDlgShow() { NotBuiltYet("安全係数"); }
+void CHanDBWaku::AnzenDlgShow() {
+  CHanAnzenDlg dlg;
+  dlg.SetData(this, FALSE);
+  dlg.DoModal();
+}
 
 void CHanDBNiji::NijiDlgShow(int kind) {
   // The editor opens on the product of the kind; the menu passes 0, which

@@ -226,7 +226,7 @@ TEST(HanFileTest, MenuEditorsLeftWithoutOkChangeNothing) {
   f.FukiDlgShow();
   f.CjmDlgShow();
   f.BaskDlgShow();
-  EXPECT_EQ(ui->Shown().size(), 7u);
+  EXPECT_EQ(ui->Shown().size(), 3u);
   EXPECT_EQ(Blocks(f), before);
 }
 
