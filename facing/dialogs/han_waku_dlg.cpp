@@ -1,6 +1,7 @@
 #include "facing/dialogs/han_waku_dlg.h"
 
 #include "facing/dialogs/han_waku_danmen_dlg.h"
+#include "facing/dialogs/han_waku_rtf_dlg.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
@@ -32,7 +33,10 @@ const plat::DialogTemplateRegistrar kWakuRegistered(kWakuTemplate);
 const char* const kWakuTypeNames[3] = {"のり枠工", "台形フレーム (フリーフレーム)", "RTフレーム工法 (強化簡易法枠)"};
 }  // namespace
 
-CHanWakuDlg::CHanWakuDlg(CWnd* parent) : CDialog(IDD, parent), m_pWaku(std::make_unique<CHanWakuDanmenDlg>()) {
+CHanWakuDlg::CHanWakuDlg(CWnd* parent)
+    : CDialog(IDD, parent),
+      m_pWaku(std::make_unique<CHanWakuDanmenDlg>()),
+      m_pRtf(std::make_unique<CHanWakuRtfDlg>()) {
   On(CBN_SELCHANGE, IDC_TYPE, [this] {
     m_nType = Item<CComboBox>(IDC_TYPE)->GetCurSel();
     ShowPage();
@@ -46,6 +50,7 @@ CHanWakuDlg::~CHanWakuDlg() { DestroyPages(); }
 
 void CHanWakuDlg::DestroyPages() {
   if (m_pWaku && m_pWaku->IsCreated()) m_pWaku->DestroyWindow();
+  if (m_pRtf && m_pRtf->IsCreated()) m_pRtf->DestroyWindow();
 }
 
 void CHanWakuDlg::SetData(CHanDBWaku* db, int mode, int type, int select) {
@@ -54,7 +59,9 @@ void CHanWakuDlg::SetData(CHanDBWaku* db, int mode, int type, int select) {
   m_nMode = mode;
   m_nType = type >= 0 && type < 3 ? type : 0;
   m_pWaku->SetData(&m_DB.m_AryWaku, &m_DB, mode, nullptr);
+  m_pRtf->SetData(&m_DB.m_AryRtf, &m_DB, mode, nullptr);
   if (m_nType == 0) m_pWaku->SetCurrentRow(select);
+  if (m_nType == 2) m_pRtf->SetCurrentRow(select);
   m_nSelect = select;
 }
 
@@ -65,6 +72,8 @@ BOOL CHanWakuDlg::OnInitDialog() {
   ScreenToClient(&frame);
   m_pWaku->Create(CHanWakuDanmenDlg::IDD, this);
   m_pWaku->MoveWindow(frame);
+  m_pRtf->Create(CHanWakuRtfDlg::IDD, this);
+  m_pRtf->MoveWindow(frame);
   auto* combo = Item<CComboBox>(IDC_TYPE);
   for (const char* name : kWakuTypeNames) combo->AddString(name);
   combo->SetCurSel(m_nType);
@@ -84,13 +93,15 @@ BOOL CHanWakuDlg::OnInitDialog() {
 
 void CHanWakuDlg::ShowPage() {
   m_pWaku->ShowWindow(m_nType == 0 ? SW_SHOW : SW_HIDE);
-  // The trapezoid and RT pages are not in the program yet.
-  SetDlgItemText(IDC_PENDING, m_nType == 0 ? CString() : NotBuiltText(kWakuTypeNames[m_nType]));
-  GetDlgItem(IDC_PENDING)->ShowWindow(m_nType == 0 ? SW_HIDE : SW_SHOW);
+  m_pRtf->ShowWindow(m_nType == 2 ? SW_SHOW : SW_HIDE);
+  // The trapezoid-frame page is not in the program yet.
+  SetDlgItemText(IDC_PENDING, m_nType == 1 ? NotBuiltText(kWakuTypeNames[1]) : CString());
+  GetDlgItem(IDC_PENDING)->ShowWindow(m_nType == 1 ? SW_SHOW : SW_HIDE);
 }
 
 void CHanWakuDlg::UpdatePages(BOOL save) {
   m_pWaku->UpdateCtrlData(save);
+  m_pRtf->UpdateCtrlData(save);
   if (!save) SetDlgItemText(IDC_FILE_NAME, m_DB.m_strFileName);
 }
 
@@ -111,6 +122,7 @@ void CHanWakuDlg::OnOK() {
   if (!StoreAndCheck()) return;
   if (m_pDB) *m_pDB = m_DB;
   if (m_nMode == 3 && m_nType == 0) m_nSelect = m_pWaku->GetCurrentRow();
+  if (m_nMode == 3 && m_nType == 2) m_nSelect = m_pRtf->GetCurrentRow();
   EndDialog(IDOK);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/dialog.h"
 
 class CHanWakuDanmenDlg;
+class CHanWakuRtfDlg;
 
 class CHanWakuDlg : public CDialog {
  public:
@@ -30,6 +31,7 @@ class CHanWakuDlg : public CDialog {
   // The file the load and save dialogs propose.
   CString DefaultPath() const;
   CHanWakuDanmenDlg* WakuPage() { return m_pWaku.get(); }
+  CHanWakuRtfDlg* RtfPage() { return m_pRtf.get(); }
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -49,4 +51,5 @@ class CHanWakuDlg : public CDialog {
   int m_nType = 0;
   int m_nSelect = 0;
   std::unique_ptr<CHanWakuDanmenDlg> m_pWaku;
+  std::unique_ptr<CHanWakuRtfDlg> m_pRtf;
 };

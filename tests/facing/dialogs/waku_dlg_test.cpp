@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "facing/dialogs/han_waku_danmen_dlg.h"
+#include "facing/dialogs/han_waku_rtf_dlg.h"
+#include "facing/products/ary_rtf.h"
 #include "platform/core/file.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 
@@ -229,5 +231,69 @@ TEST(WakuDanmenPage, RowsReadBackAsStored) {
     EXPECT_EQ(a.m_dSekou, b.m_dSekou);
   }
   EXPECT_EQ(db.m_AryWaku.m_dKaburiMin, before.m_AryWaku.m_dKaburiMin);
+}
+}  // namespace
+
+namespace {
+using R = CHanWakuRtfDlg;
+
+TEST(WakuRtfPage, EditsOnlyFlagsMaterialsCostsAndOutputs) {
+  Env env;
+  CHanDBWaku db;
+  const CString name = db.m_AryRtf.m_Data[0].m_strName;
+  const int price = db.m_AryRtf.m_Data[0].m_nTanka[0];
+  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(D::IDC_TYPE, 2));
+    CHanWakuRtfDlg& page = *static_cast<D&>(d.Dialog()).RtfPage();
+    EXPECT_TRUE(page.IsWindowVisible());
+    GridDriver section(page, R::IDC_SECTION);
+    EXPECT_EQ(section.Text(2, 1), name);
+    EXPECT_FALSE(section.Type(5, 1, "999"));  // the section's sizes are fixed here
+    GridDriver cost(page, R::IDC_COST);
+    // A block from the name column keeps the names.
+    ASSERT_TRUE(cost.SelectBlock(1, 2, 3, 2));
+    ASSERT_TRUE(cost.Key(46));
+    EXPECT_EQ(cost.Text(1, 2), db.m_AryRtf.m_Data[1].m_strName);
+    EXPECT_EQ(cost.Text(2, 2), "");
+    DialogDriver p(page);
+    ASSERT_TRUE(p.Click(R::IDC_SHOW_OUTPUT));
+    EXPECT_TRUE(p.Visible(R::IDC_OUTPUT));
+    EXPECT_FALSE(p.Visible(R::IDC_COST));
+    d.Cancel();
+  });
+  EXPECT_EQ(RunEditor(db, 0, 0, 0), IDCANCEL);
+  EXPECT_EQ(db.m_AryRtf.m_Data[0].m_nTanka[0], price);
+}
+
+TEST(WakuRtfPage, ReadBackKeepsTheSectionAndTakesTheCosts) {
+  Env env;
+  TempDir tmp;
+  CHanDBWaku db;
+  const double height = db.m_AryRtf.m_Data[0].m_dH;
+  env.desk->ScriptFile(tmp.Path("rt.hwk"));
+  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(D::IDC_TYPE, 2));
+    GridDriver cost(*static_cast<D&>(d.Dialog()).RtfPage(), R::IDC_COST);
+    ASSERT_TRUE(cost.Type(2, 1, "12,300"));
+    ASSERT_TRUE(cost.Type(3, 1, ""));
+    d.Click(D::IDC_SAVE_CLOSE);
+  });
+  ASSERT_EQ(RunEditor(db, 0, 0, 0), IDOK);
+  EXPECT_EQ(db.m_AryRtf.m_Data[0].m_nTanka[0], 12300);
+  EXPECT_EQ(db.m_AryRtf.m_Data[0].m_nTanka[1], -1);
+  EXPECT_EQ(db.m_AryRtf.m_Data[0].m_dH, height);
+}
+
+TEST(WakuDlg, TheTrapezoidPageSaysItIsNotThereYet) {
+  Env env;
+  CHanDBWaku db;
+  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(D::IDC_TYPE, 1));
+    EXPECT_TRUE(d.Visible(D::IDC_PENDING));
+    EXPECT_NE(d.Text(D::IDC_PENDING).Find("台形フレーム"), -1);
+    EXPECT_FALSE(Page(d).IsWindowVisible());
+    d.Cancel();
+  });
+  RunEditor(db, 0, 0, 0);
 }
 }  // namespace
