@@ -60,7 +60,7 @@ const DialogTemplate kKajuTemplate = {
         {CtlKind::Label, 5019, "l{_2} ＝ 補強材の横スパン長", 120, 224, 105, 10},
         {CtlKind::Picture, D::IDC_FIGURE, "", 243, 134, 130, 110},
     },
-    WS_HIDDEN};
+    DS_CHILD};
 const plat::DialogTemplateRegistrar kKajuRegistered(kKajuTemplate);
 }  // namespace
 

@@ -47,7 +47,7 @@ DialogTemplate KeijouTemplate() {
   c.push_back({CtlKind::Static, D::IDC_YOKO_NOTE, "※「張出し部を考慮した設計とする」の場合に有効", 15, 138, 300, 9});
   for (auto& item : SideControls(kSides[2], "左側", "×水平間隔", 13, 152)) c.push_back(item);
   for (auto& item : SideControls(kSides[3], "右側", "×水平間隔", 193, 152)) c.push_back(item);
-  return {D::IDD, "", 380, 215, std::move(c), WS_HIDDEN};
+  return {D::IDD, "", 380, 215, std::move(c), DS_CHILD};
 }
 const DialogTemplate kKeijouTemplate = KeijouTemplate();
 const plat::DialogTemplateRegistrar kKeijouRegistered(kKeijouTemplate);
@@ -69,7 +69,7 @@ const DialogTemplate kPlatePageTemplate = {
         {CtlKind::Picture, 1080, "", 15, 92, 170, 90},
         {CtlKind::Picture, 1282, "", 195, 92, 170, 90},
     },
-    WS_HIDDEN};
+    DS_CHILD};
 const plat::DialogTemplateRegistrar kPlatePageRegistered(kPlatePageTemplate);
 }  // namespace
 

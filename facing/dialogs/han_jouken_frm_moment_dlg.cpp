@@ -45,7 +45,7 @@ const DialogTemplate kMomentTemplate = {
         {CtlKind::RadioButton, D::IDC_SRC2, "土木学会構造力学公式集", 15, 148, 160, 10},
         {CtlKind::Grid, D::IDC_GRID, "", 15, 164, 350, 74, WS_GROUP, {}, &kCoefGrid},
     },
-    WS_HIDDEN};
+    DS_CHILD};
 const plat::DialogTemplateRegistrar kMomentRegistered(kMomentTemplate);
 }  // namespace
 

@@ -59,7 +59,7 @@ std::vector<ControlItem> OuryokuControls() {
     c.push_back({CtlKind::Label, id, "", 0, 0, 0, 0, WS_HIDDEN});
   return c;
 }
-const DialogTemplate kOuryokuPageTemplate = {D::IDD, "", 380, 210, OuryokuControls(), WS_HIDDEN};
+const DialogTemplate kOuryokuPageTemplate = {D::IDD, "", 380, 210, OuryokuControls(), DS_CHILD};
 const plat::DialogTemplateRegistrar kOuryokuPageRegistered(kOuryokuPageTemplate);
 }  // namespace
 

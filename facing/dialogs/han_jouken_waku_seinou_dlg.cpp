@@ -61,7 +61,7 @@ const DialogTemplate kSeinouTemplate = {
         {CtlKind::Grid, D::IDC_GRID, "", 7, 120, 366, 96, WS_TABSTOP, {}, &kFactorGrid},
         {CtlKind::PushButton, D::IDC_REF_ANZEN, "参考値", 323, 220, 50, 14, WS_TABSTOP},
     },
-    WS_HIDDEN};
+    DS_CHILD};
 const plat::DialogTemplateRegistrar kSeinouRegistered(kSeinouTemplate);
 
 struct FactorCell {

@@ -116,7 +116,7 @@ DialogTemplate PageTemplate(const PageSpec& p, int position) {
     c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN1, "解説", 360, 80, 40, 14, WS_TABSTOP});
   if (p.explain2)
     c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN2, "解説", 315, 80, 40, 14, WS_TABSTOP});
-  return {p.id, "", 405, 100, std::move(c), WS_HIDDEN};
+  return {p.id, "", 405, 100, std::move(c), DS_CHILD};
 }
 
 struct PageTemplates {

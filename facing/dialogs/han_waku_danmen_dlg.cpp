@@ -58,7 +58,7 @@ const DialogTemplate kDanmenTemplate = {
         {CtlKind::Label, D::IDC_STIRRUP_NOTE, "※スターラップを検討する（τc＞τca となる時に配置）", 180, 214, 260, 9,
          WS_HIDDEN},
     },
-    WS_HIDDEN};
+    DS_CHILD};
 const plat::DialogTemplateRegistrar kDanmenRegistered(kDanmenTemplate);
 
 // The combo cells hold an index; -1 shows none.

@@ -57,7 +57,7 @@ const DialogTemplate kRtfPageTemplate = {
         {CtlKind::Grid, D::IDC_COST, "", 100, 110, 375, 100, WS_TABSTOP, {}, &kCostGrid},
         {CtlKind::Grid, D::IDC_OUTPUT, "", 100, 110, 375, 100, WS_TABSTOP | WS_HIDDEN, {}, &kOutputGrid},
     },
-    WS_HIDDEN};
+    DS_CHILD};
 const plat::DialogTemplateRegistrar kRtfPageRegistered(kRtfPageTemplate);
 
 const GridDesign kRtfAreaGrid = {
