@@ -59,6 +59,16 @@ int ReadInt(CSpreadSheet60& g, long col, long row, int none) {
   return v == sheet::kNoInt ? none : v;
 }
 
+// The cost and output columns of the nets: laying the net and setting the plates.
+void NetCostHeads(CSpreadSheet60& g) {
+  Head(g, 14, -1000, "工事費");
+  Head(g, 14, -999, "ﾈｯﾄ張工\n(円/m2)");
+  Head(g, 15, -999, "ﾌﾟﾚｰﾄ設置\n工(円/基)");
+  Head(g, 19, -999, "ﾈｯﾄ張工\n(m2/日)");
+  Head(g, 20, -999, "ﾌﾟﾚｰﾄ設置\n工(基/日)");
+  Widths(g, {15, 20}, 8);
+}
+
 int* CostField(CDataNiji& d, int i) {
   int* costs[5] = {&d.Cost1, &d.Cost2, &d.Cost3, &d.Cost4, &d.Cost5};
   return costs[i];
@@ -116,13 +126,8 @@ void Layout(CSpreadSheet60& g, CSpreadSheet60& hal, int product, int psnType) {
     case 14:
       ShowCols(g, {4, 20}, true);
       Head(g, 4, -1000, "ﾈｯﾄとの\n交点数\nn1");
-      Head(g, 14, -1000, "工事費");
-      Head(g, 14, -999, "ﾈｯﾄ張工\n(円/m2)");
-      Head(g, 15, -999, "ﾌﾟﾚｰﾄ設置\n工(円/基)");
-      Head(g, 19, -999, "ﾈｯﾄ張工\n(m2/日)");
-      Head(g, 20, -999, "ﾌﾟﾚｰﾄ設置\n工(基/日)");
+      NetCostHeads(g);
       g.SetColWidth(4, 6);
-      Widths(g, {15, 20}, 8);
       break;
     case kPsnProduct:
       ShowCols(g, {2, 20}, true);
@@ -158,12 +163,7 @@ void Layout(CSpreadSheet60& g, CSpreadSheet60& hal, int product, int psnType) {
     case 19:
       ShowCols(g, {20}, true);
       ShowCols(g, {9}, false);
-      Head(g, 14, -1000, "工事費");
-      Head(g, 14, -999, "ﾈｯﾄ張工\n(円/m2)");
-      Head(g, 15, -999, "ﾌﾟﾚｰﾄ設置\n工(円/基)");
-      Head(g, 19, -999, "ﾈｯﾄ張工\n(m2/日)");
-      Head(g, 20, -999, "ﾌﾟﾚｰﾄ設置\n工(基/日)");
-      Widths(g, {15, 20}, 8);
+      NetCostHeads(g);
       break;
     case 20:
       ShowCols(g, {16, 20, 21}, true);

@@ -3,6 +3,7 @@
 #include "facing/dialogs/han_frame_explain_dlgs.h"
 #include "facing/products/ary_waku.h"
 #include "facing/products/han_db_waku.h"
+#include "facing/dialogs/grid_headings.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -91,16 +92,12 @@ void CHanWakuDanmenDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, ID
 
 BOOL CHanWakuDanmenDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  const struct {
-    long col, row;
-    const char* text;
-  } heads[] = {{1, -1000, "検\n討"},      {2, -1000, "断面形状(mm)"}, {2, -999, "枠幅"},       {3, -999, "枠高"},
+  facing_dlg::SetHeadings(m_grid, {{1, -1000, "検\n討"},      {2, -1000, "断面形状(mm)"}, {2, -999, "枠幅"},       {3, -999, "枠高"},
                {4, -999, "有効高"},       {5, -999, "鉄筋の\n配置長"}, {6, -999, "芯か\nぶり"}, {7, -1000, "主鉄筋"},
                {7, -999, "呼び径範囲"},   {7, -998, "最小"},           {8, -998, "最大"},       {9, -999, "最大\n本数"},
                {10, -1000, "スターラップ"}, {10, -999, "配\n置"},     {11, -999, "呼び径"},     {12, -999, "本数"},
                {13, -999, "配置間隔(mm)"}, {13, -998, "最小"},         {14, -998, "最大"},       {15, -1000, "価格(円/m)"},
-               {15, -999, "補正額"},      {16, -999, "工事費"},        {17, -1000, "施工量\n(m/日)"}};
-  for (const auto& h : heads) sheet::SetText(m_grid, h.col, h.row, CString(h.text));
+               {15, -999, "補正額"},      {16, -999, "工事費"},        {17, -1000, "施工量\n(m/日)"}});
   CString names;
   for (int i = 0; i < CHanDBWaku::kTekkinRows; ++i) {
     if (i) names += "\t";

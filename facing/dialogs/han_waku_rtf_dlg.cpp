@@ -4,6 +4,7 @@
 
 #include "facing/products/ary_rtf.h"
 #include "facing/products/han_db_waku.h"
+#include "facing/dialogs/grid_headings.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -131,15 +132,11 @@ void CHanWakuRtfDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CHanWakuRtfDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  const struct {
-    long col, row;
-    const char* text;
-  } heads[] = {{1, -1000, "検\n討"}, {2, -1000, "呼び名"}, {3, -1000, "断面形状 (mm)"}, {3, -999, "枠幅"},
+  facing_dlg::SetHeadings(m_section, {{1, -1000, "検\n討"}, {2, -1000, "呼び名"}, {3, -1000, "断面形状 (mm)"}, {3, -999, "枠幅"},
                {3, -998, "上面"}, {4, -998, "下面"}, {5, -999, "枠高"}, {6, -999, "有効幅"}, {7, -999, "有効高"},
                {8, -999, "最小\nかぶり"}, {9, -1000, "主鉄筋"}, {9, -999, "径"}, {10, -999, "材質"},
                {11, -999, "本\n数"}, {12, -1000, "スターラップ"}, {12, -999, "径"}, {13, -999, "材質"},
-               {14, -999, "本\n数"}, {15, -999, "間隔\n(mm)"}};
-  for (const auto& h : heads) sheet::SetText(m_section, h.col, h.row, CString(h.text));
+               {14, -999, "本\n数"}, {15, -999, "間隔\n(mm)"}});
   const CString materials = CHanDBWaku::GetZaisitu(0) + "\t" + CHanDBWaku::GetZaisitu(1);
   for (long col : {10L, 13L}) {
     m_section.SetCol(col);

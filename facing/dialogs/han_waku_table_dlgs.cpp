@@ -3,6 +3,7 @@
 #include "facing/dialogs/han_frame_explain_dlgs.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/picture_standin.h"
+#include "facing/dialogs/grid_headings.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -130,14 +131,10 @@ void CHanOuryokuDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_G
 
 BOOL CHanOuryokuDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  const struct {
-    long col, row;
-    const char* text;
-  } heads[] = {{1, -1000, "モルタル または コンクリート"}, {1, -999, "設計基準\n強度"}, {1, -998, "σck"},
+  facing_dlg::SetHeadings(m_grid, {{1, -1000, "モルタル または コンクリート"}, {1, -999, "設計基準\n強度"}, {1, -998, "σck"},
                {2, -999, "圧縮\n応力度"}, {2, -998, "σca"}, {3, -999, "せん断\n応力度"}, {3, -998, "τca"},
                {4, -999, "押抜せん\n断応力度"}, {4, -998, "τpa"}, {5, -999, "付着\n応力度"}, {5, -998, "τoa"},
-               {6, -1000, "鉄筋"}, {6, -999, "引張\n応力度"}, {6, -998, "σsa"}, {7, -1000, "備考"}};
-  for (const auto& h : heads) sheet::SetText(m_grid, h.col, h.row, CString(h.text));
+               {6, -1000, "鉄筋"}, {6, -999, "引張\n応力度"}, {6, -998, "σsa"}, {7, -1000, "備考"}});
   auto* combo = Item<CComboBox>(IDC_SOURCE);
   for (const char* s : {"のり枠工の設計・施工指針", "フリーフレーム工法", "グラウンドアンカー設計・施工要領"})
     combo->AddString(s);
@@ -218,13 +215,9 @@ void CHanAnzenDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GRI
 
 BOOL CHanAnzenDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  const struct {
-    long col, row;
-    const char* text;
-  } heads[] = {{1, -1000, "材料係数"}, {1, -999, "ﾓﾙﾀﾙ\nγc"}, {2, -999, "鋼材\nγs"}, {3, -1000, "部材係数 γb"},
+  facing_dlg::SetHeadings(m_grid, {{1, -1000, "材料係数"}, {1, -999, "ﾓﾙﾀﾙ\nγc"}, {2, -999, "鋼材\nγs"}, {3, -1000, "部材係数 γb"},
                {5, -1000, "構造解析\n係数\nγa"}, {6, -1000, "荷重\n係数\nγf"}, {7, -1000, "構造物\n係数\nγi"},
-               {0, 1, "終局限界\n状態"}};
-  for (const auto& h : heads) sheet::SetText(m_grid, h.col, h.row, CString(h.text));
+               {0, 1, "終局限界\n状態"}});
   m_nSource = m_bSelect ? 0 : 1;
   if (m_bSelect) SetDlgItemText(IDOK, "代入");
   auto* combo = Item<CComboBox>(IDC_SOURCE);
@@ -369,12 +362,8 @@ void CHanTekkinDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GR
 
 BOOL CHanTekkinDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  const struct {
-    long col, row;
-    const char* text;
-  } heads[] = {{1, -1000, "呼び径"}, {1, -999, "名称"}, {2, -1000, "φ(mm)"}, {3, -1000, "単位質量\n(kg/m)"},
-               {4, -1000, "公称断面積\n(cm2)"}, {5, -1000, "公称周長\n(cm)"}};
-  for (const auto& h : heads) sheet::SetText(m_grid, h.col, h.row, CString(h.text));
+  facing_dlg::SetHeadings(m_grid, {{1, -1000, "呼び径"}, {1, -999, "名称"}, {2, -1000, "φ(mm)"}, {3, -1000, "単位質量\n(kg/m)"},
+               {4, -1000, "公称断面積\n(cm2)"}, {5, -1000, "公称周長\n(cm)"}});
   if (m_pDB) m_DB = *m_pDB;
   UpdateCtrlData(FALSE);
   return TRUE;
