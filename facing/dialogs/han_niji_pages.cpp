@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "facing/dialogs/han_niji_explain_dlgs.h"
 #include "platform/core/format.h"
 #include "platform/core/not_built.h"
 #include "platform/core/picture_standin.h"
@@ -156,7 +157,17 @@ void CHanNijiPage::OnExplain(int button) {
   if (position < 0) return;
   int id = button == 1 ? kPages[position].explain1 : kPages[position].explain2;
   if (position == 24 && static_cast<CHanNijiTypePage*>(this)->GetType() == 1) id = 1466;
-  // The explanations and cost breakdowns of the products are not in yet.
+  if (id == CHanKaisetuFfuTaDlg::IDD) {
+    CHanKaisetuFfuTaDlg dlg(this);
+    dlg.DoModal();
+    return;
+  }
+  if (id == CHanKaisetuEsnDlg::IDD) {
+    CHanKaisetuEsnDlg dlg(this);
+    dlg.DoModal();
+    return;
+  }
+  // The cost breakdowns and the other product explanations are not in yet.
   NotBuiltYet(ExplainCaption(id));
 }
 

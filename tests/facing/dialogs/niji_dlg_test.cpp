@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "facing/dialogs/han_niji_explain_dlgs.h"
 #include "facing/dialogs/han_niji_pages.h"
 #include "facing/dialogs/han_renrakusaki_dlg.h"
 #include "facing/products/han_db_file.h"
@@ -245,5 +246,25 @@ TEST(Renrakusaki, CardsAndLinks) {
   EXPECT_EQ(card.Field(0), "ESCONパネル");
   card.DoModal();
   EXPECT_TRUE(env.desk->Opened().empty());
+}
+}  // namespace
+
+namespace {
+TEST(NijiPages, ExplanationButtonsOpenTheirDialogs) {
+  Env env;
+  CHanDBNiji db;
+  env.desk->ScriptDialog(CHanNijiDlg::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(CHanNijiDlg::IDC_PRODUCT, 7));  // FFU低荷重用受圧板
+    env.desk->ScriptDialog(CHanKaisetuFfuTaDlg::IDD, [](DialogDriver& e) {
+      GridDriver g(e.Dialog(), CHanKaisetuFfuTaDlg::IDC_GRID);
+      EXPECT_EQ(g.Text(3, 3), "120");
+      e.Cancel();
+    });
+    DialogDriver page(*Editor(d).Page(7));
+    ASSERT_TRUE(page.Click(CHanNijiPage::IDC_EXPLAIN1));
+    d.Cancel();
+  });
+  db.NijiDlgShow(0);
+  EXPECT_EQ(env.Runs(CHanKaisetuFfuTaDlg::IDD), 1);
 }
 }  // namespace
