@@ -4,7 +4,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanJoukenFrmKajuDlg;
+using HanJoukenFrmKajuDlgT = CHanJoukenFrmKajuDlg;
 
 // The formula labels of each load method and length option.
 constexpr int kLoadLabels[] = {5021, 5025, 5023, 5031, 5027, 5029, 5037, 5033, 5035,
@@ -13,17 +13,17 @@ constexpr int kTateWholeLabels[] = {5011, 5032, 5034};
 constexpr int kYokoWholeLabels[] = {5017, 5036, 5038};
 
 const DialogTemplate kKajuTemplate = {
-    D::IDD, "", 380, 250,
+    HanJoukenFrmKajuDlgT::IDD, "", 380, 250,
     {
-        {CtlKind::CheckBox, D::IDC_HARIDASI, "張出し部を考慮した設計とする", 7, 7, 150, 10, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_EXPLAIN_HARI, "解説", 160, 5, 40, 14, WS_TABSTOP},
-        {CtlKind::Static, D::IDC_COMMENT, "※コメント", 205, 8, 170, 9},
-        {CtlKind::GroupBox, D::IDC_LOAD_GROUP, "等分布荷重", 7, 22, 366, 104},
-        {CtlKind::RadioButton, D::IDC_LOAD0, "縦・横枠で均等算出（交点部を考慮しない）", 15, 34, 190, 10,
+        {CtlKind::CheckBox, HanJoukenFrmKajuDlgT::IDC_HARIDASI, "張出し部を考慮した設計とする", 7, 7, 150, 10, WS_TABSTOP},
+        {CtlKind::PushButton, HanJoukenFrmKajuDlgT::IDC_EXPLAIN_HARI, "解説", 160, 5, 40, 14, WS_TABSTOP},
+        {CtlKind::Static, HanJoukenFrmKajuDlgT::IDC_COMMENT, "※コメント", 205, 8, 170, 9},
+        {CtlKind::GroupBox, HanJoukenFrmKajuDlgT::IDC_LOAD_GROUP, "等分布荷重", 7, 22, 366, 104},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_LOAD0, "縦・横枠で均等算出（交点部を考慮しない）", 15, 34, 190, 10,
          WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_LOAD1, "縦・横枠で均等算出（交点部を考慮する）", 15, 56, 190, 10},
-        {CtlKind::RadioButton, D::IDC_LOAD2, "縦・横枠で各々算出（１方向で荷重負担）", 15, 78, 190, 10},
-        {CtlKind::RadioButton, D::IDC_LOAD3, "縦・横枠で各々算出（２方向で荷重負担）", 15, 100, 190, 10},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_LOAD1, "縦・横枠で均等算出（交点部を考慮する）", 15, 56, 190, 10},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_LOAD2, "縦・横枠で各々算出（１方向で荷重負担）", 15, 78, 190, 10},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_LOAD3, "縦・横枠で各々算出（２方向で荷重負担）", 15, 100, 190, 10},
         {CtlKind::Label, 5021, "w ＝ ―――――", 215, 34, 60, 10},
         {CtlKind::Label, 5025, "To", 250, 28, 30, 8},
         {CtlKind::Label, 5023, "l{_1} ＋ l{_2}", 240, 41, 50, 9},
@@ -42,33 +42,33 @@ const DialogTemplate kKajuTemplate = {
         {CtlKind::Label, 5054, "w{_2} ＝ ―――", 290, 100, 50, 10},
         {CtlKind::Label, 5051, "To/2", 318, 94, 25, 8},
         {CtlKind::Label, 5053, "l{_2}", 321, 107, 20, 9},
-        {CtlKind::PushButton, D::IDC_EXPLAIN_LOAD, "解説", 328, 30, 40, 14, WS_TABSTOP},
-        {CtlKind::GroupBox, D::IDC_SHARE_GROUP, "１本あたりの荷重分担", 7, 130, 230, 114},
-        {CtlKind::GroupBox, D::IDC_TATE_GROUP, "縦枠長さ", 13, 142, 218, 48},
-        {CtlKind::RadioButton, D::IDC_TATE0, "縦枠の全長で均等配分", 19, 154, 100, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_TATE1, "スパンで均等配分", 19, 174, 100, 10},
+        {CtlKind::PushButton, HanJoukenFrmKajuDlgT::IDC_EXPLAIN_LOAD, "解説", 328, 30, 40, 14, WS_TABSTOP},
+        {CtlKind::GroupBox, HanJoukenFrmKajuDlgT::IDC_SHARE_GROUP, "１本あたりの荷重分担", 7, 130, 230, 114},
+        {CtlKind::GroupBox, HanJoukenFrmKajuDlgT::IDC_TATE_GROUP, "縦枠長さ", 13, 142, 218, 48},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_TATE0, "縦枠の全長で均等配分", 19, 154, 100, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_TATE1, "スパンで均等配分", 19, 174, 100, 10},
         {CtlKind::Label, 5011, "l{_1} ＝ ―――――――", 120, 154, 60, 10},
         {CtlKind::Label, 5032, "縦枠の全長", 150, 148, 60, 8},
         {CtlKind::Label, 5034, "補強材の本数", 150, 161, 60, 9},
         {CtlKind::Label, 5014, "l{_1} ＝ 補強材の縦スパン長", 120, 174, 105, 10},
-        {CtlKind::GroupBox, D::IDC_YOKO_GROUP, "横枠長さ", 13, 192, 218, 48},
-        {CtlKind::RadioButton, D::IDC_YOKO0, "横枠の全長で均等配分", 19, 204, 100, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_YOKO1, "スパンで均等配分", 19, 224, 100, 10},
+        {CtlKind::GroupBox, HanJoukenFrmKajuDlgT::IDC_YOKO_GROUP, "横枠長さ", 13, 192, 218, 48},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_YOKO0, "横枠の全長で均等配分", 19, 204, 100, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_YOKO1, "スパンで均等配分", 19, 224, 100, 10},
         {CtlKind::Label, 5017, "l{_2} ＝ ―――――――", 120, 204, 60, 10},
         {CtlKind::Label, 5036, "横枠の全長", 150, 198, 60, 8},
         {CtlKind::Label, 5038, "補強材の本数", 150, 211, 60, 9},
         {CtlKind::Label, 5019, "l{_2} ＝ 補強材の横スパン長", 120, 224, 105, 10},
-        {CtlKind::Picture, D::IDC_FIGURE, "", 243, 134, 130, 110},
+        {CtlKind::Picture, HanJoukenFrmKajuDlgT::IDC_FIGURE, "", 243, 134, 130, 110},
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kKajuRegistered(kKajuTemplate);
 }  // namespace
 
 CHanJoukenFrmKajuDlg::CHanJoukenFrmKajuDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
-  On(BN_CLICKED, IDC_HARIDASI, &D::OnHaridasi);
-  for (int id : {IDC_TATE0, IDC_TATE1, IDC_YOKO0, IDC_YOKO1}) On(BN_CLICKED, id, &D::OnLength);
-  On(BN_CLICKED, IDC_EXPLAIN_HARI, &D::OnExplainHari);
-  On(BN_CLICKED, IDC_EXPLAIN_LOAD, &D::OnExplainLoad);
+  On(BN_CLICKED, IDC_HARIDASI, &HanJoukenFrmKajuDlgT::OnHaridasi);
+  for (int id : {IDC_TATE0, IDC_TATE1, IDC_YOKO0, IDC_YOKO1}) On(BN_CLICKED, id, &HanJoukenFrmKajuDlgT::OnLength);
+  On(BN_CLICKED, IDC_EXPLAIN_HARI, &HanJoukenFrmKajuDlgT::OnExplainHari);
+  On(BN_CLICKED, IDC_EXPLAIN_LOAD, &HanJoukenFrmKajuDlgT::OnExplainLoad);
 }
 
 void CHanJoukenFrmKajuDlg::DoDataExchange(CDataExchange* pDX) {

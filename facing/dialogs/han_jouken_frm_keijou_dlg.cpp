@@ -3,7 +3,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanJoukenFrmKeijouDlg;
+using HanJoukenFrmKeijouDlgT = CHanJoukenFrmKeijouDlg;
 
 constexpr NumSettings kSpanNum = {.decimals = 0, .lo = 0.0, .hi = 99.0, .integer = true};
 constexpr NumSettings kRatioNum = {.decimals = 2, .lo = 0.01, .hi = 9.99};
@@ -14,10 +14,10 @@ struct HariSide {
   int group, link, ratio, ratioLabel, fix, len, lenLabel;
 };
 constexpr HariSide kSides[4] = {
-    {D::IDC_UP_GROUP, D::IDC_UP_LINK, D::IDC_UP_RATIO, D::IDC_UP_RATIO_L, D::IDC_UP_FIX, D::IDC_UP_LEN, D::IDC_UP_LEN_L},
-    {D::IDC_DN_GROUP, D::IDC_DN_LINK, D::IDC_DN_RATIO, D::IDC_DN_RATIO_L, D::IDC_DN_FIX, D::IDC_DN_LEN, D::IDC_DN_LEN_L},
-    {D::IDC_LT_GROUP, D::IDC_LT_LINK, D::IDC_LT_RATIO, D::IDC_LT_RATIO_L, D::IDC_LT_FIX, D::IDC_LT_LEN, D::IDC_LT_LEN_L},
-    {D::IDC_RT_GROUP, D::IDC_RT_LINK, D::IDC_RT_RATIO, D::IDC_RT_RATIO_L, D::IDC_RT_FIX, D::IDC_RT_LEN, D::IDC_RT_LEN_L},
+    {HanJoukenFrmKeijouDlgT::IDC_UP_GROUP, HanJoukenFrmKeijouDlgT::IDC_UP_LINK, HanJoukenFrmKeijouDlgT::IDC_UP_RATIO, HanJoukenFrmKeijouDlgT::IDC_UP_RATIO_L, HanJoukenFrmKeijouDlgT::IDC_UP_FIX, HanJoukenFrmKeijouDlgT::IDC_UP_LEN, HanJoukenFrmKeijouDlgT::IDC_UP_LEN_L},
+    {HanJoukenFrmKeijouDlgT::IDC_DN_GROUP, HanJoukenFrmKeijouDlgT::IDC_DN_LINK, HanJoukenFrmKeijouDlgT::IDC_DN_RATIO, HanJoukenFrmKeijouDlgT::IDC_DN_RATIO_L, HanJoukenFrmKeijouDlgT::IDC_DN_FIX, HanJoukenFrmKeijouDlgT::IDC_DN_LEN, HanJoukenFrmKeijouDlgT::IDC_DN_LEN_L},
+    {HanJoukenFrmKeijouDlgT::IDC_LT_GROUP, HanJoukenFrmKeijouDlgT::IDC_LT_LINK, HanJoukenFrmKeijouDlgT::IDC_LT_RATIO, HanJoukenFrmKeijouDlgT::IDC_LT_RATIO_L, HanJoukenFrmKeijouDlgT::IDC_LT_FIX, HanJoukenFrmKeijouDlgT::IDC_LT_LEN, HanJoukenFrmKeijouDlgT::IDC_LT_LEN_L},
+    {HanJoukenFrmKeijouDlgT::IDC_RT_GROUP, HanJoukenFrmKeijouDlgT::IDC_RT_LINK, HanJoukenFrmKeijouDlgT::IDC_RT_RATIO, HanJoukenFrmKeijouDlgT::IDC_RT_RATIO_L, HanJoukenFrmKeijouDlgT::IDC_RT_FIX, HanJoukenFrmKeijouDlgT::IDC_RT_LEN, HanJoukenFrmKeijouDlgT::IDC_RT_LEN_L},
 };
 
 std::vector<ControlItem> SideControls(const HariSide& s, const char* caption, const char* spacing, int x, int y) {
@@ -34,20 +34,20 @@ std::vector<ControlItem> SideControls(const HariSide& s, const char* caption, co
 
 DialogTemplate KeijouTemplate() {
   std::vector<ControlItem> c = {
-      {CtlKind::GroupBox, D::IDC_SPAN_GROUP, "横スパン数", 7, 7, 366, 28},
-      {CtlKind::Static, D::IDC_SPAN_LABEL, "横枠における補強材のスパン数 ＝", 15, 20, 130, 9},
-      {CtlKind::NumEdit, D::IDC_SPAN, "", 148, 18, 25, 12, WS_TABSTOP, kSpanNum},
-      {CtlKind::Static, D::IDC_SPAN_UNIT, "(スパン)", 177, 20, 40, 9},
-      {CtlKind::GroupBox, D::IDC_TATE_GROUP, "縦枠の張出し長", 7, 40, 366, 80},
-      {CtlKind::Static, D::IDC_TATE_NOTE, "※のり枠の延長をしない配置のり面のみ有効", 15, 52, 300, 9},
+      {CtlKind::GroupBox, HanJoukenFrmKeijouDlgT::IDC_SPAN_GROUP, "横スパン数", 7, 7, 366, 28},
+      {CtlKind::Static, HanJoukenFrmKeijouDlgT::IDC_SPAN_LABEL, "横枠における補強材のスパン数 ＝", 15, 20, 130, 9},
+      {CtlKind::NumEdit, HanJoukenFrmKeijouDlgT::IDC_SPAN, "", 148, 18, 25, 12, WS_TABSTOP, kSpanNum},
+      {CtlKind::Static, HanJoukenFrmKeijouDlgT::IDC_SPAN_UNIT, "(スパン)", 177, 20, 40, 9},
+      {CtlKind::GroupBox, HanJoukenFrmKeijouDlgT::IDC_TATE_GROUP, "縦枠の張出し長", 7, 40, 366, 80},
+      {CtlKind::Static, HanJoukenFrmKeijouDlgT::IDC_TATE_NOTE, "※のり枠の延長をしない配置のり面のみ有効", 15, 52, 300, 9},
   };
   for (auto& item : SideControls(kSides[0], "上側", "×縦間隔", 13, 66)) c.push_back(item);
   for (auto& item : SideControls(kSides[1], "下側", "×縦間隔", 193, 66)) c.push_back(item);
-  c.push_back({CtlKind::GroupBox, D::IDC_YOKO_GROUP, "横枠の張出し長", 7, 126, 366, 80});
-  c.push_back({CtlKind::Static, D::IDC_YOKO_NOTE, "※「張出し部を考慮した設計とする」の場合に有効", 15, 138, 300, 9});
+  c.push_back({CtlKind::GroupBox, HanJoukenFrmKeijouDlgT::IDC_YOKO_GROUP, "横枠の張出し長", 7, 126, 366, 80});
+  c.push_back({CtlKind::Static, HanJoukenFrmKeijouDlgT::IDC_YOKO_NOTE, "※「張出し部を考慮した設計とする」の場合に有効", 15, 138, 300, 9});
   for (auto& item : SideControls(kSides[2], "左側", "×水平間隔", 13, 152)) c.push_back(item);
   for (auto& item : SideControls(kSides[3], "右側", "×水平間隔", 193, 152)) c.push_back(item);
-  return {D::IDD, "", 380, 215, std::move(c), DS_CHILD};
+  return {HanJoukenFrmKeijouDlgT::IDD, "", 380, 215, std::move(c), DS_CHILD};
 }
 const DialogTemplate kKeijouTemplate = KeijouTemplate();
 const plat::DialogTemplateRegistrar kKeijouRegistered(kKeijouTemplate);
@@ -75,8 +75,8 @@ const plat::DialogTemplateRegistrar kPlatePageRegistered(kPlatePageTemplate);
 
 CHanJoukenFrmKeijouDlg::CHanJoukenFrmKeijouDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
   for (const HariSide& s : kSides) {
-    On(BN_CLICKED, s.link, &D::OnMode);
-    On(BN_CLICKED, s.fix, &D::OnMode);
+    On(BN_CLICKED, s.link, &HanJoukenFrmKeijouDlgT::OnMode);
+    On(BN_CLICKED, s.fix, &HanJoukenFrmKeijouDlgT::OnMode);
   }
 }
 

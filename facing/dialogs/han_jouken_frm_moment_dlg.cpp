@@ -4,7 +4,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanJoukenFrmMomentDlg;
+using HanJoukenFrmMomentDlgT = CHanJoukenFrmMomentDlg;
 
 GridColumn CoefColumn(const char* heading, double width) {
   return {.heading = heading, .width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_CENTER};
@@ -27,30 +27,30 @@ const GridDesign kCoefGrid = {
 constexpr NumSettings kXNum = {.decimals = 3, .lo = 0.0, .hi = 9.999};
 
 const DialogTemplate kMomentTemplate = {
-    D::IDD, "", 380, 250,
+    HanJoukenFrmMomentDlgT::IDD, "", 380, 250,
     {
-        {CtlKind::GroupBox, D::IDC_POS_GROUP, "せん断力の照査位置", 7, 7, 366, 78},
-        {CtlKind::RadioButton, D::IDC_POS0, "支点からの照査位置", 15, 20, 100, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_POS1, "支点より x ＝ b/2 離れた位置", 15, 44, 130, 10},
-        {CtlKind::RadioButton, D::IDC_POS2, "支点より x ＝ b/2 ＋ h/2 離れた位置", 15, 64, 150, 10},
-        {CtlKind::Label, D::IDC_X_LABEL, "x ＝", 30, 32, 18, 9},
-        {CtlKind::NumEdit, D::IDC_X, "", 50, 30, 40, 12, WS_TABSTOP | WS_GROUP, kXNum},
-        {CtlKind::Label, D::IDC_X_UNIT, "(m)", 94, 32, 20, 9},
-        {CtlKind::Picture, D::IDC_FIGURE, "", 200, 16, 167, 64},
-        {CtlKind::GroupBox, D::IDC_SRC_GROUP, "最大曲げモーメント・最大せん断力の算定式", 7, 90, 366, 154},
-        {CtlKind::Label, D::IDC_MMAX, "Mmax ＝ Km・w・l{^2}", 15, 103, 100, 10},
-        {CtlKind::Label, D::IDC_SMAX, "Smax ＝ Ks・w・l", 130, 103, 100, 10},
-        {CtlKind::RadioButton, D::IDC_SRC0, "全国特定法面保護協会(H15 計算例)", 15, 120, 160, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_SRC1, "フリーフレーム協会(計算例)", 15, 134, 160, 10},
-        {CtlKind::RadioButton, D::IDC_SRC2, "土木学会構造力学公式集", 15, 148, 160, 10},
-        {CtlKind::Grid, D::IDC_GRID, "", 15, 164, 350, 74, WS_GROUP, {}, &kCoefGrid},
+        {CtlKind::GroupBox, HanJoukenFrmMomentDlgT::IDC_POS_GROUP, "せん断力の照査位置", 7, 7, 366, 78},
+        {CtlKind::RadioButton, HanJoukenFrmMomentDlgT::IDC_POS0, "支点からの照査位置", 15, 20, 100, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, HanJoukenFrmMomentDlgT::IDC_POS1, "支点より x ＝ b/2 離れた位置", 15, 44, 130, 10},
+        {CtlKind::RadioButton, HanJoukenFrmMomentDlgT::IDC_POS2, "支点より x ＝ b/2 ＋ h/2 離れた位置", 15, 64, 150, 10},
+        {CtlKind::Label, HanJoukenFrmMomentDlgT::IDC_X_LABEL, "x ＝", 30, 32, 18, 9},
+        {CtlKind::NumEdit, HanJoukenFrmMomentDlgT::IDC_X, "", 50, 30, 40, 12, WS_TABSTOP | WS_GROUP, kXNum},
+        {CtlKind::Label, HanJoukenFrmMomentDlgT::IDC_X_UNIT, "(m)", 94, 32, 20, 9},
+        {CtlKind::Picture, HanJoukenFrmMomentDlgT::IDC_FIGURE, "", 200, 16, 167, 64},
+        {CtlKind::GroupBox, HanJoukenFrmMomentDlgT::IDC_SRC_GROUP, "最大曲げモーメント・最大せん断力の算定式", 7, 90, 366, 154},
+        {CtlKind::Label, HanJoukenFrmMomentDlgT::IDC_MMAX, "Mmax ＝ Km・w・l{^2}", 15, 103, 100, 10},
+        {CtlKind::Label, HanJoukenFrmMomentDlgT::IDC_SMAX, "Smax ＝ Ks・w・l", 130, 103, 100, 10},
+        {CtlKind::RadioButton, HanJoukenFrmMomentDlgT::IDC_SRC0, "全国特定法面保護協会(H15 計算例)", 15, 120, 160, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, HanJoukenFrmMomentDlgT::IDC_SRC1, "フリーフレーム協会(計算例)", 15, 134, 160, 10},
+        {CtlKind::RadioButton, HanJoukenFrmMomentDlgT::IDC_SRC2, "土木学会構造力学公式集", 15, 148, 160, 10},
+        {CtlKind::Grid, HanJoukenFrmMomentDlgT::IDC_GRID, "", 15, 164, 350, 74, WS_GROUP, {}, &kCoefGrid},
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kMomentRegistered(kMomentTemplate);
 }  // namespace
 
 CHanJoukenFrmMomentDlg::CHanJoukenFrmMomentDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
-  for (int id : {IDC_POS0, IDC_POS1, IDC_POS2}) On(BN_CLICKED, id, &D::OnPosition);
+  for (int id : {IDC_POS0, IDC_POS1, IDC_POS2}) On(BN_CLICKED, id, &HanJoukenFrmMomentDlgT::OnPosition);
 }
 
 void CHanJoukenFrmMomentDlg::DoDataExchange(CDataExchange* pDX) {

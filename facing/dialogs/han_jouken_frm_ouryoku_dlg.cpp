@@ -5,7 +5,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanJoukenFrmOuryokuDlg;
+using HanJoukenFrmOuryokuDlgT = CHanJoukenFrmOuryokuDlg;
 
 // The τc and Sc blocks with their notes, hidden for the trapezoid frame.
 constexpr int kMethodBlocks[] = {5131, 5067, 5070, 5133, 5134, 5135, 5136, 5137, 5138, 5132, 5074, 5078,
@@ -27,21 +27,21 @@ const GridDesign kStressGrid = {
 
 std::vector<ControlItem> OuryokuControls() {
   std::vector<ControlItem> c = {
-      {CtlKind::Grid, D::IDC_GRID, "", 7, 7, 250, 56, WS_TABSTOP, {}, &kStressGrid},
-      {CtlKind::Label, D::IDC_UNIT, "(N/mm{^2})", 262, 50, 40, 9},
-      {CtlKind::PushButton, D::IDC_REFER, "参考値", 310, 46, 50, 14, WS_TABSTOP},
-      {CtlKind::GroupBox, D::IDC_TAU_GROUP, "せん断応力度 τc の照査方法", 7, 70, 180, 60},
-      {CtlKind::RadioButton, D::IDC_TAU0, "最大せん断応力度", 14, 84, 80, 10, WS_TABSTOP | WS_GROUP},
-      {CtlKind::RadioButton, D::IDC_TAU1, "平均せん断応力度", 14, 108, 80, 10},
+      {CtlKind::Grid, HanJoukenFrmOuryokuDlgT::IDC_GRID, "", 7, 7, 250, 56, WS_TABSTOP, {}, &kStressGrid},
+      {CtlKind::Label, HanJoukenFrmOuryokuDlgT::IDC_UNIT, "(N/mm{^2})", 262, 50, 40, 9},
+      {CtlKind::PushButton, HanJoukenFrmOuryokuDlgT::IDC_REFER, "参考値", 310, 46, 50, 14, WS_TABSTOP},
+      {CtlKind::GroupBox, HanJoukenFrmOuryokuDlgT::IDC_TAU_GROUP, "せん断応力度 τc の照査方法", 7, 70, 180, 60},
+      {CtlKind::RadioButton, HanJoukenFrmOuryokuDlgT::IDC_TAU0, "最大せん断応力度", 14, 84, 80, 10, WS_TABSTOP | WS_GROUP},
+      {CtlKind::RadioButton, HanJoukenFrmOuryokuDlgT::IDC_TAU1, "平均せん断応力度", 14, 108, 80, 10},
       {CtlKind::Label, 5133, "τc ＝ ―――――", 100, 84, 60, 10},
       {CtlKind::Label, 5135, "Smax", 135, 78, 30, 8},
       {CtlKind::Label, 5134, "b・j・d", 132, 91, 35, 9},
       {CtlKind::Label, 5136, "τc ＝ ―――", 100, 108, 50, 10},
       {CtlKind::Label, 5138, "Smax", 130, 102, 30, 8},
       {CtlKind::Label, 5137, "b・d", 132, 115, 30, 9},
-      {CtlKind::GroupBox, D::IDC_SC_GROUP, "", 193, 70, 180, 60},
-      {CtlKind::RadioButton, D::IDC_SC0, "Sc ＝", 200, 84, 30, 10, WS_TABSTOP | WS_GROUP},
-      {CtlKind::RadioButton, D::IDC_SC1, "Sc ＝", 200, 108, 30, 10},
+      {CtlKind::GroupBox, HanJoukenFrmOuryokuDlgT::IDC_SC_GROUP, "", 193, 70, 180, 60},
+      {CtlKind::RadioButton, HanJoukenFrmOuryokuDlgT::IDC_SC0, "Sc ＝", 200, 84, 30, 10, WS_TABSTOP | WS_GROUP},
+      {CtlKind::RadioButton, HanJoukenFrmOuryokuDlgT::IDC_SC1, "Sc ＝", 200, 108, 30, 10},
       {CtlKind::Label, 5139, "―――――――", 235, 84, 60, 10},
       {CtlKind::Label, 5141, "τa・b・d・j", 240, 78, 50, 8},
       {CtlKind::Label, 5140, "2", 262, 91, 10, 9},
@@ -59,12 +59,12 @@ std::vector<ControlItem> OuryokuControls() {
     c.push_back({CtlKind::Label, id, "", 0, 0, 0, 0, WS_HIDDEN});
   return c;
 }
-const DialogTemplate kOuryokuPageTemplate = {D::IDD, "", 380, 210, OuryokuControls(), DS_CHILD};
+const DialogTemplate kOuryokuPageTemplate = {HanJoukenFrmOuryokuDlgT::IDD, "", 380, 210, OuryokuControls(), DS_CHILD};
 const plat::DialogTemplateRegistrar kOuryokuPageRegistered(kOuryokuPageTemplate);
 }  // namespace
 
 CHanJoukenFrmOuryokuDlg::CHanJoukenFrmOuryokuDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
-  On(BN_CLICKED, IDC_REFER, &D::OnRefer);
+  On(BN_CLICKED, IDC_REFER, &HanJoukenFrmOuryokuDlgT::OnRefer);
 }
 
 void CHanJoukenFrmOuryokuDlg::DoDataExchange(CDataExchange* pDX) {

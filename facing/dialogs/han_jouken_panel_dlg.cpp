@@ -5,7 +5,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanJoukenPanelDlg;
+using HanJoukenPanelDlgT = CHanJoukenPanelDlg;
 
 GridColumn PanelNumber(const char* heading, short decimals, double max, double width) {
   return {.heading = heading, .width = width, .type = GRID_TYPE_NUMBER, .decimals = decimals, .min = 0.0, .max = max,
@@ -24,9 +24,9 @@ const GridDesign kPanelGrid = {
               {8, -1000, 1, 2}},
 };
 const DialogTemplate kPanelTemplate = {
-    D::IDD, "パネル設定", 330, 110,
+    HanJoukenPanelDlgT::IDD, "パネル設定", 330, 110,
     {
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 7, 316, 72, WS_TABSTOP, {}, &kPanelGrid},
+        {CtlKind::Grid, HanJoukenPanelDlgT::IDC_GRID, "", 7, 7, 316, 72, WS_TABSTOP, {}, &kPanelGrid},
         {CtlKind::DefPushButton, IDOK, "OK", 215, 88, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 88, 50, 15, WS_TABSTOP},
     }};

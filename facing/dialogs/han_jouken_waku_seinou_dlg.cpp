@@ -7,7 +7,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanJoukenWakuSeinouDlg;
+using HanJoukenWakuSeinouDlgT = CHanJoukenWakuSeinouDlg;
 
 GridColumn FactorColumn(double width) {
   return {.width = width, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0.0, .max = 99.9999,
@@ -29,37 +29,37 @@ constexpr NumSettings kFckNum = {.decimals = 0, .lo = 1.0, .hi = 50.0};
 constexpr NumSettings kSteelNum = {.decimals = 0, .lo = 1.0, .hi = 999.0};
 
 const DialogTemplate kSeinouTemplate = {
-    D::IDD, "", 380, 240,
+    HanJoukenWakuSeinouDlgT::IDD, "", 380, 240,
     {
-        {CtlKind::GroupBox, D::IDC_MATERIAL_GROUP, "", 7, 5, 366, 28},
+        {CtlKind::GroupBox, HanJoukenWakuSeinouDlgT::IDC_MATERIAL_GROUP, "", 7, 5, 366, 28},
         {CtlKind::Label, 5249, "設計基準強度（圧縮強度の特性値）", 14, 17, 130, 9},
         {CtlKind::Label, 5252, "f'{_ck} ＝", 150, 17, 30, 9},
-        {CtlKind::NumEdit, D::IDC_FCK, "", 182, 15, 30, 12, WS_TABSTOP, kFckNum},
+        {CtlKind::NumEdit, HanJoukenWakuSeinouDlgT::IDC_FCK, "", 182, 15, 30, 12, WS_TABSTOP, kFckNum},
         {CtlKind::Label, 5262, "(N/mm{^2})", 216, 17, 40, 9},
-        {CtlKind::PushButton, D::IDC_REF_CONC, "参考値", 316, 14, 50, 14, WS_TABSTOP},
-        {CtlKind::GroupBox, D::IDC_BAR_GROUP, "主鉄筋", 7, 36, 180, 66},
+        {CtlKind::PushButton, HanJoukenWakuSeinouDlgT::IDC_REF_CONC, "参考値", 316, 14, 50, 14, WS_TABSTOP},
+        {CtlKind::GroupBox, HanJoukenWakuSeinouDlgT::IDC_BAR_GROUP, "主鉄筋", 7, 36, 180, 66},
         {CtlKind::Label, 5270, "主鉄筋の材質", 14, 48, 60, 9},
-        {CtlKind::Edit, D::IDC_BAR_GRADE, "", 80, 46, 50, 12, WS_TABSTOP},
+        {CtlKind::Edit, HanJoukenWakuSeinouDlgT::IDC_BAR_GRADE, "", 80, 46, 50, 12, WS_TABSTOP},
         {CtlKind::Label, 5254, "引張降伏強度の特性値", 14, 62, 80, 9},
         {CtlKind::Label, 5256, "f{_yk}  ＝", 96, 62, 30, 9},
-        {CtlKind::NumEdit, D::IDC_FYK, "", 128, 60, 28, 12, WS_TABSTOP, kSteelNum},
+        {CtlKind::NumEdit, HanJoukenWakuSeinouDlgT::IDC_FYK, "", 128, 60, 28, 12, WS_TABSTOP, kSteelNum},
         {CtlKind::Label, 5263, "(N/mm{^2})", 158, 62, 28, 9},
         {CtlKind::Label, 5255, "ヤング係数", 14, 76, 80, 9},
         {CtlKind::Label, 5259, "Es  ＝", 96, 76, 30, 9},
-        {CtlKind::NumEdit, D::IDC_ES, "", 128, 74, 28, 12, WS_TABSTOP, kSteelNum},
+        {CtlKind::NumEdit, HanJoukenWakuSeinouDlgT::IDC_ES, "", 128, 74, 28, 12, WS_TABSTOP, kSteelNum},
         {CtlKind::Label, 5264, "(kN/mm{^2})", 158, 76, 28, 9},
-        {CtlKind::PushButton, D::IDC_REF_BAR, "参考値", 130, 87, 50, 13, WS_TABSTOP},
-        {CtlKind::GroupBox, D::IDC_STIRRUP_GROUP, "スターラップ", 193, 36, 180, 66},
+        {CtlKind::PushButton, HanJoukenWakuSeinouDlgT::IDC_REF_BAR, "参考値", 130, 87, 50, 13, WS_TABSTOP},
+        {CtlKind::GroupBox, HanJoukenWakuSeinouDlgT::IDC_STIRRUP_GROUP, "スターラップ", 193, 36, 180, 66},
         {CtlKind::Label, 5272, "スターラップの材質", 200, 48, 70, 9},
-        {CtlKind::Edit, D::IDC_STIRRUP_GRADE, "", 272, 46, 50, 12, WS_TABSTOP},
+        {CtlKind::Edit, HanJoukenWakuSeinouDlgT::IDC_STIRRUP_GRADE, "", 272, 46, 50, 12, WS_TABSTOP},
         {CtlKind::Label, 5266, "引張降伏強度の特性値", 200, 62, 80, 9},
         {CtlKind::Label, 5267, "f{_wyk} ＝", 282, 62, 30, 9},
-        {CtlKind::NumEdit, D::IDC_FWYK, "", 314, 60, 28, 12, WS_TABSTOP, kSteelNum},
+        {CtlKind::NumEdit, HanJoukenWakuSeinouDlgT::IDC_FWYK, "", 314, 60, 28, 12, WS_TABSTOP, kSteelNum},
         {CtlKind::Label, 5269, "(N/mm{^2})", 344, 62, 28, 9},
-        {CtlKind::PushButton, D::IDC_REF_STIRRUP, "参考値", 316, 87, 50, 13, WS_TABSTOP},
+        {CtlKind::PushButton, HanJoukenWakuSeinouDlgT::IDC_REF_STIRRUP, "参考値", 316, 87, 50, 13, WS_TABSTOP},
         {CtlKind::Label, 5278, "安全係数", 7, 108, 60, 9},
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 120, 366, 96, WS_TABSTOP, {}, &kFactorGrid},
-        {CtlKind::PushButton, D::IDC_REF_ANZEN, "参考値", 323, 220, 50, 14, WS_TABSTOP},
+        {CtlKind::Grid, HanJoukenWakuSeinouDlgT::IDC_GRID, "", 7, 120, 366, 96, WS_TABSTOP, {}, &kFactorGrid},
+        {CtlKind::PushButton, HanJoukenWakuSeinouDlgT::IDC_REF_ANZEN, "参考値", 323, 220, 50, 14, WS_TABSTOP},
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kSeinouRegistered(kSeinouTemplate);
@@ -76,10 +76,10 @@ const FactorCell kFactorCells[] = {
 }  // namespace
 
 CHanJoukenWakuSeinouDlg::CHanJoukenWakuSeinouDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
-  On(BN_CLICKED, IDC_REF_CONC, &D::OnRefConc);
+  On(BN_CLICKED, IDC_REF_CONC, &HanJoukenWakuSeinouDlgT::OnRefConc);
   On(BN_CLICKED, IDC_REF_BAR, [this] { OnRefBar(false); });
   On(BN_CLICKED, IDC_REF_STIRRUP, [this] { OnRefBar(true); });
-  On(BN_CLICKED, IDC_REF_ANZEN, &D::OnRefAnzen);
+  On(BN_CLICKED, IDC_REF_ANZEN, &HanJoukenWakuSeinouDlgT::OnRefAnzen);
 }
 
 void CHanJoukenWakuSeinouDlg::OnEnterKey(CWnd* focus) {

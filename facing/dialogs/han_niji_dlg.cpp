@@ -11,14 +11,14 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanNijiDlg;
+using HanNijiDlgT = CHanNijiDlg;
 constexpr const char* kNijiFilter = "２次製品の規格 (*.hnj)|*.hnj|All Files (*.*)|*.*|";
 
 struct NijiEntry {
   int product;
   const char* name;
 };
-const NijiEntry kNijiEntries[D::kEntries] = {
+const NijiEntry kNijiEntries[HanNijiDlgT::kEntries] = {
     {24, "ESCONパネル"}, {7, "YSロックボルト支圧装置"}, {1, "KITフレーム"}, {2, "KTB・オクトフレーム"},
     {10, "ジオメトリーパネル"}, {11, "田パネル"}, {13, "EP受圧板"}, {28, "FFU低荷重用受圧板"},
     {21, "NINJAパネル"}, {12, "RSパネル"}, {3, "グリーンパネル"}, {22, "クロノパネル"},
@@ -29,21 +29,21 @@ const NijiEntry kNijiEntries[D::kEntries] = {
 };
 
 const DialogTemplate kNijiTemplate = {
-    D::IDD, "２次製品の規格", 420, 300,
+    HanNijiDlgT::IDD, "２次製品の規格", 420, 300,
     {
         {CtlKind::Static, -1, "製品", 7, 9, 24, 9},
-        {CtlKind::ComboList, D::IDC_PRODUCT, "", 34, 7, 150, 160, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_CONTACT, "連絡先", 190, 6, 44, 14, WS_TABSTOP},
+        {CtlKind::ComboList, HanNijiDlgT::IDC_PRODUCT, "", 34, 7, 150, 160, WS_TABSTOP},
+        {CtlKind::PushButton, HanNijiDlgT::IDC_CONTACT, "連絡先", 190, 6, 44, 14, WS_TABSTOP},
         {CtlKind::Static, -1, "ファイル名", 242, 9, 40, 9},
-        {CtlKind::Static, D::IDC_FILE_NAME, "", 284, 9, 100, 9},
-        {CtlKind::PushButton, D::IDC_LOAD, "．．．", 388, 6, 25, 14, WS_TABSTOP},
-        {CtlKind::Static, D::IDC_FRAME, "", 7, 24, 406, 100, WS_HIDDEN},
+        {CtlKind::Static, HanNijiDlgT::IDC_FILE_NAME, "", 284, 9, 100, 9},
+        {CtlKind::PushButton, HanNijiDlgT::IDC_LOAD, "．．．", 388, 6, 25, 14, WS_TABSTOP},
+        {CtlKind::Static, HanNijiDlgT::IDC_FRAME, "", 7, 24, 406, 100, WS_HIDDEN},
         {CtlKind::GroupBox, -1, "データ", 7, 128, 406, 132},
-        {CtlKind::Grid, D::IDC_GRID, "", 12, 140, 396, 114, WS_TABSTOP, {}, &niji_grid::MainDesign()},
-        {CtlKind::Grid, D::IDC_GRID_HAL, "", 12, 140, 396, 114, WS_TABSTOP | WS_HIDDEN, {}, &niji_grid::HalDesign()},
-        {CtlKind::Static, D::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 264, 250, 9},
-        {CtlKind::PushButton, D::IDC_RESET, "初期値に戻す", 7, 278, 60, 15, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_SAVE_CLOSE, "保存して閉じる", 288, 278, 70, 15, WS_TABSTOP},
+        {CtlKind::Grid, HanNijiDlgT::IDC_GRID, "", 12, 140, 396, 114, WS_TABSTOP, {}, &niji_grid::MainDesign()},
+        {CtlKind::Grid, HanNijiDlgT::IDC_GRID_HAL, "", 12, 140, 396, 114, WS_TABSTOP | WS_HIDDEN, {}, &niji_grid::HalDesign()},
+        {CtlKind::Static, HanNijiDlgT::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 264, 250, 9},
+        {CtlKind::PushButton, HanNijiDlgT::IDC_RESET, "初期値に戻す", 7, 278, 60, 15, WS_TABSTOP},
+        {CtlKind::PushButton, HanNijiDlgT::IDC_SAVE_CLOSE, "保存して閉じる", 288, 278, 70, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "閉じる", 363, 278, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kNijiRegistered(kNijiTemplate);
@@ -65,11 +65,11 @@ CHanNijiDlg::CHanNijiDlg(CWnd* parent) : CDialog(IDD, parent) {
   static_cast<CHanNijiPsnDlg*>(m_pages[ProductEntry(niji_grid::kPsnProduct)].get())->SetOnType([this](int t) {
     SelectPsnType(t);
   });
-  On(CBN_SELCHANGE, IDC_PRODUCT, &D::OnProductChange);
-  On(BN_CLICKED, IDC_LOAD, &D::OnLoad);
-  On(BN_CLICKED, IDC_SAVE_CLOSE, &D::OnSaveClose);
-  On(BN_CLICKED, IDC_RESET, &D::OnReset);
-  On(BN_CLICKED, IDC_CONTACT, &D::OnContact);
+  On(CBN_SELCHANGE, IDC_PRODUCT, &HanNijiDlgT::OnProductChange);
+  On(BN_CLICKED, IDC_LOAD, &HanNijiDlgT::OnLoad);
+  On(BN_CLICKED, IDC_SAVE_CLOSE, &HanNijiDlgT::OnSaveClose);
+  On(BN_CLICKED, IDC_RESET, &HanNijiDlgT::OnReset);
+  On(BN_CLICKED, IDC_CONTACT, &HanNijiDlgT::OnContact);
 }
 
 CHanNijiDlg::~CHanNijiDlg() {

@@ -5,13 +5,13 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanNijiRefZyuatuDlg;
+using HanNijiRefZyuatuDlgT = CHanNijiRefZyuatuDlg;
 
 struct ZyuatuEntry {
   const char* name;
   int product;
 };
-const ZyuatuEntry kZyuatuEntries[D::kEntries] = {
+const ZyuatuEntry kZyuatuEntries[HanNijiRefZyuatuDlgT::kEntries] = {
     {"ESCONパネル", 24}, {"YSロックボルト支圧装置", 7}, {"KITフレーム", 1}, {"KTB・オクトフレーム", 2},
     {"ジオメトリーパネル", 10}, {"田パネル", 11}, {"アルミディスク", 25}, {"EP受圧板", 13},
     {"FFU低荷重用受圧板", 28}, {"MK受圧板", 5}, {"NINJAパネル", 21}, {"RSパネル", 12},
@@ -34,12 +34,12 @@ const GridDesign kZyuatuGrid = {
     .operationMode = GRID_OP_ROW,
 };
 const DialogTemplate kZyuatuTemplate = {
-    D::IDD, "参考値：補強材1本当たりの受圧面積", 260, 220,
+    HanNijiRefZyuatuDlgT::IDD, "参考値：補強材1本当たりの受圧面積", 260, 220,
     {
         {CtlKind::Static, -1, "製品", 7, 9, 24, 9},
-        {CtlKind::ComboList, D::IDC_PRODUCT, "", 34, 7, 150, 120, WS_TABSTOP},
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 24, 246, 146, WS_TABSTOP, {}, &kZyuatuGrid},
-        {CtlKind::Static, D::IDC_NOTE, "", 7, 174, 246, 18},
+        {CtlKind::ComboList, HanNijiRefZyuatuDlgT::IDC_PRODUCT, "", 34, 7, 150, 120, WS_TABSTOP},
+        {CtlKind::Grid, HanNijiRefZyuatuDlgT::IDC_GRID, "", 7, 24, 246, 146, WS_TABSTOP, {}, &kZyuatuGrid},
+        {CtlKind::Static, HanNijiRefZyuatuDlgT::IDC_NOTE, "", 7, 174, 246, 18},
         {CtlKind::DefPushButton, IDOK, "代入", 145, 198, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 203, 198, 50, 15, WS_TABSTOP},
     }};
@@ -47,7 +47,7 @@ const plat::DialogTemplateRegistrar kZyuatuRegistered(kZyuatuTemplate);
 }  // namespace
 
 CHanNijiRefZyuatuDlg::CHanNijiRefZyuatuDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(CBN_SELCHANGE, IDC_PRODUCT, &D::OnProductChange);
+  On(CBN_SELCHANGE, IDC_PRODUCT, &HanNijiRefZyuatuDlgT::OnProductChange);
 }
 
 int CHanNijiRefZyuatuDlg::EntryProduct(int entry) {

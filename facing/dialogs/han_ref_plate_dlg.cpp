@@ -5,7 +5,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanRefPlateDlg;
+using HanRefPlateDlgT = CHanRefPlateDlg;
 
 struct PlateModel {
   const char* name;
@@ -26,9 +26,9 @@ const GridDesign kPlateGrid = {
     .operationMode = GRID_OP_ROW,
 };
 const DialogTemplate kPlateTemplate = {
-    D::IDD, "参考値：プレートの幅・形状", 230, 130,
+    HanRefPlateDlgT::IDD, "参考値：プレートの幅・形状", 230, 130,
     {
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 7, 216, 92, WS_TABSTOP, {}, &kPlateGrid},
+        {CtlKind::Grid, HanRefPlateDlgT::IDC_GRID, "", 7, 7, 216, 92, WS_TABSTOP, {}, &kPlateGrid},
         {CtlKind::DefPushButton, IDOK, "代入", 115, 108, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 173, 108, 50, 15, WS_TABSTOP},
     }};

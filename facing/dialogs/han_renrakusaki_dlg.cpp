@@ -5,7 +5,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanRenrakusakiDlg;
+using HanRenrakusakiDlgT = CHanRenrakusakiDlg;
 
 // The contact entries: the product names are the program's; the makers'
 // addresses are filled in as the product list supplies them.
@@ -27,7 +27,7 @@ const ContactEntry kContacts[] = {
 };
 
 const GridDesign kContactGrid = {
-    .rows = D::kFields,
+    .rows = HanRenrakusakiDlgT::kFields,
     .columns = {{.width = 44, .type = GRID_TYPE_STATIC, .locked = true}},
     .headerRows = 0,
     .rowHeaderWidth = 8,
@@ -36,11 +36,11 @@ const GridDesign kContactGrid = {
     .operationMode = GRID_OP_READ,
 };
 const DialogTemplate kContactTemplate = {
-    D::IDD, "連絡先", 260, 150,
+    HanRenrakusakiDlgT::IDD, "連絡先", 260, 150,
     {
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 7, 246, 100, WS_TABSTOP, {}, &kContactGrid},
-        {CtlKind::Static, D::IDC_URL_HINT, "※URLをクリックすると既存Webブラウザで開きます。", 7, 110, 246, 9, WS_HIDDEN},
-        {CtlKind::Static, D::IDC_MAIL_HINT, "※E-mailをクリックすると既存メーラーを起動します。", 7, 120, 246, 9,
+        {CtlKind::Grid, HanRenrakusakiDlgT::IDC_GRID, "", 7, 7, 246, 100, WS_TABSTOP, {}, &kContactGrid},
+        {CtlKind::Static, HanRenrakusakiDlgT::IDC_URL_HINT, "※URLをクリックすると既存Webブラウザで開きます。", 7, 110, 246, 9, WS_HIDDEN},
+        {CtlKind::Static, HanRenrakusakiDlgT::IDC_MAIL_HINT, "※E-mailをクリックすると既存メーラーを起動します。", 7, 120, 246, 9,
          WS_HIDDEN},
         {CtlKind::DefPushButton, IDOK, "閉じる", 203, 130, 50, 15, WS_TABSTOP},
     }};

@@ -7,7 +7,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanSelectTdDlg;
+using HanSelectTdDlgT = CHanSelectTdDlg;
 
 GridColumn TdText(const char* heading, double width) {
   return {.heading = heading, .width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_CENTER};
@@ -24,18 +24,18 @@ const GridDesign kTdGrid = {
 constexpr NumSettings kTdNum = {.decimals = 3, .lo = 0.0, .hi = 99999.999};
 
 const DialogTemplate kSelectTdTemplate = {
-    D::IDD, "設計引張り力の選択", 330, 200,
+    HanSelectTdDlgT::IDD, "設計引張り力の選択", 330, 200,
     {
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 7, 316, 110, WS_TABSTOP, {}, &kTdGrid},
+        {CtlKind::Grid, HanSelectTdDlgT::IDC_GRID, "", 7, 7, 316, 110, WS_TABSTOP, {}, &kTdGrid},
         {CtlKind::GroupBox, -1, "設計引張り力 Td", 7, 122, 316, 48},
-        {CtlKind::RadioButton, D::IDC_MAX, "最大値", 15, 135, 50, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_ANY, "任意", 15, 152, 50, 10},
-        {CtlKind::Static, D::IDC_MAX_LABEL, "最大値", 15, 135, 50, 10},
-        {CtlKind::Label, D::IDC_MAX_NO, "", 70, 135, 90, 10},
-        {CtlKind::Static, D::IDC_MAX_TD, "", 165, 135, 60, 10},
-        {CtlKind::Static, D::IDC_TD_LABEL, "Td = ", 70, 153, 22, 10},
-        {CtlKind::NumEdit, D::IDC_TD, "", 95, 151, 60, 12, WS_TABSTOP | WS_GROUP, kTdNum},
-        {CtlKind::Static, D::IDC_TD_UNIT, "(kN/本)", 160, 153, 40, 10},
+        {CtlKind::RadioButton, HanSelectTdDlgT::IDC_MAX, "最大値", 15, 135, 50, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, HanSelectTdDlgT::IDC_ANY, "任意", 15, 152, 50, 10},
+        {CtlKind::Static, HanSelectTdDlgT::IDC_MAX_LABEL, "最大値", 15, 135, 50, 10},
+        {CtlKind::Label, HanSelectTdDlgT::IDC_MAX_NO, "", 70, 135, 90, 10},
+        {CtlKind::Static, HanSelectTdDlgT::IDC_MAX_TD, "", 165, 135, 60, 10},
+        {CtlKind::Static, HanSelectTdDlgT::IDC_TD_LABEL, "Td = ", 70, 153, 22, 10},
+        {CtlKind::NumEdit, HanSelectTdDlgT::IDC_TD, "", 95, 151, 60, 12, WS_TABSTOP | WS_GROUP, kTdNum},
+        {CtlKind::Static, HanSelectTdDlgT::IDC_TD_UNIT, "(kN/本)", 160, 153, 40, 10},
         {CtlKind::DefPushButton, IDOK, "OK", 215, 178, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 178, 50, 15, WS_TABSTOP},
     }};
@@ -43,8 +43,8 @@ const plat::DialogTemplateRegistrar kSelectTdRegistered(kSelectTdTemplate);
 }  // namespace
 
 CHanSelectTdDlg::CHanSelectTdDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(BN_CLICKED, IDC_MAX, &D::OnRadio);
-  On(BN_CLICKED, IDC_ANY, &D::OnRadio);
+  On(BN_CLICKED, IDC_MAX, &HanSelectTdDlgT::OnRadio);
+  On(BN_CLICKED, IDC_ANY, &HanSelectTdDlgT::OnRadio);
 }
 
 void CHanSelectTdDlg::SetData(CHanResultArray* array, int stage, int caller, int quake) {

@@ -5,7 +5,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanSijiryokuDlg;
+using HanSijiryokuDlgT = CHanSijiryokuDlg;
 
 GridColumn SijiNumber(const char* heading) {
   return {.heading = heading, .width = 9, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0.0, .max = 99999.9999,
@@ -32,15 +32,15 @@ const GridDesign kSijiGrid = {
 };
 
 const DialogTemplate kSijiTemplate = {
-    D::IDD, "参考値：　地盤の許容支持力", 330, 250,
+    HanSijiryokuDlgT::IDD, "参考値：　地盤の許容支持力", 330, 250,
     {
         {CtlKind::Static, -1, "出典", 7, 9, 20, 9},
-        {CtlKind::ComboList, D::IDC_SOURCE, "", 30, 7, 180, 80, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_EXPLAIN, "解説", 273, 7, 50, 14, WS_TABSTOP | WS_HIDDEN},
-        {CtlKind::Label, D::IDC_SOURCE_TEXT, "", 7, 25, 316, 20},
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 48, 316, 166, WS_TABSTOP, {}, &kSijiGrid},
-        {CtlKind::Static, D::IDC_NOTE, "※ 参考値×2倍で代入します。", 7, 220, 150, 9, WS_HIDDEN},
-        {CtlKind::PushButton, D::IDC_RESET, "初期値に戻す", 7, 230, 60, 15, WS_TABSTOP},
+        {CtlKind::ComboList, HanSijiryokuDlgT::IDC_SOURCE, "", 30, 7, 180, 80, WS_TABSTOP},
+        {CtlKind::PushButton, HanSijiryokuDlgT::IDC_EXPLAIN, "解説", 273, 7, 50, 14, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::Label, HanSijiryokuDlgT::IDC_SOURCE_TEXT, "", 7, 25, 316, 20},
+        {CtlKind::Grid, HanSijiryokuDlgT::IDC_GRID, "", 7, 48, 316, 166, WS_TABSTOP, {}, &kSijiGrid},
+        {CtlKind::Static, HanSijiryokuDlgT::IDC_NOTE, "※ 参考値×2倍で代入します。", 7, 220, 150, 9, WS_HIDDEN},
+        {CtlKind::PushButton, HanSijiryokuDlgT::IDC_RESET, "初期値に戻す", 7, 230, 60, 15, WS_TABSTOP},
         {CtlKind::DefPushButton, IDOK, "OK", 215, 230, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 230, 50, 15, WS_TABSTOP},
     }};
@@ -48,9 +48,9 @@ const plat::DialogTemplateRegistrar kSijiRegistered(kSijiTemplate);
 }  // namespace
 
 CHanSijiryokuDlg::CHanSijiryokuDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(CBN_SELCHANGE, IDC_SOURCE, &D::OnSourceChange);
-  On(BN_CLICKED, IDC_RESET, &D::OnReset);
-  On(BN_CLICKED, IDC_EXPLAIN, &D::OnExplain);
+  On(CBN_SELCHANGE, IDC_SOURCE, &HanSijiryokuDlgT::OnSourceChange);
+  On(BN_CLICKED, IDC_RESET, &HanSijiryokuDlgT::OnReset);
+  On(BN_CLICKED, IDC_EXPLAIN, &HanSijiryokuDlgT::OnExplain);
 }
 
 void CHanSijiryokuDlg::SetData(CHanDBWaku* db, BOOL select, int table) {

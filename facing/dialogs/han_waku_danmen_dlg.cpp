@@ -8,7 +8,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanWakuDanmenDlg;
+using HanWakuDanmenDlgT = CHanWakuDanmenDlg;
 constexpr long kDanmenRows = CAryWaku::kRows;
 
 GridColumn DanmenNum(double width, short decimals = 4) {
@@ -36,27 +36,27 @@ const GridDesign kDanmenGrid = {
 constexpr NumSettings kMmNum = {.decimals = 0, .lo = 1.0, .hi = 999.0};
 
 const DialogTemplate kDanmenTemplate = {
-    D::IDD, "", 480, 230,
+    HanWakuDanmenDlgT::IDD, "", 480, 230,
     {
-        {CtlKind::Grid, D::IDC_GRID, "", 5, 5, 470, 150, WS_TABSTOP, {}, &kDanmenGrid},
+        {CtlKind::Grid, HanWakuDanmenDlgT::IDC_GRID, "", 5, 5, 470, 150, WS_TABSTOP, {}, &kDanmenGrid},
         {CtlKind::Label, 5240, "最小かぶり =", 10, 164, 55, 9},
-        {CtlKind::NumEdit, D::IDC_KABURI, "", 68, 162, 30, 12, WS_TABSTOP, kMmNum},
+        {CtlKind::NumEdit, HanWakuDanmenDlgT::IDC_KABURI, "", 68, 162, 30, 12, WS_TABSTOP, kMmNum},
         {CtlKind::Label, 5241, "(mm)", 102, 164, 20, 9},
         {CtlKind::Label, 5242, "最小水平あき =", 10, 180, 55, 9},
-        {CtlKind::NumEdit, D::IDC_AKI, "", 68, 178, 30, 12, WS_TABSTOP, kMmNum},
+        {CtlKind::NumEdit, HanWakuDanmenDlgT::IDC_AKI, "", 68, 178, 30, 12, WS_TABSTOP, kMmNum},
         {CtlKind::Label, 5243, "(mm)", 102, 180, 20, 9},
-        {CtlKind::PushButton, D::IDC_EXPLAIN_KABURI, "解説", 126, 169, 36, 14, WS_TABSTOP},
+        {CtlKind::PushButton, HanWakuDanmenDlgT::IDC_EXPLAIN_KABURI, "解説", 126, 169, 36, 14, WS_TABSTOP},
         {CtlKind::Label, 5246, "スターラップ", 10, 198, 50, 9},
         {CtlKind::Label, 5012, "配置の丸め =", 10, 212, 55, 9},
-        {CtlKind::NumEdit, D::IDC_MARUME, "", 68, 210, 30, 12, WS_TABSTOP, kMmNum},
+        {CtlKind::NumEdit, HanWakuDanmenDlgT::IDC_MARUME, "", 68, 210, 30, 12, WS_TABSTOP, kMmNum},
         {CtlKind::Label, 5245, "(mm)", 102, 212, 20, 9},
-        {CtlKind::PushButton, D::IDC_EXPLAIN_STIRRUP, "解説", 126, 205, 36, 14, WS_TABSTOP},
+        {CtlKind::PushButton, HanWakuDanmenDlgT::IDC_EXPLAIN_STIRRUP, "解説", 126, 205, 36, 14, WS_TABSTOP},
         {CtlKind::Label, 5235, "※主鉄筋の最大本数（片側）について", 180, 164, 200, 9},
         {CtlKind::Label, 5236, "・最小かぶりおよび水平あきにより求まる最大本数", 186, 176, 220, 9},
         {CtlKind::Label, 5237, "・入力した最大本数（空白の場合は無視する）", 186, 188, 220, 9},
         {CtlKind::Label, 5238, "以上の2つのうち小さいほうで制限する。", 180, 200, 200, 9},
-        {CtlKind::PushButton, D::IDC_EXPLAIN_HONSU, "解説", 420, 169, 36, 14, WS_TABSTOP},
-        {CtlKind::Label, D::IDC_STIRRUP_NOTE, "※スターラップを検討する（τc＞τca となる時に配置）", 180, 214, 260, 9,
+        {CtlKind::PushButton, HanWakuDanmenDlgT::IDC_EXPLAIN_HONSU, "解説", 420, 169, 36, 14, WS_TABSTOP},
+        {CtlKind::Label, HanWakuDanmenDlgT::IDC_STIRRUP_NOTE, "※スターラップを検討する（τc＞τca となる時に配置）", 180, 214, 260, 9,
          WS_HIDDEN},
     },
     DS_CHILD};

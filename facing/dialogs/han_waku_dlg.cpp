@@ -9,22 +9,22 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanWakuDlg;
+using HanWakuDlgT = CHanWakuDlg;
 constexpr const char* kWakuFilter = "のり枠・台形フレームの規格 (*.hwk)|*.hwk|All Files (*.*)|*.*|";
 
 const DialogTemplate kWakuTemplate = {
-    D::IDD, "標準断面の登録", 490, 300,
+    HanWakuDlgT::IDD, "標準断面の登録", 490, 300,
     {
         {CtlKind::Static, -1, "標準断面", 7, 9, 36, 9},
-        {CtlKind::ComboList, D::IDC_TYPE, "", 46, 7, 150, 80, WS_TABSTOP},
+        {CtlKind::ComboList, HanWakuDlgT::IDC_TYPE, "", 46, 7, 150, 80, WS_TABSTOP},
         {CtlKind::Static, -1, "ファイル名", 210, 9, 40, 9},
-        {CtlKind::Static, D::IDC_FILE_NAME, "", 252, 9, 190, 9},
-        {CtlKind::PushButton, D::IDC_LOAD, "・・・", 446, 6, 36, 13, WS_TABSTOP},
-        {CtlKind::Static, D::IDC_FRAME, "", 5, 24, 480, 232, WS_HIDDEN},
-        {CtlKind::Static, D::IDC_PENDING, "", 20, 60, 440, 20, WS_HIDDEN},
-        {CtlKind::Static, D::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 262, 220, 9},
-        {CtlKind::PushButton, D::IDC_RESET, "初期値に戻す", 7, 278, 60, 15, WS_TABSTOP},
-        {CtlKind::PushButton, D::IDC_SAVE_CLOSE, "保存して閉じる", 300, 278, 70, 15, WS_TABSTOP},
+        {CtlKind::Static, HanWakuDlgT::IDC_FILE_NAME, "", 252, 9, 190, 9},
+        {CtlKind::PushButton, HanWakuDlgT::IDC_LOAD, "・・・", 446, 6, 36, 13, WS_TABSTOP},
+        {CtlKind::Static, HanWakuDlgT::IDC_FRAME, "", 5, 24, 480, 232, WS_HIDDEN},
+        {CtlKind::Static, HanWakuDlgT::IDC_PENDING, "", 20, 60, 440, 20, WS_HIDDEN},
+        {CtlKind::Static, HanWakuDlgT::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 262, 220, 9},
+        {CtlKind::PushButton, HanWakuDlgT::IDC_RESET, "初期値に戻す", 7, 278, 60, 15, WS_TABSTOP},
+        {CtlKind::PushButton, HanWakuDlgT::IDC_SAVE_CLOSE, "保存して閉じる", 300, 278, 70, 15, WS_TABSTOP},
         {CtlKind::DefPushButton, IDOK, "OK", 376, 278, 50, 15, WS_TABSTOP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 432, 278, 50, 15, WS_TABSTOP},
     }};
@@ -41,9 +41,9 @@ CHanWakuDlg::CHanWakuDlg(CWnd* parent)
     m_nType = Item<CComboBox>(IDC_TYPE)->GetCurSel();
     ShowPage();
   });
-  On(BN_CLICKED, IDC_RESET, &D::OnReset);
-  On(BN_CLICKED, IDC_SAVE_CLOSE, &D::OnSaveClose);
-  On(BN_CLICKED, IDC_LOAD, &D::OnLoad);
+  On(BN_CLICKED, IDC_RESET, &HanWakuDlgT::OnReset);
+  On(BN_CLICKED, IDC_SAVE_CLOSE, &HanWakuDlgT::OnSaveClose);
+  On(BN_CLICKED, IDC_LOAD, &HanWakuDlgT::OnLoad);
 }
 
 CHanWakuDlg::~CHanWakuDlg() { DestroyPages(); }

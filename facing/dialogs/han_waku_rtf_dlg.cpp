@@ -9,7 +9,7 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CHanWakuRtfDlg;
+using HanWakuRtfDlgT = CHanWakuRtfDlg;
 constexpr long kRtfRows = 5;
 
 GridColumn RtfNum(double width) {
@@ -48,15 +48,15 @@ const GridDesign kOutputGrid = {
     .spans = {{1, -1000, 1, 2}, {2, -1000, 6, 1}},
 };
 const DialogTemplate kRtfPageTemplate = {
-    D::IDD, "", 480, 230,
+    HanWakuRtfDlgT::IDD, "", 480, 230,
     {
-        {CtlKind::Grid, D::IDC_SECTION, "", 5, 5, 470, 100, WS_TABSTOP, {}, &kSectionGrid},
+        {CtlKind::Grid, HanWakuRtfDlgT::IDC_SECTION, "", 5, 5, 470, 100, WS_TABSTOP, {}, &kSectionGrid},
         {CtlKind::GroupBox, -1, "表示選択", 5, 110, 90, 40},
-        {CtlKind::RadioButton, D::IDC_SHOW_COST, "工事費", 12, 122, 70, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, D::IDC_SHOW_OUTPUT, "施工量", 12, 135, 70, 10},
-        {CtlKind::PushButton, D::IDC_EXPLAIN, "解説", 12, 156, 40, 14, WS_TABSTOP | WS_GROUP},
-        {CtlKind::Grid, D::IDC_COST, "", 100, 110, 375, 100, WS_TABSTOP, {}, &kCostGrid},
-        {CtlKind::Grid, D::IDC_OUTPUT, "", 100, 110, 375, 100, WS_TABSTOP | WS_HIDDEN, {}, &kOutputGrid},
+        {CtlKind::RadioButton, HanWakuRtfDlgT::IDC_SHOW_COST, "工事費", 12, 122, 70, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, HanWakuRtfDlgT::IDC_SHOW_OUTPUT, "施工量", 12, 135, 70, 10},
+        {CtlKind::PushButton, HanWakuRtfDlgT::IDC_EXPLAIN, "解説", 12, 156, 40, 14, WS_TABSTOP | WS_GROUP},
+        {CtlKind::Grid, HanWakuRtfDlgT::IDC_COST, "", 100, 110, 375, 100, WS_TABSTOP, {}, &kCostGrid},
+        {CtlKind::Grid, HanWakuRtfDlgT::IDC_OUTPUT, "", 100, 110, 375, 100, WS_TABSTOP | WS_HIDDEN, {}, &kOutputGrid},
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kRtfPageRegistered(kRtfPageTemplate);
@@ -108,8 +108,8 @@ BOOL CHanKaisetuRtfDlg::OnInitDialog() {
 }
 
 CHanWakuRtfDlg::CHanWakuRtfDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
-  On(BN_CLICKED, IDC_SHOW_COST, &D::ShowGrid);
-  On(BN_CLICKED, IDC_SHOW_OUTPUT, &D::ShowGrid);
+  On(BN_CLICKED, IDC_SHOW_COST, &HanWakuRtfDlgT::ShowGrid);
+  On(BN_CLICKED, IDC_SHOW_OUTPUT, &HanWakuRtfDlgT::ShowGrid);
   On(BN_CLICKED, IDC_EXPLAIN, [this] {
     CHanKaisetuRtfDlg dlg(this);
     dlg.DoModal();

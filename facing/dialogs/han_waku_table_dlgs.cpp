@@ -91,12 +91,12 @@ const DialogTemplate kHakonukiTemplate = {
          TableButtons(300, 230, true))};
 const plat::DialogTemplateRegistrar kHakonukiRegistered(kHakonukiTemplate);
 
-const DialogTemplate kTekkinTemplate = {
+const DialogTemplate kTekkinTableTemplate = {
     CHanTekkinDlg::IDD, "異形鉄筋の規格", 260, 250,
     Join({{CtlKind::Static, -1, "のり枠工用 （主鉄筋、スターラップ）", 7, 7, 200, 9},
           {CtlKind::Grid, CHanTekkinDlg::IDC_GRID, "", 7, 20, 246, 200, WS_TABSTOP, {}, &kTekkinGrid}},
          TableButtons(260, 250, true))};
-const plat::DialogTemplateRegistrar kTekkinRegistered(kTekkinTemplate);
+const plat::DialogTemplateRegistrar kTekkinTableRegistered(kTekkinTableTemplate);
 
 long ActiveTableRow(CSpreadSheet60& g) {
   const long row = g.GetActiveRow();

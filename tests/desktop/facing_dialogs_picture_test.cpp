@@ -13,6 +13,7 @@
 #include "facing/dialogs/han_niji_dlg.h"
 #include "facing/dialogs/han_select_td_dlg.h"
 #include "facing/dialogs/han_sijiryoku_dlg.h"
+#include "facing/dialogs/han_waku_danmen_dlg.h"
 #include "facing/dialogs/han_waku_dlg.h"
 #include "facing/dialogs/han_waku_rtf_dlg.h"
 #include "platform/qt/qt_ui.h"

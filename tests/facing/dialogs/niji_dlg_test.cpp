@@ -15,7 +15,7 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanNijiDlg;
+using NijiEditor = CHanNijiDlg;
 namespace fs = std::filesystem;
 
 CHanNijiDlg& Editor(DialogDriver& d) { return static_cast<CHanNijiDlg&>(d.Dialog()); }
@@ -37,13 +37,13 @@ TEST(NijiDlg, OpensOnTheProductOfTheFacingKind) {
     SCOPED_TRACE(k.kind);
     Env env;
     CHanDBNiji db;
-    env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      EXPECT_EQ(d.Text(D::IDC_PRODUCT), k.shown);
-      EXPECT_TRUE(Editor(d).Page(0)->IsWindowVisible() == (d.Selection(D::IDC_PRODUCT) == 0));
+    env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+      EXPECT_EQ(d.Text(NijiEditor::IDC_PRODUCT), k.shown);
+      EXPECT_TRUE(Editor(d).Page(0)->IsWindowVisible() == (d.Selection(NijiEditor::IDC_PRODUCT) == 0));
       d.Cancel();
     });
     db.NijiDlgShow(k.kind);
-    EXPECT_EQ(env.Runs(D::IDD), 1);
+    EXPECT_EQ(env.Runs(NijiEditor::IDD), 1);
   }
 }
 
@@ -56,12 +56,12 @@ TEST(NijiDlg, ProductsWithoutAnEntryReadNothingBack) {
     CHanDBNiji db;
     Row(db, product, 0).KikakuName = "手入力";
     env.desk->ScriptFile(file.string());
-    env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      GridDriver g(d.Dialog(), D::IDC_GRID);
+    env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), NijiEditor::IDC_GRID);
       EXPECT_EQ(g.Grid()->GetMaxRows(), 0);
-      d.Click(D::IDC_SAVE_CLOSE);
+      d.Click(NijiEditor::IDC_SAVE_CLOSE);
     });
-    D dlg;
+    NijiEditor dlg;
     dlg.SetData(&db, product);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(Row(db, product, 0).KikakuName, "手入力");
@@ -87,9 +87,9 @@ TEST(NijiDlg, SwitchingTheLlTypeKeepsTheFirstTypesEdits) {
   ASSERT_GE(first1, 0);
   const CString type1Name = ll[first1].KikakuName;
   env.desk->ScriptFile((fs::temp_directory_path() / ("talusk_niji_ll_" + std::to_string(::getpid()) + ".hnj")).string());
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    EXPECT_EQ(d.Text(D::IDC_PRODUCT), "LL補強土工法");
-    GridDriver g(d.Dialog(), D::IDC_GRID);
+  env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(NijiEditor::IDC_PRODUCT), "LL補強土工法");
+    GridDriver g(d.Dialog(), NijiEditor::IDC_GRID);
     ASSERT_TRUE(g.Type(1, 1, "PN改"));
     DialogDriver page(*Editor(d).Page(18));
     ASSERT_TRUE(page.Click(CHanNijiLlhDlg::IDC_STANDARD));
@@ -100,7 +100,7 @@ TEST(NijiDlg, SwitchingTheLlTypeKeepsTheFirstTypesEdits) {
     EXPECT_EQ(g.Text(1, 1), "標準改");
     ASSERT_TRUE(page.Click(CHanNijiLlhDlg::IDC_PN));
     EXPECT_EQ(g.Text(1, 1), "PN改");
-    d.Click(D::IDC_SAVE_CLOSE);
+    d.Click(NijiEditor::IDC_SAVE_CLOSE);
   });
   db.NijiDlgShow(8);
   EXPECT_EQ(ll[first0].KikakuName, "PN改");
@@ -116,9 +116,9 @@ TEST(NijiDlg, PrestNetTypesAndTheirExplanation) {
   CDataNiji* psn = db.GetFamily(15, n);
   int wire = 0;
   for (int i = 0; i < n; ++i) wire += psn[i].IntPrm == 1 ? 1 : 0;
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    GridDriver g(d.Dialog(), D::IDC_GRID);
-    ASSERT_TRUE(d.Select(D::IDC_PRODUCT, 24));
+  env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), NijiEditor::IDC_GRID);
+    ASSERT_TRUE(d.Select(NijiEditor::IDC_PRODUCT, 24));
     EXPECT_EQ(g.Text(2, -1000), "鋼棒径\nφ");
     DialogDriver page(*Editor(d).Page(24));
     ASSERT_TRUE(page.Click(CHanNijiPsnDlg::IDC_WIRE));
@@ -135,18 +135,18 @@ TEST(NijiDlg, CostCellsReadWithoutCommasAndEmptiedValues) {
   Env env;
   CHanDBNiji db;
   env.desk->ScriptFile((fs::temp_directory_path() / ("talusk_niji_c_" + std::to_string(::getpid()) + ".hnj")).string());
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    GridDriver g(d.Dialog(), D::IDC_GRID);
-    ASSERT_TRUE(d.Select(D::IDC_PRODUCT, 2));  // KITフレーム
+  env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), NijiEditor::IDC_GRID);
+    ASSERT_TRUE(d.Select(NijiEditor::IDC_PRODUCT, 2));  // KITフレーム
     ASSERT_TRUE(g.Type(14, 1, "12,300"));
     ASSERT_TRUE(g.Type(15, 1, ""));
     ASSERT_TRUE(g.Type(5, 2, ""));
     // Another product and back: the edits stay in the working copy.
-    ASSERT_TRUE(d.Select(D::IDC_PRODUCT, 0));
-    ASSERT_TRUE(d.Select(D::IDC_PRODUCT, 2));
+    ASSERT_TRUE(d.Select(NijiEditor::IDC_PRODUCT, 0));
+    ASSERT_TRUE(d.Select(NijiEditor::IDC_PRODUCT, 2));
     EXPECT_EQ(g.Text(14, 1), "12300");
     EXPECT_EQ(g.Text(15, 1), "");
-    d.Click(D::IDC_SAVE_CLOSE);
+    d.Click(NijiEditor::IDC_SAVE_CLOSE);
   });
   db.NijiDlgShow(0);
   EXPECT_EQ(Row(db, 1, 0).Cost1, 12300);
@@ -159,16 +159,16 @@ TEST(NijiDlg, CloseDropsEditsButAResetStays) {
   Env env;
   CHanDBNiji db;
   Row(db, 24, 0).KikakuName = "改";
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    GridDriver g(d.Dialog(), D::IDC_GRID);
+  env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), NijiEditor::IDC_GRID);
     ASSERT_TRUE(g.Type(1, 1, "編集"));
     d.Cancel();
   });
   db.NijiDlgShow(0);
   EXPECT_EQ(Row(db, 24, 0).KikakuName, "改");
   env.ui->ScriptAnswers({IDOK});
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    d.Click(D::IDC_RESET);
+  env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+    d.Click(NijiEditor::IDC_RESET);
     EXPECT_EQ(env.LastBox(), "２次製品の規格を出荷時の初期値に戻します。\nよろしいですか？");
     d.Cancel();
   });
@@ -189,9 +189,9 @@ TEST(NijiDlg, RefusedFilesChangeNothing) {
   CHanDBNiji full;
   const CString fullPath = (dir / "full.hnj").string();
   env.desk->ScriptFile(fullPath);
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) { d.Click(D::IDC_SAVE_CLOSE); });
+  env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) { d.Click(NijiEditor::IDC_SAVE_CLOSE); });
   {
-    D dlg;
+    NijiEditor dlg;
     dlg.SetData(&full, 24);
     dlg.DoModal();
   }
@@ -205,10 +205,10 @@ TEST(NijiDlg, RefusedFilesChangeNothing) {
     SCOPED_TRACE(path.str());
     const size_t boxes = env.Boxes();
     env.desk->ScriptFile(path);
-    env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      d.Click(D::IDC_LOAD);
+    env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+      d.Click(NijiEditor::IDC_LOAD);
       EXPECT_EQ(env.Boxes(), boxes + 1);
-      EXPECT_EQ(d.Text(D::IDC_FILE_NAME), "mine.hnj");
+      EXPECT_EQ(d.Text(NijiEditor::IDC_FILE_NAME), "mine.hnj");
       d.Cancel();
     });
     db.NijiDlgShow(0);
@@ -217,9 +217,9 @@ TEST(NijiDlg, RefusedFilesChangeNothing) {
   }
   // The good file loads, reaches the database and names it.
   env.desk->ScriptFile(fullPath);
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    d.Click(D::IDC_LOAD);
-    EXPECT_EQ(d.Text(D::IDC_FILE_NAME), "full.hnj");
+  env.desk->ScriptDialog(NijiEditor::IDD, [&](DialogDriver& d) {
+    d.Click(NijiEditor::IDC_LOAD);
+    EXPECT_EQ(d.Text(NijiEditor::IDC_FILE_NAME), "full.hnj");
     d.Cancel();
   });
   db.NijiDlgShow(0);

@@ -8,7 +8,7 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanSelectTdDlg;
+using TdDlg = CHanSelectTdDlg;
 
 // Three member rows; row 2 carries the largest Td of both sets.
 struct TdFixture {
@@ -28,9 +28,9 @@ struct TdFixture {
 };
 
 int RunTd(Env& env, TdFixture& f, int stage, int caller, int quake, std::function<void(DialogDriver&)> script) {
-  env.desk->ScriptDialog(D::IDD, std::move(script));
+  env.desk->ScriptDialog(TdDlg::IDD, std::move(script));
   f.array.m_nStage = stage;
-  D dlg;
+  TdDlg dlg;
   dlg.SetData(&f.array, stage, caller, quake);
   return static_cast<int>(dlg.DoModal());
 }
@@ -45,9 +45,9 @@ TEST(SelectTd, ViewOnlyCallersOfferOnlyClose) {
     const int r = RunTd(env, f, 2, caller, 0, [](DialogDriver& d) {
       EXPECT_FALSE(d.Visible(IDOK));
       EXPECT_EQ(d.Text(IDCANCEL), "閉じる");
-      for (int id : {D::IDC_MAX, D::IDC_ANY, D::IDC_TD, D::IDC_TD_LABEL, D::IDC_TD_UNIT}) EXPECT_FALSE(d.Visible(id)) << id;
-      EXPECT_TRUE(d.Visible(D::IDC_MAX_LABEL));
-      EXPECT_EQ(d.Text(D::IDC_MAX_TD), "48.500");
+      for (int id : {TdDlg::IDC_MAX, TdDlg::IDC_ANY, TdDlg::IDC_TD, TdDlg::IDC_TD_LABEL, TdDlg::IDC_TD_UNIT}) EXPECT_FALSE(d.Visible(id)) << id;
+      EXPECT_TRUE(d.Visible(TdDlg::IDC_MAX_LABEL));
+      EXPECT_EQ(d.Text(TdDlg::IDC_MAX_TD), "48.500");
       d.Cancel();
     });
     EXPECT_EQ(r, IDCANCEL);
@@ -62,12 +62,12 @@ TEST(SelectTd, StoredArbitraryValueIsShownAndTheRowsListed) {
   f.jouken.SetSenTd(1, 2, 0);
   f.array.m_dTdAny = 35.5;
   RunTd(env, f, 2, 1, 0, [](DialogDriver& d) {
-    EXPECT_EQ(d.Check(D::IDC_ANY), 1);
-    EXPECT_TRUE(d.Enabled(D::IDC_TD));
-    EXPECT_EQ(d.Value(D::IDC_TD), 35.5);
-    EXPECT_EQ(d.Text(D::IDC_MAX_NO), "");  // the arbitrary mode shows no member number
-    EXPECT_EQ(d.Text(D::IDC_MAX_TD), "48.500");
-    GridDriver g(d.Dialog(), D::IDC_GRID);
+    EXPECT_EQ(d.Check(TdDlg::IDC_ANY), 1);
+    EXPECT_TRUE(d.Enabled(TdDlg::IDC_TD));
+    EXPECT_EQ(d.Value(TdDlg::IDC_TD), 35.5);
+    EXPECT_EQ(d.Text(TdDlg::IDC_MAX_NO), "");  // the arbitrary mode shows no member number
+    EXPECT_EQ(d.Text(TdDlg::IDC_MAX_TD), "48.500");
+    GridDriver g(d.Dialog(), TdDlg::IDC_GRID);
     EXPECT_EQ(g.Text(3, 1), "1.50");
     EXPECT_EQ(g.Text(4, 2), "4.000");
     EXPECT_EQ(g.Text(5, 2), "48.500");
@@ -86,14 +86,14 @@ TEST(SelectTd, ArbitraryWithoutValueIsRefusedAndStaysOpen) {
   Env env;
   TdFixture f;
   const int r = RunTd(env, f, 3, 3, 0, [&](DialogDriver& d) {
-    EXPECT_EQ(d.Check(D::IDC_MAX), 1);
-    EXPECT_FALSE(d.Enabled(D::IDC_TD));
-    d.Click(D::IDC_ANY);
-    EXPECT_TRUE(d.Enabled(D::IDC_TD));
+    EXPECT_EQ(d.Check(TdDlg::IDC_MAX), 1);
+    EXPECT_FALSE(d.Enabled(TdDlg::IDC_TD));
+    d.Click(TdDlg::IDC_ANY);
+    EXPECT_TRUE(d.Enabled(TdDlg::IDC_TD));
     d.OK();
     EXPECT_FALSE(d.Ended());
     EXPECT_EQ(env.LastBox(), "Td 値が入力されていません。");
-    d.Fill(D::IDC_TD, "42.125");
+    d.Fill(TdDlg::IDC_TD, "42.125");
     d.OK();
   });
   EXPECT_EQ(r, IDOK);
@@ -108,8 +108,8 @@ TEST(SelectTd, MaximumWithEmptyEditStoresModeAndNoValue) {
   f.jouken.SetSenTd(1, 2, 0);
   f.array.m_dTdAny = 35.5;
   RunTd(env, f, 2, 1, 0, [](DialogDriver& d) {
-    d.Fill(D::IDC_TD, "");
-    d.Click(D::IDC_MAX);
+    d.Fill(TdDlg::IDC_TD, "");
+    d.Click(TdDlg::IDC_MAX);
     d.OK();
   });
   EXPECT_EQ(f.jouken.GetSenTd(2, 0), 0);
@@ -122,12 +122,12 @@ TEST(SelectTd, EarthquakeSetTouchesOnlyItsOwnValues) {
   TdFixture f;
   f.array.m_dTdAny = 12.0;
   RunTd(env, f, 2, 1, 1, [](DialogDriver& d) {
-    EXPECT_EQ(d.Text(D::IDC_MAX_TD), "61.250");
-    EXPECT_EQ(d.Text(D::IDC_MAX_NO), "[ 補強材 No.2 ]");
-    GridDriver g(d.Dialog(), D::IDC_GRID);
+    EXPECT_EQ(d.Text(TdDlg::IDC_MAX_TD), "61.250");
+    EXPECT_EQ(d.Text(TdDlg::IDC_MAX_NO), "[ 補強材 No.2 ]");
+    GridDriver g(d.Dialog(), TdDlg::IDC_GRID);
     EXPECT_EQ(g.Text(5, 1), "40.000");
-    d.Click(D::IDC_ANY);
-    d.Fill(D::IDC_TD, "70");
+    d.Click(TdDlg::IDC_ANY);
+    d.Fill(TdDlg::IDC_TD, "70");
     d.OK();
   });
   EXPECT_EQ(f.jouken.GetSenTd(2, 1), 1);

@@ -6,15 +6,15 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanSijiryokuDlg;
+using SijiDlg = CHanSijiryokuDlg;
 
 struct PickRun {
   int result;
   double value;
 };
 PickRun RunPick(Env& env, CHanDBWaku& db, int table, int nijiId, std::function<void(DialogDriver&)> script) {
-  env.desk->ScriptDialog(D::IDD, std::move(script));
-  D dlg;
+  env.desk->ScriptDialog(SijiDlg::IDD, std::move(script));
+  SijiDlg dlg;
   dlg.SetData(&db, TRUE, table);
   dlg.SetNijiID(nijiId);
   const int r = static_cast<int>(dlg.DoModal());
@@ -39,11 +39,11 @@ TEST(Sijiryoku, PickTakesTheActiveCellTimesTheProductFactor) {
     const CHanDBWaku before = db;
     const PickRun r = RunPick(env, db, 0, k.nijiId, [&](DialogDriver& d) {
       const bool doubled = k.nijiId == 15 || k.nijiId == 16;
-      EXPECT_EQ(d.Visible(D::IDC_EXPLAIN), doubled);
-      EXPECT_EQ(d.Visible(D::IDC_NOTE), doubled);
-      EXPECT_FALSE(d.Visible(D::IDC_RESET));
+      EXPECT_EQ(d.Visible(SijiDlg::IDC_EXPLAIN), doubled);
+      EXPECT_EQ(d.Visible(SijiDlg::IDC_NOTE), doubled);
+      EXPECT_FALSE(d.Visible(SijiDlg::IDC_RESET));
       EXPECT_EQ(d.Text(IDOK), "代入");
-      GridDriver g(d.Dialog(), D::IDC_GRID);
+      GridDriver g(d.Dialog(), SijiDlg::IDC_GRID);
       EXPECT_EQ(g.Text(1, 3), "300.0000");
       EXPECT_FALSE(g.Type(1, 3, "1"));  // read-only in pick mode
       ASSERT_TRUE(g.Click(k.col, 3));
@@ -60,7 +60,7 @@ TEST(Sijiryoku, PickOutsideTheCapacityColumnsIsRefused) {
     Env env;
     CHanDBWaku db;
     const PickRun r = RunPick(env, db, 0, -1, [&](DialogDriver& d) {
-      GridDriver g(d.Dialog(), D::IDC_GRID);
+      GridDriver g(d.Dialog(), SijiDlg::IDC_GRID);
       ASSERT_TRUE(g.Click(col, 2));
       d.OK();
       EXPECT_FALSE(d.Ended());
@@ -75,9 +75,9 @@ TEST(Sijiryoku, PickOnTheSecondSourceShowsItFirst) {
   Env env;
   CHanDBWaku db;
   RunPick(env, db, 1, -1, [](DialogDriver& d) {
-    EXPECT_EQ(d.Selection(D::IDC_SOURCE), 1);
-    EXPECT_EQ(d.Text(D::IDC_SOURCE_TEXT), "道路土工－擁壁工指針\n(社)日本道路協会　平成24年7月 P.69");
-    GridDriver g(d.Dialog(), D::IDC_GRID);
+    EXPECT_EQ(d.Selection(SijiDlg::IDC_SOURCE), 1);
+    EXPECT_EQ(d.Text(SijiDlg::IDC_SOURCE_TEXT), "道路土工－擁壁工指針\n(社)日本道路協会　平成24年7月 P.69");
+    GridDriver g(d.Dialog(), SijiDlg::IDC_GRID);
     EXPECT_EQ(g.Text(4, -999), "一軸圧縮強度\n(kN/m2)");
     d.Cancel();
   });
@@ -87,27 +87,27 @@ TEST(Sijiryoku, EditModeKeepsBothSourcesAndWritesOnlyOnOk) {
   Env env;
   CHanDBWaku db;
   auto edit = [](DialogDriver& d) {
-    GridDriver g(d.Dialog(), D::IDC_GRID);
+    GridDriver g(d.Dialog(), SijiDlg::IDC_GRID);
     ASSERT_TRUE(g.Type(1, 1, "1234.5"));
-    ASSERT_TRUE(d.Select(D::IDC_SOURCE, 1));
+    ASSERT_TRUE(d.Select(SijiDlg::IDC_SOURCE, 1));
     ASSERT_TRUE(g.Type(2, 4, "77"));
     ASSERT_TRUE(g.Type(3, 4, ""));
-    ASSERT_TRUE(d.Select(D::IDC_SOURCE, 0));
+    ASSERT_TRUE(d.Select(SijiDlg::IDC_SOURCE, 0));
     EXPECT_EQ(g.Text(1, 1), "1234.5000");  // the first source's change is still there
   };
   // Cancel discards every edit.
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  env.desk->ScriptDialog(SijiDlg::IDD, [&](DialogDriver& d) {
     edit(d);
     d.Cancel();
   });
   {
-    D dlg;
+    SijiDlg dlg;
     dlg.SetData(&db, FALSE, 0);
     dlg.DoModal();
   }
   EXPECT_EQ(db.m_Sijiryoku[0][0].m_dJouji, CHanDBWaku().m_Sijiryoku[0][0].m_dJouji);
   // OK writes both sources.
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  env.desk->ScriptDialog(SijiDlg::IDD, [&](DialogDriver& d) {
     edit(d);
     d.OK();
   });
@@ -124,21 +124,21 @@ TEST(Sijiryoku, ResetRestoresTheCopyAndCancelDiscardsIt) {
   const double factory = CHanDBWaku().m_Sijiryoku[1][0].m_dJouji;
   for (int answer : {IDCANCEL, IDOK}) {
     env.ui->ScriptAnswers({answer});
-    env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      ASSERT_TRUE(d.Select(D::IDC_SOURCE, 1));
-      d.Click(D::IDC_RESET);
+    env.desk->ScriptDialog(SijiDlg::IDD, [&](DialogDriver& d) {
+      ASSERT_TRUE(d.Select(SijiDlg::IDC_SOURCE, 1));
+      d.Click(SijiDlg::IDC_RESET);
       EXPECT_EQ(env.LastBox(), "地盤の許容支持力を出荷時の初期値に戻します。\nよろしいですか？");
-      GridDriver g(d.Dialog(), D::IDC_GRID);
+      GridDriver g(d.Dialog(), SijiDlg::IDC_GRID);
       // A reset shows the first source again.
-      EXPECT_EQ(d.Selection(D::IDC_SOURCE), answer == IDOK ? 0 : 1);
+      EXPECT_EQ(d.Selection(SijiDlg::IDC_SOURCE), answer == IDOK ? 0 : 1);
       d.Cancel();
     });
     db.SijiryokuDlgShow();
     EXPECT_EQ(db.m_Sijiryoku[1][0].m_dJouji, 5.0);
   }
   env.ui->ScriptAnswers({IDOK});
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    d.Click(D::IDC_RESET);
+  env.desk->ScriptDialog(SijiDlg::IDD, [&](DialogDriver& d) {
+    d.Click(SijiDlg::IDC_RESET);
     d.OK();
   });
   db.SijiryokuDlgShow();

@@ -11,7 +11,7 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanWakuDlg;
+using WakuEditor = CHanWakuDlg;
 using P = CHanWakuDanmenDlg;
 namespace fs = std::filesystem;
 
@@ -26,10 +26,10 @@ struct TempDir {
 };
 
 // The cast-frame page inside a running editor.
-CHanWakuDanmenDlg& Page(DialogDriver& d) { return *static_cast<D&>(d.Dialog()).WakuPage(); }
+CHanWakuDanmenDlg& Page(DialogDriver& d) { return *static_cast<WakuEditor&>(d.Dialog()).WakuPage(); }
 
 int RunEditor(CHanDBWaku& db, int mode, int type, int select) {
-  D dlg;
+  WakuEditor dlg;
   dlg.SetData(&db, mode, type, select);
   return static_cast<int>(dlg.DoModal());
 }
@@ -40,15 +40,15 @@ TEST(WakuDlg, SaveAndCloseChecksTheTableBeforeWriting) {
   CHanDBWaku db;
   const CString target = tmp.Path("sections.hwk");
   env.desk->ScriptFile(target);
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
     EXPECT_FALSE(d.Visible(IDOK));
     EXPECT_EQ(d.Text(IDCANCEL), "閉じる");
     DialogDriver page(Page(d));
     GridDriver g(Page(d), P::IDC_GRID);
     ASSERT_TRUE(g.Type(3, 2, ""));  // row 2 loses its height
-    d.Click(D::IDC_SAVE_CLOSE);
+    d.Click(WakuEditor::IDC_SAVE_CLOSE);
     EXPECT_FALSE(d.Ended());
-    EXPECT_EQ(env.LastBox(), D::kInvalidTable);
+    EXPECT_EQ(env.LastBox(), WakuEditor::kInvalidTable);
     d.Cancel();
   });
   EXPECT_EQ(RunEditor(db, 0, 0, 0), IDCANCEL);
@@ -63,10 +63,10 @@ TEST(WakuDlg, SaveAndCloseWritesAndCommits) {
   CHanDBWaku db;
   const CString target = tmp.Path("sections.hwk");
   env.desk->ScriptFile(target);
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
     GridDriver g(Page(d), P::IDC_GRID);
     ASSERT_TRUE(g.Type(17, 1, "12.5"));
-    d.Click(D::IDC_SAVE_CLOSE);
+    d.Click(WakuEditor::IDC_SAVE_CLOSE);
   });
   EXPECT_EQ(RunEditor(db, 0, 0, 0), IDOK);
   EXPECT_TRUE(plat::FileExists(target));
@@ -84,13 +84,13 @@ TEST(WakuDlg, BulkAssignRefusesAnIncompleteTable) {
   CHanDBWaku db;
   db.m_AryWaku.m_Data[3].m_dD = NO_VALUE;
   const double before = db.m_AryWaku.m_Data[0].m_dB;
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
     EXPECT_EQ(d.Text(IDOK), "一括代入");
-    EXPECT_FALSE(d.Enabled(D::IDC_TYPE));
-    EXPECT_FALSE(d.Visible(D::IDC_RESET));
+    EXPECT_FALSE(d.Enabled(WakuEditor::IDC_TYPE));
+    EXPECT_FALSE(d.Visible(WakuEditor::IDC_RESET));
     d.OK();
     EXPECT_FALSE(d.Ended());
-    EXPECT_EQ(env.LastBox(), D::kInvalidTable);
+    EXPECT_EQ(env.LastBox(), WakuEditor::kInvalidTable);
     d.Cancel();
   });
   EXPECT_EQ(RunEditor(db, 2, 0, 0), IDCANCEL);
@@ -103,11 +103,11 @@ TEST(WakuDlg, FactoryResetReachesTheDatabaseAtOnce) {
   db.m_AryWaku.m_Data[0].m_dB = 999.0;
   db.m_strFileName = "old.hwk";
   env.ui->ScriptAnswers({IDOK});
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    EXPECT_EQ(d.Text(D::IDC_FILE_NAME), "old.hwk");
-    d.Click(D::IDC_RESET);
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(WakuEditor::IDC_FILE_NAME), "old.hwk");
+    d.Click(WakuEditor::IDC_RESET);
     EXPECT_EQ(env.LastBox(), "標準断面を出荷時の初期値に戻します。\nよろしいですか？");
-    EXPECT_EQ(d.Text(D::IDC_FILE_NAME), "");
+    EXPECT_EQ(d.Text(WakuEditor::IDC_FILE_NAME), "");
     d.Cancel();
   });
   EXPECT_EQ(RunEditor(db, 0, 0, 0), IDCANCEL);
@@ -124,9 +124,9 @@ TEST(WakuDlg, PickModeReturnsTheRow) {
   for (const Case& k : {Case{2, 0, 2}, Case{2, 5, 4}}) {
     Env env;
     CHanDBWaku db;
-    env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
       EXPECT_EQ(d.Text(IDOK), "代入");
-      EXPECT_EQ(d.Text(D::IDC_TYPE), "のり枠工");
+      EXPECT_EQ(d.Text(WakuEditor::IDC_TYPE), "のり枠工");
       GridDriver g(Page(d), P::IDC_GRID);
       EXPECT_EQ(g.ActiveRow(), k.select + 1);
       EXPECT_FALSE(g.Type(2, k.select + 1, "300"));  // read only
@@ -135,7 +135,7 @@ TEST(WakuDlg, PickModeReturnsTheRow) {
       }
       d.OK();
     });
-    D dlg;
+    WakuEditor dlg;
     dlg.SetData(&db, 3, 0, k.select);
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetSelect(), k.expected);
@@ -164,10 +164,10 @@ TEST(WakuDlg, RefusedFileLeavesTheNameAndTheDatabase) {
     SCOPED_TRACE(path.str());
     const size_t boxes = env.Boxes();
     env.desk->ScriptFile(path);
-    env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      d.Click(D::IDC_LOAD);
+    env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
+      d.Click(WakuEditor::IDC_LOAD);
       EXPECT_EQ(env.Boxes(), boxes + 1);  // the reader's message
-      EXPECT_EQ(d.Text(D::IDC_FILE_NAME), "good.hwk");
+      EXPECT_EQ(d.Text(WakuEditor::IDC_FILE_NAME), "good.hwk");
       d.Cancel();
     });
     RunEditor(db, 0, 0, 0);
@@ -180,7 +180,7 @@ TEST(WakuDlg, RefusedFileLeavesTheNameAndTheDatabase) {
 TEST(WakuDanmenPage, MaximumBarCountBelowTwoIsCleared) {
   Env env;
   CHanDBWaku db;
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
     GridDriver g(Page(d), P::IDC_GRID);
     ASSERT_TRUE(g.Type(9, 1, "1"));
     EXPECT_EQ(g.Text(9, 1), "");
@@ -200,7 +200,7 @@ TEST(WakuDanmenPage, RowsReadBackAsStored) {
   w.m_nTekkinMax = 5;
   w.m_nHonsuMax = -1;
   const CHanDBWaku before = db;
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
     GridDriver g(Page(d), P::IDC_GRID);
     EXPECT_EQ(g.Text(7, 5), db.m_Tekkin[2].m_strName);
     EXPECT_EQ(g.Text(9, 5), "");
@@ -242,9 +242,9 @@ TEST(WakuRtfPage, EditsOnlyFlagsMaterialsCostsAndOutputs) {
   CHanDBWaku db;
   const CString name = db.m_AryRtf.m_Data[0].m_strName;
   const int price = db.m_AryRtf.m_Data[0].m_nTanka[0];
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    ASSERT_TRUE(d.Select(D::IDC_TYPE, 2));
-    CHanWakuRtfDlg& page = *static_cast<D&>(d.Dialog()).RtfPage();
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(WakuEditor::IDC_TYPE, 2));
+    CHanWakuRtfDlg& page = *static_cast<WakuEditor&>(d.Dialog()).RtfPage();
     EXPECT_TRUE(page.IsWindowVisible());
     GridDriver section(page, R::IDC_SECTION);
     EXPECT_EQ(section.Text(2, 1), name);
@@ -271,12 +271,12 @@ TEST(WakuRtfPage, ReadBackKeepsTheSectionAndTakesTheCosts) {
   CHanDBWaku db;
   const double height = db.m_AryRtf.m_Data[0].m_dH;
   env.desk->ScriptFile(tmp.Path("rt.hwk"));
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    ASSERT_TRUE(d.Select(D::IDC_TYPE, 2));
-    GridDriver cost(*static_cast<D&>(d.Dialog()).RtfPage(), R::IDC_COST);
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(WakuEditor::IDC_TYPE, 2));
+    GridDriver cost(*static_cast<WakuEditor&>(d.Dialog()).RtfPage(), R::IDC_COST);
     ASSERT_TRUE(cost.Type(2, 1, "12,300"));
     ASSERT_TRUE(cost.Type(3, 1, ""));
-    d.Click(D::IDC_SAVE_CLOSE);
+    d.Click(WakuEditor::IDC_SAVE_CLOSE);
   });
   ASSERT_EQ(RunEditor(db, 0, 0, 0), IDOK);
   EXPECT_EQ(db.m_AryRtf.m_Data[0].m_nTanka[0], 12300);
@@ -287,10 +287,10 @@ TEST(WakuRtfPage, ReadBackKeepsTheSectionAndTakesTheCosts) {
 TEST(WakuDlg, TheTrapezoidPageSaysItIsNotThereYet) {
   Env env;
   CHanDBWaku db;
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    ASSERT_TRUE(d.Select(D::IDC_TYPE, 1));
-    EXPECT_TRUE(d.Visible(D::IDC_PENDING));
-    EXPECT_NE(d.Text(D::IDC_PENDING).Find("台形フレーム"), -1);
+  env.desk->ScriptDialog(WakuEditor::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(WakuEditor::IDC_TYPE, 1));
+    EXPECT_TRUE(d.Visible(WakuEditor::IDC_PENDING));
+    EXPECT_NE(d.Text(WakuEditor::IDC_PENDING).Find("台形フレーム"), -1);
     EXPECT_FALSE(Page(d).IsWindowVisible());
     d.Cancel();
   });
