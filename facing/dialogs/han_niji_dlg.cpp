@@ -29,7 +29,7 @@ const NijiEntry kNijiEntries[HanNijiDlgT::kEntries] = {
 };
 
 const DialogTemplate kNijiTemplate = {
-    HanNijiDlgT::IDD, "２次製品の規格", 420, 300,
+    HanNijiDlgT::IDD, "２次製品の規格", 420, 330,
     {
         {CtlKind::Static, -1, "製品", 7, 9, 24, 9},
         {CtlKind::ComboList, HanNijiDlgT::IDC_PRODUCT, "", 34, 7, 150, 160, WS_TABSTOP},
@@ -37,14 +37,14 @@ const DialogTemplate kNijiTemplate = {
         {CtlKind::Static, -1, "ファイル名", 242, 9, 40, 9},
         {CtlKind::Static, HanNijiDlgT::IDC_FILE_NAME, "", 284, 9, 100, 9},
         {CtlKind::PushButton, HanNijiDlgT::IDC_LOAD, "．．．", 388, 6, 25, 14, WS_TABSTOP},
-        {CtlKind::Static, HanNijiDlgT::IDC_FRAME, "", 7, 24, 406, 100, WS_HIDDEN},
-        {CtlKind::GroupBox, -1, "データ", 7, 128, 406, 132},
-        {CtlKind::Grid, HanNijiDlgT::IDC_GRID, "", 12, 140, 396, 114, WS_TABSTOP, {}, &niji_grid::MainDesign()},
-        {CtlKind::Grid, HanNijiDlgT::IDC_GRID_HAL, "", 12, 140, 396, 114, WS_TABSTOP | WS_HIDDEN, {}, &niji_grid::HalDesign()},
-        {CtlKind::Static, HanNijiDlgT::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 264, 250, 9},
-        {CtlKind::PushButton, HanNijiDlgT::IDC_RESET, "初期値に戻す", 7, 278, 60, 15, WS_TABSTOP},
-        {CtlKind::PushButton, HanNijiDlgT::IDC_SAVE_CLOSE, "保存して閉じる", 288, 278, 70, 15, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "閉じる", 363, 278, 50, 15, WS_TABSTOP},
+        {CtlKind::Static, HanNijiDlgT::IDC_FRAME, "", 7, 24, 406, 130, WS_HIDDEN},
+        {CtlKind::GroupBox, -1, "データ", 7, 158, 406, 132},
+        {CtlKind::Grid, HanNijiDlgT::IDC_GRID, "", 12, 170, 396, 114, WS_TABSTOP, {}, &niji_grid::MainDesign()},
+        {CtlKind::Grid, HanNijiDlgT::IDC_GRID_HAL, "", 12, 170, 396, 114, WS_TABSTOP | WS_HIDDEN, {}, &niji_grid::HalDesign()},
+        {CtlKind::Static, HanNijiDlgT::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 294, 250, 9},
+        {CtlKind::PushButton, HanNijiDlgT::IDC_RESET, "初期値に戻す", 7, 308, 60, 15, WS_TABSTOP},
+        {CtlKind::PushButton, HanNijiDlgT::IDC_SAVE_CLOSE, "保存して閉じる", 288, 308, 70, 15, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "閉じる", 363, 308, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kNijiRegistered(kNijiTemplate);
 }  // namespace

@@ -89,35 +89,32 @@ const char* ExplainCaption(int id) {
 constexpr int kFirstPicture = 6100;  // the picture frames of a page
 constexpr int kFirstNote = 6120;     // its note lines
 
+// Pictures in a row at the top (with the type radios of the two type
+// pages), the notes below them across the page, the buttons at the right.
 DialogTemplate PageTemplate(const PageSpec& p, int position) {
   std::vector<ControlItem> c;
   const int pictures = static_cast<int>(p.pictures.size());
-  const bool typePage = position == 18 || position == 24;
   int x = 5;
-  const int w = typePage ? 90 : (pictures == 1 ? 130 : 95);
-  for (int i = 0; i < pictures; ++i, x += w + 5)
-    c.push_back({CtlKind::Picture, kFirstPicture + i, "", x, 5, w, 70});
+  for (int i = 0; i < pictures; ++i, x += 105) c.push_back({CtlKind::Picture, kFirstPicture + i, "", x, 4, 100, 48});
   if (position == 18) {
-    c.push_back({CtlKind::GroupBox, -1, "タイプ選択", x, 5, 100, 40});
-    c.push_back({CtlKind::RadioButton, CHanNijiLlhDlg::IDC_PN, "PN型(PNタイプ)", x + 6, 17, 90, 10, WS_TABSTOP | WS_GROUP});
-    c.push_back({CtlKind::RadioButton, CHanNijiLlhDlg::IDC_STANDARD, "基本型(標準タイプ)", x + 6, 30, 90, 10});
-    c.push_back({CtlKind::Picture, CHanNijiLlhDlg::IDC_FRAME, "", x + 105, 5, 90, 70});
-    x += 200;
+    c.push_back({CtlKind::GroupBox, -1, "タイプ選択", x, 4, 100, 40});
+    c.push_back({CtlKind::RadioButton, CHanNijiLlhDlg::IDC_PN, "PN型(PNタイプ)", x + 6, 16, 90, 10, WS_TABSTOP | WS_GROUP});
+    c.push_back({CtlKind::RadioButton, CHanNijiLlhDlg::IDC_STANDARD, "基本型(標準タイプ)", x + 6, 29, 90, 10});
+    c.push_back({CtlKind::Picture, CHanNijiLlhDlg::IDC_FRAME, "", x + 105, 4, 100, 48});
   } else if (position == 24) {
-    c.push_back({CtlKind::GroupBox, -1, "タイプ選択", x, 5, 80, 40});
-    c.push_back({CtlKind::RadioButton, CHanNijiPsnDlg::IDC_BAR, "鋼棒型", x + 6, 17, 70, 10, WS_TABSTOP | WS_GROUP});
-    c.push_back({CtlKind::RadioButton, CHanNijiPsnDlg::IDC_WIRE, "ワイヤー型", x + 6, 30, 70, 10});
-    c.push_back({CtlKind::Picture, CHanNijiPsnDlg::IDC_FRAME, "", x + 85, 5, 90, 70});
-    x += 180;
+    c.push_back({CtlKind::GroupBox, -1, "タイプ選択", x, 4, 80, 40});
+    c.push_back({CtlKind::RadioButton, CHanNijiPsnDlg::IDC_BAR, "鋼棒型", x + 6, 16, 70, 10, WS_TABSTOP | WS_GROUP});
+    c.push_back({CtlKind::RadioButton, CHanNijiPsnDlg::IDC_WIRE, "ワイヤー型", x + 6, 29, 70, 10});
+    c.push_back({CtlKind::Picture, CHanNijiPsnDlg::IDC_FRAME, "", x + 85, 4, 100, 48});
   }
-  int y = 5;
+  int y = 56;
   for (size_t i = 0; i < p.notes.size(); ++i, y += 10)
-    c.push_back({CtlKind::Static, kFirstNote + static_cast<int>(i), p.notes[i], x, y, 400 - x, 9});
+    c.push_back({CtlKind::Static, kFirstNote + static_cast<int>(i), p.notes[i], 5, y, 350, 9});
   if (p.explain1)
-    c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN1, "解説", 360, 80, 40, 14, WS_TABSTOP});
+    c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN1, "解説", 360, 112, 40, 14, WS_TABSTOP});
   if (p.explain2)
-    c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN2, "解説", 315, 80, 40, 14, WS_TABSTOP});
-  return {p.id, "", 405, 100, std::move(c), DS_CHILD};
+    c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN2, "解説", 360, 94, 40, 14, WS_TABSTOP});
+  return {p.id, "", 405, 130, std::move(c), DS_CHILD};
 }
 
 struct PageTemplates {
