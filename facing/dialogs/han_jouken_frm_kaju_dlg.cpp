@@ -13,11 +13,11 @@ constexpr int kTateWholeLabels[] = {5011, 5032, 5034};
 constexpr int kYokoWholeLabels[] = {5017, 5036, 5038};
 
 const DialogTemplate kKajuTemplate = {
-    HanJoukenFrmKajuDlgT::IDD, "", 380, 250,
+    HanJoukenFrmKajuDlgT::IDD, "", 400, 250,
     {
         {CtlKind::CheckBox, HanJoukenFrmKajuDlgT::IDC_HARIDASI, "張出し部を考慮した設計とする", 7, 7, 150, 10, WS_TABSTOP},
         {CtlKind::PushButton, HanJoukenFrmKajuDlgT::IDC_EXPLAIN_HARI, "解説", 160, 5, 40, 14, WS_TABSTOP},
-        {CtlKind::Static, HanJoukenFrmKajuDlgT::IDC_COMMENT, "※コメント", 205, 8, 170, 9},
+        {CtlKind::Static, HanJoukenFrmKajuDlgT::IDC_COMMENT, "※コメント", 205, 8, 192, 9},
         {CtlKind::GroupBox, HanJoukenFrmKajuDlgT::IDC_LOAD_GROUP, "等分布荷重", 7, 22, 366, 104},
         {CtlKind::RadioButton, HanJoukenFrmKajuDlgT::IDC_LOAD0, "縦・横枠で均等算出（交点部を考慮しない）", 15, 34, 190, 10,
          WS_TABSTOP | WS_GROUP},
@@ -155,10 +155,10 @@ void CHanJoukenFrmKajuDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
     return;
   }
   const int bmp = FigureBitmap();
-  const char* title = bmp == 1129   ? "縦：全長で均等配分／横：全長で均等配分"
-                      : bmp == 1130 ? "縦：全長で均等配分／横：スパンで均等配分"
-                      : bmp == 1131 ? "縦：スパンで均等配分／横：全長で均等配分"
-                                    : "縦：スパンで均等配分／横：スパンで均等配分";
+  const char* title = bmp == 1129   ? "縦：全長／横：全長"
+                      : bmp == 1130 ? "縦：全長／横：スパン"
+                      : bmp == 1131 ? "縦：スパン／横：全長"
+                                    : "縦：スパン／横：スパン";
   DrawFigure(dis, bmp, title);
 }
 

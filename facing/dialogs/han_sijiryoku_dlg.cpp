@@ -21,7 +21,7 @@ const GridDesign kSijiGrid = {
     .headerRows = 2,
     .rowHeaderCols = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 9,
+    .rowHeaderWidth = 12,
     .texts = {{3, -999, "N値"}, {4, -999, "一軸圧縮強度\n(kN/m2)"},
               {-1000, 1, "岩盤"}, {-1000, 4, "れき層"}, {-1000, 6, "砂質\n地盤"}, {-1000, 8, "粘性土\n地盤"},
               {-999, 1, "亀裂の少ない均一な硬岩"}, {-999, 2, "亀裂の多い硬岩"}, {-999, 3, "軟岩・土丹"},
@@ -32,17 +32,17 @@ const GridDesign kSijiGrid = {
 };
 
 const DialogTemplate kSijiTemplate = {
-    HanSijiryokuDlgT::IDD, "参考値：　地盤の許容支持力", 330, 250,
+    HanSijiryokuDlgT::IDD, "参考値：　地盤の許容支持力", 380, 250,
     {
         {CtlKind::Static, -1, "出典", 7, 9, 20, 9},
         {CtlKind::ComboList, HanSijiryokuDlgT::IDC_SOURCE, "", 30, 7, 180, 80, WS_TABSTOP},
-        {CtlKind::PushButton, HanSijiryokuDlgT::IDC_EXPLAIN, "解説", 273, 7, 50, 14, WS_TABSTOP | WS_HIDDEN},
-        {CtlKind::Label, HanSijiryokuDlgT::IDC_SOURCE_TEXT, "", 7, 25, 316, 20},
-        {CtlKind::Grid, HanSijiryokuDlgT::IDC_GRID, "", 7, 48, 316, 166, WS_TABSTOP, {}, &kSijiGrid},
+        {CtlKind::PushButton, HanSijiryokuDlgT::IDC_EXPLAIN, "解説", 323, 7, 50, 14, WS_TABSTOP | WS_HIDDEN},
+        {CtlKind::Label, HanSijiryokuDlgT::IDC_SOURCE_TEXT, "", 7, 25, 366, 20},
+        {CtlKind::Grid, HanSijiryokuDlgT::IDC_GRID, "", 7, 48, 366, 166, WS_TABSTOP, {}, &kSijiGrid},
         {CtlKind::Static, HanSijiryokuDlgT::IDC_NOTE, "※ 参考値×2倍で代入します。", 7, 220, 150, 9, WS_HIDDEN},
         {CtlKind::PushButton, HanSijiryokuDlgT::IDC_RESET, "初期値に戻す", 7, 230, 60, 15, WS_TABSTOP},
-        {CtlKind::DefPushButton, IDOK, "OK", 215, 230, 50, 15, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 230, 50, 15, WS_TABSTOP},
+        {CtlKind::DefPushButton, IDOK, "OK", 265, 230, 50, 15, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 323, 230, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kSijiRegistered(kSijiTemplate);
 }  // namespace

@@ -23,9 +23,9 @@ GridColumn DanmenCombo(double width) { return {.width = width, .type = GRID_TYPE
 
 const GridDesign kDanmenGrid = {
     .rows = kDanmenRows,
-    .columns = {DanmenCheck(3), DanmenNum(6), DanmenNum(6), DanmenNum(6), DanmenNum(6), DanmenNum(5),
+    .columns = {DanmenCheck(3), DanmenNum(8), DanmenNum(8), DanmenNum(8), DanmenNum(8), DanmenNum(8),
                 DanmenCombo(6), DanmenCombo(6), DanmenInt(5, 99), DanmenCheck(4), DanmenCombo(6), DanmenInt(5, 99),
-                DanmenNum(6), DanmenNum(6), DanmenInt(7, 9999999), DanmenInt(7, 9999999), DanmenNum(7)},
+                DanmenNum(8), DanmenNum(8), DanmenInt(7, 9999999), DanmenInt(7, 9999999), DanmenNum(8)},
     .headerRows = 3,
     .rowHeaderWidth = 3,
     .spans = {{1, -1000, 1, 3}, {2, -1000, 5, 1}, {2, -999, 1, 2}, {3, -999, 1, 2}, {4, -999, 1, 2}, {5, -999, 1, 2},

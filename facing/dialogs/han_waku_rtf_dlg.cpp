@@ -13,7 +13,7 @@ using HanWakuRtfDlgT = CHanWakuRtfDlg;
 constexpr long kRtfRows = 5;
 
 GridColumn RtfNum(double width) {
-  return {.width = width, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0.0, .max = 99999.9999,
+  return {.width = width + 2, .type = GRID_TYPE_NUMBER, .decimals = 4, .min = 0.0, .max = 99999.9999,
           .hAlign = GRID_ALIGN_RIGHT};
 }
 GridColumn RtfText(double width) { return {.width = width, .type = GRID_TYPE_STATIC}; }
