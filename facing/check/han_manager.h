@@ -56,6 +56,9 @@ class CHanManager {
   void HanJoukenSvlDlgShow();
   CDataWaku* HanReferenceSunpouDlgShow();
   double HanReferenceGammaDlgShow(int kind);
+  // The bearing area per member picked from the secondary-product database
+  // for a construction method; NO_VALUE when none was taken.
+  double NijiRefZyuatuDlgShow(int kohoType);
   void HanResultDlgShow(int caller, int flag, int repeat, int repeatStyle, int slipMaxTd, CHanResultArray* a,
                         CHanResultArray* b, CHanResultArray* c, int kohoType);
   int HanResultPrintDlgShow(CHanResultArray* array);

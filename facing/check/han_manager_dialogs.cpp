@@ -1,24 +1,40 @@
 // Facing manager: the condition, reference and result dialogs.
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "facing/dialogs/han_jouken_panel_dlg.h"
+#include "facing/dialogs/han_niji_ref_zyuatu_dlg.h"
+#include "facing/dialogs/han_ref_frame_dlgs.h"
+#include "facing/products/han_db_waku.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 
 void CHanManager::HanJoukenDlgShow() { NotBuiltYet("のり面工の条件設定"); }
 
-void CHanManager::HanJoukenSvlDlgShow() { NotBuiltYet("パネル設定"); }
+void CHanManager::HanJoukenSvlDlgShow() {
+  CHanJoukenPanelDlg dlg;
+  dlg.SetData(&m_Jouken);
+  dlg.DoModal();
+}
 
 CDataWaku* CHanManager::HanReferenceSunpouDlgShow() {
   if (!m_pDBWaku) return nullptr;
-  NotBuiltYet("参考値：標準枠断面の寸法");
-  return nullptr;
+  CHanReferenceSunpouDlg dlg;
+  dlg.SetData(&m_pDBWaku->m_AryWaku);
+  return dlg.DoModal() == IDOK ? dlg.GetSelect() : nullptr;
 }
 
-double CHanManager::HanReferenceGammaDlgShow(int /*kind*/) {
+double CHanManager::HanReferenceGammaDlgShow(int kind) {
   if (!m_pDBWaku) return NO_VALUE;
-  NotBuiltYet("参考値：単位体積重量");
-  return NO_VALUE;
+  CHanReferenceGammaDlg dlg;
+  dlg.SetKind(kind);
+  return dlg.DoModal() == IDOK ? dlg.GetGamma() : NO_VALUE;
+}
+
+double CHanManager::NijiRefZyuatuDlgShow(int kohoType) {
+  CHanNijiRefZyuatuDlg dlg;
+  dlg.SetData(kohoType, m_pDBNiji);
+  return dlg.DoModal() == IDOK ? dlg.GetArea() : NO_VALUE;
 }
 
 void CHanManager::HanResultDlgShow(int /*caller*/, int /*flag*/, int /*repeat*/, int /*repeatStyle*/, int slipMaxTd,

@@ -3,36 +3,13 @@
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/ui.h"
 #include "platform/core/dc.h"
 #include "platform/core/dialog.h"
 #include "platform/core/gdi.h"
 
 namespace cond {
-
-namespace {
-bool IsPushButton(CWnd* w) {
-  auto* b = dynamic_cast<CButton*>(w);
-  return b && (b->Kind() == CtlKind::PushButton || b->Kind() == CtlKind::DefPushButton ||
-               b->Kind() == CtlKind::OwnerButton);
-}
-}  // namespace
-
-void EnterMovesOn(CDialog& dlg, CWnd* focus) {
-  if (IsPushButton(focus)) {
-    static_cast<CButton*>(focus)->UserClick();
-    return;
-  }
-  dlg.NextDlgCtrl();
-}
-
-void EnterPressesOnlyOk(CDialog& dlg, CWnd* focus) {
-  if (focus && focus == dlg.GetDlgItem(IDOK)) {
-    static_cast<CButton*>(focus)->UserClick();
-    return;
-  }
-  dlg.NextDlgCtrl();
-}
 
 int KohoBitmap(int kohoType) {
   static const int kBitmaps[15] = {11291, 11353, 11347, 11350, 11351, 11354, 11348, 11349,
@@ -85,23 +62,7 @@ CString PictureTitle(int bitmapId) {
 
 void DrawPicture(CDC* dc, const CRect& frame, int bitmapId, bool highlight) {
   if (!dc || bitmapId == 0) return;
-  dc->FillSolidRect(&frame, RGB(244, 246, 250));
-  CPen pen(PS_SOLID, highlight ? 3 : 1, highlight ? RGB(255, 0, 0) : RGB(128, 128, 128));
-  CPen* oldPen = dc->SelectObject(&pen);
-  CBrush* oldBrush = static_cast<CBrush*>(dc->SelectStockObject(NULL_BRUSH));
-  dc->Rectangle(frame.left, frame.top, frame.right, frame.bottom);
-  dc->SelectObject(oldBrush);
-  dc->SelectObject(oldPen);
-  CFont font;
-  font.CreatePointFont(90, "ＭＳ Ｐゴシック", dc);
-  CFont* oldFont = dc->SelectObject(&font);
-  const CString title = PictureTitle(bitmapId);
-  const CSize size = dc->GetTextExtent(title);
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(RGB(64, 64, 96));
-  dc->SetTextAlign(TA_LEFT | TA_TOP);
-  dc->TextOut(frame.left + (frame.Width() - size.cx) / 2, frame.top + (frame.Height() - size.cy) / 2, title);
-  dc->SelectObject(oldFont);
+  plat::DrawPictureStandIn(dc, frame, PictureTitle(bitmapId), highlight);
 }
 
 BOOL CLinkLabel::SubclassDlgItem(UINT id, CWnd* parent) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/controls.h"
+#include "platform/core/enter_rules.h"
 #include "platform/core/cstring.h"
 #include "platform/core/gdi.h"
 #include "platform/core/types.h"
@@ -15,13 +16,6 @@ class CDialog;
 class CWnd;
 
 namespace cond {
-// Enter in a dialog whose Enter moves on: a push button (OK and Cancel
-// included) is pressed, any other control passes the focus to the next one.
-void EnterMovesOn(CDialog& dlg, CWnd* focus);
-// Enter that presses only the OK button: anywhere else, the Cancel button
-// included, the focus moves on.
-void EnterPressesOnlyOk(CDialog& dlg, CWnd* focus);
-
 // The case's repeated-search style (0 circles, 1 straight lines) into the
 // display keys of its four result engines (stage 1, back-analysis, stages 3
 // and 4).

@@ -6,7 +6,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {

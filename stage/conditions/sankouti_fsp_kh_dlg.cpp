@@ -4,7 +4,7 @@
 #include "platform/core/ui.h"
 #include "platform/core/format.h"
 #include "stage/conditions/condition_support.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 // ---- Fsp ----

@@ -4,8 +4,8 @@
 #include "core/section/geology.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/conditions/soil_limits.h"
-#include "stage/dialogs/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {

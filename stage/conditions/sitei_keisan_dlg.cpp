@@ -12,7 +12,7 @@
 #include "stage/conditions/sitei_cfai_dlg.h"
 #include "stage/conditions/syousai_info_dlg.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using SiteiD = CStage1_SiteiKeisanDlg;

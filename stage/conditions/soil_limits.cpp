@@ -5,7 +5,7 @@
 #include "platform/core/controls.h"
 #include "platform/core/grid.h"
 #include "platform/core/grid_refusal.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace cond {
 void SetFaiColumn(CSpreadSheet60& g, long col) {

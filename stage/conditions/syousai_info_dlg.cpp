@@ -10,7 +10,7 @@
 #include "core/stability/slice_list.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using SyousaiD = CStage1_SyousaiInfoDlg;

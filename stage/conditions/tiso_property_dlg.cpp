@@ -9,8 +9,8 @@
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/conditions/sankouti_tiso_dlg.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/conditions/soil_limits.h"
-#include "stage/dialogs/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/grid.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/enko_keijou_dlg.h"
 #include "stage/search/search_common.h"
 #include "stage/search/second_set_dlg.h"

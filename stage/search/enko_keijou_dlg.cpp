@@ -14,7 +14,7 @@
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/dialogs/color_buttons.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/output/sekkei_point_dlg.h"
 #include "stage/search/arc_set_page.h"
 #include "stage/search/kisei_ryouiki_dlg.h"

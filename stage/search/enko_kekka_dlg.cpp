@@ -19,7 +19,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using KekkaD = CStage1_EnkoKekkaDlg;

@@ -17,7 +17,7 @@
 #include "stage/conditions/contour_dlg.h"
 #include "stage/conditions/syousai_info_dlg.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/output/sekkei_point_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "stage/search/hyouji_jouken_dlg.h"

@@ -6,7 +6,7 @@
 
 #include "core/case/case.h"
 #include "stage/conditions/condition_support.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/point_fill.h"
 #include "stage/search/search_common.h"
 

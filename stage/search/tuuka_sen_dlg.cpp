@@ -8,7 +8,7 @@
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/search_common.h"
 
 namespace tuuka_sen_layout {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "facing/products/han_file.h"
+#include "platform/core/desktop.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "tests/facing/db_test_util.h"
@@ -208,8 +209,11 @@ TEST(HanFileTest, StandAloneFilesAndTheSystemFolder) {
   EXPECT_TRUE(ui->Shown().empty());
 }
 
-TEST(HanFileTest, MenuEditorsSayTheyAreNotThereYet) {
+TEST(HanFileTest, MenuEditorsLeftWithoutOkChangeNothing) {
   plat::ScopedHeadlessUi ui;
+  // The editors that are in the program run and are closed without OK; the
+  // others say they are not there yet.
+  plat::ScopedHeadlessDesktop desk;
   CHanFile f;
   const std::string before = Blocks(f);
   f.TekkinDlgShow();
@@ -222,7 +226,7 @@ TEST(HanFileTest, MenuEditorsSayTheyAreNotThereYet) {
   f.FukiDlgShow();
   f.CjmDlgShow();
   f.BaskDlgShow();
-  EXPECT_EQ(ui->Shown().size(), 10u);
+  EXPECT_EQ(ui->Shown().size(), 3u);
   EXPECT_EQ(Blocks(f), before);
 }
 

@@ -259,8 +259,7 @@ TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
   EXPECT_EQ(select, -1);
   EXPECT_NE(m.HanResultPrintDlgShow(&a), 1);
   m.HanJoukenDlgShow();
-  m.HanJoukenSvlDlgShow();
-  EXPECT_EQ(ui->Shown().size(), 6u);
+  EXPECT_EQ(ui->Shown().size(), 5u);
   for (const MessageBoxCall& call : ui->Shown()) EXPECT_EQ(call.type & MB_ICONMASK, call.text == "のり面工の結果がありません。" ? 0u : MB_ICONERROR);
 }
 

@@ -10,7 +10,7 @@
 #include "stage/conditions/gyaku_select_dlg.h"
 #include "stage/conditions/sitei_cfai_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "tests/stage/conditions/condition_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "stage/search/search_dialogs.h"
 #include "tests/support/cut_section.h"

@@ -1,0 +1,111 @@
+// The facing editors and pickers drawn by the Qt backend, left in
+// desktop_out/ for a person to look at: the standard-section editor on the
+// cast-frame and RT-frame pages, the secondary-product editor, the
+// bearing-capacity table, the Td choice and the frame pages.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_result_array.h"
+#include "facing/dialogs/han_jouken_frm_kaju_dlg.h"
+#include "facing/dialogs/han_jouken_frm_keijou_dlg.h"
+#include "facing/dialogs/han_niji_dlg.h"
+#include "facing/dialogs/han_select_td_dlg.h"
+#include "facing/dialogs/han_sijiryoku_dlg.h"
+#include "facing/dialogs/han_waku_danmen_dlg.h"
+#include "facing/dialogs/han_waku_dlg.h"
+#include "facing/dialogs/han_waku_rtf_dlg.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/desktop/qt_env.h"
+
+namespace {
+void SaveFacing(CDialog& dlg, const char* file) {
+  const QImage img = plat::qt::GrabDialog(dlg);
+  EXPECT_FALSE(img.isNull()) << file;
+  img.save(QString::fromStdString(desktop_test::OutputDir() + "/" + file));
+}
+}  // namespace
+
+TEST(FacingDialogsPicture, EditorsDrawWithTheirPages) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  CHanDBWaku waku;
+  {
+    CHanWakuDlg dlg;
+    dlg.SetData(&waku, 0, 0, 0);
+    ASSERT_TRUE(dlg.Create(CHanWakuDlg::IDD));
+    EXPECT_TRUE(dlg.WakuPage()->IsWindowVisible());
+    SaveFacing(dlg, "facing_waku_1115.png");
+    dlg.DestroyWindow();
+  }
+  {
+    CHanWakuDlg dlg;
+    dlg.SetData(&waku, 3, 2, 1);
+    ASSERT_TRUE(dlg.Create(CHanWakuDlg::IDD));
+    EXPECT_TRUE(dlg.RtfPage()->IsWindowVisible());
+    EXPECT_FALSE(dlg.WakuPage()->IsWindowVisible());
+    SaveFacing(dlg, "facing_waku_rtf_1115.png");
+    dlg.DestroyWindow();
+  }
+  CHanDBNiji niji;
+  for (int product : {24, 8}) {
+    CHanNijiDlg dlg;
+    dlg.SetData(&niji, product);
+    ASSERT_TRUE(dlg.Create(CHanNijiDlg::IDD));
+    SaveFacing(dlg, product == 24 ? "facing_niji_1022.png" : "facing_niji_ll_1022.png");
+    dlg.DestroyWindow();
+  }
+  {
+    CHanSijiryokuDlg dlg;
+    dlg.SetData(&waku, TRUE, 0);
+    dlg.SetNijiID(15);
+    ASSERT_TRUE(dlg.Create(CHanSijiryokuDlg::IDD));
+    SaveFacing(dlg, "facing_sijiryoku_1005.png");
+    dlg.DestroyWindow();
+  }
+  {
+    CHanJouken jouken;
+    CHanResultArray array;
+    array.SetData(&jouken, nullptr, nullptr, nullptr, nullptr, nullptr, 1, 42.5, 1, 55.0);
+    array.m_nStage = 2;
+    auto* h = new CHanHokyo;
+    h->SetData("異形棒鋼", "D19", "", -1, 1.25, 1.5, 20, 19, 4.0, 42.5, 0, 0);
+    h->SetDataTd(42.5, 55.0);
+    array.m_aHokyo.Add(h);
+    CHanSelectTdDlg dlg;
+    dlg.SetData(&array, 2, 1, 0);
+    ASSERT_TRUE(dlg.Create(CHanSelectTdDlg::IDD));
+    SaveFacing(dlg, "facing_select_td_1083.png");
+    dlg.DestroyWindow();
+  }
+}
+
+TEST(FacingDialogsPicture, FramePagesDraw) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  CHanJouken jouken;
+  jouken.m_bCalc = 1;
+  jouken.m_nKindHan = 23;  // RT frame: the overhang greyed with its comment
+  {
+    CHanJoukenFrmKajuDlg page;
+    ASSERT_TRUE(page.Create(CHanJoukenFrmKajuDlg::IDD));
+    page.SetData(&jouken);
+    page.ShowWindow(SW_SHOW);
+    page.UpdateCtrlData(FALSE);
+    page.SetEnableControl(TRUE);
+    SaveFacing(page, "facing_frame_load_1032.png");
+    page.DestroyWindow();
+  }
+  jouken.m_nKindHan = 0;
+  {
+    CHanJoukenFrmKeijouDlg page;
+    ASSERT_TRUE(page.Create(CHanJoukenFrmKeijouDlg::IDD));
+    page.SetData(&jouken);
+    page.ShowWindow(SW_SHOW);
+    page.UpdateCtrlData(FALSE);
+    page.SetEnableControl(TRUE);
+    SaveFacing(page, "facing_frame_shape_1038.png");
+    page.DestroyWindow();
+  }
+}
