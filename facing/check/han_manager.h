@@ -56,6 +56,9 @@ class CHanManager {
   void HanJoukenSvlDlgShow();
   CDataWaku* HanReferenceSunpouDlgShow();
   double HanReferenceGammaDlgShow(int kind);
+  // The bearing area per member from the secondary-product table of the
+  // method's product; NO_VALUE when none is chosen.
+  double NijiRefZyuatuDlgShow(int kohoType);
   void HanResultDlgShow(int caller, int flag, int repeat, int repeatStyle, int slipMaxTd, CHanResultArray* a,
                         CHanResultArray* b, CHanResultArray* c, int kohoType);
   int HanResultPrintDlgShow(CHanResultArray* array);

@@ -21,6 +21,11 @@ double CHanManager::HanReferenceGammaDlgShow(int /*kind*/) {
   return NO_VALUE;
 }
 
+double CHanManager::NijiRefZyuatuDlgShow(int /*kohoType*/) {
+  NotBuiltYet("参考値：補強材1本当たりの受圧面積");
+  return NO_VALUE;
+}
+
 void CHanManager::HanResultDlgShow(int /*caller*/, int /*flag*/, int /*repeat*/, int /*repeatStyle*/, int slipMaxTd,
                                    CHanResultArray* a, CHanResultArray* b, CHanResultArray* c, int /*kohoType*/) {
   if (slipMaxTd == -1) {

@@ -1,6 +1,11 @@
 #include "stage/conditions/condition_support.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/core/ui.h"
+#include "platform/core/desktop.h"
+#include "platform/core/format.h"
 #include "platform/core/dc.h"
 #include "platform/core/dialog.h"
 #include "platform/core/gdi.h"
@@ -8,6 +13,23 @@
 namespace cond {
 
 namespace {
+// The titles of the condition dialogs' pictures.
+const plat::PictureTitleEntry kConditionPictures[] = {
+    {11291, "切土補強土工法"},   {11353, "HDネット工法"},       {11347, "LL補強土工法"},
+    {11350, "SERAC工法"},        {11351, "SPソイルネイル工法"}, {11354, "クモの巣ネット工法"},
+    {11348, "ノンフレーム工法"}, {11349, "プレストネット工法"}, {11352, "ユニットネット工法"},
+    {11447, "パワーネット工法"}, {11458, "ＧＴＦ受圧板工法"},   {11466, "ESネット工法"},
+    {11498, "イーグルホールド工法"}, {11519, "ウッド筋工法（鉄筋挿入型）"}, {13030, "HALUパネル工法"},
+    {11308, "自動設定"},         {11310, "右上がり斜面"},       {11309, "左上がり斜面"},
+    {13012, "円弧タイプ"},       {13011, "直線タイプ"},         {11161, "スライス最大幅を適用しない"},
+    {11162, "円弧区間のみ適用"}, {11163, "全区間で適用"},       {11164, "h = 平均層厚"},
+    {11165, "h = 最大層厚"},     {11140, "安定計算式"},         {13022, "直線すべりモード"},
+    {13023, "直線すべり"},       {11346, "地域区分"},         {11574, "計画安全率の表（NEXCO）"},
+    {11575, "計画安全率の表（災害復旧）"}, {11576, "計画安全率の表（道路土工）"},
+    {11577, "計画安全率の表（ノンフレーム工法）"},
+};
+const plat::PictureTitles kConditionPicturesRegistered(kConditionPictures);
+
 bool IsPushButton(CWnd* w) {
   auto* b = dynamic_cast<CButton*>(w);
   return b && (b->Kind() == CtlKind::PushButton || b->Kind() == CtlKind::DefPushButton ||
@@ -45,51 +67,6 @@ int SlopeBitmap(int slopeUp) {
   }
 }
 
-CString PictureTitle(int bitmapId) {
-  struct Entry {
-    int id;
-    const char* title;
-  };
-  static const Entry kTitles[] = {
-      {11291, "切土補強土工法"},   {11353, "HDネット工法"},       {11347, "LL補強土工法"},
-      {11350, "SERAC工法"},        {11351, "SPソイルネイル工法"}, {11354, "クモの巣ネット工法"},
-      {11348, "ノンフレーム工法"}, {11349, "プレストネット工法"}, {11352, "ユニットネット工法"},
-      {11447, "パワーネット工法"}, {11458, "ＧＴＦ受圧板工法"},   {11466, "ESネット工法"},
-      {11498, "イーグルホールド工法"}, {11519, "ウッド筋工法（鉄筋挿入型）"}, {13030, "HALUパネル工法"},
-      {11308, "自動設定"},         {11310, "右上がり斜面"},       {11309, "左上がり斜面"},
-      {13012, "円弧タイプ"},       {13011, "直線タイプ"},         {11161, "スライス最大幅を適用しない"},
-      {11162, "円弧区間のみ適用"}, {11163, "全区間で適用"},       {11164, "h = 平均層厚"},
-      {11165, "h = 最大層厚"},     {11140, "安定計算式"},         {13022, "直線すべりモード"},
-      {13023, "直線すべり"},       {11346, "地域区分"},         {11574, "計画安全率の表（NEXCO）"},
-      {11575, "計画安全率の表（災害復旧）"}, {11576, "計画安全率の表（道路土工）"},
-      {11577, "計画安全率の表（ノンフレーム工法）"},
-  };
-  for (const Entry& e : kTitles)
-    if (e.id == bitmapId) return e.title;
-  return "";
-}
-
-void DrawPicture(CDC* dc, const CRect& frame, int bitmapId, bool highlight) {
-  if (!dc || bitmapId == 0) return;
-  dc->FillSolidRect(&frame, RGB(244, 246, 250));
-  CPen pen(PS_SOLID, highlight ? 3 : 1, highlight ? RGB(255, 0, 0) : RGB(128, 128, 128));
-  CPen* oldPen = dc->SelectObject(&pen);
-  CBrush* oldBrush = static_cast<CBrush*>(dc->SelectStockObject(NULL_BRUSH));
-  dc->Rectangle(frame.left, frame.top, frame.right, frame.bottom);
-  dc->SelectObject(oldBrush);
-  dc->SelectObject(oldPen);
-  CFont font;
-  font.CreatePointFont(90, "ＭＳ Ｐゴシック", dc);
-  CFont* oldFont = dc->SelectObject(&font);
-  const CString title = PictureTitle(bitmapId);
-  const CSize size = dc->GetTextExtent(title);
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(RGB(64, 64, 96));
-  dc->SetTextAlign(TA_LEFT | TA_TOP);
-  dc->TextOut(frame.left + (frame.Width() - size.cx) / 2, frame.top + (frame.Height() - size.cy) / 2, title);
-  dc->SelectObject(oldFont);
-}
-
 BOOL CLinkLabel::SubclassDlgItem(UINT id, CWnd* parent) {
   if (!CButton::SubclassDlgItem(id, parent)) return FALSE;
   font_.CreateFont(12, 0, 0, 0, 400, 0, 1, 0, 128, 0, 0, 0, 0, "ＭＳ Ｐゴシック");
@@ -106,5 +83,63 @@ void CLinkLabel::DrawItem(LPDRAWITEMSTRUCT dis) {
   dc->SetTextAlign(TA_LEFT | TA_TOP);
   dc->TextOut(dis->rcItem.left, dis->rcItem.top, GetWindowText());
   dc->SelectObject(old);
+}
+
+namespace {
+// Letters, digits and the marks an address may hold; nothing a shell or a
+// desktop launcher could read as more than one argument or an option.
+bool AddressChar(unsigned char c, const char* extra) {
+  if (std::isalnum(c)) return true;
+  for (const char* p = extra; *p; ++p)
+    if (c == static_cast<unsigned char>(*p)) return true;
+  return false;
+}
+
+bool AllOf(const std::string& s, const char* extra) {
+  for (unsigned char c : s)
+    if (!AddressChar(c, extra)) return false;
+  return !s.empty();
+}
+
+bool DottedDomain(const std::string& d) {
+  if (!AllOf(d, ".-") || d.front() == '.' || d.front() == '-' || d.back() == '.') return false;
+  return d.find('.') != std::string::npos && d.find("..") == std::string::npos;
+}
+}  // namespace
+
+bool IsWebAddress(const CString& text) {
+  const std::string s = text.c_str();
+  std::string rest;
+  if (s.rfind("https://", 0) == 0) rest = s.substr(8);
+  else if (s.rfind("http://", 0) == 0) rest = s.substr(7);
+  else return false;
+  const size_t slash = rest.find('/');
+  const std::string host = rest.substr(0, slash);
+  const std::string path = slash == std::string::npos ? "" : rest.substr(slash);
+  return DottedDomain(host) && (path.empty() || AllOf(path, "/-._~%?#=&+:;,!*'()@"));
+}
+
+bool IsMailAddress(const CString& text) {
+  const std::string s = text.c_str();
+  const size_t at = s.find('@');
+  if (at == std::string::npos || at == 0 || s.find('@', at + 1) != std::string::npos) return false;
+  const std::string name = s.substr(0, at);
+  return AllOf(name, ".-_+") && name.front() != '-' && DottedDomain(s.substr(at + 1));
+}
+
+bool OpenWebAddress(const CString& url) {
+  if (!IsWebAddress(url)) return false;
+  if (plat::OpenWithDefaultProgram(url)) return true;
+  AfxMessageBox(Format("ブラウザを起動できませんでした。\n次のアドレスをブラウザで開いてください。\n%s", url.c_str()),
+                MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+bool OpenMailAddress(const CString& address) {
+  if (!IsMailAddress(address)) return false;
+  if (plat::OpenWithDefaultProgram("mailto:" + address)) return true;
+  AfxMessageBox(Format("メールソフトを起動できませんでした。\n次のアドレスにメールを送ってください。\n%s", address.c_str()),
+                MB_OK | MB_ICONEXCLAMATION);
+  return false;
 }
 }  // namespace cond
