@@ -72,10 +72,10 @@ const GridDesign kBarSuppliers = BarSuppliers();
 const GridDesign kPartSuppliers = PartSuppliers();
 
 const DialogTemplate kContactBars = {
-    CContactListDlg::IDD, "連絡先", 420, 280,
+    CContactListDlg::IDD, "連絡先", 480, 280,
     {
-        {CtlKind::Grid, CContactListBaseDlg::IDC_GRID, "", 7, 7, 406, 245, WS_TABSTOP, {}, &kBarSuppliers},
-        {CtlKind::DefPushButton, IDCANCEL, "閉じる", 363, 259, 50, 14, WS_TABSTOP},
+        {CtlKind::Grid, CContactListBaseDlg::IDC_GRID, "", 7, 7, 466, 245, WS_TABSTOP, {}, &kBarSuppliers},
+        {CtlKind::DefPushButton, IDCANCEL, "閉じる", 423, 259, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kContactBarsRegistered(kContactBars);
 

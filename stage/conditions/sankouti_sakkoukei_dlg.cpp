@@ -76,7 +76,7 @@ const DialogTemplate kSakkoukei = {
         {CtlKind::Static, -1, "出典", 7, 9, 20, 9},
         {CtlKind::ComboList, DrillDlg::IDC_SOURCE, "", 30, 7, 263, 80, WS_TABSTOP},
         {CtlKind::Static, DrillDlg::IDC_CITATION, "", 7, 24, 286, 20},
-        {CtlKind::Grid, DrillDlg::IDC_GRID_NEXCO, "", 7, 48, 190, 176, WS_TABSTOP, {}, &kNexcoDrill},
+        {CtlKind::Grid, DrillDlg::IDC_GRID_NEXCO, "", 7, 48, 200, 176, WS_TABSTOP, {}, &kNexcoDrill},
         {CtlKind::Grid, DrillDlg::IDC_GRID_ROCK, "", 7, 48, 286, 176, WS_TABSTOP | WS_HIDDEN, {}, &kRockDrill},
         {CtlKind::Static, DrillDlg::IDC_HALU_TEXT1, "", 7, 50, 286, 9, WS_HIDDEN},
         {CtlKind::Static, DrillDlg::IDC_HALU_TEXT2, "", 7, 62, 110, 9, WS_HIDDEN},
