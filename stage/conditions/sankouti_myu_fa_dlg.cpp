@@ -25,10 +25,10 @@ constexpr long kMostPoints = 9999;
 
 const GridDesign kFaGrid = {
     .rows = 0,
-    .columns = {{.heading = "fa", .width = 8, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT},
-                {.heading = "μ", .width = 7, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT}},
+    .columns = {{.heading = "fa", .width = 6, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT},
+                {.heading = "μ", .width = 6, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT}},
     .rowNumbers = false,
-    .rowHeaderWidth = 6,
+    .rowHeaderWidth = 4,
 };
 
 const DialogTemplate kFaPage = {
@@ -63,13 +63,13 @@ const DialogTemplate kFaPage = {
         {CtlKind::NumEdit, MyuFaPage::IDC_AREA, "", 274, 132, 36, 12, WS_TABSTOP, kAreaEdit},
         {CtlKind::Label, -1, "(m{^2})", 312, 134, 20, 10},
         {CtlKind::PushButton, MyuFaPage::IDC_REFERENCE, "参考値", 340, 131, 40, 14, WS_TABSTOP},
-        {CtlKind::PushButton, MyuFaPage::IDC_CALC, "指定条件で計算", 250, 152, 80, 14, WS_TABSTOP},
-        {CtlKind::Static, -1, "μの", 250, 174, 16, 9},
-        {CtlKind::Static, MyuFaPage::IDC_MAX, "最大値", 268, 174, 60, 9},
-        {CtlKind::Static, -1, "μの", 250, 186, 16, 9},
-        {CtlKind::Static, MyuFaPage::IDC_MIN, "最小値", 268, 186, 60, 9},
-        {CtlKind::Static, -1, "計算結果一覧", 330, 152, 70, 9},
-        {CtlKind::Grid, MyuFaPage::IDC_GRID, "", 330, 163, 86, 82, WS_TABSTOP, {}, &kFaGrid},
+        {CtlKind::PushButton, MyuFaPage::IDC_CALC, "指定条件で計算", 250, 152, 64, 14, WS_TABSTOP},
+        {CtlKind::Static, -1, "μの", 250, 174, 14, 9},
+        {CtlKind::Static, MyuFaPage::IDC_MAX, "最大値", 264, 174, 52, 9},
+        {CtlKind::Static, -1, "μの", 250, 186, 14, 9},
+        {CtlKind::Static, MyuFaPage::IDC_MIN, "最小値", 264, 186, 52, 9},
+        {CtlKind::Static, -1, "計算結果一覧", 318, 152, 70, 9},
+        {CtlKind::Grid, MyuFaPage::IDC_GRID, "", 318, 163, 98, 82, WS_TABSTOP, {}, &kFaGrid},
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kFaPageRegistered(kFaPage);

@@ -228,15 +228,7 @@ BOOL CSankoutiMyuMeyasuDlg::OnInitDialog() {
   } else {
     m_gridNexco.SetActiveCell(1, 3);
   }
-  m_gridNexco.Events().leaveCell = [this](long, long, long newCol, long newRow, BOOL* cancel) {
-    long col = newCol, row = newRow;
-    if (!NexcoTarget(col, row)) {
-      *cancel = TRUE;
-    } else if (col != newCol || row != newRow) {
-      *cancel = TRUE;
-      m_gridNexco.SetActiveCell(col, row);
-    }
-  };
+  sheet::GuardActiveCell(m_gridNexco, &NexcoTarget);
   return TRUE;
 }
 

@@ -163,19 +163,8 @@ BOOL CSankoutiSakkoukeiDlg::OnInitDialog() {
   m_gridRock.SetActiveCell(4, 1);
   sheet::SetRowHidden(m_gridRock, 10, true);
   sheet::SetRowHidden(m_gridRock, 3, true);
-  auto guard = [](CSpreadSheet60& grid, bool (*target)(long&, long&)) {
-    grid.Events().leaveCell = [&grid, target](long, long, long newCol, long newRow, BOOL* cancel) {
-      long col = newCol, row = newRow;
-      if (!target(col, row)) {
-        *cancel = TRUE;
-      } else if (col != newCol || row != newRow) {
-        *cancel = TRUE;
-        grid.SetActiveCell(col, row);
-      }
-    };
-  };
-  guard(m_gridNexco, &NexcoTarget);
-  guard(m_gridRock, &RockTarget);
+  sheet::GuardActiveCell(m_gridNexco, &NexcoTarget);
+  sheet::GuardActiveCell(m_gridRock, &RockTarget);
   auto* combo = Item<CComboBox>(IDC_SOURCE);
   if (m_nKohoType == kHalu) {
     combo->AddString("HALUパネル工法 設計・施工・積算マニュアル");
