@@ -93,18 +93,18 @@ using TensileRefDlg = CSankoutiTensileDlg;
 const GridDesign kLambdaGrid = {
     .rows = 1,
     .columns = {{.heading = "λ", .width = 6, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_CENTER},
-                {.heading = "備考", .width = 40, .type = GRID_TYPE_STATIC, .locked = true}},
+                {.heading = "備考", .width = 50, .type = GRID_TYPE_STATIC, .locked = true}},
     .rowNumbers = false,
     .rowHeaderWidth = 8,
     .texts = {{0, 1, "低減する"}, {1, 1, "0.7"},
               {2, 1, "切土補強土工法設計・施工要領  東・中・西日本高速道路(株)　平成19年1月 P.41"}},
 };
 const DialogTemplate kTensileReference = {
-    TensileRefDlg::IDD, "参考値：　補強材の引張り力の低減係数", 300, 70,
+    TensileRefDlg::IDD, "参考値：　補強材の引張り力の低減係数", 400, 70,
     {
-        {CtlKind::Grid, TensileRefDlg::IDC_GRID, "", 7, 7, 286, 36, WS_TABSTOP, {}, &kLambdaGrid},
-        {CtlKind::DefPushButton, IDOK, "代入", 185, 50, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 243, 50, 50, 14, WS_TABSTOP},
+        {CtlKind::Grid, TensileRefDlg::IDC_GRID, "", 7, 7, 386, 36, WS_TABSTOP, {}, &kLambdaGrid},
+        {CtlKind::DefPushButton, IDOK, "代入", 285, 50, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 343, 50, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kTensileReferenceRegistered(kTensileReference);
 
