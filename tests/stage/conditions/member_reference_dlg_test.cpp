@@ -2,6 +2,8 @@
 // the supplier lists with their links and the 7 m warning.
 #include <gtest/gtest.h>
 
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "stage/conditions/contact_list_dlg.h"
 #include "stage/conditions/reference_openers.h"
 #include "stage/conditions/sakkoutyou_check_dlg.h"
@@ -364,5 +366,36 @@ TEST(SakkoutyouCheck, TheGuideLeavesTheWarningOpen) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   // Without a pattern, nothing is asked.
   EXPECT_TRUE(cond::ConfirmDrillLength(&c, nullptr));
+}
+
+// A pattern of one row of the length, running horizontally.
+std::unique_ptr<CHokyoPattern> OneRowOf(double length) {
+  auto p = std::make_unique<CHokyoPattern>();
+  auto* r = new CHokyozai;
+  r->SetTopBottom(CDPoint(0, 0), CDPoint(length, 0));
+  p->Add(r);
+  return p;
+}
+
+TEST(SakkoutyouCheck, AskedOnlyOverSevenMetresAndNotForPanelMethods) {
+  const struct {
+    int method;
+    double length;
+    bool asked;
+  } cases[] = {
+      {0, 7.0, false}, {0, 7.001, true}, {6, 7.5, true}, {3, 9.0, false}, {4, 9.0, false}, {14, 9.0, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.method << " " << k.length);
+    Env env;
+    CCase c;
+    c.SetKohoType(k.method);
+    const auto pattern = OneRowOf(k.length);
+    EXPECT_EQ(CSakkoutyouCheckDlg::IsNeeded(&c, pattern.get()), k.asked);
+    // "いいえ" stops the adoption only where the warning is shown.
+    env.desk->ScriptDialog(CSakkoutyouCheckDlg::IDD, [](DialogDriver& d) { d.Cancel(); });
+    EXPECT_EQ(cond::ConfirmDrillLength(&c, pattern.get()), !k.asked);
+    EXPECT_EQ(env.Runs(CSakkoutyouCheckDlg::IDD), k.asked ? 1 : 0);
+  }
 }
 }  // namespace
