@@ -7,7 +7,9 @@
 
 #include "platform/core/cp932.h"
 #include "platform/core/dialog.h"
+#include "platform/core/dc.h"
 #include "platform/core/format.h"
+#include "platform/core/picture_standin.h"
 
 // ---- CControl ----
 
@@ -20,6 +22,28 @@ void CControl::InitFromTemplate(const ControlItem& item) {
              plat::DluToPixelY(item.cy), FALSE);
   if (item.style & WS_DISABLED) EnableWindow(FALSE);
   if (item.style & WS_HIDDEN) ShowWindow(SW_HIDE);
+}
+
+void CControl::SetPicture(const ControlPicture& picture) {
+  picture_ = picture;
+  Invalidate();
+}
+
+void CControl::DrawItem(LPDRAWITEMSTRUCT dis) {
+  const ControlPicture& p = picture_;
+  if (!dis || !dis->pDC) return;
+  CRect rc = dis->rcItem;
+  if (p.fill) {
+    dis->pDC->FillSolidRect(&rc, p.fillColour);
+    return;
+  }
+  if (p.bitmapId == 0) return;
+  rc.DeflateRect(p.margin, p.margin);
+  if (p.frameBitmapId != -1) {
+    plat::DrawPicture(dis->pDC, rc, p.frameBitmapId);
+    rc.DeflateRect(p.border, p.border);
+  }
+  plat::DrawPicture(dis->pDC, rc, p.bitmapId, false, p.dimmed);
 }
 
 BOOL CControl::SubclassDlgItem(UINT id, CWnd* parent) {

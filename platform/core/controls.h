@@ -37,6 +37,18 @@ struct DRAWITEMSTRUCT {
 };
 using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
+// A picture the dialog helpers gave a control (ChangePic, PaintPic,
+// ChangePicHighLight): the control draws it at every paint of its own.
+struct ControlPicture {
+  int bitmapId = 0;        // 0: no picture
+  int frameBitmapId = -1;  // -1: none; else drawn first, showing as a border of `border` pixels
+  int margin = 0;          // inset on every side
+  int border = 0;
+  bool dimmed = false;     // a picture button that is not selected
+  bool fill = false;       // PaintPic: the client area in one colour
+  COLORREF fillColour = 0;
+};
+
 // The part common to every control.
 class CControl : public CWnd {
  public:
@@ -46,8 +58,11 @@ class CControl : public CWnd {
   // Takes the place of the dialog's control id (the framework's subclassing):
   // this object takes over its state and receives its notifications from now on.
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
-  // Draws an owner-drawn control (buttons, pictures); the base draws nothing.
-  virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+  // Draws an owner-drawn control (buttons, pictures); the base draws the
+  // picture the dialog helpers gave it, if any.
+  virtual void DrawItem(LPDRAWITEMSTRUCT dis);
+  void SetPicture(const ControlPicture& picture);
+  const ControlPicture& Picture() const { return picture_; }
   virtual bool IsOwnerDrawn() const { return false; }
   // Copies the value part of another control of the same kind (subclassing).
   virtual void TakeValueFrom(const CControl& other) {}
@@ -66,6 +81,9 @@ class CControl : public CWnd {
   virtual UINT FocusCode(bool gained) const { return 0xFFFF; }  // none
   CtlKind kind_;
   UINT style_ = 0;
+
+ private:
+  ControlPicture picture_;
 };
 
 class CStatic : public CControl {

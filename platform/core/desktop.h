@@ -105,10 +105,13 @@ class HeadlessDesktop : public DesktopServices {
   bool ChooseFile(FileChoice& choice) override;
   bool ChooseColor(COLORREF& color) override;
   bool ChoosePrintSetup(PrintSetup& setup) override;
+  // Opening is recorded; with SetOpenFails(true) the desktop has no program
+  // to open it with and answers false.
   bool OpenDocument(const CString& pathOrUrl) override {
     opened_.push_back(pathOrUrl);
-    return true;
+    return !openFails_;
   }
+  void SetOpenFails(bool fails) { openFails_ = fails; }
   bool StartDetached(const CString& program, const std::vector<CString>& args) override {
     started_.push_back({program, args});
     return true;
@@ -122,6 +125,7 @@ class HeadlessDesktop : public DesktopServices {
   std::vector<Record> dialogs_;
   std::vector<FileChoice> fileChoices_;
   std::vector<CString> opened_;
+  bool openFails_ = false;
   std::vector<Started> started_;
   std::vector<CDialog*> modeless_;
 };

@@ -253,4 +253,15 @@ void GetRange(CSpreadSheet60& g, long* col, long* row, long* col2, long* row2) {
   *col2 = c2;
   *row2 = r2;
 }
+void GuardActiveCell(CSpreadSheet60& g, std::function<bool(long& col, long& row)> rule) {
+  g.Events().leaveCell = [&g, rule = std::move(rule)](long, long, long newCol, long newRow, BOOL* cancel) {
+    long col = newCol, row = newRow;
+    if (!rule(col, row)) {
+      *cancel = TRUE;
+    } else if (col != newCol || row != newRow) {
+      *cancel = TRUE;
+      g.SetActiveCell(col, row);
+    }
+  };
+}
 }  // namespace sheet

@@ -4,6 +4,8 @@
 // rows count from 1; -1 stands for every row or column.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/cstring.h"
 #include "platform/core/grid.h"
 #include "platform/core/no_value.h"
@@ -54,6 +56,9 @@ void SetRowHidden(CSpreadSheet60& g, long row, bool hide);
 // The input focus one cell on: across (wrapping to the next row) or down
 // (wrapping to the next column), from the last cell back to the first.
 void MoveActiveCell(CSpreadSheet60& g, bool across);
+// Binds the grid's leave-cell event to where its active cell may go: the
+// rule answers false to refuse a move, or changes the cell to redirect it.
+void GuardActiveCell(CSpreadSheet60& g, std::function<bool(long& col, long& row)> rule);
 // The last row with text in columns 1 to cols; 1 when none has.
 long SearchValidRow(CSpreadSheet60& g, long cols);
 // A centred text cell showing "－" in black.

@@ -1,13 +1,13 @@
 // What the condition dialogs share: Enter that moves the focus on, the
-// pictures of the construction methods and slope directions, and the
-// stand-in the pictures are drawn with while the program carries no picture
-// resources.
+// pictures of the construction methods and slope directions (drawn by the
+// platform's picture stand-in, which knows their titles), and the link label.
 #pragma once
 
 #include "platform/core/controls.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/cstring.h"
 #include "platform/core/gdi.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/types.h"
 
 class CCase;
@@ -25,12 +25,8 @@ void CopyRepeatStyleToKeys(CCase* c);
 int KohoBitmap(int kohoType);
 // The slope pictures: 0 automatic, 1 right-rising, 2 left-rising.
 int SlopeBitmap(int slopeUp);
-// The picture's title as the stand-in shows it.
-CString PictureTitle(int bitmapId);
-
-// Draws the picture into the frame: a pale panel with its title and the
-// frame's border; highlight draws a thick coloured border around it.
-void DrawPicture(CDC* dc, const CRect& frame, int bitmapId, bool highlight = false);
+using plat::DrawPicture;
+using plat::PictureTitle;
 
 // A link: its text in blue, underlined, in "ＭＳ Ｐゴシック" of height 12;
 // a click opens it (the dialog binds BN_CLICKED).
@@ -44,4 +40,17 @@ class CLinkLabel : public CButton {
  private:
   CFont font_;
 };
+}  // namespace cond
+
+namespace cond {
+// Whether a text is a web address ("http://" or "https://" and a host, no
+// blanks or control characters) or an e-mail address (one "@" between a
+// name and a dotted domain, no blanks, no "mailto:" of its own).
+bool IsWebAddress(const CString& text);
+bool IsMailAddress(const CString& text);
+// Opens a web address in the desktop's browser, or a new mail to an address.
+// A text that is no such address opens nothing (false, nothing said); when
+// no program can be started the user is told so with the address.
+bool OpenWebAddress(const CString& url);
+bool OpenMailAddress(const CString& address);
 }  // namespace cond

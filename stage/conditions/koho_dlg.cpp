@@ -150,7 +150,7 @@ void CStage0_KohoDlg::OnGridClick(CSpreadSheet60* grid, long row) {
   Refresh();
 }
 
-void CStage0_KohoDlg::OnWeb() { plat::OpenWithDefaultProgram(kOverviewUrl); }
+void CStage0_KohoDlg::OnWeb() { cond::OpenWebAddress(kOverviewUrl); }
 
 void CStage0_KohoDlg::OnOK() {
   int type = 0;
@@ -196,6 +196,6 @@ BOOL CSeracContactDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CSeracContactDlg::OnWeb() { plat::OpenWithDefaultProgram(GetDlgItemText(IDC_WEB)); }
+void CSeracContactDlg::OnWeb() { cond::OpenWebAddress(GetDlgItemText(IDC_WEB)); }
 
-void CSeracContactDlg::OnMail() { plat::OpenWithDefaultProgram("mailto:" + GetDlgItemText(IDC_MAIL)); }
+void CSeracContactDlg::OnMail() { cond::OpenMailAddress(GetDlgItemText(IDC_MAIL)); }

@@ -1,8 +1,12 @@
-// The helpers the program's dialogs share: pictures drawn into dialog
+// The helpers the dialogs of every library share: pictures drawn into dialog
 // controls, dimmed pictures of picture buttons, tab pages, rectangles for
 // placing pages and pictures, the focus check of the numeric edit control and
-// the clipboard. The rectangle arithmetic and the dimming work here on their
-// own; what needs the dialogs themselves is not in the program yet.
+// the clipboard.
+//
+// The pictures are the code-drawn stand-in (platform/core/picture_standin.h).
+// A picture helper gives the control its picture (ControlPicture) and the
+// control draws it at every paint of its own, so that a dialog calls the
+// helper once at initialisation and again whenever the picture changes.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +37,26 @@ void SetDib24(CBitmap& picture, const std::vector<std::uint8_t>& dib);
 // width x height.
 void DimPicture(CBitmap& picture, int width, int height);
 
-// With the program's dialogs (not in the program yet).
+// The picture into the dialog's control: inset by the margin on every side
+// when intoControl, else over the control's whole rectangle. Nothing happens
+// for a dialog without that control.
 void ChangePic(CWnd* dialog, int controlId, int bitmapId, int margin, bool intoControl);
+// The window's client area in one colour (a control; other windows are redrawn).
 void PaintPic(CWnd* window, COLORREF colour);
+// A picture button: selected (selected == own) it shows the picture, framed
+// by the frame picture's outer `border` pixels unless frameBitmapId is -1;
+// not selected, the picture dimmed. Both inset by the margin.
 void ChangePicHighLight(CWnd* dialog, int controlId, int bitmapId, int frameBitmapId, int selected, int own,
                         int margin, int border);
+// True unless the focused numeric edit refuses its pending input; the kit's
+// numeric edit takes or refuses its text as it is typed, so nothing is pending.
 bool CheckChangeGEditFocus(CWnd* dialog);
+// Not in the program yet: the dialogs make their own pages (CDialog::Create).
 void SetTabPage(CWnd* dialog, CWnd* tab, const CString& caption, int dialogId, int index);
+// The control's window rectangle from the tab control's top-left corner.
 CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int controlId);
+// The control's window rectangle in the dialog's client coordinates (empty
+// for a missing control).
 CRect GetDlgClientRect(CWnd* dialog, int controlId);
+// The text on the clipboard as plain text; 1.
 int SetClipboardText(const CString& text);

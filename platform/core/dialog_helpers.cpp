@@ -1,6 +1,8 @@
-#include "estimate/dialogs/dialog_helpers.h"
+#include "platform/core/dialog_helpers.h"
 
 #include "platform/core/bitmap.h"
+#include "platform/core/clipboard.h"
+#include "platform/core/dialog.h"
 #include "platform/core/not_built.h"
 #include "platform/core/window.h"
 
@@ -95,22 +97,74 @@ void DimPicture(CBitmap& picture, int width, int height) {
   SetDib24(picture, dib);
 }
 
-void ChangePic(CWnd*, int, int, int, bool) { NotBuiltYet("ダイアログの図"); }
-void PaintPic(CWnd*, COLORREF) { NotBuiltYet("ダイアログの図"); }
-void ChangePicHighLight(CWnd*, int, int, int, int, int, int, int) { NotBuiltYet("ダイアログの図"); }
-bool CheckChangeGEditFocus(CWnd*) {
-  // Without the numeric edit control no focused entry can refuse its input.
-  return true;
+namespace {
+CControl* PictureControl(CWnd* dialog, int controlId) {
+  auto* dlg = dynamic_cast<CDialog*>(dialog);
+  return dlg ? dynamic_cast<CControl*>(dlg->GetDlgItem(controlId)) : nullptr;
 }
+}  // namespace
+
+void ChangePic(CWnd* dialog, int controlId, int bitmapId, int margin, bool intoControl) {
+  CControl* ctl = PictureControl(dialog, controlId);
+  if (!ctl) return;
+  ControlPicture p;
+  p.bitmapId = bitmapId;
+  p.margin = intoControl ? margin : 0;
+  ctl->SetPicture(p);
+}
+
+void PaintPic(CWnd* window, COLORREF colour) {
+  auto* ctl = dynamic_cast<CControl*>(window);
+  if (!ctl) {
+    if (window) window->Invalidate();
+    return;
+  }
+  ControlPicture p;
+  p.fill = true;
+  p.fillColour = colour;
+  ctl->SetPicture(p);
+}
+
+void ChangePicHighLight(CWnd* dialog, int controlId, int bitmapId, int frameBitmapId, int selected, int own,
+                        int margin, int border) {
+  CControl* ctl = PictureControl(dialog, controlId);
+  if (!ctl) return;
+  ControlPicture p;
+  p.bitmapId = bitmapId;
+  p.margin = margin;
+  if (selected == own) {
+    p.frameBitmapId = frameBitmapId;
+    p.border = frameBitmapId == -1 ? 0 : border;
+  } else {
+    p.dimmed = true;
+  }
+  ctl->SetPicture(p);
+}
+
+bool CheckChangeGEditFocus(CWnd*) { return true; }
+
 void SetTabPage(CWnd*, CWnd*, const CString&, int, int) { NotBuiltYet("タブページ"); }
-CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int) {
-  NotBuiltYet("タブページ");
-  (void)dialog;
-  (void)tab;
-  return CRect();
+
+CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int controlId) {
+  CControl* ctl = PictureControl(dialog, controlId);
+  if (!ctl || !tab) return CRect();
+  CRect rc, tabRect;
+  ctl->GetWindowRect(&rc);
+  tab->GetWindowRect(&tabRect);
+  rc.OffsetRect(-tabRect.left, -tabRect.top);
+  return rc;
 }
-CRect GetDlgClientRect(CWnd*, int) {
-  NotBuiltYet("ダイアログの図");
-  return CRect();
+
+CRect GetDlgClientRect(CWnd* dialog, int controlId) {
+  CControl* ctl = PictureControl(dialog, controlId);
+  if (!ctl) return CRect();
+  CRect rc;
+  ctl->GetWindowRect(&rc);
+  dialog->ScreenToClient(&rc);
+  return rc;
 }
-int SetClipboardText(const CString&) { return NotBuiltYet("クリップボード"); }
+
+int SetClipboardText(const CString& text) {
+  plat::PutClipboardText(text);
+  return 1;
+}
