@@ -2,7 +2,7 @@
 
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 GridColumn ContactColumn(double width) {

@@ -6,7 +6,7 @@
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/grid.h"
 #include "platform/core/picture_standin.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using FixedKaisetu = CKaisetuFixedDlg;

@@ -1,7 +1,7 @@
 #include "stage/conditions/sankouti_futyaku_fsa_dlg.h"
 
 #include "platform/core/ui.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 // ---- τc ----

@@ -13,7 +13,7 @@
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using MyuFaPage = CSankoutiMyuFaDlg;

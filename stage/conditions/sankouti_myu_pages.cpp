@@ -3,7 +3,7 @@
 #include "platform/core/ui.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/picture_standin.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using MeyasuPage = CSankoutiMyuMeyasuDlg;
