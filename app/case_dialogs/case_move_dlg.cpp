@@ -10,7 +10,7 @@
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using D = CCaseReplacementDlg;

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/geometry/dpoint.h"
-#include "input/dialogs/my_dialog.h"
+#include "platform/core/my_dialog.h"
 
 class CCase;
 

@@ -1,35 +1,12 @@
 #include "stage/conditions/condition_support.h"
 
+#include "platform/core/picture_stand_in.h"
 #include "platform/core/ui.h"
 #include "platform/core/dc.h"
 #include "platform/core/dialog.h"
 #include "platform/core/gdi.h"
 
 namespace cond {
-
-namespace {
-bool IsPushButton(CWnd* w) {
-  auto* b = dynamic_cast<CButton*>(w);
-  return b && (b->Kind() == CtlKind::PushButton || b->Kind() == CtlKind::DefPushButton ||
-               b->Kind() == CtlKind::OwnerButton);
-}
-}  // namespace
-
-void EnterMovesOn(CDialog& dlg, CWnd* focus) {
-  if (IsPushButton(focus)) {
-    static_cast<CButton*>(focus)->UserClick();
-    return;
-  }
-  dlg.NextDlgCtrl();
-}
-
-void EnterPressesOnlyOk(CDialog& dlg, CWnd* focus) {
-  if (focus && focus == dlg.GetDlgItem(IDOK)) {
-    static_cast<CButton*>(focus)->UserClick();
-    return;
-  }
-  dlg.NextDlgCtrl();
-}
 
 int KohoBitmap(int kohoType) {
   static const int kBitmaps[15] = {11291, 11353, 11347, 11350, 11351, 11354, 11348, 11349,
@@ -45,12 +22,8 @@ int SlopeBitmap(int slopeUp) {
   }
 }
 
-CString PictureTitle(int bitmapId) {
-  struct Entry {
-    int id;
-    const char* title;
-  };
-  static const Entry kTitles[] = {
+namespace {
+const plat::PictureTitleEntry kStagePictureTitles[] = {
       {11291, "切土補強土工法"},   {11353, "HDネット工法"},       {11347, "LL補強土工法"},
       {11350, "SERAC工法"},        {11351, "SPソイルネイル工法"}, {11354, "クモの巣ネット工法"},
       {11348, "ノンフレーム工法"}, {11349, "プレストネット工法"}, {11352, "ユニットネット工法"},
@@ -63,32 +36,9 @@ CString PictureTitle(int bitmapId) {
       {13023, "直線すべり"},       {11346, "地域区分"},         {11574, "計画安全率の表（NEXCO）"},
       {11575, "計画安全率の表（災害復旧）"}, {11576, "計画安全率の表（道路土工）"},
       {11577, "計画安全率の表（ノンフレーム工法）"},
-  };
-  for (const Entry& e : kTitles)
-    if (e.id == bitmapId) return e.title;
-  return "";
-}
-
-void DrawPicture(CDC* dc, const CRect& frame, int bitmapId, bool highlight) {
-  if (!dc || bitmapId == 0) return;
-  dc->FillSolidRect(&frame, RGB(244, 246, 250));
-  CPen pen(PS_SOLID, highlight ? 3 : 1, highlight ? RGB(255, 0, 0) : RGB(128, 128, 128));
-  CPen* oldPen = dc->SelectObject(&pen);
-  CBrush* oldBrush = static_cast<CBrush*>(dc->SelectStockObject(NULL_BRUSH));
-  dc->Rectangle(frame.left, frame.top, frame.right, frame.bottom);
-  dc->SelectObject(oldBrush);
-  dc->SelectObject(oldPen);
-  CFont font;
-  font.CreatePointFont(90, "ＭＳ Ｐゴシック", dc);
-  CFont* oldFont = dc->SelectObject(&font);
-  const CString title = PictureTitle(bitmapId);
-  const CSize size = dc->GetTextExtent(title);
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(RGB(64, 64, 96));
-  dc->SetTextAlign(TA_LEFT | TA_TOP);
-  dc->TextOut(frame.left + (frame.Width() - size.cx) / 2, frame.top + (frame.Height() - size.cy) / 2, title);
-  dc->SelectObject(oldFont);
-}
+};
+const plat::PictureTitleRegistrar kStagePictureTitlesReg(kStagePictureTitles);
+}  // namespace
 
 BOOL CLinkLabel::SubclassDlgItem(UINT id, CWnd* parent) {
   if (!CButton::SubclassDlgItem(id, parent)) return FALSE;

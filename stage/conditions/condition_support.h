@@ -1,7 +1,6 @@
-// What the condition dialogs share: Enter that moves the focus on, the
-// pictures of the construction methods and slope directions, and the
-// stand-in the pictures are drawn with while the program carries no picture
-// resources.
+// What the condition dialogs share: the pictures of the construction methods
+// and slope directions (their titles for the stand-in of platform/core/
+// picture_stand_in.h) and the link label.
 #pragma once
 
 #include "platform/core/controls.h"
@@ -14,24 +13,10 @@ class CDialog;
 class CWnd;
 
 namespace cond {
-// Enter in a dialog whose Enter moves on: a push button (OK and Cancel
-// included) is pressed, any other control passes the focus to the next one.
-void EnterMovesOn(CDialog& dlg, CWnd* focus);
-// Enter that presses only the OK button: anywhere else, the Cancel button
-// included, the focus moves on.
-void EnterPressesOnlyOk(CDialog& dlg, CWnd* focus);
-
 // The picture of a construction method 0-14 (0 for any other).
 int KohoBitmap(int kohoType);
 // The slope pictures: 0 automatic, 1 right-rising, 2 left-rising.
 int SlopeBitmap(int slopeUp);
-// The picture's title as the stand-in shows it.
-CString PictureTitle(int bitmapId);
-
-// Draws the picture into the frame: a pale panel with its title and the
-// frame's border; highlight draws a thick coloured border around it.
-void DrawPicture(CDC* dc, const CRect& frame, int bitmapId, bool highlight = false);
-
 // A link: its text in blue, underlined, in "ＭＳ Ｐゴシック" of height 12;
 // a click opens it (the dialog binds BN_CLICKED).
 class CLinkLabel : public CButton {

@@ -3,7 +3,7 @@
 #include "core/section/soil_props.h"
 #include "platform/core/ui.h"
 #include "platform/core/format.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 using D = CSankoutiTauPDlg;

@@ -4,7 +4,7 @@
 #include "core/section/geology.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "platform/core/enter_rules.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {
@@ -184,4 +185,4 @@ void CStage1_SiteiCFaiTourokuDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CStage1_SiteiCFaiTourokuDlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
+void CStage1_SiteiCFaiTourokuDlg::OnEnterKey(CWnd* focus) { plat::EnterMovesOn(*this, focus); }

@@ -4,7 +4,7 @@
 #include "platform/core/ui.h"
 #include "stage/conditions/sankouti_taup_dlg.h"
 #include "stage/conditions/tiso_table_dlg.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 CTisoGridDlg::CTisoGridDlg(UINT templateId, CWnd* parent, int gridId, long kindCol, long nCol, long tauCol)
     : CDialog(templateId, parent), m_gridId(gridId), m_kindCol(kindCol), m_nCol(nCol), m_tauCol(tauCol) {}

@@ -4,12 +4,13 @@
 #include "core/geometry/unit_filter.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
+#include "platform/core/enter_rules.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/dc.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/conditions/sankouti_tiso_dlg.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {
@@ -250,7 +251,7 @@ void CTisoPropertyDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CTisoPropertyDlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
+void CTisoPropertyDlg::OnEnterKey(CWnd* focus) { plat::EnterMovesOn(*this, focus); }
 
 // ---- The strata names of both grounds ----
 

@@ -8,7 +8,7 @@
 #include "platform/core/common_dialogs.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/sankouti_tiso_dlg.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/controller/stage_messages.h"
 
 namespace {

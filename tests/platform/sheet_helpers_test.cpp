@@ -3,7 +3,7 @@
 // cells, the focus moving on and the last used row.
 #include <gtest/gtest.h>
 
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace {
 struct Sheet {

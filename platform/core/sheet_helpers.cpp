@@ -1,4 +1,4 @@
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The window-free dialog helpers: the centred rectangle and the dimmed picture.
 #include <gtest/gtest.h>
 
-#include "estimate/dialogs/dialog_helpers.h"
+#include "platform/core/dialog_helpers.h"
 #include "platform/core/bitmap.h"
 
 // Window (100, 50)-(500, 350), 400 x 300; dialog 201 x 100:

@@ -1,8 +1,9 @@
 // The helpers the program's dialogs share: pictures drawn into dialog
 // controls, dimmed pictures of picture buttons, tab pages, rectangles for
 // placing pages and pictures, the focus check of the numeric edit control and
-// the clipboard. The rectangle arithmetic and the dimming work here on their
-// own; what needs the dialogs themselves is not in the program yet.
+// the clipboard. Every library's dialogs use this one copy. Drawing bitmap
+// resources waits for the program's pictures (the dialogs draw the stand-in
+// of picture_stand_in.h meanwhile).
 #pragma once
 
 #include <cstdint>
@@ -33,13 +34,20 @@ void SetDib24(CBitmap& picture, const std::vector<std::uint8_t>& dib);
 // width x height.
 void DimPicture(CBitmap& picture, int width, int height);
 
-// With the program's dialogs (not in the program yet).
+// Bitmap resources into dialog controls (not in the program yet).
 void ChangePic(CWnd* dialog, int controlId, int bitmapId, int margin, bool intoControl);
 void PaintPic(CWnd* window, COLORREF colour);
 void ChangePicHighLight(CWnd* dialog, int controlId, int bitmapId, int frameBitmapId, int selected, int own,
                         int margin, int border);
+// False when the dialog's focused control is a numeric edit whose shown text
+// is not the value it holds; true for any other focus.
 bool CheckChangeGEditFocus(CWnd* dialog);
-void SetTabPage(CWnd* dialog, CWnd* tab, const CString& caption, int dialogId, int index);
+// Inserts a tab with the caption at the index and creates the page (a child
+// dialog) from its template on the dialog that holds the tab control.
+void SetTabPage(CWnd* page, CWnd* tab, const CString& caption, int dialogId, int index);
+// The control's window rectangle relative to the tab control's top-left corner.
 CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int controlId);
+// The control's window rectangle in the dialog's client coordinates.
 CRect GetDlgClientRect(CWnd* dialog, int controlId);
+// Puts the text on the clipboard as plain text; 1.
 int SetClipboardText(const CString& text);

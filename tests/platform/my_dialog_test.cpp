@@ -2,7 +2,7 @@
 // button or another control keeps the dialog's own rule.
 #include <gtest/gtest.h>
 
-#include "input/dialogs/my_dialog.h"
+#include "platform/core/my_dialog.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/ui.h"

@@ -1,6 +1,8 @@
-#include "estimate/dialogs/dialog_helpers.h"
+#include "platform/core/dialog_helpers.h"
 
 #include "platform/core/bitmap.h"
+#include "platform/core/clipboard.h"
+#include "platform/core/dialog.h"
 #include "platform/core/not_built.h"
 #include "platform/core/window.h"
 
@@ -98,19 +100,46 @@ void DimPicture(CBitmap& picture, int width, int height) {
 void ChangePic(CWnd*, int, int, int, bool) { NotBuiltYet("ダイアログの図"); }
 void PaintPic(CWnd*, COLORREF) { NotBuiltYet("ダイアログの図"); }
 void ChangePicHighLight(CWnd*, int, int, int, int, int, int, int) { NotBuiltYet("ダイアログの図"); }
-bool CheckChangeGEditFocus(CWnd*) {
-  // Without the numeric edit control no focused entry can refuse its input.
-  return true;
+bool CheckChangeGEditFocus(CWnd* dialog) {
+  // The numeric edit takes every keystroke it accepts at once; what can still
+  // be pending is a shown text that is not the value it holds.
+  auto* dlg = dynamic_cast<CDialog*>(dialog);
+  auto* edit = dlg ? dynamic_cast<CZ_Edit*>(dlg->GetFocus()) : nullptr;
+  if (!edit || edit->IsTextMode()) return true;
+  return edit->GetText() == edit->Format(edit->GetValue());
 }
-void SetTabPage(CWnd*, CWnd*, const CString&, int, int) { NotBuiltYet("タブページ"); }
-CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int) {
-  NotBuiltYet("タブページ");
-  (void)dialog;
-  (void)tab;
-  return CRect();
+
+void SetTabPage(CWnd* page, CWnd* tab, const CString& caption, int dialogId, int index) {
+  auto* tabs = dynamic_cast<CTabCtrl*>(tab);
+  auto* dlg = dynamic_cast<CDialog*>(page);
+  if (!tabs || !dlg) return;
+  tabs->InsertItem(index, caption);
+  // The page lies on the tab control's dialog, which shows its child pages.
+  dlg->Create(static_cast<UINT>(dialogId), tabs->GetParent());
 }
-CRect GetDlgClientRect(CWnd*, int) {
-  NotBuiltYet("ダイアログの図");
-  return CRect();
+
+CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int controlId) {
+  auto* dlg = dynamic_cast<CDialog*>(dialog);
+  CWnd* ctl = dlg ? dlg->GetDlgItem(controlId) : nullptr;
+  if (!ctl || !tab) return CRect();
+  CRect rc, tr;
+  ctl->GetWindowRect(&rc);
+  tab->GetWindowRect(&tr);
+  rc.OffsetRect(-tr.left, -tr.top);
+  return rc;
 }
-int SetClipboardText(const CString&) { return NotBuiltYet("クリップボード"); }
+
+CRect GetDlgClientRect(CWnd* dialog, int controlId) {
+  auto* dlg = dynamic_cast<CDialog*>(dialog);
+  CWnd* ctl = dlg ? dlg->GetDlgItem(controlId) : nullptr;
+  if (!ctl) return CRect();
+  CRect rc;
+  ctl->GetWindowRect(&rc);
+  dlg->ScreenToClient(&rc);
+  return rc;
+}
+
+int SetClipboardText(const CString& text) {
+  plat::PutClipboardText(text);
+  return 1;
+}

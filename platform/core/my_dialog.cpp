@@ -1,4 +1,4 @@
-#include "input/dialogs/my_dialog.h"
+#include "platform/core/my_dialog.h"
 
 bool CMyDialog::IsEditWindow(const CWnd* focus) {
   const auto* c = dynamic_cast<const CControl*>(focus);
