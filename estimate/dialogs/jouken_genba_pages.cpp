@@ -8,8 +8,8 @@ namespace {
 using GB = CJoukenGenbaDlg;
 using GKind = CJoukenGenbaDlg::Kind;
 constexpr int kGenbaX[3] = {10, 103, 196};
-constexpr int kGenbaPicY = 50;
-constexpr int kGenbaTextY = 122;
+constexpr int kGenbaPicY = 59;
+constexpr int kGenbaTextY = 131;
 
 void AddGenbaTexts(std::vector<ControlItem>& c, int col, std::initializer_list<std::pair<int, const char*>> texts) {
   int y = kGenbaTextY;
@@ -23,21 +23,21 @@ void AddGenbaPicture(std::vector<ControlItem>& c, int col, int id, UINT style = 
 }
 std::vector<ControlItem> GenbaHeader() {
   std::vector<ControlItem> c = DiameterHeaderControls("現場条件に対応している削孔径ではありません。");
-  c.push_back({CtlKind::GroupBox, -1, "現場条件", 5, 16, 285, 180});
+  c.push_back({CtlKind::GroupBox, -1, "現場条件", 5, 18, 285, 190});
   return c;
 }
 
 std::vector<ControlItem> UtnControls() {
   std::vector<ControlItem> c = GenbaHeader();
-  c.push_back({CtlKind::RadioButton, GB::IDC_ROPE, "ロープ足場", kGenbaX[0], 32, 80, 10, WS_TABSTOP | WS_GROUP});
-  c.push_back({CtlKind::RadioButton, GB::IDC_SIMPLE, "簡易足場", kGenbaX[1], 32, 80, 10});
-  c.push_back({CtlKind::RadioButton, GB::IDC_COND1, "Ⅰ", kGenbaX[2], 34, 28, 10});
-  c.push_back({CtlKind::RadioButton, GB::IDC_COND2, "Ⅱ", kGenbaX[2] + 29, 34, 28, 10});
-  c.push_back({CtlKind::RadioButton, GB::IDC_COND3, "Ⅲ", kGenbaX[2] + 58, 34, 28, 10});
-  c.push_back({CtlKind::Static, -1, "ユニットネット方式", kGenbaX[0], 23, 150, 9});
-  c.push_back({CtlKind::Static, -1, "市場単価方式", kGenbaX[2], 23, 50, 9});
-  c.push_back({CtlKind::Static, -1, "現場条件", kGenbaX[2] + 52, 23, 36, 9});
-  c.push_back({CtlKind::Static, 2195, "自穿孔適用外", kGenbaX[2], 184, 90, 9});
+  c.push_back({CtlKind::RadioButton, GB::IDC_ROPE, "ロープ足場", kGenbaX[0], 42, 80, 10, WS_TABSTOP | WS_GROUP});
+  c.push_back({CtlKind::RadioButton, GB::IDC_SIMPLE, "簡易足場", kGenbaX[1], 42, 80, 10});
+  c.push_back({CtlKind::RadioButton, GB::IDC_COND1, "Ⅰ", kGenbaX[2], 42, 28, 10});
+  c.push_back({CtlKind::RadioButton, GB::IDC_COND2, "Ⅱ", kGenbaX[2] + 29, 42, 28, 10});
+  c.push_back({CtlKind::RadioButton, GB::IDC_COND3, "Ⅲ", kGenbaX[2] + 58, 42, 28, 10});
+  c.push_back({CtlKind::Static, -1, "ユニットネット方式", kGenbaX[0], 29, 150, 9});
+  c.push_back({CtlKind::Static, -1, "市場単価方式", kGenbaX[2], 29, 50, 9});
+  c.push_back({CtlKind::Static, -1, "現場条件", kGenbaX[2] + 52, 29, 36, 9});
+  c.push_back({CtlKind::Static, 2195, "自穿孔適用外", kGenbaX[2], 192, 90, 9});
   AddGenbaPicture(c, 0, GB::IDC_PIC_LEFT);
   AddGenbaPicture(c, 1, GB::IDC_PIC_MIDDLE);
   AddGenbaPicture(c, 2, GB::IDC_PIC_RIGHT1);
@@ -59,7 +59,7 @@ std::vector<ControlItem> SijoControls() {
   const char* const names[3] = {"現場条件Ⅰ", "現場条件Ⅱ", "現場条件Ⅲ"};
   const int radios[3] = {GB::IDC_COND1, GB::IDC_COND2, GB::IDC_COND3};
   for (int i = 0; i < 3; ++i)
-    c.push_back({CtlKind::RadioButton, radios[i], names[i], kGenbaX[i], 28, 80, 10, i == 0 ? WS_TABSTOP | WS_GROUP : 0u});
+    c.push_back({CtlKind::RadioButton, radios[i], names[i], kGenbaX[i], 34, 80, 10, i == 0 ? WS_TABSTOP | WS_GROUP : 0u});
   const int pics[3] = {GB::IDC_PIC_RIGHT1, GB::IDC_PIC_RIGHT2, GB::IDC_PIC_RIGHT3};
   for (int i = 0; i < 3; ++i) {
     AddGenbaPicture(c, i, pics[i]);
@@ -71,13 +71,13 @@ std::vector<ControlItem> SijoControls() {
 
 std::vector<ControlItem> NnfControls() {
   std::vector<ControlItem> c = GenbaHeader();
-  c.push_back({CtlKind::RadioButton, GB::IDC_ROPE, "レッグハンマ", kGenbaX[0], 24, 80, 10, WS_TABSTOP | WS_GROUP});
-  c.push_back({CtlKind::RadioButton, GB::IDC_SIMPLE, "レッグハンマ", kGenbaX[1], 24, 80, 10});
-  c.push_back({CtlKind::RadioButton, GB::IDC_ROTARY, "ロータリー軽量型", kGenbaX[2], 24, 80, 10});
-  c.push_back({CtlKind::Static, -1, "(ロープ足場)", kGenbaX[0] + 10, 34, 80, 9});
-  c.push_back({CtlKind::Static, -1, "(単管足場)", kGenbaX[1] + 10, 34, 80, 9});
-  c.push_back({CtlKind::Static, -1, "(単管足場)", kGenbaX[2] + 10, 34, 80, 9});
-  c.push_back({CtlKind::Static, 2195, "自穿孔適用外", kGenbaX[2], 184, 90, 9});
+  c.push_back({CtlKind::RadioButton, GB::IDC_ROPE, "レッグハンマ", kGenbaX[0], 30, 80, 10, WS_TABSTOP | WS_GROUP});
+  c.push_back({CtlKind::RadioButton, GB::IDC_SIMPLE, "レッグハンマ", kGenbaX[1], 30, 80, 10});
+  c.push_back({CtlKind::RadioButton, GB::IDC_ROTARY, "ロータリー軽量型", kGenbaX[2], 30, 80, 10});
+  c.push_back({CtlKind::Static, -1, "(ロープ足場)", kGenbaX[0] + 10, 41, 80, 9});
+  c.push_back({CtlKind::Static, -1, "(単管足場)", kGenbaX[1] + 10, 41, 80, 9});
+  c.push_back({CtlKind::Static, -1, "(単管足場)", kGenbaX[2] + 10, 41, 80, 9});
+  c.push_back({CtlKind::Static, 2195, "自穿孔適用外", kGenbaX[2], 192, 90, 9});
   AddGenbaPicture(c, 0, GB::IDC_PIC_LEFT);
   AddGenbaPicture(c, 1, GB::IDC_PIC_MIDDLE);
   AddGenbaPicture(c, 2, GB::IDC_PIC_RIGHT3);
@@ -89,15 +89,15 @@ std::vector<ControlItem> NnfControls() {
 
 std::vector<ControlItem> EsnEghControls(bool egh) {
   std::vector<ControlItem> c = GenbaHeader();
-  c.push_back({CtlKind::RadioButton, GB::IDC_ROPE, "ロープ足場", kGenbaX[0], 32, 80, 10, WS_TABSTOP | WS_GROUP});
-  c.push_back({CtlKind::RadioButton, GB::IDC_SIMPLE, "簡易足場", kGenbaX[1], 32, 80, 10});
-  c.push_back({CtlKind::RadioButton, egh ? GB::IDC_WALL_YES : GB::IDC_CASING_NO, egh ? "する" : "しない", kGenbaX[2] + 46, 28, 44, 10});
-  c.push_back({CtlKind::RadioButton, egh ? GB::IDC_WALL_NO : GB::IDC_CASING_YES, egh ? "しない" : "する", kGenbaX[2] + 46, 39, 44, 10});
-  c.push_back({CtlKind::Static, -1, "さく岩機", kGenbaX[0], 23, 60, 9});
-  if (!egh) c.push_back({CtlKind::Static, 2394, "自穿孔のみ適用", kGenbaX[1], 23, 80, 9});
-  c.push_back({CtlKind::Static, -1, "ボーリングマシン", kGenbaX[2], 23, 90, 9});
-  c.push_back({CtlKind::Static, -1, egh ? "孔壁の自立" : "ｹｰｼﾝｸﾞ併用", kGenbaX[2], 34, 44, 9});
-  c.push_back({CtlKind::Static, 2195, egh ? "自穿孔適用外" : "他穿孔のみ適用", kGenbaX[2], 184, 90, 9});
+  c.push_back({CtlKind::RadioButton, GB::IDC_ROPE, "ロープ足場", kGenbaX[0], 42, 80, 10, WS_TABSTOP | WS_GROUP});
+  c.push_back({CtlKind::RadioButton, GB::IDC_SIMPLE, "簡易足場", kGenbaX[1], 42, 80, 10});
+  c.push_back({CtlKind::RadioButton, egh ? GB::IDC_WALL_YES : GB::IDC_CASING_NO, egh ? "する" : "しない", kGenbaX[2] + 46, 38, 44, 10});
+  c.push_back({CtlKind::RadioButton, egh ? GB::IDC_WALL_NO : GB::IDC_CASING_YES, egh ? "しない" : "する", kGenbaX[2] + 46, 48, 44, 10});
+  c.push_back({CtlKind::Static, -1, "さく岩機", kGenbaX[0], 29, 60, 9});
+  if (!egh) c.push_back({CtlKind::Static, 2394, "自穿孔のみ適用", kGenbaX[1], 29, 80, 9});
+  c.push_back({CtlKind::Static, -1, "ボーリングマシン", kGenbaX[2], 29, 90, 9});
+  c.push_back({CtlKind::Static, -1, egh ? "孔壁の自立" : "ｹｰｼﾝｸﾞ併用", kGenbaX[2], 43, 44, 9});
+  c.push_back({CtlKind::Static, 2195, egh ? "自穿孔適用外" : "他穿孔のみ適用", kGenbaX[2], 192, 90, 9});
   AddGenbaPicture(c, 0, GB::IDC_PIC_LEFT);
   AddGenbaPicture(c, 1, GB::IDC_PIC_MIDDLE);
   AddGenbaPicture(c, 2, GB::IDC_PIC_BORING);

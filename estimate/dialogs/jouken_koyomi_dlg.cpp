@@ -14,6 +14,7 @@ const DialogTemplate kKoyomiTemplate = {
     {
         {CtlKind::GroupBox, -1, "暦日換算率", 7, 7, 205, 68},
         {CtlKind::RadioButton, K::IDC_MODE_DAYS, "暦日/稼働日", 15, 22, 58, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, K::IDC_MODE_SITEI, "指定する", 15, 52, 58, 10},
         {CtlKind::NumEdit, K::IDC_RATE_DERIVED, "", 75, 20, 36, 12, WS_TABSTOP | ES_READONLY, kKoyomiRate},
         {CtlKind::Static, -1, "=", 115, 22, 8, 9},
         {CtlKind::Static, -1, "稼働日  =", 125, 14, 36, 9},
@@ -22,7 +23,6 @@ const DialogTemplate kKoyomiTemplate = {
         {CtlKind::Static, -1, "暦日     =", 125, 30, 36, 9},
         {CtlKind::NumEdit, K::IDC_KOYOMI, "", 161, 28, 22, 12, WS_TABSTOP, kKoyomiDays},
         {CtlKind::Static, -1, "(日)", 186, 30, 18, 9},
-        {CtlKind::RadioButton, K::IDC_MODE_SITEI, "指定する", 15, 52, 58, 10},
         {CtlKind::NumEdit, K::IDC_RATE_SITEI, "", 75, 50, 36, 12, WS_TABSTOP, kKoyomiRate},
         {CtlKind::DefPushButton, IDOK, "OK", 104, 82, 50, 14, WS_TABSTOP | WS_GROUP},
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 162, 82, 50, 14, WS_TABSTOP},

@@ -1,5 +1,7 @@
 #include "platform/core/dialog_helpers.h"
 
+#include <cstdlib>
+
 #include "platform/core/bitmap.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/dialog.h"
@@ -106,7 +108,13 @@ bool CheckChangeGEditFocus(CWnd* dialog) {
   auto* dlg = dynamic_cast<CDialog*>(dialog);
   auto* edit = dlg ? dynamic_cast<CZ_Edit*>(dlg->GetFocus()) : nullptr;
   if (!edit || edit->IsTextMode()) return true;
-  return edit->GetText() == edit->Format(edit->GetValue());
+  CString shown = edit->GetText();
+  shown.Trim();
+  if (shown.IsEmpty()) return edit->GetValue() == NO_VALUE;
+  char* end = nullptr;
+  const double typed = std::strtod(shown.c_str(), &end);
+  if (!end || *end) return false;
+  return edit->Format(typed) == edit->Format(edit->GetValue());
 }
 
 void SetTabPage(CWnd* page, CWnd* tab, const CString& caption, int dialogId, int index) {

@@ -98,7 +98,9 @@ TEST(KikaiJouhouDlg, SingleDocumentListsAndAnUnlistedCurrent) {
       EXPECT_EQ(d.Dialog().Item<CComboBox>(KJ::IDC_SOURCE)->GetCount(), 1);
       EXPECT_EQ(d.Selection(KJ::IDC_SOURCE), 0);
       EXPECT_FALSE(d.Visible(KJ::IDC_VIEW_FLOW));
-      if (r.shown) EXPECT_TRUE(d.Visible(r.shown));
+      if (r.shown) {
+        EXPECT_TRUE(d.Visible(r.shown));
+      }
       EXPECT_EQ(d.Visible(KJ::IDC_NOTE_1), r.list0 == 5);
       d.Cancel();
     });

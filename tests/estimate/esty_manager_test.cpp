@@ -267,7 +267,6 @@ TEST(EstyManager, ClearKeepsTheOptionsAndLendsTheTablesAgain) {
 TEST(EstyManager, DialogsNotInTheProgramYetSaySoAndFail) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
-  int list[7] = {0, 1, 2, 3, 4, 5, 6};
   CGaisanRes run;
   EXPECT_EQ(m.GaisanErrDlgShow(&run), 0);
   EXPECT_EQ(m.GaisanDaysErrDlgShow(&run), 0);

@@ -99,7 +99,9 @@ TEST(JoukenKijunPage, RefusedFilesLeaveTableAndTexts) {
     EXPECT_EQ(t.file.m_BugaEsn.Setumei, before);
     EXPECT_TRUE(t.file.m_BugaEsn.PathName.IsEmpty());
     ASSERT_EQ(t.Boxes(), 1u);
-    if (*r.message) EXPECT_EQ(t.Box(0), r.message);
+    if (*r.message) {
+      EXPECT_EQ(t.Box(0), r.message);
+    }
   }
 }
 
