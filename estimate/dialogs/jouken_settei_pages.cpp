@@ -61,6 +61,19 @@ void AddMaterialsRow(std::vector<ControlItem>& c, int y, const char* label, int 
   c.push_back({CtlKind::Static, -1, "（m）", 118, y + 2, 20, 9});
 }
 
+// One row of the scaffold's sizes: its label, numeric edit and unit (a label
+// for the markup); a hidden row hides all three.
+struct SizeRowIds {
+  int label, edit, unit;
+};
+void AddSizeRow(std::vector<ControlItem>& c, int y, SizeRowIds ids, const char* label, const char* unit,
+                const NumSettings& num, UINT style) {
+  const UINT hidden = style & WS_HIDDEN;
+  c.push_back({CtlKind::Static, ids.label, label, 16, y + 2, 52, 9, hidden});
+  c.push_back({CtlKind::NumEdit, ids.edit, "", 70, y, 35, 12, style, num});
+  c.push_back({CtlKind::Label, ids.unit, unit, 108, y + 2, 24, 9, hidden});
+}
+
 std::vector<ControlItem> SetteiControls(const JoukenSetteiConfig& k) {
   std::vector<ControlItem> c;
   int y = 3;
@@ -135,21 +148,11 @@ std::vector<ControlItem> SetteiControls(const JoukenSetteiConfig& k) {
     c.push_back({CtlKind::RadioButton, ST::IDC_MODE0, "１段当たりの簡易計算", 12, y + 33, 88, 10, WS_TABSTOP | WS_GROUP});
     c.push_back({CtlKind::RadioButton, ST::IDC_MODE1, "配置断面から面積計算", 102, y + 33, 88, 10});
     c.push_back({CtlKind::GroupBox, ST::IDC_SCAF_FRAME, "", 10, y + 44, 180, 70});
-    c.push_back({CtlKind::Static, ST::IDC_WIDTH_L, "足場の幅", 16, y + 56, 52, 9});
-    c.push_back({CtlKind::NumEdit, ST::IDC_WIDTH, "", 70, y + 54, 35, 12, WS_TABSTOP, kWidth});
-    c.push_back({CtlKind::Static, ST::IDC_WIDTH_U, "(m)", 108, y + 56, 20, 9});
-    c.push_back({CtlKind::Static, ST::IDC_SLOPE_L, "平均傾斜角", 16, y + 70, 52, 9});
-    c.push_back({CtlKind::NumEdit, ST::IDC_SLOPE, "", 70, y + 68, 35, 12, WS_TABSTOP, kSlope});
-    c.push_back({CtlKind::Static, ST::IDC_SLOPE_U, "(°)", 108, y + 70, 20, 9});
-    c.push_back({CtlKind::Static, ST::IDC_HIKOU_L, "補強材との比高", 16, y + 70, 52, 9, WS_HIDDEN});
-    c.push_back({CtlKind::NumEdit, ST::IDC_HIKOU, "", 70, y + 68, 35, 12, WS_TABSTOP | WS_HIDDEN, kHikou});
-    c.push_back({CtlKind::Static, ST::IDC_HIKOU_U, "(m)", 108, y + 70, 20, 9, WS_HIDDEN});
-    c.push_back({CtlKind::Static, ST::IDC_HEIGHT_L, "高さ", 16, y + 84, 52, 9});
-    c.push_back({CtlKind::NumEdit, ST::IDC_HEIGHT, "", 70, y + 82, 35, 12, WS_DISABLED, kHeight});
-    c.push_back({CtlKind::Static, ST::IDC_HEIGHT_U, "(m)", 108, y + 84, 20, 9});
-    c.push_back({CtlKind::Static, ST::IDC_AREA_L, "1段当たりの面積", 16, y + 98, 52, 9});
-    c.push_back({CtlKind::NumEdit, ST::IDC_AREA, "", 70, y + 96, 35, 12, WS_TABSTOP, kArea});
-    c.push_back({CtlKind::Label, ST::IDC_AREA_U, "(m{^2})", 108, y + 98, 24, 9});
+    AddSizeRow(c, y + 54, {ST::IDC_WIDTH_L, ST::IDC_WIDTH, ST::IDC_WIDTH_U}, "足場の幅", "(m)", kWidth, WS_TABSTOP);
+    AddSizeRow(c, y + 68, {ST::IDC_SLOPE_L, ST::IDC_SLOPE, ST::IDC_SLOPE_U}, "平均傾斜角", "(°)", kSlope, WS_TABSTOP);
+    AddSizeRow(c, y + 68, {ST::IDC_HIKOU_L, ST::IDC_HIKOU, ST::IDC_HIKOU_U}, "補強材との比高", "(m)", kHikou, WS_TABSTOP | WS_HIDDEN);
+    AddSizeRow(c, y + 82, {ST::IDC_HEIGHT_L, ST::IDC_HEIGHT, ST::IDC_HEIGHT_U}, "高さ", "(m)", kHeight, WS_DISABLED);
+    AddSizeRow(c, y + 96, {ST::IDC_AREA_L, ST::IDC_AREA, ST::IDC_AREA_U}, "1段当たりの面積", "(m{^2})", kArea, WS_TABSTOP);
     c.push_back({CtlKind::PushButton, ST::IDC_CALC, "計算", 138, y + 95, 45, 14, WS_TABSTOP});
     c.push_back({CtlKind::Picture, ST::IDC_PICTURE, "", 195, y + 10, 90, 104});
   }

@@ -1,6 +1,6 @@
 // The estimate-conditions dialog and its reference dialogs drawn offscreen
-// into desktop_out/ for a person to look at: every page of the rock-bolt
-// and the unit-net standards, the calendar-day rate and the machine
+// into desktop_out/ for a person to look at: every page of the rock-bolt,
+// the unit-net and the Eagle Hold standards, the calendar-day rate and the machine
 // information.
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(EstimateConditionsPicture, EveryPageOfTwoStandards) {
   plat::qt::Backend backend(g_estArgc, g_estArgv);
   plat::ScopedHeadlessUi ui;
   CEstyFile file;
-  for (int kijun : {2, 7}) {
+  for (int kijun : {2, 7, 9}) {
     CJoukenGaisan j;
     j.Tables = file.GetTables();
     j.SekisanKijun = kijun;
