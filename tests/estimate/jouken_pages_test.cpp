@@ -392,3 +392,54 @@ TEST(JoukenSetteiPage, SoilNailCostsAndPitchText) {
 }
 
 }  // namespace
+
+namespace {
+// Enter on the settings and machine pages moves on, even from a button; on a
+// site page it keeps the dialog's meaning and presses the host's OK.
+TEST(JoukenPages, EnterMovesOnExceptOnTheSitePages) {
+  Env t;
+  t.Ready(3);
+  t.J().KikaiDobokuTanka = 1;  // the skid type: relocation offered
+  t.Run([&t](DialogDriver& d, JG& host) {
+    jdtest::SelectTab(d, 3);
+    DialogDriver p = jdtest::Page(host, 3);
+    ASSERT_TRUE(p.Focus(ST::IDC_KAISETU));
+    p.Enter();
+    EXPECT_NE(host.GetPage(3)->GetFocus(), host.GetPage(3)->GetDlgItem(ST::IDC_KAISETU));
+    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(t.desk->Dialogs().size(), 0u);  // the commentary did not open
+    d.Cancel();
+  });
+  Env s;
+  s.Ready(7);
+  EXPECT_EQ(s.Run([](DialogDriver&, JG& host) {
+    DialogDriver p = jdtest::Page(host, 1);
+    ASSERT_TRUE(p.Focus(GB::IDC_SIMPLE));
+    p.Enter();
+  }), IDOK);
+  EXPECT_EQ(s.J().KikaiUtn, 0);  // focus alone chose nothing
+}
+
+TEST(JoukenKijunPage, UnitPriceFileGoesToTheSharedTable) {
+  Env t;
+  t.Ready(0);
+  TempFile f("prices.tnk");
+  CTanka written;
+  written.InitData();
+  written.Setumei = "令和6年度単価";
+  ASSERT_EQ(talcost::SaveMasterFile(f.path, written), 1);
+  t.file.m_Tanka.PathName = "/data/old.tnk";
+  t.desk->ScriptFile(f.path);
+  t.Run([](DialogDriver& d, JG& host) {
+    DialogDriver page = jdtest::Page(host, 0);
+    page.Click(KJ::IDC_TANKA_LOAD);
+    EXPECT_EQ(page.Text(KJ::IDC_TANKA_EDITION), "令和6年度単価");
+    EXPECT_EQ(page.Text(KJ::IDC_TANKA_FILE), "prices.tnk");
+    d.Cancel();
+  });
+  EXPECT_EQ(t.file.m_Tanka.Setumei, "令和6年度単価");
+  ASSERT_EQ(t.desk->FileChoices().size(), 1u);
+  EXPECT_EQ(t.desk->FileChoices()[0].initialPath, "/data/old.tnk");  // a loaded table proposes its file
+  EXPECT_EQ(t.desk->FileChoices()[0].filter, "単価ファイル (*.tnk)|*.tnk|All Files (*.*)|*.*|");
+}
+}  // namespace
