@@ -1,9 +1,13 @@
-// The titles the picture stand-in shows for the pictures of the estimate
-// dialogs: machine photographs, site and scaffold sketches, selection flows.
-#include "platform/core/picture_stand_in.h"
+#include "estimate/dialogs/estimate_pictures.h"
+
+#include "platform/core/picture_standin.h"
 
 namespace {
-const plat::PictureTitleEntry kEstimatePictureTitles[] = {
+struct EstimatePictureEntry {
+  int id;
+  const char* title;
+};
+const EstimatePictureEntry kEstimatePictureTitles[] = {
     {4155, "ﾛｰﾀﾘｰﾊﾟｰｶｯｼｮﾝ式ｽｷｯﾄﾞ型"}, {4158, "ｸﾛｰﾗﾄﾞﾘﾙ"},     {4159, "ﾊﾞｯｸﾎｳ式ﾄﾞﾘﾙ"},
     {4161, "ﾎﾞｰﾘﾝｸﾞﾏｼﾝ（軽量型）"},     {4162, "ｸﾚｰﾝ式ﾄﾞﾘﾙ"},   {4163, "ﾎﾞｰﾘﾝｸﾞﾏｼﾝ（ｸﾛｰﾗ型）"},
     {4164, "ﾊﾝﾄﾞﾊﾝﾏ"},                  {4165, "ﾚｯｸﾞﾊﾝﾏ"},      {4182, "デュアルモードドリル"},
@@ -16,5 +20,15 @@ const plat::PictureTitleEntry kEstimatePictureTitles[] = {
     {4230, "削孔機械の選定（プレストネット工法）"}, {4231, "削孔機械の選定（ユニットネット工法）"},
     {4298, "削孔機械の選定フロー（平成17年度版）"}, {4297, "ボーリングマシンの上下移動"},
 };
-const plat::PictureTitleRegistrar kEstimatePictureTitlesReg(kEstimatePictureTitles);
 }  // namespace
+
+CString EstimatePictureTitle(int bitmapId) {
+  for (const EstimatePictureEntry& e : kEstimatePictureTitles)
+    if (e.id == bitmapId) return e.title;
+  return CString();
+}
+
+void DrawEstimatePicture(CDC* dc, const CRect& frame, int bitmapId) {
+  if (bitmapId == 0) return;
+  plat::DrawPictureStandIn(dc, frame, EstimatePictureTitle(bitmapId));
+}

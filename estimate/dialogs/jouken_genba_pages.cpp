@@ -2,7 +2,7 @@
 
 #include "estimate/dialogs/jouken_sakkou_pages.h"
 #include "estimate/model/jouken_gaisan.h"
-#include "platform/core/picture_stand_in.h"
+#include "estimate/dialogs/estimate_pictures.h"
 
 namespace {
 using GB = CJoukenGenbaDlg;
@@ -281,6 +281,6 @@ void CJoukenGenbaDlg::SaveJouken(CJoukenGaisan& into) {
 }
 
 void CJoukenGenbaDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (const int bitmap = GenbaBitmap(m_kind, id)) plat::DrawPicture(dis->pDC, dis->rcItem, bitmap);
+  if (const int bitmap = GenbaBitmap(m_kind, id)) DrawEstimatePicture(dis->pDC, dis->rcItem, bitmap);
   else CDialog::OnDrawItem(id, dis);
 }

@@ -105,4 +105,4 @@ void CJoukenKoyomiDlg::OnOK() {
   CDialog::OnOK();
 }
 
-void CJoukenKoyomiDlg::OnEnterKey(CWnd* focus) { plat::EnterPressesOnlyOk(*this, focus); }
+void CJoukenKoyomiDlg::OnEnterKey(CWnd* focus) { cond::EnterPressesOnlyOk(*this, focus); }

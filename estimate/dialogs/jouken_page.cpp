@@ -2,7 +2,6 @@
 
 #include "estimate/dialogs/kikai_jouhou_dlg.h"
 #include "estimate/model/jouken_gaisan.h"
-#include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 
@@ -17,7 +16,7 @@ void CJoukenPageDlg::SaveJouken() {
 
 void CJoukenPageDlg::OnEnterKey(CWnd* focus) {
   if (m_bEnterMovesOn) {
-    plat::EnterAlwaysMovesOn(*this, focus);
+    NextDlgCtrl();
     return;
   }
   // The dialog's own Enter: a push button is pressed, else the host's OK.

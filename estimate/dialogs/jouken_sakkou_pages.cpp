@@ -1,7 +1,7 @@
 #include "estimate/dialogs/jouken_sakkou_pages.h"
 
 #include "estimate/model/jouken_gaisan.h"
-#include "platform/core/picture_stand_in.h"
+#include "estimate/dialogs/estimate_pictures.h"
 
 namespace {
 using SK = CJoukenSakkouDlg;
@@ -328,7 +328,7 @@ void CJoukenSakkouDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   const SakkouPicture* pics = PicturesOf(m_kind, &n);
   for (int i = 0; i < n; ++i)
     if (pics[i].ctrl == id) {
-      plat::DrawPicture(dis->pDC, dis->rcItem, pics[i].bitmap);
+      DrawEstimatePicture(dis->pDC, dis->rcItem, pics[i].bitmap);
       return;
     }
   CDialog::OnDrawItem(id, dis);

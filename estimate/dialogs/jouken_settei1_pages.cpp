@@ -3,7 +3,7 @@
 #include "estimate/dialogs/reference_dialogs.h"
 #include "estimate/model/jouken_gaisan.h"
 #include "platform/core/numfix.h"
-#include "platform/core/picture_stand_in.h"
+#include "estimate/dialogs/estimate_pictures.h"
 
 namespace {
 using S1 = CJoukenSettei1Dlg;
@@ -269,6 +269,6 @@ void CJoukenSettei1Dlg::SaveJouken(CJoukenGaisan& j) {
 }
 
 void CJoukenSettei1Dlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_LEAD_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, 4197);
+  if (id == IDC_LEAD_PICTURE) DrawEstimatePicture(dis->pDC, dis->rcItem, 4197);
   else CDialog::OnDrawItem(id, dis);
 }

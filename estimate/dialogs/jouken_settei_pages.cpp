@@ -7,7 +7,7 @@
 #include "estimate/model/jouken_gaisan.h"
 #include "platform/core/format.h"
 #include "platform/core/numfix.h"
-#include "platform/core/picture_stand_in.h"
+#include "estimate/dialogs/estimate_pictures.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -338,7 +338,7 @@ void CJoukenSetteiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   }
   CRect frame = dis->rcItem;
   frame.DeflateRect(2, 2);
-  plat::DrawPicture(dis->pDC, frame, CurrentPicture());
+  DrawEstimatePicture(dis->pDC, frame, CurrentPicture());
 }
 
 void CJoukenSetteiDlg::OnHeightInputs() {

@@ -1,6 +1,6 @@
 #include "estimate/dialogs/kikai_jouhou_dlg.h"
 
-#include "platform/core/picture_stand_in.h"
+#include "estimate/dialogs/estimate_pictures.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -279,6 +279,6 @@ void CKikaiJouhouDlg::UpdateView() {
 }
 
 void CKikaiJouhouDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (const int bitmap = KikaiBitmapOf(id)) plat::DrawPicture(dis->pDC, dis->rcItem, bitmap);
+  if (const int bitmap = KikaiBitmapOf(id)) DrawEstimatePicture(dis->pDC, dis->rcItem, bitmap);
   else CDialog::OnDrawItem(id, dis);
 }

@@ -1,6 +1,6 @@
 #include "estimate/dialogs/reference_dialogs.h"
 
-#include "platform/core/picture_stand_in.h"
+#include "estimate/dialogs/estimate_pictures.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -82,7 +82,7 @@ void CSankoutiHoseiDlg::OnOK() {
 }
 
 void CKaisetuIsetuDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, 4297);
+  if (id == IDC_PICTURE) DrawEstimatePicture(dis->pDC, dis->rcItem, 4297);
   else CDialog::OnDrawItem(id, dis);
 }
 

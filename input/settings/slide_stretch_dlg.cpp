@@ -1,7 +1,7 @@
 #include "input/settings/slide_stretch_dlg.h"
 
 #include "core/section/suberi.h"
-#include "platform/core/enter_rules.h"
+#include "input/dialogs/enter_moves_on.h"
 #include "input/shapes/base_dlg.h"
 #include "input/strength/strength_texts.h"
 #include "input/strength/suberi_kyoudo_dlg.h"
@@ -169,4 +169,4 @@ void CSlideStretchDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CSlideStretchDlg::OnEnterKey(CWnd* focus) { plat::EnterMovesOn(*this, focus); }
+void CSlideStretchDlg::OnEnterKey(CWnd* focus) { inp::EnterPressesButtonOrMovesOn(*this, focus); }

@@ -6,7 +6,7 @@
 #include "core/geometry/dpoint.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/crack.h"
-#include "platform/core/enter_rules.h"
+#include "input/dialogs/enter_moves_on.h"
 #include "input/strength/kiretu_kyoudo_dlg.h"
 #include "platform/core/dc.h"
 #include "platform/core/ui.h"
@@ -150,7 +150,7 @@ void CInputKiretuDlg::OnStrength() {
   inp::SetModified();
 }
 
-void CInputKiretuDlg::OnEnterKey(CWnd* focus) { plat::EnterMovesOn(*this, focus); }
+void CInputKiretuDlg::OnEnterKey(CWnd* focus) { inp::EnterPressesButtonOrMovesOn(*this, focus); }
 
 // The picture of the crack's values: the ground, the crack from its top on
 // the ground at the inclination θ from the horizontal, its length L.

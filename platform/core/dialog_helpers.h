@@ -3,7 +3,7 @@
 // placing pages and pictures, the focus check of the numeric edit control and
 // the clipboard. Every library's dialogs use this one copy. Drawing bitmap
 // resources waits for the program's pictures (the dialogs draw the stand-in
-// of picture_stand_in.h meanwhile).
+// of picture_standin.h meanwhile).
 #pragma once
 
 #include <cstdint>

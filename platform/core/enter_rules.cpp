@@ -1,12 +1,13 @@
 #include "platform/core/enter_rules.h"
 
+#include "platform/core/controls.h"
 #include "platform/core/dialog.h"
 #include "platform/core/ui.h"
 
-namespace plat {
+namespace cond {
 
 namespace {
-bool IsPushButtonWindow(CWnd* w) {
+bool IsPushButtonForEnter(CWnd* w) {
   auto* b = dynamic_cast<CButton*>(w);
   return b && (b->Kind() == CtlKind::PushButton || b->Kind() == CtlKind::DefPushButton ||
                b->Kind() == CtlKind::OwnerButton);
@@ -14,7 +15,7 @@ bool IsPushButtonWindow(CWnd* w) {
 }  // namespace
 
 void EnterMovesOn(CDialog& dlg, CWnd* focus) {
-  if (IsPushButtonWindow(focus)) {
+  if (IsPushButtonForEnter(focus)) {
     static_cast<CButton*>(focus)->UserClick();
     return;
   }
@@ -28,6 +29,4 @@ void EnterPressesOnlyOk(CDialog& dlg, CWnd* focus) {
   }
   dlg.NextDlgCtrl();
 }
-
-void EnterAlwaysMovesOn(CDialog& dlg, CWnd*) { dlg.NextDlgCtrl(); }
-}  // namespace plat
+}  // namespace cond

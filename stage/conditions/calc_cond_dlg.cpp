@@ -3,7 +3,6 @@
 #include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
 #include "core/stability/slice_list.h"
-#include "platform/core/picture_stand_in.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/controller/stage_messages.h"
@@ -93,8 +92,8 @@ BOOL CStage1_CalcCondDlg::OnInitDialog() {
 
 void CStage1_CalcCondDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   static const int kSlice[3] = {11161, 11162, 11163};
-  if (id == IDC_SLICE_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, m_nSlice >= 0 && m_nSlice <= 2 ? kSlice[m_nSlice] : 0);
-  else if (id == IDC_SOU_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, m_nSou == 0 ? 11165 : 11164);
+  if (id == IDC_SLICE_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, m_nSlice >= 0 && m_nSlice <= 2 ? kSlice[m_nSlice] : 0);
+  else if (id == IDC_SOU_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, m_nSou == 0 ? 11165 : 11164);
   else CDialog::OnDrawItem(id, dis);
 }
 

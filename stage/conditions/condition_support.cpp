@@ -1,6 +1,6 @@
 #include "stage/conditions/condition_support.h"
 
-#include "platform/core/picture_stand_in.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/ui.h"
 #include "platform/core/dc.h"
 #include "platform/core/dialog.h"
@@ -22,8 +22,12 @@ int SlopeBitmap(int slopeUp) {
   }
 }
 
-namespace {
-const plat::PictureTitleEntry kStagePictureTitles[] = {
+CString PictureTitle(int bitmapId) {
+  struct Entry {
+    int id;
+    const char* title;
+  };
+  static const Entry kTitles[] = {
       {11291, "切土補強土工法"},   {11353, "HDネット工法"},       {11347, "LL補強土工法"},
       {11350, "SERAC工法"},        {11351, "SPソイルネイル工法"}, {11354, "クモの巣ネット工法"},
       {11348, "ノンフレーム工法"}, {11349, "プレストネット工法"}, {11352, "ユニットネット工法"},
@@ -36,9 +40,16 @@ const plat::PictureTitleEntry kStagePictureTitles[] = {
       {13023, "直線すべり"},       {11346, "地域区分"},         {11574, "計画安全率の表（NEXCO）"},
       {11575, "計画安全率の表（災害復旧）"}, {11576, "計画安全率の表（道路土工）"},
       {11577, "計画安全率の表（ノンフレーム工法）"},
-};
-const plat::PictureTitleRegistrar kStagePictureTitlesReg(kStagePictureTitles);
-}  // namespace
+  };
+  for (const Entry& e : kTitles)
+    if (e.id == bitmapId) return e.title;
+  return "";
+}
+
+void DrawPicture(CDC* dc, const CRect& frame, int bitmapId, bool highlight) {
+  if (!dc || bitmapId == 0) return;
+  plat::DrawPictureStandIn(dc, frame, PictureTitle(bitmapId), highlight);
+}
 
 BOOL CLinkLabel::SubclassDlgItem(UINT id, CWnd* parent) {
   if (!CButton::SubclassDlgItem(id, parent)) return FALSE;

@@ -1,9 +1,11 @@
-// What the condition dialogs share: the pictures of the construction methods
-// and slope directions (their titles for the stand-in of platform/core/
-// picture_stand_in.h) and the link label.
+// What the condition dialogs share: Enter that moves the focus on, the
+// pictures of the construction methods and slope directions, and the
+// stand-in the pictures are drawn with while the program carries no picture
+// resources.
 #pragma once
 
 #include "platform/core/controls.h"
+#include "platform/core/enter_rules.h"
 #include "platform/core/cstring.h"
 #include "platform/core/gdi.h"
 #include "platform/core/types.h"
@@ -17,6 +19,13 @@ namespace cond {
 int KohoBitmap(int kohoType);
 // The slope pictures: 0 automatic, 1 right-rising, 2 left-rising.
 int SlopeBitmap(int slopeUp);
+// The picture's title as the stand-in shows it.
+CString PictureTitle(int bitmapId);
+
+// Draws the picture into the frame: a pale panel with its title and the
+// frame's border; highlight draws a thick coloured border around it.
+void DrawPicture(CDC* dc, const CRect& frame, int bitmapId, bool highlight = false);
+
 // A link: its text in blue, underlined, in "ＭＳ Ｐゴシック" of height 12;
 // a click opens it (the dialog binds BN_CLICKED).
 class CLinkLabel : public CButton {

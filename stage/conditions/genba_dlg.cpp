@@ -4,7 +4,6 @@
 
 #include "core/case/case.h"
 #include "input/settings/show_grid_dlg.h"
-#include "platform/core/picture_stand_in.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
@@ -146,8 +145,8 @@ void CStage0_GenbaDlg::OnSlope() {
 }
 
 void CStage0_GenbaDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_KOHO_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, cond::KohoBitmap(m_pCase ? m_pCase->GetKohoType() : -1));
-  else if (id == IDC_SLOPE_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, cond::SlopeBitmap(m_nSlopeUp));
+  if (id == IDC_KOHO_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, cond::KohoBitmap(m_pCase ? m_pCase->GetKohoType() : -1));
+  else if (id == IDC_SLOPE_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, cond::SlopeBitmap(m_nSlopeUp));
   else CDialog::OnDrawItem(id, dis);
 }
 

@@ -7,8 +7,6 @@
 #include "core/stages/stg3_engine.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
-#include "platform/core/picture_stand_in.h"
-#include "platform/core/enter_rules.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/calc_cond_dlg.h"
 #include "stage/conditions/condition_support.h"
@@ -201,8 +199,8 @@ void CStage1_JoukenDlg::SetCaptions() {
 }
 
 void CStage1_JoukenDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_ARC_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, 13012, m_nShape == 0);
-  else if (id == IDC_LINE_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, 13011, m_nShape == 1);
+  if (id == IDC_ARC_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, 13012, m_nShape == 0);
+  else if (id == IDC_LINE_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, 13011, m_nShape == 1);
   else CDialog::OnDrawItem(id, dis);
 }
 
@@ -388,4 +386,4 @@ void CStage1_JoukenDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CStage1_JoukenDlg::OnEnterKey(CWnd* focus) { plat::EnterMovesOn(*this, focus); }
+void CStage1_JoukenDlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }

@@ -1,6 +1,5 @@
 #include "stage/conditions/kaisetu_dlg.h"
 
-#include "platform/core/picture_stand_in.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 
@@ -51,11 +50,11 @@ BOOL CKaisetuAnteiSikiDlg::OnInitDialog() {
 }
 
 void CKaisetuAnteiSikiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, 11140);
+  if (id == IDC_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, 11140);
   else CDialog::OnDrawItem(id, dis);
 }
 
 void CKaisetuPictureDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == m_nPictureId) plat::DrawPicture(dis->pDC, dis->rcItem, m_nBitmapId);
+  if (id == m_nPictureId) cond::DrawPicture(dis->pDC, dis->rcItem, m_nBitmapId);
   else CDialog::OnDrawItem(id, dis);
 }

@@ -3,7 +3,6 @@
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/stages/stg2_engine.h"
-#include "platform/core/picture_stand_in.h"
 #include "platform/core/desktop.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
@@ -138,7 +137,7 @@ void CStage0_KohoDlg::Refresh() {
 }
 
 void CStage0_KohoDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, cond::KohoBitmap(m_nCurType));
+  if (id == IDC_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, cond::KohoBitmap(m_nCurType));
   else CDialog::OnDrawItem(id, dis);
 }
 

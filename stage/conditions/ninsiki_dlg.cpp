@@ -1,6 +1,5 @@
 #include "stage/conditions/ninsiki_dlg.h"
 
-#include "platform/core/picture_stand_in.h"
 #include "platform/core/ui.h"
 #include "platform/core/format.h"
 #include "stage/conditions/condition_support.h"
@@ -36,6 +35,6 @@ BOOL CStage0_NinsikiDlg::OnInitDialog() {
 }
 
 void CStage0_NinsikiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_PICTURE) plat::DrawPicture(dis->pDC, dis->rcItem, m_bRightUpper ? 11310 : 11309);
+  if (id == IDC_PICTURE) cond::DrawPicture(dis->pDC, dis->rcItem, m_bRightUpper ? 11310 : 11309);
   else CDialog::OnDrawItem(id, dis);
 }

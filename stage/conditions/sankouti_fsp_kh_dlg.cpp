@@ -1,7 +1,6 @@
 #include "stage/conditions/sankouti_fsp_kh_dlg.h"
 
 #include "core/geometry/unit_filter.h"
-#include "platform/core/picture_stand_in.h"
 #include "platform/core/ui.h"
 #include "platform/core/format.h"
 #include "stage/conditions/condition_support.h"
@@ -187,7 +186,7 @@ void CSankoutiFspDlg::ShowSource() {
 }
 
 void CSankoutiFspDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id >= IDC_PICTURE0 && id < IDC_PICTURE0 + kSources) plat::DrawPicture(dis->pDC, dis->rcItem, id);
+  if (id >= IDC_PICTURE0 && id < IDC_PICTURE0 + kSources) cond::DrawPicture(dis->pDC, dis->rcItem, id);
   else CDialog::OnDrawItem(id, dis);
 }
 
@@ -264,7 +263,7 @@ BOOL CSankoutiKhDlg::OnInitDialog() {
 }
 
 void CSankoutiKhDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_MAP) plat::DrawPicture(dis->pDC, dis->rcItem, 11346);
+  if (id == IDC_MAP) cond::DrawPicture(dis->pDC, dis->rcItem, 11346);
   else CDialog::OnDrawItem(id, dis);
 }
 

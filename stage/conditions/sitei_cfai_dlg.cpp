@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/enter_rules.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "platform/core/sheet_helpers.h"
@@ -185,4 +184,4 @@ void CStage1_SiteiCFaiTourokuDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CStage1_SiteiCFaiTourokuDlg::OnEnterKey(CWnd* focus) { plat::EnterMovesOn(*this, focus); }
+void CStage1_SiteiCFaiTourokuDlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }

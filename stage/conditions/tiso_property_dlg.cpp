@@ -4,7 +4,6 @@
 #include "core/geometry/unit_filter.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
-#include "platform/core/enter_rules.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/dc.h"
 #include "platform/core/ui.h"
@@ -251,7 +250,7 @@ void CTisoPropertyDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CTisoPropertyDlg::OnEnterKey(CWnd* focus) { plat::EnterMovesOn(*this, focus); }
+void CTisoPropertyDlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
 
 // ---- The strata names of both grounds ----
 
