@@ -140,7 +140,7 @@ set(TALUSK_UNITY_EXCLUDE
   tests/facing/han_file_test.cpp
   tests/facing/han_result_niji_test.cpp
   tests/input/input_points_checks_test.cpp
-  tests/input/my_dialog_test.cpp
+  tests/platform/my_dialog_test.cpp
   tests/input/segment_style_test.cpp
   tests/input/set_unit_dlg_test.cpp
   tests/input/show_grid_dlg_test.cpp

@@ -1,21 +1,33 @@
-// The estimate dialogs of the per-case manager. The dialogs are not in the
-// program yet: each entry point makes its checks, then says so and reports
-// failure (a result of 0, or nothing changed).
+// The estimate dialogs of the per-case manager. The breakdown viewers are not
+// in the program yet: their entry points make their checks, then say so and
+// report failure (a result of 0).
+#include "estimate/dialogs/jouken_gaisan_dlg.h"
+#include "estimate/dialogs/jouken_koyomi_dlg.h"
+#include "estimate/dialogs/kikai_jouhou_dlg.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/ui.h"
 #include "platform/core/not_built.h"
 
-int CEstyManager::JoukenGaisanDlgShow(int, int*) {
-  return NotBuiltYet("概算工事費の条件設定");
+int CEstyManager::JoukenGaisanDlgShow(int dSource, int* dSourceList) {
+  CJoukenGaisanDlg dlg;
+  dlg.SetJoukenPointer(&m_JoukenGaisan, dSource, dSourceList);
+  return static_cast<int>(dlg.DoModal());
 }
 
-int CEstyManager::JoukenKoyomiDlgShow() { return NotBuiltYet("暦日設定"); }
+int CEstyManager::JoukenKoyomiDlgShow() {
+  CJoukenKoyomiDlg dlg;
+  dlg.SetJoukenPointer(&m_JoukenGaisan);
+  return static_cast<int>(dlg.DoModal());
+}
 
-int CEstyManager::KikaiJouhouDlgShow(int dSource, int*, int) {
-  NotBuiltYet("削孔機械の情報");
-  // No source document was chosen.
-  return dSource;
+int CEstyManager::KikaiJouhouDlgShow(int dSource, int* dSourceList, int view) {
+  CKikaiJouhouDlg dlg;
+  dlg.SetSyuttenList(dSource, dSourceList, view);
+  dlg.DoModal();
+  const int chosen = dlg.GetSyutten();
+  // The old edition is no source of the case: it keeps its own.
+  return chosen == CKikaiJouhouDlg::kOldEdition ? dSource : chosen;
 }
 
 namespace {

@@ -65,6 +65,8 @@ class CJoukenGaisan : public CObject {
   int Yobi3 = 0;          // reserved; stored, never read
   int BackhowSize = 0;    // backhoe drill bucket class 0-3
   int SakkoukiType = 0;   // backhoe drill unit: 0 mounted, 1 suspended
+  // Working value of the standard-2 settings page (the mount on show); not stored.
+  int SakkoukiTypeSelect = 0;
   int TruckCrane = 3;     // truck-crane class 0-8
   int NoriTyou = 0;       // slope length class 0-2
   int IsWaterSwivel = 1;  // count the water swivel

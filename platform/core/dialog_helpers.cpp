@@ -1,9 +1,10 @@
 #include "platform/core/dialog_helpers.h"
 
+#include <cstdlib>
+
 #include "platform/core/bitmap.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/dialog.h"
-#include "platform/core/not_built.h"
 #include "platform/core/window.h"
 
 namespace {
@@ -141,26 +142,48 @@ void ChangePicHighLight(CWnd* dialog, int controlId, int bitmapId, int frameBitm
   ctl->SetPicture(p);
 }
 
-bool CheckChangeGEditFocus(CWnd*) { return true; }
+bool CheckChangeGEditFocus(CWnd* dialog) {
+  // The numeric edit takes every keystroke it accepts at once; what can still
+  // be pending is a shown text that is not the value it holds.
+  auto* dlg = dynamic_cast<CDialog*>(dialog);
+  auto* edit = dlg ? dynamic_cast<CZ_Edit*>(dlg->GetFocus()) : nullptr;
+  if (!edit || edit->IsTextMode()) return true;
+  CString shown = edit->GetText();
+  shown.Trim();
+  if (shown.IsEmpty()) return edit->GetValue() == NO_VALUE;
+  char* end = nullptr;
+  const double typed = std::strtod(shown.c_str(), &end);
+  if (!end || *end) return false;
+  return edit->Format(typed) == edit->Format(edit->GetValue());
+}
 
-void SetTabPage(CWnd*, CWnd*, const CString&, int, int) { NotBuiltYet("タブページ"); }
+void SetTabPage(CWnd* page, CWnd* tab, const CString& caption, int dialogId, int index) {
+  auto* tabs = dynamic_cast<CTabCtrl*>(tab);
+  auto* dlg = dynamic_cast<CDialog*>(page);
+  if (!tabs || !dlg) return;
+  tabs->InsertItem(index, caption);
+  // The page lies on the tab control's dialog, which shows its child pages.
+  dlg->Create(static_cast<UINT>(dialogId), tabs->GetParent());
+}
 
 CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int controlId) {
-  CControl* ctl = PictureControl(dialog, controlId);
+  auto* dlg = dynamic_cast<CDialog*>(dialog);
+  CWnd* ctl = dlg ? dlg->GetDlgItem(controlId) : nullptr;
   if (!ctl || !tab) return CRect();
-  CRect rc, tabRect;
+  CRect rc, tr;
   ctl->GetWindowRect(&rc);
-  tab->GetWindowRect(&tabRect);
-  rc.OffsetRect(-tabRect.left, -tabRect.top);
+  tab->GetWindowRect(&tr);
+  rc.OffsetRect(-tr.left, -tr.top);
   return rc;
 }
 
 CRect GetDlgClientRect(CWnd* dialog, int controlId) {
-  CControl* ctl = PictureControl(dialog, controlId);
+  auto* dlg = dynamic_cast<CDialog*>(dialog);
+  CWnd* ctl = dlg ? dlg->GetDlgItem(controlId) : nullptr;
   if (!ctl) return CRect();
   CRect rc;
   ctl->GetWindowRect(&rc);
-  dialog->ScreenToClient(&rc);
+  dlg->ScreenToClient(&rc);
   return rc;
 }
 

@@ -48,15 +48,15 @@ void PaintPic(CWnd* window, COLORREF colour);
 // not selected, the picture dimmed. Both inset by the margin.
 void ChangePicHighLight(CWnd* dialog, int controlId, int bitmapId, int frameBitmapId, int selected, int own,
                         int margin, int border);
-// True unless the focused numeric edit refuses its pending input; the kit's
-// numeric edit takes or refuses its text as it is typed, so nothing is pending.
+// False when the dialog's focused control is a numeric edit whose shown text
+// is not the value it holds; true for any other focus.
 bool CheckChangeGEditFocus(CWnd* dialog);
-// Not in the program yet: the dialogs make their own pages (CDialog::Create).
-void SetTabPage(CWnd* dialog, CWnd* tab, const CString& caption, int dialogId, int index);
-// The control's window rectangle from the tab control's top-left corner.
+// Inserts a tab with the caption at the index and creates the page (a child
+// dialog) from its template on the dialog that holds the tab control.
+void SetTabPage(CWnd* page, CWnd* tab, const CString& caption, int dialogId, int index);
+// The control's window rectangle relative to the tab control's top-left corner.
 CRect GetTabPicRect(CWnd* dialog, CWnd* tab, int controlId);
-// The control's window rectangle in the dialog's client coordinates (empty
-// for a missing control).
+// The control's window rectangle in the dialog's client coordinates.
 CRect GetDlgClientRect(CWnd* dialog, int controlId);
-// The text on the clipboard as plain text; 1.
+// Puts the text on the clipboard as plain text; 1.
 int SetClipboardText(const CString& text);

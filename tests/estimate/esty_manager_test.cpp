@@ -267,19 +267,14 @@ TEST(EstyManager, ClearKeepsTheOptionsAndLendsTheTablesAgain) {
 TEST(EstyManager, DialogsNotInTheProgramYetSaySoAndFail) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
-  int list[7] = {0, 1, 2, 3, 4, 5, 6};
   CGaisanRes run;
-  EXPECT_EQ(m.JoukenGaisanDlgShow(2, list), 0);
-  EXPECT_EQ(m.JoukenKoyomiDlgShow(), 0);
-  EXPECT_EQ(m.KikaiJouhouDlgShow(3, list, 0), 3);  // nothing chosen
   EXPECT_EQ(m.GaisanErrDlgShow(&run), 0);
   EXPECT_EQ(m.GaisanDaysErrDlgShow(&run), 0);
   m.ZairyouDlgShow();
   const auto& shown = ui->Shown();
-  ASSERT_EQ(shown.size(), 6u);
+  ASSERT_EQ(shown.size(), 3u);
   for (const MessageBoxCall& call : shown)
     EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0) << call.text.str();
-  EXPECT_GE(shown[2].text.Find("削孔機械の情報"), 0);
   // Null runs and print jobs: nothing happens.
   ui->ClearShown();
   EXPECT_EQ(m.GaisanSoukatuDlgShow(nullptr), 0);

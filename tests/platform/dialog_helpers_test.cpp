@@ -1,10 +1,12 @@
-// The dialog helpers: the centred rectangle, the dimmed picture and the
-// pictures given to a dialog's controls.
+// The dialog helpers: the centred rectangle, the dimmed picture, the
+// pictures given to a dialog's controls, tab pages with their rectangles and
+// the focus check of the numeric edit.
 #include <gtest/gtest.h>
 
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/clipboard.h"
+#include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/picture_standin.h"
 #include "platform/core/recording_dc.h"
@@ -141,4 +143,54 @@ TEST(DialogHelpers, PaintPicAndRectangles) {
   EXPECT_EQ(GetDlgClientRect(&p.dlg, 99), CRect());
   EXPECT_EQ(SetClipboardText(""), 1);
   EXPECT_EQ(plat::ClipboardText(), "");
+}
+
+namespace {
+const DialogTemplate kHelperHost = {7901, "host", 200, 150,
+                                    {{CtlKind::Tab, 10, "", 10, 10, 180, 120, WS_TABSTOP},
+                                     {CtlKind::Static, 11, "", 14, 30, 100, 60, WS_HIDDEN},
+                                     {CtlKind::NumEdit, 12, "", 120, 30, 40, 12, WS_TABSTOP, {.decimals = 1, .lo = 1, .hi = 9}},
+                                     {CtlKind::Edit, 13, "", 120, 50, 40, 12, WS_TABSTOP}}};
+const DialogTemplate kHelperPage = {7902, "", 100, 60, {{CtlKind::Edit, 21, "", 5, 5, 40, 12, WS_TABSTOP}}, DS_CHILD};
+const plat::DialogTemplateRegistrar kHelperHostReg(kHelperHost), kHelperPageReg(kHelperPage);
+}  // namespace
+
+// Tab pages and the rectangles they are placed with, in pixels of the
+// headless 6 x 12 base units (a dialog unit is 1.5 pixels across and down).
+TEST(DialogHelpers, TabPagesAndRectangles) {
+  plat::ScopedHeadlessDesktop desk;
+  CDialog host(7901);
+  ASSERT_TRUE(host.Create(7901));
+  CDialog page(7902);
+  SetTabPage(&page, host.GetDlgItem(10), "頁", 7902, 0);
+  auto* tabs = host.Item<CTabCtrl>(10);
+  ASSERT_EQ(tabs->GetItemCount(), 1);
+  EXPECT_EQ(tabs->GetItemText(0), "頁");
+  ASSERT_EQ(host.Children().size(), 1u);
+  EXPECT_EQ(host.Children()[0], &page);
+  EXPECT_EQ(GetDlgClientRect(&host, 11), CRect(21, 45, 171, 135));
+  EXPECT_EQ(GetTabPicRect(&host, host.GetDlgItem(10), 11), CRect(6, 30, 156, 120));
+  EXPECT_EQ(GetDlgClientRect(&host, 99), CRect());
+  page.DestroyWindow();
+  host.DestroyWindow();
+}
+
+// The focus check: a numeric edit whose shown text is its value passes; any
+// other focused control passes.
+TEST(DialogHelpers, FocusCheckOfTheNumericEdit) {
+  plat::ScopedHeadlessDesktop desk;
+  CDialog host(7901);
+  ASSERT_TRUE(host.Create(7901));
+  auto* num = host.Item<CZ_Edit>(12);
+  num->SetFocus();
+  EXPECT_TRUE(num->UserType("2.5"));
+  EXPECT_TRUE(CheckChangeGEditFocus(&host));
+  num->SetWindowText("2.50");  // the same value written longer
+  EXPECT_TRUE(CheckChangeGEditFocus(&host));
+  num->SetWindowText("2.5x");  // a text that is not the value
+  EXPECT_FALSE(CheckChangeGEditFocus(&host));
+  host.GetDlgItem(13)->SetFocus();
+  EXPECT_TRUE(CheckChangeGEditFocus(&host));
+  EXPECT_TRUE(CheckChangeGEditFocus(nullptr));
+  host.DestroyWindow();
 }

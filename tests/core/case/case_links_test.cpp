@@ -8,7 +8,13 @@
 
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "estimate/dialogs/jouken_dositu_dlg.h"
+#include "estimate/dialogs/jouken_gaisan_dlg.h"
+#include "estimate/dialogs/kikai_jouhou_dlg.h"
 #include "estimate/model/gaisan_res.h"
+#include "platform/core/desktop.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/grid_driver.h"
 #include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
 #include "tests/core/case/case_fixture.h"
@@ -83,13 +89,32 @@ TEST(CaseLinks, EstimateRowsFromTheStrata) {
 
 TEST(CaseLinks, EstimateConditionDialogRebuildsTheRowsFirst) {
   plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
   auto c = ReadyCase();
   Prop(*c, 1).m_estClass = 2;
-  EXPECT_EQ(c->JoukenGaisanDlgShow(nullptr, nullptr), 0);  // the dialog is not in the program yet
+  // The rows are there when the dialog opens; cancelled, the strata keep their classes.
+  desk->ScriptDialog(CJoukenGaisanDlg::IDD, [](DialogDriver& d) {
+    auto& host = static_cast<CJoukenGaisanDlg&>(d.Dialog());
+    EXPECT_EQ(GridDriver(*host.GetPage(2), CJoukenDosituDlg::IDC_GRID).Grid()->GetMaxRows(), 2);
+    d.Cancel();
+  });
+  EXPECT_EQ(c->JoukenGaisanDlgShow(nullptr, nullptr), IDCANCEL);
   EXPECT_EQ(Estimate(*c).AryDositu.GetSize(), 2);
   EXPECT_EQ(Estimate(*c).AryDositu[1]->DosituKubun, 2);
-  EXPECT_EQ(Prop(*c, 0).m_estClass, -1);  // not accepted: the strata keep their classes
-  EXPECT_EQ(CountShown(*ui, NotBuiltText("概算工事費の条件設定")), 1);
+  EXPECT_EQ(Prop(*c, 0).m_estClass, -1);
+  // Accepted, the class chosen for the first row goes back to its stratum.
+  Estimate(*c).SekisanKijun = 2;  // prices by soil class
+  Estimate(*c).KapplerPitch = 3.0;
+  Estimate(*c).SpacerPitch = 2.0;
+  desk->ScriptDialog(CJoukenGaisanDlg::IDD, [](DialogDriver& d) {
+    auto& host = static_cast<CJoukenGaisanDlg&>(d.Dialog());
+    d.Select(CJoukenGaisanDlg::IDC_TAB, 2);
+    GridDriver(*host.GetPage(2), CJoukenDosituDlg::IDC_GRID).Choose(CJoukenDosituDlg::COL_CLASS, 1, 3);
+    d.OK();
+  });
+  EXPECT_EQ(c->JoukenGaisanDlgShow(nullptr, nullptr), IDOK);
+  EXPECT_EQ(Prop(*c, 0).m_estClass, 3);
+  EXPECT_EQ(Prop(*c, 1).m_estClass, 2);
 }
 
 // One run of the estimate check: the conditions, the answer to Yes/No boxes,
@@ -222,10 +247,7 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
       {"施工日数(内訳)", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysUtiwakeDlgShow(p); },
        true},
       {"概算工事費のエラー情報（施工日数）", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysErrDlgShow(p); }, true},
-      {"暦日設定", [](CCase& c, CHokyoPattern*) { EXPECT_EQ(c.JoukenKoyomiDlgShow(nullptr), 0); },
-       false},
       {"材料説明図", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false},
-      {"削孔機械の情報", [](CCase& c, CHokyoPattern*) { c.KikaiJouhouDlgShow(); }, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.shows);
@@ -247,14 +269,32 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
     ASSERT_EQ(ui->Shown().size(), 1u);
     EXPECT_EQ(ui->Shown()[0].text, NotBuiltText(r.shows));
   }
-  // The machine dialog keeps the source when none was chosen in it.
+  // The machine dialog: the document shown when it closes becomes the case's
+  // source, except the old edition; the range view changes nothing.
   plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
   CCase c;
   c.SetSyuttenD(1);
+  desk->ScriptDialog(CKikaiJouhouDlg::IDD, [](DialogDriver& d) {
+    EXPECT_EQ(d.Selection(CKikaiJouhouDlg::IDC_SOURCE), 1);
+    d.Select(CKikaiJouhouDlg::IDC_SOURCE, 2);  // the old edition
+    d.Cancel();
+  });
   c.KikaiJouhouDlgShow();
   EXPECT_EQ(c.GetSyuttenD(), 1);
+  desk->ScriptDialog(CKikaiJouhouDlg::IDD, [](DialogDriver& d) {
+    d.Select(CKikaiJouhouDlg::IDC_SOURCE, 0);
+    d.Cancel();
+  });
+  c.KikaiJouhouDlgShow();
+  EXPECT_EQ(c.GetSyuttenD(), 0);
+  desk->ScriptDialog(CKikaiJouhouDlg::IDD, [](DialogDriver& d) {
+    EXPECT_EQ(d.Selection(CKikaiJouhouDlg::IDC_SOURCE), 1);
+    EXPECT_TRUE(d.Visible(CKikaiJouhouDlg::IDC_GRID_1));
+    d.Cancel();
+  });
   c.KikaiJouhouDlgMeasuShow();
-  EXPECT_EQ(c.GetSyuttenD(), 1);
+  EXPECT_EQ(c.GetSyuttenD(), 0);
 }
 
 // ---- Facing check ----
