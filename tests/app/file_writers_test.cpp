@@ -123,7 +123,7 @@ TEST_F(FileWritersTest, EveryWriterKeepsTheUsersFileAsTheUserHadIt) {
        },
        true},
   };
-  for (const Writer& w : writers) filenature::CheckWriter(w, dir_.Path() / "writer", [this] { return Told(); });
+  for (const Writer& w : writers) filenature::CheckWriter(w, [this] { return Told(); });
 }
 
 TEST_F(FileWritersTest, ReadOnlyProjectIsRefusedWithTheSaveFailureMessage) {

@@ -371,10 +371,9 @@ TEST(PrintOutput, APdfReplacesTheUsersFileAsEveryWriterDoes) {
        },
        true},
   };
-  testutil::ScratchDir dir;
-  for (const filenature::Writer& w : writers)
-    filenature::CheckWriter(w, dir.Path() / "writer", [&ui] { return ui->Shown().size(); });
+  for (const filenature::Writer& w : writers) filenature::CheckWriter(w, [&ui] { return ui->Shown().size(); });
   // The message says why.
+  testutil::ScratchDir dir;
   const std::string target = dir.File("full.pdf");
   filenature::PutOld(target, 0644);
   ui->ClearShown();

@@ -9,15 +9,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/file.h"
+#include "tests/support/test_util.h"
 
 namespace filenature {
 
@@ -60,37 +60,12 @@ inline void PutOld(const std::string& path, unsigned mode) {
   ::chmod(path.c_str(), mode);
 }
 
-// A folder of its own for the checks of one writer, emptied first.
-class CheckFolder {
- public:
-  explicit CheckFolder(std::filesystem::path path) : path_(std::move(path)) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~CheckFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  CheckFolder(const CheckFolder&) = delete;
-  CheckFolder& operator=(const CheckFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  size_t Count() const { return Count(path_); }
-  static size_t Count(const std::filesystem::path& folder) {
-    return static_cast<size_t>(
-        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Runs every check on one writer in folder (made afresh and removed).
-// told() gives how many messages the user has been shown so far.
-inline void CheckWriter(const Writer& w, const std::filesystem::path& folder, const std::function<size_t()>& told) {
+// Runs every check on one writer in a scratch folder of its own. told()
+// gives how many messages the user has been shown so far.
+inline void CheckWriter(const Writer& w, const std::function<size_t()>& told) {
   SCOPED_TRACE(w.name);
   namespace fs = std::filesystem;
-  CheckFolder dir(folder);
+  testutil::ScratchDir dir("_writer");
   const std::string target = dir.File(w.name);
 
   // A private file stays private; its group stays where the user may set it.
@@ -115,8 +90,8 @@ inline void CheckWriter(const Writer& w, const std::filesystem::path& folder, co
   ASSERT_TRUE(w.save(target));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(target)));
   EXPECT_NE(plat::ReadFileBytes(real.c_str()), OldBytes());
-  EXPECT_EQ(dir.Count(), 2u) << "the link and the folder, no temporary file";
-  EXPECT_EQ(CheckFolder::Count(dir.Path() / "real"), 1u);
+  EXPECT_EQ(dir.Entries().size(), 2u) << "the link and the folder, no temporary file";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "real"), fs::directory_iterator()), 1);
   fs::remove(target);
 
   // A read-only file is refused, told, and left as it was.
@@ -141,7 +116,7 @@ inline void CheckWriter(const Writer& w, const std::filesystem::path& folder, co
   if (w.tells) {
     EXPECT_EQ(told(), before + 1);
   }
-  EXPECT_EQ(dir.Count(), 2u);
+  EXPECT_EQ(dir.Entries().size(), 2u);
 
   // The longest name a folder allows (255 bytes), new and replaced.
   std::string longName = std::string(255 - std::string(w.name).size(), 'n') + w.name;
@@ -149,7 +124,7 @@ inline void CheckWriter(const Writer& w, const std::filesystem::path& folder, co
   ASSERT_TRUE(w.save(longPath));
   ASSERT_TRUE(w.save(longPath));
   EXPECT_TRUE(plat::FileExists(longPath.c_str()));
-  EXPECT_EQ(dir.Count(), 3u);
+  EXPECT_EQ(dir.Entries().size(), 3u);
 }
 
 }  // namespace filenature
