@@ -122,11 +122,16 @@ CSafeOutFile::CSafeOutFile(const CString& target) : target_(target.str()) {
     throw CFileException(target_, std::strerror(error));
   }
   if (replaces && S_ISREG(old.st_mode)) {
-    // The group first: changing it may clear the set-id bits the mode restores.
+    // Owner and group first: changing them may clear the set-id bits the
+    // mode restores. Only the administrator may give a file away, and only a
+    // member of the old file's group may set that group; otherwise the new
+    // file keeps its own.
     struct stat made {};
-    if (::fstat(fd, &made) == 0 && made.st_gid != old.st_gid &&
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-      // Not a member of the old file's group: the new file keeps its own.
+    if (::fstat(fd, &made) == 0) {
+      if (made.st_uid != old.st_uid && ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) != 0) {
+      }
+      if (made.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      }
     }
     if (::fchmod(fd, mode) != 0) {
       // Our own new file: this does not fail short of a broken file system.

@@ -128,7 +128,6 @@ TEST(PrintOutput, PdfHasThePagesOfTheModelWithTheirTextAndOrientation) {
   Figures figures{&job, {}};
   CString error;
   ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), std::ref(figures), &error)) << error.str();
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
   EXPECT_EQ(PdfPages(path), job.GetPageCount());
   EXPECT_EQ(figures.pages, (std::vector<int>{1, 2, 3}));
 

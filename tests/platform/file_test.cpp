@@ -161,6 +161,15 @@ TEST(SafeOutFile, PermissionsOfTheReplacedFileAreKept) {
   }
   ::umask(mask);
   EXPECT_EQ(dir.Entries().size(), 1u);
+
+  // Owner and group stay where the user may keep them (an administrator
+  // saving someone's file leaves it theirs).
+  if (::chown(fresh.c_str(), 1, 1) == 0) {
+    plat::WriteFileBytes(fresh, "w");
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid_t{1});
+    EXPECT_EQ(st.st_gid, gid_t{1});
+  }
 }
 
 // A full disk fails the write, never the old file, and leaves no temporary file.
