@@ -27,7 +27,6 @@
 namespace {
 
 using apptest::AppTest;
-using filenature::Writer;
 
 template <class F>
 bool SavedWithoutFileException(F&& save) {
@@ -48,7 +47,7 @@ TEST_F(FileWritersTest, EveryWriterKeepsTheUsersFileAsTheUserHadIt) {
   Start();
   const std::string tpl = dir_.File("TwoBlocks.docx");
   worddocs::PackTemplate(worddocs::DataFolder("TwoBlocks"), tpl);
-  const Writer writers[] = {
+  const filenature::Writer writers[] = {
       {"現場.tl13", [this](const std::string& p) { return app_->WriteProjectFile(p.c_str()); }, true},
       {"KORVENTA Version13.ini",
        [](const std::string& p) {
@@ -123,7 +122,7 @@ TEST_F(FileWritersTest, EveryWriterKeepsTheUsersFileAsTheUserHadIt) {
        },
        true},
   };
-  for (const Writer& w : writers) filenature::CheckWriter(w, [this] { return Told(); });
+  for (const filenature::Writer& w : writers) filenature::CheckWriter(w, [this] { return Told(); });
 }
 
 TEST_F(FileWritersTest, ReadOnlyProjectIsRefusedWithTheSaveFailureMessage) {
