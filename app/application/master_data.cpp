@@ -156,7 +156,8 @@ void CTaluskApp::SaveEstyMaster() {
   for (const auto& [value, path] : paths) m_settings.WriteProfileString(kSectionInfo, value, *path);
   SaveSettings();
   MakeFolder(m_strUserData);
-  SaveSetteiFile(m_strUserData + CSettei::kFileName, e.m_Settei);
+  const CString settei = m_strUserData + CSettei::kFileName;
+  NoteSaved(settei, SaveSetteiFile(settei, e.m_Settei) != 0);
 }
 
 void CTaluskApp::SaveHanMaster() {
@@ -167,11 +168,14 @@ void CTaluskApp::SaveHanMaster() {
   m_settings.WriteProfileString(kSectionInfo, "DBBask", m_han.m_dbBask.m_strPathName);
   SaveSettings();
   MakeFolder(m_strUserData);
+  const CString sti = m_strUserData + CHanFile::kStiFileName;
+  bool saved = true;
   try {
-    m_han.WriteStiFile(m_strUserData + CHanFile::kStiFileName);
+    m_han.WriteStiFile(sti);
   } catch (const CFileException&) {
-    // The old file stays; the factory file serves the next start.
+    saved = false;  // the old file stays
   }
+  NoteSaved(sti, saved);
 }
 
 void CTaluskApp::SaveKikakuPath() {

@@ -1,5 +1,6 @@
 #include "app/application/talusk_app.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,6 +19,7 @@ namespace {
 CTaluskApp* g_pApp = nullptr;
 constexpr const char* kRegistryKey = "TAVIR";
 constexpr const char* kShowCommand = "ShowComand";
+constexpr const char* kUnsavedAtExit = "次のファイルを保存できませんでした。以前の内容のままです。\n";
 
 CString EnvFolder(const char* variable, const char* fallbackBelowHome) {
   const char* value = std::getenv(variable);
@@ -93,12 +95,29 @@ void CTaluskApp::SaveSettings() {
   // The configuration folder may not exist yet on a first run.
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(m_settings.Path().c_str()).parent_path(), ec);
+  bool saved = true;
   try {
     m_settings.Save();
   } catch (const CFileException&) {
     // A settings file that cannot be written keeps its old contents; the
-    // program runs on with the values in memory.
+    // program runs on with the values in memory, and shutdown tells.
+    saved = false;
   }
+  NoteSaved(m_settings.Path(), saved);
+}
+
+void CTaluskApp::NoteSaved(const CString& path, bool saved) {
+  const auto it = std::find(m_unsaved.begin(), m_unsaved.end(), path);
+  if (saved && it != m_unsaved.end()) m_unsaved.erase(it);
+  if (!saved && it == m_unsaved.end()) m_unsaved.push_back(path);
+}
+
+void CTaluskApp::TellUnsavedFiles() {
+  if (m_unsaved.empty()) return;
+  CString text = kUnsavedAtExit;
+  for (const CString& path : m_unsaved) text += "\n" + path;
+  m_unsaved.clear();
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // ---- Start-up and shutdown ----
@@ -178,6 +197,8 @@ void CTaluskApp::CreateDocuments() {
 }
 
 int CTaluskApp::ExitInstance() {
+  // What the run could not write is written again now; only what still fails is told.
+  m_unsaved.clear();
   SaveEstyMaster();
   SaveHanMaster();
   _talSetDocVer(GetDocVersion());
@@ -189,12 +210,13 @@ int CTaluskApp::ExitInstance() {
     CGeologyArray::SetGeoList(nullptr);
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_strUserData.c_str()), ec);
-    g_pGeologyArray->WriteData(m_strUserData);
+    NoteSaved(m_strUserData + CGeologyArray::kFileName, g_pGeologyArray->WriteData(m_strUserData));
     delete g_pGeologyArray;
     g_pGeologyArray = nullptr;
   }
   // The stage controllers no longer reach the catalogue.
   for (auto& doc : m_docs) doc->GetStageManage()->SetKikaku(nullptr);
+  TellUnsavedFiles();
   return 0;
 }
 

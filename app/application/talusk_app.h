@@ -48,7 +48,10 @@ class CTaluskApp {
   // Start-up in its fixed order; argv[1..] the command line (a project
   // file to open). False when start-up cannot go on.
   BOOL InitInstance(int argc = 0, char** argv = nullptr);
-  // Shutdown: master data written back, catalogues and lists deleted.
+  // Shutdown: master data written back, catalogues and lists deleted. Files
+  // that could not be written (settings, the two settings files of the
+  // master data, the soil-type list) keep their old contents and are named
+  // in one message; the program still ends.
   int ExitInstance();
   // An open command "[open("path")]": opens the project once per run.
   BOOL OnDDECommand(const CString& command);
@@ -194,6 +197,9 @@ class CTaluskApp {
 
  private:
   void SaveSettings();
+  // Keeps count of the files shutdown could not write.
+  void NoteSaved(const CString& path, bool saved);
+  void TellUnsavedFiles();
   void CreateDocuments();
   void AfterProjectRead();
   CString UserFileOrFactory(const CString& name, const CString& factoryFolder) const;
@@ -219,6 +225,7 @@ class CTaluskApp {
   CPartsPeculiar m_parts;
 
   CIniSettings m_settings;
+  std::vector<CString> m_unsaved;
   CString m_strUserData;
   CString m_strSystemFolder;
   std::vector<std::unique_ptr<CTaluskDoc>> m_docs;

@@ -105,12 +105,7 @@ bool CTaluskApp::WriteProjectFile(const CString& path) {
   const int previousVersion = _talGetDocVer();
   _talSetDocVer(project::kDocVersion);
   try {
-    CSafeOutFile file(path);
-    {
-      CArchive ar(&file, CArchive::store);
-      StoreProject(ar);
-    }
-    file.Commit();
+    plat::WriteArchiveFile(path, [this](CArchive& ar) { StoreProject(ar); });
   } catch (const CFileException& e) {
     _talSetDocVer(previousVersion);
     AfxMessageBox(Format(kCannotWrite, path.c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);

@@ -15,13 +15,7 @@ namespace {
 // The system's reason when the file could not be written, else empty.
 CString Write(const CString& path, const std::function<void(CArchive&)>& write) {
   try {
-    if (path.IsEmpty()) throw CFileException(path.str(), "no file name");
-    CSafeOutFile file(path);
-    {
-      CArchive ar(&file, CArchive::store);
-      write(ar);
-    }
-    file.Commit();
+    plat::WriteArchiveFile(path, write);
   } catch (const CFileException& e) {
     return CString(e.what());
   }

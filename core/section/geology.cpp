@@ -270,17 +270,22 @@ bool CGeologyArray::LoadBytes(const std::string& bytes) {
   return true;
 }
 
-std::string CGeologyArray::SaveBytes() const {
-  std::string out;
-  for (int i = 0; i < GetSize(); ++i) {
-    out += Utf8ToCp932(GetGeology(i)->FormatLine().str());
-    out += "\r\n";
+namespace {
+std::string GeologyLinesText(const CGeologyArray& list) {
+  std::string text;
+  for (int i = 0; i < list.GetSize(); ++i) {
+    text += list.GetGeology(i)->FormatLine().str();
+    text += "\r\n";
   }
-  return out;
+  return text;
 }
+}  // namespace
+
+std::string CGeologyArray::SaveBytes() const { return Utf8ToCp932(GeologyLinesText(*this)); }
 
 bool CGeologyArray::Save(const CString& path) const {
-  const std::string bytes = SaveBytes();
+  std::string bytes;
+  if (!Utf8ToCp932Exact(GeologyLinesText(*this), bytes)) return false;
   if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) {
     // The next start would refuse the file and lose the list with it: keep
     // the file there is and tell the user.

@@ -105,7 +105,8 @@ class CGeologyArray : public CObArray {
   // Writes every soil type, one line each (temporary file and rename);
   // false when the file cannot be written. A list whose file would be
   // larger than kMaxFileBytes is not written (the old file stays) and the
-  // user is told.
+  // user is told. A name CP932 cannot hold is not written as "?": the
+  // list is not saved (false).
   bool Save(const CString& path) const;
   // The file's bytes as Save writes them.
   std::string SaveBytes() const;

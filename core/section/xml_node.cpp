@@ -450,4 +450,18 @@ std::string CXmlNode::ToBytes() const {
   return mem.GetBytes();
 }
 
-void CXmlNode::FileSave(const CString& path) const { plat::WriteFileBytes(path, ToBytes()); }
+void CXmlNode::FileSave(const CString& path) const {
+  // The file is Shift_JIS: a tag or text CP932 cannot hold refuses the save
+  // rather than reaching the file as "?".
+  std::vector<const CXmlNode*> todo{this};
+  std::string unused;
+  while (!todo.empty()) {
+    const CXmlNode* n = todo.back();
+    todo.pop_back();
+    for (const CString* text : {&n->m_tag, &n->m_text})
+      if (!Utf8ToCp932Exact(text->str(), unused))
+        throw CFileException(path.str(), std::string(plat::kNotCp932Reason) + "「" + text->str() + "」");
+    todo.insert(todo.end(), n->m_children.begin(), n->m_children.end());
+  }
+  plat::WriteFileBytes(path, ToBytes());
+}

@@ -41,12 +41,7 @@ int LoadMasterFile(const CString& path, const CString& missingText, T& table) {
 template <class T>
 int SaveMasterFile(const CString& path, T& table) {
   try {
-    CSafeOutFile file(path);
-    {
-      CArchive ar(&file, CArchive::store);
-      table.Serialize(ar);
-    }
-    file.Commit();
+    plat::WriteArchiveFile(path, [&table](CArchive& ar) { table.Serialize(ar); });
   } catch (const CFileException&) {
     return 0;
   }

@@ -68,12 +68,7 @@ int LoadSetteiFile(const CString& path, CSettei& settei) {
 
 int SaveSetteiFile(const CString& path, const CSettei& settei) {
   try {
-    CSafeOutFile file(path);
-    {
-      CArchive ar(&file, CArchive::store);
-      CSettei(settei).Serialize(ar);
-    }
-    file.Commit();
+    plat::WriteArchiveFile(path, [&settei](CArchive& ar) { CSettei(settei).Serialize(ar); });
   } catch (const CFileException&) {
     return 0;
   }

@@ -47,13 +47,7 @@ int ReadFile(const CString& path, const std::function<int(CArchive&)>& read) {
 }
 
 void WriteFile(const CString& path, const std::function<void(CArchive&)>& write) {
-  if (path.IsEmpty()) throw CFileException(path.str(), "no file name");
-  CSafeOutFile file(path);
-  {
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-  }
-  file.Commit();
+  plat::WriteArchiveFile(path, write);
 }
 
 }  // namespace han_db_file

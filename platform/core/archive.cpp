@@ -76,7 +76,12 @@ CArchive& CArchive::operator<<(double v) {
 }
 
 CArchive& CArchive::operator<<(const CString& s) {
-  std::string bytes = Utf8ToCp932(s.str());
+  std::string bytes;
+  if (!Utf8ToCp932Exact(s.str(), bytes)) {
+    bytes = Utf8ToCp932(s.str());
+    if (!unwritableSeen_) unwritable_ = s;
+    unwritableSeen_ = true;
+  }
   size_t n = bytes.size();
   unsigned char b1;
   if (n < 0xFF) {
@@ -151,3 +156,20 @@ int CArchive::ReadCount(size_t minBytesEach) {
   if (n == 0xFFFF) n = GetLE<std::uint32_t>(*this);
   return CheckCount(static_cast<long long>(n), minBytesEach);
 }
+
+namespace plat {
+
+void WriteArchiveFile(const CString& path, const std::function<void(CArchive&)>& write) {
+  if (path.IsEmpty()) throw CFileException(path.str(), "no file name");
+  CSafeOutFile file(path);
+  {
+    CArchive ar(&file, CArchive::store);
+    write(ar);
+    ar.Flush();
+    if (ar.HasUnwritableText())
+      throw CFileException(path.str(), std::string(kNotCp932Reason) + "「" + ar.UnwritableText().str() + "」");
+  }
+  file.Commit();
+}
+
+}  // namespace plat

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -95,10 +96,25 @@ class CArchive {
   // Raises CArchiveException(badSchema) with the given text.
   [[noreturn]] static void ThrowBadSchema(const std::string& what);
 
+  // Storing, the first text CP932 cannot hold (written with '?' in its place);
+  // empty when every text was written as it is.
+  const CString& UnwritableText() const { return unwritable_; }
+  bool HasUnwritableText() const { return unwritableSeen_; }
+
  private:
   void RequireLoading() const;
   void RequireStoring() const;
 
   CFile* file_;
   Mode mode_;
+  CString unwritable_;
+  bool unwritableSeen_ = false;
 };
+
+namespace plat {
+// Writes a file of the archive format safely: write() stores into an archive
+// on a temporary file beside path, which replaces the file only when all of
+// it was written. A text CP932 cannot hold refuses the save rather than
+// writing "?" in its place. Throws CFileException (the old file stays).
+void WriteArchiveFile(const CString& path, const std::function<void(CArchive&)>& write);
+}  // namespace plat

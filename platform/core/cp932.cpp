@@ -134,6 +134,29 @@ std::string Utf8ToCp932(std::string_view utf8) {
   return conv.Run(utf8, RawByteOrQuestionMark);
 }
 
+bool Utf8ToCp932Exact(std::string_view utf8, std::string& out) {
+  thread_local Converter conv("CP932", "UTF-8");
+  bool lost = false;
+  std::string bytes = conv.Run(utf8, [&lost](std::string_view rest, std::string& o) {
+    size_t i = 0;
+    const char32_t cp = NextCodePoint(rest, i);
+    if (cp < kRawFirst || cp > kRawLast) lost = true;
+    return RawByteOrQuestionMark(rest, o);
+  });
+  if (lost) return false;
+  out = std::move(bytes);
+  return true;
+}
+
+bool IsWellFormedUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t at = i;
+    // A bad sequence reads as U+FFFD one byte long; the character itself takes three.
+    if (NextCodePoint(bytes, i) == 0xFFFD && i - at == 1) return false;
+  }
+  return true;
+}
+
 std::string Cp932ToUtf8(std::string_view cp932) {
   thread_local Converter conv("UTF-8", "CP932");
   return conv.Run(cp932, KeepRawByte);

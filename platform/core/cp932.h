@@ -12,6 +12,12 @@
 // UTF-8 text to CP932 bytes. A character CP932 cannot hold becomes '?',
 // except the stand-ins of raw bytes below, which become their bytes again.
 std::string Utf8ToCp932(std::string_view utf8);
+// The same where CP932 can hold every character of the text: false (and out
+// untouched) when one would become '?'. Writers of CP932 files use it to
+// refuse a text instead of losing part of it.
+bool Utf8ToCp932Exact(std::string_view utf8, std::string& out);
+// True when the bytes are well-formed UTF-8.
+bool IsWellFormedUtf8(std::string_view bytes);
 // CP932 bytes to UTF-8 text. A byte that starts no CP932 character (a lone or
 // unassigned lead byte, a stray byte) becomes the private-use character
 // U+F700 + byte, and so does the byte after a bad lead byte when it could be

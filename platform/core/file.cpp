@@ -1,7 +1,10 @@
 #include "platform/core/file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -60,31 +63,103 @@ void CInFile::Seek(std::uint64_t pos) {
 }
 
 namespace {
-std::string TempNameBeside(const std::string& target) {
+// The free space a test pretends the disk has (negative: the real disk's).
+std::atomic<long long> g_simulatedDiskSpace{-1};
+
+// The file a save replaces: symbolic links followed to the file they name,
+// which need not exist yet.
+std::string FollowLinks(const std::string& target) {
+  fs::path p(target);
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (ec || !fs::is_symlink(st)) return p.string();
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) throw CFileException(target, ec.message());
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  throw CFileException(target, std::strerror(ELOOP));
+}
+
+// A short name in the folder of real: the target's own name may already be
+// as long as a name can be. The leading point keeps it out of file lists.
+std::string TempNameBeside(const std::string& real) {
   static std::mt19937_64 rng{std::random_device{}()};
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".tmp%08llx", static_cast<unsigned long long>(rng() & 0xFFFFFFFFull));
-  return target + suffix;
+  char name[32];
+  std::snprintf(name, sizeof name, ".tl%08llx.tmp", static_cast<unsigned long long>(rng() & 0xFFFFFFFFull));
+  const fs::path folder = fs::path(real).parent_path();
+  return folder.empty() ? std::string(name) : (folder / name).string();
+}
+
+// Makes the folder's entry of a renamed file lasting (best effort).
+void SyncFolderOf(const std::string& path) {
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 }  // namespace
 
 CSafeOutFile::CSafeOutFile(const CString& target) : target_(target.str()) {
-  for (int attempt = 0; attempt < 8 && !f_; ++attempt) {
-    temp_ = TempNameBeside(target_);
-    f_ = std::fopen(temp_.c_str(), "wbx");
+  real_ = FollowLinks(target_);
+  // The old file's nature passes to the new one; a read-only file is not replaced.
+  struct stat old {};
+  const bool replaces = ::stat(real_.c_str(), &old) == 0;
+  if (replaces && S_ISREG(old.st_mode) && ((old.st_mode & 0222) == 0 || ::access(real_.c_str(), W_OK) != 0))
+    throw CFileException(target_, plat::kReadOnlyFileReason);
+  const mode_t mode = replaces && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0666;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temp_ = TempNameBeside(real_);
+    fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0666);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  if (!f_) throw CFileException(target_, std::strerror(errno));
+  if (fd < 0) {
+    const int error = errno;
+    temp_.clear();
+    throw CFileException(target_, std::strerror(error));
+  }
+  if (replaces && S_ISREG(old.st_mode)) {
+    // Owner and group first: changing them may clear the set-id bits the
+    // mode restores. Only the administrator may give a file away, and only a
+    // member of the old file's group may set that group; otherwise the new
+    // file keeps its own.
+    struct stat made {};
+    if (::fstat(fd, &made) == 0) {
+      if (made.st_uid != old.st_uid && ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) != 0) {
+      }
+      if (made.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      }
+    }
+    if (::fchmod(fd, mode) != 0) {
+      // Our own new file: this does not fail short of a broken file system.
+    }
+  }
+  f_ = ::fdopen(fd, "wb");
+  if (!f_) {
+    const int error = errno;
+    ::close(fd);
+    std::remove(temp_.c_str());
+    temp_.clear();
+    throw CFileException(target_, std::strerror(error));
+  }
 }
 
 CSafeOutFile::~CSafeOutFile() {
   if (!committed_) Abort();
 }
 
+void CSafeOutFile::Fail(int error) { throw CFileException(target_, std::string("cannot write: ") + std::strerror(error)); }
+
 size_t CSafeOutFile::Read(void*, size_t) { throw CFileException(target_, "file is open for writing"); }
 
 void CSafeOutFile::Write(const void* buf, size_t n) {
   if (!f_) throw CFileException(target_, "file is closed");
-  if (n && std::fwrite(buf, 1, n, f_) != n) throw CFileException(target_, "cannot write");
+  const long long space = g_simulatedDiskSpace.load();
+  if (space >= 0 && GetPosition() + n > static_cast<std::uint64_t>(space)) Fail(ENOSPC);
+  if (n && std::fwrite(buf, 1, n, f_) != n) Fail(errno);
   std::uint64_t pos = GetPosition();
   if (pos > length_) length_ = pos;
 }
@@ -99,29 +174,40 @@ void CSafeOutFile::Seek(std::uint64_t pos) {
 std::uint64_t CSafeOutFile::GetLength() const { return length_; }
 
 void CSafeOutFile::Flush() {
-  if (f_ && std::fflush(f_) != 0) throw CFileException(target_, "cannot write");
+  if (f_ && std::fflush(f_) != 0) Fail(errno);
 }
 
 void CSafeOutFile::Commit() {
   if (!f_) throw CFileException(target_, "file is closed");
-  bool ok = std::fflush(f_) == 0 && fsync(fileno(f_)) == 0;
-  ok = (std::fclose(f_) == 0) && ok;
+  // Every step is checked: a full disk may show only when the last bytes
+  // leave the buffer or when the file is closed.
+  int error = 0;
+  if (std::fflush(f_) != 0 || ::fsync(fileno(f_)) != 0) error = errno;
+  if (std::fclose(f_) != 0 && !error) error = errno;
   f_ = nullptr;
-  if (!ok || std::rename(temp_.c_str(), target_.c_str()) != 0) {
-    std::string why = std::strerror(errno);
+  if (!error && std::rename(temp_.c_str(), real_.c_str()) != 0) error = errno;
+  if (error) {
     std::remove(temp_.c_str());
-    throw CFileException(target_, "cannot write: " + why);
+    temp_.clear();
+    Fail(error);
   }
   committed_ = true;
+  SyncFolderOf(real_);
 }
 
 void CSafeOutFile::Abort() {
   if (f_) std::fclose(f_);
   f_ = nullptr;
   if (!temp_.empty()) std::remove(temp_.c_str());
+  temp_.clear();
 }
 
 namespace plat {
+
+const char* const kReadOnlyFileReason = "読み取り専用のファイルです";
+const char* const kNotCp932Reason = "Shift-JIS (CP932) で書けない文字があります";
+
+void SimulateDiskSpace(long long bytesFree) { g_simulatedDiskSpace.store(bytesFree < 0 ? -1 : bytesFree); }
 
 std::string ReadFileBytes(const CString& path) {
   CInFile f(path);

@@ -76,6 +76,13 @@ class CInFile : public CFile {
 // A file on disk written safely: bytes go to a temporary file beside the
 // target; Commit renames it over the target. Destroyed without Commit, the
 // temporary file is removed and the target is untouched.
+//
+// The saved file keeps the nature of the one it replaces: a symbolic link is
+// followed and the file it names is replaced (the link stays), the old
+// file's permission bits (and its group, where the user may set it) pass to
+// the new one, and a read-only file is refused as the desktop refuses it.
+// The temporary name is short, so a target with the longest name a folder
+// allows can still be saved.
 class CSafeOutFile : public CFile {
  public:
   explicit CSafeOutFile(const CString& target);  // throws CFileException
@@ -90,10 +97,15 @@ class CSafeOutFile : public CFile {
   void Commit();
   void Abort();
   const std::string& TempPath() const { return temp_; }
+  // The file that is replaced: the target with its symbolic links followed.
+  const std::string& RealTarget() const { return real_; }
 
  private:
+  void Fail(int error);
+
   std::FILE* f_ = nullptr;
   std::string target_;
+  std::string real_;
   std::string temp_;
   std::uint64_t length_ = 0;
   bool committed_ = false;
@@ -105,6 +117,15 @@ std::string ReadFileBytes(const CString& path);
 // Writes bytes safely (temporary file and rename); throws CFileException on failure.
 void WriteFileBytes(const CString& path, const std::string& bytes);
 bool FileExists(const CString& path);
+// The reason a save refuses a read-only file.
+extern const char* const kReadOnlyFileReason;
+// The reason a save of a CP932 file refuses a text CP932 cannot hold (the
+// text follows it).
+extern const char* const kNotCp932Reason;
+// A disk with only bytesFree bytes left for each file written safely from
+// now on (the writes beyond fail as on a full disk); a negative value ends
+// it. For tests of the writers.
+void SimulateDiskSpace(long long bytesFree);
 // Removes a file; true when it is gone afterwards.
 bool RemoveFile(const CString& path);
 

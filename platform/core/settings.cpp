@@ -15,7 +15,7 @@ bool CIniSettings::Load() {
 
 void CIniSettings::FromBytes(const std::string& bytes) {
   sections_.clear();
-  std::string text = Cp932ToUtf8(bytes);
+  std::string text = IsWellFormedUtf8(bytes) ? bytes : Cp932ToUtf8(bytes);
   Section* current = nullptr;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -49,7 +49,7 @@ std::string CIniSettings::ToBytes() const {
     for (const auto& kv : s.values) text += kv.first.str() + "=" + kv.second.str() + "\r\n";
     text += "\r\n";
   }
-  return Utf8ToCp932(text);
+  return text;
 }
 
 void CIniSettings::Save() const { plat::WriteFileBytes(path_, ToBytes()); }

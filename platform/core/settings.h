@@ -1,6 +1,9 @@
-// The program's settings store: an INI file in CP932 with the sections and
-// value names the program has always used ("Talusk_Info", "Recent File List",
-// ...). It is loaded whole and written back safely.
+// The program's settings store: an INI file with the sections and value
+// names the program has always used ("Talusk_Info", "Recent File List",
+// ...). It is loaded whole and written back safely. It is the program's own
+// file, exchanged with nothing, so it is written in UTF-8 and holds any path
+// the system allows; a file of an older run written in CP932 is still read
+// (a file that is no well-formed UTF-8 is taken as CP932).
 #pragma once
 
 #include <string>
@@ -20,7 +23,7 @@ class CIniSettings {
   bool Load();
   // Writes the file through a temporary file; throws CFileException on failure.
   void Save() const;
-  // The file's text (CP932 bytes) and its parsing, for tests and other stores.
+  // The file's text (UTF-8 bytes) and its parsing, for tests and other stores.
   std::string ToBytes() const;
   void FromBytes(const std::string& bytes);
 

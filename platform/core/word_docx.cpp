@@ -595,8 +595,8 @@ long DocxWordOutput::SaveAs(const CString& path) {
   const std::string bytes = Package();
   try {
     plat::WriteFileBytes(path, bytes);
-  } catch (const CFileException&) {
-    Fail("Word文書を保存できません: " + path.str());
+  } catch (const CFileException& e) {
+    Fail("Word文書を保存できません: " + path.str() + "\n" + e.what());
     return 0;
   }
   return 1;

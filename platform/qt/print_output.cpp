@@ -58,7 +58,10 @@ bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook&
     if (ok) DrawOne(job, &pdf, p, hook);
   }
   ok = ok && pdf.Close();
-  if (!ok && error) *error = "PDF ファイルを書けません: " + path.str();
+  if (!ok && error) {
+    *error = "PDF ファイルを書けません: " + path.str();
+    if (!pdf.Error().IsEmpty()) *error += "\n" + pdf.Error();
+  }
   return ok;
 }
 

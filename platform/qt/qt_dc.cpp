@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dc.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -9,8 +10,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
+#include "platform/core/file.h"
 #include "platform/qt/font_map.h"
 
 namespace {
@@ -300,25 +301,22 @@ bool CQtImageDC::SavePng(const CString& path) { return Image().save(QString::fro
 // ---- PDF ----
 
 CQtPdfDC::CQtPdfDC(const CString& path, double widthMm, double heightMm, int dpi)
-    : CQtDC(nullptr, dpi), widthMm_(widthMm), heightMm_(heightMm) {
-  // Written beside the target and renamed over it when finished.
-  writer_ = std::make_unique<QPdfWriter>(QString::fromUtf8((path.str() + ".part").c_str()));
+    : CQtDC(nullptr, dpi), target_(path), widthMm_(widthMm), heightMm_(heightMm) {
+  bytes_ = std::make_unique<QBuffer>();
+  bytes_->open(QIODevice::WriteOnly);
+  writer_ = std::make_unique<QPdfWriter>(bytes_.get());
   writer_->setResolution(dpi);
   writer_->setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter));
   writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
   writer_->setCreator("Talusk");
-  target_ = path;
   painter_ = std::make_unique<QPainter>();
   if (painter_->begin(writer_.get())) SetPainter(painter_.get());
   SetPrinting(true);
 }
 
 CQtPdfDC::~CQtPdfDC() {
-  if (Painter()) {
-    painter_->end();
-    std::error_code ec;
-    std::filesystem::remove(target_.str() + ".part", ec);  // never finished: no file in place of a good one
-  }
+  // Never finished: nothing is written in place of the old file.
+  if (Painter()) painter_->end();
 }
 
 bool CQtPdfDC::IsOpen() const { return Painter() != nullptr; }
@@ -336,12 +334,16 @@ bool CQtPdfDC::Close() {
   const bool ok = painter_->end();
   SetPainter(nullptr);
   writer_.reset();
-  std::error_code ec;
-  const std::string part = target_.str() + ".part";
   if (!ok) {
-    std::filesystem::remove(part, ec);
+    error_ = "PDF の頁を作れません";
     return false;
   }
-  std::filesystem::rename(part, target_.str(), ec);
-  return !ec;
+  const QByteArray& pdf = bytes_->data();
+  try {
+    plat::WriteFileBytes(target_, std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
+  } catch (const CFileException& e) {
+    error_ = e.what();
+    return false;
+  }
+  return true;
 }

@@ -16,6 +16,7 @@
 class QPainter;
 class QImage;
 class QPaintDevice;
+class QBuffer;
 class QPdfWriter;
 class QString;
 
@@ -79,7 +80,10 @@ class CQtImageDC : public CQtDC {
 };
 
 // A PDF file of pages with its device context; the caller sets the mapping
-// mode of a page (MM_LOMETRIC or MM_TWIPS, origin at the top left).
+// mode of a page (MM_LOMETRIC or MM_TWIPS, origin at the top left). The
+// pages are made in memory and written as every file is (a temporary file
+// beside the target, renamed over it when complete), so a file that cannot
+// be written leaves the old one whole and says why.
 class CQtPdfDC : public CQtDC {
  public:
   CQtPdfDC(const CString& path, double widthMm, double heightMm, int dpi = 600);
@@ -88,12 +92,15 @@ class CQtPdfDC : public CQtDC {
   bool NewPage();
   // A new page of another size (a landscape page among portrait ones).
   bool NewPage(double widthMm, double heightMm);
-  // Finishes the file; false when it could not be written.
+  // Finishes the file; false when it could not be written (Error says why).
   bool Close();
+  const CString& Error() const { return error_; }
 
  private:
+  std::unique_ptr<QBuffer> bytes_;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   CString target_;
+  CString error_;
   double widthMm_, heightMm_;
 };

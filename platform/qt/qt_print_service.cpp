@@ -18,7 +18,7 @@ bool WriteLandscapePagePdf(const CString& path, const PageDraw& draw) {
     draw(&dc, CRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)));
     if (dc.Close()) return true;
   }
-  plat::TellPrintNotStarted(path);
+  plat::TellPrintNotStarted("PDF ファイルを書けません: " + path.str() + (dc.Error().IsEmpty() ? "" : "\n" + dc.Error().str()));
   return false;
 }
 }  // namespace

@@ -1,6 +1,8 @@
 // The master data at start and exit: factory files on a first start, the
 // user's data folder first, files named in the settings, a named file that
 // is gone (told once), and what exit writes where.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -123,6 +125,58 @@ TEST_F(MasterDataTest, DamagedNamedFileIsRefusedAndStartUpGoesOn) {
   started_ = true;
   EXPECT_TRUE(app_->GetEstyFile().m_BugaNnf.PathName.IsEmpty());
   EXPECT_EQ(ui_->Shown().size(), 1u) << Texts();
+}
+
+// Exit writes the settings, the two settings files and the soil-type list.
+// What cannot be written keeps its old contents, and the user is told once,
+// in one message naming every such file; the program still ends.
+TEST_F(MasterDataTest, ExitThatCannotWriteTellsOnceNamingTheFilesAndStillEnds) {
+  namespace fs = std::filesystem;
+  const std::string cfg = dir_.File("cfg");
+  app_->SetSettingsPath((cfg + "/settings.ini").c_str());
+  app_->SetUserDataFolder((cfg + "/data").c_str());
+  Start();
+  app_->WriteProfileString("Talusk_Info", "LasDirectry", "/home/技術");  // the folders exist now
+  // The settings folder becomes unwritable: a file stands where it was.
+  fs::remove_all(cfg);
+  plat::WriteFileBytes(cfg.c_str(), "not a folder");
+  EXPECT_EQ(app_->ExitInstance(), 0);
+  started_ = false;
+  ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
+  const std::string text = ui_->Shown()[0].text.str();
+  EXPECT_EQ(text.rfind("次のファイルを保存できませんでした。", 0), 0u) << text;
+  for (const char* name : {"/settings.ini", "/data/Talcost.sti", "/data/TalverdSti.hst", "/data/GeoProp.txt"}) {
+    const std::string path = cfg + name;
+    EXPECT_EQ(text.find(path), text.rfind(path)) << name << " named once";
+    EXPECT_NE(text.find("\n" + path), std::string::npos) << name << ": " << text;
+  }
+  EXPECT_EQ(g_pKikaku, nullptr);
+  EXPECT_EQ(g_pGeologyArray, nullptr);
+  EXPECT_EQ(plat::ReadFileBytes(cfg.c_str()), "not a folder");
+}
+
+TEST_F(MasterDataTest, ExitWithAReadOnlySettingsFileNamesOnlyThatFile) {
+  Start();
+  app_->WriteProfileString("Talusk_Info", "LasDirectry", "/home/技術");
+  const std::string ini = dir_.File("settings.ini");
+  const std::string old = plat::ReadFileBytes(ini.c_str());
+  ::chmod(ini.c_str(), 0444);
+  app_->ExitInstance();
+  started_ = false;
+  ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
+  EXPECT_EQ(ui_->Shown()[0].text.str(), "次のファイルを保存できませんでした。以前の内容のままです。\n\n" + ini);
+  EXPECT_EQ(plat::ReadFileBytes(ini.c_str()), old);
+  for (const char* name : {"Talcost.sti", "TalverdSti.hst", "GeoProp.txt"})
+    EXPECT_TRUE(plat::FileExists(dir_.File(std::string("data/") + name).c_str())) << name;
+
+  // A run whose exit writes everything says nothing.
+  ::chmod(ini.c_str(), 0644);
+  ui_->ClearShown();
+  Restart();
+  ui_->ClearShown();
+  app_->ExitInstance();
+  started_ = false;
+  EXPECT_TRUE(ui_->Shown().empty()) << Texts();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_dc.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/cut_section.h"
+#include "tests/support/test_util.h"
 #include "tests/support/view_fixture.h"
 
 namespace {
@@ -99,7 +100,6 @@ TEST(CaseFigure, OnePagePdfWithRealJapaneseText) {
     ASSERT_TRUE(pdf.Close());
   }
   ASSERT_TRUE(std::filesystem::exists(path));
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
   const std::string info = RunCommand("pdfinfo '" + path + "' 2>/dev/null");
   const size_t pages = info.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info;
@@ -112,12 +112,10 @@ TEST(CaseFigure, OnePagePdfWithRealJapaneseText) {
 }
 
 TEST(CaseFigure, AnUnfinishedPdfLeavesNoFile) {
-  const std::string path = desktop_test::OutputDir() + "/never.pdf";
-  std::filesystem::remove(path);
+  testutil::ScratchDir dir;
   {
-    CQtPdfDC pdf(path.c_str(), 210, 297);
+    CQtPdfDC pdf(dir.File("never.pdf").c_str(), 210, 297);
     pdf.TextOut(100, 100, "途中");
   }
-  EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  EXPECT_TRUE(dir.Entries().empty()) << "neither the file nor a temporary one";
 }

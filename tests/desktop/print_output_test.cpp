@@ -12,6 +12,8 @@
 #include <QPrinterInfo>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +24,7 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/qt_print_service.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/support/file_nature.h"
 #include "tests/support/test_util.h"
 
 using desktop_test::OutputDir;
@@ -125,7 +128,6 @@ TEST(PrintOutput, PdfHasThePagesOfTheModelWithTheirTextAndOrientation) {
   Figures figures{&job, {}};
   CString error;
   ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), std::ref(figures), &error)) << error.str();
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
   EXPECT_EQ(PdfPages(path), job.GetPageCount());
   EXPECT_EQ(figures.pages, (std::vector<int>{1, 2, 3}));
 
@@ -343,4 +345,44 @@ TEST(PrintOutput, TheProposedPdfFileIsADocumentNameInTheHomeFolder) {
   } cases[] = {{"KORVENTAファイル", "KORVENTAファイル.pdf"}, {"a/b:c", "a_b_c.pdf"}, {"", "印刷.pdf"}, {"..", "印刷...pdf"}};
   for (const auto& c : cases)
     EXPECT_EQ(plat::qt::ProposedPdfFile(c.doc).toStdString(), home.File(c.file)) << c.doc;
+}
+
+// The PDF of a report job replaces the user's file as every writer does:
+// permissions kept, links written through, a read-only file refused and a
+// full disk told, the old file whole.
+TEST(PrintOutput, APdfReplacesTheUsersFileAsEveryWriterDoes) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 job;
+  CStringArray values;
+  FillJob(job, values);
+  plat::qt::QtPrintServices services;
+  const filenature::Writer writers[] = {
+      {"report.pdf",
+       [&](const std::string& p) {
+         services.SetPdfTarget(p.c_str());
+         return services.PrintJob(job, nullptr);
+       },
+       true},
+      {"screen.pdf",
+       [&](const std::string& p) {
+         services.SetPdfTarget(p.c_str());
+         return services.PrintPage("KORVENTAファイル", DrawCross);
+       },
+       true},
+  };
+  for (const filenature::Writer& w : writers) filenature::CheckWriter(w, [&ui] { return ui->Shown().size(); });
+  // The message says why.
+  testutil::ScratchDir dir;
+  const std::string target = dir.File("full.pdf");
+  filenature::PutOld(target, 0644);
+  ui->ClearShown();
+  {
+    filenature::ScopedFullDisk full;
+    services.SetPdfTarget(target.c_str());
+    EXPECT_FALSE(services.PrintJob(job, nullptr));
+  }
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_TRUE(StartsWith(ui->Shown()[0].text, kNotStarted)) << ui->Shown()[0].text.str();
+  EXPECT_NE(ui->Shown()[0].text.Find(std::strerror(ENOSPC)), -1) << ui->Shown()[0].text.str();
+  EXPECT_EQ(plat::ReadFileBytes(target.c_str()), filenature::OldBytes());
 }

@@ -96,6 +96,95 @@ TEST(SafeOutFile, ArchiveWritesBackPatchesAndReadsThroughDiskFiles) {
   EXPECT_THROW(ar.Seek(22), CArchiveException);
 }
 
+// Links are followed to the file they name, through a chain and to a file
+// not made yet; a loop of links is refused. The temporary file lies beside
+// the real file, under a short name.
+TEST(SafeOutFile, SymbolicLinksAreWrittenThroughToTheFileTheyName) {
+  namespace fs = std::filesystem;
+  ScratchDir dir;
+  fs::create_directories(dir.Path() / "store" / "deep");
+  const std::string real = dir.File("store/deep/" + std::string(255, 'r'));
+  WriteRaw(real, "old");
+  fs::create_symlink("deep/" + std::string(255, 'r'), dir.Path() / "store" / "hop");  // relative to its folder
+  fs::create_symlink(dir.Path() / "store" / "hop", dir.Path() / "chain");            // absolute
+  {
+    CSafeOutFile f(dir.File("chain"));
+    EXPECT_EQ(f.RealTarget(), real);
+    EXPECT_EQ(fs::path(f.TempPath()).parent_path(), fs::path(real).parent_path());
+    EXPECT_LT(fs::path(f.TempPath()).filename().string().size(), 20u);
+    f.Write("new", 3);
+    f.Commit();
+  }
+  EXPECT_EQ(plat::ReadFileBytes(real), "new");
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "chain"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "store" / "hop"));
+
+  // A link to a file that is not there yet makes that file.
+  fs::create_symlink("store/later.dat", dir.Path() / "dangling");
+  plat::WriteFileBytes(dir.File("dangling"), "made");
+  EXPECT_EQ(plat::ReadFileBytes(dir.File("store/later.dat")), "made");
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "dangling"));
+
+  // Links that point at each other name no file.
+  fs::create_symlink("loop2", dir.Path() / "loop1");
+  fs::create_symlink("loop1", dir.Path() / "loop2");
+  EXPECT_THROW(plat::WriteFileBytes(dir.File("loop1"), "x"), CFileException);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "loop1"));
+}
+
+// A new file gets the usual permissions; a replaced one keeps its own, set
+// bits included, and a file without write permission is refused.
+TEST(SafeOutFile, PermissionsOfTheReplacedFileAreKept) {
+  ScratchDir dir;
+  const mode_t mask = ::umask(022);
+  const std::string fresh = dir.File("fresh.dat");
+  plat::WriteFileBytes(fresh, "x");
+  struct stat st {};
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  for (mode_t mode : {0600u, 0640u, 0664u, 0755u, 0700u, 0604u}) {
+    ::chmod(fresh.c_str(), mode);
+    plat::WriteFileBytes(fresh, "y");
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+  }
+  for (mode_t mode : {0444u, 0400u, 0555u, 0000u}) {
+    ::chmod(fresh.c_str(), mode);
+    try {
+      plat::WriteFileBytes(fresh, "z");
+      ADD_FAILURE() << "written over mode " << std::oct << mode;
+    } catch (const CFileException& e) {
+      EXPECT_NE(std::string(e.what()).find(plat::kReadOnlyFileReason), std::string::npos) << e.what();
+    }
+    ::chmod(fresh.c_str(), 0644);
+    EXPECT_EQ(plat::ReadFileBytes(fresh), "y");
+  }
+  ::umask(mask);
+  EXPECT_EQ(dir.Entries().size(), 1u);
+
+  // Owner and group stay where the user may keep them (an administrator
+  // saving someone's file leaves it theirs).
+  if (::chown(fresh.c_str(), 1, 1) == 0) {
+    plat::WriteFileBytes(fresh, "w");
+    ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, uid_t{1});
+    EXPECT_EQ(st.st_gid, gid_t{1});
+  }
+}
+
+// A full disk fails the write, never the old file, and leaves no temporary file.
+TEST(SafeOutFile, FullDiskKeepsTheOldFile) {
+  ScratchDir dir;
+  const std::string target = dir.File("table.bin");
+  WriteRaw(target, "old contents");
+  plat::SimulateDiskSpace(4);
+  EXPECT_THROW(plat::WriteFileBytes(target, "more than four bytes"), CFileException);
+  plat::WriteFileBytes(target, "four");  // what fits is written
+  plat::SimulateDiskSpace(-1);
+  EXPECT_EQ(plat::ReadFileBytes(target), "four");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"table.bin"});
+}
+
 TEST(Paths, IsInsideFolderRejectsEscapes) {
   struct Case {
     const char* path;

@@ -11,7 +11,7 @@ using testutil::Hex;
 using testutil::ScratchDir;
 using testutil::ToHex;
 
-TEST(Settings, RoundTripThroughACp932File) {
+TEST(Settings, RoundTripThroughAUtf8File) {
   ScratchDir dir;
   const std::string path = dir.File("Talusk.ini");
   CIniSettings out(path);
@@ -22,12 +22,11 @@ TEST(Settings, RoundTripThroughACp932File) {
   out.WriteProfileBinary("Talusk_BarState", "Bars", {0x00, 0x7F, 0xFF});
   out.Save();
 
-  // The file is CP932 text with CRLF line ends: "技術" is 8B 5A 8F 70.
+  // The file is UTF-8 text with CRLF line ends: "技術" is E6 8A 80 E8 A1 93.
   const std::string bytes = plat::ReadFileBytes(path);
-  EXPECT_NE(bytes.find(Hex("8B 5A 8F 70")), std::string::npos);
-  EXPECT_EQ(bytes.find("\xE6"), std::string::npos);  // no UTF-8 lead bytes of these kanji
+  EXPECT_NE(bytes.find(Hex("E6 8A 80 E8 A1 93")), std::string::npos) << ToHex(bytes);
   EXPECT_EQ(bytes.substr(0, 15), "[Talusk_Info]\r\n");
-  EXPECT_EQ(Cp932ToUtf8(bytes).find("ShowComand=3\r\n") != std::string::npos, true);
+  EXPECT_NE(bytes.find("ShowComand=3\r\n"), std::string::npos);
 
   CIniSettings in(path);
   ASSERT_TRUE(in.Load());
@@ -42,6 +41,54 @@ TEST(Settings, RoundTripThroughACp932File) {
   CIniSettings none(dir.File("none.ini"));
   EXPECT_FALSE(none.Load());
   EXPECT_EQ(none.GetProfileString("Talusk_Info", "LasDirectry"), "");
+}
+
+// Paths CP932 cannot hold come back as they were saved: folder names with
+// accents, superscripts, Hangul and emoji, and a file name of 255 bytes.
+TEST(Settings, PathsOutsideCp932AndLongestNamesRoundTrip) {
+  ScratchDir dir;
+  const std::string path = dir.File("Talusk.ini");
+  const std::string folder = "/home/é²한/😀 資料";
+  const std::string longName = std::string(250, 'a') + ".tl13";
+  ASSERT_EQ(longName.size(), 255u);
+  CIniSettings out(path);
+  out.WriteProfileString("Recent File List", "File1", folder + "/" + longName);
+  out.WriteProfileString("Talusk_Info", "BugaNnf", folder + "/mine.bun");
+  out.WriteProfileString("Talusk_Info", "LasDirectry", folder);
+  out.Save();
+  EXPECT_EQ(plat::ReadFileBytes(path).find('?'), std::string::npos);
+
+  CIniSettings in(path);
+  ASSERT_TRUE(in.Load());
+  EXPECT_EQ(in.GetProfileString("Recent File List", "File1"), folder + "/" + longName);
+  EXPECT_EQ(in.GetProfileString("Talusk_Info", "BugaNnf"), folder + "/mine.bun");
+  EXPECT_EQ(in.GetProfileString("Talusk_Info", "LasDirectry"), folder);
+
+  // The settings file itself may have the longest name a folder allows.
+  CIniSettings longest(dir.File(std::string(251, 's') + ".ini"));
+  longest.WriteProfileString("Talusk_Info", "LasDirectry", folder);
+  longest.Save();
+  ASSERT_TRUE(longest.Load());
+  EXPECT_EQ(longest.GetProfileString("Talusk_Info", "LasDirectry"), folder);
+}
+
+// A settings file an older run wrote in CP932 is read as CP932 once; the
+// next save writes it in UTF-8.
+TEST(Settings, OlderCp932FileIsReadAndRewrittenInUtf8) {
+  ScratchDir dir;
+  const std::string path = dir.File("Talusk.ini");
+  // "[Talusk_Info]", "LasDirectry=/home/技術/ｶﾀｶﾅ", in CP932.
+  plat::WriteFileBytes(path, "[Talusk_Info]\r\nLasDirectry=/home/" + Hex("8B 5A 8F 70") + "/" + Hex("B6 C0 B6 C5") +
+                                 "\r\nShowComand=3\r\n");
+  CIniSettings in(path);
+  ASSERT_TRUE(in.Load());
+  EXPECT_EQ(in.GetProfileString("Talusk_Info", "LasDirectry"), "/home/技術/ｶﾀｶﾅ");
+  EXPECT_EQ(in.GetProfileInt("Talusk_Info", "ShowComand", 0), 3);
+  in.Save();
+  EXPECT_NE(plat::ReadFileBytes(path).find("/home/技術/ｶﾀｶﾅ"), std::string::npos);
+  CIniSettings again(path);
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.GetProfileString("Talusk_Info", "LasDirectry"), "/home/技術/ｶﾀｶﾅ");
 }
 
 TEST(Settings, NamesAreCaseInsensitive) {

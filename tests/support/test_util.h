@@ -51,12 +51,14 @@ inline std::string ToHex(const std::string& bytes) {
   return out;
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything
+// in it. Named after the running test; a second folder of the same test needs
+// a suffix of its own.
 class ScratchDir {
  public:
-  ScratchDir() {
+  explicit ScratchDir(const std::string& suffix = std::string()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "talusk_" + std::to_string(::getpid()) + "_" + (info ? info->name() : "test");
+    std::string name = "talusk_" + std::to_string(::getpid()) + "_" + (info ? info->name() : "test") + suffix;
     for (char& c : name)
       if (c == '/') c = '_';
     path_ = std::filesystem::temp_directory_path() / name;
