@@ -1,0 +1,70 @@
+// The stage-1 report of the example project on paper: every print item that
+// the case can print, written to a PDF with its figures and left as pictures
+// for a person to look at; the templates read without error and the pages'
+// text holds the chapter heads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/application/talusk_app.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "platform/core/dc.h"
+#include "platform/core/print_job.h"
+#include "platform/core/ui.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/qt_ui.h"
+#include "stage/controller/stage1.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/support/test_util.h"
+
+using desktop_test::OutputDir;
+using desktop_test::RunCommand;
+
+namespace {
+int g_stage1ReportArgc = 1;
+char g_stage1ReportName[] = "desktop_tests";
+char* g_stage1ReportArgv[] = {g_stage1ReportName, nullptr};
+}  // namespace
+
+TEST(ReportPdfStage1, ExampleProjectWholeReport) {
+  const std::filesystem::path example =
+      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
+  plat::qt::Backend backend(g_stage1ReportArgc, g_stage1ReportArgv);
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  app.SetSettingsPath(scratch.File("settings.ini"));
+  app.SetUserDataFolder(scratch.File("user") + "/");
+  ASSERT_TRUE(app.InitInstance(0, nullptr));
+  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  CCase* c = app.GetCaseArray().GetCase(0);
+  ASSERT_NE(c, nullptr);
+  CStageManage::ResetPrintSettings();
+  for (int item = 0; item <= 16; ++item) CStageManage::SetPrnForm(1, item, 1);
+  CStageManage::SetCommonPrnFlag(1, 1);
+  CStageManage::SetCommonPrnFlag(2, 1);
+  CStageManage::SetCommonPrnFlag(3, 1);
+  CStage1 stage;
+  stage.SetCasePtr(c);
+  CInsAll3 job;
+  job.BeginPrinting();
+  job.SetPrintPageNum(1);
+  stage.SetInsAll(&job);
+  stage.SetInsatu();
+  for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
+  EXPECT_GT(job.GetPageCount(), 2);
+
+  const std::string path = OutputDir() + "/stage1_report.pdf";
+  std::filesystem::remove(path);
+  auto hook = [&](CDC* dc, int) { stage.DrawPrintPict(dc, nullptr); };
+  CString error;
+  ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), hook, &error)) << error.str();
+  job.EndPrinting();
+  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/stage1_report' 2>/dev/null");
+  const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+  EXPECT_NE(text.find("安定解析"), std::string::npos);
+  CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+}
