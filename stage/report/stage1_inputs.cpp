@@ -2,11 +2,13 @@
 // co-ordinates of the section, the stratum lines side by side, the loads of
 // each model and the tension crack.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
+#include "core/geometry/unit_filter.h"
 #include "core/section/crack.h"
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
@@ -15,12 +17,16 @@
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage1.h"
+#include "stage/report/report_text.h"
 
 namespace {
-// A number cut at its decimals (digits themselves when unit is false).
-CString InputCut(double v, int width, int digits, bool unit = true) {
-  char buffer[256];
-  return CStageBase::AdjustPointNumBlankFloor(v, width, digits, NO_VALUE, buffer, unit);
+// A number cut (not rounded) at the decimals of its unit kind; no value blank.
+CString InputCut(double v, int width, int kind) {
+  if (v == NO_VALUE) return CString();
+  const double step = std::pow(10.0, -CUnitFilter::ValidDigit(kind));
+  // The small allowance keeps 12.345 stored as 12.3449999… at 12.345.
+  const double cut = std::floor(v / step + 1e-7) * step;
+  return report::HalfBlank(cut, width, kind);
 }
 CString InputHalf(double v, int width, int digits, bool unit = true) {
   char buffer[256];
@@ -133,7 +139,7 @@ void CStage1::PrintInpTisLine() {
         PrintGyokan(5);
         m_pInsAll->SetPage(form, 1, head);
       }
-      SetPrintStr(0, InputCut(j + 1, 3, 0, false));
+      SetPrintStr(0, report::Count(j + 1, 3));
       for (int r = 0; r < c; ++r) {
         CShape* l = lines[static_cast<size_t>(4 * g + r)];
         const bool has = j < l->GetSize();
