@@ -51,7 +51,7 @@ struct ReportJob {
     stage.SetCasePtr(c.get());
     job.BeginPrinting();
     stage.SetInsAll(&job);
-    stage.SetInsatu();
+    stage.CStageBase::SetInsatu();
     stage.NewPage(0, 0, false);
   }
   ~ReportJob() {

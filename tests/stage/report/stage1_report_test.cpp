@@ -203,8 +203,7 @@ TEST(Stage1Account, TemporaryCaseTakesTheTemporaryValues) {
   e->SiteiFs[2] = 1.05;
   e->SiteiPr[0] = 99;
   e->SiteiPr[2] = 3.2;
-  r.stage.SetInsatu();
-  r.stage.NewPage(0, 0, false);
+  r.stage.CStageBase::SetInsatu();
   r.stage.PrintSentei(1);
   EXPECT_EQ(r.Slot("ST1_Account1.gfm", "2", 0, 0), CString("仮設"));
   EXPECT_EQ(Trimmed(r.Slot("ST1_Account1.gfm", "6", 0, 0)), CString("1.100"));
@@ -301,8 +300,7 @@ TEST(Stage1Evaluation, HeadingsOfBothModels) {
   ReportJob r(Straight());
   r.c->SetQuake(1);
   SetSpecifiedResults(r.c.get());
-  r.stage.SetInsatu();
-  r.stage.NewPage(0, 0, false);
+  r.stage.CStageBase::SetInsatu();
   ASSERT_EQ(r.stage.m_nQuakePrn, 2);
   r.stage.PrintAnteiShitei(1);
   EXPECT_EQ(r.Slot("ST1_Antei.gfm", "0", 0, 0), CString("(2) 安定性の評価(常時)"));
@@ -419,8 +417,7 @@ TEST(Stage1Inputs, LoadsOfEachModel) {
   d->m_type = CSpKaju::TYPE_SYUTYU;
   d->m_x1 = 5;
   d->m_q1 = 10;
-  t.stage.SetInsatu();
-  t.stage.NewPage(0, 0, false);
+  t.stage.CStageBase::SetInsatu();
   t.stage.PrintInpKajyu();
   EXPECT_EQ(t.Blocks("st0_Kajyu.gfm", "0").size(), 1u);
   EXPECT_EQ(t.Blocks("st0_Kajyu.gfm", "7").size(), 1u);
@@ -434,8 +431,7 @@ TEST(Stage1Lists, BothModelsValuesAndMarks) {
   r.c->SetRepeatCase(1);
   r.c->SetQuake(1);
   SetListPoints(Engine(r), {{0, 1.1, 0.9, 9e32}, {-1, 1.1, 1.0, 100}, {-1, 123456.7, 1.2, 100}, {-1, 9e32, 1.3, 100}});
-  r.stage.SetInsatu();
-  r.stage.NewPage(0, 0, false);
+  r.stage.CStageBase::SetInsatu();
   r.stage.PrintEnkoKekkaItiran();
   ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
   auto titles = r.Blocks("Enko_Syousa_Ichran.gfm", "0");
