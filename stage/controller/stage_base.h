@@ -229,6 +229,9 @@ class CStageBase : public CObject {
   // The soil-constant table of the base strata (template form) and the table
   // of the strata with a strength increase.
   void PrintTisoTable(const char* form);
+  // Fs, Fsp and Pr of the specified slip for the model (and the earthquake
+  // case with Kh when the report covers it).
+  void FillSiteiResult(int model);
   // True when the stage argument selects the non-frame method pages.
   bool IsNnfMode(int stage) const;
 

@@ -68,6 +68,30 @@ void CStageBase::PrintGenbaDanmenBase() {
   m_pInsAll->SetPage("st0_01a.gfm", 1, "0");
 }
 
+// The templates and heading of an evaluation page.
+struct EvalHeadForms {
+  const char* head;   // block "0" (the numbered heading)
+  const char* name;   // block "1" (the registered surface's name)
+  const char* title;  // the heading with the counter's place
+};
+
+// The numbered heading of the first page of a series (the model added when
+// the report covers earthquakes), else a gap; then the surface's name.
+static void EvalPageHead(CStageBase& s, CInsAll3* job, const EvalHeadForms& f, bool quake, int model, int surface,
+                         int first, int& counter) {
+  if (first == 1) {
+    CString head = ::Format(f.title, counter++);
+    s.SetPrintStr(0, quake ? head + EvalModelWord(model) : head);
+    job->SetPage(f.head, 1, "0");
+  } else {
+    s.PrintGyokan(5);
+  }
+  if (surface >= 0 && s.GetCasePtr()->GetStg1EnginePtr()->IsRepeat()) {
+    s.SetPrintStr(0, s.slideName1(surface));
+    job->SetPage(f.name, 1, "1");
+  }
+}
+
 // The safety factor worked out on the page: expanded or as sums.
 static void FillEvalFs(CStageBase& s, const EvalSlip& e, int model) {
   const RESULTSLICE& t = e.list.GetTotal();
@@ -106,17 +130,7 @@ void CStageBase::PrintAnteiHyouka(int, int model, int& counter, int surface, int
   EvalSlip e;
   if (!LoadEvalSlip(m_pCase, model, surface, false, e)) return;
   KaiPage(false);
-  if (first == 1) {
-    CString head = ::Format("(%d) 安定性の評価", counter++);
-    SetPrintStr(0, m_bQuake ? head + EvalModelWord(model) : head);
-    m_pInsAll->SetPage(form, 1, "0");
-  } else {
-    PrintGyokan(5);
-  }
-  if (surface >= 0 && m_pCase->GetStg1EnginePtr()->IsRepeat()) {
-    SetPrintStr(0, slideName1(surface));
-    m_pInsAll->SetPage(form, 1, "1");
-  }
+  EvalPageHead(*this, m_pInsAll, {form, form, "(%d) 安定性の評価"}, m_bQuake != 0, model, surface, first, counter);
   PrintCFaiSliceSyukei(&e.list, model == 1, false);
   m_pInsAll->SetPage(form, 1, model == 2 ? "3" : "2");
   FillEvalFs(*this, e, model);
@@ -185,18 +199,9 @@ void CStageBase::PrintYokusi(int, int model, int& counter, int surface, int firs
   EvalSlip e;
   if (!LoadEvalSlip(m_pCase, model, surface, false, e) || e.pr == NO_VALUE) return;
   KaiPage(false);
-  if (first == 1) {
-    CString head = ::Format("(%d) 必要抑止力の計算", counter++);
-    SetPrintStr(0, m_bQuake ? head + EvalModelWord(model) : head);
-    SetPrintValue(1, fsp, EvalDigits(13, 2), 13);
-    m_pInsAll->SetPage(form2, 1, "0");
-  } else {
-    PrintGyokan(5);
-  }
-  if (surface >= 0 && m_pCase->GetStg1EnginePtr()->IsRepeat()) {
-    SetPrintStr(0, slideName1(surface));
-    m_pInsAll->SetPage(form1, 1, "1");
-  }
+  SetPrintValue(1, fsp, EvalDigits(13, 2), 13);
+  EvalPageHead(*this, m_pInsAll, {form2, form1, "(%d) 必要抑止力の計算"}, m_bQuake != 0, model, surface, first,
+               counter);
   PrintYokusiBody(*this, m_pInsAll, form2, e, model, fsp);
   SetPrintStr(11, m_pCase->GetSikiTextU(1));
   m_pInsAll->SetPage(form2, 1, "6");

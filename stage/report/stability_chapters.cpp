@@ -20,6 +20,18 @@ int AccountDigits(int kind, int extra) { return CUnitFilter::ValidDigit(kind) + 
 const char* const kNoConst = "    －";
 }  // namespace
 
+void CStageBase::FillSiteiResult(int model) {
+  SetPrintStr(0, model == 2 ? "仮設" : "常時");
+  SetPrintValue(1, m_pCase->GetSiteiFs(model), AccountDigits(13, 6), 13);
+  SetPrintValue(2, m_pCase->GetPFs(model), AccountDigits(13, 6), 14);
+  SetPrintValue(3, m_pCase->GetSiteiPr(model), AccountDigits(25, 6), 25);
+  if (!m_bQuake) return;
+  SetPrintValue(10, m_pCase->GetSiteiFs(1), AccountDigits(13, 6), 13);
+  SetPrintValue(11, m_pCase->GetPFs(1), AccountDigits(13, 6), 14);
+  SetPrintValue(12, m_pCase->GetSiteiPr(1), AccountDigits(25, 6), 25);
+  SetPrintValue(16, m_pCase->GetKh(), AccountDigits(21, 6), 21);
+}
+
 bool CStageBase::IsNnfMode(int stage) const { return m_pCase && m_pCase->GetKohoType() == 6 && stage == 2; }
 
 void CStageBase::PrintTisoTable(const char* form) {
@@ -164,10 +176,7 @@ void CStageBase::PrintAnteiShitei(int stage) {
   CSliceList list;
   eng->SetSliceListParamSitei(&list);
   const RESULTSLICE& t = list.GetTotal();
-  SetPrintStr(0, model == 2 ? "仮設" : "常時");
-  SetPrintValue(1, m_pCase->GetSiteiFs(model), AccountDigits(13, 6), 13);
-  SetPrintValue(2, m_pCase->GetPFs(model), AccountDigits(13, 6), 14);
-  SetPrintValue(3, m_pCase->GetSiteiPr(model), AccountDigits(25, 6), 25);
+  FillSiteiResult(model);
   SetPrintValue(4, t.S, 8, 28);
   SetPrintValue(5, t.T, 8, 29);
   SetPrintValue(6, t.N, 8, 24);
@@ -175,13 +184,9 @@ void CStageBase::PrintAnteiShitei(int stage) {
   SetPrintValue(8, t.L, 9, 57);
   SetPrintValue(9, t.A, 8, 1);
   if (m_bQuake) {
-    SetPrintValue(10, m_pCase->GetSiteiFs(1), AccountDigits(13, 6), 13);
-    SetPrintValue(11, m_pCase->GetPFs(1), AccountDigits(13, 6), 14);
-    SetPrintValue(12, m_pCase->GetSiteiPr(1), AccountDigits(25, 6), 25);
     SetPrintValue(13, t.GetS(1), 8, 28);
     SetPrintValue(14, t.GetTTe(1), 8, 29);
     SetPrintValue(15, t.GetNNe(1), 8, 24);
-    SetPrintValue(16, m_pCase->GetKh(), AccountDigits(21, 6), 21);
   }
   m_pInsAll->SetPage(form, 1, !m_bQuake || m_nQuakePrn == 0 ? "4" : m_nQuakePrn == 1 ? "8" : "5");
   KaiPage(false);
@@ -285,19 +290,12 @@ void CStageBase::PrintAnteiKaiseki(int stage) {
   PrintGyokan(5);
   m_pInsAll->SetPage(form, 1, nnf ? "13" : stage == 1 ? "0" : "1");
   m_pInsAll->SetPage(form, 1, nnf ? "14" : "3");
-  SetPrintStr(0, model == 2 ? "仮設" : "常時");
-  SetPrintValue(1, m_pCase->GetSiteiFs(model), AccountDigits(13, 6), 13);
-  SetPrintValue(2, m_pCase->GetPFs(model), AccountDigits(13, 6), 14);
-  SetPrintValue(3, m_pCase->GetSiteiPr(model), AccountDigits(25, 6), 25);
+  FillSiteiResult(model);
   SetPrintValue(4, eng->KaisekiS[model], 8, 28);
   SetPrintValue(5, eng->KaisekiT[model], 8, 29);
   if (m_bQuake) {
-    SetPrintValue(10, m_pCase->GetSiteiFs(1), AccountDigits(13, 6), 13);
-    SetPrintValue(11, m_pCase->GetPFs(1), AccountDigits(13, 6), 14);
-    SetPrintValue(12, m_pCase->GetSiteiPr(1), AccountDigits(25, 6), 25);
     SetPrintValue(13, eng->KaisekiS[1], 8, 28);
     SetPrintValue(14, eng->KaisekiT[1], 8, 29);
-    SetPrintValue(16, m_pCase->GetKh(), AccountDigits(21, 6), 21);
   }
   const bool moment = eng->TypeKaiseki == 1;
   if (nnf && moment) {
