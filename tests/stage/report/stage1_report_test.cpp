@@ -483,3 +483,46 @@ TEST(Stage1Report, RegisteredSurfaceWithoutAListedResultPrintsBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Items 3 (co-ordinates) and 4 (summary) of a repeated search with slip A:
+// the summary prints first.
+TEST(Stage1Report, SliceSummaryPrintsBeforeTheCoordinates) {
+  ReportJob r(Straight());
+  r.c->SetRepeatCase(1);
+  SetListPoints(Engine(r), {{0, 1.1, 1, 100}});
+  auto* slip = static_cast<CSpSuberi*>(r.c->GetShape(3, 0)->Copy());
+  r.c->GetStg1EnginePtr()->SetEnkoABC(0, slip, true);
+  CStageManage::SetPrnForm(1, 3, 1);
+  CStageManage::SetPrnForm(1, 4, 1);
+  ASSERT_EQ(r.stage.CanPrint(3), 1);
+  ASSERT_EQ(r.stage.CanPrint(4), 1);
+  r.stage.SetInsatu();
+  ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
+  auto summary = r.Blocks("Slice_Syuukei_Top.gfm", "3");
+  auto coords = r.Blocks("Slice_Zahyo.gfm", "0");
+  ASSERT_FALSE(summary.empty());
+  ASSERT_FALSE(coords.empty());
+  EXPECT_LT(summary[0].page, coords[0].page);
+}
+
+// A specified slip with a back-analysis part: the back-calculation pages
+// come first and the evaluation headings count on from 3.
+TEST(Stage1Evaluation, CountingStartsAtThreeAfterBackCalculation) {
+  Section s = Straight();
+  s.strength = 0;  // back-analysis on the whole slip
+  ReportJob r(s);
+  SetSpecifiedResults(r.c.get());
+  CStg1Engine* e = r.c->GetStg1EnginePtr();
+  e->GyakuType = 1;
+  e->SiteiFs0 = 1.0;
+  ASSERT_TRUE(r.c->IsIncludeRev());
+  r.stage.PrintAnteiShitei(1);
+  EXPECT_EQ(r.Blocks("ST1_Gyakusan.gfm", "0").size(), 1u);
+  EXPECT_EQ(r.Blocks("ST1_Gyakusan.gfm", "2").size(), 1u);  // mode 1, permanent
+  EXPECT_EQ(r.Slot("ST1_Antei.gfm", "0", 0, 0), CString("(3) 安定性の評価"));
+  EXPECT_EQ(r.Slot("ST1_Antei2.gfm", "0", 0, 0), CString("(4) 必要抑止力の計算"));
+}
+
+}  // namespace
