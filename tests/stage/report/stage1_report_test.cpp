@@ -526,3 +526,57 @@ TEST(Stage1Evaluation, CountingStartsAtThreeAfterBackCalculation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back-analysis chapters of a temporary case: its calculation block
+// "3", "(仮設)" beside Fs0, and the C-tanφ check of the governing point.
+TEST(Stage1BackAnalysis, TemporaryCaseChapters) {
+  ReportJob r(Straight());
+  r.c->SetRepeatCase(1);
+  r.c->SetModel(1);
+  CStg1Engine* e = r.c->GetStg1EnginePtr();
+  e->GyakuRepeat = 1;
+  e->GyakuRepNQK = 2;
+  e->GyakuRepFs = 1.0;
+  e->GyakuKotei = 2;
+  e->GyakuInC = 10;
+  e->GyakuInFai = 30;
+  e->GyakuInTanFai = 0.577;
+  auto* mesh = new CRepMesh(1, 1);
+  auto* node = new CRepPointGyaku;
+  for (double t : {100.0, 80.0}) {
+    auto* p = new CRepPointGyaku;
+    p->SetPoint(CDPoint(12, 20));
+    p->m_radius = 12;
+    p->m_C0 = 20;
+    p->m_TanFai0 = 0.5;
+    p->m_Fai0 = 26.565;
+    p->m_SumSFixed = 50;
+    p->m_SumL = 10;
+    p->m_SumNU = 200;
+    p->m_SumT = t;
+    node->AddChild(p);
+  }
+  mesh->SetRepPoint(0, 0, node);
+  e->GetGyakuEngine()->DeleteResultAll();
+  e->GetGyakuEngine()->SetResultMesh(mesh);
+  e->GetGyakuEngine()->GetSerial(true);
+  e->CalcGyakuCFai();
+  // Fs = (50 + 200 · 0.577 + 10 · 10) / 100 = 2.654 for the larger T.
+  ASSERT_EQ(e->GetGyakuMinFsID(), 0);
+  ASSERT_EQ(r.stage.CanPrint(6), 1);
+  ASSERT_EQ(r.stage.CanPrint(7), 1);
+  CStageManage::SetPrnForm(1, 6, 1);
+  CStageManage::SetPrnForm(1, 7, 1);
+  r.stage.SetInsatu();
+  ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
+  EXPECT_EQ(r.Blocks("Enko_Gyaku_Keisan1.gfm", "3").size(), 1u);
+  EXPECT_EQ(r.Slot("Enko_Gyaku_Keisan1.gfm", "13", 0, 8), CString("(仮設)"));
+  EXPECT_EQ(Trimmed(r.Slot("Enko_Gyaku_Keisan2.gfm", "1", 0, 0)), CString("10.00"));
+  EXPECT_EQ(r.Blocks("ST1_Antei.gfm", "8").size() + r.Blocks("ST1_Antei.gfm", "9").size(), 1u);
+  EXPECT_EQ(r.Blocks("Enko_Kekka5.gfm", "1").size(), 2u);
+  EXPECT_EQ(r.Slot("Enko_Syousa_Ichran.gfm", "0", 1, 0), CString("繰り返し円弧によるC、φ逆算の結果一覧"));
+}
+
+}  // namespace
