@@ -9,6 +9,7 @@
 #include "app/application/talusk_app.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
+#include "core/section/load.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
@@ -66,5 +67,45 @@ TEST(ReportPdfStage1, ExampleProjectWholeReport) {
   const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
   EXPECT_NE(text.find("安定解析"), std::string::npos);
   CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+}
+
+// The frame-load report of a load of the example on paper.
+TEST(ReportPdfStage1, FrameLoadReport) {
+  const std::filesystem::path example =
+      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
+  plat::qt::Backend backend(g_stage1ReportArgc, g_stage1ReportArgv);
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  app.SetSettingsPath(scratch.File("settings.ini"));
+  app.SetUserDataFolder(scratch.File("user") + "/");
+  ASSERT_TRUE(app.InitInstance(0, nullptr));
+  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  CCase* c = app.GetCaseArray().GetCase(0);
+  auto* load = dynamic_cast<CSpKaju*>(c->GetActiveShape(5));
+  ASSERT_NE(load, nullptr);
+  sWakuInpKaju& w = load->m_waku;
+  w.B = w.H = 200;
+  w.spanX = w.spanY = 2.0;
+  w.gamma = 24;
+  w.gammaE = 18;
+  w.He = 100;
+  w.bInfill = 1;
+  w.work = 10.5;
+  CStage1 stage;
+  stage.SetCasePtr(c);
+  CInsAll3 job;
+  job.BeginPrinting();
+  stage.PrintWakuKaju(&job);
+  for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
+  const std::string path = OutputDir() + "/frame_load_report.pdf";
+  std::filesystem::remove(path);
+  CString error;
+  ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), [](CDC*, int) {}, &error)) << error.str();
+  job.EndPrinting();
+  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/frame_load_report' 2>/dev/null");
+  const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+  for (const char* part : {"のり枠荷重計算書", "9.480", "2.370"}) EXPECT_NE(text.find(part), std::string::npos) << part;
   app.ExitInstance();
 }
