@@ -27,19 +27,27 @@ namespace {
 int g_stage1ReportArgc = 1;
 char g_stage1ReportName[] = "desktop_tests";
 char* g_stage1ReportArgv[] = {g_stage1ReportName, nullptr};
-}  // namespace
 
-TEST(ReportPdfStage1, ExampleProjectWholeReport) {
-  const std::filesystem::path example =
-      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
-  plat::qt::Backend backend(g_stage1ReportArgc, g_stage1ReportArgv);
+// The application with the example project read.
+struct ExampleApp {
+  plat::qt::Backend backend{g_stage1ReportArgc, g_stage1ReportArgv};
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  bool Open() {
+    const std::filesystem::path example =
+        std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
+    app.SetSettingsPath(scratch.File("settings.ini"));
+    app.SetUserDataFolder(scratch.File("user") + "/");
+    return app.InitInstance(0, nullptr) && app.ReadProjectFile(example.lexically_normal().string().c_str());
+  }
+};
+}  // namespace
+
+TEST(ReportPdfStage1, ExampleProjectWholeReport) {
+  ExampleApp ex;
+  ASSERT_TRUE(ex.Open());
+  CTaluskApp& app = ex.app;
   CCase* c = app.GetCaseArray().GetCase(0);
   ASSERT_NE(c, nullptr);
   CStageManage::ResetPrintSettings();
@@ -72,16 +80,9 @@ TEST(ReportPdfStage1, ExampleProjectWholeReport) {
 
 // The frame-load report of a load of the example on paper.
 TEST(ReportPdfStage1, FrameLoadReport) {
-  const std::filesystem::path example =
-      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
-  plat::qt::Backend backend(g_stage1ReportArgc, g_stage1ReportArgv);
-  plat::ScopedHeadlessUi ui;
-  testutil::ScratchDir scratch;
-  CTaluskApp app;
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  ExampleApp ex;
+  ASSERT_TRUE(ex.Open());
+  CTaluskApp& app = ex.app;
   CCase* c = app.GetCaseArray().GetCase(0);
   auto* load = dynamic_cast<CSpKaju*>(c->GetActiveShape(5));
   ASSERT_NE(load, nullptr);
