@@ -580,3 +580,32 @@ TEST(Stage1BackAnalysis, TemporaryCaseChapters) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which items a specified-slip case can print, with its own values or with
+// values from an analysis made elsewhere, and nothing of stage 1 from a
+// result dialog of another stage.
+TEST(Stage1Report, PrintableItems) {
+  ReportJob r(Straight());
+  auto items = [&] {
+    std::string out;
+    for (int item = 0; item <= 16; ++item) out += r.stage.CanPrint(item) ? '1' : '0';
+    return out;
+  };
+  //                 0         1
+  //                 01234567890123456
+  EXPECT_EQ(items(), "10000000000110111");
+  r.c->SetInpKaiseki(1);
+  EXPECT_EQ(items(), "10000000000110000");
+  r.c->SetInpKaiseki(0);
+  r.c->SetRepeatCase(1);  // no results: only the cover and the input data
+  EXPECT_EQ(items(), "10000000000100000");
+  r.c->SetRepeatCase(0);
+  r.c.stage = 3;
+  CStageManage::SetPrintFromDlg(1);
+  EXPECT_EQ(items(), "00000000000000000");
+  CStageManage::SetPrintFromDlg(0);
+}
+
+}  // namespace
