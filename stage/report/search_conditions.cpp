@@ -9,6 +9,9 @@
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
 #include "core/geometry/unit_filter.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/section/crack.h"
 #include "core/stability/arc_limit.h"
 #include "core/stability/arc_not_line.h"
@@ -339,6 +342,26 @@ void CStageBase::PrintJoukenTail(CRepEngine* engine, int both, int back, const c
     SetPrintValue(31, m_pCase->GetKh(), 5, 21);
     check(4000);
     m_pInsAll->SetPage(kCondGyaku, 1, both == 1 ? backBlockBoth : backBlock);
+  }
+  // The members of the stage's arrangement, one row per specification.
+  CHokyoPattern* pattern = s >= 2 ? m_pCase->GetHkPattern(s) : nullptr;
+  if (pattern) {
+    const int n = pattern->m_aryKikakuPac.GetSize();
+    check(300 * n + 1000);
+    m_pInsAll->SetPage(kCondForm2, 1, "0");
+    for (int j = 0; j < n; ++j) {
+      const KikakuPac* pack = pattern->GetKikakuPacPtr(j);
+      if (!pack) continue;
+      int count = 0;
+      for (int i = 0; i < pattern->GetSize(); ++i) {
+        const CHokyozai* member = pattern->GetHokyozaiPtr(i);
+        if (member && member->GetKikakuPacIndex() == j) ++count;
+      }
+      SetPrintStr(51, pack->Zai.m_strName);
+      SetPrintStr(52, pack->Kei.m_strName);
+      SetPrintStr(53, ::Format("%d", count));
+      m_pInsAll->SetPage(kCondForm2, 1, "1");
+    }
   }
 }
 
