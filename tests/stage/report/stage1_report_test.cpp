@@ -9,6 +9,7 @@
 #include "core/section/load.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/arc_set_depth_pass.h"
+#include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
@@ -606,6 +607,70 @@ TEST(Stage1Report, PrintableItems) {
   CStageManage::SetPrintFromDlg(1);
   EXPECT_EQ(items(), "00000000000000000");
   CStageManage::SetPrintFromDlg(0);
+}
+
+}  // namespace
+
+namespace {
+
+// Pass lines: the line's name on its first row; the closing rule between
+// lines ("11") and after the last ("10"); a one-point line prints one row.
+TEST(Stage1Conditions, PassLineRows) {
+  ReportJob r(Straight());
+  CRepEngine* e = Engine(r);
+  e->m_PassLine.m_nAllMode = 1;
+  auto* a = new CShape;
+  a->Add(1, 2);
+  a->Add(3, 4);
+  auto* b = new CShape;
+  b->Add(5, 6);
+  e->m_PassLine.m_Lines.Add(a);
+  e->m_PassLine.m_Lines.Add(b);
+  r.stage.PrintEnkoJouken(0, "繰り返し円弧計算条件", 0);
+  const char* f = "Enko_Syousa_Ichran3.gfm";
+  EXPECT_EQ(r.Slot(f, "7", 0, 1), CString("(条件：全て通過したすべりのみ採用)"));
+  ASSERT_EQ(r.Blocks(f, "9").size(), 3u);
+  EXPECT_EQ(r.Slot(f, "9", 0, 0), CString("No.1"));
+  EXPECT_EQ(r.Slot(f, "9", 1, 0), CString(""));
+  EXPECT_EQ(r.Slot(f, "9", 1, 1), CString("2"));
+  EXPECT_EQ(r.Slot(f, "9", 2, 0), CString("No.2"));
+  EXPECT_EQ(Trimmed(r.Slot(f, "9", 2, 18)), CString("6.000"));
+  EXPECT_EQ(r.Blocks(f, "11").size(), 1u);
+  EXPECT_EQ(r.Blocks(f, "10").size(), 1u);
+  EXPECT_EQ(r.Slot(f, "4", 0, 25), CString("なし"));
+}
+
+// Straight-line sets: lower ends and inclinations, and the shapes of the
+// two-line sets.
+TEST(Stage1Conditions, StraightLineSets) {
+  ReportJob r(Straight());
+  CRepEngine* e = Engine(r);
+  e->GetRepKey()->m_bAveH = 1;
+  auto* line = static_cast<CArcSetLine1*>(e->GetArcSet(6));
+  ASSERT_NE(line, nullptr);
+  auto* one = new CLineRepeatSet;
+  one->m_ptLast = CDPoint(16, 4);
+  one->m_dAngleFrom = 20;
+  one->m_dAngleTo = 40;
+  one->m_dAnglePitch = 5;
+  auto* two = new CLineRepeatSet;
+  two->m_ptLast = CDPoint(18, 2);
+  two->m_dAngleFrom = 10;
+  two->m_dAngleTo = 30;
+  two->m_dAnglePitch = 5;
+  two->m_nLineType = 2;
+  two->m_ptHead = CDPoint(4, 10);
+  line->m_aryLine.Add(one);
+  line->m_aryLine.Add(two);
+  r.stage.PrintEnkoJouken(0, "繰り返し円弧計算条件", 0);
+  const char* f = "Enko_Syousa_Line.gfm";
+  ASSERT_EQ(r.Blocks(f, "3").size(), 2u);
+  EXPECT_EQ(r.Slot(f, "3", 0, 3), CString(" 20.00 ～ 40.00"));
+  EXPECT_EQ(Trimmed(r.Slot(f, "3", 1, 1)), CString("18.000"));
+  ASSERT_EQ(r.Blocks(f, "5").size(), 2u);
+  EXPECT_EQ(r.Slot(f, "5", 0, 2), CString("-   "));
+  EXPECT_EQ(Trimmed(r.Slot(f, "5", 1, 2)), CString("4.000"));
+  EXPECT_TRUE(r.Blocks(f, "6").empty());
 }
 
 }  // namespace
