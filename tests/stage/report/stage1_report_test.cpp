@@ -674,3 +674,32 @@ TEST(Stage1Conditions, StraightLineSets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The SERAC method with both models: slip A's summary in the normal model,
+// then on a new page slip B's in the earthquake model; the model choice is
+// put back afterwards.
+TEST(Stage1Report, SeracSummaryOfAAndB) {
+  ReportJob r(Straight());
+  r.c->SetRepeatCase(1);
+  r.c->SetQuake(1);
+  r.c->SetKh(0.1);
+  r.c->SetKohoType(3);
+  SetListPoints(Engine(r), {{0, 1.1, 1, 100}, {1, 1.2, 0.9, 100}});
+  for (int s = 0; s < 2; ++s)
+    r.c->GetStg1EnginePtr()->SetEnkoABC(s, static_cast<CSpSuberi*>(r.c->GetShape(3, 0)->Copy()), true);
+  CStageManage::SetCommonPrnFlag(4, 2);
+  CStageManage::SetPrnForm(1, 4, 1);
+  r.stage.SetInsatu();
+  ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
+  EXPECT_EQ(r.stage.m_nQuakePrn, 2);
+  auto normal = r.Blocks("Slice_Syuukei_Info.gfm", "1");
+  auto quake = r.Blocks("Slice_Syuukei_Info.gfm", "7");
+  ASSERT_FALSE(normal.empty());
+  ASSERT_FALSE(quake.empty());
+  EXPECT_LT(normal.back().page, quake.front().page);
+  EXPECT_TRUE(r.Blocks("Slice_Syuukei_Info.gfm", "5").empty());
+}
+
+}  // namespace
