@@ -3,7 +3,6 @@
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
 #include "platform/core/no_value.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/calc_cond_dlg.h"
 #include "stage/conditions/condition_dialogs.h"
@@ -120,11 +119,6 @@ int CStage1::OpenRangeByStyle() {
   bool line = m_pCase->GetRepeatStyleCase() != 0;
   OpenRangeDlg(line, line ? "直線すべりの探索範囲" : "円弧すべりの探索範囲");
   return 1;
-}
-
-void CStage1::PrintWakuKaju(CInsAll3*) {
-  // The frame-load chapter of the printed reports is not in the program yet.
-  NotBuiltYet("枠の荷重の印刷");
 }
 
 int CStage1::Command1_KeisanStyle() {

@@ -26,6 +26,12 @@ class CStage1 : public CStageBase {
   void SetKyoudoArray(CKyoudoArray* kyoudo) { m_pKyoudo = kyoudo; }
   // The printed report of the frame loads (report kind 6).
   void PrintWakuKaju(CInsAll3* insAll);
+  // The stage-1 report: which print items can print, which input parts
+  // have something to print (kind 1 rebuilds the co-ordinate list), and the
+  // chapters in their order.
+  int CanPrint(int item) override;
+  int CanPrintThikei(int kind);
+  void SetInsatu() override;
   // The range windows call these when they close (from one of their own
   // buttons: the closed circle window is kept until the next one opens).
   void ResetEnkoKeijouDlgHandle();
@@ -57,6 +63,24 @@ class CStage1 : public CStageBase {
   int Command1_EnkoGyaku();
   int Command1_EnkoKeisan();
   int Command1_EnkoKekka();
+
+  // The chapters of the stage-1 report: the input data, the conditions and
+  // results of a repeated search (backAnalysis 1: of the back-analysis), the
+  // result lists and the back-analysis of C and φ.
+  void PrintInpTiso();
+  void PrintInpZahyo();
+  void PrintInpTisLine();
+  void PrintInpKajyu();
+  void PrintInpKajyuSub(int model, int distributed);
+  void PrintJoukenKiretu();
+  void PrintRepeatArc(int backAnalysis);
+  void PrintEnkoKekkaItiran();
+  void PrintEnkoKekkaGyakuItiran();
+  void PrintCFaiGyaku();
+  void PrintCFaiGyakuDositu();
+  void PrintCTanFaiGyaku();
+  // The registered slip i passes the filter of the per-slip slice tables.
+  bool PassArcFilter(int i) const;
 
   // What the range windows draw over the stage's drawing.
   void DrawRangeDlg(ViewInf* view);

@@ -200,6 +200,51 @@ class CStageBase : public CObject {
   void AnalysisComHensuSet(CCase* pCase);
 
  protected:
+  // The conditions of a repeated circle or straight-line search (both: the
+  // report covers the normal and the earthquake case; back: the stage-1
+  // back-analysis search) and its pass lines, no-pass lines and limits.
+  void PrintEnkoJouken(int both, CString title, int back);
+  void PrintLineJouken(int both, CString title, int back);
+  void PrintRepeatInpPass(CRepEngine* engine);
+  // The end of both condition pages: crack, planned values, keys, members.
+  void PrintJoukenTail(CRepEngine* engine, int both, int back, const char* form, const char* backBlock,
+                       const char* backBlockBoth);
+  // "C = …、φ = …" of a pair of strength values.
+  static CString StrCFai(double c, double fai);
+
+  // The stability account of stage 1 (stage argument 1) or of the non-frame
+  // method report (2): conditions, soil constants, the result of the
+  // specified slip, of entered values or of a repeated search, the formula,
+  // the back-calculation and the evaluation pages.
+  void PrintSentei(int stage);
+  void PrintSenteiUtiwake(int stage);
+  void PrintAnteiShitei(int stage);
+  void PrintAnteiKaiseki(int stage);
+  void PrintKurikaesi(int stage);
+  void PrintEnkoDataSet(int index, int serac);
+  // The formula section of the specified slip and the repeated search.
+  void PrintKeisanSiki(int stage);
+  // The back-calculation pages of the specified slip over its slices.
+  void PrintGyakusan(int stage, CSliceList* list);
+  // The soil-constant table of the base strata (template form) and the table
+  // of the strata with a strength increase.
+  void PrintTisoTable(const char* form);
+  // Fs, Fsp and Pr of the specified slip for the model (and the earthquake
+  // case with Kh when the report covers it).
+  void FillSiteiResult(int model);
+  // True when the stage argument selects the non-frame method pages.
+  bool IsNnfMode(int stage) const;
+
+  // The evaluation of one slip surface (surface -1: the result dialog's
+  // choice or the specified slip; 0-2: A-C) and its required restraining
+  // force; counter numbers the headings, first marks the first of a series.
+  void PrintGenbaDanmenBase();
+  void PrintAnteiHyouka(int stage, int model, int& counter, int surface, int first);
+  void PrintAnteiHyoukaNnf(int model, int surface);
+  void PrintYokusi(int stage, int model, int& counter, int surface, int first);
+  void PrintYokusiNnf(int model, int surface);
+  void PrintYokusiNnf2(int model);
+
   // The check of the slope-face works of the decided arrangement in a stage:
   // the check, its results (shown as caller; printable from there when
   // printable), the facing thickness taken into the stage-2 engine, the

@@ -171,14 +171,21 @@ TEST(StageManagePrint, FaMuChartsInTheFramesOfAPrintedPage) {
   EXPECT_TRUE(dc.Ops().empty());
 }
 
-TEST(StageManagePrint, ReportKindsOfTheFaMuRowsAndFrameLoadsAreNotInYet) {
+TEST(StageManagePrint, ReportKindOfTheFaMuRowsIsNotInYet) {
   PrintCase t;
   t.manage.MUPrint(&t.job);
-  t.manage.PrintWakuKaju(&t.job);
   auto boxes = t.Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
+  ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].Find("低減係数"), -1);
-  EXPECT_NE(boxes[1].Find("荷重"), -1);
+}
+
+// The frame-load report prints through the job it is given, without a message.
+TEST(StageManagePrint, FrameLoadReportPrintsIntoTheJob) {
+  PrintCase t;
+  t.manage.PrintWakuKaju(&t.job);
+  EXPECT_TRUE(t.Boxes().empty());
+  EXPECT_GE(t.job.GetPageCount(), 1);
+  EXPECT_FALSE(t.job.IsJobOpen());
 }
 
 }  // namespace

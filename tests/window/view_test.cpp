@@ -150,9 +150,9 @@ TEST_F(CaseView, ThePrintCommandPrintsAfterTheSelectionAndRestoresTheCase) {
   EXPECT_TRUE(print_->Jobs().empty());
   AcceptPrintSelection(*desktop_);
   Command(CTaluskView::ID_PRINT);
-  // The stage chapters are not in yet: the job is the figure page of the stage.
+  // Stage 1 prints its input data.
   ASSERT_EQ(print_->Jobs().size(), 1u);
-  EXPECT_EQ(print_->Jobs()[0].pages, 1);
+  EXPECT_GE(print_->Jobs()[0].pages, 1);
   EXPECT_EQ(CStageManage::GetPrnStage(), 1);
   EXPECT_EQ(v->m_pInsAll, nullptr);  // deleted at the end of the job
   EXPECT_EQ(Manager()->GetStage(), 1);

@@ -25,6 +25,19 @@ class ReportStage : public CStage1 {
   using CStageBase::m_strPrnPath;
   using CStageBase::m_strUnit;
   using CStageBase::m_arCFaiGroup;
+  using CStageBase::PrintAnteiHyouka;
+  using CStageBase::PrintAnteiShitei;
+  using CStageBase::PrintEnkoDataSet;
+  using CStageBase::PrintEnkoJouken;
+  using CStageBase::PrintJoukenTail;
+  using CStageBase::PrintKurikaesi;
+  using CStageBase::PrintSentei;
+  using CStageBase::PrintTisoTable;
+  using CStageBase::PrintYokusi;
+  using CStage1::PrintEnkoKekkaItiran;
+  using CStage1::PrintInpKajyu;
+  using CStage1::PrintInpTisLine;
+  using CStage1::PrintInpZahyo;
 };
 
 struct ReportJob {
@@ -38,7 +51,7 @@ struct ReportJob {
     stage.SetCasePtr(c.get());
     job.BeginPrinting();
     stage.SetInsAll(&job);
-    stage.SetInsatu();
+    stage.CStageBase::SetInsatu();
     stage.NewPage(0, 0, false);
   }
   ~ReportJob() {

@@ -24,11 +24,11 @@ TEST(ReportPage, SetUpTakesTheCaseSettings) {
   // never printed for earthquake.
   r.c->SetQuake(1);
   CStageManage::SetCommonPrnFlag(4, 2);
-  r.stage.SetInsatu();
+  r.stage.CStageBase::SetInsatu();
   EXPECT_EQ(r.stage.m_bQuake, 1);
   EXPECT_EQ(r.stage.m_nQuakePrn, 2);
   r.c->GetStg1EnginePtr()->Model = 1;  // a temporary slope
-  r.stage.SetInsatu();
+  r.stage.CStageBase::SetInsatu();
   EXPECT_EQ(r.stage.m_bQuake, 0);
   EXPECT_EQ(r.stage.m_nQuakePrn, -1);
 }

@@ -66,7 +66,7 @@ TEST(SliceSummary, EarthquakeColumns) {
     r.c->SetQuake(1);
     r.c->SetKh(0.1);
     CStageManage::SetCommonPrnFlag(4, model);
-    r.stage.SetInsatu();
+    r.stage.CStageBase::SetInsatu();
     r.job.SetReturn();
     r.stage.PrintSliceInfo(-1, 0, 0);
     r.End();
@@ -161,7 +161,7 @@ TEST(SliceLoads, ModelsAndNoLoad) {
     r.c->SetKh(0.1);
     AddBunpu(r.c, 2, 8, 10);
     CStageManage::SetCommonPrnFlag(4, 2);
-    r.stage.SetInsatu();
+    r.stage.CStageBase::SetInsatu();
     EXPECT_TRUE(r.stage.PrintSliceKaju(-1, 0));
     r.End();
     EXPECT_EQ(r.Slot("CaseMemoT.gfm", "1", 1, 1), CString("上載荷重集計表 (地震時)"));
@@ -173,7 +173,7 @@ TEST(SliceLoads, ModelsAndNoLoad) {
     r.c->SetKh(0.1);
     AddBunpu(r.c, 2, 8, 10);
     CStageManage::SetCommonPrnFlag(4, 1);
-    r.stage.SetInsatu();
+    r.stage.CStageBase::SetInsatu();
     EXPECT_TRUE(r.stage.PrintSliceKaju(-1, 0));
     r.End();
     ASSERT_EQ(r.Blocks("CaseMemoT.gfm", "1").size(), 1u);
