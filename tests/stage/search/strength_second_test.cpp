@@ -9,7 +9,7 @@
 #include "tests/stage/search/search_fixture.h"
 
 namespace {
-using K = CStage1_KyoudoSiteiDlg;
+using KyoudoDlg = CStage1_KyoudoSiteiDlg;
 using S = CStage1_SecondSetDlg;
 
 TEST(KyoudoSiteiDlg, ButtonsGiveTheKindsOfTheStrengthSetting) {
@@ -19,8 +19,8 @@ TEST(KyoudoSiteiDlg, ButtonsGiveTheKindsOfTheStrengthSetting) {
     int kind;
   };
   const Case cases[] = {
-      {6, K::IDC_STRATA, 6}, {6, K::IDC_STRATA_C0, 7}, {6, K::IDC_FIX1, 4}, {6, K::IDC_FIX2, 5},
-      {2, K::IDC_STRATA, 2}, {2, K::IDC_STRATA_C0, 3}, {2, K::IDC_FIX1, 4}, {2, K::IDC_FIX2, 5},
+      {6, KyoudoDlg::IDC_STRATA, 6}, {6, KyoudoDlg::IDC_STRATA_C0, 7}, {6, KyoudoDlg::IDC_FIX1, 4}, {6, KyoudoDlg::IDC_FIX2, 5},
+      {2, KyoudoDlg::IDC_STRATA, 2}, {2, KyoudoDlg::IDC_STRATA_C0, 3}, {2, KyoudoDlg::IDC_FIX1, 4}, {2, KyoudoDlg::IDC_FIX2, 5},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.repKyoudo << " " << k.button);
@@ -31,16 +31,16 @@ TEST(KyoudoSiteiDlg, ButtonsGiveTheKindsOfTheStrengthSetting) {
     c.GetFixCF(0)->Fai = 30;
     c.GetFixCF(1)->C = NO_VALUE;
     c.GetFixCF(1)->Fai = NO_VALUE;
-    K dlg;
+    KyoudoDlg dlg;
     dlg.SetCasePtr(&c);
-    env.desk->ScriptDialog(K::IDD, [&](DialogDriver& d) {
-      EXPECT_EQ(d.Text(K::IDC_STRATA), k.repKyoudo == 6 ? "指定ﾘｽﾄ" : "地層値");
-      EXPECT_EQ(d.Text(K::IDC_STRATA_C0), k.repKyoudo == 6 ? "指定ﾘｽﾄ C = 0" : "地層値 C = 0");
-      EXPECT_EQ(d.Text(K::IDC_FIX1_C).Left(6), "Ｃ = ");
-      EXPECT_NE(d.Text(K::IDC_FIX1_C), "Ｃ = ");
+    env.desk->ScriptDialog(KyoudoDlg::IDD, [&](DialogDriver& d) {
+      EXPECT_EQ(d.Text(KyoudoDlg::IDC_STRATA), k.repKyoudo == 6 ? "指定ﾘｽﾄ" : "地層値");
+      EXPECT_EQ(d.Text(KyoudoDlg::IDC_STRATA_C0), k.repKyoudo == 6 ? "指定ﾘｽﾄ C = 0" : "地層値 C = 0");
+      EXPECT_EQ(d.Text(KyoudoDlg::IDC_FIX1_C).Left(6), "Ｃ = ");
+      EXPECT_NE(d.Text(KyoudoDlg::IDC_FIX1_C), "Ｃ = ");
       // An unset pair shows the prefixes alone.
-      EXPECT_EQ(d.Text(K::IDC_FIX2_C), "Ｃ = ");
-      EXPECT_EQ(d.Text(K::IDC_FIX2_FAI), "φ = ");
+      EXPECT_EQ(d.Text(KyoudoDlg::IDC_FIX2_C), "Ｃ = ");
+      EXPECT_EQ(d.Text(KyoudoDlg::IDC_FIX2_FAI), "φ = ");
       d.Click(k.button);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
