@@ -9,6 +9,7 @@
 #include "platform/core/dialog.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
+#include "platform/core/num_edit_typing.h"
 #include "platform/core/picture_standin.h"
 
 // ---- CControl ----
@@ -422,6 +423,29 @@ bool CZ_Edit::UserType(const CString& text) {
   Notify(WindowPeer::Change::Value);
   if (changed) NotifyParent(EN_CHANGE);
   return true;
+}
+
+bool IsUnfinishedNumber(const CZ_Edit& edit, const CString& text) {
+  const NumSettings& num = edit.Settings();
+  if (num.textMode) return false;
+  CString t = text;
+  t.Trim();
+  if (t.IsEmpty()) return false;
+  double v = NO_VALUE;
+  if (ParseNumber(t, num.integer, &v)) return true;
+  // A sign and a point with no digits yet.
+  std::string s;
+  const std::string_view in = t.str();
+  for (size_t i = 0; i < in.size();) {
+    const char32_t cp = NextCodePoint(in, i);
+    if (cp == U'－' || cp == U'−' || cp == '-') s += '-';
+    else if (cp == U'＋' || cp == '+') s += '+';
+    else if (cp == U'．' || cp == '.') s += '.';
+    else return false;
+  }
+  if (s == "-" || s == "+") return num.lo == NO_VALUE || num.lo < 0 || s == "+";
+  if (num.integer) return false;
+  return s == "." || s == "-." || s == "+.";
 }
 
 void CZ_Edit::TakeValueFrom(const CControl& other) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/core/dialog.h"
+#include "platform/core/num_edit_typing.h"
 #include "platform/core/popup_menu.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
@@ -368,14 +369,28 @@ QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
       QObject::connect(e, &QLineEdit::textEdited, [control, e](const QString& t) {
         CControl* c = control();
         bool ok = false;
-        if (auto* z = dynamic_cast<CZ_Edit*>(c)) ok = z->UserType(C(t));
+        auto* z = dynamic_cast<CZ_Edit*>(c);
+        if (z) ok = z->UserType(C(t));
         else if (auto* ed = dynamic_cast<CEdit*>(c)) ok = ed->UserType(C(t));
+        // A number on its way ("4" of 45 in 10-80, a lone sign) stays shown;
+        // it is checked when the edit is left.
+        if (z && !ok && IsUnfinishedNumber(*z, C(t))) return;
         // A refused or replaced text: the edit shows what the control holds.
         if (c && (!ok || C(t) != c->GetWindowText())) {
           const QSignalBlocker block(e);
           e->setText(Q(c->GetWindowText()));
         }
       });
+      if (ctl.Kind() == CtlKind::NumEdit)
+        QObject::connect(e, &QLineEdit::editingFinished, [control, e] {
+          auto* z = dynamic_cast<CZ_Edit*>(control());
+          if (!z || C(e->text()) == z->GetWindowText()) return;
+          // What was left unfinished is taken now or given back.
+          if (!z->UserType(C(e->text())) || C(e->text()) != z->GetWindowText()) {
+            const QSignalBlocker block(e);
+            e->setText(Q(z->GetWindowText()));
+          }
+        });
       return e;
     }
     case CtlKind::ComboList:

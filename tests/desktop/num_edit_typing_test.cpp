@@ -1,0 +1,110 @@
+// Typing into a numeric edit with a range, key by key as a person types: a
+// number on its way to an accepted one stays shown ("4" of 45 in 10-80) and
+// is taken or given back when the edit is left.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/controls.h"
+#include "platform/core/dialog.h"
+#include "platform/core/no_value.h"
+#include "platform/core/num_edit_typing.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/desktop/qt_env.h"
+
+namespace {
+enum { IDD_TYPING_KIT = 90431, IDC_TYPING_ANGLE = 1001, IDC_TYPING_PITCH = 1002, IDC_TYPING_NAME = 1003 };
+const DialogTemplate kTypingKit = {
+    IDD_TYPING_KIT,
+    "入力",
+    160,
+    70,
+    {{CtlKind::NumEdit, IDC_TYPING_ANGLE, "", 40, 5, 50, 12, WS_TABSTOP, {.decimals = 1, .lo = 10.0, .hi = 80.0}},
+     {CtlKind::NumEdit, IDC_TYPING_PITCH, "", 40, 20, 50, 12, WS_TABSTOP, {.decimals = 3, .lo = 0.001, .hi = 99.999}},
+     {CtlKind::Edit, IDC_TYPING_NAME, "", 40, 35, 80, 12, WS_TABSTOP},
+     {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 100, 52, 45, 14, WS_TABSTOP}}};
+const plat::DialogTemplateRegistrar kTypingKitReg(kTypingKit);
+
+int g_typingArgc = 0;
+
+// Types the text key by key into the line edit that has the focus.
+void TypeKeys(QWidget* w, const std::string& text) {
+  for (char ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(ch)));
+    QCoreApplication::sendEvent(w, &press);
+  }
+}
+}  // namespace
+
+TEST(NumEditTyping, ANumberOnItsWayIsKeptAndCheckedWhenLeft) {
+  plat::qt::Backend backend(g_typingArgc, nullptr);
+  CDialog dlg(IDD_TYPING_KIT);
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    QApplication::processEvents();
+    auto* angle = qobject_cast<QLineEdit*>(plat::qt::ControlWidget(dlg, IDC_TYPING_ANGLE));
+    auto* pitch = qobject_cast<QLineEdit*>(plat::qt::ControlWidget(dlg, IDC_TYPING_PITCH));
+    auto* name = plat::qt::ControlWidget(dlg, IDC_TYPING_NAME);
+    ASSERT_TRUE(angle && pitch && name);
+    auto* angleEdit = dlg.Item<CZ_Edit>(IDC_TYPING_ANGLE);
+    auto* pitchEdit = dlg.Item<CZ_Edit>(IDC_TYPING_PITCH);
+    // 45 in 10-80: "4" alone is below the range but stays shown.
+    angle->setFocus();
+    TypeKeys(angle, "4");
+    EXPECT_EQ(angle->text().toStdString(), "4");
+    TypeKeys(angle, "5");
+    EXPECT_DOUBLE_EQ(angleEdit->GetValue(), 45.0);
+    // 0.5 in 0.001-99.999: "0" and "0." are on the way.
+    pitch->setFocus();
+    TypeKeys(pitch, "0.5");
+    EXPECT_EQ(pitch->text().toStdString(), "0.5");
+    EXPECT_DOUBLE_EQ(pitchEdit->GetValue(), 0.5);
+    // Left at "9" (below 10): the edit gives back what it holds.
+    angle->setFocus();
+    angle->selectAll();
+    TypeKeys(angle, "9");
+    EXPECT_EQ(angle->text().toStdString(), "9");
+    name->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(angle->text().toStdString(), "45");
+    EXPECT_DOUBLE_EQ(angleEdit->GetValue(), 45.0);
+    // Letters are refused at once.
+    angle->setFocus();
+    angle->selectAll();
+    TypeKeys(angle, "x");
+    EXPECT_EQ(angle->text().toStdString(), "45");
+    ran = true;
+    dlg.EndDialog(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(ran);
+}
+
+TEST(NumEditTyping, UnfinishedNumbersAsTheControlSeesThem) {
+  CZ_Edit e;
+  NumSettings s;
+  s.decimals = 1;
+  s.lo = 10;
+  s.hi = 80;
+  e.SetNumSettings(s);
+  struct Row {
+    const char* text;
+    bool unfinished;
+  };
+  for (const Row r : {Row{"4", true}, Row{"0.", true}, Row{"-", false}, Row{"+", true}, Row{".", true},
+                      Row{"x", false}, Row{"", false}, Row{"4a", false}, Row{"９", true}}) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(IsUnfinishedNumber(e, r.text), r.unfinished);
+  }
+  s.lo = NO_VALUE;
+  s.integer = true;
+  e.SetNumSettings(s);
+  EXPECT_TRUE(IsUnfinishedNumber(e, "-"));
+  EXPECT_FALSE(IsUnfinishedNumber(e, "."));
+}
