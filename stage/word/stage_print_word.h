@@ -13,6 +13,9 @@
 #include "platform/core/types.h"
 
 class CCase;
+class CHanJouken;
+class CHanResult;
+class CHanResultArray;
 class CSpSuberi;
 class CStage0;
 class CStage1;
@@ -114,6 +117,49 @@ class CStagePrintWord {
   void WordHanDirect(int param);
   void WordStage1WakuKaju();
 
+  // ---- The facing chapters ----
+  // The facing-result arrays the chapters report: the first always, the
+  // second and third only when the three registered surfaces are listed.
+  void PreHanResultArray();
+  // The names of the slip surfaces of those arrays; how many (1 or 3).
+  int PreHanUseSlideName(CString names[3]);
+  // Result list, design report and bar list of the facing family.
+  void WordHanList();
+  void WordHanReport();
+  void WordHanBarList();
+  // The conditions of the last facing check (the manager's calculation copy);
+  // null without a case.
+  CHanJouken* HanConditions() const;
+  // The template of the facing family of the last check.
+  CString HanTemplateName() const;
+
+  // Result lists, one table per reported array.
+  void WordHanListFrame();
+  void WordHanListFrameDkf();
+  void WordHanListFrameRtf();
+  void WordHanListSpray();
+  void WordHanListCjm();
+  void WordHanListBask();
+  void WordHanListPanel();
+  void WordHanListHal();
+  void WordHanListFrameSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListFrameSubDkf(CHanResultArray* array, const CString& slipName);
+  void WordHanListFrameSubRtf(CHanResultArray* array, const CString& slipName);
+  void WordHanListSpraySub(CHanResultArray* array, const CString& slipName);
+  void WordHanListCjmSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListBaskSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListPanelSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListHalSub(CHanResultArray* array, const CString& slipName, int model);
+
+  // Design reports and bar lists of the families.
+  void WordHanReportFrame();
+  void WordHanReportFrameDkf();
+  void WordHanReportFrameRtf();
+  void WordHanReportPanel();
+  void WordHanBarListFrame();
+  void WordHanBarListFrameDkf();
+  void WordHanBarListFrameRtf();
+
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   CCase* m_pCase = nullptr;
@@ -152,6 +198,11 @@ class CStagePrintWord {
   int m_nSuberiQ = 0;
   int m_nStage4Dan = -1;
   CBitmap m_bitmap;
+  // The facing-result arrays of the report, borrowed from the case's pattern.
+  CHanResultArray* m_pHanRes[3] = {nullptr, nullptr, nullptr};
+  // The design method of the frame report in progress.
+  bool m_bSeinou = false;
+  bool m_bKyoyou = false;
 
  private:
   void Init();
@@ -165,6 +216,19 @@ class CStagePrintWord {
   void DrawStage0DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
   void DrawStage1DanmenCoord(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
   void DrawStage1DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
+
+  // A field of the facing chapters; a block and the lines it takes.
+  void HanField(const char* name, const CString& text);
+  void HanBlock(const char* name, int lines);
+  // The loop over the reported slip surfaces of a result list.
+  template <class Sub>
+  void WordHanListEachSlide(Sub sub);
+  // The frame lists share one writer; which columns a family has.
+  struct FrameListStyle;
+  template <class Result>
+  void WordHanListFrameTable(CHanResultArray* array, const CString& slipName, const FrameListStyle& style);
+  // The sprayed lists share one writer; hKind is the unit kind of the thickness.
+  void WordHanListSprayTable(CHanResultArray* array, const CString& slipName, int hKind);
 
   friend struct WordFigureTable;
 };

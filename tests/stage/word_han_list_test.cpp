@@ -1,0 +1,575 @@
+// The facing chapters of the Word reports: which arrays are reported under
+// which slip names, the dispatch by facing family, the facing report alone
+// and the result lists with their page fitting, on recorded runs checked
+// against the template sources, and one document written and taken apart.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_fuki.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
+#include "facing/products/han_db_niji.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/desktop.h"
+#include "platform/core/file.h"
+#include "platform/core/ui.h"
+#include "platform/core/word_docx.h"
+#include "platform/core/word_recording.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/support/test_util.h"
+#include "tests/support/word_docs.h"
+
+namespace {
+
+const CString kTitle = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ";
+const CString kHead = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ";
+const CString kData1 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１";
+const CString kData2 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２";
+const CString kPortrait = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ";
+
+std::string TemplateFolder(const char* name) { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/" + name; }
+
+// Every tag of a template source: its blocks, fields and picture places.
+std::set<std::string> TemplateTags(const char* name) {
+  pugi::xml_document doc;
+  const std::string path = TemplateFolder(name) + "/word/document.xml";
+  EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+  std::set<std::string> tags;
+  for (const pugi::xpath_node& n : doc.select_nodes("//w:tag")) tags.insert(n.node().attribute("w:val").value());
+  return tags;
+}
+
+// Every block and field a recorded run used is in the template source.
+void ExpectAllInTemplate(const WordCallLog& log, const char* name) {
+  const std::set<std::string> tags = TemplateTags(name);
+  static const std::set<std::string> kModuleOwn = {"ＳｅｔＲｅｔｕｒｎ", "ＳｐａｃｅＬｉｎｅ２", "Ｅｎｄ"};
+  for (const WordCall& c : log.calls) {
+    if (c.kind != WordCall::InsertBlock && c.kind != WordCall::SetField) continue;
+    if (c.kind == WordCall::InsertBlock && kModuleOwn.count(c.name.str())) continue;
+    EXPECT_TRUE(tags.count(c.name.str())) << name << " lacks " << c.name.str();
+  }
+}
+
+// A case with a pattern whose three facing-result arrays report the
+// manager's calculation conditions, on a recording module.
+struct HanCase {
+  plat::ScopedHeadlessUi ui;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  CCase c;
+  CHanDBWaku dbWaku;
+  CHanDBNiji dbNiji;
+  CHokyoPattern* pattern = new CHokyoPattern;
+  CStagePrintWord writer;
+
+  explicit HanCase(int kind) {
+    EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    writer.m_pWord = &word;
+    writer.SetCase(&c);
+    c.SetHkPattern(pattern, true);
+    CHanManager* han = c.GetHanManager();
+    han->m_pDBWaku = &dbWaku;
+    han->m_pDBNiji = &dbNiji;
+    CHanJouken& j = han->m_JoukenCalc;
+    j.m_bCalc = 1;
+    j.m_nKindHan = kind;
+    j.m_bToTd = 1;
+    if (kind == 0) {
+      j.m_Waku.m_nKeisan = 1;
+      j.m_Waku.m_Ouryoku = dbWaku.m_Ouryoku[0][1];
+    }
+    for (int k = 0; k < 3; ++k) {
+      CHanResultArray* a = Array(k);
+      a->m_pJouken = &j;
+      a->m_pDBWaku = &dbWaku;
+      a->m_pDBNiji = &dbNiji;
+      a->m_dTdMax = 30.0;
+      a->m_dTdMaxQuake = 40.0;
+    }
+  }
+  ~HanCase() { writer.m_pWord = nullptr; }
+  CHanJouken* Conditions() { return &c.GetHanManager()->m_JoukenCalc; }
+  CHanResultArray* Array(int k) { return pattern->GetHanResultArray(k); }
+
+  // A result of the conditions' kind in the next range of array k.
+  template <class Result>
+  Result* AddRange(int k, int rows) {
+    CHanResult* r = CHanResult::CreateHanResult(Conditions()->GetHanType());
+    r->SetData(Conditions(), &dbWaku, &dbNiji, nullptr, nullptr, nullptr);
+    r->m_nHokyoNum = rows;
+    r->m_nAreaNo = Array(k)->GetSize();
+    Array(k)->Add(r);
+    return dynamic_cast<Result*>(r);
+  }
+  // A cast frame laid out in 3 spans of 2.0 m both ways.
+  CHanResultWaku* AddFrame(int k, int rows) {
+    CHanResultWaku* r = AddRange<CHanResultWaku>(k, rows);
+    CHanResWaku& g = r->m_ResWaku;
+    g.SetDataWaku(&Conditions()->m_Waku.m_AryWaku, 2);
+    for (int i = 0; i < 2; ++i) {
+      g.m_nSpan[i] = 3;
+      g.m_dSpan[i] = 2.0;
+      g.m_dLa[i] = g.m_dLb[i] = 0.0;
+    }
+    g.m_nCompSpan = 3;
+    g.m_dCompLa = g.m_dCompLb = 0.0;
+    return r;
+  }
+  // Member rows of range `range` in array k, 1.5 m apart down the slope.
+  void AddRows(int k, int range, int count, double sh = 1.5, const char* material = "SD345") {
+    for (int i = 0; i < count; ++i) {
+      auto* h = new CHanHokyo;
+      h->m_strZaisitu = material;
+      h->m_strKei = "D25";
+      h->m_dAreaPos = 0.75 + 1.5 * i;
+      h->m_dSuihei = sh;
+      h->m_dTd = 10.0 + i;
+      h->m_dTdQuake = 20.0 + i;
+      h->m_nAreaNo = range;
+      Array(k)->m_aHokyo.Add(h);
+    }
+  }
+  std::vector<CString> Blocks() const { return rec.log.Blocks(); }
+  CString At(size_t block, const char* field) const { return rec.log.FieldAtBlock(block, field); }
+};
+
+std::vector<CString> Repeat(const CString& s, int n) { return std::vector<CString>(static_cast<size_t>(n), s); }
+
+void Append(std::vector<CString>& to, const std::vector<CString>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// ---- Result selection and slip names ----
+
+TEST(WordHanSelection, SlipNamesOfTheReportedArrays) {
+  struct Case {
+    int repeat;
+    int style;  // 0 circles, 1 straight lines
+    bool three;
+    std::vector<CString> names;
+  };
+  const Case cases[] = {
+      {0, 0, false, {"指定すべり面"}},
+      {0, 0, true, {"指定すべり面"}},  // specified slips: one array, also from a dialog
+      {1, 0, true, {"円弧A", "円弧B", "円弧C"}},
+      {1, 1, true, {"直線A", "直線B", "直線C"}},
+      {1, 0, false, {"円弧すべり"}},
+      {1, 1, false, {"直線すべり"}},
+  };
+  for (const Case& k : cases) {
+    HanCase h(0);
+    h.c.SetRepeatCase(k.repeat);
+    h.c.SetRepeatStyleCase(k.style);
+    h.writer.m_pHanRes[0] = h.Array(0);
+    if (k.three) h.writer.m_pHanRes[1] = h.writer.m_pHanRes[2] = h.Array(1);
+    CString names[3];
+    const int n = h.writer.PreHanUseSlideName(names);
+    ASSERT_EQ(n, static_cast<int>(k.names.size())) << k.repeat << k.style << k.three;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(names[i], k.names[i]);
+  }
+}
+
+TEST(WordHanSelection, StageTwoFromTheResultDialogReportsAllThreeAsTheyStand) {
+  HanCase h(0);
+  h.c.SetRepeatCase(1);
+  h.writer.m_nStage = 2;
+  h.writer.m_bDlgSt2 = 1;
+  for (int k = 0; k < 3; ++k) h.AddFrame(k, 0);
+  h.writer.PreHanResultArray();
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(h.writer.m_pHanRes[k], h.Array(k));
+
+  // Each list on a page of its own, the first on the page it finds.
+  h.writer.m_nOrient = 2;
+  h.writer.WordHanList();
+  std::vector<CString> expected;
+  for (int k = 0; k < 3; ++k) {
+    if (k) expected.push_back("ＳｅｔＲｅｔｕｒｎ");
+    Append(expected, {kTitle, kHead, kData2});
+  }
+  EXPECT_EQ(h.Blocks(), expected);
+  EXPECT_EQ(h.At(1, "Ｓｌｉｄｅ"), "円弧A");
+  EXPECT_EQ(h.At(5, "Ｓｌｉｄｅ"), "円弧B");
+  EXPECT_EQ(h.At(9, "Ｓｌｉｄｅ"), "円弧C");
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanSelection, ArraysNullOrWithoutRangesArePassedOver) {
+  HanCase h(0);
+  h.c.SetRepeatCase(1);
+  h.writer.m_nStage = 2;
+  h.writer.m_bDlgSt2 = 1;
+  h.AddFrame(1, 0);  // A and C empty
+  h.writer.PreHanResultArray();
+  h.writer.m_nLine = 5;  // the chapter before left lines on the page
+  h.writer.WordHanList();
+  EXPECT_EQ(h.Blocks(), (std::vector<CString>{"ＳｅｔＲｅｔｕｒｎ", kTitle, kHead, kData2}));
+  EXPECT_EQ(h.At(2, "Ｓｌｉｄｅ"), "円弧B");
+}
+
+TEST(WordHanSelection, NoPatternOrNoCaseReportsNothing) {
+  HanCase h(0);
+  h.c.SetHkPattern(nullptr, true);
+  h.pattern = nullptr;
+  for (int stage : {2, 3}) {
+    h.writer.m_nStage = stage;
+    h.writer.PreHanResultArray();
+    EXPECT_EQ(h.writer.m_pHanRes[0], nullptr);
+    h.writer.WordHanList();
+  }
+  h.writer.SetCase(nullptr);
+  h.writer.PreHanResultArray();
+  h.writer.WordHanList();
+  h.writer.WordHanReport();
+  h.writer.WordHanBarList();
+  EXPECT_TRUE(h.Blocks().empty());
+}
+
+// ---- The facing report alone ----
+
+TEST(WordHanDirect, PartsAndTheirClosingBlocks) {
+  struct Case {
+    int part;
+    std::vector<CString> blocks;
+    int notices;  // writers not in the program yet say so
+  };
+  const Case cases[] = {
+      {0, {kTitle, kHead, kData2, kPortrait, "Ｅｎｄ"}, 0},
+      {1, {kTitle, kHead, kData2, kPortrait, "Ｅｎｄ"}, 0},
+      {2, {"Ｅｎｄ"}, 0},
+      {8, {"Ｅｎｄ"}, 0},
+      {-1, {"Ｅｎｄ"}, 0},
+      {4, {"Ｅｎｄ"}, 1},
+  };
+  for (const Case& k : cases) {
+    HanCase h(0);
+    h.writer.m_nStage = 2;
+    h.writer.m_bDlgSt2 = 1;
+    h.writer.SetPath("/prn/");
+    h.AddFrame(0, 0);
+    h.writer.WordHanDirect(k.part);
+    EXPECT_EQ(h.Blocks(), k.blocks) << k.part;
+    const auto opened = h.rec.log.Of(WordCall::OpenTemplate);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "/prn/TAL_WAKU.docx");
+    EXPECT_EQ(static_cast<int>(h.ui->Shown().size()), k.notices) << k.part;
+    EXPECT_EQ(h.writer.m_nOrient, 1);
+  }
+}
+
+TEST(WordHanDirect, TemplateByFamilyAndKindsOutsideEveryFamily) {
+  struct Case {
+    int kind;
+    const char* tpl;
+  };
+  const Case cases[] = {{0, "TAL_WAKU.docx"},  {17, "TAL_WAKU.docx"}, {23, "TAL_WAKU.docx"},
+                        {12, "TAL_WAKU.docx"}, {33, "TAL_WAKU.docx"}, {35, "TAL_WAKU.docx"},
+                        {37, "TAL_NIJI.docx"}, {1, "TAL_NIJI.docx"},  {99, "TAL_NIJI.docx"}};
+  for (const Case& k : cases) {
+    HanCase h(k.kind);
+    h.writer.m_nStage = 3;
+    h.writer.m_bDlgSt3 = 0;
+    h.writer.WordHanDirect(0);
+    const auto opened = h.rec.log.Of(WordCall::OpenTemplate);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, k.tpl) << k.kind;
+    if (k.kind == 99) {
+      // Nothing for it; the document still closes.
+      EXPECT_EQ(h.Blocks(), (std::vector<CString>{kPortrait, "Ｅｎｄ"}));
+    }
+  }
+}
+
+// A facing report asked for from a dialog takes the print model and the
+// dialog flags of this request, not those the last stage report left.
+TEST(WordHanDirect, TypeFiveTakesTheRequestsFlags) {
+  struct PrintReset {
+    PrintReset() { CStageManage::ResetPrintSettings(); }
+    ~PrintReset() {
+      CStageManage::ResetPrintSettings();
+      CStageManage::SetPrintFromDlg(0);
+    }
+  } reset;
+  plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desktop;
+  testutil::ScratchDir dir;
+  ScopedWordRecorder rec;
+  CCase c;
+  CStagePrintWord writer;
+  writer.SetCase(&c);
+  c.GetStg1EnginePtr()->Quake = 1;
+  struct Case {
+    int printModel;
+    int fromDialog;
+  };
+  for (const Case& k : {Case{2, 1}, Case{1, 0}, Case{0, 1}}) {
+    writer.m_nModel = 7;
+    writer.m_bDlgSt2 = writer.m_bDlgSt3 = 5;
+    CStageManage::SetCommonPrnFlag(4, k.printModel);
+    CStageManage::SetPrintFromDlg(k.fromDialog);
+    desktop->ScriptFile(dir.File("a.docx").c_str());
+    EXPECT_EQ(writer.WordStart(3, 5, 2), 1);
+    EXPECT_EQ(writer.m_nPrnType, k.printModel);
+    EXPECT_EQ(writer.m_bDlgSt2, k.fromDialog);
+    EXPECT_EQ(writer.m_bDlgSt3, k.fromDialog);
+    EXPECT_EQ(writer.m_nStage, 3);
+  }
+  EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(3, 5));
+}
+
+// ---- Frame lists ----
+
+TEST(WordHanFrameList, ThirtyRowsRunOverThePage) {
+  HanCase h(0);
+  h.AddFrame(0, 30);
+  h.AddRows(0, 0, 30);
+  h.writer.WordHanListFrameSub(h.Array(0), "円弧すべり");
+  std::vector<CString> expected = {kTitle, kHead};
+  Append(expected, Repeat(kData1, 23));
+  expected.push_back(kData2);  // row 24 at 29 lines closes the page
+  Append(expected, {"ＳｅｔＲｅｔｕｒｎ", kHead});
+  Append(expected, Repeat(kData1, 5));
+  expected.push_back(kData2);  // row 30, the range's last
+  ASSERT_EQ(h.Blocks(), expected);
+  EXPECT_EQ(h.writer.m_nLine, 9);
+  // The range's columns on its first row and again after the page break.
+  for (size_t at : {size_t{2}, size_t{28}}) {
+    EXPECT_EQ(h.At(at, "Ｒｎｇ"), "1") << at;
+    EXPECT_EQ(h.At(at, "ｎ１"), "3") << at;
+    EXPECT_EQ(h.At(at, "ｌ１"), "2.000") << at;
+  }
+  EXPECT_EQ(h.At(3, "Ｒｎｇ"), "");
+  EXPECT_EQ(h.At(25, "Ｒｎｇ"), "");
+  EXPECT_EQ(h.At(28, "Ｎｏ"), "[25]");
+  // Row 25 is 1.5 m below row 24.
+  EXPECT_EQ(h.At(28, "ＳＶ"), "1.500");
+  EXPECT_EQ(h.At(2, "ＳＶ"), "0.750");  // the first row: its own distance
+  EXPECT_EQ(h.At(2, "Ｔｄ"), "10.000");
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanFrameList, AFrameWithoutMembersAndJudgements) {
+  HanCase h(0);
+  h.AddFrame(0, 0);
+  CHanResultWaku* second = h.AddFrame(0, 1);
+  h.AddRows(0, 1, 1);
+  h.writer.WordHanListFrameSub(h.Array(0), "指定すべり面");
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kTitle, kHead, kData2, kData2}));
+  EXPECT_EQ(h.At(2, "Ｅｖａ"), "枠のみ");
+  for (const char* f : {"ｎ１", "ｌａ", "ｌｂ", "Ｄ", "ｎ", "Ｄｗ", "ｓ", "Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"})
+    EXPECT_EQ(h.At(2, f), "-") << f;
+  EXPECT_EQ(h.At(2, "ｎ２"), "3");
+  EXPECT_EQ(h.At(2, "ｂ"), h.At(3, "ｂ"));
+  // The second range's one row closes its group and carries every column;
+  // without stirrups "-" stands in their columns.
+  EXPECT_EQ(h.At(3, "Ｒｎｇ"), "2");
+  EXPECT_EQ(h.At(3, "ｎ１"), "3");
+  EXPECT_EQ(h.At(3, "Ｄｗ"), "-");
+  EXPECT_EQ(h.At(3, "ｓ"), "-");
+  EXPECT_EQ(h.At(3, "Ｎｏ"), "[1]");
+  EXPECT_EQ(h.At(1, "Ｔｏ"), CStagePrintWord::SetWordDbl(h.Conditions()->CalcTo(h.Conditions()->CalcTd_Dash(30.0)), 63));
+  (void)second;
+
+  // Without a design force no range is judged and To is blank.
+  HanCase none(0);
+  none.AddFrame(0, 1);
+  none.AddRows(0, 0, 1);
+  none.Array(0)->m_dTdMax = NO_VALUE;
+  none.writer.WordHanListFrameSub(none.Array(0), "指定すべり面");
+  EXPECT_EQ(none.At(1, "Ｔｏ"), "");
+  EXPECT_EQ(none.At(2, "Ｅｖａ"), "-");
+}
+
+TEST(WordHanFrameList, RangesLeftOutAndRowsOfNoRange) {
+  HanCase h(0);
+  CHanResultWaku* unlaid = h.AddFrame(0, 1);
+  unlaid->m_ResWaku.m_nCompSpan = -1;  // no layout computed
+  h.Array(0)->Add(nullptr);            // a range not in use
+  h.AddFrame(0, 1);
+  h.AddRows(0, 2, 1);
+  h.AddRows(0, -1, 1);  // of no range
+  h.AddRows(0, 12, 1);  // beyond the ten lists
+  h.writer.WordHanListFrameSub(h.Array(0), "指定すべり面");
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kTitle, kHead, kData2}));
+  EXPECT_EQ(h.At(2, "Ｒｎｇ"), "3");
+}
+
+// ---- Sprayed lists ----
+
+TEST(WordHanSprayList, ThicknessInCentimetresAndEscapedNames) {
+  struct Case {
+    int kind;
+    double atusaCm;
+    const char* h;
+  };
+  for (const Case& k : {Case{35, 7.5, "7.5"}, Case{12, 10.0, "10"}, Case{33, 12.0, "12"}}) {
+    HanCase h(k.kind);
+    CHanResult* r = h.AddRange<CHanResult>(0, 31);
+    if (auto* b = dynamic_cast<CHanResultBask*>(r)) {
+      b->m_Res.Data.Atusa = k.atusaCm;
+      b->m_Res.Data.KikakuName = "<t=75>&";
+    } else if (auto* f = dynamic_cast<CHanResultFuki*>(r)) {
+      f->m_Res.Data.Atusa = k.atusaCm;
+      f->m_Res.Data.KikakuName = "<t=75>&";
+    } else if (auto* cj = dynamic_cast<CHanResultCjm*>(r)) {
+      cj->m_Res.Data.Atusa = k.atusaCm;
+      cj->m_Res.Data.KikakuName = "<t=75>&";
+    } else {
+      FAIL() << k.kind;
+    }
+    h.AddRows(0, 0, 31);
+    h.writer.m_pHanRes[0] = h.Array(0);
+    h.writer.m_nOrient = 2;
+    h.writer.WordHanList();
+    const std::vector<CString> blocks = h.Blocks();
+    ASSERT_EQ(blocks.size(), 35u) << k.kind;
+    EXPECT_EQ(blocks[1], "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ");
+    EXPECT_EQ(blocks[25], "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２");
+    EXPECT_EQ(blocks[26], "ＳｅｔＲｅｔｕｒｎ");
+    for (size_t at : {size_t{2}, size_t{28}}) {
+      EXPECT_EQ(h.At(at, "ｈ"), k.h) << k.kind;
+      EXPECT_EQ(h.At(at, "ＦｒｍＴｙｐｅ"), "&lt;t=75&gt;&amp;") << k.kind;
+      EXPECT_EQ(h.At(at, "ｎ"), "31");
+    }
+    EXPECT_EQ(h.At(3, "ＦｒｍＴｙｐｅ"), "");
+    ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+  }
+}
+
+TEST(WordHanSprayList, ARangeWithoutMembers) {
+  HanCase h(12);
+  h.AddRange<CHanResultFuki>(0, 0);
+  h.writer.WordHanListSpraySub(h.Array(0), "指定すべり面");
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kTitle, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２"}));
+  EXPECT_EQ(h.At(2, "ｎ"), "0");
+  for (const char* f : {"Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"}) EXPECT_EQ(h.At(2, f), "-") << f;
+}
+
+// ---- Secondary-product lists ----
+
+TEST(WordHanPanelList, HaluModelsFollowTheLoadCaseSelection) {
+  struct Case {
+    int prnType;
+    std::vector<CString> models;
+  };
+  const Case cases[] = {{0, {"常時"}}, {1, {"地震時"}}, {2, {"常時", "地震時"}}, {3, {"常時", "地震時"}}};
+  for (const Case& k : cases) {
+    HanCase h(37);
+    h.AddRange<CHanResultNiji>(0, 1);
+    h.AddRows(0, 0, 1);
+    h.writer.m_nPrnType = k.prnType;
+    h.writer.m_pHanRes[0] = h.Array(0);
+    h.writer.WordHanList();
+    std::vector<CString> models;
+    const std::vector<CString> blocks = h.Blocks();
+    for (size_t i = 0; i < blocks.size(); ++i)
+      if (blocks[i] == "ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ") models.push_back(h.At(i, "Ｍｏｄｅｌ"));
+    EXPECT_EQ(models, k.models) << k.prnType;
+    ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+TEST(WordHanPanelList, HaluPanelTypeBySpacingAndTheModelsForces) {
+  HanCase h(37);
+  h.AddRange<CHanResultNiji>(0, 2);
+  h.AddRows(0, 0, 1, 1.8);
+  h.AddRows(0, 0, 1, 2.0);
+  const CDataNiji first = h.dbNiji.GetNijiData(37, 0);
+  const CDataNiji second = h.dbNiji.GetNijiData(37, 1);
+  for (int model : {0, 1}) {
+    h.writer.WordHanListHalSub(h.Array(0), "指定すべり面", model);
+    const size_t base = model == 0 ? 0 : 4;
+    EXPECT_EQ(h.At(base + 2, "ＦｒｍＴｙｐｅ"), CStagePrintWord::SetWordStr(first.KikakuName));
+    EXPECT_EQ(h.At(base + 2, "ＴＡ"), CStagePrintWord::SetWordDbl(first.TA[model], 62));
+    EXPECT_EQ(h.At(base + 3, "ＦｒｍＴｙｐｅ"), CStagePrintWord::SetWordStr(second.KikakuName));
+    EXPECT_EQ(h.At(base + 3, "Ｌ１"), CStagePrintWord::SetWordDbl(second.Tate, 61));
+    EXPECT_EQ(h.At(base + 2, "Ｔｄ"), model == 0 ? "10.000" : "20.000");
+    const CString eva = h.At(base + 2, "Ｅｖａ");
+    EXPECT_TRUE(eva == "OK" || eva == "OUT" || eva == "配置×") << eva.str();
+  }
+  EXPECT_NE(first.KikakuName, second.KikakuName);
+}
+
+TEST(WordHanPanelList, SpiderNetSpacingAndGtfFrameOnly) {
+  HanCase net(9);
+  net.AddRange<CHanResultNiji>(0, 3);
+  net.AddRows(0, 0, 3);
+  net.writer.WordHanListPanelSub(net.Array(0), "指定すべり面");
+  EXPECT_EQ(net.At(2, "ＳＶ"), "-");
+  EXPECT_EQ(net.At(3, "ＳＶ"), "3.000");  // twice the 1.5 m between the rows
+  ExpectAllInTemplate(net.rec.log, "TAL_NIJI");
+
+  HanCase ll(8);
+  ll.AddRange<CHanResultNiji>(0, 1);
+  ll.AddRows(0, 0, 1);
+  ll.writer.WordHanListPanelSub(ll.Array(0), "指定すべり面");
+  EXPECT_EQ(ll.Blocks()[1], "ＺＰ＿ＬＬＨ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ");
+
+  HanCase gtf(25);
+  gtf.AddRange<CHanResultNiji>(0, 0);
+  gtf.writer.WordHanListPanelSub(gtf.Array(0), "指定すべり面");
+  ASSERT_EQ(gtf.Blocks(), (std::vector<CString>{kTitle, kHead, kData2}));
+  EXPECT_EQ(gtf.At(2, "Ｅｖａ"), "枠のみ");
+  for (const char* f : {"ｎ", "Ｎｏ", "ＳＨ", "Ｔｄ"}) EXPECT_EQ(gtf.At(2, f), "-") << f;
+
+  // A range of another secondary kind without members gives no row.
+  HanCase plate(1);
+  plate.AddRange<CHanResultNiji>(0, 0);
+  plate.writer.WordHanListPanelSub(plate.Array(0), "指定すべり面");
+  EXPECT_EQ(plate.Blocks(), (std::vector<CString>{kTitle, kHead}));
+}
+
+// ---- A document written and taken apart ----
+
+TEST(WordHanDocument, TheListOfEachFamilyInALandscapeSection) {
+  struct Case {
+    int kind;
+    const char* tpl;
+  };
+  for (const Case& k : {Case{0, "TAL_WAKU"}, Case{12, "TAL_WAKU"}, Case{37, "TAL_NIJI"}, Case{1, "TAL_NIJI"}}) {
+    testutil::ScratchDir dir;
+    worddocs::PackTemplate(TemplateFolder(k.tpl), dir.File(std::string(k.tpl) + ".docx"));
+    HanCase h(k.kind);
+    plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
+    CWordOutModule word;
+    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    h.writer.m_pWord = &word;
+    h.writer.SetPath((dir.Path().string() + "/").c_str());
+    if (k.kind == 0) {
+      h.AddFrame(0, 2);
+    } else {
+      h.AddRange<CHanResult>(0, 2);
+    }
+    h.AddRows(0, 0, 2, 1.5, "<鋼>&");
+    h.writer.m_nStage = 2;
+    h.writer.m_bDlgSt2 = 1;
+    h.writer.m_nPrnType = 0;
+    h.writer.WordHanDirect(0);
+    const std::string out = dir.File("list.docx");
+    ASSERT_EQ(word.SaveAs(out.c_str()), 1) << k.kind;
+    EXPECT_TRUE(h.ui->Shown().empty()) << (h.ui->Shown().empty() ? "" : h.ui->Shown()[0].text.str());
+    worddocs::Package p = worddocs::ReadPackage(out);
+    pugi::xml_document doc;
+    ASSERT_TRUE(worddocs::LoadXml(doc, p.Part("word/document.xml")->data));
+    const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    EXPECT_NE(all.find("<鋼>&"), std::string::npos) << all;
+    EXPECT_EQ(all.find("&lt;"), std::string::npos) << all;  // escaped once only
+    EXPECT_NE(all.find("[1]"), std::string::npos) << all;
+    EXPECT_LT(all.find("[1]"), all.find("[2]")) << all;
+    // The list's section is landscape and the document ends in portrait.
+    const pugi::xpath_node_set sections = doc.select_nodes("//w:sectPr");
+    ASSERT_EQ(sections.size(), 2u) << k.kind;
+    EXPECT_STREQ(sections[0].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
+    EXPECT_STRNE(sections[1].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
+    h.writer.m_pWord = nullptr;
+  }
+}
+
+}  // namespace
