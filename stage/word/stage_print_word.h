@@ -160,6 +160,20 @@ class CStagePrintWord {
   void WordHanBarListFrameDkf();
   void WordHanBarListFrameRtf();
 
+  // The cast-frame report's chapters (the selected result of the first array).
+  class CHanResultWaku* HanFrameResult() const;
+  void WordHanReportFrameTitle();
+  void WordHanReportFrameCase();
+  void WordHanReportFrameCalcInp();
+  void WordHanReportFrameCalcLimitInp();
+  void WordHanReportFrameCalcLimitRes();
+  void WordHanReportFrameCalcLimitBar();
+  void WordHanReportFrameCalcAllowInp();
+  void WordHanReportFrameCalcAllowRes();
+  void WordHanReportFrameCalcAllowBar();
+  void WordHanBarListFrameCalcLimitBar();
+  void WordHanBarListFrameCalcAllowBar();
+
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   CCase* m_pCase = nullptr;

@@ -19,7 +19,6 @@ void CStagePrintWord::WordHanReportFrame() { NotBuiltYet("Word出力：のり枠
 void CStagePrintWord::WordHanReportFrameDkf() { NotBuiltYet("Word出力：台形のり枠工計算書"); }
 void CStagePrintWord::WordHanReportFrameRtf() { NotBuiltYet("Word出力：RTフレーム計算書"); }
 void CStagePrintWord::WordHanReportPanel() { NotBuiltYet("Word出力：二次製品計算書"); }
-void CStagePrintWord::WordHanBarListFrame() { NotBuiltYet("Word出力：のり枠工鉄筋一覧"); }
 void CStagePrintWord::WordHanBarListFrameDkf() { NotBuiltYet("Word出力：台形のり枠工鉄筋一覧"); }
 void CStagePrintWord::WordHanBarListFrameRtf() { NotBuiltYet("Word出力：RTフレーム鉄筋一覧"); }
 void CStagePrintWord::WordStage1WakuKaju() { NotBuiltYet("Word出力：枠荷重計算書"); }

@@ -573,3 +573,63 @@ TEST(WordHanDocument, TheListOfEachFamilyInALandscapeSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The frame bar list ----
+
+struct BarListCase : HanCase {
+  explicit BarListCase(int method) : HanCase(0) {
+    Conditions()->m_Waku.m_nKeisan = method;
+    CHanResultWaku* r = AddFrame(0, 3);
+    AddRows(0, 0, 3);
+    Array(0)->m_nSelect = 0;
+    writer.m_pHanRes[0] = Array(0);
+    result = r;
+  }
+  CHanResultWaku* result = nullptr;
+};
+
+TEST(WordHanBarList, EveryBarSizeTriedInOrder) {
+  for (int method : {0, 1}) {
+    BarListCase h(method);
+    h.c.SetName("法面<A>&1");
+    h.writer.WordHanBarList();
+    const std::vector<CString> blocks = h.Blocks();
+    const int sizes = h.result->GetAryTekkinSize();
+    ASSERT_GE(sizes, 2) << method;
+    const CString data = method == 0 ? "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＤＡＴＡ" : "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＤＡＴＡ";
+    std::vector<CString> names;
+    for (size_t i = 0; i < blocks.size(); ++i)
+      if (blocks[i] == data) names.push_back(h.At(i, "Ｄ"));
+    ASSERT_EQ(static_cast<int>(names.size()), sizes) << method;
+    for (int i = 0; i < sizes; ++i) EXPECT_EQ(names[i], h.result->GetResTekkin(i)->GetTekkinName(&h.dbWaku)) << i;
+    EXPECT_EQ(std::set<CString>(names.begin(), names.end()).size(), names.size());  // one line a size
+    EXPECT_EQ(blocks[0], "ＺＰ＿ＴＩＴＬＥ");
+    EXPECT_EQ(blocks[1], "ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ");
+    EXPECT_EQ(h.At(1, "Ｃａｓｅ"), "法面&lt;A&gt;&amp;1");
+    EXPECT_EQ(blocks[2], "ＺＰ＿ＣＡＬＣ＿ＩＮＰ");
+    EXPECT_EQ(blocks[3], method == 0 ? "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ" : "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＩＮＰ");
+    if (method == 0) {
+      EXPECT_EQ(blocks.back(), "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＦＯＯＴ");
+    }
+    ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+  }
+}
+
+TEST(WordHanBarList, NothingWithoutASelectedResultOrForOtherFamilies) {
+  BarListCase h(1);
+  h.Array(0)->m_nSelect = -1;
+  h.writer.WordHanBarList();
+  EXPECT_TRUE(h.Blocks().empty());
+
+  HanCase spray(12);
+  spray.AddRange<CHanResult>(0, 1);
+  spray.writer.m_pHanRes[0] = spray.Array(0);
+  spray.writer.WordHanBarList();
+  spray.writer.WordHanReport();  // the sprayed families have no design report
+  EXPECT_TRUE(spray.Blocks().empty());
+  EXPECT_TRUE(spray.ui->Shown().empty());
+}
+
+}  // namespace
