@@ -172,6 +172,35 @@ class CStagePrintWord {
   void WordHanReportFrameCalcAllowRes();
   void WordHanReportFrameCalcAllowBar();
   void WordHanBarListFrameCalcLimitBar();
+  void WordHanReportFrameSummary();
+  void WordHanReportFramePolicy();
+  void WordHanReportFrameDesign();
+  void WordHanReportFrameDesignTd();
+  void WordHanReportFrameDesignShape();
+  void WordHanReportFrameDesignAllow();
+  void WordHanReportFrameGround();
+  void WordHanReportFrameMS();
+  void WordHanReportFrameWorkLoad();
+  void WordHanReportFrameMSVert();
+  void WordHanReportFrameMSHorz();
+  void WordHanReportFrameMSMax();
+  void WordHanReportFrameLimit();
+  void WordHanReportFrameAllow();
+  void WordHanReportFrameLimitSpecif();
+  void WordHanReportFrameLimitPartical();
+  void WordHanReportFrameLimitDesign();
+  void WordHanReportFrameLimitCheckPb();
+  void WordHanReportFrameLimitCheckMud();
+  void WordHanReportFrameLimitCheckVyd();
+  void WordHanReportFrameAllowFrame();
+  void WordHanReportFrameAllowRatio();
+  void WordHanReportFrameAllowStress();
+  void WordHanReportFrameAllowStirrup();
+  void WordHanReportFrameBearingLimit();
+  void WordHanReportFrameBearingAllow();
+  void WordHanReportFramePlate();
+  void WordHanReportFrameJointLimit();
+  void WordHanReportFrameJointAllow();
   void WordHanBarListFrameCalcAllowBar();
 
   // ---- State shared by the chapter writers ----
@@ -237,6 +266,13 @@ class CStagePrintWord {
   // The loop over the reported slip surfaces of a result list.
   template <class Sub>
   void WordHanListEachSlide(Sub sub);
+  // The member forces of one frame direction (0 vertical, 1 horizontal).
+  void WordHanReportFrameMSDir(int dir);
+  // The bearing chapters of both design methods.
+  void WordHanReportFrameBearing(bool limit);
+  // The material name and the judgement pair of a check.
+  void HanFrameMaterial();
+  void HanJudge(bool ok);
   // The frame lists share one writer; which columns a family has.
   struct FrameListStyle;
   template <class Result>

@@ -15,7 +15,6 @@ void CStagePrintWord::WordEsty() { NotBuiltYet("Word出力：概算工事費"); 
 void CStagePrintWord::WordEstyAsiba() { NotBuiltYet("Word出力：足場の概算工事費"); }
 void CStagePrintWord::WordEstyDay() { NotBuiltYet("Word出力：施工日数"); }
 void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
-void CStagePrintWord::WordHanReportFrame() { NotBuiltYet("Word出力：のり枠工計算書"); }
 void CStagePrintWord::WordHanReportFrameDkf() { NotBuiltYet("Word出力：台形のり枠工計算書"); }
 void CStagePrintWord::WordHanReportFrameRtf() { NotBuiltYet("Word出力：RTフレーム計算書"); }
 void CStagePrintWord::WordHanReportPanel() { NotBuiltYet("Word出力：二次製品計算書"); }

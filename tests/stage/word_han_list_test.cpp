@@ -244,7 +244,7 @@ TEST(WordHanDirect, PartsAndTheirClosingBlocks) {
       {2, {"Ｅｎｄ"}, 0},
       {8, {"Ｅｎｄ"}, 0},
       {-1, {"Ｅｎｄ"}, 0},
-      {4, {"Ｅｎｄ"}, 1},
+      {6, {"Ｅｎｄ"}, 1},  // the trapezoid-frame report
   };
   for (const Case& k : cases) {
     HanCase h(0);
@@ -630,6 +630,220 @@ TEST(WordHanBarList, NothingWithoutASelectedResultOrForOtherFamilies) {
   spray.writer.WordHanReport();  // the sprayed families have no design report
   EXPECT_TRUE(spray.Blocks().empty());
   EXPECT_TRUE(spray.ui->Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The cast-frame report ----
+
+bool Has(const std::vector<CString>& blocks, const char* name) {
+  return std::find(blocks.begin(), blocks.end(), CString(name)) != blocks.end();
+}
+
+size_t IndexOf(const std::vector<CString>& blocks, const char* name) {
+  return static_cast<size_t>(std::find(blocks.begin(), blocks.end(), CString(name)) - blocks.begin());
+}
+
+TEST(WordHanFrameReport, ChaptersOfEachDesignMethod) {
+  for (int method : {0, 1}) {
+    for (int checks : {0, 1}) {
+      BarListCase h(method);
+      CHanResWaku& g = h.result->m_ResWaku;
+      g.m_bJiban = g.m_bSiatu = g.m_bPlate = checks;
+      g.m_dQa = 200;
+      g.m_dPlateU = 200;
+      g.m_dPlateT = 16;
+      g.m_dPlateSigma = 140;
+      g.m_dPlateD1 = 50;
+      h.writer.SetPath("/prn/");
+      h.writer.WordHanDirect(4);
+      const std::vector<CString> b = h.Blocks();
+      const bool limit = method == 0;
+      EXPECT_EQ(Has(b, "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ"), limit);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＩＮＰ"), !limit);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＡＲＲＯＷ"), !limit);  // the allowable stresses after the frame shape
+      EXPECT_EQ(Has(b, "ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ"), limit);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ"), !limit);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ"), limit);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ"), !limit);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＧＲＯＵＮＤ"), checks == 1);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＢＥＡＲＩＮＧ"), checks == 1);
+      EXPECT_EQ(Has(b, limit ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＬＬＯＷ"), checks == 1);
+      EXPECT_EQ(Has(b, "ＺＰ＿ＰＬＡＴＥ"), checks == 1);
+      // The summary continues the page; the policy, design, work-load,
+      // vertical-frame and maxima chapters each open a page.
+      ASSERT_GE(b.size(), 4u);
+      EXPECT_EQ(b[0], "ＺＰ＿ＴＩＴＬＥ");
+      for (const char* chapter : {"ＺＰ＿ＭＯＤＥＬ", "ＺＰ＿ＤＥＳＩＧＮ", "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＭＡＸ"}) {
+        const size_t at = IndexOf(b, chapter);
+        ASSERT_LT(at, b.size()) << chapter;
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(b[at - 1], "ＳｅｔＲｅｔｕｒｎ") << chapter;
+      }
+      EXPECT_EQ(b.back(), "Ｅｎｄ");  // a portrait report needs no section block
+      EXPECT_FALSE(Has(b, kPortrait.c_str()));
+      EXPECT_TRUE(h.ui->Shown().empty());
+      ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+    }
+  }
+}
+
+TEST(WordHanFrameReport, LimitValuesAndBarFigures) {
+  BarListCase h(0);
+  CHanResultWaku* r = h.result;
+  auto* bars = dynamic_cast<CHanResTekkinSeinou*>(r->GetResTekkin(-1));
+  ASSERT_NE(bars, nullptr);
+  // α0 = 0.75 is held at 0.68.
+  r->m_Judge.m_dAlpha = 0.75;
+  h.writer.WordHanReportFrameLimitCheckPb();
+  std::vector<CString> b = h.Blocks();
+  size_t at = IndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＵＴ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "α０"), "0.75");
+  EXPECT_EQ(h.At(at, "α"), "0.68");
+  r->m_Judge.m_dAlpha = 0.60;
+  h.writer.WordHanReportFrameLimitCheckPb();
+  b = h.Blocks();
+  at = IndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＫ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "α"), "0.60");
+
+  // A computed bond strength of 3.5 is used as 3.2.
+  bars->m_dFbod = 3.5;
+  h.writer.WordHanReportFrameJointLimit();
+  b = h.Blocks();
+  at = IndexOf(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "ｆｍｏｄ０"), "3.500");
+  EXPECT_EQ(h.At(at, "ｆｍｏｄ"), "3.200");
+  if (!r->m_ResWaku.IsUseStirrup()) {
+    EXPECT_TRUE(Has(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ＿ＮＯＴ"));
+  }
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanFrameReport, AllowableFiguresAndRoundPlates) {
+  BarListCase h(1);
+  CHanResultWaku* r = h.result;
+  auto* bars = dynamic_cast<CHanResTekkinKyoyou*>(r->GetResTekkin(-1));
+  ASSERT_NE(bars, nullptr);
+  bars->m_nTekkin = 1;  // D13: one bar of 1.267 cm2
+  h.writer.WordHanReportFrameAllowFrame();
+  h.writer.WordHanReportFrameAllowRatio();
+  std::vector<CString> b = h.Blocks();
+  size_t at = IndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＦＲＡＭＥ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "ａｓ"), "126.70");
+  EXPECT_EQ(h.At(at, "ｎｒ"), "15");
+  EXPECT_EQ(h.At(IndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＲＡＩＴＯ"), "ｎｒ"), "15");
+
+  // A stress equal to its allowable value holds.
+  const CHanJoukenFrm* f = h.Conditions()->GetJoukenFrm();
+  bars->m_dSigmaS = f->m_Ouryoku.m_dSigmaSa;
+  bars->m_dTau = f->m_Ouryoku.m_dTauCa + 0.1;  // needs shear reinforcement
+  bars->m_dTauO = 0.0;
+  h.writer.WordHanReportFrameAllowStress();
+  b = h.Blocks();
+  at = IndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ");
+  EXPECT_EQ(h.At(at, "≦"), "≦");
+  EXPECT_EQ(h.At(at, "Ｅｖａ"), "OK");
+  EXPECT_TRUE(Has(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＨＥＡＲ＿Ｓ"));
+  EXPECT_TRUE(Has(b, "ＺＰ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ＿Ｓ"));  // even though the bond holds
+
+  // A round plate and a box-out.
+  CHanResWaku& g = r->m_ResWaku;
+  g.m_bSiatu = g.m_bPlate = 1;
+  g.m_nPlateShape = 1;
+  g.m_bHakonukiKoujo = 1;
+  h.writer.WordHanReportFrameBearingAllow();
+  h.writer.WordHanReportFramePlate();
+  b = h.Blocks();
+  at = IndexOf(b, "ＺＰ＿ＢＥＡＲＩＮＧ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "ＰｌａｔｅＴｙｐｅ"), "径");
+  for (const char* name : {"ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＤ", "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＡ＿ＦＬＡＴ", "ＺＰ＿ＢＥＡＲＩＮＧ＿ＰＩＣ＿ＦＬＡＴ", "ＺＰ＿ＰＬＡＴＥ＿ＣＩＲＣＬＥ"})
+    EXPECT_TRUE(Has(b, name)) << name;
+  EXPECT_FALSE(Has(b, "ＺＰ＿ＰＬＡＴＥ＿ＳＱＵＡＲＥ"));
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanFrameReport, MemberForceBlocksBySpanCount) {
+  BarListCase h(1);
+  CHanJoukenFrm* f = h.Conditions()->GetJoukenFrm();
+  CHanResultWaku* r = h.result;
+  r->m_MV.m_dX = 0.0;
+  struct Case {
+    int spans;
+    int overhangs;
+    double x;
+    std::vector<CString> blocks;
+  };
+  const Case cases[] = {
+      {3, 1, 0.0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ３＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ３",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２", "ＺＰ＿Ｍ＿ＶＥＲＴ３＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ３", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２", "ＺＰ＿Ｓ＿ＶＥＲＴ３＿Ｈ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ", "ＳｅｔＲｅｔｕｒｎ"}},
+      {1, 1, 0.5, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ１＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ１",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ１＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ１＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ＿Ｘ", "ＺＰ＿Ｓ＿ＶＥＲＴ１", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ１＿Ｈ＿Ｘ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ１＿Ｈ", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ＿Ｘ", "ＳｅｔＲｅｔｕｒｎ"}},
+      {0, 1, 0.0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ０", "ＺＰ＿Ｍ＿ＶＥＲＴ０",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０", "ＺＰ＿Ｓ＿ＶＥＲＴ０", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０",
+                   "ＳｐａｃｅＬｉｎｅ２"}},
+      {6, 0, 0.0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ４", "ＺＰ＿Ｍ＿ＶＥＲＴ４",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２", "ＺＰ＿Ｓ＿ＶＥＲＴ４", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２",
+                   "ＳｐａｃｅＬｉｎｅ２"}},
+  };
+  for (const Case& k : cases) {
+    ScopedWordRecorder rec;
+    CWordOutModule word;
+    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    h.writer.m_pWord = &word;
+    h.writer.m_nLine = 3;
+    r->m_ResWaku.m_nCompSpan = k.spans;
+    f->m_bHaridasi = k.overhangs;
+    r->m_MV.m_dX = k.x;
+    h.writer.WordHanReportFrameMSVert();
+    EXPECT_EQ(rec.log.Blocks(), k.blocks) << k.spans;
+    if (k.spans == 0) {
+      EXPECT_EQ(rec.log.FieldAtBlock(2, "Ｍｍａｘ１ｈ"), "-");
+    }
+    ExpectAllInTemplate(rec.log, "TAL_WAKU");
+  }
+  h.writer.m_pWord = &h.word;
+}
+
+TEST(WordHanFrameReport, MaximaPositionsAndDesignForce) {
+  BarListCase h(1);
+  CHanResultWaku* r = h.result;
+  struct Case {
+    int spans;
+    const char* pos;
+    const char* posH;
+  };
+  for (const Case& k : {Case{0, "補強材支点位置", "-"}, Case{1, "支間中央、支点位置", "補強材支点位置(張出し側)"},
+                        Case{5, "第一内部支点", "張出し部"}}) {
+    r->m_ResWaku.m_nCompSpan = k.spans;
+    h.writer.WordHanReportFrameMSMax();
+    const std::vector<CString> b = h.Blocks();
+    const size_t at = b.size() - 2;
+    ASSERT_EQ(b[at], "ＺＰ＿ＭＳ＿ＭＡＸ");
+    EXPECT_EQ(h.At(at, "ＰｏｓＭ１"), k.pos);
+    EXPECT_EQ(h.At(at, "ＰｏｓＭ１ｈ"), k.posH);
+  }
+  // An entered design force names no member.
+  h.Conditions()->m_nSenTd3 = 1;
+  h.Array(0)->m_nStage = 3;
+  h.Array(0)->m_dTdAny = 25.0;
+  h.writer.WordHanReportFrameDesignTd();
+  const std::vector<CString> b = h.Blocks();
+  const size_t at = IndexOf(b, "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "Ｎｏ"), "");
+  EXPECT_EQ(h.At(at, "Ｔｄ"), "25.000");
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
 }
 
 }  // namespace
