@@ -7,6 +7,9 @@
 // stage report, and the figure of the moment.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "core/case/view_inf.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/cstring.h"
@@ -266,6 +269,33 @@ class CStagePrintWord {
   // The loop over the reported slip surfaces of a result list.
   template <class Sub>
   void WordHanListEachSlide(Sub sub);
+  // The member-row columns of a result list (row k of the array); the
+  // spacing text to the previous row is the caller's.
+  void HanMemberRow(const class CHanHokyo& row, int k, const CString& sv, double td);
+  // The rows of one range of a result list on 30-line pages: before a row
+  // that finds the page full, newPage (the break, the header, the range's
+  // columns again); setRow sets the row's columns (previous: the distance of
+  // the range's row before, 0 for the first); the range's last row and the
+  // page's last line take the closing block; afterRow clears what shows on
+  // a group's first row only.
+  void HanListRangeRows(CHanResultArray* array, const std::vector<int>& rows, const char* data1, const char* data2,
+                        const std::function<void()>& newPage,
+                        const std::function<void(const class CHanHokyo&, int, double)>& setRow,
+                        const std::function<void()>& afterRow);
+  // The table's opening: title, To of the design force, slip name, header.
+  void HanListHead(const char* title, const char* head, double td, const CString& slipName);
+  // The spans and overhangs of the frame (n1, n2, l1, l2, l1a, l2a, l1b, l2b).
+  void HanFrameLayout(const class CHanResWaku& g);
+  // The partial safety factors (γb3, γb4 "-" without stirrups).
+  void HanFrameSafetyFactors(bool stirrups);
+  // The allowable stresses of the frame conditions.
+  void HanFrameAllowStresses();
+  // The member-row columns of a range without members: "-".
+  void HanMemberRowNone();
+  // The frame report's opening: title, case, calculation input and the
+  // member check's input and result; then its one bar line or, for the bar
+  // list, every bar arrangement tried.
+  void WordHanReportFrameOpening(bool barList);
   // The member forces of one frame direction (0 vertical, 1 horizontal).
   void WordHanReportFrameMSDir(int dir);
   // The bearing chapters of both design methods.

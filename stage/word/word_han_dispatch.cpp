@@ -7,6 +7,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "stage/word/word_han_rows.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
 
@@ -73,6 +74,45 @@ void CStagePrintWord::HanField(const char* name, const CString& text) { m_pWord-
 void CStagePrintWord::HanBlock(const char* name, int lines) {
   m_pWord->InsertBlock(name);
   m_nLine += lines;
+}
+
+void CStagePrintWord::HanMemberRow(const CHanHokyo& row, int k, const CString& sv, double td) {
+  HanField("Ｎｏ", hanword::RowNo(k));
+  HanField("ｂａｒＭ", SetWordStr(row.m_strZaisitu));
+  HanField("ｂａｒＤ", SetWordStr(row.m_strKei));
+  HanField("ＳＨ", SetWordDbl(row.m_dSuihei, 63));
+  HanField("ＳＶ", sv);
+  HanField("Ｔｄ", SetWordDbl(td, 63));
+}
+
+void CStagePrintWord::HanListRangeRows(CHanResultArray* array, const std::vector<int>& rows, const char* data1,
+                                       const char* data2, const std::function<void()>& newPage,
+                                       const std::function<void(const CHanHokyo&, int, double)>& setRow,
+                                       const std::function<void()>& afterRow) {
+  double previous = 0.0;
+  for (size_t n = 0; n < rows.size(); ++n) {
+    if (hanword::kListPageLines - m_nLine <= 0) newPage();
+    const int k = rows[n];
+    const CHanHokyo* row = array->m_aHokyo[k];
+    setRow(*row, k, previous);
+    previous = row->m_dAreaPos;
+    const bool closing = n + 1 == rows.size() || hanword::kListPageLines - m_nLine <= 1;
+    HanBlock(closing ? data2 : data1, 1);
+    afterRow();
+  }
+}
+
+void CStagePrintWord::HanListHead(const char* title, const char* head, double td, const CString& slipName) {
+  const CHanJouken* j = HanConditions();
+  HanField("Ｆｒａｍｅ", j ? j->GetHanNameGroup("%s") : CString());
+  HanBlock(title, 3);
+  HanField("Ｔｏ", SetWordDbl(hanword::ToOf(j, td), 63));
+  HanField("Ｓｌｉｄｅ", slipName);
+  HanBlock(head, 3);
+}
+
+void CStagePrintWord::HanMemberRowNone() {
+  for (const char* f : {"Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"}) HanField(f, "-");
 }
 
 template <class Sub>

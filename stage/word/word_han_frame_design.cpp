@@ -55,20 +55,7 @@ void CStagePrintWord::WordHanReportFrame() {
   }
 }
 
-void CStagePrintWord::WordHanReportFrameSummary() {
-  WordHanReportFrameTitle();
-  WordHanReportFrameCase();
-  WordHanReportFrameCalcInp();
-  if (m_bSeinou) {
-    WordHanReportFrameCalcLimitInp();
-    WordHanReportFrameCalcLimitRes();
-    WordHanReportFrameCalcLimitBar();
-  } else {
-    WordHanReportFrameCalcAllowInp();
-    WordHanReportFrameCalcAllowRes();
-    WordHanReportFrameCalcAllowBar();
-  }
-}
+void CStagePrintWord::WordHanReportFrameSummary() { WordHanReportFrameOpening(false); }
 
 void CStagePrintWord::WordHanReportFrameDesign() {
   PageReturn();
@@ -150,14 +137,7 @@ void CStagePrintWord::WordHanReportFrameDesignShape() {
   CHanResultWaku* r = HanFrameResult();
   if (!r) return;
   const CHanResWaku& g = r->m_ResWaku;
-  HanField("ｎ１", SetWordInt(g.GetSpan(0), kDesignNoInt));
-  HanField("ｎ２", SetWordInt(g.GetSpan(1), kDesignNoInt));
-  HanField("ｌ１", SetWordDbl(g.m_dSpan[0], 63));
-  HanField("ｌ２", SetWordDbl(g.m_dSpan[1], 63));
-  HanField("ｌ１ａ", SetWordDbl(g.Getla(0), 63));
-  HanField("ｌ２ａ", SetWordDbl(g.Getla(1), 63));
-  HanField("ｌ１ｂ", SetWordDbl(g.Getlb(0), 63));
-  HanField("ｌ２ｂ", SetWordDbl(g.Getlb(1), 63));
+  HanFrameLayout(g);
   HanField("ｂ", SetWordDbl(g.Get_b(), 61));
   HanField("ｈ", SetWordDbl(g.Get_h(), 61));
   HanField("ｄ", SetWordDbl(g.Get_d(), 61));
@@ -169,11 +149,7 @@ void CStagePrintWord::WordHanReportFrameDesignAllow() {
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
   if (!f) return;
   HanFrameMaterial();
-  HanField("σｃｋ", SetWordDbl(f->m_Ouryoku.m_dSigmaCk, 61));
-  HanField("σｃａ", SetWordDbl(f->m_Ouryoku.m_dSigmaCa, 62));
-  HanField("τｃａ", SetWordDbl(f->m_Ouryoku.m_dTauCa, 64));
-  HanField("τｏａ", SetWordDbl(f->m_Ouryoku.m_dTauOa, 62));
-  HanField("σｓａ", SetWordDbl(f->m_Ouryoku.m_dSigmaSa, 61));
+  HanFrameAllowStresses();
   HanBlock("ＺＰ＿ＡＲＲＯＷ", 7);
 }
 

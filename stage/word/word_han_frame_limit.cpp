@@ -71,18 +71,8 @@ void CStagePrintWord::WordHanReportFrameLimitPartical() {
   if (!r || !f) return;
   PageReturn();
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＰＡＲＴＩＡＬ", 5);
-  const CDataAnzen& a = f->m_Anzen;
-  const bool stirrups = r->m_ResWaku.IsUseStirrup();
   HanFrameMaterial();
-  HanField("γｃ", SetWordDbl(a.m_dGammaC, 64));
-  HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
-  HanField("γｂ１", SetWordDbl(a.m_dGammaBMud, 64));
-  HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
-  HanField("γｂ３", stirrups ? SetWordDbl(a.m_dGammaBVsd, 64) : CString("-"));
-  HanField("γｂ４", stirrups ? SetWordDbl(a.m_dGammaBVwcd, 64) : CString("-"));
-  HanField("γａ", SetWordDbl(a.m_dGammaA, 64));
-  HanField("γｆ", SetWordDbl(a.m_dGammaF, 64));
-  HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
+  HanFrameSafetyFactors(r->m_ResWaku.IsUseStirrup() != 0);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＰＡＲＴＩＡＬ＿ＣＯＥＦ", 7);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＰＡＲＴＩＡＬ＿ＩＭＡＧＥ", 23);
 }

@@ -2,6 +2,9 @@
 // frame geometry of the selected result, the one-line member check by limit
 // states or by allowable stresses) and the frame bar list, which repeats the
 // opening and then lists every bar arrangement the check tried.
+#include <iterator>
+#include <utility>
+
 #include "core/case/case.h"
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
@@ -30,12 +33,21 @@ LimitBarTexts LimitBarLine(const CHanResTekkinSeinou& bars, const CDataSeinouJud
   } else {
     t.dw = t.s = t.vyd = t.vwcd = "-";
   }
+  t.dw = CStagePrintWord::SetWordStr(t.dw);
   t.p = CStagePrintWord::SetWordDbl(bars.m_M.Get_p(0), 66);
   t.gm = bars.IsJudge_p(&judge) ? CStagePrintWord::SetWordDbl(bars.m_M.Get_syousaMud(0), 64) : CString("-");
   t.gv = !bars.m_bStirrup || bars.IsJudge_Vyd(&judge) ? CStagePrintWord::SetWordDbl(bars.m_V.Get_syousaVyd(0), 64)
                                                       : CString("-");
   t.eva = bars.m_nJudge ? "OK" : "OUT";
   return t;
+}
+
+// The fields of a limit-state bar line.
+void SetLimitBarFields(CWordOutModule* word, const LimitBarTexts& t) {
+  const std::pair<const char*, const CString*> fields[] = {{"Ｄｗ", &t.dw}, {"ｓ", &t.s},  {"Ｖｙｄ", &t.vyd},
+                                                           {"Ｖｗｃｄ", &t.vwcd}, {"ｐ", &t.p}, {"γＭ", &t.gm},
+                                                           {"γＶ", &t.gv}, {"Ｅｖａ", &t.eva}};
+  for (const auto& f : fields) word->SetField(f.first, f.second->c_str());
 }
 
 // The stirrup, spacing and note-mark texts of an allowable-stress bar line.
@@ -51,6 +63,24 @@ AllowBarTexts AllowBarLine(const CHanResTekkinKyoyou& bars, bool frameHasStirrup
     if (bars.IsStarrapJudge()) t.mark = "※";
   }
   return t;
+}
+
+// The fields of an allowable-stress bar line.
+void SetAllowBarFields(CWordOutModule* word, const CHanResTekkinKyoyou& bars, const CString& barName,
+                       const AllowBarTexts& t) {
+  const CString texts[] = {barName,
+                           CStagePrintWord::SetWordInt(bars.m_nHonsu, kFrameNoInt),
+                           CStagePrintWord::SetWordDbl(bars.m_dAs, 62),
+                           CStagePrintWord::SetWordDbl(bars.m_dSigmaS, 62),
+                           CStagePrintWord::SetWordDbl(bars.m_dSigmaC, 64),
+                           CStagePrintWord::SetWordDbl(bars.m_dTau, 63),
+                           CStagePrintWord::SetWordDbl(bars.m_dTauO, 64),
+                           CStagePrintWord::SetWordStr(t.dw),
+                           t.s,
+                           t.mark,
+                           bars.m_nJudge ? "OK" : "OUT"};
+  static const char* const kNames[] = {"Ｄ", "ｎ", "Ａｓ", "σｓ", "σｃ", "τｃ", "τｏ", "Ｄｗ", "ｓ", "τｏＭ", "Ｅｖａ"};
+  for (size_t i = 0; i < std::size(kNames); ++i) word->SetField(kNames[i], texts[i].c_str());
 }
 
 }  // namespace
@@ -86,14 +116,7 @@ void CStagePrintWord::WordHanReportFrameCalcInp() {
   HanField("Ｔｄ", SetWordDbl(td, 63));
   HanField("μ", j->m_bToTd ? CString("-") : SetWordDbl(j->m_dMyu, 64));
   HanField("Ｔｏ", SetWordDbl(to, 63));
-  HanField("ｎ１", SetWordInt(g.GetSpan(0), kFrameNoInt));
-  HanField("ｎ２", SetWordInt(g.GetSpan(1), kFrameNoInt));
-  HanField("ｌ１", SetWordDbl(g.m_dSpan[0], 63));
-  HanField("ｌ２", SetWordDbl(g.m_dSpan[1], 63));
-  HanField("ｌ１ａ", SetWordDbl(g.Getla(0), 63));
-  HanField("ｌ２ａ", SetWordDbl(g.Getla(1), 63));
-  HanField("ｌ１ｂ", SetWordDbl(g.Getlb(0), 63));
-  HanField("ｌ２ｂ", SetWordDbl(g.Getlb(1), 63));
+  HanFrameLayout(g);
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＩＮＰ", 11);
 }
 
@@ -111,17 +134,36 @@ void CStagePrintWord::WordHanReportFrameCalcLimitInp() {
   HanField("γｃＭ", f->GetWakuzaiName(false));
   HanField("ｆｃｋ", SetWordDbl(f->m_Tokusei.m_dFck, 61));
   HanField("ｆｙｋ", SetWordDbl(f->m_Tokusei.m_dFyk, 61));
-  HanField("γｃ", SetWordDbl(f->m_Anzen.m_dGammaC, 64));
-  HanField("γｓ", SetWordDbl(f->m_Anzen.m_dGammaS, 64));
-  HanField("γｂ１", SetWordDbl(f->m_Anzen.m_dGammaBMud, 64));
-  HanField("γｂ２", SetWordDbl(f->m_Anzen.m_dGammaBVcd, 64));
-  HanField("γａ", SetWordDbl(f->m_Anzen.m_dGammaA, 64));
-  HanField("γｆ", SetWordDbl(f->m_Anzen.m_dGammaF, 64));
-  HanField("γｉ", SetWordDbl(f->m_Anzen.m_dGammaI, 64));
+  HanFrameSafetyFactors(stirrups);
   HanField("ｆｗｙｋ", stirrups ? SetWordDbl(f->m_Tokusei.m_dFwyk, 61) : CString("-"));
-  HanField("γｂ３", stirrups ? SetWordDbl(f->m_Anzen.m_dGammaBVsd, 64) : CString("-"));
-  HanField("γｂ４", stirrups ? SetWordDbl(f->m_Anzen.m_dGammaBVwcd, 64) : CString("-"));
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ", 13);
+}
+
+void CStagePrintWord::HanFrameLayout(const CHanResWaku& g) {
+  HanField("ｎ１", SetWordInt(g.GetSpan(0), kFrameNoInt));
+  HanField("ｎ２", SetWordInt(g.GetSpan(1), kFrameNoInt));
+  HanField("ｌ１", SetWordDbl(g.m_dSpan[0], 63));
+  HanField("ｌ２", SetWordDbl(g.m_dSpan[1], 63));
+  HanField("ｌ１ａ", SetWordDbl(g.Getla(0), 63));
+  HanField("ｌ２ａ", SetWordDbl(g.Getla(1), 63));
+  HanField("ｌ１ｂ", SetWordDbl(g.Getlb(0), 63));
+  HanField("ｌ２ｂ", SetWordDbl(g.Getlb(1), 63));
+}
+
+void CStagePrintWord::HanFrameSafetyFactors(bool stirrups) {
+  const CHanJouken* j = HanConditions();
+  const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
+  if (!f) return;
+  const CDataAnzen& a = f->m_Anzen;
+  HanField("γｃ", SetWordDbl(a.m_dGammaC, 64));
+  HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
+  HanField("γｂ１", SetWordDbl(a.m_dGammaBMud, 64));
+  HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
+  HanField("γｂ３", stirrups ? SetWordDbl(a.m_dGammaBVsd, 64) : CString("-"));
+  HanField("γｂ４", stirrups ? SetWordDbl(a.m_dGammaBVwcd, 64) : CString("-"));
+  HanField("γａ", SetWordDbl(a.m_dGammaA, 64));
+  HanField("γｆ", SetWordDbl(a.m_dGammaF, 64));
+  HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
 }
 
 void CStagePrintWord::WordHanReportFrameCalcLimitRes() {
@@ -139,17 +181,10 @@ void CStagePrintWord::WordHanReportFrameCalcLimitBar() {
   const LimitBarTexts t = LimitBarLine(*bars, r->m_Judge, r->GetStirrupName());
   HanField("Ｄ", r->GetTekkinName());
   HanField("ｎ", SetWordInt(bars->m_nHonsu, kFrameNoInt));
-  HanField("Ｄｗ", SetWordStr(t.dw));
-  HanField("ｓ", t.s);
-  HanField("Ｖｙｄ", t.vyd);
-  HanField("Ｖｗｃｄ", t.vwcd);
-  HanField("ｐ", t.p);
+  SetLimitBarFields(m_pWord, t);
   HanField("ｐａ", CString("≦") + SetWordDbl(r->m_Judge.Get_075pb(), 66));
-  HanField("γＭ", t.gm);
   HanField("γＭａ", "≦1.00");
-  HanField("γＶ", t.gv);
   HanField("γＶａ", "≦1.00");
-  HanField("Ｅｖａ", t.eva);
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＨＥＡＤ", 0);
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＤＡＴＡ", 0);
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＦＯＯＴ", 6);
@@ -165,12 +200,20 @@ void CStagePrintWord::WordHanReportFrameCalcAllowInp() {
   HanField("ｈ", SetWordDbl(g.Get_h(), 61));
   HanField("ｄ", SetWordDbl(g.Get_d(), 61));
   HanField("ＦｒａｍｅＭ", f->GetWakuzaiName(false));
-  HanField("σｃｋ", SetWordDbl(f->m_Ouryoku.m_dSigmaCk, 61));
-  HanField("σｃａ", SetWordDbl(f->m_Ouryoku.m_dSigmaCa, 62));
-  HanField("τｃａ", SetWordDbl(f->m_Ouryoku.m_dTauCa, 64));
-  HanField("τｏａ", SetWordDbl(f->m_Ouryoku.m_dTauOa, 62));
-  HanField("σｓａ", SetWordDbl(f->m_Ouryoku.m_dSigmaSa, 61));
+  HanFrameAllowStresses();
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＩＮＰ", 9);
+}
+
+void CStagePrintWord::HanFrameAllowStresses() {
+  const CHanJouken* j = HanConditions();
+  const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
+  if (!f) return;
+  const CDataOuryoku& a = f->m_Ouryoku;
+  HanField("σｃｋ", SetWordDbl(a.m_dSigmaCk, 61));
+  HanField("σｃａ", SetWordDbl(a.m_dSigmaCa, 62));
+  HanField("τｃａ", SetWordDbl(a.m_dTauCa, 64));
+  HanField("τｏａ", SetWordDbl(a.m_dTauOa, 62));
+  HanField("σｓａ", SetWordDbl(a.m_dSigmaSa, 61));
 }
 
 void CStagePrintWord::WordHanReportFrameCalcAllowRes() {
@@ -185,18 +228,8 @@ void CStagePrintWord::WordHanReportFrameCalcAllowBar() {
   CHanResultWaku* r = HanFrameResult();
   const auto* bars = r ? dynamic_cast<const CHanResTekkinKyoyou*>(r->GetResTekkin(-1)) : nullptr;
   if (!bars) return;
-  HanField("Ｄ", r->GetTekkinName());
-  HanField("ｎ", SetWordInt(bars->m_nHonsu, kFrameNoInt));
-  HanField("Ａｓ", SetWordDbl(bars->m_dAs, 62));
-  HanField("σｓ", SetWordDbl(bars->m_dSigmaS, 62));
-  HanField("σｃ", SetWordDbl(bars->m_dSigmaC, 64));
-  HanField("τｃ", SetWordDbl(bars->m_dTau, 63));
-  HanField("τｏ", SetWordDbl(bars->m_dTauO, 64));
   const AllowBarTexts t = AllowBarLine(*bars, r->IsUseStirrup() != 0, r->GetStirrupName());
-  HanField("Ｄｗ", SetWordStr(t.dw));
-  HanField("ｓ", t.s);
-  HanField("τｏＭ", t.mark);
-  HanField("Ｅｖａ", bars->m_nJudge ? "OK" : "OUT");
+  SetAllowBarFields(m_pWord, *bars, r->GetTekkinName(), t);
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＨＥＡＤ", 0);
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＤＡＴＡ", 4);
   if (!t.mark.IsEmpty()) HanBlock("ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＦＯＯＴ", 1);
@@ -205,23 +238,34 @@ void CStagePrintWord::WordHanReportFrameCalcAllowBar() {
 // ---- The bar list ----
 
 void CStagePrintWord::WordHanBarListFrame() {
-  CHanResultWaku* r = HanFrameResult();
   const CHanJouken* j = HanConditions();
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
-  if (!r || !f) return;
+  if (!HanFrameResult() || !f) return;
   m_bSeinou = f->IsCalcSeinou();
   m_bKyoyou = f->IsCalcKyoyou();
+  WordHanReportFrameOpening(true);
+}
+
+void CStagePrintWord::WordHanReportFrameOpening(bool barList) {
   WordHanReportFrameTitle();
   WordHanReportFrameCase();
   WordHanReportFrameCalcInp();  // rebuilds the bar candidates
   if (m_bSeinou) {
     WordHanReportFrameCalcLimitInp();
     WordHanReportFrameCalcLimitRes();
-    WordHanBarListFrameCalcLimitBar();
+    if (barList) {
+      WordHanBarListFrameCalcLimitBar();
+    } else {
+      WordHanReportFrameCalcLimitBar();
+    }
   } else {
     WordHanReportFrameCalcAllowInp();
     WordHanReportFrameCalcAllowRes();
-    WordHanBarListFrameCalcAllowBar();
+    if (barList) {
+      WordHanBarListFrameCalcAllowBar();
+    } else {
+      WordHanReportFrameCalcAllowBar();
+    }
   }
 }
 
@@ -236,14 +280,7 @@ void CStagePrintWord::WordHanBarListFrameCalcLimitBar() {
     const LimitBarTexts t = LimitBarLine(*bars, r->m_Judge, stirrupName);
     HanField("Ｄ", bars->GetTekkinName(r->m_pDBWaku));
     HanField("ｎ", SetWordInt(bars->m_nHonsu, kFrameNoInt));
-    HanField("Ｄｗ", SetWordStr(t.dw));
-    HanField("ｓ", t.s);
-    HanField("Ｖｙｄ", t.vyd);
-    HanField("Ｖｗｃｄ", t.vwcd);
-    HanField("ｐ", t.p);
-    HanField("γＭ", t.gm);
-    HanField("γＶ", t.gv);
-    HanField("Ｅｖａ", t.eva);
+    SetLimitBarFields(m_pWord, t);
     HanBlock("ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＤＡＴＡ", 1);
   }
   HanField("ｐａ", CString("≦") + SetWordDbl(r->m_Judge.Get_075pb(), 66));
@@ -261,19 +298,9 @@ void CStagePrintWord::WordHanBarListFrameCalcAllowBar() {
   for (int i = 0; i < r->GetAryTekkinSize(); ++i) {
     const auto* bars = dynamic_cast<const CHanResTekkinKyoyou*>(r->GetResTekkin(i));
     if (!bars) continue;
-    HanField("Ｄ", bars->GetTekkinName(r->m_pDBWaku));
-    HanField("ｎ", SetWordInt(bars->m_nHonsu, kFrameNoInt));
-    HanField("Ａｓ", SetWordDbl(bars->m_dAs, 62));
-    HanField("σｓ", SetWordDbl(bars->m_dSigmaS, 62));
-    HanField("σｃ", SetWordDbl(bars->m_dSigmaC, 64));
-    HanField("τｃ", SetWordDbl(bars->m_dTau, 63));
-    HanField("τｏ", SetWordDbl(bars->m_dTauO, 64));
     const AllowBarTexts t = AllowBarLine(*bars, r->IsUseStirrup() != 0, stirrupName);
     if (!t.mark.IsEmpty()) noteMark = true;
-    HanField("Ｄｗ", SetWordStr(t.dw));
-    HanField("ｓ", t.s);
-    HanField("τｏＭ", t.mark);
-    HanField("Ｅｖａ", bars->m_nJudge ? "OK" : "OUT");
+    SetAllowBarFields(m_pWord, *bars, bars->GetTekkinName(r->m_pDBWaku), t);
     HanBlock("ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＤＡＴＡ", 1);
   }
   if (noteMark) HanBlock("ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＦＯＯＴ", 1);

@@ -87,32 +87,16 @@ template <class Result>
 void CStagePrintWord::WordHanListFrameTable(CHanResultArray* array, const CString& slipName,
                                             const FrameListStyle& style) {
   using hanword::kListPageLines;
-  const CHanJouken* j = HanConditions();
-  HanField("Ｆｒａｍｅ", j ? j->GetHanNameGroup("%s") : CString());
-  HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", 3);
   const auto lists = hanword::RowsByRange(*array);
   const double td = array->GetTd(0);
-  HanField("Ｔｏ", SetWordDbl(hanword::ToOf(j, td), 63));
-  HanField("Ｓｌｉｄｅ", slipName);
-  HanBlock(style.head, 3);
+  HanListHead("ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", style.head, td, slipName);
 
   for (int i = 0; i < array->GetSize(); ++i) {
     Result* r = FrameResultOf<Result>(array->GetAt(i));
     if (!r || !r->IsValidWakuOnly() || r->Frame()->GetSpan(0) == -1) continue;
     const std::vector<int> rows = i < hanword::kRangeLists ? lists[i] : std::vector<int>();
     const CString rng = Format("%d", i + 1);
-    CString eva;
-    if (td == NO_VALUE) {
-      eva = "-";
-    } else if (rows.empty()) {
-      eva = "枠のみ";
-    } else if (r->GetAllJudge(&array->m_aHokyo)) {
-      eva = "OK";
-    } else if (r->CheckInHan(&array->m_aHokyo)) {
-      eva = "OUT";
-    } else {
-      eva = "配置×";
-    }
+    const CString eva = hanword::RangeJudgement(td, rows.empty(), r, *array);
     const FrameRangeTexts texts = RangeTexts(r);
     auto setRange = [&](bool members) {
       HanField("Ｒｎｇ", rng);
@@ -130,34 +114,27 @@ void CStagePrintWord::WordHanListFrameTable(CHanResultArray* array, const CStrin
       if (kListPageLines - m_nLine <= 0) newPage();
       setRange(false);
       for (const auto& f : texts.members) HanField(f.first, "-");
-      for (const char* f : {"Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"}) HanField(f, "-");
+      HanMemberRowNone();
       HanBlock(style.data2, 1);
       continue;
     }
     setRange(true);
-    double previous = 0.0;
-    for (size_t n = 0; n < rows.size(); ++n) {
-      if (kListPageLines - m_nLine <= 0) {
-        newPage();
-        setRange(true);
-      }
-      const int k = rows[n];
-      const CHanHokyo* row = array->m_aHokyo[k];
-      HanField("Ｎｏ", hanword::RowNo(k));
-      HanField("ｂａｒＭ", SetWordStr(row->m_strZaisitu));
-      HanField("ｂａｒＤ", SetWordStr(row->m_strKei));
-      HanField("ＳＨ", SetWordDbl(row->m_dSuihei, 63));
-      HanField("ＳＶ", SetWordDbl(row->m_dAreaPos - previous, 63));
-      HanField("Ｔｄ", SetWordDbl(row->m_dTd, 63));
-      previous = row->m_dAreaPos;
-      const bool closing = n + 1 == rows.size() || kListPageLines - m_nLine <= 1;
-      HanBlock(closing ? style.data2 : style.data1, 1);
-      // The range's columns show on its first row only (and after a page break).
-      HanField("Ｒｎｇ", "");
-      HanField("Ｅｖａ", "");
-      for (const auto& f : texts.always) HanField(f.first, "");
-      for (const auto& f : texts.members) HanField(f.first, "");
-    }
+    HanListRangeRows(
+        array, rows, style.data1, style.data2,
+        [&] {
+          newPage();
+          setRange(true);
+        },
+        [&](const CHanHokyo& row, int k, double previous) {
+          HanMemberRow(row, k, SetWordDbl(row.m_dAreaPos - previous, 63), row.m_dTd);
+        },
+        [&] {
+          // The range's columns show on its first row only (and after a page break).
+          HanField("Ｒｎｇ", "");
+          HanField("Ｅｖａ", "");
+          for (const auto& f : texts.always) HanField(f.first, "");
+          for (const auto& f : texts.members) HanField(f.first, "");
+        });
   }
 }
 

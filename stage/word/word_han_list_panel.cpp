@@ -17,14 +17,10 @@ void CStagePrintWord::WordHanListPanelSub(CHanResultArray* array, const CString&
   using hanword::kListPageLines;
   const CHanJouken* j = HanConditions();
   const int kind = j ? j->GetHanType() : -1;
-  HanField("Ｆｒａｍｅ", j ? j->GetHanNameGroup("%s") : CString());
-  HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", 3);
   const auto lists = hanword::RowsByRange(*array);
   const double td = array->GetTd(0);
-  HanField("Ｔｏ", SetWordDbl(hanword::ToOf(j, td), 63));
-  HanField("Ｓｌｉｄｅ", slipName);
   const char* head = j && j->IsNijiLlh() ? "ＺＰ＿ＬＬＨ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ" : "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ";
-  HanBlock(head, 3);
+  HanListHead("ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", head, td, slipName);
   const bool spiderNet = j && j->IsNijiKmn();
 
   static const char* const kRangeFields[] = {"Ｒｎｇ", "Ｅｖａ", "ｎ", "ＦｒｍＴｙｐｅ", "Ｌ１", "Ｌ２", "ｈ", "Ａ", "ＴＡ"};
@@ -34,18 +30,7 @@ void CStagePrintWord::WordHanListPanelSub(CHanResultArray* array, const CString&
     auto* r = dynamic_cast<CHanResultNiji*>(base);
     const std::vector<int> rows = i < hanword::kRangeLists ? lists[i] : std::vector<int>();
     const bool frameOnly = base->IsNijiGtf() && rows.empty();
-    CString eva;
-    if (td == NO_VALUE) {
-      eva = "-";
-    } else if (frameOnly) {
-      eva = "枠のみ";
-    } else if (base->GetAllJudge(&array->m_aHokyo)) {
-      eva = "OK";
-    } else if (base->CheckInHan(&array->m_aHokyo)) {
-      eva = "OUT";
-    } else {
-      eva = "配置×";
-    }
+    const CString eva = hanword::RangeJudgement(td, frameOnly, base, *array);
     const CDataNiji* product = r ? &r->m_Res.Niji : nullptr;
     const CString texts[] = {Format("%d", i + 1),
                              eva,
@@ -69,42 +54,31 @@ void CStagePrintWord::WordHanListPanelSub(CHanResultArray* array, const CString&
         newPage();
         setRange();
       }
-      for (const char* f : {"ｎ", "Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"}) HanField(f, "-");
+      HanField("ｎ", "-");
+      HanMemberRowNone();
       HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２", 1);
       continue;
     }
-    double previous = 0.0;
-    for (size_t n = 0; n < rows.size(); ++n) {
-      if (kListPageLines - m_nLine <= 0) {
-        newPage();
-        setRange();
-      }
-      const int k = rows[n];
-      const CHanHokyo* row = array->m_aHokyo[k];
-      HanField("Ｎｏ", hanword::RowNo(k));
-      HanField("ｂａｒＭ", SetWordStr(row->m_strZaisitu));
-      HanField("ｂａｒＤ", SetWordStr(row->m_strKei));
-      HanField("ＳＨ", SetWordDbl(row->m_dSuihei, 63));
-      if (spiderNet) {
-        // The net spans two rows: the spacing is twice the distance between them.
-        HanField("ＳＶ", previous == 0.0 ? CString("-") : SetWordDbl(2.0 * (row->m_dAreaPos - previous), 63));
-      } else {
-        HanField("ＳＶ", SetWordDbl(row->m_dAreaPos - previous, 63));
-      }
-      HanField("Ｔｄ", SetWordDbl(row->m_dTd, 63));
-      previous = row->m_dAreaPos;
-      const bool closing = n + 1 == rows.size() || kListPageLines - m_nLine <= 1;
-      HanBlock(closing ? "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２" : "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１", 1);
-      for (const char* f : kRangeFields) HanField(f, "");
-    }
+    HanListRangeRows(
+        array, rows, "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１", "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２",
+        [&] {
+          newPage();
+          setRange();
+        },
+        [&](const CHanHokyo& row, int k, double previous) {
+          // The spider net spans two rows: its spacing is twice the distance between them.
+          const CString sv = !spiderNet ? SetWordDbl(row.m_dAreaPos - previous, 63)
+                             : previous == 0.0 ? CString("-")
+                                               : SetWordDbl(2.0 * (row.m_dAreaPos - previous), 63);
+          HanMemberRow(row, k, sv, row.m_dTd);
+        },
+        [&] {
+          for (const char* f : kRangeFields) HanField(f, "");
+        });
   }
 }
 
 void CStagePrintWord::WordHanListHalSub(CHanResultArray* array, const CString& slipName, int model) {
-  using hanword::kListPageLines;
-  const CHanJouken* j = HanConditions();
-  HanField("Ｆｒａｍｅ", j ? j->GetHanNameGroup("%s") : CString());
-  HanBlock("ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", 3);
   // The two HALU panel types: the first for a spacing of 1.8 m, the second otherwise.
   CDataNiji panels[2];
   const CHanDBNiji* db = m_pCase ? m_pCase->GetHanManager()->m_pDBNiji : nullptr;
@@ -112,9 +86,7 @@ void CStagePrintWord::WordHanListHalSub(CHanResultArray* array, const CString& s
     for (int t = 0; t < 2; ++t) panels[t] = db->GetNijiData(kHanKindHalu, t);
   const auto lists = hanword::RowsByRange(*array);
   const double td = array->GetTd(model);
-  HanField("Ｔｏ", SetWordDbl(hanword::ToOf(j, td), 63));
-  HanField("Ｓｌｉｄｅ", slipName);
-  HanBlock("ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ", 3);
+  HanListHead("ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ", td, slipName);
 
   for (int i = 0; i < array->GetSize(); ++i) {
     CHanResult* r = array->GetAt(i);
@@ -131,34 +103,27 @@ void CStagePrintWord::WordHanListHalSub(CHanResultArray* array, const CString& s
     }
     HanField("Ｒｎｇ", rng);
     HanField("Ｅｖａ", eva);
-    double previous = 0.0;
-    for (size_t n = 0; n < rows.size(); ++n) {
-      if (kListPageLines - m_nLine <= 0) {
-        PageReturn();
-        HanBlock("ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ", 3);
-        HanField("Ｒｎｇ", rng);
-        HanField("Ｅｖａ", eva);
-      }
-      const int k = rows[n];
-      const CHanHokyo* row = array->m_aHokyo[k];
-      const CDataNiji& panel = panels[row->m_dSuihei == 1.8 ? 0 : 1];
-      HanField("ＦｒｍＴｙｐｅ", SetWordStr(panel.KikakuName));
-      HanField("Ｌ１", SetWordDbl(panel.Tate, 61));
-      HanField("Ｌ２", SetWordDbl(panel.Yoko, 61));
-      HanField("ｈ", SetWordDbl(panel.Atusa, 61));
-      HanField("Ａ", SetWordDbl(panel.A, 63));
-      HanField("ＴＡ", SetWordDbl(panel.TA[model == 1 ? 1 : 0], 62));
-      HanField("Ｎｏ", hanword::RowNo(k));
-      HanField("ｂａｒＭ", SetWordStr(row->m_strZaisitu));
-      HanField("ｂａｒＤ", SetWordStr(row->m_strKei));
-      HanField("ＳＨ", SetWordDbl(row->m_dSuihei, 63));
-      HanField("ＳＶ", SetWordDbl(row->m_dAreaPos - previous, 63));
-      HanField("Ｔｄ", SetWordDbl(model == 1 ? row->m_dTdQuake : row->m_dTd, 63));
-      previous = row->m_dAreaPos;
-      const bool closing = n + 1 == rows.size() || kListPageLines - m_nLine <= 1;
-      HanBlock(closing ? "ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２" : "ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１", 1);
-      HanField("Ｒｎｇ", "");
-      HanField("Ｅｖａ", "");
-    }
+    HanListRangeRows(
+        array, rows, "ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１", "ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２",
+        [&] {
+          PageReturn();
+          HanBlock("ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ", 3);
+          HanField("Ｒｎｇ", rng);
+          HanField("Ｅｖａ", eva);
+        },
+        [&](const CHanHokyo& row, int k, double previous) {
+          const CDataNiji& panel = panels[row.m_dSuihei == 1.8 ? 0 : 1];
+          HanField("ＦｒｍＴｙｐｅ", SetWordStr(panel.KikakuName));
+          HanField("Ｌ１", SetWordDbl(panel.Tate, 61));
+          HanField("Ｌ２", SetWordDbl(panel.Yoko, 61));
+          HanField("ｈ", SetWordDbl(panel.Atusa, 61));
+          HanField("Ａ", SetWordDbl(panel.A, 63));
+          HanField("ＴＡ", SetWordDbl(panel.TA[model == 1 ? 1 : 0], 62));
+          HanMemberRow(row, k, SetWordDbl(row.m_dAreaPos - previous, 63), model == 1 ? row.m_dTdQuake : row.m_dTd);
+        },
+        [&] {
+          HanField("Ｒｎｇ", "");
+          HanField("Ｅｖａ", "");
+        });
   }
 }

@@ -8,13 +8,8 @@
 
 void CStagePrintWord::WordHanListSprayTable(CHanResultArray* array, const CString& slipName, int hKind) {
   using hanword::kListPageLines;
-  const CHanJouken* j = HanConditions();
-  HanField("Ｆｒａｍｅ", j ? j->GetHanNameGroup("%s") : CString());
-  HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", 3);
   const auto lists = hanword::RowsByRange(*array);
-  HanField("Ｔｏ", SetWordDbl(hanword::ToOf(j, array->GetTd(0)), 63));
-  HanField("Ｓｌｉｄｅ", slipName);
-  HanBlock("ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ", 3);
+  HanListHead("ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ", array->GetTd(0), slipName);
 
   static const char* const kRangeFields[] = {"Ｒｎｇ", "ｎ", "ＦｒｍＴｙｐｅ", "ｈ", "ｌ"};
   for (int i = 0; i < array->GetSize(); ++i) {
@@ -39,29 +34,22 @@ void CStagePrintWord::WordHanListSprayTable(CHanResultArray* array, const CStrin
         newPage();
         setRange();
       }
-      for (const char* f : {"Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"}) HanField(f, "-");
+      HanMemberRowNone();
       HanBlock("ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２", 1);
       continue;
     }
-    double previous = 0.0;
-    for (size_t n = 0; n < rows.size(); ++n) {
-      if (kListPageLines - m_nLine <= 0) {
-        newPage();
-        setRange();
-      }
-      const int k = rows[n];
-      const CHanHokyo* row = array->m_aHokyo[k];
-      HanField("Ｎｏ", hanword::RowNo(k));
-      HanField("ｂａｒＭ", SetWordStr(row->m_strZaisitu));
-      HanField("ｂａｒＤ", SetWordStr(row->m_strKei));
-      HanField("ＳＨ", SetWordDbl(row->m_dSuihei, 63));
-      HanField("ＳＶ", SetWordDbl(row->m_dAreaPos - previous, 63));
-      HanField("Ｔｄ", SetWordDbl(row->m_dTd, 63));
-      previous = row->m_dAreaPos;
-      const bool closing = n + 1 == rows.size() || kListPageLines - m_nLine <= 1;
-      HanBlock(closing ? "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２" : "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ１", 1);
-      for (const char* f : kRangeFields) HanField(f, "");
-    }
+    HanListRangeRows(
+        array, rows, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ１", "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２",
+        [&] {
+          newPage();
+          setRange();
+        },
+        [&](const CHanHokyo& row, int k, double previous) {
+          HanMemberRow(row, k, SetWordDbl(row.m_dAreaPos - previous, 63), row.m_dTd);
+        },
+        [&] {
+          for (const char* f : kRangeFields) HanField(f, "");
+        });
   }
 }
 

@@ -36,6 +36,17 @@ inline double ToOf(const CHanJouken* j, double td) {
   return j->CalcTo(j->CalcTd_Dash(td));
 }
 
+// The judgement of a range: "-" without a design force, "枠のみ" for a frame
+// without members, then "OK", "OUT" (the rows fit but a check fails) or
+// "配置×" (the rows do not fit).
+inline CString RangeJudgement(double td, bool frameOnly, CHanResult* r, CHanResultArray& array) {
+  if (td == NO_VALUE) return "-";
+  if (frameOnly) return "枠のみ";
+  if (r->GetAllJudge(&array.m_aHokyo)) return "OK";
+  if (r->CheckInHan(&array.m_aHokyo)) return "OUT";
+  return "配置×";
+}
+
 // The member-row number as the lists show it.
 inline CString RowNo(int k) { return Format("[%d]", k + 1); }
 

@@ -29,11 +29,11 @@
 
 namespace {
 
-const CString kTitle = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ";
-const CString kHead = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ";
-const CString kData1 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１";
-const CString kData2 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２";
-const CString kPortrait = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ";
+const CString kHanTitle = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ";
+const CString kHanHead = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ";
+const CString kHanData1 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１";
+const CString kHanData2 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２";
+const CString kHanPortrait = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ";
 
 std::string TemplateFolder(const char* name) { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/" + name; }
 
@@ -141,9 +141,9 @@ struct HanCase {
   CString At(size_t block, const char* field) const { return rec.log.FieldAtBlock(block, field); }
 };
 
-std::vector<CString> Repeat(const CString& s, int n) { return std::vector<CString>(static_cast<size_t>(n), s); }
+std::vector<CString> HanRepeat(const CString& s, int n) { return std::vector<CString>(static_cast<size_t>(n), s); }
 
-void Append(std::vector<CString>& to, const std::vector<CString>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void HanAppend(std::vector<CString>& to, const std::vector<CString>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // ---- Result selection and slip names ----
 
@@ -190,7 +190,7 @@ TEST(WordHanSelection, StageTwoFromTheResultDialogReportsAllThreeAsTheyStand) {
   std::vector<CString> expected;
   for (int k = 0; k < 3; ++k) {
     if (k) expected.push_back("ＳｅｔＲｅｔｕｒｎ");
-    Append(expected, {kTitle, kHead, kData2});
+    HanAppend(expected, {kHanTitle, kHanHead, kHanData2});
   }
   EXPECT_EQ(h.Blocks(), expected);
   EXPECT_EQ(h.At(1, "Ｓｌｉｄｅ"), "円弧A");
@@ -208,7 +208,7 @@ TEST(WordHanSelection, ArraysNullOrWithoutRangesArePassedOver) {
   h.writer.PreHanResultArray();
   h.writer.m_nLine = 5;  // the chapter before left lines on the page
   h.writer.WordHanList();
-  EXPECT_EQ(h.Blocks(), (std::vector<CString>{"ＳｅｔＲｅｔｕｒｎ", kTitle, kHead, kData2}));
+  EXPECT_EQ(h.Blocks(), (std::vector<CString>{"ＳｅｔＲｅｔｕｒｎ", kHanTitle, kHanHead, kHanData2}));
   EXPECT_EQ(h.At(2, "Ｓｌｉｄｅ"), "円弧B");
 }
 
@@ -239,8 +239,8 @@ TEST(WordHanDirect, PartsAndTheirClosingBlocks) {
     int notices;  // writers not in the program yet say so
   };
   const Case cases[] = {
-      {0, {kTitle, kHead, kData2, kPortrait, "Ｅｎｄ"}, 0},
-      {1, {kTitle, kHead, kData2, kPortrait, "Ｅｎｄ"}, 0},
+      {0, {kHanTitle, kHanHead, kHanData2, kHanPortrait, "Ｅｎｄ"}, 0},
+      {1, {kHanTitle, kHanHead, kHanData2, kHanPortrait, "Ｅｎｄ"}, 0},
       {2, {"Ｅｎｄ"}, 0},
       {8, {"Ｅｎｄ"}, 0},
       {-1, {"Ｅｎｄ"}, 0},
@@ -280,7 +280,7 @@ TEST(WordHanDirect, TemplateByFamilyAndKindsOutsideEveryFamily) {
     EXPECT_EQ(opened[0].name, k.tpl) << k.kind;
     if (k.kind == 99) {
       // Nothing for it; the document still closes.
-      EXPECT_EQ(h.Blocks(), (std::vector<CString>{kPortrait, "Ｅｎｄ"}));
+      EXPECT_EQ(h.Blocks(), (std::vector<CString>{kHanPortrait, "Ｅｎｄ"}));
     }
   }
 }
@@ -329,12 +329,12 @@ TEST(WordHanFrameList, ThirtyRowsRunOverThePage) {
   h.AddFrame(0, 30);
   h.AddRows(0, 0, 30);
   h.writer.WordHanListFrameSub(h.Array(0), "円弧すべり");
-  std::vector<CString> expected = {kTitle, kHead};
-  Append(expected, Repeat(kData1, 23));
-  expected.push_back(kData2);  // row 24 at 29 lines closes the page
-  Append(expected, {"ＳｅｔＲｅｔｕｒｎ", kHead});
-  Append(expected, Repeat(kData1, 5));
-  expected.push_back(kData2);  // row 30, the range's last
+  std::vector<CString> expected = {kHanTitle, kHanHead};
+  HanAppend(expected, HanRepeat(kHanData1, 23));
+  expected.push_back(kHanData2);  // row 24 at 29 lines closes the page
+  HanAppend(expected, {"ＳｅｔＲｅｔｕｒｎ", kHanHead});
+  HanAppend(expected, HanRepeat(kHanData1, 5));
+  expected.push_back(kHanData2);  // row 30, the range's last
   ASSERT_EQ(h.Blocks(), expected);
   EXPECT_EQ(h.writer.m_nLine, 9);
   // The range's columns on its first row and again after the page break.
@@ -359,7 +359,7 @@ TEST(WordHanFrameList, AFrameWithoutMembersAndJudgements) {
   CHanResultWaku* second = h.AddFrame(0, 1);
   h.AddRows(0, 1, 1);
   h.writer.WordHanListFrameSub(h.Array(0), "指定すべり面");
-  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kTitle, kHead, kData2, kData2}));
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kHanTitle, kHanHead, kHanData2, kHanData2}));
   EXPECT_EQ(h.At(2, "Ｅｖａ"), "枠のみ");
   for (const char* f : {"ｎ１", "ｌａ", "ｌｂ", "Ｄ", "ｎ", "Ｄｗ", "ｓ", "Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"})
     EXPECT_EQ(h.At(2, f), "-") << f;
@@ -395,7 +395,7 @@ TEST(WordHanFrameList, RangesLeftOutAndRowsOfNoRange) {
   h.AddRows(0, -1, 1);  // of no range
   h.AddRows(0, 12, 1);  // beyond the ten lists
   h.writer.WordHanListFrameSub(h.Array(0), "指定すべり面");
-  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kTitle, kHead, kData2}));
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kHanTitle, kHanHead, kHanData2}));
   EXPECT_EQ(h.At(2, "Ｒｎｇ"), "3");
 }
 
@@ -445,7 +445,7 @@ TEST(WordHanSprayList, ARangeWithoutMembers) {
   HanCase h(12);
   h.AddRange<CHanResultFuki>(0, 0);
   h.writer.WordHanListSpraySub(h.Array(0), "指定すべり面");
-  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kTitle, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２"}));
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kHanTitle, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２"}));
   EXPECT_EQ(h.At(2, "ｎ"), "0");
   for (const char* f : {"Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"}) EXPECT_EQ(h.At(2, f), "-") << f;
 }
@@ -513,7 +513,7 @@ TEST(WordHanPanelList, SpiderNetSpacingAndGtfFrameOnly) {
   HanCase gtf(25);
   gtf.AddRange<CHanResultNiji>(0, 0);
   gtf.writer.WordHanListPanelSub(gtf.Array(0), "指定すべり面");
-  ASSERT_EQ(gtf.Blocks(), (std::vector<CString>{kTitle, kHead, kData2}));
+  ASSERT_EQ(gtf.Blocks(), (std::vector<CString>{kHanTitle, kHanHead, kHanData2}));
   EXPECT_EQ(gtf.At(2, "Ｅｖａ"), "枠のみ");
   for (const char* f : {"ｎ", "Ｎｏ", "ＳＨ", "Ｔｄ"}) EXPECT_EQ(gtf.At(2, f), "-") << f;
 
@@ -521,7 +521,7 @@ TEST(WordHanPanelList, SpiderNetSpacingAndGtfFrameOnly) {
   HanCase plate(1);
   plate.AddRange<CHanResultNiji>(0, 0);
   plate.writer.WordHanListPanelSub(plate.Array(0), "指定すべり面");
-  EXPECT_EQ(plate.Blocks(), (std::vector<CString>{kTitle, kHead}));
+  EXPECT_EQ(plate.Blocks(), (std::vector<CString>{kHanTitle, kHanHead}));
 }
 
 // ---- A document written and taken apart ----
@@ -638,11 +638,11 @@ namespace {
 
 // ---- The cast-frame report ----
 
-bool Has(const std::vector<CString>& blocks, const char* name) {
+bool HanHas(const std::vector<CString>& blocks, const char* name) {
   return std::find(blocks.begin(), blocks.end(), CString(name)) != blocks.end();
 }
 
-size_t IndexOf(const std::vector<CString>& blocks, const char* name) {
+size_t HanIndexOf(const std::vector<CString>& blocks, const char* name) {
   return static_cast<size_t>(std::find(blocks.begin(), blocks.end(), CString(name)) - blocks.begin());
 }
 
@@ -661,29 +661,29 @@ TEST(WordHanFrameReport, ChaptersOfEachDesignMethod) {
       h.writer.WordHanDirect(4);
       const std::vector<CString> b = h.Blocks();
       const bool limit = method == 0;
-      EXPECT_EQ(Has(b, "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ"), limit);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＩＮＰ"), !limit);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＡＲＲＯＷ"), !limit);  // the allowable stresses after the frame shape
-      EXPECT_EQ(Has(b, "ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ"), limit);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ"), !limit);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ"), limit);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ"), !limit);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＧＲＯＵＮＤ"), checks == 1);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＢＥＡＲＩＮＧ"), checks == 1);
-      EXPECT_EQ(Has(b, limit ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＬＬＯＷ"), checks == 1);
-      EXPECT_EQ(Has(b, "ＺＰ＿ＰＬＡＴＥ"), checks == 1);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ"), limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＩＮＰ"), !limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＡＲＲＯＷ"), !limit);  // the allowable stresses after the frame shape
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ"), limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ"), !limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ"), limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ"), !limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＧＲＯＵＮＤ"), checks == 1);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＢＥＡＲＩＮＧ"), checks == 1);
+      EXPECT_EQ(HanHas(b, limit ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＬＬＯＷ"), checks == 1);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＰＬＡＴＥ"), checks == 1);
       // The summary continues the page; the policy, design, work-load,
       // vertical-frame and maxima chapters each open a page.
       ASSERT_GE(b.size(), 4u);
       EXPECT_EQ(b[0], "ＺＰ＿ＴＩＴＬＥ");
       for (const char* chapter : {"ＺＰ＿ＭＯＤＥＬ", "ＺＰ＿ＤＥＳＩＧＮ", "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＭＡＸ"}) {
-        const size_t at = IndexOf(b, chapter);
+        const size_t at = HanIndexOf(b, chapter);
         ASSERT_LT(at, b.size()) << chapter;
         ASSERT_GT(at, 0u);
         EXPECT_EQ(b[at - 1], "ＳｅｔＲｅｔｕｒｎ") << chapter;
       }
       EXPECT_EQ(b.back(), "Ｅｎｄ");  // a portrait report needs no section block
-      EXPECT_FALSE(Has(b, kPortrait.c_str()));
+      EXPECT_FALSE(HanHas(b, kHanPortrait.c_str()));
       EXPECT_TRUE(h.ui->Shown().empty());
       ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
     }
@@ -699,14 +699,14 @@ TEST(WordHanFrameReport, LimitValuesAndBarFigures) {
   r->m_Judge.m_dAlpha = 0.75;
   h.writer.WordHanReportFrameLimitCheckPb();
   std::vector<CString> b = h.Blocks();
-  size_t at = IndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＵＴ");
+  size_t at = HanIndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＵＴ");
   ASSERT_LT(at, b.size());
   EXPECT_EQ(h.At(at, "α０"), "0.75");
   EXPECT_EQ(h.At(at, "α"), "0.68");
   r->m_Judge.m_dAlpha = 0.60;
   h.writer.WordHanReportFrameLimitCheckPb();
   b = h.Blocks();
-  at = IndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＫ");
+  at = HanIndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＫ");
   ASSERT_LT(at, b.size());
   EXPECT_EQ(h.At(at, "α"), "0.60");
 
@@ -714,12 +714,12 @@ TEST(WordHanFrameReport, LimitValuesAndBarFigures) {
   bars->m_dFbod = 3.5;
   h.writer.WordHanReportFrameJointLimit();
   b = h.Blocks();
-  at = IndexOf(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ");
+  at = HanIndexOf(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ");
   ASSERT_LT(at, b.size());
   EXPECT_EQ(h.At(at, "ｆｍｏｄ０"), "3.500");
   EXPECT_EQ(h.At(at, "ｆｍｏｄ"), "3.200");
   if (!r->m_ResWaku.IsUseStirrup()) {
-    EXPECT_TRUE(Has(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ＿ＮＯＴ"));
+    EXPECT_TRUE(HanHas(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ＿ＮＯＴ"));
   }
   ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
 }
@@ -733,11 +733,11 @@ TEST(WordHanFrameReport, AllowableFiguresAndRoundPlates) {
   h.writer.WordHanReportFrameAllowFrame();
   h.writer.WordHanReportFrameAllowRatio();
   std::vector<CString> b = h.Blocks();
-  size_t at = IndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＦＲＡＭＥ");
+  size_t at = HanIndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＦＲＡＭＥ");
   ASSERT_LT(at, b.size());
   EXPECT_EQ(h.At(at, "ａｓ"), "126.70");
   EXPECT_EQ(h.At(at, "ｎｒ"), "15");
-  EXPECT_EQ(h.At(IndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＲＡＩＴＯ"), "ｎｒ"), "15");
+  EXPECT_EQ(h.At(HanIndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＲＡＩＴＯ"), "ｎｒ"), "15");
 
   // A stress equal to its allowable value holds.
   const CHanJoukenFrm* f = h.Conditions()->GetJoukenFrm();
@@ -746,11 +746,11 @@ TEST(WordHanFrameReport, AllowableFiguresAndRoundPlates) {
   bars->m_dTauO = 0.0;
   h.writer.WordHanReportFrameAllowStress();
   b = h.Blocks();
-  at = IndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ");
+  at = HanIndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ");
   EXPECT_EQ(h.At(at, "≦"), "≦");
   EXPECT_EQ(h.At(at, "Ｅｖａ"), "OK");
-  EXPECT_TRUE(Has(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＨＥＡＲ＿Ｓ"));
-  EXPECT_TRUE(Has(b, "ＺＰ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ＿Ｓ"));  // even though the bond holds
+  EXPECT_TRUE(HanHas(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＨＥＡＲ＿Ｓ"));
+  EXPECT_TRUE(HanHas(b, "ＺＰ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ＿Ｓ"));  // even though the bond holds
 
   // A round plate and a box-out.
   CHanResWaku& g = r->m_ResWaku;
@@ -760,12 +760,12 @@ TEST(WordHanFrameReport, AllowableFiguresAndRoundPlates) {
   h.writer.WordHanReportFrameBearingAllow();
   h.writer.WordHanReportFramePlate();
   b = h.Blocks();
-  at = IndexOf(b, "ＺＰ＿ＢＥＡＲＩＮＧ");
+  at = HanIndexOf(b, "ＺＰ＿ＢＥＡＲＩＮＧ");
   ASSERT_LT(at, b.size());
   EXPECT_EQ(h.At(at, "ＰｌａｔｅＴｙｐｅ"), "径");
   for (const char* name : {"ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＤ", "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＡ＿ＦＬＡＴ", "ＺＰ＿ＢＥＡＲＩＮＧ＿ＰＩＣ＿ＦＬＡＴ", "ＺＰ＿ＰＬＡＴＥ＿ＣＩＲＣＬＥ"})
-    EXPECT_TRUE(Has(b, name)) << name;
-  EXPECT_FALSE(Has(b, "ＺＰ＿ＰＬＡＴＥ＿ＳＱＵＡＲＥ"));
+    EXPECT_TRUE(HanHas(b, name)) << name;
+  EXPECT_FALSE(HanHas(b, "ＺＰ＿ＰＬＡＴＥ＿ＳＱＵＡＲＥ"));
   ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
 }
 
@@ -839,7 +839,7 @@ TEST(WordHanFrameReport, MaximaPositionsAndDesignForce) {
   h.Array(0)->m_dTdAny = 25.0;
   h.writer.WordHanReportFrameDesignTd();
   const std::vector<CString> b = h.Blocks();
-  const size_t at = IndexOf(b, "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ");
+  const size_t at = HanIndexOf(b, "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ");
   ASSERT_LT(at, b.size());
   EXPECT_EQ(h.At(at, "Ｎｏ"), "");
   EXPECT_EQ(h.At(at, "Ｔｄ"), "25.000");
