@@ -847,3 +847,22 @@ TEST(WordHanFrameReport, MaximaPositionsAndDesignForce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chapters follow the conditions the results were computed with (the
+// manager's calculation copy), not conditions edited since.
+TEST(WordHanSelection, TheConditionsOfTheResultsGovern) {
+  BarListCase h(1);
+  CHanJouken& edited = h.c.GetHanManager()->m_Jouken;
+  edited.m_nKindHan = 12;  // changed to a sprayed facing after the check
+  edited.m_Waku.m_nKeisan = 0;
+  h.writer.SetPath("/prn/");
+  h.writer.WordHanDirect(3);
+  EXPECT_EQ(h.rec.log.Of(WordCall::OpenTemplate)[0].name, "/prn/TAL_WAKU.docx");
+  const std::vector<CString> b = h.Blocks();
+  EXPECT_TRUE(HanHas(b, "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＨＥＡＤ"));  // the allowable stresses of the check
+  EXPECT_FALSE(HanHas(b, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ"));
+}
+
+}  // namespace
