@@ -15,6 +15,7 @@
 #include "facing/check/han_result_fuki.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_waku.h"
+#include "facing/products/data_waku.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/desktop.h"
@@ -597,13 +598,19 @@ TEST(WordHanBarList, EveryBarSizeTriedInOrder) {
     h.writer.WordHanBarList();
     const std::vector<CString> blocks = h.Blocks();
     const int sizes = h.result->GetAryTekkinSize();
+    // One candidate a bar size of the section's range, whatever size was selected.
+    const CDataWaku& section = h.result->m_ResWaku.m_Waku;
+    ASSERT_EQ(sizes, section.m_nTekkinMax - section.m_nTekkinMin + 1) << method;
     ASSERT_GE(sizes, 2) << method;
     const CString data = method == 0 ? "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＤＡＴＡ" : "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＤＡＴＡ";
     std::vector<CString> names;
     for (size_t i = 0; i < blocks.size(); ++i)
       if (blocks[i] == data) names.push_back(h.At(i, "Ｄ"));
     ASSERT_EQ(static_cast<int>(names.size()), sizes) << method;
-    for (int i = 0; i < sizes; ++i) EXPECT_EQ(names[i], h.result->GetResTekkin(i)->GetTekkinName(&h.dbWaku)) << i;
+    for (int i = 0; i < sizes; ++i) {
+      EXPECT_EQ(names[i], h.result->GetResTekkin(i)->GetTekkinName(&h.dbWaku)) << i;
+      EXPECT_EQ(h.result->GetResTekkin(i)->m_nTekkin, section.m_nTekkinMin + i) << i;  // in size order
+    }
     EXPECT_EQ(std::set<CString>(names.begin(), names.end()).size(), names.size());  // one line a size
     EXPECT_EQ(blocks[0], "ＺＰ＿ＴＩＴＬＥ");
     EXPECT_EQ(blocks[1], "ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ");
