@@ -7,12 +7,18 @@
 // stage report, and the figure of the moment.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "core/case/view_inf.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
 class CCase;
+class CHanJouken;
+class CHanResult;
+class CHanResultArray;
 class CSpSuberi;
 class CStage0;
 class CStage1;
@@ -114,6 +120,92 @@ class CStagePrintWord {
   void WordHanDirect(int param);
   void WordStage1WakuKaju();
 
+  // ---- The facing chapters ----
+  // The facing-result arrays the chapters report: the first always, the
+  // second and third only when the three registered surfaces are listed.
+  void PreHanResultArray();
+  // The names of the slip surfaces of those arrays; how many (1 or 3).
+  int PreHanUseSlideName(CString names[3]);
+  // Result list, design report and bar list of the facing family.
+  void WordHanList();
+  void WordHanReport();
+  void WordHanBarList();
+  // The conditions of the last facing check (the manager's calculation copy);
+  // null without a case.
+  CHanJouken* HanConditions() const;
+  // The template of the facing family of the last check.
+  CString HanTemplateName() const;
+
+  // Result lists, one table per reported array.
+  void WordHanListFrame();
+  void WordHanListFrameDkf();
+  void WordHanListFrameRtf();
+  void WordHanListSpray();
+  void WordHanListCjm();
+  void WordHanListBask();
+  void WordHanListPanel();
+  void WordHanListHal();
+  void WordHanListFrameSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListFrameSubDkf(CHanResultArray* array, const CString& slipName);
+  void WordHanListFrameSubRtf(CHanResultArray* array, const CString& slipName);
+  void WordHanListSpraySub(CHanResultArray* array, const CString& slipName);
+  void WordHanListCjmSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListBaskSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListPanelSub(CHanResultArray* array, const CString& slipName);
+  void WordHanListHalSub(CHanResultArray* array, const CString& slipName, int model);
+
+  // Design reports and bar lists of the families.
+  void WordHanReportFrame();
+  void WordHanReportFrameDkf();
+  void WordHanReportFrameRtf();
+  void WordHanReportPanel();
+  void WordHanBarListFrame();
+  void WordHanBarListFrameDkf();
+  void WordHanBarListFrameRtf();
+
+  // The cast-frame report's chapters (the selected result of the first array).
+  class CHanResultWaku* HanFrameResult() const;
+  void WordHanReportFrameTitle();
+  void WordHanReportFrameCase();
+  void WordHanReportFrameCalcInp();
+  void WordHanReportFrameCalcLimitInp();
+  void WordHanReportFrameCalcLimitRes();
+  void WordHanReportFrameCalcLimitBar();
+  void WordHanReportFrameCalcAllowInp();
+  void WordHanReportFrameCalcAllowRes();
+  void WordHanReportFrameCalcAllowBar();
+  void WordHanBarListFrameCalcLimitBar();
+  void WordHanReportFrameSummary();
+  void WordHanReportFramePolicy();
+  void WordHanReportFrameDesign();
+  void WordHanReportFrameDesignTd();
+  void WordHanReportFrameDesignShape();
+  void WordHanReportFrameDesignAllow();
+  void WordHanReportFrameGround();
+  void WordHanReportFrameMS();
+  void WordHanReportFrameWorkLoad();
+  void WordHanReportFrameMSVert();
+  void WordHanReportFrameMSHorz();
+  void WordHanReportFrameMSMax();
+  void WordHanReportFrameLimit();
+  void WordHanReportFrameAllow();
+  void WordHanReportFrameLimitSpecif();
+  void WordHanReportFrameLimitPartical();
+  void WordHanReportFrameLimitDesign();
+  void WordHanReportFrameLimitCheckPb();
+  void WordHanReportFrameLimitCheckMud();
+  void WordHanReportFrameLimitCheckVyd();
+  void WordHanReportFrameAllowFrame();
+  void WordHanReportFrameAllowRatio();
+  void WordHanReportFrameAllowStress();
+  void WordHanReportFrameAllowStirrup();
+  void WordHanReportFrameBearingLimit();
+  void WordHanReportFrameBearingAllow();
+  void WordHanReportFramePlate();
+  void WordHanReportFrameJointLimit();
+  void WordHanReportFrameJointAllow();
+  void WordHanBarListFrameCalcAllowBar();
+
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   CCase* m_pCase = nullptr;
@@ -152,6 +244,11 @@ class CStagePrintWord {
   int m_nSuberiQ = 0;
   int m_nStage4Dan = -1;
   CBitmap m_bitmap;
+  // The facing-result arrays of the report, borrowed from the case's pattern.
+  CHanResultArray* m_pHanRes[3] = {nullptr, nullptr, nullptr};
+  // The design method of the frame report in progress.
+  bool m_bSeinou = false;
+  bool m_bKyoyou = false;
 
  private:
   void Init();
@@ -165,6 +262,53 @@ class CStagePrintWord {
   void DrawStage0DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
   void DrawStage1DanmenCoord(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
   void DrawStage1DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
+
+  // A field of the facing chapters; a block and the lines it takes.
+  void HanField(const char* name, const CString& text);
+  void HanBlock(const char* name, int lines);
+  // The loop over the reported slip surfaces of a result list.
+  template <class Sub>
+  void WordHanListEachSlide(Sub sub);
+  // The member-row columns of a result list (row k of the array); the
+  // spacing text to the previous row is the caller's.
+  void HanMemberRow(const class CHanHokyo& row, int k, const CString& sv, double td);
+  // The rows of one range of a result list on 30-line pages: before a row
+  // that finds the page full, newPage (the break, the header, the range's
+  // columns again); setRow sets the row's columns (previous: the distance of
+  // the range's row before, 0 for the first); the range's last row and the
+  // page's last line take the closing block; afterRow clears what shows on
+  // a group's first row only.
+  void HanListRangeRows(CHanResultArray* array, const std::vector<int>& rows, const char* data1, const char* data2,
+                        const std::function<void()>& newPage,
+                        const std::function<void(const class CHanHokyo&, int, double)>& setRow,
+                        const std::function<void()>& afterRow);
+  // The table's opening: title, To of the design force, slip name, header.
+  void HanListHead(const char* title, const char* head, double td, const CString& slipName);
+  // The spans and overhangs of the frame (n1, n2, l1, l2, l1a, l2a, l1b, l2b).
+  void HanFrameLayout(const class CHanResWaku& g);
+  // The partial safety factors (γb3, γb4 "-" without stirrups).
+  void HanFrameSafetyFactors(bool stirrups);
+  // The allowable stresses of the frame conditions.
+  void HanFrameAllowStresses();
+  // The member-row columns of a range without members: "-".
+  void HanMemberRowNone();
+  // The frame report's opening: title, case, calculation input and the
+  // member check's input and result; then its one bar line or, for the bar
+  // list, every bar arrangement tried.
+  void WordHanReportFrameOpening(bool barList);
+  // The member forces of one frame direction (0 vertical, 1 horizontal).
+  void WordHanReportFrameMSDir(int dir);
+  // The bearing chapters of both design methods.
+  void WordHanReportFrameBearing(bool limit);
+  // The material name and the judgement pair of a check.
+  void HanFrameMaterial();
+  void HanJudge(bool ok);
+  // The frame lists share one writer; which columns a family has.
+  struct FrameListStyle;
+  template <class Result>
+  void WordHanListFrameTable(CHanResultArray* array, const CString& slipName, const FrameListStyle& style);
+  // The sprayed lists share one writer; hKind is the unit kind of the thickness.
+  void WordHanListSprayTable(CHanResultArray* array, const CString& slipName, int hKind);
 
   friend struct WordFigureTable;
 };

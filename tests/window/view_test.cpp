@@ -13,6 +13,7 @@
 #include "stage/controller/stage_manage.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_util.h"
 
 using shelltest::ShellFixture;
 
@@ -194,6 +195,20 @@ TEST_F(CaseView, ReportsOfTheLibrariesWithNothingToPrintPrintNothing) {
   EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText("Word出力：のり面工低減係数"));
   EXPECT_TRUE(desktop_->FileChoices().empty());
   EXPECT_EQ(View()->m_nPrnKind, 4);
+  CStageManage::SetPrnStage(-1);
+}
+
+// The facing report asked for from a facing-check dialog: the document is
+// asked for and written even when the case has no facing results to report.
+TEST_F(CaseView, TheFacingReportInWordClosesItsDocument) {
+  testutil::ScratchDir dir;
+  ui_->ClearShown();
+  desktop_->ScriptFile(dir.File("facing.docx").c_str());
+  EXPECT_EQ(frame_->SendMessage(UM_WORD, 5, 0), IDOK);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, "Word 出力は完了しました。");
+  EXPECT_TRUE(plat::FileExists(dir.File("facing.docx").c_str()));
+  EXPECT_EQ(View()->m_nPrnKind, 5);
   CStageManage::SetPrnStage(-1);
 }
 

@@ -1,0 +1,875 @@
+// The facing chapters of the Word reports: which arrays are reported under
+// which slip names, the dispatch by facing family, the facing report alone
+// and the result lists with their page fitting, on recorded runs checked
+// against the template sources, and one document written and taken apart.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_fuki.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
+#include "facing/products/data_waku.h"
+#include "facing/products/han_db_niji.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/desktop.h"
+#include "platform/core/file.h"
+#include "platform/core/ui.h"
+#include "platform/core/word_docx.h"
+#include "platform/core/word_recording.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/support/test_util.h"
+#include "tests/support/word_docs.h"
+
+namespace {
+
+const CString kHanTitle = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ";
+const CString kHanHead = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ";
+const CString kHanData1 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１";
+const CString kHanData2 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２";
+const CString kHanPortrait = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ";
+
+std::string TemplateFolder(const char* name) { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/" + name; }
+
+// Every tag of a template source: its blocks, fields and picture places.
+std::set<std::string> TemplateTags(const char* name) {
+  pugi::xml_document doc;
+  const std::string path = TemplateFolder(name) + "/word/document.xml";
+  EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+  std::set<std::string> tags;
+  for (const pugi::xpath_node& n : doc.select_nodes("//w:tag")) tags.insert(n.node().attribute("w:val").value());
+  return tags;
+}
+
+// Every block and field a recorded run used is in the template source.
+void ExpectAllInTemplate(const WordCallLog& log, const char* name) {
+  const std::set<std::string> tags = TemplateTags(name);
+  static const std::set<std::string> kModuleOwn = {"ＳｅｔＲｅｔｕｒｎ", "ＳｐａｃｅＬｉｎｅ２", "Ｅｎｄ"};
+  for (const WordCall& c : log.calls) {
+    if (c.kind != WordCall::InsertBlock && c.kind != WordCall::SetField) continue;
+    if (c.kind == WordCall::InsertBlock && kModuleOwn.count(c.name.str())) continue;
+    EXPECT_TRUE(tags.count(c.name.str())) << name << " lacks " << c.name.str();
+  }
+}
+
+// A case with a pattern whose three facing-result arrays report the
+// manager's calculation conditions, on a recording module.
+struct HanCase {
+  plat::ScopedHeadlessUi ui;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  CCase c;
+  CHanDBWaku dbWaku;
+  CHanDBNiji dbNiji;
+  CHokyoPattern* pattern = new CHokyoPattern;
+  CStagePrintWord writer;
+
+  explicit HanCase(int kind) {
+    EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    writer.m_pWord = &word;
+    writer.SetCase(&c);
+    c.SetHkPattern(pattern, true);
+    CHanManager* han = c.GetHanManager();
+    han->m_pDBWaku = &dbWaku;
+    han->m_pDBNiji = &dbNiji;
+    CHanJouken& j = han->m_JoukenCalc;
+    j.m_bCalc = 1;
+    j.m_nKindHan = kind;
+    j.m_bToTd = 1;
+    if (kind == 0) {
+      j.m_Waku.m_nKeisan = 1;
+      j.m_Waku.m_Ouryoku = dbWaku.m_Ouryoku[0][1];
+    }
+    for (int k = 0; k < 3; ++k) {
+      CHanResultArray* a = Array(k);
+      a->m_pJouken = &j;
+      a->m_pDBWaku = &dbWaku;
+      a->m_pDBNiji = &dbNiji;
+      a->m_dTdMax = 30.0;
+      a->m_dTdMaxQuake = 40.0;
+    }
+  }
+  ~HanCase() { writer.m_pWord = nullptr; }
+  CHanJouken* Conditions() { return &c.GetHanManager()->m_JoukenCalc; }
+  CHanResultArray* Array(int k) { return pattern->GetHanResultArray(k); }
+
+  // A result of the conditions' kind in the next range of array k.
+  template <class Result>
+  Result* AddRange(int k, int rows) {
+    CHanResult* r = CHanResult::CreateHanResult(Conditions()->GetHanType());
+    r->SetData(Conditions(), &dbWaku, &dbNiji, nullptr, nullptr, nullptr);
+    r->m_nHokyoNum = rows;
+    r->m_nAreaNo = Array(k)->GetSize();
+    Array(k)->Add(r);
+    return dynamic_cast<Result*>(r);
+  }
+  // A cast frame laid out in 3 spans of 2.0 m both ways.
+  CHanResultWaku* AddFrame(int k, int rows) {
+    CHanResultWaku* r = AddRange<CHanResultWaku>(k, rows);
+    CHanResWaku& g = r->m_ResWaku;
+    g.SetDataWaku(&Conditions()->m_Waku.m_AryWaku, 2);
+    for (int i = 0; i < 2; ++i) {
+      g.m_nSpan[i] = 3;
+      g.m_dSpan[i] = 2.0;
+      g.m_dLa[i] = g.m_dLb[i] = 0.0;
+    }
+    g.m_nCompSpan = 3;
+    g.m_dCompLa = g.m_dCompLb = 0.0;
+    return r;
+  }
+  // Member rows of range `range` in array k, 1.5 m apart down the slope.
+  void AddRows(int k, int range, int count, double sh = 1.5, const char* material = "SD345") {
+    for (int i = 0; i < count; ++i) {
+      auto* h = new CHanHokyo;
+      h->m_strZaisitu = material;
+      h->m_strKei = "D25";
+      h->m_dAreaPos = 0.75 + 1.5 * i;
+      h->m_dSuihei = sh;
+      h->m_dTd = 10.0 + i;
+      h->m_dTdQuake = 20.0 + i;
+      h->m_nAreaNo = range;
+      Array(k)->m_aHokyo.Add(h);
+    }
+  }
+  std::vector<CString> Blocks() const { return rec.log.Blocks(); }
+  CString At(size_t block, const char* field) const { return rec.log.FieldAtBlock(block, field); }
+};
+
+std::vector<CString> HanRepeat(const CString& s, int n) { return std::vector<CString>(static_cast<size_t>(n), s); }
+
+void HanAppend(std::vector<CString>& to, const std::vector<CString>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// ---- Result selection and slip names ----
+
+TEST(WordHanSelection, SlipNamesOfTheReportedArrays) {
+  struct Case {
+    int repeat;
+    int style;  // 0 circles, 1 straight lines
+    bool three;
+    std::vector<CString> names;
+  };
+  const Case cases[] = {
+      {0, 0, false, {"指定すべり面"}},
+      {0, 0, true, {"指定すべり面"}},  // specified slips: one array, also from a dialog
+      {1, 0, true, {"円弧A", "円弧B", "円弧C"}},
+      {1, 1, true, {"直線A", "直線B", "直線C"}},
+      {1, 0, false, {"円弧すべり"}},
+      {1, 1, false, {"直線すべり"}},
+  };
+  for (const Case& k : cases) {
+    HanCase h(0);
+    h.c.SetRepeatCase(k.repeat);
+    h.c.SetRepeatStyleCase(k.style);
+    h.writer.m_pHanRes[0] = h.Array(0);
+    if (k.three) h.writer.m_pHanRes[1] = h.writer.m_pHanRes[2] = h.Array(1);
+    CString names[3];
+    const int n = h.writer.PreHanUseSlideName(names);
+    ASSERT_EQ(n, static_cast<int>(k.names.size())) << k.repeat << k.style << k.three;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(names[i], k.names[i]);
+  }
+}
+
+TEST(WordHanSelection, StageTwoFromTheResultDialogReportsAllThreeAsTheyStand) {
+  HanCase h(0);
+  h.c.SetRepeatCase(1);
+  h.writer.m_nStage = 2;
+  h.writer.m_bDlgSt2 = 1;
+  for (int k = 0; k < 3; ++k) h.AddFrame(k, 0);
+  h.writer.PreHanResultArray();
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(h.writer.m_pHanRes[k], h.Array(k));
+
+  // Each list on a page of its own, the first on the page it finds.
+  h.writer.m_nOrient = 2;
+  h.writer.WordHanList();
+  std::vector<CString> expected;
+  for (int k = 0; k < 3; ++k) {
+    if (k) expected.push_back("ＳｅｔＲｅｔｕｒｎ");
+    HanAppend(expected, {kHanTitle, kHanHead, kHanData2});
+  }
+  EXPECT_EQ(h.Blocks(), expected);
+  EXPECT_EQ(h.At(1, "Ｓｌｉｄｅ"), "円弧A");
+  EXPECT_EQ(h.At(5, "Ｓｌｉｄｅ"), "円弧B");
+  EXPECT_EQ(h.At(9, "Ｓｌｉｄｅ"), "円弧C");
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanSelection, ArraysNullOrWithoutRangesArePassedOver) {
+  HanCase h(0);
+  h.c.SetRepeatCase(1);
+  h.writer.m_nStage = 2;
+  h.writer.m_bDlgSt2 = 1;
+  h.AddFrame(1, 0);  // A and C empty
+  h.writer.PreHanResultArray();
+  h.writer.m_nLine = 5;  // the chapter before left lines on the page
+  h.writer.WordHanList();
+  EXPECT_EQ(h.Blocks(), (std::vector<CString>{"ＳｅｔＲｅｔｕｒｎ", kHanTitle, kHanHead, kHanData2}));
+  EXPECT_EQ(h.At(2, "Ｓｌｉｄｅ"), "円弧B");
+}
+
+TEST(WordHanSelection, NoPatternOrNoCaseReportsNothing) {
+  HanCase h(0);
+  h.c.SetHkPattern(nullptr, true);
+  h.pattern = nullptr;
+  for (int stage : {2, 3}) {
+    h.writer.m_nStage = stage;
+    h.writer.PreHanResultArray();
+    EXPECT_EQ(h.writer.m_pHanRes[0], nullptr);
+    h.writer.WordHanList();
+  }
+  h.writer.SetCase(nullptr);
+  h.writer.PreHanResultArray();
+  h.writer.WordHanList();
+  h.writer.WordHanReport();
+  h.writer.WordHanBarList();
+  EXPECT_TRUE(h.Blocks().empty());
+}
+
+// ---- The facing report alone ----
+
+TEST(WordHanDirect, PartsAndTheirClosingBlocks) {
+  struct Case {
+    int part;
+    std::vector<CString> blocks;
+    int notices;  // writers not in the program yet say so
+  };
+  const Case cases[] = {
+      {0, {kHanTitle, kHanHead, kHanData2, kHanPortrait, "Ｅｎｄ"}, 0},
+      {1, {kHanTitle, kHanHead, kHanData2, kHanPortrait, "Ｅｎｄ"}, 0},
+      {2, {"Ｅｎｄ"}, 0},
+      {8, {"Ｅｎｄ"}, 0},
+      {-1, {"Ｅｎｄ"}, 0},
+      {6, {"Ｅｎｄ"}, 1},  // the trapezoid-frame report
+  };
+  for (const Case& k : cases) {
+    HanCase h(0);
+    h.writer.m_nStage = 2;
+    h.writer.m_bDlgSt2 = 1;
+    h.writer.SetPath("/prn/");
+    h.AddFrame(0, 0);
+    h.writer.WordHanDirect(k.part);
+    EXPECT_EQ(h.Blocks(), k.blocks) << k.part;
+    const auto opened = h.rec.log.Of(WordCall::OpenTemplate);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "/prn/TAL_WAKU.docx");
+    EXPECT_EQ(static_cast<int>(h.ui->Shown().size()), k.notices) << k.part;
+    EXPECT_EQ(h.writer.m_nOrient, 1);
+  }
+}
+
+TEST(WordHanDirect, TemplateByFamilyAndKindsOutsideEveryFamily) {
+  struct Case {
+    int kind;
+    const char* tpl;
+  };
+  const Case cases[] = {{0, "TAL_WAKU.docx"},  {17, "TAL_WAKU.docx"}, {23, "TAL_WAKU.docx"},
+                        {12, "TAL_WAKU.docx"}, {33, "TAL_WAKU.docx"}, {35, "TAL_WAKU.docx"},
+                        {37, "TAL_NIJI.docx"}, {1, "TAL_NIJI.docx"},  {99, "TAL_NIJI.docx"}};
+  for (const Case& k : cases) {
+    HanCase h(k.kind);
+    h.writer.m_nStage = 3;
+    h.writer.m_bDlgSt3 = 0;
+    h.writer.WordHanDirect(0);
+    const auto opened = h.rec.log.Of(WordCall::OpenTemplate);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, k.tpl) << k.kind;
+    if (k.kind == 99) {
+      // Nothing for it; the document still closes.
+      EXPECT_EQ(h.Blocks(), (std::vector<CString>{kHanPortrait, "Ｅｎｄ"}));
+    }
+  }
+}
+
+// A facing report asked for from a dialog takes the print model and the
+// dialog flags of this request, not those the last stage report left.
+TEST(WordHanDirect, TypeFiveTakesTheRequestsFlags) {
+  struct PrintReset {
+    PrintReset() { CStageManage::ResetPrintSettings(); }
+    ~PrintReset() {
+      CStageManage::ResetPrintSettings();
+      CStageManage::SetPrintFromDlg(0);
+    }
+  } reset;
+  plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desktop;
+  testutil::ScratchDir dir;
+  ScopedWordRecorder rec;
+  CCase c;
+  CStagePrintWord writer;
+  writer.SetCase(&c);
+  c.GetStg1EnginePtr()->Quake = 1;
+  struct Case {
+    int printModel;
+    int fromDialog;
+  };
+  for (const Case& k : {Case{2, 1}, Case{1, 0}, Case{0, 1}}) {
+    writer.m_nModel = 7;
+    writer.m_bDlgSt2 = writer.m_bDlgSt3 = 5;
+    CStageManage::SetCommonPrnFlag(4, k.printModel);
+    CStageManage::SetPrintFromDlg(k.fromDialog);
+    desktop->ScriptFile(dir.File("a.docx").c_str());
+    EXPECT_EQ(writer.WordStart(3, 5, 2), 1);
+    EXPECT_EQ(writer.m_nPrnType, k.printModel);
+    EXPECT_EQ(writer.m_bDlgSt2, k.fromDialog);
+    EXPECT_EQ(writer.m_bDlgSt3, k.fromDialog);
+    EXPECT_EQ(writer.m_nStage, 3);
+  }
+  EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(3, 5));
+}
+
+// ---- Frame lists ----
+
+TEST(WordHanFrameList, ThirtyRowsRunOverThePage) {
+  HanCase h(0);
+  h.AddFrame(0, 30);
+  h.AddRows(0, 0, 30);
+  h.writer.WordHanListFrameSub(h.Array(0), "円弧すべり");
+  std::vector<CString> expected = {kHanTitle, kHanHead};
+  HanAppend(expected, HanRepeat(kHanData1, 23));
+  expected.push_back(kHanData2);  // row 24 at 29 lines closes the page
+  HanAppend(expected, {"ＳｅｔＲｅｔｕｒｎ", kHanHead});
+  HanAppend(expected, HanRepeat(kHanData1, 5));
+  expected.push_back(kHanData2);  // row 30, the range's last
+  ASSERT_EQ(h.Blocks(), expected);
+  EXPECT_EQ(h.writer.m_nLine, 9);
+  // The range's columns on its first row and again after the page break.
+  for (size_t at : {size_t{2}, size_t{28}}) {
+    EXPECT_EQ(h.At(at, "Ｒｎｇ"), "1") << at;
+    EXPECT_EQ(h.At(at, "ｎ１"), "3") << at;
+    EXPECT_EQ(h.At(at, "ｌ１"), "2.000") << at;
+  }
+  EXPECT_EQ(h.At(3, "Ｒｎｇ"), "");
+  EXPECT_EQ(h.At(25, "Ｒｎｇ"), "");
+  EXPECT_EQ(h.At(28, "Ｎｏ"), "[25]");
+  // Row 25 is 1.5 m below row 24.
+  EXPECT_EQ(h.At(28, "ＳＶ"), "1.500");
+  EXPECT_EQ(h.At(2, "ＳＶ"), "0.750");  // the first row: its own distance
+  EXPECT_EQ(h.At(2, "Ｔｄ"), "10.000");
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanFrameList, AFrameWithoutMembersAndJudgements) {
+  HanCase h(0);
+  h.AddFrame(0, 0);
+  CHanResultWaku* second = h.AddFrame(0, 1);
+  h.AddRows(0, 1, 1);
+  h.writer.WordHanListFrameSub(h.Array(0), "指定すべり面");
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kHanTitle, kHanHead, kHanData2, kHanData2}));
+  EXPECT_EQ(h.At(2, "Ｅｖａ"), "枠のみ");
+  for (const char* f : {"ｎ１", "ｌａ", "ｌｂ", "Ｄ", "ｎ", "Ｄｗ", "ｓ", "Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"})
+    EXPECT_EQ(h.At(2, f), "-") << f;
+  EXPECT_EQ(h.At(2, "ｎ２"), "3");
+  EXPECT_EQ(h.At(2, "ｂ"), h.At(3, "ｂ"));
+  // The second range's one row closes its group and carries every column;
+  // without stirrups "-" stands in their columns.
+  EXPECT_EQ(h.At(3, "Ｒｎｇ"), "2");
+  EXPECT_EQ(h.At(3, "ｎ１"), "3");
+  EXPECT_EQ(h.At(3, "Ｄｗ"), "-");
+  EXPECT_EQ(h.At(3, "ｓ"), "-");
+  EXPECT_EQ(h.At(3, "Ｎｏ"), "[1]");
+  EXPECT_EQ(h.At(1, "Ｔｏ"), CStagePrintWord::SetWordDbl(h.Conditions()->CalcTo(h.Conditions()->CalcTd_Dash(30.0)), 63));
+  (void)second;
+
+  // Without a design force no range is judged and To is blank.
+  HanCase none(0);
+  none.AddFrame(0, 1);
+  none.AddRows(0, 0, 1);
+  none.Array(0)->m_dTdMax = NO_VALUE;
+  none.writer.WordHanListFrameSub(none.Array(0), "指定すべり面");
+  EXPECT_EQ(none.At(1, "Ｔｏ"), "");
+  EXPECT_EQ(none.At(2, "Ｅｖａ"), "-");
+}
+
+TEST(WordHanFrameList, RangesLeftOutAndRowsOfNoRange) {
+  HanCase h(0);
+  CHanResultWaku* unlaid = h.AddFrame(0, 1);
+  unlaid->m_ResWaku.m_nCompSpan = -1;  // no layout computed
+  h.Array(0)->Add(nullptr);            // a range not in use
+  h.AddFrame(0, 1);
+  h.AddRows(0, 2, 1);
+  h.AddRows(0, -1, 1);  // of no range
+  h.AddRows(0, 12, 1);  // beyond the ten lists
+  h.writer.WordHanListFrameSub(h.Array(0), "指定すべり面");
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kHanTitle, kHanHead, kHanData2}));
+  EXPECT_EQ(h.At(2, "Ｒｎｇ"), "3");
+}
+
+// ---- Sprayed lists ----
+
+TEST(WordHanSprayList, ThicknessInCentimetresAndEscapedNames) {
+  struct Case {
+    int kind;
+    double atusaCm;
+    const char* h;
+  };
+  for (const Case& k : {Case{35, 7.5, "7.5"}, Case{12, 10.0, "10"}, Case{33, 12.0, "12"}}) {
+    HanCase h(k.kind);
+    CHanResult* r = h.AddRange<CHanResult>(0, 31);
+    if (auto* b = dynamic_cast<CHanResultBask*>(r)) {
+      b->m_Res.Data.Atusa = k.atusaCm;
+      b->m_Res.Data.KikakuName = "<t=75>&";
+    } else if (auto* f = dynamic_cast<CHanResultFuki*>(r)) {
+      f->m_Res.Data.Atusa = k.atusaCm;
+      f->m_Res.Data.KikakuName = "<t=75>&";
+    } else if (auto* cj = dynamic_cast<CHanResultCjm*>(r)) {
+      cj->m_Res.Data.Atusa = k.atusaCm;
+      cj->m_Res.Data.KikakuName = "<t=75>&";
+    } else {
+      FAIL() << k.kind;
+    }
+    h.AddRows(0, 0, 31);
+    h.writer.m_pHanRes[0] = h.Array(0);
+    h.writer.m_nOrient = 2;
+    h.writer.WordHanList();
+    const std::vector<CString> blocks = h.Blocks();
+    ASSERT_EQ(blocks.size(), 35u) << k.kind;
+    EXPECT_EQ(blocks[1], "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ");
+    EXPECT_EQ(blocks[25], "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２");
+    EXPECT_EQ(blocks[26], "ＳｅｔＲｅｔｕｒｎ");
+    for (size_t at : {size_t{2}, size_t{28}}) {
+      EXPECT_EQ(h.At(at, "ｈ"), k.h) << k.kind;
+      EXPECT_EQ(h.At(at, "ＦｒｍＴｙｐｅ"), "&lt;t=75&gt;&amp;") << k.kind;
+      EXPECT_EQ(h.At(at, "ｎ"), "31");
+    }
+    EXPECT_EQ(h.At(3, "ＦｒｍＴｙｐｅ"), "");
+    ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+  }
+}
+
+TEST(WordHanSprayList, ARangeWithoutMembers) {
+  HanCase h(12);
+  h.AddRange<CHanResultFuki>(0, 0);
+  h.writer.WordHanListSpraySub(h.Array(0), "指定すべり面");
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kHanTitle, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＤＡＴＡ２"}));
+  EXPECT_EQ(h.At(2, "ｎ"), "0");
+  for (const char* f : {"Ｎｏ", "ｂａｒＭ", "ｂａｒＤ", "ＳＨ", "ＳＶ", "Ｔｄ"}) EXPECT_EQ(h.At(2, f), "-") << f;
+}
+
+// ---- Secondary-product lists ----
+
+TEST(WordHanPanelList, HaluModelsFollowTheLoadCaseSelection) {
+  struct Case {
+    int prnType;
+    std::vector<CString> models;
+  };
+  const Case cases[] = {{0, {"常時"}}, {1, {"地震時"}}, {2, {"常時", "地震時"}}, {3, {"常時", "地震時"}}};
+  for (const Case& k : cases) {
+    HanCase h(37);
+    h.AddRange<CHanResultNiji>(0, 1);
+    h.AddRows(0, 0, 1);
+    h.writer.m_nPrnType = k.prnType;
+    h.writer.m_pHanRes[0] = h.Array(0);
+    h.writer.WordHanList();
+    std::vector<CString> models;
+    const std::vector<CString> blocks = h.Blocks();
+    for (size_t i = 0; i < blocks.size(); ++i)
+      if (blocks[i] == "ＺＰ＿ＨＡＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ") models.push_back(h.At(i, "Ｍｏｄｅｌ"));
+    EXPECT_EQ(models, k.models) << k.prnType;
+    ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+TEST(WordHanPanelList, HaluPanelTypeBySpacingAndTheModelsForces) {
+  HanCase h(37);
+  h.AddRange<CHanResultNiji>(0, 2);
+  h.AddRows(0, 0, 1, 1.8);
+  h.AddRows(0, 0, 1, 2.0);
+  const CDataNiji first = h.dbNiji.GetNijiData(37, 0);
+  const CDataNiji second = h.dbNiji.GetNijiData(37, 1);
+  for (int model : {0, 1}) {
+    h.writer.WordHanListHalSub(h.Array(0), "指定すべり面", model);
+    const size_t base = model == 0 ? 0 : 4;
+    EXPECT_EQ(h.At(base + 2, "ＦｒｍＴｙｐｅ"), CStagePrintWord::SetWordStr(first.KikakuName));
+    EXPECT_EQ(h.At(base + 2, "ＴＡ"), CStagePrintWord::SetWordDbl(first.TA[model], 62));
+    EXPECT_EQ(h.At(base + 3, "ＦｒｍＴｙｐｅ"), CStagePrintWord::SetWordStr(second.KikakuName));
+    EXPECT_EQ(h.At(base + 3, "Ｌ１"), CStagePrintWord::SetWordDbl(second.Tate, 61));
+    EXPECT_EQ(h.At(base + 2, "Ｔｄ"), model == 0 ? "10.000" : "20.000");
+    const CString eva = h.At(base + 2, "Ｅｖａ");
+    EXPECT_TRUE(eva == "OK" || eva == "OUT" || eva == "配置×") << eva.str();
+  }
+  EXPECT_NE(first.KikakuName, second.KikakuName);
+}
+
+TEST(WordHanPanelList, SpiderNetSpacingAndGtfFrameOnly) {
+  HanCase net(9);
+  net.AddRange<CHanResultNiji>(0, 3);
+  net.AddRows(0, 0, 3);
+  net.writer.WordHanListPanelSub(net.Array(0), "指定すべり面");
+  EXPECT_EQ(net.At(2, "ＳＶ"), "-");
+  EXPECT_EQ(net.At(3, "ＳＶ"), "3.000");  // twice the 1.5 m between the rows
+  ExpectAllInTemplate(net.rec.log, "TAL_NIJI");
+
+  HanCase ll(8);
+  ll.AddRange<CHanResultNiji>(0, 1);
+  ll.AddRows(0, 0, 1);
+  ll.writer.WordHanListPanelSub(ll.Array(0), "指定すべり面");
+  EXPECT_EQ(ll.Blocks()[1], "ＺＰ＿ＬＬＨ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ");
+
+  HanCase gtf(25);
+  gtf.AddRange<CHanResultNiji>(0, 0);
+  gtf.writer.WordHanListPanelSub(gtf.Array(0), "指定すべり面");
+  ASSERT_EQ(gtf.Blocks(), (std::vector<CString>{kHanTitle, kHanHead, kHanData2}));
+  EXPECT_EQ(gtf.At(2, "Ｅｖａ"), "枠のみ");
+  for (const char* f : {"ｎ", "Ｎｏ", "ＳＨ", "Ｔｄ"}) EXPECT_EQ(gtf.At(2, f), "-") << f;
+
+  // A range of another secondary kind without members gives no row.
+  HanCase plate(1);
+  plate.AddRange<CHanResultNiji>(0, 0);
+  plate.writer.WordHanListPanelSub(plate.Array(0), "指定すべり面");
+  EXPECT_EQ(plate.Blocks(), (std::vector<CString>{kHanTitle, kHanHead}));
+}
+
+// ---- A document written and taken apart ----
+
+TEST(WordHanDocument, TheListOfEachFamilyInALandscapeSection) {
+  struct Case {
+    int kind;
+    const char* tpl;
+  };
+  for (const Case& k : {Case{0, "TAL_WAKU"}, Case{12, "TAL_WAKU"}, Case{37, "TAL_NIJI"}, Case{1, "TAL_NIJI"}}) {
+    testutil::ScratchDir dir;
+    worddocs::PackTemplate(TemplateFolder(k.tpl), dir.File(std::string(k.tpl) + ".docx"));
+    HanCase h(k.kind);
+    plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
+    CWordOutModule word;
+    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    h.writer.m_pWord = &word;
+    h.writer.SetPath((dir.Path().string() + "/").c_str());
+    if (k.kind == 0) {
+      h.AddFrame(0, 2);
+    } else {
+      h.AddRange<CHanResult>(0, 2);
+    }
+    h.AddRows(0, 0, 2, 1.5, "<鋼>&");
+    h.writer.m_nStage = 2;
+    h.writer.m_bDlgSt2 = 1;
+    h.writer.m_nPrnType = 0;
+    h.writer.WordHanDirect(0);
+    const std::string out = dir.File("list.docx");
+    ASSERT_EQ(word.SaveAs(out.c_str()), 1) << k.kind;
+    EXPECT_TRUE(h.ui->Shown().empty()) << (h.ui->Shown().empty() ? "" : h.ui->Shown()[0].text.str());
+    worddocs::Package p = worddocs::ReadPackage(out);
+    pugi::xml_document doc;
+    ASSERT_TRUE(worddocs::LoadXml(doc, p.Part("word/document.xml")->data));
+    const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    EXPECT_NE(all.find("<鋼>&"), std::string::npos) << all;
+    EXPECT_EQ(all.find("&lt;"), std::string::npos) << all;  // escaped once only
+    EXPECT_NE(all.find("[1]"), std::string::npos) << all;
+    EXPECT_LT(all.find("[1]"), all.find("[2]")) << all;
+    // The list's section is landscape and the document ends in portrait.
+    const pugi::xpath_node_set sections = doc.select_nodes("//w:sectPr");
+    ASSERT_EQ(sections.size(), 2u) << k.kind;
+    EXPECT_STREQ(sections[0].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
+    EXPECT_STRNE(sections[1].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
+    h.writer.m_pWord = nullptr;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The frame bar list ----
+
+struct BarListCase : HanCase {
+  explicit BarListCase(int method) : HanCase(0) {
+    Conditions()->m_Waku.m_nKeisan = method;
+    CHanResultWaku* r = AddFrame(0, 3);
+    AddRows(0, 0, 3);
+    Array(0)->m_nSelect = 0;
+    writer.m_pHanRes[0] = Array(0);
+    result = r;
+  }
+  CHanResultWaku* result = nullptr;
+};
+
+TEST(WordHanBarList, EveryBarSizeTriedInOrder) {
+  for (int method : {0, 1}) {
+    BarListCase h(method);
+    h.c.SetName("法面<A>&1");
+    h.writer.WordHanBarList();
+    const std::vector<CString> blocks = h.Blocks();
+    const int sizes = h.result->GetAryTekkinSize();
+    // One candidate a bar size of the section's range, whatever size was selected.
+    const CDataWaku& section = h.result->m_ResWaku.m_Waku;
+    ASSERT_EQ(sizes, section.m_nTekkinMax - section.m_nTekkinMin + 1) << method;
+    ASSERT_GE(sizes, 2) << method;
+    const CString data = method == 0 ? "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＤＡＴＡ" : "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＤＡＴＡ";
+    std::vector<CString> names;
+    for (size_t i = 0; i < blocks.size(); ++i)
+      if (blocks[i] == data) names.push_back(h.At(i, "Ｄ"));
+    ASSERT_EQ(static_cast<int>(names.size()), sizes) << method;
+    for (int i = 0; i < sizes; ++i) {
+      EXPECT_EQ(names[i], h.result->GetResTekkin(i)->GetTekkinName(&h.dbWaku)) << i;
+      EXPECT_EQ(h.result->GetResTekkin(i)->m_nTekkin, section.m_nTekkinMin + i) << i;  // in size order
+    }
+    EXPECT_EQ(std::set<CString>(names.begin(), names.end()).size(), names.size());  // one line a size
+    EXPECT_EQ(blocks[0], "ＺＰ＿ＴＩＴＬＥ");
+    EXPECT_EQ(blocks[1], "ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ");
+    EXPECT_EQ(h.At(1, "Ｃａｓｅ"), "法面&lt;A&gt;&amp;1");
+    EXPECT_EQ(blocks[2], "ＺＰ＿ＣＡＬＣ＿ＩＮＰ");
+    EXPECT_EQ(blocks[3], method == 0 ? "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ" : "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＩＮＰ");
+    if (method == 0) {
+      EXPECT_EQ(blocks.back(), "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＢＡＲ＿ＦＯＯＴ");
+    }
+    ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+  }
+}
+
+TEST(WordHanBarList, NothingWithoutASelectedResultOrForOtherFamilies) {
+  BarListCase h(1);
+  h.Array(0)->m_nSelect = -1;
+  h.writer.WordHanBarList();
+  EXPECT_TRUE(h.Blocks().empty());
+
+  HanCase spray(12);
+  spray.AddRange<CHanResult>(0, 1);
+  spray.writer.m_pHanRes[0] = spray.Array(0);
+  spray.writer.WordHanBarList();
+  spray.writer.WordHanReport();  // the sprayed families have no design report
+  EXPECT_TRUE(spray.Blocks().empty());
+  EXPECT_TRUE(spray.ui->Shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The cast-frame report ----
+
+bool HanHas(const std::vector<CString>& blocks, const char* name) {
+  return std::find(blocks.begin(), blocks.end(), CString(name)) != blocks.end();
+}
+
+size_t HanIndexOf(const std::vector<CString>& blocks, const char* name) {
+  return static_cast<size_t>(std::find(blocks.begin(), blocks.end(), CString(name)) - blocks.begin());
+}
+
+TEST(WordHanFrameReport, ChaptersOfEachDesignMethod) {
+  for (int method : {0, 1}) {
+    for (int checks : {0, 1}) {
+      BarListCase h(method);
+      CHanResWaku& g = h.result->m_ResWaku;
+      g.m_bJiban = g.m_bSiatu = g.m_bPlate = checks;
+      g.m_dQa = 200;
+      g.m_dPlateU = 200;
+      g.m_dPlateT = 16;
+      g.m_dPlateSigma = 140;
+      g.m_dPlateD1 = 50;
+      h.writer.SetPath("/prn/");
+      h.writer.WordHanDirect(4);
+      const std::vector<CString> b = h.Blocks();
+      const bool limit = method == 0;
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ"), limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＩＮＰ"), !limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＡＲＲＯＷ"), !limit);  // the allowable stresses after the frame shape
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ"), limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ"), !limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ"), limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ"), !limit);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＧＲＯＵＮＤ"), checks == 1);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＢＥＡＲＩＮＧ"), checks == 1);
+      EXPECT_EQ(HanHas(b, limit ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＬＬＯＷ"), checks == 1);
+      EXPECT_EQ(HanHas(b, "ＺＰ＿ＰＬＡＴＥ"), checks == 1);
+      // The summary continues the page; the policy, design, work-load,
+      // vertical-frame and maxima chapters each open a page.
+      ASSERT_GE(b.size(), 4u);
+      EXPECT_EQ(b[0], "ＺＰ＿ＴＩＴＬＥ");
+      for (const char* chapter : {"ＺＰ＿ＭＯＤＥＬ", "ＺＰ＿ＤＥＳＩＧＮ", "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＭＡＸ"}) {
+        const size_t at = HanIndexOf(b, chapter);
+        ASSERT_LT(at, b.size()) << chapter;
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(b[at - 1], "ＳｅｔＲｅｔｕｒｎ") << chapter;
+      }
+      EXPECT_EQ(b.back(), "Ｅｎｄ");  // a portrait report needs no section block
+      EXPECT_FALSE(HanHas(b, kHanPortrait.c_str()));
+      EXPECT_TRUE(h.ui->Shown().empty());
+      ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+    }
+  }
+}
+
+TEST(WordHanFrameReport, LimitValuesAndBarFigures) {
+  BarListCase h(0);
+  CHanResultWaku* r = h.result;
+  auto* bars = dynamic_cast<CHanResTekkinSeinou*>(r->GetResTekkin(-1));
+  ASSERT_NE(bars, nullptr);
+  // α0 = 0.75 is held at 0.68.
+  r->m_Judge.m_dAlpha = 0.75;
+  h.writer.WordHanReportFrameLimitCheckPb();
+  std::vector<CString> b = h.Blocks();
+  size_t at = HanIndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＵＴ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "α０"), "0.75");
+  EXPECT_EQ(h.At(at, "α"), "0.68");
+  r->m_Judge.m_dAlpha = 0.60;
+  h.writer.WordHanReportFrameLimitCheckPb();
+  b = h.Blocks();
+  at = HanIndexOf(b, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿α＿ＯＫ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "α"), "0.60");
+
+  // A computed bond strength of 3.5 is used as 3.2.
+  bars->m_dFbod = 3.5;
+  h.writer.WordHanReportFrameJointLimit();
+  b = h.Blocks();
+  at = HanIndexOf(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "ｆｍｏｄ０"), "3.500");
+  EXPECT_EQ(h.At(at, "ｆｍｏｄ"), "3.200");
+  if (!r->m_ResWaku.IsUseStirrup()) {
+    EXPECT_TRUE(HanHas(b, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ＿ＮＯＴ"));
+  }
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanFrameReport, AllowableFiguresAndRoundPlates) {
+  BarListCase h(1);
+  CHanResultWaku* r = h.result;
+  auto* bars = dynamic_cast<CHanResTekkinKyoyou*>(r->GetResTekkin(-1));
+  ASSERT_NE(bars, nullptr);
+  bars->m_nTekkin = 1;  // D13: one bar of 1.267 cm2
+  h.writer.WordHanReportFrameAllowFrame();
+  h.writer.WordHanReportFrameAllowRatio();
+  std::vector<CString> b = h.Blocks();
+  size_t at = HanIndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＦＲＡＭＥ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "ａｓ"), "126.70");
+  EXPECT_EQ(h.At(at, "ｎｒ"), "15");
+  EXPECT_EQ(h.At(HanIndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＲＡＩＴＯ"), "ｎｒ"), "15");
+
+  // A stress equal to its allowable value holds.
+  const CHanJoukenFrm* f = h.Conditions()->GetJoukenFrm();
+  bars->m_dSigmaS = f->m_Ouryoku.m_dSigmaSa;
+  bars->m_dTau = f->m_Ouryoku.m_dTauCa + 0.1;  // needs shear reinforcement
+  bars->m_dTauO = 0.0;
+  h.writer.WordHanReportFrameAllowStress();
+  b = h.Blocks();
+  at = HanIndexOf(b, "ＺＰ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ");
+  EXPECT_EQ(h.At(at, "≦"), "≦");
+  EXPECT_EQ(h.At(at, "Ｅｖａ"), "OK");
+  EXPECT_TRUE(HanHas(b, "ＺＰ＿ＡＬＬＯＷ＿ＳＨＥＡＲ＿Ｓ"));
+  EXPECT_TRUE(HanHas(b, "ＺＰ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ＿Ｓ"));  // even though the bond holds
+
+  // A round plate and a box-out.
+  CHanResWaku& g = r->m_ResWaku;
+  g.m_bSiatu = g.m_bPlate = 1;
+  g.m_nPlateShape = 1;
+  g.m_bHakonukiKoujo = 1;
+  h.writer.WordHanReportFrameBearingAllow();
+  h.writer.WordHanReportFramePlate();
+  b = h.Blocks();
+  at = HanIndexOf(b, "ＺＰ＿ＢＥＡＲＩＮＧ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "ＰｌａｔｅＴｙｐｅ"), "径");
+  for (const char* name : {"ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＤ", "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＡ＿ＦＬＡＴ", "ＺＰ＿ＢＥＡＲＩＮＧ＿ＰＩＣ＿ＦＬＡＴ", "ＺＰ＿ＰＬＡＴＥ＿ＣＩＲＣＬＥ"})
+    EXPECT_TRUE(HanHas(b, name)) << name;
+  EXPECT_FALSE(HanHas(b, "ＺＰ＿ＰＬＡＴＥ＿ＳＱＵＡＲＥ"));
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+TEST(WordHanFrameReport, MemberForceBlocksBySpanCount) {
+  BarListCase h(1);
+  CHanJoukenFrm* f = h.Conditions()->GetJoukenFrm();
+  CHanResultWaku* r = h.result;
+  r->m_MV.m_dX = 0.0;
+  struct Case {
+    int spans;
+    int overhangs;
+    double x;
+    std::vector<CString> blocks;
+  };
+  const Case cases[] = {
+      {3, 1, 0.0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ３＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ３",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２", "ＺＰ＿Ｍ＿ＶＥＲＴ３＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ３", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２", "ＺＰ＿Ｓ＿ＶＥＲＴ３＿Ｈ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ", "ＳｅｔＲｅｔｕｒｎ"}},
+      {1, 1, 0.5, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ１＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ１",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ１＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ１＿Ｈ", "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ＿Ｘ", "ＺＰ＿Ｓ＿ＶＥＲＴ１", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ１＿Ｈ＿Ｘ",
+                   "ＺＰ＿Ｓ＿ＶＥＲＴ１＿Ｈ", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ＿Ｈ＿Ｘ", "ＳｅｔＲｅｔｕｒｎ"}},
+      {0, 1, 0.0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ０", "ＺＰ＿Ｍ＿ＶＥＲＴ０",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０", "ＺＰ＿Ｓ＿ＶＥＲＴ０", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０",
+                   "ＳｐａｃｅＬｉｎｅ２"}},
+      {6, 0, 0.0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ４", "ＺＰ＿Ｍ＿ＶＥＲＴ４",
+                   "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２", "ＺＰ＿Ｓ＿ＶＥＲＴ４", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２",
+                   "ＳｐａｃｅＬｉｎｅ２"}},
+  };
+  for (const Case& k : cases) {
+    ScopedWordRecorder rec;
+    CWordOutModule word;
+    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    h.writer.m_pWord = &word;
+    h.writer.m_nLine = 3;
+    r->m_ResWaku.m_nCompSpan = k.spans;
+    f->m_bHaridasi = k.overhangs;
+    r->m_MV.m_dX = k.x;
+    h.writer.WordHanReportFrameMSVert();
+    EXPECT_EQ(rec.log.Blocks(), k.blocks) << k.spans;
+    if (k.spans == 0) {
+      EXPECT_EQ(rec.log.FieldAtBlock(2, "Ｍｍａｘ１ｈ"), "-");
+    }
+    ExpectAllInTemplate(rec.log, "TAL_WAKU");
+  }
+  h.writer.m_pWord = &h.word;
+}
+
+TEST(WordHanFrameReport, MaximaPositionsAndDesignForce) {
+  BarListCase h(1);
+  CHanResultWaku* r = h.result;
+  struct Case {
+    int spans;
+    const char* pos;
+    const char* posH;
+  };
+  for (const Case& k : {Case{0, "補強材支点位置", "-"}, Case{1, "支間中央、支点位置", "補強材支点位置(張出し側)"},
+                        Case{5, "第一内部支点", "張出し部"}}) {
+    r->m_ResWaku.m_nCompSpan = k.spans;
+    h.writer.WordHanReportFrameMSMax();
+    const std::vector<CString> b = h.Blocks();
+    const size_t at = b.size() - 2;
+    ASSERT_EQ(b[at], "ＺＰ＿ＭＳ＿ＭＡＸ");
+    EXPECT_EQ(h.At(at, "ＰｏｓＭ１"), k.pos);
+    EXPECT_EQ(h.At(at, "ＰｏｓＭ１ｈ"), k.posH);
+  }
+  // An entered design force names no member.
+  h.Conditions()->m_nSenTd3 = 1;
+  h.Array(0)->m_nStage = 3;
+  h.Array(0)->m_dTdAny = 25.0;
+  h.writer.WordHanReportFrameDesignTd();
+  const std::vector<CString> b = h.Blocks();
+  const size_t at = HanIndexOf(b, "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(h.At(at, "Ｎｏ"), "");
+  EXPECT_EQ(h.At(at, "Ｔｄ"), "25.000");
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+}  // namespace
+
+namespace {
+
+// The chapters follow the conditions the results were computed with (the
+// manager's calculation copy), not conditions edited since.
+TEST(WordHanSelection, TheConditionsOfTheResultsGovern) {
+  BarListCase h(1);
+  CHanJouken& edited = h.c.GetHanManager()->m_Jouken;
+  edited.m_nKindHan = 12;  // changed to a sprayed facing after the check
+  edited.m_Waku.m_nKeisan = 0;
+  h.writer.SetPath("/prn/");
+  h.writer.WordHanDirect(3);
+  EXPECT_EQ(h.rec.log.Of(WordCall::OpenTemplate)[0].name, "/prn/TAL_WAKU.docx");
+  const std::vector<CString> b = h.Blocks();
+  EXPECT_TRUE(HanHas(b, "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＨＥＡＤ"));  // the allowable stresses of the check
+  EXPECT_FALSE(HanHas(b, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ"));
+}
+
+}  // namespace
