@@ -1,0 +1,89 @@
+// The facing report on paper: the range summary (landscape) and the
+// cast-frame and spider-net pages written as PDF, their texts read back and
+// left as pictures for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
+#include "platform/qt/print_output.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/facing/han_print_fixture.h"
+
+using desktop_test::OutputDir;
+using desktop_test::RunCommand;
+using hanprinttest::Report;
+
+namespace {
+
+// The PDF's text; the pages are left as pictures beside it.
+std::string WriteFacingPdf(Report& r, const std::string& name) {
+  r.print.SetEnd();
+  const std::string path = OutputDir() + "/" + name + ".pdf";
+  std::filesystem::remove(path);
+  CString error;
+  EXPECT_TRUE(plat::qt::WritePrintJobPdf(r.print, path.c_str(), nullptr, &error)) << error.str();
+  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
+  return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+}
+
+CHanResultWaku* FacingFrame(Report& r, int area) {
+  auto* w = r.AddRange<CHanResultWaku>(area);
+  CHanResWaku& g = w->m_ResWaku;
+  g.m_nSpan[0] = g.m_nCompSpan = 3;
+  g.m_nSpan[1] = 4;
+  g.m_dSpan[0] = 1.5;
+  g.m_dSpan[1] = 2.0;
+  g.m_dLa[0] = g.m_dCompLa = 0.5;
+  g.m_dLb[0] = g.m_dCompLb = 0.75;
+  g.m_Waku.m_dB = g.m_Waku.m_dH = 300;
+  g.m_Waku.m_dD = 250;
+  w->m_nHokyoNum = 2;
+  return w;
+}
+
+TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
+  Report r(0);
+  r.m.m_JoukenCalc.m_Waku.m_nKeisan = 1;
+  r.m.m_JoukenCalc.m_Waku.m_Ouryoku = r.waku.m_Ouryoku[0][1];
+  FacingFrame(r, 0)->m_nHokyoNum = 0;
+  CHanResultWaku* w = FacingFrame(r, 1);
+  w->m_TekkinKyoyou.m_nTekkin = 3;
+  w->m_TekkinKyoyou.m_nHonsu = 2;
+  r.AddRow(1, 1.2, 1.5, 80.5);
+  r.AddRow(1, 3.0, 1.5, 90.25);
+  r.a.m_nSelect = 1;
+  r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
+  r.m.PrintTekkin(&r.print, &r.list, &r.a);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  EXPECT_TRUE(r.print.GetPage(1)->landscape);
+  const std::string text = WriteFacingPdf(r, "facing_cast_frame");
+  for (const char* part : {"のり面工範囲別の計算結果", "( のり枠工 )", "枠のみ", "80.500", "設計方針", "作用荷重"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST(ReportPdfFacing, SpiderNetReport) {
+  Report r(9);
+  CDataKmn& k = r.m.m_JoukenCalc.m_Niji.m_Kmn;
+  k.KoubaiType = 0;
+  k.KoubaiN = 1.5;
+  k.KoubaiTheta = 33.69;
+  k.SoilGamma = 18;
+  k.SoilC = 5;
+  k.SoilPhi = 30;
+  auto* n = r.AddRange<CHanResultNiji>(0);
+  n->m_dTateKankaku = 1.5;
+  n->m_dSuiheiKankaku = 2.0;
+  n->m_nHokyoNum = 1;
+  n->m_Res.Niji = r.niji.GetNijiData(9, 0);
+  r.AddRow(0, 1.0, 2.0, 30);
+  r.a.m_nSelect = 0;
+  n->CalcNiji(30, 30, 0, 0);
+  r.m.PrintNiji(&r.print, &r.list, &r.a);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  const std::string text = WriteFacingPdf(r, "facing_spider_net");
+  for (const char* part : {"1:1.50", "(33.7°)", "最小安全率計算結果一覧"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+}  // namespace
