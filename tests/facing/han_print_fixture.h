@@ -37,6 +37,7 @@ struct Report {
     m.m_JoukenCalc.m_dMyu = 1.0;
     SetUp(a, td);
     list.SetSize(550);
+    print.SetSoejiFlag(1);  // as the view prints the facing report
     print.SetStart(&list, plat::ExecutableFolder() + "PrnFiles/");
   }
   ~Report() { print.SetEnd(); }

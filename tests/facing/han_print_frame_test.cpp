@@ -12,12 +12,12 @@ using namespace hanprinttest;
 
 namespace {
 
-constexpr const char* kNori = "Han_1_nori.gfm";
+constexpr const char* kCastFrameForm = "Han_1_nori.gfm";
 
 // The selected cast-frame range 0: 3 spans of 1.5 m down the slope, 4 of 2.0 m
 // across, b = h = 300 mm; allowable stresses unless seinou.
-struct Frame : Report {
-  explicit Frame(bool seinou = false) : Report(0) {
+struct CastFrameReport : Report {
+  explicit CastFrameReport(bool seinou = false) : Report(0) {
     m.m_JoukenCalc.m_Waku.m_nKeisan = seinou ? 0 : 1;
     w = AddRange<CHanResultWaku>(0);
     a.m_nSelect = 0;
@@ -55,15 +55,15 @@ struct Frame : Report {
 
 TEST(HanPrintFrame, AllowableStressListBreaksAfterSixArrangements) {
   for (int n : {6, 7}) {
-    Frame f;
+    CastFrameReport f;
     f.w->m_ResWaku.m_Waku.m_Stirrup.m_bUse = 1;
     f.Arrangements(n, true, false);
     f.m.PrintTekkinItiranKyoyou(&f.print, &f.list, &f.a);
     int returns = 0;
     for (const auto& c : f.print.GetCalls()) returns += c.kind == CInsAll3::Call::RETURN;
     EXPECT_EQ(returns, n == 7 ? 1 : 0) << n;
-    EXPECT_EQ(f.Placed(kNori, "3").size(), static_cast<size_t>(n));
-    EXPECT_EQ(f.BlocksOf(kNori).back(), "4") << n;  // no marked row: the plain foot
+    EXPECT_EQ(f.Placed(kCastFrameForm, "3").size(), static_cast<size_t>(n));
+    EXPECT_EQ(f.BlocksOf(kCastFrameForm).back(), "4") << n;  // no marked row: the plain foot
   }
 }
 
@@ -79,11 +79,11 @@ TEST(HanPrintFrame, StirrupColumnsMarkAndUnplaceable) {
       {false, false, "配置不可", "", {"4"}},
   };
   for (const Case& c : cases) {
-    Frame f;
+    CastFrameReport f;
     f.w->m_ResWaku.m_Waku.m_Stirrup.m_bUse = 1;
     f.Arrangements(2, c.placeable, c.marked);
     f.m.PrintTekkinItiranKyoyou(&f.print, &f.list, &f.a);
-    const auto rows = f.Placed(kNori, "3");
+    const auto rows = f.Placed(kCastFrameForm, "3");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->SlotText(82), CString("－"));
     EXPECT_EQ(rows[0]->SlotText(85), CString("OUT"));
@@ -91,30 +91,30 @@ TEST(HanPrintFrame, StirrupColumnsMarkAndUnplaceable) {
     EXPECT_EQ(rows[1]->SlotText(84), CString(c.mark));
     EXPECT_EQ(rows[1]->SlotText(85), CString("OK"));  // still judged
     EXPECT_EQ(rows[1]->SlotText(87), CString("6"));   // 2n
-    const auto blocks = f.BlocksOf(kNori);
+    const auto blocks = f.BlocksOf(kCastFrameForm);
     EXPECT_EQ(std::vector<std::string>(blocks.end() - static_cast<long>(c.foot.size()), blocks.end()), c.foot);
   }
 }
 
 TEST(HanPrintFrame, LimitStateListStartsANewPageAfterTwo) {
   for (int n : {2, 3}) {
-    Frame f(true);
+    CastFrameReport f(true);
     for (int i = 0; i < n; ++i) f.w->m_aryTekkin.push_back(std::make_unique<CHanResTekkinSeinou>());
     f.m.PrintTekkinItiranSeinou(&f.print, &f.list, &f.a);
     EXPECT_EQ(f.BlocksOf("Gyokan.gfm"), n == 3 ? std::vector<std::string>{"5"} : std::vector<std::string>{});
-    EXPECT_EQ(f.Placed(kNori, "9").size(), static_cast<size_t>(n));
+    EXPECT_EQ(f.Placed(kCastFrameForm, "9").size(), static_cast<size_t>(n));
     // Without stirrups the Vwcd limit is a dash.
     EXPECT_EQ(f.Slot(398), "－   ");
   }
 }
 
 TEST(HanPrintFrame, ShortOverhangIsTakenAsHalfTheWidthInTheLoads) {
-  Frame f;
+  CastFrameReport f;
   f.m.m_JoukenCalc.m_Waku.m_nBunpuTate = 0;  // over the whole length
   f.m.m_JoukenCalc.m_Waku.m_nBunpuYoko = 1;  // per span
   f.w->m_ResWaku.m_dCompLa = 0.10;
   f.m.PrintTekkin(&f.print, &f.list, &f.a);
-  const auto summary = f.Placed(kNori, "1");
+  const auto summary = f.Placed(kCastFrameForm, "1");
   ASSERT_EQ(summary.size(), 1u);
   EXPECT_EQ(summary[0]->SlotText(42), CString("0.100"));
   EXPECT_EQ(summary[0]->SlotText(51), CString("300"));
@@ -141,7 +141,7 @@ TEST(HanPrintFrame, MomentBlocksBySpanCountAndShearDistance) {
       {-1, NV, 0, "Han_5_moment.gfm", "1"},  // a count not set counts as none
   };
   for (const Case& c : cases) {
-    Frame f;
+    CastFrameReport f;
     f.w->m_ResWaku.m_nCompSpan = c.spans;
     f.w->m_MV.m_dX = c.x;
     f.m.m_JoukenCalc.m_Waku.m_bHaridasi = c.overhangs;
@@ -166,7 +166,7 @@ TEST(HanPrintFrame, LapLengthCapsTheBondStrength) {
       {27, 0.0, "", "", "4"},
   };
   for (const Case& c : cases) {
-    Frame f(true);
+    CastFrameReport f(true);
     f.m.m_JoukenCalc.m_Waku.m_Tokusei.m_dFck = c.fck;
     f.m.m_JoukenCalc.m_Waku.m_Anzen.m_dGammaC = c.gammaC;
     f.m.PrintTekkinSeinouTugite(&f.print, &f.list, &f.a);
@@ -193,7 +193,7 @@ TEST(HanPrintFrame, GroundBearingNeverPassesWithoutAPressure) {
       {100, 300, NV, "105", "＞", "OUT"},
   };
   for (const Case& c : cases) {
-    Frame f;
+    CastFrameReport f;
     f.SetUp(f.a, c.td);
     f.w->m_ResWaku.m_bJiban = 1;
     f.w->m_ResWaku.m_dQa = c.qa;
@@ -204,13 +204,13 @@ TEST(HanPrintFrame, GroundBearingNeverPassesWithoutAPressure) {
     EXPECT_EQ(f.Slot(34), c.verdict);
     EXPECT_EQ(f.BlocksOf("Han_3_keijyou.gfm"), (std::vector<std::string>{"12", "13"}));
   }
-  Frame off;  // no ground check asked: nothing
+  CastFrameReport off;  // no ground check asked: nothing
   off.m.PrintJiban(&off.print, &off.list, &off.a);
   EXPECT_EQ(off.print.GetPageCount(), 0);
 }
 
 TEST(HanPrintFrame, NothingWithoutAChosenRange) {
-  Frame f;
+  CastFrameReport f;
   f.a.m_nSelect = 5;  // beyond the ranges
   EXPECT_EQ(f.m.PrintTekkin(&f.print, &f.list, &f.a), 0);
   EXPECT_EQ(f.m.PrintTekkinItiran(&f.print, &f.list, &f.a), 0);
@@ -222,7 +222,7 @@ TEST(HanPrintFrame, NothingWithoutAChosenRange) {
 
 TEST(HanPrintFrame, WholeReportOfBothMethodsUsesOnlyShippedBlocks) {
   for (bool seinou : {false, true}) {
-    Frame f(seinou);
+    CastFrameReport f(seinou);
     f.w->m_ResWaku.m_bJiban = 1;
     f.w->m_ResWaku.m_bSiatu = 1;
     f.w->m_ResWaku.m_bPlate = 1;

@@ -51,7 +51,7 @@ TEST(HanPrintStr, PageTestComparesTheRoomLeft) {
 }
 
 // A cast-frame range with its layout and its bar design.
-CHanResultWaku* CastRange(Report& r, int area, int rows) {
+CHanResultWaku* SummaryCastRange(Report& r, int area, int rows) {
   auto* w = r.AddRange<CHanResultWaku>(area);
   CHanResWaku& g = w->m_ResWaku;
   g.m_nSpan[0] = 3;
@@ -81,7 +81,7 @@ TEST(HanPrintHani, SlipSurfaceLabelsAndPages) {
   };
   for (const Case& c : cases) {
     Report r(0);
-    CastRange(r, 0, 0);
+    SummaryCastRange(r, 0, 0);
     CHanResultArray b, cc;
     r.SetUp(b, 100);
     r.SetUp(cc, 100);
@@ -104,8 +104,8 @@ TEST(HanPrintHani, SlipSurfaceLabelsAndPages) {
 
 TEST(HanPrintHani, FrameOnlyRangeAndMemberRows) {
   Report r(0);
-  CastRange(r, 0, 0);            // frame only
-  CHanResultWaku* w = CastRange(r, 1, 2);
+  SummaryCastRange(r, 0, 0);            // frame only
+  CHanResultWaku* w = SummaryCastRange(r, 1, 2);
   w->m_TekkinKyoyou.m_nHonsu = 4;
   r.m.m_JoukenCalc.m_Waku.m_nKeisan = 1;
   r.AddRow(1, 1.2, 1.5, 80.5);
@@ -145,7 +145,7 @@ TEST(HanPrintHani, FrameOnlyRangeAndMemberRows) {
 
 TEST(HanPrintHani, JudgementWithoutTdAndRangesSkipped) {
   Report r(0, NV);  // no Td
-  CastRange(r, 0, 2);
+  SummaryCastRange(r, 0, 2);
   r.AddRange<CHanResultWaku>(1);  // no layout: skipped
   r.a.SetAtGrow(3, nullptr);      // an empty slot
   r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
@@ -157,7 +157,7 @@ TEST(HanPrintHani, JudgementWithoutTdAndRangesSkipped) {
 
 TEST(HanPrintHani, ALongTableBreaksWithRuleHeadingHeadAndLeftPart) {
   Report r(0);
-  CastRange(r, 0, 60);
+  SummaryCastRange(r, 0, 60);
   for (int i = 0; i < 60; ++i) r.AddRow(0, 1.0 + i, 1.5, 50);
   r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
   const auto pages = r.Pages();

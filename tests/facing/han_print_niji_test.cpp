@@ -11,8 +11,8 @@ using namespace hanprinttest;
 namespace {
 
 // The selected range 0 of a secondary-product kind with the spacings 1.5 x 2.0 m.
-struct Niji : Report {
-  explicit Niji(int kind, double td = 100.0) : Report(kind, td) {}
+struct ProductReport : Report {
+  explicit ProductReport(int kind, double td = 100.0) : Report(kind, td) {}
   CHanResultNiji* Range() {
     r = AddRange<CHanResultNiji>(0);
     r->m_dTateKankaku = 1.5;
@@ -38,7 +38,7 @@ TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
       {0, 0, 200, {"0", "2", "5", "11"}, "1.00", "したがって、KIT　KIT13-144　は採用できない。"},
   };
   for (const Case& c : cases) {
-    Niji n(1, c.td);
+    ProductReport n(1, c.td);
     n.m.m_JoukenCalc.m_bHosei = c.hosei;
     n.m.m_JoukenCalc.m_dZeta = n.m.m_JoukenCalc.m_dPsi = 0;
     n.m.m_JoukenCalc.m_bToTd = c.toTd;
@@ -55,7 +55,7 @@ TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
     EXPECT_EQ(n.Slot(16), "KIT13-144");
   }
   // Without a selected range nothing is printed and no slot is touched.
-  Niji none(1);
+  ProductReport none(1);
   none.Range();
   none.a.m_nSelect = 3;
   none.list.SetAt(6, "untouched");
@@ -64,8 +64,8 @@ TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
 }
 
 // A spider net on a slope entered as 1:1.5 (33.69 degrees).
-struct Spider : Niji {
-  Spider() : Niji(9) {
+struct SpiderNetReport : ProductReport {
+  SpiderNetReport() : ProductReport(9) {
     CDataKmn& k = m.m_JoukenCalc.m_Niji.m_Kmn;
     k.KoubaiType = 0;
     k.KoubaiN = 1.5;
@@ -79,7 +79,7 @@ struct Spider : Niji {
 };
 
 TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
-  Spider s;
+  SpiderNetReport s;
   s.r->m_pResKmn->MinNakanuke.Fs = 0.8;  // the in-between check fails
   s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
   const auto conditions = s.Placed("Han_1_Kumonosu.gfm", "3");
@@ -94,7 +94,7 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   EXPECT_NE(std::find(blocks.begin(), blocks.end(), "10"), blocks.end());
   EXPECT_TRUE(s.print.GetErrors().empty());
 
-  Spider angle;  // entered as an angle
+  SpiderNetReport angle;  // entered as an angle
   angle.r->m_pResKmn->NetRow.KoubaiType = 1;
   angle.r->m_pResKmn->NetRow.m_Ami.WeightOn = 0;
   angle.r->m_pResKmn->NetRow.Shokusei = 0;
@@ -111,7 +111,7 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
 }
 
 TEST(HanPrintNiji, SpiderNetListMarksEveryCaseNearTheGoverningAngle) {
-  Spider s;
+  SpiderNetReport s;
   CDataKmn& row = s.r->m_pResKmn->NetRow;
   row.AlphaStart = 19.92;
   row.AlphaEnd = 20.12;
@@ -131,7 +131,7 @@ TEST(HanPrintNiji, SpiderNetListMarksEveryCaseNearTheGoverningAngle) {
   EXPECT_EQ(marked, 5);  // 19.92 to 20.08, not 20.12
   EXPECT_EQ(s.r->m_pResKmn->GetResSize(), 0);  // the cases are dropped after printing
 
-  Spider empty;  // no angle: the title and the foot only
+  SpiderNetReport empty;  // no angle: the title and the foot only
   empty.r->m_pResKmn->NetRow.AlphaPitch = 0;
   empty.m.PrintNijiKmnList(&empty.print, &empty.list, &empty.a);
   EXPECT_EQ(empty.BlocksOf("Han_1_Kumonosu.gfm"), (std::vector<std::string>{"12", "14"}));
@@ -150,7 +150,7 @@ TEST(HanPrintNiji, PrestNetWireAndBar) {
       {"φ200-φ13SS", "Han_1_Psn.gfm", {"140", "210", "185", "277.5", "80", "120"}, "φ13.0(SS400)"},
   };
   for (const Case& c : cases) {
-    Niji n(19);
+    ProductReport n(19);
     n.Range();
     n.r->m_Res.Niji.Keijou = 4;
     n.r->m_Res.Niji.KikakuName = c.name;
@@ -165,7 +165,7 @@ TEST(HanPrintNiji, PrestNetWireAndBar) {
 }
 
 TEST(HanPrintNiji, PrestNetPreloadGoverns) {
-  Niji n(19, 8.0);  // To 8 < Tpr 10
+  ProductReport n(19, 8.0);  // To 8 < Tpr 10
   n.Range();
   n.r->m_Res.Niji.KikakuName = "φ200-φ13SS";
   n.m.PrintNijiPsn(&n.print, &n.list, &n.a);
@@ -175,7 +175,7 @@ TEST(HanPrintNiji, PrestNetPreloadGoverns) {
 }
 
 TEST(HanPrintNiji, SeracTableRowsAndLoadCases) {
-  Niji n(22);
+  ProductReport n(22);
   n.AddRow(0, 1.0, 2.0, 40);
   n.AddRow(0, 2.0, 2.0, 40);
   n.AddRow(1, 3.0, 2.0, 40);
@@ -197,7 +197,7 @@ TEST(HanPrintNiji, SeracTableRowsAndLoadCases) {
   EXPECT_FALSE(rows[3]->SlotText(28).IsEmpty());
   EXPECT_EQ(n.Placed("Han_1_Svl.gfm", "4").size(), 2u);  // one separator per range
 
-  Niji quake(22);  // repeated search: labelled tables, earthquake only
+  ProductReport quake(22);  // repeated search: labelled tables, earthquake only
   quake.AddRow(0, 1.0, 2.0, 40);
   CHanResultArray b;
   quake.SetUp(b, 100);
@@ -210,7 +210,7 @@ TEST(HanPrintNiji, SeracTableRowsAndLoadCases) {
 }
 
 TEST(HanPrintNiji, SeracNormalFromAEarthquakeFromB) {
-  Niji n(22);
+  ProductReport n(22);
   n.AddRow(0, 1.0, 2.0, 40);  // only in A
   n.m.PrintNijiSvlQuakeAB(&n.print, &n.list, &n.a, nullptr, 1);
   const auto rows = n.Placed("Han_1_Svl.gfm", "3");
@@ -230,7 +230,7 @@ TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
       {0, 0, {"6"}, {"0"}},
   };
   for (const Case& c : cases) {
-    Niji n(24);
+    ProductReport n(24);
     n.Range();
     n.AddRow(0, 1.0, 2.0, 40)->m_dTRd = 30;
     n.m.PrintNijiPwn(&n.print, &n.list, &n.a, c.r, c.h, 2.0);
@@ -241,7 +241,7 @@ TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
     EXPECT_EQ(n.Slot(28), "2.000");  // the spacing of the row of largest TRd
   }
   for (double delta1 : {90.0, 89.999}) {
-    Niji n(24);
+    ProductReport n(24);
     n.Range();
     n.r->m_pResPwn->PwnRow.Delta1 = delta1;
     n.m.PrintNijiPwnNakanuke(&n.print, &n.list, &n.a);
@@ -250,14 +250,14 @@ TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
     EXPECT_EQ(blocks[1], delta1 == 90.0 ? "8" : "7");
     EXPECT_EQ(n.Slot(71), "－");  // no collapse force
   }
-  Niji empty(24);  // no facing result: nothing
+  ProductReport empty(24);  // no facing result: nothing
   EXPECT_EQ(empty.m.PrintNijiPwn(&empty.print, &empty.list, &empty.a, 1, 0, 2.0), 0);
   EXPECT_EQ(empty.m.PrintNijiPwnNakanuke(&empty.print, &empty.list, &empty.a), 0);
   EXPECT_EQ(empty.print.GetPageCount(), 0);
 }
 
 TEST(HanPrintNiji, GtfCollapseCheckOnFivePages) {
-  Niji n(25);
+  ProductReport n(25);
   n.m.m_JoukenCalc.m_Niji.m_Gtf.NakanukeOn = 1;
   n.Range();
   n.m.PrintNijiGtf(&n.print, &n.list, &n.a);
@@ -268,7 +268,7 @@ TEST(HanPrintNiji, GtfCollapseCheckOnFivePages) {
   EXPECT_EQ(n.Slot(24), "1.50");  // lx - b = 2.0 - 0.5
   EXPECT_EQ(n.Slot(26), "1");
 
-  Niji off(25);  // the check switched off: no page, no slot
+  ProductReport off(25);  // the check switched off: no page, no slot
   off.Range();
   off.m.PrintNijiGtf(&off.print, &off.list, &off.a);
   EXPECT_EQ(off.print.GetPageCount(), 0);
@@ -284,7 +284,7 @@ TEST(HanPrintNiji, HaluPassesAndTheirChecks) {
   for (const Case& c : cases) {
     Report probe(37);
     const double ta = probe.niji.GetNijiData(37, 0).TA[0];
-    Niji n(37, ta);  // To = TA exactly
+    ProductReport n(37, ta);  // To = TA exactly
     n.Range();
     n.AddRow(0, 1.0, 1.8, ta);
     n.m.PrintNijiHal(&n.print, &n.list, &n.a, c.option);
@@ -302,7 +302,7 @@ TEST(HanPrintNiji, HaluPassesAndTheirChecks) {
     ASSERT_FALSE(n.Placed("Han_1_Hal.gfm", "11").empty());
     EXPECT_EQ(n.Placed("Han_1_Hal.gfm", "11")[0]->SlotText(380), CString("のり面工範囲 1 では使用しない"));
   }
-  Niji bare(37);  // a range without rows: both unused, and safe
+  ProductReport bare(37);  // a range without rows: both unused, and safe
   bare.Range();
   bare.m.PrintNijiHal(&bare.print, &bare.list, &bare.a, 0);
   EXPECT_EQ(bare.BlocksOf("Han_1_Hal.gfm"), (std::vector<std::string>{"0", "2", "7", "11", "12"}));
