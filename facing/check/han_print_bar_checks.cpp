@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* kTugite = "Han_12_tugite.gfm";
 
-CHanResultWaku* BarWaku(const CHanResultArray* a) {
-  return a ? dynamic_cast<CHanResultWaku*>(a->GetSelectResult()) : nullptr;
-}
-
 // The chosen arrangement of the method, or null.
 const CHanResTekkinSeinou* ChosenSeinou(CHanResultWaku* w) {
   return dynamic_cast<const CHanResTekkinSeinou*>(w->GetResTekkin(-1));
@@ -89,7 +85,7 @@ void SiatuPages(CInsAll3* print, CStringArray* list, CHanResultWaku* w, const CH
 }  // namespace
 
 void CHanManager::PrintTekkinSeinouSyogen(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   const CHanResTekkinSeinou* bars = w ? ChosenSeinou(w) : nullptr;
   if (!print || !list || !bars) return;
   const CHanJoukenWaku& c = m_JoukenCalc.m_Waku;
@@ -129,7 +125,7 @@ void CHanManager::PrintTekkinSeinouSyogen(CInsAll3* print, CStringArray* list, C
 }
 
 void CHanManager::PrintTekkinSeinouMoment(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   const CHanResTekkinSeinou* bars = w ? ChosenSeinou(w) : nullptr;
   if (!print || !list || !bars) return;
   const CHanJoukenWaku& c = m_JoukenCalc.m_Waku;
@@ -178,7 +174,7 @@ void CHanManager::PrintTekkinSeinouMoment(CInsAll3* print, CStringArray* list, C
 }
 
 void CHanManager::PrintTekkinSeinouSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   const CHanResTekkinSeinou* bars = w ? ChosenSeinou(w) : nullptr;
   if (!print || !list || !bars) return;
   const CHanJoukenWaku& c = m_JoukenCalc.m_Waku;
@@ -242,12 +238,12 @@ void CHanManager::PrintTekkinSeinouSendan(CInsAll3* print, CStringArray* list, C
 }
 
 void CHanManager::PrintTekkinSeinouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   if (print && list && w) SiatuPages(print, list, w, m_JoukenCalc.m_Waku, "4");
 }
 
 void CHanManager::PrintTekkinSeinouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   const CHanResTekkinSeinou* bars = w ? ChosenSeinou(w) : nullptr;
   if (!print || !list || !bars) return;
   const CHanJoukenWaku& c = m_JoukenCalc.m_Waku;
@@ -286,7 +282,7 @@ void CHanManager::PrintTekkinSeinouTugite(CInsAll3* print, CStringArray* list, C
 }
 
 void CHanManager::PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   const CHanResTekkinKyoyou* bars = w ? ChosenKyoyou(w) : nullptr;
   if (!print || !list || !bars) return;
   const CHanJoukenWaku& c = m_JoukenCalc.m_Waku;
@@ -340,12 +336,12 @@ void CHanManager::PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
 }
 
 void CHanManager::PrintTekkinKyoyouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   if (print && list && w) SiatuPages(print, list, w, m_JoukenCalc.m_Waku, "3");
 }
 
 void CHanManager::PrintTekkinKyoyouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = BarWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   const CHanResTekkinKyoyou* bars = w ? ChosenKyoyou(w) : nullptr;
   if (!print || !list || !bars) return;
   print->SetReturn();

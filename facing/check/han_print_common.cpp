@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "facing/check/han_manager.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
 #include "facing/check/han_print_text.h"
 #include "platform/core/format.h"
 #include "platform/core/numfix.h"
@@ -67,6 +70,27 @@ void NumOr(CStringArray* list, int index, double value, int digits, const CStrin
 void Judge(CStringArray* list, int relation, int verdict, bool ok) {
   Put(list, relation, ok ? "≦" : "＞");
   Put(list, verdict, OkText(ok));
+}
+
+void DesignForces(CStringArray* list, const CHanJouken& j, double td) {
+  const double tdDash = j.CalcTd_Dash(td);
+  Num(list, 6, j.m_dZeta, 1);
+  Num(list, 7, j.m_dPsi, 1);
+  Num(list, 8, tdDash, 3);
+  Num(list, 9, td, 3);
+  if (j.m_bToTd != 0)
+    Put(list, 10, kDash);
+  else
+    Num(list, 10, j.m_dMyu, 2);
+  Num(list, 11, j.CalcTo(tdDash), 3);
+}
+
+CHanResultWaku* SelectedWaku(const CHanResultArray* a) {
+  return a ? dynamic_cast<CHanResultWaku*>(a->GetSelectResult()) : nullptr;
+}
+
+CHanResultNiji* SelectedNiji(const CHanResultArray* a) {
+  return a ? dynamic_cast<CHanResultNiji*>(a->GetSelectResult()) : nullptr;
 }
 
 void Page(CInsAll3* print, const char* form, const CString& blocks) {

@@ -13,12 +13,9 @@
 
 using hanprint::Num;
 using hanprint::Put;
+using hanprint::SelectedNiji;
 
 namespace {
-
-CHanResultNiji* SelectedNiji(const CHanResultArray* a) {
-  return a ? dynamic_cast<CHanResultNiji*>(a->GetSelectResult()) : nullptr;
-}
 
 // The main section of a net; spider: the spider net's extra values.
 template <class Res>

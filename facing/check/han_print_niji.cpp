@@ -36,24 +36,12 @@ CString NijiPair(double a, double b) {
 
 int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a) return 0;
-  auto* r = dynamic_cast<CHanResultNiji*>(a->GetSelectResult());
+  CHanResultNiji* r = hanprint::SelectedNiji(a);
   if (!r) return 0;
   const CHanJouken& j = m_JoukenCalc;
   const int kind = m_Jouken.GetKindHan();
   const CDataNiji& p = r->m_Res.Niji;
-  const double td = a->GetTd(0);
-  const double tdDash = j.CalcTd_Dash(td);
-  const double to = j.CalcTo(tdDash);
-
-  Num(list, 6, j.m_dZeta, 1);
-  Num(list, 7, j.m_dPsi, 1);
-  Num(list, 8, tdDash, 3);
-  Num(list, 9, td, 3);
-  if (j.m_bToTd != 0)
-    Put(list, 10, kDash);
-  else
-    Num(list, 10, j.m_dMyu, 2);
-  Num(list, 11, to, 3);
+  hanprint::DesignForces(list, j, a->GetTd(0));
   Put(list, 15, j.GetHanNameGroup("( %s )"));
   Put(list, 16, p.KikakuName);
   Num(list, 17, r->m_Res.GetTA(kind), 1);
@@ -176,7 +164,7 @@ int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray*
 
 void CHanManager::PrintNijiGtf(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a || a->GetSize() == 0) return;
-  auto* r = dynamic_cast<CHanResultNiji*>(a->GetSelectResult());
+  CHanResultNiji* r = hanprint::SelectedNiji(a);
   if (!r || !r->m_pResGtf) return;
   const CHanResGtf& gtf = *r->m_pResGtf;
   const CDataGtf& g = gtf.GtfRow;

@@ -21,10 +21,6 @@ constexpr const char* kJyouken = "Han_2_jyouken.gfm";
 constexpr const char* kKeijou = "Han_3_keijyou.gfm";
 constexpr const char* kSayou = "Han_4_sayou.gfm";
 
-CHanResultWaku* TekkinWaku(const CHanResultArray* a) {
-  return a ? dynamic_cast<CHanResultWaku*>(a->GetSelectResult()) : nullptr;
-}
-
 // The block of a load model 0 to 3 counted from first; empty for another.
 CString LoadModelBlock(int model, int first) {
   return model >= 0 && model <= 3 ? Format("%d", first + model) : CString();
@@ -33,7 +29,7 @@ CString LoadModelBlock(int model, int first) {
 }  // namespace
 
 int CHanManager::PrintTekkin(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  if (!print || !list || !TekkinWaku(a)) return 0;
+  if (!print || !list || !hanprint::SelectedWaku(a)) return 0;
   const bool seinou = m_JoukenCalc.m_Waku.IsCalcSeinou();
   PrintTekkinHyoudai(print, list, a);
   if (seinou)
@@ -103,7 +99,7 @@ void CHanManager::PrintJouken(CInsAll3* print, CStringArray* list, CHanResultArr
 }
 
 void CHanManager::PrintJiban(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = TekkinWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   if (!print || !list || !w || w->m_ResWaku.m_bJiban == 0) return;
   hanprint::NewPageGap(print, 5);
   const double area = w->m_ResWaku.CalcJibanA();
@@ -122,7 +118,7 @@ void CHanManager::PrintJiban(CInsAll3* print, CStringArray* list, CHanResultArra
 }
 
 void CHanManager::PrintSayou(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = TekkinWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   if (!print || !list || !w) return;
   const CHanJoukenWaku& c = m_JoukenCalc.m_Waku;
   const CHanResWaku& g = w->m_ResWaku;
@@ -159,7 +155,7 @@ void CHanManager::PrintSayou(CInsAll3* print, CStringArray* list, CHanResultArra
 }
 
 void CHanManager::PrintMomentSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultWaku* w = TekkinWaku(a);
+  CHanResultWaku* w = hanprint::SelectedWaku(a);
   if (!print || !list || !w) return;
   const CHanJoukenWaku& c = m_JoukenCalc.m_Waku;
   const CHanResWaku& g = w->m_ResWaku;

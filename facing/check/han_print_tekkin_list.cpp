@@ -16,14 +16,11 @@
 using hanprint::kDash;
 using hanprint::Num;
 using hanprint::Put;
+using hanprint::SelectedWaku;
 
 namespace {
 
 constexpr const char* kNori = "Han_1_nori.gfm";
-
-CHanResultWaku* SelectedWaku(const CHanResultArray* a) {
-  return a ? dynamic_cast<CHanResultWaku*>(a->GetSelectResult()) : nullptr;
-}
 
 // The arrangements of a table: every one tried, or the chosen one alone.
 std::vector<CHanResTekkin*> TekkinRows(CHanResultWaku* w, bool all) {
@@ -94,17 +91,7 @@ void CHanManager::PrintTekkinHyoudai(CInsAll3* print, CStringArray* list, CHanRe
   if (!print || !list || !w) return;
   const CHanJouken& j = m_JoukenCalc;
   const CHanJoukenWaku& c = j.m_Waku;
-  const double td = a->GetTd(0);
-  const double tdDash = j.CalcTd_Dash(td);
-  Num(list, 6, j.m_dZeta, 1);
-  Num(list, 7, j.m_dPsi, 1);
-  Num(list, 8, tdDash, 3);
-  Num(list, 9, td, 3);
-  if (j.m_bToTd != 0)
-    Put(list, 10, kDash);
-  else
-    Num(list, 10, j.m_dMyu, 2);
-  Num(list, 11, j.CalcTo(tdDash), 3);
+  hanprint::DesignForces(list, j, a->GetTd(0));
 
   const CHanResWaku& g = w->m_ResWaku;
   for (int dir = 0; dir < 2; ++dir) {

@@ -8,6 +8,10 @@
 #include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 
+class CHanJouken;
+class CHanResultArray;
+class CHanResultNiji;
+class CHanResultWaku;
 class CInsAll3;
 
 namespace hanprint {
@@ -29,6 +33,15 @@ void NumOr(CStringArray* list, int index, double value, int digits, const CStrin
 void Judge(CStringArray* list, int relation, int verdict, bool ok);
 // "OK" or "OUT".
 inline CString OkText(bool ok) { return ok ? "OK" : "OUT"; }
+
+// The design forces every product and frame section opens with: [6] ζ, [7] ψ,
+// [8] Td', [9] Td, [10] μ ("－" when To = Td), [11] To, from Td.
+void DesignForces(CStringArray* list, const CHanJouken& j, double td);
+
+// The selected range of the array as a cast frame or a secondary product;
+// null when there is none or it is of another kind.
+CHanResultWaku* SelectedWaku(const CHanResultArray* a);
+CHanResultNiji* SelectedNiji(const CHanResultArray* a);
 
 // Blocks of a template: Page moves the line position below them, Left leaves
 // it (the next blocks share the lines).

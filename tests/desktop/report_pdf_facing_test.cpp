@@ -5,15 +5,15 @@
 
 #include <filesystem>
 
-#include "facing/check/han_result_niji.h"
-#include "facing/check/han_result_waku.h"
 #include "platform/qt/print_output.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/facing/han_print_fixture.h"
 
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
+using hanprinttest::CastFrameRange;
 using hanprinttest::Report;
+using hanprinttest::SpiderNetRange;
 
 namespace {
 
@@ -28,27 +28,12 @@ std::string WriteFacingPdf(Report& r, const std::string& name) {
   return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
 }
 
-CHanResultWaku* FacingFrame(Report& r, int area) {
-  auto* w = r.AddRange<CHanResultWaku>(area);
-  CHanResWaku& g = w->m_ResWaku;
-  g.m_nSpan[0] = g.m_nCompSpan = 3;
-  g.m_nSpan[1] = 4;
-  g.m_dSpan[0] = 1.5;
-  g.m_dSpan[1] = 2.0;
-  g.m_dLa[0] = g.m_dCompLa = 0.5;
-  g.m_dLb[0] = g.m_dCompLb = 0.75;
-  g.m_Waku.m_dB = g.m_Waku.m_dH = 300;
-  g.m_Waku.m_dD = 250;
-  w->m_nHokyoNum = 2;
-  return w;
-}
-
 TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
   Report r(0);
   r.m.m_JoukenCalc.m_Waku.m_nKeisan = 1;
   r.m.m_JoukenCalc.m_Waku.m_Ouryoku = r.waku.m_Ouryoku[0][1];
-  FacingFrame(r, 0)->m_nHokyoNum = 0;
-  CHanResultWaku* w = FacingFrame(r, 1);
+  CastFrameRange(r, 0, 0);
+  CHanResultWaku* w = CastFrameRange(r, 1, 2);
   w->m_TekkinKyoyou.m_nTekkin = 3;
   w->m_TekkinKyoyou.m_nHonsu = 2;
   r.AddRow(1, 1.2, 1.5, 80.5);
@@ -65,20 +50,8 @@ TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
 
 TEST(ReportPdfFacing, SpiderNetReport) {
   Report r(9);
-  CDataKmn& k = r.m.m_JoukenCalc.m_Niji.m_Kmn;
-  k.KoubaiType = 0;
-  k.KoubaiN = 1.5;
-  k.KoubaiTheta = 33.69;
-  k.SoilGamma = 18;
-  k.SoilC = 5;
-  k.SoilPhi = 30;
-  auto* n = r.AddRange<CHanResultNiji>(0);
-  n->m_dTateKankaku = 1.5;
-  n->m_dSuiheiKankaku = 2.0;
-  n->m_nHokyoNum = 1;
-  n->m_Res.Niji = r.niji.GetNijiData(9, 0);
+  CHanResultNiji* n = SpiderNetRange(r);
   r.AddRow(0, 1.0, 2.0, 30);
-  r.a.m_nSelect = 0;
   n->CalcNiji(30, 30, 0, 0);
   r.m.PrintNiji(&r.print, &r.list, &r.a);
   ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();

@@ -12,6 +12,8 @@
 #include "facing/check/han_hokyo.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
 #include "facing/products/han_db_bask.h"
 #include "facing/products/han_db_cjm.h"
 #include "facing/products/han_db_fuki.h"
@@ -113,5 +115,42 @@ struct Report {
   CStringArray list;
   CInsAll3 print;
 };
+
+// Cast-frame range `area`: 3 spans of 1.5 m down the slope, 4 of 2.0 m
+// across, overhangs 0.5 m, b = h = 300 mm, d = 250 mm, `rows` member rows.
+inline CHanResultWaku* CastFrameRange(Report& r, int area, int rows) {
+  auto* w = r.AddRange<CHanResultWaku>(area);
+  CHanResWaku& g = w->m_ResWaku;
+  g.m_nSpan[0] = g.m_nCompSpan = 3;
+  g.m_nSpan[1] = 4;
+  g.m_dSpan[0] = 1.5;
+  g.m_dSpan[1] = 2.0;
+  g.m_dLa[0] = g.m_dCompLa = 0.5;
+  g.m_dLb[0] = g.m_dCompLb = 0.5;
+  g.m_dLa[1] = g.m_dLb[1] = 0.5;
+  g.m_Waku.m_dB = g.m_Waku.m_dH = 300;
+  g.m_Waku.m_dD = 250;
+  w->m_nHokyoNum = rows;
+  return w;
+}
+
+// The spider-net conditions of a slope entered as 1:1.5 (33.69 degrees) and
+// the selected range 0 with the spacings 1.5 x 2.0 m and the first plate.
+inline CHanResultNiji* SpiderNetRange(Report& r) {
+  CDataKmn& k = r.m.m_JoukenCalc.m_Niji.m_Kmn;
+  k.KoubaiType = 0;
+  k.KoubaiN = 1.5;
+  k.KoubaiTheta = 33.69;
+  k.SoilGamma = 18;
+  k.SoilC = 5;
+  k.SoilPhi = 30;
+  auto* n = r.AddRange<CHanResultNiji>(0);
+  n->m_dTateKankaku = 1.5;
+  n->m_dSuiheiKankaku = 2.0;
+  n->m_nHokyoNum = 1;
+  n->m_Res.Niji = r.niji.GetNijiData(9, 0);
+  r.a.m_nSelect = 0;
+  return n;
+}
 
 }  // namespace hanprinttest

@@ -19,20 +19,8 @@ constexpr const char* kCastFrameForm = "Han_1_nori.gfm";
 struct CastFrameReport : Report {
   explicit CastFrameReport(bool seinou = false) : Report(0) {
     m.m_JoukenCalc.m_Waku.m_nKeisan = seinou ? 0 : 1;
-    w = AddRange<CHanResultWaku>(0);
+    w = CastFrameRange(*this, 0, 1);
     a.m_nSelect = 0;
-    CHanResWaku& g = w->m_ResWaku;
-    g.m_nSpan[0] = g.m_nCompSpan = 3;
-    g.m_nSpan[1] = 4;
-    g.m_dSpan[0] = 1.5;
-    g.m_dSpan[1] = 2.0;
-    g.m_dLa[0] = g.m_dCompLa = 0.5;
-    g.m_dLb[0] = g.m_dCompLb = 0.5;
-    g.m_dLa[1] = g.m_dLb[1] = 0.5;
-    g.m_Waku.m_dB = 300;
-    g.m_Waku.m_dH = 300;
-    g.m_Waku.m_dD = 250;
-    w->m_nHokyoNum = 1;
   }
   // n arrangements in the list of every bar size; the last with stirrups.
   void Arrangements(int n, bool placeable, bool marked) {

@@ -50,22 +50,6 @@ TEST(HanPrintStr, PageTestComparesTheRoomLeft) {
   EXPECT_EQ(CHanManager::CheckPrintBottomOver(nullptr, 1000), 0);
 }
 
-// A cast-frame range with its layout and its bar design.
-CHanResultWaku* SummaryCastRange(Report& r, int area, int rows) {
-  auto* w = r.AddRange<CHanResultWaku>(area);
-  CHanResWaku& g = w->m_ResWaku;
-  g.m_nSpan[0] = 3;
-  g.m_nSpan[1] = 4;
-  g.m_dSpan[0] = 1.5;
-  g.m_dSpan[1] = 2.0;
-  g.m_dLa[0] = 0.5;
-  g.m_dLb[0] = 0.75;
-  g.m_Waku.m_dB = 300;
-  g.m_Waku.m_dH = 300;
-  w->m_nHokyoNum = rows;
-  return w;
-}
-
 TEST(HanPrintHani, SlipSurfaceLabelsAndPages) {
   struct Case {
     int repeat, style;
@@ -81,7 +65,7 @@ TEST(HanPrintHani, SlipSurfaceLabelsAndPages) {
   };
   for (const Case& c : cases) {
     Report r(0);
-    SummaryCastRange(r, 0, 0);
+    CastFrameRange(r, 0, 0);
     CHanResultArray b, cc;
     r.SetUp(b, 100);
     r.SetUp(cc, 100);
@@ -104,8 +88,8 @@ TEST(HanPrintHani, SlipSurfaceLabelsAndPages) {
 
 TEST(HanPrintHani, FrameOnlyRangeAndMemberRows) {
   Report r(0);
-  SummaryCastRange(r, 0, 0);            // frame only
-  CHanResultWaku* w = SummaryCastRange(r, 1, 2);
+  CastFrameRange(r, 0, 0);            // frame only
+  CHanResultWaku* w = CastFrameRange(r, 1, 2);
   w->m_TekkinKyoyou.m_nHonsu = 4;
   r.m.m_JoukenCalc.m_Waku.m_nKeisan = 1;
   r.AddRow(1, 1.2, 1.5, 80.5);
@@ -145,7 +129,7 @@ TEST(HanPrintHani, FrameOnlyRangeAndMemberRows) {
 
 TEST(HanPrintHani, JudgementWithoutTdAndRangesSkipped) {
   Report r(0, NV);  // no Td
-  SummaryCastRange(r, 0, 2);
+  CastFrameRange(r, 0, 2);
   r.AddRange<CHanResultWaku>(1);  // no layout: skipped
   r.a.SetAtGrow(3, nullptr);      // an empty slot
   r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
@@ -157,7 +141,7 @@ TEST(HanPrintHani, JudgementWithoutTdAndRangesSkipped) {
 
 TEST(HanPrintHani, ALongTableBreaksWithRuleHeadingHeadAndLeftPart) {
   Report r(0);
-  SummaryCastRange(r, 0, 60);
+  CastFrameRange(r, 0, 60);
   for (int i = 0; i < 60; ++i) r.AddRow(0, 1.0 + i, 1.5, 50);
   r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
   const auto pages = r.Pages();

@@ -65,17 +65,7 @@ TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
 
 // A spider net on a slope entered as 1:1.5 (33.69 degrees).
 struct SpiderNetReport : ProductReport {
-  SpiderNetReport() : ProductReport(9) {
-    CDataKmn& k = m.m_JoukenCalc.m_Niji.m_Kmn;
-    k.KoubaiType = 0;
-    k.KoubaiN = 1.5;
-    k.KoubaiTheta = 33.69;
-    k.SoilGamma = 18;
-    k.SoilC = 5;
-    k.SoilPhi = 30;
-    Range();
-    r->m_Res.Niji = niji.GetNijiData(9, 0);
-  }
+  SpiderNetReport() : ProductReport(9) { r = SpiderNetRange(*this); }
 };
 
 TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
