@@ -59,4 +59,24 @@ TEST(ReportPdfFacing, SpiderNetReport) {
   for (const char* part : {"1:1.50", "(33.7°)", "最小安全率計算結果一覧"}) EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
+TEST(ReportPdfFacing, SeracAndHaluPanels) {
+  Report serac(22);
+  serac.AddRow(0, 1.0, 2.0, 40);
+  serac.AddRow(0, 2.0, 2.0, 45);
+  serac.AddRow(1, 3.0, 2.0, 50);
+  serac.m.PrintNijiSvl(&serac.print, &serac.list, &serac.a, nullptr, nullptr, 0, 1, 2);
+  ASSERT_TRUE(serac.print.GetErrors().empty()) << serac.print.GetErrors()[0].str();
+  std::string text = WriteFacingPdf(serac, "facing_serac");
+  for (const char* part : {"SERAC板の種類一覧表", "範囲 1", "3段目"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+
+  Report halu(37, 30);
+  halu.AddRange(0)->m_nHokyoNum = 1;
+  halu.a.m_nSelect = 0;
+  halu.AddRow(0, 1.0, 1.8, 30);
+  halu.m.PrintNijiHal(&halu.print, &halu.list, &halu.a, 2);
+  ASSERT_TRUE(halu.print.GetErrors().empty()) << halu.print.GetErrors()[0].str();
+  text = WriteFacingPdf(halu, "facing_halu");
+  for (const char* part : {"常時", "地震時", "では使用しない"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
 }  // namespace
