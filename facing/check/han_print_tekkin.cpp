@@ -131,8 +131,12 @@ void CHanManager::PrintSayou(CInsAll3* print, CStringArray* list, CHanResultArra
     Num(list, index, half, 3);
     return true;
   };
-  const bool markTate = widen(g.Getla(0), 42) | widen(g.Getlb(0), 43);
-  const bool markYoko = widen(g.Getla(1), 46) | widen(g.Getlb(1), 47);
+  const bool upperTate = widen(g.Getla(0), 42);
+  const bool lowerTate = widen(g.Getlb(0), 43);
+  const bool upperYoko = widen(g.Getla(1), 46);
+  const bool lowerYoko = widen(g.Getlb(1), 47);
+  const bool markTate = upperTate || lowerTate;
+  const bool markYoko = upperYoko || lowerYoko;
   Num(list, 95, w->m_MV.m_dL[0], 3);
   Num(list, 96, w->m_MV.m_dL[1], 3);
   Num(list, 100, w->m_MV.m_dW[0], 2);

@@ -22,10 +22,11 @@
 #include "platform/core/file.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
+#include "tests/facing/facing_test_util.h"
 
 namespace hanprinttest {
 
-inline constexpr double NV = -9e32;
+using facingtest::NV;
 
 struct Report {
   explicit Report(int kind, double td = 100.0) {
