@@ -43,7 +43,11 @@ struct Report {
     print.SetSoejiFlag(1);  // as the view prints the facing report
     print.SetStart(&list, plat::ExecutableFolder() + "PrnFiles/");
   }
-  ~Report() { print.SetEnd(); }
+  // Every block a section asked for is in the shipped templates.
+  ~Report() {
+    print.SetEnd();
+    for (const CString& e : print.GetErrors()) ADD_FAILURE() << e.str();
+  }
 
   void SetUp(CHanResultArray& array, double td) {
     array.SetData(&m.m_JoukenCalc, &waku, &niji, &fuki, &cjm, &bask, 1, td, 1, td);
