@@ -114,6 +114,9 @@ class CHanManager {
   void PrintTekkinItiranKyoyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
   void PrintTekkinSeinouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
   void PrintTekkinKyoyouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  // The trapezoid frame's bar tables over every arrangement tried.
+  void PrintTekkinItiranDaikSeinou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinItiranDaikKyoyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
 
   // The sections of the cast-frame report (the policy page serves every frame).
   void PrintHousin(CInsAll3* print, CStringArray* list, CHanResultArray* a);

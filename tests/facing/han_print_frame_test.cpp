@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_waku.h"
 #include "tests/facing/han_print_fixture.h"
 
@@ -220,6 +221,40 @@ TEST(HanPrintFrame, WholeReportOfBothMethodsUsesOnlyShippedBlocks) {
     EXPECT_TRUE(f.print.GetErrors().empty()) << (f.print.GetErrors().empty() ? "" : f.print.GetErrors()[0].str());
     EXPECT_GT(f.print.GetPageCount(), 8);
   }
+}
+
+// The trapezoid frame's tables: both directions on one row; the second
+// direction's stresses sit beyond the 550 slots, which the list grows to hold.
+TEST(HanPrintFrame, TrapezoidTablesOfBothDirections) {
+  Report r(17);
+  auto* d = r.AddRange<CHanResultDaik>(0);
+  r.a.m_nSelect = 0;
+  for (int i = 0; i < 2; ++i) {
+    auto e = std::make_unique<CHanResTekkinDaikKyoyou>();
+    e->m_nHonsu = 2 + 2 * i;
+    e->m_dSigmaS[0] = 100.04;
+    e->m_dSigmaS[1] = 120.06;
+    e->m_nJudge = i;
+    d->m_aryTekkin.push_back(std::move(e));
+  }
+  r.m.PrintTekkinItiranDaikKyoyou(&r.print, &r.list, &r.a);
+  const auto rows = r.Placed("Han_1_daikei.gfm", "3");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->SlotText(76), CString("4"));
+  EXPECT_EQ(rows[1]->SlotText(87), CString("8"));
+  EXPECT_EQ(rows[0]->SlotText(78), CString("100.0"));
+  EXPECT_EQ(rows[0]->SlotText(632), CString("120.0"));
+  EXPECT_EQ(rows[1]->SlotText(85), CString("OK"));
+  EXPECT_GE(r.list.GetSize(), 635);
+  EXPECT_EQ(r.BlocksOf("Han_1_daikei.gfm").back(), "4");
+
+  Report s(17);
+  auto* ds = s.AddRange<CHanResultDaik>(0);
+  s.a.m_nSelect = 0;
+  ds->m_aryTekkin.push_back(std::make_unique<CHanResTekkinDaikSeinou>());
+  s.m.PrintTekkinItiranDaikSeinou(&s.print, &s.list, &s.a);
+  EXPECT_EQ(s.Slot(396), s.Slot(398));  // the same limit under either p column
+  EXPECT_EQ(s.BlocksOf("Han_1_daikei.gfm"), (std::vector<std::string>{"8", "9", "10"}));
 }
 
 }  // namespace
