@@ -2,6 +2,8 @@
 // in-between collapse check and the lists of the collapse cases of the two
 // mechanisms.
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "facing/check/han_hokyo.h"
 #include "facing/check/han_manager.h"
@@ -189,30 +191,36 @@ int CHanManager::PrintNijiPwnNakanuke(CInsAll3* print, CStringArray* list, CHanR
 
 namespace {
 
-// The columns [101] to [108] of one collapse case.
-void PwnCaseRow(CStringArray* list, int i, const double (&values)[7], const int (&digits)[7]) {
-  Num(list, 101, i + 1, 0);
-  for (int k = 0; k < 7; ++k) Num(list, 102 + k, values[k], digits[k]);
-}
+// The columns [102] to [108] of a case table: fields of a collapse case.
+using PwnFields = double CDataPwnNakanuke::*[7];
 
-bool PwnGoverning(const CDataPwnNakanuke& e, const CDataPwnNakanuke& max, bool modelA) {
-  return e.Beta == max.Beta && (modelA ? e.PA == max.PA : e.PB == max.PB);
-}
+// The blocks of one case table: head, row, governing row, foot.
+struct PwnBlocks {
+  const char* head;
+  const char* row;
+  const char* governing;
+  const char* foot;
+};
 
-// One table of cases: head, rows (page test 1300), foot; row writes case i.
-template <class Row>
-void PwnCaseTable(CInsAll3* print, const char* form, const char* head, const char* plain, const char* governing,
-                  const char* foot, int count, Row row) {
-  hanprint::Page(print, form, head);
-  for (int i = 0; i < count; ++i) {
+// One table of the cases of a mechanism (page test 1300): a row is the
+// governing one when its β and its force equal the governing case's.
+void PwnCaseTable(CInsAll3* print, CStringArray* list, const char* form, const PwnBlocks& b,
+                  const std::vector<std::unique_ptr<CDataPwnNakanuke>>& cases, const PwnFields& fields,
+                  const CDataPwnNakanuke& max, double CDataPwnNakanuke::*force) {
+  hanprint::Page(print, form, b.head);
+  for (size_t i = 0; i < cases.size(); ++i) {
     if (CHanManager::CheckPrintBottomOver(print, 1300) == 1) {
-      hanprint::Page(print, form, foot);
+      hanprint::Page(print, form, b.foot);
       hanprint::NewPageGap(print, 5);
-      hanprint::Page(print, form, head);
+      hanprint::Page(print, form, b.head);
     }
-    hanprint::Page(print, form, row(i) ? governing : plain);
+    const CDataPwnNakanuke& e = *cases[i];
+    Num(list, 101, static_cast<double>(i + 1), 0);
+    for (int k = 0; k < 7; ++k) Num(list, 102 + k, e.*fields[k], k == 0 ? 0 : 3);
+    const bool governing = e.Beta == max.Beta && e.*force == max.*force;
+    hanprint::Page(print, form, governing ? b.governing : b.row);
   }
-  hanprint::Page(print, form, foot);
+  hanprint::Page(print, form, b.foot);
 }
 
 }  // namespace
@@ -223,33 +231,22 @@ void CHanManager::PrintNijiPwnList(CInsAll3* print, CStringArray* list, CHanResu
   CHanResPwn& pwn = *r->m_pResPwn;
   pwn.CreateAryNakanuke(&r->m_Res.Niji, r->m_dTateKankaku, r->m_dSuiheiKankaku, a->m_dTRdMax, a->m_dTsaMin,
                         a->m_dTpaMin, a->m_dDeltaAve, a->m_dDep);
-  const int sizeA = pwn.GetResSizeA();
-  const int sizeB = pwn.GetResSizeB();
-  const int three[7] = {0, 3, 3, 3, 3, 3, 3};
-  if (sizeA > 0) {
+  using P = CDataPwnNakanuke;
+  const PwnFields modelA = {&P::Beta, &P::Hw, &P::Sa, &P::La, &P::Aa, &P::Wa, &P::PA};
+  const PwnFields modelB = {&P::Beta, &P::Aa, &P::Ab, &P::Wa, &P::Wb, &P::Pab, &P::PB};
+  const PwnFields shapeB = {&P::Beta, &P::Lt, &P::Lr, &P::Sa, &P::Sb, &P::La, &P::Lb};
+  if (!pwn.AryA.empty()) {
     hanprint::Page(print, kPwn3, "0");
-    PwnCaseTable(print, kPwn3, "2", "3", "4", "5", sizeA, [&](int i) {
-      const CDataPwnNakanuke& e = *pwn.GetAtResA(i);
-      PwnCaseRow(list, i, {e.Beta, e.Hw, e.Sa, e.La, e.Aa, e.Wa, e.PA}, three);
-      return PwnGoverning(e, pwn.MaxA, true);
-    });
+    PwnCaseTable(print, list, kPwn3, {"2", "3", "4", "5"}, pwn.AryA, modelA, pwn.MaxA, &P::PA);
     if (CheckPrintBottomOver(print, 3880) == 1) hanprint::NewPageGap(print, 5);
     hanprint::Page(print, kPwn3, "6");
   }
-  if (sizeB > 0) {
-    if (sizeA > 0) print->SetReturn();
+  if (!pwn.AryB.empty()) {
+    if (!pwn.AryA.empty()) print->SetReturn();
     hanprint::Page(print, kPwn4, "0");
-    PwnCaseTable(print, kPwn4, "2", "3", "4", "5", sizeB, [&](int i) {
-      const CDataPwnNakanuke& e = *pwn.GetAtResB(i);
-      PwnCaseRow(list, i, {e.Beta, e.Aa, e.Ab, e.Wa, e.Wb, e.Pab, e.PB}, three);
-      return PwnGoverning(e, pwn.MaxB, false);
-    });
+    PwnCaseTable(print, list, kPwn4, {"2", "3", "4", "5"}, pwn.AryB, modelB, pwn.MaxB, &P::PB);
     hanprint::NewPageGap(print, 5);
-    PwnCaseTable(print, kPwn4, "7", "8", "9", "10", sizeB, [&](int i) {
-      const CDataPwnNakanuke& e = *pwn.GetAtResB(i);
-      PwnCaseRow(list, i, {e.Beta, e.Lt, e.Lr, e.Sa, e.Sb, e.La, e.Lb}, three);
-      return PwnGoverning(e, pwn.MaxB, false);
-    });
+    PwnCaseTable(print, list, kPwn4, {"7", "8", "9", "10"}, pwn.AryB, shapeB, pwn.MaxB, &P::PB);
     if (CheckPrintBottomOver(print, 6400) == 1) hanprint::NewPageGap(print, 5);
     hanprint::Page(print, kPwn4, "11");
   }

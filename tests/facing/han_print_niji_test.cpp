@@ -3,6 +3,8 @@
 // from the page model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "facing/check/han_result_niji.h"
 #include "tests/facing/han_print_fixture.h"
 
@@ -297,6 +299,45 @@ TEST(HanPrintNiji, HaluPassesAndTheirChecks) {
   bare.m.PrintNijiHal(&bare.print, &bare.list, &bare.a, 0);
   EXPECT_EQ(bare.BlocksOf("Han_1_Hal.gfm"), (std::vector<std::string>{"0", "2", "7", "11", "12"}));
   EXPECT_EQ(bare.Slot(381), "したがって、HALUパネルは補強材引張り力に対して安全である。");
+}
+
+TEST(HanPrintNiji, PowerNetCaseListsMarkTheGoverningCase) {
+  ProductReport n(24);
+  CDataPwn& row = n.m.m_JoukenCalc.m_Niji.m_Pwn;
+  row.KoubaiTheta = 40;
+  row.SoilGamma = 18;
+  row.SoilC = 5;
+  row.SoilPhi = 30;
+  n.Range();
+  n.a.SetDataPwn(30, 60, 60, 20, 1.0, 10, 3);
+  CHanResPwn& pwn = *n.r->m_pResPwn;
+  pwn.CreateAryNakanuke(&n.r->m_Res.Niji, 1.5, 2.0, 30, 60, 60, 20, 1.0);
+  const int sizeA = pwn.GetResSizeA();
+  const int sizeB = pwn.GetResSizeB();
+  ASSERT_GT(sizeA + sizeB, 3);
+  if (sizeA > 0) pwn.MaxA = *pwn.GetAtResA(sizeA / 2);
+  if (sizeB > 0) pwn.MaxB = *pwn.GetAtResB(sizeB / 2);
+  n.m.PrintNijiPwnList(&n.print, &n.list, &n.a);
+  // Each table lists every case, the governing one with its own block.
+  const auto a = n.BlocksOf("Han_1_Pwn3.gfm");
+  const auto b = n.BlocksOf("Han_1_Pwn4.gfm");
+  auto count = [](const std::vector<std::string>& v, const char* name) { return std::count(v.begin(), v.end(), name); };
+  EXPECT_EQ(a.empty(), sizeA == 0);
+  EXPECT_EQ(b.empty(), sizeB == 0);
+  if (sizeA > 0) {
+    EXPECT_EQ(count(a, "4"), 1);
+    EXPECT_EQ(count(a, "3") + count(a, "4"), sizeA);
+    EXPECT_EQ(a.back(), "6");
+  }
+  if (sizeB > 0) {
+    EXPECT_EQ(count(b, "4"), 1);
+    EXPECT_EQ(count(b, "9"), 1);
+    EXPECT_EQ(count(b, "3") + count(b, "4"), sizeB);
+    EXPECT_EQ(count(b, "8") + count(b, "9"), sizeB);
+    EXPECT_EQ(b.back(), "11");
+  }
+  // The lists stay with the power-net part after printing.
+  EXPECT_EQ(pwn.GetResSizeA() + pwn.GetResSizeB(), sizeA + sizeB);
 }
 
 }  // namespace
