@@ -50,6 +50,20 @@ void PwnVerdict(CStringArray* list, int first, bool ok) {
   Put(list, first + 2, ok ? "安全である。" : "不安定である。");
 }
 
+// The conditions both sections open with: Pr, the spacing B, the count n,
+// V with its factors and the net's strength with its factors.
+void PwnConditions(CStringArray* list, double pr, double spacing, int count, const CDataPwn& row) {
+  Num(list, 6, pr, 1);
+  Num(list, 7, spacing, 3);
+  Num(list, 8, count, 0);
+  Num(list, 9, row.V, 1);
+  Num(list, 10, row.GammaVd, 1);
+  Num(list, 11, row.GammaRd, 1);
+  Num(list, 16, row.m_Ami.DR, 0);
+  Num(list, 17, row.m_Ami.GammaR, 1);
+  Num(list, 18, row.m_Ami.GammaE, 1);
+}
+
 double PwnDegrees(double v, double (*f)(double)) {
   return hanprint::IsSetValue(v) ? f(v / 180.0 * 3.14159265358979) : NO_VALUE;
 }
@@ -63,16 +77,8 @@ int CHanManager::PrintNijiPwn(CInsAll3* print, CStringArray* list, CHanResultArr
   const CHanResPwn& pwn = *r->m_pResPwn;
   const CDataPwn& row = pwn.PwnRow;
   const CDataPwnAmi& ami = row.m_Ami;
-  Num(list, 6, a->m_dPr, 1);
-  Num(list, 7, horizontalSpacing, 3);
-  Num(list, 8, a->m_nDansuu, 0);
-  Num(list, 9, row.V, 1);
-  Num(list, 10, row.GammaVd, 1);
-  Num(list, 11, row.GammaRd, 1);
+  PwnConditions(list, a->m_dPr, horizontalSpacing, a->m_nDansuu, row);
   Put(list, 15, "(" + m_JoukenCalc.GetHanNameGroup("%s") + ")");
-  Num(list, 16, ami.DR, 0);
-  Num(list, 17, ami.GammaR, 1);
-  Num(list, 18, ami.GammaE, 1);
   hanprint::Page(print, kPwn, "0");
 
   hanprint::Page(print, kPwn, "2");
@@ -134,15 +140,7 @@ int CHanManager::PrintNijiPwnNakanuke(CInsAll3* print, CStringArray* list, CHanR
   const CHanResPwn& pwn = *r->m_pResPwn;
   const CDataPwn& row = pwn.PwnRow;
   const CDataPwnAmi& ami = row.m_Ami;
-  Num(list, 6, a->m_dPr, 1);
-  Num(list, 7, r->m_dSuiheiKankaku, 3);
-  Num(list, 8, a->m_nHaikin, 0);
-  Num(list, 9, row.V, 1);
-  Num(list, 10, row.GammaVd, 1);
-  Num(list, 11, row.GammaRd, 1);
-  Num(list, 16, ami.DR, 0);
-  Num(list, 17, ami.GammaR, 1);
-  Num(list, 18, ami.GammaE, 1);
+  PwnConditions(list, a->m_dPr, r->m_dSuiheiKankaku, a->m_nHaikin, row);
   Num(list, 21, a->m_dTRdMax, 3);
   Num(list, 22, a->m_dTsaMin, 3);
   Num(list, 23, a->m_dTpaMin, 3);

@@ -44,6 +44,13 @@ struct FacedSlope : ReinforcedSlope {
     for (int k = 0; k < 3; ++k) p->GetHanResultArray(k)->m_pJouken = &j;
   }
   CHanJouken* Conditions() { return &c->GetHanManager()->m_JoukenCalc; }
+  // The rows handed to set 0: three rows 2.0 m apart.
+  CHanResultArray* HandRows() {
+    p->SetTateKankaku(2.0);
+    p->SetDansuu(3);
+    p->SetHanResultInfo(c.get(), 0);
+    return p->GetHanResultArray(0);
+  }
   // Range 0 of set k: a frame laid out and sized 300×300.
   CHanResultWaku* AddFrame(int k) {
     auto* r = static_cast<CHanResultWaku*>(Range(Conditions(), &db, 3));
@@ -114,10 +121,7 @@ TEST(PatternFacing, SetPreparedAndCheckedAtStageTwo) {
   FacedSlope s;
   CHokyoPattern& p = *s.p;
   CCase* c = s.get();
-  p.SetTateKankaku(2.0);
-  p.SetDansuu(3);
-  p.SetHanResultInfo(c, 0);
-  CHanResultArray* set = p.GetHanResultArray(0);
+  CHanResultArray* set = s.HandRows();
   EXPECT_EQ(set->m_nNoTdMax, 3);
   EXPECT_NEAR(set->m_dTdMax, 44.924, 1e-9);
   EXPECT_EQ(set->m_nNoTdMaxQuake, -1);
@@ -293,11 +297,8 @@ TEST(PatternFacing, ReportOfTheCheckedFrame) {
   FacedSlope s;
   CHokyoPattern& p = *s.p;
   CCase* c = s.get();
-  p.SetTateKankaku(2.0);
-  p.SetDansuu(3);
-  p.SetHanResultInfo(c, 0);
+  CHanResultArray* set = s.HandRows();
   s.AddFrame(0);
-  CHanResultArray* set = p.GetHanResultArray(0);
   set->m_dCheckAtusa = 0.3;
   ASSERT_DOUBLE_EQ(p.CalcHanLoop(0, 2), 0.3);  // the 300×300 section with D13
   set->m_dCheckAtusa = NV;
