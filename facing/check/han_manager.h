@@ -90,6 +90,61 @@ class CHanManager {
   int PrintNijiPwn(CInsAll3* print, CStringArray* list, CHanResultArray* a, int teikoType, int hikitomeType,
                    double horizontalSpacing);
 
+  // What every report section shares: a number as its report text in slot
+  // index of list (the slot grown when the list is shorter; a value equal to
+  // blank is empty; digits > 0 keep the point and that many decimals, cut,
+  // never rounded; 0 or less the integer part), and whether less than height
+  // twips remain on the current page.
+  static void PrintStr(CStringArray* list, int index, double value, int digits, double blank);
+  static int CheckPrintBottomOver(const CInsAll3* print, int height);
+
+  // The range summary, one table writer per facing family.
+  void PrintHaniWaku(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintHaniDaik(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintHaniRtf(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintHaniNiji(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintHaniFuki(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintHaniCjm(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintHaniBask(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintHaniHal(CInsAll3* print, CStringArray* list, CHanResultArray* a, int option);
+
+  // The bar-check lists of the frames and the cast frame's design summary.
+  void PrintTekkinItiranWaku(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinItiranDaik(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinItiranRtf(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinHyoudai(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinItiranSeinou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinItiranKyoyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinSeinouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinKyoyouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  // The trapezoid frame's bar tables over every arrangement tried.
+  void PrintTekkinItiranDaikSeinou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinItiranDaikKyoyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+
+  // The sections of the cast-frame report (the policy page serves every frame).
+  void PrintHousin(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintJouken(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintJiban(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintSayou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintMomentSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinSeinouSyogen(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinSeinouMoment(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinSeinouSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinSeinouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinSeinouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinKyoyouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintTekkinKyoyouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+
+  // The sections of the secondary products and nets.
+  void PrintNijiKmn(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintNijiHdn(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintNijiKmnList(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintNijiHdnList(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintNijiPsn(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintNijiGtf(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintNijiPwnList(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+
   CHanJouken m_Jouken;
   CHanJouken m_JoukenCalc;
   CHanDBWaku* m_pDBWaku = nullptr;

@@ -2,21 +2,6 @@
 #include "facing/check/han_manager.h"
 #include "platform/core/not_built.h"
 
-int CHanManager::PrintHani(CInsAll3*, CStringArray*, int, int, CHanResultArray*, CHanResultArray*, CHanResultArray*,
-                           int) {
-  return NotBuiltYet("のり面工範囲の一覧の印刷");
-}
-
-int CHanManager::PrintTekkinItiran(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("鉄筋の一覧表の印刷");
-}
-
-int CHanManager::PrintTekkin(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("のり枠工の計算書の印刷");
-}
-
-int CHanManager::PrintNiji(CInsAll3*, CStringArray*, CHanResultArray*) { return NotBuiltYet("２次製品の計算書の印刷"); }
-
 int CHanManager::PrintDaikei(CInsAll3*, CStringArray*, CHanResultArray*) {
   return NotBuiltYet("台形フレームの計算書の印刷");
 }
@@ -43,25 +28,8 @@ int CHanManager::PrintNijiKaniPwn(CInsAll3*, CStringArray*, CHanResultArray*) {
   return NotBuiltYet("パワーネット工法の簡易計算書の印刷");
 }
 
-int CHanManager::PrintNijiPwnNakanuke(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("パワーネット工法の中抜け設計の印刷");
-}
-
-int CHanManager::PrintNijiHal(CInsAll3*, CStringArray*, CHanResultArray*, int) {
-  return NotBuiltYet("HALUパネル工法の計算書の印刷");
-}
-
 int CHanManager::PrintNijiKaniHal(CInsAll3*, CStringArray*, CHanResultArray*, int) {
   return NotBuiltYet("HALUパネル工法の簡易計算書の印刷");
-}
-
-int CHanManager::PrintNijiSvl(CInsAll3*, CStringArray*, CHanResultArray*, CHanResultArray*, CHanResultArray*, int, int,
-                              int) {
-  return NotBuiltYet("SERAC工法の計算書の印刷");
-}
-
-int CHanManager::PrintNijiSvlQuakeAB(CInsAll3*, CStringArray*, CHanResultArray*, CHanResultArray*, int) {
-  return NotBuiltYet("SERAC工法の計算書（常時A・地震時B）の印刷");
 }
 
 int CHanManager::PrintNijiKaniSvl(CInsAll3*, CStringArray*, CHanResultArray*, CHanResultArray*, CHanResultArray*, int,
@@ -73,6 +41,3 @@ int CHanManager::PrintNijiKaniSvlQuakeAB(CInsAll3*, CStringArray*, CHanResultArr
   return NotBuiltYet("SERAC工法の簡易計算書（常時A・地震時B）の印刷");
 }
 
-int CHanManager::PrintNijiPwn(CInsAll3*, CStringArray*, CHanResultArray*, int, int, double) {
-  return NotBuiltYet("パワーネット工法の計算書の印刷");
-}

@@ -269,10 +269,6 @@ TEST(HanManagerTest, ReportSectionsNotInTheProgramFailPlainly) {
   CStringArray list;
   CHanResultArray a;
   const int results[] = {
-      m.PrintHani(nullptr, &list, 0, 0, &a, nullptr, nullptr, 0),
-      m.PrintTekkinItiran(nullptr, &list, &a),
-      m.PrintTekkin(nullptr, &list, &a),
-      m.PrintNiji(nullptr, &list, &a),
       m.PrintDaikei(nullptr, &list, &a),
       m.PrintRtf(nullptr, &list, &a),
       m.PrintTekkinKani(nullptr, &list, &a),
@@ -280,17 +276,35 @@ TEST(HanManagerTest, ReportSectionsNotInTheProgramFailPlainly) {
       m.PrintDaikeiKani(nullptr, &list, &a),
       m.PrintRtfKani(nullptr, &list, &a),
       m.PrintNijiKaniPwn(nullptr, &list, &a),
-      m.PrintNijiPwnNakanuke(nullptr, &list, &a),
-      m.PrintNijiHal(nullptr, &list, &a, 0),
       m.PrintNijiKaniHal(nullptr, &list, &a, 0),
-      m.PrintNijiSvl(nullptr, &list, &a, nullptr, nullptr, 0, 1, 0),
-      m.PrintNijiSvlQuakeAB(nullptr, &list, &a, nullptr, 0),
       m.PrintNijiKaniSvl(nullptr, &list, &a, nullptr, nullptr, 0, 3),
       m.PrintNijiKaniSvlQuakeAB(nullptr, &list, &a, nullptr),
+  };
+  for (int r : results) EXPECT_EQ(r, 0);
+  EXPECT_EQ(ui->Shown().size(), 10u);
+  EXPECT_EQ(list.GetSize(), 0);
+}
+
+// The sections that are built print nothing, and say nothing, without a
+// print object.
+TEST(HanManagerTest, ReportSectionsWithoutAPrintObjectPrintNothing) {
+  plat::ScopedHeadlessUi ui;
+  CHanManager m;
+  CStringArray list;
+  CHanResultArray a;
+  const int results[] = {
+      m.PrintHani(nullptr, &list, 0, 0, &a, nullptr, nullptr, 0),
+      m.PrintTekkinItiran(nullptr, &list, &a),
+      m.PrintTekkin(nullptr, &list, &a),
+      m.PrintNiji(nullptr, &list, &a),
+      m.PrintNijiPwnNakanuke(nullptr, &list, &a),
+      m.PrintNijiHal(nullptr, &list, &a, 0),
+      m.PrintNijiSvl(nullptr, &list, &a, nullptr, nullptr, 0, 1, 0),
+      m.PrintNijiSvlQuakeAB(nullptr, &list, &a, nullptr, 0),
       m.PrintNijiPwn(nullptr, &list, &a, 0, 0, 1.5),
   };
   for (int r : results) EXPECT_EQ(r, 0);
-  EXPECT_EQ(ui->Shown().size(), 19u);
+  EXPECT_TRUE(ui->Shown().empty());
   EXPECT_EQ(list.GetSize(), 0);
 }
 

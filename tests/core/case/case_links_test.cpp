@@ -471,10 +471,6 @@ TEST(CaseLinks, FacingResultDialogsNeedACheckedPattern) {
 // the sections not built yet (each names its section).
 std::vector<std::string> Sections(const HeadlessUi& ui) {
   const std::pair<const char*, const char*> kSections[] = {
-      {"PrintHani", "のり面工範囲の一覧の印刷"},
-      {"PrintTekkinItiran", "鉄筋の一覧表の印刷"},
-      {"PrintTekkin", "のり枠工の計算書の印刷"},
-      {"PrintNiji", "２次製品の計算書の印刷"},
       {"PrintDaikei", "台形フレームの計算書の印刷"},
       {"PrintRtf", "RTフレームの計算書の印刷"},
       {"PrintTekkinKani", "のり枠工の簡易計算書の印刷"},
@@ -482,12 +478,7 @@ std::vector<std::string> Sections(const HeadlessUi& ui) {
       {"PrintDaikeiKani", "台形フレームの簡易計算書の印刷"},
       {"PrintRtfKani", "RTフレームの簡易計算書の印刷"},
       {"PrintNijiKaniPwn", "パワーネット工法の簡易計算書の印刷"},
-      {"PrintNijiPwn", "パワーネット工法の計算書の印刷"},
-      {"PrintNijiPwnNakanuke", "パワーネット工法の中抜け設計の印刷"},
-      {"PrintNijiHal", "HALUパネル工法の計算書の印刷"},
       {"PrintNijiKaniHal", "HALUパネル工法の簡易計算書の印刷"},
-      {"PrintNijiSvl", "SERAC工法の計算書の印刷"},
-      {"PrintNijiSvlQuakeAB", "SERAC工法の計算書（常時A・地震時B）の印刷"},
       {"PrintNijiKaniSvl", "SERAC工法の簡易計算書の印刷"},
       {"PrintNijiKaniSvlQuakeAB", "SERAC工法の簡易計算書（常時A・地震時B）の印刷"},
   };
@@ -504,20 +495,9 @@ TEST(CaseLinks, FacingReportByKindStageAndSearch) {
     int kind, stage, repeat;
     S sections;
   } rows[] = {
-      {0, 2, 0, {"PrintHani"}},
-      {1, 2, 0, {"PrintHani"}},
       {2, 2, 0, {}},
-      {3, 2, 0, {"PrintTekkinItiran"}},
-      {4, 2, 0, {"PrintTekkin"}},
-      {5, 2, 0, {"PrintNiji"}},
       {6, 2, 0, {"PrintDaikei"}},
       {7, 2, 0, {"PrintRtf"}},
-      {8, 2, 1, {"PrintNijiSvlQuakeAB"}},
-      {8, 2, 0, {"PrintNijiSvl"}},
-      {8, 3, 1, {"PrintNijiSvl"}},
-      {8, 4, 0, {}},
-      {9, 2, 0, {"PrintNijiPwn", "PrintNijiPwnNakanuke"}},
-      {10, 2, 0, {"PrintNijiHal"}},
       {11, 2, 0, {"PrintTekkinKani"}},
       {12, 2, 0, {"PrintNijiKani"}},
       {13, 2, 0, {"PrintDaikeiKani"}},
@@ -571,12 +551,12 @@ TEST(CaseLinks, FacingReportJoiningAJobAndWithoutAPattern) {
   list.SetSize(3);
   print.SetStart(&list, "forms/");
   c.SetHkPattern(new CHokyoPattern, true);
-  c.PrintHan(&print, 3, 0, 2, 0);
+  c.PrintHan(&print, 6, 0, 2, 0);
   ASSERT_EQ(list.GetSize(), 550);
   EXPECT_EQ(list[1], CString("国道1号"));
   EXPECT_EQ(list[2], CString("断面A"));
   EXPECT_EQ(list[3], CString("備考"));
-  EXPECT_EQ(Sections(*ui), std::vector<std::string>{"PrintTekkinItiran"});
+  EXPECT_EQ(Sections(*ui), std::vector<std::string>{"PrintDaikei"});
   ASSERT_EQ(print.GetCalls().size(), 2u);  // the test's start and the spacing
   EXPECT_EQ(print.GetCalls()[1].kind, CInsAll3::Call::SPACE);
   EXPECT_TRUE(print.IsJobOpen());  // the job stays open for the caller

@@ -30,6 +30,13 @@ struct FacedSlope : reinforced::ReinforcedSlope {
     for (int k = 0; k < 3; ++k) p->GetHanResultArray(k)->m_pJouken = &j;
   }
   CHanJouken* Conditions() { return &c->GetHanManager()->m_JoukenCalc; }
+  // The rows handed to set 0: three rows 2.0 m apart.
+  CHanResultArray* HandRows() {
+    p->SetTateKankaku(2.0);
+    p->SetDansuu(3);
+    p->SetHanResultInfo(c.get(), 0);
+    return p->GetHanResultArray(0);
+  }
   // Range 0 of set k: a frame laid out and sized 300×300.
   CHanResultWaku* AddFrame(int k) {
     auto* r = static_cast<CHanResultWaku*>(Range(Conditions(), &db, 3));

@@ -13,6 +13,7 @@
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/products/han_db_waku.h"
+#include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/cast_frame_conditions.h"
 #include "tests/core/reinforcement/faced_slope.h"
@@ -80,10 +81,7 @@ TEST(PatternFacing, SetPreparedAndCheckedAtStageTwo) {
   FacedSlope s;
   CHokyoPattern& p = *s.p;
   CCase* c = s.get();
-  p.SetTateKankaku(2.0);
-  p.SetDansuu(3);
-  p.SetHanResultInfo(c, 0);
-  CHanResultArray* set = p.GetHanResultArray(0);
+  CHanResultArray* set = s.HandRows();
   EXPECT_EQ(set->m_nNoTdMax, 3);
   EXPECT_NEAR(set->m_dTdMax, 44.924, 1e-9);
   EXPECT_EQ(set->m_nNoTdMaxQuake, -1);
@@ -246,6 +244,61 @@ TEST(PatternFacing, PowerNetChoiceOfTheSlip) {
   EXPECT_NEAR(set->m_dTsaMin, 166.2, 1e-9);
   EXPECT_EQ(set->m_dDep, NV);
   EXPECT_NEAR(set->m_dTdMax, 44.924, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The facing report of the case through its own print job: the range
+// summary, the bar-check list and the cast-frame report of the checked frame.
+TEST(PatternFacing, ReportOfTheCheckedFrame) {
+  plat::ScopedHeadlessUi ui;
+  FacedSlope s;
+  CHokyoPattern& p = *s.p;
+  CCase* c = s.get();
+  CHanResultArray* set = s.HandRows();
+  s.AddFrame(0);
+  set->m_dCheckAtusa = 0.3;
+  ASSERT_DOUBLE_EQ(p.CalcHanLoop(0, 2), 0.3);  // the 300×300 section with D13
+  set->m_dCheckAtusa = NV;
+  ASSERT_EQ(p.CalcHanOne(c, 2, 0, 0), 0);
+  set->m_nSelect = 0;
+  c->SetHkPattern(s.p.release(), true);
+
+  for (int kind : {0, 3, 4}) {
+    SCOPED_TRACE(kind);
+    CInsAll3 print;
+    c->PrintHan(&print, kind, 1, 2, 0);
+    EXPECT_TRUE(ui->Shown().empty()) << (ui->Shown().empty() ? "" : ui->Shown()[0].text.str());
+    EXPECT_TRUE(print.GetErrors().empty()) << (print.GetErrors().empty() ? "" : print.GetErrors()[0].str());
+    ASSERT_GT(print.GetPageCount(), 0);
+    if (kind == 0) {
+      // Td 44.924 = To; the one range of three spans with its bars.
+      const PlacedBlock* head = print.GetPage(1)->FindBlock("0", "Han_Hanibetu.gfm");
+      ASSERT_NE(head, nullptr);
+      EXPECT_EQ(head->SlotText(2), CString("44.924"));
+      EXPECT_EQ(head->SlotText(3), CString("(指定すべり面)"));
+      const PlacedBlock* range = print.GetPage(1)->FindBlock("2", "Han_Hanibetu.gfm");
+      ASSERT_NE(range, nullptr);
+      EXPECT_EQ(range->SlotText(13), CString("3"));
+      EXPECT_EQ(range->SlotText(21), CString("D13"));
+    }
+    if (kind == 3) {
+      // Every bar size tried is listed; the chosen D13 x 2 passes.
+      const PlacedBlock* first = nullptr;
+      int rows = 0;
+      for (const PrintPage& page : print.GetPages())
+        for (const PlacedBlock& b : page.blocks)
+          if (b.templateName == "Han_1_nori.gfm" && b.name == "3") {
+            if (!first) first = &b;
+            ++rows;
+          }
+      ASSERT_NE(first, nullptr);
+      EXPECT_GE(rows, 1);
+      EXPECT_EQ(first->SlotText(75), CString("D13"));
+    }
+  }
 }
 
 }  // namespace

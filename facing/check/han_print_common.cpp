@@ -1,0 +1,112 @@
+// Facing report: the number rule, the page test and the slot helpers.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
+#include "facing/check/han_print_text.h"
+#include "platform/core/format.h"
+#include "platform/core/numfix.h"
+#include "platform/core/print_job.h"
+
+void CHanManager::PrintStr(CStringArray* list, int index, double value, int digits, double blank) {
+  if (!list || index < 0) return;
+  if (value == blank || !std::isfinite(value)) {
+    hanprint::Put(list, index, "");
+    return;
+  }
+  // About eleven significant digits, then the text cut after the point; a
+  // magnitude of 1e11 or more leaves no decimals and is written whole.
+  const double magnitude = std::fabs(value);
+  const int t = magnitude > 0.0 ? static_cast<int>(std::trunc(std::log10(magnitude))) : 0;
+  const int n = 11 - t;
+  char buffer[512];
+  NumToStr(value, n >= 1 ? std::pow(10.0, -n) : 1.0, buffer);
+  CString text = buffer;
+  const int point = text.Find('.');
+  if (point >= 0) {
+    if (digits > 0)
+      text = text.Left(std::min(text.GetLength(), point + 1 + digits));
+    else
+      text = text.Left(point);
+    // A negative value cut to zero is written without its sign.
+    if (text.Left(1) == "-" && text.Mid(1).FindOneOf("123456789") < 0) text = text.Mid(1);
+  }
+  hanprint::Put(list, index, text);
+}
+
+int CHanManager::CheckPrintBottomOver(const CInsAll3* print, int height) {
+  if (!print) return 0;
+  const int left = std::abs(print->m_nBottom) - std::abs(print->m_nPos);
+  return left < height ? 1 : 0;
+}
+
+namespace hanprint {
+
+void Put(CStringArray* list, int index, const CString& text) {
+  if (!list || index < 0) return;
+  list->SetAtGrow(index, text);
+}
+
+CString Get(const CStringArray* list, int index) {
+  if (!list || index < 0 || index >= list->GetSize()) return "";
+  return list->GetAt(index);
+}
+
+void Num(CStringArray* list, int index, double value, int digits) {
+  CHanManager::PrintStr(list, index, value, digits, NO_VALUE);
+}
+
+void NumOr(CStringArray* list, int index, double value, int digits, const CString& none) {
+  if (IsSetValue(value))
+    Num(list, index, value, digits);
+  else
+    Put(list, index, none);
+}
+
+void Judge(CStringArray* list, int relation, int verdict, bool ok) {
+  Put(list, relation, ok ? "≦" : "＞");
+  Put(list, verdict, OkText(ok));
+}
+
+void DesignForces(CStringArray* list, const CHanJouken& j, double td) {
+  const double tdDash = j.CalcTd_Dash(td);
+  Num(list, 6, j.m_dZeta, 1);
+  Num(list, 7, j.m_dPsi, 1);
+  Num(list, 8, tdDash, 3);
+  Num(list, 9, td, 3);
+  if (j.m_bToTd != 0)
+    Put(list, 10, kDash);
+  else
+    Num(list, 10, j.m_dMyu, 2);
+  Num(list, 11, j.CalcTo(tdDash), 3);
+}
+
+CHanResultWaku* SelectedWaku(const CHanResultArray* a) {
+  return a ? dynamic_cast<CHanResultWaku*>(a->GetSelectResult()) : nullptr;
+}
+
+CHanResultNiji* SelectedNiji(const CHanResultArray* a) {
+  return a ? dynamic_cast<CHanResultNiji*>(a->GetSelectResult()) : nullptr;
+}
+
+void Page(CInsAll3* print, const char* form, const CString& blocks) {
+  if (print) print->SetPage(form, 1, blocks);
+}
+
+void Left(CInsAll3* print, const char* form, const CString& blocks) {
+  if (print) print->SetPage(form, 0, blocks);
+}
+
+void Gap(CInsAll3* print, int lines) { Page(print, kGyokan, Format("%d", lines)); }
+
+void NewPageGap(CInsAll3* print, int lines) {
+  if (!print) return;
+  print->SetReturn();
+  Gap(print, lines);
+}
+
+}  // namespace hanprint

@@ -1,0 +1,217 @@
+// Facing report: the check of a secondary product on the selected facing
+// range, with the product's own sections handed over to (nets, prest net,
+// GTF plate).
+#include <climits>
+
+#include "facing/check/han_manager.h"
+#include "facing/check/han_print_text.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_niji.h"
+#include "platform/core/format.h"
+#include "platform/core/print_job.h"
+
+using hanprint::kDash;
+using hanprint::Num;
+using hanprint::Put;
+
+namespace {
+
+// How a product row is reported, by its check-method code.
+struct NijiLayout {
+  const char* firstForm = nullptr;  // null: the later form's own blocks
+  const char* laterForm = "Han_1_Niji.gfm";
+  CString name;                     // the product in the closing sentence
+};
+
+// The integer field of a product row, none when unset.
+double NijiIntField(const CDataNiji& p) { return p.IntPrm == INT_MIN ? NO_VALUE : p.IntPrm; }
+
+// "a×b" of two lengths in mm, empty when either is unset.
+CString NijiPair(double a, double b) {
+  if (!hanprint::IsSetValue(a) || !hanprint::IsSetValue(b)) return "";
+  return Format("%.0lf×%.0lf", a, b);
+}
+
+}  // namespace
+
+int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  if (!print || !list || !a) return 0;
+  CHanResultNiji* r = hanprint::SelectedNiji(a);
+  if (!r) return 0;
+  const CHanJouken& j = m_JoukenCalc;
+  const int kind = m_Jouken.GetKindHan();
+  const CDataNiji& p = r->m_Res.Niji;
+  hanprint::DesignForces(list, j, a->GetTd(0));
+  Put(list, 15, j.GetHanNameGroup("( %s )"));
+  Put(list, 16, p.KikakuName);
+  Num(list, 17, r->m_Res.GetTA(kind), 1);
+  if (hanprint::IsSetValue(p.W) && p.W > 0.0)
+    Num(list, 19, p.W, 1);
+  else
+    Put(list, 19, kDash);
+  Put(list, 20, p.GetSunpou());
+  Num(list, 21, r->m_nHokyoNum, 0);
+  Num(list, 22, p.Tate, 0);
+  Num(list, 23, p.Yoko, 0);
+  Num(list, 24, p.Atusa, 0);
+  Put(list, 25, a->GetNo("[ 補強材 No.%d ]", 0));
+  Num(list, 31, r->m_dQa, 0);
+  Num(list, 38, p.Phi, 2);
+  Put(list, 39, p.TekkinKikaku);
+
+  const int code = p.Keijou;
+  if (code == 4) {
+    PrintNijiPsn(print, list, a);
+    return 1;
+  }
+  if (code == 7) return 1;
+
+  const bool ground = r->m_bJiban != 0;
+  const CString groundBlock = ground ? "1" : "0";
+  NijiLayout layout;
+  layout.name = p.HanName;
+  switch (code) {
+    case 2:
+    case 3:
+      Num(list, 18, NijiIntField(p), 0);
+      layout.firstForm = code == 2 ? "Han_1_Kumonosu.gfm" : "Han_1_hd.gfm";
+      layout.laterForm = "Han_1_LL.gfm";
+      layout.name = code == 2 ? " 支圧板（クモ用プレート）" : " 支圧板（HDプレート）";
+      hanprint::Page(print, layout.firstForm, "0");
+      break;
+    case 9:
+      Num(list, 18, p.A, 3);
+      hanprint::Page(print, "Han_1_gtf.gfm", groundBlock);
+      break;
+    case 5: {
+      Num(list, 18, r->m_Res.GetA(kind), 3);
+      Num(list, 19, p.TUN, 1);
+      const double tate = r->m_dTateKankaku;
+      const double suihei = r->m_dSuiheiKankaku;
+      Put(list, 20, NijiPair(hanprint::IsSetValue(tate) ? tate * 1000.0 : NO_VALUE,
+                             hanprint::IsSetValue(suihei) ? suihei * 1000.0 : NO_VALUE));
+      hanprint::Page(print, "Han_1_utn.gfm", groundBlock);
+      break;
+    }
+    case 10: {
+      Num(list, 18, p.A, 3);
+      Put(list, 19, p.IntPrm == INT_MIN ? CString() : Format("%d×%d", p.IntPrm, p.IntPrm));
+      Put(list, 20, NijiPair(p.Tate, p.Yoko));
+      hanprint::Page(print, "Han_1_esn.gfm", groundBlock);
+      break;
+    }
+    case 1:
+      Num(list, 18, p.A, 3);
+      layout.laterForm = "Han_1_LL.gfm";
+      hanprint::Page(print, layout.laterForm, groundBlock);
+      break;
+    default:
+      Num(list, 18, p.A, 3);
+      hanprint::Page(print, layout.laterForm, groundBlock);
+      break;
+  }
+
+  const bool strong = r->m_Res.Judge == 1;
+  const bool bearing = !ground || r->m_Res.JibanOk == 1;
+  hanprint::Judge(list, 26, 27, strong);
+  if (ground) {
+    Num(list, 31, r->m_dQa, 0);
+    Num(list, 32, r->m_Res.JibanQ, 0);
+    hanprint::Judge(list, 33, 34, r->m_Res.JibanOk == 1);
+  }
+  const CString product = layout.name + "　" + p.KikakuName + "　";
+  if (r->GetAllJudge(&a->m_aHokyo) == 1)
+    Put(list, 37, "したがって、" + product + "を採用する。");
+  else if (strong && bearing)
+    Put(list, 37, "ただし、" + product + "の寸法ではのり面に配置できない。");
+  else
+    Put(list, 37, "したがって、" + product + "は採用できない。");
+
+  const char* later = layout.laterForm;
+  hanprint::Page(print, later, j.GetSenTd(a->m_nStage, 0) == 0 ? "2" : "3");
+  if (j.IsHosei() != 0) {
+    hanprint::Page(print, later, "4");
+    hanprint::Page(print, later, j.m_bToTd != 0 ? "8" : "7");
+    if (ground) hanprint::Page(print, later, "10");
+  } else {
+    hanprint::Page(print, later, j.m_bToTd != 0 ? "6" : "5");
+    if (code == 5) hanprint::Page(print, later, "13");
+    if (ground) hanprint::Page(print, later, (code == 5 || code == 9 || code == 10) ? "14" : "9");
+  }
+  hanprint::Page(print, later, "11");
+
+  switch (code) {
+    case 2:
+      print->SetReturn();
+      PrintNijiKmn(print, list, a);
+      break;
+    case 3:
+      print->SetReturn();
+      PrintNijiHdn(print, list, a);
+      break;
+    case 9:
+      PrintNijiGtf(print, list, a);
+      break;
+    case 5:
+      print->SetReturn();
+      hanprint::Page(print, "Han_1_utn.gfm", "3");
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+void CHanManager::PrintNijiGtf(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  if (!print || !list || !a || a->GetSize() == 0) return;
+  CHanResultNiji* r = hanprint::SelectedNiji(a);
+  if (!r || !r->m_pResGtf) return;
+  const CHanResGtf& gtf = *r->m_pResGtf;
+  const CDataGtf& g = gtf.GtfRow;
+  if (g.NakanukeOn == 0) return;
+  const CDataGtfNakanuke& n = gtf.GtfNakanuke;
+  const double lx = r->m_dSuiheiKankaku;
+  const double ly = r->m_dTateKankaku;
+  Num(list, 1, g.FrameB, 2);
+  Num(list, 2, g.FrameH, 2);
+  Num(list, 3, g.FrameA, 3);
+  Num(list, 4, lx, 2);
+  Num(list, 5, ly, 2);
+  Put(list, 11, "(" + g.GridName + ")");
+  Num(list, 12, g.Bgt, 2);
+  Num(list, 13, g.Tgt, 1);
+  Num(list, 14, g.Cgt, 1);
+  Num(list, 21, g.KoubaiN, 2);
+  Num(list, 22, g.KoubaiTheta, 1);
+  Num(list, 23, ly, 2);
+  Num(list, 24, hanprint::IsSetValue(lx) && hanprint::IsSetValue(g.FrameB) ? lx - g.FrameB : NO_VALUE, 2);
+  Num(list, 25, g.SuberiD, 2);
+  Num(list, 26, 1, 0);
+  Num(list, 27, g.DeltaFs, 2);
+  Num(list, 31, g.SoilGamma, 2);
+  Num(list, 32, g.FrameGamma, 2);
+  Num(list, 33, g.BaseGamma, 2);
+  Num(list, 34, g.SprayD, 0);
+  const double factors[] = {g.GammaMg, g.GammaMs, g.GammaBg, g.GammaBs, g.GammaA, g.GammaF, g.GammaI};
+  for (int i = 0; i < 7; ++i) Num(list, 41 + i, factors[i], 2);
+  Num(list, 51, n.ArcR, 3);
+  Num(list, 52, n.ArcAngle, 4);
+  Num(list, 53, n.SoilWt, 2);
+  Num(list, 54, n.FrameWt, 2);
+  Num(list, 55, n.BaseWt, 2);
+  Num(list, 56, n.GetW(), 2);
+  Num(list, 61, n.DeltaT, 2);
+  Num(list, 62, n.Sd, 2);
+  Num(list, 71, n.Tgd, 2);
+  Num(list, 72, n.Rgd, 2);
+  Num(list, 73, n.Sag, 3);
+  Num(list, 74, n.GridBeta, 2);
+  Num(list, 75, n.RatioSR, 3);
+  hanprint::Judge(list, 76, 77, gtf.JudgeRatio);
+  Num(list, 81, n.Lreq, 2);
+  hanprint::Judge(list, 82, 83, gtf.JudgeLreq);
+  for (const char* block : {"7", "9", "11", "13", "15"}) {
+    print->SetReturn();
+    hanprint::Page(print, "Han_1_gtf.gfm", block);
+  }
+}

@@ -1,0 +1,55 @@
+// What the sections of the facing report share beyond CHanManager::PrintStr:
+// texts into value slots (the list grown to hold them), numbers with a fixed
+// count of decimals, the judgement pairs, and blocks placed with or without
+// moving the line position.
+#pragma once
+
+#include "platform/core/arrays.h"
+#include "platform/core/cstring.h"
+#include "platform/core/no_value.h"
+
+class CHanJouken;
+class CHanResultArray;
+class CHanResultNiji;
+class CHanResultWaku;
+class CInsAll3;
+
+namespace hanprint {
+
+inline constexpr const char* kGyokan = "Gyokan.gfm";
+inline constexpr const char* kDash = "－";
+
+inline bool IsSetValue(double v) { return v != NO_VALUE; }
+
+// Text into slot index (nothing for a negative index).
+void Put(CStringArray* list, int index, const CString& text);
+// The text of slot index, empty beyond the list.
+CString Get(const CStringArray* list, int index);
+// The value with digits decimals; empty when it is none.
+void Num(CStringArray* list, int index, double value, int digits);
+// The value with digits decimals, or the text when it is none.
+void NumOr(CStringArray* list, int index, double value, int digits, const CString& none);
+// "≦" and "OK" when ok, else "＞" and "OUT", into two slots.
+void Judge(CStringArray* list, int relation, int verdict, bool ok);
+// "OK" or "OUT".
+inline CString OkText(bool ok) { return ok ? "OK" : "OUT"; }
+
+// The design forces every product and frame section opens with: [6] ζ, [7] ψ,
+// [8] Td', [9] Td, [10] μ ("－" when To = Td), [11] To, from Td.
+void DesignForces(CStringArray* list, const CHanJouken& j, double td);
+
+// The selected range of the array as a cast frame or a secondary product;
+// null when there is none or it is of another kind.
+CHanResultWaku* SelectedWaku(const CHanResultArray* a);
+CHanResultNiji* SelectedNiji(const CHanResultArray* a);
+
+// Blocks of a template: Page moves the line position below them, Left leaves
+// it (the next blocks share the lines).
+void Page(CInsAll3* print, const char* form, const CString& blocks);
+void Left(CInsAll3* print, const char* form, const CString& blocks);
+// A blank gap of n lines.
+void Gap(CInsAll3* print, int lines);
+// A page break followed by a gap of n lines.
+void NewPageGap(CInsAll3* print, int lines);
+
+}  // namespace hanprint

@@ -1,0 +1,82 @@
+// The facing report on paper: the range summary (landscape) and the
+// cast-frame and spider-net pages written as PDF, their texts read back and
+// left as pictures for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/qt/print_output.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/facing/han_print_fixture.h"
+
+using desktop_test::OutputDir;
+using desktop_test::RunCommand;
+using hanprinttest::CastFrameRange;
+using hanprinttest::Report;
+using hanprinttest::SpiderNetRange;
+
+namespace {
+
+// The PDF's text; the pages are left as pictures beside it.
+std::string WriteFacingPdf(Report& r, const std::string& name) {
+  r.print.SetEnd();
+  const std::string path = OutputDir() + "/" + name + ".pdf";
+  std::filesystem::remove(path);
+  CString error;
+  EXPECT_TRUE(plat::qt::WritePrintJobPdf(r.print, path.c_str(), nullptr, &error)) << error.str();
+  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
+  return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+}
+
+TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
+  Report r(0);
+  r.m.m_JoukenCalc.m_Waku.m_nKeisan = 1;
+  r.m.m_JoukenCalc.m_Waku.m_Ouryoku = r.waku.m_Ouryoku[0][1];
+  CastFrameRange(r, 0, 0);
+  CHanResultWaku* w = CastFrameRange(r, 1, 2);
+  w->m_TekkinKyoyou.m_nTekkin = 3;
+  w->m_TekkinKyoyou.m_nHonsu = 2;
+  r.AddRow(1, 1.2, 1.5, 80.5);
+  r.AddRow(1, 3.0, 1.5, 90.25);
+  r.a.m_nSelect = 1;
+  r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
+  r.m.PrintTekkin(&r.print, &r.list, &r.a);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  EXPECT_TRUE(r.print.GetPage(1)->landscape);
+  const std::string text = WriteFacingPdf(r, "facing_cast_frame");
+  for (const char* part : {"のり面工範囲別の計算結果", "( のり枠工 )", "枠のみ", "80.500", "設計方針", "作用荷重"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST(ReportPdfFacing, SpiderNetReport) {
+  Report r(9);
+  CHanResultNiji* n = SpiderNetRange(r);
+  r.AddRow(0, 1.0, 2.0, 30);
+  n->CalcNiji(30, 30, 0, 0);
+  r.m.PrintNiji(&r.print, &r.list, &r.a);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  const std::string text = WriteFacingPdf(r, "facing_spider_net");
+  for (const char* part : {"1:1.50", "(33.7°)", "最小安全率計算結果一覧"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST(ReportPdfFacing, SeracAndHaluPanels) {
+  Report serac(22);
+  serac.AddRow(0, 1.0, 2.0, 40);
+  serac.AddRow(0, 2.0, 2.0, 45);
+  serac.AddRow(1, 3.0, 2.0, 50);
+  serac.m.PrintNijiSvl(&serac.print, &serac.list, &serac.a, nullptr, nullptr, 0, 1, 2);
+  ASSERT_TRUE(serac.print.GetErrors().empty()) << serac.print.GetErrors()[0].str();
+  std::string text = WriteFacingPdf(serac, "facing_serac");
+  for (const char* part : {"SERAC板の種類一覧表", "範囲 1", "3段目"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+
+  Report halu(37, 30);
+  halu.AddRange(0)->m_nHokyoNum = 1;
+  halu.a.m_nSelect = 0;
+  halu.AddRow(0, 1.0, 1.8, 30);
+  halu.m.PrintNijiHal(&halu.print, &halu.list, &halu.a, 2);
+  ASSERT_TRUE(halu.print.GetErrors().empty()) << halu.print.GetErrors()[0].str();
+  text = WriteFacingPdf(halu, "facing_halu");
+  for (const char* part : {"常時", "地震時", "では使用しない"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+}  // namespace

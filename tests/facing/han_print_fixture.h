@@ -1,0 +1,161 @@
+// What the facing-report tests share: a manager whose calculation conditions
+// the result arrays point to, the shipped databases, a print job on the
+// shipped form templates with its 550 value slots, and readers of the page
+// model (the blocks placed, page by page).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "facing/check/han_hokyo.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
+#include "facing/products/han_db_bask.h"
+#include "facing/products/han_db_cjm.h"
+#include "facing/products/han_db_fuki.h"
+#include "facing/products/han_db_niji.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/file.h"
+#include "platform/core/print_job.h"
+#include "platform/core/ui.h"
+#include "tests/facing/facing_test_util.h"
+
+namespace hanprinttest {
+
+using facingtest::NV;
+
+struct Report {
+  explicit Report(int kind, double td = 100.0) {
+    m.m_pDBWaku = &waku;
+    m.m_pDBNiji = &niji;
+    m.m_pDBFuki = &fuki;
+    m.m_pDBCjm = &cjm;
+    m.m_pDBBask = &bask;
+    m.m_Jouken.m_nKindHan = kind;
+    m.m_JoukenCalc.m_nKindHan = kind;
+    m.m_JoukenCalc.m_dMyu = 1.0;
+    SetUp(a, td);
+    list.SetSize(550);
+    print.SetSoejiFlag(1);  // as the view prints the facing report
+    print.SetStart(&list, plat::ExecutableFolder() + "PrnFiles/");
+  }
+  // Every block a section asked for is in the shipped templates.
+  ~Report() {
+    print.SetEnd();
+    for (const CString& e : print.GetErrors()) ADD_FAILURE() << e.str();
+  }
+
+  void SetUp(CHanResultArray& array, double td) {
+    array.SetData(&m.m_JoukenCalc, &waku, &niji, &fuki, &cjm, &bask, 1, td, 1, td);
+  }
+  // A result of the kind for range `area`.
+  template <class T = CHanResult>
+  T* AddRange(int area, CHanResultArray* array = nullptr) {
+    CHanResultArray& target = array ? *array : a;
+    CHanResult* r = CHanResult::CreateHanResult(m.m_JoukenCalc.GetHanType());
+    r->SetData(&m.m_JoukenCalc, &waku, &niji, &fuki, &cjm, &bask);
+    r->m_nAreaNo = area;
+    target.SetAtGrow(area, r);
+    return dynamic_cast<T*>(r);
+  }
+  CHanHokyo* AddRow(int area, double pos, double suihei, double td, CHanResultArray* array = nullptr) {
+    auto* h = new CHanHokyo;
+    h->m_nAreaNo = area;
+    h->m_dAreaPos = pos;
+    h->m_dSuihei = suihei;
+    h->m_dTd = td;
+    h->m_dTdQuake = td;
+    h->m_strZaisitu = "SD345";
+    h->m_strKei = "D19";
+    (array ? *array : a).m_aHokyo.Add(h);
+    return h;
+  }
+
+  // Every block placed, as "template:block", page by page.
+  std::vector<std::vector<std::string>> Pages() const {
+    std::vector<std::vector<std::string>> pages;
+    for (const PrintPage& p : print.GetPages()) {
+      std::vector<std::string> names;
+      for (const PlacedBlock& b : p.blocks) names.push_back(b.templateName.str() + ":" + b.name.str());
+      pages.push_back(names);
+    }
+    return pages;
+  }
+  // Every block placed, all pages in one list.
+  std::vector<std::string> Blocks() const {
+    std::vector<std::string> all;
+    for (const auto& page : Pages()) all.insert(all.end(), page.begin(), page.end());
+    return all;
+  }
+  // The blocks of one template, in order.
+  std::vector<std::string> BlocksOf(const char* form) const {
+    std::vector<std::string> out;
+    const std::string prefix = std::string(form) + ":";
+    for (const std::string& b : Blocks())
+      if (b.rfind(prefix, 0) == 0) out.push_back(b.substr(prefix.size()));
+    return out;
+  }
+  // Every placed block of that template and name, in page order.
+  std::vector<const PlacedBlock*> Placed(const char* form, const char* name) const {
+    std::vector<const PlacedBlock*> out;
+    for (const PrintPage& p : print.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == form && b.name == name) out.push_back(&b);
+    return out;
+  }
+  std::string Slot(int i) const { return i < list.GetSize() ? list[i].str() : std::string("<beyond>"); }
+
+  plat::ScopedHeadlessUi ui;
+  CHanManager m;
+  CHanDBWaku waku;
+  CHanDBNiji niji;
+  CHanDBFuki fuki;
+  CHanDBCjm cjm;
+  CHanDBBask bask;
+  CHanResultArray a;
+  CStringArray list;
+  CInsAll3 print;
+};
+
+// Cast-frame range `area`: 3 spans of 1.5 m down the slope, 4 of 2.0 m
+// across, overhangs 0.5 m, b = h = 300 mm, d = 250 mm, `rows` member rows.
+inline CHanResultWaku* CastFrameRange(Report& r, int area, int rows) {
+  auto* w = r.AddRange<CHanResultWaku>(area);
+  CHanResWaku& g = w->m_ResWaku;
+  g.m_nSpan[0] = g.m_nCompSpan = 3;
+  g.m_nSpan[1] = 4;
+  g.m_dSpan[0] = 1.5;
+  g.m_dSpan[1] = 2.0;
+  g.m_dLa[0] = g.m_dCompLa = 0.5;
+  g.m_dLb[0] = g.m_dCompLb = 0.5;
+  g.m_dLa[1] = g.m_dLb[1] = 0.5;
+  g.m_Waku.m_dB = g.m_Waku.m_dH = 300;
+  g.m_Waku.m_dD = 250;
+  w->m_nHokyoNum = rows;
+  return w;
+}
+
+// The spider-net conditions of a slope entered as 1:1.5 (33.69 degrees) and
+// the selected range 0 with the spacings 1.5 x 2.0 m and the first plate.
+inline CHanResultNiji* SpiderNetRange(Report& r) {
+  CDataKmn& k = r.m.m_JoukenCalc.m_Niji.m_Kmn;
+  k.KoubaiType = 0;
+  k.KoubaiN = 1.5;
+  k.KoubaiTheta = 33.69;
+  k.SoilGamma = 18;
+  k.SoilC = 5;
+  k.SoilPhi = 30;
+  auto* n = r.AddRange<CHanResultNiji>(0);
+  n->m_dTateKankaku = 1.5;
+  n->m_dSuiheiKankaku = 2.0;
+  n->m_nHokyoNum = 1;
+  n->m_Res.Niji = r.niji.GetNijiData(9, 0);
+  r.a.m_nSelect = 0;
+  return n;
+}
+
+}  // namespace hanprinttest

@@ -1,0 +1,343 @@
+// The secondary-product report: the product check, the net and prest-net
+// sections, SERAC, the power net, the GTF plate and the HALU panels, read back
+// from the page model.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "facing/check/han_result_niji.h"
+#include "tests/facing/han_print_fixture.h"
+
+using namespace hanprinttest;
+
+namespace {
+
+// The selected range 0 of a secondary-product kind with the spacings 1.5 x 2.0 m.
+struct ProductReport : Report {
+  explicit ProductReport(int kind, double td = 100.0) : Report(kind, td) {}
+  CHanResultNiji* Range() {
+    r = AddRange<CHanResultNiji>(0);
+    r->m_dTateKankaku = 1.5;
+    r->m_dSuiheiKankaku = 2.0;
+    r->m_nHokyoNum = 1;
+    a.m_nSelect = 0;
+    return r;
+  }
+  CHanResultNiji* r = nullptr;
+};
+
+TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
+  struct Case {
+    int hosei, toTd;
+    double td;
+    std::vector<std::string> blocks;
+    const char* mu;
+    const char* sentence;
+  } cases[] = {
+      {0, 0, 100, {"0", "2", "5", "11"}, "1.00", "したがって、KIT　KIT13-144　を採用する。"},
+      {0, 1, 100, {"0", "2", "6", "11"}, "－", "したがって、KIT　KIT13-144　を採用する。"},
+      {1, 1, 100, {"0", "2", "4", "8", "11"}, "－", "したがって、KIT　KIT13-144　を採用する。"},
+      {0, 0, 200, {"0", "2", "5", "11"}, "1.00", "したがって、KIT　KIT13-144　は採用できない。"},
+  };
+  for (const Case& c : cases) {
+    ProductReport n(1, c.td);
+    n.m.m_JoukenCalc.m_bHosei = c.hosei;
+    n.m.m_JoukenCalc.m_dZeta = n.m.m_JoukenCalc.m_dPsi = 0;
+    n.m.m_JoukenCalc.m_bToTd = c.toTd;
+    CHanResultNiji* r = n.Range();
+    r->m_Res.Niji = n.niji.GetNijiData(1, 2);
+    r->m_Res.Niji.HanName = "KIT";
+    r->m_nHokyoNum = 0;  // no rows to lay out
+    const double to = n.m.m_JoukenCalc.CalcTo(c.td);
+    r->m_Res.Calc(to, to, 0, NV);
+    EXPECT_EQ(n.m.PrintNiji(&n.print, &n.list, &n.a), 1);
+    EXPECT_EQ(n.BlocksOf("Han_1_Niji.gfm"), c.blocks) << c.td;
+    EXPECT_EQ(n.Slot(10), c.mu);
+    EXPECT_EQ(n.Slot(37), c.sentence);
+    EXPECT_EQ(n.Slot(16), "KIT13-144");
+  }
+  // Without a selected range nothing is printed and no slot is touched.
+  ProductReport none(1);
+  none.Range();
+  none.a.m_nSelect = 3;
+  none.list.SetAt(6, "untouched");
+  EXPECT_EQ(none.m.PrintNiji(&none.print, &none.list, &none.a), 0);
+  EXPECT_EQ(none.Slot(6), "untouched");
+}
+
+// A spider net on a slope entered as 1:1.5 (33.69 degrees).
+struct SpiderNetReport : ProductReport {
+  SpiderNetReport() : ProductReport(9) { r = SpiderNetRange(*this); }
+};
+
+TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
+  SpiderNetReport s;
+  s.r->m_pResKmn->MinNakanuke.Fs = 0.8;  // the in-between check fails
+  s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
+  const auto conditions = s.Placed("Han_1_Kumonosu.gfm", "3");
+  ASSERT_EQ(conditions.size(), 1u);
+  EXPECT_EQ(conditions[0]->SlotText(3), CString("1:1.50"));
+  EXPECT_EQ(conditions[0]->SlotText(4), CString("(33.7°)"));
+  EXPECT_EQ(s.Slot(84), "期待でない。");
+  EXPECT_EQ(s.Slot(83), "OUT");
+  // Net weight and vegetation on: the block list 8,9,10 and their values.
+  EXPECT_EQ(s.Slot(62), "");
+  const auto blocks = s.BlocksOf("Han_1_Kumonosu.gfm");
+  EXPECT_NE(std::find(blocks.begin(), blocks.end(), "10"), blocks.end());
+  EXPECT_TRUE(s.print.GetErrors().empty());
+
+  SpiderNetReport angle;  // entered as an angle
+  angle.r->m_pResKmn->NetRow.KoubaiType = 1;
+  angle.r->m_pResKmn->NetRow.m_Ami.WeightOn = 0;
+  angle.r->m_pResKmn->NetRow.Shokusei = 0;
+  angle.r->m_pResKmn->MinNakanuke.Fs = 1.0;
+  angle.m.PrintNijiKmn(&angle.print, &angle.list, &angle.a);
+  EXPECT_EQ(angle.Placed("Han_1_Kumonosu.gfm", "3")[0]->SlotText(3), CString("33.6"));
+  EXPECT_EQ(angle.Slot(4), "(°)");
+  EXPECT_EQ(angle.Slot(84), "期待できることとなる。");
+  EXPECT_EQ(angle.Slot(62), "0.000 (kN)　　　※高強度ネットの重量は考慮しない。");
+  EXPECT_EQ(angle.Slot(65), "0.000");
+  const auto eight = angle.Placed("Han_1_Kumonosu.gfm", "8");
+  EXPECT_EQ(eight.size(), 1u);
+  EXPECT_TRUE(angle.Placed("Han_1_Kumonosu.gfm", "9").empty());
+}
+
+TEST(HanPrintNiji, SpiderNetListMarksEveryCaseNearTheGoverningAngle) {
+  SpiderNetReport s;
+  CDataKmn& row = s.r->m_pResKmn->NetRow;
+  row.AlphaStart = 19.92;
+  row.AlphaEnd = 20.12;
+  row.AlphaPitch = 0.04;
+  s.r->m_pResKmn->MinNakanuke.Alpha = 20.0;
+  // Start near the page's foot: the head still fits, the first row does not.
+  s.print.SetPage("Gyokan.gfm", 1, "20");
+  s.print.SetPage("Gyokan.gfm", 1, "19");
+  s.m.PrintNijiKmnList(&s.print, &s.list, &s.a);
+  const auto heads = s.Placed("Han_1_Kumonosu.gfm", "12");
+  ASSERT_GE(heads.size(), 2u);
+  EXPECT_EQ(heads[0]->SlotText(100), CString("最小安全率計算結果一覧"));
+  EXPECT_EQ(heads[1]->SlotText(100), CString(""));
+  int marked = 0;
+  for (const PlacedBlock* row13 : s.Placed("Han_1_Kumonosu.gfm", "13"))
+    marked += row13->SlotText(108) == CString("最小安全率");
+  EXPECT_EQ(marked, 5);  // 19.92 to 20.08, not 20.12
+  EXPECT_EQ(s.r->m_pResKmn->GetResSize(), 0);  // the cases are dropped after printing
+
+  SpiderNetReport empty;  // no angle: the title and the foot only
+  empty.r->m_pResKmn->NetRow.AlphaPitch = 0;
+  empty.m.PrintNijiKmnList(&empty.print, &empty.list, &empty.a);
+  EXPECT_EQ(empty.BlocksOf("Han_1_Kumonosu.gfm"), (std::vector<std::string>{"12", "14"}));
+}
+
+TEST(HanPrintNiji, PrestNetWireAndBar) {
+  struct Case {
+    const char* name;
+    const char* form;
+    std::vector<const char*> table;
+    const char* connector;
+  } cases[] = {
+      {"□200-WRφ10", "Han_1_Psn_Wire.gfm", {"45.80", "68.70", "65.90", "98.85", "80", "120"},
+       "φ10(ワイヤーロープ=JIS G 3525 6×24 φ10)"},
+      {"φ200-φ14.5SNR", "Han_1_Psn.gfm", {"140", "210", "185", "277.5", "80", "120"}, "φ14.5(SNR490)"},
+      {"φ200-φ13SS", "Han_1_Psn.gfm", {"140", "210", "185", "277.5", "80", "120"}, "φ13.0(SS400)"},
+  };
+  for (const Case& c : cases) {
+    ProductReport n(19);
+    n.Range();
+    n.r->m_Res.Niji.Keijou = 4;
+    n.r->m_Res.Niji.KikakuName = c.name;
+    n.r->m_pResPsn->BarPhi = CString(c.name).Find("SNR") >= 0 ? 16.0 : (CString(c.name).Find("WR") >= 0 ? 10 : 13);
+    n.m.PrintNiji(&n.print, &n.list, &n.a);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(n.Slot(51 + i), c.table[i]) << c.name << " " << 51 + i;
+    EXPECT_EQ(n.Slot(83), c.connector);
+    EXPECT_FALSE(n.BlocksOf(c.form).empty()) << c.name;
+    EXPECT_TRUE(n.BlocksOf("Han_1_Niji.gfm").empty());
+    EXPECT_TRUE(n.print.GetErrors().empty());
+  }
+}
+
+TEST(HanPrintNiji, PrestNetPreloadGoverns) {
+  ProductReport n(19, 8.0);  // To 8 < Tpr 10
+  n.Range();
+  n.r->m_Res.Niji.KikakuName = "φ200-φ13SS";
+  n.m.PrintNijiPsn(&n.print, &n.list, &n.a);
+  EXPECT_EQ(n.Slot(65), "＜");
+  EXPECT_EQ(n.Slot(66), "先行荷重 Tpr ＝10.0(kN/本)とする。");
+  EXPECT_EQ(n.BlocksOf("Han_1_Psn.gfm"), (std::vector<std::string>{"1", "3", "6", "12", "14", "15"}));
+}
+
+TEST(HanPrintNiji, SeracTableRowsAndLoadCases) {
+  ProductReport n(22);
+  n.AddRow(0, 1.0, 2.0, 40);
+  n.AddRow(0, 2.0, 2.0, 40);
+  n.AddRow(1, 3.0, 2.0, 40);
+  CHanHokyo* none = n.AddRow(1, 4.0, 2.0, NV);
+  none->m_dTdQuake = NV;
+  n.m.PrintNijiSvl(&n.print, &n.list, &n.a, nullptr, nullptr, 0, 1, 0);
+  EXPECT_EQ(n.Placed("Han_1_Svl.gfm", "1")[0]->SlotText(20), CString("SERAC板の種類一覧表"));
+  const auto rows = n.Placed("Han_1_Svl.gfm", "3");
+  ASSERT_EQ(rows.size(), 4u);
+  const char* ranges[] = {"範囲 1", " ", "範囲 2", " "};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rows[i]->SlotText(21), CString(ranges[i])) << i;
+    EXPECT_EQ(rows[i]->SlotText(22), CString(std::to_string(i + 1) + "段目"));
+    EXPECT_EQ(rows[i]->SlotText(24), CString("－ "));  // normal condition only
+    EXPECT_EQ(rows[i]->SlotText(26), CString("－ "));
+  }
+  EXPECT_NE(rows[0]->SlotText(23), CString("－ "));
+  EXPECT_EQ(rows[3]->SlotText(23), CString("－ "));  // no force: dashes, still judged
+  EXPECT_FALSE(rows[3]->SlotText(28).IsEmpty());
+  EXPECT_EQ(n.Placed("Han_1_Svl.gfm", "4").size(), 2u);  // one separator per range
+
+  ProductReport quake(22);  // repeated search: labelled tables, earthquake only
+  quake.AddRow(0, 1.0, 2.0, 40);
+  CHanResultArray b;
+  quake.SetUp(b, 100);
+  quake.AddRow(0, 1.0, 2.0, 40, &b);
+  quake.m.PrintNijiSvl(&quake.print, &quake.list, &quake.a, &b, nullptr, 1, 1, 1);
+  const auto titles = quake.Placed("Han_1_Svl.gfm", "1");
+  ASSERT_EQ(titles.size(), 2u);
+  EXPECT_EQ(titles[1]->SlotText(20), CString("(円弧B)SERAC板の種類一覧表"));
+  EXPECT_EQ(quake.Placed("Han_1_Svl.gfm", "3")[0]->SlotText(23), CString("－ "));
+}
+
+TEST(HanPrintNiji, SeracNormalFromAEarthquakeFromB) {
+  ProductReport n(22);
+  n.AddRow(0, 1.0, 2.0, 40);  // only in A
+  n.m.PrintNijiSvlQuakeAB(&n.print, &n.list, &n.a, nullptr, 1);
+  const auto rows = n.Placed("Han_1_Svl.gfm", "3");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->SlotText(27), CString(""));
+  EXPECT_EQ(rows[0]->SlotText(28), CString("OUT"));
+}
+
+TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
+  struct Case {
+    int r, h;
+    std::vector<std::string> formula, ground;
+  } cases[] = {
+      {1, 0, {"6", "9"}, {"0", "3"}},
+      {1, 1, {"6", "7", "9"}, {"0", "1", "3"}},
+      {2, 1, {"6", "8"}, {"0", "2"}},
+      {0, 0, {"6"}, {"0"}},
+  };
+  for (const Case& c : cases) {
+    ProductReport n(24);
+    n.Range();
+    n.AddRow(0, 1.0, 2.0, 40)->m_dTRd = 30;
+    n.m.PrintNijiPwn(&n.print, &n.list, &n.a, c.r, c.h, 2.0);
+    auto pwn = n.BlocksOf("Han_1_Pwn.gfm");
+    EXPECT_EQ(std::vector<std::string>(pwn.begin() + 4, pwn.end()), c.formula) << c.r << c.h;
+    auto pwn2 = n.BlocksOf("Han_1_Pwn2.gfm");
+    EXPECT_EQ(std::vector<std::string>(pwn2.begin(), pwn2.end() - 1), c.ground);
+    EXPECT_EQ(n.Slot(28), "2.000");  // the spacing of the row of largest TRd
+  }
+  for (double delta1 : {90.0, 89.999}) {
+    ProductReport n(24);
+    n.Range();
+    n.r->m_pResPwn->PwnRow.Delta1 = delta1;
+    n.m.PrintNijiPwnNakanuke(&n.print, &n.list, &n.a);
+    const auto blocks = n.BlocksOf("Han_1_Pwn2.gfm");
+    ASSERT_GE(blocks.size(), 2u);
+    EXPECT_EQ(blocks[1], delta1 == 90.0 ? "8" : "7");
+    EXPECT_EQ(n.Slot(71), "－");  // no collapse force
+  }
+  ProductReport empty(24);  // no facing result: nothing
+  EXPECT_EQ(empty.m.PrintNijiPwn(&empty.print, &empty.list, &empty.a, 1, 0, 2.0), 0);
+  EXPECT_EQ(empty.m.PrintNijiPwnNakanuke(&empty.print, &empty.list, &empty.a), 0);
+  EXPECT_EQ(empty.print.GetPageCount(), 0);
+}
+
+TEST(HanPrintNiji, GtfCollapseCheckOnFivePages) {
+  ProductReport n(25);
+  n.m.m_JoukenCalc.m_Niji.m_Gtf.NakanukeOn = 1;
+  n.Range();
+  n.m.PrintNijiGtf(&n.print, &n.list, &n.a);
+  const auto pages = n.Pages();
+  ASSERT_EQ(pages.size(), 5u);
+  const char* blocks[] = {"7", "9", "11", "13", "15"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pages[i], std::vector<std::string>{std::string("Han_1_gtf.gfm:") + blocks[i]});
+  EXPECT_EQ(n.Slot(24), "1.50");  // lx - b = 2.0 - 0.5
+  EXPECT_EQ(n.Slot(26), "1");
+
+  ProductReport off(25);  // the check switched off: no page, no slot
+  off.Range();
+  off.m.PrintNijiGtf(&off.print, &off.list, &off.a);
+  EXPECT_EQ(off.print.GetPageCount(), 0);
+  EXPECT_EQ(off.Slot(24), "");
+}
+
+TEST(HanPrintNiji, HaluPassesAndTheirChecks) {
+  struct Case {
+    int option;
+    std::vector<std::string> titles;
+    int pages;
+  } cases[] = {{2, {"0", "1"}, 2}, {-1, {"0"}, 1}, {1, {"1"}, 1}};
+  for (const Case& c : cases) {
+    Report probe(37);
+    const double ta = probe.niji.GetNijiData(37, 0).TA[0];
+    ProductReport n(37, ta);  // To = TA exactly
+    n.Range();
+    n.AddRow(0, 1.0, 1.8, ta);
+    n.m.PrintNijiHal(&n.print, &n.list, &n.a, c.option);
+    std::vector<std::string> titles;
+    for (const std::string& b : n.BlocksOf("Han_1_Hal.gfm"))
+      if (b == "0" || b == "1") titles.push_back(b);
+    EXPECT_EQ(titles, c.titles) << c.option;
+    EXPECT_EQ(n.print.GetPageCount(), c.pages);
+    if (c.option != 1) {
+      const PlacedBlock* check = n.Placed("Han_1_Hal.gfm", "5")[0];
+      EXPECT_EQ(check->SlotText(26), CString("≦"));
+      EXPECT_EQ(check->SlotText(27), CString("OK"));
+    }
+    // No row of the second type: its block says so.
+    ASSERT_FALSE(n.Placed("Han_1_Hal.gfm", "11").empty());
+    EXPECT_EQ(n.Placed("Han_1_Hal.gfm", "11")[0]->SlotText(380), CString("のり面工範囲 1 では使用しない"));
+  }
+  ProductReport bare(37);  // a range without rows: both unused, and safe
+  bare.Range();
+  bare.m.PrintNijiHal(&bare.print, &bare.list, &bare.a, 0);
+  EXPECT_EQ(bare.BlocksOf("Han_1_Hal.gfm"), (std::vector<std::string>{"0", "2", "7", "11", "12"}));
+  EXPECT_EQ(bare.Slot(381), "したがって、HALUパネルは補強材引張り力に対して安全である。");
+}
+
+TEST(HanPrintNiji, PowerNetCaseListsMarkTheGoverningCase) {
+  ProductReport n(24);
+  CDataPwn& row = n.m.m_JoukenCalc.m_Niji.m_Pwn;
+  row.KoubaiTheta = 40;
+  row.SoilGamma = 18;
+  row.SoilC = 5;
+  row.SoilPhi = 30;
+  n.Range();
+  n.a.SetDataPwn(30, 60, 60, 20, 1.0, 10, 3);
+  CHanResPwn& pwn = *n.r->m_pResPwn;
+  pwn.CreateAryNakanuke(&n.r->m_Res.Niji, 1.5, 2.0, 30, 60, 60, 20, 1.0);
+  const int sizeA = pwn.GetResSizeA();
+  const int sizeB = pwn.GetResSizeB();
+  ASSERT_GT(sizeA + sizeB, 3);
+  if (sizeA > 0) pwn.MaxA = *pwn.GetAtResA(sizeA / 2);
+  if (sizeB > 0) pwn.MaxB = *pwn.GetAtResB(sizeB / 2);
+  n.m.PrintNijiPwnList(&n.print, &n.list, &n.a);
+  // Each table lists every case, the governing one with its own block.
+  const auto a = n.BlocksOf("Han_1_Pwn3.gfm");
+  const auto b = n.BlocksOf("Han_1_Pwn4.gfm");
+  auto count = [](const std::vector<std::string>& v, const char* name) { return std::count(v.begin(), v.end(), name); };
+  EXPECT_EQ(a.empty(), sizeA == 0);
+  EXPECT_EQ(b.empty(), sizeB == 0);
+  if (sizeA > 0) {
+    EXPECT_EQ(count(a, "4"), 1);
+    EXPECT_EQ(count(a, "3") + count(a, "4"), sizeA);
+    EXPECT_EQ(a.back(), "6");
+  }
+  if (sizeB > 0) {
+    EXPECT_EQ(count(b, "4"), 1);
+    EXPECT_EQ(count(b, "9"), 1);
+    EXPECT_EQ(count(b, "3") + count(b, "4"), sizeB);
+    EXPECT_EQ(count(b, "8") + count(b, "9"), sizeB);
+    EXPECT_EQ(b.back(), "11");
+  }
+  // The lists stay with the power-net part after printing.
+  EXPECT_EQ(pwn.GetResSizeA() + pwn.GetResSizeB(), sizeA + sizeB);
+}
+
+}  // namespace
