@@ -54,6 +54,7 @@ set(TALUSK_UNITY_EXCLUDE
   facing/check/han_jouken.cpp
   facing/check/han_result_niji.cpp
   facing/check/han_tikei.cpp
+  facing/products/data_net.cpp
   facing/products/data_net_ami.cpp
   facing/products/data_pwn.cpp
   facing/products/han_db_fuki.cpp
@@ -63,6 +64,7 @@ set(TALUSK_UNITY_EXCLUDE
   input/settings/show_slice_info_dlg.cpp
   input/settings/slide_stretch_dlg.cpp
   input/shapes/arc_type_dlg.cpp
+  input/shapes/input_crack_dlg.cpp
   input/shapes/input_load_dlg.cpp
   input/shapes/input_points_dlg.cpp
   input/shapes/input_shapes_dlg.cpp
@@ -140,7 +142,7 @@ set(TALUSK_UNITY_EXCLUDE
   tests/facing/han_file_test.cpp
   tests/facing/han_result_niji_test.cpp
   tests/input/input_points_checks_test.cpp
-  tests/platform/my_dialog_test.cpp
+  tests/input/point_page_layout_test.cpp
   tests/input/segment_style_test.cpp
   tests/input/set_unit_dlg_test.cpp
   tests/input/show_grid_dlg_test.cpp
@@ -148,10 +150,12 @@ set(TALUSK_UNITY_EXCLUDE
   tests/input/slide_stretch_test.cpp
   tests/input/slip_select_dlg_test.cpp
   tests/input/slip_strength_cell_test.cpp
+  tests/platform/my_dialog_test.cpp
   tests/stage/conditions/reference_dlg_test.cpp
   tests/stage/output/insatu_dlg_test.cpp
   tests/stage/output/sekkei_point_dlg_test.cpp
   tests/stage/report/report_graphs_test.cpp
+  tests/stage/search/sub_dialogs_test.cpp
   tests/stage/stage_command_table_test.cpp
   tests/stage/stage_print_word_test.cpp
 )
