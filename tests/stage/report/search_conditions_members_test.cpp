@@ -61,6 +61,38 @@ struct MembersJob {
   }
 };
 
+KikakuPac* AddSpec(CHokyoPattern* p, const char* material, const char* diameter) {
+  auto* pack = new KikakuPac(*p->GetKikakuPacPtr(0));
+  pack->Zai.m_strName = material;
+  pack->Kei.m_strName = diameter;
+  p->m_aryKikakuPac.Add(pack);
+  return pack;
+}
+
+// Three members over three specifications: the first member takes the
+// second specification, the other two the first; the third is unused.
+TEST(SearchConditionMembers, OneLinePerSpecificationWithItsCount) {
+  MembersJob<CStage2> f;
+  CHokyoPattern* p = f.pattern;
+  p->GetKikakuPacPtr(0)->Zai.m_strName = "SD345";
+  p->GetKikakuPacPtr(0)->Kei.m_strName = "D25";
+  AddSpec(p, "SD345", "D29");
+  AddSpec(p, "SD390", "D32");
+  p->GetHokyozaiPtr(0)->SetKikakuPac(1, &p->m_aryKikakuPac);
+  f.Print();
+  ASSERT_EQ(f.Blocks("0").size(), 1u);
+  auto rows = f.Blocks("1");
+  ASSERT_EQ(rows.size(), 3u);
+  const char* expected[3][3] = {{"SD345", "D25", "2"}, {"SD345", "D29", "1"}, {"SD390", "D32", "0"}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(rows[i]->SlotText(51), CString(expected[i][0])) << i;
+    EXPECT_EQ(rows[i]->SlotText(52), CString(expected[i][1])) << i;
+    EXPECT_EQ(rows[i]->SlotText(53), CString(expected[i][2])) << i;
+  }
+  // Stage 2 prints no facing lines.
+  EXPECT_TRUE(f.Blocks("2").empty());
+}
+
 // Two frame ranges, the second without members: one frame line, named after
 // its area, with b, h, the bar and its count.
 TEST(SearchConditionFacing, CastFrameLinePerValidRange) {
