@@ -38,6 +38,18 @@ double Step(int n) {
 
 int Points(int digits, bool unit) { return unit ? CStageBase::ValidPoint(digits) : digits; }
 
+// The value cut toward zero at the decimals a field of that many points
+// shows (points counts the decimal point with the decimals), so that the
+// library's half-up formatting that follows has nothing left to round:
+// 12.3456 at three decimals is 12.345 and -12.3456 is -12.345. The library's
+// cut treats a quotient within a hair of a whole step as that step, so a
+// value such as 0.29 * 24600 is not cut a whole step short.
+double CutAtPoints(double value, int points) {
+  if (IsNoValue(value) || !std::isfinite(value)) return value;
+  const double step = Step(points > 1 ? points - 1 : 0);
+  return value < 0 ? RoundUp(value, step) : RoundDown(value, step);
+}
+
 void CopyOut(const CString& text, char* buffer) {
   size_t n = std::min<size_t>(text.str().size(), 255);
   std::memcpy(buffer, text.str().data(), n);
@@ -116,14 +128,15 @@ char* CStageBase::AdjustPointNumBlank45(double value, int width, int digits, dou
 }
 
 char* CStageBase::AdjustPointNumFloor(double value, int width, int digits, char* buffer, bool unit) {
-  double passed = value < -0.000001 ? RoundDown(value, Step(Decimals(digits, unit))) : value;
-  AdjustPointNum(passed, width, Points(digits, unit), buffer);
+  const int points = Points(digits, unit);
+  AdjustPointNum(CutAtPoints(value, points), width, points, buffer);
   return Finish(buffer, ExpStr(value, 2, true));
 }
 
 char* CStageBase::AdjustPointNumBlankFloor(double value, int width, int digits, double blank, char* buffer,
                                            bool unit) {
-  AdjustPointNumBlank(value, width, Points(digits, unit), blank, buffer);
+  const int points = Points(digits, unit);
+  AdjustPointNumBlank(value == blank ? value : CutAtPoints(value, points), width, points, blank, buffer);
   return Finish(buffer, RightStr(ExpStr(value, 2, true), width));
 }
 

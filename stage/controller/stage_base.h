@@ -209,6 +209,8 @@ class CStageBase : public CObject {
   // The end of both condition pages: crack, planned values, keys, members.
   void PrintJoukenTail(CRepEngine* engine, int both, int back, const char* form, const char* backBlock,
                        const char* backBlockBoth);
+  // The facing lines of the conditions of a reinforced slope.
+  void PrintJoukenHan(CHokyoPattern* pattern);
   // "C = …、φ = …" of a pair of strength values.
   static CString StrCFai(double c, double fai);
 

@@ -363,6 +363,7 @@ void CStageBase::PrintJoukenTail(CRepEngine* engine, int both, int back, const c
       m_pInsAll->SetPage(kCondForm2, 1, "1");
     }
   }
+  if (s == 3 && pattern) PrintJoukenHan(pattern);
 }
 
 void CStageBase::PrintRepeatInpPass(CRepEngine* engine) {

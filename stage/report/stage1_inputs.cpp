@@ -2,13 +2,11 @@
 // co-ordinates of the section, the stratum lines side by side, the loads of
 // each model and the tension crack.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
-#include "core/geometry/unit_filter.h"
 #include "core/section/crack.h"
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
@@ -20,14 +18,6 @@
 #include "stage/report/report_text.h"
 
 namespace {
-// A number cut (not rounded) at the decimals of its unit kind; no value blank.
-CString InputCut(double v, int width, int kind) {
-  if (v == NO_VALUE) return CString();
-  const double step = std::pow(10.0, -CUnitFilter::ValidDigit(kind));
-  // The small allowance keeps 12.345 stored as 12.3449999… at 12.345.
-  const double cut = std::floor(v / step + 1e-7) * step;
-  return report::HalfBlank(cut, width, kind);
-}
 CString InputHalf(double v, int width, int digits, bool unit = true) {
   char buffer[256];
   return CStageBase::AdjustPointNumBlank45(v, width, digits, NO_VALUE, buffer, unit);
@@ -143,8 +133,8 @@ void CStage1::PrintInpTisLine() {
       for (int r = 0; r < c; ++r) {
         CShape* l = lines[static_cast<size_t>(4 * g + r)];
         const bool has = j < l->GetSize();
-        SetPrintStr(3 * r + 2, has ? InputCut(l->GetAt(j)->x, 9, 33) : CString());
-        SetPrintStr(3 * r + 3, has ? InputCut(l->GetAt(j)->y, 9, 34) : CString());
+        SetPrintStr(3 * r + 2, has ? report::CutBlank(l->GetAt(j)->x, 9, 33) : CString());
+        SetPrintStr(3 * r + 3, has ? report::CutBlank(l->GetAt(j)->y, 9, 34) : CString());
       }
       m_pInsAll->SetPage(form, 1, row);
     }

@@ -76,8 +76,40 @@ TEST(StageBaseFormat, BlankVariants) {
             "  9.87E5");
   EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(987654.0, 4, 3, buffer, false)), "9.87E5");
   EXPECT_EQ(std::string(CStageBase::AdjustPointNum45(987654.0, 4, 3, buffer, false)), "9.88E5");
-  // A negative value is first cut towards zero at the step: -1.239 at 0.01 -> -1.23.
+  // A negative value is cut toward zero at the decimals shown: -1.239 -> -1.2.
   EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(-1.239, 6, 2, buffer, false)), "  -1.2");
+}
+
+// The cut forms cut toward zero at the decimals shown (digits 4 without unit:
+// three decimals) and never round up, whatever the sign.
+TEST(StageBaseFormat, CutFormsCutTowardZero) {
+  struct Row {
+    double value;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {12.3456, "   12.345"},    // not 12.346
+      {-12.3456, "  -12.345"},   // toward zero, not -12.346
+      {12.345, "   12.345"},     // stored a hair below 12.345: stays
+      {2.0, "    2.000"},
+      {9.9995, "    9.999"},     // not 10.000
+      {9.99999, "    9.999"},
+      {-9.9995, "   -9.999"},
+      {-0.0004, "    0.000"},    // no "-0.000"
+      {0.29 * 24600, " 7134.000"},  // 7133.9999…: a hair below a whole step
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.value);
+    char buffer[256];
+    EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(r.value, 9, 4, buffer, false)), r.expected);
+    EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(r.value, 9, 4, NO_VALUE, buffer, false)),
+              r.expected);
+  }
+  char buffer[256];
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(NO_VALUE, 9, 4, NO_VALUE, buffer, false)), "");
+  // A value that does not fit keeps the cut exponent form.
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(98765432.0, 9, 4, NO_VALUE, buffer, false)),
+            "   9.87E7");
 }
 
 }  // namespace
