@@ -72,16 +72,7 @@ BOOL CHanJoukenDaikDanmenDlg::OnInitDialog() {
                                    {9, -998, "最小"},         {10, -998, "最大"},          {11, -999, "本数"},
                                    {12, -1000, "価格(円/m)"}, {12, -999, "補正額"},        {13, -999, "工事費"},
                                    {14, -1000, "施工量\n(m/日)"}});
-  CString names;
-  for (int i = 0; i < CHanDBWaku::kTekkinRows; ++i) {
-    if (i) names += "\t";
-    names += m_pDB ? m_pDB->m_Tekkin[i].m_strName : CString();
-  }
-  for (long col : {9L, 10L}) {
-    m_grid.SetCol(col);
-    m_grid.SetRow(-1);
-    m_grid.SetTypeComboBoxList(names);
-  }
+  FillBarLists(m_grid, m_pDB, {9L, 10L});
   m_grid.Events().leaveRow = [this](long, long newRow, BOOL*) {
     if (newRow >= 1 && newRow <= kDaikRows) m_nCurrent = static_cast<int>(newRow - 1);
   };
@@ -101,20 +92,15 @@ void CHanJoukenDaikDanmenDlg::InitMode() {
       m_grid.SetShadowColor(RGB(206, 206, 206));
       break;
     case 2:
-      m_grid.EnableWindow(FALSE);
-      sheet::SetBackColorBlock(m_grid, 1, 1, kCols, kDaikRows, kLightGreen);
       EnableIds({IDC_KABURI}, false);
       ShowIds({IDC_EXPLAIN}, false);
       break;
     case 3:
-      m_grid.SetOperationMode(GRID_OP_ROW);
-      sheet::SetLock(m_grid, 1, 1, kCols, kDaikRows, true);
-      sheet::SetBackColorBlock(m_grid, 1, 1, kCols, kDaikRows, kLightGreen);
-      m_grid.SetActiveCell(1, m_nCurrent + 1);
       EnableIds({IDC_KABURI}, false);
       break;
     default: break;
   }
+  ShowGridForMode(m_grid, m_nMode, kCols, kDaikRows, m_nCurrent);
   sheet::SetBackColorBlock(m_grid, kDaikCountCol, 1, kDaikCountCol, kDaikRows, kLockedGrey);
 }
 
@@ -168,14 +154,7 @@ void CHanJoukenDaikDanmenDlg::UpdateCtrlData(BOOL save) {
 void CHanJoukenDaikDanmenDlg::SetHaitiMode(int haiti) {
   if (haiti != 0 && haiti != 1) return;
   m_nHaiti = haiti;
-  const long open = haiti == 0 ? 7 : 8, shut = haiti == 0 ? 8 : 7;
-  for (long r = 1; r <= kDaikRows; ++r) {
-    const bool checked = m_nMode == 1 && sheet::GetTextInt(m_grid, 1, r, 0) == 1;
-    sheet::SetLock(m_grid, open, r, false);
-    sheet::SetBackColor(m_grid, open, r, checked ? kYellow : RGB(255, 255, 255));
-    sheet::SetLock(m_grid, shut, r, true);
-    sheet::SetBackColor(m_grid, shut, r, kLockedGrey);
-  }
+  OpenPlacementColumn(m_grid, kDaikRows, 7, haiti, m_nMode == 1);
 }
 
 void CHanJoukenDaikDanmenDlg::PaintChecked(long row, bool checked) {
@@ -186,16 +165,7 @@ void CHanJoukenDaikDanmenDlg::PaintChecked(long row, bool checked) {
   sheet::SetBackColor(m_grid, kDaikCountCol, row, kLockedGrey);
 }
 
-void CHanJoukenDaikDanmenDlg::ClearSelection() {
-  long c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-  sheet::GetRange(m_grid, &c1, &r1, &c2, &r2);
-  for (long r = r1; r <= r2; ++r)
-    for (long c = c1; c <= c2; ++c)
-      if (c >= 2 && c <= kCols && r >= 1 && r <= kDaikRows && !sheet::GetLock(m_grid, c, r)) {
-        if (c == 9 || c == 10) sheet::SetValueCombo(m_grid, c, r, -1);
-        else sheet::SetText(m_grid, c, r, CString());
-      }
-}
+void CHanJoukenDaikDanmenDlg::ClearSelection() { ClearSelectedCells(m_grid, kCols, kDaikRows, {9L, 10L}, {1L}); }
 
 void CHanJoukenDaikDanmenDlg::SetEnableControl(BOOL enable) {
   const bool on = enable != FALSE;
