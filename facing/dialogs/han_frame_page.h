@@ -6,6 +6,9 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
 #include "platform/core/dialog.h"
+#include "platform/core/grid.h"
+
+class CHanDBWaku;
 
 class CHanFramePage : public CDialog {
  public:
@@ -19,6 +22,23 @@ class CHanFramePage : public CDialog {
   void ShowIds(std::initializer_list<int> ids, bool show);
   // Draws the picture into its frame as the stand-in, titled by the picture's id.
   void DrawFigure(LPDRAWITEMSTRUCT dis, int bitmapId, const CString& title);
+
+  // Section grids. The bar columns list the names of the database's bar table.
+  static void FillBarLists(CSpreadSheet60& g, const CHanDBWaku* db, std::initializer_list<long> cols);
+  // The grid of a bulk assignment (mode 2) is greyed green; the one of a pick
+  // (mode 3) selects whole rows, all locked, starting on the current row.
+  static void ShowGridForMode(CSpreadSheet60& g, int mode, long cols, long rows, int current);
+  // Of the placement length (column lengthCol) and the centre cover (the next
+  // column), kind 0 opens the first and 1 the second; the open one is
+  // highlighted on a ticked row when asked, the shut one locked and grey.
+  static void OpenPlacementColumn(CSpreadSheet60& g, long rows, long lengthCol, int kind, bool highlight);
+  // The Delete key: the selected unlocked cells are emptied; check boxes keep their state.
+  static void ClearSelectedCells(CSpreadSheet60& g, long cols, long rows, std::initializer_list<long> comboCols,
+                                 std::initializer_list<long> checkCols);
+
+  static constexpr COLORREF kSectionGreen = RGB(235, 255, 220);
+  static constexpr COLORREF kSectionYellow = RGB(255, 255, 192);
+  static constexpr COLORREF kSectionGrey = RGB(240, 240, 250);
 
   CHanJouken* m_pJouken = nullptr;
 };

@@ -98,16 +98,7 @@ BOOL CHanWakuDanmenDlg::OnInitDialog() {
                {10, -1000, "スターラップ"}, {10, -999, "配\n置"},     {11, -999, "呼び径"},     {12, -999, "本数"},
                {13, -999, "配置間隔(mm)"}, {13, -998, "最小"},         {14, -998, "最大"},       {15, -1000, "価格(円/m)"},
                {15, -999, "補正額"},      {16, -999, "工事費"},        {17, -1000, "施工量\n(m/日)"}});
-  CString names;
-  for (int i = 0; i < CHanDBWaku::kTekkinRows; ++i) {
-    if (i) names += "\t";
-    names += m_pDB ? m_pDB->m_Tekkin[i].m_strName : CString();
-  }
-  for (long col : {7L, 11L, 8L}) {
-    m_grid.SetCol(col);
-    m_grid.SetRow(-1);
-    m_grid.SetTypeComboBoxList(names);
-  }
+  FillBarLists(m_grid, m_pDB, {7L, 11L, 8L});
   m_grid.Events().leaveRow = [this](long, long newRow, BOOL*) {
     if (newRow >= 1 && newRow <= kDanmenRows) m_nCurrent = static_cast<int>(newRow - 1);
   };
@@ -132,20 +123,15 @@ void CHanWakuDanmenDlg::ApplyMode() {
       m_grid.SetShadowColor(RGB(206, 206, 206));
       break;
     case 2:
-      m_grid.EnableWindow(FALSE);
-      sheet::SetBackColorBlock(m_grid, 1, 1, kCols, kDanmenRows, kLightGreen);
       EnableIds({IDC_KABURI, IDC_AKI, IDC_MARUME}, false);
       ShowIds({5235, 5236, 5237, 5238, IDC_EXPLAIN_HONSU, IDC_EXPLAIN_KABURI, IDC_EXPLAIN_STIRRUP}, false);
       break;
     case 3:
-      m_grid.SetOperationMode(GRID_OP_ROW);
-      sheet::SetLock(m_grid, 1, 1, kCols, kDanmenRows, true);
-      sheet::SetBackColorBlock(m_grid, 1, 1, kCols, kDanmenRows, kLightGreen);
-      m_grid.SetActiveCell(1, m_nCurrent + 1);
       EnableIds({IDC_KABURI, IDC_AKI, IDC_MARUME}, false);
       break;
     default: break;
   }
+  ShowGridForMode(m_grid, m_nMode, kCols, kDanmenRows, m_nCurrent);
 }
 
 void CHanWakuDanmenDlg::UpdateCtrlData(BOOL save) {
@@ -212,14 +198,7 @@ void CHanWakuDanmenDlg::SetKind(int kind) {
     sheet::SetText(m_grid, 10, -999, CString(seinou ? "配置" : "検討"));
     GetDlgItem(IDC_STIRRUP_NOTE)->ShowWindow(seinou ? SW_HIDE : SW_SHOW);
   }
-  for (long r = 1; r <= kDanmenRows; ++r) {
-    const bool ticked = sheet::GetTextInt(m_grid, 1, r, 0) == 1;
-    const long open = kind == 0 ? 5 : 6, shut = kind == 0 ? 6 : 5;
-    sheet::SetLock(m_grid, open, r, false);
-    sheet::SetBackColor(m_grid, open, r, ticked ? kYellow : RGB(255, 255, 255));
-    sheet::SetLock(m_grid, shut, r, true);
-    sheet::SetBackColor(m_grid, shut, r, kLockedGrey);
-  }
+  OpenPlacementColumn(m_grid, kDanmenRows, 5, kind, true);
 }
 
 void CHanWakuDanmenDlg::PaintTicked(long row, bool ticked) {
@@ -229,16 +208,7 @@ void CHanWakuDanmenDlg::PaintTicked(long row, bool ticked) {
   sheet::SetBackColor(m_grid, m_nKind == 0 ? 5 : 6, row, c);
 }
 
-void CHanWakuDanmenDlg::ClearBlock() {
-  long c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-  sheet::GetRange(m_grid, &c1, &r1, &c2, &r2);
-  for (long r = r1; r <= r2; ++r)
-    for (long c = c1; c <= c2; ++c)
-      if (c >= 1 && c <= kCols && r >= 1 && r <= kDanmenRows && !sheet::GetLock(m_grid, c, r)) {
-        if (c == 7 || c == 8 || c == 11) SetComboIndex(m_grid, c, r, -1);
-        else if (c != 1 && c != 10) sheet::SetText(m_grid, c, r, CString());
-      }
-}
+void CHanWakuDanmenDlg::ClearBlock() { ClearSelectedCells(m_grid, kCols, kDanmenRows, {7L, 8L, 11L}, {1L, 10L}); }
 
 void CHanWakuDanmenDlg::SetEnableControl(BOOL enable) {
   const bool on = enable != FALSE;

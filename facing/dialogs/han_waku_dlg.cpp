@@ -1,11 +1,11 @@
 #include "facing/dialogs/han_waku_dlg.h"
 
+#include "facing/dialogs/han_jouken_daik_danmen_dlg.h"
 #include "facing/dialogs/han_waku_danmen_dlg.h"
 #include "facing/dialogs/han_waku_rtf_dlg.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -21,7 +21,6 @@ const DialogTemplate kWakuTemplate = {
         {CtlKind::Static, HanWakuDlgT::IDC_FILE_NAME, "", 252, 9, 190, 9},
         {CtlKind::PushButton, HanWakuDlgT::IDC_LOAD, "・・・", 446, 6, 36, 13, WS_TABSTOP},
         {CtlKind::Static, HanWakuDlgT::IDC_FRAME, "", 5, 24, 480, 232, WS_HIDDEN},
-        {CtlKind::Static, HanWakuDlgT::IDC_PENDING, "", 20, 60, 440, 20, WS_HIDDEN},
         {CtlKind::Static, HanWakuDlgT::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 262, 220, 9},
         {CtlKind::PushButton, HanWakuDlgT::IDC_RESET, "初期値に戻す", 7, 278, 60, 15, WS_TABSTOP},
         {CtlKind::PushButton, HanWakuDlgT::IDC_SAVE_CLOSE, "保存して閉じる", 300, 278, 70, 15, WS_TABSTOP},
@@ -36,6 +35,7 @@ const char* const kWakuTypeNames[3] = {"のり枠工", "台形フレーム (フ�
 CHanWakuDlg::CHanWakuDlg(CWnd* parent)
     : CDialog(IDD, parent),
       m_pWaku(std::make_unique<CHanWakuDanmenDlg>()),
+      m_pDaik(std::make_unique<CHanJoukenDaikDanmenDlg>()),
       m_pRtf(std::make_unique<CHanWakuRtfDlg>()) {
   On(CBN_SELCHANGE, IDC_TYPE, [this] {
     m_nType = Item<CComboBox>(IDC_TYPE)->GetCurSel();
@@ -50,6 +50,7 @@ CHanWakuDlg::~CHanWakuDlg() { DestroyPages(); }
 
 void CHanWakuDlg::DestroyPages() {
   if (m_pWaku && m_pWaku->IsCreated()) m_pWaku->DestroyWindow();
+  if (m_pDaik && m_pDaik->IsCreated()) m_pDaik->DestroyWindow();
   if (m_pRtf && m_pRtf->IsCreated()) m_pRtf->DestroyWindow();
 }
 
@@ -59,8 +60,10 @@ void CHanWakuDlg::SetData(CHanDBWaku* db, int mode, int type, int select) {
   m_nMode = mode;
   m_nType = type >= 0 && type < 3 ? type : 0;
   m_pWaku->SetData(&m_DB.m_AryWaku, &m_DB, mode, nullptr);
+  m_pDaik->SetData(&m_DB.m_AryDaik, &m_DB, mode, nullptr);
   m_pRtf->SetData(&m_DB.m_AryRtf, &m_DB, mode, nullptr);
   if (m_nType == 0) m_pWaku->SetCurrentRow(select);
+  if (m_nType == 1) m_pDaik->SetCurrentRow(select);
   if (m_nType == 2) m_pRtf->SetCurrentRow(select);
   m_nSelect = select;
 }
@@ -72,6 +75,8 @@ BOOL CHanWakuDlg::OnInitDialog() {
   ScreenToClient(&frame);
   m_pWaku->Create(CHanWakuDanmenDlg::IDD, this);
   m_pWaku->MoveWindow(frame);
+  m_pDaik->Create(CHanJoukenDaikDanmenDlg::IDD, this);
+  m_pDaik->MoveWindow(frame);
   m_pRtf->Create(CHanWakuRtfDlg::IDD, this);
   m_pRtf->MoveWindow(frame);
   auto* combo = Item<CComboBox>(IDC_TYPE);
@@ -93,14 +98,13 @@ BOOL CHanWakuDlg::OnInitDialog() {
 
 void CHanWakuDlg::ShowPage() {
   m_pWaku->ShowWindow(m_nType == 0 ? SW_SHOW : SW_HIDE);
+  m_pDaik->ShowWindow(m_nType == 1 ? SW_SHOW : SW_HIDE);
   m_pRtf->ShowWindow(m_nType == 2 ? SW_SHOW : SW_HIDE);
-  // The trapezoid-frame page is not in the program yet.
-  SetDlgItemText(IDC_PENDING, m_nType == 1 ? NotBuiltText(kWakuTypeNames[1]) : CString());
-  GetDlgItem(IDC_PENDING)->ShowWindow(m_nType == 1 ? SW_SHOW : SW_HIDE);
 }
 
 void CHanWakuDlg::UpdatePages(BOOL save) {
   m_pWaku->UpdateCtrlData(save);
+  m_pDaik->UpdateCtrlData(save);
   m_pRtf->UpdateCtrlData(save);
   if (!save) SetDlgItemText(IDC_FILE_NAME, m_DB.m_strFileName);
 }
@@ -122,6 +126,7 @@ void CHanWakuDlg::OnOK() {
   if (!StoreAndCheck()) return;
   if (m_pDB) *m_pDB = m_DB;
   if (m_nMode == 3 && m_nType == 0) m_nSelect = m_pWaku->GetCurrentRow();
+  if (m_nMode == 3 && m_nType == 1) m_nSelect = m_pDaik->GetCurrentRow();
   if (m_nMode == 3 && m_nType == 2) m_nSelect = m_pRtf->GetCurrentRow();
   EndDialog(IDOK);
 }

@@ -9,6 +9,7 @@
 #include "facing/products/han_db_waku.h"
 #include "platform/core/dialog.h"
 
+class CHanJoukenDaikDanmenDlg;
 class CHanWakuDanmenDlg;
 class CHanWakuRtfDlg;
 
@@ -17,7 +18,7 @@ class CHanWakuDlg : public CDialog {
   enum { IDD = 1115 };
   enum {
     IDC_TYPE = 5328, IDC_FILE_NAME = 2282, IDC_LOAD = 5330, IDC_FRAME = 5018, IDC_RESET = 5001, IDC_SAVE_CLOSE = 3,
-    IDC_NOTE = 5011, IDC_PENDING = 5019,
+    IDC_NOTE = 5011,
   };
   static constexpr const char* kInvalidTable =
       "断面データに不備があります。以下の内容を確認してください。\n  ・未入力の項目\n  ・枠高 ＞ 有効高\n"
@@ -31,6 +32,7 @@ class CHanWakuDlg : public CDialog {
   // The file the load and save dialogs propose.
   CString DefaultPath() const;
   CHanWakuDanmenDlg* WakuPage() { return m_pWaku.get(); }
+  CHanJoukenDaikDanmenDlg* DaikPage() { return m_pDaik.get(); }
   CHanWakuRtfDlg* RtfPage() { return m_pRtf.get(); }
 
   BOOL OnInitDialog() override;
@@ -51,5 +53,6 @@ class CHanWakuDlg : public CDialog {
   int m_nType = 0;
   int m_nSelect = 0;
   std::unique_ptr<CHanWakuDanmenDlg> m_pWaku;
+  std::unique_ptr<CHanJoukenDaikDanmenDlg> m_pDaik;
   std::unique_ptr<CHanWakuRtfDlg> m_pRtf;
 };
