@@ -27,6 +27,7 @@ enum : UINT {
   UM_CLOSE_PITCH_DLG = 1154,
   UM_OPEN_TUUKASEN_DLG = 1155,
   UM_CLOSE_TUUKASEN_DLG = 1156,
+  UM_CLOSE_HEADIKKATU_DLG = 1158,
 };
 enum : WPARAM { kClosedOk = 1, kClosedCancel = 2 };
 
