@@ -12,7 +12,6 @@
 #include "platform/core/clipboard.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/kaisetu_dlg.h"
 #include "stage/controller/stage1.h"
@@ -21,6 +20,7 @@
 #include "stage/output/sekkei_point_dlg.h"
 #include "stage/search/hokyozai_dainyu_dlg.h"
 #include "stage/search/kyoudo_sitei_dlg.h"
+#include "stage/search/line_head_list_dlg.h"
 #include "stage/search/line_ikkatu_dlg.h"
 #include "stage/search/pitch_dainyu_dlg.h"
 #include "stage/search/point_fill.h"
@@ -83,7 +83,7 @@ CStage1_LineKeijouDlg::CStage1_LineKeijouDlg(CRepEngine* engine, CRepEngine* sec
   On(BN_CLICKED, IDC_MEMBERS, &CStage1_LineKeijouDlg::OnFillByMembers);
   On(BN_CLICKED, IDC_BATCH_SHAPE, &CStage1_LineKeijouDlg::OnBatchShape);
   On(BN_CLICKED, IDC_BATCH_HEAD, &CStage1_LineKeijouDlg::OnOpenHeadIkkatu);
-  On(BN_CLICKED, IDC_HEAD_INPUT, [] { NotBuiltYet("頭部座標入力"); });
+  On(BN_CLICKED, IDC_HEAD_INPUT, [this] { SendMessage(search::UM_OPEN_HEADLIST_DLG, 0, 0); });
   On(BN_CLICKED, IDC_COPY, [this] { plat::PutClipboardText(MakeClipboardText()); });
   On(BN_CLICKED, IDC_KATAN, [this] {
     ApplySingleMode();
@@ -101,12 +101,15 @@ CStage1_LineKeijouDlg::CStage1_LineKeijouDlg(CRepEngine* engine, CRepEngine* sec
   OnMessage(search::UM_CLOSE_TUUKASEN_DLG, &CStage1_LineKeijouDlg::OnCloseTuukaSen);
   OnMessage(search::UM_CLOSE_PITCH_DLG, &CStage1_LineKeijouDlg::OnClosePitch);
   OnMessage(search::UM_CLOSE_HEADIKKATU_DLG, &CStage1_LineKeijouDlg::OnCloseHeadIkkatu);
+  OnMessage(search::UM_OPEN_HEADLIST_DLG, &CStage1_LineKeijouDlg::OnOpenHeadList);
+  OnMessage(search::UM_CLOSE_HEADLIST_DLG, &CStage1_LineKeijouDlg::OnCloseHeadList);
 }
 
 CStage1_LineKeijouDlg::~CStage1_LineKeijouDlg() {
   m_pPitchDlg.reset();
   m_pTuukaSenDlg.reset();
   m_pHeadIkkatuDlg.reset();
+  m_pHeadListDlg.reset();
   m_closed.Clear();
   if (m_pCase && m_pCase->m_tmpPoint == &m_ptMarker) m_pCase->m_tmpPoint = nullptr;
   if (IsCreated()) DestroyWindow();
@@ -794,6 +797,26 @@ LRESULT CStage1_LineKeijouDlg::OnCloseHeadIkkatu(WPARAM result, LPARAM) {
   }
   m_closed.Keep(std::move(m_pHeadIkkatuDlg));
   ShowWindow(SW_SHOW);
+  search::Redraw();
+  return 0;
+}
+
+LRESULT CStage1_LineKeijouDlg::OnOpenHeadList(WPARAM, LPARAM) {
+  if (SubOpen()) return 0;
+  m_closed.Clear();
+  m_pHeadListDlg = std::make_unique<CStage1_LineHeadListDlg>(this);
+  m_pHeadListDlg->SetData(m_pCase, m_pEngine, GetLineSet(), this, GetStageNum());
+  m_pHeadListDlg->Create(CStage1_LineHeadListDlg::IDD, nullptr);
+  ShowWindow(SW_HIDE);
+  m_pHeadListDlg->ShowWindow(SW_SHOW);
+  search::Redraw();
+  return 0;
+}
+
+LRESULT CStage1_LineKeijouDlg::OnCloseHeadList(WPARAM, LPARAM) {
+  m_closed.Keep(std::move(m_pHeadListDlg));
+  ShowWindow(SW_SHOW);
+  SetTempPoint(m_nRow, m_nCol);
   search::Redraw();
   return 0;
 }

@@ -27,6 +27,7 @@ class CRepEngine;
 class CSpreadSheet60;
 class CStage1;
 class CStage1_LineHeadIkkatuDlg;
+class CStage1_LineHeadListDlg;
 class CStage1_PitchDainyuDlg;
 class CStage1_TuukaSenDlg;
 class ViewInf;
@@ -72,6 +73,7 @@ class CStage1_LineKeijouDlg : public CDialog {
   CStage1_TuukaSenDlg* GetTuukaSenDlg() const { return m_pTuukaSenDlg.get(); }
   CStage1_PitchDainyuDlg* GetPitchDlg() const { return m_pPitchDlg.get(); }
   CStage1_LineHeadIkkatuDlg* GetHeadIkkatuDlg() const { return m_pHeadIkkatuDlg.get(); }
+  CStage1_LineHeadListDlg* GetHeadListDlg() const { return m_pHeadListDlg.get(); }
   const CDPoint& GetMarker() const { return m_ptMarker; }
 
   // Strength kinds and the button texts that stand for them.
@@ -126,7 +128,9 @@ class CStage1_LineKeijouDlg : public CDialog {
   LRESULT OnCloseHeadIkkatu(WPARAM result, LPARAM);
   // The rows that hold an end point, which the batch inputs change.
   std::vector<long> RowsWithEnd();
-  bool SubOpen() const { return m_pPitchDlg || m_pTuukaSenDlg || m_pHeadIkkatuDlg; }
+  LRESULT OnOpenHeadList(WPARAM, LPARAM);
+  LRESULT OnCloseHeadList(WPARAM, LPARAM);
+  bool SubOpen() const { return m_pPitchDlg || m_pTuukaSenDlg || m_pHeadIkkatuDlg || m_pHeadListDlg; }
   void PickEnd(CSpreadSheet60& g, long row, const CDPoint& p);
   void PickHead(CSpreadSheet60& g, long row, long col, const CDPoint& p);
   void PickRange(CSpreadSheet60& g, long row, long col, const CDPoint& p);
@@ -167,6 +171,7 @@ class CStage1_LineKeijouDlg : public CDialog {
   std::unique_ptr<CStage1_PitchDainyuDlg> m_pPitchDlg;
   std::unique_ptr<CStage1_TuukaSenDlg> m_pTuukaSenDlg;
   std::unique_ptr<CStage1_LineHeadIkkatuDlg> m_pHeadIkkatuDlg;
+  std::unique_ptr<CStage1_LineHeadListDlg> m_pHeadListDlg;
   search::ClosedWindows m_closed;
   CColorTextButton m_btnPoint;
 };

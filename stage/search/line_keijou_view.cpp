@@ -11,6 +11,7 @@
 #include "platform/core/dc.h"
 #include "platform/core/no_value.h"
 #include "stage/dialogs/sheet_helpers.h"
+#include "stage/search/line_head_list_dlg.h"
 #include "stage/search/line_ikkatu_dlg.h"
 #include "stage/search/line_keijou_dlg.h"
 #include "stage/search/pitch_dainyu_dlg.h"
@@ -98,6 +99,11 @@ void CStage1_LineKeijouDlg::OnViewLButtonDown(ViewInf*, CDPoint* point) {
   }
   if (m_pTuukaSenDlg) {
     m_pTuukaSenDlg->SetMousePoint(*point);
+    search::Redraw();
+    return;
+  }
+  if (m_pHeadListDlg) {
+    m_pHeadListDlg->SetMousePoint(*point);
     search::Redraw();
     return;
   }

@@ -28,6 +28,9 @@ enum : UINT {
   UM_OPEN_TUUKASEN_DLG = 1155,
   UM_CLOSE_TUUKASEN_DLG = 1156,
   UM_CLOSE_HEADIKKATU_DLG = 1158,
+  // The head list of the straight-line window (its owner has no pass-point list).
+  UM_OPEN_HEADLIST_DLG = 1151,
+  UM_CLOSE_HEADLIST_DLG = 1152,
 };
 enum : WPARAM { kClosedOk = 1, kClosedCancel = 2 };
 

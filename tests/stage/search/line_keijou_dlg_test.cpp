@@ -13,28 +13,8 @@
 
 namespace {
 using D = CStage1_LineKeijouDlg;
-
-struct LineEnv : search_test::RangeEnv {
-  LineEnv() { slope->SetRepeatStyleCase(1); }
-  D* OpenLine(int stage = 1) {
-    Open(stage);
-    return Stage(stage)->GetLineKeijouDlg();
-  }
-  CArcSetLine1* Set(int stage = 1) { return dynamic_cast<CArcSetLine1*>(Engine(stage)->GetArcSet(6)); }
-  void Click(int stage, double x, double y) {
-    CDPoint p(x, y);
-    Stage(stage)->OnLButtonDown(nullptr, &p);
-  }
-};
-
-CLineRepeatSet EndAt(double x, double y) {
-  CLineRepeatSet s;
-  s.m_ptLast = CDPoint(x, y);
-  s.m_dAngleFrom = 20;
-  s.m_dAngleTo = 40;
-  s.m_dAnglePitch = 5;
-  return s;
-}
+using search_test::LineEnv;
+using search_test::EndAt;
 
 TEST(LineKeijouDlg, OpensForAStraightLineCaseAndShowsTheTrialSets) {
   LineEnv r;
