@@ -47,27 +47,27 @@ const GridDesign kHeadRow = HeadRow();
 const DialogTemplate kLineIkkatuTemplate = {
     Shape::IDD,
     "傾斜角・形状一括入力",
-    190,
-    74,
+    200,
+    96,
     {
         {CtlKind::CheckBox, Shape::IDC_NO_SHAPE, "代入しない", 118, 4, 60, 10, WS_TABSTOP},
-        {CtlKind::Grid, Shape::IDC_GRID, "", 5, 16, 180, 34, WS_TABSTOP, {}, &kShapeRow},
-        {CtlKind::DefPushButton, IDOK, "OK", 96, 54, 42, 15, WS_TABSTOP | WS_GROUP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 142, 54, 42, 15, WS_TABSTOP},
+        {CtlKind::Grid, Shape::IDC_GRID, "", 5, 16, 190, 56, WS_TABSTOP, {}, &kShapeRow},
+        {CtlKind::DefPushButton, IDOK, "OK", 106, 76, 42, 15, WS_TABSTOP | WS_GROUP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 152, 76, 42, 15, WS_TABSTOP},
     },
 };
 const DialogTemplate kLineHeadIkkatuTemplate = {
     Head::IDD,
     "すべり頭部一括入力",
-    250,
-    74,
+    300,
+    96,
     {
-        {CtlKind::CheckBox, Head::IDC_NO_STRENGTH, "代入しない", 84, 4, 56, 10, WS_TABSTOP},
-        {CtlKind::CheckBox, Head::IDC_NO_RANGE, "代入しない", 140, 4, 56, 10, WS_TABSTOP},
-        {CtlKind::Grid, Head::IDC_GRID, "", 5, 16, 240, 34, WS_TABSTOP, {}, &kHeadRow},
-        {CtlKind::Static, 0, "※ﾏｳｽ入力可", 5, 57, 60, 10},
-        {CtlKind::DefPushButton, IDOK, "OK", 156, 54, 42, 15, WS_TABSTOP | WS_GROUP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 202, 54, 42, 15, WS_TABSTOP},
+        {CtlKind::CheckBox, Head::IDC_NO_STRENGTH, "代入しない", 110, 4, 56, 10, WS_TABSTOP},
+        {CtlKind::CheckBox, Head::IDC_NO_RANGE, "代入しない", 170, 4, 56, 10, WS_TABSTOP},
+        {CtlKind::Grid, Head::IDC_GRID, "", 5, 16, 290, 56, WS_TABSTOP, {}, &kHeadRow},
+        {CtlKind::Static, 0, "※ﾏｳｽ入力可", 5, 79, 60, 10},
+        {CtlKind::DefPushButton, IDOK, "OK", 206, 76, 42, 15, WS_TABSTOP | WS_GROUP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 252, 76, 42, 15, WS_TABSTOP},
     },
 };
 const plat::DialogTemplateRegistrar kLineIkkatuRegistered(kLineIkkatuTemplate);
