@@ -23,6 +23,7 @@
 #include "stage/search/line_head_list_dlg.h"
 #include "stage/search/line_ikkatu_dlg.h"
 #include "stage/search/pitch_dainyu_dlg.h"
+#include "stage/search/range_common.h"
 #include "stage/search/point_fill.h"
 #include "stage/search/tuuka_sen_dlg.h"
 
@@ -47,18 +48,6 @@ const COLORREF kHeadColour = RGB(224, 80, 0);
 const COLORREF kEndColour = RGB(0, 128, 0);
 const double kPi = 3.1415926536;
 
-CString CountText(const CArcNotLine& lines) {
-  const int n = lines.GetLineSize();
-  return n < 1 ? CString(" なし") : Format(" %d本", n);
-}
-CShapeArray* StrataOf(CCase* c) {
-  if (!c) return nullptr;
-  for (int kind : {0, 1}) {
-    auto* ground = dynamic_cast<CSpTikei*>(c->GetActiveShape(kind));
-    if (ground && ground->GetPolyArray()) return ground->GetPolyArray();
-  }
-  return nullptr;
-}
 double Cell(CSpreadSheet60& g, long col, long row) { return search::CellNumber(g, col, row); }
 
 }  // namespace line_keijou_detail
@@ -247,8 +236,8 @@ void CStage1_LineKeijouDlg::StoreLineArray() {
 }
 
 void CStage1_LineKeijouDlg::ShowCounts(CRepEngine* engine) {
-  SetDlgItemText(IDC_PASS_COUNT, CountText(engine->m_PassLine));
-  SetDlgItemText(IDC_NOPASS_COUNT, CountText(engine->m_NotLine));
+  SetDlgItemText(IDC_PASS_COUNT, search::LineCountText(engine->m_PassLine));
+  SetDlgItemText(IDC_NOPASS_COUNT, search::LineCountText(engine->m_NotLine));
 }
 
 void CStage1_LineKeijouDlg::LoadFromEngine(CRepEngine* engine) {
@@ -266,22 +255,7 @@ void CStage1_LineKeijouDlg::LoadFromEngine(CRepEngine* engine) {
   if (GetStageNum() == 4) SetRowData(Single(), 1, set->m_SingleSet);
   ShowCounts(engine);
 
-  CSpreadSheet60& strata = Strata();
-  strata.SetMaxRows(0);
-  if (CShapeArray* polys = StrataOf(m_pCase)) {
-    const int n = polys->GetSize();
-    strata.SetMaxRows(n);
-    if (engine == m_pEngine && engine->GetAryFutuukaSou()->GetSize() != n) engine->SetAryFutuukaSouSize(n);
-    const CUIntArray& flags = *engine->GetAryFutuukaSou();
-    for (int i = 0; i < n; ++i) {
-      auto* poly = dynamic_cast<CSpTisoPoly*>(polys->GetAt(i));
-      const long row = i + 1;
-      sheet::SetText(strata, 1, row, i < flags.GetSize() && flags.GetAt(i) ? "1" : "0");
-      sheet::SetLock(strata, 1, row, poly && poly->m_prop.m_bNoPass != 0);
-      sheet::SetText(strata, 2, row, poly ? poly->GetPropString(0) : CString());
-      sheet::SetBackColor(strata, 3, row, poly ? poly->GetPropColor() : RGB(255, 255, 255));
-    }
-  }
+  search::FillNoPassStrata(Strata(), m_pCase, engine, engine == m_pEngine);
   m_nHeadMode = set->m_nHeadSource == 1 ? 1 : 0;
   CheckRadioButton(IDC_HEAD_CHANGE, IDC_HEAD_LIST, m_nHeadMode ? IDC_HEAD_LIST : IDC_HEAD_CHANGE);
   GetDlgItem(IDC_HEAD_INPUT)->EnableWindow(m_nHeadMode == 1);
@@ -825,11 +799,7 @@ void CStage1_LineKeijouDlg::OnOK() {
   if (SubOpen()) return;
   StoreLineArray();
   if (m_pEngine) {
-    CSpreadSheet60& strata = Strata();
-    CUIntArray* flags = m_pEngine->GetAryFutuukaSou();
-    const int rows = static_cast<int>(strata.GetMaxRows());
-    for (int i = 0; i < flags->GetSize() && i < rows; ++i)
-      flags->SetAt(i, static_cast<UINT>(sheet::GetTextInt(strata, 1, i + 1, 0)));
+    search::StoreNoPassStrata(Strata(), m_pEngine);
     if (CArcSetLine1* set = GetLineSet()) set->m_nHeadSource = m_nHeadMode;
   }
   if (GetStageNum() == 4 && m_pCase) m_pCase->GetStg4EnginePtr()->SetKatan(IsDlgButtonChecked(IDC_KATAN) ? 1 : 0);

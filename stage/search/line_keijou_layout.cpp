@@ -2,6 +2,7 @@
 #include "stage/search/line_keijou_dlg.h"
 
 #include "platform/core/ui.h"
+#include "stage/search/range_common.h"
 
 namespace line_keijou_layout {
 using D = CStage1_LineKeijouDlg;
@@ -44,19 +45,9 @@ GridDesign SetsGrid(long rows) {
   d.spans = {{1, -1000, 6, 1}, {8, -1000, 8, 1}};
   return d;
 }
-GridDesign NoPassStrata() {
-  GridDesign d;
-  d.rows = 0;
-  d.columns = {
-      {"設定", 4.0, GRID_TYPE_CHECK},
-      {"地層名", 12.0, GRID_TYPE_STATIC},
-      {"表示色", 6.0, GRID_TYPE_STATIC},
-  };
-  return d;
-}
 const GridDesign kSetsGrid = SetsGrid(D::kRows);
 const GridDesign kSingleGrid = SetsGrid(1);
-const GridDesign kLineStrataGrid = NoPassStrata();
+const GridDesign kLineStrataGrid = search::NoPassStrataGrid();
 const DialogTemplate kLineKeijouTemplate = {
     D::IDD,
     "直線範囲",

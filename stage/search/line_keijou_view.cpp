@@ -15,6 +15,7 @@
 #include "stage/search/line_ikkatu_dlg.h"
 #include "stage/search/line_keijou_dlg.h"
 #include "stage/search/pitch_dainyu_dlg.h"
+#include "stage/search/range_common.h"
 #include "stage/search/tuuka_sen_dlg.h"
 
 namespace line_keijou_view {
@@ -138,18 +139,7 @@ void CStage1_LineKeijouDlg::OnViewMouseMove(ViewInf* view, CDPoint* point) {
   if (!point || !m_bMouse || !IsCreated()) return;
   CDC* dc = view ? view->m_pDC : nullptr;
   if (m_pTuukaSenDlg) {
-    if (!dc) {
-      m_ptMiddle = *point;
-      return;
-    }
-    const int old = dc->SetROP2(R2_NOTXORPEN);
-    for (const CDPoint* end : {&m_ptPrevious, &m_ptNext}) {
-      if (!end->IsValidPoint()) continue;
-      if (m_ptMiddle.IsValidPoint()) view->Line(dc, end->x, end->y, m_ptMiddle.x, m_ptMiddle.y);
-      view->Line(dc, end->x, end->y, point->x, point->y);
-    }
-    m_ptMiddle = *point;
-    dc->SetROP2(old);
+    search::MoveRubberBand(view, m_ptPrevious, m_ptNext, &m_ptMiddle, *point);
     return;
   }
   const long col = IsSingleMode() ? Single().GetActiveCol() : m_nCol;
