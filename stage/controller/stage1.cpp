@@ -8,6 +8,7 @@
 #include "stage/conditions/calc_cond_dlg.h"
 #include "stage/conditions/condition_dialogs.h"
 #include "stage/conditions/condition_support.h"
+#include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
@@ -186,7 +187,9 @@ int CStage1::Command1_EnkoGyaku() {
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   stg1->GyakuShow = true;
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("繰り返し計算によるC・φの逆算");
+  CStage1_EnkoGyakuDlg dlg;
+  dlg.SetDataPtr(m_pCase, m_pVif);
+  int result = dlg.DoModal() == IDOK ? 1 : 0;
   stg1->GyakuShow = false;
   CStageManage::SetPrintFromDlg(0);
   return result;
