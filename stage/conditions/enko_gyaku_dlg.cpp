@@ -105,7 +105,7 @@ BOOL CStage1_EnkoGyakuDlg::OnInitDialog() {
     if (newRow > 0) SelectResult(static_cast<int>(newRow - 1));
   };
   InitGyakuDisp();
-  m_nSwitchAtOpening = IsDlgButtonChecked(IDC_SWITCH);
+  m_nSwitchAtOpening = IsDlgButtonChecked(IDC_SWITCH) ? 1 : 0;
   m_nRadioAtOpening = IsDlgButtonChecked(IDC_QUAKE) ? 1 : 0;
   m_dFs0AtOpening = Item<CZ_Edit>(IDC_FS0)->GetValue();
   return TRUE;
@@ -370,7 +370,7 @@ void CStage1_EnkoGyakuDlg::OnPrint(UINT command) {
 
 void CStage1_EnkoGyakuDlg::OnOK() {
   const double fs0 = Item<CZ_Edit>(IDC_FS0)->GetValue();
-  if (IsDlgButtonChecked(IDC_SWITCH) != m_nSwitchAtOpening || (IsDlgButtonChecked(IDC_QUAKE) ? 1 : 0) != m_nRadioAtOpening ||
+  if ((IsDlgButtonChecked(IDC_SWITCH) ? 1 : 0) != m_nSwitchAtOpening || (IsDlgButtonChecked(IDC_QUAKE) ? 1 : 0) != m_nRadioAtOpening ||
       fs0 != m_dFs0AtOpening)
     stage::SendModified();
   if (CStg1Engine* e = Engine()) e->GyakuRepFs = fs0;

@@ -37,16 +37,12 @@ const KyoudoFace kKyoudoFaces[8] = {
     {"逆算", RGB(0, 0, 128)},   {"逆算C=0", RGB(0, 0, 128)}, {"地層値", RGB(0, 128, 0)},   {"地層C=0", RGB(0, 128, 0)},
     {"指定１", RGB(255, 255, 0)}, {"指定２", RGB(255, 255, 0)},  {"指定ﾘｽﾄ", RGB(0, 128, 0)}, {"指定C=0", RGB(0, 128, 0)},
 };
-const char* const kShapeItems = "直線\t2直線：頭部複数\t2直線：頭部1点";
 const char* const kColumnTitles[D::kCols] = {
     "X座標(m)", "Y座標(m)", "傾斜角開始(°)", "～", "終了(°)", "ピッチ(°)", "", "X座標(m)", "Y座標(m)",
     "傾斜角(°)", "すべり強度", "頭部有効範囲(m)考慮", "開始X(m)", "～", "終了X(m)",
 };
 const COLORREF kLockedBack = RGB(176, 176, 176);
 const COLORREF kMarkBack = RGB(255, 255, 192);
-const COLORREF kHeadColour = RGB(224, 80, 0);
-const COLORREF kEndColour = RGB(0, 128, 0);
-const double kPi = 3.1415926536;
 
 double Cell(CSpreadSheet60& g, long col, long row) { return search::CellNumber(g, col, row); }
 
