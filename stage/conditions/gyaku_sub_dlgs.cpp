@@ -4,7 +4,9 @@
 
 #include "core/case/case.h"
 #include "core/geometry/shape_array.h"
+#include "core/case/graph_c_fai.h"
 #include "core/geometry/unit_filter.h"
+#include "core/stability/rep_point.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg1_engine.h"
@@ -171,7 +173,7 @@ BOOL CStage1_GyakuCFaiDlg::OnInitDialog() {
   Item<CZ_Edit>(IDC_C)->SetDecimals(CUnitFilter::ValidDigit(3));
   Item<CZ_Edit>(IDC_FAI)->SetDecimals(CUnitFilter::ValidDigit(10));
   const int radios[3] = {IDC_KNOWN_C, IDC_KNOWN_FAI, IDC_KNOWN_BOTH};
-  CheckRadioButton(IDC_KNOWN_C, IDC_KNOWN_BOTH, radios[m_nKind >= 0 && m_nKind <= 2 ? m_nKind : 1]);
+  for (int k = 0; k < 3; ++k) CheckDlgButton(radios[k], k == m_nKind ? 1 : 0);
   if (m_pEngine) {
     Item<CZ_Edit>(IDC_C)->SetValue(m_pEngine->GyakuInC);
     Item<CZ_Edit>(IDC_FAI)->SetValue(m_pEngine->GyakuInFai);
@@ -244,7 +246,7 @@ void CStage1_GyakuCFaiDlg::Recompute() {
   } else if (m_nKind == 1) {
     Item<CZ_Edit>(IDC_C)->SetValue(m_pEngine->GyakuInC);
   }
-  Invalidate();
+  GetDlgItem(IDC_CHART)->Invalidate();
 }
 
 void CStage1_GyakuCFaiDlg::OnToroku() {
@@ -295,6 +297,29 @@ void CStage1_GyakuCFaiDlg::OnCancel() {
 }
 
 void CStage1_GyakuCFaiDlg::OnEnterKey(CWnd* focus) { EnterMovesOn(*this, focus); }
+
+void CStage1_GyakuCFaiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
+  if (id != IDC_CHART) {
+    CDialog::OnDrawItem(id, dis);
+    return;
+  }
+  CDC* dc = dis->pDC;
+  dc->FillSolidRect(&dis->rcItem, RGB(192, 192, 192));
+  if (!m_pEngine || !m_pCase) return;
+  // The largest C0 and tanφ0 of the results give the chart's scales.
+  double cMax = NO_VALUE, tanMax = NO_VALUE;
+  CPtrArray* list = m_pEngine->GetGyakuSerial();
+  for (int i = 0; list && i < list->GetSize(); ++i) {
+    const auto* p = static_cast<const CRepPointGyaku*>(list->GetAt(i));
+    if (p->m_C0 != NO_VALUE && (cMax == NO_VALUE || p->m_C0 > cMax)) cMax = p->m_C0;
+    if (p->m_TanFai0 != NO_VALUE && (tanMax == NO_VALUE || p->m_TanFai0 > tanMax)) tanMax = p->m_TanFai0;
+  }
+  if (cMax == NO_VALUE || tanMax == NO_VALUE) return;
+  CGraphCFai graph;
+  graph.SetClientArea(dc, dis->rcItem, tanMax, cMax);
+  graph.PaintFrame(dc);
+  graph.PaintData(dc, m_pCase);
+}
 
 // ---- 11301: display conditions ----
 

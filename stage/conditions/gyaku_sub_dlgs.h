@@ -47,6 +47,8 @@ class CStage1_GyakuCFaiDlg : public CDialog {
   void OnEnterKey(CWnd* focus) override;
   // The decisive C and φ into every back-analysed stratum after the question.
   void OnToroku();
+  // The C-φ chart of all results in its frame.
+  void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
 
  private:
   void ApplyEnabling();

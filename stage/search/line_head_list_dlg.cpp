@@ -32,27 +32,8 @@ const plat::DialogTemplateRegistrar kLineHeadListRegistered(kLineHeadListTemplat
 
 CStage1_LineHeadListDlg::CStage1_LineHeadListDlg(CWnd* parent) : CSearchSubDlg(IDD, parent) {
   On(BN_CLICKED, IDC_PITCH, &CStage1_LineHeadListDlg::OnPitchDainyu);
-  auto insert = [this] {
-    search::InsertSelectedRows(Grid());
-    AfterEdit(false);
-  };
-  auto remove = [this] {
-    search::DeleteSelectedRows(Grid());
-    AfterEdit(true);
-  };
-  On(BN_CLICKED, IDC_INSERT, insert);
-  On(BN_CLICKED, search::ID_ROW_INSERT, insert);
-  On(BN_CLICKED, IDC_DELETE, remove);
-  On(BN_CLICKED, search::ID_ROW_DELETE, remove);
-  On(BN_CLICKED, search::ID_ROW_CUT, [this] {
-    Grid().ClipboardCut();
-    AfterEdit(true);
-  });
-  On(BN_CLICKED, search::ID_ROW_COPY, [this] { Grid().ClipboardCopy(); });
-  On(BN_CLICKED, search::ID_ROW_PASTE, [this] {
-    Grid().ClipboardPaste();
-    AfterEdit(true);
-  });
+  BindPointListCommands(IDC_INSERT, IDC_DELETE, [this]() -> CSpreadSheet60& { return Grid(); },
+                        [this](bool changed) { AfterEdit(changed); });
   OnMessage(search::UM_CLOSE_PITCH_DLG, &CStage1_LineHeadListDlg::OnClosePitch);
 }
 

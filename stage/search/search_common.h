@@ -62,6 +62,11 @@ class CSearchSubDlg : public CDialog {
 
  protected:
   void TellOwner(UINT closeMessage, WPARAM result, LPARAM lParam = 0);
+  // The row commands of a point list: the insert and delete buttons and the
+  // row menu (insert, delete, cut, copy, paste). Each but copy ends with
+  // afterEdit, whose flag tells that the rows changed (not after an insert).
+  void BindPointListCommands(int insertId, int deleteId, std::function<CSpreadSheet60&()> grid,
+                             std::function<void(bool)> afterEdit);
   CWnd* m_pOwner = nullptr;
 };
 
