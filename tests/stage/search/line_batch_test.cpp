@@ -5,6 +5,7 @@
 #include "stage/dialogs/sheet_helpers.h"
 #include "stage/search/line_head_list_dlg.h"
 #include "stage/search/line_ikkatu_dlg.h"
+#include "stage/search/pitch_dainyu_dlg.h"
 #include "tests/stage/search/search_fixture.h"
 
 namespace {
@@ -138,6 +139,35 @@ TEST(LineBatch, HeadListCancelRestoresTheListExactly) {
   ASSERT_EQ(r.Set()->m_HeadList.GetSize(), 2);
   EXPECT_DOUBLE_EQ(r.Set()->m_HeadList.GetAt(0)->x, 22);
   EXPECT_DOUBLE_EQ(r.Set()->m_HeadList.GetAt(1)->y, 0.5);
+}
+
+TEST(LineBatch, EqualPitchEndPointsOrNothingWithoutPoints) {
+  LineEnv r;
+  D* dlg = OpenWithRows(r);
+  // A fill that yields no points (no pitch) leaves every end point, in
+  // overwrite mode too.
+  DialogDriver(*dlg).Click(D::IDC_PITCH);
+  CStage1_PitchDainyuDlg* pitch = dlg->GetPitchDlg();
+  ASSERT_NE(pitch, nullptr);
+  EXPECT_FALSE(dlg->IsWindowVisible());
+  r.Click(1, 5, 10);
+  r.Click(1, 5, 0);
+  DialogDriver(*pitch).Click(CStage1_PitchDainyuDlg::IDC_VERTICAL);
+  DialogDriver(*pitch).OK();
+  EXPECT_EQ(dlg->GetPitchDlg(), nullptr);
+  EXPECT_EQ(r.Set()->m_aryLine.GetSize(), 3);
+  // A pitch of 5 over 10 m, overwriting: three points from the upper end.
+  DialogDriver(*dlg).Click(D::IDC_PITCH);
+  DialogDriver pd(*dlg->GetPitchDlg());
+  pd.Click(CStage1_PitchDainyuDlg::IDC_VERTICAL);
+  pd.Type(CStage1_PitchDainyuDlg::IDC_PITCH, "5");
+  pd.OK();
+  GridDriver g(*dlg, D::IDC_SETS);
+  ASSERT_EQ(r.Set()->m_aryLine.GetSize(), 3);
+  EXPECT_EQ(g.Text(1, 1), "5.000");
+  EXPECT_EQ(g.Text(1, 4), "");
+  EXPECT_EQ(r.Engine(1)->GetLineLastMulti().m_pitch, 5);
+  EXPECT_TRUE(dlg->IsWindowVisible());
 }
 
 }  // namespace
