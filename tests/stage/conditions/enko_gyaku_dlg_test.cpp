@@ -167,17 +167,32 @@ TEST(FumeiSouDlg, UnchangedIsCancelAndAnyResultIsAskedAbout) {
   }
 }
 
-TEST(GyakuCFaiDlg, TypedPhiTurnsIntoTanPhiAndCancelRestores) {
+TEST(GyakuCFaiDlg, TypedPhiTurnsIntoTanPhiRecomputesCAndCancelRestores) {
   GyakuCase t;
+  t.e()->SetSouGyaku(1, 1);
+  t.e()->GyakuRepFs = 1.2;
   t.e()->GyakuKotei = 1;
   t.e()->GyakuInFai = 20;
   t.e()->GyakuInTanFai = 0.36397;
-  t.desk->ScriptDialog(C::IDD, [](DialogDriver& d) {
+  t.e()->SetTisoToSouGyaku(true);
+  t.rep()->CalcLoop(nullptr, t.c());
+  t.e()->SetTisoToSouGyaku(false);
+  t.e()->CalcGyakuCFai();
+  ASSERT_GT(t.rep()->GetSerialSize(), 0);
+  const double c20 = t.e()->GyakuOutC, fs20 = t.e()->GyakuMinFs;
+  ASSERT_NE(c20, NO_VALUE);
+  t.desk->ScriptDialog(C::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Check(C::IDC_KNOWN_FAI), 1);
+    EXPECT_FALSE(d.Enabled(C::IDC_C));
     d.Fill(C::IDC_FAI, "30");
     // tan 30° = 0.57735 to the digits of rule 11.
     EXPECT_NEAR(d.Value(C::IDC_TANFAI), 0.57735, 1e-5);
-    // No tangent at 90°: refused, the old value stays.
+    // A larger known φ needs a smaller decisive C, shown in the C edit.
+    EXPECT_LT(t.e()->GyakuOutC, c20);
+    EXPECT_DOUBLE_EQ(d.Value(C::IDC_C), t.e()->GyakuOutC);
+    // No tangent at 90°: refused, the value before it stays.
     d.Fill(C::IDC_FAI, "90");
+    EXPECT_DOUBLE_EQ(t.e()->GyakuInFai, 30);
     d.Cancel();
   });
   C dlg;
@@ -186,6 +201,9 @@ TEST(GyakuCFaiDlg, TypedPhiTurnsIntoTanPhiAndCancelRestores) {
   EXPECT_EQ(t.e()->GyakuKotei, 1);
   EXPECT_DOUBLE_EQ(t.e()->GyakuInFai, 20);
   EXPECT_DOUBLE_EQ(t.e()->GyakuInTanFai, 0.36397);
+  // The decisive values of the opening come back too.
+  EXPECT_DOUBLE_EQ(t.e()->GyakuOutC, c20);
+  EXPECT_DOUBLE_EQ(t.e()->GyakuMinFs, fs20);
 }
 
 TEST(GyakuCFaiDlg, RegistrationWritesTheBackAnalysedStrataOnlyWithBothValues) {
