@@ -17,9 +17,9 @@
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/gyaku_sub_dlgs.h"
+#include "stage/conditions/gyaku_syousai_dlg.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/dialogs/sheet_helpers.h"
 #include "stage/output/sekkei_point_dlg.h"
@@ -61,7 +61,11 @@ CStage1_EnkoGyakuDlg::CStage1_EnkoGyakuDlg(CWnd* parent) : CDialog(IDD, parent) 
   On(BN_CLICKED, IDC_CONDITIONS, &CStage1_EnkoGyakuDlg::OnConditions);
   On(BN_CLICKED, IDC_ALL_ON, [this] { OnShowAll(true); });
   On(BN_CLICKED, IDC_ALL_OFF, [this] { OnShowAll(false); });
-  On(BN_CLICKED, IDC_DETAIL, [] { NotBuiltYet("逆算結果の詳細情報"); });
+  On(BN_CLICKED, IDC_DETAIL, [this] {
+    CStage1_GyakuSyousaiDlg dlg(this);
+    dlg.SetDataPtr(m_pCase, static_cast<int>(Grid().GetActiveRow() - 1));
+    dlg.DoModal();
+  });
   On(BN_CLICKED, IDC_POINT, [] { ShowSekkeiPoint(2); });
   On(BN_CLICKED, IDC_PRINT, [this] { OnPrint(ID_PRINT_REPORT); });
   On(BN_CLICKED, IDC_WORD, [this] { OnPrint(ID_WORD_REPORT); });

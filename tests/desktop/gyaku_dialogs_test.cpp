@@ -8,6 +8,7 @@
 #include "platform/qt/qt_ui.h"
 #include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/gyaku_sub_dlgs.h"
+#include "stage/conditions/gyaku_syousai_dlg.h"
 #include "tests/core/stability/slope_case.h"
 #include "tests/desktop/grab_dialog.h"
 #include "tests/desktop/qt_env.h"
@@ -47,4 +48,7 @@ TEST(GyakuDialogs, DrawnOnASearchedCase) {
   CRepKeyGyaku key;
   hyouji.SetRepKey(&key);
   desktop_test::Grab(hyouji, "gyaku_11301.png");
+  CStage1_GyakuSyousaiDlg details;
+  details.SetDataPtr(c, 0);
+  desktop_test::Grab(details, "gyaku_11305.png");
 }

@@ -19,6 +19,7 @@
 #include "platform/core/ui.h"
 #include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/gyaku_sub_dlgs.h"
+#include "stage/conditions/gyaku_syousai_dlg.h"
 #include "stage/dialogs/sheet_helpers.h"
 #include "tests/support/cut_section.h"
 
@@ -112,6 +113,18 @@ TEST(EnkoGyakuDlg, RunWithPhiKnownMarksTheDecisiveRow) {
     }
     EXPECT_GE(red, 1);
     EXPECT_TRUE(d.Enabled(G::IDC_CFAI));
+    // The details of the active result: Fs0, its C0 and, for a circle, no line rows.
+    const auto* first = static_cast<CRepPointGyaku*>(t.rep()->GetSerialAt(0));
+    t.desk->ScriptDialog(CStage1_GyakuSyousaiDlg::IDD, [&](DialogDriver& s) {
+      GridDriver grid(s.Dialog(), CStage1_GyakuSyousaiDlg::IDC_GRID);
+      EXPECT_EQ(grid.Text(5, 1), "1.200");
+      EXPECT_NEAR(std::stod(grid.Text(5, 23).str()), first->m_C0, 0.0005);
+      EXPECT_TRUE(grid.Grid()->IsRowHidden(9));
+      EXPECT_FALSE(grid.Grid()->IsRowHidden(6));
+      s.OK();
+    });
+    GridDriver(d.Dialog(), G::IDC_GRID).MoveTo(2, 1);
+    d.Click(G::IDC_DETAIL);
     checked = true;
     d.Click(G::IDC_CLOSE);
   });
@@ -119,6 +132,9 @@ TEST(EnkoGyakuDlg, RunWithPhiKnownMarksTheDecisiveRow) {
   int runs = 0;
   for (const auto& dlg : t.desk->Dialogs()) runs += dlg.templateId == C::IDD ? 1 : 0;
   EXPECT_EQ(runs, 1);
+  int details = 0;
+  for (const auto& dlg : t.desk->Dialogs()) details += dlg.templateId == CStage1_GyakuSyousaiDlg::IDD ? 1 : 0;
+  EXPECT_EQ(details, 1);
   EXPECT_DOUBLE_EQ(t.e()->GyakuRepFs, 1.2);
 }
 
