@@ -17,7 +17,7 @@ GridColumn GyakuSyousaiText(const char* heading, double width) {
 }
 const GridDesign kGyakuSyousaiGrid = {
     .rows = GS::ROWS,
-    .columns = {GyakuSyousaiText("項目", 9), GyakuSyousaiText("説明", 9), GyakuSyousaiText("記号", 3.5),
+    .columns = {GyakuSyousaiText("項目", 9), GyakuSyousaiText("説明", 10), GyakuSyousaiText("記号", 3.5),
                 GyakuSyousaiText("単位", 5),
                 {.heading = "値", .width = 9, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT}},
     .rowHeaderCols = 0,
@@ -34,10 +34,10 @@ const GridDesign kGyakuSyousaiGrid = {
         },
 };
 const DialogTemplate kGyakuSyousaiTemplate = {
-    GS::IDD, "詳細情報", 200, 300,
+    GS::IDD, "詳細情報", 236, 300,
     {
-        {CtlKind::Grid, GS::IDC_GRID, "", 7, 7, 186, 262, WS_TABSTOP, {}, &kGyakuSyousaiGrid},
-        {CtlKind::DefPushButton, IDOK, "閉じる", 143, 277, 50, 15, WS_TABSTOP},
+        {CtlKind::Grid, GS::IDC_GRID, "", 7, 7, 222, 262, WS_TABSTOP, {}, &kGyakuSyousaiGrid},
+        {CtlKind::DefPushButton, IDOK, "閉じる", 179, 277, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kGyakuSyousaiRegistered(kGyakuSyousaiTemplate);
 
