@@ -8,6 +8,7 @@
 #include "core/stages/stg1_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
+#include "stage/conditions/syousai_info_dlg.h"
 #include "stage/dialogs/sheet_helpers.h"
 
 namespace gyaku_syousai_detail {
@@ -99,25 +100,9 @@ BOOL CStage1_GyakuSyousaiDlg::OnInitDialog() {
     Put(7, p->GetPoint().y, digits(34));
     Put(8, p->GetRadius(), digits(33));
   } else {
-    const CSuberiLineInfo& info = p->m_lineInfo;
-    Put(9, info.m_pt1.x, digits(33));
-    Put(10, info.m_pt1.y, digits(34));
-    Put(11, info.m_angle1, digits(64));
-    const bool twoLines = info.m_pt3.IsValidPoint();
-    if (twoLines) {
-      Put(12, info.m_pt2.x, digits(33));
-      Put(13, info.m_pt2.y, digits(34));
-    } else {
-      sheet::SetText(m_grid, COL_VALUE, 12, CString(kGyakuDash));
-      sheet::SetText(m_grid, COL_VALUE, 13, CString(kGyakuDash));
-    }
-    const CDPoint head = twoLines ? info.m_pt3 : info.m_pt2;
-    if (head.IsValidPoint()) {
-      Put(14, head.x, digits(33));
-      Put(15, head.y, digits(34));
-    }
-    if (info.m_angle2 == NO_VALUE) sheet::SetText(m_grid, COL_VALUE, 16, CString(kGyakuDash));
-    else Put(16, info.m_angle2, digits(64));
+    // Rows the line has no value for read "－".
+    for (long r : {12L, 13L, 16L}) sheet::SetText(m_grid, COL_VALUE, r, CString(kGyakuDash));
+    PutSlipLineRows(p->m_lineInfo, 9, [&](long row, double v, int code) { Put(row, v, digits(code)); });
   }
   Put(17, mode == 1 ? list.GetTotalSe() : list.GetTotalS(), digits(28));
   Put(18, mode == 1 ? list.GetTotalTTe() : list.GetTotalT(0), digits(29));
