@@ -19,7 +19,6 @@
 #include "stage/search/tuuka_sen_dlg.h"
 
 namespace line_keijou_view {
-using D = CStage1_LineKeijouDlg;
 const double kViewPi = 3.1415926536;
 double ViewCell(CSpreadSheet60& g, long col, long row) { return search::CellNumber(g, col, row); }
 // The direction of an inclination seen from the slip end towards the head.
