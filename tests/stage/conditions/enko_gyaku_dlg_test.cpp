@@ -24,9 +24,9 @@
 #include "tests/support/cut_section.h"
 
 namespace {
-using G = CStage1_EnkoGyakuDlg;
-using F = CStage1_FumeiSouDlg;
-using C = CStage1_GyakuCFaiDlg;
+using GyakuD = CStage1_EnkoGyakuDlg;
+using FumeiD = CStage1_FumeiSouDlg;
+using CFaiD = CStage1_GyakuCFaiDlg;
 
 struct GyakuCase {
   plat::ScopedHeadlessUi ui;
@@ -43,8 +43,8 @@ struct GyakuCase {
   CRepEngine* rep() { return c()->GetStg1RepGyakuEng(); }
   CSpTisoPoly* Stratum(int i) { return dynamic_cast<CSpTisoPoly*>(c()->GetBaseTiso()->GetAt(i)); }
   void Run(std::function<void(DialogDriver&)> script) {
-    desk->ScriptDialog(G::IDD, std::move(script));
-    G dlg;
+    desk->ScriptDialog(GyakuD::IDD, std::move(script));
+    GyakuD dlg;
     dlg.SetDataPtr(c(), nullptr);
     dlg.DoModal();
   }
@@ -74,9 +74,9 @@ TEST(EnkoGyakuDlg, RunIsRefusedInOrder) {
     if (k.backAnalysed >= 0) t.e()->SetSouGyaku(k.backAnalysed, 1);
     if (k.noPass) t.rep()->SetFutuukaSou(k.backAnalysed, 1);
     t.Run([&](DialogDriver& d) {
-      d.Fill(G::IDC_FS0, k.fs0);
-      d.Click(G::IDC_RUN);
-      d.Click(G::IDC_CLOSE);
+      d.Fill(GyakuD::IDC_FS0, k.fs0);
+      d.Click(GyakuD::IDC_RUN);
+      d.Click(GyakuD::IDC_CLOSE);
     });
     EXPECT_EQ(t.LastBox(), k.message);
     EXPECT_EQ(t.rep()->GetSerialSize(), 0);
@@ -90,13 +90,13 @@ TEST(EnkoGyakuDlg, RunWithPhiKnownMarksTheDecisiveRow) {
   t.e()->GyakuInFai = 20;
   t.e()->GyakuInTanFai = 0.36397;
   // The C,φ dialog opens after the run; closed with OK as it stands.
-  t.desk->ScriptDialog(C::IDD, [](DialogDriver& d) { d.OK(); });
+  t.desk->ScriptDialog(CFaiD::IDD, [](DialogDriver& d) { d.OK(); });
   bool checked = false;
   t.Run([&](DialogDriver& d) {
-    d.Fill(G::IDC_FS0, "1.2");
-    d.Click(G::IDC_RUN);
+    d.Fill(GyakuD::IDC_FS0, "1.2");
+    d.Click(GyakuD::IDC_RUN);
     ASSERT_GT(t.rep()->GetSerialSize(), 0);
-    CSpreadSheet60& g = *d.Dialog().Item<CSpreadSheet60>(G::IDC_GRID);
+    CSpreadSheet60& g = *d.Dialog().Item<CSpreadSheet60>(GyakuD::IDC_GRID);
     const double minFs = t.e()->GyakuMinFs;
     ASSERT_NE(minFs, NO_VALUE);
     int red = 0;
@@ -112,7 +112,7 @@ TEST(EnkoGyakuDlg, RunWithPhiKnownMarksTheDecisiveRow) {
       EXPECT_EQ(sheet::GetForeColor(g, 10, r), RGB(0, 0, 0));
     }
     EXPECT_GE(red, 1);
-    EXPECT_TRUE(d.Enabled(G::IDC_CFAI));
+    EXPECT_TRUE(d.Enabled(GyakuD::IDC_CFAI));
     // The details of the active result: Fs0, its C0 and, for a circle, no line rows.
     const auto* first = static_cast<CRepPointGyaku*>(t.rep()->GetSerialAt(0));
     t.desk->ScriptDialog(CStage1_GyakuSyousaiDlg::IDD, [&](DialogDriver& s) {
@@ -123,14 +123,14 @@ TEST(EnkoGyakuDlg, RunWithPhiKnownMarksTheDecisiveRow) {
       EXPECT_FALSE(grid.Grid()->IsRowHidden(6));
       s.OK();
     });
-    GridDriver(d.Dialog(), G::IDC_GRID).MoveTo(2, 1);
-    d.Click(G::IDC_DETAIL);
+    GridDriver(d.Dialog(), GyakuD::IDC_GRID).MoveTo(2, 1);
+    d.Click(GyakuD::IDC_DETAIL);
     checked = true;
-    d.Click(G::IDC_CLOSE);
+    d.Click(GyakuD::IDC_CLOSE);
   });
   EXPECT_TRUE(checked);
   int runs = 0;
-  for (const auto& dlg : t.desk->Dialogs()) runs += dlg.templateId == C::IDD ? 1 : 0;
+  for (const auto& dlg : t.desk->Dialogs()) runs += dlg.templateId == CFaiD::IDD ? 1 : 0;
   EXPECT_EQ(runs, 1);
   int details = 0;
   for (const auto& dlg : t.desk->Dialogs()) details += dlg.templateId == CStage1_GyakuSyousaiDlg::IDD ? 1 : 0;
@@ -144,12 +144,12 @@ TEST(EnkoGyakuDlg, TemporaryCaseReadsKasetsuAndHidesTheEarthquakeMode) {
     t.e()->Model = temporary ? 1 : 0;
     t.e()->Quake = 1;
     t.Run([&](DialogDriver& d) {
-      EXPECT_EQ(d.Text(G::IDC_NORMAL), temporary ? "仮設" : "常時");
-      EXPECT_EQ(d.Visible(G::IDC_QUAKE), !temporary);
+      EXPECT_EQ(d.Text(GyakuD::IDC_NORMAL), temporary ? "仮設" : "常時");
+      EXPECT_EQ(d.Visible(GyakuD::IDC_QUAKE), !temporary);
       // Without results the list and its outputs are disabled.
-      EXPECT_FALSE(d.Enabled(G::IDC_CFAI));
-      EXPECT_FALSE(d.Enabled(G::IDC_ALL_ON));
-      d.Click(G::IDC_CLOSE);
+      EXPECT_FALSE(d.Enabled(GyakuD::IDC_CFAI));
+      EXPECT_FALSE(d.Enabled(GyakuD::IDC_ALL_ON));
+      d.Click(GyakuD::IDC_CLOSE);
     });
   }
 }
@@ -159,8 +159,8 @@ TEST(FumeiSouDlg, UnchangedIsCancelAndAnyResultIsAskedAbout) {
   {
     GyakuCase t;
     t.e()->SiteiFs[0] = 1.1;
-    t.desk->ScriptDialog(F::IDD, [](DialogDriver& d) { d.OK(); });
-    F dlg;
+    t.desk->ScriptDialog(FumeiD::IDD, [](DialogDriver& d) { d.OK(); });
+    FumeiD dlg;
     dlg.SetCasePtr(t.c());
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(t.ui->Shown().size(), 0u);
@@ -170,12 +170,12 @@ TEST(FumeiSouDlg, UnchangedIsCancelAndAnyResultIsAskedAbout) {
     GyakuCase t;
     t.e()->SiteiFs[0] = 1.1;
     t.ui->ScriptAnswers({answer});
-    t.desk->ScriptDialog(F::IDD, [](DialogDriver& d) {
-      GridDriver(d.Dialog(), F::IDC_GRID).Click(1, 2);
+    t.desk->ScriptDialog(FumeiD::IDD, [](DialogDriver& d) {
+      GridDriver(d.Dialog(), FumeiD::IDC_GRID).Click(1, 2);
       d.OK();
       if (!d.Ended()) d.Cancel();
     });
-    F dlg;
+    FumeiD dlg;
     dlg.SetCasePtr(t.c());
     EXPECT_EQ(dlg.DoModal(), answer == IDYES ? IDOK : IDCANCEL);
     ASSERT_EQ(t.ui->Shown().size(), 1u);
@@ -197,21 +197,21 @@ TEST(GyakuCFaiDlg, TypedPhiTurnsIntoTanPhiRecomputesCAndCancelRestores) {
   ASSERT_GT(t.rep()->GetSerialSize(), 0);
   const double c20 = t.e()->GyakuOutC, fs20 = t.e()->GyakuMinFs;
   ASSERT_NE(c20, NO_VALUE);
-  t.desk->ScriptDialog(C::IDD, [&](DialogDriver& d) {
-    EXPECT_EQ(d.Check(C::IDC_KNOWN_FAI), 1);
-    EXPECT_FALSE(d.Enabled(C::IDC_C));
-    d.Fill(C::IDC_FAI, "30");
+  t.desk->ScriptDialog(CFaiD::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Check(CFaiD::IDC_KNOWN_FAI), 1);
+    EXPECT_FALSE(d.Enabled(CFaiD::IDC_C));
+    d.Fill(CFaiD::IDC_FAI, "30");
     // tan 30° = 0.57735 to the digits of rule 11.
-    EXPECT_NEAR(d.Value(C::IDC_TANFAI), 0.57735, 1e-5);
+    EXPECT_NEAR(d.Value(CFaiD::IDC_TANFAI), 0.57735, 1e-5);
     // A larger known φ needs a smaller decisive C, shown in the C edit.
     EXPECT_LT(t.e()->GyakuOutC, c20);
-    EXPECT_DOUBLE_EQ(d.Value(C::IDC_C), t.e()->GyakuOutC);
+    EXPECT_DOUBLE_EQ(d.Value(CFaiD::IDC_C), t.e()->GyakuOutC);
     // No tangent at 90°: refused, the value before it stays.
-    d.Fill(C::IDC_FAI, "90");
+    d.Fill(CFaiD::IDC_FAI, "90");
     EXPECT_DOUBLE_EQ(t.e()->GyakuInFai, 30);
     d.Cancel();
   });
-  C dlg;
+  CFaiD dlg;
   dlg.SetCasePtr(t.c());
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_EQ(t.e()->GyakuKotei, 1);
@@ -233,11 +233,11 @@ TEST(GyakuCFaiDlg, RegistrationWritesTheBackAnalysedStrataOnlyWithBothValues) {
     t.e()->GyakuInTanFai = 0.40403;
     const double otherC = t.Stratum(2)->m_prop.m_c;
     t.ui->ScriptAnswers({IDYES});
-    t.desk->ScriptDialog(C::IDD, [](DialogDriver& d) {
-      d.Click(C::IDC_TOROKU);
+    t.desk->ScriptDialog(CFaiD::IDD, [](DialogDriver& d) {
+      d.Click(CFaiD::IDC_TOROKU);
       d.OK();
     });
-    C dlg;
+    CFaiD dlg;
     dlg.SetCasePtr(t.c());
     dlg.DoModal();
     ASSERT_GE(t.ui->Shown().size(), 1u);

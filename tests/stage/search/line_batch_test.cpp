@@ -9,19 +9,19 @@
 #include "tests/stage/search/search_fixture.h"
 
 namespace {
-using D = CStage1_LineKeijouDlg;
+using BatchD = CStage1_LineKeijouDlg;
 using search_test::EndAt;
 using search_test::LineEnv;
 
 // Three rows with end points (shapes 0, 1, 2) and one row without.
-D* OpenWithRows(LineEnv& r) {
+BatchD* OpenWithRows(LineEnv& r) {
   for (int shape = 0; shape < 3; ++shape) {
     CLineRepeatSet s = EndAt(10 + shape, 5);
     s.m_nLineType = shape;
     r.Set()->m_aryLine.Add(new CLineRepeatSet(s));
   }
-  D* dlg = r.OpenLine();
-  GridDriver(*dlg, D::IDC_SETS).Type(3, 5, "12");
+  BatchD* dlg = r.OpenLine();
+  GridDriver(*dlg, BatchD::IDC_SETS).Type(3, 5, "12");
   return dlg;
 }
 
@@ -40,7 +40,7 @@ TEST(LineBatch, InclinationBatchReachesOnlyRowsWithAnEndPoint) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.from << " / " << k.to);
     LineEnv r;
-    D* dlg = OpenWithRows(r);
+    BatchD* dlg = OpenWithRows(r);
     r.env.desk->ScriptDialog(CStage1_LineIkkatuDlg::IDD, [&](DialogDriver& d) {
       EXPECT_EQ(d.Check(CStage1_LineIkkatuDlg::IDC_NO_SHAPE), 1);
       GridDriver g(d.Dialog(), CStage1_LineIkkatuDlg::IDC_GRID);
@@ -53,8 +53,8 @@ TEST(LineBatch, InclinationBatchReachesOnlyRowsWithAnEndPoint) {
       }
       d.OK();
     });
-    DialogDriver(*dlg).Click(D::IDC_BATCH_SHAPE);
-    GridDriver g(*dlg, D::IDC_SETS);
+    DialogDriver(*dlg).Click(BatchD::IDC_BATCH_SHAPE);
+    GridDriver g(*dlg, BatchD::IDC_SETS);
     EXPECT_EQ(g.Text(3, 2), k.start);
     EXPECT_EQ(g.Text(5, 2), k.end);
     EXPECT_EQ(g.Text(6, 2), k.step);
@@ -71,8 +71,8 @@ TEST(LineBatch, HeadBatchReachesRowsOfEveryShape) {
   for (bool assign : {false, true}) {
     SCOPED_TRACE(assign);
     LineEnv r;
-    D* dlg = OpenWithRows(r);
-    DialogDriver(*dlg).Click(D::IDC_BATCH_HEAD);
+    BatchD* dlg = OpenWithRows(r);
+    DialogDriver(*dlg).Click(BatchD::IDC_BATCH_HEAD);
     CStage1_LineHeadIkkatuDlg* head = dlg->GetHeadIkkatuDlg();
     ASSERT_NE(head, nullptr);
     EXPECT_FALSE(dlg->IsWindowVisible());
@@ -91,7 +91,7 @@ TEST(LineBatch, HeadBatchReachesRowsOfEveryShape) {
     h.OK();
     EXPECT_EQ(dlg->GetHeadIkkatuDlg(), nullptr);
     EXPECT_TRUE(dlg->IsWindowVisible());
-    GridDriver g(*dlg, D::IDC_SETS);
+    GridDriver g(*dlg, BatchD::IDC_SETS);
     for (long row = 1; row <= 3; ++row) {
       SCOPED_TRACE(row);
       EXPECT_EQ(g.Text(8, row), "21.0000");
@@ -116,10 +116,10 @@ TEST(LineBatch, HeadListCancelRestoresTheListExactly) {
   LineEnv r;
   r.Set()->m_HeadList.Add(22, 1.5);
   r.Set()->m_HeadList.Add(26, 0.5);
-  D* dlg = r.OpenLine();
+  BatchD* dlg = r.OpenLine();
   DialogDriver d(*dlg);
-  d.Click(D::IDC_HEAD_LIST);
-  d.Click(D::IDC_HEAD_INPUT);
+  d.Click(BatchD::IDC_HEAD_LIST);
+  d.Click(BatchD::IDC_HEAD_INPUT);
   CStage1_LineHeadListDlg* list = dlg->GetHeadListDlg();
   ASSERT_NE(list, nullptr);
   GridDriver g(*list, CStage1_LineHeadListDlg::IDC_GRID);
@@ -143,10 +143,10 @@ TEST(LineBatch, HeadListCancelRestoresTheListExactly) {
 
 TEST(LineBatch, EqualPitchEndPointsOrNothingWithoutPoints) {
   LineEnv r;
-  D* dlg = OpenWithRows(r);
+  BatchD* dlg = OpenWithRows(r);
   // A fill that yields no points (no pitch) leaves every end point, in
   // overwrite mode too.
-  DialogDriver(*dlg).Click(D::IDC_PITCH);
+  DialogDriver(*dlg).Click(BatchD::IDC_PITCH);
   CStage1_PitchDainyuDlg* pitch = dlg->GetPitchDlg();
   ASSERT_NE(pitch, nullptr);
   EXPECT_FALSE(dlg->IsWindowVisible());
@@ -157,12 +157,12 @@ TEST(LineBatch, EqualPitchEndPointsOrNothingWithoutPoints) {
   EXPECT_EQ(dlg->GetPitchDlg(), nullptr);
   EXPECT_EQ(r.Set()->m_aryLine.GetSize(), 3);
   // A pitch of 5 over 10 m, overwriting: three points from the upper end.
-  DialogDriver(*dlg).Click(D::IDC_PITCH);
+  DialogDriver(*dlg).Click(BatchD::IDC_PITCH);
   DialogDriver pd(*dlg->GetPitchDlg());
   pd.Click(CStage1_PitchDainyuDlg::IDC_VERTICAL);
   pd.Type(CStage1_PitchDainyuDlg::IDC_PITCH, "5");
   pd.OK();
-  GridDriver g(*dlg, D::IDC_SETS);
+  GridDriver g(*dlg, BatchD::IDC_SETS);
   ASSERT_EQ(r.Set()->m_aryLine.GetSize(), 3);
   EXPECT_EQ(g.Text(1, 1), "5.000");
   EXPECT_EQ(g.Text(1, 4), "");

@@ -12,18 +12,18 @@
 #include "tests/stage/search/search_fixture.h"
 
 namespace {
-using D = CStage1_LineKeijouDlg;
+using LineD = CStage1_LineKeijouDlg;
 using search_test::LineEnv;
 using search_test::EndAt;
 
 TEST(LineKeijouDlg, OpensForAStraightLineCaseAndShowsTheTrialSets) {
   LineEnv r;
   r.Set()->m_aryLine.Add(new CLineRepeatSet(EndAt(12, 8)));
-  D* dlg = r.OpenLine();
+  LineD* dlg = r.OpenLine();
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(r.Stage(1)->GetEnkoKeijouDlg(), nullptr);
-  GridDriver g(*dlg, D::IDC_SETS);
-  EXPECT_EQ(g.Grid()->GetMaxRows(), D::kRows);
+  GridDriver g(*dlg, LineD::IDC_SETS);
+  EXPECT_EQ(g.Grid()->GetMaxRows(), LineD::kRows);
   EXPECT_EQ(g.Text(1, 1), "12.000");
   EXPECT_EQ(g.Text(3, 1), "20.00");
   EXPECT_EQ(g.Text(5, 1), "40.00");
@@ -50,8 +50,8 @@ TEST(LineKeijouDlg, RowsAreStoredWithOrderedInclinationsAndWithoutRowsMissingThe
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.from << " / " << k.to);
     LineEnv r;
-    D* dlg = r.OpenLine();
-    GridDriver g(*dlg, D::IDC_SETS);
+    LineD* dlg = r.OpenLine();
+    GridDriver g(*dlg, LineD::IDC_SETS);
     // Row 1 has no end point: it is dropped; row 2 holds the trial set.
     g.Type(3, 1, "10");
     g.Type(1, 2, "15");
@@ -82,8 +82,8 @@ TEST(LineKeijouDlg, ShapeDecidesTheHeadLocks) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.shape);
     LineEnv r;
-    D* dlg = r.OpenLine();
-    GridDriver g(*dlg, D::IDC_SETS);
+    LineD* dlg = r.OpenLine();
+    GridDriver g(*dlg, LineD::IDC_SETS);
     g.Choose(7, 1, static_cast<short>(k.shape));
     if (k.rangeOn) g.Click(12, 1);
     CSpreadSheet60& grid = *g.Grid();
@@ -98,15 +98,15 @@ TEST(LineKeijouDlg, DeletingRowsKeepsAHundredBlankStraightRows) {
   LineEnv r;
   for (int i = 0; i < 3; ++i) r.Set()->m_aryLine.Add(new CLineRepeatSet(EndAt(10 + i, 5)));
   r.Set()->m_aryLine.GetSet(2)->m_nLineType = 2;
-  D* dlg = r.OpenLine();
-  GridDriver g(*dlg, D::IDC_SETS);
+  LineD* dlg = r.OpenLine();
+  GridDriver g(*dlg, LineD::IDC_SETS);
   g.SelectBlock(-1, 1, -1, 2);
-  DialogDriver(*dlg).Click(D::IDC_DELETE);
-  EXPECT_EQ(g.Grid()->GetMaxRows(), D::kRows);
+  DialogDriver(*dlg).Click(LineD::IDC_DELETE);
+  EXPECT_EQ(g.Grid()->GetMaxRows(), LineD::kRows);
   EXPECT_EQ(g.Text(1, 1), "12.000");
   EXPECT_EQ(g.Text(7, 1), "2直線：頭部1点");
-  EXPECT_EQ(g.Text(7, D::kRows), "直線");
-  EXPECT_TRUE(sheet::GetLock(*g.Grid(), 8, D::kRows));
+  EXPECT_EQ(g.Text(7, LineD::kRows), "直線");
+  EXPECT_TRUE(sheet::GetLock(*g.Grid(), 8, LineD::kRows));
   ASSERT_EQ(r.Set()->m_aryLine.GetSize(), 1);
   EXPECT_DOUBLE_EQ(r.Set()->m_aryLine.GetSet(0)->m_ptLast.x, 12);
 }
@@ -118,14 +118,14 @@ TEST(LineKeijouDlg, OkStoresEverythingAndCancelPutsBackWhatWasThere) {
     r.Set()->m_aryLine.Add(new CLineRepeatSet(EndAt(12, 8)));
     r.Set()->m_HeadList.Add(22, 1);
     CRepEngine* engine = r.Engine(1);
-    D* dlg = r.OpenLine();
+    LineD* dlg = r.OpenLine();
     DialogDriver d(*dlg);
-    GridDriver g(*dlg, D::IDC_SETS);
+    GridDriver g(*dlg, LineD::IDC_SETS);
     g.Type(1, 2, "18");
     g.Type(2, 2, "2");
-    GridDriver(*dlg, D::IDC_STRATA).Click(1, 2);
-    d.Click(D::IDC_HEAD_LIST);
-    EXPECT_TRUE(d.Enabled(D::IDC_HEAD_INPUT));
+    GridDriver(*dlg, LineD::IDC_STRATA).Click(1, 2);
+    d.Click(LineD::IDC_HEAD_LIST);
+    EXPECT_TRUE(d.Enabled(LineD::IDC_HEAD_INPUT));
     // Edits reach the engine at once; the head list is changed by its own window.
     EXPECT_EQ(r.Set()->m_aryLine.GetSize(), 2);
     r.Set()->m_HeadList.Add(24, 0.5);
@@ -150,15 +150,15 @@ TEST(LineKeijouDlg, OkStoresEverythingAndCancelPutsBackWhatWasThere) {
 TEST(LineKeijouDlg, StageFourSingleSetAtEachExcavationFace) {
   LineEnv r;
   r.Case()->GetStg4EnginePtr()->SetKatan(1);
-  D* dlg = r.OpenLine(4);
+  LineD* dlg = r.OpenLine(4);
   ASSERT_NE(dlg, nullptr);
   DialogDriver d(*dlg);
-  EXPECT_TRUE(d.Visible(D::IDC_KATAN));
-  EXPECT_EQ(d.Check(D::IDC_KATAN), 1);
-  EXPECT_TRUE(d.Visible(D::IDC_SINGLE));
-  EXPECT_FALSE(d.Visible(D::IDC_SETS));
-  EXPECT_FALSE(d.Enabled(D::IDC_INSERT));
-  GridDriver g(*dlg, D::IDC_SINGLE);
+  EXPECT_TRUE(d.Visible(LineD::IDC_KATAN));
+  EXPECT_EQ(d.Check(LineD::IDC_KATAN), 1);
+  EXPECT_TRUE(d.Visible(LineD::IDC_SINGLE));
+  EXPECT_FALSE(d.Visible(LineD::IDC_SETS));
+  EXPECT_FALSE(d.Enabled(LineD::IDC_INSERT));
+  GridDriver g(*dlg, LineD::IDC_SINGLE);
   EXPECT_TRUE(sheet::GetLock(*g.Grid(), 1, 1));
   EXPECT_TRUE(sheet::GetLock(*g.Grid(), 2, 1));
   // A click for the end point writes nothing in single mode.
@@ -183,12 +183,12 @@ TEST(LineKeijouDlg, CopyOfThePreviousStageInStageFourClearsTheSingleModeAndCance
   CMultiPointSet fill = r.Engine(3)->GetLineLastMulti();
   fill.m_pitch = 2.5;
   r.Engine(3)->SetLineLastMulti(fill);
-  D* dlg = r.OpenLine(4);
+  LineD* dlg = r.OpenLine(4);
   DialogDriver d(*dlg);
-  d.Click(D::IDC_COPY_PREVIOUS);
-  EXPECT_EQ(d.Check(D::IDC_KATAN), 0);
-  EXPECT_TRUE(d.Visible(D::IDC_SETS));
-  EXPECT_EQ(GridDriver(*dlg, D::IDC_SETS).Text(1, 1), "14.000");
+  d.Click(LineD::IDC_COPY_PREVIOUS);
+  EXPECT_EQ(d.Check(LineD::IDC_KATAN), 0);
+  EXPECT_TRUE(d.Visible(LineD::IDC_SETS));
+  EXPECT_EQ(GridDriver(*dlg, LineD::IDC_SETS).Text(1, 1), "14.000");
   EXPECT_DOUBLE_EQ(r.Set(4)->m_DefaultSet.m_dAngleFrom, 33);
   d.Cancel();
   // Cancel takes back the batch memory, the assign flags and the fill settings too.
@@ -201,8 +201,8 @@ TEST(LineKeijouDlg, CopyOfThePreviousStageInStageFourClearsTheSingleModeAndCance
 
 TEST(LineKeijouDlg, PickingFillsTheMarkedCells) {
   LineEnv r;
-  D* dlg = r.OpenLine();
-  GridDriver g(*dlg, D::IDC_SETS);
+  LineD* dlg = r.OpenLine();
+  GridDriver g(*dlg, LineD::IDC_SETS);
   // End points of consecutive rows, rounded to 3 decimals.
   g.MoveTo(1, 1);
   r.Click(1, 12.00049, 8.25);
@@ -219,7 +219,7 @@ TEST(LineKeijouDlg, PickingFillsTheMarkedCells) {
   EXPECT_EQ(dlg->GetCurrentRow(), 3);
   // Mouse input off: nothing.
   g.MoveTo(1, 3);
-  DialogDriver(*dlg).Click(D::IDC_MOUSE);
+  DialogDriver(*dlg).Click(LineD::IDC_MOUSE);
   r.Click(1, 16, 4);
   EXPECT_EQ(g.Text(1, 3), "");
 }
@@ -231,8 +231,8 @@ TEST(LineKeijouDlg, HeadPicksFollowTheGround) {
   ground->DeleteAll();
   for (auto [x, y] : {std::pair{0.0, 10.0}, {10.0, 10.0}, {20.0, 0.0}, {25.0, 4.0}, {30.0, 0.0}}) ground->Add(x, y);
   ASSERT_FALSE(r.Case()->IsRightUpper());
-  D* dlg = r.OpenLine();
-  GridDriver g(*dlg, D::IDC_SETS);
+  LineD* dlg = r.OpenLine();
+  GridDriver g(*dlg, LineD::IDC_SETS);
   g.Choose(7, 1, 2);
   g.MoveTo(9, 1);
   r.Click(1, 23, 2);
@@ -263,10 +263,10 @@ TEST(LineKeijouDlg, HeadPicksFollowTheGround) {
 
 TEST(LineKeijouDlg, AnOpenPassLineWindowStillGetsClicksWithMouseInputOff) {
   LineEnv r;
-  D* dlg = r.OpenLine();
+  LineD* dlg = r.OpenLine();
   DialogDriver d(*dlg);
-  d.Click(D::IDC_MOUSE);
-  d.Click(D::IDC_PASS_LINES);
+  d.Click(LineD::IDC_MOUSE);
+  d.Click(LineD::IDC_PASS_LINES);
   ASSERT_NE(dlg->GetTuukaSenDlg(), nullptr);
   EXPECT_FALSE(dlg->IsWindowVisible());
   DialogDriver sub(*dlg->GetTuukaSenDlg());
@@ -283,8 +283,8 @@ TEST(LineKeijouDlg, ClipboardTextHasTheTwoHeadingLinesAndEveryRow) {
   s.m_bHeadRange = 1;
   s.m_dHeadXFrom = 3;
   r.Set()->m_aryLine.Add(new CLineRepeatSet(s));
-  D* dlg = r.OpenLine();
-  DialogDriver(*dlg).Click(D::IDC_COPY);
+  LineD* dlg = r.OpenLine();
+  DialogDriver(*dlg).Click(LineD::IDC_COPY);
   const CString text = plat::ClipboardText();
   std::vector<CString> lines;
   int start = 0;
@@ -293,7 +293,7 @@ TEST(LineKeijouDlg, ClipboardTextHasTheTwoHeadingLinesAndEveryRow) {
       lines.push_back(text.Mid(start, i - start));
       start = i + 1;
     }
-  ASSERT_EQ(lines.size(), size_t(2 + D::kRows));
+  ASSERT_EQ(lines.size(), size_t(2 + LineD::kRows));
   EXPECT_EQ(lines[0], "すべり末端\t\t\t\t\t\tすべり形状\tすべり頭部\t\t\t\t\t\t\t");
   EXPECT_EQ(lines[1], "X座標(m)\tY座標(m)\t傾斜角開始(°)\t～\t終了(°)\tピッチ(°)\t\tX座標(m)\tY座標(m)\t傾斜角(°)\t"
                       "すべり強度\t頭部有効範囲(m)考慮\t開始X(m)\t～\t終了X(m)");
