@@ -65,6 +65,25 @@ const SyousaiHead kSyousaiHeads[] = {
 };
 }  // namespace
 
+void PutSlipLineRows(const CSuberiLineInfo& info, long firstRow, const std::function<void(long, double, int)>& put) {
+  put(firstRow, info.m_pt1.x, 33);
+  put(firstRow + 1, info.m_pt1.y, 34);
+  put(firstRow + 2, info.m_angle1, 64);
+  // A slip of two lines keeps its bend and its head; one line keeps its
+  // far crossing with the ground as its head.
+  const bool twoLines = info.m_pt3.IsValidPoint();
+  if (twoLines) {
+    put(firstRow + 3, info.m_pt2.x, 33);
+    put(firstRow + 4, info.m_pt2.y, 34);
+  }
+  const CDPoint head = twoLines ? info.m_pt3 : info.m_pt2;
+  if (head.IsValidPoint()) {
+    put(firstRow + 5, head.x, 33);
+    put(firstRow + 6, head.y, 34);
+  }
+  put(firstRow + 7, info.m_angle2, 64);
+}
+
 CStage1_SyousaiInfoDlg::CStage1_SyousaiInfoDlg(CWnd* parent) : CDialog(IDD, parent) {
   On(BN_CLICKED, IDC_CLOSE, [this] { EndDialog(IDOK); });
 }
@@ -154,23 +173,7 @@ void CStage1_SyousaiInfoDlg::FillRepeat() {
     SetValue(col, 2, m_pCase->GetPFs(cs), 13);
     SetValue(col, 3, p->GetPr(cs), 25);
     if (line) {
-      const CSuberiLineInfo& info = p->m_lineInfo;
-      SetValue(col, 10, info.m_pt1.x, 33);
-      SetValue(col, 11, info.m_pt1.y, 34);
-      SetValue(col, 12, info.m_angle1, 64);
-      // A slip of two lines keeps its bend and its head; one line keeps its
-      // far crossing with the ground as its head.
-      const bool twoLines = info.m_pt3.IsValidPoint();
-      if (twoLines) {
-        SetValue(col, 13, info.m_pt2.x, 33);
-        SetValue(col, 14, info.m_pt2.y, 34);
-      }
-      const CDPoint head = twoLines ? info.m_pt3 : info.m_pt2;
-      if (head.IsValidPoint()) {
-        SetValue(col, 15, head.x, 33);
-        SetValue(col, 16, head.y, 34);
-      }
-      SetValue(col, 17, info.m_angle2, 64);
+      PutSlipLineRows(p->m_lineInfo, 10, [&](long row, double v, int code) { SetValue(col, row, v, code); });
     } else {
       SetValue(col, 7, p->GetPoint().x, 33);
       SetValue(col, 8, p->GetPoint().y, 34);

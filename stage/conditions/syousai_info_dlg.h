@@ -5,11 +5,20 @@
 // result.
 #pragma once
 
+#include <functional>
+
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
 
 class CCase;
 class CSliceList;
+class CSuberiLineInfo;
+
+// The eight rows of a straight slip line from firstRow on: end x, y and
+// inclination, the bend of two lines (x, y), the head (x, y; one line keeps
+// its far crossing with the ground as its head) and the head inclination;
+// put(row, value, unit rule) is called for the rows that have a value.
+void PutSlipLineRows(const CSuberiLineInfo& info, long firstRow, const std::function<void(long, double, int)>& put);
 
 class CStage1_SyousaiInfoDlg : public CDialog {
  public:

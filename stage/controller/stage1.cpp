@@ -7,10 +7,12 @@
 #include "stage/conditions/calc_cond_dlg.h"
 #include "stage/conditions/condition_dialogs.h"
 #include "stage/conditions/condition_support.h"
+#include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/search/enko_keijou_dlg.h"
+#include "stage/search/line_keijou_dlg.h"
 #include "stage/search/search_dialogs.h"
 
 int CStage1::DoCommand(int command) {
@@ -31,10 +33,12 @@ CStage1::~CStage1() = default;
 
 void CStage1::OnLButtonDown(ViewInf* view, CDPoint* point) {
   if (m_pEnkoKeijouDlg) m_pEnkoKeijouDlg->OnViewLButtonDown(view, point);
+  else if (m_pLineKeijouDlg) m_pLineKeijouDlg->OnViewLButtonDown(view, point);
 }
 
 void CStage1::OnMouseMove(ViewInf* view, CDPoint* point) {
   if (m_pEnkoKeijouDlg) m_pEnkoKeijouDlg->OnViewMouseMove(view, point);
+  else if (m_pLineKeijouDlg) m_pLineKeijouDlg->OnViewMouseMove(view, point);
 }
 
 void CStage1::Draw(ViewInf* view) {
@@ -44,9 +48,12 @@ void CStage1::Draw(ViewInf* view) {
 
 void CStage1::DrawRangeDlg(ViewInf* view) {
   if (m_pEnkoKeijouDlg) m_pEnkoKeijouDlg->Draw(view);
+  if (m_pLineKeijouDlg) m_pLineKeijouDlg->Draw(view);
 }
 
 void CStage1::ResetEnkoKeijouDlgHandle() { m_pClosedEnkoDlg = std::move(m_pEnkoKeijouDlg); }
+
+void CStage1::ResetLineKeijouDlgHandle() { m_pClosedLineDlg = std::move(m_pLineKeijouDlg); }
 
 namespace {
 // Switches the case to a repeated search of the style after the question;
@@ -96,17 +103,21 @@ int CStage1::CheckStyle() {
   return m_pCase->GetRepeatStyleCase() == 1 ? CheckRepLineCase() : CheckRepEnkoCase();
 }
 
-void CStage1::OpenRangeDlg(bool line, const char* feature) {
-  if (line) {
-    // The straight-line range window is not in the program yet.
-    stage::PendingDialog(feature);
-    return;
-  }
+void CStage1::OpenRangeDlg(bool line) {
   if (!m_pCase) return;
   m_pClosedEnkoDlg.reset();
+  m_pClosedLineDlg.reset();
   const int stage = GetStageNum();
   CRepEngine* engine = stage == 3 ? m_pCase->GetStg3RepEng() : stage == 4 ? m_pCase->GetStg4RepEng() : m_pCase->GetStg1RepEng();
   CRepEngine* second = stage == 1 ? m_pCase->GetStg1RepGyakuEng() : nullptr;
+  if (line) {
+    m_pLineKeijouDlg = std::make_unique<CStage1_LineKeijouDlg>(engine, second);
+    m_pLineKeijouDlg->SetStagePtr(this);
+    m_pLineKeijouDlg->SetCasePtr(m_pCase);
+    m_pLineKeijouDlg->Create(CStage1_LineKeijouDlg::IDD, nullptr);
+    m_pLineKeijouDlg->ShowWindow(SW_SHOWNORMAL);
+    return;
+  }
   m_pEnkoKeijouDlg = std::make_unique<CStage1_EnkoKeijouDlg>(engine, second);
   m_pEnkoKeijouDlg->SetStagePtr(this);
   m_pEnkoKeijouDlg->SetCasePtr(m_pCase);
@@ -116,8 +127,7 @@ void CStage1::OpenRangeDlg(bool line, const char* feature) {
 
 int CStage1::OpenRangeByStyle() {
   if (IsRangeDlgOpen()) return 0;
-  bool line = m_pCase->GetRepeatStyleCase() != 0;
-  OpenRangeDlg(line, line ? "直線すべりの探索範囲" : "円弧すべりの探索範囲");
+  OpenRangeDlg(m_pCase->GetRepeatStyleCase() != 0);
   return 1;
 }
 
@@ -162,8 +172,7 @@ int CStage1::Command1_SiteiKeisan() {
 int CStage1::Command1_EnkoJouken() {
   if (IsRangeDlgOpen()) return 0;
   if (!CheckStyle()) return 0;
-  bool line = m_pCase->GetRepeatStyleCase() == 1;
-  OpenRangeDlg(line, line ? "直線すべりの探索範囲" : "円弧すべりの探索範囲");
+  OpenRangeDlg(m_pCase->GetRepeatStyleCase() == 1);
   return 1;
 }
 
@@ -172,7 +181,9 @@ int CStage1::Command1_EnkoGyaku() {
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   stg1->GyakuShow = true;
   CStageManage::SetPrintFromDlg(1);
-  int result = stage::PendingDialog("繰り返し計算によるC・φの逆算");
+  CStage1_EnkoGyakuDlg dlg;
+  dlg.SetDataPtr(m_pCase, m_pVif);
+  int result = dlg.DoModal() == IDOK ? 1 : 0;
   stg1->GyakuShow = false;
   CStageManage::SetPrintFromDlg(0);
   return result;

@@ -10,6 +10,7 @@
 class CInsAll3;
 class CKyoudoArray;
 class CStage1_EnkoKeijouDlg;
+class CStage1_LineKeijouDlg;
 
 class CStage1 : public CStageBase {
  public:
@@ -35,10 +36,12 @@ class CStage1 : public CStageBase {
   // The range windows call these when they close (from one of their own
   // buttons: the closed circle window is kept until the next one opens).
   void ResetEnkoKeijouDlgHandle();
-  void ResetLineKeijouDlgHandle() { m_bLineKeijouOpen = false; }
-  bool IsRangeDlgOpen() const { return m_pEnkoKeijouDlg != nullptr || m_bLineKeijouOpen; }
+  void ResetLineKeijouDlgHandle();
+  bool IsRangeDlgOpen() const { return m_pEnkoKeijouDlg != nullptr || m_pLineKeijouDlg != nullptr; }
   // The open circle search range window (null while none is open).
   CStage1_EnkoKeijouDlg* GetEnkoKeijouDlg() const { return m_pEnkoKeijouDlg.get(); }
+  // The open straight-line search range window (null while none is open).
+  CStage1_LineKeijouDlg* GetLineKeijouDlg() const { return m_pLineKeijouDlg.get(); }
   // The calculation method of the case (specified slip surface, repeated
   // circles or straight lines) and what a change of it clears.
   int Command1_KeisanStyle();
@@ -52,7 +55,7 @@ class CStage1 : public CStageBase {
   // The circle or straight-line check by the case's repeated-search style.
   int CheckStyle();
   // Opens the range window of the style over the given engines.
-  void OpenRangeDlg(bool line, const char* feature);
+  void OpenRangeDlg(bool line);
   // The range window of the case's repeated-search style, without a mode
   // check (stages 3 and 4); nothing while one is open.
   int OpenRangeByStyle();
@@ -87,7 +90,7 @@ class CStage1 : public CStageBase {
 
   std::unique_ptr<CStage1_EnkoKeijouDlg> m_pEnkoKeijouDlg;
   std::unique_ptr<CStage1_EnkoKeijouDlg> m_pClosedEnkoDlg;
-  // The straight-line range window is not in the program yet: its handle stays closed.
-  bool m_bLineKeijouOpen = false;
+  std::unique_ptr<CStage1_LineKeijouDlg> m_pLineKeijouDlg;
+  std::unique_ptr<CStage1_LineKeijouDlg> m_pClosedLineDlg;
   CKyoudoArray* m_pKyoudo = nullptr;
 };

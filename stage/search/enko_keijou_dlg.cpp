@@ -18,26 +18,13 @@
 #include "stage/output/sekkei_point_dlg.h"
 #include "stage/search/arc_set_page.h"
 #include "stage/search/kisei_ryouiki_dlg.h"
+#include "stage/search/range_common.h"
 #include "stage/search/tuuka_sen_dlg.h"
 #include "stage/search/tuukaten_itiran_dlg.h"
 
 namespace enko_keijou_detail {
 const char* const kTabTexts[CStage1_EnkoKeijouDlg::kPages] = {"中心と半径",       "中心と深度",   "中心と通過点",
                                                               "中心と複数通過点", "通過点と半径", "中心と通過範囲"};
-CString CountText(const CArcNotLine& lines) {
-  const int n = lines.GetLineSize();
-  return n < 1 ? CString(" なし") : Format(" %d本", n);
-}
-// The terrain whose stratum polygons the search knows: the existing ground,
-// else the planned one.
-CShapeArray* StrataOf(CCase* c) {
-  if (!c) return nullptr;
-  for (int kind : {0, 1}) {
-    auto* ground = dynamic_cast<CSpTikei*>(c->GetActiveShape(kind));
-    if (ground && ground->GetPolyArray()) return ground->GetPolyArray();
-  }
-  return nullptr;
-}
 }  // namespace enko_keijou_detail
 
 
@@ -181,8 +168,8 @@ void CStage1_EnkoKeijouDlg::LockLimitRows() {
 
 void CStage1_EnkoKeijouDlg::ShowCounts() {
   if (!m_pEngine) return;
-  SetDlgItemText(IDC_PASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_PassLine));
-  SetDlgItemText(IDC_NOPASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_NotLine));
+  SetDlgItemText(IDC_PASS_COUNT, search::LineCountText(m_pEngine->m_PassLine));
+  SetDlgItemText(IDC_NOPASS_COUNT, search::LineCountText(m_pEngine->m_NotLine));
 }
 
 void CStage1_EnkoKeijouDlg::LoadFromEngine(CRepEngine* engine) {
@@ -197,28 +184,11 @@ void CStage1_EnkoKeijouDlg::LoadFromEngine(CRepEngine* engine) {
   search::PutNumber(g, 2, 2, limit.m_dYMin, 4);
   search::PutNumber(g, 3, 2, limit.m_dYMax, 4);
   LockLimitRows();
-  SetDlgItemText(IDC_PASS_COUNT, enko_keijou_detail::CountText(engine->m_PassLine));
-  SetDlgItemText(IDC_NOPASS_COUNT, enko_keijou_detail::CountText(engine->m_NotLine));
+  SetDlgItemText(IDC_PASS_COUNT, search::LineCountText(engine->m_PassLine));
+  SetDlgItemText(IDC_NOPASS_COUNT, search::LineCountText(engine->m_NotLine));
 
-  CSpreadSheet60& strata = *Item<CSpreadSheet60>(IDC_STRATA);
-  CShapeArray* polys = enko_keijou_detail::StrataOf(m_pCase);
-  if (!polys) {
-    strata.SetMaxRows(0);
-  } else {
-    const int n = polys->GetSize();
-    strata.SetMaxRows(n);
-    // The source of a copy keeps its own flags; only the edited engine is resized.
-    if (engine == m_pEngine && engine->GetAryFutuukaSou()->GetSize() != n) engine->SetAryFutuukaSouSize(n);
-    const CUIntArray& flags = *engine->GetAryFutuukaSou();
-    for (int i = 0; i < n; ++i) {
-      auto* poly = dynamic_cast<CSpTisoPoly*>(polys->GetAt(i));
-      const long row = i + 1;
-      sheet::SetText(strata, 1, row, i < flags.GetSize() && flags.GetAt(i) ? "1" : "0");
-      sheet::SetLock(strata, 1, row, poly && poly->m_prop.m_bNoPass != 0);
-      sheet::SetText(strata, 2, row, poly ? poly->GetPropString(0) : CString());
-      sheet::SetBackColor(strata, 3, row, poly ? poly->GetPropColor() : RGB(255, 255, 255));
-    }
-  }
+  // The source of a copy keeps its own flags; only the edited engine is resized.
+  search::FillNoPassStrata(*Item<CSpreadSheet60>(IDC_STRATA), m_pCase, engine, engine == m_pEngine);
   m_bLoading = 0;
 }
 
@@ -292,19 +262,7 @@ void CStage1_EnkoKeijouDlg::OnViewLButtonDown(ViewInf* view, CDPoint* point) {
 void CStage1_EnkoKeijouDlg::OnViewMouseMove(ViewInf* view, CDPoint* point) {
   if (!point || m_pKiseiDlg || !m_bMouse) return;
   if (m_pTuukaSenDlg) {
-    CDC* dc = view ? view->m_pDC : nullptr;
-    if (!dc) {
-      m_ptMiddle = *point;
-      return;
-    }
-    const int old = dc->SetROP2(R2_NOTXORPEN);
-    for (const CDPoint* end : {&m_ptPrevious, &m_ptNext}) {
-      if (!end->IsValidPoint()) continue;
-      if (m_ptMiddle.IsValidPoint()) view->Line(dc, end->x, end->y, m_ptMiddle.x, m_ptMiddle.y);
-      view->Line(dc, end->x, end->y, point->x, point->y);
-    }
-    m_ptMiddle = *point;
-    dc->SetROP2(old);
+    search::MoveRubberBand(view, m_ptPrevious, m_ptNext, &m_ptMiddle, *point);
     return;
   }
   if (m_nMouseMode == 1 || m_nMouseMode == 2)
@@ -365,8 +323,8 @@ LRESULT CStage1_EnkoKeijouDlg::OnCloseSub(UINT message, LPARAM lParam) {
     m_closed.Keep(std::move(m_pTuukaSenDlg));
     m_ptPrevious = m_ptMiddle = m_ptNext = CDPoint();
     if (m_pEngine) {
-      if (lParam) SetDlgItemText(IDC_NOPASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_NotLine));
-      else SetDlgItemText(IDC_PASS_COUNT, enko_keijou_detail::CountText(m_pEngine->m_PassLine));
+      if (lParam) SetDlgItemText(IDC_NOPASS_COUNT, search::LineCountText(m_pEngine->m_NotLine));
+      else SetDlgItemText(IDC_PASS_COUNT, search::LineCountText(m_pEngine->m_PassLine));
     }
   }
   search::Redraw();
@@ -386,11 +344,7 @@ void CStage1_EnkoKeijouDlg::OnOK() {
     if (CStage1_ArcSetPage* page = GetPage(KindToTab(2))) m_pCase->GetStg4EnginePtr()->SetKatan(page->GetToe());
   ReadValidRange();
   if (m_pEngine) {
-    CSpreadSheet60& strata = *Item<CSpreadSheet60>(IDC_STRATA);
-    CUIntArray* flags = m_pEngine->GetAryFutuukaSou();
-    const int rows = static_cast<int>(strata.GetMaxRows());
-    for (int i = 0; i < flags->GetSize() && i < rows; ++i)
-      flags->SetAt(i, static_cast<UINT>(sheet::GetTextInt(strata, 1, i + 1, 0)));
+    search::StoreNoPassStrata(*Item<CSpreadSheet60>(IDC_STRATA), m_pEngine);
     if (m_pSecond) m_pSecond->CopyKeijyouSet(m_pEngine);
   }
   Finish();

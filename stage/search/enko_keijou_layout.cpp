@@ -2,6 +2,7 @@
 #include "stage/search/enko_keijou_dlg.h"
 
 #include "platform/core/ui.h"
+#include "stage/search/range_common.h"
 
 namespace enko_keijou_layout {
 using D = CStage1_EnkoKeijouDlg;
@@ -18,18 +19,8 @@ GridDesign LimitGrid() {
   d.texts = {{0, 1, "X(m)"}, {0, 2, "Y(m)"}};
   return d;
 }
-GridDesign StrataGrid() {
-  GridDesign d;
-  d.rows = 0;
-  d.columns = {
-      {"設定", 4.0, GRID_TYPE_CHECK},
-      {"地層名", 12.0, GRID_TYPE_STATIC},
-      {"表示色", 6.0, GRID_TYPE_STATIC},
-  };
-  return d;
-}
 const GridDesign kLimitGrid = LimitGrid();
-const GridDesign kStrataGrid = StrataGrid();
+const GridDesign kStrataGrid = search::NoPassStrataGrid();
 const DialogTemplate kEnkoKeijouTemplate = {
     D::IDD,
     "円弧範囲の設定",

@@ -30,6 +30,31 @@ void CSearchSubDlg::TellOwner(UINT closeMessage, WPARAM result, LPARAM lParam) {
   if (m_pOwner) m_pOwner->SendMessage(closeMessage, result, lParam);
 }
 
+void CSearchSubDlg::BindPointListCommands(int insertId, int deleteId, std::function<CSpreadSheet60&()> grid,
+                                          std::function<void(bool)> afterEdit) {
+  auto insert = [grid, afterEdit] {
+    InsertSelectedRows(grid());
+    afterEdit(false);
+  };
+  auto remove = [grid, afterEdit] {
+    DeleteSelectedRows(grid());
+    afterEdit(true);
+  };
+  On(BN_CLICKED, insertId, insert);
+  On(BN_CLICKED, ID_ROW_INSERT, insert);
+  On(BN_CLICKED, deleteId, remove);
+  On(BN_CLICKED, ID_ROW_DELETE, remove);
+  On(BN_CLICKED, ID_ROW_CUT, [grid, afterEdit] {
+    grid().ClipboardCut();
+    afterEdit(true);
+  });
+  On(BN_CLICKED, ID_ROW_COPY, [grid] { grid().ClipboardCopy(); });
+  On(BN_CLICKED, ID_ROW_PASTE, [grid, afterEdit] {
+    grid().ClipboardPaste();
+    afterEdit(true);
+  });
+}
+
 GridDesign PointGridDesign(long rows, const CString& xHeading, const CString& yHeading, short decimals) {
   GridDesign d;
   d.rows = rows;

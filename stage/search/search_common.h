@@ -27,6 +27,10 @@ enum : UINT {
   UM_CLOSE_PITCH_DLG = 1154,
   UM_OPEN_TUUKASEN_DLG = 1155,
   UM_CLOSE_TUUKASEN_DLG = 1156,
+  UM_CLOSE_HEADIKKATU_DLG = 1158,
+  // The head list of the straight-line window (its owner has no pass-point list).
+  UM_OPEN_HEADLIST_DLG = 1151,
+  UM_CLOSE_HEADLIST_DLG = 1152,
 };
 enum : WPARAM { kClosedOk = 1, kClosedCancel = 2 };
 
@@ -58,6 +62,11 @@ class CSearchSubDlg : public CDialog {
 
  protected:
   void TellOwner(UINT closeMessage, WPARAM result, LPARAM lParam = 0);
+  // The row commands of a point list: the insert and delete buttons and the
+  // row menu (insert, delete, cut, copy, paste). Each but copy ends with
+  // afterEdit, whose flag tells that the rows changed (not after an insert).
+  void BindPointListCommands(int insertId, int deleteId, std::function<CSpreadSheet60&()> grid,
+                             std::function<void(bool)> afterEdit);
   CWnd* m_pOwner = nullptr;
 };
 

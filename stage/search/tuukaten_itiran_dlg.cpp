@@ -38,27 +38,10 @@ const plat::DialogTemplateRegistrar kTuukatenItiranRegistered(kTuukatenItiranTem
 CStage1_TuukatenItiranDlg::CStage1_TuukatenItiranDlg(CWnd* parent) : CSearchSubDlg(IDD, parent) {
   On(BN_CLICKED, IDC_PITCH, &CStage1_TuukatenItiranDlg::OnPitchDainyu);
   On(BN_CLICKED, IDC_MEMBERS, &CStage1_TuukatenItiranDlg::OnHokyozaiDainyu);
-  auto insert = [this] {
-    search::InsertSelectedRows(Grid());
+  BindPointListCommands(IDC_INSERT, IDC_DELETE, [this]() -> CSpreadSheet60& { return Grid(); }, [this](bool changed) {
+    if (changed) ReadPoints();
     SetMarkRow(Grid().GetActiveRow());
     search::Redraw();
-  };
-  auto remove = [this] {
-    search::DeleteSelectedRows(Grid());
-    AfterRowEdit();
-  };
-  On(BN_CLICKED, IDC_INSERT, insert);
-  On(BN_CLICKED, search::ID_ROW_INSERT, insert);
-  On(BN_CLICKED, IDC_DELETE, remove);
-  On(BN_CLICKED, search::ID_ROW_DELETE, remove);
-  On(BN_CLICKED, search::ID_ROW_CUT, [this] {
-    Grid().ClipboardCut();
-    AfterRowEdit();
-  });
-  On(BN_CLICKED, search::ID_ROW_COPY, [this] { Grid().ClipboardCopy(); });
-  On(BN_CLICKED, search::ID_ROW_PASTE, [this] {
-    Grid().ClipboardPaste();
-    AfterRowEdit();
   });
   OnMessage(search::UM_CLOSE_PITCH_DLG, &CStage1_TuukatenItiranDlg::OnClosePitch);
 }

@@ -10,7 +10,9 @@
 #include "core/stages/stg4_engine.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "stage/controller/stage1.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/search/line_keijou_dlg.h"
 #include "tests/core/stability/slope_case.h"
 
 namespace {
@@ -117,15 +119,19 @@ TEST(Stage1Commands, DeclinedModeChangeLeavesTheCase) {
   EXPECT_TRUE(t.Sent(WM_COMMAND, ID_REDRAW_CASE));
 }
 
-TEST(Stage1Commands, StraightLineCaseAskedForCircles) {
+TEST(Stage1Commands, StraightLineCaseOpensTheStraightLineRange) {
   StageCase t;
   t.slope->SetRepeatCase(1);
   t.slope->SetRepeatStyleCase(1);
   // Command 3 follows the case's style: a straight-line case opens the
-  // straight-line range without a question.
+  // straight-line range without a question, and only one of them.
   t.Run(1, 3);
-  ASSERT_EQ(t.Boxes(), 1u);
-  EXPECT_NE(t.Box(0).Find("直線すべりの探索範囲"), -1);
+  EXPECT_EQ(t.Boxes(), 0u);
+  ASSERT_NE(t.manage.Stage1()->GetLineKeijouDlg(), nullptr);
+  EXPECT_EQ(t.manage.Stage1()->GetEnkoKeijouDlg(), nullptr);
+  CStage1_LineKeijouDlg* open = t.manage.Stage1()->GetLineKeijouDlg();
+  t.Run(1, 3);
+  EXPECT_EQ(t.manage.Stage1()->GetLineKeijouDlg(), open);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ std::vector<Row> Rows() {
       // The circle range window opens after the switch and stays open.
       {1, 3, Kind::Section, {IDYES}, 1, {kToEnko}, {kModified, kRedraw}, repeatEnko},
       {1, 3, Kind::Section, {IDNO}, 1, {kToEnko}, {}, stillSitei},
-      {1, 4, Kind::Section, {IDYES}, 1, {kToEnko, kNotBuilt}, {kModified, kRedraw}, repeatEnko},
+      {1, 4, Kind::Section, {IDYES}, 1, {kToEnko}, {kModified, kRedraw, kRedraw, kRedraw}, repeatEnko},
       {1, 5, Kind::Section, {IDYES}, 1, {kToEnko}, {kModified, kRedraw, kRedraw, kRedraw}, repeatEnko},
       {1, 6, Kind::Section, {IDNO}, 1, {kToEnko}, {}, stillSitei},
       {1, 7, Kind::Section, {}, 0, {}, {}, {}},

@@ -18,6 +18,8 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/search/arc_set_page.h"
 #include "stage/search/enko_keijou_dlg.h"
+#include "stage/search/line_keijou_dlg.h"
+#include "core/stability/arc_set_line.h"
 #include "tests/stage/conditions/condition_fixture.h"
 
 namespace search_test {
@@ -56,6 +58,31 @@ struct RangeEnv {
 // The page of a search kind.
 inline CStage1_ArcSetPage* PageOf(CStage1_EnkoKeijouDlg* dlg, int kind) {
   return dlg->GetPage(CStage1_EnkoKeijouDlg::KindToTab(kind));
+}
+
+// The same case examined by repeated straight lines, and its straight-line
+// range window.
+struct LineEnv : RangeEnv {
+  LineEnv() { slope->SetRepeatStyleCase(1); }
+  CStage1_LineKeijouDlg* OpenLine(int stage = 1) {
+    Open(stage);
+    return Stage(stage)->GetLineKeijouDlg();
+  }
+  CArcSetLine1* Set(int stage = 1) { return dynamic_cast<CArcSetLine1*>(Engine(stage)->GetArcSet(6)); }
+  void Click(int stage, double x, double y) {
+    CDPoint p(x, y);
+    Stage(stage)->OnLButtonDown(nullptr, &p);
+  }
+};
+
+// A trial set ending at (x, y), swept from 20° to 40° by 5°.
+inline CLineRepeatSet EndAt(double x, double y) {
+  CLineRepeatSet s;
+  s.m_ptLast = CDPoint(x, y);
+  s.m_dAngleFrom = 20;
+  s.m_dAngleTo = 40;
+  s.m_dAnglePitch = 5;
+  return s;
 }
 
 }  // namespace search_test
