@@ -432,7 +432,14 @@ bool IsUnfinishedNumber(const CZ_Edit& edit, const CString& text) {
   t.Trim();
   if (t.IsEmpty()) return false;
   double v = NO_VALUE;
-  if (ParseNumber(t, num.integer, &v)) return true;
+  if (ParseNumber(t, num.integer, &v)) {
+    // Typing more digits only moves a number away from zero: past the upper
+    // bound on the positive side, or below the lower one on the negative
+    // side, it can never come back into the range.
+    if (num.hi != NO_VALUE && v > num.hi && v >= 0) return false;
+    if (num.lo != NO_VALUE && v < num.lo && v < 0) return false;
+    return true;
+  }
   // A sign and a point with no digits yet.
   std::string s;
   const std::string_view in = t.str();

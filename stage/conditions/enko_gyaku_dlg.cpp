@@ -21,7 +21,7 @@
 #include "stage/conditions/gyaku_sub_dlgs.h"
 #include "stage/conditions/gyaku_syousai_dlg.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/output/sekkei_point_dlg.h"
 
 namespace enko_gyaku_detail {

@@ -15,7 +15,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace gyaku_sub_detail {
 const double kGyakuPi = 3.1415926536;

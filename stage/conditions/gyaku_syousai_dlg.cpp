@@ -9,7 +9,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/syousai_info_dlg.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace gyaku_syousai_detail {
 using GS = CStage1_GyakuSyousaiDlg;

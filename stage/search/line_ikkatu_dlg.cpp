@@ -8,7 +8,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/kyoudo_sitei_dlg.h"
 #include "stage/search/line_keijou_dlg.h"
 

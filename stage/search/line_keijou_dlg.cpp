@@ -16,7 +16,7 @@
 #include "stage/conditions/kaisetu_dlg.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_messages.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/output/sekkei_point_dlg.h"
 #include "stage/search/hokyozai_dainyu_dlg.h"
 #include "stage/search/kyoudo_sitei_dlg.h"

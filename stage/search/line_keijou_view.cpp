@@ -10,7 +10,7 @@
 #include "core/geometry/numeric_text.h"
 #include "platform/core/dc.h"
 #include "platform/core/no_value.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/line_head_list_dlg.h"
 #include "stage/search/line_ikkatu_dlg.h"
 #include "stage/search/line_keijou_dlg.h"

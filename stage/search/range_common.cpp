@@ -9,7 +9,7 @@
 #include "core/stability/rep_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 
 namespace search {
 namespace {

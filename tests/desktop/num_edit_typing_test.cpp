@@ -98,7 +98,9 @@ TEST(NumEditTyping, UnfinishedNumbersAsTheControlSeesThem) {
     bool unfinished;
   };
   for (const Row r : {Row{"4", true}, Row{"0.", true}, Row{"-", false}, Row{"+", true}, Row{".", true},
-                      Row{"x", false}, Row{"", false}, Row{"4a", false}, Row{"９", true}}) {
+                      Row{"x", false}, Row{"", false}, Row{"4a", false}, Row{"９", true},
+                      // Past 80 more digits only make it larger; "-3" only goes further below.
+                      Row{"81", false}, Row{"800", false}, Row{"-3", false}, Row{"80", true}}) {
     SCOPED_TRACE(r.text);
     EXPECT_EQ(IsUnfinishedNumber(e, r.text), r.unfinished);
   }

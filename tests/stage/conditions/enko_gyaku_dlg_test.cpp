@@ -20,7 +20,7 @@
 #include "stage/conditions/enko_gyaku_dlg.h"
 #include "stage/conditions/gyaku_sub_dlgs.h"
 #include "stage/conditions/gyaku_syousai_dlg.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "tests/support/cut_section.h"
 
 namespace {

@@ -354,11 +354,16 @@ TEST(SakkoutyouCheck, GuideButtonByMethodAndTheAnswers) {
 TEST(SakkoutyouCheck, TheGuideLeavesTheWarningOpen) {
   Env env;
   CCase c;
+  bool guideShown = false;
   env.desk->ScriptDialog(CSakkoutyouCheckDlg::IDD, [&](DialogDriver& d) {
-    const size_t before = env.Boxes();
+    // The guide is the drilling-machine information of the estimate (4147).
+    env.desk->ScriptDialog(4147, [&](DialogDriver& info) {
+      guideShown = true;
+      info.Cancel();
+    });
     d.Click(CSakkoutyouCheckDlg::IDC_GUIDE);
     EXPECT_FALSE(d.Ended());
-    EXPECT_GT(env.Boxes(), before);  // the drilling-machine information is not in yet
+    EXPECT_TRUE(guideShown);
     d.OK();
   });
   CSakkoutyouCheckDlg dlg;

@@ -382,14 +382,21 @@ TEST(SankoutiMyuFa, EditsGoToTheCaseAndMarkTheProjectModified) {
   EXPECT_TRUE(t.env.Sent(UM_SET_MODIFIED, 1));
 }
 
-TEST(SankoutiMyuFa, ReferenceOfTheAreaNotBuiltChangesNothing) {
+TEST(SankoutiMyuFa, ACancelledReferenceOfTheAreaChangesNothing) {
   FaEnv t;
+  bool shown = false;
   t.Run([&](FaPageDlg&, DialogDriver& page) {
     page.Type(FaPageDlg::IDC_AREA, "0.500");
+    // The bearing-area table of the secondary products (1207), cancelled.
+    t.env.desk->ScriptDialog(1207, [&](DialogDriver& ref) {
+      shown = true;
+      ref.Cancel();
+    });
     page.Click(FaPageDlg::IDC_REFERENCE);
     EXPECT_DOUBLE_EQ(page.Value(FaPageDlg::IDC_AREA), 0.5);
   });
+  EXPECT_TRUE(shown);
   EXPECT_DOUBLE_EQ(t.mc.c.GetSlopeReduction()->m_area, 0.5);
-  EXPECT_EQ(t.env.Boxes(), 1u);  // the bearing-area table is not in yet
+  EXPECT_EQ(t.env.Boxes(), 0u);
 }
 }  // namespace

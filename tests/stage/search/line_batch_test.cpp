@@ -2,7 +2,7 @@
 // head settings) and the head coordinate list.
 #include <gtest/gtest.h>
 
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/line_head_list_dlg.h"
 #include "stage/search/line_ikkatu_dlg.h"
 #include "stage/search/pitch_dainyu_dlg.h"

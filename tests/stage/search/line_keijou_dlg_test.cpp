@@ -6,7 +6,7 @@
 #include "core/stability/arc_set_line.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/clipboard.h"
-#include "stage/dialogs/sheet_helpers.h"
+#include "platform/core/sheet_helpers.h"
 #include "stage/search/line_keijou_dlg.h"
 #include "stage/search/tuuka_sen_dlg.h"
 #include "tests/stage/search/search_fixture.h"

@@ -246,8 +246,8 @@ TEST(HokyozaiDainyuDlg, RefusesAMissingValueOfTheChosenKind) {
 
 TEST(PitchDainyuDlg, LowerPointAboveTheUpperIsSwapped) {
   cond_test::Env env;
+  CCase c;  // outlives the dialog, whose destructor lets go of the preview
   CStage1_PitchDainyuDlg dlg;
-  CCase c;
   dlg.SetOwner(nullptr, &c, nullptr);
   dlg.m_Set.m_rangeKind = 1;
   dlg.m_Set.m_pitch = 1;
