@@ -73,6 +73,8 @@ CStage1_EnkoGyakuDlg::CStage1_EnkoGyakuDlg(CWnd* parent) : CDialog(IDD, parent) 
     if (Engine()) plat::PutClipboardText(Engine()->GetStrResultGyaku(m_pCase->GetRepeatStyleCase()));
   });
   On(BN_CLICKED, IDC_CLOSE, &CStage1_EnkoGyakuDlg::OnOK);
+  OnMessage(WM_SIZING, [this](WPARAM, LPARAM l) { return m_resize.AnswerSizing(l); });
+  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM l) { return m_resize.AnswerMinMax(l); });
 }
 
 CStage1_EnkoGyakuDlg::~CStage1_EnkoGyakuDlg() {
@@ -112,7 +114,24 @@ BOOL CStage1_EnkoGyakuDlg::OnInitDialog() {
   m_nSwitchAtOpening = IsDlgButtonChecked(IDC_SWITCH) ? 1 : 0;
   m_nRadioAtOpening = IsDlgButtonChecked(IDC_QUAKE) ? 1 : 0;
   m_dFs0AtOpening = Item<CZ_Edit>(IDC_FS0)->GetValue();
+  SetupResize();
   return TRUE;
+}
+
+// The list grows with the window; the window never gets wider than it
+// opened, nor smaller than 550 x 330.
+void CStage1_EnkoGyakuDlg::SetupResize() {
+  CRect rc;
+  GetWindowRect(&rc);
+  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, 550, 330, rc.Width(), 1000);
+  auto add = [&](int id, bool moveX, bool moveY, bool growX, bool growY, bool partial) {
+    m_resize.AddCtrl(this, GetDlgItem(id), moveX, moveY, growX, growY, partial);
+  };
+  for (int id : {IDC_CONDITIONS_GROUP, IDC_FUMEI_TEXT, IDC_CONDITIONS_TEXT}) add(id, false, false, true, false, false);
+  for (int id : {IDC_RUN, IDC_COUNT}) add(id, true, false, false, false, false);
+  add(IDC_GRID, false, false, true, true, true);
+  for (int id : {IDC_DETAIL, IDC_CFAI, IDC_PRINT, IDC_WORD, IDC_POINT, IDC_COPY}) add(id, false, true, false, false, false);
+  add(IDC_CLOSE, true, true, false, false, false);
 }
 
 void CStage1_EnkoGyakuDlg::InitGyakuDisp() {

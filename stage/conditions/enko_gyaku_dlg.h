@@ -7,6 +7,7 @@
 
 #include "platform/core/dialog.h"
 #include "stage/dialogs/color_buttons.h"
+#include "stage/dialogs/resize_ctrl.h"
 
 class CCase;
 class CRepEngine;
@@ -23,6 +24,7 @@ class CStage1_EnkoGyakuDlg : public CDialog {
     IDC_CONDITIONS = 11663, IDC_CONDITIONS_TEXT = 11674, IDC_SHOW_LABEL = 11750, IDC_ALL_ON = 11665,
     IDC_ALL_OFF = 11666, IDC_COUNT = 11751, IDC_GRID = 11088, IDC_DETAIL = 11140, IDC_CFAI = 11683,
     IDC_POINT = 11077, IDC_PRINT = 11669, IDC_WORD = 11182, IDC_COPY = 6056, IDC_CLOSE = 11117,
+    IDC_CONDITIONS_GROUP = 11448,
   };
   explicit CStage1_EnkoGyakuDlg(CWnd* parent = nullptr);
   ~CStage1_EnkoGyakuDlg() override;
@@ -38,6 +40,7 @@ class CStage1_EnkoGyakuDlg : public CDialog {
   void OnEnterKey(CWnd* focus) override;
 
  private:
+  void SetupResize();
   CSpreadSheet60& Grid() const;
   CStg1Engine* Engine() const;
   void InitGyakuDisp();
@@ -62,4 +65,5 @@ class CStage1_EnkoGyakuDlg : public CDialog {
   int m_nRadioAtOpening = 0;
   double m_dFs0AtOpening = 0;
   CColorTextButton m_btnPoint;
+  CResizeManage m_resize;
 };

@@ -1,5 +1,7 @@
 #include "stage/dialogs/resize_ctrl.h"
 
+#include <algorithm>
+
 void CResizeCtrl::Set(CWnd* parent, CWnd* control, bool moveX, bool moveY, bool growX, bool growY, bool partialRedraw) {
   parent_ = parent;
   control_ = control;
@@ -47,7 +49,8 @@ CResizeManage::~CResizeManage() {
 
 void CResizeManage::Init(int left, int top, int right, int bottom, int minCx, int minCy, int maxCx, int maxCy) {
   base_ = CRect(left, top, right, bottom);
-  min_ = {minCx, minCy};
+  // A window never has to grow past the size it opened at.
+  min_ = {std::min(minCx, base_.Width()), std::min(minCy, base_.Height())};
   max_ = {maxCx, maxCy};
 }
 
@@ -63,4 +66,17 @@ void CResizeManage::Resize(const CRect* windowRect) {
   const int dx = windowRect->Width() - base_.Width();
   const int dy = windowRect->Height() - base_.Height();
   for (CResizeCtrl* c : controls_) c->Resize(dx, dy);
+}
+
+LRESULT CResizeManage::AnswerSizing(LPARAM lParam) {
+  if (IsReady() && lParam) Resize(reinterpret_cast<const CRect*>(lParam));
+  return TRUE;
+}
+
+LRESULT CResizeManage::AnswerMinMax(LPARAM lParam) const {
+  if (!IsReady() || !lParam) return 0;
+  auto* mmi = reinterpret_cast<MINMAXINFO*>(lParam);
+  mmi->ptMinTrackSize = CPoint(min_.cx, min_.cy);
+  mmi->ptMaxTrackSize = CPoint(max_.cx, max_.cy);
+  return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/arrays.h"
+#include "platform/core/dialog.h"
 #include "platform/core/window.h"
 
 class CResizeCtrl {
@@ -29,6 +30,12 @@ class CResizeManage {
   CSize GetMinSize() const { return min_; }
   CSize GetMaxSize() const { return max_; }
   int GetCount() const { return static_cast<int>(controls_.size()); }
+  bool IsReady() const { return !controls_.empty(); }
+  // The answers of a sizable dialog: WM_SIZING (the sizing rectangle in
+  // lParam) moves the registered controls, WM_GETMINMAXINFO reports the
+  // track sizes. Both do nothing before the controls are registered.
+  LRESULT AnswerSizing(LPARAM lParam);
+  LRESULT AnswerMinMax(LPARAM lParam) const;
 
  private:
   std::vector<CResizeCtrl*> controls_;

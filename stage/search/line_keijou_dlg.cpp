@@ -88,6 +88,8 @@ CStage1_LineKeijouDlg::CStage1_LineKeijouDlg(CRepEngine* engine, CRepEngine* sec
   OnMessage(search::UM_CLOSE_HEADIKKATU_DLG, &CStage1_LineKeijouDlg::OnCloseHeadIkkatu);
   OnMessage(search::UM_OPEN_HEADLIST_DLG, &CStage1_LineKeijouDlg::OnOpenHeadList);
   OnMessage(search::UM_CLOSE_HEADLIST_DLG, &CStage1_LineKeijouDlg::OnCloseHeadList);
+  OnMessage(WM_SIZING, [this](WPARAM, LPARAM l) { return m_resize.AnswerSizing(l); });
+  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM l) { return m_resize.AnswerMinMax(l); });
 }
 
 CStage1_LineKeijouDlg::~CStage1_LineKeijouDlg() {
@@ -317,8 +319,21 @@ BOOL CStage1_LineKeijouDlg::OnInitDialog() {
   UpdatePicture();
   UpdateCellMark(true);
   m_bInitialising = 0;
+  SetupResize();
   search::Redraw();
   return TRUE;
+}
+
+// The window only grows taller: the trial-set grid takes the height, the
+// row of buttons below it keeps to the bottom edge.
+void CStage1_LineKeijouDlg::SetupResize() {
+  CRect rc;
+  GetWindowRect(&rc);
+  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, rc.Width(), rc.Height(), rc.Width(), 9999);
+  m_resize.AddCtrl(this, GetDlgItem(IDC_SETS), false, false, false, true, true);
+  for (int id : {int(IDC_HINT), int(IDC_COPY), int(IDC_MEMBERS), int(IDC_COPY_PREVIOUS), int(IDC_MOUSE), int(IDOK), int(IDCANCEL)})
+    m_resize.AddCtrl(this, GetDlgItem(id), false, true, false, false, false);
+  if (GetStageNum() == 1) m_resize.AddCtrl(this, GetDlgItem(IDC_POINT), false, true, false, false, false);
 }
 
 void CStage1_LineKeijouDlg::ApplySingleMode() {

@@ -20,6 +20,7 @@
 #include "core/stability/arc_set_line.h"
 #include "platform/core/dialog.h"
 #include "stage/dialogs/color_buttons.h"
+#include "stage/dialogs/resize_ctrl.h"
 #include "stage/search/search_common.h"
 
 class CCase;
@@ -96,6 +97,7 @@ class CStage1_LineKeijouDlg : public CDialog {
   void OnEnterKey(CWnd* focus) override;
 
  private:
+  void SetupResize();
   CSpreadSheet60& Sets() const;
   CSpreadSheet60& Single() const;
   CSpreadSheet60& Strata() const;
@@ -174,4 +176,5 @@ class CStage1_LineKeijouDlg : public CDialog {
   std::unique_ptr<CStage1_LineHeadListDlg> m_pHeadListDlg;
   search::ClosedWindows m_closed;
   CColorTextButton m_btnPoint;
+  CResizeManage m_resize;
 };

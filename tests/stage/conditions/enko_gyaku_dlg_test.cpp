@@ -4,6 +4,8 @@
 // registration, display conditions).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/case/case.h"
@@ -152,6 +154,39 @@ TEST(EnkoGyakuDlg, TemporaryCaseReadsKasetsuAndHidesTheEarthquakeMode) {
       d.Click(GyakuD::IDC_CLOSE);
     });
   }
+}
+
+// The result list takes what the user drags the border by. The window is
+// never wider than it opened, nor smaller than 550 x 330 or than it opened
+// where that is smaller.
+TEST(EnkoGyakuDlg, TheListFollowsTheBorderTheUserDrags) {
+  GyakuCase t;
+  t.Run([](DialogDriver& d) {
+    auto rectOf = [&](int id) {
+      CRect r;
+      d.Dialog().GetDlgItem(id)->GetWindowRect(&r);
+      return r;
+    };
+    CRect dlg;
+    d.Dialog().GetWindowRect(&dlg);
+    const CSize least(std::min(550, dlg.Width()), std::min(330, dlg.Height()));
+    const CRect grid = rectOf(GyakuD::IDC_GRID), close = rectOf(GyakuD::IDC_CLOSE), copy = rectOf(GyakuD::IDC_COPY),
+                run = rectOf(GyakuD::IDC_RUN);
+    EXPECT_EQ(d.Resize(dlg.Width() + 200, dlg.Height() + 100), CSize(dlg.Width(), dlg.Height() + 100));
+    EXPECT_EQ(rectOf(GyakuD::IDC_GRID).Size(), CSize(grid.Width(), grid.Height() + 100));
+    EXPECT_EQ(rectOf(GyakuD::IDC_CLOSE).TopLeft(), CPoint(close.left, close.top + 100));
+    EXPECT_EQ(rectOf(GyakuD::IDC_COPY).TopLeft(), CPoint(copy.left, copy.top + 100));
+    EXPECT_EQ(rectOf(GyakuD::IDC_RUN).TopLeft(), run.TopLeft());
+    EXPECT_EQ(d.Resize(dlg.Width(), 2000), CSize(dlg.Width(), 1000));
+    EXPECT_EQ(d.Resize(100, 100), least);
+    // Narrower than it opened, the list and the row of buttons follow the right edge.
+    if (least.cx < dlg.Width()) {
+      const int dx = least.cx - dlg.Width();
+      EXPECT_EQ(rectOf(GyakuD::IDC_GRID).Width(), grid.Width() + dx);
+      EXPECT_EQ(rectOf(GyakuD::IDC_RUN).left, run.left + dx);
+    }
+    d.Click(GyakuD::IDC_CLOSE);
+  });
 }
 
 TEST(FumeiSouDlg, UnchangedIsCancelAndAnyResultIsAskedAbout) {

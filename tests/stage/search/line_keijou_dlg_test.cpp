@@ -35,6 +35,28 @@ TEST(LineKeijouDlg, OpensForAStraightLineCaseAndShowsTheTrialSets) {
   EXPECT_EQ(r.Stage(1)->GetLineKeijouDlg(), dlg);
 }
 
+// The window only grows taller: the trial-set grid takes the height and the
+// buttons keep to the bottom edge.
+TEST(LineKeijouDlg, TheTrialSetsFollowTheBorderTheUserDrags) {
+  LineEnv r;
+  LineD* dlg = r.OpenLine();
+  ASSERT_NE(dlg, nullptr);
+  DialogDriver d(*dlg);
+  auto rectOf = [&](int id) {
+    CRect rc;
+    dlg->GetDlgItem(id)->GetWindowRect(&rc);
+    return rc;
+  };
+  CRect win;
+  dlg->GetWindowRect(&win);
+  const CRect sets = rectOf(LineD::IDC_SETS), ok = rectOf(IDOK), mouse = rectOf(LineD::IDC_MOUSE);
+  EXPECT_EQ(d.Resize(win.Width() + 50, win.Height() + 90), CSize(win.Width(), win.Height() + 90));
+  EXPECT_EQ(rectOf(LineD::IDC_SETS).Size(), CSize(sets.Width(), sets.Height() + 90));
+  EXPECT_EQ(rectOf(IDOK).TopLeft(), CPoint(ok.left, ok.top + 90));
+  EXPECT_EQ(rectOf(LineD::IDC_MOUSE).TopLeft(), CPoint(mouse.left, mouse.top + 90));
+  EXPECT_EQ(d.Resize(10, 10), CSize(win.Width(), win.Height()));
+}
+
 TEST(LineKeijouDlg, RowsAreStoredWithOrderedInclinationsAndWithoutRowsMissingTheEnd) {
   struct Case {
     const char *from, *to;
