@@ -283,6 +283,7 @@ BOOL CStage1_LineKeijouDlg::OnInitDialog() {
   }
   GetDlgItem(IDC_KATAN)->ShowWindow(stage == 4 ? SW_SHOW : SW_HIDE);
   GetDlgItem(IDC_SINGLE)->ShowWindow(SW_HIDE);
+  GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
 
   GridEvents& e = Sets().Events();
   e.change = [this](long col, long row) { OnCellChange(Sets(), col, row); };

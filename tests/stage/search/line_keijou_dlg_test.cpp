@@ -30,6 +30,7 @@ TEST(LineKeijouDlg, OpensForAStraightLineCaseAndShowsTheTrialSets) {
   EXPECT_EQ(g.Text(7, 1), "直線");
   // The strength of a row shows the strata's values by default.
   EXPECT_EQ(sheet::GetButtonTextStr(*g.Grid(), 11, 1), "地層値");
+  EXPECT_EQ(dlg->GetDlgItem(LineD::IDC_COPY)->GetToolTipText(), "結果をクリップボードへコピー");
   // A second command while it is open opens nothing more.
   r.Open(1);
   EXPECT_EQ(r.Stage(1)->GetLineKeijouDlg(), dlg);
