@@ -586,7 +586,8 @@ TEST(Stg2LoopRuns, FrameCandidateChecksTheSectionItWasTakenFrom) {
 // 0.93301, L2 = 6 − t; tpa = 10.210 kN/m, T2pa = 10.210 L2 (L2 to the
 // millimetre), Tsa = 38.000 kN (19 mm), Tpa the smaller, Td = 0.8 Tpa; Tm =
 // Td / SH; β = 56.57°; Sh = cos β Tm, Ss = sin β Tm tan 30°; FsR = (301.48
-// + Σ (Sh + Ss)) / 144.90 rounded down. The loops other than the standard one store no required force.
+// + Σ (Sh + Ss)) / 144.90 rounded down. The loops other than the standard
+// one store no required force.
 namespace {
 struct HandRow {
   double x, y, L2;
@@ -821,12 +822,12 @@ TEST(Stg2LoopRuns, NetAndPanelMethodsArrangementsAndSafetyFactorsByHand) {
        30.0,
        6.0,
        65.0,
-       {{2.0, 2.0, {{11.5858, 8.4142, 3.6344}, {13.0, 7.0, 4.3923}, {14.4142, 5.5858, 5.1502}}, {25.972, 26.6, 20.251}, 2,
-         2.340},
-        {2.0, 1.5, {{11.9393, 8.0607, 3.8239}, {13.0, 7.0, 4.3923}, {14.0607, 5.9393, 4.9607}}, {26.6, 26.6, 24.752}, 1,
-         2.358},
-        {2.0, 1.0, {{12.2929, 7.7071, 4.0134}, {13.0, 7.0, 4.3923}, {13.7071, 6.2929, 4.7712}}, {26.6, 26.6, 26.6}, 1,
-         2.364}}},
+       {{2.0, 2.0, {{11.5858, 8.4142, 3.6344}, {13.0, 7.0, 4.3923}, {14.4142, 5.5858, 5.1502}},
+         {25.972, 26.6, 20.251}, 2, 2.340},
+        {2.0, 1.5, {{11.9393, 8.0607, 3.8239}, {13.0, 7.0, 4.3923}, {14.0607, 5.9393, 4.9607}},
+         {26.6, 26.6, 24.752}, 1, 2.358},
+        {2.0, 1.0, {{12.2929, 7.7071, 4.0134}, {13.0, 7.0, 4.3923}, {13.7071, 6.2929, 4.7712}},
+         {26.6, 26.6, 26.6}, 1, 2.364}}},
       {"Eagle Hold",
        [](LoopSlope& s) {
          s.c->SetKohoType(12);
@@ -855,8 +856,8 @@ TEST(Stg2LoopRuns, NetAndPanelMethodsArrangementsAndSafetyFactorsByHand) {
        45.0,
        4.0,
        90.0,
-       {{1.8, 1.2, {{12.1515, 7.8485, 2.1858}, {13.0, 7.0, 2.5858}, {13.8485, 6.1515, 2.9858}}, {21.632, 25.591, 26.6}, 3,
-         2.325}}},
+       {{1.8, 1.2, {{12.1515, 7.8485, 2.1858}, {13.0, 7.0, 2.5858}, {13.8485, 6.1515, 2.9858}},
+         {21.632, 25.591, 26.6}, 3, 2.325}}},
   };
   for (const NetRunByHand& m : runs) {
     SCOPED_TRACE(m.name);
