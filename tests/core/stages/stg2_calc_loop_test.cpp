@@ -106,9 +106,10 @@ TEST(Stg2CalcLoop, ATrialTotalTooLargeIsRefusedBeforeAnythingChanges) {
 // 1.8536 / 0.93301 = 1.9866 (row 0) and 1.1464 / 0.93301 = 1.2288 (row 1):
 // L2 = 6 − t = 4.0134 and 4.7712.
 //
-// Forces: tpa = 100 × π × 0.065 / 2.0 = 10.210 kN/m, T2pa = 40.977 and
-// 48.714, both above Tsa = σsa × As = 200000 × 0.00019 = 38.000 kN for the
-// 19 mm size (S0, T0) and 200000 × 0.0002 = 40.000 for the 20 mm size (S1):
+// Forces: tpa = 100 × π × 0.065 / 2.0 = 10.210 kN/m, T2pa = 10.210 L2 with
+// L2 to the millimetre = 40.973 and 48.712, both above Tsa = σsa × As =
+// 200000 × 0.00019 = 38.000 kN for the 19 mm size (S0, T0) and 200000 ×
+// 0.0002 = 40.000 for the 20 mm size (S1):
 // Tpa = Tsa, Td = 0.8 Tpa = 30.4 or 32.0 kN in both rows.
 // β = 30° + atan(1/2) = 56.5651 → 56.57°, cos β = 0.550918, sin β =
 // 0.834560; Tm = Td / SH; Sh = cos β Tm, Ss = sin β Tm tan 30°, each to

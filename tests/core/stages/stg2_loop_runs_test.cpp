@@ -1,10 +1,11 @@
 // The stage-2 design loops run to the end on the hand-worked reinforced
-// slope: the standard loop, the non-frame loop, a net loop and the SERAC loop.
-// What every run does around its trials (the selection cleared, the redraw
-// command and the movie before the first trial, one frame and one number per
-// kept arrangement, cancel keeping exactly what was accepted), and what each
-// method adds: the non-frame load models and early stop, the SERAC rules, the
-// net walk order, the facing check with and without thickness candidates.
+// slope: the standard loop, the non-frame loop, the net and panel loops and
+// the SERAC loop. What every run does around its trials (the selection
+// cleared, the redraw command and the movie before the first trial, one
+// frame and one number per kept arrangement, cancel keeping exactly what was
+// accepted), and what each method adds: the non-frame load models and early
+// stop, the SERAC rules, the net walk order, the facing check with and
+// without thickness candidates; and one run of each method worked by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -582,10 +583,11 @@ TEST(Stg2LoopRuns, FrameCandidateChecksTheSectionItWasTakenFrom) {
 // The forces of every row on slip A y = 12 − x/2 as the standard loop's
 // hand working (stg2_calc_loop_test.cpp) gives them: a row at 30° from the
 // head (xh, yh) on the face y = 20 − x crosses at t = (yh − 12 + xh/2) /
-// 0.93301, L2 = 6 − t; tpa = 10.210 kN/m, T2pa = 10.210 L2, Tsa = 38.000 kN
-// (19 mm), Tpa the smaller, Td = 0.8 Tpa; Tm = Td / SH; β = 56.57°; Sh = cos β
-// Tm, Ss = sin β Tm tan 30°; FsR = (301.48 + Σ (Sh + Ss)) / 144.90 rounded
-// down. The loops other than the standard one store no required force.
+// 0.93301, L2 = 6 − t; tpa = 10.210 kN/m, T2pa = 10.210 L2 (L2 to the
+// millimetre), Tsa = 38.000 kN (19 mm), Tpa the smaller, Td = 0.8 Tpa; Tm =
+// Td / SH; β = 56.57°; Sh = cos β Tm, Ss = sin β Tm tan 30°; FsR = (301.48
+// + Σ (Sh + Ss)) / 144.90 rounded down. The loops other than the standard
+// one store no required force.
 namespace {
 struct HandRow {
   double x, y, L2;
@@ -608,12 +610,13 @@ void ExpectRows(CHokyoPattern* p, const std::vector<HandRow>& rows, double sh) {
 // SERAC, rule 3, no earthquake: the panel spacing SV 1.2 gives trunc(8.4853 /
 // 1.2) + 1 = 8 rows, centred: first = (8.4853 − 8.4) / 2 = 0.0426 from
 // (16, 4), heads every 1.2 m up the face. Their L2 run from 2.8008 (top) to
-// 5.9838 (bottom); the three upper rows pull out first (T2pa 28.596, 33.239,
-// 37.881), the other five carry Tsa 38.000:
-//   SH 1.8: Tm 12.709, 14.773, 16.836, 5 × 16.889; Σ (Sh + Ss) = 132.980,
-//           FsR = 434.460 / 144.90 = 2.9983 → 2.998
-//   SH 0.9: Tm 25.419, 29.546, 33.672, 5 × 33.778; Σ = 265.960,
-//           FsR = 567.440 / 144.90 = 3.9161 → 3.916
+// 5.9838 (bottom); the three upper rows pull out first (L2 to the
+// millimetre 2.801, 3.255, 3.710: T2pa 28.598, 33.234, 37.879, Td 22.878,
+// 26.587, 30.303), the other five carry Tsa 38.000:
+//   SH 1.8: Tm 12.710, 14.771, 16.835, 5 × 16.889; Σ (Sh + Ss) = 132.978,
+//           FsR = 434.458 / 144.90 = 2.9983 → 2.998
+//   SH 0.9: Tm 25.420, 29.541, 33.670, 5 × 33.778; Σ = 265.953,
+//           FsR = 567.433 / 144.90 = 3.9160 → 3.916
 // The wide spacing fails the planned 100, so the narrow one follows.
 TEST(Stg2LoopRuns, SeracArrangementAndSafetyFactorsByHand) {
   LoopSlope s;
@@ -690,4 +693,202 @@ TEST(Stg2LoopRuns, NonFrameArrangementByHandAndItsSafetyFactor) {
   EXPECT_DOUBLE_EQ(StageOneFactors(s, p).reinforced, 2.528);
   EXPECT_DOUBLE_EQ(p->GetFs(0, 0), 2.528);
   EXPECT_EQ(p->GetPr(0, 0), NV);
+}
+
+// The net and panel methods that share the unit net's loop, each with its
+// own settings: its registered spacing records (which layout, which free
+// record), its rule for the pitch of the rows along the face, and the
+// pull-out values its case carries (λ 0.7 for all four; μ 0.7 with T1pa
+// considered for the GTF plate and the ES net, the value their reference
+// pages give; the Eagle Hold keeps μ 1.0; the HALU panel μ 1.0, T1pa not
+// considered, and its φ90 hole). Every run keeps every trial: one
+// arrangement per registered record, in record order.
+//
+// The working, as for the standard loop: n rows centred on the face of
+// length 8.4853, first = (8.4853 − pitch (n − 1)) / 2 from (16, 4), the
+// heads at d along (−1, 1)/√2, listed from the top; a row at α below the
+// horizontal meets slip A after t = d/(2√2) / (sin α + cos α / 2) (0.378937 d
+// at 30°, d / 3 at 45°), so L1 = t and L2 = L − t, each interval taken to
+// the millimetre. tpa = τp π D / Fsa = 100 π 0.065 / 2 = 10.210 kN/m (φ65)
+// or 100 π 0.090 / 2 = 14.137 (φ90); tca = 1.6 × 1000 π 0.019 = 95.504 kN/m,
+// never the smaller; T1pa = L1 tpa / (1 − μ) = L1 tpa / 0.3; T2pa = L2 tpa;
+// Tsa = 38.000 kN; Tpa the smallest; Td = 0.7 Tpa; Tm = Td / SH; β = α +
+// 26.565° (56.57° at 30°, 71.57° at 45°); Sh = cos β Tm, Ss = sin β Tm
+// tan 30°, each to three decimals; FsR = (301.48 + Σ (Sh + Ss)) / 144.90
+// rounded down. The largest Td (the first of equals) is what the facing
+// check of the arrangement is handed. No net loop stores a required force.
+//
+// GTF pressure plate: records 0, 1 and the free record 2 set to 横 1.25 ×
+// 縦 1.75 (the method has no layout choice: pitch = SV); 2 rows at 30°, L 6.
+//   2.0 × 2.0: d 5.2426, 3.2426: heads (12.2929, 7.7071), (13.7071, 6.2929),
+//     L1 1.987, 1.229, L2 4.013, 4.771; T1pa 67.623, 41.827, T2pa 40.973,
+//     48.712: Tsa in both, Td 26.600; Tm 13.300, Sh 7.327, Ss 6.408; Σ
+//     27.470, FsR 328.950 / 144.90 = 2.2702 → 2.270
+//   1.5 × 1.5: d 4.9926, 3.4926: heads (12.4697, 7.5303), (13.5303, 6.4697),
+//     L1 1.892, 1.323, L2 4.108, 4.677; T1pa 64.390, 45.027, T2pa 41.943,
+//     47.752: Tsa, Td 26.600; Tm 17.733, Sh 9.769, Ss 8.544; Σ 36.626, FsR
+//     338.106 / 144.90 = 2.3334 → 2.333
+//   1.25 × 1.75: d 5.1176, 3.3676: heads (12.3813, 7.6187), (13.6187,
+//     6.3813), L1 1.939, 1.276, L2 4.061, 4.724; T1pa 65.990, 43.427, T2pa
+//     41.463, 48.232: Tsa, Td 26.600; Tm 21.280, Sh 11.724, Ss 10.253; Σ
+//     43.954, FsR 345.434 / 144.90 = 2.3840 → 2.383
+// ES net, staggered: records 0-2, all 横 2.0 (the stagger is across the
+// slope: pitch = SV); 3 rows at 30°, L 6.
+//   縦 2.0: d 6.2426, 4.2426, 2.2426: heads (11.5858, 8.4142), (13, 7),
+//     (14.4142, 5.5858), L1 2.366, 1.608, 0.850, L2 3.634, 4.392, 5.150;
+//     T1pa 80.523, 54.727, 28.930, T2pa 37.103, 44.842, 52.582: Tpa 37.103
+//     (T2pa), 38.000 (Tsa), 28.930 (T1pa); Td 25.972, 26.600, 20.251; Tm
+//     12.986, 13.300, 10.126; Sh 7.154, 7.327, 5.579, Ss 6.257, 6.408, 4.879;
+//     Σ 37.604, FsR 339.084 / 144.90 = 2.3401 → 2.340
+//   縦 1.5: d 5.7426, 4.2426, 2.7426: heads (11.9393, 8.0607), (13, 7),
+//     (14.0607, 5.9393), L1 2.176, 1.608, 1.039, L2 3.824, 4.392, 4.961;
+//     T1pa 74.057, 54.727, 35.360, T2pa 39.043, 44.842, 50.652: Tpa 38.000,
+//     38.000, 35.360 (T1pa); Td 26.600, 26.600, 24.752; Tm 13.300, 13.300,
+//     12.376; Sh 7.327, 7.327, 6.818, Ss 6.408, 6.408, 5.963; Σ 40.251, FsR
+//     341.731 / 144.90 = 2.3584 → 2.358
+//   縦 1.0: d 5.2426, 4.2426, 3.2426: L1 1.987, 1.608, 1.229; T1pa 67.623,
+//     54.727, 41.827, T2pa 40.973, 44.842, 48.712: Tsa in all, Td 26.600;
+//     Tm 13.300, Sh 7.327, Ss 6.408; Σ 41.205, FsR 342.685 / 144.90 =
+//     2.3650 → 2.364
+// Eagle Hold, grid: records 3, 4 and the free record 5 set to 横 1.0 × 縦
+// 2.5; 2 rows at 30°, L 6; μ 1.0: no T1pa. Every row carries Tsa, Td 26.600:
+//   2.0 × 2.0 and 1.5 × 1.5: the rows and factors of the GTF plate's, 2.270
+//     and 2.333
+//   1.0 × 2.5: d 5.4926, 2.9926: heads (12.1161, 7.8839), (13.8839, 6.1161),
+//     L2 3.919, 4.866, T2pa 40.013, 49.682; Tm 26.600, Sh 14.654, Ss 12.817;
+//     Σ 54.942, FsR 356.422 / 144.90 = 2.4598 → 2.459
+// HALU panel, staggered: record 0, 横 1.8 × 縦 1.2 (the stagger is half a
+// spacing across: pitch = SV 1.2); 3 rows driven at right angles to the 1:1
+// face (45°), L 4, φ90: d 5.4426, 4.2426, 3.0426: heads (12.1515, 7.8485),
+// (13, 7), (13.8485, 6.1515), L2 2.186, 2.586, 2.986, T2pa 30.903, 36.558,
+// 42.213: Tpa 30.903, 36.558 (T2pa), 38.000 (Tsa); Td 21.632, 25.591,
+// 26.600; Tm 12.018, 14.217, 14.778; Sh 3.799, 4.495, 4.672, Ss 6.583,
+// 7.787, 8.094; Σ 35.430, FsR 336.910 / 144.90 = 2.3251 → 2.325.
+namespace {
+struct NetRunArrangement {
+  double sh, sv;
+  std::vector<HandRow> rows;
+  std::vector<double> td;  // per row, from the top
+  int tdRow;               // 1-based row of the largest Td, the first of equals
+  double fs;
+};
+struct NetRunByHand {
+  const char* name;
+  std::function<void(LoopSlope&)> setUp;
+  std::function<void(LoopSlope&)> run;
+  double alpha, length, hole;  // angle (°), total length (m), drilling diameter (mm)
+  std::vector<NetRunArrangement> kept;
+};
+// λ 0.7; μ and whether T1pa is considered (pull-out rule 0).
+void NetRunPullOut(CStg2Engine* e, double mu, int pullOutRule) {
+  e->SetRamda(0.7);
+  e->SetMyu(mu);
+  e->SetHikinukiType(pullOutRule);
+}
+CDPoint NetRunFreeRecord(double sh, double sv) {
+  CDPoint p(sh, sv);
+  p.SetFlag(1);
+  return p;
+}
+}  // namespace
+
+TEST(Stg2LoopRuns, NetAndPanelMethodsArrangementsAndSafetyFactorsByHand) {
+  const std::vector<HandRow> rows20 = {{12.2929, 7.7071, 4.0134}, {13.7071, 6.2929, 4.7712}};
+  const std::vector<HandRow> rows15 = {{12.4697, 7.5303, 4.1081}, {13.5303, 6.4697, 4.6765}};
+  const std::vector<double> tsaOnly2 = {26.6, 26.6};
+  const std::vector<NetRunByHand> runs = {
+      {"GTF",
+       [](LoopSlope& s) {
+         s.c->SetKohoType(10);
+         s.e->HaitiKousei = 0;
+         s.e->Incident.PatternGTF[2] = NetRunFreeRecord(1.25, 1.75);
+         NetRunPullOut(s.e, 0.7, 0);
+       },
+       [](LoopSlope& s) { s.e->CalcLoopGTFrame(nullptr, s.c, &s.catalogue); },
+       30.0,
+       6.0,
+       65.0,
+       {{2.0, 2.0, rows20, tsaOnly2, 1, 2.270},
+        {1.5, 1.5, rows15, tsaOnly2, 1, 2.333},
+        {1.25, 1.75, {{12.3813, 7.6187, 4.0607}, {13.6187, 6.3813, 4.7239}}, tsaOnly2, 1, 2.383}}},
+      {"ES net",
+       [](LoopSlope& s) {
+         s.c->SetKohoType(11);
+         s.e->HaitiKousei = 1;
+         s.e->DanFrom = s.e->DanTo = 3;
+         NetRunPullOut(s.e, 0.7, 0);
+       },
+       [](LoopSlope& s) { s.e->CalcLoopEsNet(nullptr, s.c, &s.catalogue); },
+       30.0,
+       6.0,
+       65.0,
+       {{2.0, 2.0, {{11.5858, 8.4142, 3.6344}, {13.0, 7.0, 4.3923}, {14.4142, 5.5858, 5.1502}},
+         {25.972, 26.6, 20.251}, 2, 2.340},
+        {2.0, 1.5, {{11.9393, 8.0607, 3.8239}, {13.0, 7.0, 4.3923}, {14.0607, 5.9393, 4.9607}},
+         {26.6, 26.6, 24.752}, 1, 2.358},
+        {2.0, 1.0, {{12.2929, 7.7071, 4.0134}, {13.0, 7.0, 4.3923}, {13.7071, 6.2929, 4.7712}},
+         {26.6, 26.6, 26.6}, 1, 2.364}}},
+      {"Eagle Hold",
+       [](LoopSlope& s) {
+         s.c->SetKohoType(12);
+         s.e->HaitiKousei = 0;
+         s.e->Incident.PatternEGH[5] = NetRunFreeRecord(1.0, 2.5);
+         NetRunPullOut(s.e, 1.0, 0);
+       },
+       [](LoopSlope& s) { s.e->CalcLoopEgh(nullptr, s.c, &s.catalogue); },
+       30.0,
+       6.0,
+       65.0,
+       {{2.0, 2.0, rows20, tsaOnly2, 1, 2.270},
+        {1.5, 1.5, rows15, tsaOnly2, 1, 2.333},
+        {1.0, 2.5, {{12.1161, 7.8839, 3.9186}, {13.8839, 6.1161, 4.8660}}, tsaOnly2, 1, 2.459}}},
+      {"HALU",
+       [](LoopSlope& s) {
+         s.c->SetKohoType(14);
+         s.e->HaitiKousei = 1;
+         s.e->DanFrom = s.e->DanTo = 3;
+         s.e->KakudoChokkaku = 1;
+         s.e->LFrom = s.e->LTo = 4.0;
+         s.e->SetSakukouVal(90.0);
+         NetRunPullOut(s.e, 1.0, 1);
+       },
+       [](LoopSlope& s) { s.e->CalcLoopHalu(nullptr, s.c, &s.catalogue); },
+       45.0,
+       4.0,
+       90.0,
+       {{1.8, 1.2, {{12.1515, 7.8485, 2.1858}, {13.0, 7.0, 2.5858}, {13.8485, 6.1515, 2.9858}},
+         {21.632, 25.591, 26.6}, 3, 2.325}}},
+  };
+  for (const NetRunByHand& m : runs) {
+    SCOPED_TRACE(m.name);
+    LoopSlope s;
+    OneSpec(s);
+    m.setUp(s);
+    m.run(s);
+    ASSERT_EQ(s.e->GetResultCount(), static_cast<int>(m.kept.size()));
+    for (size_t i = 0; i < m.kept.size(); ++i) {
+      SCOPED_TRACE(i);
+      const NetRunArrangement& want = m.kept[i];
+      CHokyoPattern* p = s.e->GetResultAt(static_cast<int>(i));
+      ExpectRows(p, want.rows, want.sh);
+      EXPECT_DOUBLE_EQ(p->GetTateKankaku(), want.sv);
+      for (int r = 0; r < p->GetSize(); ++r) {
+        const CHokyozai* row = p->GetHokyozaiPtr(r);
+        EXPECT_DOUBLE_EQ(row->GetSita(), m.alpha) << r;
+        EXPECT_NEAR(row->GetTotalLength(), m.length, 1e-9) << r;
+        EXPECT_DOUBLE_EQ(row->GetSakkou(), m.hole) << r;
+      }
+      EXPECT_DOUBLE_EQ(p->GetFs(0, 0), want.fs);
+      EXPECT_EQ(p->GetFs(1, 0), NV);  // no earthquake check
+      EXPECT_EQ(p->GetPr(0, 0), NV);
+      EXPECT_EQ(p->GetPr(1, 0), NV);
+      // The head force of every row on slip A, and the largest of them.
+      for (int r = 0; r < p->GetSize(); ++r)
+        EXPECT_DOUBLE_EQ(p->Calc_Td(r, 0, 0, s.c), want.td[static_cast<size_t>(r)]) << r;
+      int row = -1;
+      EXPECT_DOUBLE_EQ(p->Calc_MaxTd(0, 0, s.c, &row, nullptr), want.td[static_cast<size_t>(want.tdRow - 1)]);
+      EXPECT_EQ(row, want.tdRow);
+    }
+    EXPECT_TRUE(s.ui->Shown().empty());
+  }
 }
