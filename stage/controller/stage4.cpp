@@ -3,6 +3,8 @@
 #include "core/case/case.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
+#include "stage/construction/jouken4_dlg.h"
+#include "stage/construction/kekka4_dlgs.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 
@@ -11,7 +13,7 @@ int CStage4::DoCommand(int command) {
   if (!m_pCase) return 1;
   switch (command) {
     case 0: break;
-    case 1: stage::PendingDialog("施工段階の照査条件"); break;
+    case 1: Command4_Jouken(); break;
     case 2: Command4_EnkoJouken(); break;
     case 3: Keisan(0); break;
     case 4: Kekka(0); break;
@@ -75,6 +77,13 @@ int CStage4::CheckCase(int mode) {
   return 0;
 }
 
+int CStage4::Command4_Jouken() {
+  CStage4_JoukenDlg dlg;
+  dlg.SetCasePtr(m_pCase);
+  dlg.DoModal();
+  return 1;
+}
+
 int CStage4::Command4_EnkoJouken() {
   return OpenRangeByStyle();
 }
@@ -89,7 +98,17 @@ int CStage4::Kekka(int mode) {
   if (m_bManualOpen) return 0;
   if (CheckCase(mode) != 0) return 0;
   CStageManage::SetPrintFromDlg(1);
-  stage::PendingDialog(mode == 3 ? "自動モードの結果" : "施工段階の照査結果");
+  if (mode == 3) {
+    CStage4_AutoKekkaDlg dlg;
+    dlg.SetMode(3);
+    dlg.SetDataPtr(m_pCase, GetViewInfo());
+    dlg.DoModal();
+  } else {
+    CStage4_KaniKihonKekkaDlg dlg;
+    dlg.SetMode(mode);
+    dlg.SetDataPtr(m_pCase, GetViewInfo());
+    dlg.DoModal();
+  }
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
   return 1;

@@ -21,6 +21,7 @@ class CStage4 : public CStage1 {
   bool IsManualDlgOpen() const { return m_bManualOpen; }
 
  private:
+  int Command4_Jouken();
   int Command4_EnkoJouken();
   // A calculation command: clear the old steps, then the results.
   int Keisan(int mode);
