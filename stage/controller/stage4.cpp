@@ -5,8 +5,12 @@
 #include "platform/core/ui.h"
 #include "stage/construction/jouken4_dlg.h"
 #include "stage/construction/kekka4_dlgs.h"
+#include "stage/construction/manual_kekka_dlg.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+
+CStage4::CStage4() = default;
+CStage4::~CStage4() = default;
 
 int CStage4::DoCommand(int command) {
   if (command < 0 || command > 10) return 0;
@@ -28,7 +32,10 @@ int CStage4::DoCommand(int command) {
 }
 
 void CStage4::OnLButtonDown(ViewInf* view, CDPoint* point) {
-  if (m_bManualOpen) return;
+  if (m_pManualDlg) {
+    if (point) m_pManualDlg->OnViewLButtonDown(*point);
+    return;
+  }
   CStage1::OnLButtonDown(view, point);
 }
 
@@ -89,13 +96,13 @@ int CStage4::Command4_EnkoJouken() {
 }
 
 int CStage4::Keisan(int mode) {
-  if (m_bManualOpen) return 0;
+  if (IsManualDlgOpen()) return 0;
   EmptyDanInfo(mode);
   return mode == 2 ? Command4_ManualKekka() : Kekka(mode);
 }
 
 int CStage4::Kekka(int mode) {
-  if (m_bManualOpen) return 0;
+  if (IsManualDlgOpen()) return 0;
   if (CheckCase(mode) != 0) return 0;
   CStageManage::SetPrintFromDlg(1);
   if (mode == 3) {
@@ -116,16 +123,22 @@ int CStage4::Kekka(int mode) {
 
 int CStage4::Command4_ManualKekka() {
   if (CheckCase(2) != 0) return 0;
-  if (m_bManualOpen) return 0;
-  // The modeless manual-mode window is not in the program yet.
-  stage::PendingDialog("マニュアルモード");
+  if (IsManualDlgOpen()) return 0;
+  CStageManage::SetPrintFromDlg(1);
+  m_pClosedManualDlg.reset();
+  m_pManualDlg = std::make_unique<CStage4_ManualKekkaDlg>();
+  m_pManualDlg->SetDataPtr(m_pCase, GetViewInfo());
+  m_pManualDlg->Create(CStage4_ManualKekkaDlg::IDD, nullptr);
+  m_pManualDlg->ShowWindow(SW_SHOWNORMAL);
   stage::SendRedraw();
   return 1;
 }
 
 void CStage4::CommandDirect_CloseManualDlg() {
-  if (!m_bManualOpen) return;
-  m_bManualOpen = false;
+  if (!m_pManualDlg) return;
+  m_pManualDlg->ShowWindow(SW_HIDE);
+  // The close message may come from inside the window's own handler.
+  m_pClosedManualDlg = std::move(m_pManualDlg);
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
 }
