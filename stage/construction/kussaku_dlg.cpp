@@ -87,7 +87,17 @@ CStage4_KussakuDlg::CStage4_KussakuDlg(CWnd* parent) : CDialog(IDD, parent) {
 CStage4_KussakuDlg::~CStage4_KussakuDlg() {
   if (m_pEngine && m_pEngine->GetPreviewDanInfo() == &m_preview) m_pEngine->SetPreviewDanInfo(nullptr);
   if (m_pEngine && m_pEngine->GetSelDanInfoPtr() == &m_preview) m_pEngine->SetSelDanInfoPtr(nullptr, -1);
+  GiveBackShapes();
   ClearPreview();
+}
+
+void CStage4_KussakuDlg::GiveBackShapes() {
+  // The case must not keep showing the preview's ground once it goes.
+  if (!m_pCase || !m_pEngine) return;
+  if (m_preview.Tikei && m_pCase->GetShape(1, 0) == m_preview.Tikei && m_pEngine->GetTikeiBackup())
+    m_pCase->SetShape(1, m_pEngine->GetTikeiBackup(), 0, false);
+  if (m_preview.Suii && m_pCase->GetShape(4, 0) == m_preview.Suii && m_pEngine->GetSuiiBackup())
+    m_pCase->SetShape(4, m_pEngine->GetSuiiBackup(), 0, false);
 }
 
 void CStage4_KussakuDlg::ClearPreview() {
@@ -264,10 +274,8 @@ void CStage4_KussakuDlg::SelectRow(int index, bool rebuild) {
     m_preview.Hyoukou = NO_VALUE;
     m_preview.ExcludeHk.RemoveAll();
     if (work) work->SetUseFlag(0, nullptr);
-    if (m_pCase) {
-      m_pCase->SetShape(1, m_pEngine->GetTikeiBackup(), 0, false);
-      m_pCase->SetShape(4, m_pEngine->GetSuiiBackup(), 0, false);
-    }
+    if (m_pCase && m_pEngine->GetTikeiBackup()) m_pCase->SetShape(1, m_pEngine->GetTikeiBackup(), 0, false);
+    if (m_pCase && m_pEngine->GetSuiiBackup()) m_pCase->SetShape(4, m_pEngine->GetSuiiBackup(), 0, false);
     m_pEngine->SetSelDanInfoPtr(&m_preview, -1);
   } else {
     if (rebuild && s.level != m_preview.Hyoukou) {
@@ -318,6 +326,7 @@ void CStage4_KussakuDlg::OnChange(long col, long row) {
 
 void CStage4_KussakuDlg::OnClick(long col, long row) {
   if (row < 1 || row > kSlots || col < 1) return;
+  m_nPlacement = IsDlgButtonChecked(IDC_SINGLE) ? 1 : 0;
   Slot& s = m_slots[row - 1];
   if (s.level != NO_VALUE) {
     const int above = Above(s.level);
@@ -633,6 +642,7 @@ void CStage4_KussakuDlg::OnCancel() {
 }
 
 void CStage4_KussakuDlg::Close(WPARAM result) {
+  GiveBackShapes();
   if (m_pOwner) m_pOwner->SendMessage(UM_CLOSE_KUSSAKU_DLG, result, 0);
 }
 
@@ -642,7 +652,7 @@ BOOL CStage4_TouPitchDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   Item<CZ_Edit>(IDC_PITCH)->SetValue(m_dPitch);
   Item<CZ_Edit>(IDC_START)->SetValue(m_dStart);
-  CheckRadioButton(IDC_TWO_ROWS, IDC_ONE_ROW, IDC_TWO_ROWS);
+  CheckRadioButton(IDC_ONE_ROW, IDC_TWO_ROWS, IDC_TWO_ROWS);
   return TRUE;
 }
 
@@ -673,7 +683,7 @@ BOOL CStage4_HokyoItiDainyuu2Dlg::OnInitDialog() {
     sheet::SetText(g, 3, row, m_pCandidates->GetAt(i)->x, 3);
     sheet::SetTextAndColor(g, 4, row, RGB(0, 0, 255), m_pCandidates->GetAt(i)->y, 3);
   }
-  CheckRadioButton(IDC_TWO_ROWS, IDC_ONE_ROW, IDC_TWO_ROWS);
+  CheckRadioButton(IDC_ONE_ROW, IDC_TWO_ROWS, IDC_TWO_ROWS);
   return TRUE;
 }
 

@@ -91,6 +91,9 @@ class CStage4_KussakuDlg : public CDialog {
   void FillLevels(const std::vector<double>& levels, int rowMode);
   bool SameAsEngine() const;
   void ClearPreview();
+  // The case gets its saved planned ground and water line back where it
+  // shows the preview's.
+  void GiveBackShapes();
   void Close(WPARAM result);
 
   CCase* m_pCase = nullptr;
