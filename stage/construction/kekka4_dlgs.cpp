@@ -41,14 +41,7 @@ BOOL CStage4_KaniKihonKekkaDlg::OnInitDialog() {
     EndDialog(IDCANCEL);
     return TRUE;
   }
-  GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
-  m_grid.Events().click = [this](long, long row) {
-    if (row > 0) SelectStep(static_cast<int>(row) - 1);
-  };
-  m_grid.Events().leaveCell = [this](long, long, long, long newRow, BOOL*) {
-    if (newRow > 0) SelectStep(static_cast<int>(newRow) - 1);
-  };
-  m_grid.Events().buttonClicked = [this](long col, long row, short state) { OnHideClick(col, row, state); };
+  StartWindow({});
   KeepShapes();
   Refresh();
   GetDlgItem(IDC_H)->EnableWindow(m_nHeightChoice == 0);
@@ -120,19 +113,12 @@ BOOL CStage4_AutoKekkaDlg::OnInitDialog() {
     EndDialog(IDCANCEL);
     return TRUE;
   }
-  GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
+  StartWindow({});
   SetDlgItemText(IDC_GROUP, "自動モード の説明");
   SetDlgItemText(IDC_LINE1, "原地形と計画地形を合成して施工時地形を生成します。");
   SetDlgItemText(IDC_LINE2, "切土の頭部から等ピッチで掘削標高を設定します。");
   SetDlgItemText(IDC_LINE3, "計画安全率を満足するよう補強材を自動配置します。");
   SetDlgItemText(IDC_LINE4, kekka4_text::ShapeWords(m_pCase, "掘削標高に関係なく、すべての円弧を検討対象とします。"));
-  m_grid.Events().click = [this](long, long row) {
-    if (row > 0) SelectStep(static_cast<int>(row) - 1);
-  };
-  m_grid.Events().leaveCell = [this](long, long, long, long newRow, BOOL*) {
-    if (newRow > 0) SelectStep(static_cast<int>(newRow) - 1);
-  };
-  m_grid.Events().buttonClicked = [this](long col, long row, short state) { OnHideClick(col, row, state); };
   KeepShapes();
   CStg4Engine* e = Engine();
   Item<CZ_Edit>(IDC_FIRST_LEVEL)->SetValue(e->GetfirstLev());

@@ -2,6 +2,7 @@
 #include "platform/core/dialog_template.h"
 #include "platform/core/ui.h"
 #include "stage/construction/kekka4_dlgs.h"
+#include "stage/construction/manual_kekka_dlg.h"
 
 namespace kekka4_layout {
 using B = CStage4KekkaBase;
@@ -19,8 +20,8 @@ const GridDesign kKekka4Grid = {
     .texts = {{0, 0, "施工\nStep"}},
 };
 
-// The controls every result window has; the conditions area is left free
-// between y = 20 and 70.
+// The controls every result window has; each window adds its own
+// conditions beside Fsp.
 std::vector<ControlItem> Kekka4Common(std::vector<ControlItem> own) {
   std::vector<ControlItem> items = {
       {CtlKind::GroupBox, B::IDC_GROUP, "", 7, 4, 230, 62},
@@ -75,4 +76,11 @@ const DialogTemplate kAutoTemplate = {
     }),
     DS_RESIZE};
 const plat::DialogTemplateRegistrar kAutoRegistered(kAutoTemplate);
+const DialogTemplate kManualKekkaTemplate = {
+    CStage4_ManualKekkaDlg::IDD, "施工時の安定計算", 405, 280,
+    Kekka4Common({
+        {CtlKind::PushButton, CStage4_ManualKekkaDlg::IDC_KUSSAKU, "掘削標高の設定", 160, 72, 70, 14, WS_TABSTOP},
+    }),
+    DS_RESIZE};
+const plat::DialogTemplateRegistrar kManualKekkaRegistered(kManualKekkaTemplate);
 }  // namespace kekka4_layout

@@ -44,25 +44,23 @@ std::vector<unsigned> FromUIntArray(const CUIntArray& a) {
 }
 }  // namespace kussaku_rules
 
-using K = CStage4_KussakuDlg;
-
 std::vector<double> PitchLevels(double start, double pitch, double bottom, int rowMode) {
   std::vector<double> out;
   if (start == NO_VALUE || pitch == NO_VALUE || bottom == NO_VALUE) return out;
   const int times = rowMode == 2 ? 2 : 1;
   double e = start;
   int q = 1;
-  while (e > bottom && q < K::kSlots) {
+  while (e > bottom && q < CStage4_KussakuDlg::kSlots) {
     for (int t = 0; t < times; ++t) out.push_back(e);
     q += times;
     e -= pitch;
   }
-  if (static_cast<int>(out.size()) < K::kSlots) {
+  if (static_cast<int>(out.size()) < CStage4_KussakuDlg::kSlots) {
     for (int t = 0; t < times; ++t) out.push_back(bottom);
   } else {
-    out[K::kSlots - 1] = bottom;
+    out[CStage4_KussakuDlg::kSlots - 1] = bottom;
   }
-  if (static_cast<int>(out.size()) > K::kSlots) out.resize(K::kSlots);
+  if (static_cast<int>(out.size()) > CStage4_KussakuDlg::kSlots) out.resize(CStage4_KussakuDlg::kSlots);
   return out;
 }
 
@@ -72,16 +70,16 @@ double CStage4_KussakuDlg::RoundStep() {
 }
 
 CStage4_KussakuDlg::CStage4_KussakuDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(BN_CLICKED, IDC_BY_HEIGHT, &K::OnTypeChange);
-  On(BN_CLICKED, IDC_BY_LENGTH, &K::OnTypeChange);
-  On(BN_CLICKED, IDC_PITCH, &K::OnPitch);
+  On(BN_CLICKED, IDC_BY_HEIGHT, &CStage4_KussakuDlg::OnTypeChange);
+  On(BN_CLICKED, IDC_BY_LENGTH, &CStage4_KussakuDlg::OnTypeChange);
+  On(BN_CLICKED, IDC_PITCH, &CStage4_KussakuDlg::OnPitch);
   On(BN_CLICKED, IDC_HEADS, [this] { OnFromPoints(false); });
   On(BN_CLICKED, IDC_FACING, [this] { OnFromPoints(true); });
-  On(BN_CLICKED, IDC_CLEAR, &K::OnClearAll);
-  On(BN_CLICKED, IDC_INSERT, &K::OnInsert);
-  On(BN_CLICKED, IDC_DELETE, &K::OnDelete);
-  On(BN_CLICKED, IDC_ALL_ON, &K::OnAllOn);
-  On(BN_CLICKED, IDC_ALL_OFF, &K::OnAllOff);
+  On(BN_CLICKED, IDC_CLEAR, &CStage4_KussakuDlg::OnClearAll);
+  On(BN_CLICKED, IDC_INSERT, &CStage4_KussakuDlg::OnInsert);
+  On(BN_CLICKED, IDC_DELETE, &CStage4_KussakuDlg::OnDelete);
+  On(BN_CLICKED, IDC_ALL_ON, &CStage4_KussakuDlg::OnAllOn);
+  On(BN_CLICKED, IDC_ALL_OFF, &CStage4_KussakuDlg::OnAllOff);
 }
 
 CStage4_KussakuDlg::~CStage4_KussakuDlg() {
@@ -402,38 +400,43 @@ bool CStage4_KussakuDlg::MakeRoom(int first, int n) {
   return true;
 }
 
-void CStage4_KussakuDlg::OnInsert() {
+bool CStage4_KussakuDlg::SelectedRows(long* first, int* count, long* col) {
   long r1 = 0, r2 = 0, c1 = 0, c2 = 0;
   sheet::GetRange(m_grid, &c1, &r1, &c2, &r2);
   if (r1 < 1) {
     r1 = r2 = m_grid.GetActiveRow();
     c1 = m_grid.GetActiveCol();
   }
-  if (r1 < 1 || r1 > kSlots) return;
+  if (r1 < 1 || r1 > kSlots) return false;
   r2 = std::clamp(r2, r1, static_cast<long>(kSlots));
-  const int a = static_cast<int>(r2 - r1 + 1);
+  *first = r1;
+  *count = static_cast<int>(r2 - r1 + 1);
+  *col = std::max(c1, 1L);
+  return true;
+}
+
+void CStage4_KussakuDlg::AfterRowEdit(long row, long col) {
+  m_grid.SetActiveCell(col, row);
+  RefreshGrid();
+  SelectRow(static_cast<int>(row) - 1, true);
+}
+
+void CStage4_KussakuDlg::OnInsert() {
+  long r1 = 0, c1 = 0;
+  int a = 0;
+  if (!SelectedRows(&r1, &a, &c1)) return;
   if (!MakeRoom(static_cast<int>(r1) - 1, a)) return;
   m_grid.InsertRows(r1, a);
-  m_grid.SetActiveCell(std::max(c1, 1L), r1);
-  RefreshGrid();
-  SelectRow(static_cast<int>(r1) - 1, true);
+  AfterRowEdit(r1, c1);
 }
 
 void CStage4_KussakuDlg::OnDelete() {
-  long r1 = 0, r2 = 0, c1 = 0, c2 = 0;
-  sheet::GetRange(m_grid, &c1, &r1, &c2, &r2);
-  if (r1 < 1) {
-    r1 = r2 = m_grid.GetActiveRow();
-    c1 = m_grid.GetActiveCol();
-  }
-  if (r1 < 1 || r1 > kSlots) return;
-  r2 = std::clamp(r2, r1, static_cast<long>(kSlots));
-  const int a = static_cast<int>(r2 - r1 + 1);
+  long r1 = 0, c1 = 0;
+  int a = 0;
+  if (!SelectedRows(&r1, &a, &c1)) return;
   for (int i = static_cast<int>(r1) - 1; i < kSlots; ++i) m_slots[i] = i + a < kSlots ? m_slots[i + a] : Slot();
   m_grid.DeleteRows(r1, a);
-  m_grid.SetActiveCell(std::max(c1, 1L), r1);
-  RefreshGrid();
-  SelectRow(static_cast<int>(r1) - 1, true);
+  AfterRowEdit(r1, c1);
 }
 
 void CStage4_KussakuDlg::FillLevels(const std::vector<double>& levels, int rowMode) {

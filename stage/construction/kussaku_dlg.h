@@ -74,6 +74,10 @@ class CStage4_KussakuDlg : public CDialog {
   void OnChange(long col, long row);
   void OnClick(long col, long row);
   void ApplyCount(int slot, int k, bool columnAll, const std::vector<bool>& toggled);
+  // The rows of the selected block (the active row without one): the first,
+  // their number and the block's first column; false outside the table.
+  bool SelectedRows(long* first, int* count, long* col);
+  void AfterRowEdit(long row, long col);
   void OnInsert();
   void OnDelete();
   // Moves the slots from first on down by n; refused (with a message) when

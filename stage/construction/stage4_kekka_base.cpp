@@ -30,6 +30,8 @@ CStage4KekkaBase::CStage4KekkaBase(UINT templateId, CWnd* parent) : CDialog(temp
   On(BN_CLICKED, IDC_PRINT, [] { stage::SendMain(WM_COMMAND, ID_PRINT_REPORT); });
   On(BN_CLICKED, IDC_WORD, [] { stage::SendMain(WM_COMMAND, ID_WORD_REPORT); });
   On(BN_CLICKED, IDC_CAD, [] { stage::SendMain(UM_CAD_EXPORT, 0, 0); });
+  OnMessage(WM_SIZING, &B::OnSizing);
+  OnMessage(WM_GETMINMAXINFO, &B::OnMinMax);
   On(BN_CLICKED, IDC_COPY, [this] {
     if (m_pCase) SetClipboardText(Engine()->GetStrResult(0, m_pCase->GetRepeatStyleCase(), 0));
   });
@@ -40,6 +42,43 @@ void CStage4KekkaBase::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_GRID, m_grid);
   DDX_Check(pDX, IDC_KEEP_ALL, m_bKeepAll);
   DDX_Check(pDX, IDC_MOVIE, m_bMovie);
+}
+
+void CStage4KekkaBase::StartWindow(std::initializer_list<int> extraRight) {
+  GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
+  m_grid.Events().click = [this](long, long row) {
+    if (row > 0) SelectStep(static_cast<int>(row) - 1);
+  };
+  m_grid.Events().leaveCell = [this](long, long, long, long newRow, BOOL*) {
+    if (newRow > 0) SelectStep(static_cast<int>(newRow) - 1);
+  };
+  m_grid.Events().buttonClicked = [this](long col, long row, short state) { OnHideClick(col, row, state); };
+  SetupResize(extraRight);
+}
+
+void CStage4KekkaBase::SetupResize(std::initializer_list<int> extraRight) {
+  CRect rc;
+  GetWindowRect(&rc);
+  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, rc.Width(), rc.Height(), 1200, 9999);
+  auto add = [&](int id, bool moveX, bool moveY, bool growX, bool growY, bool partial) {
+    if (CWnd* w = GetDlgItem(id)) m_resize.AddCtrl(this, w, moveX, moveY, growX, growY, partial);
+  };
+  for (int id : {static_cast<int>(IDC_RUN), static_cast<int>(IDC_MOVIE)}) add(id, true, false, false, false, false);
+  for (int id : extraRight) add(id, true, false, false, false, false);
+  add(IDC_GRID, false, false, true, true, true);
+  for (int id : {IDC_SLIP_LIST, IDC_PRINT, IDC_WORD, IDC_COPY, IDC_CAD}) add(id, false, true, false, false, false);
+  add(IDC_CLOSE, true, true, false, false, false);
+  m_bResizeReady = true;
+}
+
+LRESULT CStage4KekkaBase::OnSizing(WPARAM, LPARAM lParam) {
+  if (m_bResizeReady) m_resize.OnSizing(lParam);
+  return TRUE;
+}
+
+LRESULT CStage4KekkaBase::OnMinMax(WPARAM, LPARAM lParam) {
+  if (m_bResizeReady) m_resize.OnMinMax(lParam);
+  return 0;
 }
 
 void CStage4KekkaBase::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
@@ -142,8 +181,10 @@ void CStage4KekkaBase::SelectStep(int index) {
   if (!step) return;
   e->SetSelDanInfoPtr(step, index);
   e->SetDlgDanInfoPtr(step, index);
-  m_pCase->SetShape(1, step->Tikei, 0, false);
-  m_pCase->SetShape(4, step->Suii, 0, false);
+  // The step keeps owning them; a step without a ground of its own leaves
+  // the case's (a case without a planned ground cannot be drawn or saved).
+  if (step->Tikei) m_pCase->SetShape(1, step->Tikei, 0, false);
+  if (step->Suii) m_pCase->SetShape(4, step->Suii, 0, false);
   if (!e->GetWorkHkPattern()) LendPattern();
   if (CHokyoPattern* work = e->GetWorkHkPattern()) work->SetUseFlag(step->HkCount, &step->ExcludeHk);
   stage::SendRedraw();

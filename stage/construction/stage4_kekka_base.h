@@ -7,8 +7,11 @@
 // slip-surface list, the calculation run, the outputs and the closing.
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
+#include "stage/dialogs/resize_ctrl.h"
 
 class CCase;
 class CShape;
@@ -75,6 +78,15 @@ class CStage4KekkaBase : public CDialog {
   // The closing that every window does; true when the project was marked modified.
   void CloseCommon();
 
+  // The tooltip, the grid's events and the sizing rules of a window.
+  void StartWindow(std::initializer_list<int> extraRight);
+  // The sizes the window may take (the designed one up to 1200 pixels wide)
+  // and how its controls follow the frame; extraRight: more controls that
+  // keep their distance to the right edge.
+  void SetupResize(std::initializer_list<int> extraRight);
+  LRESULT OnSizing(WPARAM, LPARAM lParam);
+  LRESULT OnMinMax(WPARAM, LPARAM lParam);
+
   void OnRun();
   void OnSlipList();
   void OnKisei();
@@ -91,4 +103,6 @@ class CStage4KekkaBase : public CDialog {
   int m_bKeepAll = 0;
   int m_bMovie = 0;
   CSpreadSheet60 m_grid;
+  CResizeManage m_resize;
+  bool m_bResizeReady = false;
 };

@@ -1,5 +1,7 @@
 #include "stage/dialogs/resize_ctrl.h"
 
+#include "platform/core/dialog.h"
+
 void CResizeCtrl::Set(CWnd* parent, CWnd* control, bool moveX, bool moveY, bool growX, bool growY, bool partialRedraw) {
   parent_ = parent;
   control_ = control;
@@ -63,4 +65,15 @@ void CResizeManage::Resize(const CRect* windowRect) {
   const int dx = windowRect->Width() - base_.Width();
   const int dy = windowRect->Height() - base_.Height();
   for (CResizeCtrl* c : controls_) c->Resize(dx, dy);
+}
+
+void CResizeManage::OnSizing(LPARAM lParam) {
+  if (lParam) Resize(reinterpret_cast<const CRect*>(lParam));
+}
+
+void CResizeManage::OnMinMax(LPARAM lParam) const {
+  if (!lParam) return;
+  auto* mmi = reinterpret_cast<MINMAXINFO*>(lParam);
+  mmi->ptMinTrackSize = CPoint(min_.cx, min_.cy);
+  mmi->ptMaxTrackSize = CPoint(max_.cx, max_.cy);
 }

@@ -26,6 +26,10 @@ class CResizeManage {
   void Init(int left, int top, int right, int bottom, int minCx, int minCy, int maxCx, int maxCy);
   void AddCtrl(CWnd* parent, CWnd* control, bool moveX, bool moveY, bool growX, bool growY, bool partialRedraw);
   void Resize(const CRect* windowRect);
+  // WM_SIZING (the proposed window rectangle) and WM_GETMINMAXINFO (the
+  // track sizes answered) of a dialog being sized; a null lParam is ignored.
+  void OnSizing(LPARAM lParam);
+  void OnMinMax(LPARAM lParam) const;
   CSize GetMinSize() const { return min_; }
   CSize GetMaxSize() const { return max_; }
   int GetCount() const { return static_cast<int>(controls_.size()); }

@@ -498,15 +498,11 @@ void CStage1_EnkoKekkaDlg::SetupResize() {
 }
 
 LRESULT CStage1_EnkoKekkaDlg::OnSizing(WPARAM, LPARAM lParam) {
-  if (m_bResizeReady && lParam) m_resize.Resize(reinterpret_cast<const CRect*>(lParam));
+  if (m_bResizeReady) m_resize.OnSizing(lParam);
   return TRUE;
 }
 
 LRESULT CStage1_EnkoKekkaDlg::OnMinMax(WPARAM, LPARAM lParam) {
-  if (!m_bResizeReady || !lParam) return 0;
-  auto* mmi = reinterpret_cast<MINMAXINFO*>(lParam);
-  const CSize lo = m_resize.GetMinSize(), hi = m_resize.GetMaxSize();
-  mmi->ptMinTrackSize = CPoint(lo.cx, lo.cy);
-  mmi->ptMaxTrackSize = CPoint(hi.cx, hi.cy);
+  if (m_bResizeReady) m_resize.OnMinMax(lParam);
   return 0;
 }

@@ -13,15 +13,15 @@
 
 namespace {
 using cond_test::Env;
-using J4 = CStage4_JoukenDlg;
+using Jouken4D = CStage4_JoukenDlg;
 
 struct Jouken4Run {
   Env env;
   slope_test::SlopeCase slope{slope_test::Straight()};
   CStg4Engine* stg4() { return slope->GetStg4EnginePtr(); }
   int Run(std::function<void(DialogDriver&)> script) {
-    env.desk->ScriptDialog(J4::IDD, std::move(script));
-    J4 dlg;
+    env.desk->ScriptDialog(Jouken4D::IDD, std::move(script));
+    Jouken4D dlg;
     dlg.SetCasePtr(slope.get());
     return static_cast<int>(dlg.DoModal());
   }
@@ -30,22 +30,22 @@ struct Jouken4Run {
 TEST(Stage4Jouken, FreshEngineOpensOnTemporaryWithEmptyNumbers) {
   Jouken4Run t;
   t.Run([](DialogDriver& d) {
-    EXPECT_EQ(d.Check(J4::IDC_TEMPORARY), 1);
-    EXPECT_EQ(d.Check(J4::IDC_NORMAL), 0);
-    EXPECT_EQ(d.Check(J4::IDC_SUIATU), 1);
-    EXPECT_EQ(d.Check(J4::IDC_NO_CORROSION), 1);
-    EXPECT_EQ(d.Check(J4::IDC_NO_T1PA), 0);
+    EXPECT_EQ(d.Check(Jouken4D::IDC_TEMPORARY), 1);
+    EXPECT_EQ(d.Check(Jouken4D::IDC_NORMAL), 0);
+    EXPECT_EQ(d.Check(Jouken4D::IDC_SUIATU), 1);
+    EXPECT_EQ(d.Check(Jouken4D::IDC_NO_CORROSION), 1);
+    EXPECT_EQ(d.Check(Jouken4D::IDC_NO_T1PA), 0);
     // The temporary τc and Fsa and the corrosion check are the ones to type.
-    EXPECT_TRUE(d.Enabled(J4::IDC_TAUC_TEMPORARY));
-    EXPECT_TRUE(d.Enabled(J4::IDC_FSA_TEMPORARY));
-    EXPECT_FALSE(d.Enabled(J4::IDC_TAUC_NORMAL));
-    EXPECT_FALSE(d.Enabled(J4::IDC_FSA_NORMAL));
-    EXPECT_TRUE(d.Enabled(J4::IDC_NO_CORROSION));
-    EXPECT_TRUE(d.Enabled(J4::IDC_MYU));
-    for (int id : {J4::IDC_FSP, J4::IDC_SCK, J4::IDC_TAUC_NORMAL, J4::IDC_TAUC_TEMPORARY, J4::IDC_FSA_NORMAL,
-                   J4::IDC_FSA_TEMPORARY, J4::IDC_MYU, J4::IDC_RAMDA})
+    EXPECT_TRUE(d.Enabled(Jouken4D::IDC_TAUC_TEMPORARY));
+    EXPECT_TRUE(d.Enabled(Jouken4D::IDC_FSA_TEMPORARY));
+    EXPECT_FALSE(d.Enabled(Jouken4D::IDC_TAUC_NORMAL));
+    EXPECT_FALSE(d.Enabled(Jouken4D::IDC_FSA_NORMAL));
+    EXPECT_TRUE(d.Enabled(Jouken4D::IDC_NO_CORROSION));
+    EXPECT_TRUE(d.Enabled(Jouken4D::IDC_MYU));
+    for (int id : {Jouken4D::IDC_FSP, Jouken4D::IDC_SCK, Jouken4D::IDC_TAUC_NORMAL, Jouken4D::IDC_TAUC_TEMPORARY, Jouken4D::IDC_FSA_NORMAL,
+                   Jouken4D::IDC_FSA_TEMPORARY, Jouken4D::IDC_MYU, Jouken4D::IDC_RAMDA})
       EXPECT_EQ(d.Text(id), "") << id;
-    EXPECT_FALSE(d.Visible(J4::IDC_T1PA_NOTE));
+    EXPECT_FALSE(d.Visible(Jouken4D::IDC_T1PA_NOTE));
     d.Cancel();
   });
 }
@@ -56,20 +56,20 @@ TEST(Stage4Jouken, OkWritesAllValuesInTheEngine) {
   Jouken4Run t;
   t.stg4()->SetFutyaku(0, 0.8);  // shown in a disabled edit, written back as it is
   EXPECT_EQ(t.Run([](DialogDriver& d) {
-    d.Fill(J4::IDC_FSP, "1.05");
-    d.Fill(J4::IDC_SCK, "24");
-    d.Fill(J4::IDC_TAUC_TEMPORARY, "1.2");
-    d.Fill(J4::IDC_FSA_TEMPORARY, "2.5");
-    d.Fill(J4::IDC_RAMDA, "0.9");
-    d.Fill(J4::IDC_MYU, "0.7");
-    d.Click(J4::IDC_SUIATU);
-    d.Click(J4::IDC_NO_T1PA);
-    EXPECT_FALSE(d.Enabled(J4::IDC_MYU));
-    d.Click(J4::IDC_NORMAL);
-    EXPECT_FALSE(d.Enabled(J4::IDC_NO_CORROSION));
-    EXPECT_EQ(d.Check(J4::IDC_NO_CORROSION), 1);
-    EXPECT_TRUE(d.Enabled(J4::IDC_TAUC_NORMAL));
-    EXPECT_FALSE(d.Enabled(J4::IDC_TAUC_TEMPORARY));
+    d.Fill(Jouken4D::IDC_FSP, "1.05");
+    d.Fill(Jouken4D::IDC_SCK, "24");
+    d.Fill(Jouken4D::IDC_TAUC_TEMPORARY, "1.2");
+    d.Fill(Jouken4D::IDC_FSA_TEMPORARY, "2.5");
+    d.Fill(Jouken4D::IDC_RAMDA, "0.9");
+    d.Fill(Jouken4D::IDC_MYU, "0.7");
+    d.Click(Jouken4D::IDC_SUIATU);
+    d.Click(Jouken4D::IDC_NO_T1PA);
+    EXPECT_FALSE(d.Enabled(Jouken4D::IDC_MYU));
+    d.Click(Jouken4D::IDC_NORMAL);
+    EXPECT_FALSE(d.Enabled(Jouken4D::IDC_NO_CORROSION));
+    EXPECT_EQ(d.Check(Jouken4D::IDC_NO_CORROSION), 1);
+    EXPECT_TRUE(d.Enabled(Jouken4D::IDC_TAUC_NORMAL));
+    EXPECT_FALSE(d.Enabled(Jouken4D::IDC_TAUC_TEMPORARY));
     d.OK();
   }), IDOK);
   CStg4Engine* e = t.stg4();
@@ -90,8 +90,8 @@ TEST(Stage4Jouken, OkWritesAllValuesInTheEngine) {
   EXPECT_TRUE(t.env.Sent(WM_COMMAND, ID_REDRAW_CASE));
   // Reopened: μ shows again in its disabled edit.
   t.Run([](DialogDriver& d) {
-    EXPECT_EQ(d.Value(J4::IDC_MYU), 0.7);
-    EXPECT_FALSE(d.Enabled(J4::IDC_MYU));
+    EXPECT_EQ(d.Value(Jouken4D::IDC_MYU), 0.7);
+    EXPECT_FALSE(d.Enabled(Jouken4D::IDC_MYU));
     d.Cancel();
   });
 }
@@ -102,9 +102,9 @@ TEST(Stage4Jouken, PowerNetHidesMyuButStillWritesIt) {
   t.stg4()->SetMyu(0.6);
   t.stg4()->SetHikinukiType(1);
   t.Run([](DialogDriver& d) {
-    for (int id : {J4::IDC_MYU_TITLE, J4::IDC_MYU_EQ, J4::IDC_MYU, J4::IDC_REF_MYU, J4::IDC_NO_T1PA})
+    for (int id : {Jouken4D::IDC_MYU_TITLE, Jouken4D::IDC_MYU_EQ, Jouken4D::IDC_MYU, Jouken4D::IDC_REF_MYU, Jouken4D::IDC_NO_T1PA})
       EXPECT_FALSE(d.Visible(id)) << id;
-    EXPECT_TRUE(d.Visible(J4::IDC_T1PA_NOTE));
+    EXPECT_TRUE(d.Visible(Jouken4D::IDC_T1PA_NOTE));
     d.OK();
   });
   EXPECT_DOUBLE_EQ(t.stg4()->GetMyu(true), 0.6);
@@ -131,14 +131,14 @@ TEST(Stage4Jouken, CopyFromStageTwoLeavesFspSituationAndCorrosion) {
     t.stg4()->SetPfs(1.2);
     t.stg4()->SetFusyoku(0);
     t.Run([&](DialogDriver& d) {
-      d.Click(J4::IDC_COPY);
-      EXPECT_EQ(d.Check(J4::IDC_SUIATU), 0);
-      EXPECT_EQ(d.Check(J4::IDC_NO_T1PA), 1);
-      EXPECT_FALSE(d.Enabled(J4::IDC_MYU));
-      EXPECT_EQ(d.Value(J4::IDC_FSP), 1.2);
-      EXPECT_EQ(d.Check(J4::IDC_TEMPORARY), 1);
-      EXPECT_EQ(d.Check(J4::IDC_NO_CORROSION), 0);
-      EXPECT_EQ(d.Value(J4::IDC_TAUC_TEMPORARY), 0.9);
+      d.Click(Jouken4D::IDC_COPY);
+      EXPECT_EQ(d.Check(Jouken4D::IDC_SUIATU), 0);
+      EXPECT_EQ(d.Check(Jouken4D::IDC_NO_T1PA), 1);
+      EXPECT_FALSE(d.Enabled(Jouken4D::IDC_MYU));
+      EXPECT_EQ(d.Value(Jouken4D::IDC_FSP), 1.2);
+      EXPECT_EQ(d.Check(Jouken4D::IDC_TEMPORARY), 1);
+      EXPECT_EQ(d.Check(Jouken4D::IDC_NO_CORROSION), 0);
+      EXPECT_EQ(d.Value(Jouken4D::IDC_TAUC_TEMPORARY), 0.9);
       ok ? d.OK() : d.Cancel();
     });
     CStg4Engine* e = t.stg4();
@@ -171,8 +171,8 @@ TEST(Stage4Jouken, ReferenceValuesFillTheEditsOnlyOnOk) {
     t.env.desk->ScriptDialog(CSankoutiTensileDlg::IDD, [ok](DialogDriver& d) { ok ? d.OK() : d.Cancel(); });
     double shown = 0;
     t.Run([&](DialogDriver& d) {
-      d.Click(J4::IDC_REF_RAMDA);
-      shown = d.Value(J4::IDC_RAMDA);
+      d.Click(Jouken4D::IDC_REF_RAMDA);
+      shown = d.Value(Jouken4D::IDC_RAMDA);
       d.Cancel();
     });
     if (ok)

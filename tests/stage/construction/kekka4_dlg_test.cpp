@@ -16,8 +16,8 @@
 
 namespace {
 using cond_test::Env;
-using KK = CStage4_KaniKihonKekkaDlg;
-using AK = CStage4_AutoKekkaDlg;
+using KaniKihonD = CStage4_KaniKihonKekkaDlg;
+using AutoKekkaD = CStage4_AutoKekkaDlg;
 
 struct Kekka4Run {
   Env env;
@@ -46,10 +46,10 @@ struct Kekka4Run {
 // H is stored (the engine reports it).
 TEST(Stage4Kekka, EmptyHeightIsRefusedByTheEngineCheck) {
   Kekka4Run t;
-  t.Run<KK>(1, [](DialogDriver& d, GridDriver&) {
-    EXPECT_EQ(d.Value(KK::IDC_H), 2.0);
-    d.Fill(KK::IDC_H, "");
-    d.Click(KK::IDC_RUN);
+  t.Run<KaniKihonD>(1, [](DialogDriver& d, GridDriver&) {
+    EXPECT_EQ(d.Value(KaniKihonD::IDC_H), 2.0);
+    d.Fill(KaniKihonD::IDC_H, "");
+    d.Click(KaniKihonD::IDC_RUN);
     d.Cancel();
   });
   ASSERT_EQ(t.env.Boxes(), 1u);
@@ -72,10 +72,10 @@ TEST(Stage4Kekka, AutomaticModeNeedsFirstElevationAndPitch) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.message);
     Kekka4Run t;
-    t.Run<AK>(3, [&](DialogDriver& d, GridDriver&) {
-      d.Fill(AK::IDC_FIRST_LEVEL, k.first);
-      d.Fill(AK::IDC_PITCH, k.pitch);
-      d.Click(AK::IDC_RUN);
+    t.Run<AutoKekkaD>(3, [&](DialogDriver& d, GridDriver&) {
+      d.Fill(AutoKekkaD::IDC_FIRST_LEVEL, k.first);
+      d.Fill(AutoKekkaD::IDC_PITCH, k.pitch);
+      d.Click(AutoKekkaD::IDC_RUN);
       d.Cancel();
     });
     ASSERT_EQ(t.env.Boxes(), 1u);
@@ -105,7 +105,7 @@ TEST(Stage4Kekka, StageNumbersAndColoursOfTheSteps) {
       {7.0, 0.0, 3, "", 0}, {7.0, 1.25, 3, "1.250", RGB(0, 0, 255)},
   };
   for (const Row& r : rows) t.AddStep(1, r.level, r.fs, 1);
-  t.Run<KK>(1, [&](DialogDriver& d, GridDriver& g) {
+  t.Run<KaniKihonD>(1, [&](DialogDriver& d, GridDriver& g) {
     for (size_t i = 0; i < std::size(rows); ++i) {
       SCOPED_TRACE(i);
       const long row = static_cast<long>(i) + 1;
@@ -130,7 +130,7 @@ TEST(Stage4Kekka, AutomaticRowsMarkChangedMemberCounts) {
   t.AddStep(3, 9.0, 1.3, 1);
   t.AddStep(3, 8.0, 1.3, 1);
   t.AddStep(3, 8.0, 1.3, 2);
-  t.Run<AK>(3, [&](DialogDriver& d, GridDriver& g) {
+  t.Run<AutoKekkaD>(3, [&](DialogDriver& d, GridDriver& g) {
     EXPECT_EQ(g.Text(CStage4KekkaBase::COL_LEVEL, 1), "※ 9.000");
     EXPECT_EQ(g.Text(CStage4KekkaBase::COL_LEVEL, 2), "8.000");
     EXPECT_EQ(g.Text(CStage4KekkaBase::COL_LEVEL, 3), "※ 8.000");
@@ -143,11 +143,11 @@ TEST(Stage4Kekka, AutomaticRowsMarkChangedMemberCounts) {
 // elevation never typed stays unset (the automatic loop refuses it).
 TEST(Stage4Kekka, FirstElevationStaysAsTyped) {
   Kekka4Run t;
-  t.Run<KK>(1, [](DialogDriver& d, GridDriver&) { d.Cancel(); });
+  t.Run<KaniKihonD>(1, [](DialogDriver& d, GridDriver&) { d.Cancel(); });
   EXPECT_EQ(t.lc.e->GetfirstLev(), NO_VALUE);
   t.lc.e->SetfirstLev(8.5);
-  t.Run<AK>(3, [](DialogDriver& d, GridDriver&) {
-    EXPECT_EQ(d.Value(AK::IDC_FIRST_LEVEL), 8.5);
+  t.Run<AutoKekkaD>(3, [](DialogDriver& d, GridDriver&) {
+    EXPECT_EQ(d.Value(AutoKekkaD::IDC_FIRST_LEVEL), 8.5);
     d.Cancel();
   });
   EXPECT_EQ(t.lc.e->GetfirstLev(), 8.5);
@@ -160,7 +160,7 @@ TEST(Stage4Kekka, HideCellsAndClosing) {
     SCOPED_TRACE(tickKeepAll);
     Kekka4Run t;
     CStg4DanInfo* step = t.AddStep(0, 9.0, 1.3, 1);
-    t.Run<KK>(0, [&](DialogDriver& d, GridDriver& g) {
+    t.Run<KaniKihonD>(0, [&](DialogDriver& d, GridDriver& g) {
       if (tickKeepAll) d.Click(CStage4KekkaBase::IDC_KEEP_ALL);
       EXPECT_FALSE(t.env.Sent(UM_SET_MODIFIED, 1));
       d.Cancel();
@@ -175,7 +175,7 @@ TEST(Stage4Kekka, HideCellsAndClosing) {
   }
   Kekka4Run t;
   CStg4DanInfo* step = t.AddStep(0, 9.0, 1.3, 1);
-  t.Run<KK>(0, [&](DialogDriver& d, GridDriver& g) {
+  t.Run<KaniKihonD>(0, [&](DialogDriver& d, GridDriver& g) {
     g.Click(CStage4KekkaBase::COL_HIDE, 1);
     EXPECT_EQ(step->Hide, 1);
     EXPECT_EQ(sheet::GetBackColor(*g.Grid(), CStage4KekkaBase::COL_FS, 1), CStage4KekkaBase::kHiddenBack);
@@ -216,6 +216,54 @@ TEST(Stage4Kekka, ReevaluationUnderTheKey) {
     EXPECT_NE(searched->ResultMesh, nullptr);
     EXPECT_DOUBLE_EQ(bare->MinFs, 1.7);
   }
+}
+
+// Grounds that nowhere differ leave no first level: the simple and basic
+// window then counts distinct elevations from the first step, the
+// automatic one shows 0 on every row.
+TEST(Stage4Kekka, NoCutNumbersByWindow) {
+  const double levels[] = {9.0, 9.0, 7.0};
+  struct Case {
+    bool automatic;
+    std::vector<int> stages;
+  };
+  const Case cases[] = {{false, {1, 1, 2}}, {true, {0, 0, 0}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.automatic);
+    Kekka4Run t;
+    slope_test::SetPoints(t.lc.c->GetShape(SHAPE_EXISTING_GROUND, 0), {{0, 10}, {10, 10}, {20, 0}, {30, 0}});
+    const int mode = k.automatic ? 3 : 0;
+    for (double level : levels) t.AddStep(mode, level, 1.3, 1);
+    auto check = [&](DialogDriver& d, GridDriver& g) {
+      for (long row = 1; row <= 3; ++row)
+        EXPECT_EQ(g.Text(CStage4KekkaBase::COL_STAGE, row), CString(Format("%d", k.stages[row - 1]))) << row;
+      d.Cancel();
+    };
+    if (k.automatic)
+      t.Run<AutoKekkaD>(mode, check);
+    else
+      t.Run<KaniKihonD>(mode, check);
+  }
+}
+
+// Dragging the frame: the grid grows with it, "閉じる" keeps to the corner.
+TEST(Stage4Kekka, GridGrowsWithTheFrame) {
+  Kekka4Run t;
+  t.Run<KaniKihonD>(1, [](DialogDriver& d, GridDriver&) {
+    CRect frame, grid, close;
+    d.Dialog().GetWindowRect(&frame);
+    d.Dialog().GetDlgItem(CStage4KekkaBase::IDC_GRID)->GetWindowRect(&grid);
+    d.Dialog().GetDlgItem(CStage4KekkaBase::IDC_CLOSE)->GetWindowRect(&close);
+    d.Resize(frame.Width() + 100, frame.Height() + 60);
+    CRect grid2, close2;
+    d.Dialog().GetDlgItem(CStage4KekkaBase::IDC_GRID)->GetWindowRect(&grid2);
+    d.Dialog().GetDlgItem(CStage4KekkaBase::IDC_CLOSE)->GetWindowRect(&close2);
+    EXPECT_EQ(grid2.Width(), grid.Width() + 100);
+    EXPECT_EQ(grid2.Height(), grid.Height() + 60);
+    EXPECT_EQ(close2.left - close.left, 100);
+    EXPECT_EQ(close2.top - close.top, 60);
+    d.Cancel();
+  });
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 
 namespace {
 using cond_test::Env;
-using KJ = CStage4_KiseiJoukenDlg;
-using SI = CSuberiItiranDlg;
+using Kisei4D = CStage4_KiseiJoukenDlg;
+using ItiranD = CSuberiItiranDlg;
 
 // Runs the restriction dialog on the engine and writes the key back on OK.
 int RunKisei(Env& env, CStg4Engine* e, int mode, std::function<void(DialogDriver&)> script) {
-  env.desk->ScriptDialog(KJ::IDD, std::move(script));
-  KJ dlg;
+  env.desk->ScriptDialog(Kisei4D::IDD, std::move(script));
+  Kisei4D dlg;
   dlg.SetEngine(e);
   if (mode >= 0) dlg.SetMode(mode);
   const int result = static_cast<int>(dlg.DoModal());
@@ -41,9 +41,9 @@ TEST(Stage4Kisei, OkClearsTheRestrainingForceLimit) {
   key->m_filtRange[REPKEY_PR][0] = 10;
   key->m_filtRange[REPKEY_PR][1] = 20;
   EXPECT_EQ(RunKisei(env, lc.e, 1, [](DialogDriver& d) {
-    EXPECT_EQ(d.Check(KJ::IDC_PR_ON), 0);
-    EXPECT_FALSE(d.Enabled(KJ::IDC_PR_ON));
-    EXPECT_EQ(d.Text(KJ::IDC_PR_LO), "");
+    EXPECT_EQ(d.Check(Kisei4D::IDC_PR_ON), 0);
+    EXPECT_FALSE(d.Enabled(Kisei4D::IDC_PR_ON));
+    EXPECT_EQ(d.Text(Kisei4D::IDC_PR_LO), "");
     d.OK();
   }), IDOK);
   EXPECT_EQ(key->m_filtFlag[REPKEY_PR][0], 0);
@@ -67,15 +67,15 @@ TEST(Stage4Kisei, DepthRowFollowsTheSearchShape) {
     const int kept = line ? REPKEY_DEPTH : REPKEY_AVEH;
     key->m_filtRange[kept][0] = 0.25;
     RunKisei(env, lc.e, -1, [&](DialogDriver& d) {
-      EXPECT_EQ(d.Text(KJ::IDC_DEPTH_ON), line ? "平均層厚 (m)" : "深度 (m)");
-      EXPECT_EQ(d.Visible(KJ::IDC_EXCL_OVERHANG), line == 0);
-      EXPECT_FALSE(d.Enabled(KJ::IDC_DEPTH_LO));
-      d.Click(KJ::IDC_DEPTH_ON);
-      EXPECT_TRUE(d.Enabled(KJ::IDC_DEPTH_LO));
-      d.Select(KJ::IDC_DEPTH_REL, 1);
-      EXPECT_EQ(d.Text(KJ::IDC_DEPTH_REL1), "＜");
-      d.Fill(KJ::IDC_DEPTH_LO, "5");
-      d.Fill(KJ::IDC_DEPTH_HI, "3");
+      EXPECT_EQ(d.Text(Kisei4D::IDC_DEPTH_ON), line ? "平均層厚 (m)" : "深度 (m)");
+      EXPECT_EQ(d.Visible(Kisei4D::IDC_EXCL_OVERHANG), line == 0);
+      EXPECT_FALSE(d.Enabled(Kisei4D::IDC_DEPTH_LO));
+      d.Click(Kisei4D::IDC_DEPTH_ON);
+      EXPECT_TRUE(d.Enabled(Kisei4D::IDC_DEPTH_LO));
+      d.Select(Kisei4D::IDC_DEPTH_REL, 1);
+      EXPECT_EQ(d.Text(Kisei4D::IDC_DEPTH_REL1), "＜");
+      d.Fill(Kisei4D::IDC_DEPTH_LO, "5");
+      d.Fill(Kisei4D::IDC_DEPTH_HI, "3");
       d.OK();
     });
     EXPECT_EQ(key->m_filtFlag[edited][0], 1);
@@ -97,7 +97,7 @@ TEST(Stage4Kisei, SimpleCheckOfLinesHidesTheTopLevelChoice) {
     lc.e->GetRepEngine()->GetRepKey()->m_bAveH = 1;
     lc.e->EnLimitTopLevel(stored);
     RunKisei(env, lc.e, 0, [](DialogDriver& d) {
-      for (int id : {KJ::IDC_TOP_GROUP, KJ::IDC_TOP_KEEP, KJ::IDC_TOP_EXCLUDE}) EXPECT_FALSE(d.Visible(id));
+      for (int id : {Kisei4D::IDC_TOP_GROUP, Kisei4D::IDC_TOP_KEEP, Kisei4D::IDC_TOP_EXCLUDE}) EXPECT_FALSE(d.Visible(id));
       d.OK();
     });
     EXPECT_EQ(lc.e->IsLimitTopLevel(), stored);
@@ -106,8 +106,8 @@ TEST(Stage4Kisei, SimpleCheckOfLinesHidesTheTopLevelChoice) {
   stg4_loop::LoopCase lc;
   CRepKey* key = lc.e->GetRepEngine()->GetRepKey();
   EXPECT_EQ(RunKisei(env, lc.e, 1, [](DialogDriver& d) {
-    d.Click(KJ::IDC_T_ON);
-    d.Click(KJ::IDC_TOP_KEEP);
+    d.Click(Kisei4D::IDC_T_ON);
+    d.Click(Kisei4D::IDC_TOP_KEEP);
     d.Cancel();
   }), IDCANCEL);
   EXPECT_EQ(key->m_filtFlag[REPKEY_T][0], 0);
@@ -127,10 +127,10 @@ struct ItiranCase {
                                              stg4_test::SekouNode(20, 12, {1.8})});
     lc.e->AddDanInfo(1, step);
   }
-  void Run(std::function<void(SI&, DialogDriver&, GridDriver&)> script) {
-    SI dlg;
-    env.desk->ScriptDialog(SI::IDD, [&](DialogDriver& d) {
-      GridDriver g(d.Dialog(), SI::IDC_GRID);
+  void Run(std::function<void(ItiranD&, DialogDriver&, GridDriver&)> script) {
+    ItiranD dlg;
+    env.desk->ScriptDialog(ItiranD::IDD, [&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), ItiranD::IDC_GRID);
       script(dlg, d, g);
     });
     dlg.SetCasePtr(lc.c);
@@ -141,7 +141,7 @@ struct ItiranCase {
   }
 };
 
-std::vector<CString> FsColumn(GridDriver& g, int n) {
+std::vector<CString> ItiranFsColumn(GridDriver& g, int n) {
   std::vector<CString> out;
   for (int r = 1; r <= n; ++r) out.push_back(g.Text(8, r));
   return out;
@@ -149,24 +149,24 @@ std::vector<CString> FsColumn(GridDriver& g, int n) {
 
 TEST(Stage4SuberiItiran, SortingAndTheRedMinimum) {
   ItiranCase t;
-  t.Run([](SI& dlg, DialogDriver& d, GridDriver& g) {
+  t.Run([](ItiranD& dlg, DialogDriver& d, GridDriver& g) {
     const int n = dlg.GetListSize();
     ASSERT_EQ(n, 4);
-    EXPECT_EQ(d.Text(SI::IDC_LEVEL), "9.000");
-    EXPECT_EQ(d.Text(SI::IDC_COUNTS).Find("表示件数 4"), 0);
-    const std::vector<CString> engineOrder = FsColumn(g, n);
+    EXPECT_EQ(d.Text(ItiranD::IDC_LEVEL), "9.000");
+    EXPECT_EQ(d.Text(ItiranD::IDC_COUNTS).Find("表示件数 4"), 0);
+    const std::vector<CString> engineOrder = ItiranFsColumn(g, n);
     // Every row at the smallest Fs is red, the others black.
     for (int r = 1; r <= n; ++r)
       EXPECT_EQ(sheet::GetForeColor(*g.Grid(), 8, r),
                 g.Text(8, r) == "1.300" ? RGB(255, 0, 0) : RGB(0, 0, 0)) << r;
     g.Click(8, 0);
-    EXPECT_EQ(FsColumn(g, n), (std::vector<CString>{"1.800", "1.500", "1.300", "1.300"}));
+    EXPECT_EQ(ItiranFsColumn(g, n), (std::vector<CString>{"1.800", "1.500", "1.300", "1.300"}));
     EXPECT_EQ(g.Text(8, 0), "▼\n安全率\nFs");
     g.Click(8, 0);
-    EXPECT_EQ(FsColumn(g, n), (std::vector<CString>{"1.300", "1.300", "1.500", "1.800"}));
+    EXPECT_EQ(ItiranFsColumn(g, n), (std::vector<CString>{"1.300", "1.300", "1.500", "1.800"}));
     EXPECT_EQ(g.Text(8, 0), "▲\n安全率\nFs");
     g.Click(0, 0);
-    EXPECT_EQ(FsColumn(g, n), engineOrder);
+    EXPECT_EQ(ItiranFsColumn(g, n), engineOrder);
     EXPECT_EQ(g.Text(8, 0), "安全率\nFs");
     d.OK();
   });
@@ -184,11 +184,11 @@ TEST(Stage4SuberiItiran, InclinationDecimalsAndCopy) {
   }
   t.step->ResultMesh->GetRepPoint(0, 0)->GetChild(0)->m_radius = 33.6912;
   CString copied;
-  t.Run([&](SI& dlg, DialogDriver& d, GridDriver& g) {
+  t.Run([&](ItiranD& dlg, DialogDriver& d, GridDriver& g) {
     EXPECT_EQ(g.Text(3, 0), "傾斜角\n(°)");
     for (int r = 1; r <= dlg.GetListSize(); ++r)
       if (g.Text(8, r) == "1.500") EXPECT_EQ(g.Text(3, r), "33.69");
-    d.Click(SI::IDC_COPY);
+    d.Click(ItiranD::IDC_COPY);
     copied = plat::ClipboardText();
     d.OK();
   });
@@ -207,9 +207,9 @@ TEST(Stage4SuberiItiran, CrossedBoundsGiveAnEmptyList) {
   key->m_filtFlag[REPKEY_T][0] = 1;
   key->m_filtRange[REPKEY_T][0] = 5;
   key->m_filtRange[REPKEY_T][1] = 2;
-  t.Run([](SI& dlg, DialogDriver& d, GridDriver& g) {
+  t.Run([](ItiranD& dlg, DialogDriver& d, GridDriver& g) {
     EXPECT_EQ(dlg.GetListSize(), 0);
-    EXPECT_EQ(d.Text(SI::IDC_COUNTS).Find("表示件数 0"), 0);
+    EXPECT_EQ(d.Text(ItiranD::IDC_COUNTS).Find("表示件数 0"), 0);
     g.Click(8, 0);
     EXPECT_EQ(dlg.GetListSize(), 0);
     d.OK();

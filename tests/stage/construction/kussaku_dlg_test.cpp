@@ -15,7 +15,7 @@
 
 namespace {
 using cond_test::Env;
-using KD = CStage4_KussakuDlg;
+using KussakuD = CStage4_KussakuDlg;
 
 // Equal pitch from 10.0 to a cut bottom of 7.5 by 1.0: 10, 9, 8 lie above the
 // bottom, 7 does not, so the bottom closes the list.
@@ -52,19 +52,19 @@ struct KussakuRun {
   Env env;
   stg4_loop::LoopCase lc;
   CWnd owner;
-  std::unique_ptr<KD> dlg = std::make_unique<KD>();
+  std::unique_ptr<KussakuD> dlg = std::make_unique<KussakuD>();
   std::vector<WPARAM> closes;
   explicit KussakuRun(bool arrangement = true) {
     lc.e->CurTikeiBackup();
     dlg->SetDataPtr(lc.c, lc.e, arrangement ? lc.c->GetHkPattern(2) : nullptr, lc.Planned());
     dlg->SetOwner(&owner);
-    dlg->Create(KD::IDD, nullptr);
+    dlg->Create(KussakuD::IDD, nullptr);
   }
   DialogDriver Driver() { return DialogDriver(*dlg); }
-  GridDriver Grid() { return GridDriver(*dlg, KD::IDC_GRID); }
+  GridDriver Grid() { return GridDriver(*dlg, KussakuD::IDC_GRID); }
   bool Closed(WPARAM w) {
     for (const auto& m : owner.Messages())
-      if (m.message == KD::UM_CLOSE_KUSSAKU_DLG && m.wParam == w) return true;
+      if (m.message == KussakuD::UM_CLOSE_KUSSAKU_DLG && m.wParam == w) return true;
     return false;
   }
   std::vector<int> Counts(int n) {
@@ -85,19 +85,19 @@ TEST(Stage4Kussaku, EqualPitchFromTheTopOfTheCut) {
     d.Click(CStage4_TouPitchDlg::IDC_ONE_ROW);
     d.OK();
   });
-  t.Driver().Click(KD::IDC_PITCH);
+  t.Driver().Click(KussakuD::IDC_PITCH);
   // 10, 6, 2, then the bottom 0.
   const double expected[] = {10.0, 6.0, 2.0, 0.0};
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(t.dlg->GetSlot(i).level, expected[i]) << i;
   EXPECT_EQ(t.dlg->GetSlot(4).level, NO_VALUE);
   GridDriver g = t.Grid();
   // Stage numbers: 10 is the top of the cut (0); height differences.
-  EXPECT_EQ(g.Text(KD::COL_STAGE, 1), "0");
-  EXPECT_EQ(g.Text(KD::COL_STAGE, 2), "1");
-  EXPECT_EQ(g.Text(KD::COL_STAGE, 4), "3");
-  EXPECT_EQ(g.Text(KD::COL_DIFF, 1), "-");
-  EXPECT_EQ(g.Text(KD::COL_DIFF, 2), "4.000");
-  EXPECT_EQ(g.Text(KD::COL_ALL, 3), "≫");
+  EXPECT_EQ(g.Text(KussakuD::COL_STAGE, 1), "0");
+  EXPECT_EQ(g.Text(KussakuD::COL_STAGE, 2), "1");
+  EXPECT_EQ(g.Text(KussakuD::COL_STAGE, 4), "3");
+  EXPECT_EQ(g.Text(KussakuD::COL_DIFF, 1), "-");
+  EXPECT_EQ(g.Text(KussakuD::COL_DIFF, 2), "4.000");
+  EXPECT_EQ(g.Text(KussakuD::COL_ALL, 3), "≫");
 }
 
 // A click within 0.001 m of a head takes the head's elevation less H
@@ -106,7 +106,7 @@ TEST(Stage4Kussaku, EqualPitchFromTheTopOfTheCut) {
 TEST(Stage4Kussaku, ClicksInTheView) {
   KussakuRun t;
   DialogDriver d = t.Driver();
-  d.Fill(KD::IDC_H, "1.5");
+  d.Fill(KussakuD::IDC_H, "1.5");
   t.dlg->OnViewLButtonDown(CDPoint(11.0005, 9.0));
   EXPECT_DOUBLE_EQ(t.dlg->GetSlot(0).level, 7.5);
   EXPECT_DOUBLE_EQ(t.dlg->GetSlot(1).level, 7.5);
@@ -114,7 +114,7 @@ TEST(Stage4Kussaku, ClicksInTheView) {
   t.dlg->OnViewLButtonDown(CDPoint(11.002, 8.12345));
   EXPECT_DOUBLE_EQ(t.dlg->GetSlot(0).level, 8.123);
   EXPECT_DOUBLE_EQ(t.dlg->GetSlot(2).level, 7.5);
-  d.Click(KD::IDC_ONE_ROW);
+  d.Click(KussakuD::IDC_ONE_ROW);
   t.dlg->OnViewLButtonDown(CDPoint(20, 3.0));
   EXPECT_DOUBLE_EQ(t.dlg->GetSlot(4).level, 3.0);
   EXPECT_EQ(t.dlg->GetSlot(5).level, NO_VALUE);
@@ -122,8 +122,8 @@ TEST(Stage4Kussaku, ClicksInTheView) {
 
 TEST(Stage4Kussaku, WithoutArrangementNothingIsAssigned) {
   KussakuRun t(false);
-  t.Driver().Click(KD::IDC_HEADS);
-  t.Driver().Click(KD::IDC_FACING);
+  t.Driver().Click(KussakuD::IDC_HEADS);
+  t.Driver().Click(KussakuD::IDC_FACING);
   t.dlg->OnViewLButtonDown(CDPoint(11, 9));
   ASSERT_EQ(t.env.Boxes(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(t.env.Box(i), "補強材が配置されていないため、設定できません");
@@ -138,24 +138,24 @@ TEST(Stage4Kussaku, WithoutArrangementNothingIsAssigned) {
 TEST(Stage4Kussaku, MemberMarks) {
   KussakuRun t;
   GridDriver g = t.Grid();
-  for (long row = 1; row <= 3; ++row) g.Type(KD::COL_LEVEL, row, "4");
-  g.Click(KD::COL_ALL, 1);
+  for (long row = 1; row <= 3; ++row) g.Type(KussakuD::COL_LEVEL, row, "4");
+  g.Click(KussakuD::COL_ALL, 1);
   EXPECT_EQ(t.Counts(3), (std::vector<int>{3, 3, 3}));
-  g.Type(KD::COL_LEVEL, 1, "6");
+  g.Type(KussakuD::COL_LEVEL, 1, "6");
   EXPECT_EQ(t.Counts(3), (std::vector<int>{2, 3, 3}));
-  g.Click(KD::COL_MEMBER + 1, 2);
+  g.Click(KussakuD::COL_MEMBER + 1, 2);
   EXPECT_EQ(t.Counts(3), (std::vector<int>{2, 2, 3}));
-  g.Click(KD::COL_MEMBER, 3);
+  g.Click(KussakuD::COL_MEMBER, 3);
   EXPECT_EQ(t.Counts(3), (std::vector<int>{1, 1, 1}));
-  EXPECT_EQ(g.Text(KD::COL_MEMBER, 2), "●");
-  EXPECT_EQ(g.Text(KD::COL_MEMBER + 1, 2), "");
+  EXPECT_EQ(g.Text(KussakuD::COL_MEMBER, 2), "●");
+  EXPECT_EQ(g.Text(KussakuD::COL_MEMBER + 1, 2), "");
   // Placement mode 1: only the clicked cell changes.
-  t.Driver().Click(KD::IDC_SINGLE);
-  g.Click(KD::COL_MEMBER + 2, 3);
+  t.Driver().Click(KussakuD::IDC_SINGLE);
+  g.Click(KussakuD::COL_MEMBER + 2, 3);
   EXPECT_EQ(t.Counts(3), (std::vector<int>{1, 1, 3}));
   EXPECT_EQ(t.dlg->GetSlot(2).excluded, (std::vector<unsigned>{1}));
-  EXPECT_EQ(g.Text(KD::COL_MEMBER + 1, 3), "");
-  EXPECT_EQ(g.Text(KD::COL_MEMBER + 2, 3), "●");
+  EXPECT_EQ(g.Text(KussakuD::COL_MEMBER + 1, 3), "");
+  EXPECT_EQ(g.Text(KussakuD::COL_MEMBER + 2, 3), "●");
 }
 
 // A full table refuses an insertion instead of dropping its last rows.
@@ -166,11 +166,11 @@ TEST(Stage4Kussaku, FullTableRefusesInsertion) {
     d.Click(CStage4_TouPitchDlg::IDC_ONE_ROW);
     d.OK();
   });
-  t.Driver().Click(KD::IDC_PITCH);
+  t.Driver().Click(KussakuD::IDC_PITCH);
   ASSERT_DOUBLE_EQ(t.dlg->GetSlot(99).level, 0.0);
   GridDriver g = t.Grid();
-  g.MoveTo(KD::COL_LEVEL, 5);
-  t.Driver().Click(KD::IDC_INSERT);
+  g.MoveTo(KussakuD::COL_LEVEL, 5);
+  t.Driver().Click(KussakuD::IDC_INSERT);
   t.dlg->OnViewLButtonDown(CDPoint(20, 3.0));
   ASSERT_EQ(t.env.Boxes(), 2u);
   EXPECT_EQ(t.env.Box(0), "掘削標高は100行までです。\n最後の行を削除してから挿入してください。");
@@ -192,11 +192,11 @@ TEST(Stage4Kussaku, OkTurnsRowsIntoSteps) {
   {
     KussakuRun t;
     t.lc.e->AddDanInfo(2, stg4_test::Step(9.0));
-    t.dlg = std::make_unique<KD>();
+    t.dlg = std::make_unique<KussakuD>();
     t.dlg->SetDataPtr(t.lc.c, t.lc.e, t.lc.c->GetHkPattern(2), t.lc.Planned());
     t.dlg->SetOwner(&t.owner);
-    t.dlg->Create(KD::IDD, nullptr);
-    t.Grid().Type(KD::COL_LEVEL, 2, "6");
+    t.dlg->Create(KussakuD::IDD, nullptr);
+    t.Grid().Type(KussakuD::COL_LEVEL, 2, "6");
     t.env.ui->ScriptAnswers({IDCANCEL});
     t.Driver().OK();
     EXPECT_EQ(t.env.Box(0), "前回の計算結果をクリアします。");
@@ -214,9 +214,9 @@ TEST(Stage4Kussaku, OkTurnsRowsIntoSteps) {
     KussakuRun t;
     t.lc.e->ForgetTikeiBackup();
     GridDriver g = t.Grid();
-    g.Type(KD::COL_LEVEL, 1, "10.5");
-    g.Type(KD::COL_LEVEL, 2, "8");
-    g.Type(KD::COL_LEVEL, 3, "6");
+    g.Type(KussakuD::COL_LEVEL, 1, "10.5");
+    g.Type(KussakuD::COL_LEVEL, 2, "8");
+    g.Type(KussakuD::COL_LEVEL, 3, "6");
     t.Driver().OK();
     ASSERT_EQ(t.lc.e->GetDanSize(2), 1);
     EXPECT_DOUBLE_EQ(t.lc.e->GetDanInfo(0, 2)->Hyoukou, 10.5);
