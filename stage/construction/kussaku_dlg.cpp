@@ -166,6 +166,7 @@ void CStage4_KussakuDlg::Load() {
   Item<CComboBox>(IDC_ROUND)->SetCurSel(kussaku_rules::g_roundIndex);
   GetDlgItem(IDC_H)->EnableWindow(m_nType == 0);
   GetDlgItem(IDC_L)->EnableWindow(m_nType == 1);
+  sheet::SetColHidden(m_grid, COL_SPARE, true);
   if (m_pPattern) {
     const int n = m_pPattern->GetSize();
     m_grid.SetMaxCols(n + COL_ALL);

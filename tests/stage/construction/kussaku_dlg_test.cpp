@@ -224,6 +224,44 @@ TEST(Stage4Kussaku, OkTurnsRowsIntoSteps) {
   }
 }
 
+// Two rows per elevation: "●印 全配置" leaves the first of a pair the count
+// of the row before (none before 8.0) and gives the second every member
+// above it (heads 9, 7, 5: one above 8.0, two above 6.0).
+TEST(Stage4Kussaku, InstallAllKeepsTheFirstOfAPair) {
+  KussakuRun t;
+  GridDriver g = t.Grid();
+  const char* levels[] = {"8", "8", "6", "6"};
+  for (long row = 1; row <= 4; ++row) g.Type(KussakuD::COL_LEVEL, row, levels[row - 1]);
+  t.Driver().Click(KussakuD::IDC_ALL_ON);
+  EXPECT_EQ(t.Counts(4), (std::vector<int>{0, 1, 1, 2}));
+  t.Driver().Click(KussakuD::IDC_ALL_OFF);
+  EXPECT_EQ(t.Counts(4), (std::vector<int>{0, 0, 0, 0}));
+}
+
+// From the member heads with H = 1 below each head (9, 7, 5 give 8, 6, 4),
+// one row each; the derivation reaches the engine at once and stays after
+// Cancel, which leaves the steps alone.
+TEST(Stage4Kussaku, FromMemberHeadsThenCancel) {
+  KussakuRun t;
+  t.env.desk->ScriptDialog(CStage4_HokyoItiDainyuu2Dlg::IDD, [](DialogDriver& d) {
+    GridDriver g(d.Dialog(), CStage4_HokyoItiDainyuu2Dlg::IDC_GRID);
+    EXPECT_EQ(g.Text(2, 1), "9.000");
+    EXPECT_EQ(g.Text(4, 1), "8.000");
+    d.Click(CStage4_HokyoItiDainyuu2Dlg::IDC_ONE_ROW);
+    d.OK();
+  });
+  t.Driver().Fill(KussakuD::IDC_H, "1");
+  t.Driver().Click(KussakuD::IDC_HEADS);
+  const double expected[] = {8.0, 6.0, 4.0};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(t.dlg->GetSlot(i).level, expected[i], 1e-9) << i;
+  EXPECT_EQ(t.dlg->GetSlot(3).level, NO_VALUE);
+  t.Driver().Cancel();
+  EXPECT_TRUE(t.Closed(2));
+  EXPECT_DOUBLE_EQ(t.lc.e->GetHikou(2), 1.0);
+  EXPECT_EQ(t.lc.e->GetTypeKussaku(2), 0);
+  EXPECT_EQ(t.lc.e->GetDanSize(2), 0);
+}
+
 // The stage command opens the manual window; view clicks reach its open
 // excavation window; closing marks the project modified only when
 // "すべり面一覧を作成" changed, and the stage takes the window down.
