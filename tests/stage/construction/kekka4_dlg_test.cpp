@@ -111,8 +111,9 @@ TEST(Stage4Kekka, StageNumbersAndColoursOfTheSteps) {
       const long row = static_cast<long>(i) + 1;
       EXPECT_EQ(g.Text(CStage4KekkaBase::COL_STAGE, row), CString(Format("%d", rows[i].stage)));
       EXPECT_EQ(g.Text(CStage4KekkaBase::COL_FS, row), rows[i].shown);
-      if (rows[i].colour)
+      if (rows[i].colour) {
         EXPECT_EQ(sheet::GetForeColor(*g.Grid(), CStage4KekkaBase::COL_FS, row), rows[i].colour);
+      }
       EXPECT_EQ(t.lc.e->GetDanInfo(static_cast<int>(i), 1)->DigStage, rows[i].stage);
     }
     // Three members: the first installed, the others not; heads at 9, 7, 5

@@ -187,7 +187,9 @@ TEST(Stage4SuberiItiran, InclinationDecimalsAndCopy) {
   t.Run([&](ItiranD& dlg, DialogDriver& d, GridDriver& g) {
     EXPECT_EQ(g.Text(3, 0), "傾斜角\n(°)");
     for (int r = 1; r <= dlg.GetListSize(); ++r)
-      if (g.Text(8, r) == "1.500") EXPECT_EQ(g.Text(3, r), "33.69");
+      if (g.Text(8, r) == "1.500") {
+        EXPECT_EQ(g.Text(3, r), "33.69");
+      }
     d.Click(ItiranD::IDC_COPY);
     copied = plat::ClipboardText();
     d.OK();
