@@ -80,6 +80,14 @@ CStage4_KussakuDlg::CStage4_KussakuDlg(CWnd* parent) : CDialog(IDD, parent) {
   On(BN_CLICKED, IDC_DELETE, &CStage4_KussakuDlg::OnDelete);
   On(BN_CLICKED, IDC_ALL_ON, &CStage4_KussakuDlg::OnAllOn);
   On(BN_CLICKED, IDC_ALL_OFF, &CStage4_KussakuDlg::OnAllOff);
+  OnMessage(WM_SIZING, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (m_bResizeReady) m_resize.OnSizing(lParam);
+    return TRUE;
+  });
+  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (m_bResizeReady) m_resize.OnMinMax(lParam);
+    return 0;
+  });
 }
 
 CStage4_KussakuDlg::~CStage4_KussakuDlg() {
@@ -146,6 +154,13 @@ BOOL CStage4_KussakuDlg::OnInitDialog() {
   m_grid.Events().leaveCell = [this](long, long, long, long newRow, BOOL*) {
     if (newRow > 0) SelectRow(static_cast<int>(newRow) - 1, true);
   };
+  CRect rc;
+  GetWindowRect(&rc);
+  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, rc.Width(), rc.Height(), 1500, 1000);
+  m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
+  m_resize.AddCtrl(this, GetDlgItem(IDC_NOTE), false, true, false, false, false);
+  for (int id : {IDOK, IDCANCEL}) m_resize.AddCtrl(this, GetDlgItem(id), true, true, false, false, false);
+  m_bResizeReady = true;
   CComboBox* round = Item<CComboBox>(IDC_ROUND);
   for (const char* item : kussaku_rules::kRoundItems) round->AddString(item);
   Load();

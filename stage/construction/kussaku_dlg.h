@@ -14,6 +14,7 @@
 #include "core/stages/stg4_dan_info.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
+#include "stage/dialogs/resize_ctrl.h"
 
 class CCase;
 class CHokyoPattern;
@@ -115,6 +116,8 @@ class CStage4_KussakuDlg : public CDialog {
   CShape m_facing;
   CStg4DanInfo m_preview;
   CSpreadSheet60 m_grid;
+  CResizeManage m_resize;
+  bool m_bResizeReady = false;
 };
 
 // "等ピッチで代入" (13006): a start elevation, a pitch and one or two rows per

@@ -62,6 +62,14 @@ const ItiranColumn kItiranColumns[D::COLUMNS] = {
 
 CSuberiItiranDlg::CSuberiItiranDlg(CWnd* parent) : CDialog(IDD, parent) {
   On(BN_CLICKED, IDC_COPY, [this] { SetClipboardText(ListText()); });
+  OnMessage(WM_SIZING, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (m_bResizeReady) m_resize.OnSizing(lParam);
+    return TRUE;
+  });
+  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (m_bResizeReady) m_resize.OnMinMax(lParam);
+    return 0;
+  });
 }
 
 void CSuberiItiranDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GRID, m_grid); }
@@ -79,6 +87,14 @@ CRepPoint* CSuberiItiranDlg::PointAt(int index) const {
 BOOL CSuberiItiranDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
+  // Taller up to 1000 pixels, never wider than designed.
+  CRect rc;
+  GetWindowRect(&rc);
+  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, rc.Width(), rc.Height(), rc.Width(), 1000);
+  m_resize.AddCtrl(this, GetDlgItem(IDC_COPY), false, true, false, false, false);
+  m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
+  m_resize.AddCtrl(this, GetDlgItem(IDOK), true, true, false, false, false);
+  m_bResizeReady = true;
   m_grid.Events().click = [this](long col, long row) {
     if (row == 0 && col >= 0) OnHeadingClick(col);
   };

@@ -8,6 +8,7 @@
 #include "platform/core/arrays.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
+#include "stage/dialogs/resize_ctrl.h"
 
 class CCase;
 class CRepKey;
@@ -55,4 +56,6 @@ class CSuberiItiranDlg : public CDialog {
   int m_nSortFlag = 0;
   int m_nSortColumn = -1;
   CSpreadSheet60 m_grid;
+  CResizeManage m_resize;
+  bool m_bResizeReady = false;
 };

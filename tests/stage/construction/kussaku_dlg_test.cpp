@@ -262,6 +262,25 @@ TEST(Stage4Kussaku, FromMemberHeadsThenCancel) {
   EXPECT_EQ(t.lc.e->GetDanSize(2), 0);
 }
 
+// The grid grows with the frame; OK keeps to the corner, the note to the bottom.
+TEST(Stage4Kussaku, GridGrowsWithTheFrame) {
+  KussakuRun t;
+  auto rect = [&](int id) {
+    CRect r;
+    t.dlg->GetDlgItem(id)->GetWindowRect(&r);
+    return r;
+  };
+  CRect frame;
+  t.dlg->GetWindowRect(&frame);
+  const CRect grid = rect(KussakuD::IDC_GRID), ok = rect(IDOK), note = rect(KussakuD::IDC_NOTE);
+  t.Driver().Resize(frame.Width() + 80, frame.Height() + 40);
+  EXPECT_EQ(rect(KussakuD::IDC_GRID).Width(), grid.Width() + 80);
+  EXPECT_EQ(rect(KussakuD::IDC_GRID).Height(), grid.Height() + 40);
+  EXPECT_EQ(rect(IDOK).left, ok.left + 80);
+  EXPECT_EQ(rect(KussakuD::IDC_NOTE).top, note.top + 40);
+  EXPECT_EQ(rect(KussakuD::IDC_NOTE).left, note.left);
+}
+
 // The stage command opens the manual window; view clicks reach its open
 // excavation window; closing marks the project modified only when
 // "すべり面一覧を作成" changed, and the stage takes the window down.
