@@ -80,14 +80,7 @@ CStage4_KussakuDlg::CStage4_KussakuDlg(CWnd* parent) : CDialog(IDD, parent) {
   On(BN_CLICKED, IDC_DELETE, &CStage4_KussakuDlg::OnDelete);
   On(BN_CLICKED, IDC_ALL_ON, &CStage4_KussakuDlg::OnAllOn);
   On(BN_CLICKED, IDC_ALL_OFF, &CStage4_KussakuDlg::OnAllOff);
-  OnMessage(WM_SIZING, [this](WPARAM, LPARAM lParam) -> LRESULT {
-    if (m_bResizeReady) m_resize.OnSizing(lParam);
-    return TRUE;
-  });
-  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lParam) -> LRESULT {
-    if (m_bResizeReady) m_resize.OnMinMax(lParam);
-    return 0;
-  });
+  m_resize.Bind(this);
 }
 
 CStage4_KussakuDlg::~CStage4_KussakuDlg() {
@@ -160,7 +153,6 @@ BOOL CStage4_KussakuDlg::OnInitDialog() {
   m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
   m_resize.AddCtrl(this, GetDlgItem(IDC_NOTE), false, true, false, false, false);
   for (int id : {IDOK, IDCANCEL}) m_resize.AddCtrl(this, GetDlgItem(id), true, true, false, false, false);
-  m_bResizeReady = true;
   CComboBox* round = Item<CComboBox>(IDC_ROUND);
   for (const char* item : kussaku_rules::kRoundItems) round->AddString(item);
   Load();

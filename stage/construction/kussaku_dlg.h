@@ -117,7 +117,6 @@ class CStage4_KussakuDlg : public CDialog {
   CStg4DanInfo m_preview;
   CSpreadSheet60 m_grid;
   CResizeManage m_resize;
-  bool m_bResizeReady = false;
 };
 
 // "等ピッチで代入" (13006): a start elevation, a pitch and one or two rows per

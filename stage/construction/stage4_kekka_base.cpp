@@ -30,8 +30,7 @@ CStage4KekkaBase::CStage4KekkaBase(UINT templateId, CWnd* parent) : CDialog(temp
   On(BN_CLICKED, IDC_PRINT, [] { stage::SendMain(WM_COMMAND, ID_PRINT_REPORT); });
   On(BN_CLICKED, IDC_WORD, [] { stage::SendMain(WM_COMMAND, ID_WORD_REPORT); });
   On(BN_CLICKED, IDC_CAD, [] { stage::SendMain(UM_CAD_EXPORT, 0, 0); });
-  OnMessage(WM_SIZING, &B::OnSizing);
-  OnMessage(WM_GETMINMAXINFO, &B::OnMinMax);
+  m_resize.Bind(this);
   On(BN_CLICKED, IDC_COPY, [this] {
     if (m_pCase) SetClipboardText(Engine()->GetStrResult(0, m_pCase->GetRepeatStyleCase(), 0));
   });
@@ -68,17 +67,6 @@ void CStage4KekkaBase::SetupResize(std::initializer_list<int> extraRight) {
   add(IDC_GRID, false, false, true, true, true);
   for (int id : {IDC_SLIP_LIST, IDC_PRINT, IDC_WORD, IDC_COPY, IDC_CAD}) add(id, false, true, false, false, false);
   add(IDC_CLOSE, true, true, false, false, false);
-  m_bResizeReady = true;
-}
-
-LRESULT CStage4KekkaBase::OnSizing(WPARAM, LPARAM lParam) {
-  if (m_bResizeReady) m_resize.OnSizing(lParam);
-  return TRUE;
-}
-
-LRESULT CStage4KekkaBase::OnMinMax(WPARAM, LPARAM lParam) {
-  if (m_bResizeReady) m_resize.OnMinMax(lParam);
-  return 0;
 }
 
 void CStage4KekkaBase::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }

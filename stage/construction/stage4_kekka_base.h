@@ -84,8 +84,6 @@ class CStage4KekkaBase : public CDialog {
   // and how its controls follow the frame; extraRight: more controls that
   // keep their distance to the right edge.
   void SetupResize(std::initializer_list<int> extraRight);
-  LRESULT OnSizing(WPARAM, LPARAM lParam);
-  LRESULT OnMinMax(WPARAM, LPARAM lParam);
 
   void OnRun();
   void OnSlipList();
@@ -104,5 +102,4 @@ class CStage4KekkaBase : public CDialog {
   int m_bMovie = 0;
   CSpreadSheet60 m_grid;
   CResizeManage m_resize;
-  bool m_bResizeReady = false;
 };

@@ -62,14 +62,7 @@ const ItiranColumn kItiranColumns[D::COLUMNS] = {
 
 CSuberiItiranDlg::CSuberiItiranDlg(CWnd* parent) : CDialog(IDD, parent) {
   On(BN_CLICKED, IDC_COPY, [this] { SetClipboardText(ListText()); });
-  OnMessage(WM_SIZING, [this](WPARAM, LPARAM lParam) -> LRESULT {
-    if (m_bResizeReady) m_resize.OnSizing(lParam);
-    return TRUE;
-  });
-  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lParam) -> LRESULT {
-    if (m_bResizeReady) m_resize.OnMinMax(lParam);
-    return 0;
-  });
+  m_resize.Bind(this);
 }
 
 void CSuberiItiranDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GRID, m_grid); }
@@ -94,7 +87,6 @@ BOOL CSuberiItiranDlg::OnInitDialog() {
   m_resize.AddCtrl(this, GetDlgItem(IDC_COPY), false, true, false, false, false);
   m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
   m_resize.AddCtrl(this, GetDlgItem(IDOK), true, true, false, false, false);
-  m_bResizeReady = true;
   m_grid.Events().click = [this](long col, long row) {
     if (row == 0 && col >= 0) OnHeadingClick(col);
   };

@@ -57,5 +57,4 @@ class CSuberiItiranDlg : public CDialog {
   int m_nSortColumn = -1;
   CSpreadSheet60 m_grid;
   CResizeManage m_resize;
-  bool m_bResizeReady = false;
 };

@@ -51,6 +51,7 @@ void CResizeManage::Init(int left, int top, int right, int bottom, int minCx, in
   base_ = CRect(left, top, right, bottom);
   min_ = {minCx, minCy};
   max_ = {maxCx, maxCy};
+  ready_ = true;
 }
 
 void CResizeManage::AddCtrl(CWnd* parent, CWnd* control, bool moveX, bool moveY, bool growX, bool growY,
@@ -76,4 +77,15 @@ void CResizeManage::OnMinMax(LPARAM lParam) const {
   auto* mmi = reinterpret_cast<MINMAXINFO*>(lParam);
   mmi->ptMinTrackSize = CPoint(min_.cx, min_.cy);
   mmi->ptMaxTrackSize = CPoint(max_.cx, max_.cy);
+}
+
+void CResizeManage::Bind(CDialog* dlg) {
+  dlg->OnMessage(WM_SIZING, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (ready_) OnSizing(lParam);
+    return TRUE;
+  });
+  dlg->OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (ready_) OnMinMax(lParam);
+    return 0;
+  });
 }

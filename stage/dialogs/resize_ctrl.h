@@ -6,6 +6,8 @@
 #include "platform/core/arrays.h"
 #include "platform/core/window.h"
 
+class CDialog;
+
 class CResizeCtrl {
  public:
   virtual ~CResizeCtrl() = default;
@@ -30,6 +32,9 @@ class CResizeManage {
   // track sizes answered) of a dialog being sized; a null lParam is ignored.
   void OnSizing(LPARAM lParam);
   void OnMinMax(LPARAM lParam) const;
+  // The dialog's sizing messages come here from now on; they are answered
+  // once Init has run.
+  void Bind(CDialog* dlg);
   CSize GetMinSize() const { return min_; }
   CSize GetMaxSize() const { return max_; }
   int GetCount() const { return static_cast<int>(controls_.size()); }
@@ -39,4 +44,5 @@ class CResizeManage {
   CRect base_;
   CSize min_{0, 0};
   CSize max_{1500, 1000};
+  bool ready_ = false;
 };
