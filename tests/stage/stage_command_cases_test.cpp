@@ -17,7 +17,6 @@
 
 namespace {
 
-
 struct StageCase {
   slope_test::SettingsGuard settings;
   slope_test::SlopeCase slope{slope_test::Straight()};
