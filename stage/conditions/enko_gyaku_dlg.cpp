@@ -73,8 +73,7 @@ CStage1_EnkoGyakuDlg::CStage1_EnkoGyakuDlg(CWnd* parent) : CDialog(IDD, parent) 
     if (Engine()) plat::PutClipboardText(Engine()->GetStrResultGyaku(m_pCase->GetRepeatStyleCase()));
   });
   On(BN_CLICKED, IDC_CLOSE, &CStage1_EnkoGyakuDlg::OnOK);
-  OnMessage(WM_SIZING, [this](WPARAM, LPARAM l) { return m_resize.AnswerSizing(l); });
-  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM l) { return m_resize.AnswerMinMax(l); });
+  m_resize.Bind(this);
 }
 
 CStage1_EnkoGyakuDlg::~CStage1_EnkoGyakuDlg() {

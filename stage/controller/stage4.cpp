@@ -3,15 +3,21 @@
 #include "core/case/case.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
+#include "stage/construction/jouken4_dlg.h"
+#include "stage/construction/kekka4_dlgs.h"
+#include "stage/construction/manual_kekka_dlg.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+
+CStage4::CStage4() = default;
+CStage4::~CStage4() = default;
 
 int CStage4::DoCommand(int command) {
   if (command < 0 || command > 10) return 0;
   if (!m_pCase) return 1;
   switch (command) {
     case 0: break;
-    case 1: stage::PendingDialog("施工段階の照査条件"); break;
+    case 1: Command4_Jouken(); break;
     case 2: Command4_EnkoJouken(); break;
     case 3: Keisan(0); break;
     case 4: Kekka(0); break;
@@ -26,7 +32,10 @@ int CStage4::DoCommand(int command) {
 }
 
 void CStage4::OnLButtonDown(ViewInf* view, CDPoint* point) {
-  if (m_bManualOpen) return;
+  if (m_pManualDlg) {
+    if (point) m_pManualDlg->OnViewLButtonDown(*point);
+    return;
+  }
   CStage1::OnLButtonDown(view, point);
 }
 
@@ -75,21 +84,38 @@ int CStage4::CheckCase(int mode) {
   return 0;
 }
 
+int CStage4::Command4_Jouken() {
+  CStage4_JoukenDlg dlg;
+  dlg.SetCasePtr(m_pCase);
+  dlg.DoModal();
+  return 1;
+}
+
 int CStage4::Command4_EnkoJouken() {
   return OpenRangeByStyle();
 }
 
 int CStage4::Keisan(int mode) {
-  if (m_bManualOpen) return 0;
+  if (IsManualDlgOpen()) return 0;
   EmptyDanInfo(mode);
   return mode == 2 ? Command4_ManualKekka() : Kekka(mode);
 }
 
 int CStage4::Kekka(int mode) {
-  if (m_bManualOpen) return 0;
+  if (IsManualDlgOpen()) return 0;
   if (CheckCase(mode) != 0) return 0;
   CStageManage::SetPrintFromDlg(1);
-  stage::PendingDialog(mode == 3 ? "自動モードの結果" : "施工段階の照査結果");
+  if (mode == 3) {
+    CStage4_AutoKekkaDlg dlg;
+    dlg.SetMode(3);
+    dlg.SetDataPtr(m_pCase, GetViewInfo());
+    dlg.DoModal();
+  } else {
+    CStage4_KaniKihonKekkaDlg dlg;
+    dlg.SetMode(mode);
+    dlg.SetDataPtr(m_pCase, GetViewInfo());
+    dlg.DoModal();
+  }
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
   return 1;
@@ -97,16 +123,22 @@ int CStage4::Kekka(int mode) {
 
 int CStage4::Command4_ManualKekka() {
   if (CheckCase(2) != 0) return 0;
-  if (m_bManualOpen) return 0;
-  // The modeless manual-mode window is not in the program yet.
-  stage::PendingDialog("マニュアルモード");
+  if (IsManualDlgOpen()) return 0;
+  CStageManage::SetPrintFromDlg(1);
+  m_pClosedManualDlg.reset();
+  m_pManualDlg = std::make_unique<CStage4_ManualKekkaDlg>();
+  m_pManualDlg->SetDataPtr(m_pCase, GetViewInfo());
+  m_pManualDlg->Create(CStage4_ManualKekkaDlg::IDD, nullptr);
+  m_pManualDlg->ShowWindow(SW_SHOWNORMAL);
   stage::SendRedraw();
   return 1;
 }
 
 void CStage4::CommandDirect_CloseManualDlg() {
-  if (!m_bManualOpen) return;
-  m_bManualOpen = false;
+  if (!m_pManualDlg) return;
+  m_pManualDlg->ShowWindow(SW_HIDE);
+  // The close message may come from inside the window's own handler.
+  m_pClosedManualDlg = std::move(m_pManualDlg);
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
 }

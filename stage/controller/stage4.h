@@ -2,10 +2,16 @@
 // search range and the four check modes, each with its own steps.
 #pragma once
 
+#include <memory>
+
 #include "stage/controller/stage1.h"
+
+class CStage4_ManualKekkaDlg;
 
 class CStage4 : public CStage1 {
  public:
+  CStage4();
+  ~CStage4() override;
   int GetStageNum() const override { return 4; }
   CString GetStageName() const override { return "施工中の安定解析"; }
   int DoCommand(int command) override;
@@ -18,9 +24,11 @@ class CStage4 : public CStage1 {
   // Offers to clear the steps of the mode.
   void EmptyDanInfo(int mode);
   void CommandDirect_CloseManualDlg();
-  bool IsManualDlgOpen() const { return m_bManualOpen; }
+  bool IsManualDlgOpen() const { return m_pManualDlg != nullptr; }
+  CStage4_ManualKekkaDlg* GetManualDlg() const { return m_pManualDlg.get(); }
 
  private:
+  int Command4_Jouken();
   int Command4_EnkoJouken();
   // A calculation command: clear the old steps, then the results.
   int Keisan(int mode);
@@ -28,5 +36,8 @@ class CStage4 : public CStage1 {
   int Kekka(int mode);
   int Command4_ManualKekka();
 
-  bool m_bManualOpen = false;
+  // The modeless manual-mode window, and one that closed from inside its own
+  // handler, kept until the next opens or the stage goes.
+  std::unique_ptr<CStage4_ManualKekkaDlg> m_pManualDlg;
+  std::unique_ptr<CStage4_ManualKekkaDlg> m_pClosedManualDlg;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/dialog.h"
+
 void CResizeCtrl::Set(CWnd* parent, CWnd* control, bool moveX, bool moveY, bool growX, bool growY, bool partialRedraw) {
   parent_ = parent;
   control_ = control;
@@ -52,6 +54,7 @@ void CResizeManage::Init(int left, int top, int right, int bottom, int minCx, in
   // A window never has to grow past the size it opened at.
   min_ = {std::min(minCx, base_.Width()), std::min(minCy, base_.Height())};
   max_ = {maxCx, maxCy};
+  ready_ = true;
 }
 
 void CResizeManage::AddCtrl(CWnd* parent, CWnd* control, bool moveX, bool moveY, bool growX, bool growY,
@@ -68,15 +71,24 @@ void CResizeManage::Resize(const CRect* windowRect) {
   for (CResizeCtrl* c : controls_) c->Resize(dx, dy);
 }
 
-LRESULT CResizeManage::AnswerSizing(LPARAM lParam) {
-  if (IsReady() && lParam) Resize(reinterpret_cast<const CRect*>(lParam));
-  return TRUE;
+void CResizeManage::OnSizing(LPARAM lParam) {
+  if (lParam) Resize(reinterpret_cast<const CRect*>(lParam));
 }
 
-LRESULT CResizeManage::AnswerMinMax(LPARAM lParam) const {
-  if (!IsReady() || !lParam) return 0;
+void CResizeManage::OnMinMax(LPARAM lParam) const {
+  if (!lParam) return;
   auto* mmi = reinterpret_cast<MINMAXINFO*>(lParam);
   mmi->ptMinTrackSize = CPoint(min_.cx, min_.cy);
   mmi->ptMaxTrackSize = CPoint(max_.cx, max_.cy);
-  return 0;
+}
+
+void CResizeManage::Bind(CDialog* dlg) {
+  dlg->OnMessage(WM_SIZING, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (ready_) OnSizing(lParam);
+    return TRUE;
+  });
+  dlg->OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM lParam) -> LRESULT {
+    if (ready_) OnMinMax(lParam);
+    return 0;
+  });
 }

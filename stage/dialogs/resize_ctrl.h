@@ -4,8 +4,9 @@
 #pragma once
 
 #include "platform/core/arrays.h"
-#include "platform/core/dialog.h"
 #include "platform/core/window.h"
+
+class CDialog;
 
 class CResizeCtrl {
  public:
@@ -27,19 +28,21 @@ class CResizeManage {
   void Init(int left, int top, int right, int bottom, int minCx, int minCy, int maxCx, int maxCy);
   void AddCtrl(CWnd* parent, CWnd* control, bool moveX, bool moveY, bool growX, bool growY, bool partialRedraw);
   void Resize(const CRect* windowRect);
+  // WM_SIZING (the proposed window rectangle) and WM_GETMINMAXINFO (the
+  // track sizes answered) of a dialog being sized; a null lParam is ignored.
+  void OnSizing(LPARAM lParam);
+  void OnMinMax(LPARAM lParam) const;
+  // The dialog's sizing messages come here from now on; they are answered
+  // once Init has run.
+  void Bind(CDialog* dlg);
   CSize GetMinSize() const { return min_; }
   CSize GetMaxSize() const { return max_; }
   int GetCount() const { return static_cast<int>(controls_.size()); }
-  bool IsReady() const { return !controls_.empty(); }
-  // The answers of a sizable dialog: WM_SIZING (the sizing rectangle in
-  // lParam) moves the registered controls, WM_GETMINMAXINFO reports the
-  // track sizes. Both do nothing before the controls are registered.
-  LRESULT AnswerSizing(LPARAM lParam);
-  LRESULT AnswerMinMax(LPARAM lParam) const;
 
  private:
   std::vector<CResizeCtrl*> controls_;
   CRect base_;
   CSize min_{0, 0};
   CSize max_{1500, 1000};
+  bool ready_ = false;
 };

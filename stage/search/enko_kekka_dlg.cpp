@@ -498,9 +498,11 @@ void CStage1_EnkoKekkaDlg::SetupResize() {
 }
 
 LRESULT CStage1_EnkoKekkaDlg::OnSizing(WPARAM, LPARAM lParam) {
-  return m_bResizeReady ? m_resize.AnswerSizing(lParam) : TRUE;
+  if (m_bResizeReady) m_resize.OnSizing(lParam);
+  return TRUE;
 }
 
 LRESULT CStage1_EnkoKekkaDlg::OnMinMax(WPARAM, LPARAM lParam) {
-  return m_bResizeReady ? m_resize.AnswerMinMax(lParam) : 0;
+  if (m_bResizeReady) m_resize.OnMinMax(lParam);
+  return 0;
 }

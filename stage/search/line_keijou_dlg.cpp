@@ -88,8 +88,7 @@ CStage1_LineKeijouDlg::CStage1_LineKeijouDlg(CRepEngine* engine, CRepEngine* sec
   OnMessage(search::UM_CLOSE_HEADIKKATU_DLG, &CStage1_LineKeijouDlg::OnCloseHeadIkkatu);
   OnMessage(search::UM_OPEN_HEADLIST_DLG, &CStage1_LineKeijouDlg::OnOpenHeadList);
   OnMessage(search::UM_CLOSE_HEADLIST_DLG, &CStage1_LineKeijouDlg::OnCloseHeadList);
-  OnMessage(WM_SIZING, [this](WPARAM, LPARAM l) { return m_resize.AnswerSizing(l); });
-  OnMessage(WM_GETMINMAXINFO, [this](WPARAM, LPARAM l) { return m_resize.AnswerMinMax(l); });
+  m_resize.Bind(this);
 }
 
 CStage1_LineKeijouDlg::~CStage1_LineKeijouDlg() {

@@ -17,8 +17,6 @@
 
 namespace {
 
-const char* const kNotBuilt = "この機能はまだ組み込まれていません。";
-
 struct StageCase {
   slope_test::SettingsGuard settings;
   slope_test::SlopeCase slope{slope_test::Straight()};
@@ -65,8 +63,8 @@ TEST(Stage4Commands, AnsweringNoKeepsTheSteps) {
 }
 
 // The existing terrain switched on with a line of one point: Yes switches it
-// off, makes the simple check current, marks the project modified and opens
-// the result dialog without asking for the arrangement; No opens nothing.
+// off, marks the project modified and opens the result window without
+// asking for the arrangement; No opens nothing.
 TEST(Stage4Commands, ExistingTerrainOfOnePoint) {
   for (int answer : {IDYES, IDNO}) {
     SCOPED_TRACE(answer);
@@ -80,10 +78,11 @@ TEST(Stage4Commands, ExistingTerrainOfOnePoint) {
     EXPECT_EQ(t.Box(0).str().rfind("原地形が入力されていません。", 0), 0u);
     if (answer == IDYES) {
       EXPECT_EQ(t.slope->IsEnableHaraTikei(), 0);
-      EXPECT_EQ(t.slope->GetStg4EnginePtr()->GetCurSyousa(), 0);
       EXPECT_TRUE(t.Sent(UM_SET_MODIFIED, 1));
-      ASSERT_EQ(t.Boxes(), 2u);
-      EXPECT_EQ(t.Box(1).str().rfind(kNotBuilt, 0), 0u);
+      // The automatic window opened (it makes its own mode current) and
+      // closed without a message.
+      EXPECT_EQ(t.slope->GetStg4EnginePtr()->GetCurSyousa(), 3);
+      EXPECT_EQ(t.Boxes(), 1u);
     } else {
       EXPECT_EQ(t.slope->IsEnableHaraTikei(), 1);
       EXPECT_EQ(t.slope->GetStg4EnginePtr()->GetCurSyousa(), 3);

@@ -132,7 +132,7 @@ std::vector<Row> Rows() {
       {3, 5, Kind::NonFrame, {}, -1, {kNonFrameRefusal}, {}, {}},
       // Stage 4.
       {4, 0, Kind::Section, {}, 1, {}, {}, {}},
-      {4, 1, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      {4, 1, Kind::Section, {}, 1, {}, {}, {}},
       {4, 2, Kind::Section, {}, 1, {}, {}, {}},
       {4, 3, Kind::Section, {}, 1, {kNoArrangement}, {}, {}},
       {4, 4, Kind::Section, {}, 1, {kNoArrangement}, {}, {}},
