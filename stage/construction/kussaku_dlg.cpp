@@ -298,9 +298,12 @@ void CStage4_KussakuDlg::SelectRow(int index, bool rebuild) {
     }
     if (work) work->SetUseFlag(m_preview.HkCount, &m_preview.ExcludeHk);
     m_pEngine->SetSelDanInfoPtr(&m_preview, -1);
+    // The preview takes the place of a ground or water line only where the
+    // engine saved the case's own to give back: without one (a case with no
+    // water line) the case's slot keeps its shape and never holds the preview.
     if (rebuild && m_pCase) {
-      m_pCase->SetShape(1, m_preview.Tikei, 0, false);
-      m_pCase->SetShape(4, m_preview.Suii, 0, false);
+      if (m_preview.Tikei && m_pEngine->GetTikeiBackup()) m_pCase->SetShape(1, m_preview.Tikei, 0, false);
+      if (m_preview.Suii && m_pEngine->GetSuiiBackup()) m_pCase->SetShape(4, m_preview.Suii, 0, false);
     }
   }
   stage::SendRedraw();

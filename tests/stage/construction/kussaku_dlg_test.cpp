@@ -262,6 +262,26 @@ TEST(Stage4Kussaku, FromMemberHeadsThenCancel) {
   EXPECT_EQ(t.lc.e->GetDanSize(2), 0);
 }
 
+// The fixture's case has no water line the engine could save: choosing a row
+// previews the cut ground in the case, and the case's water slot keeps its own
+// shape throughout; when the window goes, both slots hold the case's shapes again.
+TEST(Stage4Kussaku, TheCaseKeepsItsShapesWhenTheWindowGoes) {
+  KussakuRun t;
+  CShape* ground = t.lc.c->GetShape(1, 0);
+  CShape* water = t.lc.c->GetShape(4, 0);
+  ASSERT_NE(water, nullptr);
+  t.Driver().Click(KussakuD::IDC_ONE_ROW);
+  t.dlg->OnViewLButtonDown(CDPoint(20, 3.0));
+  GridDriver g = t.Grid();
+  g.MoveTo(KussakuD::COL_LEVEL, 2);
+  g.MoveTo(KussakuD::COL_LEVEL, 1);
+  EXPECT_NE(t.lc.c->GetShape(1, 0), ground);
+  EXPECT_EQ(t.lc.c->GetShape(4, 0), water);
+  t.dlg.reset();
+  EXPECT_EQ(t.lc.c->GetShape(1, 0), ground);
+  EXPECT_EQ(t.lc.c->GetShape(4, 0), water);
+}
+
 // The grid grows with the frame; OK keeps to the corner, the note to the bottom.
 TEST(Stage4Kussaku, GridGrowsWithTheFrame) {
   KussakuRun t;
