@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "facing/dialogs/han_niji_cost_dlgs.h"
 #include "facing/dialogs/han_niji_explain_dlgs.h"
 #include "platform/core/format.h"
 #include "platform/core/not_built.h"
@@ -111,7 +112,8 @@ DialogTemplate PageTemplate(const PageSpec& p, int position) {
   for (size_t i = 0; i < p.notes.size(); ++i, y += 10)
     c.push_back({CtlKind::Static, kFirstNote + static_cast<int>(i), p.notes[i], 5, y, 350, 9});
   if (p.explain1)
-    c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN1, "解説", 360, 112, 40, 14, WS_TABSTOP});
+    c.push_back({CtlKind::PushButton, position == 18 ? int{CHanNijiLlhDlg::IDC_EXPLAIN} : int{CHanNijiPage::IDC_EXPLAIN1},
+                 "解説", 360, 112, 40, 14, WS_TABSTOP});
   if (p.explain2)
     c.push_back({CtlKind::PushButton, CHanNijiPage::IDC_EXPLAIN2, "解説", 360, 94, 40, 14, WS_TABSTOP});
   return {p.id, "", 405, 130, std::move(c), DS_CHILD};
@@ -145,6 +147,7 @@ CHanNijiPage* CHanNijiPage::Make(int position) {
   for (size_t i = 0; i < p.pictures.size(); ++i)
     page->SetPictureTitle(kFirstPicture + static_cast<int>(i), Format("%s (図 %d)", p.product, p.pictures[i]));
   page->On(BN_CLICKED, IDC_EXPLAIN1, [page] { page->OnExplain(1); });
+  page->On(BN_CLICKED, CHanNijiLlhDlg::IDC_EXPLAIN, [page] { page->OnExplain(1); });
   page->On(BN_CLICKED, IDC_EXPLAIN2, [page] { page->OnExplain(2); });
   return page;
 }
@@ -157,15 +160,15 @@ void CHanNijiPage::OnExplain(int button) {
   if (id == CHanKaisetuFfuTaDlg::IDD) {
     CHanKaisetuFfuTaDlg dlg(this);
     dlg.DoModal();
-    return;
-  }
-  if (id == CHanKaisetuEsnDlg::IDD) {
+  } else if (id == CHanKaisetuEsnDlg::IDD) {
     CHanKaisetuEsnDlg dlg(this);
     dlg.DoModal();
-    return;
+  } else if (CHanNijiSheetDlg::Has(id)) {
+    CHanNijiSheetDlg dlg(id, this);
+    dlg.DoModal();
+  } else {
+    NotBuiltYet(ExplainCaption(id));
   }
-  // The cost breakdowns and the other product explanations are not in yet.
-  NotBuiltYet(ExplainCaption(id));
 }
 
 CHanNijiTypePage::CHanNijiTypePage(UINT templateId, int radio0, int frame, int bitmap0, int bitmap1)

@@ -40,7 +40,7 @@ class CHanNijiTypePage : public CHanNijiPage {
 // "LL補強土工法": "PN型(PNタイプ)" 0, "基本型(標準タイプ)" 1.
 class CHanNijiLlhDlg : public CHanNijiTypePage {
  public:
-  enum { IDD = 1102, IDC_PN = 5505, IDC_STANDARD = 5506, IDC_FRAME = 5510 };
+  enum { IDD = 1102, IDC_PN = 5505, IDC_STANDARD = 5506, IDC_FRAME = 5510, IDC_EXPLAIN = 5511 };
   CHanNijiLlhDlg() : CHanNijiTypePage(IDD, IDC_PN, IDC_FRAME, 1339, 1099) {}
 };
 

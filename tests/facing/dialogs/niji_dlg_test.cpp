@@ -125,10 +125,11 @@ TEST(NijiDlg, PrestNetTypesAndTheirExplanation) {
     EXPECT_EQ(g.Grid()->GetMaxRows(), wire);
     EXPECT_EQ(g.Text(2, -1000), "ﾜｲﾔｰ\n径\nφ");
     page.Click(CHanNijiPage::IDC_EXPLAIN1);
-    EXPECT_NE(env.LastBox().Find("解説：　プレストネット工法の工事費内訳"), -1);
     d.Cancel();
   });
   db.NijiDlgShow(0);
+  EXPECT_EQ(env.Runs(1466), 1);  // the wire type's cost breakdown
+  EXPECT_EQ(env.Runs(1239), 0);
 }
 
 TEST(NijiDlg, CostCellsReadWithoutCommasAndEmptiedValues) {
