@@ -4,8 +4,8 @@
 
 #include "facing/dialogs/han_niji_cost_dlgs.h"
 #include "facing/dialogs/han_niji_explain_dlgs.h"
+#include "facing/dialogs/han_niji_una_dlg.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
 #include "platform/core/picture_standin.h"
 #include "platform/core/ui.h"
 
@@ -65,27 +65,6 @@ const PageSpec kPages[26] = {
       "外周材 ・・・ 外周部材料費", "頭部[新] ・・・ 頭部材料費(CSナット)", "頭部[旧] ・・・ 頭部材料費(UNキャップ)"},
      1240, 1253},
 };
-
-// The captions of the explanations the pages open (their content comes later).
-const char* ExplainCaption(int id) {
-  switch (id) {
-    case 1463: return "解説： 許容設計荷重";
-    case 1262: return "解説：　グリーンパネル";
-    case 1405: return "解説：　ESネット工法の受圧面積・許容設計荷重";
-    case 1364: return "ＧＴＦ受圧板工法の工事費内訳";
-    case 1470: return "解説： HALUパネル工法の工事費内訳";
-    case 1234: return "解説：　HDネット工法の工事費内訳";
-    case 1348: return "解説：　LL補強土工法の単価設定方法";
-    case 1419: return "解説：　ウッド筋工（鉄筋挿入型）の工事費内訳";
-    case 1180: return "解説：　クモの巣ネット工法の工事費内訳";
-    case 1305: return "解説：　パワーネット工法の工事費内訳";
-    case 1239:
-    case 1466: return "解説：　プレストネット工法の工事費内訳";
-    case 1240: return "解説：　ユニットネット工法の工事費内訳";
-    case 1253: return "解説：　ユニットネット工法の受圧面積・許容設計荷重";
-    default: return "解説";
-  }
-}
 
 constexpr int kFirstPicture = 6100;  // the picture frames of a page
 constexpr int kFirstNote = 6120;     // its note lines
@@ -163,11 +142,12 @@ void CHanNijiPage::OnExplain(int button) {
   } else if (id == CHanKaisetuEsnDlg::IDD) {
     CHanKaisetuEsnDlg dlg(this);
     dlg.DoModal();
+  } else if (id == CHanKaisetuUnaDlg::IDD) {
+    CHanKaisetuUnaDlg dlg(this);
+    dlg.DoModal();
   } else if (CHanNijiSheetDlg::Has(id)) {
     CHanNijiSheetDlg dlg(id, this);
     dlg.DoModal();
-  } else {
-    NotBuiltYet(ExplainCaption(id));
   }
 }
 

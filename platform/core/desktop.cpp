@@ -8,6 +8,7 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
 #include "platform/core/recording_dc.h"
+#include "platform/core/scroll_bar.h"
 #include "platform/core/ui.h"
 
 // ---- Headless desktop ----
@@ -222,6 +223,16 @@ bool DialogDriver::DoubleClick(int id, int index) {
 bool DialogDriver::Spin(int id, int delta) {
   auto* s = dynamic_cast<CSpinButtonCtrl*>(Usable(id));
   return s && s->UserStep(delta);
+}
+
+bool DialogDriver::Scroll(int id, UINT code, int thumb) {
+  auto* s = dynamic_cast<CScrollBar*>(Usable(id));
+  return s && s->UserScroll(code, thumb);
+}
+
+void DialogDriver::Wheel(short delta, CPoint at) {
+  dlg_.ClientToScreen(&at);
+  dlg_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<UINT>(static_cast<unsigned short>(delta))), MAKELPARAM(at.x, at.y));
 }
 
 void DialogDriver::Enter() { dlg_.OnEnterKey(dlg_.GetFocus()); }

@@ -7,6 +7,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/format.h"
 #include "platform/core/grid.h"
+#include "platform/core/scroll_bar.h"
 #include "platform/core/ui.h"
 
 // ---- Template registry ----
@@ -60,8 +61,11 @@ CDialog::~CDialog() {
   focus_ = nullptr;
   if (BackendData() || (created_ && modeless_)) plat::Desktop().DestroyModeless(*this);
   backend_.reset();
-  if (auto* p = dynamic_cast<CDialog*>(GetParent())) p->RemoveChild(this);
-  for (CDialog* c : children_) c->SetParent(nullptr);
+  if (owner_) owner_->RemoveChild(this);
+  for (CDialog* c : children_) {
+    c->SetParent(nullptr);
+    c->owner_ = nullptr;
+  }
   for (auto& c : owned_) c->SetPeer(nullptr);
 }
 
@@ -80,6 +84,7 @@ std::unique_ptr<CControl> MakeControl(CtlKind kind) {
     case CtlKind::NumEdit: return std::make_unique<CZ_Edit>();
     case CtlKind::Label: return std::make_unique<CZ_Label>();
     case CtlKind::Grid: return std::make_unique<CSpreadSheet60>();
+    case CtlKind::ScrollBar: return std::make_unique<CScrollBar>();
     default: return std::make_unique<CButton>();
   }
 }
@@ -162,9 +167,12 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   if (!CreateControls()) return FALSE;
   modeless_ = true;
   if (parent) m_pParentWnd = parent;
+  // A page lies in its owner dialog, or in a control of it (a frame it scrolls in).
   auto* owner = dynamic_cast<CDialog*>(parent);
+  if (auto* ctl = dynamic_cast<CControl*>(parent); ctl && !owner) owner = dynamic_cast<CDialog*>(ctl->GetParent());
   if (owner && (template_->style & DS_CHILD)) {
-    SetParent(owner);
+    SetParent(parent);
+    owner_ = owner;
     owner->children_.push_back(this);
   }
   if (OnInitDialog() && !focus_) NextDlgCtrl();
@@ -175,7 +183,8 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 BOOL CDialog::DestroyWindow() {
   if (!created_) return FALSE;
   if (modeless_) plat::Desktop().DestroyModeless(*this);
-  if (auto* p = dynamic_cast<CDialog*>(GetParent())) p->RemoveChild(this);
+  if (owner_) owner_->RemoveChild(this);
+  owner_ = nullptr;
   SetParent(nullptr);
   created_ = false;
   PostNcDestroy();

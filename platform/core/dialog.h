@@ -148,8 +148,11 @@ class CDialog : public CWnd {
   bool CreateControls();
   // Replaces the control of the id by a member object (subclassing).
   bool AdoptControl(int id, CControl* member);
-  // Child dialogs (tab pages) shown inside this one, for the backends.
+  // Child dialogs (tab pages) shown inside this one, for the backends; a
+  // child's parent window is this dialog or the control it lies in.
   const std::vector<CDialog*>& Children() const { return children_; }
+  // The dialog a page lies in (null for a dialog of its own).
+  CDialog* OwnerDialog() const { return owner_; }
   // Draws an owner-drawn control through the device context: the dialog's
   // OnDrawItem, which by default lets the control draw itself.
   void DrawControl(CControl& ctl, CDC* dc);
@@ -181,6 +184,7 @@ class CDialog : public CWnd {
   std::vector<RangeHandler> ranges_;
   std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> messageHandlers_;
   std::vector<CDialog*> children_;
+  CDialog* owner_ = nullptr;
   CWnd* focus_ = nullptr;
   bool created_ = false;
   bool modeless_ = false;

@@ -28,6 +28,10 @@ class DialogDriver {
   bool Select(int id, int index);  // combo, list or tab
   bool DoubleClick(int id, int index);
   bool Spin(int id, int delta);
+  // The person works a scroll bar (a code SB_*, the thumb position for the thumb codes).
+  bool Scroll(int id, UINT code, int thumb = 0);
+  // The mouse wheel turns with the pointer at a point of the dialog's client area.
+  void Wheel(short delta, CPoint at);
   // The person drags the dialog's frame to this size (a dialog that may be sized).
   CSize Resize(int width, int height) { return dlg_.UserResize(width, height); }
   // Enter with the focus where it is.

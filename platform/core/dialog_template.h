@@ -29,6 +29,7 @@ enum class CtlKind {
   Label,         // a text with {_sub} and {^sup} markup and a text colour
   OwnerButton,   // a push button its class draws
   Grid,          // the spreadsheet grid (platform/core/grid.h); its design comes with the entry
+  ScrollBar,     // a vertical scroll bar (platform/core/scroll_bar.h)
 };
 
 // Window styles of the template entries.

@@ -20,17 +20,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "platform/core/dialog.h"
 #include "platform/core/num_edit_typing.h"
 #include "platform/core/popup_menu.h"
+#include "platform/core/scroll_bar.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_grid.h"
@@ -146,6 +151,50 @@ void SyncTabRow(QTabBar* row, const CTabCtrl& m) {
   if (row->currentIndex() != m.GetCurSel() && m.GetCurSel() >= 0) row->setCurrentIndex(m.GetCurSel());
 }
 
+// A scroll bar whose position is the control's: what the person does goes to
+// the control (and so to the dialog), which decides where the thumb stays.
+// The wheel over it is the dialog's business, as over any control.
+class ScrollBarWidget : public QScrollBar {
+ public:
+  ScrollBarWidget(std::function<CScrollBar*()> control, QWidget* parent)
+      : QScrollBar(Qt::Vertical, parent), control_(std::move(control)) {
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
+  }
+  // The range, page and position of the control.
+  void Follow(const CScrollBar& m) {
+    const QSignalBlocker block(this);
+    SCROLLINFO si;
+    m.GetScrollInfo(&si, SIF_ALL);
+    setRange(si.nMin, m.GetScrollLimit());
+    setPageStep(std::max(1, static_cast<int>(si.nPage)));
+    setValue(si.nPos);
+  }
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+
+ private:
+  void OnAction(int action) {
+    CScrollBar* c = control_();
+    if (!c) return;
+    UINT code = SB_ENDSCROLL;
+    switch (action) {
+      case SliderSingleStepAdd: code = SB_LINEDOWN; break;
+      case SliderSingleStepSub: code = SB_LINEUP; break;
+      case SliderPageStepAdd: code = SB_PAGEDOWN; break;
+      case SliderPageStepSub: code = SB_PAGEUP; break;
+      case SliderToMinimum: code = SB_TOP; break;
+      case SliderToMaximum: code = SB_BOTTOM; break;
+      case SliderMove: code = SB_THUMBTRACK; break;
+      default: return;
+    }
+    c->UserScroll(code, sliderPosition());
+    // The slider ends where the control says, not where the action would take it.
+    if (CScrollBar* after = control_()) setSliderPosition(after->GetScrollPos());
+  }
+  std::function<CScrollBar*()> control_;
+};
+
 class DialogWindow;
 
 // Keeps one widget in step with its control.
@@ -202,6 +251,8 @@ class ControlPeer : public WindowPeer {
       list->setCurrentRow(m.GetCurSel());
     } else if (auto* tabs = dynamic_cast<TabControlWidget*>(w_)) {
       SyncTabRow(tabs->Row(), static_cast<CTabCtrl&>(ctl));
+    } else if (auto* sb = dynamic_cast<ScrollBarWidget*>(w_)) {
+      sb->Follow(static_cast<CScrollBar&>(ctl));
     } else if (auto* bar = dynamic_cast<QProgressBar*>(w_)) {
       auto& m = static_cast<CProgressBar&>(ctl);
       int lo, hi;
@@ -253,6 +304,14 @@ class DialogWindow : public QDialog {
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+  // The wheel goes to the dialog as WM_MOUSEWHEEL with the point on the model's screen.
+  void wheelEvent(QWheelEvent* e) override {
+    CPoint pt(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    dlg_.ClientToScreen(&pt);
+    const short delta = static_cast<short>(std::clamp(e->angleDelta().y(), -32768, 32767));
+    if (delta == 0) return QDialog::wheelEvent(e);
+    dlg_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<unsigned short>(delta)), MAKELPARAM(pt.x, pt.y));
   }
   void resizeEvent(QResizeEvent* e) override {
     QDialog::resizeEvent(e);
@@ -442,6 +501,8 @@ QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
       return w;
     }
     case CtlKind::Progress: return new QProgressBar(parent);
+    case CtlKind::ScrollBar:
+      return new ScrollBarWidget([control] { return dynamic_cast<CScrollBar*>(control()); }, parent);
     case CtlKind::Grid: return MakeGridWidget(dlg, ctl, parent);
     default: {
       auto* b = new QPushButton(parent);
@@ -489,6 +550,14 @@ void Populate(CDialog& dlg, QWidget* window, DialogState& st) {
 
 void BuildPage(CDialog& page, QWidget* host);
 
+// Where a page's widget goes: into the control it lies in (which clips it),
+// else into its dialog's window.
+QWidget* PageHost(CDialog& page, QWidget* window) {
+  if (auto* ctl = dynamic_cast<CControl*>(page.GetParent()))
+    if (auto* peer = dynamic_cast<ControlPeer*>(ctl->GetPeer())) return peer->Widget();
+  return window;
+}
+
 // Builds the window of a dialog (a page's inside its host); a window of its
 // own is shown only when asked, a page as its model says.
 DialogState& Build(CDialog& dlg, QWidget* host, bool show) {
@@ -519,7 +588,7 @@ DialogState& Build(CDialog& dlg, QWidget* host, bool show) {
   Populate(dlg, st->window, *st);
   dlg.SetPeer(st.get());
   dlg.SetBackendData(st);
-  for (CDialog* page : dlg.Children()) BuildPage(*page, st->window);
+  for (CDialog* page : dlg.Children()) BuildPage(*page, PageHost(*page, st->window));
   if (host) st->window->setVisible(dlg.IsWindowVisible());
   else if (show) st->window->show();
   if (CWnd* f = dlg.GetFocus())
@@ -557,8 +626,8 @@ void QtDesktop::RunModal(CDialog& dlg) {
 void QtDesktop::ShowModeless(CDialog& dlg) {
   if (dlg.BackendData()) return;
   // A page is built into its owner's window, now or when the owner's is built.
-  if (auto* owner = dynamic_cast<CDialog*>(dlg.GetParent())) {
-    if (State(*owner)) BuildPage(dlg, State(*owner)->window);
+  if (CDialog* owner = dlg.OwnerDialog()) {
+    if (State(*owner)) BuildPage(dlg, PageHost(dlg, State(*owner)->window));
     return;
   }
   DialogState& st = Build(dlg, nullptr, false);

@@ -2,11 +2,14 @@
 // secondary-product pages: each button opens its dialog with its caption,
 // headings and the rows the tables show; the two breakdowns with a further
 // table open it from their own button.
+#include <functional>
 #include <vector>
 
 #include "facing/dialogs/han_niji_cost_dlgs.h"
 #include "facing/dialogs/han_niji_dlg.h"
 #include "facing/dialogs/han_niji_pages.h"
+#include "facing/dialogs/han_niji_una_dlg.h"
+#include "facing/dialogs/han_page_scroller.h"
 #include "facing/products/han_db_niji.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 
@@ -198,5 +201,124 @@ TEST(NijiExplain, TypesAndFurtherTables) {
   });
   db.NijiDlgShow(0);
   for (UINT id : {1466u, 1364u, 1366u, 1348u, 1352u}) EXPECT_EQ(env.Runs(id), 1) << id;
+}
+
+// Where the page lies against the frame: 0 when its top is the frame's top,
+// n when it is moved up by n pixels.
+int PageOffset(CDialog& page, CWnd& frame) {
+  CRect p, f;
+  page.GetWindowRect(&p);
+  frame.GetWindowRect(&f);
+  return f.top - p.top;
+}
+
+// The table of the unit net scrolls in its frame: the page is 440 dialog
+// units high, 660 pixels (x 12 / 8); the frame 200, 300 pixels. The bar runs
+// over 0 .. 659 with a page of 300, so the thumb stops at 660 - 300 = 360.
+TEST(NijiExplain, UnitNetTableScrollsInItsFrame) {
+  using Una = CHanKaisetuUnaDlg;
+  Env env;
+  CHanDBNiji db;
+  bool ran = false;
+  env.desk->ScriptDialog(CHanNijiDlg::IDD, [&](DialogDriver& d) {
+    ASSERT_TRUE(d.Select(CHanNijiDlg::IDC_PRODUCT, 25));
+    env.desk->ScriptDialog(Una::IDD, [&](DialogDriver& e) {
+      ran = true;
+      auto& dlg = static_cast<Una&>(e.Dialog());
+      EXPECT_EQ(dlg.GetWindowText(), "解説：　ユニットネット工法の受圧面積・許容設計荷重");
+      GridDriver g(dlg.Page(), CHanNijiUnaPage::IDC_GRID);
+      EXPECT_EQ(g.Text(0, 1), "φ6.0-φ300");
+      EXPECT_EQ(g.Text(0, 12), "φ7.8-φ600");
+      EXPECT_EQ(g.Text(7, -1000), "SV×SH 2.0×2.0");
+      EXPECT_EQ(g.Text(2, -999), "TA(kN)");
+      EXPECT_EQ(g.Text(1, 1), "");  // the values are not the program's to invent
+      CWnd& frame = *dlg.GetDlgItem(Una::IDC_FRAME);
+      auto* bar = dlg.Item<CScrollBar>(Una::IDC_SCROLL);
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(dlg.Page().GetParent(), &frame);
+      EXPECT_EQ(dlg.Scroller().ContentHeight(), 660);
+      SCROLLINFO si;
+      bar->GetScrollInfo(&si);
+      EXPECT_EQ(si.nMax, 659);
+      EXPECT_EQ(si.nPage, 300u);
+      EXPECT_EQ(bar->GetScrollPos(), 0);
+      EXPECT_EQ(PageOffset(dlg.Page(), frame), 0);
+      CRect f, close;
+      frame.GetWindowRect(&f);
+      dlg.ScreenToClient(&f);
+      dlg.GetDlgItem(IDCANCEL)->GetWindowRect(&close);
+      dlg.ScreenToClient(&close);
+      const CPoint inside = f.CenterPoint(), outside = close.CenterPoint();
+      struct Step {
+        const char* what;
+        std::function<void()> act;
+        int pos;
+      };
+      auto scroll = [&](UINT code, int thumb = 0) { return [&e, code, thumb] { e.Scroll(Una::IDC_SCROLL, code, thumb); }; };
+      auto wheel = [&](short delta, CPoint at) { return [&e, delta, at] { e.Wheel(delta, at); }; };
+      const std::vector<Step> steps = {
+          {"page down", scroll(SB_PAGEDOWN), 10},
+          {"line down", scroll(SB_LINEDOWN), 11},
+          {"line up", scroll(SB_LINEUP), 10},
+          {"wheel down over the frame", wheel(-120, inside), 20},
+          {"a small wheel turn is a whole step", wheel(-1, inside), 30},
+          {"a large one too", wheel(240, inside), 20},
+          {"wheel outside the frame", wheel(-120, outside), 20},
+          {"thumb", scroll(SB_THUMBTRACK, 200), 200},
+          {"thumb past the end stops at the last page", scroll(SB_THUMBPOSITION, 1000), 360},
+          {"page down at the end", scroll(SB_PAGEDOWN), 360},
+          {"wheel down at the end", wheel(-120, inside), 360},
+          {"thumb near the top", scroll(SB_THUMBTRACK, 5), 5},
+          {"page up stops at the top", scroll(SB_PAGEUP), 0},
+          {"line up at the top", scroll(SB_LINEUP), 0},
+          {"wheel up at the top", wheel(120, inside), 0},
+      };
+      for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(bar->GetScrollPos(), s.pos) << s.what;
+        EXPECT_EQ(PageOffset(dlg.Page(), frame), s.pos) << s.what;
+      }
+      e.Cancel();
+    });
+    DialogDriver page(*static_cast<CHanNijiDlg&>(d.Dialog()).Page(25));
+    ASSERT_TRUE(page.Click(CHanNijiPage::IDC_EXPLAIN2));
+    d.Cancel();
+  });
+  db.NijiDlgShow(0);
+  EXPECT_TRUE(ran);
+}
+
+// A page shorter than its frame does not scroll: the bar's page is the
+// whole content and its position stays 0 (page 50 units = 75 pixels in a
+// frame of 300).
+TEST(NijiExplain, ContentShorterThanTheFrameDoesNotScroll) {
+  enum { kHost = 64101, kPage = 64102, kFrame = 100, kBar = 101 };
+  static const DialogTemplate host = {kHost, "scroll host", 240, 220,
+                                      {{CtlKind::Static, kFrame, "", 7, 7, 200, 200},
+                                       {CtlKind::ScrollBar, kBar, "", 207, 7, 10, 200}}};
+  static const DialogTemplate short_page = {kPage, "", 200, 50, {{CtlKind::Static, 7, "short", 4, 4, 60, 10}}, DS_CHILD};
+  plat::RegisterDialogTemplate(&host);
+  plat::RegisterDialogTemplate(&short_page);
+  Env env;
+  CDialog dlg(kHost);
+  CDialog page(kPage);
+  CHanPageScroller scroller;
+  dlg.OnMessage(WM_VSCROLL, [&](WPARAM w, LPARAM l) { return scroller.OnVScroll(w, l); });
+  dlg.OnMessage(WM_MOUSEWHEEL, [&](WPARAM w, LPARAM l) { return scroller.OnMouseWheel(w, l); });
+  ASSERT_TRUE(dlg.Create(kHost));
+  scroller.Attach(dlg, kFrame, kBar, page, kPage);
+  auto* bar = dlg.Item<CScrollBar>(kBar);
+  SCROLLINFO si;
+  bar->GetScrollInfo(&si);
+  EXPECT_EQ(scroller.ContentHeight(), 75);
+  EXPECT_EQ(si.nPage, 75u);
+  DialogDriver e(dlg);
+  e.Scroll(kBar, SB_PAGEDOWN);
+  e.Scroll(kBar, SB_THUMBTRACK, 40);
+  e.Wheel(-120, CPoint(50, 50));
+  EXPECT_EQ(bar->GetScrollPos(), 0);
+  EXPECT_EQ(PageOffset(page, *dlg.GetDlgItem(kFrame)), 0);
+  page.DestroyWindow();
+  dlg.DestroyWindow();
 }
 }  // namespace
