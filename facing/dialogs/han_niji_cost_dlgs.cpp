@@ -233,7 +233,9 @@ struct NijiSheetTemplates {
       d->columns.push_back(col);
       widthPx += static_cast<int>(col.width * 7.0 + 5.0);
     }
-    *cx = NijiSheetDluX(widthPx) + 2;
+    // A column's fixed 5 pixels do not grow with the face as dialog units do:
+    // a unit more per column keeps a narrower face from scrolling the grid.
+    *cx = NijiSheetDluX(widthPx) + g.cols + 4;
     *cy = NijiSheetDluY(4 + 14 * headLines + bodyPx + 4) + 2;
     designs.push_back(std::move(d));
     return designs.back().get();

@@ -4,12 +4,12 @@
 #include "platform/core/ui.h"
 
 namespace {
-GridColumn UnaColumn() { return {.width = 7, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT}; }
+GridColumn UnaColumn() { return {.width = 6, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT}; }
 
 // Rows by nominal name (net diameter and plate), a column pair A, TA per bar
 // spacing SV×SH; the values come with the product literature.
 GridDesign UnaGridDesign() {
-  GridDesign d{.rows = 12, .headerRows = 2, .rowHeaderWidth = 10, .operationMode = GRID_OP_READ};
+  GridDesign d{.rows = 12, .headerRows = 2, .rowHeaderWidth = 9, .operationMode = GRID_OP_READ};
   for (int i = 0; i < 8; ++i) d.columns.push_back(UnaColumn());
   d.texts.push_back({0, -1000, "呼び名"});
   d.spans.push_back({0, -1000, 1, 2});
@@ -30,7 +30,7 @@ const GridDesign kUnaGrid = UnaGridDesign();
 const DialogTemplate kUnaPageTemplate = {
     CHanNijiUnaPage::IDD, "", 350, 440,
     {
-        {CtlKind::Grid, CHanNijiUnaPage::IDC_GRID, "", 4, 4, 340, 176, 0, {}, &kUnaGrid},
+        {CtlKind::Grid, CHanNijiUnaPage::IDC_GRID, "", 4, 4, 340, 172, 0, {}, &kUnaGrid},
         {CtlKind::Picture, CHanNijiUnaPage::IDC_AREA_FIGURE, "", 4, 186, 340, 122},
         {CtlKind::Picture, CHanNijiUnaPage::IDC_LOAD_FIGURE, "", 4, 314, 340, 122},
     },
