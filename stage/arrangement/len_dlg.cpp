@@ -31,13 +31,13 @@ DialogTemplate MakeLenTemplate(Kind kind) {
   c.push_back({CtlKind::GroupBox, -1, "長さ条件", 7, 4, 250, 96});
   if (kind != Kind::Serac) {
     c.push_back({CtlKind::RadioButton, D::IDC_TYPE_LB, "挿入長 （削孔長）", 14, 14, 90, 10, WS_TABSTOP | WS_GROUP});
+    c.push_back({CtlKind::RadioButton, D::IDC_TYPE_L2, "不動地山の有効定着長", 14, 52, 100, 10});
     c.push_back({CtlKind::Label, D::IDC_LB_LABEL, "L{_B} =", 26, 38, 24, 9});
     c.push_back({CtlKind::NumEdit, D::IDC_LB_FROM, "", 54, 36, 34, 12, WS_TABSTOP | WS_GROUP, kRangeNum});
     c.push_back({CtlKind::Static, D::IDC_LB_TILDE, "～", 91, 38, 8, 9});
     c.push_back({CtlKind::NumEdit, D::IDC_LB_TO, "", 101, 36, 34, 12, WS_TABSTOP, kRangeNum});
     c.push_back({CtlKind::NumEdit, D::IDC_LB_PITCH, "", 139, 36, 30, 12, WS_TABSTOP, kPitchNum});
     c.push_back({CtlKind::Static, D::IDC_LB_UNIT, "(m)", 172, 38, 16, 9});
-    c.push_back({CtlKind::RadioButton, D::IDC_TYPE_L2, "不動地山の有効定着長", 14, 52, 100, 10, WS_TABSTOP | WS_GROUP});
   } else {
     c.push_back({CtlKind::Static, -1, "不動地山の有効定着長", 14, 52, 100, 9});
   }
