@@ -2,6 +2,7 @@
 
 #include "core/case/case.h"
 #include "stage/arrangement/haiti_dlg.h"
+#include "stage/arrangement/haiti_net_dlg.h"
 #include "stage/arrangement/len_dlg.h"
 #include "stage/controller/stage_messages.h"
 
@@ -26,14 +27,14 @@ int RunHaitiDlg(CCase* pCase, CKikaku* kikaku) {
     case 5:
     case 7:
     case 9: return RunArrangementDialog<CStage2_HaitiDlg>(pCase, kikaku);
+    case 8: return RunArrangementDialog<CStage2_HaitiUtnDlg>(pCase, kikaku);
+    case 10: return RunArrangementDialog<CStage2_HaitiGtfDlg>(pCase, kikaku);
+    case 11: return RunArrangementDialog<CStage2_HaitiEsnDlg>(pCase, kikaku);
+    case 12: return RunArrangementDialog<CStage2_HaitiEghDlg>(pCase, kikaku);
     case 13: return RunArrangementDialog<CStage2_HaitiWoodDlg>(pCase, kikaku);
-    case 3:   // 11413
-    case 6:   // 11254
-    case 8:   // 11397
-    case 10:  // 11450
-    case 11:  // 11464
-    case 12:  // 11506
-    case 14:  // 13025
+    case 14: return RunArrangementDialog<CStage2_HaitiHalDlg>(pCase, kikaku);
+    case 3:  // 11413
+    case 6:  // 11254
       return stage::PendingDialog("配置条件");
     default: return 0;
   }
