@@ -3,6 +3,7 @@
 #include "core/case/case.h"
 #include "stage/arrangement/haiti_dlg.h"
 #include "stage/arrangement/haiti_net_dlg.h"
+#include "stage/arrangement/haiti_serac_dlg.h"
 #include "stage/arrangement/len_dlg.h"
 #include "stage/controller/stage_messages.h"
 
@@ -33,7 +34,7 @@ int RunHaitiDlg(CCase* pCase, CKikaku* kikaku) {
     case 12: return RunArrangementDialog<CStage2_HaitiEghDlg>(pCase, kikaku);
     case 13: return RunArrangementDialog<CStage2_HaitiWoodDlg>(pCase, kikaku);
     case 14: return RunArrangementDialog<CStage2_HaitiHalDlg>(pCase, kikaku);
-    case 3:  // 11413
+    case 3: return RunArrangementDialog<CStage2_HaitiSeracDlg>(pCase, kikaku);
     case 6:  // 11254
       return stage::PendingDialog("配置条件");
     default: return 0;

@@ -322,8 +322,6 @@ void CStage2_HaitiNetDlg::OnOK() {
   EndDialog(IDOK);
 }
 
-void CStage2_HaitiNetDlg::OnCancel() { CDialog::OnCancel(); }
-
 void CStage2_HaitiNetDlg::OnEnterKey(CWnd* focus) {
   const arrange::NetMethod& m = m_method;
   const int id = focus ? focus->GetDlgCtrlID() : 0;

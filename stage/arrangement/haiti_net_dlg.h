@@ -35,7 +35,6 @@ class CStage2_HaitiNetDlg : public CDialog {
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-  void OnCancel() override;
   void OnEnterKey(CWnd* focus) override;
   void UpdateCount();
 
