@@ -3,9 +3,9 @@
 #include "core/case/case.h"
 #include "stage/arrangement/haiti_dlg.h"
 #include "stage/arrangement/haiti_net_dlg.h"
+#include "stage/arrangement/haiti_nnf_dlg.h"
 #include "stage/arrangement/haiti_serac_dlg.h"
 #include "stage/arrangement/len_dlg.h"
-#include "stage/controller/stage_messages.h"
 
 namespace arrange {
 
@@ -35,8 +35,7 @@ int RunHaitiDlg(CCase* pCase, CKikaku* kikaku) {
     case 13: return RunArrangementDialog<CStage2_HaitiWoodDlg>(pCase, kikaku);
     case 14: return RunArrangementDialog<CStage2_HaitiHalDlg>(pCase, kikaku);
     case 3: return RunArrangementDialog<CStage2_HaitiSeracDlg>(pCase, kikaku);
-    case 6:  // 11254
-      return stage::PendingDialog("配置条件");
+    case 6: return RunArrangementDialog<CStage2_HaitiNnfDlg>(pCase, kikaku);
     default: return 0;
   }
 }
