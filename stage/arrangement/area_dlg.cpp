@@ -41,12 +41,12 @@ DialogTemplate MakeAreaTemplate(bool serac) {
       {CtlKind::Static, D::IDC_PRIORITY, "", 120, 9, 16, 9},
       {CtlKind::PushButton, D::IDC_PRIORITY_CHANGE, "優先順位変更", 140, 6, 56, 14, WS_TABSTOP},
       {CtlKind::PushButton, D::IDC_CLEAR, "クリア", 200, 6, 36, 14, WS_TABSTOP},
-      {CtlKind::Grid, D::IDC_ENDS, "", 7, 26, 160, 40, WS_TABSTOP, {}, &kEndsGrid},
-      {CtlKind::Static, -1, "のり長 = ", 7, 72, 36, 9},
-      {CtlKind::Static, D::IDC_NORI_LEN, "", 45, 72, 40, 9},
-      {CtlKind::Static, -1, "（m）", 87, 72, 20, 9},
-      {CtlKind::RadioButton, D::IDC_LINE_SINGLE, "単線", 130, 71, 40, 10, WS_TABSTOP | WS_GROUP},
-      {CtlKind::RadioButton, D::IDC_LINE_GROUND, "連続線", 172, 71, 50, 10},
+      {CtlKind::Grid, D::IDC_ENDS, "", 7, 24, 136, 48, WS_TABSTOP, {}, &kEndsGrid},
+      {CtlKind::Static, -1, "のり長 = ", 7, 76, 36, 9},
+      {CtlKind::Static, D::IDC_NORI_LEN, "", 45, 76, 40, 9},
+      {CtlKind::Static, -1, "（m）", 87, 76, 20, 9},
+      {CtlKind::RadioButton, D::IDC_LINE_SINGLE, "単線", 130, 75, 40, 10, WS_TABSTOP | WS_GROUP},
+      {CtlKind::RadioButton, D::IDC_LINE_GROUND, "連続線", 172, 75, 50, 10},
   };
   if (!serac) {
     c.push_back({CtlKind::Static, D::IDC_MAX_LABEL, "配置制限     最大", 7, 90, 66, 9});
