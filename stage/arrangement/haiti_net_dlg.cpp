@@ -311,7 +311,9 @@ void CStage2_HaitiNetDlg::OnOK() {
     // no-value number is no whole number of decimetres).
     const double y = arrange::EditValue(*this, IDC_FREE_Y);
     const double x = arrange::EditValue(*this, IDC_FREE_X);
-    auto onHalfMetre = [](double v) { return v != NO_VALUE && static_cast<long long>(10.0 * v) % 5 == 0; };
+    auto onHalfMetre = [](double v) {
+      return v != NO_VALUE && v > -1e6 && v < 1e6 && static_cast<long long>(10.0 * v) % 5 == 0;
+    };
     if (!onHalfMetre(y) || !onHalfMetre(x)) {
       AfxMessageBox("任意設定の配置間隔は 0.5m 単位で入力してください。", MB_OK);
       return;
