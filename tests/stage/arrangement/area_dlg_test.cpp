@@ -115,6 +115,42 @@ TEST(Stage2Area, OkStoresTheAreasWithTheEndsInOrder) {
   EXPECT_EQ(t.stage()->OnUseDragScroll(), 1);
 }
 
+// What is typed into a range stays with it when another range is chosen
+// and comes back with it; OK writes every range.
+TEST(Stage2Area, RangesKeepTheirValuesAcrossTheCombo) {
+  AreaRun t;
+  t.Complete(0, {12, 8}, {14, 6});
+  t.Complete(1, {15, 5}, {18, 2});
+  DialogDriver d(*t.Open());
+  d.Click(AreaD::IDC_JOGAI);
+  EXPECT_TRUE(d.Enabled(AreaD::IDC_JOGAI_TOP));
+  d.Fill(AreaD::IDC_JOGAI_TOP, "0.5");
+  d.Fill(AreaD::IDC_MAX_COUNT, "3");
+  d.Click(AreaD::IDC_START3);
+  EXPECT_TRUE(d.Enabled(AreaD::IDC_START_VALUE3));
+  d.Fill(AreaD::IDC_START_VALUE3, "1.5");
+  d.Click(AreaD::IDC_ENCHOU);
+  d.Select(AreaD::IDC_RANGE, 1);
+  EXPECT_EQ(d.Text(AreaD::IDC_PRIORITY), "2");
+  EXPECT_EQ(d.Check(AreaD::IDC_JOGAI), 0);
+  EXPECT_FALSE(d.Enabled(AreaD::IDC_JOGAI_TOP));
+  EXPECT_EQ(d.Text(AreaD::IDC_MAX_COUNT), "");
+  d.Select(AreaD::IDC_RANGE, 0);
+  EXPECT_EQ(d.Check(AreaD::IDC_JOGAI), 1);
+  EXPECT_EQ(d.Text(AreaD::IDC_JOGAI_TOP), "0.500");
+  EXPECT_EQ(d.Check(AreaD::IDC_START3), 1);
+  d.Click(AreaD::IDC_OK);
+  ASSERT_EQ(t.stage()->GetAreaDlg(), nullptr) << t.env.Box(0).str();
+  const CHokyoArea* a = t.Area(0);
+  EXPECT_EQ(a->Jogai, 1);
+  EXPECT_DOUBLE_EQ(a->JogaiUpper, 0.5);
+  EXPECT_EQ(a->MaxCount, 3);
+  EXPECT_EQ(a->StartType, 3);
+  EXPECT_DOUBLE_EQ(a->StartValue[2], 1.5);
+  // A fresh area extends the frame; the click turned it off.
+  EXPECT_EQ(a->ExtendFrame, 0);
+}
+
 TEST(Stage2Area, CancelLeavesTheEngine) {
   AreaRun t;
   DialogDriver d(*t.Open());

@@ -3,6 +3,8 @@
 // and what OK and Cancel leave in the engine.
 #include <gtest/gtest.h>
 
+#include "core/section/suberi.h"
+#include "core/stages/stg1_engine.h"
 #include "estimate/model/esty_manager.h"
 #include "stage/arrangement/len_dlg.h"
 #include "stage/arrangement/len_nnf_dlg.h"
@@ -64,6 +66,39 @@ TEST(Stage2Len, EnablingByLengthTypeAndMinimumSearch) {
     EXPECT_TRUE(d.Enabled(LenD::IDC_YOCHO));
     d.Cancel();
   });
+}
+
+// A repeated search with only slip surface B registered: the checks are
+// titled by the search's shape, and "A" and "C" stay disabled (keeping their
+// ticks) even with the minimum-L2 search on.
+TEST(Stage2Len, SlipSurfaceChecksOfARepeatedSearch) {
+  for (int style : {0, 1}) {
+    SCOPED_TRACE(style);
+    ArrangementCase t;
+    CStg1Engine* stg1 = t.c()->GetStg1EnginePtr();
+    stg1->SetRepeat(1);
+    stg1->SetRepeatStyle(style);
+    auto* b = new CSpSuberi;
+    slope_test::SetPoints(b, {{4, 10}, {16, 4}});
+    stg1->SetEnkoABC(1, b, true);
+    t.engine()->TaisyoSuberi[0] = 1;
+    t.engine()->TaisyoSuberi[1] = 0;
+    t.Run<LenD>([&](DialogDriver& d) {
+      EXPECT_FALSE(d.Visible(LenD::IDC_SLIP_SITEI));
+      EXPECT_EQ(d.Text(LenD::IDC_SLIP_A), style == 0 ? "円弧A" : "直線A");
+      EXPECT_EQ(d.Text(LenD::IDC_SLIP_C), style == 0 ? "円弧C" : "直線C");
+      EXPECT_FALSE(d.Enabled(LenD::IDC_SLIP_B));
+      d.Click(LenD::IDC_MIN_L2);
+      EXPECT_FALSE(d.Enabled(LenD::IDC_SLIP_A));
+      EXPECT_TRUE(d.Enabled(LenD::IDC_SLIP_B));
+      EXPECT_FALSE(d.Enabled(LenD::IDC_SLIP_C));
+      EXPECT_EQ(d.Check(LenD::IDC_SLIP_A), 1);
+      d.Click(LenD::IDC_SLIP_B);
+      d.OK();
+    });
+    EXPECT_EQ(t.engine()->TaisyoSuberi[0], 1);
+    EXPECT_EQ(t.engine()->TaisyoSuberi[1], 1);
+  }
 }
 
 TEST(Stage2Len, MethodTexts) {
