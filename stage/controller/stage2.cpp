@@ -76,8 +76,13 @@ void CStage2::OnLButtonDown(ViewInf*, CDPoint* point) {
 }
 
 void CStage2::OnMouseMove(ViewInf*, CDPoint*) {
-  // Only the spec-and-conditions and embedment-line windows follow the
-  // mouse; neither is in the program yet.
+  if (m_bRfJoukenOpen) {
+    // The spec-and-conditions window (11217) follows the mouse here once it
+    // is in the program.
+    return;
+  }
+  // The embedment-line window (11477), which moves the vertex it edits, is
+  // not in the program yet.
 }
 
 int CStage2::OnUseDragScroll() {
@@ -103,12 +108,15 @@ void CStage2::Draw(ViewInf* view) {
     const int type = m_pCase->GetKohoType();
     if (type != kNonFrame && type != 9) DrawABC(view);
   }
-  // The spec-and-conditions window, which draws its own picture instead, is
-  // not in the program yet.
-  if (m_pAreaDlg)
-    m_pAreaDlg->Draw(view);
-  else
+  if (m_bRfJoukenOpen) {
+    // The spec-and-conditions window (11217) draws its own picture here once
+    // it is in the program.
     m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
+  } else if (m_pAreaDlg) {
+    m_pAreaDlg->Draw(view);
+  } else {
+    m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
+  }
   if (!m_bKekkaOpen) {
     if (CHokyoPattern* pattern = m_pCase->GetHkPattern(3)) pattern->Draw(view, m_pCase, true, true);
   }
@@ -162,9 +170,10 @@ int CStage2::Command2_Jouken() {
 int CStage2::Command2_Area() {
   if (m_pAreaDlg) return 0;
   m_pClosedAreaDlg.reset();
-  m_pAreaDlg = m_pCase->GetKohoType() == 3 ? std::make_unique<CStage2_AreaSeracDlg>() : std::make_unique<CStage2_AreaDlg>();
+  const bool serac = m_pCase->GetKohoType() == 3;
+  m_pAreaDlg = serac ? std::make_unique<CStage2_AreaSeracDlg>() : std::make_unique<CStage2_AreaDlg>();
   m_pAreaDlg->SetDataPtr(m_pCase, m_pKikaku, this);
-  m_pAreaDlg->Create(m_pCase->GetKohoType() == 3 ? CStage2_AreaSeracDlg::IDD : CStage2_AreaDlg::IDD, nullptr);
+  m_pAreaDlg->Create(serac ? UINT{CStage2_AreaSeracDlg::IDD} : UINT{CStage2_AreaDlg::IDD}, nullptr);
   if (m_pAreaDlg) m_pAreaDlg->ShowWindow(SW_SHOW);
   return 1;
 }

@@ -25,7 +25,9 @@ TEST(Stage2EmptyCase, EveryArrangementAndLengthDialog) {
         if (!d.Ended()) d.Cancel();  // 11506 may refuse its free pattern
       });
     EXPECT_EQ(arrange::RunHaitiDlg(&c, nullptr), 1);
-    if (type != 6) EXPECT_EQ(arrange::RunLenDlg(&c, nullptr), 1);
+    if (type != 6) {
+      EXPECT_EQ(arrange::RunLenDlg(&c, nullptr), 1);
+    }
     EXPECT_GE(env.desk->Dialogs().size(), 1u);
   }
 }

@@ -28,7 +28,9 @@ TEST(Stage2HaitiNet, FreshCaseCounts) {
     SCOPED_TRACE(k.type);
     ArrangementCase t(k.type);
     auto script = [&](DialogDriver& d) {
-      if (k.type != 10) EXPECT_EQ(d.Selection(NetD::IDC_LAYOUT), 1);
+      if (k.type != 10) {
+        EXPECT_EQ(d.Selection(NetD::IDC_LAYOUT), 1);
+      }
       EXPECT_EQ(d.Text(NetD::IDC_COUNT), std::to_string(k.count));
       d.Cancel();
     };

@@ -39,10 +39,11 @@ TEST(Stage2HaitiNnf, AlphaFromNAndThickness) {
       d.OK();
     });
     const CStg2Engine& e = *t.engine();
-    if (*k.alpha)
+    if (*k.alpha) {
       EXPECT_DOUBLE_EQ(e.NnfKokaAlpha, std::stod(k.alpha));
-    else
+    } else {
       EXPECT_EQ(e.NnfKokaAlpha, NO_VALUE);
+    }
     EXPECT_DOUBLE_EQ(e.NnfIdoatu[0], std::stod(k.L));
     EXPECT_EQ(e.NnfNValue, 10);
     EXPECT_EQ(e.NnfChokkaku, 1);

@@ -114,7 +114,9 @@ TEST(Stage2Len, MethodTexts) {
     t.Run<LenD>([&](DialogDriver& d) {
       EXPECT_EQ(d.Text(LenD::IDC_FORMULA), k.formula);
       EXPECT_EQ(d.Visible(LenD::IDC_NOTE), k.note);
-      if (k.type == 2) EXPECT_GE(d.Text(LenD::IDC_NOTE).Find("LL補強土工法"), 0);
+      if (k.type == 2) {
+        EXPECT_GE(d.Text(LenD::IDC_NOTE).Find("LL補強土工法"), 0);
+      }
       d.Cancel();
     });
   }
