@@ -151,6 +151,20 @@ TEST(Stage2Area, RangesKeepTheirValuesAcrossTheCombo) {
   EXPECT_EQ(a->ExtendFrame, 0);
 }
 
+// Enter never closes the window: it moves the focus on from an edit and
+// from anywhere else (its IDOK command moves on too; OK is 11152).
+TEST(Stage2Area, EnterMovesOn) {
+  AreaRun t;
+  DialogDriver d(*t.Open());
+  d.Focus(AreaD::IDC_MAX_COUNT);
+  d.Enter();
+  EXPECT_NE(d.Dialog().GetFocus(), d.Dialog().GetDlgItem(AreaD::IDC_MAX_COUNT));
+  d.Focus(AreaD::IDC_JOGAI);
+  d.Enter();
+  EXPECT_NE(t.stage()->GetAreaDlg(), nullptr);
+  EXPECT_FALSE(t.env.Sent(UM_SET_MODIFIED, 1));
+}
+
 TEST(Stage2Area, CancelLeavesTheEngine) {
   AreaRun t;
   DialogDriver d(*t.Open());

@@ -101,6 +101,21 @@ TEST(Stage2Len, SlipSurfaceChecksOfARepeatedSearch) {
   }
 }
 
+// Enter presses only OK: on Cancel and everywhere else it moves the focus on.
+TEST(Stage2Len, EnterPressesOnlyOk) {
+  ArrangementCase t;
+  EXPECT_EQ(t.Run<LenD>([](DialogDriver& d) {
+    for (int id : {static_cast<int>(IDCANCEL), static_cast<int>(LenD::IDC_LB_FROM), static_cast<int>(LenD::IDC_TYPE_L2)}) {
+      d.Focus(id);
+      d.Enter();
+      EXPECT_FALSE(d.Ended()) << id;
+    }
+    d.Focus(IDOK);
+    d.Enter();
+    EXPECT_TRUE(d.Ended());
+  }), IDOK);
+}
+
 TEST(Stage2Len, MethodTexts) {
   struct Case {
     int type;
