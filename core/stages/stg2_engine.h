@@ -458,6 +458,10 @@ class CStg2Engine : public CStgEngineBase {
   double L2Pitch;
   double L2min;
   int HaitiKousei;      // non-zero: staggered arrangement (千鳥配置)
+  // The slope-area dialogs' "地表面を自動設定": a typed end coordinate takes
+  // the other one from the ground line. Kept while the program runs, not
+  // stored in the record.
+  int AutoGround = 0;
   CStg2Incident Incident;
   CHokyoArea Area[AREA_COUNT];
   CTypedPtrArray<CPtrArray, CKikakuHani*> KikakuHaniList;  // owned

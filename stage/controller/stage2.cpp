@@ -9,6 +9,9 @@
 #include "platform/core/main_messages.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
+#include "stage/arrangement/area_dlg.h"
+#include "stage/arrangement/arrangement_dialogs.h"
+#include "stage/arrangement/len_nnf_dlg.h"
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
@@ -19,6 +22,8 @@ constexpr int kLastKoho = 14;
 
 void NoFacingDesign(CCase* pCase) { AfxMessageBox(pCase->GetKohoName() + "はのり面工の設計を行いません。"); }
 }  // namespace
+
+CStage2::CStage2() = default;
 
 CStage2::~CStage2() { delete m_pFaMu; }
 
@@ -58,6 +63,41 @@ int CStage2::DoCommand(int command) {
   return 1;
 }
 
+void CStage2::OnLButtonDown(ViewInf*, CDPoint* point) {
+  if (m_bRfJoukenOpen) {
+    // The spec-and-conditions window (11217) is not in the program yet.
+    return;
+  }
+  if (m_pAreaDlg) {
+    m_pAreaDlg->OnViewLButtonDown(point);
+    return;
+  }
+  // The embedment-line window (11477) is not in the program yet.
+}
+
+void CStage2::OnMouseMove(ViewInf*, CDPoint*) {
+  if (m_bRfJoukenOpen) {
+    // The spec-and-conditions window (11217) follows the mouse here once it
+    // is in the program.
+    return;
+  }
+  // The embedment-line window (11477), which moves the vertex it edits, is
+  // not in the program yet.
+}
+
+int CStage2::OnUseDragScroll() {
+  if (m_bRfJoukenOpen) return 0;
+  if (m_pAreaDlg) return m_pAreaDlg->IsMouseInput() ? 0 : 1;
+  if (m_bFixGroundOpen) return m_bFixGroundMouse ? 0 : 1;
+  return 1;
+}
+
+void CStage2::DeleteAreaDlg() {
+  // The window calls this from inside its own OK or Cancel: keep it alive
+  // until the next one opens.
+  m_pClosedAreaDlg = std::move(m_pAreaDlg);
+}
+
 void CStage2::Draw(ViewInf* view) {
   if (!m_pCase) return;
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
@@ -68,9 +108,15 @@ void CStage2::Draw(ViewInf* view) {
     const int type = m_pCase->GetKohoType();
     if (type != kNonFrame && type != 9) DrawABC(view);
   }
-  // The spec-and-conditions and slope-area windows, which draw their own
-  // picture instead, are not in the program yet.
-  m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
+  if (m_bRfJoukenOpen) {
+    // The spec-and-conditions window (11217) draws its own picture here once
+    // it is in the program.
+    m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
+  } else if (m_pAreaDlg) {
+    m_pAreaDlg->Draw(view);
+  } else {
+    m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
+  }
   if (!m_bKekkaOpen) {
     if (CHokyoPattern* pattern = m_pCase->GetHkPattern(3)) pattern->Draw(view, m_pCase, true, true);
   }
@@ -122,18 +168,20 @@ int CStage2::Command2_Jouken() {
 }
 
 int CStage2::Command2_Area() {
-  if (m_bAreaOpen) return 0;
-  // Dialog 11415 for the SERAC method, 11050 for the others.
-  stage::PendingDialog("補強する範囲");
+  if (m_pAreaDlg) return 0;
+  m_pClosedAreaDlg.reset();
+  const bool serac = m_pCase->GetKohoType() == 3;
+  m_pAreaDlg = serac ? std::make_unique<CStage2_AreaSeracDlg>() : std::make_unique<CStage2_AreaDlg>();
+  m_pAreaDlg->SetDataPtr(m_pCase, m_pKikaku, this);
+  m_pAreaDlg->Create(serac ? UINT{CStage2_AreaSeracDlg::IDD} : UINT{CStage2_AreaDlg::IDD}, nullptr);
+  if (m_pAreaDlg) m_pAreaDlg->ShowWindow(SW_SHOW);
   return 1;
 }
 
 int CStage2::Command2_Haiti() {
-  // The method's own dialog: 11231 (types 0-2, 4, 5, 7, 9), 11413 (3), 11254 (6),
-  // 11397 (8), 11450 (10), 11464 (11), 11506 (12), 11516 (13), 13025 (14).
   const int type = m_pCase->GetKohoType();
   if (type < 0 || type > kLastKoho) return 0;
-  return stage::PendingDialog("配置条件");
+  return arrange::RunHaitiDlg(m_pCase, m_pKikaku);
 }
 
 int CStage2::Command2_Len() {
@@ -142,9 +190,7 @@ int CStage2::Command2_Len() {
     stage::SendMain(UM_OPEN_LEN_DLG, 0, 0);
     return 1;
   }
-  // Dialog 11417 for the SERAC method, 11486 for type 8, 11049 for the others.
-  if (type >= 0 && type <= kLastKoho) return stage::PendingDialog("長さの条件");
-  return 0;
+  return arrange::RunLenDlg(m_pCase, m_pKikaku);
 }
 
 int CStage2::Command2_NoriJouken() {
@@ -229,18 +275,25 @@ void CStage2::CommandDirect_CloseRfJoukenDlg() {
 }
 
 void CStage2::CommandDirect_OpenLenDlg() {
-  if (m_bLenOpen) return;
-  stage::PendingDialog("長さの条件");
+  if (m_pLenDlg || !m_pCase) return;
+  m_pClosedLenDlg.reset();
+  m_pLenDlg = std::make_unique<CStage2_LenNnfDlg>();
+  m_pLenDlg->SetDataPtr(m_pCase, m_pKikaku);
+  m_pLenDlg->Create(CStage2_LenNnfDlg::IDD, nullptr);
+  m_pLenDlg->ShowWindow(SW_SHOW);
 }
 
 void CStage2::CommandDirect_CloseLenDlg() {
-  if (!m_bLenOpen) return;
-  m_bLenOpen = false;
+  if (!m_pLenDlg) return;
+  m_pLenDlg->ShowWindow(SW_HIDE);
+  m_pLenDlg->DestroyWindow();
+  // The close message comes from inside the window's own OK or Cancel.
+  m_pClosedLenDlg = std::move(m_pLenDlg);
   stage::SendRedraw();
 }
 
 void CStage2::CommandDirect_OpenFixGroundDlg() {
-  if (!m_bLenOpen) return;
+  if (!m_pLenDlg) return;
   if (!m_bFixGroundOpen) stage::PendingDialog("定着地盤線");
   stage::SendRedraw();
 }

@@ -4,22 +4,40 @@
 // modeless and open and close through the main window's messages.
 #pragma once
 
+#include <memory>
+
 #include "stage/controller/stage_base.h"
 
 class CCalcFaMu;
+class CStage2_AreaDlg;
+class CStage2_LenNnfDlg;
 class CDC;
 class CInsAll3;
 class CPartsPeculiar;
 
 class CStage2 : public CStageBase {
  public:
-  CStage2() = default;
+  CStage2();
   ~CStage2() override;
   int GetStageNum() const override { return 2; }
   CString GetStageName() const override { return "補強材の配置"; }
   int DoCommand(int command) override;
-  int OnUseDragScroll() override { return 1; }
+  // The view's clicks and mouse moves go to the open window that takes
+  // them: the spec-and-conditions window, else a slope-area window, else the
+  // embedment-line window.
+  void OnLButtonDown(ViewInf* view, CDPoint* point) override;
+  void OnMouseMove(ViewInf* view, CDPoint* point) override;
+  // 0 while a window takes the view's clicks by mouse input, else 1.
+  int OnUseDragScroll() override;
   void Draw(ViewInf* view) override;
+
+  // The open slope-area window (11050 or 11415), null when none. It calls
+  // DeleteAreaDlg when it closes; the window is kept until the next one opens
+  // (it closes from inside its own handler).
+  CStage2_AreaDlg* GetAreaDlg() const { return m_pAreaDlg.get(); }
+  void DeleteAreaDlg();
+  // The open non-frame length window (11258), null when none.
+  CStage2_LenNnfDlg* GetLenDlg() const { return m_pLenDlg.get(); }
 
   void SetParts(CPartsPeculiar* parts) { m_pParts = parts; }
   CPartsPeculiar* GetParts() const { return m_pParts; }
@@ -67,11 +85,15 @@ class CStage2 : public CStageBase {
 
   CPartsPeculiar* m_pParts = nullptr;
   CCalcFaMu* m_pFaMu = nullptr;
-  // The modeless dialogs are not in the program yet: their handles stay closed.
+  // The spec-and-conditions and embedment-line windows are not in the
+  // program yet: their handles stay closed.
   bool m_bRfJoukenOpen = false;
-  bool m_bAreaOpen = false;
-  bool m_bLenOpen = false;
+  std::unique_ptr<CStage2_AreaDlg> m_pAreaDlg;
+  std::unique_ptr<CStage2_AreaDlg> m_pClosedAreaDlg;
+  std::unique_ptr<CStage2_LenNnfDlg> m_pLenDlg;
+  std::unique_ptr<CStage2_LenNnfDlg> m_pClosedLenDlg;
   bool m_bFixGroundOpen = false;
+  bool m_bFixGroundMouse = false;  // the embedment-line window's mouse input
   int m_nFixGroundPoint = -1;  // the vertex the embedment-line window edits
   bool m_bKekkaOpen = false;
   bool m_bNoriCheck = false;

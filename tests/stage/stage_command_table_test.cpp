@@ -110,9 +110,12 @@ std::vector<Row> Rows() {
       {2, 0, Kind::Section, {}, 1, {}, {kRedraw, kRedraw}, designRan},
       {2, 1, Kind::Section, {}, 1, {}, {{UM_OPEN_RFJOUKEN_DLG, 0}}, {}},
       {2, 1, Kind::NonFrame, {}, 1, {kNotBuilt}, {}, {}},
-      {2, 2, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
-      {2, 3, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
-      {2, 4, Kind::Section, {}, 1, {kNotBuilt}, {}, {}},
+      // The slope-area window opens and shows the areas in the view.
+      {2, 2, Kind::Section, {}, 1, {}, {kRedraw}, {}},
+      // The arrangement and length dialogs run (and are cancelled): nothing changes.
+      {2, 3, Kind::Section, {}, 1, {}, {}, {}},
+      {2, 3, Kind::NonFrame, {}, 1, {}, {}, {}},
+      {2, 4, Kind::Section, {}, 1, {}, {}, {}},
       {2, 4, Kind::NonFrame, {}, 1, {}, {{UM_OPEN_LEN_DLG, 0}}, {}},
       {2, 5, Kind::NonFrame, {}, 1, {"ノンフレーム工法はのり面工の設計を行いません。"}, {}, {}},
       {2, 6, Kind::Section, {}, 1, {kNotBuilt}, {kRedraw}, {}},

@@ -5,6 +5,8 @@
 #include "core/section/suberi.h"
 #include "core/stability/rep_mesh.h"
 #include "platform/core/recording_dc.h"
+#include "platform/core/ui.h"
+#include "stage/arrangement/area_dlg.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage3.h"
 #include "stage/controller/stage_manage.h"
@@ -121,6 +123,37 @@ TEST(StageDrawing, StageThreeFigureOfTheReport) {
   t.dc.Clear();
   lone.DrawForPrinting(&t.view, 0);
   EXPECT_TRUE(t.dc.Ops().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// While the slope-area window is open the view shows its working copies
+// (the current one with the wide pen) in place of the engine's areas.
+TEST(StageDrawing, StageTwoDrawsTheOpenAreaWindowInPlaceOfTheEngine) {
+  const COLORREF area = RGB(0, 128, 128);
+  DrawCase t;
+  auto* stage = static_cast<CStage2*>(t.manage.GetStageObject(2));
+  stage->Draw(&t.view);
+  EXPECT_EQ(t.LinesOf(area), 0u);
+  ASSERT_EQ(stage->DoCommand(2), 1);
+  CDPoint upper(12, 8);
+  CDPoint lower(18, 2);
+  stage->OnLButtonDown(&t.view, &upper);
+  stage->OnLButtonDown(&t.view, &lower);
+  t.dc.Clear();
+  stage->Draw(&t.view);
+  EXPECT_GT(t.LinesOf(area), 0u);
+  bool wide = false;
+  for (const DrawOp& op : t.dc.Ops()) wide = wide || (op.pen.color == area && op.pen.width == 4);
+  EXPECT_TRUE(wide);
+  // The engine still has no area: once the window is cancelled nothing is drawn.
+  stage->GetAreaDlg()->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  EXPECT_EQ(stage->GetAreaDlg(), nullptr);
+  t.dc.Clear();
+  stage->Draw(&t.view);
+  EXPECT_EQ(t.LinesOf(area), 0u);
 }
 
 }  // namespace
