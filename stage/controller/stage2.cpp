@@ -12,6 +12,11 @@
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/members/jouken_dlg.h"
+#include "stage/members/jouken_nnf_dlg.h"
+#include "stage/members/kikaku_dlg.h"
+#include "stage/members/parts_dlg.h"
+#include "stage/members/rf_jouken_dlg.h"
 
 namespace {
 constexpr int kNonFrame = 6;
@@ -68,9 +73,12 @@ void CStage2::Draw(ViewInf* view) {
     const int type = m_pCase->GetKohoType();
     if (type != kNonFrame && type != 9) DrawABC(view);
   }
-  // The spec-and-conditions and slope-area windows, which draw their own
-  // picture instead, are not in the program yet.
-  m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
+  // The slope-area windows, which draw their own picture instead, are not
+  // in the program yet.
+  if (m_pRfJoukenDlg)
+    m_pRfJoukenDlg->Draw(view);
+  else
+    m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
   if (!m_bKekkaOpen) {
     if (CHokyoPattern* pattern = m_pCase->GetHkPattern(3)) pattern->Draw(view, m_pCase, true, true);
   }
@@ -108,8 +116,15 @@ int CStage2::Command2_Jouken() {
   if (type == 0) {
     stage::SendMain(UM_OPEN_RFJOUKEN_DLG, 0, 0);
   } else if (type >= 0 && type <= kLastKoho) {
-    // Dialog 11346 for the non-frame method, 11325 for the others.
-    stage::PendingDialog("補強材の規格と条件");
+    if (type == kNonFrame) {
+      CStage2_JoukenNnfDlg dlg;
+      dlg.SetDataPtr(m_pCase, m_pKikaku, this);
+      dlg.DoModal();
+    } else {
+      CStage2_JoukenDlg dlg;
+      dlg.SetDataPtr(m_pCase, m_pKikaku, this);
+      dlg.DoModal();
+    }
   }
   CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
   if (stg2->GetKikakuHaniSize() > 0) {
@@ -217,14 +232,36 @@ int CStage2::Command2_NoriSyousai() {
   return 1;
 }
 
+int CStage2::OnUseDragScroll() { return m_pRfJoukenDlg ? 0 : 1; }
+
+void CStage2::OnLButtonDown(ViewInf*, CDPoint* point) {
+  if (m_pRfJoukenDlg) {
+    m_pRfJoukenDlg->OnViewLButtonDown(point);
+    return;
+  }
+}
+
+void CStage2::OnMouseMove(ViewInf* view, CDPoint* point) {
+  if (m_pRfJoukenDlg) {
+    m_pRfJoukenDlg->OnViewMouseMove(view, point);
+    return;
+  }
+}
+
 void CStage2::CommandDirect_OpenRfJoukenDlg() {
-  if (m_bRfJoukenOpen) return;
-  stage::PendingDialog("補強材の規格と条件");
+  if (m_pRfJoukenDlg || !m_pCase) return;
+  m_pClosedRfJoukenDlg.reset();
+  m_pRfJoukenDlg = std::make_unique<CStage2_RfJoukenDlg>();
+  m_pRfJoukenDlg->SetDataPtr(m_pCase, m_pCase->GetStg2EnginePtr(), m_pKikaku, m_pParts, this, m_pCase->IsQuake());
+  m_pRfJoukenDlg->Create(CStage2_RfJoukenDlg::IDD, nullptr);
+  m_pRfJoukenDlg->ShowWindow(SW_SHOW);
 }
 
 void CStage2::CommandDirect_CloseRfJoukenDlg() {
-  if (!m_bRfJoukenOpen) return;
-  m_bRfJoukenOpen = false;
+  if (!m_pRfJoukenDlg) return;
+  m_pRfJoukenDlg->ShowWindow(SW_HIDE);
+  // The close message comes from inside the window's own OK or Cancel.
+  m_pClosedRfJoukenDlg = std::move(m_pRfJoukenDlg);
   stage::SendRedraw();
 }
 
@@ -251,6 +288,16 @@ void CStage2::CommandDirect_CloseFixGroundDlg() {
   stage::SendRedraw();
 }
 
-void CStage2::EditKikaku(CCase*, CKikaku*) { stage::PendingDialog("補強材の規格"); }
+void CStage2::EditKikaku(CCase* pCase, CKikaku* kikaku) {
+  CStage2_KikakuDlg dlg;
+  dlg.GetKikakuPointer(kikaku, CString(), CString());
+  dlg.GetStg2EngPointer(pCase ? pCase->GetStg2EnginePtr() : nullptr);
+  dlg.DoModal();
+}
 
-void CStage2::EditParts(CCase*, CPartsPeculiar*) { stage::PendingDialog("特殊部品の規格"); }
+void CStage2::EditParts(CCase* pCase, CPartsPeculiar* parts) {
+  CStage2_PartsDlg dlg;
+  dlg.GetPartsPointer(parts, CString());
+  dlg.GetStg2EngPointer(pCase ? pCase->GetStg2EnginePtr() : nullptr);
+  dlg.DoModal();
+}

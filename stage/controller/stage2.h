@@ -4,12 +4,15 @@
 // modeless and open and close through the main window's messages.
 #pragma once
 
+#include <memory>
+
 #include "stage/controller/stage_base.h"
 
 class CCalcFaMu;
 class CDC;
 class CInsAll3;
 class CPartsPeculiar;
+class CStage2_RfJoukenDlg;
 
 class CStage2 : public CStageBase {
  public:
@@ -18,7 +21,11 @@ class CStage2 : public CStageBase {
   int GetStageNum() const override { return 2; }
   CString GetStageName() const override { return "補強材の配置"; }
   int DoCommand(int command) override;
-  int OnUseDragScroll() override { return 1; }
+  int OnUseDragScroll() override;
+  // While the spec-and-conditions window is open it takes the view's clicks
+  // and mouse moves first.
+  void OnLButtonDown(ViewInf* view, CDPoint* point) override;
+  void OnMouseMove(ViewInf* view, CDPoint* point) override;
   void Draw(ViewInf* view) override;
 
   void SetParts(CPartsPeculiar* parts) { m_pParts = parts; }
@@ -26,6 +33,7 @@ class CStage2 : public CStageBase {
 
   void CommandDirect_OpenRfJoukenDlg();
   void CommandDirect_CloseRfJoukenDlg();
+  CStage2_RfJoukenDlg* GetRfJoukenDlg() const { return m_pRfJoukenDlg.get(); }
   void CommandDirect_OpenLenDlg();
   void CommandDirect_CloseLenDlg();
   void CommandDirect_OpenFixGroundDlg();
@@ -67,8 +75,11 @@ class CStage2 : public CStageBase {
 
   CPartsPeculiar* m_pParts = nullptr;
   CCalcFaMu* m_pFaMu = nullptr;
-  // The modeless dialogs are not in the program yet: their handles stay closed.
-  bool m_bRfJoukenOpen = false;
+  // The modeless spec-and-conditions window, and one that closed from
+  // inside its own handler (kept until the next one opens).
+  std::unique_ptr<CStage2_RfJoukenDlg> m_pRfJoukenDlg;
+  std::unique_ptr<CStage2_RfJoukenDlg> m_pClosedRfJoukenDlg;
+  // The other modeless dialogs are not in the program yet: their handles stay closed.
   bool m_bAreaOpen = false;
   bool m_bLenOpen = false;
   bool m_bFixGroundOpen = false;
