@@ -25,6 +25,8 @@ constexpr int kLastKoho = 14;
 void NoFacingDesign(CCase* pCase) { AfxMessageBox(pCase->GetKohoName() + "はのり面工の設計を行いません。"); }
 }  // namespace
 
+CStage2::CStage2() = default;
+
 CStage2::~CStage2() { delete m_pFaMu; }
 
 void CStage2::MakeFaMu() {

@@ -16,7 +16,7 @@ class CStage2_RfJoukenDlg;
 
 class CStage2 : public CStageBase {
  public:
-  CStage2() = default;
+  CStage2();
   ~CStage2() override;
   int GetStageNum() const override { return 2; }
   CString GetStageName() const override { return "補強材の配置"; }
