@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/reinforcement/kikaku.h"
 #include "platform/core/format.h"
 #include "platform/core/sheet_helpers.h"
 
@@ -23,5 +24,14 @@ void ClearBlockOnDelete(CSpreadSheet60& g, short* key, long lastCol) {
   if (r2 < 1 || r2 > g.GetMaxRows()) r2 = g.GetMaxRows();
   if (c1 <= c2 && r1 <= r2) g.ClearData(c1, r1, c2, r2);
   *key = 0;
+}
+
+void SyncCounts(CKikaku* kikaku) {
+  if (!kikaku) return;
+  kikaku->m_nSyuCount = kikaku->GetSize();
+  for (CKikakuSyu* syu : *kikaku) {
+    syu->m_nZaiCount = syu->GetSize();
+    for (CKikakuZai* zai : *syu) zai->m_nKeiCount = zai->GetSize();
+  }
 }
 }  // namespace catalogue_values

@@ -258,7 +258,7 @@ bool CStage2_KikakuDlg::GetYobikeiSpread(CKikakuZai* zai) {
     take(k, r);
     zai->Add(k);
   }
-  zai->m_nKeiCount = zai->GetSize();
+  catalogue_values::SyncCounts(m_pKikaku);
   return true;
 }
 
@@ -354,6 +354,7 @@ void CStage2_KikakuDlg::OnAddKind() {
   CStage2_SyuruiEditDlg dlg;
   dlg.SetKikaku(m_pKikaku);
   if (dlg.DoModal() != IDOK) return;
+  catalogue_values::SyncCounts(m_pKikaku);
   auto* kinds = Item<CComboBox>(IDC_KIND);
   kinds->ResetContent();
   for (int i = 0; i < m_pKikaku->GetSize(); ++i) kinds->AddString(m_pKikaku->GetAt(i)->m_strName);
@@ -369,6 +370,7 @@ void CStage2_KikakuDlg::OnAddMaterial() {
   CStage2_ZaisituEditDlg dlg;
   dlg.SetSyubetu(m_pKikaku->GetAt(m_nKind));
   if (dlg.DoModal() != IDOK) return;
+  catalogue_values::SyncCounts(m_pKikaku);
   FillMaterials();
   SetYobiKeiData();
 }

@@ -71,7 +71,11 @@ void SpecGrid::Fill() {
   m_bFilling = true;
   g.SetReDraw(FALSE);
   g.SetMaxRows(0);
-  g.SetMaxRows(m_pKikaku ? m_pKikaku->GetZaisituNum() : 0);
+  // A row for every material the catalogue holds (its stored counts may
+  // lag behind an edit that has not been saved).
+  long materials = 0;
+  for (int s = 0; m_pKikaku && s < m_pKikaku->GetSize(); ++s) materials += m_pKikaku->GetAt(s)->GetSize();
+  g.SetMaxRows(materials);
   long r = 1;
   long chosen = 0;
   const int koho = m_nKohoType >= 0 && m_nKohoType < CKikakuZai::kKohoCount ? m_nKohoType : 0;

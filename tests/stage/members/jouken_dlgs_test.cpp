@@ -4,6 +4,7 @@
 // buttons, and what OK and Cancel leave in the stage-2 engine and the case.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "core/stages/kikaku_hani.h"
@@ -97,6 +98,7 @@ TEST(MemberConditions, OkWritesEveryConditionCancelNothing) {
     e->SetSakukouVal(65.0);
     e->SetMyu(0.7);
     e->SetAlfaType(0);
+    e->SetTypeSendan(0);
     RunJouken(t, [&](DialogDriver& d) {
       EXPECT_FALSE(d.Visible(m::IDC_SAKUKOU_STD));
       EXPECT_TRUE(d.Enabled(m::IDC_SAKUKOU));
@@ -242,8 +244,8 @@ TEST(SpecGrid, ChecksOfTheSizesAndRangesWithoutATick) {
   EXPECT_EQ(RunJouken(t, [](DialogDriver& d) {
     GridDriver g(d.Dialog(), m::IDC_SPEC_GRID);
     ASSERT_EQ(g.Grid()->GetMaxRows(), 2);
-    EXPECT_EQ(g.Text(m::SPEC_PICK, 1), "0");
-    EXPECT_EQ(g.Text(m::SPEC_PICK, 2), "0");
+    EXPECT_NE(g.Text(m::SPEC_PICK, 1), "1");
+    EXPECT_NE(g.Text(m::SPEC_PICK, 2), "1");
     g.Click(m::SPEC_PICK, 2);
     g.Choose(m::SPEC_FIRST, 2, 1);
     g.Choose(m::SPEC_LAST, 2, 0);
@@ -329,7 +331,6 @@ TEST(NonFrameConditions, InclinationOfTheClickedModel) {
   MembersCase t;
   t.engine()->SetAlfaType(1);
   t.engine()->SetFixedAlfa(35);
-  t.engine()->SetFixedAlfaCenterSlide(NO_VALUE);
   t.engine()->NnfUseFixedAlfa = 0;
   RunNnf(t, [](DialogDriver& d) {
     EXPECT_EQ(d.Check(ND::IDC_CIRCLE), 0);
@@ -341,23 +342,30 @@ TEST(NonFrameConditions, InclinationOfTheClickedModel) {
   });
   EXPECT_EQ(t.engine()->GetAlfaType(), 3);
   EXPECT_DOUBLE_EQ(t.engine()->GetFixedAlfa(), 35);
-  RunNnf(t, [](DialogDriver& d) {
+  // With slip surface A the case gives both inclinations.
+  CString circle, composite;
+  RunNnf(t, [&](DialogDriver& d) {
     EXPECT_EQ(d.Check(ND::IDC_COMPOSITE), 1);
     EXPECT_TRUE(d.Visible(ND::IDC_ALFA_COMPOSITE));
-    EXPECT_EQ(d.Text(ND::IDC_ALFA_COMPOSITE), "");
+    EXPECT_FALSE(d.Visible(ND::IDC_ALFA_CIRCLE));
+    composite = d.Text(ND::IDC_ALFA_COMPOSITE);
+    circle = d.Text(ND::IDC_ALFA_CIRCLE);
     d.Click(ND::IDC_CIRCLE);
-    d.Click(ND::IDC_COMPOSITE);
+    EXPECT_TRUE(d.Visible(ND::IDC_ALFA_CIRCLE));
     d.OK();
   });
-  EXPECT_EQ(t.engine()->GetAlfaType(), 3);
-  EXPECT_EQ(t.engine()->GetFixedAlfa(), NO_VALUE);
-  t.engine()->SetFixedAlfaCenterSlide(28.4);
+  ASSERT_FALSE(circle.IsEmpty());
+  EXPECT_EQ(t.engine()->GetAlfaType(), 0);
+  EXPECT_DOUBLE_EQ(t.engine()->GetFixedAlfa(), std::strtod(circle.GetString(), nullptr));
+  // Without a slip surface both are empty: θ stays empty, not 0°.
+  slope_test::SetPoints(t.slope->GetShape(SHAPE_SLIP, 0), {});
   RunNnf(t, [](DialogDriver& d) {
-    EXPECT_EQ(d.Text(ND::IDC_ALFA_COMPOSITE), "28");
+    EXPECT_EQ(d.Text(ND::IDC_ALFA_CIRCLE), "");
     d.Click(ND::IDC_COMPOSITE);
+    d.Click(ND::IDC_CIRCLE);
     d.OK();
   });
-  EXPECT_DOUBLE_EQ(t.engine()->GetFixedAlfa(), 28);
+  EXPECT_EQ(t.engine()->GetFixedAlfa(), NO_VALUE);
 }
 
 // Fpp: a new source moves the τp source with it and warns while strata

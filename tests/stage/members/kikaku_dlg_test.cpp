@@ -41,13 +41,14 @@ TEST(SpecEditor, CorrodedDiametersAndSections) {
   zai->DeleteKeiData();
   zai->Add(members_test::Kei("D10", 10.0, 0.785));
   zai->Add(members_test::Kei("D1", 1.05, 0.1));
+  for (CKikakuKei* k : *zai) k->m_dDFushoku = k->m_dAsFushoku = NO_VALUE;
   t.env.desk->ScriptDialog(CStage2_FusyokuDlg::IDD, [](DialogDriver& d) {
     EXPECT_EQ(d.Value(CStage2_FusyokuDlg::IDC_ALLOWANCE), 1.0);
     EXPECT_EQ(d.Text(CStage2_FusyokuDlg::IDC_CITATION),
               "切土補強土工法設計・施工要領\n東・中・西日本高速道路(株)　平成19年1月 P.39");
     d.OK();
   });
-  t.env.ui->ScriptAnswers({IDOK});
+  t.env.ui->SetAnswerer([](const MessageBoxCall&) { return IDOK; });
   RunEditor(t, "異形", "SD", [&](DialogDriver& d) {
     EXPECT_EQ(d.Text(KD::IDC_MATERIAL), "SD345");
     EXPECT_EQ(d.Check(KD::IDC_CORROSION), 1);
@@ -65,13 +66,12 @@ TEST(SpecEditor, CorrodedDiametersAndSections) {
     EXPECT_FALSE(d.Enabled(KD::IDC_CALC));
     EXPECT_EQ(g.Grid()->ViewCell(KD::KEI_DC, 1).back, RGB(128, 128, 128));
     EXPECT_TRUE(g.Grid()->ViewCell(KD::KEI_ASC, 3).locked);
-    t.env.ui->ScriptAnswers({IDOK});
     d.Cancel();
   });
   ASSERT_GE(t.env.Boxes(), 1u);
   EXPECT_EQ(t.env.Box(0), "現在、規格データに登録されている腐食環境下の直径・断面積が\n破棄されますがよろしいですか？");
-  // Closing without saving put the sizes back.
-  EXPECT_EQ(zai->GetAt(0)->m_dDFushoku, NO_VALUE);
+  // Closing without saving put the sizes back (into new objects).
+  EXPECT_EQ(Sd345(t)->GetAt(0)->m_dDFushoku, NO_VALUE);
 }
 
 // The sizes grid: a name more than one row below the last size, a repeated
@@ -137,7 +137,7 @@ TEST(SpecEditor, EmptiedNamesDeleteExactlyThoseSizes) {
     d.Cancel();
   });
   // Closing with OK to the question put the catalogue back as opened.
-  EXPECT_EQ(zai->GetSize(), 3);
+  EXPECT_EQ(Sd345(t)->GetSize(), 3);
 }
 
 // Closing after an edit asks; Cancel keeps the editor open, OK restores the
@@ -265,7 +265,7 @@ TEST(SpecEditor, EmptyCatalogueAndMoreSizesThanTheTable) {
     d.Cancel();
   });
   EXPECT_EQ(many.env.Boxes(), 0u);
-  EXPECT_EQ(zai->GetSize(), 12);
+  EXPECT_EQ(Sd345(many)->GetSize(), 12);
 }
 
 // The kind list: a kind deleted and cancelled leaves the catalogue; a new
@@ -312,8 +312,9 @@ TEST(SpecEditor, KindAndMaterialLists) {
   std::vector<std::string> boxes;
   for (size_t i = 0; i < t.env.Boxes(); ++i) boxes.push_back(t.env.Box(i).str());
   ASSERT_GE(boxes.size(), 3u);
-  EXPECT_EQ(boxes[0], "種別名が入力されていません。");
-  EXPECT_EQ(boxes[1], "同じ種別名は設定することはできません。");
+  EXPECT_EQ(boxes[0], "種別を削除するとそれに対応した材質も削除されます。\nよろしいですか？");
+  EXPECT_EQ(boxes[1], "種別名が入力されていません。");
+  EXPECT_EQ(boxes[2], "同じ種別名は設定することはできません。");
   EXPECT_EQ(t.kikaku->GetSize(), 2);
 }
 

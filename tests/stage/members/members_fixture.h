@@ -18,6 +18,10 @@ inline CKikakuKei* Kei(const char* name, double d, double as) {
   k->m_dW = 1.0;
   k->m_dD = d;
   k->m_dAs = as;
+  // The corroded diameter 1 mm less and the section of that diameter, so
+  // that the size is complete where corrosion is considered.
+  k->m_dDFushoku = d - 1.0;
+  k->m_dAsFushoku = as * (d - 1.0) * (d - 1.0) / (d * d);
   return k;
 }
 
@@ -55,6 +59,12 @@ inline std::unique_ptr<CKikaku> SmallCatalogue() {
   self->Add(nns);
   k->Add(self);
   k->m_strSetumei = "試験用";
+  // The counts as a catalogue read from a file carries them.
+  k->m_nSyuCount = k->GetSize();
+  for (CKikakuSyu* s : *k) {
+    s->m_nZaiCount = s->GetSize();
+    for (CKikakuZai* z : *s) z->m_nKeiCount = z->GetSize();
+  }
   return k;
 }
 

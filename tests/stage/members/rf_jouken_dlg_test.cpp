@@ -181,6 +181,7 @@ TEST(SpecAndConditionsWindow, ViewClicksFillTheMouseTarget) {
   EXPECT_EQ(p.Text(KP::IDC_Y1), "");
   EXPECT_EQ(p.Text(KP::IDC_Y2), "");
   p.Click(KP::IDC_USE_PARTS);
+  GridDriver(*dlg->GetKikakuPage(), KP::IDC_PARTS_GRID).Click(KP::PARTS_PICK, 1);
   p.Click(KP::IDC_RANGE_Y);
   p.Select(KP::IDC_RANGE_KIND, 2);
   EXPECT_EQ(dlg->GetKikakuPage()->GetMouseTarget(), 2);
@@ -212,9 +213,14 @@ TEST(SpecAndConditionsWindow, RangeKindPlacesTheEdits) {
     page.GetDlgItem(id)->GetWindowRect(&r);
     return r;
   };
-  const CRect home = rect(KP::IDC_Y1), lower = rect(KP::IDC_Y2);
   p.Click(KP::IDC_USE_PARTS);
   p.Click(KP::IDC_RANGE_Y);
+  p.Select(KP::IDC_RANGE_KIND, 2);
+  const CRect home = rect(KP::IDC_Y1), lower = rect(KP::IDC_Y2);
+  EXPECT_GT(home.left, lower.left);
+  EXPECT_TRUE(p.Visible(KP::IDC_Y1));
+  EXPECT_TRUE(p.Visible(KP::IDC_BETWEEN));
+  EXPECT_FALSE(p.Visible(KP::IDC_Y2_UNIT));
   p.Select(KP::IDC_RANGE_KIND, 0);
   EXPECT_EQ(rect(KP::IDC_Y1), lower);
   EXPECT_FALSE(p.Visible(KP::IDC_Y2));
@@ -224,10 +230,6 @@ TEST(SpecAndConditionsWindow, RangeKindPlacesTheEdits) {
   EXPECT_EQ(rect(KP::IDC_Y1), home);
   EXPECT_FALSE(p.Visible(KP::IDC_Y1));
   EXPECT_TRUE(p.Visible(KP::IDC_Y2_UNIT));
-  p.Select(KP::IDC_RANGE_KIND, 2);
-  EXPECT_TRUE(p.Visible(KP::IDC_Y1));
-  EXPECT_TRUE(p.Visible(KP::IDC_BETWEEN));
-  EXPECT_FALSE(p.Visible(KP::IDC_Y2_UNIT));
   p.Click(KP::IDC_RANGE_ALL);
   EXPECT_FALSE(p.Enabled(KP::IDC_Y1));
   EXPECT_FALSE(p.Visible(KP::IDC_HINT));
