@@ -3,14 +3,12 @@
 #include <cstdlib>
 
 #include "core/case/case.h"
-#include "core/geometry/shape_array.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/kaisetu_fixed_dlg.h"
 #include "stage/conditions/sankouti_futyaku_fsa_dlg.h"
-#include "stage/conditions/tiso_table_dlg.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/members/member_conditions.h"
 #include "stage/members/spec_editing.h"
@@ -82,7 +80,6 @@ CString AngleText(double angle) { return angle == NO_VALUE ? CString() : Format(
 double AngleOf(const CString& text) { return text.IsEmpty() ? NO_VALUE : std::strtod(text.GetString(), nullptr); }
 }  // namespace jouken_nnf_dlg_layout
 
-using namespace jouken_nnf_dlg_layout;
 
 CStage2_JoukenNnfDlg::CStage2_JoukenNnfDlg(CWnd* parent) : CDialog(IDD, parent) {
   On(BN_CLICKED, IDC_KIKAKU, [this] {
@@ -152,13 +149,13 @@ void CStage2_JoukenNnfDlg::TransferData(bool save) {
     UpdateDiameterRadios();
     double chord = NO_VALUE, design = NO_VALUE;
     if (m_pCase) m_pCase->CalcSlideInfo(0, chord, design);
-    SetDlgItemText(IDC_ALFA_CIRCLE, AngleText(chord));
+    SetDlgItemText(IDC_ALFA_CIRCLE, jouken_nnf_dlg_layout::AngleText(chord));
     SetValue(IDC_ALFA, e->GetFixedAlfa());
     CheckDlgButton(IDC_CIRCLE, e->GetAlfaType() == 0 ? 1 : 0);
     CheckDlgButton(IDC_COMPOSITE, e->GetAlfaType() == 3 ? 1 : 0);
     GetDlgItem(IDC_SPECIFIED)->ShowWindow(SW_HIDE);
     CheckDlgButton(IDC_SPECIFIED, e->NnfUseFixedAlfa ? 1 : 0);
-    SetDlgItemText(IDC_ALFA_COMPOSITE, AngleText(e->GetFixedAlfaCenterSlide()));
+    SetDlgItemText(IDC_ALFA_COMPOSITE, jouken_nnf_dlg_layout::AngleText(e->GetFixedAlfaCenterSlide()));
     SetValue(IDC_SCK, e->GetKyodo());
     SetValue(IDC_FPP, e->GetFsa(slot));
     SetValue(IDC_TAUC, e->GetFutyaku(slot));
@@ -214,19 +211,14 @@ void CStage2_JoukenNnfDlg::OnAngleModeChanged() {
   // The inclination of the model last clicked; an empty one stays empty
   // instead of becoming 0°.
   const int shown = IsDlgButtonChecked(IDC_COMPOSITE) ? IDC_ALFA_COMPOSITE : IDC_ALFA_CIRCLE;
-  SetValue(IDC_ALFA, AngleOf(GetDlgItemText(shown)));
+  SetValue(IDC_ALFA, jouken_nnf_dlg_layout::AngleOf(GetDlgItemText(shown)));
 }
 
 void CStage2_JoukenNnfDlg::OnRefTauc() {
-  if (!m_pCase) return;
-  int ids[CSankoutiFutyakuDlg::kListSize] = {-1, -1, -1, -1, -1};
-  m_pCase->SetSyuttenTaucList(ids);
-  CSankoutiFutyakuDlg dlg;
-  dlg.SetSyutten(m_pCase->GetSyuttenTauC(), ids);
-  if (dlg.DoModal() != IDOK) return;
-  m_pCase->SetSyuttenTauC(dlg.GetSyutten());
-  SetValue(IDC_SCK, dlg.GetSck());
-  SetValue(IDC_TAUC, dlg.GetFutyaku(members::FirstRowSlot(m_pCase)));
+  double sck = NO_VALUE, tauc = NO_VALUE;
+  if (!members::ReferBondStress(m_pCase, &sck, &tauc)) return;
+  SetValue(IDC_SCK, sck);
+  SetValue(IDC_TAUC, tauc);
 }
 
 void CStage2_JoukenNnfDlg::OnRefFpp() {
@@ -251,15 +243,8 @@ void CStage2_JoukenNnfDlg::OnRefFpp() {
 
 void CStage2_JoukenNnfDlg::OnTauP() {
   if (!m_pCase) return;
-  CShapeArray* polys = m_pCase->GetTisoPolyArray();
-  if (!polys || polys->GetSize() == 0) {
-    AfxMessageBox("先に [地層認識] を行ってください");
-    return;
-  }
   const int before = m_pCase->GetSyuttenFsa();
-  CTisoTauPDlg dlg;
-  dlg.SetCasePtr(m_pCase);
-  if (dlg.DoModal() != IDOK) return;
+  if (!members::RunTauPTable(m_pCase)) return;
   if (m_pCase->GetSyuttenFsa() != before && Value(IDC_FPP) != NO_VALUE)
     AfxMessageBox("極限周面摩擦抵抗τpの出典が変更されました。\n周面摩擦抵抗の安全率Fppを見直してください", MB_OK);
   m_pCase->CopyTisoPropToPlan();

@@ -16,7 +16,7 @@
 #include "stage/members/catalogue_values.h"
 #include "stage/members/kikaku_sub_dlgs.h"
 
-namespace {
+namespace kikaku_dlg_detail {
 using D = CStage2_KikakuDlg;
 const char* const kSameName = "呼び径に同じ名前は設定できません。";
 const char* const kFilter = "補強材の規格ファイル (*.kkk)|*.kkk|All Files (*.*)|*.*|";
@@ -50,7 +50,9 @@ void RemoveKei(CKikakuZai* zai, CKikakuKei* kei) {
       return;
     }
 }
-}  // namespace
+}  // namespace kikaku_dlg_detail
+
+namespace kikaku_dd = kikaku_dlg_detail;
 
 CStage2_KikakuDlg::CStage2_KikakuDlg(CWnd* parent) : CMyDialog(IDD, parent) {
   On(CBN_SELCHANGE, IDC_KIND, [this] { OnKindChanged(); });
@@ -150,7 +152,7 @@ void CStage2_KikakuDlg::EnableCorrosion(bool on) {
   CSpreadSheet60& kei = Grid(IDC_KEI_GRID);
   GetDlgItem(IDC_CALC)->EnableWindow(on);
   const long rows = kei.GetMaxRows();
-  sheet::SetBackColorBlock(kei, KEI_DC, 1, KEI_ASC, rows, on ? RGB(255, 255, 255) : kLockedGrey);
+  sheet::SetBackColorBlock(kei, KEI_DC, 1, KEI_ASC, rows, on ? RGB(255, 255, 255) : kikaku_dd::kLockedGrey);
   sheet::SetLock(kei, KEI_DC, 1, KEI_ASC, rows, !on);
 }
 
@@ -197,7 +199,7 @@ void CStage2_KikakuDlg::SetYobiKeiData() {
       CKikakuKei* k = zai->GetAt(i);
       sheet::SetText(kei, KEI_NAME, i + 1, k->m_strName);
       for (long c = KEI_W; c <= KEI_SAKKOU; ++c) {
-        const double v = *KeiValue(k, c);
+        const double v = *kikaku_dd::KeiValue(k, c);
         sheet::SetText(kei, c, i + 1, v == NO_VALUE ? CString() : Format("%.4lf", v));
       }
     }
@@ -228,18 +230,18 @@ bool CStage2_KikakuDlg::GetYobikeiSpread(CKikakuZai* zai) {
   const long n = static_cast<long>(sizes.size());
   auto take = [&g](CKikakuKei* k, long row) {
     for (long c = KEI_W; c <= KEI_SAKKOU; ++c)
-      *KeiValue(k, c) = catalogue_values::CellValue(g, c, row, *KeiValue(k, c), kKeiDecimals[c]);
+      *kikaku_dd::KeiValue(k, c) = catalogue_values::CellValue(g, c, row, *kikaku_dd::KeiValue(k, c), kikaku_dd::kKeiDecimals[c]);
   };
   for (long r = 1; r <= g.GetMaxRows(); ++r) {
     const CString name = sheet::GetTextStr(g, KEI_NAME, r);
     if (r <= n) {
       CKikakuKei* k = sizes[r - 1];
       if (name.IsEmpty()) {
-        RemoveKei(zai, k);
+        kikaku_dd::RemoveKei(zai, k);
         continue;
       }
-      if (KikakuNameTaken(zai, name, k)) {
-        AfxMessageBox(kSameName, MB_OK);
+      if (kikaku_dd::KikakuNameTaken(zai, name, k)) {
+        AfxMessageBox(kikaku_dd::kSameName, MB_OK);
         sheet::SetText(g, KEI_NAME, r, k->m_strName);
         return false;
       }
@@ -248,8 +250,8 @@ bool CStage2_KikakuDlg::GetYobikeiSpread(CKikakuZai* zai) {
       continue;
     }
     if (name.IsEmpty()) break;
-    if (KikakuNameTaken(zai, name, nullptr)) {
-      AfxMessageBox(kSameName, MB_OK);
+    if (kikaku_dd::KikakuNameTaken(zai, name, nullptr)) {
+      AfxMessageBox(kikaku_dd::kSameName, MB_OK);
       sheet::SetText(g, KEI_NAME, r, CString());
       return false;
     }
@@ -272,16 +274,16 @@ void CStage2_KikakuDlg::OnLeaveKei(long col, long row, long, long) {
     if (row > n + 1 && !name.IsEmpty()) {
       AfxMessageBox("行を空けずに、呼び径の入力を行ってください。", MB_OK);
       sheet::SetText(g, KEI_NAME, row, CString());
-    } else if (row == n + 1 && !name.IsEmpty() && KikakuNameTaken(zai, name, nullptr)) {
-      AfxMessageBox(kSameName, MB_OK);
+    } else if (row == n + 1 && !name.IsEmpty() && kikaku_dd::KikakuNameTaken(zai, name, nullptr)) {
+      AfxMessageBox(kikaku_dd::kSameName, MB_OK);
       sheet::SetText(g, KEI_NAME, row, CString());
     } else if (row <= n && name.IsEmpty()) {
       // The size goes at once (the rest of the table taken back with it)
       // and the rows below close up.
       GetYobiKeiData();
       SetYobiKeiData();
-    } else if (row <= n && KikakuNameTaken(zai, name, zai->GetAt(row - 1))) {
-      AfxMessageBox(kSameName, MB_OK);
+    } else if (row <= n && kikaku_dd::KikakuNameTaken(zai, name, zai->GetAt(row - 1))) {
+      AfxMessageBox(kikaku_dd::kSameName, MB_OK);
       sheet::SetText(g, KEI_NAME, row, zai->GetAt(row - 1)->m_strName);
     }
     return;
@@ -409,7 +411,7 @@ void CStage2_KikakuDlg::OnDefault() {
 void CStage2_KikakuDlg::OnSave() {
   if (!m_pKikaku) return;
   GetCtrlData();
-  CFileDialog dlg(FALSE, "kkk", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  CFileDialog dlg(FALSE, "kkk", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kikaku_dd::kFilter, this);
   if (dlg.DoModal() != IDOK) return;
   const CString oldName = m_pKikaku->m_strFileName, oldPath = m_pKikaku->m_strFilePath;
   m_pKikaku->m_strFileName = dlg.GetFileName();
@@ -427,7 +429,7 @@ void CStage2_KikakuDlg::OnSave() {
 
 void CStage2_KikakuDlg::OnOpen() {
   if (!m_pKikaku) return;
-  CFileDialog dlg(TRUE, "kkk", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  CFileDialog dlg(TRUE, "kkk", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kikaku_dd::kFilter, this);
   if (dlg.DoModal() != IDOK) return;
   const CString oldName = m_pKikaku->m_strFileName, oldPath = m_pKikaku->m_strFilePath;
   m_pKikaku->m_strFileName = dlg.GetFileName();

@@ -13,7 +13,7 @@
 
 namespace members {
 
-namespace {
+namespace conditions_layout {
 constexpr NumSettings kSakukouNum = {.decimals = 1, .lo = 1.0, .hi = 999.9};
 constexpr NumSettings kSckNum = {.decimals = 0, .lo = 0, .hi = 99};
 constexpr NumSettings kTaucNum = {.decimals = 1, .lo = 0.1, .hi = 9.9};
@@ -21,7 +21,7 @@ constexpr NumSettings kFsaNum = {.decimals = 2, .lo = 0, .hi = 9.99};
 constexpr NumSettings kMyuNum = {.decimals = 2, .lo = 0, .hi = 1.0};
 constexpr NumSettings kRamdaNum = {.decimals = 1, .lo = 0, .hi = 1.0};
 constexpr NumSettings kAlfaNum = {.decimals = 2, .lo = -90, .hi = 90};
-}  // namespace
+}  // namespace conditions_layout
 
 int Situation(CCase* pCase) {
   if (!pCase) return 0;
@@ -31,7 +31,33 @@ int Situation(CCase* pCase) {
 
 int FirstRowSlot(CCase* pCase) { return Situation(pCase) == 2 ? 2 : 0; }
 
+bool RunTauPTable(CCase* pCase) {
+  if (!pCase) return false;
+  CShapeArray* polys = pCase->GetTisoPolyArray();
+  if (!polys || polys->GetSize() == 0) {
+    AfxMessageBox("先に [地層認識] を行ってください");
+    return false;
+  }
+  CTisoTauPDlg dlg;
+  dlg.SetCasePtr(pCase);
+  return dlg.DoModal() == IDOK;
+}
+
+bool ReferBondStress(CCase* pCase, double* sck, double* tauc) {
+  if (!pCase) return false;
+  int ids[CSankoutiFutyakuDlg::kListSize] = {-1, -1, -1, -1, -1};
+  pCase->SetSyuttenTaucList(ids);
+  CSankoutiFutyakuDlg dlg;
+  dlg.SetSyutten(pCase->GetSyuttenTauC(), ids);
+  if (dlg.DoModal() != IDOK) return false;
+  pCase->SetSyuttenTauC(dlg.GetSyutten());
+  *sck = dlg.GetSck();
+  *tauc = dlg.GetFutyaku(FirstRowSlot(pCase));
+  return true;
+}
+
 std::vector<ControlItem> ConditionControls(int x, int y) {
+  using namespace conditions_layout;
   std::vector<ControlItem> c = {
       {CtlKind::GroupBox, -1, "削孔径の設定", 0, 0, 150, 30},
       {CtlKind::RadioButton, IDC_SAKUKOU_STD, "補強材の基準に準じる", 6, 12, 80, 10, WS_TABSTOP | WS_GROUP | WS_HIDDEN},
@@ -199,15 +225,9 @@ void ConditionBlock::ApplyMethodRules(int kohoType) {
 }
 
 void ConditionBlock::OnRefTauc() {
-  if (!m_pCase) return;
-  int ids[CSankoutiFutyakuDlg::kListSize] = {-1, -1, -1, -1, -1};
-  m_pCase->SetSyuttenTaucList(ids);
-  CSankoutiFutyakuDlg dlg;
-  dlg.SetSyutten(m_pCase->GetSyuttenTauC(), ids);
-  if (dlg.DoModal() != IDOK) return;
-  m_pCase->SetSyuttenTauC(dlg.GetSyutten());
-  SetValue(IDC_SCK, dlg.GetSck());
-  const double tauc = dlg.GetFutyaku(FirstRowSlot(m_pCase));
+  double sck = NO_VALUE, tauc = NO_VALUE;
+  if (!ReferBondStress(m_pCase, &sck, &tauc)) return;
+  SetValue(IDC_SCK, sck);
   if (!(m_bKeepTauc && Situation(m_pCase) == 2 && tauc == NO_VALUE)) SetValue(IDC_TAUC, tauc);
 }
 
@@ -228,15 +248,7 @@ void ConditionBlock::OnRefFsa() {
 }
 
 void ConditionBlock::OnTauP() {
-  if (!m_pCase) return;
-  CShapeArray* polys = m_pCase->GetTisoPolyArray();
-  if (!polys || polys->GetSize() == 0) {
-    AfxMessageBox("先に [地層認識] を行ってください");
-    return;
-  }
-  CTisoTauPDlg dlg;
-  dlg.SetCasePtr(m_pCase);
-  if (dlg.DoModal() != IDOK) return;
+  if (!RunTauPTable(m_pCase)) return;
   m_pCase->CopyTisoPropToPlan();
   stage::SendRedraw();
 }

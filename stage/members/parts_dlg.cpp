@@ -67,7 +67,7 @@ void DeletePartsKei(CPartsPeculiarZai* zai, int type, CPartsPeculiarKei* kei) {
 }
 }  // namespace parts_dlg_layout
 
-using namespace parts_dlg_layout;
+namespace parts_dd = parts_dlg_layout;
 
 CStage2_PartsDlg::CStage2_PartsDlg(CWnd* parent) : CDialog(IDD, parent) {
   On(CBN_SELCHANGE, IDC_PART, [this] { OnPartChanged(); });
@@ -205,12 +205,12 @@ bool CStage2_PartsDlg::GetYobikeiSpread(CPartsPeculiarZai* zai) {
     if (r <= n) {
       CPartsPeculiarKei* k = sizes[r - 1];
       if (empty) {
-        DeletePartsKei(zai, type, k);
+        parts_dd::DeletePartsKei(zai, type, k);
         continue;
       }
       const double d = catalogue_values::CellValue(g, KEI_D, r, k->m_dD, 1);
-      if (PartsDTaken(zai, type, d, k)) {
-        AfxMessageBox(kSameD, MB_OK);
+      if (parts_dd::PartsDTaken(zai, type, d, k)) {
+        AfxMessageBox(parts_dd::kSameD, MB_OK);
         sheet::SetText(g, KEI_D, r, k->m_dD == NO_VALUE ? CString() : Format("%.1f", k->m_dD));
         ok = false;
         break;
@@ -220,8 +220,8 @@ bool CStage2_PartsDlg::GetYobikeiSpread(CPartsPeculiarZai* zai) {
     }
     if (empty) break;
     const double d = sheet::GetText(g, KEI_D, r);
-    if (PartsDTaken(zai, type, d, nullptr)) {
-      AfxMessageBox(kSameD, MB_OK);
+    if (parts_dd::PartsDTaken(zai, type, d, nullptr)) {
+      AfxMessageBox(parts_dd::kSameD, MB_OK);
       sheet::SetText(g, KEI_D, r, CString());
       ok = false;
       break;
@@ -241,8 +241,8 @@ void CStage2_PartsDlg::OnLeaveKei(long col, long row) {
   const int type = m_nType < 0 ? 0 : m_nType;
   const long n = zai->GetSizeKei(type);
   const bool empty = sheet::GetTextStr(g, KEI_D, row).IsEmpty();
-  if (row == n + 1 && !empty && PartsDTaken(zai, type, sheet::GetText(g, KEI_D, row), nullptr)) {
-    AfxMessageBox(kSameD, MB_OK);
+  if (row == n + 1 && !empty && parts_dd::PartsDTaken(zai, type, sheet::GetText(g, KEI_D, row), nullptr)) {
+    AfxMessageBox(parts_dd::kSameD, MB_OK);
     sheet::SetText(g, KEI_D, row, CString());
   } else if (row <= n && empty) {
     // The size goes at once (the rest of the table taken back with it) and
@@ -252,8 +252,8 @@ void CStage2_PartsDlg::OnLeaveKei(long col, long row) {
   } else if (row <= n) {
     CPartsPeculiarKei* k = zai->GetKei(type, static_cast<int>(row - 1));
     const double d = catalogue_values::CellValue(g, KEI_D, row, k->m_dD, 1);
-    if (PartsDTaken(zai, type, d, k)) {
-      AfxMessageBox(kSameD, MB_OK);
+    if (parts_dd::PartsDTaken(zai, type, d, k)) {
+      AfxMessageBox(parts_dd::kSameD, MB_OK);
       sheet::SetText(g, KEI_D, row, k->m_dD == NO_VALUE ? CString() : Format("%.1f", k->m_dD));
     }
   }
@@ -330,7 +330,7 @@ void CStage2_PartsDlg::OnDefault() {
 void CStage2_PartsDlg::OnSave() {
   if (!m_pParts || !CheckSpreadKei()) return;
   GetCtrlData();
-  CFileDialog dlg(FALSE, "pats", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  CFileDialog dlg(FALSE, "pats", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, parts_dd::kFilter, this);
   if (dlg.DoModal() != IDOK) return;
   const CString oldName = m_pParts->m_strFileName, oldPath = m_pParts->m_strFilePath;
   m_pParts->m_strFileName = dlg.GetFileName();
@@ -346,7 +346,7 @@ void CStage2_PartsDlg::OnSave() {
 
 void CStage2_PartsDlg::OnOpen() {
   if (!m_pParts) return;
-  CFileDialog dlg(TRUE, "pats", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter, this);
+  CFileDialog dlg(TRUE, "pats", ProposedPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, parts_dd::kFilter, this);
   if (dlg.DoModal() != IDOK) return;
   const CString oldName = m_pParts->m_strFileName, oldPath = m_pParts->m_strFilePath;
   m_pParts->m_strFileName = dlg.GetFileName();

@@ -7,26 +7,26 @@
 
 namespace members {
 
-namespace {
+namespace spec_grid_detail {
 constexpr COLORREF kNoCorrosion = RGB(202, 0, 202);
 
 GridColumn StaticColumn(const char* heading, double width) {
   return {.heading = heading, .width = width, .type = GRID_TYPE_STATIC, .locked = true};
 }
-}  // namespace
+}  // namespace spec_grid_detail
 
 const GridDesign& SpecGridDesign() {
   static const GridDesign design = {
       .rows = 0,
-      .columns = {StaticColumn("種類", 10),
+      .columns = {spec_grid_detail::StaticColumn("種類", 10),
                   {.heading = "選\n択", .width = 3, .type = GRID_TYPE_CHECK},
-                  StaticColumn("材料名", 16),
+                  spec_grid_detail::StaticColumn("材料名", 16),
                   {.heading = "腐食\n考慮", .width = 5, .type = GRID_TYPE_STATIC, .locked = true,
                    .hAlign = GRID_ALIGN_CENTER},
                   {.heading = "呼び径", .width = 8, .type = GRID_TYPE_COMBO},
                   {.heading = "", .width = 2, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_CENTER},
                   {.heading = "", .width = 8, .type = GRID_TYPE_COMBO},
-                  StaticColumn("備考", 24)},
+                  spec_grid_detail::StaticColumn("備考", 24)},
       .headerRows = 2,
       .rowHeaderCols = 0,
       .rowNumbers = false,
@@ -90,7 +90,7 @@ void SpecGrid::Fill() {
       if (zai->m_nUseFushoku)
         sheet::SetTextAndColor(g, SPEC_CORROSION, r, RGB(0, 0, 0), CString("する"));
       else
-        sheet::SetTextAndColor(g, SPEC_CORROSION, r, kNoCorrosion, CString("しない"));
+        sheet::SetTextAndColor(g, SPEC_CORROSION, r, spec_grid_detail::kNoCorrosion, CString("しない"));
       sheet::SetText(g, SPEC_TILDE, r, CString("～"));
       sheet::SetText(g, SPEC_REMARKS, r, zai->m_strBikou);
       CString items;

@@ -10,7 +10,9 @@
 #include "stage/members/rf_jouken_dlg.h"
 #include "stage/members/rf_jouken_page.h"
 #include "stage/members/rf_kikaku_page.h"
+#include "platform/core/recording_dc.h"
 #include "tests/stage/members/members_fixture.h"
+#include "tests/support/view_fixture.h"
 
 namespace {
 using members_test::MembersCase;
@@ -198,6 +200,43 @@ TEST(SpecAndConditionsWindow, ViewClicksFillTheMouseTarget) {
   DialogDriver(*dlg).OK();
   EXPECT_DOUBLE_EQ(w.t.engine()->GetPartsHaniY1(), 7.5);
   EXPECT_DOUBLE_EQ(w.t.engine()->GetPartsHaniY2(), 3.25);
+  w.Close();
+}
+
+// While the window is open the view draws its range lines (green, dotted,
+// across the view, one per limit of the kind) instead of the engine's areas;
+// a mouse move in range mode draws the rubber line in NOT-XOR, and the next
+// one first draws the previous line again to take it away.
+TEST(SpecAndConditionsWindow, RangeLinesAndRubberLine) {
+  Window w;
+  FD* dlg = w.Open();
+  CStage2* stage = w.manage.Stage2();
+  DialogDriver p(*dlg->GetKikakuPage());
+  p.Click(KP::IDC_USE_PARTS);
+  p.Click(KP::IDC_RANGE_Y);
+  p.Select(KP::IDC_RANGE_KIND, 2);
+  p.Fill(KP::IDC_Y1, "7.5");
+  p.Fill(KP::IDC_Y2, "3.25");
+  CRecordingDC dc;
+  ViewInf view = testutil::MakeTestView(&dc, 0, 30, 30, 0, 300, 300);
+  auto lines = [&dc](int style, COLORREF colour, int rop) {
+    size_t n = 0;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Line))
+      n += op.pen.style == style && op.pen.color == colour && op.rop2 == rop ? 1 : 0;
+    return n;
+  };
+  stage->Draw(&view);
+  EXPECT_EQ(lines(PS_DOT, RGB(0, 128, 0), R2_COPYPEN), 2u);
+  CDPoint a(10, 5.0), b(10, 6.0);
+  stage->OnMouseMove(&view, &a);
+  EXPECT_EQ(lines(PS_SOLID, RGB(0, 0, 0), R2_NOTXORPEN), 1u);
+  stage->OnMouseMove(&view, &b);
+  EXPECT_EQ(lines(PS_SOLID, RGB(0, 0, 0), R2_NOTXORPEN), 3u);
+  // With every member row there is no line to draw or pick.
+  p.Click(KP::IDC_RANGE_ALL);
+  stage->OnMouseMove(&view, &a);
+  EXPECT_EQ(lines(PS_SOLID, RGB(0, 0, 0), R2_NOTXORPEN), 3u);
+  DialogDriver(*dlg).Cancel();
   w.Close();
 }
 
