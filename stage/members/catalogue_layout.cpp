@@ -4,7 +4,7 @@ namespace catalogue_layout {
 const GridDesign& MethodGrid() {
   static const GridDesign design = {
       .rows = kMethods,
-      .columns = {{.heading = "工法名", .width = 22, .type = GRID_TYPE_STATIC, .locked = true},
+      .columns = {{.heading = "工法名", .width = 17, .type = GRID_TYPE_STATIC, .locked = true},
                   {.heading = "適用", .width = 4, .type = GRID_TYPE_CHECK}},
       .rowHeaderCols = 0,
       .rowNumbers = false,

@@ -100,6 +100,9 @@ BOOL CStage2_KikakuDlg::OnInitDialog() {
   CSpreadSheet60& kei = Grid(IDC_KEI_GRID);
   sheet::SetColHidden(kei, KEI_SAKKOU, true);
   for (long r = 1; r <= kei.GetMaxRows(); ++r) sheet::SetButtonTextAndColor(kei, KEI_PRICE, r, RGB(0, 0, 0), "登録");
+  // The row headings: the stress's name, then its symbol and unit.
+  Grid(IDC_STRESS_GRID).SetColWidth(GRID_HEADER, 5);
+  Grid(IDC_STRESS_GRID).SetColWidth(-999, 11);
   CSpreadSheet60& koho = Grid(IDC_KOHO_GRID);
   for (int i = 0; i < catalogue_layout::kMethods; ++i) sheet::SetText(koho, 1, i + 1, CString(catalogue_layout::MethodName(i)));
   koho.Events().buttonClicked = [this](long col, long row, short state) {

@@ -36,12 +36,12 @@ const GridDesign kKei = {
 
 const GridDesign kStress = {
     .rows = 2,
-    .columns = {Number("永久", 9, 2, -99999.99, 99999.99), Number("", 9, 2, -99999.99, 99999.99),
-                Number("仮設", 9, 2, -99999.99, 99999.99)},
+    .columns = {Number("永久", 7, 2, -99999.99, 99999.99), Number("", 7, 2, -99999.99, 99999.99),
+                Number("仮設", 7, 2, -99999.99, 99999.99)},
     .headerRows = 2,
     .rowHeaderCols = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 6,
+    .rowHeaderWidth = 8,
     .texts = {{1, -999, "常時"},
               {2, -999, "地震時"},
               {-1000, 1, "引張"},
@@ -52,7 +52,7 @@ const GridDesign kStress = {
 };
 
 const DialogTemplate kTemplate = {
-    D::IDD, "補強材の規格", 420, 392,
+    D::IDD, "補強材の規格", 420, 404,
     {
         {CtlKind::Static, -1, "ファイル名", 7, 9, 40, 9},
         {CtlKind::Static, D::IDC_FILE_NAME, "", 50, 9, 300, 9, SS_SUNKEN},
@@ -67,17 +67,17 @@ const DialogTemplate kTemplate = {
         {CtlKind::PushButton, D::IDC_ADD_MATERIAL, "追加", 366, 42, 36, 13, WS_TABSTOP},
         {CtlKind::Static, -1, "備考", 7, 63, 30, 9},
         {CtlKind::Edit, D::IDC_REMARKS, "", 40, 61, 362, 12, WS_TABSTOP},
-        {CtlKind::GroupBox, -1, "補強材の許容応力度", 7, 80, 220, 72},
-        {CtlKind::Grid, D::IDC_STRESS_GRID, "", 13, 92, 170, 54, WS_TABSTOP, {}, &kStress},
-        {CtlKind::PushButton, D::IDC_KAISETU, "解説", 188, 92, 34, 13, WS_TABSTOP},
+        {CtlKind::GroupBox, -1, "補強材の許容応力度", 7, 80, 268, 72},
+        {CtlKind::Grid, D::IDC_STRESS_GRID, "", 13, 92, 218, 54, WS_TABSTOP, {}, &kStress},
+        {CtlKind::PushButton, D::IDC_KAISETU, "解説", 236, 92, 34, 13, WS_TABSTOP},
         {CtlKind::CheckBox, D::IDC_CORROSION, "腐食しろを考慮する", 7, 158, 90, 10, WS_TABSTOP},
         {CtlKind::PushButton, D::IDC_CALC, "断面積の計算", 100, 156, 60, 13, WS_TABSTOP},
-        {CtlKind::Grid, D::IDC_KOHO_GRID, "", 234, 80, 178, 120, WS_TABSTOP, {}, &catalogue_layout::MethodGrid()},
-        {CtlKind::Grid, D::IDC_KEI_GRID, "", 7, 206, 405, 150, WS_TABSTOP, {}, &kKei},
-        {CtlKind::PushButton, D::IDC_DEFAULT, "初期値に戻す", 7, 368, 60, 15, WS_TABSTOP},
-        {CtlKind::Label, D::IDC_NOTE, "※データを変更した場合は保存してください。", 74, 371, 180, 9},
-        {CtlKind::PushButton, D::IDC_SAVE, "保存", 296, 368, 54, 15, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "閉じる", 358, 368, 54, 15, WS_TABSTOP},
+        {CtlKind::Grid, D::IDC_KOHO_GRID, "", 280, 80, 132, 120, WS_TABSTOP, {}, &catalogue_layout::MethodGrid()},
+        {CtlKind::Grid, D::IDC_KEI_GRID, "", 7, 206, 405, 166, WS_TABSTOP, {}, &kKei},
+        {CtlKind::PushButton, D::IDC_DEFAULT, "初期値に戻す", 7, 380, 60, 15, WS_TABSTOP},
+        {CtlKind::Label, D::IDC_NOTE, "※データを変更した場合は保存してください。", 74, 383, 180, 9},
+        {CtlKind::PushButton, D::IDC_SAVE, "保存", 296, 380, 54, 15, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "閉じる", 358, 380, 54, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kRegistered(kTemplate);
 }  // namespace kikaku_dlg_layout
