@@ -10,6 +10,7 @@
 #include "core/stages/kikaku_hani.h"
 #include "stage/conditions/sankouti_futyaku_fsa_dlg.h"
 #include "stage/conditions/tiso_table_dlg.h"
+#include "stage/controller/stage_manage.h"
 #include "stage/members/jouken_dlg.h"
 #include "stage/members/jouken_nnf_dlg.h"
 #include "stage/members/spec_grid.h"
@@ -394,4 +395,34 @@ TEST(NonFrameConditions, FppSourceMovesTheTauPSource) {
   EXPECT_EQ(warned, t.slope->IsValidTauP(false));
 }
 
+}  // namespace
+
+namespace {
+// The stage's command 1 opens the dialog of the case's method: 11346 for the
+// non-frame method, 11325 for the others but the default one, whose window
+// opens through the main window instead.
+TEST(MemberConditions, StageCommandOpensTheDialogOfTheMethod) {
+  const struct {
+    int type;
+    UINT dialog;
+  } rows[] = {{6, ND::IDD}, {1, JD::IDD}, {9, JD::IDD}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.type);
+    MembersCase t;
+    t.slope->SetKohoType(r.type);
+    CStageManage manage;
+    manage.SetCasePtr(t.slope.get());
+    manage.SetKikaku(t.kikaku.get());
+    t.env.desk->ScriptDialog(r.dialog, [](DialogDriver& d) {
+      GridDriver(d.Dialog(), m::IDC_SPEC_GRID).Click(m::SPEC_PICK, 1);
+      d.OK();
+    });
+    manage.SetComid(2, 1);
+    manage.DoCommand(nullptr);
+    EXPECT_EQ(t.env.Runs(r.dialog), 1);
+    ASSERT_EQ(t.engine()->GetKikakuHaniSize(), 1);
+    EXPECT_EQ(t.engine()->GetKikakuHani(0)->GetZaisitu(), "SD345");
+    EXPECT_FALSE(t.env.Sent(UM_OPEN_RFJOUKEN_DLG, 0));
+  }
+}
 }  // namespace
