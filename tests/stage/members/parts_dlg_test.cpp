@@ -145,3 +145,33 @@ TEST(PartsEditor, ClosingRestoresAndPriceGoesToTheMaster) {
 }
 
 }  // namespace
+
+namespace {
+// The save's check warns about a size without d and the file is written with
+// the description typed; a load that fails keeps the catalogue with its own
+// name and path.
+TEST(PartsEditor, WarnedSaveKeepsTheDescriptionFailedLoadKeepsTheName) {
+  MembersCase t;
+  testutil::ScratchDir dir;
+  t.parts.GetPartsPeculiarZai(1)->GetKei(0, 0)->m_dD = NO_VALUE;
+  const CString path = dir.File("warned.pats").c_str();
+  t.env.desk->ScriptFile(path);
+  t.env.desk->ScriptFile(dir.File("missing.pats").c_str());
+  RunParts(t, "", [&](DialogDriver& d) {
+    d.Fill(PD::IDC_SETUMEI, "警告後の説明");
+    d.Click(PD::IDC_SAVE);
+    EXPECT_EQ(t.parts.m_strFileName, "warned.pats");
+    d.Click(PD::IDC_OPEN);
+    EXPECT_EQ(t.parts.m_strFileName, "warned.pats");
+    EXPECT_EQ(t.parts.m_strFilePath, path);
+    d.Cancel();
+  });
+  ASSERT_GE(t.env.Boxes(), 2u);
+  EXPECT_EQ(t.env.Box(0), "補強材の公称直径は必ず入力してください。");
+  EXPECT_EQ(t.env.Box(1), "特殊部品の規格ファイル missing.pats が読み込めませんでした。");
+  CPartsPeculiar read;
+  read.m_strFilePath = path;
+  ASSERT_EQ(read.ReadParts(), 1);
+  EXPECT_EQ(read.m_strSetumei, "警告後の説明");
+}
+}  // namespace
