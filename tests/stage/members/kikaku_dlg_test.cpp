@@ -319,3 +319,33 @@ TEST(SpecEditor, KindAndMaterialLists) {
 }
 
 }  // namespace
+
+namespace {
+// "初期値に戻す" after its question: the factory catalogue of the system
+// folder without a file name, the edits dropped, the openers told; closing
+// afterwards asks nothing and keeps it.
+TEST(SpecEditor, FactoryReset) {
+  MembersCase t;
+  t.kikaku->m_strFileName = "mine.kkk";
+  CKikaku factory;
+  factory.Default();
+  ASSERT_GT(factory.GetSize(), 0);
+  t.env.ui->ScriptAnswers({IDOK});
+  bool updated = false;
+  RunEditor(
+      t, "", "",
+      [&](DialogDriver& d) {
+        d.Fill(KD::IDC_REMARKS, "消える備考");
+        d.Click(KD::IDC_DEFAULT);
+        EXPECT_EQ(d.Text(KD::IDC_FILE_NAME), "");
+        EXPECT_EQ(d.Text(KD::IDC_KIND), factory.GetAt(0)->m_strName);
+        d.Cancel();
+      },
+      &updated);
+  ASSERT_EQ(t.env.Boxes(), 1u);
+  EXPECT_EQ(t.env.Box(0), "補強材の規格を出荷時の初期値に戻します。\nよろしいですか？");
+  EXPECT_TRUE(updated);
+  EXPECT_TRUE(t.kikaku->IsSame(&factory));
+  EXPECT_EQ(t.kikaku->m_strFileName, "");
+}
+}  // namespace
