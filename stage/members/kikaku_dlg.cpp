@@ -355,6 +355,7 @@ void CStage2_KikakuDlg::OnCalc() {
 }
 
 void CStage2_KikakuDlg::OnAddKind() {
+  if (!m_pKikaku) return;
   GetYobiKeiData();
   CStage2_SyuruiEditDlg dlg;
   dlg.SetKikaku(m_pKikaku);

@@ -253,9 +253,10 @@ bool CStage2_RfKikakuPage::CheckPartsRange() const {
   if (!RangeMode()) return true;
   const int kind = RangeKind();
   const double y1 = Y1(), y2 = Y2();
-  // A missing limit of the kind below the limit (kind 0) or above it (kind 1)
-  // would give the part to no member row or to every one.
-  const bool missing = (kind == 0 && y1 == NO_VALUE) || (kind == 1 && y2 == NO_VALUE);
+  // With a special part in use, a missing limit of the kind below the limit
+  // (kind 0) or above it (kind 1) would give the part to no member row or to
+  // every one.
+  const bool missing = UseParts() && ((kind == 0 && y1 == NO_VALUE) || (kind == 1 && y2 == NO_VALUE));
   if (missing || (kind == 2 && y1 < y2)) {
     AfxMessageBox("特殊部品の範囲指定で、Y座標の入力が正しくありません。\n確認してください。", MB_OK);
     return false;

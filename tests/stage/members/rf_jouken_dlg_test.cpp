@@ -171,6 +171,22 @@ TEST(SpecAndConditionsWindow, RangeKindsOnWorkedMemberRows) {
   }
 }
 
+// Without a special part in use the limits a kind needs are not asked for.
+TEST(SpecAndConditionsWindow, NoPartNoLimitsNeeded) {
+  Window w;
+  FD* dlg = w.Open();
+  DialogDriver p(*dlg->GetKikakuPage());
+  p.Click(KP::IDC_USE_PARTS);
+  p.Click(KP::IDC_RANGE_Y);
+  p.Select(KP::IDC_RANGE_KIND, 0);
+  p.Click(KP::IDC_USE_PARTS);
+  DialogDriver(*dlg).OK();
+  EXPECT_EQ(w.t.env.Boxes(), 0u);
+  EXPECT_EQ(w.t.engine()->GetUseParts(), 0);
+  EXPECT_EQ(w.t.engine()->GetPartsHani(), 3);
+  w.Close();
+}
+
 // In range mode a view click writes its y into the Y edit of the mouse
 // target; with the conditions tab current, or with all rows, it does nothing.
 TEST(SpecAndConditionsWindow, ViewClicksFillTheMouseTarget) {
