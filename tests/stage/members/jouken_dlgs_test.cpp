@@ -426,3 +426,45 @@ TEST(MemberConditions, StageCommandOpensTheDialogOfTheMethod) {
   }
 }
 }  // namespace
+
+namespace {
+// References that give no value leave the edit: the seismic Fsa of a manual
+// without one, and (in this dialog) the temporary τc of a manual without one.
+TEST(MemberConditions, ReferencesWithoutAValueKeepTheEdit) {
+  MembersCase t;
+  t.SetSituation(1);
+  t.engine()->Fsa[1] = 1.3;
+  int fsaIds[CSankoutiFsaDlg::kListSize] = {-1, -1, -1, -1};
+  t.slope->SetSyuttenFsaList(fsaIds);
+  t.slope->SetSyuttenFsa(0);  // the first manual gives no seismic factor
+  t.env.desk->ScriptDialog(CSankoutiFsaDlg::IDD, [](DialogDriver& d) { d.OK(); });
+  RunJouken(t, [](DialogDriver& d) {
+    d.Click(m::IDC_REF_FSA);
+    EXPECT_DOUBLE_EQ(d.Value(m::IDC_FSA), 2.0);
+    EXPECT_DOUBLE_EQ(d.Value(m::IDC_FSA_Q), 1.3);
+    d.Cancel();
+  });
+
+  MembersCase temporary;
+  temporary.SetSituation(2);
+  temporary.slope->SetKohoType(7);  // offers the manual without temporary values
+  temporary.engine()->Futyaku[2] = 0.7;
+  int ids[CSankoutiFutyakuDlg::kListSize] = {-1, -1, -1, -1, -1};
+  temporary.slope->SetSyuttenTaucList(ids);
+  int index = -1;
+  for (int i = 0; i < CSankoutiFutyakuDlg::kListSize; ++i)
+    if (ids[i] == 2) index = i;
+  ASSERT_GE(index, 0) << "the manual without temporary values is offered";
+  temporary.env.desk->ScriptDialog(CSankoutiFutyakuDlg::IDD, [index](DialogDriver& d) {
+    d.Select(CSankoutiFutyakuDlg::IDC_SOURCE, index);
+    d.OK();
+  });
+  RunJouken(temporary, [](DialogDriver& d) {
+    d.Click(m::IDC_REF_TAUC);
+    EXPECT_DOUBLE_EQ(d.Value(m::IDC_TAUC), 0.7);
+    EXPECT_NE(d.Value(m::IDC_SCK), NO_VALUE);
+    d.Cancel();
+  });
+  EXPECT_EQ(temporary.slope->GetSyuttenTauC(), 2);
+}
+}  // namespace
