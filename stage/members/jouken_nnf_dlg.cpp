@@ -8,6 +8,7 @@
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/kaisetu_fixed_dlg.h"
+#include "stage/conditions/reference_openers.h"
 #include "stage/conditions/sankouti_futyaku_fsa_dlg.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/members/member_conditions.h"
@@ -216,7 +217,7 @@ void CStage2_JoukenNnfDlg::OnAngleModeChanged() {
 
 void CStage2_JoukenNnfDlg::OnRefTauc() {
   double sck = NO_VALUE, tauc = NO_VALUE;
-  if (!members::ReferBondStress(m_pCase, &sck, &tauc)) return;
+  if (!cond::ReferBondStress(m_pCase, &sck, &tauc)) return;
   SetValue(IDC_SCK, sck);
   SetValue(IDC_TAUC, tauc);
 }

@@ -7,7 +7,6 @@
 #include "platform/core/dialog.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/reference_openers.h"
-#include "stage/conditions/sankouti_futyaku_fsa_dlg.h"
 #include "stage/conditions/tiso_table_dlg.h"
 #include "stage/controller/stage_messages.h"
 
@@ -41,19 +40,6 @@ bool RunTauPTable(CCase* pCase) {
   CTisoTauPDlg dlg;
   dlg.SetCasePtr(pCase);
   return dlg.DoModal() == IDOK;
-}
-
-bool ReferBondStress(CCase* pCase, double* sck, double* tauc) {
-  if (!pCase) return false;
-  int ids[CSankoutiFutyakuDlg::kListSize] = {-1, -1, -1, -1, -1};
-  pCase->SetSyuttenTaucList(ids);
-  CSankoutiFutyakuDlg dlg;
-  dlg.SetSyutten(pCase->GetSyuttenTauC(), ids);
-  if (dlg.DoModal() != IDOK) return false;
-  pCase->SetSyuttenTauC(dlg.GetSyutten());
-  *sck = dlg.GetSck();
-  *tauc = dlg.GetFutyaku(FirstRowSlot(pCase));
-  return true;
 }
 
 std::vector<ControlItem> ConditionControls(int x, int y) {
@@ -226,25 +212,18 @@ void ConditionBlock::ApplyMethodRules(int kohoType) {
 
 void ConditionBlock::OnRefTauc() {
   double sck = NO_VALUE, tauc = NO_VALUE;
-  if (!ReferBondStress(m_pCase, &sck, &tauc)) return;
+  if (!cond::ReferBondStress(m_pCase, &sck, &tauc)) return;
   SetValue(IDC_SCK, sck);
   if (!(m_bKeepTauc && Situation(m_pCase) == 2 && tauc == NO_VALUE)) SetValue(IDC_TAUC, tauc);
 }
 
 void ConditionBlock::OnRefFsa() {
-  if (!m_pCase) return;
-  int ids[CSankoutiFsaDlg::kListSize] = {-1, -1, -1, -1};
-  m_pCase->SetSyuttenFsaList(ids);
-  CSankoutiFsaDlg dlg;
-  dlg.SetSyutten(m_pCase->GetSyuttenFsa(), ids);
-  if (dlg.DoModal() != IDOK) return;
-  m_pCase->SetSyuttenFsa(dlg.GetSyutten());
-  if (Situation(m_pCase) == 2) {
-    SetValue(IDC_FSA, dlg.GetFsa(2));
-    return;
-  }
-  SetValue(IDC_FSA, dlg.GetFsa(0));
-  if (m_pCase->IsQuake() && dlg.GetFsa(1) != NO_VALUE) SetValue(IDC_FSA_Q, dlg.GetFsa(1));
+  // The seismic factor only for a seismic case: the temporary one shows and
+  // keeps the second row hidden.
+  double fsa = Value(IDC_FSA), quake = Value(IDC_FSA_Q);
+  if (!cond::ChooseFsa(m_pCase, &fsa, Situation(m_pCase) == 2 ? nullptr : &quake)) return;
+  SetValue(IDC_FSA, fsa);
+  SetValue(IDC_FSA_Q, quake);
 }
 
 void ConditionBlock::OnTauP() {

@@ -40,10 +40,6 @@ int FirstRowSlot(CCase* pCase);
 // "極限周面摩擦抵抗": before the strata are recognised, the message and false;
 // otherwise the τp table of the case, true when it was closed with OK.
 bool RunTauPTable(CCase* pCase);
-// The reference of σck and τc (11010) on the case's sources: on OK the case
-// keeps the chosen source and sck and tauc take the manual's values as they
-// come (τc of the case's first-row situation; NO_VALUE when it gives none).
-bool ReferBondStress(CCase* pCase, double* sck, double* tauc);
 
 // The block's controls with their top-left corner at (x, y) (dialog units).
 std::vector<ControlItem> ConditionControls(int x, int y);
