@@ -97,6 +97,8 @@ CKikakuZai* CStage2_KikakuDlg::Zai() const {
 
 BOOL CStage2_KikakuDlg::OnInitDialog() {
   CMyDialog::OnInitDialog();
+  Item<CEdit>(IDC_SETUMEI)->SetLimitText(255);
+  Item<CEdit>(IDC_REMARKS)->SetLimitText(60);
   CSpreadSheet60& kei = Grid(IDC_KEI_GRID);
   sheet::SetColHidden(kei, KEI_SAKKOU, true);
   for (long r = 1; r <= kei.GetMaxRows(); ++r) sheet::SetButtonTextAndColor(kei, KEI_PRICE, r, RGB(0, 0, 0), "登録");

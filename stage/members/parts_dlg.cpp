@@ -96,6 +96,8 @@ CPartsPeculiarZai* CStage2_PartsDlg::Zai() const { return m_pParts ? m_pParts->G
 
 BOOL CStage2_PartsDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  Item<CEdit>(IDC_SETUMEI)->SetLimitText(255);
+  Item<CEdit>(IDC_MAKER)->SetLimitText(60);
   CSpreadSheet60& koho = Grid(IDC_KOHO_GRID);
   for (int i = 0; i < catalogue_layout::kMethods; ++i)
     sheet::SetText(koho, 1, i + 1, CString(catalogue_layout::MethodName(i)));
