@@ -35,6 +35,7 @@ class CStage2_KikakuDlg : public CMyDialog {
   // first (a prefix of their names; empty for the first).
   void GetKikakuPointer(CKikaku* kikaku, const CString& kind, const CString& material);
   void GetStg2EngPointer(CStg2Engine* engine) { m_pEngine = engine; }
+  CStg2Engine* GetStg2Engine() const { return m_pEngine; }
   BOOL OnInitDialog() override;
   void OnCancel() override;
   void OnEnterKey(CWnd* focus) override;

@@ -30,6 +30,7 @@ class CStage2_PartsDlg : public CDialog {
   ~CStage2_PartsDlg() override;
   void GetPartsPointer(CPartsPeculiar* parts, const CString& name);
   void GetStg2EngPointer(CStg2Engine* engine) { m_pEngine = engine; }
+  CStg2Engine* GetStg2Engine() const { return m_pEngine; }
   BOOL OnInitDialog() override;
   void OnCancel() override;
   void OnEnterKey(CWnd* focus) override;

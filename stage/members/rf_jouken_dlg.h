@@ -47,6 +47,7 @@ class CStage2_RfJoukenDlg : public CDialog {
   CStage2_RfKikakuPage* GetKikakuPage() const { return m_pKikakuPage.get(); }
   CStage2_RfJoukenPage* GetJoukenPage() const { return m_pJoukenPage.get(); }
   int GetCurrentTab() const { return m_nCurTab; }
+  CCase* GetCasePtr() const { return m_pCase; }
 
  private:
   CColorTextButton m_btnPoint;

@@ -19,6 +19,8 @@ class CStage2_RfJoukenPage : public CDialog {
   void TransferData(bool save);
   BOOL OnInitDialog() override;
   void OnEnterKey(CWnd* focus) override;
+  // The earthquake flag of the opener (the page asks the case itself).
+  int GetQuake() const { return m_nQuake; }
 
  private:
   members::ConditionBlock m_block;

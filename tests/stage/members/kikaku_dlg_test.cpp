@@ -106,6 +106,11 @@ TEST(SpecEditor, SizesGridRules) {
     g.SelectBlock(KD::KEI_NAME, 1, KD::KEI_NAME, 2);
     g.Key(VK_DELETE);
     d.Select(KD::IDC_MATERIAL, 1);
+    ASSERT_EQ(zai->GetSize(), 2);
+    EXPECT_EQ(zai->GetAt(0)->m_strName, "D19");
+    EXPECT_EQ(zai->GetAt(1)->m_strName, "D22");
+    EXPECT_DOUBLE_EQ(zai->GetAt(1)->m_dD, 22.2);
+    EXPECT_DOUBLE_EQ(zai->GetAt(1)->m_dAs, 3.871);
     d.Cancel();
   });
   std::vector<std::string> boxes;
