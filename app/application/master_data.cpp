@@ -137,10 +137,12 @@ void CTaluskApp::LoadHanMaster() {
 void CTaluskApp::LoadKikaku() {
   if (!g_pKikaku) return;
   g_pKikaku->LoadAtStart(GetProfileString(kSectionInfo, "KikakuZai"), GetSystemFolder());
+  g_pKikaku->m_pTanka = &m_esty.m_Tanka;
 }
 
 void CTaluskApp::LoadParts() {
   m_parts.LoadAtStart(GetProfileString(kSectionInfo, "KikakuParts"), GetSystemFolder());
+  m_parts.m_pTanka = &m_esty.m_Tanka;
 }
 
 void CTaluskApp::SaveEstyMaster() {

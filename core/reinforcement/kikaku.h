@@ -13,6 +13,7 @@
 #include "platform/core/cstring.h"
 
 class CArchive;
+class CTanka;
 
 class CKikaku : public CTypedPtrArray<CObArray, CKikakuSyu*> {
  public:
@@ -24,6 +25,10 @@ class CKikaku : public CTypedPtrArray<CObArray, CKikakuSyu*> {
   CString m_strFilePath;  // full path that ReadKikaku reads and WriteKikaku writes
   CString m_strSetumei;   // ファイルの説明
   int m_nSyuCount = 0;    // kind count: the list size after a read, copy or write
+  // The unit prices of the estimate master (borrowed; set by the application
+  // after the catalogue is read at start): the steel prices of the sizes are
+  // edited through it. Copies and reads leave it as it is.
+  CTanka* m_pTanka = nullptr;
 
   CKikaku() = default;
   ~CKikaku() override { DeleteSyuData(); }

@@ -12,6 +12,7 @@
 #include "platform/core/object.h"
 
 class CArchive;
+class CTanka;
 
 class CPartsPeculiar : public CObject {
  public:
@@ -24,6 +25,10 @@ class CPartsPeculiar : public CObject {
   CString m_strFileName;  // the file's name as shown
   CString m_strFilePath;  // full path that ReadParts reads and WriteParts writes
   CString m_strSetumei;   // ファイルの説明
+  // The unit prices of the estimate master (borrowed; set by the application
+  // after the catalogue is read at start): the part prices of the sizes are
+  // edited through it. Copies and reads leave it as it is.
+  CTanka* m_pTanka = nullptr;
   CPartsPeculiarZai m_aZai[kZaiCount];
 
   // The built-in values.

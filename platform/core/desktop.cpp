@@ -242,6 +242,8 @@ void DialogDriver::Cancel() {
   if (!Click(IDCANCEL)) dlg_.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
 
+void DialogDriver::Escape() { dlg_.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }
+
 CString DialogDriver::Text(int id) const {
   CWnd* w = dlg_.GetDlgItem(id);
   return w ? w->GetWindowText() : CString();

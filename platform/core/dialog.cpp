@@ -378,6 +378,7 @@ LRESULT CDialog::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   messages_.push_back({message, wParam, lParam, false});
   if (message == WM_COMMAND) {
     const int id = static_cast<int>(LOWORD(wParam));
+    if (!m_bEscapeCloses && id == IDCANCEL && HIWORD(wParam) == BN_CLICKED && lParam == 0) return 0;
     const UINT code = HIWORD(wParam);
     if (auto it = handlers_.find({code, id}); it != handlers_.end()) {
       auto fn = it->second;  // a handler may rebind handlers

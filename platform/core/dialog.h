@@ -167,6 +167,9 @@ class CDialog : public CWnd {
 
  protected:
   CWnd* m_pParentWnd;
+  // False for a dialog that Escape does not end: the key's Cancel command
+  // (sent without a control) is dropped, while the Cancel button still works.
+  bool m_bEscapeCloses = true;
 
  private:
   void RemoveChild(CDialog* child);

@@ -38,6 +38,8 @@ class DialogDriver {
   void Enter();
   void OK() { Click(IDOK_ID); }
   void Cancel();
+  // The Escape key: the Cancel command without a control.
+  void Escape();
 
   CString Text(int id) const;
   double Value(int id) const;   // a numeric edit's value

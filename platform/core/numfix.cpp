@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -158,4 +159,10 @@ char* NumToValidStr(double value, int n, char* buffer) {
   }
   std::snprintf(buffer, 256, "%.*f", decimals, rounded);
   return buffer;
+}
+
+double NumToValidNum(double value, int n) {
+  char buffer[256];
+  NumToValidStr(value, n, buffer);
+  return buffer[0] == '#' ? value : std::strtod(buffer, nullptr);
 }

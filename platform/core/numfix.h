@@ -47,3 +47,5 @@ char* AdjustPointInt(int value, int width, int mode, char* buffer);
 // The value with n significant digits (n 1 to 15), rounded half up: 19.14
 // with 3 is "19.1", 1 with 3 is "1.00", 1234.5 with 3 is "1235".
 char* NumToValidStr(double value, int n, char* buffer);
+// The same as a number: the value kept to n significant digits.
+double NumToValidNum(double value, int n);

@@ -158,6 +158,8 @@ const plat::DialogTemplateRegistrar kUtnRegistered(kUtnTemplate);
 CStage2_HaitiNetDlg::CStage2_HaitiNetDlg(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent), m_method(arrange::NetMethodOf(templateId)) {
   const arrange::NetMethod& m = m_method;
+  // The unit net's dialog is ended by its buttons only, never by Escape.
+  m_bEscapeCloses = !m.unitNet;
   On(BN_CLICKED, IDC_ANGLE_NORMAL, [this] {
     ApplyAngleRule();
     UpdateCount();

@@ -75,6 +75,7 @@ const plat::DialogTemplateRegistrar kHaitiSeracRegistered(kHaitiSeracTemplate);
 }  // namespace haiti_serac_layout
 
 CStage2_HaitiSeracDlg::CStage2_HaitiSeracDlg(CWnd* parent) : CDialog(IDD, parent) {
+  m_bEscapeCloses = false;  // ended by its buttons only
   using D = CStage2_HaitiSeracDlg;
   for (int id : {IDC_RULE0, IDC_RULE1, IDC_RULE2, IDC_RULE3, IDC_RULE4}) On(BN_CLICKED, id, &D::OnRule);
   On(BN_CLICKED, IDC_ANGLE_NORMAL, [this] {

@@ -38,7 +38,7 @@ void Take(double value, double* into) {
 }
 }  // namespace
 
-bool ChooseBondStress(CCase* pCase, double* sck, double* tauc) {
+bool ReferBondStress(CCase* pCase, double* sck, double* tauc) {
   if (!pCase) return false;
   int ids[CSankoutiFutyakuDlg::kListSize] = {-1, -1, -1, -1, -1};
   pCase->SetSyuttenTaucList(ids);
@@ -46,8 +46,16 @@ bool ChooseBondStress(CCase* pCase, double* sck, double* tauc) {
   dlg.SetSyutten(pCase->GetSyuttenTauC(), ids);
   if (dlg.DoModal() != IDOK) return false;
   pCase->SetSyuttenTauC(dlg.GetSyutten());
-  Take(dlg.GetSck(), sck);
-  Take(dlg.GetFutyaku(pCase->IsKasetu() ? 2 : 0), tauc);
+  if (sck) *sck = dlg.GetSck();
+  if (tauc) *tauc = dlg.GetFutyaku(pCase->IsKasetu() ? 2 : 0);
+  return true;
+}
+
+bool ChooseBondStress(CCase* pCase, double* sck, double* tauc) {
+  double given = NO_VALUE, givenTauc = NO_VALUE;
+  if (!ReferBondStress(pCase, &given, &givenTauc)) return false;
+  Take(given, sck);
+  Take(givenTauc, tauc);
   return true;
 }
 

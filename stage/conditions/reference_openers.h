@@ -25,6 +25,10 @@ void ShowKaisetuTensile();
 // chosen source and sck and tauc take the values (τc temporary for a
 // temporary case, else permanent) that the manual gives. False on Cancel.
 bool ChooseBondStress(CCase* pCase, double* sck, double* tauc);
+// The same dialog with the manual's values as they come: sck and tauc (τc of
+// the case's first-row situation, temporary or permanent) NO_VALUE where the
+// manual gives none.
+bool ReferBondStress(CCase* pCase, double* sck, double* tauc);
 // Fsa (11012): the permanent (temporary for a temporary case) factor into
 // fsa and, for a case with earthquake, the seismic one into fsaQuake when given.
 bool ChooseFsa(CCase* pCase, double* fsa, double* fsaQuake);

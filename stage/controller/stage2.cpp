@@ -15,6 +15,11 @@
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/members/jouken_dlg.h"
+#include "stage/members/jouken_nnf_dlg.h"
+#include "stage/members/kikaku_dlg.h"
+#include "stage/members/parts_dlg.h"
+#include "stage/members/rf_jouken_dlg.h"
 
 namespace {
 constexpr int kNonFrame = 6;
@@ -64,8 +69,8 @@ int CStage2::DoCommand(int command) {
 }
 
 void CStage2::OnLButtonDown(ViewInf*, CDPoint* point) {
-  if (m_bRfJoukenOpen) {
-    // The spec-and-conditions window (11217) is not in the program yet.
+  if (m_pRfJoukenDlg) {
+    m_pRfJoukenDlg->OnViewLButtonDown(point);
     return;
   }
   if (m_pAreaDlg) {
@@ -75,10 +80,9 @@ void CStage2::OnLButtonDown(ViewInf*, CDPoint* point) {
   // The embedment-line window (11477) is not in the program yet.
 }
 
-void CStage2::OnMouseMove(ViewInf*, CDPoint*) {
-  if (m_bRfJoukenOpen) {
-    // The spec-and-conditions window (11217) follows the mouse here once it
-    // is in the program.
+void CStage2::OnMouseMove(ViewInf* view, CDPoint* point) {
+  if (m_pRfJoukenDlg) {
+    m_pRfJoukenDlg->OnViewMouseMove(view, point);
     return;
   }
   // The embedment-line window (11477), which moves the vertex it edits, is
@@ -86,7 +90,7 @@ void CStage2::OnMouseMove(ViewInf*, CDPoint*) {
 }
 
 int CStage2::OnUseDragScroll() {
-  if (m_bRfJoukenOpen) return 0;
+  if (m_pRfJoukenDlg) return 0;
   if (m_pAreaDlg) return m_pAreaDlg->IsMouseInput() ? 0 : 1;
   if (m_bFixGroundOpen) return m_bFixGroundMouse ? 0 : 1;
   return 1;
@@ -108,15 +112,12 @@ void CStage2::Draw(ViewInf* view) {
     const int type = m_pCase->GetKohoType();
     if (type != kNonFrame && type != 9) DrawABC(view);
   }
-  if (m_bRfJoukenOpen) {
-    // The spec-and-conditions window (11217) draws its own picture here once
-    // it is in the program.
-    m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
-  } else if (m_pAreaDlg) {
+  if (m_pRfJoukenDlg)
+    m_pRfJoukenDlg->Draw(view);
+  else if (m_pAreaDlg)
     m_pAreaDlg->Draw(view);
-  } else {
+  else
     m_pCase->GetStg2EnginePtr()->Draw(view, m_bNoriCheck);
-  }
   if (!m_bKekkaOpen) {
     if (CHokyoPattern* pattern = m_pCase->GetHkPattern(3)) pattern->Draw(view, m_pCase, true, true);
   }
@@ -154,8 +155,15 @@ int CStage2::Command2_Jouken() {
   if (type == 0) {
     stage::SendMain(UM_OPEN_RFJOUKEN_DLG, 0, 0);
   } else if (type >= 0 && type <= kLastKoho) {
-    // Dialog 11346 for the non-frame method, 11325 for the others.
-    stage::PendingDialog("補強材の規格と条件");
+    if (type == kNonFrame) {
+      CStage2_JoukenNnfDlg dlg;
+      dlg.SetDataPtr(m_pCase, m_pKikaku, this);
+      dlg.DoModal();
+    } else {
+      CStage2_JoukenDlg dlg;
+      dlg.SetDataPtr(m_pCase, m_pKikaku, this);
+      dlg.DoModal();
+    }
   }
   CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
   if (stg2->GetKikakuHaniSize() > 0) {
@@ -264,13 +272,19 @@ int CStage2::Command2_NoriSyousai() {
 }
 
 void CStage2::CommandDirect_OpenRfJoukenDlg() {
-  if (m_bRfJoukenOpen) return;
-  stage::PendingDialog("補強材の規格と条件");
+  if (m_pRfJoukenDlg || !m_pCase) return;
+  m_pClosedRfJoukenDlg.reset();
+  m_pRfJoukenDlg = std::make_unique<CStage2_RfJoukenDlg>();
+  m_pRfJoukenDlg->SetDataPtr(m_pCase, m_pCase->GetStg2EnginePtr(), m_pKikaku, m_pParts, this, m_pCase->IsQuake());
+  m_pRfJoukenDlg->Create(CStage2_RfJoukenDlg::IDD, nullptr);
+  m_pRfJoukenDlg->ShowWindow(SW_SHOW);
 }
 
 void CStage2::CommandDirect_CloseRfJoukenDlg() {
-  if (!m_bRfJoukenOpen) return;
-  m_bRfJoukenOpen = false;
+  if (!m_pRfJoukenDlg) return;
+  m_pRfJoukenDlg->ShowWindow(SW_HIDE);
+  // The close message comes from inside the window's own OK or Cancel.
+  m_pClosedRfJoukenDlg = std::move(m_pRfJoukenDlg);
   stage::SendRedraw();
 }
 
@@ -304,6 +318,16 @@ void CStage2::CommandDirect_CloseFixGroundDlg() {
   stage::SendRedraw();
 }
 
-void CStage2::EditKikaku(CCase*, CKikaku*) { stage::PendingDialog("補強材の規格"); }
+void CStage2::EditKikaku(CCase* pCase, CKikaku* kikaku) {
+  CStage2_KikakuDlg dlg;
+  dlg.GetKikakuPointer(kikaku, CString(), CString());
+  dlg.GetStg2EngPointer(pCase ? pCase->GetStg2EnginePtr() : nullptr);
+  dlg.DoModal();
+}
 
-void CStage2::EditParts(CCase*, CPartsPeculiar*) { stage::PendingDialog("特殊部品の規格"); }
+void CStage2::EditParts(CCase* pCase, CPartsPeculiar* parts) {
+  CStage2_PartsDlg dlg;
+  dlg.GetPartsPointer(parts, CString());
+  dlg.GetStg2EngPointer(pCase ? pCase->GetStg2EnginePtr() : nullptr);
+  dlg.DoModal();
+}

@@ -14,6 +14,7 @@ class CStage2_LenNnfDlg;
 class CDC;
 class CInsAll3;
 class CPartsPeculiar;
+class CStage2_RfJoukenDlg;
 
 class CStage2 : public CStageBase {
  public:
@@ -44,6 +45,7 @@ class CStage2 : public CStageBase {
 
   void CommandDirect_OpenRfJoukenDlg();
   void CommandDirect_CloseRfJoukenDlg();
+  CStage2_RfJoukenDlg* GetRfJoukenDlg() const { return m_pRfJoukenDlg.get(); }
   void CommandDirect_OpenLenDlg();
   void CommandDirect_CloseLenDlg();
   void CommandDirect_OpenFixGroundDlg();
@@ -85,9 +87,10 @@ class CStage2 : public CStageBase {
 
   CPartsPeculiar* m_pParts = nullptr;
   CCalcFaMu* m_pFaMu = nullptr;
-  // The spec-and-conditions and embedment-line windows are not in the
-  // program yet: their handles stay closed.
-  bool m_bRfJoukenOpen = false;
+  // The modeless spec-and-conditions window, and one that closed from
+  // inside its own handler (kept until the next one opens).
+  std::unique_ptr<CStage2_RfJoukenDlg> m_pRfJoukenDlg;
+  std::unique_ptr<CStage2_RfJoukenDlg> m_pClosedRfJoukenDlg;
   std::unique_ptr<CStage2_AreaDlg> m_pAreaDlg;
   std::unique_ptr<CStage2_AreaDlg> m_pClosedAreaDlg;
   std::unique_ptr<CStage2_LenNnfDlg> m_pLenDlg;

@@ -20,12 +20,6 @@ void ClosedWindows::Keep(std::unique_ptr<CDialog> dlg) {
   kept_.push_back(std::move(dlg));
 }
 
-LRESULT CSearchSubDlg::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // The Cancel button names itself; Escape comes without a control.
-  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == BN_CLICKED && lParam == 0) return 0;
-  return CDialog::SendMessage(message, wParam, lParam);
-}
-
 void CSearchSubDlg::TellOwner(UINT closeMessage, WPARAM result, LPARAM lParam) {
   if (m_pOwner) m_pOwner->SendMessage(closeMessage, result, lParam);
 }

@@ -57,8 +57,9 @@ class ClosedWindows {
 // closes them (only the Cancel button does).
 class CSearchSubDlg : public CDialog {
  public:
-  using CDialog::CDialog;
-  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  explicit CSearchSubDlg(UINT templateId, CWnd* parent = nullptr) : CDialog(templateId, parent) {
+    m_bEscapeCloses = false;
+  }
 
  protected:
   void TellOwner(UINT closeMessage, WPARAM result, LPARAM lParam = 0);

@@ -45,6 +45,9 @@ TEST_F(MasterDataTest, FirstStartUsesTheFactoryFilesSilentlyAndExitWritesTheUser
   ASSERT_NE(g_pKikaku, nullptr);
   EXPECT_GT(g_pKikaku->GetSize(), 0);  // from tlDefZai.rdf
   EXPECT_TRUE(g_pKikaku->m_strFileName.IsEmpty());
+  // Both catalogues price their sizes through the estimate's unit prices.
+  EXPECT_EQ(g_pKikaku->m_pTanka, &app_->GetEstyFile().m_Tanka);
+  EXPECT_EQ(app_->GetParts().m_pTanka, &app_->GetEstyFile().m_Tanka);
   ASSERT_NE(g_pGeologyArray, nullptr);
   EXPECT_EQ(CGeologyArray::GetGeoList(), g_pGeologyArray);
   EXPECT_EQ(_talGetDocVer(), 1209);

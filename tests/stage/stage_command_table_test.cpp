@@ -109,7 +109,8 @@ std::vector<Row> Rows() {
       // the view is redrawn before the run and after it.
       {2, 0, Kind::Section, {}, 1, {}, {kRedraw, kRedraw}, designRan},
       {2, 1, Kind::Section, {}, 1, {}, {{UM_OPEN_RFJOUKEN_DLG, 0}}, {}},
-      {2, 1, Kind::NonFrame, {}, 1, {kNotBuilt}, {}, {}},
+      // The non-frame method's modal spec-and-conditions dialog, cancelled.
+      {2, 1, Kind::NonFrame, {}, 1, {}, {}, {}},
       // The slope-area window opens and shows the areas in the view.
       {2, 2, Kind::Section, {}, 1, {}, {kRedraw}, {}},
       // The arrangement and length dialogs run (and are cancelled): nothing changes.

@@ -13,6 +13,10 @@
 #include "app/application/app_command_ids.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/not_built.h"
+#include "app/application/app_globals.h"
+#include "core/reinforcement/kikaku.h"
+#include "stage/members/kikaku_dlg.h"
+#include "stage/members/parts_dlg.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/shell_fixture.h"
@@ -84,6 +88,29 @@ class MenuMessages : public ShellFixture {
 
 // The commands of the menu whose subsystem is not in yet, with the name each
 // gives: the menu item's text, or the caption of the dialog it would open.
+// "補強材の規格" and "特殊部品の規格" open the catalogue editors on the
+// application's catalogues, nothing preselected.
+TEST_F(MenuMessages, CatalogueCommandsOpenTheEditors) {
+  int kinds = -1;
+  CString part;
+  desktop_->ScriptDialog(CStage2_KikakuDlg::IDD, [&](DialogDriver& d) {
+    kinds = d.Dialog().Item<CComboBox>(CStage2_KikakuDlg::IDC_KIND)->GetCount();
+    EXPECT_EQ(d.Selection(CStage2_KikakuDlg::IDC_KIND), 0);
+    d.Cancel();
+  });
+  desktop_->ScriptDialog(CStage2_PartsDlg::IDD, [&](DialogDriver& d) {
+    part = d.Text(CStage2_PartsDlg::IDC_PART);
+    d.Cancel();
+  });
+  ui_->ClearShown();
+  Command(ID_EDIT_KIKAKU);
+  Command(ID_EDIT_PARTS);
+  EXPECT_TRUE(ui_->Shown().empty());
+  ASSERT_NE(g_pKikaku, nullptr);
+  EXPECT_EQ(kinds, g_pKikaku->GetSize());
+  EXPECT_EQ(part, app_->GetParts().GetPartsPeculiarZai(0)->m_strName);
+}
+
 TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
   struct Row {
     UINT id;
@@ -96,8 +123,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
       {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
       {CTaluskView::ID_WORD, "Word出力"},
-      {ID_EDIT_KIKAKU, "補強材の規格"},
-      {ID_EDIT_PARTS, "特殊部品の規格"},
       {ID_HAN_FUKI, "吹付工"},
       {ID_HAN_CJM, "長寿命補強土"},
       {ID_HAN_BASK, "バスク工法wide"},

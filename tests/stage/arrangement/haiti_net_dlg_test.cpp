@@ -116,6 +116,8 @@ TEST(Stage2HaitiNet, EagleHoldFreePatternHalfMetres) {
     d.OK();
     EXPECT_TRUE(d.Ended());
   });
+  // The other net dialogs end on Escape as on Cancel.
+  EXPECT_EQ(off.Run<CStage2_HaitiEghDlg>([](DialogDriver& d) { d.Escape(); }), IDCANCEL);
 }
 
 // ES net: switching the layout changes the visible checks and the count,
@@ -178,6 +180,9 @@ TEST(Stage2HaitiNet, UnitNetAngleRadios) {
   // Reopened: radio 2 again.
   t.Run<CStage2_HaitiUtnDlg>([](DialogDriver& d) {
     EXPECT_EQ(d.Check(NetD::IDC_ANGLE_UP), 1);
+    // Escape does not end the unit net's dialog; its Cancel button does.
+    d.Escape();
+    EXPECT_FALSE(d.Ended());
     d.Cancel();
   });
 }

@@ -41,6 +41,9 @@ TEST(Stage2HaitiSerac, FreshCase) {
     EXPECT_EQ(d.Text(SeracD::IDC_ROWS), std::to_string(rows));
     // Rule 0: 1 spacing × 1 angle × 1 length × 3 sizes.
     EXPECT_EQ(d.Text(SeracD::IDC_COUNT), "3");
+    // Escape does not end the dialog; its Cancel button does.
+    d.Escape();
+    EXPECT_FALSE(d.Ended());
     d.Cancel();
   });
 }
@@ -67,6 +70,9 @@ TEST(Stage2HaitiSerac, CountByRule) {
     d.Click(SeracD::IDC_RULE4);
     EXPECT_TRUE(d.Enabled(SeracD::IDC_PANEL));
     EXPECT_EQ(d.Text(SeracD::IDC_COUNT), "3");
+    // Escape does not end the dialog; its Cancel button does.
+    d.Escape();
+    EXPECT_FALSE(d.Ended());
     d.Cancel();
   });
   EXPECT_EQ(t.engine()->Incident.SeracRule, 0);
