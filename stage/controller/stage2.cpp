@@ -12,6 +12,7 @@
 #include "stage/controller/calc_fa_mu.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/results/kekka_dlg.h"
 
 namespace {
 constexpr int kNonFrame = 6;
@@ -169,7 +170,9 @@ int CStage2::Command2_Kekka() {
   if (m_pCase->CheckCalcStabSitei() != 0) return 0;
   m_bKekkaOpen = true;
   CStageManage::SetPrintFromDlg(1);
-  stage::PendingDialog("配置計算の結果一覧");
+  CStage2_KekkaDlg dlg;
+  dlg.SetDataPtr(m_pVif, m_pCase, m_pKikaku, m_pParts);
+  dlg.DoModal();
   m_bKekkaOpen = false;
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
