@@ -13,6 +13,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/results/kekka_dlg.h"
+#include "stage/results/syousai_nnf_dlg.h"
 
 namespace {
 constexpr int kNonFrame = 6;
@@ -197,7 +198,12 @@ int CStage2::Command2_Syousai() {
   int type = m_pCase->GetKohoType();
   if (type < 0 || type > kLastKoho) return 0;
   if (RefuseWithoutArrangement(type == kNonFrame)) return 0;
-  if (type == kNonFrame) return stage::PendingDialog("補強材の詳細");  // dialog 11260
+  if (type == kNonFrame) {
+    CStage2_SyousaiNnfDlg dlg;
+    dlg.SetDataPtr(m_pCase, 0, 2, m_pKikaku);
+    dlg.DoModal();
+    return 1;
+  }
   CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
   if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 2, 0, 0);
   return stage::PendingDialog("補強材の詳細");  // dialog 11099
