@@ -138,7 +138,6 @@ TEST(KekkaRun, TheRunReplacesTheCandidatesAndClearsTheLaterStages) {
   // itself does not).
   t.e()->SetKyodo(24.0);
   if (t.e()->GetFutyaku(0) <= 0) t.e()->SetFutyaku(0, 1.6);
-  CHokyoPattern* before = t.At(0);
   t.At(1)->SetRegist(1);
   t.Run([&](DialogDriver& d) {
     d.Click(KD::IDC_RUN);
@@ -151,7 +150,8 @@ TEST(KekkaRun, TheRunReplacesTheCandidatesAndClearsTheLaterStages) {
     d.Click(KD::IDC_CLOSE);
   });
   EXPECT_EQ(t.e()->GetResultCount(), 4);
-  EXPECT_NE(t.At(0), before);
+  // New candidates: the mark of the old second one went with it.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(t.At(i)->GetRegist(), 0) << i;
   EXPECT_EQ(t.c()->GetSuberiST3(3), nullptr);
   EXPECT_EQ(t.Sent(UM_SET_MODIFIED, 1), 1);
 }
