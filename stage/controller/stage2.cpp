@@ -13,6 +13,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
 #include "stage/results/kekka_dlg.h"
+#include "stage/results/syousai_dlg.h"
 #include "stage/results/syousai_nnf_dlg.h"
 
 namespace {
@@ -206,7 +207,10 @@ int CStage2::Command2_Syousai() {
   }
   CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
   if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 2, 0, 0);
-  return stage::PendingDialog("補強材の詳細");  // dialog 11099
+  CStage2_SyousaiDlg dlg;
+  dlg.SetDataPtr(m_pCase, 0, 2, m_pKikaku, m_pParts);
+  dlg.DoModal();
+  return 1;
 }
 
 int CStage2::Command2_NoriSyousai() {

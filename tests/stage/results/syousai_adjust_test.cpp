@@ -1,0 +1,271 @@
+// The member adjustment table (11099) with its insertion (11103) and spec
+// change (11214), on the hand-worked reinforced slope of
+// reinforced_slope_fixture.h: three rows of 6 m at the heads (11, 9),
+// (13, 7), (15, 5), SH 1.5, decided as the case's arrangement; slope area 0
+// of the stage-2 engine runs 6 m down the face from (10, 10).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "core/case/case.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/reinforcement/kikaku_pac.h"
+#include "platform/core/desktop.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/format.h"
+#include "platform/core/grid_driver.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/sheet_helpers.h"
+#include "platform/core/ui.h"
+#include "stage/results/syousai_dlg.h"
+#include "stage/results/syousai_sub_dlgs.h"
+#include "tests/core/reinforcement/catalogue_test_util.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/core/stages/stg2_loop_slope.h"
+
+namespace {
+using SY = CStage2_SyousaiDlg;
+using IN = CStage2_SounyuuDlg;
+using KH = CStage2_KikakuHenkouDlg;
+
+struct AdjustCase {
+  plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
+  reinforced::ReinforcedSlope s;
+  CKikaku catalogue;
+  AdjustCase() {
+    c()->SetHkPattern(s.p.release(), true);
+    CHokyoArea& a = c()->GetStg2EnginePtr()->Area[0];
+    const double h = 6.0 / std::sqrt(2.0);
+    a.UpperPt.SetData(10.0, 10.0, 0);
+    a.LowerPt.SetData(10.0 + h, 10.0 - h, 0);
+    a.LineType = CHokyoArea::LINE_STRAIGHT;
+    a.NoriLength = 6.0;
+    a.Priority = 1;
+  }
+  CCase* c() { return s.get(); }
+  CHokyoPattern* Decided() { return c()->GetHkPattern(3); }
+  int Run(std::function<void(DialogDriver&)> script, int stage = 2) {
+    desk->ScriptDialog(SY::IDD, std::move(script));
+    SY dlg;
+    dlg.SetDataPtr(c(), 0, stage, &catalogue, nullptr);
+    return static_cast<int>(dlg.DoModal());
+  }
+  CString Box(size_t i) { return i < ui->Shown().size() ? ui->Shown()[i].text : CString("(none)"); }
+};
+
+CString AdjustCell(DialogDriver& d, long col, long row) {
+  return sheet::GetTextStr(*d.Dialog().Item<CSpreadSheet60>(SY::IDC_GRID), col, row);
+}
+
+TEST(SyousaiAdjust, TheSpacingOfThePanelMethodsSnapsToTheirTwoValues) {
+  struct {
+    int type;
+    int rule;
+    const char* typed;
+    double sh;
+  } const cases[] = {
+      {3, 0, "1.0", 1.8},  // SERAC: 0.90001 and above become 1.8
+      {3, 0, "0.9", 0.9},
+      {3, 0, "0.5", 0.9},
+      {3, 4, "0.9", 1.5},  // the free panel keeps its spacing
+      {14, 0, "1.0", 1.8},
+      {0, 0, "1.0", 1.0},  // the standard method takes it as typed
+  };
+  for (const auto& k : cases) {
+    AdjustCase t;
+    t.c()->SetKohoType(k.type);
+    t.c()->GetStg2EnginePtr()->GetIncident()->SeracRule = k.rule;
+    t.Run([&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), SY::IDC_GRID);
+      ASSERT_TRUE(g.Type(SY::COL_SH, 2, k.typed)) << k.typed;
+      EXPECT_EQ(AdjustCell(d, SY::COL_SH, 2), Format("%.2f", k.sh)) << k.type << " " << k.typed;
+      d.OK();
+    });
+    EXPECT_DOUBLE_EQ(t.Decided()->GetHokyozaiPtr(1)->GetSuiheiKankaku(), k.sh) << k.type << " " << k.typed;
+  }
+}
+
+TEST(SyousaiAdjust, ALengthNotBeyondFacingAndExtraKeepsTheOldOneAndAnEmptiedCellKeepsItsValue) {
+  AdjustCase t;
+  t.Decided()->GetHokyozaiPtr(0)->SetYotyo(0.1);
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), SY::IDC_GRID);
+    // The extra 0.1 m lies beyond LB 6.0: L = 6.1. Typing 0.1 ≤ facing 0 +
+    // extra 0.1 keeps the old 6.1.
+    EXPECT_EQ(AdjustCell(d, SY::COL_L, 1), "6.100");
+    ASSERT_TRUE(g.Type(SY::COL_L, 1, "0.1"));
+    EXPECT_EQ(AdjustCell(d, SY::COL_L, 1), "6.100");
+    ASSERT_TRUE(g.Type(SY::COL_L, 1, "4.5"));
+    EXPECT_EQ(AdjustCell(d, SY::COL_L, 1), "4.500");
+    EXPECT_EQ(AdjustCell(d, SY::COL_LB, 1), "4.400");  // LB = L − extra 0.1
+    // Emptied D, X, SH: the row keeps its values.
+    for (long col : {static_cast<long>(SY::COL_D), static_cast<long>(SY::COL_X), static_cast<long>(SY::COL_SH)}) {
+      const CString before = AdjustCell(d, col, 2);
+      g.Type(col, 2, "");
+      EXPECT_EQ(AdjustCell(d, col, 2), before) << col;
+    }
+    d.OK();
+  });
+  const CHokyozai* row2 = t.Decided()->GetHokyozaiPtr(1);
+  EXPECT_DOUBLE_EQ(row2->GetSakkou(), 65.0);
+  EXPECT_DOUBLE_EQ(row2->GetSuiheiKankaku(), 1.5);
+  EXPECT_DOUBLE_EQ(row2->GetTopPoint().x, 13.0);
+}
+
+TEST(SyousaiAdjust, TheLastRowCannotBeDeleted) {
+  AdjustCase t;
+  t.Decided()->DeleteHk(2, t.c());
+  t.Run([&](DialogDriver& d) {
+    t.ui->ScriptAnswers({IDYES});
+    d.Click(SY::IDC_DELETE);
+    EXPECT_EQ(t.Box(0), "指定した補強材を削除します。よろしいですか？");
+    EXPECT_EQ(d.Dialog().Item<CSpreadSheet60>(SY::IDC_GRID)->GetMaxRows(), 1);
+    d.Click(SY::IDC_DELETE);
+    EXPECT_EQ(t.Box(1), "補強材を全て削除することはできません。");
+    EXPECT_EQ(t.ui->Shown()[1].caption, "補強材の削除");
+    d.OK();
+  });
+  EXPECT_EQ(t.Decided()->GetSize(), 1);
+}
+
+TEST(SyousaiAdjust, StageThreeAsksForTheRepeatedSearchAgainOnlyAfterAChange) {
+  for (bool change : {false, true}) {
+    AdjustCase t;
+    t.s.c.stage = 3;
+    t.Run(
+        [&](DialogDriver& d) {
+          if (change) GridDriver(d.Dialog(), SY::IDC_GRID).Type(SY::COL_L, 1, "5");
+          d.OK();
+          EXPECT_TRUE(d.Ended());
+        },
+        3);
+    if (change) {
+      ASSERT_EQ(t.ui->Shown().size(), 1u);
+      EXPECT_EQ(t.Box(0), "補強材の設定が変更されました、再度 [繰り返し円弧計算] を行ってください。");
+      EXPECT_EQ(t.ui->Shown()[0].caption, "補強材の更新");
+    } else {
+      EXPECT_EQ(t.ui->Shown().size(), 0u);
+    }
+  }
+}
+
+TEST(SyousaiAdjust, CancelGivesBackTheArrangementOfTheOpening) {
+  AdjustCase t;
+  t.ui->ScriptAnswers({IDYES});
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), SY::IDC_GRID);
+    g.Type(SY::COL_L, 1, "4");
+    d.Click(SY::IDC_DELETE);
+    EXPECT_EQ(t.Decided()->GetSize(), 2);
+    d.Cancel();
+  });
+  ASSERT_EQ(t.Decided()->GetSize(), 3);
+  EXPECT_DOUBLE_EQ(t.Decided()->GetHokyozaiPtr(0)->GetTotalLength(), 6.0);
+}
+
+TEST(SyousaiAdjust, TheSafetyFactorAfterReinforcementKeepsItsSign) {
+  // A negative factor (a slip driven against its slope) is shown as it is;
+  // the size limit of the exponent form applies to both signs.
+  EXPECT_EQ(results::AfterFsText(-0.5), "-0.500");
+  EXPECT_EQ(results::AfterFsText(2.5695), "2.570");
+  EXPECT_EQ(results::AfterFsText(-123456.0), "-1.23E5");
+  EXPECT_EQ(results::AfterFsText(NO_VALUE), "");
+}
+
+TEST(SyousaiAdjust, TheLoadCaseToggleShowsBothSafetyFactorsOfTheCaseShown) {
+  AdjustCase t;
+  t.c()->SetQuake(1);
+  t.c()->SetSiteiFs(2.08, 0);
+  t.c()->SetSiteiFs(1.5, 1);
+  t.Run([&](DialogDriver& d) {
+    auto& dlg = static_cast<SY&>(d.Dialog());
+    EXPECT_EQ(d.Text(SY::IDC_FS_BEFORE), "2.080");
+    ASSERT_NE(dlg.GetFsAfter(0), NO_VALUE);
+    EXPECT_EQ(d.Text(SY::IDC_FS_AFTER), results::AfterFsText(dlg.GetFsAfter(0)));
+    d.Click(SY::IDC_MODE_SWITCH);
+    EXPECT_EQ(d.Text(SY::IDC_MODE_LABEL), "地震時表示");
+    EXPECT_EQ(d.Text(SY::IDC_FS_BEFORE), "1.500");
+    EXPECT_EQ(d.Text(SY::IDC_FS_AFTER), results::AfterFsText(dlg.GetFsAfter(1)));
+    d.Cancel();
+  });
+}
+
+TEST(SyousaiInsert, FiveAskedOnSixMetresGiveThreeAfterTheQuestion) {
+  // Offset 1.0 and SV 2.0 on the 6.0 m area: trunc((6 − 1) / 2) + 1 = 3.
+  AdjustCase t;
+  t.desk->ScriptDialog(IN::IDD, [&](DialogDriver& d) {
+    d.Click(IN::IDC_BY_PITCH);
+    d.Fill(IN::IDC_SH, "1.5");
+    d.Fill(IN::IDC_L, "5");
+    d.Fill(IN::IDC_ALPHA, "30");
+    d.Fill(IN::IDC_OFFSET, "1.0");
+    d.Fill(IN::IDC_SV, "2.0");
+    d.Fill(IN::IDC_COUNT, "5");
+    d.OK();
+  });
+  t.ui->ScriptAnswers({IDYES});
+  t.Run([&](DialogDriver& d) { d.Click(SY::IDC_INSERT); d.OK(); });
+  EXPECT_EQ(t.Box(0), "この範囲には最大3本までしか配置できません。よろしいですか？");
+  EXPECT_EQ(t.ui->Shown()[0].caption, "補強材の挿入");
+  ASSERT_EQ(t.Decided()->GetSize(), 6);
+  // From the crest: 1.0, 3.0 and 5.0 m down the 45° face from (10, 10),
+  // i.e. at (10 + d/√2, 10 − d/√2), each 5 m long; the old rows stay 6 m.
+  for (double along : {1.0, 3.0, 5.0}) {
+    const double h = along / std::sqrt(2.0);
+    int found = 0;
+    for (int i = 0; i < 6; ++i) {
+      const CHokyozai* r = t.Decided()->GetHokyozaiPtr(i);
+      if (std::fabs(r->GetTopPoint().x - (10.0 + h)) < 1e-9 && std::fabs(r->GetTopPoint().y - (10.0 - h)) < 1e-9) {
+        ++found;
+        EXPECT_NEAR(r->GetTotalLength(), 5.0, 1e-9) << along;
+      }
+    }
+    EXPECT_EQ(found, 1) << along;
+  }
+}
+
+TEST(SyousaiInsert, AMissingValueIsRefusedAndNoAnswerInsertsNothing) {
+  AdjustCase t;
+  t.desk->ScriptDialog(IN::IDD, [&](DialogDriver& d) {
+    d.Fill(IN::IDC_X, "12");
+    d.Fill(IN::IDC_Y, "8");
+    d.Fill(IN::IDC_SH, "1.5");
+    d.OK();  // L and α missing
+    EXPECT_FALSE(d.Ended());
+    d.Cancel();
+  });
+  t.Run([&](DialogDriver& d) { d.Click(SY::IDC_INSERT); d.OK(); });
+  EXPECT_EQ(t.Box(0), "データが入力されていません。");
+  EXPECT_EQ(t.Decided()->GetSize(), 3);
+}
+
+TEST(SyousaiSpec, ANewSpecForAllRowsLeavesOneEmbeddedSpec) {
+  AdjustCase t;
+  cattest::AddSyu(t.catalogue, cattest::NewSyu("K", {stg2_loop::Material("A", {"S0", "S1"})}));
+  t.desk->ScriptDialog(KH::IDD, [&](DialogDriver& d) {
+    d.Select(KH::IDC_FROM, 0);
+    d.Select(KH::IDC_TO, 2);
+    GridDriver(d.Dialog(), KH::IDC_GRID).MoveTo(4, 2);
+    d.OK();
+  });
+  t.Run([&](DialogDriver& d) { d.Click(SY::IDC_SPEC); d.OK(); });
+  CHokyoPattern* p = t.Decided();
+  ASSERT_EQ(p->m_aryKikakuPac.GetSize(), 1);
+  EXPECT_EQ(p->GetKikakuPacPtr(0)->Kei.m_strName, "S1");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(p->GetHokyozaiPtr(i)->GetKikakuPacPtr()->Kei.m_strName, "S1") << i;
+}
+
+TEST(SyousaiSpec, AnEmptyCatalogueIsRefused) {
+  AdjustCase t;
+  t.desk->ScriptDialog(KH::IDD, [&](DialogDriver& d) {
+    d.OK();
+    EXPECT_FALSE(d.Ended());
+    d.Cancel();
+  });
+  t.Run([&](DialogDriver& d) { d.Click(SY::IDC_SPEC); d.Cancel(); });
+  EXPECT_EQ(t.Box(0), "補強材の規格が登録されていません。");
+}
+
+}  // namespace
