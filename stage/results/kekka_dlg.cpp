@@ -478,14 +478,18 @@ void CStage2_KekkaDlg::OnClose() {
   if (!m_pCase) return;
   m_pEngine->SetSelectResult(-1);
   m_pCase->SetDrawKaju(-1);
-  if (m_nDispModel == 1) {
-    CWaitCursor wait;
-    m_nDispModel = 0;
-    m_pEngine->SortKey[2] = 0;
-    m_pEngine->GetResultOutFs(m_pCase, &m_list);
-  }
+  ResetDisplayModel();
   const CEstyManager* esty = m_pCase->GetEstyManager();
   if (esty->IsGaisan() != m_bGaisanStart || esty->IsDays() != m_bDaysStart ||
       esty->GetJoukenGaisan().SekisanKijun != m_nKijunStart)
     stage::SendModified();
+}
+
+// Leaving the dialog: the engine's list back to the normal display.
+void CStage2_KekkaDlg::ResetDisplayModel() {
+  if (m_nDispModel != 1) return;
+  CWaitCursor wait;
+  m_nDispModel = 0;
+  m_pEngine->SortKey[2] = 0;
+  m_pEngine->GetResultOutFs(m_pCase, &m_list);
 }

@@ -107,6 +107,7 @@ class CStage2_KekkaDlg : public CDialog {
   void OnFilter(int* flag, int id);
   void OnModeSwitch();
   void OnClose();
+  void ResetDisplayModel();
   void SetupResize();
 
   // ---- Estimate controls and commands (kekka_run.cpp) ----

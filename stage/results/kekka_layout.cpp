@@ -1,12 +1,13 @@
 // The template of the arrangement result list (dialog 11060).
 #include "platform/core/dialog_template.h"
 #include "stage/results/kekka_dlg.h"
+#include "stage/results/result_columns.h"
 
 namespace kekka_list_layout {
 using KL = CStage2_KekkaDlg;
 
 GridColumn KekkaListColumn(double width, long type = GRID_TYPE_STATIC, long align = GRID_ALIGN_RIGHT) {
-  return {.heading = "", .width = width, .type = type, .locked = true, .hAlign = align};
+  return results::ShownColumn(width, align, type);
 }
 
 const GridDesign kKekkaListGrid = {
@@ -46,13 +47,13 @@ const DialogTemplate kKekkaListTemplate = {
         {CtlKind::CheckBox, KL::IDC_HIDE_FS, "安全率OUT", 244, 54, 52, 10, WS_TABSTOP},
         {CtlKind::CheckBox, KL::IDC_HIDE_HAN, "のり面工OUT", 298, 54, 60, 10, WS_TABSTOP},
         {CtlKind::GroupBox, KL::IDC_NOTES, "", 362, 4, 130, 62},
-        {CtlKind::Label, KL::IDC_NOTE_NNF, "ノンフレーム工法では、必要抑止力(Pr)から補強材全長を算出します。", 366, 12, 122, 18},
-        {CtlKind::Label, KL::IDC_NOTE_NORMAL_PR, "", 366, 32, 122, 14},
-        {CtlKind::Label, KL::IDC_NOTE_QUAKE_PR, "", 366, 48, 122, 14},
+        {CtlKind::Static, KL::IDC_NOTE_NNF, "ノンフレーム工法では、必要抑止力(Pr)から補強材全長を算出します。", 365, 11, 125, 19},
+        {CtlKind::Static, KL::IDC_NOTE_NORMAL_PR, "", 365, 31, 125, 16},
+        {CtlKind::Static, KL::IDC_NOTE_QUAKE_PR, "", 365, 47, 125, 16},
         {CtlKind::Label, KL::IDC_NOTE_LB1, "※補強材長さ(挿入長LB)が", 366, 12, 100, 9},
         {CtlKind::Label, KL::IDC_NOTE_LB2, "4.0mを超える", 366, 22, 50, 9},
         {CtlKind::Label, KL::IDC_NOTE_LB3, "場合は、", 418, 22, 40, 9},
-        {CtlKind::Label, KL::IDC_NOTE_LB4, "のり面工の低減係数μを確認してください。", 366, 32, 122, 9},
+        {CtlKind::Label, KL::IDC_NOTE_LB4, "のり面工の低減係数μを確認してください。", 365, 32, 126, 9},
         {CtlKind::PushButton, KL::IDC_KAISETU, "解説", 448, 46, 36, 14, WS_TABSTOP},
         {CtlKind::PushButton, KL::IDC_RUN, "計算開始", 496, 7, 57, 14, WS_TABSTOP},
         {CtlKind::CheckBox, KL::IDC_MOVIE, "動画出力", 496, 25, 57, 10, WS_TABSTOP},

@@ -363,12 +363,7 @@ void CStage2_KekkaDlg::OnDecide() {
   m_pCase->SetHanHaitiKettei(h);
   m_pEngine->SetSelectResult(-1);
   m_pCase->SetDrawKaju(-1);
-  if (m_nDispModel == 1) {
-    CWaitCursor wait;
-    m_nDispModel = 0;
-    m_pEngine->SortKey[2] = 0;
-    m_pEngine->GetResultOutFs(m_pCase, &m_list);
-  }
+  ResetDisplayModel();
   stage::SendModified();
   EndDialog(IDOK);
 }

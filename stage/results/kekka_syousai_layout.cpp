@@ -2,14 +2,13 @@
 // chart of the allowable member forces (dialog 11319).
 #include "platform/core/dialog_template.h"
 #include "stage/results/kekka_syousai_dlg.h"
+#include "stage/results/result_columns.h"
 
 namespace kekka_syousai_layout {
 using D1 = CStage2_KekkaSyousaiDlg;
 using D2 = CStage2_KekkaSyousai2Dlg;
 
-GridColumn SyousaiColumn(double width, long align = GRID_ALIGN_RIGHT) {
-  return {.heading = "", .width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = align};
-}
+GridColumn SyousaiColumn(double width, long align = GRID_ALIGN_RIGHT) { return results::ShownColumn(width, align); }
 
 const GridDesign kSyousaiFsGrid = {
     .rows = 2,

@@ -18,6 +18,7 @@
 #include "platform/core/ui.h"
 #include "stage/conditions/reference_openers.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/results/adjust_finish.h"
 #include "stage/results/kekka_syousai_dlg.h"
 #include "stage/results/optimize_dlg.h"
 #include "stage/results/result_texts.h"
@@ -212,6 +213,8 @@ void CStage2_SyousaiDlg::RefitParts(int from, int to) {
     CHokyozai* row = p->GetHokyozaiPtr(i);
     const PartsPac* part = row ? row->GetPartsPacPtr() : nullptr;
     if (!part) continue;
+    // The total length stays: LB takes up the change of the extra length.
+    const double total = row->GetTotalLength();
     const int kind = part->Zai.m_nId;
     PartsPac* fitted = m_pParts ? results::FitPart(m_pParts, kind, row->GetKikakuPacPtr()) : nullptr;
     int partKind = -1;
@@ -224,7 +227,7 @@ void CStage2_SyousaiDlg::RefitParts(int from, int to) {
       missing += Format("補強材No.%d に適合する部品が見つかりません。", i + 1);
     }
     row->SetYotyo(e->YochoOn == 1 ? e->GetPartsYocho(partKind) : 0.0);
-    row->ResetLength(m_pCase, row->GetSuiheiKankaku(), row->GetTotalLength(), row->GetHanAtusa(), nullptr);
+    row->ResetLength(m_pCase, row->GetSuiheiKankaku(), total, row->GetHanAtusa(), nullptr);
   }
   if (!missing.IsEmpty()) AfxMessageBox(missing + "\n\n上記の補強材に対する特殊部品を使用しないに変更しました。");
   p->CleanPartsPac();
@@ -278,22 +281,11 @@ void CStage2_SyousaiDlg::OnOK() {
                               ? "補強材の設定が変更されました、再度 [繰り返し直線計算] を行ってください。"
                               : "補強材の設定が変更されました、再度 [繰り返し円弧計算] を行ってください。",
                           "補強材の更新", MB_OK);
-  delete m_pSaved;
-  m_pSaved = nullptr;
-  p->SetCurSel(-1);
-  p->Sort2(m_pCase, m_pCase->IsRightUpper());
-  m_pCase->SetDrawKaju(-1);
-  stage::SendModified();
-  stage::SendRedraw();
+  results::KeepAdjusted(m_pCase, p, m_pSaved);
   EndDialog(IDOK);
 }
 
 void CStage2_SyousaiDlg::OnCancel() {
-  if (m_pCase && m_pSaved) {
-    m_pCase->SetHkPattern(m_pSaved, true);
-    m_pSaved = nullptr;
-    m_pCase->SetDrawKaju(-1);
-    stage::SendRedraw();
-  }
+  results::GiveBackAdjusted(m_pCase, m_pSaved);
   EndDialog(IDCANCEL);
 }

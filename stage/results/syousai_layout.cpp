@@ -4,27 +4,23 @@
 #include "platform/core/dialog_template.h"
 #include "platform/core/ui.h"
 #include "stage/results/optimize_dlg.h"
+#include "stage/results/result_columns.h"
 #include "stage/results/syousai_dlg.h"
 #include "stage/results/syousai_sub_dlgs.h"
 
 namespace syousai_layout {
 using SL = CStage2_SyousaiDlg;
 
-GridColumn AdjustStatic(double width, long align = GRID_ALIGN_RIGHT) {
-  return {.heading = "", .width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = align};
-}
-GridColumn AdjustNumber(double width, short decimals, double lo, double hi, bool locked = false) {
-  return {.heading = "", .width = width, .type = GRID_TYPE_NUMBER, .decimals = decimals, .min = lo, .max = hi,
-          .locked = locked, .hAlign = GRID_ALIGN_RIGHT};
-}
+using results::NumberColumn;
+GridColumn AdjustStatic(double width, long align = GRID_ALIGN_RIGHT) { return results::ShownColumn(width, align); }
 
 const GridDesign kAdjustGrid = {
     .rows = 0,
     .columns = {{.heading = "", .width = 3, .type = GRID_TYPE_CHECK, .locked = false, .hAlign = GRID_ALIGN_CENTER},
                 AdjustStatic(10, GRID_ALIGN_LEFT), AdjustStatic(5, GRID_ALIGN_LEFT), AdjustStatic(10, GRID_ALIGN_LEFT),
-                AdjustNumber(6, 1, 0.1, 999.9), AdjustNumber(8, 3, -9999.999, 9999.999),
-                AdjustNumber(8, 3, -9999.999, 9999.999), AdjustNumber(5, 2, 0.01, 9.99), AdjustNumber(6, 2, -90, 90),
-                AdjustNumber(7, 3, 0.001, 99.999), AdjustNumber(5, 2, 0.01, 9.99, true), AdjustStatic(5),
+                NumberColumn(6, 1, 0.1, 999.9), NumberColumn(8, 3, -9999.999, 9999.999),
+                NumberColumn(8, 3, -9999.999, 9999.999), NumberColumn(5, 2, 0.01, 9.99), NumberColumn(6, 2, -90, 90),
+                NumberColumn(7, 3, 0.001, 99.999), NumberColumn(5, 2, 0.01, 9.99, true), AdjustStatic(5),
                 AdjustStatic(7), AdjustStatic(7), AdjustStatic(7), AdjustStatic(6), AdjustStatic(8), AdjustStatic(8),
                 AdjustStatic(8), AdjustStatic(8), AdjustStatic(8), AdjustStatic(8), AdjustStatic(8)},
     .headerRows = 2,

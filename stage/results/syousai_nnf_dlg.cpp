@@ -22,6 +22,7 @@
 #include "platform/core/ui.h"
 #include "stage/conditions/reference_openers.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/results/adjust_finish.h"
 #include "stage/results/result_texts.h"
 
 namespace {
@@ -318,24 +319,11 @@ CString CStage2_SyousaiNnfDlg::ClipText() {
 void CStage2_SyousaiNnfDlg::OnOK() {
   CHokyoPattern* p = Pattern();
   if (p && !cond::ConfirmDrillLength(m_pCase, p)) return;
-  delete m_pSaved;
-  m_pSaved = nullptr;
-  if (p) {
-    p->SetCurSel(-1);
-    p->Sort2(m_pCase, m_pCase->IsRightUpper());
-  }
-  m_pCase->SetDrawKaju(-1);
-  stage::SendModified();
-  stage::SendRedraw();
+  results::KeepAdjusted(m_pCase, p, m_pSaved);
   EndDialog(IDOK);
 }
 
 void CStage2_SyousaiNnfDlg::OnCancel() {
-  if (m_pCase && m_pSaved) {
-    m_pCase->SetHkPattern(m_pSaved, true);
-    m_pSaved = nullptr;
-    m_pCase->SetDrawKaju(-1);
-    stage::SendRedraw();
-  }
+  results::GiveBackAdjusted(m_pCase, m_pSaved);
   EndDialog(IDCANCEL);
 }

@@ -1,13 +1,14 @@
 // The template of the non-frame member adjustment table (dialog 11260).
 #include "platform/core/dialog_template.h"
 #include "platform/core/ui.h"
+#include "stage/results/result_columns.h"
 #include "stage/results/syousai_nnf_dlg.h"
 
 namespace syousai_nnf_layout {
 using NL = CStage2_SyousaiNnfDlg;
 
 GridColumn NnfColumn(double width, long type = GRID_TYPE_STATIC, long align = GRID_ALIGN_RIGHT) {
-  return {.heading = "", .width = width, .type = type, .locked = true, .hAlign = align};
+  return results::ShownColumn(width, align, type);
 }
 
 const GridDesign kNnfGrid = {
@@ -15,8 +16,7 @@ const GridDesign kNnfGrid = {
     .columns = {NnfColumn(3, GRID_TYPE_CHECK, GRID_ALIGN_CENTER), NnfColumn(10, GRID_TYPE_STATIC, GRID_ALIGN_LEFT),
                 NnfColumn(5, GRID_TYPE_STATIC, GRID_ALIGN_LEFT), NnfColumn(6), NnfColumn(8), NnfColumn(8),
                 NnfColumn(6),
-                {.heading = "", .width = 7, .type = GRID_TYPE_NUMBER, .decimals = 3, .min = 0.001, .max = 99.999,
-                 .locked = false, .hAlign = GRID_ALIGN_RIGHT},
+                results::NumberColumn(7, 3, 0.001, 99.999),
                 NnfColumn(5), NnfColumn(7), NnfColumn(7), NnfColumn(7), NnfColumn(6), NnfColumn(7), NnfColumn(7),
                 NnfColumn(7), NnfColumn(7), NnfColumn(7), NnfColumn(7), NnfColumn(7)},
     .headerRows = 2,

@@ -400,6 +400,8 @@ void CStage2_PartsHenkouDlg::OnOK() {
   for (int i = from; i <= to; ++i) {
     CHokyozai* row = m_pPattern->GetHokyozaiPtr(i);
     if (!row) continue;
+    // The total length stays: LB takes up the change of the extra length.
+    const double total = row->GetTotalLength();
     PartsPac* part = sel > 1 ? results::FitPart(m_pParts, sel - 2, row->GetKikakuPacPtr()) : nullptr;
     if (sel > 1 && !part) {
       if (!missing.IsEmpty()) missing += "\n";
@@ -408,7 +410,7 @@ void CStage2_PartsHenkouDlg::OnOK() {
     row->SetPartsPacIndex(part ? m_pPattern->AddPartsPac(part) : -1);
     const int kind = part ? sel - 2 : -1;
     row->SetYotyo(m_pEngine->YochoOn == 1 ? m_pEngine->GetPartsYocho(kind) : 0.0);
-    row->ResetLength(m_pCase, row->GetSuiheiKankaku(), row->GetTotalLength(), row->GetHanAtusa(), nullptr);
+    row->ResetLength(m_pCase, row->GetSuiheiKankaku(), total, row->GetHanAtusa(), nullptr);
   }
   if (!missing.IsEmpty()) AfxMessageBox(missing + "\n\n上記の補強材に対する特殊部品を使用しないに変更しました。");
   m_pPattern->CleanPartsPac();

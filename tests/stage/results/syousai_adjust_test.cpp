@@ -11,6 +11,7 @@
 #include "core/case/case.h"
 #include "core/reinforcement/kikaku.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/reinforcement/parts_peculiar.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
@@ -266,6 +267,86 @@ TEST(SyousaiSpec, AnEmptyCatalogueIsRefused) {
   });
   t.Run([&](DialogDriver& d) { d.Click(SY::IDC_SPEC); d.Cancel(); });
   EXPECT_EQ(t.Box(0), "補強材の規格が登録されていません。");
+}
+
+}  // namespace
+
+namespace {
+using PH = CStage2_PartsHenkouDlg;
+
+TEST(SyousaiParts, APartAndThenNoPartMoveTheExtraLengthIntoLB) {
+  // With the engine's extra length on (0.1 m): the UFO plate needs 0.04 m,
+  // so LB = 6.0 − 0.04 = 5.96 at an unchanged L; without a part the
+  // engine's own 0.1 m: LB = 5.9.
+  AdjustCase t;
+  CPartsPeculiar parts;
+  CStg2Engine* e = t.c()->GetStg2EnginePtr();
+  e->YochoOn = 1;
+  e->YochoVal = 0.1;
+  auto choose = [&](long gridRow) {
+    t.desk->ScriptDialog(PH::IDD, [gridRow](DialogDriver& d) {
+      d.Select(PH::IDC_FROM, 0);
+      d.Select(PH::IDC_TO, 2);
+      GridDriver(d.Dialog(), PH::IDC_GRID).MoveTo(1, gridRow);
+      d.OK();
+    });
+  };
+  struct {
+    long gridRow;
+    bool part;
+    double lb;
+  } const steps[] = {{2, true, 5.96}, {1, false, 5.9}};
+  for (const auto& k : steps) {
+    choose(k.gridRow);
+    t.desk->ScriptDialog(SY::IDD, [](DialogDriver& d) {
+      EXPECT_TRUE(d.Visible(SY::IDC_PARTS));
+      d.Click(SY::IDC_PARTS);
+      d.OK();
+    });
+    SY dlg;
+    dlg.SetDataPtr(t.c(), 0, 2, &t.catalogue, &parts);
+    dlg.DoModal();
+    for (int i = 0; i < 3; ++i) {
+      const CHokyozai* r = t.Decided()->GetHokyozaiPtr(i);
+      EXPECT_EQ(r->GetPartsPacPtr() != nullptr, k.part) << k.gridRow << " " << i;
+      EXPECT_NEAR(r->GetTotalLength(), 6.0, 1e-9) << k.gridRow << " " << i;
+      EXPECT_NEAR(r->GetLength(), k.lb, 1e-9) << k.gridRow << " " << i;
+    }
+  }
+  EXPECT_TRUE(t.ui->Shown().empty());
+}
+
+TEST(SyousaiAdjust, TheUseMarkLeavesARowOutOfTheSums) {
+  AdjustCase t;
+  t.Run([&](DialogDriver& d) {
+    auto& g = *d.Dialog().Item<CSpreadSheet60>(SY::IDC_GRID);
+    EXPECT_EQ(sheet::GetTextStr(g, SY::COL_USE, 2), "1");
+    GridDriver(d.Dialog(), SY::IDC_GRID).Click(SY::COL_USE, 2);
+    d.OK();
+  });
+  EXPECT_EQ(t.Decided()->GetUseFlag2(1), 0);
+  EXPECT_EQ(t.Decided()->GetUseFlag2(0), 1);
+}
+
+TEST(SyousaiAdjust, TheDetailViewShowsNoEditingButtonsAndKeepsNothing) {
+  AdjustCase t;
+  t.desk->ScriptDialog(SY::IDD, [&](DialogDriver& d) {
+    for (int id : {static_cast<int>(SY::IDC_INSERT), static_cast<int>(SY::IDC_DELETE),
+                   static_cast<int>(SY::IDC_OPTIMIZE), static_cast<int>(SY::IDC_SPEC), static_cast<int>(SY::IDC_PARTS),
+                   static_cast<int>(IDOK)})
+      EXPECT_FALSE(d.Visible(id)) << id;
+    EXPECT_EQ(d.Text(IDCANCEL), "閉じる");
+    EXPECT_EQ(d.Dialog().GetWindowText(), "補強材の詳細情報");
+    EXPECT_TRUE(d.Dialog().Item<CSpreadSheet60>(SY::IDC_GRID)->IsColHidden(SY::COL_USE));
+    // The length stays editable; closing discards it.
+    ASSERT_TRUE(GridDriver(d.Dialog(), SY::IDC_GRID).Type(SY::COL_L, 1, "4"));
+    EXPECT_NEAR(t.Decided()->GetHokyozaiPtr(0)->GetTotalLength(), 4.0, 1e-9);
+    d.Cancel();
+  });
+  SY dlg;
+  dlg.SetDataPtr(t.c(), SY::kDetailSlip, 3, nullptr, nullptr);
+  dlg.DoModal();
+  EXPECT_NEAR(t.Decided()->GetHokyozaiPtr(0)->GetTotalLength(), 6.0, 1e-9);
 }
 
 }  // namespace
