@@ -29,9 +29,9 @@ const GridDesign kKekkaListGrid = {
 
 const GridDesign kKekkaFsGrid = {
     .rows = 2,
-    .columns = {KekkaListColumn(8), KekkaListColumn(8), KekkaListColumn(8)},
+    .columns = {KekkaListColumn(7), KekkaListColumn(7), KekkaListColumn(7)},
     .rowNumbers = false,
-    .rowHeaderWidth = 15,
+    .rowHeaderWidth = 14,
     .texts = {{1, 0, "円弧A"}, {2, 0, "円弧B"}, {3, 0, "円弧C"}, {0, 1, "補強前の安全率"}, {0, 2, "必要抑止力(kN/m)"}},
 };
 
@@ -40,7 +40,7 @@ const DialogTemplate kKekkaListTemplate = {
     {
         {CtlKind::Static, -1, "計画安全率 Fsp =", 7, 9, 62, 9},
         {CtlKind::Static, KL::IDC_FSP, "", 70, 8, 36, 10, SS_RIGHT | SS_SUNKEN},
-        {CtlKind::Grid, KL::IDC_FS_GRID, "", 7, 22, 230, 40, 0, {}, &kKekkaFsGrid},
+        {CtlKind::Grid, KL::IDC_FS_GRID, "", 7, 20, 230, 44, 0, {}, &kKekkaFsGrid},
         {CtlKind::Label, KL::IDC_MODE_LABEL, "常時結果", 244, 24, 44, 9},
         {CtlKind::PushButton, KL::IDC_MODE_SWITCH, "⇔", 290, 21, 20, 14, WS_TABSTOP},
         {CtlKind::Static, -1, "非表示項目", 244, 44, 44, 9},

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "estimate/model/gaisan_res.h"
+#include "estimate/model/jouken_gaisan.h"
 #include "tests/stage/results/results_fixture.h"
 
 namespace {
@@ -214,4 +216,35 @@ TEST(KekkaList, TheEarthquakeDisplayShowsTheEarthquakeFactorsAndHidesTheFacingCo
   EXPECT_EQ(t.c()->GetDrawKaju(), -1);
 }
 
+}  // namespace
+
+namespace {
+// A candidate's estimate with one slope-face row of a kind-0 frame: 35.25 m
+// at 8000 + 500 yen, 20 m a day (hokyo_pattern_gaisan_test.cpp works it:
+// 299625 yen, 1.8 working days). The list shows the member part of the run
+// (empty here: the run prices no member rows) and the "詳細" viewer is not
+// in the program yet.
+TEST(KekkaList, TheCostAndDayCellsShowTheEstimateTotalsAndTheViewersSayTheyAreNotBuilt) {
+  ResultCase t;
+  CJoukenGaisan jouken;
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  run->GetGaisanHan()->m_pJoukenGaisan = &jouken;
+  run->GetJoukenSekou().KindHan = 0;
+  run->GetJoukenSekou().AddNorimen("範囲 1", "", "", 35.25, NO_VALUE, NO_VALUE, NO_VALUE, 500, 8000, -1, -1, -1, 20.0,
+                                   NO_VALUE, NO_VALUE);
+  t.At(0)->SetGaisanRes(run);
+  run->Keisan(0, 1);
+  ASSERT_NE(t.At(0)->GetGoukei(-1), -1);
+  t.Run([&](DialogDriver& d) {
+    EXPECT_EQ(Cell(d, KD::COL_COST, 1), t.At(0)->GetGoukeiMoji(0));
+    EXPECT_EQ(Cell(d, KD::COL_DAYS, 1), t.At(0)->GetKoyomiGoukeiMoji(0));
+    EXPECT_EQ(Cell(d, KD::COL_COST, 2), "");
+    ASSERT_TRUE(d.Enabled(KD::IDC_COST));
+    d.Click(KD::IDC_COST);
+    d.Click(KD::IDC_CLOSE);
+  });
+  ASSERT_GE(t.Boxes(), 1u);
+  EXPECT_EQ(t.Box(0).Find("この機能はまだ組み込まれていません。"), 0) << t.Box(0).str();
+}
 }  // namespace
