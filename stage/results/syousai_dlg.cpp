@@ -251,7 +251,9 @@ void CStage2_SyousaiDlg::UpdateSummary() {
       if (CRepPoint* point = rep->GetRepPointSelect()) before = point->GetFs(m_nDispMode);
     }
   } else {
-    before = m_pCase->IsRepeatCase() ? m_pCase->GetRegFs(m, GetSurfaceFromCombo()) : m_pCase->GetSiteiFs(m);
+    const int surface = GetSurfaceFromCombo();
+    if (!m_pCase->IsRepeatCase()) before = m_pCase->GetSiteiFs(m);
+    else if (surface >= 0) before = m_pCase->GetRegFs(m, surface);
   }
   SetDlgItemText(IDC_FS_BEFORE, results::AfterFsText(before));
   CHokyoPattern* p = Pattern();

@@ -162,7 +162,9 @@ TEST(KekkaSyousai2, TheTensileCheckComparesPriWithTsa) {
     ASSERT_NE(pri, NO_VALUE);
     t.p()->GetKikakuPacPtr(0)->Zai.m_dSigmaSa[0] = (pri - below) * 10.0 / 4.155;
     const double tsa = row->Calc_Tsa(0, t.c());
-    if (below == 0.0) ASSERT_EQ(tsa, pri);
+    if (below == 0.0) {
+      ASSERT_EQ(tsa, pri);
+    }
     t.Run<S2>([&](DialogDriver& d) {
       EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_PRI, 1), Format("%.3f", pri));
       const bool ok = below == 0.0;

@@ -12,6 +12,7 @@
 #include "core/reinforcement/kikaku.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/reinforcement/parts_peculiar.h"
+#include "core/section/suberi.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
@@ -349,4 +350,31 @@ TEST(SyousaiAdjust, TheDetailViewShowsNoEditingButtonsAndKeepsNothing) {
   EXPECT_NEAR(t.Decided()->GetHokyozaiPtr(0)->GetTotalLength(), 6.0, 1e-9);
 }
 
+}  // namespace
+
+namespace {
+TEST(SyousaiAdjust, TheSurfaceComboListsTheRegisteredSurfacesAndTheFactorsFollowIt) {
+  // Repeated search with surfaces A and C registered (both the slope's slip):
+  // the combo offers "円弧Ａ" and "円弧Ｃ"; Fs before is the registered one of
+  // the surface chosen.
+  AdjustCase t;
+  auto* slip = static_cast<CSpSuberi*>(t.c()->GetShape(SHAPE_SLIP, 0));
+  t.c()->SetRepeatCase(1);
+  t.c()->SetSuberiST1(0, slip->CopySuberi(), true);
+  t.c()->SetSuberiST1(2, slip->CopySuberi(), true);
+  t.c()->SetRegFs(1.9, 0, 0);
+  t.c()->SetRegFs(1.7, 0, 2);
+  t.Run([&](DialogDriver& d) {
+    auto& dlg = static_cast<SY&>(d.Dialog());
+    auto* combo = d.Dialog().Item<CComboBox>(SY::IDC_SURFACE);
+    ASSERT_EQ(combo->GetCount(), 2);
+    EXPECT_EQ(combo->GetLBText(1), "円弧Ｃ");
+    EXPECT_EQ(d.Text(SY::IDC_FS_BEFORE), "1.900");
+    d.Select(SY::IDC_SURFACE, 1);
+    EXPECT_EQ(dlg.GetSlip(), 2);
+    EXPECT_EQ(d.Text(SY::IDC_FS_BEFORE), "1.700");
+    EXPECT_EQ(d.Text(SY::IDC_FS_AFTER), results::AfterFsText(dlg.GetFsAfter(0)));
+    d.Cancel();
+  });
+}
 }  // namespace
