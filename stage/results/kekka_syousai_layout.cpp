@@ -12,9 +12,9 @@ GridColumn SyousaiColumn(double width, long align = GRID_ALIGN_RIGHT) { return r
 
 const GridDesign kSyousaiFsGrid = {
     .rows = 2,
-    .columns = {SyousaiColumn(8), SyousaiColumn(8), SyousaiColumn(8)},
+    .columns = {SyousaiColumn(7), SyousaiColumn(7), SyousaiColumn(7)},
     .rowNumbers = false,
-    .rowHeaderWidth = 7,
+    .rowHeaderWidth = 6,
     .texts = {{0, 1, "配置前"}, {0, 2, "配置後"}},
 };
 
@@ -54,7 +54,7 @@ const DialogTemplate kSyousaiTemplate = {
     {
         {CtlKind::Label, D1::IDC_MODE_LABEL, "常時結果", 7, 10, 44, 9},
         {CtlKind::PushButton, D1::IDC_MODE_SWITCH, "⇔", 52, 7, 20, 14, WS_TABSTOP},
-        {CtlKind::Grid, D1::IDC_FS_GRID, "", 80, 7, 150, 38, 0, {}, &kSyousaiFsGrid},
+        {CtlKind::Grid, D1::IDC_FS_GRID, "", 80, 4, 150, 44, 0, {}, &kSyousaiFsGrid},
         {CtlKind::PushButton, D1::IDC_TPA_GRAPH, "Tpaグラフ", 408, 7, 55, 14, WS_TABSTOP},
         {CtlKind::Static, -1, "各補強材の抵抗一覧表", 7, 52, 90, 9},
         {CtlKind::ComboList, D1::IDC_SLIP, "", 100, 50, 60, 60, WS_TABSTOP},
@@ -69,9 +69,9 @@ const plat::DialogTemplateRegistrar kSyousaiRegistered(kSyousaiTemplate);
 
 const GridDesign kSyousai2FsGrid = {
     .rows = 2,
-    .columns = {SyousaiColumn(8)},
+    .columns = {SyousaiColumn(7)},
     .rowNumbers = false,
-    .rowHeaderWidth = 7,
+    .rowHeaderWidth = 6,
     .texts = {{0, 1, "配置前"}, {0, 2, "配置後"}},
 };
 
@@ -121,7 +121,7 @@ const DialogTemplate kSyousai2Template = {
     {
         {CtlKind::Label, D2::IDC_MODE_LABEL, "常時結果", 7, 10, 44, 9},
         {CtlKind::PushButton, D2::IDC_MODE_SWITCH, "⇔", 52, 7, 20, 14, WS_TABSTOP},
-        {CtlKind::Grid, D2::IDC_FS_GRID, "", 80, 7, 80, 38, 0, {}, &kSyousai2FsGrid},
+        {CtlKind::Grid, D2::IDC_FS_GRID, "", 80, 4, 80, 44, 0, {}, &kSyousai2FsGrid},
         {CtlKind::Label, D2::IDC_SUMMARY, "", 170, 7, 230, 38},
         {CtlKind::Label, D2::IDC_INFO, "( 特定のコメントがある場合はここに記述 )", 7, 50, 546, 9},
         {CtlKind::Grid, D2::IDC_GRID, "", 7, 62, 546, 180, WS_TABSTOP, {}, &kSyousai2MemberGrid},

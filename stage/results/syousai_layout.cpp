@@ -142,7 +142,7 @@ const DialogTemplate kInsertTemplate = {
         {CtlKind::GroupBox, -1, "のり面上のピッチ入力", 7, 112, 326, 112},
         {CtlKind::Static, -1, "配置のり面", 14, 124, 40, 9},
         {CtlKind::ComboList, IN::IDC_AREA, "", 56, 122, 100, 80, WS_TABSTOP},
-        {CtlKind::Grid, IN::IDC_ENDS, "", 14, 138, 142, 34, 0, {}, &kInsertEnds},
+        {CtlKind::Grid, IN::IDC_ENDS, "", 14, 136, 142, 38, 0, {}, &kInsertEnds},
         {CtlKind::Static, -1, "のり長 = ", 14, 176, 34, 9},
         {CtlKind::Static, IN::IDC_SLOPE_LENGTH, "", 48, 176, 40, 9},
         {CtlKind::Static, -1, "(m)", 90, 176, 14, 9},
