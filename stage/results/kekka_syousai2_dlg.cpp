@@ -11,7 +11,6 @@
 #include "core/section/suberi.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
-#include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
@@ -31,34 +30,17 @@ void Syousai2Value(CSpreadSheet60& g, long col, long row, double v, bool shown, 
 double Syousai2Degrees(double radians) { return radians * 180.0 / 3.1415926536; }
 }  // namespace
 
-CStage2_KekkaSyousai2Dlg::CStage2_KekkaSyousai2Dlg(CWnd* parent) : CDialog(IDD, parent) {
+CStage2_KekkaSyousai2Dlg::CStage2_KekkaSyousai2Dlg(CWnd* parent) : CKekkaDetailBase(IDD, parent) {
   On(BN_CLICKED, IDC_MODE_SWITCH, &S2::OnModeSwitch);
   On(BN_CLICKED, IDC_CLOSE, &S2::OnClose);
   On(BN_CLICKED, IDC_COPY, [this] { SetClipboardText(ClipText()); });
-  m_resize.Bind(this);
 }
-
-void CStage2_KekkaSyousai2Dlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, IDC_GRID, m_grid);
-  DDX_Control(pDX, IDC_FS_GRID, m_fsGrid);
-}
-
-void CStage2_KekkaSyousai2Dlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
 
 BOOL CStage2_KekkaSyousai2Dlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (!m_pCase || !m_pPattern) {
-    EndDialog(IDCANCEL);
-    return TRUE;
-  }
-  CRect rc;
-  GetWindowRect(&rc);
-  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, 550, 300, rc.Width() + 256, 1000);
-  m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
+  if (!StartDetail(256)) return TRUE;
   m_resize.AddCtrl(this, GetDlgItem(IDC_COPY), false, true, false, false, false);
   m_resize.AddCtrl(this, GetDlgItem(IDC_CLOSE), true, true, false, false, false);
-  GetDlgItem(IDC_MODE_SWITCH)->SetToolTipText("結果の表示切り替え");
-  GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
   const bool temporary = m_pCase->GetKentouNQK(2) == 2;
   m_nDispModel = 0;
   SetDlgItemText(IDC_MODE_LABEL, temporary ? "仮設表示" : "常時表示");

@@ -32,29 +32,39 @@ void SyousaiForce(CSpreadSheet60& g, long col, long row, double v, bool shown, C
 }
 }  // namespace
 
-CStage2_KekkaSyousaiDlg::CStage2_KekkaSyousaiDlg(CWnd* parent) : CDialog(IDD, parent) {
+void CKekkaDetailBase::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_GRID, m_grid);
+  DDX_Control(pDX, IDC_FS_GRID, m_fsGrid);
+}
+
+void CKekkaDetailBase::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
+
+bool CKekkaDetailBase::StartDetail(int extraWidth) {
+  if (!m_pCase || !m_pPattern) {
+    EndDialog(IDCANCEL);
+    return false;
+  }
+  CRect rc;
+  GetWindowRect(&rc);
+  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, 550, 300, rc.Width() + extraWidth, 1000);
+  m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
+  GetDlgItem(IDC_MODE_SWITCH)->SetToolTipText("結果の表示切り替え");
+  GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
+  return true;
+}
+
+CStage2_KekkaSyousaiDlg::CStage2_KekkaSyousaiDlg(CWnd* parent) : CKekkaDetailBase(IDD, parent) {
   On(BN_CLICKED, IDC_MODE_SWITCH, &SD::OnModeSwitch);
   On(BN_CLICKED, IDC_TPA_GRAPH, &SD::OnTpaGraph);
   On(BN_CLICKED, IDC_CLOSE, &SD::OnClose);
   On(BN_CLICKED, IDC_COPY, [this] { SetClipboardText(ClipText()); });
   On(BN_CLICKED, IDC_POINT, [] { ShowSekkeiPoint(5); });
   On(CBN_SELCHANGE, IDC_SLIP, &SD::FillMembers);
-  m_resize.Bind(this);
 }
-
-void CStage2_KekkaSyousaiDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, IDC_GRID, m_grid);
-  DDX_Control(pDX, IDC_FS_GRID, m_fsGrid);
-}
-
-void CStage2_KekkaSyousaiDlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
 
 BOOL CStage2_KekkaSyousaiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (!m_pCase || !m_pPattern) {
-    EndDialog(IDCANCEL);
-    return TRUE;
-  }
+  if (!StartDetail(0)) return TRUE;
   auto* combo = Item<CComboBox>(IDC_SLIP);
   const bool line = m_pCase->GetRepeatStyleCase() == 1;
   const char* const names[3] = {line ? "直線A" : "円弧A", line ? "直線B" : "円弧B", line ? "直線C" : "円弧C"};
@@ -63,16 +73,10 @@ BOOL CStage2_KekkaSyousaiDlg::OnInitDialog() {
     combo->AddString(names[i]);
     sheet::SetText(m_fsGrid, i + 1, 0, CString(names[i]));
   }
-  CRect rc;
-  GetWindowRect(&rc);
-  m_resize.Init(rc.left, rc.top, rc.right, rc.bottom, 550, 300, rc.Width(), 1000);
-  m_resize.AddCtrl(this, &m_grid, false, false, true, true, true);
-  for (int id : {IDC_COPY, IDC_POINT}) m_resize.AddCtrl(this, GetDlgItem(id), false, true, false, false, false);
+  for (int id : {static_cast<int>(IDC_COPY), static_cast<int>(IDC_POINT)}) m_resize.AddCtrl(this, GetDlgItem(id), false, true, false, false, false);
   m_resize.AddCtrl(this, GetDlgItem(IDC_NOTE), false, true, true, false, false);
   m_resize.AddCtrl(this, GetDlgItem(IDC_CLOSE), true, true, false, false, false);
   m_resize.AddCtrl(this, GetDlgItem(IDC_TPA_GRAPH), true, false, false, false, false);
-  GetDlgItem(IDC_MODE_SWITCH)->SetToolTipText("結果の表示切り替え");
-  GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
 
   const int stage = m_pCase->GetCurStage();
   const bool temporary = m_pCase->GetKentouNQK(2) == 2;
