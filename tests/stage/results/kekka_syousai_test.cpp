@@ -16,6 +16,7 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 #include "stage/results/kekka_syousai_dlg.h"
@@ -141,6 +142,17 @@ TEST(KekkaSyousai, TheTpaChartSpansTheLargestForceInStepsOfFifty) {
     EXPECT_DOUBLE_EQ(dlg.Figure().m_range.m_pitchX, 50.0);
     EXPECT_DOUBLE_EQ(dlg.Figure().m_range.m_startY, 1.0);
     EXPECT_DOUBLE_EQ(dlg.Figure().m_range.m_endY, 3.0);
+    // Every paint draws the chart afresh: its title among the texts.
+    CRecordingDC dc;
+    DRAWITEMSTRUCT dis;
+    dis.CtlID = CStage2_KyoyouRyokuDlg::IDC_FRAME;
+    dis.pDC = &dc;
+    dis.rcItem = CRect(0, 0, 600, 400);
+    static_cast<CStage2_KyoyouRyokuDlg&>(d.Dialog()).OnDrawItem(CStage2_KyoyouRyokuDlg::IDC_FRAME, &dis);
+    bool title = false;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) title = title || op.text == "許容補強材力 Tpa";
+    EXPECT_TRUE(title);
+    EXPECT_FALSE(dc.OpsOf(DrawOp::Kind::Line).empty());
     d.Click(CStage2_KyoyouRyokuDlg::IDC_CLOSE);
   });
   t.Run<SD>([&](DialogDriver& d) { d.Click(SD::IDC_TPA_GRAPH); });
