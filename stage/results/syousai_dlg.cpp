@@ -108,7 +108,30 @@ BOOL CStage2_SyousaiDlg::OnInitDialog() {
   const bool standard = type == results::kMethodStandard;
   sheet::SetColHidden(m_grid, COL_PART, !standard);
   GetDlgItem(IDC_PARTS)->ShowWindow(standard ? SW_SHOW : SW_HIDE);
-  if (standard) sheet::SetLock(m_grid, COL_EXTRA, -1, false);
+  if (standard) {
+    // The standard method has the part column and button: the window is
+    // 140 pixels wider, the table with it.
+    sheet::SetLock(m_grid, COL_EXTRA, -1, false);
+    CRect wide;
+    GetWindowRect(&wide);
+    wide.right += 140;
+    MoveWindow(wide);
+    m_resize.Resize(&wide);
+  } else {
+    // The insert and delete buttons and their note take the place of the
+    // hidden part button.
+    CRect parts, insert;
+    GetDlgItem(IDC_PARTS)->GetWindowRect(&parts);
+    GetDlgItem(IDC_INSERT)->GetWindowRect(&insert);
+    const int dx = parts.left - insert.left + 4;
+    for (int id : {static_cast<int>(IDC_INSERT), static_cast<int>(IDC_DELETE), static_cast<int>(IDC_NOTE)}) {
+      CRect rc;
+      GetDlgItem(id)->GetWindowRect(&rc);
+      ScreenToClient(&rc);
+      rc.OffsetRect(dx, 0);
+      GetDlgItem(id)->MoveWindow(rc);
+    }
+  }
   GetDlgItem(IDC_MODE_SWITCH)->SetToolTipText("結果の表示切り替え");
   GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
   GetDlgItem(IDC_SUPPLEMENT)->ShowWindow(SW_HIDE);

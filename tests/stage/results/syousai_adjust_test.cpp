@@ -378,3 +378,28 @@ TEST(SyousaiAdjust, TheSurfaceComboListsTheRegisteredSurfacesAndTheFactorsFollow
   });
 }
 }  // namespace
+
+namespace {
+TEST(SyousaiAdjust, TheStandardMethodWidensTheWindowAndTheOthersMoveTheRowButtons) {
+  int width[2] = {}, insertLeft[2] = {}, partsLeft = 0;
+  const int types[2] = {0, 2};
+  for (int k = 0; k < 2; ++k) {
+    AdjustCase t;
+    t.c()->SetKohoType(types[k]);
+    t.Run([&](DialogDriver& d) {
+      CRect rc;
+      d.Dialog().GetWindowRect(&rc);
+      width[k] = rc.Width();
+      d.Dialog().GetDlgItem(SY::IDC_INSERT)->GetWindowRect(&rc);
+      insertLeft[k] = rc.left;
+      d.Dialog().GetDlgItem(SY::IDC_PARTS)->GetWindowRect(&rc);
+      if (k == 0) partsLeft = rc.left;
+      EXPECT_EQ(d.Visible(SY::IDC_PARTS), k == 0);
+      d.Cancel();
+    });
+  }
+  EXPECT_EQ(width[0] - width[1], 140);
+  // Moved by (parts left − insert left + 4): into the part button's place.
+  EXPECT_EQ(insertLeft[1], partsLeft + 4);
+}
+}  // namespace
