@@ -26,8 +26,6 @@
 #include "stage/results/syousai_sub_dlgs.h"
 
 namespace {
-constexpr short kEditMultiplyKey = 106;  // the numeric pad's "*"
-
 const char* const kSyousaiFacingWarning =
     "補強材を [挿入] した場合、「のり面工の詳細設計」の配置判定、スパン長、スパン数、張出し長とは連動しません。\n"
     "各項目の確認が必要です。";
@@ -101,7 +99,7 @@ void CStage2_SyousaiDlg::OnCheck(long col, long row, short state) {
 }
 
 void CStage2_SyousaiDlg::OnKey(short* key, short) {
-  if (!key || *key != kEditMultiplyKey) return;
+  if (!key || *key != VK_MULTIPLY) return;
   const long col = m_grid.GetActiveCol(), row = m_grid.GetActiveRow();
   CShape* ground = m_pCase->GetActiveShape(1);
   if (!ground || (col != COL_X && col != COL_Y)) return;

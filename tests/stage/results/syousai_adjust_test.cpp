@@ -403,3 +403,22 @@ TEST(SyousaiAdjust, TheStandardMethodWidensTheWindowAndTheOthersMoveTheRowButton
   EXPECT_EQ(insertLeft[1], partsLeft + 4);
 }
 }  // namespace
+
+namespace {
+TEST(SyousaiAdjust, TheStarKeyPutsTheHeadOnTheGround) {
+  // The planned ground y = 20 − x on the face: at Y 8.5 the key gives
+  // X = 20 − 8.5 = 11.5.
+  AdjustCase t;
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), SY::IDC_GRID);
+    ASSERT_TRUE(g.Type(SY::COL_Y, 1, "8.5"));
+    ASSERT_TRUE(g.MoveTo(SY::COL_X, 1));
+    g.Key(VK_MULTIPLY);
+    EXPECT_EQ(AdjustCell(d, SY::COL_X, 1), "11.500");
+    d.OK();
+  });
+  const CDPoint head = t.Decided()->GetHokyozaiPtr(0)->GetTopPoint();
+  EXPECT_NEAR(head.x, 11.5, 1e-9);
+  EXPECT_NEAR(head.y, 8.5, 1e-9);
+}
+}  // namespace
