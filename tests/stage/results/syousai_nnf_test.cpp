@@ -186,3 +186,16 @@ TEST(SyousaiNnf, TheClipboardHoldsTheTwoHeadingLinesAndTheShownCells) {
 }
 
 }  // namespace
+
+namespace {
+TEST(SyousaiNnf, AnEmptiedLengthKeepsTheMember) {
+  NnfCase t;
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), ND::IDC_GRID);
+    g.Type(ND::COL_L, 1, "");
+    EXPECT_EQ(NnfCell(d, ND::COL_L, 1), "6.000");
+    d.Cancel();
+  });
+  EXPECT_DOUBLE_EQ(t.Decided()->GetHokyozaiPtr(0)->GetTotalLength(), 6.0);
+}
+}  // namespace
