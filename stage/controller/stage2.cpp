@@ -20,6 +20,9 @@
 #include "stage/members/kikaku_dlg.h"
 #include "stage/members/parts_dlg.h"
 #include "stage/members/rf_jouken_dlg.h"
+#include "stage/results/kekka_dlg.h"
+#include "stage/results/syousai_dlg.h"
+#include "stage/results/syousai_nnf_dlg.h"
 
 namespace {
 constexpr int kNonFrame = 6;
@@ -223,7 +226,9 @@ int CStage2::Command2_Kekka() {
   if (m_pCase->CheckCalcStabSitei() != 0) return 0;
   m_bKekkaOpen = true;
   CStageManage::SetPrintFromDlg(1);
-  stage::PendingDialog("配置計算の結果一覧");
+  CStage2_KekkaDlg dlg;
+  dlg.SetDataPtr(m_pVif, m_pCase, m_pKikaku, m_pParts);
+  dlg.DoModal();
   m_bKekkaOpen = false;
   CStageManage::SetPrintFromDlg(0);
   stage::SendRedraw();
@@ -248,10 +253,18 @@ int CStage2::Command2_Syousai() {
   int type = m_pCase->GetKohoType();
   if (type < 0 || type > kLastKoho) return 0;
   if (RefuseWithoutArrangement(type == kNonFrame)) return 0;
-  if (type == kNonFrame) return stage::PendingDialog("補強材の詳細");  // dialog 11260
+  if (type == kNonFrame) {
+    CStage2_SyousaiNnfDlg dlg;
+    dlg.SetDataPtr(m_pCase, 0, 2, m_pKikaku);
+    dlg.DoModal();
+    return 1;
+  }
   CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
   if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 2, 0, 0);
-  return stage::PendingDialog("補強材の詳細");  // dialog 11099
+  CStage2_SyousaiDlg dlg;
+  dlg.SetDataPtr(m_pCase, 0, 2, m_pKikaku, m_pParts);
+  dlg.DoModal();
+  return 1;
 }
 
 int CStage2::Command2_NoriSyousai() {

@@ -9,6 +9,7 @@
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/results/syousai_dlg.h"
 #include "stage/search/search_dialogs.h"
 
 int CStage3::DoCommand(int command) {
@@ -100,7 +101,10 @@ int CStage3::Command3_Syousai() {
   if (RefuseWithoutArrangement()) return 0;
   CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
   if (pattern->IsHan()) pattern->CalcHanOne(m_pCase, 3, 0, 0);
-  return stage::PendingDialog("補強材の詳細");
+  CStage2_SyousaiDlg dlg;
+  dlg.SetDataPtr(m_pCase, SuberiKey(), 3, m_pKikaku, m_pParts);
+  dlg.DoModal();
+  return 1;
 }
 
 int CStage3::Command3_NoriSyousai() {

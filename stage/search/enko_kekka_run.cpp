@@ -17,6 +17,7 @@
 #include "stage/conditions/contour_dlg.h"
 #include "stage/conditions/syousai_info_dlg.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/results/syousai_dlg.h"
 #include "platform/core/sheet_helpers.h"
 #include "stage/output/sekkei_point_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
@@ -136,8 +137,10 @@ void CStage1_EnkoKekkaDlg::OnDetail() {
     dlg.DoModal();
     return;
   }
-  // The member adjustment of the displayed slip belongs to the arrangement results.
-  stage::PendingDialog("補強材の調整");
+  // The members on the displayed slip, to look at only.
+  CStage2_SyousaiDlg dlg(this);
+  dlg.SetDataPtr(m_pCase, CStage2_SyousaiDlg::kDetailSlip, 3, nullptr, nullptr);
+  dlg.DoModal();
 }
 
 void CStage1_EnkoKekkaDlg::OnFacing() {

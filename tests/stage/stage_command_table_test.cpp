@@ -119,8 +119,8 @@ std::vector<Row> Rows() {
       {2, 4, Kind::Section, {}, 1, {}, {}, {}},
       {2, 4, Kind::NonFrame, {}, 1, {}, {{UM_OPEN_LEN_DLG, 0}}, {}},
       {2, 5, Kind::NonFrame, {}, 1, {"ノンフレーム工法はのり面工の設計を行いません。"}, {}, {}},
-      {2, 6, Kind::Section, {}, 1, {kNotBuilt}, {kRedraw}, {}},
-      {2, 7, Kind::Section, {}, 1, {kNotBuilt}, {kRedraw}, {}},
+      {2, 6, Kind::Section, {}, 1, {}, {kRedraw}, {}},
+      {2, 7, Kind::Section, {}, 1, {}, {kRedraw}, {}},
       // The specified slip surface stands as surface A: the arrangement is missing.
       {2, 8, Kind::Section, {}, 1, {kDecide}, {}, {}},
       {2, 9, Kind::Section, {}, 1, {kDecide}, {}, {}},

@@ -1,0 +1,181 @@
+// The result list's decision of a candidate and its run of the design loop.
+#include <memory>
+
+#include "core/section/suberi.h"
+#include "facing/check/han_manager.h"
+#include "platform/core/clipboard.h"
+#include "tests/stage/results/results_fixture.h"
+
+namespace {
+using results_test::Cell;
+using results_test::Grid;
+using results_test::KD;
+using results_test::ResultCase;
+
+// Gives row 0 of the candidate the insertion length lb (the rows carry no
+// extra length nor facing, so LB is the total length less a constant).
+void SetFirstLB(CCase* c, CHokyoPattern* p, double lb) {
+  CHokyozai* row = p->GetHokyozaiPtr(0);
+  const double k = row->GetTotalLength() - row->GetLength();
+  p->ResetLengthAngle(0, c, 0, row->GetSuiheiKankaku(), lb + k, NO_VALUE, nullptr);
+}
+
+TEST(KekkaDecide, WithoutAMarkNothingIsDecided) {
+  ResultCase t;
+  t.Run([&](DialogDriver& d) {
+    d.Click(KD::IDC_DECIDE);
+    EXPECT_EQ(t.Box(0), "登録のチェックマークを ON にしてください。");
+    EXPECT_FALSE(d.Ended());
+  });
+  EXPECT_EQ(t.c()->GetHkPattern(3), nullptr);
+}
+
+TEST(KekkaDecide, TheCaseKeepsADeepCopyOfTheMarkedCandidate) {
+  ResultCase t;
+  const int result = t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), KD::IDC_GRID);
+    g.Click(KD::COL_MARK, 3);
+    d.Click(KD::IDC_DECIDE);
+  });
+  EXPECT_EQ(result, IDOK);
+  CHokyoPattern* decided = t.c()->GetHkPattern(3);
+  ASSERT_NE(decided, nullptr);
+  EXPECT_NE(decided, t.At(2));
+  EXPECT_EQ(decided->GetSize(), t.At(2)->GetSize());
+  EXPECT_DOUBLE_EQ(decided->GetSuiheiKankaku(), t.At(2)->GetSuiheiKankaku());
+  EXPECT_EQ(decided->GetKikakuPacPtr(0)->Kei.m_strName, "S1");
+  // The candidate keeps its mark; the view draws no candidate any more.
+  EXPECT_EQ(t.At(2)->GetRegist(), 1);
+  EXPECT_EQ(t.e()->GetSelectResultId(), -1);
+  EXPECT_EQ(t.c()->GetDrawKaju(), -1);
+  EXPECT_EQ(t.Sent(UM_SET_MODIFIED, 1), 1);
+  // The list keeps the candidate: deleting the decided copy leaves it whole.
+  t.c()->SetHkPattern(nullptr, true);
+  EXPECT_EQ(t.At(2)->GetKikakuPacPtr(0)->Kei.m_strName, "S1");
+}
+
+TEST(KekkaDecide, AMemberLongerThanSevenMetresAsksFirst) {
+  struct {
+    int type;
+    double lb;
+    bool scripted;  // the warning is answered "はい"
+    int asked;
+    bool decided;
+  } const cases[] = {
+      {0, 7.000, false, 0, true},  // exactly 7 m: no question
+      {0, 7.001, false, 1, false},  // "いいえ" (or closing it) keeps the list open
+      {0, 7.001, true, 1, true},
+      {3, 7.001, false, 0, true},  // the SERAC, soil-nail and HALU methods never ask
+      {14, 7.001, false, 0, true},
+  };
+  for (const auto& k : cases) {
+    ResultCase t;
+    t.c()->SetKohoType(k.type);
+    SetFirstLB(t.c(), t.At(0), k.lb);
+    ASSERT_NEAR(t.At(0)->GetHokyozaiPtr(0)->GetLength(), k.lb, 1e-12);
+    if (k.scripted) t.desk->ScriptDialog(11495, [](DialogDriver& d) { d.Click(IDOK); });
+    bool open = false;
+    t.Run([&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), KD::IDC_GRID);
+      g.Click(KD::COL_MARK, 1);
+      d.Click(KD::IDC_DECIDE);
+      open = !d.Ended();
+    });
+    EXPECT_EQ(t.Runs(11495), k.asked) << k.type << " " << k.lb;
+    EXPECT_EQ(t.c()->GetHkPattern(3) != nullptr, k.decided) << k.type << " " << k.lb;
+    EXPECT_EQ(open, !k.decided) << k.type << " " << k.lb;
+  }
+}
+
+TEST(KekkaRun, ASpecifiedSlipCaseWithoutItsSafetyFactorsIsRefusedFirst) {
+  struct {
+    double fs, pr;
+    const char* box;
+  } const cases[] = {
+      {NO_VALUE, 100.0, "補強前安全率の計算がされていません、指定すべり安定計算を行って下さい。"},
+      {1.0, NO_VALUE, "必要抑止力の計算がされていません、指定すべり安定計算を行って下さい。"},
+  };
+  for (const auto& k : cases) {
+    ResultCase t;
+    t.c()->SetSiteiFs(k.fs, 0);
+    t.c()->SetSiteiPr(k.pr, 0);
+    t.c()->SetSuberiST3(3, new CSpSuberi);
+    t.Run([&](DialogDriver& d) { d.Click(KD::IDC_RUN); });
+    EXPECT_EQ(t.Box(0), k.box);
+    EXPECT_EQ(t.Boxes(), 1u);
+    EXPECT_NE(t.c()->GetSuberiST3(3), nullptr);
+    EXPECT_EQ(t.e()->GetResultCount(), 4);
+  }
+}
+
+// A refusal of the engine's own checks comes before anything of the case is
+// cleared: the stage-3 slip surfaces stay and the power-net facing keeps its
+// thickness option.
+TEST(KekkaRun, TheEngineRefusesBeforeTheLaterResultsAreCleared) {
+  for (int type : {0, 9}) {
+    ResultCase t;
+    t.c()->SetKohoType(type);
+    t.c()->SetSiteiFs(1.0, 0);
+    t.c()->SetSiteiPr(100.0, 0);
+    t.c()->SetSuberiST3(3, new CSpSuberi);
+    t.c()->GetHanManager()->m_Jouken.m_Niji.m_Pwn.TMode = 0;
+    t.e()->ResetMatName();  // no member spec to try
+    t.Run([&](DialogDriver& d) { d.Click(KD::IDC_RUN); });
+    ASSERT_EQ(t.Boxes(), 1u) << type;
+    EXPECT_NE(t.c()->GetSuberiST3(3), nullptr) << type;
+    EXPECT_EQ(t.c()->GetHanManager()->m_Jouken.m_Niji.m_Pwn.TMode, 0) << type;
+    EXPECT_EQ(t.e()->GetResultCount(), 4) << type;
+    EXPECT_EQ(t.Sent(UM_SET_MODIFIED, 1), 0) << type;
+  }
+}
+
+TEST(KekkaRun, TheRunReplacesTheCandidatesAndClearsTheLaterStages) {
+  ResultCase t;
+  t.c()->SetSiteiFs(1.0, 0);
+  t.c()->SetSiteiPr(100.0, 0);
+  t.c()->SetSuberiST3(3, new CSpSuberi);
+  // σck 24 N/mm2 with the fixture's τc (the run checks them, the loop
+  // itself does not).
+  t.e()->SetKyodo(24.0);
+  if (t.e()->GetFutyaku(0) <= 0) t.e()->SetFutyaku(0, 1.6);
+  t.At(1)->SetRegist(1);
+  t.Run([&](DialogDriver& d) {
+    d.Click(KD::IDC_RUN);
+    EXPECT_EQ(t.Boxes(), 0u) << t.Box(0).str();
+    EXPECT_EQ(Grid(d).GetMaxRows(), 4);
+    // The new candidates carry no mark: the first row is chosen.
+    EXPECT_EQ(Grid(d).GetActiveRow(), 1);
+    EXPECT_EQ(Cell(d, KD::COL_SIZE, 1), "S0");
+    EXPECT_EQ(Cell(d, KD::COL_SIZE, 4), "S1");
+    d.Click(KD::IDC_CLOSE);
+  });
+  EXPECT_EQ(t.e()->GetResultCount(), 4);
+  // New candidates: the mark of the old second one went with it.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(t.At(i)->GetRegist(), 0) << i;
+  EXPECT_EQ(t.c()->GetSuberiST3(3), nullptr);
+  EXPECT_EQ(t.Sent(UM_SET_MODIFIED, 1), 1);
+}
+
+TEST(KekkaCopy, TheEngineTextForTheStandardMethodsAndTheGridForTheNonFrameOne) {
+  ResultCase t;
+  t.Run([&](DialogDriver& d) { d.Click(KD::IDC_COPY); });
+  EXPECT_EQ(plat::ClipboardText(), t.e()->GetStrResult(0, 0, 0, 0, 0));
+  // The non-frame method writes the visible columns of the grid.
+  t.c()->SetKohoType(6);
+  t.At(1)->SetRegist(1);
+  t.Run([&](DialogDriver& d) {
+    d.Click(KD::IDC_COPY);
+    const CString text = plat::ClipboardText();
+    const int eol = text.Find("\n");
+    EXPECT_EQ(text.Left(eol),
+              "登録\t補強材種類\t呼び径\t縦間隔 (m)\t水平間隔 (m)\t施工段数 (段)\t打設角度 (°)\t全長 (m)\t"
+              "補強後安全率\t施工10m当り ΣLB (m)\t鉄筋挿入工費 (円)");
+    // Row 2 holds the mark.
+    const CString rows = text.Mid(eol + 1);
+    const int second = rows.Find("\n") + 1;
+    EXPECT_EQ(rows.Mid(second, 5), "○\tA");
+    EXPECT_EQ(rows.Left(2), "\tA");
+  });
+}
+
+}  // namespace
