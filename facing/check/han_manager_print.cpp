@@ -2,12 +2,6 @@
 #include "facing/check/han_manager.h"
 #include "platform/core/not_built.h"
 
-int CHanManager::PrintDaikei(CInsAll3*, CStringArray*, CHanResultArray*) {
-  return NotBuiltYet("台形フレームの計算書の印刷");
-}
-
-int CHanManager::PrintRtf(CInsAll3*, CStringArray*, CHanResultArray*) { return NotBuiltYet("RTフレームの計算書の印刷"); }
-
 int CHanManager::PrintTekkinKani(CInsAll3*, CStringArray*, CHanResultArray*) {
   return NotBuiltYet("のり枠工の簡易計算書の印刷");
 }
