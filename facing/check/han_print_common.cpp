@@ -67,6 +67,12 @@ void NumOr(CStringArray* list, int index, double value, int digits, const CStrin
     Put(list, index, none);
 }
 
+CString DashBlanks(int n) {
+  CString text(kDash);
+  for (int i = 0; i < n; ++i) text += " ";
+  return text;
+}
+
 void Judge(CStringArray* list, int relation, int verdict, bool ok) {
   Put(list, relation, ok ? "≦" : "＞");
   Put(list, verdict, OkText(ok));

@@ -20,12 +20,6 @@ double BarAreaMm2(const CDataTekkin& row) { return IsSetValue(row.m_dArea) ? row
 
 CString BarCount(const CString& name, int count) { return Format("%s - %d本", name.c_str(), count); }
 
-CString DashBlanks(int n) {
-  CString text(kDash);
-  for (int i = 0; i < n; ++i) text += " ";
-  return text;
-}
-
 void SeinouHeading(CStringArray* list, const CHanJoukenFrm& c, bool stirrups, const CHanResMV& mv) {
   const CString name = c.GetWakuzaiName(false);
   const CDataTokusei& t = c.m_Tokusei;

@@ -34,8 +34,6 @@ CString BarCount(const CString& name, int count);
 inline CString ByMaterial(const CHanJoukenFrm& c, const char* mortar, const char* concrete) {
   return c.IsMortar() ? mortar : concrete;
 }
-// "－" followed by n blanks.
-CString DashBlanks(int n);
 
 // The limit-state material values of the design-condition heading: [301],
 // [302], [315], [341], [342], the safety factors [351]-[354], [357]-[359],

@@ -29,6 +29,8 @@ CString Get(const CStringArray* list, int index);
 void Num(CStringArray* list, int index, double value, int digits);
 // The value with digits decimals, or the text when it is none.
 void NumOr(CStringArray* list, int index, double value, int digits, const CString& none);
+// "－" followed by n blanks.
+CString DashBlanks(int n);
 // "≦" and "OK" when ok, else "＞" and "OUT", into two slots.
 void Judge(CStringArray* list, int relation, int verdict, bool ok);
 // "OK" or "OUT".
