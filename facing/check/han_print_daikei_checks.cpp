@@ -169,29 +169,10 @@ void CHanManager::PrintDaikeiSeinouMomentTate(CInsAll3* print, CStringArray* lis
   const CDataSeinouJudge& judge = d->m_Judge;
   const CDataSyukyokuM& m = e->m_M;
   print->SetReturn();
-  CString notes = hanprint::BalanceValues(list, judge);
-  Num(list, 421, m.Get_p(0), 5);
-  Num(list, 422, judge.m_dPb, 5);
-  Num(list, 423, judge.Get_075pb(), 5);
   const bool ductile = e->IsJudge_p(&judge, 0);
-  hanprint::RatioTexts(list, c, ductile);
+  CString notes = hanprint::BalanceRatio(list, c, judge, m.Get_p(0), ductile);
   hanprint::Page(print, "Han_14_seinou2.gfm", hanprint::ByMaterial(c, "0,1", "0,2") + notes);
-
-  notes = "";
-  Num(list, 431, m.Get_beta(0), 1);
-  Num(list, 432, m.m_dK1, 2);
-  if (!m.IsSame_k1()) notes += ",9";
-  Num(list, 433, m.m_dBeta2, 1);
-  Num(list, 442, m.Get_k1(), 2);
-  Num(list, 451, m.Get_Mu(0), 2);
-  Num(list, 452, m.Get_Mud(0), 2);
-  if (ductile) {
-    Num(list, 453, m.Get_syousaMud(0), 2);
-    hanprint::Judge(list, 454, 455, e->IsJudge_Mud(&judge, 0));
-    notes += ",11";
-  } else {
-    notes += ",10";
-  }
+  notes = hanprint::CapacityValues(list, m, 0, ductile, e->IsJudge_Mud(&judge, 0));
   hanprint::Page(print, "Han_14_seinou.gfm", hanprint::ByMaterial(c, "6,7", "6,8") + notes);
 }
 

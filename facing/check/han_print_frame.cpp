@@ -269,6 +269,35 @@ CString BalanceValues(CStringArray* list, const CDataSeinouJudge& judge) {
   return notes;
 }
 
+CString BalanceRatio(CStringArray* list, const CHanJoukenFrm& c, const CDataSeinouJudge& judge, double p,
+                     bool ductile) {
+  const CString notes = BalanceValues(list, judge);
+  Num(list, 421, p, 5);
+  Num(list, 422, judge.m_dPb, 5);
+  Num(list, 423, judge.Get_075pb(), 5);
+  RatioTexts(list, c, ductile);
+  return notes;
+}
+
+CString CapacityValues(CStringArray* list, const CDataSyukyokuM& m, int dir, bool ductile, bool mudOk) {
+  CString notes;
+  Num(list, 431, m.Get_beta(dir), 1);
+  Num(list, 432, m.m_dK1, 2);
+  if (!m.IsSame_k1()) notes += ",9";
+  Num(list, 433, m.m_dBeta2, 1);
+  Num(list, 442, m.Get_k1(), 2);
+  Num(list, 451, m.Get_Mu(dir), 2);
+  Num(list, 452, m.Get_Mud(dir), 2);
+  if (ductile) {
+    Num(list, 453, m.Get_syousaMud(dir), 2);
+    Judge(list, 454, 455, mudOk);
+    notes += ",11";
+  } else {
+    notes += ",10";
+  }
+  return notes;
+}
+
 CString ShearValues(CStringArray* list, const CDataSyukyokuV& v, int dir) {
   CString notes;
   Num(list, 461, v.m_dFvcd, 2);

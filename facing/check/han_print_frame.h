@@ -75,6 +75,14 @@ void RatioTexts(CStringArray* list, const CHanJoukenFrm& c, bool ductile);
 // [401]-[404], [411], [412] and the notes ",3" (α) and ",4" (ε'cu) of the
 // balanced steel ratio; the notes are returned.
 CString BalanceValues(CStringArray* list, const CDataSeinouJudge& judge);
+// The balanced-ratio page's values: those of BalanceValues, [421] p,
+// [422] pb, [423] 0.75 pb and the texts of RatioTexts; the notes are returned.
+CString BalanceRatio(CStringArray* list, const CHanJoukenFrm& c, const CDataSeinouJudge& judge, double p,
+                     bool ductile);
+// The bending capacity of direction dir: [431]-[433], [442], [451], [452]
+// and, when the bar ratio allows the check (ductile), [453]-[455]; the notes
+// ",9" (k1 off its standard) and ",11" (checked) or ",10" are returned.
+CString CapacityValues(CStringArray* list, const CDataSyukyokuM& m, int dir, bool ductile, bool mudOk);
 // The shear values of direction dir: [461]-[464], [471]-[473], [501]-[503]
 // with the notes ",3", ",4", ",5"; the notes are returned.
 CString ShearValues(CStringArray* list, const CDataSyukyokuV& v, int dir);
@@ -89,29 +97,10 @@ void OneDirectionMoment(CInsAll3* print, CStringArray* list, const CHanJoukenFrm
   const CDataSyukyokuM& m = bars.m_M;
   const char* form = "Han_14_seinou.gfm";
   print->SetReturn();
-  CString notes = BalanceValues(list, judge);
-  Num(list, 421, m.Get_p(0), 5);
-  Num(list, 422, judge.m_dPb, 5);
-  Num(list, 423, judge.Get_075pb(), 5);
   const bool ductile = bars.IsJudge_p(&judge);
-  RatioTexts(list, c, ductile);
+  CString notes = BalanceRatio(list, c, judge, m.Get_p(0), ductile);
   Page(print, form, ByMaterial(c, "0,1", "0,2") + notes);
-
-  notes = "";
-  Num(list, 431, m.Get_beta(0), 1);
-  Num(list, 432, m.m_dK1, 2);
-  if (!m.IsSame_k1()) notes += ",9";
-  Num(list, 433, m.m_dBeta2, 1);
-  Num(list, 442, m.Get_k1(), 2);
-  Num(list, 451, m.Get_Mu(0), 2);
-  Num(list, 452, m.Get_Mud(0), 2);
-  if (ductile) {
-    Num(list, 453, m.Get_syousaMud(0), 2);
-    Judge(list, 454, 455, bars.IsJudge_Mud(&judge));
-    notes += ",11";
-  } else {
-    notes += ",10";
-  }
+  notes = CapacityValues(list, m, 0, ductile, bars.IsJudge_Mud(&judge));
   const CString head(secondHead);
   Page(print, form, ByMaterial(c, (head + ",7").c_str(), (head + ",8").c_str()) + notes);
 }

@@ -29,4 +29,19 @@ void KaniRangeStart(CInsAll3* print, int printed, const char* firstForm);
 // Whether the result is a range with member rows (the ranges the chapter prints).
 inline bool KaniPrintsRange(const CHanResult* r) { return r && r->m_nHokyoNum > 0; }
 
+// Each range with member rows whose result is of kind R, in array order: the
+// range's start, [370] its title, then each(result).
+template <class R, class Each>
+void KaniEachRange(CInsAll3* print, CStringArray* list, const CHanResultArray* a, const char* firstForm, Each each) {
+  int printed = 0;
+  for (int i = 0; a && i < a->GetSize(); ++i) {
+    auto* r = dynamic_cast<R*>(KaniResultAt(a, i));
+    if (!KaniPrintsRange(r)) continue;
+    KaniRangeStart(print, printed, firstForm);
+    Put(list, 370, KaniRangeTitle(printed, r->m_nAreaNo >= 0 ? r->m_nAreaNo : i));
+    ++printed;
+    each(*r);
+  }
+}
+
 }  // namespace hanprint

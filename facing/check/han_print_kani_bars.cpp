@@ -95,27 +95,21 @@ void KaniLimitState(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c,
 int CHanManager::PrintTekkinKani(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a) return 0;
   const CHanJoukenFrm& c = m_JoukenCalc.m_Waku;
-  int printed = 0;
-  for (int i = 0; i < a->GetSize(); ++i) {
-    auto* w = dynamic_cast<CHanResultWaku*>(hanprint::KaniResultAt(a, i));
-    if (!hanprint::KaniPrintsRange(w)) continue;
-    hanprint::KaniRangeStart(print, printed, kKaniFrames);
-    Put(list, 370, hanprint::KaniRangeTitle(printed, w->m_nAreaNo >= 0 ? w->m_nAreaNo : i));
-    ++printed;
-    const CHanResTekkin* e = w->GetResTekkin(-1);
-    if (!e) continue;
-    const CHanResWaku& g = w->m_ResWaku;
-    const bool stirrups = w->IsUseStirrup() != 0;
+  hanprint::KaniEachRange<CHanResultWaku>(print, list, a, kKaniFrames, [&](CHanResultWaku& w) {
+    const CHanResTekkin* e = w.GetResTekkin(-1);
+    if (!e) return;
+    const CHanResWaku& g = w.m_ResWaku;
+    const bool stirrups = w.IsUseStirrup() != 0;
     const CString section = KaniSection(g.Get_h(), g.Get_b());
-    const CString bars = KaniBars(e->m_nHonsu, e->GetTekkinName(w->m_pDBWaku));
-    const CString stirrupText = KaniStirrups(stirrups, e->m_dKankaku, e->GetStirrupName(w->m_pDBWaku));
+    const CString bars = KaniBars(e->m_nHonsu, e->GetTekkinName(w.m_pDBWaku));
+    const CString stirrupText = KaniStirrups(stirrups, e->m_dKankaku, e->GetStirrupName(w.m_pDBWaku));
     if (c.IsCalcSeinou()) {
       if (const auto* s = dynamic_cast<const CHanResTekkinSeinou*>(e))
-        KaniLimitState(print, list, c, *w, *s, stirrups, {section, bars, stirrupText, "設計計算結果"});
-      continue;
+        KaniLimitState(print, list, c, w, *s, stirrups, {section, bars, stirrupText, "設計計算結果"});
+      return;
     }
     const auto* k = dynamic_cast<const CHanResTekkinKyoyou*>(e);
-    if (!c.IsCalcKyoyou() || !k) continue;
+    if (!c.IsCalcKyoyou() || !k) return;
     const CDataOuryoku& o = c.m_Ouryoku;
     Num(list, 371, o.m_dSigmaSa, 0);
     Num(list, 372, o.m_dSigmaCa, 1);
@@ -134,104 +128,104 @@ int CHanManager::PrintTekkinKani(CInsAll3* print, CStringArray* list, CHanResult
     Put(list, 389, bars);
     Put(list, 390, stirrupText);
     hanprint::Page(print, kKaniFrames, c.IsConc() ? "2" : "1");
-  }
+  });
   return 1;
 }
+
+namespace {
+
+// The trapezoid frame by limit states: both directions in one block.
+void KaniDaikLimitState(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const CHanResultDaik& d,
+                        const CHanResTekkinDaikSeinou& s, const CString& section, const CString& bars) {
+  const CDataAnzen& f = c.m_Anzen;
+  const CDataSeinouJudge& judge = d.m_Judge;
+  Num(list, 371, f.m_dGammaC, 2);
+  Num(list, 372, f.m_dGammaS, 2);
+  Num(list, 373, f.m_dGammaBMud, 2);
+  Num(list, 374, f.m_dGammaBVcd, 2);
+  Num(list, 375, f.m_dGammaA, 2);
+  Num(list, 376, f.m_dGammaF, 2);
+  Num(list, 377, f.m_dGammaI, 2);
+  for (int dir = 0; dir < 2; ++dir) {
+    const int p = dir == 0 ? 378 : 382;
+    Num(list, p, s.m_M.Get_p(dir), 5);
+    Num(list, p + 2, judge.Get_075pb(), 5);
+    hanprint::Judge(list, p + 1, p + 3, s.IsJudge_p(&judge, dir));
+    const int m = dir == 0 ? 386 : 391;
+    Num(list, m, d.m_MV.GetMd(dir), 2);
+    Num(list, m + 1, s.m_M.Get_Mud(dir), 2);
+    Num(list, m + 2, s.m_M.Get_syousaMud(dir), 2);
+    hanprint::Judge(list, m + 3, m + 4, s.IsJudge_p(&judge, dir) && s.IsJudge_Mud(&judge, dir));
+    const int v = dir == 0 ? 396 : 401;
+    Num(list, v + 1, s.m_V.Get_Vyd(dir), 2);
+    Num(list, v, d.m_MV.GetVd(dir), 2);
+    Num(list, v + 2, s.m_V.Get_syousaVyd(dir), 2);
+    hanprint::Judge(list, v + 3, v + 4, s.IsJudge_Vyd(&judge, dir));
+  }
+  Num(list, 406, c.m_Tokusei.m_dFck, 0);
+  Put(list, 407, section);
+  Put(list, 408, bars);
+  hanprint::Page(print, "PlanAccount14.gfm", c.IsConc() ? "15" : "14");
+}
+
+// The trapezoid frame by allowable stresses: both directions in one block.
+void KaniDaikAllowable(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const CHanResTekkinDaikKyoyou& k,
+                       const CString& section, const CString& bars) {
+  const CDataOuryoku& o = c.m_Ouryoku;
+  Num(list, 371, o.m_dSigmaSa, 0);
+  Num(list, 372, o.m_dSigmaCa, 1);
+  Num(list, 373, o.m_dTauCa, 2);
+  Num(list, 374, o.m_dTauOa, 1);
+  for (int dir = 0; dir < 2; ++dir) {
+    const int shift = dir * 3;
+    Num(list, 375 + shift, k.m_dSigmaS[dir], 1);
+    hanprint::Judge(list, 376 + shift, 377 + shift, KaniWithin(k.m_dSigmaS[dir], o.m_dSigmaSa));
+    Num(list, 381 + shift, k.m_dSigmaC[dir], 2);
+    hanprint::Judge(list, 382 + shift, 383 + shift, KaniWithin(k.m_dSigmaC[dir], o.m_dSigmaCa));
+    Num(list, 387 + shift, k.m_dTau[dir], 3);
+    hanprint::Judge(list, 388 + shift, 389 + shift, KaniWithin(k.m_dTau[dir], o.m_dTauCa));
+    Num(list, 393 + shift, k.m_dTauO[dir], 2);
+    hanprint::Judge(list, 394 + shift, 395 + shift, KaniWithin(k.m_dTauO[dir], o.m_dTauOa));
+  }
+  Num(list, 399, o.m_dSigmaCk, 0);
+  Put(list, 400, section);
+  Put(list, 401, bars);
+  hanprint::Page(print, "PlanAccount14.gfm", c.IsConc() ? "13" : "12");
+}
+
+}  // namespace
 
 int CHanManager::PrintDaikeiKani(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a) return 0;
   const CHanJoukenFrm& c = m_JoukenCalc.m_Daik;
-  const char* form = "PlanAccount14.gfm";
-  int printed = 0;
-  for (int i = 0; i < a->GetSize(); ++i) {
-    auto* d = dynamic_cast<CHanResultDaik*>(hanprint::KaniResultAt(a, i));
-    if (!hanprint::KaniPrintsRange(d)) continue;
-    hanprint::KaniRangeStart(print, printed, form);
-    Put(list, 370, hanprint::KaniRangeTitle(printed, d->m_nAreaNo >= 0 ? d->m_nAreaNo : i));
-    ++printed;
-    const CHanResTekkinDaik* e = d->GetResTekkin(-1);
-    if (!e) continue;
-    const CString section = KaniSection(d->m_ResDaik.Get_h(), d->m_ResDaik.Get_b());
-    const CString bars = KaniBars(e->m_nHonsu, e->GetTekkinName(d->m_pDBWaku));
-    if (c.IsCalcSeinou()) {
-      const auto* s = dynamic_cast<const CHanResTekkinDaikSeinou*>(e);
-      if (!s) continue;
-      const CDataAnzen& f = c.m_Anzen;
-      const CDataSeinouJudge& judge = d->m_Judge;
-      Num(list, 371, f.m_dGammaC, 2);
-      Num(list, 372, f.m_dGammaS, 2);
-      Num(list, 373, f.m_dGammaBMud, 2);
-      Num(list, 374, f.m_dGammaBVcd, 2);
-      Num(list, 375, f.m_dGammaA, 2);
-      Num(list, 376, f.m_dGammaF, 2);
-      Num(list, 377, f.m_dGammaI, 2);
-      for (int dir = 0; dir < 2; ++dir) {
-        const int p = dir == 0 ? 378 : 382;
-        Num(list, p, s->m_M.Get_p(dir), 5);
-        Num(list, p + 2, judge.Get_075pb(), 5);
-        hanprint::Judge(list, p + 1, p + 3, s->IsJudge_p(&judge, dir));
-        const int m = dir == 0 ? 386 : 391;
-        Num(list, m, d->m_MV.GetMd(dir), 2);
-        Num(list, m + 1, s->m_M.Get_Mud(dir), 2);
-        Num(list, m + 2, s->m_M.Get_syousaMud(dir), 2);
-        hanprint::Judge(list, m + 3, m + 4, s->IsJudge_p(&judge, dir) && s->IsJudge_Mud(&judge, dir));
-        const int v = dir == 0 ? 396 : 401;
-        Num(list, v + 1, s->m_V.Get_Vyd(dir), 2);
-        Num(list, v, d->m_MV.GetVd(dir), 2);
-        Num(list, v + 2, s->m_V.Get_syousaVyd(dir), 2);
-        hanprint::Judge(list, v + 3, v + 4, s->IsJudge_Vyd(&judge, dir));
-      }
-      Num(list, 406, c.m_Tokusei.m_dFck, 0);
-      Put(list, 407, section);
-      Put(list, 408, bars);
-      hanprint::Page(print, form, c.IsConc() ? "15" : "14");
-      continue;
-    }
+  hanprint::KaniEachRange<CHanResultDaik>(print, list, a, "PlanAccount14.gfm", [&](CHanResultDaik& d) {
+    const CHanResTekkinDaik* e = d.GetResTekkin(-1);
+    if (!e) return;
+    const CString section = KaniSection(d.m_ResDaik.Get_h(), d.m_ResDaik.Get_b());
+    const CString bars = KaniBars(e->m_nHonsu, e->GetTekkinName(d.m_pDBWaku));
+    const auto* s = dynamic_cast<const CHanResTekkinDaikSeinou*>(e);
     const auto* k = dynamic_cast<const CHanResTekkinDaikKyoyou*>(e);
-    if (!c.IsCalcKyoyou() || !k) continue;
-    const CDataOuryoku& o = c.m_Ouryoku;
-    Num(list, 371, o.m_dSigmaSa, 0);
-    Num(list, 372, o.m_dSigmaCa, 1);
-    Num(list, 373, o.m_dTauCa, 2);
-    Num(list, 374, o.m_dTauOa, 1);
-    for (int dir = 0; dir < 2; ++dir) {
-      const int shift = dir * 3;
-      Num(list, 375 + shift, k->m_dSigmaS[dir], 1);
-      hanprint::Judge(list, 376 + shift, 377 + shift, KaniWithin(k->m_dSigmaS[dir], o.m_dSigmaSa));
-      Num(list, 381 + shift, k->m_dSigmaC[dir], 2);
-      hanprint::Judge(list, 382 + shift, 383 + shift, KaniWithin(k->m_dSigmaC[dir], o.m_dSigmaCa));
-      Num(list, 387 + shift, k->m_dTau[dir], 3);
-      hanprint::Judge(list, 388 + shift, 389 + shift, KaniWithin(k->m_dTau[dir], o.m_dTauCa));
-      Num(list, 393 + shift, k->m_dTauO[dir], 2);
-      hanprint::Judge(list, 394 + shift, 395 + shift, KaniWithin(k->m_dTauO[dir], o.m_dTauOa));
-    }
-    Num(list, 399, o.m_dSigmaCk, 0);
-    Put(list, 400, section);
-    Put(list, 401, bars);
-    hanprint::Page(print, form, c.IsConc() ? "13" : "12");
-  }
+    if (c.IsCalcSeinou() && s)
+      KaniDaikLimitState(print, list, c, d, *s, section, bars);
+    else if (c.IsCalcKyoyou() && k)
+      KaniDaikAllowable(print, list, c, *k, section, bars);
+  });
   return 1;
 }
 
 int CHanManager::PrintRtfKani(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a) return 0;
   const CHanJoukenFrm& c = m_JoukenCalc.m_Rtf;
-  int printed = 0;
-  for (int i = 0; i < a->GetSize(); ++i) {
-    auto* r = dynamic_cast<CHanResultRtf*>(hanprint::KaniResultAt(a, i));
-    if (!hanprint::KaniPrintsRange(r)) continue;
-    hanprint::KaniRangeStart(print, printed, kKaniFrames);
-    Put(list, 370, hanprint::KaniRangeTitle(printed, r->m_nAreaNo >= 0 ? r->m_nAreaNo : i));
-    ++printed;
+  hanprint::KaniEachRange<CHanResultRtf>(print, list, a, kKaniFrames, [&](CHanResultRtf& r) {
     // The RT frame is designed by limit states only.
-    const auto* e = dynamic_cast<const CHanResTekkinRtfSeinou*>(r->GetResTekkin(-1));
-    if (!c.IsCalcSeinou() || !e) continue;
-    const CDataRtf& row = r->m_ResRtf.m_Rtf;
-    const bool stirrups = r->IsUseStirrup() != 0;
-    KaniLimitState(print, list, c, *r, *e, stirrups,
-                   {KaniSection(row.m_dH, row.m_dYukouHaba), KaniBars(e->m_nHonsu, e->GetTekkinName(r->m_pDBWaku)),
-                    KaniStirrups(stirrups, e->m_dKankaku, e->GetStirrupName(r->m_pDBWaku)),
+    const auto* e = dynamic_cast<const CHanResTekkinRtfSeinou*>(r.GetResTekkin(-1));
+    if (!c.IsCalcSeinou() || !e) return;
+    const CDataRtf& row = r.m_ResRtf.m_Rtf;
+    const bool stirrups = r.IsUseStirrup() != 0;
+    KaniLimitState(print, list, c, r, *e, stirrups,
+                   {KaniSection(row.m_dH, row.m_dYukouHaba), KaniBars(e->m_nHonsu, e->GetTekkinName(r.m_pDBWaku)),
+                    KaniStirrups(stirrups, e->m_dKankaku, e->GetStirrupName(r.m_pDBWaku)),
                     "RTフレーム工法　設計計算結果"});
-  }
+  });
   return 1;
 }

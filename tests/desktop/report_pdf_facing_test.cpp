@@ -88,6 +88,7 @@ TEST(ReportPdfFacing, TrapezoidFrameAndSimplifiedChapter) {
   CHanJoukenDaik& c = r.m.m_JoukenCalc.m_Daik;
   c.m_nKeisan = 0;
   c.m_nZairyou = 1;
+  c.m_nBunpuTate = c.m_nBunpuYoko = 0;  // loads over the whole length: the overhang note shows
   c.m_Anzen = r.waku.m_Anzen[0];
   c.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "", NV);
   auto* d = r.AddRange<CHanResultDaik>(0);
