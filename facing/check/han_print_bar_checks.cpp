@@ -50,18 +50,7 @@ void CHanManager::PrintTekkinSeinouSyogen(CInsAll3* print, CStringArray* list, C
   Num(list, 315, t.m_dFyk, 0);
   Num(list, 316, t.m_dEs, 0);
   hanprint::Page(print, form, "0");
-  if (w->IsUseStirrup() != 0) {
-    const CDataTekkin stirrup = BarRow(w, bars->m_nStirrup);
-    Put(list, 321, t.m_strStirrup + "  " + bars->GetStirrupName(w->m_pDBWaku));
-    Num(list, 322, stirrup.m_dPhi, 0);
-    Num(list, 323, bars->m_nStirrupHonsu < 0 ? NO_VALUE : bars->m_nStirrupHonsu, 0);
-    Num(list, 324, bars->m_dKankaku, 0);
-    Num(list, 325, bars->m_dAw, 1);
-    Num(list, 326, t.m_dFwyk, 0);
-    hanprint::Page(print, form, "2");
-  } else {
-    hanprint::Page(print, form, "1");
-  }
+  hanprint::StirrupData(print, list, t, *bars, w->m_pDBWaku, w->IsUseStirrup() != 0);
   Num(list, 331, w->m_ResWaku.GetHaitiL(main.m_dPhi), 0);
   Num(list, 332, bars->m_dC, 0);
   Num(list, 333, bars->m_dPitch, 0);

@@ -91,6 +91,25 @@ void DesignForces(CStringArray* list, const CHanJouken& j, double td) {
   Num(list, 11, j.CalcTo(tdDash), 3);
 }
 
+void NijiProductValues(CStringArray* list, const CHanResultNiji& r, int kind, const CHanResultArray& a) {
+  const CDataNiji& p = r.m_Res.Niji;
+  Put(list, 16, p.KikakuName);
+  Num(list, 17, r.m_Res.GetTA(kind), 1);
+  if (IsSetValue(p.W) && p.W > 0.0)
+    Num(list, 19, p.W, 1);
+  else
+    Put(list, 19, kDash);
+  Put(list, 20, p.GetSunpou());
+  Num(list, 21, r.m_nHokyoNum, 0);
+  Num(list, 22, p.Tate, 0);
+  Num(list, 23, p.Yoko, 0);
+  Num(list, 24, p.Atusa, 0);
+  Put(list, 25, a.GetNo("[ 補強材 No.%d ]", 0));
+  Num(list, 31, r.m_dQa, 0);
+  Num(list, 38, p.Phi, 2);
+  Put(list, 39, p.TekkinKikaku);
+}
+
 CHanResultWaku* SelectedWaku(const CHanResultArray* a) {
   return a ? dynamic_cast<CHanResultWaku*>(a->GetSelectResult()) : nullptr;
 }

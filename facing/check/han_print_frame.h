@@ -87,6 +87,24 @@ CString CapacityValues(CStringArray* list, const CDataSyukyokuM& m, int dir, boo
 // with the notes ",3", ",4", ",5"; the notes are returned.
 CString ShearValues(CStringArray* list, const CDataSyukyokuV& v, int dir);
 
+// The stirrups of the design data (cast and RT frame): with them [321]-[326]
+// and block "2" of "Han_13_seinou.gfm", without them block "1".
+template <class Bars>
+void StirrupData(CInsAll3* print, CStringArray* list, const CDataTokusei& t, const Bars& e, const CHanDBWaku* db,
+                 bool stirrups) {
+  if (!stirrups) {
+    Page(print, "Han_13_seinou.gfm", "1");
+    return;
+  }
+  Put(list, 321, t.m_strStirrup + "  " + e.GetStirrupName(db));
+  Num(list, 322, FrameBar(db, e.m_nStirrup).m_dPhi, 0);
+  Num(list, 323, e.m_nStirrupHonsu < 0 ? NO_VALUE : e.m_nStirrupHonsu, 0);
+  Num(list, 324, e.m_dKankaku, 0);
+  Num(list, 325, e.m_dAw, 1);
+  Num(list, 326, t.m_dFwyk, 0);
+  Page(print, "Han_13_seinou.gfm", "2");
+}
+
 // The bending pages of a member with one direction (cast frame, RT frame):
 // the balanced ratio ("Han_14_seinou.gfm" "0,1"/"0,2" and its notes) and the
 // capacity (second "…,7"/"…,8" headed by secondHead, the k1 note and ",11"

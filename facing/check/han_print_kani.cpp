@@ -99,21 +99,7 @@ int CHanManager::PrintNijiKani(CInsAll3* print, CStringArray* list, CHanResultAr
 
     hanprint::DesignForces(list, j, td);
     Put(list, 15, p.HanName + "　" + p.KikakuName + "　について安全性を検討する。");
-    Put(list, 16, p.KikakuName);
-    Num(list, 17, r->m_Res.GetTA(kind), 1);
-    if (hanprint::IsSetValue(p.W) && p.W > 0.0)
-      Num(list, 19, p.W, 1);
-    else
-      Put(list, 19, hanprint::kDash);
-    Put(list, 20, p.GetSunpou());
-    Num(list, 21, r->m_nHokyoNum, 0);
-    Num(list, 22, p.Tate, 0);
-    Num(list, 23, p.Yoko, 0);
-    Num(list, 24, p.Atusa, 0);
-    Put(list, 25, a->GetNo("[ 補強材 No.%d ]", 0));
-    Num(list, 31, r->m_dQa, 0);
-    Num(list, 38, p.Phi, 2);
-    Put(list, 39, p.TekkinKikaku);
+    hanprint::NijiProductValues(list, *r, kind, *a);
     Num(list, 18, r->m_Res.GetA(kind), 3);
 
     const char* form = family == 1 ? "PlanAccount14_LL.gfm" : "PlanAccount14_Niji.gfm";

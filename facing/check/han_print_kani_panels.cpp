@@ -264,22 +264,8 @@ int CHanManager::PrintNijiKaniHal(CInsAll3* print, CStringArray* list, CHanResul
       hanprint::Page(print, kKaniHal, "1");
       Put(list, 25, a->GetNo("[ 補強材 No.%d ]", 0));
       hanprint::Page(print, kKaniHal, j.GetSenTd(a->m_nStage, 0) != 0 ? "3" : "2");
-      const char* checked[2][2] = {{"5", "6"}, {"9", "10"}};
-      const char* unused[2] = {"7", "11"};
-      for (int type = 0; type < 2; ++type) {
-        if (used[type] == 0) {
-          // The range is named by its index, as in the heading.
-          Put(list, 380, "のり面工" + Format("範囲 %d", range + 1) + " では使用しない");
-          hanprint::Page(print, kKaniHal, unused[type]);
-          continue;
-        }
-        const double ta = panels[type].TA[c];
-        hanprint::Judge(list, 26, 27, hanprint::IsSetValue(to) && hanprint::IsSetValue(ta) && to <= ta);
-        hanprint::Page(print, kKaniHal, checked[type][j.m_bToTd != 0 ? 1 : 0]);
-      }
-      Put(list, 381, safe[c] ? "したがって、HALUパネルは補強材引張り力に対して安全である。"
-                             : "したがって、HALUパネルは補強材引張り力に対して不安定である。");
-      hanprint::Page(print, kKaniHal, "12");
+      // The unused panel's line names the range by its index, as the heading does.
+      hanprint::HalPanelChecks(print, list, kKaniHal, panels, c, to, j.m_bToTd != 0, used, range, safe[c]);
     }
     ++printed;
   }

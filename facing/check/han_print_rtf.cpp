@@ -149,17 +149,7 @@ void CHanManager::PrintRtfSeinouSyogen(CInsAll3* print, CStringArray* list, CHan
   Put(list, 317, row.m_strName + Format("(%d - %d)", whole(row.m_dJoumen), whole(row.m_dKamen)));
   Num(list, 332, row.m_dKaburiMin, 0);
   hanprint::Page(print, form, "13");
-  if (r->IsUseStirrup() != 0) {
-    Put(list, 321, t.m_strStirrup + "  " + e->GetStirrupName(r->m_pDBWaku));
-    Num(list, 322, hanprint::FrameBar(r->m_pDBWaku, e->m_nStirrup).m_dPhi, 0);
-    Num(list, 323, e->m_nStirrupHonsu < 0 ? NO_VALUE : e->m_nStirrupHonsu, 0);
-    Num(list, 324, e->m_dKankaku, 0);
-    Num(list, 325, e->m_dAw, 1);
-    Num(list, 326, t.m_dFwyk, 0);
-    hanprint::Page(print, form, "2");
-  } else {
-    hanprint::Page(print, form, "1");
-  }
+  hanprint::StirrupData(print, list, t, *e, r->m_pDBWaku, r->IsUseStirrup() != 0);
   Num(list, 361, r->m_MV.GetM_Dash(0), 2);
   Num(list, 362, r->m_MV.GetV_Dash(0), 2);
   hanprint::Page(print, form, "5");
