@@ -110,6 +110,25 @@ void NijiProductValues(CStringArray* list, const CHanResultNiji& r, int kind, co
   Put(list, 39, p.TekkinKikaku);
 }
 
+void NijiChecks(CStringArray* list, CHanResultNiji& r, CHanResultArray& a, const CString& name) {
+  const bool ground = r.m_bJiban != 0;
+  const bool strong = r.m_Res.Judge == 1;
+  const bool bearing = !ground || r.m_Res.JibanOk == 1;
+  Judge(list, 26, 27, strong);
+  if (ground) {
+    Num(list, 31, r.m_dQa, 0);
+    Num(list, 32, r.m_Res.JibanQ, 0);
+    Judge(list, 33, 34, r.m_Res.JibanOk == 1);
+  }
+  const CString product = name + "　" + r.m_Res.Niji.KikakuName + "　";
+  if (r.GetAllJudge(&a.m_aHokyo) == 1)
+    Put(list, 37, "したがって、" + product + "を採用する。");
+  else if (strong && bearing)
+    Put(list, 37, "ただし、" + product + "の寸法ではのり面に配置できない。");
+  else
+    Put(list, 37, "したがって、" + product + "は採用できない。");
+}
+
 CHanResultWaku* SelectedWaku(const CHanResultArray* a) {
   return a ? dynamic_cast<CHanResultWaku*>(a->GetSelectResult()) : nullptr;
 }

@@ -122,21 +122,7 @@ int CHanManager::PrintNijiKani(CInsAll3* print, CStringArray* list, CHanResultAr
       hanprint::Page(print, form, first);
     }
 
-    const bool strong = r->m_Res.Judge == 1;
-    KaniMarks(list, 26, 27, r->m_Res.Judge);
-    if (ground) {
-      Num(list, 31, r->m_dQa, 0);
-      Num(list, 32, r->m_Res.JibanQ, 0);
-      KaniMarks(list, 33, 34, r->m_Res.JibanOk);
-    }
-    const bool bearing = !ground || r->m_Res.JibanOk == 1;
-    const CString product = p.HanName + "　" + p.KikakuName + "　";
-    if (r->GetAllJudge(&a->m_aHokyo) == 1)
-      Put(list, 37, "したがって、" + product + "を採用する。");
-    else if (strong && bearing)
-      Put(list, 37, "ただし、" + product + "の寸法ではのり面に配置できない。");
-    else
-      Put(list, 37, "したがって、" + product + "は採用できない。");
+    hanprint::NijiChecks(list, *r, *a, p.HanName);
 
     hanprint::Page(print, form, j.GetSenTd(a->m_nStage, 0) != 0 ? "3" : "2");
     if (j.IsHosei() != 0) {

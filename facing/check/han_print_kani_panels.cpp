@@ -39,18 +39,7 @@ void KaniSvlCatalogue(CInsAll3* print, CStringArray* list, const CHanJouken& cal
   Num(list, 382, d.A, 3);
   Num(list, 383, 2, 0);
   print->SetReturn();
-  const CDataSvl& custom = input.m_Niji.m_Svl;
-  const bool toTd = calc.m_bToTd != 0;
-  if (custom.Custom != 0) {
-    Num(list, 385, custom.TA[0], 1);
-    Num(list, 386, custom.TA[1], 1);
-    Num(list, 387, custom.A, 3);
-    Num(list, 388, custom.AnaSu, 0);
-    Put(list, 389, custom.KikakuName);
-    hanprint::Page(print, kKaniSvl, toTd ? "11" : "10");
-  } else {
-    hanprint::Page(print, kKaniSvl, toTd ? "9" : "0");
-  }
+  hanprint::SvlCustomPanel(print, list, kKaniSvl, calc, input, 385);
 }
 
 // One table line's lead: the page test (foot, new page, spacer, heads), the

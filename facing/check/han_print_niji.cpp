@@ -97,21 +97,7 @@ int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray*
       break;
   }
 
-  const bool strong = r->m_Res.Judge == 1;
-  const bool bearing = !ground || r->m_Res.JibanOk == 1;
-  hanprint::Judge(list, 26, 27, strong);
-  if (ground) {
-    Num(list, 31, r->m_dQa, 0);
-    Num(list, 32, r->m_Res.JibanQ, 0);
-    hanprint::Judge(list, 33, 34, r->m_Res.JibanOk == 1);
-  }
-  const CString product = layout.name + "　" + p.KikakuName + "　";
-  if (r->GetAllJudge(&a->m_aHokyo) == 1)
-    Put(list, 37, "したがって、" + product + "を採用する。");
-  else if (strong && bearing)
-    Put(list, 37, "ただし、" + product + "の寸法ではのり面に配置できない。");
-  else
-    Put(list, 37, "したがって、" + product + "は採用できない。");
+  hanprint::NijiChecks(list, *r, *a, layout.name);
 
   const char* later = layout.laterForm;
   hanprint::Page(print, later, j.GetSenTd(a->m_nStage, 0) == 0 ? "2" : "3");

@@ -83,18 +83,7 @@ void SvlPanelData(CInsAll3* print, CStringArray* list, const CHanJouken& calc, c
   Num(list, 17, d.TA[1], 1);
   Num(list, 18, d.A, 3);
   Num(list, 19, 2, 0);
-  const CDataSvl& custom = input.m_Niji.m_Svl;
-  const bool toTd = calc.m_bToTd != 0;
-  if (custom.Custom != 0) {
-    Num(list, 21, custom.TA[0], 1);
-    Num(list, 22, custom.TA[1], 1);
-    Num(list, 23, custom.A, 3);
-    Num(list, 24, custom.AnaSu, 0);
-    Put(list, 25, custom.KikakuName);
-    hanprint::Page(print, kSvl, toTd ? "11" : "10");
-  } else {
-    hanprint::Page(print, kSvl, toTd ? "9" : "0");
-  }
+  hanprint::SvlCustomPanel(print, list, kSvl, calc, input, 21);
 }
 
 }  // namespace
@@ -201,6 +190,22 @@ int CHanManager::PrintNijiSvlQuakeAB(CInsAll3* print, CStringArray* list, CHanRe
 }
 
 namespace hanprint {
+
+void SvlCustomPanel(CInsAll3* print, CStringArray* list, const char* form, const CHanJouken& calc,
+                    const CHanJouken& input, int first) {
+  const CDataSvl& custom = input.m_Niji.m_Svl;
+  const bool toTd = calc.m_bToTd != 0;
+  if (custom.Custom == 0) {
+    Page(print, form, toTd ? "9" : "0");
+    return;
+  }
+  Num(list, first, custom.TA[0], 1);
+  Num(list, first + 1, custom.TA[1], 1);
+  Num(list, first + 2, custom.A, 3);
+  Num(list, first + 3, custom.AnaSu, 0);
+  Put(list, first + 4, custom.KikakuName);
+  Page(print, form, toTd ? "11" : "10");
+}
 
 void HalPanelChecks(CInsAll3* print, CStringArray* list, const char* form, const CDataNiji panels[2], int loadCase,
                     double to, bool toTd, const int used[2], int range, bool safe) {

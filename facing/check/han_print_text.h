@@ -46,6 +46,18 @@ void DesignForces(CStringArray* list, const CHanJouken& j, double td);
 // [22]-[24] L1, L2, h, [25] the governing member, [31] qa, [38], [39] the bar.
 void NijiProductValues(CStringArray* list, const CHanResultNiji& r, int kind, const CHanResultArray& a);
 
+// The checks of a secondary-product range: [26], [27] the tension check,
+// with the ground check [31], [32] q and [33], [34] its marks, and [37] the
+// conclusion on the product called name (adopted; fits no slope though both
+// checks pass; not adopted).
+void NijiChecks(CStringArray* list, CHanResultNiji& r, CHanResultArray& a, const CString& name);
+
+// The SERAC catalogue's user-defined panel when it is switched on: its
+// allowable values, A, members per panel and name into first..first+4 and
+// block "11" ("10" unless To = Td) of form; otherwise block "9" ("0").
+void SvlCustomPanel(CInsAll3* print, CStringArray* list, const char* form, const CHanJouken& calc,
+                    const CHanJouken& input, int first);
+
 // The HALU panels' checks of one load case (0 ordinary, 1 earthquake) on
 // form: per panel (1.8 m, 0.9 m) To against its allowable value ("5"/"6",
 // "9"/"10" by the To = Td choice) or, when the range uses none of it, the

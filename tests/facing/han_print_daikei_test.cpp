@@ -21,24 +21,6 @@ std::vector<std::string> CallsTo(const CInsAll3& print, const char* form) {
   return out;
 }
 
-int Returns(const CInsAll3& print) {
-  int n = 0;
-  for (const auto& c : print.GetCalls()) n += c.kind == CInsAll3::Call::RETURN;
-  return n;
-}
-
-void FrameGrid(CHanResFrame& g, int n, double l, double la, double lb) {
-  for (int i = 0; i < 2; ++i) {
-    g.m_nSpan[i] = n;
-    g.m_dSpan[i] = l;
-    g.m_dLa[i] = la;
-    g.m_dLb[i] = lb;
-  }
-  g.m_nCompSpan = n;
-  g.m_dCompLa = la;
-  g.m_dCompLb = lb;
-}
-
 // The selected trapezoid-frame range 0: section row 2 of the factory table
 // (b 300, top 200, bottom 400, h 300, d 235), 3 spans of 2.0 m with 0.5 m
 // overhangs both ways, D13 × 2, Td 40 kN.
@@ -54,7 +36,7 @@ struct DaikeiReport : Report {
     d->m_nHokyoNum = 1;
     d->m_ResDaik.SetDataDaik(&c.m_AryDaik, 2);
     d->m_ResDaik.m_dHakonukiD = 48.0;
-    FrameGrid(d->m_ResDaik, 3, 2.0, 0.5, 0.5);
+    facingtest::Grid(d->m_ResDaik, 3, 2.0, 0.5, 0.5);
     d->m_TekkinSeinou.InitData(1);
     d->m_TekkinSeinou.m_nHonsu = 2;
     d->m_TekkinKyoyou.InitData(1);
@@ -271,7 +253,9 @@ TEST(HanPrintDaikei, LimitStateNoteBlocks) {
     EXPECT_EQ(CallsTo(f.print, "Han_14_seinou.gfm"), c.seinou);
     EXPECT_EQ(CallsTo(f.print, "Han_15_seinou2.gfm"), c.shear);
     EXPECT_EQ(CallsTo(f.print, "Han_12_tugite.gfm"), c.joint);
-    if (!c.mortar) EXPECT_EQ(f.Slot(425), c.text425);
+    if (!c.mortar) {
+      EXPECT_EQ(f.Slot(425), c.text425);
+    }
     if (c.brittle) {
       // The bending result is not printed: the earlier texts stay.
       for (int s : {453, 454, 455}) EXPECT_EQ(f.Slot(s), "before") << s;
@@ -335,7 +319,7 @@ struct RtfReport : Report {
     r = AddRange<CHanResultRtf>(0);
     r->m_nHokyoNum = 1;
     r->m_ResRtf.SetDataRtf(&c.m_AryRtf, row);
-    FrameGrid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
+    facingtest::Grid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
     r->m_TekkinSeinou.InitData(&r->m_ResRtf.m_Rtf);
     a.m_nSelect = 0;
   }

@@ -88,7 +88,9 @@ TEST(HanPrintKani, ClosingSentenceAndBlocksOfTheGenericPath) {
     EXPECT_EQ(f.BlocksOf("PlanAccount14_Niji.gfm"), c.blocks) << c.td << c.hosei << c.fits;
     EXPECT_EQ(f.Slot(37), c.sentence);
     EXPECT_EQ(f.Slot(371), c.toTd ? "－" : "1.00");
-    if (c.toTd) EXPECT_EQ(f.Slot(10), "－");
+    if (c.toTd) {
+      EXPECT_EQ(f.Slot(10), "－");
+    }
   }
 }
 
@@ -178,7 +180,9 @@ TEST(HanPrintKani, SeracCatalogueTableAndPageBreak) {
   const auto blocks = c.BlocksOf("PlanAccount14_Svl.gfm");
   // After a break the next line opens with the range separator again.
   for (size_t i = 0; i + 2 < blocks.size(); ++i)
-    if (blocks[i] == "5" && blocks[i + 1] == "2") EXPECT_EQ(blocks[i + 2], "4");
+    if (blocks[i] == "5" && blocks[i + 1] == "2") {
+      EXPECT_EQ(blocks[i + 2], "4");
+    }
 }
 
 TEST(HanPrintKani, SeracRepeatCaseTakesTheEarthquakeFromSlipB) {
@@ -322,7 +326,9 @@ TEST(HanPrintKani, TrapezoidFrameInOneBlockAndRtFrameSection) {
     f.m.PrintRtfKani(&f.print, &f.list, &f.a);
     EXPECT_EQ(f.BlocksOf("PlanAccount14_2.gfm"), k.blocks) << k.seinou;
     EXPECT_EQ(f.Slot(401), k.seinou ? "RTフレーム工法　設計計算結果" : "untouched");
-    if (k.seinou) EXPECT_EQ(f.Slot(398), "150 × 220");
+    if (k.seinou) {
+      EXPECT_EQ(f.Slot(398), "150 × 220");
+    }
   }
 }
 
