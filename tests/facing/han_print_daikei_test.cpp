@@ -408,3 +408,28 @@ TEST(HanPrintTekkinItiran, TrapezoidAndRtFramesPrintTheirLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bar and stirrup indices outside the frame database and unset values print
+// empty fields; nothing reads past a table's end.
+TEST(HanPrintFrameBadInput, IndicesOutsideTheBarTableGiveEmptyFields) {
+  DaikeiReport d(true);
+  d.d->m_TekkinSeinou.m_nTekkin = 99;
+  d.m.PrintDaikeiSeinouSyogen(&d.print, &d.list, &d.a);
+  d.m.PrintDaikeiSeinouTugite(&d.print, &d.list, &d.a);
+  EXPECT_EQ(d.Slot(312), "");
+  EXPECT_EQ(d.Slot(331), "");
+  EXPECT_EQ(d.Slot(531), " - 2本");
+
+  RtfReport r(4);
+  r.r->m_TekkinSeinou.m_nStirrup = -5;
+  r.r->m_TekkinSeinou.m_nTekkin = 1000;
+  r.m.PrintRtfSeinouSyogen(&r.print, &r.list, &r.a);
+  r.m.PrintRtfSeinouTugite(&r.print, &r.list, &r.a);
+  EXPECT_EQ(r.Slot(312), "");
+  EXPECT_EQ(r.Slot(322), "");
+  EXPECT_EQ(r.Slot(535), "");
+}
+
+}  // namespace

@@ -333,3 +333,33 @@ TEST(HanPrintKani, TrapezoidFrameInOneBlockAndRtFrameSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// No ranges, rows of ranges that do not exist and empty arrays: nothing
+// printed or empty fields, never a crash.
+TEST(HanPrintKaniBadInput, NoRangesAndRowsOutsideTheRanges) {
+  Report none(1);
+  EXPECT_EQ(none.m.PrintNijiKani(&none.print, &none.list, &none.a), 1);
+  EXPECT_EQ(none.m.PrintTekkinKani(&none.print, &none.list, &none.a), 1);
+  EXPECT_EQ(none.print.GetPageCount(), 0);
+
+  Report halu(37, 30.0);
+  auto* r = halu.AddRange<CHanResultNiji>(0);
+  r->m_nHokyoNum = 1;
+  halu.AddRow(7, 1.0, 1.8, 30.0);   // a row of range 8, which the array lacks
+  halu.AddRow(-1, 2.0, 0.9, 30.0);  // a row without a range
+  halu.m.PrintNijiKaniHal(&halu.print, &halu.list, &halu.a, 0);
+  // Range 1 itself has no row of either panel.
+  EXPECT_EQ(halu.Placed("PlanAccount14_Hal.gfm", "7").size(), 2u);
+  EXPECT_EQ(halu.Placed("PlanAccount14_Hal.gfm", "11").size(), 2u);
+
+  Report serac(22, 20.0);
+  serac.AddRow(-1, 1.0, 2.0, 20.0);
+  serac.m.PrintNijiKaniSvl(&serac.print, &serac.list, &serac.a, nullptr, nullptr, 0, 1);
+  // A row without a range reads as the "no range yet" of the table's start: no label.
+  ASSERT_EQ(serac.Placed("PlanAccount14_Svl.gfm", "3").size(), 1u);
+  EXPECT_EQ(serac.Placed("PlanAccount14_Svl.gfm", "3")[0]->SlotText(381), CString(" "));
+}
+
+}  // namespace
