@@ -16,6 +16,10 @@ class CHanResultArray;
 class CInsAll3;
 class CStringArray;
 
+// The value list of the trapezoid-frame report (the others keep the 550 of
+// the case's print).
+inline constexpr int kDaikeiListSize = 700;
+
 class CHanManager {
  public:
   CHanManager();
@@ -135,6 +139,46 @@ class CHanManager {
   void PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, CHanResultArray* a);
   void PrintTekkinKyoyouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a);
   void PrintTekkinKyoyouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+
+  // The trapezoid-frame report: heading and summary tables, conditions,
+  // ground, loads, member forces, then the checks of the design method.
+  void PrintDaikeiHyoudai(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiKyoyouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiJouken(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiJiban(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSayou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiMomentSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiKyoyouOuryoku(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiKyoyouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiKyoyouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouSyogen(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouMomentTate(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouSendanTate(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouMomentYoko(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouSendanYoko(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintDaikeiSeinouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+
+  // The RT-frame report (limit states only).
+  void PrintRtfHyoudai(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfSeinouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfJouken(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfJiban(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfSayou(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfMomentSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfSeinouSyogen(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfSeinouMoment(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfSeinouSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfSeinouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+  void PrintRtfSeinouTugite(CInsAll3* print, CStringArray* list, CHanResultArray* a);
+
+  // The simplified sections of the design report's facing chapter, per
+  // secondary-product family on one facing range.
+  void PrintNijiKaniKmn(CInsAll3* print, CStringArray* list, CHanResultArray* a, int range);
+  void PrintNijiKaniHdn(CInsAll3* print, CStringArray* list, CHanResultArray* a, int range);
+  void PrintNijiKaniPsn(CInsAll3* print, CStringArray* list, CHanResultArray* a, int range);
+  void PrintNijiKaniGtf(CInsAll3* print, CStringArray* list, CHanResultArray* a, int range);
 
   // The sections of the secondary products and nets.
   void PrintNijiKmn(CInsAll3* print, CStringArray* list, CHanResultArray* a);

@@ -67,6 +67,12 @@ void NumOr(CStringArray* list, int index, double value, int digits, const CStrin
     Put(list, index, none);
 }
 
+CString DashBlanks(int n) {
+  CString text(kDash);
+  for (int i = 0; i < n; ++i) text += " ";
+  return text;
+}
+
 void Judge(CStringArray* list, int relation, int verdict, bool ok) {
   Put(list, relation, ok ? "≦" : "＞");
   Put(list, verdict, OkText(ok));
@@ -83,6 +89,44 @@ void DesignForces(CStringArray* list, const CHanJouken& j, double td) {
   else
     Num(list, 10, j.m_dMyu, 2);
   Num(list, 11, j.CalcTo(tdDash), 3);
+}
+
+void NijiProductValues(CStringArray* list, const CHanResultNiji& r, int kind, const CHanResultArray& a) {
+  const CDataNiji& p = r.m_Res.Niji;
+  Put(list, 16, p.KikakuName);
+  Num(list, 17, r.m_Res.GetTA(kind), 1);
+  if (IsSetValue(p.W) && p.W > 0.0)
+    Num(list, 19, p.W, 1);
+  else
+    Put(list, 19, kDash);
+  Put(list, 20, p.GetSunpou());
+  Num(list, 21, r.m_nHokyoNum, 0);
+  Num(list, 22, p.Tate, 0);
+  Num(list, 23, p.Yoko, 0);
+  Num(list, 24, p.Atusa, 0);
+  Put(list, 25, a.GetNo("[ 補強材 No.%d ]", 0));
+  Num(list, 31, r.m_dQa, 0);
+  Num(list, 38, p.Phi, 2);
+  Put(list, 39, p.TekkinKikaku);
+}
+
+void NijiChecks(CStringArray* list, CHanResultNiji& r, CHanResultArray& a, const CString& name) {
+  const bool ground = r.m_bJiban != 0;
+  const bool strong = r.m_Res.Judge == 1;
+  const bool bearing = !ground || r.m_Res.JibanOk == 1;
+  Judge(list, 26, 27, strong);
+  if (ground) {
+    Num(list, 31, r.m_dQa, 0);
+    Num(list, 32, r.m_Res.JibanQ, 0);
+    Judge(list, 33, 34, r.m_Res.JibanOk == 1);
+  }
+  const CString product = name + "　" + r.m_Res.Niji.KikakuName + "　";
+  if (r.GetAllJudge(&a.m_aHokyo) == 1)
+    Put(list, 37, "したがって、" + product + "を採用する。");
+  else if (strong && bearing)
+    Put(list, 37, "ただし、" + product + "の寸法ではのり面に配置できない。");
+  else
+    Put(list, 37, "したがって、" + product + "は採用できない。");
 }
 
 CHanResultWaku* SelectedWaku(const CHanResultArray* a) {

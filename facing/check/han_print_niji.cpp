@@ -43,21 +43,7 @@ int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray*
   const CDataNiji& p = r->m_Res.Niji;
   hanprint::DesignForces(list, j, a->GetTd(0));
   Put(list, 15, j.GetHanNameGroup("( %s )"));
-  Put(list, 16, p.KikakuName);
-  Num(list, 17, r->m_Res.GetTA(kind), 1);
-  if (hanprint::IsSetValue(p.W) && p.W > 0.0)
-    Num(list, 19, p.W, 1);
-  else
-    Put(list, 19, kDash);
-  Put(list, 20, p.GetSunpou());
-  Num(list, 21, r->m_nHokyoNum, 0);
-  Num(list, 22, p.Tate, 0);
-  Num(list, 23, p.Yoko, 0);
-  Num(list, 24, p.Atusa, 0);
-  Put(list, 25, a->GetNo("[ 補強材 No.%d ]", 0));
-  Num(list, 31, r->m_dQa, 0);
-  Num(list, 38, p.Phi, 2);
-  Put(list, 39, p.TekkinKikaku);
+  hanprint::NijiProductValues(list, *r, kind, *a);
 
   const int code = p.Keijou;
   if (code == 4) {
@@ -111,21 +97,7 @@ int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray*
       break;
   }
 
-  const bool strong = r->m_Res.Judge == 1;
-  const bool bearing = !ground || r->m_Res.JibanOk == 1;
-  hanprint::Judge(list, 26, 27, strong);
-  if (ground) {
-    Num(list, 31, r->m_dQa, 0);
-    Num(list, 32, r->m_Res.JibanQ, 0);
-    hanprint::Judge(list, 33, 34, r->m_Res.JibanOk == 1);
-  }
-  const CString product = layout.name + "　" + p.KikakuName + "　";
-  if (r->GetAllJudge(&a->m_aHokyo) == 1)
-    Put(list, 37, "したがって、" + product + "を採用する。");
-  else if (strong && bearing)
-    Put(list, 37, "ただし、" + product + "の寸法ではのり面に配置できない。");
-  else
-    Put(list, 37, "したがって、" + product + "は採用できない。");
+  hanprint::NijiChecks(list, *r, *a, layout.name);
 
   const char* later = layout.laterForm;
   hanprint::Page(print, later, j.GetSenTd(a->m_nStage, 0) == 0 ? "2" : "3");

@@ -83,18 +83,7 @@ void SvlPanelData(CInsAll3* print, CStringArray* list, const CHanJouken& calc, c
   Num(list, 17, d.TA[1], 1);
   Num(list, 18, d.A, 3);
   Num(list, 19, 2, 0);
-  const CDataSvl& custom = input.m_Niji.m_Svl;
-  const bool toTd = calc.m_bToTd != 0;
-  if (custom.Custom != 0) {
-    Num(list, 21, custom.TA[0], 1);
-    Num(list, 22, custom.TA[1], 1);
-    Num(list, 23, custom.A, 3);
-    Num(list, 24, custom.AnaSu, 0);
-    Put(list, 25, custom.KikakuName);
-    hanprint::Page(print, kSvl, toTd ? "11" : "10");
-  } else {
-    hanprint::Page(print, kSvl, toTd ? "9" : "0");
-  }
+  hanprint::SvlCustomPanel(print, list, kSvl, calc, input, 21);
 }
 
 }  // namespace
@@ -200,6 +189,45 @@ int CHanManager::PrintNijiSvlQuakeAB(CInsAll3* print, CStringArray* list, CHanRe
   return 1;
 }
 
+namespace hanprint {
+
+void SvlCustomPanel(CInsAll3* print, CStringArray* list, const char* form, const CHanJouken& calc,
+                    const CHanJouken& input, int first) {
+  const CDataSvl& custom = input.m_Niji.m_Svl;
+  const bool toTd = calc.m_bToTd != 0;
+  if (custom.Custom == 0) {
+    Page(print, form, toTd ? "9" : "0");
+    return;
+  }
+  Num(list, first, custom.TA[0], 1);
+  Num(list, first + 1, custom.TA[1], 1);
+  Num(list, first + 2, custom.A, 3);
+  Num(list, first + 3, custom.AnaSu, 0);
+  Put(list, first + 4, custom.KikakuName);
+  Page(print, form, toTd ? "11" : "10");
+}
+
+void HalPanelChecks(CInsAll3* print, CStringArray* list, const char* form, const CDataNiji panels[2], int loadCase,
+                    double to, bool toTd, const int used[2], int range, bool safe) {
+  const char* checked[2][2] = {{"5", "6"}, {"9", "10"}};
+  const char* unused[2] = {"7", "11"};
+  for (int type = 0; type < 2; ++type) {
+    if (used[type] == 0) {
+      Put(list, 380, "のり面工" + Format("範囲 %d", range + 1) + " では使用しない");
+      Page(print, form, unused[type]);
+      continue;
+    }
+    const double ta = panels[type].TA[loadCase];
+    Judge(list, 26, 27, IsSetValue(to) && IsSetValue(ta) && to <= ta);
+    Page(print, form, checked[type][toTd ? 1 : 0]);
+  }
+  Put(list, 381, safe ? "したがって、HALUパネルは補強材引張り力に対して安全である。"
+                      : "したがって、HALUパネルは補強材引張り力に対して不安定である。");
+  Page(print, form, "12");
+}
+
+}  // namespace hanprint
+
 int CHanManager::PrintNijiHal(CInsAll3* print, CStringArray* list, CHanResultArray* a, int option) {
   if (!print || !list || !a) return 0;
   CHanResult* r = a->GetSelectResult();
@@ -250,21 +278,7 @@ int CHanManager::PrintNijiHal(CInsAll3* print, CStringArray* list, CHanResultArr
     hanprint::Page(print, kHal, k == 0 ? "0" : "1");
     Put(list, 25, a->GetNo("[ 補強材 No.%d ]", 0));
     hanprint::Page(print, kHal, j.GetSenTd(a->m_nStage, 0) == 0 ? "2" : "3");
-    const char* checked[2][2] = {{"5", "6"}, {"9", "10"}};
-    const char* unused[2] = {"7", "11"};
-    for (int type = 0; type < 2; ++type) {
-      if (used[type] == 0) {
-        Put(list, 380, "のり面工" + Format("範囲 %d", range + 1) + " では使用しない");
-        hanprint::Page(print, kHal, unused[type]);
-        continue;
-      }
-      const double ta = panels[type].TA[k];
-      hanprint::Judge(list, 26, 27, hanprint::IsSetValue(to) && hanprint::IsSetValue(ta) && to <= ta);
-      hanprint::Page(print, kHal, checked[type][j.m_bToTd != 0 ? 1 : 0]);
-    }
-    Put(list, 381, safe[k] ? "したがって、HALUパネルは補強材引張り力に対して安全である。"
-                           : "したがって、HALUパネルは補強材引張り力に対して不安定である。");
-    hanprint::Page(print, kHal, "12");
+    hanprint::HalPanelChecks(print, list, kHal, panels, k, to, j.m_bToTd != 0, used, range, safe[k]);
   }
   return 1;
 }

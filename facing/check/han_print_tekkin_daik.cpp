@@ -1,6 +1,8 @@
 // Facing report: the bar-check tables of the trapezoid frame over every
 // arrangement tried, by limit states and by allowable stresses (direction 1
 // the vertical member, direction 2 the horizontal one).
+#include <vector>
+
 #include "facing/check/han_manager.h"
 #include "facing/check/han_print_text.h"
 #include "facing/check/han_result_array.h"
@@ -25,16 +27,15 @@ void DaikRatio(CStringArray* list, int index, bool applies, double ratio) {
     hanprint::Put(list, index, CString(hanprint::kDash) + "  ");
 }
 
-}  // namespace
 
-void CHanManager::PrintTekkinItiranDaikSeinou(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultDaik* d = SelectedDaik(a);
-  if (!print || !list || !d) return;
+// The limit-state table over the given arrangements (both directions).
+void DaikSeinouTable(CInsAll3* print, CStringArray* list, CHanResultDaik* d,
+                     const std::vector<const CHanResTekkinDaik*>& rows) {
   const CDataSeinouJudge* judge = &d->m_Judge;
   print->m_nTableRow = 0;
   hanprint::Page(print, kDaikei, "8");
-  for (int i = 0; i < d->GetAryTekkinSize(); ++i) {
-    const auto* e = dynamic_cast<const CHanResTekkinDaikSeinou*>(d->GetResTekkin(i));
+  for (const CHanResTekkinDaik* row : rows) {
+    const auto* e = dynamic_cast<const CHanResTekkinDaikSeinou*>(row);
     if (!e) continue;
     hanprint::Put(list, 371, e->GetTekkinName(d->m_pDBWaku));
     hanprint::Num(list, 372, e->m_nHonsu, 0);
@@ -55,13 +56,14 @@ void CHanManager::PrintTekkinItiranDaikSeinou(CInsAll3* print, CStringArray* lis
   hanprint::Page(print, kDaikei, "10");
 }
 
-void CHanManager::PrintTekkinItiranDaikKyoyou(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
-  CHanResultDaik* d = SelectedDaik(a);
-  if (!print || !list || !d) return;
+// The allowable-stress table over the given arrangements; the foot "4"
+// follows the rows.
+void DaikKyoyouTable(CInsAll3* print, CStringArray* list, CHanResultDaik* d,
+                     const std::vector<const CHanResTekkinDaik*>& rows) {
   print->m_nTableRow = 0;
   hanprint::Page(print, kDaikei, "2");
-  for (int i = 0; i < d->GetAryTekkinSize(); ++i) {
-    const auto* e = dynamic_cast<const CHanResTekkinDaikKyoyou*>(d->GetResTekkin(i));
+  for (const CHanResTekkinDaik* row : rows) {
+    const auto* e = dynamic_cast<const CHanResTekkinDaikKyoyou*>(row);
     if (!e) continue;
     hanprint::Put(list, 75, e->GetTekkinName(d->m_pDBWaku));
     hanprint::Num(list, 76, e->m_nHonsu, 0);
@@ -81,4 +83,37 @@ void CHanManager::PrintTekkinItiranDaikKyoyou(CInsAll3* print, CStringArray* lis
     hanprint::Page(print, kDaikei, "3");
   }
   hanprint::Page(print, kDaikei, "4");
+}
+
+// Every arrangement tried, or the chosen one alone.
+std::vector<const CHanResTekkinDaik*> DaikRows(CHanResultDaik* d, bool all) {
+  std::vector<const CHanResTekkinDaik*> rows;
+  if (!all) {
+    rows.push_back(d->GetResTekkin(-1));
+    return rows;
+  }
+  for (int i = 0; i < d->GetAryTekkinSize(); ++i) rows.push_back(d->GetResTekkin(i));
+  return rows;
+}
+
+}  // namespace
+
+void CHanManager::PrintTekkinItiranDaikSeinou(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  CHanResultDaik* d = SelectedDaik(a);
+  if (print && list && d) DaikSeinouTable(print, list, d, DaikRows(d, true));
+}
+
+void CHanManager::PrintTekkinItiranDaikKyoyou(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  CHanResultDaik* d = SelectedDaik(a);
+  if (print && list && d) DaikKyoyouTable(print, list, d, DaikRows(d, true));
+}
+
+void CHanManager::PrintDaikeiSeinouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  CHanResultDaik* d = SelectedDaik(a);
+  if (print && list && d) DaikSeinouTable(print, list, d, DaikRows(d, false));
+}
+
+void CHanManager::PrintDaikeiKyoyouHyou(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  CHanResultDaik* d = SelectedDaik(a);
+  if (print && list && d) DaikKyoyouTable(print, list, d, DaikRows(d, false));
 }

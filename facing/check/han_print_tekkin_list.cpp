@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "facing/check/han_manager.h"
-#include "facing/check/han_print_text.h"
+#include "facing/check/han_print_frame.h"
 #include "facing/check/han_result_array.h"
+#include "facing/check/han_result_daik.h"
+#include "facing/check/han_result_rtf.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
 #include "platform/core/numfix.h"
 #include "platform/core/print_job.h"
 
@@ -52,12 +53,14 @@ int CHanManager::PrintTekkinItiran(CInsAll3* print, CStringArray* list, CHanResu
     return 1;
   }
   if (m_JoukenCalc.IsDaik()) {
+    if (!hanprint::SelectedAs<CHanResultDaik>(a)) return 0;
     PrintTekkinItiranDaik(print, list, a);
-    return 0;
+    return 1;
   }
   if (m_JoukenCalc.IsRtf()) {
+    if (!hanprint::SelectedAs<CHanResultRtf>(a)) return 0;
     PrintTekkinItiranRtf(print, list, a);
-    return 0;
+    return 1;
   }
   return 0;
 }
@@ -76,14 +79,26 @@ void CHanManager::PrintTekkinItiranWaku(CInsAll3* print, CStringArray* list, CHa
     PrintTekkinItiranKyoyou(print, list, a);
 }
 
-// The trapezoid and RT frames open their lists with their own design
-// summaries, which come with their reports.
-void CHanManager::PrintTekkinItiranDaik(CInsAll3*, CStringArray*, CHanResultArray*) {
-  NotBuiltYet("台形フレームの鉄筋の一覧表の印刷");
+void CHanManager::PrintTekkinItiranDaik(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  auto* d = hanprint::SelectedAs<CHanResultDaik>(a);
+  if (!print || !list || !d) return;
+  list->SetSize(kDaikeiListSize);
+  const double tdDash = m_JoukenCalc.CalcTd_Dash(a->GetTd(0));
+  d->CalcDaik(m_JoukenCalc.CalcTo(tdDash), tdDash, 0, 1);
+  PrintDaikeiHyoudai(print, list, a);
+  if (m_JoukenCalc.m_Daik.IsCalcSeinou())
+    PrintTekkinItiranDaikSeinou(print, list, a);
+  else
+    PrintTekkinItiranDaikKyoyou(print, list, a);
 }
 
-void CHanManager::PrintTekkinItiranRtf(CInsAll3*, CStringArray*, CHanResultArray*) {
-  NotBuiltYet("RTフレームの鉄筋の一覧表の印刷");
+void CHanManager::PrintTekkinItiranRtf(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
+  auto* r = hanprint::SelectedAs<CHanResultRtf>(a);
+  if (!print || !list || !r) return;
+  const double tdDash = m_JoukenCalc.CalcTd_Dash(a->GetTd(0));
+  r->CalcRtf(m_JoukenCalc.CalcTo(tdDash), tdDash, 0, 1);
+  PrintRtfHyoudai(print, list, a);
+  if (m_JoukenCalc.m_Rtf.IsCalcSeinou()) PrintRtfSeinouHyou(print, list, a);
 }
 
 void CHanManager::PrintTekkinHyoudai(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
@@ -94,59 +109,17 @@ void CHanManager::PrintTekkinHyoudai(CInsAll3* print, CStringArray* list, CHanRe
   hanprint::DesignForces(list, j, a->GetTd(0));
 
   const CHanResWaku& g = w->m_ResWaku;
-  for (int dir = 0; dir < 2; ++dir) {
-    const int base = dir == 0 ? 40 : 44;
-    Num(list, base, g.GetSpan(dir) < 0 ? NO_VALUE : g.GetSpan(dir), 0);
-    Num(list, base + 1, g.m_dSpan[dir], 3);
-    Num(list, base + 2, g.Getla(dir), 3);
-    Num(list, base + 3, g.Getlb(dir), 3);
-  }
+  hanprint::ShapeHeading(list, g);
   const double b = g.Get_b();
-  Num(list, 49, g.Get_d(), 0);
-  Num(list, 50, g.Get_h(), 0);
-  Num(list, 51, b, 0);
   Num(list, 52, hanprint::IsSetValue(b) ? f8_45(b / 1000.0, 0.001) : NO_VALUE, 3);
-  Num(list, 163, g.m_dHakonukiD, 0);
-
-  const CString name = c.GetWakuzaiName(false);
   if (c.IsCalcKyoyou()) {
-    const CDataOuryoku& o = c.m_Ouryoku;
-    Put(list, 54, name);
-    Num(list, 55, o.m_dSigmaCk, 0);
-    Num(list, 56, o.m_dSigmaCa, 1);
-    Num(list, 57, o.m_dTauCa, 2);
-    Num(list, 58, o.m_dTauOa, 1);
-    Num(list, 59, o.m_dSigmaSa, 0);
+    hanprint::KyoyouHeading(list, c);
     Num(list, 133, w->m_MV.GetMmax(0), 2);
     Num(list, 134, w->m_MV.GetSmax(0), 2);
     hanprint::Page(print, kNori, "1");
     return;
   }
-  const CDataTokusei& t = c.m_Tokusei;
-  const CDataAnzen& s = c.m_Anzen;
-  Put(list, 301, name + "の設計基準強度");
-  Num(list, 302, t.m_dFck, 0);
-  Num(list, 315, t.m_dFyk, 0);
-  Put(list, 341, name);
-  Put(list, 342, name + "が負担するせん断耐力");
-  Num(list, 351, s.m_dGammaC, 2);
-  Num(list, 352, s.m_dGammaS, 2);
-  Num(list, 353, s.m_dGammaBMud, 2);
-  Num(list, 354, s.m_dGammaBVcd, 2);
-  Num(list, 357, s.m_dGammaA, 2);
-  Num(list, 358, s.m_dGammaF, 2);
-  Num(list, 359, s.m_dGammaI, 2);
-  if (w->IsUseStirrup() != 0) {
-    Num(list, 326, t.m_dFwyk, 0);
-    Num(list, 355, s.m_dGammaBVsd, 2);
-    Num(list, 356, s.m_dGammaBVwcd, 2);
-  } else {
-    Put(list, 326, kDash);
-    Put(list, 355, CString(kDash) + " ");
-    Put(list, 356, CString(kDash) + " ");
-  }
-  Num(list, 366, w->m_MV.GetMd(0), 2);
-  Num(list, 367, w->m_MV.GetVd(0), 2);
+  hanprint::SeinouHeading(list, c, w->IsUseStirrup() != 0, w->m_MV);
   hanprint::Page(print, kNori, "7");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 
+class CDataNiji;
 class CHanJouken;
 class CHanResultArray;
 class CHanResultNiji;
@@ -29,6 +30,8 @@ CString Get(const CStringArray* list, int index);
 void Num(CStringArray* list, int index, double value, int digits);
 // The value with digits decimals, or the text when it is none.
 void NumOr(CStringArray* list, int index, double value, int digits, const CString& none);
+// "－" followed by n blanks.
+CString DashBlanks(int n);
 // "≦" and "OK" when ok, else "＞" and "OUT", into two slots.
 void Judge(CStringArray* list, int relation, int verdict, bool ok);
 // "OK" or "OUT".
@@ -37,6 +40,30 @@ inline CString OkText(bool ok) { return ok ? "OK" : "OUT"; }
 // The design forces every product and frame section opens with: [6] ζ, [7] ψ,
 // [8] Td', [9] Td, [10] μ ("－" when To = Td), [11] To, from Td.
 void DesignForces(CStringArray* list, const CHanJouken& j, double td);
+
+// The product values of a secondary-product range: [16] type, [17] TA of
+// the facing kind, [19] W ("－" without), [20] size, [21] member rows,
+// [22]-[24] L1, L2, h, [25] the governing member, [31] qa, [38], [39] the bar.
+void NijiProductValues(CStringArray* list, const CHanResultNiji& r, int kind, const CHanResultArray& a);
+
+// The checks of a secondary-product range: [26], [27] the tension check,
+// with the ground check [31], [32] q and [33], [34] its marks, and [37] the
+// conclusion on the product called name (adopted; fits no slope though both
+// checks pass; not adopted).
+void NijiChecks(CStringArray* list, CHanResultNiji& r, CHanResultArray& a, const CString& name);
+
+// The SERAC catalogue's user-defined panel when it is switched on: its
+// allowable values, A, members per panel and name into first..first+4 and
+// block "11" ("10" unless To = Td) of form; otherwise block "9" ("0").
+void SvlCustomPanel(CInsAll3* print, CStringArray* list, const char* form, const CHanJouken& calc,
+                    const CHanJouken& input, int first);
+
+// The HALU panels' checks of one load case (0 ordinary, 1 earthquake) on
+// form: per panel (1.8 m, 0.9 m) To against its allowable value ("5"/"6",
+// "9"/"10" by the To = Td choice) or, when the range uses none of it, the
+// not-used line naming the range ("7", "11"); then the verdict "12".
+void HalPanelChecks(CInsAll3* print, CStringArray* list, const char* form, const CDataNiji panels[2], int loadCase,
+                    double to, bool toTd, const int used[2], int range, bool safe);
 
 // The selected range of the array as a cast frame or a secondary product;
 // null when there is none or it is of another kind.

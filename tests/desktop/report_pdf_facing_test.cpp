@@ -5,12 +5,14 @@
 
 #include <filesystem>
 
+#include "facing/check/han_result_daik.h"
 #include "platform/qt/print_output.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/facing/han_print_fixture.h"
 
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
+using facingtest::NV;
 using hanprinttest::CastFrameRange;
 using hanprinttest::Report;
 using hanprinttest::SpiderNetRange;
@@ -80,3 +82,33 @@ TEST(ReportPdfFacing, SeracAndHaluPanels) {
 }
 
 }  // namespace
+
+TEST(ReportPdfFacing, TrapezoidFrameAndSimplifiedChapter) {
+  Report r(17, 40.0);
+  CHanJoukenDaik& c = r.m.m_JoukenCalc.m_Daik;
+  c.m_nKeisan = 0;
+  c.m_nZairyou = 1;
+  c.m_nBunpuTate = c.m_nBunpuYoko = 0;  // loads over the whole length: the overhang note shows
+  c.m_Anzen = r.waku.m_Anzen[0];
+  c.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "", NV);
+  auto* d = r.AddRange<CHanResultDaik>(0);
+  d->m_nHokyoNum = 1;
+  d->m_ResDaik.SetDataDaik(&c.m_AryDaik, 2);
+  d->m_ResDaik.m_dHakonukiD = 48.0;
+  for (int i = 0; i < 2; ++i) {
+    d->m_ResDaik.m_nSpan[i] = 3;
+    d->m_ResDaik.m_dSpan[i] = 2.0;
+    d->m_ResDaik.m_dLa[i] = d->m_ResDaik.m_dLb[i] = 0.1;
+  }
+  d->m_ResDaik.m_nCompSpan = 3;
+  d->m_ResDaik.m_dCompLa = d->m_ResDaik.m_dCompLb = 0.1;
+  d->m_TekkinSeinou.InitData(1);
+  d->m_TekkinSeinou.m_nHonsu = 2;
+  r.a.m_nSelect = 0;
+  r.m.PrintDaikei(&r.print, &r.list, &r.a);
+  r.m.PrintDaikeiKani(&r.print, &r.list, &r.a);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  const std::string text = WriteFacingPdf(r, "facing_trapezoid_frame");
+  for (const char* part : {"設計条件（台形フレーム）", "曲げ耐力の照査（縦枠）", "(1) のり面工範囲 1の検討", "0.150"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}

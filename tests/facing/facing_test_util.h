@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "facing/check/han_res_frame.h"
 #include "platform/core/archive.h"
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
@@ -110,5 +111,19 @@ inline std::string FirstDifference(const std::string& a, const std::string& b) {
 
 #define EXPECT_SAME_BYTES(actual, expected) \
   EXPECT_EQ(::facingtest::FirstDifference((actual), (expected)), "equal")
+
+// A grid of n spans of l in both directions, overhangs la/lb, the beam model
+// equal to the layout.
+inline void Grid(CHanResFrame& g, int n, double l, double la, double lb) {
+  for (int i = 0; i < 2; ++i) {
+    g.m_nSpan[i] = n;
+    g.m_dSpan[i] = l;
+    g.m_dLa[i] = la;
+    g.m_dLb[i] = lb;
+  }
+  g.m_nCompSpan = n;
+  g.m_dCompLa = la;
+  g.m_dCompLb = lb;
+}
 
 }  // namespace facingtest

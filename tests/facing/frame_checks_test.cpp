@@ -19,19 +19,7 @@ using namespace facingtest;
 
 namespace {
 
-// A grid of n spans of l in both directions, overhangs la/lb, the beam model
-// equal to the layout.
-void Grid(CHanResFrame& g, int n, double l, double la, double lb) {
-  for (int i = 0; i < 2; ++i) {
-    g.m_nSpan[i] = n;
-    g.m_dSpan[i] = l;
-    g.m_dLa[i] = la;
-    g.m_dLb[i] = lb;
-  }
-  g.m_nCompSpan = n;
-  g.m_dCompLa = la;
-  g.m_dCompLb = lb;
-}
+using facingtest::Grid;
 
 // The cast frame of the allowable-stress example: the database's source 0
 // row 1 (σca 7.0, τca 0.4, τoa 1.4, σsa 176.0), the factory section table,

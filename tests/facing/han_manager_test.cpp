@@ -263,28 +263,6 @@ TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
   for (const MessageBoxCall& call : ui->Shown()) EXPECT_EQ(call.type & MB_ICONMASK, call.text == "のり面工の結果がありません。" ? 0u : MB_ICONERROR);
 }
 
-TEST(HanManagerTest, ReportSectionsNotInTheProgramFailPlainly) {
-  plat::ScopedHeadlessUi ui;
-  CHanManager m;
-  CStringArray list;
-  CHanResultArray a;
-  const int results[] = {
-      m.PrintDaikei(nullptr, &list, &a),
-      m.PrintRtf(nullptr, &list, &a),
-      m.PrintTekkinKani(nullptr, &list, &a),
-      m.PrintNijiKani(nullptr, &list, &a),
-      m.PrintDaikeiKani(nullptr, &list, &a),
-      m.PrintRtfKani(nullptr, &list, &a),
-      m.PrintNijiKaniPwn(nullptr, &list, &a),
-      m.PrintNijiKaniHal(nullptr, &list, &a, 0),
-      m.PrintNijiKaniSvl(nullptr, &list, &a, nullptr, nullptr, 0, 3),
-      m.PrintNijiKaniSvlQuakeAB(nullptr, &list, &a, nullptr),
-  };
-  for (int r : results) EXPECT_EQ(r, 0);
-  EXPECT_EQ(ui->Shown().size(), 10u);
-  EXPECT_EQ(list.GetSize(), 0);
-}
-
 // The sections that are built print nothing, and say nothing, without a
 // print object.
 TEST(HanManagerTest, ReportSectionsWithoutAPrintObjectPrintNothing) {
@@ -302,6 +280,16 @@ TEST(HanManagerTest, ReportSectionsWithoutAPrintObjectPrintNothing) {
       m.PrintNijiSvl(nullptr, &list, &a, nullptr, nullptr, 0, 1, 0),
       m.PrintNijiSvlQuakeAB(nullptr, &list, &a, nullptr, 0),
       m.PrintNijiPwn(nullptr, &list, &a, 0, 0, 1.5),
+      m.PrintDaikei(nullptr, &list, &a),
+      m.PrintRtf(nullptr, &list, &a),
+      m.PrintTekkinKani(nullptr, &list, &a),
+      m.PrintNijiKani(nullptr, &list, &a),
+      m.PrintDaikeiKani(nullptr, &list, &a),
+      m.PrintRtfKani(nullptr, &list, &a),
+      m.PrintNijiKaniPwn(nullptr, &list, &a),
+      m.PrintNijiKaniHal(nullptr, &list, &a, 0),
+      m.PrintNijiKaniSvl(nullptr, &list, &a, nullptr, nullptr, 0, 3),
+      m.PrintNijiKaniSvlQuakeAB(nullptr, &list, &a, nullptr),
   };
   for (int r : results) EXPECT_EQ(r, 0);
   EXPECT_TRUE(ui->Shown().empty());

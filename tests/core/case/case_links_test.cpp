@@ -4,6 +4,7 @@
 // older files, the facing-result dialogs and the printed facing reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/geometry/library_globals.h"
@@ -467,25 +468,12 @@ TEST(CaseLinks, FacingResultDialogsNeedACheckedPattern) {
   EXPECT_EQ(casefix::Texts(*ui), (std::vector<CString>{kNoPattern, kNoFacingCheck}));
 }
 
-// The facing-report sections the manager was asked for, from the notices of
-// the sections not built yet (each names its section).
-std::vector<std::string> Sections(const HeadlessUi& ui) {
-  const std::pair<const char*, const char*> kSections[] = {
-      {"PrintDaikei", "台形フレームの計算書の印刷"},
-      {"PrintRtf", "RTフレームの計算書の印刷"},
-      {"PrintTekkinKani", "のり枠工の簡易計算書の印刷"},
-      {"PrintNijiKani", "２次製品の簡易計算書の印刷"},
-      {"PrintDaikeiKani", "台形フレームの簡易計算書の印刷"},
-      {"PrintRtfKani", "RTフレームの簡易計算書の印刷"},
-      {"PrintNijiKaniPwn", "パワーネット工法の簡易計算書の印刷"},
-      {"PrintNijiKaniHal", "HALUパネル工法の簡易計算書の印刷"},
-      {"PrintNijiKaniSvl", "SERAC工法の簡易計算書の印刷"},
-      {"PrintNijiKaniSvlQuakeAB", "SERAC工法の簡易計算書（常時A・地震時B）の印刷"},
-  };
+// The templates the facing report placed blocks of, each once, in order.
+std::vector<std::string> Forms(const CInsAll3& print) {
   std::vector<std::string> out;
-  for (const MessageBoxCall& call : ui.Shown())
-    for (const auto& [section, name] : kSections)
-      if (call.text == NotBuiltText(name)) out.emplace_back(section);
+  for (const auto& call : print.GetCalls())
+    if (call.kind == CInsAll3::Call::PAGE && std::find(out.begin(), out.end(), call.formFolder.str()) == out.end())
+      out.push_back(call.formFolder.str());
   return out;
 }
 
@@ -495,19 +483,21 @@ TEST(CaseLinks, FacingReportByKindStageAndSearch) {
     int kind, stage, repeat;
     S sections;
   } rows[] = {
+      // A pattern without facing results: the frame and product sections have
+      // no range to print; the SERAC chapters still print their catalogue.
       {2, 2, 0, {}},
-      {6, 2, 0, {"PrintDaikei"}},
-      {7, 2, 0, {"PrintRtf"}},
-      {11, 2, 0, {"PrintTekkinKani"}},
-      {12, 2, 0, {"PrintNijiKani"}},
-      {13, 2, 0, {"PrintDaikeiKani"}},
-      {14, 2, 1, {"PrintNijiKaniSvlQuakeAB"}},
-      {14, 2, 0, {"PrintNijiKaniSvl"}},
-      {14, 3, 0, {"PrintNijiKaniSvl"}},
+      {6, 2, 0, {}},
+      {7, 2, 0, {}},
+      {11, 2, 0, {}},
+      {12, 2, 0, {}},
+      {13, 2, 0, {}},
+      {14, 2, 1, {"PlanAccount14_Svl.gfm"}},
+      {14, 2, 0, {"PlanAccount14_Svl.gfm"}},
+      {14, 3, 0, {"PlanAccount14_Svl.gfm"}},
       {14, 1, 0, {}},
-      {15, 2, 0, {"PrintRtfKani"}},
-      {16, 2, 0, {"PrintNijiKaniPwn"}},
-      {17, 2, 0, {"PrintNijiKaniHal"}},
+      {15, 2, 0, {}},
+      {16, 2, 0, {}},
+      {17, 2, 0, {}},
       {18, 2, 0, {}},
       {-1, 2, 0, {}},
   };
@@ -520,17 +510,18 @@ TEST(CaseLinks, FacingReportByKindStageAndSearch) {
     c.SetHkPattern(new CHokyoPattern, true);
     CInsAll3 print;
     c.PrintHan(&print, r.kind, 1, r.stage, 0);
-    EXPECT_EQ(Sections(*ui), r.sections);
+    EXPECT_EQ(Forms(print), r.sections);
+    EXPECT_TRUE(ui->Shown().empty());
     // A job of its own is opened on the print forms and closed again.
     const auto& calls = print.GetCalls();
-    ASSERT_EQ(calls.size(), 3u);
+    ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls[0].kind, CInsAll3::Call::SPACE);
     EXPECT_EQ(calls[0].x, 0);
     EXPECT_EQ(calls[0].y, 0);
     EXPECT_EQ(calls[1].kind, CInsAll3::Call::START);
     EXPECT_NE(calls[1].list, nullptr);
     EXPECT_EQ(calls[1].formFolder, CCase::GetPrintFormPath());
-    EXPECT_EQ(calls[2].kind, CInsAll3::Call::END);
+    EXPECT_EQ(calls.back().kind, CInsAll3::Call::END);
     EXPECT_FALSE(print.IsJobOpen());
     EXPECT_EQ(ui->WaitCursorDepth(), 0);
     EXPECT_GE(ui->WaitCursorCount(), 1);
@@ -556,7 +547,7 @@ TEST(CaseLinks, FacingReportJoiningAJobAndWithoutAPattern) {
   EXPECT_EQ(list[1], CString("国道1号"));
   EXPECT_EQ(list[2], CString("断面A"));
   EXPECT_EQ(list[3], CString("備考"));
-  EXPECT_EQ(Sections(*ui), std::vector<std::string>{"PrintDaikei"});
+  EXPECT_TRUE(ui->Shown().empty());  // no range selected: the trapezoid report prints nothing
   ASSERT_EQ(print.GetCalls().size(), 2u);  // the test's start and the spacing
   EXPECT_EQ(print.GetCalls()[1].kind, CInsAll3::Call::SPACE);
   EXPECT_TRUE(print.IsJobOpen());  // the job stays open for the caller
