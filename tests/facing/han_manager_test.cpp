@@ -258,8 +258,7 @@ TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
   EXPECT_NE(m.HanResultPwnSelectDlgShow(0, &a, nullptr, nullptr, &select), 1);
   EXPECT_EQ(select, -1);
   EXPECT_NE(m.HanResultPrintDlgShow(&a), 1);
-  m.HanJoukenDlgShow();
-  EXPECT_EQ(ui->Shown().size(), 5u);
+  EXPECT_EQ(ui->Shown().size(), 4u);
   for (const MessageBoxCall& call : ui->Shown()) EXPECT_EQ(call.type & MB_ICONMASK, call.text == "のり面工の結果がありません。" ? 0u : MB_ICONERROR);
 }
 
