@@ -5,6 +5,7 @@
 #include "facing/dialogs/han_jouken_frm_keijou_dlg.h"
 #include "facing/dialogs/han_jouken_frm_moment_dlg.h"
 #include "facing/dialogs/han_jouken_frm_ouryoku_dlg.h"
+#include "facing/dialogs/han_jouken_kikaku_dlg.h"
 #include "facing/dialogs/han_jouken_pending_page.h"
 #include "facing/dialogs/han_jouken_psn_dlgs.h"
 #include "facing/dialogs/han_jouken_sayou_dlgs.h"
@@ -90,7 +91,8 @@ CHanJoukenDlg::CHanJoukenDlg(CWnd* parent) : CDialog(IDD, parent) {
     p.SetData(&m_Jouken, m_pDBWaku);
     p.SetOnKindChanged([this] { ResetTabItems(); });
   });
-  AddPage<CHanJoukenPendingPage<1116>>([](auto&) {});
+  AddPage<CHanJoukenKikakuDlg>(
+      [this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask); });
   AddPage<CHanJoukenFrmKajuDlg>([this](auto& p) { p.SetData(&m_Jouken); });
   AddPage<CHanJoukenFrmMomentDlg>([this](auto& p) { p.SetData(&m_Jouken); });
   AddPage<CHanJoukenFrmOuryokuDlg>([this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku); });
