@@ -77,8 +77,12 @@ void CHanJoukenNijiDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CHanJoukenNijiDlg::IsTyped() const { return m_pJouken->IsNijiLlh() || m_pJouken->IsNijiPsn(); }
 
+// The HALU panel has its own page, which uses every row: this page leaves its
+// flags alone.
+bool CHanJoukenNijiDlg::IsListed() const { return m_pJouken->IsNiji() && !m_pJouken->IsNijiHal() && m_pDB; }
+
 void CHanJoukenNijiDlg::StoreTicks() {
-  if (!m_pJouken->IsNiji() || !m_pDB) return;
+  if (!IsListed()) return;
   const int kind = m_pJouken->m_nKindHan;
   const int n = m_pDB->GetNijiDataMax(kind);
   if (IsTyped()) {
@@ -119,7 +123,7 @@ void CHanJoukenNijiDlg::BuildGrid() {
   SetDlgItemText(IDC_TYPE1, kind == 19 ? "ワイヤー型" : "基本型(標準タイプ)");
   ShowIds({IDC_TYPE_GROUP, IDC_TYPE0, IDC_TYPE1}, typed);
   ShowIds({IDC_SVL_NOTE}, m_pJouken->IsNijiSvl() && m_pJouken->m_Niji.m_Svl.Custom);
-  if (m_pJouken->IsNiji() && m_pDB) {
+  if (IsListed()) {
     const int n = m_pDB->GetNijiDataMax(kind);
     m_grid.SetMaxRows(n);
     long r = 0;

@@ -32,6 +32,7 @@ class CHanJoukenNijiDlg : public CHanFramePage {
 
  private:
   bool IsTyped() const;
+  bool IsListed() const;
   void StoreTicks();
   void BuildGrid();
   void Layout(int kind);
