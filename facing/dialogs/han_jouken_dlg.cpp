@@ -6,7 +6,9 @@
 #include "facing/dialogs/han_jouken_frm_moment_dlg.h"
 #include "facing/dialogs/han_jouken_frm_ouryoku_dlg.h"
 #include "facing/dialogs/han_jouken_kikaku_dlg.h"
+#include "facing/dialogs/han_jouken_net_pages.h"
 #include "facing/dialogs/han_jouken_pending_page.h"
+#include "facing/dialogs/han_jouken_pwn_pages.h"
 #include "facing/dialogs/han_jouken_psn_dlgs.h"
 #include "facing/dialogs/han_jouken_sayou_dlgs.h"
 #include "facing/dialogs/han_jouken_syurui_dlg.h"
@@ -85,6 +87,12 @@ P& CHanJoukenDlg::AddPage(std::function<void(P&)> wire) {
   return *p;
 }
 
+template <class P>
+void CHanJoukenDlg::AddSlopePage(std::function<void(P&)> wire) {
+  P& page = AddPage<P>(std::move(wire));
+  m_pages.back().shown = [&page] { page.OnShown(); };
+}
+
 CHanJoukenDlg::CHanJoukenDlg(CWnd* parent) : CDialog(IDD, parent) {
   AddPage<CHanJoukenSayouDlg>([this](auto& p) { p.SetData(&m_Jouken); });
   AddPage<CHanJoukenSyuruiDlg>([this](auto& p) {
@@ -101,16 +109,16 @@ CHanJoukenDlg::CHanJoukenDlg(CWnd* parent) : CDialog(IDD, parent) {
   m_pages.back().shown = [&seinou] { seinou.OnShown(); };
   AddPage<CHanJoukenPendingPage<1222>>([](auto&) {});
   AddPage<CHanJoukenPendingPage<1275>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1157>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1159>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1231>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1230>>([](auto&) {});
+  AddSlopePage<CHanJoukenKmnNakanukeDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Kmn, m_pTikei); });
+  AddPage<CHanJoukenKmnNetDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Kmn); });
+  AddSlopePage<CHanJoukenHdnNakanukeDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Hdn, m_pTikei); });
+  AddPage<CHanJoukenHdnNetDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Hdn); });
   AddPage<CHanJoukenPsnDlg>([this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku); });
   AddPage<CHanJoukenUtnDlg>([this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku); });
   AddPage<CHanJoukenPwnSayouDlg>([this](auto& p) { p.SetData(&m_Jouken); });
-  AddPage<CHanJoukenPendingPage<1308>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1310>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1312>>([](auto&) {});
+  AddSlopePage<CHanJoukenPwnNakanukeDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Pwn, m_pTikei); });
+  AddPage<CHanJoukenPwnHaniDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Pwn, m_pTikei); });
+  AddPage<CHanJoukenPwnNetDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Pwn); });
   AddPage<CHanJoukenPendingPage<1374>>([](auto&) {});
   AddPage<CHanJoukenPendingPage<1358>>([](auto&) {});
   AddPage<CHanJoukenPendingPage<1360>>([](auto&) {});

@@ -63,6 +63,9 @@ class CHanJoukenDlg : public CDialog {
   };
   template <class P>
   P& AddPage(std::function<void(P&)> wire);
+  // A page whose slope edits convert once it has been shown.
+  template <class P>
+  void AddSlopePage(std::function<void(P&)> wire);
   PageSlot* Slot(UINT id);
   void OnSelchangeTab();
   void OnCheckHan();
