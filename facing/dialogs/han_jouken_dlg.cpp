@@ -5,6 +5,7 @@
 #include "facing/dialogs/han_jouken_frm_keijou_dlg.h"
 #include "facing/dialogs/han_jouken_frm_moment_dlg.h"
 #include "facing/dialogs/han_jouken_frm_ouryoku_dlg.h"
+#include "facing/dialogs/han_jouken_gtf_pages.h"
 #include "facing/dialogs/han_jouken_kikaku_dlg.h"
 #include "facing/dialogs/han_jouken_net_pages.h"
 #include "facing/dialogs/han_jouken_pending_page.h"
@@ -119,9 +120,9 @@ CHanJoukenDlg::CHanJoukenDlg(CWnd* parent) : CDialog(IDD, parent) {
   AddSlopePage<CHanJoukenPwnNakanukeDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Pwn, m_pTikei); });
   AddPage<CHanJoukenPwnHaniDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Pwn, m_pTikei); });
   AddPage<CHanJoukenPwnNetDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Pwn); });
-  AddPage<CHanJoukenPendingPage<1374>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1358>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1360>>([](auto&) {});
+  AddPage<CHanJoukenGtfKeijouDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Gtf); });
+  AddSlopePage<CHanJoukenGtfNakanuke1Dlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Gtf, m_pTikei); });
+  AddPage<CHanJoukenGtfNakanuke2Dlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Gtf); });
   // The plate page of the frames: created with the others, never on a tab.
   AddPage<CHanJoukenFrmPlateDlg>([this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku); });
   On(TCN_SELCHANGE, IDC_TAB, &JoukenDlgT::OnSelchangeTab);
