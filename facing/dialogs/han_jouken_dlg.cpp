@@ -5,10 +5,10 @@
 #include "facing/dialogs/han_jouken_frm_keijou_dlg.h"
 #include "facing/dialogs/han_jouken_frm_moment_dlg.h"
 #include "facing/dialogs/han_jouken_frm_ouryoku_dlg.h"
+#include "facing/dialogs/han_jouken_frm_seinou_dlgs.h"
 #include "facing/dialogs/han_jouken_gtf_pages.h"
 #include "facing/dialogs/han_jouken_kikaku_dlg.h"
 #include "facing/dialogs/han_jouken_net_pages.h"
-#include "facing/dialogs/han_jouken_pending_page.h"
 #include "facing/dialogs/han_jouken_pwn_pages.h"
 #include "facing/dialogs/han_jouken_psn_dlgs.h"
 #include "facing/dialogs/han_jouken_sayou_dlgs.h"
@@ -108,8 +108,10 @@ CHanJoukenDlg::CHanJoukenDlg(CWnd* parent) : CDialog(IDD, parent) {
   AddPage<CHanJoukenFrmKeijouDlg>([this](auto& p) { p.SetData(&m_Jouken); });
   auto& seinou = AddPage<CHanJoukenWakuSeinouDlg>([this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku); });
   m_pages.back().shown = [&seinou] { seinou.OnShown(); };
-  AddPage<CHanJoukenPendingPage<1222>>([](auto&) {});
-  AddPage<CHanJoukenPendingPage<1275>>([](auto&) {});
+  auto& daik = AddPage<CHanJoukenDaikSeinouDlg>([this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku); });
+  m_pages.back().shown = [&daik] { daik.OnShown(); };
+  auto& rtf = AddPage<CHanJoukenRtfSeinouDlg>([this](auto& p) { p.SetData(&m_Jouken, m_pDBWaku); });
+  m_pages.back().shown = [&rtf] { rtf.OnShown(); };
   AddSlopePage<CHanJoukenKmnNakanukeDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Kmn, m_pTikei); });
   AddPage<CHanJoukenKmnNetDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Kmn); });
   AddSlopePage<CHanJoukenHdnNakanukeDlg>([this](auto& p) { p.SetData(&m_Jouken.m_Niji.m_Hdn, m_pTikei); });

@@ -5,6 +5,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_tikei.h"
 #include "facing/dialogs/han_jouken_dlg.h"
+#include "facing/dialogs/han_jouken_frm_seinou_dlgs.h"
 #include "facing/dialogs/han_jouken_psn_dlgs.h"
 #include "facing/dialogs/han_jouken_sayou_dlgs.h"
 #include "facing/dialogs/han_jouken_syurui_dlg.h"
@@ -17,6 +18,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 #include "tests/facing/facing_test_util.h"
 
@@ -322,5 +324,45 @@ TEST(UtnPage, BearingRowFollowsItsCheckBox) {
   ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
   EXPECT_EQ(rig.dlg.Working().m_Niji.m_bJiban, 1);
   EXPECT_EQ(rig.dlg.Working().m_Niji.m_dQa, 300.0);
+}
+}  // namespace
+
+// ---- 1222, 1275 ----
+
+namespace {
+TEST(FrameSeinouPages, RtStirrupFactorsAndMaterialNames) {
+  for (int stirrup : {0, 1}) {
+    SCOPED_TRACE(stirrup);
+    JoukenRig rig(23);
+    for (CDataRtf& row : rig.jouken.m_Rtf.m_AryRtf.m_Data) {
+      row.m_bKentou = 1;
+      row.m_Stirrup.m_bUse = stirrup;
+    }
+    rig.Open();
+    ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 5));
+    EXPECT_EQ(rig.dlg.CurrentPage(), 1275u);
+    CDialog& page = *rig.dlg.Page(1275);
+    CSpreadSheet60& g = *page.Item<CSpreadSheet60>(CHanJoukenFrmSeinouPage::IDC_GRID);
+    for (long r : {3L, 4L}) {
+      EXPECT_EQ(sheet::GetLock(g, 4, r), stirrup == 0) << r;
+      EXPECT_EQ(sheet::GetBackColor(g, 4, r), stirrup ? RGB(255, 255, 255) : CHanJoukenFrmSeinouPage::kStirrupOff) << r;
+    }
+    EXPECT_EQ(page.GetDlgItemText(CHanJoukenFrmSeinouPage::IDC_MATERIAL_GROUP), "モルタル");
+  }
+  // The trapezoid page names the material chosen on 1030 each time it is shown.
+  JoukenRig rig(17);
+  rig.Open();
+  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 1));
+  ASSERT_TRUE(rig.PageDriver(Syurui::IDD).Select(Syurui::IDC_MATERIAL, 1));
+  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 5));
+  CDialog& page = *rig.dlg.Page(1222);
+  CSpreadSheet60& g = *page.Item<CSpreadSheet60>(CHanJoukenFrmSeinouPage::IDC_GRID);
+  EXPECT_EQ(page.GetDlgItemText(CHanJoukenFrmSeinouPage::IDC_MATERIAL_GROUP), "コンクリート");
+  EXPECT_EQ(sheet::GetTextStr(g, 1, -999), "ｺﾝｸﾘｰﾄ\nγc");
+  EXPECT_EQ(sheet::GetTextStr(g, 3, 2), "コンクリートが負担するせん断力 (Vcd用)");
+  DialogDriver p(page);
+  ASSERT_TRUE(p.Fill(CHanJoukenFrmSeinouPage::IDC_FCK, ""));
+  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
+  EXPECT_EQ(rig.dlg.Working().m_Daik.m_Tokusei.m_dFck, NO_VALUE);
 }
 }  // namespace
