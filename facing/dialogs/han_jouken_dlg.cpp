@@ -1,5 +1,7 @@
 #include "facing/dialogs/han_jouken_dlg.h"
 
+#include <algorithm>
+
 #include "facing/check/han_tikei.h"
 #include "facing/dialogs/han_jouken_frm_kaju_dlg.h"
 #include "facing/dialogs/han_jouken_frm_keijou_dlg.h"
@@ -190,15 +192,16 @@ void CHanJoukenDlg::ResetTabItems() {
   if (!tab || !IsCreated()) return;
   const TabSet set = TabSetOf(m_Jouken);
   const int sel = tab->GetCurSel();
-  std::vector<CString> kept;
-  if (set.style != 2)
-    for (int i = 0; i < 3 && i < tab->GetItemCount(); ++i) kept.push_back(tab->GetItemText(i));
-  tab->DeleteAllItems();
-  const size_t keep = set.style == 2 ? 0 : kept.size();
-  for (size_t i = 0; i < keep; ++i) tab->InsertItem(static_cast<int>(i), kept[i]);
-  const size_t last = set.style == 1 ? std::min<size_t>(3, set.tabs.size()) : set.tabs.size();
-  for (size_t i = keep; i < last; ++i) tab->InsertItem(static_cast<int>(i), set.tabs[i].caption);
-  if (sel >= 0 && sel < tab->GetItemCount()) tab->SetCurSel(sel);
+  // The new row of tabs is put together aside and taken over in one step:
+  // the tabs kept (the first three of a frame or a shared set) keep their
+  // captions, the others come from the set.
+  CTabCtrl row;
+  const int keep = set.style == 2 ? 0 : std::min(3, tab->GetItemCount());
+  for (int i = 0; i < keep; ++i) row.InsertItem(i, tab->GetItemText(i));
+  const int last = set.style == 1 ? std::min<int>(3, static_cast<int>(set.tabs.size())) : static_cast<int>(set.tabs.size());
+  for (int i = keep; i < last; ++i) row.InsertItem(i, set.tabs[static_cast<size_t>(i)].caption);
+  tab->TakeValueFrom(row);
+  tab->SetCurSel(sel >= 0 && sel < tab->GetItemCount() ? sel : 0);
   tab->Invalidate();
 }
 

@@ -14,31 +14,11 @@ void AppendNet(std::vector<ControlItem>& to, std::vector<ControlItem> more) { to
 
 std::vector<ControlItem> NetNakanukeControls(bool hd) {
   std::vector<ControlItem> c = CHanNetSlopePage::SlopeControls();
-  const UINT teigenStyle = hd ? WS_HIDDEN : 0u;
+  AppendNet(c, CHanNetSlopePage::SoilControls({5113, NetNakanukeT::IDC_START, 5114, NetNakanukeT::IDC_END, 5115, 5116,
+                                               NetNakanukeT::IDC_PITCH, 5117, 5019, NetNakanukeT::IDC_GAMMA, 5300,
+                                               NetNakanukeT::IDC_PHI, NetNakanukeT::IDC_TEIGEN, "勾配  α = ", "ﾋﾟｯﾁ = ",
+                                               "単位体積重量     γ{_1} =", hd ? WS_HIDDEN : 0u}));
   AppendNet(c, {
-      {CtlKind::GroupBox, SlopeT::IDC_SOIL_GROUP, "崩壊土", 7, 56, 190, 150},
-      {CtlKind::Label, 5113, "勾配  α = ", 14, 70, 40, 9},
-      {CtlKind::NumEdit, NetNakanukeT::IDC_START, "", 56, 68, 24, 12, WS_TABSTOP, NetNum(0, 1, 85)},
-      {CtlKind::Label, 5114, "～", 82, 70, 10, 9},
-      {CtlKind::NumEdit, NetNakanukeT::IDC_END, "", 94, 68, 24, 12, WS_TABSTOP, NetNum(0, 1, 85)},
-      {CtlKind::Label, 5115, "(°)", 120, 70, 12, 9},
-      {CtlKind::PushButton, SlopeT::IDC_KOUBAI_SET, "勾配代入", 140, 66, 50, 14, WS_TABSTOP},
-      {CtlKind::Label, 5116, "ﾋﾟｯﾁ = ", 14, 86, 40, 9},
-      {CtlKind::NumEdit, NetNakanukeT::IDC_PITCH, "", 56, 84, 24, 12, WS_TABSTOP, NetNum(0, 1, 50)},
-      {CtlKind::Label, 5117, "(°)", 82, 86, 12, 9},
-      {CtlKind::PushButton, SlopeT::IDC_TISO, "地層値", 98, 100, 44, 14, WS_TABSTOP},
-      {CtlKind::PushButton, SlopeT::IDC_GYAKU, "逆算値", 146, 100, 44, 14, WS_TABSTOP},
-      {CtlKind::Label, 5019, "単位体積重量     γ{_1} =", 14, 120, 84, 9},
-      {CtlKind::NumEdit, NetNakanukeT::IDC_GAMMA, "", 100, 118, 36, 12, WS_TABSTOP, NetNum(1, 0.1, 99.9)},
-      {CtlKind::Label, 5300, "(kN/m{^3})", 140, 120, 40, 9},
-      {CtlKind::Label, 5119, "粘着力                C =", 14, 136, 84, 9},
-      {CtlKind::NumEdit, SlopeT::IDC_C, "", 100, 134, 36, 12, WS_TABSTOP, NetNum(2, 0, 9999)},
-      {CtlKind::Label, 5301, "(kN/m{^2})", 140, 136, 40, 9},
-      {CtlKind::Label, 5120, "内部摩擦角         φ =", 14, 152, 84, 9},
-      {CtlKind::NumEdit, NetNakanukeT::IDC_PHI, "", 100, 150, 36, 12, WS_TABSTOP, NetNum(2, 0.01, 99.99)},
-      {CtlKind::Label, 5118, "(°)", 140, 152, 12, 9},
-      {CtlKind::Label, NetNakanukeT::IDC_TEIGEN_LABEL, "C、φの低減係数", 14, 168, 84, 9, teigenStyle},
-      {CtlKind::NumEdit, NetNakanukeT::IDC_TEIGEN, "", 100, 166, 36, 12, WS_TABSTOP | teigenStyle, NetNum(1, 0.1, 9.9)},
       {CtlKind::GroupBox, NetNakanukeT::IDC_VEG_GROUP, "植生工", 202, 4, 191, 64},
       {CtlKind::CheckBox, NetNakanukeT::IDC_SHOKUSEI, "植生工の重量を考慮する", 208, 16, 120, 10, WS_TABSTOP},
       {CtlKind::Label, 5020, hd ? "単位体積重量     γ{_3} =" : "単位体積重量     γ{_2} =", 214, 32, 84, 9},

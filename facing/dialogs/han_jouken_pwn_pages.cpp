@@ -15,30 +15,12 @@ constexpr NumSettings PwnNum(int decimals, double lo, double hi) { return CHanNe
 
 std::vector<ControlItem> PwnNakanukeControls() {
   std::vector<ControlItem> c = CHanNetSlopePage::SlopeControls();
+  const std::vector<ControlItem> soil = CHanNetSlopePage::SoilControls(
+      {5437, PwnNakanukeT::IDC_START, 5439, PwnNakanukeT::IDC_END, 5441, 5442, PwnNakanukeT::IDC_PITCH, 5444, 5409,
+       PwnNakanukeT::IDC_GAMMA, 5446, PwnNakanukeT::IDC_PHI, PwnNakanukeT::IDC_TEIGEN, "勾配  β = ", "ﾋﾟｯﾁ =",
+       "単位体積重量      γ =", 0u});
+  c.insert(c.end(), soil.begin(), soil.end());
   const std::vector<ControlItem> more = {
-      {CtlKind::GroupBox, PwnSlopeT::IDC_SOIL_GROUP, "崩壊土", 7, 56, 190, 150},
-      {CtlKind::Label, 5437, "勾配  β = ", 14, 70, 40, 9},
-      {CtlKind::NumEdit, PwnNakanukeT::IDC_START, "", 56, 68, 24, 12, WS_TABSTOP, PwnNum(0, 1, 85)},
-      {CtlKind::Label, 5439, "～", 82, 70, 10, 9},
-      {CtlKind::NumEdit, PwnNakanukeT::IDC_END, "", 94, 68, 24, 12, WS_TABSTOP, PwnNum(0, 1, 85)},
-      {CtlKind::Label, 5441, "(°)", 120, 70, 12, 9},
-      {CtlKind::PushButton, PwnSlopeT::IDC_KOUBAI_SET, "勾配代入", 140, 66, 50, 14, WS_TABSTOP},
-      {CtlKind::Label, 5442, "ﾋﾟｯﾁ =", 14, 86, 40, 9},
-      {CtlKind::NumEdit, PwnNakanukeT::IDC_PITCH, "", 56, 84, 24, 12, WS_TABSTOP, PwnNum(0, 1, 50)},
-      {CtlKind::Label, 5444, "(°)", 82, 86, 12, 9},
-      {CtlKind::PushButton, PwnSlopeT::IDC_TISO, "地層値", 98, 100, 44, 14, WS_TABSTOP},
-      {CtlKind::PushButton, PwnSlopeT::IDC_GYAKU, "逆算値", 146, 100, 44, 14, WS_TABSTOP},
-      {CtlKind::Label, 5409, "単位体積重量      γ =", 14, 120, 84, 9},
-      {CtlKind::NumEdit, PwnNakanukeT::IDC_GAMMA, "", 100, 118, 36, 12, WS_TABSTOP, PwnNum(1, 0.1, 99.9)},
-      {CtlKind::Label, 5446, "(kN/m{^3})", 140, 120, 40, 9},
-      {CtlKind::Label, 5119, "粘着力                C =", 14, 136, 84, 9},
-      {CtlKind::NumEdit, PwnSlopeT::IDC_C, "", 100, 134, 36, 12, WS_TABSTOP, PwnNum(2, 0, 9999)},
-      {CtlKind::Label, 5301, "(kN/m{^2})", 140, 136, 40, 9},
-      {CtlKind::Label, 5120, "内部摩擦角         φ =", 14, 152, 84, 9},
-      {CtlKind::NumEdit, PwnNakanukeT::IDC_PHI, "", 100, 150, 36, 12, WS_TABSTOP, PwnNum(2, 0.01, 99.99)},
-      {CtlKind::Label, 5118, "(°)", 140, 152, 12, 9},
-      {CtlKind::Label, 5122, "C、φの低減係数", 14, 168, 84, 9},
-      {CtlKind::NumEdit, PwnNakanukeT::IDC_TEIGEN, "", 100, 166, 36, 12, WS_TABSTOP, PwnNum(1, 0.1, 9.9)},
       {CtlKind::GroupBox, PwnNakanukeT::IDC_DELTA_GROUP, "補強材の打設角度 δ", 202, 4, 191, 48},
       {CtlKind::RadioButton, PwnNakanukeT::IDC_DELTA_AVG, "各補強材の平均", 208, 16, 80, 10, WS_TABSTOP | WS_GROUP},
       {CtlKind::RadioButton, PwnNakanukeT::IDC_DELTA_SET, "指定", 208, 32, 30, 10},

@@ -30,6 +30,34 @@ std::vector<ControlItem> CHanNetSlopePage::SlopeControls() {
   };
 }
 
+std::vector<ControlItem> CHanNetSlopePage::SoilControls(const SoilLayout& l) {
+  return {
+      {CtlKind::GroupBox, IDC_SOIL_GROUP, "崩壊土", 7, 56, 190, 150},
+      {CtlKind::Label, l.startLabel, l.angleText, 14, 70, 40, 9},
+      {CtlKind::NumEdit, l.start, "", 56, 68, 24, 12, WS_TABSTOP, Num(0, 1, 85)},
+      {CtlKind::Label, l.tilde, "～", 82, 70, 10, 9},
+      {CtlKind::NumEdit, l.end, "", 94, 68, 24, 12, WS_TABSTOP, Num(0, 1, 85)},
+      {CtlKind::Label, l.endUnit, "(°)", 120, 70, 12, 9},
+      {CtlKind::PushButton, IDC_KOUBAI_SET, "勾配代入", 140, 66, 50, 14, WS_TABSTOP},
+      {CtlKind::Label, l.pitchLabel, l.pitchText, 14, 86, 40, 9},
+      {CtlKind::NumEdit, l.pitch, "", 56, 84, 24, 12, WS_TABSTOP, Num(0, 1, 50)},
+      {CtlKind::Label, l.pitchUnit, "(°)", 82, 86, 12, 9},
+      {CtlKind::PushButton, IDC_TISO, "地層値", 98, 100, 44, 14, WS_TABSTOP},
+      {CtlKind::PushButton, IDC_GYAKU, "逆算値", 146, 100, 44, 14, WS_TABSTOP},
+      {CtlKind::Label, l.gammaLabel, l.gammaText, 14, 120, 84, 9},
+      {CtlKind::NumEdit, l.gamma, "", 100, 118, 36, 12, WS_TABSTOP, Num(1, 0.1, 99.9)},
+      {CtlKind::Label, l.gammaUnit, "(kN/m{^3})", 140, 120, 40, 9},
+      {CtlKind::Label, 5119, "粘着力                C =", 14, 136, 84, 9},
+      {CtlKind::NumEdit, IDC_C, "", 100, 134, 36, 12, WS_TABSTOP, Num(2, 0, 9999)},
+      {CtlKind::Label, 5301, "(kN/m{^2})", 140, 136, 40, 9},
+      {CtlKind::Label, 5120, "内部摩擦角         φ =", 14, 152, 84, 9},
+      {CtlKind::NumEdit, l.phi, "", 100, 150, 36, 12, WS_TABSTOP, Num(2, 0.01, 99.99)},
+      {CtlKind::Label, 5118, "(°)", 140, 152, 12, 9},
+      {CtlKind::Label, 5122, "C、φの低減係数", 14, 168, 84, 9, l.teigenStyle},
+      {CtlKind::NumEdit, l.teigen, "", 100, 166, 36, 12, WS_TABSTOP | l.teigenStyle, Num(1, 0.1, 9.9)},
+  };
+}
+
 BOOL CHanNetSlopePage::OnInitDialog() {
   CDialog::OnInitDialog();
   return TRUE;

@@ -24,6 +24,16 @@ class CHanNetSlopePage : public CHanFramePage {
   CHanNetSlopePage(UINT templateId, const Ids& ids, CWnd* parent);
   // The slope group of the templates: the option buttons, N, θ and "のり面".
   static std::vector<ControlItem> SlopeControls();
+  // The "崩壊土" group: slip angles, their step, the stratum buttons, γ, C, φ
+  // and the reduction of C and φ.
+  struct SoilLayout {
+    int startLabel, start, tilde, end, endUnit, pitchLabel, pitch, pitchUnit, gammaLabel, gamma, gammaUnit, phi, teigen;
+    const char* angleText;
+    const char* pitchText;
+    const char* gammaText;
+    UINT teigenStyle;
+  };
+  static std::vector<ControlItem> SoilControls(const SoilLayout& l);
   static constexpr NumSettings Num(int decimals, double lo, double hi) { return {.decimals = decimals, .lo = lo, .hi = hi}; }
   virtual void UpdateCtrlData(BOOL save) = 0;
   // The page was shown: from now on the slope edits convert.

@@ -13,6 +13,8 @@
 
 namespace {
 GridColumn SprayTextColumn() { return {.width = 16, .type = GRID_TYPE_EDIT, .maxLen = 20}; }
+// Costs are typed as text: "1,500" reads as 1500.
+GridColumn SprayIntColumn() { return {.width = 8, .type = GRID_TYPE_EDIT, .maxLen = 12, .hAlign = GRID_ALIGN_RIGHT}; }
 GridColumn SprayNumColumn(short decimals) {
   return {.width = 8, .type = GRID_TYPE_NUMBER, .decimals = decimals, .min = 0.0, .max = 99999999.0,
           .hAlign = GRID_ALIGN_RIGHT};
@@ -20,7 +22,7 @@ GridColumn SprayNumColumn(short decimals) {
 
 const GridDesign kFukiEditGrid = {
     .rows = 7,
-    .columns = {SprayTextColumn(), SprayNumColumn(0), SprayNumColumn(0), SprayNumColumn(0), SprayNumColumn(0)},
+    .columns = {SprayTextColumn(), SprayNumColumn(0), SprayIntColumn(), SprayIntColumn(), SprayNumColumn(0)},
     .headerRows = 2,
     .texts = {{1, -1000, "呼び名"}, {2, -1000, "厚さ\n(cm)"}, {3, -1000, "価格(円/m2)"}, {3, -999, "補正額"},
               {4, -999, "工事費"}, {5, -1000, "施工量\n(m2/日)"}},
@@ -30,8 +32,8 @@ const GridDesign kFukiEditGrid = {
 GridDesign CostRowsGrid(short atusaDecimals, const char* const lower[6]) {
   GridDesign g = {
       .rows = 2,
-      .columns = {SprayTextColumn(), SprayNumColumn(atusaDecimals), SprayNumColumn(0), SprayNumColumn(0),
-                  SprayNumColumn(0), SprayNumColumn(0), SprayNumColumn(0), SprayNumColumn(0)},
+      .columns = {SprayTextColumn(), SprayNumColumn(atusaDecimals), SprayIntColumn(), SprayIntColumn(), SprayIntColumn(),
+                  SprayNumColumn(0), SprayNumColumn(0), SprayNumColumn(0)},
       .headerRows = 2,
       .texts = {{1, -1000, "呼び名"}, {2, -1000, "厚さ\n(cm)"}, {3, -1000, "工事費"}, {6, -1000, "施工量"}},
       .spans = {{1, -1000, 1, 2}, {2, -1000, 1, 2}, {3, -1000, 3, 1}, {6, -1000, 3, 1}},

@@ -249,21 +249,6 @@ int CTabCtrl::InsertItem(int index, const CString& text) {
   return index;
 }
 
-BOOL CTabCtrl::DeleteItem(int index) {
-  if (index < 0 || index >= GetItemCount()) return FALSE;
-  items_.erase(items_.begin() + index);
-  if (sel_ >= GetItemCount()) sel_ = GetItemCount() - 1;
-  Notify(WindowPeer::Change::Items);
-  return TRUE;
-}
-
-BOOL CTabCtrl::DeleteAllItems() {
-  items_.clear();
-  sel_ = -1;
-  Notify(WindowPeer::Change::Items);
-  return TRUE;
-}
-
 CString CTabCtrl::GetItemText(int index) const {
   return index >= 0 && index < GetItemCount() ? items_[static_cast<size_t>(index)] : CString();
 }

@@ -204,9 +204,6 @@ class CTabCtrl : public CControl {
  public:
   CTabCtrl() : CControl(CtlKind::Tab) {}
   int InsertItem(int index, const CString& text);
-  // Removes one tab (the selection stays on a tab that remains) or all of them.
-  BOOL DeleteItem(int index);
-  BOOL DeleteAllItems();
   int GetItemCount() const { return static_cast<int>(items_.size()); }
   CString GetItemText(int index) const;
   int GetCurSel() const { return sel_; }

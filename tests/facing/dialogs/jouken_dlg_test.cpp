@@ -19,7 +19,7 @@
 #include "platform/core/file.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
-#include "tests/facing/dialogs/facing_dialog_env.h"
+#include "tests/facing/dialogs/jouken_dlg_rig.h"
 #include "tests/facing/facing_test_util.h"
 
 namespace {
@@ -36,44 +36,10 @@ std::string StoredJouken(CHanJouken& j) {
   return f.GetBytes();
 }
 
-// The dialog created on conditions of a kind, as the manager opens it.
-struct JoukenRig {
-  Env env;
-  CWnd main;
-  CHanJouken jouken;
-  CHanDBWaku waku;
-  CHanDBNiji niji;
-  CHanDBFuki fuki;
-  CHanDBCjm cjm;
-  CHanDBBask bask;
-  CHanTikei tikei;
-  D dlg;
-  DialogDriver d{dlg};
-  explicit JoukenRig(int kind, int calc = 1, int method = 0) {
-    env.ui->SetMainWindow(&main);
-    jouken.m_nKindHan = kind;
-    jouken.m_bCalc = calc;
+// The dialog on a kind whose three frames use one design method.
+struct JoukenRig : facing_dlg_test::JoukenDlgRig {
+  explicit JoukenRig(int kind, int calc = 1, int method = 0) : JoukenDlgRig(kind, calc) {
     jouken.m_Waku.m_nKeisan = jouken.m_Daik.m_nKeisan = jouken.m_Rtf.m_nKeisan = method;
-  }
-  ~JoukenRig() {
-    dlg.DestroyWindow();
-    env.ui->SetMainWindow(nullptr);
-  }
-  void Open() {
-    dlg.SetData(&jouken, &waku, &niji, &fuki, &cjm, &bask, &tikei);
-    ASSERT_TRUE(dlg.Create(D::IDD));
-  }
-  std::vector<CString> Tabs() {
-    std::vector<CString> t;
-    auto* tab = dlg.Item<CTabCtrl>(D::IDC_TAB);
-    for (int i = 0; i < tab->GetItemCount(); ++i) t.push_back(tab->GetItemText(i));
-    return t;
-  }
-  DialogDriver PageDriver(UINT id) { return DialogDriver(*dlg.Page(id)); }
-  int Modified() const {
-    int n = 0;
-    for (const WindowMessage& m : main.Messages()) n += m.message == UM_SET_MODIFIED && m.wParam == 1 ? 1 : 0;
-    return n;
   }
 };
 

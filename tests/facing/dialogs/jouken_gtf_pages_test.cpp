@@ -12,7 +12,7 @@
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/sheet_helpers.h"
-#include "tests/facing/dialogs/facing_dialog_env.h"
+#include "tests/facing/dialogs/jouken_dlg_rig.h"
 
 namespace {
 using facing_dlg_test::Env;
@@ -21,28 +21,9 @@ using K = CHanJoukenGtfKeijouDlg;
 using N1 = CHanJoukenGtfNakanuke1Dlg;
 using N2 = CHanJoukenGtfNakanuke2Dlg;
 
-struct GtfRig {
-  Env env;
-  CHanJouken jouken;
-  CHanDBWaku waku;
-  CHanDBNiji niji;
-  CHanDBFuki fuki;
-  CHanDBCjm cjm;
-  CHanDBBask bask;
-  CHanTikei tikei;
-  D dlg;
-  DialogDriver d{dlg};
-  explicit GtfRig(int calc = 1) {
-    jouken.m_nKindHan = 25;
-    jouken.m_bCalc = calc;
-  }
-  ~GtfRig() { dlg.DestroyWindow(); }
-  void Open(int tab) {
-    dlg.SetData(&jouken, &waku, &niji, &fuki, &cjm, &bask, &tikei);
-    ASSERT_TRUE(dlg.Create(D::IDD));
-    ASSERT_TRUE(d.Select(D::IDC_TAB, tab));
-  }
-  DialogDriver Page(UINT id) { return DialogDriver(*dlg.Page(id)); }
+struct GtfRig : facing_dlg_test::JoukenDlgRig {
+  explicit GtfRig(int calc = 1) : JoukenDlgRig(25, calc) {}
+  DialogDriver Page(UINT id) { return PageDriver(id); }
   const CDataGtf& Row() { return dlg.Working().m_Niji.m_Gtf; }
 };
 

@@ -16,47 +16,26 @@
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/sheet_helpers.h"
-#include "tests/facing/dialogs/facing_dialog_env.h"
+#include "tests/facing/dialogs/jouken_dlg_rig.h"
 
 namespace {
 using facing_dlg_test::Env;
 using D = CHanJoukenDlg;
 using K = CHanJoukenKikakuDlg;
 
-// The conditions dialog of a kind, opened on its "検討規格" tab.
-struct KikakuRig {
-  Env env;
-  CWnd main;
-  CHanJouken jouken;
-  CHanDBWaku waku;
-  CHanDBNiji niji;
-  CHanDBFuki fuki;
-  CHanDBCjm cjm;
-  CHanDBBask bask;
-  CHanTikei tikei;
-  D dlg;
-  DialogDriver d{dlg};
-  explicit KikakuRig(int kind) {
-    env.ui->SetMainWindow(&main);
-    jouken.m_nKindHan = kind;
-    jouken.m_bCalc = 1;
+// The conditions dialog of a kind with no size ticked, opened on its
+// "検討規格" tab.
+struct KikakuRig : facing_dlg_test::JoukenDlgRig {
+  explicit KikakuRig(int kind) : JoukenDlgRig(kind) {
     for (int i = 0; i < CHanUse::kFlags; ++i) jouken.m_Use.m_nFlag[i] = 0;
   }
-  ~KikakuRig() {
-    dlg.DestroyWindow();
-    env.ui->SetMainWindow(nullptr);
-  }
   void Open() {
-    dlg.SetData(&jouken, &waku, &niji, &fuki, &cjm, &bask, &tikei);
-    ASSERT_TRUE(dlg.Create(D::IDD));
-    ASSERT_TRUE(d.Select(D::IDC_TAB, D::IsBoundKind(jouken.m_nKindHan) ? 1 : 2));
+    JoukenDlgRig::Open(D::IsBoundKind(jouken.m_nKindHan) ? 1 : 2);
     ASSERT_EQ(dlg.CurrentPage(), 1116u);
   }
   K& Page() { return *static_cast<K*>(dlg.Page(K::IDD)); }
   DialogDriver PageDriver() { return DialogDriver(Page()); }
   DialogDriver Sub(UINT id) { return DialogDriver(*Page().SubPage(id)); }
-  // Leaves the page so that it is saved into the working copy.
-  void Leave() { ASSERT_TRUE(d.Select(D::IDC_TAB, 0)); }
   int Flag(int i) { return dlg.Working().m_Use.GetFlag(jouken.m_nKindHan, i); }
 };
 

@@ -11,42 +11,24 @@
 #include "facing/products/han_db_fuki.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
-#include "tests/facing/dialogs/facing_dialog_env.h"
+#include "tests/facing/dialogs/jouken_dlg_rig.h"
 
 namespace {
 using facing_dlg_test::Env;
 using D = CHanJoukenDlg;
 using S = CHanNetSlopePage;
 
-struct NetRig {
-  Env env;
-  CHanJouken jouken;
-  CHanDBWaku waku;
-  CHanDBNiji niji;
-  CHanDBFuki fuki;
-  CHanDBCjm cjm;
-  CHanDBBask bask;
-  CHanTikei tikei;
-  D dlg;
-  DialogDriver d{dlg};
+// The dialog on a net kind; message boxes are recorded and answered.
+struct NetRig : facing_dlg_test::JoukenDlgRig {
   std::vector<CString> questions;
   int answer = IDYES;
-  explicit NetRig(int kind) {
-    jouken.m_nKindHan = kind;
-    jouken.m_bCalc = 1;
+  explicit NetRig(int kind) : JoukenDlgRig(kind) {
     env.ui->SetAnswerer([this](const MessageBoxCall& c) {
       questions.push_back(c.caption + "|" + c.text);
       return answer;
     });
   }
-  ~NetRig() { dlg.DestroyWindow(); }
-  void Open(int tab) {
-    dlg.SetData(&jouken, &waku, &niji, &fuki, &cjm, &bask, &tikei);
-    ASSERT_TRUE(dlg.Create(D::IDD));
-    ASSERT_TRUE(d.Select(D::IDC_TAB, tab));
-  }
-  DialogDriver Page(UINT id) { return DialogDriver(*dlg.Page(id)); }
-  void Leave() { ASSERT_TRUE(d.Select(D::IDC_TAB, 0)); }
+  DialogDriver Page(UINT id) { return PageDriver(id); }
 };
 
 struct NetKind {
