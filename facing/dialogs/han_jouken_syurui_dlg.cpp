@@ -56,14 +56,14 @@ std::vector<ControlItem> SyuruiControls() {
     c.push_back({CtlKind::RadioButton, id, text, 130, 232, 100, 10, WS_HIDDEN});
   const std::vector<ControlItem> rest = {
       {CtlKind::Static, 5351, "(頭部処理不要なのり面工)", 130, 232, 100, 9, WS_HIDDEN},
-      {CtlKind::GroupBox, SyuruiDlgT::IDC_MATERIAL_GROUP, "", 242, 4, 151, 44},
+      {CtlKind::GroupBox, SyuruiDlgT::IDC_MATERIAL_GROUP, "", 242, 4, 151, 52},
       {CtlKind::Static, SyuruiDlgT::IDC_MATERIAL_LABEL, "材料：", 248, 16, 28, 9},
       {CtlKind::ComboList, SyuruiDlgT::IDC_MATERIAL, "", 278, 14, 80, 60, WS_TABSTOP | WS_GROUP},
       {CtlKind::Static, SyuruiDlgT::IDC_MATERIAL_FIXED, "モルタル", 280, 16, 60, 9},
       {CtlKind::Static, SyuruiDlgT::IDC_METHOD_LABEL, "方法：", 248, 32, 28, 9},
-      {CtlKind::RadioButton, SyuruiDlgT::IDC_SEINOU, "限界状態設計法", 278, 32, 62, 10, WS_TABSTOP | WS_GROUP},
-      {CtlKind::RadioButton, SyuruiDlgT::IDC_KYOYOU, "許容応力度法", 342, 32, 50, 10},
-      {CtlKind::GroupBox, SyuruiDlgT::IDC_SPRAY_GROUP, "", 242, 4, 151, 44},
+      {CtlKind::RadioButton, SyuruiDlgT::IDC_SEINOU, "限界状態設計法", 278, 30, 80, 10, WS_TABSTOP | WS_GROUP},
+      {CtlKind::RadioButton, SyuruiDlgT::IDC_KYOYOU, "許容応力度法", 278, 42, 80, 10},
+      {CtlKind::GroupBox, SyuruiDlgT::IDC_SPRAY_GROUP, "", 242, 4, 151, 52},
       {CtlKind::Static, SyuruiDlgT::IDC_SPRAY_LABEL, "工法：", 248, 16, 28, 9},
       {CtlKind::ComboList, SyuruiDlgT::IDC_FUKI, "", 278, 14, 100, 60, WS_TABSTOP | WS_GROUP},
       {CtlKind::ComboList, SyuruiDlgT::IDC_CJM, "", 278, 14, 100, 60, WS_TABSTOP},
@@ -71,8 +71,8 @@ std::vector<ControlItem> SyuruiControls() {
       {CtlKind::Static, SyuruiDlgT::IDC_NOTE1, "※のり面工の設計計算は行いません。", 248, 32, 145, 9},
       {CtlKind::Static, SyuruiDlgT::IDC_NOTE2, "　工事費のみの算出となります。", 248, 41, 145, 9},
       {CtlKind::Static, SyuruiDlgT::IDC_DAIK_NOTE, "※縦枠：矩形 　横枠：台形", 248, 232, 145, 9},
-      {CtlKind::Picture, SyuruiDlgT::IDC_FIGURE, "", 248, 56, 145, 145},
-      {CtlKind::Picture, SyuruiDlgT::IDC_FIGURE2, "", 248, 56, 145, 145, WS_HIDDEN},
+      {CtlKind::Picture, SyuruiDlgT::IDC_FIGURE, "", 248, 62, 145, 145},
+      {CtlKind::Picture, SyuruiDlgT::IDC_FIGURE2, "", 248, 62, 145, 145, WS_HIDDEN},
   };
   c.insert(c.end(), rest.begin(), rest.end());
   return c;

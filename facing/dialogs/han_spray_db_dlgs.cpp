@@ -12,11 +12,11 @@
 #include "platform/core/ui.h"
 
 namespace {
-GridColumn SprayTextColumn() { return {.width = 16, .type = GRID_TYPE_EDIT, .maxLen = 20}; }
+GridColumn SprayTextColumn() { return {.width = 18, .type = GRID_TYPE_EDIT, .maxLen = 20}; }
 // Costs are typed as text: "1,500" reads as 1500.
-GridColumn SprayIntColumn() { return {.width = 8, .type = GRID_TYPE_EDIT, .maxLen = 12, .hAlign = GRID_ALIGN_RIGHT}; }
+GridColumn SprayIntColumn() { return {.width = 7, .type = GRID_TYPE_EDIT, .maxLen = 12, .hAlign = GRID_ALIGN_RIGHT}; }
 GridColumn SprayNumColumn(short decimals) {
-  return {.width = 8, .type = GRID_TYPE_NUMBER, .decimals = decimals, .min = 0.0, .max = 99999999.0,
+  return {.width = 7, .type = GRID_TYPE_NUMBER, .decimals = decimals, .min = 0.0, .max = 99999999.0,
           .hAlign = GRID_ALIGN_RIGHT};
 }
 
@@ -52,20 +52,20 @@ using Ed = CHanSprayDbDlg;
 DialogTemplate SprayTemplate(UINT id, const char* caption, const char* group, int gridId, int pictureId,
                              const GridDesign* grid, bool contact) {
   DialogTemplate t = {
-      id, caption, 470, 250,
+      id, caption, 560, 250,
       {
           {CtlKind::Static, -1, caption, 7, 9, 60, 9},
           {CtlKind::ComboList, Ed::IDC_PRODUCT, "", 70, 7, 110, 80, WS_TABSTOP},
-          {CtlKind::Static, -1, "ファイル名", 250, 9, 40, 9},
-          {CtlKind::Static, Ed::IDC_FILE_NAME, "", 292, 8, 140, 11, SS_SUNKEN},
-          {CtlKind::PushButton, Ed::IDC_LOAD, "．．．", 436, 6, 27, 14, WS_TABSTOP},
-          {CtlKind::GroupBox, Ed::IDC_GROUP, group, 7, 24, 456, 182},
+          {CtlKind::Static, -1, "ファイル名", 330, 9, 40, 9},
+          {CtlKind::Static, Ed::IDC_FILE_NAME, "", 372, 8, 150, 11, SS_SUNKEN},
+          {CtlKind::PushButton, Ed::IDC_LOAD, "．．．", 526, 6, 27, 14, WS_TABSTOP},
+          {CtlKind::GroupBox, Ed::IDC_GROUP, group, 7, 24, 546, 182},
           {CtlKind::Picture, pictureId, "", 12, 36, 150, 150},
-          {CtlKind::Grid, gridId, "", 168, 36, 290, 164, WS_TABSTOP, {}, grid},
+          {CtlKind::Grid, gridId, "", 168, 36, 380, 164, WS_TABSTOP, {}, grid},
           {CtlKind::Label, Ed::IDC_NOTE, "※データを変更した場合は保存してください。", 7, 212, 250, 9},
           {CtlKind::PushButton, Ed::IDC_RESET, "初期値に戻す", 7, 228, 60, 15, WS_TABSTOP},
-          {CtlKind::PushButton, Ed::IDC_SAVE_CLOSE, "保存して閉じる", 338, 228, 70, 15, WS_TABSTOP},
-          {CtlKind::PushButton, IDCANCEL, "閉じる", 413, 228, 50, 15, WS_TABSTOP},
+          {CtlKind::PushButton, Ed::IDC_SAVE_CLOSE, "保存して閉じる", 428, 228, 70, 15, WS_TABSTOP},
+          {CtlKind::PushButton, IDCANCEL, "閉じる", 503, 228, 50, 15, WS_TABSTOP},
       }};
   if (contact) {
     t.controls.push_back({CtlKind::PushButton, Ed::IDC_CONTACT, "連絡先", 186, 6, 40, 14, WS_TABSTOP});
@@ -270,7 +270,9 @@ void CHanSprayDbDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   }
   CRect r = dis->rcItem;
   r.DeflateRect(2, 2);
-  plat::DrawPicture(dis->pDC, r, CurrentBitmap());
+  const int bmp = CurrentBitmap();
+  const CString title = plat::PictureTitle(bmp);
+  plat::DrawPictureStandIn(dis->pDC, r, title.IsEmpty() ? Format("図 %d", bmp) : title);
 }
 
 // ---- 1197 ----
