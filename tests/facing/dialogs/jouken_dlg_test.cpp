@@ -6,6 +6,7 @@
 #include "facing/check/han_tikei.h"
 #include "facing/dialogs/han_jouken_dlg.h"
 #include "facing/dialogs/han_jouken_frm_seinou_dlgs.h"
+#include "facing/dialogs/han_net_slope_page.h"
 #include "facing/dialogs/han_jouken_psn_dlgs.h"
 #include "facing/dialogs/han_jouken_sayou_dlgs.h"
 #include "facing/dialogs/han_jouken_syurui_dlg.h"
@@ -330,5 +331,39 @@ TEST(FrameSeinouPages, RtStirrupFactorsAndMaterialNames) {
   ASSERT_TRUE(p.Fill(CHanJoukenFrmSeinouPage::IDC_FCK, ""));
   ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
   EXPECT_EQ(rig.dlg.Working().m_Daik.m_Tokusei.m_dFck, NO_VALUE);
+}
+}  // namespace
+
+// ---- ranges of the numeric edits ----
+
+namespace {
+TEST(JoukenEdits, ValuesOutsideTheirRangesAreRefused) {
+  struct Case {
+    int kind, tab;
+    UINT page;
+    int id;
+    const char* bad;
+    const char* good;
+  };
+  const Case cases[] = {
+      {24, 0, CHanJoukenPwnSayouDlg::IDD, CHanJoukenPwnSayouDlg::IDC_V, "1000", "999"},
+      {24, 2, 1308, CHanNetSlopePage::IDC_N, "4.5", "0.1"},
+      {9, 2, 1157, CHanNetSlopePage::IDC_THETA, "0.5", "85"},
+      {20, 2, CHanJoukenUtnDlg::IDD, CHanJoukenUtnDlg::IDC_QA, "0", "9999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    JoukenRig rig(c.kind);
+    rig.jouken.m_Niji.m_bJiban = 1;
+    rig.jouken.m_Niji.m_Kmn.KoubaiType = 1;
+    rig.jouken.m_Niji.m_Pwn.KoubaiType = 0;
+    rig.Open(c.tab);
+    DialogDriver p = rig.PageDriver(c.page);
+    ASSERT_TRUE(p.Fill(c.id, c.good));
+    const double kept = p.Value(c.id);
+    EXPECT_FALSE(p.Fill(c.id, c.bad));
+    EXPECT_EQ(p.Value(c.id), kept);
+    EXPECT_EQ(rig.env.Boxes(), 0u);
+  }
 }
 }  // namespace

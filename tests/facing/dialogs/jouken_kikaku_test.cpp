@@ -175,3 +175,23 @@ TEST(NijiCostPage, PrestNetTypeSwitchKeepsTheTicks) {
   EXPECT_EQ(rig.dlg.Working().m_Niji.m_Psn.WireType, 1);
 }
 }  // namespace
+
+namespace {
+TEST(SprayCostPages, TheTickSurvivesTheEditorAndEmptyCostsShowEmpty) {
+  KikakuRig rig(12);
+  rig.fuki.m_dataMortar[0].Hosei = -1;
+  rig.fuki.m_dataMortar[0].Sekou = NO_VALUE;
+  rig.Open();
+  DialogDriver sub = rig.Sub(CHanJoukenFukiDlg::IDD);
+  GridDriver g(sub.Dialog(), CHanSprayChoicePage::IDC_GRID);
+  EXPECT_EQ(g.Text(3, 1), "");
+  EXPECT_EQ(g.Text(5, 1), "");
+  ASSERT_TRUE(g.Click(1, 3));
+  rig.env.desk->ScriptDialog(1197, [](DialogDriver& d) { d.Cancel(); });
+  ASSERT_TRUE(rig.PageDriver().Click(K::IDC_REF));
+  EXPECT_EQ(rig.env.Runs(1197), 1);
+  EXPECT_EQ(sheet::GetTextInt(*g.Grid(), 1, 3, 0), 1);
+  rig.Leave();
+  EXPECT_EQ(rig.Flag(2), 1);
+}
+}  // namespace
