@@ -25,8 +25,8 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanJoukenDlg;
-using Syurui = CHanJoukenSyuruiDlg;
+using JDlg = CHanJoukenDlg;
+using SyuruiPg = CHanJoukenSyuruiDlg;
 
 std::string StoredJouken(CHanJouken& j) {
   CMemFile f;
@@ -50,22 +50,22 @@ TEST(JoukenDlg, TabSetsFollowTheKindAndTheMethod) {
   const std::vector<CString> frame = {"作用力", "のり面工の選択", "検討規格", "作用荷重", "ﾓｰﾒﾝﾄ・せん断", "部材強度・安全係数", "形状の設定"};
   EXPECT_EQ(rig.Tabs(), frame);
   EXPECT_EQ(rig.dlg.CurrentPage(), 1027u);
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 5));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 5));
   EXPECT_EQ(rig.dlg.CurrentPage(), 1122u);
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 1));
-  DialogDriver page = rig.PageDriver(Syurui::IDD);
-  ASSERT_TRUE(page.Click(Syurui::IDC_KYOYOU));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 1));
+  DialogDriver page = rig.PageDriver(SyuruiPg::IDD);
+  ASSERT_TRUE(page.Click(SyuruiPg::IDC_KYOYOU));
   std::vector<CString> kyoyou = frame;
   kyoyou[5] = "許容応力度";
   EXPECT_EQ(rig.Tabs(), kyoyou);
-  EXPECT_EQ(rig.d.Selection(D::IDC_TAB), 1);
+  EXPECT_EQ(rig.d.Selection(JDlg::IDC_TAB), 1);
   // Frame to sprayed facing: three tabs; back: 3 to 6 again.
-  ASSERT_TRUE(page.Click(Syurui::kButtonIds[3]));
+  ASSERT_TRUE(page.Click(SyuruiPg::kButtonIds[3]));
   EXPECT_EQ(rig.Tabs(), (std::vector<CString>{"作用力", "のり面工の選択", "検討規格"}));
   EXPECT_EQ(rig.dlg.Working().m_nKindHan, 12);
-  ASSERT_TRUE(page.Click(Syurui::kButtonIds[0]));
+  ASSERT_TRUE(page.Click(SyuruiPg::kButtonIds[0]));
   EXPECT_EQ(rig.Tabs(), kyoyou);
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 5));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 5));
   EXPECT_EQ(rig.dlg.CurrentPage(), 1034u);
 }
 
@@ -91,8 +91,8 @@ TEST(JoukenDlg, OwnSetsOfTheBoundKinds) {
     EXPECT_EQ(rig.Tabs(), c.tabs);
     EXPECT_EQ(rig.dlg.CurrentPage(), c.first);
     // The switch of a kind bound to its method is greyed and keeps its state.
-    EXPECT_EQ(rig.d.Enabled(D::IDC_CALC), !D::IsBoundKind(c.kind));
-    EXPECT_EQ(rig.d.Check(D::IDC_CALC), 0);
+    EXPECT_EQ(rig.d.Enabled(JDlg::IDC_CALC), !JDlg::IsBoundKind(c.kind));
+    EXPECT_EQ(rig.d.Check(JDlg::IDC_CALC), 0);
   }
 }
 
@@ -110,14 +110,14 @@ TEST(JoukenDlg, OkWithoutASizeStaysOnTheSpecificationTab) {
     rig.Open();
     rig.d.OK();
     EXPECT_FALSE(rig.d.Ended());
-    EXPECT_EQ(rig.env.LastBox(), D::kNoSelection);
-    EXPECT_EQ(rig.d.Selection(D::IDC_TAB), c.tab);
+    EXPECT_EQ(rig.env.LastBox(), JDlg::kNoSelection);
+    EXPECT_EQ(rig.d.Selection(JDlg::IDC_TAB), c.tab);
     EXPECT_EQ(rig.dlg.CurrentPage(), 1116u);
     EXPECT_EQ(StoredJouken(rig.jouken), before);
     EXPECT_EQ(rig.Modified(), 0);
     // With the switch off the same conditions are accepted.
-    if (rig.d.Enabled(D::IDC_CALC)) {
-      ASSERT_TRUE(rig.d.Click(D::IDC_CALC));
+    if (rig.d.Enabled(JDlg::IDC_CALC)) {
+      ASSERT_TRUE(rig.d.Click(JDlg::IDC_CALC));
       rig.d.OK();
       EXPECT_TRUE(rig.d.Ended());
       EXPECT_EQ(rig.jouken.m_bCalc, 0);
@@ -135,9 +135,9 @@ TEST(JoukenDlg, OkWritesTheWorkingCopyAndCancelNothing) {
     rig.Open();
     // Page 1027: To = Td; page 1030: concrete; page 1314 is not on a frame's tabs.
     ASSERT_TRUE(rig.PageDriver(CHanJoukenSayouDlg::IDD).Click(CHanJoukenSayouDlg::IDC_TO_TD));
-    ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 1));
-    ASSERT_TRUE(rig.PageDriver(Syurui::IDD).Select(Syurui::IDC_MATERIAL, 1));
-    ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 6));
+    ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 1));
+    ASSERT_TRUE(rig.PageDriver(SyuruiPg::IDD).Select(SyuruiPg::IDC_MATERIAL, 1));
+    ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 6));
     if (ok) {
       rig.d.OK();
       EXPECT_EQ(rig.d.Result(), IDOK);
@@ -161,9 +161,9 @@ TEST(JoukenDlg, TheManagerOpensItOnTheCaseConditions) {
   m.m_Jouken.m_bCalc = 1;
   m.m_Jouken.m_Use.SetFlag(24, 0, 1);
   UINT first = 0;
-  env.desk->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    first = static_cast<D&>(d.Dialog()).CurrentPage();
-    DialogDriver page(*static_cast<D&>(d.Dialog()).Page(CHanJoukenPwnSayouDlg::IDD));
+  env.desk->ScriptDialog(JDlg::IDD, [&](DialogDriver& d) {
+    first = static_cast<JDlg&>(d.Dialog()).CurrentPage();
+    DialogDriver page(*static_cast<JDlg&>(d.Dialog()).Page(CHanJoukenPwnSayouDlg::IDD));
     EXPECT_TRUE(page.Fill(CHanJoukenPwnSayouDlg::IDC_V, "12"));
     d.OK();
   });
@@ -177,23 +177,23 @@ TEST(JoukenDlg, TheManagerOpensItOnTheCaseConditions) {
 TEST(SyuruiPage, KindsWithoutAButtonAndTheRtFrame) {
   JoukenRig rig(4);
   rig.Open();
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 1));
-  DialogDriver page = rig.PageDriver(Syurui::IDD);
-  EXPECT_EQ(page.Check(Syurui::kButtonIds[0]), 1);  // "のり枠工"
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 1));
+  DialogDriver page = rig.PageDriver(SyuruiPg::IDD);
+  EXPECT_EQ(page.Check(SyuruiPg::kButtonIds[0]), 1);  // "のり枠工"
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 0));
   EXPECT_EQ(rig.dlg.Working().m_nKindHan, 0);
 
   JoukenRig rt(0, 1, 1);
   rt.jouken.m_Waku.m_nZairyou = rt.jouken.m_Daik.m_nZairyou = rt.jouken.m_Rtf.m_nZairyou = 1;
   rt.Open();
-  ASSERT_TRUE(rt.d.Select(D::IDC_TAB, 1));
-  DialogDriver p = rt.PageDriver(Syurui::IDD);
-  EXPECT_TRUE(p.Visible(Syurui::IDC_KYOYOU));
-  ASSERT_TRUE(p.Click(Syurui::kButtonIds[2]));
-  EXPECT_FALSE(p.Visible(Syurui::IDC_KYOYOU));
-  EXPECT_FALSE(p.Visible(Syurui::IDC_MATERIAL));
-  EXPECT_TRUE(p.Visible(Syurui::IDC_MATERIAL_FIXED));
-  ASSERT_TRUE(rt.d.Select(D::IDC_TAB, 0));
+  ASSERT_TRUE(rt.d.Select(JDlg::IDC_TAB, 1));
+  DialogDriver p = rt.PageDriver(SyuruiPg::IDD);
+  EXPECT_TRUE(p.Visible(SyuruiPg::IDC_KYOYOU));
+  ASSERT_TRUE(p.Click(SyuruiPg::kButtonIds[2]));
+  EXPECT_FALSE(p.Visible(SyuruiPg::IDC_KYOYOU));
+  EXPECT_FALSE(p.Visible(SyuruiPg::IDC_MATERIAL));
+  EXPECT_TRUE(p.Visible(SyuruiPg::IDC_MATERIAL_FIXED));
+  ASSERT_TRUE(rt.d.Select(JDlg::IDC_TAB, 0));
   const CHanJouken& w = rt.dlg.Working();
   EXPECT_EQ(w.m_nKindHan, 23);
   for (const CHanJoukenFrm* f : {static_cast<const CHanJoukenFrm*>(&w.m_Waku), static_cast<const CHanJoukenFrm*>(&w.m_Daik),
@@ -207,22 +207,22 @@ TEST(SyuruiPage, SprayMethodsAndPictures) {
   struct Case {
     int button, combo, entry, kind, bitmap;
   };
-  const Case cases[] = {{3, Syurui::IDC_FUKI, 2, 14, 1199}, {4, Syurui::IDC_CJM, 1, 34, 1436},
-                        {5, Syurui::IDC_BASK, 0, 35, 1450}, {19, 0, 0, 5, 1448}};
+  const Case cases[] = {{3, SyuruiPg::IDC_FUKI, 2, 14, 1199}, {4, SyuruiPg::IDC_CJM, 1, 34, 1436},
+                        {5, SyuruiPg::IDC_BASK, 0, 35, 1450}, {19, 0, 0, 5, 1448}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     JoukenRig rig(0);
     rig.Open();
-    ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 1));
-    DialogDriver p = rig.PageDriver(Syurui::IDD);
-    ASSERT_TRUE(p.Click(Syurui::kButtonIds[c.button]));
+    ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 1));
+    DialogDriver p = rig.PageDriver(SyuruiPg::IDD);
+    ASSERT_TRUE(p.Click(SyuruiPg::kButtonIds[c.button]));
     if (c.combo) {
       EXPECT_TRUE(p.Visible(c.combo));
-      EXPECT_TRUE(p.Visible(Syurui::IDC_NOTE1));
+      EXPECT_TRUE(p.Visible(SyuruiPg::IDC_NOTE1));
       if (c.entry) ASSERT_TRUE(p.Select(c.combo, c.entry));
     }
     EXPECT_EQ(rig.dlg.Working().m_nKindHan, c.kind);
-    EXPECT_EQ(static_cast<Syurui*>(rig.dlg.Page(Syurui::IDD))->ShownBitmap(), c.bitmap);
+    EXPECT_EQ(static_cast<SyuruiPg*>(rig.dlg.Page(SyuruiPg::IDD))->ShownBitmap(), c.bitmap);
   }
 }
 
@@ -234,7 +234,7 @@ TEST(SayouPages, ToChoiceHiddenForTheGtfAndTheTighteningReference) {
   gtf.Open();
   DialogDriver p = gtf.PageDriver(CHanJoukenSayouDlg::IDD);
   EXPECT_FALSE(p.Visible(CHanJoukenSayouDlg::IDC_TO_TD));
-  ASSERT_TRUE(gtf.d.Select(D::IDC_TAB, 1));
+  ASSERT_TRUE(gtf.d.Select(JDlg::IDC_TAB, 1));
   EXPECT_EQ(gtf.dlg.Working().m_bToTd, 1);  // the stored choice stays
 
   JoukenRig pwn(24);
@@ -245,7 +245,7 @@ TEST(SayouPages, ToChoiceHiddenForTheGtfAndTheTighteningReference) {
   EXPECT_EQ(v.Value(CHanJoukenPwnSayouDlg::IDC_V), 5.0);
   // An emptied field is stored as no value; the page says nothing.
   v.Fill(CHanJoukenPwnSayouDlg::IDC_GAMMA_VD, "");
-  ASSERT_TRUE(pwn.d.Select(D::IDC_TAB, 1));
+  ASSERT_TRUE(pwn.d.Select(JDlg::IDC_TAB, 1));
   EXPECT_EQ(pwn.dlg.Working().m_Niji.m_Pwn.V, 5.0);
   EXPECT_EQ(pwn.dlg.Working().m_Niji.m_Pwn.GammaVd, NO_VALUE);
   EXPECT_EQ(pwn.env.Boxes(), 0u);
@@ -261,7 +261,7 @@ TEST(PsnPage, WireTypeGreysSealAndBearing) {
     rig.jouken.m_Niji.m_Psn.Tpr = NO_VALUE;
     rig.jouken.m_Niji.m_bJiban = 1;
     rig.Open();
-    ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 2));
+    ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 2));
     DialogDriver p = rig.PageDriver(CHanJoukenPsnDlg::IDD);
     using P = CHanJoukenPsnDlg;
     EXPECT_EQ(p.Enabled(P::IDC_SEAL), wire == 0);
@@ -271,7 +271,7 @@ TEST(PsnPage, WireTypeGreysSealAndBearing) {
     for (int id : {P::IDC_NOTE_TYPE, P::IDC_NOTE_WIRE1, P::IDC_NOTE_WIRE2}) EXPECT_EQ(p.Visible(id), wire == 1);
     EXPECT_EQ(p.Text(P::IDC_TPR), "");
     EXPECT_EQ(p.Text(P::IDC_F), "0.25");
-    ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
+    ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 0));
     const CHanJoukenNiji& n = rig.dlg.Working().m_Niji;
     EXPECT_EQ(n.m_Psn.Tpr, NO_VALUE);
     EXPECT_EQ(n.m_Psn.Seal, 1);  // the stored flags stay
@@ -282,13 +282,13 @@ TEST(PsnPage, WireTypeGreysSealAndBearing) {
 TEST(UtnPage, BearingRowFollowsItsCheckBox) {
   JoukenRig rig(20);
   rig.Open();
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 2));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 2));
   DialogDriver p = rig.PageDriver(CHanJoukenUtnDlg::IDD);
   EXPECT_FALSE(p.Enabled(CHanJoukenUtnDlg::IDC_QA));
   ASSERT_TRUE(p.Click(CHanJoukenUtnDlg::IDC_JIBAN));
   EXPECT_TRUE(p.Enabled(CHanJoukenUtnDlg::IDC_QA));
   p.Fill(CHanJoukenUtnDlg::IDC_QA, "300");
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 0));
   EXPECT_EQ(rig.dlg.Working().m_Niji.m_bJiban, 1);
   EXPECT_EQ(rig.dlg.Working().m_Niji.m_dQa, 300.0);
 }
@@ -306,7 +306,7 @@ TEST(FrameSeinouPages, RtStirrupFactorsAndMaterialNames) {
       row.m_Stirrup.m_bUse = stirrup;
     }
     rig.Open();
-    ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 5));
+    ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 5));
     EXPECT_EQ(rig.dlg.CurrentPage(), 1275u);
     CDialog& page = *rig.dlg.Page(1275);
     CSpreadSheet60& g = *page.Item<CSpreadSheet60>(CHanJoukenFrmSeinouPage::IDC_GRID);
@@ -319,9 +319,9 @@ TEST(FrameSeinouPages, RtStirrupFactorsAndMaterialNames) {
   // The trapezoid page names the material chosen on 1030 each time it is shown.
   JoukenRig rig(17);
   rig.Open();
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 1));
-  ASSERT_TRUE(rig.PageDriver(Syurui::IDD).Select(Syurui::IDC_MATERIAL, 1));
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 5));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 1));
+  ASSERT_TRUE(rig.PageDriver(SyuruiPg::IDD).Select(SyuruiPg::IDC_MATERIAL, 1));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 5));
   CDialog& page = *rig.dlg.Page(1222);
   CSpreadSheet60& g = *page.Item<CSpreadSheet60>(CHanJoukenFrmSeinouPage::IDC_GRID);
   EXPECT_EQ(page.GetDlgItemText(CHanJoukenFrmSeinouPage::IDC_MATERIAL_GROUP), "コンクリート");
@@ -329,7 +329,7 @@ TEST(FrameSeinouPages, RtStirrupFactorsAndMaterialNames) {
   EXPECT_EQ(sheet::GetTextStr(g, 3, 2), "コンクリートが負担するせん断力 (Vcd用)");
   DialogDriver p(page);
   ASSERT_TRUE(p.Fill(CHanJoukenFrmSeinouPage::IDC_FCK, ""));
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
+  ASSERT_TRUE(rig.d.Select(JDlg::IDC_TAB, 0));
   EXPECT_EQ(rig.dlg.Working().m_Daik.m_Tokusei.m_dFck, NO_VALUE);
 }
 }  // namespace

@@ -16,10 +16,10 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanJoukenDlg;
-using K = CHanJoukenGtfKeijouDlg;
-using N1 = CHanJoukenGtfNakanuke1Dlg;
-using N2 = CHanJoukenGtfNakanuke2Dlg;
+using GDlg = CHanJoukenDlg;
+using GtfK = CHanJoukenGtfKeijouDlg;
+using GtfN1 = CHanJoukenGtfNakanuke1Dlg;
+using GtfN2 = CHanJoukenGtfNakanuke2Dlg;
 
 struct GtfRig : facing_dlg_test::JoukenDlgRig {
   explicit GtfRig(int calc = 1) : JoukenDlgRig(25, calc) {}
@@ -31,20 +31,20 @@ TEST(GtfPages, InBetweenSwitchEnablesBothConditionPages) {
   GtfRig rig;
   rig.jouken.m_Niji.m_Gtf.NakanukeOn = 0;
   rig.Open(3);
-  DialogDriver p1 = rig.Page(N1::IDD);
-  EXPECT_TRUE(p1.Enabled(N1::IDC_NAKANUKE));
-  EXPECT_TRUE(p1.Enabled(N1::IDC_EXPLAIN));
-  for (int id : {N1::IDC_GRID, N1::IDC_D, N1::IDC_RATIO, N1::IDC_N, N1::IDC_SPRAY, N1::IDC_NORIMEN})
+  DialogDriver p1 = rig.Page(GtfN1::IDD);
+  EXPECT_TRUE(p1.Enabled(GtfN1::IDC_NAKANUKE));
+  EXPECT_TRUE(p1.Enabled(GtfN1::IDC_EXPLAIN));
+  for (int id : {GtfN1::IDC_GRID, GtfN1::IDC_D, GtfN1::IDC_RATIO, GtfN1::IDC_N, GtfN1::IDC_SPRAY, GtfN1::IDC_NORIMEN})
     EXPECT_FALSE(p1.Enabled(id)) << id;
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 4));
-  DialogDriver p2 = rig.Page(N2::IDD);
-  for (int id : {N2::IDC_KIND, N2::IDC_WIDTH, N2::IDC_GRID, N2::IDC_REF_GAMMA, N2::IDC_DFS}) EXPECT_FALSE(p2.Enabled(id)) << id;
+  ASSERT_TRUE(rig.d.Select(GDlg::IDC_TAB, 4));
+  DialogDriver p2 = rig.Page(GtfN2::IDD);
+  for (int id : {GtfN2::IDC_KIND, GtfN2::IDC_WIDTH, GtfN2::IDC_GRID, GtfN2::IDC_REF_GAMMA, GtfN2::IDC_DFS}) EXPECT_FALSE(p2.Enabled(id)) << id;
   // Ticking on 1358 and opening 1360: the tab change saved the switch first.
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 3));
-  ASSERT_TRUE(p1.Click(N1::IDC_NAKANUKE));
-  EXPECT_TRUE(p1.Enabled(N1::IDC_D));
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 4));
-  for (int id : {N2::IDC_KIND, N2::IDC_WIDTH, N2::IDC_GRID, N2::IDC_REF_GAMMA, N2::IDC_DFS}) EXPECT_TRUE(p2.Enabled(id)) << id;
+  ASSERT_TRUE(rig.d.Select(GDlg::IDC_TAB, 3));
+  ASSERT_TRUE(p1.Click(GtfN1::IDC_NAKANUKE));
+  EXPECT_TRUE(p1.Enabled(GtfN1::IDC_D));
+  ASSERT_TRUE(rig.d.Select(GDlg::IDC_TAB, 4));
+  for (int id : {GtfN2::IDC_KIND, GtfN2::IDC_WIDTH, GtfN2::IDC_GRID, GtfN2::IDC_REF_GAMMA, GtfN2::IDC_DFS}) EXPECT_TRUE(p2.Enabled(id)) << id;
   EXPECT_EQ(rig.Row().NakanukeOn, 1);
 }
 
@@ -52,26 +52,26 @@ TEST(GtfPages, SwitchOffGreysTheSectionToo) {
   GtfRig rig(0);
   rig.jouken.m_Use.SetFlag(25, 0, 1);
   rig.Open(2);
-  DialogDriver p = rig.Page(K::IDD);
-  for (int id : {K::IDC_B, K::IDC_H, K::IDC_A, K::IDC_REF, K::IDC_UP_LINK, K::IDC_UP_RATIO, K::IDC_DN_LEN})
+  DialogDriver p = rig.Page(GtfK::IDD);
+  for (int id : {GtfK::IDC_B, GtfK::IDC_H, GtfK::IDC_A, GtfK::IDC_REF, GtfK::IDC_UP_LINK, GtfK::IDC_UP_RATIO, GtfK::IDC_DN_LEN})
     EXPECT_FALSE(p.Enabled(id)) << id;
 }
 
 TEST(GtfPages, OverhangSidesChooseTheirEdit) {
   GtfRig rig;
   rig.Open(2);
-  DialogDriver p = rig.Page(K::IDD);
-  EXPECT_TRUE(p.Enabled(K::IDC_UP_RATIO));
-  EXPECT_FALSE(p.Enabled(K::IDC_UP_LEN));
-  ASSERT_TRUE(p.Click(K::IDC_UP_FIXED));
-  EXPECT_FALSE(p.Enabled(K::IDC_UP_RATIO));
-  EXPECT_TRUE(p.Enabled(K::IDC_UP_LEN));
-  EXPECT_TRUE(p.Enabled(K::IDC_DN_RATIO));  // the lower side on its own
-  ASSERT_TRUE(p.Fill(K::IDC_UP_LEN, "0.3"));
+  DialogDriver p = rig.Page(GtfK::IDD);
+  EXPECT_TRUE(p.Enabled(GtfK::IDC_UP_RATIO));
+  EXPECT_FALSE(p.Enabled(GtfK::IDC_UP_LEN));
+  ASSERT_TRUE(p.Click(GtfK::IDC_UP_FIXED));
+  EXPECT_FALSE(p.Enabled(GtfK::IDC_UP_RATIO));
+  EXPECT_TRUE(p.Enabled(GtfK::IDC_UP_LEN));
+  EXPECT_TRUE(p.Enabled(GtfK::IDC_DN_RATIO));  // the lower side on its own
+  ASSERT_TRUE(p.Fill(GtfK::IDC_UP_LEN, "0.3"));
   // The section reference goes into the row at once.
   rig.env.desk->ScriptDialog(CHanRefGtfDanmenDlg::IDD, [](DialogDriver& d) { d.OK(); });
-  ASSERT_TRUE(p.Click(K::IDC_REF));
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 0));
+  ASSERT_TRUE(p.Click(GtfK::IDC_REF));
+  ASSERT_TRUE(rig.d.Select(GDlg::IDC_TAB, 0));
   EXPECT_EQ(rig.Row().HariUpMode, 1);
   EXPECT_EQ(rig.Row().HariUpFixed, 0.3);
   EXPECT_EQ(rig.Row().HariDownMode, 0);
@@ -82,17 +82,17 @@ TEST(GtfPages, SlopeFollowsAndSaturatedWeight) {
   rig.jouken.m_Niji.m_Gtf.NakanukeOn = 1;
   rig.tikei.AddTiso("表土", "砂質土", 17.0, 18.5, 5.0, 25.0, RGB(10, 20, 30));
   rig.Open(3);
-  DialogDriver p = rig.Page(N1::IDD);
-  ASSERT_TRUE(p.Click(N1::IDC_ANGLE));
-  ASSERT_TRUE(p.Fill(N1::IDC_THETA, "45"));
-  EXPECT_EQ(p.Value(N1::IDC_N), 1.0);
+  DialogDriver p = rig.Page(GtfN1::IDD);
+  ASSERT_TRUE(p.Click(GtfN1::IDC_ANGLE));
+  ASSERT_TRUE(p.Fill(GtfN1::IDC_THETA, "45"));
+  EXPECT_EQ(p.Value(GtfN1::IDC_N), 1.0);
   rig.env.desk->ScriptDialog(CHanRefTisoGammaDlg::IDD, [](DialogDriver& d) {
     GridDriver g(d.Dialog(), CHanRefTisoGammaDlg::IDC_GRID);
     ASSERT_TRUE(g.Click(1, 1));
     d.Click(CHanRefTisoGammaDlg::IDC_SAT);
     d.OK();
   });
-  GridDriver g(p.Dialog(), N1::IDC_GRID);
+  GridDriver g(p.Dialog(), GtfN1::IDC_GRID);
   ASSERT_TRUE(g.Click(2, 1));
   EXPECT_EQ(rig.Row().SoilGamma, 18.5);
   EXPECT_EQ(g.Text(1, 1), "18.5000");
@@ -103,14 +103,14 @@ TEST(GtfPages, GridButtonsWaitForTheFirstShowing) {
   CDataGtf gtf;
   gtf.NakanukeOn = 1;
   CHanTikei tikei;
-  N1 page;
+  GtfN1 page;
   page.SetData(&gtf, &tikei);
-  ASSERT_TRUE(page.Create(N1::IDD));
+  ASSERT_TRUE(page.Create(GtfN1::IDD));
   page.ShowWindow(SW_SHOW);
   page.UpdateCtrlData(FALSE);
   page.SetEnableControl(TRUE);
   env.desk->ScriptDialog(CHanRefGammaDlg::IDD, [](DialogDriver& d) { d.OK(); });
-  GridDriver g(page, N1::IDC_GRID);
+  GridDriver g(page, GtfN1::IDC_GRID);
   ASSERT_TRUE(g.Click(2, 2));
   EXPECT_EQ(env.Runs(CHanRefGammaDlg::IDD), 0);
   page.OnShown();
@@ -123,9 +123,9 @@ TEST(GtfPages, PartialFactorsFromTheReference) {
   GtfRig rig;
   rig.jouken.m_Niji.m_Gtf.NakanukeOn = 1;
   rig.Open(4);
-  DialogDriver p = rig.Page(N2::IDD);
+  DialogDriver p = rig.Page(GtfN2::IDD);
   rig.env.desk->ScriptDialog(CHanRefBubunAnzenDlg::IDD, [](DialogDriver& d) { d.OK(); });
-  ASSERT_TRUE(p.Click(N2::IDC_REF_GAMMA));
+  ASSERT_TRUE(p.Click(GtfN2::IDC_REF_GAMMA));
   CHanRefBubunAnzenDlg ref;
   ref.Create(CHanRefBubunAnzenDlg::IDD);
   ref.OnOK();

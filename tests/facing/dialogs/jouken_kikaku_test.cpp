@@ -20,8 +20,8 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanJoukenDlg;
-using K = CHanJoukenKikakuDlg;
+using KDlg = CHanJoukenDlg;
+using KikakuPg = CHanJoukenKikakuDlg;
 
 // The conditions dialog of a kind with no size ticked, opened on its
 // "検討規格" tab.
@@ -30,10 +30,10 @@ struct KikakuRig : facing_dlg_test::JoukenDlgRig {
     for (int i = 0; i < CHanUse::kFlags; ++i) jouken.m_Use.m_nFlag[i] = 0;
   }
   void Open() {
-    JoukenDlgRig::Open(D::IsBoundKind(jouken.m_nKindHan) ? 1 : 2);
+    JoukenDlgRig::Open(KDlg::IsBoundKind(jouken.m_nKindHan) ? 1 : 2);
     ASSERT_EQ(dlg.CurrentPage(), 1116u);
   }
-  K& Page() { return *static_cast<K*>(dlg.Page(K::IDD)); }
+  KikakuPg& Page() { return *static_cast<KikakuPg*>(dlg.Page(KikakuPg::IDD)); }
   DialogDriver PageDriver() { return DialogDriver(Page()); }
   DialogDriver Sub(UINT id) { return DialogDriver(*Page().SubPage(id)); }
   int Flag(int i) { return dlg.Working().m_Use.GetFlag(jouken.m_nKindHan, i); }
@@ -56,8 +56,8 @@ TEST(KikakuPage, SubPageAndFrameControlsByKind) {
     for (UINT id : {1113u, 1220u, 1274u, 1468u, 1120u, 1198u, 1429u, 1445u})
       EXPECT_EQ(rig.Page().SubPage(id)->IsWindowVisible() != FALSE, id == c.sub) << id;
     DialogDriver p = rig.PageDriver();
-    EXPECT_EQ(p.Visible(K::IDC_HAKO), c.box);
-    EXPECT_EQ(p.Visible(K::IDC_HAITI1), c.placement);
+    EXPECT_EQ(p.Visible(KikakuPg::IDC_HAKO), c.box);
+    EXPECT_EQ(p.Visible(KikakuPg::IDC_HAITI1), c.placement);
   }
 }
 
@@ -69,17 +69,17 @@ TEST(KikakuPage, TrapezoidBulkAssignmentAndPlacementMode) {
   CSpreadSheet60* g = rig.Page().SubPage(1220)->Item<CSpreadSheet60>(CHanJoukenDaikDanmenDlg::IDC_GRID);
   ASSERT_NE(g, nullptr);
   EXPECT_FALSE(sheet::GetLock(*g, 7, 1));
-  ASSERT_TRUE(rig.PageDriver().Click(K::IDC_HAITI1));
+  ASSERT_TRUE(rig.PageDriver().Click(KikakuPg::IDC_HAITI1));
   EXPECT_TRUE(sheet::GetLock(*g, 7, 1));
   EXPECT_FALSE(sheet::GetLock(*g, 8, 1));
   EXPECT_EQ(rig.dlg.Working().m_Daik.m_nHaitiMode, 0);
   rig.Leave();
   EXPECT_EQ(rig.dlg.Working().m_Daik.m_nHaitiMode, 1);
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 2));
+  ASSERT_TRUE(rig.d.Select(KDlg::IDC_TAB, 2));
   EXPECT_TRUE(sheet::GetLock(*g, 7, 1));
   // "規格参照" then "一括代入": the database's ten rows with their ticks.
   rig.env.desk->ScriptDialog(CHanWakuDlg::IDD, [](DialogDriver& d) { d.OK(); });
-  ASSERT_TRUE(rig.PageDriver().Click(K::IDC_REF));
+  ASSERT_TRUE(rig.PageDriver().Click(KikakuPg::IDC_REF));
   rig.Leave();
   const CHanJouken& w = rig.dlg.Working();
   for (int i = 0; i < 10; ++i) EXPECT_EQ(w.m_Daik.m_AryDaik.m_Data[i].m_bKentou, rig.waku.m_AryDaik.m_Data[i].m_bKentou) << i;
@@ -89,7 +89,7 @@ TEST(KikakuPage, TrapezoidBulkAssignmentAndPlacementMode) {
   for (CDataDaik& row : cancel.jouken.m_Daik.m_AryDaik.m_Data) row.m_bKentou = 0;
   cancel.Open();
   cancel.env.desk->ScriptDialog(CHanWakuDlg::IDD, [](DialogDriver& d) { d.Cancel(); });
-  ASSERT_TRUE(cancel.PageDriver().Click(K::IDC_REF));
+  ASSERT_TRUE(cancel.PageDriver().Click(KikakuPg::IDC_REF));
   cancel.Leave();
   EXPECT_FALSE(cancel.dlg.Working().IsSelect(&cancel.niji));
 }
@@ -188,7 +188,7 @@ TEST(SprayCostPages, TheTickSurvivesTheEditorAndEmptyCostsShowEmpty) {
   EXPECT_EQ(g.Text(5, 1), "");
   ASSERT_TRUE(g.Click(1, 3));
   rig.env.desk->ScriptDialog(1197, [](DialogDriver& d) { d.Cancel(); });
-  ASSERT_TRUE(rig.PageDriver().Click(K::IDC_REF));
+  ASSERT_TRUE(rig.PageDriver().Click(KikakuPg::IDC_REF));
   EXPECT_EQ(rig.env.Runs(1197), 1);
   EXPECT_EQ(sheet::GetTextInt(*g.Grid(), 1, 3, 0), 1);
   rig.Leave();

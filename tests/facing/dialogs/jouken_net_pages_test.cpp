@@ -15,8 +15,8 @@
 
 namespace {
 using facing_dlg_test::Env;
-using D = CHanJoukenDlg;
-using S = CHanNetSlopePage;
+using NDlg = CHanJoukenDlg;
+using SlopePg = CHanNetSlopePage;
 
 // The dialog on a net kind; message boxes are recorded and answered.
 struct NetRig : facing_dlg_test::JoukenDlgRig {
@@ -49,12 +49,12 @@ TEST(NetPages, SlopeSubstitutionRoundsThetaDown) {
     NetRig rig(k.kind);
     rig.Open(k.tab);
     DialogDriver p = rig.Page(k.page);
-    ASSERT_TRUE(p.Click(S::IDC_ANGLE));
+    ASSERT_TRUE(p.Click(SlopePg::IDC_ANGLE));
     // No θ: nothing is asked.
-    ASSERT_TRUE(p.Click(S::IDC_KOUBAI_SET));
+    ASSERT_TRUE(p.Click(SlopePg::IDC_KOUBAI_SET));
     EXPECT_TRUE(rig.questions.empty());
-    ASSERT_TRUE(p.Fill(S::IDC_THETA, "34.9"));
-    ASSERT_TRUE(p.Click(S::IDC_KOUBAI_SET));
+    ASSERT_TRUE(p.Fill(SlopePg::IDC_THETA, "34.9"));
+    ASSERT_TRUE(p.Click(SlopePg::IDC_KOUBAI_SET));
     ASSERT_EQ(rig.questions.size(), 1u);
     EXPECT_EQ(rig.questions[0], CString("勾配の代入|勾配") + k.angle +
                                     "の最小角度に 1 (°)、最大角度に　θ = 34 (°)　を代入します。よろしいですか？");
@@ -70,17 +70,17 @@ TEST(NetPages, TheOtherSlopeValueFollows) {
     NetRig rig(k.kind);
     rig.Open(k.tab);
     DialogDriver p = rig.Page(k.page);
-    ASSERT_TRUE(p.Click(S::IDC_ANGLE));
-    EXPECT_FALSE(p.Enabled(S::IDC_N));
-    ASSERT_TRUE(p.Fill(S::IDC_THETA, "45"));
-    EXPECT_EQ(p.Text(S::IDC_N), "1.00");
-    ASSERT_TRUE(p.Click(S::IDC_RATIO));
-    EXPECT_FALSE(p.Enabled(S::IDC_THETA));
-    ASSERT_TRUE(p.Fill(S::IDC_N, "1.5"));
-    EXPECT_EQ(p.Text(S::IDC_THETA), "33.7");
+    ASSERT_TRUE(p.Click(SlopePg::IDC_ANGLE));
+    EXPECT_FALSE(p.Enabled(SlopePg::IDC_N));
+    ASSERT_TRUE(p.Fill(SlopePg::IDC_THETA, "45"));
+    EXPECT_EQ(p.Text(SlopePg::IDC_N), "1.00");
+    ASSERT_TRUE(p.Click(SlopePg::IDC_RATIO));
+    EXPECT_FALSE(p.Enabled(SlopePg::IDC_THETA));
+    ASSERT_TRUE(p.Fill(SlopePg::IDC_N, "1.5"));
+    EXPECT_EQ(p.Text(SlopePg::IDC_THETA), "33.7");
     // Ratio chosen with N emptied empties θ.
-    ASSERT_TRUE(p.Fill(S::IDC_N, ""));
-    EXPECT_EQ(p.Text(S::IDC_THETA), "");
+    ASSERT_TRUE(p.Fill(SlopePg::IDC_N, ""));
+    EXPECT_EQ(p.Text(SlopePg::IDC_THETA), "");
   }
 }
 
@@ -89,7 +89,7 @@ TEST(NetPages, BackCalculatedValuesAskCohesionFirst) {
     SCOPED_TRACE(k.kind);
     NetRig none(k.kind);
     none.Open(k.tab);
-    EXPECT_FALSE(none.Page(k.page).Visible(S::IDC_GYAKU));
+    EXPECT_FALSE(none.Page(k.page).Visible(SlopePg::IDC_GYAKU));
 
     NetRig rig(k.kind);
     rig.tikei.m_bGyaku = 1;
@@ -97,12 +97,12 @@ TEST(NetPages, BackCalculatedValuesAskCohesionFirst) {
     rig.tikei.m_dGyakuFai = 30;
     rig.Open(k.tab);
     DialogDriver p = rig.Page(k.page);
-    ASSERT_TRUE(p.Click(S::IDC_GYAKU));
+    ASSERT_TRUE(p.Click(SlopePg::IDC_GYAKU));
     ASSERT_EQ(rig.questions.size(), 1u);
     EXPECT_EQ(rig.questions[0],
               "C,φの代入|粘着力Cと内部摩擦角φに　C = 10.00 (kN/m2), φ = 30.00 (°)　を代入します。よろしいですか？");
     const int phi = k.kind == 24 ? CHanJoukenPwnNakanukeDlg::IDC_PHI : CHanJoukenNetNakanukeDlg::IDC_PHI;
-    EXPECT_EQ(p.Value(S::IDC_C), 10.0);
+    EXPECT_EQ(p.Value(SlopePg::IDC_C), 10.0);
     EXPECT_EQ(p.Value(phi), 30.0);
     rig.Leave();
     const double c = k.kind == 9 ? rig.dlg.Working().m_Niji.m_Kmn.SoilC
@@ -119,11 +119,11 @@ TEST(NetPages, PickersWriteTheRowAtOnce) {
   DialogDriver p = rig.Page(CHanJoukenKmnNakanukeDlg::IDD);
   // "地層値" confirmed without a row empties the three soil values.
   rig.env.desk->ScriptDialog(CHanRefTisoDlg::IDD, [](DialogDriver& d) { d.OK(); });
-  ASSERT_TRUE(p.Click(S::IDC_TISO));
+  ASSERT_TRUE(p.Click(SlopePg::IDC_TISO));
   EXPECT_EQ(p.Text(CHanJoukenNetNakanukeDlg::IDC_GAMMA), "");
   EXPECT_EQ(rig.dlg.Working().m_Niji.m_Kmn.SoilGamma, NO_VALUE);
   rig.env.desk->ScriptDialog(CHanRefKoubaiDlg::IDD, [](DialogDriver& d) { d.Cancel(); });
-  ASSERT_TRUE(p.Click(S::IDC_NORIMEN));
+  ASSERT_TRUE(p.Click(SlopePg::IDC_NORIMEN));
   EXPECT_EQ(rig.env.Runs(CHanRefKoubaiDlg::IDD), 1);
 }
 
@@ -133,7 +133,7 @@ TEST(NetPages, HdNetKeepsItsHiddenReductionAndNetWeightRow) {
   rig.jouken.m_Niji.m_Hdn.m_Ami.WeightOn = 0;
   rig.Open(2);
   EXPECT_FALSE(rig.Page(CHanJoukenHdnNakanukeDlg::IDD).Visible(CHanJoukenNetNakanukeDlg::IDC_TEIGEN));
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 3));
+  ASSERT_TRUE(rig.d.Select(NDlg::IDC_TAB, 3));
   DialogDriver net = rig.Page(CHanJoukenHdnNetDlg::IDD);
   EXPECT_FALSE(net.Enabled(CHanJoukenNetAmiDlg::IDC_OMEGA));
   ASSERT_TRUE(net.Click(CHanJoukenNetAmiDlg::IDC_WEIGHT));
@@ -173,7 +173,7 @@ TEST(PwnPages, DeltaAndNetFields) {
   EXPECT_FALSE(p.Enabled(CHanJoukenPwnNakanukeDlg::IDC_DELTA));
   ASSERT_TRUE(p.Click(CHanJoukenPwnNakanukeDlg::IDC_DELTA_SET));
   ASSERT_TRUE(p.Fill(CHanJoukenPwnNakanukeDlg::IDC_DELTA, "30"));
-  ASSERT_TRUE(rig.d.Select(D::IDC_TAB, 4));
+  ASSERT_TRUE(rig.d.Select(NDlg::IDC_TAB, 4));
   DialogDriver net = rig.Page(CHanJoukenPwnNetDlg::IDD);
   ASSERT_TRUE(net.Fill(CHanJoukenPwnNetDlg::IDC_DR, "200"));
   ASSERT_TRUE(net.Fill(CHanJoukenPwnNetDlg::IDC_NAME, "ネットA"));

@@ -1,9 +1,5 @@
 // The sprayed-facing database editors, run modally through the databases'
 // launchers with scripted files and message boxes.
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "facing/check/han_jouken.h"
 #include "facing/dialogs/han_renrakusaki_dlg.h"
 #include "facing/dialogs/han_spray_db_dlgs.h"
@@ -16,26 +12,24 @@
 #include "platform/core/file.h"
 #include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/test_util.h"
 
 namespace {
 using facing_dlg_test::Env;
-using Ed = CHanSprayDbDlg;
-constexpr const char* kFormat = "ファイル形式が正しくありません。このファイルは読み込めませんでした。";
+using SprayEd = CHanSprayDbDlg;
+constexpr const char* kSprayFormat = "ファイル形式が正しくありません。このファイルは読み込めませんでした。";
 
-struct TempDir {
-  fs::path dir = fs::temp_directory_path() / ("talusk_spray_" + std::to_string(::getpid()));
-  TempDir() { fs::create_directories(dir); }
-  ~TempDir() { fs::remove_all(dir); }
-  CString operator/(const char* name) const { return (dir / name).string(); }
+// The scratch folder of the test, naming its files as CStrings.
+struct SprayScratch {
+  testutil::ScratchDir dir;
+  CString operator/(const char* name) const { return dir.File(name); }
 };
 
 // A database file written by the editor's own save.
 template <class Dlg, class DB>
 void SaveThrough(Env& env, DB& db, const CString& path) {
   env.desk->ScriptFile(path);
-  env.desk->ScriptDialog(Dlg::IDD, [](DialogDriver& d) { d.Click(Ed::IDC_SAVE_CLOSE); });
+  env.desk->ScriptDialog(Dlg::IDD, [](DialogDriver& d) { d.Click(SprayEd::IDC_SAVE_CLOSE); });
   Dlg dlg;
   dlg.SetData(&db, 1);
   dlg.DoModal();
@@ -43,7 +37,7 @@ void SaveThrough(Env& env, DB& db, const CString& path) {
 
 TEST(SprayDbDlgs, ForeignEmptyAndCutFilesChangeNothing) {
   Env env;
-  TempDir tmp;
+  SprayScratch tmp;
   CHanDBFuki fuki;
   SaveThrough<CHanFukiDlg>(env, fuki, tmp / "one.hfk");
   CHanDBBask other;
@@ -55,7 +49,7 @@ TEST(SprayDbDlgs, ForeignEmptyAndCutFilesChangeNothing) {
     const char* file;
     const char* message;
   };
-  const Case cases[] = {{"one.hfk", kFormat}, {"empty.hbs", Ed::kEmptyFile}, {"cut.hbs", kFormat}};
+  const Case cases[] = {{"one.hfk", kSprayFormat}, {"empty.hbs", SprayEd::kEmptyFile}, {"cut.hbs", kSprayFormat}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CHanDBBask db;
@@ -65,10 +59,10 @@ TEST(SprayDbDlgs, ForeignEmptyAndCutFilesChangeNothing) {
     env.desk->ScriptFile(tmp / c.file);
     env.desk->ScriptDialog(CHanBaskDlg::IDD, [&](DialogDriver& d) {
       const size_t boxes = env.Boxes();
-      d.Click(Ed::IDC_LOAD);
+      d.Click(SprayEd::IDC_LOAD);
       ASSERT_EQ(env.Boxes(), boxes + 1);
       EXPECT_EQ(env.LastBox(), c.message);
-      EXPECT_EQ(d.Text(Ed::IDC_FILE_NAME), "mine.hbs");
+      EXPECT_EQ(d.Text(SprayEd::IDC_FILE_NAME), "mine.hbs");
       EXPECT_EQ(GridDriver(d.Dialog(), CHanBaskDlg::IDC_GRID).Text(1, 1), "保持");
       d.Cancel();
     });
@@ -80,7 +74,7 @@ TEST(SprayDbDlgs, ForeignEmptyAndCutFilesChangeNothing) {
 
 TEST(SprayDbDlgs, LoadResetAndCloseReachTheCallerAsTheySay) {
   Env env;
-  TempDir tmp;
+  SprayScratch tmp;
   CHanDBCjm saved;
   saved.m_dataMortar[0].Cost1 = 4321;
   SaveThrough<CHanCjmDlg>(env, saved, tmp / "mine.hcj");
@@ -88,8 +82,8 @@ TEST(SprayDbDlgs, LoadResetAndCloseReachTheCallerAsTheySay) {
   // Load, then type: "閉じる" keeps the loaded rows and drops the typed value.
   env.desk->ScriptFile(tmp / "mine.hcj");
   env.desk->ScriptDialog(CHanCjmDlg::IDD, [&](DialogDriver& d) {
-    d.Click(Ed::IDC_LOAD);
-    EXPECT_EQ(d.Text(Ed::IDC_FILE_NAME), "mine.hcj");
+    d.Click(SprayEd::IDC_LOAD);
+    EXPECT_EQ(d.Text(SprayEd::IDC_FILE_NAME), "mine.hcj");
     GridDriver g(d.Dialog(), CHanCjmDlg::IDC_GRID);
     EXPECT_EQ(g.Text(3, 1), "4321");
     ASSERT_TRUE(g.Type(3, 1, "999"));
@@ -101,11 +95,11 @@ TEST(SprayDbDlgs, LoadResetAndCloseReachTheCallerAsTheySay) {
   // The reset writes the factory rows at once and empties the file name.
   env.ui->SetAnswerer([](const MessageBoxCall&) { return static_cast<int>(IDOK); });
   env.desk->ScriptDialog(CHanCjmDlg::IDD, [&](DialogDriver& d) {
-    d.Click(Ed::IDC_RESET);
+    d.Click(SprayEd::IDC_RESET);
     EXPECT_EQ(env.LastBox(), "長寿命補強土を出荷時の初期値に戻します。\nよろしいですか？");
     EXPECT_EQ(db.m_dataMortar[0].Cost1, CHanDBCjm().m_dataMortar[0].Cost1);
     EXPECT_EQ(db.m_strFileName, "");
-    EXPECT_EQ(d.Text(Ed::IDC_FILE_NAME), "");
+    EXPECT_EQ(d.Text(SprayEd::IDC_FILE_NAME), "");
     d.Cancel();
   });
   db.CjmDlgShow(34);
@@ -113,18 +107,18 @@ TEST(SprayDbDlgs, LoadResetAndCloseReachTheCallerAsTheySay) {
 
 TEST(SprayDbDlgs, TablesSwitchKeepTypedValuesAndSaveWritesAll) {
   Env env;
-  TempDir tmp;
+  SprayScratch tmp;
   CHanDBFuki db;
   env.desk->ScriptFile(tmp / "all.hfk");
   env.desk->ScriptDialog(CHanFukiDlg::IDD, [&](DialogDriver& d) {
     GridDriver g(d.Dialog(), CHanFukiDlg::IDC_GRID);
     ASSERT_TRUE(g.Type(5, 1, "123"));  // a daily rate: read back on the switch
-    ASSERT_TRUE(d.Select(Ed::IDC_PRODUCT, 1));
+    ASSERT_TRUE(d.Select(SprayEd::IDC_PRODUCT, 1));
     EXPECT_EQ(g.Grid()->GetMaxRows(), 4);
     ASSERT_TRUE(g.Type(4, 2, "1,500"));
-    ASSERT_TRUE(d.Select(Ed::IDC_PRODUCT, 0));
+    ASSERT_TRUE(d.Select(SprayEd::IDC_PRODUCT, 0));
     EXPECT_EQ(g.Text(5, 1), "123");
-    d.Click(Ed::IDC_SAVE_CLOSE);
+    d.Click(SprayEd::IDC_SAVE_CLOSE);
     EXPECT_TRUE(d.Ended());
   });
   db.FukiDlgShow(12);
@@ -143,7 +137,7 @@ TEST(SprayDbDlgs, OpeningTableProposedFileAndEnter) {
   CHanDBCjm cjm;
   env.desk->ScriptDialog(CHanCjmDlg::IDD, [&](DialogDriver& d) {
     auto& dlg = static_cast<CHanCjmDlg&>(d.Dialog());
-    EXPECT_EQ(d.Text(Ed::IDC_PRODUCT), "モルタル吹付型");
+    EXPECT_EQ(d.Text(SprayEd::IDC_PRODUCT), "モルタル吹付型");
     EXPECT_EQ(dlg.CurrentBitmap(), 1436);
     GridDriver g(dlg, CHanCjmDlg::IDC_GRID);
     EXPECT_EQ(g.Grid()->GetMaxRows(), 7);
@@ -163,7 +157,7 @@ TEST(SprayDbDlgs, OpeningTableProposedFileAndEnter) {
   bask.m_strSysPath = "/data/SystemData/";
   env.desk->ScriptFile("");
   env.desk->ScriptDialog(CHanBaskDlg::IDD, [](DialogDriver& d) {
-    d.Click(Ed::IDC_LOAD);
+    d.Click(SprayEd::IDC_LOAD);
     d.Cancel();
   });
   bask.BaskDlgShow(35);
@@ -186,8 +180,8 @@ TEST(SprayDbDlgs, ContactsAndCostBreakdowns) {
     CHanDBCjm cjm;
     CHanDBBask bask;
     env.desk->ScriptDialog(c.editor, [](DialogDriver& d) {
-      d.Click(Ed::IDC_EXPLAIN);
-      d.Click(Ed::IDC_CONTACT);
+      d.Click(SprayEd::IDC_EXPLAIN);
+      d.Click(SprayEd::IDC_CONTACT);
       d.Cancel();
     });
     if (c.kind == 35) bask.BaskDlgShow(c.kind);
@@ -198,7 +192,7 @@ TEST(SprayDbDlgs, ContactsAndCostBreakdowns) {
   Env env;
   CHanDBFuki fuki;
   env.desk->ScriptDialog(CHanFukiDlg::IDD, [](DialogDriver& d) {
-    EXPECT_EQ(d.Dialog().GetDlgItem(Ed::IDC_CONTACT), nullptr);
+    EXPECT_EQ(d.Dialog().GetDlgItem(SprayEd::IDC_CONTACT), nullptr);
     d.Cancel();
   });
   fuki.FukiDlgShow(14);
