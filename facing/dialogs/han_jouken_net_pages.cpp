@@ -119,11 +119,7 @@ void CHanJoukenNetNakanukeDlg::DoDataExchange(CDataExchange* pDX) {
 void CHanJoukenNetNakanukeDlg::UpdateCtrlData(BOOL save) {
   if (!m_pRow) return;
   CDataNet& r = *m_pRow;
-  struct Field {
-    double* page;
-    double* row;
-  };
-  const Field fields[] = {{&m_dN, &r.KoubaiN},         {&m_dTheta, &r.KoubaiTheta}, {&m_dStart, &r.AlphaStart},
+  const PageField fields[] = {{&m_dN, &r.KoubaiN},         {&m_dTheta, &r.KoubaiTheta}, {&m_dStart, &r.AlphaStart},
                           {&m_dEnd, &r.AlphaEnd},      {&m_dPitch, &r.AlphaPitch},  {&m_dGamma, &r.SoilGamma},
                           {&m_dC, &r.SoilC},           {&m_dPhi, &r.SoilPhi},       {&m_dTeigen, &r.Teigen},
                           {&m_dVegGamma, &r.ShokuseiGamma}, {&m_dVegAtusa, &r.ShokuseiAtusa}};
@@ -131,27 +127,20 @@ void CHanJoukenNetNakanukeDlg::UpdateCtrlData(BOOL save) {
     UpdateData(TRUE);
     r.KoubaiType = m_nKoubai;
     r.Shokusei = m_bShokusei;
-    for (const Field& f : fields) *f.row = *f.page;
+    ExchangeFields(fields, true);
   } else {
     m_nKoubai = r.KoubaiType;
     m_bShokusei = r.Shokusei;
-    for (const Field& f : fields) *f.page = *f.row;
+    ExchangeFields(fields, false);
     UpdateData(FALSE);
   }
 }
 
 void CHanJoukenNetNakanukeDlg::CalcKoubai() { m_pRow->CalcKoubai(); }
 
-void CHanJoukenNetNakanukeDlg::SetKoubai(double n, double theta) {
-  m_pRow->KoubaiN = n;
-  m_pRow->KoubaiTheta = theta;
-}
+void CHanJoukenNetNakanukeDlg::SetKoubai(double n, double theta) { PutKoubai(*m_pRow, n, theta); }
 
-void CHanJoukenNetNakanukeDlg::SetSoil(double gamma, double c, double phi) {
-  m_pRow->SoilGamma = gamma;
-  m_pRow->SoilC = c;
-  m_pRow->SoilPhi = phi;
-}
+void CHanJoukenNetNakanukeDlg::SetSoil(double gamma, double c, double phi) { PutSoil(*m_pRow, gamma, c, phi); }
 
 void CHanJoukenNetNakanukeDlg::SetEnableControl(BOOL enable) {
   m_bEnable = enable != FALSE;
@@ -216,11 +205,7 @@ void CHanJoukenNetAmiDlg::DoDataExchange(CDataExchange* pDX) {
 void CHanJoukenNetAmiDlg::UpdateCtrlData(BOOL save) {
   if (!m_pAmi || !m_pRow) return;
   CDataNetAmi& a = *m_pAmi;
-  struct Field {
-    double* page;
-    double* row;
-  };
-  const Field fields[] = {{&m_dWireD, &a.WireD},     {&m_dMeshA, &a.MeshA},   {&m_dMeshB, &a.MeshB},
+  const PageField fields[] = {{&m_dWireD, &a.WireD},     {&m_dMeshA, &a.MeshA},   {&m_dMeshB, &a.MeshB},
                           {&m_dTwoAlpha, &a.TwoAlpha1}, {&m_dSigma, &a.SigmaSu}, {&m_dSafety, &a.SafetyF},
                           {&m_dLoss, &a.LossK},      {&m_dOmega, &a.Omega},   {&m_dKata, &m_pRow->MakikomiKata},
                           {&m_dJiri, &m_pRow->MakikomiJiri}};
@@ -228,11 +213,11 @@ void CHanJoukenNetAmiDlg::UpdateCtrlData(BOOL save) {
     UpdateData(TRUE);
     a.AmiName = m_strName;
     a.WeightOn = m_bWeight;
-    for (const Field& f : fields) *f.row = *f.page;
+    ExchangeFields(fields, true);
   } else {
     m_strName = a.AmiName;
     m_bWeight = a.WeightOn;
-    for (const Field& f : fields) *f.page = *f.row;
+    ExchangeFields(fields, false);
     UpdateData(FALSE);
   }
 }

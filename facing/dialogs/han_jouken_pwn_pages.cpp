@@ -118,11 +118,7 @@ void CHanJoukenPwnNakanukeDlg::DoDataExchange(CDataExchange* pDX) {
 void CHanJoukenPwnNakanukeDlg::UpdateCtrlData(BOOL save) {
   if (!m_pRow) return;
   CDataPwn& r = *m_pRow;
-  struct Field {
-    double* page;
-    double* row;
-  };
-  const Field fields[] = {{&m_dN, &r.KoubaiN},   {&m_dTheta, &r.KoubaiTheta}, {&m_dStart, &r.BetaStart},
+  const PageField fields[] = {{&m_dN, &r.KoubaiN},   {&m_dTheta, &r.KoubaiTheta}, {&m_dStart, &r.BetaStart},
                           {&m_dEnd, &r.BetaEnd}, {&m_dPitch, &r.BetaPitch},   {&m_dGamma, &r.SoilGamma},
                           {&m_dC, &r.SoilC},     {&m_dPhi, &r.SoilPhi},       {&m_dTeigen, &r.Teigen},
                           {&m_dDelta, &r.DeltaSitei}};
@@ -130,27 +126,20 @@ void CHanJoukenPwnNakanukeDlg::UpdateCtrlData(BOOL save) {
     UpdateData(TRUE);
     r.KoubaiType = m_nKoubai;
     r.DeltaMode = m_nDelta;
-    for (const Field& f : fields) *f.row = *f.page;
+    ExchangeFields(fields, true);
   } else {
     m_nKoubai = r.KoubaiType;
     m_nDelta = r.DeltaMode;
-    for (const Field& f : fields) *f.page = *f.row;
+    ExchangeFields(fields, false);
     UpdateData(FALSE);
   }
 }
 
 void CHanJoukenPwnNakanukeDlg::CalcKoubai() { m_pRow->CalcKoubai(); }
 
-void CHanJoukenPwnNakanukeDlg::SetKoubai(double n, double theta) {
-  m_pRow->KoubaiN = n;
-  m_pRow->KoubaiTheta = theta;
-}
+void CHanJoukenPwnNakanukeDlg::SetKoubai(double n, double theta) { PutKoubai(*m_pRow, n, theta); }
 
-void CHanJoukenPwnNakanukeDlg::SetSoil(double gamma, double c, double phi) {
-  m_pRow->SoilGamma = gamma;
-  m_pRow->SoilC = c;
-  m_pRow->SoilPhi = phi;
-}
+void CHanJoukenPwnNakanukeDlg::SetSoil(double gamma, double c, double phi) { PutSoil(*m_pRow, gamma, c, phi); }
 
 void CHanJoukenPwnNakanukeDlg::SetEnableControl(BOOL enable) {
   m_bEnable = enable != FALSE;
@@ -250,20 +239,16 @@ void CHanJoukenPwnNetDlg::DoDataExchange(CDataExchange* pDX) {
 void CHanJoukenPwnNetDlg::UpdateCtrlData(BOOL save) {
   if (!m_pRow) return;
   CDataPwnAmi& a = m_pRow->m_Ami;
-  struct Field {
-    double* page;
-    double* row;
-  };
-  const Field fields[] = {{&m_dDR, &a.DR}, {&m_dGammaR, &a.GammaR}, {&m_dGammaE, &a.GammaE}, {&m_dPR, &a.PR},
+  const PageField fields[] = {{&m_dDR, &a.DR}, {&m_dGammaR, &a.GammaR}, {&m_dGammaE, &a.GammaE}, {&m_dPR, &a.PR},
                           {&m_dZR, &a.ZR}, {&m_dGammaZd, &a.GammaZd}, {&m_dKata, &m_pRow->MakikomiKata},
                           {&m_dJiri, &m_pRow->MakikomiJiri}};
   if (save) {
     UpdateData(TRUE);
     a.AmiName = m_strName;
-    for (const Field& f : fields) *f.row = *f.page;
+    ExchangeFields(fields, true);
   } else {
     m_strName = a.AmiName;
-    for (const Field& f : fields) *f.page = *f.row;
+    ExchangeFields(fields, false);
     UpdateData(FALSE);
   }
 }

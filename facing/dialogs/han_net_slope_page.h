@@ -48,6 +48,18 @@ class CHanNetSlopePage : public CHanFramePage {
   virtual void SetKoubai(double n, double theta) = 0;
   virtual void SetSoil(double gamma, double c, double phi) = 0;
   void ExchangeSlope(CDataExchange* pDX);
+  // What the net rows share: the slope and the soil values the pickers set.
+  template <class Row>
+  static void PutKoubai(Row& row, double n, double theta) {
+    row.KoubaiN = n;
+    row.KoubaiTheta = theta;
+  }
+  template <class Row>
+  static void PutSoil(Row& row, double gamma, double c, double phi) {
+    row.SoilGamma = gamma;
+    row.SoilC = c;
+    row.SoilPhi = phi;
+  }
   // Enables the entry the option chooses (bEnable taken from the last call).
   void EnableKoubai();
   void ShowGyaku();
