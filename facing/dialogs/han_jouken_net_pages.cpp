@@ -120,9 +120,9 @@ void CHanJoukenNetNakanukeDlg::UpdateCtrlData(BOOL save) {
   if (!m_pRow) return;
   CDataNet& r = *m_pRow;
   const PageField fields[] = {{&m_dN, &r.KoubaiN},         {&m_dTheta, &r.KoubaiTheta}, {&m_dStart, &r.AlphaStart},
-                          {&m_dEnd, &r.AlphaEnd},      {&m_dPitch, &r.AlphaPitch},  {&m_dGamma, &r.SoilGamma},
-                          {&m_dC, &r.SoilC},           {&m_dPhi, &r.SoilPhi},       {&m_dTeigen, &r.Teigen},
-                          {&m_dVegGamma, &r.ShokuseiGamma}, {&m_dVegAtusa, &r.ShokuseiAtusa}};
+                              {&m_dEnd, &r.AlphaEnd},      {&m_dPitch, &r.AlphaPitch},  {&m_dGamma, &r.SoilGamma},
+                              {&m_dC, &r.SoilC},           {&m_dPhi, &r.SoilPhi},       {&m_dTeigen, &r.Teigen},
+                              {&m_dVegGamma, &r.ShokuseiGamma}, {&m_dVegAtusa, &r.ShokuseiAtusa}};
   if (save) {
     UpdateData(TRUE);
     r.KoubaiType = m_nKoubai;
@@ -206,9 +206,9 @@ void CHanJoukenNetAmiDlg::UpdateCtrlData(BOOL save) {
   if (!m_pAmi || !m_pRow) return;
   CDataNetAmi& a = *m_pAmi;
   const PageField fields[] = {{&m_dWireD, &a.WireD},     {&m_dMeshA, &a.MeshA},   {&m_dMeshB, &a.MeshB},
-                          {&m_dTwoAlpha, &a.TwoAlpha1}, {&m_dSigma, &a.SigmaSu}, {&m_dSafety, &a.SafetyF},
-                          {&m_dLoss, &a.LossK},      {&m_dOmega, &a.Omega},   {&m_dKata, &m_pRow->MakikomiKata},
-                          {&m_dJiri, &m_pRow->MakikomiJiri}};
+                              {&m_dTwoAlpha, &a.TwoAlpha1}, {&m_dSigma, &a.SigmaSu}, {&m_dSafety, &a.SafetyF},
+                              {&m_dLoss, &a.LossK},      {&m_dOmega, &a.Omega},   {&m_dKata, &m_pRow->MakikomiKata},
+                              {&m_dJiri, &m_pRow->MakikomiJiri}};
   if (save) {
     UpdateData(TRUE);
     a.AmiName = m_strName;

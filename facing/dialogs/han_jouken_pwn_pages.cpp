@@ -119,9 +119,9 @@ void CHanJoukenPwnNakanukeDlg::UpdateCtrlData(BOOL save) {
   if (!m_pRow) return;
   CDataPwn& r = *m_pRow;
   const PageField fields[] = {{&m_dN, &r.KoubaiN},   {&m_dTheta, &r.KoubaiTheta}, {&m_dStart, &r.BetaStart},
-                          {&m_dEnd, &r.BetaEnd}, {&m_dPitch, &r.BetaPitch},   {&m_dGamma, &r.SoilGamma},
-                          {&m_dC, &r.SoilC},     {&m_dPhi, &r.SoilPhi},       {&m_dTeigen, &r.Teigen},
-                          {&m_dDelta, &r.DeltaSitei}};
+                              {&m_dEnd, &r.BetaEnd}, {&m_dPitch, &r.BetaPitch},   {&m_dGamma, &r.SoilGamma},
+                              {&m_dC, &r.SoilC},     {&m_dPhi, &r.SoilPhi},       {&m_dTeigen, &r.Teigen},
+                              {&m_dDelta, &r.DeltaSitei}};
   if (save) {
     UpdateData(TRUE);
     r.KoubaiType = m_nKoubai;
@@ -240,8 +240,8 @@ void CHanJoukenPwnNetDlg::UpdateCtrlData(BOOL save) {
   if (!m_pRow) return;
   CDataPwnAmi& a = m_pRow->m_Ami;
   const PageField fields[] = {{&m_dDR, &a.DR}, {&m_dGammaR, &a.GammaR}, {&m_dGammaE, &a.GammaE}, {&m_dPR, &a.PR},
-                          {&m_dZR, &a.ZR}, {&m_dGammaZd, &a.GammaZd}, {&m_dKata, &m_pRow->MakikomiKata},
-                          {&m_dJiri, &m_pRow->MakikomiJiri}};
+                              {&m_dZR, &a.ZR}, {&m_dGammaZd, &a.GammaZd}, {&m_dKata, &m_pRow->MakikomiKata},
+                              {&m_dJiri, &m_pRow->MakikomiJiri}};
   if (save) {
     UpdateData(TRUE);
     a.AmiName = m_strName;
