@@ -45,11 +45,21 @@ TEST(SprayDbDlgs, ForeignEmptyAndCutFilesChangeNothing) {
   const std::string good = plat::ReadFileBytes(tmp / "good.hbs");
   plat::WriteFileBytes(tmp / "empty.hbs", "");
   plat::WriteFileBytes(tmp / "cut.hbs", good.substr(0, good.size() - 9));
+  // The version after the magic text (one length byte, then the text) raised by one.
+  std::string newer = good;
+  const size_t at = 1 + std::string(CHanDBBask::kMagic).size();
+  ASSERT_EQ(static_cast<unsigned char>(newer[0]), std::string(CHanDBBask::kMagic).size());
+  const int version = CHanDBBask::kVersion + 1;
+  newer.replace(at, 4, std::string(reinterpret_cast<const char*>(&version), 4));
+  plat::WriteFileBytes(tmp / "newer.hbs", newer);
   struct Case {
     const char* file;
-    const char* message;
+    const char* message;  // null: refused without a message
   };
-  const Case cases[] = {{"one.hfk", kSprayFormat}, {"empty.hbs", SprayEd::kEmptyFile}, {"cut.hbs", kSprayFormat}};
+  const Case cases[] = {{"one.hfk", kSprayFormat},
+                        {"empty.hbs", SprayEd::kEmptyFile},
+                        {"cut.hbs", kSprayFormat},
+                        {"newer.hbs", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     CHanDBBask db;
@@ -60,8 +70,8 @@ TEST(SprayDbDlgs, ForeignEmptyAndCutFilesChangeNothing) {
     env.desk->ScriptDialog(CHanBaskDlg::IDD, [&](DialogDriver& d) {
       const size_t boxes = env.Boxes();
       d.Click(SprayEd::IDC_LOAD);
-      ASSERT_EQ(env.Boxes(), boxes + 1);
-      EXPECT_EQ(env.LastBox(), c.message);
+      ASSERT_EQ(env.Boxes(), boxes + (c.message ? 1 : 0));
+      if (c.message) EXPECT_EQ(env.LastBox(), c.message);
       EXPECT_EQ(d.Text(SprayEd::IDC_FILE_NAME), "mine.hbs");
       EXPECT_EQ(GridDriver(d.Dialog(), CHanBaskDlg::IDC_GRID).Text(1, 1), "保持");
       d.Cancel();
