@@ -83,17 +83,17 @@ const plat::DialogTemplateRegistrar kFukiEditRegistered(kFukiEditTemplate);
 const plat::DialogTemplateRegistrar kCjmEditRegistered(kCjmEditTemplate);
 const plat::DialogTemplateRegistrar kBaskEditRegistered(kBaskEditTemplate);
 
-const SprayEditorSpec kFukiSpec = {
+const SprayEditorTraits kFukiTraits = {
     CHanFukiDlg::IDD, CHanFukiDlg::IDC_GRID, CHanFukiDlg::IDC_PICTURE,
     {{"モルタル吹付工", 1, 1201, 0}, {"コンクリート吹付工", 2, 1200, 0}, {"植生基材吹付工", 3, 1199, 0}},
     0, "TalverdFuki.hfk", "hfk", "吹付工の規格 (*.hfk)|*.hfk|All Files (*.*)|*.*|",
     "吹付工を出荷時の初期値に戻します。\nよろしいですか？"};
-const SprayEditorSpec kCjmSpec = {
+const SprayEditorTraits kCjmTraits = {
     CHanCjmDlg::IDD, CHanCjmDlg::IDC_GRID, CHanCjmDlg::IDC_PICTURE,
     {{"植生型", 1, 1435, CHanKaisetuCjmSyokuseiDlg::IDD}, {"モルタル吹付型", 2, 1436, CHanKaisetuCjmMortarDlg::IDD}},
     6, "TalverdCjm.hcj", "hcj", "長寿命補強土の設定 (*.hcj)|*.hcj|All Files (*.*)|*.*|",
     "長寿命補強土を出荷時の初期値に戻します。\nよろしいですか？"};
-const SprayEditorSpec kBaskSpec = {
+const SprayEditorTraits kBaskTraits = {
     CHanBaskDlg::IDD, CHanBaskDlg::IDC_GRID, CHanBaskDlg::IDC_PICTURE,
     {{"バスク吹付工", 1, 1450, CHanKaisetuBaskDlg::IDD}},
     7, "TalverdBask.hbs", "hbs", "バスク工法の規格 (*.hbs)|*.hbs|All Files (*.*)|*.*|",
@@ -119,7 +119,7 @@ void ResetSprayDb(DB& db) {
 
 // ---- shared ----
 
-CHanSprayDbDlg::CHanSprayDbDlg(const SprayEditorSpec& spec, CWnd* parent) : CDialog(spec.idd, parent), m_spec(spec) {
+CHanSprayDbDlg::CHanSprayDbDlg(const SprayEditorTraits& traits, CWnd* parent) : CDialog(traits.idd, parent), m_traits(traits) {
   On(CBN_SELCHANGE, IDC_PRODUCT, &CHanSprayDbDlg::OnProduct);
   On(BN_CLICKED, IDC_LOAD, &CHanSprayDbDlg::OnLoad);
   On(BN_CLICKED, IDC_SAVE_CLOSE, &CHanSprayDbDlg::OnSaveClose);
@@ -128,18 +128,18 @@ CHanSprayDbDlg::CHanSprayDbDlg(const SprayEditorSpec& spec, CWnd* parent) : CDia
   On(BN_CLICKED, IDC_EXPLAIN, &CHanSprayDbDlg::OnExplain);
 }
 
-void CHanSprayDbDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, m_spec.gridId, m_grid); }
+void CHanSprayDbDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, m_traits.gridId, m_grid); }
 
 BOOL CHanSprayDbDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   auto* combo = Item<CComboBox>(IDC_PRODUCT);
   int sel = 0;
-  for (size_t i = 0; i < m_spec.entries.size(); ++i) {
-    combo->AddString(m_spec.entries[i].name);
-    if (m_spec.entries[i].table == m_nTable) sel = static_cast<int>(i);
+  for (size_t i = 0; i < m_traits.entries.size(); ++i) {
+    combo->AddString(m_traits.entries[i].name);
+    if (m_traits.entries[i].table == m_nTable) sel = static_cast<int>(i);
   }
   combo->SetCurSel(sel);
-  m_nTable = m_spec.entries[static_cast<size_t>(sel)].table;
+  m_nTable = m_traits.entries[static_cast<size_t>(sel)].table;
   // A cell's name, thickness and costs reach the working table at once.
   m_grid.Events().change = [this](long col, long row) {
     if (col >= 1 && col <= ImmediateCols() && row >= 1 && row <= RowCount(m_nTable)) ReadCell(m_nTable, row - 1, col, row);
@@ -158,7 +158,7 @@ void CHanSprayDbDlg::OnEnterKey(CWnd* focus) {
 }
 
 int CHanSprayDbDlg::CurrentBitmap() const {
-  for (const SprayEditorSpec::Entry& e : m_spec.entries)
+  for (const SprayEditorTraits::Entry& e : m_traits.entries)
     if (e.table == m_nTable) return e.bitmap;
   return 0;
 }
@@ -167,14 +167,14 @@ CString CHanSprayDbDlg::DefaultPath() const {
   auto* self = const_cast<CHanSprayDbDlg*>(this);
   if (!self->PathName().IsEmpty()) return self->PathName();
   const CString folder = SysPath().IsEmpty() ? plat::ExecutableFolder() + "SystemData/" : SysPath();
-  return folder + m_spec.defaultFile;
+  return folder + m_traits.defaultFile;
 }
 
 void CHanSprayDbDlg::FillGrid() {
   const int n = RowCount(m_nTable);
   m_grid.SetMaxRows(n);
   for (int i = 0; i < n; ++i) WriteRow(m_nTable, i, i + 1);
-  if (CWnd* pic = GetDlgItem(m_spec.pictureId)) pic->Invalidate();
+  if (CWnd* pic = GetDlgItem(m_traits.pictureId)) pic->Invalidate();
 }
 
 void CHanSprayDbDlg::ReadGrid() {
@@ -186,12 +186,12 @@ void CHanSprayDbDlg::ReadGrid() {
 void CHanSprayDbDlg::OnProduct() {
   ReadGrid();
   const int sel = Item<CComboBox>(IDC_PRODUCT)->GetCurSel();
-  if (sel >= 0 && sel < static_cast<int>(m_spec.entries.size())) m_nTable = m_spec.entries[static_cast<size_t>(sel)].table;
+  if (sel >= 0 && sel < static_cast<int>(m_traits.entries.size())) m_nTable = m_traits.entries[static_cast<size_t>(sel)].table;
   FillGrid();
 }
 
 void CHanSprayDbDlg::OnLoad() {
-  CFileDialog fd(TRUE, m_spec.ext, DefaultPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_spec.filter, this);
+  CFileDialog fd(TRUE, m_traits.ext, DefaultPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_traits.filter, this);
   if (fd.DoModal() != IDOK) return;
   const CString path = fd.GetPathName();
   bool empty = false;
@@ -214,7 +214,7 @@ void CHanSprayDbDlg::OnLoad() {
 }
 
 void CHanSprayDbDlg::OnSaveClose() {
-  CFileDialog fd(FALSE, m_spec.ext, DefaultPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_spec.filter, this);
+  CFileDialog fd(FALSE, m_traits.ext, DefaultPath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, m_traits.filter, this);
   if (fd.DoModal() != IDOK) return;
   ReadGrid();
   const CString oldName = FileName(), oldPath = PathName();
@@ -233,7 +233,7 @@ void CHanSprayDbDlg::OnSaveClose() {
 }
 
 void CHanSprayDbDlg::OnReset() {
-  if (AfxMessageBox(m_spec.resetQuestion, MB_OKCANCEL) != IDOK) return;
+  if (AfxMessageBox(m_traits.resetQuestion, MB_OKCANCEL) != IDOK) return;
   ResetWorking();
   WriteBack();
   FillGrid();
@@ -241,15 +241,15 @@ void CHanSprayDbDlg::OnReset() {
 }
 
 void CHanSprayDbDlg::OnContact() {
-  if (!m_spec.contactType) return;
+  if (!m_traits.contactType) return;
   CHanRenrakusakiDlg dlg(this);
-  dlg.SetData(m_spec.contactType, 0);
+  dlg.SetData(m_traits.contactType, 0);
   dlg.DoModal();
 }
 
 void CHanSprayDbDlg::OnExplain() {
   UINT id = 0;
-  for (const SprayEditorSpec::Entry& e : m_spec.entries)
+  for (const SprayEditorTraits::Entry& e : m_traits.entries)
     if (e.table == m_nTable) id = e.explanation;
   if (id == CHanKaisetuCjmSyokuseiDlg::IDD) {
     CHanKaisetuCjmSyokuseiDlg dlg(this);
@@ -264,7 +264,7 @@ void CHanSprayDbDlg::OnExplain() {
 }
 
 void CHanSprayDbDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id != m_spec.pictureId) {
+  if (id != m_traits.pictureId) {
     CDialog::OnDrawItem(id, dis);
     return;
   }
@@ -277,7 +277,7 @@ void CHanSprayDbDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
 
 // ---- 1197 ----
 
-CHanFukiDlg::CHanFukiDlg(CWnd* parent) : CHanSprayDbDlg(kFukiSpec, parent) {}
+CHanFukiDlg::CHanFukiDlg(CWnd* parent) : CHanSprayDbDlg(kFukiTraits, parent) {}
 
 void CHanFukiDlg::SetData(CHanDBFuki* db, int table) {
   m_pDB = db;
@@ -364,7 +364,7 @@ void CHanCostRowsDlg::ReadCell(int table, int i, long col, long r) {
   }
 }
 
-CHanCjmDlg::CHanCjmDlg(CWnd* parent) : CHanCostRowsDlg(kCjmSpec, parent) {}
+CHanCjmDlg::CHanCjmDlg(CWnd* parent) : CHanCostRowsDlg(kCjmTraits, parent) {}
 
 void CHanCjmDlg::SetData(CHanDBCjm* db, int table) {
   m_pDB = db;
@@ -382,7 +382,7 @@ void CHanCjmDlg::WriteBack() {
   if (m_pDB) *m_pDB = m_DB;
 }
 
-CHanBaskDlg::CHanBaskDlg(CWnd* parent) : CHanCostRowsDlg(kBaskSpec, parent) {}
+CHanBaskDlg::CHanBaskDlg(CWnd* parent) : CHanCostRowsDlg(kBaskTraits, parent) {}
 
 void CHanBaskDlg::SetData(CHanDBBask* db, int /*table*/) {
   m_pDB = db;

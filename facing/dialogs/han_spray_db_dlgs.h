@@ -16,7 +16,7 @@
 #include "platform/core/grid.h"
 
 // What the three editors differ in.
-struct SprayEditorSpec {
+struct SprayEditorTraits {
   struct Entry {
     const char* name;
     int table;
@@ -41,12 +41,12 @@ class CHanSprayDbDlg : public CDialog {
   };
   static constexpr const char* kEmptyFile = "ファイル内にデータが存在しません。このファイルは読み込めませんでした。";
 
-  CHanSprayDbDlg(const SprayEditorSpec& spec, CWnd* parent);
+  CHanSprayDbDlg(const SprayEditorTraits& traits, CWnd* parent);
   int CurrentTable() const { return m_nTable; }
   int CurrentBitmap() const;
   // The file the load and save dialogs propose.
   CString DefaultPath() const;
-  const SprayEditorSpec& Spec() const { return m_spec; }
+  const SprayEditorTraits& Traits() const { return m_traits; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -84,7 +84,7 @@ class CHanSprayDbDlg : public CDialog {
   void OnReset();
   void OnContact();
   void OnExplain();
-  const SprayEditorSpec& m_spec;
+  const SprayEditorTraits& m_traits;
 };
 
 class CHanFukiDlg : public CHanSprayDbDlg {

@@ -96,7 +96,7 @@ TEST(JoukenDlg, OwnSetsOfTheBoundKinds) {
   }
 }
 
-TEST(JoukenDlg, OkWithoutASizeStaysOnTheSpecificationTab) {
+TEST(JoukenDlg, OkWithoutASizeStaysOnTheSizesTab) {
   struct Case {
     int kind;
     int tab;

@@ -1,4 +1,4 @@
-// The specification page "検討規格" of the facing conditions and its product
+// The page "検討規格" of the facing conditions and its product
 // and cost sub-pages, driven through the conditions dialog.
 #include <vector>
 
