@@ -5,7 +5,7 @@
 
 #include "facing/archive_fields.h"
 #include "facing/products/han_db_niji.h"
-#include "platform/core/not_built.h"
+#include "facing/dialogs/han_teigen_notice_dlg.h"
 #include "platform/core/numfix.h"
 
 using talverd::DropInts;
@@ -241,7 +241,8 @@ CString CHanJouken::CheckInputData(CHanDBNiji* db) const {
 int CHanJouken::CheckHanPsnJouken() const {
   if (m_Niji.m_Psn.WireType == 1 && !(std::fabs(m_dMyu - 0.8) < 1e-6)) {
     // The notice asking to switch off the T1pa option and to change μ.
-    NotBuiltYet("注意：のり面工低減係数の変更について");
+    CHanTeigenNoticeDlg dlg;
+    dlg.DoModal();
     return 0;
   }
   return 1;

@@ -1,6 +1,7 @@
 // Facing manager: the condition, reference and result dialogs.
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "facing/dialogs/han_jouken_dlg.h"
 #include "facing/dialogs/han_jouken_panel_dlg.h"
 #include "facing/dialogs/han_niji_ref_zyuatu_dlg.h"
 #include "facing/dialogs/han_ref_frame_dlgs.h"
@@ -9,7 +10,11 @@
 #include "platform/core/ui.h"
 
 
-void CHanManager::HanJoukenDlgShow() { NotBuiltYet("のり面工の条件設定"); }
+void CHanManager::HanJoukenDlgShow() {
+  CHanJoukenDlg dlg;
+  dlg.SetData(&m_Jouken, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask, &m_Tikei);
+  dlg.DoModal();
+}
 
 void CHanManager::HanJoukenSvlDlgShow() {
   CHanJoukenPanelDlg dlg;

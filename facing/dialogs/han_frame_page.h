@@ -36,6 +36,20 @@ class CHanFramePage : public CDialog {
   static void ClearSelectedCells(CSpreadSheet60& g, long cols, long rows, std::initializer_list<long> comboCols,
                                  std::initializer_list<long> checkCols);
 
+  // A page member and the model field it shows: saving copies the member
+  // into the field, loading the field into the member.
+  struct PageField {
+    double* page;
+    double* model;
+  };
+  template <size_t N>
+  static void ExchangeFields(const PageField (&fields)[N], bool save) {
+    for (const PageField& f : fields) {
+      if (save) *f.model = *f.page;
+      else *f.page = *f.model;
+    }
+  }
+
   static constexpr COLORREF kSectionGreen = RGB(235, 255, 220);
   static constexpr COLORREF kSectionYellow = RGB(255, 255, 192);
   static constexpr COLORREF kSectionGrey = RGB(240, 240, 250);

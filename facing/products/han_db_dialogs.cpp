@@ -1,6 +1,7 @@
 // The editors of the facing product databases.
 #include "facing/dialogs/han_niji_dlg.h"
 #include "facing/dialogs/han_sijiryoku_dlg.h"
+#include "facing/dialogs/han_spray_db_dlgs.h"
 #include "facing/dialogs/han_waku_dlg.h"
 #include "facing/dialogs/han_waku_table_dlgs.h"
 #include "facing/products/han_db_bask.h"
@@ -8,7 +9,6 @@
 #include "facing/products/han_db_fuki.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
-#include "platform/core/not_built.h"
 
 void CHanDBWaku::OuryokuDlgShow() {
   CHanOuryokuDlg dlg;
@@ -55,8 +55,20 @@ void CHanDBNiji::NijiDlgShow(int kind) {
   dlg.DoModal();
 }
 
-void CHanDBFuki::FukiDlgShow(int /*kind*/) { NotBuiltYet("吹付工"); }
+void CHanDBFuki::FukiDlgShow(int kind) {
+  CHanFukiDlg dlg;
+  dlg.SetData(this, GetFukiID(kind));
+  dlg.DoModal();
+}
 
-void CHanDBCjm::CjmDlgShow(int /*kind*/) { NotBuiltYet("長寿命補強土"); }
+void CHanDBCjm::CjmDlgShow(int kind) {
+  CHanCjmDlg dlg;
+  dlg.SetData(this, GetCjmID(kind));
+  dlg.DoModal();
+}
 
-void CHanDBBask::BaskDlgShow(int /*kind*/) { NotBuiltYet("バスク工法wide"); }
+void CHanDBBask::BaskDlgShow(int kind) {
+  CHanBaskDlg dlg;
+  dlg.SetData(this, GetBaskID(kind));
+  dlg.DoModal();
+}

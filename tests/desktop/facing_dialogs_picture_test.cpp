@@ -8,14 +8,18 @@
 
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_array.h"
+#include "facing/check/han_tikei.h"
+#include "facing/dialogs/han_jouken_dlg.h"
 #include "facing/dialogs/han_jouken_frm_kaju_dlg.h"
 #include "facing/dialogs/han_jouken_frm_keijou_dlg.h"
 #include "facing/dialogs/han_niji_dlg.h"
 #include "facing/dialogs/han_select_td_dlg.h"
 #include "facing/dialogs/han_sijiryoku_dlg.h"
+#include "facing/dialogs/han_spray_db_dlgs.h"
 #include "facing/dialogs/han_waku_danmen_dlg.h"
 #include "facing/dialogs/han_waku_dlg.h"
 #include "facing/dialogs/han_waku_rtf_dlg.h"
+#include "platform/core/dialog_driver.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/desktop/qt_env.h"
 
@@ -107,5 +111,42 @@ TEST(FacingDialogsPicture, FramePagesDraw) {
     page.SetEnableControl(TRUE);
     SaveFacing(page, "facing_frame_shape_1038.png");
     page.DestroyWindow();
+  }
+}
+
+// The facing-conditions dialog on several tabs, and the sprayed editors.
+TEST(FacingDialogsPicture, ConditionsDialogAndSprayedEditorsDraw) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  CHanDBWaku waku;
+  CHanDBNiji niji;
+  CHanDBFuki fuki;
+  CHanDBCjm cjm;
+  CHanDBBask bask;
+  CHanTikei tikei;
+  struct Shot {
+    int kind, tab;
+    const char* file;
+  };
+  for (const Shot& s : {Shot{0, 1, "facing_jouken_1029_1030.png"}, Shot{0, 2, "facing_jouken_1029_1116.png"},
+                        Shot{24, 2, "facing_jouken_1029_1308.png"}, Shot{25, 3, "facing_jouken_1029_1358.png"},
+                        Shot{12, 2, "facing_jouken_1029_1198.png"}, Shot{19, 1, "facing_jouken_1029_1120.png"}}) {
+    CHanJouken jouken;
+    jouken.m_bCalc = 1;
+    jouken.m_nKindHan = s.kind;
+    CHanJoukenDlg dlg;
+    dlg.SetData(&jouken, &waku, &niji, &fuki, &cjm, &bask, &tikei);
+    ASSERT_TRUE(dlg.Create(CHanJoukenDlg::IDD));
+    DialogDriver d(dlg);
+    ASSERT_TRUE(d.Select(CHanJoukenDlg::IDC_TAB, s.tab)) << s.file;
+    SaveFacing(dlg, s.file);
+    dlg.DestroyWindow();
+  }
+  {
+    CHanCjmDlg dlg;
+    dlg.SetData(&cjm, 2);
+    ASSERT_TRUE(dlg.Create(CHanCjmDlg::IDD));
+    SaveFacing(dlg, "facing_cjm_1428.png");
+    dlg.DestroyWindow();
   }
 }

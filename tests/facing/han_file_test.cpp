@@ -211,8 +211,7 @@ TEST(HanFileTest, StandAloneFilesAndTheSystemFolder) {
 
 TEST(HanFileTest, MenuEditorsLeftWithoutOkChangeNothing) {
   plat::ScopedHeadlessUi ui;
-  // The editors that are in the program run and are closed without OK; the
-  // others say they are not there yet.
+  // Every editor runs and is closed without OK.
   plat::ScopedHeadlessDesktop desk;
   CHanFile f;
   const std::string before = Blocks(f);
@@ -226,7 +225,8 @@ TEST(HanFileTest, MenuEditorsLeftWithoutOkChangeNothing) {
   f.FukiDlgShow();
   f.CjmDlgShow();
   f.BaskDlgShow();
-  EXPECT_EQ(ui->Shown().size(), 3u);
+  EXPECT_TRUE(ui->Shown().empty());
+  EXPECT_EQ(desk->Dialogs().size(), 10u);
   EXPECT_EQ(Blocks(f), before);
 }
 

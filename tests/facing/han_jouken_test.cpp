@@ -4,6 +4,7 @@
 
 #include "facing/check/han_jouken.h"
 #include "facing/products/han_db_niji.h"
+#include "platform/core/desktop.h"
 #include "platform/core/ui.h"
 #include "tests/facing/default_blocks.h"
 #include "tests/support/old_facing_blocks.h"
@@ -212,6 +213,7 @@ TEST(HanJoukenTest, CandidatesOfTheChosenType) {
 
 TEST(HanJoukenTest, PrestNetNotice) {
   plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
   CHanJouken j;
   j.m_dMyu = 0.7;
   EXPECT_EQ(j.CheckHanPsnJouken(), 1);  // steel-bar type: nothing shown
@@ -221,7 +223,9 @@ TEST(HanJoukenTest, PrestNetNotice) {
   EXPECT_TRUE(ui->Shown().empty());
   j.m_dMyu = 0.7;
   EXPECT_EQ(j.CheckHanPsnJouken(), 0);  // the notice stops the check
-  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_TRUE(ui->Shown().empty());
+  ASSERT_EQ(desk->Dialogs().size(), 1u);
+  EXPECT_EQ(desk->Dialogs()[0].templateId, 1467u);
 }
 
 // ---- The conditions block ----

@@ -5,6 +5,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "facing/products/han_db_niji.h"
+#include "platform/core/desktop.h"
 #include "platform/core/arrays.h"
 #include "platform/core/ui.h"
 #include "tests/facing/default_blocks.h"
@@ -129,8 +130,11 @@ TEST(HanManagerTest, ConditionCheckMessages) {
   m.m_Jouken.m_Niji.m_Psn.WireType = 1;
   EXPECT_EQ(m.CheckHanJouken(), 1);
   m.m_Jouken.m_dMyu = 0.6;
+  plat::ScopedHeadlessDesktop desk;
   EXPECT_EQ(m.CheckHanJouken(), 0);
-  EXPECT_EQ(ui->Shown().size(), 3u);
+  EXPECT_EQ(ui->Shown().size(), 2u);
+  ASSERT_EQ(desk->Dialogs().size(), 1u);  // the notice on μ
+  EXPECT_EQ(desk->Dialogs()[0].templateId, 1467u);
 }
 
 TEST(HanManagerTest, ConditionCheckOnTheDatabase) {
@@ -165,8 +169,11 @@ TEST(HanManagerTest, ConditionCheckOnTheDatabase) {
   EXPECT_EQ(m.CheckHanJouken(), 1);
   const size_t shown = ui->Shown().size();
   m.m_Jouken.m_dMyu = 0.7;
-  EXPECT_EQ(m.CheckHanJouken(), 0);  // the notice is not in the program yet: it says so and stops
-  EXPECT_EQ(ui->Shown().size(), shown + 1);
+  plat::ScopedHeadlessDesktop desk;
+  EXPECT_EQ(m.CheckHanJouken(), 0);  // the notice stops the check
+  EXPECT_EQ(ui->Shown().size(), shown);
+  ASSERT_EQ(desk->Dialogs().size(), 1u);
+  EXPECT_EQ(desk->Dialogs()[0].templateId, 1467u);
 }
 
 TEST(HanManagerTest, StoresBothConditionSets) {
@@ -258,8 +265,7 @@ TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
   EXPECT_NE(m.HanResultPwnSelectDlgShow(0, &a, nullptr, nullptr, &select), 1);
   EXPECT_EQ(select, -1);
   EXPECT_NE(m.HanResultPrintDlgShow(&a), 1);
-  m.HanJoukenDlgShow();
-  EXPECT_EQ(ui->Shown().size(), 5u);
+  EXPECT_EQ(ui->Shown().size(), 4u);
   for (const MessageBoxCall& call : ui->Shown()) EXPECT_EQ(call.type & MB_ICONMASK, call.text == "のり面工の結果がありません。" ? 0u : MB_ICONERROR);
 }
 

@@ -8,6 +8,10 @@
 #include "core/section/suberi.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
+#include "facing/dialogs/han_jouken_dlg.h"
+#include "facing/dialogs/han_jouken_sayou_dlgs.h"
+#include "platform/core/desktop.h"
+#include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage1.h"
@@ -133,4 +137,32 @@ TEST(Stage1Commands, StraightLineCaseOpensTheStraightLineRange) {
   EXPECT_EQ(t.manage.Stage1()->GetLineKeijouDlg(), open);
 }
 
+}  // namespace
+
+namespace {
+// "のり面工の条件" of stage 2 opens the facing-conditions dialog on the
+// case's conditions; OK with a chosen size writes them back and marks the
+// project modified.
+TEST(Stage2Commands, FacingConditionsOpenFromTheCommand) {
+  StageCase t;
+  plat::ScopedHeadlessDesktop desk;
+  CHanJouken& j = t.slope->GetHanManager()->m_Jouken;
+  j.m_bCalc = 1;
+  j.m_nKindHan = 0;
+  j.m_Waku.m_AryWaku.m_Data[1].m_bKentou = 1;
+  const int kind = j.m_nKindHan;
+  desk->ScriptDialog(CHanJoukenDlg::IDD, [](DialogDriver& d) {
+    auto& dlg = static_cast<CHanJoukenDlg&>(d.Dialog());
+    EXPECT_EQ(dlg.CurrentPage(), 1027u);
+    DialogDriver page(*dlg.Page(1027));
+    EXPECT_TRUE(page.Click(CHanJoukenSayouDlg::IDC_TO_TD));
+    d.OK();
+  });
+  t.Run(2, 5);
+  ASSERT_EQ(desk->Dialogs().size(), 1u);
+  EXPECT_EQ(desk->Dialogs()[0].result, IDOK);
+  EXPECT_EQ(j.m_nKindHan, kind);
+  EXPECT_EQ(j.m_bToTd, 1);
+  EXPECT_TRUE(t.Sent(UM_SET_MODIFIED, 1));
+}
 }  // namespace

@@ -123,9 +123,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
       {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
       {CTaluskView::ID_WORD, "Word出力"},
-      {ID_HAN_FUKI, "吹付工"},
-      {ID_HAN_CJM, "長寿命補強土"},
-      {ID_HAN_BASK, "バスク工法wide"},
       {ID_BUGA_SIJO, "市場単価の設定"},
       {ID_BUGA_KENSETUSYOU, "国土交通省土木工事積算基準の歩掛設定"},
       {ID_BUGA_ROCKBOLT_0, "ロックボルト工積算資料（参考）の歩掛設定　［編成人員］"},
@@ -151,6 +148,22 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
     ASSERT_EQ(ui_->Shown().size(), 1u);
     EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText(r.name));
     EXPECT_TRUE(IsUserFacing(ui_->Shown()[0].text));
+  }
+}
+
+// The sprayed-facing editors open from the menu on the application's
+// databases, each on its first table.
+TEST_F(MenuMessages, SprayedFacingEditorsOpen) {
+  struct Row {
+    UINT id, dialog;
+  };
+  for (const Row& r : {Row{ID_HAN_FUKI, 1197}, Row{ID_HAN_CJM, 1428}, Row{ID_HAN_BASK, 1441}}) {
+    ui_->ClearShown();
+    const size_t before = desktop_->Dialogs().size();
+    Command(r.id);
+    EXPECT_TRUE(ui_->Shown().empty()) << r.dialog;
+    ASSERT_EQ(desktop_->Dialogs().size(), before + 1) << r.dialog;
+    EXPECT_EQ(desktop_->Dialogs().back().templateId, r.dialog);
   }
 }
 

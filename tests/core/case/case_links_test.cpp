@@ -338,15 +338,13 @@ TEST(CaseLinks, TheStage2MyuIsLentAndPutBack) {
   s2->SetHikinukiType(0);
 
   // While the condition dialog is open it sees the stage-2 μ.
+  plat::ScopedHeadlessDesktop desk;
   double seen = 0;
-  ui->SetAnswerer([&](const MessageBoxCall&) {
-    seen = first.m_dMyu;
-    return static_cast<int>(IDOK);
-  });
+  desk->ScriptDialog(1029, [&](DialogDriver&) { seen = first.m_dMyu; });
   c.HanJoukenDlgShow();
   EXPECT_EQ(seen, 0.8);
   EXPECT_EQ(first.m_dMyu, 0.5);
-  EXPECT_EQ(CountShown(*ui, NotBuiltText("のり面工の条件設定")), 1);
+  EXPECT_EQ(desk->Dialogs().size(), 1u);
 
   // The prest-net check with the wire type 1 asks for μ = 0.8: it passes on
   // the lent value and fails on any other.
