@@ -1,5 +1,6 @@
 #include "estimate/master/esty_file.h"
 
+#include "estimate/dialogs/buga_editors.h"
 #include "estimate/model/tanka_version.h"
 #include "platform/core/format.h"
 #include "platform/core/not_built.h"
@@ -47,7 +48,7 @@ void CEstyFile::BugaRockBoltDlgShow(int part) {
   if (part < 0 || part > 3) return;
   NotBuiltYet(Format("ロックボルト工積算資料（参考）の歩掛設定　%s", names[part]).c_str());
 }
-void CEstyFile::BugaDobokuTankaDlgShow() { NotBuiltYet("土木工事積算標準単価の設定"); }
+void CEstyFile::BugaDobokuTankaDlgShow() { ::BugaDobokuTankaDlgShow(&m_BugaDobokuTanka); }
 void CEstyFile::BugaAirGurautoDlgShow() {
   NotBuiltYet("エアグラウトドリル工法積算資料の歩掛設定");
 }

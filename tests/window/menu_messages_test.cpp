@@ -117,7 +117,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {ID_TANKA, "労務費および機械運転経費"},
       {ID_TANKA_SONMOU, "削孔ツールス損耗費"},
       {ID_TANKA_ZAIRYOU, "使用材料費"},
-      {ID_SETTEI, "概算工事費の諸設定"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -1,0 +1,23 @@
+// The editors of the labour-rate tables, each run modally on the live table
+// it edits; the result of the dialog.
+#pragma once
+
+class CBugaAirGurauto;
+class CBugaDobokuTanka;
+class CBugaEgh;
+class CBugaEsn;
+class CBugaHal;
+class CBugaKensetusyou;
+class CBugaNnf;
+class CBugaRockBolt;
+class CBugaSijoTanka;
+class CBugaSoilNails;
+class CBugaUtn;
+
+int BugaDobokuTankaDlgShow(CBugaDobokuTanka* table);
+int BugaNnfDlgShow(CBugaNnf* table);
+int BugaSijoTankaDlgShow(CBugaSijoTanka* table);
+int BugaEghDlgShow(CBugaEgh* table);
+int BugaEsnDlgShow(CBugaEsn* table);
+int BugaHalDlgShow(CBugaHal* table);
+int BugaUtnDlgShow(CBugaUtn* table);
