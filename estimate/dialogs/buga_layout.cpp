@@ -40,6 +40,18 @@ GridColumn NumCol(const char* heading, double width, short decimals, double lo, 
   return {.heading = heading, .width = width, .type = GRID_TYPE_NUMBER, .decimals = decimals, .min = lo, .max = hi};
 }
 
+GridDesign ValueGrid(std::vector<const char*> columns, std::vector<const char*> rows, short decimals, double lo,
+                     double hi, double colWidth, double rowHeaderWidth) {
+  GridDesign d{.rows = static_cast<long>(rows.size()), .rowNumbers = false, .rowHeaderWidth = rowHeaderWidth};
+  for (const char* c : columns) d.columns.push_back(NumCol(c, colWidth, decimals, lo, hi));
+  for (size_t r = 0; r < rows.size(); ++r) d.texts.push_back({0, static_cast<long>(r) + 1, rows[r]});
+  return d;
+}
+
+GridDesign SoilGrid(std::vector<const char*> rows, short decimals, double lo, double hi, double rowHeaderWidth) {
+  return ValueGrid({"", "", "", "", ""}, std::move(rows), decimals, lo, hi, 7, rowHeaderWidth);
+}
+
 NumSettings IntField(double lo, double hi) { return {.decimals = 0, .lo = lo, .hi = hi, .integer = true}; }
 NumSettings RealField(int decimals, double lo, double hi) { return {.decimals = decimals, .lo = lo, .hi = hi}; }
 

@@ -21,6 +21,13 @@ CSize GridSize(const GridDesign& d, int headerLines = 1);
 // A number column of a grid (decimals, range) and a fixed text column.
 GridColumn NumCol(const char* heading, double width, short decimals, double lo, double hi);
 
+// A grid of number cells: the column headings (empty for the soil classes,
+// which the page writes), the row headings, one number format for every cell.
+GridDesign ValueGrid(std::vector<const char*> columns, std::vector<const char*> rows, short decimals, double lo,
+                     double hi, double colWidth = 7, double rowHeaderWidth = 9);
+// The five soil-class columns (headings written when the page opens).
+GridDesign SoilGrid(std::vector<const char*> rows, short decimals, double lo, double hi, double rowHeaderWidth = 9);
+
 class Layout {
  public:
   Layout(int x, int y) : x_(x), y_(y), left_(x) {}

@@ -39,7 +39,7 @@ void CEstyFile::SetAppPath(const CString& path) {
   m_Tanka.AppPath = path;
 }
 
-void CEstyFile::BugaSijoTankaDlgShow() { NotBuiltYet("市場単価の設定"); }
+void CEstyFile::BugaSijoTankaDlgShow() { ::BugaSijoTankaDlgShow(&m_BugaSijoTanka); }
 void CEstyFile::BugaKensetusyouDlgShow() {
   NotBuiltYet("国土交通省土木工事積算基準の歩掛設定");
 }
@@ -55,7 +55,7 @@ void CEstyFile::BugaAirGurautoDlgShow() {
 void CEstyFile::BugaSoilNailsDlgShow() {
   NotBuiltYet("SPソイルネイル工法積算資料の歩掛設定");
 }
-void CEstyFile::BugaNnfDlgShow() { NotBuiltYet("ノンフレーム工法 標準積算資料（簡易方式）の設定"); }
+void CEstyFile::BugaNnfDlgShow() { ::BugaNnfDlgShow(&m_BugaNnf); }
 void CEstyFile::BugaUtnDlgShow() { NotBuiltYet("ユニットネット工法 標準積算資料（簡易方式）の設定"); }
 void CEstyFile::BugaEsnDlgShow() { NotBuiltYet("ESネット工法 標準積算資料(簡易方式)の設定"); }
 void CEstyFile::BugaEghDlgShow() { NotBuiltYet("イーグルホールド技術資料(簡易方式)の設定"); }
