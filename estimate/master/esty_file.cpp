@@ -57,7 +57,7 @@ void CEstyFile::BugaSoilNailsDlgShow() {
 }
 void CEstyFile::BugaNnfDlgShow() { ::BugaNnfDlgShow(&m_BugaNnf); }
 void CEstyFile::BugaUtnDlgShow() { NotBuiltYet("ユニットネット工法 標準積算資料（簡易方式）の設定"); }
-void CEstyFile::BugaEsnDlgShow() { NotBuiltYet("ESネット工法 標準積算資料(簡易方式)の設定"); }
+void CEstyFile::BugaEsnDlgShow() { ::BugaEsnDlgShow(&m_BugaEsn); }
 void CEstyFile::BugaEghDlgShow() { ::BugaEghDlgShow(&m_BugaEgh); }
 void CEstyFile::BugaHalDlgShow() { NotBuiltYet("HALUパネル工法 標準積算資料(簡易方式)の設定"); }
 void CEstyFile::TankaDlgShow() { NotBuiltYet("労務費および機械運転経費"); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "estimate/dialogs/buga_egh_dlg.h"
+#include "estimate/dialogs/buga_esn_dlg.h"
 #include "estimate/dialogs/table_files.h"
 #include "tests/estimate/buga_editor_fixture.h"
 
@@ -105,6 +106,57 @@ TEST(BugaEghDlg, ReadRefreshesBothPages) {
     d.Click(IDC_CLOSE);
   });
   EXPECT_EQ(t.file.m_BugaEgh.JisenkouTanka[0][0], 1111);
+}
+
+using NH = CBugaEsnDlg;
+using NK = CBugaEsnKoujihiPage;
+using NS = CBugaEsnSekouryouPage;
+
+void RunEsn(Env& t, std::function<void(DialogDriver&, NH&)> script) {
+  t.Run<NH>(NH::IDD, script, [&t] { t.file.BugaEsnDlgShow(); });
+}
+
+// The not-set cells of the factory table start empty and stay not set
+// through a save; typed ones are stored, emptied ones become not set.
+TEST(BugaEsnDlg, NotSetCellsAndTheirPlaces) {
+  Env t;
+  RunEsn(t, [&](DialogDriver& d, NH& host) {
+    EXPECT_EQ(host.GetWindowText(), "ESネット工法 標準積算資料(簡易方式)の設定");
+    GridDriver other = bedtest::PageGrid(host, d, 0, NK::IDC_OTHER);
+    EXPECT_EQ(other.Text(3, 2), "");  // with casing, boulders
+    EXPECT_EQ(other.Text(1, 2), "16651");
+    EXPECT_EQ(bedtest::PageGrid(host, d, 0, NK::IDC_SELF).Text(5, 1), "");
+    EXPECT_EQ(bedtest::PageGrid(host, d, 0, NK::IDC_TYUUNYUU).Text(5, 1), "");
+    EXPECT_TRUE(other.Type(4, 2, "9100"));
+    GridDriver grout = bedtest::PageGrid(host, d, 0, NK::IDC_TYUUNYUU);
+    EXPECT_TRUE(grout.MoveTo(1, 1));
+    EXPECT_TRUE(grout.Key(VK_DELETE));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 0, NK::IDC_SIKEN).Type(2, 1, "9300"));
+    EXPECT_TRUE(bedtest::Page(host, d, 0).Fill(NK::IDC_CABLE, "4200"));
+    EXPECT_EQ(bedtest::PageGrid(host, d, 1, NS::IDC_OTHER).Text(5, 2), "");
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 1, NS::IDC_SELF).Type(5, 1, "10.5"));
+    GridDriver out = bedtest::PageGrid(host, d, 1, NS::IDC_OTHER);
+    EXPECT_TRUE(out.MoveTo(2, 1));
+    EXPECT_TRUE(out.Key(VK_DELETE));
+    DialogDriver p1 = bedtest::Page(host, d, 1);
+    EXPECT_TRUE(p1.Fill(NS::IDC_SOUNYUU, "250"));
+    EXPECT_TRUE(p1.Fill(NS::IDC_ISETU, "2.25"));
+    bedtest::SaveTo(t, d, t.Path("n.bue"));
+  });
+  const CBugaEsn& n = t.file.m_BugaEsn;
+  EXPECT_EQ(n.JisenkouTanka[1][2], -1);
+  EXPECT_EQ(n.JisenkouTanka[1][3], 9100);
+  EXPECT_EQ(n.SakkouTanka[0][4], -1);
+  EXPECT_EQ(n.TyuunyuuTanka[0][0], -1);
+  EXPECT_EQ(n.TyuunyuuTanka[0][4], -1);
+  EXPECT_EQ(n.SikenTanka[1], 9300);
+  EXPECT_EQ(n.CableTanka, 4200);
+  EXPECT_EQ(n.JisenkouNouritu[1][4], NO_VALUE);
+  EXPECT_DOUBLE_EQ(n.SakkouNouritu[0][4], 10.5);
+  EXPECT_EQ(n.JisenkouNouritu[0][1], NO_VALUE);
+  EXPECT_DOUBLE_EQ(n.SounyuuNouritu, 250);
+  EXPECT_DOUBLE_EQ(n.IsetuNouritu, 2.25);
+  EXPECT_DOUBLE_EQ(n.TyuunyuuNouritu[1][4], 1.0);
 }
 
 }  // namespace
