@@ -59,7 +59,7 @@ void CEstyFile::BugaNnfDlgShow() { ::BugaNnfDlgShow(&m_BugaNnf); }
 void CEstyFile::BugaUtnDlgShow() { NotBuiltYet("ユニットネット工法 標準積算資料（簡易方式）の設定"); }
 void CEstyFile::BugaEsnDlgShow() { ::BugaEsnDlgShow(&m_BugaEsn); }
 void CEstyFile::BugaEghDlgShow() { ::BugaEghDlgShow(&m_BugaEgh); }
-void CEstyFile::BugaHalDlgShow() { NotBuiltYet("HALUパネル工法 標準積算資料(簡易方式)の設定"); }
+void CEstyFile::BugaHalDlgShow() { ::BugaHalDlgShow(&m_BugaHal); }
 void CEstyFile::TankaDlgShow() { NotBuiltYet("労務費および機械運転経費"); }
 void CEstyFile::TankaSonmouDlgShow() { NotBuiltYet("削孔ツールス損耗費"); }
 void CEstyFile::TankaZairyouDlgShow() { NotBuiltYet("使用材料費"); }
