@@ -56,7 +56,7 @@ void CEstyFile::BugaSoilNailsDlgShow() {
   NotBuiltYet("SPソイルネイル工法積算資料の歩掛設定");
 }
 void CEstyFile::BugaNnfDlgShow() { ::BugaNnfDlgShow(&m_BugaNnf); }
-void CEstyFile::BugaUtnDlgShow() { NotBuiltYet("ユニットネット工法 標準積算資料（簡易方式）の設定"); }
+void CEstyFile::BugaUtnDlgShow() { ::BugaUtnDlgShow(&m_BugaUtn); }
 void CEstyFile::BugaEsnDlgShow() { ::BugaEsnDlgShow(&m_BugaEsn); }
 void CEstyFile::BugaEghDlgShow() { ::BugaEghDlgShow(&m_BugaEgh); }
 void CEstyFile::BugaHalDlgShow() { ::BugaHalDlgShow(&m_BugaHal); }
