@@ -44,6 +44,15 @@ void ExchangeCell(CDialog& d, bool toTable, int grid, long col, long row, double
   else sheet::SetText(*g, col, row, value, decimals);
 }
 
+void ExchangeCellUnset(CDialog& d, bool toTable, int grid, long col, long row, int& value) {
+  if (!toTable && value == sheet::kNoInt) {
+    int none = -1;
+    ExchangeCell(d, false, grid, col, row, none);
+    return;
+  }
+  ExchangeCell(d, toTable, grid, col, row, value);
+}
+
 void ShowCell(CDialog& d, int grid, long col, long row, double value, int decimals) {
   if (auto* g = d.Item<CSpreadSheet60>(grid)) sheet::SetText(*g, col, row, value, decimals);
 }

@@ -44,6 +44,10 @@ void Exchange(CDialog& d, bool toTable, int id, double& value);
 void ExchangeCell(CDialog& d, bool toTable, int grid, long col, long row, int& value, int empty = -1);
 // A grid cell as a double, written with `decimals`, empty for NO_VALUE.
 void ExchangeCell(CDialog& d, bool toTable, int grid, long col, long row, double& value, int decimals = 4);
+// An int cell whose unset value is -1: an emptied cell is stored as -1 (the
+// value the estimates read as "not set"), and -1 or the grid's empty int
+// -32768 (which older files may hold) shows empty.
+void ExchangeCellUnset(CDialog& d, bool toTable, int grid, long col, long row, int& value);
 // A cell that only shows a value (never read back).
 void ShowCell(CDialog& d, int grid, long col, long row, double value, int decimals = 4);
 // The soil-class headers of columns 1 to count ("粘性土\n砂質土", "礫質土", ...).

@@ -14,6 +14,7 @@ class CBugaSijoTanka;
 class CBugaSoilNails;
 class CBugaUtn;
 
+int BugaAirGurautoDlgShow(CBugaAirGurauto* table);
 int BugaDobokuTankaDlgShow(CBugaDobokuTanka* table);
 int BugaNnfDlgShow(CBugaNnf* table);
 int BugaSijoTankaDlgShow(CBugaSijoTanka* table);

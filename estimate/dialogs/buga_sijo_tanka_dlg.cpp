@@ -52,15 +52,6 @@ std::vector<ControlItem> SijoControls() {
 const DialogTemplate kSijoTemplate = {ST::IDD, "市場単価の設定", 470, 320, SijoControls()};
 const plat::DialogTemplateRegistrar kSijoRegistered(kSijoTemplate);
 
-// A price of the grid: -1 (and the -32768 older files may hold) shows empty.
-void ExchangeSijoPrice(CDialog& d, bool toTable, long row, int& value) {
-  if (!toTable && value == sheet::kNoInt) {
-    int none = -1;
-    ExchangeCell(d, false, ST::IDC_GRID, ST::COL_PRICE, row, none);
-    return;
-  }
-  ExchangeCell(d, toTable, ST::IDC_GRID, ST::COL_PRICE, row, value);
-}
 }  // namespace
 
 CBugaSijoTankaDlg::CBugaSijoTankaDlg(CWnd* parent)
@@ -96,9 +87,9 @@ void CBugaSijoTankaDlg::EmptySelectedCells() {
 void CBugaSijoTankaDlg::TransferOwn(bool toTable) {
   auto* t = static_cast<CBugaSijoTanka*>(m_pBuga);
   // An emptied price is stored as -1, the "no price" the estimate reads.
-  ExchangeSijoPrice(*this, toTable, 1, t->SounyuuTanka[0]);
-  ExchangeSijoPrice(*this, toTable, 3, t->SounyuuTanka[1]);
-  ExchangeSijoPrice(*this, toTable, 5, t->SounyuuTanka[2]);
+  ExchangeCellUnset(*this, toTable, IDC_GRID, COL_PRICE, 1, t->SounyuuTanka[0]);
+  ExchangeCellUnset(*this, toTable, IDC_GRID, COL_PRICE, 3, t->SounyuuTanka[1]);
+  ExchangeCellUnset(*this, toTable, IDC_GRID, COL_PRICE, 5, t->SounyuuTanka[2]);
   Exchange(*this, toTable, IDC_JOUGE, t->JougeTanka);
   Exchange(*this, toTable, IDC_ASIBA, t->AsibaTanka);
   Exchange(*this, toTable, IDC_HOSEI, t->TyuunyuuHosei);

@@ -49,9 +49,7 @@ void CEstyFile::BugaRockBoltDlgShow(int part) {
   NotBuiltYet(Format("ロックボルト工積算資料（参考）の歩掛設定　%s", names[part]).c_str());
 }
 void CEstyFile::BugaDobokuTankaDlgShow() { ::BugaDobokuTankaDlgShow(&m_BugaDobokuTanka); }
-void CEstyFile::BugaAirGurautoDlgShow() {
-  NotBuiltYet("エアグラウトドリル工法積算資料の歩掛設定");
-}
+void CEstyFile::BugaAirGurautoDlgShow() { ::BugaAirGurautoDlgShow(&m_BugaAirGurauto); }
 void CEstyFile::BugaSoilNailsDlgShow() {
   NotBuiltYet("SPソイルネイル工法積算資料の歩掛設定");
 }
