@@ -16,6 +16,7 @@ class CBugaUtn;
 
 int BugaAirGurautoDlgShow(CBugaAirGurauto* table);
 int BugaDobokuTankaDlgShow(CBugaDobokuTanka* table);
+int BugaKensetusyouDlgShow(CBugaKensetusyou* table);
 int BugaNnfDlgShow(CBugaNnf* table);
 int BugaSijoTankaDlgShow(CBugaSijoTanka* table);
 int BugaEghDlgShow(CBugaEgh* table);

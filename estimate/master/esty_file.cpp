@@ -40,9 +40,7 @@ void CEstyFile::SetAppPath(const CString& path) {
 }
 
 void CEstyFile::BugaSijoTankaDlgShow() { ::BugaSijoTankaDlgShow(&m_BugaSijoTanka); }
-void CEstyFile::BugaKensetusyouDlgShow() {
-  NotBuiltYet("国土交通省土木工事積算基準の歩掛設定");
-}
+void CEstyFile::BugaKensetusyouDlgShow() { ::BugaKensetusyouDlgShow(&m_BugaKensetusyou); }
 void CEstyFile::BugaRockBoltDlgShow(int part) {
   const char* const names[4] = {"［編成人員］", "［削孔工］", "［削孔ツールス損耗］", "［各工種］"};
   if (part < 0 || part > 3) return;

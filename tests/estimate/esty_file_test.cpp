@@ -61,7 +61,7 @@ TEST(EstyFile, EditorLaunchers) {
   file.BugaRockBoltDlgShow(2);
   ASSERT_EQ(ui->Shown().size(), 1u);
   EXPECT_GE(ui->Shown()[0].text.Find("［削孔ツールス損耗］"), 0);
-  file.BugaKensetusyouDlgShow();
+  file.TankaDlgShow();
   file.TankaSonmouDlgShow();
   file.m_Tanka.TankaKouzaiDlgShow(nullptr);
   ASSERT_EQ(ui->Shown().size(), 4u);

@@ -101,7 +101,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {ID_HAN_FUKI, "吹付工"},
       {ID_HAN_CJM, "長寿命補強土"},
       {ID_HAN_BASK, "バスク工法wide"},
-      {ID_BUGA_KENSETUSYOU, "国土交通省土木工事積算基準の歩掛設定"},
       {ID_BUGA_ROCKBOLT_0, "ロックボルト工積算資料（参考）の歩掛設定　［編成人員］"},
       {ID_BUGA_ROCKBOLT_1, "ロックボルト工積算資料（参考）の歩掛設定　［削孔工］"},
       {ID_BUGA_ROCKBOLT_2, "ロックボルト工積算資料（参考）の歩掛設定　［削孔ツールス損耗］"},
