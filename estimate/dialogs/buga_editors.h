@@ -19,6 +19,7 @@ int BugaDobokuTankaDlgShow(CBugaDobokuTanka* table);
 int BugaKensetusyouDlgShow(CBugaKensetusyou* table);
 int BugaNnfDlgShow(CBugaNnf* table);
 int BugaSijoTankaDlgShow(CBugaSijoTanka* table);
+int BugaSoilNailsDlgShow(CBugaSoilNails* table);
 int BugaEghDlgShow(CBugaEgh* table);
 int BugaEsnDlgShow(CBugaEsn* table);
 int BugaHalDlgShow(CBugaHal* table);

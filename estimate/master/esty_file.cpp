@@ -48,9 +48,7 @@ void CEstyFile::BugaRockBoltDlgShow(int part) {
 }
 void CEstyFile::BugaDobokuTankaDlgShow() { ::BugaDobokuTankaDlgShow(&m_BugaDobokuTanka); }
 void CEstyFile::BugaAirGurautoDlgShow() { ::BugaAirGurautoDlgShow(&m_BugaAirGurauto); }
-void CEstyFile::BugaSoilNailsDlgShow() {
-  NotBuiltYet("SPソイルネイル工法積算資料の歩掛設定");
-}
+void CEstyFile::BugaSoilNailsDlgShow() { ::BugaSoilNailsDlgShow(&m_BugaSoilNails); }
 void CEstyFile::BugaNnfDlgShow() { ::BugaNnfDlgShow(&m_BugaNnf); }
 void CEstyFile::BugaUtnDlgShow() { ::BugaUtnDlgShow(&m_BugaUtn); }
 void CEstyFile::BugaEsnDlgShow() { ::BugaEsnDlgShow(&m_BugaEsn); }

@@ -105,7 +105,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {ID_BUGA_ROCKBOLT_1, "ロックボルト工積算資料（参考）の歩掛設定　［削孔工］"},
       {ID_BUGA_ROCKBOLT_2, "ロックボルト工積算資料（参考）の歩掛設定　［削孔ツールス損耗］"},
       {ID_BUGA_ROCKBOLT_3, "ロックボルト工積算資料（参考）の歩掛設定　［各工種］"},
-      {ID_BUGA_SOILNAILS, "SPソイルネイル工法積算資料の歩掛設定"},
       {ID_TANKA, "労務費および機械運転経費"},
       {ID_TANKA_SONMOU, "削孔ツールス損耗費"},
       {ID_TANKA_ZAIRYOU, "使用材料費"},
