@@ -20,6 +20,8 @@ int BugaKensetusyouDlgShow(CBugaKensetusyou* table);
 int BugaNnfDlgShow(CBugaNnf* table);
 int BugaSijoTankaDlgShow(CBugaSijoTanka* table);
 int BugaSoilNailsDlgShow(CBugaSoilNails* table);
+// part 0 crews, 1 drilling, 2 tool wear, 3 other work types; any other opens nothing (0).
+int BugaRockBoltDlgShow(CBugaRockBolt* table, int part);
 int BugaEghDlgShow(CBugaEgh* table);
 int BugaEsnDlgShow(CBugaEsn* table);
 int BugaHalDlgShow(CBugaHal* table);

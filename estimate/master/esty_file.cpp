@@ -2,7 +2,6 @@
 
 #include "estimate/dialogs/buga_editors.h"
 #include "estimate/model/tanka_version.h"
-#include "platform/core/format.h"
 #include "platform/core/not_built.h"
 
 CEstyFile::CEstyFile() {
@@ -41,11 +40,7 @@ void CEstyFile::SetAppPath(const CString& path) {
 
 void CEstyFile::BugaSijoTankaDlgShow() { ::BugaSijoTankaDlgShow(&m_BugaSijoTanka); }
 void CEstyFile::BugaKensetusyouDlgShow() { ::BugaKensetusyouDlgShow(&m_BugaKensetusyou); }
-void CEstyFile::BugaRockBoltDlgShow(int part) {
-  const char* const names[4] = {"［編成人員］", "［削孔工］", "［削孔ツールス損耗］", "［各工種］"};
-  if (part < 0 || part > 3) return;
-  NotBuiltYet(Format("ロックボルト工積算資料（参考）の歩掛設定　%s", names[part]).c_str());
-}
+void CEstyFile::BugaRockBoltDlgShow(int part) { ::BugaRockBoltDlgShow(&m_BugaRockBolt, part); }
 void CEstyFile::BugaDobokuTankaDlgShow() { ::BugaDobokuTankaDlgShow(&m_BugaDobokuTanka); }
 void CEstyFile::BugaAirGurautoDlgShow() { ::BugaAirGurautoDlgShow(&m_BugaAirGurauto); }
 void CEstyFile::BugaSoilNailsDlgShow() { ::BugaSoilNailsDlgShow(&m_BugaSoilNails); }
