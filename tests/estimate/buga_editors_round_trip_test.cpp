@@ -1,0 +1,56 @@
+// Every labour-table editor saves the table it was opened on unchanged:
+// each value goes onto its control and back (reals through four decimals,
+// six for the finest wear rate), and values no control shows pass.
+#include <gtest/gtest.h>
+
+#include "tests/estimate/buga_editor_fixture.h"
+
+namespace {
+using bedtest::Env;
+
+TEST(BugaEditors, SavingUnchangedWritesTheTableAsItWas) {
+  struct Row {
+    const char* name;
+    UINT idd;
+    std::function<void(CEstyFile&)> open;
+    std::function<CBuga&(CEstyFile&)> table;
+  } rows[] = {
+      {"bui", 4203, [](CEstyFile& f) { f.BugaSijoTankaDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaSijoTanka; }},
+      {"buk", 4012, [](CEstyFile& f) { f.BugaKensetusyouDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaKensetusyou; }},
+      {"bur 0", 4079, [](CEstyFile& f) { f.BugaRockBoltDlgShow(0); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaRockBolt; }},
+      {"bur 1", 4080, [](CEstyFile& f) { f.BugaRockBoltDlgShow(1); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaRockBolt; }},
+      {"bur 2", 4081, [](CEstyFile& f) { f.BugaRockBoltDlgShow(2); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaRockBolt; }},
+      {"bur 3", 4082, [](CEstyFile& f) { f.BugaRockBoltDlgShow(3); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaRockBolt; }},
+      {"bud", 4010, [](CEstyFile& f) { f.BugaDobokuTankaDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaDobokuTanka; }},
+      {"bua", 4180, [](CEstyFile& f) { f.BugaAirGurautoDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaAirGurauto; }},
+      {"bus", 4190, [](CEstyFile& f) { f.BugaSoilNailsDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaSoilNails; }},
+      {"bun", 4215, [](CEstyFile& f) { f.BugaNnfDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaNnf; }},
+      {"buu", 4212, [](CEstyFile& f) { f.BugaUtnDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaUtn; }},
+      {"bue", 4247, [](CEstyFile& f) { f.BugaEsnDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaEsn; }},
+      {"buh", 4296, [](CEstyFile& f) { f.BugaEghDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaEgh; }},
+      {"bul", 4307, [](CEstyFile& f) { f.BugaHalDlgShow(); }, [](CEstyFile& f) -> CBuga& { return f.m_BugaHal; }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Env t;
+    CBuga& table = r.table(t.file);
+    const std::string before = bedtest::Bytes(table);
+    const std::string ext = std::string(".") + table.Extension();
+    const CString first = t.Path(("first" + ext).c_str()), second = t.Path(("second" + ext).c_str());
+    for (const CString& path : {first, second}) {
+      t.desk->ScriptDialog(r.idd, [&](DialogDriver& d) {
+        // Every tab shown once, as a person looking through the editor.
+        if (auto* tabs = d.Dialog().Item<CTabCtrl>(bugaed::IDC_TAB))
+          for (int i = tabs->GetItemCount() - 1; i >= 0; --i) d.Select(bugaed::IDC_TAB, i);
+        bedtest::SaveTo(t, d, path);
+      });
+      r.open(t.file);
+      ASSERT_EQ(t.desk->Dialogs().back().result, IDOK);
+    }
+    EXPECT_EQ(plat::ReadFileBytes(first), before);
+    EXPECT_EQ(plat::ReadFileBytes(second), before);
+    EXPECT_EQ(t.Boxes(), 0u);
+  }
+}
+
+}  // namespace
