@@ -11,7 +11,7 @@ using AS = CBugaAirGurautoSagyouPage;
 using AR = CBugaAirGurautoRoumuPage;
 using AY = CBugaAirGurautoYousuiPage;
 using AH = CBugaAirGurautoHeadPage;
-constexpr int kAgPageCx = 330, kAgPageCy = 200, kAgPageTop = 52;
+constexpr int kAgPageCx = 400, kAgPageCy = 200, kAgPageTop = 52;
 
 GridDesign AgDrillTimes() {
   GridDesign d = ValueGrid({"L≦3", "3＜L≦10", "10＜L"}, {"削孔時間(分/m)"}, 1, 0.1, 9.9, 8, 12);

@@ -25,9 +25,9 @@ const GridDesign kDobokuSounyuuGrid = {
 };
 
 std::vector<ControlItem> DobokuControls() {
-  std::vector<ControlItem> v = BugaHostControls(330, 400, 0);
+  std::vector<ControlItem> v;
   Layout l(7, 40);
-  l.BeginGroup("土木工事積算標準単価", 316);
+  l.BeginGroup("土木工事積算標準単価", 376);
   l.Text("●クレーンとドリフタによる削孔工").Field(DT::IDC_CRANE, "", "（円／m）", IntField(1, 9999999));
   l.Text("●ボーリングマシンによる削孔工").Text("ロータリーパーカッション式　［二重管］　孔径φ90mm　（円／m）");
   l.Grid(DT::IDC_BORING, &kDobokuBoringGrid);
@@ -47,7 +47,7 @@ std::vector<ControlItem> DobokuControls() {
     if (c.text == "（回／日）") c.style |= WS_HIDDEN;
   return v;
 }
-const DialogTemplate kDobokuTemplate = {DT::IDD, "土木工事積算標準単価の設定", 330, 400, DobokuControls()};
+const DialogTemplate kDobokuTemplate = BugaHostTemplate(DT::IDD, "土木工事積算標準単価の設定", DobokuControls());
 const plat::DialogTemplateRegistrar kDobokuRegistered(kDobokuTemplate);
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "estimate/dialogs/buga_editor.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "estimate/dialogs/buga_layout.h"
 #include "estimate/dialogs/table_files.h"
 #include "estimate/master/buga.h"
 #include "estimate/master/master_file.h"
@@ -271,6 +273,14 @@ void CBugaEditorDlg::OnReset() {
   AfterReset();
 }
 
+DialogTemplate BugaHostTemplate(UINT id, const char* caption, std::vector<ControlItem> own) {
+  const CSize e = bugaed::Extent(own);
+  const int cx = std::max<int>(e.cx + 7, 330), cy = e.cy + 28;
+  std::vector<ControlItem> all = BugaHostControls(cx, cy, 0);
+  all.insert(all.end() - 4, own.begin(), own.end());
+  return {id, caption, cx, cy, all};
+}
+
 std::vector<ControlItem> BugaHostControls(int cx, int cy, int frameId, int pageCx, int pageCy, int pageTop) {
   using namespace bugaed;
   std::vector<ControlItem> v = {
@@ -286,7 +296,8 @@ std::vector<ControlItem> BugaHostControls(int cx, int cy, int frameId, int pageC
   }
   const int y = cy - 20;
   v.push_back({CtlKind::PushButton, IDC_RESET, "初期値に戻す", 7, y, 60, 14, WS_TABSTOP});
-  v.push_back({CtlKind::Label, IDC_NOTE, "※データを変更した場合は保存してください。", 72, y + 3, cx - 72 - 140, 9});
+  const CString note = "※データを変更した場合は保存してください。";
+  v.push_back({CtlKind::Label, IDC_NOTE, note, 72, y + 3, TextWidth(note), 9});
   v.push_back({CtlKind::PushButton, IDC_SAVE, "保存して閉じる", cx - 132, y, 70, 14, WS_TABSTOP});
   v.push_back({CtlKind::PushButton, IDC_CLOSE, "閉じる", cx - 57, y, 50, 14, WS_TABSTOP});
   return v;

@@ -142,4 +142,7 @@ class CBugaEditorDlg : public CDialog {
 // The controls every host carries, for a host template of the given width
 // and height (dialog units); frameId 0 for a host without tabs, whose own
 // controls come beside these.
+// The template of a host without tabs: its own controls (from y 38 on) with
+// the common ones around them, as large as they need.
+DialogTemplate BugaHostTemplate(UINT id, const char* caption, std::vector<ControlItem> own);
 std::vector<ControlItem> BugaHostControls(int cx, int cy, int frameId, int pageCx = 0, int pageCy = 0, int pageTop = 0);

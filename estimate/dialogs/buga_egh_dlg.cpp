@@ -8,7 +8,7 @@ namespace {
 using namespace bugaed;
 using KP = CBugaEghKoujihiPage;
 using SP = CBugaEghSekouryouPage;
-constexpr int kEghPageCx = 470, kEghPageCy = 262, kEghPageTop = 86;
+constexpr int kEghPageCx = 470, kEghPageCy = 300, kEghPageTop = 86;
 
 GridDesign EghSelfGrid(short dec, double hi) {
   GridDesign d = SoilGrid({"", ""}, dec, 0, hi, 7);

@@ -8,7 +8,7 @@ namespace {
 using namespace bugaed;
 using NK = CBugaEsnKoujihiPage;
 using NS = CBugaEsnSekouryouPage;
-constexpr int kEsnPageCx = 470, kEsnPageCy = 240, kEsnPageTop = 75;
+constexpr int kEsnPageCx = 510, kEsnPageCy = 240, kEsnPageTop = 75;
 
 const GridDesign kEsnSelfPrice = SoilGrid({"ロープ足場", "単管足場"}, 0, 0, 9999999, 12);
 const GridDesign kEsnOtherPrice = SoilGrid({"ｹｰｼﾝｸﾞ併用しない", "ｹｰｼﾝｸﾞ併用する"}, 0, 0, 9999999, 12);

@@ -7,7 +7,7 @@ namespace {
 using namespace bugaed;
 using HK = CBugaHalKoujihiPage;
 using HS = CBugaHalSekouryouPage;
-constexpr int kHalPageCx = 400, kHalPageCy = 200, kHalPageTop = 75;
+constexpr int kHalPageCx = 400, kHalPageCy = 240, kHalPageTop = 75;
 constexpr COLORREF kHalFactorBack = RGB(255, 255, 208);
 
 const GridDesign kHalSakkouPrice = SoilGrid({"ロータリーパーカッション クローラ型"}, 0, 0, 9999999, 14);

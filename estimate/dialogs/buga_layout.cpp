@@ -33,7 +33,8 @@ CSize GridSize(const GridDesign& d, int headerLines) {
   for (long i = 0; i < d.rowHeaderCols; ++i) w += px(d.rowHeaderWidth);
   for (const GridColumn& c : d.columns) w += px(c.width);
   const double h = d.headerRows * (4 + 14 * headerLines) + d.rows * 18;
-  return CSize(static_cast<int>(w * 4 / 6) + 4, static_cast<int>(h * 8 / 12) + 4);
+  // Room for the borders and a vertical scroll bar.
+  return CSize(static_cast<int>(w * 4 / 6) + 14, static_cast<int>(h * 8 / 12) + 4);
 }
 
 GridColumn NumCol(const char* heading, double width, short decimals, double lo, double hi) {
@@ -50,6 +51,15 @@ GridDesign ValueGrid(std::vector<const char*> columns, std::vector<const char*> 
 
 GridDesign SoilGrid(std::vector<const char*> rows, short decimals, double lo, double hi, double rowHeaderWidth) {
   return ValueGrid({"", "", "", "", ""}, std::move(rows), decimals, lo, hi, 7, rowHeaderWidth);
+}
+
+CSize Extent(const std::vector<ControlItem>& items) {
+  CSize e(0, 0);
+  for (const ControlItem& c : items) {
+    e.cx = std::max<long>(e.cx, c.x + c.cx);
+    e.cy = std::max<long>(e.cy, c.y + c.cy);
+  }
+  return e;
 }
 
 NumSettings IntField(double lo, double hi) { return {.decimals = 0, .lo = lo, .hi = hi, .integer = true}; }

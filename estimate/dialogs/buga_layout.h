@@ -72,6 +72,9 @@ class Layout {
   std::vector<ControlItem> items_;
 };
 
+// The right and bottom edges of the controls (dialog units).
+CSize Extent(const std::vector<ControlItem>& items);
+
 // NumSettings of an int field lo..hi and of a real field.
 NumSettings IntField(double lo, double hi);
 NumSettings RealField(int decimals, double lo, double hi);

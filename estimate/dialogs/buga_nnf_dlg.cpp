@@ -15,8 +15,7 @@ const GridDesign kNnfDouble = ValueGrid({"二重管削孔"}, {""}, 0, 0, 9999999
 const GridDesign kNnfIsetu = ValueGrid({"ﾛｰﾌﾟ足場", "単管足場", "二重管削孔"}, {""}, 0, 0, 9999999, 9, 2);
 
 std::vector<ControlItem> NnfControls() {
-  constexpr int kCx = 560, kCy = 372;
-  std::vector<ControlItem> v = BugaHostControls(kCx, kCy, 0);
+  std::vector<ControlItem> v;
   v.push_back({CtlKind::Label, NF::IDC_NOTE1, "※簡易方式の工事費算出として、各工種の積上げ後の単価を設定する方法になっております。", 7, 38, 540, 9});
   v.push_back({CtlKind::Label, NF::IDC_NOTE2, "※出荷時の金額は、東京都 / 斜面勾配40°の積算条件で登録されています。", 7, 49, 540, 9});
   v.push_back({CtlKind::Label, NF::IDC_NOTE3, "※礫質土の単管削孔の金額は、ノンフレーム工法研究会までお問い合わせください。", 7, 60, 540, 9});
@@ -46,7 +45,8 @@ std::vector<ControlItem> NnfControls() {
   for (const ControlItem& c : l.Items()) v.push_back(c);
   return v;
 }
-const DialogTemplate kNnfTemplate = {NF::IDD, "ノンフレーム工法 標準積算資料（簡易方式）の設定", 560, 372, NnfControls()};
+const DialogTemplate kNnfTemplate =
+    BugaHostTemplate(NF::IDD, "ノンフレーム工法 標準積算資料（簡易方式）の設定", NnfControls());
 const plat::DialogTemplateRegistrar kNnfRegistered(kNnfTemplate);
 }  // namespace
 

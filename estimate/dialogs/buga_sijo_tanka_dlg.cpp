@@ -31,8 +31,7 @@ const GridDesign kSijoGrid = {
 };
 
 std::vector<ControlItem> SijoControls() {
-  constexpr int kCx = 470, kCy = 320;
-  std::vector<ControlItem> v = BugaHostControls(kCx, kCy, 0);
+  std::vector<ControlItem> v;
   Layout l(7, 40);
   l.BeginGroup("市場単価", 456);
   l.Text("●鉄筋挿入工（手間のみ）").Grid(ST::IDC_GRID, &kSijoGrid, 3);
@@ -49,7 +48,7 @@ std::vector<ControlItem> SijoControls() {
   for (const ControlItem& c : l.Items()) v.push_back(c);
   return v;
 }
-const DialogTemplate kSijoTemplate = {ST::IDD, "市場単価の設定", 470, 320, SijoControls()};
+const DialogTemplate kSijoTemplate = BugaHostTemplate(ST::IDD, "市場単価の設定", SijoControls());
 const plat::DialogTemplateRegistrar kSijoRegistered(kSijoTemplate);
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 using namespace bugaed;
 using UK = CBugaUtnKoujihiPage;
 using US = CBugaUtnSekouryouPage;
-constexpr int kUtnPageCx = 480, kUtnPageCy = 300, kUtnPageTop = 86;
+constexpr int kUtnPageCx = 530, kUtnPageCy = 330, kUtnPageTop = 86;
 
 GridDesign UtnDrillGrid(short dec, double hi) {
   GridDesign d = ValueGrid({"", "", "", ""}, {"", "", "", ""}, dec, 0, hi, 7, 6);

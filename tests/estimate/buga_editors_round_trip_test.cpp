@@ -54,3 +54,19 @@ TEST(BugaEditors, SavingUnchangedWritesTheTableAsItWas) {
 }
 
 }  // namespace
+
+// Every control of the editors' templates lies inside its dialog.
+TEST(BugaEditors, ControlsLieInsideTheirDialogs) {
+  const UINT ids[] = {4010, 4012, 4014, 4015, 4016, 4017, 4031, 4033, 4035, 4037, 4039, 4041, 4043, 4045, 4049, 4051,
+                      4053, 4055, 4057, 4059, 4061, 4063, 4065, 4069, 4079, 4080, 4081, 4082, 4137, 4149, 4180, 4181,
+                      4182, 4183, 4184, 4185, 4186, 4190, 4191, 4192, 4193, 4194, 4195, 4203, 4212, 4215, 4241, 4243,
+                      4247, 4249, 4251, 4296, 4298, 4299, 4305, 4306, 4307};
+  for (UINT id : ids) {
+    const DialogTemplate* t = plat::FindDialogTemplate(id);
+    ASSERT_NE(t, nullptr) << id;
+    for (const ControlItem& c : t->controls)
+      EXPECT_TRUE(c.x >= 0 && c.y >= 0 && c.x + c.cx <= t->cx && c.y + c.cy <= t->cy)
+          << id << " control " << c.id << " " << c.text.str() << " at " << c.x << "," << c.y << " " << c.cx << "x" << c.cy
+          << " in " << t->cx << "x" << t->cy;
+  }
+}

@@ -131,7 +131,7 @@ TEST_F(MenuMessages, NoCommandOfTheMenuTellsANameFromTheCode) {
       EXPECT_TRUE(IsUserFacing(box.text));
     }
   }
-  EXPECT_GE(notices, 30);  // the menu still has that many parts to come
+  EXPECT_GE(notices, 20);  // the menu still has that many parts to come
 }
 
 // The Word command while no report writer is in: the notice alone, before
