@@ -34,7 +34,7 @@ CSize GridSize(const GridDesign& d, int headerLines) {
   for (const GridColumn& c : d.columns) w += px(c.width);
   const double h = d.headerRows * (4 + 14 * headerLines) + d.rows * 18;
   // Room for the borders and a vertical scroll bar.
-  return CSize(static_cast<int>(w * 4 / 6) + 14, static_cast<int>(h * 8 / 12) + 4);
+  return CSize(static_cast<int>(w * 4 / 6) + 24, static_cast<int>(h * 8 / 12) + 6);
 }
 
 GridColumn NumCol(const char* heading, double width, short decimals, double lo, double hi) {

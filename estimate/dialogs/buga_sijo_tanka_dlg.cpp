@@ -14,7 +14,7 @@ GridColumn SijoText(double width) {
 }
 const GridDesign kSijoGrid = {
     .rows = 5,
-    .columns = {SijoText(8), SijoText(12), SijoText(11), SijoText(6), SijoText(8), SijoText(11),
+    .columns = {SijoText(8), SijoText(12), SijoText(11), SijoText(6), SijoText(8), SijoText(13),
                 NumCol("", 7, 0, 1, 9999999), SijoText(8), NumCol("", 7, 1, 0, 9999.99)},
     .headerRows = 2,
     .rowHeaderCols = 0,

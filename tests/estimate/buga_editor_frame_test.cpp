@@ -256,3 +256,31 @@ TEST(BugaEditorFrame, OlderFileIsRefusedWithTheTablesMessage) {
 }
 
 }  // namespace
+
+namespace {
+// Cells and fields refuse what is not a number or lies outside their range
+// and keep their value; an entry error of code 5 empties the cell, other
+// codes leave it.
+TEST(BugaEditorFrame, BadInputIsRefused) {
+  Env t;
+  RunDoboku(t, [&](DialogDriver& d, DT& host) {
+    GridDriver g(host, DT::IDC_SOUNYUU);
+    EXPECT_FALSE(g.Type(1, 1, "abc"));
+    EXPECT_FALSE(g.Type(1, 1, "0"));  // 1 to 9999999
+    EXPECT_FALSE(g.Type(1, 1, "10000000"));
+    EXPECT_EQ(g.Text(1, 1), "1255");
+    EXPECT_FALSE(d.Type(DT::IDC_HOSEI, "12"));  // 0 to 9.9
+    EXPECT_FALSE(d.Type(DT::IDC_HOSEI, "x"));
+    EXPECT_DOUBLE_EQ(d.Value(DT::IDC_HOSEI), 0.4);
+    CSpreadSheet60& grid = *g.Grid();
+    grid.Events().editError(1, 2, GRID_ERR_RANGE);
+    EXPECT_EQ(g.Text(1, 2), "1255");
+    grid.Events().editError(1, 2, kEntryErrorEmpties);
+    EXPECT_EQ(g.Text(1, 2), "");
+    bedtest::SaveTo(t, d, t.Path("b.bud"));
+  });
+  EXPECT_EQ(t.file.m_BugaDobokuTanka.SounyuuTanka[0], 1255);
+  EXPECT_EQ(t.file.m_BugaDobokuTanka.SounyuuTanka[1], -1);
+  EXPECT_DOUBLE_EQ(t.file.m_BugaDobokuTanka.TyuunyuuHosei, 0.4);
+}
+}  // namespace
