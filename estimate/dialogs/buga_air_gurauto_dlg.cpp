@@ -20,34 +20,20 @@ GridDesign AgDrillTimes() {
   d.spans = {{1, 0, 3, 1}, {0, 0, 1, 2}};
   return d;
 }
-// A grid with a unit column beside the row titles.
-GridDesign AgUnitGrid(std::vector<const char*> columns, std::vector<std::pair<const char*, const char*>> rows,
-                      short dec, double lo, double hi, double titleWidth) {
-  std::vector<const char*> titles;
-  for (auto& r : rows) titles.push_back(r.first);
-  GridDesign d = ValueGrid(std::move(columns), titles, dec, lo, hi, 8, titleWidth);
-  d.rowHeaderCols = 2;
-  d.texts.clear();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    d.texts.push_back({-1000, static_cast<long>(i) + 1, rows[i].first});
-    d.texts.push_back({-999, static_cast<long>(i) + 1, rows[i].second});
-  }
-  return d;
-}
 
 const GridDesign kAgDrillTimes = AgDrillTimes();
 const GridDesign kAgCrew =
-    AgUnitGrid({"数量"}, {{"世話役", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}}, 2, 0.01, 9.99, 9);
-const GridDesign kAgWear = AgUnitGrid({"消耗率"},
+    UnitGrid({"数量"}, {{"世話役", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}}, 2, 0.01, 9.99, 9);
+const GridDesign kAgWear = UnitGrid({"消耗率"},
                                       {{"ドリルロッド（L=4.0m）", "本"}, {"クロスビット", "個"}, {"シャンクロッド", "個"},
                                        {"スリーブ", "個"}, {"スイベル", "個"}, {"注入ホース類", "本"}},
                                       2, 0.01, 9.99, 14);
-const GridDesign kAgHeadCrew3 = AgUnitGrid({"ロープ足場", "単管足場"},
+const GridDesign kAgHeadCrew3 = UnitGrid({"ロープ足場", "単管足場"},
                                            {{"世話役", "人/日"}, {"法面工", "人/日"}, {"普通作業員", "人/日"}}, 0, 1, 9, 8);
-const GridDesign kAgHeadCrew4 = AgUnitGrid(
+const GridDesign kAgHeadCrew4 = UnitGrid(
     {"ロープ足場", "単管足場"}, {{"世話役", "人/日"}, {"法面工", "人/日"}, {"特殊作業員", "人/日"}, {"普通作業員", "人/日"}},
     0, 1, 9, 8);
-const GridDesign kAgHeadOutput = AgUnitGrid({"ロープ足場", "単管足場"}, {{"施工能率", "本/日"}}, 0, 1, 99, 8);
+const GridDesign kAgHeadOutput = UnitGrid({"ロープ足場", "単管足場"}, {{"施工能率", "本/日"}}, 0, 1, 99, 8);
 
 DialogTemplate AgSagyouTemplate() {
   Layout l(4, 4);
@@ -118,10 +104,9 @@ const plat::DialogTemplateRegistrar kAgSyoriRegistered(kAgSyoriTemplate);
 const plat::DialogTemplateRegistrar kAgSimetukeRegistered(kAgSimetukeTemplate);
 const plat::DialogTemplateRegistrar kAgSikenRegistered(kAgSikenTemplate);
 
-const DialogTemplate kAgTemplate = {
-    CBugaAirGurautoDlg::IDD, "エアグラウトドリル工法積算資料の歩掛設定", kAgPageCx + 14, kAgPageTop + kAgPageCy + 26,
-    BugaHostControls(kAgPageCx + 14, kAgPageTop + kAgPageCy + 26, CBugaAirGurautoDlg::IDC_FRAME, kAgPageCx, kAgPageCy,
-                     kAgPageTop)};
+const DialogTemplate kAgTemplate =
+    BugaTabHostTemplate(CBugaAirGurautoDlg::IDD, "エアグラウトドリル工法積算資料の歩掛設定", CBugaAirGurautoDlg::IDC_FRAME,
+                        kAgPageCx, kAgPageCy, kAgPageTop);
 const plat::DialogTemplateRegistrar kAgRegistered(kAgTemplate);
 
 CBugaAirGurauto* Ag(CBuga* b) { return static_cast<CBugaAirGurauto*>(b); }

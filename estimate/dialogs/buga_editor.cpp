@@ -281,6 +281,14 @@ DialogTemplate BugaHostTemplate(UINT id, const char* caption, std::vector<Contro
   return {id, caption, cx, cy, all};
 }
 
+DialogTemplate BugaTabHostTemplate(UINT id, const char* caption, int frameId, int pageCx, int pageCy, int pageTop,
+                                   std::vector<ControlItem> notes) {
+  const int cx = pageCx + 14, cy = pageTop + pageCy + 26;
+  std::vector<ControlItem> all = BugaHostControls(cx, cy, frameId, pageCx, pageCy, pageTop);
+  all.insert(all.end() - 4, notes.begin(), notes.end());
+  return {id, caption, cx, cy, all};
+}
+
 std::vector<ControlItem> BugaHostControls(int cx, int cy, int frameId, int pageCx, int pageCy, int pageTop) {
   using namespace bugaed;
   std::vector<ControlItem> v = {

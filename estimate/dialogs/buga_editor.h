@@ -145,4 +145,8 @@ class CBugaEditorDlg : public CDialog {
 // The template of a host without tabs: its own controls (from y 38 on) with
 // the common ones around them, as large as they need.
 DialogTemplate BugaHostTemplate(UINT id, const char* caption, std::vector<ControlItem> own);
+// The template of a tab host whose pages are pageCx x pageCy and start at
+// pageTop, with further controls (notes above the tabs).
+DialogTemplate BugaTabHostTemplate(UINT id, const char* caption, int frameId, int pageCx, int pageCy, int pageTop,
+                                   std::vector<ControlItem> notes = {});
 std::vector<ControlItem> BugaHostControls(int cx, int cy, int frameId, int pageCx = 0, int pageCy = 0, int pageTop = 0);

@@ -94,10 +94,8 @@ const DialogTemplate kEghSekouryouTemplate = EghPageTemplate(
 const plat::DialogTemplateRegistrar kEghKoujihiRegistered(kEghKoujihiTemplate);
 const plat::DialogTemplateRegistrar kEghSekouryouRegistered(kEghSekouryouTemplate);
 
-std::vector<ControlItem> EghHostControls() {
-  constexpr int kCy = kEghPageTop + kEghPageCy + 26;
-  std::vector<ControlItem> v = BugaHostControls(kEghPageCx + 14, kCy, CBugaEghDlg::IDC_FRAME, kEghPageCx, kEghPageCy,
-                                                kEghPageTop);
+std::vector<ControlItem> EghNotes() {
+  std::vector<ControlItem> v;
   v.push_back({CtlKind::Label, CBugaEghDlg::IDC_NOTE1,
                "※簡易方式の工事費算出として、各工種の積上げ後の単価を設定する方法になっております。", 7, 38, 470, 9});
   v.push_back({CtlKind::Label, CBugaEghDlg::IDC_NOTE2,
@@ -105,8 +103,8 @@ std::vector<ControlItem> EghHostControls() {
   v.push_back({CtlKind::Label, CBugaEghDlg::IDC_NOTE3, "条件で登録されています。", 7, 60, 470, 9});
   return v;
 }
-const DialogTemplate kEghTemplate = {CBugaEghDlg::IDD, "イーグルホールド技術資料(簡易方式)の設定", kEghPageCx + 14,
-                                     kEghPageTop + kEghPageCy + 26, EghHostControls()};
+const DialogTemplate kEghTemplate = BugaTabHostTemplate(CBugaEghDlg::IDD, "イーグルホールド技術資料(簡易方式)の設定", CBugaEghDlg::IDC_FRAME,
+                                                        kEghPageCx, kEghPageCy, kEghPageTop, EghNotes());
 const plat::DialogTemplateRegistrar kEghRegistered(kEghTemplate);
 
 // The soil grids and pairs of a page, with the table's value arrays.

@@ -8,7 +8,7 @@ namespace {
 using namespace bugaed;
 using NK = CBugaEsnKoujihiPage;
 using NS = CBugaEsnSekouryouPage;
-constexpr int kEsnPageCx = 510, kEsnPageCy = 240, kEsnPageTop = 75;
+constexpr int kEsnPageCx = 520, kEsnPageCy = 240, kEsnPageTop = 75;
 
 const GridDesign kEsnSelfPrice = SoilGrid({"ロープ足場", "単管足場"}, 0, 0, 9999999, 12);
 const GridDesign kEsnOtherPrice = SoilGrid({"ｹｰｼﾝｸﾞ併用しない", "ｹｰｼﾝｸﾞ併用する"}, 0, 0, 9999999, 12);
@@ -69,17 +69,16 @@ const DialogTemplate kEsnSekouryouTemplate = EsnPageTemplate(
 const plat::DialogTemplateRegistrar kEsnKoujihiRegistered(kEsnKoujihiTemplate);
 const plat::DialogTemplateRegistrar kEsnSekouryouRegistered(kEsnSekouryouTemplate);
 
-std::vector<ControlItem> EsnHostControls() {
-  std::vector<ControlItem> v = BugaHostControls(kEsnPageCx + 14, kEsnPageTop + kEsnPageCy + 26, CBugaEsnDlg::IDC_FRAME,
-                                                kEsnPageCx, kEsnPageCy, kEsnPageTop);
+std::vector<ControlItem> EsnNotes() {
+  std::vector<ControlItem> v;
   v.push_back({CtlKind::Label, CBugaEsnDlg::IDC_NOTE1,
                "※簡易方式の工事費算出として、各工種の積上げ後の単価を設定する方法になっております。", 7, 38, 470, 9});
   v.push_back({CtlKind::Label, CBugaEsnDlg::IDC_NOTE2,
                "※出荷時の金額は、東京都 / 斜面勾配1：1.0より緩の積算条件で登録されています。", 7, 49, 470, 9});
   return v;
 }
-const DialogTemplate kEsnTemplate = {CBugaEsnDlg::IDD, "ESネット工法 標準積算資料(簡易方式)の設定", kEsnPageCx + 14,
-                                     kEsnPageTop + kEsnPageCy + 26, EsnHostControls()};
+const DialogTemplate kEsnTemplate = BugaTabHostTemplate(CBugaEsnDlg::IDD, "ESネット工法 標準積算資料(簡易方式)の設定", CBugaEsnDlg::IDC_FRAME,
+                                                        kEsnPageCx, kEsnPageCy, kEsnPageTop, EsnNotes());
 const plat::DialogTemplateRegistrar kEsnRegistered(kEsnTemplate);
 
 template <class V>

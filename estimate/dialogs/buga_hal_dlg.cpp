@@ -90,17 +90,16 @@ const DialogTemplate kHalSekouryouTemplate = HalPageTemplate(
 const plat::DialogTemplateRegistrar kHalKoujihiRegistered(kHalKoujihiTemplate);
 const plat::DialogTemplateRegistrar kHalSekouryouRegistered(kHalSekouryouTemplate);
 
-std::vector<ControlItem> HalHostControls() {
-  std::vector<ControlItem> v = BugaHostControls(kHalPageCx + 14, kHalPageTop + kHalPageCy + 26, CBugaHalDlg::IDC_FRAME,
-                                                kHalPageCx, kHalPageCy, kHalPageTop);
+std::vector<ControlItem> HalNotes() {
+  std::vector<ControlItem> v;
   v.push_back({CtlKind::Label, CBugaHalDlg::IDC_NOTE1,
                "※簡易方式の工事費算出として、各工種の積上げ後の単価を設定する方法になっております。", 7, 38, 400, 9});
   v.push_back({CtlKind::Label, CBugaHalDlg::IDC_NOTE2, "※出荷時の金額は、東京都の積算条件で登録されています。", 7, 49,
                400, 9});
   return v;
 }
-const DialogTemplate kHalTemplate = {CBugaHalDlg::IDD, "HALUパネル工法 標準積算資料(簡易方式)の設定", kHalPageCx + 14,
-                                     kHalPageTop + kHalPageCy + 26, HalHostControls()};
+const DialogTemplate kHalTemplate = BugaTabHostTemplate(CBugaHalDlg::IDD, "HALUパネル工法 標準積算資料(簡易方式)の設定", CBugaHalDlg::IDC_FRAME,
+                                                        kHalPageCx, kHalPageCy, kHalPageTop, HalNotes());
 const plat::DialogTemplateRegistrar kHalRegistered(kHalTemplate);
 }  // namespace
 

@@ -13,35 +13,25 @@ using KW = CBugaKensetusyouSonmouPage;
 using KK = CBugaKensetusyouKousyuPage;
 constexpr int kKsPageCx = 470, kKsPageCy = 320, kKsPageTop = 52;
 
-GridDesign KsWearGrid(std::vector<std::pair<const char*, const char*>> rows) {
-  std::vector<const char*> titles;
-  for (auto& r : rows) titles.push_back(r.first);
-  GridDesign d = SoilGrid(titles, 2, 0.01, 9.99, 15);
-  d.rowHeaderCols = 2;
-  d.texts.clear();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    d.texts.push_back({-1000, static_cast<long>(i) + 1, rows[i].first});
-    d.texts.push_back({-999, static_cast<long>(i) + 1, rows[i].second});
-  }
-  return d;
-}
 
 const GridDesign kKsCrew = ValueGrid({"世話役", "特殊作業員", "普通作業員"}, {"編成人員"}, 0, 1, 9, 9, 7);
 const GridDesign kKsDrillDays = SoilGrid({"[単管]　孔径φ90mm", "[二重管]　孔径φ90mm"}, 2, 0.01, 9.99, 14);
 const GridDesign kKsDrillRates = ValueGrid({"", "", ""}, {"諸雑費率（％）"}, 0, 0, 100, 9, 10);
-const GridDesign kKsWearTankan = KsWearGrid({{"シャンクロッド", "個"},
+const GridDesign kKsWearTankan = UnitGrid({"", "", "", "", ""}, {{"シャンクロッド", "個"},
                                              {"打込アダプタ", "個"},
                                              {"ドリルパイプ（1.5m標準）", "本"},
                                              {"リングビット", "個"},
-                                             {"ウォータスイベル", "個"}});
-const GridDesign kKsWearNijuukan = KsWearGrid({{"シャンクロッド", "個"},
+                                             {"ウォータスイベル", "個"}},
+                                           2, 0.01, 9.99, 15, 7);
+const GridDesign kKsWearNijuukan = UnitGrid({"", "", "", "", ""}, {{"シャンクロッド", "個"},
                                                {"クリーニングアダプタ", "個"},
                                                {"エキステンションロッド", "個"},
                                                {"ドリルパイプ（1.5m標準）", "本"},
                                                {"インナーロッド（1.5m標準）", "本"},
                                                {"リングビット", "個"},
                                                {"インナービット", "個"},
-                                               {"ウォータスイベル", "個"}});
+                                               {"ウォータスイベル", "個"}},
+                                             2, 0.01, 9.99, 15, 7);
 const GridDesign kKsSounyuu = ValueGrid({"数量（本／日）"}, {"～1.0m未満", "1.0～2.0m未満", "2.0～3.0m未満", "3.0～5.0m以下", "5.0m超"},
                                         0, 1, 999, 10, 10);
 
@@ -120,10 +110,9 @@ const plat::DialogTemplateRegistrar kKsSakkouRegistered(kKsSakkouTemplate);
 const plat::DialogTemplateRegistrar kKsSonmouRegistered(kKsSonmouTemplate);
 const plat::DialogTemplateRegistrar kKsKousyuRegistered(kKsKousyuTemplate);
 
-const DialogTemplate kKsTemplate = {
-    CBugaKensetusyouDlg::IDD, "国土交通省土木工事積算基準の歩掛設定", kKsPageCx + 14, kKsPageTop + kKsPageCy + 26,
-    BugaHostControls(kKsPageCx + 14, kKsPageTop + kKsPageCy + 26, CBugaKensetusyouDlg::IDC_FRAME, kKsPageCx, kKsPageCy,
-                     kKsPageTop)};
+const DialogTemplate kKsTemplate =
+    BugaTabHostTemplate(CBugaKensetusyouDlg::IDD, "国土交通省土木工事積算基準の歩掛設定", CBugaKensetusyouDlg::IDC_FRAME,
+                        kKsPageCx, kKsPageCy, kKsPageTop);
 const plat::DialogTemplateRegistrar kKsRegistered(kKsTemplate);
 
 CBugaKensetusyou* Ks(CBuga* b) { return static_cast<CBugaKensetusyou*>(b); }

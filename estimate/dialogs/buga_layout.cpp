@@ -62,6 +62,20 @@ CSize Extent(const std::vector<ControlItem>& items) {
   return e;
 }
 
+GridDesign UnitGrid(std::vector<const char*> columns, std::vector<std::pair<const char*, const char*>> rows, short decimals,
+                    double lo, double hi, double titleWidth, double colWidth) {
+  std::vector<const char*> titles;
+  for (auto& r : rows) titles.push_back(r.first);
+  GridDesign d = ValueGrid(std::move(columns), titles, decimals, lo, hi, colWidth, titleWidth);
+  d.rowHeaderCols = 2;
+  d.texts.clear();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    d.texts.push_back({-1000, static_cast<long>(i) + 1, rows[i].first});
+    d.texts.push_back({-999, static_cast<long>(i) + 1, rows[i].second});
+  }
+  return d;
+}
+
 NumSettings IntField(double lo, double hi) { return {.decimals = 0, .lo = lo, .hi = hi, .integer = true}; }
 NumSettings RealField(int decimals, double lo, double hi) { return {.decimals = decimals, .lo = lo, .hi = hi}; }
 

@@ -28,6 +28,11 @@ GridDesign ValueGrid(std::vector<const char*> columns, std::vector<const char*> 
 // The five soil-class columns (headings written when the page opens).
 GridDesign SoilGrid(std::vector<const char*> rows, short decimals, double lo, double hi, double rowHeaderWidth = 9);
 
+// Rows with a unit column beside their titles: (title, unit) per row; empty
+// column headings are the soil classes the page writes.
+GridDesign UnitGrid(std::vector<const char*> columns, std::vector<std::pair<const char*, const char*>> rows, short decimals,
+                    double lo, double hi, double titleWidth, double colWidth = 8);
+
 class Layout {
  public:
   Layout(int x, int y) : x_(x), y_(y), left_(x) {}

@@ -95,11 +95,10 @@ const plat::DialogTemplateRegistrar kRbSakkouHenseiRegistered(kRbSakkouHenseiTem
 const plat::DialogTemplateRegistrar kRbKousyuHenseiRegistered(kRbKousyuHenseiTemplate);
 const plat::DialogTemplateRegistrar kRbKikaiUntenRegistered(kRbKikaiUntenTemplate);
 
-constexpr int kRbHostCx = rbed::kPageCx + 14, kRbHostCy = rbed::kPageTop + rbed::kPageCy + 26;
 DialogTemplate RbHostTemplate(UINT idd, const char* topic) {
-  return {idd, CString("ロックボルト工積算資料（参考）の歩掛設定　") + topic, kRbHostCx, kRbHostCy,
-          BugaHostControls(kRbHostCx, kRbHostCy, CBugaRockBoltHostDlg::IDC_FRAME, rbed::kPageCx, rbed::kPageCy,
-                           rbed::kPageTop)};
+  const CString caption = CString("ロックボルト工積算資料（参考）の歩掛設定　") + topic;
+  return BugaTabHostTemplate(idd, caption.c_str(), CBugaRockBoltHostDlg::IDC_FRAME, rbed::kPageCx, rbed::kPageCy,
+                             rbed::kPageTop);
 }
 const DialogTemplate kRbHenseiHost = RbHostTemplate(CBugaRockBoltHenseiDlg::IDD, "［編成人員］");
 const DialogTemplate kRbSakkouHost = RbHostTemplate(CBugaRockBoltSakkouDlg::IDD, "［削孔工］");

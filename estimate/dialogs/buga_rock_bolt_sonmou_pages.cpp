@@ -7,44 +7,35 @@
 namespace {
 using namespace bugaed;
 
-using WearRow = std::pair<const char*, const char*>;
-GridDesign RbWearGrid(std::vector<WearRow> rows) {
-  std::vector<const char*> titles;
-  for (auto& r : rows) titles.push_back(r.first);
-  GridDesign d = SoilGrid(titles, 3, 0.001, 9.999, 14);
-  d.rowHeaderCols = 2;
-  d.texts.clear();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    d.texts.push_back({-1000, static_cast<long>(i) + 1, rows[i].first});
-    d.texts.push_back({-999, static_cast<long>(i) + 1, rows[i].second});
-  }
-  return d;
-}
 
-const GridDesign kRbWearSakugan = RbWearGrid({{"ビット", "本"}, {"ロッド", "個"}});
-const GridDesign kRbWearSakuganJ = RbWearGrid({{"打込アダプタ", "個"}});
-const GridDesign kRbWearStd = RbWearGrid({{"ロッド", "本"}, {"ビット", "個"}, {"シャンクロッド", "個"}, {"スリーブ", "個"}});
-const GridDesign kRbWearSelf = RbWearGrid({{"シャンクロッド", "個"}, {"打込アダプター", "個"}, {"ウォータスイベル", "個"}});
-const GridDesign kRbWearLight65 = RbWearGrid(
-    {{"ハンマービット", "個"}, {"ハンマージョイント", "個"}, {"ボーリングロッド", "本"}, {"ロッドレジューサー", "個"}});
-const GridDesign kRbWearLight90 = RbWearGrid({{"二重管スイベル", "本"},
+const GridDesign kRbWearSakugan = UnitGrid({"", "", "", "", ""}, {{"ビット", "本"}, {"ロッド", "個"}}, 3, 0.001, 9.999, 14, 7);
+const GridDesign kRbWearSakuganJ = UnitGrid({"", "", "", "", ""}, {{"打込アダプタ", "個"}}, 3, 0.001, 9.999, 14, 7);
+const GridDesign kRbWearStd = UnitGrid({"", "", "", "", ""},
+                                       {{"ロッド", "本"}, {"ビット", "個"}, {"シャンクロッド", "個"}, {"スリーブ", "個"}}, 3,
+                                       0.001, 9.999, 14, 7);
+const GridDesign kRbWearSelf = UnitGrid({"", "", "", "", ""},
+                                        {{"シャンクロッド", "個"}, {"打込アダプター", "個"}, {"ウォータスイベル", "個"}}, 3,
+                                        0.001, 9.999, 14, 7);
+const GridDesign kRbWearLight65 = UnitGrid({"", "", "", "", ""}, 
+    {{"ハンマービット", "個"}, {"ハンマージョイント", "個"}, {"ボーリングロッド", "本"}, {"ロッドレジューサー", "個"}}, 3, 0.001, 9.999, 14, 7);
+const GridDesign kRbWearLight90 = UnitGrid({"", "", "", "", ""}, {{"二重管スイベル", "本"},
                                               {"ケーシングパイプ", "個"},
                                               {"リングビット", "個"},
                                               {"ボーリングロッド", "個"},
-                                              {"インナービット", "個"}});
-const GridDesign kRbWearSkid1 = RbWearGrid({{"シャンクロッド", "個"},
+                                              {"インナービット", "個"}}, 3, 0.001, 9.999, 14, 7);
+const GridDesign kRbWearSkid1 = UnitGrid({"", "", "", "", ""}, {{"シャンクロッド", "個"},
                                             {"打込アダプター", "個"},
                                             {"ドリルパイプ（1.5m標準）", "本"},
                                             {"先端ビット", "個"},
-                                            {"ウォータスイベル", "個"}});
-const GridDesign kRbWearSkid2 = RbWearGrid({{"シャンクロッド", "個"},
+                                            {"ウォータスイベル", "個"}}, 3, 0.001, 9.999, 14, 7);
+const GridDesign kRbWearSkid2 = UnitGrid({"", "", "", "", ""}, {{"シャンクロッド", "個"},
                                             {"クリーニングアダプター", "個"},
                                             {"エキステンションロッド", "個"},
                                             {"ドリルパイプ（1.5m標準）", "本"},
                                             {"インナーロッド（1.5m標準）", "本"},
                                             {"リングビット", "個"},
                                             {"インナービット", "個"},
-                                            {"ウォータスイベル", "個"}});
+                                            {"ウォータスイベル", "個"}}, 3, 0.001, 9.999, 14, 7);
 
 // One machine's page: its grids, titles and value blocks.
 struct RbWearPage {

@@ -17,23 +17,9 @@ constexpr int kSnPageCx = 470, kSnPageCy = 320, kSnPageTop = 52;
 const char* const kSnMachines[4] = {"ｸﾛｰﾗﾄﾞﾘﾙ（空気式非搭乗式）", "バックホウ式ドリル", "クレーン式ドリル",
                                     "ボーリングマシン（軽量型）"};
 
-// Rows with a unit column beside their titles.
-GridDesign SnUnitGrid(std::vector<const char*> columns, std::vector<std::pair<const char*, const char*>> rows,
-                      short dec, double lo, double hi, double titleWidth, double colWidth = 8) {
-  std::vector<const char*> titles;
-  for (auto& r : rows) titles.push_back(r.first);
-  GridDesign d = ValueGrid(std::move(columns), titles, dec, lo, hi, colWidth, titleWidth);
-  d.rowHeaderCols = 2;
-  d.texts.clear();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    d.texts.push_back({-1000, static_cast<long>(i) + 1, rows[i].first});
-    d.texts.push_back({-999, static_cast<long>(i) + 1, rows[i].second});
-  }
-  return d;
-}
 // The test grids: two heading rows over the four test kinds.
 GridDesign SnTestGrid(std::vector<std::pair<const char*, const char*>> rows) {
-  GridDesign d = SnUnitGrid({"単サイクル", "多サイクル", "単サイクル", "多サイクル"}, std::move(rows), 1, 0.1, 99.9, 9);
+  GridDesign d = UnitGrid({"単サイクル", "多サイクル", "単サイクル", "多サイクル"}, std::move(rows), 1, 0.1, 99.9, 9);
   d.headerRows = 2;
   d.texts.push_back({1, 0, "ｸﾛｰﾗﾄﾞﾘﾙ・ﾎﾞｰﾘﾝｸﾞﾏｼﾝ"});
   d.texts.push_back({3, 0, "ﾊﾞｯｸﾎｳ式・ｸﾚｰﾝ式ﾄﾞﾘﾙ"});
@@ -47,28 +33,28 @@ const GridDesign kSnCrew = ValueGrid({"世話役", "法面工", "特殊作業員
 const GridDesign kSnDrillDays =
     SoilGrid({kSnMachines[0], kSnMachines[1], kSnMachines[2], kSnMachines[3]}, 2, 0.01, 9.99, 18);
 const GridDesign kSnWear = [] {
-  GridDesign d = SnUnitGrid({"", "", "", "", ""},
+  GridDesign d = UnitGrid({"", "", "", "", ""},
                             {{"シャンクロッド", "個"}, {"先導外管", "本"}, {"引抜スリーブ", "本"}, {"スイーベル", "個"},
                              {"プロテクター", "個"}},
                             2, 0.01, 9.99, 10, 7);
   return d;
 }();
-const GridDesign kSnGroutCrew = SnUnitGrid(
+const GridDesign kSnGroutCrew = UnitGrid(
     {"ロープ足場", "単管足場"}, {{"世話役", "人"}, {"法面工", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}}, 1, 0.1,
     99.9, 8);
 const GridDesign kSnGroutOutput = ValueGrid({"ロープ足場", "単管足場"}, {""}, 2, 0.01, 99.99, 8, 2);
 const GridDesign kSnWedge =
-    SnUnitGrid({"数量"}, {{"世話役", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}, {"ﾄﾙｸﾚﾝﾁ損料", "日"}}, 1, 0.1, 99.9, 9);
-const GridDesign kSnTightCrew = SnUnitGrid(
+    UnitGrid({"数量"}, {{"世話役", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}, {"ﾄﾙｸﾚﾝﾁ損料", "日"}}, 1, 0.1, 99.9, 9);
+const GridDesign kSnTightCrew = UnitGrid(
     {"ロープ足場", "単管足場"}, {{"世話役", "人"}, {"法面工", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}}, 2, 0.01,
     9.99, 8);
 const GridDesign kSnTreatCrew =
-    SnUnitGrid({"ロープ足場", "単管足場"}, {{"世話役", "人"}, {"法面工", "人"}, {"普通作業員", "人"}}, 2, 0.01, 9.99, 8);
+    UnitGrid({"ロープ足場", "単管足場"}, {{"世話役", "人"}, {"法面工", "人"}, {"普通作業員", "人"}}, 2, 0.01, 9.99, 8);
 const GridDesign kSnTreatOutput = ValueGrid({"ロープ足場", "単管足場"}, {""}, 0, 0, 9999, 8, 2);
 const GridDesign kSnTestCrew = SnTestGrid(
     {{"世話役", "人"}, {"法面工", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}, {"ジャッキ損料", "日"}});
 const GridDesign kSnTestOutput = SnTestGrid({{"施工量", "本/日"}});
-const GridDesign kSnMove = SnUnitGrid(
+const GridDesign kSnMove = UnitGrid(
     {"数量"}, {{"世話役", "人"}, {"特殊作業員", "人"}, {"普通作業員", "人"}, {"ﾄﾗｯｸｸﾚｰﾝ賃料", "日"}}, 2, 0.01, 99.99, 9);
 
 DialogTemplate SnHenseiTemplate() {
@@ -205,10 +191,9 @@ const plat::DialogTemplateRegistrar kSnTyuunyuuRegistered(kSnTyuunyuuTemplate);
 const plat::DialogTemplateRegistrar kSnSyoriRegistered(kSnSyoriTemplate);
 const plat::DialogTemplateRegistrar kSnSikenRegistered(kSnSikenTemplate);
 
-const DialogTemplate kSnTemplate = {
-    CBugaSoilNailsDlg::IDD, "SPソイルネイル工法積算資料の歩掛設定", kSnPageCx + 14, kSnPageTop + kSnPageCy + 26,
-    BugaHostControls(kSnPageCx + 14, kSnPageTop + kSnPageCy + 26, CBugaSoilNailsDlg::IDC_FRAME, kSnPageCx, kSnPageCy,
-                     kSnPageTop)};
+const DialogTemplate kSnTemplate =
+    BugaTabHostTemplate(CBugaSoilNailsDlg::IDD, "SPソイルネイル工法積算資料の歩掛設定", CBugaSoilNailsDlg::IDC_FRAME,
+                        kSnPageCx, kSnPageCy, kSnPageTop);
 const plat::DialogTemplateRegistrar kSnRegistered(kSnTemplate);
 
 CBugaSoilNails* Sn(CBuga* b) { return static_cast<CBugaSoilNails*>(b); }

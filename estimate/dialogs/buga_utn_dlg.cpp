@@ -9,7 +9,7 @@ namespace {
 using namespace bugaed;
 using UK = CBugaUtnKoujihiPage;
 using US = CBugaUtnSekouryouPage;
-constexpr int kUtnPageCx = 530, kUtnPageCy = 330, kUtnPageTop = 86;
+constexpr int kUtnPageCx = 530, kUtnPageCy = 345, kUtnPageTop = 86;
 
 GridDesign UtnDrillGrid(short dec, double hi) {
   GridDesign d = ValueGrid({"", "", "", ""}, {"", "", "", ""}, dec, 0, hi, 7, 6);
@@ -103,9 +103,8 @@ const DialogTemplate kUtnSekouryouTemplate = UtnSekouryouTemplate();
 const plat::DialogTemplateRegistrar kUtnKoujihiRegistered(kUtnKoujihiTemplate);
 const plat::DialogTemplateRegistrar kUtnSekouryouRegistered(kUtnSekouryouTemplate);
 
-std::vector<ControlItem> UtnHostControls() {
-  std::vector<ControlItem> v = BugaHostControls(kUtnPageCx + 14, kUtnPageTop + kUtnPageCy + 26, CBugaUtnDlg::IDC_FRAME,
-                                                kUtnPageCx, kUtnPageCy, kUtnPageTop);
+std::vector<ControlItem> UtnNotes() {
+  std::vector<ControlItem> v;
   v.push_back({CtlKind::Label, CBugaUtnDlg::IDC_NOTE1,
                "※簡易方式の工事費算出として、各工種の積上げ後の単価を設定する方法になっております。", 7, 38, 480, 9});
   v.push_back({CtlKind::Label, CBugaUtnDlg::IDC_NOTE2,
@@ -115,8 +114,9 @@ std::vector<ControlItem> UtnHostControls() {
                "　されています。自穿孔の削孔工は旧歩掛（φ≦55）で算出しております。", 7, 60, 480, 9});
   return v;
 }
-const DialogTemplate kUtnTemplate = {CBugaUtnDlg::IDD, "ユニットネット工法 標準積算資料（簡易方式）の設定",
-                                     kUtnPageCx + 14, kUtnPageTop + kUtnPageCy + 26, UtnHostControls()};
+const DialogTemplate kUtnTemplate =
+    BugaTabHostTemplate(CBugaUtnDlg::IDD, "ユニットネット工法 標準積算資料（簡易方式）の設定", CBugaUtnDlg::IDC_FRAME,
+                        kUtnPageCx, kUtnPageCy, kUtnPageTop, UtnNotes());
 const plat::DialogTemplateRegistrar kUtnRegistered(kUtnTemplate);
 
 // The drilling grid, the scaffold pairs and the plates of a page (ids in
