@@ -72,8 +72,7 @@ DialogTemplate EghPageTemplate(const EghPageSpec& s) {
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   // The unit of both drilling grids beside their headings.
-  for (const ControlItem& c : l.Items())
-    if (c.text == "●削孔工") items.push_back({CtlKind::Static, -1, s.perM, 60, c.y, TextWidth(s.perM), 9});
+  AddBeside(items, "●削孔工", s.perM, 60);
   return {s.idd, "", kEghPageCx, kEghPageCy, items, DS_CHILD};
 }
 

@@ -49,8 +49,7 @@ DialogTemplate EsnPageTemplate(const EsnPageSpec& s) {
   l.Text("●足場工(単管足場のみ)").Field(s.idAsiba, "", s.asibaUnit, s.asibaNum, 2039);
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
-  for (const ControlItem& c : l.Items())
-    if (c.text == "●削孔工") items.push_back({CtlKind::Static, -1, s.perM, 60, c.y, TextWidth(s.perM), 9});
+  AddBeside(items, "●削孔工", s.perM, 60);
   return {s.idd, "", kEsnPageCx, kEsnPageCy, items, DS_CHILD};
 }
 

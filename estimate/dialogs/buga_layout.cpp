@@ -53,6 +53,13 @@ GridDesign SoilGrid(std::vector<const char*> rows, short decimals, double lo, do
   return ValueGrid({"", "", "", "", ""}, std::move(rows), decimals, lo, hi, 7, rowHeaderWidth);
 }
 
+void AddBeside(std::vector<ControlItem>& items, const char* heading, const char* text, int x) {
+  std::vector<ControlItem> added;
+  for (const ControlItem& c : items)
+    if (c.text == heading) added.push_back({CtlKind::Static, -1, text, x, c.y, TextWidth(text), 9});
+  items.insert(items.end(), added.begin(), added.end());
+}
+
 CSize Extent(const std::vector<ControlItem>& items) {
   CSize e(0, 0);
   for (const ControlItem& c : items) {

@@ -77,6 +77,9 @@ class Layout {
   std::vector<ControlItem> items_;
 };
 
+// A text at x on the line of every control whose text is `heading` (a unit
+// beside the headings of grids).
+void AddBeside(std::vector<ControlItem>& items, const char* heading, const char* text, int x);
 // The right and bottom edges of the controls (dialog units).
 CSize Extent(const std::vector<ControlItem>& items);
 

@@ -27,15 +27,6 @@ namespace {
 int g_bugaArgc = 1;
 char g_bugaName[] = "desktop_tests";
 char* g_bugaArgv[] = {g_bugaName, nullptr};
-
-int BugaInkPixels(const QImage& img) {
-  const QRgb back = img.pixel(1, 1);
-  int n = 0;
-  for (int y = 0; y < img.height(); y += 2)
-    for (int x = 0; x < img.width(); x += 2)
-      if (img.pixel(x, y) != back) ++n;
-  return n;
-}
 }  // namespace
 
 TEST(BugaEditorsPicture, EveryPageOfEveryEditor) {
@@ -73,7 +64,7 @@ TEST(BugaEditorsPicture, EveryPageOfEveryEditor) {
       const QImage img = plat::qt::GrabDialog(*dlg);
       img.save(QString::fromStdString(desktop_test::OutputDir() + "/buga_" + std::to_string(id) + "_" +
                                       std::to_string(tab) + ".png"));
-      EXPECT_GT(BugaInkPixels(img), 2000) << id << " " << tab;
+      EXPECT_GT(desktop_test::InkPixels(img), 2000) << id << " " << tab;
     }
     dlg->DestroyWindow();
   }
