@@ -7,10 +7,10 @@
 
 namespace {
 using namespace bugaed;
-using AS = CBugaAirGurautoSagyouPage;
-using AR = CBugaAirGurautoRoumuPage;
-using AY = CBugaAirGurautoYousuiPage;
-using AH = CBugaAirGurautoHeadPage;
+using AgS = CBugaAirGurautoSagyouPage;
+using AgR = CBugaAirGurautoRoumuPage;
+using AgY = CBugaAirGurautoYousuiPage;
+using AgH = CBugaAirGurautoHeadPage;
 constexpr int kAgPageCx = 400, kAgPageCy = 200, kAgPageTop = 52;
 
 GridDesign AgDrillTimes() {
@@ -37,54 +37,54 @@ const GridDesign kAgHeadOutput = UnitGrid({"ロープ足場", "単管足場"}, {
 
 DialogTemplate AgSagyouTemplate() {
   Layout l(4, 4);
-  l.Text("●ロッド段取り・孔間移動・セット時間").Field(AS::IDC_ROD_SET, "", "（分/本）", RealField(1, 0.1, 99.9));
-  l.Text("●削孔時間").Grid(AS::IDC_SAKKOU, &kAgDrillTimes, 1);
-  l.CaptionWidth(70).Field(AS::IDC_ROD_SETUZOKU, "ロッド接続時間", "（分/回）", RealField(1, 0.1, 99.9));
+  l.Text("●ロッド段取り・孔間移動・セット時間").Field(AgS::IDC_ROD_SET, "", "（分/本）", RealField(1, 0.1, 99.9));
+  l.Text("●削孔時間").Grid(AgS::IDC_SAKKOU, &kAgDrillTimes, 1);
+  l.CaptionWidth(70).Field(AgS::IDC_ROD_SETUZOKU, "ロッド接続時間", "（分/回）", RealField(1, 0.1, 99.9));
   l.Column(170, 4).Text("●注入時間");
-  l.Field(AS::IDC_SAKKOU_WARIMASI, "削孔用割増し率", "", RealField(2, 0.1, 9.99));
-  l.Field(AS::IDC_TYUUNYUU_WARIMASI, "注入用割増し率", "", RealField(2, 0.1, 9.99));
-  l.Field(AS::IDC_ROD_SETUDAN, "ロッド切断時間", "（分/回）", RealField(1, 0.1, 99.9));
+  l.Field(AgS::IDC_SAKKOU_WARIMASI, "削孔用割増し率", "", RealField(2, 0.1, 9.99));
+  l.Field(AgS::IDC_TYUUNYUU_WARIMASI, "注入用割増し率", "", RealField(2, 0.1, 9.99));
+  l.Field(AgS::IDC_ROD_SETUDAN, "ロッド切断時間", "（分/回）", RealField(1, 0.1, 99.9));
   l.Text("●鉄筋挿入時間");
-  l.Field(AS::IDC_SOUNYUU, "鉄筋挿入時間", "（分/本）", RealField(1, 0.1, 99.9));
-  l.Field(AS::IDC_TEKKIN_SETUZOKU, "鉄筋接続時間", "（分/回）", RealField(1, 0.1, 99.9));
-  l.CaptionWidth(0).Text("●器具類洗浄時間").Field(AS::IDC_SENJOU, "", "（分/本）", RealField(1, 0.1, 99.9));
-  return {AS::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
+  l.Field(AgS::IDC_SOUNYUU, "鉄筋挿入時間", "（分/本）", RealField(1, 0.1, 99.9));
+  l.Field(AgS::IDC_TEKKIN_SETUZOKU, "鉄筋接続時間", "（分/回）", RealField(1, 0.1, 99.9));
+  l.CaptionWidth(0).Text("●器具類洗浄時間").Field(AgS::IDC_SENJOU, "", "（分/本）", RealField(1, 0.1, 99.9));
+  return {AgS::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate AgRoumuTemplate() {
   Layout l(4, 4);
-  l.Text("●削孔・注入・鉄筋挿入における労務構成").Grid(AR::IDC_HENSEI, &kAgCrew, 1);
-  l.Text("●削孔・注入・鉄筋挿入における削孔ツールスの消耗率").Grid(AR::IDC_SYOUMOU, &kAgWear, 1);
-  return {AR::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
+  l.Text("●削孔・注入・鉄筋挿入における労務構成").Grid(AgR::IDC_HENSEI, &kAgCrew, 1);
+  l.Text("●削孔・注入・鉄筋挿入における削孔ツールスの消耗率").Grid(AgR::IDC_SYOUMOU, &kAgWear, 1);
+  return {AgR::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate AgYousuiTemplate() {
   Layout l(4, 4);
   l.Text("●用水費").CaptionWidth(150);
-  l.Field(AY::IDC_SUIRYOU, "注入材中の水量", "（m{^3}/m{^3}）", RealField(2, 0.01, 9.99));
-  l.Field(AY::IDC_SENJOU_YOUSUI, "洗浄及び清掃用水", "（m{^3}/日）", RealField(2, 0.01, 9.99));
+  l.Field(AgY::IDC_SUIRYOU, "注入材中の水量", "（m{^3}/m{^3}）", RealField(2, 0.01, 9.99));
+  l.Field(AgY::IDC_SENJOU_YOUSUI, "洗浄及び清掃用水", "（m{^3}/日）", RealField(2, 0.01, 9.99));
   l.Text("●注入時間");
-  l.Field(AY::IDC_DRILL, "デュアルモードドリルの燃料消費率", "（l/kWh）", RealField(3, 0.001, 9.999));
-  l.Field(AY::IDC_COMP, "空気圧縮機の燃料消費率", "（l/kWh）", RealField(3, 0.001, 9.999));
-  l.Field(AY::IDC_GENE, "発動発電機の燃料消費率", "（l/kWh）", RealField(3, 0.001, 9.999));
-  l.Text("●諸雑費").Field(AY::IDC_ZATUHI, "労務費、消耗材料費、機械損料の", "（%）", IntField(0, 100));
-  l.Text("●特許料").Field(AY::IDC_TOKKYO, "削孔長に対して", "（円/m）", IntField(0, 99999));
-  return {AY::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
+  l.Field(AgY::IDC_DRILL, "デュアルモードドリルの燃料消費率", "（l/kWh）", RealField(3, 0.001, 9.999));
+  l.Field(AgY::IDC_COMP, "空気圧縮機の燃料消費率", "（l/kWh）", RealField(3, 0.001, 9.999));
+  l.Field(AgY::IDC_GENE, "発動発電機の燃料消費率", "（l/kWh）", RealField(3, 0.001, 9.999));
+  l.Text("●諸雑費").Field(AgY::IDC_ZATUHI, "労務費、消耗材料費、機械損料の", "（%）", IntField(0, 100));
+  l.Text("●特許料").Field(AgY::IDC_TOKKYO, "削孔長に対して", "（円/m）", IntField(0, 99999));
+  return {AgY::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate AgHeadTemplate(UINT idd, const GridDesign* crew, bool rateHidden, bool tests) {
   Layout l(4, 4);
-  l.Text("●編成人員").Grid(AH::IDC_HENSEI, crew, 1);
-  l.Text("●施工能率").Grid(AH::IDC_NOURITU, &kAgHeadOutput, 1);
+  l.Text("●編成人員").Grid(AgH::IDC_HENSEI, crew, 1);
+  l.Text("●施工能率").Grid(AgH::IDC_NOURITU, &kAgHeadOutput, 1);
   const size_t from = l.Items().size();
-  l.Text("●諸雑費").Field(AH::IDC_ZATUHI, "労務費の", "（%）", IntField(0, 100));
+  l.Text("●諸雑費").Field(AgH::IDC_ZATUHI, "労務費の", "（%）", IntField(0, 100));
   std::vector<ControlItem> items = l.Items();
   if (rateHidden)
     for (size_t i = from; i < items.size(); ++i) items[i].style |= WS_HIDDEN;
   if (tests) {
     Layout t(4, l.Y());
-    t.Text("●試験本数").Field(AH::IDC_MAX_RITU, "最大　全本数の", "（%）", IntField(0, 100));
-    t.CaptionWidth(60).Field(AH::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 9));
+    t.Text("●試験本数").Field(AgH::IDC_MAX_RITU, "最大　全本数の", "（%）", IntField(0, 100));
+    t.CaptionWidth(60).Field(AgH::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 9));
     for (const ControlItem& c : t.Items()) items.push_back(c);
   }
   return {idd, "", kAgPageCx, kAgPageCy, items, DS_CHILD};

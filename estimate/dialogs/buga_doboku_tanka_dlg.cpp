@@ -5,7 +5,7 @@
 #include "estimate/master/buga_doboku_tanka.h"
 
 namespace {
-using DT = CBugaDobokuTankaDlg;
+using DbT = CBugaDobokuTankaDlg;
 using namespace bugaed;
 
 const GridDesign kDobokuBoringGrid = {
@@ -28,18 +28,18 @@ std::vector<ControlItem> DobokuControls() {
   std::vector<ControlItem> v;
   Layout l(7, 40);
   l.BeginGroup("土木工事積算標準単価", 376);
-  l.Text("●クレーンとドリフタによる削孔工").Field(DT::IDC_CRANE, "", "（円／m）", IntField(1, 9999999));
+  l.Text("●クレーンとドリフタによる削孔工").Field(DbT::IDC_CRANE, "", "（円／m）", IntField(1, 9999999));
   l.Text("●ボーリングマシンによる削孔工").Text("ロータリーパーカッション式　［二重管］　孔径φ90mm　（円／m）");
-  l.Grid(DT::IDC_BORING, &kDobokuBoringGrid);
-  l.Text("●鉄筋挿入工（材工共）").Text("※材料は鉄筋のみ含む").Grid(DT::IDC_SOUNYUU, &kDobokuSounyuuGrid, 1);
-  l.Text("●グラウト注入工（材工共）").Field(DT::IDC_TYUUNYUU, "", "（円／m{^3}）", IntField(1, 9999999), DT::IDC_TYUUNYUU_UNIT);
-  l.Field(DT::IDC_HOSEI, "　 注入材料の補正係数", "", RealField(1, 0, 9.9));
-  l.Text("●頭部処理工（手間のみ）").Field(DT::IDC_SYORI, "", "（円／組）", IntField(1, 9999999));
-  l.Text("●ボーリングマシン移設工（手間のみ）").Field(DT::IDC_ISETU, "", "（円／回）", IntField(1, 9999999));
-  l.Field(DT::IDC_ISETU_NOURITU, "", "（回／日）", RealField(1, 0.1, 9.9), -1, WS_HIDDEN);
-  l.Text("●仮設足場の設置・撤去費").Field(DT::IDC_ASIBA, "", "（円／空m{^3}）", IntField(1, 9999999), DT::IDC_ASIBA_UNIT);
+  l.Grid(DbT::IDC_BORING, &kDobokuBoringGrid);
+  l.Text("●鉄筋挿入工（材工共）").Text("※材料は鉄筋のみ含む").Grid(DbT::IDC_SOUNYUU, &kDobokuSounyuuGrid, 1);
+  l.Text("●グラウト注入工（材工共）").Field(DbT::IDC_TYUUNYUU, "", "（円／m{^3}）", IntField(1, 9999999), DbT::IDC_TYUUNYUU_UNIT);
+  l.Field(DbT::IDC_HOSEI, "　 注入材料の補正係数", "", RealField(1, 0, 9.9));
+  l.Text("●頭部処理工（手間のみ）").Field(DbT::IDC_SYORI, "", "（円／組）", IntField(1, 9999999));
+  l.Text("●ボーリングマシン移設工（手間のみ）").Field(DbT::IDC_ISETU, "", "（円／回）", IntField(1, 9999999));
+  l.Field(DbT::IDC_ISETU_NOURITU, "", "（回／日）", RealField(1, 0.1, 9.9), -1, WS_HIDDEN);
+  l.Text("●仮設足場の設置・撤去費").Field(DbT::IDC_ASIBA, "", "（円／空m{^3}）", IntField(1, 9999999), DbT::IDC_ASIBA_UNIT);
   l.Text("※市場単価方式で積算します");
-  l.Text("●諸雑費率　工事費全体の").Field(DT::IDC_ZATUHI, "", "（％）", IntField(0, 100));
+  l.Text("●諸雑費率　工事費全体の").Field(DbT::IDC_ZATUHI, "", "（％）", IntField(0, 100));
   l.EndGroup();
   for (const ControlItem& c : l.Items()) v.push_back(c);
   // The hidden relocation rate's unit hides with it.
@@ -47,7 +47,7 @@ std::vector<ControlItem> DobokuControls() {
     if (c.text == "（回／日）") c.style |= WS_HIDDEN;
   return v;
 }
-const DialogTemplate kDobokuTemplate = BugaHostTemplate(DT::IDD, "土木工事積算標準単価の設定", DobokuControls());
+const DialogTemplate kDobokuTemplate = BugaHostTemplate(DbT::IDD, "土木工事積算標準単価の設定", DobokuControls());
 const plat::DialogTemplateRegistrar kDobokuRegistered(kDobokuTemplate);
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 namespace {
 using namespace bugaed;
-using KP = CBugaEghKoujihiPage;
-using SP = CBugaEghSekouryouPage;
+using EgK = CBugaEghKoujihiPage;
+using EgS = CBugaEghSekouryouPage;
 constexpr int kEghPageCx = 470, kEghPageCy = 300, kEghPageTop = 86;
 
 GridDesign EghSelfGrid(short dec, double hi) {
@@ -77,15 +77,15 @@ DialogTemplate EghPageTemplate(const EghPageSpec& s) {
 }
 
 const DialogTemplate kEghKoujihiTemplate = EghPageTemplate(
-    {KP::IDD, KP::IDC_SELF, KP::IDC_OTHER, KP::IDC_SOUNYUU, KP::IDC_ISETU, KP::IDC_TYUUNYUU, KP::IDC_SIMETUKE,
-     KP::IDC_SIKEN, KP::IDC_WARITUKE, KP::IDC_SIATUBAN, KP::IDC_NORIMEN, KP::IDC_ASIBA, &kEghSelfPrice,
+    {EgK::IDD, EgK::IDC_SELF, EgK::IDC_OTHER, EgK::IDC_SOUNYUU, EgK::IDC_ISETU, EgK::IDC_TYUUNYUU, EgK::IDC_SIMETUKE,
+     EgK::IDC_SIKEN, EgK::IDC_WARITUKE, EgK::IDC_SIATUBAN, EgK::IDC_NORIMEN, EgK::IDC_ASIBA, &kEghSelfPrice,
      &kEghOtherPrice, &kEghPricePair, &kEghPricePair, &kEghPricePair, "（円／m）", "●鉄筋挿入工（円／m）", "（円／回）",
      "●グラウト注入工（円／m{^3}）", "●頭部締付工（円／本）", "●確認試験工（円／本）", "（円／m{^2}）", "（円／個）",
      "（円／m{^2}）", "（円／空m{^3}）", IntField(1, 9999999), IntField(1, 9999999), IntField(1, 9999999),
      IntField(1, 9999999), IntField(1, 9999999)});
 const DialogTemplate kEghSekouryouTemplate = EghPageTemplate(
-    {SP::IDD, SP::IDC_SELF, SP::IDC_OTHER, SP::IDC_SOUNYUU, SP::IDC_ISETU, SP::IDC_TYUUNYUU, SP::IDC_SIMETUKE,
-     SP::IDC_SIKEN, SP::IDC_WARITUKE, SP::IDC_SIATUBAN, SP::IDC_NORIMEN, SP::IDC_ASIBA, &kEghSelfOut, &kEghOtherOut,
+    {EgS::IDD, EgS::IDC_SELF, EgS::IDC_OTHER, EgS::IDC_SOUNYUU, EgS::IDC_ISETU, EgS::IDC_TYUUNYUU, EgS::IDC_SIMETUKE,
+     EgS::IDC_SIKEN, EgS::IDC_WARITUKE, EgS::IDC_SIATUBAN, EgS::IDC_NORIMEN, EgS::IDC_ASIBA, &kEghSelfOut, &kEghOtherOut,
      &kEghSounyuuOut, &kEghTyuunyuuOut, &kEghPairOut, "（m／日）", "●鉄筋挿入工（m／日）", "（回／日）",
      "●グラウト注入工（m{^3}／日）", "●頭部締付工（本／日）", "●確認試験工（本／日）", "（m{^2}／日）", "（個／日）",
      "（m{^2}／日）", "（空m{^3}／日）", RealField(2, 0.01, 99999.99), RealField(0, 1, 99999), RealField(1, 0.1, 99999.9),

@@ -6,8 +6,8 @@
 
 namespace {
 using namespace bugaed;
-using NK = CBugaEsnKoujihiPage;
-using NS = CBugaEsnSekouryouPage;
+using EsK = CBugaEsnKoujihiPage;
+using EsS = CBugaEsnSekouryouPage;
 constexpr int kEsnPageCx = 520, kEsnPageCy = 240, kEsnPageTop = 75;
 
 const GridDesign kEsnSelfPrice = SoilGrid({"ロープ足場", "単管足場"}, 0, 0, 9999999, 12);
@@ -54,14 +54,14 @@ DialogTemplate EsnPageTemplate(const EsnPageSpec& s) {
 }
 
 const DialogTemplate kEsnKoujihiTemplate = EsnPageTemplate(
-    {NK::IDD, NK::IDC_SELF, NK::IDC_OTHER, NK::IDC_SOUNYUU, NK::IDC_ISETU, NK::IDC_TYUUNYUU, NK::IDC_SINDASI,
-     NK::IDC_CABLE, NK::IDC_SIKEN, NK::IDC_PLATE, NK::IDC_ASIBA, &kEsnSelfPrice, &kEsnOtherPrice, &kEsnGroutPrice,
+    {EsK::IDD, EsK::IDC_SELF, EsK::IDC_OTHER, EsK::IDC_SOUNYUU, EsK::IDC_ISETU, EsK::IDC_TYUUNYUU, EsK::IDC_SINDASI,
+     EsK::IDC_CABLE, EsK::IDC_SIKEN, EsK::IDC_PLATE, EsK::IDC_ASIBA, &kEsnSelfPrice, &kEsnOtherPrice, &kEsnGroutPrice,
      &kEsnTestPrice, "（円／m）", "（円／m）", "（円／回）", "（円／m{^3}）", "（円／m{^2}）", "（円／m{^2}）",
      "●確認試験工（円／本）", "（円／箇所）", "（円／空m{^3}）", IntField(1, 9999999), IntField(1, 9999999),
      IntField(1, 9999999), IntField(1, 9999999), IntField(1, 9999999), IntField(1, 9999999)});
 const DialogTemplate kEsnSekouryouTemplate = EsnPageTemplate(
-    {NS::IDD, NS::IDC_SELF, NS::IDC_OTHER, NS::IDC_SOUNYUU, NS::IDC_ISETU, NS::IDC_TYUUNYUU, NS::IDC_SINDASI,
-     NS::IDC_CABLE, NS::IDC_SIKEN, NS::IDC_PLATE, NS::IDC_ASIBA, &kEsnSelfOut, &kEsnOtherOut, &kEsnGroutOut,
+    {EsS::IDD, EsS::IDC_SELF, EsS::IDC_OTHER, EsS::IDC_SOUNYUU, EsS::IDC_ISETU, EsS::IDC_TYUUNYUU, EsS::IDC_SINDASI,
+     EsS::IDC_CABLE, EsS::IDC_SIKEN, EsS::IDC_PLATE, EsS::IDC_ASIBA, &kEsnSelfOut, &kEsnOtherOut, &kEsnGroutOut,
      &kEsnTestOut, "（m／日）", "（m／日）", "（回／日）", "（m{^3}／日）", "（m{^2}／日）", "（m{^2}／日）",
      "●確認試験工（本／日）", "（箇所／日）", "（空m{^3}／日）", RealField(0, 1, 99999), RealField(2, 1, 9999.99),
      RealField(0, 1, 99999), RealField(0, 1, 99999), RealField(0, 1, 99999), RealField(0, 1, 99999)});

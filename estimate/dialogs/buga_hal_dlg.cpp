@@ -5,8 +5,8 @@
 
 namespace {
 using namespace bugaed;
-using HK = CBugaHalKoujihiPage;
-using HS = CBugaHalSekouryouPage;
+using HlK = CBugaHalKoujihiPage;
+using HlS = CBugaHalSekouryouPage;
 constexpr int kHalPageCx = 400, kHalPageCy = 240, kHalPageTop = 75;
 constexpr COLORREF kHalFactorBack = RGB(255, 255, 208);
 
@@ -58,35 +58,35 @@ NumSettings HalFactor() { return RealField(1, 0, 9.9); }
 NumSettings HalShown() { return {.decimals = -1}; }
 
 const DialogTemplate kHalKoujihiTemplate = HalPageTemplate(
-    HK::IDD,
-    {{"●墨出しブロック据付工", HK::IDC_SUMIDASI, "（円／m）", HalInt(), false},
-     {"●HALUパネル据付工", HK::IDC_PANEL, "（円／枚）", HalInt(), false},
-     {"●背面注入材注入工", HK::IDC_HAIMEN, "（円／m3）", HalInt(), false},
-     {"●背面注入材注入工補正係数", HK::IDC_HAIMEN_HOSEI, "", HalFactor(), true}},
-    &kHalSakkouPrice, "（円／m）", HK::IDC_SAKKOU,
-    {{"●定着材注入工", HK::IDC_TEITYAKU, "（円／m3）", HalInt(), false},
-     {"●芯材組立て・挿入工", HK::IDC_SINZAI, "（円／枚）", HalInt(), false},
-     {"●受入れ試験工", HK::IDC_UKEIRE, "（円／本）", HalInt(), false},
-     {"●定着材注入工補正係数", HK::IDC_TEITYAKU_HOSEI, "", HalFactor(), true},
-     {"●頭部処理工", HK::IDC_SYORI, "（円／箇所）", HalInt(), false},
-     {"●天端コンクリート工", HK::IDC_TENBA, "（円／m3）", HalInt(), false},
-     {"●埋め戻しコンクリート工", HK::IDC_UMEMODOSI, "（円／m3）", HalInt(), false},
-     {"●型枠工", HK::IDC_KATA, "（円／m2）", HalInt(), false}});
+    HlK::IDD,
+    {{"●墨出しブロック据付工", HlK::IDC_SUMIDASI, "（円／m）", HalInt(), false},
+     {"●HALUパネル据付工", HlK::IDC_PANEL, "（円／枚）", HalInt(), false},
+     {"●背面注入材注入工", HlK::IDC_HAIMEN, "（円／m3）", HalInt(), false},
+     {"●背面注入材注入工補正係数", HlK::IDC_HAIMEN_HOSEI, "", HalFactor(), true}},
+    &kHalSakkouPrice, "（円／m）", HlK::IDC_SAKKOU,
+    {{"●定着材注入工", HlK::IDC_TEITYAKU, "（円／m3）", HalInt(), false},
+     {"●芯材組立て・挿入工", HlK::IDC_SINZAI, "（円／枚）", HalInt(), false},
+     {"●受入れ試験工", HlK::IDC_UKEIRE, "（円／本）", HalInt(), false},
+     {"●定着材注入工補正係数", HlK::IDC_TEITYAKU_HOSEI, "", HalFactor(), true},
+     {"●頭部処理工", HlK::IDC_SYORI, "（円／箇所）", HalInt(), false},
+     {"●天端コンクリート工", HlK::IDC_TENBA, "（円／m3）", HalInt(), false},
+     {"●埋め戻しコンクリート工", HlK::IDC_UMEMODOSI, "（円／m3）", HalInt(), false},
+     {"●型枠工", HlK::IDC_KATA, "（円／m2）", HalInt(), false}});
 const DialogTemplate kHalSekouryouTemplate = HalPageTemplate(
-    HS::IDD,
-    {{"●墨出しブロック据付工", HS::IDC_SUMIDASI, "（m／日）", RealField(0, 1, 99), false},
-     {"●HALUパネル据付工", HS::IDC_PANEL, "（枚／日）", RealField(0, 1, 99), false},
-     {"●背面注入材注入工", HS::IDC_HAIMEN, "（m3／日）", RealField(1, 0.1, 99.9), false},
-     {"●背面注入材注入工補正係数", HS::IDC_HAIMEN_HOSEI, "", HalShown(), true}},
-    &kHalSakkouOut, "（m／日）", HS::IDC_SAKKOU,
-    {{"●定着材注入工", HS::IDC_TEITYAKU, "（m3／日）", RealField(1, 0.1, 99.9), false},
-     {"●芯材組立て・挿入工", HS::IDC_SINZAI, "（枚／日）", RealField(0, 1, 999), false},
-     {"●受入れ試験工", HS::IDC_UKEIRE, "（本／日）", RealField(0, 1, 99), false},
-     {"●定着材注入工補正係数", HS::IDC_TEITYAKU_HOSEI, "", HalShown(), true},
-     {"●頭部処理工", HS::IDC_SYORI, "（箇所／日）", RealField(0, 1, 99), false},
-     {"●天端コンクリート工", HS::IDC_TENBA, "（m3／日）", RealField(1, 0.1, 99.9), false},
-     {"●埋め戻しコンクリート工", HS::IDC_UMEMODOSI, "（m3／日）", RealField(0, 1, 99), false},
-     {"●型枠工", HS::IDC_KATA, "（m2／日）", RealField(0, 1, 99), false}});
+    HlS::IDD,
+    {{"●墨出しブロック据付工", HlS::IDC_SUMIDASI, "（m／日）", RealField(0, 1, 99), false},
+     {"●HALUパネル据付工", HlS::IDC_PANEL, "（枚／日）", RealField(0, 1, 99), false},
+     {"●背面注入材注入工", HlS::IDC_HAIMEN, "（m3／日）", RealField(1, 0.1, 99.9), false},
+     {"●背面注入材注入工補正係数", HlS::IDC_HAIMEN_HOSEI, "", HalShown(), true}},
+    &kHalSakkouOut, "（m／日）", HlS::IDC_SAKKOU,
+    {{"●定着材注入工", HlS::IDC_TEITYAKU, "（m3／日）", RealField(1, 0.1, 99.9), false},
+     {"●芯材組立て・挿入工", HlS::IDC_SINZAI, "（枚／日）", RealField(0, 1, 999), false},
+     {"●受入れ試験工", HlS::IDC_UKEIRE, "（本／日）", RealField(0, 1, 99), false},
+     {"●定着材注入工補正係数", HlS::IDC_TEITYAKU_HOSEI, "", HalShown(), true},
+     {"●頭部処理工", HlS::IDC_SYORI, "（箇所／日）", RealField(0, 1, 99), false},
+     {"●天端コンクリート工", HlS::IDC_TENBA, "（m3／日）", RealField(1, 0.1, 99.9), false},
+     {"●埋め戻しコンクリート工", HlS::IDC_UMEMODOSI, "（m3／日）", RealField(0, 1, 99), false},
+     {"●型枠工", HlS::IDC_KATA, "（m2／日）", RealField(0, 1, 99), false}});
 const plat::DialogTemplateRegistrar kHalKoujihiRegistered(kHalKoujihiTemplate);
 const plat::DialogTemplateRegistrar kHalSekouryouRegistered(kHalSekouryouTemplate);
 

@@ -7,10 +7,10 @@
 
 namespace {
 using namespace bugaed;
-using KH = CBugaKensetusyouHenseiPage;
-using KS = CBugaKensetusyouSakkouPage;
-using KW = CBugaKensetusyouSonmouPage;
-using KK = CBugaKensetusyouKousyuPage;
+using KsH = CBugaKensetusyouHenseiPage;
+using KsS = CBugaKensetusyouSakkouPage;
+using KsW = CBugaKensetusyouSonmouPage;
+using KsK = CBugaKensetusyouKousyuPage;
 constexpr int kKsPageCx = 470, kKsPageCy = 320, kKsPageTop = 52;
 
 
@@ -38,67 +38,67 @@ const GridDesign kKsSounyuu = ValueGrid({"数量（本／日）"}, {"～1.0m未�
 DialogTemplate KsHenseiTemplate() {
   Layout l(4, 4);
   l.BeginGroup("編成人員", 330);
-  l.Text("●編成人員（各工種共通）　（人／日）").Grid(KH::IDC_HENSEI, &kKsCrew, 1);
+  l.Text("●編成人員（各工種共通）　（人／日）").Grid(KsH::IDC_HENSEI, &kKsCrew, 1);
   l.EndGroup();
   l.BeginGroup("機械運転", 330).CaptionWidth(120);
   l.Text("●ドリフタ（ガイドセル含む）運転");
-  l.Field(KH::IDC_DRIFTER, "損料数量", "(供用日)", RealField(3, 0.001, 9.999));
-  l.Field(KH::IDC_DRIFTER_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(KsH::IDC_DRIFTER, "損料数量", "(供用日)", RealField(3, 0.001, 9.999));
+  l.Field(KsH::IDC_DRIFTER_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.Text("●空気圧縮機運転");
-  l.Field(KH::IDC_COMP_NENRYOU, "燃料消費量", "( l )", IntField(1, 999));
-  l.Field(KH::IDC_COMP_CHINRYOU, "賃料数量", "(供用日)", RealField(3, 0.001, 9.999));
-  l.Field(KH::IDC_COMP_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(KsH::IDC_COMP_NENRYOU, "燃料消費量", "( l )", IntField(1, 999));
+  l.Field(KsH::IDC_COMP_CHINRYOU, "賃料数量", "(供用日)", RealField(3, 0.001, 9.999));
+  l.Field(KsH::IDC_COMP_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.Text("●ボーリングマシン運転");
-  l.Field(KH::IDC_BORING, "ﾛｰﾀﾘｰﾊﾟｰｶｯｼｮﾝ式ｸﾛｰﾗ型81kW級　燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
-  l.Field(KH::IDC_BORING_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(KsH::IDC_BORING, "ﾛｰﾀﾘｰﾊﾟｰｶｯｼｮﾝ式ｸﾛｰﾗ型81kW級　燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
+  l.Field(KsH::IDC_BORING_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.EndGroup();
-  return {KH::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  return {KsH::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate KsSakkouTemplate() {
   Layout l(4, 4);
-  l.Text("●クレーンとドリフタによる削孔工").Field(KS::IDC_CRANE, "", "（m／日）", IntField(1, 999));
+  l.Text("●クレーンとドリフタによる削孔工").Field(KsS::IDC_CRANE, "", "（m／日）", IntField(1, 999));
   l.Text("●ボーリングマシンによる削孔工　（日／10m）");
-  l.Text("ロータリーパーカッション式スキッド型").Grid(KS::IDC_SKID, &kKsDrillDays);
-  l.Text("ロータリーパーカッション式クローラ型").Grid(KS::IDC_CRAWLER, &kKsDrillDays);
-  l.Text("●削孔工の諸雑費率").Text("労務費、機械経費の合計に対する率").Grid(KS::IDC_ZATUHI, &kKsDrillRates);
-  return {KS::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  l.Text("ロータリーパーカッション式スキッド型").Grid(KsS::IDC_SKID, &kKsDrillDays);
+  l.Text("ロータリーパーカッション式クローラ型").Grid(KsS::IDC_CRAWLER, &kKsDrillDays);
+  l.Text("●削孔工の諸雑費率").Text("労務費、機械経費の合計に対する率").Grid(KsS::IDC_ZATUHI, &kKsDrillRates);
+  return {KsS::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate KsSonmouTemplate() {
   Layout l(4, 4);
   l.Text("ボーリングマシン（ロータリーパーカッション式）の削孔材料損耗量");
-  l.Text("●単管削孔材損耗量　（削孔10m当たり）").Grid(KW::IDC_TANKAN, &kKsWearTankan);
-  l.Text("●二重管削孔材損耗量　（削孔10m当たり）").Grid(KW::IDC_NIJUUKAN, &kKsWearNijuukan);
-  return {KW::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  l.Text("●単管削孔材損耗量　（削孔10m当たり）").Grid(KsW::IDC_TANKAN, &kKsWearTankan);
+  l.Text("●二重管削孔材損耗量　（削孔10m当たり）").Grid(KsW::IDC_NIJUUKAN, &kKsWearNijuukan);
+  return {KsW::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate KsKousyuTemplate() {
   Layout l(4, 4);
   l.BeginGroup("鉄筋挿入工", 228);
-  l.Text("●鉄筋挿入工の日当り施工量").Grid(KK::IDC_SOUNYUU, &kKsSounyuu, 1);
-  l.Text("●鉄筋挿入工の諸雑費率").Field(KK::IDC_SOUNYUU_ZATUHI, "材料費の", "（％）", IntField(0, 100));
+  l.Text("●鉄筋挿入工の日当り施工量").Grid(KsK::IDC_SOUNYUU, &kKsSounyuu, 1);
+  l.Text("●鉄筋挿入工の諸雑費率").Field(KsK::IDC_SOUNYUU_ZATUHI, "材料費の", "（％）", IntField(0, 100));
   l.EndGroup();
   l.BeginGroup("グラウト注入工", 228);
-  l.Text("●グラウト注入工の日当り施工量").Field(KK::IDC_TYUUNYUU, "", "（m{^3}／日）", RealField(2, 0.01, 9.99));
-  l.Text("●注入材料の補正係数").Field(KK::IDC_HOSEI, "1＋", "", RealField(1, 0, 9.9));
-  l.Text("●グラウト注入工の諸雑費率").Field(KK::IDC_TYUUNYUU_ZATUHI, "労務費の", "（％）", IntField(0, 100));
+  l.Text("●グラウト注入工の日当り施工量").Field(KsK::IDC_TYUUNYUU, "", "（m{^3}／日）", RealField(2, 0.01, 9.99));
+  l.Text("●注入材料の補正係数").Field(KsK::IDC_HOSEI, "1＋", "", RealField(1, 0, 9.9));
+  l.Text("●グラウト注入工の諸雑費率").Field(KsK::IDC_TYUUNYUU_ZATUHI, "労務費の", "（％）", IntField(0, 100));
   l.EndGroup();
   l.Column(238, 4);
   l.BeginGroup("頭部処理工", 228);
-  l.Text("●頭部処理工の日当り施工量").Field(KK::IDC_SYORI, "", "（組／日）", IntField(1, 999));
-  l.Text("●頭部処理工の諸雑費率").Field(KK::IDC_SYORI_ZATUHI, "労務費の", "（％）", IntField(0, 100));
+  l.Text("●頭部処理工の日当り施工量").Field(KsK::IDC_SYORI, "", "（組／日）", IntField(1, 999));
+  l.Text("●頭部処理工の諸雑費率").Field(KsK::IDC_SYORI_ZATUHI, "労務費の", "（％）", IntField(0, 100));
   l.EndGroup();
   l.BeginGroup("ボーリングマシン移設工", 228);
-  l.Text("●ボーリングマシン移設工の日当り施工量").Field(KK::IDC_ISETU, "", "（回／日）", RealField(1, 0.1, 9.9));
-  l.Text("●ボーリングマシン移設工の諸雑費率").Field(KK::IDC_ISETU_ZATUHI, "全体の", "（％）", IntField(0, 100));
+  l.Text("●ボーリングマシン移設工の日当り施工量").Field(KsK::IDC_ISETU, "", "（回／日）", RealField(1, 0.1, 9.9));
+  l.Text("●ボーリングマシン移設工の諸雑費率").Field(KsK::IDC_ISETU_ZATUHI, "全体の", "（％）", IntField(0, 100));
   l.EndGroup();
   l.BeginGroup("仮設足場", 228);
-  l.Text("●仮設足場の設置・撤去費").Field(KK::IDC_ASIBA, "", "（円／空m{^3}）", IntField(0, 999999));
+  l.Text("●仮設足場の設置・撤去費").Field(KsK::IDC_ASIBA, "", "（円／空m{^3}）", IntField(0, 999999));
   l.Text("※市場単価方式で積算します");
   l.EndGroup();
-  l.Text("●全体の諸雑費率").Field(KK::IDC_ZENTAI_ZATUHI, "工事費全体の", "（％）", IntField(0, 100));
-  return {KK::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  l.Text("●全体の諸雑費率").Field(KsK::IDC_ZENTAI_ZATUHI, "工事費全体の", "（％）", IntField(0, 100));
+  return {KsK::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
 }
 
 const DialogTemplate kKsHenseiTemplate = KsHenseiTemplate();

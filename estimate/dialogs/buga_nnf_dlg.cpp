@@ -5,7 +5,7 @@
 #include "estimate/master/buga_nnf.h"
 
 namespace {
-using NF = CBugaNnfDlg;
+using NfD = CBugaNnfDlg;
 using namespace bugaed;
 
 const GridDesign kNnfScaffoldSoil = SoilGrid({"ﾛｰﾌﾟ足場", "単管足場"}, 0, 0, 9999999);
@@ -16,37 +16,37 @@ const GridDesign kNnfIsetu = ValueGrid({"ﾛｰﾌﾟ足場", "単管足場", "�
 
 std::vector<ControlItem> NnfControls() {
   std::vector<ControlItem> v;
-  v.push_back({CtlKind::Label, NF::IDC_NOTE1, "※簡易方式の工事費算出として、各工種の積上げ後の単価を設定する方法になっております。", 7, 38, 540, 9});
-  v.push_back({CtlKind::Label, NF::IDC_NOTE2, "※出荷時の金額は、東京都 / 斜面勾配40°の積算条件で登録されています。", 7, 49, 540, 9});
-  v.push_back({CtlKind::Label, NF::IDC_NOTE3, "※礫質土の単管削孔の金額は、ノンフレーム工法研究会までお問い合わせください。", 7, 60, 540, 9});
+  v.push_back({CtlKind::Label, NfD::IDC_NOTE1, "※簡易方式の工事費算出として、各工種の積上げ後の単価を設定する方法になっております。", 7, 38, 540, 9});
+  v.push_back({CtlKind::Label, NfD::IDC_NOTE2, "※出荷時の金額は、東京都 / 斜面勾配40°の積算条件で登録されています。", 7, 49, 540, 9});
+  v.push_back({CtlKind::Label, NfD::IDC_NOTE3, "※礫質土の単管削孔の金額は、ノンフレーム工法研究会までお問い合わせください。", 7, 60, 540, 9});
   Layout l(7, 74);
   l.BeginGroup("他穿孔タイプ", 272);
-  l.Text("●削孔工(単管削孔)　（円／m）").Grid(NF::IDC_TANKAN, &kNnfScaffoldSoil);
-  l.Text("●削孔工（二重管削孔）　（円／m）").Grid(NF::IDC_NIJUUKAN, &kNnfPipeSoil);
-  l.Text("●鉄筋挿入工（円／m）").Grid(NF::IDC_SOUNYUU, &kNnfPair, 1);
-  l.Text("●鉄筋挿入工（円／m）").Grid(NF::IDC_SOUNYUU_NIJUU, &kNnfDouble, 1);
+  l.Text("●削孔工(単管削孔)　（円／m）").Grid(NfD::IDC_TANKAN, &kNnfScaffoldSoil);
+  l.Text("●削孔工（二重管削孔）　（円／m）").Grid(NfD::IDC_NIJUUKAN, &kNnfPipeSoil);
+  l.Text("●鉄筋挿入工（円／m）").Grid(NfD::IDC_SOUNYUU, &kNnfPair, 1);
+  l.Text("●鉄筋挿入工（円／m）").Grid(NfD::IDC_SOUNYUU_NIJUU, &kNnfDouble, 1);
   l.EndGroup();
   l.BeginGroup("自穿孔タイプ", 272);
-  l.Text("●削孔工　（円／m）").Grid(NF::IDC_JISENKOU, &kNnfScaffoldSoil);
-  l.Text("●孔内清掃工（円／孔）").Grid(NF::IDC_SEISOU, &kNnfPair, 1);
+  l.Text("●削孔工　（円／m）").Grid(NfD::IDC_JISENKOU, &kNnfScaffoldSoil);
+  l.Text("●孔内清掃工（円／孔）").Grid(NfD::IDC_SEISOU, &kNnfPair, 1);
   l.EndGroup();
   l.Column(284, 74);
   l.BeginGroup("共通", 269);
-  l.Text("●注入工").Grid(NF::IDC_TYUUNYUU, &kNnfScaffoldSoil);
+  l.Text("●注入工").Grid(NfD::IDC_TYUUNYUU, &kNnfScaffoldSoil);
   l.Add({CtlKind::Label, -1, "（円／m{^3}）", 330, 86, 60, 9});
-  l.Text("●確認試験工(円／箇所)").Grid(NF::IDC_SIKEN, &kNnfPair, 1);
-  l.Text("●位置決め工").Field(NF::IDC_ICHIGIME, "", "（円／孔）", IntField(1, 9999999));
-  l.Text("●支圧板設置工").Field(NF::IDC_SIATUBAN, "", "（円／箇所）", IntField(1, 9999999));
-  l.Text("●頭部連結材取付工").Field(NF::IDC_RENKETU, "", "（円／本）", IntField(1, 9999999));
-  l.Text("●移設工　（円／回）").Grid(NF::IDC_ISETU, &kNnfIsetu, 1);
-  l.Text("●足場工(単管足場のみ)").Field(NF::IDC_ASIBA, "", "（円／空m{^3}）", IntField(1, 9999999));
-  l.Text("●諸雑費率　工事費全体の").Field(NF::IDC_ZATUHI, "", "（％）", IntField(0, 100));
+  l.Text("●確認試験工(円／箇所)").Grid(NfD::IDC_SIKEN, &kNnfPair, 1);
+  l.Text("●位置決め工").Field(NfD::IDC_ICHIGIME, "", "（円／孔）", IntField(1, 9999999));
+  l.Text("●支圧板設置工").Field(NfD::IDC_SIATUBAN, "", "（円／箇所）", IntField(1, 9999999));
+  l.Text("●頭部連結材取付工").Field(NfD::IDC_RENKETU, "", "（円／本）", IntField(1, 9999999));
+  l.Text("●移設工　（円／回）").Grid(NfD::IDC_ISETU, &kNnfIsetu, 1);
+  l.Text("●足場工(単管足場のみ)").Field(NfD::IDC_ASIBA, "", "（円／空m{^3}）", IntField(1, 9999999));
+  l.Text("●諸雑費率　工事費全体の").Field(NfD::IDC_ZATUHI, "", "（％）", IntField(0, 100));
   l.EndGroup();
   for (const ControlItem& c : l.Items()) v.push_back(c);
   return v;
 }
 const DialogTemplate kNnfTemplate =
-    BugaHostTemplate(NF::IDD, "ノンフレーム工法 標準積算資料（簡易方式）の設定", NnfControls());
+    BugaHostTemplate(NfD::IDD, "ノンフレーム工法 標準積算資料（簡易方式）の設定", NnfControls());
 const plat::DialogTemplateRegistrar kNnfRegistered(kNnfTemplate);
 }  // namespace
 

@@ -11,9 +11,9 @@ const char* const kMachines[7] = {"さく岩機（ロープ足場）", "さく�
 
 namespace {
 using namespace bugaed;
-using RH = CBugaRockBoltSakkouHenseiPage;
-using RK = CBugaRockBoltKousyuHenseiPage;
-using RU = CBugaRockBoltKikaiUntenPage;
+using RbH = CBugaRockBoltSakkouHenseiPage;
+using RbK = CBugaRockBoltKousyuHenseiPage;
+using RbU = CBugaRockBoltKikaiUntenPage;
 using rbed::kMachines;
 
 const char* const kRbWorkTypes[5] = {"鋼材挿入工", "注入打設工", "頭部締付工", "頭部処理工", "確認試験"};
@@ -30,62 +30,62 @@ const GridDesign kRbMoveCrew =
 DialogTemplate RbSakkouHenseiTemplate() {
   bugaed::Layout l(4, 4);
   const int y = l.Y();
-  l.Text("●削孔工の編成人員").Grid(RH::IDC_HENSEI, &kRbMachineCrews, 1);
+  l.Text("●削孔工の編成人員").Grid(RbH::IDC_HENSEI, &kRbMachineCrews, 1);
   l.Add({CtlKind::Label, -1, "（人／日）", 250, y, 50, 9});
   l.Text("●機械分解組立工の編成人員").CaptionWidth(130);
-  l.Field(RH::IDC_BUNKAI_BACKHOW, "バックホウに装着する場合　特殊作業員", "（人／回）", RealField(1, 0.1, 9.9));
-  l.Field(RH::IDC_BUNKAI_CRANE, "トラッククレーンに装着する場合　特殊作業員", "（人／回）", RealField(1, 0.1, 9.9));
-  return {RH::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  l.Field(RbH::IDC_BUNKAI_BACKHOW, "バックホウに装着する場合　特殊作業員", "（人／回）", RealField(1, 0.1, 9.9));
+  l.Field(RbH::IDC_BUNKAI_CRANE, "トラッククレーンに装着する場合　特殊作業員", "（人／回）", RealField(1, 0.1, 9.9));
+  return {RbH::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate RbKousyuHenseiTemplate() {
   bugaed::Layout l(4, 4);
   int y = l.Y();
-  l.Text("●各工種の編成人員").Text("さく岩機［ﾛｰﾌﾟ足場］、ﾊﾞｯｸﾎｳ式ﾄﾞﾘﾙ、ｸﾚｰﾝ式ﾄﾞﾘﾙ").Grid(RK::IDC_GROUP_A, &kRbWorkCrews, 1);
+  l.Text("●各工種の編成人員").Text("さく岩機［ﾛｰﾌﾟ足場］、ﾊﾞｯｸﾎｳ式ﾄﾞﾘﾙ、ｸﾚｰﾝ式ﾄﾞﾘﾙ").Grid(RbK::IDC_GROUP_A, &kRbWorkCrews, 1);
   l.Add({CtlKind::Label, -1, "（人／日）", 250, y, 50, 9});
   y = l.Y();
-  l.Text("さく岩機［単管足場］、ｸﾛｰﾗﾄﾞﾘﾙ、ﾎﾞｰﾘﾝｸﾞﾏｼﾝ(軽量型、ｽｷｯﾄﾞ型)").Grid(RK::IDC_GROUP_B, &kRbWorkCrews, 1);
+  l.Text("さく岩機［単管足場］、ｸﾛｰﾗﾄﾞﾘﾙ、ﾎﾞｰﾘﾝｸﾞﾏｼﾝ(軽量型、ｽｷｯﾄﾞ型)").Grid(RbK::IDC_GROUP_B, &kRbWorkCrews, 1);
   l.Add({CtlKind::Label, -1, "（人／日）", 300, y, 50, 9});
   y = l.Y();
-  l.Text("●ボーリングマシン移設工の編成人員").Grid(RK::IDC_ISETU, &kRbMoveCrew, 1);
+  l.Text("●ボーリングマシン移設工の編成人員").Grid(RbK::IDC_ISETU, &kRbMoveCrew, 1);
   l.Add({CtlKind::Label, -1, "（人／日）", 250, y, 50, 9});
-  return {RK::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return {RbK::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate RbKikaiUntenTemplate() {
   bugaed::Layout l(4, 4);
   l.CaptionWidth(60);
   l.BeginGroup("バックホウ運転", 228);
-  l.Field(RU::IDC_BH_UNTENSYU, "特殊運転手", "(人/h)", RealField(1, 0.1, 9.9));
-  l.Field(RU::IDC_BH_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
-  l.Field(RU::IDC_BH_SONRYOU, "機械損料", "(供日)", RealField(3, 0.001, 9.999));
-  l.Field(RU::IDC_BH_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(RbU::IDC_BH_UNTENSYU, "特殊運転手", "(人/h)", RealField(1, 0.1, 9.9));
+  l.Field(RbU::IDC_BH_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
+  l.Field(RbU::IDC_BH_SONRYOU, "機械損料", "(供日)", RealField(3, 0.001, 9.999));
+  l.Field(RbU::IDC_BH_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.EndGroup();
   l.BeginGroup("空気圧縮機運転", 228);
-  l.Field(RU::IDC_COMP_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
-  l.Field(RU::IDC_COMP_CHINRYOU, "賃料数量", "(供日)", RealField(3, 0.001, 9.999));
-  l.Field(RU::IDC_COMP_SONRYOU, "機械損料", "(日)", RealField(3, 0.001, 9.999));
+  l.Field(RbU::IDC_COMP_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
+  l.Field(RbU::IDC_COMP_CHINRYOU, "賃料数量", "(供日)", RealField(3, 0.001, 9.999));
+  l.Field(RbU::IDC_COMP_SONRYOU, "機械損料", "(日)", RealField(3, 0.001, 9.999));
   l.Add({CtlKind::Static, -1, "※機械損料はﾎﾞｰﾘﾝｸﾞﾏｼﾝ(軽量型)に使用する場合に限り使用します。", 10, l.Y(), 214, 18});
   l.Gap(20);
-  l.Field(RU::IDC_COMP_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(RbU::IDC_COMP_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.EndGroup();
   l.Column(238, 4);
   l.BeginGroup("発動発電機運転", 228);
-  l.Field(RU::IDC_GENE_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
-  l.Field(RU::IDC_GENE_CHINRYOU, "賃料数量", "(供日)", RealField(3, 0.001, 9.999));
-  l.Field(RU::IDC_GENE_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(RbU::IDC_GENE_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
+  l.Field(RbU::IDC_GENE_CHINRYOU, "賃料数量", "(供日)", RealField(3, 0.001, 9.999));
+  l.Field(RbU::IDC_GENE_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.EndGroup();
   // The water-tank group is never shown; its two values pass through.
   const size_t hiddenFrom = l.Items().size();
   l.BeginGroup("水槽の損料数量", 228).CaptionWidth(0);
-  l.Text("注入打設工の水槽損料").Field(RU::IDC_SUISOU_TYUUNYUU, "1/α=", "", RealField(3, 0.001, 9.999));
+  l.Text("注入打設工の水槽損料").Field(RbU::IDC_SUISOU_TYUUNYUU, "1/α=", "", RealField(3, 0.001, 9.999));
   l.Text("（α=グラウトポンプの運転日数/供用日数）");
-  l.Text("ボーリングマシン運転の水槽損料").Field(RU::IDC_SUISOU_BORING, "1/α=", "", RealField(3, 0.001, 9.999));
+  l.Text("ボーリングマシン運転の水槽損料").Field(RbU::IDC_SUISOU_BORING, "1/α=", "", RealField(3, 0.001, 9.999));
   l.Text("（α=ボーリングマシンの運転日数/供用日数）");
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   for (size_t i = hiddenFrom; i < items.size(); ++i) items[i].style |= WS_HIDDEN;
-  return {RU::IDD, "", rbed::kPageCx, rbed::kPageCy, items, DS_CHILD};
+  return {RbU::IDD, "", rbed::kPageCx, rbed::kPageCy, items, DS_CHILD};
 }
 
 const DialogTemplate kRbSakkouHenseiTemplate = RbSakkouHenseiTemplate();

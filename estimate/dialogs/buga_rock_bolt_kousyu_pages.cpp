@@ -8,10 +8,10 @@
 
 namespace {
 using namespace bugaed;
-using KI = CBugaRockBoltSounyuuPage;
-using KT = CBugaRockBoltTyuunyuuPage;
-using KS = CBugaRockBoltSimetukePage;
-using KB = CBugaRockBoltIsetuPage;
+using RbI = CBugaRockBoltSounyuuPage;
+using RbT = CBugaRockBoltTyuunyuuPage;
+using RbS = CBugaRockBoltSimetukePage;
+using RbB = CBugaRockBoltIsetuPage;
 
 GridDesign RbScaffoldRows(std::vector<const char*> columns, short dec, double lo, double hi, double width = 9) {
   return ValueGrid(std::move(columns), {"ロープ足場", "単管足場"}, dec, lo, hi, width, 8);
@@ -28,61 +28,61 @@ const GridDesign kRbAssemblyRates = ValueGrid({"ﾊﾞｯｸﾎｳ装着", "ﾄ�
 DialogTemplate RbSounyuuTemplate() {
   Layout l(4, 4);
   const int y = l.Y();
-  l.Text("●鋼材挿入工の施工能率").Grid(KI::IDC_NOURITU, &kRbInsertOutput);
+  l.Text("●鋼材挿入工の施工能率").Grid(RbI::IDC_NOURITU, &kRbInsertOutput);
   l.Add({CtlKind::Static, -1, "（本／日）", 200, y, 50, 9});
-  l.Text("●鋼材挿入工の諸雑費率").Text("材料費の").Grid(KI::IDC_ZATUHI, &kRbRateInt, 1);
-  return {KI::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  l.Text("●鋼材挿入工の諸雑費率").Text("材料費の").Grid(RbI::IDC_ZATUHI, &kRbRateInt, 1);
+  return {RbI::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate RbTyuunyuuTemplate() {
   Layout l(4, 4);
-  l.Text("●注入打設工の施工能率").Grid(KT::IDC_NOURITU, &kRbGroutOutput);
-  l.Text("●注入割増係数").Grid(KT::IDC_WARIMASI, &kRbGroutFactors);
-  l.Text("●注入打設工の諸雑費率").Text("労務費の").Grid(KT::IDC_ZATUHI, &kRbRateInt, 1);
-  return {KT::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  l.Text("●注入打設工の施工能率").Grid(RbT::IDC_NOURITU, &kRbGroutOutput);
+  l.Text("●注入割増係数").Grid(RbT::IDC_WARIMASI, &kRbGroutFactors);
+  l.Text("●注入打設工の諸雑費率").Text("労務費の").Grid(RbT::IDC_ZATUHI, &kRbRateInt, 1);
+  return {RbT::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate RbSimetukeTemplate() {
   Layout l(4, 4);
   l.BeginGroup("頭部締付工", 228);
-  l.Text("●頭部締付工の施工能率").Grid(KS::IDC_SIMETUKE, &kRbHeadOutput);
-  l.Text("●頭部締付工の諸雑費率").Text("労務費の").Grid(KS::IDC_SIMETUKE_ZATUHI, &kRbRateReal, 1);
+  l.Text("●頭部締付工の施工能率").Grid(RbS::IDC_SIMETUKE, &kRbHeadOutput);
+  l.Text("●頭部締付工の諸雑費率").Text("労務費の").Grid(RbS::IDC_SIMETUKE_ZATUHI, &kRbRateReal, 1);
   l.EndGroup();
   l.BeginGroup("頭部処理工", 228);
-  l.Text("●頭部処理工の施工能率").Grid(KS::IDC_SYORI, &kRbHeadOutput);
-  l.Text("●頭部処理工の諸雑費率").Text("労務費の").Grid(KS::IDC_SYORI_ZATUHI, &kRbRateInt, 1);
+  l.Text("●頭部処理工の施工能率").Grid(RbS::IDC_SYORI, &kRbHeadOutput);
+  l.Text("●頭部処理工の諸雑費率").Text("労務費の").Grid(RbS::IDC_SYORI_ZATUHI, &kRbRateInt, 1);
   l.EndGroup();
   l.Column(238, 4);
   l.BeginGroup("確認試験", 228);
-  l.Text("●確認試験の施工能率").Grid(KS::IDC_SIKEN, &kRbHeadOutput);
-  l.Text("●諸雑費率").Text("労務費の").Grid(KS::IDC_SIKEN_ZATUHI, &kRbRateInt, 1);
-  l.Text("●試験本数").Field(KS::IDC_MAX_RITU, "最大　全本数の", "（％）", IntField(1, 100));
-  l.CaptionWidth(60).Field(KS::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 99));
+  l.Text("●確認試験の施工能率").Grid(RbS::IDC_SIKEN, &kRbHeadOutput);
+  l.Text("●諸雑費率").Text("労務費の").Grid(RbS::IDC_SIKEN_ZATUHI, &kRbRateInt, 1);
+  l.Text("●試験本数").Field(RbS::IDC_MAX_RITU, "最大　全本数の", "（％）", IntField(1, 100));
+  l.CaptionWidth(60).Field(RbS::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 99));
   l.EndGroup();
-  return {KS::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return {RbS::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate RbIsetuTemplate() {
   Layout l(4, 4);
   l.BeginGroup("機械分解組立工", 460).CaptionWidth(100);
-  l.Text("●バックホウに装着する場合").Field(KB::IDC_BUNKAI_BACKHOW, "トラッククレーン（16t）", "（日／回）",
+  l.Text("●バックホウに装着する場合").Field(RbB::IDC_BUNKAI_BACKHOW, "トラッククレーン（16t）", "（日／回）",
                                              RealField(1, 0.1, 99.9));
-  l.Text("●トラッククレーンに装着する場合").Field(KB::IDC_BUNKAI_CRANE, "トラッククレーン（16t）", "（日／回）",
+  l.Text("●トラッククレーンに装着する場合").Field(RbB::IDC_BUNKAI_CRANE, "トラッククレーン（16t）", "（日／回）",
                                                    RealField(1, 0.1, 99.9));
-  l.Text("●諸雑費率　　　労務費の").Grid(KB::IDC_BUNKAI_ZATUHI, &kRbAssemblyRates, 1);
+  l.Text("●諸雑費率　　　労務費の").Grid(RbB::IDC_BUNKAI_ZATUHI, &kRbAssemblyRates, 1);
   l.EndGroup();
   l.BeginGroup("ボーリングマシン移設工", 460);
   l.Text("●ボーリングマシン移設工の施工歩掛(10回当たり）");
-  l.Field(KB::IDC_ISETU_BUGA, "施工歩掛", "（日）", RealField(1, 0.1, 99.9));
-  l.Field(KB::IDC_ISETU_CRANE, "トラッククレーン賃料", "（日）", RealField(1, 0.1, 99.9));
-  l.Text("●ボーリングマシン移設工の諸雑費率").Field(KB::IDC_ISETU_ZATUHI, "全体の", "（％）", IntField(0, 100));
+  l.Field(RbB::IDC_ISETU_BUGA, "施工歩掛", "（日）", RealField(1, 0.1, 99.9));
+  l.Field(RbB::IDC_ISETU_CRANE, "トラッククレーン賃料", "（日）", RealField(1, 0.1, 99.9));
+  l.Text("●ボーリングマシン移設工の諸雑費率").Field(RbB::IDC_ISETU_ZATUHI, "全体の", "（％）", IntField(0, 100));
   l.EndGroup();
   l.BeginGroup("仮設足場", 460).CaptionWidth(0);
-  l.Text("●仮設足場の設置・撤去費").Field(KB::IDC_ASIBA, "", "（円／空m{^3}）", IntField(0, 999999), KB::IDC_ASIBA_UNIT);
+  l.Text("●仮設足場の設置・撤去費").Field(RbB::IDC_ASIBA, "", "（円／空m{^3}）", IntField(0, 999999), RbB::IDC_ASIBA_UNIT);
   l.Text("※市場単価方式で積算します");
   l.EndGroup();
-  l.Text("●全体の諸雑費率").Field(KB::IDC_ZENTAI_ZATUHI, "工事費全体の", "（％）", IntField(0, 100));
-  return {KB::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  l.Text("●全体の諸雑費率").Field(RbB::IDC_ZENTAI_ZATUHI, "工事費全体の", "（％）", IntField(0, 100));
+  return {RbB::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 
 const DialogTemplate kRbSounyuuTemplate = RbSounyuuTemplate();

@@ -7,8 +7,8 @@
 
 namespace {
 using namespace bugaed;
-using SG = CBugaRockBoltSakkouSakuganPage;
-using MP = CBugaRockBoltSakkouMachinePage;
+using RbSg = CBugaRockBoltSakkouSakuganPage;
+using RbMp = CBugaRockBoltSakkouMachinePage;
 
 // Wall condition over two rows, then the scaffold.
 GridDesign RbWallScaffoldGrid(std::vector<const char*> columns) {
@@ -39,16 +39,16 @@ constexpr const char* kRbRateLabel = "●諸雑費率　　　全体の";
 DialogTemplate RbSakuganTemplate() {
   Layout l(4, 4);
   int y = l.Y();
-  l.Text("●地質別削孔時間").Grid(SG::IDC_JIKAN, &kRbSakuganTimes);
+  l.Text("●地質別削孔時間").Grid(RbSg::IDC_JIKAN, &kRbSakuganTimes);
   l.Add({CtlKind::Static, -1, "（min／m）", 240, y, 50, 9});
   y = l.Y();
-  l.Text("●ロッド継ぎ・引抜時間").Grid(SG::IDC_ROD, &kRbSakuganRods, 1);
+  l.Text("●ロッド継ぎ・引抜時間").Grid(RbSg::IDC_ROD, &kRbSakuganRods, 1);
   l.Add({CtlKind::Static, -1, "（min／m）", 150, y, 50, 9});
   l.Column(250, y);
-  l.Text("●孔間移動時間　（min／本）").Grid(SG::IDC_IDOU, &kRbSakuganMove, 1);
-  l.Text("●のり面勾配による補正係数").Grid(SG::IDC_KOUBAI, &kRbSakuganSlope, 1);
-  l.Text("●諸雑費率").Text("全体の").Grid(SG::IDC_ZATUHI, &kRbSakuganRates, 1);
-  return {SG::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  l.Text("●孔間移動時間　（min／本）").Grid(RbSg::IDC_IDOU, &kRbSakuganMove, 1);
+  l.Text("●のり面勾配による補正係数").Grid(RbSg::IDC_KOUBAI, &kRbSakuganSlope, 1);
+  l.Text("●諸雑費率").Text("全体の").Grid(RbSg::IDC_ZATUHI, &kRbSakuganRates, 1);
+  return {RbSg::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate RbMachineTemplate(UINT idd, int machine) {
@@ -56,21 +56,21 @@ DialogTemplate RbMachineTemplate(UINT idd, int machine) {
   const GridDesign* times = machine == 5 ? &kRbLightTimes : machine == 6 ? &kRbSkidTimes : &kRbWallTimes;
   const char* title = machine >= 5 ? "●地質別削孔時間及びロッド引抜時間" : "●地質別削孔時間";
   int y = l.Y();
-  l.Text(title).Grid(MP::IDC_JIKAN, times);
+  l.Text(title).Grid(RbMp::IDC_JIKAN, times);
   l.Add({CtlKind::Static, -1, "（min／m）", 200, y, 50, 9});
-  if (machine == 3 || machine == 4) l.Text("●削孔長による補正係数").Grid(MP::IDC_NAGASA, &kRbLengthCoef, 1);
+  if (machine == 3 || machine == 4) l.Text("●削孔長による補正係数").Grid(RbMp::IDC_NAGASA, &kRbLengthCoef, 1);
   if (machine <= 4) {
-    l.Text("●ロッド引抜時間").Field(MP::IDC_HIKINUKI, "孔壁が自立する場合", "（min／m）", RbTime());
-    l.Text("●孔内洗浄時間").Field(MP::IDC_SENJOU, "", "（min／m）", RbTime());
+    l.Text("●ロッド引抜時間").Field(RbMp::IDC_HIKINUKI, "孔壁が自立する場合", "（min／m）", RbTime());
+    l.Text("●孔内洗浄時間").Field(RbMp::IDC_SENJOU, "", "（min／m）", RbTime());
   }
   if (machine == 3 || machine == 4)
-    l.Text("●ロッド段取、孔間移動及びセット時間").Grid(MP::IDC_IDOU_GRID, &kRbWallMove, 1);
+    l.Text("●ロッド段取、孔間移動及びセット時間").Grid(RbMp::IDC_IDOU_GRID, &kRbWallMove, 1);
   else
-    l.Text("●孔間移動及びセット時間").Field(MP::IDC_IDOU, "", "（min／本）", RbTime());
-  if (machine <= 4) l.Text("●ロッド継ぎ時間").Field(MP::IDC_ROD_TUGI, "削孔長が5.0m以上の場合", "（min／本）", RbTime());
-  if (machine == 4) l.Text("●のり長による補正係数").Grid(MP::IDC_NORITOU, &kRbSlopeLength, 1);
-  if (machine == 4) l.Text("●諸雑費率").Field(MP::IDC_ZATUHI, "全体の", "（％）", IntField(0, 100));
-  else l.Text(kRbRateLabel).Field(MP::IDC_ZATUHI, "", "（％）", IntField(0, 100));
+    l.Text("●孔間移動及びセット時間").Field(RbMp::IDC_IDOU, "", "（min／本）", RbTime());
+  if (machine <= 4) l.Text("●ロッド継ぎ時間").Field(RbMp::IDC_ROD_TUGI, "削孔長が5.0m以上の場合", "（min／本）", RbTime());
+  if (machine == 4) l.Text("●のり長による補正係数").Grid(RbMp::IDC_NORITOU, &kRbSlopeLength, 1);
+  if (machine == 4) l.Text("●諸雑費率").Field(RbMp::IDC_ZATUHI, "全体の", "（％）", IntField(0, 100));
+  else l.Text(kRbRateLabel).Field(RbMp::IDC_ZATUHI, "", "（％）", IntField(0, 100));
   return {idd, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
 }
 

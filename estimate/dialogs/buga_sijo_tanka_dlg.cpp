@@ -6,7 +6,7 @@
 #include "platform/core/sheet_helpers.h"
 
 namespace {
-using ST = CBugaSijoTankaDlg;
+using SjD = CBugaSijoTankaDlg;
 using namespace bugaed;
 
 GridColumn SijoText(double width) {
@@ -34,21 +34,21 @@ std::vector<ControlItem> SijoControls() {
   std::vector<ControlItem> v;
   Layout l(7, 40);
   l.BeginGroup("市場単価", 456);
-  l.Text("●鉄筋挿入工（手間のみ）").Grid(ST::IDC_GRID, &kSijoGrid, 3);
+  l.Text("●鉄筋挿入工（手間のみ）").Grid(SjD::IDC_GRID, &kSijoGrid, 3);
   l.Text("●削孔機械の上下移動（現場条件Ⅱのみ）").CaptionWidth(40);
-  l.Field(ST::IDC_JOUGE, "単価", "（円／回）", IntField(1, 9999999));
-  l.Field(ST::IDC_JOUGE_NOURITU, "施工量", "（回／日）", RealField(2, 1, 9999.99));
+  l.Field(SjD::IDC_JOUGE, "単価", "（円／回）", IntField(1, 9999999));
+  l.Field(SjD::IDC_JOUGE_NOURITU, "施工量", "（回／日）", RealField(2, 1, 9999.99));
   l.Text("●仮設足場の設置・撤去");
-  l.Field(ST::IDC_ASIBA, "単価", "（円／空m{^3 }）", IntField(1, 9999999), ST::IDC_ASIBA_UNIT);
-  l.Field(ST::IDC_ASIBA_NOURITU, "施工量", "（空m{^3 }／日）", RealField(0, 1, 9999), ST::IDC_ASIBA_NOURITU_UNIT);
+  l.Field(SjD::IDC_ASIBA, "単価", "（円／空m{^3 }）", IntField(1, 9999999), SjD::IDC_ASIBA_UNIT);
+  l.Field(SjD::IDC_ASIBA_NOURITU, "施工量", "（空m{^3 }／日）", RealField(0, 1, 9999), SjD::IDC_ASIBA_NOURITU_UNIT);
   l.CaptionWidth(0);
-  l.Field(ST::IDC_HOSEI, "●グラウト注入材料の補正係数　1＋", "", RealField(1, 0, 9.9));
-  l.Field(ST::IDC_ZATUHI, "●諸雑費率　　　 工事費全体の", "（％）", IntField(0, 100));
+  l.Field(SjD::IDC_HOSEI, "●グラウト注入材料の補正係数　1＋", "", RealField(1, 0, 9.9));
+  l.Field(SjD::IDC_ZATUHI, "●諸雑費率　　　 工事費全体の", "（％）", IntField(0, 100));
   l.EndGroup();
   for (const ControlItem& c : l.Items()) v.push_back(c);
   return v;
 }
-const DialogTemplate kSijoTemplate = BugaHostTemplate(ST::IDD, "市場単価の設定", SijoControls());
+const DialogTemplate kSijoTemplate = BugaHostTemplate(SjD::IDD, "市場単価の設定", SijoControls());
 const plat::DialogTemplateRegistrar kSijoRegistered(kSijoTemplate);
 
 }  // namespace

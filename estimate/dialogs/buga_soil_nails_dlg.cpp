@@ -7,11 +7,11 @@
 
 namespace {
 using namespace bugaed;
-using SH = CBugaSoilNailsHenseiPage;
-using SK = CBugaSoilNailsSakkouPage;
-using ST = CBugaSoilNailsTyuunyuuPage;
-using SY = CBugaSoilNailsSyoriPage;
-using SS = CBugaSoilNailsSikenPage;
+using SnH = CBugaSoilNailsHenseiPage;
+using SnK = CBugaSoilNailsSakkouPage;
+using SnT = CBugaSoilNailsTyuunyuuPage;
+using SnY = CBugaSoilNailsSyoriPage;
+using SnS = CBugaSoilNailsSikenPage;
 constexpr int kSnPageCx = 470, kSnPageCy = 320, kSnPageTop = 52;
 
 const char* const kSnMachines[4] = {"ｸﾛｰﾗﾄﾞﾘﾙ（空気式非搭乗式）", "バックホウ式ドリル", "クレーン式ドリル",
@@ -61,70 +61,70 @@ DialogTemplate SnHenseiTemplate() {
   Layout l(4, 4);
   l.BeginGroup("編成人員", 460);
   const int crewY = l.Y();
-  l.Text("●削孔機械による編成人員").Grid(SH::IDC_HENSEI, &kSnCrew, 1);
+  l.Text("●削孔機械による編成人員").Grid(SnH::IDC_HENSEI, &kSnCrew, 1);
   l.Add({CtlKind::Label, -1, "（人／日）", 200, crewY, 50, 9});
   l.EndGroup();
   l.BeginGroup("機械運転", 460).CaptionWidth(60);
   const int top = l.Y();
   l.Text("●発動発電機運転");
-  l.Field(SH::IDC_GENE_NENRYOU, "燃料消費量", "( l )", RealField(1, 0.1, 999.9));
-  l.Field(SH::IDC_GENE_CHINRYOU, "賃料数量", "(供日)", RealField(1, 0.1, 9.9));
-  l.Field(SH::IDC_GENE_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(SnH::IDC_GENE_NENRYOU, "燃料消費量", "( l )", RealField(1, 0.1, 999.9));
+  l.Field(SnH::IDC_GENE_CHINRYOU, "賃料数量", "(供日)", RealField(1, 0.1, 9.9));
+  l.Field(SnH::IDC_GENE_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.Text("●空気圧縮機運転");
-  l.Field(SH::IDC_COMP_NENRYOU, "燃料消費量", "( l )", RealField(1, 0.1, 999.9));
-  l.Field(SH::IDC_COMP_CHINRYOU, "賃料数量", "(供日)", RealField(1, 0.1, 9.9));
-  l.Field(SH::IDC_COMP_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(SnH::IDC_COMP_NENRYOU, "燃料消費量", "( l )", RealField(1, 0.1, 999.9));
+  l.Field(SnH::IDC_COMP_CHINRYOU, "賃料数量", "(供日)", RealField(1, 0.1, 9.9));
+  l.Field(SnH::IDC_COMP_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   const int bottom = l.Y();
   l.Column(244, top);
   l.Text("●バックホウ運転");
-  l.Field(SH::IDC_BH_UNTENSYU, "特殊運転手", "(人)", RealField(2, 0.01, 9.99));
-  l.Field(SH::IDC_BH_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.01, 9.999));
-  l.Field(SH::IDC_BH_CHINRYOU, "賃料数量", "(供日)", RealField(1, 0.1, 9.9));
-  l.Field(SH::IDC_BH_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
+  l.Field(SnH::IDC_BH_UNTENSYU, "特殊運転手", "(人)", RealField(2, 0.01, 9.99));
+  l.Field(SnH::IDC_BH_NENRYOU, "燃料消費率", "(l/kW－h)", RealField(3, 0.01, 9.999));
+  l.Field(SnH::IDC_BH_CHINRYOU, "賃料数量", "(供日)", RealField(1, 0.1, 9.9));
+  l.Field(SnH::IDC_BH_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.Column(10, bottom);
   l.EndGroup();
-  return {SH::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
+  return {SnH::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate SnSakkouTemplate() {
   Layout l(4, 4);
   const int y = l.Y();
-  l.Text("●削孔歩掛（φ65）").Grid(SK::IDC_NOURITU, &kSnDrillDays);
+  l.Text("●削孔歩掛（φ65）").Grid(SnK::IDC_NOURITU, &kSnDrillDays);
   l.Add({CtlKind::Label, -1, "（日／10m）", 120, y, 60, 9});
-  l.Text("●削孔材料損耗　（削孔10m当たり）").Grid(SK::IDC_SONMOU, &kSnWear);
-  l.Text("●諸雑費").Field(SK::IDC_ZATUHI, "労務費および削孔機械運転費の", "(％)", IntField(0, 100));
-  return {SK::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
+  l.Text("●削孔材料損耗　（削孔10m当たり）").Grid(SnK::IDC_SONMOU, &kSnWear);
+  l.Text("●諸雑費").Field(SnK::IDC_ZATUHI, "労務費および削孔機械運転費の", "(％)", IntField(0, 100));
+  return {SnK::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate SnTyuunyuuTemplate() {
   Layout l(4, 4);
   l.BeginGroup("注入打設工", 228);
   int y = l.Y();
-  l.Text("●注入打設歩掛").Grid(ST::IDC_HENSEI, &kSnGroutCrew, 1);
+  l.Text("●注入打設歩掛").Grid(SnT::IDC_HENSEI, &kSnGroutCrew, 1);
   l.Add({CtlKind::Label, -1, "（10m{^3 }当たり）", 110, y, 70, 9});
   y = l.Y();
-  l.Text("●施工量").Grid(ST::IDC_NOURITU, &kSnGroutOutput, 1);
+  l.Text("●施工量").Grid(SnT::IDC_NOURITU, &kSnGroutOutput, 1);
   l.Add({CtlKind::Label, -1, "（m{^3 }/日）", 110, y, 60, 9});
   l.Text("●注入量の割増係数").CaptionWidth(50);
-  l.Field(ST::IDC_WARIMASI_OI, "追討ち部", "", RealField(2, 0.01, 9.99));
-  l.Field(ST::IDC_WARIMASI_NIJUU, "２重管部", "", RealField(2, 0.01, 9.99));
+  l.Field(SnT::IDC_WARIMASI_OI, "追討ち部", "", RealField(2, 0.01, 9.99));
+  l.Field(SnT::IDC_WARIMASI_NIJUU, "２重管部", "", RealField(2, 0.01, 9.99));
   l.CaptionWidth(0).Text("●諸雑費").Text("部分２重管方式");
-  l.Field(ST::IDC_ZATUHI, "労務費の", "(％)", IntField(0, 100));
+  l.Field(SnT::IDC_ZATUHI, "労務費の", "(％)", IntField(0, 100));
   const size_t hiddenFrom = l.Items().size();
-  l.Text("全長２重管方式").Field(ST::IDC_ZATUHI_ZENTYOU, "労務費の", "(％)", IntField(0, 100));
+  l.Text("全長２重管方式").Field(SnT::IDC_ZATUHI_ZENTYOU, "労務費の", "(％)", IntField(0, 100));
   const size_t hiddenTo = l.Items().size();
   l.EndGroup();
   l.Column(238, 4);
   l.BeginGroup("PC挿入及びウェッジ圧入工(SR型のみ)", 228);
   y = l.Y();
-  l.Text("●歩掛").Grid(ST::IDC_WEDGE, &kSnWedge, 1);
+  l.Text("●歩掛").Grid(SnT::IDC_WEDGE, &kSnWedge, 1);
   l.Add({CtlKind::Label, -1, "（10本当たり）", 300, y, 60, 9});
-  l.Text("●諸雑費").Field(ST::IDC_WEDGE_ZATUHI, "労務費の", "(％)", IntField(0, 100));
-  l.Text("●施工量").Field(ST::IDC_WEDGE_NOURITU, "", "(本/日)", RealField(0, 0, 9999));
+  l.Text("●諸雑費").Field(SnT::IDC_WEDGE_ZATUHI, "労務費の", "(％)", IntField(0, 100));
+  l.Text("●施工量").Field(SnT::IDC_WEDGE_NOURITU, "", "(本/日)", RealField(0, 0, 9999));
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   for (size_t i = hiddenFrom; i < hiddenTo; ++i) items[i].style |= WS_HIDDEN;
-  return {ST::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD};
+  return {SnT::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD};
 }
 
 DialogTemplate SnSyoriTemplate() {
@@ -132,52 +132,52 @@ DialogTemplate SnSyoriTemplate() {
   // The head-tightening group is never shown; its values pass through.
   const size_t hiddenFrom = l.Items().size();
   l.BeginGroup("頭部締付工", 228);
-  l.Text("●頭部締付工歩掛　（10本当たり）").Grid(SY::IDC_SIMETUKE, &kSnTightCrew, 1);
-  l.Text("●諸雑費").Field(SY::IDC_SIMETUKE_ZATUHI, "労務費の", "(％)", IntField(0, 100));
+  l.Text("●頭部締付工歩掛　（10本当たり）").Grid(SnY::IDC_SIMETUKE, &kSnTightCrew, 1);
+  l.Text("●諸雑費").Field(SnY::IDC_SIMETUKE_ZATUHI, "労務費の", "(％)", IntField(0, 100));
   l.EndGroup();
   const size_t hiddenTo = l.Items().size();
   l.Column(238, 4);
   l.BeginGroup("頭部処理工", 228);
-  l.Text("●頭部処理工歩掛（点検型）　（10本当たり）").Grid(SY::IDC_SYORI, &kSnTreatCrew, 1);
-  l.Text("●諸雑費").Field(SY::IDC_SYORI_ZATUHI, "労務費の", "(％)", IntField(0, 100));
-  l.Text("●施工量　（本/日）").Grid(SY::IDC_NOURITU, &kSnTreatOutput, 1);
+  l.Text("●頭部処理工歩掛（点検型）　（10本当たり）").Grid(SnY::IDC_SYORI, &kSnTreatCrew, 1);
+  l.Text("●諸雑費").Field(SnY::IDC_SYORI_ZATUHI, "労務費の", "(％)", IntField(0, 100));
+  l.Text("●施工量　（本/日）").Grid(SnY::IDC_NOURITU, &kSnTreatOutput, 1);
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   for (size_t i = hiddenFrom; i < hiddenTo; ++i) items[i].style |= WS_HIDDEN;
-  return {SY::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD};
+  return {SnY::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD};
 }
 
 DialogTemplate SnSikenTemplate() {
   Layout l(4, 4);
   l.BeginGroup("確認試験", 460);
   int y = l.Y();
-  l.Text("●確認試験歩掛").Grid(SS::IDC_HENSEI, &kSnTestCrew, 1);
+  l.Text("●確認試験歩掛").Grid(SnS::IDC_HENSEI, &kSnTestCrew, 1);
   l.Add({CtlKind::Label, -1, "（3本当たり）", 100, y, 60, 9});
   y = l.Y();
-  l.Text("●施工量").Grid(SS::IDC_NOURITU, &kSnTestOutput, 1);
+  l.Text("●施工量").Grid(SnS::IDC_NOURITU, &kSnTestOutput, 1);
   l.Add({CtlKind::Label, -1, "（本/日）", 100, y, 50, 9});
   const int bottom = l.Y();
   l.Column(300, y);
-  l.Text("●試験本数").Field(SS::IDC_MAX_RITU, "最大 全本数の", "（％）", IntField(1, 100));
-  l.CaptionWidth(50).Field(SS::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 99)).CaptionWidth(0);
-  l.Text("●諸雑費").Field(SS::IDC_ZATUHI, "労務費の", "(％)", IntField(0, 100));
+  l.Text("●試験本数").Field(SnS::IDC_MAX_RITU, "最大 全本数の", "（％）", IntField(1, 100));
+  l.CaptionWidth(50).Field(SnS::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 99)).CaptionWidth(0);
+  l.Text("●諸雑費").Field(SnS::IDC_ZATUHI, "労務費の", "(％)", IntField(0, 100));
   l.Column(10, std::max(bottom, l.Y()));
   l.EndGroup();
   const int top = l.Y();
   l.BeginGroup("移設工（上下移動）", 228);
   y = l.Y();
-  l.Text("●移設歩掛").Grid(SS::IDC_ISETU, &kSnMove, 1);
+  l.Text("●移設歩掛").Grid(SnS::IDC_ISETU, &kSnMove, 1);
   l.Add({CtlKind::Label, -1, "（10回当たり）", 80, y, 60, 9});
-  l.Text("●施工量").Field(SS::IDC_ISETU_NOURITU, "", "(回/日)", RealField(2, 0, 9999.99));
+  l.Text("●施工量").Field(SnS::IDC_ISETU_NOURITU, "", "(回/日)", RealField(2, 0, 9999.99));
   l.EndGroup();
   l.Column(238, top);
   l.BeginGroup("仮設足場", 228);
   l.Text("●仮設足場の設置・撤去").CaptionWidth(40);
-  l.Field(SS::IDC_ASIBA, "単価", "（円／空m{^3}）", IntField(0, 9999999));
+  l.Field(SnS::IDC_ASIBA, "単価", "（円／空m{^3}）", IntField(0, 9999999));
   l.Text("※市場単価方式で積算します");
-  l.Field(SS::IDC_ASIBA_NOURITU, "施工量", "（空m{^3}／日）", RealField(0, 0, 9999));
+  l.Field(SnS::IDC_ASIBA_NOURITU, "施工量", "（空m{^3}／日）", RealField(0, 0, 9999));
   l.EndGroup();
-  return {SS::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
+  return {SnS::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
 }
 
 const DialogTemplate kSnHenseiTemplate = SnHenseiTemplate();

@@ -7,8 +7,8 @@
 
 namespace {
 using namespace bugaed;
-using UK = CBugaUtnKoujihiPage;
-using US = CBugaUtnSekouryouPage;
+using UtK = CBugaUtnKoujihiPage;
+using UtS = CBugaUtnSekouryouPage;
 constexpr int kUtnPageCx = 530, kUtnPageCy = 345, kUtnPageTop = 86;
 
 GridDesign UtnDrillGrid(short dec, double hi) {
@@ -42,60 +42,60 @@ DialogTemplate UtnKoujihiTemplate() {
   Layout l(4, 4);
   l.BeginGroup("ユニットネット方式", 232);
   const int y = l.Y();
-  l.Text("●削孔工").Grid(UK::IDC_SAKKOU, &kUtnDrillPrice);
+  l.Text("●削孔工").Grid(UtK::IDC_SAKKOU, &kUtnDrillPrice);
   l.Add({CtlKind::Static, -1, "（円／m）", 60, y, 40, 9});
-  l.Text("●鉄筋挿入工（円／m）").Grid(UK::IDC_SOUNYUU, &kUtnPairPrice, 1);
+  l.Text("●鉄筋挿入工（円／m）").Grid(UtK::IDC_SOUNYUU, &kUtnPairPrice, 1);
   const int gy = l.Y();
-  l.Text("●注入打設工").Grid(UK::IDC_TYUUNYUU, &kUtnPairPrice, 1);
+  l.Text("●注入打設工").Grid(UtK::IDC_TYUUNYUU, &kUtnPairPrice, 1);
   l.Add({CtlKind::Label, 2044, "（円／m{^3}）", 70, gy, 50, 9});
-  l.Text("●頭部締付工（円／本）").Grid(UK::IDC_SIMETUKE, &kUtnPairPrice, 1);
+  l.Text("●頭部締付工（円／本）").Grid(UtK::IDC_SIMETUKE, &kUtnPairPrice, 1);
   l.EndGroup();
   l.BeginGroup("市場単価方式", 232);
-  l.Text("●鉄筋挿入工（手間のみ）").Grid(UK::IDC_SIJO, &kUtnSijoPrice, 1);
+  l.Text("●鉄筋挿入工（手間のみ）").Grid(UtK::IDC_SIJO, &kUtnSijoPrice, 1);
   l.EndGroup();
   l.Column(242, 4);
   l.BeginGroup("市場単価方式", 232);
-  l.Text("●注入材料").Field(UK::IDC_ZAIRYOU, "", "（円／m{^3}）", IntField(1, 9999999), 2043);
+  l.Text("●注入材料").Field(UtK::IDC_ZAIRYOU, "", "（円／m{^3}）", IntField(1, 9999999), 2043);
   l.Text("単価算出例：").Text("ｾﾒﾝﾄ使用量(1230kg/m3)×ｾﾒﾝﾄ単価(580円/25kg)×割増率(1.4)");
   l.Text("(割増率は材料のみに掛かるため、数量には考慮されておりません)");
-  l.Text("●移設工(現場条件Ⅱのみ)").Field(UK::IDC_ISETU, "", "（円／回）", IntField(1, 9999999), 2040);
+  l.Text("●移設工(現場条件Ⅱのみ)").Field(UtK::IDC_ISETU, "", "（円／回）", IntField(1, 9999999), 2040);
   l.EndGroup();
   l.BeginGroup("共通", 232);
-  l.Text("●ネット敷設工").Field(UK::IDC_NET, "", "（円／m{^2}）", IntField(1, 9999999), 2041);
-  l.Text("●支圧板設置工(円／本)").Grid(UK::IDC_SIATUBAN, &kUtnPlatesPrice, 1);
-  l.Text("●確認試験工(円／回)").Grid(UK::IDC_SIKEN, &kUtnPairPrice, 1);
-  l.Text("●足場工(単管足場のみ)").Field(UK::IDC_ASIBA, "", "（円／空m{^3}）", IntField(1, 9999999), 2038);
-  l.Text("●諸雑費率　工事費全体の").Field(UK::IDC_ZATUHI, "", "（％）", IntField(0, 100));
+  l.Text("●ネット敷設工").Field(UtK::IDC_NET, "", "（円／m{^2}）", IntField(1, 9999999), 2041);
+  l.Text("●支圧板設置工(円／本)").Grid(UtK::IDC_SIATUBAN, &kUtnPlatesPrice, 1);
+  l.Text("●確認試験工(円／回)").Grid(UtK::IDC_SIKEN, &kUtnPairPrice, 1);
+  l.Text("●足場工(単管足場のみ)").Field(UtK::IDC_ASIBA, "", "（円／空m{^3}）", IntField(1, 9999999), 2038);
+  l.Text("●諸雑費率　工事費全体の").Field(UtK::IDC_ZATUHI, "", "（％）", IntField(0, 100));
   l.EndGroup();
-  return {UK::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD};
+  return {UtK::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD};
 }
 
 DialogTemplate UtnSekouryouTemplate() {
   Layout l(4, 4);
   l.BeginGroup("ユニットネット方式", 232);
   const int y = l.Y();
-  l.Text("●削孔工").Grid(US::IDC_SAKKOU, &kUtnDrillOut);
+  l.Text("●削孔工").Grid(UtS::IDC_SAKKOU, &kUtnDrillOut);
   l.Add({CtlKind::Static, -1, "（m／日）", 60, y, 40, 9});
-  l.Text("●鉄筋挿入工（m／日）").Grid(US::IDC_SOUNYUU, &kUtnSounyuuOut, 1);
+  l.Text("●鉄筋挿入工（m／日）").Grid(UtS::IDC_SOUNYUU, &kUtnSounyuuOut, 1);
   const int gy = l.Y();
-  l.Text("●注入打設工").Grid(US::IDC_TYUUNYUU, &kUtnTyuunyuuOut, 1);
+  l.Text("●注入打設工").Grid(UtS::IDC_TYUUNYUU, &kUtnTyuunyuuOut, 1);
   l.Add({CtlKind::Label, 2044, "（m{^3}／日）", 70, gy, 50, 9});
-  l.Text("●頭部締付工（本／日）").Grid(US::IDC_SIMETUKE, &kUtnSimetukeOut, 1);
+  l.Text("●頭部締付工（本／日）").Grid(UtS::IDC_SIMETUKE, &kUtnSimetukeOut, 1);
   l.EndGroup();
   l.BeginGroup("市場単価方式", 232);
-  l.Text("●鉄筋挿入工（手間のみ）　（本／日）　(L：削孔長)").Grid(US::IDC_SIJO, &kUtnSijoOut, 1);
+  l.Text("●鉄筋挿入工（手間のみ）　（本／日）　(L：削孔長)").Grid(UtS::IDC_SIJO, &kUtnSijoOut, 1);
   l.EndGroup();
   l.Column(242, 4);
   l.BeginGroup("市場単価方式", 232);
-  l.Text("●移設工(現場条件Ⅱのみ)").Field(US::IDC_ISETU, "", "（回／日）", RealField(2, 1, 9999.99), 2040);
+  l.Text("●移設工(現場条件Ⅱのみ)").Field(UtS::IDC_ISETU, "", "（回／日）", RealField(2, 1, 9999.99), 2040);
   l.EndGroup();
   l.BeginGroup("共通", 232);
-  l.Text("●ネット敷設工").Field(US::IDC_NET, "", "（m{^2}／日）", RealField(1, 1, 99999.9), 2041);
-  l.Text("●支圧板設置工(本／日)").Grid(US::IDC_SIATUBAN, &kUtnPlatesOut, 1);
-  l.Text("●確認試験工(回／日)").Grid(US::IDC_SIKEN, &kUtnSikenOut, 1);
-  l.Text("●足場工(単管足場のみ)").Field(US::IDC_ASIBA, "", "（空m{^3}／日）", RealField(0, 1, 99999), 2038);
+  l.Text("●ネット敷設工").Field(UtS::IDC_NET, "", "（m{^2}／日）", RealField(1, 1, 99999.9), 2041);
+  l.Text("●支圧板設置工(本／日)").Grid(UtS::IDC_SIATUBAN, &kUtnPlatesOut, 1);
+  l.Text("●確認試験工(回／日)").Grid(UtS::IDC_SIKEN, &kUtnSikenOut, 1);
+  l.Text("●足場工(単管足場のみ)").Field(UtS::IDC_ASIBA, "", "（空m{^3}／日）", RealField(0, 1, 99999), 2038);
   l.EndGroup();
-  return {US::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD};
+  return {UtS::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD};
 }
 
 const DialogTemplate kUtnKoujihiTemplate = UtnKoujihiTemplate();

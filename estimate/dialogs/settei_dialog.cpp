@@ -4,15 +4,15 @@
 #include "platform/core/ui.h"
 
 namespace {
-using SD = CSetteiDlg;
+using StD = CSetteiDlg;
 const DialogTemplate kSetteiTemplate = {
-    SD::IDD, "概算工事費の諸設定", 250, 122,
+    StD::IDD, "概算工事費の諸設定", 250, 122,
     {
         {CtlKind::GroupBox, -1, "諸雑費による丸め", 7, 5, 236, 66},
-        {CtlKind::RadioButton, SD::IDC_MARUME_1000, "最大1000の桁まで丸める。", 16, 17, 150, 10, WS_TABSTOP | WS_GROUP},
-        {CtlKind::RadioButton, SD::IDC_MARUME_100, "最大100の桁まで丸める。", 16, 30, 150, 10},
-        {CtlKind::RadioButton, SD::IDC_MARUME_10, "最大10の桁まで丸める。", 16, 43, 150, 10},
-        {CtlKind::RadioButton, SD::IDC_MARUME_NONE, "そのまま計上する。", 16, 56, 150, 10},
+        {CtlKind::RadioButton, StD::IDC_MARUME_1000, "最大1000の桁まで丸める。", 16, 17, 150, 10, WS_TABSTOP | WS_GROUP},
+        {CtlKind::RadioButton, StD::IDC_MARUME_100, "最大100の桁まで丸める。", 16, 30, 150, 10},
+        {CtlKind::RadioButton, StD::IDC_MARUME_10, "最大10の桁まで丸める。", 16, 43, 150, 10},
+        {CtlKind::RadioButton, StD::IDC_MARUME_NONE, "そのまま計上する。", 16, 56, 150, 10},
         {CtlKind::Static, -1,
          "諸雑費を計上するときに、指定した諸雑費率の範囲内で丸めを行いたいときに、どの桁まで丸めるかを指定します。", 7, 76,
          236, 20},

@@ -9,37 +9,37 @@
 namespace {
 using bedtest::Env;
 using namespace bugaed;
-using AD = CBugaAirGurautoDlg;
-using AS = CBugaAirGurautoSagyouPage;
-using AR = CBugaAirGurautoRoumuPage;
-using AH = CBugaAirGurautoHeadPage;
+using AgDt = CBugaAirGurautoDlg;
+using AgSt = CBugaAirGurautoSagyouPage;
+using AgRt = CBugaAirGurautoRoumuPage;
+using AgHt = CBugaAirGurautoHeadPage;
 
-void RunAg(Env& t, std::function<void(DialogDriver&, AD&)> script) {
-  t.Run<AD>(AD::IDD, script, [&t] { t.file.BugaAirGurautoDlgShow(); });
+void RunAg(Env& t, std::function<void(DialogDriver&, AgDt&)> script) {
+  t.Run<AgDt>(AgDt::IDD, script, [&t] { t.file.BugaAirGurautoDlgShow(); });
 }
 
 TEST(BugaAirGurautoDlg, PagesAndWhatTheyShow) {
   Env t;
-  RunAg(t, [&](DialogDriver& d, AD& host) {
+  RunAg(t, [&](DialogDriver& d, AgDt& host) {
     auto* tabs = host.Item<CTabCtrl>(IDC_TAB);
     const char* titles[6] = {"作業時間", "労務・消耗材料", "用水・燃料等", "頭部処理", "頭部締付", "確認試験"};
     ASSERT_EQ(tabs->GetItemCount(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(tabs->GetItemText(i), titles[i]);
-    GridDriver times = bedtest::PageGrid(host, d, 0, AS::IDC_SAKKOU);
+    GridDriver times = bedtest::PageGrid(host, d, 0, AgSt::IDC_SAKKOU);
     EXPECT_EQ(times.Text(1, 1), "4.0");
     EXPECT_EQ(times.Text(3, 1), "");  // 10＜L is not set
-    GridDriver wear = bedtest::PageGrid(host, d, 1, AR::IDC_SYOUMOU);
+    GridDriver wear = bedtest::PageGrid(host, d, 1, AgRt::IDC_SYOUMOU);
     EXPECT_EQ(wear.Text(-999, GRID_HEADER), "単位");
     EXPECT_EQ(wear.Text(1, 6), "0.000013");
     EXPECT_EQ(wear.Text(1, 5), "0.004");
-    EXPECT_EQ(bedtest::PageGrid(host, d, 1, AR::IDC_HENSEI).Text(1, 2), "2.00");
+    EXPECT_EQ(bedtest::PageGrid(host, d, 1, AgRt::IDC_HENSEI).Text(1, 2), "2.00");
     // Head treatment on pipe scaffold has no 法面工.
-    GridDriver syori = bedtest::PageGrid(host, d, 3, AH::IDC_HENSEI);
+    GridDriver syori = bedtest::PageGrid(host, d, 3, AgHt::IDC_HENSEI);
     EXPECT_EQ(syori.Text(-999, GRID_HEADER), "単位");
     EXPECT_EQ(syori.Text(2, 2), "");
     EXPECT_EQ(syori.Text(2, 3), "3");
-    EXPECT_FALSE(bedtest::Page(host, d, 4).Visible(AH::IDC_ZATUHI));
-    EXPECT_EQ(bedtest::PageGrid(host, d, 5, AH::IDC_HENSEI).Text(1, 3), "1");  // test crew 特殊作業員
+    EXPECT_FALSE(bedtest::Page(host, d, 4).Visible(AgHt::IDC_ZATUHI));
+    EXPECT_EQ(bedtest::PageGrid(host, d, 5, AgHt::IDC_HENSEI).Text(1, 3), "1");  // test crew 特殊作業員
     d.Click(IDC_CLOSE);
   });
 }
@@ -53,19 +53,19 @@ TEST(BugaAirGurautoDlg, CrewsAndValuesNoPageShows) {
   a.SimetukeZatuhi = 7;
   a.SagyouJikan = 7.25;
   a.ZentaiZatuhi = 12;
-  RunAg(t, [&](DialogDriver& d, AD& host) {
-    GridDriver crew = bedtest::PageGrid(host, d, 1, AR::IDC_HENSEI);
+  RunAg(t, [&](DialogDriver& d, AgDt& host) {
+    GridDriver crew = bedtest::PageGrid(host, d, 1, AgRt::IDC_HENSEI);
     EXPECT_TRUE(crew.Type(1, 1, "1.5"));
     EXPECT_TRUE(crew.MoveTo(1, 3));
     EXPECT_TRUE(crew.Key(VK_DELETE));
-    GridDriver test = bedtest::PageGrid(host, d, 5, AH::IDC_HENSEI);
+    GridDriver test = bedtest::PageGrid(host, d, 5, AgHt::IDC_HENSEI);
     EXPECT_TRUE(test.MoveTo(2, 4));
     EXPECT_TRUE(test.Key(VK_DELETE));
     EXPECT_TRUE(test.Type(1, 2, "3"));
     DialogDriver p5 = bedtest::Page(host, d, 5);
-    EXPECT_TRUE(p5.Fill(AH::IDC_MAX_RITU, "5"));
-    EXPECT_TRUE(p5.Fill(AH::IDC_MIN_HONSUU, "4"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, AH::IDC_NOURITU).Type(2, 1, "55"));
+    EXPECT_TRUE(p5.Fill(AgHt::IDC_MAX_RITU, "5"));
+    EXPECT_TRUE(p5.Fill(AgHt::IDC_MIN_HONSUU, "4"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, AgHt::IDC_NOURITU).Type(2, 1, "55"));
     bedtest::SaveTo(t, d, t.Path("a.bua"));
   });
   EXPECT_EQ(a.Hensei[0], 1);
@@ -87,15 +87,15 @@ TEST(BugaAirGurautoDlg, CrewsAndValuesNoPageShows) {
 // reaches the page's empty OK; the editor stays open.
 TEST(BugaAirGurautoDlg, EnterByPage) {
   Env t;
-  RunAg(t, [&](DialogDriver& d, AD& host) {
+  RunAg(t, [&](DialogDriver& d, AgDt& host) {
     DialogDriver p0 = bedtest::Page(host, d, 0);
-    ASSERT_TRUE(p0.Focus(AS::IDC_ROD_SET));
+    ASSERT_TRUE(p0.Focus(AgSt::IDC_ROD_SET));
     p0.Enter();
-    EXPECT_NE(host.GetPage(0)->GetFocus(), host.GetPage(0)->GetDlgItem(AS::IDC_ROD_SET));
-    GridDriver crew = bedtest::PageGrid(host, d, 1, AR::IDC_HENSEI);
+    EXPECT_NE(host.GetPage(0)->GetFocus(), host.GetPage(0)->GetDlgItem(AgSt::IDC_ROD_SET));
+    GridDriver crew = bedtest::PageGrid(host, d, 1, AgRt::IDC_HENSEI);
     ASSERT_TRUE(crew.Click(1, 1));
     crew.Key(VK_RETURN);
-    EXPECT_EQ(host.GetPage(1)->GetFocus(), host.GetPage(1)->GetDlgItem(AR::IDC_HENSEI));
+    EXPECT_EQ(host.GetPage(1)->GetFocus(), host.GetPage(1)->GetDlgItem(AgRt::IDC_HENSEI));
     EXPECT_FALSE(d.Ended());
     d.Click(IDC_CLOSE);
   });

@@ -12,11 +12,11 @@
 
 namespace {
 using bedtest::Env;
-using DT = CBugaDobokuTankaDlg;
+using DbTt = CBugaDobokuTankaDlg;
 using namespace bugaed;
 
-void RunDoboku(Env& t, std::function<void(DialogDriver&, DT&)> script) {
-  t.Run<DT>(DT::IDD, script, [&t] { t.file.BugaDobokuTankaDlgShow(); });
+void RunDoboku(Env& t, std::function<void(DialogDriver&, DbTt&)> script) {
+  t.Run<DbTt>(DbTt::IDD, script, [&t] { t.file.BugaDobokuTankaDlgShow(); });
 }
 
 // The table's file with another version written in.
@@ -28,22 +28,22 @@ std::string WithVersion(std::string bytes, const char* magic, int version) {
 
 TEST(BugaEditorFrame, OpensOnTheLiveTable) {
   Env t;
-  RunDoboku(t, [](DialogDriver& d, DT& host) {
+  RunDoboku(t, [](DialogDriver& d, DbTt& host) {
     EXPECT_EQ(host.GetWindowText(), "土木工事積算標準単価の設定");
     EXPECT_EQ(d.Text(IDC_SETUMEI), "平成17年度");
     EXPECT_EQ(d.Text(IDC_FILE_NAME), "");
     EXPECT_EQ(d.Text(IDC_NOTE), "※データを変更した場合は保存してください。");
     EXPECT_EQ(host.Item<CZ_Label>(IDC_NOTE)->GetForeColor(), RGB(255, 0, 0));
-    EXPECT_DOUBLE_EQ(d.Value(DT::IDC_CRANE), 2898);
-    EXPECT_DOUBLE_EQ(d.Value(DT::IDC_HOSEI), 0.4);
-    EXPECT_FALSE(d.Visible(DT::IDC_ISETU_NOURITU));
-    EXPECT_DOUBLE_EQ(d.Value(DT::IDC_ISETU_NOURITU), 3.2);
-    GridDriver g(host, DT::IDC_BORING);
+    EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_CRANE), 2898);
+    EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_HOSEI), 0.4);
+    EXPECT_FALSE(d.Visible(DbTt::IDC_ISETU_NOURITU));
+    EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_ISETU_NOURITU), 3.2);
+    GridDriver g(host, DbTt::IDC_BORING);
     EXPECT_EQ(g.Text(1, GRID_HEADER), "粘性土\n砂質土");
     EXPECT_EQ(g.Text(3, GRID_HEADER), "玉石\n混じり土");
     EXPECT_EQ(g.Text(1, 1), "5572");  // skid, clay
     EXPECT_EQ(g.Text(5, 2), "15030");  // crawler, hard rock
-    EXPECT_EQ(GridDriver(host, DT::IDC_SOUNYUU).Text(1, 4), "3607");
+    EXPECT_EQ(GridDriver(host, DbTt::IDC_SOUNYUU).Text(1, 4), "3607");
     d.Click(IDC_CLOSE);
   });
   EXPECT_EQ(t.desk->Dialogs().back().result, IDCANCEL);
@@ -55,13 +55,13 @@ TEST(BugaEditorFrame, OpensOnTheLiveTable) {
 TEST(BugaEditorFrame, SaveWritesTheWholeTableAndReadsBack) {
   Env t;
   const CString path = t.Path("mine.bud");
-  RunDoboku(t, [&](DialogDriver& d, DT& host) {
+  RunDoboku(t, [&](DialogDriver& d, DbTt& host) {
     EXPECT_TRUE(d.Fill(IDC_SETUMEI, "令和6年度"));
-    EXPECT_TRUE(d.Fill(DT::IDC_CRANE, "3100"));
-    EXPECT_TRUE(d.Fill(DT::IDC_HOSEI, "0.5"));
-    GridDriver g(host, DT::IDC_BORING);
+    EXPECT_TRUE(d.Fill(DbTt::IDC_CRANE, "3100"));
+    EXPECT_TRUE(d.Fill(DbTt::IDC_HOSEI, "0.5"));
+    GridDriver g(host, DbTt::IDC_BORING);
     EXPECT_TRUE(g.Type(2, 2, "9999"));
-    GridDriver s(host, DT::IDC_SOUNYUU);
+    GridDriver s(host, DbTt::IDC_SOUNYUU);
     EXPECT_TRUE(s.MoveTo(1, 3));
     EXPECT_TRUE(s.Key(VK_DELETE));
     EXPECT_EQ(s.Text(1, 3), "");
@@ -85,7 +85,7 @@ TEST(BugaEditorFrame, SaveWritesTheWholeTableAndReadsBack) {
   EXPECT_EQ(bedtest::Bytes(fresh), first);
   // Saved again without a change: the same bytes.
   const CString again = t.Path("again.bud");
-  RunDoboku(t, [&](DialogDriver& d, DT&) {
+  RunDoboku(t, [&](DialogDriver& d, DbTt&) {
     EXPECT_EQ(d.Text(IDC_FILE_NAME), "mine.bud");
     bedtest::SaveTo(t, d, again);
   });
@@ -97,7 +97,7 @@ TEST(BugaEditorFrame, SaveWritesTheWholeTableAndReadsBack) {
 // table has no path, with the table's extension and filter.
 TEST(BugaEditorFrame, FileDialogsProposeTheDefaultFile) {
   Env t;
-  RunDoboku(t, [&](DialogDriver& d, DT&) {
+  RunDoboku(t, [&](DialogDriver& d, DbTt&) {
     t.desk->ScriptFile("");
     d.Click(IDC_READ);
     t.desk->ScriptFile("");
@@ -140,9 +140,9 @@ TEST(BugaEditorFrame, ClosingKeepsTheTableAsTheLastReadOrReset) {
       other.SakkouCrane = 4444;
       ASSERT_EQ(talcost::SaveMasterFile(path, other), 1);
       e.file.m_BugaDobokuTanka.SakkouCrane = 1234;
-      RunDoboku(e, [&](DialogDriver& d, DT&) {
+      RunDoboku(e, [&](DialogDriver& d, DbTt&) {
         r.before(e, d);
-        EXPECT_TRUE(d.Fill(DT::IDC_CRANE, "7777"));
+        EXPECT_TRUE(d.Fill(DbTt::IDC_CRANE, "7777"));
         if (how == 0) d.Click(IDC_CLOSE);
         else d.Cancel();
       });
@@ -152,7 +152,7 @@ TEST(BugaEditorFrame, ClosingKeepsTheTableAsTheLastReadOrReset) {
   }
   // The reset's question, with OK and Cancel.
   Env e;
-  RunDoboku(e, [&](DialogDriver& d, DT&) {
+  RunDoboku(e, [&](DialogDriver& d, DbTt&) {
     e.ui->ScriptAnswers({IDCANCEL});
     d.Click(IDC_RESET);
     d.Click(IDC_CLOSE);
@@ -189,11 +189,11 @@ TEST(BugaEditorFrame, RefusedFilesChangeNothing) {
     e.file.m_BugaDobokuTanka.SakkouCrane = 1234;
     e.file.m_BugaDobokuTanka.FileName = "kept.bud";
     const std::string before = bedtest::Bytes(e.file.m_BugaDobokuTanka);
-    RunDoboku(e, [&](DialogDriver& d, DT&) {
-      EXPECT_TRUE(d.Fill(DT::IDC_CRANE, "7777"));
+    RunDoboku(e, [&](DialogDriver& d, DbTt&) {
+      EXPECT_TRUE(d.Fill(DbTt::IDC_CRANE, "7777"));
       bedtest::ReadFrom(e, d, path);
       EXPECT_FALSE(d.Ended());
-      EXPECT_DOUBLE_EQ(d.Value(DT::IDC_CRANE), 7777);
+      EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_CRANE), 7777);
       EXPECT_EQ(d.Text(IDC_FILE_NAME), "kept.bud");
       d.Click(IDC_CLOSE);
     });
@@ -208,12 +208,12 @@ TEST(BugaEditorFrame, RefusedFilesChangeNothing) {
 // table as it was.
 TEST(BugaEditorFrame, CancelledSaveKeepsTheEditorOpen) {
   Env t;
-  RunDoboku(t, [&](DialogDriver& d, DT&) {
-    EXPECT_TRUE(d.Fill(DT::IDC_CRANE, "3100"));
+  RunDoboku(t, [&](DialogDriver& d, DbTt&) {
+    EXPECT_TRUE(d.Fill(DbTt::IDC_CRANE, "3100"));
     t.desk->ScriptFile("");
     d.Click(IDC_SAVE);
     EXPECT_FALSE(d.Ended());
-    EXPECT_DOUBLE_EQ(d.Value(DT::IDC_CRANE), 3100);
+    EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_CRANE), 3100);
     d.Click(IDC_CLOSE);
   });
   EXPECT_EQ(t.file.m_BugaDobokuTanka.SakkouCrane, 2898);
@@ -223,12 +223,12 @@ TEST(BugaEditorFrame, CancelledSaveKeepsTheEditorOpen) {
 // stays there; a reading that finds a file of the table fills the dialog.
 TEST(BugaEditorFrame, EnterMovesOnAndNeverCloses) {
   Env t;
-  RunDoboku(t, [&](DialogDriver& d, DT& host) {
-    ASSERT_TRUE(d.Focus(DT::IDC_CRANE));
+  RunDoboku(t, [&](DialogDriver& d, DbTt& host) {
+    ASSERT_TRUE(d.Focus(DbTt::IDC_CRANE));
     d.Enter();
     EXPECT_FALSE(d.Ended());
-    EXPECT_NE(host.GetFocus(), host.GetDlgItem(DT::IDC_CRANE));
-    GridDriver g(host, DT::IDC_BORING);
+    EXPECT_NE(host.GetFocus(), host.GetDlgItem(DbTt::IDC_CRANE));
+    GridDriver g(host, DbTt::IDC_BORING);
     ASSERT_TRUE(g.Click(1, 1));
     g.Key(VK_RETURN);
     EXPECT_FALSE(d.Ended());
@@ -246,7 +246,7 @@ TEST(BugaEditorFrame, OlderFileIsRefusedWithTheTablesMessage) {
   CBugaDobokuTanka b;
   const CString path = t.Path("old.bud");
   plat::WriteFileBytes(path, WithVersion(bedtest::Bytes(b), CBugaDobokuTanka::kMagic, 903));
-  RunDoboku(t, [&](DialogDriver& d, DT&) {
+  RunDoboku(t, [&](DialogDriver& d, DbTt&) {
     bedtest::ReadFrom(t, d, path);
     d.Click(IDC_CLOSE);
   });
@@ -263,15 +263,15 @@ namespace {
 // codes leave it.
 TEST(BugaEditorFrame, BadInputIsRefused) {
   Env t;
-  RunDoboku(t, [&](DialogDriver& d, DT& host) {
-    GridDriver g(host, DT::IDC_SOUNYUU);
+  RunDoboku(t, [&](DialogDriver& d, DbTt& host) {
+    GridDriver g(host, DbTt::IDC_SOUNYUU);
     EXPECT_FALSE(g.Type(1, 1, "abc"));
     EXPECT_FALSE(g.Type(1, 1, "0"));  // 1 to 9999999
     EXPECT_FALSE(g.Type(1, 1, "10000000"));
     EXPECT_EQ(g.Text(1, 1), "1255");
-    EXPECT_FALSE(d.Type(DT::IDC_HOSEI, "12"));  // 0 to 9.9
-    EXPECT_FALSE(d.Type(DT::IDC_HOSEI, "x"));
-    EXPECT_DOUBLE_EQ(d.Value(DT::IDC_HOSEI), 0.4);
+    EXPECT_FALSE(d.Type(DbTt::IDC_HOSEI, "12"));  // 0 to 9.9
+    EXPECT_FALSE(d.Type(DbTt::IDC_HOSEI, "x"));
+    EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_HOSEI), 0.4);
     CSpreadSheet60& grid = *g.Grid();
     grid.Events().editError(1, 2, GRID_ERR_RANGE);
     EXPECT_EQ(g.Text(1, 2), "1255");

@@ -10,32 +10,32 @@
 namespace {
 using bedtest::Env;
 using namespace bugaed;
-using HD = CBugaHalDlg;
-using HK = CBugaHalKoujihiPage;
-using HS = CBugaHalSekouryouPage;
+using HlDt = CBugaHalDlg;
+using HlKt = CBugaHalKoujihiPage;
+using HlSt = CBugaHalSekouryouPage;
 
-void RunHal(Env& t, std::function<void(DialogDriver&, HD&)> script) {
-  t.Run<HD>(HD::IDD, script, [&t] { t.file.BugaHalDlgShow(); });
+void RunHal(Env& t, std::function<void(DialogDriver&, HlDt&)> script) {
+  t.Run<HlDt>(HlDt::IDD, script, [&t] { t.file.BugaHalDlgShow(); });
 }
 
 // 0.5 typed as the back-grout factor shows on the output page after the
 // switch; what is typed into the display cell is never read.
 TEST(BugaHalDlg, FactorTypedOnCostsShowsOnOutputs) {
   Env t;
-  RunHal(t, [&](DialogDriver& d, HD& host) {
+  RunHal(t, [&](DialogDriver& d, HlDt& host) {
     DialogDriver p0 = bedtest::Page(host, d, 0);
-    EXPECT_DOUBLE_EQ(p0.Value(HK::IDC_HAIMEN_HOSEI), t.file.m_BugaHal.HaimenHosei);
-    EXPECT_TRUE(p0.Fill(HK::IDC_HAIMEN_HOSEI, "0.5"));
-    EXPECT_TRUE(p0.Fill(HK::IDC_TEITYAKU_HOSEI, "1.5"));
-    GridDriver shown = bedtest::PageGrid(host, d, 1, HS::IDC_HAIMEN_HOSEI);
+    EXPECT_DOUBLE_EQ(p0.Value(HlKt::IDC_HAIMEN_HOSEI), t.file.m_BugaHal.HaimenHosei);
+    EXPECT_TRUE(p0.Fill(HlKt::IDC_HAIMEN_HOSEI, "0.5"));
+    EXPECT_TRUE(p0.Fill(HlKt::IDC_TEITYAKU_HOSEI, "1.5"));
+    GridDriver shown = bedtest::PageGrid(host, d, 1, HlSt::IDC_HAIMEN_HOSEI);
     EXPECT_EQ(shown.Text(1, 1), "0.5");
     EXPECT_EQ(shown.Grid()->ViewCell(1, 1).back, RGB(255, 255, 208));
-    EXPECT_EQ(bedtest::PageGrid(host, d, 1, HS::IDC_TEITYAKU_HOSEI).Text(1, 1), "1.5");
+    EXPECT_EQ(bedtest::PageGrid(host, d, 1, HlSt::IDC_TEITYAKU_HOSEI).Text(1, 1), "1.5");
     EXPECT_TRUE(shown.Type(1, 1, "2.0"));
     EXPECT_TRUE(shown.Key(VK_DELETE));  // no Delete of its own either
     EXPECT_EQ(shown.Text(1, 1), "2.0");
     d.Select(IDC_TAB, 0);
-    EXPECT_EQ(bedtest::PageGrid(host, d, 1, HS::IDC_HAIMEN_HOSEI).Text(1, 1), "0.5");
+    EXPECT_EQ(bedtest::PageGrid(host, d, 1, HlSt::IDC_HAIMEN_HOSEI).Text(1, 1), "0.5");
     bedtest::SaveTo(t, d, t.Path("h.bul"));
   });
   EXPECT_DOUBLE_EQ(t.file.m_BugaHal.HaimenHosei, 0.5);
@@ -76,14 +76,14 @@ TEST(BugaHalDlg, ClosingPutsTheSavedCopyBack) {
       const std::string expected = bedtest::Bytes(hal);
       hal.SumidasiTanka = 1111;
       hal.FileName = "mine.bul";
-      RunHal(t, [&](DialogDriver& d, HD& host) {
+      RunHal(t, [&](DialogDriver& d, HlDt& host) {
         if (r.read) bedtest::ReadFrom(t, d, path);
         if (r.reset) {
           t.ui->ScriptAnswers({IDOK});
           d.Click(IDC_RESET);
         }
-        EXPECT_TRUE(bedtest::Page(host, d, 0).Fill(HK::IDC_SUMIDASI, "9999"));
-        EXPECT_TRUE(bedtest::Page(host, d, 1).Fill(HS::IDC_PANEL, "77"));
+        EXPECT_TRUE(bedtest::Page(host, d, 0).Fill(HlKt::IDC_SUMIDASI, "9999"));
+        EXPECT_TRUE(bedtest::Page(host, d, 1).Fill(HlSt::IDC_PANEL, "77"));
         d.Select(IDC_TAB, 0);
         EXPECT_EQ(t.file.m_BugaHal.SumidasiTanka, 9999);  // live while open
         if (escape) d.Cancel();
@@ -100,16 +100,16 @@ TEST(BugaHalDlg, ClosingPutsTheSavedCopyBack) {
 // output is no value.
 TEST(BugaHalDlg, EmptiedDrillingCells) {
   Env t;
-  RunHal(t, [&](DialogDriver& d, HD& host) {
-    GridDriver price = bedtest::PageGrid(host, d, 0, HK::IDC_SAKKOU);
+  RunHal(t, [&](DialogDriver& d, HlDt& host) {
+    GridDriver price = bedtest::PageGrid(host, d, 0, HlKt::IDC_SAKKOU);
     EXPECT_EQ(price.Text(1, GRID_HEADER), "粘性土\n砂質土");
     EXPECT_TRUE(price.MoveTo(2, 1));
     EXPECT_TRUE(price.Key(VK_DELETE));
-    GridDriver out = bedtest::PageGrid(host, d, 1, HS::IDC_SAKKOU);
+    GridDriver out = bedtest::PageGrid(host, d, 1, HlSt::IDC_SAKKOU);
     EXPECT_TRUE(out.MoveTo(4, 1));
     EXPECT_TRUE(out.Key(VK_DELETE));
     d.Select(IDC_TAB, 0);
-    EXPECT_EQ(bedtest::PageGrid(host, d, 0, HK::IDC_SAKKOU).Text(2, 1), "");
+    EXPECT_EQ(bedtest::PageGrid(host, d, 0, HlKt::IDC_SAKKOU).Text(2, 1), "");
     EXPECT_EQ(t.file.m_BugaHal.SakkouTanka[1], -1);
     bedtest::SaveTo(t, d, t.Path("h.bul"));
   });

@@ -12,15 +12,15 @@
 
 namespace {
 using bedtest::Env;
-using NF = CBugaNnfDlg;
-using ST = CBugaSijoTankaDlg;
+using NfDt = CBugaNnfDlg;
+using SjDt = CBugaSijoTankaDlg;
 using namespace bugaed;
 
-void RunNnf(Env& t, std::function<void(DialogDriver&, NF&)> script) {
-  t.Run<NF>(NF::IDD, script, [&t] { t.file.BugaNnfDlgShow(); });
+void RunNnf(Env& t, std::function<void(DialogDriver&, NfDt&)> script) {
+  t.Run<NfDt>(NfDt::IDD, script, [&t] { t.file.BugaNnfDlgShow(); });
 }
-void RunSijo(Env& t, std::function<void(DialogDriver&, ST&)> script) {
-  t.Run<ST>(ST::IDD, script, [&t] { t.file.BugaSijoTankaDlgShow(); });
+void RunSijo(Env& t, std::function<void(DialogDriver&, SjDt&)> script) {
+  t.Run<SjDt>(SjDt::IDD, script, [&t] { t.file.BugaSijoTankaDlgShow(); });
 }
 
 // Every grid cell of the non-frame editor and the table value it edits: the
@@ -37,26 +37,26 @@ TEST(BugaNnfDlg, EveryCellGoesToItsPlace) {
   std::vector<Cell> cells;
   for (int s = 0; s < 5; ++s) {
     for (int f = 0; f < 2; ++f) {
-      if (s != 2) cells.push_back({NF::IDC_TANKAN, s + 1, f + 1, 5 * f + s});  // boulders are locked
-      cells.push_back({NF::IDC_JISENKOU, s + 1, f + 1, 15 + 5 * f + s});
-      cells.push_back({NF::IDC_TYUUNYUU, s + 1, f + 1, 25 + 5 * f + s});
+      if (s != 2) cells.push_back({NfDt::IDC_TANKAN, s + 1, f + 1, 5 * f + s});  // boulders are locked
+      cells.push_back({NfDt::IDC_JISENKOU, s + 1, f + 1, 15 + 5 * f + s});
+      cells.push_back({NfDt::IDC_TYUUNYUU, s + 1, f + 1, 25 + 5 * f + s});
     }
-    cells.push_back({NF::IDC_NIJUUKAN, s + 1, 1, 10 + s});
+    cells.push_back({NfDt::IDC_NIJUUKAN, s + 1, 1, 10 + s});
   }
   for (int f = 0; f < 2; ++f) {
-    cells.push_back({NF::IDC_SOUNYUU, f + 1, 1, 35 + f});
-    cells.push_back({NF::IDC_SEISOU, f + 1, 1, 38 + f});
-    cells.push_back({NF::IDC_SIKEN, f + 1, 1, 40 + f});
-    cells.push_back({NF::IDC_ISETU, f + 1, 1, 42 + f});
+    cells.push_back({NfDt::IDC_SOUNYUU, f + 1, 1, 35 + f});
+    cells.push_back({NfDt::IDC_SEISOU, f + 1, 1, 38 + f});
+    cells.push_back({NfDt::IDC_SIKEN, f + 1, 1, 40 + f});
+    cells.push_back({NfDt::IDC_ISETU, f + 1, 1, 42 + f});
   }
-  cells.push_back({NF::IDC_SOUNYUU_NIJUU, 1, 1, 37});
-  cells.push_back({NF::IDC_ISETU, 3, 1, 44});
-  RunNnf(t, [&](DialogDriver& d, NF& host) {
+  cells.push_back({NfDt::IDC_SOUNYUU_NIJUU, 1, 1, 37});
+  cells.push_back({NfDt::IDC_ISETU, 3, 1, 44});
+  RunNnf(t, [&](DialogDriver& d, NfDt& host) {
     for (const Cell& c : cells) EXPECT_TRUE(GridDriver(host, c.grid).Type(c.col, c.row, Format("%d", 1000 + c.k)));
-    const int fields[5] = {NF::IDC_ICHIGIME, NF::IDC_SIATUBAN, NF::IDC_RENKETU, NF::IDC_ASIBA, NF::IDC_ZATUHI};
-    EXPECT_EQ(d.Text(NF::IDC_ZATUHI), "0");
+    const int fields[5] = {NfDt::IDC_ICHIGIME, NfDt::IDC_SIATUBAN, NfDt::IDC_RENKETU, NfDt::IDC_ASIBA, NfDt::IDC_ZATUHI};
+    EXPECT_EQ(d.Text(NfDt::IDC_ZATUHI), "0");
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(d.Fill(fields[i], Format("%d", 1045 + i)));
-    EXPECT_TRUE(d.Fill(NF::IDC_ZATUHI, "49"));
+    EXPECT_TRUE(d.Fill(NfDt::IDC_ZATUHI, "49"));
     bedtest::SaveTo(t, d, t.Path("n.bun"));
   });
   const CBugaNnf& n = t.file.m_BugaNnf;
@@ -86,8 +86,8 @@ TEST(BugaNnfDlg, EveryCellGoesToItsPlace) {
 TEST(BugaNnfDlg, GravelTintedBouldersLocked) {
   Env t;
   t.file.m_BugaNnf.SakkouTankan[1][2] = 8800;  // as if read from a file
-  RunNnf(t, [&](DialogDriver& d, NF& host) {
-    GridDriver g(host, NF::IDC_TANKAN);
+  RunNnf(t, [&](DialogDriver& d, NfDt& host) {
+    GridDriver g(host, NfDt::IDC_TANKAN);
     CSpreadSheet60& grid = *g.Grid();
     EXPECT_EQ(g.Text(2, 1), "");
     EXPECT_EQ(grid.ViewCell(2, 1).back, kTint);
@@ -117,10 +117,10 @@ TEST(BugaNnfDlg, OlderFileRefusedNothingChanges) {
   const CString path = t.Path("old.bun");
   plat::WriteFileBytes(path, bytes);
   const std::string before = bedtest::Bytes(t.file.m_BugaNnf);
-  RunNnf(t, [&](DialogDriver& d, NF&) {
-    EXPECT_TRUE(d.Fill(NF::IDC_ICHIGIME, "77"));
+  RunNnf(t, [&](DialogDriver& d, NfDt&) {
+    EXPECT_TRUE(d.Fill(NfDt::IDC_ICHIGIME, "77"));
     bedtest::ReadFrom(t, d, path);
-    EXPECT_DOUBLE_EQ(d.Value(NF::IDC_ICHIGIME), 77);
+    EXPECT_DOUBLE_EQ(d.Value(NfDt::IDC_ICHIGIME), 77);
     d.Click(IDC_CLOSE);
   });
   ASSERT_EQ(t.Boxes(), 1u);
@@ -130,9 +130,9 @@ TEST(BugaNnfDlg, OlderFileRefusedNothingChanges) {
 
 TEST(BugaSijoTankaDlg, OpensWithItsHeadersAndTheActivePriceCell) {
   Env t;
-  RunSijo(t, [&](DialogDriver& d, ST& host) {
+  RunSijo(t, [&](DialogDriver& d, SjDt& host) {
     EXPECT_EQ(host.GetWindowText(), "市場単価の設定");
-    GridDriver g(host, ST::IDC_GRID);
+    GridDriver g(host, SjDt::IDC_GRID);
     EXPECT_EQ(g.Text(1, GRID_HEADER), "区分");
     EXPECT_EQ(g.Text(2, GRID_HEADER), "足場種別");
     EXPECT_EQ(g.Text(7, GRID_HEADER), "単価\n(円/m)");
@@ -143,8 +143,8 @@ TEST(BugaSijoTankaDlg, OpensWithItsHeadersAndTheActivePriceCell) {
     EXPECT_EQ(g.ActiveRow(), 1);
     EXPECT_EQ(g.Text(7, 3), "9950");
     EXPECT_EQ(g.Text(9, 2), "7.0");
-    EXPECT_DOUBLE_EQ(d.Value(ST::IDC_JOUGE), 17300);
-    EXPECT_DOUBLE_EQ(d.Value(ST::IDC_ASIBA_NOURITU), 40);
+    EXPECT_DOUBLE_EQ(d.Value(SjDt::IDC_JOUGE), 17300);
+    EXPECT_DOUBLE_EQ(d.Value(SjDt::IDC_ASIBA_NOURITU), 40);
     d.Click(IDC_CLOSE);
   });
 }
@@ -156,8 +156,8 @@ TEST(BugaSijoTankaDlg, ConditionThreeAndEmptiedCells) {
   Env t;
   t.file.m_BugaSijoTanka.SounyuuNouritu[5] = 3.0;
   const CString path = t.Path("s.bui");
-  RunSijo(t, [&](DialogDriver& d, ST& host) {
-    GridDriver g(host, ST::IDC_GRID);
+  RunSijo(t, [&](DialogDriver& d, SjDt& host) {
+    GridDriver g(host, SjDt::IDC_GRID);
     EXPECT_TRUE(g.Type(9, 5, "6.5"));
     EXPECT_TRUE(g.MoveTo(7, 3));
     EXPECT_TRUE(g.Key(VK_DELETE));
@@ -174,9 +174,9 @@ TEST(BugaSijoTankaDlg, ConditionThreeAndEmptiedCells) {
   ASSERT_EQ(talcost::LoadTableFile(path, fresh), 1);
   EXPECT_EQ(fresh.SounyuuTanka[1], -1);
   EXPECT_DOUBLE_EQ(fresh.SounyuuNouritu[5], 6.5);
-  RunSijo(t, [&](DialogDriver& d, ST& host) {
-    EXPECT_EQ(GridDriver(host, ST::IDC_GRID).Text(7, 3), "");
-    EXPECT_EQ(GridDriver(host, ST::IDC_GRID).Text(9, 2), "");
+  RunSijo(t, [&](DialogDriver& d, SjDt& host) {
+    EXPECT_EQ(GridDriver(host, SjDt::IDC_GRID).Text(7, 3), "");
+    EXPECT_EQ(GridDriver(host, SjDt::IDC_GRID).Text(9, 2), "");
     d.Click(IDC_CLOSE);
   });
 }
@@ -195,8 +195,8 @@ TEST(BugaSijoTankaDlg, DeleteEmptiesTheBlocksPricesOrOutputs) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.col * 10 + r.row);
     Env t;
-    RunSijo(t, [&](DialogDriver& d, ST& host) {
-      GridDriver g(host, ST::IDC_GRID);
+    RunSijo(t, [&](DialogDriver& d, SjDt& host) {
+      GridDriver g(host, SjDt::IDC_GRID);
       EXPECT_TRUE(g.SelectBlock(r.col, r.row, r.col2, r.row2));
       EXPECT_TRUE(g.Key(VK_DELETE));
       for (long c : {7L, 9L})
@@ -212,14 +212,14 @@ TEST(BugaSijoTankaDlg, DeleteEmptiesTheBlocksPricesOrOutputs) {
 
 TEST(BugaSijoTankaDlg, EnterMovesOnFromFieldsAndStaysInTheGrid) {
   Env t;
-  RunSijo(t, [&](DialogDriver& d, ST& host) {
-    ASSERT_TRUE(d.Focus(ST::IDC_JOUGE));
+  RunSijo(t, [&](DialogDriver& d, SjDt& host) {
+    ASSERT_TRUE(d.Focus(SjDt::IDC_JOUGE));
     d.Enter();
-    EXPECT_EQ(host.GetFocus(), host.GetDlgItem(ST::IDC_JOUGE_NOURITU));
-    GridDriver g(host, ST::IDC_GRID);
+    EXPECT_EQ(host.GetFocus(), host.GetDlgItem(SjDt::IDC_JOUGE_NOURITU));
+    GridDriver g(host, SjDt::IDC_GRID);
     ASSERT_TRUE(g.Click(7, 1));
     g.Key(VK_RETURN);
-    EXPECT_EQ(host.GetFocus(), host.GetDlgItem(ST::IDC_GRID));
+    EXPECT_EQ(host.GetFocus(), host.GetDlgItem(SjDt::IDC_GRID));
     EXPECT_FALSE(d.Ended());
     d.Click(IDC_CLOSE);
   });

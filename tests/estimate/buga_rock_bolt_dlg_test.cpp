@@ -11,13 +11,13 @@
 namespace {
 using bedtest::Env;
 using namespace bugaed;
-using HD = CBugaRockBoltHenseiDlg;
-using SD = CBugaRockBoltSakkouDlg;
-using WD = CBugaRockBoltSonmouDlg;
-using KD = CBugaRockBoltKousyuDlg;
+using RbHt = CBugaRockBoltHenseiDlg;
+using RbSt = CBugaRockBoltSakkouDlg;
+using RbWt = CBugaRockBoltSonmouDlg;
+using RbKt = CBugaRockBoltKousyuDlg;
 
 void RunRb(Env& t, int part, std::function<void(DialogDriver&, CBugaEditorDlg&)> script) {
-  const UINT ids[4] = {HD::IDD, SD::IDD, WD::IDD, KD::IDD};
+  const UINT ids[4] = {RbHt::IDD, RbSt::IDD, RbWt::IDD, RbKt::IDD};
   t.Run<CBugaEditorDlg>(ids[part], script, [&t, part] { t.file.BugaRockBoltDlgShow(part); });
 }
 

@@ -10,36 +10,36 @@
 namespace {
 using bedtest::Env;
 using namespace bugaed;
-using SD = CBugaSoilNailsDlg;
-using SH = CBugaSoilNailsHenseiPage;
-using SK = CBugaSoilNailsSakkouPage;
-using ST = CBugaSoilNailsTyuunyuuPage;
-using SY = CBugaSoilNailsSyoriPage;
-using SS = CBugaSoilNailsSikenPage;
+using SnDt = CBugaSoilNailsDlg;
+using SnHt = CBugaSoilNailsHenseiPage;
+using SnKt = CBugaSoilNailsSakkouPage;
+using SnTt = CBugaSoilNailsTyuunyuuPage;
+using SnYt = CBugaSoilNailsSyoriPage;
+using SnSt = CBugaSoilNailsSikenPage;
 
-void RunSn(Env& t, std::function<void(DialogDriver&, SD&)> script) {
-  t.Run<SD>(SD::IDD, script, [&t] { t.file.BugaSoilNailsDlgShow(); });
+void RunSn(Env& t, std::function<void(DialogDriver&, SnDt&)> script) {
+  t.Run<SnDt>(SnDt::IDD, script, [&t] { t.file.BugaSoilNailsDlgShow(); });
 }
 
 TEST(BugaSoilNailsDlg, PagesShowTheTable) {
   Env t;
-  RunSn(t, [&](DialogDriver& d, SD& host) {
+  RunSn(t, [&](DialogDriver& d, SnDt& host) {
     auto* tabs = host.Item<CTabCtrl>(IDC_TAB);
     ASSERT_EQ(tabs->GetItemCount(), 5);
     EXPECT_EQ(tabs->GetItemText(4), "確認試験・移設工・仮設足場");
-    GridDriver crew = bedtest::PageGrid(host, d, 0, SH::IDC_HENSEI);
+    GridDriver crew = bedtest::PageGrid(host, d, 0, SnHt::IDC_HENSEI);
     EXPECT_EQ(crew.Text(2, 1), "");   // crawler drill: no 法面工
     EXPECT_EQ(crew.Text(2, 2), "1");  // backhoe drill
     EXPECT_EQ(crew.Grid()->ViewCell(2, 4).back, kTint);
-    GridDriver days = bedtest::PageGrid(host, d, 1, SK::IDC_NOURITU);
+    GridDriver days = bedtest::PageGrid(host, d, 1, SnKt::IDC_NOURITU);
     for (long m = 1; m <= 4; ++m) EXPECT_EQ(days.Text(5, m), "") << m;  // hard rock not set
-    EXPECT_EQ(bedtest::PageGrid(host, d, 1, SK::IDC_SONMOU).Text(-999, GRID_HEADER), "単価");
-    EXPECT_FALSE(bedtest::Page(host, d, 2).Visible(ST::IDC_ZATUHI_ZENTYOU));
-    EXPECT_FALSE(bedtest::Page(host, d, 3).Visible(SY::IDC_SIMETUKE));
-    GridDriver test = bedtest::PageGrid(host, d, 4, SS::IDC_HENSEI);
+    EXPECT_EQ(bedtest::PageGrid(host, d, 1, SnKt::IDC_SONMOU).Text(-999, GRID_HEADER), "単価");
+    EXPECT_FALSE(bedtest::Page(host, d, 2).Visible(SnTt::IDC_ZATUHI_ZENTYOU));
+    EXPECT_FALSE(bedtest::Page(host, d, 3).Visible(SnYt::IDC_SIMETUKE));
+    GridDriver test = bedtest::PageGrid(host, d, 4, SnSt::IDC_HENSEI);
     EXPECT_EQ(test.Text(1, 0), "ｸﾛｰﾗﾄﾞﾘﾙ・ﾎﾞｰﾘﾝｸﾞﾏｼﾝ");
     EXPECT_EQ(test.Text(4, 5), "2.0");  // jack hire, backhoe and crane, multi-cycle
-    EXPECT_EQ(bedtest::PageGrid(host, d, 4, SS::IDC_ISETU).Text(1, 4), "1.45");
+    EXPECT_EQ(bedtest::PageGrid(host, d, 4, SnSt::IDC_ISETU).Text(1, 4), "1.45");
     d.Click(IDC_CLOSE);
   });
 }
@@ -53,20 +53,20 @@ TEST(BugaSoilNailsDlg, PagesReachTheirValuesAndHiddenOnesPass) {
   s.SimetukeHensei[0][0] = 0.5;
   s.SimetukeZatuhi = 9;
   const CString path = t.Path("s.bus");
-  RunSn(t, [&](DialogDriver& d, SD& host) {
-    GridDriver crew = bedtest::PageGrid(host, d, 0, SH::IDC_HENSEI);
+  RunSn(t, [&](DialogDriver& d, SnDt& host) {
+    GridDriver crew = bedtest::PageGrid(host, d, 0, SnHt::IDC_HENSEI);
     EXPECT_TRUE(crew.MoveTo(4, 4));
     EXPECT_TRUE(crew.Key(VK_DELETE));
     EXPECT_TRUE(crew.Type(2, 1, "2"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 1, SK::IDC_NOURITU).Type(5, 3, "0.4"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 1, SK::IDC_SONMOU).Type(2, 5, "0.07"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 2, ST::IDC_HENSEI).Type(2, 3, "12.5"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 2, ST::IDC_WEDGE).Type(1, 4, "0.8"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 3, SY::IDC_SYORI).Type(1, 3, "0.3"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, SS::IDC_HENSEI).Type(3, 5, "1.5"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, SS::IDC_NOURITU).Type(2, 1, "8.5"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, SS::IDC_ISETU).Type(1, 2, "1.8"));
-    EXPECT_TRUE(bedtest::Page(host, d, 4).Fill(SS::IDC_ASIBA_NOURITU, "42"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 1, SnKt::IDC_NOURITU).Type(5, 3, "0.4"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 1, SnKt::IDC_SONMOU).Type(2, 5, "0.07"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 2, SnTt::IDC_HENSEI).Type(2, 3, "12.5"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 2, SnTt::IDC_WEDGE).Type(1, 4, "0.8"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 3, SnYt::IDC_SYORI).Type(1, 3, "0.3"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, SnSt::IDC_HENSEI).Type(3, 5, "1.5"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, SnSt::IDC_NOURITU).Type(2, 1, "8.5"));
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 4, SnSt::IDC_ISETU).Type(1, 2, "1.8"));
+    EXPECT_TRUE(bedtest::Page(host, d, 4).Fill(SnSt::IDC_ASIBA_NOURITU, "42"));
     bedtest::SaveTo(t, d, path);
   });
   EXPECT_EQ(s.Hensei[3][4], -1);

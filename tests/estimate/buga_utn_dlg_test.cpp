@@ -9,12 +9,12 @@
 namespace {
 using bedtest::Env;
 using namespace bugaed;
-using UD = CBugaUtnDlg;
-using UK = CBugaUtnKoujihiPage;
-using US = CBugaUtnSekouryouPage;
+using UtDt = CBugaUtnDlg;
+using UtKt = CBugaUtnKoujihiPage;
+using UtSt = CBugaUtnSekouryouPage;
 
-void RunUtn(Env& t, std::function<void(DialogDriver&, UD&)> script) {
-  t.Run<UD>(UD::IDD, script, [&t] { t.file.BugaUtnDlgShow(); });
+void RunUtn(Env& t, std::function<void(DialogDriver&, UtDt&)> script) {
+  t.Run<UtDt>(UtDt::IDD, script, [&t] { t.file.BugaUtnDlgShow(); });
 }
 
 TEST(BugaUtnDlg, CellsReachTheirSlots) {
@@ -23,37 +23,37 @@ TEST(BugaUtnDlg, CellsReachTheirSlots) {
   u.SakkouTanka[2][4] = 55;  // a fifth soil class no cell shows
   u.SakkouNouritu[3][4] = 5.5;
   u.SijoSounyuuNouritu[2][1] = 3.0;
-  RunUtn(t, [&](DialogDriver& d, UD& host) {
+  RunUtn(t, [&](DialogDriver& d, UtDt& host) {
     EXPECT_EQ(host.GetWindowText(), "ユニットネット工法 標準積算資料（簡易方式）の設定");
-    GridDriver drill = bedtest::PageGrid(host, d, 0, UK::IDC_SAKKOU);
+    GridDriver drill = bedtest::PageGrid(host, d, 0, UtKt::IDC_SAKKOU);
     EXPECT_EQ(drill.Text(4, GRID_HEADER), "軟岩");
     EXPECT_EQ(drill.Text(3, 2), "12661");  // other-drilling, simple scaffold, boulders (locked)
     EXPECT_FALSE(drill.Type(3, 1, "1"));
     EXPECT_TRUE(drill.Type(2, 3, "6200"));  // self-drilling rope, gravel: slot 11
     EXPECT_TRUE(drill.Type(4, 4, "8400"));  // self-drilling simple, soft rock: slot 18
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 0, UK::IDC_SIATUBAN).Type(2, 2, "1330"));  // CS nut, simple: slot 35
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 0, UK::IDC_SIJO).Type(1, 3, "12900"));
-    GridDriver test = bedtest::PageGrid(host, d, 0, UK::IDC_SIKEN);
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 0, UtKt::IDC_SIATUBAN).Type(2, 2, "1330"));  // CS nut, simple: slot 35
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 0, UtKt::IDC_SIJO).Type(1, 3, "12900"));
+    GridDriver test = bedtest::PageGrid(host, d, 0, UtKt::IDC_SIKEN);
     EXPECT_TRUE(test.MoveTo(1, 1));
     EXPECT_TRUE(test.Key(VK_DELETE));
     DialogDriver p0 = bedtest::Page(host, d, 0);
-    EXPECT_EQ(p0.Text(UK::IDC_ZATUHI), "0");
-    EXPECT_TRUE(p0.Fill(UK::IDC_ZAIRYOU, "40000"));
-    EXPECT_TRUE(p0.Fill(UK::IDC_ISETU, "17400"));
-    GridDriver sijo = bedtest::PageGrid(host, d, 1, US::IDC_SIJO);
+    EXPECT_EQ(p0.Text(UtKt::IDC_ZATUHI), "0");
+    EXPECT_TRUE(p0.Fill(UtKt::IDC_ZAIRYOU, "40000"));
+    EXPECT_TRUE(p0.Fill(UtKt::IDC_ISETU, "17400"));
+    GridDriver sijo = bedtest::PageGrid(host, d, 1, UtSt::IDC_SIJO);
     EXPECT_TRUE(sijo.Type(2, 1, "7.5"));
     EXPECT_TRUE(sijo.Type(1, 3, "9.5"));
-    EXPECT_TRUE(bedtest::PageGrid(host, d, 1, US::IDC_SIATUBAN).Type(1, 1, "33.5"));  // UN cap, rope: slot 34
-    GridDriver out = bedtest::PageGrid(host, d, 1, US::IDC_SAKKOU);
+    EXPECT_TRUE(bedtest::PageGrid(host, d, 1, UtSt::IDC_SIATUBAN).Type(1, 1, "33.5"));  // UN cap, rope: slot 34
+    GridDriver out = bedtest::PageGrid(host, d, 1, UtSt::IDC_SAKKOU);
     EXPECT_TRUE(out.MoveTo(1, 2));
     EXPECT_TRUE(out.Key(VK_DELETE));
-    GridDriver tests = bedtest::PageGrid(host, d, 1, US::IDC_SIKEN);
+    GridDriver tests = bedtest::PageGrid(host, d, 1, UtSt::IDC_SIKEN);
     EXPECT_TRUE(tests.Click(1, 1));
     tests.Key(VK_RETURN);
-    EXPECT_EQ(host.GetPage(1)->GetFocus(), host.GetPage(1)->GetDlgItem(US::IDC_SIKEN));
+    EXPECT_EQ(host.GetPage(1)->GetFocus(), host.GetPage(1)->GetDlgItem(UtSt::IDC_SIKEN));
     DialogDriver p1 = bedtest::Page(host, d, 1);
-    EXPECT_TRUE(p1.Fill(US::IDC_ISETU, "2.5"));
-    EXPECT_TRUE(p1.Fill(US::IDC_ASIBA, "45"));
+    EXPECT_TRUE(p1.Fill(UtSt::IDC_ISETU, "2.5"));
+    EXPECT_TRUE(p1.Fill(UtSt::IDC_ASIBA, "45"));
     bedtest::SaveTo(t, d, t.Path("u.buu"));
   });
   EXPECT_EQ(u.SakkouTanka[1][2], 12661);

@@ -9,7 +9,7 @@
 #include "platform/core/ui.h"
 
 TEST(SetteiDlg, OpensOnTheStoredModeOkStoresCancelKeeps) {
-  using SD = CSetteiDlg;
+  using StDt = CSetteiDlg;
   struct Row {
     int stored;
     int checkedAtOpening;  // 0 for none
@@ -17,14 +17,14 @@ TEST(SetteiDlg, OpensOnTheStoredModeOkStoresCancelKeeps) {
     bool ok;
     int after;
   } rows[] = {
-      {1, SD::IDC_MARUME_100, SD::IDC_MARUME_NONE, true, 3},
-      {1, SD::IDC_MARUME_100, SD::IDC_MARUME_NONE, false, 1},
-      {3, SD::IDC_MARUME_NONE, SD::IDC_MARUME_1000, true, 0},
-      {0, SD::IDC_MARUME_1000, SD::IDC_MARUME_10, true, 2},
-      {2, SD::IDC_MARUME_10, 0, true, 2},
+      {1, StDt::IDC_MARUME_100, StDt::IDC_MARUME_NONE, true, 3},
+      {1, StDt::IDC_MARUME_100, StDt::IDC_MARUME_NONE, false, 1},
+      {3, StDt::IDC_MARUME_NONE, StDt::IDC_MARUME_1000, true, 0},
+      {0, StDt::IDC_MARUME_1000, StDt::IDC_MARUME_10, true, 2},
+      {2, StDt::IDC_MARUME_10, 0, true, 2},
       // A mode from a file outside 0-3 checks nothing; OK without a choice keeps it.
       {7, 0, 0, true, 7},
-      {7, 0, SD::IDC_MARUME_100, true, 1},
+      {7, 0, StDt::IDC_MARUME_100, true, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stored * 100 + r.click);
@@ -33,9 +33,9 @@ TEST(SetteiDlg, OpensOnTheStoredModeOkStoresCancelKeeps) {
     CEstyFile file;
     file.m_Settei.ZatuhiMarume = r.stored;
     CString caption;
-    desk->ScriptDialog(SD::IDD, [&](DialogDriver& d) {
+    desk->ScriptDialog(StDt::IDD, [&](DialogDriver& d) {
       caption = d.Dialog().GetWindowText();
-      for (int id = SD::IDC_MARUME_1000; id <= SD::IDC_MARUME_NONE; ++id)
+      for (int id = StDt::IDC_MARUME_1000; id <= StDt::IDC_MARUME_NONE; ++id)
         EXPECT_EQ(d.Check(id), id == r.checkedAtOpening ? 1 : 0) << id;
       if (r.click) d.Click(r.click);
       if (r.ok) d.OK();
