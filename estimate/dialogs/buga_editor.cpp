@@ -212,6 +212,12 @@ void CBugaEditorDlg::OnEnterKey(CWnd* focus) {
   CDialog::OnEnterKey(focus);
 }
 
+bool CBugaEditorDlg::OnCtlColor(CWnd* ctl, COLORREF* background) {
+  if (!ctl || ctl != GetDlgItem(bugaed::IDC_NOTE)) return false;
+  *background = RGB(224, 224, 224);
+  return true;
+}
+
 void CBugaEditorDlg::AfterRead(bool ok) {
   if (ok) TransferData(false);
 }

@@ -109,6 +109,8 @@ class CBugaEditorDlg : public CDialog {
   // Enter never closes an editor.
   void OnOK() override {}
   void OnEnterKey(CWnd* focus) override;
+  // The save note in red on light grey.
+  bool OnCtlColor(CWnd* ctl, COLORREF* background) override;
 
  protected:
   // In the constructor, in tab order.

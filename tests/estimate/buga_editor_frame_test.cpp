@@ -34,6 +34,10 @@ TEST(BugaEditorFrame, OpensOnTheLiveTable) {
     EXPECT_EQ(d.Text(IDC_FILE_NAME), "");
     EXPECT_EQ(d.Text(IDC_NOTE), "※データを変更した場合は保存してください。");
     EXPECT_EQ(host.Item<CZ_Label>(IDC_NOTE)->GetForeColor(), RGB(255, 0, 0));
+    COLORREF back = 0;
+    EXPECT_TRUE(host.OnCtlColor(host.GetDlgItem(IDC_NOTE), &back));
+    EXPECT_EQ(back, RGB(224, 224, 224));
+    EXPECT_FALSE(host.OnCtlColor(host.GetDlgItem(IDC_SETUMEI), &back));
     EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_CRANE), 2898);
     EXPECT_DOUBLE_EQ(d.Value(DbTt::IDC_HOSEI), 0.4);
     EXPECT_FALSE(d.Visible(DbTt::IDC_ISETU_NOURITU));
