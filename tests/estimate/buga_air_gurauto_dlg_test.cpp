@@ -7,19 +7,19 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using namespace bugaed;
 using AgDt = CBugaAirGurautoDlg;
 using AgSt = CBugaAirGurautoSagyouPage;
 using AgRt = CBugaAirGurautoRoumuPage;
 using AgHt = CBugaAirGurautoHeadPage;
 
-void RunAg(Env& t, std::function<void(DialogDriver&, AgDt&)> script) {
+void RunAg(EditorEnv& t, std::function<void(DialogDriver&, AgDt&)> script) {
   t.Run<AgDt>(AgDt::IDD, script, [&t] { t.file.BugaAirGurautoDlgShow(); });
 }
 
 TEST(BugaAirGurautoDlg, PagesAndWhatTheyShow) {
-  Env t;
+  EditorEnv t;
   RunAg(t, [&](DialogDriver& d, AgDt& host) {
     auto* tabs = host.Item<CTabCtrl>(IDC_TAB);
     const char* titles[6] = {"作業時間", "労務・消耗材料", "用水・燃料等", "頭部処理", "頭部締付", "確認試験"};
@@ -48,7 +48,7 @@ TEST(BugaAirGurautoDlg, PagesAndWhatTheyShow) {
 // unset -1 on every crew page; values no control shows (and the hidden
 // tightening rate) pass unchanged; the unset drilling time stays unset.
 TEST(BugaAirGurautoDlg, CrewsAndValuesNoPageShows) {
-  Env t;
+  EditorEnv t;
   CBugaAirGurauto& a = t.file.m_BugaAirGurauto;
   a.SimetukeZatuhi = 7;
   a.SagyouJikan = 7.25;
@@ -86,7 +86,7 @@ TEST(BugaAirGurautoDlg, CrewsAndValuesNoPageShows) {
 // Enter moves on in a field of the working-times page; on the crew page it
 // reaches the page's empty OK; the editor stays open.
 TEST(BugaAirGurautoDlg, EnterByPage) {
-  Env t;
+  EditorEnv t;
   RunAg(t, [&](DialogDriver& d, AgDt& host) {
     DialogDriver p0 = bedtest::Page(host, d, 0);
     ASSERT_TRUE(p0.Focus(AgSt::IDC_ROD_SET));

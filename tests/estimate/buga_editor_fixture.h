@@ -31,13 +31,13 @@ std::string Bytes(T& table) {
   return f.GetBytes();
 }
 
-struct Env {
+struct EditorEnv {
   plat::ScopedHeadlessUi ui;
   plat::ScopedHeadlessDesktop desk;
   CEstyFile file;
   testutil::ScratchDir dir;
 
-  Env() { file.SetAppPath("/opt/talusk/SystemData/"); }
+  EditorEnv() { file.SetAppPath("/opt/talusk/SystemData/"); }
   CString Path(const char* name) const { return dir.File(name); }
   // Runs the editor the launcher opens with the script on its host.
   template <class Dlg>
@@ -61,12 +61,12 @@ inline GridDriver PageGrid(CBugaEditorDlg& host, DialogDriver& d, int tab, int i
   return GridDriver(*host.GetPage(tab), id);
 }
 // Saves through "保存して閉じる" to the path.
-inline void SaveTo(Env& t, DialogDriver& d, const CString& path) {
+inline void SaveTo(EditorEnv& t, DialogDriver& d, const CString& path) {
   t.desk->ScriptFile(path);
   d.Click(bugaed::IDC_SAVE);
 }
 // Reads the path through "．．．".
-inline void ReadFrom(Env& t, DialogDriver& d, const CString& path) {
+inline void ReadFrom(EditorEnv& t, DialogDriver& d, const CString& path) {
   t.desk->ScriptFile(path);
   d.Click(bugaed::IDC_READ);
 }

@@ -11,11 +11,11 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using DbTt = CBugaDobokuTankaDlg;
 using namespace bugaed;
 
-void RunDoboku(Env& t, std::function<void(DialogDriver&, DbTt&)> script) {
+void RunDoboku(EditorEnv& t, std::function<void(DialogDriver&, DbTt&)> script) {
   t.Run<DbTt>(DbTt::IDD, script, [&t] { t.file.BugaDobokuTankaDlgShow(); });
 }
 
@@ -27,7 +27,7 @@ std::string WithVersion(std::string bytes, const char* magic, int version) {
 }
 
 TEST(BugaEditorFrame, OpensOnTheLiveTable) {
-  Env t;
+  EditorEnv t;
   RunDoboku(t, [](DialogDriver& d, DbTt& host) {
     EXPECT_EQ(host.GetWindowText(), "土木工事積算標準単価の設定");
     EXPECT_EQ(d.Text(IDC_SETUMEI), "平成17年度");
@@ -57,7 +57,7 @@ TEST(BugaEditorFrame, OpensOnTheLiveTable) {
 // save; the file read into a fresh table is the table, a second save writes
 // the same bytes, and the hidden relocation rate passes unchanged.
 TEST(BugaEditorFrame, SaveWritesTheWholeTableAndReadsBack) {
-  Env t;
+  EditorEnv t;
   const CString path = t.Path("mine.bud");
   RunDoboku(t, [&](DialogDriver& d, DbTt& host) {
     EXPECT_TRUE(d.Fill(IDC_SETUMEI, "令和6年度"));
@@ -100,7 +100,7 @@ TEST(BugaEditorFrame, SaveWritesTheWholeTableAndReadsBack) {
 // Both file dialogs propose the system-data folder's default file while the
 // table has no path, with the table's extension and filter.
 TEST(BugaEditorFrame, FileDialogsProposeTheDefaultFile) {
-  Env t;
+  EditorEnv t;
   RunDoboku(t, [&](DialogDriver& d, DbTt&) {
     t.desk->ScriptFile("");
     d.Click(IDC_READ);
@@ -126,19 +126,19 @@ TEST(BugaEditorFrame, ClosingKeepsTheTableAsTheLastReadOrReset) {
   CString path;
   struct Row {
     const char* what;
-    std::function<void(Env&, DialogDriver&)> before;
+    std::function<void(EditorEnv&, DialogDriver&)> before;
     int crane;
     const char* fileName;
   } rows[] = {
-      {"typed only", [](Env&, DialogDriver&) {}, 1234, ""},
-      {"read", [&](Env& e, DialogDriver& d) { bedtest::ReadFrom(e, d, path); }, 4444, "other.bud"},
-      {"reset", [](Env& e, DialogDriver& d) { e.ui->ScriptAnswers({IDOK}); d.Click(IDC_RESET); }, 2898, ""},
-      {"reset declined", [](Env& e, DialogDriver& d) { e.ui->ScriptAnswers({IDCANCEL}); d.Click(IDC_RESET); }, 1234, ""},
+      {"typed only", [](EditorEnv&, DialogDriver&) {}, 1234, ""},
+      {"read", [&](EditorEnv& e, DialogDriver& d) { bedtest::ReadFrom(e, d, path); }, 4444, "other.bud"},
+      {"reset", [](EditorEnv& e, DialogDriver& d) { e.ui->ScriptAnswers({IDOK}); d.Click(IDC_RESET); }, 2898, ""},
+      {"reset declined", [](EditorEnv& e, DialogDriver& d) { e.ui->ScriptAnswers({IDCANCEL}); d.Click(IDC_RESET); }, 1234, ""},
   };
   for (const Row& r : rows) {
     for (int how = 0; how < 2; ++how) {
       SCOPED_TRACE(std::string(r.what) + (how ? " / escape" : " / close"));
-      Env e;
+      EditorEnv e;
       path = e.Path("other.bud");
       CBugaDobokuTanka other;
       other.SakkouCrane = 4444;
@@ -155,7 +155,7 @@ TEST(BugaEditorFrame, ClosingKeepsTheTableAsTheLastReadOrReset) {
     }
   }
   // The reset's question, with OK and Cancel.
-  Env e;
+  EditorEnv e;
   RunDoboku(e, [&](DialogDriver& d, DbTt&) {
     e.ui->ScriptAnswers({IDCANCEL});
     d.Click(IDC_RESET);
@@ -169,7 +169,7 @@ TEST(BugaEditorFrame, ClosingKeepsTheTableAsTheLastReadOrReset) {
 // An empty, foreign, truncated or missing file is refused with its message;
 // table, file name and the typed values on the dialog stay.
 TEST(BugaEditorFrame, RefusedFilesChangeNothing) {
-  Env t;
+  EditorEnv t;
   CBugaDobokuTanka good;
   const std::string goodBytes = bedtest::Bytes(good);
   CBugaNnf nnf;
@@ -187,7 +187,7 @@ TEST(BugaEditorFrame, RefusedFilesChangeNothing) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    Env e;
+    EditorEnv e;
     const CString path = e.Path(r.name);
     if (r.bytes != "-") plat::WriteFileBytes(path, r.bytes);
     e.file.m_BugaDobokuTanka.SakkouCrane = 1234;
@@ -211,7 +211,7 @@ TEST(BugaEditorFrame, RefusedFilesChangeNothing) {
 // A cancelled save dialog leaves the editor open with its edits and the
 // table as it was.
 TEST(BugaEditorFrame, CancelledSaveKeepsTheEditorOpen) {
-  Env t;
+  EditorEnv t;
   RunDoboku(t, [&](DialogDriver& d, DbTt&) {
     EXPECT_TRUE(d.Fill(DbTt::IDC_CRANE, "3100"));
     t.desk->ScriptFile("");
@@ -226,7 +226,7 @@ TEST(BugaEditorFrame, CancelledSaveKeepsTheEditorOpen) {
 // Enter never ends the editor: in a field it moves the focus on, in a grid it
 // stays there; a reading that finds a file of the table fills the dialog.
 TEST(BugaEditorFrame, EnterMovesOnAndNeverCloses) {
-  Env t;
+  EditorEnv t;
   RunDoboku(t, [&](DialogDriver& d, DbTt& host) {
     ASSERT_TRUE(d.Focus(DbTt::IDC_CRANE));
     d.Enter();
@@ -246,7 +246,7 @@ TEST(BugaEditorFrame, EnterMovesOnAndNeverCloses) {
 // A file of an older version is refused with the table's message (the
 // civil-works table then takes its factory values, as its reader does).
 TEST(BugaEditorFrame, OlderFileIsRefusedWithTheTablesMessage) {
-  Env t;
+  EditorEnv t;
   CBugaDobokuTanka b;
   const CString path = t.Path("old.bud");
   plat::WriteFileBytes(path, WithVersion(bedtest::Bytes(b), CBugaDobokuTanka::kMagic, 903));
@@ -266,7 +266,7 @@ namespace {
 // and keep their value; an entry error of code 5 empties the cell, other
 // codes leave it.
 TEST(BugaEditorFrame, BadInputIsRefused) {
-  Env t;
+  EditorEnv t;
   RunDoboku(t, [&](DialogDriver& d, DbTt& host) {
     GridDriver g(host, DbTt::IDC_SOUNYUU);
     EXPECT_FALSE(g.Type(1, 1, "abc"));

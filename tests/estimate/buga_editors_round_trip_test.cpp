@@ -6,7 +6,7 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 
 TEST(BugaEditors, SavingUnchangedWritesTheTableAsItWas) {
   struct Row {
@@ -32,7 +32,7 @@ TEST(BugaEditors, SavingUnchangedWritesTheTableAsItWas) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    Env t;
+    EditorEnv t;
     CBuga& table = r.table(t.file);
     const std::string before = bedtest::Bytes(table);
     const std::string ext = std::string(".") + table.Extension();

@@ -9,18 +9,18 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using namespace bugaed;
 using EgDt = CBugaEghDlg;
 using EgKt = CBugaEghKoujihiPage;
 using EgSt = CBugaEghSekouryouPage;
 
-void RunEgh(Env& t, std::function<void(DialogDriver&, EgDt&)> script) {
+void RunEgh(EditorEnv& t, std::function<void(DialogDriver&, EgDt&)> script) {
   t.Run<EgDt>(EgDt::IDD, script, [&t] { t.file.BugaEghDlgShow(); });
 }
 
 TEST(BugaEghDlg, TabsPagesAndFactoryValues) {
-  Env t;
+  EditorEnv t;
   RunEgh(t, [&](DialogDriver& d, EgDt& host) {
     EXPECT_EQ(host.GetWindowText(), "イーグルホールド技術資料(簡易方式)の設定");
     auto* tabs = host.Item<CTabCtrl>(IDC_TAB);
@@ -52,7 +52,7 @@ TEST(BugaEghDlg, TabsPagesAndFactoryValues) {
 // Cells and fields of both pages reach their values with the save; an
 // emptied price is -1, an emptied output no value.
 TEST(BugaEghDlg, PagesReachTheirValues) {
-  Env t;
+  EditorEnv t;
   RunEgh(t, [&](DialogDriver& d, EgDt& host) {
     EXPECT_TRUE(bedtest::PageGrid(host, d, 0, EgKt::IDC_OTHER).Type(2, 3, "7001"));
     EXPECT_TRUE(bedtest::PageGrid(host, d, 0, EgKt::IDC_SELF).Type(5, 2, "7002"));
@@ -90,7 +90,7 @@ TEST(BugaEghDlg, PagesReachTheirValues) {
 
 // A read replaces what both pages show, description and file name included.
 TEST(BugaEghDlg, ReadRefreshesBothPages) {
-  Env t;
+  EditorEnv t;
   CBugaEgh other;
   other.Setumei = "他県";
   other.JisenkouTanka[0][0] = 1111;
@@ -112,14 +112,14 @@ using EsDt = CBugaEsnDlg;
 using EsKt = CBugaEsnKoujihiPage;
 using EsSt = CBugaEsnSekouryouPage;
 
-void RunEsn(Env& t, std::function<void(DialogDriver&, EsDt&)> script) {
+void RunEsn(EditorEnv& t, std::function<void(DialogDriver&, EsDt&)> script) {
   t.Run<EsDt>(EsDt::IDD, script, [&t] { t.file.BugaEsnDlgShow(); });
 }
 
 // The not-set cells of the factory table start empty and stay not set
 // through a save; typed ones are stored, emptied ones become not set.
 TEST(BugaEsnDlg, NotSetCellsAndTheirPlaces) {
-  Env t;
+  EditorEnv t;
   RunEsn(t, [&](DialogDriver& d, EsDt& host) {
     EXPECT_EQ(host.GetWindowText(), "ESネット工法 標準積算資料(簡易方式)の設定");
     GridDriver other = bedtest::PageGrid(host, d, 0, EsKt::IDC_OTHER);

@@ -8,20 +8,20 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using namespace bugaed;
 using HlDt = CBugaHalDlg;
 using HlKt = CBugaHalKoujihiPage;
 using HlSt = CBugaHalSekouryouPage;
 
-void RunHal(Env& t, std::function<void(DialogDriver&, HlDt&)> script) {
+void RunHal(EditorEnv& t, std::function<void(DialogDriver&, HlDt&)> script) {
   t.Run<HlDt>(HlDt::IDD, script, [&t] { t.file.BugaHalDlgShow(); });
 }
 
 // 0.5 typed as the back-grout factor shows on the output page after the
 // switch; what is typed into the display cell is never read.
 TEST(BugaHalDlg, FactorTypedOnCostsShowsOnOutputs) {
-  Env t;
+  EditorEnv t;
   RunHal(t, [&](DialogDriver& d, HlDt& host) {
     DialogDriver p0 = bedtest::Page(host, d, 0);
     EXPECT_DOUBLE_EQ(p0.Value(HlKt::IDC_HAIMEN_HOSEI), t.file.m_BugaHal.HaimenHosei);
@@ -59,7 +59,7 @@ TEST(BugaHalDlg, ClosingPutsTheSavedCopyBack) {
   for (const Row& r : rows) {
     for (bool escape : {false, true}) {
       SCOPED_TRACE(std::string(r.what) + (escape ? " / escape" : " / close"));
-      Env t;
+      EditorEnv t;
       CBugaHal other;
       other.SumidasiTanka = 2222;
       const CString path = t.Path("other.bul");
@@ -99,7 +99,7 @@ TEST(BugaHalDlg, ClosingPutsTheSavedCopyBack) {
 // An emptied drilling price is -1 and shows empty after a switch; an emptied
 // output is no value.
 TEST(BugaHalDlg, EmptiedDrillingCells) {
-  Env t;
+  EditorEnv t;
   RunHal(t, [&](DialogDriver& d, HlDt& host) {
     GridDriver price = bedtest::PageGrid(host, d, 0, HlKt::IDC_SAKKOU);
     EXPECT_EQ(price.Text(1, GRID_HEADER), "粘性土\n砂質土");

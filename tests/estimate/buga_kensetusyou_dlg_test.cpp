@@ -6,7 +6,7 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using namespace bugaed;
 using KsDt = CBugaKensetusyouDlg;
 using KsHt = CBugaKensetusyouHenseiPage;
@@ -14,12 +14,12 @@ using KsSt = CBugaKensetusyouSakkouPage;
 using KsWt = CBugaKensetusyouSonmouPage;
 using KsKt = CBugaKensetusyouKousyuPage;
 
-void RunKs(Env& t, std::function<void(DialogDriver&, KsDt&)> script) {
+void RunKs(EditorEnv& t, std::function<void(DialogDriver&, KsDt&)> script) {
   t.Run<KsDt>(KsDt::IDD, script, [&t] { t.file.BugaKensetusyouDlgShow(); });
 }
 
 TEST(BugaKensetusyouDlg, PagesShowTheirHeadersAndValues) {
-  Env t;
+  EditorEnv t;
   RunKs(t, [&](DialogDriver& d, KsDt& host) {
     auto* tabs = host.Item<CTabCtrl>(IDC_TAB);
     ASSERT_EQ(tabs->GetItemCount(), 4);
@@ -42,7 +42,7 @@ TEST(BugaKensetusyouDlg, PagesShowTheirHeadersAndValues) {
 
 // Typed and emptied cells of every page reach their values.
 TEST(BugaKensetusyouDlg, PagesReachTheirValues) {
-  Env t;
+  EditorEnv t;
   RunKs(t, [&](DialogDriver& d, KsDt& host) {
     GridDriver crew = bedtest::PageGrid(host, d, 0, KsHt::IDC_HENSEI);
     EXPECT_TRUE(crew.MoveTo(2, 1));

@@ -11,15 +11,15 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using NfDt = CBugaNnfDlg;
 using SjDt = CBugaSijoTankaDlg;
 using namespace bugaed;
 
-void RunNnf(Env& t, std::function<void(DialogDriver&, NfDt&)> script) {
+void RunNnf(EditorEnv& t, std::function<void(DialogDriver&, NfDt&)> script) {
   t.Run<NfDt>(NfDt::IDD, script, [&t] { t.file.BugaNnfDlgShow(); });
 }
-void RunSijo(Env& t, std::function<void(DialogDriver&, SjDt&)> script) {
+void RunSijo(EditorEnv& t, std::function<void(DialogDriver&, SjDt&)> script) {
   t.Run<SjDt>(SjDt::IDD, script, [&t] { t.file.BugaSijoTankaDlgShow(); });
 }
 
@@ -28,7 +28,7 @@ void RunSijo(Env& t, std::function<void(DialogDriver&, SjDt&)> script) {
 // tube k = 5f + s, self-drilling 15 + 5f + s, grouting 25 + 5f + s, double
 // tube 10 + s, then the pairs).
 TEST(BugaNnfDlg, EveryCellGoesToItsPlace) {
-  Env t;
+  EditorEnv t;
   struct Cell {
     int grid;
     long col, row;
@@ -84,7 +84,7 @@ TEST(BugaNnfDlg, EveryCellGoesToItsPlace) {
 // The gravel cells start empty and tinted and take a value; the boulder cells
 // are grey, refuse typing and Delete, and keep a value read from a file.
 TEST(BugaNnfDlg, GravelTintedBouldersLocked) {
-  Env t;
+  EditorEnv t;
   t.file.m_BugaNnf.SakkouTankan[1][2] = 8800;  // as if read from a file
   RunNnf(t, [&](DialogDriver& d, NfDt& host) {
     GridDriver g(host, NfDt::IDC_TANKAN);
@@ -108,7 +108,7 @@ TEST(BugaNnfDlg, GravelTintedBouldersLocked) {
 }
 
 TEST(BugaNnfDlg, OlderFileRefusedNothingChanges) {
-  Env t;
+  EditorEnv t;
   CBugaNnf old;
   old.IchigimeTanka = 1;
   std::string bytes = bedtest::Bytes(old);
@@ -129,7 +129,7 @@ TEST(BugaNnfDlg, OlderFileRefusedNothingChanges) {
 }
 
 TEST(BugaSijoTankaDlg, OpensWithItsHeadersAndTheActivePriceCell) {
-  Env t;
+  EditorEnv t;
   RunSijo(t, [&](DialogDriver& d, SjDt& host) {
     EXPECT_EQ(host.GetWindowText(), "市場単価の設定");
     GridDriver g(host, SjDt::IDC_GRID);
@@ -153,7 +153,7 @@ TEST(BugaSijoTankaDlg, OpensWithItsHeadersAndTheActivePriceCell) {
 // stored as -1 (the "no price" the estimate reads) and an emptied output as
 // no value; reading the file back shows them empty.
 TEST(BugaSijoTankaDlg, ConditionThreeAndEmptiedCells) {
-  Env t;
+  EditorEnv t;
   t.file.m_BugaSijoTanka.SounyuuNouritu[5] = 3.0;
   const CString path = t.Path("s.bui");
   RunSijo(t, [&](DialogDriver& d, SjDt& host) {
@@ -194,7 +194,7 @@ TEST(BugaSijoTankaDlg, DeleteEmptiesTheBlocksPricesOrOutputs) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.col * 10 + r.row);
-    Env t;
+    EditorEnv t;
     RunSijo(t, [&](DialogDriver& d, SjDt& host) {
       GridDriver g(host, SjDt::IDC_GRID);
       EXPECT_TRUE(g.SelectBlock(r.col, r.row, r.col2, r.row2));
@@ -211,7 +211,7 @@ TEST(BugaSijoTankaDlg, DeleteEmptiesTheBlocksPricesOrOutputs) {
 }
 
 TEST(BugaSijoTankaDlg, EnterMovesOnFromFieldsAndStaysInTheGrid) {
-  Env t;
+  EditorEnv t;
   RunSijo(t, [&](DialogDriver& d, SjDt& host) {
     ASSERT_TRUE(d.Focus(SjDt::IDC_JOUGE));
     d.Enter();

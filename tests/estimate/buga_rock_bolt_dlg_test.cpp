@@ -9,14 +9,14 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using namespace bugaed;
 using RbHt = CBugaRockBoltHenseiDlg;
 using RbSt = CBugaRockBoltSakkouDlg;
 using RbWt = CBugaRockBoltSonmouDlg;
 using RbKt = CBugaRockBoltKousyuDlg;
 
-void RunRb(Env& t, int part, std::function<void(DialogDriver&, CBugaEditorDlg&)> script) {
+void RunRb(EditorEnv& t, int part, std::function<void(DialogDriver&, CBugaEditorDlg&)> script) {
   const UINT ids[4] = {RbHt::IDD, RbSt::IDD, RbWt::IDD, RbKt::IDD};
   t.Run<CBugaEditorDlg>(ids[part], script, [&t, part] { t.file.BugaRockBoltDlgShow(part); });
 }
@@ -24,7 +24,7 @@ void RunRb(Env& t, int part, std::function<void(DialogDriver&, CBugaEditorDlg&)>
 // Crews by machine and work type keep the role no page shows; the hidden
 // water-tank quantities pass; the machine pages store their own rates.
 TEST(BugaRockBoltDlg, CrewsMachinesAndHiddenValues) {
-  Env t;
+  EditorEnv t;
   CBugaRockBolt& r = t.file.m_BugaRockBolt;
   for (int m = 0; m < 7; ++m) r.Hensei[m][1] = 7;
   r.IsetuHensei[1] = 5;
@@ -60,7 +60,7 @@ TEST(BugaRockBoltDlg, CrewsMachinesAndHiddenValues) {
 // The rock drill's six rod times around the two locked cells; the pages of
 // machines 2 to 6 edit their own miscellaneous-cost rate.
 TEST(BugaRockBoltDlg, DrillingPages) {
-  Env t;
+  EditorEnv t;
   CBugaRockBolt& r = t.file.m_BugaRockBolt;
   RunRb(t, 1, [&](DialogDriver& d, CBugaEditorDlg& host) {
     GridDriver rods = bedtest::PageGrid(host, d, 0, CBugaRockBoltSakkouSakuganPage::IDC_ROD);
@@ -97,7 +97,7 @@ TEST(BugaRockBoltDlg, DrillingPages) {
 // Wear blocks of a machine; the work types with the real rate of head
 // tightening, the grid's empty int of the assembly rates and -1 elsewhere.
 TEST(BugaRockBoltDlg, WearAndWorkTypePages) {
-  Env t;
+  EditorEnv t;
   CBugaRockBolt& r = t.file.m_BugaRockBolt;
   RunRb(t, 2, [&](DialogDriver& d, CBugaEditorDlg& host) {
     GridDriver skid = bedtest::PageGrid(host, d, 5, 2072);
@@ -146,7 +146,7 @@ TEST(BugaRockBoltDlg, WearAndWorkTypePages) {
 // the whole table, and a reset in the crew editor brings the factory
 // drilling times to the drilling editor.
 TEST(BugaRockBoltDlg, OneTableForTheFourEditors) {
-  Env t;
+  EditorEnv t;
   CBugaRockBolt other;
   other.CrawlerJikan[1][4] = 9.9;
   other.SakkouZatuhi[2] = 8;
@@ -182,7 +182,7 @@ TEST(BugaRockBoltDlg, OneTableForTheFourEditors) {
 // A refused file: the crew editor puts the table's values back on its pages,
 // the other editors keep what was typed; table and file name stay.
 TEST(BugaRockBoltDlg, RefusedFileRefreshesOnlyTheCrewEditor) {
-  Env t;
+  EditorEnv t;
   const CString path = t.Path("foreign.bur");
   CBugaHal hal;
   ASSERT_EQ(talcost::SaveMasterFile(path, hal), 1);

@@ -8,7 +8,7 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using namespace bugaed;
 using SnDt = CBugaSoilNailsDlg;
 using SnHt = CBugaSoilNailsHenseiPage;
@@ -17,12 +17,12 @@ using SnTt = CBugaSoilNailsTyuunyuuPage;
 using SnYt = CBugaSoilNailsSyoriPage;
 using SnSt = CBugaSoilNailsSikenPage;
 
-void RunSn(Env& t, std::function<void(DialogDriver&, SnDt&)> script) {
+void RunSn(EditorEnv& t, std::function<void(DialogDriver&, SnDt&)> script) {
   t.Run<SnDt>(SnDt::IDD, script, [&t] { t.file.BugaSoilNailsDlgShow(); });
 }
 
 TEST(BugaSoilNailsDlg, PagesShowTheTable) {
-  Env t;
+  EditorEnv t;
   RunSn(t, [&](DialogDriver& d, SnDt& host) {
     auto* tabs = host.Item<CTabCtrl>(IDC_TAB);
     ASSERT_EQ(tabs->GetItemCount(), 5);
@@ -48,7 +48,7 @@ TEST(BugaSoilNailsDlg, PagesShowTheTable) {
 // read into a fresh table gives the same table, jack hire of every kind
 // included.
 TEST(BugaSoilNailsDlg, PagesReachTheirValuesAndHiddenOnesPass) {
-  Env t;
+  EditorEnv t;
   CBugaSoilNails& s = t.file.m_BugaSoilNails;
   s.SimetukeHensei[0][0] = 0.5;
   s.SimetukeZatuhi = 9;

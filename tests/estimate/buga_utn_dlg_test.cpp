@@ -7,18 +7,18 @@
 #include "tests/estimate/buga_editor_fixture.h"
 
 namespace {
-using bedtest::Env;
+using bedtest::EditorEnv;
 using namespace bugaed;
 using UtDt = CBugaUtnDlg;
 using UtKt = CBugaUtnKoujihiPage;
 using UtSt = CBugaUtnSekouryouPage;
 
-void RunUtn(Env& t, std::function<void(DialogDriver&, UtDt&)> script) {
+void RunUtn(EditorEnv& t, std::function<void(DialogDriver&, UtDt&)> script) {
   t.Run<UtDt>(UtDt::IDD, script, [&t] { t.file.BugaUtnDlgShow(); });
 }
 
 TEST(BugaUtnDlg, CellsReachTheirSlots) {
-  Env t;
+  EditorEnv t;
   CBugaUtn& u = t.file.m_BugaUtn;
   u.SakkouTanka[2][4] = 55;  // a fifth soil class no cell shows
   u.SakkouNouritu[3][4] = 5.5;
