@@ -48,14 +48,14 @@ DialogTemplate AgSagyouTemplate() {
   l.Field(AgS::IDC_SOUNYUU, "鉄筋挿入時間", "（分/本）", RealField(1, 0.1, 99.9));
   l.Field(AgS::IDC_TEKKIN_SETUZOKU, "鉄筋接続時間", "（分/回）", RealField(1, 0.1, 99.9));
   l.CaptionWidth(0).Text("●器具類洗浄時間").Field(AgS::IDC_SENJOU, "", "（分/本）", RealField(1, 0.1, 99.9));
-  return {AgS::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
+  return FitPage({AgS::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate AgRoumuTemplate() {
   Layout l(4, 4);
   l.Text("●削孔・注入・鉄筋挿入における労務構成").Grid(AgR::IDC_HENSEI, &kAgCrew, 1);
   l.Text("●削孔・注入・鉄筋挿入における削孔ツールスの消耗率").Grid(AgR::IDC_SYOUMOU, &kAgWear, 1);
-  return {AgR::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
+  return FitPage({AgR::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate AgYousuiTemplate() {
@@ -69,7 +69,7 @@ DialogTemplate AgYousuiTemplate() {
   l.Field(AgY::IDC_GENE, "発動発電機の燃料消費率", "（l/kWh）", RealField(3, 0.001, 9.999));
   l.Text("●諸雑費").Field(AgY::IDC_ZATUHI, "労務費、消耗材料費、機械損料の", "（%）", IntField(0, 100));
   l.Text("●特許料").Field(AgY::IDC_TOKKYO, "削孔長に対して", "（円/m）", IntField(0, 99999));
-  return {AgY::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD};
+  return FitPage({AgY::IDD, "", kAgPageCx, kAgPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate AgHeadTemplate(UINT idd, const GridDesign* crew, bool rateHidden, bool tests) {
@@ -87,7 +87,7 @@ DialogTemplate AgHeadTemplate(UINT idd, const GridDesign* crew, bool rateHidden,
     t.CaptionWidth(60).Field(AgH::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 9));
     for (const ControlItem& c : t.Items()) items.push_back(c);
   }
-  return {idd, "", kAgPageCx, kAgPageCy, items, DS_CHILD};
+  return FitPage({idd, "", kAgPageCx, kAgPageCy, items, DS_CHILD});
 }
 
 const DialogTemplate kAgSagyouTemplate = AgSagyouTemplate();
@@ -104,9 +104,10 @@ const plat::DialogTemplateRegistrar kAgSyoriRegistered(kAgSyoriTemplate);
 const plat::DialogTemplateRegistrar kAgSimetukeRegistered(kAgSimetukeTemplate);
 const plat::DialogTemplateRegistrar kAgSikenRegistered(kAgSikenTemplate);
 
+const CSize kAgPages = PagesSize({&kAgSagyouTemplate, &kAgRoumuTemplate, &kAgYousuiTemplate, &kAgSyoriTemplate, &kAgSimetukeTemplate, &kAgSikenTemplate});
 const DialogTemplate kAgTemplate =
     BugaTabHostTemplate(CBugaAirGurautoDlg::IDD, "エアグラウトドリル工法積算資料の歩掛設定", CBugaAirGurautoDlg::IDC_FRAME,
-                        kAgPageCx, kAgPageCy, kAgPageTop);
+                        kAgPages.cx, kAgPages.cy, kAgPageTop);
 const plat::DialogTemplateRegistrar kAgRegistered(kAgTemplate);
 
 CBugaAirGurauto* Ag(CBuga* b) { return static_cast<CBugaAirGurauto*>(b); }

@@ -73,7 +73,7 @@ DialogTemplate EghPageTemplate(const EghPageSpec& s) {
   std::vector<ControlItem> items = l.Items();
   // The unit of both drilling grids beside their headings.
   AddBeside(items, "●削孔工", s.perM, 60);
-  return {s.idd, "", kEghPageCx, kEghPageCy, items, DS_CHILD};
+  return FitPage({s.idd, "", kEghPageCx, kEghPageCy, items, DS_CHILD});
 }
 
 const DialogTemplate kEghKoujihiTemplate = EghPageTemplate(
@@ -102,8 +102,9 @@ std::vector<ControlItem> EghNotes() {
   v.push_back({CtlKind::Label, CBugaEghDlg::IDC_NOTE3, "条件で登録されています。", 7, 60, 470, 9});
   return v;
 }
+const CSize kEghPages = PagesSize({&kEghKoujihiTemplate, &kEghSekouryouTemplate});
 const DialogTemplate kEghTemplate = BugaTabHostTemplate(CBugaEghDlg::IDD, "イーグルホールド技術資料(簡易方式)の設定", CBugaEghDlg::IDC_FRAME,
-                                                        kEghPageCx, kEghPageCy, kEghPageTop, EghNotes());
+                                                        kEghPages.cx, kEghPages.cy, kEghPageTop, EghNotes());
 const plat::DialogTemplateRegistrar kEghRegistered(kEghTemplate);
 
 // The soil grids and pairs of a page, with the table's value arrays.

@@ -50,7 +50,7 @@ DialogTemplate EsnPageTemplate(const EsnPageSpec& s) {
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   AddBeside(items, "●削孔工", s.perM, 60);
-  return {s.idd, "", kEsnPageCx, kEsnPageCy, items, DS_CHILD};
+  return FitPage({s.idd, "", kEsnPageCx, kEsnPageCy, items, DS_CHILD});
 }
 
 const DialogTemplate kEsnKoujihiTemplate = EsnPageTemplate(
@@ -76,8 +76,9 @@ std::vector<ControlItem> EsnNotes() {
                "※出荷時の金額は、東京都 / 斜面勾配1：1.0より緩の積算条件で登録されています。", 7, 49, 470, 9});
   return v;
 }
+const CSize kEsnPages = PagesSize({&kEsnKoujihiTemplate, &kEsnSekouryouTemplate});
 const DialogTemplate kEsnTemplate = BugaTabHostTemplate(CBugaEsnDlg::IDD, "ESネット工法 標準積算資料(簡易方式)の設定", CBugaEsnDlg::IDC_FRAME,
-                                                        kEsnPageCx, kEsnPageCy, kEsnPageTop, EsnNotes());
+                                                        kEsnPages.cx, kEsnPages.cy, kEsnPageTop, EsnNotes());
 const plat::DialogTemplateRegistrar kEsnRegistered(kEsnTemplate);
 
 template <class V>

@@ -49,7 +49,7 @@ DialogTemplate HalPageTemplate(UINT idd, const std::vector<HalLine>& left, const
   l.Add({CtlKind::Static, -1, sakkouUnit, 150, y, TextWidth(sakkouUnit), 9});
   l.Column(200, 4);
   lines(right);
-  return {idd, "", kHalPageCx, kHalPageCy, l.Items(), DS_CHILD};
+  return FitPage({idd, "", kHalPageCx, kHalPageCy, l.Items(), DS_CHILD});
 }
 
 NumSettings HalInt() { return IntField(1, 9999999); }
@@ -98,8 +98,9 @@ std::vector<ControlItem> HalNotes() {
                400, 9});
   return v;
 }
+const CSize kHalPages = PagesSize({&kHalKoujihiTemplate, &kHalSekouryouTemplate});
 const DialogTemplate kHalTemplate = BugaTabHostTemplate(CBugaHalDlg::IDD, "HALUパネル工法 標準積算資料(簡易方式)の設定", CBugaHalDlg::IDC_FRAME,
-                                                        kHalPageCx, kHalPageCy, kHalPageTop, HalNotes());
+                                                        kHalPages.cx, kHalPages.cy, kHalPageTop, HalNotes());
 const plat::DialogTemplateRegistrar kHalRegistered(kHalTemplate);
 }  // namespace
 

@@ -52,7 +52,7 @@ DialogTemplate KsHenseiTemplate() {
   l.Field(KsH::IDC_BORING, "ﾛｰﾀﾘｰﾊﾟｰｶｯｼｮﾝ式ｸﾛｰﾗ型81kW級　燃料消費率", "(l/kW－h)", RealField(3, 0.001, 9.999));
   l.Field(KsH::IDC_BORING_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.EndGroup();
-  return {KsH::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  return FitPage({KsH::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate KsSakkouTemplate() {
@@ -62,7 +62,7 @@ DialogTemplate KsSakkouTemplate() {
   l.Text("ロータリーパーカッション式スキッド型").Grid(KsS::IDC_SKID, &kKsDrillDays);
   l.Text("ロータリーパーカッション式クローラ型").Grid(KsS::IDC_CRAWLER, &kKsDrillDays);
   l.Text("●削孔工の諸雑費率").Text("労務費、機械経費の合計に対する率").Grid(KsS::IDC_ZATUHI, &kKsDrillRates);
-  return {KsS::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  return FitPage({KsS::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate KsSonmouTemplate() {
@@ -70,7 +70,7 @@ DialogTemplate KsSonmouTemplate() {
   l.Text("ボーリングマシン（ロータリーパーカッション式）の削孔材料損耗量");
   l.Text("●単管削孔材損耗量　（削孔10m当たり）").Grid(KsW::IDC_TANKAN, &kKsWearTankan);
   l.Text("●二重管削孔材損耗量　（削孔10m当たり）").Grid(KsW::IDC_NIJUUKAN, &kKsWearNijuukan);
-  return {KsW::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  return FitPage({KsW::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate KsKousyuTemplate() {
@@ -98,7 +98,7 @@ DialogTemplate KsKousyuTemplate() {
   l.Text("※市場単価方式で積算します");
   l.EndGroup();
   l.Text("●全体の諸雑費率").Field(KsK::IDC_ZENTAI_ZATUHI, "工事費全体の", "（％）", IntField(0, 100));
-  return {KsK::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD};
+  return FitPage({KsK::IDD, "", kKsPageCx, kKsPageCy, l.Items(), DS_CHILD});
 }
 
 const DialogTemplate kKsHenseiTemplate = KsHenseiTemplate();
@@ -110,9 +110,10 @@ const plat::DialogTemplateRegistrar kKsSakkouRegistered(kKsSakkouTemplate);
 const plat::DialogTemplateRegistrar kKsSonmouRegistered(kKsSonmouTemplate);
 const plat::DialogTemplateRegistrar kKsKousyuRegistered(kKsKousyuTemplate);
 
+const CSize kKsPages = PagesSize({&kKsHenseiTemplate, &kKsSakkouTemplate, &kKsSonmouTemplate, &kKsKousyuTemplate});
 const DialogTemplate kKsTemplate =
     BugaTabHostTemplate(CBugaKensetusyouDlg::IDD, "国土交通省土木工事積算基準の歩掛設定", CBugaKensetusyouDlg::IDC_FRAME,
-                        kKsPageCx, kKsPageCy, kKsPageTop);
+                        kKsPages.cx, kKsPages.cy, kKsPageTop);
 const plat::DialogTemplateRegistrar kKsRegistered(kKsTemplate);
 
 CBugaKensetusyou* Ks(CBuga* b) { return static_cast<CBugaKensetusyou*>(b); }

@@ -33,8 +33,8 @@ CSize GridSize(const GridDesign& d, int headerLines) {
   for (long i = 0; i < d.rowHeaderCols; ++i) w += px(d.rowHeaderWidth);
   for (const GridColumn& c : d.columns) w += px(c.width);
   const double h = d.headerRows * (4 + 14 * headerLines) + d.rows * 18;
-  // Room for the borders and a vertical scroll bar.
-  return CSize(static_cast<int>(w * 4 / 6) + 24, static_cast<int>(h * 8 / 12) + 6);
+  // Room for the borders and the scroll bars.
+  return CSize(static_cast<int>(w * 4 / 6) + 24, static_cast<int>(h * 8 / 12) + 14);
 }
 
 GridColumn NumCol(const char* heading, double width, short decimals, double lo, double hi) {
@@ -81,6 +81,22 @@ GridDesign UnitGrid(std::vector<const char*> columns, std::vector<std::pair<cons
     d.texts.push_back({-999, static_cast<long>(i) + 1, rows[i].second});
   }
   return d;
+}
+
+DialogTemplate FitPage(DialogTemplate t) {
+  const CSize e = Extent(t.controls);
+  t.cx = std::max<int>(t.cx, e.cx + 4);
+  t.cy = std::max<int>(t.cy, e.cy + 4);
+  return t;
+}
+
+CSize PagesSize(std::initializer_list<const DialogTemplate*> pages) {
+  CSize s(0, 0);
+  for (const DialogTemplate* p : pages) {
+    s.cx = std::max<long>(s.cx, p->cx);
+    s.cy = std::max<long>(s.cy, p->cy);
+  }
+  return s;
 }
 
 NumSettings IntField(double lo, double hi) { return {.decimals = 0, .lo = lo, .hi = hi, .integer = true}; }

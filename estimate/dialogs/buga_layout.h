@@ -4,6 +4,7 @@
 // texts get the width their characters need.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/core/dialog_template.h"
@@ -82,6 +83,11 @@ class Layout {
 void AddBeside(std::vector<ControlItem>& items, const char* heading, const char* text, int x);
 // The right and bottom edges of the controls (dialog units).
 CSize Extent(const std::vector<ControlItem>& items);
+
+// A page's template grown to hold its controls.
+DialogTemplate FitPage(DialogTemplate t);
+// The largest size of the pages (the page rectangle their host gives them).
+CSize PagesSize(std::initializer_list<const DialogTemplate*> pages);
 
 // NumSettings of an int field lo..hi and of a real field.
 NumSettings IntField(double lo, double hi);

@@ -35,7 +35,7 @@ DialogTemplate RbSakkouHenseiTemplate() {
   l.Text("●機械分解組立工の編成人員").CaptionWidth(130);
   l.Field(RbH::IDC_BUNKAI_BACKHOW, "バックホウに装着する場合　特殊作業員", "（人／回）", RealField(1, 0.1, 9.9));
   l.Field(RbH::IDC_BUNKAI_CRANE, "トラッククレーンに装着する場合　特殊作業員", "（人／回）", RealField(1, 0.1, 9.9));
-  return {RbH::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({RbH::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate RbKousyuHenseiTemplate() {
@@ -49,7 +49,7 @@ DialogTemplate RbKousyuHenseiTemplate() {
   y = l.Y();
   l.Text("●ボーリングマシン移設工の編成人員").Grid(RbK::IDC_ISETU, &kRbMoveCrew, 1);
   l.Add({CtlKind::Label, -1, "（人／日）", 250, y, 50, 9});
-  return {RbK::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({RbK::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate RbKikaiUntenTemplate() {
@@ -85,7 +85,7 @@ DialogTemplate RbKikaiUntenTemplate() {
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   for (size_t i = hiddenFrom; i < items.size(); ++i) items[i].style |= WS_HIDDEN;
-  return {RbU::IDD, "", rbed::kPageCx, rbed::kPageCy, items, DS_CHILD};
+  return FitPage({RbU::IDD, "", rbed::kPageCx, rbed::kPageCy, items, DS_CHILD});
 }
 
 const DialogTemplate kRbSakkouHenseiTemplate = RbSakkouHenseiTemplate();

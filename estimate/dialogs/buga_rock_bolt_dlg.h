@@ -13,7 +13,7 @@ class CBugaRockBolt;
 
 namespace rbed {
 // The page rectangle every rock-bolt host gives its pages.
-constexpr int kPageCx = 470, kPageCy = 350, kPageTop = 52;
+constexpr int kPageCx = 480, kPageCy = 400, kPageTop = 52;
 // The drilling machines in the order of the table's per-machine entries.
 extern const char* const kMachines[7];
 }  // namespace rbed

@@ -31,7 +31,7 @@ DialogTemplate RbSounyuuTemplate() {
   l.Text("●鋼材挿入工の施工能率").Grid(RbI::IDC_NOURITU, &kRbInsertOutput);
   l.Add({CtlKind::Static, -1, "（本／日）", 200, y, 50, 9});
   l.Text("●鋼材挿入工の諸雑費率").Text("材料費の").Grid(RbI::IDC_ZATUHI, &kRbRateInt, 1);
-  return {RbI::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({RbI::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate RbTyuunyuuTemplate() {
@@ -39,7 +39,7 @@ DialogTemplate RbTyuunyuuTemplate() {
   l.Text("●注入打設工の施工能率").Grid(RbT::IDC_NOURITU, &kRbGroutOutput);
   l.Text("●注入割増係数").Grid(RbT::IDC_WARIMASI, &kRbGroutFactors);
   l.Text("●注入打設工の諸雑費率").Text("労務費の").Grid(RbT::IDC_ZATUHI, &kRbRateInt, 1);
-  return {RbT::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({RbT::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate RbSimetukeTemplate() {
@@ -59,7 +59,7 @@ DialogTemplate RbSimetukeTemplate() {
   l.Text("●試験本数").Field(RbS::IDC_MAX_RITU, "最大　全本数の", "（％）", IntField(1, 100));
   l.CaptionWidth(60).Field(RbS::IDC_MIN_HONSUU, "最小", "（本）", IntField(1, 99));
   l.EndGroup();
-  return {RbS::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({RbS::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate RbIsetuTemplate() {
@@ -82,7 +82,7 @@ DialogTemplate RbIsetuTemplate() {
   l.Text("※市場単価方式で積算します");
   l.EndGroup();
   l.Text("●全体の諸雑費率").Field(RbB::IDC_ZENTAI_ZATUHI, "工事費全体の", "（％）", IntField(0, 100));
-  return {RbB::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({RbB::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 const DialogTemplate kRbSounyuuTemplate = RbSounyuuTemplate();

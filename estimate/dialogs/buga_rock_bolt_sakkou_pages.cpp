@@ -48,7 +48,7 @@ DialogTemplate RbSakuganTemplate() {
   l.Text("●孔間移動時間　（min／本）").Grid(RbSg::IDC_IDOU, &kRbSakuganMove, 1);
   l.Text("●のり面勾配による補正係数").Grid(RbSg::IDC_KOUBAI, &kRbSakuganSlope, 1);
   l.Text("●諸雑費率").Text("全体の").Grid(RbSg::IDC_ZATUHI, &kRbSakuganRates, 1);
-  return {RbSg::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({RbSg::IDD, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate RbMachineTemplate(UINT idd, int machine) {
@@ -71,7 +71,7 @@ DialogTemplate RbMachineTemplate(UINT idd, int machine) {
   if (machine == 4) l.Text("●のり長による補正係数").Grid(RbMp::IDC_NORITOU, &kRbSlopeLength, 1);
   if (machine == 4) l.Text("●諸雑費率").Field(RbMp::IDC_ZATUHI, "全体の", "（％）", IntField(0, 100));
   else l.Text(kRbRateLabel).Field(RbMp::IDC_ZATUHI, "", "（％）", IntField(0, 100));
-  return {idd, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({idd, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 const DialogTemplate kRbSakuganTemplate = RbSakuganTemplate();

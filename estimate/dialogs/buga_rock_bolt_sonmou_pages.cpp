@@ -64,7 +64,7 @@ DialogTemplate RbWearTemplate(UINT idd, int machine) {
   y = l.Y();
   l.Text(p.title2).Grid(p.grid2, p.design2);
   l.Add({CtlKind::Static, -1, "（m当たり）", 330, y, 50, 9});
-  return {idd, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD};
+  return FitPage({idd, "", rbed::kPageCx, rbed::kPageCy, l.Items(), DS_CHILD});
 }
 
 const DialogTemplate kRbWearSakuganT = RbWearTemplate(CBugaRockBoltSonmouSakuganPage::IDD, 0);

@@ -83,7 +83,7 @@ DialogTemplate SnHenseiTemplate() {
   l.Field(SnH::IDC_BH_ZATUHI, "諸雑費率", "(％)", IntField(0, 100));
   l.Column(10, bottom);
   l.EndGroup();
-  return {SnH::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
+  return FitPage({SnH::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate SnSakkouTemplate() {
@@ -93,7 +93,7 @@ DialogTemplate SnSakkouTemplate() {
   l.Add({CtlKind::Label, -1, "（日／10m）", 120, y, 60, 9});
   l.Text("●削孔材料損耗　（削孔10m当たり）").Grid(SnK::IDC_SONMOU, &kSnWear);
   l.Text("●諸雑費").Field(SnK::IDC_ZATUHI, "労務費および削孔機械運転費の", "(％)", IntField(0, 100));
-  return {SnK::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
+  return FitPage({SnK::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate SnTyuunyuuTemplate() {
@@ -124,7 +124,7 @@ DialogTemplate SnTyuunyuuTemplate() {
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   for (size_t i = hiddenFrom; i < hiddenTo; ++i) items[i].style |= WS_HIDDEN;
-  return {SnT::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD};
+  return FitPage({SnT::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD});
 }
 
 DialogTemplate SnSyoriTemplate() {
@@ -144,7 +144,7 @@ DialogTemplate SnSyoriTemplate() {
   l.EndGroup();
   std::vector<ControlItem> items = l.Items();
   for (size_t i = hiddenFrom; i < hiddenTo; ++i) items[i].style |= WS_HIDDEN;
-  return {SnY::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD};
+  return FitPage({SnY::IDD, "", kSnPageCx, kSnPageCy, items, DS_CHILD});
 }
 
 DialogTemplate SnSikenTemplate() {
@@ -177,7 +177,7 @@ DialogTemplate SnSikenTemplate() {
   l.Text("※市場単価方式で積算します");
   l.Field(SnS::IDC_ASIBA_NOURITU, "施工量", "（空m{^3}／日）", RealField(0, 0, 9999));
   l.EndGroup();
-  return {SnS::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD};
+  return FitPage({SnS::IDD, "", kSnPageCx, kSnPageCy, l.Items(), DS_CHILD});
 }
 
 const DialogTemplate kSnHenseiTemplate = SnHenseiTemplate();
@@ -191,9 +191,10 @@ const plat::DialogTemplateRegistrar kSnTyuunyuuRegistered(kSnTyuunyuuTemplate);
 const plat::DialogTemplateRegistrar kSnSyoriRegistered(kSnSyoriTemplate);
 const plat::DialogTemplateRegistrar kSnSikenRegistered(kSnSikenTemplate);
 
+const CSize kSnPages = PagesSize({&kSnHenseiTemplate, &kSnSakkouTemplate, &kSnTyuunyuuTemplate, &kSnSyoriTemplate, &kSnSikenTemplate});
 const DialogTemplate kSnTemplate =
     BugaTabHostTemplate(CBugaSoilNailsDlg::IDD, "SPソイルネイル工法積算資料の歩掛設定", CBugaSoilNailsDlg::IDC_FRAME,
-                        kSnPageCx, kSnPageCy, kSnPageTop);
+                        kSnPages.cx, kSnPages.cy, kSnPageTop);
 const plat::DialogTemplateRegistrar kSnRegistered(kSnTemplate);
 
 CBugaSoilNails* Sn(CBuga* b) { return static_cast<CBugaSoilNails*>(b); }

@@ -67,7 +67,7 @@ DialogTemplate UtnKoujihiTemplate() {
   l.Text("●足場工(単管足場のみ)").Field(UtK::IDC_ASIBA, "", "（円／空m{^3}）", IntField(1, 9999999), 2038);
   l.Text("●諸雑費率　工事費全体の").Field(UtK::IDC_ZATUHI, "", "（％）", IntField(0, 100));
   l.EndGroup();
-  return {UtK::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD};
+  return FitPage({UtK::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD});
 }
 
 DialogTemplate UtnSekouryouTemplate() {
@@ -95,7 +95,7 @@ DialogTemplate UtnSekouryouTemplate() {
   l.Text("●確認試験工(回／日)").Grid(UtS::IDC_SIKEN, &kUtnSikenOut, 1);
   l.Text("●足場工(単管足場のみ)").Field(UtS::IDC_ASIBA, "", "（空m{^3}／日）", RealField(0, 1, 99999), 2038);
   l.EndGroup();
-  return {UtS::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD};
+  return FitPage({UtS::IDD, "", kUtnPageCx, kUtnPageCy, l.Items(), DS_CHILD});
 }
 
 const DialogTemplate kUtnKoujihiTemplate = UtnKoujihiTemplate();
@@ -114,9 +114,10 @@ std::vector<ControlItem> UtnNotes() {
                "　されています。自穿孔の削孔工は旧歩掛（φ≦55）で算出しております。", 7, 60, 480, 9});
   return v;
 }
+const CSize kUtnPages = PagesSize({&kUtnKoujihiTemplate, &kUtnSekouryouTemplate});
 const DialogTemplate kUtnTemplate =
     BugaTabHostTemplate(CBugaUtnDlg::IDD, "ユニットネット工法 標準積算資料（簡易方式）の設定", CBugaUtnDlg::IDC_FRAME,
-                        kUtnPageCx, kUtnPageCy, kUtnPageTop, UtnNotes());
+                        kUtnPages.cx, kUtnPages.cy, kUtnPageTop, UtnNotes());
 const plat::DialogTemplateRegistrar kUtnRegistered(kUtnTemplate);
 
 // The drilling grid, the scaffold pairs and the plates of a page (ids in

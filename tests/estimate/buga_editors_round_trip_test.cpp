@@ -37,6 +37,22 @@ TEST(BugaEditors, SavingUnchangedWritesTheTableAsItWas) {
     const std::string before = bedtest::Bytes(table);
     const std::string ext = std::string(".") + table.Extension();
     const CString first = t.Path(("first" + ext).c_str()), second = t.Path(("second" + ext).c_str());
+    // The pages fit the rectangle the host gives them.
+    t.desk->ScriptDialog(r.idd, [&](DialogDriver& d) {
+      auto& host = static_cast<CBugaEditorDlg&>(d.Dialog());
+      const auto& controls = host.GetTemplate()->controls;
+      for (size_t i = 0; i + 1 < controls.size(); ++i) {
+        if (controls[i].kind != CtlKind::Tab) continue;
+        const ControlItem& frame = controls[i + 1];
+        for (int p = 0; p < host.GetPageCount(); ++p) {
+          const DialogTemplate* page = host.GetPage(p)->GetTemplate();
+          EXPECT_LE(page->cx, frame.cx) << page->id;
+          EXPECT_LE(page->cy, frame.cy) << page->id;
+        }
+      }
+      d.Click(bugaed::IDC_CLOSE);
+    });
+    r.open(t.file);
     for (const CString& path : {first, second}) {
       t.desk->ScriptDialog(r.idd, [&](DialogDriver& d) {
         // Every tab shown once, as a person looking through the editor.
