@@ -66,6 +66,8 @@ void CBugaSijoTankaDlg::InitHost() {
   sheet::SetText(*g, 2, -999, CString("削孔時"));
   sheet::SetText(*g, 3, -999, CString("鋼材挿入・\nグラウト注入・\n頭部処理等"));
   sheet::SetText(*g, 3, 1, CString("ロープ足場\n（命綱）"));
+  // Condition III's scaffold text holds two lines in one row.
+  g->SetRowHeight(5, 24);
   g->SetActiveCell(COL_PRICE, 1);
   g->Events().keyDown = [this](short* key, short) {
     if (*key == VK_DELETE) EmptySelectedCells();
