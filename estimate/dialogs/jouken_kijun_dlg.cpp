@@ -1,6 +1,7 @@
 #include "estimate/dialogs/jouken_kijun_dlg.h"
 
 #include "estimate/dialogs/jouken_gaisan_dlg.h"
+#include "estimate/dialogs/table_files.h"
 #include "estimate/master/buga_air_gurauto.h"
 #include "estimate/master/buga_doboku_tanka.h"
 #include "estimate/master/buga_egh.h"
@@ -12,7 +13,6 @@
 #include "estimate/master/buga_sijo_tanka.h"
 #include "estimate/master/buga_soil_nails.h"
 #include "estimate/master/buga_utn.h"
-#include "estimate/master/master_file.h"
 #include "estimate/master/tanka.h"
 #include "estimate/model/jouken_gaisan.h"
 #include "platform/core/common_dialogs.h"
@@ -61,45 +61,6 @@ const char* const kKijunItems[11][12] = {
      "頭部処理工", "天端コンクリート工", "埋め戻しコンクリート工", "型枠工"},
 };
 
-// The proposed file of a table: its recorded path, else the application folder and the default name.
-CString ProposedFile(const CString& path, const CString& appPath, const char* name) {
-  return path.IsEmpty() ? appPath + name : path;
-}
-
-// Reads the chosen file into the table through its own reader: an empty file
-// is refused here, a foreign or too old one by the reader. 1 when read.
-template <class T>
-int LoadTableFile(const CString& path, T& table) {
-  std::string bytes;
-  try {
-    bytes = plat::ReadFileBytes(path);
-  } catch (const CFileException&) {
-    AfxMessageBox(Format("ファイル '%s' を開けませんでした。", path.c_str()), MB_OK);
-    return 0;
-  }
-  if (bytes.empty()) {
-    AfxMessageBox("ファイル内にデータが存在しません。このファイルは読み込めませんでした。", MB_OK);
-    return 0;
-  }
-  CMemFile file(bytes);
-  CArchive ar(&file, CArchive::load);
-  try {
-    if (table.Serialize(ar) != 1) return 0;
-  } catch (const CArchiveException&) {
-    AfxMessageBox("ファイル形式が正しくありません。このファイルは読み込めませんでした。", MB_OK);
-    return 0;
-  }
-  table.FileName = talcost::FileNameOf(path);
-  table.PathName = path;
-  return 1;
-}
-
-// Runs the open dialog on the table's kind; the chosen path, or "" when cancelled.
-CString ChooseTableFile(const CString& ext, const CString& filter, const CString& proposed, CWnd* parent) {
-  CFileDialog dlg(TRUE, ext, proposed, OFN_HIDEREADONLY, filter, parent);
-  if (dlg.DoModal() != IDOK) return CString();
-  return dlg.GetPathName();
-}
 }  // namespace
 
 CJoukenKijunDlg::CJoukenKijunDlg(CWnd* parent) : CJoukenPageDlg(IDD, parent) {
@@ -164,10 +125,10 @@ void CJoukenKijunDlg::OnBugaFile() {
   CBuga* table = BugaOf(*m_pJouken, m_pJouken->SekisanKijun);
   if (!table) return;
   const CString ext = table->Extension();
-  const CString filter = Format("歩掛ファイル (*.%s)|*.%s|All Files (*.*)|*.*|", ext.c_str(), ext.c_str());
-  const CString path =
-      ChooseTableFile(ext, filter, ProposedFile(table->PathName, table->AppPath, table->ProposedName()), this);
-  if (path.IsEmpty() || !LoadTableFile(path, *table)) return;
+  const CString path = talcost::ChooseTableFile(
+      true, ext, talcost::BugaFileFilter(ext), talcost::ProposedFile(table->PathName, table->AppPath, table->ProposedName()),
+      this);
+  if (path.IsEmpty() || !talcost::LoadTableFile(path, *table)) return;
   m_strBugaEdition = table->Setumei;
   m_strBugaFile = table->FileName;
   UpdateData(FALSE);
@@ -176,9 +137,9 @@ void CJoukenKijunDlg::OnBugaFile() {
 void CJoukenKijunDlg::OnTankaFile() {
   CTanka* table = m_pJouken ? m_pJouken->Tables.m_pTanka : nullptr;
   if (!table) return;
-  const CString path = ChooseTableFile("tnk", "単価ファイル (*.tnk)|*.tnk|All Files (*.*)|*.*|",
-                                       ProposedFile(table->PathName, table->AppPath, "Tanka"), this);
-  if (path.IsEmpty() || !LoadTableFile(path, *table)) return;
+  const CString path = talcost::ChooseTableFile(true, "tnk", "単価ファイル (*.tnk)|*.tnk|All Files (*.*)|*.*|",
+                                                talcost::ProposedFile(table->PathName, table->AppPath, "Tanka"), this);
+  if (path.IsEmpty() || !talcost::LoadTableFile(path, *table)) return;
   m_strTankaEdition = table->Setumei;
   m_strTankaFile = table->FileName;
   UpdateData(FALSE);

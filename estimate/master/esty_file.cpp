@@ -1,7 +1,7 @@
 #include "estimate/master/esty_file.h"
 
+#include "estimate/dialogs/buga_editors.h"
 #include "estimate/model/tanka_version.h"
-#include "platform/core/format.h"
 #include "platform/core/not_built.h"
 
 CEstyFile::CEstyFile() {
@@ -38,27 +38,17 @@ void CEstyFile::SetAppPath(const CString& path) {
   m_Tanka.AppPath = path;
 }
 
-void CEstyFile::BugaSijoTankaDlgShow() { NotBuiltYet("市場単価の設定"); }
-void CEstyFile::BugaKensetusyouDlgShow() {
-  NotBuiltYet("国土交通省土木工事積算基準の歩掛設定");
-}
-void CEstyFile::BugaRockBoltDlgShow(int part) {
-  const char* const names[4] = {"［編成人員］", "［削孔工］", "［削孔ツールス損耗］", "［各工種］"};
-  if (part < 0 || part > 3) return;
-  NotBuiltYet(Format("ロックボルト工積算資料（参考）の歩掛設定　%s", names[part]).c_str());
-}
-void CEstyFile::BugaDobokuTankaDlgShow() { NotBuiltYet("土木工事積算標準単価の設定"); }
-void CEstyFile::BugaAirGurautoDlgShow() {
-  NotBuiltYet("エアグラウトドリル工法積算資料の歩掛設定");
-}
-void CEstyFile::BugaSoilNailsDlgShow() {
-  NotBuiltYet("SPソイルネイル工法積算資料の歩掛設定");
-}
-void CEstyFile::BugaNnfDlgShow() { NotBuiltYet("ノンフレーム工法 標準積算資料（簡易方式）の設定"); }
-void CEstyFile::BugaUtnDlgShow() { NotBuiltYet("ユニットネット工法 標準積算資料（簡易方式）の設定"); }
-void CEstyFile::BugaEsnDlgShow() { NotBuiltYet("ESネット工法 標準積算資料(簡易方式)の設定"); }
-void CEstyFile::BugaEghDlgShow() { NotBuiltYet("イーグルホールド技術資料(簡易方式)の設定"); }
-void CEstyFile::BugaHalDlgShow() { NotBuiltYet("HALUパネル工法 標準積算資料(簡易方式)の設定"); }
+void CEstyFile::BugaSijoTankaDlgShow() { ::BugaSijoTankaDlgShow(&m_BugaSijoTanka); }
+void CEstyFile::BugaKensetusyouDlgShow() { ::BugaKensetusyouDlgShow(&m_BugaKensetusyou); }
+void CEstyFile::BugaRockBoltDlgShow(int part) { ::BugaRockBoltDlgShow(&m_BugaRockBolt, part); }
+void CEstyFile::BugaDobokuTankaDlgShow() { ::BugaDobokuTankaDlgShow(&m_BugaDobokuTanka); }
+void CEstyFile::BugaAirGurautoDlgShow() { ::BugaAirGurautoDlgShow(&m_BugaAirGurauto); }
+void CEstyFile::BugaSoilNailsDlgShow() { ::BugaSoilNailsDlgShow(&m_BugaSoilNails); }
+void CEstyFile::BugaNnfDlgShow() { ::BugaNnfDlgShow(&m_BugaNnf); }
+void CEstyFile::BugaUtnDlgShow() { ::BugaUtnDlgShow(&m_BugaUtn); }
+void CEstyFile::BugaEsnDlgShow() { ::BugaEsnDlgShow(&m_BugaEsn); }
+void CEstyFile::BugaEghDlgShow() { ::BugaEghDlgShow(&m_BugaEgh); }
+void CEstyFile::BugaHalDlgShow() { ::BugaHalDlgShow(&m_BugaHal); }
 void CEstyFile::TankaDlgShow() { NotBuiltYet("労務費および機械運転経費"); }
 void CEstyFile::TankaSonmouDlgShow() { NotBuiltYet("削孔ツールス損耗費"); }
 void CEstyFile::TankaZairyouDlgShow() { NotBuiltYet("使用材料費"); }

@@ -20,16 +20,6 @@ int g_estArgc = 1;
 char g_estName[] = "desktop_tests";
 char* g_estArgv[] = {g_estName, nullptr};
 
-// Pixels that differ from the dialog's background: something is drawn.
-int InkPixels(const QImage& img) {
-  const QRgb back = img.pixel(1, 1);
-  int n = 0;
-  for (int y = 0; y < img.height(); y += 2)
-    for (int x = 0; x < img.width(); x += 2)
-      if (img.pixel(x, y) != back) ++n;
-  return n;
-}
-
 void Save(const QImage& img, const char* name) {
   img.save(QString::fromStdString(desktop_test::OutputDir() + "/" + name));
 }
@@ -65,7 +55,7 @@ TEST(EstimateConditionsPicture, EveryPageOfTwoStandards) {
       dlg.Item<CTabCtrl>(CJoukenGaisanDlg::IDC_TAB)->UserSelect(tab);
       const QImage img = plat::qt::GrabDialog(dlg);
       Save(img, ("estimate_conditions_" + std::to_string(kijun) + "_" + std::to_string(tab) + ".png").c_str());
-      EXPECT_GT(InkPixels(img), 2000) << kijun << " " << tab;
+      EXPECT_GT(desktop_test::InkPixels(img), 2000) << kijun << " " << tab;
     }
     dlg.DestroyWindow();
   }
@@ -87,7 +77,7 @@ TEST(EstimateConditionsPicture, CalendarRateAndMachineInformation) {
     ASSERT_TRUE(info.Create(CKikaiJouhouDlg::IDD));
     const QImage img = plat::qt::GrabDialog(info);
     Save(img, view ? "estimate_kikai_range.png" : "estimate_kikai_flow.png");
-    EXPECT_GT(InkPixels(img), 2000);
+    EXPECT_GT(desktop_test::InkPixels(img), 2000);
     info.DestroyWindow();
   }
 }

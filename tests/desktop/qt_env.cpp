@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,15 @@ const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 }  // namespace
 
 namespace desktop_test {
+int InkPixels(const QImage& img) {
+  const QRgb back = img.pixel(1, 1);
+  int n = 0;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2)
+      if (img.pixel(x, y) != back) ++n;
+  return n;
+}
+
 std::string OutputDir() {
   const auto dir = std::filesystem::current_path() / "desktop_out";
   std::filesystem::create_directories(dir);

@@ -4,7 +4,12 @@
 
 #include <string>
 
+class QImage;
+
 namespace desktop_test {
+// Pixels (every second one both ways) that differ from the picture's top-left
+// background: something is drawn.
+int InkPixels(const QImage& img);
 // A folder for rendered pictures and PDFs, made when missing.
 std::string OutputDir();
 // The standard output of a shell command (pdfinfo, pdftotext, pdftoppm).

@@ -4,6 +4,7 @@
 
 #include "estimate/master/esty_file.h"
 #include "estimate/model/tanka_version.h"
+#include "platform/core/desktop.h"
 #include "platform/core/ui.h"
 #include "tests/estimate/estimate_test_util.h"
 
@@ -52,18 +53,42 @@ TEST(EstyFile, TablesInLinkOrderAndTheApplicationFolder) {
   EXPECT_EQ(copy.m_BugaUtn.AppPath, "/opt/talusk/SystemData/");
 }
 
+// Every labour-rate table and the settings open their editor on the live
+// table; the rock-bolt launcher opens kinds 0-3 and nothing else; the
+// unit-price editors are not in yet.
 TEST(EstyFile, EditorLaunchers) {
   plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
   CEstyFile file;
+  const CBugaRockBolt before = file.m_BugaRockBolt;
   file.BugaRockBoltDlgShow(4);
   file.BugaRockBoltDlgShow(-1);
+  EXPECT_TRUE(desk->Dialogs().empty());
   EXPECT_TRUE(ui->Shown().empty());
-  file.BugaRockBoltDlgShow(2);
-  ASSERT_EQ(ui->Shown().size(), 1u);
-  EXPECT_GE(ui->Shown()[0].text.Find("［削孔ツールス損耗］"), 0);
+  for (int part = 0; part < 4; ++part) file.BugaRockBoltDlgShow(part);
+  file.BugaSijoTankaDlgShow();
   file.BugaKensetusyouDlgShow();
+  file.BugaDobokuTankaDlgShow();
+  file.BugaAirGurautoDlgShow();
+  file.BugaSoilNailsDlgShow();
+  file.BugaNnfDlgShow();
+  file.BugaUtnDlgShow();
+  file.BugaEsnDlgShow();
+  file.BugaEghDlgShow();
+  file.BugaHalDlgShow();
+  file.SetteiDlgShow();
+  const UINT ids[] = {4079, 4080, 4081, 4082, 4203, 4012, 4010, 4180, 4190, 4215, 4212, 4247, 4296, 4307, 4149};
+  ASSERT_EQ(desk->Dialogs().size(), std::size(ids));
+  for (size_t i = 0; i < std::size(ids); ++i) {
+    EXPECT_EQ(desk->Dialogs()[i].templateId, ids[i]);
+    EXPECT_EQ(desk->Dialogs()[i].result, IDCANCEL);
+  }
+  EXPECT_EQ(desk->Dialogs()[2].caption, "ロックボルト工積算資料（参考）の歩掛設定　［削孔ツールス損耗］");
+  EXPECT_EQ(file.m_BugaRockBolt.AsibaTanka, before.AsibaTanka);
+  EXPECT_TRUE(ui->Shown().empty());
+  file.TankaDlgShow();
   file.TankaSonmouDlgShow();
   file.m_Tanka.TankaKouzaiDlgShow(nullptr);
-  ASSERT_EQ(ui->Shown().size(), 4u);
+  ASSERT_EQ(ui->Shown().size(), 3u);
   for (const auto& call : ui->Shown()) EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0);
 }

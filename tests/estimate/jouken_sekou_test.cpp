@@ -13,8 +13,8 @@ using talcost::NO_VALUE;
 
 namespace {
 
-const std::string kEmptyKouzai = "00 00 00 " + kNV + " FFFFFFFF";
-const std::string kEmptyZairyou = "00 00 00 FFFFFFFF " + kNV + " 00";
+const std::string kSekouEmptyKouzai = "00 00 00 " + kNV + " FFFFFFFF";
+const std::string kSekouEmptyZairyou = "00 00 00 FFFFFFFF " + kNV + " 00";
 // A priced record "A" at 10 yen, no value, no remarks, and one "P" at 97 yen.
 const std::string kZaiA = "01 41 00 00 0A000000 " + kNV + " 00";
 const std::string kZaiP = "01 50 00 00 61000000 " + kNV + " 00";
@@ -25,9 +25,9 @@ const std::string kZaiP = "01 50 00 00 61000000 " + kNV + " 00";
 const std::string kRow1209 = Rep(kD0, 0) + kD1 + " " + Rep(kD0, 4) + kD1 + " " + kD1_25 + " " + kD1_5 + " " + kD2 +
                              " " + kD2_5 + " " + kD65;
 
-std::string State(CJoukenSekou& q) { return StoreV(q, 1209); }
+std::string SekouState(CJoukenSekou& q) { return StoreV(q, 1209); }
 
-CJoukenSekou Filled() {
+CJoukenSekou SekouFilled() {
   CJoukenSekou q;
   q.DeleteSakkoutyou();
   const double soil[5] = {4.0, 5.0, 0, 0, 0};
@@ -215,8 +215,8 @@ TEST(Kouzai, StoredSlotOrder) {
   k.GetZairyou(CKouzai::kDaiza)->SetData("A", "", "", 10, NO_VALUE, "");
   k.GetZairyou(CKouzai::kNut)->SetData("P", "", "", 97, NO_VALUE, "");
   k.KouzaiType = 1;
-  const std::string bytes = H({"01000000", kEmptyKouzai, Rep(kEmptyZairyou, 5), kZaiA, Rep(kEmptyZairyou, 4), kZaiP,
-                               Rep(kEmptyZairyou, 2)});
+  const std::string bytes = H({"01000000", kSekouEmptyKouzai, Rep(kSekouEmptyZairyou, 5), kZaiA, Rep(kSekouEmptyZairyou, 4), kZaiP,
+                               Rep(kSekouEmptyZairyou, 2)});
   EXPECT_EQ(ToHex(StoreV(k, 1209)), ToHex(bytes));
   CKouzai back;
   LoadV(back, bytes, 1209);
@@ -236,9 +236,9 @@ TEST(JoukenSekouArchive, EmptyQuantitiesAtTheCurrentVersion) {
                                "00000000",                       // no steel entries
                                kNV, "FFFFFFFF 00000000 00000000",  // coupler pitch, facing kind, options
                                "00000000 00000000",              // no slope-face rows, no scaffold rows
-                               kEmptyZairyou});                  // injection pipe
+                               kSekouEmptyZairyou});                  // injection pipe
   EXPECT_EQ(ToHex(StoreV(q, 1209)), ToHex(bytes));
-  CJoukenSekou back = Filled();
+  CJoukenSekou back = SekouFilled();
   LoadV(back, bytes, 1209);
   EXPECT_EQ(back.ArySakkoutyou.GetSize(), 0);
   EXPECT_EQ(back.AryNorimen.GetSize(), 0);
@@ -248,7 +248,7 @@ TEST(JoukenSekouArchive, EmptyQuantitiesAtTheCurrentVersion) {
 }
 
 TEST(JoukenSekouArchive, FilledQuantitiesRoundTripAndRefuseTruncation) {
-  CJoukenSekou q = Filled();
+  CJoukenSekou q = SekouFilled();
   const std::string bytes = StoreV(q, 1209);
   CJoukenSekou back;
   LoadV(back, bytes, 1209);
@@ -258,7 +258,7 @@ TEST(JoukenSekouArchive, FilledQuantitiesRoundTripAndRefuseTruncation) {
   EXPECT_EQ(back.GetNorimen(0)->Value2[2], 7.5);
   EXPECT_EQ(back.TyuunyuuPipe.Tanka, 97);
   ExpectEveryTruncationRefused<CJoukenSekou>(
-      bytes, 1209, [](CJoukenSekou& x) { x = Filled(); }, State);
+      bytes, 1209, [](CJoukenSekou& x) { x = SekouFilled(); }, SekouState);
 }
 
 TEST(JoukenSekouArchive, Version1099RepeatsTheLegacySteelEntryPerTier) {
@@ -268,12 +268,12 @@ TEST(JoukenSekouArchive, Version1099RepeatsTheLegacySteelEntryPerTier) {
               "01000000",                                          // legacy steel type 1
               kD1_5, "02000000 00000000 00000000",                 // coupler pitch, facing kind 2, options
               "00000000 00000000",                                 // no slope-face rows, no scaffold rows
-              kEmptyKouzai, kZaiA, Rep(kEmptyZairyou, 4),          // steel record, slots 0-4
+              kSekouEmptyKouzai, kZaiA, Rep(kSekouEmptyZairyou, 4),          // steel record, slots 0-4
               kZaiP,                                               // injection pipe
-              Rep(kEmptyZairyou, 7), kZaiA});                      // slots 6-13
+              Rep(kSekouEmptyZairyou, 7), kZaiA});                      // slots 6-13
   };
   for (int tiers : {3, 0, 1, -5}) {
-    CJoukenSekou q = Filled();
+    CJoukenSekou q = SekouFilled();
     LoadV(q, stream(tiers), 1099);
     const int expected = tiers < 2 ? 1 : tiers;
     ASSERT_EQ(q.AryKouzai.GetSize(), expected) << tiers;
@@ -291,12 +291,12 @@ TEST(JoukenSekouArchive, Version1099RepeatsTheLegacySteelEntryPerTier) {
     EXPECT_EQ(q.AryAsiba.GetSize(), 0);
   }
   // A tier count no pattern has is a damaged file.
-  CJoukenSekou q = Filled();
-  const std::string before = State(q);
+  CJoukenSekou q = SekouFilled();
+  const std::string before = SekouState(q);
   CMemFile f(stream(2000000000));
   CArchive ar(&f, CArchive::load);
   EXPECT_THROW(q.Serialize(ar, 1099), CArchiveException);
-  EXPECT_EQ(State(q), before);
+  EXPECT_EQ(SekouState(q), before);
 }
 
 TEST(JoukenSekouArchive, OlderLayouts) {
@@ -305,7 +305,7 @@ TEST(JoukenSekouArchive, OlderLayouts) {
     CJoukenSekou q;
     q.Kei = 9.0;
     LoadV(q, H({"00000000", Rep(kD0 + " " + kD0, 5), kD65, I(1), kD10, "00000000", kD1_5,
-                "FFFFFFFF 00000000 00000000", "00000000", kEmptyKouzai, Rep(kEmptyZairyou, 14)}),
+                "FFFFFFFF 00000000 00000000", "00000000", kSekouEmptyKouzai, Rep(kSekouEmptyZairyou, 14)}),
           900);
     EXPECT_EQ(q.Kei, 9.0);
     EXPECT_EQ(q.SigmaLB10, 10.0);
@@ -316,7 +316,7 @@ TEST(JoukenSekouArchive, OlderLayouts) {
     CJoukenSekou q;
     q.KasanJumoku = 4;
     LoadV(q, H({"00000000", Rep(kD0 + " " + kD0, 5), kD65, I(2), kD10, "05000000", kD1_5, "03000000 01000000",
-                "00000000", kEmptyKouzai, Rep(kEmptyZairyou, 5), kZaiP, Rep(kEmptyZairyou, 8)}),
+                "00000000", kSekouEmptyKouzai, Rep(kSekouEmptyZairyou, 5), kZaiP, Rep(kSekouEmptyZairyou, 8)}),
           726);
     EXPECT_EQ(q.KindHan, 3);
     EXPECT_EQ(q.KasanOption, 1);
@@ -331,8 +331,8 @@ TEST(JoukenSekouArchive, OlderLayouts) {
     CJoukenSekou q;
     q.KindHan = 7;
     LoadV(q, H({"01000000", Rep(kD0, 5), kD1, kD1_25, kD1_5, kD2,  // one row of version 414 (9 doubles)
-                Rep(kD0 + " " + kD0, 5), kD65, I(1), kD2_5, kD7_5, kD10, "06000000", kD1_5, kEmptyKouzai,
-                Rep(kEmptyZairyou, 5), kZaiP, Rep(kEmptyZairyou, 8)}),
+                Rep(kD0 + " " + kD0, 5), kD65, I(1), kD2_5, kD7_5, kD10, "06000000", kD1_5, kSekouEmptyKouzai,
+                Rep(kSekouEmptyZairyou, 5), kZaiP, Rep(kSekouEmptyZairyou, 8)}),
           414);
     EXPECT_EQ(q.GetSakkoutyou(0)->Pitch, 2.5);
     EXPECT_EQ(q.GetSakkoutyou(0)->Sakkoukei, 65.0);
@@ -343,8 +343,8 @@ TEST(JoukenSekouArchive, OlderLayouts) {
   {
     // 402: slots 0, 2, 3, 4, the pipe, slots 6-13.
     CJoukenSekou q;
-    LoadV(q, H({"00000000", Rep(kD0 + " " + kD0, 5), kD65, I(1), kD0, kD0, kD10, "04000000", kD1_5, kEmptyKouzai,
-                kZaiA, Rep(kEmptyZairyou, 3), kZaiP, Rep(kEmptyZairyou, 8)}),
+    LoadV(q, H({"00000000", Rep(kD0 + " " + kD0, 5), kD65, I(1), kD0, kD0, kD10, "04000000", kD1_5, kSekouEmptyKouzai,
+                kZaiA, Rep(kSekouEmptyZairyou, 3), kZaiP, Rep(kSekouEmptyZairyou, 8)}),
           402);
     EXPECT_EQ(q.GetKouzaiType(0), 0);
     EXPECT_EQ(q.AryKouzai[0]->GetZairyou(0)->Meisyou, CString("A"));
@@ -355,8 +355,8 @@ TEST(JoukenSekouArchive, OlderLayouts) {
     // 299: slots 0, 2, 3, 6, 7, 8, 10, 11, 12, 13 and no pipe record.
     CJoukenSekou q;
     q.TyuunyuuPipe.SetData("kept", "", "", 1, NO_VALUE, "");
-    LoadV(q, H({"00000000", Rep(kD0 + " " + kD0, 5), kD65, I(1), kD0, kD0, kD10, "00000000", kD1_5, kEmptyKouzai,
-                Rep(kEmptyZairyou, 3), kZaiA, Rep(kEmptyZairyou, 5), kZaiP}),
+    LoadV(q, H({"00000000", Rep(kD0 + " " + kD0, 5), kD65, I(1), kD0, kD0, kD10, "00000000", kD1_5, kSekouEmptyKouzai,
+                Rep(kSekouEmptyZairyou, 3), kZaiA, Rep(kSekouEmptyZairyou, 5), kZaiP}),
           299);
     EXPECT_EQ(q.AryKouzai[0]->GetZairyou(6)->Meisyou, CString("A"));
     EXPECT_EQ(q.AryKouzai[0]->GetZairyou(13)->Meisyou, CString("P"));
@@ -368,25 +368,25 @@ TEST(JoukenSekouArchive, OlderLayouts) {
 
 TEST(JoukenSekouArchive, HostileCountsAreRefused) {
   for (const char* count : {"FFFFFF7F", "FFFFFFFF"}) {
-    CJoukenSekou q = Filled();
-    const std::string before = State(q);
+    CJoukenSekou q = SekouFilled();
+    const std::string before = SekouState(q);
     CMemFile f(H({count}) + std::string(200, '\0'));
     CArchive ar(&f, CArchive::load);
     EXPECT_THROW(q.Serialize(ar, 1209), CArchiveException) << count;
-    EXPECT_EQ(State(q), before);
+    EXPECT_EQ(SekouState(q), before);
   }
 }
 
 TEST(JoukenSekou, AssignmentIsDeep) {
-  CJoukenSekou a = Filled();
-  const std::string before = State(a);
+  CJoukenSekou a = SekouFilled();
+  const std::string before = SekouState(a);
   CJoukenSekou b;
   b = a;
-  EXPECT_EQ(State(b), before);
+  EXPECT_EQ(SekouState(b), before);
   b.GetSakkoutyou(0)->ZenL = 1.0;
   b.AryKouzai[0]->KouzaiType = 0;
   b.GetNorimen(0)->Moji[0] = "x";
   b.AryAsiba[0]->Menseki = 0.0;
   b.TyuunyuuPipe.Tanka = 0;
-  EXPECT_EQ(State(a), before);
+  EXPECT_EQ(SekouState(a), before);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "estimate/model/settei.h"
+#include "platform/core/desktop.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "tests/estimate/estimate_test_util.h"
@@ -154,11 +155,13 @@ TEST(SetteiFile, WritingGoesThroughATemporaryFile) {
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Talcost.sti"});
 }
 
-TEST(SetteiDialog, NotInTheProgramYetLeavesTheSetting) {
+// The dialog closed without a choice (no script: cancelled) leaves the setting.
+TEST(SetteiDialog, ClosedWithoutOkLeavesTheSetting) {
   plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
   CSettei s;
   s.ZatuhiMarume = 1;
-  EXPECT_EQ(SetteiDlgShow(&s), 0);
+  EXPECT_EQ(SetteiDlgShow(&s), IDCANCEL);
   EXPECT_EQ(s.ZatuhiMarume, 1);
-  EXPECT_EQ(ui->Shown().size(), 1u);
+  EXPECT_EQ(ui->Shown().size(), 0u);
 }
