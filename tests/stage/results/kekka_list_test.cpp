@@ -6,6 +6,8 @@
 
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/jouken_gaisan.h"
+#include "facing/check/han_result.h"
+#include "facing/check/han_result_array.h"
 #include "tests/stage/results/results_fixture.h"
 
 namespace {
@@ -222,8 +224,8 @@ namespace {
 // A candidate's estimate with one slope-face row of a kind-0 frame: 35.25 m
 // at 8000 + 500 yen, 20 m a day (hokyo_pattern_gaisan_test.cpp works it:
 // 299625 yen, 1.8 working days). The list shows the member part of the run
-// (empty here: the run prices no member rows) and the "詳細" viewer is not
-// in the program yet.
+// (empty here: the run prices no member rows), the slope-face part and the
+// total; the "詳細" viewer is not in the program yet.
 TEST(KekkaList, TheCostAndDayCellsShowTheEstimateTotalsAndTheViewersSayTheyAreNotBuilt) {
   ResultCase t;
   CJoukenGaisan jouken;
@@ -234,10 +236,15 @@ TEST(KekkaList, TheCostAndDayCellsShowTheEstimateTotalsAndTheViewersSayTheyAreNo
   run->GetJoukenSekou().AddNorimen("範囲 1", "", "", 35.25, NO_VALUE, NO_VALUE, NO_VALUE, 500, 8000, -1, -1, -1, 20.0,
                                    NO_VALUE, NO_VALUE);
   t.At(0)->SetGaisanRes(run);
+  // A facing check on the candidate: its facing and total columns show too.
+  t.At(0)->GetHanResultArray(0)->Add(new CHanResult);
   run->Keisan(0, 1);
   ASSERT_NE(t.At(0)->GetGoukei(-1), -1);
   t.Run([&](DialogDriver& d) {
     EXPECT_EQ(Cell(d, KD::COL_COST, 1), t.At(0)->GetGoukeiMoji(0));
+    // (8000 + 500) yen × 35.25 m = 299625 yen of slope-face works, and no member rows.
+    EXPECT_EQ(Cell(d, KD::COL_COST_FACING, 1), "299,625");
+    EXPECT_EQ(Cell(d, KD::COL_COST_TOTAL, 1), "299,625");
     EXPECT_EQ(Cell(d, KD::COL_DAYS, 1), t.At(0)->GetKoyomiGoukeiMoji(0));
     EXPECT_EQ(Cell(d, KD::COL_COST, 2), "");
     ASSERT_TRUE(d.Enabled(KD::IDC_COST));
