@@ -135,8 +135,8 @@ TEST(GaisanPrint, DaysTablePlaces) {
   CKoujihiData* d = table.AddDataDays("削孔", "", "", "m", 10.0, 1, 1, 0.125, 1.25, 1.75, "前", "後");
   d->IsDays = 1;
   d->Utiwake.SetTitleDays(10, "第2号", "", "削孔 日数表", "", "");
-  run.SetPrintUtiwake(&table);
   Show(m, run);
+  run.SetPrintUtiwake(&table);
   m.GetJoukenGaisanCalc().KoyomiSitei = 1;
   m.GetJoukenGaisanCalc().KoyomiRate = 1.5;
   m.LinkPointer(&run);
