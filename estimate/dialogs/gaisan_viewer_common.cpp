@@ -3,6 +3,7 @@
 #include "estimate/dialogs/moji.h"
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/jouken_gaisan.h"
+#include "estimate/model/koujihi_data.h"
 #include "estimate/model/no_value.h"
 #include "platform/core/dialog.h"
 #include "platform/core/dialog_helpers.h"
@@ -64,6 +65,20 @@ void SetupCopyButton(CDialog& dlg, int id) {
 CString QuantityText(double value) {
   if (value == talcost::NO_VALUE) return CString();
   return Format("%.3lf", value);
+}
+
+void DayTexts(const CKoujihiData& d, CString out[3]) {
+  if (d.Days == talcost::NO_VALUE) {
+    for (int i = 0; i < 3; ++i) out[i] = "－";
+    return;
+  }
+  out[0] = GetValueMoji(d.DaysRate, 3, talcost::NO_VALUE);
+  out[1] = GetValueMoji(d.Days, 1, talcost::NO_VALUE);
+  out[2] = GetValueMoji(d.Koyomi, 1, talcost::NO_VALUE);
+}
+
+CString DayRemarks(const CKoujihiData& d, bool full, const char* sep) {
+  return full ? JoinPart(d.Bikou[0], d.Bikou[1], sep) : d.Bikou[1];
 }
 
 }  // namespace gaisanview

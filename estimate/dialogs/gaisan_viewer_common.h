@@ -41,5 +41,11 @@ void SendReport(UINT message, int kind);
 void SetupCopyButton(CDialog& dlg, int id);
 // The quantity as "%.3lf", empty for no value.
 CString QuantityText(double value);
+// Days per unit (3 decimals), working days and calendar days (1 decimal) of
+// a row; "－" in all three when its working days are not set.
+void DayTexts(const CKoujihiData& d, CString out[3]);
+// The remarks of a day row: both parts joined by sep when full is set, else
+// the second part alone.
+CString DayRemarks(const CKoujihiData& d, bool full, const char* sep);
 
 }  // namespace gaisanview

@@ -1,6 +1,7 @@
 // The estimate dialogs of the per-case manager: the conditions, the
 // calendar-day rate, the machine information, the breakdown viewers and the
 // error lists of a run.
+#include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_err_dlg.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "estimate/dialogs/jouken_gaisan_dlg.h"
@@ -51,7 +52,11 @@ int CEstyManager::ShowBreakdown(CGaisanRes* run, bool days) {
     return 0;
   }
   m_pGaisanRes = run;
-  if (days) return NotBuiltYet("施工日数(内訳)");
+  if (days) {
+    CGaisanSoukatuDaysDlg dlg;
+    dlg.SetResPointer(run);
+    return static_cast<int>(dlg.DoModal());
+  }
   CGaisanSoukatuDlg dlg;
   dlg.SetResPointer(run);
   return static_cast<int>(dlg.DoModal());

@@ -309,8 +309,7 @@ TEST(EstyManager, SetEstyPointerAndLinkPointer) {
 }
 
 // The checks of the two breakdowns, in order; a run that passes becomes the
-// run last shown and its viewer opens (the days viewer, not in the program
-// yet, says so).
+// run last shown and its viewer opens.
 TEST(EstyManager, BreakdownChecks) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
@@ -342,7 +341,7 @@ TEST(EstyManager, BreakdownChecks) {
       ui->ClearShown();
       const int result = days ? m.GaisanDaysSoukatuDlgShow(&run) : m.GaisanSoukatuDlgShow(&run);
       const char* expected = days ? c.dayText : c.cost;
-      if (!expected && !days) {
+      if (!expected) {
         // The summary opened and ended unscripted.
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_TRUE(ui->Shown().empty());
@@ -351,13 +350,8 @@ TEST(EstyManager, BreakdownChecks) {
       }
       EXPECT_EQ(result, 0);
       ASSERT_EQ(ui->Shown().size(), 1u);
-      if (expected) {
-        EXPECT_EQ(ui->Shown()[0].text, expected);
-        EXPECT_EQ(m.GetGaisanResShown(), nullptr);
-      } else {
-        EXPECT_EQ(ui->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0);
-        EXPECT_EQ(m.GetGaisanResShown(), &run);
-      }
+      EXPECT_EQ(ui->Shown()[0].text, expected);
+      EXPECT_EQ(m.GetGaisanResShown(), nullptr);
     }
   }
 }

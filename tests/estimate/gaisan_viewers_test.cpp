@@ -3,6 +3,7 @@
 // requests to the main window.
 #include <gtest/gtest.h>
 
+#include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_err_dlg.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "estimate/master/esty_file.h"
@@ -11,6 +12,7 @@
 #include "estimate/model/koujihi_data.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/desktop.h"
+#include "platform/core/format.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
@@ -39,9 +41,9 @@ struct PricedRun {
   CEstyFile file;
   CEstyManager manager;
   CGaisanRes run;
-  PricedRun() {
+  explicit PricedRun(int standard = 1) {
     manager.SetEstyPointer(&file);
-    run.CreateGaisan(1);
+    run.CreateGaisan(standard);
     const double soil[5] = {2.0, 0, 0, 0, 0};
     run.GetJoukenSekou().AddSakkoutyou(2.0, soil, 0.5, NO_VALUE, 2.0, 65.0);
     manager.LinkPointer(&run);
@@ -250,4 +252,113 @@ TEST(GaisanViewers, ScaffoldQuantities) {
             "1\t1.500\t2.250\t3.38\n2\t1.200\t3.000\t3.60\n計\t\t\t6.98\n");
   d.Click(IDC_GAISAN_COPY);
   EXPECT_EQ(plat::ClipboardText(), dlg.CopyText());
+}
+
+// The days summary of a soil-nail run (standard 4 computes days): the block
+// row with the day totals, a row without working days shows "－" three times
+// on screen and in the copy, the rate display, and kind 3 for print and Word.
+TEST(GaisanDaysViewers, SummaryRowsRateAndCopy) {
+  ViewerEnv env;
+  PricedRun p(4);
+  p.manager.GetJoukenGaisanCalc().KoyomiSitei = 1;
+  p.manager.GetJoukenGaisanCalc().KoyomiRate = 1.5;
+  p.manager.LinkPointer(&p.run);
+  p.run.Keisan(1, 1);
+  ASSERT_NE(p.run.GetDaysGoukei(), NO_VALUE);
+  const double days = p.run.GetDaysGoukei();
+  const double koyomi = p.run.GetKoyomiGoukei();
+  env.desktop->ScriptDialog(CGaisanSoukatuDaysDlg::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), IDC_GAISAN_SOUKATU_GRID);
+    EXPECT_EQ(d.Dialog().GetWindowText(), "施工日数(内訳)");
+    EXPECT_EQ(g.Grid()->GetMaxRows(), 18);
+    EXPECT_TRUE(d.Visible(IDC_GAISAN_RATE));
+    EXPECT_EQ(d.Text(IDC_GAISAN_RATE), "暦日換算率：1.500");
+    EXPECT_EQ(g.Text(2, 1), "鉄筋挿入工");
+    EXPECT_EQ(g.Text(9, 1), Format("%.1lf", koyomi));
+    EXPECT_EQ(g.Text(8, 1), Format("%.1lf", days));
+    EXPECT_EQ(g.Text(10, 1), "全1段");
+    // 芯材材料費 (row 3) has no working days.
+    EXPECT_EQ(g.Text(3, 3), "芯材材料費");
+    for (long c : {7, 8, 9}) EXPECT_EQ(g.Text(c, 3), "－") << c;
+    // 1 block row + 5 method rows, then the total.
+    EXPECT_EQ(g.Text(2, 7), "施工日数計");
+    EXPECT_EQ(g.Text(8, 7), Format("%.1lf", days));
+    ASSERT_TRUE(d.Click(IDC_GAISAN_COPY));
+    const CString text = plat::ClipboardText();
+    EXPECT_EQ(text.Find("施工日数 総括表（施工10m当たり）\n工種\t名称\t規格\t単位\t数量\t単位日数\t施工日数\t\t摘要\n"
+                        "\t\t\t\t\t\t稼動日数\t暦日数\t\n鉄筋挿入工\t"),
+              0);
+    EXPECT_GE(text.Find("\t芯材材料費\t"), 0);
+    EXPECT_GE(text.Find("\t－\t－\t－"), 0);
+    // The rate line closes the text without a line feed.
+    const CString rateLine = "\t\t\t\t\t\t暦日換算率：\t1.500";
+    EXPECT_EQ(text.Find(rateLine), text.GetLength() - rateLine.GetLength());
+    ASSERT_TRUE(d.Click(IDC_GAISAN_PRINT));
+    EXPECT_EQ(p.run.GetPrintUtiwake(), &static_cast<CGaisanSoukatuDaysDlg&>(d.Dialog()).GetSoukatu());
+    ASSERT_TRUE(d.Click(IDC_GAISAN_WORD));
+    EXPECT_EQ(env.Sent(UM_PRINT, 3), 1);
+    EXPECT_EQ(env.Sent(UM_WORD, 3), 1);
+    d.Click(IDOK);
+  });
+  EXPECT_EQ(p.manager.GaisanDaysSoukatuDlgShow(&p.run), IDOK);
+  EXPECT_EQ(p.run.GetPrintUtiwake(), nullptr);
+}
+
+// One day table: captions by the child's day title, "－" for unset days,
+// remarks (both parts for a row with its own day table, else the second
+// alone), drill-down and back, and no rate without estimate conditions.
+TEST(GaisanDaysViewers, DayTableDrillDownAndCopy) {
+  ViewerEnv env;
+  CGaisanRes run;
+  run.CreateGaisan(1);
+  CUtiwake table;
+  table.SetTitleDays(10, "第1号", "削孔工 単価表", "削孔工 日数表", "条件1", "条件2");
+  // 10 m at 0.125 days/m = 1.25 working days (printf makes 1.2), 1.75 calendar days (1.8).
+  CKoujihiData* own = table.AddDataDays("削孔", "φ65", "", "m", 10.0, 1, 1, 0.125, 1.25, 1.75, "前", "後");
+  own->IsDays = 1;
+  own->Utiwake.SetTitleDays(10, "第2号", "", "削孔 日数表", "", "");
+  own->Utiwake.AddDataDays("機械", "", "", "日", 1.0, 1, 1, 1.0, 1.0, 1.5, "", "");
+  own->Utiwake.AddDataDays("計", "", "", "", NO_VALUE, -1, -1, NO_VALUE, NO_VALUE, NO_VALUE, "", "");
+  table.AddDataDays("なし", "", "", "m", 10.0, 1, 1, NO_VALUE, NO_VALUE, NO_VALUE, "第1号", "");
+  table.AddDataDays("計", "", "", "", NO_VALUE, -1, -1, NO_VALUE, 1.25, 1.75, "", "");
+  CGaisanTankaDaysDlg dlg;
+  dlg.SetUtiwakePointer(&run, &table);
+  ASSERT_TRUE(dlg.Create(CGaisanTankaDaysDlg::IDD));
+  DialogDriver d(dlg);
+  GridDriver g(dlg, IDC_GAISAN_GRID);
+  EXPECT_EQ(d.Text(IDC_GAISAN_LABEL), "第1号");
+  EXPECT_EQ(d.Text(IDC_GAISAN_JOUKEN), "条件1、条件2");
+  EXPECT_FALSE(d.Visible(IDC_GAISAN_RATE));
+  EXPECT_EQ(g.Text(1, GRID_HEADER), "削孔工 日数表");
+  EXPECT_EQ(g.Grid()->GetMaxRows(), 13);
+  CSpreadSheet60& s = *g.Grid();
+  s.SetCol(1);
+  s.SetRow(1);
+  EXPECT_EQ(s.GetTypeButtonText(), "日数表");
+  const std::vector<const char*> row1 = {"削孔", "φ65", "m", "10.000", "0.125", "1.2", "1.8", "前\n後"};
+  for (size_t c = 0; c < row1.size(); ++c) EXPECT_EQ(g.Text(static_cast<long>(c + 2), 1), row1[c]) << c;
+  for (long c : {6, 7, 8}) EXPECT_EQ(g.Text(c, 2), "－");
+  EXPECT_EQ(g.Text(9, 2), "");  // no own table: the empty second part alone
+  d.Click(IDC_GAISAN_COPY);
+  EXPECT_EQ(plat::ClipboardText(),
+            "第1号\t削孔工 日数表\t\t\t\t\t条件1、条件2\n"
+            "名称\t規格\t単位\t数量\t単位日数\t施工日数\t\t摘要\n"
+            "\t\t\t\t\t稼動日数\t暦日数\t\n"
+            "削孔\tφ65\tm\t10.000\t0.125\t1.2\t1.8\t前、後\n"
+            "なし\t\tm\t10.000\t－\t－\t－\n"
+            "計\t\t\t\t\t1.2\t1.8\n");
+  // The last row never drills down; row 1 does, and back returns.
+  g.Click(1, 3);
+  EXPECT_EQ(dlg.GetShown(), &table);
+  EXPECT_FALSE(d.Enabled(IDC_GAISAN_BACK));
+  g.Click(1, 1);
+  EXPECT_EQ(dlg.GetShown(), &own->Utiwake);
+  EXPECT_EQ(g.Text(1, GRID_HEADER), "削孔 日数表");
+  EXPECT_TRUE(d.Enabled(IDC_GAISAN_BACK));
+  d.Click(IDC_GAISAN_PRINT);
+  EXPECT_EQ(run.GetPrintUtiwake(), &own->Utiwake);
+  EXPECT_EQ(env.Sent(UM_PRINT, 3), 1);
+  d.Click(IDC_GAISAN_BACK);
+  EXPECT_EQ(dlg.GetShown(), &table);
+  EXPECT_FALSE(d.Enabled(IDC_GAISAN_BACK));
 }
