@@ -36,10 +36,7 @@ INT_PTR CGaisanSoukatuDlg::DoModal() {
 void CGaisanSoukatuDlg::ReleaseTables() {
   if (!m_bOpened) return;
   m_bOpened = false;
-  m_Soukatu.RemoveAllKoujihi();
-  if (!m_pRes) return;
-  m_pRes->SetPrintUtiwake(nullptr);
-  m_pRes->RemoveAllUti();
+  ReleaseSoukatu(m_Soukatu, m_pRes);
 }
 
 BOOL CGaisanSoukatuDlg::OnInitDialog() {
@@ -101,14 +98,7 @@ void CGaisanSoukatuDlg::WriteRow(long row, const CKoujihiData& d) {
 }
 
 void CGaisanSoukatuDlg::OnRowButton(long row) {
-  if (row < 1 || !m_pRes || !m_pRes->GetGaisan()) return;
-  const CUtiwake& method = m_pRes->GetGaisan()->m_Soukatu;
-  const CGaisanHanBase* han = m_pRes->GetGaisanHan();
-  const long m = method.GetSize();
-  const long f = m_pRes->IsHan() && han ? han->m_Soukatu.GetSize() : 0;
-  CKoujihiData* data = nullptr;
-  if (row >= 2 && row <= m) data = method.GetAt(static_cast<int>(row - 2));
-  else if (row > m + 1 && row < m + f + 1) data = han->m_Soukatu.GetAt(static_cast<int>(row - m - 2));
+  CKoujihiData* data = SoukatuRowOf(m_pRes, row);
   if (!data) return;
   if (data->IsUtiwake) {
     CGaisanTankaDlg dlg(this);

@@ -53,6 +53,24 @@ void ShowKoyomiRate(CDialog& dlg, int id, const CGaisanRes* res) {
   text->ShowWindow(shown ? SW_SHOW : SW_HIDE);
 }
 
+CKoujihiData* SoukatuRowOf(const CGaisanRes* res, long row) {
+  if (row < 1 || !res || !res->GetGaisan()) return nullptr;
+  const CUtiwake& method = res->GetGaisan()->m_Soukatu;
+  const CGaisanHanBase* han = res->GetGaisanHan();
+  const long m = method.GetSize();
+  const long f = res->IsHan() && han ? han->m_Soukatu.GetSize() : 0;
+  if (row >= 2 && row <= m) return method.GetAt(static_cast<int>(row - 2));
+  if (row > m + 1 && row < m + f + 1) return han->m_Soukatu.GetAt(static_cast<int>(row - m - 2));
+  return nullptr;
+}
+
+void ReleaseSoukatu(CUtiwake& own, CGaisanRes* res) {
+  own.RemoveAllKoujihi();
+  if (!res) return;
+  res->SetPrintUtiwake(nullptr);
+  res->RemoveAllUti();
+}
+
 void SendReport(UINT message, int kind) {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, static_cast<WPARAM>(kind), 0);
 }

@@ -35,6 +35,13 @@ void SetRowButton(CSpreadSheet60& g, long row, const CString& caption);
 CString KoyomiRateText(const CGaisanRes* res);
 // Shows text 2362 with the rate, or hides it without conditions.
 void ShowKoyomiRate(CDialog& dlg, int id, const CGaisanRes* res);
+// The estimate row behind summary grid row r: rows 2 to M the method
+// estimate's rows r - 2, rows M + 2 to M + F the facing-works rows r - M - 2
+// (M and F the sizes of their tables); null for other rows.
+CKoujihiData* SoukatuRowOf(const CGaisanRes* res, long row);
+// What a summary viewer leaves when it ends: its own rows, the run's
+// breakdown tables and the run's record of the table to print.
+void ReleaseSoukatu(CUtiwake& own, CGaisanRes* res);
 // Sends UM_PRINT or UM_WORD with the report kind to the main window.
 void SendReport(UINT message, int kind);
 // The copy button's picture and tooltip.

@@ -145,7 +145,9 @@ TEST(WordEsty, PageFittingOfCostAndDayTables) {
     EXPECT_EQ(first, perPage) << days;
     EXPECT_EQ(w.Count("ＳｅｔＲｅｔｕｒｎ"), 2u) << days;
     EXPECT_EQ(w.Count("ＺＰ＿ＴＩＴＬＥ"), 3u);
-    if (days) EXPECT_EQ(w.Count("ＺＰ＿ＤＡＹ＿ＦＯＯＴ"), 3u);
+    if (days) {
+      EXPECT_EQ(w.Count("ＺＰ＿ＤＡＹ＿ＦＯＯＴ"), 3u);
+    }
     w.ExpectAllInTemplate();
   }
 }
@@ -220,8 +222,12 @@ TEST(WordEsty, ScaffoldGroupsAndTotals) {
       EXPECT_EQ(w.At(2, "Ｂ１"), "1.000");
       EXPECT_EQ(w.At(2, "Ａ１"), "2.00");
     }
-    if (c.n == 52) EXPECT_EQ(w.At(18, "Ｎｏ３"), "51");
-    if (c.n == 0) EXPECT_EQ(w.At(2, "Ｎｏ１"), "");
+    if (c.n == 52) {
+      EXPECT_EQ(w.At(18, "Ｎｏ３"), "51");
+    }
+    if (c.n == 0) {
+      EXPECT_EQ(w.At(2, "Ｎｏ１"), "");
+    }
     w.ExpectAllInTemplate();
   }
 }
