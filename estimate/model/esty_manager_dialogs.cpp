@@ -1,6 +1,9 @@
-// The estimate dialogs of the per-case manager. The breakdown viewers are not
-// in the program yet: their entry points make their checks, then say so and
-// report failure (a result of 0).
+// The estimate dialogs of the per-case manager: the conditions, the
+// calendar-day rate, the machine information, the breakdown viewers and the
+// error lists of a run.
+#include "estimate/dialogs/gaisan_days_dlgs.h"
+#include "estimate/dialogs/gaisan_err_dlg.h"
+#include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "estimate/dialogs/jouken_gaisan_dlg.h"
 #include "estimate/dialogs/jouken_koyomi_dlg.h"
 #include "estimate/dialogs/kikai_jouhou_dlg.h"
@@ -49,21 +52,31 @@ int CEstyManager::ShowBreakdown(CGaisanRes* run, bool days) {
     return 0;
   }
   m_pGaisanRes = run;
-  return NotBuiltYet(days ? "施工日数(内訳)" : "概算工事費（内訳）");
+  if (days) {
+    CGaisanSoukatuDaysDlg dlg;
+    dlg.SetResPointer(run);
+    return static_cast<int>(dlg.DoModal());
+  }
+  CGaisanSoukatuDlg dlg;
+  dlg.SetResPointer(run);
+  return static_cast<int>(dlg.DoModal());
 }
 
 int CEstyManager::GaisanSoukatuDlgShow(CGaisanRes* run) { return ShowBreakdown(run, false); }
 
 int CEstyManager::GaisanDaysSoukatuDlgShow(CGaisanRes* run) { return ShowBreakdown(run, true); }
 
-int CEstyManager::GaisanErrDlgShow(CGaisanRes* run) {
+namespace {
+int ShowGaisanErrors(CGaisanRes* run, int mode) {
   if (!run) return 0;
-  return NotBuiltYet("概算工事費のエラー情報");
+  CGaisanErrDlg dlg;
+  dlg.SetGaisanPointer(run->GetGaisan(), run->GetGaisanHan(), mode);
+  return static_cast<int>(dlg.DoModal());
 }
+}  // namespace
 
-int CEstyManager::GaisanDaysErrDlgShow(CGaisanRes* run) {
-  if (!run) return 0;
-  return NotBuiltYet("概算工事費のエラー情報（施工日数）");
-}
+int CEstyManager::GaisanErrDlgShow(CGaisanRes* run) { return ShowGaisanErrors(run, 0); }
+
+int CEstyManager::GaisanDaysErrDlgShow(CGaisanRes* run) { return ShowGaisanErrors(run, 1); }
 
 void CEstyManager::ZairyouDlgShow() { NotBuiltYet("材料説明図"); }

@@ -7,7 +7,7 @@
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/koujihi_data.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
+#include "platform/core/file.h"
 #include "platform/core/print_job.h"
 
 namespace {
@@ -173,19 +173,32 @@ void CEstyManager::BuildPrintGaisanDays(CGaisanPrintSink& out, CStringArray& lis
   PrintGaisanDaysUtiwake(out, list, *table);
 }
 
-// The print library's page output is not in the program yet: with something
-// to print the entry points say so; with nothing recorded they print nothing.
+namespace {
+// One job on the print library: the list it lends is the one the section
+// printer fills; the forms come from the program's "PrnFiles" folder.
+template <class Build>
+void RunGaisanPrintJob(CInsAll3& ins, Build build) {
+  CStringArray list;
+  list.SetSize(20);
+  ins.SetStart(&list, plat::ExecutableFolder() + "PrnFiles/");
+  CGaisanPrintJob job(ins);
+  build(job, list);
+  ins.SetEnd();
+}
+}  // namespace
+
+// With nothing recorded nothing is printed.
 void CEstyManager::PrintGaisan(CInsAll3* ins) {
   if (!ins || !GetPrintTable()) return;
-  NotBuiltYet("概算工事費の印刷");
+  RunGaisanPrintJob(*ins, [this](CGaisanPrintSink& out, CStringArray& list) { BuildPrintGaisan(out, list); });
 }
 
 void CEstyManager::PrintGaisanAsiba(CInsAll3* ins) {
   if (!ins || !m_pGaisanRes) return;
-  NotBuiltYet("足場工の印刷");
+  RunGaisanPrintJob(*ins, [this](CGaisanPrintSink& out, CStringArray& list) { BuildPrintGaisanAsiba(out, list); });
 }
 
 void CEstyManager::PrintGaisanDays(CInsAll3* ins) {
   if (!ins || !GetPrintTable()) return;
-  NotBuiltYet("施工日数の印刷");
+  RunGaisanPrintJob(*ins, [this](CGaisanPrintSink& out, CStringArray& list) { BuildPrintGaisanDays(out, list); });
 }

@@ -1,5 +1,9 @@
 #include "estimate/model/gaisan_print.h"
 
+#include <cstdlib>
+
+#include "platform/core/print_job.h"
+
 #include <string>
 
 #include "platform/core/format.h"
@@ -36,3 +40,13 @@ CString AdjustPointNumBlank(double value, int, int decimals, double blank) {
   if (text == "-0") text = "0";
   return CString(text);
 }
+
+// The block reads the job's own list, which is the one the section printers
+// fill: the list argument is that same list.
+void CGaisanPrintJob::SetPage(const CString& form, const CString& block, const CStringArray&) {
+  m_ins.SetPage(form, 1, block);
+}
+
+void CGaisanPrintJob::SetReturn() { m_ins.SetReturn(); }
+
+int CGaisanPrintJob::RoomLeft() const { return std::abs(m_ins.m_nBottom) - std::abs(m_ins.m_nPos); }

@@ -57,6 +57,21 @@ class CGaisanPrintRecorder : public CGaisanPrintSink {
   std::vector<Step> m_steps;
 };
 
+class CInsAll3;
+
+// The print job's side: each block is placed below the last one, a block
+// that does not fit opens a new page, and the room left is the job's.
+class CGaisanPrintJob : public CGaisanPrintSink {
+ public:
+  explicit CGaisanPrintJob(CInsAll3& ins) : m_ins(ins) {}
+  void SetPage(const CString& form, const CString& block, const CStringArray& list) override;
+  void SetReturn() override;
+  int RoomLeft() const override;
+
+ private:
+  CInsAll3& m_ins;
+};
+
 // A number with a fixed number of decimals, trailing zeros (and a bare
 // point) cut; empty for the blank value.
 CString AdjustPointNumBlank(double value, int width, int decimals, double blank);

@@ -26,6 +26,7 @@ class CStage2;
 class CStage3;
 class CStage4;
 class CStageBase;
+class CUtiwake;
 class CWordOutModule;
 
 class CStagePrintWord {
@@ -119,6 +120,12 @@ class CStagePrintWord {
   void WordStage2Myu();
   void WordHanDirect(int param);
   void WordStage1WakuKaju();
+  // The estimate reports' table writers: a cost table and a day table, each
+  // followed by its breakdowns, and the scaffolding quantity table.
+  void WordEstySub(const CUtiwake* table);
+  void WordEstyDaySub(const CUtiwake* table);
+  void WordEstyAsibaSub();
+  void WordEstyHeader(const CUtiwake& table, const CString& title);
 
   // ---- The facing chapters ----
   // The facing-result arrays the chapters report: the first always, the

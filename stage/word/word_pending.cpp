@@ -3,17 +3,15 @@
 #include "platform/core/not_built.h"
 #include "stage/word/stage_print_word.h"
 
-// None of the writers below is in yet; a writer that arrives answers true here.
-bool CStagePrintWord::IsWriterBuilt(int /*stage*/, int type) { return type == 5; }
+// The writers in the program: the estimate reports (types 1-3) and the facing
+// report (type 5); none of the writers below is in yet.
+bool CStagePrintWord::IsWriterBuilt(int /*stage*/, int type) { return type == 1 || type == 2 || type == 3 || type == 5; }
 
 void CStagePrintWord::WordStage0() { NotBuiltYet("Word出力：報告書"); }
 void CStagePrintWord::WordStage1() { NotBuiltYet("Word出力：安定解析"); }
 void CStagePrintWord::WordStage2() { NotBuiltYet("Word出力：補強材の配置"); }
 void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
 void CStagePrintWord::WordStage4() { NotBuiltYet("Word出力：施工中の安定解析"); }
-void CStagePrintWord::WordEsty() { NotBuiltYet("Word出力：概算工事費"); }
-void CStagePrintWord::WordEstyAsiba() { NotBuiltYet("Word出力：足場の概算工事費"); }
-void CStagePrintWord::WordEstyDay() { NotBuiltYet("Word出力：施工日数"); }
 void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
 void CStagePrintWord::WordHanReportFrameDkf() { NotBuiltYet("Word出力：台形のり枠工計算書"); }
 void CStagePrintWord::WordHanReportFrameRtf() { NotBuiltYet("Word出力：RTフレーム計算書"); }

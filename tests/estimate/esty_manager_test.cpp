@@ -268,11 +268,12 @@ TEST(EstyManager, DialogsNotInTheProgramYetSaySoAndFail) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
   CGaisanRes run;
-  EXPECT_EQ(m.GaisanErrDlgShow(&run), 0);
-  EXPECT_EQ(m.GaisanDaysErrDlgShow(&run), 0);
+  // The error lists open (and end as their close button does).
+  EXPECT_EQ(m.GaisanErrDlgShow(&run), IDCANCEL);
+  EXPECT_EQ(m.GaisanDaysErrDlgShow(&run), IDCANCEL);
   m.ZairyouDlgShow();
   const auto& shown = ui->Shown();
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 1u);
   for (const MessageBoxCall& call : shown)
     EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0) << call.text.str();
   // Null runs and print jobs: nothing happens.
@@ -308,7 +309,7 @@ TEST(EstyManager, SetEstyPointerAndLinkPointer) {
 }
 
 // The checks of the two breakdowns, in order; a run that passes becomes the
-// run last shown and its viewer (not in the program yet) says so.
+// run last shown and its viewer opens.
 TEST(EstyManager, BreakdownChecks) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
@@ -332,22 +333,25 @@ TEST(EstyManager, BreakdownChecks) {
   };
   for (const Case& c : cases) {
     run.SetKouzaiKonzai(c.mixed);
-    run.GetGaisan()->m_Soukatu.Goukei = c.total;
-    run.GetGaisan()->m_Soukatu.DaysGoukei = c.days;
     run.SetErr(137, c.utn);
     for (int days = 0; days < 2; ++days) {
+      // The summary's rerun of the estimate clears these again.
+      run.GetGaisan()->m_Soukatu.Goukei = c.total;
+      run.GetGaisan()->m_Soukatu.DaysGoukei = c.days;
       ui->ClearShown();
       const int result = days ? m.GaisanDaysSoukatuDlgShow(&run) : m.GaisanSoukatuDlgShow(&run);
+      const char* expected = days ? c.dayText : c.cost;
+      if (!expected) {
+        // The summary opened and ended unscripted.
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(ui->Shown().empty());
+        EXPECT_EQ(m.GetGaisanResShown(), &run);
+        continue;
+      }
       EXPECT_EQ(result, 0);
       ASSERT_EQ(ui->Shown().size(), 1u);
-      const char* expected = days ? c.dayText : c.cost;
-      if (expected) {
-        EXPECT_EQ(ui->Shown()[0].text, expected);
-        EXPECT_EQ(m.GetGaisanResShown(), nullptr);
-      } else {
-        EXPECT_EQ(ui->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0);
-        EXPECT_EQ(m.GetGaisanResShown(), &run);
-      }
+      EXPECT_EQ(ui->Shown()[0].text, expected);
+      EXPECT_EQ(m.GetGaisanResShown(), nullptr);
     }
   }
 }

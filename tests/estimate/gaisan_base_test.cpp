@@ -333,12 +333,15 @@ TEST(EstimateText, MoneyAndValueTexts) {
   };
   for (const Money& m : {Money{-1, -1, ""}, Money{0, -1, "0"}, Money{999, -1, "999"}, Money{1000, -1, "1,000"},
                          Money{1234567, -1, "1,234,567"}, Money{-1234567, 0, "-1,234,567"},
-                         Money{INT_MIN, 0, "-2,147,483,648"}, Money{5, 5, ""}})
+                         Money{INT_MIN, 0, "-2,147,483,648"}, Money{5, 5, ""},
+                         Money{-123456, -1, "-123,456"}})
     EXPECT_EQ(GetKingakuMoji(m.value, m.blank), CString(m.text)) << m.value;
   EXPECT_EQ(GetValueMoji(NO_VALUE, 1, NO_VALUE), CString(""));
   EXPECT_EQ(GetValueMoji(3.14159, 3, NO_VALUE), CString("3.142"));
   EXPECT_EQ(GetValueMoji(2.0, 1, NO_VALUE), CString("2.0"));
   EXPECT_EQ(GetValueMoji(7.0, 0, NO_VALUE), CString("7"));
+  EXPECT_EQ(GetValueMoji(1.5, 3, NO_VALUE), CString("1.500"));
+  EXPECT_EQ(GetValueMoji(9e32, 0, NO_VALUE).Left(1), CString("9"));  // only -9e32 is the blank
   EXPECT_EQ(GetValueMoji(0.5, 1, 0.5), CString(""));
 }
 

@@ -135,8 +135,8 @@ TEST(GaisanPrint, DaysTablePlaces) {
   CKoujihiData* d = table.AddDataDays("削孔", "", "", "m", 10.0, 1, 1, 0.125, 1.25, 1.75, "前", "後");
   d->IsDays = 1;
   d->Utiwake.SetTitleDays(10, "第2号", "", "削孔 日数表", "", "");
-  run.SetPrintUtiwake(&table);
   Show(m, run);
+  run.SetPrintUtiwake(&table);
   m.GetJoukenGaisanCalc().KoyomiSitei = 1;
   m.GetJoukenGaisanCalc().KoyomiRate = 1.5;
   m.LinkPointer(&run);
@@ -226,8 +226,8 @@ TEST(GaisanPrint, ScaffoldTableOfMoreThan51Rows) {
   EXPECT_EQ(out.Steps().back().list[5], "104");
 }
 
-// With nothing recorded nothing is printed; with a table the page output of
-// the print library is not in the program yet and says so.
+// With nothing recorded nothing is printed; with a table each entry point
+// lays its blocks out on pages from the shipped forms, one job each.
 TEST(GaisanPrint, EntryPoints) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
@@ -242,18 +242,34 @@ TEST(GaisanPrint, EntryPoints) {
   m.BuildPrintGaisanDays(out, list);
   EXPECT_TRUE(ui->Shown().empty());
   EXPECT_TRUE(out.Steps().empty());
+  EXPECT_TRUE(ins.GetCalls().empty());
   CGaisanRes run;
   run.CreateGaisan(0);
   Show(m, run);
   m.PrintGaisan(&ins);  // no table to print
-  EXPECT_TRUE(ui->Shown().empty());
-  run.SetPrintUtiwake(&run.GetGaisan()->m_Soukatu);
-  m.PrintGaisan(&ins);
-  m.PrintGaisanDays(&ins);
-  m.PrintGaisanAsiba(&ins);
-  ASSERT_EQ(ui->Shown().size(), 3u);
-  EXPECT_GE(ui->Shown()[0].text.Find("概算工事費の印刷"), 0);
   EXPECT_TRUE(ins.GetCalls().empty());
+  // A cost table whose one row has a breakdown: the child on a page of its own.
+  CUtiwake table;
+  table.SetTitleDays(10, "第1号", "削孔工 単価表", "削孔工 日数表", "条件", "");
+  CKoujihiData* row = table.AddDataDays("削孔", "", "", "m", 10.0, 100, 1000, 0.125, 1.25, 1.75, "", "");
+  row->IsUtiwake = 1;
+  row->IsDays = 1;
+  row->Utiwake.SetTitleDays(10, "第2号", "削孔 単価表", "削孔 日数表", "", "");
+  row->Utiwake.AddData("計", "", "", "", NO_VALUE, -1, 1000, "", "");
+  run.SetPrintUtiwake(&table);
+  for (int kind = 1; kind <= 3; ++kind) {
+    ASSERT_TRUE(ins.BeginPrinting());
+    if (kind == 1) m.PrintGaisan(&ins);
+    if (kind == 2) m.PrintGaisanAsiba(&ins);
+    if (kind == 3) m.PrintGaisanDays(&ins);
+    EXPECT_TRUE(ins.GetErrors().empty()) << (ins.GetErrors().empty() ? "" : ins.GetErrors()[0].str());
+    EXPECT_FALSE(ins.IsJobOpen());
+    EXPECT_EQ(ins.GetPageCount(), kind == 2 ? 1 : 2) << kind;
+    ASSERT_FALSE(ins.GetCalls().empty());
+    EXPECT_EQ(ins.GetCalls()[0].formFolder.Right(9), "PrnFiles/");
+    ins.EndPrinting();
+  }
+  EXPECT_TRUE(ui->Shown().empty());
 }
 
 TEST(GaisanPrint, NumberTexts) {

@@ -242,23 +242,25 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
     const char* shows;
     std::function<void(CCase&, CHokyoPattern*)> call;
     bool needsPattern;
+    UINT dialog;  // the viewer that opens; 0: not in the program yet
   } rows[] = {
-      {"概算工事費（内訳）", [](CCase& c, CHokyoPattern* p) { c.GaisanUtiwakeDlgShow(p); }, true},
-      {"概算工事費のエラー情報", [](CCase& c, CHokyoPattern* p) { c.GaisanErrDlgShow(p); }, true},
-      {"施工日数(内訳)", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysUtiwakeDlgShow(p); },
-       true},
-      {"概算工事費のエラー情報（施工日数）", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysErrDlgShow(p); }, true},
-      {"材料説明図", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false},
+      {"概算工事費（内訳）", [](CCase& c, CHokyoPattern* p) { c.GaisanUtiwakeDlgShow(p); }, true, 4210},
+      {"概算工事費のエラー情報", [](CCase& c, CHokyoPattern* p) { c.GaisanErrDlgShow(p); }, true, 4150},
+      {"施工日数(内訳)", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysUtiwakeDlgShow(p); }, true, 4239},
+      {"概算工事費のエラー情報", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysErrDlgShow(p); }, true, 4150},
+      {"材料説明図", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.shows);
     CCase c;
     CHokyoPattern pattern;
     plat::ScopedHeadlessUi ui;
+    plat::ScopedHeadlessDesktop desk;
     if (r.needsPattern) {
       r.call(c, nullptr);  // no pattern: nothing to show
       r.call(c, &pattern);  // no estimate run: nothing to show
       EXPECT_TRUE(ui->Shown().empty());
+      EXPECT_TRUE(desk->Dialogs().empty());
       // A run with its totals passes the breakdowns' checks.
       auto* run = new CGaisanRes;
       run->CreateGaisan(0);
@@ -267,8 +269,15 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
       pattern.SetGaisanRes(run);
     }
     r.call(c, &pattern);
-    ASSERT_EQ(ui->Shown().size(), 1u);
-    EXPECT_EQ(ui->Shown()[0].text, NotBuiltText(r.shows));
+    if (r.dialog) {
+      EXPECT_TRUE(ui->Shown().empty());
+      ASSERT_EQ(desk->Dialogs().size(), 1u);
+      EXPECT_EQ(desk->Dialogs()[0].templateId, r.dialog);
+      EXPECT_EQ(desk->Dialogs()[0].caption, r.shows);
+    } else {
+      ASSERT_EQ(ui->Shown().size(), 1u);
+      EXPECT_EQ(ui->Shown()[0].text, NotBuiltText(r.shows));
+    }
   }
   // The machine dialog: the document shown when it closes becomes the case's
   // source, except the old edition; the range view changes nothing.

@@ -225,8 +225,8 @@ namespace {
 // at 8000 + 500 yen, 20 m a day (hokyo_pattern_gaisan_test.cpp works it:
 // 299625 yen, 1.8 working days). The list shows the member part of the run
 // (empty here: the run prices no member rows), the slope-face part and the
-// total; the "詳細" viewer is not in the program yet.
-TEST(KekkaList, TheCostAndDayCellsShowTheEstimateTotalsAndTheViewersSayTheyAreNotBuilt) {
+// total; "工事費詳細" opens the cost summary 4210.
+TEST(KekkaList, TheCostAndDayCellsShowTheEstimateTotalsAndTheCostButtonOpensTheSummary) {
   ResultCase t;
   CJoukenGaisan jouken;
   auto* run = new CGaisanRes;
@@ -251,7 +251,7 @@ TEST(KekkaList, TheCostAndDayCellsShowTheEstimateTotalsAndTheViewersSayTheyAreNo
     d.Click(KD::IDC_COST);
     d.Click(KD::IDC_CLOSE);
   });
-  ASSERT_GE(t.Boxes(), 1u);
-  EXPECT_EQ(t.Box(0).Find("この機能はまだ組み込まれていません。"), 0) << t.Box(0).str();
+  EXPECT_EQ(t.Runs(4210), 1);
+  EXPECT_EQ(t.Boxes(), 0u) << t.Box(0).str();
 }
 }  // namespace

@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "estimate/dialogs/gaisan_days_dlgs.h"
+#include "estimate/dialogs/gaisan_err_dlg.h"
+#include "estimate/dialogs/gaisan_viewer_common.h"
+#include "estimate/dialogs/moji.h"
+#include "estimate/model/gaisan_res.h"
+#include "estimate/model/jouken_gaisan.h"
+#include "estimate/model/koujihi_data.h"
+#include "platform/core/dialog_helpers.h"
+#include "platform/core/format.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/sheet_helpers.h"
+
+using namespace gaisanview;
+
+namespace {
+// Rows with their own day table, a quantity table or a work type show both
+// remarks parts; the other rows the second part alone.
+bool SoukatuDaysFullRemarks(const CKoujihiData& d) { return d.IsDays || d.IsSuuryou || !d.Kousyu.IsEmpty(); }
+}  // namespace
+
+CGaisanSoukatuDaysDlg::CGaisanSoukatuDaysDlg(CWnd* parent) : CDialog(IDD, parent) {
+  On(BN_CLICKED, IDC_GAISAN_PRINT, [this] { Report(UM_PRINT); });
+  On(BN_CLICKED, IDC_GAISAN_WORD, [this] { Report(UM_WORD); });
+  On(BN_CLICKED, IDC_GAISAN_COPY, [this] { SetClipboardText(CopyText()); });
+  On(BN_CLICKED, IDC_GAISAN_ERR, &CGaisanSoukatuDaysDlg::OnErr);
+}
+
+CGaisanSoukatuDaysDlg::~CGaisanSoukatuDaysDlg() { ReleaseTables(); }
+
+void CGaisanSoukatuDaysDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_GAISAN_SOUKATU_GRID, m_grid);
+}
+
+INT_PTR CGaisanSoukatuDaysDlg::DoModal() {
+  const INT_PTR result = CDialog::DoModal();
+  ReleaseTables();
+  return result;
+}
+
+// As for the cost summary: the tables of the rerun and the record of the
+// table to print end with the dialog.
+void CGaisanSoukatuDaysDlg::ReleaseTables() {
+  if (!m_bOpened) return;
+  m_bOpened = false;
+  ReleaseSoukatu(m_Soukatu, m_pRes);
+}
+
+BOOL CGaisanSoukatuDaysDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetupCopyButton(*this, IDC_GAISAN_COPY);
+  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
+  if (!m_pRes || !m_pRes->GetGaisan()) return TRUE;
+  m_bOpened = true;
+  m_pRes->Keisan(1, 1);
+  MakeSoukatu();
+  const bool err = m_pRes->IsGaisanDaysErr() == 1;
+  GetDlgItem(IDC_GAISAN_ERR_LABEL)->ShowWindow(err ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_GAISAN_ERR)->ShowWindow(err ? SW_SHOW : SW_HIDE);
+  ShowKoyomiRate(*this, IDC_GAISAN_RATE, m_pRes);
+  Invalidate();
+  return TRUE;
+}
+
+void CGaisanSoukatuDaysDlg::MakeSoukatu() {
+  m_Soukatu.Clear();
+  m_Soukatu.Title = "施工日数 総括表（施工10m当たり）";
+  m_Soukatu.TitleDays = m_Soukatu.Title;
+  const CGaisanBase* gaisan = m_pRes->GetGaisan();
+  const CUtiwake& method = gaisan->m_Soukatu;
+  CKoujihiData* head =
+      m_Soukatu.AddSoukatuDays("鉄筋挿入工", method.Label, method.Jouken1, gaisan->GetGoukei(),
+                               gaisan->GetDaysGoukei(), gaisan->GetKoyomiGoukei(), Format("全%d段", gaisan->GetDansuu()));
+  head->Kikaku[1] = method.Jouken2;
+  for (int i = 0; i + 1 < method.GetSize(); ++i) m_Soukatu.AddCopy(*method.GetAt(i));
+  const CGaisanHanBase* han = m_pRes->GetGaisanHan();
+  if (m_pRes->IsHan() && han) {
+    const CUtiwake& facing = han->m_Soukatu;
+    CKoujihiData* hanHead =
+        m_Soukatu.AddSoukatuDays("のり面工", facing.Label, facing.Jouken1, han->GetGoukei(), han->GetDaysGoukei(),
+                                 han->GetKoyomiGoukei(), Format("全%d段", han->GetHanDansuu()));
+    hanHead->Kikaku[1] = facing.Jouken2;
+    for (int i = 0; i + 1 < facing.GetSize(); ++i) m_Soukatu.AddCopy(*facing.GetAt(i));
+  }
+  m_Soukatu.AddSoukatuDays("施工日数計", "", "", m_pRes->GetGoukei(), m_pRes->GetDaysGoukei(),
+                           m_pRes->GetKoyomiGoukei(), "");
+
+  m_grid.SetMaxRows(0);
+  m_grid.SetMaxRows(std::max<long>({m_pRes->GetDataRows(), m_Soukatu.GetSize(), kSoukatuMinRows}));
+  for (int i = 0; i < m_Soukatu.GetSize(); ++i) WriteRow(i + 1, *m_Soukatu.GetAt(i));
+}
+
+void CGaisanSoukatuDaysDlg::WriteRow(long row, const CKoujihiData& d) {
+  CString caption;
+  if (d.IsDays) caption = CaptionByTitle(d.Utiwake.TitleDays, {"日数表", "集計表", "単価表", "内訳書"});
+  else if (d.IsSuuryou) caption = "数量表";
+  SetRowButton(m_grid, row, caption);
+  const COLORREF color = d.Kousyu.IsEmpty() ? RGB(0, 0, 0) : kKousyuBlue;
+  CString days[3];
+  DayTexts(d, days);
+  const CString texts[9] = {d.Kousyu, d.Meisyou, JoinPart(d.Kikaku[0], d.Kikaku[1], "\n"), d.DaysTani,
+                            GetValueMoji(d.DaysSuuryou, 3, talcost::NO_VALUE), days[0], days[1], days[2],
+                            DayRemarks(d, SoukatuDaysFullRemarks(d), "\n")};
+  for (int c = 0; c < 9; ++c) sheet::SetTextAndColor(m_grid, c + 2, row, color, texts[c]);
+}
+
+void CGaisanSoukatuDaysDlg::OnRowButton(long row) {
+  CKoujihiData* data = SoukatuRowOf(m_pRes, row);
+  if (!data) return;
+  if (data->IsDays) {
+    CGaisanTankaDaysDlg dlg(this);
+    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
+    dlg.DoModal();
+  } else if (data->IsSuuryou) {
+    CGaisanSuuryouDlg dlg(this);
+    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
+    dlg.DoModal();
+  }
+}
+
+void CGaisanSoukatuDaysDlg::Report(UINT message) {
+  if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
+  SendReport(message, kReportDays);
+}
+
+void CGaisanSoukatuDaysDlg::OnErr() {
+  if (!m_pRes) return;
+  CGaisanErrDlg dlg(this);
+  dlg.SetGaisanPointer(m_pRes->GetGaisan(), m_pRes->GetGaisanHan(), 1);
+  dlg.DoModal();
+}
+
+CString CGaisanSoukatuDaysDlg::CopyText() const {
+  CString out("施工日数 総括表（施工10m当たり）\n");
+  out += "工種\t名称\t規格\t単位\t数量\t単位日数\t施工日数\t\t摘要\n";
+  out += "\t\t\t\t\t\t稼動日数\t暦日数\t\n";
+  for (int i = 0; i < m_Soukatu.GetSize(); ++i) {
+    const CKoujihiData& d = *m_Soukatu.GetAt(i);
+    CString days[3];
+    DayTexts(d, days);
+    out += d.Kousyu + "\t" + d.Meisyou + "\t" + JoinPart(d.Kikaku[0], d.Kikaku[1], "、") + "\t" + d.DaysTani + "\t" +
+           QuantityText(d.DaysSuuryou) + "\t" + days[0] + "\t" + days[1] + "\t" + days[2];
+    const bool full = SoukatuDaysFullRemarks(d);
+    if (full || !d.Bikou[1].IsEmpty()) out += "\t" + DayRemarks(d, full, "、");
+    out += "\n";
+  }
+  if (m_pRes && m_pRes->GetJoukenGaisan())
+    out += "\t\t\t\t\t\t暦日換算率：\t" + GetValueMoji(m_pRes->GetJoukenGaisan()->GetKoyomiRate(), 3, talcost::NO_VALUE);
+  return out;
+}

@@ -1,0 +1,103 @@
+#include "estimate/dialogs/gaisan_utiwake_dlgs.h"
+#include "estimate/dialogs/gaisan_viewer_common.h"
+#include "estimate/dialogs/moji.h"
+#include "estimate/model/gaisan_res.h"
+#include "estimate/model/koujihi_data.h"
+#include "platform/core/dialog_helpers.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/sheet_helpers.h"
+
+using namespace gaisanview;
+
+CGaisanTankaDlg::CGaisanTankaDlg(CWnd* parent) : CDialog(IDD, parent) {
+  On(BN_CLICKED, IDC_GAISAN_BACK, &CGaisanTankaDlg::OnBack);
+  On(BN_CLICKED, IDC_GAISAN_PRINT, &CGaisanTankaDlg::OnPrint);
+  On(BN_CLICKED, IDC_GAISAN_WORD, &CGaisanTankaDlg::OnWord);
+  On(BN_CLICKED, IDC_GAISAN_COPY, [this] { SetClipboardText(CopyText()); });
+}
+
+void CGaisanTankaDlg::SetUtiwakePointer(CGaisanRes* res, CUtiwake* table) {
+  m_pRes = res;
+  m_pUtiwake = table;
+}
+
+void CGaisanTankaDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GAISAN_GRID, m_grid); }
+
+BOOL CGaisanTankaDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetupCopyButton(*this, IDC_GAISAN_COPY);
+  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
+  m_history.clear();
+  if (m_pUtiwake) m_history.push_back(m_pUtiwake);
+  ShowTable();
+  return TRUE;
+}
+
+void CGaisanTankaDlg::ShowTable() {
+  if (!m_pUtiwake) return;
+  const CUtiwake& t = *m_pUtiwake;
+  SetDlgItemText(IDC_GAISAN_LABEL, t.Label);
+  SetDlgItemText(IDC_GAISAN_JOUKEN, JoinPart(t.Jouken1, t.Jouken2, "、"));
+  Invalidate();
+  m_grid.SetReDraw(FALSE);
+  m_grid.SetMaxRows(0);
+  sheet::SetText(m_grid, 1, GRID_HEADER, t.Title);
+  const long n = t.GetSize();
+  m_grid.SetMaxRows(std::max(n, kTankaMinRows));
+  for (long i = 0; i < n; ++i) {
+    const CKoujihiData& d = *t.GetAt(static_cast<int>(i));
+    SetRowButton(m_grid, i + 1, d.IsUtiwake ? CaptionByTitle(d.Utiwake.Title, {"単価表", "内訳書"}) : CString());
+    const CString texts[7] = {d.Meisyou,
+                              JoinPart(d.Kikaku[0], d.Kikaku[1], "\n"),
+                              d.Tani,
+                              GetValueMoji(d.Suuryou, 3, talcost::NO_VALUE),
+                              GetKingakuMoji(d.Tanka, -1),
+                              GetKingakuMoji(d.Kingaku, -1),
+                              JoinPart(d.Bikou[0], d.Bikou[1], "\n")};
+    for (int c = 0; c < 7; ++c) sheet::SetText(m_grid, c + 2, i + 1, texts[c]);
+  }
+  m_grid.SetReDraw(TRUE);
+}
+
+void CGaisanTankaDlg::OnRowButton(long row) {
+  if (!m_pUtiwake || row <= 0 || row >= m_pUtiwake->GetSize()) return;
+  CKoujihiData* d = m_pUtiwake->GetAt(static_cast<int>(row - 1));
+  if (!d->IsUtiwake) return;
+  m_pUtiwake = &d->Utiwake;
+  m_history.push_back(m_pUtiwake);
+  ShowTable();
+  GetDlgItem(IDC_GAISAN_BACK)->EnableWindow(TRUE);
+}
+
+void CGaisanTankaDlg::OnBack() {
+  if (m_history.size() > 1) {
+    m_history.pop_back();
+    m_pUtiwake = m_history.back();
+    ShowTable();
+  }
+  if (m_history.size() <= 1) GetDlgItem(IDC_GAISAN_BACK)->EnableWindow(FALSE);
+}
+
+void CGaisanTankaDlg::OnPrint() {
+  if (m_pRes) m_pRes->SetPrintUtiwake(m_pUtiwake);
+  SendReport(UM_PRINT, kReportGaisan);
+}
+
+void CGaisanTankaDlg::OnWord() {
+  if (m_pRes) m_pRes->SetPrintUtiwake(m_pUtiwake);
+  SendReport(UM_WORD, kReportGaisan);
+}
+
+CString CGaisanTankaDlg::CopyText() const {
+  if (!m_pUtiwake) return CString();
+  const CUtiwake& t = *m_pUtiwake;
+  CString out = GetDlgItemText(IDC_GAISAN_LABEL) + "\t" + t.Title + "\t\t\t\t\t" + GetDlgItemText(IDC_GAISAN_JOUKEN) + "\n";
+  out += "名称\t規格\t単位\t数量\t単価\t金額\t摘要\n";
+  for (int i = 0; i < t.GetSize(); ++i) {
+    const CKoujihiData& d = *t.GetAt(i);
+    out += d.Meisyou + "\t" + JoinPart(d.Kikaku[0], d.Kikaku[1], "、") + "\t" + d.Tani + "\t" +
+           QuantityText(d.Suuryou) + "\t" + GetKingakuMoji(d.Tanka, -1) + "\t" + GetKingakuMoji(d.Kingaku, -1) +
+           "\t" + JoinPart(d.Bikou[0], d.Bikou[1], "、") + "\n";
+  }
+  return out;
+}

@@ -1,0 +1,96 @@
+// The cost breakdown viewers of an estimate run: the summary 4210, one
+// breakdown table 4211 with drill-down into nested tables, and the scaffold
+// quantities per cross-section 4218. They edit nothing: they copy their table
+// to the clipboard and ask the main window to print it or send it to Word.
+#pragma once
+
+#include <vector>
+
+#include "estimate/model/utiwake.h"
+#include "platform/core/dialog.h"
+#include "platform/core/grid.h"
+
+class CGaisanRes;
+class CJoukenSekou;
+
+// The ids the viewers share.
+enum : int {
+  IDC_GAISAN_GRID = 2293, IDC_GAISAN_SOUKATU_GRID = 15044, IDC_GAISAN_PRINT = 2295, IDC_GAISAN_WORD = 2213,
+  IDC_GAISAN_COPY = 6056, IDC_GAISAN_ERR = 1011, IDC_GAISAN_ERR_LABEL = 2192, IDC_GAISAN_LABEL = 2292,
+  IDC_GAISAN_BACK = 2294, IDC_GAISAN_JOUKEN = 2296, IDC_GAISAN_RATE = 2362
+};
+
+// Dialog 4210 "概算工事費（内訳）": the summary per 10 m of construction.
+class CGaisanSoukatuDlg : public CDialog {
+ public:
+  enum { IDD = 4210 };
+  explicit CGaisanSoukatuDlg(CWnd* parent = nullptr);
+  ~CGaisanSoukatuDlg() override;
+  void SetResPointer(CGaisanRes* res) { m_pRes = res; }
+  // Runs the dialog; when it ends its own rows, the run's breakdown tables
+  // and the run's record of the table to print go.
+  INT_PTR DoModal() override;
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+
+  const CUtiwake& GetSoukatu() const { return m_Soukatu; }
+  // The clipboard text of the summary.
+  CString CopyText() const;
+
+ private:
+  void MakeSoukatu();
+  void WriteRow(long row, const CKoujihiData& data);
+  void OnRowButton(long row);
+  void OnPrint();
+  void OnWord();
+  void OnCopy();
+  void OnErr();
+  void ReleaseTables();
+
+  CSpreadSheet60 m_grid;
+  CGaisanRes* m_pRes = nullptr;
+  CUtiwake m_Soukatu;
+  bool m_bOpened = false;
+};
+
+// Dialog 4211 "概算工事費（内訳）": one breakdown table of the summary.
+class CGaisanTankaDlg : public CDialog {
+ public:
+  enum { IDD = 4211 };
+  explicit CGaisanTankaDlg(CWnd* parent = nullptr);
+  void SetUtiwakePointer(CGaisanRes* res, CUtiwake* table);
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+
+  CUtiwake* GetShown() const { return m_pUtiwake; }
+  CString CopyText() const;
+
+ private:
+  void ShowTable();
+  void OnRowButton(long row);
+  void OnBack();
+  void OnPrint();
+  void OnWord();
+
+  CSpreadSheet60 m_grid;
+  CGaisanRes* m_pRes = nullptr;
+  CUtiwake* m_pUtiwake = nullptr;
+  std::vector<CUtiwake*> m_history;
+};
+
+// Dialog 4218 "概算工事費（内訳）": the scaffold quantities per cross-section.
+class CGaisanSuuryouDlg : public CDialog {
+ public:
+  enum { IDD = 4218 };
+  explicit CGaisanSuuryouDlg(CWnd* parent = nullptr);
+  void SetUtiwakePointer(CGaisanRes* res, CUtiwake* table);
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  CString CopyText();
+
+ private:
+  CSpreadSheet60 m_grid;
+  CGaisanRes* m_pRes = nullptr;
+  CUtiwake* m_pUtiwake = nullptr;
+  const CJoukenSekou* m_pJoukenSekou = nullptr;
+};

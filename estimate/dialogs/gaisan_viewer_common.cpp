@@ -1,0 +1,102 @@
+#include "estimate/dialogs/gaisan_viewer_common.h"
+
+#include "estimate/dialogs/moji.h"
+#include "estimate/model/gaisan_res.h"
+#include "estimate/model/jouken_gaisan.h"
+#include "estimate/model/koujihi_data.h"
+#include "estimate/model/no_value.h"
+#include "platform/core/dialog.h"
+#include "platform/core/dialog_helpers.h"
+#include "platform/core/format.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/sheet_helpers.h"
+#include "platform/core/ui.h"
+
+namespace gaisanview {
+
+CString JoinPart(const CString& a, const CString& b, const char* sep) {
+  if (b.IsEmpty()) return a;
+  return a + CString(sep) + b;
+}
+
+CString CaptionByTitle(const CString& title, std::initializer_list<const char*> words) {
+  for (const char* w : words) {
+    if (title.Find(w) < 0) continue;
+    const CString word(w);
+    return word == "集計表" ? CString("集計") : word;
+  }
+  return CString();
+}
+
+void SetRowButton(CSpreadSheet60& g, long row, const CString& caption) {
+  sheet::SetLocation(g, 1, row);
+  if (caption.IsEmpty()) {
+    g.SetCellType(GRID_TYPE_STATIC);
+    g.SetText(CString());
+  } else {
+    g.SetCellType(GRID_TYPE_BUTTON);
+    g.SetTypeButtonText(caption);
+  }
+}
+
+CString KoyomiRateText(const CGaisanRes* res) {
+  const CJoukenGaisan* jouken = res ? res->GetJoukenGaisan() : nullptr;
+  if (!jouken) return CString();
+  return CString("暦日換算率：") + GetValueMoji(jouken->GetKoyomiRate(), 3, talcost::NO_VALUE);
+}
+
+void ShowKoyomiRate(CDialog& dlg, int id, const CGaisanRes* res) {
+  CWnd* text = dlg.GetDlgItem(id);
+  if (!text) return;
+  const bool shown = res && res->GetJoukenGaisan();
+  if (shown) dlg.SetDlgItemText(id, KoyomiRateText(res));
+  text->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+CKoujihiData* SoukatuRowOf(const CGaisanRes* res, long row) {
+  if (row < 1 || !res || !res->GetGaisan()) return nullptr;
+  const CUtiwake& method = res->GetGaisan()->m_Soukatu;
+  const CGaisanHanBase* han = res->GetGaisanHan();
+  const long m = method.GetSize();
+  const long f = res->IsHan() && han ? han->m_Soukatu.GetSize() : 0;
+  if (row >= 2 && row <= m) return method.GetAt(static_cast<int>(row - 2));
+  if (row > m + 1 && row < m + f + 1) return han->m_Soukatu.GetAt(static_cast<int>(row - m - 2));
+  return nullptr;
+}
+
+void ReleaseSoukatu(CUtiwake& own, CGaisanRes* res) {
+  own.RemoveAllKoujihi();
+  if (!res) return;
+  res->SetPrintUtiwake(nullptr);
+  res->RemoveAllUti();
+}
+
+void SendReport(UINT message, int kind) {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, static_cast<WPARAM>(kind), 0);
+}
+
+void SetupCopyButton(CDialog& dlg, int id) {
+  ChangePic(&dlg, id, kCopyBitmap, 0, true);
+  if (CWnd* button = dlg.GetDlgItem(id)) button->SetToolTipText("結果をクリップボードへコピー");
+}
+
+CString QuantityText(double value) {
+  if (value == talcost::NO_VALUE) return CString();
+  return Format("%.3lf", value);
+}
+
+void DayTexts(const CKoujihiData& d, CString out[3]) {
+  if (d.Days == talcost::NO_VALUE) {
+    for (int i = 0; i < 3; ++i) out[i] = "－";
+    return;
+  }
+  out[0] = GetValueMoji(d.DaysRate, 3, talcost::NO_VALUE);
+  out[1] = GetValueMoji(d.Days, 1, talcost::NO_VALUE);
+  out[2] = GetValueMoji(d.Koyomi, 1, talcost::NO_VALUE);
+}
+
+CString DayRemarks(const CKoujihiData& d, bool full, const char* sep) {
+  return full ? JoinPart(d.Bikou[0], d.Bikou[1], sep) : d.Bikou[1];
+}
+
+}  // namespace gaisanview
