@@ -4,6 +4,7 @@
 #include "estimate/dialogs/jouken_gaisan_dlg.h"
 #include "estimate/dialogs/jouken_koyomi_dlg.h"
 #include "estimate/dialogs/kikai_jouhou_dlg.h"
+#include "estimate/dialogs/zairyou_dlg.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/ui.h"
@@ -66,4 +67,4 @@ int CEstyManager::GaisanDaysErrDlgShow(CGaisanRes* run) {
   return NotBuiltYet("概算工事費のエラー情報（施工日数）");
 }
 
-void CEstyManager::ZairyouDlgShow() { NotBuiltYet("材料説明図"); }
+void CEstyManager::ZairyouDlgShow() { ZairyouPictureDlgShow(); }

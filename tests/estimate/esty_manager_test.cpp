@@ -270,9 +270,8 @@ TEST(EstyManager, DialogsNotInTheProgramYetSaySoAndFail) {
   CGaisanRes run;
   EXPECT_EQ(m.GaisanErrDlgShow(&run), 0);
   EXPECT_EQ(m.GaisanDaysErrDlgShow(&run), 0);
-  m.ZairyouDlgShow();
   const auto& shown = ui->Shown();
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 2u);
   for (const MessageBoxCall& call : shown)
     EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0) << call.text.str();
   // Null runs and print jobs: nothing happens.

@@ -248,7 +248,6 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
       {"施工日数(内訳)", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysUtiwakeDlgShow(p); },
        true},
       {"概算工事費のエラー情報（施工日数）", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysErrDlgShow(p); }, true},
-      {"材料説明図", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.shows);
@@ -269,6 +268,16 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
     r.call(c, &pattern);
     ASSERT_EQ(ui->Shown().size(), 1u);
     EXPECT_EQ(ui->Shown()[0].text, NotBuiltText(r.shows));
+  }
+  {
+    // The material pictures open from the case.
+    plat::ScopedHeadlessUi ui;
+    plat::ScopedHeadlessDesktop desk;
+    CCase c;
+    c.ZairyouDlgShow();
+    ASSERT_EQ(desk->Dialogs().size(), 1u);
+    EXPECT_EQ(desk->Dialogs()[0].templateId, 4179u);
+    EXPECT_TRUE(ui->Shown().empty());
   }
   // The machine dialog: the document shown when it closes becomes the case's
   // source, except the old edition; the range view changes nothing.
