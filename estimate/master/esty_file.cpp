@@ -1,6 +1,7 @@
 #include "estimate/master/esty_file.h"
 
 #include "estimate/dialogs/buga_editors.h"
+#include "estimate/dialogs/tanka_editor.h"
 #include "estimate/model/tanka_version.h"
 #include "platform/core/not_built.h"
 
@@ -49,7 +50,7 @@ void CEstyFile::BugaUtnDlgShow() { ::BugaUtnDlgShow(&m_BugaUtn); }
 void CEstyFile::BugaEsnDlgShow() { ::BugaEsnDlgShow(&m_BugaEsn); }
 void CEstyFile::BugaEghDlgShow() { ::BugaEghDlgShow(&m_BugaEgh); }
 void CEstyFile::BugaHalDlgShow() { ::BugaHalDlgShow(&m_BugaHal); }
-void CEstyFile::TankaDlgShow() { NotBuiltYet("労務費および機械運転経費"); }
+void CEstyFile::TankaDlgShow() { ::TankaDlgShow(&m_Tanka); }
 void CEstyFile::TankaSonmouDlgShow() { NotBuiltYet("削孔ツールス損耗費"); }
 void CEstyFile::TankaZairyouDlgShow() { NotBuiltYet("使用材料費"); }
 void CEstyFile::SetteiDlgShow() { ::SetteiDlgShow(&m_Settei); }

@@ -7,6 +7,7 @@
 #include "estimate/dialogs/jouken_gaisan_dlg.h"
 #include "estimate/dialogs/jouken_koyomi_dlg.h"
 #include "estimate/dialogs/kikai_jouhou_dlg.h"
+#include "estimate/dialogs/zairyou_dlg.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/ui.h"
@@ -79,4 +80,4 @@ int CEstyManager::GaisanErrDlgShow(CGaisanRes* run) { return ShowGaisanErrors(ru
 
 int CEstyManager::GaisanDaysErrDlgShow(CGaisanRes* run) { return ShowGaisanErrors(run, 1); }
 
-void CEstyManager::ZairyouDlgShow() { NotBuiltYet("材料説明図"); }
+void CEstyManager::ZairyouDlgShow() { ZairyouPictureDlgShow(); }

@@ -87,8 +87,10 @@ TEST(EstyFile, EditorLaunchers) {
   EXPECT_EQ(file.m_BugaRockBolt.AsibaTanka, before.AsibaTanka);
   EXPECT_TRUE(ui->Shown().empty());
   file.TankaDlgShow();
+  ASSERT_EQ(desk->Dialogs().size(), std::size(ids) + 1);
+  EXPECT_EQ(desk->Dialogs().back().templateId, 4089u);
   file.TankaSonmouDlgShow();
   file.m_Tanka.TankaKouzaiDlgShow(nullptr);
-  ASSERT_EQ(ui->Shown().size(), 3u);
+  ASSERT_EQ(ui->Shown().size(), 2u);
   for (const auto& call : ui->Shown()) EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0);
 }

@@ -264,18 +264,16 @@ TEST(EstyManager, ClearKeepsTheOptionsAndLendsTheTablesAgain) {
   EXPECT_EQ(m.GetJoukenGaisan().Tables, m.GetTables());
 }
 
-TEST(EstyManager, DialogsNotInTheProgramYetSaySoAndFail) {
+TEST(EstyManager, ErrorListsAndPicturesOpenAndNullRunsDoNothing) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;
   CGaisanRes run;
-  // The error lists open (and end as their close button does).
+  // The error lists open (and end as their close button does), and so do
+  // the material pictures: no notice of a part not built.
   EXPECT_EQ(m.GaisanErrDlgShow(&run), IDCANCEL);
   EXPECT_EQ(m.GaisanDaysErrDlgShow(&run), IDCANCEL);
   m.ZairyouDlgShow();
-  const auto& shown = ui->Shown();
-  ASSERT_EQ(shown.size(), 1u);
-  for (const MessageBoxCall& call : shown)
-    EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0) << call.text.str();
+  EXPECT_TRUE(ui->Shown().empty());
   // Null runs and print jobs: nothing happens.
   ui->ClearShown();
   EXPECT_EQ(m.GaisanSoukatuDlgShow(nullptr), 0);

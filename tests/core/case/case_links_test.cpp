@@ -248,7 +248,6 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
       {"概算工事費のエラー情報", [](CCase& c, CHokyoPattern* p) { c.GaisanErrDlgShow(p); }, true, 4150},
       {"施工日数(内訳)", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysUtiwakeDlgShow(p); }, true, 4239},
       {"概算工事費のエラー情報", [](CCase& c, CHokyoPattern* p) { c.GaisanDaysErrDlgShow(p); }, true, 4150},
-      {"材料説明図", [](CCase& c, CHokyoPattern*) { c.ZairyouDlgShow(); }, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.shows);
@@ -278,6 +277,16 @@ TEST(CaseLinks, EstimateDialogsGoToTheManager) {
       ASSERT_EQ(ui->Shown().size(), 1u);
       EXPECT_EQ(ui->Shown()[0].text, NotBuiltText(r.shows));
     }
+  }
+  {
+    // The material pictures open from the case.
+    plat::ScopedHeadlessUi ui;
+    plat::ScopedHeadlessDesktop desk;
+    CCase c;
+    c.ZairyouDlgShow();
+    ASSERT_EQ(desk->Dialogs().size(), 1u);
+    EXPECT_EQ(desk->Dialogs()[0].templateId, 4179u);
+    EXPECT_TRUE(ui->Shown().empty());
   }
   // The machine dialog: the document shown when it closes becomes the case's
   // source, except the old edition; the range view changes nothing.

@@ -1,0 +1,92 @@
+// The frame the three unit-price editors share (labour and machine prices,
+// tool wear, materials): a modal host with the file description, the file
+// name, reading a whole unit-price file ("．．．"), saving it and closing
+// ("保存して閉じる"), the reset of the whole table ("初期値に戻す") and
+// "閉じる", one page per tab placed on the hidden frame. The editors work on
+// the application's live table: a read or a reset takes effect at once (also
+// for what the other two editors show), typed values reach the table only
+// when it is saved.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "estimate/dialogs/buga_editor.h"
+#include "platform/core/dialog.h"
+#include "platform/core/grid.h"
+
+class CTanka;
+
+namespace tankaed {
+// The hidden frame the pages lie on, in every host.
+enum { IDC_FRAME = 2080 };
+inline constexpr const char* kResetQuestion = "単価データを出荷時の初期値に戻します。\nよろしいですか？";
+inline constexpr const char* kFileFilter = "単価ファイル (*.tnk)|*.tnk|All Files (*.*)|*.*|";
+
+// A price grid: Delete empties the price cells of the selected block's rows
+// when the block begins in the price column; an entry error of code 5 in the
+// price column empties that cell.
+void BindPriceGrid(CDialog& d, int grid, long priceCol);
+// A price cell: -1 shows empty, an empty cell gives -1, separators ignored.
+void ExchangePrice(CDialog& d, bool toTable, int grid, long col, long row, int& value);
+}  // namespace tankaed
+
+// One tab page of a unit-price editor: a child dialog without buttons.
+class CTankaPageDlg : public CDialog {
+ public:
+  CTankaPageDlg(UINT idd, CWnd* parent) : CDialog(idd, parent) {}
+  void SetTankaPointer(CTanka* tanka) { m_pTanka = tanka; }
+  // true: from the controls into the table; false: from the table onto the controls.
+  virtual void TransferData(bool toTable) = 0;
+  // Enter and Escape inside a page end nothing.
+  void OnOK() override {}
+  void OnCancel() override {}
+
+ protected:
+  CTanka* m_pTanka = nullptr;
+};
+
+// The host of one unit-price editor.
+class CTankaEditorDlg : public CDialog {
+ public:
+  CTankaEditorDlg(UINT idd, CWnd* parent);
+  ~CTankaEditorDlg() override;
+  // The table to edit (borrowed), handed to every page in tab order.
+  void SetTankaPointer(CTanka* tanka);
+  void TransferData(bool toTable);
+  // Shows the page of the selected tab and gives it the focus.
+  void ShowPage();
+  int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+  CTankaPageDlg* GetPage(int i) const { return i >= 0 && i < GetPageCount() ? m_pages[i].get() : nullptr; }
+
+  BOOL OnInitDialog() override;
+  // Enter never closes an editor.
+  void OnOK() override {}
+  // The save note in red on light grey.
+  bool OnCtlColor(CWnd* ctl, COLORREF* background) override;
+
+ protected:
+  // In the constructor, in tab order.
+  void AddPage(std::unique_ptr<CTankaPageDlg> page, UINT pageId, const char* title);
+
+ private:
+  void OnRead();
+  void OnSave();
+  void OnReset();
+  CString Proposed() const;
+  struct PageEntry {
+    UINT id;
+    const char* title;
+  };
+  CTanka* m_pTanka = nullptr;
+  std::vector<std::unique_ptr<CTankaPageDlg>> m_pages;
+  std::vector<PageEntry> m_entries;
+};
+
+// The template of a unit-price host whose pages are pageCx x pageCy, with
+// further controls (buttons and notes below the tabs).
+DialogTemplate TankaHostTemplate(UINT id, const char* caption, int pageCx, int pageCy,
+                                 std::vector<ControlItem> more = {});
+
+// The unit-price editors, each run modally on the application's table.
+int TankaDlgShow(CTanka* tanka);

@@ -1,0 +1,51 @@
+// The unit-price editor, the material list and the material pictures drawn
+// offscreen into desktop_out/ for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+
+#include "estimate/dialogs/tanka_dlg.h"
+#include "estimate/dialogs/zairyou_dlg.h"
+#include "estimate/dialogs/zairyou_itiran_dlg.h"
+#include "estimate/master/esty_file.h"
+#include "platform/core/ui.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/desktop/qt_env.h"
+
+namespace {
+int g_tankaArgc = 1;
+char g_tankaName[] = "desktop_tests";
+char* g_tankaArgv[] = {g_tankaName, nullptr};
+
+void SaveTankaShot(CDialog& dlg, const std::string& name) {
+  const QImage img = plat::qt::GrabDialog(dlg);
+  img.save(QString::fromStdString(desktop_test::OutputDir() + "/" + name + ".png"));
+  EXPECT_GT(desktop_test::InkPixels(img), 2000) << name;
+}
+}  // namespace
+
+TEST(TankaEditorsPicture, PagesListAndPictures) {
+  plat::qt::Backend backend(g_tankaArgc, g_tankaArgv);
+  plat::ScopedHeadlessUi ui;
+  CEstyFile file;
+  file.SetAppPath("/opt/talusk/SystemData/");
+  CTankaDlg dlg;
+  dlg.SetTankaPointer(&file.m_Tanka);
+  ASSERT_TRUE(dlg.Create(CTankaDlg::IDD));
+  for (int tab = 0; tab < dlg.GetPageCount(); ++tab) {
+    dlg.Item<CTabCtrl>(bugaed::IDC_TAB)->UserSelect(tab);
+    SaveTankaShot(dlg, "dialog_4089_" + std::to_string(tab));
+  }
+  dlg.DestroyWindow();
+  CZairyouItiranDlg list;
+  list.SetZairyouList(&file.m_Tanka, 1, 25);
+  ASSERT_TRUE(list.Create(CZairyouItiranDlg::IDD));
+  SaveTankaShot(list, "dialog_4171");
+  list.DestroyWindow();
+  CZairyouDlg pictures;
+  ASSERT_TRUE(pictures.Create(CZairyouDlg::IDD));
+  SaveTankaShot(pictures, "dialog_4179");
+  pictures.DestroyWindow();
+}
