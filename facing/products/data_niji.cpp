@@ -124,24 +124,30 @@ int CDataNiji::Serialize7(CArchive& ar, int version) {
   return 1;
 }
 
+namespace {
+// A dimension of the size text; an unset one (no value) stays empty rather
+// than printing the marker's digits.
+CString NijiDimText(double v, const char* format = "%.0lf") { return v == NO_VALUE ? CString() : Format(format, v); }
+}  // namespace
+
 CString CDataNiji::GetSunpou() const {
   switch (Keijou) {
     case 2:
     case 3:
     case 8:
     case 9:
-      return Format("%.0lf×%.0lf", Tate, Yoko);
+      return NijiDimText(Tate) + "×" + NijiDimText(Yoko);
     case 4: {
       const char* prefix = KikakuName.Find("□") >= 0 ? "□" : "φ";
-      if (KikakuName.Find("WR") >= 0) return Format("%s%.0lf-%sφ%.0lf", prefix, Tate, "WR", Phi);
+      if (KikakuName.Find("WR") >= 0) return CString(prefix) + NijiDimText(Tate) + "-WRφ" + NijiDimText(Phi);
       const char* suffix = KikakuName.Find("SNR") >= 0 ? "SNR" : "SS";
-      return Format("%s%.0lf-φ%.1lf%s", prefix, Tate, Phi, suffix);
+      return CString(prefix) + NijiDimText(Tate) + "-φ" + NijiDimText(Phi, "%.1lf") + suffix;
     }
     case 5:
     case 10:
       return KikakuName;
     default:
-      return Format("%.0lf×%.0lf×%.0lf", Tate, Yoko, Atusa);
+      return NijiDimText(Tate) + "×" + NijiDimText(Yoko) + "×" + NijiDimText(Atusa);
   }
 }
 

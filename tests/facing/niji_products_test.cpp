@@ -109,6 +109,9 @@ TEST(DataNijiTest, DimensionTextAndFaceThickness) {
       {2, "", 200, 200, NV, NV, "200×200"},
       {5, "UN-1", NV, NV, NV, NV, "UN-1"},
       {0, "KIT13-55", 1300, 1300, 50, NV, "1300×1300×50"},
+      // An unset dimension stays empty, never the no-value marker's digits.
+      {0, "KIT13-55", 1300, 1300, NV, NV, "1300×1300×"},
+      {4, "PN-φ400-φ12.5SS400", 400, NV, NV, NV, "φ400-φSS"},
   };
   for (const Case& c : cases) {
     CDataNiji n;
