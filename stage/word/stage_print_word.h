@@ -206,6 +206,48 @@ class CStagePrintWord {
   void WordHanReportFrameJointAllow();
   void WordHanBarListFrameCalcAllowBar();
 
+  // The secondary-product report: the dispatch by construction method, the
+  // common chapters and the families made of them.
+  void WordHanReportPanelSummary();
+  void WordHanReportPanelTitle();
+  void WordHanReportPanelCase();
+  void WordHanReportPanelCalcInp();
+  void WordHanReportPanelType();
+  void WordHanReportPanelDesignTd();
+  void WordHanReportPanelGround();
+  void WordHanReportPanelResult();
+  void WordHanReportPanelTypeGtf();
+  void WordHanReportPanelTypeHdn();
+  void WordHanReportPanelTypeKmn();
+  void WordHanReportPanelLlh();
+  void WordHanReportPanelSummaryLlh();
+  void WordHanReportPanelTypeLlh();
+  void WordHanReportPanelGroundLlh();
+  void WordHanReportPanelEsn();
+  void WordHanReportPanelSummaryEsn();
+  void WordHanReportPanelTypeEsn();
+  void WordHanReportPanelUtn();
+  void WordHanReportPanelSummaryUtn();
+  void WordHanReportPanelTypeUtn();
+  void WordHanReportPanelCrossUtn();
+  void WordHanReportPanelCalcUtn();
+  void WordHanReportPanelEgh();
+  void WordHanReportPanelWds();
+  void WordHanReportPanelHdn();
+  void WordHanReportPanelKmn();
+  void WordHanReportPanelSvl();
+  void WordHanReportPanelPsn();
+  void WordHanReportPanelPwn();
+  void WordHanReportPanelGtf();
+  void WordHanReportPanelHal();
+  // The selected range's secondary-product result of the first array; null
+  // without one.
+  class CHanResultNiji* HanPanelResult() const;
+  // Td, Td' and To of the first array's normal condition (no-values without).
+  void HanPanelForces(double* td, double* tdDash, double* to) const;
+  // The product type chapter with its block and the fields of each variant.
+  void HanPanelTypeFields(int variant, const char* block, int lines);
+
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   CCase* m_pCase = nullptr;

@@ -1,0 +1,361 @@
+// The secondary-product report of the Word facing chapters: the dispatch by
+// construction method, the common chapters with their fields and line
+// counts, the type chapters of the families, the concluding sentence, on
+// recorded runs checked against the template source, and one document
+// written and taken apart.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/products/han_db_niji.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/ui.h"
+#include "platform/core/word_docx.h"
+#include "platform/core/word_recording.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/support/test_util.h"
+#include "tests/support/word_docs.h"
+#include "tests/support/word_template_tags.h"
+
+namespace {
+
+// A case of construction method `method` whose first array has one selected
+// range covered by a product of facing kind `kind`: a 400 mm square plate,
+// TA 50 kN, A 0.16 m2, W 12.5 kg; Td 30 kN from member row No. 3; two member
+// rows 1.5 m apart in the range.
+struct PanelCase {
+  plat::ScopedHeadlessUi ui;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  CCase c;
+  CHanDBWaku dbWaku;
+  CHanDBNiji dbNiji;
+  CHokyoPattern* pattern = new CHokyoPattern;
+  CStagePrintWord writer;
+  CHanResultNiji* r = nullptr;
+
+  PanelCase(int method, int kind) {
+    EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    writer.m_pWord = &word;
+    writer.SetCase(&c);
+    c.SetKohoType(method);
+    c.SetHkPattern(pattern, true);
+    c.SetGenba("現場A");
+    c.SetName("ケース1");
+    CHanManager* han = c.GetHanManager();
+    han->m_pDBWaku = &dbWaku;
+    han->m_pDBNiji = &dbNiji;
+    CHanJouken& j = Conditions();
+    j.m_bCalc = 1;
+    j.m_nKindHan = kind;
+    j.m_bToTd = 1;
+    j.m_dMyu = 0.7;
+    CHanResultArray* a = Array();
+    a->m_pJouken = &j;
+    a->m_pDBWaku = &dbWaku;
+    a->m_pDBNiji = &dbNiji;
+    a->m_nStage = 3;
+    a->m_dTdMax = 30.0;
+    a->m_nNoTdMax = 3;
+    CHanResult* res = CHanResult::CreateHanResult(j.GetHanType());
+    res->SetData(&j, &dbWaku, &dbNiji, nullptr, nullptr, nullptr);
+    res->m_nHokyoNum = 2;
+    res->m_nAreaNo = 0;
+    a->Add(res);
+    a->m_nSelect = 0;
+    r = dynamic_cast<CHanResultNiji*>(res);
+    EXPECT_NE(r, nullptr) << kind;
+    CDataNiji& p = r->m_Res.Niji;
+    p.HanName = "受圧板";
+    p.KikakuName = "P-400";
+    p.Tate = p.Yoko = 400.0;
+    p.A = 0.16;
+    p.TA[0] = 50.0;
+    p.W = 12.5;
+    r->m_Res.Judge = 1;
+    r->m_Res.JibanOk = 1;
+    r->m_dQa = 300.0;
+    for (int i = 0; i < 2; ++i) {
+      auto* h = new CHanHokyo;
+      h->m_strKei = "D25";
+      h->m_dAreaPos = 0.75 + 1.5 * i;
+      h->m_dSuihei = 1.5;
+      h->m_nAreaNo = 0;
+      a->m_aHokyo.Add(h);
+    }
+    writer.m_pHanRes[0] = a;
+  }
+  ~PanelCase() { writer.m_pWord = nullptr; }
+  CHanJouken& Conditions() { return c.GetHanManager()->m_JoukenCalc; }
+  CHanResultArray* Array() { return pattern->GetHanResultArray(0); }
+  // The ground check with q = 188 kN/m2 against qa = 300.
+  void Ground() {
+    r->m_bJiban = 1;
+    r->m_Res.JibanQ = 188.0;
+  }
+  std::vector<CString> Blocks() const { return rec.log.Blocks(); }
+  CString At(size_t block, const char* field) const { return rec.log.FieldAtBlock(block, field); }
+  size_t IndexOf(const char* block) const {
+    const std::vector<CString> b = Blocks();
+    return static_cast<size_t>(std::find(b.begin(), b.end(), CString(block)) - b.begin());
+  }
+};
+
+const CString kPanelTitle = "ＺＰ＿ＴＩＴＬＥ";
+const CString kPanelCase = "ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ";
+const CString kPanelInp = "ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ";
+const CString kPanelInpGround = "ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ＿ＧＲＯＵＮＤ";
+const CString kPanelType = "ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ";
+const CString kPanelTd = "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ";
+const CString kPanelTdMax = "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＭＡＸ";
+const CString kPanelFormula = "ＺＰ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ";
+const CString kPanelFormulaMu = "ＺＰ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ";
+const CString kPanelGround = "ＺＰ＿ＧＲＯＵＮＤ＿ＴＯ";
+const CString kPanelResult = "ＺＰ＿ＦＲＡＭＥ＿ＲＥＳＵＬＴ";
+
+TEST(WordHanPanelReport, ChaptersByConstructionMethod) {
+  struct Case {
+    int method, kind;
+    bool ground;
+    std::vector<CString> blocks;
+    int lines;  // what the chapters add
+  };
+  const Case cases[] = {
+      // Method 0 with the HD net as its facing: the common chapters only.
+      // 3 + 5 + 6 + 8 + 2 + 1 + 5 + 2 = 32
+      {0, 18, false, {kPanelTitle, kPanelCase, kPanelInp, kPanelType, kPanelTd, kPanelTdMax, kPanelFormula, kPanelResult}, 32},
+      // 3 + 5 + 7 + 8 + 2 + 1 + 5 + 6 + 2 = 39
+      {0, 18, true,
+       {kPanelTitle, kPanelCase, kPanelInpGround, kPanelType, kPanelTd, kPanelTdMax, kPanelFormula, kPanelGround, kPanelResult},
+       39},
+      {6, 21, false, {kPanelTitle, kPanelCase, kPanelInp, kPanelType, kPanelTd, kPanelTdMax, kPanelFormula, kPanelResult}, 32},
+      {12, 31, false, {kPanelTitle, kPanelCase, kPanelInp, kPanelType, kPanelTd, kPanelTdMax, kPanelFormula, kPanelResult}, 32},
+      {13, 32, false, {kPanelTitle, kPanelCase, kPanelInp, kPanelType, kPanelTd, kPanelTdMax, kPanelFormula, kPanelResult}, 32},
+      // The LL type chapter is 9 lines: 3 + 5 + 7 + 9 + 2 + 1 + 5 + 6 + 2 = 40
+      {2, 8, true,
+       {kPanelTitle, kPanelCase, kPanelInpGround, "ＺＰ＿ＬＬＨ＿ＦＲＡＭＥ＿ＴＹＰＥ", kPanelTd, kPanelTdMax, kPanelFormula,
+        "ＺＰ＿ＬＬＨ＿ＧＲＯＵＮＤ＿ＴＯ", kPanelResult},
+       40},
+      {11, 28, true,
+       {kPanelTitle, kPanelCase, kPanelInpGround, "ＺＰ＿ＥＳＮ＿ＦＲＡＭＥ＿ＴＹＰＥ", kPanelTd, kPanelTdMax, kPanelFormula,
+        kPanelGround, kPanelResult},
+       39},
+      // The unit net's calculation opens a page of its own: 35 lines on it.
+      {8, 20, true,
+       {kPanelTitle, kPanelCase, kPanelInpGround, "ＺＰ＿ＵＴＮ＿ＦＲＡＭＥ＿ＴＹＰＥ", kPanelTd, kPanelTdMax, kPanelFormula,
+        "ＺＰ＿ＵＴＮ＿ＣＲＯＳＳ", kPanelGround, kPanelResult, "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＵＴＮ＿ＣＡＬＣ"},
+       35},
+  };
+  for (const Case& k : cases) {
+    PanelCase h(k.method, k.kind);
+    if (k.ground) h.Ground();
+    h.writer.m_nLine = 0;
+    h.writer.WordHanReportPanel();
+    EXPECT_EQ(h.Blocks(), k.blocks) << k.method;
+    EXPECT_EQ(h.writer.m_nLine, k.lines) << k.method;
+    EXPECT_TRUE(h.ui->Shown().empty()) << k.method;
+    wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+TEST(WordHanPanelReport, FamiliesWithChaptersOfTheirOwnSaySoAndWriteNothing) {
+  const int cases[][2] = {{1, 18}, {3, 22}, {5, 9}, {7, 19}, {9, 24}, {10, 25}, {14, 37}};
+  for (const auto& k : cases) {
+    PanelCase h(k[0], k[1]);
+    h.writer.WordHanReportPanel();
+    EXPECT_TRUE(h.Blocks().empty()) << k[0];
+    EXPECT_EQ(h.ui->Shown().size(), 1u) << k[0];
+  }
+}
+
+TEST(WordHanPanelReport, NoSelectedRangeWritesNothing) {
+  PanelCase h(0, 18);
+  h.Array()->m_nSelect = -1;
+  h.writer.WordHanReportPanel();
+  EXPECT_TRUE(h.Blocks().empty());
+  EXPECT_TRUE(h.ui->Shown().empty());
+  PanelCase none(0, 18);
+  none.writer.m_pHanRes[0] = nullptr;
+  none.writer.WordHanReportPanel();
+  EXPECT_TRUE(none.Blocks().empty());
+}
+
+TEST(WordHanPanelReport, DesignForceFieldsAndFormula) {
+  // μ = 0.7: To = 0.7 × 30 = 21.000 kN ≦ TA = 50.0 kN.
+  PanelCase h(0, 18);
+  h.Conditions().m_bToTd = 0;
+  h.Ground();
+  h.writer.WordHanReportPanel();
+  size_t at = h.IndexOf(kPanelInpGround.c_str());
+  EXPECT_EQ(h.At(at, "Ｔｄ"), "30.000");
+  EXPECT_EQ(h.At(at, "μ"), "0.70");
+  EXPECT_EQ(h.At(at, "Ｔｏ"), "21.000");
+  EXPECT_EQ(h.At(at, "ｑａ"), "300");
+  at = h.IndexOf(kPanelType.c_str());
+  EXPECT_EQ(h.At(at, "ＦｒｍＴｙｐｅ"), "P-400");
+  EXPECT_EQ(h.At(at, "ＴＡ"), "50.0");
+  EXPECT_EQ(h.At(at, "Ａ"), "0.160");
+  EXPECT_EQ(h.At(at, "Ｗ"), "12.5");
+  at = h.IndexOf(kPanelTdMax.c_str());
+  EXPECT_EQ(h.At(at, "Ｎｏ"), "[ 補強材 No.3 ]");
+  at = h.IndexOf(kPanelFormulaMu.c_str());
+  ASSERT_LT(at, h.Blocks().size());
+  EXPECT_EQ(h.At(at, "≦"), "≦");
+  EXPECT_EQ(h.At(at, "Ｅｖａ"), "OK");
+  at = h.IndexOf(kPanelGround.c_str());
+  EXPECT_EQ(h.At(at, "ｑ"), "188");
+  EXPECT_EQ(h.At(at, "Ｅｖａ"), "OK");
+
+  // To equal to Td: μ "-" and the plain formula; an entered Td names no
+  // member; a weight of 0 "-"; a failing check "＞" "OUT"; no Td at all
+  // prints empty.
+  PanelCase e(0, 18);
+  e.Conditions().m_nSenTd3 = 1;
+  e.Array()->m_dTdAny = NO_VALUE;
+  e.r->m_Res.Niji.W = 0.0;
+  e.r->m_Res.Judge = 0;
+  e.writer.WordHanReportPanel();
+  at = e.IndexOf(kPanelInp.c_str());
+  EXPECT_EQ(e.At(at, "μ"), "-");
+  EXPECT_EQ(e.At(at, "Ｔｄ"), "");
+  EXPECT_EQ(e.At(at, "Ｔｏ"), "");
+  EXPECT_EQ(e.At(e.IndexOf(kPanelType.c_str()), "Ｗ"), "-");
+  at = e.IndexOf("ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ");
+  ASSERT_LT(at, e.Blocks().size());
+  EXPECT_EQ(e.At(at, "Ｎｏ"), "");
+  at = e.IndexOf(kPanelFormula.c_str());
+  ASSERT_LT(at, e.Blocks().size());
+  EXPECT_EQ(e.At(at, "≦"), "＞");
+  EXPECT_EQ(e.At(at, "Ｅｖａ"), "OUT");
+}
+
+TEST(WordHanPanelReport, ConcludingSentence) {
+  struct Case {
+    int method;
+    int judge, ground;
+    bool fits;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {0, 1, 1, true, "したがって、受圧板　P-400　を採用する。"},
+      {0, 1, 1, false, "ただし、受圧板　P-400　の寸法ではのり面に配置できない。"},
+      {0, 0, 1, true, "したがって、受圧板　P-400　は採用できない。"},
+      {0, 1, 0, true, "したがって、受圧板　P-400　は採用できない。"},
+      {13, 1, 1, true, "したがって、受圧板　P-400　を採用する。"},
+  };
+  for (const Case& k : cases) {
+    PanelCase h(k.method, 18);
+    h.Ground();
+    h.r->m_Res.Judge = k.judge;
+    h.r->m_Res.JibanOk = k.ground;
+    if (!k.fits) {
+      // A 2000 mm plate between rows 1.5 m apart does not fit.
+      h.r->m_Res.Niji.Tate = 2000.0;
+      h.r->m_dAreaL = 3.0;
+      h.r->m_dHariU = h.r->m_dHariD = 0.75;
+    }
+    h.writer.WordHanReportPanel();
+    EXPECT_EQ(h.At(h.IndexOf(kPanelResult.c_str()), "Ｒｅｓｕｌｔ"), k.sentence) << k.judge << k.ground << k.fits;
+  }
+}
+
+TEST(WordHanPanelReport, NetPlatesAreNamedAsSuch) {
+  // The HD and spider nets name their bearing plates, not the product.
+  for (int method : {1, 5}) {
+    PanelCase h(method, method == 1 ? 18 : 9);
+    h.writer.WordHanReportPanelResult();
+    const CString expected = method == 1 ? "したがって、支圧板（HDプレート）　P-400　を採用する。"
+                                         : "したがって、支圧板（クモ用プレート）　P-400　を採用する。";
+    EXPECT_EQ(h.At(0, "Ｒｅｓｕｌｔ"), expected);
+  }
+}
+
+TEST(WordHanPanelReport, TypeChaptersOfTheFamilies) {
+  // ES net: n1 = 3 reads "3×3", the plan 2000 × 1000 mm.
+  PanelCase esn(11, 28);
+  esn.r->m_Res.Niji.IntPrm = 3;
+  esn.r->m_Res.Niji.Tate = 2000.0;
+  esn.r->m_Res.Niji.Yoko = 1000.0;
+  esn.writer.WordHanReportPanelTypeEsn();
+  EXPECT_EQ(esn.At(0, "ＦｒｍＳｉｚｅ"), "3×3");
+  EXPECT_EQ(esn.At(0, "ＦｒｍＳｐａｎ"), "2000×1000");
+
+  // Unit net: lx 1.5 m, ly 2.0 m read "2000×1500"; TA and A are the layout's.
+  PanelCase utn(8, 20);
+  utn.r->m_dSuiheiKankaku = 1.5;
+  utn.r->m_dTateKankaku = 2.0;
+  utn.r->m_Res.UtnTA = 66.34;
+  utn.r->m_Res.UtnA = 3.0;
+  utn.r->m_Res.Niji.TUN = 29.4;
+  utn.writer.WordHanReportPanelTypeUtn();
+  EXPECT_EQ(utn.At(0, "ＦｒｍＳｐａｎ"), "2000×1500");
+  EXPECT_EQ(utn.At(0, "ＴＡ"), "66.3");
+  EXPECT_EQ(utn.At(0, "Ａ"), "3.000");
+  EXPECT_EQ(utn.At(0, "ＴＵＮ"), "29.4");
+
+  // LL beam: SH and the bar, no weight.
+  PanelCase llh(2, 8);
+  llh.r->m_Res.Niji.Phi = 1.5;
+  llh.r->m_Res.Niji.TekkinKikaku = "D19";
+  llh.writer.WordHanReportPanelTypeLlh();
+  EXPECT_EQ(llh.At(0, "ＳＨ"), "1.50");
+  EXPECT_EQ(llh.At(0, "Ｂａｒ"), "D19");
+  EXPECT_EQ(llh.At(0, "Ｗ"), "");
+
+  // HD net and spider net: n1 in place of A; a weight below 0 "-".
+  PanelCase hdn(1, 18);
+  hdn.r->m_Res.Niji.IntPrm = 4;
+  hdn.r->m_Res.Niji.W = -1.0;
+  hdn.writer.WordHanReportPanelTypeHdn();
+  hdn.writer.WordHanReportPanelTypeKmn();
+  hdn.writer.WordHanReportPanelTypeGtf();
+  EXPECT_EQ(hdn.Blocks(), (std::vector<CString>{"ＺＰ＿ＨＤＮ＿ＦＲＡＭＥ＿ＴＹＰＥ", "ＺＰ＿ＫＭＮ＿ＦＲＡＭＥ＿ＴＹＰＥ",
+                                                "ＺＰ＿ＧＴＦ＿ＦＲＡＭＥ＿ＴＹＰＥ"}));
+  EXPECT_EQ(hdn.At(0, "ｎ１"), "4");
+  EXPECT_EQ(hdn.At(0, "Ａ"), "");
+  EXPECT_EQ(hdn.At(0, "Ｗ"), "-");
+  EXPECT_EQ(hdn.At(2, "Ａ"), "0.160");
+  for (PanelCase* h : {&esn, &utn, &llh, &hdn}) wordtags::ExpectAllInTemplate(h->rec.log, "TAL_NIJI");
+}
+
+TEST(WordHanPanelReport, ADocumentWithTheChaptersInOrder) {
+  testutil::ScratchDir dir;
+  worddocs::PackTemplate(wordtags::TemplateFolder("TAL_NIJI"), dir.File("TAL_NIJI.docx"));
+  PanelCase h(0, 18);
+  h.Ground();
+  h.r->m_Res.Niji.HanName = "板<A>&B";
+  plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
+  CWordOutModule word;
+  ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+  h.writer.m_pWord = &word;
+  h.writer.SetPath((dir.Path().string() + "/").c_str());
+  h.writer.m_nStage = 2;
+  h.writer.m_bDlgSt2 = 1;
+  h.pattern->GetHanResultArray(0)->m_nStage = 2;
+  h.writer.WordHanDirect(5);
+  const std::string out = dir.File("panel.docx");
+  ASSERT_EQ(word.SaveAs(out.c_str()), 1);
+  EXPECT_TRUE(h.ui->Shown().empty()) << (h.ui->Shown().empty() ? "" : h.ui->Shown()[0].text.str());
+  worddocs::Package p = worddocs::ReadPackage(out);
+  pugi::xml_document doc;
+  ASSERT_TRUE(worddocs::LoadXml(doc, p.Part("word/document.xml")->data));
+  std::string all;
+  for (const std::string& t : worddocs::ParagraphTexts(doc)) all += t + "\n";
+  size_t at = 0;
+  for (const char* text : {"1. 概要", "ケース1", "30.000", "P-400", "[ 補強材 No.3 ]", "188",
+                           "したがって、板<A>&B　P-400　を採用する。"}) {
+    const size_t found = all.find(text, at);
+    ASSERT_NE(found, std::string::npos) << text << "\n" << all;
+    at = found;
+  }
+  EXPECT_EQ(all.find("&lt;"), std::string::npos);  // escaped once only
+  h.writer.m_pWord = nullptr;
+}
+
+}  // namespace
