@@ -240,6 +240,14 @@ class CStagePrintWord {
   void WordHanReportPanelPwn();
   void WordHanReportPanelGtf();
   void WordHanReportPanelHal();
+  void WordHanReportPanelSummaryGtf();
+  void WordHanReportPanelPolicyGtf();
+  void WordHanReportPanelDesignGtf();
+  void WordHanReportPanelLoadGtf();
+  void WordHanReportPanelCheckGtf();
+  // The GTF part of the selected range when its in-between check is asked
+  // for; null otherwise.
+  const class CHanResGtf* HanPanelGtfInBetween() const;
   // The selected range's secondary-product result of the first array; null
   // without one.
   class CHanResultNiji* HanPanelResult() const;

@@ -136,5 +136,4 @@ void CStagePrintWord::WordHanReportPanelKmn() { NotBuiltYet("Word出力：クモ
 void CStagePrintWord::WordHanReportPanelSvl() { NotBuiltYet("Word出力：SERAC工法計算書"); }
 void CStagePrintWord::WordHanReportPanelPsn() { NotBuiltYet("Word出力：プレストネット工法計算書"); }
 void CStagePrintWord::WordHanReportPanelPwn() { NotBuiltYet("Word出力：パワーネット工法計算書"); }
-void CStagePrintWord::WordHanReportPanelGtf() { NotBuiltYet("Word出力：ＧＴＦ受圧板工法計算書"); }
 void CStagePrintWord::WordHanReportPanelHal() { NotBuiltYet("Word出力：HALUパネル工法計算書"); }

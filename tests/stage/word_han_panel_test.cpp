@@ -165,7 +165,7 @@ TEST(WordHanPanelReport, ChaptersByConstructionMethod) {
 }
 
 TEST(WordHanPanelReport, FamiliesWithChaptersOfTheirOwnSaySoAndWriteNothing) {
-  const int cases[][2] = {{1, 18}, {3, 22}, {5, 9}, {7, 19}, {9, 24}, {10, 25}, {14, 37}};
+  const int cases[][2] = {{1, 18}, {3, 22}, {5, 9}, {7, 19}, {9, 24}, {14, 37}};
   for (const auto& k : cases) {
     PanelCase h(k[0], k[1]);
     h.writer.WordHanReportPanel();
@@ -322,6 +322,65 @@ TEST(WordHanPanelReport, TypeChaptersOfTheFamilies) {
   EXPECT_EQ(hdn.At(0, "Ｗ"), "-");
   EXPECT_EQ(hdn.At(2, "Ａ"), "0.160");
   for (PanelCase* h : {&esn, &utn, &llh, &hdn}) wordtags::ExpectAllInTemplate(h->rec.log, "TAL_NIJI");
+}
+
+TEST(WordHanPanelGtf, CommonChaptersOnlyWithoutTheInBetweenCheck) {
+  PanelCase h(10, 25);
+  ASSERT_NE(h.r->m_pResGtf, nullptr);
+  h.r->m_pResGtf->GtfRow.NakanukeOn = 0;
+  h.writer.WordHanReportPanel();
+  EXPECT_EQ(h.Blocks(), (std::vector<CString>{kPanelTitle, kPanelCase, kPanelInp, "ＺＰ＿ＧＴＦ＿ＦＲＡＭＥ＿ＴＹＰＥ", kPanelTd,
+                                              kPanelTdMax, kPanelFormula, kPanelResult}));
+}
+
+TEST(WordHanPanelGtf, InBetweenChaptersAndTheirFields) {
+  PanelCase h(10, 25);
+  ASSERT_NE(h.r->m_pResGtf, nullptr);
+  CHanResGtf& gtf = *h.r->m_pResGtf;
+  gtf.GtfRow.NakanukeOn = 1;
+  gtf.GtfRow.FrameB = 0.5;
+  gtf.GtfRow.GridName = "G<1>";
+  h.r->m_dSuiheiKankaku = 2.0;
+  h.r->m_dTateKankaku = 2.5;
+  CDataGtfNakanuke& n = gtf.GtfNakanuke;
+  n.SoilWt = 10.0;
+  n.FrameWt = 2.0;
+  n.BaseWt = 0.5;
+  n.RatioSR = 1.2;
+  n.Lreq = 1.5;
+  gtf.JudgeRatio = false;
+  gtf.JudgeLreq = true;
+  h.writer.WordHanReportPanel();
+  const std::vector<CString> b = h.Blocks();
+  const size_t result = h.IndexOf(kPanelResult.c_str());
+  ASSERT_LT(result, b.size());
+  const std::vector<CString> after(b.begin() + static_cast<long>(result) + 1, b.end());
+  const CString br = "ＳｅｔＲｅｔｕｒｎ";
+  EXPECT_EQ(after, (std::vector<CString>{br, "ＺＰ＿ＧＴＦ＿ＰＯＬＩＣＹ", "ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ",
+                                         "ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＮＥＴ", "ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＳＬＯＰＥ", br,
+                                         "ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＳＯＩＬ", "ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＳＡＦＥ",
+                                         "ＺＰ＿ＧＴＦ＿ＬＯＡＤ＿Ｗ１", br, "ＺＰ＿ＧＴＦ＿ＬＯＡＤ＿Ｗ２", "ＺＰ＿ＧＴＦ＿ＬＯＡＤ＿Ｗ３",
+                                         "ＺＰ＿ＧＴＦ＿ＬＯＡＤ", "ＺＰ＿ＧＴＦ＿ＷＯＲＫ＿ＬＯＡＤ", br, "ＺＰ＿ＧＴＦ＿ＣＨＥＣＫ",
+                                         "ＺＰ＿ＧＴＦ＿ＣＨＥＣＫ＿Ｐ", br, "ＺＰ＿ＧＴＦ＿ＣＨＥＣＫ＿ＬＥＮ"}));
+  EXPECT_EQ(h.writer.m_nLine, 28);  // the length check's page
+  size_t at = h.IndexOf("ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＳＬＯＰＥ");
+  EXPECT_EQ(h.At(at, "Ｌｘ"), "1.50");  // lx − b = 2.0 − 0.5
+  EXPECT_EQ(h.At(at, "Ｌ"), "2.50");
+  EXPECT_EQ(h.At(at, "Ｎｘ"), "1");
+  EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＮＥＴ"), "ＮｅｔＮａｍｅ"),
+            CStagePrintWord::SetWordStr("(G<1>)"));
+  EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＧＴＦ＿ＬＯＡＤ"), "Ｗ"), "12.50");  // 10.0 + 2.0 + 0.5
+  at = h.IndexOf("ＺＰ＿ＧＴＦ＿ＣＨＥＣＫ＿Ｐ");
+  EXPECT_EQ(h.At(at, "γＰａ"), "1.00");
+  EXPECT_EQ(h.At(at, "γＰ"), "1.200");
+  EXPECT_EQ(h.At(at, "≦"), "＞");
+  EXPECT_EQ(h.At(at, "Ｅｖａ"), "OUT");
+  EXPECT_EQ(h.At(at, "Ｔｕｄ"), "");  // not computed
+  at = h.IndexOf("ＺＰ＿ＧＴＦ＿ＣＨＥＣＫ＿ＬＥＮ");
+  EXPECT_EQ(h.At(at, "Ｌｅ"), "1.50");
+  EXPECT_EQ(h.At(at, "≦"), "≦");
+  EXPECT_EQ(h.At(at, "Ｅｖａ"), "OK");
+  wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
 }
 
 TEST(WordHanPanelReport, ADocumentWithTheChaptersInOrder) {
