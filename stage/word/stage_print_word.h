@@ -248,6 +248,26 @@ class CStagePrintWord {
   // The GTF part of the selected range when its in-between check is asked
   // for; null otherwise.
   const class CHanResGtf* HanPanelGtfInBetween() const;
+  void WordHanReportPanelSummaryHdn();
+  void WordHanReportPanelPolicyHdn();
+  void WordHanReportPanelDesignHdn();
+  void WordHanReportPanelSlideHdn();
+  void WordHanReportPanelResistHdn();
+  void WordHanReportPanelCheckHdn();
+  void WordHanReportPanelListHdn();
+  void WordHanReportPanelSummaryKmn();
+  void WordHanReportPanelPolicyKmn();
+  void WordHanReportPanelDesignKmn();
+  void WordHanReportPanelSlideKmn();
+  void WordHanReportPanelResistKmn();
+  void WordHanReportPanelCheckKmn();
+  void WordHanReportPanelListKmn();
+  // The chapters the two nets share (spider: the spider net, else the HD net).
+  void HanPanelNetSlope(bool spider);
+  void HanPanelNetSlide(bool spider);
+  void HanPanelNetResist(bool spider);
+  void HanPanelNetCheck(bool spider);
+  void HanPanelNetList(bool spider);
   // The selected range's secondary-product result of the first array; null
   // without one.
   class CHanResultNiji* HanPanelResult() const;

@@ -131,8 +131,6 @@ void CStagePrintWord::WordHanReportPanelResult() {
 }
 
 // The families whose reports have chapters of their own are not in yet.
-void CStagePrintWord::WordHanReportPanelHdn() { NotBuiltYet("Word出力：HDネット工法計算書"); }
-void CStagePrintWord::WordHanReportPanelKmn() { NotBuiltYet("Word出力：クモの巣ネット工法計算書"); }
 void CStagePrintWord::WordHanReportPanelSvl() { NotBuiltYet("Word出力：SERAC工法計算書"); }
 void CStagePrintWord::WordHanReportPanelPsn() { NotBuiltYet("Word出力：プレストネット工法計算書"); }
 void CStagePrintWord::WordHanReportPanelPwn() { NotBuiltYet("Word出力：パワーネット工法計算書"); }

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "facing/check/han_manager.h"
+#include "facing/check/han_res_gtf.h"
+#include "facing/check/han_res_net.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
@@ -165,7 +168,7 @@ TEST(WordHanPanelReport, ChaptersByConstructionMethod) {
 }
 
 TEST(WordHanPanelReport, FamiliesWithChaptersOfTheirOwnSaySoAndWriteNothing) {
-  const int cases[][2] = {{1, 18}, {3, 22}, {5, 9}, {7, 19}, {9, 24}, {14, 37}};
+  const int cases[][2] = {{3, 22}, {7, 19}, {9, 24}, {14, 37}};
   for (const auto& k : cases) {
     PanelCase h(k[0], k[1]);
     h.writer.WordHanReportPanel();
@@ -381,6 +384,148 @@ TEST(WordHanPanelGtf, InBetweenChaptersAndTheirFields) {
   EXPECT_EQ(h.At(at, "≦"), "≦");
   EXPECT_EQ(h.At(at, "Ｅｖａ"), "OK");
   wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+}
+
+// A net case whose trials run from 1° to 60° by 1° on a slope of 61°, with the
+// members 1.5 m apart across and 2.0 m along the slope.
+struct NetCase : PanelCase {
+  explicit NetCase(bool spider) : PanelCase(spider ? 5 : 1, spider ? 9 : 18) {
+    r->m_dSuiheiKankaku = 1.5;
+    r->m_dTateKankaku = 2.0;
+    r->m_Res.Niji.IntPrm = 4;
+    CDataNet& n = Net();
+    n.KoubaiType = 1;  // the slope as an angle
+    n.KoubaiTheta = 61.0;
+    n.AlphaStart = 1.0;
+    n.AlphaEnd = 60.0;
+    n.AlphaPitch = 1.0;
+    n.Shokusei = 0;
+    Ami().WeightOn = 0;
+    writer.m_nLine = 0;
+  }
+  CDataNet& Net() { return r->m_pResKmn ? static_cast<CDataNet&>(r->m_pResKmn->NetRow) : r->m_pResHdn->NetRow; }
+  CDataNetAmi& Ami() {
+    return r->m_pResKmn ? static_cast<CDataNetAmi&>(r->m_pResKmn->NetRow.m_Ami) : r->m_pResHdn->NetRow.m_Ami;
+  }
+  CDataNetNakanuke& Governing() {
+    return r->m_pResKmn ? static_cast<CDataNetNakanuke&>(r->m_pResKmn->MinNakanuke) : r->m_pResHdn->MinNakanuke;
+  }
+  int Trials() const { return r->m_pResKmn ? r->m_pResKmn->GetResSize() : r->m_pResHdn->GetResSize(); }
+};
+
+TEST(WordHanPanelNets, ChaptersWithoutNetWeightAndVegetation) {
+  for (bool spider : {false, true}) {
+    NetCase h(spider);
+    ASSERT_TRUE(spider ? h.r->m_pResKmn != nullptr : h.r->m_pResHdn != nullptr);
+    h.writer.WordHanReportPanel();
+    const std::vector<CString> b = h.Blocks();
+    const CString br = "ＳｅｔＲｅｔｕｒｎ";
+    const CString x = spider ? "ＺＰ＿ＫＭＮ＿" : "ＺＰ＿ＨＤＮ＿";
+    std::vector<CString> expected = {kPanelTitle, kPanelCase, kPanelInp, x + "ＦＲＡＭＥ＿ＴＹＰＥ", kPanelTd, kPanelTdMax,
+                                     kPanelFormula, kPanelResult, br};
+    if (spider) {
+      for (const char* s : {"ＤＥＳＩＧＮ", "ＤＥＳＩＧＮ＿ＩＮＰ", "ＤＥＳＩＧＮ＿ＳＯＩＬ"}) expected.push_back(x + s);
+    } else {
+      for (const char* s : {"ＰＯＬＩＣＹ", "ＤＥＳＩＧＮ＿ＩＮＰ"}) expected.push_back(x + s);
+    }
+    expected.push_back(br);
+    for (const char* s : {"ＮＥＴ＿ＷＩＲＥ", "ＮＥＴ＿ＷＩＲＥ＿ＳＡＦＥ", "ＮＥＴ＿ＦＯＲＭ"}) expected.push_back(x + s);
+    expected.push_back(br);
+    for (const char* s : {"ＳＬＩＤＥ＿ＷＳ", "ＳＬＩＤＥ＿ＷＴ＿ＮＯＴ", "ＳＬＩＤＥ＿ＷＣ＿ＮＯＴ", "ＳＬＩＤＥ", "ＲＥＳＩＳＴ", "ＣＨＥＣＫ"})
+      expected.push_back(x + s);
+    expected.push_back(br);
+    expected.push_back(x + "ＬＩＳＴ＿ＴＩＴＬＥ");
+    const std::vector<CString> head(b.begin(), b.begin() + static_cast<long>(std::min(b.size(), expected.size())));
+    EXPECT_EQ(head, expected) << spider;
+    size_t at = h.IndexOf((x + "ＳＬＩＤＥ").c_str());
+    EXPECT_EQ(h.At(at, "Ｗｔ"), "0.000");
+    EXPECT_EQ(h.At(at, "Ｗｃ"), "0.000");
+    // The slope as an angle: θ1 is the angle, θ2 "(°)".
+    at = h.IndexOf((x + "ＤＥＳＩＧＮ＿ＩＮＰ").c_str());
+    EXPECT_EQ(h.At(at, "θ１"), "61.0");
+    EXPECT_EQ(h.At(at, "θ２"), "(°)");
+    // No governing trial kept: the check fails as the report words it.
+    at = h.IndexOf((x + "ＣＨＥＣＫ").c_str());
+    EXPECT_EQ(h.At(at, "Ｆｓ"), "");
+    EXPECT_EQ(h.At(at, "≧"), "＜");
+    EXPECT_EQ(h.At(at, "Ｅｖａ"), "OUT");
+    EXPECT_EQ(h.At(at, "Ｒｅｓｕｌｔ"), "期待でない。");
+    wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+TEST(WordHanPanelNets, SixtyTrialsRunOverAPageAndAreReleased) {
+  NetCase h(false);
+  h.writer.WordHanReportPanelListHdn();
+  // Title 2 + header 4 = 6 lines: rows 1-40 fill the 46 lines, the 41st
+  // opens a page with the header again.
+  std::vector<CString> expected = {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＨＤＮ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＨＤＮ＿ＬＩＳＴ＿ＨＥＡＤ"};
+  for (int i = 0; i < 40; ++i) expected.push_back("ＺＰ＿ＨＤＮ＿ＬＩＳＴ＿ＤＡＴＡ");
+  expected.push_back("ＳｅｔＲｅｔｕｒｎ");
+  expected.push_back("ＺＰ＿ＨＤＮ＿ＬＩＳＴ＿ＨＥＡＤ");
+  for (int i = 0; i < 20; ++i) expected.push_back("ＺＰ＿ＨＤＮ＿ＬＩＳＴ＿ＤＡＴＡ");
+  const std::vector<CString> first = h.Blocks();
+  EXPECT_EQ(first, expected);
+  EXPECT_EQ(h.At(45, "Ｎｏ"), "41");
+  EXPECT_EQ(h.At(45, "α"), "41.0");
+  EXPECT_EQ(h.writer.m_nLine, 24);  // header 4 + 20 rows
+  EXPECT_EQ(h.Trials(), 0);
+  // Written again, the same list.
+  std::vector<CString> texts;
+  for (size_t i = 3; i < first.size(); ++i) texts.push_back(h.At(i, "Ｓ") + "/" + h.At(i, "Ｆｓ"));
+  h.writer.m_nLine = 0;
+  h.writer.WordHanReportPanelListHdn();
+  const std::vector<CString> again = h.Blocks();
+  ASSERT_EQ(again.size(), 2 * first.size());
+  for (size_t i = 3; i < first.size(); ++i)
+    EXPECT_EQ(h.At(first.size() + i, "Ｓ") + "/" + h.At(first.size() + i, "Ｆｓ"), texts[i - 3]) << i;
+}
+
+TEST(WordHanPanelNets, RowsNearTheGoverningAngleAreMarked) {
+  NetCase h(true);
+  h.Net().AlphaStart = 10.0;
+  h.Net().AlphaEnd = 10.24;
+  h.Net().AlphaPitch = 0.08;
+  h.Governing().Alpha = 10.0;
+  h.writer.WordHanReportPanelListKmn();
+  const std::vector<CString> b = h.Blocks();
+  ASSERT_EQ(b.size(), 7u);  // break, title, header, 10.00, 10.08, 10.16, 10.24
+  EXPECT_EQ(h.At(3, "Ｒｅｍａｒｋｓ"), "最小安全率");
+  EXPECT_EQ(h.At(4, "Ｒｅｍａｒｋｓ"), "最小安全率");
+  EXPECT_EQ(h.At(5, "Ｒｅｍａｒｋｓ"), "");
+  EXPECT_EQ(h.At(6, "Ｒｅｍａｒｋｓ"), "");
+
+  // No trials: title and header only.
+  NetCase none(true);
+  none.Net().AlphaPitch = 0.0;
+  none.writer.WordHanReportPanelListKmn();
+  EXPECT_EQ(none.Blocks(), (std::vector<CString>{"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＫＭＮ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＫＭＮ＿ＬＩＳＴ＿ＨＥＡＤ"}));
+}
+
+TEST(WordHanPanelNets, SpiderNetDesignWithWeightsAndNetName) {
+  for (const char* name : {"", "X"}) {
+    NetCase h(true);
+    h.Net().Shokusei = 1;
+    h.Net().KoubaiType = 0;
+    h.Net().KoubaiN = 0.6;
+    h.Net().Teigen = 0.5;
+    h.Ami().WeightOn = 1;
+    h.Ami().AmiName = name;
+    h.Ami().MeshA = 120.0;
+    h.writer.WordHanReportPanel();
+    size_t at = h.IndexOf("ＺＰ＿ＫＭＮ＿ＤＥＳＩＧＮ＿ＩＮＰ");
+    EXPECT_EQ(h.At(at, "θ１"), "1:0.60");
+    EXPECT_EQ(h.At(at, "θ２"), "(61.0°)");
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＫＭＮ＿ＤＥＳＩＧＮ＿ＳＯＩＬ"), "ａ"), "0.50");
+    at = h.IndexOf("ＺＰ＿ＫＭＮ＿ＮＥＴ＿ＷＩＲＥ");
+    EXPECT_EQ(h.At(at, "ＮｅｔＮａｍｅ"), *name ? "(X)" : "");
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＫＭＮ＿ＮＥＴ＿ＦＯＲＭ"), "ａ"), "120");
+    for (const char* block : {"ＺＰ＿ＫＭＮ＿ＶＥＧＥＴＡＴＩＯＮ", "ＺＰ＿ＫＭＮ＿ＮＥＴ＿ＷＩＲＥ＿ＬＯＡＤ", "ＺＰ＿ＫＭＮ＿ＳＬＩＤＥ＿ＷＴ",
+                              "ＺＰ＿ＫＭＮ＿ＳＬＩＤＥ＿ＷＣ"})
+      EXPECT_LT(h.IndexOf(block), h.Blocks().size()) << block;
+    EXPECT_GE(h.At(h.IndexOf(kPanelResult.c_str()), "Ｒｅｓｕｌｔ").Find("支圧板（クモ用プレート）"), 0);
+    wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
 }
 
 TEST(WordHanPanelReport, ADocumentWithTheChaptersInOrder) {
