@@ -268,6 +268,14 @@ class CStagePrintWord {
   void HanPanelNetResist(bool spider);
   void HanPanelNetCheck(bool spider);
   void HanPanelNetList(bool spider);
+  void WordHanReportPanelSummaryPsn();
+  void WordHanReportPanelCalcInpPsn();
+  void WordHanReportPanelTypePsn();
+  void WordHanReportPanelPlatePsn();
+  void WordHanReportPanelDesignPsn();
+  void WordHanReportPanelGroundPsn();
+  void WordHanReportPanelBarPsn();
+  void WordHanReportPanelPinPsn();
   // The selected range's secondary-product result of the first array; null
   // without one.
   class CHanResultNiji* HanPanelResult() const;

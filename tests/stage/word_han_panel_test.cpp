@@ -15,6 +15,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_res_gtf.h"
 #include "facing/check/han_res_net.h"
+#include "facing/check/han_res_psn.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
@@ -168,7 +169,7 @@ TEST(WordHanPanelReport, ChaptersByConstructionMethod) {
 }
 
 TEST(WordHanPanelReport, FamiliesWithChaptersOfTheirOwnSaySoAndWriteNothing) {
-  const int cases[][2] = {{3, 22}, {7, 19}, {9, 24}, {14, 37}};
+  const int cases[][2] = {{3, 22}, {9, 24}, {14, 37}};
   for (const auto& k : cases) {
     PanelCase h(k[0], k[1]);
     h.writer.WordHanReportPanel();
@@ -525,6 +526,93 @@ TEST(WordHanPanelNets, SpiderNetDesignWithWeightsAndNetName) {
       EXPECT_LT(h.IndexOf(block), h.Blocks().size()) << block;
     EXPECT_GE(h.At(h.IndexOf(kPanelResult.c_str()), "Ｒｅｓｕｌｔ").Find("支圧板（クモ用プレート）"), 0);
     wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+// A prest net of type `type` (300 mm plate), To = Td = 30 kN, a bar of 13 mm.
+struct PsnCase : PanelCase {
+  explicit PsnCase(const char* type) : PanelCase(7, 19) {
+    r->m_Res.Niji.KikakuName = type;
+    r->m_Res.Niji.Tate = r->m_Res.Niji.Yoko = 300.0;
+    Psn().BarPhi = 13.0;
+    Psn().BarOk = true;
+    Psn().PinOk = false;
+  }
+  CHanResPsn& Psn() { return *r->m_pResPsn; }
+};
+
+TEST(WordHanPanelPsn, ChaptersBySealPlateAndConnection) {
+  const CString br = "ＳｅｔＲｅｔｕｒｎ";
+  {
+    // A square plate with a bar and the ground check.
+    PsnCase h("□300-D13");
+    h.Ground();
+    h.writer.WordHanReportPanel();
+    EXPECT_EQ(h.Blocks(), (std::vector<CString>{kPanelTitle, kPanelCase, "ＺＰ＿ＰＳＮ＿ＣＡＬＣ＿ＩＮＰ", "ＺＰ＿ＰＳＮ＿ＦＲＡＭＥ＿ＴＹＰＥ", br,
+                                                "ＺＰ＿ＰＳＮ＿ＰＬＡＴＥ＿ＳＱＵＡＲＥ", "ＺＰ＿ＰＳＮ＿ＳＴＲＥＳＳ", br, "ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ",
+                                                "ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ", "ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ＿ＴＯ",
+                                                "ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ＿ＳＱＵＡＲＥ＿ＴＯ", "ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ＿ＲＥＳＵＬＴ", br,
+                                                "ＺＰ＿ＰＳＮ＿ＢＡＲ", "ＺＰ＿ＰＳＮ＿ＢＡＲ＿ＴＯ", "ＺＰ＿ＰＳＮ＿ＢＡＲ＿ＲＥＳ", "ＺＰ＿ＰＳＮ＿ＰＩＮ"}));
+    size_t at = h.IndexOf("ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ＿ＴＯ");
+    EXPECT_EQ(h.At(at, "Ｐｌａｔｅ"), "□300");
+    EXPECT_EQ(h.At(at, "ｌ１"), "0.300");
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ＿ＲＥＳＵＬＴ"), "Ｒｅｓｕｌｔ"), "よって受圧板は□300を用いる。");
+    at = h.IndexOf("ＺＰ＿ＰＳＮ＿ＳＴＲＥＳＳ");
+    EXPECT_EQ(h.At(at, "σｒａ４９０Ｑ"), "277.5");
+    EXPECT_EQ(h.At(at, "τａＱ"), "120");
+    at = h.IndexOf("ＺＰ＿ＰＳＮ＿ＢＡＲ＿ＲＥＳ");
+    EXPECT_EQ(h.At(at, "Ｂａｒ"), "φ13.0(SS400)");
+    EXPECT_EQ(h.At(at, "Ｒｅｓｕｌｔ"), "よって、連結鋼棒はφ13.0(SS400)を用いる。");
+    at = h.IndexOf("ＺＰ＿ＰＳＮ＿ＰＩＮ");
+    EXPECT_EQ(h.At(at, "Ｅｖａ"), "OUT");
+    EXPECT_EQ(h.At(at, "Ｒｅｓｕｌｔ"), "以上より、鋼棒留めピンはせん断に対して不安定である。");
+    // Hand count: 3 + 5 + 6 + 6 | 28 + 10 | 4 + 4 + 5 + 3 + 6 | 5 + 3 + 16 + 22 = 46 on the last page.
+    EXPECT_EQ(h.writer.m_nLine, 46);
+    wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+  {
+    // A wire rope leaves out the seal and the ground check whatever the flags say.
+    PsnCase h("WRφ12-○300");
+    h.Ground();
+    h.Psn().PsnRow.Seal = 1;
+    h.Psn().BarPhi = 12.0;
+    h.writer.WordHanReportPanel();
+    const std::vector<CString> b = h.Blocks();
+    for (const char* block : {"ＺＰ＿ＰＳＮ＿ＣＡＬＣ＿ＩＮＰ", "ＺＰ＿ＰＳＮ＿ＰＬＡＴＥ＿ＷＩＲＥ＿ＣＩＲＣＬＥ", "ＺＰ＿ＰＳＮ＿ＳＴＲＥＳＳ＿ＷＩＲＥ",
+                              "ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ", "ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ", "ＺＰ＿ＰＳＮ＿ＷＩＲＥ", "ＺＰ＿ＰＳＮ＿ＷＩＲＥ＿ＴＯ",
+                              "ＺＰ＿ＰＳＮ＿ＷＩＲＥ＿ＲＥＳ", "ＺＰ＿ＰＳＮ＿ＷＩＲＥ＿ＰＩＮ"})
+      EXPECT_LT(h.IndexOf(block), b.size()) << block;
+    for (const char* block : {"ＺＰ＿ＰＳＮ＿ＣＡＬＣ＿ＩＮＰ＿ＳＥＡＬ", "ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＲＥＳ", "ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ＿ＴＯ",
+                              "ＺＰ＿ＰＳＮ＿ＢＡＲ"})
+      EXPECT_EQ(h.IndexOf(block), b.size()) << block;
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＰＳＮ＿ＧＲＯＵＮＤ"), "Ｐｌａｔｅ"), "φ300");
+    size_t at = h.IndexOf("ＺＰ＿ＰＳＮ＿ＷＩＲＥ＿ＲＥＳ");
+    EXPECT_EQ(h.At(at, "Ｗｉｒｅ"), "φ12(ワイヤーロープ=JIS G 3525 6×24 φ12)");
+    EXPECT_EQ(h.At(at, "Ｒｅｓｕｌｔ"), "よって、ワイヤーロープは上記のφ12を用いる。");
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＰＳＮ＿ＳＴＲＥＳＳ＿ＷＩＲＥ"), "σｒａ４９０Ｑ"), "98.85");
+    wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+  {
+    // Sealed, To = 30 kN below Tpr = 40 kN: the pre-tension governs; SNR bar.
+    PsnCase h("□300-SNR");
+    h.Psn().PsnRow.Seal = 1;
+    h.Psn().PsnRow.Tpr = 40.0;
+    h.writer.WordHanReportPanel();
+    const std::vector<CString> b = h.Blocks();
+    for (const char* block : {"ＺＰ＿ＰＳＮ＿ＣＡＬＣ＿ＩＮＰ＿ＳＥＡＬ", "ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＭＡＸ", "ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＲＥＳ＿ＴＰＲ",
+                              "ＺＰ＿ＰＳＮ＿ＢＡＲ＿ＴＰＲ"})
+      EXPECT_LT(h.IndexOf(block), b.size()) << block;
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＰＳＮ＿ＣＡＬＣ＿ＩＮＰ＿ＳＥＡＬ"), "Ｔｐｒ"), "40.0");
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＲＥＳ"), "≧"), "＜");
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＰＳＮ＿ＢＡＲ＿ＲＥＳ"), "Ｂａｒ"), "φ14.5(SNR490)");
+    // Tpr = 20 kN: To governs.
+    PsnCase to("□300");
+    to.Psn().PsnRow.Seal = 1;
+    to.Psn().PsnRow.Tpr = 20.0;
+    to.writer.WordHanReportPanel();
+    EXPECT_EQ(to.At(to.IndexOf("ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＲＥＳ"), "≧"), "≧");
+    EXPECT_LT(to.IndexOf("ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＲＥＳ＿ＴＯ"), to.Blocks().size());
+    EXPECT_LT(to.IndexOf("ＺＰ＿ＰＳＮ＿ＢＡＲ＿ＴＯ"), to.Blocks().size());
   }
 }
 
