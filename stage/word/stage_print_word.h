@@ -276,6 +276,9 @@ class CStagePrintWord {
   void WordHanReportPanelGroundPsn();
   void WordHanReportPanelBarPsn();
   void WordHanReportPanelPinPsn();
+  void WordHanReportPanelSummarySvl();
+  void WordHanReportPanelTypeSvl();
+  void WordHanReportPanelListSvl();
   // The selected range's secondary-product result of the first array; null
   // without one.
   class CHanResultNiji* HanPanelResult() const;

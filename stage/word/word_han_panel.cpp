@@ -131,6 +131,5 @@ void CStagePrintWord::WordHanReportPanelResult() {
 }
 
 // The families whose reports have chapters of their own are not in yet.
-void CStagePrintWord::WordHanReportPanelSvl() { NotBuiltYet("Word出力：SERAC工法計算書"); }
 void CStagePrintWord::WordHanReportPanelPwn() { NotBuiltYet("Word出力：パワーネット工法計算書"); }
 void CStagePrintWord::WordHanReportPanelHal() { NotBuiltYet("Word出力：HALUパネル工法計算書"); }

@@ -534,6 +534,7 @@ struct PsnCase : PanelCase {
   explicit PsnCase(const char* type) : PanelCase(7, 19) {
     r->m_Res.Niji.KikakuName = type;
     r->m_Res.Niji.Tate = r->m_Res.Niji.Yoko = 300.0;
+    Psn().PsnRow.Seal = 0;
     Psn().BarPhi = 13.0;
     Psn().BarOk = true;
     Psn().PinOk = false;
