@@ -169,7 +169,7 @@ TEST(WordHanPanelReport, ChaptersByConstructionMethod) {
 }
 
 TEST(WordHanPanelReport, FamiliesWithChaptersOfTheirOwnSaySoAndWriteNothing) {
-  const int cases[][2] = {{3, 22}, {9, 24}, {14, 37}};
+  const int cases[][2] = {{9, 24}, {14, 37}};
   for (const auto& k : cases) {
     PanelCase h(k[0], k[1]);
     h.writer.WordHanReportPanel();
@@ -615,6 +615,80 @@ TEST(WordHanPanelPsn, ChaptersBySealPlateAndConnection) {
     EXPECT_LT(to.IndexOf("ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＲＥＳ＿ＴＯ"), to.Blocks().size());
     EXPECT_LT(to.IndexOf("ＺＰ＿ＰＳＮ＿ＢＡＲ＿ＴＯ"), to.Blocks().size());
   }
+}
+
+// A SERAC case of stage 2 without the repeated search: rows 1 and 2 in range
+// 1, row 3 in range 2, with Td 10, 11 and 12 kN (earthquake 20, 21, 22).
+struct SvlCase : PanelCase {
+  SvlCase() : PanelCase(3, 22) {
+    writer.m_nStage = 2;
+    auto* h = new CHanHokyo;
+    h->m_nAreaNo = 1;
+    Array()->m_aHokyo.Add(h);
+    for (int i = 0; i < 3; ++i) {
+      Array()->m_aHokyo[i]->m_dTd = 10.0 + i;
+      Array()->m_aHokyo[i]->m_dTdQuake = 20.0 + i;
+    }
+  }
+};
+
+TEST(WordHanPanelSvl, ColumnsByLoadCaseAndRangeLabels) {
+  for (int model : {0, 1, 2, 3}) {
+    SvlCase h;
+    h.writer.m_nPrnType = model;
+    h.writer.m_nLine = 0;
+    h.writer.WordHanReportPanel();
+    EXPECT_EQ(h.Blocks(), (std::vector<CString>{kPanelTitle, "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＴＹＰＥ", "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＴＩＴＬＥ",
+                                                "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ１",
+                                                "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２", "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２"}));
+    EXPECT_EQ(h.writer.m_nLine, 3 + 21 + 2 + 3 + 3);
+    EXPECT_EQ(h.At(4, "Ｒｎｇ"), "範囲 1");
+    EXPECT_EQ(h.At(5, "Ｒｎｇ"), " ");
+    EXPECT_EQ(h.At(6, "Ｒｎｇ"), "範囲 2");
+    EXPECT_EQ(h.At(6, "Ｎｏ"), "3段目");
+    for (size_t row = 4; row < 7; ++row) {
+      const bool normal = model != 1;
+      const bool quake = model != 0;
+      EXPECT_EQ(h.At(row, "ＴｏＮ") == "-", !normal) << model;
+      EXPECT_EQ(h.At(row, "ＰｎｉＮ") == "-", !normal) << model;
+      EXPECT_EQ(h.At(row, "ＴｏＱ") == "-", !quake) << model;
+      EXPECT_EQ(h.At(row, "ＰｎｉＱ") == "-", !quake) << model;
+      EXPECT_NE(h.At(row, "ＦｒｍＴｙｐｅ"), "");
+    }
+    wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+TEST(WordHanPanelSvl, RecheckBeyondTheDTypeAndTheCustomPanel) {
+  SvlCase h;
+  h.writer.m_nPrnType = 0;
+  h.Array()->m_aHokyo[0]->m_dTd = 1.0e4;
+  h.writer.WordHanReportPanel();
+  EXPECT_EQ(h.At(4, "ＦｒｍＴｙｐｅ"), "再検討");
+  EXPECT_EQ(h.At(4, "Ｅｖａ"), "OUT");
+
+  SvlCase c;
+  CDataSvl& custom = c.c.GetHanManager()->m_Jouken.m_Niji.m_Svl;
+  custom.Custom = 1;
+  custom.KikakuName = "C<1>";
+  custom.AnaSu = 3;
+  c.Conditions().m_bToTd = 0;
+  c.writer.m_nLine = 0;
+  c.writer.WordHanReportPanelTypeSvl();
+  EXPECT_EQ(c.Blocks(), (std::vector<CString>{"ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＴＹＰＥ＿ＣＵＳＴＯＭ＿μ"}));
+  EXPECT_EQ(c.writer.m_nLine, 22);
+  EXPECT_EQ(c.At(0, "ＮａｍｅＣ"), CStagePrintWord::SetWordStr("C<1>"));
+  EXPECT_EQ(c.At(0, "ｎＣ"), "3");
+  EXPECT_EQ(c.At(0, "ｎＤ"), "2");
+  EXPECT_EQ(c.At(0, "μ"), "0.70");
+  wordtags::ExpectAllInTemplate(c.rec.log, "TAL_NIJI");
+
+  // No member rows: the panel types only.
+  PanelCase none(3, 22);
+  for (CHanHokyo* row : none.Array()->m_aHokyo) delete row;
+  none.Array()->m_aHokyo.RemoveAll();
+  none.writer.WordHanReportPanel();
+  EXPECT_EQ(none.Blocks(), (std::vector<CString>{kPanelTitle, "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＴＹＰＥ"}));
 }
 
 TEST(WordHanPanelReport, ADocumentWithTheChaptersInOrder) {
