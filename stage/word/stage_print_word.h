@@ -279,6 +279,13 @@ class CStagePrintWord {
   void WordHanReportPanelSummarySvl();
   void WordHanReportPanelTypeSvl();
   void WordHanReportPanelListSvl();
+  // The HALU panel report of one load model (0 normal, 1 earthquake).
+  void WordHanReportPanelSummaryHal(int model);
+  void WordHanReportPanelTitleHal(int model);
+  void WordHanReportPanelCalcInpHal(int model);
+  void WordHanReportPanelTypeHal(int model);
+  void WordHanReportPanelDesignTdHal(int model);
+  void WordHanReportPanelResultHal(int model);
   // The selected range's secondary-product result of the first array; null
   // without one.
   class CHanResultNiji* HanPanelResult() const;

@@ -132,4 +132,3 @@ void CStagePrintWord::WordHanReportPanelResult() {
 
 // The families whose reports have chapters of their own are not in yet.
 void CStagePrintWord::WordHanReportPanelPwn() { NotBuiltYet("Word出力：パワーネット工法計算書"); }
-void CStagePrintWord::WordHanReportPanelHal() { NotBuiltYet("Word出力：HALUパネル工法計算書"); }
