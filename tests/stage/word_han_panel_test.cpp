@@ -169,7 +169,7 @@ TEST(WordHanPanelReport, ChaptersByConstructionMethod) {
 }
 
 TEST(WordHanPanelReport, FamiliesWithChaptersOfTheirOwnSaySoAndWriteNothing) {
-  const int cases[][2] = {{9, 24}, {14, 37}};
+  const int cases[][2] = {{9, 24}};
   for (const auto& k : cases) {
     PanelCase h(k[0], k[1]);
     h.writer.WordHanReportPanel();
@@ -689,6 +689,70 @@ TEST(WordHanPanelSvl, RecheckBeyondTheDTypeAndTheCustomPanel) {
   none.Array()->m_aHokyo.RemoveAll();
   none.writer.WordHanReportPanel();
   EXPECT_EQ(none.Blocks(), (std::vector<CString>{kPanelTitle, "ＺＰ＿ＳＶＬ＿ＦＲＡＭＥ＿ＴＹＰＥ"}));
+}
+
+// A HALU case whose selected range is index 2 with both rows at 1.8 m; the
+// largest Td is row 3's normally and row 5's in earthquake.
+struct HalCase : PanelCase {
+  HalCase() : PanelCase(14, 37) {
+    r->m_nAreaNo = 2;
+    for (CHanHokyo* h : Array()->m_aHokyo) {
+      h->m_nAreaNo = 2;
+      h->m_dSuihei = 1.8;
+    }
+    Array()->m_dTdMaxQuake = 40.0;
+    Array()->m_nNoTdMaxQuake = 5;
+  }
+};
+
+TEST(WordHanPanelHal, OnePassPerLoadModelEachFromAFreshPage) {
+  struct Case {
+    int model;
+    std::vector<CString> passes;
+  };
+  const Case cases[] = {{0, {"常時"}}, {1, {"地震時"}}, {2, {"常時", "地震時"}}, {3, {"常時", "地震時"}}};
+  for (const Case& k : cases) {
+    HalCase h;
+    h.writer.m_nPrnType = k.model;
+    h.writer.m_nLine = 10;  // a page already begun
+    h.writer.WordHanReportPanel();
+    const std::vector<CString> b = h.Blocks();
+    std::vector<CString> models;
+    for (size_t i = 0; i < b.size(); ++i) {
+      if (b[i] != "ＺＰ＿ＨＡＬ＿ＴＩＴＬＥ") continue;
+      ASSERT_GT(i, 0u);
+      EXPECT_EQ(b[i - 1], "ＳｅｔＲｅｔｕｒｎ") << k.model;
+      models.push_back(h.At(i, "Ｍｏｄｅｌ"));
+    }
+    EXPECT_EQ(models, k.passes) << k.model;
+    wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+TEST(WordHanPanelHal, TypesUsedInTheRangeAndTheMemberOfEachModel) {
+  HalCase h;
+  h.writer.m_nPrnType = 2;
+  h.writer.WordHanReportPanel();
+  const std::vector<CString> b = h.Blocks();
+  // Per pass: title, case, input, 2 types, design force, Td, standard check,
+  // half type not used, conclusion.
+  const std::vector<CString> pass = {"ＺＰ＿ＨＡＬ＿ＴＩＴＬＥ", kPanelCase, kPanelInp, "ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ",
+                                     "ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ", kPanelTd, kPanelTdMax, "ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ",
+                                     "ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿ＮＯＮ", "ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＲＥＳＵＬＴ"};
+  std::vector<CString> expected = pass;
+  expected.push_back("ＳｅｔＲｅｔｕｒｎ");
+  expected.insert(expected.end(), pass.begin(), pass.end());
+  ASSERT_EQ(b, expected);
+  EXPECT_EQ(h.At(3, "ＭｏｄｅＴｙｐｅ"), "標準タイプ");
+  EXPECT_EQ(h.At(4, "ＭｏｄｅＴｙｐｅ"), "ハーフタイプ");
+  EXPECT_EQ(h.At(8, "ＭｏｄｅＴｙｐｅ"), "ハーフタイプ");
+  EXPECT_EQ(h.At(8, "Ｒｎｇ"), "3");
+  EXPECT_EQ(h.At(2, "Ｔｄ"), "30.000");
+  EXPECT_EQ(h.At(6, "Ｎｏ"), "[ 補強材 No.3 ]");
+  EXPECT_EQ(h.At(13, "Ｔｄ"), "40.000");
+  EXPECT_EQ(h.At(17, "Ｎｏ"), "[ 補強材 No.5 ]");  // the earthquake's own member
+  const CString verdict = h.At(9, "Ｒｅｓｕｌｔ");
+  EXPECT_TRUE(verdict == "安全である。" || verdict == "不安定である。") << verdict;
 }
 
 TEST(WordHanPanelReport, ADocumentWithTheChaptersInOrder) {
