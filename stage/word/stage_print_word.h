@@ -286,6 +286,18 @@ class CStagePrintWord {
   void WordHanReportPanelTypeHal(int model);
   void WordHanReportPanelDesignTdHal(int model);
   void WordHanReportPanelResultHal(int model);
+  void WordHanReportPanelSummaryPwn();
+  void WordHanReportPanelCalcInpPwn();
+  void WordHanReportPanelTypePwn();
+  void WordHanReportPanelResistListPwn();
+  void WordHanReportPanelGroundPwn();
+  void WordHanReportPanelDesignPwn();
+  void WordHanReportPanelModelAListPwn();
+  void WordHanReportPanelModelBListPwn();
+  // A check with its sentence: "≦"/"＞", "OK"/"OUT", "安全である。"/"不安定である。".
+  void HanPanelVerdict(bool ok);
+  // The trial rows of both power-net models built anew from the array.
+  void HanPanelPwnTrials();
   // The selected range's secondary-product result of the first array; null
   // without one.
   class CHanResultNiji* HanPanelResult() const;

@@ -7,7 +7,6 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
-#include "platform/core/not_built.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
 
@@ -130,5 +129,3 @@ void CStagePrintWord::WordHanReportPanelResult() {
   HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳＵＬＴ", 2);
 }
 
-// The families whose reports have chapters of their own are not in yet.
-void CStagePrintWord::WordHanReportPanelPwn() { NotBuiltYet("Word出力：パワーネット工法計算書"); }
