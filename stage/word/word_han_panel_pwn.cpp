@@ -133,6 +133,7 @@ void CStagePrintWord::WordHanReportPanelGroundPwn() {
   // values some earlier row left in the fields.
   const int best = a->GetHokyoNumTRdMax();
   const CHanHokyo* h = best >= 0 && best < a->m_aHokyo.GetSize() ? a->m_aHokyo[best] : nullptr;
+  if (h && h->m_dTRd == NO_VALUE) h = nullptr;
   HanField("αδ", h ? SetWordDbl(h->m_dBeta, 64) : CString("-"));
   HanField("φ", h ? SetWordDbl(h->m_dFaiCross, 65) : CString("-"));
   HanField("Ｂ", h ? SetWordDbl(h->m_dSuihei, 63) : CString("-"));

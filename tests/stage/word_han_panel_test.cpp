@@ -16,6 +16,7 @@
 #include "facing/check/han_res_gtf.h"
 #include "facing/check/han_res_net.h"
 #include "facing/check/han_res_psn.h"
+#include "facing/check/han_res_pwn.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
@@ -165,16 +166,6 @@ TEST(WordHanPanelReport, ChaptersByConstructionMethod) {
     EXPECT_EQ(h.writer.m_nLine, k.lines) << k.method;
     EXPECT_TRUE(h.ui->Shown().empty()) << k.method;
     wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
-  }
-}
-
-TEST(WordHanPanelReport, FamiliesWithChaptersOfTheirOwnSaySoAndWriteNothing) {
-  const int cases[][2] = {{9, 24}};
-  for (const auto& k : cases) {
-    PanelCase h(k[0], k[1]);
-    h.writer.WordHanReportPanel();
-    EXPECT_TRUE(h.Blocks().empty()) << k[0];
-    EXPECT_EQ(h.ui->Shown().size(), 1u) << k[0];
   }
 }
 
@@ -753,6 +744,95 @@ TEST(WordHanPanelHal, TypesUsedInTheRangeAndTheMemberOfEachModel) {
   EXPECT_EQ(h.At(17, "Ｎｏ"), "[ 補強材 No.5 ]");  // the earthquake's own member
   const CString verdict = h.At(9, "Ｒｅｓｕｌｔ");
   EXPECT_TRUE(verdict == "安全である。" || verdict == "不安定である。") << verdict;
+}
+
+// A power net with six member rows; row 3 has the largest TRd.
+struct PwnCase : PanelCase {
+  PwnCase() : PanelCase(9, 24) {
+    for (int i = 0; i < 4; ++i) Array()->m_aHokyo.Add(new CHanHokyo);
+    for (int i = 0; i < 6; ++i) {
+      CHanHokyo* h = Array()->m_aHokyo[i];
+      h->m_dBeta = 30.0 + i;
+      h->m_dFaiCross = 35.0;
+      h->m_dSuihei = 2.0;
+      h->m_dTRd = i == 2 ? 50.0 : 20.0;
+    }
+  }
+  CHanResPwn& Pwn() { return *r->m_pResPwn; }
+};
+
+TEST(WordHanPanelPwn, ResistanceTableRunsOverThePage) {
+  PwnCase h;
+  ASSERT_NE(h.r->m_pResPwn, nullptr);
+  h.writer.m_nLine = 38;
+  h.writer.WordHanReportPanelResistListPwn();
+  // Header to line 41; rows 1-4 reach line 45; row 5 finds one line left.
+  const CString d = "ＺＰ＿ＰＷＮ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ";
+  const CString head = "ＺＰ＿ＰＷＮ＿ＲＥＳＩＳＴＡＮＣＥ＿ＨＥＡＤ";
+  EXPECT_EQ(h.Blocks(), (std::vector<CString>{head, d, d, d, d, "ＳｅｔＲｅｔｕｒｎ", head, d, d, "ＺＰ＿ＰＷＮ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ",
+                                              "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＡＮＧＬＥ", "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＦＯＲＣＥ", "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿Ｔ"}));
+  EXPECT_EQ(h.At(7, "Ｎｏ"), "[5]");
+  EXPECT_EQ(h.At(7, "ｃｏｓαδ"), "0.8090");  // cos 36° = 0.80902
+  EXPECT_EQ(h.At(7, "ｓｉｎαδ"), "0.5878");  // sin 36° = 0.58779
+
+  // A parameter block with 11 lines or fewer left starts a page: 30 + 3 + 6 + 1 = 40.
+  PwnCase low;
+  low.writer.m_nLine = 30;
+  low.writer.WordHanReportPanelResistListPwn();
+  const std::vector<CString> b = low.Blocks();
+  const size_t at = low.IndexOf("ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＡＮＧＬＥ");
+  ASSERT_LT(at, b.size());
+  EXPECT_EQ(b[at - 1], "ＳｅｔＲｅｔｕｒｎ");
+  wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+}
+
+TEST(WordHanPanelPwn, GroundFormulaOfTheLargestTRdAndSlopeAreaBlocks) {
+  PwnCase h;
+  h.writer.WordHanReportPanelResistListPwn();
+  h.writer.WordHanReportPanelGroundPwn();
+  size_t at = h.IndexOf("ＺＰ＿ＰＷＮ＿ＧＲＯＵＮＤ＿ＴＲＤ＿ＦＯＲＭＵＬＡ");
+  EXPECT_EQ(h.At(at, "αδ"), "32.00");
+  EXPECT_EQ(h.At(at, "Ｂ"), "2.000");
+
+  // No member row with a TRd: the formula shows "-", not the last row's values.
+  PwnCase none;
+  for (CHanHokyo* row : none.Array()->m_aHokyo) row->m_dTRd = NO_VALUE;
+  none.writer.WordHanReportPanelResistListPwn();
+  none.writer.WordHanReportPanelGroundPwn();
+  at = none.IndexOf("ＺＰ＿ＰＷＮ＿ＧＲＯＵＮＤ＿ＴＲＤ＿ＦＯＲＭＵＬＡ");
+  ASSERT_LT(at, none.Blocks().size());
+  for (const char* f : {"αδ", "φ", "Ｂ"}) EXPECT_EQ(none.At(at, f), "-") << f;
+
+  // δ1 = 90° takes the five-line area block, any other δ1 the six-line one.
+  for (double delta1 : {90.0, 75.0}) {
+    PwnCase d;
+    d.Pwn().PwnRow.Delta1 = delta1;
+    d.writer.WordHanReportPanelDesignPwn();
+    EXPECT_LT(d.IndexOf(delta1 == 90.0 ? "ＺＰ＿ＰＷＮ＿ＳＬＯＰＥ＿ＡＲＥＡ＿ＦＯＭＵＲＡ２" : "ＺＰ＿ＰＷＮ＿ＳＬＯＰＥ＿ＡＲＥＡ＿ＦＯＭＵＲＡ１"),
+              d.Blocks().size());
+    // Models not computed print "-".
+    at = d.IndexOf("ＺＰ＿ＰＷＮ＿ＮＥＴ");
+    EXPECT_EQ(d.At(at, "ＰＡ"), "-");
+    EXPECT_EQ(d.At(at, "ＰＢ"), "-");
+    wordtags::ExpectAllInTemplate(d.rec.log, "TAL_NIJI");
+  }
+  wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+}
+
+TEST(WordHanPanelPwn, TheWholeReportUsesTheTemplatesBlocks) {
+  PwnCase h;
+  h.writer.WordHanReportPanel();
+  const std::vector<CString> b = h.Blocks();
+  ASSERT_FALSE(b.empty());
+  EXPECT_EQ(b[0], kPanelTitle);
+  EXPECT_LT(h.IndexOf("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＢＡＲ"), b.size());
+  // Any model list written has its title, header and parameter block.
+  for (const char* m : {"Ａ", "Ｂ"}) {
+    const CString title = CString("ＺＰ＿ＰＷＮ＿ＭＯＤＥＬ＿") + m + "＿ＴＩＴＬＥ";
+    const bool listed = h.IndexOf(title.c_str()) < b.size();
+    EXPECT_EQ(h.IndexOf((CString("ＺＰ＿ＰＷＮ＿ＭＯＤＥＬ＿") + m + "＿ＰＡＲＡＭ").c_str()) < b.size(), listed) << m;
+  }
+  wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
 }
 
 TEST(WordHanPanelReport, ADocumentWithTheChaptersInOrder) {
