@@ -772,8 +772,8 @@ TEST(WordHanPanelPwn, ResistanceTableRunsOverThePage) {
   EXPECT_EQ(h.Blocks(), (std::vector<CString>{head, d, d, d, d, "ＳｅｔＲｅｔｕｒｎ", head, d, d, "ＺＰ＿ＰＷＮ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ",
                                               "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＡＮＧＬＥ", "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＦＯＲＣＥ", "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿Ｔ"}));
   EXPECT_EQ(h.At(7, "Ｎｏ"), "[5]");
-  EXPECT_EQ(h.At(7, "ｃｏｓαδ"), "0.8090");  // cos 36° = 0.80902
-  EXPECT_EQ(h.At(7, "ｓｉｎαδ"), "0.5878");  // sin 36° = 0.58779
+  EXPECT_EQ(h.At(7, "ｃｏｓαδ"), "0.8290");  // row 5: αδ = 34°, cos 34° = 0.82904
+  EXPECT_EQ(h.At(7, "ｓｉｎαδ"), "0.5592");  // sin 34° = 0.55919
 
   // A parameter block with 11 lines or fewer left starts a page: 30 + 3 + 6 + 1 = 40.
   PwnCase low;
