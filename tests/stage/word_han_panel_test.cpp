@@ -743,7 +743,7 @@ TEST(WordHanPanelHal, TypesUsedInTheRangeAndTheMemberOfEachModel) {
   EXPECT_EQ(h.At(13, "Ｔｄ"), "40.000");
   EXPECT_EQ(h.At(17, "Ｎｏ"), "[ 補強材 No.5 ]");  // the earthquake's own member
   const CString verdict = h.At(9, "Ｒｅｓｕｌｔ");
-  EXPECT_TRUE(verdict == "安全である。" || verdict == "不安定である。") << verdict;
+  EXPECT_TRUE(verdict == "安全である。" || verdict == "不安定である。") << verdict.str();
 }
 
 // A power net with six member rows; row 3 has the largest TRd.
