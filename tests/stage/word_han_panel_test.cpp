@@ -245,7 +245,7 @@ TEST(WordHanPanelReport, ConcludingSentence) {
       {13, 1, 1, true, "したがって、受圧板　P-400　を採用する。"},
   };
   for (const Case& k : cases) {
-    PanelCase h(k.method, 18);
+    PanelCase h(k.method, 21);
     h.Ground();
     h.r->m_Res.Judge = k.judge;
     h.r->m_Res.JibanOk = k.ground;
@@ -264,6 +264,9 @@ TEST(WordHanPanelReport, NetPlatesAreNamedAsSuch) {
   // The HD and spider nets name their bearing plates, not the product.
   for (int method : {1, 5}) {
     PanelCase h(method, method == 1 ? 18 : 9);
+    // The net holds against the in-between collapse.
+    if (h.r->m_pResHdn) h.r->m_pResHdn->MinNakanuke.Fs = 1.5;
+    if (h.r->m_pResKmn) h.r->m_pResKmn->MinNakanuke.Fs = 1.5;
     h.writer.WordHanReportPanelResult();
     const CString expected = method == 1 ? "したがって、支圧板（HDプレート）　P-400　を採用する。"
                                          : "したがって、支圧板（クモ用プレート）　P-400　を採用する。";
@@ -508,7 +511,7 @@ TEST(WordHanPanelNets, SpiderNetDesignWithWeightsAndNetName) {
     size_t at = h.IndexOf("ＺＰ＿ＫＭＮ＿ＤＥＳＩＧＮ＿ＩＮＰ");
     EXPECT_EQ(h.At(at, "θ１"), "1:0.60");
     EXPECT_EQ(h.At(at, "θ２"), "(61.0°)");
-    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＫＭＮ＿ＤＥＳＩＧＮ＿ＳＯＩＬ"), "ａ"), "0.50");
+    EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＫＭＮ＿ＤＥＳＩＧＮ＿ＳＯＩＬ"), "ａ"), "0.5");
     at = h.IndexOf("ＺＰ＿ＫＭＮ＿ＮＥＴ＿ＷＩＲＥ");
     EXPECT_EQ(h.At(at, "ＮｅｔＮａｍｅ"), *name ? "(X)" : "");
     EXPECT_EQ(h.At(h.IndexOf("ＺＰ＿ＫＭＮ＿ＮＥＴ＿ＦＯＲＭ"), "ａ"), "120");
@@ -613,6 +616,7 @@ TEST(WordHanPanelPsn, ChaptersBySealPlateAndConnection) {
 struct SvlCase : PanelCase {
   SvlCase() : PanelCase(3, 22) {
     writer.m_nStage = 2;
+    c.GetStg1EnginePtr()->Repeat = 0;
     auto* h = new CHanHokyo;
     h->m_nAreaNo = 1;
     Array()->m_aHokyo.Add(h);
@@ -769,8 +773,11 @@ TEST(WordHanPanelPwn, ResistanceTableRunsOverThePage) {
   // Header to line 41; rows 1-4 reach line 45; row 5 finds one line left.
   const CString d = "ＺＰ＿ＰＷＮ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ";
   const CString head = "ＺＰ＿ＰＷＮ＿ＲＥＳＩＳＴＡＮＣＥ＿ＨＥＡＤ";
+  // The forces block of a restraint unless Sh is left out.
+  const CString force = h.c.GetStg2TeikoType() != 2 && h.c.GetHikitomeType() != 0 ? "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＦＯＲＣＥ＿ＺＥＲＯ"
+                                                                                  : "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＦＯＲＣＥ";
   EXPECT_EQ(h.Blocks(), (std::vector<CString>{head, d, d, d, d, "ＳｅｔＲｅｔｕｒｎ", head, d, d, "ＺＰ＿ＰＷＮ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ",
-                                              "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＡＮＧＬＥ", "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＦＯＲＣＥ", "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿Ｔ"}));
+                                              "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿ＡＮＧＬＥ", force, "ＺＰ＿ＰＷＮ＿ＰＡＲＡＭ＿Ｔ"}));
   EXPECT_EQ(h.At(7, "Ｎｏ"), "[5]");
   EXPECT_EQ(h.At(7, "ｃｏｓαδ"), "0.8290");  // row 5: αδ = 34°, cos 34° = 0.82904
   EXPECT_EQ(h.At(7, "ｓｉｎαδ"), "0.5592");  // sin 34° = 0.55919
@@ -838,7 +845,7 @@ TEST(WordHanPanelPwn, TheWholeReportUsesTheTemplatesBlocks) {
 TEST(WordHanPanelReport, ADocumentWithTheChaptersInOrder) {
   testutil::ScratchDir dir;
   worddocs::PackTemplate(wordtags::TemplateFolder("TAL_NIJI"), dir.File("TAL_NIJI.docx"));
-  PanelCase h(0, 18);
+  PanelCase h(0, 21);
   h.Ground();
   h.r->m_Res.Niji.HanName = "板<A>&B";
   plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
