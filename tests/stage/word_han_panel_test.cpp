@@ -613,8 +613,8 @@ TEST(WordHanPanelPsn, ChaptersBySealPlateAndConnection) {
 
 // A SERAC case of stage 2 without the repeated search: rows 1 and 2 in range
 // 1, row 3 in range 2, with Td 10, 11 and 12 kN (earthquake 20, 21, 22).
-struct SvlCase : PanelCase {
-  SvlCase() : PanelCase(3, 22) {
+struct PanelSvlCase : PanelCase {
+  PanelSvlCase() : PanelCase(3, 22) {
     writer.m_nStage = 2;
     c.GetStg1EnginePtr()->Repeat = 0;
     auto* h = new CHanHokyo;
@@ -629,7 +629,7 @@ struct SvlCase : PanelCase {
 
 TEST(WordHanPanelSvl, ColumnsByLoadCaseAndRangeLabels) {
   for (int model : {0, 1, 2, 3}) {
-    SvlCase h;
+    PanelSvlCase h;
     h.writer.m_nPrnType = model;
     h.writer.m_nLine = 0;
     h.writer.WordHanReportPanel();
@@ -655,14 +655,14 @@ TEST(WordHanPanelSvl, ColumnsByLoadCaseAndRangeLabels) {
 }
 
 TEST(WordHanPanelSvl, RecheckBeyondTheDTypeAndTheCustomPanel) {
-  SvlCase h;
+  PanelSvlCase h;
   h.writer.m_nPrnType = 0;
   h.Array()->m_aHokyo[0]->m_dTd = 1.0e4;
   h.writer.WordHanReportPanel();
   EXPECT_EQ(h.At(4, "ＦｒｍＴｙｐｅ"), "再検討");
   EXPECT_EQ(h.At(4, "Ｅｖａ"), "OUT");
 
-  SvlCase c;
+  PanelSvlCase c;
   CDataSvl& custom = c.c.GetHanManager()->m_Jouken.m_Niji.m_Svl;
   custom.Custom = 1;
   custom.KikakuName = "C<1>";
@@ -688,8 +688,8 @@ TEST(WordHanPanelSvl, RecheckBeyondTheDTypeAndTheCustomPanel) {
 
 // A HALU case whose selected range is index 2 with both rows at 1.8 m; the
 // largest Td is row 3's normally and row 5's in earthquake.
-struct HalCase : PanelCase {
-  HalCase() : PanelCase(14, 37) {
+struct PanelHalCase : PanelCase {
+  PanelHalCase() : PanelCase(14, 37) {
     r->m_nAreaNo = 2;
     for (CHanHokyo* h : Array()->m_aHokyo) {
       h->m_nAreaNo = 2;
@@ -707,7 +707,7 @@ TEST(WordHanPanelHal, OnePassPerLoadModelEachFromAFreshPage) {
   };
   const Case cases[] = {{0, {"常時"}}, {1, {"地震時"}}, {2, {"常時", "地震時"}}, {3, {"常時", "地震時"}}};
   for (const Case& k : cases) {
-    HalCase h;
+    PanelHalCase h;
     h.writer.m_nPrnType = k.model;
     h.writer.m_nLine = 10;  // a page already begun
     h.writer.WordHanReportPanel();
@@ -725,7 +725,7 @@ TEST(WordHanPanelHal, OnePassPerLoadModelEachFromAFreshPage) {
 }
 
 TEST(WordHanPanelHal, TypesUsedInTheRangeAndTheMemberOfEachModel) {
-  HalCase h;
+  PanelHalCase h;
   h.writer.m_nPrnType = 2;
   h.writer.WordHanReportPanel();
   const std::vector<CString> b = h.Blocks();
