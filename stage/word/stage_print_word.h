@@ -213,6 +213,106 @@ class CStagePrintWord {
   void WordHanReportFrameJointAllow();
   void WordHanBarListFrameCalcAllowBar();
 
+  // The secondary-product report: the dispatch by construction method, the
+  // common chapters and the families made of them.
+  void WordHanReportPanelSummary();
+  void WordHanReportPanelTitle();
+  void WordHanReportPanelCase();
+  void WordHanReportPanelCalcInp();
+  void WordHanReportPanelType();
+  void WordHanReportPanelDesignTd();
+  void WordHanReportPanelGround();
+  void WordHanReportPanelResult();
+  void WordHanReportPanelTypeGtf();
+  void WordHanReportPanelTypeHdn();
+  void WordHanReportPanelTypeKmn();
+  void WordHanReportPanelLlh();
+  void WordHanReportPanelSummaryLlh();
+  void WordHanReportPanelTypeLlh();
+  void WordHanReportPanelGroundLlh();
+  void WordHanReportPanelEsn();
+  void WordHanReportPanelSummaryEsn();
+  void WordHanReportPanelTypeEsn();
+  void WordHanReportPanelUtn();
+  void WordHanReportPanelSummaryUtn();
+  void WordHanReportPanelTypeUtn();
+  void WordHanReportPanelCrossUtn();
+  void WordHanReportPanelCalcUtn();
+  void WordHanReportPanelEgh();
+  void WordHanReportPanelWds();
+  void WordHanReportPanelHdn();
+  void WordHanReportPanelKmn();
+  void WordHanReportPanelSvl();
+  void WordHanReportPanelPsn();
+  void WordHanReportPanelPwn();
+  void WordHanReportPanelGtf();
+  void WordHanReportPanelHal();
+  void WordHanReportPanelSummaryGtf();
+  void WordHanReportPanelPolicyGtf();
+  void WordHanReportPanelDesignGtf();
+  void WordHanReportPanelLoadGtf();
+  void WordHanReportPanelCheckGtf();
+  // The GTF part of the selected range when its in-between check is asked
+  // for; null otherwise.
+  const class CHanResGtf* HanPanelGtfInBetween() const;
+  void WordHanReportPanelSummaryHdn();
+  void WordHanReportPanelPolicyHdn();
+  void WordHanReportPanelDesignHdn();
+  void WordHanReportPanelSlideHdn();
+  void WordHanReportPanelResistHdn();
+  void WordHanReportPanelCheckHdn();
+  void WordHanReportPanelListHdn();
+  void WordHanReportPanelSummaryKmn();
+  void WordHanReportPanelPolicyKmn();
+  void WordHanReportPanelDesignKmn();
+  void WordHanReportPanelSlideKmn();
+  void WordHanReportPanelResistKmn();
+  void WordHanReportPanelCheckKmn();
+  void WordHanReportPanelListKmn();
+  // The chapters the two nets share (spider: the spider net, else the HD net).
+  void HanPanelNetSlope(bool spider);
+  void HanPanelNetSlide(bool spider);
+  void HanPanelNetResist(bool spider);
+  void HanPanelNetCheck(bool spider);
+  void HanPanelNetList(bool spider);
+  void WordHanReportPanelSummaryPsn();
+  void WordHanReportPanelCalcInpPsn();
+  void WordHanReportPanelTypePsn();
+  void WordHanReportPanelPlatePsn();
+  void WordHanReportPanelDesignPsn();
+  void WordHanReportPanelGroundPsn();
+  void WordHanReportPanelBarPsn();
+  void WordHanReportPanelPinPsn();
+  void WordHanReportPanelSummarySvl();
+  void WordHanReportPanelTypeSvl();
+  void WordHanReportPanelListSvl();
+  // The HALU panel report of one load model (0 normal, 1 earthquake).
+  void WordHanReportPanelSummaryHal(int model);
+  void WordHanReportPanelTitleHal(int model);
+  void WordHanReportPanelCalcInpHal(int model);
+  void WordHanReportPanelTypeHal(int model);
+  void WordHanReportPanelDesignTdHal(int model);
+  void WordHanReportPanelResultHal(int model);
+  void WordHanReportPanelSummaryPwn();
+  void WordHanReportPanelCalcInpPwn();
+  void WordHanReportPanelTypePwn();
+  void WordHanReportPanelResistListPwn();
+  void WordHanReportPanelGroundPwn();
+  void WordHanReportPanelDesignPwn();
+  void WordHanReportPanelModelAListPwn();
+  void WordHanReportPanelModelBListPwn();
+  // A check with its sentence: "≦"/"＞", "OK"/"OUT", "安全である。"/"不安定である。".
+  void HanPanelVerdict(bool ok);
+  // The trial rows of both power-net models built anew from the array.
+  void HanPanelPwnTrials();
+  // The selected range's secondary-product result of the first array; null
+  // without one.
+  class CHanResultNiji* HanPanelResult() const;
+  // Td, Td' and To of the first array's normal condition (no-values without).
+  void HanPanelForces(double* td, double* tdDash, double* to) const;
+  // The product type chapter with its block and the fields of each variant.
+  void HanPanelTypeFields(int variant, const char* block, int lines);
+
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   CCase* m_pCase = nullptr;

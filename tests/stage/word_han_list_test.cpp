@@ -27,6 +27,7 @@
 #include "stage/word/stage_print_word.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
+#include "tests/support/word_template_tags.h"
 
 namespace {
 
@@ -36,28 +37,8 @@ const CString kHanData1 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴ�
 const CString kHanData2 = "ＺＰ＿ＦＲＡＭＥ＿ＬＩＳＴ＿ＤＡＴＡ２";
 const CString kHanPortrait = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ";
 
-std::string TemplateFolder(const char* name) { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/" + name; }
-
-// Every tag of a template source: its blocks, fields and picture places.
-std::set<std::string> TemplateTags(const char* name) {
-  pugi::xml_document doc;
-  const std::string path = TemplateFolder(name) + "/word/document.xml";
-  EXPECT_TRUE(doc.load_file(path.c_str())) << path;
-  std::set<std::string> tags;
-  for (const pugi::xpath_node& n : doc.select_nodes("//w:tag")) tags.insert(n.node().attribute("w:val").value());
-  return tags;
-}
-
-// Every block and field a recorded run used is in the template source.
-void ExpectAllInTemplate(const WordCallLog& log, const char* name) {
-  const std::set<std::string> tags = TemplateTags(name);
-  static const std::set<std::string> kModuleOwn = {"ＳｅｔＲｅｔｕｒｎ", "ＳｐａｃｅＬｉｎｅ２", "Ｅｎｄ"};
-  for (const WordCall& c : log.calls) {
-    if (c.kind != WordCall::InsertBlock && c.kind != WordCall::SetField) continue;
-    if (c.kind == WordCall::InsertBlock && kModuleOwn.count(c.name.str())) continue;
-    EXPECT_TRUE(tags.count(c.name.str())) << name << " lacks " << c.name.str();
-  }
-}
+using wordtags::ExpectAllInTemplate;
+using wordtags::TemplateFolder;
 
 // A case with a pattern whose three facing-result arrays report the
 // manager's calculation conditions, on a recording module.
