@@ -9,6 +9,7 @@
 #include "stage/controller/stage_base.h"
 
 class CCalcFaMu;
+class CHokyoPattern;
 class CStage2_AreaDlg;
 class CStage2_LenNnfDlg;
 class CDC;
@@ -76,6 +77,11 @@ class CStage2 : public CStageBase {
   // cross-section of a model (selector 0 normal, 1 earthquake, 2 temporary,
   // 3 both) before the arrangement (kind 1) or after it (kind 11).
   void PrintGenbaDanmenST2(int selector, int kind);
+  // The pattern of the member chapters: the trial chosen in the open results
+  // dialog when printing from it, else the adopted pattern; may be null.
+  CHokyoPattern* ReportPattern();
+  // The specifications and the arrangement of the members.
+  void SetInsatu2_5();
   // The closing chapters: the facing works by range, its report and its bar
   // list, and the graphs of the allowable member force.
   void SetInsatu2_15();

@@ -1,17 +1,20 @@
 // The stage-2 report read from its page model: which print items can print,
-// the chapter sequence, the allowable member force graphs, the choice of the
+// the chapter sequence, the specifications and arrangement chapter, the allowable member force graphs, the choice of the
 // facing report, and the print guard that puts back the facing list's rows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
 #include "core/stages/stg1_engine.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "platform/core/format.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_manage.h"
@@ -262,6 +265,113 @@ TEST(Stage2Report, PrintGuardPutsBackTheFacingRows) {
   EXPECT_EQ(first->m_aHokyo.GetAt(0)->m_dLength, 4.0);
   EXPECT_EQ(second->m_aHokyo.GetSize(), 2);
   EXPECT_EQ(t.c->GetCurABC(), cur);
+}
+
+
+// ---- Specifications and arrangement ----
+
+class ArrangementStage : public CStage2 {
+ public:
+  using CStage2::SetInsatu2_5;
+};
+
+struct ArrangementJob {
+  reinforced::ReinforcedSlope slope;
+  CCase* c = slope.get();
+  CHokyoPattern* pattern = slope.p.get();
+  ArrangementStage stage;
+  CInsAll3 job;
+  explicit ArrangementJob(bool withPattern = true) {
+    CStageManage::ResetPrintSettings();
+    if (withPattern)
+      c->SetHkPattern(slope.p.release(), true);
+    else
+      pattern = nullptr;
+    stage.SetCasePtr(c);
+    job.BeginPrinting();
+    stage.SetInsAll(&job);
+    stage.CStageBase::SetInsatu();
+    stage.NewPage(0, 0, false);
+  }
+  ~ArrangementJob() {
+    job.EndPrinting();
+    CStageManage::ResetPrintSettings();
+  }
+  std::vector<const PlacedBlock*> Blocks(const char* name) const {
+    std::vector<const PlacedBlock*> out;
+    for (const PrintPage& p : job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == "st2_05.gfm" && b.name == name) out.push_back(&b);
+    return out;
+  }
+};
+
+CString Trim25(CString s) {
+  s.Trim();
+  return s;
+}
+
+// The three rows of the reinforced slope: heads (11,9), (13,7), (15,5), 6 m
+// at 36.87° below the horizontal on a slope that falls to the right, so the
+// printed angle is GetAngleDeg + 180 = −143.13 + 180 = 36.87; no areas, so
+// SV and the area print dashes.
+TEST(Stage2Arrangement, SpecAndMemberRows) {
+  ArrangementJob t;
+  t.stage.SetInsatu2_5();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  auto specs = t.Blocks("1");
+  ASSERT_GE(specs.size(), 1u);
+  EXPECT_EQ(specs[0]->SlotText(0), CString("材-1"));
+  auto rows = t.Blocks("4");
+  ASSERT_EQ(rows.size(), 3u);
+  const char* const heads[3][2] = {{"11", "9"}, {"13", "7"}, {"15", "5"}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(rows[k]->SlotText(7), ::Format("[%d]", k + 1));
+    EXPECT_EQ(rows[k]->SlotText(8), CString("材-1"));
+    EXPECT_EQ(atof(rows[k]->SlotText(9).c_str()), atof(heads[k][0])) << k;
+    EXPECT_EQ(atof(rows[k]->SlotText(10).c_str()), atof(heads[k][1])) << k;
+    EXPECT_EQ(rows[k]->SlotText(12), CString("   －"));
+    EXPECT_EQ(rows[k]->SlotText(16), CString("－"));
+    EXPECT_NEAR(atof(rows[k]->SlotText(13).c_str()), 36.87, 0.01) << k;
+    EXPECT_NEAR(atof(rows[k]->SlotText(15).c_str()), 6.0, 1e-9) << k;
+  }
+  EXPECT_EQ(t.Blocks("5").size(), 1u);
+}
+
+// A spec table that runs over the page closes with its foot and goes on
+// under its column head ("6"), never under a repeat of the last row.
+TEST(Stage2Arrangement, SpecTableAfterAPageBreak) {
+  ArrangementJob t;
+  for (int j = 1; j < 60; ++j) {
+    auto* pack = new KikakuPac(*t.pattern->GetKikakuPacPtr(0));
+    pack->Kei.m_strName = ::Format("K%d", j);
+    t.pattern->m_aryKikakuPac.Add(pack);
+  }
+  t.stage.SetInsatu2_5();
+  t.job.SetEnd();
+  ASSERT_EQ(t.Blocks("1").size(), 60u);
+  ASSERT_GE(t.Blocks("6").size(), 1u);
+  // Every spec row is printed once, in order.
+  auto specs = t.Blocks("1");
+  for (size_t j = 0; j < specs.size(); ++j) EXPECT_EQ(specs[j]->SlotText(0), ::Format("材-%d", static_cast<int>(j + 1)));
+  // The page that breaks ends with the foot; the next starts the table with
+  // its head.
+  for (const PrintPage& p : t.job.GetPages()) {
+    if (p.number == t.job.GetPageCount()) break;
+    const PlacedBlock* last = nullptr;
+    for (const PlacedBlock& b : p.blocks)
+      if (b.templateName == "st2_05.gfm") last = &b;
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->name == "2" || last->name == "5") << p.number;
+  }
+}
+
+TEST(Stage2Arrangement, WithoutAPatternNothing) {
+  ArrangementJob t(false);
+  t.stage.SetInsatu2_5();
+  t.job.SetEnd();
+  EXPECT_TRUE(t.Blocks("0").empty());
 }
 
 }  // namespace
