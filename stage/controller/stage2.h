@@ -82,6 +82,8 @@ class CStage2 : public CStageBase {
   CHokyoPattern* ReportPattern();
   // The specifications and the arrangement of the members.
   void SetInsatu2_5();
+  // The method of computing the resisting force.
+  void SetInsatu2_7();
   // The closing chapters: the facing works by range, its report and its bar
   // list, and the graphs of the allowable member force.
   void SetInsatu2_15();

@@ -1,6 +1,7 @@
 // The stage-2 report: which of its print items can print for the case as it
 // is, the chapter sequence (the specifications and arrangement chapter is in
-// stage2_arrangement.cpp), and the closing chapters (the facing works, which
+// stage2_arrangement.cpp, the method of the resisting force in
+// stage2_resistance.cpp), and the closing chapters (the facing works, which
 // the case's facing report prints, and the allowable member force graphs).
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -98,7 +99,7 @@ void CStage2::SetInsatu() {
   };
   static const Chapter kOthers[] = {
       {17, false, nullptr}, {0, false, nullptr},  {1, false, nullptr},  {2, true, nullptr},
-      {5, false, &CStage2::SetInsatu2_5}, {6, false, nullptr},  {7, false, nullptr},  {8, false, nullptr},
+      {5, false, &CStage2::SetInsatu2_5}, {6, false, nullptr},  {7, false, &CStage2::SetInsatu2_7},  {8, false, nullptr},
       {9, false, nullptr},  {19, true, &CStage2::SetInsatu2_19},        {10, false, nullptr},
       {11, false, nullptr}, {12, false, nullptr}, {14, true, &CStage2::SetInsatu2_15},
       {15, false, &CStage2::SetInsatu2_16},      {16, false, &CStage2::SetInsatu2_17},

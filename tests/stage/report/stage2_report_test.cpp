@@ -374,4 +374,60 @@ TEST(Stage2Arrangement, WithoutAPatternNothing) {
   EXPECT_TRUE(t.Blocks("0").empty());
 }
 
+
+// ---- Method of the resisting force ----
+
+class ResistanceStage : public CStage2 {
+ public:
+  using CStage2::SetInsatu2_7;
+  using CStageBase::m_nQuakePrn;
+};
+
+// The formulas follow the models printed: the earthquake's only in an
+// earthquake case that is not temporary and prints the earthquake model.
+TEST(Stage2Resistance, BlocksByModel) {
+  struct {
+    int quake, kasetu, choice;
+    std::vector<std::string> blocks;
+  } cases[] = {
+      {0, 0, -1, {"0", "15", "1", "3"}},
+      {1, 0, 0, {"0", "15", "1", "3"}},
+      {1, 0, 1, {"0", "15", "2", "3", "4"}},
+      {1, 0, 2, {"0", "15", "1", "2", "3", "4"}},
+      {1, 1, 2, {"0", "15", "1", "3"}},
+  };
+  for (const auto& k : cases) {
+    reinforced::ReinforcedSlope slope;
+    CCase* c = slope.get();
+    c->GetStg1EnginePtr()->Quake = k.quake;
+    c->SetModel(k.kasetu);
+    ResistanceStage stage;
+    stage.SetCasePtr(c);
+    CInsAll3 job;
+    job.BeginPrinting();
+    stage.SetInsAll(&job);
+    stage.CStageBase::SetInsatu();
+    stage.m_nQuakePrn = k.choice;
+    stage.NewPage(0, 0, false);
+    stage.SetInsatu2_7();
+    job.SetEnd();
+    ASSERT_TRUE(job.GetErrors().empty()) << job.GetErrors()[0].str();
+    std::vector<std::string> blocks;
+    CString label, term;
+    for (const PrintPage& p : job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == "st2_07.gfm") {
+          blocks.push_back(b.name.str());
+          if (b.name == "1") label = b.SlotText(2);
+          if (b.name == "0") term = b.SlotText(1);
+        }
+    EXPECT_EQ(blocks, k.blocks) << k.quake << k.kasetu << k.choice;
+    EXPECT_EQ(label, CString(k.quake && !k.kasetu ? "〈常時〉" : "")) << k.quake << k.kasetu << k.choice;
+    EXPECT_EQ(term, c->GetSikiTextU(1));
+    // The design tensile force starts a page of its own.
+    EXPECT_EQ(job.GetPageCount(), 2);
+    job.EndPrinting();
+  }
+}
+
 }  // namespace
