@@ -88,6 +88,7 @@ TEST(Stage2CanPrint, ByItemWithAndWithoutPattern) {
   };
   Stage2Job with;
   Stage2Job without(false);
+  with.pattern->SetTypeSendan(0);  // the pattern checks shear
   for (const auto& k : cases) {
     EXPECT_EQ(with.stage.CanPrint(k.item), k.withPattern) << k.item;
     EXPECT_EQ(without.stage.CanPrint(k.item), k.without) << k.item;
@@ -422,7 +423,9 @@ TEST(Stage2Resistance, BlocksByModel) {
           if (b.name == "0") term = b.SlotText(1);
         }
     EXPECT_EQ(blocks, k.blocks) << k.quake << k.kasetu << k.choice;
-    EXPECT_EQ(label, CString(k.quake && !k.kasetu ? "〈常時〉" : "")) << k.quake << k.kasetu << k.choice;
+    // The normal model's label, where its formula prints in an earthquake case.
+    const bool normalLabel = k.quake && !k.kasetu && k.choice != 1;
+    EXPECT_EQ(label, CString(normalLabel ? "〈常時〉" : "")) << k.quake << k.kasetu << k.choice;
     EXPECT_EQ(term, c->GetSikiTextU(1));
     // The design tensile force starts a page of its own.
     EXPECT_EQ(job.GetPageCount(), 2);
