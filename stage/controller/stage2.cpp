@@ -7,7 +7,6 @@
 #include "core/reinforcement/kikaku.h"
 #include "core/stages/kikaku_hani.h"
 #include "platform/core/main_messages.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/arrangement/area_dlg.h"
 #include "stage/arrangement/arrangement_dialogs.h"
@@ -46,11 +45,6 @@ void CStage2::ResetFaMu() {
 
 void CStage2::FaMuDraw(CDC* dc) {
   if (m_pFaMu) m_pFaMu->Draw(dc);
-}
-
-void CStage2::FaMuPrint(CInsAll3*) {
-  // The fa-μ chapter of the printed reports is not in the program yet.
-  NotBuiltYet("のり面工の低減係数の印刷");
 }
 
 int CStage2::DoCommand(int command) {

@@ -9,6 +9,7 @@
 #include "stage/controller/stage_base.h"
 
 class CCalcFaMu;
+class CHokyoPattern;
 class CStage2_AreaDlg;
 class CStage2_LenNnfDlg;
 class CDC;
@@ -23,6 +24,10 @@ class CStage2 : public CStageBase {
   int GetStageNum() const override { return 2; }
   CString GetStageName() const override { return "補強材の配置"; }
   int DoCommand(int command) override;
+  // The stage-2 report: whether a print item can print for the case as it
+  // is, and the chapters in their fixed order.
+  int CanPrint(int item) override;
+  void SetInsatu() override;
   // The view's clicks and mouse moves go to the open window that takes
   // them: the spec-and-conditions window, else a slope-area window, else the
   // embedment-line window.
@@ -66,6 +71,28 @@ class CStage2 : public CStageBase {
 
   static void EditKikaku(CCase* pCase, CKikaku* kikaku);
   static void EditParts(CCase* pCase, CPartsPeculiar* parts);
+
+ protected:
+  // The head of a stage-2 chapter page: site, case and remarks, then the
+  // cross-section of a model (selector 0 normal, 1 earthquake, 2 temporary,
+  // 3 both) before the arrangement (kind 1) or after it (kind 11).
+  void PrintGenbaDanmenST2(int selector, int kind);
+  // The pattern of the member chapters: the trial chosen in the open results
+  // dialog when printing from it, else the adopted pattern; may be null.
+  CHokyoPattern* ReportPattern();
+  // The specifications and the arrangement of the members.
+  void SetInsatu2_5();
+  // The method of computing the resisting force.
+  void SetInsatu2_7();
+  // The closing chapters: the facing works by range, its report and its bar
+  // list, and the graphs of the allowable member force.
+  void SetInsatu2_15();
+  void SetInsatu2_16();
+  void SetInsatu2_17();
+  void SetInsatu2_19();
+  // The kind of the case's facing report for SetInsatu2_16 and the model it
+  // is given.
+  int HanReportKind(int* model);
 
  private:
   int Command200();

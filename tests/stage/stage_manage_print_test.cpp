@@ -171,12 +171,24 @@ TEST(StageManagePrint, FaMuChartsInTheFramesOfAPrintedPage) {
   EXPECT_TRUE(dc.Ops().empty());
 }
 
-TEST(StageManagePrint, ReportKindOfTheFaMuRowsIsNotInYet) {
+// The fa-μ report is a job of its own on the given print object: its chart
+// page has the frame the manager draws the chart into; without a chart the
+// job stays empty, with no message.
+TEST(StageManagePrint, FaMuReportPrintsItsChartFrame) {
   PrintCase t;
   t.manage.MUPrint(&t.job);
-  auto boxes = t.Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].Find("低減係数"), -1);
+  EXPECT_TRUE(t.Boxes().empty());
+  EXPECT_EQ(t.job.GetPageCount(), 0);
+  t.manage.Stage2()->MakeFaMu();
+  t.manage.MUPrint(&t.job);
+  EXPECT_TRUE(t.Boxes().empty());
+  EXPECT_FALSE(t.job.IsJobOpen());
+  ASSERT_GE(t.job.GetPageCount(), 1);
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  bool framed = false;
+  for (const PrintPage& page : t.job.GetPages())
+    for (const CInsGraphItem& frame : page.frames) framed = framed || frame.name == "のり面工の低減係数";
+  EXPECT_TRUE(framed);
 }
 
 // The frame-load report prints through the job it is given, without a message.
