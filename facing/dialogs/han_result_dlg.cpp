@@ -2,6 +2,7 @@
 
 #include "facing/check/han_jouken.h"
 #include "facing/dialogs/han_facing_explain_dlgs.h"
+#include "facing/dialogs/han_frame_cad_export.h"
 #include "facing/dialogs/han_result_pages.h"
 #include "facing/dialogs/han_result_spray_pages.h"
 #include "platform/core/main_messages.h"
@@ -193,7 +194,12 @@ void CHanResultDlg::OnWord() {
 
 void CHanResultDlg::OnDetail() { NotBuiltYet("詳細設計"); }
 
-void CHanResultDlg::OnCad() { NotBuiltYet("Lattiqで作図"); }
+void CHanResultDlg::OnCad() {
+  // The dialog stays disabled while the bridge program runs.
+  EnableWindow(FALSE);
+  CFrameCadExport::Run(Slip(m_nSlip), m_nSelect, m_pTikei);
+  EnableWindow(TRUE);
+}
 
 void CHanResultDlg::OnHaiti() {
   CHanKaisetuHaitiJudgeDlg dlg(this);
