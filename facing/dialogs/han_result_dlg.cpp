@@ -3,6 +3,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/dialogs/han_facing_explain_dlgs.h"
 #include "facing/dialogs/han_frame_cad_export.h"
+#include "facing/dialogs/han_result_niji_page.h"
 #include "facing/dialogs/han_result_pages.h"
 #include "facing/dialogs/han_result_spray_pages.h"
 #include "platform/core/main_messages.h"
@@ -43,7 +44,7 @@ int CHanResultDlg::PageKindOf(const CHanJouken& j) {
 
 bool CHanResultDlg::HasPage(int pageKind) {
   switch (pageKind) {
-    case 0: case 2: case 3: case 4: case 6: case 7:
+    case 0: case 1: case 2: case 3: case 4: case 6: case 7:
       return true;
     default:
       return false;
@@ -54,6 +55,7 @@ CHanResultDlg::CHanResultDlg(CWnd* parent) : CDialog(IDD, parent) {
   m_pages[0] = std::make_unique<CHanResultWakuDlg>(this);
   m_pages[3] = std::make_unique<CHanResultDaikDlg>(this);
   m_pages[4] = std::make_unique<CHanResultRtfDlg>(this);
+  m_pages[1] = std::make_unique<CHanResultNijiDlg>(this);
   m_pages[2] = std::make_unique<CHanResultFukiDlg>(this);
   m_pages[6] = std::make_unique<CHanResultCjmDlg>(this);
   m_pages[7] = std::make_unique<CHanResultBaskDlg>(this);

@@ -164,6 +164,7 @@ void CHanResultPage::SetResult(CHanResultArray* array, int caller) {
       if (CWnd* b = GetDlgItem(IDC_TD_BUTTON)) b->ShowWindow(SW_HIDE);
     ReportRow(m_grid.GetActiveRow());
   }
+  BeforeRows();
   if (array) {
     const int n = std::min(static_cast<int>(array->GetSize()), kRanges);
     for (int i = 0; i < n; ++i)

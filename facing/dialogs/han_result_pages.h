@@ -45,6 +45,8 @@ class CHanResultPage : public CDialog {
   CHanResultPage(UINT idd, Ids ids, CWnd* owner);
   // Fills row r (1-based) of a range with a result.
   virtual void FillRow(long row, CHanResult* result) = 0;
+  // Runs after the mode is set and before the rows are filled.
+  virtual void BeforeRows() {}
   // "－" in black, and "－" keeping the colour the cell had.
   void DashBlack(long col, long row);
   void Dash(long col, long row);

@@ -3,6 +3,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_frame.h"
+#include "facing/dialogs/han_result_niji_page.h"
 #include "facing/dialogs/han_result_pages.h"
 #include "facing/dialogs/han_result_spray_pages.h"
 #include "platform/core/ui.h"
@@ -33,11 +34,12 @@ int CHanResultPrintDlg::PageKindOf(const CHanJouken& j) {
 }
 
 bool CHanResultPrintDlg::HasPage(int pageKind) {
-  return pageKind == 0 || pageKind == 2 || pageKind == 3 || pageKind == 4;
+  return pageKind >= 0 && pageKind <= 4;
 }
 
 CHanResultPrintDlg::CHanResultPrintDlg(CWnd* parent) : CDialog(IDD, parent) {
   m_pages[0] = std::make_unique<CHanResultWakuDlg>(this);
+  m_pages[1] = std::make_unique<CHanResultNijiDlg>(this);
   m_pages[2] = std::make_unique<CHanResultFukiDlg>(this);
   m_pages[3] = std::make_unique<CHanResultDaikDlg>(this);
   m_pages[4] = std::make_unique<CHanResultRtfDlg>(this);
