@@ -143,13 +143,7 @@ BOOL CHanResultDlg::OnInitDialog() {
   GetDlgItem(IDC_DETAIL)->EnableWindow(FALSE);
   GetDlgItem(IDC_CAD)->EnableWindow(FALSE);
   if (CHanResultPage* page = Page()) {
-    const auto ids = std::array<UINT, 9>{1064, 1085, 1199, 1225, 1276, 1372, 1423, 1443, 1471};
-    page->Create(ids[static_cast<size_t>(m_nPageKind)], this);
-    CRect frame;
-    GetDlgItem(IDC_FRAME)->GetWindowRect(&frame);
-    ScreenToClient(&frame);
-    page->MoveWindow(frame);
-    page->ShowWindow(SW_SHOW);
+    page->CreateOn(*this, m_nPageKind, IDC_FRAME);
   }
   tab->SetCurSel(0);
   UpdatePage();

@@ -13,12 +13,6 @@ namespace {
 GridColumn NijiResultColumn(const char* heading, double width, long align = GRID_ALIGN_RIGHT) {
   return {.heading = heading, .width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = align};
 }
-std::vector<GridText> NijiResultTexts() {
-  std::vector<GridText> texts = {{4, -999, "縦 L1"}, {5, -999, "横 L2"}, {6, -999, "厚さ h"}};
-  for (int i = 1; i <= CHanResultPage::kRanges; ++i)
-    texts.push_back({0, i, i < 10 ? Format("範囲 %d", i) : CString("範囲10")});
-  return texts;
-}
 const GridDesign kNijiResultGrid = {
     .rows = CHanResultPage::kRanges,
     .columns = {NijiResultColumn("判定", 6, GRID_ALIGN_CENTER), NijiResultColumn("設置数", 6),
@@ -28,7 +22,7 @@ const GridDesign kNijiResultGrid = {
     .headerRows = 2,
     .rowNumbers = false,
     .rowHeaderWidth = 6.0,
-    .texts = NijiResultTexts(),
+    .texts = CHanResultPage::RangeRows({{4, -999, "縦 L1"}, {5, -999, "横 L2"}, {6, -999, "厚さ h"}}),
     .spans = {{1, -1000, 1, 2}, {2, -1000, 1, 2}, {3, -1000, 1, 2}, {4, -1000, 3, 1}, {7, -1000, 1, 2},
               {8, -1000, 1, 2}, {9, -1000, 1, 2}},
     .operationMode = GRID_OP_ROW,

@@ -19,13 +19,6 @@ GridColumn ResultPageColumn(const char* heading, double width, long align = GRID
 GridColumn ResultPageText(const char* heading, double width) {
   return ResultPageColumn(heading, width, GRID_ALIGN_CENTER);
 }
-// The row headings of the ten facing ranges.
-std::vector<GridText> ResultPageRangeRows(std::vector<GridText> texts) {
-  for (int i = 1; i <= CHanResultPage::kRanges; ++i)
-    texts.push_back({0, i, i < 10 ? Format("範囲 %d", i) : CString("範囲10")});
-  return texts;
-}
-
 const GridDesign kWakuResultGrid = {
     .rows = CHanResultPage::kRanges,
     .columns = {ResultPageText("判定", 6), ResultPageColumn("縦スパン\n数", 6), ResultPageColumn("スパン長 (m)", 6),
@@ -35,7 +28,7 @@ const GridDesign kWakuResultGrid = {
     .headerRows = 2,
     .rowNumbers = false,
     .rowHeaderWidth = 6.0,
-    .texts = ResultPageRangeRows({{3, -999, "縦枠"}, {4, -999, "横枠"}, {5, -999, "上側"}, {6, -999, "下側"},
+    .texts = CHanResultPage::RangeRows({{3, -999, "縦枠"}, {4, -999, "横枠"}, {5, -999, "上側"}, {6, -999, "下側"},
                                   {9, -999, "呼び径"}, {10, -999, "本数"}, {11, -999, "呼び径"}, {12, -999, "間隔(mm)"}}),
     .spans = {{1, -1000, 1, 2}, {2, -1000, 1, 2}, {3, -1000, 2, 1}, {5, -1000, 2, 1}, {7, -1000, 1, 2},
               {8, -1000, 1, 2}, {9, -1000, 2, 1}, {11, -1000, 2, 1}},
@@ -50,7 +43,7 @@ const GridDesign kDaikResultGrid = {
     .headerRows = 2,
     .rowNumbers = false,
     .rowHeaderWidth = 6.0,
-    .texts = ResultPageRangeRows({{3, -999, "縦枠"}, {4, -999, "横枠"}, {5, -999, "上側"}, {6, -999, "下側"},
+    .texts = CHanResultPage::RangeRows({{3, -999, "縦枠"}, {4, -999, "横枠"}, {5, -999, "上側"}, {6, -999, "下側"},
                                   {8, -999, "上面"}, {9, -999, "下面"}, {11, -999, "呼び径"}, {12, -999, "本数"}}),
     .spans = {{1, -1000, 1, 2}, {2, -1000, 1, 2}, {3, -1000, 2, 1}, {5, -1000, 2, 1}, {7, -1000, 1, 2},
               {8, -1000, 2, 1}, {10, -1000, 1, 2}, {11, -1000, 2, 1}},
@@ -66,7 +59,7 @@ const GridDesign kRtfResultGrid = {
     .headerRows = 2,
     .rowNumbers = false,
     .rowHeaderWidth = 6.0,
-    .texts = ResultPageRangeRows({{3, -999, "縦枠"}, {4, -999, "横枠"}, {5, -999, "上側"}, {6, -999, "下側"},
+    .texts = CHanResultPage::RangeRows({{3, -999, "縦枠"}, {4, -999, "横枠"}, {5, -999, "上側"}, {6, -999, "下側"},
                                   {7, -999, "上面"}, {8, -999, "下面"}, {10, -999, "径"}, {11, -999, "本数"},
                                   {12, -999, "径"}, {13, -999, "間隔(mm)"}}),
     .spans = {{1, -1000, 1, 2}, {2, -1000, 1, 2}, {3, -1000, 2, 1}, {5, -1000, 2, 1}, {7, -1000, 2, 1},
@@ -75,6 +68,25 @@ const GridDesign kRtfResultGrid = {
 };
 
 }  // namespace
+
+UINT CHanResultPage::PageId(int pageKind) {
+  static constexpr UINT kIds[9] = {1064, 1085, 1199, 1225, 1276, 1372, 1423, 1443, 1471};
+  return pageKind >= 0 && pageKind < 9 ? kIds[pageKind] : 0;
+}
+
+std::vector<GridText> CHanResultPage::RangeRows(std::vector<GridText> texts) {
+  for (int i = 1; i <= kRanges; ++i) texts.push_back({0, i, i < 10 ? Format("範囲 %d", i) : CString("範囲10")});
+  return texts;
+}
+
+void CHanResultPage::CreateOn(CDialog& owner, int pageKind, UINT frameId) {
+  Create(PageId(pageKind), &owner);
+  CRect frame;
+  owner.GetDlgItem(static_cast<int>(frameId))->GetWindowRect(&frame);
+  owner.ScreenToClient(&frame);
+  MoveWindow(frame);
+  ShowWindow(SW_SHOW);
+}
 
 DialogTemplate CHanResultPage::PageTemplate(UINT idd, int cx, UINT grid, UINT to, UINT no, const GridDesign* design,
                                             bool tdButton, int gridCx) {

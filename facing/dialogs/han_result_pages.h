@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/dialog.h"
 #include "platform/core/dialog_template.h"
@@ -29,6 +30,13 @@ class CHanResultPage : public CDialog {
   void SetResult(CHanResultArray* array, int caller);
   CSpreadSheet60& Grid() { return m_grid; }
   CHanResultArray* Array() const { return m_pArray; }
+  // The dialog ids of the pages by page kind (see CHanResultDlg::PageKindOf).
+  static UINT PageId(int pageKind);
+  // The row headings "範囲 1" to "範囲10" after the texts given.
+  static std::vector<GridText> RangeRows(std::vector<GridText> texts = {});
+  // Creates the window of the page of that kind in the owner, on the
+  // rectangle of the owner's hidden frame, and shows it.
+  void CreateOn(CDialog& owner, int pageKind, UINT frameId);
   // The layout every page shares: the To line above the grid, button 5199
   // when the page has it.
   static DialogTemplate PageTemplate(UINT idd, int cx, UINT grid, UINT to, UINT no, const GridDesign* design,

@@ -3,6 +3,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_frame.h"
+#include "facing/dialogs/han_result_dlg.h"
 #include "facing/dialogs/han_result_niji_page.h"
 #include "facing/dialogs/han_result_pages.h"
 #include "facing/dialogs/han_result_spray_pages.h"
@@ -19,18 +20,12 @@ const DialogTemplate kResultPrintTemplate = {
         {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 318, 164, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kResultPrintRegistered(kResultPrintTemplate);
-
-constexpr std::array<UINT, 9> kPrintPageIds = {1064, 1085, 1199, 1225, 1276, 1372, 0, 0, 1471};
 }  // namespace
 
 int CHanResultPrintDlg::PageKindOf(const CHanJouken& j) {
-  if (j.IsWaku()) return 0;
-  if (j.IsDaik()) return 3;
-  if (j.IsRtf()) return 4;
-  if (j.IsNijiGtf()) return 5;
-  if (j.IsNijiHal()) return 8;
-  if (j.IsNiji()) return 1;
-  return 2;
+  // The sprayed page also serves the long-life soil and Bask facings here.
+  const int kind = CHanResultDlg::PageKindOf(j);
+  return kind == 6 || kind == 7 ? 2 : kind;
 }
 
 bool CHanResultPrintDlg::HasPage(int pageKind) {
@@ -64,12 +59,7 @@ BOOL CHanResultPrintDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   GetDlgItem(IDOK)->EnableWindow(FALSE);
   if (CHanResultPage* page = Page()) {
-    page->Create(kPrintPageIds[static_cast<size_t>(m_nPageKind)], this);
-    CRect frame;
-    GetDlgItem(IDC_FRAME)->GetWindowRect(&frame);
-    ScreenToClient(&frame);
-    page->MoveWindow(frame);
-    page->ShowWindow(SW_SHOW);
+    page->CreateOn(*this, m_nPageKind, IDC_FRAME);
     page->SetResult(m_pArray, 5);
   }
   return TRUE;

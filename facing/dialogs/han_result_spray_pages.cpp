@@ -9,12 +9,6 @@ namespace {
 GridColumn SprayResultColumn(const char* heading, double width, long align) {
   return {.heading = heading, .width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = align};
 }
-std::vector<GridText> SprayResultRangeRows() {
-  std::vector<GridText> texts;
-  for (int i = 1; i <= CHanResultPage::kRanges; ++i)
-    texts.push_back({0, i, i < 10 ? Format("範囲 %d", i) : CString("範囲10")});
-  return texts;
-}
 const GridDesign kSprayResultGrid = {
     .rows = CHanResultPage::kRanges,
     .columns = {SprayResultColumn("補強材\n本数", 7, GRID_ALIGN_RIGHT), SprayResultColumn("名称", 24, GRID_ALIGN_LEFT),
@@ -22,7 +16,7 @@ const GridDesign kSprayResultGrid = {
     .headerRows = 2,
     .rowNumbers = false,
     .rowHeaderWidth = 6.0,
-    .texts = SprayResultRangeRows(),
+    .texts = CHanResultPage::RangeRows(),
     .spans = {{1, -1000, 1, 2}, {2, -1000, 1, 2}, {3, -1000, 1, 2}},
     .operationMode = GRID_OP_ROW,
 };
