@@ -11,7 +11,7 @@ GridColumn SprayResultColumn(const char* heading, double width, long align) {
 }
 const GridDesign kSprayResultGrid = {
     .rows = CHanResultPage::kRanges,
-    .columns = {SprayResultColumn("補強材\n本数", 7, GRID_ALIGN_RIGHT), SprayResultColumn("名称", 24, GRID_ALIGN_LEFT),
+    .columns = {SprayResultColumn("補強材\n本数", 7, GRID_ALIGN_RIGHT), SprayResultColumn("名称", 13, GRID_ALIGN_LEFT),
                 SprayResultColumn("吹付のり長\n(m)", 9, GRID_ALIGN_RIGHT)},
     .headerRows = 2,
     .rowNumbers = false,
