@@ -116,7 +116,7 @@ set(TALUSK_UNITY_EXCLUDE
   tests/core/section/suberi_test.cpp
   tests/core/section/suberi_work_test.cpp
   tests/core/section/water_line_test.cpp
-  tests/core/section/xml_node_test.cpp
+  tests/platform/xml_node_test.cpp
   tests/core/stability/arc_set_test.cpp
   tests/core/stability/calc_section_test.cpp
   tests/core/stability/center_mesh_test.cpp

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/section/terrain_xml_fields.h"
-#include "core/section/xml_node.h"
+#include "platform/core/xml_node.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 

@@ -1,7 +1,7 @@
 #include "core/section/terrain_xml_feature.h"
 
 #include "core/section/terrain_xml_fields.h"
-#include "core/section/xml_node.h"
+#include "platform/core/xml_node.h"
 #include "platform/core/format.h"
 
 using namespace terrain_xml;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/geometry/dpoint.h"
-#include "core/section/xml_node.h"
+#include "platform/core/xml_node.h"
 #include "platform/core/format.h"
 
 namespace terrain_xml {

@@ -5,6 +5,8 @@
 #include "facing/dialogs/han_jouken_panel_dlg.h"
 #include "facing/dialogs/han_niji_ref_zyuatu_dlg.h"
 #include "facing/dialogs/han_ref_frame_dlgs.h"
+#include "facing/dialogs/han_result_dlg.h"
+#include "facing/dialogs/han_result_print_dlg.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
@@ -42,8 +44,8 @@ double CHanManager::NijiRefZyuatuDlgShow(int kohoType) {
   return dlg.DoModal() == IDOK ? dlg.GetArea() : NO_VALUE;
 }
 
-void CHanManager::HanResultDlgShow(int /*caller*/, int /*flag*/, int /*repeat*/, int /*repeatStyle*/, int slipMaxTd,
-                                   CHanResultArray* a, CHanResultArray* b, CHanResultArray* c, int /*kohoType*/) {
+void CHanManager::HanResultDlgShow(int caller, int flag, int repeat, int repeatStyle, int slipMaxTd,
+                                   CHanResultArray* a, CHanResultArray* b, CHanResultArray* c, int kohoType) {
   if (slipMaxTd == -1) {
     AfxMessageBox("のり面工の結果がありません。");
     return;
@@ -51,10 +53,23 @@ void CHanManager::HanResultDlgShow(int /*caller*/, int /*flag*/, int /*repeat*/,
   for (CHanResultArray* set : {a, b, c})
     if (set && !set->m_pJouken)
       set->SetData(&m_JoukenCalc, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask, -1, NO_VALUE, -1, NO_VALUE);
-  NotBuiltYet("のり面工の結果情報");
+  const int kind = a && a->m_pJouken ? a->m_pJouken->m_nKindHan : m_Jouken.m_nKindHan;
+  if (kind == 22 || kind == 24 || !CHanResultDlg::HasPage(CHanResultDlg::PageKindOf(m_Jouken))) {
+    NotBuiltYet("のり面工の結果情報");
+    return;
+  }
+  CHanResultDlg dlg;
+  dlg.SetData(caller, flag, repeat, repeatStyle, &m_Jouken, slipMaxTd, a, b, c, &m_Tikei, kohoType);
+  dlg.DoModal();
 }
 
-int CHanManager::HanResultPrintDlgShow(CHanResultArray* /*array*/) { return NotBuiltYet("印刷するのり面工範囲の選択"); }
+int CHanManager::HanResultPrintDlgShow(CHanResultArray* array) {
+  if (!CHanResultPrintDlg::HasPage(CHanResultPrintDlg::PageKindOf(m_Jouken)))
+    return NotBuiltYet("印刷するのり面工範囲の選択");
+  CHanResultPrintDlg dlg;
+  dlg.SetData(&m_Jouken, array);
+  return static_cast<int>(dlg.DoModal());
+}
 
 int CHanManager::HanResultPwnSelectDlgShow(int /*repeatStyle*/, CHanResultArray* /*a*/, CHanResultArray* /*b*/,
                                            CHanResultArray* /*c*/, int* select) {

@@ -30,6 +30,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/dialog_template.h"
 #include "platform/core/frame_wnd.h"
+#include "platform/qt/qt_program_run.h"
 #include "platform/core/popup_menu.h"
 #include "platform/qt/qt_dc.h"
 
@@ -271,6 +272,8 @@ class QtPopupMenus : public plat::PopupMenus {
 };
 QtPopupMenus g_qtPopups;
 plat::PopupMenus* g_previousPopups = nullptr;
+plat::qt::QtProgramRunner g_qtRunner;
+plat::ProgramRunner* g_previousRunner = nullptr;
 }  // namespace
 
 bool QtDesktop::ChoosePrintSetup(PrintSetup& setup) {
@@ -363,6 +366,8 @@ Backend::Backend(int& argc, char** argv)
   plat::SetPrinting(&printing_);
   g_previousPopups = &plat::Popups();
   plat::SetPopups(&g_qtPopups);
+  g_previousRunner = &plat::Runner();
+  plat::SetRunner(&g_qtRunner);
 }
 
 Backend::~Backend() {
@@ -373,5 +378,6 @@ Backend::~Backend() {
   plat::SetDesktop(previousDesktop_);
   plat::SetPrinting(previousPrinting_);
   plat::SetPopups(g_previousPopups);
+  plat::SetRunner(g_previousRunner);
 }
 }  // namespace plat::qt

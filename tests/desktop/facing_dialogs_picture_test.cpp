@@ -13,6 +13,10 @@
 #include "facing/dialogs/han_jouken_frm_kaju_dlg.h"
 #include "facing/dialogs/han_jouken_frm_keijou_dlg.h"
 #include "facing/dialogs/han_niji_dlg.h"
+#include "facing/dialogs/han_result_dlg.h"
+#include "facing/dialogs/han_result_print_dlg.h"
+#include "facing/check/han_result_waku.h"
+#include "facing/check/han_result_fuki.h"
 #include "facing/dialogs/han_select_td_dlg.h"
 #include "facing/dialogs/han_sijiryoku_dlg.h"
 #include "facing/dialogs/han_spray_db_dlgs.h"
@@ -148,5 +152,58 @@ TEST(FacingDialogsPicture, ConditionsDialogAndSprayedEditorsDraw) {
     ASSERT_TRUE(dlg.Create(CHanCjmDlg::IDD));
     SaveFacing(dlg, "facing_cjm_1428.png");
     dlg.DestroyWindow();
+  }
+}
+
+// The facing result dialog on a cast frame with one full and one frame-only
+// range, the Bask page of the same dialog and the print-range choice.
+TEST(FacingDialogsPicture, ResultDialogsDraw) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  CHanDBWaku waku;
+  waku.m_Tekkin[0].m_strName = "D10";
+  waku.m_Tekkin[1].m_strName = "D13";
+  CHanTikei tikei;
+  for (int kind : {0, 35}) {
+    CHanJouken jouken;
+    jouken.m_nKindHan = kind;
+    jouken.m_bToTd = 1;
+    CHanResultArray a, b, c;
+    for (CHanResultArray* s : {&a, &b, &c}) s->SetData(&jouken, &waku, nullptr, nullptr, nullptr, nullptr, 3, 48.5, 3, 60.0);
+    for (int rows : {4, 0}) {
+      if (kind == 0) {
+        auto* r = new CHanResultWaku;
+        r->m_pJouken = &jouken;
+        r->m_pDBWaku = &waku;
+        r->m_nHokyoNum = rows;
+        r->m_ResWaku.SetSpan(0, 3);
+        r->m_ResWaku.m_dSpan[0] = 2.0;
+        r->m_ResWaku.m_dSpan[1] = 2.0;
+        r->m_ResWaku.Setla(0, 0.5);
+        r->m_ResWaku.Setlb(0, 0.4);
+        r->m_ResWaku.m_Waku.m_dB = 300.0;
+        r->m_ResWaku.m_Waku.m_dH = 300.0;
+        r->m_TekkinKyoyou.m_nTekkin = r->m_TekkinSeinou.m_nTekkin = 1;
+        r->m_TekkinKyoyou.m_nHonsu = r->m_TekkinSeinou.m_nHonsu = 2;
+        a.Add(r);
+      } else {
+        auto* r = new CHanResultFuki;
+        r->m_nHokyoNum = rows;
+        r->m_dAreaL = 12.5;
+        a.Add(r);
+      }
+    }
+    CHanResultDlg dlg;
+    dlg.SetData(1, 0, 1, 0, &jouken, 0, &a, &b, &c, &tikei, 0);
+    ASSERT_TRUE(dlg.Create(CHanResultDlg::IDD));
+    SaveFacing(dlg, kind == 0 ? "facing_result_1062_1064.png" : "facing_result_1062_1443.png");
+    dlg.DestroyWindow();
+    if (kind == 0) {
+      CHanResultPrintDlg print;
+      print.SetData(&jouken, &a);
+      ASSERT_TRUE(print.Create(CHanResultPrintDlg::IDD));
+      SaveFacing(print, "facing_result_print_1090.png");
+      print.DestroyWindow();
+    }
   }
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/section/xml_node.h"
+#include "platform/core/xml_node.h"
 
 namespace {
 

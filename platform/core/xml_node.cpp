@@ -1,4 +1,4 @@
-#include "core/section/xml_node.h"
+#include "platform/core/xml_node.h"
 
 #include <string_view>
 #include <utility>
@@ -13,14 +13,14 @@ namespace {
 
 // CP932 bytes to UTF-8; false when the bytes are not CP932 (a stray trail byte,
 // a lead byte without its trail byte, an unassigned code).
-bool ConvertCp932(std::string_view bytes, CString& out) {
+bool XmlConvertCp932(std::string_view bytes, CString& out) {
   std::string utf8 = Cp932ToUtf8(bytes);
   if (HasRawCp932Bytes(utf8)) return false;
   out = CString(std::move(utf8));
   return true;
 }
 
-bool StartsWith(std::string_view s, size_t pos, std::string_view prefix) {
+bool XmlStartsWith(std::string_view s, size_t pos, std::string_view prefix) {
   return s.size() >= pos && s.size() - pos >= prefix.size() && s.compare(pos, prefix.size(), prefix) == 0;
 }
 
@@ -54,12 +54,12 @@ class CXmlReader {
       // beside child elements is skipped.
       if (!top.sawChild) top.raw.append(b_.substr(pos_, lt - pos_));
       pos_ = lt;
-      if (StartsWith(b_, pos_, "<!--") || StartsWith(b_, pos_, "<?")) {
+      if (XmlStartsWith(b_, pos_, "<!--") || XmlStartsWith(b_, pos_, "<?")) {
         if (!SkipCommentOrPi()) return false;
         continue;
       }
-      if (StartsWith(b_, pos_, "<!")) return false;  // CDATA, DOCTYPE: not part of the subset
-      if (StartsWith(b_, pos_, "</")) {
+      if (XmlStartsWith(b_, pos_, "<!")) return false;  // CDATA, DOCTYPE: not part of the subset
+      if (XmlStartsWith(b_, pos_, "</")) {
         std::string_view closing;
         if (!ScanTagText(pos_ + 2, closing)) return false;
         if (closing != top.rawTag) return false;  // mismatched end tag
@@ -102,13 +102,13 @@ class CXmlReader {
       const size_t lt = b_.find('<', pos_);
       if (lt == std::string_view::npos) return false;
       pos_ = lt;
-      if (StartsWith(b_, pos_, "<!--") || StartsWith(b_, pos_, "<?")) {
+      if (XmlStartsWith(b_, pos_, "<!--") || XmlStartsWith(b_, pos_, "<?")) {
         if (!SkipCommentOrPi()) return false;
-      } else if (StartsWith(b_, pos_, "<!DOCTYPE")) {
+      } else if (XmlStartsWith(b_, pos_, "<!DOCTYPE")) {
         std::string_view text;
         if (!ScanTagText(pos_ + 1, text)) return false;
         if (text.find('[') != std::string_view::npos) return false;
-      } else if (StartsWith(b_, pos_, "<!") || StartsWith(b_, pos_, "</")) {
+      } else if (XmlStartsWith(b_, pos_, "<!") || XmlStartsWith(b_, pos_, "</")) {
         return false;
       } else {
         return true;
@@ -118,7 +118,7 @@ class CXmlReader {
 
   // At "<!--" or "<?": moves past the matching "-->" or "?>".
   bool SkipCommentOrPi() {
-    const bool comment = StartsWith(b_, pos_, "<!--");
+    const bool comment = XmlStartsWith(b_, pos_, "<!--");
     const std::string_view close = comment ? "-->" : "?>";
     const size_t end = b_.find(close, pos_ + (comment ? 4 : 2));
     if (end == std::string_view::npos) return false;
@@ -154,7 +154,7 @@ class CXmlReader {
   }
 
   static bool SetTag(CXmlNode& node, const std::string& raw, bool /*empty*/) {
-    return ConvertCp932(raw, node.m_tag);
+    return XmlConvertCp932(raw, node.m_tag);
   }
 
   // Ends an element: a non-empty text makes a leaf (flag 0), else flag 1.
@@ -165,7 +165,7 @@ class CXmlReader {
       return true;
     }
     CString text;
-    if (!ConvertCp932(f.raw, text)) return false;
+    if (!XmlConvertCp932(f.raw, text)) return false;
     f.node->m_text = CXmlNode::DecodeText(text);
     f.node->m_parentFlag = 0;
     return true;
@@ -404,11 +404,11 @@ void CXmlNode::SplitFields(const CString& text, CStringArray* fields) {
 
 namespace {
 
-void Put(CFile& file, std::string_view bytes) { file.Write(bytes.data(), bytes.size()); }
+void XmlPut(CFile& file, std::string_view bytes) { file.Write(bytes.data(), bytes.size()); }
 
 }  // namespace
 
-void CXmlNode::WriteXmlHeader(CFile& file) { Put(file, "<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>\r\n"); }
+void CXmlNode::WriteXmlHeader(CFile& file) { XmlPut(file, std::string(kDeclaration) + "\r\n"); }
 
 void CXmlNode::WriteNode(CFile& file) const {
   // Iterative pre-order walk: each frame is a node and the next child to write.
@@ -422,10 +422,10 @@ void CXmlNode::WriteNode(CFile& file) const {
   auto open = [&](const CXmlNode* n, int level) {
     const std::string tag = Utf8ToCp932(n->m_tag.str());
     if (n->m_parentFlag == 0) {
-      Put(file, indent(level) + "<" + tag + ">" + Utf8ToCp932(EncodeText(n->m_text).str()) + "</" + tag + ">\r\n");
+      XmlPut(file, indent(level) + "<" + tag + ">" + Utf8ToCp932(EncodeText(n->m_text).str()) + "</" + tag + ">\r\n");
       return false;
     }
-    Put(file, indent(level) + "<" + tag + ">\r\n");
+    XmlPut(file, indent(level) + "<" + tag + ">\r\n");
     return true;
   };
   if (!open(this, baseLevel)) return;
@@ -437,20 +437,24 @@ void CXmlNode::WriteNode(CFile& file) const {
       const CXmlNode* child = top.node->m_children[top.next++];
       if (open(child, level + 1)) stack.push_back(Frame{child, 0});
     } else {
-      Put(file, indent(level) + "</" + Utf8ToCp932(top.node->m_tag.str()) + ">\r\n");
+      XmlPut(file, indent(level) + "</" + Utf8ToCp932(top.node->m_tag.str()) + ">\r\n");
       stack.pop_back();
     }
   }
 }
 
-std::string CXmlNode::ToBytes() const {
+std::string CXmlNode::ToBytes() const { return ToBytes(kDeclaration); }
+
+std::string CXmlNode::ToBytes(const char* declaration) const {
   CMemFile mem;
-  WriteXmlHeader(mem);
+  XmlPut(mem, std::string(declaration) + "\r\n");
   WriteNode(mem);
   return mem.GetBytes();
 }
 
-void CXmlNode::FileSave(const CString& path) const {
+void CXmlNode::FileSave(const CString& path) const { FileSave(path, kDeclaration); }
+
+void CXmlNode::FileSave(const CString& path, const char* declaration) const {
   // The file is Shift_JIS: a tag or text CP932 cannot hold refuses the save
   // rather than reaching the file as "?".
   std::vector<const CXmlNode*> todo{this};
@@ -463,5 +467,5 @@ void CXmlNode::FileSave(const CString& path) const {
         throw CFileException(path.str(), std::string(plat::kNotCp932Reason) + "「" + text->str() + "」");
     todo.insert(todo.end(), n->m_children.begin(), n->m_children.end());
   }
-  plat::WriteFileBytes(path, ToBytes());
+  plat::WriteFileBytes(path, ToBytes(declaration));
 }

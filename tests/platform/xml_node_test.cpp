@@ -1,4 +1,4 @@
-#include "core/section/xml_node.h"
+#include "platform/core/xml_node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-// CXmlNode: the program's own small XML tree for the common terrain file.
+// CXmlNode: the program's own small XML tree for the common terrain file and
+// the frame CAD export.
 //
-// It understands the subset of XML that file uses: a leading declaration, then
+// It understands the subset of XML those files use: a leading declaration, then
 // one root element of nested elements without attributes, whose leaf elements
 // carry text, with the entity references &amp; &lt; &gt;. Tags and texts are
 // UTF-8 in memory and Shift_JIS (CP932) on disk; every tag comparison is a
@@ -104,8 +105,13 @@ class CXmlNode {
   // temporary file renamed over the target when complete. A file that cannot
   // be created or written raises CFileException; the old file is then kept.
   void FileSave(const CString& path) const;
+  // The same with another declaration line (given without its line end).
+  void FileSave(const CString& path, const char* declaration) const;
   // The bytes FileSave writes.
   std::string ToBytes() const;
+  std::string ToBytes(const char* declaration) const;
+  // The declaration of the terrain file.
+  static constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"Shift_JIS\" ?>";
   // The 43 bytes <?xml version="1.0" encoding="Shift_JIS" ?> and CR LF.
   static void WriteXmlHeader(CFile& file);
   // This node and its subtree: one space of indentation per ancestor (at most

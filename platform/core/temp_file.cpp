@@ -1,0 +1,25 @@
+#include "platform/core/temp_file.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace plat {
+CString NewTempFile(const char* stem, const char* ext) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+  if (ec) return CString();
+  const std::string suffix = ext ? ext : "";
+  std::string pattern = (folder / (std::string(stem ? stem : "") + "XXXXXX" + suffix)).string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
+  if (fd < 0) return CString();
+  ::close(fd);
+  return CString(std::string(name.data()));
+}
+}  // namespace plat
