@@ -16,8 +16,6 @@ void CStagePrintWord::WordEstyAsiba() { NotBuiltYet("Word出力：足場の概�
 void CStagePrintWord::WordEstyDay() { NotBuiltYet("Word出力：施工日数"); }
 void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
 void CStagePrintWord::WordHanReportFrameDkf() { NotBuiltYet("Word出力：台形のり枠工計算書"); }
-void CStagePrintWord::WordHanReportFrameRtf() { NotBuiltYet("Word出力：RTフレーム計算書"); }
 void CStagePrintWord::WordHanReportPanel() { NotBuiltYet("Word出力：二次製品計算書"); }
 void CStagePrintWord::WordHanBarListFrameDkf() { NotBuiltYet("Word出力：台形のり枠工鉄筋一覧"); }
-void CStagePrintWord::WordHanBarListFrameRtf() { NotBuiltYet("Word出力：RTフレーム鉄筋一覧"); }
 void CStagePrintWord::WordStage1WakuKaju() { NotBuiltYet("Word出力：枠荷重計算書"); }
