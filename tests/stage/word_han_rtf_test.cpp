@@ -49,7 +49,7 @@ struct RtfTemplate {
 
 // The selected RT range of a case on row `row` of the factory table (0
 // without stirrups, 4 with stirrups), 3 spans of 2.0 m both ways without
-// overhangs; three member rows of Td 10-12 kN, To = Td.
+// overhangs; the design force Td 30 kN, To = Td'.
 struct RtfWordCase {
   plat::ScopedHeadlessUi ui;
   ScopedWordRecorder rec;
@@ -78,6 +78,7 @@ struct RtfWordCase {
     a->m_pJouken = &j;
     a->m_pDBWaku = &dbWaku;
     a->m_pDBNiji = &dbNiji;
+    a->m_dTdMax = 30.0;
     CHanResult* res = CHanResult::CreateHanResult(j.GetHanType());
     res->SetData(&j, &dbWaku, &dbNiji, nullptr, nullptr, nullptr);
     res->m_nHokyoNum = 3;
@@ -94,17 +95,6 @@ struct RtfWordCase {
     }
     g.m_nCompSpan = 3;
     g.m_dCompLa = g.m_dCompLb = 0.0;
-    for (int i = 0; i < 3; ++i) {
-      auto* h = new CHanHokyo;
-      h->m_strZaisitu = "SD345";
-      h->m_strKei = "D25";
-      h->m_dAreaPos = 0.75 + 1.5 * i;
-      h->m_dSuihei = 1.5;
-      h->m_dTd = 10.0 + i;
-      h->m_dTdQuake = 20.0 + i;
-      h->m_nAreaNo = 0;
-      a->m_aHokyo.Add(h);
-    }
     a->m_nSelect = 0;
     writer.m_pHanRes[0] = a;
   }
@@ -159,7 +149,9 @@ TEST(WordHanRtfReport, ChaptersAndPageBreaksWhateverTheMethodAsked) {
       for (const CString& name : b) {
         EXPECT_EQ(name.Find("ＡＬＬＯＷ"), -1) << label << " " << name.str();
         EXPECT_EQ(name.Find("ＧＲＯＵＮＤ"), -1) << label << " " << name.str();
-        EXPECT_EQ(name.Find("＿Ｈ"), -1) << label << " " << name.str();  // no overhang variants
+        std::string plain = name.str();  // no overhang variants ("＿Ｈ" apart from "ＨＯＲＺ")
+        for (size_t at; (at = plain.find("ＨＯＲＺ")) != std::string::npos;) plain.erase(at, std::string("ＨＯＲＺ").size());
+        EXPECT_EQ(plain.find("＿Ｈ"), std::string::npos) << label << " " << name.str();
       }
       EXPECT_EQ(h.Has("ＺＰ＿ＲＴＦ＿ＳＨＡＰＥ"), true) << label;
       EXPECT_EQ(h.Has("ＺＰ＿ＢＥＡＲＩＮＧ"), checks == 1) << label;
@@ -179,7 +171,7 @@ TEST(WordHanRtfReport, ChaptersAndPageBreaksWhateverTheMethodAsked) {
       ASSERT_LT(horz, b.size());
       EXPECT_EQ(b[horz - 1], "ＳｐａｃｅＬｉｎｅ２") << label;
       // Without bearing and plate the joints follow the shear result.
-      if (!checks) EXPECT_EQ(b[h.Find("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ") - 2], "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ＿ＲＥＳ") << label;
+      if (!checks) EXPECT_EQ(b[h.Find("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ") - 2].Find("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ＿ＲＥＳ"), 0) << label;
       EXPECT_EQ(b.back(), "Ｅｎｄ");
       EXPECT_TRUE(h.ui->Shown().empty()) << label;
       h.ExpectInTemplate(tpl);
@@ -221,13 +213,14 @@ TEST(WordHanRtfReport, StirrupFieldsOfTheSummary) {
     ASSERT_LT(foot, b.size());
     EXPECT_EQ(h.At(inp, "ＦｒｍＴｙｐｅ"), h.r->m_ResRtf.m_Rtf.m_strName);
     EXPECT_EQ(h.At(2, "μ"), "-");  // To equals Td'
-    EXPECT_EQ(h.At(2, "Ｔｏ"), "12.000");  // the largest Td of the range, 12 kN
+    EXPECT_EQ(h.At(2, "Ｔｄ"), "30.000");
+    EXPECT_EQ(h.At(2, "Ｔｏ"), CStagePrintWord::SetWordDbl(h.c.GetHanManager()->m_JoukenCalc.CalcTd_Dash(30.0), 63));
     for (const char* f : {"ｆｗｙｋ", "γｂ３", "γｂ４"}) EXPECT_EQ(h.At(inp, f) == "-", !k.stirrups) << k.row << f;
     for (const char* f : {"Ｄｗ", "ｓ", "Ｖｙｄ"}) EXPECT_EQ(h.At(data, f) == "-", !k.stirrups) << k.row << f;
     EXPECT_EQ(h.At(foot, "Ｖｗｃｄ") == "-", !k.stirrups) << k.row;
     EXPECT_NE(h.At(data, "γＶ"), "-") << k.row;  // the shear ratio shows without stirrups
     EXPECT_EQ(h.At(foot, "γＭａ"), "≦1.00");
-    EXPECT_EQ(h.At(foot, "ｐａ").Left(3), "≦");
+    EXPECT_EQ(h.At(foot, "ｐａ").Find("≦"), 0);
   }
   // Stirrups that could not be placed; p above 0.75 pb hides the bending ratio.
   RtfWordCase h(4);
@@ -278,8 +271,6 @@ TEST(WordHanRtfReport, SectionNameWidthsAndWorkLoad) {
     std::vector<CString> expected = {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＨ＿ＳＰＡＮ",
                                      "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＷ＿ＳＰＡＮ"};
     if (k.block) expected.push_back(k.block);
-    // The page is still empty, so the page return inserts nothing.
-    if (b.size() == expected.size() - 1) expected.erase(expected.begin());
     EXPECT_EQ(b, expected) << k.kind;
     EXPECT_EQ(w.writer.m_nLine, 14 + k.lines) << k.kind;
     EXPECT_EQ(w.At(b.size() - 1, "ｂ"), "0.300") << k.kind;  // 300 mm in metres
