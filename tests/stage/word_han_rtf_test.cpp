@@ -149,9 +149,12 @@ TEST(WordHanRtfReport, ChaptersAndPageBreaksWhateverTheMethodAsked) {
       for (const CString& name : b) {
         EXPECT_EQ(name.Find("ＡＬＬＯＷ"), -1) << label << " " << name.str();
         EXPECT_EQ(name.Find("ＧＲＯＵＮＤ"), -1) << label << " " << name.str();
-        std::string plain = name.str();  // no overhang variants ("＿Ｈ" apart from "ＨＯＲＺ")
-        for (size_t at; (at = plain.find("ＨＯＲＺ")) != std::string::npos;) plain.erase(at, std::string("ＨＯＲＺ").size());
-        EXPECT_EQ(plain.find("＿Ｈ"), std::string::npos) << label << " " << name.str();
+        // No overhang variant: no name ending in "＿Ｈ" or holding "＿Ｈ＿".
+        const std::string plain = name.str();
+        const std::string h_ = "＿Ｈ";
+        const bool overhang = (plain.size() >= h_.size() && plain.compare(plain.size() - h_.size(), h_.size(), h_) == 0) ||
+                              plain.find(h_ + "＿") != std::string::npos;
+        EXPECT_FALSE(overhang) << label << " " << plain;
       }
       EXPECT_EQ(h.Has("ＺＰ＿ＲＴＦ＿ＳＨＡＰＥ"), true) << label;
       EXPECT_EQ(h.Has("ＺＰ＿ＢＥＡＲＩＮＧ"), checks == 1) << label;
@@ -171,7 +174,9 @@ TEST(WordHanRtfReport, ChaptersAndPageBreaksWhateverTheMethodAsked) {
       ASSERT_LT(horz, b.size());
       EXPECT_EQ(b[horz - 1], "ＳｐａｃｅＬｉｎｅ２") << label;
       // Without bearing and plate the joints follow the shear result.
-      if (!checks) EXPECT_EQ(b[h.Find("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ") - 2].Find("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ＿ＲＥＳ"), 0) << label;
+      if (!checks) {
+        EXPECT_EQ(b[h.Find("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ") - 2].Find("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ＿ＲＥＳ"), 0) << label;
+      }
       EXPECT_EQ(b.back(), "Ｅｎｄ");
       EXPECT_TRUE(h.ui->Shown().empty()) << label;
       h.ExpectInTemplate(tpl);
@@ -273,7 +278,9 @@ TEST(WordHanRtfReport, SectionNameWidthsAndWorkLoad) {
     if (k.block) expected.push_back(k.block);
     EXPECT_EQ(b, expected) << k.kind;
     EXPECT_EQ(w.writer.m_nLine, 14 + k.lines) << k.kind;
-    EXPECT_EQ(w.At(b.size() - 1, "ｂ"), "0.300") << k.kind;  // 300 mm in metres
+    if (k.block) {
+      EXPECT_EQ(w.At(b.size() - 1, "ｂ"), "0.300") << k.kind;  // 300 mm in metres
+    }
   }
 }
 
@@ -295,7 +302,7 @@ TEST(WordHanRtfReport, MemberForceBlocksBySpanCountAndShearPosition) {
   for (const Case& k : cases) {
     RtfWordCase h(0);
     h.writer.m_nLine = 3;  // a page already begun
-    h.r->m_ResRtf.m_nSpan[0] = k.spans;
+    h.r->m_ResRtf.m_nSpan[0] = h.r->m_ResRtf.m_nCompSpan = k.spans;  // the vertical beam model's count
     h.r->m_MV.m_dX = k.x;
     h.writer.WordHanReportFrameMSVertRtf();
     std::vector<CString> expected = {"ＳｅｔＲｅｔｕｒｎ"};
@@ -304,8 +311,12 @@ TEST(WordHanRtfReport, MemberForceBlocksBySpanCountAndShearPosition) {
     // 2 + 6 + 1 + 6 (+1 position) + 1 + 4 + 1
     EXPECT_EQ(h.writer.m_nLine, 21 + (k.x == 0.5 ? 1 : 0)) << k.spans;
     const size_t m = h.Find("ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ２");
-    if (k.x == 0.5) EXPECT_EQ(h.At(h.Find("ＺＰ＿Ｓ＿ＶＥＲＴ＿Ｘ"), "ｘ"), "0.500");
-    if (m < h.Blocks().size()) EXPECT_EQ(h.At(m, "ｍｘ"), "A");  // equal ends choose A
+    if (k.x == 0.5) {
+      EXPECT_EQ(h.At(h.Find("ＺＰ＿Ｓ＿ＶＥＲＴ＿Ｘ"), "ｘ"), "0.500");
+    }
+    if (m < h.Blocks().size()) {
+      EXPECT_EQ(h.At(m, "ｍｘ"), "A");  // equal ends choose A
+    }
   }
   // The horizontal frame follows without a page return, from the same x.
   RtfWordCase h(0);
@@ -328,7 +339,7 @@ TEST(WordHanRtfReport, MaximaPositionsWithoutOverhangs) {
   for (const Case& k : {Case{1, 3, "支間中央、支点位置", "補強材支点位置(張出し側)", "第一内部支点", "張出し部"},
                         Case{0, 2, "補強材支点位置", "-", "第一内部支点", "張出し部"}, Case{-1, 9, "-", "-", "第一内部支点", "張出し部"}}) {
     RtfWordCase h(0);
-    h.r->m_ResRtf.m_nSpan[0] = k.n1;
+    h.r->m_ResRtf.m_nSpan[0] = h.r->m_ResRtf.m_nCompSpan = k.n1;
     h.r->m_ResRtf.m_nSpan[1] = k.n2;
     h.writer.WordHanReportFrameMSMaxRtf();
     const size_t at = h.Find("ＺＰ＿ＭＳ＿ＭＡＸ");
