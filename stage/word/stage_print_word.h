@@ -331,6 +331,14 @@ class CStagePrintWord {
   void WordHanReportFrameMSDir(int dir);
   // The member forces of one RT-frame direction (0 vertical, 1 horizontal).
   void WordHanReportFrameMSDirRtf(int dir);
+  // The limit-state checks of a frame member's bars (cast and RT frames):
+  // reinforcement ratio, bending (with the section's picture block), shear.
+  template <class Bars>
+  void HanLimitCheckPb(class CHanResultFrame& r, const Bars& bars);
+  template <class Bars>
+  void HanLimitCheckMud(CHanResultFrame& r, const Bars& bars, const char* imageBlock);
+  template <class Bars>
+  void HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, bool stirrups);
   // The plate chapter of any frame result whose plate check is on.
   void WordHanReportFramePlateOf(class CHanResultFrame* r);
   // The bearing chapters of both design methods.
