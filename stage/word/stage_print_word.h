@@ -313,6 +313,37 @@ class CStagePrintWord {
   // The product type chapter with its block and the fields of each variant.
   void HanPanelTypeFields(int variant, const char* block, int lines);
 
+  // The RT-frame report's chapters (the selected result of the first array;
+  // always by limit states).
+  class CHanResultRtf* HanRtfResult() const;
+  void WordHanReportFrameSummaryRtf();
+  void WordHanReportFrameTitleRtf();
+  void WordHanReportFrameCaseRtf();
+  void WordHanReportFrameCalcInpRtf();
+  void WordHanReportFrameCalcLimitInpRtf();
+  void WordHanReportFrameCalcLimitResRtf();
+  void WordHanReportFrameCalcLimitBarRtf();
+  void WordHanReportFramePolicyRtf();
+  void WordHanReportFrameDesignRtf();
+  void WordHanReportFrameDesignTdRtf();
+  void WordHanReportFrameDesignShapeRtf();
+  void WordHanReportFrameMSRtf();
+  void WordHanReportFrameWorkLoadRtf();
+  void WordHanReportFrameMSVertRtf();
+  void WordHanReportFrameMSHorzRtf();
+  void WordHanReportFrameMSMaxRtf();
+  void WordHanReportFrameLimitRtf();
+  void WordHanReportFrameLimitSpecifRtf();
+  void WordHanReportFrameLimitParticalRtf();
+  void WordHanReportFrameLimitDesignRtf();
+  void WordHanReportFrameLimitCheckPbRtf();
+  void WordHanReportFrameLimitCheckMudRtf();
+  void WordHanReportFrameLimitCheckVydRtf();
+  void WordHanReportFrameBearingLimitRtf();
+  void WordHanReportFramePlateRtf();
+  void WordHanReportFrameJointLimitRtf();
+  void WordHanBarListFrameCalcLimitRtf();
+
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   CCase* m_pCase = nullptr;
@@ -392,7 +423,7 @@ class CStagePrintWord {
   // The table's opening: title, To of the design force, slip name, header.
   void HanListHead(const char* title, const char* head, double td, const CString& slipName);
   // The spans and overhangs of the frame (n1, n2, l1, l2, l1a, l2a, l1b, l2b).
-  void HanFrameLayout(const class CHanResWaku& g);
+  void HanFrameLayout(const class CHanResFrame& g);
   // The partial safety factors (γb3, γb4 "-" without stirrups).
   void HanFrameSafetyFactors(bool stirrups);
   // The allowable stresses of the frame conditions.
@@ -405,6 +436,18 @@ class CStagePrintWord {
   void WordHanReportFrameOpening(bool barList);
   // The member forces of one frame direction (0 vertical, 1 horizontal).
   void WordHanReportFrameMSDir(int dir);
+  // The member forces of one RT-frame direction (0 vertical, 1 horizontal).
+  void WordHanReportFrameMSDirRtf(int dir);
+  // The limit-state checks of a frame member's bars (cast and RT frames):
+  // reinforcement ratio, bending (with the section's picture block), shear.
+  template <class Bars>
+  void HanLimitCheckPb(class CHanResultFrame& r, const Bars& bars);
+  template <class Bars>
+  void HanLimitCheckMud(CHanResultFrame& r, const Bars& bars, const char* imageBlock);
+  template <class Bars>
+  void HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, bool stirrups);
+  // The plate chapter of any frame result whose plate check is on.
+  void WordHanReportFramePlateOf(class CHanResultFrame* r);
   // The bearing chapters of both design methods.
   void WordHanReportFrameBearing(bool limit);
   // The material name and the judgement pair of a check.

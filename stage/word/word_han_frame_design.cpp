@@ -7,26 +7,12 @@
 #include "facing/check/han_result_waku.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
+#include "stage/word/word_han_spans.h"
 
 namespace {
 
 constexpr int kDesignNoInt = -2147483647 - 1;
 constexpr const char* kEvenOverFrame = "全荷重をのり枠長で均等配分する。";
-
-// The suffixes of the member-force blocks for a span count.
-struct SpanSuffixes {
-  int k;
-  CString m, n;
-};
-
-SpanSuffixes SuffixesOf(int spans) {
-  static const char* const kDigits[] = {"０", "１", "２", "３", "４"};
-  SpanSuffixes s;
-  s.k = spans >= 0 && spans <= 4 ? spans : 4;
-  s.m = kDigits[s.k];
-  s.n = kDigits[s.k < 2 ? s.k : 2];
-  return s;
-}
 
 }  // namespace
 
@@ -247,7 +233,7 @@ void CStagePrintWord::WordHanReportFrameMSDir(int dir) {
   const bool vert = dir == 0;
   const CHanResWaku& g = r->m_ResWaku;
   const CHanResMV& mv = r->m_MV;
-  const SpanSuffixes sfx = SuffixesOf(g.GetSpan(dir));
+  const hanword::SpanSuffixes sfx = hanword::SpanSuffixesOf(g.GetSpan(dir));
   const bool overhangs = f->m_bHaridasi && sfx.k != 0;
   if (vert) {
     PageReturn();

@@ -84,10 +84,11 @@ void CStagePrintWord::WordHanReportFrameBearingLimit() { WordHanReportFrameBeari
 
 void CStagePrintWord::WordHanReportFrameBearingAllow() { WordHanReportFrameBearing(false); }
 
-void CStagePrintWord::WordHanReportFramePlate() {
-  CHanResultWaku* r = HanFrameResult();
-  if (!r) return;
-  const CHanResWaku& g = r->m_ResWaku;
+void CStagePrintWord::WordHanReportFramePlate() { WordHanReportFramePlateOf(HanFrameResult()); }
+
+void CStagePrintWord::WordHanReportFramePlateOf(CHanResultFrame* r) {
+  if (!r || !r->Frame()) return;
+  const CHanResFrame& g = *r->Frame();
   if (!g.m_bPlate) return;
   PageReturn();
   const CHanResPlate& p = r->m_Plate;

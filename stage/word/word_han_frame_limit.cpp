@@ -4,6 +4,7 @@
 // limits is shown as computed and as used, with the block that says which.
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
+#include "facing/check/han_res_tekkin_rtf.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/products/data_tekkin.h"
 #include "platform/core/word_module.h"
@@ -92,13 +93,12 @@ void CStagePrintWord::WordHanReportFrameLimitDesign() {
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＤＥＳＩＧＮ＿ＦＯＲＣＥ", 11);
 }
 
-void CStagePrintWord::WordHanReportFrameLimitCheckPb() {
-  CHanResultWaku* r = HanFrameResult();
-  const CHanResTekkinSeinou* bars = LimitBars(r);
+template <class Bars>
+void CStagePrintWord::HanLimitCheckPb(CHanResultFrame& r, const Bars& bars) {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
-  if (!bars || !f) return;
+  if (!f || !r.Frame()) return;
   PageReturn();
-  const CDataSeinouJudge& judge = r->m_Judge;
+  const CDataSeinouJudge& judge = r.m_Judge;
   HanFrameMaterial();
   HanField("ＦｒａｍｅＳｉｄｅ", "");
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＰＥＲＦＯＲＭＡＮＣＥ", 5);
@@ -116,29 +116,28 @@ void CStagePrintWord::WordHanReportFrameLimitCheckPb() {
   HanField("ｆｃｄ", SetWordDbl(judge.m_dFcd, 64));
   HanField("ｆｙｄ", SetWordDbl(judge.m_dFyd, 61));
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＦＣＤ", 4);
-  HanField("ｂ", SetWordDbl(r->m_ResWaku.Get_b(), 61));
-  HanField("ｄ", SetWordDbl(r->m_ResWaku.Get_d(), 61));
-  HanField("Ａｓ", SetWordDbl(bars->m_dAs, 62));
+  HanField("ｂ", SetWordDbl(r.Frame()->Get_b(), 61));
+  HanField("ｄ", SetWordDbl(r.Frame()->Get_d(), 61));
+  HanField("Ａｓ", SetWordDbl(bars.m_dAs, 62));
   HanField("Ｅｓ", SetWordDbl(f->m_Tokusei.m_dEs, 61));
-  HanField("ｐ", SetWordDbl(bars->m_M.Get_p(0), 66));
+  HanField("ｐ", SetWordDbl(bars.m_M.Get_p(0), 66));
   HanField("ｐｂ", SetWordDbl(judge.m_dPb, 66));
   HanField("ｐａ", SetWordDbl(judge.Get_075pb(), 66));
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿Ｐ", 5);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＣＡＬＣ", 6);
-  HanBlock(bars->IsJudge_p(&judge) ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＵＴ", 2);
+  HanBlock(bars.IsJudge_p(&judge) ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＵＴ", 2);
 }
 
-void CStagePrintWord::WordHanReportFrameLimitCheckMud() {
-  CHanResultWaku* r = HanFrameResult();
-  const CHanResTekkinSeinou* bars = LimitBars(r);
+template <class Bars>
+void CStagePrintWord::HanLimitCheckMud(CHanResultFrame& r, const Bars& bars, const char* imageBlock) {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
-  if (!bars || !f) return;
+  if (!f || !r.Frame()) return;
   CheckPageReturn(0, 1);
-  const CDataSeinouJudge& judge = r->m_Judge;
-  const CDataSyukyokuM& m = bars->m_M;
+  const CDataSeinouJudge& judge = r.m_Judge;
+  const CDataSyukyokuM& m = bars.m_M;
   HanFrameMaterial();
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ", 9);
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿ＩＭＡＧＥ", 10);
+  HanBlock(imageBlock, 10);
   HanField("εｃｕ", SetWordDbl(judge.Get_ecu(), 65));
   HanField("β", SetWordDbl(m.Get_beta(0), 62));
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿β", 2);
@@ -148,8 +147,8 @@ void CStagePrintWord::WordHanReportFrameLimitCheckMud() {
   HanField("ｋ２", SetWordDbl(m.m_dBeta2, 62));
   HanBlock(m.IsSame_k1() ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿Ｋ１＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿Ｋ１＿ＯＵＴ", 2);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿Ｋ２", 3);
-  HanField("ｂ", SetWordDbl(r->m_ResWaku.Get_b(), 61));
-  HanField("ｄ", SetWordDbl(r->m_ResWaku.Get_d(), 61));
+  HanField("ｂ", SetWordDbl(r.Frame()->Get_b(), 61));
+  HanField("ｄ", SetWordDbl(r.Frame()->Get_d(), 61));
   HanField("ｐ", SetWordDbl(m.Get_p(0), 66));
   HanField("Ｍｕ", SetWordDbl(m.Get_Mu(0), 64));
   HanField("Ｍｕｄ", SetWordDbl(m.Get_Mud(0), 64));
@@ -157,45 +156,43 @@ void CStagePrintWord::WordHanReportFrameLimitCheckMud() {
   HanField("ｆｙｄ", SetWordDbl(judge.m_dFyd, 61));
   HanField("γｂ１", SetWordDbl(f->m_Anzen.m_dGammaBMud, 64));
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿ＣＡＬＣ", 12);
-  if (bars->IsJudge_p(&judge)) {
+  if (bars.IsJudge_p(&judge)) {
     HanField("γｉ", SetWordDbl(f->m_Anzen.m_dGammaI, 64));
-    HanField("Ｍｄ", SetWordDbl(r->m_MV.GetMd(0), 64));
+    HanField("Ｍｄ", SetWordDbl(r.m_MV.GetMd(0), 64));
     HanField("γＭ", SetWordDbl(m.Get_syousaMud(0), 64));
     HanField("γＭａ", "1.00");
-    HanJudge(bars->IsJudge_Mud(&judge));
+    HanJudge(bars.IsJudge_Mud(&judge));
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿ＲＥＳ", 4);
   } else {
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿ＲＥＳ＿ＮＯＴ", 4);
   }
 }
 
-void CStagePrintWord::WordHanReportFrameLimitCheckVyd() {
-  CHanResultWaku* r = HanFrameResult();
-  const CHanResTekkinSeinou* bars = LimitBars(r);
+template <class Bars>
+void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, bool stirrups) {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
-  if (!bars || !f) return;
+  if (!f || !r.Frame()) return;
   CheckPageReturn(0, 1);
-  const CDataSeinouJudge& judge = r->m_Judge;
-  const CDataSyukyokuV& v = bars->m_V;
+  const CDataSeinouJudge& judge = r.m_Judge;
+  const CDataSyukyokuV& v = bars.m_V;
   const CDataAnzen& a = f->m_Anzen;
-  const bool stirrups = r->m_ResWaku.IsUseStirrup();
   HanFrameMaterial();
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ", 4);
   HanField("ｆｃｄ", SetWordDbl(judge.m_dFcd, 64));
   HanField("ｆｖｃｄ０", SetWordDbl(v.m_dFvcd, 64));
   HanField("ｆｖｃｄ", SetWordDbl(v.Get_fvcd(), 64));
   HanBlock(v.IsSame_fvcd() ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿ＦＶＣＤ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿ＦＶＣＤ＿ＯＵＴ", 3);
-  HanField("ｄ", SetWordDbl(r->m_ResWaku.Get_d(), 61));
+  HanField("ｄ", SetWordDbl(r.Frame()->Get_d(), 61));
   HanField("βｄ０", SetWordDbl(v.m_dBetaD, 64));
   HanField("βｄ", SetWordDbl(v.Get_betaD(), 64));
   HanBlock(v.IsSame_betaD() ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＤ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＤ＿ＯＵＴ", 3);
-  HanField("ｐ", SetWordDbl(bars->m_M.Get_p(0), 66));
+  HanField("ｐ", SetWordDbl(bars.m_M.Get_p(0), 66));
   HanField("βｐ０", SetWordDbl(v.Get_betaPReal(0), 64));
   HanField("βｐ", SetWordDbl(v.Get_betaP(0), 64));
   HanField("βｎ", SetWordDbl(v.m_dBetaN, 64));
   HanBlock(v.IsSame_betaP(0) ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＰ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＰ＿ＯＵＴ", 3);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＮ", 2);
-  HanField("ｂ", SetWordDbl(r->m_ResWaku.Get_b(), 61));
+  HanField("ｂ", SetWordDbl(r.Frame()->Get_b(), 61));
   HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
   HanField("Ｖｃｄ", SetWordDbl(v.Get_Vcd(0), 64));
   HanField("Ｖｓｄ", SetWordDbl(v.m_dVsd, 64));
@@ -206,15 +203,15 @@ void CStagePrintWord::WordHanReportFrameLimitCheckVyd() {
     HanField("γｂ３", SetWordDbl(a.m_dGammaBVsd, 64));
     HanField("ｆｗｙｄ", SetWordDbl(v.m_dFwyd, 61));
     HanField("ｚ", SetWordDbl(v.m_dZ, 62));
-    HanField("ｓ", SetWordDbl(bars->m_dKankaku, 61));
-    HanField("Ａｗ", SetWordDbl(bars->m_dAw, 62));
+    HanField("ｓ", SetWordDbl(bars.m_dKankaku, 61));
+    HanField("Ａｗ", SetWordDbl(bars.m_dAw, 62));
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＳＤ", 11);
   } else {
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＳＤ＿ＮＯＴ", 3);
   }
   HanField("Ｖｙｄ", SetWordDbl(v.Get_Vyd(0), 64));
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ", 7);
-  const bool vwcdOk = bars->IsJudge_Vwcd(&judge);
+  const bool vwcdOk = bars.IsJudge_Vwcd(&judge);
   if (stirrups) {
     CheckPageReturn(28, 1);
     HanField("ｆｗｃｄ０", SetWordDbl(judge.m_dFwcd, 64));
@@ -230,12 +227,32 @@ void CStagePrintWord::WordHanReportFrameLimitCheckVyd() {
   }
   if (!stirrups || vwcdOk) {
     HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
-    HanField("Ｖｄ", SetWordDbl(r->m_MV.GetVd(0), 64));
+    HanField("Ｖｄ", SetWordDbl(r.m_MV.GetVd(0), 64));
     HanField("γＶ", SetWordDbl(v.Get_syousaVyd(0), 64));
     HanField("γＶａ", "1.00");
-    HanJudge(bars->IsJudge_Vyd(&judge));
+    HanJudge(bars.IsJudge_Vyd(&judge));
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ＿ＲＥＳ", 5);
   } else {
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ＿ＲＥＳ＿ＮＯＴ", 4);
   }
 }
+
+void CStagePrintWord::WordHanReportFrameLimitCheckPb() {
+  CHanResultWaku* r = HanFrameResult();
+  if (const CHanResTekkinSeinou* bars = LimitBars(r)) HanLimitCheckPb(*r, *bars);
+}
+
+void CStagePrintWord::WordHanReportFrameLimitCheckMud() {
+  CHanResultWaku* r = HanFrameResult();
+  if (const CHanResTekkinSeinou* bars = LimitBars(r)) HanLimitCheckMud(*r, *bars, "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿ＩＭＡＧＥ");
+}
+
+void CStagePrintWord::WordHanReportFrameLimitCheckVyd() {
+  CHanResultWaku* r = HanFrameResult();
+  if (const CHanResTekkinSeinou* bars = LimitBars(r)) HanLimitCheckVyd(*r, *bars, r->m_ResWaku.IsUseStirrup() != 0);
+}
+
+// The RT frame's bars take the same checks.
+template void CStagePrintWord::HanLimitCheckPb(CHanResultFrame&, const CHanResTekkinRtfSeinou&);
+template void CStagePrintWord::HanLimitCheckMud(CHanResultFrame&, const CHanResTekkinRtfSeinou&, const char*);
+template void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame&, const CHanResTekkinRtfSeinou&, bool);

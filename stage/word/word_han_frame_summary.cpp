@@ -139,7 +139,7 @@ void CStagePrintWord::WordHanReportFrameCalcLimitInp() {
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ", 13);
 }
 
-void CStagePrintWord::HanFrameLayout(const CHanResWaku& g) {
+void CStagePrintWord::HanFrameLayout(const CHanResFrame& g) {
   HanField("ｎ１", SetWordInt(g.GetSpan(0), kFrameNoInt));
   HanField("ｎ２", SetWordInt(g.GetSpan(1), kFrameNoInt));
   HanField("ｌ１", SetWordDbl(g.m_dSpan[0], 63));
