@@ -131,6 +131,13 @@ Path::Path(CCase* c, CRepEngine* engine, CSpTikei* ground, WORD strength, const 
 
 Path::~Path() { g_totals.Add(m_run); }
 
+void Path::Absorb(const PathCounters& worker) {
+  PathCounters w = worker;
+  w.runs = w.pathRuns = 0;
+  w.lastRefusal = m_run.lastRefusal;
+  m_run.Add(w);
+}
+
 int Path::Cut(const CDPoint& centre, double r) {
   m_centre = centre;
   m_radius = r;
