@@ -525,7 +525,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     };
     bool cancelled = false;
     const int threads = std::min(SearchThreads(), nx * ny);
-    if (threads > 1 && path.Active() && !path.Shadow() && !path.Reference() && run.topo) {
+    if (threads > 1 && path.Active() && !path.Shadow() && run.topo) {
       // The centres split over the workers, each with its own path; the
       // trials filed here centre by centre in the order of the loop below.
       // The radii of every centre are listed first, on this thread: the

@@ -225,10 +225,10 @@ TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
 }
 
 // What the circle path counted and what a cancel leaves: the same at every
-// thread count. The full grid near the toe has centres whose circles the path
-// hands back to the general way, which the workers leave to the calling
-// thread; a cancel after a few centres keeps exactly the centres a single
-// loop would have kept.
+// thread count; a cancel after a few centres keeps exactly the centres a
+// single loop would have kept. With the path's reference stages (every piece
+// sliced the general way) each worker hands its centre back to the calling
+// thread, which searches it while the workers wait: the same again.
 TEST(SearchFingerprint, CountsAndCancelAreThoseOfOneThread) {
   struct Run {
     Fingerprint f;
@@ -236,44 +236,49 @@ TEST(SearchFingerprint, CountsAndCancelAreThoseOfOneThread) {
     circle::PathCounters counts;
   };
   const cut_section::Grid toe{30, 39, 1, 22, 31, 1, 12, 31, 1};
-  auto run = [&](int threads, int cancelAt) {
+  auto run = [&](int threads, int cancelAt, bool reference) {
     ScopedSearchThreads scope(threads);
     circle::ResetPathCounters();
+    circle::SetReferenceStages(reference);
     Run r;
     r.f = Search(toe, cut_section::Soil::kFiveStrata, nullptr, false, &r.meshes, cancelAt);
+    circle::SetReferenceStages(false);
     r.counts = circle::PathTotals();
     return r;
   };
-  for (int cancelAt : {0, 7}) {
-    const Run one = run(1, cancelAt);
-    EXPECT_GT(one.f.trials, 0);
-    if (cancelAt == 0) {
-      EXPECT_EQ(one.f.trials, 1713);
-    } else {
-      EXPECT_LT(one.f.trials, 1713);
+  for (bool reference : {false, true})
+    for (int cancelAt : {0, 7}) {
+      const Run one = run(1, cancelAt, reference);
+      EXPECT_GT(one.f.trials, 0);
+      if (cancelAt == 0) {
+        EXPECT_EQ(one.f.trials, 1713);
+      } else {
+        EXPECT_LT(one.f.trials, 1713);
+      }
+      if (reference) EXPECT_GT(one.counts.sliceFallbacks, 0);
+      for (int threads : {2, 8}) {
+        SCOPED_TRACE("cancel at pump " + std::to_string(cancelAt) + ", threads " + std::to_string(threads) +
+                     (reference ? ", reference stages" : ""));
+        const Run many = run(threads, cancelAt, reference);
+        EXPECT_EQ(many.f.trials, one.f.trials);
+        EXPECT_EQ(many.f.minFs, one.f.minFs);
+        EXPECT_EQ(many.f.values, one.f.values);
+        EXPECT_EQ(many.f.surfaces, one.f.surfaces);
+        EXPECT_EQ(many.meshes, one.meshes);
+        const circle::PathCounters& a = one.counts;
+        const circle::PathCounters& b = many.counts;
+        EXPECT_EQ(b.runs, a.runs);
+        EXPECT_EQ(b.pathRuns, a.pathRuns);
+        EXPECT_EQ(b.circles, a.circles);
+        EXPECT_EQ(b.cut, a.cut);
+        EXPECT_EQ(b.cutFallbacks, a.cutFallbacks);
+        EXPECT_EQ(b.depthObjects, a.depthObjects);
+        EXPECT_EQ(b.sliceFallbacks, a.sliceFallbacks);
+        EXPECT_EQ(b.pathTrials, a.pathTrials);
+        EXPECT_EQ(b.trials, a.trials);
+        EXPECT_EQ(b.lastRefusal, circle::Refusal::kNone);
+      }
     }
-    for (int threads : {2, 8}) {
-      SCOPED_TRACE("cancel at pump " + std::to_string(cancelAt) + ", threads " + std::to_string(threads));
-      const Run many = run(threads, cancelAt);
-      EXPECT_EQ(many.f.trials, one.f.trials);
-      EXPECT_EQ(many.f.minFs, one.f.minFs);
-      EXPECT_EQ(many.f.values, one.f.values);
-      EXPECT_EQ(many.f.surfaces, one.f.surfaces);
-      EXPECT_EQ(many.meshes, one.meshes);
-      const circle::PathCounters& a = one.counts;
-      const circle::PathCounters& b = many.counts;
-      EXPECT_EQ(b.runs, a.runs);
-      EXPECT_EQ(b.pathRuns, a.pathRuns);
-      EXPECT_EQ(b.circles, a.circles);
-      EXPECT_EQ(b.cut, a.cut);
-      EXPECT_EQ(b.cutFallbacks, a.cutFallbacks);
-      EXPECT_EQ(b.depthObjects, a.depthObjects);
-      EXPECT_EQ(b.sliceFallbacks, a.sliceFallbacks);
-      EXPECT_EQ(b.pathTrials, a.pathTrials);
-      EXPECT_EQ(b.trials, a.trials);
-      EXPECT_EQ(b.lastRefusal, circle::Refusal::kNone);
-    }
-  }
 }
 
 }  // namespace
