@@ -538,6 +538,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       };
       struct CentreItem {
         CRepPoint* node = nullptr;
+        CDPoint probe;          // where the centre's stratum was looked for
+        int activePolygon = -1;  // the last polygon the worker's slicing found
         double d = 0;
         size_t first = 0, count = 0;
         std::vector<CRepPoint*> trials;
@@ -555,6 +557,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
           double d = 0;
           int segment = 0;
           run.topo->GetOnlineNear(&centre, d, segment);
+          item.probe = centre;
           if (run.strata->FindPolygon(&centre)) d = -d;
           double r = GetInitialRad(&centre, d);
           item.d = d;
@@ -570,6 +573,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       for (int w = 0; w < threads; ++w) {
         workers.push_back(std::make_unique<circle::Path>(c, m_pRepEngine, run.ground, strength, facts));
         workers.back()->RestoreCounters(circle::PathCounters());
+        workers.back()->DeferActivePolygon();
       }
       std::atomic<bool> stop{false};
       auto work = [&](int w, int k) {
@@ -577,6 +581,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         if (!item.node) return;
         circle::Path& own = *workers[static_cast<size_t>(w)];
         own.RestoreCounters(circle::PathCounters());
+        own.TakeActivePolygon();
         bool fallback = false;
         try {
           for (size_t i = item.first; i < item.first + item.count && !fallback; ++i) {
@@ -618,6 +623,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
           return;
         }
         item.counts = own.RunCounters();
+        item.activePolygon = own.TakeActivePolygon();
       };
       OrderedPool pool(static_cast<int>(items.size()), threads, work);
       for (int iy = 0; iy < ny && !cancelled; ++iy) {
@@ -632,6 +638,12 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
             searchCentre(item.node);
             pool.Resume();
           } else {
+            // The strata array's active polygon as the single loop leaves
+            // it after the centre: its stratum looked for, then the last
+            // polygon the slicing found.
+            CDPoint probe = item.probe;
+            run.strata->FindPolygon(&probe);
+            if (item.activePolygon >= 0) run.strata->SetActiveShapeId(item.activePolygon);
             path.Absorb(item.counts);
             CentrePen pen(view);
             for (CRepPoint* t : item.trials) {

@@ -116,6 +116,11 @@ class Path {
   // worker's item handed back to the calling thread undone).
   const PathCounters& RunCounters() const { return m_run; }
   void RestoreCounters(const PathCounters& counters) { m_run = counters; }
+  // A worker's path: the strata array's active polygon kept in the path
+  // (Slicer::SetDeferActive); the last one since the last call, -1: none.
+  void DeferActivePolygon();
+  int TakeActivePolygon();
+
   // The counts of a worker's path of this run (its counters of one item)
   // added to this path's: everything but the runs and the refusal.
   void Absorb(const PathCounters& worker);

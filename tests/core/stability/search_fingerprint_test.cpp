@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/geometry/shape_array.h"
+#include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/circle/circle_path.h"
@@ -62,6 +64,7 @@ struct Fingerprint {
   std::uint64_t values = 0;    // centre, radius, Fs and Pr of both cases
   std::uint64_t surfaces = 0;  // depth, force sums and the slip-surface vertices
   int children = 0;            // child searches of the secondary tracking
+  int activePolygon = -1;      // the strata's active polygon after the search
 };
 
 // Every trial of a mesh, node by node, with its node's position and
@@ -106,6 +109,8 @@ Fingerprint Search(const cut_section::Grid& grid, cut_section::Soil soil = cut_s
   EXPECT_TRUE(lines ? e->CalcLineLoop(nullptr, section.c.get()) : e->CalcLoop(nullptr, section.c.get()));
   Fingerprint f;
   f.trials = e->GetTotalSize();
+  if (auto* ground = dynamic_cast<CSpTikei*>(section.c->GetShape(SHAPE_PLANNED_GROUND, 0)))
+    f.activePolygon = ground->GetPolyArray()->GetActiveShapeId();
   Fnv values, surfaces;
   for (int i = 0; i < e->GetSerialSize(); ++i) {
     const CRepPoint* p = e->GetSerialAt(i);
@@ -255,7 +260,9 @@ TEST(SearchFingerprint, CountsAndCancelAreThoseOfOneThread) {
       } else {
         EXPECT_LT(one.f.trials, 1713);
       }
-      if (reference) EXPECT_GT(one.counts.sliceFallbacks, 0);
+      if (reference) {
+        EXPECT_GT(one.counts.sliceFallbacks, 0);
+      }
       for (int threads : {2, 8}) {
         SCOPED_TRACE("cancel at pump " + std::to_string(cancelAt) + ", threads " + std::to_string(threads) +
                      (reference ? ", reference stages" : ""));
@@ -265,6 +272,7 @@ TEST(SearchFingerprint, CountsAndCancelAreThoseOfOneThread) {
         EXPECT_EQ(many.f.values, one.f.values);
         EXPECT_EQ(many.f.surfaces, one.f.surfaces);
         EXPECT_EQ(many.meshes, one.meshes);
+        EXPECT_EQ(many.f.activePolygon, one.f.activePolygon);
         const circle::PathCounters& a = one.counts;
         const circle::PathCounters& b = many.counts;
         EXPECT_EQ(b.runs, a.runs);
