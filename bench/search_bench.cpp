@@ -154,10 +154,13 @@ struct SearchRun {
   circle::PathCounters path;
 };
 
-// One search, with the circle path on or off.
+// One search on one thread (the processor time of the calling thread is
+// its whole cost), with the circle path on or off.
 SearchRun RunSearch(cut_section::Section& section, bool path = true) {
   CRepEngine* e = section.Engine();
   e->DeleteResultAll();
+  const int threads = SearchThreadSetting();
+  SetSearchThreads(1);
   circle::SetPathEnabled(path);
   circle::ResetPathCounters();
   SearchRun out;
@@ -172,6 +175,7 @@ SearchRun RunSearch(cut_section::Section& section, bool path = true) {
   out.trials = e->GetTotalSize();
   out.path = circle::PathTotals();
   circle::SetPathEnabled(true);
+  SetSearchThreads(threads);
   for (int i = 0; i < e->GetSerialSize(); ++i) {
     const double fs = e->GetSerialAt(i)->GetFs(0);
     if (fs != NO_VALUE) out.minFs = std::min(out.minFs, fs);
