@@ -15,7 +15,7 @@ constexpr double kMissed = -1e300;
 constexpr int kArea = 1, kWidth = 5, kSafety = 13, kThickness = 19, kBaseLength = 22, kNormal = 24, kResist = 28,
               kDrive = 29, kPoreWater = 31, kWeight = 32;
 
-double R(double v, int code) { return unit_round::Round(v, code); }
+double ExactRound(double v, int code) { return unit_round::Round(v, code); }
 
 }  // namespace
 
@@ -144,7 +144,7 @@ double Kernel::Circle(double cx, double cy, double r, double* fsQuake) {
   extent(xs[0], arcY(xs[0]), m_topR, m_botR);
   for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
     const double xL = xs[i], xR = xs[i + 1];
-    const double w = R(xR - xL, kWidth);
+    const double w = ExactRound(xR - xL, kWidth);
     const double yL = arcY(xL), yR = arcY(xR);
     std::swap(m_topL, m_topR);
     std::swap(m_botL, m_botR);
@@ -153,8 +153,8 @@ double Kernel::Circle(double cx, double cy, double r, double* fsQuake) {
     const double xm = (xL + xR) / 2, ym = arcY(xm);
     const double chord = std::hypot(xR - xL, yR - yL);
     const double theta = 2 * std::asin(std::min(1.0, chord / (2 * r)));
-    const double segArea = R(r * r / 2 * (theta - std::sin(theta)), kArea);
-    const double length = R(r * theta, kBaseLength);
+    const double segArea = ExactRound(r * r / 2 * (theta - std::sin(theta)), kArea);
+    const double length = ExactRound(r * theta, kBaseLength);
     double weight = 0, moment = 0;
     std::size_t base = np;
     for (std::size_t k = 0; k < np; ++k) {
@@ -167,20 +167,20 @@ double Kernel::Circle(double cx, double cy, double r, double* fsQuake) {
         auto part = [&](double top, double bot, double water) {
           if (top == kMissed) return 0.0;
           const double t = wet ? std::min(top, water) : top, bt = wet ? bot : std::max(bot, water);
-          return R(std::max(0.0, t - bt), kThickness);
+          return ExactRound(std::max(0.0, t - bt), kThickness);
         };
         const double hL = part(m_topL[k], m_botL[k], wL), hR = part(m_topR[k], m_botR[k], wR);
         if (hL + hR <= 0) continue;
-        const double area = R((hL + hR) * w * 0.5, kArea);
-        const double layer = R((wet ? poly.gammaSat : poly.gammaT) * area, kWeight);
+        const double area = ExactRound((hL + hR) * w * 0.5, kArea);
+        const double layer = ExactRound((wet ? poly.gammaSat : poly.gammaT) * area, kWeight);
         weight += layer;
         moment += layer * (xL + (2 * hR + hL) / (3 * (hR + hL)) * w);
       }
     }
     if (base == np) base = np - 1;
     const Polygon& st = m_s.strata[base];
-    const double seg = R((ym < (wL + wR) / 2 ? st.gammaSat : st.gammaT) * segArea, kWeight);
-    weight = R(weight + seg, kWeight);
+    const double seg = ExactRound((ym < (wL + wR) / 2 ? st.gammaSat : st.gammaT) * segArea, kWeight);
+    weight = ExactRound(weight + seg, kWeight);
     moment += seg * xm;
     const double xg = weight > 0 ? moment / weight : xm;
     double load = 0;
@@ -193,20 +193,20 @@ double Kernel::Circle(double cx, double cy, double r, double* fsQuake) {
     const double cosA = std::sqrt(1 - sinA * sinA);
     double u = 0;
     const double hwL = wL - yL, hwR = wR - yR;
-    if (hwL >= 0 && hwR >= 0 && w > 0) u = R(m_s.gammaW * (((hwL + hwR) / 2 * w + segArea) / w) * length, kPoreWater);
+    if (hwL >= 0 && hwR >= 0 && w > 0) u = ExactRound(m_s.gammaW * (((hwL + hwR) / 2 * w + segArea) / w) * length, kPoreWater);
     const double tanPhi = std::tan(st.phiDeg / 180 * 3.1415926536);
-    const double T = R((weight + load) * sinA, kDrive), N = R((weight + load) * cosA, kNormal);
+    const double T = ExactRound((weight + load) * sinA, kDrive), N = ExactRound((weight + load) * cosA, kNormal);
     sumT += T;
-    sumS += R(std::max(0.0, N - u) * tanPhi + st.c * length, kResist);
+    sumS += ExactRound(std::max(0.0, N - u) * tanPhi + st.c * length, kResist);
     if (m_s.kh > 0) {
       const double ne = m_s.kh * weight * sinA;
-      sumTe += R(m_s.kh * weight * cosA, kDrive);
-      sumSe += R(std::max(0.0, R(N - ne, kNormal) - u) * tanPhi + st.c * length, kResist);
+      sumTe += ExactRound(m_s.kh * weight * cosA, kDrive);
+      sumSe += ExactRound(std::max(0.0, ExactRound(N - ne, kNormal) - u) * tanPhi + st.c * length, kResist);
     }
   }
   if (std::fabs(sumT) < 1e-9) return -1;
-  if (fsQuake) *fsQuake = std::fabs(sumT + sumTe) > 1e-9 ? R(sumSe / (sumT + sumTe), kSafety) : -1;
-  return R(std::fabs(sumS / sumT), kSafety);
+  if (fsQuake) *fsQuake = std::fabs(sumT + sumTe) > 1e-9 ? ExactRound(sumSe / (sumT + sumTe), kSafety) : -1;
+  return ExactRound(std::fabs(sumS / sumT), kSafety);
 }
 
 bare::Result Kernel::Run(const bare::Trials& t) {
