@@ -193,7 +193,8 @@ double Kernel::Circle(double cx, double cy, double r, double* fsQuake) {
     const double cosA = std::sqrt(1 - sinA * sinA);
     double u = 0;
     const double hwL = wL - yL, hwR = wR - yR;
-    if (hwL >= 0 && hwR >= 0 && w > 0) u = ExactRound(m_s.gammaW * (((hwL + hwR) / 2 * w + segArea) / w) * length, kPoreWater);
+    if (hwL >= 0 && hwR >= 0 && w > 0)
+      u = ExactRound(m_s.gammaW * (((hwL + hwR) / 2 * w + segArea) / w) * length, kPoreWater);
     const double tanPhi = std::tan(st.phiDeg / 180 * 3.1415926536);
     const double T = ExactRound((weight + load) * sinA, kDrive), N = ExactRound((weight + load) * cosA, kNormal);
     sumT += T;
