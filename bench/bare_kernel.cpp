@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kSameX = 1e-5;
 
-// The y of a polyline at x (clamped to its ends).
+}  // namespace
+
 double PolyY(const std::vector<Pt>& p, double x) {
   if (p.empty()) return -1e300;
   if (x <= p.front().x) return p.front().y;
@@ -20,24 +21,6 @@ double PolyY(const std::vector<Pt>& p, double x) {
     }
   return p.back().y;
 }
-
-// Crossings of the circle with the segment a-b on the lower half circle.
-template <class F>
-void CircleSegment(double cx, double cy, double r, Pt a, Pt b, F&& add) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double fx = a.x - cx, fy = a.y - cy;
-  const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - r * r;
-  const double D = B * B - 4 * A * C;
-  if (A == 0 || D < 0) return;
-  const double s = std::sqrt(D);
-  for (double t : {(-B - s) / (2 * A), (-B + s) / (2 * A)}) {
-    if (t < 0 || t > 1) continue;
-    const double y = a.y + t * dy;
-    if (y <= cy) add(a.x + t * dx);
-  }
-}
-
-}  // namespace
 
 Kernel::Kernel(const Section& s) : m_s(s) {
   m_left = s.ground.front().x;

@@ -9,6 +9,7 @@
 // and the same trial set (the piece filters at the model's edges and bottom).
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -20,6 +21,26 @@ struct Pt {
 
 // One stratum: the band between the level below it and the level of the
 // stratum above (or the ground), under the ground line.
+// The y of a polyline at x (clamped to its ends).
+double PolyY(const std::vector<Pt>& p, double x);
+
+// Crossings of the circle with the segment a-b on the lower half circle:
+// add(x) for each.
+template <class F>
+void CircleSegment(double cx, double cy, double r, Pt a, Pt b, F&& add) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double fx = a.x - cx, fy = a.y - cy;
+  const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - r * r;
+  const double D = B * B - 4 * A * C;
+  if (A == 0 || D < 0) return;
+  const double s = std::sqrt(D);
+  for (double t : {(-B - s) / (2 * A), (-B + s) / (2 * A)}) {
+    if (t < 0 || t > 1) continue;
+    const double y = a.y + t * dy;
+    if (y <= cy) add(a.x + t * dx);
+  }
+}
+
 struct Stratum {
   double lower;  // elevation of its bottom
   double gammaT, gammaSat, c, phiDeg;

@@ -3,12 +3,15 @@
 // five strata and the same cut in one homogeneous soil, both with a water
 // line, a distributed load on the crest and an earthquake coefficient,
 // searched over 40 x 40 centres with 20 radii each (32 000 trial circles).
-// Reports the circles per second of both and their ratio, the heap
+// Reports the circles per second of both and their ratio, the same of the
+// exact kernel (exact_kernel.h: the bare loop with polygon strata and the
+// program's roundings), the heap
 // allocations per circle and the heap bytes per stored trial of the search,
 // the search also with its circle path switched off, and what the path did
 // (the share of circles it cut, its fallbacks per stage, the share of the
 // stored trials it made); and the search's cost per trial on 10 x 10 to
-// 160 x 160 grids over the same area.
+// 160 x 160 grids over the same area; and the search on one worker thread
+// and on eight beside the kernel, in wall-clock time.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -16,11 +19,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <string>
 
 #include "bench/bare_kernel.h"
+#include "bench/exact_kernel.h"
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/block_pool.h"
@@ -31,6 +36,7 @@
 #include "core/stability/devy.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/search_threads.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/ui.h"
 #include "tests/support/cut_section.h"
@@ -111,6 +117,27 @@ bare::Section BareSection(CCase* c) {
   return s;
 }
 
+// The exact kernel's view: the same, with the strata as the polygons.
+exact::Section ExactSection(CCase* c) {
+  const bare::Section b = BareSection(c);
+  exact::Section s;
+  s.ground = b.ground;
+  s.water = b.water;
+  s.loads = b.loads;
+  s.gammaW = b.gammaW;
+  s.kh = b.kh;
+  s.regular = b.regular;
+  auto* ground = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
+  for (CShape* shape : *ground->GetPolyArray()) {
+    auto* poly = static_cast<CSpTisoPoly*>(shape);
+    const CTisoProp& p = *poly->GetPropPtr();
+    exact::Polygon out{{}, p.m_gammaT, p.m_gammaSat, p.m_c, p.m_phi};
+    for (int i = 0; i < poly->GetSize(); ++i) out.ring.push_back({poly->GetAt(i)->x, poly->GetAt(i)->y});
+    s.strata.push_back(std::move(out));
+  }
+  return s;
+}
+
 bare::Trials TrialsOf(const cut_section::Grid& g) { return {g.x0, g.x1, g.dx, g.y0, g.y1, g.dy, g.r0, g.r1, g.dr}; }
 
 long CirclesOf(const cut_section::Grid& g) {
@@ -127,10 +154,13 @@ struct SearchRun {
   circle::PathCounters path;
 };
 
-// One search, with the circle path on or off.
+// One search on one thread (the processor time of the calling thread is
+// its whole cost), with the circle path on or off.
 SearchRun RunSearch(cut_section::Section& section, bool path = true) {
   CRepEngine* e = section.Engine();
   e->DeleteResultAll();
+  const int threads = SearchThreadSetting();
+  SetSearchThreads(1);
   circle::SetPathEnabled(path);
   circle::ResetPathCounters();
   SearchRun out;
@@ -145,6 +175,7 @@ SearchRun RunSearch(cut_section::Section& section, bool path = true) {
   out.trials = e->GetTotalSize();
   out.path = circle::PathTotals();
   circle::SetPathEnabled(true);
+  SetSearchThreads(threads);
   for (int i = 0; i < e->GetSerialSize(); ++i) {
     const double fs = e->GetSerialAt(i)->GetFs(0);
     if (fs != NO_VALUE) out.minFs = std::min(out.minFs, fs);
@@ -159,8 +190,9 @@ void BM_SideBySide(benchmark::State& state) {
   const cut_section::Grid grid;
   cut_section::Section section(grid, soil);
   bare::Kernel kernel(BareSection(section.c.get()));
+  exact::Kernel exactKernel(ExactSection(section.c.get()));
   const long circles = CirclesOf(grid);
-  double bestSearch = 1e300, bestKernel = 1e300, bestOff = 1e300;
+  double bestSearch = 1e300, bestKernel = 1e300, bestOff = 1e300, bestExact = 1e300;
   SearchRun last;
   bare::Result bareResult;
   for (auto _ : state) {
@@ -171,8 +203,14 @@ void BM_SideBySide(benchmark::State& state) {
     bareResult = kernel.Run(TrialsOf(grid));
     benchmark::DoNotOptimize(bareResult.checksum);
     bestKernel = std::min(bestKernel, Seconds(t0, Clock::now()));
+    const Clock::time_point t1 = Clock::now();
+    const bare::Result exactResult = exactKernel.Run(TrialsOf(grid));
+    benchmark::DoNotOptimize(exactResult.checksum);
+    bestExact = std::min(bestExact, Seconds(t1, Clock::now()));
   }
   const double searchRate = circles / bestSearch, kernelRate = circles / bestKernel;
+  state.counters["exact kernel circles/s"] = circles / bestExact;
+  state.counters["search/exact %"] = 100 * searchRate / (circles / bestExact);
   state.counters["search circles/s"] = searchRate;
   state.counters["kernel circles/s"] = kernelRate;
   state.counters["ratio %"] = 100 * searchRate / kernelRate;
@@ -202,6 +240,48 @@ BENCHMARK(BM_SideBySide)
     ->Arg(static_cast<int>(cut_section::Soil::kHomogeneous))
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// The search on 1 and on 8 worker threads and the kernel on one, the five
+// strata, in wall-clock time (the best of the iterations): the gain of the
+// threads, and the threaded search beside the kernel on one core. A machine
+// busy with other work shows less than its cores can give.
+void BM_Cores(benchmark::State& state) {
+  plat::ScopedHeadlessUi ui;
+  const cut_section::Grid grid;
+  cut_section::Section section(grid);
+  bare::Kernel kernel(BareSection(section.c.get()));
+  const long circles = CirclesOf(grid);
+  using Wall = std::chrono::steady_clock;
+  auto wall = [](Wall::time_point a) { return std::chrono::duration<double>(Wall::now() - a).count(); };
+  const int before = SearchThreadSetting();
+  double best[2] = {1e300, 1e300}, bestKernel = 1e300;
+  long trials[2] = {0, 0};
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      SetSearchThreads(k == 0 ? 1 : 8);
+      CRepEngine* e = section.Engine();
+      e->DeleteResultAll();
+      const Wall::time_point t0 = Wall::now();
+      e->CalcLoop(nullptr, section.c.get());
+      best[k] = std::min(best[k], wall(t0));
+      trials[k] = e->GetTotalSize();
+    }
+    const Wall::time_point t0 = Wall::now();
+    const bare::Result r = kernel.Run(TrialsOf(grid));
+    benchmark::DoNotOptimize(r.checksum);
+    bestKernel = std::min(bestKernel, wall(t0));
+  }
+  SetSearchThreads(before);
+  const double one = circles / best[0], eight = circles / best[1], bare = circles / bestKernel;
+  state.counters["1 thread circles/s"] = one;
+  state.counters["8 threads circles/s"] = eight;
+  state.counters["kernel circles/s"] = bare;
+  state.counters["8/1 threads"] = eight / one;
+  state.counters["8 threads/kernel"] = eight / bare;
+  state.counters["1 thread/kernel %"] = 100 * one / bare;
+  state.counters["same trials"] = trials[0] == trials[1] ? 1 : 0;
+}
+BENCHMARK(BM_Cores)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The search's cost per stored trial on n x n centres over the area of the
 // 40 x 40 grid (five strata), the best of the runs. The largest grid runs

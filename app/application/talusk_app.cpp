@@ -11,6 +11,7 @@
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/kikaku.h"
 #include "core/section/geology.h"
+#include "core/stability/search_threads.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
@@ -141,6 +142,8 @@ BOOL CTaluskApp::InitInstance(int argc, char** argv) {
   plat::SetApplicationTitle(BuildAppTitle(m_bLinkMode));
   // The settings file with the remembered paths and switches.
   m_settings.Load();
+  // The worker threads of the repeated searches (0: every core).
+  SetSearchThreads(GetProfileInt(kSectionInfo, kSearchThreads, 0));
   // The estimate and facing master data, linked into the cases.
   LoadEstyMaster();
   LoadHanMaster();

@@ -31,6 +31,8 @@ class CTaluskApp {
   static constexpr int kRecentFiles = 10;
   static constexpr const char* kSectionInfo = "Talusk_Info";
   static constexpr const char* kSectionRecent = "Recent File List";
+  // The entry of kSectionInfo with the worker threads of the searches.
+  static constexpr const char* kSearchThreads = "SearchThreads";
 
   // Becomes the one instance (Instance) until destroyed. The case array
   // already holds ten new cases with their basic shapes.

@@ -9,6 +9,7 @@
 #include "app/document/talusk_doc.h"
 #include "app/window/child_frame.h"
 #include "app/window/splash_wnd.h"
+#include "core/stability/search_threads.h"
 #include "app/window/stage_commands.h"
 #include "app/window/talusk_view.h"
 #include "app/window/toolbar_sheet.h"
@@ -268,6 +269,7 @@ void CMainFrame::OnClose() {
   if (m_pApp && m_pApp->SaveModified() == IDCANCEL) return;
   if (m_pApp) {
     m_pApp->WriteProfileInt(CTaluskApp::kSectionInfo, "ShowComand", IsZoomed() ? 3 : 1);
+    m_pApp->WriteProfileInt(CTaluskApp::kSectionInfo, CTaluskApp::kSearchThreads, SearchThreadSetting());
     m_pApp->WriteProfileString(CTaluskApp::kSectionInfo, "LasDirectry", std::filesystem::current_path().string());
     CString visible;
     for (const ToolBarDef& bar : ToolBars()) visible += bar.visible ? "1" : "0";

@@ -6,9 +6,11 @@
 // straight-line loop; the progress dialog and level limits shared by a
 // sequence of runs.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
@@ -24,6 +26,7 @@
 #include "core/stability/arc_set.h"
 #include "core/stability/calc_driver.h"
 #include "core/stability/calc_progress_dlg.h"
+#include "core/stability/ordered_pool.h"
 #include "core/stability/circle/circle_path.h"
 #include "core/stability/circle_screen.h"
 #include "core/stability/rep_contour.h"
@@ -31,6 +34,7 @@
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/search_threads.h"
 #include "core/stability/search_values.h"
 #include "core/stability/slice_list.h"
 #include "facing/check/han_result_array.h"
@@ -425,103 +429,253 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
   {
     StratumFlags flags(m_pRepEngine);
     SearchValues values(c, m_pRepEngine, &run.driver, run.pattern.get(), pointKind);
-    circle::Path path(c, m_pRepEngine, run.ground, strength, FactsOf(run, pointKind, m_pRepEngine, *this, view));
+    const circle::RunFacts facts = FactsOf(run, pointKind, m_pRepEngine, *this, view);
+    circle::Path path(c, m_pRepEngine, run.ground, strength, facts);
     CShapeArray pieces;
+    // The trial circles of one centre, filed on its node in turn.
+    auto searchCentre = [&](CRepPoint* node) {
+      CDPoint centre = node->GetPoint();
+      double d = 0;
+      int segment = 0;
+      run.topo->GetOnlineNear(&centre, d, segment);
+      if (run.strata->FindPolygon(&centre)) d = -d;
+      double r = GetInitialRad(&centre, d);
+      CentrePen pen(view);
+      auto store = [&](CRepPoint* trialResult) {
+        if (!trialResult) return;
+        node->AddChild(trialResult);
+        path.CountTrial();
+        if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+      };
+      // The general fitting of the circle: its pieces as objects.
+      auto fit = [&] { return circle::FitCircle(trial, run.ground, centre, r, &pieces); };
+      // The filters of a piece's object, its depth into depth.
+      auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
+        return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&
+               m_pRepEngine->CheckYLimit(piece) && m_pRepEngine->CheckPassline(piece) &&
+               m_pRepEngine->CheckNotline(piece) && IsValidSlide(piece) && checks.Depth(piece, depth) &&
+               checks.Area(ObjectExtremes{piece});
+      };
+      while (GetNextRad(&r, &centre, d)) {
+        if (r <= 0) continue;
+        // Circles none of whose pieces the area test would keep: every
+        // piece when the centre lies under the upper level limit, else
+        // as the screen finds from the circle alone. The circle path
+        // cuts such circles into nothing (or into pieces the area test
+        // drops) faster than the screen can tell, so it goes without.
+        if (m_levLimitTop != NO_VALUE && centre.y < m_levLimitTop - 0.00001) continue;
+        if (!path.Active() && screen.Rejects(centre, r, m_levLimitBtm)) continue;
+        path.CountCircle();
+        const bool touchesBottom = std::fabs(centre.y - r - run.bottom.y) < 1e-10 &&
+                                   IsInRange(run.left.x, run.right.x, centre.x, 0);
+        const int cut = path.Active() ? path.Cut(centre, r) : -1;
+        if (cut >= 0) {
+          // The circle path: the pieces as records; an object only for
+          // the depth of a piece of several and for a stored trial.
+          // The run qualified, so the engine's filters, the kind's own
+          // and the crack have nothing to do.
+          const CircleChecks checks{run, centre, cut, touchesBottom, r - d, minDepth};
+          const bool shadow = path.Shadow();
+          if (shadow) {
+            path.CountShadowCircle();
+            path.DiffCut(cut, fit(), pieces);
+          }
+          const auto& records = path.Pieces();
+          for (size_t k = 0; k < records.size(); ++k) {
+            const circle::Piece& rec = records[k];
+            std::unique_ptr<CSpSuberiWork> work;
+            double depth = 0;
+            bool keep = checks.OffBottom(RecordExtremes{&rec});
+            if (keep && cut > 1) {
+              work.reset(circle::MakeWork(rec));
+              path.CountDepthObject();
+            }
+            keep = keep && checks.Depth(work.get(), depth) && checks.Area(RecordExtremes{&rec});
+            CSpSuberiWork* general = nullptr;
+            if (shadow && k < static_cast<size_t>(pieces.GetSize()))
+              general = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(static_cast<int>(k)));
+            if (general) {
+              double generalDepth = 0;
+              const bool generalKeeps = keeps(checks, general, generalDepth);
+              if (generalKeeps != keep || (keep && !(generalDepth == depth)))
+                path.Differ("filters of piece " + std::to_string(k), keep ? "kept by the path only" : "dropped");
+            }
+            if (!keep) continue;
+            store(values.ComputeRecords(path, rec, std::move(work), centre, r, depth, general));
+          }
+          pieces.DeleteAll();
+          continue;
+        }
+        const int n = fit();
+        const CircleChecks checks{run, centre, n, touchesBottom, r - d, minDepth};
+        for (int k = 0; k < pieces.GetSize(); ++k) {
+          auto* piece = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(k));
+          if (!piece) continue;
+          double depth = 0;
+          if (!keeps(checks, piece, depth)) continue;
+          run.MixCrack(piece, 0);
+          store(values.Compute(piece, centre, r, depth));
+        }
+        pieces.DeleteAll();
+      }
+    };
+    auto searched = [&](int ix, int iy) -> CRepPoint* {
+      CRepPoint* node = result->GetRepPoint(ix, iy);
+      return m_CenterMesh.GetFlag(ix, iy) == 0 || !node || !run.topo ? nullptr : node;
+    };
     bool cancelled = false;
-    for (int iy = 0; iy < ny && !cancelled; ++iy) {
-      for (int ix = 0; ix < nx; ++ix) {
-        progress->AddPos();
-        CRepPoint* node = result->GetRepPoint(ix, iy);
-        if (m_CenterMesh.GetFlag(ix, iy) == 0 || !node || !run.topo) continue;
-        CDPoint centre = node->GetPoint();
+    const int threads = std::min(SearchThreads(), nx * ny);
+    if (threads > 1 && path.Active() && !path.Shadow() && run.topo) {
+      // The centres split over the workers, each with its own path; the
+      // trials filed here centre by centre in the order of the loop below.
+      // The radii of every centre are listed first, on this thread: the
+      // search kinds count their steps in the set. A centre a worker's path
+      // cannot answer whole (a circle or a piece for the general way) is
+      // searched here as the loop would, while the workers wait.
+      struct PlannedCircle {
+        CDPoint centre;
+        double r;
+      };
+      struct CentreItem {
+        CRepPoint* node = nullptr;
+        CDPoint probe;          // where the centre's stratum was looked for
+        int activePolygon = -1;  // the last polygon the worker's slicing found
         double d = 0;
-        int segment = 0;
-        run.topo->GetOnlineNear(&centre, d, segment);
-        if (run.strata->FindPolygon(&centre)) d = -d;
-        double r = GetInitialRad(&centre, d);
-        {
-          CentrePen pen(view);
-          auto store = [&](CRepPoint* trialResult) {
-            if (!trialResult) return;
-            node->AddChild(trialResult);
-            path.CountTrial();
-            if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
-          };
-          // The general fitting of the circle: its pieces as objects.
-          auto fit = [&] { return circle::FitCircle(trial, run.ground, centre, r, &pieces); };
-          // The filters of a piece's object, its depth into depth.
-          auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
-            return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&
-                   m_pRepEngine->CheckYLimit(piece) && m_pRepEngine->CheckPassline(piece) &&
-                   m_pRepEngine->CheckNotline(piece) && IsValidSlide(piece) && checks.Depth(piece, depth) &&
-                   checks.Area(ObjectExtremes{piece});
-          };
+        size_t first = 0, count = 0;
+        std::vector<CRepPoint*> trials;
+        circle::PathCounters counts;
+        bool fallback = false;
+      };
+      std::vector<CentreItem> items(static_cast<size_t>(nx) * ny);
+      std::vector<PlannedCircle> circles;
+      for (int iy = 0; iy < ny; ++iy)
+        for (int ix = 0; ix < nx; ++ix) {
+          CentreItem& item = items[static_cast<size_t>(iy) * nx + ix];
+          item.node = searched(ix, iy);
+          if (!item.node) continue;
+          CDPoint centre = item.node->GetPoint();
+          double d = 0;
+          int segment = 0;
+          run.topo->GetOnlineNear(&centre, d, segment);
+          item.probe = centre;
+          if (run.strata->FindPolygon(&centre)) d = -d;
+          double r = GetInitialRad(&centre, d);
+          item.d = d;
+          item.first = circles.size();
           while (GetNextRad(&r, &centre, d)) {
             if (r <= 0) continue;
-            // Circles none of whose pieces the area test would keep: every
-            // piece when the centre lies under the upper level limit, else
-            // as the screen finds from the circle alone. The circle path
-            // cuts such circles into nothing (or into pieces the area test
-            // drops) faster than the screen can tell, so it goes without.
             if (m_levLimitTop != NO_VALUE && centre.y < m_levLimitTop - 0.00001) continue;
-            if (!path.Active() && screen.Rejects(centre, r, m_levLimitBtm)) continue;
-            path.CountCircle();
+            circles.push_back({centre, r});
+          }
+          item.count = circles.size() - item.first;
+        }
+      std::vector<std::unique_ptr<circle::Path>> workers;
+      for (int w = 0; w < threads; ++w) {
+        workers.push_back(std::make_unique<circle::Path>(c, m_pRepEngine, run.ground, strength, facts));
+        workers.back()->RestoreCounters(circle::PathCounters());
+        workers.back()->DeferActivePolygon();
+      }
+      std::atomic<bool> stop{false};
+      auto work = [&](int w, int k) {
+        CentreItem& item = items[static_cast<size_t>(k)];
+        if (!item.node) return;
+        circle::Path& own = *workers[static_cast<size_t>(w)];
+        own.RestoreCounters(circle::PathCounters());
+        own.TakeActivePolygon();
+        bool fallback = false;
+        try {
+          for (size_t i = item.first; i < item.first + item.count && !fallback; ++i) {
+            if (stop.load(std::memory_order_relaxed)) return;
+            const CDPoint centre = circles[i].centre;
+            const double r = circles[i].r;
+            own.CountCircle();
             const bool touchesBottom = std::fabs(centre.y - r - run.bottom.y) < 1e-10 &&
                                        IsInRange(run.left.x, run.right.x, centre.x, 0);
-            const int cut = path.Active() ? path.Cut(centre, r) : -1;
-            if (cut >= 0) {
-              // The circle path: the pieces as records; an object only for
-              // the depth of a piece of several and for a stored trial.
-              // The run qualified, so the engine's filters, the kind's own
-              // and the crack have nothing to do.
-              const CircleChecks checks{run, centre, cut, touchesBottom, r - d, minDepth};
-              const bool shadow = path.Shadow();
-              if (shadow) {
-                path.CountShadowCircle();
-                path.DiffCut(cut, fit(), pieces);
-              }
-              const auto& records = path.Pieces();
-              for (size_t k = 0; k < records.size(); ++k) {
-                const circle::Piece& rec = records[k];
-                std::unique_ptr<CSpSuberiWork> work;
-                double depth = 0;
-                bool keep = checks.OffBottom(RecordExtremes{&rec});
-                if (keep && cut > 1) {
-                  work.reset(circle::MakeWork(rec));
-                  path.CountDepthObject();
-                }
-                keep = keep && checks.Depth(work.get(), depth) && checks.Area(RecordExtremes{&rec});
-                CSpSuberiWork* general = nullptr;
-                if (shadow && k < static_cast<size_t>(pieces.GetSize()))
-                  general = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(static_cast<int>(k)));
-                if (general) {
-                  double generalDepth = 0;
-                  const bool generalKeeps = keeps(checks, general, generalDepth);
-                  if (generalKeeps != keep || (keep && !(generalDepth == depth)))
-                    path.Differ("filters of piece " + std::to_string(k), keep ? "kept by the path only" : "dropped");
-                }
-                if (!keep) continue;
-                store(values.ComputeRecords(path, rec, std::move(work), centre, r, depth, general));
-              }
-              pieces.DeleteAll();
-              continue;
+            const int cut = own.Cut(centre, r);
+            if (cut < 0) {
+              fallback = true;
+              break;
             }
-            const int n = fit();
-            const CircleChecks checks{run, centre, n, touchesBottom, r - d, minDepth};
-            for (int k = 0; k < pieces.GetSize(); ++k) {
-              auto* piece = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(k));
-              if (!piece) continue;
+            const CircleChecks checks{run, centre, cut, touchesBottom, r - item.d, minDepth};
+            for (const circle::Piece& rec : own.Pieces()) {
+              std::unique_ptr<CSpSuberiWork> piece;
               double depth = 0;
-              if (!keeps(checks, piece, depth)) continue;
-              run.MixCrack(piece, 0);
-              store(values.Compute(piece, centre, r, depth));
+              bool keep = checks.OffBottom(RecordExtremes{&rec});
+              if (keep && cut > 1) {
+                piece.reset(circle::MakeWork(rec));
+                own.CountDepthObject();
+              }
+              keep = keep && checks.Depth(piece.get(), depth) && checks.Area(RecordExtremes{&rec});
+              if (!keep) continue;
+              CRepPoint* out = SearchValues::ComputeRecordsAlone(pointKind, own, rec, std::move(piece), centre, r,
+                                                                 depth, fallback);
+              if (fallback) break;
+              if (out) item.trials.push_back(out);
             }
-            pieces.DeleteAll();
+          }
+        } catch (...) {
+          fallback = true;
+        }
+        if (fallback) {
+          for (CRepPoint* t : item.trials) delete t;
+          item.trials.clear();
+          item.fallback = true;
+          return;
+        }
+        item.counts = own.RunCounters();
+        item.activePolygon = own.TakeActivePolygon();
+      };
+      OrderedPool pool(static_cast<int>(items.size()), threads, work);
+      for (int iy = 0; iy < ny && !cancelled; ++iy) {
+        for (int ix = 0; ix < nx; ++ix) {
+          progress->AddPos();
+          const int k = iy * nx + ix;
+          CentreItem& item = items[static_cast<size_t>(k)];
+          if (!item.node) continue;
+          pool.Wait(k);
+          if (item.fallback) {
+            pool.Pause();
+            searchCentre(item.node);
+            pool.Resume();
+          } else {
+            // The strata array's active polygon as the single loop leaves
+            // it after the centre: its stratum looked for, then the last
+            // polygon the slicing found.
+            CDPoint probe = item.probe;
+            run.strata->FindPolygon(&probe);
+            if (item.activePolygon >= 0) run.strata->SetActiveShapeId(item.activePolygon);
+            path.Absorb(item.counts);
+            CentrePen pen(view);
+            for (CRepPoint* t : item.trials) {
+              SearchValues::MarkTrialSurface(c);
+              item.node->AddChild(t);
+              path.CountTrial();
+              if (pen.Active()) t->GetSlide()->Draw(view, 1, -1, -1, 1);
+            }
+            item.trials.clear();
+          }
+          if (EndOfCentre(view, values, progress, result)) {
+            cancelled = true;
+            break;
           }
         }
-        if (EndOfCentre(view, values, progress, result)) {
-          cancelled = true;
-          break;
+      }
+      stop.store(true, std::memory_order_relaxed);
+      pool.Stop();
+      for (CentreItem& item : items)
+        for (CRepPoint* t : item.trials) delete t;
+      for (auto& w : workers) w->RestoreCounters(circle::PathCounters());
+    } else {
+      for (int iy = 0; iy < ny && !cancelled; ++iy) {
+        for (int ix = 0; ix < nx; ++ix) {
+          progress->AddPos();
+          CRepPoint* node = searched(ix, iy);
+          if (!node) continue;
+          searchCentre(node);
+          if (EndOfCentre(view, values, progress, result)) {
+            cancelled = true;
+            break;
+          }
         }
       }
     }

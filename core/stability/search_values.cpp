@@ -65,8 +65,16 @@ int SearchValues::Slice(CSpSuberiWork* piece) {
 CRepPoint* SearchValues::NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
                                   const CSuberiLineInfo& line) {
   std::unique_ptr<CSpSuberiWork> owned(slide);
-  m_pCase->SetCurABC(6);
-  CRepPoint* out = CRepPoint::CreateRepPoint(m_nPointKind);
+  MarkTrialSurface(m_pCase);
+  return MakePoint(m_nPointKind, owned.release(), centre, radius, depth, line);
+}
+
+void SearchValues::MarkTrialSurface(CCase* c) { c->SetCurABC(6); }
+
+CRepPoint* SearchValues::MakePoint(int pointKind, CSpSuberiWork* slide, const CDPoint& centre, double radius,
+                                   double depth, const CSuberiLineInfo& line) {
+  std::unique_ptr<CSpSuberiWork> owned(slide);
+  CRepPoint* out = CRepPoint::CreateRepPoint(pointKind);
   if (!out) return nullptr;
   out->SetSlide(owned.release());
   out->SetPoint(centre);
@@ -119,6 +127,21 @@ CRepPoint* SearchValues::ComputeRecords(circle::Path& path, const circle::Piece&
   if (general) {
     std::unique_ptr<CRepPoint> expected(Compute(general, centre, radius, depth));
     path.DiffPoints(out, expected.get());
+  }
+  return out;
+}
+
+CRepPoint* SearchValues::ComputeRecordsAlone(int pointKind, circle::Path& path, const circle::Piece& piece,
+                                             std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre,
+                                             double radius, double depth, bool& fallback) {
+  const int n = path.Slice(piece);
+  fallback = n < 0;
+  if (n <= 0 || !path.PassesStrata()) return nullptr;
+  CRepPoint* out = MakePoint(pointKind, work ? work.release() : circle::MakeWork(piece), centre, radius, depth,
+                             piece.lineInfo);
+  if (out) {
+    path.Fill(out);
+    path.CountPathTrial();
   }
   return out;
 }

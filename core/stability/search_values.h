@@ -49,6 +49,18 @@ class SearchValues {
   CRepPoint* ComputeRecords(circle::Path& path, const circle::Piece& piece, std::unique_ptr<CSpSuberiWork> work,
                             const CDPoint& centre, double radius, double depth, CSpSuberiWork* general);
 
+  // The stored trial of a piece of the circle path, worked out on a worker
+  // thread with the worker's own path: nothing of the case is touched (the
+  // caller sets the case's current surface to the trials' when it files
+  // the point). Null with fallback false when the piece gives no result;
+  // null with fallback true when the piece must go the general way (Compute
+  // on the calling thread).
+  static CRepPoint* ComputeRecordsAlone(int pointKind, circle::Path& path, const circle::Piece& piece,
+                                        std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre, double radius,
+                                        double depth, bool& fallback);
+  // The case's current surface while trials are filed.
+  static void MarkTrialSurface(CCase* c);
+
   // Takes the case's working slip back from the case when it is the one
   // Compute put there (the case then holds none, as after SetSuberiRep(null)),
   // so the next Compute fills it anew instead of making another.
@@ -65,6 +77,9 @@ class SearchValues {
   // trial; null (the slide deleted) for a kind without points.
   CRepPoint* NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
                       const CSuberiLineInfo& line);
+  // The point of NewPoint without the case.
+  static CRepPoint* MakePoint(int pointKind, CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
+                              const CSuberiLineInfo& line);
   void FillBackAnalysis(CRepPoint* out);
   void FillSafety(CRepPoint* out);
 

@@ -131,6 +131,19 @@ Path::Path(CCase* c, CRepEngine* engine, CSpTikei* ground, WORD strength, const 
 
 Path::~Path() { g_totals.Add(m_run); }
 
+void Path::DeferActivePolygon() {
+  if (m_slicer) m_slicer->SetDeferActive(true);
+}
+
+int Path::TakeActivePolygon() { return m_slicer ? m_slicer->TakeActiveId() : -1; }
+
+void Path::Absorb(const PathCounters& worker) {
+  PathCounters w = worker;
+  w.runs = w.pathRuns = 0;
+  w.lastRefusal = m_run.lastRefusal;
+  m_run.Add(w);
+}
+
 int Path::Cut(const CDPoint& centre, double r) {
   m_centre = centre;
   m_radius = r;

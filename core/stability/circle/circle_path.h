@@ -109,6 +109,21 @@ class Path {
   // Whether this run takes the path.
   bool Active() const { return m_refusal == Refusal::kNone; }
   bool Shadow() const { return m_shadow; }
+  // Whether the reference stages (a test's wiring) answer for the path.
+  bool Reference() const { return m_reference; }
+
+  // The counters of this run so far, and putting them back as they were (a
+  // worker's item handed back to the calling thread undone).
+  const PathCounters& RunCounters() const { return m_run; }
+  void RestoreCounters(const PathCounters& counters) { m_run = counters; }
+  // A worker's path: the strata array's active polygon kept in the path
+  // (Slicer::SetDeferActive); the last one since the last call, -1: none.
+  void DeferActivePolygon();
+  int TakeActivePolygon();
+
+  // The counts of a worker's path of this run (its counters of one item)
+  // added to this path's: everything but the runs and the refusal.
+  void Absorb(const PathCounters& worker);
 
   // The pieces of the circle (Cutter::Cut into Pieces()); -1 when the
   // circle goes the general way.

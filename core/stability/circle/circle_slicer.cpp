@@ -460,6 +460,8 @@ struct Slicer::Data {
   Bounds bounds;
   bool ready = false;  // a case with a planned ground of two points or more
   CShapeArray* polygons = nullptr;
+  bool deferActive = false;
+  int activeId = -1;  // deferred: the last polygon found
   std::vector<Polygon> polys;
   std::vector<CDPoint> points;
   // Per polygon from its first vertex on: the edges of its ring (PolyRgn's),
@@ -628,13 +630,24 @@ void Slicer::Data::Hang(Slice& r, Line* lines, int count) {
       const Polygon& p = polys[static_cast<size_t>(k)];
       if (!p.shape || p.right < g.x - 1.0 || p.top < g.y - 1.0) continue;
       if (InPolygon(ring.data() + p.first, p.count, p.ringByRight, g)) {
-        polygons->SetActiveShapeId(k);
+        if (deferActive)
+          activeId = k;
+        else
+          polygons->SetActiveShapeId(k);
         return p.shape;
       }
     }
     return nullptr;
   };
   slice_lines::Hang(l, centroid, find);
+}
+
+void Slicer::SetDeferActive(bool on) { m_data->deferActive = on; }
+
+int Slicer::TakeActiveId() {
+  const int id = m_data->activeId;
+  m_data->activeId = -1;
+  return id;
 }
 
 Slicer::Slicer(CCase* c) : m_data(new Data(c)) {

@@ -57,6 +57,13 @@ class Slicer {
   long long SlowSlices() const;
   long long FallBacks() const;
 
+  // Finding a layer's polygon makes it the strata array's active one, as
+  // the general way does. Deferred (a worker's slicer: the array is shared),
+  // the index is kept here instead; TakeActiveId gives the last one kept
+  // since the last call (-1: none) for the calling thread to set.
+  void SetDeferActive(bool on);
+  int TakeActiveId();
+
  private:
   struct Data;
   Data* m_data;

@@ -4,25 +4,46 @@
 // bit, and its force sums, depth and slip surface too. Circles of the radius
 // and depth searches (with and without secondary tracking), straight lines,
 // the five strata and a homogeneous soil, and more loads. Changes that only
-// make the search cheaper must leave all of them as they are.
+// make the search cheaper must leave all of them as they are, and so must
+// the worker threads the searches split their trials over: every
+// fingerprint is taken at 1, 2 and 8 threads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <string>
 
-
+#include "core/geometry/shape_array.h"
+#include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/circle/circle_path.h"
 #include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/search_threads.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "tests/support/cut_section.h"
 
 namespace {
+
+// The thread counts every search here runs at.
+constexpr int kThreadCounts[] = {1, 2, 8};
+
+// The searches' thread setting for one scope.
+class ScopedSearchThreads {
+ public:
+  explicit ScopedSearchThreads(int n) : m_old(SearchThreadSetting()) { SetSearchThreads(n); }
+  ~ScopedSearchThreads() { SetSearchThreads(m_old); }
+  ScopedSearchThreads(const ScopedSearchThreads&) = delete;
+  ScopedSearchThreads& operator=(const ScopedSearchThreads&) = delete;
+
+ private:
+  int m_old;
+};
 
 // FNV-1a over the bit patterns of the values fed in.
 class Fnv {
@@ -43,6 +64,7 @@ struct Fingerprint {
   std::uint64_t values = 0;    // centre, radius, Fs and Pr of both cases
   std::uint64_t surfaces = 0;  // depth, force sums and the slip-surface vertices
   int children = 0;            // child searches of the secondary tracking
+  int activePolygon = -1;      // the strata's active polygon after the search
 };
 
 // Every trial of a mesh, node by node, with its node's position and
@@ -74,15 +96,21 @@ void AddMesh(Fnv& h, const CRepMesh* mesh) {
 
 using Setup = void (*)(cut_section::Section&);
 
+// cancelAt: the message pump (1, 2, ...) during which the user presses the
+// progress window's cancel; 0 for none.
 Fingerprint Search(const cut_section::Grid& grid, cut_section::Soil soil = cut_section::Soil::kFiveStrata,
-                   const Setup& setup = nullptr, bool lines = false, std::uint64_t* meshes = nullptr) {
+                   const Setup& setup = nullptr, bool lines = false, std::uint64_t* meshes = nullptr,
+                   int cancelAt = 0) {
   plat::ScopedHeadlessUi ui;
+  ui->ScriptProgressCancel(cancelAt);
   cut_section::Section section(grid, soil);
   if (setup) setup(section);
   CRepEngine* e = section.Engine();
   EXPECT_TRUE(lines ? e->CalcLineLoop(nullptr, section.c.get()) : e->CalcLoop(nullptr, section.c.get()));
   Fingerprint f;
   f.trials = e->GetTotalSize();
+  if (auto* ground = dynamic_cast<CSpTikei*>(section.c->GetShape(SHAPE_PLANNED_GROUND, 0)))
+    f.activePolygon = ground->GetPolyArray()->GetActiveShapeId();
   Fnv values, surfaces;
   for (int i = 0; i < e->GetSerialSize(); ++i) {
     const CRepPoint* p = e->GetSerialAt(i);
@@ -133,14 +161,16 @@ TEST(SearchFingerprint, TrialsOfTheCutAreUnchanged) {
       {"full pitch near the toe", {30, 39, 1, 22, 31, 1, 12, 31, 1}, 1713, 0.91000000000000025,
        0xac22ac9b23df274aull, 0xa0cbaacb9e09924bull},
   };
-  for (const Expected& x : cases) {
-    SCOPED_TRACE(x.name);
-    const Fingerprint f = Search(x.grid);
-    EXPECT_EQ(f.trials, x.trials);
-    EXPECT_EQ(f.minFs, x.minFs);
-    EXPECT_EQ(f.values, x.values);
-    EXPECT_EQ(f.surfaces, x.surfaces);
-  }
+  for (const Expected& x : cases)
+    for (int threads : kThreadCounts) {
+      SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads));
+      ScopedSearchThreads scope(threads);
+      const Fingerprint f = Search(x.grid);
+      EXPECT_EQ(f.trials, x.trials);
+      EXPECT_EQ(f.minFs, x.minFs);
+      EXPECT_EQ(f.values, x.values);
+      EXPECT_EQ(f.surfaces, x.surfaces);
+    }
 }
 
 struct Variant {
@@ -183,18 +213,80 @@ TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
       {"straight lines", coarse, Soil::kFiveStrata, LineSearch, true,
        11, 1.7440000000000004, 0xcc15eddaa801928bull, 0x20a6b9b1a9740475ull, 0x1ce67fb3e8d65decull},
   };
-  for (const Variant& x : cases) {
-    SCOPED_TRACE(x.name);
+  for (const Variant& x : cases)
+    for (int threads : kThreadCounts) {
+      SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads));
+      ScopedSearchThreads scope(threads);
+      std::uint64_t meshes = 0;
+      const Fingerprint f = Search(x.grid, x.soil, x.setup, x.lines, &meshes);
+      EXPECT_GT(f.trials, 0);
+      EXPECT_EQ(f.trials, x.trials);
+      EXPECT_EQ(f.minFs, x.minFs);
+      EXPECT_EQ(f.values, x.values);
+      EXPECT_EQ(f.surfaces, x.surfaces);
+      EXPECT_EQ(meshes, x.meshes);
+      EXPECT_EQ(f.children > 0, x.setup == Tracking ? 1 : 0);
+    }
+}
+
+// What the circle path counted and what a cancel leaves: the same at every
+// thread count; a cancel after a few centres keeps exactly the centres a
+// single loop would have kept. With the path's reference stages (every piece
+// sliced the general way) each worker hands its centre back to the calling
+// thread, which searches it while the workers wait: the same again.
+TEST(SearchFingerprint, CountsAndCancelAreThoseOfOneThread) {
+  struct Run {
+    Fingerprint f;
     std::uint64_t meshes = 0;
-    const Fingerprint f = Search(x.grid, x.soil, x.setup, x.lines, &meshes);
-    EXPECT_GT(f.trials, 0);
-    EXPECT_EQ(f.trials, x.trials);
-    EXPECT_EQ(f.minFs, x.minFs);
-    EXPECT_EQ(f.values, x.values);
-    EXPECT_EQ(f.surfaces, x.surfaces);
-    EXPECT_EQ(meshes, x.meshes);
-    EXPECT_EQ(f.children > 0, x.setup == Tracking ? 1 : 0);
-  }
+    circle::PathCounters counts;
+  };
+  const cut_section::Grid toe{30, 39, 1, 22, 31, 1, 12, 31, 1};
+  auto run = [&](int threads, int cancelAt, bool reference) {
+    ScopedSearchThreads scope(threads);
+    circle::ResetPathCounters();
+    circle::SetReferenceStages(reference);
+    Run r;
+    r.f = Search(toe, cut_section::Soil::kFiveStrata, nullptr, false, &r.meshes, cancelAt);
+    circle::SetReferenceStages(false);
+    r.counts = circle::PathTotals();
+    return r;
+  };
+  for (bool reference : {false, true})
+    for (int cancelAt : {0, 7}) {
+      const Run one = run(1, cancelAt, reference);
+      EXPECT_GT(one.f.trials, 0);
+      if (cancelAt == 0) {
+        EXPECT_EQ(one.f.trials, 1713);
+      } else {
+        EXPECT_LT(one.f.trials, 1713);
+      }
+      if (reference) {
+        EXPECT_GT(one.counts.sliceFallbacks, 0);
+      }
+      for (int threads : {2, 8}) {
+        SCOPED_TRACE("cancel at pump " + std::to_string(cancelAt) + ", threads " + std::to_string(threads) +
+                     (reference ? ", reference stages" : ""));
+        const Run many = run(threads, cancelAt, reference);
+        EXPECT_EQ(many.f.trials, one.f.trials);
+        EXPECT_EQ(many.f.minFs, one.f.minFs);
+        EXPECT_EQ(many.f.values, one.f.values);
+        EXPECT_EQ(many.f.surfaces, one.f.surfaces);
+        EXPECT_EQ(many.meshes, one.meshes);
+        EXPECT_EQ(many.f.activePolygon, one.f.activePolygon);
+        const circle::PathCounters& a = one.counts;
+        const circle::PathCounters& b = many.counts;
+        EXPECT_EQ(b.runs, a.runs);
+        EXPECT_EQ(b.pathRuns, a.pathRuns);
+        EXPECT_EQ(b.circles, a.circles);
+        EXPECT_EQ(b.cut, a.cut);
+        EXPECT_EQ(b.cutFallbacks, a.cutFallbacks);
+        EXPECT_EQ(b.depthObjects, a.depthObjects);
+        EXPECT_EQ(b.sliceFallbacks, a.sliceFallbacks);
+        EXPECT_EQ(b.pathTrials, a.pathTrials);
+        EXPECT_EQ(b.trials, a.trials);
+        EXPECT_EQ(b.lastRefusal, circle::Refusal::kNone);
+      }
+    }
 }
 
 }  // namespace

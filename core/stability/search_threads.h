@@ -1,0 +1,12 @@
+// The number of worker threads the repeated searches split their trials
+// over. 0 (the default) takes every core of the machine; 1 runs every search
+// on the calling thread alone, as one loop. A setting of the process: set it
+// between runs, not during one.
+#pragma once
+
+// The setting as given (0: all cores); a negative value counts as 0.
+void SetSearchThreads(int n);
+int SearchThreadSetting();
+// The threads a run uses: the setting, or the machine's cores for 0 (at
+// least 1).
+int SearchThreads();
