@@ -582,7 +582,9 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         circle::Path& own = *workers[static_cast<size_t>(w)];
         own.RestoreCounters(circle::PathCounters());
         own.TakeActivePolygon();
-        bool fallback = false;
+        // The reference stages cut and slice through the case's shared
+        // shapes: such a centre goes back to this thread untouched.
+        bool fallback = own.Reference();
         try {
           for (size_t i = item.first; i < item.first + item.count && !fallback; ++i) {
             if (stop.load(std::memory_order_relaxed)) return;
