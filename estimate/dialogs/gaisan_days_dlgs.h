@@ -38,25 +38,13 @@ class CGaisanSoukatuDaysDlg : public CDialog {
 };
 
 // Dialog 4237 "施工日数(内訳)": one day table of the days summary.
-class CGaisanTankaDaysDlg : public CDialog {
+class CGaisanTankaDaysDlg : public CGaisanTableViewerDlg {
  public:
   enum { IDD = 4237 };
   explicit CGaisanTankaDaysDlg(CWnd* parent = nullptr);
-  void SetUtiwakePointer(CGaisanRes* res, CUtiwake* table);
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-
-  CUtiwake* GetShown() const { return m_pUtiwake; }
-  CString CopyText() const;
+  CString CopyText() const override;
 
  private:
-  void ShowTable();
-  void OnRowButton(long row);
-  void OnBack();
-  void Report(UINT message);
-
-  CSpreadSheet60 m_grid;
-  CGaisanRes* m_pRes = nullptr;
-  CUtiwake* m_pUtiwake = nullptr;
-  std::vector<CUtiwake*> m_history;
+  void ShowTable() override;
+  bool HasTable(const CKoujihiData& row) const override;
 };

@@ -12,29 +12,9 @@
 
 using namespace gaisanview;
 
-CGaisanTankaDaysDlg::CGaisanTankaDaysDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(BN_CLICKED, IDC_GAISAN_BACK, &CGaisanTankaDaysDlg::OnBack);
-  On(BN_CLICKED, IDC_GAISAN_PRINT, [this] { Report(UM_PRINT); });
-  On(BN_CLICKED, IDC_GAISAN_WORD, [this] { Report(UM_WORD); });
-  On(BN_CLICKED, IDC_GAISAN_COPY, [this] { SetClipboardText(CopyText()); });
-}
+CGaisanTankaDaysDlg::CGaisanTankaDaysDlg(CWnd* parent) : CGaisanTableViewerDlg(IDD, parent, kReportDays) {}
 
-void CGaisanTankaDaysDlg::SetUtiwakePointer(CGaisanRes* res, CUtiwake* table) {
-  m_pRes = res;
-  m_pUtiwake = table;
-}
-
-void CGaisanTankaDaysDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GAISAN_GRID, m_grid); }
-
-BOOL CGaisanTankaDaysDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetupCopyButton(*this, IDC_GAISAN_COPY);
-  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
-  m_history.clear();
-  if (m_pUtiwake) m_history.push_back(m_pUtiwake);
-  ShowTable();
-  return TRUE;
-}
+bool CGaisanTankaDaysDlg::HasTable(const CKoujihiData& row) const { return row.IsDays != 0; }
 
 void CGaisanTankaDaysDlg::ShowTable() {
   if (!m_pUtiwake) return;
@@ -60,30 +40,6 @@ void CGaisanTankaDaysDlg::ShowTable() {
     for (int c = 0; c < 8; ++c) sheet::SetText(m_grid, c + 2, i + 1, texts[c]);
   }
   m_grid.SetReDraw(TRUE);
-}
-
-void CGaisanTankaDaysDlg::OnRowButton(long row) {
-  if (!m_pUtiwake || row <= 0 || row >= m_pUtiwake->GetSize()) return;
-  CKoujihiData* d = m_pUtiwake->GetAt(static_cast<int>(row - 1));
-  if (!d->IsDays) return;
-  m_pUtiwake = &d->Utiwake;
-  m_history.push_back(m_pUtiwake);
-  ShowTable();
-  GetDlgItem(IDC_GAISAN_BACK)->EnableWindow(TRUE);
-}
-
-void CGaisanTankaDaysDlg::OnBack() {
-  if (m_history.size() > 1) {
-    m_history.pop_back();
-    m_pUtiwake = m_history.back();
-    ShowTable();
-  }
-  if (m_history.size() <= 1) GetDlgItem(IDC_GAISAN_BACK)->EnableWindow(FALSE);
-}
-
-void CGaisanTankaDaysDlg::Report(UINT message) {
-  if (m_pRes) m_pRes->SetPrintUtiwake(m_pUtiwake);
-  SendReport(message, kReportDays);
 }
 
 CString CGaisanTankaDaysDlg::CopyText() const {

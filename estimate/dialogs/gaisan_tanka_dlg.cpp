@@ -9,29 +9,9 @@
 
 using namespace gaisanview;
 
-CGaisanTankaDlg::CGaisanTankaDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(BN_CLICKED, IDC_GAISAN_BACK, &CGaisanTankaDlg::OnBack);
-  On(BN_CLICKED, IDC_GAISAN_PRINT, &CGaisanTankaDlg::OnPrint);
-  On(BN_CLICKED, IDC_GAISAN_WORD, &CGaisanTankaDlg::OnWord);
-  On(BN_CLICKED, IDC_GAISAN_COPY, [this] { SetClipboardText(CopyText()); });
-}
+CGaisanTankaDlg::CGaisanTankaDlg(CWnd* parent) : CGaisanTableViewerDlg(IDD, parent, kReportGaisan) {}
 
-void CGaisanTankaDlg::SetUtiwakePointer(CGaisanRes* res, CUtiwake* table) {
-  m_pRes = res;
-  m_pUtiwake = table;
-}
-
-void CGaisanTankaDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GAISAN_GRID, m_grid); }
-
-BOOL CGaisanTankaDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetupCopyButton(*this, IDC_GAISAN_COPY);
-  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
-  m_history.clear();
-  if (m_pUtiwake) m_history.push_back(m_pUtiwake);
-  ShowTable();
-  return TRUE;
-}
+bool CGaisanTankaDlg::HasTable(const CKoujihiData& row) const { return row.IsUtiwake != 0; }
 
 void CGaisanTankaDlg::ShowTable() {
   if (!m_pUtiwake) return;
@@ -57,35 +37,6 @@ void CGaisanTankaDlg::ShowTable() {
     for (int c = 0; c < 7; ++c) sheet::SetText(m_grid, c + 2, i + 1, texts[c]);
   }
   m_grid.SetReDraw(TRUE);
-}
-
-void CGaisanTankaDlg::OnRowButton(long row) {
-  if (!m_pUtiwake || row <= 0 || row >= m_pUtiwake->GetSize()) return;
-  CKoujihiData* d = m_pUtiwake->GetAt(static_cast<int>(row - 1));
-  if (!d->IsUtiwake) return;
-  m_pUtiwake = &d->Utiwake;
-  m_history.push_back(m_pUtiwake);
-  ShowTable();
-  GetDlgItem(IDC_GAISAN_BACK)->EnableWindow(TRUE);
-}
-
-void CGaisanTankaDlg::OnBack() {
-  if (m_history.size() > 1) {
-    m_history.pop_back();
-    m_pUtiwake = m_history.back();
-    ShowTable();
-  }
-  if (m_history.size() <= 1) GetDlgItem(IDC_GAISAN_BACK)->EnableWindow(FALSE);
-}
-
-void CGaisanTankaDlg::OnPrint() {
-  if (m_pRes) m_pRes->SetPrintUtiwake(m_pUtiwake);
-  SendReport(UM_PRINT, kReportGaisan);
-}
-
-void CGaisanTankaDlg::OnWord() {
-  if (m_pRes) m_pRes->SetPrintUtiwake(m_pUtiwake);
-  SendReport(UM_WORD, kReportGaisan);
 }
 
 CString CGaisanTankaDlg::CopyText() const {

@@ -11,6 +11,7 @@
 #include "platform/core/grid.h"
 
 class CGaisanRes;
+class CKoujihiData;
 class CJoukenSekou;
 
 // The ids the viewers share.
@@ -53,29 +54,47 @@ class CGaisanSoukatuDlg : public CDialog {
   bool m_bOpened = false;
 };
 
-// Dialog 4211 "概算工事費（内訳）": one breakdown table of the summary.
-class CGaisanTankaDlg : public CDialog {
+// What the cost and construction-day table viewers (4211, 4237) share: the
+// table shown with its drill-down history and "← 戻る", copy, and print and
+// Word of the table shown. A row drills down where the derived viewer says the
+// row has a table of its own; the last row (the total) never does.
+class CGaisanTableViewerDlg : public CDialog {
  public:
-  enum { IDD = 4211 };
-  explicit CGaisanTankaDlg(CWnd* parent = nullptr);
   void SetUtiwakePointer(CGaisanRes* res, CUtiwake* table);
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 
   CUtiwake* GetShown() const { return m_pUtiwake; }
-  CString CopyText() const;
+  virtual CString CopyText() const = 0;
 
- private:
-  void ShowTable();
-  void OnRowButton(long row);
-  void OnBack();
-  void OnPrint();
-  void OnWord();
+ protected:
+  CGaisanTableViewerDlg(UINT idd, CWnd* parent, int reportKind);
+  virtual void ShowTable() = 0;
+  virtual bool HasTable(const CKoujihiData& row) const = 0;
 
   CSpreadSheet60 m_grid;
   CGaisanRes* m_pRes = nullptr;
   CUtiwake* m_pUtiwake = nullptr;
+
+ private:
+  void OnRowButton(long row);
+  void OnBack();
+  void Report(UINT message);
+
   std::vector<CUtiwake*> m_history;
+  int m_reportKind;
+};
+
+// Dialog 4211 "概算工事費（内訳）": one breakdown table of the summary.
+class CGaisanTankaDlg : public CGaisanTableViewerDlg {
+ public:
+  enum { IDD = 4211 };
+  explicit CGaisanTankaDlg(CWnd* parent = nullptr);
+  CString CopyText() const override;
+
+ private:
+  void ShowTable() override;
+  bool HasTable(const CKoujihiData& row) const override;
 };
 
 // Dialog 4218 "概算工事費（内訳）": the scaffold quantities per cross-section.
