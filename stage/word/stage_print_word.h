@@ -19,6 +19,7 @@ class CCase;
 class CHanJouken;
 class CHanResult;
 class CHanResultArray;
+class CHanResultFrame;
 class CSpSuberi;
 class CStage0;
 class CStage1;
@@ -344,6 +345,54 @@ class CStagePrintWord {
   void WordHanReportFrameJointLimitRtf();
   void WordHanBarListFrameCalcLimitRtf();
 
+  // The trapezoid-frame report's chapters (the selected result of the first
+  // array): both members in every summary and check, index 0 the vertical
+  // member, 1 the horizontal one.
+  class CHanResultDaik* HanDkfResult() const;
+  void WordHanReportFrameSummaryDkf();
+  void WordHanReportFrameTitleDkf();
+  void WordHanReportFrameCaseDkf();
+  void WordHanReportFrameCalcInpDkf();
+  void WordHanReportFrameCalcLimitInpDkf();
+  void WordHanReportFrameCalcLimitResDkf();
+  void WordHanReportFrameCalcLimitBarDkf();
+  void WordHanReportFrameCalcAllowInpDkf();
+  void WordHanReportFrameCalcAllowResDkf();
+  void WordHanReportFrameCalcAllowBarDkf();
+  void WordHanReportFramePolicyDkf();
+  void WordHanReportFrameDesignDkf();
+  void WordHanReportFrameDesignTdDkf();
+  void WordHanReportFrameDesignShapeDkf();
+  void WordHanReportFrameGroundDkf();
+  void WordHanReportFrameMSDkf();
+  void WordHanReportFrameWorkLoadDkf();
+  void WordHanReportFrameMSVertDkf();
+  void WordHanReportFrameMSHorzDkf();
+  void WordHanReportFrameMSMaxDkf();
+  void WordHanReportFrameLimitDkf();
+  void WordHanReportFrameLimitSpecifDkf();
+  void WordHanReportFrameLimitParticalDkf();
+  void WordHanReportFrameLimitDesignDkf();
+  void WordHanReportFrameLimitCheckPbVertDkf();
+  void WordHanReportFrameLimitCheckMudVertDkf();
+  void WordHanReportFrameLimitCheckVydVertDkf();
+  void WordHanReportFrameLimitCheckPbHorzDkf();
+  void WordHanReportFrameLimitCheckMudHorzDkf();
+  void WordHanReportFrameLimitCheckVydHorzDkf();
+  void WordHanReportFrameAllowDkf();
+  void WordHanReportFrameAllowFrameDkf();
+  void WordHanReportFrameAllowRatioVertDkf();
+  void WordHanReportFrameAllowStressVertDkf();
+  void WordHanReportFrameAllowRatioHorzDkf();
+  void WordHanReportFrameAllowStressHorzDkf();
+  void WordHanReportFrameBearingLimitDkf();
+  void WordHanReportFrameBearingAllowDkf();
+  void WordHanReportFramePlateDkf();
+  void WordHanReportFrameJointLimitDkf();
+  void WordHanReportFrameJointAllowDkf();
+  void WordHanBarListFrameCalcLimitBarDkf();
+  void WordHanBarListFrameCalcAllowBarDkf();
+
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   CCase* m_pCase = nullptr;
@@ -434,22 +483,38 @@ class CStagePrintWord {
   // member check's input and result; then its one bar line or, for the bar
   // list, every bar arrangement tried.
   void WordHanReportFrameOpening(bool barList);
-  // The member forces of one frame direction (0 vertical, 1 horizontal).
-  void WordHanReportFrameMSDir(int dir);
+  // The work load and the member forces of one direction (0 vertical, 1
+  // horizontal) of a cast or trapezoid frame, overhangs included.
+  void WordHanReportFrameWorkLoadOf(CHanResultFrame* r);
+  void WordHanReportFrameMSDirOf(CHanResultFrame* r, int dir);
   // The member forces of one RT-frame direction (0 vertical, 1 horizontal).
   void WordHanReportFrameMSDirRtf(int dir);
   // The limit-state checks of a frame member's bars (cast and RT frames):
   // reinforcement ratio, bending (with the section's picture block), shear.
+  // The side field and text name the member ("ＦｒａｍｅＳｉｄｅ" empty for a
+  // frame of one member kind); member is the index of the shear values.
   template <class Bars>
-  void HanLimitCheckPb(class CHanResultFrame& r, const Bars& bars);
+  void HanLimitCheckPb(class CHanResultFrame& r, const Bars& bars, const char* sideField = "ＦｒａｍｅＳｉｄｅ",
+                       const char* side = "", int verdictLines = 2);
   template <class Bars>
   void HanLimitCheckMud(CHanResultFrame& r, const Bars& bars, const char* imageBlock);
   template <class Bars>
-  void HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, bool stirrups);
+  void HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, bool stirrups, int member = 0,
+                        const char* vcdBlock = "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿ＣＡＬＣ");
   // The plate chapter of any frame result whose plate check is on.
   void WordHanReportFramePlateOf(class CHanResultFrame* r);
-  // The bearing chapters of both design methods.
-  void WordHanReportFrameBearing(bool limit);
+  // The bearing chapters of both design methods; a trapezoid frame bears on
+  // b·b1 and shows b1.
+  void WordHanReportFrameBearingOf(CHanResultFrame* r, bool limit, bool trapezoid);
+  // The trapezoid section (b, b1, b2, h, d) and the seven partial safety
+  // factors of the trapezoid frame (no stirrups).
+  void HanDkfSection();
+  void HanDkfSafetyFactors();
+  // One member's stresses by allowable stresses with their allowable values.
+  void HanDkfAllowStresses(int member);
+  // The trapezoid's neutral-axis derivation shared by both design methods.
+  void HanDkfCubic(const class CDataDaikYokoSyousa& q);
+  void HanDkfCubicRoots(const CDataDaikYokoSyousa& q);
   // The material name and the judgement pair of a check.
   void HanFrameMaterial();
   void HanJudge(bool ok);

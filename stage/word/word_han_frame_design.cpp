@@ -156,14 +156,15 @@ void CStagePrintWord::WordHanReportFrameGround() {
   HanBlock("ＺＰ＿ＧＲＯＵＮＤ", 20);
 }
 
-void CStagePrintWord::WordHanReportFrameWorkLoad() {
-  CHanResultWaku* r = HanFrameResult();
+void CStagePrintWord::WordHanReportFrameWorkLoad() { WordHanReportFrameWorkLoadOf(HanFrameResult()); }
+
+void CStagePrintWord::WordHanReportFrameWorkLoadOf(CHanResultFrame* r) {
   const CHanJouken* j = HanConditions();
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
-  if (!r || !f) return;
+  if (!r || !r->Frame() || !f) return;
   PageReturn();
   HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", 6);
-  const CHanResWaku& g = r->m_ResWaku;
+  const CHanResFrame& g = *r->Frame();
   const CHanResMV& mv = r->m_MV;
   const double b = g.Get_b();
   const double half = b == NO_VALUE ? NO_VALUE : b / 2000.0;
@@ -221,17 +222,16 @@ void CStagePrintWord::WordHanReportFrameWorkLoad() {
   }
 }
 
-void CStagePrintWord::WordHanReportFrameMSVert() { WordHanReportFrameMSDir(0); }
+void CStagePrintWord::WordHanReportFrameMSVert() { WordHanReportFrameMSDirOf(HanFrameResult(), 0); }
 
-void CStagePrintWord::WordHanReportFrameMSHorz() { WordHanReportFrameMSDir(1); }
+void CStagePrintWord::WordHanReportFrameMSHorz() { WordHanReportFrameMSDirOf(HanFrameResult(), 1); }
 
-void CStagePrintWord::WordHanReportFrameMSDir(int dir) {
-  CHanResultWaku* r = HanFrameResult();
+void CStagePrintWord::WordHanReportFrameMSDirOf(CHanResultFrame* r, int dir) {
   const CHanJouken* j = HanConditions();
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
-  if (!r || !f) return;
+  if (!r || !r->Frame() || !f) return;
   const bool vert = dir == 0;
-  const CHanResWaku& g = r->m_ResWaku;
+  const CHanResFrame& g = *r->Frame();
   const CHanResMV& mv = r->m_MV;
   const hanword::SpanSuffixes sfx = hanword::SpanSuffixesOf(g.GetSpan(dir));
   const bool overhangs = f->m_bHaridasi && sfx.k != 0;
@@ -256,10 +256,14 @@ void CStagePrintWord::WordHanReportFrameMSDir(int dir) {
   HanField(("ｌ" + digit + "ｍｎ").c_str(), SetWordDbl(bLonger ? la : lb, 63));
   HanField(("Ｍｍａｘ" + digit + "ｓ").c_str(), SetWordDbl(mv.m_dM1[dir], 64));
   HanField(("Ｓｍａｘ" + digit + "ｓ").c_str(), SetWordDbl(mv.m_dS1[dir], 64));
-  HanField("Ｍｂｓ", SetWordInt(f->GetMmaxBunsi(sfx.k), kDesignNoInt));
-  HanField("Ｍｂｂ", SetWordInt(f->GetMmaxBunbo(sfx.k), kDesignNoInt));
-  HanField("Ｓｂｓ", SetWordInt(f->GetSmaxBunsi(sfx.k), kDesignNoInt));
-  HanField("Ｓｂｂ", SetWordInt(f->GetSmaxBunbo(sfx.k), kDesignNoInt));
+  // An unset (negative) span count has no coefficients: the blocks of 4
+  // spans stand with "-" in their fractions.
+  const bool counted = g.GetSpan(dir) >= 0;
+  auto coefficient = [&](int v) { return counted ? SetWordInt(v, kDesignNoInt) : CString("-"); };
+  HanField("Ｍｂｓ", coefficient(f->GetMmaxBunsi(sfx.k)));
+  HanField("Ｍｂｂ", coefficient(f->GetMmaxBunbo(sfx.k)));
+  HanField("Ｓｂｓ", coefficient(f->GetSmaxBunsi(sfx.k)));
+  HanField("Ｓｂｂ", coefficient(f->GetSmaxBunbo(sfx.k)));
   CString x;
   auto shearPosition = [&] {
     if (mv.m_dX == 0.0 || mv.m_dX == NO_VALUE) return;

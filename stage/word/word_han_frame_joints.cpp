@@ -42,12 +42,12 @@ void CStagePrintWord::HanJudge(bool ok) {
   HanField("Ｅｖａ", ok ? "OK" : "OUT");
 }
 
-void CStagePrintWord::WordHanReportFrameBearing(bool limit) {
-  CHanResultWaku* r = HanFrameResult();
+void CStagePrintWord::WordHanReportFrameBearingOf(CHanResultFrame* r, bool limit, bool trapezoid) {
   const CHanJouken* j = HanConditions();
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
-  if (!r || !f) return;
-  const CHanResWaku& g = r->m_ResWaku;
+  if (!r || !r->Frame() || !f) return;
+  const CHanResFrame& g = *r->Frame();
+  const CString own = trapezoid ? "ＺＰ＿ＤＫＦ＿" : "ＺＰ＿";
   if (!g.m_bSiatu) return;
   PageReturn();
   const bool round = g.m_nPlateShape == 1;
@@ -61,13 +61,14 @@ void CStagePrintWord::WordHanReportFrameBearing(bool limit) {
   HanField("ｕ", SetWordDbl(g.m_dPlateU, 61));
   HanField("Ｄ", SetWordDbl(g.m_dHakonukiD, 61));
   HanField("ｂ", SetWordDbl(g.Get_b(), 61));
+  if (trapezoid) HanField("ｂ１", SetWordDbl(g.Get_b1(), 61));
   HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
   HanBlock(limit ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＬＬＯＷ", 1);
-  HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ＿Ｕ", 3);
+  HanBlock((own + "ＢＥＡＲＩＮＧ＿Ｕ").c_str(), 3);
   const CHanResSiatu& s = r->m_Siatu;
   HanField("Ａ", SetWordDbl(s.m_dA, 61));
   HanField("Ａａ", SetWordDbl(s.m_dAa, 61));
-  HanBlock(g.m_bHakonukiKoujo ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＤ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿Ａ", 2);
+  HanBlock((own + (g.m_bHakonukiKoujo ? "ＢＥＡＲＩＮＧ＿ＡＤ" : "ＢＥＡＲＩＮＧ＿Ａ")).c_str(), 2);
   HanBlock(round ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＡ＿ＦＬＡＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＡ", 2);
   HanField("σｂａ１", SetWordDbl(s.m_dSigmaBa1, 64));
   HanField("σｂａ２", SetWordDbl(s.m_dSigmaBa2, 64));
@@ -80,9 +81,9 @@ void CStagePrintWord::WordHanReportFrameBearing(bool limit) {
   HanBlock(round ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＰＩＣ＿ＦＬＡＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＰＩＣ", 8);
 }
 
-void CStagePrintWord::WordHanReportFrameBearingLimit() { WordHanReportFrameBearing(true); }
+void CStagePrintWord::WordHanReportFrameBearingLimit() { WordHanReportFrameBearingOf(HanFrameResult(), true, false); }
 
-void CStagePrintWord::WordHanReportFrameBearingAllow() { WordHanReportFrameBearing(false); }
+void CStagePrintWord::WordHanReportFrameBearingAllow() { WordHanReportFrameBearingOf(HanFrameResult(), false, false); }
 
 void CStagePrintWord::WordHanReportFramePlate() { WordHanReportFramePlateOf(HanFrameResult()); }
 

@@ -9,6 +9,7 @@
 #include "facing/products/data_tekkin.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
+#include "stage/word/word_han_dkf_bars.h"
 
 namespace {
 
@@ -94,13 +95,14 @@ void CStagePrintWord::WordHanReportFrameLimitDesign() {
 }
 
 template <class Bars>
-void CStagePrintWord::HanLimitCheckPb(CHanResultFrame& r, const Bars& bars) {
+void CStagePrintWord::HanLimitCheckPb(CHanResultFrame& r, const Bars& bars, const char* sideField, const char* side,
+                                      int verdictLines) {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
   if (!f || !r.Frame()) return;
   PageReturn();
   const CDataSeinouJudge& judge = r.m_Judge;
   HanFrameMaterial();
-  HanField("ＦｒａｍｅＳｉｄｅ", "");
+  HanField(sideField, side);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＰＥＲＦＯＲＭＡＮＣＥ", 5);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ", 7);
   HanField("ｆｃｋ", SetWordDbl(f->m_Tokusei.m_dFck, 61));
@@ -125,7 +127,7 @@ void CStagePrintWord::HanLimitCheckPb(CHanResultFrame& r, const Bars& bars) {
   HanField("ｐａ", SetWordDbl(judge.Get_075pb(), 66));
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿Ｐ", 5);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＣＡＬＣ", 6);
-  HanBlock(bars.IsJudge_p(&judge) ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＵＴ", 2);
+  HanBlock(bars.IsJudge_p(&judge) ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＯＵＴ", verdictLines);
 }
 
 template <class Bars>
@@ -169,7 +171,8 @@ void CStagePrintWord::HanLimitCheckMud(CHanResultFrame& r, const Bars& bars, con
 }
 
 template <class Bars>
-void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, bool stirrups) {
+void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, bool stirrups, int member,
+                                       const char* vcdBlock) {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
   if (!f || !r.Frame()) return;
   CheckPageReturn(0, 1);
@@ -186,17 +189,17 @@ void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, boo
   HanField("βｄ０", SetWordDbl(v.m_dBetaD, 64));
   HanField("βｄ", SetWordDbl(v.Get_betaD(), 64));
   HanBlock(v.IsSame_betaD() ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＤ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＤ＿ＯＵＴ", 3);
-  HanField("ｐ", SetWordDbl(bars.m_M.Get_p(0), 66));
-  HanField("βｐ０", SetWordDbl(v.Get_betaPReal(0), 64));
-  HanField("βｐ", SetWordDbl(v.Get_betaP(0), 64));
+  HanField("ｐ", SetWordDbl(bars.m_M.Get_p(member), 66));
+  HanField("βｐ０", SetWordDbl(v.Get_betaPReal(member), 64));
+  HanField("βｐ", SetWordDbl(v.Get_betaP(member), 64));
   HanField("βｎ", SetWordDbl(v.m_dBetaN, 64));
-  HanBlock(v.IsSame_betaP(0) ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＰ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＰ＿ＯＵＴ", 3);
+  HanBlock(v.IsSame_betaP(member) ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＰ＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＰ＿ＯＵＴ", 3);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿βＮ", 2);
   HanField("ｂ", SetWordDbl(r.Frame()->Get_b(), 61));
   HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
-  HanField("Ｖｃｄ", SetWordDbl(v.Get_Vcd(0), 64));
+  HanField("Ｖｃｄ", SetWordDbl(v.Get_Vcd(member), 64));
   HanField("Ｖｓｄ", SetWordDbl(v.m_dVsd, 64));
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＣＤ＿ＣＡＬＣ", 5);
+  HanBlock(vcdBlock, 5);
   if (stirrups) {
     HanField("ｆｗｙｋ", SetWordDbl(f->m_Tokusei.m_dFwyk, 61));
     HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
@@ -209,7 +212,7 @@ void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, boo
   } else {
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＳＤ＿ＮＯＴ", 3);
   }
-  HanField("Ｖｙｄ", SetWordDbl(v.Get_Vyd(0), 64));
+  HanField("Ｖｙｄ", SetWordDbl(v.Get_Vyd(member), 64));
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ", 7);
   const bool vwcdOk = bars.IsJudge_Vwcd(&judge);
   if (stirrups) {
@@ -227,8 +230,8 @@ void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame& r, const Bars& bars, boo
   }
   if (!stirrups || vwcdOk) {
     HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
-    HanField("Ｖｄ", SetWordDbl(r.m_MV.GetVd(0), 64));
-    HanField("γＶ", SetWordDbl(v.Get_syousaVyd(0), 64));
+    HanField("Ｖｄ", SetWordDbl(r.m_MV.GetVd(member), 64));
+    HanField("γＶ", SetWordDbl(v.Get_syousaVyd(member), 64));
     HanField("γＶａ", "1.00");
     HanJudge(bars.IsJudge_Vyd(&judge));
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＶＹＤ＿ＲＥＳ", 5);
@@ -253,6 +256,12 @@ void CStagePrintWord::WordHanReportFrameLimitCheckVyd() {
 }
 
 // The RT frame's bars take the same checks.
-template void CStagePrintWord::HanLimitCheckPb(CHanResultFrame&, const CHanResTekkinRtfSeinou&);
+template void CStagePrintWord::HanLimitCheckPb(CHanResultFrame&, const CHanResTekkinRtfSeinou&, const char*, const char*,
+                                               int);
 template void CStagePrintWord::HanLimitCheckMud(CHanResultFrame&, const CHanResTekkinRtfSeinou&, const char*);
-template void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame&, const CHanResTekkinRtfSeinou&, bool);
+template void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame&, const CHanResTekkinRtfSeinou&, bool, int, const char*);
+// And so do the members of a trapezoid frame, one at a time.
+template void CStagePrintWord::HanLimitCheckPb(CHanResultFrame&, const hanword::DkfMemberBars&, const char*, const char*,
+                                               int);
+template void CStagePrintWord::HanLimitCheckMud(CHanResultFrame&, const hanword::DkfMemberBars&, const char*);
+template void CStagePrintWord::HanLimitCheckVyd(CHanResultFrame&, const hanword::DkfMemberBars&, bool, int, const char*);

@@ -13,6 +13,4 @@ void CStagePrintWord::WordStage2() { NotBuiltYet("Word出力：補強材の配�
 void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
 void CStagePrintWord::WordStage4() { NotBuiltYet("Word出力：施工中の安定解析"); }
 void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
-void CStagePrintWord::WordHanReportFrameDkf() { NotBuiltYet("Word出力：台形のり枠工計算書"); }
-void CStagePrintWord::WordHanBarListFrameDkf() { NotBuiltYet("Word出力：台形のり枠工鉄筋一覧"); }
 void CStagePrintWord::WordStage1WakuKaju() { NotBuiltYet("Word出力：枠荷重計算書"); }

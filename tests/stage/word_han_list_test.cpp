@@ -218,7 +218,7 @@ TEST(WordHanDirect, PartsAndTheirClosingBlocks) {
   struct Case {
     int part;
     std::vector<CString> blocks;
-    int notices;  // writers not in the program yet say so
+    int notices;
   };
   const Case cases[] = {
       {0, {kHanTitle, kHanHead, kHanData2, kHanPortrait, "Ｅｎｄ"}, 0},
@@ -226,7 +226,7 @@ TEST(WordHanDirect, PartsAndTheirClosingBlocks) {
       {2, {"Ｅｎｄ"}, 0},
       {8, {"Ｅｎｄ"}, 0},
       {-1, {"Ｅｎｄ"}, 0},
-      {6, {"Ｅｎｄ"}, 1},  // the trapezoid-frame report
+      {6, {"Ｅｎｄ"}, 0},  // the trapezoid-frame report of a range that is no trapezoid frame
   };
   for (const Case& k : cases) {
     HanCase h(0);
