@@ -154,6 +154,8 @@ TEST(WordHanDkfReport, ChapterSetsAndPageBreaksOfBothMethods) {
       DkfWordCase h(method);
       h.Checks(checks);
       h.writer.SetPath("/prn/");
+      h.writer.m_nStage = 2;  // the arrays as the result dialog left them
+      h.writer.m_bDlgSt2 = 1;
       h.writer.WordHanDirect(6);
       const std::vector<CString> b = h.Blocks();
       const std::string label = "method " + std::to_string(method) + " checks " + std::to_string(checks);
@@ -171,6 +173,8 @@ TEST(WordHanDkfReport, ChapterSetsAndPageBreaksOfBothMethods) {
       ASSERT_GE(b.size(), opening.size()) << label;
       EXPECT_EQ(std::vector<CString>(b.begin(), b.begin() + static_cast<long>(opening.size())), opening) << label;
       EXPECT_EQ(h.At(0, "Ｆｒａｍｅ"), "台形フレーム(フリーフレーム)");
+      EXPECT_EQ(h.At(2, "Ｔｄ"), "40.000") << label;
+      EXPECT_FALSE(h.At(b.size() - 1, "ｌｄ").IsEmpty()) << label;  // the joints of the recomputed bars
       EXPECT_TRUE(h.Has(limit ? "ＺＰ＿ＳＡＦＥＴＹ＿ＣＨＥＣＫ＿ＬＩＭＩＴ" : "ＺＰ＿ＳＡＦＥＴＹ＿ＣＨＥＣＫ＿ＡＬＬＯＷ")) << label;
       // No allowable-stress table in the design chapter, the trapezoid's own shape.
       EXPECT_FALSE(h.Has("ＺＰ＿ＡＲＲＯＷ")) << label;
@@ -470,7 +474,11 @@ TEST(WordHanDkfLimit, SpecificationsAndJoints) {
   EXPECT_EQ(h.At(frame, "Ｅｃ"), "22.0");
   EXPECT_EQ(h.At(frame, "Ｄｂ"), "48");
   // c = h − d − φ/2 = 300 − 235 − 6.5 = 58.5 → 59 for D13 (half up).
-  if (h.bars->m_nTekkin == 1) EXPECT_EQ(h.At(frame + 2, "ｃ"), "59");
+  ASSERT_EQ(h.bars->m_nTekkin, 1);  // D13, the smallest size of the section's range that holds
+  EXPECT_EQ(h.At(frame + 2, "ｃ"), "59");
+  // cs = l − φ and a = cs − φ.
+  EXPECT_EQ(h.At(frame + 2, "ｃｓ"), CStagePrintWord::SetWordDbl(h.bars->m_dA1, 61));
+  EXPECT_EQ(h.At(frame + 2, "ａ"), CStagePrintWord::SetWordDbl(h.bars->m_dA2, 61));
 
   // A bond strength of 3.5 is used as 3.2; the frame has no stirrups.
   h.bars->m_dFbod = 3.5;
@@ -599,6 +607,9 @@ TEST(WordHanDkfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
     ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
     h.writer.m_pWord = &word;
     h.writer.SetPath((dir.Path().string() + "/").c_str());
+    // From the result dialog: the arrays as they stand, Td 40 kN.
+    h.writer.m_nStage = 2;
+    h.writer.m_bDlgSt2 = 1;
     h.writer.WordHanDirect(6);
     const std::string out = dir.File("dkf.docx");
     ASSERT_EQ(word.SaveAs(out.c_str()), 1) << method;
@@ -621,6 +632,9 @@ TEST(WordHanDkfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
     EXPECT_NE(joint, std::string::npos) << method;
     EXPECT_LT(cubic, joint) << method;
     EXPECT_NE(all.find(method == 0 ? "(縦枠)" : "(横枠)"), std::string::npos) << method;
+    EXPECT_NE(all.find("40.000"), std::string::npos) << method;
+    // Every field is filled in: no field name is left in the text.
+    EXPECT_EQ(all.find("ｐａ１"), std::string::npos) << method;
     h.writer.m_pWord = nullptr;
   }
 }
