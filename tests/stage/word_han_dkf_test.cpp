@@ -538,6 +538,33 @@ TEST(WordHanDkfAllow, BondPerimetersAndTheOrderOfTheStressChecks) {
   EXPECT_EQ(h.writer.m_nLine, 44);
 }
 
+TEST(WordHanDkfAllow, TheTrapezoidSectionAgainstHandWorking) {
+  // D13 × 2: As = 2 × 126.7 = 253.4 mm²; bd = 200 + 200 × 65/300 = 243.3 → 243 mm.
+  DkfWordCase h(1);
+  h.Checks(1);
+  h.writer.WordHanReportFrameCalcInpDkf();
+  h.writer.WordHanReportFrameAllowRatioHorzDkf();
+  const size_t ratio = h.Find("ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＲＡＩＴＯ");
+  ASSERT_LT(ratio, h.Blocks().size());
+  EXPECT_EQ(h.At(ratio, "Ａｓ"), "253.4");
+  EXPECT_EQ(h.At(ratio, "ｂｄ"), "243");
+  EXPECT_EQ(h.At(ratio, "ｐ"), "0.00444");  // 253.4 / (243 × 235) = 0.004437
+  const size_t fe = h.Find("ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＦＥ");
+  EXPECT_EQ(h.At(fe, "β"), "1.646");  // 400 / 243
+  EXPECT_EQ(h.At(fe, "ｒ"), "-7.644");  // 3 × 1.646 / (1 − 1.646)
+  // Bearing on b·b1 = 300 × 200 = 60000 mm² under a 150 mm square plate less
+  // the 48 mm box-out: Aa = 22500 − 1809.6 = 20690 mm²; σb = 40000 / 20690 = 1.93.
+  h.writer.WordHanReportFrameBearingAllowDkf();
+  const size_t calc = h.Find("ＺＰ＿ＢＥＡＲＩＮＧ＿ＣＡＬＣ＿ＡＬＬＯＷ");
+  ASSERT_LT(calc, h.Blocks().size());
+  EXPECT_EQ(h.At(calc, "Ａ"), "60000");
+  EXPECT_EQ(h.At(calc, "Ａａ"), "20690");
+  EXPECT_EQ(h.At(calc, "σｂ"), "1.93");
+  // Lap length σsa·φ/(4·τoa) = 176 × 13 / 5.6 = 408.6 → 409 mm.
+  h.writer.WordHanReportFrameJointAllowDkf();
+  EXPECT_EQ(h.At(h.Blocks().size() - 1, "ｌｄ"), "409");
+}
+
 TEST(WordHanDkfReport, BearingOnTheTrapezoid) {
   struct Case {
     int shape, deduct;
