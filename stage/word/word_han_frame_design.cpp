@@ -1,6 +1,7 @@
 // The cast-frame report: its driver and chapter order, the design policy,
 // design force, frame shape and ground bearing, and the work load with the
-// member forces of the vertical and horizontal frames.
+// member forces of the vertical and horizontal frames (written for the
+// trapezoid frame's result too).
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
 #include "facing/check/han_result_array.h"
