@@ -55,7 +55,7 @@ class CHanResultPwnDlg : public CDialog {
 
  private:
   bool Keeps() const { return m_nCaller == 1 || m_nCaller == 3; }
-  int Stage() const { return m_nCaller == 3 ? 3 : 2; }
+  int Stage() const { return (m_nCaller == 0 || m_nCaller == 1) ? 2 : 3; }
   CHanResultArray* Slip(int i) const { return i >= 0 && i < 3 ? m_slips[static_cast<size_t>(i)] : nullptr; }
   void OnDetail();
   void OnRefTo();
