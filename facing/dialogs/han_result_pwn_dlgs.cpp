@@ -244,6 +244,7 @@ void CHanResultPwnDlg::OnDetail() {
   if (!a || a->GetSize() < 1) return;
   CHanSyousaiPwnDlg dlg(this);
   dlg.SetData(a, m_pTikei);
+  dlg.SetStage(Stage());
   if (dlg.DoModal() == IDOK) SetResult();
 }
 

@@ -217,8 +217,9 @@ void CHanSyousaiPwnDlg::OnOK() {
       for (int i = 1; i < m_pArray->GetSize(); ++i)
         if (CDataPwn* row = PwnRowOf(m_pArray->GetAt(i))) *row = *first;
     }
-    // The power net is designed on stage 2's conditions, whichever command opened it.
-    m_pArray->CalcOne(2, 0, 1);
+    // Recomputed for the stage of the command that opened the result: stage
+    // 2's To choice would give a stage-3 case a To it was not set to.
+    m_pArray->CalcOne(m_nStage, 0, 1);
     for (CHanResult* r : *m_pArray)
       if (auto* niji = dynamic_cast<CHanResultNiji*>(r)) niji->RemoveAll();
   }

@@ -47,6 +47,8 @@ class CHanSyousaiPwnDlg : public CDialog {
   explicit CHanSyousaiPwnDlg(CWnd* parent = nullptr);
   ~CHanSyousaiPwnDlg() override;
   void SetData(CHanResultArray* array, CHanTikei* tikei);
+  // The stage of the command that opened the result (2 or 3): OK recomputes with it.
+  void SetStage(int stage) { m_nStage = stage == 3 ? 3 : 2; }
   void UpdateCtrlData(BOOL save);
 
   BOOL OnInitDialog() override;
@@ -69,4 +71,5 @@ class CHanSyousaiPwnDlg : public CDialog {
   std::unique_ptr<CHanJoukenPwnNetDlg> m_pNet;
   CHanResultArray* m_pArray = nullptr;
   CHanResultArray m_backup;
+  int m_nStage = 2;
 };
