@@ -10,7 +10,6 @@
 #include "facing/dialogs/han_result_pwn_dlgs.h"
 #include "facing/dialogs/han_result_serac_dlg.h"
 #include "facing/products/han_db_waku.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 
@@ -68,18 +67,12 @@ void CHanManager::HanResultDlgShow(int caller, int flag, int repeat, int repeatS
     dlg.DoModal();
     return;
   }
-  if (!CHanResultDlg::HasPage(CHanResultDlg::PageKindOf(m_Jouken))) {
-    NotBuiltYet("のり面工の結果情報");
-    return;
-  }
   CHanResultDlg dlg;
   dlg.SetData(caller, flag, repeat, repeatStyle, &m_Jouken, slipMaxTd, a, b, c, &m_Tikei, kohoType);
   dlg.DoModal();
 }
 
 int CHanManager::HanResultPrintDlgShow(CHanResultArray* array) {
-  if (!CHanResultPrintDlg::HasPage(CHanResultPrintDlg::PageKindOf(m_Jouken)))
-    return NotBuiltYet("印刷するのり面工範囲の選択");
   CHanResultPrintDlg dlg;
   dlg.SetData(&m_Jouken, array);
   return static_cast<int>(dlg.DoModal());

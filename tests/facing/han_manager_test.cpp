@@ -240,7 +240,7 @@ TEST(HanManagerTest, CopyAndClearKeepTerrainAndDatabases) {
   EXPECT_EQ(a.m_pDBNiji, db);
 }
 
-TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
+TEST(HanManagerTest, ResultDialogsByKindAndWithoutResults) {
   plat::ScopedHeadlessUi ui;
   CHanManager m;
   // Without a frame database the reference dialogs answer at once.
@@ -273,9 +273,10 @@ TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
   int select = 5;
   EXPECT_EQ(m.HanResultPwnSelectDlgShow(0, &a, nullptr, nullptr, &select), 2);  // cancelled
   EXPECT_EQ(select, -1);
-  m.m_Jouken.m_nKindHan = 25;  // the GTF-plate page is not in the program yet
-  EXPECT_NE(m.HanResultPrintDlgShow(&a), 1);
-  EXPECT_EQ(ui->Shown().size(), 2u);
+  m.m_Jouken.m_nKindHan = 25;  // the GTF-plate page of the print-range choice
+  EXPECT_EQ(m.HanResultPrintDlgShow(&a), 2);
+  EXPECT_EQ(desk->Dialogs().back().templateId, 1090u);
+  EXPECT_EQ(ui->Shown().size(), 1u);
   for (const MessageBoxCall& call : ui->Shown()) EXPECT_EQ(call.type & MB_ICONMASK, call.text == "のり面工の結果がありません。" ? 0u : MB_ICONERROR);
 }
 
