@@ -177,6 +177,22 @@ TEST(PwnResultDlg, DetailedDesignNeedsAFilledSlipA) {
   EXPECT_EQ(rig.env.Runs(CHanSyousaiPwnDlg::IDD), 1);
 }
 
+// The detailed design opened from stage 3 recomputes for stage 3: the To
+// specified there stays in force.
+TEST(PwnResultDlg, DetailedDesignKeepsTheStageOfTheCaller) {
+  PwnRig rig;
+  rig.AddRange(0);
+  rig.jouken.SetSenTo(1, 3);
+  rig.slips[0].m_dToAny = 50;
+  rig.env.desk->ScriptDialog(CHanSyousaiPwnDlg::IDD, [](DialogDriver& d) { d.OK(); });
+  RunPwn(rig, 3, 0, 0, [&](DialogDriver& d) {
+    d.Click(PwnDlg::IDC_DETAIL);
+    EXPECT_EQ(rig.slips[0].m_nStage, 3);
+    EXPECT_EQ(Cell(d, PwnDlg::IDC_GRID_MOVE, 1, 5), "50.0000");
+    d.OK();
+  });
+}
+
 // ---- 1329 through the manager ----
 
 struct SelectRun {
