@@ -20,7 +20,7 @@ constexpr long kMoveRows = 7;
 constexpr long kLocalRows = 6;
 
 GridColumn PwnSlipColumn(const char* heading) {
-  return {.heading = heading, .width = 12, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT};
+  return {.heading = heading, .width = 10, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT};
 }
 const GridDesign kPwnMoveGrid = {
     .rows = kMoveRows,
@@ -49,34 +49,34 @@ using PwnResultT = CHanResultPwnDlg;
 using PwnSelectT = CHanResultPwnSelectDlg;
 
 const DialogTemplate kPwnResultTemplate = {
-    PwnResultT::IDD, "のり面工の結果情報", 330, 262,
+    PwnResultT::IDD, "のり面工の結果情報", 330, 296,
     {
-        {CtlKind::GroupBox, -1, "移動土塊部に対する検討", 7, 5, 316, 112},
-        {CtlKind::Grid, PwnResultT::IDC_GRID_MOVE, "", 14, 17, 302, 94, WS_TABSTOP, {}, &kPwnMoveGrid},
-        {CtlKind::GroupBox, -1, "局部的な崩壊に対する中抜けの検討", 7, 121, 316, 100},
-        {CtlKind::Grid, PwnResultT::IDC_GRID_LOCAL, "", 14, 133, 302, 82, WS_TABSTOP, {}, &kPwnLocalGrid},
-        {CtlKind::PushButton, PwnResultT::IDC_REF_TO, "To、Tsa参照", 7, 226, 55, 14, WS_TABSTOP},
-        {CtlKind::PushButton, PwnResultT::IDC_REF_PMAX, "Pmax参照", 65, 226, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, PwnResultT::IDC_REF_TPA, "Tpa参照", 118, 226, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, PwnResultT::IDC_DETAIL, "詳細設計", 7, 243, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, PwnResultT::IDC_PRINT, "報告書印刷", 60, 243, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, PwnResultT::IDC_WORD, "Word出力", 113, 243, 50, 14, WS_TABSTOP},
-        {CtlKind::DefPushButton, IDOK, "OK", 215, 243, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 243, 50, 14, WS_TABSTOP},
+        {CtlKind::GroupBox, -1, "移動土塊部に対する検討", 7, 5, 316, 132},
+        {CtlKind::Grid, PwnResultT::IDC_GRID_MOVE, "", 14, 17, 302, 114, WS_TABSTOP, {}, &kPwnMoveGrid},
+        {CtlKind::GroupBox, -1, "局部的な崩壊に対する中抜けの検討", 7, 141, 316, 116},
+        {CtlKind::Grid, PwnResultT::IDC_GRID_LOCAL, "", 14, 153, 302, 98, WS_TABSTOP, {}, &kPwnLocalGrid},
+        {CtlKind::PushButton, PwnResultT::IDC_REF_TO, "To、Tsa参照", 7, 262, 55, 14, WS_TABSTOP},
+        {CtlKind::PushButton, PwnResultT::IDC_REF_PMAX, "Pmax参照", 65, 262, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, PwnResultT::IDC_REF_TPA, "Tpa参照", 118, 262, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, PwnResultT::IDC_DETAIL, "詳細設計", 171, 262, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, PwnResultT::IDC_PRINT, "報告書印刷", 7, 277, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, PwnResultT::IDC_WORD, "Word出力", 60, 277, 50, 14, WS_TABSTOP},
+        {CtlKind::DefPushButton, IDOK, "OK", 215, 277, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 277, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kPwnResultRegistered(kPwnResultTemplate);
 
 const DialogTemplate kPwnSelectTemplate = {
-    PwnSelectT::IDD, "のり面工登録する円弧の選択", 330, 262,
+    PwnSelectT::IDD, "のり面工登録する円弧の選択", 330, 298,
     {
         {CtlKind::Label, PwnSelectT::IDC_LABEL, "のり面工登録(詳細設計)する円弧を選択してください", 7, 7, 220, 10},
         {CtlKind::ComboList, PwnSelectT::IDC_COMBO, "", 230, 5, 60, 80, WS_TABSTOP},
-        {CtlKind::GroupBox, -1, "移動土塊部に対する検討", 7, 22, 316, 112},
-        {CtlKind::Grid, PwnSelectT::IDC_GRID_MOVE, "", 14, 34, 302, 94, WS_TABSTOP, {}, &kPwnMoveGrid},
-        {CtlKind::GroupBox, -1, "局部的な崩壊に対する中抜けの検討", 7, 138, 316, 100},
-        {CtlKind::Grid, PwnSelectT::IDC_GRID_LOCAL, "", 14, 150, 302, 82, WS_TABSTOP, {}, &kPwnLocalGrid},
-        {CtlKind::DefPushButton, IDOK, "OK", 215, 243, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 243, 50, 14, WS_TABSTOP},
+        {CtlKind::GroupBox, -1, "移動土塊部に対する検討", 7, 22, 316, 132},
+        {CtlKind::Grid, PwnSelectT::IDC_GRID_MOVE, "", 14, 34, 302, 114, WS_TABSTOP, {}, &kPwnMoveGrid},
+        {CtlKind::GroupBox, -1, "局部的な崩壊に対する中抜けの検討", 7, 158, 316, 116},
+        {CtlKind::Grid, PwnSelectT::IDC_GRID_LOCAL, "", 14, 170, 302, 98, WS_TABSTOP, {}, &kPwnLocalGrid},
+        {CtlKind::DefPushButton, IDOK, "OK", 215, 279, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 273, 279, 50, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kPwnSelectRegistered(kPwnSelectTemplate);
 
@@ -91,6 +91,8 @@ void PwnHeaderCells(CSpreadSheet60& move, CSpreadSheet60& local) {
   for (CSpreadSheet60* g : {&move, &local}) {
     sheet::SetText(*g, -1000, -1000, CString("記号"));
     sheet::SetText(*g, -999, -1000, CString("単位"));
+    g->SetColWidth(-1000, 17);
+    g->SetColWidth(-999, 7);
   }
 }
 

@@ -18,12 +18,12 @@ GridColumn SeracColumn(const char* heading, double width, long align = GRID_ALIG
 }
 const GridDesign kSeracGrid = {
     .rows = 0,
-    .columns = {SeracColumn("位置\n(段目)", 6, GRID_ALIGN_CENTER), SeracColumn("結合部の補強材設計\n引張力 To (kN/本)", 8),
-                SeracColumn("", 8), SeracColumn("SERAC板の\n設計圧力 Pni(kN/m2)", 8), SeracColumn("", 8),
-                SeracColumn("SERAC板\nの種類", 10, GRID_ALIGN_CENTER), SeracColumn("判定", 6, GRID_ALIGN_CENTER)},
+    .columns = {SeracColumn("位置\n(段目)", 5, GRID_ALIGN_CENTER), SeracColumn("結合部の補強材設計\n引張力 To (kN/本)", 7),
+                SeracColumn("", 7), SeracColumn("SERAC板の\n設計圧力 Pni(kN/m2)", 7), SeracColumn("", 7),
+                SeracColumn("SERAC板\nの種類", 8, GRID_ALIGN_CENTER), SeracColumn("判定", 5, GRID_ALIGN_CENTER)},
     .headerRows = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 7,
+    .rowHeaderWidth = 6,
     .texts = {{2, -999, "常時"}, {3, -999, "地震時"}, {4, -999, "常時"}, {5, -999, "地震時"}, {6, -999, "選定タイプ"}},
     .spans = {{0, -1000, 1, 2}, {1, -1000, 1, 2}, {2, -1000, 2, 1}, {4, -1000, 2, 1}, {7, -1000, 1, 2}},
     .operationMode = GRID_OP_READ,
