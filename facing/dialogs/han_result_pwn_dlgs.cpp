@@ -82,7 +82,7 @@ const plat::DialogTemplateRegistrar kPwnSelectRegistered(kPwnSelectTemplate);
 
 // A judgement cell: "OK" blue turns the value row above black, "OUT" red
 // turns it red.
-void PwnVerdict(CSpreadSheet60& g, long col, long row, bool ok) {
+void PwnGridVerdict(CSpreadSheet60& g, long col, long row, bool ok) {
   sheet::SetTextAndColor(g, col, row, ok ? kPwnBlue : kPwnRed, CString(ok ? "OK" : "OUT"));
   sheet::SetForeColor(g, col, row - 1, ok ? kPwnBlack : kPwnRed);
 }
@@ -125,14 +125,14 @@ void pwnres::FillSlip(CSpreadSheet60& move, CSpreadSheet60& local, int slip, CHa
   sheet::SetText(move, col, 1, array->m_dPr, 4);
   sheet::SetText(move, col, 2, to == NO_VALUE ? NO_VALUE : ami.GetGammae_To(to), 4);
   sheet::SetText(move, col, 3, ami.GetGammaR_DR(), 4);
-  PwnVerdict(move, col, 4, ami.DROk);
+  PwnGridVerdict(move, col, 4, ami.DROk);
   sheet::SetText(move, col, 5, to, 4);
   sheet::SetText(move, col, 6, array->m_dTsaMin, 4);
   CHanResult* first = array->GetAt(0);
   if (first->GetAllJudge(&array->m_aHokyo)) {
-    PwnVerdict(move, col, 7, true);
+    PwnGridVerdict(move, col, 7, true);
   } else if (first->CheckInHan(&array->m_aHokyo)) {
-    PwnVerdict(move, col, 7, pwn->JudgeTsa);
+    PwnGridVerdict(move, col, 7, pwn->JudgeTsa);
   } else {
     sheet::SetTextAndColor(move, col, 7, kPwnRed, CString("配置×"));
     sheet::SetForeColor(move, col, 6, kPwnBlack);
@@ -140,9 +140,9 @@ void pwnres::FillSlip(CSpreadSheet60& move, CSpreadSheet60& local, int slip, CHa
   sheet::SetText(local, col, 1, pwn->Get_t(), 4);
   sheet::SetText(local, col, 2, pwn->GetPMax(), 4);
   sheet::SetText(local, col, 3, ami.GetGammaR_PR(), 4);
-  PwnVerdict(local, col, 4, pwn->JudgePR);
+  PwnGridVerdict(local, col, 4, pwn->JudgePR);
   sheet::SetText(local, col, 5, array->m_dTpaMin, 4);
-  PwnVerdict(local, col, 6, pwn->JudgeTpa);
+  PwnGridVerdict(local, col, 6, pwn->JudgeTpa);
 }
 
 void pwnres::SetSlipCaptions(CSpreadSheet60& move, CSpreadSheet60& local, int repeatStyle) {

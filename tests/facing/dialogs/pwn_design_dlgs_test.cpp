@@ -19,8 +19,8 @@ using PmaxDlg = CHanSankoPmaxDlg;
 using ToDlg = CHanSankoToDlg;
 using TpaDlg = CHanSankoTpaDlg;
 
-CSpreadSheet60& GridOf(DialogDriver& d, int id) { return *d.Dialog().Item<CSpreadSheet60>(id); }
-CString Cell(DialogDriver& d, int id, long col, long row) { return sheet::GetTextStr(GridOf(d, id), col, row); }
+CSpreadSheet60& DesignGridOf(DialogDriver& d, int id) { return *d.Dialog().Item<CSpreadSheet60>(id); }
+CString DesignCell(DialogDriver& d, int id, long col, long row) { return sheet::GetTextStr(DesignGridOf(d, id), col, row); }
 
 int RunDesign(PwnRig& rig, std::function<void(DialogDriver&, DesignDlg&)> script, int stage = 2) {
   DesignDlg dlg;
@@ -30,14 +30,14 @@ int RunDesign(PwnRig& rig, std::function<void(DialogDriver&, DesignDlg&)> script
   return static_cast<int>(dlg.DoModal());
 }
 
-CHanResultNiji& Range(PwnRig& rig, int i) { return *static_cast<CHanResultNiji*>(rig.slips[0].GetAt(i)); }
+CHanResultNiji& DesignRange(PwnRig& rig, int i) { return *static_cast<CHanResultNiji*>(rig.slips[0].GetAt(i)); }
 
 TEST(PwnDesignDlg, SpacingsReachEveryRangeAndOkHandsRangeZeroConditionsOn) {
   PwnRig rig;
   rig.AddRange(0);
   rig.AddRange(0);
   rig.slips[0].m_nHaikin = 14;
-  Range(rig, 1).m_pResPwn->PwnRow.m_Ami.DR = 150;
+  DesignRange(rig, 1).m_pResPwn->PwnRow.m_Ami.DR = 150;
   const int result = RunDesign(rig, [&](DialogDriver& d, DesignDlg& dlg) {
     auto* tab = d.Dialog().Item<CTabCtrl>(DesignDlg::IDC_TAB);
     ASSERT_EQ(tab->GetItemCount(), 4);
@@ -50,20 +50,20 @@ TEST(PwnDesignDlg, SpacingsReachEveryRangeAndOkHandsRangeZeroConditionsOn) {
     ASSERT_TRUE(page.Fill(HaitiPage::IDC_B, "2.5"));
     ASSERT_TRUE(page.Fill(HaitiPage::IDC_L, "1.8"));
     // Typed spacings are in every range at once.
-    EXPECT_EQ(Range(rig, 1).m_dSuiheiKankaku, 2.5);
-    EXPECT_EQ(Range(rig, 1).m_dTateKankaku, 1.8);
+    EXPECT_EQ(DesignRange(rig, 1).m_dSuiheiKankaku, 2.5);
+    EXPECT_EQ(DesignRange(rig, 1).m_dTateKankaku, 1.8);
     ASSERT_TRUE(d.Select(DesignDlg::IDC_TAB, 3));
     DialogDriver net(*dlg.NetPage());
     ASSERT_TRUE(net.Fill(CHanJoukenPwnNetDlg::IDC_DR, "210"));
     // Another condition tab saves nothing yet.
     ASSERT_TRUE(d.Select(DesignDlg::IDC_TAB, 2));
-    EXPECT_EQ(Range(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 180.0);
+    EXPECT_EQ(DesignRange(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 180.0);
     d.OK();
   });
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(Range(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 210.0);
-  EXPECT_EQ(Range(rig, 1).m_pResPwn->PwnRow.m_Ami.DR, 210.0);
-  EXPECT_EQ(Range(rig, 0).m_dSuiheiKankaku, 2.5);
+  EXPECT_EQ(DesignRange(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 210.0);
+  EXPECT_EQ(DesignRange(rig, 1).m_pResPwn->PwnRow.m_Ami.DR, 210.0);
+  EXPECT_EQ(DesignRange(rig, 0).m_dSuiheiKankaku, 2.5);
 }
 
 TEST(PwnDesignDlg, BackToTheSpikePlateTabSavesTheConditionPages) {
@@ -74,10 +74,10 @@ TEST(PwnDesignDlg, BackToTheSpikePlateTabSavesTheConditionPages) {
     DialogDriver net(*dlg.NetPage());
     ASSERT_TRUE(net.Fill(CHanJoukenPwnNetDlg::IDC_DR, "210"));
     ASSERT_TRUE(d.Select(DesignDlg::IDC_TAB, 0));
-    EXPECT_EQ(Range(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 210.0);
+    EXPECT_EQ(DesignRange(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 210.0);
     d.Cancel();
   });
-  EXPECT_EQ(Range(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 180.0);
+  EXPECT_EQ(DesignRange(rig, 0).m_pResPwn->PwnRow.m_Ami.DR, 180.0);
 }
 
 TEST(PwnDesignDlg, CancelRestoresEveryRange) {
@@ -87,11 +87,11 @@ TEST(PwnDesignDlg, CancelRestoresEveryRange) {
   const int result = RunDesign(rig, [&](DialogDriver&, DesignDlg& dlg) {
     DialogDriver page(*dlg.HaitiPage());
     ASSERT_TRUE(page.Fill(HaitiPage::IDC_B, "3.0"));
-    EXPECT_EQ(Range(rig, 1).m_dSuiheiKankaku, 3.0);
+    EXPECT_EQ(DesignRange(rig, 1).m_dSuiheiKankaku, 3.0);
     DialogDriver(dlg).Cancel();
   });
   EXPECT_EQ(result, IDCANCEL);
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(Range(rig, i).m_dSuiheiKankaku, 2.0);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(DesignRange(rig, i).m_dSuiheiKankaku, 2.0);
 }
 
 // A case opened from stage 3 whose To is specified for stage 3 only: the
@@ -184,7 +184,7 @@ TEST(PwnLookups, PmaxMarksTheLargestPushOutForce) {
     for (const Grid& g : grids) {
       SCOPED_TRACE(g.id);
       ASSERT_GT(g.rows, 2);
-      CSpreadSheet60& grid = GridOf(d, g.id);
+      CSpreadSheet60& grid = DesignGridOf(d, g.id);
       EXPECT_EQ(grid.GetMaxRows(), g.rows);
       long marked = 0;
       for (long i = 1; i <= g.rows; ++i) {
@@ -206,11 +206,11 @@ TEST(PwnLookups, PmaxMarksTheLargestPushOutForce) {
         if (i < marked) EXPECT_LT(f, best) << i;
         else EXPECT_LE(f, best) << i;
       }
-      EXPECT_EQ(Cell(d, g.id, g.cols, marked), sheet::GetTextStr(grid, g.cols, marked));
+      EXPECT_EQ(DesignCell(d, g.id, g.cols, marked), sheet::GetTextStr(grid, g.cols, marked));
       EXPECT_EQ(grid.GetTopRow(), std::max(1L, marked - 4));
     }
     // β of the first model-A row with four decimals.
-    EXPECT_EQ(Cell(d, PmaxDlg::IDC_GRID_A, 1, 1), Format("%.4lf", pwn.GetAtResA(0)->Beta));
+    EXPECT_EQ(DesignCell(d, PmaxDlg::IDC_GRID_A, 1, 1), Format("%.4lf", pwn.GetAtResA(0)->Beta));
     d.Cancel();
   });
 }
@@ -225,18 +225,18 @@ TEST(PwnLookups, ToAndTpaListTheMemberRowsAndTheAdoptedValues) {
   rig.slips[0].m_aHokyo.Add(new CHanHokyo);  // a row without values stays empty
   RunLookup<ToDlg>(rig, 1, 0, 0, [&](DialogDriver& d) {
     const std::vector<CString> row1 = {"15.0000", "60.0000", "45.0000", "0.5000", "0.8660", "30.0000", "60.0000"};
-    for (long c = 1; c <= 7; ++c) EXPECT_EQ(Cell(d, ToDlg::IDC_GRID, c, 1), row1[static_cast<size_t>(c - 1)]);
-    EXPECT_EQ(Cell(d, ToDlg::IDC_GRID, 1, 2), "");
-    EXPECT_EQ(Cell(d, ToDlg::IDC_GRID_ADOPT, 6, 1), "30.0000");
-    EXPECT_EQ(Cell(d, ToDlg::IDC_GRID_ADOPT, 7, 1), "60.0000");
+    for (long c = 1; c <= 7; ++c) EXPECT_EQ(DesignCell(d, ToDlg::IDC_GRID, c, 1), row1[static_cast<size_t>(c - 1)]);
+    EXPECT_EQ(DesignCell(d, ToDlg::IDC_GRID, 1, 2), "");
+    EXPECT_EQ(DesignCell(d, ToDlg::IDC_GRID_ADOPT, 6, 1), "30.0000");
+    EXPECT_EQ(DesignCell(d, ToDlg::IDC_GRID_ADOPT, 7, 1), "60.0000");
     EXPECT_EQ(d.Text(ToDlg::IDC_TO), "30.000");  // MAX(Vd 28, TRd 30)
     EXPECT_EQ(d.Text(ToDlg::IDC_VD), "28.000");
     d.Cancel();
   });
   RunLookup<TpaDlg>(rig, 0, 0, 0, [&](DialogDriver& d) {
-    EXPECT_EQ(Cell(d, TpaDlg::IDC_GRID, 1, 1), "70.0000");
-    EXPECT_EQ(Cell(d, TpaDlg::IDC_GRID, 3, 1), "55.0000");
-    EXPECT_EQ(Cell(d, TpaDlg::IDC_GRID_ADOPT, 3, 1), "55.0000");
+    EXPECT_EQ(DesignCell(d, TpaDlg::IDC_GRID, 1, 1), "70.0000");
+    EXPECT_EQ(DesignCell(d, TpaDlg::IDC_GRID, 3, 1), "55.0000");
+    EXPECT_EQ(DesignCell(d, TpaDlg::IDC_GRID_ADOPT, 3, 1), "55.0000");
     d.Cancel();
   });
 }

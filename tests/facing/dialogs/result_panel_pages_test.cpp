@@ -15,13 +15,13 @@ using facing_dlg_test::ResultRig;
 using GtfPage = CHanResultGtfDlg;
 using HalPage = CHanResultHalDlg;
 
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kPanelBlue = RGB(0, 0, 255);
+constexpr COLORREF kPanelRed = RGB(255, 0, 0);
+constexpr COLORREF kPanelBlack = RGB(0, 0, 0);
 
-CHanResultPage& PageOf(DialogDriver& d) { return *static_cast<CHanResultDlg&>(d.Dialog()).Page(); }
+CHanResultPage& PanelPageOf(DialogDriver& d) { return *static_cast<CHanResultDlg&>(d.Dialog()).Page(); }
 
-std::vector<CString> RowOf(CSpreadSheet60& g, long row, long cols) {
+std::vector<CString> PanelRowOf(CSpreadSheet60& g, long row, long cols) {
   std::vector<CString> t;
   for (long c = 1; c <= cols; ++c) t.push_back(sheet::GetTextStr(g, c, row));
   return t;
@@ -69,21 +69,21 @@ TEST(ResultGtfPage, RowsByLayoutMembersAndInBetweenCheck) {
   failing->m_pResGtf->JudgeRatio = false;
   a.Add(failing);
   rig.Run(1, 0, 0, [&](DialogDriver& d) {
-    CSpreadSheet60& g = PageOf(d).Grid();
+    CSpreadSheet60& g = PanelPageOf(d).Grid();
     EXPECT_EQ(g.CellText(4, -999), "横枠");
     EXPECT_EQ(g.CellText(11, -1000), "中抜照査\n(≦1.0)");
     const std::vector<CString> full = {"OK", "4", "GTF-A", "2.000", "1.500", "0.500", "0.400", "500", "0.250", "60.0",
                                        "0.812"};
-    EXPECT_EQ(RowOf(g, 1, 11), full);
-    EXPECT_EQ(sheet::GetForeColor(g, 11, 1), kBlue);
+    EXPECT_EQ(PanelRowOf(g, 1, 11), full);
+    EXPECT_EQ(sheet::GetForeColor(g, 11, 1), kPanelBlue);
     const std::vector<CString> frameOnly = {"枠のみ", "－", "GTF-A", "2.000", "1.500", "－", "－", "500", "－", "－", "－"};
-    EXPECT_EQ(RowOf(g, 2, 11), frameOnly);
-    EXPECT_EQ(RowOf(g, 3, 11), std::vector<CString>(11, "－"));
-    EXPECT_EQ(sheet::GetForeColor(g, 1, 3), kBlack);
+    EXPECT_EQ(PanelRowOf(g, 2, 11), frameOnly);
+    EXPECT_EQ(PanelRowOf(g, 3, 11), std::vector<CString>(11, "－"));
+    EXPECT_EQ(sheet::GetForeColor(g, 1, 3), kPanelBlack);
     EXPECT_EQ(sheet::GetTextStr(g, 11, 4), "－");
-    EXPECT_EQ(sheet::GetForeColor(g, 11, 4), kBlack);
+    EXPECT_EQ(sheet::GetForeColor(g, 11, 4), kPanelBlack);
     EXPECT_EQ(sheet::GetTextStr(g, 11, 5), "1.204");
-    EXPECT_EQ(sheet::GetForeColor(g, 11, 5), kRed);
+    EXPECT_EQ(sheet::GetForeColor(g, 11, 5), kPanelRed);
     EXPECT_FALSE(d.Visible(CHanResultDlg::IDC_CAD));
     d.Cancel();
   });
@@ -150,7 +150,7 @@ TEST(ResultHalPage, TwoRowsPerRangeAndTheLoadOfTheDisplayMode) {
   rig.Range(1);
   rig.Range(0);
   rig.RunHalu(1, 1, [&](DialogDriver& d) {
-    auto& page = static_cast<HalPage&>(PageOf(d));
+    auto& page = static_cast<HalPage&>(PanelPageOf(d));
     DialogDriver p(page);
     CSpreadSheet60& g = page.Grid();
     for (int id : {CHanResultDlg::IDC_CAD, CHanResultDlg::IDC_DETAIL, CHanResultDlg::IDC_HAITI})
@@ -158,12 +158,12 @@ TEST(ResultHalPage, TwoRowsPerRangeAndTheLoadOfTheDisplayMode) {
     // Opened on the earthquake case: TA 135.0.
     EXPECT_EQ(p.Text(HalPage::IDC_MODE_LABEL), "地震時表示");
     EXPECT_TRUE(p.Enabled(HalPage::IDC_MODE));
-    EXPECT_EQ(RowOf(g, 1, 8), (std::vector<CString>{"OK", "標準", "2", "1200", "1800", "150", "2.160", "135.0"}));
-    EXPECT_EQ(RowOf(g, 2, 8), (std::vector<CString>{"", "ハーフ", "1", "1200", "900", "150", "1.080", "135.0"}));
-    EXPECT_EQ(RowOf(g, 4, 8), (std::vector<CString>{"", "ハーフ", "0", "－", "－", "－", "－", "－"}));
-    EXPECT_EQ(RowOf(g, 5, 8), (std::vector<CString>{"－", "－", "－", "－", "－", "－", "－", "－"}));
+    EXPECT_EQ(PanelRowOf(g, 1, 8), (std::vector<CString>{"OK", "標準", "2", "1200", "1800", "150", "2.160", "135.0"}));
+    EXPECT_EQ(PanelRowOf(g, 2, 8), (std::vector<CString>{"", "ハーフ", "1", "1200", "900", "150", "1.080", "135.0"}));
+    EXPECT_EQ(PanelRowOf(g, 4, 8), (std::vector<CString>{"", "ハーフ", "0", "－", "－", "－", "－", "－"}));
+    EXPECT_EQ(PanelRowOf(g, 5, 8), (std::vector<CString>{"－", "－", "－", "－", "－", "－", "－", "－"}));
     // Column 1 belongs to the range's first row only.
-    EXPECT_EQ(RowOf(g, 6, 8), (std::vector<CString>{"", "－", "－", "－", "－", "－", "－", "－"}));
+    EXPECT_EQ(PanelRowOf(g, 6, 8), (std::vector<CString>{"", "－", "－", "－", "－", "－", "－", "－"}));
     EXPECT_EQ(g.CellText(-1000, 3), "範囲 2");
     // The toggle changes the load and the label only.
     ASSERT_TRUE(p.Click(HalPage::IDC_MODE));
@@ -200,7 +200,7 @@ TEST(ResultHalPage, JudgementAndModeButtonByCase) {
     rig.Range(1);
     rig.slips[0].m_dTdMax = c.td;
     rig.RunHalu(1, 0, [&](DialogDriver& d) {
-      auto& page = static_cast<HalPage&>(PageOf(d));
+      auto& page = static_cast<HalPage&>(PanelPageOf(d));
       DialogDriver p(page);
       EXPECT_EQ(p.Text(HalPage::IDC_MODE_LABEL), c.label);
       EXPECT_EQ(p.Enabled(HalPage::IDC_MODE), c.button);
@@ -222,11 +222,11 @@ TEST(ResultHalPage, AnotherSlipLeavesNoRowsOfThePrevious) {
   rig.slips[1].Add(one);
   rig.Bind();
   rig.env.desk->ScriptDialog(CHanResultDlg::IDD, [&](DialogDriver& d) {
-    CSpreadSheet60& g = PageOf(d).Grid();
+    CSpreadSheet60& g = PanelPageOf(d).Grid();
     EXPECT_EQ(sheet::GetTextStr(g, 2, 11), "標準");
     ASSERT_TRUE(d.Select(CHanResultDlg::IDC_TAB, 1));
     EXPECT_EQ(sheet::GetTextStr(g, 2, 1), "－");
-    EXPECT_EQ(RowOf(g, 11, 8), std::vector<CString>(8));
+    EXPECT_EQ(PanelRowOf(g, 11, 8), std::vector<CString>(8));
     d.Cancel();
   });
   CHanResultDlg dlg;
@@ -244,7 +244,7 @@ TEST(ResultHalPage, ViewLeavesBothTdChoices) {
   rig.slips[0].m_dTdAny = 10.0;
   rig.RunHalu(0, 0, [&](DialogDriver& d) {
     // The largest Td's To shows, not the typed 10.
-    EXPECT_EQ(DialogDriver(PageOf(d)).Text(HalPage::IDC_TO), "48.500");
+    EXPECT_EQ(DialogDriver(PanelPageOf(d)).Text(HalPage::IDC_TO), "48.500");
     d.Cancel();
   });
   EXPECT_EQ(rig.jouken.GetSenTd(2, 0), 1);

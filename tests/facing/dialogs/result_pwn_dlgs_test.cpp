@@ -15,14 +15,14 @@ using facing_dlg_test::PwnRig;
 using PwnDlg = CHanResultPwnDlg;
 using SelectDlg = CHanResultPwnSelectDlg;
 
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGrey = RGB(128, 128, 128);
+constexpr COLORREF kPwnTestBlue = RGB(0, 0, 255);
+constexpr COLORREF kPwnTestRed = RGB(255, 0, 0);
+constexpr COLORREF kPwnTestBlack = RGB(0, 0, 0);
+constexpr COLORREF kPwnTestWhite = RGB(255, 255, 255);
+constexpr COLORREF kPwnTestGrey = RGB(128, 128, 128);
 
-CSpreadSheet60& GridOf(DialogDriver& d, int id) { return *d.Dialog().Item<CSpreadSheet60>(id); }
-CString Cell(DialogDriver& d, int id, long col, long row) { return sheet::GetTextStr(GridOf(d, id), col, row); }
+CSpreadSheet60& PwnGridOf(DialogDriver& d, int id) { return *d.Dialog().Item<CSpreadSheet60>(id); }
+CString PwnCell(DialogDriver& d, int id, long col, long row) { return sheet::GetTextStr(PwnGridOf(d, id), col, row); }
 
 int RunPwn(PwnRig& rig, int caller, int repeat, int style, std::function<void(DialogDriver&)> script) {
   rig.env.desk->ScriptDialog(PwnDlg::IDD, std::move(script));
@@ -32,9 +32,9 @@ int RunPwn(PwnRig& rig, int caller, int repeat, int style, std::function<void(Di
 }
 
 // The column of a slip in both grids, as a list of texts.
-std::vector<CString> Column(DialogDriver& d, int id, long col, long rows) {
+std::vector<CString> PwnColumn(DialogDriver& d, int id, long col, long rows) {
   std::vector<CString> out;
-  for (long r = 1; r <= rows; ++r) out.push_back(Cell(d, id, col, r));
+  for (long r = 1; r <= rows; ++r) out.push_back(PwnCell(d, id, col, r));
   return out;
 }
 
@@ -49,24 +49,24 @@ TEST(PwnResultDlg, GridsShowTheHandWorkedChecksOfEachValidSlip) {
   RunPwn(rig, 0, 1, 0, [&](DialogDriver& d) {
     const std::vector<CString> moveA = {"10.0000", "45.0000", "120.0000", "OK", "30.0000", "60.0000", "OK"};
     const std::vector<CString> localA = {"1.2000", "20.2500", "60.0000", "OK", "55.0000", "OK"};
-    EXPECT_EQ(Column(d, PwnDlg::IDC_GRID_MOVE, 1, 7), moveA);
-    EXPECT_EQ(Column(d, PwnDlg::IDC_GRID_LOCAL, 1, 6), localA);
-    EXPECT_EQ(Column(d, PwnDlg::IDC_GRID_MOVE, 2, 7), std::vector<CString>(7));
-    EXPECT_EQ(Column(d, PwnDlg::IDC_GRID_MOVE, 3, 4)[3], "OUT");
-    EXPECT_EQ(Column(d, PwnDlg::IDC_GRID_LOCAL, 3, 6)[5], "OUT");
-    CSpreadSheet60& move = GridOf(d, PwnDlg::IDC_GRID_MOVE);
-    CSpreadSheet60& local = GridOf(d, PwnDlg::IDC_GRID_LOCAL);
+    EXPECT_EQ(PwnColumn(d, PwnDlg::IDC_GRID_MOVE, 1, 7), moveA);
+    EXPECT_EQ(PwnColumn(d, PwnDlg::IDC_GRID_LOCAL, 1, 6), localA);
+    EXPECT_EQ(PwnColumn(d, PwnDlg::IDC_GRID_MOVE, 2, 7), std::vector<CString>(7));
+    EXPECT_EQ(PwnColumn(d, PwnDlg::IDC_GRID_MOVE, 3, 4)[3], "OUT");
+    EXPECT_EQ(PwnColumn(d, PwnDlg::IDC_GRID_LOCAL, 3, 6)[5], "OUT");
+    CSpreadSheet60& move = PwnGridOf(d, PwnDlg::IDC_GRID_MOVE);
+    CSpreadSheet60& local = PwnGridOf(d, PwnDlg::IDC_GRID_LOCAL);
     // "OK" blue with the value above black, "OUT" red with the value above red.
-    EXPECT_EQ(sheet::GetForeColor(move, 1, 4), kBlue);
-    EXPECT_EQ(sheet::GetForeColor(move, 1, 3), kBlack);
-    EXPECT_EQ(sheet::GetForeColor(move, 3, 4), kRed);
-    EXPECT_EQ(sheet::GetForeColor(move, 3, 3), kRed);
-    EXPECT_EQ(sheet::GetForeColor(local, 3, 6), kRed);
-    EXPECT_EQ(sheet::GetForeColor(local, 3, 5), kRed);
+    EXPECT_EQ(sheet::GetForeColor(move, 1, 4), kPwnTestBlue);
+    EXPECT_EQ(sheet::GetForeColor(move, 1, 3), kPwnTestBlack);
+    EXPECT_EQ(sheet::GetForeColor(move, 3, 4), kPwnTestRed);
+    EXPECT_EQ(sheet::GetForeColor(move, 3, 3), kPwnTestRed);
+    EXPECT_EQ(sheet::GetForeColor(local, 3, 6), kPwnTestRed);
+    EXPECT_EQ(sheet::GetForeColor(local, 3, 5), kPwnTestRed);
     for (CSpreadSheet60* g : {&move, &local}) {
-      EXPECT_EQ(sheet::GetBackColor(*g, 1, 1), kWhite);
-      EXPECT_EQ(sheet::GetBackColor(*g, 2, 1), kGrey);
-      EXPECT_EQ(sheet::GetBackColor(*g, 3, 2), kWhite);
+      EXPECT_EQ(sheet::GetBackColor(*g, 1, 1), kPwnTestWhite);
+      EXPECT_EQ(sheet::GetBackColor(*g, 2, 1), kPwnTestGrey);
+      EXPECT_EQ(sheet::GetBackColor(*g, 3, 2), kPwnTestWhite);
       EXPECT_EQ(g->CellText(-1000, -1000), "記号");
       EXPECT_EQ(g->CellText(-999, -1000), "単位");
     }
@@ -82,12 +82,12 @@ TEST(PwnResultDlg, ColumnCaptionsShadingAndButtonsFollowTheCaller) {
     bool changes;
   };
   const Case cases[] = {
-      {0, 0, 0, {"指定すべり", "－", "－"}, {kWhite, kGrey, kGrey}, false},
-      {0, 1, 0, {"円弧A", "円弧B", "円弧C"}, {kWhite, kGrey, kWhite}, false},
-      {0, 1, 1, {"直線A", "直線B", "直線C"}, {kWhite, kGrey, kWhite}, false},
-      {1, 1, 0, {"結果", "－", "－"}, {kWhite, kGrey, kGrey}, true},
-      {2, 1, 1, {"結果", "－", "－"}, {kWhite, kGrey, kGrey}, false},
-      {3, 1, 0, {"結果", "－", "－"}, {kWhite, kGrey, kGrey}, true},
+      {0, 0, 0, {"指定すべり", "－", "－"}, {kPwnTestWhite, kPwnTestGrey, kPwnTestGrey}, false},
+      {0, 1, 0, {"円弧A", "円弧B", "円弧C"}, {kPwnTestWhite, kPwnTestGrey, kPwnTestWhite}, false},
+      {0, 1, 1, {"直線A", "直線B", "直線C"}, {kPwnTestWhite, kPwnTestGrey, kPwnTestWhite}, false},
+      {1, 1, 0, {"結果", "－", "－"}, {kPwnTestWhite, kPwnTestGrey, kPwnTestGrey}, true},
+      {2, 1, 1, {"結果", "－", "－"}, {kPwnTestWhite, kPwnTestGrey, kPwnTestGrey}, false},
+      {3, 1, 0, {"結果", "－", "－"}, {kPwnTestWhite, kPwnTestGrey, kPwnTestGrey}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caller * 100 + c.repeat * 10 + c.style);
@@ -96,14 +96,14 @@ TEST(PwnResultDlg, ColumnCaptionsShadingAndButtonsFollowTheCaller) {
     rig.AddRange(2);
     RunPwn(rig, c.caller, c.repeat, c.style, [&](DialogDriver& d) {
       for (int id : {PwnDlg::IDC_GRID_MOVE, PwnDlg::IDC_GRID_LOCAL}) {
-        CSpreadSheet60& g = GridOf(d, id);
+        CSpreadSheet60& g = PwnGridOf(d, id);
         for (long col = 1; col <= 3; ++col) {
           EXPECT_EQ(g.CellText(col, -1000), c.captions[static_cast<size_t>(col - 1)]);
           EXPECT_EQ(sheet::GetBackColor(g, col, 1), c.shades[static_cast<size_t>(col - 1)]);
         }
       }
       // Only C's values when the three slips are shown; a single slip shows A alone.
-      EXPECT_EQ(Cell(d, PwnDlg::IDC_GRID_MOVE, 3, 1), c.caller == 0 && c.repeat ? "10.0000" : "");
+      EXPECT_EQ(PwnCell(d, PwnDlg::IDC_GRID_MOVE, 3, 1), c.caller == 0 && c.repeat ? "10.0000" : "");
       for (int id : {static_cast<int>(IDOK), static_cast<int>(PwnDlg::IDC_DETAIL), static_cast<int>(PwnDlg::IDC_PRINT),
                      static_cast<int>(PwnDlg::IDC_WORD)})
         EXPECT_EQ(d.Visible(id), c.changes) << id;
@@ -153,7 +153,7 @@ TEST(PwnResultDlg, OkCopiesAIntoTheFilledSlipsAndCancelRestoresA) {
     RunPwn(rig, caller, 1, 0, [&](DialogDriver& d) {
       d.Click(PwnDlg::IDC_REF_TO);
       EXPECT_EQ(rig.jouken.GetSenTo(stage), 1);
-      EXPECT_EQ(Cell(d, PwnDlg::IDC_GRID_MOVE, 1, 5), "44.0000");  // refreshed after the look-up's OK
+      EXPECT_EQ(PwnCell(d, PwnDlg::IDC_GRID_MOVE, 1, 5), "44.0000");  // refreshed after the look-up's OK
       d.Cancel();
     });
     EXPECT_EQ(rig.jouken.GetSenTo(stage), 0);
@@ -188,7 +188,7 @@ TEST(PwnResultDlg, DetailedDesignKeepsTheStageOfTheCaller) {
   RunPwn(rig, 3, 0, 0, [&](DialogDriver& d) {
     d.Click(PwnDlg::IDC_DETAIL);
     EXPECT_EQ(rig.slips[0].m_nStage, 3);
-    EXPECT_EQ(Cell(d, PwnDlg::IDC_GRID_MOVE, 1, 5), "50.0000");
+    EXPECT_EQ(PwnCell(d, PwnDlg::IDC_GRID_MOVE, 1, 5), "50.0000");
     d.OK();
   });
 }
@@ -233,8 +233,8 @@ TEST(PwnSelectDlg, OffersOnlyTheSlipsWithPowerNetValues) {
       EXPECT_EQ(d.Selection(SelectDlg::IDC_COMBO), 0);
       for (int s = 0; s < 3; ++s) {
         const bool valid = c.tiers[static_cast<size_t>(s)] > 0;
-        EXPECT_EQ(sheet::GetBackColor(GridOf(d, SelectDlg::IDC_GRID_LOCAL), s + 1, 6), valid ? kWhite : kGrey);
-        EXPECT_EQ(Cell(d, SelectDlg::IDC_GRID_MOVE, s + 1, 5), valid ? "30.0000" : "");
+        EXPECT_EQ(sheet::GetBackColor(PwnGridOf(d, SelectDlg::IDC_GRID_LOCAL), s + 1, 6), valid ? kPwnTestWhite : kPwnTestGrey);
+        EXPECT_EQ(PwnCell(d, SelectDlg::IDC_GRID_MOVE, s + 1, 5), valid ? "30.0000" : "");
       }
       d.OK();
     });
@@ -254,8 +254,8 @@ TEST(PwnSelectDlg, ComboChoosesLinesRenameAndCancelChoosesNothing) {
     EXPECT_EQ(d.Dialog().GetWindowText(), "のり面工登録する直線の選択");
     EXPECT_EQ(d.Text(SelectDlg::IDC_LABEL), "のり面工登録(詳細設計)する直線を選択してください");
     EXPECT_EQ(d.Dialog().Item<CComboBox>(SelectDlg::IDC_COMBO)->GetLBText(1), "直線Ｂ");
-    EXPECT_EQ(GridOf(d, SelectDlg::IDC_GRID_MOVE).CellText(2, -1000), "直線B");
-    EXPECT_EQ(Cell(d, SelectDlg::IDC_GRID_MOVE, 2, 5), "30.0000");
+    EXPECT_EQ(PwnGridOf(d, SelectDlg::IDC_GRID_MOVE).CellText(2, -1000), "直線B");
+    EXPECT_EQ(PwnCell(d, SelectDlg::IDC_GRID_MOVE, 2, 5), "30.0000");
     d.Select(SelectDlg::IDC_COMBO, 1);
     d.OK();
   });

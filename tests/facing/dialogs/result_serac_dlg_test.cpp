@@ -43,7 +43,7 @@ struct SeracRig {
   }
 };
 
-std::vector<CString> GridRow(CSpreadSheet60& g, long row) {
+std::vector<CString> SeracGridRow(CSpreadSheet60& g, long row) {
   std::vector<CString> out;
   for (long c = 0; c <= 7; ++c) out.push_back(sheet::GetTextStr(g, c, row));
   return out;
@@ -64,9 +64,9 @@ TEST(SeracResultDlg, RowsShowThePanelCheckOfEachMember) {
     EXPECT_EQ(d.Text(IDOK), "閉じる");
     EXPECT_EQ(g.CellText(0, -1000), "のり面");
     ASSERT_EQ(g.GetMaxRows(), 3);
-    EXPECT_EQ(GridRow(g, 1), (std::vector<CString>{"範囲 1", "1", "30.000", "- ", "13.89", "- ", "Sタイプ", "OK"}));
-    EXPECT_EQ(GridRow(g, 2), (std::vector<CString>{" ", "2", "100.000", "20.000", "46.30", "9.26", "Dタイプ", "OUT"}));
-    EXPECT_EQ(GridRow(g, 3), (std::vector<CString>{"範囲 2", "3", "", "", "", "", "Dタイプ", "OK"}));
+    EXPECT_EQ(SeracGridRow(g, 1), (std::vector<CString>{"範囲 1", "1", "30.000", "- ", "13.89", "- ", "Sタイプ", "OK"}));
+    EXPECT_EQ(SeracGridRow(g, 2), (std::vector<CString>{" ", "2", "100.000", "20.000", "46.30", "9.26", "Dタイプ", "OUT"}));
+    EXPECT_EQ(SeracGridRow(g, 3), (std::vector<CString>{"範囲 2", "3", "", "", "", "", "Dタイプ", "OK"}));
     EXPECT_EQ(sheet::GetForeColor(g, 6, 1), RGB(0, 0, 192));
     EXPECT_EQ(sheet::GetForeColor(g, 6, 2), RGB(0, 160, 96));
     EXPECT_EQ(sheet::GetForeColor(g, 7, 1), RGB(0, 0, 255));
