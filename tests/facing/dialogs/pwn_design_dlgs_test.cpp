@@ -9,6 +9,7 @@
 #include "facing/dialogs/han_syousai_pwn_dlg.h"
 #include "platform/core/format.h"
 #include "platform/core/sheet_helpers.h"
+#include "platform/core/window_messages.h"
 #include "tests/facing/dialogs/result_pwn_rig.h"
 
 namespace {
@@ -288,4 +289,25 @@ TEST(PwnLookups, ToChoiceNeedsAValueOnlyForAnyAndViewsChangeNothing) {
   EXPECT_EQ(rig.jouken.GetSenTo(3), 0);
 }
 
+}  // namespace
+
+namespace {
+// Values the page hears of before it was first shown change nothing; once
+// shown, a typed spacing reaches every range.
+TEST(PwnDesignDlg, SpacingPageWaitsUntilShown) {
+  PwnRig rig;
+  rig.AddRange(0);
+  rig.AddRange(0);
+  HaitiPage page;
+  page.SetData(&rig.slips[0]);
+  ASSERT_TRUE(page.Create(HaitiPage::IDD));
+  page.UpdateCtrlData(FALSE);
+  page.Item<CZ_Edit>(HaitiPage::IDC_B)->UserType("4.0");
+  EXPECT_EQ(DesignRange(rig, 1).m_dSuiheiKankaku, 2.0);
+  page.SendMessage(WM_SHOWWINDOW, TRUE, 0);
+  page.Item<CZ_Edit>(HaitiPage::IDC_B)->UserType("4.5");
+  EXPECT_EQ(DesignRange(rig, 0).m_dSuiheiKankaku, 4.5);
+  EXPECT_EQ(DesignRange(rig, 1).m_dSuiheiKankaku, 4.5);
+  page.DestroyWindow();
+}
 }  // namespace
