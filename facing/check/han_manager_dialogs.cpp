@@ -7,8 +7,9 @@
 #include "facing/dialogs/han_ref_frame_dlgs.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "facing/dialogs/han_result_print_dlg.h"
+#include "facing/dialogs/han_result_pwn_dlgs.h"
+#include "facing/dialogs/han_result_serac_dlg.h"
 #include "facing/products/han_db_waku.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 
@@ -54,8 +55,16 @@ void CHanManager::HanResultDlgShow(int caller, int flag, int repeat, int repeatS
     if (set && !set->m_pJouken)
       set->SetData(&m_JoukenCalc, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask, -1, NO_VALUE, -1, NO_VALUE);
   const int kind = a && a->m_pJouken ? a->m_pJouken->m_nKindHan : m_Jouken.m_nKindHan;
-  if (kind == 22 || kind == 24 || !CHanResultDlg::HasPage(CHanResultDlg::PageKindOf(m_Jouken))) {
-    NotBuiltYet("のり面工の結果情報");
+  if (kind == 22) {
+    CHanResultSeracDlg dlg;
+    dlg.SetData(caller, repeat, repeatStyle, &m_Jouken, slipMaxTd, a, b, c, &m_Tikei, kohoType);
+    dlg.DoModal();
+    return;
+  }
+  if (kind == 24) {
+    CHanResultPwnDlg dlg;
+    dlg.SetData(caller, repeat, repeatStyle, a, b, c, &m_Tikei);
+    dlg.DoModal();
     return;
   }
   CHanResultDlg dlg;
@@ -64,15 +73,17 @@ void CHanManager::HanResultDlgShow(int caller, int flag, int repeat, int repeatS
 }
 
 int CHanManager::HanResultPrintDlgShow(CHanResultArray* array) {
-  if (!CHanResultPrintDlg::HasPage(CHanResultPrintDlg::PageKindOf(m_Jouken)))
-    return NotBuiltYet("印刷するのり面工範囲の選択");
   CHanResultPrintDlg dlg;
   dlg.SetData(&m_Jouken, array);
   return static_cast<int>(dlg.DoModal());
 }
 
-int CHanManager::HanResultPwnSelectDlgShow(int /*repeatStyle*/, CHanResultArray* /*a*/, CHanResultArray* /*b*/,
-                                           CHanResultArray* /*c*/, int* select) {
+int CHanManager::HanResultPwnSelectDlgShow(int repeatStyle, CHanResultArray* a, CHanResultArray* b,
+                                           CHanResultArray* c, int* select) {
   if (select) *select = -1;
-  return NotBuiltYet("のり面工登録する円弧の選択");
+  CHanResultPwnSelectDlg dlg;
+  dlg.SetData(repeatStyle, a, b, c);
+  if (dlg.DoModal() != IDOK) return 2;
+  dlg.GetSelect(select);
+  return 1;
 }

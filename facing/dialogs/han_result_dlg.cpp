@@ -5,6 +5,7 @@
 #include "facing/dialogs/han_frame_cad_export.h"
 #include "facing/dialogs/han_result_niji_page.h"
 #include "facing/dialogs/han_result_pages.h"
+#include "facing/dialogs/han_result_panel_pages.h"
 #include "facing/dialogs/han_result_spray_pages.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/not_built.h"
@@ -42,21 +43,14 @@ int CHanResultDlg::PageKindOf(const CHanJouken& j) {
   return 7;
 }
 
-bool CHanResultDlg::HasPage(int pageKind) {
-  switch (pageKind) {
-    case 0: case 1: case 2: case 3: case 4: case 6: case 7:
-      return true;
-    default:
-      return false;
-  }
-}
-
 CHanResultDlg::CHanResultDlg(CWnd* parent) : CDialog(IDD, parent) {
   m_pages[0] = std::make_unique<CHanResultWakuDlg>(this);
   m_pages[3] = std::make_unique<CHanResultDaikDlg>(this);
   m_pages[4] = std::make_unique<CHanResultRtfDlg>(this);
   m_pages[1] = std::make_unique<CHanResultNijiDlg>(this);
   m_pages[2] = std::make_unique<CHanResultFukiDlg>(this);
+  m_pages[5] = std::make_unique<CHanResultGtfDlg>(this);
+  m_pages[8] = std::make_unique<CHanResultHalDlg>(this);
   m_pages[6] = std::make_unique<CHanResultCjmDlg>(this);
   m_pages[7] = std::make_unique<CHanResultBaskDlg>(this);
   for (auto& p : m_pages)
@@ -143,6 +137,10 @@ BOOL CHanResultDlg::OnInitDialog() {
   GetDlgItem(IDC_DETAIL)->EnableWindow(FALSE);
   GetDlgItem(IDC_CAD)->EnableWindow(FALSE);
   if (CHanResultPage* page = Page()) {
+    if (auto* halu = dynamic_cast<CHanResultHalDlg*>(page)) {
+      halu->SetJouken(m_pJouken);
+      halu->SetDisplayMode(m_nLoadCase);
+    }
     page->CreateOn(*this, m_nPageKind, IDC_FRAME);
   }
   tab->SetCurSel(0);

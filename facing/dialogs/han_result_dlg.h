@@ -25,8 +25,6 @@ class CHanResultDlg : public CDialog {
   // The page kinds: 0 cast frame, 3 trapezoid, 4 RT, 5 GTF plate, 8 HALU
   // panel, 1 other secondary products, 2 sprayed, 6 long-life soil, 7 Bask.
   static int PageKindOf(const CHanJouken& jouken);
-  // Whether the program has the page of a kind yet.
-  static bool HasPage(int pageKind);
 
   explicit CHanResultDlg(CWnd* parent = nullptr);
   ~CHanResultDlg() override;

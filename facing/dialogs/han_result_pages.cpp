@@ -139,7 +139,7 @@ BOOL CHanResultPage::OnInitDialog() {
 }
 
 void CHanResultPage::ReportRow(long row) {
-  if (m_onSelect) m_onSelect(static_cast<int>(row));
+  if (m_onSelect) m_onSelect(static_cast<int>(RangeRowOf(row)));
 }
 
 void CHanResultPage::DashBlack(long col, long row) { sheet::SetTextAndColor(m_grid, col, row, kBlack, CString("－")); }
@@ -155,18 +155,19 @@ void CHanResultPage::Judge(long row, CHanResult* result) {
 void CHanResultPage::SetResult(CHanResultArray* array, int caller) {
   m_pArray = array;
   m_nCaller = caller;
-  m_grid.ClearData(1, 1, m_ids.columns, kRanges);
+  m_grid.ClearData(1, 1, m_ids.columns, GridRows());
   CHanJouken* jouken = array ? array->m_pJouken : nullptr;
   const bool viewOnly = caller == 0 || caller == 2;
-  int saved[2] = {0, 0};
+  int saved[2][2] = {{0, 0}, {0, 0}};  // [stage 2, 3][load set]
   if (viewOnly) {
-    // A view shows the largest Td whatever the user chose; the choice is
-    // only set aside for the fill.
+    // A view shows the largest Td whatever the user chose; the choices of
+    // both load sets are only set aside for the fill.
     if (jouken) {
-      for (int s = 0; s < 2; ++s) {
-        saved[s] = jouken->GetSenTd(2 + s, 0);
-        jouken->SetSenTd(0, 2 + s, 0);
-      }
+      for (int s = 0; s < 2; ++s)
+        for (int set = 0; set < 2; ++set) {
+          saved[s][set] = jouken->GetSenTd(2 + s, set);
+          jouken->SetSenTd(0, 2 + s, set);
+        }
     }
     m_grid.EnableWindow(FALSE);
     m_grid.SetOperationMode(GRID_OP_READ);
@@ -193,7 +194,8 @@ void CHanResultPage::SetResult(CHanResultArray* array, int caller) {
     if (CWnd* b = GetDlgItem(IDC_TD_BUTTON)) b->EnableWindow(TRUE);
   }
   if (viewOnly && jouken)
-    for (int s = 0; s < 2; ++s) jouken->SetSenTd(saved[s], 2 + s, 0);
+    for (int s = 0; s < 2; ++s)
+      for (int set = 0; set < 2; ++set) jouken->SetSenTd(saved[s][set], 2 + s, set);
   UpdateData(FALSE);
 }
 

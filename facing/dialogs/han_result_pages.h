@@ -30,6 +30,7 @@ class CHanResultPage : public CDialog {
   void SetResult(CHanResultArray* array, int caller);
   CSpreadSheet60& Grid() { return m_grid; }
   CHanResultArray* Array() const { return m_pArray; }
+  int Caller() const { return m_nCaller; }
   // The dialog ids of the pages by page kind (see CHanResultDlg::PageKindOf).
   static UINT PageId(int pageKind);
   // The row headings "範囲 1" to "範囲10" after the texts given.
@@ -55,6 +56,11 @@ class CHanResultPage : public CDialog {
   virtual void FillRow(long row, CHanResult* result) = 0;
   // Runs after the mode is set and before the rows are filled.
   virtual void BeforeRows() {}
+  // The facing-range row (1-based) of a grid row: one grid row per range
+  // unless a page shows a range on more.
+  virtual long RangeRowOf(long gridRow) const { return gridRow; }
+  // The grid rows cleared before a fill.
+  virtual long GridRows() const { return kRanges; }
   // "－" in black, and "－" keeping the colour the cell had.
   void DashBlack(long col, long row);
   void Dash(long col, long row);

@@ -3,9 +3,12 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_frame.h"
+#include "facing/check/han_res_gtf.h"
+#include "facing/check/han_result_niji.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "facing/dialogs/han_result_niji_page.h"
 #include "facing/dialogs/han_result_pages.h"
+#include "facing/dialogs/han_result_panel_pages.h"
 #include "facing/dialogs/han_result_spray_pages.h"
 #include "platform/core/ui.h"
 
@@ -28,16 +31,14 @@ int CHanResultPrintDlg::PageKindOf(const CHanJouken& j) {
   return kind == 6 || kind == 7 ? 2 : kind;
 }
 
-bool CHanResultPrintDlg::HasPage(int pageKind) {
-  return pageKind >= 0 && pageKind <= 4;
-}
-
 CHanResultPrintDlg::CHanResultPrintDlg(CWnd* parent) : CDialog(IDD, parent) {
   m_pages[0] = std::make_unique<CHanResultWakuDlg>(this);
   m_pages[1] = std::make_unique<CHanResultNijiDlg>(this);
   m_pages[2] = std::make_unique<CHanResultFukiDlg>(this);
   m_pages[3] = std::make_unique<CHanResultDaikDlg>(this);
   m_pages[4] = std::make_unique<CHanResultRtfDlg>(this);
+  m_pages[5] = std::make_unique<CHanResultGtfDlg>(this);
+  m_pages[8] = std::make_unique<CHanResultHalDlg>(this);
   for (auto& p : m_pages)
     if (p) p->SetOnSelect([this](int row) { SelectHani(row); });
 }
@@ -59,6 +60,7 @@ BOOL CHanResultPrintDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   GetDlgItem(IDOK)->EnableWindow(FALSE);
   if (CHanResultPage* page = Page()) {
+    if (auto* halu = dynamic_cast<CHanResultHalDlg*>(page)) halu->SetJouken(m_pJouken);
     page->CreateOn(*this, m_nPageKind, IDC_FRAME);
     page->SetResult(m_pArray, 5);
   }
@@ -75,6 +77,10 @@ bool CHanResultPrintDlg::CanChoose(int row) const {
     case 4: {
       auto* frame = dynamic_cast<CHanResultFrame*>(r);
       return frame && r->m_nHokyoNum > 0 && frame->Frame()->GetSpan(0) != -1;
+    }
+    case 5: {
+      auto* niji = dynamic_cast<CHanResultNiji*>(r);
+      return niji && niji->m_pResGtf && r->m_nHokyoNum > 0 && niji->m_pResGtf->SpanTate != -1;
     }
     case 8:
       return r->m_nHokyoNum > 0;

@@ -18,7 +18,6 @@ class CHanResultPrintDlg : public CDialog {
   // The page kinds of the frame and secondary-product pages; every other
   // facing (sprayed, long-life soil, Bask) uses the sprayed page, kind 2.
   static int PageKindOf(const CHanJouken& jouken);
-  static bool HasPage(int pageKind);
 
   explicit CHanResultPrintDlg(CWnd* parent = nullptr);
   ~CHanResultPrintDlg() override;

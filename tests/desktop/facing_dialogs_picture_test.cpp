@@ -15,6 +15,13 @@
 #include "facing/dialogs/han_niji_dlg.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "facing/dialogs/han_result_print_dlg.h"
+#include "facing/dialogs/han_result_pwn_dlgs.h"
+#include "facing/dialogs/han_result_serac_dlg.h"
+#include "facing/dialogs/han_sanko_pwn_dlgs.h"
+#include "facing/dialogs/han_syousai_pwn_dlg.h"
+#include "facing/check/han_res_pwn.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/products/han_db_niji.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/check/han_result_fuki.h"
 #include "facing/dialogs/han_select_td_dlg.h"
@@ -205,5 +212,92 @@ TEST(FacingDialogsPicture, ResultDialogsDraw) {
       SaveFacing(print, "facing_result_print_1090.png");
       print.DestroyWindow();
     }
+  }
+}
+
+TEST(FacingDialogsPicture, PowerNetSeracAndHaluResultsDraw) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  CHanTikei tikei;
+  CHanDBNiji db;
+  {
+    CHanJouken jouken;
+    jouken.m_nKindHan = 24;
+    CHanResultArray a, b, c;
+    for (CHanResultArray* s : {&a, &b, &c}) {
+      s->SetData(&jouken, nullptr, &db, nullptr, nullptr, nullptr, -1, NO_VALUE, -1, NO_VALUE);
+      auto* r = new CHanResultNiji;
+      r->SetData(&jouken, nullptr, &db, nullptr, nullptr, nullptr);
+      r->m_dTateKankaku = 1.5;
+      r->m_dSuiheiKankaku = 2.0;
+      CDataPwn& row = r->m_pResPwn->PwnRow;
+      row.V = 40;
+      row.KoubaiTheta = 40;
+      row.SoilGamma = 18;
+      row.SoilC = 5;
+      row.SoilPhi = 30;
+      row.TMode = 1;
+      row.TSitei = 1.2;
+      r->m_pResPwn->Beta0 = 32.5;
+      r->m_pResPwn->PAMax = 12.5;
+      r->m_pResPwn->PBMax = 20.25;
+      s->Add(r);
+      s->SetDataPwn(30, 60, 55, 20, 1.0, 10, 3);
+    }
+    CHanResultPwnDlg result;
+    result.SetData(0, 1, 0, &a, &b, &c, &tikei);
+    ASSERT_TRUE(result.Create(CHanResultPwnDlg::IDD));
+    SaveFacing(result, "facing_result_pwn_1318.png");
+    result.DestroyWindow();
+    CHanSankoPmaxDlg pmax;
+    pmax.SetData(1, 0, 0, &a, &b, &c);
+    ASSERT_TRUE(pmax.Create(CHanSankoPmaxDlg::IDD));
+    SaveFacing(pmax, "facing_pwn_pmax_1327.png");
+    pmax.DestroyWindow();
+    CHanSyousaiPwnDlg design;
+    design.SetData(&a, &tikei);
+    ASSERT_TRUE(design.Create(CHanSyousaiPwnDlg::IDD));
+    SaveFacing(design, "facing_pwn_design_1320.png");
+    design.DestroyWindow();
+  }
+  {
+    CHanJouken jouken;
+    jouken.m_nKindHan = 22;
+    jouken.m_bToTd = 1;
+    CHanResultArray a, b, c;
+    a.SetData(&jouken, nullptr, &db, nullptr, nullptr, nullptr, -1, NO_VALUE, -1, NO_VALUE);
+    for (int i = 0; i < 4; ++i) {
+      auto* h = new CHanHokyo;
+      h->SetData("", "D19", "", -1, 0.5, i < 2 ? 1.8 : 0.9, 10, 19, 5, 30.0 + 40 * i, i / 2, 0);
+      h->SetDataTd(30.0 + 40 * i, NO_VALUE);
+      a.m_aHokyo.Add(h);
+    }
+    CHanResultSeracDlg serac;
+    serac.SetData(1, 1, 0, &jouken, 0, &a, &b, &c, &tikei, 0);
+    ASSERT_TRUE(serac.Create(CHanResultSeracDlg::IDD));
+    SaveFacing(serac, "facing_result_serac_1270.png");
+    serac.DestroyWindow();
+  }
+  {
+    CHanJouken jouken;
+    jouken.m_nKindHan = 37;
+    jouken.m_bToTd = 1;
+    jouken.m_bQuake = 1;
+    CHanResultArray a, b, c;
+    for (CHanResultArray* s : {&a, &b, &c}) s->SetData(&jouken, nullptr, &db, nullptr, nullptr, nullptr, 1, 48.5, 1, 61.25);
+    for (int i = 0; i < 3; ++i) {
+      auto* h = new CHanHokyo;
+      h->SetData("", "D19", "", -1, 0.5, i == 2 ? 0.9 : 1.8, 10, 19, 5, 48.5, 0, 0);
+      a.m_aHokyo.Add(h);
+    }
+    auto* r = new CHanResultNiji;
+    r->SetData(&jouken, nullptr, &db, nullptr, nullptr, nullptr);
+    r->m_nHokyoNum = 3;
+    a.Add(r);
+    CHanResultDlg dlg;
+    dlg.SetData(1, 1, 0, 0, &jouken, 0, &a, &b, &c, &tikei, 0);
+    ASSERT_TRUE(dlg.Create(CHanResultDlg::IDD));
+    SaveFacing(dlg, "facing_result_1062_1471.png");
+    dlg.DestroyWindow();
   }
 }

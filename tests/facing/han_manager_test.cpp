@@ -240,7 +240,7 @@ TEST(HanManagerTest, CopyAndClearKeepTerrainAndDatabases) {
   EXPECT_EQ(a.m_pDBNiji, db);
 }
 
-TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
+TEST(HanManagerTest, ResultDialogsByKindAndWithoutResults) {
   plat::ScopedHeadlessUi ui;
   CHanManager m;
   // Without a frame database the reference dialogs answer at once.
@@ -256,19 +256,27 @@ TEST(HanManagerTest, DialogsNotInTheProgramFailPlainly) {
   EXPECT_EQ(ui->Shown()[0].text, "のり面工の結果がありません。");
   EXPECT_EQ(a.m_pJouken, nullptr);  // nothing else happens
 
-  m.m_Jouken.m_nKindHan = 24;  // the power-net result dialog is not in the program yet
+  plat::ScopedHeadlessDesktop desk;
+  m.m_Jouken.m_nKindHan = 24;
   m.m_JoukenCalc.m_nKindHan = 24;
   m.HanResultDlgShow(2, 0, 0, 0, 0, &a, nullptr, &c, 0);
   EXPECT_EQ(a.m_pJouken, &m.m_JoukenCalc);  // an array without conditions gets the calculation set
   EXPECT_EQ(c.m_pJouken, &other);
-  EXPECT_EQ(ui->Shown().size(), 2u);
+  // By the kind of slip A's conditions: the power net, then SERAC.
+  m.m_JoukenCalc.m_nKindHan = 22;
+  m.HanResultDlgShow(2, 0, 0, 0, 0, &a, nullptr, &c, 0);
+  ASSERT_EQ(desk->Dialogs().size(), 2u);
+  EXPECT_EQ(desk->Dialogs()[0].templateId, 1318u);
+  EXPECT_EQ(desk->Dialogs()[1].templateId, 1270u);
+  EXPECT_EQ(ui->Shown().size(), 1u);
 
   int select = 5;
-  EXPECT_NE(m.HanResultPwnSelectDlgShow(0, &a, nullptr, nullptr, &select), 1);
+  EXPECT_EQ(m.HanResultPwnSelectDlgShow(0, &a, nullptr, nullptr, &select), 2);  // cancelled
   EXPECT_EQ(select, -1);
-  m.m_Jouken.m_nKindHan = 25;  // the GTF-plate page is not in the program yet
-  EXPECT_NE(m.HanResultPrintDlgShow(&a), 1);
-  EXPECT_EQ(ui->Shown().size(), 4u);
+  m.m_Jouken.m_nKindHan = 25;  // the GTF-plate page of the print-range choice
+  EXPECT_EQ(m.HanResultPrintDlgShow(&a), 2);
+  EXPECT_EQ(desk->Dialogs().back().templateId, 1090u);
+  EXPECT_EQ(ui->Shown().size(), 1u);
   for (const MessageBoxCall& call : ui->Shown()) EXPECT_EQ(call.type & MB_ICONMASK, call.text == "のり面工の結果がありません。" ? 0u : MB_ICONERROR);
 }
 
