@@ -19,6 +19,8 @@ class CCase;
 class CHanJouken;
 class CHanResult;
 class CHanResultArray;
+class CRepEngine;
+class CSliceList;
 class CSpSuberi;
 class CStage0;
 class CStage1;
@@ -83,6 +85,8 @@ class CStagePrintWord {
   static CString SetWordStr(const CString& text);
   static CString GetFullCharNum(int n);
   static double TanFai(double degrees);
+  // The report text of a slice strength kind 0-7 ("逆算" ... "指定C=0"); "" otherwise.
+  static CString StrengthKindText(int kind);
 
   // Contents and slip-surface names.
   CString GetMokujiName(int chapter, int section);
@@ -126,6 +130,102 @@ class CStagePrintWord {
   void WordEstyDaySub(const CUtiwake* table);
   void WordEstyAsibaSub();
   void WordEstyHeader(const CUtiwake& table, const CString& title);
+
+  // ---- The stage-1 report ----
+  // Cover, title and ground data.
+  void WordStage1Cover();
+  void WordStage1Title();
+  void WordStage1GroundData();
+  void WordStage1Soil();
+  void WordStage1Coord();
+  void WordStage1CoordStratum();
+  void WordStage1Load();
+  void WordStage1LoadSub(int condition, int kind);
+  void WordStage1Crack();
+  // The chapter heads of the specified slip, the repeated search and the
+  // back-analysis, and the slice-table chapters of each.
+  void WordStage1Specif();
+  void WordStage1Repeat();
+  void WordStage1RepRev();
+  void WordStage1RepeatList();
+  void WordStage1RepRevList();
+  void WordStage1PlanFs();
+  void WordStage1SoilDanmen();
+  void WordStage1SpecifSliceParam();
+  void WordStage1SpecifSliceCoord();
+  void WordStage1SpecifSliceDetail();
+  void WordStage1SpecifSliceLoad();
+  void WordStage1RepeatSliceParam();
+  void WordStage1RepeatSliceCoord();
+  void WordStage1RepeatSliceDetail();
+  void WordStage1RepeatSliceLoad();
+  void WordStage1RepRevSliceParam();
+  void WordStage1RepRevSliceCoord();
+  void WordStage1RepRevSliceDetail();
+  void WordStage1RepRevSliceLoad();
+  // The section-figure chapters: specified slip from slices or from S and T,
+  // the registered arcs and the result block of one (6: the surface chosen
+  // in the results dialog).
+  void WordStage1SpecifDanmen();
+  void WordStage1SpecifSTDanmen();
+  void WordStage1RepeatDanmen();
+  void WordStage1RepeatDanmenRes(int arc);
+  // The chapters that follow the heads and are not in the program yet.
+  void WordStage1SpecifST();
+  void WordStage1Formula();
+  void WordStage1SpecifRev();
+  void WordStage1Calc();
+  void WordStage1RepRevDanmen();
+  void WordStage1RepRevSoil();
+  void WordStage1RepRevRelat();
+  void WordStage1RepRevDiagram();
+  void WordRepeatInpTitle();
+  void WordRepeatInpArcSet(CRepEngine* engine);
+  void WordRepeatInpPass(CRepEngine* engine);
+  void WordRepeatInpCrack();
+  void WordRepeatInpCalc();
+  void WordRepeatInpOutput(CRepEngine* engine);
+  void WordRepeatList();
+  void WordRepRevInpTitle();
+  void WordRepRevInpArcSet(CRepEngine* engine);
+  void WordRepRevInpCalc();
+  void WordRepRevInpOutput(CRepEngine* engine);
+  void WordRepRevList();
+
+  // Runs body for each registered arc A, B, C that is reported, in order; for
+  // the SERAC method the arcs belong to load conditions and the print model
+  // is narrowed for the time of one arc.
+  void EachReportedArc(const std::function<void(int)>& body);
+  // The back-analysis slip surface of the report (the result chosen in its
+  // dialog, else the one of least Fs), made anew for the caller to delete;
+  // null without back-analysis results.
+  CSpSuberi* NewRepRevSlip();
+  // A chapter not in the program yet: told once a report, writes nothing.
+  void WordChapterPending(const char* name);
+  std::vector<CString> m_toldPending;
+
+  // ---- Slice tables ----
+  void WordSliceParam(const CString& caption, CSpSuberi* slip);
+  void WordSliceParamRevArc(const CString& caption, CSpSuberi* slip);
+  void WordSliceCoord(const CString& caption, CSpSuberi* slip);
+  void WordSliceCoordRevArc(const CString& caption, CSpSuberi* slip);
+  void WordSliceDetail(const CString& caption, CSpSuberi* slip);
+  // kind: 0 normal, 1 earthquake, 2 temporary; only when a load of that kind acts.
+  void WordSliceLoad(int kind, const CString& caption, CSpSuberi* slip);
+  void WordSliceDanmen(const CString& title, const CString& figure, const CString& block);
+  void WordSliceDetailPic();
+  void WordSliceLoadPic();
+  // The displayed strength kind of every slice, by slice index.
+  static void GetSliceStrengthType(std::vector<int>& kinds, CSliceList* list);
+  static bool IsKukanStartSlice(int i, CSliceList* list, const std::vector<int>& kinds);
+  void WordSliceParamSub(CSliceList* list);
+  void WordSliceCoordSub(CSliceList* list);
+  void WordSliceDetailSub(CSliceList* list);
+  void WordSliceLoadSub(int kind, CSliceList* list);
+  // Set by a written slice-load table; cleared by the slice-load chapters.
+  int m_bSliceLoad = 0;
+  // The number of ground-load tables written by the load chapter so far.
+  int m_nLoadTable = 0;
 
   // ---- The facing chapters ----
   // The facing-result arrays the chapters report: the first always, the
@@ -391,7 +491,7 @@ class CStagePrintWord {
  private:
   void Init();
   CStageBase* StageObject(int stage) const;
-  void SetReContour(class CRepEngine* engine, int on, int model);
+  void SetReContour(CRepEngine* engine, int on, int model);
   // The picture's area: the view record sized and scaled to the rectangle.
   void SetFigureArea(ViewInf* view, CRect rect);
 
