@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -266,6 +267,7 @@ TEST(WordStage1Ground, OnlyTauPStrataAndStrengthIncreaseNumbering) {
 // single field reads "原:" or "計:" with the label.
 TEST(WordStage1Ground, CoordinateLabels) {
   SlopeCase c{slope_test::Straight()};
+  c->SetEnableHaraTikei(1);
   auto* existing = static_cast<CSpTikei*>(c->GetShape(SHAPE_EXISTING_GROUND, 0));
   slope_test::SetPoints(existing, {{0, 10}, {10, 10}, {20, 0}, {30, 0}});
   auto* planned = static_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
@@ -380,6 +382,7 @@ TEST(WordStage1Ground, LoadTablesAndCrack) {
   crack->m_angle = 90;
   crack->m_depth = 2;
   crack->m_bUse = 1;
+  crack->CalcBottomPos(0);
   c->GetFixCF(0)->C = 12;
   c->GetFixCF(0)->Fai = 20;
   struct Row {
@@ -395,7 +398,7 @@ TEST(WordStage1Ground, LoadTablesAndCrack) {
     ASSERT_TRUE(crack->IsValidSetting());
     EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＳｐａｃｅＬｉｎｅ２", "ＳｐａｃｅＬｉｎｅ２", r.block}));
     EXPECT_EQ(w.writer.m_nLine, 2 + r.lines);
-    if (r.kind == 4) EXPECT_EQ(ch.At(2, "φ"), "20");
+    if (r.kind == 4) EXPECT_EQ(ch.At(2, "φ"), "20.0000");  // the four decimals of the user's φ setting
     if (r.kind == 3) EXPECT_EQ(ch.At(2, "Ｓｔｒｅｎｇｔｈ"), "地層値 C=0.0");
     EXPECT_EQ(ch.At(2, "Ｙ２"), "6.000");  // straight down 2 m from y = 8
   }
@@ -423,7 +426,8 @@ TEST(WordStage1Heads, PlannedSafetyFactorSentence) {
     EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＰＬＡＮ＿ＦＳ", "ＺＰ＿ＮＥＸＣＯ＿ＰＬＡＮ＿ＦＳ", r.sentence,
                                                   "ＳｅｔＲｅｔｕｒｎ"}));
     EXPECT_EQ(ch.At(0, "Ｍｏｄｅ"), "仮設");
-    EXPECT_EQ(ch.At(2, "Ｆｓｐ"), r.fsp == 1.2 ? "1.20" : "1.19");
+    // Safety factors with the three decimals of the user's settings.
+    EXPECT_EQ(ch.At(2, "Ｆｓｐ"), r.fsp == 1.2 ? "1.200" : "1.190");
     worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
   }
 }
@@ -522,11 +526,10 @@ int ParamLines(const CString& block) {
 // last-row block and the next row starts a page under the head again.
 TEST(WordSliceTables, ParameterTablesByInterval) {
   SlopeCase c(ThreePartSlip());
-  CSliceList::SetRegDist(0.5);
-  CSliceList::SetEnRegDist(1);
   Stage1Word w(c.get());
   ChapterWord ch(w);
   w.writer.m_nModel = 0;
+  w.writer.m_nLine = 15;  // the first table reaches the page's end
   w.writer.WordSliceParam("(常時)", c->GetSuberiST1(0));
   const auto blocks = ch.Blocks();
   ASSERT_FALSE(blocks.empty());
@@ -547,28 +550,46 @@ TEST(WordSliceTables, ParameterTablesByInterval) {
       EXPECT_EQ(ch.At(h, "Ｙ２"), "2.000");
     }
   EXPECT_TRUE(found);
-  // Replay of the page count.
-  int lines = 0;
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
+
+  // An arc interval of some sixty slices (0.25 m apart over 2 to 16.2 m)
+  // runs past the page: replay of the page count.
+  Section arc;
+  arc.slip = {{2, 10}, {14, 18 - std::sqrt(208.0)}, {8 + std::sqrt(68.0), 12 - std::sqrt(68.0)}};
+  arc.styles = {1};
+  SlopeCase round(arc);
+  CSliceList::SetRegDist(0.25);
+  Stage1Word w2(round.get());
+  ChapterWord ch2(w2);
+  w2.writer.m_nModel = 0;
+  w2.writer.m_nLine = 15;
+  w2.writer.WordSliceParam("", round->GetSuberiST1(0));
+  const auto rows = ch2.Blocks();
+  ASSERT_EQ(ch2.Count("ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＡＲＣ"), 1u);
+  EXPECT_GT(ch2.Count("ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＤＡＴＡ１＿Ｕ＿Ｎ"), 40u);
+  const CString row1 = "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＤＡＴＡ１＿Ｕ＿Ｎ";
+  const CString row2 = "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＤＡＴＡ２＿Ｕ＿Ｎ";
+  int lines = 15;
   int lastRows = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    const int cost = ParamLines(blocks[i]);
-    const bool row = blocks[i] == "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＤＡＴＡ１＿Ｎ" || blocks[i] == "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＤＡＴＡ２＿Ｎ";
-    if (row) {
-      EXPECT_EQ(blocks[i] == "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＤＡＴＡ２＿Ｎ", lines == 28) << i;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int cost = ParamLines(rows[i]);
+    if (rows[i] == row1 || rows[i] == row2) {
+      EXPECT_EQ(rows[i] == row2, lines == 28) << i;
       EXPECT_LE(lines, 28) << i;
-      if (lines == 28) {
+      if (lines == 28 && i + 1 < rows.size() && rows[i + 1] != "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＦＯＯＴ＿Ｕ＿Ｎ") {
         ++lastRows;
-        if (i + 1 < blocks.size() && blocks[i + 1] != "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＦＯＯＴ＿Ｎ") {
-          EXPECT_EQ(blocks[i + 1], "ＳｅｔＲｅｔｕｒｎ");
-          EXPECT_EQ(blocks[i + 2], "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＨＥＡＤ＿Ｎ");
-        }
+        EXPECT_EQ(rows[i + 1], "ＳｅｔＲｅｔｕｒｎ");
+        EXPECT_EQ(rows[i + 2], "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＨＥＡＤ＿Ｕ＿Ｎ");
       }
     }
     lines = cost < 0 ? 0 : lines + cost;
   }
-  EXPECT_GE(lastRows, 1);
-  EXPECT_EQ(lines, w.writer.m_nLine);
-  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
+  EXPECT_GE(lastRows, 2);
+  EXPECT_EQ(lines, w2.writer.m_nLine);
+  // The arc's centre and radius: (14, 18) and √208 = 14.422.
+  EXPECT_EQ(ch2.At(1, "Ｘ"), "14.000");
+  EXPECT_EQ(ch2.At(1, "ｒ"), "14.422");
+  worddocs::ExpectAllInTemplate(ch2.rec.log, "TAL_ANTEI");
 }
 
 // A slip surface of fewer than two points gives no table and no lines; the
