@@ -19,10 +19,12 @@
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/desktop.h"
+#include "platform/core/not_built.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
@@ -529,7 +531,6 @@ TEST(WordSliceTables, ParameterTablesByInterval) {
   Stage1Word w(c.get());
   ChapterWord ch(w);
   w.writer.m_nModel = 0;
-  w.writer.m_nLine = 15;  // the first table reaches the page's end
   w.writer.WordSliceParam("(常時)", c->GetSuberiST1(0));
   const auto blocks = ch.Blocks();
   ASSERT_FALSE(blocks.empty());
@@ -613,4 +614,220 @@ TEST(WordSliceTables, ShortSlipAndLineSearchTitle) {
   ASSERT_EQ(ch.Blocks().size(), 2u);
   EXPECT_EQ(ch.At(0, "Ｓｌｉｄｅ"), "安全率照査直線");
   EXPECT_EQ(w.writer.m_nLine, 7 + 1 + 29);
+}
+
+// ---- Whole reports of the fixtures ----
+
+namespace {
+// The texts of the document in order contain each wanted text, in this order,
+// at the start of some paragraph.
+void ExpectTextsInOrder(const std::vector<std::string>& texts, const std::vector<std::string>& wanted) {
+  size_t at = 0;
+  for (const std::string& w : wanted) {
+    while (at < texts.size() && texts[at].rfind(w, 0) != 0) ++at;
+    EXPECT_LT(at, texts.size()) << "missing or out of order: " << w;
+    if (at < texts.size()) ++at;
+  }
+}
+
+// Blocks a run must hold, in this order (others may stand between).
+void ExpectBlocksInOrder(const std::vector<CString>& blocks, const std::vector<const char*>& wanted) {
+  size_t at = 0;
+  for (const char* w : wanted) {
+    while (at < blocks.size() && blocks[at] != w) ++at;
+    EXPECT_LT(at, blocks.size()) << "missing or out of order: " << w;
+    if (at < blocks.size()) ++at;
+  }
+}
+
+std::vector<int> AllStage1Items() {
+  std::vector<int> items;
+  for (int i = 0; i <= 16; ++i) items.push_back(i);
+  return items;
+}
+void TickAll() {
+  for (int i : AllStage1Items()) CStageManage::SetPrnForm(1, i, 1);
+}
+}  // namespace
+
+// The specified slip surface with every item ticked: cover, ground data, the
+// result chapter and the four slice chapters; the formula and calculation
+// chapters are told once as not built; the document's texts follow the blocks.
+TEST(WordStage1Reports, SpecifiedSlip) {
+  SlopeCase c{slope_test::Straight()};
+  CSpKaju* load = c.AddLoad();
+  load->m_x1 = 2;
+  load->m_x2 = 8;
+  load->m_q1 = load->m_q2 = 10;
+  c->SetPFs(1.2, 0);
+  Stage1Word w(c.get());
+  TickAll();
+  const WordCallLog log = w.Record();
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＴＩＴＬＥ", "ＺＰ＿ＤＡＮＭＥＮ", "ＺＰ＿ＳＯＩＬ＿ＨＥＡＤ", "ＺＰ＿ＷＡＴＥＲ",
+                               "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＣＯＯＲＤ＿ＨＥＡＤ", "ＺＰ＿ＣＯＯＲＤ＿ＦＯＯＴ", "ＺＰ＿ＬＯＡＤ＿ＤＩＳＴ＿ＨＥＡＤ",
+                               "ＺＰ＿ＰＬＡＮ＿ＦＳ", "ＺＰ＿ＰＬＡＮ＿ＦＳ＿ＭＯＲＥ", "ＺＰ＿ＳＯＩＬ", "ＺＰ＿ＳＰＥＣＩＦ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ",
+                               kLandscape3, "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ", kPortrait3,
+                               "ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＩＭＡＧＥ",
+                               "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＩＭＡＧＥ", "Ｅｎｄ"});
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ"), std::string::npos);
+  const auto pictures = log.Of(WordCall::InsertPicture);
+  ASSERT_EQ(pictures.size(), 4u);
+  EXPECT_EQ(pictures[0].name, "DANMEN_COORD");
+  EXPECT_EQ(pictures[1].name, "DANMEN_SOIL");
+  EXPECT_EQ(pictures[2].name, "DANMEN_SPECIF");
+  EXPECT_EQ(pictures[3].name, "DANMEN_SLICE");
+  ASSERT_EQ(w.ui->Shown().size(), 2u);  // the formula and back-calculation chapters, each once
+  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：安定解析（計算式・安定計算書）"));
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
+
+  Stage1Word d(c.get());
+  TickAll();
+  pugi::xml_document doc;
+  ASSERT_TRUE(d.Write(doc));
+  ExpectTextsInOrder(worddocs::ParagraphTexts(doc),
+                     {"安定解析", "1. 地形データ", "土質定数", "水の単位体積重量", "座標一覧", "分布荷重(常時)", "2. 計画安全率",
+                      "本検討では常時の計画安全率を Fsp = 1.200", "3. 土質条件", "4. 安定計算結果(指定すべり)", "【常時】",
+                      "スライス集計表", "すべり面図 指定すべり", "スライス座標一覧", "スライス詳細集計表", "スライス詳細集計表の説明",
+                      "上載荷重集計表 (常時)", "上載荷重集計表の説明"});
+  EXPECT_EQ(doc.select_nodes("//w:drawing").size(), 4u);
+}
+
+// The specified slip given by S and T: the S/T result block, and none of
+// the slice chapters, which need slices.
+TEST(WordStage1Reports, SpecifiedSlipByST) {
+  SlopeCase c{slope_test::Straight()};
+  c->SetInpKaiseki(1);
+  c->SetKaisekiS(0, 120);
+  c->SetKaisekiT(0, 100);
+  Stage1Word w(c.get());
+  TickAll();
+  const WordCallLog log = w.Record();
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＳＯＩＬ", "ＺＰ＿ＳＰＥＣＩＦ", "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ", "ＳｅｔＲｅｔｕｒｎ", "Ｅｎｄ"});
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ"), std::string::npos);
+  const size_t st = IndexOf(blocks, "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ");
+  EXPECT_EQ(log.FieldAtBlock(st, "Ｓ"), "120.00");
+  EXPECT_EQ(log.FieldAtBlock(st, "Ｔ"), "100.00");
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
+}
+
+// The circle search with arcs A and C, every item ticked, normal and
+// earthquake: one section page per arc, the two summaries, coordinates,
+// details and loads of both arcs.
+TEST(WordStage1Reports, CircleSearchWithArcsAAndC) {
+  SearchCase s(false, true);
+  ASSERT_TRUE(s.get()->GetSuberiST1(2));
+  Stage1Word w(s.get());
+  TickAll();
+  const WordCallLog log = w.Record();
+  EXPECT_EQ(w.writer.m_nModel, 2);
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＤＡＮＭＥＮ", "ＺＰ＿ＰＬＡＮ＿ＦＳ", "ＺＰ＿ＰＬＡＮ＿ＦＳ＿Ｑ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ",
+                               "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ＿Ａ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ＿Ｃ",
+                               "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ", kLandscape3, "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＨＥＡＤ＿Ｕ＿ＮＱ",
+                               "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿Ａ", "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿Ｃ", kPortrait3,
+                               "ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＩＭＡＧＥ",
+                               "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＩＭＡＧＥ", "Ｅｎｄ"});
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ＿Ｂ"), std::string::npos);
+  // The loads of A and C for both conditions stand together before one picture.
+  size_t loadTables = 0;
+  for (const CString& b : blocks) loadTables += b == "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＴＩＴＬＥ" ? 1 : 0;
+  EXPECT_EQ(loadTables, 4u);
+  const size_t loadTitle = IndexOf(blocks, "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＴＩＴＬＥ");
+  EXPECT_EQ(log.FieldAtBlock(loadTitle, "（Ｍｏｄｅ－Ｓｌｉｄｅ）"), "(常時 - 円弧A)");
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
+
+  Stage1Word d(s.get());
+  TickAll();
+  pugi::xml_document doc;
+  ASSERT_TRUE(d.Write(doc));
+  ExpectTextsInOrder(worddocs::ParagraphTexts(doc),
+                     {"安定解析", "1. 地形データ", "2. 計画安全率", "4. 安定計算結果(繰り返し円弧計算)", "<円弧A>", "<円弧C>",
+                      "スライス集計表 (円弧A)", "すべり面図 (円弧A)", "スライス集計表 (円弧C)", "すべり面図 (円弧C)",
+                      "スライス座標一覧 (円弧A)", "スライス座標一覧 (円弧C)", "上載荷重集計表 (常時 - 円弧A)"});
+}
+
+// The same results read as a line search: the line blocks, "-" for a bend
+// and head it has not, and "直線" in the names.
+TEST(WordStage1Reports, LineSearch) {
+  SearchCase s(false, false);
+  s.get()->SetRepeatStyleCase(1);
+  Stage1Word w(s.get());
+  Stage1Word::Tick({1, 4});
+  const WordCallLog log = w.Record();
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＮＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ＿Ａ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ＿ＬＩＮＥ",
+                               "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ", "Ｅｎｄ"});
+  const size_t res = IndexOf(blocks, "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ＿ＬＩＮＥ");
+  EXPECT_EQ(log.FieldAtBlock(res, "ＸＭ"), "-");
+  EXPECT_EQ(log.FieldAtBlock(res, "ｒＡＨ"), "-");
+  EXPECT_EQ(log.FieldAtBlock(IndexOf(blocks, "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ＿Ａ"), "ＳｌｉｄｅＮａｍｅ"), "&lt;直線A&gt;");
+  EXPECT_EQ(log.FieldAtBlock(IndexOf(blocks, "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"), "Ｓｌｉｄｅ"), "(直線A)");
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
+}
+
+// Back-analysis results on a straight slip: the slice chapters of the
+// governing result under the back-analysis condition's caption.
+TEST(WordStage1Reports, BackAnalysis) {
+  SlopeCase c{slope_test::Straight()};
+  c->SetRepeatCase(1);
+  CStg1Engine* e = c->GetStg1EnginePtr();
+  e->GyakuRepeat = 1;
+  e->GyakuRepNQK = 0;
+  e->GyakuRepFs = 1.0;
+  e->GyakuKotei = 2;
+  e->GyakuInC = 10;
+  e->GyakuInFai = 30;
+  e->GyakuInTanFai = 0.577;
+  auto* mesh = new CRepMesh(1, 1);
+  auto* node = new CRepPointGyaku;
+  auto* p = new CRepPointGyaku;
+  p->SetPoint(CDPoint(12, 20));
+  p->m_radius = 12;
+  p->m_C0 = 20;
+  p->m_TanFai0 = 0.5;
+  p->m_Fai0 = 26.565;
+  p->m_SumSFixed = 50;
+  p->m_SumL = 10;
+  p->m_SumNU = 200;
+  p->m_SumT = 100;
+  auto* work = new CSpSuberiWork;
+  work->AddNewPoint(CDPoint(4, 10), nullptr, 2);
+  work->AddNewPoint(CDPoint(16, 4), nullptr, 2);
+  p->SetSlide(work);
+  node->AddChild(p);
+  mesh->SetRepPoint(0, 0, node);
+  e->GetGyakuEngine()->DeleteResultAll();
+  e->GetGyakuEngine()->SetResultMesh(mesh);
+  e->GetGyakuEngine()->GetSerial(true);
+  e->CalcGyakuCFai();
+  ASSERT_EQ(e->GetGyakuMinFsID(), 0);
+  Stage1Word w(c.get());
+  Stage1Word::Tick({6, 7, 8, 9, 10});
+  const WordCallLog log = w.Record();
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {kLandscape3, "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＲＥＰＲＥＶ", kPortrait3,
+                               "ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＴＩＴＬＥ", "Ｅｎｄ"});
+  EXPECT_EQ(log.FieldAtBlock(IndexOf(blocks, "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ"), "（ＳｕｂＴｉｔｌｅ）"), "(常時)");
+  EXPECT_EQ(log.FieldAtBlock(IndexOf(blocks, "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"), "Ｓｌｉｄｅ"), "Cφ逆算円弧");
+  ASSERT_EQ(log.Of(WordCall::InsertPicture).size(), 1u);
+  EXPECT_EQ(log.Of(WordCall::InsertPicture)[0].name, "DANMEN_SLICE_REPREV");
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
+}
+
+// A case without strata, loads, crack or slip surface: the items it can
+// offer write their heads without rows, and nothing fails.
+TEST(WordStage1Reports, EmptyCaseWritesWhatItHas) {
+  CCase c;
+  c.CreateBasicShapeSet();
+  Stage1Word w(&c);
+  TickAll();
+  const WordCallLog log = w.Record();
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＴＩＴＬＥ", "ＺＰ＿ＤＡＮＭＥＮ", "ＺＰ＿ＳＯＩＬ＿ＨＥＡＤ", "ＺＰ＿ＷＡＴＥＲ", "Ｅｎｄ"});
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＳＯＩＬ＿ＤＡＴＡ"), std::string::npos);
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＣＯＯＲＤ＿ＨＥＡＤ"), std::string::npos);
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＨＥＡＤ"), std::string::npos);
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 }
