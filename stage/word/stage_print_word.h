@@ -495,11 +495,117 @@ class CStagePrintWord {
   // The picture's area: the view record sized and scaled to the rectangle.
   void SetFigureArea(ViewInf* view, CRect rect);
 
-  // Figure adapters.
+  // Figure adapters: the families they share.
   void DrawPlainSection(ViewInf* view, CRect rect);
-  void DrawStage0DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
-  void DrawStage1DanmenCoord(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
-  void DrawStage1DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
+  void DrawSpecifSection(ViewInf* view, CRect rect);
+  void DrawIsolineSection(ViewInf* view, CRect rect, int loads, int model);
+  // keep: the registered arc kept (-1 none); circlesOff: the mesh's slip
+  // circles are left out.
+  void DrawRegisteredArc(ViewInf* view, CRect rect, int keep, int model, bool circlesOff);
+  void DrawRepRevSection(ViewInf* view, CRect rect);
+  void DrawCFaiSpecif(ViewInf* view, CRect rect);
+  void DrawCFaiRepRev(ViewInf* view, CRect rect);
+  // code: the arrangement drawn (3 the case's, 2 the stage-2 choice);
+  // areas: the arrangement areas first; letters: the letters of the arcs.
+  void DrawArrangeSection(ViewInf* view, CRect rect, int loads, int margins, bool areas, int code, bool letters);
+  void DrawResistanceSection(ViewInf* view, CRect rect, int loads, int arc, bool onlyRepeat);
+  void DrawStage3Section(ViewInf* view, CRect rect, int loads, int model, CSpSuberi* slip, int margins);
+  // The stage-3 overlay: arrangement, search mesh and results, the slip.
+  void DrawStage3Overlay(ViewInf* view, CSpSuberi* slip);
+  // stage 1, 3 or 4; loads -2 leaves the load set; keep as above (-2 keeps
+  // every arc); model -1 leaves the isolines; which: the slip and overlay.
+  enum class SliceFigure { Specified, Selected, Arc, RepRev, Stage3N, Stage3Q, Stage3Sel, Stage4 };
+  void DrawSliceFigure(ViewInf* view, CRect rect, int stage, int loads, int keep, int model, bool circlesOff,
+                       SliceFigure which, int arc);
+  void DrawResistanceGraph(ViewInf* view, CRect rect, int stage, int kind, int arc);
+  // The arrangement of a figure by code (2: the dialog's when asked from it).
+  int DialogArrangementCode() const { return m_bPrnFromDlg ? 2 : 3; }
+  // The stage-3 slip surface of the case (4 for SERAC, else 3); quake picks
+  // the earthquake one of SERAC (5, or 4 without it).
+  CSpSuberi* Stage3Slip(bool quake) const;
+  // The figure adapters of the picture names, stage by stage.
+  void DrawStage0DanmenFlow(ViewInf* view, CRect rect);
+  void DrawStage0DanmenFlowSubSt2(ViewInf* view, CRect rect);
+  void DrawStage0DanmenFlowSubSt3(ViewInf* view, CRect rect);
+  void DrawStage0DanmenSoil(ViewInf* view, CRect rect);
+  void DrawStage0DanmenSpecif(ViewInf* view, CRect rect);
+  void DrawStage0DanmenRepeatN(ViewInf* view, CRect rect);
+  void DrawStage0DanmenRepeatQ(ViewInf* view, CRect rect);
+  void DrawStage0DanmenRepeatK(ViewInf* view, CRect rect);
+  void DrawStage0DiagramSpecifCfai(ViewInf* view, CRect rect);
+  void DrawStage0DanmenArea(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage0DanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultSt3N(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultSt3Q(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultSt3K(ViewInf* view, CRect rect);
+  void DrawStage1DanmenCoord(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSoil(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSpecif(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcSel(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcA(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcB(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcC(ViewInf* view, CRect rect);
+  void DrawStage1DanmenRepRev(ViewInf* view, CRect rect);
+  void DrawStage1DiagramSpecifCFai(ViewInf* view, CRect rect);
+  void DrawStage1DiagramRepRevCFai(ViewInf* view, CRect rect);
+  void DrawStage1DanmenIsolineN(ViewInf* view, CRect rect);
+  void DrawStage1DanmenIsolineQ(ViewInf* view, CRect rect);
+  void DrawStage1DanmenIsolineK(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSlice(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceSel(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceA(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceB(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceC(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceRepRev(ViewInf* view, CRect rect);
+  void DrawStage2DanmenSpecif(ViewInf* view, CRect rect);
+  void DrawStage2DanmenRepeatN(ViewInf* view, CRect rect);
+  void DrawStage2DanmenRepeatQ(ViewInf* view, CRect rect);
+  void DrawStage2DanmenRepeatK(ViewInf* view, CRect rect);
+  void DrawStage2DanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceNA(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceNB(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceNC(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceQA(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceQB(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceQC(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceNA(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceNB(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceNC(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceQA(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceQB(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceQC(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage2GraphMyu(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenSoil(ViewInf* view, CRect rect);
+  void DrawStage2NnfGraphEffect(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenRepeat(ViewInf* view, CRect rect);
+  void DrawStage2NnfDiagramSpecifCFai(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage3DanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResistanceN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResistanceQ(ViewInf* view, CRect rect);
+  void DrawStage3GraphResistanceN(ViewInf* view, CRect rect);
+  void DrawStage3GraphResistanceQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenIsolineN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenIsolineQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenIsolineK(ViewInf* view, CRect rect);
+  void DrawStage3DanmenSliceN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenSliceQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenSliceSel(ViewInf* view, CRect rect);
+  void DrawStage4Danmen(ViewInf* view, CRect rect);
+  void DrawStage4DanmenIsoline(ViewInf* view, CRect rect);
+  void DrawStage4DanmenSlice(ViewInf* view, CRect rect);
 
   // A field of the facing chapters; a block and the lines it takes.
   void HanField(const char* name, const CString& text);
