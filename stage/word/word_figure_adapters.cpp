@@ -37,13 +37,16 @@ namespace {
 constexpr int kAdapterSerac = 3;  // the SERAC construction method
 
 // The load set of the case while a figure is drawn; -1 (the case's own
-// choice) afterwards.
+// choice) afterwards. -2 leaves the load set alone.
 struct AdapterLoadSet {
   CCase* c;
-  AdapterLoadSet(CCase* cs, int loads) : c(cs) {
-    if (loads != -2) c->SetDrawKaju(loads);
+  bool set;
+  AdapterLoadSet(CCase* cs, int loads) : c(cs), set(loads != -2) {
+    if (set) c->SetDrawKaju(loads);
   }
-  ~AdapterLoadSet() { c->SetDrawKaju(-1); }
+  ~AdapterLoadSet() {
+    if (set) c->SetDrawKaju(-1);
+  }
   AdapterLoadSet(const AdapterLoadSet&) = delete;
   AdapterLoadSet& operator=(const AdapterLoadSet&) = delete;
 };
