@@ -81,6 +81,14 @@ struct AdapterNoGrid {
   AdapterNoGrid& operator=(const AdapterNoGrid&) = delete;
 };
 
+// The slice information of the figures: the slice numbers alone.
+SHOWINFO AdapterSliceNumbers() {
+  SHOWINFO info;
+  info.Show = 1;
+  info.Number = 1;
+  return info;
+}
+
 // A slip surface drawn plain (highlighted: with the wide pen).
 void AdapterDrawSlip(CSpSuberi* s, ViewInf* view, int highlighted) {
   if (s) s->Draw(view, highlighted, -1, -1, 1);
@@ -95,7 +103,7 @@ void CStagePrintWord::DrawSpecifSection(ViewInf* view, CRect rect) {
   AdapterLoadSet loads(m_pCase, m_nModel);
   m_pCase->Draw(view, 1, 1);
   if (m_pStage1 && m_pStage1->IsPrnSlice()) {
-    SHOWINFO info;
+    SHOWINFO info = AdapterSliceNumbers();
     m_pCase->DrawSliceInfo(view, 1, &info);
   }
 }
@@ -286,7 +294,7 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
         case SliceFigure::Stage4: m_pCase->GetStg4EnginePtr()->Draw(view, true, false); break;
         default: m_pCase->GetStg1EnginePtr()->Draw(view, 1); break;
       }
-      SHOWINFO info;
+      SHOWINFO info = AdapterSliceNumbers();
       list.Draw(view, &info);
     }
   }

@@ -21,7 +21,10 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
+#include "platform/core/png.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/support/test_util.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
@@ -141,6 +144,12 @@ TEST(WordFigureAdapters, StageOnePicturesOfACircleSearchAreDrawn) {
                            "DANMEN_ISOLINE_N", "DANMEN_ISOLINE_Q", "DANMEN_ISOLINE_K", "DANMEN_SLICE_SEL", "DANMEN_SLICE_A",
                            "DANMEN_SLICE_B", "DANMEN_SLICE_C"})
     EXPECT_GT(f.Draw(1, name, 960, 600), 100) << name;
+  // Two of them for a person to look at (desktop_out/).
+  const size_t n = f.rec.log.pictures.size();
+  plat::WriteFileBytes((desktop_test::OutputDir() + "/word_danmen_arc_c.png").c_str(),
+                       plat::EncodePng(f.rec.log.pictures[n - 8]));
+  plat::WriteFileBytes((desktop_test::OutputDir() + "/word_danmen_slice_a.png").c_str(),
+                       plat::EncodePng(f.rec.log.pictures[n - 3]));
   // The same section in the figures of other stages.
   for (const Picture& p : {Picture{0, "DANMEN_SOIL", 960, 600}, Picture{0, "DANMEN_REPEAT_N", 960, 600},
                            Picture{2, "DANMEN_REPEAT_Q", 960, 600}, Picture{2, "DANMEN_ARRANGE", 960, 600},
