@@ -170,6 +170,10 @@ class CStagePrintWord {
   void WordStage1SpecifSTDanmen();
   void WordStage1RepeatDanmen();
   void WordStage1RepeatDanmenRes(int arc);
+  // The result fields of one load case ("" or the "Ｎ"/"Ｑ" of the two-case
+  // blocks after each name): Fs, Fsp, Pr; S, T and, when asked, N.
+  void WordFsFields(const char* suffix, double fs, double fsp, double pr);
+  void WordForceFields(const char* suffix, double s, double t, double n, bool withN);
   // The chapters that follow the heads and are not in the program yet.
   void WordStage1SpecifST();
   void WordStage1Formula();

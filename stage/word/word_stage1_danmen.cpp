@@ -17,6 +17,27 @@ constexpr int kDanmenSerac = 3;  // the SERAC construction method
 const CRect kDanmenFigure(0, 0, 960, 600);
 }  // namespace
 
+void CStagePrintWord::WordFsFields(const char* suffix, double fs, double fsp, double pr) {
+  HanField((CString("Ｆｓ") + suffix).c_str(), SetWordDbl(fs, 13));
+  HanField((CString("Ｆｓｐ") + suffix).c_str(), SetWordDbl(fsp, 14));
+  HanField((CString("Ｐｒ") + suffix).c_str(), SetWordDbl(pr, 25));
+}
+
+void CStagePrintWord::WordForceFields(const char* suffix, double s, double t, double n, bool withN) {
+  HanField((CString("Ｓ") + suffix).c_str(), SetWordDbl(s, 28));
+  HanField((CString("Ｔ") + suffix).c_str(), SetWordDbl(t, 29));
+  if (withN) HanField((CString("Ｎ") + suffix).c_str(), SetWordDbl(n, 24));
+}
+
+namespace {
+// The slice totals that close every result block: U, L and A.
+void DanmenTotals(CStagePrintWord& w, const RESULTSLICE& r) {
+  w.m_pWord->SetField("Ｕ", CStagePrintWord::SetWordDbl(r.U, 31).c_str());
+  w.m_pWord->SetField("Ｌ", CStagePrintWord::SetWordDbl(r.L, 57).c_str());
+  w.m_pWord->SetField("Ａ", CStagePrintWord::SetWordDbl(r.A, 1).c_str());
+}
+}  // namespace
+
 void CStagePrintWord::WordStage1SpecifDanmen() {
   if (!m_pCase) return;
   CreateBitmapWord("DANMEN_SPECIF", kDanmenFigure);
@@ -25,51 +46,29 @@ void CStagePrintWord::WordStage1SpecifDanmen() {
   m_pCase->GetStg1EnginePtr()->SetSliceListParamSitei(&list);
   const RESULTSLICE& r = list.GetTotal();
   CCase* c = m_pCase;
-  auto common = [&] {
-    HanField("Ｕ", SetWordDbl(r.U, 31));
-    HanField("Ｌ", SetWordDbl(r.L, 57));
-    HanField("Ａ", SetWordDbl(r.A, 1));
-  };
+  auto fs = [&](const char* suffix, int kind) { WordFsFields(suffix, c->GetSiteiFs(kind), c->GetPFs(kind), c->GetSiteiPr(kind)); };
   switch (m_nModel) {
     case 0:
-    case 3: {
-      const int kind = m_nModel == 0 ? 0 : 2;
+    case 3:
       HanField("Ｍｏｄｅ", m_nModel == 0 ? "常時" : "仮設");
-      HanField("Ｆｓ", SetWordDbl(c->GetSiteiFs(kind), 13));
-      HanField("Ｆｓｐ", SetWordDbl(c->GetPFs(kind), 14));
-      HanField("Ｐｒ", SetWordDbl(c->GetSiteiPr(kind), 25));
-      HanField("Ｓ", SetWordDbl(r.S, 28));
-      HanField("Ｔ", SetWordDbl(r.T, 29));
-      HanField("Ｎ", SetWordDbl(r.N, 24));
-      common();
+      fs("", m_nModel == 0 ? 0 : 2);
+      WordForceFields("", r.S, r.T, r.N, true);
+      DanmenTotals(*this, r);
       HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", 11);
       break;
-    }
     case 1:
-      HanField("Ｆｓ", SetWordDbl(c->GetSiteiFs(1), 13));
-      HanField("Ｆｓｐ", SetWordDbl(c->GetPFs(1), 14));
-      HanField("Ｐｒ", SetWordDbl(c->GetSiteiPr(1), 25));
-      HanField("Ｓ", SetWordDbl(r.GetS(1), 28));
-      HanField("Ｔ", SetWordDbl(r.GetTTe(1), 29));
-      HanField("Ｎ", SetWordDbl(r.GetNNe(1), 24));
-      common();
+      fs("", 1);
+      WordForceFields("", r.GetS(1), r.GetTTe(1), r.GetNNe(1), true);
+      DanmenTotals(*this, r);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
       HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｑ", 12);
       break;
     case 2:
-      HanField("ＦｓＮ", SetWordDbl(c->GetSiteiFs(0), 13));
-      HanField("ＦｓｐＮ", SetWordDbl(c->GetPFs(0), 14));
-      HanField("ＰｒＮ", SetWordDbl(c->GetSiteiPr(0), 25));
-      HanField("ＦｓＱ", SetWordDbl(c->GetSiteiFs(1), 13));
-      HanField("ＦｓｐＱ", SetWordDbl(c->GetPFs(1), 14));
-      HanField("ＰｒＱ", SetWordDbl(c->GetSiteiPr(1), 25));
-      HanField("ＳＮ", SetWordDbl(r.S, 28));
-      HanField("ＴＮ", SetWordDbl(r.T, 29));
-      HanField("ＮＮ", SetWordDbl(r.N, 24));
-      HanField("ＳＱ", SetWordDbl(r.GetS(1), 28));
-      HanField("ＴＱ", SetWordDbl(r.GetTTe(1), 29));
-      HanField("ＮＱ", SetWordDbl(r.GetNNe(1), 24));
-      common();
+      fs("Ｎ", 0);
+      fs("Ｑ", 1);
+      WordForceFields("Ｎ", r.S, r.T, r.N, true);
+      WordForceFields("Ｑ", r.GetS(1), r.GetTTe(1), r.GetNNe(1), true);
+      DanmenTotals(*this, r);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
       HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ", 12);
       break;
@@ -83,36 +82,25 @@ void CStagePrintWord::WordStage1SpecifSTDanmen() {
   CCase* c = m_pCase;
   CreateBitmapWord("DANMEN_SPECIF", kDanmenFigure);
   HanBlock("ＺＰ＿ＳＰＥＣＩＦ", 24);
-  auto one = [&](int kind) {
-    HanField("Ｆｓ", SetWordDbl(c->GetSiteiFs(kind), 13));
-    HanField("Ｆｓｐ", SetWordDbl(c->GetPFs(kind), 14));
-    HanField("Ｐｒ", SetWordDbl(c->GetSiteiPr(kind), 25));
-    HanField("Ｓ", SetWordDbl(c->GetKaisekiS(kind), 28));
-    HanField("Ｔ", SetWordDbl(c->GetKaisekiT(kind), 29));
+  auto one = [&](const char* suffix, int kind) {
+    WordFsFields(suffix, c->GetSiteiFs(kind), c->GetPFs(kind), c->GetSiteiPr(kind));
+    WordForceFields(suffix, c->GetKaisekiS(kind), c->GetKaisekiT(kind), NO_VALUE, false);
   };
   switch (m_nModel) {
     case 0:
     case 3:
       HanField("Ｍｏｄｅ", m_nModel == 0 ? "常時" : "仮設");
-      one(m_nModel == 0 ? 0 : 2);
+      one("", m_nModel == 0 ? 0 : 2);
       HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ", 7);
       break;
     case 1:
-      one(1);
+      one("", 1);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
       HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｑ", 8);
       break;
     case 2:
-      HanField("ＦｓＮ", SetWordDbl(c->GetSiteiFs(0), 13));
-      HanField("ＦｓｐＮ", SetWordDbl(c->GetPFs(0), 14));
-      HanField("ＰｒＮ", SetWordDbl(c->GetSiteiPr(0), 25));
-      HanField("ＦｓＱ", SetWordDbl(c->GetSiteiFs(1), 13));
-      HanField("ＦｓｐＱ", SetWordDbl(c->GetPFs(1), 14));
-      HanField("ＰｒＱ", SetWordDbl(c->GetSiteiPr(1), 25));
-      HanField("ＳＮ", SetWordDbl(c->GetKaisekiS(0), 28));
-      HanField("ＴＮ", SetWordDbl(c->GetKaisekiT(0), 29));
-      HanField("ＳＱ", SetWordDbl(c->GetKaisekiS(1), 28));
-      HanField("ＴＱ", SetWordDbl(c->GetKaisekiT(1), 29));
+      one("Ｎ", 0);
+      one("Ｑ", 1);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
       HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿ＮＱ", 8);
       break;
@@ -186,60 +174,40 @@ void CStagePrintWord::WordStage1RepeatDanmenRes(int arc) {
     }
     if (li.m_angle2 != NO_VALUE) HanField("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
   };
-  auto pointValue = [&](bool fs, int kind) {
-    if (!point) return CString();
-    return fs ? SetWordDbl(point->GetFs(kind), 13) : SetWordDbl(point->GetPr(kind), 25);
-  };
-  auto totals = [&] {
-    HanField("Ｕ", SetWordDbl(r.U, 31));
-    HanField("Ｌ", SetWordDbl(r.L, 57));
-    HanField("Ａ", SetWordDbl(r.A, 1));
+  // Fs and Pr of the point for a load case (the normal case's for a
+  // temporary slope), Fsp of the engine for the planned case.
+  auto fs = [&](const char* suffix, int kind, int planned) {
+    WordFsFields(suffix, point ? point->GetFs(kind) : NO_VALUE, engine->PFs[planned], point ? point->GetPr(kind) : NO_VALUE);
   };
   const char* const blockN = circle ? "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ" : "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ＿ＬＩＮＥ";
   const char* const blockQ = circle ? "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ" : "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ＿ＬＩＮＥ";
   const char* const blockNQ = circle ? "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ" : "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ＿ＬＩＮＥ";
-  const int extra = circle ? 0 : 5;
+  const int extra = circle ? 0 : 5;  // the line's geometry takes five more lines
   switch (m_nModel) {
     case 0:
     case 3:
       HanField("Ｍｏｄｅ", m_nModel == 0 ? "常時" : "仮設");
-      HanField("Ｆｓ", pointValue(true, 0));
-      HanField("Ｆｓｐ", SetWordDbl(engine->PFs[m_nModel == 0 ? 0 : 2], 14));
-      HanField("Ｐｒ", pointValue(false, 0));
+      fs("", 0, m_nModel == 0 ? 0 : 2);
       geometry();
-      HanField("Ｓ", SetWordDbl(r.S, 28));
-      HanField("Ｔ", SetWordDbl(r.T, 29));
-      HanField("Ｎ", SetWordDbl(r.N, 24));
-      totals();
+      WordForceFields("", r.S, r.T, r.N, true);
+      DanmenTotals(*this, r);
       HanBlock(blockN, 14 + extra);
       break;
     case 1:
-      HanField("Ｆｓ", pointValue(true, 1));
-      HanField("Ｆｓｐ", SetWordDbl(engine->PFs[1], 14));
-      HanField("Ｐｒ", pointValue(false, 1));
+      fs("", 1, 1);
       geometry();
-      HanField("Ｓ", SetWordDbl(r.GetS(1), 28));
-      HanField("Ｔ", SetWordDbl(r.GetTTe(1), 29));
-      HanField("Ｎ", SetWordDbl(r.GetNNe(1), 24));
-      totals();
+      WordForceFields("", r.GetS(1), r.GetTTe(1), r.GetNNe(1), true);
+      DanmenTotals(*this, r);
       HanField("Ｋｈ", SetWordDbl(engine->Kh, 21));
       HanBlock(blockQ, 15 + extra);
       break;
     case 2:
-      HanField("ＦｓＮ", pointValue(true, 0));
-      HanField("ＦｓｐＮ", SetWordDbl(engine->PFs[0], 14));
-      HanField("ＰｒＮ", pointValue(false, 0));
-      HanField("ＦｓＱ", pointValue(true, 1));
-      HanField("ＦｓｐＱ", SetWordDbl(engine->PFs[1], 14));
-      HanField("ＰｒＱ", pointValue(false, 1));
+      fs("Ｎ", 0, 0);
+      fs("Ｑ", 1, 1);
       geometry();
-      HanField("ＳＮ", SetWordDbl(r.S, 28));
-      HanField("ＴＮ", SetWordDbl(r.T, 29));
-      HanField("ＮＮ", SetWordDbl(r.N, 24));
-      HanField("ＳＱ", SetWordDbl(r.GetS(1), 28));
-      HanField("ＴＱ", SetWordDbl(r.GetTTe(1), 29));
-      HanField("ＮＱ", SetWordDbl(r.GetNNe(1), 24));
-      totals();
+      WordForceFields("Ｎ", r.S, r.T, r.N, true);
+      WordForceFields("Ｑ", r.GetS(1), r.GetTTe(1), r.GetNNe(1), true);
+      DanmenTotals(*this, r);
       HanField("Ｋｈ", SetWordDbl(engine->Kh, 21));
       HanBlock(blockNQ, 15 + extra);
       break;

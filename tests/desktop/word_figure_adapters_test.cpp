@@ -29,6 +29,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/support/back_analysis_result.h"
 #include "tests/support/registered_search.h"
 
 namespace {
@@ -180,35 +181,7 @@ TEST(WordFigureAdapters, SpecifiedSlipAndBackAnalysisPicturesAreDrawn) {
 
   // Back-analysis results of the repeated search on the same section.
   c->SetRepeatCase(1);
-  e->GyakuRepeat = 1;
-  e->GyakuRepNQK = 0;
-  e->GyakuRepFs = 1.0;
-  e->GyakuKotei = 2;
-  e->GyakuInC = 10;
-  e->GyakuInFai = 30;
-  e->GyakuInTanFai = 0.577;
-  auto* mesh = new CRepMesh(1, 1);
-  auto* node = new CRepPointGyaku;
-  auto* p = new CRepPointGyaku;
-  p->SetPoint(CDPoint(12, 20));
-  p->m_radius = 12;
-  p->m_C0 = 20;
-  p->m_TanFai0 = 0.5;
-  p->m_Fai0 = 26.565;
-  p->m_SumSFixed = 50;
-  p->m_SumL = 10;
-  p->m_SumNU = 200;
-  p->m_SumT = 100;
-  auto* work = new CSpSuberiWork;
-  work->AddNewPoint(CDPoint(4, 10), nullptr, 2);
-  work->AddNewPoint(CDPoint(16, 4), nullptr, 2);
-  p->SetSlide(work);
-  node->AddChild(p);
-  mesh->SetRepPoint(0, 0, node);
-  e->GetGyakuEngine()->DeleteResultAll();
-  e->GetGyakuEngine()->SetResultMesh(mesh);
-  e->GetGyakuEngine()->GetSerial(true);
-  e->CalcGyakuCFai();
+  back_analysis::AddGoverningResult(c.get(), 0);
   ASSERT_EQ(e->GetGyakuMinFsID(), 0);
   for (const Picture& pic : {Picture{1, "DIAGRAM_REPREV_CFAI", 500, 400}, Picture{1, "DANMEN_REPREV", 960, 600},
                              Picture{1, "DANMEN_SLICE_REPREV", 1240, 760}})
