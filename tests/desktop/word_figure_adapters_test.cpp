@@ -29,6 +29,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/stage/report/stage_figure_case.h"
 #include "tests/support/back_analysis_result.h"
 #include "tests/support/registered_search.h"
 
@@ -230,4 +231,34 @@ TEST(WordFigureAdapters, EveryFigurePutsTheDisplayBack) {
   EXPECT_EQ(f.rec.log.Of(WordCall::InsertPicture).size(), 8 * std::size(kAllPictures));
   CHokyozai::SetShowAsiba(scaffold);
   CRepMesh::SetDrawEnko(circles);
+}
+
+// A reinforced slope with a stage-3 slip and an excavation step: the
+// arrangement, resistance, stage-3 and stage-4 pictures are drawn; the
+// resistance graph exists only with the arrangement.
+TEST(WordFigureAdapters, ReinforcedSlopePicturesAreDrawn) {
+  stage_figures::StageCase s;
+  FigureWriter f(s.c);
+  f.writer.SetStage(nullptr, nullptr, &s.st2, &s.st3, &s.st4);
+  f.writer.m_nModel = 0;
+  f.writer.m_nSuberiN = 3;  // the stage-3 slip
+  f.writer.m_nSuberiQ = 3;
+  f.writer.m_nStage4Dan = 0;
+  s.c->SetSuberiRep(stage_figures::Slip({{2, 10}, {13, 3}, {19, -1}, {23, 0}}));
+  for (const Picture& p : {Picture{0, "DANMEN_FLOW", 640, 473}, Picture{0, "DANMEN_AREA", 960, 600},
+                           Picture{0, "DANMEN_RESULT_N", 960, 600}, Picture{0, "DANMEN_ARRANGE", 960, 600},
+                           Picture{0, "DANMEN_RESULT_ST3_N", 960, 600}, Picture{2, "DANMEN_ARRANGE", 960, 600},
+                           Picture{2, "DANMEN_RESULT_N", 960, 600}, Picture{2, "DANMEN_RESISTANCE_NA", 960, 600},
+                           Picture{2, "GRAPH_RESISTANCE_NA", 1240, 760}, Picture{2, "DANMEN_ARRANGE_NNF", 960, 600},
+                           Picture{3, "DANMEN_RESULT_N", 960, 600}, Picture{3, "DANMEN_ARRANGE", 960, 600},
+                           Picture{3, "GRAPH_RESISTANCE_NA", 1240, 760}, Picture{3, "DANMEN_SLICE_N", 1240, 760},
+                           Picture{3, "DANMEN_SLICE_SEL", 1240, 760}, Picture{4, "DANMEN_WORKING_1", 1240, 760},
+                           Picture{4, "DANMEN_ISOLINE_N", 960, 680}, Picture{4, "DANMEN_SLICE", 1240, 760}})
+    EXPECT_GT(f.Draw(p.stage, p.name, p.width, p.height), 100) << p.stage << " " << p.name;
+  // The excavation step's ground is shown for the drawing only.
+  EXPECT_NE(s.c->GetActiveShape(SHAPE_PLANNED_GROUND), s.dan->Tikei);
+  EXPECT_EQ(s.c->GetDrawKaju(), -1);
+  // Without the arrangement the resistance graph is white.
+  s.c->SetHkPattern(nullptr, true);
+  EXPECT_EQ(f.Draw(2, "GRAPH_RESISTANCE_NA", 1240, 760), 0);
 }
