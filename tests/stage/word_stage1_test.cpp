@@ -804,3 +804,90 @@ TEST(WordStage1Reports, EmptyCaseWritesWhatItHas) {
   EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＨＥＡＤ"), std::string::npos);
   worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 }
+
+// ---- Registered arcs by load condition (SERAC) and the results dialog ----
+
+// SERAC ties arc A to the normal case and arcs B and C to the earthquake
+// case: under model 2 every arc with its condition's caption, under model 1
+// arc B alone, under model 0 arc A alone; the model is put back after each.
+TEST(WordStage1Heads, SeracArcsByLoadCondition) {
+  SearchCase s(true, true);
+  ASSERT_TRUE(s.get()->GetSuberiST1(2));
+  s.get()->SetKohoType(3);
+  struct Row {
+    int model;
+    std::vector<CString> captions;
+  };
+  const Row rows[] = {{2, {"(常時 - 円弧A)", "(地震時 - 円弧B)", "(地震時 - 円弧C)"}},
+                      {1, {"(地震時 - 円弧B)"}},
+                      {0, {"(常時 - 円弧A)"}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.model);
+    Stage1Word w(s.get());
+    ChapterWord ch(w);
+    w.writer.m_nArcA = w.writer.m_nArcB = w.writer.m_nArcC = 1;
+    w.writer.m_nModel = r.model;
+    w.writer.m_bQuake = 1;
+    w.writer.WordStage1RepeatSliceParam();
+    std::vector<CString> captions;
+    const auto blocks = ch.Blocks();
+    for (size_t i = 0; i < blocks.size(); ++i)
+      if (blocks[i] == "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ") captions.push_back(ch.At(i, "（ＳｕｂＴｉｔｌｅ）"));
+    EXPECT_EQ(captions, r.captions);
+    EXPECT_EQ(w.writer.m_nModel, r.model);
+    // The arc's own model picks the table: normal columns for A, earthquake for B and C.
+    if (r.model == 2) {
+      EXPECT_EQ(ch.Count("ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＨＥＡＤ＿Ｕ＿ＮＱ"), 0u);
+      EXPECT_GE(ch.Count("ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＨＥＡＤ＿Ｕ＿Ｎ"), 3u);
+    }
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
+  }
+}
+
+// Word output from the results dialog: one set of tables for the chosen
+// slip, captioned by the condition alone, with its own figure; the section
+// page of the chosen slip without an arc name.
+TEST(WordStage1Heads, FromTheResultsDialog) {
+  SearchCase s(false, false);
+  s.get()->SetSuberiRep(s.search.lowest->GetSlide()->TransSpSlide(0xFFFFFFFF));
+  s.get()->GetStg1RepEng()->SetRepPointSelect(s.search.lowest);
+  Stage1Word w(s.get());
+  ChapterWord ch(w);
+  w.writer.m_bPrnFromDlg = 1;
+  w.writer.m_nArcA = 1;
+  w.writer.m_nModel = 0;
+  w.writer.m_bQuake = 1;
+  w.writer.WordStage1RepeatSliceParam();
+  w.writer.WordStage1RepeatDanmen();
+  const auto pictures = ch.rec.log.Of(WordCall::InsertPicture);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].name, "DANMEN_SLICE_SEL");
+  EXPECT_EQ(pictures[1].name, "DANMEN_ARC_SEL");
+  EXPECT_EQ(ch.At(0, "（ＳｕｂＴｉｔｌｅ）"), "(常時)");
+  EXPECT_EQ(ch.Count("ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ"), 1u);
+  EXPECT_EQ(ch.At(ch.Find("ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"), "Ｓｌｉｄｅ"), "円弧");
+  const size_t res = ch.Find("ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ");
+  ASSERT_NE(res, std::string::npos);
+  EXPECT_EQ(ch.Blocks()[res - 1], "ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ＿ＳＥＬ");
+  EXPECT_EQ(ch.At(res, "Ｆｓ"), CStagePrintWord::SetWordDbl(s.search.lowest->GetFs(0), 13));
+  EXPECT_EQ(ch.Count("ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ＿Ａ"), 0u);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
+}
+
+// Model 2: both sentences before the page break, the earthquake one
+// beginning "また、".
+TEST(WordStage1Heads, PlannedSafetyFactorOfBothConditions) {
+  SlopeCase c{slope_test::Straight()};
+  c->SetPFs(1.2, 0);
+  c->SetPFs(1.0, 1);
+  Stage1Word w(c.get());
+  ChapterWord ch(w);
+  w.writer.m_nModel = 2;
+  w.writer.WordStage1PlanFs();
+  EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＰＬＡＮ＿ＦＳ", "ＺＰ＿ＮＥＸＣＯ＿ＰＬＡＮ＿ＦＳ", "ＺＰ＿ＰＬＡＮ＿ＦＳ＿ＭＯＲＥ",
+                                                "ＺＰ＿ＰＬＡＮ＿ＦＳ＿Ｑ", "ＳｅｔＲｅｔｕｒｎ"}));
+  EXPECT_EQ(ch.At(0, "Ｍｏｄｅ"), "永久");
+  EXPECT_EQ(ch.At(3, "Ａｎｄ"), "また、");
+  EXPECT_EQ(ch.At(3, "Ｆｓｐ"), "1.000");
+  EXPECT_EQ(w.writer.m_nLine, 0);  // after the page break
+}
