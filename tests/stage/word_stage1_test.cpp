@@ -891,3 +891,41 @@ TEST(WordStage1Heads, PlannedSafetyFactorOfBothConditions) {
   EXPECT_EQ(ch.At(3, "Ｆｓｐ"), "1.000");
   EXPECT_EQ(w.writer.m_nLine, 0);  // after the page break
 }
+
+// ---- The template ----
+
+// Blocks of TAL_ANTEI are as many lines high as the writer counts for them:
+// one line a paragraph and a table row (blocks with a picture apart).
+TEST(WordStage1Template, BlocksAreAsHighAsTheirLineCount) {
+  pugi::xml_document doc;
+  const std::string path = worddocs::TemplateFolder("TAL_ANTEI") + "/word/document.xml";
+  ASSERT_TRUE(doc.load_file(path.c_str()));
+  auto linesOf = [&](const char* name) {
+    for (const pugi::xpath_node& n : doc.select_nodes("/w:document/w:body/w:sdt")) {
+      if (std::string(n.node().child("w:sdtPr").child("w:tag").attribute("w:val").value()) != name) continue;
+      int lines = 0;
+      for (pugi::xml_node c = n.node().child("w:sdtContent").first_child(); c; c = c.next_sibling()) {
+        if (std::string(c.name()) == "w:p") ++lines;
+        if (std::string(c.name()) == "w:tbl") lines += static_cast<int>(c.select_nodes("w:tr").size());
+      }
+      return lines;
+    }
+    return -1;
+  };
+  struct Row {
+    const char* block;
+    int lines;
+  };
+  const Row rows[] = {
+      {"ＺＰ＿ＣＯＶＥＲ", 46}, {"ＺＰ＿ＴＩＴＬＥ", 4}, {"ＺＰ＿ＳＯＩＬ＿ＨＥＡＤ", 4}, {"ＺＰ＿ＳＯＩＬ＿Ｎ＿ＤＡＴＡ", 1},
+      {"ＺＰ＿ＷＡＴＥＲ", 1}, {"ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＨＥＡＤ", 3}, {"ＺＰ＿ＣＯＯＲＤ＿ＨＥＡＤ", 4}, {"ＺＰ＿ＣＯＯＲＤ＿ＤＡＴＡ２", 2},
+      {"ＺＰ＿ＣＯＯＲＤ＿ＳＴＲＡＴＵＭ３＿ＨＥＡＤ", 3}, {"ＺＰ＿ＬＯＡＤ＿ＣＯＮＣ＿ＨＥＡＤ", 3}, {"ＺＰ＿ＣＲＡＣＫ＿ＶＡＬＵＥ", 4},
+      {"ＺＰ＿ＣＲＡＣＫ＿Ｃφ", 5}, {"ＺＰ＿ＰＬＡＮ＿ＦＳ", 5}, {"ＺＰ＿ＮＥＸＣＯ＿ＰＬＡＮ＿ＦＳ", 7}, {"ＺＰ＿ＲＯＡＤ＿ＰＬＡＮ＿ＦＳ", 8},
+      {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", 11}, {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ", 12}, {"ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｑ", 8},
+      {"ＺＰ＿ＲＥＰＥＡＴ＿ＡＲＣ", 3}, {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ", 14}, {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ＿ＬＩＮＥ", 20},
+      {"ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ", 2}, {"ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＬＩＮＥ", 4}, {"ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＨＥＡＤ＿Ｕ＿ＮＱ", 3},
+      {"ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＤＡＴＡ２＿Ｎ", 1}, {"ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＨＥＡＤ", 2}, {"ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＨＥＡＤ", 1},
+      {"ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＩＭＡＧＥ", 26}, {"ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＨＥＡＤ", 3}, {"ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＩＭＡＧＥ", 32},
+  };
+  for (const Row& r : rows) EXPECT_EQ(linesOf(r.block), r.lines) << r.block;
+}
