@@ -311,7 +311,7 @@ TEST(WordStage1Ground, CoordinateLabels) {
 TEST(WordStage1Ground, StratumLinesFourToATable) {
   SlopeCase c{slope_test::Straight()};
   CShapeArray* lines = c->GetSpArray(SHAPE_STRATUM_LINE);
-  lines->RemoveAll();
+  // The case's own stratum line has no points and is not counted either.
   for (int i = 0; i < 7; ++i) {
     auto* line = new CSpTisoLine;
     line->SetName(i == 6 ? "空" : ("線" + std::to_string(i + 1)).c_str());
