@@ -20,6 +20,8 @@ class CHanJouken;
 class CHanResult;
 class CHanResultArray;
 class CHanResultFrame;
+class CRepEngine;
+class CSliceList;
 class CSpSuberi;
 class CStage0;
 class CStage1;
@@ -84,6 +86,8 @@ class CStagePrintWord {
   static CString SetWordStr(const CString& text);
   static CString GetFullCharNum(int n);
   static double TanFai(double degrees);
+  // The report text of a slice strength kind 0-7 ("逆算" ... "指定C=0"); "" otherwise.
+  static CString StrengthKindText(int kind);
 
   // Contents and slip-surface names.
   CString GetMokujiName(int chapter, int section);
@@ -127,6 +131,106 @@ class CStagePrintWord {
   void WordEstyDaySub(const CUtiwake* table);
   void WordEstyAsibaSub();
   void WordEstyHeader(const CUtiwake& table, const CString& title);
+
+  // ---- The stage-1 report ----
+  // Cover, title and ground data.
+  void WordStage1Cover();
+  void WordStage1Title();
+  void WordStage1GroundData();
+  void WordStage1Soil();
+  void WordStage1Coord();
+  void WordStage1CoordStratum();
+  void WordStage1Load();
+  void WordStage1LoadSub(int condition, int kind);
+  void WordStage1Crack();
+  // The chapter heads of the specified slip, the repeated search and the
+  // back-analysis, and the slice-table chapters of each.
+  void WordStage1Specif();
+  void WordStage1Repeat();
+  void WordStage1RepRev();
+  void WordStage1RepeatList();
+  void WordStage1RepRevList();
+  void WordStage1PlanFs();
+  void WordStage1SoilDanmen();
+  void WordStage1SpecifSliceParam();
+  void WordStage1SpecifSliceCoord();
+  void WordStage1SpecifSliceDetail();
+  void WordStage1SpecifSliceLoad();
+  void WordStage1RepeatSliceParam();
+  void WordStage1RepeatSliceCoord();
+  void WordStage1RepeatSliceDetail();
+  void WordStage1RepeatSliceLoad();
+  void WordStage1RepRevSliceParam();
+  void WordStage1RepRevSliceCoord();
+  void WordStage1RepRevSliceDetail();
+  void WordStage1RepRevSliceLoad();
+  // The section-figure chapters: specified slip from slices or from S and T,
+  // the registered arcs and the result block of one (6: the surface chosen
+  // in the results dialog).
+  void WordStage1SpecifDanmen();
+  void WordStage1SpecifSTDanmen();
+  void WordStage1RepeatDanmen();
+  void WordStage1RepeatDanmenRes(int arc);
+  // The result fields of one load case ("" or the "Ｎ"/"Ｑ" of the two-case
+  // blocks after each name): Fs, Fsp, Pr; S, T and, when asked, N.
+  void WordFsFields(const char* suffix, double fs, double fsp, double pr);
+  void WordForceFields(const char* suffix, double s, double t, double n, bool withN);
+  // The chapters that follow the heads and are not in the program yet.
+  void WordStage1SpecifST();
+  void WordStage1Formula();
+  void WordStage1SpecifRev();
+  void WordStage1Calc();
+  void WordStage1RepRevDanmen();
+  void WordStage1RepRevSoil();
+  void WordStage1RepRevRelat();
+  void WordStage1RepRevDiagram();
+  void WordRepeatInpTitle();
+  void WordRepeatInpArcSet(CRepEngine* engine);
+  void WordRepeatInpPass(CRepEngine* engine);
+  void WordRepeatInpCrack();
+  void WordRepeatInpCalc();
+  void WordRepeatInpOutput(CRepEngine* engine);
+  void WordRepeatList();
+  void WordRepRevInpTitle();
+  void WordRepRevInpArcSet(CRepEngine* engine);
+  void WordRepRevInpCalc();
+  void WordRepRevInpOutput(CRepEngine* engine);
+  void WordRepRevList();
+
+  // Runs body for each registered arc A, B, C that is reported, in order; for
+  // the SERAC method the arcs belong to load conditions and the print model
+  // is narrowed for the time of one arc.
+  void EachReportedArc(const std::function<void(int)>& body);
+  // The back-analysis slip surface of the report (the result chosen in its
+  // dialog, else the one of least Fs), made anew for the caller to delete;
+  // null without back-analysis results.
+  CSpSuberi* NewRepRevSlip();
+  // A chapter not in the program yet: told once a report, writes nothing.
+  void WordChapterPending(const char* name);
+  std::vector<CString> m_toldPending;
+
+  // ---- Slice tables ----
+  void WordSliceParam(const CString& caption, CSpSuberi* slip);
+  void WordSliceParamRevArc(const CString& caption, CSpSuberi* slip);
+  void WordSliceCoord(const CString& caption, CSpSuberi* slip);
+  void WordSliceCoordRevArc(const CString& caption, CSpSuberi* slip);
+  void WordSliceDetail(const CString& caption, CSpSuberi* slip);
+  // kind: 0 normal, 1 earthquake, 2 temporary; only when a load of that kind acts.
+  void WordSliceLoad(int kind, const CString& caption, CSpSuberi* slip);
+  void WordSliceDanmen(const CString& title, const CString& figure, const CString& block);
+  void WordSliceDetailPic();
+  void WordSliceLoadPic();
+  // The displayed strength kind of every slice, by slice index.
+  static void GetSliceStrengthType(std::vector<int>& kinds, CSliceList* list);
+  static bool IsKukanStartSlice(int i, CSliceList* list, const std::vector<int>& kinds);
+  void WordSliceParamSub(CSliceList* list);
+  void WordSliceCoordSub(CSliceList* list);
+  void WordSliceDetailSub(CSliceList* list);
+  void WordSliceLoadSub(int kind, CSliceList* list);
+  // Set by a written slice-load table; cleared by the slice-load chapters.
+  int m_bSliceLoad = 0;
+  // The number of ground-load tables written by the load chapter so far.
+  int m_nLoadTable = 0;
 
   // ---- The facing chapters ----
   // The facing-result arrays the chapters report: the first always, the
@@ -440,15 +544,121 @@ class CStagePrintWord {
  private:
   void Init();
   CStageBase* StageObject(int stage) const;
-  void SetReContour(class CRepEngine* engine, int on, int model);
+  void SetReContour(CRepEngine* engine, int on, int model);
   // The picture's area: the view record sized and scaled to the rectangle.
   void SetFigureArea(ViewInf* view, CRect rect);
 
-  // Figure adapters.
+  // Figure adapters: the families they share.
   void DrawPlainSection(ViewInf* view, CRect rect);
-  void DrawStage0DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
-  void DrawStage1DanmenCoord(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
-  void DrawStage1DanmenSoil(ViewInf* view, CRect rect) { DrawPlainSection(view, rect); }
+  void DrawSpecifSection(ViewInf* view, CRect rect);
+  void DrawIsolineSection(ViewInf* view, CRect rect, int loads, int model);
+  // keep: the registered arc kept (-1 none); circlesOff: the mesh's slip
+  // circles are left out.
+  void DrawRegisteredArc(ViewInf* view, CRect rect, int keep, int model, bool circlesOff);
+  void DrawRepRevSection(ViewInf* view, CRect rect);
+  void DrawCFaiSpecif(ViewInf* view, CRect rect);
+  void DrawCFaiRepRev(ViewInf* view, CRect rect);
+  // code: the arrangement drawn (3 the case's, 2 the stage-2 choice);
+  // areas: the arrangement areas first; letters: the letters of the arcs.
+  void DrawArrangeSection(ViewInf* view, CRect rect, int loads, int margins, bool areas, int code, bool letters);
+  void DrawResistanceSection(ViewInf* view, CRect rect, int loads, int arc, bool onlyRepeat);
+  void DrawStage3Section(ViewInf* view, CRect rect, int loads, int model, CSpSuberi* slip, int margins);
+  // The stage-3 overlay: arrangement, search mesh and results, the slip.
+  void DrawStage3Overlay(ViewInf* view, CSpSuberi* slip);
+  // stage 1, 3 or 4; loads -2 leaves the load set; keep as above (-2 keeps
+  // every arc); model -1 leaves the isolines; which: the slip and overlay.
+  enum class SliceFigure { Specified, Selected, Arc, RepRev, Stage3N, Stage3Q, Stage3Sel, Stage4 };
+  void DrawSliceFigure(ViewInf* view, CRect rect, int stage, int loads, int keep, int model, bool circlesOff,
+                       SliceFigure which, int arc);
+  void DrawResistanceGraph(ViewInf* view, CRect rect, int stage, int kind, int arc);
+  // The arrangement of a figure by code (2: the dialog's when asked from it).
+  int DialogArrangementCode() const { return m_bPrnFromDlg ? 2 : 3; }
+  // The stage-3 slip surface of the case (4 for SERAC, else 3); quake picks
+  // the earthquake one of SERAC (5, or 4 without it).
+  CSpSuberi* Stage3Slip(bool quake) const;
+  // The figure adapters of the picture names, stage by stage.
+  void DrawStage0DanmenFlow(ViewInf* view, CRect rect);
+  void DrawStage0DanmenFlowSubSt2(ViewInf* view, CRect rect);
+  void DrawStage0DanmenFlowSubSt3(ViewInf* view, CRect rect);
+  void DrawStage0DanmenSoil(ViewInf* view, CRect rect);
+  void DrawStage0DanmenSpecif(ViewInf* view, CRect rect);
+  void DrawStage0DanmenRepeatN(ViewInf* view, CRect rect);
+  void DrawStage0DanmenRepeatQ(ViewInf* view, CRect rect);
+  void DrawStage0DanmenRepeatK(ViewInf* view, CRect rect);
+  void DrawStage0DiagramSpecifCfai(ViewInf* view, CRect rect);
+  void DrawStage0DanmenArea(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage0DanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultSt3N(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultSt3Q(ViewInf* view, CRect rect);
+  void DrawStage0DanmenResultSt3K(ViewInf* view, CRect rect);
+  void DrawStage1DanmenCoord(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSoil(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSpecif(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcSel(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcA(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcB(ViewInf* view, CRect rect);
+  void DrawStage1DanmenArcC(ViewInf* view, CRect rect);
+  void DrawStage1DanmenRepRev(ViewInf* view, CRect rect);
+  void DrawStage1DiagramSpecifCFai(ViewInf* view, CRect rect);
+  void DrawStage1DiagramRepRevCFai(ViewInf* view, CRect rect);
+  void DrawStage1DanmenIsolineN(ViewInf* view, CRect rect);
+  void DrawStage1DanmenIsolineQ(ViewInf* view, CRect rect);
+  void DrawStage1DanmenIsolineK(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSlice(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceSel(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceA(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceB(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceC(ViewInf* view, CRect rect);
+  void DrawStage1DanmenSliceRepRev(ViewInf* view, CRect rect);
+  void DrawStage2DanmenSpecif(ViewInf* view, CRect rect);
+  void DrawStage2DanmenRepeatN(ViewInf* view, CRect rect);
+  void DrawStage2DanmenRepeatQ(ViewInf* view, CRect rect);
+  void DrawStage2DanmenRepeatK(ViewInf* view, CRect rect);
+  void DrawStage2DanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceNA(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceNB(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceNC(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceQA(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceQB(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResistanceQC(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceNA(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceNB(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceNC(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceQA(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceQB(ViewInf* view, CRect rect);
+  void DrawStage2GraphResistanceQC(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage2DanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage2GraphMyu(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenSoil(ViewInf* view, CRect rect);
+  void DrawStage2NnfGraphEffect(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenRepeat(ViewInf* view, CRect rect);
+  void DrawStage2NnfDiagramSpecifCFai(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage2NnfDanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResultN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResultQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResultK(ViewInf* view, CRect rect);
+  void DrawStage3DanmenArrange(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResistanceN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenResistanceQ(ViewInf* view, CRect rect);
+  void DrawStage3GraphResistanceN(ViewInf* view, CRect rect);
+  void DrawStage3GraphResistanceQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenIsolineN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenIsolineQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenIsolineK(ViewInf* view, CRect rect);
+  void DrawStage3DanmenSliceN(ViewInf* view, CRect rect);
+  void DrawStage3DanmenSliceQ(ViewInf* view, CRect rect);
+  void DrawStage3DanmenSliceSel(ViewInf* view, CRect rect);
+  void DrawStage4Danmen(ViewInf* view, CRect rect);
+  void DrawStage4DanmenIsoline(ViewInf* view, CRect rect);
+  void DrawStage4DanmenSlice(ViewInf* view, CRect rect);
 
   // A field of the facing chapters; a block and the lines it takes.
   void HanField(const char* name, const CString& text);

@@ -70,3 +70,8 @@ CString CStagePrintWord::GetFullCharNum(int n) {
 }
 
 double CStagePrintWord::TanFai(double degrees) { return CStageBase::TanFai(degrees); }
+
+CString CStagePrintWord::StrengthKindText(int kind) {
+  static const char* const kTexts[] = {"逆算", "逆算C=0", "地層値", "地層値C=0", "指定1", "指定2", "指定ﾘｽﾄ", "指定C=0"};
+  return kind >= 0 && kind < 8 ? CString(kTexts[kind]) : CString();
+}

@@ -33,6 +33,10 @@ void CStagePrintWord::CheckPageOrient(int orient, const CString& sectionBlock) {
   if (m_nOrient != -1 && m_nOrient != orient) {
     if (m_pWord) m_pWord->InsertBlock(sectionBlock.c_str());
     m_nLine = 0;
+  } else if (m_nOrient == -1 && m_pWord) {
+    // Nothing is written in any orientation yet: the pages being written
+    // take this one, which a section block would only give the pages after.
+    m_pWord->SetOrientation(orient);
   }
   m_nOrient = orient;
 }

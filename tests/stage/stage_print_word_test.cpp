@@ -123,12 +123,15 @@ TEST(StagePrintWordPage, PageReturnsAndBlankLines) {
 TEST(StagePrintWordPage, OrientationChangesAndMargins) {
   RecordingWriter w;
   CStagePrintWord& p = w.writer;
-  // The first declaration only records the orientation.
+  // The first declaration inserts no section block: it records the
+  // orientation and turns the pages being written.
   p.m_nLine = 12;
   p.CheckPageOrient(2, "ＺＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１");
   EXPECT_TRUE(w.rec.log.Blocks().empty());
   EXPECT_EQ(p.m_nOrient, 2);
   EXPECT_EQ(p.m_nLine, 12);
+  ASSERT_EQ(w.rec.log.Of(WordCall::SetOrientation).size(), 1u);
+  w.rec.log.calls.clear();
   p.CheckPageOrient(2, "ＺＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１");
   EXPECT_TRUE(w.rec.log.Blocks().empty());
   p.CheckPageOrient(1, "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ３");
@@ -303,14 +306,14 @@ TEST_F(StagePrintWordRunTest, AStageReportTakesTheCaseFlags) {
     desktop_->ScriptFile(dir_.File("a.docx").c_str());
     writer_.m_nLine = 9;
     writer_.m_nOrient = 2;
-    // The stage-1 report is not in the program: it says so and nothing is saved.
-    EXPECT_EQ(writer_.WordStart(1, 0, 0), 0);
+    // The stage-4 report is not in the program: it says so and nothing is saved.
+    EXPECT_EQ(writer_.WordStart(4, 0, 0), 0);
     EXPECT_EQ(writer_.m_nModel, k.expected);
     EXPECT_EQ(writer_.m_nPrnType, k.expected);
     EXPECT_EQ(writer_.m_bKasetu, k.temporary);
     EXPECT_EQ(writer_.m_nLine, 0);
     EXPECT_EQ(writer_.m_nOrient, -1);
-    EXPECT_EQ(writer_.m_nStage, 1);
+    EXPECT_EQ(writer_.m_nStage, 4);
     EXPECT_TRUE(rec.log.Of(WordCall::SaveAs).empty());
   }
   // A stage outside 0-4 writes nothing and tells nothing.

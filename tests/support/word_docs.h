@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/file.h"
+#include "platform/core/word_recording.h"
 #include "platform/core/zip_archive.h"
 
 namespace worddocs {
@@ -70,6 +72,33 @@ inline std::vector<std::string> ParagraphTexts(const pugi::xml_document& doc) {
     }
   }
   return out;
+}
+
+// The source folder of a template of the program (WordTemplates/<name>).
+inline std::string TemplateFolder(const char* name) {
+  return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/" + name;
+}
+
+// The tags of a template's source: its blocks, fields and picture places.
+inline std::set<std::string> TemplateTags(const char* name) {
+  pugi::xml_document doc;
+  const std::string path = TemplateFolder(name) + "/word/document.xml";
+  EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+  std::set<std::string> tags;
+  for (const pugi::xpath_node& n : doc.select_nodes("//w:tag")) tags.insert(n.node().attribute("w:val").value());
+  return tags;
+}
+
+// Every block inserted and every field set in a recorded run exists in the
+// template's source (the module's own layout blocks apart).
+inline void ExpectAllInTemplate(const WordCallLog& log, const char* name) {
+  const std::set<std::string> tags = TemplateTags(name);
+  static const std::set<std::string> kModuleOwn = {"ＳｅｔＲｅｔｕｒｎ", "ＳｐａｃｅＬｉｎｅ２", "ＳｐａｃｅＬｉｎｅ３", "Ｅｎｄ"};
+  for (const WordCall& c : log.calls) {
+    if (c.kind != WordCall::InsertBlock && c.kind != WordCall::SetField) continue;
+    if (c.kind == WordCall::InsertBlock && kModuleOwn.count(c.name.str())) continue;
+    EXPECT_TRUE(tags.count(c.name.str())) << name << " lacks " << c.name.str();
+  }
 }
 
 }  // namespace worddocs

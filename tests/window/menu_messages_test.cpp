@@ -122,7 +122,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {ID_DV5_EXPORT, "CADデータ形式の保存"},
       {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
       {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
-      {CTaluskView::ID_WORD, "Word出力"},
       {ID_TANKA_SONMOU, "削孔ツールス損耗費"},
       {ID_TANKA_ZAIRYOU, "使用材料費"},
   };
@@ -172,21 +171,22 @@ TEST_F(MenuMessages, NoCommandOfTheMenuTellsANameFromTheCode) {
   EXPECT_GT(notices, 0);  // the menu still has parts to come
 }
 
-// The Word command while no report writer is in: the notice alone, before
-// the selection dialog and the file name are asked for.
-TEST_F(MenuMessages, TheWordCommandSaysItIsNotBuiltBeforeAskingAnything) {
-  ASSERT_FALSE(CStagePrintWord::IsAnyStageWriterBuilt());
-  bool asked = false;
+// The Word command now that the stage-1 report is in: it asks for the
+// selection first, and a selection cancelled asks nothing more and writes
+// nothing.
+TEST_F(MenuMessages, TheWordCommandAsksForTheSelectionFirst) {
+  ASSERT_TRUE(CStagePrintWord::IsAnyStageWriterBuilt());
+  int asked = 0;
   desktop_->ScriptDialog(0, [&](DialogDriver& d) {
-    asked = true;
-    d.OK();
+    ++asked;
+    d.Cancel();
   });
   desktop_->ScriptFile(scratch_.File("report.docx").c_str());
   Command(CTaluskView::ID_WORD);
-  ASSERT_EQ(ui_->Shown().size(), 1u);
-  EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText("Word出力"));
-  EXPECT_FALSE(asked);
-  EXPECT_TRUE(desktop_->Dialogs().empty());
+  EXPECT_TRUE(ui_->Shown().empty());
+  EXPECT_EQ(asked, 1);
+  ASSERT_FALSE(desktop_->Dialogs().empty());
+  EXPECT_EQ(desktop_->Dialogs()[0].templateId, 11474);
   EXPECT_TRUE(desktop_->FileChoices().empty());
   EXPECT_FALSE(std::filesystem::exists(scratch_.File("report.docx")));
 }

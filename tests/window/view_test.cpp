@@ -212,6 +212,23 @@ TEST_F(CaseView, TheFacingReportInWordClosesItsDocument) {
   CStageManage::SetPrnStage(-1);
 }
 
+// The Word command at stage 1: the selection (the ground data ticked), the
+// file name, the stage-1 report written from the program's template.
+TEST_F(CaseView, TheWordCommandWritesTheStageOneReport) {
+  testutil::ScratchDir dir;
+  Manager()->SetComid(1, 6);  // at stage 1, whose page the selection opens on
+  CStageManage::SetPrnForm(1, 0, 1);
+  desktop_->ScriptDialog(11474, [](DialogDriver& d) { d.OK(); });
+  desktop_->ScriptFile(dir.File("stage1.docx").c_str());
+  ui_->ClearShown();
+  Command(CTaluskView::ID_WORD);
+  EXPECT_EQ(CStageManage::GetPrnStage(), 1);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, "Word 出力は完了しました。");
+  EXPECT_TRUE(plat::FileExists(dir.File("stage1.docx").c_str()));
+  CStageManage::SetPrnStage(-1);
+}
+
 TEST_F(CaseView, TheScreenPrintDrawsTheSectionOnOneLandscapePageAndLeavesTheViewAsItWas) {
   CTaluskView* v = View();
   const ViewInf before = v->m_ViewInf;
