@@ -121,7 +121,7 @@ DialogTemplate ZairyouHostTemplate() {
 const DialogTemplate kZairyouHostTemplate = ZairyouHostTemplate();
 const plat::DialogTemplateRegistrar kZairyouHostRegistered(kZairyouHostTemplate);
 
-void ExchangeText(CDialog& d, bool toTable, int id, CString& value) {
+void ZairyouExchangeText(CDialog& d, bool toTable, int id, CString& value) {
   auto* e = d.Item<CZ_Edit>(id);
   if (!e) return;
   if (toTable) value = e->GetText();
@@ -138,9 +138,9 @@ BOOL CTankaZairyouTyuunyuuPage::OnInitDialog() {
 void CTankaZairyouTyuunyuuPage::TransferData(bool toTable) {
   if (!m_pTanka) return;
   CTankaZairyou& z = m_pTanka->Zairyou;
-  ExchangeText(*this, toTable, IDC_TYUUNYUU_KIKAKU, z.TyuunyuuKikaku);
+  ZairyouExchangeText(*this, toTable, IDC_TYUUNYUU_KIKAKU, z.TyuunyuuKikaku);
   bugaed::Exchange(*this, toTable, IDC_TYUUNYUU_TANKA, z.TyuunyuuTanka);
-  ExchangeText(*this, toTable, IDC_PIPE_KIKAKU, z.PipeKikaku);
+  ZairyouExchangeText(*this, toTable, IDC_PIPE_KIKAKU, z.PipeKikaku);
   bugaed::Exchange(*this, toTable, IDC_PIPE_TANKA, z.PipeTanka);
   bugaed::Exchange(*this, toTable, IDC_PIPE_YOTYOU, z.PipeYotyou);
   bugaed::Exchange(*this, toTable, IDC_NENRYOU, z.NenryouTanka);
