@@ -95,6 +95,8 @@ class CTankaMaterialPageDlg : public CTankaDataPageDlg {
   virtual void ShowRole(int role);
   // Reads a role's four fields from its row.
   void ReadRole(int role);
+  // A click on the check box of column 1 of a role's row (the parts page's 適用).
+  virtual void OnCheckClicked(int role) { (void)role; }
   long m_firstCol;
 
  private:
@@ -128,6 +130,8 @@ class CTankaPartsZairyouPage : public CTankaMaterialPageDlg {
  protected:
   Fields RoleFields(int role) override;
   void ShowRole(int role) override;
+  // The row's flag read again and its look by it.
+  void OnCheckClicked(int role) override;
 
  private:
   // Locks and colours of a row by its flag.

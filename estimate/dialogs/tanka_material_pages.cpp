@@ -61,15 +61,11 @@ BOOL CTankaMaterialPageDlg::OnInitDialog() {
     tankaed::BindItemGrid(*this, p.grid);
     for (long r = 1; r <= p.rows; ++r) sheet::SetButtonTextAndColor(*g, ButtonColumn(), r, RGB(0, 0, 0), "選択");
     const int grid = p.grid;
-    g->Events().buttonClicked = [this, grid](long col, long row, short state) {
+    g->Events().buttonClicked = [this, grid](long col, long row, short) {
       const int role = RoleAt(grid, row);
       if (role < 0) return;
       if (col == ButtonColumn()) OnPick(role);
-      // The 適用 box of the parts page.
-      else if (col == 1 && m_firstCol > 1) {
-        (void)state;
-        ShowRole(-1 - role);
-      }
+      else if (col == 1) OnCheckClicked(role);
     };
   }
   return TRUE;
@@ -166,17 +162,15 @@ CTankaMaterialPageDlg::Fields CTankaPartsZairyouPage::RoleFields(int role) {
 }
 
 void CTankaPartsZairyouPage::ShowRole(int role) {
-  if (role < 0) {
-    // A click on the 適用 box: the row's flag read again, its look by it.
-    role = -1 - role;
-    int grid = 0;
-    long row = 0;
-    PlaceOfRole(role, &grid, &row);
-    if (auto* g = Item<CSpreadSheet60>(grid)) m_work[role].Tekiyou = sheet::GetTextInt(*g, 1, row, 0);
-    ApplyLook(role);
-    return;
-  }
   CTankaMaterialPageDlg::ShowRole(role);
+  ApplyLook(role);
+}
+
+void CTankaPartsZairyouPage::OnCheckClicked(int role) {
+  int grid = 0;
+  long row = 0;
+  PlaceOfRole(role, &grid, &row);
+  if (auto* g = Item<CSpreadSheet60>(grid)) m_work[role].Tekiyou = sheet::GetTextInt(*g, 1, row, 0);
   ApplyLook(role);
 }
 

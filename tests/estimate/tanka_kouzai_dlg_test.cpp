@@ -121,6 +121,8 @@ TEST(TankaKouzaiDlg, OkWritesThePricesCancelNothing) {
       EXPECT_FALSE(hon.Type(3, 3, "100"));  // beyond 99.99
       ASSERT_TRUE(hon.SelectBlock(1, 5, 4, 5));
       EXPECT_TRUE(hon.Key(VK_DELETE));
+      EXPECT_TRUE(hon.Key(VK_RETURN));  // Enter inside a page ends nothing
+      EXPECT_FALSE(d.Ended());
       if (ok) d.Click(IDOK);
       else d.Click(IDCANCEL);
       EXPECT_TRUE(d.Ended());
