@@ -94,6 +94,25 @@ TEST(TankaKouzaiDlg, TypeAndUnitRule) {
   ASSERT_EQ(t.desk->Dialogs().size(), 1u);
 }
 
+// A steel of one of the hidden types (3-6) keeps its type and unit through
+// OK; the rule leaves the grids and the unit group as they are.
+TEST(TankaKouzaiDlg, HiddenTypesPassThrough) {
+  KouzaiEnv t;
+  CTankaKouzai k;
+  k.KouzaiType = 5;  // クモの巣ネット
+  k.TankaTani = 1;
+  t.Script<KzDt>(KzDt::IDD, [](DialogDriver& d, KzDt& host) {
+    DialogDriver p = PageOf(host, d, 0);
+    EXPECT_EQ(p.Check(KzPg::IDC_TYPE_FIRST + 5), 1);
+    EXPECT_TRUE(p.Enabled(KzPg::IDC_UNIT_GROUP));
+    EXPECT_TRUE(GridOpen(p.Dialog().Item<CSpreadSheet60>(KzPg::IDC_M_GRID)));
+    d.Click(IDOK);
+  });
+  t.tanka.TankaKouzaiDlgShow(&k);
+  EXPECT_EQ(k.KouzaiType, 5);
+  EXPECT_EQ(k.TankaTani, 1);
+}
+
 // OK writes the radios, -1 as the third setting, "m" and 1.0 into the
 // per-metre record, "本" into every per-piece record, lengths and prices
 // (empty cells: no value and -1); Cancel leaves the list as it was.
