@@ -66,7 +66,6 @@ void CTankaDataHostDlg::OnOK() {
   CDialog::OnOK();
 }
 
-
 // ---- page 4120 ----
 
 CTankaKouzaiTankaPage::CTankaKouzaiTankaPage(CWnd* parent) : CTankaDataPageDlg(IDD, parent) {
