@@ -5,6 +5,7 @@
 #include "estimate/dialogs/buga_layout.h"
 #include "estimate/dialogs/table_files.h"
 #include "estimate/master/tanka.h"
+#include "estimate/model/data_zairyou.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -28,6 +29,58 @@ void BindPriceGrid(CDialog& d, int grid, long priceCol) {
 
 void ExchangePrice(CDialog& d, bool toTable, int grid, long col, long row, int& value) {
   bugaed::ExchangeCell(d, toTable, grid, col, row, value, -1);
+}
+
+void BindItemGrid(CDialog& d, int grid) {
+  auto* g = d.Item<CSpreadSheet60>(grid);
+  if (!g) return;
+  g->Events().keyDown = [g](short* key, short) {
+    if (*key != VK_DELETE) return;
+    long c1 = 1, r1 = 1, c2 = 1, r2 = 1;
+    sheet::GetRange(*g, &c1, &r1, &c2, &r2);
+    for (long r = r1; r <= r2; ++r)
+      for (long c = c1; c <= c2; ++c) {
+        g->SetCol(c);
+        g->SetRow(r);
+        const long type = g->GetCellType();
+        if (g->GetLock() || type == GRID_TYPE_CHECK || type == GRID_TYPE_BUTTON) continue;
+        g->SetText(CString());
+      }
+  };
+  g->Events().editError = [g](long col, long row, short error) {
+    if (error == bugaed::kEntryErrorEmpties) sheet::SetText(*g, col, row, CString());
+  };
+}
+
+void ExchangeItem(CDialog& d, bool toTable, int grid, long row, long first, CDataZairyou& item, bool withRemarks) {
+  auto* g = d.Item<CSpreadSheet60>(grid);
+  if (!g) return;
+  CString* texts[3] = {&item.Meisyou, &item.Kikaku, &item.Tani};
+  for (long i = 0; i < 3; ++i) {
+    if (toTable) *texts[i] = sheet::GetTextStr(*g, first + i, row);
+    else sheet::SetText(*g, first + i, row, *texts[i]);
+  }
+  ExchangePrice(d, toTable, grid, first + 3, row, item.Tanka);
+  if (!withRemarks) return;
+  if (toTable) item.Bikou = sheet::GetTextStr(*g, first + 4, row);
+  else sheet::SetText(*g, first + 4, row, item.Bikou);
+}
+
+GridDesign ItemGridDesign(long rows, long unitLen, bool withRemarks, double priceLo) {
+  GridDesign d{.rows = rows};
+  d.columns = {{.heading = "名称", .width = 17, .maxLen = 30},
+               {.heading = "規格", .width = 24, .maxLen = 40},
+               {.heading = "単位", .width = 5, .maxLen = unitLen},
+               bugaed::NumCol("単価（円）", 9, 0, priceLo, 9999999)};
+  if (withRemarks) d.columns.push_back({.heading = "備考", .width = 20, .maxLen = 60});
+  return d;
+}
+
+ControlItem ItemGridItem(int id, const GridDesign* design, int x, int y, long visibleRows) {
+  GridDesign shown = *design;
+  shown.rows = std::min(design->rows, visibleRows);
+  const CSize s = bugaed::GridSize(shown, 1);
+  return {CtlKind::Grid, id, "", x, y, s.cx, s.cy, WS_TABSTOP, {}, design};
 }
 
 }  // namespace tankaed

@@ -16,6 +16,7 @@
 #include "platform/core/grid.h"
 
 class CTanka;
+class CDataZairyou;
 
 namespace tankaed {
 // The hidden frame the pages lie on, in every host.
@@ -29,6 +30,21 @@ inline constexpr const char* kFileFilter = "単価ファイル (*.tnk)|*.tnk|All
 void BindPriceGrid(CDialog& d, int grid, long priceCol);
 // A price cell: -1 shows empty, an empty cell gives -1, separators ignored.
 void ExchangePrice(CDialog& d, bool toTable, int grid, long col, long row, int& value);
+
+// An item grid (tool wear, material lists): Delete empties every cell of the
+// selected block that holds a typed text (locked cells, check boxes and
+// buttons stay); an entry error of code 5 empties its cell, in any column.
+void BindItemGrid(CDialog& d, int grid);
+// One priced item on a grid row from column first: name, specification,
+// unit and price, then the remarks when withRemarks. Texts go both ways
+// unchanged; the price as ExchangePrice. The item's real value stays.
+void ExchangeItem(CDialog& d, bool toTable, int grid, long row, long first, CDataZairyou& item, bool withRemarks);
+// The grid design of item rows: name (30 characters), specification (40),
+// unit (unitLen), price 0..9999999 (lo..9999999), remarks (60) when
+// withRemarks; every column open.
+GridDesign ItemGridDesign(long rows, long unitLen, bool withRemarks, double priceLo = 0);
+// A grid item showing visibleRows rows of its design at (x, y).
+ControlItem ItemGridItem(int id, const GridDesign* design, int x, int y, long visibleRows);
 }  // namespace tankaed
 
 // One tab page of a unit-price editor: a child dialog without buttons.
@@ -88,5 +104,8 @@ class CTankaEditorDlg : public CDialog {
 DialogTemplate TankaHostTemplate(UINT id, const char* caption, int pageCx, int pageCy,
                                  std::vector<ControlItem> more = {});
 
-// The unit-price editors, each run modally on the application's table.
+// The unit-price editors, each run modally on the application's table:
+// labour and machine prices (4089), tool wear (4167), materials (4168).
 int TankaDlgShow(CTanka* tanka);
+int TankaSonmouDlgShow(CTanka* tanka);
+int TankaZairyouDlgShow(CTanka* tanka);

@@ -3,7 +3,6 @@
 #include "estimate/dialogs/buga_editors.h"
 #include "estimate/dialogs/tanka_editor.h"
 #include "estimate/model/tanka_version.h"
-#include "platform/core/not_built.h"
 
 CEstyFile::CEstyFile() {
   _talSetBugaIVer(CBugaSijoTanka::kVersion);
@@ -51,6 +50,6 @@ void CEstyFile::BugaEsnDlgShow() { ::BugaEsnDlgShow(&m_BugaEsn); }
 void CEstyFile::BugaEghDlgShow() { ::BugaEghDlgShow(&m_BugaEgh); }
 void CEstyFile::BugaHalDlgShow() { ::BugaHalDlgShow(&m_BugaHal); }
 void CEstyFile::TankaDlgShow() { ::TankaDlgShow(&m_Tanka); }
-void CEstyFile::TankaSonmouDlgShow() { NotBuiltYet("削孔ツールス損耗費"); }
-void CEstyFile::TankaZairyouDlgShow() { NotBuiltYet("使用材料費"); }
+void CEstyFile::TankaSonmouDlgShow() { ::TankaSonmouDlgShow(&m_Tanka); }
+void CEstyFile::TankaZairyouDlgShow() { ::TankaZairyouDlgShow(&m_Tanka); }
 void CEstyFile::SetteiDlgShow() { ::SetteiDlgShow(&m_Settei); }

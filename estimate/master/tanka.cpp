@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "estimate/dialogs/tanka_kouzai_dlg.h"
 #include "estimate/master/buga_extra.h"
 #include "estimate/master/buga_frame.h"
 #include "estimate/master/master_file.h"
 #include "estimate/model/tanka_version.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
-#include "platform/core/not_built.h"
 
 namespace {
 const int kFactoryMachines[CTanka::kMachines] = {
@@ -84,9 +84,19 @@ int CTanka::Serialize(CArchive& ar) {
   return 1;
 }
 
-void CTanka::TankaKouzaiDlgShow(CTankaKouzai*) { NotBuiltYet("鋼材の情報（概算工事費の算出用）"); }
+void CTanka::TankaKouzaiDlgShow(CTankaKouzai* kouzai) {
+  if (!kouzai) return;
+  CTankaKouzaiDlg dlg;
+  dlg.SetTankaPointer(this, kouzai);
+  dlg.DoModal();
+}
 
-void CTanka::TankaPartsDlgShow(CTankaParts*) { NotBuiltYet("部品の情報（概算工事費の算出用）"); }
+void CTanka::TankaPartsDlgShow(CTankaParts* parts) {
+  if (!parts) return;
+  CTankaPartsDlg dlg;
+  dlg.SetTankaPointer(this, parts);
+  dlg.DoModal();
+}
 
 int LoadTankaFile(const CString& path, CTanka& tanka) {
   return talcost::LoadMasterFile(

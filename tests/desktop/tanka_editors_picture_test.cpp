@@ -7,6 +7,9 @@
 #include <string>
 
 #include "estimate/dialogs/tanka_dlg.h"
+#include "estimate/dialogs/tanka_kouzai_dlg.h"
+#include "estimate/dialogs/tanka_sonmou_dlg.h"
+#include "estimate/dialogs/tanka_zairyou_dlg.h"
 #include "estimate/dialogs/zairyou_dlg.h"
 #include "estimate/dialogs/zairyou_itiran_dlg.h"
 #include "estimate/master/esty_file.h"
@@ -39,6 +42,41 @@ TEST(TankaEditorsPicture, PagesListAndPictures) {
     SaveTankaShot(dlg, "dialog_4089_" + std::to_string(tab));
   }
   dlg.DestroyWindow();
+  CTankaSonmouDlg wear;
+  wear.SetTankaPointer(&file.m_Tanka);
+  ASSERT_TRUE(wear.Create(CTankaSonmouDlg::IDD));
+  for (int tab = 0; tab < wear.GetPageCount(); ++tab) {
+    wear.Item<CTabCtrl>(bugaed::IDC_TAB)->UserSelect(tab);
+    SaveTankaShot(wear, "dialog_4167_" + std::to_string(tab));
+  }
+  wear.DestroyWindow();
+  file.m_Tanka.Zairyou.ZairyouList[0][0].SetData("ビット", "φ42mm", "個", 5180, 0, "土砂用");
+  CTankaZairyouDlg materials;
+  materials.SetTankaPointer(&file.m_Tanka);
+  ASSERT_TRUE(materials.Create(CTankaZairyouDlg::IDD));
+  for (int tab = 0; tab < materials.GetPageCount(); ++tab) {
+    materials.Item<CTabCtrl>(bugaed::IDC_TAB)->UserSelect(tab);
+    SaveTankaShot(materials, "dialog_4168_" + std::to_string(tab));
+  }
+  materials.DestroyWindow();
+  CTankaKouzai steel;
+  steel.KouzaiHon[0].SetData("異形棒鋼", "D19 L=2.0m", "本", 3000, 2.0);
+  steel.Fuzoku[0].SetData("ビット", "φ42mm", "個", 5180, 0, "");
+  CTankaKouzaiDlg kouzai;
+  kouzai.SetTankaPointer(&file.m_Tanka, &steel);
+  ASSERT_TRUE(kouzai.Create(CTankaKouzaiDlg::IDD));
+  for (int tab = 0; tab < kouzai.GetPageCount(); ++tab) {
+    kouzai.Item<CTabCtrl>(CTankaDataHostDlg::IDC_TAB)->UserSelect(tab);
+    SaveTankaShot(kouzai, "dialog_4119_" + std::to_string(tab));
+  }
+  kouzai.DestroyWindow();
+  CTankaParts parts;
+  parts.Parts[6].SetData(1, "特殊プレート", "150角", "枚", 2500, "");
+  CTankaPartsDlg partsDlg;
+  partsDlg.SetTankaPointer(&file.m_Tanka, &parts);
+  ASSERT_TRUE(partsDlg.Create(CTankaPartsDlg::IDD));
+  SaveTankaShot(partsDlg, "dialog_4300");
+  partsDlg.DestroyWindow();
   CZairyouItiranDlg list;
   list.SetZairyouList(&file.m_Tanka, 1, 25);
   ASSERT_TRUE(list.Create(CZairyouItiranDlg::IDD));

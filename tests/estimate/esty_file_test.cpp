@@ -55,7 +55,7 @@ TEST(EstyFile, TablesInLinkOrderAndTheApplicationFolder) {
 
 // Every labour-rate table and the settings open their editor on the live
 // table; the rock-bolt launcher opens kinds 0-3 and nothing else; the
-// unit-price editors are not in yet.
+// three unit-price editors open on the unit-price table.
 TEST(EstyFile, EditorLaunchers) {
   plat::ScopedHeadlessUi ui;
   plat::ScopedHeadlessDesktop desk;
@@ -87,10 +87,10 @@ TEST(EstyFile, EditorLaunchers) {
   EXPECT_EQ(file.m_BugaRockBolt.AsibaTanka, before.AsibaTanka);
   EXPECT_TRUE(ui->Shown().empty());
   file.TankaDlgShow();
-  ASSERT_EQ(desk->Dialogs().size(), std::size(ids) + 1);
-  EXPECT_EQ(desk->Dialogs().back().templateId, 4089u);
   file.TankaSonmouDlgShow();
-  file.m_Tanka.TankaKouzaiDlgShow(nullptr);
-  ASSERT_EQ(ui->Shown().size(), 2u);
-  for (const auto& call : ui->Shown()) EXPECT_EQ(call.text.Find("この機能はまだ組み込まれていません。"), 0);
+  file.TankaZairyouDlgShow();
+  ASSERT_EQ(desk->Dialogs().size(), std::size(ids) + 3);
+  const UINT tankaIds[] = {4089, 4167, 4168};
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(desk->Dialogs()[std::size(ids) + i].templateId, tankaIds[i]);
+  EXPECT_TRUE(ui->Shown().empty());
 }

@@ -122,8 +122,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {ID_DV5_EXPORT, "CADデータ形式の保存"},
       {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
       {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
-      {ID_TANKA_SONMOU, "削孔ツールス損耗費"},
-      {ID_TANKA_ZAIRYOU, "使用材料費"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -136,13 +134,14 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
 }
 
 // The sprayed-facing editors open from the menu on the application's
-// databases, each on its first table, and the labour and machine price
-// editor on the unit-price table.
+// databases, each on its first table, and the three unit-price editors on
+// the unit-price table.
 TEST_F(MenuMessages, SprayedFacingEditorsOpen) {
   struct Row {
     UINT id, dialog;
   };
-  for (const Row& r : {Row{ID_HAN_FUKI, 1197}, Row{ID_HAN_CJM, 1428}, Row{ID_HAN_BASK, 1441}, Row{ID_TANKA, 4089}}) {
+  for (const Row& r : {Row{ID_HAN_FUKI, 1197}, Row{ID_HAN_CJM, 1428}, Row{ID_HAN_BASK, 1441}, Row{ID_TANKA, 4089},
+                    Row{ID_TANKA_SONMOU, 4167}, Row{ID_TANKA_ZAIRYOU, 4168}}) {
     ui_->ClearShown();
     const size_t before = desktop_->Dialogs().size();
     Command(r.id);

@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "estimate/dialogs/tanka_kouzai_dlg.h"
 #include "estimate/master/tanka.h"
-#include "platform/core/not_built.h"
 #include "stage/members/kikaku_dlg.h"
 #include "stage/members/kikaku_sub_dlgs.h"
 #include "tests/stage/members/members_fixture.h"
@@ -224,24 +224,36 @@ TEST(SpecEditor, WarnedSaveKeepsTheDescriptionFailedLoadKeepsTheName) {
   EXPECT_EQ(read.m_strSetumei, "警告後の説明");
 }
 
-// "登録" opens the steel-price editor of the row's size through the
-// catalogue's unit-price master (its editor is not in the program yet);
-// a row without a size or a catalogue without the master opens nothing.
+// "登録" opens the steel's estimate data (4119) of the row's size through
+// the catalogue's unit-price master; OK there writes into that size; a row
+// without a size or a catalogue without the master opens nothing.
 TEST(SpecEditor, SteelPriceThroughTheUnitPriceMaster) {
   MembersCase t;
   CTanka tanka;
+  t.env.desk->ScriptDialog(CTankaKouzaiDlg::IDD, [](DialogDriver& d) {
+    auto& host = static_cast<CTankaKouzaiDlg&>(d.Dialog());
+    GridDriver m(*host.GetPage(0), CTankaKouzaiTankaPage::IDC_M_GRID);
+    EXPECT_TRUE(m.Type(3, 1, "777"));
+    d.Click(IDOK);
+  });
   RunEditor(t, "", "", [&](DialogDriver& d) {
     GridDriver g(d.Dialog(), KD::IDC_KEI_GRID);
     g.Click(KD::KEI_PRICE, 1);
-    EXPECT_EQ(t.env.Boxes(), 0u);
+    EXPECT_TRUE(t.env.desk->Dialogs().empty());
     t.kikaku->m_pTanka = &tanka;
     g.Click(KD::KEI_PRICE, 5);
-    EXPECT_EQ(t.env.Boxes(), 0u);
+    EXPECT_TRUE(t.env.desk->Dialogs().empty());
     g.Click(KD::KEI_PRICE, 2);
+    // The size's list took the edit (the editor's own close decides whether
+    // the catalogue keeps it).
+    EXPECT_EQ(Sd345(t)->GetAt(1)->m_TankaKouzai.KouzaiM.Tanka, 777);
+    EXPECT_EQ(Sd345(t)->GetAt(1)->m_TankaKouzai.KouzaiM.Tani, "m");
+    EXPECT_NE(Sd345(t)->GetAt(0)->m_TankaKouzai.KouzaiM.Tanka, 777);
     d.Cancel();
   });
-  ASSERT_EQ(t.env.Boxes(), 1u);
-  EXPECT_EQ(t.env.Box(0), NotBuiltText("鋼材の情報（概算工事費の算出用）"));
+  ASSERT_GE(t.env.desk->Dialogs().size(), 1u);
+  EXPECT_EQ(t.env.desk->Dialogs()[0].templateId, static_cast<UINT>(CTankaKouzaiDlg::IDD));
+  EXPECT_EQ(t.env.desk->Dialogs()[0].result, IDOK);
 }
 
 // An empty catalogue: nothing to choose, the material area disabled.

@@ -5,8 +5,8 @@
 
 #include <functional>
 
+#include "estimate/dialogs/tanka_kouzai_dlg.h"
 #include "estimate/master/tanka.h"
-#include "platform/core/not_built.h"
 #include "stage/members/parts_dlg.h"
 #include "tests/stage/members/members_fixture.h"
 #include "tests/support/test_util.h"
@@ -122,13 +122,22 @@ TEST(PartsEditor, NoPartChosenAndFactoryReset) {
 }
 
 // Closing after an edit asks; OK puts the catalogue back as opened. "登録"
-// opens the part-price editor of the row's size through the unit-price master.
+// opens the part's estimate data (4300) of the row's size through the
+// unit-price master, on that size's parts list.
 TEST(PartsEditor, ClosingRestoresAndPriceGoesToTheMaster) {
   MembersCase t;
   CTanka tanka;
   t.parts.m_pTanka = &tanka;
+  t.parts.GetPartsPeculiarZai(0)->GetKei(0, 0)->m_TankaParts.Parts[0].SetData(1, "専用ビット", "φ65", "個", 900, "");
   CPartsPeculiar opened;
   opened.Copy(&t.parts);
+  CString shownName;
+  t.env.desk->ScriptDialog(CTankaPartsDlg::IDD, [&](DialogDriver& d) {
+    auto& host = static_cast<CTankaPartsDlg&>(d.Dialog());
+    GridDriver g(*host.GetPage(0), CTankaMaterialPageDlg::IDC_BOLT_GRID);
+    shownName = g.Text(3, 1);
+    d.Cancel();
+  });
   t.env.ui->ScriptAnswers({IDOK});
   RunParts(t, "", [&](DialogDriver& d) {
     GridDriver g(d.Dialog(), PD::IDC_KEI_GRID);
@@ -137,9 +146,11 @@ TEST(PartsEditor, ClosingRestoresAndPriceGoesToTheMaster) {
     d.Fill(PD::IDC_MAKER, "別の会社");
     d.Cancel();
   });
-  ASSERT_EQ(t.env.Boxes(), 2u);
-  EXPECT_EQ(t.env.Box(0), NotBuiltText("部品の情報（概算工事費の算出用）"));
-  EXPECT_EQ(t.env.Box(1), "特殊部品の規格データが変更されてます、このまま保存せずに終了しますか?");
+  ASSERT_EQ(t.env.desk->Dialogs().size(), 2u);
+  EXPECT_EQ(t.env.desk->Dialogs()[0].templateId, static_cast<UINT>(CTankaPartsDlg::IDD));
+  EXPECT_EQ(shownName, "専用ビット");
+  ASSERT_EQ(t.env.Boxes(), 1u);
+  EXPECT_EQ(t.env.Box(0), "特殊部品の規格データが変更されてます、このまま保存せずに終了しますか?");
   EXPECT_TRUE(t.parts.IsSame(&opened));
   EXPECT_EQ(t.parts.m_pTanka, &tanka);
 }
