@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "stage/controller/stage_base.h"
 
@@ -80,10 +81,42 @@ class CStage2 : public CStageBase {
   // The pattern of the member chapters: the trial chosen in the open results
   // dialog when printing from it, else the adopted pattern; may be null.
   CHokyoPattern* ReportPattern();
+  // The model passes of the stage-2 chapters: pass index p from first to
+  // end - 1 (0 normal or temporary, 1 earthquake) and its model code
+  // model[p] (0 normal, 1 earthquake, 2 temporary), by the examination
+  // model of stage 2 and the report's model choice.
+  struct ModelPasses {
+    int first = 0, end = 1;
+    int model[2] = {0, 1};
+  };
+  ModelPasses GetModelPasses() const;
+  // "(常時)", "(地震時)", "(仮設)" of a model code.
+  static const char* ModelLabel(int model);
+  // The slip surfaces of the member chapters: the registered arcs of a
+  // repeated search in A, B, C order, else arc 0 of the specified slip.
+  std::vector<int> GetReportArcs() const;
+  // The sections of the member chapters, one per arc and model pass (SERAC
+  // after a repeated search: arc A in the normal pass, arc B in the
+  // earthquake pass), with their labels.
+  struct ReportSection {
+    int arc = 0, pass = 0, model = 0;
+    CString label;
+  };
+  std::vector<ReportSection> GetReportSections() const;
+  // The arrangement list of the trial patterns, one table per model pass.
+  void SetInsatu2_3();
   // The specifications and the arrangement of the members.
   void SetInsatu2_5();
   // The method of computing the resisting force.
   void SetInsatu2_7();
+  // The resisting force of one member worked through, of every member, and
+  // the insertion lengths per layer, one section per arc and model pass.
+  void SetInsatu2_8();
+  void SetInsatu2_9();
+  // The sentence naming the term that governs Tpa = min(T1pa, T2pa, Tsa);
+  // t1Counts false leaves T1pa out.
+  static const char* GoverningTpaText(bool t1Counts, double t1, double t2, double ts);
+  void SetInsatu2_10();
   // The closing chapters: the facing works by range, its report and its bar
   // list, and the graphs of the allowable member force.
   void SetInsatu2_15();
