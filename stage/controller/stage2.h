@@ -103,6 +103,12 @@ class CStage2 : public CStageBase {
     CString label;
   };
   std::vector<ReportSection> GetReportSections() const;
+  // The place of registered arc a of a repeated search: a circle's centre
+  // and radius (radius slot, digits 9 mode 33), or a line's point, its
+  // inclination in the radius slot (digits 8 mode 64), its end points in
+  // lineSlot..lineSlot+3 and its mean layer thickness in lineSlot+4 (reset
+  // to "     -" first when reset). False when a line has no result.
+  bool PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y);
   // The arrangement list of the trial patterns, one table per model pass.
   void SetInsatu2_3();
   // The specifications and the arrangement of the members.
@@ -113,6 +119,11 @@ class CStage2 : public CStageBase {
   // the insertion lengths per layer, one section per arc and model pass.
   void SetInsatu2_8();
   void SetInsatu2_9();
+  // The conditions of the tensile and pull-out resistance per model.
+  void SetInsatu2_6();
+  // The safety factors after reinforcement and the check against shear.
+  void SetInsatu2_11();
+  void SetInsatu2_12();
   // The sentence naming the term that governs Tpa = min(T1pa, T2pa, Tsa);
   // t1Counts false leaves T1pa out.
   static const char* GoverningTpaText(bool t1Counts, double t1, double t2, double ts);

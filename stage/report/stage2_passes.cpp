@@ -1,6 +1,10 @@
 // The model passes that the stage-2 chapters print, and their labels.
 #include "core/case/case.h"
+#include "core/section/suberi.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/no_value.h"
 #include "stage/controller/stage2.h"
 
 CStage2::ModelPasses CStage2::GetModelPasses() const {
@@ -52,4 +56,34 @@ std::vector<CStage2::ReportSection> CStage2::GetReportSections() const {
       out.push_back(s);
     }
   return out;
+}
+
+bool CStage2::PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y) {
+  *x = *y = NO_VALUE;
+  if (!m_pCase) return false;
+  if (m_pCase->IsRepeatEnkoCase()) {
+    double r = NO_VALUE;
+    if (CSpSuberi* slip = m_pCase->GetSuberiST1(a)) slip->GetOR(x, y, &r);
+    SetPrintValue(radiusSlot, r, 9, 33);
+    return true;
+  }
+  CRepEngine* rep = m_pCase->GetStg1RepEng();
+  CRepPoint* p = rep ? (serac ? rep->GetSelectABCptSvl(a) : rep->GetSelectABCpt(a)) : nullptr;
+  if (!p) return false;
+  if (reset)
+    for (int i = 0; i < 5; ++i) SetPrintStr(lineSlot + i, "     -");
+  const CSuberiLineInfo& li = p->m_lineInfo;
+  if (li.m_pt2.IsValidPoint()) {
+    SetPrintValue(lineSlot, li.m_pt2.x, 9, 63);
+    SetPrintValue(lineSlot + 1, li.m_pt2.y, 9, 63);
+  }
+  if (li.m_pt3.IsValidPoint()) {
+    SetPrintValue(lineSlot + 2, li.m_pt3.x, 9, 63);
+    SetPrintValue(lineSlot + 3, li.m_pt3.y, 9, 63);
+  }
+  if (p->GetDepth() != NO_VALUE) SetPrintValue(lineSlot + 4, p->GetDepth(), 8, 64);
+  *x = p->GetPoint().x;
+  *y = p->GetPoint().y;
+  SetPrintValue(radiusSlot, p->GetRadius(), 8, 64);
+  return true;
 }

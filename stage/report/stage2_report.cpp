@@ -101,9 +101,9 @@ void CStage2::SetInsatu() {
   };
   static const Chapter kOthers[] = {
       {17, false, nullptr}, {0, false, nullptr},  {1, false, nullptr},  {2, true, &CStage2::SetInsatu2_3},
-      {5, false, &CStage2::SetInsatu2_5}, {6, false, nullptr},  {7, false, &CStage2::SetInsatu2_7},  {8, false, &CStage2::SetInsatu2_8},
+      {5, false, &CStage2::SetInsatu2_5}, {6, false, &CStage2::SetInsatu2_6},  {7, false, &CStage2::SetInsatu2_7},  {8, false, &CStage2::SetInsatu2_8},
       {9, false, &CStage2::SetInsatu2_9},  {19, true, &CStage2::SetInsatu2_19},        {10, false, &CStage2::SetInsatu2_10},
-      {11, false, nullptr}, {12, false, nullptr}, {14, true, &CStage2::SetInsatu2_15},
+      {11, false, &CStage2::SetInsatu2_11}, {12, false, &CStage2::SetInsatu2_12}, {14, true, &CStage2::SetInsatu2_15},
       {15, false, &CStage2::SetInsatu2_16},      {16, false, &CStage2::SetInsatu2_17},
   };
   // The non-frame method prints its own report, the insertion lengths and

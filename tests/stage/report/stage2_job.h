@@ -29,6 +29,9 @@ class ReportStage2 : public CStage2 {
   using CStage2::GoverningTpaText;
   using CStage2::GetReportSections;
   using CStage2::SetInsatu2_10;
+  using CStage2::SetInsatu2_11;
+  using CStage2::SetInsatu2_12;
+  using CStage2::SetInsatu2_6;
   using CStage2::SetInsatu2_3;
   using CStage2::SetInsatu2_8;
   using CStage2::SetInsatu2_9;

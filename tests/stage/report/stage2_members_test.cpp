@@ -181,3 +181,82 @@ TEST(Stage2Members, InsertionLengthRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The conditions of the tensile and pull-out resistance: per model the spec
+// table (σsa 400 of the one spec; τsa too when the pattern checks shear),
+// the bond, Fsa, μ and λ, and the one layer's τp; the non-frame method's
+// head and bond block, both models even when the normal one is chosen.
+TEST(Stage2Members, TensionConditions) {
+  struct {
+    int koho, quake, choice, sendan;
+    std::vector<std::string> blocks;
+  } cases[] = {
+      {0, 0, -1, 1, {"0", "1", "4", "6", "7", "3", "4", "5"}},
+      {0, 0, -1, 0, {"0", "1", "4", "2", "4", "6", "7", "3", "4", "5"}},
+      {0, 1, 2, 1, {"0", "1", "4", "6", "7", "3", "4", "5", "0", "1", "4", "6", "7", "3", "4", "5"}},
+      {6, 1, 0, 1, {"15", "1", "4", "14", "3", "4", "5", "15", "1", "4", "14", "3", "4", "5"}},
+  };
+  for (const auto& k : cases) {
+    Stage2Job t;
+    t.c->SetKohoType(k.koho);
+    t.c->GetStg1EnginePtr()->Quake = k.quake;
+    t.pattern->SetTypeSendan(k.sendan);
+    t.Open(k.choice, false);
+    t.stage.SetInsatu2_6();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.Names("st2_06.gfm"), k.blocks) << k.koho << k.quake << k.sendan;
+    auto rows = t.Blocks("st2_06.gfm", "4");
+    EXPECT_NEAR(Num(rows[0]->SlotText(7)), 400, 1e-9);
+    const KikakuPac* pac = t.pattern->GetKikakuPacPtr(0);
+    EXPECT_EQ(rows[0]->SlotText(8), pac->Zai.m_strName + " " + pac->Kei.m_strName);
+    EXPECT_EQ(t.Blocks("st2_06.gfm", k.koho == 6 ? "15" : "0")[0]->SlotText(0), CString("(常時)"));
+  }
+}
+
+// The safety factor after reinforcement of the specified slip: one page
+// with the section and the values, then the summary with the same Fs.
+TEST(Stage2Members, SafetyFactorsAfterReinforcement) {
+  Stage2Job t;
+  t.c->SetSiteiFs(0.95, 0);
+  t.Open(-1, false);
+  t.stage.SetInsatu2_11();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  auto page = t.Blocks("st2_11.gfm", "0");
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_EQ(page[0]->SlotText(0), CString("常時"));
+  EXPECT_EQ(page[0]->SlotText(28).Trim(), CString("3"));
+  const double fs = Num(page[0]->SlotText(3));
+  // Three members add their resisting force: above the factor before.
+  EXPECT_GT(fs, 0.95);
+  auto summary = t.Blocks("st2_07.gfm", "6");
+  ASSERT_EQ(summary.size(), 1u);
+  EXPECT_EQ(summary[0]->SlotText(11), CString("(指定すべり)"));
+  EXPECT_NEAR(Num(summary[0]->SlotText(5)), fs, 1e-9);
+  EXPECT_EQ(t.job.GetPageCount(), 2);
+}
+
+// The check against shear of the specified slip: OK while Pr ≦ Στ, OUT above.
+TEST(Stage2Members, ShearCheckVerdict) {
+  struct {
+    double pr;
+    const char* verdict;
+  } cases[] = {{0.1, "OK"}, {1.0e5, "OUT"}};
+  for (const auto& k : cases) {
+    Stage2Job t;
+    t.c->SetSiteiPr(k.pr, 0);
+    t.Open(-1, false);
+    t.stage.SetInsatu2_12();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.Names("st2_12.gfm"), (std::vector<std::string>{"0", "1"}));
+    const PlacedBlock* b = t.Blocks("st2_12.gfm", "1")[0];
+    EXPECT_EQ(b->SlotText(8), CString(k.verdict)) << k.pr;
+    EXPECT_EQ(t.Blocks("st2_12.gfm", "0")[0]->SlotText(0), CString("指定すべり"));
+  }
+}
+
+}  // namespace
