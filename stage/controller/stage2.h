@@ -109,6 +109,10 @@ class CStage2 : public CStageBase {
   // lineSlot..lineSlot+3 and its mean layer thickness in lineSlot+4 (reset
   // to "     -" first when reset). False when a line has no result.
   bool PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y);
+  // The stability before reinforcement of the slip surfaces of stage 1 and
+  // the conditions of the automatic arrangement.
+  void SetInsatu2_1();
+  void SetInsatu2_2();
   // The arrangement list of the trial patterns, one table per model pass.
   void SetInsatu2_3();
   // The specifications and the arrangement of the members.

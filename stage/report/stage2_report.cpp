@@ -100,7 +100,7 @@ void CStage2::SetInsatu() {
     void (CStage2::*print)();
   };
   static const Chapter kOthers[] = {
-      {17, false, nullptr}, {0, false, nullptr},  {1, false, nullptr},  {2, true, &CStage2::SetInsatu2_3},
+      {17, false, nullptr}, {0, false, &CStage2::SetInsatu2_1},  {1, false, &CStage2::SetInsatu2_2},  {2, true, &CStage2::SetInsatu2_3},
       {5, false, &CStage2::SetInsatu2_5}, {6, false, &CStage2::SetInsatu2_6},  {7, false, &CStage2::SetInsatu2_7},  {8, false, &CStage2::SetInsatu2_8},
       {9, false, &CStage2::SetInsatu2_9},  {19, true, &CStage2::SetInsatu2_19},        {10, false, &CStage2::SetInsatu2_10},
       {11, false, &CStage2::SetInsatu2_11}, {12, false, &CStage2::SetInsatu2_12}, {14, true, &CStage2::SetInsatu2_15},

@@ -28,10 +28,12 @@ class ReportStage2 : public CStage2 {
   using CStage2::SetInsatu2_19;
   using CStage2::GoverningTpaText;
   using CStage2::GetReportSections;
+  using CStage2::SetInsatu2_1;
   using CStage2::SetInsatu2_10;
   using CStage2::SetInsatu2_11;
   using CStage2::SetInsatu2_12;
   using CStage2::SetInsatu2_6;
+  using CStage2::SetInsatu2_2;
   using CStage2::SetInsatu2_3;
   using CStage2::SetInsatu2_8;
   using CStage2::SetInsatu2_9;
