@@ -11,6 +11,8 @@
 
 class CCalcFaMu;
 class CHokyoPattern;
+class CHokyozai;
+class KikakuPac;
 class CStage2_AreaDlg;
 class CStage2_LenNnfDlg;
 class CDC;
@@ -128,6 +130,18 @@ class CStage2 : public CStageBase {
   // The safety factors after reinforcement and the check against shear.
   void SetInsatu2_11();
   void SetInsatu2_12();
+  // The report of the non-frame method: its frame and chapters.
+  void SetInsatu2_18NF();
+  void SetInsatu2_18NF_Dositu();
+  void SetInsatu2_18NF_KihonAntei();
+  void SetInsatu2_18NF_HitsuyoHippari(CHokyoPattern* P, double PrA, double PrB, double TrA, double TrB);
+  void SetInsatu2_18NF_NagasaSantei(CHokyoPattern* P, double PrA, double PrB, double TrA, double TrB);
+  void SetInsatu2_18NF_Sendan(CHokyoPattern* P, int c, double Tr);
+  void SetInsatu2_18NF_CalcHokyoRyoku(CHokyoPattern* P);
+  void SetInsatu2_18NF_CalcHokyoRyoku_Sub1(bool stable, int c, CHokyozai* member, KikakuPac* spec);
+  void SetInsatu2_18NF_CalcHokyoRyoku_Sub2(CHokyoPattern* P, bool stable, int c);
+  void SetInsatu2_18NF_EachHokyozai(CHokyoPattern* P, int c);
+  void SetInsatu2_18NF_AfterDasetu(CHokyoPattern* P, int c);
   // The sentence naming the term that governs Tpa = min(T1pa, T2pa, Tsa);
   // t1Counts false leaves T1pa out.
   static const char* GoverningTpaText(bool t1Counts, double t1, double t2, double ts);

@@ -121,6 +121,16 @@ void CStage2::SetInsatu() {
         PrintHyousi();
         continue;
       }
+      if (ch.item == 18) {
+        // The non-frame report shows both models of an earthquake case.
+        const int choice = m_nQuakePrn;
+        if (m_bQuake) m_nQuakePrn = 2;
+        NewPage(started ? 1 : 0, 0, false);
+        started = true;
+        SetInsatu2_18NF();
+        m_nQuakePrn = choice;
+        continue;
+      }
       if (!ch.print) continue;
       NewPage(started ? 1 : 0, ch.item == 2 || ch.item == 14 ? 600 : 0, ch.landscape);
       started = true;

@@ -30,6 +30,8 @@ class ReportStage2 : public CStage2 {
   using CStage2::GetReportSections;
   using CStage2::SetInsatu2_1;
   using CStage2::SetInsatu2_10;
+  using CStage2::SetInsatu2_18NF;
+  using CStage2::SetInsatu2_18NF_EachHokyozai;
   using CStage2::SetInsatu2_11;
   using CStage2::SetInsatu2_12;
   using CStage2::SetInsatu2_6;
