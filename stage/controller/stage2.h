@@ -16,6 +16,8 @@ class KikakuPac;
 class CStage2_AreaDlg;
 class CStage2_LenNnfDlg;
 class CDC;
+struct CRect;
+class ViewInf;
 class CInsAll3;
 class CPartsPeculiar;
 class CStage2_RfJoukenDlg;
@@ -71,6 +73,10 @@ class CStage2 : public CStageBase {
   void FaMuDraw(CDC* dc);
   // The printed report of the chart's rows.
   void FaMuPrint(CInsAll3* insAll);
+  // The graph of the non-frame method's reinforcement effect coefficient α
+  // over the N value of the moving layer, drawn into frame (print: a
+  // printed page, else the Word output).
+  void PaintHokyoKokaKeisu(CDC* dc, ViewInf* view, CRect frame, bool print);
 
   static void EditKikaku(CCase* pCase, CKikaku* kikaku);
   static void EditParts(CCase* pCase, CPartsPeculiar* parts);

@@ -3,6 +3,8 @@
 // and the print guard around the recalculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -157,6 +159,55 @@ TEST(NnfReport, PrintGuardPutsBackTheRepresentativeSlip) {
     EXPECT_NE(t.c->GetSuberiRep(), nullptr);
   }
   EXPECT_EQ(t.c->GetSuberiRep(), nullptr);
+}
+
+}  // namespace
+
+#include "platform/core/recording_dc.h"
+
+namespace {
+
+// The x of the dashed vertical reading line of the α graph (0 without one)
+// and the number of dashed lines.
+long NnfReadingX(const CRecordingDC& dc, int* count) {
+  long x = 0;
+  *count = 0;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Line)) {
+    if (op.pen.style != PS_DASH || op.pts.size() != 2) continue;
+    ++*count;
+    if (op.pts[0].x == op.pts[1].x) x = op.pts[0].x;
+  }
+  return x;
+}
+
+// Sandy soil: N from 5 to 30, α from 0 to 18. An N value of 3 reads at 5
+// (where the horizontal line has no length left), 10 further right;
+// "係数を指定する" draws no reading line. The curves carry their labels.
+TEST(NnfAlphaGraph, ReadingLinesAndCurves) {
+  struct {
+    int N, specified;
+  } cases[] = {{3, 0}, {5, 0}, {10, 0}, {10, 1}};
+  long x[4] = {0, 0, 0, 0};
+  int count[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    NnfJob t;
+    CStg2Engine* e = t.c->GetStg2EnginePtr();
+    e->NnfSoilType = 0;
+    e->NnfNValue = cases[i].N;
+    e->NnfSiteiKeisu = cases[i].specified;
+    t.pattern->SetDirectPatternIdoatuHokyokoka(1.5, 6.0, 1.0);
+    CRecordingDC dc;
+    t.stage.PaintHokyoKokaKeisu(&dc, nullptr, CRect(0, 0, 9000, 6000), true);
+    x[i] = NnfReadingX(dc, &count[i]);
+    std::vector<CString> texts;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) texts.push_back(op.text);
+    for (const char* s : {"L=1m", "L=2m", "L=3m", "移動層の N値"})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), CString(s)), texts.end()) << s;
+  }
+  EXPECT_EQ(x[0], x[1]);
+  EXPECT_GT(x[2], x[1]);
+  EXPECT_EQ(count[2], 2);
+  EXPECT_EQ(count[3], 0);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class ReportStage2 : public CStage2 {
   using CStage2::GoverningTpaText;
   using CStage2::GetReportSections;
   using CStage2::SetInsatu2_1;
+  using CStage2::PaintHokyoKokaKeisu;
   using CStage2::SetInsatu2_10;
   using CStage2::SetInsatu2_18NF;
   using CStage2::SetInsatu2_18NF_EachHokyozai;
