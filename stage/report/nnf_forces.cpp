@@ -92,7 +92,7 @@ void CStage2::SetInsatu2_18NF_CalcHokyoRyoku_Sub1(bool stable, int c, CHokyozai*
   if (!m_pInsAll || !m_pCase || !member) return;
   const char* form = "NnfReport_2_HokyoRyoku.gfm";
   CStg2Engine* e = m_pCase->GetStg2EnginePtr();
-  SetPrintValue(71, spec ? spec->Kei.Getd(spec->UseFushoku ? 1 : 0) : NO_VALUE, 5, 62);
+  SetPrintValue(71, spec ? spec->Kei.Getd(SpecCorroded(spec)) : NO_VALUE, 5, 62);
   const double Lx = stable ? member->GetBaseLength(0) : member->GetMoveLength(0);
   SetPrintValue(72, Lx, 6, 33);
   SetPrintValue(172, Lx, 6, 33);

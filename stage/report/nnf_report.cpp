@@ -31,8 +31,8 @@ double NnfAtanDeg(double tanValue) { return tanValue == NO_VALUE ? NO_VALUE : st
 
 // The bar diameter d and area As of a spec, the reduced ones with its
 // corrosion allowance.
-double NnfBarD(const KikakuPac* k) { return k ? k->Kei.Getd(k->UseFushoku ? 1 : 0) : NO_VALUE; }
-double NnfBarAs(const KikakuPac* k) { return k ? k->Kei.GetAs(k->UseFushoku ? 1 : 0) : NO_VALUE; }
+double NnfBarD(const KikakuPac* k) { return k ? k->Kei.Getd(CStage2::SpecCorroded(k)) : NO_VALUE; }
+double NnfBarAs(const KikakuPac* k) { return k ? k->Kei.GetAs(CStage2::SpecCorroded(k)) : NO_VALUE; }
 
 }  // namespace
 

@@ -85,7 +85,7 @@ void CStage2::SetInsatu2_8() {
     SetPrintValue(16, t1, 9, 51);
     SetPrintValue(17, t2, 9, 52);
     SetPrintValue(18, pac ? pac->Zai.GetSigmaSa(m) : NO_VALUE, 9, 40);
-    SetPrintStr(19, pac ? St2MemberValid(pac->Kei.GetAs(pac->UseFushoku ? 1 : 0), 4) : CString());
+    SetPrintStr(19, pac ? St2MemberValid(pac->Kei.GetAs(SpecCorroded(pac)), 4) : CString());
     const double ts = h->Calc_Tsa(m, m_pCase);
     SetPrintValue(20, ts, 9, 53);
     SetPrintStr(21, GoverningTpaText(e->GetHikinukiType() == 0 && t1 != NO_VALUE, t1, t2, ts));
@@ -218,7 +218,7 @@ void CStage2::SetInsatu2_10() {
       PrintGyokan(2);
       const KikakuPac* pac = P->GetKikakuPacPtr(h->GetKikakuPacIndex());
       SetPrintValue(3, h->GetSakkou(), 6, 62);
-      SetPrintValue(4, pac ? pac->Kei.Getd(pac->UseFushoku ? 1 : 0) : NO_VALUE, 6, 62);
+      SetPrintValue(4, pac ? pac->Kei.Getd(SpecCorroded(pac)) : NO_VALUE, 6, 62);
       double z1 = 0, z2 = 0;
       const bool z = h->GetLengthNoEffectZone(a, z1, z2);
       if (CheckPrintBottomOver(2080 + 360 * h->GetKukanSize(a) + (z ? 360 : 0)) == 1) {

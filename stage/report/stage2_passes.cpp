@@ -1,5 +1,6 @@
 // The model passes that the stage-2 chapters print, and their labels.
 #include "core/case/case.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
@@ -87,3 +88,5 @@ bool CStage2::PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, boo
   SetPrintValue(radiusSlot, p->GetRadius(), 8, 64);
   return true;
 }
+
+int CStage2::SpecCorroded(const KikakuPac* pac) { return pac && pac->Zai.m_nUseFushoku ? 1 : 0; }
