@@ -29,6 +29,10 @@ NnfAlphaAxes NnfAlphaAxesOf(int soil, int fai) {
   return {5, 15, 0, 12, 2, 2};
 }
 
+// A curve value that can be drawn: set and within a sane distance of the
+// graph (device coordinates stay integers).
+bool NnfAlphaUsable(double a) { return a != NO_VALUE && std::isfinite(a) && std::fabs(a) < 1e6; }
+
 }  // namespace
 
 void CStage2::PaintHokyoKokaKeisu(CDC* dc, ViewInf* /*view*/, CRect frame, bool print) {
@@ -83,10 +87,12 @@ void CStage2::PaintHokyoKokaKeisu(CDC* dc, ViewInf* /*view*/, CRect frame, bool 
     e->GetHokyoKokaFunction(a1, b1, a2, b2, L);
     double last = NO_VALUE;
     for (double x = ax.n0; x <= ax.n1 + 0.1 + 1e-9; x += 0.1) {
+      const double from = CStg2Engine::GetHokyoKokaAlpha(a1, b1, a2, b2, x);
       last = CStg2Engine::GetHokyoKokaAlpha(a1, b1, a2, b2, x + 0.1);
-      fig.DrawLines(x, CStg2Engine::GetHokyoKokaAlpha(a1, b1, a2, b2, x), x + 0.1, last);
+      if (NnfAlphaUsable(from) && NnfAlphaUsable(last)) fig.DrawLines(x, from, x + 0.1, last);
     }
-    y[L] = last;
+    // A curve without values puts its label at the foot of the graph.
+    y[L] = NnfAlphaUsable(last) ? last : ax.a0;
   }
   // The labels beside the curves' ends, kept one text height apart.
   const long th = dc->GetTextExtent("0").cy;

@@ -1,12 +1,15 @@
 // The stage-2 chapter of the conditions of the tensile and pull-out
 // resistance: the allowable stresses of each spec, the bond, the safety
 // factor, μ and λ, and the skin friction of each soil layer, per model.
+#include <cmath>
+
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/soil_props.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
+#include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage2.h"
 
@@ -70,7 +73,10 @@ void CStage2::SetInsatu2_6() {
     SetPrintValue(4, e->GetFsa(m), 9, 59);
     SetPrintValue(5, e->GetMyu(false), 9, 43);
     SetPrintValue(6, e->GetRamda(), 9, 44);
-    SetPrintStr(9, ::Format("σck = %d", static_cast<int>(e->GetKyodo())));
+    // An unset strength prints nothing (and is never cast to an integer).
+    const double kyodo = e->GetKyodo();
+    SetPrintStr(9, kyodo == NO_VALUE || !(std::fabs(kyodo) < 1e9) ? CString()
+                                                                   : ::Format("σck = %d", static_cast<int>(kyodo)));
     if (nonFrame) {
       m_pInsAll->SetPage(form, 1, "14");
     } else {

@@ -213,7 +213,15 @@ TEST(Stage2Members, TensionConditions) {
     const KikakuPac* pac = t.pattern->GetKikakuPacPtr(0);
     EXPECT_EQ(rows[0]->SlotText(8), pac->Zai.m_strName + " " + pac->Kei.m_strName);
     EXPECT_EQ(t.Blocks("st2_06.gfm", k.koho == 6 ? "15" : "0")[0]->SlotText(0), CString("(常時)"));
+    // The grout strength is not set: nothing, never a number made of it.
+    EXPECT_EQ(t.Blocks("st2_06.gfm", k.koho == 6 ? "14" : "6")[0]->SlotText(9), CString(""));
   }
+  Stage2Job t;
+  t.c->GetStg2EnginePtr()->SetKyodo(24.5);
+  t.Open(-1, false);
+  t.stage.SetInsatu2_6();
+  t.job.SetEnd();
+  EXPECT_EQ(t.Blocks("st2_06.gfm", "6")[0]->SlotText(9), CString("σck = 24"));
 }
 
 // The safety factor after reinforcement of the specified slip: one page
