@@ -211,3 +211,56 @@ TEST(NnfAlphaGraph, ReadingLinesAndCurves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The adopted anchorage length: L2min above every LL takes the "= L2min"
+// block (1; 3 in an earthquake report; 5 when the remark says the
+// earthquake governs), an L2min of 0 the "larger of Lca and Lpa" block
+// (0, 2, 4).
+TEST(NnfReport, AdoptedLengthBlocks) {
+  struct {
+    double L2min;
+    int quake;
+    const char* remark;
+    const char* block;
+  } cases[] = {
+      {100, 0, "", "1"}, {100, 1, "", "3"}, {100, 1, "地震時で決定", "5"},
+      {0, 0, "", "0"},   {0, 1, "", "2"},   {0, 1, "地震時で決定", "4"},
+  };
+  for (const auto& k : cases) {
+    NnfJob t;
+    t.c->GetStg2EnginePtr()->L2min = k.L2min;
+    t.c->GetStg1EnginePtr()->Quake = k.quake;
+    t.c->GetStg1EnginePtr()->Kh = 0.15;
+    t.c->SetSiteiPr(20, 0);
+    t.c->SetSiteiPr(30, 1);
+    t.pattern->SetRemark(k.remark);
+    t.Report(2);
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    auto names = t.Names("NnfReport_2_SaiyoL.gfm");
+    ASSERT_FALSE(names.empty()) << k.L2min << k.quake;
+    for (const std::string& n : names) EXPECT_EQ(n, k.block) << k.L2min << " " << k.quake << " " << k.remark;
+  }
+}
+
+// Members that do not cross the slip surface: the arrangement names the
+// count the calculation takes ("(※このうち…)" when it differs from the rows).
+TEST(NnfReport, CrossingMembersRemark) {
+  for (int extra : {0, 2}) {
+    NnfJob t;
+    for (int k = 0; k < extra; ++k) {
+      const double x = 18.5 + k;  // beyond the slip's lower end: no crossing
+      t.pattern->InsertHk(t.pattern->GetSize(), t.c, 0, CDPoint(x, 20 - x), 1.5, 3.0, reinforced::kSita, 65.0);
+    }
+    t.Report();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    bool remark = false;
+    for (const PlacedBlock* b : t.Blocks("Komidasi.gfm"))
+      if (CString(b->SlotText(0)).Trim() == CString("(※このうち計算で考慮する補強材は 3 本である。)")) remark = true;
+    EXPECT_EQ(remark, extra != 0) << extra;
+    EXPECT_EQ(CString(t.First("NnfReport_2_Haiti.gfm", "11")->SlotText(26)).Trim(), CString("3"));
+  }
+}
+
+}  // namespace
