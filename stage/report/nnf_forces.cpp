@@ -12,8 +12,6 @@
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
 #include "core/stability/calc_driver.h"
-#include "core/stability/rep_engine.h"
-#include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
@@ -264,34 +262,17 @@ void CStage2::SetInsatu2_18NF_AfterDasetu(CHokyoPattern* P, int c) {
   const bool line = repeat && !m_pCase->IsRepeatEnkoCase();
   const char* main = "1";
   double Fs0 = NO_VALUE;
-  if (repeat && !line) {
+  if (repeat) {
+    // The circle's centre and radius, or the line's point A, rA and its
+    // points M and H with rAH.
     Fs0 = m_pCase->GetRegFs(c, 0);
-    double x = NO_VALUE, y = NO_VALUE, r = NO_VALUE;
-    if (CSpSuberi* s = m_pCase->GetSuberiST1(0)) s->GetOR(&x, &y, &r);
+    if (line)
+      for (int s = 131; s <= 135; ++s) SetPrintStr(s, "     -");
+    double x = NO_VALUE, y = NO_VALUE;
+    PrintArcPlace(0, false, 105, 131, false, &x, &y);
     SetPrintValue(103, x, 9, 33);
     SetPrintValue(104, y, 9, 33);
-    SetPrintValue(105, r, 9, 33);
-    main = "0";
-  } else if (line) {
-    Fs0 = m_pCase->GetRegFs(c, 0);
-    for (int s = 131; s <= 135; ++s) SetPrintStr(s, "     -");
-    CRepEngine* rep = m_pCase->GetStg1RepEng();
-    if (CRepPoint* pt = rep ? rep->GetSelectABCpt(0) : nullptr) {
-      const CSuberiLineInfo& li = pt->m_lineInfo;
-      if (li.m_pt2.IsValidPoint()) {
-        SetPrintValue(131, li.m_pt2.x, 9, 63);
-        SetPrintValue(132, li.m_pt2.y, 9, 63);
-      }
-      if (li.m_pt3.IsValidPoint()) {
-        SetPrintValue(133, li.m_pt3.x, 9, 63);
-        SetPrintValue(134, li.m_pt3.y, 9, 63);
-      }
-      SetPrintValue(135, pt->GetDepth(), 8, 64);
-      SetPrintValue(103, pt->GetPoint().x, 9, 33);
-      SetPrintValue(104, pt->GetPoint().y, 9, 33);
-      SetPrintValue(105, pt->GetRadius(), 8, 64);
-    }
-    main = "10";
+    main = line ? "10" : "0";
   } else {
     Fs0 = m_pCase->GetSiteiFs(c);
     if (m_pCase->IsInpKaiseki() == 1 && m_pCase->GetTypeKaiseki() == 1) {

@@ -236,21 +236,12 @@ void CStage2::SetInsatu2_2() {
     if (pt.flag) SetPrintStr(slot + 10, "○");
   };
   CStg2Incident* inc = e->GetIncident();
-  if (U || E) {
-    const CDPoint* sizes = U ? inc->PatternUTN : inc->PatternESN;
-    if (Z)
-      for (int i = 0; i < 3; ++i) size(107 + i, sizes[i], "%3.1f×%3.1f");
-    else
-      for (int i = 0; i < 2; ++i) size(107 + i, sizes[3 + i], "%3.1f×%3.1f");
-  } else if (H) {
-    const CDPoint* sizes = inc->PatternEGH;
-    if (Z) {
-      for (int i = 0; i < 3; ++i) size(107 + i, sizes[i], "%3.1f×%3.1f");
-      size(110, sizes[5], "%3.1f×%3.1f");
-    } else {
-      for (int i = 0; i < 2; ++i) size(107 + i, sizes[3 + i], "%3.1f×%3.1f");
-      size(109, sizes[5], "%3.1f×%3.1f");
-    }
+  if (U || E || H) {
+    // Staggered: sizes 0-2, else 3-4; Eagle Hold adds its own size after them.
+    const CDPoint* sizes = U ? inc->PatternUTN : E ? inc->PatternESN : inc->PatternEGH;
+    const int first = Z ? 0 : 3, count = Z ? 3 : 2;
+    for (int i = 0; i < count; ++i) size(107 + i, sizes[first + i], "%3.1f×%3.1f");
+    if (H) size(107 + count, sizes[5], "%3.1f×%3.1f");
   } else if (G) {
     for (int i = 0; i < 3; ++i) size(107 + i, inc->PatternGTF[i], "%3.2f×%3.2f");
   } else if (S) {
