@@ -264,3 +264,37 @@ TEST(NnfReport, CrossingMembersRemark) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tension check of the member table: Tsa at or above Pri prints "≦ "
+// and "OK"; a bar of σsa 1 N/mm2 (Tsa = 1 × 4.155 / 10 = 0.4 kN) is below
+// the force and prints "＞ " and "OUT".
+TEST(NnfReport, MemberTableTensionCheck) {
+  struct {
+    double sigma;
+    const char* mark;
+    const char* verdict;
+  } cases[] = {{400, "≦ ", "OK"}, {1, "＞ ", "OUT"}};
+  for (const auto& k : cases) {
+    NnfJob t;
+    t.c->SetSiteiPr(20, 0);
+    for (int i = 0; i < 3; ++i) t.pattern->GetKikakuPacPtr(0)->Zai.m_dSigmaSa[i] = k.sigma;
+    t.Open(-1, false);
+    t.stage.SetInsatu2_18NF_EachHokyozai(t.pattern, 0);
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    auto rows = t.Blocks("NnfReport_2_Hyou.gfm", "1");
+    ASSERT_EQ(rows.size(), 3u);
+    int checked = 0;
+    for (const PlacedBlock* r : rows) {
+      EXPECT_EQ(r->SlotText(88).Left(static_cast<int>(std::string(k.mark).size())), CString(k.mark)) << k.sigma;
+      if (r->SlotText(97).IsEmpty()) continue;
+      EXPECT_EQ(r->SlotText(99), CString(k.verdict)) << k.sigma;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << k.sigma;
+  }
+}
+
+}  // namespace

@@ -192,3 +192,27 @@ TEST(Stage2List, WithoutResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two registered arcs of a repeated search: head "4", rows "5" with the
+// safety factors after reinforcement of both arcs, closing "9".
+TEST(Stage2List, TwoRegisteredArcs) {
+  Stage2Job t;
+  t.AddResults(2);
+  CStg1Engine* s1 = t.c->GetStg1EnginePtr();
+  CSpSuberi* own = t.c->GetSuberiST1(0);
+  s1->SetRepeat(1);
+  for (int arc : {0, 2}) s1->SetEnkoABC(arc, static_cast<CSpSuberi*>(own->Copy()), true);
+  t.Open(-1, true);
+  t.stage.SetInsatu2_3();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  EXPECT_EQ(t.Names("st2_03.gfm"), (std::vector<std::string>{"0", "4", "11", "5", "5", "9"}));
+  const PlacedBlock* head = t.Blocks("st2_03.gfm", "4")[0];
+  EXPECT_EQ(head->SlotText(1), t.stage.slideName0(0));
+  EXPECT_EQ(head->SlotText(2), t.stage.slideName0(2));
+  EXPECT_EQ(head->SlotText(3), CString(""));
+}
+
+}  // namespace
