@@ -126,3 +126,38 @@ TEST(Stage2Conditions, SpecRangesAndTrialBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every chapter called directly on a case with data missing (no pattern,
+// no results, a repeated search without registered arcs, registered lines
+// without their search results): no crash, no template error.
+TEST(Stage2Report, ChaptersWithDataMissing) {
+  using Chapter = void (stage2_test::ReportStage2::*)();
+  const Chapter chapters[] = {
+      &stage2_test::ReportStage2::SetInsatu2_1,  &stage2_test::ReportStage2::SetInsatu2_2,
+      &stage2_test::ReportStage2::SetInsatu2_3,  &stage2_test::ReportStage2::SetInsatu2_6,
+      &stage2_test::ReportStage2::SetInsatu2_8,  &stage2_test::ReportStage2::SetInsatu2_9,
+      &stage2_test::ReportStage2::SetInsatu2_10, &stage2_test::ReportStage2::SetInsatu2_11,
+      &stage2_test::ReportStage2::SetInsatu2_12, &stage2_test::ReportStage2::SetInsatu2_18NF,
+  };
+  for (int variant = 0; variant < 4; ++variant) {
+    Stage2Job t(variant != 0);
+    CStg1Engine* s1 = t.c->GetStg1EnginePtr();
+    s1->Quake = 1;
+    if (variant >= 2) s1->SetRepeat(1);
+    if (variant == 3) {
+      // Registered straight lines whose search left no results.
+      CSpSuberi* own = t.c->GetShape(SHAPE_SLIP, 0) ? static_cast<CSpSuberi*>(t.c->GetShape(SHAPE_SLIP, 0)) : nullptr;
+      ASSERT_NE(own, nullptr);
+      s1->SetRepeatStyle(1);
+      for (int arc = 0; arc < 3; ++arc) s1->SetEnkoABC(arc, static_cast<CSpSuberi*>(own->Copy()), true);
+    }
+    t.Open(2, false);
+    for (Chapter ch : chapters) (t.stage.*ch)();
+    t.job.SetEnd();
+    EXPECT_TRUE(t.job.GetErrors().empty()) << variant << " " << (t.job.GetErrors().empty() ? "" : t.job.GetErrors()[0].str());
+  }
+}
+
+}  // namespace

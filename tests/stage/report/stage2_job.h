@@ -24,20 +24,20 @@ namespace stage2_test {
 class ReportStage2 : public CStage2 {
  public:
   using CStage2::GetModelPasses;
-  using CStage2::HanReportKind;
-  using CStage2::SetInsatu2_19;
-  using CStage2::GoverningTpaText;
   using CStage2::GetReportSections;
-  using CStage2::SetInsatu2_1;
+  using CStage2::GoverningTpaText;
+  using CStage2::HanReportKind;
   using CStage2::PaintHokyoKokaKeisu;
   using CStage2::SetInsatu2_10;
-  using CStage2::SetInsatu2_18NF;
-  using CStage2::SetInsatu2_18NF_EachHokyozai;
   using CStage2::SetInsatu2_11;
   using CStage2::SetInsatu2_12;
-  using CStage2::SetInsatu2_6;
+  using CStage2::SetInsatu2_18NF;
+  using CStage2::SetInsatu2_18NF_EachHokyozai;
+  using CStage2::SetInsatu2_19;
+  using CStage2::SetInsatu2_1;
   using CStage2::SetInsatu2_2;
   using CStage2::SetInsatu2_3;
+  using CStage2::SetInsatu2_6;
   using CStage2::SetInsatu2_8;
   using CStage2::SetInsatu2_9;
   using CStageBase::m_nQuakePrn;
