@@ -181,6 +181,13 @@ void CStage2::SetInsatu2_2() {
   } else if (S) {
     list = "13";
   }
+  // A trial range into three slots and its block onto the list.
+  auto range = [&](int slot, double from, double to, double pitch, int mode, const char* block) {
+    SetPrintValue(slot, from, 9, mode);
+    SetPrintValue(slot + 1, to, 9, mode);
+    SetPrintValue(slot + 2, pitch, 9, mode);
+    list += block;
+  };
   SetPrintValueInt(14, e->DanFrom, 9, 0);
   SetPrintValueInt(15, e->DanTo, 9, 0);
   SetPrintValueInt(16, e->DanPitch, 9, 0);
@@ -195,30 +202,17 @@ void CStage2::SetInsatu2_2() {
       SetPrintStr(17, spacings);
       list += ",11";
     } else {
-      SetPrintValue(17, e->KankakuFrom, 9, 38);
-      SetPrintValue(18, e->KankakuTo, 9, 38);
-      SetPrintValue(19, e->KankakuPitch, 9, 38);
-      list += ",10";
+      range(17, e->KankakuFrom, e->KankakuTo, e->KankakuPitch, 38, ",10");
     }
   }
-  if (e->NagasaMode == 0) {
-    SetPrintValue(37, e->LFrom, 9, 64);
-    SetPrintValue(38, e->LTo, 9, 64);
-    SetPrintValue(39, e->LPitch, 9, 64);
-    list += ",7";
-  } else {
-    SetPrintValue(37, e->L2From, 9, 64);
-    SetPrintValue(38, e->L2To, 9, 64);
-    SetPrintValue(39, e->L2Pitch, 9, 64);
-    list += ",8";
-  }
+  if (e->NagasaMode == 0)
+    range(37, e->LFrom, e->LTo, e->LPitch, 64, ",7");
+  else
+    range(37, e->L2From, e->L2To, e->L2Pitch, 64, ",8");
   SetPrintStr(20, e->TateMode ? ::Format("固定長 %2.2lf", e->TateKotei) : ::Format("水平間隔 × %2.2lf", e->TateBairitu));
   SetPrintStr(21, m_pCase->GetKohoHaitiText(2));
   if (!e->KakudoChokkaku) {
-    SetPrintValue(23, e->KakudoFrom, 9, 39);
-    SetPrintValue(24, e->KakudoTo, 9, 39);
-    SetPrintValue(25, e->KakudoPitch, 9, 39);
-    list += ",5";
+    range(23, e->KakudoFrom, e->KakudoTo, e->KakudoPitch, 39, ",5");
   } else if (upward) {
     SetPrintStr(26, "地表面に対して直角から上向きに" + ::Format("%.2f", e->UtnKatamukiKakudo) + "(°)(※)");
     SetPrintStr(50, ::Format("%.2f", e->UtnKakudoMin));

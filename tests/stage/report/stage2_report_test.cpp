@@ -260,11 +260,6 @@ struct ArrangementJob {
   }
 };
 
-CString Trim25(CString s) {
-  s.Trim();
-  return s;
-}
-
 // The three rows of the reinforced slope: heads (11,9), (13,7), (15,5), 6 m
 // at 36.87° below the horizontal on a slope that falls to the right, so the
 // printed angle is GetAngleDeg + 180 = −143.13 + 180 = 36.87; no areas, so
