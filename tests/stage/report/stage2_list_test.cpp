@@ -216,3 +216,35 @@ TEST(Stage2List, TwoRegisteredArcs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole sequence of the ticked chapters in their fixed order, each from
+// a new page; the list and the graphs on landscape pages.
+TEST(Stage2List, ChapterOrderOfTheWholeReport) {
+  Stage2Job t;
+  t.AddResults(2);
+  t.pattern->SetTypeSendan(0);
+  Stage2Job::Tick({0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 19});
+  t.stage.SetInsatu();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  std::vector<std::string> order;
+  for (const std::string& s : t.Sequence()) {
+    const size_t a = s.find(':'), b = s.rfind(':');
+    const std::string form = s.substr(a + 1, b - a - 1);
+    if (form == "st0_01a.gfm" || form == "Komidasi.gfm") continue;
+    if (order.empty() || order.back() != form) order.push_back(form);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"st1_03a.gfm", "st2_02.gfm", "st2_03.gfm", "st2_05.gfm", "st2_06.gfm",
+                                             "st2_07.gfm", "st2_08.gfm", "st2_09.gfm", "ST2_ItiranKobetu.gfm",
+                                             "st2_09.gfm", "st2_Tpa.gfm", "st2_10.gfm", "st2_11.gfm", "st2_07.gfm",
+                                             "st2_12.gfm"}));
+  for (const PrintPage& p : t.job.GetPages()) {
+    bool landscapeForm = false;
+    for (const PlacedBlock& b : p.blocks)
+      if (b.templateName == "st2_03.gfm" || b.templateName == "st2_Tpa.gfm") landscapeForm = true;
+    EXPECT_EQ(p.landscape, landscapeForm) << p.number;
+  }
+}
+
+}  // namespace
