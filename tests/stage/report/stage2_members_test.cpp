@@ -268,3 +268,28 @@ TEST(Stage2Members, ShearCheckVerdict) {
 }
 
 }  // namespace
+
+#include "stage/report/print_case_guard.h"
+
+namespace {
+
+// The member chapters make each registered arc current in turn; the print
+// job's guard gives the case its current arc back.
+TEST(Stage2Members, PrintGuardPutsBackTheCurrentArc) {
+  Stage2Job t;
+  CStg1Engine* s1 = t.c->GetStg1EnginePtr();
+  CSpSuberi* own = t.c->GetSuberiST1(0);
+  s1->SetRepeat(1);
+  for (int arc : {0, 2}) s1->SetEnkoABC(arc, static_cast<CSpSuberi*>(own->Copy()), true);
+  t.c->SetCurABC(1);
+  Stage2Job::Tick({9, 10, 11, 12});
+  {
+    CPrintCaseGuard guard(t.c);
+    t.stage.SetInsatu();
+    EXPECT_EQ(t.c->GetCurABC(), 2);  // the last arc the chapters printed
+  }
+  EXPECT_EQ(t.c->GetCurABC(), 1);
+  EXPECT_FALSE(t.Blocks("st2_09.gfm", "0,6").empty() && t.Blocks("st2_09.gfm", "6").empty());
+}
+
+}  // namespace
