@@ -5,14 +5,19 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "stage/controller/stage_base.h"
 
 class CCalcFaMu;
 class CHokyoPattern;
+class CHokyozai;
+class KikakuPac;
 class CStage2_AreaDlg;
 class CStage2_LenNnfDlg;
 class CDC;
+struct CRect;
+class ViewInf;
 class CInsAll3;
 class CPartsPeculiar;
 class CStage2_RfJoukenDlg;
@@ -68,6 +73,14 @@ class CStage2 : public CStageBase {
   void FaMuDraw(CDC* dc);
   // The printed report of the chart's rows.
   void FaMuPrint(CInsAll3* insAll);
+  // The graph of the non-frame method's reinforcement effect coefficient α
+  // over the N value of the moving layer, drawn into frame (print: a
+  // printed page, else the Word output).
+  void PaintHokyoKokaKeisu(CDC* dc, ViewInf* view, CRect frame, bool print);
+
+  // 1 when a spec's bar is taken with its corrosion allowance (the reduced
+  // d and As, as the member forces take it), else 0; 0 without a spec.
+  static int SpecCorroded(const KikakuPac* pac);
 
   static void EditKikaku(CCase* pCase, CKikaku* kikaku);
   static void EditParts(CCase* pCase, CPartsPeculiar* parts);
@@ -80,10 +93,69 @@ class CStage2 : public CStageBase {
   // The pattern of the member chapters: the trial chosen in the open results
   // dialog when printing from it, else the adopted pattern; may be null.
   CHokyoPattern* ReportPattern();
+  // The model passes of the stage-2 chapters: pass index p from first to
+  // end - 1 (0 normal or temporary, 1 earthquake) and its model code
+  // model[p] (0 normal, 1 earthquake, 2 temporary), by the examination
+  // model of stage 2 and the report's model choice.
+  struct ModelPasses {
+    int first = 0, end = 1;
+    int model[2] = {0, 1};
+  };
+  ModelPasses GetModelPasses() const;
+  // "(常時)", "(地震時)", "(仮設)" of a model code.
+  static const char* ModelLabel(int model);
+  // The slip surfaces of the member chapters: the registered arcs of a
+  // repeated search in A, B, C order, else arc 0 of the specified slip.
+  std::vector<int> GetReportArcs() const;
+  // The sections of the member chapters, one per arc and model pass (SERAC
+  // after a repeated search: arc A in the normal pass, arc B in the
+  // earthquake pass), with their labels.
+  struct ReportSection {
+    int arc = 0, pass = 0, model = 0;
+    CString label;
+  };
+  std::vector<ReportSection> GetReportSections() const;
+  // The place of registered arc a of a repeated search: a circle's centre
+  // and radius (radius slot, digits 9 mode 33), or a line's point, its
+  // inclination in the radius slot (digits 8 mode 64), its end points in
+  // lineSlot..lineSlot+3 and its mean layer thickness in lineSlot+4 (reset
+  // to "     -" first when reset). False when a line has no result.
+  bool PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y);
+  // The stability before reinforcement of the slip surfaces of stage 1 and
+  // the conditions of the automatic arrangement.
+  void SetInsatu2_1();
+  void SetInsatu2_2();
+  // The arrangement list of the trial patterns, one table per model pass.
+  void SetInsatu2_3();
   // The specifications and the arrangement of the members.
   void SetInsatu2_5();
   // The method of computing the resisting force.
   void SetInsatu2_7();
+  // The resisting force of one member worked through, of every member, and
+  // the insertion lengths per layer, one section per arc and model pass.
+  void SetInsatu2_8();
+  void SetInsatu2_9();
+  // The conditions of the tensile and pull-out resistance per model.
+  void SetInsatu2_6();
+  // The safety factors after reinforcement and the check against shear.
+  void SetInsatu2_11();
+  void SetInsatu2_12();
+  // The report of the non-frame method: its frame and chapters.
+  void SetInsatu2_18NF();
+  void SetInsatu2_18NF_Dositu();
+  void SetInsatu2_18NF_KihonAntei();
+  void SetInsatu2_18NF_HitsuyoHippari(CHokyoPattern* P, double PrA, double PrB, double TrA, double TrB);
+  void SetInsatu2_18NF_NagasaSantei(CHokyoPattern* P, double PrA, double PrB, double TrA, double TrB);
+  void SetInsatu2_18NF_Sendan(CHokyoPattern* P, int c, double Tr);
+  void SetInsatu2_18NF_CalcHokyoRyoku(CHokyoPattern* P);
+  void SetInsatu2_18NF_CalcHokyoRyoku_Sub1(bool stable, int c, CHokyozai* member, KikakuPac* spec);
+  void SetInsatu2_18NF_CalcHokyoRyoku_Sub2(CHokyoPattern* P, bool stable, int c);
+  void SetInsatu2_18NF_EachHokyozai(CHokyoPattern* P, int c);
+  void SetInsatu2_18NF_AfterDasetu(CHokyoPattern* P, int c);
+  // The sentence naming the term that governs Tpa = min(T1pa, T2pa, Tsa);
+  // t1Counts false leaves T1pa out.
+  static const char* GoverningTpaText(bool t1Counts, double t1, double t2, double ts);
+  void SetInsatu2_10();
   // The closing chapters: the facing works by range, its report and its bar
   // list, and the graphs of the allowable member force.
   void SetInsatu2_15();

@@ -27,6 +27,7 @@
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
+#include "stage/controller/stage2.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 
@@ -353,10 +354,10 @@ void CStageBase::DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRe
   } else if (name == "2nd_Stage_Figure") {
     load(m);
     GamenInsatu(dc, view, rect, m_nPrnSlice, q, -1);
+  } else if (name == "補強効果係数") {
+    // The α graph of the non-frame method's report.
+    if (auto* stage2 = dynamic_cast<CStage2*>(this)) stage2->PaintHokyoKokaKeisu(dc, view, rect, true);
   }
-  // "補強効果係数", the α graph of the non-frame method's report, draws
-  // nothing yet: no report template carries that frame until that report is
-  // built.
 }
 
 int CStageBase::RemakeContour(int model, int stage) {

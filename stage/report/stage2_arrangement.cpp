@@ -52,7 +52,7 @@ void CStage2::SetInsatu2_5() {
       m_pInsAll->SetPage(kSt205, 1, "6");
     }
     const KikakuPac* pac = p->GetKikakuPacPtr(j);
-    const int corroded = pac->UseFushoku ? 1 : 0;
+    const int corroded = SpecCorroded(pac);
     SetPrintStr(0, ::Format("材-%d", j + 1));
     SetPrintStr(1, pac->Zai.m_strName);
     SetPrintStr(2, pac->Kei.m_strName);

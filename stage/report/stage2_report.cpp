@@ -3,6 +3,8 @@
 // stage2_arrangement.cpp, the method of the resisting force in
 // stage2_resistance.cpp), and the closing chapters (the facing works, which
 // the case's facing report prints, and the allowable member force graphs).
+#include <span>
+
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg1_engine.h"
@@ -98,19 +100,35 @@ void CStage2::SetInsatu() {
     void (CStage2::*print)();
   };
   static const Chapter kOthers[] = {
-      {17, false, nullptr}, {0, false, nullptr},  {1, false, nullptr},  {2, true, nullptr},
-      {5, false, &CStage2::SetInsatu2_5}, {6, false, nullptr},  {7, false, &CStage2::SetInsatu2_7},  {8, false, nullptr},
-      {9, false, nullptr},  {19, true, &CStage2::SetInsatu2_19},        {10, false, nullptr},
-      {11, false, nullptr}, {12, false, nullptr}, {14, true, &CStage2::SetInsatu2_15},
+      {17, false, nullptr}, {0, false, &CStage2::SetInsatu2_1},  {1, false, &CStage2::SetInsatu2_2},  {2, true, &CStage2::SetInsatu2_3},
+      {5, false, &CStage2::SetInsatu2_5}, {6, false, &CStage2::SetInsatu2_6},  {7, false, &CStage2::SetInsatu2_7},  {8, false, &CStage2::SetInsatu2_8},
+      {9, false, &CStage2::SetInsatu2_9},  {19, true, &CStage2::SetInsatu2_19},        {10, false, &CStage2::SetInsatu2_10},
+      {11, false, &CStage2::SetInsatu2_11}, {12, false, &CStage2::SetInsatu2_12}, {14, true, &CStage2::SetInsatu2_15},
       {15, false, &CStage2::SetInsatu2_16},      {16, false, &CStage2::SetInsatu2_17},
   };
-  if (m_pCase->GetKohoType() != 6) {
-    for (const Chapter& ch : kOthers) {
+  // The non-frame method prints its own report, the insertion lengths and
+  // the arrangement list only.
+  static const Chapter kNonFrame[] = {
+      {18, false, nullptr}, {10, false, &CStage2::SetInsatu2_10}, {2, true, &CStage2::SetInsatu2_3},
+  };
+  const bool nonFrame = m_pCase->GetKohoType() == 6;
+  {
+    for (const Chapter& ch : nonFrame ? std::span<const Chapter>(kNonFrame) : std::span<const Chapter>(kOthers)) {
       if (!wanted(ch.item)) continue;
       if (ch.item == 17) {
         NewPage(started ? 1 : 0, 0, false);
         started = true;
         PrintHyousi();
+        continue;
+      }
+      if (ch.item == 18) {
+        // The non-frame report shows both models of an earthquake case.
+        const int choice = m_nQuakePrn;
+        if (m_bQuake) m_nQuakePrn = 2;
+        NewPage(started ? 1 : 0, 0, false);
+        started = true;
+        SetInsatu2_18NF();
+        m_nQuakePrn = choice;
         continue;
       }
       if (!ch.print) continue;
@@ -119,8 +137,6 @@ void CStage2::SetInsatu() {
       (this->*ch.print)();
     }
   }
-  // The non-frame method's report (items 18, 10 and 2) is not in the program
-  // yet: such a case prints no chapter.
   m_pInsAll->SetEnd();
 }
 

@@ -20,59 +20,12 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/report/print_case_guard.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/stage/report/stage2_job.h"
 
 namespace {
 
-class ReportStage2 : public CStage2 {
- public:
-  using CStage2::HanReportKind;
-  using CStage2::SetInsatu2_19;
-  using CStageBase::m_nQuakePrn;
-};
-
-// The reinforced slope of the member tests (specified slip, one pattern of
-// three rows) as the stage-2 trial, a stage-2 object on it and a print job.
-struct Stage2Job {
-  reinforced::ReinforcedSlope slope;
-  CCase* c = slope.get();
-  CHokyoPattern* pattern = nullptr;
-  ReportStage2 stage;
-  CInsAll3 job;
-  int curStage = 2;
-  explicit Stage2Job(bool withPattern = true) {
-    CStageManage::ResetPrintSettings();
-    if (withPattern) {
-      pattern = slope.p.get();
-      c->SetHkPattern(slope.p.release(), true);
-    }
-    c->AttachCurStage(&curStage);
-    stage.SetCasePtr(c);
-    job.BeginPrinting();
-    stage.SetInsAll(&job);
-  }
-  ~Stage2Job() {
-    job.EndPrinting();
-    c->AttachCurStage(nullptr);
-    CStageManage::ResetPrintSettings();
-    CStageManage::SetPrintFromDlg(0);
-  }
-  // Only the given items ticked.
-  static void Tick(std::initializer_list<int> items) {
-    for (int i = 0; i <= 20; ++i) CStageManage::SetPrnForm(2, i, 0);
-    for (int i : items) CStageManage::SetPrnForm(2, i, 1);
-  }
-  // "page:template:block" of every block but the page heads and gaps.
-  std::vector<std::string> Sequence() const {
-    std::vector<std::string> out;
-    for (const PrintPage& p : job.GetPages())
-      for (const PlacedBlock& b : p.blocks) {
-        const std::string t = b.templateName.str();
-        if (t == "CaseMemoT.gfm" || t == "CaseMemoY.gfm" || t == "Gyokan.gfm") continue;
-        out.push_back(std::to_string(p.number) + ":" + t + ":" + b.name.str());
-      }
-    return out;
-  }
-};
+using stage2_test::ReportStage2;
+using stage2_test::Stage2Job;
 
 // Items of the trial without results: the conditions and the cover always,
 // the chapters of the pattern with it, the list, the estimate and the days
@@ -306,11 +259,6 @@ struct ArrangementJob {
     return out;
   }
 };
-
-CString Trim25(CString s) {
-  s.Trim();
-  return s;
-}
 
 // The three rows of the reinforced slope: heads (11,9), (13,7), (15,5), 6 m
 // at 36.87° below the horizontal on a slope that falls to the right, so the
