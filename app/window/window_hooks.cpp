@@ -71,3 +71,8 @@ void CWindowHooks::PruneMenu(bool keepTransfer) {
   RemoveItems(menu, ID_RR_EXPORT);
   m_pFrame->SetMenu(std::move(menu));
 }
+
+SHOWINFO CWindowHooks::ActiveViewShowInfo() const {
+  CTaluskView* view = m_pFrame ? m_pFrame->GetActiveChildView() : nullptr;
+  return view ? view->m_ShowInfo : SHOWINFO{};
+}

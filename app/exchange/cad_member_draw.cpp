@@ -1,0 +1,160 @@
+// The reinforcement layers of the CAD export: members, their numbers, length
+// dimensions, area labels and angle notes, the slope-face works and the
+// scaffolding. The facing labels and the search values are not drawn yet
+// (docs/ARCHITECTURE.md).
+#include <cmath>
+
+#include "app/exchange/cad_export_dlg.h"
+#include "core/case/case.h"
+#include "core/geometry/arc.h"
+#include "core/geometry/polylines.h"
+#include "core/geometry/shape.h"
+#include "core/geometry/shape_array.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
+#include "core/stages/stg2_engine.h"
+#include "core/stages/stg4_engine.h"
+#include "platform/core/format.h"
+
+namespace {
+
+CHokyoPattern* CadStagePattern(CCase* c, int stage) {
+  return (stage >= 2 && stage <= 4) ? c->GetHkPattern(stage) : nullptr;
+}
+
+}  // namespace
+
+void CDv5ExportDlg::DrawHokyozai() {
+  CHokyoPattern* pattern = CadStagePattern(m_pCase, m_nStage);
+  if (!pattern) return;
+  m_cad.SetLayer(9);
+  m_cad.SetLineStyle(-1);
+  const bool staggered = m_pCase->IsKohoTidoriA();
+  const bool shown = Stage4DlgShown();
+  bool alternate = false;
+  for (int i = 0; i < pattern->GetSize(); ++i) {
+    CHokyozai* m = pattern->GetHokyozaiPtr(i);
+    if (!m) continue;
+    if (shown && !m->GetUse()) m_cad.SetLineStyle(m_lineStyles[3]);
+    else if (staggered && alternate) m_cad.SetLineStyle(m_lineStyles[0]);
+    else m_cad.SetLineStyle(-1);
+    const CDPoint h = m->GetYotyoTopPoint(), t = m->GetBottomPoint();
+    m_cad.BeginLine();
+    m_cad.AddPoint(h.x, h.y);
+    m_cad.AddPoint(t.x, t.y);
+    m_cad.EndFigure();
+    if (staggered) alternate = !alternate;
+  }
+}
+
+// The members' direction settings of the stage-2 engine (perpendicular to the
+// face, tilted upward) are not held by the engine yet: the angle note is the
+// dimension alone, with its flag 1.
+void CDv5ExportDlg::DrawHokyozaiText() {
+  CHokyoPattern* pattern = CadStagePattern(m_pCase, m_nStage);
+  if (!pattern) return;
+  m_cad.SetLayer(10);
+  m_cad.SetLineStyle(-1);
+  const double h = 3.5 * TextFactor();
+  const double d = m_pCase->IsRightUpper() ? 1.0 : -1.0;
+  CStg2Engine* stg2 = m_pCase->GetStg2EnginePtr();
+  const auto areaOf = [&](int i) {
+    double dist = 0;
+    return stg2->GetHanAreaID(m_pCase, pattern, i, &dist, nullptr);
+  };
+  int previous = -1;
+  const int n = pattern->GetSize();
+  for (int i = 0; i < n; ++i) {
+    CHokyozai* m = pattern->GetHokyozaiPtr(i);
+    if (!m) continue;
+    const double th = m->GetAngleRad();
+    const double ux = std::cos(th), uy = std::sin(th);
+    const double nth = d > 0 ? th + 1.5707963268 : th - 1.5707963268;
+    const double nx = std::cos(nth), ny = std::sin(nth);
+    const CDPoint H = m->GetYotyoTopPoint(), T = m->GetBottomPoint();
+    m_cad.Text(Format("%d", i + 1), T.x + 0.5 * ux, T.y + 0.5 * uy, h, h, 0, 0, 6);
+    m_cad.EndFigure();
+    m_cad.Dimension(H.x + 0.5 * nx, H.y + 0.5 * ny, T.x + 0.5 * nx, T.y + 0.5 * ny, H.x, H.y, T.x, T.y, 0, 0, 67, 1.0,
+                    2.0, 3.1, 10.0, h);
+    m_cad.EndFigure();
+    const int area = areaOf(i);
+    if (area != previous) {
+      previous = area;
+      double maxLen = 0, minLen = 0;
+      pattern->GetLengthHanArea(m_pCase, area, maxLen, minLen);
+      const KikakuPac* spec = m->GetKikakuPacPtr();
+      const CString diameter = spec ? spec->Kei.m_strName : CString();
+      CString text;
+      double L = 7.5;
+      if (std::fabs(maxLen - minLen) >= 0.00001) {
+        text = "鉄筋挿入工 (" + diameter + "×" + Format("%.0lf", minLen * 1000) + "～" + Format("%.0lf", maxLen * 1000) + ")";
+        L = 8.5;
+      } else {
+        text = "鉄筋挿入工 (" + diameter + "×" + Format("%.0lf", maxLen * 1000) + ")";
+      }
+      text += Format(" ctc＝%.1fm", m->GetSuiheiKankaku());
+      m_cad.BeginLeader(text, h, h, 0);
+      m_cad.AddPoint(T.x, T.y);
+      m_cad.AddPoint(T.x + d, T.y - 1.0);
+      m_cad.AddPoint(T.x + d * L, T.y - 1.0);
+      m_cad.EndFigure();
+    }
+    if (i == n - 1 || areaOf(i + 1) != area) {
+      const double vx = T.x + 0.5 * ux, vy = T.y + 0.5 * uy;
+      const double a1x = T.x + 2 * ux, a1y = T.y + 2 * uy, a2x = T.x + 4 * ux, a2y = T.y + 4 * uy;
+      const double b1x = vx + 1.5 * d, b2x = vx + 3.5 * d;
+      if (d > 0)
+        m_cad.AngleDimension(vx, vy, a1x, a1y, b1x, vy, a2x, a2y, b2x, vy, 0, 2, 1, " ", h);
+      else
+        m_cad.AngleDimension(vx, vy, b1x, vy, a1x, a1y, b2x, vy, a2x, a2y, 0, 2, 1, " ", h);
+      m_cad.EndFigure();
+    }
+  }
+}
+
+void CDv5ExportDlg::DrawNorimen() {
+  CHokyoPattern* pattern = CadStagePattern(m_pCase, m_nStage);
+  if (!pattern || (m_nStage == 4 && !Stage4DlgShown())) return;
+  m_cad.SetLayer(11);
+  m_cad.SetLineStyle(-1);
+  PolyLineArray2D lines, arcs;
+  pattern->GetHanryokuLines(m_pCase, lines, arcs);
+  for (int i = 0; i < lines.GetSize(); ++i) {
+    PolyLine2D* pl = lines.GetAt(i);
+    if (!pl) continue;
+    m_cad.BeginLine();
+    for (int j = 0; j < pl->GetSize(); ++j) m_cad.AddPoint(pl->GetAt(j)->x, pl->GetAt(j)->y);
+    m_cad.EndFigure();
+  }
+  for (int i = 0; i < arcs.GetSize(); ++i) {
+    PolyLine2D* pl = arcs.GetAt(i);
+    if (!pl || pl->GetSize() != 3) continue;
+    const CDPoint p1(pl->GetAt(0)->x, pl->GetAt(0)->y), p2(pl->GetAt(1)->x, pl->GetAt(1)->y),
+        p3(pl->GetAt(2)->x, pl->GetAt(2)->y);
+    CArc arc;
+    if (!arc.Set3P(&p1, &p2, &p3)) continue;
+    m_cad.Arc(arc.m_center.x, arc.m_center.y, arc.m_radius, arc.m_start, arc.m_end);
+    m_cad.EndFigure();
+  }
+}
+
+void CDv5ExportDlg::DrawNorimenText() {}
+
+void CDv5ExportDlg::DrawArcArea() {}
+
+void CDv5ExportDlg::DrawAsiba() {
+  if (m_nStage != 2 && m_nStage != 3) return;
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(m_nStage);
+  CShapeArray* shapes = pattern ? pattern->GetAsibaArray() : nullptr;
+  if (!shapes || shapes->GetSize() == 0) return;
+  m_cad.SetLayer(14);
+  m_cad.SetLineStyle(-1);
+  for (int i = 0; i < shapes->GetSize(); ++i) {
+    CShape* s = shapes->GetAt(i);
+    if (!s || s->GetSize() < 1) continue;
+    m_cad.BeginLine();
+    for (int j = 0; j < s->GetSize(); ++j) m_cad.AddPoint(s->GetAt(j)->x, s->GetAt(j)->y);
+    m_cad.EndFigure();
+  }
+}

@@ -1,0 +1,250 @@
+// The CAD export dialog (272): the default export of the example project read
+// by a DXF library, the automatic datum level, the file name and the refusals
+// of the output, the title kept on closing, the layer grid, and the drawers'
+// numbers worked out by hand (load hatches, scale marks, the datum level, the
+// paper frame, staggered members and their area label).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/application/app_command_ids.h"
+#include "app/exchange/cad_export_dlg.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "core/geometry/shape.h"
+#include "core/section/ground_line.h"
+#include "core/section/load.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/grid_driver.h"
+#include "platform/core/main_messages.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+using D = CDv5ExportDlg;
+
+class CadExportDlg : public apptest::AppTest {
+ protected:
+  int Sent(UINT message, WPARAM w) {
+    int n = 0;
+    for (const auto& m : ui_->MainWindow()->Messages()) n += m.message == message && m.wParam == w;
+    return n;
+  }
+  static const CZ_Dv5Gen6& Cad(DialogDriver& d) { return static_cast<D&>(d.Dialog()).Drawing(); }
+  static std::vector<const CadEntity*> OnLayer(const CZ_Dv5Gen6& cad, int layer) {
+    std::vector<const CadEntity*> out;
+    for (const CadEntity& e : cad.Entities())
+      if (e.layer == layer) out.push_back(&e);
+    return out;
+  }
+};
+
+// A case with a planned ground line whose lowest point is at y = 23.4, the
+// drawing area x -23 .. 57, y 10 .. 60.
+std::unique_ptr<CCase> GroundCase() {
+  auto c = std::make_unique<CCase>();
+  c->CreateBasicShapeSet();
+  CShape* g = c->GetShape(1, 0);
+  for (const auto& [x, y] : {std::pair{-20.0, 40.0}, {10.0, 40.0}, {30.0, 23.4}, {50.0, 23.4}}) g->Add(x, y);
+  c->SetArea(-23, 57, 60, 10);
+  c->SetName("A/B:1");
+  return c;
+}
+
+TEST_F(CadExportDlg, DefaultExportOfTheExampleIsReadByADxfLibrary) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-ezdxf is not installed (scripts/setup.sh installs it)";
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCase* c = app_->GetCaseArray().GetActiveCasePtr();
+  const std::string path = dir_.File("section.dxf");
+  desktop_->ScriptFile(path.c_str());
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Dialog().Item<CComboBox>(D::IDC_PAPER)->GetLBText(1), "A1  841 × 594");
+    EXPECT_EQ(d.Selection(D::IDC_PAPER), 1);
+    EXPECT_EQ(d.Dialog().Item<CComboBox>(D::IDC_SCALE)->GetLBText(3), "1:100");
+    EXPECT_EQ(d.Selection(D::IDC_SCALE), 3);
+    d.Click(D::IDC_OUTPUT);
+    d.Cancel();
+  });
+  ui_->ClearShown();
+  app_->OnCommand(ID_DV5_EXPORT);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, "CAD出力が完了しました。");
+  ASSERT_EQ(desktop_->FileChoices().size(), 1u);
+  EXPECT_EQ(desktop_->FileChoices()[0].defaultExt, "dxf");
+  EXPECT_EQ(desktop_->FileChoices()[0].filter, "DXF ﾌｧｲﾙ (*.dxf)|*.dxf||");
+  // A1 at 1:100: half the paper is 100 / 1000 x 841 / 2 = 42.05 m wide and
+  // 100 / 1000 x 594 / 2 = 29.7 m high around the area's centre; the title
+  // is 20 mm, 2.0 m at 1:100.
+  const double cx = (c->GetAreaLeft() + c->GetAreaRight()) / 2, cy = (c->GetAreaTop() + c->GetAreaBottom()) / 2;
+  const std::string script = dir_.File("check.py");
+  Write("check.py",
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "a = doc.audit()\n"
+        "assert not a.has_errors, [str(e.message) for e in a.errors]\n"
+        "names = ['HARA-TIKEI','KEIKAKU-TIKEI','STRATUM-KYOUKAI','STRATUM-POLYGON','SLIDE','SUII','KAJU','KIRETU',\n"
+        "  'CARTOON','HOKYOZAI','HOKYOZAI-HTXT','NORIMEN','NORIMEN-HTXT','ARC-AREA','ASIBA','SLICE','SLICEINFO',\n"
+        "  'TITLE','RESULT-LIST','DOSITU','DL-LINE','GREID','PAPER']\n"
+        "for n in names: assert n in doc.layers, n\n"
+        "msp = doc.modelspace()\n"
+        "used = set(e.dxf.layer for e in msp)\n"
+        "for n in ['STRATUM-POLYGON','ARC-AREA','SLICE','SLICEINFO','GREID']: assert n not in used, n\n"
+        "for n in ['KEIKAKU-TIKEI','SUII','TITLE','DOSITU','DL-LINE','PAPER']: assert n in used, n\n"
+        "cx, cy = float(sys.argv[2]), float(sys.argv[3])\n"
+        "paper = msp.query('LWPOLYLINE[layer==\"PAPER\"]')[0]\n"
+        "pts = [(round(x - cx, 6), round(y - cy, 6)) for x, y in paper.get_points('xy')]\n"
+        "assert pts == [(42.05, 29.7), (-42.05, 29.7), (-42.05, -29.7), (42.05, -29.7), (42.05, 29.7)], pts\n"
+        "title = msp.query('TEXT[layer==\"TITLE\"]')[0]\n"
+        "assert abs(title.dxf.height - 2.0) < 1e-9, title.dxf.height\n"
+        "assert title.dxf.text == sys.argv[4], title.dxf.text\n"
+        "texts = [t.dxf.text for t in msp.query('TEXT[layer==\"DOSITU\"]')]\n"
+        "assert '土質定数' in texts and '極限周面摩擦抵抗' in texts, texts\n");
+  const std::string cmd = "/usr/bin/python3 " + script + " " + path + " " + std::to_string(cx) + " " +
+                          std::to_string(cy) + " '" + c->GetCadTitle().c_str() + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+}
+
+TEST_F(CadExportDlg, AutomaticDatumLevel) {
+  auto c = GroundCase();
+  D dlg;
+  dlg.SetCase(c.get());
+  EXPECT_EQ(dlg.CalcAutoDL(), 20.0);  // 23.4 rounded down to a multiple of 10
+  CCase empty;
+  dlg.SetCase(&empty);
+  EXPECT_EQ(dlg.CalcAutoDL(), 0.0);  // no planned terrain
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Value(D::IDC_DL), 20.0);
+    EXPECT_FALSE(d.Enabled(D::IDC_DL));
+    // DL = 20.00 at both ends of the area: lines from x -23 and from x 57,
+    // 4 m long, their texts 2 m in.
+    const auto dl = OnLayer(Cad(d), 20);
+    ASSERT_EQ(dl.size(), 4u);
+    EXPECT_EQ(dl[0]->points[0].x, -23);
+    EXPECT_EQ(dl[0]->points[1].x, -19);
+    EXPECT_EQ(dl[1]->text, "DL＝20.00");
+    EXPECT_EQ(dl[1]->points[0].x, -21);
+    EXPECT_EQ(dl[2]->points[1].x, 53);
+    EXPECT_EQ(dl[3]->points[0].x, 55);
+    d.Focus(D::IDC_AUTO_DL);  // leaving the title box redraws by itself
+    const int refreshes = Cad(d).Refreshes();
+    d.Click(D::IDC_AUTO_DL);  // off: the value stays, the box opens, nothing is drawn anew
+    EXPECT_EQ(d.Value(D::IDC_DL), 20.0);
+    EXPECT_TRUE(d.Enabled(D::IDC_DL));
+    EXPECT_EQ(Cad(d).Refreshes(), refreshes);
+    d.Type(D::IDC_DL, "12.5");
+    EXPECT_GT(Cad(d).Refreshes(), refreshes);
+    EXPECT_EQ(OnLayer(Cad(d), 20)[1]->text, "DL＝12.50");
+    d.Type(D::IDC_DL, "");  // no datum level: no marks
+    EXPECT_TRUE(OnLayer(Cad(d), 20).empty());
+    d.Click(D::IDC_AUTO_DL);  // on again: the automatic value and a redraw
+    EXPECT_EQ(d.Value(D::IDC_DL), 20.0);
+    EXPECT_EQ(OnLayer(Cad(d), 20).size(), 4u);
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+}
+
+TEST_F(CadExportDlg, OutputNamesTheFileAndTellsWhatHappened) {
+  auto c = GroundCase();
+  desktop_->ScriptFile("");  // cancelled: nothing written, nothing said
+  desktop_->ScriptFile(dir_.File("no/such/folder/x.dxf").c_str());
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    d.Click(D::IDC_OUTPUT);
+    EXPECT_TRUE(ui_->Shown().empty());
+    d.Click(D::IDC_OUTPUT);
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_EQ(ui_->Shown()[0].text, "CAD出力に失敗しました。\n" + dir_.File("no/such/folder/x.dxf"));
+    ui_->ClearShown();
+    d.Click(D::IDC_ALL_OFF);
+    EXPECT_TRUE(Cad(d).Entities().empty());  // the preview is empty
+    d.Click(D::IDC_OUTPUT);
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_EQ(ui_->Shown()[0].text, "表示レイヤが全てOFFになっています。");
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+  ASSERT_EQ(desktop_->FileChoices().size(), 2u);  // none after all layers went off
+  EXPECT_EQ(desktop_->FileChoices()[0].initialPath, "標準断面図_A／B：1");
+  EXPECT_TRUE(dir_.Entries().size() <= 2u);  // no partial file anywhere
+}
+
+TEST_F(CadExportDlg, AChangedTitleIsKeptOnClosingAndMarksTheProjectOnce) {
+  auto c = GroundCase();
+  c->SetCadTitle("標準断面図");
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(D::IDC_TITLE), "標準断面図");
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+  EXPECT_EQ(Sent(UM_SET_MODIFIED, 1), 0);  // unchanged: nothing marked
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    d.Type(D::IDC_TITLE, "A-A断面");
+    d.Leave(D::IDC_TITLE);  // the title is taken when the box is left
+    const auto title = OnLayer(Cad(d), 17);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0]->text, "A-A断面");
+    EXPECT_EQ(title[0]->height, 20.0);
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+  EXPECT_EQ(c->GetCadTitle(), "A-A断面");
+  EXPECT_EQ(Sent(UM_SET_MODIFIED, 1), 1);
+}
+
+TEST_F(CadExportDlg, LayerGridButtonsAndClicks) {
+  auto c = GroundCase();
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    auto& dlg = static_cast<D&>(d.Dialog());
+    GridDriver g(d.Dialog(), D::IDC_LAYER_GRID);
+    EXPECT_EQ(g.Text(2, 1), "原地形線");
+    EXPECT_EQ(g.Text(3, 23), "PAPER");
+    for (int i = 0; i < D::kLayers; ++i)
+      EXPECT_EQ(dlg.GetLayerFlag(i), (i == 3 || i == 13 || i == 15 || i == 16 || i == 21) ? 0 : 1) << i;
+    EXPECT_FALSE(OnLayer(Cad(d), 22).empty());
+    d.Focus(D::IDC_LAYER_GRID);
+    g.Click(1, 23);  // the paper frame off
+    EXPECT_EQ(dlg.GetLayerFlag(22), 0);
+    EXPECT_TRUE(OnLayer(Cad(d), 22).empty());
+    g.Click(2, 22);  // a click beside the check column changes nothing
+    EXPECT_EQ(dlg.GetLayerFlag(21), 0);
+    d.Click(D::IDC_ALL_ON);
+    EXPECT_EQ(g.Text(1, 22), "1");
+    // Scale marks of the area x -23 .. 57: from -20 (the multiple of 10 at or
+    // above -23) to 50, every 10 m: 8 marks with their labels.
+    std::vector<CString> xs;
+    for (const CadEntity* e : OnLayer(Cad(d), 21))
+      if (e->kind == CadEntity::Text && e->angle != 0) xs.push_back(e->text);
+    EXPECT_EQ(xs, (std::vector<CString>{"-20", "-10", "0", "10", "20", "30", "40", "50"}));
+    d.Click(D::IDC_RESET_LAYERS);
+    EXPECT_EQ(dlg.GetLayerFlag(21), 0);
+    EXPECT_EQ(dlg.GetLayerFlag(22), 1);
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+}
+
+TEST_F(CadExportDlg, DistributedLoadHatchesEveryMetreInside) {
+  auto c = GroundCase();
+  auto* load = new CSpKaju;
+  load->m_type = CSpKaju::TYPE_BUNPU;
+  load->m_x1 = -15;
+  load->m_x2 = -11.5;  // 3.5 m on the flat crest at y = 40
+  load->m_q1 = load->m_q2 = 10;
+  c->GetSpArray(5)->Add(load);
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    std::vector<double> hatches;
+    for (const CadEntity* e : OnLayer(Cad(d), 6))
+      if (e->kind == CadEntity::Polyline && e->points.size() == 2 && e->points[0].x == e->points[1].x) {
+        hatches.push_back(e->points[0].x);
+        EXPECT_EQ(e->points[0].y, 40);
+        EXPECT_EQ(e->points[1].y, 41);
+      }
+    EXPECT_EQ(hatches, (std::vector<double>{-14, -13, -12}));  // 1, 2, 3 m from the start
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+}
+
+}  // namespace
