@@ -48,14 +48,13 @@ BOOL CTaluskApp::OnCommand(UINT id) {
         AfxMessageBox(Format("マニュアルを開けませんでした。\n%s", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
     };
   };
-  const auto notBuilt = [](const char* what) { return [what] { NotBuiltYet(what); }; };
   const std::map<UINT, std::function<void()>> commands = {
       {ID_FILE_NEW_PROJECT, [this] { OnNewProject(); }},
       {ID_FILE_OPEN_PROJECT, [this] { OnOpenProject(); }},
       {ID_FILE_SAVE_PROJECT, [this] { OnSaveProject(); }},
       {ID_FILE_SAVE_PROJECT_AS, [this] { OnSaveProjectAs(); }},
-      {ID_READ_PELMORA_CASE, notBuilt("Pelmora からケース読込み")},
-      {ID_CAD_TERRAIN_READ, notBuilt("CADデータ形式の読み込み")},
+      {ID_READ_PELMORA_CASE, [this] { ReadPelmoraCase(); }},
+      {ID_CAD_TERRAIN_READ, [this] { ReadCadTerrain(); }},
       {ID_DV5_EXPORT,
        [this] {
          ShowDv5ExportDlg(m_caseArray.GetActiveCasePtr(), GetActiveStage(),

@@ -34,4 +34,6 @@ class AppWindowHooks {
   // The slice-information flags of the active case window's view (none
   // without windows).
   virtual SHOWINFO ActiveViewShowInfo() const { return {}; }
+  // Sets the main frame's terrain input dialog back to its first page.
+  virtual void ResetTerrainInputPage() {}
 };

@@ -40,6 +40,8 @@ class CDv5ExportDlg : public CDialog {
   void SetShowInfo(const SHOWINFO& info) { m_showInfo = info; }
   const CZ_Dv5Gen6& Drawing() const { return m_cad; }
   int GetLayerFlag(int i) const { return m_layers[i]; }
+  const SHOWINFO& GetShowInfo() const { return m_showInfo; }
+  int GetStage() const { return m_nStage; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

@@ -22,6 +22,7 @@ class CWindowHooks : public AppWindowHooks {
   void ShowMainWindow(int showCommand) override;
   void PruneMenu(bool keepTransfer) override;
   SHOWINFO ActiveViewShowInfo() const override;
+  void ResetTerrainInputPage() override;
 
   CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
 

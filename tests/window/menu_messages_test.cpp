@@ -14,6 +14,8 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/not_built.h"
 #include "app/application/app_globals.h"
+#include "app/exchange/cad_export_dlg.h"
+#include "platform/core/main_messages.h"
 #include "core/reinforcement/kikaku.h"
 #include "stage/members/kikaku_dlg.h"
 #include "stage/members/parts_dlg.h"
@@ -117,9 +119,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
     const char* name;
   };
   const Row rows[] = {
-      {ID_READ_PELMORA_CASE, "Pelmora からケース読込み"},
-      {ID_CAD_TERRAIN_READ, "CADデータ形式の読み込み"},
-      {ID_DV5_EXPORT, "CADデータ形式の保存"},
       {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
       {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
       {CTaluskView::ID_WORD, "Word出力"},
@@ -259,3 +258,23 @@ TEST_F(MenuMessages, HelpCommandsSayWhenTheBrowserTheViewerOrTheUpdaterCannotSta
 }
 
 }  // namespace
+
+// The "CAD" buttons' message opens the CAD export dialog on the active case,
+// at the view's stage, with a copy of the view's slice-information flags.
+TEST_F(MenuMessages, CadExportMessageOpensTheDialogWithTheViewsFlags) {
+  View()->m_ShowInfo = SHOWINFO{};
+  View()->m_ShowInfo.Show = View()->m_ShowInfo.Area = 1;
+  bool opened = false;
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    opened = true;
+    EXPECT_EQ(d.Dialog().GetWindowText(), "CADへ書出し");
+    const auto& dlg = static_cast<CDv5ExportDlg&>(d.Dialog());
+    EXPECT_EQ(dlg.GetShowInfo().Area, 1);
+    EXPECT_EQ(dlg.GetShowInfo().Gamma, 0);
+    EXPECT_EQ(dlg.GetStage(), Manager()->GetStage());
+    d.Cancel();
+  });
+  frame_->SendMessage(UM_CAD_EXPORT, 0, 0);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ui_->Shown().empty());
+}
