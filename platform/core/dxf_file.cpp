@@ -26,10 +26,15 @@ namespace {
 
 constexpr double kDxfPi = 3.141592653589793;
 
-// A number in the C locale, at most six decimals, trailing zeros dropped.
+// A number in the C locale, at most six decimals, trailing zeros dropped;
+// a huge one in the exponent form (a reader takes numbers of 64 characters).
 std::string DxfNumber(double v) {
   if (!std::isfinite(v)) v = 0;
   char buf[64];
+  if (std::fabs(v) >= 1e15) {
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+  }
   std::snprintf(buf, sizeof buf, "%.6f", v);
   std::string s = buf;
   while (s.size() > 1 && s.back() == '0') s.pop_back();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/application/app_command_ids.h"
+#include "app/exchange/cad_export_dlg.h"
 #include "app/exchange/pelmora_in.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
@@ -21,6 +22,7 @@
 #include "platform/core/cad_drawing.h"
 #include "platform/core/cp932.h"
 #include "platform/core/dxf_file.h"
+#include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
 #include "tests/app/app_fixture.h"
 
@@ -131,6 +133,40 @@ TEST_F(PelmoraImport, CadQuestionAnsweredCancelKeepsTheCase) {
   ASSERT_EQ(ui_->Shown().size(), 1u);
   EXPECT_EQ(ui_->Shown()[0].text, "編集中のケース「" + c->GetName() + "」の計算結果が消去されます。\nよろしいですか？");
   EXPECT_EQ(c->GetShape(1, 0)->GetSize(), points);
+}
+
+// The standard cross-section written by the CAD export reads back as the
+// terrain of another case: the planned ground and the water line to 0.001.
+TEST_F(PelmoraImport, AnExportReadsBackAsTerrain) {
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCaseArray& cases = app_->GetCaseArray();
+  CCase* source = cases.GetCase(0);
+  const std::string path = dir_.File("export.dxf");
+  desktop_->ScriptFile(path.c_str());
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(source, 0, SHOWINFO{});
+  cases.SetActiveCaseId(5);
+  CCase* target = Active();
+  ASSERT_TRUE(target->IsEmptyCase());
+  desktop_->ScriptFile(path.c_str());
+  ui_->ClearShown();
+  app_->OnCommand(ID_CAD_TERRAIN_READ);
+  EXPECT_TRUE(ui_->Shown().empty());
+  for (int kind : {1, 4}) {
+    CShape* a = source->GetShape(kind, 0);
+    CShape* b = target->GetShape(kind, 0);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr) << kind;
+    ASSERT_EQ(b->GetSize(), a->GetSize()) << kind;
+    for (int j = 0; j < a->GetSize(); ++j) {
+      EXPECT_NEAR(b->GetAt(j)->x, a->GetAt(j)->x, 0.0005) << kind << " " << j;
+      EXPECT_NEAR(b->GetAt(j)->y, a->GetAt(j)->y, 0.0005) << kind << " " << j;
+    }
+  }
 }
 
 // A fake library: one Pelmora file with its record, shapes and polygons.
