@@ -14,7 +14,12 @@
 #include "core/case/case_array.h"
 #include "core/geometry/shape.h"
 #include "core/section/ground_line.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/load.h"
+#include "core/section/suberi.h"
+#include "core/stages/hokyo_area.h"
+#include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
@@ -245,6 +250,96 @@ TEST_F(CadExportDlg, DistributedLoadHatchesEveryMetreInside) {
     d.Cancel();
   });
   ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+}
+
+// Three members of one stage-2 arrangement, 5, 6 and 5 m long, driven
+// level into the slope from (10, 40) down to (30, 23.4), which is facing
+// area 0; the ground falls to the right.
+CHokyoPattern* ThreeMembers(CCase* c) {
+  CHokyoArea& area = c->GetStg2EnginePtr()->Area[0];
+  area.UpperPt = CDPoint(10, 40);
+  area.LowerPt = CDPoint(30, 23.4);
+  area.LineType = CHokyoArea::LINE_STRAIGHT;
+  auto* p = new CHokyoPattern;
+  const double rows[3][3] = {{15, 35.85, 5}, {20, 31.7, 6}, {25, 27.55, 5}};
+  for (const auto& r : rows) {
+    auto* m = new CHokyozai;
+    m->SetTopBottom(CDPoint(r[0], r[1]), CDPoint(r[0] - r[2], r[1]));
+    m->SetSuiheiKankaku(1.5);
+    p->Add(m);
+  }
+  c->SetHkPattern(p, true);
+  return p;
+}
+
+TEST_F(CadExportDlg, MembersStaggeredAndTheirAreaLabel) {
+  auto c = GroundCase();
+  ThreeMembers(c.get());
+  c->GetStg2EnginePtr()->HaitiKousei = 1;
+  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    const CZ_Dv5Gen6& cad = Cad(d);
+    ASSERT_EQ(cad.LineStyles()[0].name, "補強材(千鳥配置)");
+    const auto members = OnLayer(cad, 9);
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0]->style, -1);
+    EXPECT_EQ(members[1]->style, 10);  // the first style defined: the second member is staggered
+    EXPECT_EQ(members[2]->style, -1);
+    double dist = 0;
+    ASSERT_EQ(c->GetStg2EnginePtr()->GetHanAreaID(c.get(), c->GetHkPattern(2), 0, &dist), 0);
+    // One area: its label at the first member, lengths 5000 to 6000, the
+    // leader 8.5 long towards the slope's rise (left: d = -1) from the tip
+    // (10, 35.85): (9, 34.85), then (10 - 8.5, 34.85).
+    std::vector<const CadEntity*> leaders, numbers, angles;
+    for (const CadEntity* e : OnLayer(cad, 10)) {
+      if (e->kind == CadEntity::Leader) leaders.push_back(e);
+      if (e->kind == CadEntity::Text) numbers.push_back(e);
+      if (e->kind == CadEntity::AngleDimension) angles.push_back(e);
+    }
+    ASSERT_EQ(leaders.size(), 1u);
+    EXPECT_EQ(leaders[0]->text, "鉄筋挿入工 (×5000～6000) ctc＝1.5m");
+    ASSERT_EQ(leaders[0]->points.size(), 3u);
+    EXPECT_EQ(leaders[0]->points[1].x, 9);
+    EXPECT_EQ(leaders[0]->points[2].x, 1.5);
+    EXPECT_EQ(leaders[0]->points[2].y, 35.85 - 1.0);
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_EQ(numbers[2]->text, "3");
+    EXPECT_EQ(numbers[2]->points[0].x, 19.5);  // the tip (20, 27.55) + 0.5 along the member
+    EXPECT_EQ(angles.size(), 1u);  // at the last member of the area
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 2, SHOWINFO{});
+}
+
+TEST_F(CadExportDlg, ResultTableIsWiderWithTheEarthquakeCheck) {
+  for (int quake : {0, 1}) {
+    auto c = GroundCase();
+    ThreeMembers(c.get());
+    auto* slip = new CSpSuberi;
+    for (const auto& [x, y] : {std::pair{5.0, 40.0}, {30.0, 15.0}, {55.0, 23.4}}) slip->Add(x, y);
+    c->SetSuberiST3(3, slip);
+    c->SetQuake(quake);
+    c->SetRepeatCase(0);  // the specified values before reinforcement
+    c->SetSiteiFs(1.1, 0);
+    c->SetSiteiPr(55.5, 0);
+    desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+      // The area's centre x is (-23 + 57) / 2 = 17: the rules run from
+      // 17 - 4 = 13 to 17 + 2e, e = 2 without and 4 with the earthquake.
+      double right = 0;
+      std::vector<CString> texts;
+      for (const CadEntity* e : OnLayer(Cad(d), 18)) {
+        if (e->kind == CadEntity::Polyline) right = std::max(right, e->points[1].x);
+        if (e->kind == CadEntity::Text) texts.push_back(e->text);
+      }
+      EXPECT_EQ(right, quake ? 25.0 : 21.0);
+      ASSERT_EQ(texts.size(), 6u);
+      EXPECT_EQ(texts[0], "必要抑止力(kN/m)");
+      if (!quake) EXPECT_EQ(texts[1], "Pr＝55.5kN/m");
+      if (!quake) EXPECT_EQ(texts[3], "Fs＝1.100");
+      if (quake) EXPECT_EQ(texts[3].Find("Fs＝1.100("), 0);
+      d.Cancel();
+    });
+    ShowDv5ExportDlg(c.get(), 3, SHOWINFO{});
+  }
 }
 
 }  // namespace
