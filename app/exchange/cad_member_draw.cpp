@@ -1,7 +1,7 @@
 // The reinforcement layers of the CAD export: members, their numbers, length
 // dimensions, area labels and angle notes, the slope-face works and the
-// scaffolding. The facing labels and the search values are not drawn yet
-// (docs/ARCHITECTURE.md).
+// scaffolding, the search values with the grid of trial centres. The facing
+// labels are not drawn yet (docs/ARCHITECTURE.md).
 #include <cmath>
 
 #include "app/exchange/cad_export_dlg.h"
@@ -13,6 +13,14 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/geometry/unit_filter.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/center_mesh.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
+#include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/format.h"
@@ -141,7 +149,61 @@ void CDv5ExportDlg::DrawNorimen() {
 
 void CDv5ExportDlg::DrawNorimenText() {}
 
-void CDv5ExportDlg::DrawArcArea() {}
+void CDv5ExportDlg::DrawArcArea() {
+  m_cad.SetLayer(13);
+  m_cad.SetLineStyle(-1);
+  CRepEngine* engine = nullptr;
+  if (m_nStage == 1 && m_pCase->IsRepeatCase()) engine = m_pCase->GetStg1RepEng();
+  else if (m_nStage == 3) engine = m_pCase->GetStg3RepEng();
+  else if (m_nStage == 4) engine = m_pCase->GetStg4RepEng();
+  if (!engine) return;
+  const int selected = engine->GetSelArcSet();
+  CRepMesh* mesh = engine->GetResultMesh();
+  if (Stage4DlgShown()) {
+    CStg4DanInfo* dan = m_pCase->GetStg4EnginePtr()->GetSelDanInfoPtr();
+    if (dan && dan->ResultMesh) mesh = dan->ResultMesh;
+  }
+  // The key's contour item and load case stand for what its values show.
+  CRepKey* key = engine->GetRepKey();
+  const bool pr = key && key->m_nContourItem == 1;
+  const int kind = pr ? 8 : m_nStage == 1 ? 7 : 9;
+  const int code = pr ? 25 : 13;
+  const int condition = key ? key->m_nContourCase : 0;
+  if (mesh) {
+    const short j = (m_pCase->IsRightUpper() && m_pCase->IsRepeatLineCase()) ? 10 : 8;
+    for (int ix = 0; ix < mesh->GetSizeX(); ++ix)
+      for (int iy = 0; iy < mesh->GetSizeY(); ++iy) {
+        CRepPoint* p = mesh->GetRepPoint(ix, iy);
+        if (!p) continue;
+        const double v = p->GetKeyValue(kind, condition);
+        if (v <= 0) continue;
+        const CDPoint at = p->GetPoint();
+        m_cad.Text(CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(v, code), code), at.x, at.y, 4.0, 4.0, 0, 0, j);
+        m_cad.EndFigure();
+      }
+  }
+  if (selected == 3 || selected < 0 || m_pCase->IsRepeatLineCase()) return;
+  CArcSetRadius* set = engine->GetArcSet(selected);
+  const int step = m_nStage == 4 ? m_pCase->GetStg4EnginePtr()->GetKatan() : 0;
+  if (!set || !set->IsSettingValid(step)) return;
+  const CCenterMesh& cm = *set->GetCenterMesh();
+  const auto line = [this](double x1, double y1, double x2, double y2) {
+    m_cad.BeginLine();
+    m_cad.AddPoint(x1, y1);
+    m_cad.AddPoint(x2, y2);
+    m_cad.EndFigure();
+  };
+  // The first line always, then every pitch up to the end (a pitch that
+  // does not advance draws the first line alone).
+  int guard = 0;
+  for (double x = cm.m_dXStart; guard == 0 || (x <= cm.m_dXEnd && cm.m_dXPitch > 0 && guard < 100000);
+       x += cm.m_dXPitch, ++guard)
+    line(x, cm.m_dYStart, x, cm.m_dYEnd);
+  guard = 0;
+  for (double y = cm.m_dYStart; guard == 0 || (y <= cm.m_dYEnd && cm.m_dYPitch > 0 && guard < 100000);
+       y += cm.m_dYPitch, ++guard)
+    line(cm.m_dXStart, y, cm.m_dXEnd, y);
+}
 
 void CDv5ExportDlg::DrawAsiba() {
   if (m_nStage != 2 && m_nStage != 3) return;

@@ -343,3 +343,54 @@ TEST_F(CadExportDlg, ResultTableIsWiderWithTheEarthquakeCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+class CadExportSlices : public CadExportDlg {};
+
+// The example's slip surface A at stage 1: the slices numbered from 1, and
+// the information layer by the view's flags.
+TEST_F(CadExportSlices, SlicesAndTheirInformationFollowTheFlags) {
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCase* c = app_->GetCaseArray().GetActiveCasePtr();
+  ASSERT_NE(c->GetSuberiST1(0), nullptr);
+  struct Row {
+    const char* what;
+    SHOWINFO info;
+    bool any;
+  };
+  SHOWINFO numberOnly{}, alpha{}, all{};
+  numberOnly.Show = numberOnly.Number = 1;
+  alpha.Show = alpha.Theta = 1;
+  all = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  const Row rows[] = {{"number only", numberOnly, false}, {"α only", alpha, true}, {"all", all, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), D::IDC_LAYER_GRID);
+      d.Focus(D::IDC_LAYER_GRID);
+      g.Click(1, 16);  // the slices on
+      g.Click(1, 17);  // and their information
+      std::vector<CString> numbers;
+      for (const CadEntity* e : OnLayer(Cad(d), 15))
+        if (e->kind == CadEntity::Text) numbers.push_back(e->text);
+      ASSERT_GT(numbers.size(), 3u);
+      EXPECT_EQ(numbers[0], "1");
+      EXPECT_EQ(numbers[1], "2");
+      const auto info = OnLayer(Cad(d), 16);
+      EXPECT_EQ(!info.empty(), row.any);
+      int alphas = 0, leaders = 0;
+      for (const CadEntity* e : info) {
+        alphas += e->kind == CadEntity::Text && e->text.Find("α") == 0;
+        leaders += e->kind == CadEntity::Polyline;
+      }
+      if (row.any) EXPECT_EQ(alphas, static_cast<int>(numbers.size()));  // one base angle a slice
+      if (&row == &rows[2]) EXPECT_GT(leaders, 0);  // the centroid columns move the side columns down
+      d.Cancel();
+    });
+    ShowDv5ExportDlg(c, 1, row.info);
+  }
+}
+
+}  // namespace
