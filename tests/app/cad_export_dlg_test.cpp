@@ -394,3 +394,40 @@ TEST_F(CadExportSlices, SlicesAndTheirInformationFollowTheFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example's stage-1 search on the arc-area layer: a value of every node
+// that has one, 4.0 high whatever the scale, and the grid of trial centres.
+TEST_F(CadExportSlices, SearchValuesAndTheCentreGrid) {
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCase* c = app_->GetCaseArray().GetActiveCasePtr();
+  ASSERT_TRUE(c->IsRepeatCase());
+  for (int stage : {0, 1}) {
+    desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), D::IDC_LAYER_GRID);
+      d.Focus(D::IDC_LAYER_GRID);
+      g.Click(1, 14);  // the arc area on
+      d.Select(D::IDC_SCALE, 1);  // 1:500: the values keep their 4.0
+      int values = 0, lines = 0;
+      for (const CadEntity* e : OnLayer(Cad(d), 13)) {
+        if (e->kind == CadEntity::Text) {
+          ++values;
+          EXPECT_EQ(e->height, 4.0);
+        }
+        lines += e->kind == CadEntity::Polyline;
+      }
+      if (stage == 0) {
+        EXPECT_EQ(values + lines, 0);  // stage 0 draws no search
+      } else {
+        EXPECT_GT(values, 0);
+        EXPECT_GT(lines, 2);
+      }
+      d.Cancel();
+    });
+    ShowDv5ExportDlg(c, stage, SHOWINFO{});
+  }
+}
+
+}  // namespace
