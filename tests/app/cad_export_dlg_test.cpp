@@ -26,7 +26,7 @@
 #include "tests/app/app_fixture.h"
 
 namespace {
-using D = CDv5ExportDlg;
+
 
 class CadExportDlg : public apptest::AppTest {
  protected:
@@ -35,7 +35,7 @@ class CadExportDlg : public apptest::AppTest {
     for (const auto& m : ui_->MainWindow()->Messages()) n += m.message == message && m.wParam == w;
     return n;
   }
-  static const CZ_Dv5Gen6& Cad(DialogDriver& d) { return static_cast<D&>(d.Dialog()).Drawing(); }
+  static const CZ_Dv5Gen6& Cad(DialogDriver& d) { return static_cast<CDv5ExportDlg&>(d.Dialog()).Drawing(); }
   static std::vector<const CadEntity*> OnLayer(const CZ_Dv5Gen6& cad, int layer) {
     std::vector<const CadEntity*> out;
     for (const CadEntity& e : cad.Entities())
@@ -64,12 +64,12 @@ TEST_F(CadExportDlg, DefaultExportOfTheExampleIsReadByADxfLibrary) {
   CCase* c = app_->GetCaseArray().GetActiveCasePtr();
   const std::string path = dir_.File("section.dxf");
   desktop_->ScriptFile(path.c_str());
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    EXPECT_EQ(d.Dialog().Item<CComboBox>(D::IDC_PAPER)->GetLBText(1), "A1  841 × 594");
-    EXPECT_EQ(d.Selection(D::IDC_PAPER), 1);
-    EXPECT_EQ(d.Dialog().Item<CComboBox>(D::IDC_SCALE)->GetLBText(3), "1:100");
-    EXPECT_EQ(d.Selection(D::IDC_SCALE), 3);
-    d.Click(D::IDC_OUTPUT);
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Dialog().Item<CComboBox>(CDv5ExportDlg::IDC_PAPER)->GetLBText(1), "A1  841 × 594");
+    EXPECT_EQ(d.Selection(CDv5ExportDlg::IDC_PAPER), 1);
+    EXPECT_EQ(d.Dialog().Item<CComboBox>(CDv5ExportDlg::IDC_SCALE)->GetLBText(3), "1:100");
+    EXPECT_EQ(d.Selection(CDv5ExportDlg::IDC_SCALE), 3);
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
     d.Cancel();
   });
   ui_->ClearShown();
@@ -113,15 +113,15 @@ TEST_F(CadExportDlg, DefaultExportOfTheExampleIsReadByADxfLibrary) {
 
 TEST_F(CadExportDlg, AutomaticDatumLevel) {
   auto c = GroundCase();
-  D dlg;
+  CDv5ExportDlg dlg;
   dlg.SetCase(c.get());
   EXPECT_EQ(dlg.CalcAutoDL(), 20.0);  // 23.4 rounded down to a multiple of 10
   CCase empty;
   dlg.SetCase(&empty);
   EXPECT_EQ(dlg.CalcAutoDL(), 0.0);  // no planned terrain
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    EXPECT_EQ(d.Value(D::IDC_DL), 20.0);
-    EXPECT_FALSE(d.Enabled(D::IDC_DL));
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Value(CDv5ExportDlg::IDC_DL), 20.0);
+    EXPECT_FALSE(d.Enabled(CDv5ExportDlg::IDC_DL));
     // DL = 20.00 at both ends of the area: lines from x -23 and from x 57,
     // 4 m long, their texts 2 m in.
     const auto dl = OnLayer(Cad(d), 20);
@@ -132,19 +132,19 @@ TEST_F(CadExportDlg, AutomaticDatumLevel) {
     EXPECT_EQ(dl[1]->points[0].x, -21);
     EXPECT_EQ(dl[2]->points[1].x, 53);
     EXPECT_EQ(dl[3]->points[0].x, 55);
-    d.Focus(D::IDC_AUTO_DL);  // leaving the title box redraws by itself
+    d.Focus(CDv5ExportDlg::IDC_AUTO_DL);  // leaving the title box redraws by itself
     const int refreshes = Cad(d).Refreshes();
-    d.Click(D::IDC_AUTO_DL);  // off: the value stays, the box opens, nothing is drawn anew
-    EXPECT_EQ(d.Value(D::IDC_DL), 20.0);
-    EXPECT_TRUE(d.Enabled(D::IDC_DL));
+    d.Click(CDv5ExportDlg::IDC_AUTO_DL);  // off: the value stays, the box opens, nothing is drawn anew
+    EXPECT_EQ(d.Value(CDv5ExportDlg::IDC_DL), 20.0);
+    EXPECT_TRUE(d.Enabled(CDv5ExportDlg::IDC_DL));
     EXPECT_EQ(Cad(d).Refreshes(), refreshes);
-    d.Type(D::IDC_DL, "12.5");
+    d.Type(CDv5ExportDlg::IDC_DL, "12.5");
     EXPECT_GT(Cad(d).Refreshes(), refreshes);
     EXPECT_EQ(OnLayer(Cad(d), 20)[1]->text, "DL＝12.50");
-    d.Type(D::IDC_DL, "");  // no datum level: no marks
+    d.Type(CDv5ExportDlg::IDC_DL, "");  // no datum level: no marks
     EXPECT_TRUE(OnLayer(Cad(d), 20).empty());
-    d.Click(D::IDC_AUTO_DL);  // on again: the automatic value and a redraw
-    EXPECT_EQ(d.Value(D::IDC_DL), 20.0);
+    d.Click(CDv5ExportDlg::IDC_AUTO_DL);  // on again: the automatic value and a redraw
+    EXPECT_EQ(d.Value(CDv5ExportDlg::IDC_DL), 20.0);
     EXPECT_EQ(OnLayer(Cad(d), 20).size(), 4u);
     d.Cancel();
   });
@@ -155,16 +155,16 @@ TEST_F(CadExportDlg, OutputNamesTheFileAndTellsWhatHappened) {
   auto c = GroundCase();
   desktop_->ScriptFile("");  // cancelled: nothing written, nothing said
   desktop_->ScriptFile(dir_.File("no/such/folder/x.dxf").c_str());
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    d.Click(D::IDC_OUTPUT);
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
     EXPECT_TRUE(ui_->Shown().empty());
-    d.Click(D::IDC_OUTPUT);
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
     ASSERT_EQ(ui_->Shown().size(), 1u);
     EXPECT_EQ(ui_->Shown()[0].text, "CAD出力に失敗しました。\n" + dir_.File("no/such/folder/x.dxf"));
     ui_->ClearShown();
-    d.Click(D::IDC_ALL_OFF);
+    d.Click(CDv5ExportDlg::IDC_ALL_OFF);
     EXPECT_TRUE(Cad(d).Entities().empty());  // the preview is empty
-    d.Click(D::IDC_OUTPUT);
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
     ASSERT_EQ(ui_->Shown().size(), 1u);
     EXPECT_EQ(ui_->Shown()[0].text, "表示レイヤが全てOFFになっています。");
     d.Cancel();
@@ -178,15 +178,15 @@ TEST_F(CadExportDlg, OutputNamesTheFileAndTellsWhatHappened) {
 TEST_F(CadExportDlg, AChangedTitleIsKeptOnClosingAndMarksTheProjectOnce) {
   auto c = GroundCase();
   c->SetCadTitle("標準断面図");
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    EXPECT_EQ(d.Text(D::IDC_TITLE), "標準断面図");
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(CDv5ExportDlg::IDC_TITLE), "標準断面図");
     d.Cancel();
   });
   ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
   EXPECT_EQ(Sent(UM_SET_MODIFIED, 1), 0);  // unchanged: nothing marked
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    d.Type(D::IDC_TITLE, "A-A断面");
-    d.Leave(D::IDC_TITLE);  // the title is taken when the box is left
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    d.Type(CDv5ExportDlg::IDC_TITLE, "A-A断面");
+    d.Leave(CDv5ExportDlg::IDC_TITLE);  // the title is taken when the box is left
     const auto title = OnLayer(Cad(d), 17);
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0]->text, "A-A断面");
@@ -200,21 +200,21 @@ TEST_F(CadExportDlg, AChangedTitleIsKeptOnClosingAndMarksTheProjectOnce) {
 
 TEST_F(CadExportDlg, LayerGridButtonsAndClicks) {
   auto c = GroundCase();
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    auto& dlg = static_cast<D&>(d.Dialog());
-    GridDriver g(d.Dialog(), D::IDC_LAYER_GRID);
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    auto& dlg = static_cast<CDv5ExportDlg&>(d.Dialog());
+    GridDriver g(d.Dialog(), CDv5ExportDlg::IDC_LAYER_GRID);
     EXPECT_EQ(g.Text(2, 1), "原地形線");
     EXPECT_EQ(g.Text(3, 23), "PAPER");
-    for (int i = 0; i < D::kLayers; ++i)
+    for (int i = 0; i < CDv5ExportDlg::kLayers; ++i)
       EXPECT_EQ(dlg.GetLayerFlag(i), (i == 3 || i == 13 || i == 15 || i == 16 || i == 21) ? 0 : 1) << i;
     EXPECT_FALSE(OnLayer(Cad(d), 22).empty());
-    d.Focus(D::IDC_LAYER_GRID);
+    d.Focus(CDv5ExportDlg::IDC_LAYER_GRID);
     g.Click(1, 23);  // the paper frame off
     EXPECT_EQ(dlg.GetLayerFlag(22), 0);
     EXPECT_TRUE(OnLayer(Cad(d), 22).empty());
     g.Click(2, 22);  // a click beside the check column changes nothing
     EXPECT_EQ(dlg.GetLayerFlag(21), 0);
-    d.Click(D::IDC_ALL_ON);
+    d.Click(CDv5ExportDlg::IDC_ALL_ON);
     EXPECT_EQ(g.Text(1, 22), "1");
     // Scale marks of the area x -23 .. 57: from -20 (the multiple of 10 at or
     // above -23) to 50, every 10 m: 8 marks with their labels.
@@ -222,7 +222,7 @@ TEST_F(CadExportDlg, LayerGridButtonsAndClicks) {
     for (const CadEntity* e : OnLayer(Cad(d), 21))
       if (e->kind == CadEntity::Text && e->angle != 0) xs.push_back(e->text);
     EXPECT_EQ(xs, (std::vector<CString>{"-20", "-10", "0", "10", "20", "30", "40", "50"}));
-    d.Click(D::IDC_RESET_LAYERS);
+    d.Click(CDv5ExportDlg::IDC_RESET_LAYERS);
     EXPECT_EQ(dlg.GetLayerFlag(21), 0);
     EXPECT_EQ(dlg.GetLayerFlag(22), 1);
     d.Cancel();
@@ -238,7 +238,7 @@ TEST_F(CadExportDlg, DistributedLoadHatchesEveryMetreInside) {
   load->m_x2 = -11.5;  // 3.5 m on the flat crest at y = 40
   load->m_q1 = load->m_q2 = 10;
   c->GetSpArray(5)->Add(load);
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
     std::vector<double> hatches;
     for (const CadEntity* e : OnLayer(Cad(d), 6))
       if (e->kind == CadEntity::Polyline && e->points.size() == 2 && e->points[0].x == e->points[1].x) {
@@ -276,7 +276,7 @@ TEST_F(CadExportDlg, MembersStaggeredAndTheirAreaLabel) {
   auto c = GroundCase();
   ThreeMembers(c.get());
   c->GetStg2EnginePtr()->HaitiKousei = 1;
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
     const CZ_Dv5Gen6& cad = Cad(d);
     ASSERT_EQ(cad.LineStyles()[0].name, "補強材(千鳥配置)");
     const auto members = OnLayer(cad, 9);
@@ -321,7 +321,7 @@ TEST_F(CadExportDlg, ResultTableIsWiderWithTheEarthquakeCheck) {
     c->SetRepeatCase(0);  // the specified values before reinforcement
     c->SetSiteiFs(1.1, 0);
     c->SetSiteiPr(55.5, 0);
-    desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
+    desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
       // The area's centre x is (-23 + 57) / 2 = 17: the rules run from
       // 17 - 4 = 13 to 17 + 2e, e = 2 without and 4 with the earthquake.
       double right = 0;
@@ -367,9 +367,9 @@ TEST_F(CadExportSlices, SlicesAndTheirInformationFollowTheFlags) {
   const Row rows[] = {{"number only", numberOnly, false}, {"α only", alpha, true}, {"all", all, true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      GridDriver g(d.Dialog(), D::IDC_LAYER_GRID);
-      d.Focus(D::IDC_LAYER_GRID);
+    desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), CDv5ExportDlg::IDC_LAYER_GRID);
+      d.Focus(CDv5ExportDlg::IDC_LAYER_GRID);
       g.Click(1, 16);  // the slices on
       g.Click(1, 17);  // and their information
       std::vector<CString> numbers;
@@ -405,11 +405,11 @@ TEST_F(CadExportSlices, SearchValuesAndTheCentreGrid) {
   CCase* c = app_->GetCaseArray().GetActiveCasePtr();
   ASSERT_TRUE(c->IsRepeatCase());
   for (int stage : {0, 1}) {
-    desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      GridDriver g(d.Dialog(), D::IDC_LAYER_GRID);
-      d.Focus(D::IDC_LAYER_GRID);
+    desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), CDv5ExportDlg::IDC_LAYER_GRID);
+      d.Focus(CDv5ExportDlg::IDC_LAYER_GRID);
       g.Click(1, 14);  // the arc area on
-      d.Select(D::IDC_SCALE, 1);  // 1:500: the values keep their 4.0
+      d.Select(CDv5ExportDlg::IDC_SCALE, 1);  // 1:500: the values keep their 4.0
       int values = 0, lines = 0;
       for (const CadEntity* e : OnLayer(Cad(d), 13)) {
         if (e->kind == CadEntity::Text) {
