@@ -13,6 +13,8 @@
 #include "stage/dialogs/resize_ctrl.h"
 
 class CCase;
+class CShape;
+class CSliceList;
 class CSpSuberi;
 class CTaluskApp;
 
@@ -67,6 +69,9 @@ class CDv5ExportDlg : public CDialog {
   void InitComboBoxes();
   void InitResize();
   void Redraw(bool fit);
+  // A two-point line and a polyline through a shape's points.
+  void CadLine(double x1, double y1, double x2, double y2);
+  void CadPolyline(CShape* s);
 
   // ---- The redraw (cad_section_draw.cpp) ----
   void DrawSection(bool fit);
@@ -87,6 +92,8 @@ class CDv5ExportDlg : public CDialog {
   void DrawAsiba();
   // ---- Slices (cad_slice_draw.cpp) ----
   CSpSuberi* SliceSuberi(bool& owned);
+  // The slices of the stage's slip surface, the layer selected; false without one.
+  bool MakeSliceList(CSliceList& list, short layer);
   void DrawSlice();
   void DrawSliceInfo();
   // ---- Sheet annotations (cad_sheet_draw.cpp) ----

@@ -48,10 +48,7 @@ void CDv5ExportDlg::DrawHokyozai() {
     else if (staggered && alternate) m_cad.SetLineStyle(m_lineStyles[0]);
     else m_cad.SetLineStyle(-1);
     const CDPoint h = m->GetYotyoTopPoint(), t = m->GetBottomPoint();
-    m_cad.BeginLine();
-    m_cad.AddPoint(h.x, h.y);
-    m_cad.AddPoint(t.x, t.y);
-    m_cad.EndFigure();
+    CadLine(h.x, h.y, t.x, t.y);
     if (staggered) alternate = !alternate;
   }
 }
@@ -187,22 +184,16 @@ void CDv5ExportDlg::DrawArcArea() {
   const int step = m_nStage == 4 ? m_pCase->GetStg4EnginePtr()->GetKatan() : 0;
   if (!set || !set->IsSettingValid(step)) return;
   const CCenterMesh& cm = *set->GetCenterMesh();
-  const auto line = [this](double x1, double y1, double x2, double y2) {
-    m_cad.BeginLine();
-    m_cad.AddPoint(x1, y1);
-    m_cad.AddPoint(x2, y2);
-    m_cad.EndFigure();
-  };
   // The first line always, then every pitch up to the end (a pitch that
   // does not advance draws the first line alone).
   int guard = 0;
   for (double x = cm.m_dXStart; guard == 0 || (x <= cm.m_dXEnd && cm.m_dXPitch > 0 && guard < 100000);
        x += cm.m_dXPitch, ++guard)
-    line(x, cm.m_dYStart, x, cm.m_dYEnd);
+    CadLine(x, cm.m_dYStart, x, cm.m_dYEnd);
   guard = 0;
   for (double y = cm.m_dYStart; guard == 0 || (y <= cm.m_dYEnd && cm.m_dYPitch > 0 && guard < 100000);
        y += cm.m_dYPitch, ++guard)
-    line(cm.m_dXStart, y, cm.m_dXEnd, y);
+    CadLine(cm.m_dXStart, y, cm.m_dXEnd, y);
 }
 
 void CDv5ExportDlg::DrawAsiba() {
@@ -214,9 +205,6 @@ void CDv5ExportDlg::DrawAsiba() {
   m_cad.SetLineStyle(-1);
   for (int i = 0; i < shapes->GetSize(); ++i) {
     CShape* s = shapes->GetAt(i);
-    if (!s || s->GetSize() < 1) continue;
-    m_cad.BeginLine();
-    for (int j = 0; j < s->GetSize(); ++j) m_cad.AddPoint(s->GetAt(j)->x, s->GetAt(j)->y);
-    m_cad.EndFigure();
+    if (s && s->GetSize() >= 1) CadPolyline(s);
   }
 }

@@ -40,20 +40,20 @@ constexpr CadStyleRow kCadStyles[7] = {
     {"スライス情報", 0, 1, RGB(0, 0, 255), RGB(0, 0, 255)},
 };
 
-void CadPolylineOf(CZ_Dv5Gen6& cad, CShape* s) {
-  cad.BeginLine();
-  for (int j = 0; j < s->GetSize(); ++j) cad.AddPoint(s->GetAt(j)->x, s->GetAt(j)->y);
-  cad.EndFigure();
-}
-
-void CadSegment(CZ_Dv5Gen6& cad, double x1, double y1, double x2, double y2) {
-  cad.BeginLine();
-  cad.AddPoint(x1, y1);
-  cad.AddPoint(x2, y2);
-  cad.EndFigure();
-}
-
 }  // namespace
+
+void CDv5ExportDlg::CadPolyline(CShape* s) {
+  m_cad.BeginLine();
+  for (int j = 0; j < s->GetSize(); ++j) m_cad.AddPoint(s->GetAt(j)->x, s->GetAt(j)->y);
+  m_cad.EndFigure();
+}
+
+void CDv5ExportDlg::CadLine(double x1, double y1, double x2, double y2) {
+  m_cad.BeginLine();
+  m_cad.AddPoint(x1, y1);
+  m_cad.AddPoint(x2, y2);
+  m_cad.EndFigure();
+}
 
 bool CDv5ExportDlg::Stage4DlgShown() { return m_nStage == 4 && m_pCase && m_pCase->GetStg4EnginePtr()->IsShowDlg(); }
 
@@ -114,7 +114,7 @@ void CDv5ExportDlg::DrawTikei(int layer, int kind) {
   m_cad.SetLineStyle(-1);
   CShapeArray* a = m_pCase->GetSpArray(kind);
   for (int i = 0; a && i < a->GetSize(); ++i)
-    if (CShape* s = a->GetAt(i)) CadPolylineOf(m_cad, s);
+    if (CShape* s = a->GetAt(i)) CadPolyline(s);
 }
 
 void CDv5ExportDlg::DrawTisoPolygon() {
@@ -124,7 +124,7 @@ void CDv5ExportDlg::DrawTisoPolygon() {
     CStg4Engine* e = m_pCase->GetStg4EnginePtr();
     m_cad.SetLayer(3);
     m_cad.SetLineStyle(m_lineStyles[2]);
-    if (CSpTikei* t = e->GetTikeiBackup()) CadPolylineOf(m_cad, t);
+    if (CSpTikei* t = e->GetTikeiBackup()) CadPolyline(t);
     CStg4DanInfo* dan = e->GetSelDanInfoPtr();
     const double h = dan ? dan->Hyoukou : NO_VALUE;
     CShape* plan = m_pCase->GetShape(1, 0);
@@ -154,7 +154,7 @@ void CDv5ExportDlg::DrawTisoPolygon() {
       auto* t = dynamic_cast<CSpTikei*>(a->GetAt(i));
       CShapeArray* polys = t ? t->GetPolyArray() : nullptr;
       for (int k = 0; polys && k < polys->GetSize(); ++k)
-        if (CShape* p = polys->GetAt(k)) CadPolylineOf(m_cad, p);
+        if (CShape* p = polys->GetAt(k)) CadPolyline(p);
     }
   }
 }
@@ -213,7 +213,7 @@ void CDv5ExportDlg::DrawSuberi(CSpSuberi* slip, bool registered) {
   if (!slip) return;
   if (registered && slip->IsAllLine()) {
     std::unique_ptr<CSpSuberi> trimmed(slip->CopySuberiAndTrimSameGroup(0.00005));
-    if (trimmed) CadPolylineOf(m_cad, trimmed.get());
+    if (trimmed) CadPolyline(trimmed.get());
     return;
   }
   std::unique_ptr<CSpSuberiWork> obj(slip->CreateDrawObj());
@@ -245,8 +245,8 @@ void CDv5ExportDlg::DrawSuberi(CSpSuberi* slip, bool registered) {
       m_cad.EndFigure();
       m_cad.SetLineStyle(m_lineStyles[1]);
       const CDPoint a = arc->GetStart(), b = arc->GetEnd();
-      CadSegment(m_cad, arc->m_center.x, arc->m_center.y, a.x, a.y);
-      CadSegment(m_cad, arc->m_center.x, arc->m_center.y, b.x, b.y);
+      CadLine(arc->m_center.x, arc->m_center.y, a.x, a.y);
+      CadLine(arc->m_center.x, arc->m_center.y, b.x, b.y);
     }
     if (state == 1) m_cad.EndFigure();
   }
@@ -258,7 +258,7 @@ void CDv5ExportDlg::DrawSuii() {
   m_cad.SetLineStyle(-1);
   CShapeArray* a = m_pCase->GetSpArray(4);
   for (int i = 0; a && i < a->GetSize(); ++i)
-    if (CShape* s = a->GetAt(i); s && s->GetSize() > 1) CadPolylineOf(m_cad, s);
+    if (CShape* s = a->GetAt(i); s && s->GetSize() > 1) CadPolyline(s);
 }
 
 void CDv5ExportDlg::DrawKaju() {
@@ -286,7 +286,7 @@ void CDv5ExportDlg::DrawKaju() {
       if (x1 > x2) std::swap(x1, x2);
       for (double x = x1 + 1.0; x < x2; x += 1.0) {
         const double y = terrain->GetY(x);
-        if (y != NO_VALUE) CadSegment(m_cad, x, y, x, y + 1.0);
+        if (y != NO_VALUE) CadLine(x, y, x, y + 1.0);
       }
     } else {
       const double x = load->m_x1 != NO_VALUE ? load->m_x1 : load->m_x2;
@@ -306,7 +306,7 @@ void CDv5ExportDlg::DrawKiretu() {
   CShapeArray* a = m_pCase->GetSpArray(6);
   for (int i = 0; a && i < a->GetSize(); ++i) {
     auto* k = dynamic_cast<CSpKiretu*>(a->GetAt(i));
-    if (k && k->IsValidSetting()) CadSegment(m_cad, k->m_top.x, k->m_top.y, k->m_bottom.x, k->m_bottom.y);
+    if (k && k->IsValidSetting()) CadLine(k->m_top.x, k->m_top.y, k->m_bottom.x, k->m_bottom.y);
   }
 }
 

@@ -18,13 +18,6 @@
 
 namespace {
 
-void CadSheetLine(CZ_Dv5Gen6& cad, double x1, double y1, double x2, double y2) {
-  cad.BeginLine();
-  cad.AddPoint(x1, y1);
-  cad.AddPoint(x2, y2);
-  cad.EndFigure();
-}
-
 void CadSheetText(CZ_Dv5Gen6& cad, const CString& t, double x, double y, double h, short justify) {
   cad.Text(t, x, y, h, h, 0, 0, justify);
   cad.EndFigure();
@@ -116,8 +109,8 @@ void CDv5ExportDlg::DrawResultList() {
   }
   const double xs[3] = {s.cx - 4, s.cx, s.cx + 2 * e};
   for (int i = 0; i < 4; ++i) {
-    CadSheetLine(m_cad, s.cx - 4, s.top - 4 - i, s.cx + 2 * e, s.top - 4 - i);
-    if (i < 3) CadSheetLine(m_cad, xs[i], s.top - 4, xs[i], s.top - 7);
+    CadLine(s.cx - 4, s.top - 4 - i, s.cx + 2 * e, s.top - 4 - i);
+    if (i < 3) CadLine(xs[i], s.top - 4, xs[i], s.top - 7);
   }
 }
 
@@ -162,12 +155,12 @@ void CDv5ExportDlg::DrawDositu() {
     }
   }
   const double bottom = Y - (n + 3);
-  CadSheetLine(m_cad, x0, Y, x0, bottom);
-  for (int k = 0; k < 8; ++k) CadSheetLine(m_cad, starts[k + 1], k == 6 ? Y - 1 : Y, starts[k + 1], bottom);
-  CadSheetLine(m_cad, x0, Y, starts[8], Y);
-  CadSheetLine(m_cad, x0, Y - 3, starts[8], Y - 3);
-  CadSheetLine(m_cad, starts[6], Y - 1, starts[8], Y - 1);
-  for (int i = 0; i < n; ++i) CadSheetLine(m_cad, x0, Y - 4 - i, starts[8], Y - 4 - i);
+  CadLine(x0, Y, x0, bottom);
+  for (int k = 0; k < 8; ++k) CadLine(starts[k + 1], k == 6 ? Y - 1 : Y, starts[k + 1], bottom);
+  CadLine(x0, Y, starts[8], Y);
+  CadLine(x0, Y - 3, starts[8], Y - 3);
+  CadLine(starts[6], Y - 1, starts[8], Y - 1);
+  for (int i = 0; i < n; ++i) CadLine(x0, Y - 4 - i, starts[8], Y - 4 - i);
   // The stratum names in the section, by the rule of the polygon layer.
   for (int kind : {0, 1}) {
     CShapeArray* a = m_pCase->GetSpArray(kind);
@@ -194,9 +187,9 @@ void CDv5ExportDlg::DrawDLLine() {
   m_cad.SetLayer(20);
   m_cad.SetLineStyle(-1);
   const CString text = Format("DL＝%.2f", dl);
-  CadSheetLine(m_cad, s.L, dl, s.L + 4, dl);
+  CadLine(s.L, dl, s.L + 4, dl);
   CadSheetText(m_cad, text, s.L + 2, dl, 3.5 * s.f, 14);
-  CadSheetLine(m_cad, s.R, dl, s.R - 4, dl);
+  CadLine(s.R, dl, s.R - 4, dl);
   CadSheetText(m_cad, text, s.R - 2, dl, 3.5 * s.f, 14);
 }
 
@@ -214,14 +207,14 @@ void CDv5ExportDlg::DrawGreid() {
   double x = RoundAnyValue(s.L, 10);
   if (x < s.L) x += 10;
   for (; x <= s.R; x += 10) {
-    CadSheetLine(m_cad, x, s.B, x, s.B - 3);
+    CadLine(x, s.B, x, s.B - 3);
     m_cad.Text(Format(format, x), x, s.B - 3.5, 3.5, 3.5, 0, 1.5707963267948966, 18);
     m_cad.EndFigure();
   }
   double y = RoundAnyValue(s.B, 10);
   if (y < s.B) y += 10;
   for (; y <= s.T; y += 10) {
-    CadSheetLine(m_cad, s.L, y, s.L - 3, y);
+    CadLine(s.L, y, s.L - 3, y);
     CadSheetText(m_cad, Format(format, y), s.L - 3.5, y, 3.5, 18);
   }
 }

@@ -45,29 +45,28 @@ CSpSuberi* CDv5ExportDlg::SliceSuberi(bool& owned) {
   }
 }
 
-void CDv5ExportDlg::DrawSlice() {
+bool CDv5ExportDlg::MakeSliceList(CSliceList& list, short layer) {
   bool owned = false;
   CSpSuberi* raw = SliceSuberi(owned);
   std::unique_ptr<CSpSuberi> keep(owned ? raw : nullptr);
-  if (!raw) return;
-  m_cad.SetLayer(15);
+  if (!raw) return false;
+  m_cad.SetLayer(layer);
   m_cad.SetLineStyle(-1);
-  CSliceList list;
   list.CreateSlice(m_pCase, nullptr, nullptr, raw);
+  return true;
+}
+
+void CDv5ExportDlg::DrawSlice() {
+  CSliceList list;
+  if (!MakeSliceList(list, 15)) return;
   const int first = list.GetRangeFirst(), last = list.GetRangeLast();
   const double s = 2.5 * TextFactor();
   const int n = list.GetSize();
   for (int r = 0; r < n; ++r) {
     CSlice* sl = list.GetSlicePtr(r);
     if (!sl) continue;
-    const auto line = [this](double x1, double y1, double x2, double y2) {
-      m_cad.BeginLine();
-      m_cad.AddPoint(x1, y1);
-      m_cad.AddPoint(x2, y2);
-      m_cad.EndFigure();
-    };
-    if (r <= first || r > last) line(sl->GetLeftX(), sl->GetLeftTopY(), sl->GetLeftX(), sl->GetLeftBottomY());
-    if (r == n - 1) line(sl->GetRightX(), sl->GetRightTopY(), sl->GetRightX(), sl->GetRightBottomY());
+    if (r <= first || r > last) CadLine(sl->GetLeftX(), sl->GetLeftTopY(), sl->GetLeftX(), sl->GetLeftBottomY());
+    if (r == n - 1) CadLine(sl->GetRightX(), sl->GetRightTopY(), sl->GetRightX(), sl->GetRightBottomY());
     const CString number = r <= first ? Format("%d", r + 1) : r > last ? Format("%d", r + first - last + 1) : CString();
     m_cad.Text(number, (sl->GetLeftX() + sl->GetRightX()) / 2, (sl->GetLeftTopY() + sl->GetRightTopY()) / 2, s, s, 0,
                0, 14);
@@ -86,14 +85,8 @@ bool CadAnyDetail(const SHOWINFO& i) {
 void CDv5ExportDlg::DrawSliceInfo() {
   const SHOWINFO& info = m_showInfo;
   if (!CadAnyDetail(info)) return;
-  bool owned = false;
-  CSpSuberi* raw = SliceSuberi(owned);
-  std::unique_ptr<CSpSuberi> keep(owned ? raw : nullptr);
-  if (!raw) return;
-  m_cad.SetLayer(16);
-  m_cad.SetLineStyle(-1);
   CSliceList list;
-  list.CreateSlice(m_pCase, nullptr, nullptr, raw);
+  if (!MakeSliceList(list, 16)) return;
   const bool ru = list.IsRightUpper();
   const double s = 2.5 * TextFactor();
   const int n = list.GetSize();

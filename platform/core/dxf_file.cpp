@@ -368,43 +368,38 @@ std::string BuildDxf(const CZ_Dv5Gen6& drawing) {
   o.Int(70, 0);
   o.Pair(0, "ENDTAB");
 
+  const std::pair<const char*, std::string> spaces[2] = {{"*Model_Space", modelRecord}, {"*Paper_Space", paperRecord}};
   DxfTableHead(o, "BLOCK_RECORD", blockRecords, 2);
-  o.Pair(0, "BLOCK_RECORD");
-  o.Pair(5, modelRecord);
-  o.Pair(330, blockRecords);
-  o.Pair(100, "AcDbSymbolTableRecord");
-  o.Pair(100, "AcDbBlockTableRecord");
-  o.Pair(2, "*Model_Space");
-  o.Pair(0, "BLOCK_RECORD");
-  o.Pair(5, paperRecord);
-  o.Pair(330, blockRecords);
-  o.Pair(100, "AcDbSymbolTableRecord");
-  o.Pair(100, "AcDbBlockTableRecord");
-  o.Pair(2, "*Paper_Space");
+  for (const auto& [name, record] : spaces) {
+    o.Pair(0, "BLOCK_RECORD");
+    o.Pair(5, record);
+    o.Pair(330, blockRecords);
+    o.Pair(100, "AcDbSymbolTableRecord");
+    o.Pair(100, "AcDbBlockTableRecord");
+    o.Pair(2, name);
+  }
   o.Pair(0, "ENDTAB");
   o.Pair(0, "ENDSEC");
 
   // ---- Blocks ----
   o.Pair(0, "SECTION");
   o.Pair(2, "BLOCKS");
-  for (const auto& [name, record] : {std::pair{"*Model_Space", modelRecord}, std::pair{"*Paper_Space", paperRecord}}) {
-    o.Pair(0, "BLOCK");
-    o.Pair(5, o.Handle());
-    o.Pair(330, record);
-    o.Pair(100, "AcDbEntity");
-    o.Pair(8, "0");
-    o.Pair(100, "AcDbBlockBegin");
-    o.Pair(2, name);
-    o.Int(70, 0);
-    o.Num(10, 0), o.Num(20, 0), o.Num(30, 0);
-    o.Pair(3, name);
-    o.Pair(1, "");
-    o.Pair(0, "ENDBLK");
-    o.Pair(5, o.Handle());
-    o.Pair(330, record);
-    o.Pair(100, "AcDbEntity");
-    o.Pair(8, "0");
-    o.Pair(100, "AcDbBlockEnd");
+  for (const auto& [name, record] : spaces) {
+    for (const char* part : {"BLOCK", "ENDBLK"}) {
+      const bool begin = part[0] == 'B';
+      o.Pair(0, part);
+      o.Pair(5, o.Handle());
+      o.Pair(330, record);
+      o.Pair(100, "AcDbEntity");
+      o.Pair(8, "0");
+      o.Pair(100, begin ? "AcDbBlockBegin" : "AcDbBlockEnd");
+      if (!begin) continue;
+      o.Pair(2, name);
+      o.Int(70, 0);
+      o.Num(10, 0), o.Num(20, 0), o.Num(30, 0);
+      o.Pair(3, name);
+      o.Pair(1, "");
+    }
   }
   o.Pair(0, "ENDSEC");
 

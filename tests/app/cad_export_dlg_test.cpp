@@ -333,9 +333,12 @@ TEST_F(CadExportDlg, ResultTableIsWiderWithTheEarthquakeCheck) {
       EXPECT_EQ(right, quake ? 25.0 : 21.0);
       ASSERT_EQ(texts.size(), 6u);
       EXPECT_EQ(texts[0], "必要抑止力(kN/m)");
-      if (!quake) EXPECT_EQ(texts[1], "Pr＝55.5kN/m");
-      if (!quake) EXPECT_EQ(texts[3], "Fs＝1.100");
-      if (quake) EXPECT_EQ(texts[3].Find("Fs＝1.100("), 0);
+      if (!quake) {
+        EXPECT_EQ(texts[1], "Pr＝55.5kN/m");
+        EXPECT_EQ(texts[3], "Fs＝1.100");
+      } else {
+        EXPECT_EQ(texts[3].Find("Fs＝1.100("), 0);
+      }
       d.Cancel();
     });
     ShowDv5ExportDlg(c.get(), 3, SHOWINFO{});
@@ -385,8 +388,12 @@ TEST_F(CadExportSlices, SlicesAndTheirInformationFollowTheFlags) {
         alphas += e->kind == CadEntity::Text && e->text.Find("α") == 0;
         leaders += e->kind == CadEntity::Polyline;
       }
-      if (row.any) EXPECT_EQ(alphas, static_cast<int>(numbers.size()));  // one base angle a slice
-      if (&row == &rows[2]) EXPECT_GT(leaders, 0);  // the centroid columns move the side columns down
+      if (row.any) {
+        EXPECT_EQ(alphas, static_cast<int>(numbers.size()));  // one base angle a slice
+      }
+      if (&row == &rows[2]) {
+        EXPECT_GT(leaders, 0);  // the centroid columns move the side columns down
+      }
       d.Cancel();
     });
     ShowDv5ExportDlg(c, 1, row.info);

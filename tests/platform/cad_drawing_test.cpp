@@ -208,7 +208,9 @@ TEST(CadDrawing, SaveFileWritesDxfOnlyAndLeavesNothingWhenRefused) {
   EXPECT_EQ(d.SaveFile(dir.File("missing/c.dxf").c_str()), -1);
   std::filesystem::create_directory(dir.File("ro"));
   std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::geteuid() != 0) EXPECT_EQ(d.SaveFile(dir.File("ro/d.dxf").c_str()), -1);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(d.SaveFile(dir.File("ro/d.dxf").c_str()), -1);
+  }
   EXPECT_EQ(dir.Entries().size(), 2u);  // a.DXF and the folder ro only
   std::filesystem::permissions(dir.File("ro"), std::filesystem::perms::owner_all);
   EXPECT_TRUE(std::filesystem::is_empty(dir.File("ro")));
