@@ -438,3 +438,45 @@ TEST_F(CadExportSlices, SearchValuesAndTheCentreGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The paper frame and the title follow the paper and the scale: half the
+// paper is d / 1000 x W / 2 by d / 1000 x H / 2 around the area's centre
+// (17, 35); the title is 20 x f mm high, f = 100 / d.
+TEST_F(CadExportDlg, PaperAndScaleSetTheFrameAndTheTitleSize) {
+  auto c = GroundCase();
+  struct Row {
+    int paper, scale;
+    double hw, hh, title;
+  };
+  const Row rows[] = {
+      {3, 3, 21.0, 14.85, 20.0},       // A3 420 x 297 at 1:100
+      {1, 4, 21.025, 14.85, 40.0},     // A1 841 x 594 at 1:50
+      {5, 0, 515.0, 364.0, 2.0},       // JIS B1 1030 x 728 at 1:1000
+  };
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.paper);
+      const int layouts = Cad(d).Layouts();
+      d.Select(CDv5ExportDlg::IDC_PAPER, r.paper);
+      d.Select(CDv5ExportDlg::IDC_SCALE, r.scale);
+      EXPECT_EQ(Cad(d).Layouts(), layouts + 2);  // each change fits the layout anew
+      const auto paper = OnLayer(Cad(d), 22);
+      ASSERT_EQ(paper.size(), 1u);
+      ASSERT_EQ(paper[0]->points.size(), 5u);
+      EXPECT_NEAR(paper[0]->points[0].x, 17 + r.hw, 1e-9);
+      EXPECT_NEAR(paper[0]->points[0].y, 35 + r.hh, 1e-9);
+      EXPECT_NEAR(paper[0]->points[2].x, 17 - r.hw, 1e-9);
+      EXPECT_NEAR(OnLayer(Cad(d), 17)[0]->height, r.title, 1e-9);
+    }
+    // Enter in the title box moves on and closes nothing.
+    d.Focus(CDv5ExportDlg::IDC_TITLE);
+    d.Enter();
+    EXPECT_FALSE(d.Ended());
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+}
+
+}  // namespace
