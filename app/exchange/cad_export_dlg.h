@@ -127,6 +127,15 @@ class CDv5ExportDlg : public CDialog {
   CZ_Dv5Gen6 m_cad;
 };
 
+// The label of a facing range's result on the facing-label layer: the name
+// part, the size part and the leader's length, by the kind of the result.
+class CHanResult;
+struct CadFacingLabel {
+  CString name, size;
+  double length = 8;
+};
+CadFacingLabel CadFacingLabelOf(const CHanResult& r);
+
 // The application's command 32789 and UM_CAD_EXPORT: the dialog on the
 // active case, the current stage and the view's slice-information flags.
 void ShowDv5ExportDlg(CCase* c, int stage, const SHOWINFO& info);

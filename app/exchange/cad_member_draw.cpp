@@ -1,7 +1,7 @@
 // The reinforcement layers of the CAD export: members, their numbers, length
 // dimensions, area labels and angle notes, the slope-face works and the
-// scaffolding, the search values with the grid of trial centres. The facing
-// labels are not drawn yet (docs/ARCHITECTURE.md).
+// facing labels, the search values with the grid of trial centres and the
+// scaffolding.
 #include <cmath>
 
 #include "app/exchange/cad_export_dlg.h"
@@ -22,6 +22,11 @@
 #include "core/stability/rep_point.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg2_engine.h"
+#include "facing/check/han_res_frame.h"
+#include "facing/check/han_result.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_frame.h"
+#include "facing/check/han_result_niji.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/format.h"
 
@@ -144,7 +149,60 @@ void CDv5ExportDlg::DrawNorimen() {
   }
 }
 
-void CDv5ExportDlg::DrawNorimenText() {}
+CadFacingLabel CadFacingLabelOf(const CHanResult& r) {
+  CadFacingLabel l;
+  const auto frame = [&](bool trapezoid) {
+    const auto* fr = dynamic_cast<const CHanResultFrame*>(&r);
+    const CHanResFrame* f = fr ? fr->Frame() : nullptr;
+    if (!f) return CString();
+    const double l1 = f->m_dSpan[0] * 1000, l2 = f->m_dSpan[1] * 1000;
+    return trapezoid ? Format(" (%.0lf・%.0lf×%.0lf×%.0lf×%.0lf)", f->Get_b1(), f->Get_b2(), f->Get_h(), l2, l1)
+                     : Format(" (%.0lf×%.0lf×%.0lf×%.0lf)", f->Get_b(), f->Get_h(), l2, l1);
+  };
+  if (r.IsWaku()) {
+    l = {"吹付のり枠工", frame(false), 8};
+  } else if (r.IsDaik() || r.IsRtf()) {
+    l = {r.GetHanName(), frame(true), 9};
+  } else if (r.IsFuki() || r.IsCjm() || r.IsBask()) {
+    l = {r.GetHanKikakuName(), CString(), 7};
+  } else if (r.IsNijiGtf() || r.IsNijiHdn() || r.IsNijiKmn() || r.IsNijiLlh() || r.IsNijiPsn() || r.IsNijiSvl() ||
+             r.IsNijiPwn() || r.IsNijiUtn() || r.IsNijiEsn() || r.IsNijiEgh() || r.IsNijiWds() || r.IsNijiHal()) {
+    l = {r.GetHanName(), CString(), 5};
+  } else {
+    const auto* niji = dynamic_cast<const CHanResultNiji*>(&r);
+    l = {r.GetHanName(),
+         niji ? Format(" (%.0lf×%.0lf×%.0lf)", niji->m_Res.Niji.Tate, niji->m_Res.Niji.Yoko, niji->m_Res.Niji.Atusa)
+              : CString(),
+         8};
+  }
+  return l;
+}
+
+void CDv5ExportDlg::DrawNorimenText() {
+  CHokyoPattern* pattern = CadStagePattern(m_pCase, m_nStage);
+  if (!pattern || (m_nStage == 4 && !Stage4DlgShown())) return;
+  m_cad.SetLayer(12);
+  m_cad.SetLineStyle(-1);
+  const int slip = pattern->GetSuberiNum_MaxTd();
+  if (slip < 0) return;
+  CHanResultArray* results = pattern->GetHanResultArray(slip);
+  if (!results) return;
+  CShape anchors;
+  pattern->GetHanryokuTextPos(m_pCase, &anchors);
+  const double h = 3.5 * TextFactor();
+  const double d = m_pCase->IsRightUpper() ? 1.0 : -1.0;
+  for (int r = 0; r < 10 && r < anchors.GetSize() && r < results->GetSize(); ++r) {
+    const CDPoint* p = anchors.GetAt(r);
+    CHanResult* res = results->GetAt(r);
+    if (!p || !p->IsValidPoint() || !res) continue;
+    const CadFacingLabel l = CadFacingLabelOf(*res);
+    m_cad.BeginLeader(l.name + l.size, h, h, 0);
+    m_cad.AddPoint(p->x, p->y);
+    m_cad.AddPoint(p->x - d, p->y + 2.0);
+    m_cad.AddPoint(p->x - d * l.length, p->y + 2.0);
+    m_cad.EndFigure();
+  }
+}
 
 void CDv5ExportDlg::DrawArcArea() {
   m_cad.SetLayer(13);

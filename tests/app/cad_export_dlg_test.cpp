@@ -20,6 +20,10 @@
 #include "core/section/suberi.h"
 #include "core/stages/hokyo_area.h"
 #include "core/stages/stg2_engine.h"
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_result_daik.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_waku.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
@@ -477,6 +481,60 @@ TEST_F(CadExportDlg, PaperAndScaleSetTheFrameAndTheTitleSize) {
     d.Cancel();
   });
   ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
+}
+
+}  // namespace
+
+namespace {
+
+// The facing label of each kind of result: frames with their section and
+// spans in mm (b×h×l2×l1, the trapezoid b1・b2), the sprayed facings and
+// the named secondary products by name alone, any other product with its
+// sizes; the leader lengths 8, 9, 7, 5 and 8.
+TEST(CadFacingLabels, ByTheKindOfTheResult) {
+  CHanJouken jouken;
+  struct Row {
+    int kind, hanType;
+    const char* size;
+    double length;
+  };
+  const Row rows[] = {
+      {0, 0, " (200×300×2000×1500)", 8},   // cast frame
+      {17, 3, " (150・250×300×1800×1200)", 9},  // trapezoid frame
+      {12, 2, "", 7},                      // sprayed facing
+      {8, 1, "", 5},                       // LL method: name alone
+      {1, 1, " (1000×500×150)", 8},        // another secondary product
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    jouken.m_nKindHan = r.kind;
+    std::unique_ptr<CHanResult> res(CHanResult::CreateHanResult(r.hanType));
+    res->SetData(&jouken, nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (auto* w = dynamic_cast<CHanResultWaku*>(res.get())) {
+      w->GetResWaku()->m_Waku.m_dB = 200;
+      w->GetResWaku()->m_Waku.m_dH = 300;
+      w->GetResWaku()->m_dSpan[0] = 1.5;
+      w->GetResWaku()->m_dSpan[1] = 2.0;
+    }
+    if (auto* t = dynamic_cast<CHanResultDaik*>(res.get())) {
+      t->m_ResDaik.m_Daik.m_dJoumen = 150;
+      t->m_ResDaik.m_Daik.m_dKamen = 250;
+      t->m_ResDaik.m_Daik.m_dH = 300;
+      t->m_ResDaik.m_dSpan[0] = 1.2;
+      t->m_ResDaik.m_dSpan[1] = 1.8;
+    }
+    if (auto* n = dynamic_cast<CHanResultNiji*>(res.get())) {
+      n->m_Res.Niji.Tate = 1000;
+      n->m_Res.Niji.Yoko = 500;
+      n->m_Res.Niji.Atusa = 150;
+    }
+    const CadFacingLabel l = CadFacingLabelOf(*res);
+    EXPECT_EQ(l.size, r.size);
+    EXPECT_EQ(l.length, r.length);
+    if (r.kind == 0) {
+      EXPECT_EQ(l.name, "吹付のり枠工");
+    }
+  }
 }
 
 }  // namespace
