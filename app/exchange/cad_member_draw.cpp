@@ -22,6 +22,10 @@
 #include "core/stability/rep_point.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg2_engine.h"
+#include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_res.h"
+#include "estimate/model/jouken_gaisan.h"
+#include "estimate/model/jouken_sekou.h"
 #include "facing/check/han_res_frame.h"
 #include "facing/check/han_result.h"
 #include "facing/check/han_result_array.h"
@@ -265,4 +269,26 @@ void CDv5ExportDlg::DrawAsiba() {
     CShape* s = shapes->GetAt(i);
     if (s && s->GetSize() >= 1) CadPolyline(s);
   }
+  // The area of the pattern's construction conditions (0.00 while the
+  // pattern has no estimate) and the width of the case's estimate conditions.
+  m_cad.SetLineStyle(m_lineStyles[4]);
+  const double h = 3.5 * TextFactor();
+  const double d = m_pCase->IsRightUpper() ? 1.0 : -1.0;
+  const CDPoint e = pattern->GetAsibaPointEdge();
+  if (!e.IsValidPoint()) return;  // no outline of two points: nothing to label
+  const CGaisanRes* res = pattern->GetGaisanRes();
+  double area = res ? res->GetJoukenSekou().GetTotalAsibaArea() : NO_VALUE;
+  if (area == NO_VALUE) area = 0.0;
+  m_cad.BeginLeader(Format("仮設足場 %.2lfm2", area), h, h, 0);
+  m_cad.AddPoint(e.x, e.y);
+  m_cad.AddPoint(e.x - d, e.y + 1.0);
+  m_cad.AddPoint(e.x - 4.5 * d, e.y + 1.0);
+  m_cad.EndFigure();
+  const double width = m_pCase->GetEstyManager()->GetJoukenGaisan().AsibaHaba;
+  const CDPoint f(e.x + d * width, e.y);
+  const CDPoint& left = d > 0 ? e : f;
+  const CDPoint& right = d > 0 ? f : e;
+  m_cad.Dimension(left.x, left.y + 1, right.x, right.y + 1, left.x, left.y, right.x, right.y, 0, 0, 67, 1.0, 2.0, 3.1,
+                  10.0, h);
+  m_cad.EndFigure();
 }

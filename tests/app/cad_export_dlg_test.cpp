@@ -538,3 +538,43 @@ TEST(CadFacingLabels, ByTheKindOfTheResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scaffolding of stage 2: its outline, the area label leaning away from
+// the slope's rise (d = -1 here) from the outline's second point E = (12, 41),
+// and the width of the estimate conditions (2.0 m by default) dimensioned
+// 1.0 above, its left end first: F = (12 - 2, 41).
+TEST_F(CadExportDlg, ScaffoldingWithItsAreaAndWidth) {
+  auto c = GroundCase();
+  CHokyoPattern* p = ThreeMembers(c.get());
+  auto* outline = new CShape;
+  for (const auto& [x, y] : {std::pair{14.0, 36.0}, {12.0, 41.0}, {14.0, 41.0}}) outline->Add(x, y);
+  p->GetAsibaArray()->Add(outline);
+  for (int stage : {2, 4}) {
+    desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+      const auto layer = OnLayer(Cad(d), 14);
+      if (stage == 4) {
+        EXPECT_TRUE(layer.empty());  // no scaffolding during construction
+        d.Cancel();
+        return;
+      }
+      ASSERT_EQ(layer.size(), 3u);
+      EXPECT_EQ(layer[0]->kind, CadEntity::Polyline);
+      EXPECT_EQ(layer[1]->text, "仮設足場 0.00m2");
+      ASSERT_EQ(layer[1]->points.size(), 3u);
+      EXPECT_EQ(layer[1]->points[1].x, 13);
+      EXPECT_EQ(layer[1]->points[2].x, 16.5);
+      EXPECT_EQ(layer[1]->points[2].y, 42);
+      ASSERT_EQ(layer[2]->kind, CadEntity::Dimension);
+      EXPECT_EQ(layer[2]->points[0].x, 10);
+      EXPECT_EQ(layer[2]->points[0].y, 42);
+      EXPECT_EQ(layer[2]->points[1].x, 12);
+      EXPECT_EQ(layer[2]->style, layer[1]->style);  // both in "寸法線"
+      d.Cancel();
+    });
+    ShowDv5ExportDlg(c.get(), stage, SHOWINFO{});
+  }
+}
+
+}  // namespace
