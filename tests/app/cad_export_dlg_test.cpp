@@ -25,6 +25,7 @@
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_waku.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/dxf_file.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
 #include "tests/app/app_fixture.h"
@@ -575,6 +576,38 @@ TEST_F(CadExportDlg, ScaffoldingWithItsAreaAndWidth) {
     });
     ShowDv5ExportDlg(c.get(), stage, SHOWINFO{});
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A case without terrain, strata, pattern or results, and no case at all,
+// draw what they have at every stage with every layer on, and export.
+TEST_F(CadExportDlg, EmptyCasesDrawWhatTheyHave) {
+  CCase bare;
+  CCase basic;
+  basic.CreateBasicShapeSet();
+  for (CCase* c : {&bare, &basic, static_cast<CCase*>(nullptr)}) {
+    for (int stage = 0; stage <= 4; ++stage) {
+      desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+        d.Click(CDv5ExportDlg::IDC_ALL_ON);
+        EXPECT_EQ(Cad(d).Layers().size(), 23u);
+        EXPECT_EQ(OnLayer(Cad(d), 22).size(), c ? 1u : 0u);  // the paper frame of the case's area
+        d.Cancel();
+      });
+      ShowDv5ExportDlg(c, stage, SHOWINFO{});
+    }
+  }
+  const std::string path = dir_.File("empty.dxf");
+  desktop_->ScriptFile(path.c_str());
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
+    d.Cancel();
+  });
+  ShowDv5ExportDlg(nullptr, 0, SHOWINFO{});
+  EXPECT_EQ(desktop_->FileChoices().back().initialPath, "標準断面図");
+  EXPECT_TRUE(plat::ReadDxfPolylines(plat::ReadFileBytes(path.c_str())).has_value());
 }
 
 }  // namespace
