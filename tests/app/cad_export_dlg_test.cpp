@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "app/application/app_command_ids.h"
 #include "app/exchange/cad_export_dlg.h"
@@ -608,6 +609,43 @@ TEST_F(CadExportDlg, EmptyCasesDrawWhatTheyHave) {
   ShowDv5ExportDlg(nullptr, 0, SHOWINFO{});
   EXPECT_EQ(desktop_->FileChoices().back().initialPath, "標準断面図");
   EXPECT_TRUE(plat::ReadDxfPolylines(plat::ReadFileBytes(path.c_str())).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// Every layer of the example at stage 1 (slip arcs with their radii, slices,
+// slice information with circles, search values, rotated scale labels): the
+// file passes the DXF library's audit too.
+TEST_F(CadExportDlg, EveryLayerAtStage1PassesTheAudit) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-ezdxf is not installed (scripts/setup.sh installs it)";
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCase* c = app_->GetCaseArray().GetActiveCasePtr();
+  const std::string path = dir_.File("all.dxf");
+  desktop_->ScriptFile(path.c_str());
+  std::set<int> kinds;
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    d.Click(CDv5ExportDlg::IDC_ALL_ON);
+    for (const CadEntity& e : Cad(d).Entities()) kinds.insert(e.kind);
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
+    d.Cancel();
+  });
+  SHOWINFO all = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  ShowDv5ExportDlg(c, 1, all);
+  EXPECT_TRUE(kinds.count(CadEntity::Arc) && kinds.count(CadEntity::Circle) && kinds.count(CadEntity::Text));
+  Write("audit.py",
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "a = doc.audit()\n"
+        "assert not a.has_errors, [str(e.message) for e in a.errors]\n"
+        "msp = doc.modelspace()\n"
+        "assert len(msp.query('ARC[layer==\"SLIDE\"]')) > 0\n"
+        "assert len(msp.query('CIRCLE[layer==\"SLICEINFO\"]')) > 0\n"
+        "assert len(msp.query('TEXT[layer==\"ARC-AREA\"]')) > 0\n");
+  EXPECT_EQ(std::system(("/usr/bin/python3 " + dir_.File("audit.py") + " " + path).c_str()), 0);
 }
 
 }  // namespace
