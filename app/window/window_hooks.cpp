@@ -79,5 +79,5 @@ SHOWINFO CWindowHooks::ActiveViewShowInfo() const {
 }
 
 void CWindowHooks::ResetTerrainInputPage() {
-  if (CInputShapesDlg* dlg = m_pFrame ? m_pFrame->InputShapesDlg() : nullptr) dlg->SetInitActivePage();
+  if (CInputShapesDlg* dlg = m_pFrame ? m_pFrame->MadeInputShapesDlg() : nullptr) dlg->SetInitActivePage();
 }

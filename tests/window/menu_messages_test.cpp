@@ -15,6 +15,8 @@
 #include "platform/core/not_built.h"
 #include "app/application/app_globals.h"
 #include "app/exchange/cad_export_dlg.h"
+#include "app/exchange/pelmora_in.h"
+#include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/main_messages.h"
 #include "core/reinforcement/kikaku.h"
 #include "stage/members/kikaku_dlg.h"
@@ -277,4 +279,35 @@ TEST_F(MenuMessages, CadExportMessageOpensTheDialogWithTheViewsFlags) {
   frame_->SendMessage(UM_CAD_EXPORT, 0, 0);
   EXPECT_TRUE(opened);
   EXPECT_TRUE(ui_->Shown().empty());
+}
+
+// The Pelmora import puts the terrain input dialog back on its first page.
+class OnePelmoraFile : public PelmoraIn {
+ public:
+  void Init() override {}
+  int OpenSelect(int) override { return 1; }
+  int OpenCadFile(char*, int, int, int, int, int, int, int, int) override { return 0; }
+  void GetCasePac(PelmoraCasePac* p) override {
+    *p = PelmoraCasePac{};
+    p->si = 1;
+    p->areaRight = p->areaTop = 10;
+  }
+  int GetShapeCount(int) override { return 0; }
+  void GetShapeName(int, int, char* name) override { name[0] = '\0'; }
+  int GetCoordinats(int, int, double*, double*, int*) override { return 0; }
+  int GetSlideCoordinats(int, int, double*, double*, int*, int*) override { return 0; }
+  void GetTisoProperty(PelmoraTisoProperty* p, int) override { *p = PelmoraTisoProperty{}; }
+  void Exit() override {}
+};
+
+TEST_F(MenuMessages, PelmoraImportPutsTheTerrainInputBackOnItsFirstPage) {
+  CInputShapesDlg* input = frame_->InputShapesDlg();
+  ASSERT_NE(input, nullptr);
+  input->Item<CTabCtrl>(CInputShapesDlg::IDC_TAB)->SetCurSel(3);
+  OnePelmoraFile lib;
+  SetPelmoraIn(&lib);
+  ui_->ScriptAnswers({IDOK});
+  Command(ID_READ_PELMORA_CASE);
+  SetPelmoraIn(nullptr);
+  EXPECT_EQ(input->Item<CTabCtrl>(CInputShapesDlg::IDC_TAB)->GetCurSel(), 1);
 }
