@@ -521,7 +521,7 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
       }
       if (closed && current.points.size() > 1) current.points.push_back(current.points.front());
       if (current.points.size() > kDxfMaxPoints || result.size() >= kDxfMaxEntities) return false;
-      result.push_back(std::move(current));
+      if (current.points.size() >= 2) result.push_back(std::move(current));  // a line needs two points
     } else if (type == "VERTEX" && inPolyline) {
       if (current.points.size() != 1) return false;
       if (polyline.points.size() >= kDxfMaxPoints) return false;
@@ -534,7 +534,7 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
       inPolyline = false;
       if (polylineClosed && polyline.points.size() > 1) polyline.points.push_back(polyline.points.front());
       if (polyline.points.size() > kDxfMaxPoints || result.size() >= kDxfMaxEntities) return false;
-      result.push_back(std::move(polyline));
+      if (polyline.points.size() >= 2) result.push_back(std::move(polyline));
     }
     return true;
   };

@@ -27,7 +27,8 @@ CadTextAlign CadAlignOf(short justify);
 std::string BuildDxf(const CZ_Dv5Gen6& drawing);
 
 // The polylines and lines of a DXF file's entities section (LWPOLYLINE,
-// POLYLINE with its VERTEX entities, LINE), each with its layer name in UTF-8.
+// POLYLINE with its VERTEX entities, LINE), each with its layer name in UTF-8;
+// a polyline of fewer than two points is left out, as the writer leaves it out.
 struct DxfPolyline {
   CString layer;
   std::vector<CadPoint> points;

@@ -156,6 +156,7 @@ TEST(CadDrawing, ReaderTakesLinesOldPolylinesAndClosedShapes) {
              {0, "VERTEX"}, {8, "SLIDE"}, {10, "7"}, {20, "8"},
              {0, "SEQEND"},
              {0, "CIRCLE"}, {8, "SUII"}, {10, "0"}, {20, "0"}, {40, "1"},
+             {0, "LWPOLYLINE"}, {8, "ONE"}, {90, "1"}, {10, "3"}, {20, "3"},  // one point: no line
              {0, "LWPOLYLINE"}, {8, "K"}, {90, "3"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "0"},
              {10, "1"}, {20, "1"},
              {0, "ENDSEC"}, {0, "EOF"}});
