@@ -1,5 +1,6 @@
 #include "platform/core/dxf_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -56,6 +57,16 @@ std::string DxfText(const CString& utf8) {
     else clean.append(s.substr(from, i - from));
   }
   return Utf8ToCp932(clean);
+}
+
+// A layer name as a reader reads it back: cleaned as a text, without blanks
+// at its ends (readers trim names), "0" when nothing is left.
+std::string DxfLayerName(const CString& utf8) {
+  std::string s = DxfText(utf8);
+  const size_t first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return "0";
+  const size_t last = s.find_last_not_of(" \t");
+  return s.substr(first, last - first + 1);
 }
 
 // The nearest of the standard colour numbers for a colour of the program.
@@ -116,7 +127,7 @@ void DxfEntityHead(DxfContext& c, const char* type, const CadEntity& e) {
   const auto& layers = c.drawing.Layers();
   const bool named = e.layer >= 0 && static_cast<size_t>(e.layer) < layers.size() &&
                      !layers[static_cast<size_t>(e.layer)].name.IsEmpty();
-  c.out.Pair(8, named ? DxfText(layers[static_cast<size_t>(e.layer)].name) : std::string("0"));
+  c.out.Pair(8, named ? DxfLayerName(layers[static_cast<size_t>(e.layer)].name) : std::string("0"));
   const auto& styles = c.drawing.LineStyles();
   if (e.style >= 10 && static_cast<size_t>(e.style - 10) < styles.size()) {
     const CadLineStyle& s = styles[static_cast<size_t>(e.style - 10)];
@@ -319,8 +330,14 @@ std::string BuildDxf(const CZ_Dv5Gen6& drawing) {
   DxfLineTypeRecord(o, ltype, "DASHDOT", "Dash dot __ . __ .", {0.5, -0.25, 0.0, -0.25});
   o.Pair(0, "ENDTAB");
 
-  const auto& layers = drawing.Layers();
-  DxfTableHead(o, "LAYER", layer, static_cast<int>(layers.size()) + 1);
+  // Each name once ("0" first), as the entities name them.
+  std::vector<std::string> layerNames = {"0"};
+  for (const CadLayer& l : drawing.Layers()) {
+    if (l.name.IsEmpty()) continue;
+    const std::string name = DxfLayerName(l.name);
+    if (std::find(layerNames.begin(), layerNames.end(), name) == layerNames.end()) layerNames.push_back(name);
+  }
+  DxfTableHead(o, "LAYER", layer, static_cast<int>(layerNames.size()));
   const auto layerRecord = [&](const std::string& name) {
     DxfRecordHead(o, "LAYER", layer, "AcDbLayerTableRecord");
     o.Pair(2, name);
@@ -329,9 +346,7 @@ std::string BuildDxf(const CZ_Dv5Gen6& drawing) {
     o.Pair(6, "CONTINUOUS");
     o.Int(370, -3);
   };
-  layerRecord("0");
-  for (const CadLayer& l : layers)
-    if (!l.name.IsEmpty() && l.name != "0") layerRecord(DxfText(l.name));
+  for (const std::string& name : layerNames) layerRecord(name);
   o.Pair(0, "ENDTAB");
 
   DxfTableHead(o, "STYLE", style, 1);
