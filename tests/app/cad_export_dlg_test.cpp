@@ -20,6 +20,8 @@
 #include "core/section/load.h"
 #include "core/section/suberi.h"
 #include "core/stages/hokyo_area.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_daik.h"
@@ -646,6 +648,63 @@ TEST_F(CadExportDlg, EveryLayerAtStage1PassesTheAudit) {
         "assert len(msp.query('CIRCLE[layer==\"SLICEINFO\"]')) > 0\n"
         "assert len(msp.query('TEXT[layer==\"ARC-AREA\"]')) > 0\n");
   EXPECT_EQ(std::system(("/usr/bin/python3 " + dir_.File("audit.py") + " " + path).c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Stage 4 with its dialog shown: the excavation level's text between the
+// first and the last planned point at that level (none for a level no point
+// meets), the safety factor with it when it is above 0, and the members not
+// yet installed in the grey style even in a staggered row.
+TEST_F(CadExportDlg, ConstructionStageTextsAndMembers) {
+  auto c = GroundCase();
+  CHokyoPattern* p = ThreeMembers(c.get());
+  c->SetHkPattern(nullptr, false);
+  c->GetStg4EnginePtr()->SetWorkHkPattern(p);
+  p->GetHokyozaiPtr(1)->SetUse(0);
+  c->GetStg2EnginePtr()->HaitiKousei = 1;
+  CStg4DanInfo dan;
+  c->GetStg4EnginePtr()->SetShowDlg(1);
+  c->GetStg4EnginePtr()->SetSelDanInfoPtr(&dan, 0);
+  struct Row {
+    double level, fs;
+    const char* text;
+    double x;
+  };
+  const Row rows[] = {
+      {40, NO_VALUE, "H=40.000", -5},          // (-20, 40) and (10, 40)
+      {23.4, 1.234, "H=23.400 Fs=1.234", 40},  // (30, 23.4) and (50, 23.4)
+      {35, 1.0, nullptr, 0},                   // no planned point at 35
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.level);
+    dan.Hyoukou = r.level;
+    dan.MinFs = r.fs;
+    desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+      d.Click(CDv5ExportDlg::IDC_ALL_ON);
+      std::vector<const CadEntity*> texts;
+      for (const CadEntity* e : OnLayer(Cad(d), 3))
+        if (e->kind == CadEntity::Text) texts.push_back(e);
+      if (r.text) {
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text, r.text);
+        EXPECT_EQ(texts[0]->points[0].x, r.x);
+      } else {
+        EXPECT_TRUE(texts.empty());
+      }
+      const auto members = OnLayer(Cad(d), 9);
+      ASSERT_EQ(members.size(), 3u);
+      EXPECT_EQ(Cad(d).LineStyles()[3].name, "補強材(未施工)");
+      EXPECT_EQ(members[1]->style, 13);  // the fourth style: not installed
+      EXPECT_EQ(members[2]->style, -1);  // the third member: the alternation counted the second
+      EXPECT_TRUE(OnLayer(Cad(d), 14).empty());  // no scaffolding in stage 4
+      d.Cancel();
+    });
+    ShowDv5ExportDlg(c.get(), 4, SHOWINFO{});
+  }
+  c->GetStg4EnginePtr()->SetSelDanInfoPtr(nullptr, -1);
 }
 
 }  // namespace
