@@ -23,7 +23,7 @@ build=$(bash scripts/check-build.sh)
 cmake --build "$build" --target fuzzers
 
 formats=("$@")
-[ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block zip facing_master estimate_master project link_request)
+[ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block zip facing_master estimate_master project link_request dxf)
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LC_ALL=C.UTF-8
 status=0

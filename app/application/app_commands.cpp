@@ -8,7 +8,9 @@
 #include "app/application/app_command_ids.h"
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
+#include "app/application/app_window_hooks.h"
 #include "app/document/talusk_doc.h"
+#include "app/exchange/cad_export_dlg.h"
 #include "core/case/case.h"
 #include "input/settings/set_unit_dlg.h"
 #include "input/settings/slide_stretch_dlg.h"
@@ -46,15 +48,18 @@ BOOL CTaluskApp::OnCommand(UINT id) {
         AfxMessageBox(Format("マニュアルを開けませんでした。\n%s", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
     };
   };
-  const auto notBuilt = [](const char* what) { return [what] { NotBuiltYet(what); }; };
   const std::map<UINT, std::function<void()>> commands = {
       {ID_FILE_NEW_PROJECT, [this] { OnNewProject(); }},
       {ID_FILE_OPEN_PROJECT, [this] { OnOpenProject(); }},
       {ID_FILE_SAVE_PROJECT, [this] { OnSaveProject(); }},
       {ID_FILE_SAVE_PROJECT_AS, [this] { OnSaveProjectAs(); }},
-      {ID_READ_PELMORA_CASE, notBuilt("Pelmora からケース読込み")},
-      {ID_CAD_TERRAIN_READ, notBuilt("CADデータ形式の読み込み")},
-      {ID_DV5_EXPORT, notBuilt("CADデータ形式の保存")},
+      {ID_READ_PELMORA_CASE, [this] { ReadPelmoraCase(); }},
+      {ID_CAD_TERRAIN_READ, [this] { ReadCadTerrain(); }},
+      {ID_DV5_EXPORT,
+       [this] {
+         ShowDv5ExportDlg(m_caseArray.GetActiveCasePtr(), GetActiveStage(),
+                          m_pHooks ? m_pHooks->ActiveViewShowInfo() : SHOWINFO{});
+       }},
       {ID_XML_TERRAIN_READ, [this] { ReadCommonTerrainXml(); }},
       {ID_XML_TERRAIN_WRITE, [this] { WriteCommonTerrainXml(CString()); }},
       {ID_SET_ROUNDING, [this] { SetRoundingRules(m_caseArray); }},

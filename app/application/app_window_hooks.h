@@ -5,6 +5,7 @@
 // skipped and start-up goes on headless.
 #pragma once
 
+#include "core/case/show_info.h"
 #include "platform/core/types.h"
 
 class CTaluskApp;
@@ -30,4 +31,9 @@ class AppWindowHooks {
   // transfer to the design-support system stays when the program starts in
   // its link mode.
   virtual void PruneMenu(bool keepTransfer) {}
+  // The slice-information flags of the active case window's view (none
+  // without windows).
+  virtual SHOWINFO ActiveViewShowInfo() const { return {}; }
+  // Sets the main frame's terrain input dialog back to its first page.
+  virtual void ResetTerrainInputPage() {}
 };

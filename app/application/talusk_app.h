@@ -133,6 +133,12 @@ class CTaluskApp {
   // Command 32825: the slip-surface extension settings.
   void OnSetSlideStretch();
 
+  // ---- Data exchange: the imports through PelmoraIn ----
+  // Command 32788: a case of a Pelmora file into the active case.
+  void ReadPelmoraCase();
+  // Command 32877: terrain coordinates of a CAD file into the active case.
+  void ReadCadTerrain();
+
   // ---- Data exchange: the common terrain XML of a case ----
   // Command 32893: the question, the file, then the active case replaced.
   void ReadCommonTerrainXml();

@@ -74,6 +74,8 @@ class CMainFrame : public CFrameWnd {
   bool IsTerrainMouseInput() const;
   // The terrain input dialog, made on first use and kept with the frame.
   CInputShapesDlg* InputShapesDlg();
+  // The terrain input dialog when it has been made; null before.
+  CInputShapesDlg* MadeInputShapesDlg() const { return m_pInputDlg.get(); }
   // Opens the terrain input dialog on the active case.
   void ShowInputShapes();
   // The slope input by gradients, made on first use and kept with the frame.

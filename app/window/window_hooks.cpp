@@ -6,6 +6,7 @@
 #include "app/window/main_frame.h"
 #include "app/window/splash_wnd.h"
 #include "app/window/talusk_view.h"
+#include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -70,4 +71,13 @@ void CWindowHooks::PruneMenu(bool keepTransfer) {
   if (!keepTransfer) RemoveItems(menu, ID_SERAC_TRANSFER);
   RemoveItems(menu, ID_RR_EXPORT);
   m_pFrame->SetMenu(std::move(menu));
+}
+
+SHOWINFO CWindowHooks::ActiveViewShowInfo() const {
+  CTaluskView* view = m_pFrame ? m_pFrame->GetActiveChildView() : nullptr;
+  return view ? view->m_ShowInfo : SHOWINFO{};
+}
+
+void CWindowHooks::ResetTerrainInputPage() {
+  if (CInputShapesDlg* dlg = m_pFrame ? m_pFrame->MadeInputShapesDlg() : nullptr) dlg->SetInitActivePage();
 }

@@ -21,6 +21,8 @@ class CWindowHooks : public AppWindowHooks {
   void DocumentTitleChanged(CTaluskDoc& doc) override;
   void ShowMainWindow(int showCommand) override;
   void PruneMenu(bool keepTransfer) override;
+  SHOWINFO ActiveViewShowInfo() const override;
+  void ResetTerrainInputPage() override;
 
   CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
 

@@ -34,12 +34,16 @@ TEST_F(AppTest, ManualsOpenFromTheSystemFolder) {
 
 TEST_F(AppTest, CommandsOfMissingSubsystemsSaySoAndOthersAreNotTheApplications) {
   Start();
-  for (UINT id : {ID_CAD_TERRAIN_READ, ID_READ_PELMORA_CASE}) {
-    ui_->ClearShown();
-    EXPECT_TRUE(app_->OnCommand(id));
-    ASSERT_EQ(ui_->Shown().size(), 1u) << id;
-    EXPECT_EQ(ui_->Shown()[0].text.Find("この機能はまだ組み込まれていません。"), 0) << id;
-  }
+  // The Pelmora file reader is the missing part of its import and says so; a
+  // cancelled CAD file choice says nothing.
+  ui_->ClearShown();
+  EXPECT_TRUE(app_->OnCommand(ID_READ_PELMORA_CASE));
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, "このプログラムは Pelmora のファイルを読み込めません。");
+  ui_->ClearShown();
+  desktop_->ScriptFile("");
+  EXPECT_TRUE(app_->OnCommand(ID_CAD_TERRAIN_READ));
+  EXPECT_TRUE(ui_->Shown().empty());
   EXPECT_FALSE(app_->OnCommand(32782));  // a stage command: the view's
   // The document's own commands (strengths, grid) open their dialogs; the
   // window tests drive them. Anything else is not the document's.

@@ -22,6 +22,8 @@
 #include "core/section/geology.h"
 #include "core/section/terrain_xml_document.h"
 #include "platform/core/archive.h"
+#include "platform/core/cad_drawing.h"
+#include "platform/core/dxf_file.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "tests/support/stored_with.h"
@@ -128,6 +130,39 @@ inline std::string TerrainRoundTrip(const std::string& bytes, bool& accepted) {
   CZCmnStructure second;
   if (!second.ReadXMLBytes(written)) return "the written terrain file was refused";
   if (second.ToBytes() != written) return "the terrain read back writes other bytes";
+  return "";
+}
+
+// The polylines of a DXF file written again as the drawing control writes
+// them, each on its layer.
+inline std::string DxfOfPolylines(const std::vector<plat::DxfPolyline>& lines) {
+  CZ_Dv5Gen6 cad;
+  std::vector<CString> layers;
+  for (const plat::DxfPolyline& p : lines) {
+    size_t i = 0;
+    while (i < layers.size() && layers[i] != p.layer) ++i;
+    if (i == layers.size()) {
+      layers.push_back(p.layer);
+      cad.DefineLayer(static_cast<short>(i), p.layer, p.layer);
+    }
+    cad.SetLayer(static_cast<short>(i));
+    cad.BeginLine();
+    for (const CadPoint& pt : p.points) cad.AddPoint(pt.x, pt.y);
+    cad.EndFigure();
+  }
+  return plat::BuildDxf(cad);
+}
+
+// The polylines and lines of a DXF file (the CAD terrain import): what is
+// read writes a file that reads back and writes the same bytes again.
+inline std::string DxfRoundTrip(const std::string& bytes, bool& accepted) {
+  const auto first = plat::ReadDxfPolylines(bytes);
+  accepted = first.has_value();
+  if (!accepted) return "";
+  const std::string written = DxfOfPolylines(*first);
+  const auto second = plat::ReadDxfPolylines(written);
+  if (!second) return "the written DXF file was refused";
+  if (DxfOfPolylines(*second) != written) return "the DXF file read back writes other bytes";
   return "";
 }
 

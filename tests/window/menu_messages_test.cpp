@@ -14,6 +14,10 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/not_built.h"
 #include "app/application/app_globals.h"
+#include "app/exchange/cad_export_dlg.h"
+#include "app/exchange/pelmora_in.h"
+#include "input/shapes/input_shapes_dlg.h"
+#include "platform/core/main_messages.h"
 #include "core/reinforcement/kikaku.h"
 #include "stage/members/kikaku_dlg.h"
 #include "stage/members/parts_dlg.h"
@@ -117,9 +121,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
     const char* name;
   };
   const Row rows[] = {
-      {ID_READ_PELMORA_CASE, "Pelmora からケース読込み"},
-      {ID_CAD_TERRAIN_READ, "CADデータ形式の読み込み"},
-      {ID_DV5_EXPORT, "CADデータ形式の保存"},
       {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
       {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
   };
@@ -258,3 +259,54 @@ TEST_F(MenuMessages, HelpCommandsSayWhenTheBrowserTheViewerOrTheUpdaterCannotSta
 }
 
 }  // namespace
+
+// The "CAD" buttons' message opens the CAD export dialog on the active case,
+// at the view's stage, with a copy of the view's slice-information flags.
+TEST_F(MenuMessages, CadExportMessageOpensTheDialogWithTheViewsFlags) {
+  View()->m_ShowInfo = SHOWINFO{};
+  View()->m_ShowInfo.Show = View()->m_ShowInfo.Area = 1;
+  bool opened = false;
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    opened = true;
+    EXPECT_EQ(d.Dialog().GetWindowText(), "CADへ書出し");
+    const auto& dlg = static_cast<CDv5ExportDlg&>(d.Dialog());
+    EXPECT_EQ(dlg.GetShowInfo().Area, 1);
+    EXPECT_EQ(dlg.GetShowInfo().Gamma, 0);
+    EXPECT_EQ(dlg.GetStage(), Manager()->GetStage());
+    d.Cancel();
+  });
+  frame_->SendMessage(UM_CAD_EXPORT, 0, 0);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(ui_->Shown().empty());
+}
+
+// The Pelmora import puts the terrain input dialog back on its first page.
+class OnePelmoraFile : public PelmoraIn {
+ public:
+  void Init() override {}
+  int OpenSelect(int) override { return 1; }
+  int OpenCadFile(char*, int, int, int, int, int, int, int, int) override { return 0; }
+  void GetCasePac(PelmoraCasePac* p) override {
+    *p = PelmoraCasePac{};
+    p->si = 1;
+    p->areaRight = p->areaTop = 10;
+  }
+  int GetShapeCount(int) override { return 0; }
+  void GetShapeName(int, int, char* name) override { name[0] = '\0'; }
+  int GetCoordinats(int, int, double*, double*, int*) override { return 0; }
+  int GetSlideCoordinats(int, int, double*, double*, int*, int*) override { return 0; }
+  void GetTisoProperty(PelmoraTisoProperty* p, int) override { *p = PelmoraTisoProperty{}; }
+  void Exit() override {}
+};
+
+TEST_F(MenuMessages, PelmoraImportPutsTheTerrainInputBackOnItsFirstPage) {
+  CInputShapesDlg* input = frame_->InputShapesDlg();
+  ASSERT_NE(input, nullptr);
+  input->Item<CTabCtrl>(CInputShapesDlg::IDC_TAB)->SetCurSel(3);
+  OnePelmoraFile lib;
+  SetPelmoraIn(&lib);
+  ui_->ScriptAnswers({IDOK});
+  Command(ID_READ_PELMORA_CASE);
+  SetPelmoraIn(nullptr);
+  EXPECT_EQ(input->Item<CTabCtrl>(CInputShapesDlg::IDC_TAB)->GetCurSel(), 1);
+}

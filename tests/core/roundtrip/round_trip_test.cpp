@@ -40,6 +40,7 @@ const Format kFormats[] = {
     {"case_block", seeds::CaseBlocks, CaseBlockInput},
     {"facing_master", seeds::FacingMaster, roundtrip::FacingMasterRoundTrip},
     {"estimate_master", seeds::EstimateMaster, roundtrip::EstimateMasterRoundTrip},
+    {"dxf", seeds::Dxf, roundtrip::DxfRoundTrip},
 };
 
 TEST(RoundTripTest, EverySeedFileIsReadAndSurvivesItsRoundTrip) {

@@ -11,7 +11,9 @@
 #include "core/case/case_array.h"
 #include "core/section/geology.h"
 #include "core/section/terrain_xml_document.h"
+#include "platform/core/cad_drawing.h"
 #include "platform/core/cp932.h"
+#include "platform/core/dxf_file.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/catalogue_files.h"
@@ -90,6 +92,41 @@ inline Files Terrain() {
   CZCmnStructure doc;
   doc.ReadXMLBytes(older);
   return {{"v100.xml", older}, {"written.xml", doc.ToBytes()}};
+}
+
+inline Files Dxf() {
+  // What the drawing control writes (texts, arcs and polylines on named
+  // layers), and a hand-made file of the older entity forms: a LINE, a
+  // POLYLINE with its VERTEX entities and a closed LWPOLYLINE.
+  CZ_Dv5Gen6 cad;
+  cad.DefineLayer(0, "KEIKAKU-TIKEI", "KEIKAKU-TIKEI");
+  cad.DefineLayer(1, "SLIDE", "SLIDE");
+  cad.DefineLayer(2, "土質", "土質");
+  cad.SetLayer(0);
+  cad.BeginLine();
+  for (const auto& [x, y] : {std::pair{0.0, 20.0}, {20.0, 20.0}, {40.0, 5.125}, {80.0, 5.0}}) cad.AddPoint(x, y);
+  cad.EndFigure();
+  cad.SetLayer(1);
+  cad.Arc(30, 30, 25, -2.5, -0.5);
+  cad.EndFigure();
+  cad.BeginLine();
+  cad.AddPoint(10, 20);
+  cad.AddPoint(30, 5);
+  cad.EndFigure();
+  cad.SetLayer(2);
+  cad.Text("砂質土", 10, 10, 3.5, 3.5, 0, 0, 22);
+  cad.EndFigure();
+  const std::string older =
+      "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+      "  0\r\nLINE\r\n  8\r\nSUII\r\n 10\r\n1\r\n 20\r\n2\r\n 11\r\n3.5\r\n 21\r\n-4\r\n"
+      "  0\r\nPOLYLINE\r\n  8\r\nSLIDE\r\n 66\r\n1\r\n"
+      "  0\r\nVERTEX\r\n  8\r\nSLIDE\r\n 10\r\n5\r\n 20\r\n6\r\n"
+      "  0\r\nVERTEX\r\n  8\r\nSLIDE\r\n 10\r\n7\r\n 20\r\n8\r\n"
+      "  0\r\nSEQEND\r\n"
+      "  0\r\nLWPOLYLINE\r\n  8\r\nSTRATUM-KYOUKAI\r\n 90\r\n3\r\n 70\r\n1\r\n"
+      " 10\r\n0\r\n 20\r\n0\r\n 10\r\n1\r\n 20\r\n0\r\n 10\r\n1\r\n 20\r\n1\r\n"
+      "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  return {{"written.dxf", plat::BuildDxf(cad)}, {"entities.dxf", older}};
 }
 
 // The two bytes before a case block that make the fuzzer read it at version.

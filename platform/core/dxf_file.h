@@ -1,0 +1,45 @@
+// The DXF files of the CAD drawing control: the writer of a whole drawing
+// (AutoCAD 2000, "AC1015", texts in CP932 with $DWGCODEPAGE "ANSI_932",
+// model space in metres) and the reader of the polylines and lines of a DXF
+// file by layer, which the CAD terrain import takes its shapes from.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/cad_drawing.h"
+
+namespace plat {
+
+// Horizontal (0 left, 1 centre, 2 right) and vertical (0 baseline, 1 bottom,
+// 2 middle) alignment of a text by the control's justification number.
+struct CadTextAlign {
+  int h = 0, v = 0;
+};
+CadTextAlign CadAlignOf(short justify);
+
+// The DXF bytes of the drawing. Leaders are written as a polyline and a text,
+// linear dimensions as their lines and the measured length in mm, angle
+// dimensions as their rays and an arc. A character CP932 lacks becomes "?";
+// line breaks in texts become blanks.
+std::string BuildDxf(const CZ_Dv5Gen6& drawing);
+
+// The polylines and lines of a DXF file's entities section (LWPOLYLINE,
+// POLYLINE with its VERTEX entities, LINE), each with its layer name in UTF-8;
+// a polyline of fewer than two points is left out, as the writer leaves it out.
+struct DxfPolyline {
+  CString layer;
+  std::vector<CadPoint> points;
+  bool operator==(const DxfPolyline&) const = default;
+};
+// A read bounded in every direction: at most kDxfMaxPoints points a polyline
+// and kDxfMaxEntities polylines. Malformed input (a group code that is no
+// number, a value that is no number where one is due, a file that ends inside
+// an entity, numbers that are not finite) gives nothing.
+inline constexpr size_t kDxfMaxPoints = 10000;
+inline constexpr size_t kDxfMaxEntities = 100000;
+std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes);
+
+}  // namespace plat
