@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/application/app_command_ids.h"
+#include "app/compare/compare2_dlg.h"
+#include "core/case/case.h"
+#include "platform/core/format.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/not_built.h"
 #include "app/application/app_globals.h"
@@ -111,6 +114,21 @@ TEST_F(MenuMessages, CatalogueCommandsOpenTheEditors) {
   EXPECT_EQ(part, app_->GetParts().GetPartsPeculiarZai(0)->m_strName);
 }
 
+// The comparison tables open on the application's cases and their record.
+TEST_F(MenuMessages, ComparisonCommandsOpenTheirDialogs) {
+  CString firstItem;
+  desktop_->ScriptDialog(CCaseCompare2Dlg::IDD, [&](DialogDriver& d) {
+    firstItem = d.Dialog().Item<CComboBox>(CCaseCompare2Dlg::IDC_CASE1)->GetLBText(1);
+    d.Cancel();
+  });
+  ui_->ClearShown();
+  Command(CMainFrame::ID_COMPARE_TYPE2);
+  EXPECT_TRUE(ui_->Shown().empty());
+  ASSERT_FALSE(desktop_->Dialogs().empty());
+  EXPECT_EQ(desktop_->Dialogs().back().templateId, static_cast<UINT>(CCaseCompare2Dlg::IDD));
+  EXPECT_EQ(firstItem, Format("%2d %s", 1, app_->GetCaseArray().GetCase(0)->GetName().c_str()));
+}
+
 TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
   struct Row {
     UINT id;
@@ -121,7 +139,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {ID_CAD_TERRAIN_READ, "CADデータ形式の読み込み"},
       {ID_DV5_EXPORT, "CADデータ形式の保存"},
       {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
-      {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
       {CTaluskView::ID_WORD, "Word出力"},
       {ID_TANKA_SONMOU, "削孔ツールス損耗費"},
       {ID_TANKA_ZAIRYOU, "使用材料費"},
