@@ -222,7 +222,7 @@ Breakdown GetBreakdown(CCase* c, CHokyoPattern* p) {
   return b;
 }
 
-void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage) {
+void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage, bool print) {
   if (!dc || !c) return;
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(&rc);
@@ -231,6 +231,7 @@ void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int g
   view.SetArea(c->GetViewInf());
   view.m_scrollX = view.m_scrollY = 0;
   view.m_pWnd = wnd;
+  view.m_bPrint = print;
   view.m_marginX = view.m_marginY = margin;
   view.m_width = rc.Width();
   view.m_height = rc.Height();

@@ -117,7 +117,9 @@ Breakdown GetBreakdown(CCase* c, CHokyoPattern* p);
 // every side, the section as stage 2 shows it (with the case's grid when
 // grid is 1), the adopted arrangement, and the results of the shown stage
 // (0 the stage-1 search, 1 the stage-3 check and its surfaces). Drawing is
-// clipped to rc; the background is the caller's.
-void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage);
+// clipped to rc; the background is the caller's. print: a printed page whose
+// y axis points up (the rectangle in its logical units, normalised).
+void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage,
+                bool print = false);
 
 }  // namespace compare

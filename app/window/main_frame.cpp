@@ -6,6 +6,7 @@
 #include "app/application/talusk_app.h"
 #include "app/case_dialogs/case_copy_dlg.h"
 #include "app/case_dialogs/case_move_dlg.h"
+#include "app/compare/compare1_dlg.h"
 #include "app/compare/compare2_dlg.h"
 #include "app/document/talusk_doc.h"
 #include "app/window/child_frame.h"
@@ -173,7 +174,9 @@ void CMainFrame::BindCommands() {
   OnCommand(ID_CASE_CLEAR, [this] { OnCaseClear(); });
   OnCommand(ID_CASE_COPY, [this] { OnCaseCopy(); });
   OnCommand(ID_CASE_MOVE, [this] { OnCaseMove(); });
-  OnCommand(ID_COMPARE_TYPE1, [] { NotBuiltYet("比較表 Type1"); });
+  OnCommand(ID_COMPARE_TYPE1, [this] {
+    if (m_pApp) ShowCompare1Dlg(&m_pApp->GetCaseArray());
+  });
   OnCommand(ID_COMPARE_TYPE2, [this] {
     if (m_pApp) ShowCompare2Dlg(&m_pApp->GetCaseArray());
   });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/application/app_command_ids.h"
+#include "app/compare/compare1_dlg.h"
 #include "app/compare/compare2_dlg.h"
 #include "core/case/case.h"
 #include "platform/core/format.h"
@@ -127,6 +128,10 @@ TEST_F(MenuMessages, ComparisonCommandsOpenTheirDialogs) {
   ASSERT_FALSE(desktop_->Dialogs().empty());
   EXPECT_EQ(desktop_->Dialogs().back().templateId, static_cast<UINT>(CCaseCompare2Dlg::IDD));
   EXPECT_EQ(firstItem, Format("%2d %s", 1, app_->GetCaseArray().GetCase(0)->GetName().c_str()));
+  desktop_->ScriptDialog(CCaseCompareDlg::IDD, [&](DialogDriver& d) { d.OK(); });
+  Command(CMainFrame::ID_COMPARE_TYPE1);
+  EXPECT_TRUE(ui_->Shown().empty());
+  EXPECT_EQ(desktop_->Dialogs().back().templateId, static_cast<UINT>(CCaseCompareDlg::IDD));
 }
 
 TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
@@ -138,7 +143,6 @@ TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
       {ID_READ_PELMORA_CASE, "Pelmora からケース読込み"},
       {ID_CAD_TERRAIN_READ, "CADデータ形式の読み込み"},
       {ID_DV5_EXPORT, "CADデータ形式の保存"},
-      {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
       {CTaluskView::ID_WORD, "Word出力"},
       {ID_TANKA_SONMOU, "削孔ツールス損耗費"},
       {ID_TANKA_ZAIRYOU, "使用材料費"},
