@@ -19,9 +19,9 @@ std::vector<ControlItem> Compare1Controls() {
   std::vector<ControlItem> c = {
       {CtlKind::Static, -1, "タイトル", 7, 9, 30, 9},
       {CtlKind::Edit, D::IDC_TITLE, "", 40, 7, 300, 13, WS_TABSTOP},
-      {CtlKind::GroupBox, -1, "表示断面", 350, 1, 92, 24},
-      {CtlKind::RadioButton, D::IDC_STAGE2, "ステージ2", 356, 11, 42, 10, WS_GROUP | WS_TABSTOP},
-      {CtlKind::RadioButton, D::IDC_STAGE3, "ステージ3", 398, 11, 42, 10},
+      {CtlKind::GroupBox, -1, "表示断面", 350, 1, 102, 24},
+      {CtlKind::RadioButton, D::IDC_STAGE2, "ステージ2", 354, 11, 46, 10, WS_GROUP | WS_TABSTOP},
+      {CtlKind::RadioButton, D::IDC_STAGE3, "ステージ3", 402, 11, 46, 10},
   };
   for (int s = 0; s < 6; ++s) {
     const int x = 7 + (s % 3) * 167;

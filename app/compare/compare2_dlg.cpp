@@ -23,7 +23,7 @@ const int kCaption[3] = {D::IDC_CAPTION1, D::IDC_CAPTION2, D::IDC_CAPTION3};
 const char* const kRowHeadings[CCaseCompare::kNoteRows] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
 const double kRowHeights[CCaseCompare::kNoteRows] = {42, 42.27, 42.27, 42.27, 30};
 
-GridColumn TextColumn() { return {.heading = "", .width = 26, .type = GRID_TYPE_EDIT, .hAlign = GRID_ALIGN_LEFT}; }
+GridColumn TextColumn() { return {.heading = "", .width = 31, .type = GRID_TYPE_EDIT, .hAlign = GRID_ALIGN_LEFT}; }
 
 const GridDesign kTexts = {
     .rows = CCaseCompare::kNoteRows,
@@ -39,10 +39,10 @@ const GridDesign kTexts = {
 std::vector<ControlItem> Controls() {
   std::vector<ControlItem> c = {
       {CtlKind::Static, -1, "タイトル", 7, 9, 30, 9},
-      {CtlKind::Edit, D::IDC_TITLE, "", 40, 7, 290, 13, WS_TABSTOP},
-      {CtlKind::GroupBox, -1, "表示断面", 340, 1, 88, 24},
-      {CtlKind::RadioButton, D::IDC_STAGE2, "ステージ2", 346, 11, 40, 10, WS_GROUP | WS_TABSTOP},
-      {CtlKind::RadioButton, D::IDC_STAGE3, "ステージ3", 386, 11, 40, 10},
+      {CtlKind::Edit, D::IDC_TITLE, "", 40, 7, 286, 13, WS_TABSTOP},
+      {CtlKind::GroupBox, -1, "表示断面", 332, 1, 98, 24},
+      {CtlKind::RadioButton, D::IDC_STAGE2, "ステージ2", 336, 11, 46, 10, WS_GROUP | WS_TABSTOP},
+      {CtlKind::RadioButton, D::IDC_STAGE3, "ステージ3", 382, 11, 46, 10},
       {CtlKind::GroupBox, -1, "ページ切り替え", 434, 1, 90, 24},
       {CtlKind::RadioButton, D::IDC_PAGE1, "ページ1", 440, 11, 40, 10, WS_GROUP | WS_TABSTOP},
       {CtlKind::RadioButton, D::IDC_PAGE2, "ページ2", 482, 11, 40, 10},
@@ -52,11 +52,11 @@ std::vector<ControlItem> Controls() {
     c.push_back({CtlKind::Static, kCaption[n], Format("第%d案", n + 1), x, 32, 28, 9});
     c.push_back({CtlKind::ComboList, kCaseCombo[n], "", x + 30, 30, 120, 120, WS_TABSTOP});
     c.push_back({CtlKind::Picture, kFrame[n], "", x, 46, 150, 104});
-    c.push_back({CtlKind::Static, -1, "判定：", x + 70, 298, 24, 9});
-    c.push_back({CtlKind::ComboList, kMarkCombo[n], "", x + 96, 296, 54, 80, WS_TABSTOP});
+    c.push_back({CtlKind::Static, -1, "判定：", x + 70, 350, 24, 9});
+    c.push_back({CtlKind::ComboList, kMarkCombo[n], "", x + 96, 348, 54, 80, WS_TABSTOP});
   }
-  c.push_back({CtlKind::Grid, D::IDC_GRID, "", 7, 154, 517, 138, WS_TABSTOP, {}, &kTexts});
-  c.push_back({CtlKind::Edit, D::IDC_WEB, "", 7, 314, 517, 142, ES_MULTILINE | ES_READONLY});
+  c.push_back({CtlKind::Grid, D::IDC_GRID, "", 7, 154, 517, 190, WS_TABSTOP, {}, &kTexts});
+  c.push_back({CtlKind::Edit, D::IDC_WEB, "", 7, 366, 517, 90, ES_MULTILINE | ES_READONLY});
   c.push_back({CtlKind::CheckBox, D::IDC_WEB_REF, "Webページへの参照を有効にする", 7, 464, 130, 10, WS_TABSTOP});
   c.push_back({CtlKind::CheckBox, D::IDC_A3, "A3横で改ページプレビューする", 142, 464, 130, 10, WS_TABSTOP});
   c.push_back({CtlKind::PushButton, D::IDC_EXCEL, "Excel出力", 398, 462, 60, 15, WS_TABSTOP});
