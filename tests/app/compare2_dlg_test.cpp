@@ -232,6 +232,30 @@ TEST_F(Compare2Dlg, StopBeforePageOneWritesNothing) {
   EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(Compare2Dlg, ProgressCountsTheCasesAndAStopBeforePageTwoWritesNothing) {
+  Compare().m_caseNo[0] = 0;
+  Compare().m_caseNo[4] = 4;
+  const std::string path = dir_.File("half.xlsx");
+  CString caption, count;
+  // The pumps: the progress start, the check before page 1, the one before
+  // page 2. Each runs the events posted before it began.
+  ui_->PostEvent([&] {
+    ui_->PostEvent([&] {
+      ui_->PostEvent([&] {
+        CDialog* progress = desktop_->OpenModeless().back();
+        caption = progress->GetWindowText();
+        count = progress->GetDlgItemText(CProgressDlg::IDC_COUNT);
+        DialogDriver(*progress).Click(IDCANCEL);
+      });
+    });
+  });
+  Output(path);
+  EXPECT_EQ(caption, "Excel出力中");
+  EXPECT_EQ(count, "第3案/6案中");  // page 1 done, of six with the second page
+  EXPECT_FALSE(plat::FileExists(path.c_str()));
+  EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(Compare2Dlg, RefusedAndFailedSavesSayWhyAndWriteNothing) {
   Compare().m_caseNo[0] = 0;
   const std::string locked = Write("locked.xlsx", "old");

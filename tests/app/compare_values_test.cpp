@@ -16,6 +16,9 @@
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/recording_dc.h"
+#include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_res.h"
+#include "tests/core/reinforcement/faced_slope.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 
 namespace {
@@ -175,6 +178,55 @@ TEST(CompareCosts, ThousandsOfYenDropTheRemainder) {
   EXPECT_FALSE(compare::GetCostValues(s.get(), s.pattern).present);
   EXPECT_FALSE(compare::GetBreakdown(s.get(), s.pattern).present);
   EXPECT_FALSE(compare::GetFacingTexts(s.get(), s.pattern).present);
+}
+
+// The slope with a cast-frame range whose check finds no frame size, and a
+// facing-works estimate of one slope-face row: 35.25 m at 8000 + 500 yen,
+// 20 m a day.
+TEST(CompareCosts, FacingTextAndBreakdownRowOfAFacedSlope) {
+  faced::FacedSlope s;
+  s.c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
+  s.AddFrame(0);
+  CHokyoPattern* p = s.p.get();
+  s.c->SetHkPattern(s.p.release(), true);
+  const compare::FacingTexts f = compare::GetFacingTexts(s.get(), p);
+  ASSERT_TRUE(f.present);
+  EXPECT_EQ(f.group, "のり枠工");
+  EXPECT_EQ(f.text, "のり枠工（OUT）");  // the check gives no size
+  EXPECT_EQ(f.note, "");                  // one range: the sizes agree
+  CJoukenGaisan jouken;
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  run->GetGaisanHan()->m_pJoukenGaisan = &jouken;
+  run->GetJoukenSekou().KindHan = 0;
+  run->GetJoukenSekou().AddNorimen("範囲 1", "", "", 35.25, NO_VALUE, NO_VALUE, NO_VALUE, 500, 8000, -1, -1, -1, 20.0,
+                                   NO_VALUE, NO_VALUE);
+  p->SetGaisanRes(run);
+  run->Keisan(0, 1);
+  s.c->GetEstyManager()->SetDays(1);
+  s.c->GetEstyManager()->GetJoukenGaisanCalc().SekisanKijun = 0;
+  const compare::Breakdown b = compare::GetBreakdown(s.get(), p);
+  ASSERT_TRUE(b.present);
+  EXPECT_TRUE(b.days);
+  EXPECT_TRUE(b.facingRows);
+  EXPECT_EQ(b.note, "");
+  // The member table of standard 0 has no rows here; the facing summary's
+  // row but its closing one: 35.25 x 8500 = 299,625 yen; 35.25 / 20 = 1.76
+  // working days, 1.8 at one decimal, x 1.5 = 2.7 calendar days.
+  ASSERT_EQ(b.rows.size(), 1u);
+  const compare::BreakdownRow& r = b.rows[0];
+  EXPECT_EQ(r.name, "のり枠工");
+  EXPECT_EQ(r.spec, "総延長 = 35.250m");
+  EXPECT_EQ(r.unit, "式");
+  EXPECT_EQ(r.quantity, "1.000");
+  EXPECT_EQ(r.amount, "299625");
+  EXPECT_EQ(r.days, "2.7");
+  // The days switch of the estimate off: no day texts.
+  s.c->GetEstyManager()->SetDays(0);
+  const compare::Breakdown n = compare::GetBreakdown(s.get(), p);
+  EXPECT_FALSE(n.days);
+  ASSERT_EQ(n.rows.size(), 1u);
+  EXPECT_EQ(n.rows[0].days, "");
 }
 
 TEST(CompareValuePair, EarthquakeValueInBrackets) {
