@@ -100,8 +100,16 @@ std::string StandInPng(const CString& title, double width, double height) {
   return plat::EncodePng(image->Bitmap());
 }
 
+// Summary row heights (points) of page 1, rows 1-12, made so that the
+// pictures' fixed points fall where they belong: rows 1-3 end at 59, the
+// picture row 4 holds the case picture (65 to 242), the five text rows hold
+// about six wrapped lines each, and row 13 is the gap to page 2, whose
+// picture row 16 starts at 937 (its pictures at 940).
+constexpr double kSummaryRowHeights[13] = {15, 24, 20, 190, 10, 90, 90, 90, 90, 90, 10, 24, 150};
+
 // Summary: the labels of one page at row offset o.
 void SummaryPageLabels(Book& book, int o) {
+  for (int r = 1; r <= 12; ++r) book.SetRowHeight(kSummarySheet, r + o, kSummaryRowHeights[r - 1]);
   static const char* const kRows[5] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
   book.SetText(kSummarySheet, Cell('B', 2 + o), "タイトル", Book::kBold);
   book.SetText(kSummarySheet, Cell('B', 3 + o), "比較案", Book::kBold);
@@ -129,9 +137,14 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3) {
     book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
   book.SetColumnWidth(kSummarySheet, 1, 2);
   book.SetColumnWidth(kSummarySheet, 2, 12);
-  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, 48);
+  // A case column is 365 points wide (the pictures' steps): about 69 characters.
+  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, 69);
   SummaryPageLabels(book, 0);
-  if (secondPage) SummaryPageLabels(book, 12);
+  if (secondPage) {
+    book.SetRowHeight(kSummarySheet, 13, kSummaryRowHeights[12]);
+    book.AddRowBreak(kSummarySheet, 12);
+    SummaryPageLabels(book, 12);
+  }
   const int blocks = secondPage ? 6 : 3;
   book.SetColumnWidth(kSpecSheet, 4, 14);
   for (int col = 5; col <= 8; ++col) book.SetColumnWidth(kSpecSheet, col, 14);

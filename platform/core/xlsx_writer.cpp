@@ -118,6 +118,14 @@ void XlsxWorkbook::SetColumnWidth(int sheet, int col, double characters) {
   if (Sheet* s = At(sheet); s && col >= 1) s->widths[col] = characters;
 }
 
+void XlsxWorkbook::SetRowHeight(int sheet, int row, double points) {
+  if (Sheet* s = At(sheet); s && row >= 1) s->heights[row] = points;
+}
+
+void XlsxWorkbook::AddRowBreak(int sheet, int row) {
+  if (Sheet* s = At(sheet); s && row >= 1) s->breaks.push_back(row);
+}
+
 void XlsxWorkbook::SetPage(int sheet, Paper paper, bool landscape, bool pageBreakView) {
   if (Sheet* s = At(sheet)) {
     s->paper = paper;
@@ -256,14 +264,24 @@ std::string XlsxWorkbook::Bytes() const {
       }
     }
     pugi::xml_node data = ws.append_child("sheetData");
-    pugi::xml_node row;
-    int rowNo = 0;
-    for (const auto& [at, value] : s.cells) {
-      if (at.first != rowNo) {
-        rowNo = at.first;
-        row = data.append_child("row");
-        row.append_attribute("r") = rowNo;
+    // Rows in order: those with cells and those with a height of their own.
+    std::map<int, pugi::xml_node> rows;
+    std::vector<int> rowNumbers;
+    for (const auto& [at, value] : s.cells) rowNumbers.push_back(at.first);
+    for (const auto& [r, h] : s.heights) rowNumbers.push_back(r);
+    std::sort(rowNumbers.begin(), rowNumbers.end());
+    for (int r : rowNumbers) {
+      if (rows.count(r)) continue;
+      pugi::xml_node row = data.append_child("row");
+      row.append_attribute("r") = r;
+      if (auto h = s.heights.find(r); h != s.heights.end()) {
+        row.append_attribute("ht") = Num(h->second).c_str();
+        row.append_attribute("customHeight") = 1;
       }
+      rows[r] = row;
+    }
+    for (const auto& [at, value] : s.cells) {
+      pugi::xml_node row = rows[at.first];
       pugi::xml_node c = row.append_child("c");
       c.append_attribute("r") = CellName(at.second, at.first).c_str();
       if (value.second != 0) c.append_attribute("s") = value.second;
@@ -283,6 +301,17 @@ std::string XlsxWorkbook::Bytes() const {
     pugi::xml_node page = ws.append_child("pageSetup");
     page.append_attribute("paperSize") = static_cast<int>(s.paper);
     page.append_attribute("orientation") = s.landscape ? "landscape" : "portrait";
+    if (!s.breaks.empty()) {
+      pugi::xml_node breaks = ws.append_child("rowBreaks");
+      breaks.append_attribute("count") = static_cast<unsigned>(s.breaks.size());
+      breaks.append_attribute("manualBreakCount") = static_cast<unsigned>(s.breaks.size());
+      for (int r : s.breaks) {
+        pugi::xml_node b = breaks.append_child("brk");
+        b.append_attribute("id") = r;
+        b.append_attribute("max") = 16383;
+        b.append_attribute("man") = 1;
+      }
+    }
     if (!s.pictures.empty()) {
       ws.append_child("drawing").append_attribute("r:id") = "rId1";
       pugi::xml_document r;

@@ -33,6 +33,10 @@ class XlsxWorkbook {
   // Joins the cells of a range (written once however often asked).
   void Merge(int sheet, const std::string& first, const std::string& last);
   void SetColumnWidth(int sheet, int col, double characters);
+  // A fixed row height in points.
+  void SetRowHeight(int sheet, int row, double points);
+  // A manual page break below row.
+  void AddRowBreak(int sheet, int row);
   // Paper size, orientation and whether the sheet opens in the page-break view.
   void SetPage(int sheet, Paper paper, bool landscape, bool pageBreakView);
   // A PNG picture at left, top with width x height, all in points from the
@@ -52,6 +56,8 @@ class XlsxWorkbook {
     std::map<std::pair<int, int>, std::pair<int, int>> cells;  // (row, col) -> (string, style)
     std::vector<std::pair<std::string, std::string>> merges;
     std::map<int, double> widths;
+    std::map<int, double> heights;
+    std::vector<int> breaks;
     Paper paper = kPaperA4;
     bool landscape = true;
     bool pageBreakView = false;

@@ -90,6 +90,8 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     EXPECT_GT(DarkPixelsIn(img, RectOfControl(dlg, CCaseCompare2Dlg::IDC_FRAME2)), 100);
     // The empty third column is grey: no dark drawing in it.
     EXPECT_EQ(DarkPixelsIn(img, RectOfControl(dlg, CCaseCompare2Dlg::IDC_FRAME3).adjusted(4, 4, -4, -4)), 0);
+    // The workbook with the pictures drawn on the desktop, for a person to open.
+    EXPECT_TRUE(dlg.WriteExcel((desktop_test::OutputDir() + "/compare_type2.xlsx").c_str()));
     dlg.DestroyWindow();
   }
   {
