@@ -13,31 +13,31 @@
 #include "platform/core/ui.h"
 
 namespace {
-using D = CCaseCompareDlg;
+using Cmp1 = CCaseCompareDlg;
 
 std::vector<ControlItem> Compare1Controls() {
   std::vector<ControlItem> c = {
       {CtlKind::Static, -1, "タイトル", 7, 9, 30, 9},
-      {CtlKind::Edit, D::IDC_TITLE, "", 40, 7, 300, 13, WS_TABSTOP},
+      {CtlKind::Edit, Cmp1::IDC_TITLE, "", 40, 7, 300, 13, WS_TABSTOP},
       {CtlKind::GroupBox, -1, "表示断面", 350, 1, 102, 24},
-      {CtlKind::RadioButton, D::IDC_STAGE2, "ステージ2", 354, 11, 46, 10, WS_GROUP | WS_TABSTOP},
-      {CtlKind::RadioButton, D::IDC_STAGE3, "ステージ3", 402, 11, 46, 10},
+      {CtlKind::RadioButton, Cmp1::IDC_STAGE2, "ステージ2", 354, 11, 46, 10, WS_GROUP | WS_TABSTOP},
+      {CtlKind::RadioButton, Cmp1::IDC_STAGE3, "ステージ3", 402, 11, 46, 10},
   };
   for (int s = 0; s < 6; ++s) {
     const int x = 7 + (s % 3) * 167;
     const int y = 30 + (s / 3) * 182;
     c.push_back({CtlKind::Static, -1, Format("第%d案", s + 1), x, y + 2, 26, 9});
-    c.push_back({CtlKind::ComboList, D::kCaseCombo[s], "", x + 28, y, 132, 120, WS_TABSTOP});
-    c.push_back({CtlKind::Picture, D::kFrame[s], "", x, y + 16, 160, 140});
+    c.push_back({CtlKind::ComboList, Cmp1::kCaseCombo[s], "", x + 28, y, 132, 120, WS_TABSTOP});
+    c.push_back({CtlKind::Picture, Cmp1::kFrame[s], "", x, y + 16, 160, 140});
     c.push_back({CtlKind::Static, -1, "判定：", x + 76, y + 162, 24, 9});
-    c.push_back({CtlKind::ComboList, D::kMarkCombo[s], "", x + 102, y + 160, 58, 80, WS_TABSTOP});
+    c.push_back({CtlKind::ComboList, Cmp1::kMarkCombo[s], "", x + 102, y + 160, 58, 80, WS_TABSTOP});
   }
-  c.push_back({CtlKind::PushButton, D::IDC_PREVIEW, "プレビュー", 384, 404, 60, 15, WS_TABSTOP});
+  c.push_back({CtlKind::PushButton, Cmp1::IDC_PREVIEW, "プレビュー", 384, 404, 60, 15, WS_TABSTOP});
   c.push_back({CtlKind::DefPushButton, IDOK, "閉じる", 448, 404, 56, 15, WS_TABSTOP});
   return c;
 }
-const DialogTemplate kCompare1 = {D::IDD, "比較表 Type1", 511, 425, Compare1Controls()};
-const plat::DialogTemplateRegistrar kRegistered(kCompare1);
+const DialogTemplate kCompare1 = {Cmp1::IDD, "比較表 Type1", 511, 425, Compare1Controls()};
+const plat::DialogTemplateRegistrar kCmp1Registered(kCompare1);
 }  // namespace
 
 const int CCaseCompareDlg::kCaseCombo[6] = {IDC_CASE1, IDC_CASE2, IDC_CASE3, IDC_CASE4, IDC_CASE5, IDC_CASE6};

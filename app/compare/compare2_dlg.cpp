@@ -12,65 +12,65 @@
 #include "stage/output/sekkei_point_dlg.h"
 
 namespace {
-using D = CCaseCompare2Dlg;
+using Cmp2 = CCaseCompare2Dlg;
 
-const int kCaseCombo[3] = {D::IDC_CASE1, D::IDC_CASE2, D::IDC_CASE3};
-const int kMarkCombo[3] = {D::IDC_MARK1, D::IDC_MARK2, D::IDC_MARK3};
-const int kFrame[3] = {D::IDC_FRAME1, D::IDC_FRAME2, D::IDC_FRAME3};
-const int kCaption[3] = {D::IDC_CAPTION1, D::IDC_CAPTION2, D::IDC_CAPTION3};
+const int kCmp2CaseCombo[3] = {Cmp2::IDC_CASE1, Cmp2::IDC_CASE2, Cmp2::IDC_CASE3};
+const int kCmp2MarkCombo[3] = {Cmp2::IDC_MARK1, Cmp2::IDC_MARK2, Cmp2::IDC_MARK3};
+const int kCmp2Frame[3] = {Cmp2::IDC_FRAME1, Cmp2::IDC_FRAME2, Cmp2::IDC_FRAME3};
+const int kCmp2Caption[3] = {Cmp2::IDC_CAPTION1, Cmp2::IDC_CAPTION2, Cmp2::IDC_CAPTION3};
 
 // The grid's rows as the template gives them: headings and heights (points).
-const char* const kRowHeadings[CCaseCompare::kNoteRows] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
-const double kRowHeights[CCaseCompare::kNoteRows] = {42, 42.27, 42.27, 42.27, 30};
+const char* const kCmp2RowHeadings[CCaseCompare::kNoteRows] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
+const double kCmp2RowHeights[CCaseCompare::kNoteRows] = {42, 42.27, 42.27, 42.27, 30};
 
-GridColumn TextColumn() { return {.heading = "", .width = 31, .type = GRID_TYPE_EDIT, .hAlign = GRID_ALIGN_LEFT}; }
+GridColumn Cmp2TextColumn() { return {.heading = "", .width = 31, .type = GRID_TYPE_EDIT, .hAlign = GRID_ALIGN_LEFT}; }
 
-const GridDesign kTexts = {
+const GridDesign kCmp2Texts = {
     .rows = CCaseCompare::kNoteRows,
-    .columns = {TextColumn(), TextColumn(), TextColumn()},
+    .columns = {Cmp2TextColumn(), Cmp2TextColumn(), Cmp2TextColumn()},
     .headerRows = 1,
     .rowHeaderCols = 1,
     .rowNumbers = false,
     .rowHeaderWidth = 10,
-    .texts = {{0, 1, kRowHeadings[0]}, {0, 2, kRowHeadings[1]}, {0, 3, kRowHeadings[2]}, {0, 4, kRowHeadings[3]},
-              {0, 5, kRowHeadings[4]}},
+    .texts = {{0, 1, kCmp2RowHeadings[0]}, {0, 2, kCmp2RowHeadings[1]}, {0, 3, kCmp2RowHeadings[2]}, {0, 4, kCmp2RowHeadings[3]},
+              {0, 5, kCmp2RowHeadings[4]}},
 };
 
-std::vector<ControlItem> Controls() {
+std::vector<ControlItem> Cmp2Controls() {
   std::vector<ControlItem> c = {
       {CtlKind::Static, -1, "タイトル", 7, 9, 30, 9},
-      {CtlKind::Edit, D::IDC_TITLE, "", 40, 7, 286, 13, WS_TABSTOP},
+      {CtlKind::Edit, Cmp2::IDC_TITLE, "", 40, 7, 286, 13, WS_TABSTOP},
       {CtlKind::GroupBox, -1, "表示断面", 332, 1, 98, 24},
-      {CtlKind::RadioButton, D::IDC_STAGE2, "ステージ2", 336, 11, 46, 10, WS_GROUP | WS_TABSTOP},
-      {CtlKind::RadioButton, D::IDC_STAGE3, "ステージ3", 382, 11, 46, 10},
+      {CtlKind::RadioButton, Cmp2::IDC_STAGE2, "ステージ2", 336, 11, 46, 10, WS_GROUP | WS_TABSTOP},
+      {CtlKind::RadioButton, Cmp2::IDC_STAGE3, "ステージ3", 382, 11, 46, 10},
       {CtlKind::GroupBox, -1, "ページ切り替え", 434, 1, 90, 24},
-      {CtlKind::RadioButton, D::IDC_PAGE1, "ページ1", 440, 11, 40, 10, WS_GROUP | WS_TABSTOP},
-      {CtlKind::RadioButton, D::IDC_PAGE2, "ページ2", 482, 11, 40, 10},
+      {CtlKind::RadioButton, Cmp2::IDC_PAGE1, "ページ1", 440, 11, 40, 10, WS_GROUP | WS_TABSTOP},
+      {CtlKind::RadioButton, Cmp2::IDC_PAGE2, "ページ2", 482, 11, 40, 10},
   };
   for (int n = 0; n < 3; ++n) {
     const int x = 62 + n * 154;
-    c.push_back({CtlKind::Static, kCaption[n], Format("第%d案", n + 1), x, 32, 28, 9});
-    c.push_back({CtlKind::ComboList, kCaseCombo[n], "", x + 30, 30, 120, 120, WS_TABSTOP});
-    c.push_back({CtlKind::Picture, kFrame[n], "", x, 46, 150, 104});
+    c.push_back({CtlKind::Static, kCmp2Caption[n], Format("第%d案", n + 1), x, 32, 28, 9});
+    c.push_back({CtlKind::ComboList, kCmp2CaseCombo[n], "", x + 30, 30, 120, 120, WS_TABSTOP});
+    c.push_back({CtlKind::Picture, kCmp2Frame[n], "", x, 46, 150, 104});
     c.push_back({CtlKind::Static, -1, "判定：", x + 70, 350, 24, 9});
-    c.push_back({CtlKind::ComboList, kMarkCombo[n], "", x + 96, 348, 54, 80, WS_TABSTOP});
+    c.push_back({CtlKind::ComboList, kCmp2MarkCombo[n], "", x + 96, 348, 54, 80, WS_TABSTOP});
   }
-  c.push_back({CtlKind::Grid, D::IDC_GRID, "", 7, 154, 517, 190, WS_TABSTOP, {}, &kTexts});
-  c.push_back({CtlKind::Edit, D::IDC_WEB, "", 7, 366, 517, 90, ES_MULTILINE | ES_READONLY});
-  c.push_back({CtlKind::CheckBox, D::IDC_WEB_REF, "Webページへの参照を有効にする", 7, 464, 130, 10, WS_TABSTOP});
-  c.push_back({CtlKind::CheckBox, D::IDC_A3, "A3横で改ページプレビューする", 142, 464, 130, 10, WS_TABSTOP});
-  c.push_back({CtlKind::PushButton, D::IDC_EXCEL, "Excel出力", 398, 462, 60, 15, WS_TABSTOP});
+  c.push_back({CtlKind::Grid, Cmp2::IDC_GRID, "", 7, 154, 517, 190, WS_TABSTOP, {}, &kCmp2Texts});
+  c.push_back({CtlKind::Edit, Cmp2::IDC_WEB, "", 7, 366, 517, 90, ES_MULTILINE | ES_READONLY});
+  c.push_back({CtlKind::CheckBox, Cmp2::IDC_WEB_REF, "Webページへの参照を有効にする", 7, 464, 130, 10, WS_TABSTOP});
+  c.push_back({CtlKind::CheckBox, Cmp2::IDC_A3, "A3横で改ページプレビューする", 142, 464, 130, 10, WS_TABSTOP});
+  c.push_back({CtlKind::PushButton, Cmp2::IDC_EXCEL, "Excel出力", 398, 462, 60, 15, WS_TABSTOP});
   c.push_back({CtlKind::PushButton, IDCANCEL, "閉じる", 464, 462, 60, 15, WS_TABSTOP});
   return c;
 }
-const DialogTemplate kCompare2 = {D::IDD, "比較表 Type2", 531, 485, Controls()};
-const plat::DialogTemplateRegistrar kRegistered(kCompare2);
+const DialogTemplate kCompare2 = {Cmp2::IDD, "比較表 Type2", 531, 485, Cmp2Controls()};
+const plat::DialogTemplateRegistrar kCmp2Registered(kCompare2);
 }  // namespace
 
 CCaseCompare2Dlg::CCaseCompare2Dlg(CWnd* parent) : CDialog(IDD, parent) {
   for (int n = 0; n < 3; ++n) {
-    On(CBN_SELCHANGE, kCaseCombo[n], [this, n] { OnSelchangeCase(n + 1); });
-    On(CBN_SELCHANGE, kMarkCombo[n], [this, n] { OnSelchangeMark(n + 1); });
+    On(CBN_SELCHANGE, kCmp2CaseCombo[n], [this, n] { OnSelchangeCase(n + 1); });
+    On(CBN_SELCHANGE, kCmp2MarkCombo[n], [this, n] { OnSelchangeMark(n + 1); });
   }
   On(EN_CHANGE, IDC_TITLE, [this] { OnChangeTitle(); });
   On(BN_CLICKED, IDC_PAGE1, [this] { OnPageRadio(); });
@@ -102,7 +102,7 @@ BOOL CCaseCompare2Dlg::OnInitDialog() {
     EndDialog(IDCANCEL);
     return TRUE;
   }
-  for (long r = 1; r <= CCaseCompare::kNoteRows; ++r) m_grid.SetRowHeight(r, kRowHeights[r - 1]);
+  for (long r = 1; r <= CCaseCompare::kNoteRows; ++r) m_grid.SetRowHeight(r, kCmp2RowHeights[r - 1]);
   m_nPage = 0;
   m_nPageRadio = 0;
   InitCombos();
@@ -116,19 +116,19 @@ BOOL CCaseCompare2Dlg::OnInitDialog() {
 }
 
 CCase* CCaseCompare2Dlg::ColumnCase(int column) const {
-  const int sel = Item<CComboBox>(kCaseCombo[column - 1])->GetCurSel();
+  const int sel = Item<CComboBox>(kCmp2CaseCombo[column - 1])->GetCurSel();
   return sel >= 1 && m_pCases ? m_pCases->GetCase(sel - 1) : nullptr;
 }
 
 void CCaseCompare2Dlg::InitCombos() {
   for (int n = 1; n <= 3; ++n) {
     const int slot = ColumnSlot(n);
-    CComboBox* cases = Item<CComboBox>(kCaseCombo[n - 1]);
+    CComboBox* cases = Item<CComboBox>(kCmp2CaseCombo[n - 1]);
     cases->ResetContent();
     cases->AddString(" - 比較案なし");
     for (int i = 0; i < m_pCases->GetSize(); ++i) cases->AddString(Format("%2d %s", i + 1, m_pCases->GetCase(i)->GetName().c_str()));
     cases->SetCurSel(m_pCompare->m_caseNo[slot] + 1);
-    CComboBox* marks = Item<CComboBox>(kMarkCombo[n - 1]);
+    CComboBox* marks = Item<CComboBox>(kCmp2MarkCombo[n - 1]);
     marks->ResetContent();
     marks->AddString(" ");
     for (int m = 0; m < CCaseCompare::GetMarkNum(); ++m) marks->AddString("  " + CCaseCompare::MarkStr(m));
@@ -139,8 +139,8 @@ void CCaseCompare2Dlg::InitCombos() {
 void CCaseCompare2Dlg::SelectPageCombos() {
   for (int n = 1; n <= 3; ++n) {
     const int slot = ColumnSlot(n);
-    Item<CComboBox>(kCaseCombo[n - 1])->SetCurSel(m_pCompare->m_caseNo[slot] + 1);
-    Item<CComboBox>(kMarkCombo[n - 1])->SetCurSel(m_pCompare->m_mark[slot] + 1);
+    Item<CComboBox>(kCmp2CaseCombo[n - 1])->SetCurSel(m_pCompare->m_caseNo[slot] + 1);
+    Item<CComboBox>(kCmp2MarkCombo[n - 1])->SetCurSel(m_pCompare->m_mark[slot] + 1);
     InvalidateFrame(n);
   }
 }
@@ -159,22 +159,22 @@ void CCaseCompare2Dlg::GetGridTexts(int page) {
 }
 
 void CCaseCompare2Dlg::SetCaseLabels() {
-  for (int n = 1; n <= 3; ++n) SetDlgItemText(kCaption[n - 1], Format("第%d案", ColumnSlot(n) + 1));
+  for (int n = 1; n <= 3; ++n) SetDlgItemText(kCmp2Caption[n - 1], Format("第%d案", ColumnSlot(n) + 1));
 }
 
 void CCaseCompare2Dlg::InvalidateFrame(int column) {
-  if (CWnd* frame = GetDlgItem(kFrame[column - 1])) frame->Invalidate(TRUE);
+  if (CWnd* frame = GetDlgItem(kCmp2Frame[column - 1])) frame->Invalidate(TRUE);
 }
 
 void CCaseCompare2Dlg::DrawCasePicture(int column, CDC* dc, const CRect& rc) {
   CCase* c = ColumnCase(column);
   dc->FillSolidRect(&rc, c ? RGB(255, 255, 255) : kEmptyFrame);
-  compare::DrawCaseTo(dc, rc, c, GetDlgItem(kFrame[column - 1]), kMargin, 0, m_pCompare->m_showStage);
+  compare::DrawCaseTo(dc, rc, c, GetDlgItem(kCmp2Frame[column - 1]), kMargin, 0, m_pCompare->m_showStage);
 }
 
 void CCaseCompare2Dlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   for (int n = 1; n <= 3; ++n) {
-    if (id != kFrame[n - 1]) continue;
+    if (id != kCmp2Frame[n - 1]) continue;
     DrawCasePicture(n, dis->pDC, dis->rcItem);
     return;
   }
@@ -190,12 +190,12 @@ void CCaseCompare2Dlg::NavigateWebPane() {
 }
 
 void CCaseCompare2Dlg::OnSelchangeCase(int column) {
-  m_pCompare->m_caseNo[ColumnSlot(column)] = Item<CComboBox>(kCaseCombo[column - 1])->GetCurSel() - 1;
+  m_pCompare->m_caseNo[ColumnSlot(column)] = Item<CComboBox>(kCmp2CaseCombo[column - 1])->GetCurSel() - 1;
   InvalidateFrame(column);
 }
 
 void CCaseCompare2Dlg::OnSelchangeMark(int column) {
-  m_pCompare->m_mark[ColumnSlot(column)] = Item<CComboBox>(kMarkCombo[column - 1])->GetCurSel() - 1;
+  m_pCompare->m_mark[ColumnSlot(column)] = Item<CComboBox>(kCmp2MarkCombo[column - 1])->GetCurSel() - 1;
 }
 
 void CCaseCompare2Dlg::OnChangeTitle() { m_pCompare->m_title = GetDlgItemText(IDC_TITLE); }

@@ -13,7 +13,7 @@ const DialogTemplate kProgress = {CProgressDlg::IDD,
                                       {CtlKind::Static, CProgressDlg::IDC_COUNT, "第n案/n案中", 10, 24, 101, 10, SS_CENTER},
                                       {CtlKind::PushButton, IDCANCEL, "中止", 35, 44, 50, 15, WS_TABSTOP},
                                   }};
-const plat::DialogTemplateRegistrar kRegistered(kProgress);
+const plat::DialogTemplateRegistrar kProgressRegistered(kProgress);
 }  // namespace
 
 CProgressDlg::CProgressDlg() : CDialog(IDD, nullptr) {}

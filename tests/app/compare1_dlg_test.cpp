@@ -21,7 +21,7 @@
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 
 namespace {
-using D = CCaseCompareDlg;
+using Cmp1 = CCaseCompareDlg;
 
 class Compare1 : public apptest::AppTest {
  protected:
@@ -163,15 +163,15 @@ TEST_F(Compare1, DialogEditsTheRecordAndMarksModifiedOnlyAfterAChange) {
   };
   const Row rows[] = {
       {"nothing", [](DialogDriver& d) { d.Escape(); }, 0},
-      {"stage", [](DialogDriver& d) { d.Click(D::IDC_STAGE3), d.OK(); }, 1},
-      {"case", [](DialogDriver& d) { d.Select(D::IDC_CASE5, 1), d.Escape(); }, 1},
-      {"mark", [](DialogDriver& d) { d.Select(D::IDC_MARK6, 2), d.OK(); }, 1},
+      {"stage", [](DialogDriver& d) { d.Click(Cmp1::IDC_STAGE3), d.OK(); }, 1},
+      {"case", [](DialogDriver& d) { d.Select(Cmp1::IDC_CASE5, 1), d.Escape(); }, 1},
+      {"mark", [](DialogDriver& d) { d.Select(Cmp1::IDC_MARK6, 2), d.OK(); }, 1},
   };
   for (const Row& r : rows) {
     Compare().Init();
     ui_->MainWindow()->ClearMessages();
-    desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-      EXPECT_EQ(d.Dialog().Item<CComboBox>(D::IDC_CASE6)->GetLBText(1), " 1 基本案");
+    desktop_->ScriptDialog(Cmp1::IDD, [&](DialogDriver& d) {
+      EXPECT_EQ(d.Dialog().Item<CComboBox>(Cmp1::IDC_CASE6)->GetLBText(1), " 1 基本案");
       r.act(d);
     });
     ShowCompare1Dlg(&app_->GetCaseArray());
@@ -183,8 +183,8 @@ TEST_F(Compare1, DialogEditsTheRecordAndMarksModifiedOnlyAfterAChange) {
 TEST_F(Compare1, PreviewShowsTheFilledPages) {
   plat::ScopedHeadlessPrint print;
   Compare().m_caseNo[4] = 0;
-  desktop_->ScriptDialog(D::IDD, [&](DialogDriver& d) {
-    d.Click(D::IDC_PREVIEW);
+  desktop_->ScriptDialog(Cmp1::IDD, [&](DialogDriver& d) {
+    d.Click(Cmp1::IDC_PREVIEW);
     d.OK();
   });
   ShowCompare1Dlg(&app_->GetCaseArray());

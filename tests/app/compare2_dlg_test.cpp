@@ -29,7 +29,7 @@
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 
 namespace {
-using D = CCaseCompare2Dlg;
+using Cmp2 = CCaseCompare2Dlg;
 
 class Compare2Dlg : public apptest::AppTest {
  protected:
@@ -51,7 +51,7 @@ class Compare2Dlg : public apptest::AppTest {
   }
   CCaseCompare& Compare() { return *app_->GetCaseArray().GetCaseCompare(); }
   void Run(std::function<void(DialogDriver&)> script) {
-    desktop_->ScriptDialog(D::IDD, std::move(script));
+    desktop_->ScriptDialog(Cmp2::IDD, std::move(script));
     ShowCompare2Dlg(&app_->GetCaseArray());
   }
   int Modified() {
@@ -65,7 +65,7 @@ class Compare2Dlg : public apptest::AppTest {
     desktop_->ScriptFile(path.c_str());
     Run([&](DialogDriver& d) {
       if (before) before(d);
-      d.Click(D::IDC_EXCEL);
+      d.Click(Cmp2::IDC_EXCEL);
       d.Cancel();
     });
   }
@@ -77,24 +77,24 @@ TEST_F(Compare2Dlg, OpensOnPageOneAndThePageSwitchRelabelsAndKeepsTexts) {
   Compare().m_caseNo[3] = 4;
   Compare().m_mark[3] = 2;
   Run([&](DialogDriver& d) {
-    EXPECT_EQ(d.Selection(D::IDC_CASE1), 1);  // case 0 + 1
-    EXPECT_EQ(d.Text(D::IDC_CAPTION1), "第1案");
-    GridDriver g(d.Dialog(), D::IDC_GRID);
+    EXPECT_EQ(d.Selection(Cmp2::IDC_CASE1), 1);  // case 0 + 1
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION1), "第1案");
+    GridDriver g(d.Dialog(), Cmp2::IDC_GRID);
     ASSERT_TRUE(g.Type(1, 1, "吹付けのり枠と組み合わせ"));
     ASSERT_TRUE(g.Type(3, 5, "多数"));
-    d.Click(D::IDC_PAGE2);
-    EXPECT_EQ(d.Text(D::IDC_CAPTION1), "第4案");
-    EXPECT_EQ(d.Text(D::IDC_CAPTION3), "第6案");
-    EXPECT_EQ(d.Selection(D::IDC_CASE1), 5);  // slot 3 holds case 4
-    EXPECT_EQ(d.Selection(D::IDC_MARK1), 3);  // "  △"
+    d.Click(Cmp2::IDC_PAGE2);
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION1), "第4案");
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION3), "第6案");
+    EXPECT_EQ(d.Selection(Cmp2::IDC_CASE1), 5);  // slot 3 holds case 4
+    EXPECT_EQ(d.Selection(Cmp2::IDC_MARK1), 3);  // "  △"
     EXPECT_EQ(g.Text(1, 1), "");
     // Page 1's texts reached the record when the page changed.
     EXPECT_EQ(Compare().m_note[0][0], "吹付けのり枠と組み合わせ");
     EXPECT_EQ(Compare().m_note[4][2], "多数");
     ASSERT_TRUE(g.Type(2, 3, "景観良好"));
-    d.Click(D::IDC_PAGE1);
+    d.Click(Cmp2::IDC_PAGE1);
     EXPECT_EQ(g.Text(1, 1), "吹付けのり枠と組み合わせ");
-    EXPECT_EQ(d.Text(D::IDC_CAPTION2), "第2案");
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION2), "第2案");
     d.Cancel();
   });
   EXPECT_EQ(Compare().m_note[2][4], "景観良好");  // slot 4 (第5案), row 3
@@ -104,14 +104,14 @@ TEST_F(Compare2Dlg, OpensOnPageOneAndThePageSwitchRelabelsAndKeepsTexts) {
 TEST_F(Compare2Dlg, CombosStoreCaseAndMarkAndGreyAnEmptyColumn) {
   Compare().m_caseNo[1] = 1;
   Run([&](DialogDriver& d) {
-    CComboBox* cases = d.Dialog().Item<CComboBox>(D::IDC_CASE2);
+    CComboBox* cases = d.Dialog().Item<CComboBox>(Cmp2::IDC_CASE2);
     EXPECT_EQ(cases->GetLBText(0), " - 比較案なし");
     EXPECT_EQ(cases->GetLBText(2), " 2 二番目");
-    CComboBox* marks = d.Dialog().Item<CComboBox>(D::IDC_MARK2);
+    CComboBox* marks = d.Dialog().Item<CComboBox>(Cmp2::IDC_MARK2);
     EXPECT_EQ(marks->GetCount(), 5);
     EXPECT_EQ(marks->GetLBText(1), "  ◎");
-    d.Select(D::IDC_MARK2, 4);
-    d.Select(D::IDC_CASE2, 0);
+    d.Select(Cmp2::IDC_MARK2, 4);
+    d.Select(Cmp2::IDC_CASE2, 0);
   });
   EXPECT_EQ(Compare().m_caseNo[1], -1);
   EXPECT_EQ(Compare().m_mark[1], 3);
@@ -126,9 +126,9 @@ TEST_F(Compare2Dlg, ClosingMarksModifiedOnlyAfterAChange) {
   };
   const Row rows[] = {
       {"nothing", [](DialogDriver&) {}, 0},
-      {"stage", [](DialogDriver& d) { d.Click(D::IDC_STAGE3); }, 1},
-      {"title", [](DialogDriver& d) { d.Type(D::IDC_TITLE, "比較"); }, 1},
-      {"page only", [](DialogDriver& d) { d.Click(D::IDC_PAGE2); }, 0},
+      {"stage", [](DialogDriver& d) { d.Click(Cmp2::IDC_STAGE3); }, 1},
+      {"title", [](DialogDriver& d) { d.Type(Cmp2::IDC_TITLE, "比較"); }, 1},
+      {"page only", [](DialogDriver& d) { d.Click(Cmp2::IDC_PAGE2); }, 0},
   };
   for (const Row& r : rows) {
     Compare().Init();
@@ -144,13 +144,13 @@ TEST_F(Compare2Dlg, ClosingMarksModifiedOnlyAfterAChange) {
 
 TEST_F(Compare2Dlg, TheReferencePaneShowsTheLocalPages) {
   Run([&](DialogDriver& d) {
-    const D& dlg = static_cast<const D&>(d.Dialog());
+    const Cmp2& dlg = static_cast<const Cmp2&>(d.Dialog());
     // Offline: the connection test fails and the error page is shown.
     EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexErr.htm"), std::string::npos);
-    EXPECT_NE(std::string(d.Text(D::IDC_WEB).c_str()).find("接続できませんでした"), std::string::npos);
-    d.Click(D::IDC_WEB_REF);
+    EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("接続できませんでした"), std::string::npos);
+    d.Click(Cmp2::IDC_WEB_REF);
     EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexOff.htm"), std::string::npos);
-    EXPECT_NE(std::string(d.Text(D::IDC_WEB).c_str()).find("無効"), std::string::npos);
+    EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("無効"), std::string::npos);
   });
 }
 
@@ -199,7 +199,7 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   Compare().m_caseNo[4] = 5;  // slot 4: page 2, column 2
   Compare().m_caseNo[0] = 0;
   const std::string path = dir_.File("a3.xlsx");
-  Output(path, [](DialogDriver& d) { d.Click(D::IDC_A3); });
+  Output(path, [](DialogDriver& d) { d.Click(Cmp2::IDC_A3); });
   xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
   ASSERT_TRUE(book.Ok());
   EXPECT_EQ(book.Cell(1, "D2"), "切土補強土工法による比較表");

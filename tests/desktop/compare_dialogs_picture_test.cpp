@@ -28,11 +28,11 @@
 #include "tests/support/test_util.h"
 
 namespace {
-int g_argc = 1;
-char g_name[] = "desktop_tests";
-char* g_argv[] = {g_name, nullptr};
+int g_cmpArgc = 1;
+char g_cmpName[] = "desktop_tests";
+char* g_cmpArgv[] = {g_cmpName, nullptr};
 
-int DarkPixelsIn(const QImage& img, const QRect& rc) {
+int CmpDarkPixels(const QImage& img, const QRect& rc) {
   int n = 0;
   for (int y = rc.top(); y <= rc.bottom(); ++y)
     for (int x = rc.left(); x <= rc.right(); ++x)
@@ -40,7 +40,7 @@ int DarkPixelsIn(const QImage& img, const QRect& rc) {
   return n;
 }
 
-QRect RectOfControl(CDialog& dlg, int id) {
+QRect CmpControlRect(CDialog& dlg, int id) {
   CRect rc;
   dlg.GetDlgItem(id)->GetWindowRect(&rc);
   CRect me;
@@ -52,7 +52,7 @@ QRect RectOfControl(CDialog& dlg, int id) {
 TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
   const std::filesystem::path example =
       std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
-  plat::qt::Backend backend(g_argc, g_argv);
+  plat::qt::Backend backend(g_cmpArgc, g_cmpArgv);
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
@@ -86,10 +86,10 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     ASSERT_TRUE(dlg.Create(CCaseCompare2Dlg::IDD));
     const QImage img = plat::qt::GrabDialog(dlg);
     img.save(QString::fromStdString(desktop_test::OutputDir() + "/dialog_317.png"));
-    EXPECT_GT(DarkPixelsIn(img, RectOfControl(dlg, CCaseCompare2Dlg::IDC_FRAME1)), 100);
-    EXPECT_GT(DarkPixelsIn(img, RectOfControl(dlg, CCaseCompare2Dlg::IDC_FRAME2)), 100);
+    EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME1)), 100);
+    EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME2)), 100);
     // The empty third column is grey: no dark drawing in it.
-    EXPECT_EQ(DarkPixelsIn(img, RectOfControl(dlg, CCaseCompare2Dlg::IDC_FRAME3).adjusted(4, 4, -4, -4)), 0);
+    EXPECT_EQ(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME3).adjusted(4, 4, -4, -4)), 0);
     // The workbook with the pictures drawn on the desktop, for a person to open.
     EXPECT_TRUE(dlg.WriteExcel((desktop_test::OutputDir() + "/compare_type2.xlsx").c_str()));
     dlg.DestroyWindow();
@@ -100,7 +100,7 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     ASSERT_TRUE(dlg.Create(CCaseCompareDlg::IDD));
     const QImage img = plat::qt::GrabDialog(dlg);
     img.save(QString::fromStdString(desktop_test::OutputDir() + "/dialog_295.png"));
-    EXPECT_GT(DarkPixelsIn(img, RectOfControl(dlg, CCaseCompareDlg::IDC_FRAME2)), 100);
+    EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompareDlg::IDC_FRAME2)), 100);
     dlg.DestroyWindow();
   }
   {
@@ -129,7 +129,7 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     const double px = 150.0 / 1440.0;
     const QRect k4(static_cast<int>((1134 + 5640) * px), static_cast<int>((850 + 830) * px),
                    static_cast<int>(3220 * px), static_cast<int>(2800 * px));
-    EXPECT_GT(DarkPixelsIn(page, k4), 100);
+    EXPECT_GT(CmpDarkPixels(page, k4), 100);
     job.EndPrinting();
   }
   app.ExitInstance();
