@@ -219,6 +219,49 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"5905500\" y=\"11938000\"/>"), std::string::npos);
 }
 
+TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
+  CCaseArray& cases = app_->GetCaseArray();
+  ASSERT_FALSE(cases.GetCase(0)->IsRightUpper());  // the example slope falls to the right
+  cases.GetCase(0)->SetKohoType(1);
+  cases.GetCase(1)->SetKohoType(0);  // method 0 without a facing in use
+  Compare().m_caseNo[0] = 0;
+  Compare().m_caseNo[1] = 1;
+  Compare().m_caseNo[2] = 0;  // the same case again in column 3
+  const std::string path = dir_.File("methods.xlsx");
+  Output(path);
+  xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+  ASSERT_TRUE(book.Ok());
+  EXPECT_EQ(book.Cell(1, "C3"), "第1案　基本案");
+  EXPECT_EQ(book.Cell(1, "E3"), "第3案　基本案");
+  const std::string& drawing = book.Part("xl/drawings/drawing1.xml");
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = drawing.find(what); at != std::string::npos; at = drawing.find(what, at + 1)) ++n;
+    return n;
+  };
+  // Three case pictures and two method pictures (columns 1 and 3); the
+  // method-0 case of column 2 has none.
+  EXPECT_EQ(count("<xdr:absoluteAnchor>"), 5u);
+  // Column 1's method picture: 60 + 208 = 268, 70 points; 135 x 93.
+  EXPECT_NE(drawing.find("<xdr:pos x=\"3403600\" y=\"889000\"/><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
+            std::string::npos);
+  // Column 3's: 790 + 208 = 998 points.
+  EXPECT_NE(drawing.find("<xdr:pos x=\"12674600\" y=\"889000\"/>"), std::string::npos);
+  EXPECT_TRUE(book.Has("xl/media/image5.png"));
+  EXPECT_FALSE(book.Has("xl/media/image6.png"));
+  // A slope rising to the right: the method picture at the column's left edge, 60.
+  cases.GetCase(0)->SetSlopeUp(1);
+  Compare().m_caseNo[2] = -1;
+  Compare().m_caseNo[1] = -1;
+  desktop_->ScriptFile(path.c_str());
+  Run([&](DialogDriver& d) {
+    d.Click(Cmp2::IDC_EXCEL);
+    d.Cancel();
+  });
+  xlsxtest::Workbook rising(plat::ReadFileBytes(path.c_str()));
+  EXPECT_NE(rising.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"762000\" y=\"889000\"/>"), std::string::npos);
+}
+
 TEST_F(Compare2Dlg, StopBeforePageOneWritesNothing) {
   Compare().m_caseNo[0] = 0;
   const std::string path = dir_.File("stopped.xlsx");
