@@ -18,6 +18,7 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
+#include "core/geometry/library_globals.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/file.h"
@@ -182,6 +183,8 @@ TEST_F(Compare2Dlg, OnePageWorkbookHoldsTheSummaryCells) {
             std::string::npos);
   // A4 landscape without the A3 check.
   EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"landscape\""), std::string::npos);
+  // Nothing is written beside the program (its folder may be read-only).
+  EXPECT_FALSE(plat::FileExists(_GetAppPath() + "PrnFiles/excelTalusk.bmp"));
   // The progress counted 1 to 3 of 3 and was taken down.
   EXPECT_EQ(CProgressDlg::SharedRect().IsRectEmpty(), false);
 }
@@ -311,6 +314,14 @@ TEST_F(Compare2Dlg, RefusedAndFailedSavesSayWhyAndWriteNothing) {
   Output(missing);
   EXPECT_EQ(Shown(), "失敗しました、もう一度試してみてください。|");
   EXPECT_FALSE(plat::FileExists(missing.c_str()));
+  // A full disk while an older workbook is replaced: the old one stays whole.
+  ui_->ClearShown();
+  const std::string older = Write("older.xlsx", "older workbook");
+  plat::SimulateDiskSpace(100);
+  Output(older);
+  plat::SimulateDiskSpace(-1);
+  EXPECT_NE(Shown().find("失敗しました、もう一度試してみてください。"), std::string::npos);
+  EXPECT_EQ(plat::ReadFileBytes(older.c_str()), "older workbook");
 }
 
 TEST(CompareWorkbook, BreakdownRowsStopAtTheBlockEndAndKeepTheNote) {

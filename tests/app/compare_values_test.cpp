@@ -247,3 +247,25 @@ TEST(CompareCasePicture, DrawsTheSectionInsideTheRectangleOnly) {
 }
 
 }  // namespace
+
+namespace {
+// Stage 3 shown: the check surface of the method, two for the SERAC method
+// (the same surface stored in each place, so each adds the same drawing).
+TEST(CompareCasePicture, StageThreeDrawsTheCheckSurfacesOfTheMethod) {
+  AdoptedSlope s;
+  CCase* c = s.get();
+  const CRect rc(0, 0, 460, 400);
+  auto ops = [&](int method) {
+    c->SetKohoType(method);
+    CRecordingDC dc;
+    compare::DrawCaseTo(&dc, rc, c, nullptr, 20, 1, 1);
+    return dc.Ops().size();
+  };
+  const size_t bare = ops(1), bareSerac = ops(3);
+  CSpSuberi* slip = static_cast<CSpSuberi*>(c->GetShape(SHAPE_SLIP, 0));
+  for (int type : {3, 4, 5}) c->SetSuberiST3(type, slip->CopySuberi());
+  const size_t one = ops(1) - bare;
+  EXPECT_GT(one, 0u);
+  EXPECT_EQ(ops(3) - bareSerac, 2 * one);
+}
+}  // namespace
