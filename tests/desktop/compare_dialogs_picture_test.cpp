@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <filesystem>
 
@@ -90,6 +92,12 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME2)), 100);
     // The empty third column is grey: no dark drawing in it.
     EXPECT_EQ(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME3).adjusted(4, 4, -4, -4)), 0);
+    // The reference pane is a multi-line view: its lines as lines, read-only.
+    auto* pane = qobject_cast<QPlainTextEdit*>(plat::qt::ControlWidget(dlg, CCaseCompare2Dlg::IDC_WEB));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isReadOnly());
+    EXPECT_GE(pane->document()->blockCount(), 4);
+    EXPECT_FALSE(pane->toPlainText().contains(QChar('\r')));
     // The workbook with the pictures drawn on the desktop, for a person to open.
     EXPECT_TRUE(dlg.WriteExcel((desktop_test::OutputDir() + "/compare_type2.xlsx").c_str()));
     dlg.DestroyWindow();
