@@ -21,7 +21,6 @@ const int kCmp2Caption[3] = {Cmp2::IDC_CAPTION1, Cmp2::IDC_CAPTION2, Cmp2::IDC_C
 
 // The grid's rows as the template gives them: headings and heights (points).
 const char* const kCmp2RowHeadings[CCaseCompare::kNoteRows] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
-const double kCmp2RowHeights[CCaseCompare::kNoteRows] = {42, 42.27, 42.27, 42.27, 30};
 
 GridColumn Cmp2TextColumn() { return {.heading = "", .width = 31, .type = GRID_TYPE_EDIT, .hAlign = GRID_ALIGN_LEFT}; }
 
@@ -34,6 +33,7 @@ const GridDesign kCmp2Texts = {
     .rowHeaderWidth = 10,
     .texts = {{0, 1, kCmp2RowHeadings[0]}, {0, 2, kCmp2RowHeadings[1]}, {0, 3, kCmp2RowHeadings[2]}, {0, 4, kCmp2RowHeadings[3]},
               {0, 5, kCmp2RowHeadings[4]}},
+    .rowHeights = {42, 42.27, 42.27, 42.27, 30},
 };
 
 std::vector<ControlItem> Cmp2Controls() {
@@ -102,7 +102,6 @@ BOOL CCaseCompare2Dlg::OnInitDialog() {
     EndDialog(IDCANCEL);
     return TRUE;
   }
-  for (long r = 1; r <= CCaseCompare::kNoteRows; ++r) m_grid.SetRowHeight(r, kCmp2RowHeights[r - 1]);
   m_nPage = 0;
   m_nPageRadio = 0;
   InitCombos();
