@@ -6,6 +6,8 @@
 #include "app/application/talusk_app.h"
 #include "app/case_dialogs/case_copy_dlg.h"
 #include "app/case_dialogs/case_move_dlg.h"
+#include "app/compare/compare1_dlg.h"
+#include "app/compare/compare2_dlg.h"
 #include "app/document/talusk_doc.h"
 #include "app/window/child_frame.h"
 #include "app/window/splash_wnd.h"
@@ -172,8 +174,12 @@ void CMainFrame::BindCommands() {
   OnCommand(ID_CASE_CLEAR, [this] { OnCaseClear(); });
   OnCommand(ID_CASE_COPY, [this] { OnCaseCopy(); });
   OnCommand(ID_CASE_MOVE, [this] { OnCaseMove(); });
-  OnCommand(ID_COMPARE_TYPE1, [] { NotBuiltYet("比較表 Type1"); });
-  OnCommand(ID_COMPARE_TYPE2, [] { NotBuiltYet("比較表 Type2"); });
+  OnCommand(ID_COMPARE_TYPE1, [this] {
+    if (m_pApp) ShowCompare1Dlg(&m_pApp->GetCaseArray());
+  });
+  OnCommand(ID_COMPARE_TYPE2, [this] {
+    if (m_pApp) ShowCompare2Dlg(&m_pApp->GetCaseArray());
+  });
   OnCommand(ID_VIEW_FLOW_CHART, [this] { ShowControlBar(&m_wndFlowChart, !m_wndFlowChart.IsWindowVisible()); });
   OnUpdate(ID_VIEW_FLOW_CHART, [this](CCmdUI& ui) { ui.SetCheck(m_wndFlowChart.IsWindowVisible() ? 1 : 0); });
   OnCommand(ID_VIEW_TOOLBAR, [this] { OnToolbarSheet(); });

@@ -583,6 +583,8 @@ void CSpreadSheet60::ApplyDesign(const GridDesign& d) {
   for (const GridText& t : d.texts)
     if (Cell* c = CellAt(t.col, t.row)) c->text = t.text;
   for (const GridSpan& s : d.spans) spans_.push_back({s.col, s.row, s.cols, s.rows});
+  for (size_t r = 0; r < d.rowHeights.size(); ++r)
+    if (Line* l = RowLine(static_cast<long>(r) + 1)) l->size = d.rowHeights[r];
   redraw_ = redraw;
   Changed();
 }

@@ -111,6 +111,7 @@ struct GridDesign {
   std::vector<GridSpan> spans = {};
   long operationMode = GRID_OP_NORMAL;
   bool allowDragDrop = false;  // a dragged block moves (dragDropBlock) instead of being selected
+  std::vector<double> rowHeights = {};  // heights (points) of data rows 1, 2, ...; the others keep the default
 };
 
 class CSpreadSheet60 : public CControl {

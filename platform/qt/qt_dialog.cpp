@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -233,6 +234,12 @@ class ControlPeer : public WindowPeer {
     } else if (auto* e = dynamic_cast<QLineEdit*>(w_)) {
       if (e->text() != text) e->setText(text);
       e->setReadOnly(ctl.GetStyle() & ES_READONLY);
+    } else if (auto* m = dynamic_cast<QPlainTextEdit*>(w_)) {
+      // The control's lines end in CR LF, the widget's in LF.
+      QString lines = text;
+      lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (m->toPlainText() != lines) m->setPlainText(lines);
+      m->setReadOnly(ctl.GetStyle() & ES_READONLY);
     } else if (auto* g = dynamic_cast<QGroupBox*>(w_)) {
       g->setTitle(text);
     } else if (auto* b = dynamic_cast<QAbstractButton*>(w_)) {
@@ -422,6 +429,18 @@ QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
       return b;
     }
     case CtlKind::Edit:
+      if (ctl.GetStyle() & ES_MULTILINE) {
+        // A multi-line edit: lines wrapped at the edge, a vertical scroll bar.
+        auto* m = new QPlainTextEdit(parent);
+        m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QObject::connect(m, &QPlainTextEdit::textChanged, [control, m] {
+          QString t = m->toPlainText();
+          t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+          if (auto* ed = dynamic_cast<CEdit*>(control())) ed->UserType(C(t));
+        });
+        return m;
+      }
+      [[fallthrough]];
     case CtlKind::NumEdit: {
       auto* e = new QLineEdit(parent);
       if (ctl.Kind() == CtlKind::NumEdit || (ctl.GetStyle() & ES_RIGHT)) e->setAlignment(Qt::AlignRight);

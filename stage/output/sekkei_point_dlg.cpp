@@ -169,20 +169,19 @@ void CSekkeiPointDlg::SelectTopic(int n) {
 void CSekkeiPointDlg::ShowTopicPage() {
   m_strShown = _GetAppPath() + TopicPage(m_nGroup, m_nCurTopic);
   ++m_nNavigations;
+  SetDlgItemText(IDC_VIEW, LocalPageText(m_strShown));
+}
+
+CString LocalPageText(const CString& shown) {
   std::error_code ec;
-  const std::filesystem::path path(m_strShown.c_str());
-  CString text;
+  const std::filesystem::path path(shown.c_str());
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMostPageBytes) {
-    text = "ページを表示できません。\r\n" + m_strShown;
-  } else {
-    try {
-      text = HtmlPageText(plat::ReadFileBytes(m_strShown));
-    } catch (...) {
-      text = "ページを表示できません。\r\n" + m_strShown;
-    }
+  if (ec || size > kMostPageBytes) return "ページを表示できません。\r\n" + shown;
+  try {
+    return HtmlPageText(plat::ReadFileBytes(shown));
+  } catch (...) {
+    return "ページを表示できません。\r\n" + shown;
   }
-  SetDlgItemText(IDC_VIEW, text);
 }
 
 void CSekkeiPointDlg::OnTopic(UINT id) {

@@ -45,3 +45,6 @@ void ShowSekkeiPoint(int group);
 // The text of a local HTML page for a plain view: tags dropped, line breaks
 // kept, the common entities decoded; UTF-8 or CP932 bytes.
 CString HtmlPageText(const std::string& bytes);
+// The text of the local page at path as a plain view shows it; a missing,
+// unreadable or oversized page gives "ページを表示できません。" and the path.
+CString LocalPageText(const CString& path);

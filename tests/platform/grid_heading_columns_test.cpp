@@ -23,3 +23,16 @@ TEST(GridHeadingColumns, TwoHeadingColumnsFromTheDesign) {
   grid.SetRowHeaderCols(1);
   EXPECT_EQ(grid.CellText(1, 1), "1.20");
 }
+
+// Row heights given by the design: the first rows take them, the rest keep
+// the grid's default.
+TEST(GridHeadingColumns, RowHeightsFromTheDesign) {
+  CSpreadSheet60 plain;
+  plain.ApplyDesign({.rows = 3, .columns = {{.heading = "値"}}});
+  const double usual = plain.GetRowHeight(3);
+  CSpreadSheet60 grid;
+  grid.ApplyDesign({.rows = 3, .columns = {{.heading = "値"}}, .rowHeights = {42, 30}});
+  EXPECT_DOUBLE_EQ(grid.GetRowHeight(1), 42);
+  EXPECT_DOUBLE_EQ(grid.GetRowHeight(2), 30);
+  EXPECT_DOUBLE_EQ(grid.GetRowHeight(3), usual);
+}

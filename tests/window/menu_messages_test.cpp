@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "app/application/app_command_ids.h"
+#include "app/compare/compare1_dlg.h"
+#include "app/compare/compare2_dlg.h"
+#include "core/case/case.h"
+#include "platform/core/format.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/not_built.h"
 #include "app/application/app_globals.h"
@@ -115,23 +119,23 @@ TEST_F(MenuMessages, CatalogueCommandsOpenTheEditors) {
   EXPECT_EQ(part, app_->GetParts().GetPartsPeculiarZai(0)->m_strName);
 }
 
-TEST_F(MenuMessages, CommandsNotBuiltNameThemselvesAsTheMenuOrTheirDialogDoes) {
-  struct Row {
-    UINT id;
-    const char* name;
-  };
-  const Row rows[] = {
-      {CMainFrame::ID_COMPARE_TYPE1, "比較表 Type1"},
-      {CMainFrame::ID_COMPARE_TYPE2, "比較表 Type2"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    ui_->ClearShown();
-    Command(r.id);
-    ASSERT_EQ(ui_->Shown().size(), 1u);
-    EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText(r.name));
-    EXPECT_TRUE(IsUserFacing(ui_->Shown()[0].text));
-  }
+// The comparison tables open on the application's cases and their record.
+TEST_F(MenuMessages, ComparisonCommandsOpenTheirDialogs) {
+  CString firstItem;
+  desktop_->ScriptDialog(CCaseCompare2Dlg::IDD, [&](DialogDriver& d) {
+    firstItem = d.Dialog().Item<CComboBox>(CCaseCompare2Dlg::IDC_CASE1)->GetLBText(1);
+    d.Cancel();
+  });
+  ui_->ClearShown();
+  Command(CMainFrame::ID_COMPARE_TYPE2);
+  EXPECT_TRUE(ui_->Shown().empty());
+  ASSERT_FALSE(desktop_->Dialogs().empty());
+  EXPECT_EQ(desktop_->Dialogs().back().templateId, static_cast<UINT>(CCaseCompare2Dlg::IDD));
+  EXPECT_EQ(firstItem, Format("%2d %s", 1, app_->GetCaseArray().GetCase(0)->GetName().c_str()));
+  desktop_->ScriptDialog(CCaseCompareDlg::IDD, [&](DialogDriver& d) { d.OK(); });
+  Command(CMainFrame::ID_COMPARE_TYPE1);
+  EXPECT_TRUE(ui_->Shown().empty());
+  EXPECT_EQ(desktop_->Dialogs().back().templateId, static_cast<UINT>(CCaseCompareDlg::IDD));
 }
 
 // The sprayed-facing editors open from the menu on the application's

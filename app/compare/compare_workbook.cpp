@@ -1,0 +1,303 @@
+#include "app/compare/compare_workbook.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "app/compare/compare2_dlg.h"
+#include "app/compare/compare_values.h"
+#include "app/compare/progress_dlg.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "core/case/case_compare.h"
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_manager.h"
+#include "platform/core/common_dialogs.h"
+#include "platform/core/dc.h"
+#include "platform/core/desktop.h"
+#include "platform/core/file.h"
+#include "platform/core/format.h"
+#include "platform/core/picture_standin.h"
+#include "platform/core/png.h"
+#include "platform/core/ui.h"
+#include "platform/core/xlsx_writer.h"
+
+namespace compare {
+
+namespace {
+using Book = plat::XlsxWorkbook;
+
+// The case picture: drawn at 1800 x 1250 pixels, placed at 260 x 177 points.
+constexpr int kCaseWidthPx = 1800, kCaseHeightPx = 1250, kCaseMargin = 15;
+constexpr double kCaseLeft[3] = {100, 465, 830};
+constexpr double kCaseTop[2] = {65, 940};
+constexpr double kCaseWidth = 260, kCaseHeight = 177;
+// The method and facing pictures, beside the case picture.
+constexpr double kSmallLeft[3] = {60, 425, 790};
+constexpr double kSmallTop[2] = {70, 945};
+constexpr double kMethodShift = 208, kFacingShift = 250;
+constexpr double kMethodWidth = 135, kMethodHeight = 93, kFacingSide = 93;
+constexpr int kPointPx = 2;  // pixels per point of the small pictures
+
+const char* const kMethodPictures[15] = {"",
+                                         "Excel_Hdn.bmp",
+                                         "Excel_Llh.bmp",
+                                         "Excel_Svl.bmp",
+                                         "Excel_Snl.bmp",
+                                         "Excel_Kmn.bmp",
+                                         "Excel_Nnf.bmp",
+                                         "Excel_Psn.bmp",
+                                         "Excel_Utn.bmp",
+                                         "Excel_Pwn.bmp",
+                                         "Excel_Gtf.bmp",
+                                         "Excel_Esn.bmp",
+                                         "Excel_Egh.bmp",
+                                         "Excel_Wds.bmp",
+                                         "Excel_Hal.bmp"};
+
+const std::map<int, const char*> kFacingPictures = {
+    {0, "Excel_Waku.bmp"},
+    {1, "Excel_Niji_KitFrame.bmp"},
+    {2, "Excel_Niji_KtbOctFrame.bmp"},
+    {3, "Excel_Niji_GreenPanel.bmp"},
+    {5, "Excel_Niji_MKFrame.bmp"},
+    {6, "Excel_Niji_MiniFitFrame.bmp"},
+    {7, "Excel_Niji_YSRockbolt.bmp"},
+    {10, "Excel_Niji_Geometry.bmp"},
+    {11, "Excel_Niji_DenPanel.bmp"},
+    {12, "Excel_Fuki_Mortar.bmp"},
+    {13, "Excel_Fuki_Conc.bmp"},
+    {14, "Excel_Fuki_Syokusei.bmp"},
+    {15, "Excel_Niji_RsPanel.bmp"},
+    {16, "Excel_Niji_EPBan.bmp"},
+    {17, "Excel_Daik.bmp"},
+    {23, "Excel_Rtf.bmp"},
+    {26, "Excel_Niji_NinjaPanel.bmp"},
+    {27, "Excel_Niji_ChronoPanel.bmp"},
+    {29, "Excel_Niji_EsconPanel.bmp"},
+    {30, "Excel_Niji_AlumiDisc.bmp"},
+    {33, "Excel_Cjm_Syokusei.bmp"},
+    {34, "Excel_Cjm_Mortar.bmp"},
+    {35, "Excel_Bask_Fuki.bmp"},
+    {36, "Excel_Niji_FfuBan.bmp"},
+};
+
+std::string Cell(char col, int row) { return Book::CellName(col - 'A' + 1, row); }
+
+// A range written as one: its cells joined and the value in the first.
+void SetRange(Book& book, int sheet, char first, char last, int row, const CString& text) {
+  if (last != first) book.Merge(sheet, Cell(first, row), Cell(last, row));
+  book.SetText(sheet, Cell(first, row), text);
+}
+
+// A picture of the program's own drawing (it carries no picture files): the
+// titled panel of the picture stand-in at width x height points.
+std::string StandInPng(const CString& title, double width, double height) {
+  const int w = static_cast<int>(width) * kPointPx, h = static_cast<int>(height) * kPointPx;
+  std::unique_ptr<ImageSurface> image = plat::CreateImage(w, h, RGB(255, 255, 255));
+  plat::DrawPictureStandIn(&image->DC(), CRect(0, 0, w, h), title);
+  return plat::EncodePng(image->Bitmap());
+}
+
+// Summary row heights (points) of page 1, rows 1-12, made so that the
+// pictures' fixed points fall where they belong: rows 1-3 end at 59, the
+// picture row 4 holds the case picture (65 to 242), the five text rows hold
+// about six wrapped lines each, and row 13 is the gap to page 2, whose
+// picture row 16 starts at 937 (its pictures at 940).
+constexpr double kSummaryRowHeights[13] = {15, 24, 20, 190, 10, 90, 90, 90, 90, 90, 10, 24, 150};
+
+// Summary: the labels of one page at row offset o.
+void SummaryPageLabels(Book& book, int o) {
+  for (int r = 1; r <= 12; ++r) book.SetRowHeight(kSummarySheet, r + o, kSummaryRowHeights[r - 1]);
+  static const char* const kRows[5] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
+  book.SetText(kSummarySheet, Cell('B', 2 + o), "タイトル", Book::kBold);
+  book.SetText(kSummarySheet, Cell('B', 3 + o), "比較案", Book::kBold);
+  book.SetText(kSummarySheet, Cell('B', 4 + o), "断面図");
+  for (int r = 0; r < 5; ++r) book.SetText(kSummarySheet, Cell('B', 6 + o + r), kRows[r], Book::kBold);
+  book.SetText(kSummarySheet, Cell('B', 12 + o), "判定", Book::kBold);
+}
+
+bool IsWriteProtected(const CString& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+}  // namespace
+
+CString MethodPictureName(int method) { return method >= 1 && method <= 14 ? kMethodPictures[method] : ""; }
+
+CString FacingPictureName(int kind) {
+  auto it = kFacingPictures.find(kind);
+  return it == kFacingPictures.end() ? CString() : CString(it->second);
+}
+
+void BuildCompareBook(Book& book, bool secondPage, bool a3) {
+  for (int sheet = 1; sheet <= 3; ++sheet)
+    book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
+  book.SetColumnWidth(kSummarySheet, 1, 2);
+  book.SetColumnWidth(kSummarySheet, 2, 12);
+  // A case column is 365 points wide (the pictures' steps): about 69 characters.
+  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, 69);
+  SummaryPageLabels(book, 0);
+  if (secondPage) {
+    book.SetRowHeight(kSummarySheet, 13, kSummaryRowHeights[12]);
+    book.AddRowBreak(kSummarySheet, 12);
+    SummaryPageLabels(book, 12);
+  }
+  const int blocks = secondPage ? 6 : 3;
+  book.SetColumnWidth(kSpecSheet, 4, 14);
+  for (int col = 5; col <= 8; ++col) book.SetColumnWidth(kSpecSheet, col, 14);
+  for (int s = 0; s < blocks; ++s) {
+    const int b = kSpecBlockRows * s;
+    book.SetText(kSpecSheet, Cell('B', b + 2), Format("第%d案", s + 1), Book::kBold);
+    book.SetText(kSpecSheet, Cell('D', b + 5), "補強材");
+    book.SetText(kSpecSheet, Cell('D', b + 6), "のり面工");
+    book.SetText(kSpecSheet, Cell('F', b + 7), "縦間隔");
+    book.SetText(kSpecSheet, Cell('D', b + 8), "削孔径");
+    book.SetText(kSpecSheet, Cell('F', b + 8), "水平間隔");
+    book.SetText(kSpecSheet, Cell('D', b + 9), "段数");
+    book.SetText(kSpecSheet, Cell('F', b + 9), "打設角度");
+  }
+  static const char* const kCostHead[6] = {"名称", "規格", "", "単位", "数量", "金額(円)"};
+  book.SetColumnWidth(kCostSheet, 4, 20);
+  book.SetColumnWidth(kCostSheet, 5, 16);
+  book.SetColumnWidth(kCostSheet, 6, 16);
+  for (int s = 0; s < blocks; ++s) {
+    const int b = kCostBlockRows * s;
+    book.SetText(kCostSheet, Cell('B', b + 2), Format("第%d案", s + 1), Book::kBold);
+    for (int k = 0; k < 6; ++k)
+      if (*kCostHead[k]) book.SetText(kCostSheet, Cell(static_cast<char>('D' + k), b + 6), kCostHead[k], Book::kBold);
+    book.SetText(kCostSheet, Cell('J', b + 6), "日数(暦日)", Book::kBold);
+  }
+}
+
+void WriteSummarySheet(Book& book, CCaseArray& cases, const CCaseCompare& cc, int slot, int page, CWnd* wnd) {
+  CCase* c = SlotCase(cases, cc, slot);
+  if (!c) return;
+  const char x = static_cast<char>('C' + SlotColumn(slot) - 1);
+  const int o = 12 * page;
+  book.SetText(kSummarySheet, Cell(x, 3 + o), CaseLabel(slot, c));
+  for (int r = 0; r < CCaseCompare::kNoteRows; ++r)
+    book.SetText(kSummarySheet, Cell(x, 6 + o + r), cc.m_note[r][slot], Book::kWrapped);
+  book.SetText(kSummarySheet, Cell(x, 12 + o), cc.GetMark(slot));
+  AddCasePictures(book, c, slot, page, cc.m_showStage, wnd);
+}
+
+void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, CWnd* wnd) {
+  if (!c || slot < 0 || slot >= kSlots) return;
+  const int n = SlotColumn(slot) - 1;
+  std::unique_ptr<ImageSurface> image = plat::CreateImage(kCaseWidthPx, kCaseHeightPx, RGB(255, 255, 255));
+  DrawCaseTo(&image->DC(), CRect(0, 0, kCaseWidthPx, kCaseHeightPx), c, wnd, kCaseMargin, 0, shownStage);
+  book.AddPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), kCaseLeft[n], kCaseTop[page], kCaseWidth,
+                  kCaseHeight);
+  const bool rightUpper = c->IsRightUpper();
+  const int method = c->GetKohoType();
+  if (method >= 1 && method <= 14) {
+    const double left = kSmallLeft[n] + (rightUpper ? 0 : kMethodShift);
+    book.AddPicture(kSummarySheet, StandInPng(c->GetKohoName(), kMethodWidth, kMethodHeight), left, kSmallTop[page],
+                    kMethodWidth, kMethodHeight);
+  } else if (method == 0) {
+    const CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
+    if (j.IsHan() && !FacingPictureName(c->GetKindHan()).IsEmpty()) {
+      const double left = kSmallLeft[n] + (rightUpper ? 0 : kFacingShift);
+      book.AddPicture(kSummarySheet, StandInPng(j.GetHanNameGroup("%s"), kFacingSide, kFacingSide), left,
+                      kSmallTop[page], kFacingSide, kFacingSide);
+    }
+  }
+}
+
+void WriteSpecSheet(Book& book, CCase* c, int slot) {
+  CHokyoPattern* p = CasePattern(c);
+  if (!p || slot < 0 || slot >= kSlots) return;
+  const int b = kSpecBlockRows * slot;
+  const PatternTexts t = GetPatternTexts(c, p);
+  const FacingTexts f = GetFacingTexts(c, p);
+  SetRange(book, kSpecSheet, 'E', 'H', b + 5, t.spec);
+  SetRange(book, kSpecSheet, 'E', 'H', b + 6, f.present ? f.text : CString());
+  SetRange(book, kSpecSheet, 'D', 'D', b + 7, t.lengthLabel);
+  SetRange(book, kSpecSheet, 'E', 'E', b + 7, t.length);
+  SetRange(book, kSpecSheet, 'G', 'H', b + 7, t.sv);
+  SetRange(book, kSpecSheet, 'E', 'E', b + 8, t.drill);
+  SetRange(book, kSpecSheet, 'G', 'H', b + 8, t.sh);
+  SetRange(book, kSpecSheet, 'E', 'E', b + 9, t.rows);
+  SetRange(book, kSpecSheet, 'G', 'H', b + 9, t.angle);
+}
+
+void WriteCostSheet(Book& book, CCase* c, int slot) {
+  CHokyoPattern* p = CasePattern(c);
+  if (!p || slot < 0 || slot >= kSlots) return;
+  const Breakdown d = GetBreakdown(c, p);
+  if (d.present) WriteBreakdownRows(book, d, slot);
+}
+
+void WriteBreakdownRows(Book& book, const Breakdown& d, int slot) {
+  const int b = kCostBlockRows * slot;
+  int i = 0;
+  for (const BreakdownRow& row : d.rows) {
+    const int r = b + 6 + ++i;
+    // The block's last row is b + 27: further rows would overwrite the note
+    // and the next case's block.
+    if (r > b + kLastBreakdownRow) break;
+    SetRange(book, kCostSheet, 'D', 'D', r, row.name);
+    SetRange(book, kCostSheet, 'E', 'F', r, row.spec);
+    SetRange(book, kCostSheet, 'G', 'G', r, row.unit);
+    SetRange(book, kCostSheet, 'H', 'H', r, row.quantity);
+    SetRange(book, kCostSheet, 'I', 'I', r, row.amount);
+    if (d.days) SetRange(book, kCostSheet, 'J', 'J', r, row.days);
+  }
+  if (d.facingRows) SetRange(book, kCostSheet, 'H', 'H', b + kLastBreakdownRow + 1, d.note);
+}
+
+}  // namespace compare
+
+void CCaseCompare2Dlg::OnExcelOutput() {
+  UpdateData(TRUE);
+  GetGridTexts(m_nPage);
+  CFileDialog dlg(FALSE, "xlsx", "比較表.xlsx", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                  "Excel ブック(*.xlsx)|*.xlsx||", this);
+  if (dlg.DoModal() != IDOK) return;
+  WriteExcel(dlg.GetPathName());
+}
+
+bool CCaseCompare2Dlg::WriteExcel(const CString& path) {
+  using namespace compare;
+  CCaseArray& cases = *m_pCases;
+  const CCaseCompare& cc = *m_pCompare;
+  const bool second = IsSecondPageUsed(cases, cc);
+  plat::XlsxWorkbook book({"比較表", "仕様", "工事費内訳"});
+  BuildCompareBook(book, second, m_bA3 != 0);
+  CProgressDlg progress;
+  progress.Start(second ? 6 : 3, 1);
+  progress.SetCaption("Excel出力中");
+  int k = 0;
+  book.SetText(kSummarySheet, "D2", cc.m_title);
+  if (second) book.SetText(kSummarySheet, "D14", cc.m_title);
+  const int pages = second ? 2 : 1;
+  for (int page = 0; page < pages; ++page) {
+    if (progress.IsCancel()) {
+      progress.DestroyWindow();
+      return false;
+    }
+    for (int slot = 3 * page; slot < 3 * page + 3; ++slot) {
+      progress.SetPos(++k);
+      WriteSummarySheet(book, cases, cc, slot, page, this);
+      CCase* c = SlotCase(cases, cc, slot);
+      WriteSpecSheet(book, c, slot);
+      WriteCostSheet(book, c, slot);
+    }
+  }
+  progress.DestroyWindow();
+  if (IsWriteProtected(path)) {
+    AfxMessageBox("ファイルの書き込み制限により、出力できません");
+    return false;
+  }
+  try {
+    plat::WriteFileBytes(path, book.Bytes());
+  } catch (...) {
+    AfxMessageBox("失敗しました、もう一度試してみてください。");
+    return false;
+  }
+  AfxMessageBox("出力完了");
+  return true;
+}

@@ -1,0 +1,75 @@
+// A small Excel workbook writer (.xlsx) for tables the program builds in
+// code: text cells kept as shared strings, merged ranges, column widths, the
+// paper of a sheet and pictures placed at absolute points on a sheet. The
+// package is zipped with plat::ZipWriter and its XML parts are written with
+// pugixml, so every text is escaped once.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/cstring.h"
+
+namespace plat {
+
+class XlsxWorkbook {
+ public:
+  enum Style { kPlain = 0, kWrapped = 1, kBold = 2 };
+  enum Paper { kPaperA4 = 9, kPaperA3 = 8 };
+
+  explicit XlsxWorkbook(const std::vector<CString>& sheetNames);
+
+  int SheetCount() const { return static_cast<int>(sheets_.size()); }
+  // "C6" for column 3, row 6 (columns and rows from 1; columns up to "ZZ").
+  static std::string CellName(int col, int row);
+  // Column and row of a cell name; false for a name that is not one.
+  static bool ParseCell(const std::string& name, int* col, int* row);
+
+  // The text of a cell (always a string cell); a later text replaces it.
+  // Sheets from 1; a sheet or cell that does not exist is ignored.
+  void SetText(int sheet, const std::string& cell, const CString& text, Style style = kPlain);
+  // Joins the cells of a range (written once however often asked).
+  void Merge(int sheet, const std::string& first, const std::string& last);
+  void SetColumnWidth(int sheet, int col, double characters);
+  // A fixed row height in points.
+  void SetRowHeight(int sheet, int row, double points);
+  // A manual page break below row.
+  void AddRowBreak(int sheet, int row);
+  // Paper size, orientation and whether the sheet opens in the page-break view.
+  void SetPage(int sheet, Paper paper, bool landscape, bool pageBreakView);
+  // A PNG picture at left, top with width x height, all in points from the
+  // sheet's top left corner.
+  void AddPicture(int sheet, const std::string& png, double left, double top, double width, double height);
+
+  // The whole package.
+  std::string Bytes() const;
+
+ private:
+  struct Picture {
+    int image = 0;  // index into images_
+    double left = 0, top = 0, width = 0, height = 0;
+  };
+  struct Sheet {
+    CString name;
+    std::map<std::pair<int, int>, std::pair<int, int>> cells;  // (row, col) -> (string, style)
+    std::vector<std::pair<std::string, std::string>> merges;
+    std::map<int, double> widths;
+    std::map<int, double> heights;
+    std::vector<int> breaks;
+    Paper paper = kPaperA4;
+    bool landscape = true;
+    bool pageBreakView = false;
+    std::vector<Picture> pictures;
+  };
+  Sheet* At(int sheet);
+  int StringIndex(const std::string& text);
+
+  std::vector<Sheet> sheets_;
+  std::vector<std::string> strings_;
+  std::map<std::string, int> stringIndex_;
+  std::vector<std::string> images_;
+};
+
+}  // namespace plat

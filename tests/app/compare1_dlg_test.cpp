@@ -1,0 +1,197 @@
+// The Type 1 comparison: the report's pages and named cells (form by search
+// kind, columns and pages of the slots, what an empty slot, a case without
+// pattern and an adopted arrangement write), the pictures in the frames, and
+// the dialog (combos, stage, the modified message, the preview).
+#include "app/compare/compare1_dlg.h"
+
+#include <functional>
+
+#include "app/case_dialogs/case_file_read.h"
+#include "app/compare/compare_report.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "core/case/case_compare.h"
+#include "core/geometry/library_globals.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/print_job.h"
+#include "platform/core/print_service.h"
+#include "platform/core/recording_dc.h"
+#include "tests/app/app_fixture.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+
+namespace {
+using Cmp1 = CCaseCompareDlg;
+
+class Compare1 : public apptest::AppTest {
+ protected:
+  // The example project in slot 0 (a specified-slip case without pattern,
+  // named "基本案"), empty records in the other slots.
+  void SetUp() override {
+    AppTest::SetUp();
+    Start();
+    ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+    CCaseArray& cases = app_->GetCaseArray();
+    for (int i = 0; i < cases.GetSize(); ++i) cases.GetCase(i)->SetRepeatCase(0);
+    cases.GetCase(0)->SetName("基本案");
+    Compare().Init();
+    ui_->ClearShown();
+    ui_->MainWindow()->ClearMessages();
+  }
+  CCaseCompare& Compare() { return *app_->GetCaseArray().GetCaseCompare(); }
+  // Slot `slot` of the case array gets the hand-worked slope with its arrangement.
+  void PutAdoptedSlope(int index) {
+    reinforced::ReinforcedSlope slope;
+    CHokyoPattern* p = slope.p.get();
+    p->GetHokyozaiPtr(0)->GetKikakuPacPtr()->Zai.m_strName = "SD345";
+    p->GetHokyozaiPtr(0)->GetKikakuPacPtr()->Kei.m_strName = "D25";
+    p->GetHokyozaiPtr(2)->ResetLengthAngle(slope.get(), 1.5, 7.25, NO_VALUE, nullptr);
+    slope.c->SetHkPattern(slope.p.release(), true);
+    slope.c->SetName("補強案");
+    case_dlg::CopyCaseInto(app_->GetCaseArray().GetCase(index), slope.get());
+  }
+  // Fills a job as the preview does.
+  void Fill() {
+    job_.BeginPrinting();
+    report_ = std::make_unique<compare::CompareReport>(app_->GetCaseArray(), Compare());
+    report_->Fill(job_, _GetAppPath() + "PrnFiles/");
+    ASSERT_TRUE(job_.GetErrors().empty()) << job_.GetErrors()[0].c_str();
+  }
+  const PlacedBlock* Page(int page) {
+    const PrintPage* p = job_.GetPage(page);
+    return p && !p->blocks.empty() ? &p->blocks[0] : nullptr;
+  }
+  CString CellOn(int page, const char* base, int column) {
+    return Page(page)->SlotText(compare::ReportSlot(compare::CellName(base, column)));
+  }
+  int Modified() {
+    int n = 0;
+    for (const auto& m : ui_->MainWindow()->Messages())
+      if (m.message == UM_SET_MODIFIED && m.wParam == 1 && m.lParam == 0) ++n;
+    return n;
+  }
+  CInsAll3 job_;
+  std::unique_ptr<compare::CompareReport> report_;
+};
+
+TEST(CompareReportCells, NamesMapToTheFormsSlots) {
+  EXPECT_EQ(compare::CellName("**判定", 2), "**判定2");
+  EXPECT_EQ(compare::ReportSlot("**タイトル"), 1);
+  EXPECT_EQ(compare::ReportSlot("**ケース名1"), 100);
+  EXPECT_EQ(compare::ReportSlot("**判定3"), 335);
+  EXPECT_EQ(compare::ReportSlot("**合計日数2"), 234);
+  EXPECT_EQ(compare::ReportSlot("**判定4"), -1);
+  EXPECT_EQ(compare::ReportSlot("**不明1"), -1);
+  EXPECT_EQ(compare::PictureCell(3), "R4");
+}
+
+TEST_F(Compare1, NoCaseChosenStillWritesTitleLengthLabelsAndEmptyJudgements) {
+  Compare().m_title = "比較";
+  Fill();
+  ASSERT_EQ(job_.GetPageCount(), 1);
+  ASSERT_NE(Page(1), nullptr);
+  EXPECT_EQ(Page(1)->name, "指定すべり");
+  EXPECT_TRUE(job_.GetPage(1)->landscape);
+  EXPECT_EQ(Page(1)->SlotText(1), "比較");
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(CellOn(1, "**全長名", n), "全長") << n;
+    EXPECT_EQ(CellOn(1, "**判定", n), "") << n;
+    EXPECT_EQ(CellOn(1, "**ケース名", n), "") << n;
+  }
+  EXPECT_EQ(job_.GetPage(1)->frames.size(), 3u);
+}
+
+TEST_F(Compare1, ARepeatedSearchCaseMakesEveryPageRepeatedAndSlotFourFillsPageTwo) {
+  CCaseArray& cases = app_->GetCaseArray();
+  case_dlg::CopyCaseInto(cases.GetCase(2), cases.GetCase(0));
+  cases.GetCase(2)->SetName("繰返し");
+  cases.GetCase(2)->SetRepeatCase(1);
+  Compare().m_caseNo[0] = 0;
+  Compare().m_caseNo[3] = 2;  // 第4案: column 1 of page 2
+  Compare().m_mark[3] = 1;
+  Fill();
+  ASSERT_EQ(job_.GetPageCount(), 2);
+  EXPECT_EQ(Page(1)->name, "繰返し円弧");
+  EXPECT_EQ(Page(2)->name, "繰返し円弧");
+  EXPECT_EQ(CellOn(1, "**ケース名", 1), "第1案　基本案");
+  EXPECT_EQ(CellOn(2, "**ケース名", 1), "第4案　繰返し");
+  EXPECT_EQ(CellOn(2, "**判定", 1), "○");
+  EXPECT_EQ(CellOn(1, "**判定", 1), "");
+  // A case without a pattern writes its label only, and no picture.
+  EXPECT_EQ(CellOn(1, "**鉄筋", 1), "");
+  EXPECT_EQ(CellOn(1, "**すべりA", 1), "");
+  CRecordingDC dc;
+  dc.SetPrinting(true);
+  job_.DrawPage(&dc, 1, 1);
+  const size_t before = dc.Ops().size();
+  report_->DrawFigures(job_, &dc, 1);
+  EXPECT_EQ(dc.Ops().size(), before);
+}
+
+TEST_F(Compare1, AnAdoptedArrangementWritesItsValuesAndItsPicture) {
+  PutAdoptedSlope(5);
+  Compare().m_caseNo[1] = 5;  // column 2
+  Fill();
+  EXPECT_EQ(CellOn(1, "**ケース名", 2), "第2案　補強案");
+  EXPECT_EQ(CellOn(1, "**鉄筋", 2), "SD345、D25");
+  EXPECT_EQ(CellOn(1, "**全長名", 2), "全長（最大値）");
+  EXPECT_EQ(CellOn(1, "**全長", 2), "L = 7.250 (m)");
+  EXPECT_EQ(CellOn(1, "**水平間隔", 2), "SH = 1.50 (m)");
+  EXPECT_EQ(CellOn(1, "**すべりA", 2), "指定すべり");
+  EXPECT_EQ(CellOn(1, "**すべりB", 2), "－");
+  EXPECT_EQ(CellOn(1, "**補強前C", 2), "－");
+  EXPECT_NE(CellOn(1, "**補強後A", 2), "－");
+  // No earthquake check: the note is left as the form has it.
+  EXPECT_EQ(CellOn(1, "**コメント地震", 2), "");
+  // No estimate: the cost and day cells stay empty.
+  EXPECT_EQ(CellOn(1, "**鉄筋金額", 2), "");
+  EXPECT_EQ(CellOn(1, "**合計日数", 2), "");
+  // The picture goes into frame K4 only.
+  CRecordingDC dc;
+  dc.SetPrinting(true);
+  job_.DrawPage(&dc, 1, 1);
+  const size_t before = dc.Ops().size();
+  report_->DrawFigures(job_, &dc, 1);
+  EXPECT_GT(dc.Ops().size(), before);
+}
+
+TEST_F(Compare1, DialogEditsTheRecordAndMarksModifiedOnlyAfterAChange) {
+  struct Row {
+    const char* what;
+    std::function<void(DialogDriver&)> act;
+    int messages;
+  };
+  const Row rows[] = {
+      {"nothing", [](DialogDriver& d) { d.Escape(); }, 0},
+      {"stage", [](DialogDriver& d) { d.Click(Cmp1::IDC_STAGE3), d.OK(); }, 1},
+      {"case", [](DialogDriver& d) { d.Select(Cmp1::IDC_CASE5, 1), d.Escape(); }, 1},
+      {"mark", [](DialogDriver& d) { d.Select(Cmp1::IDC_MARK6, 2), d.OK(); }, 1},
+  };
+  for (const Row& r : rows) {
+    Compare().Init();
+    ui_->MainWindow()->ClearMessages();
+    desktop_->ScriptDialog(Cmp1::IDD, [&](DialogDriver& d) {
+      EXPECT_EQ(d.Dialog().Item<CComboBox>(Cmp1::IDC_CASE6)->GetLBText(1), " 1 基本案");
+      r.act(d);
+    });
+    ShowCompare1Dlg(&app_->GetCaseArray());
+    EXPECT_EQ(Modified(), r.messages) << r.what;
+  }
+  EXPECT_EQ(Compare().m_mark[5], 1);  // "  ○" of the last row
+}
+
+TEST_F(Compare1, PreviewShowsTheFilledPages) {
+  plat::ScopedHeadlessPrint print;
+  Compare().m_caseNo[4] = 0;
+  desktop_->ScriptDialog(Cmp1::IDD, [&](DialogDriver& d) {
+    d.Click(Cmp1::IDC_PREVIEW);
+    d.OK();
+  });
+  ShowCompare1Dlg(&app_->GetCaseArray());
+  ASSERT_EQ(print->Jobs().size(), 1u);
+  EXPECT_TRUE(print->Jobs()[0].preview);
+  EXPECT_EQ(print->Jobs()[0].pages, 2);
+  EXPECT_TRUE(ui_->Shown().empty());
+}
+
+}  // namespace

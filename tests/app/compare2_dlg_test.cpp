@@ -1,0 +1,389 @@
+// The Type 2 comparison dialog and its workbook: pages and their texts, the
+// combos and the modified message on closing, the reference pane offline,
+// the workbook read back cell by cell (summary, specifications, breakdown
+// rows within their block), the progress and its "中止", the refused and
+// failed saves, and the bitmap file.
+#include "app/compare/compare2_dlg.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/case_dialogs/case_file_read.h"
+#include "app/compare/bitmap_file.h"
+#include "app/compare/compare_values.h"
+#include "app/compare/compare_workbook.h"
+#include "app/compare/progress_dlg.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "core/case/case_compare.h"
+#include "core/geometry/library_globals.h"
+#include "platform/core/bitmap.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/file.h"
+#include "platform/core/grid_driver.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/xlsx_writer.h"
+#include "tests/app/app_fixture.h"
+#include "tests/app/xlsx_cells.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+
+namespace {
+using Cmp2 = CCaseCompare2Dlg;
+
+class Compare2Dlg : public apptest::AppTest {
+ protected:
+  // The example project in slot 0, a copy named "二番目" in slot 1 and one
+  // named "五番目" in slot 4; the comparison record at its defaults.
+  void SetUp() override {
+    AppTest::SetUp();
+    Start();
+    ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+    CCaseArray& cases = app_->GetCaseArray();
+    cases.GetCase(0)->SetName("基本案");
+    case_dlg::CopyCaseInto(cases.GetCase(1), cases.GetCase(0));
+    cases.GetCase(1)->SetName("二番目");
+    case_dlg::CopyCaseInto(cases.GetCase(4), cases.GetCase(0));
+    cases.GetCase(4)->SetName("五番目");
+    Compare().Init();
+    ui_->ClearShown();
+    ui_->MainWindow()->ClearMessages();
+  }
+  CCaseCompare& Compare() { return *app_->GetCaseArray().GetCaseCompare(); }
+  void Run(std::function<void(DialogDriver&)> script) {
+    desktop_->ScriptDialog(Cmp2::IDD, std::move(script));
+    ShowCompare2Dlg(&app_->GetCaseArray());
+  }
+  int Modified() {
+    int n = 0;
+    for (const auto& m : ui_->MainWindow()->Messages())
+      if (m.message == UM_SET_MODIFIED && m.wParam == 1 && m.lParam == 0) ++n;
+    return n;
+  }
+  // Runs the dialog, presses "Excel出力" and answers the file dialog with path.
+  void Output(const std::string& path, std::function<void(DialogDriver&)> before = {}) {
+    desktop_->ScriptFile(path.c_str());
+    Run([&](DialogDriver& d) {
+      if (before) before(d);
+      d.Click(Cmp2::IDC_EXCEL);
+      d.Cancel();
+    });
+  }
+  std::string Shown() { return Texts(); }
+};
+
+TEST_F(Compare2Dlg, OpensOnPageOneAndThePageSwitchRelabelsAndKeepsTexts) {
+  Compare().m_caseNo[0] = 0;
+  Compare().m_caseNo[3] = 4;
+  Compare().m_mark[3] = 2;
+  Run([&](DialogDriver& d) {
+    EXPECT_EQ(d.Selection(Cmp2::IDC_CASE1), 1);  // case 0 + 1
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION1), "第1案");
+    GridDriver g(d.Dialog(), Cmp2::IDC_GRID);
+    ASSERT_TRUE(g.Type(1, 1, "吹付けのり枠と組み合わせ"));
+    ASSERT_TRUE(g.Type(3, 5, "多数"));
+    d.Click(Cmp2::IDC_PAGE2);
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION1), "第4案");
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION3), "第6案");
+    EXPECT_EQ(d.Selection(Cmp2::IDC_CASE1), 5);  // slot 3 holds case 4
+    EXPECT_EQ(d.Selection(Cmp2::IDC_MARK1), 3);  // "  △"
+    EXPECT_EQ(g.Text(1, 1), "");
+    // Page 1's texts reached the record when the page changed.
+    EXPECT_EQ(Compare().m_note[0][0], "吹付けのり枠と組み合わせ");
+    EXPECT_EQ(Compare().m_note[4][2], "多数");
+    ASSERT_TRUE(g.Type(2, 3, "景観良好"));
+    d.Click(Cmp2::IDC_PAGE1);
+    EXPECT_EQ(g.Text(1, 1), "吹付けのり枠と組み合わせ");
+    EXPECT_EQ(d.Text(Cmp2::IDC_CAPTION2), "第2案");
+    d.Cancel();
+  });
+  EXPECT_EQ(Compare().m_note[2][4], "景観良好");  // slot 4 (第5案), row 3
+  EXPECT_EQ(Modified(), 1);
+}
+
+TEST_F(Compare2Dlg, CombosStoreCaseAndMarkAndGreyAnEmptyColumn) {
+  Compare().m_caseNo[1] = 1;
+  Run([&](DialogDriver& d) {
+    CComboBox* cases = d.Dialog().Item<CComboBox>(Cmp2::IDC_CASE2);
+    EXPECT_EQ(cases->GetLBText(0), " - 比較案なし");
+    EXPECT_EQ(cases->GetLBText(2), " 2 二番目");
+    CComboBox* marks = d.Dialog().Item<CComboBox>(Cmp2::IDC_MARK2);
+    EXPECT_EQ(marks->GetCount(), 5);
+    EXPECT_EQ(marks->GetLBText(1), "  ◎");
+    d.Select(Cmp2::IDC_MARK2, 4);
+    d.Select(Cmp2::IDC_CASE2, 0);
+  });
+  EXPECT_EQ(Compare().m_caseNo[1], -1);
+  EXPECT_EQ(Compare().m_mark[1], 3);
+  EXPECT_EQ(Compare().GetMark(1), "×");
+}
+
+TEST_F(Compare2Dlg, ClosingMarksModifiedOnlyAfterAChange) {
+  struct Row {
+    const char* what;
+    std::function<void(DialogDriver&)> act;
+    int messages;
+  };
+  const Row rows[] = {
+      {"nothing", [](DialogDriver&) {}, 0},
+      {"stage", [](DialogDriver& d) { d.Click(Cmp2::IDC_STAGE3); }, 1},
+      {"title", [](DialogDriver& d) { d.Type(Cmp2::IDC_TITLE, "比較"); }, 1},
+      {"page only", [](DialogDriver& d) { d.Click(Cmp2::IDC_PAGE2); }, 0},
+  };
+  for (const Row& r : rows) {
+    Compare().Init();
+    ui_->MainWindow()->ClearMessages();
+    Run([&](DialogDriver& d) {
+      r.act(d);
+      d.Escape();
+    });
+    EXPECT_EQ(Modified(), r.messages) << r.what;
+  }
+  EXPECT_EQ(Compare().m_title, "切土補強土工法による比較表");  // the last row changed no title
+}
+
+TEST_F(Compare2Dlg, TheReferencePaneShowsTheLocalPages) {
+  Run([&](DialogDriver& d) {
+    const Cmp2& dlg = static_cast<const Cmp2&>(d.Dialog());
+    // Offline: the connection test fails and the error page is shown.
+    EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexErr.htm"), std::string::npos);
+    EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("接続できませんでした"), std::string::npos);
+    d.Click(Cmp2::IDC_WEB_REF);
+    EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexOff.htm"), std::string::npos);
+    EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("無効"), std::string::npos);
+  });
+}
+
+TEST_F(Compare2Dlg, OnePageWorkbookHoldsTheSummaryCells) {
+  Compare().m_title = "A & B の比較";
+  Compare().m_caseNo[0] = 0;
+  Compare().m_caseNo[1] = 1;
+  Compare().m_mark[0] = 0;
+  for (int r = 0; r < 5; ++r) Compare().m_note[r][0] = CString("文") + char('1' + r);
+  const std::string path = dir_.File("out.xlsx");
+  Output(path);
+  ASSERT_EQ(desktop_->FileChoices().size(), 1u);
+  EXPECT_EQ(desktop_->FileChoices()[0].initialPath, "比較表.xlsx");
+  EXPECT_EQ(desktop_->FileChoices()[0].defaultExt, "xlsx");
+  EXPECT_NE(Shown().find("出力完了"), std::string::npos);
+  xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+  ASSERT_TRUE(book.Ok());
+  EXPECT_EQ(book.Cell(1, "D2"), "A & B の比較");
+  EXPECT_EQ(book.Cell(1, "D14"), "<none>");
+  EXPECT_EQ(book.Cell(1, "C3"), "第1案　基本案");
+  EXPECT_EQ(book.Cell(1, "D3"), "第2案　二番目");
+  EXPECT_EQ(book.Cell(1, "E3"), "<none>");  // slot 2 empty
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(book.Cell(1, "C" + std::to_string(6 + r)), std::string("文") + char('1' + r));
+  EXPECT_EQ(book.Cell(1, "C12"), "◎");
+  for (int s = 1; s <= 3; ++s) EXPECT_TRUE(book.AllStrings(s)) << s;
+  // Slot 1's case picture at 465, 65 points, 260 x 177 (12700 EMU a point).
+  const std::string& drawing = book.Part("xl/drawings/drawing1.xml");
+  EXPECT_NE(drawing.find("<xdr:pos x=\"5905500\" y=\"825500\"/><xdr:ext cx=\"3302000\" cy=\"2247900\"/>"),
+            std::string::npos);
+  // A4 landscape without the A3 check.
+  EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"landscape\""), std::string::npos);
+  // Nothing is written beside the program (its folder may be read-only).
+  EXPECT_FALSE(plat::FileExists(_GetAppPath() + "PrnFiles/excelTalusk.bmp"));
+  // The progress counted 1 to 3 of 3 and was taken down.
+  EXPECT_EQ(CProgressDlg::SharedRect().IsRectEmpty(), false);
+}
+
+TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
+  reinforced::ReinforcedSlope slope;
+  CHokyoPattern* p = slope.p.get();
+  p->GetHokyozaiPtr(0)->GetKikakuPacPtr()->Zai.m_strName = "SD345";
+  p->GetHokyozaiPtr(0)->GetKikakuPacPtr()->Kei.m_strName = "D25";
+  slope.c->SetHkPattern(slope.p.release(), true);
+  slope.c->SetName("補強案");
+  CCaseArray& cases = app_->GetCaseArray();
+  case_dlg::CopyCaseInto(cases.GetCase(5), slope.get());
+  ASSERT_NE(cases.GetCase(5)->GetHkPattern(3), nullptr);
+  Compare().m_caseNo[4] = 5;  // slot 4: page 2, column 2
+  Compare().m_caseNo[0] = 0;
+  const std::string path = dir_.File("a3.xlsx");
+  Output(path, [](DialogDriver& d) { d.Click(Cmp2::IDC_A3); });
+  xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+  ASSERT_TRUE(book.Ok());
+  EXPECT_EQ(book.Cell(1, "D2"), "切土補強土工法による比較表");
+  EXPECT_EQ(book.Cell(1, "D14"), "切土補強土工法による比較表");
+  EXPECT_EQ(book.Cell(1, "D15"), "第5案　補強案");  // row 3 + 12
+  // Sheet 2, block b = 13 x 4 = 52: spec in E57, length label D59, length E59.
+  EXPECT_EQ(book.Cell(2, "E57"), "SD345、D25");
+  EXPECT_EQ(book.Cell(2, "D59"), "全長");
+  EXPECT_EQ(book.Cell(2, "E59"), "L = 6.000 (m)");
+  EXPECT_EQ(book.Cell(2, "G61"), "のり面に直角");
+  EXPECT_NE(book.Sheet(2).find("<mergeCell ref=\"E57:H57\"/>"), std::string::npos);
+  // The example case has no pattern: nothing on sheet 2 for slot 0.
+  EXPECT_EQ(book.Cell(2, "E5"), "<none>");
+  EXPECT_NE(book.Sheet(1).find("paperSize=\"8\" orientation=\"landscape\""), std::string::npos);
+  EXPECT_NE(book.Sheet(1).find("view=\"pageBreakPreview\""), std::string::npos);
+  // Slot 4's case picture: left 465, top 940 points.
+  EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"5905500\" y=\"11938000\"/>"), std::string::npos);
+}
+
+TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
+  CCaseArray& cases = app_->GetCaseArray();
+  ASSERT_FALSE(cases.GetCase(0)->IsRightUpper());  // the example slope falls to the right
+  cases.GetCase(0)->SetKohoType(1);
+  cases.GetCase(1)->SetKohoType(0);  // method 0 without a facing in use
+  Compare().m_caseNo[0] = 0;
+  Compare().m_caseNo[1] = 1;
+  Compare().m_caseNo[2] = 0;  // the same case again in column 3
+  const std::string path = dir_.File("methods.xlsx");
+  Output(path);
+  xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+  ASSERT_TRUE(book.Ok());
+  EXPECT_EQ(book.Cell(1, "C3"), "第1案　基本案");
+  EXPECT_EQ(book.Cell(1, "E3"), "第3案　基本案");
+  const std::string& drawing = book.Part("xl/drawings/drawing1.xml");
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = drawing.find(what); at != std::string::npos; at = drawing.find(what, at + 1)) ++n;
+    return n;
+  };
+  // Three case pictures and two method pictures (columns 1 and 3); the
+  // method-0 case of column 2 has none.
+  EXPECT_EQ(count("<xdr:absoluteAnchor>"), 5u);
+  // Column 1's method picture: 60 + 208 = 268, 70 points; 135 x 93.
+  EXPECT_NE(drawing.find("<xdr:pos x=\"3403600\" y=\"889000\"/><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
+            std::string::npos);
+  // Column 3's: 790 + 208 = 998 points.
+  EXPECT_NE(drawing.find("<xdr:pos x=\"12674600\" y=\"889000\"/>"), std::string::npos);
+  EXPECT_TRUE(book.Has("xl/media/image5.png"));
+  EXPECT_FALSE(book.Has("xl/media/image6.png"));
+  // A slope rising to the right: the method picture at the column's left edge, 60.
+  cases.GetCase(0)->SetSlopeUp(1);
+  Compare().m_caseNo[2] = -1;
+  Compare().m_caseNo[1] = -1;
+  desktop_->ScriptFile(path.c_str());
+  Run([&](DialogDriver& d) {
+    d.Click(Cmp2::IDC_EXCEL);
+    d.Cancel();
+  });
+  xlsxtest::Workbook rising(plat::ReadFileBytes(path.c_str()));
+  EXPECT_NE(rising.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"762000\" y=\"889000\"/>"), std::string::npos);
+}
+
+TEST_F(Compare2Dlg, StopBeforePageOneWritesNothing) {
+  Compare().m_caseNo[0] = 0;
+  const std::string path = dir_.File("stopped.xlsx");
+  // The press waits in the event queue: the progress start dispatches it.
+  ui_->PostEvent([&] {
+    ASSERT_FALSE(desktop_->OpenModeless().empty());
+    DialogDriver(*desktop_->OpenModeless().back()).Click(IDCANCEL);
+  });
+  Output(path);
+  EXPECT_FALSE(plat::FileExists(path.c_str()));
+  EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Compare2Dlg, ProgressCountsTheCasesAndAStopBeforePageTwoWritesNothing) {
+  Compare().m_caseNo[0] = 0;
+  Compare().m_caseNo[4] = 4;
+  const std::string path = dir_.File("half.xlsx");
+  CString caption, count;
+  // The pumps: the progress start, the check before page 1, the one before
+  // page 2. Each runs the events posted before it began.
+  ui_->PostEvent([&] {
+    ui_->PostEvent([&] {
+      ui_->PostEvent([&] {
+        CDialog* progress = desktop_->OpenModeless().back();
+        caption = progress->GetWindowText();
+        count = progress->GetDlgItemText(CProgressDlg::IDC_COUNT);
+        DialogDriver(*progress).Click(IDCANCEL);
+      });
+    });
+  });
+  Output(path);
+  EXPECT_EQ(caption, "Excel出力中");
+  EXPECT_EQ(count, "第3案/6案中");  // page 1 done, of six with the second page
+  EXPECT_FALSE(plat::FileExists(path.c_str()));
+  EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Compare2Dlg, RefusedAndFailedSavesSayWhyAndWriteNothing) {
+  Compare().m_caseNo[0] = 0;
+  const std::string locked = Write("locked.xlsx", "old");
+  ::chmod(locked.c_str(), 0444);
+  Output(locked);  // the replace question is answered yes
+  EXPECT_EQ(Shown(), "locked.xlsx は既に存在します。\n上書きしますか？|ファイルの書き込み制限により、出力できません|");
+  EXPECT_EQ(plat::ReadFileBytes(locked.c_str()), "old");
+  ui_->ClearShown();
+  const std::string missing = dir_.File("no/such/folder/out.xlsx");
+  Output(missing);
+  EXPECT_EQ(Shown(), "失敗しました、もう一度試してみてください。|");
+  EXPECT_FALSE(plat::FileExists(missing.c_str()));
+  // A full disk while an older workbook is replaced: the old one stays whole.
+  ui_->ClearShown();
+  const std::string older = Write("older.xlsx", "older workbook");
+  plat::SimulateDiskSpace(100);
+  Output(older);
+  plat::SimulateDiskSpace(-1);
+  EXPECT_NE(Shown().find("失敗しました、もう一度試してみてください。"), std::string::npos);
+  EXPECT_EQ(plat::ReadFileBytes(older.c_str()), "older workbook");
+}
+
+TEST(CompareWorkbook, BreakdownRowsStopAtTheBlockEndAndKeepTheNote) {
+  plat::XlsxWorkbook book({"1", "2", "3"});
+  compare::Breakdown d;
+  d.present = d.days = d.facingRows = true;
+  d.note = "吹付のり枠工規格は最大サイズを表示";
+  for (int i = 1; i <= 25; ++i)
+    d.rows.push_back({CString("行") + std::to_string(i).c_str(), "A, B", "m", "1.000", "-", "0.5"});
+  // Slot 1: b = 31; rows b + 7 = 38 to b + 27 = 58 (21 rows), the note at H59.
+  compare::WriteBreakdownRows(book, d, 1);
+  xlsxtest::Workbook read(book.Bytes());
+  EXPECT_EQ(read.Cell(3, "D38"), "行1");
+  EXPECT_EQ(read.Cell(3, "D58"), "行21");
+  EXPECT_EQ(read.Cell(3, "E58"), "A, B");
+  EXPECT_EQ(read.Cell(3, "J58"), "0.5");
+  EXPECT_EQ(read.Cell(3, "H59"), "吹付のり枠工規格は最大サイズを表示");
+  EXPECT_EQ(read.Cell(3, "D62"), "<none>");  // the next block (b = 62) is untouched
+  // Without facing-works rows the note's cell stays as it was.
+  plat::XlsxWorkbook plain({"1", "2", "3"});
+  d.facingRows = false;
+  d.days = false;
+  compare::WriteBreakdownRows(plain, d, 0);
+  xlsxtest::Workbook none(plain.Bytes());
+  EXPECT_EQ(none.Cell(3, "H28"), "<none>");
+  EXPECT_EQ(none.Cell(3, "J7"), "<none>");
+}
+
+TEST(CompareWorkbook, PictureFilesOfMethodsAndFacings) {
+  EXPECT_EQ(compare::MethodPictureName(1), "Excel_Hdn.bmp");
+  EXPECT_EQ(compare::MethodPictureName(14), "Excel_Hal.bmp");
+  EXPECT_EQ(compare::MethodPictureName(0), "");
+  EXPECT_EQ(compare::FacingPictureName(23), "Excel_Rtf.bmp");
+  for (int kind : {4, 8, 9, 18, 22, 24, 25, 28, 31, 32, 37}) EXPECT_EQ(compare::FacingPictureName(kind), "") << kind;
+}
+
+TEST(CompareBitmapFile, HeaderAndPaddedRowsOfA24BitFile) {
+  testutil::ScratchDir dir;
+  CBitmap picture(3, 2, RGB(10, 20, 30));
+  picture.SetPixel(0, 1, RGB(255, 0, 0));
+  const std::string path = dir.File("p.bmp");
+  ASSERT_EQ(SaveBitmapFile(picture, path.c_str(), 0), 1);
+  const std::string b = plat::ReadFileBytes(path.c_str());
+  // Rows of 3 x 3 = 9 bytes padded to 12; 54 + 2 x 12 = 78 bytes.
+  ASSERT_EQ(b.size(), 78u);
+  EXPECT_EQ(b.substr(0, 2), "BM");
+  auto le = [&](size_t at, int n) {
+    unsigned v = 0;
+    for (int k = n - 1; k >= 0; --k) v = v * 256 + static_cast<unsigned char>(b[at + static_cast<size_t>(k)]);
+    return v;
+  };
+  EXPECT_EQ(le(2, 4), 78u);
+  EXPECT_EQ(le(10, 4), 54u);
+  EXPECT_EQ(le(14, 4), 40u);
+  EXPECT_EQ(le(18, 4), 3u);
+  EXPECT_EQ(le(22, 4), 2u);
+  EXPECT_EQ(le(28, 2), 24u);
+  // Bottom up: the first stored row is the picture's last, blue green red.
+  EXPECT_EQ(static_cast<unsigned char>(b[54 + 2]), 255);
+  EXPECT_EQ(static_cast<unsigned char>(b[54 + 3]), 30);
+  // Another colour count is not a depth the program writes.
+  EXPECT_EQ(SaveBitmapFile(picture, dir.File("q.bmp").c_str(), 16), 0);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The comparison tables drawn offscreen for a person to look at: the Type 2
+// dialog with two cases and their texts, the Type 1 dialog, the progress
+// dialog, and a page of the Type 1 report with its pictures, into
+// desktop_out/.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <filesystem>
+
+#include "app/application/talusk_app.h"
+#include "app/case_dialogs/case_file_read.h"
+#include "app/compare/compare1_dlg.h"
+#include "app/compare/compare2_dlg.h"
+#include "app/compare/compare_report.h"
+#include "app/compare/progress_dlg.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "core/case/case_compare.h"
+#include "core/geometry/library_globals.h"
+#include "platform/core/print_job.h"
+#include "platform/core/sheet_helpers.h"
+#include "platform/core/ui.h"
+#include "platform/qt/print_output.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/support/test_util.h"
+
+namespace {
+int g_cmpArgc = 1;
+char g_cmpName[] = "desktop_tests";
+char* g_cmpArgv[] = {g_cmpName, nullptr};
+
+int CmpDarkPixels(const QImage& img, const QRect& rc) {
+  int n = 0;
+  for (int y = rc.top(); y <= rc.bottom(); ++y)
+    for (int x = rc.left(); x <= rc.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 128) ++n;
+  return n;
+}
+
+QRect CmpControlRect(CDialog& dlg, int id) {
+  CRect rc;
+  dlg.GetDlgItem(id)->GetWindowRect(&rc);
+  CRect me;
+  dlg.GetWindowRect(&me);
+  return QRect(rc.left - me.left, rc.top - me.top, rc.Width(), rc.Height());
+}
+}  // namespace
+
+TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
+  const std::filesystem::path example =
+      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
+  plat::qt::Backend backend(g_cmpArgc, g_cmpArgv);
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  app.SetSettingsPath(scratch.File("settings.ini"));
+  app.SetUserDataFolder(scratch.File("user") + "/");
+  ASSERT_TRUE(app.InitInstance(0, nullptr));
+  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  CCaseArray& cases = app.GetCaseArray();
+  {
+    reinforced::ReinforcedSlope slope;
+    slope.p->GetHokyozaiPtr(0)->GetKikakuPacPtr()->Zai.m_strName = "SD345";
+    slope.p->GetHokyozaiPtr(0)->GetKikakuPacPtr()->Kei.m_strName = "D25";
+    slope.p->GetHokyozaiPtr(0)->GetKikakuPacPtr()->Kei.m_dSakkou = 65.0;
+    slope.p->SetTateKankaku(2.0);
+    slope.c->SetPFs(1.2, 0);
+    slope.c->SetHkPattern(slope.p.release(), true);
+    slope.c->SetName("補強案");
+    case_dlg::CopyCaseInto(cases.GetCase(1), slope.get());
+  }
+  CCaseCompare& cc = *cases.GetCaseCompare();
+  cc.Init();
+  cc.m_caseNo[0] = 0;
+  cc.m_caseNo[1] = 1;
+  cc.m_mark[1] = 0;
+  cc.m_note[0][0] = "吹付けのり枠との組合せ";
+  cc.m_note[1][1] = "小型機械で施工できる";
+
+  {
+    CCaseCompare2Dlg dlg;
+    dlg.SetCaseArray(&cases);
+    ASSERT_TRUE(dlg.Create(CCaseCompare2Dlg::IDD));
+    const QImage img = plat::qt::GrabDialog(dlg);
+    img.save(QString::fromStdString(desktop_test::OutputDir() + "/dialog_317.png"));
+    EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME1)), 100);
+    EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME2)), 100);
+    // The empty third column is grey: no dark drawing in it.
+    EXPECT_EQ(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompare2Dlg::IDC_FRAME3).adjusted(4, 4, -4, -4)), 0);
+    // The reference pane is a multi-line view: its lines as lines, read-only.
+    auto* pane = qobject_cast<QPlainTextEdit*>(plat::qt::ControlWidget(dlg, CCaseCompare2Dlg::IDC_WEB));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isReadOnly());
+    EXPECT_GE(pane->document()->blockCount(), 4);
+    EXPECT_FALSE(pane->toPlainText().contains(QChar('\r')));
+    // The workbook with the pictures drawn on the desktop, for a person to open.
+    EXPECT_TRUE(dlg.WriteExcel((desktop_test::OutputDir() + "/compare_type2.xlsx").c_str()));
+    dlg.DestroyWindow();
+  }
+  {
+    CCaseCompareDlg dlg;
+    dlg.SetCaseArray(&cases);
+    ASSERT_TRUE(dlg.Create(CCaseCompareDlg::IDD));
+    const QImage img = plat::qt::GrabDialog(dlg);
+    img.save(QString::fromStdString(desktop_test::OutputDir() + "/dialog_295.png"));
+    EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompareDlg::IDC_FRAME2)), 100);
+    dlg.DestroyWindow();
+  }
+  {
+    CProgressDlg progress;
+    progress.Start(6, 0);
+    progress.SetCaption("Excel出力中");
+    progress.SetPos(2);
+    const QImage img = plat::qt::GrabDialog(progress);
+    img.save(QString::fromStdString(desktop_test::OutputDir() + "/dialog_319.png"));
+    EXPECT_EQ(progress.GetCount(), "第2案/6案中");
+    progress.DestroyWindow();
+  }
+  {
+    CInsAll3 job;
+    job.BeginPrinting();
+    compare::CompareReport report(cases, cc);
+    report.Fill(job, _GetAppPath() + "PrnFiles/");
+    ASSERT_EQ(job.GetPageCount(), 1);
+    const QImage page =
+        plat::qt::RenderPrintPage(job, 1, 150, [&](CDC* dc, int p) { report.DrawFigures(job, dc, p); });
+    page.save(QString::fromStdString(desktop_test::OutputDir() + "/compare_type1_page.png"));
+    // A4 landscape at 150 dpi: 16838 twips / 1440 x 150 = 1753.96, cut to 1753.
+    EXPECT_EQ(page.width(), 1753);
+    // Frame K4 (column 2): x 4850 + 790 .. + 3220 twips from the block's left
+    // 1134, y 850 + 830 .. 850 + 3630: the section's lines are dark there.
+    const double px = 150.0 / 1440.0;
+    const QRect k4(static_cast<int>((1134 + 5640) * px), static_cast<int>((850 + 830) * px),
+                   static_cast<int>(3220 * px), static_cast<int>(2800 * px));
+    EXPECT_GT(CmpDarkPixels(page, k4), 100);
+    job.EndPrinting();
+  }
+  app.ExitInstance();
+}
