@@ -20,7 +20,7 @@ int g_estArgc = 1;
 char g_estName[] = "desktop_tests";
 char* g_estArgv[] = {g_estName, nullptr};
 
-void Save(const QImage& img, const char* name) {
+void SaveEstimateCondShot(const QImage& img, const char* name) {
   img.save(QString::fromStdString(desktop_test::OutputDir() + "/" + name));
 }
 }  // namespace
@@ -54,7 +54,7 @@ TEST(EstimateConditionsPicture, EveryPageOfTwoStandards) {
     for (int tab = 0; tab < dlg.GetPageCount(); ++tab) {
       dlg.Item<CTabCtrl>(CJoukenGaisanDlg::IDC_TAB)->UserSelect(tab);
       const QImage img = plat::qt::GrabDialog(dlg);
-      Save(img, ("estimate_conditions_" + std::to_string(kijun) + "_" + std::to_string(tab) + ".png").c_str());
+      SaveEstimateCondShot(img, ("estimate_conditions_" + std::to_string(kijun) + "_" + std::to_string(tab) + ".png").c_str());
       EXPECT_GT(desktop_test::InkPixels(img), 2000) << kijun << " " << tab;
     }
     dlg.DestroyWindow();
@@ -68,7 +68,7 @@ TEST(EstimateConditionsPicture, CalendarRateAndMachineInformation) {
   CJoukenKoyomiDlg koyomi;
   koyomi.SetJoukenPointer(&j);
   ASSERT_TRUE(koyomi.Create(CJoukenKoyomiDlg::IDD));
-  Save(plat::qt::GrabDialog(koyomi), "estimate_koyomi.png");
+  SaveEstimateCondShot(plat::qt::GrabDialog(koyomi), "estimate_koyomi.png");
   koyomi.DestroyWindow();
   int sources[7] = {0, 1, -1, -1, -1, -1, -1};
   for (int view : {0, 1}) {
@@ -76,7 +76,7 @@ TEST(EstimateConditionsPicture, CalendarRateAndMachineInformation) {
     info.SetSyuttenList(1, sources, view);
     ASSERT_TRUE(info.Create(CKikaiJouhouDlg::IDD));
     const QImage img = plat::qt::GrabDialog(info);
-    Save(img, view ? "estimate_kikai_range.png" : "estimate_kikai_flow.png");
+    SaveEstimateCondShot(img, view ? "estimate_kikai_range.png" : "estimate_kikai_flow.png");
     EXPECT_GT(desktop_test::InkPixels(img), 2000);
     info.DestroyWindow();
   }

@@ -17,7 +17,7 @@
 #include "tests/desktop/qt_env.h"
 
 namespace {
-void Save(const QImage& img, const char* file) {
+void SaveInputPageShot(const QImage& img, const char* file) {
   ASSERT_FALSE(img.isNull());
   EXPECT_TRUE(img.save(QString::fromStdString(desktop_test::OutputDir() + "/" + file)));
 }
@@ -38,19 +38,19 @@ TEST(InputPages, LoadsSketchAndWaterCommentaryDrawn) {
   ASSERT_TRUE(dlg.Create());
   DialogDriver d(dlg);
   ASSERT_TRUE(d.Select(CInputShapesDlg::IDC_TAB, 5));
-  Save(plat::qt::GrabDialog(dlg), "input_loads_6002.png");
+  SaveInputPageShot(plat::qt::GrabDialog(dlg), "input_loads_6002.png");
   // A concentrated load at an angle: one arrow, the range's second half hidden.
   DialogDriver page(*dlg.GetPage(5));
   ASSERT_TRUE(page.Click(CInputKajuDlg::IDC_SYUTYU));
   ASSERT_TRUE(page.Click(CInputKajuDlg::IDC_DIR_ANGLE));
-  Save(plat::qt::GrabDialog(dlg), "input_loads_point_6002.png");
+  SaveInputPageShot(plat::qt::GrabDialog(dlg), "input_loads_point_6002.png");
   ASSERT_TRUE(d.Select(CInputShapesDlg::IDC_TAB, 7));
-  Save(plat::qt::GrabDialog(dlg), "input_sketch_6067.png");
+  SaveInputPageShot(plat::qt::GrabDialog(dlg), "input_sketch_6067.png");
   dlg.DestroyWindow();
   CKaisetuSuiiDlg help;
   ASSERT_TRUE(help.Create(CKaisetuSuiiDlg::IDD));
   const QImage img = plat::qt::GrabDialog(help);
   EXPECT_EQ(img.width(), plat::DluToPixelX(300));
-  Save(img, "water_commentary_6060.png");
+  SaveInputPageShot(img, "water_commentary_6060.png");
   help.DestroyWindow();
 }

@@ -25,7 +25,7 @@
 #include "tests/desktop/qt_env.h"
 
 namespace {
-void Save(CDialog& dlg, const char* file) {
+void SaveSearchRangeShot(CDialog& dlg, const char* file) {
   const QImage img = plat::qt::GrabDialog(dlg);
   EXPECT_GT(img.width(), 100);
   img.save(QString::fromStdString(desktop_test::OutputDir() + "/" + file));
@@ -52,30 +52,30 @@ TEST(SearchRangeDialogs, DrawnOnACase) {
   manage.DoCommand(nullptr);
   CStage1_EnkoKeijouDlg* dlg = manage.Stage1()->GetEnkoKeijouDlg();
   ASSERT_NE(dlg, nullptr);
-  Save(*dlg, "search_11021.png");
+  SaveSearchRangeShot(*dlg, "search_11021.png");
   DialogDriver d(*dlg);
   d.Select(CStage1_EnkoKeijouDlg::IDC_TAB, 3);
-  Save(*dlg, "search_11021_tab3.png");
+  SaveSearchRangeShot(*dlg, "search_11021_tab3.png");
   d.Select(CStage1_EnkoKeijouDlg::IDC_TAB, 4);
-  Save(*dlg, "search_11021_tab4.png");
+  SaveSearchRangeShot(*dlg, "search_11021_tab4.png");
   d.Click(CStage1_EnkoKeijouDlg::IDC_PASS_LINES);
   ASSERT_NE(dlg->GetTuukaSenDlg(), nullptr);
   DialogDriver(*dlg->GetTuukaSenDlg()).Click(CStage1_TuukaSenDlg::IDC_ADD);
-  Save(*dlg->GetTuukaSenDlg(), "search_11496.png");
+  SaveSearchRangeShot(*dlg->GetTuukaSenDlg(), "search_11496.png");
   DialogDriver(*dlg->GetTuukaSenDlg()).Cancel();
   d.Select(CStage1_EnkoKeijouDlg::IDC_TAB, 3);
   DialogDriver(*dlg->GetPage(3)).Click(CStage1_ArcSetPage::IDC_LIST);
   ASSERT_NE(dlg->GetTuukatenDlg(), nullptr);
-  Save(*dlg->GetTuukatenDlg(), "search_11488.png");
+  SaveSearchRangeShot(*dlg->GetTuukatenDlg(), "search_11488.png");
   DialogDriver(*dlg->GetTuukatenDlg()).Click(CStage1_TuukatenItiranDlg::IDC_PITCH);
   ASSERT_NE(dlg->GetTuukatenDlg()->GetPitchDlg(), nullptr);
-  Save(*dlg->GetTuukatenDlg()->GetPitchDlg(), "search_11489.png");
+  SaveSearchRangeShot(*dlg->GetTuukatenDlg()->GetPitchDlg(), "search_11489.png");
   DialogDriver(*dlg->GetTuukatenDlg()->GetPitchDlg()).Cancel();
   DialogDriver(*dlg->GetTuukatenDlg()).Cancel();
   DialogDriver(*dlg->GetPage(3)).Click(CStage1_ArcSetPage::IDC_USE_POLY);
   DialogDriver(*dlg->GetPage(3)).Click(CStage1_ArcSetPage::IDC_POLY);
   ASSERT_NE(dlg->GetKiseiDlg(), nullptr);
-  Save(*dlg->GetKiseiDlg(), "search_11444.png");
+  SaveSearchRangeShot(*dlg->GetKiseiDlg(), "search_11444.png");
   d.Cancel();
   {
     CStage1_SecondSetDlg second;
