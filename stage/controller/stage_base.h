@@ -241,6 +241,14 @@ class CStageBase : public CObject {
   // choice or the specified slip; 0-2: A-C) and its required restraining
   // force; counter numbers the headings, first marks the first of a series.
   void PrintGenbaDanmenBase();
+  // The specifications and arrangement of a pattern (st2_05.gfm): the
+  // section, the spec table and the member table with its head points in
+  // fields of headDigits; doubled doubles the spacing along the face.
+  void PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool doubled);
+  // The method of computing the resisting force (st2_07.gfm): block "13"
+  // when the members' skin friction is reduced, with the earthquake formulas
+  // by the model choice when quake.
+  void PrintResistanceMethod(bool reduced, bool quake);
   void PrintAnteiHyouka(int stage, int model, int& counter, int surface, int first);
   void PrintAnteiHyoukaNnf(int model, int surface);
   void PrintYokusi(int stage, int model, int& counter, int surface, int first);

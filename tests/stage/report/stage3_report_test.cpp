@@ -1,0 +1,234 @@
+// The stage-3 report read from its page model: which items can print, the
+// model passes and slip surfaces of its chapters, the chapter order, the
+// allowable-force graphs, the choice of the facing report and the slice
+// chapters, which leave the case's representative slip as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/stages/stg1_engine.h"
+#include "facing/check/han_manager.h"
+#include "tests/stage/report/stage_figure_case.h"
+
+namespace {
+
+class ReportStage3 : public CStage3 {
+ public:
+  using CStage3::HanReportKind3;
+  using CStage3::ModelPasses;
+  using CStage3::PassSlip;
+  using CStage3::SetInsatu3_18;
+  using CStageBase::m_nQuakePrn;
+};
+
+// The reinforced slope of the figure tests (its own pattern, stage-3 slip
+// 3), a report stage on it and a print job.
+struct Stage3Job {
+  stage_figures::StageCase sc;
+  CCase* c = sc.c;
+  ReportStage3 stage;
+  CInsAll3 job;
+  int curStage = 3;
+  Stage3Job() {
+    c->AttachCurStage(&curStage);
+    stage.SetCasePtr(c);
+    job.BeginPrinting();
+    stage.SetInsAll(&job);
+  }
+  ~Stage3Job() {
+    job.EndPrinting();
+    c->AttachCurStage(nullptr);
+    CStageManage::SetPrintFromDlg(0);
+  }
+  static void Tick(std::initializer_list<int> items) {
+    for (int i = 0; i <= 20; ++i) CStageManage::SetPrnForm(3, i, 0);
+    for (int i : items) CStageManage::SetPrnForm(3, i, 1);
+  }
+  // "template:block" of every page's first block but the heads and gaps,
+  // with whether the page has the portrait page head.
+  struct PageStart {
+    std::string first;
+    bool head;
+    bool landscape;
+  };
+  std::vector<PageStart> Pages() const {
+    std::vector<PageStart> out;
+    for (const PrintPage& p : job.GetPages()) {
+      PageStart s{"", false, p.landscape};
+      for (const PlacedBlock& b : p.blocks) {
+        const std::string t = b.templateName.str();
+        if (t == "CaseMemoT.gfm") s.head = true;
+        if (t == "CaseMemoT.gfm" || t == "CaseMemoY.gfm" || t == "Gyokan.gfm") continue;
+        if (s.first.empty()) s.first = t;
+      }
+      out.push_back(s);
+    }
+    return out;
+  }
+};
+
+TEST(Stage3CanPrint, FromTheCaseAndFromADialog) {
+  Stage3Job t;
+  t.c->GetHkPattern(3)->SetTypeSendan(0);
+  struct {
+    int item;
+    int withSlip, withoutSlip;
+  } cases[] = {
+      {0, 1, 0}, {1, 1, 1},  {2, 1, 0},  {6, 1, 0},  {7, 0, 0},  {8, 1, 0},  {9, 1, 0},
+      {10, 1, 0}, {11, 1, 1}, {14, 0, 0}, {15, 0, 0}, {17, 1, 1}, {18, 1, 0},
+  };
+  for (const auto& k : cases) EXPECT_EQ(t.stage.CanPrint(k.item), k.withSlip) << k.item;
+  t.c->GetHkPattern(3)->SetTypeSendan(1);
+  EXPECT_EQ(t.stage.CanPrint(6), 0);
+  // The SERAC method needs its own slip 4.
+  t.c->SetKohoType(3);
+  for (const auto& k : cases) EXPECT_EQ(t.stage.CanPrint(k.item), k.withoutSlip) << k.item;
+  t.c->SetKohoType(0);
+  // From a dialog: nothing at another stage; without results only the items
+  // that need none.
+  CStageManage::SetPrintFromDlg(1);
+  t.curStage = 2;
+  for (int item : {0, 1, 17}) EXPECT_EQ(t.stage.CanPrint(item), 0) << item;
+  t.curStage = 3;
+  for (int item : {0, 2, 7, 8, 18}) EXPECT_EQ(t.stage.CanPrint(item), 0) << item;
+  EXPECT_EQ(t.stage.CanPrint(1), 1);
+}
+
+// The passes by examination model and model choice, and the slip of each.
+TEST(Stage3Report, ModelPassesAndSlips) {
+  struct {
+    int quake, temporary, choice;
+    std::vector<std::pair<int, int>> passes;  // index, model
+  } cases[] = {
+      {0, 0, 2, {{0, 0}}},          {1, 0, 0, {{0, 0}}}, {1, 0, 1, {{1, 1}}},
+      {1, 0, 2, {{0, 0}, {1, 1}}}, {0, 1, 2, {{0, 2}}}, {1, 1, 1, {{0, 2}}},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.c->GetStg1EnginePtr()->Quake = k.quake;
+    t.c->SetModel(k.temporary);
+    t.stage.m_nQuakePrn = k.choice;
+    std::vector<std::pair<int, int>> got;
+    for (const auto& p : t.stage.ModelPasses()) got.emplace_back(p.index, p.model);
+    EXPECT_EQ(got, k.passes) << k.quake << k.temporary << k.choice;
+  }
+  Stage3Job t;
+  EXPECT_EQ(t.stage.PassSlip(0), 3);
+  EXPECT_EQ(t.stage.PassSlip(1), 3);
+  // SERAC: slip 4, and 5 for the earthquake pass only when the case has it.
+  t.c->SetKohoType(3);
+  EXPECT_EQ(t.stage.PassSlip(0), 4);
+  EXPECT_EQ(t.stage.PassSlip(1), 4);
+  t.c->SetSuberiST3(5, stage_figures::Slip({{2, 10}, {13, 3}, {23, 0}}));
+  EXPECT_EQ(t.stage.PassSlip(0), 4);
+  EXPECT_EQ(t.stage.PassSlip(1), 5);
+  CStageManage::SetPrintFromDlg(1);
+  EXPECT_EQ(t.stage.PassSlip(1), 6);
+}
+
+// One graph per pass, each on its own landscape page, labelled with the
+// model ("直線" for a straight-line search); SERAC takes blocks "3"-"5".
+TEST(Stage3Report, AllowableForceGraphs) {
+  struct {
+    int quake, temporary, choice, koho, line;
+    std::vector<std::string> blocks;
+    std::vector<const char*> labels;
+  } cases[] = {
+      {0, 0, -1, 0, 0, {"0"}, {"選択円弧(常時)"}},
+      {1, 0, 1, 0, 0, {"1"}, {"選択円弧(地震時)"}},
+      {1, 0, 2, 0, 1, {"0", "1"}, {"選択直線(常時)", "選択直線(地震時)"}},
+      {0, 1, -1, 0, 0, {"2"}, {"選択円弧(仮設)"}},
+      {1, 0, 2, 3, 0, {"3", "4"}, {"選択円弧(常時)", "選択円弧(地震時)"}},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.c->GetStg1EnginePtr()->Quake = k.quake;
+    t.c->GetStg1EnginePtr()->SetRepeatStyle(k.line);
+    t.c->SetModel(k.temporary);
+    t.c->SetKohoType(k.koho);
+    t.stage.CStageBase::SetInsatu();
+    t.stage.m_nQuakePrn = k.choice;
+    t.stage.NewPage(0, 0, true);
+    t.stage.SetInsatu3_18();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    std::vector<std::string> blocks;
+    std::vector<CString> labels;
+    for (const PrintPage& p : t.job.GetPages()) {
+      EXPECT_TRUE(p.landscape);
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == "st3_Tpa.gfm") {
+          blocks.push_back(b.name.str());
+          labels.push_back(b.SlotText(0));
+        }
+    }
+    EXPECT_EQ(blocks, k.blocks) << k.quake << k.choice << k.koho;
+    ASSERT_EQ(labels.size(), k.labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], CString(k.labels[i]));
+    EXPECT_EQ(t.job.GetPageCount(), static_cast<int>(k.blocks.size()));
+  }
+}
+
+// The facing report follows the computed facing: a SERAC panel asks kind 8,
+// variant 3 with the model choice; the power net kind 9 with model 0.
+TEST(Stage3Report, FacingReportKind) {
+  struct {
+    int kindHan;
+    int kind, variant, model;
+  } cases[] = {
+      {0, 4, 2, 0}, {17, 6, 2, 0}, {23, 7, 2, 0}, {22, 8, 3, 2}, {24, 9, 3, 0}, {37, 10, 3, 2},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.stage.m_nQuakePrn = 2;
+    t.c->GetHanManager()->m_JoukenCalc.m_nKindHan = k.kindHan;
+    int variant = -5, model = -5;
+    EXPECT_EQ(t.stage.HanReportKind3(&variant, &model), k.kind) << k.kindHan;
+    EXPECT_EQ(variant, k.variant) << k.kindHan;
+    EXPECT_EQ(model, k.model) << k.kindHan;
+  }
+}
+
+// The order: the arrangement, the graphs (landscape), the slice summary
+// after a bare page break without the page head, then the co-ordinates and
+// the details on new pages; the case's representative slip is none again.
+TEST(Stage3Report, ChapterOrder) {
+  {
+    Stage3Job t;
+    Stage3Job::Tick({1, 18, 8, 9, 10});
+    t.stage.SetInsatu();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.c->GetSuberiRep(), nullptr);
+    const auto pages = t.Pages();
+    ASSERT_GE(pages.size(), 5u);
+    EXPECT_EQ(pages[0].first, "st0_01a.gfm");
+    EXPECT_TRUE(pages[0].head);
+    size_t graph = 0, summary = 0, zahyo = 0, detail = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      if (!graph && pages[i].first == "st3_Tpa.gfm") graph = i;
+      if (!summary && pages[i].first.rfind("Slice_Syuukei", 0) == 0) summary = i;
+      if (!zahyo && pages[i].first == "Slice_Zahyo.gfm") zahyo = i;
+      if (!detail && pages[i].first == "Slice_Detail.gfm") detail = i;
+    }
+    ASSERT_TRUE(graph && summary && zahyo && detail);
+    EXPECT_TRUE(pages[graph].landscape);
+    EXPECT_LT(graph, summary);
+    EXPECT_LT(summary, zahyo);
+    EXPECT_LT(zahyo, detail);
+    EXPECT_FALSE(pages[summary].head);
+    EXPECT_TRUE(pages[zahyo].head);
+    EXPECT_TRUE(pages[detail].head);
+  }
+  {
+    // The summary first: no page break before it, no empty page.
+    Stage3Job t;
+    Stage3Job::Tick({9});
+    t.stage.SetInsatu();
+    const auto pages = t.Pages();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].first.rfind("Slice_Syuukei", 0), 0u);
+  }
+}
+
+}  // namespace
