@@ -47,6 +47,7 @@ class CStage3 : public CStage1 {
 
   void SetInsatu3_2();
   void SetInsatu3_3();
+  void SetInsatu3_8();
   void SetInsatu3_9();
   void SetInsatu3_10();
   void SetInsatu3_11();

@@ -2,8 +2,8 @@
 // items can print, the model passes and slip surfaces its chapters share,
 // the chapter order, and the chapters it shares with the stage-2 report
 // (specifications and arrangement, method of the resisting force), the
-// facing chapters and the allowable-force graphs. The slice chapters are in
-// stage3_slices.cpp.
+// facing chapters and the allowable-force graphs. The list of check results
+// is in stage3_check_list.cpp, the slice chapters in stage3_slices.cpp.
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg3_engine.h"
@@ -83,7 +83,7 @@ void CStage3::SetInsatu() {
       {18, true, &CStage3::SetInsatu3_18},
       {5, false, nullptr},
       {6, false, nullptr},
-      {7, true, nullptr},
+      {7, false, &CStage3::SetInsatu3_8},
       {9, false, &CStage3::SetInsatu3_10},
       {8, false, &CStage3::SetInsatu3_9},
       {10, false, &CStage3::SetInsatu3_11},

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
 #include "facing/check/han_manager.h"
 #include "tests/stage/report/stage_figure_case.h"
@@ -19,6 +22,7 @@ class ReportStage3 : public CStage3 {
   using CStage3::ModelPasses;
   using CStage3::PassSlip;
   using CStage3::SetInsatu3_18;
+  using CStage3::SetInsatu3_8;
   using CStageBase::m_nQuakePrn;
 };
 
@@ -228,6 +232,106 @@ TEST(Stage3Report, ChapterOrder) {
     const auto pages = t.Pages();
     ASSERT_FALSE(pages.empty());
     EXPECT_EQ(pages[0].first.rfind("Slice_Syuukei", 0), 0u);
+  }
+}
+
+// A listed result after reinforcement (one node of the mesh, its one child
+// the listed point) with its values of the normal case.
+struct CheckRow {
+  double fs, t, fsAfter, td, to;
+  int judge, abc;
+};
+
+CRepMesh* CheckListMesh(std::initializer_list<CheckRow> rows) {
+  auto* m = new CRepMesh(static_cast<int>(rows.size()), 1);
+  m->SetRepType(REPTYPE_HOKYO);
+  int ix = 0;
+  for (const CheckRow& r : rows) {
+    auto* n = static_cast<CRepPointHokyo*>(CRepPoint::CreateRepPoint(REPTYPE_HOKYO));
+    n->SetPoint(CDPoint(ix, 20));
+    auto* c = static_cast<CRepPointHokyo*>(CRepPoint::CreateRepPoint(REPTYPE_HOKYO));
+    c->SetPoint(CDPoint(ix, 20));
+    c->m_radius = 15;
+    c->m_S[0] = 100;
+    c->m_T[0] = r.t;
+    c->m_Fs[0] = r.fs;
+    c->m_FsAfter[0] = r.fsAfter;
+    c->m_Td[0] = r.td;
+    c->m_To = r.to;
+    c->m_nHanJudge = r.judge;
+    c->SetABC(r.abc);
+    auto* s = new CSpSuberiWork;
+    s->AddNewPoint(CDPoint(ix, 10), nullptr, 0);
+    s->AddNewPoint(CDPoint(ix + 10, 0), nullptr, 0);
+    c->SetSlide(s);
+    n->AddChild(c);
+    m->SetRepPoint(ix++, 0, n);
+  }
+  return m;
+}
+
+// The list of check results: "－" for both safety factors where T = 0,
+// every row at an extreme carries its mark, "Td なし" without a facing force
+// ("To なし" for the power net), the judgement of the facing check, "○" on
+// the stage-3 slip's row; the list follows the conditions on landscape pages.
+TEST(Stage3Report, CheckList) {
+  for (int koho : {0, 9}) {
+    Stage3Job t;
+    t.c->SetKohoType(koho);
+    t.c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
+    CRepEngine* engine = t.c->GetStg3RepEng();
+    engine->SetResultMesh(CheckListMesh({
+        {1.0, 50, 1.25, 10, NO_VALUE, -1, 3},
+        {1.4, 0, 1.6, 20, 5, 0, -1},
+        {1.2, 40, 1.25, 20, 8, 1, -1},
+    }));
+    engine->GetSerial(true);
+    ASSERT_EQ(engine->GetSerialSize(), 3);
+    EXPECT_EQ(t.stage.CanPrint(7), 1);
+    t.stage.CStageBase::SetInsatu();
+    t.stage.m_nQuakePrn = -1;
+    t.stage.NewPage(0, 0, false);
+    t.stage.SetInsatu3_8();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    const char* form = koho == 9 ? "Enko_kekka3_Pwn.gfm" : "Enko_kekka3.gfm";
+    std::vector<std::string> names;
+    std::vector<const PlacedBlock*> rows;
+    const PlacedBlock* title = nullptr;
+    bool landscape = false;
+    for (const PrintPage& p : t.job.GetPages())
+      for (const PlacedBlock& b : p.blocks) {
+        if (b.templateName == "Enko_kekka3.gfm" && b.name == "7") {
+          title = &b;
+          landscape = p.landscape;
+        }
+        if (b.templateName != form) continue;
+        names.push_back(b.name.str());
+        if (b.name == "1") rows.push_back(&b);
+      }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(landscape);
+    EXPECT_EQ(title->SlotText(0), CString("補強後の安全率照査結果一覧 (常時)"));
+    // The title block "7" is of Enko_kekka3.gfm for both.
+    // Marks before each row: least Fs 1.0 (row 1), least Fs after 1.25 (rows
+    // 1 and 3), greatest Td 20 (rows 2 and 3) or greatest To 8 (row 3).
+    const std::vector<std::string> want =
+        koho == 9 ? std::vector<std::string>{"0", "3", "4", "1", "1", "4", "5", "1", "2"}
+                  : std::vector<std::string>{"7", "0", "3", "4", "1", "5", "1", "4", "5", "1", "2"};
+    EXPECT_EQ(names, want) << koho;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->SlotText(0), CString("   1"));
+    EXPECT_EQ(rows[0]->SlotText(8).Trim(), CString("1.000"));
+    EXPECT_EQ(rows[0]->SlotText(9).Trim(), CString("1.250"));
+    EXPECT_EQ(rows[0]->SlotText(10), CString("－"));
+    EXPECT_EQ(rows[0]->SlotText(11), CString(koho == 9 ? "To なし" : "Td なし"));
+    EXPECT_EQ(rows[0]->SlotText(12), CString("○"));
+    EXPECT_EQ(rows[1]->SlotText(8), CString("－"));
+    EXPECT_EQ(rows[1]->SlotText(9), CString("－"));
+    EXPECT_EQ(rows[1]->SlotText(11), CString("OK"));
+    EXPECT_EQ(rows[1]->SlotText(12), CString());
+    EXPECT_EQ(rows[2]->SlotText(11), CString("OUT"));
+    EXPECT_EQ(rows[2]->SlotText(13).Trim(), CString("20.000"));
   }
 }
 
