@@ -3,6 +3,7 @@
 // table and check of the slope-face works.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "stage/controller/stage1.h"
@@ -65,6 +66,9 @@ class CStage3 : public CStage1 {
     bool two;
   };
   SliceSlips SliceSlipsOf();
+  // Runs print once per pass of the slice chapters (its index given), with
+  // the model label and the pass's slip lent as the representative one.
+  void EachSlicePass(const std::function<void(int)>& print);
 
   int Command3_EnkoJouken();
   int Command3_EnkoKeisan();

@@ -2,6 +2,7 @@
 // and surcharge loads of the stage-3 slip surface (of each SERAC slip when
 // both models print), each table on the case's representative slip; a slip
 // lent as the representative one for a table is taken back afterwards.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,8 +60,7 @@ std::vector<int> Stage3SlicePasses(bool two, int choice) {
 
 }  // namespace
 
-void CStage3::SetInsatu3_9() {
-  if (!m_pInsAll || !m_pCase) return;
+void CStage3::EachSlicePass(const std::function<void(int)>& print) {
   const SliceSlips s = SliceSlipsOf();
   const bool dlg = CStageManage::IsPrintFromDlg() != 0;
   bool first = true;
@@ -72,31 +72,26 @@ void CStage3::SetInsatu3_9() {
     else if (m_nQuakePrn == 0 || m_nQuakePrn == 1)
       m_strPrnModel = kStage3SliceModel[m_nQuakePrn];
     Stage3SliceSlip lent(m_pCase, dlg ? m_pCase->GetSuberi(s.n[k]) : m_pCase->GetSuberiST3(s.n[k]));
-    PrintSliceZahyo(-1, 0);
+    print(k);
   }
   m_strPrnModel.Empty();
 }
 
+void CStage3::SetInsatu3_9() {
+  if (!m_pInsAll || !m_pCase) return;
+  EachSlicePass([this](int) { PrintSliceZahyo(-1, 0); });
+}
+
 void CStage3::SetInsatu3_10() {
   if (!m_pInsAll || !m_pCase) return;
-  const SliceSlips s = SliceSlipsOf();
-  const bool dlg = CStageManage::IsPrintFromDlg() != 0;
   const bool serac = m_pCase->GetKohoType() == 3;
   const int choice = m_nQuakePrn;
-  bool first = true;
-  for (int k : Stage3SlicePasses(s.two, choice)) {
-    if (!first) KaiPage(false);
-    first = false;
-    if (s.two)
-      m_strPrnModel = kStage3SliceModel[k];
-    else if (choice == 0 || choice == 1)
-      m_strPrnModel = kStage3SliceModel[choice];
-    Stage3SliceSlip lent(m_pCase, dlg ? m_pCase->GetSuberi(s.n[k]) : m_pCase->GetSuberiST3(s.n[k]));
+  EachSlicePass([&](int k) {
+    // SERAC with both models: the summary of each pass by its own model.
     if (serac && choice == 2) m_nQuakePrn = k;
     PrintSliceInfo(-1, 0, k == 1 ? 1 : 0);
     m_nQuakePrn = choice;
-  }
-  m_strPrnModel.Empty();
+  });
 }
 
 void CStage3::SetInsatu3_11() {

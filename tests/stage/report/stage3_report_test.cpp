@@ -23,6 +23,8 @@ class ReportStage3 : public CStage3 {
   using CStage3::PassSlip;
   using CStage3::SetInsatu3_18;
   using CStage3::SetInsatu3_8;
+  using CStage3::SetInsatu3_2;
+  using CStage3::SetInsatu3_3;
   using CStageBase::m_nQuakePrn;
 };
 
@@ -332,6 +334,34 @@ TEST(Stage3Report, CheckList) {
     EXPECT_EQ(rows[1]->SlotText(12), CString());
     EXPECT_EQ(rows[2]->SlotText(11), CString("OUT"));
     EXPECT_EQ(rows[2]->SlotText(13).Trim(), CString("20.000"));
+  }
+}
+
+// The chapters shared with stage 2 print the stage-3 pattern: the head
+// points in fields of 9 (stage 2: 8), and the reduced-friction block "13"
+// whenever a member has its skin friction reduced (stage 2: SERAC only).
+TEST(Stage3Report, ArrangementAndResistanceMethod) {
+  for (int teigen : {0, 1}) {
+    Stage3Job t;
+    t.c->GetHkPattern(3)->GetHokyozaiPtr(0)->SetTeigen(teigen);
+    t.stage.CStageBase::SetInsatu();
+    t.stage.NewPage(0, 0, false);
+    t.stage.SetInsatu3_2();
+    t.stage.KaiPage(false);
+    t.stage.SetInsatu3_3();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    std::vector<const PlacedBlock*> members;
+    std::string firstMethod;
+    for (const PrintPage& p : t.job.GetPages())
+      for (const PlacedBlock& b : p.blocks) {
+        if (b.templateName == "st2_05.gfm" && b.name == "4") members.push_back(&b);
+        if (b.templateName == "st2_07.gfm" && firstMethod.empty()) firstMethod = b.name.str();
+      }
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0]->SlotText(9).GetLength(), 9);
+    EXPECT_EQ(members[0]->SlotText(7), CString("[1]"));
+    EXPECT_EQ(firstMethod, teigen ? "13" : "0");
   }
 }
 
