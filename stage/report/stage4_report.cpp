@@ -101,10 +101,11 @@ void CStage4::PrintModeTable(int mode) {
     CString repeat = "繰り返し円弧計算";
     if (m_pCase->IsRepeatLineCase()) repeat.Replace("円弧", "直線");
     SetPrintStr(51, repeat);
-    if (e->GetTypeKussaku(mode) == 0)
-      SetPrintStr(13, ::Format("比高 %5.2lfm", e->GetHikou(mode)));
-    else
-      SetPrintStr(13, ::Format("斜長 %5.2lfm", e->GetSyanaga(mode)));
+    // An unset value prints a dash, not the no-value number.
+    const bool height = e->GetTypeKussaku(mode) == 0;
+    const double v = height ? e->GetHikou(mode) : e->GetSyanaga(mode);
+    const char* label = height ? "比高" : "斜長";
+    SetPrintStr(13, v == NO_VALUE ? ::Format("%s %5sm", label, "-") : ::Format("%s %5.2lfm", label, v));
   } else if (mode == 3) {
     SetPrintStr(50, "照査ピッチの設定");
   }

@@ -132,12 +132,15 @@ TEST(Stage4Report, ModeTableHeads) {
       {1, 1, 1, 1, "（ 基本照査 ）", {"0", "3", "6", "15"}, "斜長  2.25m", "繰り返し直線計算"},
       {2, 0, 0, 0, "（マニュアルモード）", {"0", "1", "7", "14"}, "", ""},
       {3, 1, 0, 0, "（自動モード）", {"0", "3", "8", "14"}, "", ""},
+      // The mode's height difference not set: a dash, not the no-value number.
+      {0, 0, 0, 0, "（ 簡易照査 ）", {"0", "1", "5", "14"}, "比高     -m", "繰り返し円弧計算"},
   };
   for (const auto& k : cases) {
     Stage4Job t;
     t.e->SetKasetu(k.kasetu);
     t.c->GetStg1EnginePtr()->SetRepeatStyle(k.lineSearch);
-    if (k.mode <= 2) {
+    const bool unset = std::string(k.slot13).find('-') != std::string::npos;
+    if (k.mode <= 2 && !unset) {
       t.e->SetTypeKussaku(k.mode, k.kussaku);
       t.e->SetHikou(k.mode, 1.5);
       t.e->SetSyanaga(k.mode, 2.25);
