@@ -4,6 +4,7 @@
 // chapters, which leave the case's representative slip as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,42 @@ TEST(Stage3Report, ArrangementAndResistanceMethod) {
     EXPECT_EQ(members[0]->SlotText(9).GetLength(), 9);
     EXPECT_EQ(members[0]->SlotText(7), CString("[1]"));
     EXPECT_EQ(firstMethod, teigen ? "13" : "0");
+  }
+}
+
+// The slice co-ordinates of the SERAC method: with slip 5 and both models
+// one table per slip under its model's title; one model by the choice; without
+// slip 5 one table on slip 4, its title by the choice. The slip lent as the
+// representative one is taken back.
+TEST(Stage3Report, SeracSliceTablesByModel) {
+  struct {
+    bool slip5;
+    int choice;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {true, 2, {"スライス座標一覧 (常時 - 安全率照査)", "スライス座標一覧 (地震時 - 安全率照査)"}},
+      {true, 1, {"スライス座標一覧 (地震時 - 安全率照査)"}},
+      {false, 2, {"スライス座標一覧 (安全率照査)"}},
+      {false, 0, {"スライス座標一覧 (常時 - 安全率照査)"}},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.c->SetKohoType(3);
+    t.c->GetStg1EnginePtr()->Quake = 1;
+    CStageManage::SetCommonPrnFlag(4, k.choice);
+    t.c->SetSuberiST3(4, stage_figures::Slip({{2, 10}, {13, 3}, {19, -1}, {23, 0}}));
+    if (k.slip5) t.c->SetSuberiST3(5, stage_figures::Slip({{3, 10}, {12, 3}, {23, 0}}));
+    Stage3Job::Tick({8});
+    t.stage.SetInsatu();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.c->GetSuberiRep(), nullptr);
+    std::vector<std::string> titles;
+    for (const PrintPage& p : t.job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == "CaseMemoT.gfm" && b.name == "1") titles.push_back(b.SlotText(1).str());
+    // A table longer than a page repeats its title: keep the first of each run.
+    titles.erase(std::unique(titles.begin(), titles.end()), titles.end());
+    EXPECT_EQ(titles, k.titles) << k.slip5 << k.choice;
   }
 }
 
