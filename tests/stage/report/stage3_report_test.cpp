@@ -240,16 +240,16 @@ TEST(Stage3Report, ChapterOrder) {
 
 // A listed result after reinforcement (one node of the mesh, its one child
 // the listed point) with its values of the normal case.
-struct CheckRow {
+struct Stage3ListRow {
   double fs, t, fsAfter, td, to;
   int judge, abc;
 };
 
-CRepMesh* CheckListMesh(std::initializer_list<CheckRow> rows) {
+CRepMesh* Stage3ListMesh(std::initializer_list<Stage3ListRow> rows) {
   auto* m = new CRepMesh(static_cast<int>(rows.size()), 1);
   m->SetRepType(REPTYPE_HOKYO);
   int ix = 0;
-  for (const CheckRow& r : rows) {
+  for (const Stage3ListRow& r : rows) {
     auto* n = static_cast<CRepPointHokyo*>(CRepPoint::CreateRepPoint(REPTYPE_HOKYO));
     n->SetPoint(CDPoint(ix, 20));
     auto* c = static_cast<CRepPointHokyo*>(CRepPoint::CreateRepPoint(REPTYPE_HOKYO));
@@ -283,7 +283,7 @@ TEST(Stage3Report, CheckList) {
     t.c->SetKohoType(koho);
     t.c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
     CRepEngine* engine = t.c->GetStg3RepEng();
-    engine->SetResultMesh(CheckListMesh({
+    engine->SetResultMesh(Stage3ListMesh({
         {1.0, 50, 1.25, 10, NO_VALUE, -1, 3},
         {1.4, 0, 1.6, 20, 5, 0, -1},
         {1.2, 40, 1.25, 20, 8, 1, -1},
