@@ -12,7 +12,10 @@
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "facing/check/han_manager.h"
+#include "platform/core/format.h"
 #include "tests/stage/report/stage_figure_case.h"
 
 namespace {
@@ -400,6 +403,32 @@ TEST(Stage3Report, SeracSliceTablesByModel) {
     titles.erase(std::unique(titles.begin(), titles.end()), titles.end());
     EXPECT_EQ(titles, k.titles) << k.slip5 << k.choice;
   }
+}
+
+// The stage-3 spec table over a page break: its foot, then its column head
+// ("6") on the next page, every spec once and in order (no repeat of the
+// row before the break).
+TEST(Stage3Report, SpecTableAfterAPageBreak) {
+  Stage3Job t;
+  CHokyoPattern* pattern = t.c->GetHkPattern(3);
+  for (int j = 1; j < 60; ++j) pattern->m_aryKikakuPac.Add(new KikakuPac(*pattern->GetKikakuPacPtr(0)));
+  t.stage.CStageBase::SetInsatu();
+  t.stage.NewPage(0, 0, false);
+  t.stage.SetInsatu3_2();
+  t.job.SetEnd();
+  std::vector<std::string> names;
+  std::vector<CString> specs;
+  for (const PrintPage& p : t.job.GetPages())
+    for (const PlacedBlock& b : p.blocks)
+      if (b.templateName == "st2_05.gfm") {
+        names.push_back(b.name.str());
+        if (b.name == "1") specs.push_back(b.SlotText(0));
+      }
+  ASSERT_EQ(specs.size(), 60u);
+  for (size_t j = 0; j < specs.size(); ++j) EXPECT_EQ(specs[j], ::Format("材-%d", static_cast<int>(j + 1)));
+  const auto six = std::find(names.begin(), names.end(), "6");
+  ASSERT_NE(six, names.end());
+  EXPECT_EQ(*(six - 1), "2");
 }
 
 }  // namespace
