@@ -338,6 +338,11 @@ TEST(Stage3Report, CheckList) {
     EXPECT_EQ(rows[1]->SlotText(12), CString());
     EXPECT_EQ(rows[2]->SlotText(11), CString("OUT"));
     EXPECT_EQ(rows[2]->SlotText(13).Trim(), CString("20.000"));
+    // From the result dialog with results: the list and the member chapters
+    // are offered, the facing report and the bar list never.
+    CStageManage::SetPrintFromDlg(1);
+    for (int item : {0, 2, 7, 8, 18}) EXPECT_EQ(t.stage.CanPrint(item), 1) << item;
+    for (int item : {15, 16}) EXPECT_EQ(t.stage.CanPrint(item), 0) << item;
   }
 }
 
