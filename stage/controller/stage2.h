@@ -78,10 +78,6 @@ class CStage2 : public CStageBase {
   // printed page, else the Word output).
   void PaintHokyoKokaKeisu(CDC* dc, ViewInf* view, CRect frame, bool print);
 
-  // 1 when a spec's bar is taken with its corrosion allowance (the reduced
-  // d and As, as the member forces take it), else 0; 0 without a spec.
-  static int SpecCorroded(const KikakuPac* pac);
-
   static void EditKikaku(CCase* pCase, CKikaku* kikaku);
   static void EditParts(CCase* pCase, CPartsPeculiar* parts);
 

@@ -3,8 +3,12 @@
 // table and check of the slope-face works.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "stage/controller/stage1.h"
 
+class CHokyoPattern;
 class CPartsPeculiar;
 
 class CStage3 : public CStage1 {
@@ -21,7 +25,51 @@ class CStage3 : public CStage1 {
   // The key of the case's stage-3 slip surface: 4 for the SERAC method, else 3.
   int SuberiKey() const;
 
+  // The report (stage/report/stage3_report.cpp and its neighbours): which
+  // items can print, and the whole report in its order.
+  int CanPrint(int item) override;
+  void SetInsatu() override;
+
+ protected:
+  // One model pass of the chapters that print per model: the index of the
+  // result arrays (0 or 1) and the model code (0 normal, 1 earthquake, 2
+  // temporary).
+  struct ModelPass {
+    int index;
+    int model;
+  };
+  std::vector<ModelPass> ModelPasses();
+  // The slip surface the members and forces of a pass are evaluated on: 6
+  // from the result dialog, 4 and 4 or 5 for the SERAC method, else 3.
+  int PassSlip(int index);
+  // The stage-3 pattern, with its intervals cut by the dialog's slip when
+  // the report prints from the result dialog.
+  CHokyoPattern* ReportPattern3();
+
+  void SetInsatu3_2();
+  void SetInsatu3_3();
+  void SetInsatu3_8();
+  void SetInsatu3_9();
+  void SetInsatu3_10();
+  void SetInsatu3_11();
+  void SetInsatu3_15();
+  void SetInsatu3_16();
+  // The facing report of chapter 16: its kind, variant and model.
+  int HanReportKind3(int* variant, int* model);
+  void SetInsatu3_17();
+  void SetInsatu3_18();
+
  private:
+  // The slip numbers of the slice chapters and whether two passes print.
+  struct SliceSlips {
+    int n[2];
+    bool two;
+  };
+  SliceSlips SliceSlipsOf();
+  // Runs print once per pass of the slice chapters (its index given), with
+  // the model label and the pass's slip lent as the representative one.
+  void EachSlicePass(const std::function<void(int)>& print);
+
   int Command3_EnkoJouken();
   int Command3_EnkoKeisan();
   int Command3_EnkoKekka();

@@ -27,7 +27,35 @@ class CStage4 : public CStage1 {
   bool IsManualDlgOpen() const { return m_pManualDlg != nullptr; }
   CStage4_ManualKekkaDlg* GetManualDlg() const { return m_pManualDlg.get(); }
 
+  // The report (stage/report/stage4_report.cpp, stage4_steps.cpp): which
+  // items can print, and the whole report in its order.
+  int CanPrint(int item) override;
+  void SetInsatu() override;
+
+ protected:
+  // The result table of each check mode (items 0-3).
+  void SetInsatu4_1();
+  void SetInsatu4_2();
+  void SetInsatu4_3();
+  void SetInsatu4_4();
+  void SetInsatu4_1_a(int mode);
+  void SetInsatu4_1_b(int mode);
+  void SetInsatu4_1_c(int mode);
+  // The selected step: its search conditions and result list (item 4), its
+  // slice co-ordinates (5), summary (6), details and loads (7).
+  void SetInsatu4_5();
+  void SetInsatu4_6();
+  void SetInsatu4_7();
+  void SetInsatu4_8();
+  // The cross-section of every excavation step in the print range (item 9).
+  void SetInsatu4_9();
+
  private:
+  // The table of one mode: heads, a row per step, the closing block.
+  void PrintModeTable(int mode);
+  // The selected step's slice tables on its own ground and slip (kind 5-7).
+  void PrintStepSlices(int kind);
+
   int Command4_Jouken();
   int Command4_EnkoJouken();
   // A calculation command: clear the old steps, then the results.

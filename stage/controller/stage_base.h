@@ -17,6 +17,7 @@ class CDPoint;
 class CHokyoPattern;
 class CInsAll3;
 class CKikaku;
+class KikakuPac;
 class CRepEngine;
 class CSpSuberi;
 class ViewInf;
@@ -241,6 +242,17 @@ class CStageBase : public CObject {
   // choice or the specified slip; 0-2: A-C) and its required restraining
   // force; counter numbers the headings, first marks the first of a series.
   void PrintGenbaDanmenBase();
+  // The specifications and arrangement of a pattern (st2_05.gfm): the
+  // section, the spec table and the member table with its head points in
+  // fields of headDigits; doubled doubles the spacing along the face.
+  // 1 when a spec's bar is taken with its corrosion allowance (the reduced
+  // d and As, as the member forces take it), else 0; 0 without a spec.
+  static int SpecCorroded(const KikakuPac* pac);
+  void PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool doubled);
+  // The method of computing the resisting force (st2_07.gfm): block "13"
+  // when the members' skin friction is reduced, with the earthquake formulas
+  // by the model choice when quake.
+  void PrintResistanceMethod(bool reduced, bool quake);
   void PrintAnteiHyouka(int stage, int model, int& counter, int surface, int first);
   void PrintAnteiHyoukaNnf(int model, int surface);
   void PrintYokusi(int stage, int model, int& counter, int surface, int first);

@@ -89,4 +89,3 @@ bool CStage2::PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, boo
   return true;
 }
 
-int CStage2::SpecCorroded(const KikakuPac* pac) { return pac && pac->Zai.m_nUseFushoku ? 1 : 0; }

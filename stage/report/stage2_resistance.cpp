@@ -1,41 +1,14 @@
-// The stage-2 chapter of the method of computing the resisting force: the
-// safety factor with the members' forces, the design tensile force, and the
-// formulas of the models printed.
+// The stage-2 chapter of the method of computing the resisting force (the
+// chapter itself is shared with stage 3: resistance_method.cpp).
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
-#include "platform/core/print_job.h"
 #include "stage/controller/stage2.h"
 
 void CStage2::SetInsatu2_7() {
   if (!m_pInsAll || !m_pCase) return;
-  const char* form = "st2_07.gfm";
   m_arPrnValue.RemoveAll();
   m_arPrnValue.SetSize(100);
-  SetPrintStr(0, "");
-  SetPrintStr(1, m_pCase->GetSikiTextU(1));
-  SetPrintStr(2, "");
   CHokyoPattern* p = ReportPattern();
   const bool reduced = p && m_pCase->GetKohoType() == 3 && p->IsHokyozaiTaupTeigen();
-  m_pInsAll->SetPage(form, 1, reduced ? "13" : "0");
-  KaiPage(false);
-  PrintGyokan(5);
-  m_pInsAll->SetPage(form, 1, "15");
-  const bool quake = m_pCase->IsQuake(2) && !m_pCase->IsKasetu();
-  if (quake) {
-    SetPrintStr(2, "〈常時〉");
-    if (m_nQuakePrn == 0) {
-      m_pInsAll->SetPage(form, 1, "1");
-    } else if (m_nQuakePrn == 1) {
-      m_pInsAll->SetPage(form, 1, "2");
-    } else {
-      m_pInsAll->SetPage(form, 1, "1");
-      PrintGyokan(2);
-      m_pInsAll->SetPage(form, 1, "2");
-    }
-  } else {
-    m_pInsAll->SetPage(form, 1, "1");
-  }
-  PrintGyokan(0);
-  m_pInsAll->SetPage(form, 1, "3");
-  if (quake && m_nQuakePrn != 0) m_pInsAll->SetPage(form, 1, "4");
+  PrintResistanceMethod(reduced, m_pCase->IsQuake(2) && !m_pCase->IsKasetu());
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/stability/rep_mesh.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
@@ -67,4 +68,35 @@ TEST(ReportPdfStages, StageFourStepFigureStaysInItsFrame) {
     }
   EXPECT_GT(inside, 0);
   EXPECT_EQ(outside, 0);
+}
+
+// The stage-4 report on paper: the simple check's table and the landscape
+// cross-section of each step with its figure, left for a person to look at.
+TEST(ReportPdfStages, StageFourTableAndCrossSections) {
+  plat::ScopedHeadlessUi ui;
+  stage_figures::StageCase sc;
+  CStg4Engine* e = sc.c->GetStg4EnginePtr();
+  e->SetPfs(1.2);
+  sc.dan->Hyoukou = 7.5;
+  sc.dan->MinFs = 1.25;
+  sc.dan->CenterX = 5, sc.dan->CenterY = 20, sc.dan->Radius = 12.5;
+  sc.dan->DigStage = 1;
+  sc.dan->ResultMesh = new CRepMesh;
+  for (int i = 0; i <= 9; ++i) CStageManage::SetPrnForm(4, i, i == 0 || i == 9 ? 1 : 0);
+  CInsAll3 job;
+  job.BeginPrinting();
+  sc.st4.SetInsAll(&job);
+  sc.st4.SetInsatu();
+  ASSERT_TRUE(job.GetErrors().empty()) << job.GetErrors()[0].str();
+  ASSERT_EQ(job.GetPageCount(), 2);
+  const std::string path = OutputDir() + "/stage4_report.pdf";
+  std::filesystem::remove(path);
+  auto hook = [&](CDC* dc, int) { sc.st4.DrawPrintPict(dc, nullptr); };
+  CString error;
+  ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), hook, &error)) << error.str();
+  job.EndPrinting();
+  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/stage4_report' 2>/dev/null");
+  const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+  for (const char* part : {"（ 簡易照査 ）", "1段目掘削", "OK", "掘削断面図", "1 段目掘削"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
 }

@@ -1,0 +1,439 @@
+// The stage-3 report read from its page model: which items can print, the
+// model passes and slip surfaces of its chapters, the chapter order, the
+// allowable-force graphs, the choice of the facing report and the slice
+// chapters, which leave the case's representative slip as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
+#include "core/stages/stg1_engine.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
+#include "facing/check/han_manager.h"
+#include "platform/core/format.h"
+#include "tests/stage/report/stage_figure_case.h"
+
+namespace {
+
+class ReportStage3 : public CStage3 {
+ public:
+  using CStage3::HanReportKind3;
+  using CStage3::ModelPasses;
+  using CStage3::PassSlip;
+  using CStage3::SetInsatu3_18;
+  using CStage3::SetInsatu3_8;
+  using CStage3::SetInsatu3_2;
+  using CStage3::SetInsatu3_3;
+  using CStageBase::m_nQuakePrn;
+};
+
+// The reinforced slope of the figure tests (its own pattern, stage-3 slip
+// 3), a report stage on it and a print job.
+struct Stage3Job {
+  stage_figures::StageCase sc;
+  CCase* c = sc.c;
+  ReportStage3 stage;
+  CInsAll3 job;
+  int curStage = 3;
+  Stage3Job() {
+    c->AttachCurStage(&curStage);
+    stage.SetCasePtr(c);
+    job.BeginPrinting();
+    stage.SetInsAll(&job);
+  }
+  ~Stage3Job() {
+    job.EndPrinting();
+    c->AttachCurStage(nullptr);
+    CStageManage::SetPrintFromDlg(0);
+  }
+  static void Tick(std::initializer_list<int> items) {
+    for (int i = 0; i <= 20; ++i) CStageManage::SetPrnForm(3, i, 0);
+    for (int i : items) CStageManage::SetPrnForm(3, i, 1);
+  }
+  // "template:block" of every page's first block but the heads and gaps,
+  // with whether the page has the portrait page head.
+  struct PageStart {
+    std::string first;
+    bool head;
+    bool landscape;
+  };
+  std::vector<PageStart> Pages() const {
+    std::vector<PageStart> out;
+    for (const PrintPage& p : job.GetPages()) {
+      PageStart s{"", false, p.landscape};
+      for (const PlacedBlock& b : p.blocks) {
+        const std::string t = b.templateName.str();
+        if (t == "CaseMemoT.gfm") s.head = true;
+        if (t == "CaseMemoT.gfm" || t == "CaseMemoY.gfm" || t == "Gyokan.gfm") continue;
+        if (s.first.empty()) s.first = t;
+      }
+      out.push_back(s);
+    }
+    return out;
+  }
+};
+
+TEST(Stage3CanPrint, FromTheCaseAndFromADialog) {
+  Stage3Job t;
+  t.c->GetHkPattern(3)->SetTypeSendan(0);
+  struct {
+    int item;
+    int withSlip, withoutSlip;
+  } cases[] = {
+      {0, 1, 0}, {1, 1, 1},  {2, 1, 0},  {6, 1, 0},  {7, 0, 0},  {8, 1, 0},  {9, 1, 0},
+      {10, 1, 0}, {11, 1, 1}, {14, 0, 0}, {15, 0, 0}, {17, 1, 1}, {18, 1, 0},
+  };
+  for (const auto& k : cases) EXPECT_EQ(t.stage.CanPrint(k.item), k.withSlip) << k.item;
+  t.c->GetHkPattern(3)->SetTypeSendan(1);
+  EXPECT_EQ(t.stage.CanPrint(6), 0);
+  // The SERAC method needs its own slip 4.
+  t.c->SetKohoType(3);
+  for (const auto& k : cases) EXPECT_EQ(t.stage.CanPrint(k.item), k.withoutSlip) << k.item;
+  t.c->SetKohoType(0);
+  // From a dialog: nothing at another stage; without results only the items
+  // that need none.
+  CStageManage::SetPrintFromDlg(1);
+  t.curStage = 2;
+  for (int item : {0, 1, 17}) EXPECT_EQ(t.stage.CanPrint(item), 0) << item;
+  t.curStage = 3;
+  for (int item : {0, 2, 7, 8, 18}) EXPECT_EQ(t.stage.CanPrint(item), 0) << item;
+  EXPECT_EQ(t.stage.CanPrint(1), 1);
+}
+
+// The passes by examination model and model choice, and the slip of each.
+TEST(Stage3Report, ModelPassesAndSlips) {
+  struct {
+    int quake, temporary, choice;
+    std::vector<std::pair<int, int>> passes;  // index, model
+  } cases[] = {
+      {0, 0, 2, {{0, 0}}},          {1, 0, 0, {{0, 0}}}, {1, 0, 1, {{1, 1}}},
+      {1, 0, 2, {{0, 0}, {1, 1}}}, {0, 1, 2, {{0, 2}}}, {1, 1, 1, {{0, 2}}},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.c->GetStg1EnginePtr()->Quake = k.quake;
+    t.c->SetModel(k.temporary);
+    t.stage.m_nQuakePrn = k.choice;
+    std::vector<std::pair<int, int>> got;
+    for (const auto& p : t.stage.ModelPasses()) got.emplace_back(p.index, p.model);
+    EXPECT_EQ(got, k.passes) << k.quake << k.temporary << k.choice;
+  }
+  Stage3Job t;
+  EXPECT_EQ(t.stage.PassSlip(0), 3);
+  EXPECT_EQ(t.stage.PassSlip(1), 3);
+  // SERAC: slip 4, and 5 for the earthquake pass only when the case has it.
+  t.c->SetKohoType(3);
+  EXPECT_EQ(t.stage.PassSlip(0), 4);
+  EXPECT_EQ(t.stage.PassSlip(1), 4);
+  t.c->SetSuberiST3(5, stage_figures::Slip({{2, 10}, {13, 3}, {23, 0}}));
+  EXPECT_EQ(t.stage.PassSlip(0), 4);
+  EXPECT_EQ(t.stage.PassSlip(1), 5);
+  CStageManage::SetPrintFromDlg(1);
+  EXPECT_EQ(t.stage.PassSlip(1), 6);
+}
+
+// One graph per pass, each on its own landscape page, labelled with the
+// model ("直線" for a straight-line search); SERAC takes blocks "3"-"5".
+TEST(Stage3Report, AllowableForceGraphs) {
+  struct {
+    int quake, temporary, choice, koho, line;
+    std::vector<std::string> blocks;
+    std::vector<const char*> labels;
+  } cases[] = {
+      {0, 0, -1, 0, 0, {"0"}, {"選択円弧(常時)"}},
+      {1, 0, 1, 0, 0, {"1"}, {"選択円弧(地震時)"}},
+      {1, 0, 2, 0, 1, {"0", "1"}, {"選択直線(常時)", "選択直線(地震時)"}},
+      {0, 1, -1, 0, 0, {"2"}, {"選択円弧(仮設)"}},
+      {1, 0, 2, 3, 0, {"3", "4"}, {"選択円弧(常時)", "選択円弧(地震時)"}},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.c->GetStg1EnginePtr()->Quake = k.quake;
+    t.c->GetStg1EnginePtr()->SetRepeatStyle(k.line);
+    t.c->SetModel(k.temporary);
+    t.c->SetKohoType(k.koho);
+    t.stage.CStageBase::SetInsatu();
+    t.stage.m_nQuakePrn = k.choice;
+    t.stage.NewPage(0, 0, true);
+    t.stage.SetInsatu3_18();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    std::vector<std::string> blocks;
+    std::vector<CString> labels;
+    for (const PrintPage& p : t.job.GetPages()) {
+      EXPECT_TRUE(p.landscape);
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == "st3_Tpa.gfm") {
+          blocks.push_back(b.name.str());
+          labels.push_back(b.SlotText(0));
+        }
+    }
+    EXPECT_EQ(blocks, k.blocks) << k.quake << k.choice << k.koho;
+    ASSERT_EQ(labels.size(), k.labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], CString(k.labels[i]));
+    EXPECT_EQ(t.job.GetPageCount(), static_cast<int>(k.blocks.size()));
+  }
+}
+
+// The facing report follows the computed facing: a SERAC panel asks kind 8,
+// variant 3 with the model choice; the power net kind 9 with model 0.
+TEST(Stage3Report, FacingReportKind) {
+  struct {
+    int kindHan;
+    int kind, variant, model;
+  } cases[] = {
+      {0, 4, 2, 0}, {17, 6, 2, 0}, {23, 7, 2, 0}, {22, 8, 3, 2}, {24, 9, 3, 0}, {37, 10, 3, 2},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.stage.m_nQuakePrn = 2;
+    t.c->GetHanManager()->m_JoukenCalc.m_nKindHan = k.kindHan;
+    int variant = -5, model = -5;
+    EXPECT_EQ(t.stage.HanReportKind3(&variant, &model), k.kind) << k.kindHan;
+    EXPECT_EQ(variant, k.variant) << k.kindHan;
+    EXPECT_EQ(model, k.model) << k.kindHan;
+  }
+}
+
+// The order: the arrangement, the graphs (landscape), the slice summary
+// after a bare page break without the page head, then the co-ordinates and
+// the details on new pages; the case's representative slip is none again.
+TEST(Stage3Report, ChapterOrder) {
+  {
+    Stage3Job t;
+    Stage3Job::Tick({1, 18, 8, 9, 10});
+    t.stage.SetInsatu();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.c->GetSuberiRep(), nullptr);
+    const auto pages = t.Pages();
+    ASSERT_GE(pages.size(), 5u);
+    EXPECT_EQ(pages[0].first, "st0_01a.gfm");
+    EXPECT_TRUE(pages[0].head);
+    size_t graph = 0, summary = 0, zahyo = 0, detail = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      if (!graph && pages[i].first == "st3_Tpa.gfm") graph = i;
+      if (!summary && pages[i].first.rfind("Slice_Syuukei", 0) == 0) summary = i;
+      if (!zahyo && pages[i].first == "Slice_Zahyo.gfm") zahyo = i;
+      if (!detail && pages[i].first == "Slice_Detail.gfm") detail = i;
+    }
+    ASSERT_TRUE(graph && summary && zahyo && detail);
+    EXPECT_TRUE(pages[graph].landscape);
+    EXPECT_LT(graph, summary);
+    EXPECT_LT(summary, zahyo);
+    EXPECT_LT(zahyo, detail);
+    EXPECT_FALSE(pages[summary].head);
+    EXPECT_TRUE(pages[zahyo].head);
+    EXPECT_TRUE(pages[detail].head);
+  }
+  {
+    // The summary first: no page break before it, no empty page.
+    Stage3Job t;
+    Stage3Job::Tick({9});
+    t.stage.SetInsatu();
+    const auto pages = t.Pages();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0].first.rfind("Slice_Syuukei", 0), 0u);
+  }
+}
+
+// A listed result after reinforcement (one node of the mesh, its one child
+// the listed point) with its values of the normal case.
+struct Stage3ListRow {
+  double fs, t, fsAfter, td, to;
+  int judge, abc;
+};
+
+CRepMesh* Stage3ListMesh(std::initializer_list<Stage3ListRow> rows) {
+  auto* m = new CRepMesh(static_cast<int>(rows.size()), 1);
+  m->SetRepType(REPTYPE_HOKYO);
+  int ix = 0;
+  for (const Stage3ListRow& r : rows) {
+    auto* n = static_cast<CRepPointHokyo*>(CRepPoint::CreateRepPoint(REPTYPE_HOKYO));
+    n->SetPoint(CDPoint(ix, 20));
+    auto* c = static_cast<CRepPointHokyo*>(CRepPoint::CreateRepPoint(REPTYPE_HOKYO));
+    c->SetPoint(CDPoint(ix, 20));
+    c->m_radius = 15;
+    c->m_S[0] = 100;
+    c->m_T[0] = r.t;
+    c->m_Fs[0] = r.fs;
+    c->m_FsAfter[0] = r.fsAfter;
+    c->m_Td[0] = r.td;
+    c->m_To = r.to;
+    c->m_nHanJudge = r.judge;
+    c->SetABC(r.abc);
+    auto* s = new CSpSuberiWork;
+    s->AddNewPoint(CDPoint(ix, 10), nullptr, 0);
+    s->AddNewPoint(CDPoint(ix + 10, 0), nullptr, 0);
+    c->SetSlide(s);
+    n->AddChild(c);
+    m->SetRepPoint(ix++, 0, n);
+  }
+  return m;
+}
+
+// The list of check results: "－" for both safety factors where T = 0,
+// every row at an extreme carries its mark, "Td なし" without a facing force
+// ("To なし" for the power net), the judgement of the facing check, "○" on
+// the stage-3 slip's row; the list follows the conditions on landscape pages.
+TEST(Stage3Report, CheckList) {
+  for (int koho : {0, 9}) {
+    Stage3Job t;
+    t.c->SetKohoType(koho);
+    t.c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
+    CRepEngine* engine = t.c->GetStg3RepEng();
+    engine->SetResultMesh(Stage3ListMesh({
+        {1.0, 50, 1.25, 10, NO_VALUE, -1, 3},
+        {1.4, 0, 1.6, 20, 5, 0, -1},
+        {1.2, 40, 1.25, 20, 8, 1, -1},
+    }));
+    engine->GetSerial(true);
+    ASSERT_EQ(engine->GetSerialSize(), 3);
+    EXPECT_EQ(t.stage.CanPrint(7), 1);
+    t.stage.CStageBase::SetInsatu();
+    t.stage.m_nQuakePrn = -1;
+    t.stage.NewPage(0, 0, false);
+    t.stage.SetInsatu3_8();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    const char* form = koho == 9 ? "Enko_kekka3_Pwn.gfm" : "Enko_kekka3.gfm";
+    std::vector<std::string> names;
+    std::vector<const PlacedBlock*> rows;
+    const PlacedBlock* title = nullptr;
+    bool landscape = false;
+    for (const PrintPage& p : t.job.GetPages())
+      for (const PlacedBlock& b : p.blocks) {
+        if (b.templateName == "Enko_kekka3.gfm" && b.name == "7") {
+          title = &b;
+          landscape = p.landscape;
+        }
+        if (b.templateName != form) continue;
+        names.push_back(b.name.str());
+        if (b.name == "1") rows.push_back(&b);
+      }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(landscape);
+    EXPECT_EQ(title->SlotText(0), CString("補強後の安全率照査結果一覧 (常時)"));
+    // The title block "7" is of Enko_kekka3.gfm for both.
+    // Marks before each row: least Fs 1.0 (row 1), least Fs after 1.25 (rows
+    // 1 and 3), greatest Td 20 (rows 2 and 3) or greatest To 8 (row 3).
+    const std::vector<std::string> want =
+        koho == 9 ? std::vector<std::string>{"0", "3", "4", "1", "1", "4", "5", "1", "2"}
+                  : std::vector<std::string>{"7", "0", "3", "4", "1", "5", "1", "4", "5", "1", "2"};
+    EXPECT_EQ(names, want) << koho;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->SlotText(0), CString("   1"));
+    EXPECT_EQ(rows[0]->SlotText(8).Trim(), CString("1.000"));
+    EXPECT_EQ(rows[0]->SlotText(9).Trim(), CString("1.250"));
+    EXPECT_EQ(rows[0]->SlotText(10), CString("－"));
+    EXPECT_EQ(rows[0]->SlotText(11), CString(koho == 9 ? "To なし" : "Td なし"));
+    EXPECT_EQ(rows[0]->SlotText(12), CString("○"));
+    EXPECT_EQ(rows[1]->SlotText(8), CString("－"));
+    EXPECT_EQ(rows[1]->SlotText(9), CString("－"));
+    EXPECT_EQ(rows[1]->SlotText(11), CString("OK"));
+    EXPECT_EQ(rows[1]->SlotText(12), CString());
+    EXPECT_EQ(rows[2]->SlotText(11), CString("OUT"));
+    EXPECT_EQ(rows[2]->SlotText(13).Trim(), CString("20.000"));
+    // From the result dialog with results: the list and the member chapters
+    // are offered, the facing report and the bar list never.
+    CStageManage::SetPrintFromDlg(1);
+    for (int item : {0, 2, 7, 8, 18}) EXPECT_EQ(t.stage.CanPrint(item), 1) << item;
+    for (int item : {15, 16}) EXPECT_EQ(t.stage.CanPrint(item), 0) << item;
+  }
+}
+
+// The chapters shared with stage 2 print the stage-3 pattern: the head
+// points in fields of 9 (stage 2: 8), and the reduced-friction block "13"
+// whenever a member has its skin friction reduced (stage 2: SERAC only).
+TEST(Stage3Report, ArrangementAndResistanceMethod) {
+  for (int teigen : {0, 1}) {
+    Stage3Job t;
+    t.c->GetHkPattern(3)->GetHokyozaiPtr(0)->SetTeigen(teigen);
+    t.stage.CStageBase::SetInsatu();
+    t.stage.NewPage(0, 0, false);
+    t.stage.SetInsatu3_2();
+    t.stage.KaiPage(false);
+    t.stage.SetInsatu3_3();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    std::vector<const PlacedBlock*> members;
+    std::string firstMethod;
+    for (const PrintPage& p : t.job.GetPages())
+      for (const PlacedBlock& b : p.blocks) {
+        if (b.templateName == "st2_05.gfm" && b.name == "4") members.push_back(&b);
+        if (b.templateName == "st2_07.gfm" && firstMethod.empty()) firstMethod = b.name.str();
+      }
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0]->SlotText(9).GetLength(), 9);
+    EXPECT_EQ(members[0]->SlotText(7), CString("[1]"));
+    EXPECT_EQ(firstMethod, teigen ? "13" : "0");
+  }
+}
+
+// The slice co-ordinates of the SERAC method: with slip 5 and both models
+// one table per slip under its model's title; one model by the choice; without
+// slip 5 one table on slip 4, its title by the choice. The slip lent as the
+// representative one is taken back.
+TEST(Stage3Report, SeracSliceTablesByModel) {
+  struct {
+    bool slip5;
+    int choice;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {true, 2, {"スライス座標一覧 (常時 - 安全率照査)", "スライス座標一覧 (地震時 - 安全率照査)"}},
+      {true, 1, {"スライス座標一覧 (地震時 - 安全率照査)"}},
+      {false, 2, {"スライス座標一覧 (安全率照査)"}},
+      {false, 0, {"スライス座標一覧 (常時 - 安全率照査)"}},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.c->SetKohoType(3);
+    t.c->GetStg1EnginePtr()->Quake = 1;
+    CStageManage::SetCommonPrnFlag(4, k.choice);
+    t.c->SetSuberiST3(4, stage_figures::Slip({{2, 10}, {13, 3}, {19, -1}, {23, 0}}));
+    if (k.slip5) t.c->SetSuberiST3(5, stage_figures::Slip({{3, 10}, {12, 3}, {23, 0}}));
+    Stage3Job::Tick({8});
+    t.stage.SetInsatu();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.c->GetSuberiRep(), nullptr);
+    std::vector<std::string> titles;
+    for (const PrintPage& p : t.job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == "CaseMemoT.gfm" && b.name == "1") titles.push_back(b.SlotText(1).str());
+    // A table longer than a page repeats its title: keep the first of each run.
+    titles.erase(std::unique(titles.begin(), titles.end()), titles.end());
+    EXPECT_EQ(titles, k.titles) << k.slip5 << k.choice;
+  }
+}
+
+// The stage-3 spec table over a page break: its foot, then its column head
+// ("6") on the next page, every spec once and in order (no repeat of the
+// row before the break).
+TEST(Stage3Report, SpecTableAfterAPageBreak) {
+  Stage3Job t;
+  CHokyoPattern* pattern = t.c->GetHkPattern(3);
+  for (int j = 1; j < 60; ++j) pattern->m_aryKikakuPac.Add(new KikakuPac(*pattern->GetKikakuPacPtr(0)));
+  t.stage.CStageBase::SetInsatu();
+  t.stage.NewPage(0, 0, false);
+  t.stage.SetInsatu3_2();
+  t.job.SetEnd();
+  std::vector<std::string> names;
+  std::vector<CString> specs;
+  for (const PrintPage& p : t.job.GetPages())
+    for (const PlacedBlock& b : p.blocks)
+      if (b.templateName == "st2_05.gfm") {
+        names.push_back(b.name.str());
+        if (b.name == "1") specs.push_back(b.SlotText(0));
+      }
+  ASSERT_EQ(specs.size(), 60u);
+  for (size_t j = 0; j < specs.size(); ++j) EXPECT_EQ(specs[j], ::Format("材-%d", static_cast<int>(j + 1)));
+  const auto six = std::find(names.begin(), names.end(), "6");
+  ASSERT_NE(six, names.end());
+  EXPECT_EQ(*(six - 1), "2");
+}
+
+}  // namespace
