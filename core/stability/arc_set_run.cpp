@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,10 @@ struct RunSetup {
   std::unique_ptr<CHokyoPattern> pattern;
   CCalcDriver driver;
 
-  explicit RunSetup(CCase* cs) : c(cs) {
+  // patternOf: the case whose reinforcement pattern the run copies (a
+  // worker's copy of the case holds no stage-4 working arrangement), or
+  // null for cs.
+  explicit RunSetup(CCase* cs, CCase* patternOf = nullptr) : c(cs) {
     ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
     strata = ground ? ground->GetPolyArray() : nullptr;
     if (strata && strata->GetSize() > 0) {
@@ -67,7 +71,8 @@ struct RunSetup {
     }
     crack = dynamic_cast<CSpKiretu*>(c->GetActiveShape(SHAPE_CRACK));
     driver.CreateCalc(c);
-    if (CHokyoPattern* p = c->GetHkPattern(c->GetCurStage())) pattern.reset(p->CopyObject(false));
+    CCase* from = patternOf ? patternOf : c;
+    if (CHokyoPattern* p = from->GetHkPattern(from->GetCurStage())) pattern.reset(p->CopyObject(false));
   }
 
   bool CrackInUse() const { return crack && crack->IsValidSetting() && crack->m_bUse; }
@@ -223,6 +228,37 @@ class StratumFlags {
   CRepEngine* m_engine;
   CUIntArray m_saved;
 };
+
+// A worker of the general way: its own deep copy of the case (a trial is
+// fitted through the ground's shapes and sliced and calculated through the
+// case's working slip and the pattern's intervals, which workers cannot
+// share), the run's objects made from that copy, its own trial surface,
+// pieces and screen. Made on the calling thread, with the no-pass stratum
+// flags already on the strata.
+struct CaseCopyWorker {
+  std::unique_ptr<CCase> c;
+  std::unique_ptr<RunSetup> run;
+  std::unique_ptr<SearchValues> values;
+  std::unique_ptr<CircleScreen> screen;
+  CSpSuberi trial;
+  CShapeArray pieces;
+
+  CaseCopyWorker(CCase* from, CRepEngine* engine, int pointKind, WORD strength) : c(std::make_unique<CCase>()) {
+    c->AttachCurStage(from->GetCurStagePtr());
+    c->Copy(from);
+    run = std::make_unique<RunSetup>(c.get(), from);
+    values = std::make_unique<SearchValues>(c.get(), engine, &run->driver, run->pattern.get(), pointKind);
+    screen = std::make_unique<CircleScreen>(run->ground, run->strata, run->bottom, run->left, run->right);
+    circle::MakeTrialSurface(trial, strength);
+  }
+  CaseCopyWorker(const CaseCopyWorker&) = delete;
+  CaseCopyWorker& operator=(const CaseCopyWorker&) = delete;
+};
+
+// The active-polygon value a worker's copy of the strata is given before an
+// item: nothing of a search reads it, and a value other than this after the
+// item is the polygon the item's fitting and slicing found last.
+constexpr int kPolygonUntouched = -2;
 
 }  // namespace
 
@@ -432,6 +468,14 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     const circle::RunFacts facts = FactsOf(run, pointKind, m_pRepEngine, *this, view);
     circle::Path path(c, m_pRepEngine, run.ground, strength, facts);
     CShapeArray pieces;
+    // The filters of a piece's object, its depth into depth. They only read
+    // the engine and the set, so workers share them.
+    auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
+      return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&
+             m_pRepEngine->CheckYLimit(piece) && m_pRepEngine->CheckPassline(piece) &&
+             m_pRepEngine->CheckNotline(piece) && IsValidSlide(piece) && checks.Depth(piece, depth) &&
+             checks.Area(ObjectExtremes{piece});
+    };
     // The trial circles of one centre, filed on its node in turn.
     auto searchCentre = [&](CRepPoint* node) {
       CDPoint centre = node->GetPoint();
@@ -449,13 +493,6 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       };
       // The general fitting of the circle: its pieces as objects.
       auto fit = [&] { return circle::FitCircle(trial, run.ground, centre, r, &pieces); };
-      // The filters of a piece's object, its depth into depth.
-      auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
-        return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&
-               m_pRepEngine->CheckYLimit(piece) && m_pRepEngine->CheckPassline(piece) &&
-               m_pRepEngine->CheckNotline(piece) && IsValidSlide(piece) && checks.Depth(piece, depth) &&
-               checks.Area(ObjectExtremes{piece});
-      };
       while (GetNextRad(&r, &centre, d)) {
         if (r <= 0) continue;
         // Circles none of whose pieces the area test would keep: every
@@ -525,13 +562,17 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     };
     bool cancelled = false;
     const int threads = std::min(SearchThreads(), nx * ny);
-    if (threads > 1 && path.Active() && !path.Shadow() && run.topo) {
-      // The centres split over the workers, each with its own path; the
-      // trials filed here centre by centre in the order of the loop below.
-      // The radii of every centre are listed first, on this thread: the
-      // search kinds count their steps in the set. A centre a worker's path
-      // cannot answer whole (a circle or a piece for the general way) is
-      // searched here as the loop would, while the workers wait.
+    if (threads > 1 && !path.Shadow() && run.topo) {
+      // The centres split over the workers; the trials filed here centre by
+      // centre in the order of the loop below. The radii of every centre
+      // are listed first, on this thread: the search kinds count their
+      // steps in the set. When the circle path runs, each worker has its own
+      // path and works from records without touching the case, and a centre
+      // a worker's path cannot answer whole (a circle or a piece for the
+      // general way) is searched here as the loop would, while the workers
+      // wait. Without the path, each worker fits, slices and calculates the
+      // general way on its own copy of the case.
+      const bool records = path.Active();
       struct PlannedCircle {
         CDPoint centre;
         double r;
@@ -570,13 +611,58 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
           item.count = circles.size() - item.first;
         }
       std::vector<std::unique_ptr<circle::Path>> workers;
+      std::vector<std::unique_ptr<CaseCopyWorker>> copies;
       for (int w = 0; w < threads; ++w) {
+        if (!records) {
+          copies.push_back(std::make_unique<CaseCopyWorker>(c, m_pRepEngine, pointKind, strength));
+          continue;
+        }
         workers.push_back(std::make_unique<circle::Path>(c, m_pRepEngine, run.ground, strength, facts));
         workers.back()->RestoreCounters(circle::PathCounters());
         workers.back()->DeferActivePolygon();
       }
       std::atomic<bool> stop{false};
-      auto work = [&](int w, int k) {
+      // A centre the general way, on the worker's copy of the case: the
+      // loop's own steps, each trial kept for the calling thread to file.
+      auto workGeneral = [&](int w, int k) {
+        CentreItem& item = items[static_cast<size_t>(k)];
+        if (!item.node) return;
+        CaseCopyWorker& own = *copies[static_cast<size_t>(w)];
+        RunSetup& ownRun = *own.run;
+        ownRun.strata->SetActiveShapeId(kPolygonUntouched);
+        try {
+          for (size_t i = item.first; i < item.first + item.count; ++i) {
+            if (stop.load(std::memory_order_relaxed)) return;
+            const CDPoint centre = circles[i].centre;
+            const double r = circles[i].r;
+            if (own.screen->Rejects(centre, r, m_levLimitBtm)) continue;
+            ++item.counts.circles;
+            const bool touchesBottom = std::fabs(centre.y - r - ownRun.bottom.y) < 1e-10 &&
+                                       IsInRange(ownRun.left.x, ownRun.right.x, centre.x, 0);
+            const int n = circle::FitCircle(own.trial, ownRun.ground, centre, r, &own.pieces);
+            const CircleChecks checks{ownRun, centre, n, touchesBottom, r - item.d, minDepth};
+            for (int p = 0; p < own.pieces.GetSize(); ++p) {
+              auto* piece = dynamic_cast<CSpSuberiWork*>(own.pieces.GetAt(p));
+              if (!piece) continue;
+              double depth = 0;
+              if (!keeps(checks, piece, depth)) continue;
+              ownRun.MixCrack(piece, 0);
+              if (CRepPoint* out = own.values->Compute(piece, centre, r, depth)) item.trials.push_back(out);
+            }
+            own.pieces.DeleteAll();
+          }
+        } catch (...) {
+          own.pieces.DeleteAll();
+          for (CRepPoint* t : item.trials) delete t;
+          item.trials.clear();
+          item.counts = circle::PathCounters();
+          item.fallback = true;
+        }
+        own.values->ParkTrialSlip();
+        const int found = ownRun.strata->GetActiveShapeId();
+        if (found != kPolygonUntouched) item.activePolygon = found;
+      };
+      auto workRecords = [&](int w, int k) {
         CentreItem& item = items[static_cast<size_t>(k)];
         if (!item.node) return;
         circle::Path& own = *workers[static_cast<size_t>(w)];
@@ -627,6 +713,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         item.counts = own.RunCounters();
         item.activePolygon = own.TakeActivePolygon();
       };
+      std::function<void(int, int)> work = workGeneral;
+      if (records) work = workRecords;
       OrderedPool pool(static_cast<int>(items.size()), threads, work);
       for (int iy = 0; iy < ny && !cancelled; ++iy) {
         for (int ix = 0; ix < nx; ++ix) {
