@@ -562,7 +562,9 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     };
     bool cancelled = false;
     const int threads = std::min(SearchThreads(), nx * ny);
-    if (threads > 1 && !path.Shadow() && run.topo) {
+    // A movie films the case's working slip at the end of each centre: such
+    // a run stays on this thread.
+    if (threads > 1 && !path.Shadow() && run.topo && !facts.movie) {
       // The centres split over the workers; the trials filed here centre by
       // centre in the order of the loop below. The radii of every centre
       // are listed first, on this thread: the search kinds count their

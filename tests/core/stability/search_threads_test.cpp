@@ -1,0 +1,156 @@
+// The searches that go the general way (a tension crack, limits, pass and
+// no-pass lines, back analysis, a kind that filters pieces, a movie
+// recorded, a reinforcement pattern, the circle path switched off) split
+// their centres over the worker threads, each worker fitting, slicing and
+// calculating on its own copy of the case: every stored number, the list's
+// order, the strata's active polygon and the counters are those of one
+// thread, bit for bit, with and without a cancel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/case/make_avi.h"
+#include "core/case/view_inf.h"
+#include "core/section/ground_line.h"
+#include "core/stability/arc_set_depth_pass.h"
+#include "core/stability/circle/circle_path.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/search_threads.h"
+#include "platform/core/ui.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/support/cut_section.h"
+#include "tests/support/stored_trials.h"
+
+namespace {
+
+struct ThreadRun {
+  std::vector<double> numbers;
+  int trials = 0;
+  int activePolygon = -1;
+  bool caseSlipLeft = false;
+  circle::PathCounters counts;
+};
+
+// The engine's search of the case at the thread count: every mesh, then the
+// engine's list in its order.
+ThreadRun SearchAt(CCase* c, CRepEngine* e, int threads, ViewInf* view = nullptr) {
+  const int old = SearchThreadSetting();
+  SetSearchThreads(threads);
+  circle::ResetPathCounters();
+  EXPECT_TRUE(e->CalcLoop(view, c));
+  SetSearchThreads(old);
+  ThreadRun r;
+  r.counts = circle::PathTotals();
+  stored_trials::AddMesh(r.numbers, e->GetResultMesh());
+  if (const CRepArray* children = e->GetChildMesh())
+    for (int i = 0; i < children->GetSize(); ++i)
+      stored_trials::AddMesh(r.numbers, children->GetChild(i)->GetResultMesh());
+  for (int i = 0; i < e->GetSerialSize(); ++i) stored_trials::AddTrial(r.numbers, e->GetSerialAt(i));
+  r.trials = e->GetTotalSize();
+  if (auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0)))
+    r.activePolygon = ground->GetPolyArray()->GetActiveShapeId();
+  r.caseSlipLeft = c->GetSuberiRep() != nullptr;
+  return r;
+}
+
+void ExpectSameRun(const ThreadRun& one, const ThreadRun& many) {
+  EXPECT_EQ(many.trials, one.trials);
+  EXPECT_EQ(many.activePolygon, one.activePolygon);
+  EXPECT_FALSE(one.caseSlipLeft);
+  EXPECT_FALSE(many.caseSlipLeft);
+  EXPECT_EQ(many.counts.circles, one.counts.circles);
+  EXPECT_EQ(many.counts.trials, one.counts.trials);
+  EXPECT_EQ(many.counts.pathRuns, one.counts.pathRuns);
+  EXPECT_EQ(many.counts.lastRefusal, one.counts.lastRefusal);
+  stored_trials::ExpectSameBits(one.numbers, many.numbers);
+}
+
+using Prepare = std::function<void(CCase*, CRepEngine*)>;
+
+CShape* NewLine(double x0, double y0, double x1, double y1) {
+  auto* s = new CShape;
+  s->Add(x0, y0);
+  s->Add(x1, y1);
+  return s;
+}
+
+TEST(SearchThreads, RunsOfTheGeneralWayStoreWhatOneThreadStores) {
+  const cut_section::Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
+  const struct {
+    const char* name;
+    Prepare setup;
+    circle::Refusal refusal;
+  } cases[] = {
+      {"tension crack in use", cut_section::UseCrack, circle::Refusal::kCrack},
+      {"x and y limits", [](CCase*, CRepEngine* e) {
+         e->m_Limit.m_bUseX = 1;
+         e->m_Limit.m_dXMin = 15;
+         e->m_Limit.m_bUseY = 1;
+         e->m_Limit.m_dYMin = -5;
+       }, circle::Refusal::kLimits},
+      {"a pass line", [](CCase*, CRepEngine* e) { e->m_PassLine.m_Lines.Add(NewLine(35, -10, 35, 30)); },
+       circle::Refusal::kLines},
+      {"a no-pass line", [](CCase*, CRepEngine* e) { e->m_NotLine.m_Lines.Add(NewLine(40, -2, 60, -2)); },
+       circle::Refusal::kLines},
+      {"back analysis", [](CCase* c, CRepEngine* e) {
+         e->m_nRepType = 1;
+         c->GetStg1EnginePtr()->GyakuRepFs = 1.2;
+       }, circle::Refusal::kPointKind},
+      {"a passing point", [](CCase*, CRepEngine* e) {
+         auto* pass = static_cast<CArcSetPass1*>(e->GetArcSet(2));
+         pass->m_CenterMesh = e->GetArcSet(0)->m_CenterMesh;
+         pass->m_ptPass = CDPoint(30, 12.5);  // on the slope
+         pass->SetFlagByPoly();
+         e->SetSelArcSet(2);
+       }, circle::Refusal::kSlideFilter},
+      {"a movie recorded", nullptr, circle::Refusal::kMovie},
+  };
+  // A view that records a movie (a writer with no file) with nothing to
+  // draw on.
+  CMakeAvi movie;
+  ViewInf filming;
+  filming.m_pMovie = &movie;
+  for (const auto& x : cases)
+    for (int cancelAt : {0, 5}) {
+      auto run = [&](int threads) {
+        plat::ScopedHeadlessUi ui;
+        ui->ScriptProgressCancel(cancelAt);
+        cut_section::Section section(coarse, cut_section::Soil::kFiveStrata);
+        if (x.setup) x.setup(section.c.get(), section.Engine());
+        ViewInf* view = x.refusal == circle::Refusal::kMovie ? &filming : nullptr;
+        return SearchAt(section.c.get(), section.Engine(), threads, view);
+      };
+      const ThreadRun one = run(1);
+      EXPECT_GT(one.trials, 0) << x.name;
+      EXPECT_EQ(one.counts.lastRefusal, x.refusal) << x.name;
+      EXPECT_EQ(one.counts.pathRuns, 0) << x.name;
+      for (int threads : {2, 8}) {
+        SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads) + ", cancel at " +
+                     std::to_string(cancelAt));
+        ExpectSameRun(one, run(threads));
+      }
+    }
+  filming.m_pMovie = nullptr;
+}
+
+// The search after reinforcement: the safety factors after reinforcement,
+// the pattern's sums and design forces of every trial, as one thread.
+TEST(SearchThreads, TheReinforcedSearchStoresWhatOneThreadStores) {
+  auto run = [](int threads) {
+    plat::ScopedHeadlessUi ui;
+    reinforced::ReinforcedSlope slope;
+    CRepEngine* e = slope.Stage3Search();
+    return SearchAt(slope.get(), e, threads);
+  };
+  const ThreadRun one = run(1);
+  ASSERT_GT(one.trials, 0);
+  EXPECT_EQ(one.counts.lastRefusal, circle::Refusal::kPattern);
+  for (int threads : {2, 8}) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    ExpectSameRun(one, run(threads));
+  }
+}
+
+}  // namespace
