@@ -816,50 +816,148 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
     CSpSuberi::GetStretchParam(typeHead, typeTail, angleHead, angleTail, strengthHead, strengthTail);
     const bool stretch = typeHead != -1 || typeTail != -1;
     const bool rightUp = c->IsRightUpper();
+    // The trial lines of a node cut into pieces and filtered in the loop's
+    // order; each piece kept goes to keep(piece, position, inclination),
+    // which answers whether it took the piece over.
+    auto eachPiece = [&](CRepPoint* node, int iy, const std::function<bool(CSpSuberiWork*, CDPoint, double)>& keep) {
+      CDPoint pos = node->GetPoint();
+      double v = GetInitialRad(&pos, iy);
+      CShapeArray lines;
+      while (GetNextRad(&v, &pos, 0)) {
+        if (!CreateSlideLine(&lines, v, run.ground, rightUp)) continue;
+        CShapeArray pieces;
+        for (CShape* line : lines) {
+          auto* slip = dynamic_cast<CSpSuberi*>(line);
+          if (!slip || !run.ground) continue;
+          CShapeArray cut;
+          slip->CorrectSlideObj(run.ground, &cut, true);
+          for (CShape* s : cut) {
+            // The line record goes with the pieces of its line.
+            if (auto* w = dynamic_cast<CSpSuberiWork*>(s)) w->m_lineInfo = slip->m_lineInfo;
+            pieces.Add(s);
+          }
+          cut.RemoveAll();
+        }
+        for (int k = 0; k < pieces.GetSize(); ++k) {
+          auto* piece = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(k));
+          if (!piece) continue;
+          if (stretch) piece->Strech(run.ground, -99, -99, 0, 0, -99, -99);
+          if (!IsValidSlide(piece)) continue;
+          run.MixCrack(piece, 3);
+          if (!IsAreaInArc(piece, run.bottom, run.left, run.right, pos)) continue;
+          if (!m_pRepEngine->CheckPassline(piece) || !m_pRepEngine->CheckNotline(piece)) continue;
+          if (keep(piece, pos, v)) pieces.SetAt(k, nullptr);
+        }
+      }
+    };
+    // A calculated trial filed on its node and drawn.
+    auto file = [&](CRepPoint* node, CRepPoint* trialResult, CentrePen& pen) {
+      node->AddChild(trialResult);
+      if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+    };
     bool cancelled = false;
-    for (int iy = 0; iy < ny && !cancelled; ++iy) {
-      for (int ix = 0; ix < nx; ++ix) {
-        progress->AddPos();
-        CRepPoint* node = result->GetRepPoint(ix, iy);
-        if (!node) continue;
-        CDPoint pos = node->GetPoint();
-        double v = GetInitialRad(&pos, iy);
-        {
-          CentrePen pen(view);
-          CShapeArray lines;
-          while (GetNextRad(&v, &pos, 0)) {
-            if (!CreateSlideLine(&lines, v, run.ground, rightUp)) continue;
-            CShapeArray pieces;
-            for (CShape* line : lines) {
-              auto* slip = dynamic_cast<CSpSuberi*>(line);
-              if (!slip || !run.ground) continue;
-              CShapeArray cut;
-              slip->CorrectSlideObj(run.ground, &cut, true);
-              for (CShape* s : cut) {
-                // The line record goes with the pieces of its line.
-                if (auto* w = dynamic_cast<CSpSuberiWork*>(s)) w->m_lineInfo = slip->m_lineInfo;
-                pieces.Add(s);
+    const int threads = std::min(SearchThreads(), nx * ny);
+    if (threads > 1 && !(view && view->m_pMovie)) {
+      // The pieces of every node are cut and filtered here first, in the
+      // loop's order (the set steps through its line settings as it goes);
+      // the workers slice and calculate them on their own copies of the
+      // case, and the trials are filed here node by node as the loop files
+      // them. A movie films the case's working slip: such a run stays on
+      // this thread.
+      struct LinePiece {
+        std::unique_ptr<CSpSuberiWork> piece;
+        CDPoint pos;
+        double v = 0;
+      };
+      struct LineItem {
+        CRepPoint* node = nullptr;
+        std::vector<LinePiece> pieces;
+        std::vector<CRepPoint*> trials;
+        int activePolygon = kPolygonUntouched;
+        bool failed = false;
+      };
+      std::vector<LineItem> items(static_cast<size_t>(nx) * ny);
+      for (int iy = 0; iy < ny; ++iy)
+        for (int ix = 0; ix < nx; ++ix) {
+          LineItem& item = items[static_cast<size_t>(iy) * nx + ix];
+          item.node = result->GetRepPoint(ix, iy);
+          if (!item.node) continue;
+          eachPiece(item.node, iy, [&](CSpSuberiWork* piece, CDPoint pos, double v) {
+            item.pieces.push_back({std::unique_ptr<CSpSuberiWork>(piece), pos, v});
+            return true;
+          });
+        }
+      std::vector<std::unique_ptr<CaseCopyWorker>> copies;
+      for (int w = 0; w < threads; ++w)
+        copies.push_back(std::make_unique<CaseCopyWorker>(c, m_pRepEngine, pointKind, WORD(0)));
+      auto work = [&](int w, int k) {
+        LineItem& item = items[static_cast<size_t>(k)];
+        if (!item.node) return;
+        CaseCopyWorker& own = *copies[static_cast<size_t>(w)];
+        own.run->strata->SetActiveShapeId(kPolygonUntouched);
+        try {
+          for (LinePiece& p : item.pieces)
+            if (CRepPoint* out = own.values->Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+              item.trials.push_back(out);
+        } catch (...) {
+          for (CRepPoint* t : item.trials) delete t;
+          item.trials.clear();
+          item.failed = true;
+        }
+        own.values->ParkTrialSlip();
+        item.activePolygon = own.run->strata->GetActiveShapeId();
+      };
+      OrderedPool pool(static_cast<int>(items.size()), threads, work);
+      for (int iy = 0; iy < ny && !cancelled; ++iy) {
+        for (int ix = 0; ix < nx; ++ix) {
+          progress->AddPos();
+          const int k = iy * nx + ix;
+          LineItem& item = items[static_cast<size_t>(k)];
+          if (!item.node) continue;
+          pool.Wait(k);
+          {
+            CentrePen pen(view);
+            if (item.failed) {
+              pool.Pause();
+              for (LinePiece& p : item.pieces)
+                if (CRepPoint* t = values.Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+                  file(item.node, t, pen);
+              pool.Resume();
+            } else {
+              if (item.activePolygon != kPolygonUntouched) run.strata->SetActiveShapeId(item.activePolygon);
+              for (CRepPoint* t : item.trials) {
+                SearchValues::MarkTrialSurface(c);
+                file(item.node, t, pen);
               }
-              cut.RemoveAll();
-            }
-            for (CShape* s : pieces) {
-              auto* piece = dynamic_cast<CSpSuberiWork*>(s);
-              if (!piece) continue;
-              if (stretch) piece->Strech(run.ground, -99, -99, 0, 0, -99, -99);
-              if (!IsValidSlide(piece)) continue;
-              run.MixCrack(piece, 3);
-              if (!IsAreaInArc(piece, run.bottom, run.left, run.right, pos)) continue;
-              if (!m_pRepEngine->CheckPassline(piece) || !m_pRepEngine->CheckNotline(piece)) continue;
-              CRepPoint* trialResult = values.Compute(piece, pos, v, SearchValues::kMeanHeight);
-              if (!trialResult) continue;
-              node->AddChild(trialResult);
-              if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+              item.trials.clear();
             }
           }
+          if (EndOfCentre(view, values, progress, result)) {
+            cancelled = true;
+            break;
+          }
         }
-        if (EndOfCentre(view, values, progress, result)) {
-          cancelled = true;
-          break;
+      }
+      pool.Stop();
+      for (LineItem& item : items)
+        for (CRepPoint* t : item.trials) delete t;
+    } else {
+      for (int iy = 0; iy < ny && !cancelled; ++iy) {
+        for (int ix = 0; ix < nx; ++ix) {
+          progress->AddPos();
+          CRepPoint* node = result->GetRepPoint(ix, iy);
+          if (!node) continue;
+          {
+            CentrePen pen(view);
+            eachPiece(node, iy, [&](CSpSuberiWork* piece, CDPoint pos, double v) {
+              if (CRepPoint* t = values.Compute(piece, pos, v, SearchValues::kMeanHeight)) file(node, t, pen);
+              return false;
+            });
+          }
+          if (EndOfCentre(view, values, progress, result)) {
+            cancelled = true;
+            break;
+          }
         }
       }
     }

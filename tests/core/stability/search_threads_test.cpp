@@ -35,11 +35,11 @@ struct ThreadRun {
 
 // The engine's search of the case at the thread count: every mesh, then the
 // engine's list in its order.
-ThreadRun SearchAt(CCase* c, CRepEngine* e, int threads, ViewInf* view = nullptr) {
+ThreadRun SearchAt(CCase* c, CRepEngine* e, int threads, ViewInf* view = nullptr, bool lines = false) {
   const int old = SearchThreadSetting();
   SetSearchThreads(threads);
   circle::ResetPathCounters();
-  EXPECT_TRUE(e->CalcLoop(view, c));
+  EXPECT_TRUE(lines ? e->CalcLineLoop(view, c) : e->CalcLoop(view, c));
   SetSearchThreads(old);
   ThreadRun r;
   r.counts = circle::PathTotals();
@@ -151,6 +151,39 @@ TEST(SearchThreads, TheReinforcedSearchStoresWhatOneThreadStores) {
     SCOPED_TRACE("threads " + std::to_string(threads));
     ExpectSameRun(one, run(threads));
   }
+}
+
+// The straight-line search: the pieces cut here, sliced and calculated on
+// the workers, filed in the loop's order; with a tension crack and a pass
+// line too, and with a cancel.
+TEST(SearchThreads, TheLineSearchStoresWhatOneThreadStores) {
+  const cut_section::Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
+  const struct {
+    const char* name;
+    Prepare setup;
+  } cases[] = {
+      {"plain", nullptr},
+      {"tension crack in use", cut_section::UseCrack},
+      {"a pass line", [](CCase*, CRepEngine* e) { e->m_PassLine.m_Lines.Add(NewLine(30, -10, 30, 30)); }},
+  };
+  for (const auto& x : cases)
+    for (int cancelAt : {0, 2}) {
+      auto run = [&](int threads) {
+        plat::ScopedHeadlessUi ui;
+        ui->ScriptProgressCancel(cancelAt);
+        cut_section::Section section(coarse, cut_section::Soil::kFiveStrata);
+        cut_section::LineSearch(section);
+        if (x.setup) x.setup(section.c.get(), section.Engine());
+        return SearchAt(section.c.get(), section.Engine(), threads, nullptr, true);
+      };
+      const ThreadRun one = run(1);
+      EXPECT_GT(one.trials, 0) << x.name;
+      for (int threads : {2, 8}) {
+        SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads) + ", cancel at " +
+                     std::to_string(cancelAt));
+        ExpectSameRun(one, run(threads));
+      }
+    }
 }
 
 }  // namespace
