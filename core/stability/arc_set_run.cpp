@@ -244,7 +244,10 @@ struct CaseCopyWorker {
   CShapeArray pieces;
 
   CaseCopyWorker(CCase* from, CRepEngine* engine, int pointKind, WORD strength) : c(std::make_unique<CCase>()) {
+    // What the application lends a case, besides what Copy copies: the
+    // stage number and the facing databases (the stage-3 facing check).
     c->AttachCurStage(from->GetCurStagePtr());
+    c->SetHanDB(from->GetDBWaku(), from->GetDBNiji(), from->GetDBFuki(), from->GetDBCjm(), from->GetDBBask());
     c->Copy(from);
     run = std::make_unique<RunSetup>(c.get(), from);
     values = std::make_unique<SearchValues>(c.get(), engine, &run->driver, run->pattern.get(), pointKind);
