@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/case/case_worker_copy.h"
 #include "core/case/view_inf.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/numeric_text.h"
@@ -243,12 +244,7 @@ struct CaseCopyWorker {
   CSpSuberi trial;
   CShapeArray pieces;
 
-  CaseCopyWorker(CCase* from, CRepEngine* engine, int pointKind, WORD strength) : c(std::make_unique<CCase>()) {
-    // What the application lends a case, besides what Copy copies: the
-    // stage number and the facing databases (the stage-3 facing check).
-    c->AttachCurStage(from->GetCurStagePtr());
-    c->SetHanDB(from->GetDBWaku(), from->GetDBNiji(), from->GetDBFuki(), from->GetDBCjm(), from->GetDBBask());
-    c->Copy(from);
+  CaseCopyWorker(CCase* from, CRepEngine* engine, int pointKind, WORD strength) : c(CopyCaseForWorker(from)) {
     run = std::make_unique<RunSetup>(c.get(), from);
     values = std::make_unique<SearchValues>(c.get(), engine, &run->driver, run->pattern.get(), pointKind);
     screen = std::make_unique<CircleScreen>(run->ground, run->strata, run->bottom, run->left, run->right);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/case/case.h"
+#include "core/case/case_worker_copy.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/ordered_pool.h"
 #include "core/stability/search_threads.h"
@@ -76,14 +77,8 @@ int Stg2LoopWorkers::ThreadsFor(long long trials) {
 Stg2LoopWorkers::Stg2LoopWorkers(CCase* c, CStg2Engine* e, int threads) : m_case(c), m_engine(e) {
   for (int w = 0; w < threads; ++w) {
     auto worker = std::make_unique<Worker>();
-    worker->c = std::make_unique<CCase>();
+    worker->c = CopyCaseForWorker(c);
     CCase* copy = worker->c.get();
-    // What the application lends a case besides what Copy copies: the
-    // stage number and the facing databases.
-    copy->AttachCurStage(c->GetCurStagePtr());
-    copy->SetHanDB(c->GetDBWaku(), c->GetDBNiji(), c->GetDBFuki(), c->GetDBCjm(), c->GetDBBask());
-    copy->Copy(c);
-    copy->SetCurABC(c->GetCurABC());
     worker->e = copy->GetStg2EnginePtr();
     worker->e->HanAtusaTrial = e->HanAtusaTrial;
     // The run's thickness candidates, from the copied facing conditions.
