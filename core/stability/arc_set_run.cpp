@@ -561,9 +561,12 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     };
     bool cancelled = false;
     const int threads = std::min(SearchThreads(), nx * ny);
-    // A movie films the case's working slip at the end of each centre: such
-    // a run stays on this thread.
-    if (threads > 1 && !path.Shadow() && run.topo && !facts.movie) {
+    // A movie films the case's working slip at the end of each centre, and
+    // the search through several passing points (kind 5) tests each piece
+    // against the point its radius step reached: such runs stay on this
+    // thread.
+    const bool stepFilter = WhatKind() == 5 && !path.Active();
+    if (threads > 1 && !path.Shadow() && run.topo && !facts.movie && !stepFilter) {
       // The centres split over the workers; the trials filed here centre by
       // centre in the order of the loop below. The radii of every centre
       // are listed first, on this thread: the search kinds count their

@@ -105,6 +105,16 @@ TEST(SearchThreads, RunsOfTheGeneralWayStoreWhatOneThreadStores) {
          pass->SetFlagByPoly();
          e->SetSelArcSet(2);
        }, circle::Refusal::kSlideFilter},
+      {"several passing points", [](CCase*, CRepEngine* e) {
+         auto* pass = static_cast<CArcSetPass4*>(e->GetArcSet(5));
+         pass->m_CenterMesh = e->GetArcSet(0)->m_CenterMesh;
+         // On the slope and on the bench: each centre's radii reach the one
+         // then the other, and each piece is tested against the one reached.
+         pass->m_PassPoints.Add(CDPoint(30, 12.5));
+         pass->m_PassPoints.Add(CDPoint(50, 5));
+         pass->SetFlagByPoly();
+         e->SetSelArcSet(5);
+       }, circle::Refusal::kSlideFilter},
       {"a movie recorded", nullptr, circle::Refusal::kMovie},
   };
   // A view that records a movie (a writer with no file) with nothing to
