@@ -22,10 +22,12 @@
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/stored_trials.h"
+#include "tests/support/stored_with.h"
 
 namespace {
 
 struct ThreadRun {
+  std::string caseRecord;  // the whole case as the project file stores it
   std::vector<double> numbers;
   int trials = 0;
   int activePolygon = -1;
@@ -52,12 +54,14 @@ ThreadRun SearchAt(CCase* c, CRepEngine* e, int threads, ViewInf* view = nullptr
   if (auto* ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0)))
     r.activePolygon = ground->GetPolyArray()->GetActiveShapeId();
   r.caseSlipLeft = c->GetSuberiRep() != nullptr;
+  r.caseRecord = testutil::StoredWith([&](CArchive& ar) { c->Serialize(ar); });
   return r;
 }
 
 void ExpectSameRun(const ThreadRun& one, const ThreadRun& many) {
   EXPECT_EQ(many.trials, one.trials);
   EXPECT_EQ(many.activePolygon, one.activePolygon);
+  EXPECT_TRUE(many.caseRecord == one.caseRecord);
   EXPECT_FALSE(one.caseSlipLeft);
   EXPECT_FALSE(many.caseSlipLeft);
   EXPECT_EQ(many.counts.circles, one.counts.circles);

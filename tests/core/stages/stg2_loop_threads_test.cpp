@@ -27,6 +27,7 @@ using stg2_loop::Material;
 struct Stg2Run {
   std::vector<std::string> kept;  // each kept arrangement's record
   std::vector<double> state;      // the engine's and case's records after the run
+  std::string caseRecord;         // the whole case as the project file stores it
 };
 
 Stg2Run Collect(CCase* c, CStg2Engine* e) {
@@ -37,6 +38,7 @@ Stg2Run Collect(CCase* c, CStg2Engine* e) {
                    static_cast<double>(e->KakudoIdx), static_cast<double>(e->NagasaIdx), e->HanAtusaTrial,
                    static_cast<double>(c->GetCurABC())})
     r.state.push_back(v);
+  r.caseRecord = testutil::StoredWith([&](CArchive& ar) { c->Serialize(ar); });
   for (const CHanArea& a : e->HanArea)
     for (double v : {a.m_dL, a.m_dTateKankaku, a.m_dHariU, a.m_dHariD, static_cast<double>(a.m_nHokyoNum)})
       r.state.push_back(v);
@@ -67,6 +69,7 @@ Stg2Run RunAt(int threads, int cancelAt, const std::function<void(Slope&)>& setU
 }
 
 void ExpectSameStg2(const Stg2Run& one, const Stg2Run& many) {
+  EXPECT_TRUE(many.caseRecord == one.caseRecord);
   ASSERT_EQ(many.kept.size(), one.kept.size());
   for (size_t i = 0; i < one.kept.size(); ++i) EXPECT_TRUE(many.kept[i] == one.kept[i]) << "arrangement " << i;
   ASSERT_EQ(many.state.size(), one.state.size());

@@ -19,6 +19,7 @@
 #include "platform/core/ui.h"
 #include "tests/core/stages/stg4_loop_fixture.h"
 #include "tests/support/stored_trials.h"
+#include "tests/support/stored_with.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void AddShape(std::vector<double>& out, const CShape* s) {
 
 // Every number the loop of the mode keeps in its steps, and the messages.
 struct LoopRun {
+  std::string caseRecord;  // the whole case as the project file stores it
   std::vector<double> numbers;
   int steps = 0;
   size_t messages = 0;
@@ -58,6 +60,7 @@ LoopRun RunLoop(int mode, int threads, int cancelAt) {
   }
   SetSearchThreads(old);
   LoopRun r;
+  r.caseRecord = testutil::StoredWith([&](CArchive& ar) { lc.c->Serialize(ar); });
   r.steps = lc.e->GetDanSize(mode);
   r.messages = ui->Shown().size();
   for (int k = 0; k < r.steps; ++k) {
@@ -92,6 +95,7 @@ TEST(Stg4LoopThreads, StepsAreThoseOfOneThread) {
     const LoopRun many = RunLoop(x.mode, 8, x.cancelAt);
     EXPECT_EQ(many.steps, one.steps);
     EXPECT_EQ(many.messages, one.messages);
+    EXPECT_TRUE(many.caseRecord == one.caseRecord);
     stored_trials::ExpectSameBits(one.numbers, many.numbers);
   }
 }
