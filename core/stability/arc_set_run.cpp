@@ -614,6 +614,10 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
           }
           item.count = circles.size() - item.first;
         }
+      // The member rows' class-wide setting that the trials of a reinforced
+      // run set from the case, set here first: the workers then find it
+      // set and only read it.
+      if (run.pattern) c->SetNoEffectZone();
       std::vector<std::unique_ptr<circle::Path>> workers;
       std::vector<std::unique_ptr<CaseCopyWorker>> copies;
       for (int w = 0; w < threads; ++w) {
@@ -889,6 +893,7 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
             return true;
           });
         }
+      if (run.pattern) c->SetNoEffectZone();
       std::vector<std::unique_ptr<CaseCopyWorker>> copies;
       for (int w = 0; w < threads; ++w)
         copies.push_back(std::make_unique<CaseCopyWorker>(c, m_pRepEngine, pointKind, WORD(0)));

@@ -5,6 +5,7 @@
 #include "core/case/case.h"
 #include "core/case/case_worker_copy.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/stability/ordered_pool.h"
 #include "core/stability/search_threads.h"
 #include "core/stages/stg2_engine.h"
@@ -75,6 +76,11 @@ int Stg2LoopWorkers::ThreadsFor(long long trials) {
 }
 
 Stg2LoopWorkers::Stg2LoopWorkers(CCase* c, CStg2Engine* e, int threads) : m_case(c), m_engine(e) {
+  // The member rows' class-wide settings that every trial sets from the
+  // case and engine, set here first: the workers then find them set and
+  // only read them.
+  CHokyozai::SetTaisyoSuberi(e->TaisyoSuberi);
+  c->SetNoEffectZone();
   for (int w = 0; w < threads; ++w) {
     auto worker = std::make_unique<Worker>();
     worker->c = CopyCaseForWorker(c);
