@@ -71,7 +71,7 @@ void ExpectSameRun(const ThreadRun& one, const ThreadRun& many) {
   stored_trials::ExpectSameBits(one.numbers, many.numbers);
 }
 
-using Prepare = std::function<void(CCase*, CRepEngine*)>;
+using SearchSetUp = std::function<void(CCase*, CRepEngine*)>;
 
 CShape* NewLine(double x0, double y0, double x1, double y1) {
   auto* s = new CShape;
@@ -84,7 +84,7 @@ TEST(SearchThreads, RunsOfTheGeneralWayStoreWhatOneThreadStores) {
   const cut_section::Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
   const struct {
     const char* name;
-    Prepare setup;
+    SearchSetUp setup;
     circle::Refusal refusal;
   } cases[] = {
       {"tension crack in use", cut_section::UseCrack, circle::Refusal::kCrack},
@@ -174,7 +174,7 @@ TEST(SearchThreads, TheLineSearchStoresWhatOneThreadStores) {
   const cut_section::Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
   const struct {
     const char* name;
-    Prepare setup;
+    SearchSetUp setup;
   } cases[] = {
       {"plain", nullptr},
       {"tension crack in use", cut_section::UseCrack},

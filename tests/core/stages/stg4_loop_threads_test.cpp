@@ -25,7 +25,7 @@ namespace {
 
 using stg4_loop::LoopCase;
 
-void AddShape(std::vector<double>& out, const CShape* s) {
+void AddStepShape(std::vector<double>& out, const CShape* s) {
   out.push_back(s ? s->GetSize() : -1);
   for (int k = 0; s && k < s->GetSize(); ++k) {
     out.push_back(s->GetAt(k)->x);
@@ -67,8 +67,8 @@ LoopRun RunLoop(int mode, int threads, int cancelAt) {
     const CStg4DanInfo* s = lc.e->GetDanInfo(k, mode);
     for (double v : {s->Hyoukou, s->MinFs, s->CenterX, s->CenterY, s->Radius, static_cast<double>(s->HkCount)})
       r.numbers.push_back(v);
-    AddShape(r.numbers, s->Tikei);
-    AddShape(r.numbers, s->MinSlip);
+    AddStepShape(r.numbers, s->Tikei);
+    AddStepShape(r.numbers, s->MinSlip);
     stored_trials::AddMesh(r.numbers, s->ResultMesh);
     if (s->ChildMesh)
       for (int i = 0; i < s->ChildMesh->GetSize(); ++i)
