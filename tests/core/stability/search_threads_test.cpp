@@ -19,7 +19,10 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/search_threads.h"
 #include "platform/core/ui.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/stages/stg2_engine.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/core/stages/stg2_loop_slope.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/stored_trials.h"
 #include "tests/support/stored_with.h"
@@ -161,6 +164,38 @@ TEST(SearchThreads, TheReinforcedSearchStoresWhatOneThreadStores) {
   const ThreadRun one = run(1);
   ASSERT_GT(one.trials, 0);
   EXPECT_EQ(one.counts.lastRefusal, circle::Refusal::kPattern);
+  for (int threads : {2, 8}) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    ExpectSameRun(one, run(threads));
+  }
+}
+
+// The search after reinforcement with the facing check: the arrangement the
+// stage-2 loop made with a cast frame (its facing results on slip A) as the
+// case's decided one; every trial carries the facing's design force and
+// verdict.
+TEST(SearchThreads, TheReinforcedSearchWithItsFacingStoresWhatOneThreadStores) {
+  auto run = [](int threads) {
+    stg2_loop::FramedSlope s;
+    const int old = SearchThreadSetting();
+    SetSearchThreads(1);
+    s.e->CalcLoop(nullptr, s.c, &s.catalogue, nullptr);
+    SetSearchThreads(old);
+    EXPECT_GT(s.e->GetResultCount(), 0);
+    CHokyoPattern* decided = s.e->GetResultAt(0)->CopyObject(true);
+    decided->SetCasePtr(s.c);
+    CRepEngine* e = s.slope.Stage3Search();
+    s.c->SetHkPattern(decided, true);
+    EXPECT_TRUE(decided->IsHan());
+    ThreadRun r = SearchAt(s.c, e, threads);
+    int checked = 0;
+    for (int i = 0; i < e->GetSerialSize(); ++i)
+      if (auto* h = dynamic_cast<const CRepPointHokyo*>(e->GetSerialAt(i)); h && h->m_nHanJudge != -1) ++checked;
+    EXPECT_GT(checked, 0);
+    return r;
+  };
+  const ThreadRun one = run(1);
+  ASSERT_GT(one.trials, 0);
   for (int threads : {2, 8}) {
     SCOPED_TRACE("threads " + std::to_string(threads));
     ExpectSameRun(one, run(threads));
