@@ -74,6 +74,13 @@ struct RunSetup {
     driver.CreateCalc(c);
     CCase* from = patternOf ? patternOf : c;
     if (CHokyoPattern* p = from->GetHkPattern(from->GetCurStage())) pattern.reset(p->CopyObject(false));
+    // A worker's copy reads and writes the facing conditions of its own
+    // copy of the case, never the case's.
+    if (patternOf && pattern) {
+      CCase* owner = pattern->GetCasePtr();
+      PointPatternAtCase(pattern.get(), c);
+      pattern->SetCasePtr(owner);
+    }
   }
 
   bool CrackInUse() const { return crack && crack->IsValidSetting() && crack->m_bUse; }

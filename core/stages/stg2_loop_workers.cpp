@@ -16,21 +16,6 @@
 
 namespace {
 
-// An arrangement made on a worker's copy pointed at the case instead: the
-// case itself and the facing conditions its facing results read (the
-// databases are the application's, lent to both).
-void PointPatternAtCase(CHokyoPattern* p, CCase* c) {
-  p->SetCasePtr(c);
-  CHanJouken* conditions = &c->GetHanManager()->m_JoukenCalc;
-  for (int k = 0; k < 3; ++k) {
-    CHanResultArray* set = p->GetHanResultArray(k);
-    if (!set) continue;
-    set->m_pJouken = conditions;
-    for (int i = 0; i < set->GetSize(); ++i)
-      if (CHanResult* r = set->GetAt(i)) r->m_pJouken = conditions;
-  }
-}
-
 // What one trial leaves: the arrangement kept, and the per-trial records
 // of the engine and case as its last arrangement left them; a record the
 // trial did not write (a trial laid out no arrangement, or worked out no
