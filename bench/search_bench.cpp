@@ -11,7 +11,8 @@
 // (the share of circles it cut, its fallbacks per stage, the share of the
 // stored trials it made); and the search's cost per trial on 10 x 10 to
 // 160 x 160 grids over the same area; and the search on one worker thread
-// and on eight beside the kernel, in wall-clock time.
+// and on eight beside the kernel, in wall-clock time, and the general way on
+// one and on eight.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -282,6 +283,40 @@ void BM_Cores(benchmark::State& state) {
   state.counters["same trials"] = trials[0] == trials[1] ? 1 : 0;
 }
 BENCHMARK(BM_Cores)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The general way on 1 and on 8 worker threads (the circle path switched
+// off, as the searches with a reinforcement pattern, a tension crack, limits,
+// lines or back analysis run: each worker on its own copy of the case), the
+// five strata, in wall-clock time (the best of the iterations).
+void BM_CoresGeneralWay(benchmark::State& state) {
+  plat::ScopedHeadlessUi ui;
+  const cut_section::Grid grid;
+  cut_section::Section section(grid);
+  const long circles = CirclesOf(grid);
+  using Wall = std::chrono::steady_clock;
+  const int before = SearchThreadSetting();
+  circle::SetPathEnabled(false);
+  double best[2] = {1e300, 1e300};
+  long trials[2] = {0, 0};
+  for (auto _ : state) {
+    for (int k = 0; k < 2; ++k) {
+      SetSearchThreads(k == 0 ? 1 : 8);
+      CRepEngine* e = section.Engine();
+      e->DeleteResultAll();
+      const Wall::time_point t0 = Wall::now();
+      e->CalcLoop(nullptr, section.c.get());
+      best[k] = std::min(best[k], std::chrono::duration<double>(Wall::now() - t0).count());
+      trials[k] = e->GetTotalSize();
+    }
+  }
+  circle::SetPathEnabled(true);
+  SetSearchThreads(before);
+  state.counters["1 thread circles/s"] = circles / best[0];
+  state.counters["8 threads circles/s"] = circles / best[1];
+  state.counters["8/1 threads"] = best[0] / best[1];
+  state.counters["same trials"] = trials[0] == trials[1] ? 1 : 0;
+}
+BENCHMARK(BM_CoresGeneralWay)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The search's cost per stored trial on n x n centres over the area of the
 // 40 x 40 grid (five strata), the best of the runs. The largest grid runs

@@ -368,4 +368,10 @@ int CCase::IsNoEffectZone() {
   return holds ? 1 : 0;
 }
 
-void CCase::SetNoEffectZone() { CHokyozai::SetNoEffectZone(IsNoEffectZone() ? 1.0 : 0.0); }
+void CCase::SetNoEffectZone() {
+  // Written only when it changes: the workers of the searches and design
+  // loops set the value the calling thread has already set from the same
+  // case, and only read it then.
+  const double zone = IsNoEffectZone() ? 1.0 : 0.0;
+  if (CHokyozai::GetNoEffectZone() != zone) CHokyozai::SetNoEffectZone(zone);
+}

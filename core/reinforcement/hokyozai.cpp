@@ -168,5 +168,8 @@ void CHokyozai::DeleteKukakn(int slip) {
 }
 
 void CHokyozai::SetTaisyoSuberi(const int flags[3]) {
-  for (int i = 0; i < 3; ++i) m_bTaishoSuberi[i] = flags[i];
+  // Written only where it changes: the workers of a design loop set the
+  // flags the calling thread has already set, and only read them then.
+  for (int i = 0; i < 3; ++i)
+    if (m_bTaishoSuberi[i] != flags[i]) m_bTaishoSuberi[i] = flags[i];
 }

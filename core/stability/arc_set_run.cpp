@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/case/case_worker_copy.h"
 #include "core/case/view_inf.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/numeric_text.h"
@@ -56,7 +58,10 @@ struct RunSetup {
   std::unique_ptr<CHokyoPattern> pattern;
   CCalcDriver driver;
 
-  explicit RunSetup(CCase* cs) : c(cs) {
+  // patternOf: the case whose reinforcement pattern the run copies (a
+  // worker's copy of the case holds no stage-4 working arrangement), or
+  // null for cs.
+  explicit RunSetup(CCase* cs, CCase* patternOf = nullptr) : c(cs) {
     ground = dynamic_cast<CSpTikei*>(c->GetShape(SHAPE_PLANNED_GROUND, 0));
     strata = ground ? ground->GetPolyArray() : nullptr;
     if (strata && strata->GetSize() > 0) {
@@ -67,7 +72,15 @@ struct RunSetup {
     }
     crack = dynamic_cast<CSpKiretu*>(c->GetActiveShape(SHAPE_CRACK));
     driver.CreateCalc(c);
-    if (CHokyoPattern* p = c->GetHkPattern(c->GetCurStage())) pattern.reset(p->CopyObject(false));
+    CCase* from = patternOf ? patternOf : c;
+    if (CHokyoPattern* p = from->GetHkPattern(from->GetCurStage())) pattern.reset(p->CopyObject(false));
+    // A worker's copy reads and writes the facing conditions of its own
+    // copy of the case, never the case's.
+    if (patternOf && pattern) {
+      CCase* owner = pattern->GetCasePtr();
+      PointPatternAtCase(pattern.get(), c);
+      pattern->SetCasePtr(owner);
+    }
   }
 
   bool CrackInUse() const { return crack && crack->IsValidSetting() && crack->m_bUse; }
@@ -223,6 +236,35 @@ class StratumFlags {
   CRepEngine* m_engine;
   CUIntArray m_saved;
 };
+
+// A worker of the general way: its own deep copy of the case (a trial is
+// fitted through the ground's shapes and sliced and calculated through the
+// case's working slip and the pattern's intervals, which workers cannot
+// share), the run's objects made from that copy, its own trial surface,
+// pieces and screen. Made on the calling thread, with the no-pass stratum
+// flags already on the strata.
+struct CaseCopyWorker {
+  std::unique_ptr<CCase> c;
+  std::unique_ptr<RunSetup> run;
+  std::unique_ptr<SearchValues> values;
+  std::unique_ptr<CircleScreen> screen;
+  CSpSuberi trial;
+  CShapeArray pieces;
+
+  CaseCopyWorker(CCase* from, CRepEngine* engine, int pointKind, WORD strength) : c(CopyCaseForWorker(from)) {
+    run = std::make_unique<RunSetup>(c.get(), from);
+    values = std::make_unique<SearchValues>(c.get(), engine, &run->driver, run->pattern.get(), pointKind);
+    screen = std::make_unique<CircleScreen>(run->ground, run->strata, run->bottom, run->left, run->right);
+    circle::MakeTrialSurface(trial, strength);
+  }
+  CaseCopyWorker(const CaseCopyWorker&) = delete;
+  CaseCopyWorker& operator=(const CaseCopyWorker&) = delete;
+};
+
+// The active-polygon value a worker's copy of the strata is given before an
+// item: nothing of a search reads it, and a value other than this after the
+// item is the polygon the item's fitting and slicing found last.
+constexpr int kPolygonUntouched = -2;
 
 }  // namespace
 
@@ -432,6 +474,14 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     const circle::RunFacts facts = FactsOf(run, pointKind, m_pRepEngine, *this, view);
     circle::Path path(c, m_pRepEngine, run.ground, strength, facts);
     CShapeArray pieces;
+    // The filters of a piece's object, its depth into depth. They only read
+    // the engine and the set, so workers share them.
+    auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
+      return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&
+             m_pRepEngine->CheckYLimit(piece) && m_pRepEngine->CheckPassline(piece) &&
+             m_pRepEngine->CheckNotline(piece) && IsValidSlide(piece) && checks.Depth(piece, depth) &&
+             checks.Area(ObjectExtremes{piece});
+    };
     // The trial circles of one centre, filed on its node in turn.
     auto searchCentre = [&](CRepPoint* node) {
       CDPoint centre = node->GetPoint();
@@ -449,13 +499,6 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       };
       // The general fitting of the circle: its pieces as objects.
       auto fit = [&] { return circle::FitCircle(trial, run.ground, centre, r, &pieces); };
-      // The filters of a piece's object, its depth into depth.
-      auto keeps = [&](const CircleChecks& checks, CSpSuberiWork* piece, double& depth) {
-        return checks.OffBottom(ObjectExtremes{piece}) && m_pRepEngine->CheckXLimit(piece) &&
-               m_pRepEngine->CheckYLimit(piece) && m_pRepEngine->CheckPassline(piece) &&
-               m_pRepEngine->CheckNotline(piece) && IsValidSlide(piece) && checks.Depth(piece, depth) &&
-               checks.Area(ObjectExtremes{piece});
-      };
       while (GetNextRad(&r, &centre, d)) {
         if (r <= 0) continue;
         // Circles none of whose pieces the area test would keep: every
@@ -525,13 +568,22 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     };
     bool cancelled = false;
     const int threads = std::min(SearchThreads(), nx * ny);
-    if (threads > 1 && path.Active() && !path.Shadow() && run.topo) {
-      // The centres split over the workers, each with its own path; the
-      // trials filed here centre by centre in the order of the loop below.
-      // The radii of every centre are listed first, on this thread: the
-      // search kinds count their steps in the set. A centre a worker's path
-      // cannot answer whole (a circle or a piece for the general way) is
-      // searched here as the loop would, while the workers wait.
+    // A movie films the case's working slip at the end of each centre, and
+    // the search through several passing points (kind 5) tests each piece
+    // against the point its radius step reached: such runs stay on this
+    // thread.
+    const bool stepFilter = WhatKind() == 5 && !path.Active();
+    if (threads > 1 && !path.Shadow() && run.topo && !facts.movie && !stepFilter) {
+      // The centres split over the workers; the trials filed here centre by
+      // centre in the order of the loop below. The radii of every centre
+      // are listed first, on this thread: the search kinds count their
+      // steps in the set. When the circle path runs, each worker has its own
+      // path and works from records without touching the case, and a centre
+      // a worker's path cannot answer whole (a circle or a piece for the
+      // general way) is searched here as the loop would, while the workers
+      // wait. Without the path, each worker fits, slices and calculates the
+      // general way on its own copy of the case.
+      const bool records = path.Active();
       struct PlannedCircle {
         CDPoint centre;
         double r;
@@ -569,14 +621,63 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
           }
           item.count = circles.size() - item.first;
         }
+      // The member rows' class-wide setting that the trials of a reinforced
+      // run set from the case, set here first: the workers then find it
+      // set and only read it.
+      if (run.pattern) c->SetNoEffectZone();
       std::vector<std::unique_ptr<circle::Path>> workers;
+      std::vector<std::unique_ptr<CaseCopyWorker>> copies;
       for (int w = 0; w < threads; ++w) {
+        if (!records) {
+          copies.push_back(std::make_unique<CaseCopyWorker>(c, m_pRepEngine, pointKind, strength));
+          continue;
+        }
         workers.push_back(std::make_unique<circle::Path>(c, m_pRepEngine, run.ground, strength, facts));
         workers.back()->RestoreCounters(circle::PathCounters());
         workers.back()->DeferActivePolygon();
       }
       std::atomic<bool> stop{false};
-      auto work = [&](int w, int k) {
+      // A centre the general way, on the worker's copy of the case: the
+      // loop's own steps, each trial kept for the calling thread to file.
+      auto workGeneral = [&](int w, int k) {
+        CentreItem& item = items[static_cast<size_t>(k)];
+        if (!item.node) return;
+        CaseCopyWorker& own = *copies[static_cast<size_t>(w)];
+        RunSetup& ownRun = *own.run;
+        ownRun.strata->SetActiveShapeId(kPolygonUntouched);
+        try {
+          for (size_t i = item.first; i < item.first + item.count; ++i) {
+            if (stop.load(std::memory_order_relaxed)) return;
+            const CDPoint centre = circles[i].centre;
+            const double r = circles[i].r;
+            if (own.screen->Rejects(centre, r, m_levLimitBtm)) continue;
+            ++item.counts.circles;
+            const bool touchesBottom = std::fabs(centre.y - r - ownRun.bottom.y) < 1e-10 &&
+                                       IsInRange(ownRun.left.x, ownRun.right.x, centre.x, 0);
+            const int n = circle::FitCircle(own.trial, ownRun.ground, centre, r, &own.pieces);
+            const CircleChecks checks{ownRun, centre, n, touchesBottom, r - item.d, minDepth};
+            for (int p = 0; p < own.pieces.GetSize(); ++p) {
+              auto* piece = dynamic_cast<CSpSuberiWork*>(own.pieces.GetAt(p));
+              if (!piece) continue;
+              double depth = 0;
+              if (!keeps(checks, piece, depth)) continue;
+              ownRun.MixCrack(piece, 0);
+              if (CRepPoint* out = own.values->Compute(piece, centre, r, depth)) item.trials.push_back(out);
+            }
+            own.pieces.DeleteAll();
+          }
+        } catch (...) {
+          own.pieces.DeleteAll();
+          for (CRepPoint* t : item.trials) delete t;
+          item.trials.clear();
+          item.counts = circle::PathCounters();
+          item.fallback = true;
+        }
+        own.values->ParkTrialSlip();
+        const int found = ownRun.strata->GetActiveShapeId();
+        if (found != kPolygonUntouched) item.activePolygon = found;
+      };
+      auto workRecords = [&](int w, int k) {
         CentreItem& item = items[static_cast<size_t>(k)];
         if (!item.node) return;
         circle::Path& own = *workers[static_cast<size_t>(w)];
@@ -627,6 +728,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         item.counts = own.RunCounters();
         item.activePolygon = own.TakeActivePolygon();
       };
+      std::function<void(int, int)> work = workGeneral;
+      if (records) work = workRecords;
       OrderedPool pool(static_cast<int>(items.size()), threads, work);
       for (int iy = 0; iy < ny && !cancelled; ++iy) {
         for (int ix = 0; ix < nx; ++ix) {
@@ -726,50 +829,149 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
     CSpSuberi::GetStretchParam(typeHead, typeTail, angleHead, angleTail, strengthHead, strengthTail);
     const bool stretch = typeHead != -1 || typeTail != -1;
     const bool rightUp = c->IsRightUpper();
+    // The trial lines of a node cut into pieces and filtered in the loop's
+    // order; each piece kept goes to keep(piece, position, inclination),
+    // which answers whether it took the piece over.
+    auto eachPiece = [&](CRepPoint* node, int iy, const std::function<bool(CSpSuberiWork*, CDPoint, double)>& keep) {
+      CDPoint pos = node->GetPoint();
+      double v = GetInitialRad(&pos, iy);
+      CShapeArray lines;
+      while (GetNextRad(&v, &pos, 0)) {
+        if (!CreateSlideLine(&lines, v, run.ground, rightUp)) continue;
+        CShapeArray pieces;
+        for (CShape* line : lines) {
+          auto* slip = dynamic_cast<CSpSuberi*>(line);
+          if (!slip || !run.ground) continue;
+          CShapeArray cut;
+          slip->CorrectSlideObj(run.ground, &cut, true);
+          for (CShape* s : cut) {
+            // The line record goes with the pieces of its line.
+            if (auto* w = dynamic_cast<CSpSuberiWork*>(s)) w->m_lineInfo = slip->m_lineInfo;
+            pieces.Add(s);
+          }
+          cut.RemoveAll();
+        }
+        for (int k = 0; k < pieces.GetSize(); ++k) {
+          auto* piece = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(k));
+          if (!piece) continue;
+          if (stretch) piece->Strech(run.ground, -99, -99, 0, 0, -99, -99);
+          if (!IsValidSlide(piece)) continue;
+          run.MixCrack(piece, 3);
+          if (!IsAreaInArc(piece, run.bottom, run.left, run.right, pos)) continue;
+          if (!m_pRepEngine->CheckPassline(piece) || !m_pRepEngine->CheckNotline(piece)) continue;
+          if (keep(piece, pos, v)) pieces.SetAt(k, nullptr);
+        }
+      }
+    };
+    // A calculated trial filed on its node and drawn.
+    auto file = [&](CRepPoint* node, CRepPoint* trialResult, CentrePen& pen) {
+      node->AddChild(trialResult);
+      if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+    };
     bool cancelled = false;
-    for (int iy = 0; iy < ny && !cancelled; ++iy) {
-      for (int ix = 0; ix < nx; ++ix) {
-        progress->AddPos();
-        CRepPoint* node = result->GetRepPoint(ix, iy);
-        if (!node) continue;
-        CDPoint pos = node->GetPoint();
-        double v = GetInitialRad(&pos, iy);
-        {
-          CentrePen pen(view);
-          CShapeArray lines;
-          while (GetNextRad(&v, &pos, 0)) {
-            if (!CreateSlideLine(&lines, v, run.ground, rightUp)) continue;
-            CShapeArray pieces;
-            for (CShape* line : lines) {
-              auto* slip = dynamic_cast<CSpSuberi*>(line);
-              if (!slip || !run.ground) continue;
-              CShapeArray cut;
-              slip->CorrectSlideObj(run.ground, &cut, true);
-              for (CShape* s : cut) {
-                // The line record goes with the pieces of its line.
-                if (auto* w = dynamic_cast<CSpSuberiWork*>(s)) w->m_lineInfo = slip->m_lineInfo;
-                pieces.Add(s);
+    const int threads = std::min(SearchThreads(), nx * ny);
+    if (threads > 1 && !(view && view->m_pMovie)) {
+      // The pieces of every node are cut and filtered here first, in the
+      // loop's order (the set steps through its line settings as it goes);
+      // the workers slice and calculate them on their own copies of the
+      // case, and the trials are filed here node by node as the loop files
+      // them. A movie films the case's working slip: such a run stays on
+      // this thread.
+      struct LinePiece {
+        std::unique_ptr<CSpSuberiWork> piece;
+        CDPoint pos;
+        double v = 0;
+      };
+      struct LineItem {
+        CRepPoint* node = nullptr;
+        std::vector<LinePiece> pieces;
+        std::vector<CRepPoint*> trials;
+        int activePolygon = kPolygonUntouched;
+        bool failed = false;
+      };
+      std::vector<LineItem> items(static_cast<size_t>(nx) * ny);
+      for (int iy = 0; iy < ny; ++iy)
+        for (int ix = 0; ix < nx; ++ix) {
+          LineItem& item = items[static_cast<size_t>(iy) * nx + ix];
+          item.node = result->GetRepPoint(ix, iy);
+          if (!item.node) continue;
+          eachPiece(item.node, iy, [&](CSpSuberiWork* piece, CDPoint pos, double v) {
+            item.pieces.push_back({std::unique_ptr<CSpSuberiWork>(piece), pos, v});
+            return true;
+          });
+        }
+      if (run.pattern) c->SetNoEffectZone();
+      std::vector<std::unique_ptr<CaseCopyWorker>> copies;
+      for (int w = 0; w < threads; ++w)
+        copies.push_back(std::make_unique<CaseCopyWorker>(c, m_pRepEngine, pointKind, WORD(0)));
+      auto work = [&](int w, int k) {
+        LineItem& item = items[static_cast<size_t>(k)];
+        if (!item.node) return;
+        CaseCopyWorker& own = *copies[static_cast<size_t>(w)];
+        own.run->strata->SetActiveShapeId(kPolygonUntouched);
+        try {
+          for (LinePiece& p : item.pieces)
+            if (CRepPoint* out = own.values->Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+              item.trials.push_back(out);
+        } catch (...) {
+          for (CRepPoint* t : item.trials) delete t;
+          item.trials.clear();
+          item.failed = true;
+        }
+        own.values->ParkTrialSlip();
+        item.activePolygon = own.run->strata->GetActiveShapeId();
+      };
+      OrderedPool pool(static_cast<int>(items.size()), threads, work);
+      for (int iy = 0; iy < ny && !cancelled; ++iy) {
+        for (int ix = 0; ix < nx; ++ix) {
+          progress->AddPos();
+          const int k = iy * nx + ix;
+          LineItem& item = items[static_cast<size_t>(k)];
+          if (!item.node) continue;
+          pool.Wait(k);
+          {
+            CentrePen pen(view);
+            if (item.failed) {
+              pool.Pause();
+              for (LinePiece& p : item.pieces)
+                if (CRepPoint* t = values.Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+                  file(item.node, t, pen);
+              pool.Resume();
+            } else {
+              if (item.activePolygon != kPolygonUntouched) run.strata->SetActiveShapeId(item.activePolygon);
+              for (CRepPoint* t : item.trials) {
+                SearchValues::MarkTrialSurface(c);
+                file(item.node, t, pen);
               }
-              cut.RemoveAll();
-            }
-            for (CShape* s : pieces) {
-              auto* piece = dynamic_cast<CSpSuberiWork*>(s);
-              if (!piece) continue;
-              if (stretch) piece->Strech(run.ground, -99, -99, 0, 0, -99, -99);
-              if (!IsValidSlide(piece)) continue;
-              run.MixCrack(piece, 3);
-              if (!IsAreaInArc(piece, run.bottom, run.left, run.right, pos)) continue;
-              if (!m_pRepEngine->CheckPassline(piece) || !m_pRepEngine->CheckNotline(piece)) continue;
-              CRepPoint* trialResult = values.Compute(piece, pos, v, SearchValues::kMeanHeight);
-              if (!trialResult) continue;
-              node->AddChild(trialResult);
-              if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+              item.trials.clear();
             }
           }
+          if (EndOfCentre(view, values, progress, result)) {
+            cancelled = true;
+            break;
+          }
         }
-        if (EndOfCentre(view, values, progress, result)) {
-          cancelled = true;
-          break;
+      }
+      pool.Stop();
+      for (LineItem& item : items)
+        for (CRepPoint* t : item.trials) delete t;
+    } else {
+      for (int iy = 0; iy < ny && !cancelled; ++iy) {
+        for (int ix = 0; ix < nx; ++ix) {
+          progress->AddPos();
+          CRepPoint* node = result->GetRepPoint(ix, iy);
+          if (!node) continue;
+          {
+            CentrePen pen(view);
+            eachPiece(node, iy, [&](CSpSuberiWork* piece, CDPoint pos, double v) {
+              if (CRepPoint* t = values.Compute(piece, pos, v, SearchValues::kMeanHeight)) file(node, t, pen);
+              return false;
+            });
+          }
+          if (EndOfCentre(view, values, progress, result)) {
+            cancelled = true;
+            break;
+          }
         }
       }
     }

@@ -4,7 +4,9 @@
 // trial) and the drawing of each kept arrangement during the run.
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
@@ -14,6 +16,7 @@
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg2_loop_run.h"
+#include "core/stages/stg2_loop_workers.h"
 #include "core/stages/stg2_method_types.h"
 #include "core/stages/stg2_thickness_trials.h"
 #include "estimate/model/esty_manager.h"
@@ -93,6 +96,11 @@ void Stg2LoopRun::BuildSlices(CSpSuberi* const surfaces[3]) {
     m_surface[k] = surfaces[k];
     if (surfaces[k]) m_slices[k].CreateSlice(m_case, nullptr, nullptr, surfaces[k]);
   }
+}
+
+void Stg2LoopRun::PrepareCopy(CSpSuberi* const surfaces[3]) {
+  m_driver.CreateCalc(m_case);
+  BuildSlices(surfaces);
 }
 
 void Stg2LoopRun::SafetyFactors(CHokyoPattern* p, int k, int slicesOf, bool quake) {
@@ -302,50 +310,100 @@ void CStg2Engine::DrawInLoop(ViewInf* view, CHokyoPattern* p) {
 
 // ---- The standard design loop ----
 
+namespace {
+
+// The trial arrangements of one specification in the order of its walk,
+// handed to trial(k), which keeps or drops each: the loop's own way, or the
+// search threads' (the walk listed first, the trials worked out on the
+// workers' copies of the case, kept here in order). After a cancel the walk
+// stands where the loop's own way leaves it. next(out) steps the walk;
+// reset() starts it again.
+template <class Params>
+void WalkTrials(Stg2LoopRun& run, Stg2LoopWorkers* workers, const std::function<void()>& reset,
+                const std::function<bool(Params&)>& next,
+                const std::function<CHokyoPattern*(Stg2LoopWorkers::Worker*, const Params&)>& trial) {
+  reset();
+  Params t;
+  if (!workers) {
+    while (!run.Cancelled() && next(t)) {
+      CHokyoPattern* p = trial(nullptr, t);
+      if (!p) continue;
+      run.Keep(p);
+      run.Frame();
+    }
+    return;
+  }
+  std::vector<Params> trials;
+  while (next(t)) trials.push_back(t);
+  const int went = workers->Run(
+      static_cast<int>(trials.size()),
+      [&](Stg2LoopWorkers::Worker& w, int k) { return trial(&w, trials[static_cast<size_t>(k)]); },
+      [&](CHokyoPattern* p) {
+        run.Keep(p);
+        run.Frame();
+        return run.Cancelled();
+      });
+  if (!run.Cancelled()) return;
+  reset();
+  for (int k = 0; k < went; ++k) next(t);
+}
+
+}  // namespace
+
 CHokyoResArray* CStg2Engine::CalcLoop(ViewInf* view, CCase* c, CKikaku* catalogue, CPartsPeculiar* parts) {
   if (!c) return ResultArray;
   const int type = c->GetKohoType();
   Stg2LoopRun run(this, view, c);
-  if (!run.Begin(static_cast<long long>(GetPatternSizeTotal(type)) * GetKikakuPatternSizeTotal(catalogue)))
-    return ResultArray;
+  const long long total = static_cast<long long>(GetPatternSizeTotal(type)) * GetKikakuPatternSizeTotal(catalogue);
+  if (!run.Begin(total)) return ResultArray;
   CSpSuberi* surfaces[3] = {c->GetSuberiST1(0), c->GetSuberiST1(1), c->GetSuberiST1(2)};
   const bool repeat = c->IsRepeatCase() != 0;
   const int nSurf = repeat ? 3 : 1;
   const bool facing = c->IsHanCalc(2, 1) != 0;
   const int nThick = run.Prepare(surfaces, facing, true);
+  std::unique_ptr<Stg2LoopWorkers> workers;
+  if (const int threads = Stg2LoopWorkers::ThreadsFor(GetPatternSizeTotal(type)); threads > 1)
+    workers = std::make_unique<Stg2LoopWorkers>(c, this, threads);
+  struct Params {
+    double SH = NO_VALUE, alpha = NO_VALUE, L = NO_VALUE;
+    int n = 0;
+  };
   KikakuPac spec;
+  // One trial on an engine, its case and run: this loop's, or a worker's
+  // copies.
+  auto trial = [&](Stg2LoopWorkers::Worker* w, const Params& t) -> CHokyoPattern* {
+    CStg2Engine* e = w ? w->e : this;
+    CCase* tc = w ? w->c.get() : c;
+    Stg2LoopRun& tr = w ? *w->run : run;
+    KikakuPac own = spec;
+    const bool surface[3] = {tc->GetSuberiST1(0) != nullptr, tc->GetSuberiST1(1) != nullptr,
+                             tc->GetSuberiST1(2) != nullptr};
+    double han[3] = {0.0, 0.0, 0.0};
+    auto build = [&](int j) -> CHokyoPattern* {
+      const HanAtumiItem* item = e->GetHanAtumi(j);
+      e->HanAtusaTrial = item ? item->Atumi : 0.0;
+      const double sizeArg = item ? item->Size2 : 0.0;
+      const double SV = e->GetTateKankaku(t.SH);
+      CHokyoPattern* p = e->CreatePattern(tc, &own, t.SH, SV, t.n, t.alpha, t.L);
+      if (!p) return nullptr;
+      if (type == 0) p->SetPartsParam(tc, parts, e->HanAtusaTrial);
+      han[0] = han[1] = han[2] = 0.0;
+      for (int k = 0; k < nSurf; ++k) {
+        // Only this loop keeps the required force of each surface.
+        for (int m = 0; m < 2; ++m)
+          p->SetPr(m, k, !surface[k] ? NO_VALUE : repeat ? tc->GetRegPr(m, k) : tc->GetSiteiPr(m));
+        han[k] = tr.Slip(p, k, true, facing, t.SH, SV, own.Kei.m_strName, sizeArg, item, true);
+      }
+      return p;
+    };
+    auto passes = [&](CHokyoPattern* p) { return tr.Passes(han, p); };
+    return TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
+  };
   while (!run.Cancelled() && GetNextKikaku(catalogue, parts, &spec)) {
     if (!IsAbleToCalc(&spec)) break;
-    ResetPattern(type, 0);
-    double SH = NO_VALUE;
-    double alpha = NO_VALUE;
-    double L = NO_VALUE;
-    int n = 0;
-    while (!run.Cancelled() && GetNextPattern(&SH, &n, &alpha, &L)) {
-      double han[3] = {0.0, 0.0, 0.0};
-      auto build = [&](int j) -> CHokyoPattern* {
-        const HanAtumiItem* item = GetHanAtumi(j);
-        HanAtusaTrial = item ? item->Atumi : 0.0;
-        const double sizeArg = item ? item->Size2 : 0.0;
-        const double SV = GetTateKankaku(SH);
-        CHokyoPattern* p = CreatePattern(c, &spec, SH, SV, n, alpha, L);
-        if (!p) return nullptr;
-        if (type == 0) p->SetPartsParam(c, parts, HanAtusaTrial);
-        han[0] = han[1] = han[2] = 0.0;
-        for (int k = 0; k < nSurf; ++k) {
-          // Only this loop keeps the required force of each surface.
-          for (int m = 0; m < 2; ++m)
-            p->SetPr(m, k, !surfaces[k] ? NO_VALUE : repeat ? c->GetRegPr(m, k) : c->GetSiteiPr(m));
-          han[k] = run.Slip(p, k, true, facing, SH, SV, spec.Kei.m_strName, sizeArg, item, true);
-        }
-        return p;
-      };
-      auto passes = [&](CHokyoPattern* p) { return run.Passes(han, p); };
-      CHokyoPattern* p = TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
-      if (!p) continue;
-      run.Keep(p);
-      run.Frame();
-    }
+    WalkTrials<Params>(
+        run, workers.get(), [&] { ResetPattern(type, 0); },
+        [&](Params& t) { return GetNextPattern(&t.SH, &t.n, &t.alpha, &t.L); }, trial);
   }
   return ResultArray;
 }
@@ -362,36 +420,42 @@ CHokyoResArray* CStg2Engine::CalcLoopNet(ViewInf* view, CCase* c, CKikaku* catal
   const bool facing = c->IsHanCalc(2, 1) != 0;
   const int nThick = run.Prepare(surfaces, facing, true);
   const CDPoint* table = NetPatternTable(type);
+  std::unique_ptr<Stg2LoopWorkers> workers;
+  if (const int threads = Stg2LoopWorkers::ThreadsFor(GetPatternSizeTotal(type)); threads > 1)
+    workers = std::make_unique<Stg2LoopWorkers>(c, this, threads);
+  struct Params {
+    int pattern = -1, rows = 0;
+    double angle = NO_VALUE, length = NO_VALUE;
+  };
   KikakuPac spec;
+  auto trial = [&](Stg2LoopWorkers::Worker* w, const Params& t) -> CHokyoPattern* {
+    if (!table || t.pattern < 0) return nullptr;
+    CStg2Engine* e = w ? w->e : this;
+    CCase* tc = w ? w->c.get() : c;
+    Stg2LoopRun& tr = w ? *w->run : run;
+    KikakuPac own = spec;
+    const double H = table[t.pattern].x;
+    const double V = table[t.pattern].y;
+    double r[3] = {0.0, 0.0, 0.0};
+    auto build = [&](int j) -> CHokyoPattern* {
+      const HanAtumiItem* item = e->GetHanAtumi(j);
+      e->HanAtusaTrial = item ? item->Atumi : 0.0;
+      const double width = type == kMethodGtf ? (item ? item->Size2 : 0.0) : NO_VALUE;
+      CHokyoPattern* p = e->CreatePattern(tc, &own, H, V, t.rows, t.angle, t.length);
+      if (!p) return nullptr;
+      r[0] = r[1] = r[2] = 0.0;
+      for (int i = 0; i < nSurf; ++i)
+        r[i] = tr.Slip(p, i, true, facing, H, V, own.Kei.m_strName, width, item, false);
+      return p;
+    };
+    auto passes = [&](CHokyoPattern* p) { return tr.Passes(r, p); };
+    return TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
+  };
   while (!run.Cancelled() && GetNextKikaku(catalogue, nullptr, &spec)) {
     if (!IsAbleToCalc(&spec)) break;
-    ResetPattern(type, 0);
-    int pattern = -1;
-    int rows = 0;
-    double angle = NO_VALUE;
-    double length = NO_VALUE;
-    while (!run.Cancelled() && GetNextPatternNet(type, &pattern, &rows, &angle, &length)) {
-      if (!table || pattern < 0) continue;
-      const double H = table[pattern].x;
-      const double V = table[pattern].y;
-      double r[3] = {0.0, 0.0, 0.0};
-      auto build = [&](int j) -> CHokyoPattern* {
-        const HanAtumiItem* item = GetHanAtumi(j);
-        HanAtusaTrial = item ? item->Atumi : 0.0;
-        const double width = type == kMethodGtf ? (item ? item->Size2 : 0.0) : NO_VALUE;
-        CHokyoPattern* p = CreatePattern(c, &spec, H, V, rows, angle, length);
-        if (!p) return nullptr;
-        r[0] = r[1] = r[2] = 0.0;
-        for (int i = 0; i < nSurf; ++i)
-          r[i] = run.Slip(p, i, true, facing, H, V, spec.Kei.m_strName, width, item, false);
-        return p;
-      };
-      auto passes = [&](CHokyoPattern* p) { return run.Passes(r, p); };
-      CHokyoPattern* p = TryThicknessCandidates<CHokyoPattern>(nThick, build, passes);
-      if (!p) continue;
-      run.Keep(p);
-      run.Frame();
-    }
+    WalkTrials<Params>(
+        run, workers.get(), [&] { ResetPattern(type, 0); },
+        [&](Params& t) { return GetNextPatternNet(type, &t.pattern, &t.rows, &t.angle, &t.length); }, trial);
   }
   return ResultArray;
 }

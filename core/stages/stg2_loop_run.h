@@ -34,6 +34,9 @@ class Stg2LoopRun {
   bool Begin(long long total);
   // The slices of each surface that is there (null: none).
   void BuildSlices(CSpSuberi* const surfaces[3]);
+  // A worker's run on its copy of the case, without a window or result
+  // list: the calculator and the slices.
+  void PrepareCopy(CSpSuberi* const surfaces[3]);
   // The slices, no selected result, the working estimate conditions (and
   // facing conditions with copyFacing), the first specification and, with
   // facing, the thickness candidates; returns their number.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/section/crack.h"
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
@@ -171,6 +172,18 @@ inline void MoreLoads(Section& s) {
   bench->m_q1 = 5;
   bench->m_q2 = 15;
   s.c->GetSpArray(SHAPE_LOAD)->Add(bench);
+}
+
+// A tension crack at the crest, 3 m deep, in use (the searches' refusal
+// counters tell that it took part).
+inline void UseCrack(CCase* c, CRepEngine*) {
+  auto* crack = dynamic_cast<CSpKiretu*>(c->GetActiveShape(SHAPE_CRACK));
+  if (!crack) return;
+  crack->m_top = CDPoint(12, 20);
+  crack->m_bottom = CDPoint(12, 17);
+  crack->m_angle = 90;
+  crack->m_depth = 3;
+  crack->m_bUse = 1;
 }
 
 // A search of straight lines rising from the toe and from the bench below

@@ -208,18 +208,6 @@ TEST(CirclePath, SearchesGiveTheSameTrialsWithThePathOnAndOff) {
   }
 }
 
-// A tension crack at the crest, 3 m deep.
-void Crack(CCase* c, CRepEngine*) {
-  auto* crack = dynamic_cast<CSpKiretu*>(c->GetActiveShape(SHAPE_CRACK));
-  ASSERT_NE(crack, nullptr);
-  crack->m_top = CDPoint(12, 20);
-  crack->m_bottom = CDPoint(12, 17);
-  crack->m_angle = 90;
-  crack->m_depth = 3;
-  crack->m_bUse = 1;
-  ASSERT_TRUE(crack->IsValidSetting());
-}
-
 TEST(CirclePath, RunsThatDoNotQualifyGoTheGeneralWay) {
   plat::ScopedHeadlessUi ui;
   PathSwitches keep;
@@ -238,7 +226,7 @@ TEST(CirclePath, RunsThatDoNotQualifyGoTheGeneralWay) {
     Prepare setup;
     Refusal refusal;
   } cases[] = {
-      {"tension crack in use", Crack, Refusal::kCrack},
+      {"tension crack in use", cut_section::UseCrack, Refusal::kCrack},
       {"x limits", [](CCase*, CRepEngine* e) {
          e->m_Limit.m_bUseX = 1;
          e->m_Limit.m_dXMin = 15;

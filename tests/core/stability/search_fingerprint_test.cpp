@@ -45,6 +45,19 @@ class ScopedSearchThreads {
   int m_old;
 };
 
+// The circle path switched on or off for one scope: off, every circle goes
+// the general way (on the workers, through their own copies of the case).
+class ScopedCirclePath {
+ public:
+  explicit ScopedCirclePath(bool on) : m_old(circle::PathEnabled()) { circle::SetPathEnabled(on); }
+  ~ScopedCirclePath() { circle::SetPathEnabled(m_old); }
+  ScopedCirclePath(const ScopedCirclePath&) = delete;
+  ScopedCirclePath& operator=(const ScopedCirclePath&) = delete;
+
+ private:
+  bool m_old;
+};
+
 // FNV-1a over the bit patterns of the values fed in.
 class Fnv {
  public:
@@ -161,16 +174,20 @@ TEST(SearchFingerprint, TrialsOfTheCutAreUnchanged) {
       {"full pitch near the toe", {30, 39, 1, 22, 31, 1, 12, 31, 1}, 1713, 0.91000000000000025,
        0xac22ac9b23df274aull, 0xa0cbaacb9e09924bull},
   };
-  for (const Expected& x : cases)
-    for (int threads : kThreadCounts) {
-      SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads));
-      ScopedSearchThreads scope(threads);
-      const Fingerprint f = Search(x.grid);
-      EXPECT_EQ(f.trials, x.trials);
-      EXPECT_EQ(f.minFs, x.minFs);
-      EXPECT_EQ(f.values, x.values);
-      EXPECT_EQ(f.surfaces, x.surfaces);
-    }
+  // The general way gives what the circle path gives, bit for bit, at
+  // every thread count too.
+  for (bool path : {true, false})
+    for (const Expected& x : cases)
+      for (int threads : kThreadCounts) {
+        SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads) + (path ? "" : ", general way"));
+        ScopedCirclePath way(path);
+        ScopedSearchThreads scope(threads);
+        const Fingerprint f = Search(x.grid);
+        EXPECT_EQ(f.trials, x.trials);
+        EXPECT_EQ(f.minFs, x.minFs);
+        EXPECT_EQ(f.values, x.values);
+        EXPECT_EQ(f.surfaces, x.surfaces);
+      }
 }
 
 struct Variant {
@@ -213,20 +230,22 @@ TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
       {"straight lines", coarse, Soil::kFiveStrata, LineSearch, true,
        11, 1.7440000000000004, 0xcc15eddaa801928bull, 0x20a6b9b1a9740475ull, 0x1ce67fb3e8d65decull},
   };
-  for (const Variant& x : cases)
-    for (int threads : kThreadCounts) {
-      SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads));
-      ScopedSearchThreads scope(threads);
-      std::uint64_t meshes = 0;
-      const Fingerprint f = Search(x.grid, x.soil, x.setup, x.lines, &meshes);
-      EXPECT_GT(f.trials, 0);
-      EXPECT_EQ(f.trials, x.trials);
-      EXPECT_EQ(f.minFs, x.minFs);
-      EXPECT_EQ(f.values, x.values);
-      EXPECT_EQ(f.surfaces, x.surfaces);
-      EXPECT_EQ(meshes, x.meshes);
-      EXPECT_EQ(f.children > 0, x.setup == Tracking ? 1 : 0);
-    }
+  for (bool path : {true, false})
+    for (const Variant& x : cases)
+      for (int threads : kThreadCounts) {
+        SCOPED_TRACE(std::string(x.name) + ", threads " + std::to_string(threads) + (path ? "" : ", general way"));
+        ScopedCirclePath way(path);
+        ScopedSearchThreads scope(threads);
+        std::uint64_t meshes = 0;
+        const Fingerprint f = Search(x.grid, x.soil, x.setup, x.lines, &meshes);
+        EXPECT_GT(f.trials, 0);
+        EXPECT_EQ(f.trials, x.trials);
+        EXPECT_EQ(f.minFs, x.minFs);
+        EXPECT_EQ(f.values, x.values);
+        EXPECT_EQ(f.surfaces, x.surfaces);
+        EXPECT_EQ(meshes, x.meshes);
+        EXPECT_EQ(f.children > 0, x.setup == Tracking ? 1 : 0);
+      }
 }
 
 // What the circle path counted and what a cancel leaves: the same at every

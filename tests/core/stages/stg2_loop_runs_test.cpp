@@ -539,18 +539,7 @@ TEST(Stg2LoopRuns, TauPQuestionYesGoesOnToTheNonFrameChecks) {
 // The cast frame checked on the slope (the conditions' factory sections, rows
 // 1-5: 200, 300, 400, 500, 600 mm square), only rows 2 and 3 in use, row 2
 // made 300 wide and 350 high.
-struct FramedSlope : LoopSlope {
-  CHanDBWaku db;
-  FramedSlope() {
-    OneSpec(*this);
-    CHanManager* han = c->GetHanManager();
-    han->m_pDBWaku = &db;
-    CHanJouken& j = han->m_Jouken;
-    reinforced::SetCastFrame(j, db);
-    for (int r = 0; r < CAryWaku::kRows; ++r) j.m_Waku.GetDataWaku(r)->m_bKentou = r == 2 || r == 3 ? 1 : 0;
-    j.m_Waku.GetDataWaku(2)->m_dH = 350.0;
-  }
-};
+using stg2_loop::FramedSlope;
 
 TEST(Stg2LoopRuns, FrameCandidateChecksTheSectionItWasTakenFrom) {
   FramedSlope s;

@@ -10,7 +10,10 @@
 #include "core/case/case.h"
 #include "core/reinforcement/kikaku.h"
 #include "core/stages/stg2_engine.h"
+#include "facing/check/han_manager.h"
+#include "facing/products/han_db_waku.h"
 #include "platform/core/ui.h"
+#include "tests/core/reinforcement/cast_frame_conditions.h"
 #include "tests/core/reinforcement/catalogue_test_util.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 
@@ -63,6 +66,23 @@ struct LoopSlope {
   CCase* c = slope.get();
   CStg2Engine* e = c->GetStg2EnginePtr();
   CKikaku catalogue;
+};
+
+// The slope with one specification (material A, size S0) and the cast
+// frame checked with sections 2 (h raised to 350 mm) and 3 ticked: two
+// facing-thickness candidates.
+struct FramedSlope : LoopSlope {
+  CHanDBWaku db;
+  FramedSlope() {
+    cattest::AddSyu(catalogue, cattest::NewSyu("K", {Material("A", {"S0"})}));
+    e->AddMatName("K", "A", "S0", "S0");
+    CHanManager* han = c->GetHanManager();
+    han->m_pDBWaku = &db;
+    CHanJouken& j = han->m_Jouken;
+    reinforced::SetCastFrame(j, db);
+    for (int r = 0; r < CAryWaku::kRows; ++r) j.m_Waku.GetDataWaku(r)->m_bKentou = r == 2 || r == 3 ? 1 : 0;
+    j.m_Waku.GetDataWaku(2)->m_dH = 350.0;
+  }
 };
 
 }  // namespace stg2_loop
