@@ -4,6 +4,7 @@
 #include "facing/check/han_result_array.h"
 #include "facing/dialogs/han_detail_route.h"
 #include "facing/dialogs/han_result_dlg.h"
+#include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/dialogs/han_syousai_product_dlgs.h"
 #include "facing/dialogs/han_syousai_waku_dlg.h"
 #include "platform/core/not_built.h"
@@ -27,6 +28,13 @@ HanDetailRoute HanDetailRouteOf(int pageKind, int kindHan) {
 }
 
 namespace {
+template <class D>
+INT_PTR HanRunNijiDesign(CWnd* parent, CHanResult* result, double Td) {
+  D dlg(parent);
+  dlg.SetData(result, Td);
+  return dlg.DoModal();
+}
+
 template <class D, class R>
 INT_PTR HanRunProductChoice(CWnd* parent, CHanResult* result) {
   auto* r = dynamic_cast<R*>(result);
@@ -53,6 +61,12 @@ void CHanResultDlg::OnDetail() {
       answer = dlg.DoModal();
       break;
     }
+    case HanDetail::Niji:
+      answer = HanRunNijiDesign<CHanSyousaiNijiDlg>(this, result, cur->GetTd(0));
+      break;
+    case HanDetail::UnitNet:
+      answer = HanRunNijiDesign<CHanSyousaiUtnDlg>(this, result, cur->GetTd(0));
+      break;
     case HanDetail::Fuki:
       answer = HanRunProductChoice<CHanSyousaiFukiDlg, CHanResultFuki>(this, result);
       break;
