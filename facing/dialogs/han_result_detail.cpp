@@ -4,8 +4,11 @@
 #include "facing/check/han_result_array.h"
 #include "facing/dialogs/han_detail_route.h"
 #include "facing/dialogs/han_result_dlg.h"
+#include "facing/dialogs/han_syousai_gtf_dlg.h"
+#include "facing/dialogs/han_syousai_net_dlg.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/dialogs/han_syousai_product_dlgs.h"
+#include "facing/dialogs/han_syousai_rtf_dlg.h"
 #include "facing/dialogs/han_syousai_waku_dlg.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
@@ -61,12 +64,30 @@ void CHanResultDlg::OnDetail() {
       answer = dlg.DoModal();
       break;
     }
+    case HanDetail::Net: {
+      CHanSyousaiNetDlg dlg(this);
+      dlg.SetData(dynamic_cast<CHanResultNiji*>(result), cur->GetTd(0), m_pTikei);
+      answer = dlg.DoModal();
+      break;
+    }
     case HanDetail::Niji:
       answer = HanRunNijiDesign<CHanSyousaiNijiDlg>(this, result, cur->GetTd(0));
       break;
     case HanDetail::UnitNet:
       answer = HanRunNijiDesign<CHanSyousaiUtnDlg>(this, result, cur->GetTd(0));
       break;
+    case HanDetail::Gtf: {
+      CHanSyousaiGtfDlg dlg(this);
+      dlg.SetData(cur, m_nSelect, m_pTikei);
+      answer = dlg.DoModal();
+      break;
+    }
+    case HanDetail::Rtf: {
+      CHanSyousaiRtfDlg dlg(this);
+      dlg.SetData(cur, m_nSelect);
+      answer = dlg.DoModal();
+      break;
+    }
     case HanDetail::Fuki:
       answer = HanRunProductChoice<CHanSyousaiFukiDlg, CHanResultFuki>(this, result);
       break;

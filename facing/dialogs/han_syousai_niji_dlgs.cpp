@@ -163,18 +163,22 @@ void CHanSyousaiNijiBase::Fill() {
   const int kind = Kind();
   const bool q = ShowsQ();
   for (size_t n = 0; n < rows.size(); ++n) {
-    const CHanResNiji& c = *m_pResult->m_aryRes[static_cast<size_t>(rows[n])];
-    const long row = static_cast<long>(n + 1);
-    sheet::SetText(m_grid, 1, row, CString(rows[n] == m_nSelect ? "1" : "0"));
-    sheet::SetText(m_grid, 2, row, c.Niji.KikakuName);
-    sheet::SetText(m_grid, 3, row, c.GetA(kind), 3);
-    sheet::SetTextAndColor(m_grid, 4, row, c.Judge ? kBlue : kRed, c.GetTA(kind), 1);
-    if (q)
-      sheet::SetTextAndColor(m_grid, 5, row, c.JibanOk ? kBlue : kRed, c.JibanQ, 0);
-    else
-      sheet::SetTextAndColor(m_grid, 5, row, RGB(0, 0, 0), CString("－"));
+    WriteProductRow(m_grid, static_cast<long>(n + 1), *m_pResult->m_aryRes[static_cast<size_t>(rows[n])], kind, q,
+                    rows[n] == m_nSelect);
   }
   m_bFilling = false;
+}
+
+void CHanSyousaiNijiBase::WriteProductRow(CSpreadSheet60& g, long row, const CHanResNiji& c, int kind, bool showQ,
+                                          bool chosen) {
+  sheet::SetText(g, 1, row, CString(chosen ? "1" : "0"));
+  sheet::SetText(g, 2, row, c.Niji.KikakuName);
+  sheet::SetText(g, 3, row, c.GetA(kind), 3);
+  sheet::SetTextAndColor(g, 4, row, c.Judge ? kBlue : kRed, c.GetTA(kind), 1);
+  if (showQ)
+    sheet::SetTextAndColor(g, 5, row, c.JibanOk ? kBlue : kRed, c.JibanQ, 0);
+  else
+    sheet::SetTextAndColor(g, 5, row, RGB(0, 0, 0), CString("－"));
 }
 
 void CHanSyousaiNijiBase::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }

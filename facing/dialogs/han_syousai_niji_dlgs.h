@@ -24,6 +24,8 @@ class CHanSyousaiNijiBase : public CDialog {
 
   void SetData(CHanResult* result, double Td);
   int GetSelect() const { return m_nSelect; }
+  // Columns 1 to 5 of a product row: tick, name, A, TA, q (or "－").
+  static void WriteProductRow(CSpreadSheet60& g, long row, const CHanResNiji& c, int kind, bool showQ, bool chosen);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

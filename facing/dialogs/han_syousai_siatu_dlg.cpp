@@ -13,14 +13,13 @@
 #include "platform/core/ui.h"
 
 namespace {
-using SiatuT = CHanSyousaiWakuSiatuDlg;
+using SiatuT = CHanSyousaiSiatuPage;
 constexpr NumSettings kSiMm = {.decimals = 1, .lo = 0.0, .hi = 9999.0};
 constexpr NumSettings kSiSigma = {.decimals = 0, .lo = 0.0, .hi = 9999.0};
 constexpr NumSettings kSiQa = {.decimals = 0, .lo = 0.0, .hi = 99999.0};
 
-const DialogTemplate kSiTemplate = {
-    SiatuT::IDD, "", 470, 270,
-    {
+DialogTemplate SiTemplate(UINT idd, bool rtf) {
+  std::vector<ControlItem> c = {
         {CtlKind::GroupBox, -1, "支圧応力度", 5, 3, 460, 100},
         {CtlKind::CheckBox, SiatuT::IDC_SIATU, "支圧応力度を検討する", 12, 14, 100, 10, WS_TABSTOP},
         {CtlKind::GroupBox, SiatuT::IDC_AREA_GROUP, "面の全面積の算出方法", 12, 27, 200, 36},
@@ -63,6 +62,14 @@ const DialogTemplate kSiTemplate = {
         {CtlKind::Label, SiatuT::IDC_TREQ_L, "必要板厚 t' ＝", 240, 148, 80, 9},
         {CtlKind::Label, SiatuT::IDC_TREQ, "", 322, 148, 50, 9},
         {CtlKind::Label, -1, "(mm)", 375, 148, 30, 9},
+  };
+  if (rtf) {
+    c[2].id = SiatuT::IDC_AREA_GROUP_RTF;
+    c.push_back({CtlKind::GroupBox, SiatuT::IDC_RTF_NOTE_GROUP, "", 5, 189, 460, 60, WS_HIDDEN});
+    for (int id = 5382; id <= 5385; ++id) c.push_back({CtlKind::Static, id, "", 12, 200 + (id - 5382) * 11, 300, 9, WS_HIDDEN});
+    return {idd, "", 470, 270, std::move(c), DS_CHILD};
+  }
+  const std::vector<ControlItem> ground = {
         {CtlKind::GroupBox, -1, "地盤の支持力", 5, 189, 460, 60},
         {CtlKind::CheckBox, SiatuT::IDC_JIBAN, "地盤の支持力を検討する", 12, 200, 110, 10, WS_TABSTOP},
         {CtlKind::Label, SiatuT::IDC_QA_L, "地盤の許容支持力 qa ＝", 18, 216, 90, 9},
@@ -74,12 +81,17 @@ const DialogTemplate kSiTemplate = {
         {CtlKind::Label, SiatuT::IDC_Q_UNIT, "(kN/m{^2})", 148, 232, 35, 9},
         {CtlKind::Label, SiatuT::IDC_Q_DOTS, "・・・", 185, 232, 20, 9},
         {CtlKind::Label, SiatuT::IDC_JIBAN_JUDGE, "", 210, 232, 30, 9},
-    },
-    DS_CHILD};
-const plat::DialogTemplateRegistrar kSiRegistered(kSiTemplate);
+  };
+  c.insert(c.end(), ground.begin(), ground.end());
+  return {idd, "", 470, 270, std::move(c), DS_CHILD};
+}
+const DialogTemplate kSiWakuTemplate = SiTemplate(CHanSyousaiWakuSiatuDlg::IDD, false);
+const DialogTemplate kSiRtfTemplate = SiTemplate(CHanSyousaiRtfSiatuDlg::IDD, true);
+const plat::DialogTemplateRegistrar kSiWakuRegistered(kSiWakuTemplate);
+const plat::DialogTemplateRegistrar kSiRtfRegistered(kSiRtfTemplate);
 }  // namespace
 
-CHanSyousaiWakuSiatuDlg::CHanSyousaiWakuSiatuDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanSyousaiSiatuPage::CHanSyousaiSiatuPage(UINT idd, bool rtf, CWnd* parent) : CHanFramePage(idd, parent), m_bRtf(rtf) {
   On(BN_CLICKED, IDC_SIATU, [this] {
     Store();
     SetEnable();
@@ -139,16 +151,16 @@ CHanSyousaiWakuSiatuDlg::CHanSyousaiWakuSiatuDlg(CWnd* parent) : CHanFramePage(I
   });
 }
 
-void CHanSyousaiWakuSiatuDlg::SetData(CHanResultArray* array, CHanResult* result, double Td) {
+void CHanSyousaiSiatuPage::SetData(CHanResultArray* array, CHanResult* result, double Td) {
   m_pArray = array;
   m_pResult = dynamic_cast<CHanResultFrame*>(result);
   m_pJouken = result ? result->m_pJouken : nullptr;
   hansyousai::Forces(result, Td, &m_dTo, &m_dTdDash);
 }
 
-CHanResFrame* CHanSyousaiWakuSiatuDlg::Geo() const { return m_pResult ? m_pResult->Frame() : nullptr; }
+CHanResFrame* CHanSyousaiSiatuPage::Geo() const { return m_pResult ? m_pResult->Frame() : nullptr; }
 
-void CHanSyousaiWakuSiatuDlg::DoDataExchange(CDataExchange* pDX) {
+void CHanSyousaiSiatuPage::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, IDC_SIATU, m_bSiatu);
   DDX_Radio(pDX, IDC_AREA0, m_nArea);
   DDX_Radio(pDX, IDC_SQUARE, m_nShape);
@@ -161,14 +173,14 @@ void CHanSyousaiWakuSiatuDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_QA, m_dQa);
 }
 
-BOOL CHanSyousaiWakuSiatuDlg::OnInitDialog() {
+BOOL CHanSyousaiSiatuPage::OnInitDialog() {
   CDialog::OnInitDialog();
   ChangePic(this, IDC_PIC_SQUARE, 1080, 0, false);
   ChangePic(this, IDC_PIC_CIRCLE, 1282, 0, false);
   return TRUE;
 }
 
-void CHanSyousaiWakuSiatuDlg::Store() {
+void CHanSyousaiSiatuPage::Store() {
   CHanResFrame* g = Geo();
   if (!g) return;
   UpdateData(TRUE);
@@ -184,7 +196,7 @@ void CHanSyousaiWakuSiatuDlg::Store() {
   g->m_dQa = m_dQa;
 }
 
-void CHanSyousaiWakuSiatuDlg::UpdateCtrlData(BOOL save) {
+void CHanSyousaiSiatuPage::UpdateCtrlData(BOOL save) {
   CHanResFrame* g = Geo();
   if (!g) return;
   if (save) {
@@ -206,25 +218,32 @@ void CHanSyousaiWakuSiatuDlg::UpdateCtrlData(BOOL save) {
   RelabelU();
   ShowPictures();
   RefreshSiatu();
-  RefreshJiban();
+  if (!m_bRtf) RefreshJiban();
   RefreshPlate();
 }
 
-void CHanSyousaiWakuSiatuDlg::OnShown() {
+void CHanSyousaiSiatuPage::OnShown() {
   RelabelU();
   RefreshSiatu();
-  RefreshJiban();
+  if (m_bRtf)
+    RefreshPlate();
+  else
+    RefreshJiban();
   const CHanJoukenFrm* f = Frm();
-  SetDlgItemText(IDC_AREA_GROUP, (f ? f->GetWakuzaiName(false) : CString()) + "面の全面積の算出方法");
-  SetDlgItemText(IDC_FORMULA0, "b{^2}");
-  SetDlgItemText(IDC_FORMULA1, "b{^2}－π・D{^2} / 4");
+  SetDlgItemText(AreaGroup(), (f ? f->GetWakuzaiName(false) : CString()) + "面の全面積の算出方法");
+  // The area formulas by frame family.
+  CString a = "b1{^2}";
+  if (m_pJouken && m_pJouken->IsWaku()) a = "b{^2}";
+  if (m_pJouken && m_pJouken->IsDaik()) a = "b・b1";
+  SetDlgItemText(IDC_FORMULA0, a);
+  SetDlgItemText(IDC_FORMULA1, a + "－π・D{^2} / 4");
   m_bShown = true;
 }
 
-void CHanSyousaiWakuSiatuDlg::SetEnable() {
+void CHanSyousaiSiatuPage::SetEnable() {
   const bool siatu = m_bSiatu != 0, plate = m_bPlate != 0, jiban = m_bJiban != 0;
   EnableIds({IDC_U_LABEL, IDC_U, IDC_U_UNIT, IDC_REF_PLATE, IDC_SHAPE_GROUP, IDC_SQUARE, IDC_CIRCLE}, siatu || plate);
-  EnableIds({IDC_AREA_GROUP, IDC_AREA0, IDC_AREA1, IDC_FORMULA0, IDC_FORMULA1, IDC_SIGMA_BA_L, IDC_SIGMA_BA,
+  EnableIds({AreaGroup(), IDC_AREA0, IDC_AREA1, IDC_FORMULA0, IDC_FORMULA1, IDC_SIGMA_BA_L, IDC_SIGMA_BA,
              IDC_SIGMA_B_L, IDC_SIGMA_B, IDC_SIATU_DOTS, IDC_SIATU_JUDGE},
             siatu);
   EnableIds({IDC_SIGMA_SA_L, IDC_SIGMA_SA, IDC_SIGMA_SA_UNIT, IDC_T_L, IDC_T, IDC_T_UNIT, IDC_D1_L, IDC_D1,
@@ -234,20 +253,23 @@ void CHanSyousaiWakuSiatuDlg::SetEnable() {
             jiban);
 }
 
-void CHanSyousaiWakuSiatuDlg::ShowPictures() {
+void CHanSyousaiSiatuPage::ShowPictures() {
   ShowIds({IDC_PIC_SQUARE}, m_nShape == 0);
   ShowIds({IDC_PIC_CIRCLE}, m_nShape == 1);
 }
 
-void CHanSyousaiWakuSiatuDlg::RelabelU() {
-  SetDlgItemText(IDC_U_LABEL, m_nShape == 1 ? "プレートの径         u ＝" : "プレートの幅         u ＝");
+void CHanSyousaiSiatuPage::RelabelU() {
+  if (m_bRtf)
+    SetDlgItemText(IDC_U_LABEL, m_nShape == 1 ? "プレートの径                      u  ＝" : "プレートの幅                      u  ＝");
+  else
+    SetDlgItemText(IDC_U_LABEL, m_nShape == 1 ? "プレートの径         u ＝" : "プレートの幅         u ＝");
 }
 
-void CHanSyousaiWakuSiatuDlg::SetNumLabel(int id, double value, const char* format) {
+void CHanSyousaiSiatuPage::SetNumLabel(int id, double value, const char* format) {
   SetDlgItemText(id, value == NO_VALUE ? CString() : Format(format, value));
 }
 
-void CHanSyousaiWakuSiatuDlg::SetJudge(int id, bool empty, bool pass) {
+void CHanSyousaiSiatuPage::SetJudge(int id, bool empty, bool pass) {
   auto* label = Item<CZ_Label>(id);
   if (!label) return;
   if (empty) {
@@ -258,7 +280,7 @@ void CHanSyousaiWakuSiatuDlg::SetJudge(int id, bool empty, bool pass) {
   label->SetCaption(pass ? "OK" : "OUT");
 }
 
-void CHanSyousaiWakuSiatuDlg::RefreshSiatu() {
+void CHanSyousaiSiatuPage::RefreshSiatu() {
   if (!m_pResult) return;
   if (m_pResult->CheckSiatu(m_dTo)) m_pResult->CalcSiatu(m_dTo);
   const CHanResSiatu* s = m_pResult->GetResSiatu();
@@ -267,7 +289,7 @@ void CHanSyousaiWakuSiatuDlg::RefreshSiatu() {
   SetJudge(IDC_SIATU_JUDGE, s->m_dSigmaBa == NO_VALUE || s->m_dSigmaB == NO_VALUE, s->m_nJudge != 0);
 }
 
-void CHanSyousaiWakuSiatuDlg::RefreshPlate() {
+void CHanSyousaiSiatuPage::RefreshPlate() {
   if (!m_pResult) return;
   if (m_pResult->CheckPlate(m_dTo)) m_pResult->CalcPlate(m_dTo);
   const CHanResPlate* p = m_pResult->GetResPlate();
@@ -275,7 +297,7 @@ void CHanSyousaiWakuSiatuDlg::RefreshPlate() {
   SetNumLabel(IDC_TREQ, p->m_dT, "%.1f");
 }
 
-void CHanSyousaiWakuSiatuDlg::RefreshJiban() {
+void CHanSyousaiSiatuPage::RefreshJiban() {
   if (!m_pResult) return;
   if (m_pResult->CheckJiban(m_dTo)) m_pResult->CalcJiban(m_dTo);
   const CHanResJiban* j = m_pResult->GetResJiban();
@@ -284,7 +306,7 @@ void CHanSyousaiWakuSiatuDlg::RefreshJiban() {
   SetJudge(IDC_JIBAN_JUDGE, !g || g->m_dQa == NO_VALUE || j->m_dQ == NO_VALUE, j->m_nJudge != 0);
 }
 
-void CHanSyousaiWakuSiatuDlg::OnEdit(int id) {
+void CHanSyousaiSiatuPage::OnEdit(int id) {
   if (!m_bShown) return;
   Store();
   switch (id) {
@@ -299,12 +321,13 @@ void CHanSyousaiWakuSiatuDlg::OnEdit(int id) {
     case IDC_QA:
       RefreshJiban();
       break;
-    default:  // t is stored; the plate values follow the next refresh
+    default:  // t: the cast frame's plate values follow the next refresh
+      if (m_bRtf) RefreshPlate();
       break;
   }
 }
 
-void CHanSyousaiWakuSiatuDlg::OnRefPlate() {
+void CHanSyousaiSiatuPage::OnRefPlate() {
   CHanRefPlateDlg dlg(this);
   dlg.SetData(m_pArray, m_pResult ? m_pResult->m_nAreaNo : -1);
   if (dlg.DoModal() != IDOK) return;

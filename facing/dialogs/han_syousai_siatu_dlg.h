@@ -1,7 +1,8 @@
-// The page "支圧・地盤支持" of the cast-frame detailed design: the bearing
-// stress of the frame under the plate, the bending of the plate and the
-// ground bearing capacity under the frame. Every change is stored into the
-// range's result and its check recomputed and shown at once.
+// The bearing pages of the frame detailed designs: the bearing stress of the
+// frame under the plate, the bending of the plate and (cast frame, page
+// 1117 "支圧・地盤支持") the ground bearing capacity under the frame; the RT
+// frame's page 1293 "支圧・プレート検討" has no ground group. Every change is
+// stored into the range's result and its check recomputed and shown at once.
 #pragma once
 
 #include "facing/dialogs/han_frame_page.h"
@@ -11,9 +12,8 @@ class CHanResult;
 class CHanResultFrame;
 class CHanResFrame;
 
-class CHanSyousaiWakuSiatuDlg : public CHanFramePage {
+class CHanSyousaiSiatuPage : public CHanFramePage {
  public:
-  enum { IDD = 1117 };
   enum {
     IDC_SIATU = 5605, IDC_AREA0 = 5167, IDC_AREA1 = 5168, IDC_AREA_GROUP = 5589, IDC_FORMULA0 = 5336,
     IDC_FORMULA1 = 5012, IDC_SQUARE = 5604, IDC_CIRCLE = 5588, IDC_SHAPE_GROUP = 5381, IDC_U_LABEL = 5113,
@@ -24,11 +24,11 @@ class CHanSyousaiWakuSiatuDlg : public CHanFramePage {
     IDC_EXPLAIN_D1 = 5392, IDC_M_L = 5395, IDC_M = 5196, IDC_TREQ_L = 5197, IDC_TREQ = 5198, IDC_JIBAN = 5185,
     IDC_QA_L = 5105, IDC_QA = 5099, IDC_QA_UNIT = 5184, IDC_REF_QA = 5065, IDC_Q_L = 5187, IDC_Q = 5188,
     IDC_Q_UNIT = 5186, IDC_Q_DOTS = 5199, IDC_JIBAN_JUDGE = 5195, IDC_PIC_SQUARE = 5367, IDC_PIC_CIRCLE = 5368,
+    IDC_AREA_GROUP_RTF = 5108, IDC_RTF_NOTE_GROUP = 5374,
   };
   static constexpr COLORREF kBlue = RGB(0, 0, 255);
   static constexpr COLORREF kRed = RGB(255, 0, 0);
 
-  explicit CHanSyousaiWakuSiatuDlg(CWnd* parent = nullptr);
   void SetData(CHanResultArray* array, CHanResult* result, double Td);
   // false: the settings into the controls, the enabling and every check
   // refreshed; true: the controls into the settings.
@@ -39,8 +39,13 @@ class CHanSyousaiWakuSiatuDlg : public CHanFramePage {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 
+ protected:
+  // rtf: the RT frame's page (no ground group, t refreshes the plate).
+  CHanSyousaiSiatuPage(UINT idd, bool rtf, CWnd* parent);
+
  private:
   CHanResFrame* Geo() const;
+  int AreaGroup() const { return m_bRtf ? IDC_AREA_GROUP_RTF : IDC_AREA_GROUP; }
   void Store();
   void SetEnable();
   void ShowPictures();
@@ -53,6 +58,7 @@ class CHanSyousaiWakuSiatuDlg : public CHanFramePage {
   void OnEdit(int id);
   void OnRefPlate();
 
+  bool m_bRtf = false;
   CHanResultArray* m_pArray = nullptr;
   CHanResultFrame* m_pResult = nullptr;
   double m_dTo = NO_VALUE;
@@ -68,4 +74,18 @@ class CHanSyousaiWakuSiatuDlg : public CHanFramePage {
   double m_dD1 = NO_VALUE;
   int m_bJiban = 0;
   double m_dQa = NO_VALUE;
+};
+
+// Page 1117 of the cast-frame design.
+class CHanSyousaiWakuSiatuDlg : public CHanSyousaiSiatuPage {
+ public:
+  enum { IDD = 1117 };
+  explicit CHanSyousaiWakuSiatuDlg(CWnd* parent = nullptr) : CHanSyousaiSiatuPage(IDD, false, parent) {}
+};
+
+// Page 1293 of the RT-frame design.
+class CHanSyousaiRtfSiatuDlg : public CHanSyousaiSiatuPage {
+ public:
+  enum { IDD = 1293 };
+  explicit CHanSyousaiRtfSiatuDlg(CWnd* parent = nullptr) : CHanSyousaiSiatuPage(IDD, true, parent) {}
 };

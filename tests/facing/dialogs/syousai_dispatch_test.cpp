@@ -5,7 +5,9 @@
 #include <string>
 
 #include "facing/check/han_result_fuki.h"
+#include "facing/check/han_hokyo.h"
 #include "facing/dialogs/han_detail_route.h"
+#include "facing/dialogs/han_haiti_tyousei_dlg.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "facing/dialogs/han_syousai_product_dlgs.h"
 #include "facing/dialogs/han_syousai_waku_danmen_dlg.h"
@@ -131,4 +133,48 @@ TEST(SyousaiProductDlg, OkKeepsTheChoiceAndReleasesTheList) {
   EXPECT_EQ(bare.r.m_Res.Data.KikakuName, kept);
 }
 
+}  // namespace
+
+namespace {
+// Member rows: [1] of range 1 at 1.000 m, [2] and [3] of range 0 at 2.350
+// and 3.000 m from the crest; three frame lines 1.200 m apart, the upper
+// overhang 0.500 m. The first member of the range and line 1 start ticked.
+TEST(HaitiTyouseiDlg, StartPositionOfLineAndMember) {
+  struct Case {
+    int range;
+    std::function<void(DialogDriver&)> pick;
+    double start;
+  };
+  const Case cases[] = {
+      {0, [](DialogDriver&) {}, 1.850},  // 2.350 − 0.500
+      {0, [](DialogDriver& d) { GridDriver(d.Dialog(), CHanHaitiTyouseiDlg::IDC_LINES).Click(1, 3); }, -0.550},  // − 2·1.200
+      {0, [](DialogDriver& d) { GridDriver(d.Dialog(), CHanHaitiTyouseiDlg::IDC_MEMBERS).Click(2, 3); }, 2.500},
+      {5, [](DialogDriver&) {}, 0.0},  // no member in the range
+  };
+  for (const Case& c : cases) {
+    Env env;
+    CHanResultArray a;
+    const std::pair<int, double> rows[] = {{1, 1.0}, {0, 2.35}, {0, 3.0}};
+    for (const auto& [range, pos] : rows) {
+      auto* h = new CHanHokyo;
+      h->m_nAreaNo = range;
+      h->m_dAreaPos = pos;
+      a.m_aHokyo.Add(h);
+    }
+    env.desk->ScriptDialog(CHanHaitiTyouseiDlg::IDD, [&](DialogDriver& d) {
+      GridDriver members(d.Dialog(), CHanHaitiTyouseiDlg::IDC_MEMBERS);
+      EXPECT_EQ(d.Text(CHanHaitiTyouseiDlg::IDC_HARI), "0.500");
+      if (c.range == 0) {
+        EXPECT_EQ(members.Text(1, 2), "1");
+        EXPECT_EQ(members.Text(2, 2), "2.3500");
+      }
+      c.pick(d);
+      d.OK();
+    });
+    CHanHaitiTyouseiDlg dlg;
+    dlg.SetData(&a, c.range, 2, 1.2, 0.5);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(dlg.GetStartPos(), c.start) << c.range;
+  }
+}
 }  // namespace

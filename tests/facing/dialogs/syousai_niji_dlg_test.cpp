@@ -5,6 +5,10 @@
 
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_result_niji.h"
+#include "facing/check/han_res_gtf.h"
+#include "facing/check/han_result_array.h"
+#include "facing/dialogs/han_syousai_gtf_dlg.h"
+#include "facing/dialogs/han_syousai_net_dlg.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
@@ -134,4 +138,108 @@ TEST(SyousaiNijiDlg, UnitNetSpacingsRecompute) {
   EXPECT_EQ(rig.r.m_dSuiheiKankaku, NO_VALUE);
 }
 
+}  // namespace
+
+namespace {
+// A GTF range (kind 25) on its first plate, its GT frame without the
+// in-between check, ground check off.
+TEST(SyousaiGtfDlg, LayoutGroundAndCancel) {
+  NijiRig rig(25);
+  rig.r.m_bJiban = 0;
+  rig.r.m_dSuiheiKankaku = 2.0;
+  rig.r.m_dTateKankaku = 2.0;
+  ASSERT_NE(rig.r.m_pResGtf, nullptr);
+  rig.r.m_pResGtf->GtfRow.NakanukeOn = 0;
+  CHanResultArray a;
+  a.SetData(&rig.j, &rig.waku, &rig.db, nullptr, nullptr, nullptr, 1, 70.0, 1, 70.0);
+  auto* r = new CHanResultNiji;
+  r->SetData(&rig.j, &rig.waku, &rig.db, nullptr, nullptr, nullptr);
+  *r = rig.r;
+  a.Add(r);
+  const std::string before = facingtest::Store(*r, facingtest::kCurrent);
+  rig.env.desk->ScriptDialog(CHanSyousaiGtfDlg::IDD, [&](DialogDriver& d) {
+    auto& host = static_cast<CHanSyousaiGtfDlg&>(d.Dialog());
+    DialogDriver p(*host.ZyuatuPage());
+    GridDriver g(*host.ZyuatuPage(), CHanSyousaiGtfZyuatuDlg::IDC_GRID);
+    auto* tab = d.Dialog().Item<CTabCtrl>(CHanSyousaiGtfDlg::IDC_TAB);
+    EXPECT_EQ(tab->GetItemText(0), "ＧＴＦ受圧板");
+    EXPECT_EQ(tab->GetItemText(2), "中抜け条件2");
+    ASSERT_GT(g.Grid()->GetMaxRows(), 0);
+    EXPECT_EQ(g.Text(5, 1), "－");
+    EXPECT_EQ(g.Text(6, 1), "－");
+    EXPECT_FALSE(p.Enabled(CHanSyousaiGtfZyuatuDlg::IDC_QA));
+    EXPECT_TRUE(p.Type(CHanSyousaiGtfZyuatuDlg::IDC_LX, "1.5"));
+    d.Select(CHanSyousaiGtfDlg::IDC_TAB, 1);
+    EXPECT_DOUBLE_EQ(r->m_dSuiheiKankaku, 1.5);
+    d.Select(CHanSyousaiGtfDlg::IDC_TAB, 0);
+    EXPECT_TRUE(p.Click(CHanSyousaiGtfZyuatuDlg::IDC_JIBAN));
+    EXPECT_TRUE(p.Enabled(CHanSyousaiGtfZyuatuDlg::IDC_QA));
+    EXPECT_TRUE(d.Click(CHanSyousaiGtfDlg::IDC_PRINT));
+    d.Cancel();
+  });
+  CHanSyousaiGtfDlg dlg;
+  dlg.SetData(&a, 0, nullptr);
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(facingtest::Store(*r, facingtest::kCurrent), before);
+  EXPECT_EQ(rig.Sent(UM_PRINT), 1);
+}
+}  // namespace
+
+namespace {
+// A spider-net range (kind 9) on its first plate, spacings unset.
+TEST(SyousaiNetDlg, PlatesListAndCancel) {
+  NijiRig rig(9);
+  ASSERT_NE(rig.r.m_pResKmn, nullptr);
+  const std::string before = facingtest::Store(rig.r, facingtest::kCurrent);
+  long marked = -1;
+  double markedFs = NO_VALUE, smallest = 9e32;
+  rig.env.desk->ScriptDialog(CHanNakanukeListDlg::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), CHanNakanukeListDlg::IDC_GRID);
+    marked = static_cast<CHanNakanukeListDlg&>(d.Dialog()).Marked();
+    for (long r = 1; r <= g.Grid()->GetMaxRows(); ++r) {
+      const double fs = sheet::GetText(*g.Grid(), 6, r);
+      if (fs != NO_VALUE && fs > 0.0 && fs < smallest) smallest = fs;
+    }
+    if (marked > 0) {
+      markedFs = sheet::GetText(*g.Grid(), 6, marked);
+      EXPECT_EQ(sheet::GetBackColor(*g.Grid(), 1, marked), CHanNakanukeListDlg::kYellow);
+    }
+    d.OK();
+  });
+  rig.Run<CHanSyousaiNetDlg>([&](DialogDriver& d) {
+    auto& host = static_cast<CHanSyousaiNetDlg&>(d.Dialog());
+    auto* tab = d.Dialog().Item<CTabCtrl>(CHanSyousaiNetDlg::IDC_TAB);
+    EXPECT_EQ(tab->GetItemText(0), "クモ用プレート");
+    EXPECT_EQ(tab->GetItemText(1), "崩壊土の中抜け");
+    EXPECT_EQ(tab->GetItemText(2), "高強度ネット");
+    DialogDriver p(*host.PlatePage());
+    GridDriver g(*host.PlatePage(), CHanSyousaiNetPlateDlg::IDC_GRID);
+    ASSERT_GT(g.Grid()->GetMaxRows(), 0);
+    EXPECT_EQ(g.Text(5, 1), "");  // no spacings: no in-between check
+    EXPECT_TRUE(p.Type(CHanSyousaiNetPlateDlg::IDC_B, "2.0"));
+    EXPECT_TRUE(p.Type(CHanSyousaiNetPlateDlg::IDC_L, "2.0"));
+    EXPECT_DOUBLE_EQ(rig.r.m_dSuiheiKankaku, 2.0);
+    EXPECT_DOUBLE_EQ(rig.r.m_dTateKankaku, 2.0);
+    EXPECT_TRUE(p.Click(CHanSyousaiNetPlateDlg::IDC_LIST));
+    d.Select(CHanSyousaiNetDlg::IDC_TAB, 2);
+    d.Select(CHanSyousaiNetDlg::IDC_TAB, 0);
+    d.Cancel();
+  });
+  ASSERT_GE(marked, 0);
+  if (smallest < 9e32) EXPECT_DOUBLE_EQ(markedFs, smallest);
+  else EXPECT_EQ(marked, 0);
+  EXPECT_EQ(facingtest::Store(rig.r, facingtest::kCurrent), before);
+}
+
+// No shape with a positive safety factor: nothing is marked.
+TEST(SyousaiNetDlg, ListMarksNothingWithoutPositiveFs) {
+  NijiRig rig(9);
+  rig.env.desk->ScriptDialog(CHanNakanukeListDlg::IDD, [](DialogDriver& d) {
+    EXPECT_EQ(static_cast<CHanNakanukeListDlg&>(d.Dialog()).Marked(), 0);
+    d.OK();
+  });
+  CHanNakanukeListDlg dlg;
+  dlg.SetData(&rig.r);  // spacings unset: no shape has a safety factor
+  dlg.DoModal();
+}
 }  // namespace
