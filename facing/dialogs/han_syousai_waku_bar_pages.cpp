@@ -18,8 +18,9 @@ GridColumn WbStatic(double width) {
 }
 GridColumn WbTick() { return {.width = 3, .type = GRID_TYPE_CHECK, .hAlign = GRID_ALIGN_CENTER}; }
 
-GridDesign WbGrid(long cols, long rows, long headerRows, bool decision) {
+GridDesign WbGrid(long cols, long rows, long headerRows, bool decision, std::vector<GridSpan> spans) {
   GridDesign d;
+  d.spans = std::move(spans);
   d.rows = rows;
   d.headerRows = headerRows;
   d.rowHeaderWidth = 3;
@@ -33,17 +34,23 @@ GridDesign WbGrid(long cols, long rows, long headerRows, bool decision) {
   }
   return d;
 }
+const std::vector<GridSpan> kWbKyoyouSpans = {{1, -1000, 1, 2}, {2, -1000, 2, 1}, {4, -1000, 1, 2},
+                                              {5, -1000, 4, 1}, {9, -1000, 3, 1}, {12, -1000, 1, 2}};
 // The allowable-stress decision row also decides the stirrup bar and count.
 GridDesign WbKyoyouDecision() {
-  GridDesign d = WbGrid(12, 1, 2, true);
+  GridDesign d = WbGrid(12, 1, 2, true, kWbKyoyouSpans);
   d.columns[8] = {.width = 6, .type = GRID_TYPE_COMBO};
   d.columns[9] = {.width = 5, .type = GRID_TYPE_NUMBER, .decimals = 0, .min = 0, .max = 99, .hAlign = GRID_ALIGN_RIGHT};
   return d;
 }
-const GridDesign kWbKyoyouCands = WbGrid(12, 13, 2, false);
+const GridDesign kWbKyoyouCands = WbGrid(12, 13, 2, false, kWbKyoyouSpans);
 const GridDesign kWbKyoyouDecision = WbKyoyouDecision();
-const GridDesign kWbSeinouCands = WbGrid(11, 13, 3, false);
-const GridDesign kWbSeinouDecision = WbGrid(11, 1, 2, true);
+const GridDesign kWbSeinouCands =
+    WbGrid(11, 13, 3, false,
+           {{1, -1000, 1, 3}, {2, -1000, 2, 1}, {2, -999, 1, 2}, {3, -999, 1, 2}, {4, -1000, 3, 1}, {4, -999, 1, 2},
+            {5, -999, 1, 2}, {6, -999, 1, 2}, {7, -1000, 4, 1}, {7, -999, 2, 1}, {9, -999, 2, 1}, {11, -1000, 1, 3}});
+const GridDesign kWbSeinouDecision = WbGrid(
+    11, 1, 2, true, {{1, -1000, 1, 2}, {2, -1000, 2, 1}, {4, -1000, 3, 1}, {7, -1000, 2, 1}, {9, -1000, 2, 1}, {11, -1000, 1, 2}});
 
 DialogTemplate WbTemplate(UINT idd, const char* m, const char* s, const GridDesign* cands, const GridDesign* decide) {
   return {idd, "", 470, 270,
@@ -54,13 +61,13 @@ DialogTemplate WbTemplate(UINT idd, const char* m, const char* s, const GridDesi
               {CtlKind::Label, -1, s, 210, 8, 110, 9},
               {CtlKind::Label, BarPageT::IDC_S, "", 322, 8, 40, 9},
               {CtlKind::Label, -1, "(kN)", 365, 8, 30, 9},
-              {CtlKind::Grid, BarPageT::IDC_CANDIDATES, "", 5, 22, 460, 160, WS_TABSTOP, {}, cands},
-              {CtlKind::PushButton, BarPageT::IDC_LIST_PRINT, "一覧表印刷", 250, 185, 50, 14, WS_TABSTOP},
-              {CtlKind::PushButton, BarPageT::IDC_LIST_WORD, "Word出力", 302, 185, 50, 14, WS_TABSTOP},
-              {CtlKind::PushButton, BarPageT::IDC_CALC_PRINT, "報告書印刷", 360, 185, 50, 14, WS_TABSTOP},
-              {CtlKind::PushButton, BarPageT::IDC_CALC_WORD, "Word出力", 412, 185, 50, 14, WS_TABSTOP},
-              {CtlKind::Static, -1, "主鉄筋の配置決定", 5, 205, 100, 9},
-              {CtlKind::Grid, BarPageT::IDC_DECISION, "", 5, 216, 460, 40, WS_TABSTOP, {}, decide},
+              {CtlKind::Grid, BarPageT::IDC_CANDIDATES, "", 5, 22, 460, 150, WS_TABSTOP, {}, cands},
+              {CtlKind::PushButton, BarPageT::IDC_LIST_PRINT, "一覧表印刷", 250, 175, 50, 14, WS_TABSTOP},
+              {CtlKind::PushButton, BarPageT::IDC_LIST_WORD, "Word出力", 302, 175, 50, 14, WS_TABSTOP},
+              {CtlKind::PushButton, BarPageT::IDC_CALC_PRINT, "報告書印刷", 360, 175, 50, 14, WS_TABSTOP},
+              {CtlKind::PushButton, BarPageT::IDC_CALC_WORD, "Word出力", 412, 175, 50, 14, WS_TABSTOP},
+              {CtlKind::Static, -1, "主鉄筋の配置決定", 5, 194, 100, 9},
+              {CtlKind::Grid, BarPageT::IDC_DECISION, "", 5, 205, 460, 54, WS_TABSTOP, {}, decide},
           },
           DS_CHILD};
 }
@@ -287,7 +294,7 @@ void CHanSyousaiWakuSeinouDlg::SetHeadings() {
                                     {4, -1000, "スターラップ"}, {4, -999, "呼び径"}, {5, -999, "本数"}, {6, -999, "間隔\n(mm)"},
                                     {7, -1000, "終局限界状態"}, {7, -999, "曲げモーメント"}, {7, -998, "鉄筋比"},
                                     {8, -998, "安全性"}, {9, -999, "せん断力"}, {9, -998, "斜め圧縮破壊"},
-                                    {10, -998, "安全性"}, {11, -999, "判定"}});
+                                    {10, -998, "安全性"}, {11, -1000, "判定"}});
   facing_dlg::SetHeadings(m_decide, {{1, -1000, "対\n象"}, {2, -1000, "主鉄筋"}, {2, -999, "呼び径"}, {3, -999, "本数"},
                                      {4, -1000, "スターラップ"}, {4, -999, "呼び径"}, {5, -999, "本数"}, {6, -999, "間隔"},
                                      {7, -1000, "曲げモーメント"}, {7, -999, "鉄筋比"}, {8, -999, "安全性"},

@@ -320,3 +320,35 @@ TEST(SyousaiWakuDlg, AllowableBarPage) {
 }
 
 }  // namespace
+
+namespace {
+// The limit-state page on the same range (fck 18, SD295A, the factory
+// safety factors): candidates D13 and D16 with their stirrup columns, the
+// limits row, and the decision row's judgement.
+TEST(SyousaiWakuDlg, LimitStateBarPage) {
+  CastDesignRig rig(0);
+  rig.Run([&](DialogDriver& d) {
+    d.Select(Host::IDC_TAB, 2);
+    Bars& page = *HostOf(d).BarPage();
+    EXPECT_EQ(page.GetTemplateId(), 1153u);
+    GridDriver cands(page, Bars::IDC_CANDIDATES);
+    GridDriver decide(page, Bars::IDC_DECISION);
+    EXPECT_EQ(cands.Text(1, 13), "判定条件");
+    EXPECT_EQ(cands.Text(7, 13).Find("≦ "), 0);
+    EXPECT_EQ(cands.Text(8, 13), "≦ 1.00");
+    EXPECT_EQ(cands.Text(10, 13), "≦ 1.00");
+    ASSERT_GT(rig.R().GetAryTekkinSize(), 0);
+    for (long r = 1; r <= rig.R().GetAryTekkinSize(); ++r) {
+      const CString judged = cands.Text(11, r);
+      const CString stirrup = cands.Text(6, r);
+      // A row shows its judgement unless its stirrups cannot be placed.
+      EXPECT_TRUE(judged == "OK" || judged == "OUT" || stirrup == "不可") << r;
+    }
+    const auto* t = static_cast<CHanResTekkinSeinou*>(rig.R().GetResTekkin(-1));
+    if (t->m_nHonsu > 1 && t->IsStarrapHaiti())
+      EXPECT_EQ(decide.Text(11, 1), t->m_nJudge ? "OK" : "OUT");
+    EXPECT_EQ(rig.env.Boxes(), 0u);
+    d.Cancel();
+  });
+}
+}  // namespace
