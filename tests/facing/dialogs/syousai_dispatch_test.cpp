@@ -9,7 +9,10 @@
 #include "facing/dialogs/han_detail_route.h"
 #include "facing/dialogs/han_haiti_tyousei_dlg.h"
 #include "facing/dialogs/han_result_dlg.h"
+#include "facing/dialogs/han_syousai_net_dlg.h"
+#include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/dialogs/han_syousai_product_dlgs.h"
+#include "facing/products/han_db_niji.h"
 #include "facing/dialogs/han_syousai_waku_danmen_dlg.h"
 #include "facing/dialogs/han_syousai_waku_dlg.h"
 #include "facing/products/han_db_fuki.h"
@@ -175,6 +178,41 @@ TEST(HaitiTyouseiDlg, StartPositionOfLineAndMember) {
     dlg.SetData(&a, c.range, 2, 1.2, 0.5);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_DOUBLE_EQ(dlg.GetStartPos(), c.start) << c.range;
+  }
+}
+}  // namespace
+
+namespace {
+// After OK in the unit net's design the whole array is computed again (the
+// other range's spoiled judgement is judged anew); after OK in the net
+// design only the page is refilled (it stays spoiled).
+TEST(SyousaiDispatch, SecondaryKindsRecalculateByKind) {
+  struct Case {
+    int kind;
+    UINT dialog;
+    bool recalculated;
+  };
+  for (const Case& c : {Case{20, CHanSyousaiUtnDlg::IDD, true}, Case{9, CHanSyousaiNetDlg::IDD, false}}) {
+    ResultRig rig(c.kind);
+    CHanDBNiji niji;
+    rig.slips[0].SetData(&rig.jouken, &rig.waku, &niji, nullptr, nullptr, nullptr, 4, 48.5, 2, 61.25);
+    for (int i = 0; i < 2; ++i) {
+      auto* r = new CHanResultNiji;
+      r->SetData(&rig.jouken, &rig.waku, &niji, nullptr, nullptr, nullptr);
+      r->m_Res.Niji = niji.GetNijiData(c.kind, 0);
+      r->m_nHokyoNum = 4;
+      rig.slips[0].Add(r);
+    }
+    auto* other = static_cast<CHanResultNiji*>(rig.slips[0].GetAt(1));
+    other->m_Res.Judge = 7;
+    rig.env.desk->ScriptDialog(c.dialog, [](DialogDriver& d) { d.OK(); });
+    rig.Run(1, 0, 0, [&](DialogDriver& d) {
+      static_cast<CHanResultDlg&>(d.Dialog()).SelectHani(1);
+      EXPECT_TRUE(d.Click(CHanResultDlg::IDC_DETAIL));
+      d.OK();
+    });
+    EXPECT_EQ(rig.env.Runs(c.dialog), 1) << c.kind;
+    EXPECT_EQ(other->m_Res.Judge != 7, c.recalculated) << c.kind;
   }
 }
 }  // namespace
