@@ -4,13 +4,13 @@
 #include "facing/check/han_result_array.h"
 #include "facing/dialogs/han_detail_route.h"
 #include "facing/dialogs/han_result_dlg.h"
+#include "facing/dialogs/han_syousai_daik_dlg.h"
 #include "facing/dialogs/han_syousai_gtf_dlg.h"
 #include "facing/dialogs/han_syousai_net_dlg.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/dialogs/han_syousai_product_dlgs.h"
 #include "facing/dialogs/han_syousai_rtf_dlg.h"
 #include "facing/dialogs/han_syousai_waku_dlg.h"
-#include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 
 HanDetailRoute HanDetailRouteOf(int pageKind, int kindHan) {
@@ -82,6 +82,12 @@ void CHanResultDlg::OnDetail() {
       answer = dlg.DoModal();
       break;
     }
+    case HanDetail::Daik: {
+      CHanSyousaiDaikDlg dlg(this);
+      dlg.SetData(cur, m_nSelect);
+      answer = dlg.DoModal();
+      break;
+    }
     case HanDetail::Rtf: {
       CHanSyousaiRtfDlg dlg(this);
       dlg.SetData(cur, m_nSelect);
@@ -97,9 +103,6 @@ void CHanResultDlg::OnDetail() {
     case HanDetail::Bask:
       answer = HanRunProductChoice<CHanSyousaiBaskDlg, CHanResultBask>(this, result);
       break;
-    default:
-      NotBuiltYet("詳細設計");
-      return;
   }
   if (answer != IDOK) return;
   if (route.recalc) cur->CalcOne(Stage(), 0, 0);

@@ -18,7 +18,7 @@ constexpr NumSettings kSiMm = {.decimals = 1, .lo = 0.0, .hi = 9999.0};
 constexpr NumSettings kSiSigma = {.decimals = 0, .lo = 0.0, .hi = 9999.0};
 constexpr NumSettings kSiQa = {.decimals = 0, .lo = 0.0, .hi = 99999.0};
 
-DialogTemplate SiTemplate(UINT idd, bool rtf) {
+DialogTemplate SiTemplate(UINT idd, bool rtf, int groundGroup = -1) {
   std::vector<ControlItem> c = {
         {CtlKind::GroupBox, -1, "支圧応力度", 5, 3, 460, 100},
         {CtlKind::CheckBox, SiatuT::IDC_SIATU, "支圧応力度を検討する", 12, 14, 100, 10, WS_TABSTOP},
@@ -70,7 +70,7 @@ DialogTemplate SiTemplate(UINT idd, bool rtf) {
     return {idd, "", 470, 270, std::move(c), DS_CHILD};
   }
   const std::vector<ControlItem> ground = {
-        {CtlKind::GroupBox, -1, "地盤の支持力", 5, 189, 460, 60},
+        {CtlKind::GroupBox, groundGroup, "地盤の支持力", 5, 189, 460, 60},
         {CtlKind::CheckBox, SiatuT::IDC_JIBAN, "地盤の支持力を検討する", 12, 200, 110, 10, WS_TABSTOP},
         {CtlKind::Label, SiatuT::IDC_QA_L, "地盤の許容支持力 qa ＝", 18, 216, 90, 9},
         {CtlKind::NumEdit, SiatuT::IDC_QA, "", 110, 214, 35, 12, WS_TABSTOP, kSiQa},
@@ -89,6 +89,8 @@ const DialogTemplate kSiWakuTemplate = SiTemplate(CHanSyousaiWakuSiatuDlg::IDD, 
 const DialogTemplate kSiRtfTemplate = SiTemplate(CHanSyousaiRtfSiatuDlg::IDD, true);
 const plat::DialogTemplateRegistrar kSiWakuRegistered(kSiWakuTemplate);
 const plat::DialogTemplateRegistrar kSiRtfRegistered(kSiRtfTemplate);
+const DialogTemplate kSiDaikTemplate = SiTemplate(CHanSyousaiDaikSiatuDlg::IDD, false, 5312);
+const plat::DialogTemplateRegistrar kSiDaikRegistered(kSiDaikTemplate);
 }  // namespace
 
 CHanSyousaiSiatuPage::CHanSyousaiSiatuPage(UINT idd, bool rtf, CWnd* parent) : CHanFramePage(idd, parent), m_bRtf(rtf) {

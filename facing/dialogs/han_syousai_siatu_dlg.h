@@ -89,3 +89,10 @@ class CHanSyousaiRtfSiatuDlg : public CHanSyousaiSiatuPage {
   enum { IDD = 1293 };
   explicit CHanSyousaiRtfSiatuDlg(CWnd* parent = nullptr) : CHanSyousaiSiatuPage(IDD, true, parent) {}
 };
+
+// Page 1232 of the trapezoid-frame design (its ground group is 5312).
+class CHanSyousaiDaikSiatuDlg : public CHanSyousaiSiatuPage {
+ public:
+  enum { IDD = 1232 };
+  explicit CHanSyousaiDaikSiatuDlg(CWnd* parent = nullptr) : CHanSyousaiSiatuPage(IDD, false, parent) {}
+};
