@@ -306,7 +306,7 @@ void CHanSyousaiDaikDanmenDlg::OnSectionChanged(long row) {
 
 namespace {
 GridColumn SdTick() { return {.width = 3, .type = GRID_TYPE_CHECK, .hAlign = GRID_ALIGN_CENTER}; }
-GridDesign SdBarGrid(long cols, long rows, long headerRows, bool decision) {
+GridDesign SdBarGrid(long cols, long rows, long headerRows, bool decision, std::vector<GridSpan> spans) {
   GridDesign d;
   d.rows = rows;
   d.headerRows = headerRows;
@@ -320,12 +320,18 @@ GridDesign SdBarGrid(long cols, long rows, long headerRows, bool decision) {
     d.texts.push_back({-1000, 1, "※"});
   }
   d.spans = {{1, -1000, 1, headerRows}, {2, -1000, 2, 1}};
+  d.spans.insert(d.spans.end(), spans.begin(), spans.end());
   return d;
 }
-const GridDesign kSdKyoyouCands = SdBarGrid(12, 13, 2, false);
-const GridDesign kSdKyoyouDecision = SdBarGrid(12, 1, 2, true);
-const GridDesign kSdSeinouCands = SdBarGrid(10, 13, 3, false);
-const GridDesign kSdSeinouDecision = SdBarGrid(10, 1, 2, true);
+const std::vector<GridSpan> kSdKyoyouSpans = {{4, -1000, 1, 2}, {5, -1000, 4, 1}, {9, -1000, 4, 1}};
+const GridDesign kSdKyoyouCands = SdBarGrid(12, 13, 2, false, kSdKyoyouSpans);
+const GridDesign kSdKyoyouDecision = SdBarGrid(12, 1, 2, true, kSdKyoyouSpans);
+const GridDesign kSdSeinouCands = SdBarGrid(
+    10, 13, 3, false,
+    {{2, -999, 1, 2}, {3, -999, 1, 2}, {4, -1000, 3, 1}, {4, -999, 2, 1}, {6, -999, 1, 2}, {7, -1000, 3, 1},
+     {7, -999, 2, 1}, {9, -999, 1, 2}, {10, -1000, 1, 3}});
+const GridDesign kSdSeinouDecision =
+    SdBarGrid(10, 1, 2, true, {{4, -1000, 2, 1}, {7, -1000, 2, 1}, {10, -1000, 1, 2}});
 
 DialogTemplate SdBarTemplate(UINT idd, int candId, bool seinou, const GridDesign* cands, const GridDesign* decide) {
   const char* m = seinou ? "設計曲げモーメント" : "最大曲げモーメント";
@@ -348,13 +354,13 @@ DialogTemplate SdBarTemplate(UINT idd, int candId, bool seinou, const GridDesign
               {CtlKind::Label, -1, "Vd ＝", 305, 17, 25, 9},
               {CtlKind::Label, DaikBarT::IDC_S1, "", 332, 17, 35, 9},
               {CtlKind::Label, -1, "(kN)", 370, 17, 25, 9},
-              {CtlKind::Grid, candId, "", 5, 30, 460, 142, WS_TABSTOP, {}, cands},
-              {CtlKind::PushButton, DaikBarT::IDC_LIST_PRINT, "一覧表印刷", 250, 175, 50, 14, WS_TABSTOP},
-              {CtlKind::PushButton, DaikBarT::IDC_LIST_WORD, "Word出力", 302, 175, 50, 14, WS_TABSTOP},
-              {CtlKind::PushButton, DaikBarT::IDC_CALC_PRINT, "報告書印刷", 360, 175, 50, 14, WS_TABSTOP},
-              {CtlKind::PushButton, DaikBarT::IDC_CALC_WORD, "Word出力", 412, 175, 50, 14, WS_TABSTOP},
-              {CtlKind::Static, -1, "主鉄筋の配置決定", 5, 194, 100, 9},
-              {CtlKind::Grid, DaikBarT::IDC_DECISION, "", 5, 205, 460, 54, WS_TABSTOP, {}, decide},
+              {CtlKind::Grid, candId, "", 5, 30, 460, 134, WS_TABSTOP, {}, cands},
+              {CtlKind::PushButton, DaikBarT::IDC_LIST_PRINT, "一覧表印刷", 250, 167, 50, 14, WS_TABSTOP},
+              {CtlKind::PushButton, DaikBarT::IDC_LIST_WORD, "Word出力", 302, 167, 50, 14, WS_TABSTOP},
+              {CtlKind::PushButton, DaikBarT::IDC_CALC_PRINT, "報告書印刷", 360, 167, 50, 14, WS_TABSTOP},
+              {CtlKind::PushButton, DaikBarT::IDC_CALC_WORD, "Word出力", 412, 167, 50, 14, WS_TABSTOP},
+              {CtlKind::Static, -1, "主鉄筋の配置決定", 5, 185, 100, 9},
+              {CtlKind::Grid, DaikBarT::IDC_DECISION, "", 5, 195, 460, 66, WS_TABSTOP, {}, decide},
           },
           DS_CHILD};
 }

@@ -1,6 +1,6 @@
 // The detailed designs of the facing ranges drawn by the Qt backend, left in
-// desktop_out/ for a person to look at: the cast frame's three tabs and the
-// secondary-product grid.
+// desktop_out/ for a person to look at: the cast and trapezoid frames' three
+// tabs and the secondary-product grid.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,6 +9,8 @@
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_waku.h"
+#include "facing/check/han_result_daik.h"
+#include "facing/dialogs/han_syousai_daik_dlg.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/dialogs/han_syousai_waku_dlg.h"
 #include "facing/products/han_db_niji.h"
@@ -52,6 +54,32 @@ TEST(SyousaiDialogsPicture, CastFrameTabsAndProductGrid) {
     const char* files[] = {"syousai_waku_1075.png", "syousai_waku_1117.png", "syousai_waku_1077.png"};
     for (int tab = 0; tab < 3; ++tab) {
       d.Select(CHanSyousaiWakuDlg::IDC_TAB, tab);
+      SaveSyousai(dlg, files[tab]);
+    }
+    dlg.DestroyWindow();
+  }
+  CHanJouken jd;
+  jd.m_nKindHan = 17;
+  jd.m_bToTd = 1;
+  jd.m_Daik.m_nKeisan = 1;
+  jd.m_Daik.m_Ouryoku = db.m_Ouryoku[0][1];
+  jd.m_Daik.m_dHakonukiD = 48.0;
+  CHanResultArray ad;
+  ad.SetData(&jd, &db, nullptr, nullptr, nullptr, nullptr, 1, 40.0, 1, 40.0);
+  auto* rd = new CHanResultDaik;
+  rd->SetData(&jd, &db, nullptr, nullptr, nullptr, nullptr);
+  rd->m_nHokyoNum = 1;
+  facingtest::Grid(rd->m_ResDaik, 3, 2.0, 0.0, 0.0);
+  rd->CalcLoop(40.0, 40.0);
+  ad.Add(rd);
+  {
+    CHanSyousaiDaikDlg dlg;
+    dlg.SetData(&ad, 0);
+    ASSERT_TRUE(dlg.Create(CHanSyousaiDaikDlg::IDD));
+    DialogDriver d(dlg);
+    const char* files[] = {"syousai_daik_1226.png", "syousai_daik_1232.png", "syousai_daik_1227.png"};
+    for (int tab = 0; tab < 3; ++tab) {
+      d.Select(CHanSyousaiDaikDlg::IDC_TAB, tab);
       SaveSyousai(dlg, files[tab]);
     }
     dlg.DestroyWindow();
