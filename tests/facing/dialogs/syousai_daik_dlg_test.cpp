@@ -141,3 +141,31 @@ TEST(SyousaiDaikDlg, MessagesAndCancel) {
 }
 
 }  // namespace
+
+namespace {
+// 19.109's section page: the horizontal frame's overhangs stay "－" without
+// the overhang design; emptying the vertical span stores it unset and
+// empties L; the radio shows the centre-cover row instead of the length.
+TEST(SyousaiDaikDlg, SectionPageSpansAndRows) {
+  DaikRig rig;
+  rig.Run([&](DialogDriver& d) {
+    CHanSyousaiDaikDanmenDlg& page = *DaikHostOf(d).DanmenPage();
+    GridDriver span(page, CHanSyousaiDaikDanmenDlg::IDC_SPAN);
+    GridDriver section(page, CHanSyousaiDaikDanmenDlg::IDC_SECTION);
+    EXPECT_EQ(span.Text(2, 3), "－");
+    EXPECT_TRUE(sheet::GetLock(*span.Grid(), 2, 3));
+    EXPECT_NE(span.Text(1, 5), "");
+    span.MoveTo(1, 2);
+    span.Key(VK_DELETE);
+    EXPECT_EQ(rig.R().m_ResDaik.m_dSpan[0], NO_VALUE);
+    EXPECT_EQ(span.Text(1, 5), "");
+    EXPECT_TRUE(DialogDriver(page).Click(CHanSyousaiDaikDanmenDlg::IDC_FROM_COVER));
+    section.Grid()->SetRow(6);
+    EXPECT_TRUE(section.Grid()->GetRowHidden());
+    section.Grid()->SetRow(7);
+    EXPECT_FALSE(section.Grid()->GetRowHidden());
+    d.Cancel();
+  });
+  EXPECT_DOUBLE_EQ(rig.R().m_ResDaik.m_dSpan[0], 2.0);
+}
+}  // namespace
