@@ -186,7 +186,6 @@ void CHanResultDlg::OnWord() {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UM_WORD, 5, m_nCaller == 0 ? 0 : 1);
 }
 
-void CHanResultDlg::OnDetail() { NotBuiltYet("詳細設計"); }
 
 void CHanResultDlg::OnCad() {
   // The dialog stays disabled while the bridge program runs.

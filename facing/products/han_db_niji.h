@@ -105,9 +105,10 @@ class CHanDBNiji {
   CDataNiji m_dataFfu[5];
   CDataNiji m_dataHal[2];
 
- private:
   // The product number of a facing kind; 0 for a kind without a family.
   static int GetNijiID(int kind);
+
+ private:
   // The rows of the file: stored in the current layout, loaded by version.
   void SerializeRows(CArchive& ar, int version);
   void LoadRows(CArchive& ar, int version);

@@ -1,0 +1,134 @@
+// The RT-frame detailed design driven headless: its tabs by members, the
+// section and result grids, the immediate recomputation, the bearing page's
+// RT labels and what Cancel leaves in the range.
+#include "facing/dialogs/han_syousai_rtf_dlg.h"
+
+#include <string>
+
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_rtf.h"
+#include "facing/dialogs/han_syousai_siatu_dlg.h"
+#include "facing/dialogs/han_waku_dlg.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/sheet_helpers.h"
+#include "tests/facing/dialogs/facing_dialog_env.h"
+#include "tests/facing/facing_test_util.h"
+
+namespace {
+using facing_dlg_test::Env;
+using RtfHost = CHanSyousaiRtfDlg;
+using RtfPage = CHanSyousaiRtfDanmenDlg;
+
+// "RTⅣ型S" (row 4 of the factory table) on 3 spans of 2.0 m both ways,
+// To = Td = 40 kN: b 320, h 250, d 195, D13 × 2, D10 stirrups × 2 at 200.
+struct RtfRig {
+  Env env;
+  CWnd main;
+  CHanDBWaku db;
+  CHanJouken j;
+  CHanResultArray a;
+  explicit RtfRig(int members = 1) {
+    env.ui->SetMainWindow(&main);
+    j.m_nKindHan = 23;
+    j.m_bToTd = 1;
+    j.m_Rtf.m_dHakonukiD = 48.0;
+    a.SetData(&j, &db, nullptr, nullptr, nullptr, nullptr, 1, 40.0, 1, 40.0);
+    auto* r = new CHanResultRtf;
+    r->SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);
+    r->m_nHokyoNum = 1;
+    facingtest::Grid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
+    r->CalcSame(40.0, 40.0, 4);
+    r->m_nHokyoNum = members;
+    a.Add(r);
+  }
+  ~RtfRig() { env.ui->SetMainWindow(nullptr); }
+  CHanResultRtf& R() { return *static_cast<CHanResultRtf*>(a.GetAt(0)); }
+  int Run(std::function<void(DialogDriver&)> script) {
+    env.desk->ScriptDialog(RtfHost::IDD, std::move(script));
+    RtfHost dlg;
+    dlg.SetData(&a, 0);
+    return static_cast<int>(dlg.DoModal());
+  }
+  int Sent(UINT message) const {
+    int n = 0;
+    for (const WindowMessage& m : main.Messages()) n += m.message == message && m.wParam == 5 && m.lParam == 7;
+    return n;
+  }
+};
+
+RtfHost& RtfHostOf(DialogDriver& d) { return static_cast<RtfHost&>(d.Dialog()); }
+
+TEST(SyousaiRtfDlg, TabsSectionAndResults) {
+  RtfRig rig;
+  rig.Run([&](DialogDriver& d) {
+    auto* tab = d.Dialog().Item<CTabCtrl>(RtfHost::IDC_TAB);
+    ASSERT_EQ(tab->GetItemCount(), 2);
+    EXPECT_EQ(tab->GetItemText(1), "支圧・プレート検討");
+    RtfPage& page = *RtfHostOf(d).DanmenPage();
+    GridDriver section(page, RtfPage::IDC_SECTION);
+    GridDriver result(page, RtfPage::IDC_RESULT);
+    GridDriver span(page, RtfPage::IDC_SPAN);
+    DialogDriver p(page);
+    EXPECT_EQ(section.Text(4, 1), "250");  // h
+    EXPECT_EQ(section.Text(5, 1), "320");  // the effective width b
+    EXPECT_EQ(section.Text(6, 1), "195");  // d
+    EXPECT_EQ(section.Text(8, 1), "D13");
+    EXPECT_EQ(section.Text(11, 1), "D10");
+    EXPECT_NE(result.Text(1, 1), "");
+    EXPECT_EQ(result.Text(5, 1), rig.R().m_TekkinSeinou.m_nJudge ? "OK" : "OUT");
+    EXPECT_TRUE(p.Enabled(RtfPage::IDC_PRINT));
+    // Emptying the span: stored unset, recomputed, the results and output go.
+    span.MoveTo(1, 2);
+    span.Key(VK_DELETE);
+    EXPECT_EQ(rig.R().m_ResRtf.m_dSpan[0], NO_VALUE);
+    EXPECT_EQ(span.Text(1, 5), "");
+    EXPECT_EQ(result.Text(1, 1), "");
+    EXPECT_FALSE(p.Enabled(RtfPage::IDC_PRINT));
+    EXPECT_TRUE(span.Type(1, 2, "2.000"));
+    EXPECT_TRUE(p.Click(RtfPage::IDC_PRINT));
+    EXPECT_TRUE(p.Click(RtfPage::IDC_WORD));
+    d.Select(RtfHost::IDC_TAB, 1);
+    DialogDriver s(*RtfHostOf(d).SiatuPage());
+    EXPECT_EQ(s.Text(CHanSyousaiSiatuPage::IDC_U_LABEL), "プレートの幅                      u  ＝");
+    EXPECT_EQ(s.Text(CHanSyousaiSiatuPage::IDC_FORMULA0), "b1{^2}");
+    d.OK();
+  });
+  EXPECT_EQ(rig.Sent(UM_PRINT), 1);
+  EXPECT_EQ(rig.Sent(UM_WORD), 1);
+  EXPECT_DOUBLE_EQ(rig.R().m_ResRtf.m_dSpan[0], 2.0);
+}
+
+TEST(SyousaiRtfDlg, NoMembersOneTabNoResults) {
+  RtfRig rig(0);
+  rig.Run([&](DialogDriver& d) {
+    EXPECT_EQ(d.Dialog().Item<CTabCtrl>(RtfHost::IDC_TAB)->GetItemCount(), 1);
+    RtfPage& page = *RtfHostOf(d).DanmenPage();
+    DialogDriver p(page);
+    EXPECT_EQ(GridDriver(page, RtfPage::IDC_RESULT).Text(1, 1), "");
+    EXPECT_EQ(GridDriver(page, RtfPage::IDC_RESULT).Text(1, 2), "");
+    EXPECT_FALSE(p.Enabled(RtfPage::IDC_PRINT));
+    EXPECT_FALSE(p.Enabled(RtfPage::IDC_WORD));
+    d.Cancel();
+  });
+}
+
+TEST(SyousaiRtfDlg, CancelRestoresAfterEditsAndStandardSection) {
+  RtfRig rig;
+  const std::string before = facingtest::Store(rig.R(), facingtest::kCurrent);
+  rig.env.desk->ScriptDialog(CHanWakuDlg::IDD, [](DialogDriver& d) { d.OK(); });
+  rig.Run([&](DialogDriver& d) {
+    RtfPage& page = *RtfHostOf(d).DanmenPage();
+    DialogDriver p(page);
+    EXPECT_TRUE(GridDriver(page, RtfPage::IDC_MODEL).Type(2, 1, "5"));
+    EXPECT_EQ(rig.R().m_ResRtf.GetSpan(1), 5);
+    EXPECT_TRUE(p.Click(RtfPage::IDC_STANDARD));
+    EXPECT_TRUE(GridDriver(page, RtfPage::IDC_SPAN).Type(1, 2, "1.500"));
+    d.Cancel();
+  });
+  EXPECT_EQ(rig.env.Runs(CHanWakuDlg::IDD), 1);
+  EXPECT_EQ(facingtest::Store(rig.R(), facingtest::kCurrent), before);
+}
+
+}  // namespace
