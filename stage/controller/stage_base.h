@@ -200,6 +200,10 @@ class CStageBase : public CObject {
   void CFaiOneCaseHensuSet();
   void AnalysisComHensuSet(CCase* pCase);
 
+  // 1 when a spec's bar is taken with its corrosion allowance (the reduced
+  // d and As, as the member forces take it), else 0; 0 without a spec.
+  static int SpecCorroded(const KikakuPac* pac);
+
  protected:
   // The conditions of a repeated circle or straight-line search (both: the
   // report covers the normal and the earthquake case; back: the stage-1
@@ -245,9 +249,6 @@ class CStageBase : public CObject {
   // The specifications and arrangement of a pattern (st2_05.gfm): the
   // section, the spec table and the member table with its head points in
   // fields of headDigits; doubled doubles the spacing along the face.
-  // 1 when a spec's bar is taken with its corrosion allowance (the reduced
-  // d and As, as the member forces take it), else 0; 0 without a spec.
-  static int SpecCorroded(const KikakuPac* pac);
   void PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool doubled);
   // The method of computing the resisting force (st2_07.gfm): block "13"
   // when the members' skin friction is reduced, with the earthquake formulas
