@@ -21,6 +21,7 @@ class CHanResult;
 class CHanResultArray;
 class CHanResultFrame;
 class CRepEngine;
+class CRepPointGyaku;
 class CSliceList;
 class CSpSuberi;
 class CStage0;
@@ -175,11 +176,29 @@ class CStagePrintWord {
   // blocks after each name): Fs, Fsp, Pr; S, T and, when asked, N.
   void WordFsFields(const char* suffix, double fs, double fsp, double pr);
   void WordForceFields(const char* suffix, double s, double t, double n, bool withN);
+  // The formula chapter with the legend of its terms (kind 0 normal, 1
+  // earthquake, 2 temporary), and the Fs and Pr calculation chapters of the
+  // printed load conditions for every reported slip surface.
+  void WordStage1Formula();
+  void WordStage1FormulaParam(int kind, bool withHead);
+  void WordStage1Calc();
+  void WordStage1CalcFs(int kind);
+  void WordStage1CalcFsSub(int kind, CSliceList* list, double fs, bool bare);
+  void WordStage1CalcPr(int kind);
+  void WordStage1CalcPrSub(int kind, CSliceList* list, double fsp, double pr);
+  // The totals per strength group (C, φ) of one slip surface; point (may be
+  // null) is a back-analysis result whose position is printed first.
+  void WordStage1CalcListCFai(int kind, CSliceList* list, CRepPointGyaku* point);
+  // The pore-pressure legend of the case's slice-method formula (3 lines).
+  void WordFormulaParamU();
+  // The Fs/Pr totals of a slip surface; true for a uniform strength.
+  bool WordCalcTotals(int kind, CSliceList* list);
+  // Runs body for each registered arc of the repeated search that the
+  // calculation of a load condition reports, with its result index.
+  void EachCalcArc(int kind, const std::function<void(int position, int index)>& body);
   // The chapters that follow the heads and are not in the program yet.
   void WordStage1SpecifST();
-  void WordStage1Formula();
   void WordStage1SpecifRev();
-  void WordStage1Calc();
   void WordStage1RepRevDanmen();
   void WordStage1RepRevSoil();
   void WordStage1RepRevRelat();

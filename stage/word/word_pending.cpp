@@ -19,15 +19,12 @@ void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工�
 void CStagePrintWord::WordStage1WakuKaju() { NotBuiltYet("Word出力：枠荷重計算書"); }
 
 namespace {
-const char* const kPendingFormula = "Word出力：安定解析（計算式・安定計算書）";
 const char* const kPendingBack = "Word出力：安定解析（逆算）";
 const char* const kPendingRepRev = "Word出力：繰り返し円弧によるCφ逆算";
 const char* const kPendingSearch = "Word出力：繰り返し円弧計算（入力条件・計算結果一覧）";
 const char* const kPendingRepRevSearch = "Word出力：Cφ逆算（入力条件・計算結果一覧）";
 }  // namespace
 
-void CStagePrintWord::WordStage1Formula() { WordChapterPending(kPendingFormula); }
-void CStagePrintWord::WordStage1Calc() { WordChapterPending(kPendingFormula); }
 void CStagePrintWord::WordStage1SpecifRev() { WordChapterPending(kPendingBack); }
 void CStagePrintWord::WordStage1SpecifST() { WordChapterPending(kPendingBack); }
 void CStagePrintWord::WordStage1RepRevDanmen() { WordChapterPending(kPendingRepRev); }
