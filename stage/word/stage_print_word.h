@@ -15,6 +15,8 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+class CArcNotLine;
+class CArcSetRadius;
 class CCase;
 class CHanJouken;
 class CHanResult;
@@ -22,6 +24,7 @@ class CHanResultArray;
 class CHanResultFrame;
 class CRepEngine;
 class CRepPointGyaku;
+class CShape;
 class CSliceList;
 class CSpSuberi;
 class CStage0;
@@ -203,13 +206,44 @@ class CStagePrintWord {
   void WordStage1RepRevSoil();
   void WordStage1RepRevRelat();
   void WordStage1RepRevDiagram();
+  // ---- Search input (stages 1, 3 and 4 and the back-analysis) ----
   void WordRepeatInpTitle();
   void WordRepeatInpArcSet(CRepEngine* engine);
+  void WordRepeatInpLineSet(CRepEngine* engine);
+  void WordRepeatInpChase(CArcSetRadius* range);
   void WordRepeatInpPass(CRepEngine* engine);
   void WordRepeatInpCrack();
   void WordRepeatInpCalc();
+  void WordRepeatInpCalcWorking();
+  void WordRepeatInpCalcStrength();
   void WordRepeatInpOutput(CRepEngine* engine);
+  void WordRepeatInpBar();
+  void WordRepRevInpLineSet(CRepEngine* engine);
+  // The search-input section number ("Ｃｈａｐ").
+  int m_nRepChap = 1;
+  // A page break when k or fewer lines are left on the portrait page.
+  void InpPageCheck(int k);
+  // "Ｃｈａｐ" = the section number, which then advances.
+  void InpChap();
+  // A module block (blank line) and the lines it takes.
+  void InpBlank(const char* block, int lines);
+  // A stage-4 report whose engine puts the pass point at each step's toe.
+  bool InpStage4Katan() const;
+  void InpCentreGrid(CArcSetRadius* range);
+  // The circle range of the search (rev: the back-analysis blocks).
+  void InpArcSet(CRepEngine* engine, bool rev);
+  void InpLineSet(CRepEngine* engine, bool rev);
+  // The pass points of a range, three to a row.
+  void InpPassPointList(const CShape& points, const char* rowBlock);
+  // The point rows of the pass or no-pass lines.
+  void InpLineRows(const CArcNotLine& lines);
+  // Search-result lists (model 0 normal, 1 earthquake, 2 temporary) and
+  // their contour figures.
   void WordRepeatList();
+  void WordRepeatListSub(int model);
+  void WordRepeatListWorking();
+  void WordRepeatIsoline(int model);
+  void WordRepeatIsolineWorking();
   void WordRepRevInpTitle();
   void WordRepRevInpArcSet(CRepEngine* engine);
   void WordRepRevInpCalc();

@@ -21,7 +21,6 @@ void CStagePrintWord::WordStage1WakuKaju() { NotBuiltYet("Word出力：枠荷重
 namespace {
 const char* const kPendingBack = "Word出力：安定解析（逆算）";
 const char* const kPendingRepRev = "Word出力：繰り返し円弧によるCφ逆算";
-const char* const kPendingSearch = "Word出力：繰り返し円弧計算（入力条件・計算結果一覧）";
 const char* const kPendingRepRevSearch = "Word出力：Cφ逆算（入力条件・計算結果一覧）";
 }  // namespace
 
@@ -31,13 +30,6 @@ void CStagePrintWord::WordStage1RepRevDanmen() { WordChapterPending(kPendingRepR
 void CStagePrintWord::WordStage1RepRevSoil() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevRelat() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevDiagram() { WordChapterPending(kPendingRepRev); }
-void CStagePrintWord::WordRepeatInpTitle() { WordChapterPending(kPendingSearch); }
-void CStagePrintWord::WordRepeatInpArcSet(CRepEngine*) { WordChapterPending(kPendingSearch); }
-void CStagePrintWord::WordRepeatInpPass(CRepEngine*) { WordChapterPending(kPendingSearch); }
-void CStagePrintWord::WordRepeatInpCrack() { WordChapterPending(kPendingSearch); }
-void CStagePrintWord::WordRepeatInpCalc() { WordChapterPending(kPendingSearch); }
-void CStagePrintWord::WordRepeatInpOutput(CRepEngine*) { WordChapterPending(kPendingSearch); }
-void CStagePrintWord::WordRepeatList() { WordChapterPending(kPendingSearch); }
 void CStagePrintWord::WordRepRevInpTitle() { WordChapterPending(kPendingRepRevSearch); }
 void CStagePrintWord::WordRepRevInpArcSet(CRepEngine*) { WordChapterPending(kPendingRepRevSearch); }
 void CStagePrintWord::WordRepRevInpCalc() { WordChapterPending(kPendingRepRevSearch); }
