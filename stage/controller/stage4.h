@@ -17,6 +17,11 @@ class CStage4 : public CStage1 {
   int DoCommand(int command) override;
   void OnLButtonDown(ViewInf* view, CDPoint* point) override;
   void Draw(ViewInf* view) override;
+  // Items 0-3 (the check modes) need the engine's current mode to be the
+  // item and to have steps; items 4-7 (the search list and the slice tables)
+  // the result dialog's step with a result while the dialog shows; item 9
+  // (the section figures) steps of the current mode; other items can be.
+  int CanPrint(int item) override;
 
   using CStage1::CheckCase;
   // 0 = go on, 1 = refused (after a message).

@@ -32,6 +32,7 @@ class CStage1;
 class CStage2;
 class CStage3;
 class CStage4;
+class CStg4Engine;
 class CStageBase;
 class CUtiwake;
 class CWordOutModule;
@@ -261,6 +262,30 @@ class CStagePrintWord {
   // A chapter not in the program yet: told once a report, writes nothing.
   void WordChapterPending(const char* name);
   std::vector<CString> m_toldPending;
+
+  // ---- The stage-4 report ----
+  void WordStage4Cover();
+  void WordStage4Easy();
+  void WordStage4Basic();
+  void WordStage4Manual();
+  void WordStage4Auto();
+  void WordStage4Inp();
+  void WordStage4Cut(int mode);
+  void WordStage4ListManual(int mode);
+  void WordStage4ListFree(int mode);
+  void WordStage4Danmen();
+  void WordStage4RepeatList();
+  void WordStage4RepeatSliceParam();
+  void WordStage4RepeatSliceCoord();
+  void WordStage4RepeatSliceDetail();
+  void WordStage4RepeatSliceLoad();
+  // The case's stage-4 engine; null without a case.
+  CStg4Engine* Stage4Engine() const;
+  // The step table of a mode (free: the automatic mode's "ＨＭ" and foot).
+  void Stage4StepTable(int mode, bool free);
+  // Runs table with the selected step's slip surface while the step's ground
+  // and water line stand in the case; nothing without a step or slip.
+  void Stage4SliceTable(const std::function<void(CSpSuberi*)>& table);
 
   // ---- Slice tables ----
   void WordSliceParam(const CString& caption, CSpSuberi* slip);
