@@ -200,8 +200,12 @@ class CStagePrintWord {
   // Runs body for each registered arc of the repeated search that the
   // calculation of a load condition reports, with its result index.
   void EachCalcArc(int kind, const std::function<void(int position, int index)>& body);
-  // The chapters that follow the heads and are not in the program yet.
+  // The entered-results chapter (forces or moments) of the specified slip.
   void WordStage1SpecifST();
+  void WordStage1SpecifSTForce();
+  void WordStage1SpecifSTMoment();
+  void EnteredResults(bool moments);
+  // The chapters that follow the heads and are not in the program yet.
   void WordStage1SpecifRev();
   void WordStage1RepRevDanmen();
   void WordStage1RepRevSoil();

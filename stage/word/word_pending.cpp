@@ -24,7 +24,6 @@ const char* const kPendingRepRevSearch = "Word出力：Cφ逆算（入力条件�
 }  // namespace
 
 void CStagePrintWord::WordStage1SpecifRev() { WordChapterPending(kPendingBack); }
-void CStagePrintWord::WordStage1SpecifST() { WordChapterPending(kPendingBack); }
 void CStagePrintWord::WordStage1RepRevDanmen() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevSoil() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevRelat() { WordChapterPending(kPendingRepRev); }

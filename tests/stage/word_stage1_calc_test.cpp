@@ -272,3 +272,56 @@ TEST(WordStage1Calc, GroupTableRepeatsItsHeadOnANewPage) {
   EXPECT_EQ(blocks[5], "ＺＰ＿ＣＡＬＣ＿ＳＬＩＣＥ＿Ｎ＿ＨＥＡＤ");
   EXPECT_EQ(blocks.back(), "ＳｐａｃｅＬｉｎｅ２");
 }
+
+// Entered results: with model 2 the earthquake blocks follow the normal
+// ones without a page break and without a new "Ｍｏｄｅ"; moments add R, Mr
+// and Md and a legend of 9 lines. Fs = S / T = 120 / 100 = 1.200.
+TEST(WordStage1Entered, ForcesAndMomentsByModel) {
+  SlopeCase c{slope_test::Straight()};
+  c->SetInpKaiseki(1);
+  for (int k = 0; k < 3; ++k) {
+    c->SetKaisekiS(k, 120);
+    c->SetKaisekiT(k, 100);
+    c->SetSiteiFs(1.2, k);
+    c->SetPFs(1.25, k);
+    c->SetSiteiPr(5, k);  // Pr = Fsp·T − S = 1.25 × 100 − 120 = 5
+  }
+  Stage1Word w(c.get());
+  {
+    ChapterWord ch(w);
+    CCase::SetSikiBunbo(0);
+    w.writer.m_nModel = 2;
+    c->SetTypeKaiseki(0);
+    w.writer.WordStage1SpecifST();
+    EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＦＯＲＣＥ", "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＦＯＲＣＥ＿ＦＳ＿Ｎ",
+                                                  "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＦＯＲＣＥ＿ＰＲ＿Ｎ＿ＭＯＬＥＣ", "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＦＯＲＣＥ＿ＰＡＲＡＭ＿Ｎ",
+                                                  "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＦＯＲＣＥ＿ＦＳ＿Ｑ", "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＦＯＲＣＥ＿ＰＲ＿Ｑ＿ＭＯＬＥＣ",
+                                                  "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＦＯＲＣＥ＿ＰＡＲＡＭ＿Ｑ"}));
+    EXPECT_EQ(ch.At(1, "Ｍｏｄｅ"), "常時");
+    EXPECT_EQ(ch.At(4, "Ｍｏｄｅ"), "常時");  // no new mode for the earthquake blocks
+    EXPECT_EQ(ch.At(1, "Ｆｓ"), "1.200");
+    EXPECT_EQ(ch.At(1, "Ｓ"), "120.00");
+    EXPECT_EQ(ch.At(2, "Ｐｒ"), CStagePrintWord::SetWordDbl(5, 25));
+    EXPECT_EQ(w.writer.m_nLine, 2 + 2 * (5 + 4 + 6));
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
+  }
+  {
+    ChapterWord ch(w);
+    w.writer.m_nLine = 0;
+    CCase::SetSikiBunbo(1);
+    w.writer.m_nModel = 3;
+    c->SetTypeKaiseki(1);
+    c->SetKaisekiR(2, 12.5);
+    c->SetKaisekiMr(2, 1500);
+    c->SetKaisekiMd(2, 1250);
+    w.writer.WordStage1SpecifST();
+    EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＭＯＭＥＮＴ", "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＭＯＭＥＮＴ＿ＦＳ＿Ｎ",
+                                                  "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＭＯＭＥＮＴ＿ＰＲ＿Ｎ＿ＤＥＮＯＭ",
+                                                  "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＭＯＭＥＮＴ＿ＰＡＲＡＭ＿Ｎ"}));
+    EXPECT_EQ(ch.At(1, "Ｍｏｄｅ"), "仮設");
+    EXPECT_EQ(ch.At(1, "Ｒ"), "12.50");
+    EXPECT_EQ(ch.At(1, "Ｍｒ"), "1500.00");
+    EXPECT_EQ(w.writer.m_nLine, 2 + 5 + 4 + 9);
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
+  }
+}
