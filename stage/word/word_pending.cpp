@@ -20,7 +20,6 @@ void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工�
 namespace {
 const char* const kPendingBack = "Word出力：安定解析（逆算）";
 const char* const kPendingRepRev = "Word出力：繰り返し円弧によるCφ逆算";
-const char* const kPendingRepRevSearch = "Word出力：Cφ逆算（入力条件・計算結果一覧）";
 }  // namespace
 
 void CStagePrintWord::WordStage1SpecifRev() { WordChapterPending(kPendingBack); }
@@ -28,8 +27,3 @@ void CStagePrintWord::WordStage1RepRevDanmen() { WordChapterPending(kPendingRepR
 void CStagePrintWord::WordStage1RepRevSoil() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevRelat() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevDiagram() { WordChapterPending(kPendingRepRev); }
-void CStagePrintWord::WordRepRevInpTitle() { WordChapterPending(kPendingRepRevSearch); }
-void CStagePrintWord::WordRepRevInpArcSet(CRepEngine*) { WordChapterPending(kPendingRepRevSearch); }
-void CStagePrintWord::WordRepRevInpCalc() { WordChapterPending(kPendingRepRevSearch); }
-void CStagePrintWord::WordRepRevInpOutput(CRepEngine*) { WordChapterPending(kPendingRepRevSearch); }
-void CStagePrintWord::WordRepRevList() { WordChapterPending(kPendingRepRevSearch); }

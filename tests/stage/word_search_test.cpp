@@ -16,7 +16,9 @@
 #include "core/stability/rep_point.h"
 #include "platform/core/no_value.h"
 #include "stage/word/stage_print_word.h"
+#include "tests/core/stability/slope_case.h"
 #include "tests/stage/word_stage1_fixture.h"
+#include "tests/support/back_analysis_result.h"
 #include "tests/support/word_docs.h"
 
 namespace {
@@ -230,4 +232,39 @@ TEST(WordSearchList, Stage1ReportInBlockOrder) {
                       "繰り返し円弧計算 計算結果一覧【常時】", "解析断面図(常時)", "繰り返し円弧計算 計算結果一覧【地震時】",
                       "解析断面図(地震時)"});
   EXPECT_EQ(doc.select_nodes("//w:drawing").size(), 2u);
+}
+
+// The back-analysis search list: the row that finds the page full (46
+// lines) breaks it and repeats the head, and no foot block is written; an
+// earthquake run prints "Ｋｈ" and the earthquake Fs. The whole chapter
+// (item 7) runs in its order.
+TEST(WordSearchList, BackAnalysisListAndChapter) {
+  slope_test::SlopeCase c{slope_test::Straight()};
+  c->SetRepeatCase(1);
+  back_analysis::AddGoverningResult(c.get(), 1);
+  c->SetKh(0.2);
+  Stage1Word w(c.get());
+  {
+    ChapterWord ch(w);
+    w.writer.m_nLine = 41;  // title 2 + head 3 = 46: the first row breaks the page
+    w.writer.WordRepRevList();
+    EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＨＥＡＤ", "ＳｅｔＲｅｔｕｒｎ",
+                                                  "ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＤＡＴＡ"}));
+    CRepPoint* p = c->GetStg1RepGyakuEng()->GetSerialAt(0);
+    EXPECT_EQ(ch.At(4, "Ｃ０"), "20.000");
+    EXPECT_EQ(ch.At(4, "ｔａｎφ０"), CStagePrintWord::SetWordDbl(0.5, 12));
+    EXPECT_EQ(ch.At(4, "Ｆｓ"), CStagePrintWord::SetWordDbl(p->GetFs(1), 14));
+    w.writer.WordRepRevInpCalc();
+    EXPECT_EQ(ch.Blocks().back(), "ＺＰ＿ＲＥＰＲＥＶ＿ＩＮＰ＿ＣＡＬＣ＿Ｑ");
+    EXPECT_EQ(ch.At(ch.Blocks().size() - 1, "Ｋｈ"), CStagePrintWord::SetWordDbl(0.2, 21));
+    EXPECT_EQ(ch.At(ch.Blocks().size() - 1, "Ｍｅｔｈｏｄ"), "Fellenius法(u･l)");
+    EXPECT_EQ(ch.At(ch.Blocks().size() - 1, "Ｓｔｒｅｎｇｔｈ"), "地層値");
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
+  }
+  Stage1Word::Tick({7});
+  const WordCallLog log = w.Record();
+  ExpectBlocksInOrder(log.Blocks(), {"ＺＰ＿ＲＥＰＲＥＶ＿ＩＮＰ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＩＮＰ＿ＳＴＲＡＴＵＭ＿ＮＯ",
+                                     "ＺＰ＿ＲＥＰＲＥＶ＿ＩＮＰ＿ＣＡＬＣ＿Ｑ", "ＺＰ＿ＲＥＰＲＥＶ＿ＩＮＰ＿ＯＵＴＰＵＴ", "ＳｅｔＲｅｔｕｒｎ",
+                                     "ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＤＡＴＡ", "Ｅｎｄ"});
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 }
