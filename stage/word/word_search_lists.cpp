@@ -18,8 +18,8 @@
 #include "stage/word/stage_print_word.h"
 
 namespace {
-constexpr int kListPageLines = 46;
-constexpr int kListWholeFigure = 6;  // the construction method that marks arc A alone
+constexpr int kSearchListPageLines = 46;
+constexpr int kSearchListOnlyA = 6;  // the construction method that marks arc A alone
 }  // namespace
 
 void CStagePrintWord::WordRepeatList() {
@@ -58,11 +58,11 @@ void CStagePrintWord::WordRepeatListSub(int model) {
   if (engine) {
     const double minFs = engine->GetMinVal(7, e);
     const double maxPr = engine->GetMaxVal(8, e);
-    const bool onlyA = m_pCase->GetKohoType() == kListWholeFigure;
+    const bool onlyA = m_pCase->GetKohoType() == kSearchListOnlyA;
     for (int i = 0; i < engine->GetSerialSize(); ++i) {
       CRepPoint* p = engine->GetSerialAt(i);
       if (!p) continue;
-      if (kListPageLines - m_nLine <= 1) {
+      if (kSearchListPageLines - m_nLine <= 1) {
         HanBlock("ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＦＯＯＴ", 1);
         PageReturn();
         HanBlock(head, 3);
@@ -132,7 +132,7 @@ void CStagePrintWord::WordRepeatListWorking() {
     n = rows.GetSize();
     if (n > 0) HanBlock(head, 3);
     for (int i = 0; i < n; ++i) {
-      if (kListPageLines - m_nLine <= 1) {
+      if (kSearchListPageLines - m_nLine <= 1) {
         HanBlock("ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＦＯＯＴ", 1);
         PageReturn();
         HanBlock(head, 3);
@@ -159,7 +159,7 @@ void CStagePrintWord::WordRepeatListWorking() {
   }
   WordRepeatIsolineWorking();
   if (circle || n == 0 || !minRow) return;
-  if (kListPageLines - m_nLine <= 10)
+  if (kSearchListPageLines - m_nLine <= 10)
     PageReturn();
   else
     InpBlank("ＳｐａｃｅＬｉｎｅ２", 1);
