@@ -7,6 +7,7 @@
 #include "core/case/case.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 
 namespace report_swaps {
 
@@ -53,5 +54,12 @@ class RepSlipSwap {
   CCase* m_case;
   CSpSuberi* m_saved;
 };
+
+// A slip surface of the case as a new object, null for none.
+inline std::unique_ptr<CSpSuberi> SlipCopy(CShape* slip) {
+  if (auto* work = dynamic_cast<CSpSuberiWork*>(slip)) return std::unique_ptr<CSpSuberi>(work->TransSpSlide(0xFFFFFFFF));
+  if (auto* plain = dynamic_cast<CSpSuberi*>(slip)) return std::unique_ptr<CSpSuberi>(static_cast<CSpSuberi*>(plain->Copy()));
+  return nullptr;
+}
 
 }  // namespace report_swaps

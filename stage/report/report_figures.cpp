@@ -34,6 +34,7 @@
 
 using report_swaps::RepSlipSwap;
 using report_swaps::ShapeSwap;
+using report_swaps::SlipCopy;
 
 namespace {
 // The slice information of the figures: slice numbers only.
@@ -82,19 +83,11 @@ class FrameView {
   int m_saved = 0;
 };
 
-
 // The stage-3 slip a figure shows: 3, or for the SERAC method 4 (5, its
 // earthquake slip, for the earthquake figure when the case has one).
 int Stage3SlipMode(CCase* c, int quake) {
   if (c->GetKohoType() != 3) return 3;
   return quake == 1 && c->GetSuberi(5) ? 5 : 4;
-}
-
-// A slip surface of the case as a new object, null for none.
-std::unique_ptr<CSpSuberi> SlipCopy(CShape* slip) {
-  if (auto* work = dynamic_cast<CSpSuberiWork*>(slip)) return std::unique_ptr<CSpSuberi>(work->TransSpSlide(0xFFFFFFFF));
-  if (auto* plain = dynamic_cast<CSpSuberi*>(slip)) return std::unique_ptr<CSpSuberi>(static_cast<CSpSuberi*>(plain->Copy()));
-  return nullptr;
 }
 
 // The scaffolding of the members shown as the print setting says while a

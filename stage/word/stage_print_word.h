@@ -15,12 +15,16 @@
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
 
+class CArcNotLine;
+class CArcSetRadius;
 class CCase;
 class CHanJouken;
 class CHanResult;
 class CHanResultArray;
 class CHanResultFrame;
 class CRepEngine;
+class CRepPointGyaku;
+class CShape;
 class CSliceList;
 class CSpSuberi;
 class CStage0;
@@ -28,6 +32,7 @@ class CStage1;
 class CStage2;
 class CStage3;
 class CStage4;
+class CStg4Engine;
 class CStageBase;
 class CUtiwake;
 class CWordOutModule;
@@ -175,22 +180,75 @@ class CStagePrintWord {
   // blocks after each name): Fs, Fsp, Pr; S, T and, when asked, N.
   void WordFsFields(const char* suffix, double fs, double fsp, double pr);
   void WordForceFields(const char* suffix, double s, double t, double n, bool withN);
-  // The chapters that follow the heads and are not in the program yet.
-  void WordStage1SpecifST();
+  // The formula chapter with the legend of its terms (kind 0 normal, 1
+  // earthquake, 2 temporary), and the Fs and Pr calculation chapters of the
+  // printed load conditions for every reported slip surface.
   void WordStage1Formula();
-  void WordStage1SpecifRev();
+  void WordStage1FormulaParam(int kind, bool withHead);
   void WordStage1Calc();
+  void WordStage1CalcFs(int kind);
+  void WordStage1CalcFsSub(int kind, CSliceList* list, double fs, bool bare);
+  void WordStage1CalcPr(int kind);
+  void WordStage1CalcPrSub(int kind, CSliceList* list, double fsp, double pr);
+  // The totals per strength group (C, φ) of one slip surface; point (may be
+  // null) is a back-analysis result whose position is printed first.
+  void WordStage1CalcListCFai(int kind, CSliceList* list, CRepPointGyaku* point);
+  // The pore-pressure legend of the case's slice-method formula (3 lines).
+  void WordFormulaParamU();
+  // The Fs/Pr totals of a slip surface; true for a uniform strength.
+  bool WordCalcTotals(int kind, CSliceList* list);
+  // Runs body for each registered arc of the repeated search that the
+  // calculation of a load condition reports, with its result index.
+  void EachCalcArc(int kind, const std::function<void(int position, int index)>& body);
+  // The entered-results chapter (forces or moments) of the specified slip.
+  void WordStage1SpecifST();
+  void WordStage1SpecifSTForce();
+  void WordStage1SpecifSTMoment();
+  void EnteredResults(bool moments);
+  // The chapters that follow the heads and are not in the program yet.
+  void WordStage1SpecifRev();
   void WordStage1RepRevDanmen();
   void WordStage1RepRevSoil();
   void WordStage1RepRevRelat();
   void WordStage1RepRevDiagram();
+  // ---- Search input (stages 1, 3 and 4 and the back-analysis) ----
   void WordRepeatInpTitle();
   void WordRepeatInpArcSet(CRepEngine* engine);
+  void WordRepeatInpLineSet(CRepEngine* engine);
+  void WordRepeatInpChase(CArcSetRadius* range);
   void WordRepeatInpPass(CRepEngine* engine);
   void WordRepeatInpCrack();
   void WordRepeatInpCalc();
+  void WordRepeatInpCalcWorking();
+  void WordRepeatInpCalcStrength();
   void WordRepeatInpOutput(CRepEngine* engine);
+  void WordRepeatInpBar();
+  void WordRepRevInpLineSet(CRepEngine* engine);
+  // The search-input section number ("Ｃｈａｐ").
+  int m_nRepChap = 1;
+  // A page break when k or fewer lines are left on the portrait page.
+  void InpPageCheck(int k);
+  // "Ｃｈａｐ" = the section number, which then advances.
+  void InpChap();
+  // A module block (blank line) and the lines it takes.
+  void InpBlank(const char* block, int lines);
+  // A stage-4 report whose engine puts the pass point at each step's toe.
+  bool InpStage4Katan() const;
+  void InpCentreGrid(CArcSetRadius* range);
+  // The circle range of the search (rev: the back-analysis blocks).
+  void InpArcSet(CRepEngine* engine, bool rev);
+  void InpLineSet(CRepEngine* engine, bool rev);
+  // The pass points of a range, three to a row.
+  void InpPassPointList(const CShape& points, const char* rowBlock);
+  // The point rows of the pass or no-pass lines.
+  void InpLineRows(const CArcNotLine& lines);
+  // Search-result lists (model 0 normal, 1 earthquake, 2 temporary) and
+  // their contour figures.
   void WordRepeatList();
+  void WordRepeatListSub(int model);
+  void WordRepeatListWorking();
+  void WordRepeatIsoline(int model);
+  void WordRepeatIsolineWorking();
   void WordRepRevInpTitle();
   void WordRepRevInpArcSet(CRepEngine* engine);
   void WordRepRevInpCalc();
@@ -208,6 +266,30 @@ class CStagePrintWord {
   // A chapter not in the program yet: told once a report, writes nothing.
   void WordChapterPending(const char* name);
   std::vector<CString> m_toldPending;
+
+  // ---- The stage-4 report ----
+  void WordStage4Cover();
+  void WordStage4Easy();
+  void WordStage4Basic();
+  void WordStage4Manual();
+  void WordStage4Auto();
+  void WordStage4Inp();
+  void WordStage4Cut(int mode);
+  void WordStage4ListManual(int mode);
+  void WordStage4ListFree(int mode);
+  void WordStage4Danmen();
+  void WordStage4RepeatList();
+  void WordStage4RepeatSliceParam();
+  void WordStage4RepeatSliceCoord();
+  void WordStage4RepeatSliceDetail();
+  void WordStage4RepeatSliceLoad();
+  // The case's stage-4 engine; null without a case.
+  CStg4Engine* Stage4Engine() const;
+  // The step table of a mode (free: the automatic mode's "ＨＭ" and foot).
+  void Stage4StepTable(int mode, bool free);
+  // Runs table with the selected step's slip surface while the step's ground
+  // and water line stand in the case; nothing without a step or slip.
+  void Stage4SliceTable(const std::function<void(CSpSuberi*)>& table);
 
   // ---- Slice tables ----
   void WordSliceParam(const CString& caption, CSpSuberi* slip);

@@ -306,14 +306,14 @@ TEST_F(StagePrintWordRunTest, AStageReportTakesTheCaseFlags) {
     desktop_->ScriptFile(dir_.File("a.docx").c_str());
     writer_.m_nLine = 9;
     writer_.m_nOrient = 2;
-    // The stage-4 report is not in the program: it says so and nothing is saved.
-    EXPECT_EQ(writer_.WordStart(4, 0, 0), 0);
+    // The stage-3 report is not in the program: it says so and nothing is saved.
+    EXPECT_EQ(writer_.WordStart(3, 0, 0), 0);
     EXPECT_EQ(writer_.m_nModel, k.expected);
     EXPECT_EQ(writer_.m_nPrnType, k.expected);
     EXPECT_EQ(writer_.m_bKasetu, k.temporary);
     EXPECT_EQ(writer_.m_nLine, 0);
     EXPECT_EQ(writer_.m_nOrient, -1);
-    EXPECT_EQ(writer_.m_nStage, 4);
+    EXPECT_EQ(writer_.m_nStage, 3);
     EXPECT_TRUE(rec.log.Of(WordCall::SaveAs).empty());
   }
   // A stage outside 0-4 writes nothing and tells nothing.

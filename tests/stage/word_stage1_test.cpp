@@ -36,109 +36,13 @@
 #include "tests/support/registered_search.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
+#include "tests/stage/word_stage1_fixture.h"
 
 namespace {
 
 using slope_test::Section;
 using slope_test::SlopeCase;
-
-struct Stage1PrintGuard {
-  Stage1PrintGuard() { CStageManage::ResetPrintSettings(); }
-  ~Stage1PrintGuard() { CStageManage::ResetPrintSettings(); }
-};
-
-// A stage-1 object and a writer on one case, as the stage manager joins them.
-struct Stage1Word {
-  Stage1PrintGuard guard;
-  slope_test::SettingsGuard settings;
-  plat::ScopedHeadlessUi ui;
-  plat::ScopedHeadlessDesktop desk;
-  testutil::ScratchDir dir;
-  CStage1 stage;
-  CStagePrintWord writer;
-
-  explicit Stage1Word(CCase* c) {
-    stage.SetCasePtr(c);
-    writer.SetCase(c);
-    writer.SetStage(nullptr, &stage, nullptr, nullptr, nullptr);
-    writer.SetPath((dir.Path() / "").string());
-  }
-  static void Tick(std::initializer_list<int> items) {
-    for (int i : items) CStageManage::SetPrnForm(1, i, 1);
-  }
-  // A whole report on the recording module.
-  WordCallLog Record() {
-    ScopedWordRecorder rec;
-    desk->ScriptFile(dir.File("out.docx").c_str());
-    EXPECT_EQ(writer.WordStart(1, 0, 0), 1);
-    return std::move(rec.log);
-  }
-  // A whole report written from the template; the body of document.xml.
-  bool Write(pugi::xml_document& doc, std::string* raw = nullptr) {
-    worddocs::PackTemplate(worddocs::TemplateFolder("TAL_ANTEI"), dir.File("TAL_ANTEI.docx"));
-    desk->ScriptFile(dir.File("out.docx").c_str());
-    if (writer.WordStart(1, 0, 0) != 1) return false;
-    worddocs::Package p = worddocs::ReadPackage(dir.File("out.docx"));
-    const plat::ZipEntry* part = p.Part("word/document.xml");
-    if (!part) return false;
-    if (raw) *raw = std::string(part->data.begin(), part->data.end());
-    return worddocs::LoadXml(doc, std::string(part->data.begin(), part->data.end()));
-  }
-};
-
-// A writer on the recording module outside a run, for one chapter at a time.
-struct ChapterWord {
-  ScopedWordRecorder rec;
-  CWordOutModule word;
-  Stage1Word& w;
-  explicit ChapterWord(Stage1Word& owner) : w(owner) {
-    EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-    w.writer.m_pWord = &word;
-    w.writer.m_nStage = 1;
-  }
-  ~ChapterWord() { w.writer.m_pWord = nullptr; }
-  std::vector<CString> Blocks() const { return rec.log.Blocks(); }
-  size_t Count(const char* block) const {
-    const auto b = Blocks();
-    return static_cast<size_t>(std::count(b.begin(), b.end(), CString(block)));
-  }
-  // Position of the n-th block of that name; npos when there is none.
-  size_t Find(const char* block, size_t n = 0) const {
-    const auto b = Blocks();
-    for (size_t i = 0; i < b.size(); ++i)
-      if (b[i] == block && n-- == 0) return i;
-    return std::string::npos;
-  }
-  CString At(size_t block, const char* field) const { return rec.log.FieldAtBlock(block, field); }
-};
-
-size_t IndexOf(const std::vector<CString>& blocks, const char* name) {
-  auto it = std::find(blocks.begin(), blocks.end(), CString(name));
-  return it == blocks.end() ? std::string::npos : static_cast<size_t>(it - blocks.begin());
-}
-
-const char* const kPortrait3 = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ３";
-const char* const kLandscape3 = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ３";
-
-// A run search of the cut with its lowest result registered as arc A and,
-// when asked, the next results as arcs B and C.
-struct SearchCase {
-  registered_search::RunSearch search;
-  explicit SearchCase(bool withB, bool withC) {
-    CRepEngine* e = search.s.Engine();
-    int next = withB ? 1 : 2;
-    for (int i = 0; i < e->GetSerialSize() && (withB || withC) && search.lowest; ++i) {
-      CRepPoint* p = e->GetSerialAt(i);
-      if (p == search.lowest || p->GetFs(0) == NO_VALUE || !p->GetSlide()) continue;
-      p->SetABC(next);
-      search.s.c->SetSuberiST1(next, p->GetSlide()->TransSpSlide(0xFFFFFFFF), true);
-      if (next == 2 || !withC) break;
-      next = 2;
-    }
-    e->GetSerial(true);
-  }
-  CCase* get() { return search.s.c.get(); }
-};
+using namespace word_stage1_fixture;
 
 }  // namespace
 
@@ -619,41 +523,10 @@ TEST(WordSliceTables, ShortSlipAndLineSearchTitle) {
 
 // ---- Whole reports of the fixtures ----
 
-namespace {
-// The texts of the document in order contain each wanted text, in this order,
-// at the start of some paragraph.
-void ExpectTextsInOrder(const std::vector<std::string>& texts, const std::vector<std::string>& wanted) {
-  size_t at = 0;
-  for (const std::string& w : wanted) {
-    while (at < texts.size() && texts[at].rfind(w, 0) != 0) ++at;
-    EXPECT_LT(at, texts.size()) << "missing or out of order: " << w;
-    if (at < texts.size()) ++at;
-  }
-}
-
-// Blocks a run must hold, in this order (others may stand between).
-void ExpectBlocksInOrder(const std::vector<CString>& blocks, const std::vector<const char*>& wanted) {
-  size_t at = 0;
-  for (const char* w : wanted) {
-    while (at < blocks.size() && blocks[at] != w) ++at;
-    EXPECT_LT(at, blocks.size()) << "missing or out of order: " << w;
-    if (at < blocks.size()) ++at;
-  }
-}
-
-std::vector<int> AllStage1Items() {
-  std::vector<int> items;
-  for (int i = 0; i <= 16; ++i) items.push_back(i);
-  return items;
-}
-void TickAll() {
-  for (int i : AllStage1Items()) CStageManage::SetPrnForm(1, i, 1);
-}
-}  // namespace
-
 // The specified slip surface with every item ticked: cover, ground data, the
-// result chapter and the four slice chapters; the formula and calculation
-// chapters are told once as not built; the document's texts follow the blocks.
+// result chapter, the formula and calculation chapters and the four slice
+// chapters; the back-calculation chapter is told once as not built; the
+// document's texts follow the blocks.
 TEST(WordStage1Reports, SpecifiedSlip) {
   SlopeCase c{slope_test::Straight()};
   CSpKaju* load = c.AddLoad();
@@ -668,6 +541,7 @@ TEST(WordStage1Reports, SpecifiedSlip) {
   ExpectBlocksInOrder(blocks, {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＴＩＴＬＥ", "ＺＰ＿ＤＡＮＭＥＮ", "ＺＰ＿ＳＯＩＬ＿ＨＥＡＤ", "ＺＰ＿ＷＡＴＥＲ",
                                "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＣＯＯＲＤ＿ＨＥＡＤ", "ＺＰ＿ＣＯＯＲＤ＿ＦＯＯＴ", "ＺＰ＿ＬＯＡＤ＿ＤＩＳＴ＿ＨＥＡＤ",
                                "ＺＰ＿ＰＬＡＮ＿ＦＳ", "ＺＰ＿ＰＬＡＮ＿ＦＳ＿ＭＯＲＥ", "ＺＰ＿ＳＯＩＬ", "ＺＰ＿ＳＰＥＣＩＦ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ",
+                               "ＺＰ＿ＦＯＲＭＵＬＡ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＴＩＴＬＥ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｎ", "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＴＩＴＬＥ",
                                kLandscape3, "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ", kPortrait3,
                                "ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＩＭＡＧＥ",
                                "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＬＯＡＤ＿ＩＭＡＧＥ", "Ｅｎｄ"});
@@ -678,8 +552,8 @@ TEST(WordStage1Reports, SpecifiedSlip) {
   EXPECT_EQ(pictures[1].name, "DANMEN_SOIL");
   EXPECT_EQ(pictures[2].name, "DANMEN_SPECIF");
   EXPECT_EQ(pictures[3].name, "DANMEN_SLICE");
-  ASSERT_EQ(w.ui->Shown().size(), 2u);  // the formula and back-calculation chapters, each once
-  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：安定解析（計算式・安定計算書）"));
+  ASSERT_EQ(w.ui->Shown().size(), 1u);  // the back-calculation chapter, once
+  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：安定解析（逆算）"));
   worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 
   Stage1Word d(c.get());
@@ -689,6 +563,7 @@ TEST(WordStage1Reports, SpecifiedSlip) {
   ExpectTextsInOrder(worddocs::ParagraphTexts(doc),
                      {"安定解析", "1. 地形データ", "土質定数", "水の単位体積重量", "座標一覧", "分布荷重(常時)", "2. 計画安全率",
                       "本検討では計画安全率を Fsp = 1.200", "3. 土質条件", "4. 安定計算結果(指定すべり)", "【常時】",
+                      "5. 安定計算式", "安定計算は Fellenius法 による。", "6. 安全率の計算(常時)", "7. 必要抑止力の計算(常時)",
                       "スライス集計表", "すべり面図 指定すべり", "スライス座標一覧", "スライス詳細集計表", "スライス詳細集計表の説明",
                       "上載荷重集計表 (常時)", "上載荷重集計表の説明"});
   EXPECT_EQ(doc.select_nodes("//w:drawing").size(), 4u);
