@@ -4,14 +4,13 @@
 #include "platform/core/not_built.h"
 #include "stage/word/stage_print_word.h"
 
-// The writers in the program: the stage-1 report, the estimate reports
-// (types 1-3) and the facing report (type 5).
+// The writers in the program: the complete report, the stage-1 report, the
+// estimate reports (types 1-3) and the facing report (type 5).
 bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
   if (type == 1 || type == 2 || type == 3 || type == 5) return true;
-  return type == 0 && stage == 1;
+  return type == 0 && (stage == 0 || stage == 1);
 }
 
-void CStagePrintWord::WordStage0() { NotBuiltYet("Word出力：報告書"); }
 void CStagePrintWord::WordStage2() { NotBuiltYet("Word出力：補強材の配置"); }
 void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
 void CStagePrintWord::WordStage4() { NotBuiltYet("Word出力：施工中の安定解析"); }
