@@ -146,14 +146,20 @@ class CStagePrintWord {
   // The chapters that follow and are not in the program yet.
   void WordStage0Flow();
   // The design-conditions chapter: section, soil, SERAC co-ordinates,
-  // planned safety factor; the member, load and seismic sections follow.
+  // planned safety factor, members, loads and seismic coefficient.
   void WordStage0Design();
   void WordStage0DesignDanmen();
   void WordStage0DesignSoil();
   void WordStage0DesignCoord();
   void WordStage0DesignCoordStratum();
   void WordStage0DesignPlanFs();
+  // The member sections (not in the program yet), the loads and the
+  // seismic coefficient.
   void WordStage0DesignMembers();
+  void WordStage0DesignLoad();
+  void WordStage0DesignLoadDistribute(int mode);
+  void WordStage0DesignLoadConvergence(int mode);
+  void WordStage0DesignKh();
   void WordStage0Reinforcement();
   // The construction-stage chapter: conditions, excavation and the table of
   // the steps.

@@ -1,7 +1,8 @@
 // The design-conditions chapter of the complete Word report: the section
 // with its soil, the soil constants, for the SERAC method the co-ordinate
-// tables, and the planned safety factor by its source. The member, load and
-// seismic sections follow them.
+// tables, and the planned safety factor by its source; the member sections
+// that follow them, then the loads and the seismic coefficient
+// (word_stage0_loads.cpp).
 #include "core/case/case.h"
 #include "platform/core/word_module.h"
 #include "stage/controller/prn_inp_zahyo.h"
@@ -10,7 +11,7 @@
 
 namespace {
 constexpr int kDesignSerac = 3;
-const char* const kDesignPending = "Word出力：報告書（補強材・荷重・設計水平震度の設計条件）";
+const char* const kDesignPending = "Word出力：報告書（補強材の設計条件）";
 }  // namespace
 
 void CStagePrintWord::WordStage0Design() {
@@ -22,6 +23,8 @@ void CStagePrintWord::WordStage0Design() {
   }
   WordStage0DesignPlanFs();
   WordStage0DesignMembers();
+  WordStage0DesignLoad();
+  WordStage0DesignKh();
 }
 
 void CStagePrintWord::WordStage0DesignDanmen() {
@@ -73,5 +76,6 @@ void CStagePrintWord::WordStage0DesignPlanFs() {
   HanBlock("ＳｐａｃｅＬｉｎｅ２", 1);
 }
 
-// The member sections, the loads and the seismic coefficient.
+// The member sections: the bar, friction, bond, tension reduction,
+// arrangement, allowable force, facing reduction and bore hole.
 void CStagePrintWord::WordStage0DesignMembers() { WordChapterPending(kDesignPending); }

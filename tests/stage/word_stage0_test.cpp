@@ -567,6 +567,113 @@ TEST(WordStage0Design, SeracCoordinatesAndStratumGroups) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
 
+// ---- Loads and seismic coefficient ----
+
+// Which load tables are written, in which order and under which mode.
+TEST(WordStage0Loads, TablesByLoadCase) {
+  struct Row {
+    const char* what;
+    bool temporary;
+    int quake;
+    std::vector<CString> tables;  // the heads, with the mode text
+  };
+  const char* dist = "ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＤＩＳＴ＿ＨＥＡＤ２";
+  const char* conc = "ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＣＯＮＣ＿ＨＥＡＤ２";
+  const Row rows[] = {
+      // A strip acting normally and in an earthquake, a point load acting
+      // normally only: the earthquake concentrated table is left out.
+      {"earthquake", false, 1, {CString(dist) + "常時", CString(dist) + "地震時", CString(conc) + "常時"}},
+      {"normal", false, 0, {CString(dist) + "常時", CString(conc) + "常時"}},
+      {"temporary", true, 0, {CString(dist) + "仮設", CString(conc) + "仮設"}},
+  };
+  for (const Row& r : rows) {
+    Stage0Word w;
+    w.c->SetQuake(r.quake);
+    w.c->SetModel(r.temporary ? 1 : 0);
+    CSpKaju* strip = w.slope.AddLoad();
+    strip->m_x1 = 0;
+    strip->m_x2 = 5;
+    strip->m_q1 = strip->m_q2 = 10;
+    strip->SetName("<盛土>");
+    CSpKaju* point = w.slope.AddLoad();
+    point->m_type = CSpKaju::TYPE_SYUTYU;
+    point->m_dirType = 3;
+    point->m_angle = 30;
+    point->m_x1 = 2;
+    point->m_q1 = 5;
+    point->m_bAddS = 0;
+    point->m_bCase[1] = 0;
+    Stage0Chapter ch(w);
+    w.writer.WordStage0DesignLoad();
+    std::vector<CString> tables;
+    const auto b = ch.Blocks();
+    for (size_t i = 0; i < b.size(); ++i)
+      if (b[i] == dist || b[i] == conc) tables.push_back(b[i] + ch.At(i, "Ｍｏｄｅ"));
+    EXPECT_EQ(tables, r.tables) << r.what;
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(b[0], kPageBreak);
+    EXPECT_EQ(b[1], "ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ");
+    const size_t strip0 = ch.Find("ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＤＩＳＴ＿ＤＡＴＡ");
+    EXPECT_EQ(ch.At(strip0, "Ｎａｍｅ"), CString("&lt;盛土&gt;"));
+    EXPECT_EQ(ch.At(strip0, "ｑ１"), CString("10.00"));
+    const size_t point0 = ch.Find("ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＣＯＮＣ＿ＤＡＴＡ");
+    EXPECT_EQ(ch.At(point0, "Ｄ"), CString("30.0"));
+    EXPECT_EQ(ch.At(point0, "ＡｄｄＳ"), CString("-"));
+    EXPECT_EQ(ch.At(point0, "ＡｄｄＴ"), CString("○"));
+    EXPECT_EQ(b.back(), "ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＣＯＮＣ＿ＦＯＯＴ");
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+  // A load acting in the earthquake case only, without the earthquake check:
+  // no section.
+  Stage0Word w;
+  w.c->SetQuake(0);
+  CSpKaju* strip = w.slope.AddLoad();
+  strip->m_x1 = 0;
+  strip->m_x2 = 5;
+  strip->m_q1 = strip->m_q2 = 10;
+  strip->m_bCase[0] = strip->m_bCase[2] = 0;
+  Stage0Chapter ch(w);
+  w.writer.WordStage0DesignLoad();
+  EXPECT_TRUE(ch.Blocks().empty());
+}
+
+// Near the page end a table starts on a new page with the short head; the
+// seismic coefficient from the map adds 26 lines, an entered one 2.
+TEST(WordStage0Loads, PageFitAndSeismicCoefficient) {
+  Stage0Word w;
+  w.c->SetQuake(1);
+  w.c->SetKh(0.15);
+  CSpKaju* strip = w.slope.AddLoad();
+  strip->m_x1 = 0;
+  strip->m_x2 = 5;
+  strip->m_q1 = strip->m_q2 = 10;
+  {
+    Stage0Chapter ch(w);
+    w.writer.m_nLine = 42;  // 46 − 42 = 4: no room for the long head
+    w.writer.WordStage0DesignLoadDistribute(0);
+    const std::vector<CString> expected = {kPageBreak, "ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＤＩＳＴ＿ＨＥＡＤ",
+                                           "ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＤＩＳＴ＿ＤＡＴＡ"};
+    EXPECT_EQ(ch.Blocks(), expected);
+    EXPECT_EQ(w.writer.m_nLine, 3 + 1);
+  }
+  for (int map : {1, 0}) {
+    w.c->GetStg1EnginePtr()->KhFromMap = map;
+    Stage0Chapter ch(w);
+    w.writer.WordStage0DesignKh();
+    const std::vector<CString> expected = {
+        kPageBreak, "ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ", map ? "ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ＿ＭＡＰ" : "ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ＿ＶＡＬＵＥ"};
+    EXPECT_EQ(ch.Blocks(), expected);
+    EXPECT_EQ(w.writer.m_nLine, map ? 2 + 26 : 2 + 2);
+    EXPECT_EQ(ch.At(2, "Ｋｈ").str().rfind("0.15", 0), 0u);
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+  // A temporary design has no seismic section.
+  w.c->SetModel(1);
+  Stage0Chapter ch(w);
+  w.writer.WordStage0DesignKh();
+  EXPECT_TRUE(ch.Blocks().empty());
+}
+
 // ---- Template and document ----
 
 // The blocks of the front chapters and the construction stages are as high
@@ -613,6 +720,15 @@ TEST(WordStage0Template, BlocksAsHighAsTheyCount) {
       {"ＺＰ＿ＲＥＳＴＯＲＥ＿ＤＥＳＩＧＮ＿ＰＬＡＮ＿ＦＳ", 9},
       {"ＺＰ＿ＲＯＡＤ＿ＤＥＳＩＧＮ＿ＰＬＡＮ＿ＦＳ", 7},
       {"ＺＰ＿ＤＥＳＩＧＮ＿ＰＬＡＮ＿ＦＳ＿Ｎ", 1},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ", 3},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＤＩＳＴ＿ＨＥＡＤ", 3},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＤＩＳＴ＿ＨＥＡＤ２", 4},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＣＯＮＣ＿ＨＥＡＤ", 3},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＣＯＮＣ＿ＨＥＡＤ２", 4},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＬＯＡＤ＿ＣＯＮＣ＿ＦＯＯＴ", 1},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ", 2},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ＿ＭＡＰ", 26},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ＿ＶＡＬＵＥ", 2},
   };
   for (const auto& [name, lines] : expected) {
     ASSERT_TRUE(heights.count(name)) << name;
@@ -653,7 +769,7 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(site, outline);
   EXPECT_LT(outline, working);
   EXPECT_LT(working, row);
-  // The member, load and seismic sections and the reinforcement chapter are
-  // not in yet: each told once.
+  // The member sections and the reinforcement chapter are not in yet: each
+  // told once.
   EXPECT_EQ(w.ui->Shown().size(), 2u);
 }
