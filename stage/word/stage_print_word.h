@@ -153,9 +153,15 @@ class CStagePrintWord {
   void WordStage0DesignCoord();
   void WordStage0DesignCoordStratum();
   void WordStage0DesignPlanFs();
-  // The member sections (not in the program yet), the loads and the
-  // seismic coefficient.
+  // The member sections (the bar and skin-friction ones not in the program
+  // yet), the loads and the seismic coefficient.
   void WordStage0DesignMembers();
+  void WordStage0DesignAdhesive();
+  void WordStage0DesignTensionReduce();
+  void WordStage0DesignArrange();
+  void WordStage0DesignAllowBar();
+  void WordStage0DesignFrameReduce();
+  void WordStage0DesignBoreHole();
   void WordStage0DesignLoad();
   void WordStage0DesignLoadDistribute(int mode);
   void WordStage0DesignLoadConvergence(int mode);

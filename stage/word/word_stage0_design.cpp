@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kDesignSerac = 3;
-const char* const kDesignPending = "Word出力：報告書（補強材の設計条件）";
 }  // namespace
 
 void CStagePrintWord::WordStage0Design() {
@@ -75,7 +74,3 @@ void CStagePrintWord::WordStage0DesignPlanFs() {
   }
   HanBlock("ＳｐａｃｅＬｉｎｅ２", 1);
 }
-
-// The member sections: the bar, friction, bond, tension reduction,
-// arrangement, allowable force, facing reduction and bore hole.
-void CStagePrintWord::WordStage0DesignMembers() { WordChapterPending(kDesignPending); }

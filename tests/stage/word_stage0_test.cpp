@@ -13,13 +13,16 @@
 #include "core/case/case.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_line.h"
+#include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg1_engine.h"
+#include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/jouken_gaisan.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/desktop.h"
+#include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
@@ -567,6 +570,100 @@ TEST(WordStage0Design, SeracCoordinatesAndStratumGroups) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
 
+// ---- Member sections ----
+
+// The arrangement block by method and spacing: exactly 1.6 m takes the wide
+// block; the allowable force reads "無視" for the power net or an ignored
+// T1pa; the power net's facing reduction has no μ.
+TEST(WordStage0Members, ArrangementAllowableForceAndFacingReduction) {
+  struct Row {
+    int type;
+    double sv;
+    double sh;
+    int hikinuki;
+    const char* arrange;  // null: none
+    int arrangeLines;
+    const char* t1pa;
+    const char* reduce;  // null: none
+    int reduceLines;
+  };
+  const Row rows[] = {
+      {0, 1.6, 1.2, 0, "ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ＿ＷＩＤＥ", 14, "考慮",
+       "ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 11},
+      {7, 1.5, 1.59, 0, "ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 8, "考慮",
+       "ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 11},
+      {9, 2.0, 2.0, 0, "ＺＰ＿ＰＷＮ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 3, "無視", "ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 2},
+      {2, 1.0, 1.0, 1, "ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 8, "無視", "ＺＰ＿μ１＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 2},
+      {2, 1.0, 1.0, 0, "ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 8, "考慮", "ＺＰ＿ＬＬＨ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 12},
+      {6, 1.0, 1.0, 0, nullptr, 0, "考慮", nullptr, 0},
+  };
+  for (const Row& r : rows) {
+    Stage0Word w;
+    w.c->SetKohoType(r.type);
+    auto* pattern = new CHokyoPattern;
+    pattern->SetTateKankaku(r.sv);
+    pattern->SetSuiheiKankaku(r.sh);
+    w.c->SetHkPattern(pattern, true);
+    CStg2Engine* e = w.c->GetStg2EnginePtr();
+    e->SetHikinukiType(r.hikinuki);
+    e->SetMyu(0.7);
+    Stage0Chapter ch(w);
+    w.writer.WordStage0DesignArrange();
+    std::vector<CString> expected = {"ＺＰ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ"};
+    if (r.arrange) expected.push_back(r.arrange);
+    EXPECT_EQ(ch.Blocks(), expected) << r.type;
+    EXPECT_EQ(w.writer.m_nLine, 2 + r.arrangeLines) << r.type;
+    if (r.arrange) EXPECT_EQ(ch.At(1, "ＳＶ"), CString(Format("%.2f", r.sv)));
+    w.writer.m_nLine = 0;
+    w.writer.WordStage0DesignAllowBar();
+    const size_t allow = ch.Find("ＺＰ＿ＤＥＳＩＧＮ＿ＡＬＬＯＷ＿ＢＡＲ");
+    ASSERT_NE(allow, std::string::npos);
+    EXPECT_EQ(ch.At(allow, "ＩｓＴ１ｐａ"), CString(r.t1pa)) << r.type;
+    w.writer.m_nLine = 0;
+    const size_t before = ch.Blocks().size();
+    w.writer.WordStage0DesignFrameReduce();
+    const auto b = ch.Blocks();
+    ASSERT_GT(b.size(), before);
+    EXPECT_EQ(b[before], "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ");
+    EXPECT_EQ(b.size(), before + (r.reduce ? 2u : 1u)) << r.type;
+    if (r.reduce) EXPECT_EQ(b.back(), r.reduce) << r.type;
+    EXPECT_EQ(w.writer.m_nLine, 2 + r.reduceLines) << r.type;
+    const bool muSet = std::any_of(ch.rec.log.calls.begin(), ch.rec.log.calls.end(),
+                                   [](const WordCall& c) { return c.kind == WordCall::SetField && c.name == "μ"; });
+    EXPECT_EQ(muSet, r.type != 9 && r.hikinuki != 1) << r.type;
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// Bond by its source and load cases; the bore hole from the entered value
+// whatever the spec holds.
+TEST(WordStage0Members, BondAndBoreHole) {
+  Stage0Word w;
+  w.c->SetQuake(1);
+  w.c->SetSyuttenTauC(1);
+  w.c->SetSyuttenD(5);
+  CStg2Engine* e = w.c->GetStg2EnginePtr();
+  e->SetKyodo(24);
+  e->SetFutyaku(0, 1.6);
+  e->SetFutyaku(1, 2.4);
+  e->SetSakukouSelect(1);
+  e->SetSakukouVal(90);
+  Stage0Chapter ch(w);
+  w.writer.WordStage0DesignAdhesive();
+  const std::vector<CString> bond = {kPageBreak, "ＺＰ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ", "ＺＰ＿ＲＯＡＤ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ",
+                                     "ＺＰ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ＿ＩＮＰ＿ＮＱ"};
+  EXPECT_EQ(ch.Blocks(), bond);
+  EXPECT_EQ(ch.At(3, "σｃｋ"), CString("24"));    // code 61: no decimals
+  EXPECT_EQ(ch.At(3, "τｃＮ"), CString("1.6"));   // code 62: 1 decimal
+  EXPECT_EQ(ch.At(3, "τｃＱ"), CString("2.4"));
+  EXPECT_EQ(w.writer.m_nLine, 2 + 9 + 3);
+  w.writer.WordStage0DesignBoreHole();
+  EXPECT_EQ(ch.Blocks().back(), "ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ");
+  EXPECT_EQ(ch.At(ch.Blocks().size() - 1, "Ｄ"), CString("90.0"));
+  EXPECT_EQ(w.writer.m_nLine, 2 + 21);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
 // ---- Loads and seismic coefficient ----
 
 // Which load tables are written, in which order and under which mode.
@@ -729,6 +826,34 @@ TEST(WordStage0Template, BlocksAsHighAsTheyCount) {
       {"ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ", 2},
       {"ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ＿ＭＡＰ", 26},
       {"ＺＰ＿ＤＥＳＩＧＮ＿ＫＨ＿ＶＡＬＵＥ", 2},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ", 2},
+      {"ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ", 7},
+      {"ＺＰ＿ＲＯＡＤ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ", 9},
+      {"ＺＰ＿ＣＯＮＣ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ", 7},
+      {"ＺＰ＿ＬＬＨ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ", 8},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＡＤＨＥＳＩＶＥ＿ＩＮＰ＿Ｎ", 3},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＴＥＮＳＩＯＮ＿ＲＥＤＵＣＥ", 4},
+      {"ＺＰ＿ＨＤＮ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 3},
+      {"ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 5},
+      {"ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ＿ＳＤ", 5},
+      {"ＺＰ＿ＫＭＮ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 3},
+      {"ＺＰ＿ＵＴＮ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 10},
+      {"ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 21},
+      {"ＺＰ＿ＥＳＮ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 12},
+      {"ＺＰ＿ＥＧＨ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 9},
+      {"ＺＰ＿ＷＤＳ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 8},
+      {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＡＲＲＡＮＧＥ", 9},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＡＬＬＯＷ＿ＢＡＲ", 25},
+      {"ＺＰ＿ＫＭＮ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 19},
+      {"ＺＰ＿ＵＴＮ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 15},
+      {"ＺＰ＿ＧＴＦ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 21},
+      {"ＺＰ＿ＥＳＮ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ", 20},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 2},
+      {"ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 38},
+      {"ＺＰ＿ＲＯＣＫＢＯＬＴ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 42},
+      {"ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 39},
+      {"ＺＰ＿ＵＴＮ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 12},
+      {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 39},
   };
   for (const auto& [name, lines] : expected) {
     ASSERT_TRUE(heights.count(name)) << name;
@@ -769,7 +894,7 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(site, outline);
   EXPECT_LT(outline, working);
   EXPECT_LT(working, row);
-  // The member sections and the reinforcement chapter are not in yet: each
-  // told once.
+  // The bar and skin-friction sections and the design flow and reinforcement
+  // chapters are not in yet: each name told once.
   EXPECT_EQ(w.ui->Shown().size(), 2u);
 }
