@@ -153,9 +153,10 @@ class CStagePrintWord {
   void WordStage0DesignCoord();
   void WordStage0DesignCoordStratum();
   void WordStage0DesignPlanFs();
-  // The member sections (the bar and skin-friction ones not in the program
-  // yet), the loads and the seismic coefficient.
+  // The member sections, the loads and the seismic coefficient.
   void WordStage0DesignMembers();
+  void WordStage0DesignBar();
+  void WordStage0DesignFric();
   void WordStage0DesignAdhesive();
   void WordStage0DesignTensionReduce();
   void WordStage0DesignArrange();

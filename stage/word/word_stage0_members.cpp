@@ -1,12 +1,15 @@
 // The member sections of the design conditions of the complete Word
-// report: bond, tension reduction, arrangement, allowable member force,
+// report: bars, skin friction, bond, tension reduction, arrangement, allowable member force,
 // reduction coefficient of the slope-face works and bore hole. Most of their
 // text is the template's; the sections choose the blocks by construction
 // method and by the sources the person chose, and fill the values.
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/section/soil_props.h"
+#include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
@@ -14,18 +17,114 @@
 namespace {
 constexpr int kMembersSerac = 3;
 constexpr int kMembersPowerNet = 9;
-const char* const kMembersPending = "Word出力：報告書（補強材・周面摩擦抵抗の設計条件）";
+constexpr int kMembersPrestNet = 7;
+constexpr int kMembersPageLines = 46;
 }  // namespace
 
 void CStagePrintWord::WordStage0DesignMembers() {
-  // The bar and skin-friction sections are not in the program yet.
-  WordChapterPending(kMembersPending);
+  WordStage0DesignBar();
+  WordStage0DesignFric();
   WordStage0DesignAdhesive();
   WordStage0DesignTensionReduce();
   WordStage0DesignArrange();
   WordStage0DesignAllowBar();
   WordStage0DesignFrameReduce();
   WordStage0DesignBoreHole();
+}
+
+void CStagePrintWord::WordStage0DesignBar() {
+  if (!m_pCase) return;
+  HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ", 9);
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
+  const KikakuPac* first = pattern ? pattern->GetKikakuPacPtr(0) : nullptr;
+  if (m_pCase->GetKohoType() == kMembersSerac) {
+    HanBlock("ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＢＡＲ＿ＣＯＲ", 11);
+  } else if (first && first->UseFushoku) {
+    HanField("Ｃｏｒ", SetWordDbl(first->Zai.m_dFushokuSiro, 62));
+    HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿ＣＯＲ", 8);
+  }
+  const bool shear = m_pCase->GetStg2EnginePtr()->GetTypeSendan() == 0;
+  const bool both = m_pCase->GetKentouNQK(2) == 1;
+  const CString stem = shear ? "ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿στ" : "ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿σ";
+  const CString head = stem + "＿ＨＥＡＤ";
+  const CString foot = stem + "＿ＦＯＯＴ";
+  const CString data = stem + (both ? "＿ＤＡＴＡ＿ＮＱ" : "＿ＤＡＴＡ＿Ｎ");
+  const int rowLines = both ? 2 : 1;
+  const int model = m_pCase->GetStg1EnginePtr()->GetModelNK();
+  HanBlock(head.c_str(), 5);
+  for (int i = 0; pattern && pattern->GetKikakuPacPtr(i); ++i) {
+    const KikakuPac* spec = pattern->GetKikakuPacPtr(i);
+    if (kMembersPageLines - m_nLine <= 3) {
+      m_pWord->InsertBlock(foot.c_str());
+      PageReturn();
+      HanBlock(head.c_str(), 5);
+    }
+    const int corroded = spec->Zai.m_nUseFushoku;
+    HanField("ＢａｒＭ", SetWordStr(spec->Zai.m_strName));
+    HanField("ＢａｒＤ", SetWordStr(spec->Kei.m_strName));
+    HanField("ｗ", SetWordDbl(spec->Kei.m_dW, 64));
+    HanField("ｄ", SetWordDbl(spec->Kei.Getd(corroded), 62));
+    HanField("Ａｓ", SetWordDbl(spec->Kei.GetAs(corroded), 63));
+    HanField("σｓａＮ", SetWordDbl(spec->Zai.m_dSigmaSa[model], 62));
+    if (both) HanField("σｓａＱ", Format("(%.1f)", spec->Zai.m_dSigmaSa[1]));
+    if (shear) {
+      HanField("τｓａＮ", SetWordDbl(spec->Zai.m_dTauSa[model], 62));
+      if (both) HanField("τｓａＱ", Format("(%.1f)", spec->Zai.m_dTauSa[1]));
+    }
+    HanBlock(data.c_str(), rowLines);
+  }
+  if (both) HanBlock(foot.c_str(), 1);
+}
+
+void CStagePrintWord::WordStage0DesignFric() {
+  if (!m_pCase) return;
+  CStg2Engine* e = m_pCase->GetStg2EnginePtr();
+  PageReturn();
+  HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ", 5);
+  if (m_pCase->GetKohoType() == kMembersPrestNet) {
+    HanBlock("ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＳＡＦＥＴＹ", 4);
+  } else {
+    HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＳＡＦＥＴＹ", 3);
+  }
+  static const char* const kSources[] = {"ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＦＲＩＣ", "ＺＰ＿ＲＯＡＤ＿ＤＥＳＩＧＮ＿ＦＲＩＣ",
+                                         "ＺＰ＿ＡＮＣＨＯＲ＿ＤＥＳＩＧＮ＿ＦＲＩＣ", "ＺＰ＿ＧＥＯＴＥＣＨ＿ＤＥＳＩＧＮ＿ＦＲＩＣ"};
+  const int source = m_pCase->GetSyuttenTauP();
+  if (source >= 0 && source <= 3) HanBlock(kSources[source], 21);
+  HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ", 2);
+  HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＨＥＡＤ", 1);
+  const int model = m_pCase->IsKasetu() ? 2 : 0;
+  if (m_pCase->GetKentouNQK(2) == 1) {
+    HanField("ＦｓａＮ", SetWordDbl(e->GetFsa(model), 59));
+    HanField("ＦｓａＱ", Format("(%.2f)", e->GetFsa(1)));
+    HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＳＡ＿ＮＱ", 2);
+  } else {
+    HanField("Ｆｓａ", SetWordDbl(e->GetFsa(model), 59));
+    HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＳＡ＿Ｎ", 1);
+  }
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(3);
+  const bool reduced = pattern && pattern->IsHokyozaiTaupTeigen();
+  const int n = m_pCase->GetBaseTisoPropCount();
+  bool firstRow = true;
+  for (int i = 0; i < n; ++i) {
+    CTisoProp* p = m_pCase->GetBaseTisoProp(i);
+    HanField("τｐ", p ? SetWordDbl(p->m_tauP, 45) : CString());
+    HanField("ＧｅｏＮａｍｅ", p ? SetWordStr(p->m_name) : CString());
+    const bool last = i == n - 1;
+    if (kMembersPageLines - m_nLine <= 1) {
+      HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ３", 1);
+      if (last) break;
+      if (reduced) m_pWord->InsertBlock("ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＯＯＴ");
+      PageReturn();
+      HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＨＥＡＤ", 1);
+      firstRow = true;
+    } else if (firstRow) {
+      HanBlock(last ? "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＳＩＮＧＬＥ" : "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ１", 1);
+      firstRow = false;
+    } else {
+      HanBlock(last ? "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ３" : "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ２", 1);
+    }
+  }
+  if (reduced) HanBlock("ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＯＯＴ", 1);
 }
 
 void CStagePrintWord::WordStage0DesignAdhesive() {

@@ -14,6 +14,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_line.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_dan_info.h"
@@ -635,6 +636,118 @@ TEST(WordStage0Members, ArrangementAllowableForceAndFacingReduction) {
   }
 }
 
+// The bar table: the corrosive diameter and area for a material with the
+// corrosion option, the allowance block by the spec's own flag; with the
+// shear check the "στ" blocks and τsa, without it the "σ" blocks and no τsa;
+// the earthquake values in brackets; a temporary design reads index 2.
+TEST(WordStage0Members, BarTable) {
+  struct Row {
+    int sendan;
+    int quake;
+    bool temporary;
+    const char* data;
+    const char* sigmaN;
+    const char* sigmaQ;  // null: not set
+    bool tau;
+    int lines;  // after the section head (9): allowance 8, table head 5, the row, the foot
+  };
+  const Row rows[] = {
+      {0, 1, false, "ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿στ＿ＤＡＴＡ＿ＮＱ", "180.0", "(270.0)", true, 8 + 5 + 2 + 1},
+      {1, 0, false, "ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿σ＿ＤＡＴＡ＿Ｎ", "180.0", nullptr, false, 8 + 5 + 1},
+      {0, 0, true, "ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿στ＿ＤＡＴＡ＿Ｎ", "240.0", nullptr, true, 8 + 5 + 1},
+  };
+  for (const Row& r : rows) {
+    Stage0Word w;
+    w.c->SetKohoType(0);
+    w.c->SetQuake(r.quake);
+    w.c->SetModel(r.temporary ? 1 : 0);
+    w.c->GetStg2EnginePtr()->SetTypeSendan(r.sendan);
+    KikakuPac pac;
+    pac.Zai.m_strName = "SD345";
+    pac.Zai.m_nUseFushoku = 1;
+    pac.Zai.m_dFushokuSiro = 1.0;
+    pac.Zai.m_dSigmaSa[0] = 180;
+    pac.Zai.m_dSigmaSa[1] = 270;
+    pac.Zai.m_dSigmaSa[2] = 240;
+    pac.Zai.m_dTauSa[0] = 100;
+    pac.Zai.m_dTauSa[1] = 150;
+    pac.Zai.m_dTauSa[2] = 130;
+    pac.Kei.m_strName = "D22";
+    pac.Kei.m_dW = 3.04;
+    pac.Kei.m_dD = 22.0;
+    pac.Kei.m_dAs = 3.871;
+    pac.Kei.m_dDFushoku = 20.0;
+    pac.Kei.m_dAsFushoku = 3.142;
+    pac.UseFushoku = 1;
+    auto* pattern = new CHokyoPattern;
+    pattern->SetCalcParam(nullptr, &pac, 1.5);
+    w.c->SetHkPattern(pattern, true);
+    Stage0Chapter ch(w);
+    w.writer.WordStage0DesignBar();
+    const size_t row = ch.Find(r.data);
+    ASSERT_NE(row, std::string::npos) << r.data;
+    EXPECT_EQ(ch.Blocks()[1], "ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿ＣＯＲ");
+    EXPECT_EQ(ch.At(1, "Ｃｏｒ"), CString("1.0"));
+    EXPECT_EQ(ch.At(row, "ｄ"), CString("20.0"));   // the corrosive values
+    EXPECT_EQ(ch.At(row, "Ａｓ"), CString("3.142"));
+    EXPECT_EQ(ch.At(row, "ｗ"), CString("3.04"));
+    EXPECT_EQ(ch.At(row, "σｓａＮ"), CString(r.sigmaN));
+    EXPECT_EQ(ch.At(row, "σｓａＱ"), CString(r.sigmaQ ? r.sigmaQ : ""));
+    EXPECT_EQ(ch.At(row, "τｓａＮ").IsEmpty(), !r.tau);
+    EXPECT_EQ(w.writer.m_nLine, 9 + r.lines) << r.data;
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// The τp rows: one stratum takes the single row; two the first and the last;
+// a row that finds the page at its last line takes the last-row block and
+// the rest go on after the head on a new page.
+TEST(WordStage0Members, SkinFrictionRows) {
+  for (int strata : {1, 2, 3}) {
+    slope_test::Section s = slope_test::Straight();
+    s.strata.clear();
+    for (int i = 0; i < strata; ++i) s.strata.push_back({{{0, 0}, {1, 0}, {1, -1}}, slope_test::Soil()});
+    Stage0Word w(s);
+    w.c->SetSyuttenTauP(1);
+    for (int i = 0; i < strata; ++i) w.slope.Prop(i).m_tauP = 0.1 * (i + 1);
+    Stage0Chapter ch(w);
+    w.writer.WordStage0DesignFric();
+    std::vector<CString> rowsWritten;
+    for (const CString& b : ch.Blocks())
+      if (b.str().find("τＰ") != std::string::npos) rowsWritten.push_back(b);
+    const CString single = "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＳＩＮＧＬＥ";
+    const CString m1 = "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ１";
+    const CString m2 = "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ２";
+    const CString m3 = "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ３";
+    const std::vector<std::vector<CString>> expected = {{single}, {m1, m3}, {m1, m2, m3}};
+    EXPECT_EQ(rowsWritten, expected[static_cast<size_t>(strata - 1)]) << strata;
+    EXPECT_EQ(ch.Count("ＺＰ＿ＲＯＡＤ＿ＤＥＳＩＧＮ＿ＦＲＩＣ"), 1u);
+    EXPECT_EQ(ch.At(ch.Find(rowsWritten.back().c_str()), "τｐ"), CString(Format("%.3f", 0.1 * strata)));
+    // Page break 0, head 5, safety 3, source 21, input 2 + 1, Fsa 1, rows.
+    EXPECT_EQ(w.writer.m_nLine, 5 + 3 + 21 + 3 + 1 + strata);
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+  // 36 strata, no source block: 5 + 3 + 3 + 1 = 12 lines before the rows, so
+  // row 34 finds 45 lines used (46 − 45 ≤ 1): it takes the last-row block,
+  // the page breaks with the head again, and rows 35 and 36 start anew.
+  slope_test::Section s = slope_test::Straight();
+  s.strata.clear();
+  for (int i = 0; i < 36; ++i) s.strata.push_back({{{0, 0}, {1, 0}, {1, -1}}, slope_test::Soil()});
+  Stage0Word w(s);
+  w.c->SetSyuttenTauP(9);
+  Stage0Chapter ch(w);
+  w.writer.WordStage0DesignFric();
+  std::vector<CString> tail;
+  const auto b = ch.Blocks();
+  for (size_t i = b.size() - 5; i < b.size(); ++i) tail.push_back(b[i]);
+  const std::vector<CString> expected = {
+      "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ３", kPageBreak, "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＨＥＡＤ",
+      "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ１", "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ３"};
+  EXPECT_EQ(tail, expected);
+  EXPECT_EQ(ch.Count("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿τＰ＿ＭＵＬＴＩ２"), 32u);  // rows 2-33
+  EXPECT_EQ(w.writer.m_nLine, 1 + 2);
+}
+
 // Bond by its source and load cases; the bore hole from the entered value
 // whatever the spec holds.
 TEST(WordStage0Members, BondAndBoreHole) {
@@ -854,6 +967,22 @@ TEST(WordStage0Template, BlocksAsHighAsTheyCount) {
       {"ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 39},
       {"ＺＰ＿ＵＴＮ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 12},
       {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＢＯＲＥＨＯＬＥ", 39},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ", 9},
+      {"ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＢＡＲ＿ＣＯＲ", 11},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿ＣＯＲ", 8},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿στ＿ＨＥＡＤ", 5},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿σ＿ＨＥＡＤ", 5},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿στ＿ＤＡＴＡ＿ＮＱ", 2},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿σ＿ＤＡＴＡ＿ＮＱ", 2},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＢＡＲ＿σ＿ＤＡＴＡ＿Ｎ", 1},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ", 5},
+      {"ＺＰ＿ＰＳＮ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＳＡＦＥＴＹ", 4},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＳＡＦＥＴＹ", 3},
+      {"ＺＰ＿ＮＥＸＣＯ＿ＤＥＳＩＧＮ＿ＦＲＩＣ", 21},
+      {"ＺＰ＿ＡＮＣＨＯＲ＿ＤＥＳＩＧＮ＿ＦＲＩＣ", 21},
+      {"ＺＰ＿ＧＥＯＴＥＣＨ＿ＤＥＳＩＧＮ＿ＦＲＩＣ", 21},
+      {"ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＳＡ＿ＮＱ", 2},
+      {"ＺＰ＿ＳＶＬ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＯＯＴ", 1},
   };
   for (const auto& [name, lines] : expected) {
     ASSERT_TRUE(heights.count(name)) << name;
@@ -894,7 +1023,6 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(site, outline);
   EXPECT_LT(outline, working);
   EXPECT_LT(working, row);
-  // The bar and skin-friction sections and the design flow and reinforcement
-  // chapters are not in yet: each name told once.
-  EXPECT_EQ(w.ui->Shown().size(), 2u);
+  // The design flow and the reinforcement chapter are not in yet: told once.
+  EXPECT_EQ(w.ui->Shown().size(), 1u);
 }
