@@ -143,8 +143,13 @@ class CStagePrintWord {
   // The contents lines of one chapter's sections (count: how many, digit:
   // the chapter's number); test: only the sections that apply.
   void WordStage0IndexSections(int chapter, int count, const char* digit, bool test);
-  // The chapters that follow and are not in the program yet.
+  // The slip-surface and soil-constant texts of the policy (site chapter and
+  // design flow alike).
+  void WordStage0PolicyTexts(CString* method, CString* strength);
+  // The design flow (only its input box is in the program yet) and the
+  // reinforcement chapter (not in yet).
   void WordStage0Flow();
+  void WordStage0FlowInp();
   // The design-conditions chapter: section, soil, SERAC co-ordinates,
   // planned safety factor, members, loads and seismic coefficient.
   void WordStage0Design();

@@ -14,7 +14,8 @@
 namespace {
 // The maker's name written after the version on the software line.
 const char* const kStage0MakerName = "Talusk Software";
-const char* const kStage0Pending = "Word出力：報告書（設計フロー・補強材の設計）";
+const char* const kStage0FlowPending = "Word出力：報告書（設計フローのすべり面・照査・のり面工）";
+const char* const kStage0ReinfPending = "Word出力：報告書（補強材の設計）";
 constexpr int kStage0PrestNet = 7;
 constexpr int kStage0UnitNet = 8;
 
@@ -98,21 +99,26 @@ void CStagePrintWord::WordStage0Index() {
   }
 }
 
+void CStagePrintWord::WordStage0PolicyTexts(CString* method, CString* strength) {
+  if (!m_pCase) return;
+  CStg1Engine* e = m_pCase->GetStg1EnginePtr();
+  bool back;
+  if (e->IsRepeat()) {
+    *method = m_pCase->IsRepeatLineCase() ? "繰返し直線で検討する。" : "繰返し円弧で検討する。";
+    back = e->GyakuRepeat != 0;
+  } else {
+    *method = "既知のすべり面で検討する。";
+    back = m_pCase->IsIncludeRev();
+  }
+  *strength = back ? "逆算法で土質定数を決定する。" : "既知の土質定数を用いる。";
+}
+
 void CStagePrintWord::WordStage0Site() {
   PageReturn();
   CString method;
   CString strength;
+  WordStage0PolicyTexts(&method, &strength);
   if (m_pCase) {
-    CStg1Engine* e = m_pCase->GetStg1EnginePtr();
-    bool back;
-    if (e->IsRepeat()) {
-      method = m_pCase->IsRepeatLineCase() ? "繰返し直線で検討する。" : "繰返し円弧で検討する。";
-      back = e->GyakuRepeat != 0;
-    } else {
-      method = "既知のすべり面で検討する。";
-      back = m_pCase->IsIncludeRev();
-    }
-    strength = back ? "逆算法で土質定数を決定する。" : "既知の土質定数を用いる。";
     const int type = m_pCase->GetKohoType();
     HanField("Ｓｉｔｅ", SetWordStr(m_pCase->GetGenba()));
     HanField("Ｒｅｉｎｆ", SetWordStr(m_pCase->GetKohoName()));
@@ -149,5 +155,28 @@ void CStagePrintWord::WordStage0Outline() {
   }
 }
 
-void CStagePrintWord::WordStage0Flow() { WordChapterPending(kStage0Pending); }
-void CStagePrintWord::WordStage0Reinforcement() { WordChapterPending(kStage0Pending); }
+// The design flow: its input box with the section figure; the boxes of the
+// slip surface, the check and the slope-face works are not in yet.
+void CStagePrintWord::WordStage0Flow() {
+  WordRepType();
+  WordStage0FlowInp();
+  WordChapterPending(kStage0FlowPending);
+}
+
+void CStagePrintWord::WordStage0FlowInp() {
+  CString method;
+  CString strength;
+  WordStage0PolicyTexts(&method, &strength);
+  if (m_pCase) {
+    HanField("Ｔｉｔｌｅ", SetWordStr(m_pCase->GetKohoName()) + "設計フロー");
+    HanField("Ｓｉｔｅ", SetWordStr(m_pCase->GetGenba()));
+    HanField("Ｃａｓｅ", SetWordStr(m_pCase->GetName()));
+    HanField("Ｒｅｍａｒｋｓ", SetWordStr(m_pCase->GetBikou()));
+  }
+  HanField("Ｍｅｔｈｏｄ", method);
+  HanField("Ｓｔｒｅｎｇｔｈ", strength);
+  CreateBitmapWord("DANMEN_FLOW", CRect(0, 0, 640, 473));
+  HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 13);
+}
+
+void CStagePrintWord::WordStage0Reinforcement() { WordChapterPending(kStage0ReinfPending); }

@@ -150,8 +150,8 @@ std::map<std::string, int> HoukokuBlockLines() {
 // ---- The driver ----
 
 // Neither item ticked: the template is opened and only "Ｅｎｄ" is written.
-// The design flow alone: its chapter (not in the program yet, told once)
-// and "Ｅｎｄ".
+// The design flow alone: its input box with the section figure (its other
+// boxes are not in the program yet, told once) and "Ｅｎｄ".
 TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   {
     Stage0Word w;
@@ -161,12 +161,24 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
     EXPECT_EQ(log.Of(WordCall::OpenTemplate)[0].name, CString(w.dir.File("TAL_HOUKOKU.docx")));
   }
   Stage0Word w;
+  w.c->SetKohoType(1);
+  w.c->SetRepeatCase(1);
+  w.c->SetRepeatStyleCase(1);
   CStageManage::SetPrnForm(0, 1, 1);
   const WordCallLog log = w.Record();
-  EXPECT_EQ(log.Blocks(), std::vector<CString>{"Ｅｎｄ"});
+  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "Ｅｎｄ"};
+  EXPECT_EQ(log.Blocks(), expected);
+  EXPECT_EQ(log.FieldAtBlock(0, "Ｔｉｔｌｅ"), CString("HDネット工法設計フロー"));
+  EXPECT_EQ(log.FieldAtBlock(0, "Ｍｅｔｈｏｄ"), CString("繰返し直線で検討する。"));
+  EXPECT_EQ(log.FieldAtBlock(0, "ＲｅｐＴｙｐｅ"), CString("直線"));
+  const auto pictures = log.Of(WordCall::InsertPicture);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].name, CString("DANMEN_FLOW"));
+  EXPECT_EQ(pictures[0].ints, (std::vector<int>{640, 473}));
   ASSERT_EQ(w.ui->Shown().size(), 1u);
-  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（設計フロー・補強材の設計）"));
+  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（設計フローのすべり面・照査・のり面工）"));
   EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(0, 0));
+  worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
 }
 
 // The report ticked: cover, contents, site, outline in this order, each on
@@ -892,6 +904,7 @@ TEST(WordStage0Template, BlocksAsHighAsTheyCount) {
   const std::map<std::string, int> heights = HoukokuBlockLines();
   const std::map<std::string, int> expected = {
       {"ＺＰ＿ＣＯＶＥＲ", 46},
+      {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 13},
       {"ＺＰ＿ＩＮＤＥＸ", 2},
       {"ＺＰ＿ＩＮＤＥＸ＿ＣＨＡＰＴＥＲ１", 1},
       {"ＺＰ＿ＩＮＤＥＸ＿ＣＨＡＰＴＥＲ２", 2},
