@@ -137,6 +137,56 @@ class CStagePrintWord {
   void WordEstyAsibaSub();
   void WordEstyHeader(const CUtiwake& table, const CString& title);
 
+  // ---- The complete report (stage 0) ----
+  // The report itself and its front chapters: cover, contents, site and
+  // design policy, outline of the method.
+  void WordStage0Report();
+  void WordStage0Cover();
+  void WordStage0Index();
+  void WordStage0Site();
+  void WordStage0Outline();
+  // The contents lines of one chapter's sections (count: how many, digit:
+  // the chapter's number); test: only the sections that apply.
+  void WordStage0IndexSections(int chapter, int count, const char* digit, bool test);
+  // The slip-surface and soil-constant texts of the policy (site chapter and
+  // design flow alike).
+  void WordStage0PolicyTexts(CString* method, CString* strength);
+  // The design flow (only its input box is in the program yet) and the
+  // reinforcement chapter (not in yet).
+  void WordStage0Flow();
+  void WordStage0FlowInp();
+  // The design-conditions chapter: section, soil, SERAC co-ordinates,
+  // planned safety factor, members, loads and seismic coefficient.
+  void WordStage0Design();
+  void WordStage0DesignDanmen();
+  void WordStage0DesignSoil();
+  void WordStage0DesignCoord();
+  void WordStage0DesignCoordStratum();
+  void WordStage0DesignPlanFs();
+  // The member sections, the loads and the seismic coefficient.
+  void WordStage0DesignMembers();
+  void WordStage0DesignBar();
+  void WordStage0DesignFric();
+  void WordStage0DesignAdhesive();
+  void WordStage0DesignTensionReduce();
+  void WordStage0DesignArrange();
+  void WordStage0DesignAllowBar();
+  void WordStage0DesignFrameReduce();
+  void WordStage0DesignBoreHole();
+  void WordStage0DesignLoad();
+  void WordStage0DesignLoadDistribute(int mode);
+  void WordStage0DesignLoadConvergence(int mode);
+  void WordStage0DesignKh();
+  void WordStage0Reinforcement();
+  // The construction-stage chapter: conditions, excavation and the table of
+  // the steps.
+  void WordStage0Working();
+  void WordStage0WorkingInp();
+  void WordStage0WorkingCut(int mode);
+  void WordStage0WorkingListManual(int mode);
+  void WordStage0WorkingListFree(int mode);
+  void WordStage0WorkingList(int mode, bool free);
+
   // ---- The stage-1 report ----
   // Cover, title and ground data.
   void WordStage1Cover();
@@ -145,6 +195,22 @@ class CStagePrintWord {
   void WordStage1Soil();
   void WordStage1Coord();
   void WordStage1CoordStratum();
+  // The soil tables of a chapter: the blocks it names them by and the
+  // lines a page keeps free before a stratum row breaks it.
+  struct SoilTableBlocks {
+    const char* head;
+    const char* row;
+    const char* headN;
+    const char* rowN;
+    const char* water;
+    const char* coefHead;
+    const char* coefRow;
+    const char* coefRemark;
+    int fullAt;
+  };
+  void WordSoilTables(const SoilTableBlocks& blocks);
+  // The co-ordinate table; strength kinds from 0 below strengthKinds are named.
+  void WordCoordTable(int strengthKinds);
   void WordStage1Load();
   void WordStage1LoadSub(int condition, int kind);
   void WordStage1Crack();

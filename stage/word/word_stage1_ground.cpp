@@ -37,16 +37,25 @@ void CStagePrintWord::WordStage1GroundData() {
 }
 
 void CStagePrintWord::WordStage1Soil() {
+  static const SoilTableBlocks kStage1Soil = {"ＺＰ＿ＳＯＩＬ＿ＨＥＡＤ",     "ＺＰ＿ＳＯＩＬ＿ＤＡＴＡ",
+                                              "ＺＰ＿ＳＯＩＬ＿Ｎ＿ＨＥＡＤ",  "ＺＰ＿ＳＯＩＬ＿Ｎ＿ＤＡＴＡ",
+                                              "ＺＰ＿ＷＡＴＥＲ",            "ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＨＥＡＤ",
+                                              "ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＤＡＴＡ", "ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＲＥＭＡＲＫ",
+                                              1};
+  WordSoilTables(kStage1Soil);
+}
+
+void CStagePrintWord::WordSoilTables(const SoilTableBlocks& b) {
   if (!m_pCase) return;
   const bool withN = m_pCase->IsBaseTisoTauPN() != 0;
-  const char* head = withN ? "ＺＰ＿ＳＯＩＬ＿Ｎ＿ＨＥＡＤ" : "ＺＰ＿ＳＯＩＬ＿ＨＥＡＤ";
-  const char* row = withN ? "ＺＰ＿ＳＯＩＬ＿Ｎ＿ＤＡＴＡ" : "ＺＰ＿ＳＯＩＬ＿ＤＡＴＡ";
+  const char* head = withN ? b.headN : b.head;
+  const char* row = withN ? b.rowN : b.row;
   HanBlock(head, 4);
   const int n = m_pCase->GetBaseTisoPropCount();
   for (int i = 0; i < n; ++i) {
     CTisoProp* p = m_pCase->GetBaseTisoProp(i);
     if (!p) continue;
-    if (kGroundPortraitLines - m_nLine <= 1) {
+    if (kGroundPortraitLines - m_nLine <= b.fullAt) {
       PageReturn();
       HanBlock(head, 4);
     }
@@ -66,7 +75,7 @@ void CStagePrintWord::WordStage1Soil() {
     HanBlock(row, 1);
   }
   HanField("γｗ", SetWordDbl(CCase::GetGammaW(), 17));
-  HanBlock("ＺＰ＿ＷＡＴＥＲ", 1);
+  HanBlock(b.water, 1);
 
   bool any = false;
   for (int i = 0; i < n && !any; ++i) {
@@ -79,25 +88,27 @@ void CStagePrintWord::WordStage1Soil() {
   } else {
     PageReturn();
   }
-  HanBlock("ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＨＥＡＤ", 3);
+  HanBlock(b.coefHead, 3);
   for (int i = 0; i < n; ++i) {
     CTisoProp* p = m_pCase->GetBaseTisoProp(i);
     if (!p || !p->m_bUseCoef) continue;
     if (m_nLine >= 45) {
       PageReturn();
-      HanBlock("ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＨＥＡＤ", 3);
+      HanBlock(b.coefHead, 3);
     }
     HanField("Ｎｏ", Format("%d", i + 1));
     HanField("ＧｅｏＮａｍｅ", SetWordStr(p->m_name));
     HanField("ＳｏｉｌＮａｍｅ", SetWordStr(p->m_soilName));
     HanField("Ｋ", SetWordDbl(p->m_coefK, 64));
     HanField("Ｈ", SetWordDbl(p->m_baseLevel, 34));
-    HanBlock("ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＤＡＴＡ", 1);
+    HanBlock(b.coefRow, 1);
   }
-  HanBlock("ＺＰ＿ＳＯＩＬＣＯＥＦ＿ＲＥＭＡＲＫ", 1);
+  HanBlock(b.coefRemark, 1);
 }
 
-void CStagePrintWord::WordStage1Coord() {
+void CStagePrintWord::WordStage1Coord() { WordCoordTable(6); }
+
+void CStagePrintWord::WordCoordTable(int strengthKinds) {
   if (!m_pCase || !m_pStage1) return;
   CPrnInpZahyo* rows = m_pStage1->GetPrnInpZahyo();
   if (!rows || rows->GetSize() == 0) return;
@@ -129,7 +140,7 @@ void CStagePrintWord::WordStage1Coord() {
       if (r->ySuberi != NO_VALUE && r->iSuberi != -1 && slip) {
         shape = slip->GetStyleString(r->iSuberi);
         const int kind = slip->GetStrengthType(r->iSuberi);
-        if (kind >= 0 && kind < 6) strength = StrengthKindText(kind);
+        if (kind >= 0 && kind < strengthKinds) strength = StrengthKindText(kind);
       }
       HanField("ＹＳ", SetWordDbl(r->ySuberi, 34));
       HanField("Ｓｈａｐｅ", shape);
