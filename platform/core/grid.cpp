@@ -232,7 +232,8 @@ void CSpreadSheet60::WriteCellText(long col, long row, const CString& text) {
     // A number is shown with the cell's decimals; other text stays as written.
     CString t = text;
     t.Trim();
-    if (Resolve(col, row, Format::kSep, [](const Format& f) { return f.sep; })) t = CString(grid_detail::DropThousands(t.str()));
+    if (Resolve(col, row, Format::kSep, [](const Format& f) { return f.sep; }))
+      t = CString(grid_detail::DropThousands(t.str()));
     double v;
     if (!t.IsEmpty() && grid_detail::ParseCNumber(t.str(), &v)) {
       const short d = Resolve(col, row, Format::kDecimals, [](const Format& f) { return f.decimals; });

@@ -121,7 +121,8 @@ bool CSpreadSheet60::Accept(long col, long row, const CString& typed, CString* s
         *stored = CString();
         return true;
       }
-      if (Resolve(col, row, Format::kSep, [](const Format& f) { return f.sep; })) t = CString(grid_detail::DropThousands(t.str()));
+      if (Resolve(col, row, Format::kSep, [](const Format& f) { return f.sep; }))
+        t = CString(grid_detail::DropThousands(t.str()));
       double value;
       if (!grid_detail::ParseCNumber(t.str(), &value)) {
         *error = GRID_ERR_NOT_NUMBER;
