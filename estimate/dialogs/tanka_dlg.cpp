@@ -86,8 +86,7 @@ GridDesign TankaPriceGrid(const std::vector<TankaPriceRow>& rows, bool labour) {
   d.columns.push_back(TankaTextCol("名称", labour ? 12 : 22));
   if (!labour) d.columns.push_back(TankaTextCol("規格", 46));
   d.columns.push_back(TankaTextCol("単位", 5));
-  GridColumn price = NumCol(labour ? "単価（円/日）" : "単価（円）", 11, 0, 0, 9999999);
-  d.columns.push_back(price);
+  d.columns.push_back(tankaed::PriceCol(labour ? "単価（円/日）" : "単価（円）", 11));
   for (size_t i = 0; i < rows.size(); ++i) {
     const long r = static_cast<long>(i) + 1;
     long c = 1;

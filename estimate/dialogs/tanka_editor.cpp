@@ -27,6 +27,12 @@ void BindPriceGrid(CDialog& d, int grid, long priceCol) {
   };
 }
 
+GridColumn PriceCol(const char* heading, double width, double lo) {
+  GridColumn c = bugaed::NumCol(heading, width, 0, lo, 9999999);
+  c.thousands = true;
+  return c;
+}
+
 void ExchangePrice(CDialog& d, bool toTable, int grid, long col, long row, int& value) {
   bugaed::ExchangeCell(d, toTable, grid, col, row, value, -1);
 }
@@ -71,7 +77,7 @@ GridDesign ItemGridDesign(long rows, long unitLen, bool withRemarks, double pric
   d.columns = {{.heading = "名称", .width = 17, .maxLen = 30},
                {.heading = "規格", .width = 24, .maxLen = 40},
                {.heading = "単位", .width = 5, .maxLen = unitLen},
-               bugaed::NumCol("単価（円）", 9, 0, priceLo, 9999999)};
+               PriceCol("単価（円）", 9, priceLo)};
   if (withRemarks) d.columns.push_back({.heading = "備考", .width = 20, .maxLen = 60});
   return d;
 }

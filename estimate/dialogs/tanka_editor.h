@@ -28,6 +28,9 @@ inline constexpr const char* kFileFilter = "単価ファイル (*.tnk)|*.tnk|All
 // when the block begins in the price column; an entry error of code 5 in the
 // price column empties that cell.
 void BindPriceGrid(CDialog& d, int grid, long priceCol);
+// The price column of every unit-price grid: a whole number from lo to
+// 9999999 shown with thousands separators (typed with or without them).
+GridColumn PriceCol(const char* heading, double width, double lo = 0);
 // A price cell: -1 shows empty, an empty cell gives -1, separators ignored.
 void ExchangePrice(CDialog& d, bool toTable, int grid, long col, long row, int& value);
 
@@ -40,7 +43,7 @@ void BindItemGrid(CDialog& d, int grid);
 // unchanged; the price as ExchangePrice. The item's real value stays.
 void ExchangeItem(CDialog& d, bool toTable, int grid, long row, long first, CDataZairyou& item, bool withRemarks);
 // The grid design of item rows: name (30 characters), specification (40),
-// unit (unitLen), price 0..9999999 (lo..9999999), remarks (60) when
+// unit (unitLen), the price column (from priceLo), remarks (60) when
 // withRemarks; every column open.
 GridDesign ItemGridDesign(long rows, long unitLen, bool withRemarks, double priceLo = 0);
 // A grid item showing visibleRows rows of its design at (x, y).

@@ -232,6 +232,8 @@ void CSpreadSheet60::WriteCellText(long col, long row, const CString& text) {
     // A number is shown with the cell's decimals; other text stays as written.
     CString t = text;
     t.Trim();
+    if (Resolve(col, row, Format::kSep, [](const Format& f) { return f.sep; }))
+      t = CString(grid_detail::DropThousands(t.str()));
     double v;
     if (!t.IsEmpty() && grid_detail::ParseCNumber(t.str(), &v)) {
       const short d = Resolve(col, row, Format::kDecimals, [](const Format& f) { return f.decimals; });
@@ -323,6 +325,7 @@ GRID_FORMAT_PROPERTY(long, GetTypeVAlign, SetTypeVAlign, kVAlign, vAlign)
 GRID_FORMAT_PROPERTY(short, GetTypeNumberDecPlaces, SetTypeNumberDecPlaces, kDecimals, decimals)
 GRID_FORMAT_PROPERTY(double, GetTypeNumberMin, SetTypeNumberMin, kMin, min)
 GRID_FORMAT_PROPERTY(double, GetTypeNumberMax, SetTypeNumberMax, kMax, max)
+GRID_FORMAT_PROPERTY(BOOL, GetTypeNumberShowSep, SetTypeNumberShowSep, kSep, sep)
 GRID_FORMAT_PROPERTY(long, GetTypeMaxEditLen, SetTypeMaxEditLen, kMaxLen, maxLen)
 GRID_FORMAT_PROPERTY(COLORREF, GetTypeButtonTextColor, SetTypeButtonTextColor, kButtonTextColor, buttonTextColor)
 GRID_FORMAT_PROPERTY(COLORREF, GetTypeButtonColor, SetTypeButtonColor, kButtonColor, buttonColor)
@@ -399,6 +402,8 @@ CSpreadSheet60::CellView CSpreadSheet60::ViewCell(long col, long row) const {
   v.hAlign = get(Format::kHAlign, [](const Format& f) { return f.hAlign; });
   if (v.hAlign == GRID_ALIGN_DEFAULT)
     v.hAlign = heading ? GRID_ALIGN_CENTER : v.type == GRID_TYPE_NUMBER ? GRID_ALIGN_RIGHT : GRID_ALIGN_LEFT;
+  if (v.type == GRID_TYPE_NUMBER && get(Format::kSep, [](const Format& f) { return f.sep; }))
+    v.text = CString(grid_detail::GroupThousands(v.text.str()));
   v.vAlign = get(Format::kVAlign, [](const Format& f) { return f.vAlign; });
   v.fore = get(Format::kFore, [](const Format& f) { return f.fore; });
   v.back = get(Format::kBack, [](const Format& f) { return f.back; });
@@ -576,8 +581,9 @@ void CSpreadSheet60::ApplyDesign(const GridDesign& d) {
     f.lock = g.locked;
     f.combo = g.comboItems;
     f.hAlign = g.hAlign;
+    f.sep = g.thousands ? TRUE : FALSE;
     f.set |= Format::kType | Format::kDecimals | Format::kMin | Format::kMax | Format::kMaxLen | Format::kLock | Format::kCombo |
-             Format::kHAlign;
+             Format::kHAlign | Format::kSep;
     hrows_[0].cells[hcols_.size() + i].text = g.heading;
   }
   for (const GridText& t : d.texts)

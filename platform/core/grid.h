@@ -31,7 +31,7 @@ enum : long {
   GRID_TYPE_BUTTON = 7,   // a push button with its own text and colours
   GRID_TYPE_COMBO = 8,    // a drop-down list; the cell's text is the chosen item
   GRID_TYPE_CHECK = 10,   // a check box: the text "1" or "0"
-  GRID_TYPE_NUMBER = 13,  // a number with decimals and a range; empty for no value
+  GRID_TYPE_NUMBER = 13,  // a number with decimals, a range and optional thousands separators; empty for no value
 };
 // Horizontal alignment (0 left, 1 right, 2 centre) and vertical (0 top, 1 bottom, 2 centre).
 enum : long { GRID_ALIGN_LEFT = 0, GRID_ALIGN_RIGHT = 1, GRID_ALIGN_CENTER = 2, GRID_ALIGN_DEFAULT = -1 };
@@ -91,6 +91,7 @@ struct GridColumn {
   bool locked = false;
   CString comboItems = {};  // combo cells: items separated by "\t"
   long hAlign = GRID_ALIGN_DEFAULT;
+  bool thousands = false;   // number cells: shown with thousands separators
 };
 // A text in a heading cell or a data cell at (col, row), and joined cells.
 struct GridText {
@@ -149,6 +150,7 @@ class CSpreadSheet60 : public CControl {
   void SetBlockMode(BOOL on) { block_ = on; }
 
   // ---- Properties at the pointer ----
+  // A number cell's text is the plain number, without the separators it shows.
   CString GetText() const;
   void SetText(const CString& text);
   // The block's texts as lines of tab-separated cells; setting writes them from the pointer.
@@ -172,6 +174,11 @@ class CSpreadSheet60 : public CControl {
   void SetTypeNumberMin(double v);
   double GetTypeNumberMax() const;
   void SetTypeNumberMax(double v);
+  // Thousands separators: the cell shows "12,300" for the text "12300";
+  // typed, pasted or written text may carry them and is kept without them,
+  // so the cell's text always reads as the plain number.
+  BOOL GetTypeNumberShowSep() const;
+  void SetTypeNumberShowSep(BOOL on);
   long GetTypeMaxEditLen() const;
   void SetTypeMaxEditLen(long n);
   CString GetTypeComboBoxList() const;
@@ -285,7 +292,7 @@ class CSpreadSheet60 : public CControl {
   // The text of any cell (headings included) without moving the pointer.
   CString CellText(long col, long row) const;
   struct CellView {
-    CString text;
+    CString text;  // as shown: with a number cell's thousands separators
     long type;
     long hAlign, vAlign;
     COLORREF fore, back;

@@ -13,7 +13,7 @@ struct CSpreadSheet60::Format {
   enum : unsigned {
     kType = 1u << 0, kHAlign = 1u << 1, kVAlign = 1u << 2, kDecimals = 1u << 3, kMin = 1u << 4, kMax = 1u << 5,
     kMaxLen = 1u << 6, kCombo = 1u << 7, kFore = 1u << 8, kBack = 1u << 9, kLock = 1u << 10,
-    kButtonText = 1u << 11, kButtonColor = 1u << 12, kButtonTextColor = 1u << 13,
+    kButtonText = 1u << 11, kButtonColor = 1u << 12, kButtonTextColor = 1u << 13, kSep = 1u << 14,
   };
   unsigned set = 0;
   long type = GRID_TYPE_EDIT;
@@ -21,6 +21,7 @@ struct CSpreadSheet60::Format {
   long vAlign = GRID_ALIGN_CENTER;
   short decimals = 2;
   double min = -99999999.0, max = 99999999.0;
+  BOOL sep = FALSE;  // number cells: thousands separators shown
   long maxLen = 0;
   CString combo;
   COLORREF fore = RGB(0, 0, 0), back = RGB(255, 255, 255);
@@ -64,6 +65,13 @@ auto CSpreadSheet60::Resolve(long col, long row, unsigned bit, Get get) const {
 namespace grid_detail {
 // A number in the C locale: optional sign, digits with at most one point.
 bool ParseCNumber(std::string_view text, double* out);
+// A number typed or written with thousands separators: every "," before the
+// decimal point is dropped ("1,234" and "1,,234" both give "1234"); a comma
+// after the point is left for the number check to refuse.
+std::string DropThousands(std::string_view text);
+// A number text with its whole part grouped by threes ("-1234567.5" gives
+// "-1,234,567.5"); other text comes back unchanged.
+std::string GroupThousands(std::string_view text);
 std::vector<std::string> SplitTabs(std::string_view text);
 // Lines of clipboard text ("\r\n" or "\n"); a last empty line is dropped.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -28,6 +28,32 @@ bool ParseCNumber(std::string_view text, double* out) {
   return std::isfinite(*out);
 }
 
+std::string DropThousands(std::string_view text) {
+  const size_t point = text.find('.');
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] != ',' || (point != std::string_view::npos && i > point)) out += text[i];
+  return out;
+}
+
+std::string GroupThousands(std::string_view text) {
+  double v;
+  if (!ParseCNumber(text, &v)) return std::string(text);
+  const size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
+  const std::string_view s = text.substr(a, b - a + 1);
+  const size_t first = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+  size_t end = s.find('.');
+  if (end == std::string_view::npos) end = s.size();
+  std::string out(s.substr(0, first));
+  for (size_t i = first; i < end; ++i) {
+    if (i > first && (end - i) % 3 == 0) out += ',';
+    out += s[i];
+  }
+  out += s.substr(end);
+  return out;
+}
+
 std::vector<std::string> SplitTabs(std::string_view text) {
   std::vector<std::string> out;
   if (text.empty()) return out;
@@ -95,6 +121,8 @@ bool CSpreadSheet60::Accept(long col, long row, const CString& typed, CString* s
         *stored = CString();
         return true;
       }
+      if (Resolve(col, row, Format::kSep, [](const Format& f) { return f.sep; }))
+        t = CString(grid_detail::DropThousands(t.str()));
       double value;
       if (!grid_detail::ParseCNumber(t.str(), &value)) {
         *error = GRID_ERR_NOT_NUMBER;

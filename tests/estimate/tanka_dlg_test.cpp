@@ -95,12 +95,16 @@ TEST(TankaDlg, SaveWritesTheWholeTableAndReadsBack) {
   RunTanka(t, [&](DialogDriver& d, TkDt& host) {
     EXPECT_TRUE(d.Fill(IDC_SETUMEI, "令和6年度"));
     GridDriver g = TankaGrid(host, d, 0);
-    // A price shown with a thousands separator (法面工) is read without it.
-    sheet::SetText(*g.Grid(), 3, 2, CString("12,300"));
-    ASSERT_EQ(g.Text(3, 2), "12,300");
+    // Prices show with thousands separators (世話役 24600); one typed with a
+    // separator (法面工) is kept and saved without it.
+    EXPECT_EQ(g.Grid()->ViewCell(3, 1).text, "24,600");
+    EXPECT_TRUE(g.Type(3, 2, "12,300"));
+    EXPECT_EQ(g.Text(3, 2), "12300");
+    EXPECT_EQ(g.Grid()->ViewCell(3, 2).text, "12,300");
     EXPECT_TRUE(g.Type(3, 4, ""));         // 特殊作業員
     GridDriver c = TankaGrid(host, d, 4);
     EXPECT_TRUE(c.Type(4, 10, "60000"));  // machine 49
+    EXPECT_EQ(c.Grid()->ViewCell(4, 10).text, "60,000");
     bedtest::SaveTo(t, d, path);
     EXPECT_TRUE(d.Ended());
   });

@@ -141,8 +141,11 @@ TEST(TankaSonmouDlg, EditsDeleteAndErrorsReachTheItems) {
     EXPECT_TRUE(g.Type(1, 1, "新シャンク"));
     EXPECT_TRUE(g.Type(3, 1, "組"));
     EXPECT_TRUE(g.Type(4, 2, ""));
-    EXPECT_FALSE(g.Type(4, 3, "12,000"));  // refused: the cell keeps its price
-    EXPECT_EQ(g.Text(4, 3), "37800");
+    // Prices show with thousands separators; one typed with them is kept without.
+    EXPECT_EQ(g.Grid()->ViewCell(4, 3).text, "37,800");
+    EXPECT_TRUE(g.Type(4, 3, "12,000"));
+    EXPECT_EQ(g.Text(4, 3), "12000");
+    EXPECT_EQ(g.Grid()->ViewCell(4, 3).text, "12,000");
     ASSERT_TRUE(g.SelectBlock(1, 5, 4, 6));
     EXPECT_TRUE(g.Key(VK_DELETE));
     g.Grid()->Events().editError(2, 7, 5);
@@ -160,7 +163,7 @@ TEST(TankaSonmouDlg, EditsDeleteAndErrorsReachTheItems) {
   EXPECT_EQ(b[0].Tani, "組");
   EXPECT_EQ(b[0].Tanka, 67200);
   EXPECT_EQ(b[1].Tanka, -1);
-  EXPECT_EQ(b[2].Tanka, 37800);
+  EXPECT_EQ(b[2].Tanka, 12000);
   for (int i : {4, 5}) {
     EXPECT_EQ(b[i].Meisyou, "") << i;
     EXPECT_EQ(b[i].Kikaku, "") << i;

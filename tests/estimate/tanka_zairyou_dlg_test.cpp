@@ -115,7 +115,9 @@ TEST(TankaZairyouDlg, RowsStayInPlaceAndTheGroutValuesAreSaved) {
     ASSERT_TRUE(g.SelectBlock(1, 2, 5, 3));
     EXPECT_TRUE(g.Key(VK_DELETE));
     EXPECT_TRUE(g.Type(1, 7, "新ナット"));
-    EXPECT_TRUE(g.Type(4, 7, "450"));
+    EXPECT_TRUE(g.Type(4, 7, "1,450"));  // typed with a separator: stored without
+    EXPECT_EQ(g.Grid()->ViewCell(4, 7).text, "1,450");
+    EXPECT_EQ(g.Grid()->ViewCell(4, 4).text, "303");
     EXPECT_TRUE(g.Type(5, 7, "予備"));
     EXPECT_TRUE(g.Type(4, 1, ""));
     g.Grid()->Events().editError(2, 4, 5);
@@ -145,7 +147,7 @@ TEST(TankaZairyouDlg, RowsStayInPlaceAndTheGroutValuesAreSaved) {
   EXPECT_EQ(nuts[3].Kikaku, "");
   EXPECT_EQ(nuts[3].Tanka, 303);
   EXPECT_EQ(nuts[6].Meisyou, "新ナット");
-  EXPECT_EQ(nuts[6].Tanka, 450);
+  EXPECT_EQ(nuts[6].Tanka, 1450);
   EXPECT_EQ(nuts[6].Bikou, "予備");
   EXPECT_EQ(nuts[5].Meisyou, "");  // the empty row between stays empty
   EXPECT_EQ(t.file.m_Tanka.Zairyou.ZairyouList[9][1].Tanka, 0);

@@ -4,6 +4,7 @@
 // pointer with blocks, whole columns and rows; layout and painting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/core/cp932.h"
@@ -124,6 +125,99 @@ TEST(Grid, ProgramWrittenNumbersTakeTheCellsDecimals) {
     s.SetRow(9);
     s.SetText("3.14159");
     EXPECT_EQ(s.GetText(), "3.1");
+  });
+}
+
+namespace {
+// Makes COL_Y a price column: whole numbers 0..9999999 shown with thousands separators.
+void MakeSeparatedPriceColumn(CSpreadSheet60& s) {
+  s.SetCol(COL_Y);
+  s.SetRow(GRID_ALL);
+  s.SetTypeNumberDecPlaces(0);
+  s.SetTypeNumberMin(0);
+  s.SetTypeNumberMax(9999999);
+  s.SetTypeNumberShowSep(TRUE);
+}
+}  // namespace
+
+TEST(Grid, SeparatedNumberCellsShowGroupsAndKeepThePlainNumber) {
+  // Each typed text; what the cell then holds (it started at "500") and shows; the error.
+  struct Case {
+    const char* typed;
+    bool accepted;
+    const char* text;
+    const char* shown;
+    short error;
+  } cases[] = {
+      {"1,234", true, "1234", "1,234", 0},
+      {"12,300", true, "12300", "12,300", 0},
+      {"1234567", true, "1234567", "1,234,567", 0},
+      {"9,999,999", true, "9999999", "9,999,999", 0},
+      {"999", true, "999", "999", 0},
+      {"", true, "", "", 0},  // emptied: no value
+      // Every separator is dropped before the number is read, wherever it stands.
+      {"1,,2", true, "12", "12", 0},
+      {",5", true, "5", "5", 0},
+      {"1,234.4", true, "1234", "1,234", 0},  // no decimals: rounded
+      {"10,000,000", false, "500", "500", GRID_ERR_RANGE},
+      {"-1", false, "500", "500", GRID_ERR_RANGE},
+      {",", false, "500", "500", GRID_ERR_NOT_NUMBER},
+      {"1.2,3", false, "500", "500", GRID_ERR_NOT_NUMBER},  // a comma after the point is no separator
+      {"12 300", false, "500", "500", GRID_ERR_NOT_NUMBER},
+      {"１２,３００", false, "500", "500", GRID_ERR_NOT_NUMBER},
+  };
+  for (const Case& c : cases) {
+    WithGrid([&](GridDriver& g, GridDlg& dlg) {
+      CSpreadSheet60& s = *g.Grid();
+      MakeSeparatedPriceColumn(s);
+      s.SetRow(4);
+      s.SetText("500");
+      dlg.log.clear();
+      EXPECT_EQ(g.Type(COL_Y, 4, c.typed), c.accepted) << c.typed;
+      EXPECT_EQ(g.Text(COL_Y, 4), c.text) << c.typed;
+      EXPECT_EQ(s.ViewCell(COL_Y, 4).text, c.shown) << c.typed;
+      const std::string refusal = "EditError(2,4," + std::to_string(c.error) + ")";
+      const bool told = std::find(dlg.log.begin(), dlg.log.end(), refusal) != dlg.log.end();
+      EXPECT_EQ(told, !c.accepted) << c.typed;
+    });
+  }
+}
+
+TEST(Grid, SeparatedNumberCellsTakeProgramWritesAndPastesWithOrWithoutSeparators) {
+  WithGrid([](GridDriver& g, GridDlg&) {
+    CSpreadSheet60& s = *g.Grid();
+    MakeSeparatedPriceColumn(s);
+    EXPECT_TRUE(s.GetTypeNumberShowSep());
+    s.SetRow(1);
+    s.SetText("24600");
+    EXPECT_EQ(s.GetText(), "24600");
+    EXPECT_EQ(s.ViewCell(COL_Y, 1).text, "24,600");
+    s.SetRow(2);
+    s.SetText("12,300");  // written with a separator: kept as the plain number
+    EXPECT_EQ(s.GetText(), "12300");
+    EXPECT_EQ(s.ViewCell(COL_Y, 2).text, "12,300");
+    s.SetRow(3);
+    s.SetText("－");  // a text that is no number is shown as written
+    EXPECT_EQ(s.ViewCell(COL_Y, 3).text, "－");
+    // Pasted cells pass the same check as typed ones.
+    ASSERT_TRUE(g.MoveTo(COL_Y, 5));
+    ASSERT_TRUE(g.Paste("3,000\r\n4000\r\n5,,000,000,0\r\n"));
+    EXPECT_EQ(g.Text(COL_Y, 5), "3000");
+    EXPECT_EQ(s.ViewCell(COL_Y, 6).text, "4,000");
+    EXPECT_EQ(g.Text(COL_Y, 7), "");  // 50000000 is out of range: refused
+    // Copy gives the plain numbers.
+    ASSERT_TRUE(g.SelectBlock(COL_Y, 1, COL_Y, 2));
+    ASSERT_TRUE(g.Copy());
+    EXPECT_EQ(plat::ClipboardText(), "24600\r\n12300\r\n");
+    // With decimals and a sign the whole part alone is grouped; a cell without
+    // separators still refuses a comma.
+    s.SetCol(COL_X);
+    s.SetRow(1);
+    s.SetTypeNumberShowSep(TRUE);
+    s.SetText("-1234.5");
+    EXPECT_EQ(s.ViewCell(COL_X, 1).text, "-1,234.500");
+    EXPECT_EQ(s.ViewCell(COL_X, 2).text, "");
+    EXPECT_FALSE(g.Type(COL_X, 3, "1,234"));
   });
 }
 
