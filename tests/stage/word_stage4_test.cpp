@@ -17,6 +17,7 @@
 #include "platform/core/word_recording.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
+#include "tests/core/stages/stg4_fixtures.h"
 #include "tests/stage/report/stage_figure_case.h"
 #include "tests/stage/word_stage1_fixture.h"
 #include "tests/support/test_util.h"
@@ -163,7 +164,11 @@ TEST(WordStage4, WholeReportInBlockOrder) {
   Stage4Word w;
   CStg4Engine* e = w.Engine();
   e->SetCurSyousa(2);
-  e->AddDanInfo(2, Stage4TestStep(8, 1.3, 0));
+  // The mode's first step has its search result, so the section figures and
+  // the selected step's chapters can print.
+  CStg4DanInfo* first = Stage4TestStep(8, 1.3, 0);
+  first->ResultMesh = stg4_test::SekouMesh({stg4_test::SekouNode(0, 0, {1.3})});
+  e->AddDanInfo(2, first);
   ASSERT_EQ(w.sc.c->GetKentouNQK(4), 2);
   auto* load = new CSpKaju;
   load->m_x1 = 12;
