@@ -1,0 +1,311 @@
+// The stage-0 report read from its page model: which items can print, the
+// flow chart before the design-method report, the section names and enable
+// rules of the contents, the contents, chapters 1 and 2, and the flow chart's
+// head and member text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/load.h"
+#include "core/stages/hokyo_res_array.h"
+#include "core/stages/stg1_engine.h"
+#include "core/stages/stg2_engine.h"
+#include "platform/core/print_job.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+
+namespace {
+
+class ReportStage0 : public CStage0 {
+ public:
+  using CStage0::KohoFlowMemberText;
+  using CStage0::PrintKohoFlow;
+  using CStageBase::PrintGaiyo;
+  using CStageBase::PrintSekkeiHouhou;
+};
+
+// The reinforced slope with its pattern decided, one stage-2 result, the
+// specified slip's Pr set: every stage-0 item can print.
+struct Stage0Job {
+  reinforced::ReinforcedSlope slope;
+  CCase* c = slope.get();
+  CHokyoPattern* pattern = nullptr;
+  ReportStage0 stage;
+  CInsAll3 job;
+  Stage0Job() {
+    CStageManage::ResetPrintSettings();
+    pattern = slope.p.release();
+    c->SetHkPattern(pattern, true);
+    CStg2Engine* e = c->GetStg2EnginePtr();
+    e->ResultFilterFs = 0;
+    e->ResultFilterHan = 0;
+    if (!e->ResultArray) e->ResultArray = new CHokyoResArray;
+    CHokyoPattern* copy = pattern->CopyObject(true);
+    copy->SetRegist(1);
+    e->ResultArray->Add(copy);
+    c->SetSiteiPr(12.5, 0);
+    c->SetSiteiFs(1.05, 0);
+    stage.SetCasePtr(c);
+    job.BeginPrinting();
+    stage.SetInsAll(&job);
+  }
+  ~Stage0Job() {
+    job.EndPrinting();
+    CStageManage::ResetPrintSettings();
+    CStageManage::SetPrintFromDlg(0);
+  }
+  static void Tick(std::initializer_list<int> items) {
+    for (int i = 0; i <= 2; ++i) CStageManage::SetPrnForm(0, i, 0);
+    for (int i : items) CStageManage::SetPrnForm(0, i, 1);
+  }
+  // The base set-up and an open job, for a chapter called on its own.
+  void Open() {
+    stage.CStageBase::SetInsatu();
+    stage.GetPrintValues()->SetSize(500);
+    job.SetStart(stage.GetPrintValues(), CCase::GetPrintFormPath());
+  }
+  std::vector<const PlacedBlock*> Blocks(const char* form, const char* name = nullptr) const {
+    std::vector<const PlacedBlock*> out;
+    for (const PrintPage& p : job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == form && (!name || b.name == name)) out.push_back(&b);
+    return out;
+  }
+  std::vector<std::string> Names(const char* form) const {
+    std::vector<std::string> out;
+    for (const PlacedBlock* b : Blocks(form)) out.push_back(b->name.str());
+    return out;
+  }
+  // The texts of the contents entries, in order.
+  std::vector<std::string> Contents() const {
+    std::vector<std::string> out;
+    for (const PlacedBlock* b : Blocks("PlanAccount1.gfm", "8")) out.push_back(b->SlotText(11).str());
+    return out;
+  }
+};
+
+TEST(Stage0CanPrint, NeedsEveryStageResult) {
+  {
+    Stage0Job t;
+    for (int item : {0, 1, 2, 3}) EXPECT_EQ(t.stage.CanPrint(item), 1) << item;
+    CStageManage::SetPrintFromDlg(1);  // a result dialog prints no stage-0 item
+    for (int item : {0, 1, 2, 5}) EXPECT_EQ(t.stage.CanPrint(item), 0) << item;
+  }
+  {
+    Stage0Job t;
+    t.c->SetSiteiPr(NO_VALUE, 0);  // no stage-1 result
+    EXPECT_EQ(t.stage.CanPrint(1), 0);
+    EXPECT_EQ(t.stage.CanPrint(3), 1);
+  }
+  {
+    Stage0Job t;
+    t.c->GetStg2EnginePtr()->ResultArray->RemoveAll();  // no arrangement result
+    EXPECT_EQ(t.stage.CanPrint(0), 0);
+  }
+  {
+    Stage0Job t;
+    t.c->GetStg1EnginePtr()->SetRepeat(1);  // a repeated search without results
+    EXPECT_EQ(t.stage.CanPrint(2), 0);
+  }
+}
+
+TEST(Stage0Contents, NamesAndEnableRules) {
+  Stage0Job t;
+  CStage0& s = t.stage;
+  EXPECT_EQ(s.GetMokujiName(2, 0), "土質条件");
+  EXPECT_EQ(s.GetMokujiName(2, 11), "設計水平震度");
+  EXPECT_EQ(s.GetMokujiName(3, 7), "のり面工の設計");
+  EXPECT_EQ(s.GetMokujiName(3, 8), "");
+  EXPECT_EQ(s.GetMokujiName(4, 1), "検討結果");
+  EXPECT_EQ(s.GetMokujiName(5, 0), "");
+  EXPECT_EQ(s.IsEnable(5, 0), 1);
+  t.c->GetStg1EnginePtr()->Quake = 1;
+  t.c->GetStg1EnginePtr()->Model = 0;
+  EXPECT_EQ(s.IsEnable(2, 11), 1);
+  t.c->GetStg1EnginePtr()->Model = 1;  // earthquake with the temporary model
+  EXPECT_EQ(s.IsEnable(2, 11), 0);
+  // No stage-4 results: chapter 5 is off, item 1 answers as item 0.
+  EXPECT_EQ(s.IsEnable(4, 0), 0);
+  EXPECT_EQ(s.IsEnable(4, 1), 0);
+}
+
+// Both items: the flow chart on the first page under the empty stage-0 head,
+// the report after a page break; the cover and the flow title.
+TEST(Stage0Report, FlowChartThenReport) {
+  Stage0Job t;
+  Stage0Job::Tick({0, 1});
+  t.stage.SetInsatu();
+  EXPECT_FALSE(t.job.IsJobOpen());
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  const PrintPage* first = t.job.GetPage(1);
+  ASSERT_NE(first, nullptr);
+  // The stage-0 page head has an empty block name and places nothing: the
+  // flow chart's head opens the page.
+  ASSERT_GE(first->blocks.size(), 2u);
+  EXPECT_EQ(first->blocks[0].templateName, "Koho_Flow.gfm");
+  EXPECT_EQ(first->blocks[0].name, "0");
+  EXPECT_EQ(first->blocks[0].SlotText(0), "切土補強土工法設計フロー");
+  auto cover = t.Blocks("PlanAccount1.gfm", "0");
+  ASSERT_EQ(cover.size(), 1u);
+  EXPECT_EQ(cover[0]->SlotText(0), "切土補強土工法 報告書");
+  EXPECT_EQ(t.job.GetPageCount() >= 2, true);
+  for (const PlacedBlock& b : first->blocks) EXPECT_NE(b.templateName, "PlanAccount1.gfm");
+}
+
+TEST(Stage0Report, NothingTickedNothingPrinted) {
+  Stage0Job t;
+  Stage0Job::Tick({2});
+  t.stage.SetInsatu();
+  EXPECT_EQ(t.job.GetPageCount(), 0);
+  EXPECT_FALSE(t.job.IsJobOpen());
+}
+
+// The contents with every optional section off, then with a valid load and
+// the earthquake check; with the contents option off there is none.
+TEST(Stage0Report, ContentsEntries) {
+  const std::vector<std::string> base3 = {"3.1 土質条件",
+                                          "3.2 補強斜面の計画安全率",
+                                          "3.3 補強材",
+                                          "3.4 極限周面摩擦抵抗と安全率",
+                                          "3.5 補強材と注入材の許容付着応力",
+                                          "3.6 補強材の引張り力の低減係数",
+                                          "3.7 補強材の配置間隔、配置密度",
+                                          "3.8 補強材の許容補強材力",
+                                          "3.9 のり面工の低減係数",
+                                          "3.10 削孔径"};
+  const std::vector<std::string> base4 = {"4.1 補強前斜面の安全性評価", "4.2 切土補強土工法の配置検討",
+                                          "4.3 補強材配置後の安全性評価", "4.4 補強材の配置仕様と各補強材の抵抗力",
+                                          "4.5 補強材の計算"};
+  {
+    Stage0Job t;
+    Stage0Job::Tick({0});
+    CStageManage::SetCommonPrnFlag(0, 1);
+    t.c->GetStg2EnginePtr()->TypeSendan = 1;
+    t.stage.SetInsatu();
+    std::vector<std::string> want = base3;
+    want.insert(want.end(), base4.begin(), base4.end());
+    EXPECT_EQ(t.Contents(), want);
+    EXPECT_TRUE(t.Blocks("PlanAccount1.gfm", "6").empty());
+    EXPECT_EQ(t.Blocks("PlanAccount1.gfm", "4").size(), 1u);
+  }
+  {
+    Stage0Job t;
+    Stage0Job::Tick({0});
+    CStageManage::SetCommonPrnFlag(0, 1);
+    t.c->GetStg2EnginePtr()->TypeSendan = 0;
+    t.c->GetStg1EnginePtr()->Quake = 1;
+    CSpKaju* load = t.slope.c.AddLoad();
+    load->m_x1 = 2;
+    load->m_x2 = 8;
+    load->m_q1 = load->m_q2 = 1;
+    t.stage.SetInsatu();
+    std::vector<std::string> want = base3;
+    want.push_back("3.11 設計に考慮する荷重");
+    want.push_back("3.12 設計水平震度");
+    want.insert(want.end(), base4.begin(), base4.end());
+    want.push_back("4.6 せん断に対する検討");
+    EXPECT_EQ(t.Contents(), want);
+  }
+  {
+    Stage0Job t;
+    Stage0Job::Tick({0});
+    CStageManage::SetCommonPrnFlag(0, 0);
+    t.stage.SetInsatu();
+    EXPECT_TRUE(t.Contents().empty());
+    EXPECT_TRUE(t.Blocks("PlanAccount1.gfm", "2").empty());
+  }
+}
+
+// Chapter 1: the analysis approach and the page with or without the
+// software line.
+TEST(Stage0Report, Chapter1Approach) {
+  struct {
+    int repeat, line, gyaku, software;
+    const char* search;
+    const char* constants;
+    const char* block;
+  } cases[] = {
+      {0, 0, 0, 0, "既知のすべり面で検討する。", "既知の土質定数を用いる。", "12"},
+      {1, 0, 1, 1, "繰返し円弧で検討する。", "逆算法で土質定数を決定する。", "11"},
+      {1, 1, 0, 0, "繰返し直線で検討する。", "既知の土質定数を用いる。", "12"},
+  };
+  for (const auto& k : cases) {
+    Stage0Job t;
+    CStg1Engine* e = t.c->GetStg1EnginePtr();
+    e->SetRepeat(k.repeat);
+    e->RepeatStyle = k.line;
+    e->GyakuRepeat = k.gyaku;
+    CStageManage::SetPrnForm(0, 2, k.software);
+    t.c->SetGenba("現場X");
+    t.c->SetComment(3, "所見");
+    t.Open();
+    t.stage.PrintSekkeiHouhou();
+    t.job.SetEnd();
+    auto page = t.Blocks("PlanAccount1.gfm", k.block);
+    ASSERT_EQ(page.size(), 1u) << k.block;
+    EXPECT_EQ(page[0]->SlotText(4), k.search);
+    EXPECT_EQ(page[0]->SlotText(5), k.constants);
+    EXPECT_EQ(page[0]->SlotText(1), "現場X");
+    EXPECT_EQ(page[0]->SlotText(24), "所見");
+    EXPECT_EQ(page[0]->SlotText(6).IsEmpty(), k.software == 0);
+  }
+}
+
+// Chapter 2: one outline block by method type; type 6 only breaks the page.
+TEST(Stage0Report, Chapter2OutlineByMethod) {
+  struct {
+    int koho;
+    std::vector<std::string> blocks;
+  } cases[] = {
+      {0, {"0"}},  {1, {"5"}},  {2, {"2"}},  {3, {"3"}},  {4, {"1"}},   {5, {"4"}},   {6, {}},  {7, {"6"}},
+      {8, {"8"}},  {9, {"10"}}, {10, {"11"}}, {11, {"12"}}, {12, {"13"}}, {13, {"14"}}, {14, {"15"}}, {15, {}},
+  };
+  for (const auto& k : cases) {
+    Stage0Job t;
+    t.c->SetKohoType(k.koho);
+    t.Open();
+    t.stage.PrintGaiyo();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.Names("PlanAccount1_Koho.gfm"), k.blocks) << k.koho;
+  }
+}
+
+// The member text: the first spec, the length (the largest of mixed
+// lengths), the spacings and the rows; SERAC without the horizontal text.
+TEST(Stage0Flow, MemberText) {
+  Stage0Job t;
+  t.pattern->SetTateKankaku(1.5);
+  t.pattern->SetDansuu(4);
+  const CString spec = t.pattern->GetKikakuPacPtr(0)->Zai.m_strName + t.pattern->GetKikakuPacPtr(0)->Kei.m_strName;
+  EXPECT_EQ(t.stage.KohoFlowMemberText(),
+            "[" + spec + "、全長 6.000m、縦間隔 1.50m、水平間隔 1.50m、施工段数4段]");
+  t.c->SetKohoType(3);
+  EXPECT_EQ(t.stage.KohoFlowMemberText(), "[" + spec + "、全長 6.000m、縦間隔 1.50m、施工段数4段]");
+}
+
+// The specified slip: the head decisions and block "9" with one model.
+TEST(Stage0Flow, SpecifiedSlipHeadAndBlock) {
+  Stage0Job t;
+  t.Open();
+  t.stage.PrintKohoFlow();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  const std::vector<std::string> names = t.Names("Koho_Flow.gfm");
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[0], "0");
+  EXPECT_EQ(names[1], "9");
+  auto head = t.Blocks("Koho_Flow.gfm", "0");
+  EXPECT_EQ(head[0]->SlotText(4), "既知のすべり面で検討する。");
+  EXPECT_EQ(t.stage.GetPrintValue(99), "円弧");  // the case's search style is circles
+  auto body = t.Blocks("Koho_Flow.gfm", "9");
+  // Fs of the specified slip as stored: 1.05.
+  EXPECT_NE(body[0]->SlotText(15).Find("1.05"), -1) << body[0]->SlotText(15).str();
+  EXPECT_FALSE(body[0]->SlotText(41).IsEmpty());
+}
+
+}  // namespace
