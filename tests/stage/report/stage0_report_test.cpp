@@ -10,10 +10,12 @@
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/load.h"
+#include "core/section/suberi.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/print_job.h"
+#include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
@@ -306,6 +308,69 @@ TEST(Stage0Flow, SpecifiedSlipHeadAndBlock) {
   // Fs of the specified slip as stored: 1.05.
   EXPECT_NE(body[0]->SlotText(15).Find("1.05"), -1) << body[0]->SlotText(15).str();
   EXPECT_FALSE(body[0]->SlotText(41).IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Registered slips A and C of a repeated circle search, normal and
+// earthquake models: two rows named A and C, table block "3"; SERAC takes
+// one row per model from A (normal) and B (earthquake): without B only the
+// normal row, the block still "3" (two slips, two models).
+TEST(Stage0Flow, RegisteredSlipRows) {
+  struct {
+    int koho;
+    const char* block;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {0, "3", {"円弧A", "円弧C"}},
+      {3, "3", {"常時  (円弧A)", ""}},
+  };
+  for (const auto& k : cases) {
+    Stage0Job t;
+    t.c->SetKohoType(k.koho);
+    CStg1Engine* e = t.c->GetStg1EnginePtr();
+    e->SetRepeat(1);
+    e->SetRepeatStyle(0);
+    e->Quake = 1;
+    e->Model = 0;
+    for (int arc : {0, 2}) {
+      auto* slip = new CSpSuberi;
+      slip->Add(4, 10);
+      slip->Add(16, 4);
+      t.c->SetSuberi(arc, slip);
+    }
+    t.Open();
+    t.stage.PrintKohoFlow();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    const char* form = k.koho == 3 ? "Koho_Flow_Svl.gfm" : "Koho_Flow.gfm";
+    auto body = t.Blocks(form, k.block);
+    ASSERT_EQ(body.size(), 1u) << k.koho;
+    for (size_t r = 0; r < k.rows.size(); ++r) EXPECT_EQ(body[0]->SlotText(42 + static_cast<int>(r)), k.rows[r]);
+    EXPECT_EQ(t.stage.GetPrintValue(4), "繰返し円弧で検討する。");
+    // The case keeps the last row's slip as its current one.
+    EXPECT_EQ(t.c->GetCurABC(), k.koho == 3 ? 0 : 2);
+  }
+}
+
+// Printing through the stage manager leaves the case's current registered
+// slip as it was, although the flow chart sets it to the specified slip's 0.
+TEST(Stage0Report, PrintKeepsTheCurrentSlip) {
+  Stage0Job t;
+  plat::ScopedHeadlessUi ui;
+  Stage0Job::Tick({1});
+  CStageManage manage;
+  manage.SetCasePtr(t.c);
+  t.c->SetCurABC(1);
+  CStageManage::SetPrnStage(0);
+  CInsAll3 job;
+  job.BeginPrinting();
+  manage.SetInsatu(&job);
+  EXPECT_GE(job.GetPageCount(), 1);
+  EXPECT_EQ(t.c->GetCurABC(), 1);
+  job.EndPrinting();
 }
 
 }  // namespace
