@@ -26,10 +26,13 @@ constexpr int kNoriKohoSerac = 3;
 constexpr int kNoriKohoPowerNet = 9;
 constexpr int kNoriSeracPanelKind = 22;
 
+// A whole-number dimension; blank when not set.
+CString NoriWhole(double v) { return v == NO_VALUE ? CString() : ::Format("%.0f", v); }
+
 // "(name、d1×d2×d3)" of a SERAC panel.
 CString NoriPanelText(const CDataNiji& panel) {
-  return "(" + panel.KikakuName + "、" + ::Format("%.0f", panel.Tate) + "×" + ::Format("%.0f", panel.Yoko) + "×" +
-         ::Format("%.0f", panel.Atusa) + ")";
+  return "(" + panel.KikakuName + "、" + NoriWhole(panel.Tate) + "×" + NoriWhole(panel.Yoko) + "×" +
+         NoriWhole(panel.Atusa) + ")";
 }
 
 // The facing text of a frame result: section, bars and stirrups.
@@ -47,8 +50,8 @@ CString NoriFrameText(const char* head, CHanResultFrame* frame, bool withB12, bo
     bar = r->GetTekkinName();
     if (auto* t = r->GetResTekkin(-1)) count = t->m_nHonsu;
   }
-  CString section = ::Format("%.0f", g->Get_h()) + "×" + ::Format("%.0f", g->Get_b());
-  if (withB12) section += "(" + ::Format("%.0f", g->Get_b1()) + "/" + ::Format("%.0f", g->Get_b2()) + ")";
+  CString section = NoriWhole(g->Get_h()) + "×" + NoriWhole(g->Get_b());
+  if (withB12) section += "(" + NoriWhole(g->Get_b1()) + "/" + NoriWhole(g->Get_b2()) + ")";
   return CString(head) + "(" + section + "、" + bar + "×" + ::Format("%d", count) + "、" +
          (stirrup ? "スターラップあり)" : "スターラップなし)");
 }

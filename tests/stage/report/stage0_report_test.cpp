@@ -374,3 +374,52 @@ TEST(Stage0Report, PrintKeepsTheCurrentSlip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slope-face part: it follows the facing check; SERAC describes its
+// panels by spacing ("配置無し" for a spacing without rows); the power net
+// takes its part from its own template and shows To only.
+TEST(Stage0Flow, SlopeFacePart) {
+  struct {
+    int koho;
+    double rowSpacing;
+    const char* form;
+    const char* block;
+  } cases[] = {
+      {3, 1.8, "Koho_Flow_Svl.gfm", "12"},
+      {9, 1.5, "Koho_Flow2.gfm", "12"},
+      {0, 1.5, "Koho_Flow.gfm", "12"},
+  };
+  for (const auto& k : cases) {
+    Stage0Job t;
+    t.c->SetKohoType(k.koho);
+    for (int i = 0; i < 3; ++i) t.pattern->GetHokyozaiPtr(i)->SetSuiheiKankaku(k.rowSpacing);
+    CHanJouken& j = t.c->GetHanManager()->m_JoukenCalc;
+    j.m_bCalc = 1;
+    j.m_bToTd = 0;
+    j.m_dMyu = 0.7;
+    t.Open();
+    t.stage.PrintKohoFlow();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    auto part = t.Blocks(k.form, k.block);
+    ASSERT_EQ(part.size(), 1u) << k.koho;
+    if (k.koho == 3) {
+      // Three rows at 1.8 m, none at 0.9 m.
+      EXPECT_EQ(part[0]->SlotText(84).Find("配置3段、水平間隔1.8m、("), 0) << part[0]->SlotText(84).str();
+      EXPECT_EQ(part[0]->SlotText(85).Find("配置無し、水平間隔0.9m、("), 0) << part[0]->SlotText(85).str();
+    }
+    if (k.koho == 9) EXPECT_EQ(t.stage.GetPrintValue(81), "");
+    if (k.koho != 9) EXPECT_NE(t.stage.GetPrintValue(83).Find("0.70"), -1) << t.stage.GetPrintValue(83).str();
+  }
+  // Without a facing check there is no slope-face part.
+  Stage0Job t;
+  t.Open();
+  t.stage.PrintKohoFlow();
+  t.job.SetEnd();
+  EXPECT_TRUE(t.Blocks("Koho_Flow.gfm", "12").empty());
+  EXPECT_TRUE(t.Blocks("Koho_Flow.gfm", "14").empty());
+}
+
+}  // namespace
