@@ -213,6 +213,9 @@ class CStageBase : public CObject {
   void PrintAccountMokuji();
   void PrintSekkeiHouhou();
   void PrintGaiyo();
+  // Slots 4 and 5 of chapter 1 and of the flow chart: how the slip surface
+  // is found and how the soil constants are decided.
+  void SetApproachSlots();
 
   // The conditions of a repeated circle or straight-line search (both: the
   // report covers the normal and the earthquake case; back: the stage-1

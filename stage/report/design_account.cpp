@@ -18,24 +18,6 @@ constexpr const char* kAccountKohoForm = "PlanAccount1_Koho.gfm";
 // The maker's name after the version text of the software line.
 constexpr const char* kAccountMaker = "Talusk";
 
-// The analysis approach of chapter 1 (slots 4 and 5).
-struct AccountApproach {
-  CString search;
-  CString constants;
-};
-
-AccountApproach AccountApproachOf(CCase* c) {
-  CStg1Engine* e = c->GetStg1EnginePtr();
-  const CString back = "逆算法で土質定数を決定する。";
-  const CString known = "既知の土質定数を用いる。";
-  if (e->IsRepeat()) {
-    CString search = "繰返し円弧で検討する。";
-    if (c->IsRepeatLineCase()) search.Replace("円弧", "直線");
-    return {search, e->GyakuRepeat ? back : known};
-  }
-  return {"既知のすべり面で検討する。", c->IsIncludeRev() ? back : known};
-}
-
 // The outline block of chapter 2 by method type; empty for none.
 CString AccountKohoBlock(CCase* c) {
   switch (c->GetKohoType()) {
@@ -108,15 +90,29 @@ void CStageBase::PrintSekkeiHouhou() {
   SetPrintStr(2, c->GetKohoName());
   const int type = c->GetKohoType();
   SetPrintStr(3, type == 0 || type == 4 ? c->GetHanManager()->m_JoukenCalc.GetHanNameFull() : CString());
-  const AccountApproach approach = AccountApproachOf(c);
-  SetPrintStr(4, approach.search);
-  SetPrintStr(5, approach.constants);
+  SetApproachSlots();
   for (int i = 0; i < 10; ++i) SetPrintStr(21 + i, c->GetComment(i));
   if (CStageManage::GetPrnForm(0, 2)) {
     SetPrintStr(6, GetAppTitleStr() + " Version" + GetAppVersionStr(2) + " " + kAccountMaker);
     m_pInsAll->SetPage(kAccountForm, 1, "11");
   } else {
     m_pInsAll->SetPage(kAccountForm, 1, "12");
+  }
+}
+
+void CStageBase::SetApproachSlots() {
+  CCase* c = m_pCase;
+  CStg1Engine* e = c->GetStg1EnginePtr();
+  const CString back = "逆算法で土質定数を決定する。";
+  const CString known = "既知の土質定数を用いる。";
+  if (e->IsRepeat()) {
+    CString search = "繰返し円弧で検討する。";
+    if (c->IsRepeatLineCase()) search.Replace("円弧", "直線");
+    SetPrintStr(4, search);
+    SetPrintStr(5, e->GyakuRepeat ? back : known);
+  } else {
+    SetPrintStr(4, "既知のすべり面で検討する。");
+    SetPrintStr(5, c->IsIncludeRev() ? back : known);
   }
 }
 

@@ -86,17 +86,7 @@ void CStage0::PrintKohoFlow() {
   SetPrintStr(2, c->GetName());
   SetPrintStr(3, c->GetBikou());
   SetPrintStr(99, c->IsRepeatEnkoCase() ? "円弧" : "直線");
-  const CString back = "逆算法で土質定数を決定する。";
-  const CString known = "既知の土質定数を用いる。";
-  if (e->IsRepeat()) {
-    CString search = "繰返し円弧で検討する。";
-    if (c->IsRepeatLineCase()) search.Replace("円弧", "直線");
-    SetPrintStr(4, search);
-    SetPrintStr(5, e->GyakuRepeat ? back : known);
-  } else {
-    SetPrintStr(4, "既知のすべり面で検討する。");
-    SetPrintStr(5, c->IsIncludeRev() ? back : known);
-  }
+  SetApproachSlots();
   m_pInsAll->SetPage(form, 1, stage3 ? "1" : "0");
 
   const int fsW = CUnitFilter::ValidDigit(13) + 3;

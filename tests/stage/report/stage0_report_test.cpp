@@ -410,8 +410,11 @@ TEST(Stage0Flow, SlopeFacePart) {
       EXPECT_EQ(part[0]->SlotText(84).Find("配置3段、水平間隔1.8m、("), 0) << part[0]->SlotText(84).str();
       EXPECT_EQ(part[0]->SlotText(85).Find("配置無し、水平間隔0.9m、("), 0) << part[0]->SlotText(85).str();
     }
-    if (k.koho == 9) EXPECT_EQ(t.stage.GetPrintValue(81), "");
-    if (k.koho != 9) EXPECT_NE(t.stage.GetPrintValue(83).Find("0.70"), -1) << t.stage.GetPrintValue(83).str();
+    if (k.koho == 9) {
+      EXPECT_EQ(t.stage.GetPrintValue(81), "");
+    } else {
+      EXPECT_NE(t.stage.GetPrintValue(83).Find("0.70"), -1) << t.stage.GetPrintValue(83).str();
+    }
   }
   // Without a facing check there is no slope-face part.
   Stage0Job t;
