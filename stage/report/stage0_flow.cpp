@@ -22,6 +22,9 @@
 namespace {
 constexpr int kFlowKohoSerac = 3;
 
+// A number of the member text; blank when not set.
+CString FlowNumber(const char* format, double v) { return v == NO_VALUE ? CString() : ::Format(format, v); }
+
 CString FlowForm(int koho) { return koho == kFlowKohoSerac ? "Koho_Flow_Svl.gfm" : "Koho_Flow.gfm"; }
 
 // The model codes of a GetKentouNQK answer: normal, normal and earthquake,
@@ -60,10 +63,12 @@ CString CStage0::KohoFlowMemberText() const {
   if (!p) return CString();
   KikakuPac* pac = p->GetKikakuPacPtr(0);
   const CString spec = pac ? pac->Zai.m_strName + pac->Kei.m_strName : CString();
-  const CString length = ::Format(p->IsLengthSame() ? "全長 %.3fm、" : "全長(最大値) %.3fm、", p->GetLengthMax());
-  const CString tate = ::Format("縦間隔 %.2fm、", p->GetTateKankaku());
-  const CString suihei =
-      m_pCase->GetKohoType() == kFlowKohoSerac ? CString() : ::Format("水平間隔 %.2fm、", p->GetSuiheiKankaku());
+  const CString length =
+      CString(p->IsLengthSame() ? "全長 " : "全長(最大値) ") + FlowNumber("%.3f", p->GetLengthMax()) + "m、";
+  const CString tate = "縦間隔 " + FlowNumber("%.2f", p->GetTateKankaku()) + "m、";
+  const CString suihei = m_pCase->GetKohoType() == kFlowKohoSerac
+                             ? CString()
+                             : "水平間隔 " + FlowNumber("%.2f", p->GetSuiheiKankaku()) + "m、";
   return "[" + spec + "、" + length + tate + suihei + ::Format("施工段数%d段", p->GetDansuu()) + "]";
 }
 

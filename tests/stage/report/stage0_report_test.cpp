@@ -223,6 +223,12 @@ TEST(Stage0Flow, MemberText) {
             "[" + spec + "、全長 6.000m、縦間隔 1.50m、水平間隔 1.50m、施工段数4段]");
   t.c->SetKohoType(3);
   EXPECT_EQ(t.stage.KohoFlowMemberText(), "[" + spec + "、全長 6.000m、縦間隔 1.50m、施工段数4段]");
+  // An unset spacing prints blank; members of different lengths print the largest.
+  t.c->SetKohoType(0);
+  t.pattern->SetTateKankaku(NO_VALUE);
+  t.pattern->InsertHk(0, t.c, 0, CDPoint(9, 11), 1.5, 7.25, reinforced::kSita, 65.0);  // a fourth, longer row
+  EXPECT_EQ(t.stage.KohoFlowMemberText(),
+            "[" + spec + "、全長(最大値) 7.250m、縦間隔 m、水平間隔 1.50m、施工段数5段]");  // the insert counts a row
 }
 
 // The specified slip: the head decisions and block "9" with one model.
