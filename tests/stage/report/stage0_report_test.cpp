@@ -14,6 +14,8 @@
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
@@ -146,6 +148,22 @@ TEST(Stage0Report, ContentsEntries) {
     want.insert(want.end(), base4.begin(), base4.end());
     want.push_back("4.6 せん断に対する検討");
     EXPECT_EQ(t.Contents(), want);
+  }
+  {
+    // Stage-4 results of the current check mode add chapter 5.
+    Stage0Job t;
+    Stage0Job::Tick({0});
+    CStageManage::SetCommonPrnFlag(0, 1);
+    t.c->GetStg2EnginePtr()->TypeSendan = 1;
+    CStg4Engine* e4 = t.c->GetStg4EnginePtr();
+    e4->SetCurSyousa(1);
+    e4->AddDanInfo(1, new CStg4DanInfo);
+    t.stage.SetInsatu();
+    const std::vector<std::string> got = t.Contents();
+    ASSERT_EQ(got.size(), base3.size() + base4.size() + 2);
+    EXPECT_EQ(got[got.size() - 2], "5.1 検討条件");
+    EXPECT_EQ(got.back(), "5.2 検討結果");
+    EXPECT_EQ(t.Blocks("PlanAccount1.gfm", "6").size(), 1u);
   }
   {
     Stage0Job t;
