@@ -16,6 +16,7 @@
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
+#include "facing/check/han_manager.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
@@ -279,12 +280,15 @@ namespace {
 // normal row, the block still "3" (two slips, two models).
 TEST(Stage0Flow, RegisteredSlipRows) {
   struct {
-    int koho;
+    int koho, model;
     const char* block;
     std::vector<std::string> rows;
   } cases[] = {
-      {0, "3", {"円弧A", "円弧C"}},
-      {3, "3", {"常時  (円弧A)", ""}},
+      {0, 0, "3", {"円弧A", "円弧C"}},
+      {3, 0, "3", {"常時  (円弧A)", ""}},
+      // A temporary slope has one model (code 2): one row, block "5" (A registered).
+      {3, 1, "5", {"仮設  (円弧A)", ""}},
+      {0, 1, "6", {"円弧A", "円弧C"}},
   };
   for (const auto& k : cases) {
     Stage0Job t;
@@ -293,7 +297,7 @@ TEST(Stage0Flow, RegisteredSlipRows) {
     e->SetRepeat(1);
     e->SetRepeatStyle(0);
     e->Quake = 1;
-    e->Model = 0;
+    e->Model = k.model;
     for (int arc : {0, 2}) {
       auto* slip = new CSpSuberi;
       slip->Add(4, 10);
@@ -306,7 +310,7 @@ TEST(Stage0Flow, RegisteredSlipRows) {
     ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
     const char* form = k.koho == 3 ? "Koho_Flow_Svl.gfm" : "Koho_Flow.gfm";
     auto body = t.Blocks(form, k.block);
-    ASSERT_EQ(body.size(), 1u) << k.koho;
+    ASSERT_EQ(body.size(), 1u) << k.koho << k.model;
     for (size_t r = 0; r < k.rows.size(); ++r) EXPECT_EQ(body[0]->SlotText(42 + static_cast<int>(r)), k.rows[r]);
     EXPECT_EQ(t.stage.GetPrintValue(4), "繰返し円弧で検討する。");
     // The case keeps the last row's slip as its current one.
@@ -382,6 +386,25 @@ TEST(Stage0Flow, SlopeFacePart) {
   t.job.SetEnd();
   EXPECT_TRUE(t.Blocks("Koho_Flow.gfm", "12").empty());
   EXPECT_TRUE(t.Blocks("Koho_Flow.gfm", "14").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The facing line of chapter 1: the full facing name for the methods 0 and
+// 4 only.
+TEST(Stage0Report, Chapter1FacingName) {
+  for (int koho : {0, 4, 2, 9}) {
+    Stage0Job t;
+    t.c->SetKohoType(koho);
+    t.Open();
+    t.stage.PrintSekkeiHouhou();
+    t.job.SetEnd();
+    const CString want = koho == 0 || koho == 4 ? t.c->GetHanManager()->m_JoukenCalc.GetHanNameFull() : CString();
+    EXPECT_EQ(t.stage.GetPrintValue(3), want) << koho;
+    EXPECT_EQ(t.stage.GetPrintValue(2), t.c->GetKohoName()) << koho;
+  }
 }
 
 }  // namespace
