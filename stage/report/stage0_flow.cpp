@@ -188,7 +188,7 @@ void CStage0::PrintKohoFlowStage3() {
     int kind = 3;
     if (serac) kind = k == 1 && c->GetSuberiST3(5) ? 5 : 4;
     CSpSuberi* slip = c->GetSuberiST3(kind);
-    if (rep && slip) {
+    if (rep && slip && P) {
       point->Init();
       rep->KeisanSinglePoint(point.get(), slip, c, P, 3, kind);
       SetPrintValue(71 + k, point->GetFsAfter(k), 6, 13);
