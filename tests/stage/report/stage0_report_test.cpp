@@ -408,3 +408,26 @@ TEST(Stage0Report, Chapter1FacingName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stage-3 slip surface: the head drawn to continue ("1"), the part after
+// reinforcement with one model ("11") and the member text again in slot 73.
+TEST(Stage0Flow, PartAfterReinforcement) {
+  Stage0Job t;
+  t.c->GetStg3RepEng()->SetCasePtr(t.c);
+  auto* slip = new CSpSuberi;
+  slip->Add(4, 10);
+  slip->Add(16, 4);
+  t.c->SetSuberiST3(3, slip);
+  t.Open();
+  t.stage.PrintKohoFlow();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  EXPECT_EQ(t.Names("Koho_Flow.gfm"), (std::vector<std::string>{"1", "9", "11"}));
+  auto part = t.Blocks("Koho_Flow.gfm", "11");
+  ASSERT_EQ(part.size(), 1u);
+  EXPECT_EQ(part[0]->SlotText(73), t.stage.KohoFlowMemberText());
+}
+
+}  // namespace
