@@ -12,6 +12,19 @@ class CStage0 : public CStageBase {
   void OnLButtonDblClk(ViewInf* view, CDPoint* point) override { EditTisoProp(point); }
   void EditTisoProp(CDPoint* point);
   static void ShowTisoTable();
+  // The stage-0 report: the design flow chart (item 1) and the
+  // design-method report (item 0); item 2 adds the software line.
+  int CanPrint(int item) override;
+  void SetInsatu() override;
+
+ protected:
+  // The flow chart, its part after reinforcement on the stage-3 slip surface
+  // and its slope-face part.
+  void PrintKohoFlow();
+  void PrintKohoFlowStage3();
+  void PrintKohoFlowNori();
+  // The member text of the flow chart: specification, length, spacings, rows.
+  CString KohoFlowMemberText() const;
 
  private:
   int Command0_Koho();

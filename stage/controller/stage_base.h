@@ -52,6 +52,15 @@ class CStageBase : public CObject {
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();
   virtual int CanPrint(int) { return 1; }
+  // The sections of chapters 3 to 5 of the design-method report (selector 2,
+  // 3, 4): the section's name (empty outside them) and 1 when it is printed
+  // for the case (1 for any other selector); the second for any case.
+  CString GetMokujiName(int chapter, int item);
+  int IsEnable(int chapter, int item);
+  static int IsEnableFor(CCase* c, int chapter, int item);
+  // The design-method report of the case at the current place of the running
+  // job (cover, contents, chapters); the argument has no effect.
+  void PrintAccount(int);
   // The stage report; the base does the set-up every report starts with
   // (stage/report/report_page.cpp), the stages override it and call it first.
   virtual void SetInsatu();
@@ -205,6 +214,14 @@ class CStageBase : public CObject {
   static int SpecCorroded(const KikakuPac* pac);
 
  protected:
+  // The contents and the first two chapters of the design-method report.
+  void PrintAccountMokuji();
+  void PrintSekkeiHouhou();
+  void PrintGaiyo();
+  // Slots 4 and 5 of chapter 1 and of the flow chart: how the slip surface
+  // is found and how the soil constants are decided.
+  void SetApproachSlots();
+
   // The conditions of a repeated circle or straight-line search (both: the
   // report covers the normal and the earthquake case; back: the stage-1
   // back-analysis search) and its pass lines, no-pass lines and limits.

@@ -94,13 +94,12 @@ class CStagePrintWord {
   // The report text of a slice strength kind 0-7 ("逆算" ... "指定C=0"); "" otherwise.
   static CString StrengthKindText(int kind);
 
-  // Contents and slip-surface names.
+  // Contents and slip-surface names: the section names and enable rules are
+  // the stage-0 object's, the writer adds the leaders.
   CString GetMokujiName(int chapter, int section);
   // A contents title followed by a blank and the dot leaders that fill 40
   // full-width places.
   static CString MokujiWithLeaders(const CString& title);
-  // The title of a section of the complete report ("" for other pairs).
-  static CString ContentsTitle(int chapter, int section);
   CString slideName0(int i) const;
   CString slideName1(int i) const;
   CString slideName2(int i) const;

@@ -183,7 +183,9 @@ TEST_F(CaseView, ReportsOfTheLibrariesWithNothingToPrintPrintNothing) {
   EXPECT_TRUE(print_->Jobs().empty());
   EXPECT_EQ(View()->m_nPrnKind, 5);
   EXPECT_EQ(View()->m_nPrnParam, 3);
-  // The menu's print sets the kind back to the stage report once the selection is accepted.
+  // The menu's print sets the kind back to the stage report once the
+  // selection is accepted (stage 1: the empty case has no stage-0 report).
+  Manager()->SetComid(1, 6);
   AcceptPrintSelection(*desktop_);
   Command(CTaluskView::ID_PRINT);
   EXPECT_EQ(View()->m_nPrnKind, 0);

@@ -1,0 +1,91 @@
+// A stage-0 report job over the reinforced slope of the member tests
+// (specified slip, one pattern of three rows, decided and as the one
+// stage-2 result, the specified slip's Pr set): every stage-0 item can
+// print. The page model is read back by template, block and slot.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/stages/hokyo_res_array.h"
+#include "core/stages/stg2_engine.h"
+#include "platform/core/print_job.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+
+namespace stage0_test {
+
+class ReportStage0 : public CStage0 {
+ public:
+  using CStage0::KohoFlowMemberText;
+  using CStage0::PrintKohoFlow;
+  using CStageBase::PrintGaiyo;
+  using CStageBase::PrintSekkeiHouhou;
+};
+
+// The case, its stage-0 object and a print job.
+struct Stage0Job {
+  reinforced::ReinforcedSlope slope;
+  CCase* c = slope.get();
+  CHokyoPattern* pattern = nullptr;
+  ReportStage0 stage;
+  CInsAll3 job;
+  Stage0Job() {
+    CStageManage::ResetPrintSettings();
+    pattern = slope.p.release();
+    c->SetHkPattern(pattern, true);
+    CStg2Engine* e = c->GetStg2EnginePtr();
+    e->ResultFilterFs = 0;
+    e->ResultFilterHan = 0;
+    if (!e->ResultArray) e->ResultArray = new CHokyoResArray;
+    CHokyoPattern* copy = pattern->CopyObject(true);
+    copy->SetRegist(1);
+    e->ResultArray->Add(copy);
+    c->SetSiteiPr(12.5, 0);
+    c->SetSiteiFs(1.05, 0);
+    stage.SetCasePtr(c);
+    job.BeginPrinting();
+    stage.SetInsAll(&job);
+  }
+  ~Stage0Job() {
+    job.EndPrinting();
+    CStageManage::ResetPrintSettings();
+    CStageManage::SetPrintFromDlg(0);
+  }
+  static void Tick(std::initializer_list<int> items) {
+    for (int i = 0; i <= 2; ++i) CStageManage::SetPrnForm(0, i, 0);
+    for (int i : items) CStageManage::SetPrnForm(0, i, 1);
+  }
+  // The base set-up and an open job, for a chapter called on its own.
+  void Open() {
+    stage.CStageBase::SetInsatu();
+    stage.GetPrintValues()->SetSize(500);
+    job.SetStart(stage.GetPrintValues(), CCase::GetPrintFormPath());
+  }
+  std::vector<const PlacedBlock*> Blocks(const char* form, const char* name = nullptr) const {
+    std::vector<const PlacedBlock*> out;
+    for (const PrintPage& p : job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == form && (!name || b.name == name)) out.push_back(&b);
+    return out;
+  }
+  std::vector<std::string> Names(const char* form) const {
+    std::vector<std::string> out;
+    for (const PlacedBlock* b : Blocks(form)) out.push_back(b->name.str());
+    return out;
+  }
+  // The texts of the contents entries, in order.
+  std::vector<std::string> Contents() const {
+    std::vector<std::string> out;
+    for (const PlacedBlock* b : Blocks("PlanAccount1.gfm", "8")) out.push_back(b->SlotText(11).str());
+    return out;
+  }
+};
+
+}  // namespace stage0_test
