@@ -27,6 +27,7 @@ class ReportStage3 : public CStage3 {
   using CStage3::HanReportKind3;
   using CStage3::ModelPasses;
   using CStage3::PassSlip;
+  using CStage3::MemberSections3;
   using CStage3::SetInsatu3_1;
   using CStage3::SetInsatu3_18;
   using CStage3::SetInsatu3_4;
@@ -608,6 +609,27 @@ TEST(Stage3Report, MemberChaptersByType) {
     EXPECT_EQ(t.Blocks("st2_10.gfm", "0")[0]->SlotText(0), CString("(常時)"));
     EXPECT_EQ(t.Blocks("st2_10.gfm", "3").size(), 3u);
   }
+}
+
+// The member sections: one per pass on its stage-3 slip, the SERAC earthquake
+// pass on slip 5; from the result dialog every section on its slip 6.
+TEST(Stage3Report, MemberSectionsBySlip) {
+  Stage3Job t;
+  t.c->GetStg1EnginePtr()->Quake = 1;
+  t.stage.m_nQuakePrn = 2;
+  static const char* const kHeads[2] = {"0,7", "0,8"};
+  auto slips = [&] {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& s : t.stage.MemberSections3(kHeads)) out.emplace_back(s.slip, s.head.str());
+    return out;
+  };
+  using V = std::vector<std::pair<int, std::string>>;
+  EXPECT_EQ(slips(), (V{{3, "0,7"}, {3, "0,8"}}));
+  t.c->SetKohoType(3);
+  t.c->SetSuberiST3(5, stage_figures::Slip({{2, 10}, {13, 3}, {23, 0}}));
+  EXPECT_EQ(slips(), (V{{4, "0,7"}, {5, "0,8"}}));
+  CStageManage::SetPrintFromDlg(1);
+  EXPECT_EQ(slips(), (V{{6, "0,7"}, {6, "0,8"}}));
 }
 
 // Bad input: a member chosen outside the pattern ends the pass after its
