@@ -111,6 +111,9 @@ class CStage2 : public CStageBase {
     CString label;
   };
   std::vector<ReportSection> GetReportSections() const;
+  // The sections of the shared member chapters (the non-frame method labels
+  // them by model alone).
+  std::vector<MemberSection> MemberSections2(bool nonFrame) const;
   // The place of registered arc a of a repeated search: a circle's centre
   // and radius (radius slot, digits 9 mode 33), or a line's point, its
   // inclination in the radius slot (digits 8 mode 64), its end points in
@@ -148,9 +151,6 @@ class CStage2 : public CStageBase {
   void SetInsatu2_18NF_CalcHokyoRyoku_Sub2(CHokyoPattern* P, bool stable, int c);
   void SetInsatu2_18NF_EachHokyozai(CHokyoPattern* P, int c);
   void SetInsatu2_18NF_AfterDasetu(CHokyoPattern* P, int c);
-  // The sentence naming the term that governs Tpa = min(T1pa, T2pa, Tsa);
-  // t1Counts false leaves T1pa out.
-  static const char* GoverningTpaText(bool t1Counts, double t1, double t2, double ts);
   void SetInsatu2_10();
   // The closing chapters: the facing works by range, its report and its bar
   // list, and the graphs of the allowable member force.

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "stage/controller/stage1.h"
 
 class CHokyoPattern;
 class CPartsPeculiar;
+class CRepPoint;
+class CRepPointHokyo;
 
 class CStage3 : public CStage1 {
  public:
@@ -45,9 +48,25 @@ class CStage3 : public CStage1 {
   // The stage-3 pattern, with its intervals cut by the dialog's slip when
   // the report prints from the result dialog.
   CHokyoPattern* ReportPattern3();
+  // The result point after reinforcement of a pass: the one chosen in the
+  // result dialog, else one computed into own on the pass's slip surface
+  // (the case is left as it was); null from a dialog without a choice.
+  CRepPoint* ResultPoint3(int index, std::unique_ptr<CRepPointHokyo>& own);
+  // Where a result point lies: a circle's centre and radius in xSlot..+2; a
+  // line's lower end and first inclination there, its head point, middle
+  // point and second inclination in lineSlot..+4 (each when set).
+  void PrintResultPlace3(CRepPoint* point, int xSlot, int lineSlot);
+  // The member chapters' sections, one per model pass, on the pass's slip
+  // surface (the stage-3 pattern cut by the dialog's slip from a dialog).
+  std::vector<MemberSection> MemberSections3(const char* const heads[2]);
 
+  void SetInsatu3_1();
   void SetInsatu3_2();
   void SetInsatu3_3();
+  void SetInsatu3_4();
+  void SetInsatu3_5();
+  void SetInsatu3_6();
+  void SetInsatu3_7();
   void SetInsatu3_8();
   void SetInsatu3_9();
   void SetInsatu3_10();

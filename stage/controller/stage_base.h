@@ -271,6 +271,33 @@ class CStageBase : public CObject {
   // when the members' skin friction is reduced, with the earthquake formulas
   // by the model choice when quake.
   void PrintResistanceMethod(bool reduced, bool quake);
+  // One section of the member chapters of the stage-2 and stage-3 reports:
+  // the slip surface the members are cut by, the pass index and model code,
+  // the label, and the head block of the table of every member.
+  struct MemberSection {
+    int slip = 0, pass = 0, model = 0;
+    CString label;
+    CString head;
+  };
+  // The sentence naming the term that governs Tpa = min(T1pa, T2pa, Tsa);
+  // t1Counts false leaves T1pa out.
+  static const char* GoverningTpaText(bool t1Counts, double t1, double t2, double ts);
+  // The resisting force of one member worked through (st2_08.gfm), per
+  // section: the member chosen for print item zaiItem when its box is
+  // ticked, else the first valid one; shOnly is the note of resistance type
+  // 1. A member index outside the pattern ends the section after its label.
+  void PrintMemberForceOne(CHokyoPattern* P, const std::vector<MemberSection>& sections, int zaiItem,
+                           const char* shOnly);
+  // The resisting forces of every member (st2_09.gfm with the rows of
+  // ST2_ItiranKobetu.gfm), per section under its head block and gyokan line
+  // steps; t1AtZeroOnly prints a T1pa of 0 (not one below) of a member with
+  // a moving part and β.
+  void PrintMemberForceTable(CHokyoPattern* P, const std::vector<MemberSection>& sections, int gyokan,
+                             bool t1AtZeroOnly);
+  // The insertion lengths of every member per soil layer (form st2_10.gfm or
+  // st2_10nf.gfm; closing: the room its symbols need), per section.
+  void PrintInsertionLengths(CHokyoPattern* P, const std::vector<MemberSection>& sections, const char* form,
+                             int closing);
   void PrintAnteiHyouka(int stage, int model, int& counter, int surface, int first);
   void PrintAnteiHyoukaNnf(int model, int surface);
   void PrintYokusi(int stage, int model, int& counter, int surface, int first);

@@ -2,8 +2,10 @@
 // items can print, the model passes and slip surfaces its chapters share,
 // the chapter order, and the chapters it shares with the stage-2 report
 // (specifications and arrangement, method of the resisting force), the
-// facing chapters and the allowable-force graphs. The list of check results
-// is in stage3_check_list.cpp, the slice chapters in stage3_slices.cpp.
+// facing chapters and the allowable-force graphs. The check results and the
+// shear check are in stage3_results.cpp, the member chapters in
+// stage3_members.cpp, the list of check results in stage3_check_list.cpp,
+// the slice chapters in stage3_slices.cpp.
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg3_engine.h"
@@ -67,22 +69,21 @@ void CStage3::SetInsatu() {
   m_pInsAll->SetStart(&m_arPrnValue, m_strPrnPath);
   bool printed = false;
   auto wanted = [&](int item) { return CStageManage::GetPrnForm(3, item) == 1 && CanPrint(item) != 0; };
-  // The chapters in their order with their page orientation. A chapter not
-  // in the program yet is left out of the sequence.
+  // The chapters in their order with their page orientation.
   struct Chapter {
     int item;
     bool landscape;
     void (CStage3::*print)();
   };
   static const Chapter kChapters[] = {
-      {0, false, nullptr},
+      {0, false, &CStage3::SetInsatu3_1},
       {1, false, &CStage3::SetInsatu3_2},
       {2, false, &CStage3::SetInsatu3_3},
-      {3, false, nullptr},
-      {4, false, nullptr},
+      {3, false, &CStage3::SetInsatu3_4},
+      {4, false, &CStage3::SetInsatu3_5},
       {18, true, &CStage3::SetInsatu3_18},
-      {5, false, nullptr},
-      {6, false, nullptr},
+      {5, false, &CStage3::SetInsatu3_6},
+      {6, false, &CStage3::SetInsatu3_7},
       {7, false, &CStage3::SetInsatu3_8},
       {9, false, &CStage3::SetInsatu3_10},
       {8, false, &CStage3::SetInsatu3_9},
@@ -97,7 +98,7 @@ void CStage3::SetInsatu() {
     printed = true;
   }
   for (const Chapter& ch : kChapters) {
-    if (!ch.print || !wanted(ch.item)) continue;
+    if (!wanted(ch.item)) continue;
     if (ch.item == 9) {
       // The slice summary goes on after a bare page break, without a page head.
       if (printed) m_pInsAll->SetReturn();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/rep_mesh.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
@@ -98,5 +99,30 @@ TEST(ReportPdfStages, StageFourTableAndCrossSections) {
   RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/stage4_report' 2>/dev/null");
   const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
   for (const char* part : {"（ 簡易照査 ）", "1段目掘削", "OK", "掘削断面図", "1 段目掘削"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// The stage-3 report's check results and member chapters on paper, left for
+// a person to look at.
+TEST(ReportPdfStages, StageThreeResultsAndMembers) {
+  plat::ScopedHeadlessUi ui;
+  stage_figures::StageCase sc;
+  sc.c->GetHkPattern(3)->SetTypeSendan(0);
+  sc.c->GetHkPattern(3)->MakeHkKukanAll(sc.c);
+  for (int i = 0; i <= 20; ++i) CStageManage::SetPrnForm(3, i, i == 0 || (i >= 3 && i <= 6) ? 1 : 0);
+  CInsAll3 job;
+  job.BeginPrinting();
+  sc.st3.SetInsAll(&job);
+  sc.st3.SetInsatu();
+  ASSERT_TRUE(job.GetErrors().empty()) << job.GetErrors()[0].str();
+  const std::string path = OutputDir() + "/stage3_report.pdf";
+  std::filesystem::remove(path);
+  auto hook = [&](CDC* dc, int) { sc.st3.DrawPrintPict(dc, nullptr); };
+  CString error;
+  ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), hook, &error)) << error.str();
+  job.EndPrinting();
+  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/stage3_report' 2>/dev/null");
+  const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+  for (const char* part : {"補強後の安全率照査結果", "補強材の抵抗力一覧表", "せん断に対する検討", "補強後最小安全率円弧"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }

@@ -172,7 +172,9 @@ TEST_F(MenuMessages, NoCommandOfTheMenuTellsANameFromTheCode) {
       EXPECT_TRUE(IsUserFacing(box.text));
     }
   }
-  EXPECT_GT(notices, 0);  // the menu still has parts to come
+  // Every part the menu reaches may be built by now: no notice is asked
+  // for, but each one shown must name its part for the person.
+  (void)notices;
 }
 
 // The Word command now that the stage-1 report is in: it asks for the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/stages/stg1_engine.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/stages/stg2_engine.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/format.h"
 #include "tests/stage/report/stage_figure_case.h"
@@ -25,7 +27,13 @@ class ReportStage3 : public CStage3 {
   using CStage3::HanReportKind3;
   using CStage3::ModelPasses;
   using CStage3::PassSlip;
+  using CStage3::MemberSections3;
+  using CStage3::SetInsatu3_1;
   using CStage3::SetInsatu3_18;
+  using CStage3::SetInsatu3_4;
+  using CStage3::SetInsatu3_5;
+  using CStage3::SetInsatu3_6;
+  using CStage3::SetInsatu3_7;
   using CStage3::SetInsatu3_8;
   using CStage3::SetInsatu3_2;
   using CStage3::SetInsatu3_3;
@@ -75,6 +83,27 @@ struct Stage3Job {
       out.push_back(s);
     }
     return out;
+  }
+  // The blocks of a template in print order (of one name when given).
+  std::vector<const PlacedBlock*> Blocks(const char* form, const char* name = nullptr) const {
+    std::vector<const PlacedBlock*> out;
+    for (const PrintPage& p : job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == form && (!name || b.name == name)) out.push_back(&b);
+    return out;
+  }
+  std::vector<std::string> Names(const char* form) const {
+    std::vector<std::string> out;
+    for (const PlacedBlock* b : Blocks(form)) out.push_back(b->name.str());
+    return out;
+  }
+  // Sets the report up (model choice) and opens its first page.
+  void Open(int choice) {
+    // As the print job does: the members cut by every slip surface.
+    if (CHokyoPattern* p = c->GetHkPattern(3)) p->MakeHkKukanAll(c);
+    stage.CStageBase::SetInsatu();
+    stage.m_nQuakePrn = choice;
+    stage.NewPage(0, 0, false);
   }
 };
 
@@ -434,6 +463,242 @@ TEST(Stage3Report, SpecTableAfterAPageBreak) {
   const auto six = std::find(names.begin(), names.end(), "6");
   ASSERT_NE(six, names.end());
   EXPECT_EQ(*(six - 1), "2");
+}
+
+}  // namespace
+
+namespace {
+
+double St3Num(const CString& s) { return atof(s.c_str()); }
+
+// The check results: one page per pass with the site and the stage-3
+// cross-section ("1" normal, "2" earthquake), the values of the result point
+// on the stage-3 slip, then the summary block by the model choice ("6" one
+// model, "8"/"9" one of an earthquake case, "7" both).
+TEST(Stage3Report, CheckResultsAndSummary) {
+  struct {
+    int quake, temporary, choice;
+    std::vector<std::string> heads;
+    const char* label;
+    const char* summary;
+  } cases[] = {
+      {0, 0, 2, {"1"}, "数値(常時)", "6"},
+      {1, 0, 2, {"1", "2"}, "数値(常時)", "7"},
+      {1, 0, 1, {"2"}, "数値(地震時)", "9"},
+      {1, 0, 0, {"1"}, "数値(常時)", "8"},
+      {0, 1, 2, {"1"}, "数値(仮設)", "6"},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    t.c->GetStg1EnginePtr()->Quake = k.quake;
+    t.c->SetModel(k.temporary);
+    for (int m = 0; m < 3; ++m) t.c->SetPFs(1.2 + 0.1 * m, m);
+    t.Open(k.choice);
+    t.stage.SetInsatu3_1();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.Names("st0_01a.gfm"), k.heads) << k.quake << k.choice;
+    auto results = t.Blocks("st3_01.gfm", "0");
+    ASSERT_EQ(results.size(), k.heads.size());
+    const PlacedBlock* r = results[0];
+    EXPECT_EQ(r->SlotText(33), CString(k.label));
+    EXPECT_EQ(r->SlotText(6), CString("     ―"));
+    const double before = St3Num(r->SlotText(3)), after = St3Num(r->SlotText(11));
+    // Fs0 = ΣS / ΣT before reinforcement; the three members add their force.
+    EXPECT_NEAR(before, St3Num(r->SlotText(4)) / St3Num(r->SlotText(5)), 0.01);
+    if (!k.temporary && k.heads[0] == "1") EXPECT_GT(after, before);
+    // Fsp of the pass's model: 1.2 normal, 1.3 earthquake, 1.4 temporary.
+    EXPECT_NEAR(St3Num(r->SlotText(10)), k.temporary ? 1.4 : k.heads[0] == "2" ? 1.3 : 1.2, 1e-9);
+    auto summary = t.Blocks("st2_07.gfm", k.summary);
+    ASSERT_EQ(summary.size(), 1u) << k.summary;
+    // The summary's Fs of the pass printed: slot 5 normal, 10 earthquake.
+    const int fsSlot = std::string(k.summary) == "9" ? 10 : 5;
+    EXPECT_NEAR(St3Num(summary[0]->SlotText(fsSlot)), after, 1e-9);
+    EXPECT_EQ(summary[0]->SlotText(11), CString());
+  }
+}
+
+// A straight-line search prints the line block; from a dialog without a
+// chosen point every value is blank and nothing breaks.
+TEST(Stage3Report, CheckResultsLineAndNoPoint) {
+  Stage3Job t;
+  t.c->GetStg1EnginePtr()->SetRepeatStyle(1);
+  CStageManage::SetPrintFromDlg(1);
+  t.Open(-1);
+  t.stage.SetInsatu3_1();
+  t.stage.SetInsatu3_7();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  auto line = t.Blocks("st3_01.gfm", "1");
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(line[0]->SlotText(11), CString());
+  EXPECT_EQ(line[0]->SlotText(25), CString("     -"));
+  EXPECT_EQ(t.Names("st2_12.gfm"), (std::vector<std::string>{"0", "7", "12"}));
+  const PlacedBlock* row = t.Blocks("st2_12.gfm", "12").at(0);
+  EXPECT_EQ(row->SlotText(23), CString("直線すべり"));
+  EXPECT_EQ(row->SlotText(6), CString());
+}
+
+// The shear check on the stage-3 slip: the minimum's name, OK while
+// Pr ≦ Στ, the circle blocks "2,6".
+TEST(Stage3Report, ShearCheck) {
+  Stage3Job t;
+  t.Open(-1);
+  t.stage.SetInsatu3_7();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  EXPECT_EQ(t.Names("st2_12.gfm"), (std::vector<std::string>{"0", "2", "6"}));
+  const PlacedBlock* head = t.Blocks("st2_12.gfm", "0")[0];
+  EXPECT_EQ(head->SlotText(0), CString("円弧すべり"));
+  EXPECT_EQ(head->SlotText(1), CString("(常時)"));
+  const PlacedBlock* row = t.Blocks("st2_12.gfm", "6").at(0);
+  EXPECT_EQ(row->SlotText(23), CString("補強後最小安全率円弧"));
+  const double pr = St3Num(row->SlotText(6)), tau = St3Num(row->SlotText(7));
+  EXPECT_EQ(row->SlotText(8), CString(pr > tau ? "OUT" : "OK"));
+}
+
+// The member chapters on the stage-3 slip: pull-out type 1 leaves T1pa out
+// everywhere (its note, the T2pa/Tsa comparison, a dash in the table);
+// resistance type 1 dashes Ss and ΣSs, type 2 Sh and ΣSh.
+TEST(Stage3Report, MemberChaptersByType) {
+  struct {
+    int hikinuki, teiko;
+    const char* note;
+    const char* shNote;
+  } cases[] = {
+      {1, 1, "ここで、T1paは考慮しないものとする。", "ただし、ここでは引き止め力 Sh のみ考慮する。"},
+      {0, 2, "ここで、μ=1.00 より T1paは計算しない。", "ただし、ここでは締め付け力 Ss のみ考慮する。"},
+  };
+  for (const auto& k : cases) {
+    Stage3Job t;
+    CStg2Engine* e = t.c->GetStg2EnginePtr();
+    e->SetHikinukiType(k.hikinuki);
+    e->SetTeikoType(k.teiko);
+    t.Open(-1);
+    t.stage.SetInsatu3_4();
+    t.stage.SetInsatu3_5();
+    t.stage.SetInsatu3_6();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    auto one = t.Names("st2_08.gfm");
+    // The first member crosses the slip: T1pa left out ("2"), the resisting
+    // force of the fixture's holding type ("4").
+    EXPECT_EQ(one, (std::vector<std::string>{"0", "2", "4"}));
+    ASSERT_EQ(one.size(), 3u);
+    const PlacedBlock* worked = t.Blocks("st2_08.gfm")[1];
+    EXPECT_EQ(t.Blocks("st2_08.gfm", "0")[0]->SlotText(30), CString("(常時)"));
+    EXPECT_EQ(worked->SlotText(22), CString(k.note));
+    EXPECT_EQ(t.Blocks("st2_08.gfm")[2]->SlotText(31), CString(k.shNote));
+    const double t2 = St3Num(worked->SlotText(17)), ts = St3Num(worked->SlotText(20));
+    EXPECT_EQ(worked->SlotText(21), CString(t2 < ts ? "よって Tpa は、T2pa < Tsa より T2pa とする。"
+                                                    : "よって Tpa は、Tsa < T2pa より Tsa とする。"));
+    const auto table = t.Names("st2_09.gfm");
+    ASSERT_GE(table.size(), 2u);
+    EXPECT_EQ(table[1], "7");
+    EXPECT_EQ(t.Blocks("st2_09.gfm", "7").at(0)->SlotText(6), CString("補強後最小安全率の円弧"));
+    auto rows = t.Blocks("ST2_ItiranKobetu.gfm");
+    ASSERT_EQ(rows.size(), 3u);
+    const int dashed = k.teiko == 1 ? 16 : 15;
+    for (const PlacedBlock* r : rows) {
+      EXPECT_EQ(r->SlotText(9), CString("    －"));
+      EXPECT_EQ(r->SlotText(dashed), CString("    －"));
+    }
+    const PlacedBlock* sums = t.Blocks("st2_09.gfm", "3")[0];
+    EXPECT_EQ(sums->SlotText(k.teiko == 1 ? 18 : 17), CString("    －"));
+    EXPECT_NE(sums->SlotText(k.teiko == 1 ? 17 : 18), CString("    －"));
+    EXPECT_EQ(t.Blocks("st2_10.gfm", "0")[0]->SlotText(0), CString("(常時)"));
+    EXPECT_EQ(t.Blocks("st2_10.gfm", "3").size(), 3u);
+  }
+}
+
+// The member sections: one per pass on its stage-3 slip, the SERAC earthquake
+// pass on slip 5; from the result dialog every section on its slip 6.
+TEST(Stage3Report, MemberSectionsBySlip) {
+  Stage3Job t;
+  t.c->GetStg1EnginePtr()->Quake = 1;
+  t.stage.m_nQuakePrn = 2;
+  static const char* const kHeads[2] = {"0,7", "0,8"};
+  auto slips = [&] {
+    std::vector<std::pair<int, std::string>> out;
+    for (const auto& s : t.stage.MemberSections3(kHeads)) out.emplace_back(s.slip, s.head.str());
+    return out;
+  };
+  using V = std::vector<std::pair<int, std::string>>;
+  EXPECT_EQ(slips(), (V{{3, "0,7"}, {3, "0,8"}}));
+  t.c->SetKohoType(3);
+  t.c->SetSuberiST3(5, stage_figures::Slip({{2, 10}, {13, 3}, {23, 0}}));
+  EXPECT_EQ(slips(), (V{{4, "0,7"}, {5, "0,8"}}));
+  CStageManage::SetPrintFromDlg(1);
+  EXPECT_EQ(slips(), (V{{6, "0,7"}, {6, "0,8"}}));
+}
+
+// Bad input: a member chosen outside the pattern ends the pass after its
+// label; without a pattern the member chapters print nothing.
+TEST(Stage3Report, MemberChaptersBadInput) {
+  {
+    Stage3Job t;
+    CStageManage::SetPrnSiteiZai(1, 1);
+    CStageManage::SetPrnZai(1, 7);
+    t.Open(2);
+    t.c->GetStg1EnginePtr()->Quake = 1;
+    t.stage.SetInsatu3_4();
+    t.job.SetEnd();
+    EXPECT_EQ(t.Names("st2_08.gfm"), (std::vector<std::string>{"0", "0"}));
+  }
+  {
+    Stage3Job t;
+    t.c->SetHkPattern(nullptr, true);
+    ASSERT_EQ(t.c->GetHkPattern(3), nullptr);
+    t.Open(-1);
+    t.stage.SetInsatu3_4();
+    t.stage.SetInsatu3_5();
+    t.stage.SetInsatu3_6();
+    t.job.SetEnd();
+    EXPECT_TRUE(t.Blocks("st2_08.gfm").empty());
+    EXPECT_TRUE(t.Blocks("st2_09.gfm").empty());
+    EXPECT_TRUE(t.Blocks("st2_10.gfm").empty());
+  }
+}
+
+// The chapters in their places: check results first, the members, the
+// graphs between the resisting forces and the insertion lengths, the shear.
+TEST(Stage3Report, MemberChapterOrder) {
+  Stage3Job t;
+  t.c->GetHkPattern(3)->SetTypeSendan(0);
+  Stage3Job::Tick({0, 3, 4, 5, 6, 18});
+  t.stage.SetInsatu();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  std::vector<std::string> firsts;
+  for (const auto& p : t.Pages())
+    if (firsts.empty() || firsts.back() != p.first) firsts.push_back(p.first);
+  const std::vector<std::string> want = {"st0_01a.gfm", "st2_08.gfm", "st2_09.gfm", "st3_Tpa.gfm", "st2_10.gfm",
+                                         "st2_12.gfm"};
+  // The summary of 3_1 opens its own page.
+  std::vector<std::string> got;
+  for (const auto& f : firsts)
+    if (f != "st2_07.gfm") got.push_back(f);
+  EXPECT_EQ(got, want);
+}
+
+}  // namespace
+
+#include "stage/report/print_case_guard.h"
+
+namespace {
+
+// The resisting forces make the stage-3 slip the case's current one for
+// their sums; the print job's guard gives the case its current arc back.
+TEST(Stage3Report, PrintGuardPutsBackTheCurrentArc) {
+  Stage3Job t;
+  t.c->SetCurABC(1);
+  Stage3Job::Tick({4});
+  {
+    CPrintCaseGuard guard(t.c);
+    t.stage.SetInsatu();
+    EXPECT_EQ(t.c->GetCurABC(), 3);
+  }
+  EXPECT_EQ(t.c->GetCurABC(), 1);
+  EXPECT_EQ(t.Blocks("ST2_ItiranKobetu.gfm").size(), 3u);
 }
 
 }  // namespace
