@@ -1,6 +1,6 @@
 // The detailed designs of the facing ranges drawn by the Qt backend, left in
 // desktop_out/ for a person to look at: the cast and trapezoid frames' three
-// tabs and the secondary-product grid.
+// tabs, the RT frame's section page and the secondary-product grid.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,8 +10,10 @@
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/check/han_result_daik.h"
+#include "facing/check/han_result_rtf.h"
 #include "facing/dialogs/han_syousai_daik_dlg.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
+#include "facing/dialogs/han_syousai_rtf_dlg.h"
 #include "facing/dialogs/han_syousai_waku_dlg.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
@@ -99,4 +101,27 @@ TEST(SyousaiDialogsPicture, CastFrameTabsAndProductGrid) {
     SaveSyousai(dlg, "syousai_niji_1087.png");
     dlg.DestroyWindow();
   }
+}
+
+TEST(SyousaiDialogsPicture, RtFrameSectionPage) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  CHanDBWaku db;
+  CHanJouken j;
+  j.m_nKindHan = 23;
+  j.m_bToTd = 1;
+  j.m_Rtf.m_dHakonukiD = 48.0;
+  CHanResultArray a;
+  a.SetData(&j, &db, nullptr, nullptr, nullptr, nullptr, 1, 40.0, 1, 40.0);
+  auto* r = new CHanResultRtf;
+  r->SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);
+  r->m_nHokyoNum = 1;
+  facingtest::Grid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
+  r->CalcSame(40.0, 40.0, 4);
+  a.Add(r);
+  CHanSyousaiRtfDlg dlg;
+  dlg.SetData(&a, 0);
+  ASSERT_TRUE(dlg.Create(CHanSyousaiRtfDlg::IDD));
+  SaveSyousai(dlg, "syousai_rtf_1291.png");
+  dlg.DestroyWindow();
 }

@@ -12,6 +12,7 @@
 #include "facing/dialogs/han_waku_dlg.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 #include "tests/facing/facing_test_util.h"
@@ -76,6 +77,12 @@ TEST(SyousaiRtfDlg, TabsSectionAndResults) {
     EXPECT_EQ(section.Text(6, 1), "195");  // d
     EXPECT_EQ(section.Text(8, 1), "D13");
     EXPECT_EQ(section.Text(11, 1), "D10");
+    // The frame in plan under the beam model, the section beside its grid.
+    for (auto [id, bitmap] : {std::pair{+RtfPage::IDC_MODEL_PIC, 1289}, {+RtfPage::IDC_SECTION_PIC, 1277}}) {
+      ASSERT_NE(page.Item<CControl>(id), nullptr) << id;
+      EXPECT_EQ(page.Item<CControl>(id)->Picture().bitmapId, bitmap);
+      EXPECT_NE(plat::PictureTitle(bitmap), "") << bitmap;
+    }
     EXPECT_NE(result.Text(1, 1), "");
     EXPECT_EQ(result.Text(5, 1), rig.R().m_TekkinSeinou.m_nJudge ? "OK" : "OUT");
     EXPECT_TRUE(p.Enabled(RtfPage::IDC_PRINT));
