@@ -168,6 +168,12 @@ CHanSyousaiRtfDanmenDlg::CHanSyousaiRtfDanmenDlg(CWnd* parent) : CHanFramePage(I
   });
 }
 
+void CHanSyousaiRtfDanmenDlg::OnEnterKey(CWnd* focus) {
+  for (CSpreadSheet60* g : {&m_span, &m_model, &m_section, &m_prices})
+    if (focus == g) return;
+  CHanFramePage::OnEnterKey(focus);
+}
+
 void CHanSyousaiRtfDanmenDlg::SetData(CHanResultArray* array, int range, CHanResultRtf* result, double Td,
                                       bool noMember) {
   m_pArray = array;
@@ -220,15 +226,22 @@ BOOL CHanSyousaiRtfDanmenDlg::OnInitDialog() {
   m_section.Events().change = [this](long col, long) { OnSectionChanged(col); };
   for (auto* g : {&m_span, &m_model, &m_section, &m_prices})
     g->Events().editMode = [this](long, long, short mode, BOOL) { m_bEditing = mode != 0; };
-  m_span.Events().keyDown = [this](short* key, short) {
-    if (*key == VK_DELETE) OnDeleteKey(m_span, IDC_SPAN);
+  // Enter stays in the grids: it moves to the next cell to the right (on to
+  // the next row, back to the first), and never on to the next control.
+  auto keys = [this](CSpreadSheet60& g, int id) {
+    g.Events().keyDown = [this, &g, id](short* key, short) {
+      if (*key == VK_DELETE && id != IDC_SECTION) {
+        OnDeleteKey(g, id);
+      } else if (*key == VK_RETURN) {
+        *key = 0;
+        if (!m_bEditing) sheet::MoveActiveCell(g, true);
+      }
+    };
   };
-  m_model.Events().keyDown = [this](short* key, short) {
-    if (*key == VK_DELETE) OnDeleteKey(m_model, IDC_MODEL);
-  };
-  m_prices.Events().keyDown = [this](short* key, short) {
-    if (*key == VK_DELETE) OnDeleteKey(m_prices, IDC_PRICES);
-  };
+  keys(m_span, IDC_SPAN);
+  keys(m_model, IDC_MODEL);
+  keys(m_section, IDC_SECTION);
+  keys(m_prices, IDC_PRICES);
   ChangePic(this, IDC_MODEL_PIC, 1289, 0, false);
   ChangePic(this, IDC_SECTION_PIC, 1277, 0, false);
   return TRUE;

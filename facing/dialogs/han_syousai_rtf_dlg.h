@@ -35,6 +35,9 @@ class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+  // Enter moves the focus on, except in the four input grids, which keep it;
+  // on a button it presses the button.
+  void OnEnterKey(CWnd* focus) override;
 
  private:
   void LoadSpans();
