@@ -10,7 +10,6 @@
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/check/han_result_daik.h"
-#include "facing/check/han_result_rtf.h"
 #include "facing/dialogs/han_syousai_daik_dlg.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
 #include "facing/dialogs/han_syousai_rtf_dlg.h"
@@ -108,17 +107,8 @@ TEST(SyousaiDialogsPicture, RtFrameSectionPage) {
   plat::qt::Backend backend(argc, nullptr);
   CHanDBWaku db;
   CHanJouken j;
-  j.m_nKindHan = 23;
-  j.m_bToTd = 1;
-  j.m_Rtf.m_dHakonukiD = 48.0;
   CHanResultArray a;
-  a.SetData(&j, &db, nullptr, nullptr, nullptr, nullptr, 1, 40.0, 1, 40.0);
-  auto* r = new CHanResultRtf;
-  r->SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);
-  r->m_nHokyoNum = 1;
-  facingtest::Grid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
-  r->CalcSame(40.0, 40.0, 4);
-  a.Add(r);
+  facingtest::AddRtfRange(j, db, a);
   CHanSyousaiRtfDlg dlg;
   dlg.SetData(&a, 0);
   ASSERT_TRUE(dlg.Create(CHanSyousaiRtfDlg::IDD));

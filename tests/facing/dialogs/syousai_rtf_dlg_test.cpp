@@ -33,17 +33,7 @@ struct RtfRig {
   CHanResultArray a;
   explicit RtfRig(int members = 1) {
     env.ui->SetMainWindow(&main);
-    j.m_nKindHan = 23;
-    j.m_bToTd = 1;
-    j.m_Rtf.m_dHakonukiD = 48.0;
-    a.SetData(&j, &db, nullptr, nullptr, nullptr, nullptr, 1, 40.0, 1, 40.0);
-    auto* r = new CHanResultRtf;
-    r->SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);
-    r->m_nHokyoNum = 1;
-    facingtest::Grid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
-    r->CalcSame(40.0, 40.0, 4);
-    r->m_nHokyoNum = members;
-    a.Add(r);
+    facingtest::AddRtfRange(j, db, a, members);
   }
   ~RtfRig() { env.ui->SetMainWindow(nullptr); }
   CHanResultRtf& R() { return *static_cast<CHanResultRtf*>(a.GetAt(0)); }
