@@ -9,8 +9,10 @@
 #include "facing/dialogs/han_waku_dlg.h"
 #include "facing/dialogs/han_waku_table_dlgs.h"
 #include "facing/products/han_db_waku.h"
+#include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -67,8 +69,9 @@ const DialogTemplate kSdTemplate = {
         {CtlKind::GroupBox, -1, "のり枠工の配置条件", 5, 3, 160, 104},
         {CtlKind::Grid, DaikDanmenT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &kSdSpanGrid},
         {CtlKind::PushButton, DaikDanmenT::IDC_EXPLAIN_SPAN, "解説", 10, 90, 30, 13, WS_TABSTOP},
-        {CtlKind::GroupBox, -1, "梁の計算モデル(M・S算出用)", 5, 110, 160, 84},
+        {CtlKind::GroupBox, -1, "梁の計算モデル(M・S算出用)", 5, 110, 160, 116},
         {CtlKind::Grid, DaikDanmenT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &kSdModelGrid},
+        {CtlKind::Picture, DaikDanmenT::IDC_MODEL_PIC, "", 10, 194, 150, 28},
         {CtlKind::GroupBox, -1, "枠断面", 170, 3, 150, 150},
         {CtlKind::PushButton, DaikDanmenT::IDC_STANDARD, "標準断面", 260, 11, 55, 13, WS_TABSTOP},
         {CtlKind::GroupBox, -1, "鉄筋の配置長", 173, 26, 145, 22},
@@ -81,6 +84,8 @@ const DialogTemplate kSdTemplate = {
         {CtlKind::Label, -1, "最小かぶり ＝", 330, 76, 60, 9},
         {CtlKind::NumEdit, DaikDanmenT::IDC_KABURI, "", 392, 74, 35, 12, WS_TABSTOP, kSdMm},
         {CtlKind::Label, -1, "(mm)", 430, 76, 20, 9},
+        {CtlKind::Picture, DaikDanmenT::IDC_VERT_PIC, "", 327, 104, 66, 48},
+        {CtlKind::Picture, DaikDanmenT::IDC_HORZ_PIC, "", 397, 104, 66, 48},
         {CtlKind::Label, -1, "補正額 ＝", 175, 164, 45, 9},
         {CtlKind::NumEdit, DaikDanmenT::IDC_HOSEI, "", 222, 162, 45, 12, WS_TABSTOP, kSdYen},
         {CtlKind::Label, -1, "(円/m)", 270, 164, 25, 9},
@@ -98,6 +103,9 @@ const DialogTemplate kSdTemplate = {
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kSdRegistered(kSdTemplate);
+const plat::PictureTitleEntry kSdPictures[] = {
+    {1231, "のり枠の平面（スパン・張出し長）"}, {1229, "縦枠の断面"}, {1228, "横枠の断面（台形）"}};
+const plat::PictureTitles kSdPicturesRegistered(kSdPictures);
 
 int SdCount(CSpreadSheet60& g, long col, long row) { return sheet::GetTextInt(g, col, row, -1); }
 void SdCell(CSpreadSheet60& g, long col, long row, bool lock, COLORREF back) {
@@ -202,6 +210,9 @@ BOOL CHanSyousaiDaikDanmenDlg::OnInitDialog() {
   keys(m_model, IDC_MODEL);
   keys(m_section, IDC_SECTION);
   keys(m_bars, IDC_BARS);
+  ChangePic(this, IDC_MODEL_PIC, 1231, 0, false);
+  ChangePic(this, IDC_VERT_PIC, 1229, 0, false);
+  ChangePic(this, IDC_HORZ_PIC, 1228, 0, false);
   return TRUE;
 }
 

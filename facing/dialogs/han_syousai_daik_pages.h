@@ -20,6 +20,7 @@ class CHanSyousaiDaikDanmenDlg : public CHanFramePage {
     IDC_SPAN = 5181, IDC_MODEL = 5183, IDC_SECTION = 5182, IDC_BARS = 5000, IDC_KABURI = 5129, IDC_HOSEI = 5130,
     IDC_KOUJI = 5131, IDC_HAKONUKI = 5098, IDC_DRAW = 5099, IDC_DIRECT = 5285, IDC_FROM_COVER = 5286,
     IDC_STANDARD = 5196, IDC_EXPLAIN_SPAN = 5220, IDC_EXPLAIN_HAITI = 5218, IDC_REF_HAKONUKI = 5186,
+    IDC_MODEL_PIC = 5248, IDC_VERT_PIC = 5249, IDC_HORZ_PIC = 5250,
   };
   explicit CHanSyousaiDaikDanmenDlg(CWnd* parent = nullptr);
   void SetData(CHanResultArray* array, int range, CHanResultDaik* result, double Td);

@@ -9,8 +9,10 @@
 #include "facing/dialogs/han_waku_table_dlgs.h"
 #include "facing/products/ary_rtf.h"
 #include "facing/products/han_db_waku.h"
+#include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -30,7 +32,7 @@ const GridDesign kRdSpanGrid = {
     .columns = {RdNum(3, 0, 10), RdNum(3, 0, 10)},
     .rowHeaderCols = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 6,
+    .rowHeaderWidth = 5,
     .texts = {{1, 0, "1：縦枠"}, {2, 0, "2：横枠"},
               {-1000, 1, "スパン数"}, {-999, 1, "ln"}, {-1000, 2, "スパン長"}, {-999, 2, "l (m)"},
               {-1000, 3, "張出し長"}, {-999, 3, "la (m)"}, {-1000, 4, "〃"}, {-999, 4, "lb (m)"},
@@ -64,8 +66,8 @@ GridDesign RdSectionGrid() {
 const GridDesign kRdSectionGrid = RdSectionGrid();
 const GridDesign kRdPricesGrid = {
     .rows = 1,
-    .columns = {RdNum(0, 0, 9999999, 7), RdNum(0, 0, 9999999, 7), RdNum(0, 0, 9999999, 7), RdNum(0, 0, 9999999, 7),
-                RdNum(0, 0, 9999999, 7), RdNum(0, 0, 9999999, 7)},
+    .columns = {RdNum(0, 0, 9999999, 6), RdNum(0, 0, 9999999, 6), RdNum(0, 0, 9999999, 6), RdNum(0, 0, 9999999, 6),
+                RdNum(0, 0, 9999999, 6), RdNum(0, 0, 9999999, 6)},
     .headerRows = 2,
     .rowHeaderCols = 0,
     .texts = {{1, -1000, "スパン長(m)ごとの価格（円/m2）"}, {1, -999, "1.2×1.2"}, {2, -999, "1.3×1.3"},
@@ -89,30 +91,34 @@ constexpr NumSettings kRdM = {.decimals = 3, .lo = -99.0, .hi = 99.0};
 const DialogTemplate kRdTemplate = {
     RtfPageT::IDD, "", 470, 270,
     {
-        {CtlKind::GroupBox, -1, "のり枠工の配置条件", 5, 3, 150, 92},
-        {CtlKind::Grid, RtfPageT::IDC_SPAN, "", 10, 14, 112, 76, WS_TABSTOP, {}, &kRdSpanGrid},
-        {CtlKind::PushButton, RtfPageT::IDC_EXPLAIN_SPAN, "解説", 125, 14, 27, 13, WS_TABSTOP},
-        {CtlKind::GroupBox, -1, "梁の計算モデル(M・S算出用)", 5, 98, 150, 72},
-        {CtlKind::Grid, RtfPageT::IDC_MODEL, "", 10, 109, 112, 58, WS_TABSTOP, {}, &kRdModelGrid},
-        {CtlKind::GroupBox, -1, "枠断面", 160, 3, 305, 66},
+        {CtlKind::GroupBox, -1, "のり枠工の配置条件", 5, 3, 160, 104},
+        {CtlKind::Grid, RtfPageT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &kRdSpanGrid},
+        {CtlKind::PushButton, RtfPageT::IDC_EXPLAIN_SPAN, "解説", 10, 90, 30, 13, WS_TABSTOP},
+        {CtlKind::GroupBox, -1, "梁の計算モデル(M・S算出用)", 5, 110, 160, 116},
+        {CtlKind::Grid, RtfPageT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &kRdModelGrid},
+        {CtlKind::Picture, RtfPageT::IDC_MODEL_PIC, "", 10, 194, 150, 28},
+        {CtlKind::GroupBox, -1, "枠断面", 170, 3, 295, 80},
         {CtlKind::PushButton, RtfPageT::IDC_STANDARD, "標準断面", 405, 11, 55, 13, WS_TABSTOP},
-        {CtlKind::Grid, RtfPageT::IDC_SECTION, "", 165, 26, 295, 38, WS_TABSTOP, {}, &kRdSectionGrid},
-        {CtlKind::Grid, RtfPageT::IDC_PRICES, "", 165, 74, 230, 34, WS_TABSTOP, {}, &kRdPricesGrid},
-        {CtlKind::Label, -1, "箱抜き径      D ＝", 165, 116, 70, 9},
-        {CtlKind::NumEdit, RtfPageT::IDC_HAKONUKI, "", 237, 114, 35, 12, WS_TABSTOP, kRdMm},
-        {CtlKind::Label, -1, "(mm)", 275, 116, 20, 9},
-        {CtlKind::PushButton, RtfPageT::IDC_REF_HAKONUKI, "参考値", 297, 113, 35, 13, WS_TABSTOP},
-        {CtlKind::GroupBox, -1, "のり枠の描画開始位置", 5, 174, 150, 28},
-        {CtlKind::Label, -1, "配置範囲の上から", 10, 187, 70, 9},
-        {CtlKind::NumEdit, RtfPageT::IDC_DRAW, "", 82, 185, 35, 12, WS_TABSTOP, kRdM},
-        {CtlKind::Label, -1, "(m)", 120, 187, 20, 9},
-        {CtlKind::GroupBox, RtfPageT::IDC_RESULT_GROUP, "計算結果", 160, 134, 305, 70},
-        {CtlKind::Grid, RtfPageT::IDC_RESULT, "", 165, 145, 250, 54, 0, {}, &kRdResultGrid},
-        {CtlKind::PushButton, RtfPageT::IDC_PRINT, "報告書印刷", 360, 210, 50, 14, WS_TABSTOP},
-        {CtlKind::PushButton, RtfPageT::IDC_WORD, "Word出力", 412, 210, 50, 14, WS_TABSTOP},
+        {CtlKind::Grid, RtfPageT::IDC_SECTION, "", 175, 26, 285, 52, WS_TABSTOP, {}, &kRdSectionGrid},
+        {CtlKind::Grid, RtfPageT::IDC_PRICES, "", 175, 88, 220, 44, WS_TABSTOP, {}, &kRdPricesGrid},
+        {CtlKind::Picture, RtfPageT::IDC_SECTION_PIC, "", 400, 87, 62, 58},
+        {CtlKind::Label, -1, "箱抜き径      D ＝", 175, 138, 70, 9},
+        {CtlKind::NumEdit, RtfPageT::IDC_HAKONUKI, "", 247, 136, 35, 12, WS_TABSTOP, kRdMm},
+        {CtlKind::Label, -1, "(mm)", 285, 138, 20, 9},
+        {CtlKind::PushButton, RtfPageT::IDC_REF_HAKONUKI, "参考値", 307, 135, 35, 13, WS_TABSTOP},
+        {CtlKind::GroupBox, -1, "のり枠の描画開始位置", 5, 230, 160, 28},
+        {CtlKind::Label, -1, "配置範囲の上から", 10, 243, 70, 9},
+        {CtlKind::NumEdit, RtfPageT::IDC_DRAW, "", 82, 241, 35, 12, WS_TABSTOP, kRdM},
+        {CtlKind::Label, -1, "(m)", 120, 243, 20, 9},
+        {CtlKind::GroupBox, RtfPageT::IDC_RESULT_GROUP, "計算結果", 170, 152, 295, 70},
+        {CtlKind::Grid, RtfPageT::IDC_RESULT, "", 175, 163, 250, 54, 0, {}, &kRdResultGrid},
+        {CtlKind::PushButton, RtfPageT::IDC_PRINT, "報告書印刷", 360, 226, 50, 14, WS_TABSTOP},
+        {CtlKind::PushButton, RtfPageT::IDC_WORD, "Word出力", 412, 226, 50, 14, WS_TABSTOP},
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kRdRegistered(kRdTemplate);
+const plat::PictureTitleEntry kRdPictures[] = {{1289, "のり枠の平面（スパン・張出し長）"}, {1277, "RTフレームの断面"}};
+const plat::PictureTitles kRdPicturesRegistered(kRdPictures);
 
 const DialogTemplate kRhTemplate = {
     RtfHostT::IDD, "のり面工の詳細設計", 486, 318,
@@ -160,6 +166,12 @@ CHanSyousaiRtfDanmenDlg::CHanSyousaiRtfDanmenDlg(CWnd* parent) : CHanFramePage(I
     m_pResult->m_ResRtf.m_dHakonukiD = dlg.GetOuter();
     Item<CZ_Edit>(IDC_HAKONUKI)->SetValue(dlg.GetOuter());
   });
+}
+
+void CHanSyousaiRtfDanmenDlg::OnEnterKey(CWnd* focus) {
+  for (CSpreadSheet60* g : {&m_span, &m_model, &m_section, &m_prices})
+    if (focus == g) return;
+  CHanFramePage::OnEnterKey(focus);
 }
 
 void CHanSyousaiRtfDanmenDlg::SetData(CHanResultArray* array, int range, CHanResultRtf* result, double Td,
@@ -214,15 +226,24 @@ BOOL CHanSyousaiRtfDanmenDlg::OnInitDialog() {
   m_section.Events().change = [this](long col, long) { OnSectionChanged(col); };
   for (auto* g : {&m_span, &m_model, &m_section, &m_prices})
     g->Events().editMode = [this](long, long, short mode, BOOL) { m_bEditing = mode != 0; };
-  m_span.Events().keyDown = [this](short* key, short) {
-    if (*key == VK_DELETE) OnDeleteKey(m_span, IDC_SPAN);
+  // Enter stays in the grids: it moves to the next cell to the right (on to
+  // the next row, back to the first), and never on to the next control.
+  auto keys = [this](CSpreadSheet60& g, int id) {
+    g.Events().keyDown = [this, &g, id](short* key, short) {
+      if (*key == VK_DELETE && id != IDC_SECTION) {
+        OnDeleteKey(g, id);
+      } else if (*key == VK_RETURN) {
+        *key = 0;
+        if (!m_bEditing) sheet::MoveActiveCell(g, true);
+      }
+    };
   };
-  m_model.Events().keyDown = [this](short* key, short) {
-    if (*key == VK_DELETE) OnDeleteKey(m_model, IDC_MODEL);
-  };
-  m_prices.Events().keyDown = [this](short* key, short) {
-    if (*key == VK_DELETE) OnDeleteKey(m_prices, IDC_PRICES);
-  };
+  keys(m_span, IDC_SPAN);
+  keys(m_model, IDC_MODEL);
+  keys(m_section, IDC_SECTION);
+  keys(m_prices, IDC_PRICES);
+  ChangePic(this, IDC_MODEL_PIC, 1289, 0, false);
+  ChangePic(this, IDC_SECTION_PIC, 1277, 0, false);
   return TRUE;
 }
 

@@ -23,7 +23,7 @@ class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
   enum {
     IDC_SPAN = 5181, IDC_MODEL = 5183, IDC_SECTION = 5362, IDC_PRICES = 5363, IDC_RESULT = 5171,
     IDC_RESULT_GROUP = 5608, IDC_HAKONUKI = 5098, IDC_DRAW = 5099, IDC_STANDARD = 5196, IDC_REF_HAKONUKI = 5186,
-    IDC_EXPLAIN_SPAN = 5220, IDC_PRINT = 5573, IDC_WORD = 5574,
+    IDC_EXPLAIN_SPAN = 5220, IDC_PRINT = 5573, IDC_WORD = 5574, IDC_MODEL_PIC = 5248, IDC_SECTION_PIC = 5249,
   };
   static constexpr COLORREF kGreen = RGB(225, 255, 192);
   static constexpr COLORREF kGrey = RGB(204, 204, 204);
@@ -35,6 +35,9 @@ class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
+  // Enter moves the focus on, except in the four input grids, which keep it;
+  // on a button it presses the button.
+  void OnEnterKey(CWnd* focus) override;
 
  private:
   void LoadSpans();

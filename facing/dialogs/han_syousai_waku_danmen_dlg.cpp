@@ -10,6 +10,7 @@
 #include "facing/dialogs/han_waku_table_dlgs.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/dialog_helpers.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 
@@ -122,6 +123,9 @@ const DialogTemplate kWdTemplate = {
     },
     DS_CHILD};
 const plat::DialogTemplateRegistrar kWdRegistered(kWdTemplate);
+const plat::PictureTitleEntry kWdPictures[] = {
+    {1081, "のり枠の平面（スパン・張出し長）"}, {1142, "スターラップあり"}, {1143, "スターラップなし"}};
+const plat::PictureTitles kWdPicturesRegistered(kWdPictures);
 
 void WdLockBlock(CSpreadSheet60& g, long col, long row, bool lock, COLORREF back) {
   sheet::SetLock(g, col, row, lock);

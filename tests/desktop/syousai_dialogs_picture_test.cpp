@@ -1,6 +1,6 @@
 // The detailed designs of the facing ranges drawn by the Qt backend, left in
 // desktop_out/ for a person to look at: the cast and trapezoid frames' three
-// tabs and the secondary-product grid.
+// tabs, the RT frame's section page and the secondary-product grid.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +12,7 @@
 #include "facing/check/han_result_daik.h"
 #include "facing/dialogs/han_syousai_daik_dlg.h"
 #include "facing/dialogs/han_syousai_niji_dlgs.h"
+#include "facing/dialogs/han_syousai_rtf_dlg.h"
 #include "facing/dialogs/han_syousai_waku_dlg.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
@@ -99,4 +100,18 @@ TEST(SyousaiDialogsPicture, CastFrameTabsAndProductGrid) {
     SaveSyousai(dlg, "syousai_niji_1087.png");
     dlg.DestroyWindow();
   }
+}
+
+TEST(SyousaiDialogsPicture, RtFrameSectionPage) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  CHanDBWaku db;
+  CHanJouken j;
+  CHanResultArray a;
+  facingtest::AddRtfRange(j, db, a);
+  CHanSyousaiRtfDlg dlg;
+  dlg.SetData(&a, 0);
+  ASSERT_TRUE(dlg.Create(CHanSyousaiRtfDlg::IDD));
+  SaveSyousai(dlg, "syousai_rtf_1291.png");
+  dlg.DestroyWindow();
 }

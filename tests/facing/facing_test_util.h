@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "facing/check/han_jouken.h"
 #include "facing/check/han_res_frame.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_rtf.h"
 #include "platform/core/archive.h"
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
@@ -124,6 +127,24 @@ inline void Grid(CHanResFrame& g, int n, double l, double la, double lb) {
   g.m_nCompSpan = n;
   g.m_dCompLa = la;
   g.m_dCompLb = lb;
+}
+
+// An RT-frame case of one range: "RTⅣ型S" (row 4 of the factory table) on 3
+// spans of 2.0 m both ways, To = Td = 40 kN, D 48 mm; the range keeps the
+// given member count after its calculation.
+inline CHanResultRtf* AddRtfRange(CHanJouken& j, CHanDBWaku& db, CHanResultArray& a, int members = 1) {
+  j.m_nKindHan = 23;
+  j.m_bToTd = 1;
+  j.m_Rtf.m_dHakonukiD = 48.0;
+  a.SetData(&j, &db, nullptr, nullptr, nullptr, nullptr, 1, 40.0, 1, 40.0);
+  auto* r = new CHanResultRtf;
+  r->SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);
+  r->m_nHokyoNum = 1;
+  Grid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
+  r->CalcSame(40.0, 40.0, 4);
+  r->m_nHokyoNum = members;
+  a.Add(r);
+  return r;
 }
 
 }  // namespace facingtest

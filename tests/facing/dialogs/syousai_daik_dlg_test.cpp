@@ -13,6 +13,7 @@
 #include "facing/dialogs/han_waku_dlg.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 #include "tests/facing/facing_test_util.h"
@@ -66,6 +67,23 @@ struct DaikRig {
 };
 
 DaikHost& DaikHostOf(DialogDriver& d) { return static_cast<DaikHost&>(d.Dialog()); }
+
+// The section page: the frame in plan under the beam-model grid, the
+// rectangular and the trapezoidal section beside the section grid.
+TEST(SyousaiDaikDlg, SectionPagePictures) {
+  using Page = CHanSyousaiDaikDanmenDlg;
+  DaikRig rig;
+  rig.Run([&](DialogDriver& d) {
+    CDialog& page = *DaikHostOf(d).DanmenPage();
+    for (auto [id, bitmap] : {std::pair{+Page::IDC_MODEL_PIC, 1231}, {+Page::IDC_VERT_PIC, 1229},
+                              {+Page::IDC_HORZ_PIC, 1228}}) {
+      ASSERT_NE(page.Item<CControl>(id), nullptr) << id;
+      EXPECT_EQ(page.Item<CControl>(id)->Picture().bitmapId, bitmap);
+      EXPECT_NE(plat::PictureTitle(bitmap), "") << bitmap;
+    }
+    d.Cancel();
+  });
+}
 
 TEST(SyousaiDaikDlg, TabsAndResultPageFollowMembersAndMethod) {
   struct Case {

@@ -243,3 +243,56 @@ TEST(SyousaiNetDlg, ListMarksNothingWithoutPositiveFs) {
   dlg.DoModal();
 }
 }  // namespace
+
+namespace {
+// A spider net on a 45° slope, soil γ 18 kN/m3, c 2 kN/m2, φ 30°, no
+// vegetation, members 2.0 m apart both ways, slip angles 5° to 45° by 1°:
+// 41 shapes, the last (α = θ) without a safety factor. Hand working for
+// α 24° (row 20): c1 = 2 × 0.5 = 1.00, φ1 = 30 × 0.5 = 15°;
+//   Lx = cos45 × 2 = 1.414, Hz = (sin45 − tan24 cos45) × 2 = 0.785;
+//   net weight 2 × 2 × 0.0175 / 2 = 0.035, soil 1.414 × 0.785 / 2 × 18 × 2 / 2
+//   = 9.990, ΣW = 10.025; S = sin24 × 10.025 = 4.078;
+//   R = 1.00 × 2 × cos45 / cos24 × 2 / 2 + cos24 × 10.025 × tan15 = 4.002.
+// With the net's share Fs rounds down to 3.41 at α 24°, 25° and 26° (rows
+// 20 to 22), 3.43 on either side: the first of the three is marked, and the
+// grid scrolls to row (20 − 1) − 9 = 10.
+TEST(SyousaiNetDlg, ListMarksTheFirstSmallestPositiveFs) {
+  NijiRig rig(9);
+  ASSERT_NE(rig.r.m_pResKmn, nullptr);
+  CDataKmn& net = rig.r.m_pResKmn->NetRow;
+  net.KoubaiTheta = 45.0;
+  net.SoilGamma = 18.0;
+  net.SoilC = 2.0;
+  net.SoilPhi = 30.0;
+  net.Shokusei = 0;
+  net.AlphaStart = 5.0;
+  net.AlphaEnd = 45.0;
+  net.AlphaPitch = 1.0;
+  rig.r.m_dSuiheiKankaku = 2.0;
+  rig.r.m_dTateKankaku = 2.0;
+  const std::string before = facingtest::Store(rig.r, facingtest::kCurrent);
+  rig.env.desk->ScriptDialog(CHanNakanukeListDlg::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), CHanNakanukeListDlg::IDC_GRID);
+    CSpreadSheet60& grid = *g.Grid();
+    ASSERT_EQ(grid.GetMaxRows(), 41);
+    EXPECT_EQ(g.Text(1, 20), "24.0");
+    EXPECT_EQ(g.Text(4, 20), "4.078");
+    EXPECT_EQ(g.Text(5, 20), "4.002");
+    const char* fs[] = {"3.43", "3.41", "3.41", "3.41", "3.43"};
+    for (long r = 19; r <= 23; ++r) EXPECT_EQ(g.Text(6, r), fs[r - 19]) << r;
+    EXPECT_EQ(g.Text(6, 41), "");
+    EXPECT_EQ(static_cast<CHanNakanukeListDlg&>(d.Dialog()).Marked(), 20);
+    for (long c = 1; c <= 6; ++c) EXPECT_EQ(sheet::GetBackColor(grid, c, 20), CHanNakanukeListDlg::kYellow) << c;
+    for (long r : {19L, 21L, 22L, 41L}) EXPECT_NE(sheet::GetBackColor(grid, 1, r), CHanNakanukeListDlg::kYellow) << r;
+    EXPECT_EQ(grid.GetTopRow(), 10);
+    d.OK();
+  });
+  CHanNakanukeListDlg dlg;
+  dlg.SetData(&rig.r);
+  dlg.DoModal();
+  EXPECT_EQ(rig.env.Runs(CHanNakanukeListDlg::IDD), 1);
+  // The list works on a copy: the range keeps its conditions and no shapes.
+  EXPECT_EQ(rig.r.m_pResKmn->GetResSize(), 0);
+  EXPECT_EQ(facingtest::Store(rig.r, facingtest::kCurrent), before);
+}
+}  // namespace

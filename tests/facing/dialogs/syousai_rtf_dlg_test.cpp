@@ -10,8 +10,10 @@
 #include "facing/check/han_result_rtf.h"
 #include "facing/dialogs/han_syousai_siatu_dlg.h"
 #include "facing/dialogs/han_waku_dlg.h"
+#include "facing/dialogs/han_waku_table_dlgs.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/picture_standin.h"
 #include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 #include "tests/facing/facing_test_util.h"
@@ -31,17 +33,7 @@ struct RtfRig {
   CHanResultArray a;
   explicit RtfRig(int members = 1) {
     env.ui->SetMainWindow(&main);
-    j.m_nKindHan = 23;
-    j.m_bToTd = 1;
-    j.m_Rtf.m_dHakonukiD = 48.0;
-    a.SetData(&j, &db, nullptr, nullptr, nullptr, nullptr, 1, 40.0, 1, 40.0);
-    auto* r = new CHanResultRtf;
-    r->SetData(&j, &db, nullptr, nullptr, nullptr, nullptr);
-    r->m_nHokyoNum = 1;
-    facingtest::Grid(r->m_ResRtf, 3, 2.0, 0.0, 0.0);
-    r->CalcSame(40.0, 40.0, 4);
-    r->m_nHokyoNum = members;
-    a.Add(r);
+    facingtest::AddRtfRange(j, db, a, members);
   }
   ~RtfRig() { env.ui->SetMainWindow(nullptr); }
   CHanResultRtf& R() { return *static_cast<CHanResultRtf*>(a.GetAt(0)); }
@@ -76,6 +68,12 @@ TEST(SyousaiRtfDlg, TabsSectionAndResults) {
     EXPECT_EQ(section.Text(6, 1), "195");  // d
     EXPECT_EQ(section.Text(8, 1), "D13");
     EXPECT_EQ(section.Text(11, 1), "D10");
+    // The frame in plan under the beam model, the section beside its grid.
+    for (auto [id, bitmap] : {std::pair{+RtfPage::IDC_MODEL_PIC, 1289}, {+RtfPage::IDC_SECTION_PIC, 1277}}) {
+      ASSERT_NE(page.Item<CControl>(id), nullptr) << id;
+      EXPECT_EQ(page.Item<CControl>(id)->Picture().bitmapId, bitmap);
+      EXPECT_NE(plat::PictureTitle(bitmap), "") << bitmap;
+    }
     EXPECT_NE(result.Text(1, 1), "");
     EXPECT_EQ(result.Text(5, 1), rig.R().m_TekkinSeinou.m_nJudge ? "OK" : "OUT");
     EXPECT_TRUE(p.Enabled(RtfPage::IDC_PRINT));
@@ -98,6 +96,46 @@ TEST(SyousaiRtfDlg, TabsSectionAndResults) {
   EXPECT_EQ(rig.Sent(UM_PRINT), 1);
   EXPECT_EQ(rig.Sent(UM_WORD), 1);
   EXPECT_DOUBLE_EQ(rig.R().m_ResRtf.m_dSpan[0], 2.0);
+}
+
+// Enter in the four input grids moves to the next cell to the right and
+// keeps the focus in the grid; in an edit it moves the focus on; on a button
+// it presses the button.
+TEST(SyousaiRtfDlg, EnterStaysInTheGridsAndMovesOnElsewhere) {
+  struct Case {
+    int grid;
+    long col, row, toCol, toRow;
+  };
+  const Case cases[] = {
+      {RtfPage::IDC_SPAN, 1, 1, 2, 1},     {RtfPage::IDC_SPAN, 2, 2, 1, 3},  // on to the next row
+      {RtfPage::IDC_MODEL, 2, 4, 1, 1},                                      // back to the first cell
+      {RtfPage::IDC_SECTION, 9, 1, 10, 1}, {RtfPage::IDC_PRICES, 6, 1, 1, 1},
+  };
+  RtfRig rig;
+  rig.env.desk->ScriptDialog(CHanHakonukiDlg::IDD, [](DialogDriver& d) { d.Cancel(); });
+  rig.Run([&](DialogDriver& d) {
+    RtfPage& page = *RtfHostOf(d).DanmenPage();
+    DialogDriver p(page);
+    for (const Case& c : cases) {
+      GridDriver g(page, c.grid);
+      ASSERT_TRUE(g.MoveTo(c.col, c.row)) << c.grid;
+      EXPECT_TRUE(g.Key(VK_RETURN));
+      EXPECT_EQ(g.ActiveCol(), c.toCol) << c.grid << " " << c.col << "," << c.row;
+      EXPECT_EQ(g.ActiveRow(), c.toRow) << c.grid << " " << c.col << "," << c.row;
+      EXPECT_EQ(page.GetFocus(), g.Grid()) << c.grid;
+      // Enter that reaches the page with a grid focused leaves it there.
+      p.Enter();
+      EXPECT_EQ(page.GetFocus(), g.Grid()) << c.grid;
+      EXPECT_EQ(g.ActiveCol(), c.toCol) << c.grid;
+    }
+    ASSERT_TRUE(p.Focus(RtfPage::IDC_HAKONUKI));
+    p.Enter();
+    ASSERT_NE(page.GetFocus(), nullptr);
+    EXPECT_EQ(page.GetFocus()->GetDlgCtrlID(), RtfPage::IDC_REF_HAKONUKI);
+    p.Enter();  // the button "参考値"
+    EXPECT_EQ(rig.env.Runs(CHanHakonukiDlg::IDD), 1);
+    d.Cancel();
+  });
 }
 
 TEST(SyousaiRtfDlg, NoMembersOneTabNoResults) {
