@@ -46,6 +46,13 @@ struct Stage0PrintGuard {
   ~Stage0PrintGuard() { CStageManage::ResetPrintSettings(); }
 };
 
+// The stage-0 report items of a case that has its stage-1 and stage-2
+// results; which items those results allow is the printed report's own
+// concern, tested with it. The writer here is told every item can be made.
+struct Stage0WithResults : CStage0 {
+  int CanPrint(int) override { return 1; }
+};
+
 // A stage-0 object and a writer on one case, as the stage manager joins them.
 struct Stage0Word {
   Stage0PrintGuard guard;
@@ -55,7 +62,7 @@ struct Stage0Word {
   testutil::ScratchDir dir;
   SlopeCase slope;
   CCase* c = slope.get();
-  CStage0 stage;
+  Stage0WithResults stage;
   CStage1 stage1;
   CStagePrintWord writer;
 

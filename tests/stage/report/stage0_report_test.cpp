@@ -43,7 +43,7 @@ TEST(Stage0CanPrint, NeedsEveryStageResult) {
   }
   {
     Stage0Job t;
-    t.c->GetStg2EnginePtr()->ResultArray->RemoveAll();  // no arrangement result
+    t.c->GetStg2EnginePtr()->ResultArray->DeleteItemAll();  // no arrangement result
     EXPECT_EQ(t.stage.CanPrint(0), 0);
   }
   {
