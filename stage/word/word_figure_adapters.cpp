@@ -516,9 +516,12 @@ void CStagePrintWord::DrawStage2NnfDanmenSoil(ViewInf* view, CRect rect) {
     DrawStage2DanmenSpecif(view, rect);
   }
 }
-// The graph of the non-frame method's effect is drawn by the stage-2
-// report's painter, which is not in the program yet: the picture stays white.
-void CStagePrintWord::DrawStage2NnfGraphEffect(ViewInf* view, CRect rect) { SetFigureArea(view, rect); }
+// The graph of the non-frame method's effect, drawn by the stage-2 report's
+// painter for the Word output.
+void CStagePrintWord::DrawStage2NnfGraphEffect(ViewInf* view, CRect rect) {
+  SetFigureArea(view, rect);
+  if (m_pStage2 && view->m_pDC) m_pStage2->PaintHokyoKokaKeisu(view->m_pDC, view, rect, false);
+}
 void CStagePrintWord::DrawStage2NnfDanmenRepeat(ViewInf* view, CRect rect) {
   if (!m_pCase) return;
   SetFigureArea(view, rect);
