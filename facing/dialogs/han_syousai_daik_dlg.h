@@ -8,37 +8,26 @@
 
 #include "facing/check/han_result_daik.h"
 #include "facing/dialogs/han_syousai_edit.h"
-#include "platform/core/dialog.h"
+#include "facing/dialogs/han_syousai_frame_host.h"
 
 class CHanResultArray;
 class CHanSyousaiDaikBarPage;
 class CHanSyousaiDaikDanmenDlg;
 class CHanSyousaiDaikSiatuDlg;
 
-class CHanSyousaiDaikDlg : public CDialog {
+class CHanSyousaiDaikDlg
+    : public CHanSyousaiFrameHost<CHanSyousaiDaikDanmenDlg, CHanSyousaiDaikSiatuDlg, CHanSyousaiDaikBarPage> {
  public:
   enum { IDD = 1228 };
-  enum { IDC_TAB = 5050, IDC_FRAME = 5018 };
 
   explicit CHanSyousaiDaikDlg(CWnd* parent = nullptr);
   ~CHanSyousaiDaikDlg() override;
   void SetData(CHanResultArray* array, int rangeIndex);
-  CHanSyousaiDaikDanmenDlg* DanmenPage() const { return m_pDanmen.get(); }
-  CHanSyousaiDaikSiatuDlg* SiatuPage() const { return m_pSiatu.get(); }
-  CHanSyousaiDaikBarPage* BarPage() const { return m_pBars.get(); }
-
-  BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
 
  private:
-  void ShowPage(int tab);
-
   CHanSyousaiBackup<CHanResultDaik> m_backup;
   CHanResultDaik* m_pResult = nullptr;
   double m_dTd = NO_VALUE;
-  bool m_bNoMember = false;
-  std::unique_ptr<CHanSyousaiDaikDanmenDlg> m_pDanmen;
-  std::unique_ptr<CHanSyousaiDaikSiatuDlg> m_pSiatu;
-  std::unique_ptr<CHanSyousaiDaikBarPage> m_pBars;
 };

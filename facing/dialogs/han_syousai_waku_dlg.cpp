@@ -21,15 +21,9 @@ const DialogTemplate kSyousaiWakuTemplate = {
 const plat::DialogTemplateRegistrar kSyousaiWakuRegistered(kSyousaiWakuTemplate);
 }  // namespace
 
-CHanSyousaiWakuDlg::CHanSyousaiWakuDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(TCN_SELCHANGE, IDC_TAB, &SyousaiWakuT::OnSelchange);
-}
+CHanSyousaiWakuDlg::CHanSyousaiWakuDlg(CWnd* parent) : CHanSyousaiFrameHost(IDD, parent) {}
 
-CHanSyousaiWakuDlg::~CHanSyousaiWakuDlg() {
-  for (CDialog* p : {static_cast<CDialog*>(m_pDanmen.get()), static_cast<CDialog*>(m_pSiatu.get()),
-                     static_cast<CDialog*>(m_pBars.get())})
-    if (p && p->IsCreated()) p->DestroyWindow();
-}
+CHanSyousaiWakuDlg::~CHanSyousaiWakuDlg() = default;
 
 void CHanSyousaiWakuDlg::SetData(CHanResultArray* array, int rangeIndex) {
   m_pResult = array && rangeIndex >= 0 && rangeIndex < array->GetSize()
@@ -51,59 +45,9 @@ void CHanSyousaiWakuDlg::SetData(CHanResultArray* array, int rangeIndex) {
   m_pBars->SetData(m_pResult, m_dTd);
 }
 
-BOOL CHanSyousaiWakuDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  auto* tab = Item<CTabCtrl>(IDC_TAB);
-  tab->InsertItem(0, "断面形状");
-  if (!m_bNoMember) {
-    tab->InsertItem(1, "支圧・地盤支持");
-    tab->InsertItem(2, "計算結果");
-  }
-  CRect frame;
-  GetDlgItem(IDC_FRAME)->GetWindowRect(&frame);
-  ScreenToClient(&frame);
-  if (m_pDanmen) {
-    for (CDialog* p : {static_cast<CDialog*>(m_pDanmen.get()), static_cast<CDialog*>(m_pSiatu.get()),
-                       static_cast<CDialog*>(m_pBars.get())}) {
-      p->Create(p->GetTemplateId(), this);
-      p->MoveWindow(frame);
-      p->ShowWindow(SW_HIDE);
-    }
-    m_pDanmen->UpdateCtrlData(FALSE);
-    m_pSiatu->UpdateCtrlData(FALSE);
-    m_pBars->UpdateCtrlData(FALSE);
-  }
-  tab->SetCurSel(0);
-  ShowPage(0);
-  return TRUE;
-}
-
-void CHanSyousaiWakuDlg::ShowPage(int index) {
-  if (!m_pDanmen) return;
-  CDialog* pages[3] = {m_pDanmen.get(), m_pSiatu.get(), m_pBars.get()};
-  for (int i = 0; i < 3; ++i)
-    if (i != index) pages[i]->ShowWindow(SW_HIDE);
-  if (index < 0 || index > 2) return;
-  pages[index]->ShowWindow(SW_SHOW);
-  pages[index]->SetFocus();
-  if (index == 0) m_pDanmen->OnShown();
-  if (index == 1) m_pSiatu->OnShown();
-  if (index == 2) m_pBars->OnShown();
-}
-
-void CHanSyousaiWakuDlg::OnSelchange() {
-  const int sel = Item<CTabCtrl>(IDC_TAB)->GetCurSel();
-  if (sel == 2 && m_pDanmen) {
-    m_pDanmen->UpdateCtrlData(TRUE);
-    m_pSiatu->UpdateCtrlData(TRUE);
-  }
-  ShowPage(sel);
-}
-
 void CHanSyousaiWakuDlg::OnOK() {
   if (m_pResult && m_pDanmen) {
-    m_pDanmen->UpdateCtrlData(TRUE);
-    m_pSiatu->UpdateCtrlData(TRUE);
+    SavePages();
     double To = NO_VALUE, TdDash = NO_VALUE;
     hansyousai::Forces(m_pResult, m_dTd, &To, &TdDash);
     m_pResult->CalcWaku(To, TdDash, 0, 1);
