@@ -28,27 +28,9 @@ namespace {
 
 std::string DkfTemplateFolder() { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/TAL_WAKU"; }
 
-// The template's blocks with their height (paragraphs and table rows), and every tag.
-struct DkfTemplate {
-  std::map<std::string, int> blockLines;
-  std::set<std::string> tags;
-  DkfTemplate() {
-    pugi::xml_document doc;
-    const std::string path = DkfTemplateFolder() + "/word/document.xml";
-    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
-    for (const pugi::xpath_node& n : doc.select_nodes("//w:tag")) tags.insert(n.node().attribute("w:val").value());
-    pugi::xml_node body = doc.child("w:document").child("w:body");
-    for (pugi::xml_node sdt = body.child("w:sdt"); sdt; sdt = sdt.next_sibling("w:sdt")) {
-      const std::string name = sdt.child("w:sdtPr").child("w:tag").attribute("w:val").value();
-      int lines = 0;
-      for (pugi::xml_node c = sdt.child("w:sdtContent").first_child(); c; c = c.next_sibling()) {
-        if (std::string(c.name()) == "w:p") ++lines;
-        if (std::string(c.name()) == "w:tbl")
-          for (pugi::xml_node tr = c.child("w:tr"); tr; tr = tr.next_sibling("w:tr")) ++lines;
-      }
-      blockLines[name] = lines;
-    }
-  }
+// The template's blocks with their heights, and every tag.
+struct DkfTemplate : worddocs::TemplateBlocks {
+  DkfTemplate() : TemplateBlocks("TAL_WAKU") {}
 };
 
 // The selected trapezoid range of a case: section row 2 of the factory table

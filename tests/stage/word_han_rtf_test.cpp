@@ -28,23 +28,9 @@ namespace {
 
 std::string RtfTemplateFolder() { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/TAL_WAKU"; }
 
-// The template's blocks with the paragraphs each holds, and every tag.
-struct RtfTemplate {
-  std::map<std::string, int> blockLines;
-  std::set<std::string> tags;
-  RtfTemplate() {
-    pugi::xml_document doc;
-    const std::string path = RtfTemplateFolder() + "/word/document.xml";
-    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
-    for (const pugi::xpath_node& n : doc.select_nodes("//w:tag")) tags.insert(n.node().attribute("w:val").value());
-    pugi::xml_node body = doc.child("w:document").child("w:body");
-    for (pugi::xml_node sdt = body.child("w:sdt"); sdt; sdt = sdt.next_sibling("w:sdt")) {
-      const std::string name = sdt.child("w:sdtPr").child("w:tag").attribute("w:val").value();
-      int lines = 0;
-      for (pugi::xml_node p = sdt.child("w:sdtContent").child("w:p"); p; p = p.next_sibling("w:p")) ++lines;
-      blockLines[name] = lines;
-    }
-  }
+// The template's blocks with their heights, and every tag.
+struct RtfTemplate : worddocs::TemplateBlocks {
+  RtfTemplate() : TemplateBlocks("TAL_WAKU") {}
 };
 
 // The selected RT range of a case on row `row` of the factory table (0

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,28 @@ inline std::set<std::string> TemplateTags(const char* name) {
   for (const pugi::xpath_node& n : doc.select_nodes("//w:tag")) tags.insert(n.node().attribute("w:val").value());
   return tags;
 }
+
+// The blocks of a template's source with their height in lines (each
+// paragraph and each table row of the block counts one), and every tag.
+struct TemplateBlocks {
+  std::map<std::string, int> blockLines;
+  std::set<std::string> tags;
+  explicit TemplateBlocks(const char* name) : tags(TemplateTags(name)) {
+    pugi::xml_document doc;
+    const std::string path = TemplateFolder(name) + "/word/document.xml";
+    EXPECT_TRUE(doc.load_file(path.c_str())) << path;
+    pugi::xml_node body = doc.child("w:document").child("w:body");
+    for (pugi::xml_node sdt = body.child("w:sdt"); sdt; sdt = sdt.next_sibling("w:sdt")) {
+      int lines = 0;
+      for (pugi::xml_node c = sdt.child("w:sdtContent").first_child(); c; c = c.next_sibling()) {
+        if (std::string(c.name()) == "w:p") ++lines;
+        if (std::string(c.name()) == "w:tbl")
+          for (pugi::xml_node tr = c.child("w:tr"); tr; tr = tr.next_sibling("w:tr")) ++lines;
+      }
+      blockLines[sdt.child("w:sdtPr").child("w:tag").attribute("w:val").value()] = lines;
+    }
+  }
+};
 
 // Every block inserted and every field set in a recorded run exists in the
 // template's source (the module's own layout blocks apart).
