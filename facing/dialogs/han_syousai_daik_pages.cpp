@@ -39,14 +39,14 @@ const std::vector<GridText> kSdFrameRows = {
 const GridDesign kSdSpanGrid = {.rows = 5, .columns = {SdNum(3, 0, 10, 7), SdNum(3, 0, 10, 7)}, .rowHeaderCols = 2,
                                 .rowNumbers = false, .rowHeaderWidth = 5, .texts = kSdFrameRows};
 const GridDesign kSdModelGrid = {.rows = 4, .columns = {SdNum(3, 0, 10, 7), SdNum(3, 0, 10, 7)}, .rowHeaderCols = 2,
-                                 .rowNumbers = false, .rowHeaderWidth = 5,
+                                 .rowNumbers = false, .rowHeaderWidth = 6,
                                  .texts = std::vector<GridText>(kSdFrameRows.begin(), kSdFrameRows.end() - 2)};
 const GridDesign kSdSectionGrid = {
     .rows = 7,
     .columns = {SdNum(0, 1, 9999, 6)},
     .rowHeaderCols = 2,
     .rowNumbers = false,
-    .rowHeaderWidth = 6,
+    .rowHeaderWidth = 8,
     .texts = {{1, 0, "縦・横"}, {-1000, 1, "縦枠幅"}, {-999, 1, "b (mm)"}, {-1000, 2, "横枠幅(上面)"}, {-999, 2, "b1(mm)"},
               {-1000, 3, "(下面)"}, {-999, 3, "b2(mm)"}, {-1000, 4, "枠高"}, {-999, 4, "h (mm)"}, {-1000, 5, "有効高"},
               {-999, 5, "d (mm)"}, {-1000, 6, "鉄筋の配置長"}, {-999, 6, "l (mm)"}, {-1000, 7, "芯かぶり"}, {-999, 7, "(mm)"}},
