@@ -566,6 +566,72 @@ TEST(WordStage0FlowFrame, SeracPanels) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
 
+// ---- Whole runs ----
+
+// Recorded runs of the design flow: the registered arcs come from the
+// stage-1 engine when the run starts (a SERAC temporary design drops arc B),
+// the boxes follow in order and every name is in the template.
+TEST(WordStage0FlowRuns, BoxesByMethodAndLoadCase) {
+  struct Row {
+    const char* what;
+    int koho;
+    int quake;
+    int temporary;
+    int lines;  // 1: a search by straight lines
+    int facing;
+    std::vector<CString> blocks;
+    std::vector<std::pair<const char*, const char*>> arcFields;  // in the arc block
+  };
+  const Row rows[] = {
+      {"SERAC earthquake",
+       3,
+       1,
+       0,
+       0,
+       22,
+       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ２",
+        "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ２", "Ｅｎｄ"},
+       {{"Ａｒｃ１", "常時  (円弧A)"}, {"Ａｒｃ２", "地震時  (円弧B)"}}},
+      {"SERAC temporary",
+       3,
+       0,
+       1,
+       0,
+       22,
+       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ１",
+        "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ１", "Ｅｎｄ"},
+       {{"Ａｒｃ１", "仮設  (円弧A)"}}},
+      {"lines, earthquake",
+       1,
+       1,
+       0,
+       1,
+       18,
+       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ２＿Ｑ",
+        "ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ", "Ｅｎｄ"},
+       {{"Ａｒｃ１", "直線A"}, {"Ａｒｃ２", "直線B"}}},
+  };
+  for (const Row& r : rows) {
+    FlowCase w;
+    w.c->SetKohoType(r.koho);
+    w.c->SetQuake(r.quake);
+    w.c->SetModel(r.temporary);
+    w.Repeat({0, 1}, r.lines);
+    w.Facing(r.facing);
+    w.AddRange<CHanResultNiji>(0);
+    w.AddRange<CHanResultNiji>(1);
+    CStageManage::SetPrnForm(0, 1, 1);
+    ScopedWordRecorder rec;
+    w.desk->ScriptFile(w.dir.File("out.docx").c_str());
+    ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1) << r.what;
+    EXPECT_EQ(rec.log.Blocks(), r.blocks) << r.what;
+    for (const auto& [field, text] : r.arcFields) EXPECT_EQ(rec.log.FieldAtBlock(2, field), CString(text)) << r.what;
+    EXPECT_EQ(rec.log.FieldAtBlock(0, "ＲｅｐＴｙｐｅ"), CString(r.lines ? "直線" : "円弧")) << r.what;
+    worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
+    EXPECT_TRUE(w.ui->Shown().empty()) << r.what;
+  }
+}
+
 // ---- Template and document ----
 
 TEST(WordStage0FlowTemplate, BlocksAsHighAsTheyCount) {
