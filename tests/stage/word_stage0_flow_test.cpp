@@ -24,6 +24,7 @@
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_manager.h"
@@ -41,6 +42,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/support/registered_search.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
@@ -360,6 +362,44 @@ TEST(WordStage0FlowRepeat, LineNamesAndNoResults) {
   w.writer.WordStage0FlowRepeat();
   EXPECT_EQ(ch.Blocks(), std::vector<CString>{"ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ"});
   EXPECT_EQ(w.writer.m_nLine, 7);
+}
+
+// A run search: the search-results block takes Pr and Fs of the engine's
+// point of greatest Pr, and Pr and Fs of its point of least Fs (two
+// different results here), each pair from its own point.
+TEST(WordStage0FlowRepeat, SearchResultsFromTheirPoints) {
+  FlowPrintGuard guard;
+  registered_search::RunSearch search;
+  ASSERT_TRUE(search.ran);
+  CCase* c = search.s.c.get();
+  c->SetRepeatCase(1);
+  c->SetQuake(0);  // the normal state alone
+  CRepEngine* e = c->GetStg1RepEng();
+  CRepPoint* pmax = e->GetPointMaxPr(0, 8);
+  CRepPoint* fmin = e->GetPointMinFs(0, 7);
+  ASSERT_NE(pmax, nullptr);
+  ASSERT_NE(fmin, nullptr);
+  ASSERT_NE(pmax, fmin);
+  ASSERT_NE(pmax->GetFs(0), fmin->GetFs(0));
+  plat::ScopedHeadlessUi ui;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+  CStagePrintWord writer;
+  writer.SetCase(c);
+  writer.m_pWord = &word;
+  writer.m_nArcA = 1;  // the lowest result, registered as arc A
+  writer.WordStage0FlowRepeat();
+  writer.m_pWord = nullptr;
+  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ１＿Ｎ"};
+  ASSERT_EQ(rec.log.Blocks(), expected);
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｐｒｍａｘ"), CStagePrintWord::SetWordDbl(pmax->GetPr(0), 25));
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｆｓ"), CStagePrintWord::SetWordDbl(pmax->GetFs(0), 13));
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｐｒ"), CStagePrintWord::SetWordDbl(fmin->GetPr(0), 25));
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｆｓｍｉｎ"), CStagePrintWord::SetWordDbl(fmin->GetFs(0), 13));
+  // Arc A is the search's lowest result: its Fs from its slices is the least.
+  EXPECT_EQ(rec.log.FieldAtBlock(1, "Ｆｓ１"), CStagePrintWord::SetWordDbl(search.lowest->GetFs(0), 13));
+  worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
 }
 
 // ---- The check ----
