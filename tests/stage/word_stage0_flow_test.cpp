@@ -672,6 +672,37 @@ TEST(WordStage0FlowRuns, BoxesByMethodAndLoadCase) {
   }
 }
 
+// Every method type on the specified slip: the non-frame method (type 6)
+// has no facing check and so no slope-face box; SERAC and the power net take
+// their own slope-face blocks.
+TEST(WordStage0FlowRuns, EveryMethodType) {
+  for (int koho = 0; koho <= 14; ++koho) {
+    FlowCase w;
+    w.c->SetKohoType(koho);
+    w.Facing(koho == 3 ? 22 : koho == 9 ? 24 : 0);
+    if (koho == 3 || koho == 9)
+      w.AddRange<CHanResultNiji>(0);
+    else
+      w.AddRange<CHanResultWaku>(0)->m_ResWaku.SetDataWaku(&w.c->GetHanManager()->m_JoukenCalc.m_Waku.m_AryWaku, 2);
+    CStageManage::SetPrnForm(0, 1, 1);
+    ScopedWordRecorder rec;
+    w.desk->ScriptFile(w.dir.File("out.docx").c_str());
+    ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1) << koho;
+    std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｎ"};
+    if (koho == 3)
+      expected.push_back("ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ１");
+    else if (koho == 9)
+      expected.push_back("ＺＰ＿ＰＷＮ＿ＦＬＯＷ＿ＦＲＡＭＥ");
+    else if (koho != 6)
+      expected.push_back("ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ");
+    expected.push_back("Ｅｎｄ");
+    EXPECT_EQ(rec.log.Blocks(), expected) << koho;
+    EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｔｉｔｌｅ"), w.c->GetKohoName() + "設計フロー") << koho;
+    worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
+    EXPECT_TRUE(w.ui->Shown().empty()) << koho;
+  }
+}
+
 // ---- Template and document ----
 
 TEST(WordStage0FlowTemplate, BlocksAsHighAsTheyCount) {
