@@ -65,11 +65,12 @@ struct FlowCase {
   plat::ScopedHeadlessUi ui;
   plat::ScopedHeadlessDesktop desk;
   testutil::ScratchDir dir;
+  // The product tables outlive the case whose results point at them.
+  CHanDBWaku dbWaku;
+  CHanDBNiji dbNiji;
   reinforced::ReinforcedSlope slope;
   CCase* c = slope.get();
   CHokyoPattern* pattern = nullptr;
-  CHanDBWaku dbWaku;
-  CHanDBNiji dbNiji;
   FlowStage0 stage;
   CStagePrintWord writer;
 
