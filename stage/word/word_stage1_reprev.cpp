@@ -19,7 +19,7 @@
 #include "stage/word/stage_print_word.h"
 
 namespace {
-constexpr int kRepRevPageLines = 46;
+constexpr int kRepRevSoilPageLines = 46;
 
 // The retained back-analysis result: the dialog's selection when printing
 // from the back-analysis dialog, else the one that governs the strength.
@@ -103,7 +103,7 @@ void CStagePrintWord::WordStage1RepRevSoil() {
   for (int i = 0; strata && i < strata->GetSize(); ++i) {
     auto* poly = dynamic_cast<CSpTisoPoly*>(strata->GetAt(i));
     if (!poly) continue;
-    if (kRepRevPageLines - m_nLine <= 0) {
+    if (kRepRevSoilPageLines - m_nLine <= 0) {
       PageReturn();
       HanBlock("ＺＰ＿ＲＥＰＲＥＶ＿ＳＯＩＬ＿ＨＥＡＤ", 2);
     }

@@ -454,3 +454,22 @@ TEST(WordRepRev, BlockHeights) {
     EXPECT_EQ(tpl.blockLines.at(r.block), r.lines) << r.block;
   }
 }
+
+// Without back-analysis results the section still prints its figure and an
+// empty result block (no value left from before), and the diagram chapter
+// only its picture.
+TEST(WordRepRev, WithoutResults) {
+  SlopeCase c{slope_test::Straight()};
+  c->SetRepeatCase(1);
+  c->GetStg1EnginePtr()->GyakuRepNQK = 0;
+  ASSERT_EQ(c->GetStg1EnginePtr()->GetGyakuMinFsID(), -1);
+  Stage1Word w(c.get());
+  ChapterWord ch(w);
+  w.writer.WordStage1RepRevDanmen();
+  ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＲＥＰＲＥＶ＿ＤＡＮＭＥＮ", "ＺＰ＿ＲＥＰＲＥＶ＿ＤＡＮＭＥＮ＿ＦＩＧＵＲＥ", "ＺＰ＿ＲＥＰＲＥＶ＿ＲＥＳ＿Ｎ",
+                                                "ＳｅｔＲｅｔｕｒｎ"}));
+  for (const char* f : {"Ｆｓ", "Ｘ", "Ｓ", "Ｔ", "Ｃ０"}) EXPECT_EQ(ch.At(2, f), "") << f;
+  w.writer.WordStage1RepRevDiagram();
+  EXPECT_EQ(ch.Blocks().size(), 4u);
+  EXPECT_EQ(ch.rec.log.Of(WordCall::InsertPicture).size(), 2u);
+}
