@@ -473,3 +473,20 @@ TEST(WordRepRev, WithoutResults) {
   EXPECT_EQ(ch.Blocks().size(), 4u);
   EXPECT_EQ(ch.rec.log.Of(WordCall::InsertPicture).size(), 2u);
 }
+
+// A back-analysis by straight lines takes the line blocks throughout.
+TEST(WordRepRev, ChapterOfALineSearch) {
+  SlopeCase c{slope_test::Straight()};
+  c->SetRepeatCase(1);
+  c->SetRepeatStyleCase(1);
+  back_analysis::AddGoverningResult(c.get(), 0);
+  Stage1Word w(c.get());
+  Stage1Word::Tick({6});
+  const WordCallLog log = w.Record();
+  ExpectBlocksInOrder(log.Blocks(), {"ＺＰ＿ＲＥＰＲＥＶ＿ＤＡＮＭＥＮ＿ＬＩＮＥ", "ＺＰ＿ＲＥＰＲＥＶ＿ＲＥＳ＿Ｎ＿ＬＩＮＥ",
+                                     "ＺＰ＿ＲＥＰＲＥＶ＿ＳＯＩＬ＿ＬＩＮＥ", "ＺＰ＿ＲＥＰＲＥＶ＿ＲＥＬＡＴ", "ＺＰ＿ＲＥＰＲＥＶ＿ＤＩＡＧＲＡＭ＿ＬＩＮＥ",
+                                     "ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＮＥ＿ＭＩＮ", "Ｅｎｄ"});
+  for (const char* circleOnly : {"ＺＰ＿ＲＥＰＲＥＶ＿ＤＡＮＭＥＮ", "ＺＰ＿ＲＥＰＲＥＶ＿ＳＯＩＬ", "ＺＰ＿ＲＥＰＲＥＶ＿ＤＩＡＧＲＡＭ"})
+    EXPECT_EQ(IndexOf(log.Blocks(), circleOnly), std::string::npos) << circleOnly;
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
+}
