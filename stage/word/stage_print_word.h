@@ -13,6 +13,7 @@
 #include "core/case/view_inf.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/cstring.h"
+#include "platform/core/no_value.h"
 #include "platform/core/types.h"
 
 class CArcNotLine;
@@ -23,6 +24,7 @@ class CHanResult;
 class CHanResultArray;
 class CHanResultFrame;
 class CRepEngine;
+class CRepPoint;
 class CRepPointGyaku;
 class CShape;
 class CSliceList;
@@ -276,11 +278,26 @@ class CStagePrintWord {
   void WordStage1SpecifSTForce();
   void WordStage1SpecifSTMoment();
   void EnteredResults(bool moments);
-  // The chapters that follow the heads and are not in the program yet.
+  // The back-calculation chapter of the specified slip: C or φ from the
+  // assumed Fs0 (fai: φ), the legend of its terms (kind: the condition;
+  // whole: every part of the slip back-calculated), the C–tanφ diagram and
+  // the Fs with the strength obtained.
   void WordStage1SpecifRev();
+  void WordStage1SpecifRevC();
+  void WordStage1SpecifRevFai();
+  void SpecifRevBackCalc(bool fai);
+  void WordStage1SpecifRevParam(int kind, bool whole);
+  void WordStage1SpecifRevDiagram();
+  void WordStage1SpecifRevFs();
+  // The legend of the back-calculation terms under its first block.
+  void RevParamLegend(const char* first, int kind, bool whole);
+  // The back-analysis chapter: section and result surface, soil table, the
+  // assumed relation with its legend, C–tanφ diagram with strength groups
+  // and Fs.
   void WordStage1RepRevDanmen();
   void WordStage1RepRevSoil();
   void WordStage1RepRevRelat();
+  void WordStage1RepRevParam(int kind, bool whole);
   void WordStage1RepRevDiagram();
   // ---- Search input (stages 1, 3 and 4 and the back-analysis) ----
   void WordRepeatInpTitle();
@@ -294,6 +311,10 @@ class CStagePrintWord {
   void WordRepeatInpCalcStrength();
   void WordRepeatInpOutput(CRepEngine* engine);
   void WordRepeatInpBar();
+  // Stage 3: the output conditions after reinforcement and the slope-face
+  // works of the search input.
+  void WordRepeatInpOutputAfter(CRepEngine* engine);
+  void WordRepeatInpFrame();
   void WordRepRevInpLineSet(CRepEngine* engine);
   // The search-input section number ("Ｃｈａｐ").
   int m_nRepChap = 1;
@@ -318,6 +339,19 @@ class CStagePrintWord {
   void WordRepeatList();
   void WordRepeatListSub(int model);
   void WordRepeatListWorking();
+  // The stage-3 lists (reg: the registration number of the stage-3 slip);
+  // with a facing check on landscape pages with To and the judgement.
+  void WordRepeatListAfter();
+  void WordRepeatListAfterSub(int model, int reg);
+  void WordRepeatListAfterSubFrame(int model, int reg);
+  struct AfterListExtremes {
+    double minFs = NO_VALUE;
+    double minFsA = NO_VALUE;
+    double maxTd = NO_VALUE;
+    double maxTo = NO_VALUE;
+  };
+  AfterListExtremes AfterExtremes(CRepEngine* engine, int e);
+  void AfterListRow(int index, CRepPoint* p, int e, int reg, bool circle, const AfterListExtremes& x);
   void WordRepeatIsoline(int model);
   void WordRepeatIsolineWorking();
   void WordRepRevInpTitle();
