@@ -24,6 +24,10 @@
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "core/stages/stg2_incident.h"
+#include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_base.h"
+#include "estimate/model/gaisan_res.h"
 #include "platform/core/desktop.h"
 #include "platform/core/no_value.h"
 #include "platform/core/not_built.h"
@@ -220,6 +224,65 @@ TEST(WordStage2Driver, WholeReportOfTheSpecifiedSlip) {
   EXPECT_EQ(landscape, 2u);
 }
 
+// Recorded runs of every item over the fixtures: registered arcs A and C of
+// a circle search and of a line search under each print model, SERAC, a
+// temporary slope; each writes the chapters in their order, breaks the
+// two-case passes with a page and uses only blocks and fields of TAL_HOKYO.
+TEST(WordStage2Driver, RunsOfTheFixtures) {
+  struct Row {
+    const char* name;
+    int style;      // -1 the specified slip, 0 circles, 1 lines
+    int method;
+    int temporary;
+    int quake;
+    int model;      // the print choice of the load cases
+    std::vector<const char*> blocks;
+  };
+  const Row rows[] = {
+      {"circles normal", 0, 0, 0, 1, 0,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ２", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＨＥＡＤ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＮＡ",
+        "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＮＣ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＧＲＡＰＨ＿ＮＣ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ２",
+        "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ", "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ２", "Ｅｎｄ"}},
+      {"circles earthquake", 0, 0, 0, 1, 1,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ２", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＱＡ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ",
+        "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ", "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ２", "Ｅｎｄ"}},
+      {"circles both", 0, 0, 0, 1, 2,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ２", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ２", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＮＡ",
+        "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＱＡ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ", "Ｅｎｄ"}},
+      {"lines both", 1, 0, 0, 1, 2,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ２＿ＬＩＮＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ２＿ＬＩＮＥ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ２＿ＬＩＮＥ",
+        "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ２＿ＬＩＮＥ", "Ｅｎｄ"}},
+      {"serac both", 0, 3, 0, 1, 2,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ１", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿Ｎ＿ＩＮＰ",
+        "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＤＤ＿ＬＭＡＸ", "ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＨＥＡＤ",
+        "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１", "Ｅｎｄ"}},
+      {"temporary slope", -1, 0, 1, 1, 2,
+       {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳＡ＿Ｋ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｋ",
+        "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｋ", "ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ", "Ｅｎｄ"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Stage2Word w;
+    w.AddResults(3);
+    w.pattern->SetTypeSendan(0);
+    CStg1Engine* e = w.c->GetStg1EnginePtr();
+    e->SiteiFs0 = 1.0;
+    e->Quake = r.quake;
+    e->Model = r.temporary;
+    if (r.style >= 0) {
+      RegisterArcsAC(w.c);
+      w.c->SetRepeatStyleCase(r.style);
+    }
+    w.c->SetKohoType(r.method);
+    CStageManage::SetCommonPrnFlag(4, r.model);
+    for (int i = 0; i <= 20; ++i) CStageManage::SetPrnForm(2, i, 1);
+    const WordCallLog log = w.Record();
+    ExpectBlocksInOrder(log.Blocks(), r.blocks);
+    worddocs::ExpectAllInTemplate(log, "TAL_HOKYO");
+    EXPECT_TRUE(w.ui->Shown().empty());
+  }
+}
+
 // Without candidates the list is left out (its item cannot print); without a
 // pattern the pattern chapters are left out and nothing fails.
 TEST(WordStage2Driver, MissingResultsAndPattern) {
@@ -394,6 +457,58 @@ TEST(WordStage2List, FortyCandidatesBreakAtThirtyLines) {
   EXPECT_EQ(ch.At(3, "Ｒｅｇ"), "");
   EXPECT_EQ(ch.At(2, "ｎ"), "3");
   EXPECT_EQ(w.writer.m_nLine, 5 + 17 + 2);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
+// The estimate columns: a candidate with an estimate shows its member,
+// facing and total cost; one without an estimate shows them empty, not the
+// costs of the row before; the day columns follow the days' own condition.
+TEST(WordStage2List, EstimateColumnsOfCandidatesWithoutAnEstimate) {
+  Stage2Word w;
+  w.AddResults(2);
+  w.c->GetEstyManager()->SetGaisan(1);
+  Stage2Word::Tick({13});
+  CHokyoPattern* first = w.c->GetStg2EnginePtr()->ResultArray->GetAt(0);
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  ASSERT_TRUE(run->GetGaisan());
+  run->GetGaisan()->m_Soukatu.Goukei = 123456;
+  first->SetGaisanRes(run);
+  ASSERT_FALSE(first->GetGoukeiMoji(0).IsEmpty());
+  Stage2Chapter ch(w.writer, 0);
+  w.writer.WordStage2List();
+  const auto blocks = ch.Blocks();
+  ASSERT_EQ(blocks[1], "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＥＳＴＹ＿ＨＥＡＤ");
+  ASSERT_EQ(blocks[2], "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＥＳＴＹ＿ＤＡＴＡ");
+  EXPECT_EQ(ch.At(2, "Ｅｓｔｙ１"), first->GetGoukeiMoji(0));
+  EXPECT_EQ(ch.At(2, "Ｅｓｔｙ３"), first->GetGoukeiMoji(-1));
+  EXPECT_EQ(ch.At(3, "Ｅｓｔｙ１"), "");
+  EXPECT_EQ(ch.At(3, "Ｅｓｔｙ３"), "");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
+// SERAC: one slip column, arc A for the normal case; the earthquake case
+// without a registered arc B ends after the chapter's opening block; the
+// freely set spacing names its column "n(1.20m)".
+TEST(WordStage2List, SeracColumnsAndFreeSpacing) {
+  Stage2Word w;
+  w.AddResults(3);
+  RegisterArcsAC(w.c);
+  w.c->SetKohoType(3);
+  w.writer.m_nArcA = 1;
+  CStg2Incident* inc = w.c->GetStg2EnginePtr()->GetIncident();
+  inc->SeracRule = 4;
+  inc->SeracNini.x = 1.2;
+  Stage2Chapter ch(w.writer, 2);
+  w.writer.WordStage2List();
+  const auto blocks = ch.Blocks();
+  std::vector<CString> want{"ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ", "ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＨＥＡＤ＿ＣＵＳＴＯＭ"};
+  for (int i = 0; i < 3; ++i) want.push_back("ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＤＡＴＡ＿ＣＵＳＴＯＭ");
+  want.insert(want.end(), {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ"});
+  EXPECT_EQ(blocks, want);
+  EXPECT_EQ(ch.At(1, "ｎ１Ｈ"), "n(1.20m)");
+  EXPECT_EQ(ch.At(1, "Ａｒｃ１"), "円弧A");
+  EXPECT_EQ(ch.At(2, "ｎ"), "3");
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
 }
 
