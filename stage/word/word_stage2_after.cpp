@@ -72,15 +72,14 @@ struct AfterGeometry {
 
 // ---- After reinforcement ----
 
+void CStagePrintWord::Stage2SlipPasses(void (CStagePrintWord::*repeat)(int), void (CStagePrintWord::*specif)(int)) {
+  const auto writer = m_pCase->IsRepeatCase() ? repeat : specif;
+  EachStage2LoadCase([&](int loadCase) { (this->*writer)(loadCase); });
+}
+
 void CStagePrintWord::WordStage2After() {
   if (!m_pCase) return;
-  const bool repeat = m_pCase->IsRepeatCase() != 0;
-  EachStage2LoadCase([&](int loadCase) {
-    if (repeat)
-      WordStage2AfterRepeat(loadCase);
-    else
-      WordStage2AfterSpecif(loadCase);
-  });
+  Stage2SlipPasses(&CStagePrintWord::WordStage2AfterRepeat, &CStagePrintWord::WordStage2AfterSpecif);
   if (m_nModel < 0 || m_nModel > 3) return;
   PageReturn();
   WordStage2AfterCalc();
@@ -270,13 +269,7 @@ void CStagePrintWord::WordStage2AfterCalcSub(int loadCase, int slip) {
 
 void CStagePrintWord::WordStage2Shear() {
   if (!m_pCase) return;
-  const bool repeat = m_pCase->IsRepeatCase() != 0;
-  EachStage2LoadCase([&](int loadCase) {
-    if (repeat)
-      WordStage2ShearRepeat(loadCase);
-    else
-      WordStage2ShearSpecif(loadCase);
-  });
+  Stage2SlipPasses(&CStagePrintWord::WordStage2ShearRepeat, &CStagePrintWord::WordStage2ShearSpecif);
 }
 
 void CStagePrintWord::WordStage2ShearSpecif(int loadCase) {
