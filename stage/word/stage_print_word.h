@@ -990,6 +990,9 @@ class CStagePrintWord {
   // The passes of the after-reinforcement or shear chapter: the registered
   // arcs' writer of a repeated search, else the specified slip's.
   void Stage2SlipPasses(void (CStagePrintWord::*repeat)(int), void (CStagePrintWord::*specif)(int));
+  // The title and the section figure after reinforcement of a load case;
+  // the report's pattern, or null (and nothing written) without one.
+  CHokyoPattern* Stage2AfterSection(int loadCase);
 
   friend struct WordFigureTable;
 };

@@ -92,13 +92,19 @@ const char* const kAfterFigureBlocks[3] = {"ＺＰ＿ＲＥＳＩＳＴＡＮＣ
                                            "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｋ"};
 }  // namespace
 
-void CStagePrintWord::WordStage2AfterSpecif(int loadCase) {
+CHokyoPattern* CStagePrintWord::Stage2AfterSection(int loadCase) {
   CHokyoPattern* pattern = Stage2Pattern();
-  if (!pattern || loadCase < 0 || loadCase > 2) return;
-  CCase* c = m_pCase;
+  if (!pattern || loadCase < 0 || loadCase > 2) return nullptr;
   WordStage2Title();
   CreateBitmapWord(kAfterFigures[loadCase], kAfterFigure);
   HanBlock(kAfterFigureBlocks[loadCase], 21);
+  return pattern;
+}
+
+void CStagePrintWord::WordStage2AfterSpecif(int loadCase) {
+  CHokyoPattern* pattern = Stage2AfterSection(loadCase);
+  if (!pattern) return;
+  CCase* c = m_pCase;
   AfterRecompute r(c, pattern, 0, nullptr, m_bKasetu != 0);
   const int teiko = c->GetStg2EnginePtr()->GetTeikoType();
   HanField("Ｓｌｉｄｅ", "指定すべり");
@@ -151,12 +157,9 @@ CString CStagePrintWord::Stage2AfterClosingBlock(const char* base, size_t count)
 }
 
 void CStagePrintWord::WordStage2AfterRepeat(int loadCase) {
-  CHokyoPattern* pattern = Stage2Pattern();
-  if (!pattern || loadCase < 0 || loadCase > 2) return;
+  CHokyoPattern* pattern = Stage2AfterSection(loadCase);
+  if (!pattern) return;
   CCase* c = m_pCase;
-  WordStage2Title();
-  CreateBitmapWord(kAfterFigures[loadCase], kAfterFigure);
-  HanBlock(kAfterFigureBlocks[loadCase], 21);
   const std::vector<int> arcs = Stage2AfterArcs(loadCase);
   // A repeated search without a registered arc has no table.
   if (arcs.empty() || arcs.size() > 3) return;

@@ -37,6 +37,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/stage/report/stage2_job.h"
 #include "tests/stage/word_stage1_fixture.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
@@ -72,17 +73,7 @@ struct Stage2Word {
   }
   ~Stage2Word() { CStageManage::ResetPrintSettings(); }
   // n copies of the pattern as the design run's candidates; the first is checked.
-  void AddResults(int n) {
-    CStg2Engine* e = c->GetStg2EnginePtr();
-    e->ResultFilterFs = 0;
-    e->ResultFilterHan = 0;
-    if (!e->ResultArray) e->ResultArray = new CHokyoResArray;
-    for (int i = 0; i < n; ++i) {
-      CHokyoPattern* copy = pattern->CopyObject(true);
-      copy->SetRegist(i == 0 ? 1 : 0);
-      e->ResultArray->Add(copy);
-    }
-  }
+  void AddResults(int n) { stage2_test::AddTrialResults(c, pattern, n); }
   static void Tick(std::initializer_list<int> items) {
     for (int i : items) CStageManage::SetPrnForm(2, i, 1);
   }
