@@ -638,6 +638,28 @@ TEST(WordStage2Resistance, LengthsJoinTheTwoIntervalsOfAStratum) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
 }
 
+// A no-effect zone of 0.5 m from the head: its own line "シール材" (L1 0.5,
+// L2 0, LB 0.5) before the stratum's line, whose lengths are then counted
+// without the zone: L1 2.5 - 0.5 = 2.0, L2 3.5, LB 5.5.
+TEST(WordStage2Resistance, LengthsOfANoEffectZone) {
+  Stage2Word w;
+  CHokyozai::SetNoEffectZone(0.5);  // put back by the slope's guard
+  CHokyozai* row = w.pattern->GetHokyozaiPtr(0);
+  ASSERT_EQ(row->SetKukakn(0, row->FindSlideCrossPoint(0), w.c->GetSuberi(0)), 2);
+  Stage2Chapter ch(w.writer);
+  w.writer.WordStage2ResistanceLengthSub(0, 0);
+  const size_t line = IndexOf(ch.Blocks(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＤＡＴＡ");
+  ASSERT_NE(line, std::string::npos);
+  EXPECT_EQ(ch.At(line, "ＧｅｏＮａｍｅ"), "シール材");
+  EXPECT_EQ(ch.At(line, "ＬＢ"), "0.500");
+  EXPECT_EQ(ch.At(line, "Ｌ２"), "0.000");
+  EXPECT_EQ(ch.At(line, "τｐ"), "-");
+  EXPECT_EQ(ch.At(line + 1, "Ｌ１"), "2.000");
+  EXPECT_EQ(ch.At(line + 1, "Ｌ２"), "3.500");
+  EXPECT_EQ(ch.At(line + 1, "ＬＢ"), "5.500");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
 // Without a pattern every resistance chapter sets "Ｓｌｉｄｅ" and "Ｍｏｄｅ"
 // and writes no body.
 TEST(WordStage2Resistance, NoPatternWritesNoBody) {
