@@ -548,6 +548,18 @@ TEST(WordStage2Tensile, SingleBlocksAndModels) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
 }
 
+// σck is cut toward zero (24.9 gives "24"); an unset σck prints empty
+// instead of casting the no-value double to an integer.
+TEST(WordStage2Tensile, GroutStrength) {
+  for (double kyodo : {24.9, NO_VALUE}) {
+    Stage2Word w;
+    w.c->GetStg2EnginePtr()->SetKyodo(kyodo);
+    Stage2Chapter ch(w.writer);
+    w.writer.WordStage2TensileSub(0);
+    EXPECT_EQ(ch.AtBlock("ＺＰ＿ＴＥＮＳＩＬＥ＿τＣ", "σｃｋ"), kyodo == NO_VALUE ? "" : "24");
+  }
+}
+
 // ---- Resistance ----
 
 // The order of the three candidates by the first rule that holds; every tie
