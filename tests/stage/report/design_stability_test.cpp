@@ -252,3 +252,66 @@ TEST(DesignArrangement, MethodSpacingsAndModes) {
 }
 
 }  // namespace
+
+namespace {
+
+using stage0_test::Stage0Job;
+
+// The back-calculation on the specified slip: the whole surface or a part
+// of it back-calculated, the quantity, the earthquake page. The sums of the
+// hand-worked slip (two slices): Σ(T) = 144.90, Σl = 13.416, Σ(N − U) =
+// 2 · 144.90 = 289.80; with one slice of known strength ΣS of it = 150.74.
+TEST(DesignBackCalculation, BlocksAndSums) {
+  struct {
+    int known;  // segments of known strength (0: the whole surface back-calculated)
+    int quantity, quake;
+    std::vector<std::string> first, result, quakeBlocks;
+  } cases[] = {
+      {0, 2, 0, {"1", "9"}, {"0", "2", "7"}, {}},
+      {0, 1, 1, {"2", "9"}, {"0", "2", "7"}, {"2", "11", "15"}},
+      {1, 2, 0, {"3", "9"}, {"0", "3", "7", "10"}, {}},
+  };
+  for (const auto& k : cases) {
+    Stage0Job t;
+    auto* slip = dynamic_cast<CSpSuberi*>(t.c->GetActiveShape(3));
+    ASSERT_NE(slip, nullptr);
+    // Three vertices: two segments, the second of known strength when asked.
+    slip->DeleteAll();
+    slip->Add(4, 10);
+    slip->Add(10, 7);
+    slip->Add(16, 4);
+    for (int i = 0; i < 3; ++i) slip->SetStrengthType(i, i >= 1 && k.known ? 2 : 0);
+    CStg1Engine* e = t.c->GetStg1EnginePtr();
+    e->GyakuType = k.quantity;
+    e->Quake = k.quake;
+    e->SiteiFs0 = 1.0;
+    t.Open();
+    t.stage.PrintSekkeiGyaku();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    EXPECT_EQ(t.Names("PlanAccount8_CFai.gfm"), k.first) << k.known << k.quantity;
+    EXPECT_EQ(t.Names("PlanAccount8_2_CFai.gfm"), k.result) << k.known << k.quantity;
+    EXPECT_EQ(t.Names("PlanAccount8_CFai_Quake.gfm"), k.quakeBlocks);
+    const PlacedBlock* b = t.Blocks("PlanAccount8_CFai.gfm", k.first[0].c_str())[0];
+    EXPECT_EQ(StabilityTrim(b->SlotText(183)), "144.90");
+    if (k.known) {
+      EXPECT_EQ(StabilityTrim(b->SlotText(184)), "6.708");
+      EXPECT_EQ(StabilityTrim(b->SlotText(185)), "144.90");
+      EXPECT_EQ(StabilityTrim(b->SlotText(187)), "150.74");
+    } else {
+      EXPECT_EQ(StabilityTrim(b->SlotText(184)), "13.416");
+      EXPECT_EQ(StabilityTrim(b->SlotText(185)), "289.80");
+    }
+  }
+  // No back-calculated quantity: nothing although the surface has such parts.
+  Stage0Job t;
+  auto* slip = dynamic_cast<CSpSuberi*>(t.c->GetActiveShape(3));
+  for (int i = 0; i < slip->GetSize(); ++i) slip->SetStrengthType(i, 0);
+  t.c->GetStg1EnginePtr()->GyakuType = 0;
+  t.Open();
+  t.stage.PrintSekkeiGyaku();
+  t.job.SetEnd();
+  EXPECT_TRUE(t.Blocks("PlanAccount8_CFai.gfm").empty());
+}
+
+}  // namespace
