@@ -20,6 +20,7 @@ class CKikaku;
 class KikakuPac;
 class CRepEngine;
 class CSpSuberi;
+class CTisoProp;
 class ViewInf;
 
 // The print layer's device context and report job, a slice's results.
@@ -286,6 +287,12 @@ class CStageBase : public CObject {
   // The soil-constant table of the base strata (template form) and the table
   // of the strata with a strength increase.
   void PrintTisoTable(const char* form);
+  // A row of the soil-constant table from slot first: number, names, γt,
+  // γsat, C, φ, tanφ and with nColumn the N value (dashes for a stratum
+  // without constants); a row of the strength-increase table: number,
+  // names, K and H.
+  void SetTisoRow(int first, int number, const CTisoProp& p, bool nColumn);
+  void SetTisoIncreaseRow(int first, int number, const CTisoProp& p);
   // Fs, Fsp and Pr of the specified slip for the model (and the earthquake
   // case with Kh when the report covers it).
   void FillSiteiResult(int model);

@@ -16,7 +16,11 @@ constexpr const char* kArrangeForm = "PlanAccount9.gfm";
 // from + " ～ " + to, or the one text when both are equal.
 CString ArrangeRange(const CString& from, const CString& to) { return from == to ? from : from + " ～ " + to; }
 
-CString ArrangeMetres(double v) { return ::Format("%.2f", v); }
+// "%.2f", blank for an unset value.
+CString ArrangeMetres(double v) { return v == NO_VALUE ? CString() : ::Format("%.2f", v); }
+
+// A count, blank when unset (negative).
+CString ArrangeCount(int n) { return n < 0 ? CString() : ::Format("%d", n); }
 
 // The candidate spacings' smallest and largest horizontal value among those
 // in use (of a method's five, 0-2 staggered, 3-4 otherwise).
@@ -70,9 +74,9 @@ void CStageBase::PrintSekkeiHaitiJouken() {
 
   // Tiers.
   if (type == 3) {
-    SetPrintStr(211, ::Format("%d", e->GetIncident()->SeracEnableRows) + " (段)");
+    SetPrintStr(211, ArrangeCount(e->GetIncident()->SeracEnableRows) + " (段)");
   } else {
-    SetPrintStr(211, ArrangeRange(::Format("%d", e->DanFrom), ::Format("%d", e->DanTo)) + " (段)");
+    SetPrintStr(211, ArrangeRange(ArrangeCount(e->DanFrom), ArrangeCount(e->DanTo)) + " (段)");
   }
 
   // Inclination.
@@ -80,15 +84,15 @@ void CStageBase::PrintSekkeiHaitiJouken() {
   if (e->KakudoChokkaku && type == 8) {
     CString text = "地表面に対して直角";
     if (e->UtnKatamuki) {
-      text = "地表面に対して直角から上向きに" + ::Format("%.2f", e->UtnKatamukiKakudo) + "(°) (ただしα≧" +
-             ::Format("%.2f", e->UtnKakudoMin) + "°)";
+      text = "地表面に対して直角から上向きに" + ArrangeMetres(e->UtnKatamukiKakudo) + "(°) (ただしα≧" +
+             ArrangeMetres(e->UtnKakudoMin) + "°)";
     }
     SetPrintStr(212, text);
   } else if (e->KakudoChokkaku) {
     SetPrintStr(212, "のり面に直角 (水平から10°より小さくなる場合は10°とする)");
     if (type != 3) suffix = "2";
   } else {
-    SetPrintStr(212, ArrangeRange(::Format("%.2f", e->KakudoFrom), ::Format("%.2f", e->KakudoTo)) + " (°)");
+    SetPrintStr(212, ArrangeRange(ArrangeMetres(e->KakudoFrom), ArrangeMetres(e->KakudoTo)) + " (°)");
   }
 
   // Horizontal spacing, then the first blocks.
@@ -127,7 +131,7 @@ void CStageBase::PrintSekkeiHaitiJouken() {
   static const char* const kAlpha[3] = {"各補強材で算出", "単純平均で算出", "作図平均で算出"};
   const int alfa = e->AlfaType;
   if (alfa == 3) {
-    SetPrintStr(224, "角度指定 (θ＝" + ::Format("%.2f", e->GetFixedAlfa()) + "°)");
+    SetPrintStr(224, "角度指定 (θ＝" + ArrangeMetres(e->GetFixedAlfa()) + "°)");
   } else {
     SetPrintStr(224, alfa >= 0 && alfa <= 2 ? kAlpha[alfa] : "");
   }

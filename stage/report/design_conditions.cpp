@@ -9,15 +9,14 @@
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
+#include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
-#include "stage/report/report_text.h"
 
 namespace {
 constexpr const char* kSoilForm = "PlanAccount2.gfm";
 constexpr const char* kSoilForm2 = "PlanAccount2_2.gfm";
 constexpr const char* kMemberForm = "PlanAccount3.gfm";
-constexpr const char* kConditionsNoConst = "    －";  // a stratum without constants
 
 // The block of the planned safety factor's source; none for an unknown code.
 const char* PlannedFsSourceBlock(int source) {
@@ -29,6 +28,9 @@ const char* PlannedFsSourceBlock(int source) {
     default: return "";
   }
 }
+
+// An earthquake value in brackets, "%.1f"; blank when unset.
+CString MemberQuakeValue(double v) { return v == NO_VALUE ? CString() : "(" + ::Format("%.1f", v) + ")"; }
 }  // namespace
 
 void CStageBase::PrintSekkeiJyouken() {
@@ -52,20 +54,7 @@ void CStageBase::PrintSekkeiJyouken() {
       PrintGyokan(5);
       m_pInsAll->SetPage(kSoilForm, 1, head);
     }
-    SetPrintValueInt(21, i + 1, 3, 61);
-    SetPrintStr(22, p->m_name);
-    SetPrintStr(23, p->m_soilName);
-    if (p->m_bNoPass) {
-      for (int slot = 24; slot <= 28; ++slot) SetPrintStr(slot, kConditionsNoConst);
-      if (nColumn) SetPrintStr(29, "  －");
-    } else {
-      SetPrintValue(24, p->m_gammaT, 8, 16);
-      SetPrintValue(25, p->m_gammaSat, 8, 15);
-      SetPrintValue(26, p->m_c, report::Digits(3, 6), 3);
-      SetPrintValue(27, p->m_phi, report::Digits(10, 6), 10);
-      SetPrintValue(28, TanFai(p->m_phi), 10, 11);
-      if (nColumn) SetPrintValue(29, p->m_tauPTable.m_nValue, 6, 0);
-    }
+    SetTisoRow(21, i + 1, *p, nColumn);
     m_pInsAll->SetPage(kSoilForm, 1, row);
   }
   SetPrintValue(29, CCase::GetGammaW(), 6, 17);
@@ -86,11 +75,7 @@ void CStageBase::PrintSekkeiJyouken() {
         PrintGyokan(5);
         m_pInsAll->SetPage(kSoilForm2, 1, "12");
       }
-      SetPrintValueInt(21, i + 1, 3, 61);
-      SetPrintStr(22, p->m_name);
-      SetPrintStr(23, p->m_soilName);
-      SetPrintValue(24, p->m_coefK, 6, 64);
-      SetPrintValue(25, p->m_baseLevel, 9, 34);
+      SetTisoIncreaseRow(21, i + 1, *p);
       m_pInsAll->SetPage(kSoilForm2, 1, "13");
     }
     m_pInsAll->SetPage(kSoilForm2, 1, "14");
@@ -146,8 +131,8 @@ void CStageBase::PrintSekkeiJyouken() {
     SetPrintValue(46, spec->Zai.m_dSigmaSa[model], 5, 62);
     if (shear) SetPrintValue(47, spec->Zai.m_dTauSa[model], 5, 62);
     if (quake) {
-      SetPrintStr(48, "(" + ::Format("%.1f", spec->Zai.m_dSigmaSa[1]) + ")");
-      if (shear) SetPrintStr(49, "(" + ::Format("%.1f", spec->Zai.m_dTauSa[1]) + ")");
+      SetPrintStr(48, MemberQuakeValue(spec->Zai.m_dSigmaSa[1]));
+      if (shear) SetPrintStr(49, MemberQuakeValue(spec->Zai.m_dTauSa[1]));
     }
     m_pInsAll->SetPage(kMemberForm, 1, memberRow);
   }

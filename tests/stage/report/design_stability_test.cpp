@@ -315,3 +315,27 @@ TEST(DesignBackCalculation, BlocksAndSums) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unset arrangement settings print blanks, never the no-value number.
+TEST(DesignArrangement, UnsetValuesAreBlank) {
+  stage0_test::Stage0Job t;
+  CStg2Engine* e = t.c->GetStg2EnginePtr();
+  e->DanFrom = e->DanTo = -1;
+  e->KankakuNini = 0;
+  e->KankakuFrom = e->KankakuTo = NO_VALUE;
+  e->KakudoChokkaku = 0;
+  e->KakudoFrom = e->KakudoTo = NO_VALUE;
+  e->NagasaMode = 0;
+  e->LFrom = e->LTo = NO_VALUE;
+  t.Open();
+  t.stage.PrintSekkeiHaitiJouken();
+  t.job.SetEnd();
+  EXPECT_EQ(t.stage.GetPrintValue(211), " (段)");
+  EXPECT_EQ(t.stage.GetPrintValue(213), " (m)");
+  EXPECT_EQ(t.stage.GetPrintValue(212), " (°)");
+  EXPECT_EQ(t.stage.GetPrintValue(214), "挿入長を(m) で検討する。");
+}
+
+}  // namespace
