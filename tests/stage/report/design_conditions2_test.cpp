@@ -22,11 +22,19 @@ namespace {
 
 using stage0_test::Stage0Job;
 
-CString Design2Trim(const CString& s) {
-  std::string t = s.str();
-  t.erase(0, t.find_first_not_of(' '));
-  t.erase(t.find_last_not_of(' ') + 1);
-  return CString(t);
+// A distributed load 2-8 m of 10 kN/m2 (not added to S) and a concentrated
+// load of 20 kN/m at 5 m, acting in every state; the second is returned.
+CSpKaju* AddDesignLoads(Stage0Job& t) {
+  CSpKaju* spread = t.slope.c.AddLoad();
+  spread->m_x1 = 2;
+  spread->m_x2 = 8;
+  spread->m_q1 = spread->m_q2 = 10;
+  spread->m_bAddS = 0;
+  CSpKaju* point = t.slope.c.AddLoad();
+  point->m_type = CSpKaju::TYPE_SYUTYU;
+  point->m_x1 = 5;
+  point->m_q1 = 20;
+  return point;
 }
 
 void PrintConditions2(Stage0Job& t) {
@@ -61,7 +69,7 @@ TEST(DesignConditions2, BlocksByMethod) {
     EXPECT_EQ(t.Names("PlanAccount5Haiti.gfm"), k.haiti) << k.koho << " " << k.spacing;
     EXPECT_EQ(t.Names("PlanAccount6.gfm"), k.myu) << k.koho;
     if (!k.haiti.empty()) {
-      EXPECT_EQ(Design2Trim(t.stage.GetPrintValue(66)), "1.20");
+      EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(66)), "1.20");
     }
   }
 }
@@ -113,23 +121,23 @@ TEST(DesignConditions2, SkinFrictionAndBond) {
     PrintConditions2(t);
     EXPECT_EQ(t.Names("PlanAccount4.gfm"), k.blocks) << k.koho << k.source;
     // The fixture's Fsa: 2.0 normal, 1.5 earthquake; τp 0.1 N/mm2.
-    EXPECT_EQ(Design2Trim(t.stage.GetPrintValue(51)), "2.00");
+    EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(51)), "2.00");
     if (k.quake) {
       EXPECT_EQ(t.stage.GetPrintValue(52), "(1.50)");
     }
     const PlacedBlock* row = t.Blocks("PlanAccount4.gfm", "10")[0];
     EXPECT_EQ(row->SlotText(54), "砂質土層");
-    EXPECT_EQ(Design2Trim(row->SlotText(53)), "0.100");
+    EXPECT_EQ(stage0_test::Trim(row->SlotText(53)), "0.100");
     const std::vector<std::string> bond = t.Names("PlanAccount5.gfm");
     ASSERT_EQ(bond.size(), 3u);
     EXPECT_EQ(bond[0], k.bondBlock);
     EXPECT_EQ(bond[1], k.quake ? "5" : "4");
     // τc 1.6 normal, 2.4 earthquake; λ 0.8.
-    EXPECT_EQ(Design2Trim(t.stage.GetPrintValue(62)), "1.6");
+    EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(62)), "1.6");
     if (k.quake) {
-      EXPECT_EQ(Design2Trim(t.stage.GetPrintValue(63)), "2.4");
+      EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(63)), "2.4");
     }
-    EXPECT_EQ(Design2Trim(t.stage.GetPrintValue(64)), "0.8");
+    EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(64)), "0.8");
   }
 }
 
@@ -161,7 +169,7 @@ TEST(DesignConditions2, DrillDiameterBySource) {
     for (const std::string& s : t.Sequence())
       if (s.rfind("PlanAccount7", 0) == 0) got.push_back(s);
     EXPECT_EQ(got, k.seq) << k.source;
-    EXPECT_EQ(Design2Trim(t.stage.GetPrintValue(71)), k.value) << k.source;
+    EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(71)), k.value) << k.source;
   }
 }
 
@@ -173,15 +181,7 @@ TEST(DesignLoads, TablesInOrderAndTemporaryLabel) {
   {
     Stage0Job t;
     t.c->GetStg1EnginePtr()->Quake = 1;
-    CSpKaju* spread = t.slope.c.AddLoad();
-    spread->m_x1 = 2;
-    spread->m_x2 = 8;
-    spread->m_q1 = spread->m_q2 = 10;
-    spread->m_bAddS = 0;
-    CSpKaju* point = t.slope.c.AddLoad();
-    point->m_type = CSpKaju::TYPE_SYUTYU;
-    point->m_x1 = 5;
-    point->m_q1 = 20;
+    CSpKaju* point = AddDesignLoads(t);
     point->m_dirType = 3;
     point->m_angle = 30;
     PrintConditions2(t);
@@ -199,7 +199,7 @@ TEST(DesignLoads, TablesInOrderAndTemporaryLabel) {
     EXPECT_EQ(heads[1]->SlotText(80), "(地震時)");
     EXPECT_EQ(heads2[1]->SlotText(80), "(地震時)");
     const PlacedBlock* row = t.Blocks("PlanAccount7.gfm", "9")[0];
-    EXPECT_EQ(Design2Trim(row->SlotText(83)), "8.000");
+    EXPECT_EQ(stage0_test::Trim(row->SlotText(83)), "8.000");
     EXPECT_EQ(row->SlotText(86), "○");
     EXPECT_EQ(row->SlotText(87), "－");
     EXPECT_EQ(t.Blocks("PlanAccount7.gfm", "12")[0]->SlotText(88), "30.0°");
@@ -208,15 +208,7 @@ TEST(DesignLoads, TablesInOrderAndTemporaryLabel) {
     Stage0Job t;
     t.c->GetStg1EnginePtr()->Quake = 1;
     t.c->GetStg1EnginePtr()->Model = 1;  // temporary
-    CSpKaju* spread = t.slope.c.AddLoad();
-    spread->m_x1 = 2;
-    spread->m_x2 = 8;
-    spread->m_q1 = spread->m_q2 = 10;
-    CSpKaju* point = t.slope.c.AddLoad();
-    point->m_type = CSpKaju::TYPE_SYUTYU;
-    point->m_x1 = 5;
-    point->m_q1 = 20;
-    point->m_dirType = 2;
+    AddDesignLoads(t)->m_dirType = 2;
     t.Open();
     t.stage.GetPrintValues()->SetAt(80, "(常時)");  // left by an earlier table
     t.stage.PrintSekkeiJyouken2();

@@ -28,13 +28,6 @@ namespace {
 
 using stage0_test::Stage0Job;
 
-CString DesignTrim(const CString& s) {
-  std::string t = s.str();
-  t.erase(0, t.find_first_not_of(' '));
-  t.erase(t.find_last_not_of(' ') + 1);
-  return CString(t);
-}
-
 void AddStrata(Stage0Job& t, int n) {
   for (int i = 0; i < n; ++i) {
     slope_test::Soil soil;
@@ -73,14 +66,14 @@ TEST(DesignSoilTable, LongTableRepeatsItsHead) {
   EXPECT_EQ(t.Blocks("PlanAccount2.gfm", "2").size(), 61u);
   auto water = t.Blocks("PlanAccount2.gfm", "4");
   ASSERT_EQ(water.size(), 1u);
-  EXPECT_EQ(DesignTrim(water[0]->SlotText(29)), CString(::Format("%.2f", CCase::GetGammaW())));
+  EXPECT_EQ(stage0_test::Trim(water[0]->SlotText(29)), CString(::Format("%.2f", CCase::GetGammaW())));
   // The first stratum of the slope: γt 18, γsat 20, C 10, φ 30°, tan 30° = 0.577350.
   const PlacedBlock* first = t.Blocks("PlanAccount2.gfm", "2")[0];
-  EXPECT_EQ(DesignTrim(first->SlotText(21)), "1");
+  EXPECT_EQ(stage0_test::Trim(first->SlotText(21)), "1");
   EXPECT_EQ(first->SlotText(22), "砂質土層");
-  EXPECT_EQ(DesignTrim(first->SlotText(24)), "18.00");
-  EXPECT_EQ(DesignTrim(first->SlotText(25)), "20.00");
-  EXPECT_EQ(DesignTrim(first->SlotText(28)), "0.577350");
+  EXPECT_EQ(stage0_test::Trim(first->SlotText(24)), "18.00");
+  EXPECT_EQ(stage0_test::Trim(first->SlotText(25)), "20.00");
+  EXPECT_EQ(stage0_test::Trim(first->SlotText(28)), "0.577350");
 }
 
 // The N column when a stratum has an N value; dashes for a stratum without
@@ -100,14 +93,14 @@ TEST(DesignSoilTable, NColumnDashesAndStrengthIncrease) {
   ASSERT_EQ(t.Blocks("PlanAccount2.gfm", "5").size(), 1u);
   auto rows = t.Blocks("PlanAccount2.gfm", "6");
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(DesignTrim(rows[0]->SlotText(29)), "12");
+  EXPECT_EQ(stage0_test::Trim(rows[0]->SlotText(29)), "12");
   for (int slot = 24; slot <= 28; ++slot) EXPECT_EQ(rows[1]->SlotText(slot), "    －") << slot;
   EXPECT_EQ(rows[1]->SlotText(29), "  －");
   EXPECT_EQ(t.Names("PlanAccount2_2.gfm"), (std::vector<std::string>{"12", "13", "14", "15"}));
   const PlacedBlock* inc = t.Blocks("PlanAccount2_2.gfm", "13")[0];
-  EXPECT_EQ(DesignTrim(inc->SlotText(21)), "2");
-  EXPECT_EQ(DesignTrim(inc->SlotText(24)), "2.50");
-  EXPECT_EQ(DesignTrim(inc->SlotText(25)), "10.000");
+  EXPECT_EQ(stage0_test::Trim(inc->SlotText(21)), "2");
+  EXPECT_EQ(stage0_test::Trim(inc->SlotText(24)), "2.50");
+  EXPECT_EQ(stage0_test::Trim(inc->SlotText(25)), "10.000");
 }
 
 // The planned safety factor: the block of its source ("9" for 0 and 3),
@@ -139,7 +132,7 @@ TEST(DesignPlannedFs, SourceAndModel) {
     for (const std::string& b : t.Names("PlanAccount2.gfm"))
       if (b != "0" && b != "1" && b != "2" && b != "3" && b != "4") got.push_back(b);
     EXPECT_EQ(got, k.blocks) << k.source << k.model;
-    EXPECT_EQ(DesignTrim(t.stage.GetPrintValue(k.slot)), CString(::Format("%.2f", k.fs))) << k.source;
+    EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(k.slot)), CString(::Format("%.2f", k.fs))) << k.source;
   }
 }
 
@@ -171,8 +164,8 @@ TEST(DesignMembers, TableByShearAndEarthquake) {
     const PlacedBlock* row = t.Blocks("PlanAccount3.gfm", k.blocks[3].c_str())[0];
     // The corroded bar of the fixture: d 23 mm, As 4.155; σsa, τsa of the
     // model (400, 100 permanent; 600, 150 temporary and earthquake).
-    EXPECT_EQ(DesignTrim(row->SlotText(44)), "23.0");
-    EXPECT_EQ(DesignTrim(row->SlotText(46)), k.model == 1 ? "600.0" : "400.0");
+    EXPECT_EQ(stage0_test::Trim(row->SlotText(44)), "23.0");
+    EXPECT_EQ(stage0_test::Trim(row->SlotText(46)), k.model == 1 ? "600.0" : "400.0");
     if (k.quake && k.model == 0) {
       EXPECT_EQ(row->SlotText(48), "(600.0)");
       if (k.sendan == 0) {
@@ -201,7 +194,7 @@ TEST(DesignSection, SeracCoordinatesAndStratumLines) {
   const PlacedBlock* four = t.Blocks("PlanAccount2_3.gfm", "10")[0];
   EXPECT_EQ(four->SlotText(1), "線1");
   EXPECT_EQ(four->SlotText(7), "線4");  // the empty third line is skipped
-  EXPECT_EQ(DesignTrim(t.Blocks("PlanAccount2_3.gfm", "11")[0]->SlotText(2)), "1.234");  // cut, not rounded
+  EXPECT_EQ(stage0_test::Trim(t.Blocks("PlanAccount2_3.gfm", "11")[0]->SlotText(2)), "1.234");  // cut, not rounded
   EXPECT_EQ(t.Blocks("PlanAccount2_3.gfm", "1")[0]->SlotText(1), "線6");
   // The co-ordinate list before them, closed by the stage-1 form's foot.
   EXPECT_FALSE(t.Blocks("PlanAccount2_2.gfm", "0").empty());

@@ -20,13 +20,6 @@ namespace {
 
 using stage0_test::Stage0Job;
 
-CString StabilityTrim(const CString& s) {
-  std::string t = s.str();
-  t.erase(0, t.find_first_not_of(' '));
-  t.erase(t.find_last_not_of(' ') + 1);
-  return CString(t);
-}
-
 void PrintChapter4(Stage0Job& t) {
   t.Open();
   t.stage.PrintSekkei();
@@ -57,10 +50,10 @@ TEST(DesignStability, SpecifiedSlipRecomputed) {
   PrintChapter4(t);
   EXPECT_EQ(t.Names("PlanAccount8.gfm"), (std::vector<std::string>{"0", "5"}));
   const PlacedBlock* b = t.Blocks("PlanAccount8.gfm", "5")[0];
-  EXPECT_EQ(StabilityTrim(b->SlotText(161)), "2.080");
-  EXPECT_EQ(StabilityTrim(b->SlotText(164)), "301.48");
-  EXPECT_EQ(StabilityTrim(b->SlotText(165)), "144.90");
-  EXPECT_EQ(StabilityTrim(b->SlotText(169)), "18.00");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(161)), "2.080");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(164)), "301.48");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(165)), "144.90");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(169)), "18.00");
   EXPECT_EQ(b->SlotText(171), "常時");
   EXPECT_FALSE(b->SlotText(170).IsEmpty());
   // No back-calculated part: no back-calculation pages although a quantity is set.
@@ -92,7 +85,7 @@ TEST(DesignStability, SpecifiedSlipStates) {
     auto b = t.Blocks("PlanAccount8.gfm", "5");
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0]->SlotText(171), "仮設");
-    EXPECT_EQ(StabilityTrim(b[0]->SlotText(162)), "1.050");
+    EXPECT_EQ(stage0_test::Trim(b[0]->SlotText(162)), "1.050");
   }
 }
 
@@ -108,9 +101,9 @@ TEST(DesignStability, RegisteredSurfacesAandC) {
   EXPECT_EQ(normal->SlotText(113), "円弧A");
   EXPECT_EQ(normal->SlotText(133), "円弧C");
   // Both columns hold the hand-worked slip: Fs 2.080, ΣS 301.48.
-  EXPECT_EQ(StabilityTrim(normal->SlotText(101)), "2.080");
-  EXPECT_EQ(StabilityTrim(normal->SlotText(121)), "2.080");
-  EXPECT_EQ(StabilityTrim(normal->SlotText(127)), "301.48");
+  EXPECT_EQ(stage0_test::Trim(normal->SlotText(101)), "2.080");
+  EXPECT_EQ(stage0_test::Trim(normal->SlotText(121)), "2.080");
+  EXPECT_EQ(stage0_test::Trim(normal->SlotText(127)), "301.48");
   EXPECT_EQ(t.Blocks("PlanAccount8.gfm", "10")[0]->SlotText(100), "常時");
   EXPECT_EQ(t.Blocks("PlanAccount8.gfm", "11")[0]->SlotText(100), "地震時");
   // No back-calculation after a repeated search.
@@ -214,8 +207,8 @@ TEST(DesignArrangement, ConditionTexts) {
     EXPECT_EQ(t.Blocks("PlanAccount9.gfm", "7")[0]->SlotText(215), "SD345 D19 ～ D25 を使用する。");
     // The fixture's τc 1.6/2.4/2.4 and Fsa 2.0/1.5/1.5 by state index.
     const PlacedBlock* values = t.Blocks("PlanAccount9.gfm", k.values)[0];
-    EXPECT_EQ(StabilityTrim(values->SlotText(217)), k.model == 1 ? "2.4" : "1.6");
-    EXPECT_EQ(StabilityTrim(values->SlotText(219)), k.model == 1 ? "1.50" : "2.00");
+    EXPECT_EQ(stage0_test::Trim(values->SlotText(217)), k.model == 1 ? "2.4" : "1.6");
+    EXPECT_EQ(stage0_test::Trim(values->SlotText(219)), k.model == 1 ? "1.50" : "2.00");
   }
 }
 
@@ -293,14 +286,14 @@ TEST(DesignBackCalculation, BlocksAndSums) {
     EXPECT_EQ(t.Names("PlanAccount8_2_CFai.gfm"), k.result) << k.known << k.quantity;
     EXPECT_EQ(t.Names("PlanAccount8_CFai_Quake.gfm"), k.quakeBlocks);
     const PlacedBlock* b = t.Blocks("PlanAccount8_CFai.gfm", k.first[0].c_str())[0];
-    EXPECT_EQ(StabilityTrim(b->SlotText(183)), "144.90");
+    EXPECT_EQ(stage0_test::Trim(b->SlotText(183)), "144.90");
     if (k.known) {
-      EXPECT_EQ(StabilityTrim(b->SlotText(184)), "6.708");
-      EXPECT_EQ(StabilityTrim(b->SlotText(185)), "144.90");
-      EXPECT_EQ(StabilityTrim(b->SlotText(187)), "150.74");
+      EXPECT_EQ(stage0_test::Trim(b->SlotText(184)), "6.708");
+      EXPECT_EQ(stage0_test::Trim(b->SlotText(185)), "144.90");
+      EXPECT_EQ(stage0_test::Trim(b->SlotText(187)), "150.74");
     } else {
-      EXPECT_EQ(StabilityTrim(b->SlotText(184)), "13.416");
-      EXPECT_EQ(StabilityTrim(b->SlotText(185)), "289.80");
+      EXPECT_EQ(stage0_test::Trim(b->SlotText(184)), "13.416");
+      EXPECT_EQ(stage0_test::Trim(b->SlotText(185)), "289.80");
     }
   }
   // No back-calculated quantity: nothing although the surface has such parts.

@@ -21,6 +21,14 @@
 
 namespace stage0_test {
 
+// A slot text without its leading and trailing blanks.
+inline CString Trim(const CString& s) {
+  std::string t = s.str();
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  return CString(t);
+}
+
 class ReportStage0 : public CStage0 {
  public:
   using CStage0::KohoFlowMemberText;
