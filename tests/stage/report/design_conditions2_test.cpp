@@ -4,6 +4,7 @@
 // temporary tables without a stale state label) and the seismic coefficient.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/stages/stg2_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
+#include "tests/core/stability/slope_case.h"
 #include "tests/stage/report/stage0_job.h"
 
 namespace {
@@ -274,6 +276,32 @@ TEST(DesignConditions2, NoArrangementPrintsBlanks) {
   PrintConditions2(t);
   EXPECT_EQ(t.stage.GetPrintValue(66), "");
   EXPECT_EQ(t.stage.GetPrintValue(71), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Sixty strata: the τp table closes ("11"), breaks the page, opens under a
+// gap with its continued head ("12") and the rule placed without advancing
+// ("9"), then goes on.
+TEST(DesignConditions2, FrictionTableBreaksItsPage) {
+  stage0_test::Stage0Job t;
+  for (int i = 0; i < 60; ++i) t.slope.c.Strata()->Add(slope_test::Polygon({{0, 0}, {1, 0}, {1, -1}}, slope_test::Soil()));
+  t.Open();
+  t.stage.PrintSekkeiJyouken2();
+  t.job.SetEnd();
+  std::vector<std::string> seq;
+  for (const std::string& s : t.Sequence())
+    if (s == "|" || s.rfind("PlanAccount4.gfm:", 0) == 0 || s.rfind("Gyokan.gfm:", 0) == 0) seq.push_back(s);
+  auto close = std::find(seq.begin(), seq.end(), "PlanAccount4.gfm:11");
+  ASSERT_NE(close, seq.end());
+  ASSERT_GE(seq.end() - close, 6);
+  EXPECT_EQ(std::vector<std::string>(close - 1, close + 6),
+            (std::vector<std::string>{"PlanAccount4.gfm:10", "PlanAccount4.gfm:11", "|", "Gyokan.gfm:5",
+                                      "PlanAccount4.gfm:12", "PlanAccount4.gfm:9", "PlanAccount4.gfm:10"}));
+  EXPECT_EQ(t.Blocks("PlanAccount4.gfm", "10").size(), 61u);
+  EXPECT_EQ(t.Blocks("PlanAccount4.gfm", "13").size(), 0u);  // no reduced τp
 }
 
 }  // namespace
