@@ -222,6 +222,52 @@ class CStageBase : public CObject {
   // is found and how the soil constants are decided.
   void SetApproachSlots();
 
+  // The place of registered arc a of a repeated search: a circle's centre
+  // and radius (radius slot, digits 9 mode 33), or a line's point, its
+  // inclination in the radius slot (digits 8 mode 64), its end points in
+  // lineSlot..lineSlot+3 and its mean layer thickness in lineSlot+4 (reset
+  // to "     -" first when reset). False when a line has no result. (Stage 2 and the
+  // design-method report.)
+  bool PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y);
+
+  // Chapter 4 of the design-method report from the arrangement study on:
+  // the SERAC formula and result pages (PrintSekkeiSvl: method type 3 only,
+  // before the arrangement conditions), the list of the trial arrangements,
+  // the safety after the arrangement, the members' arrangement and forces,
+  // the insertion lengths (SERAC), the calculation of one member, the shear
+  // check and the safety factor of the reinforced slope (PrintSekkeiDesign).
+  void PrintSekkeiSvl();
+  void PrintSekkeiDesign();
+  void PrintSekkeiSiki();
+  void PrintSekkeiSiteiSvl();
+  void PrintSekkeiAnteiSvl();
+  void PrintSekkeiIchiran();
+  void PrintSekkeiHyokaEnko();
+  void PrintSekkeiHyokaSitei();
+  void PrintSekkeiHaiti();
+  void PrintSekkeiSounyuu();
+  void PrintSekkeiTeikou();
+  void PrintSekkeiSendan();
+  void PrintSekkeiSyamen();
+  // The geometry slots of surface column `column` of the evaluation and shear
+  // pages (104-106 and for a line 115-119, base 20 × column).
+  void SetDesignGeometrySlots(int column, int surface);
+  // The safety factor after reinforcement of pass p on slip (null: the
+  // specified slip) with the slice sums ΣS, ΣT and the members' ΣSh, ΣSs of
+  // model m (0 for the sum the resistance type leaves out) in sums.
+  double DesignAfterReinforcement(CHokyoPattern* P, CSpSuberi* slip, int p, int m0, int m, double sums[4]);
+  // ΣS, ΣSh, ΣSs, ΣT and the safety factor after reinforcement at base..base+4.
+  void SetDesignSummarySlots(int base, double S, double T, double sh, double ss, double fa);
+
+  // Chapter 5 of the design-method report (the construction stages): the
+  // check conditions and table head of the stage-4 engine's current mode,
+  // then its step table (automatic: the mark of a repeated elevation and
+  // the foot with the planned safety factor).
+  void PrintSekou();
+  void PrintSekouKekka_b(int mode);
+  void PrintSekouKekka_c(int mode);
+  void PrintSekouTable(int mode, bool automatic);
+
   // The conditions of a repeated circle or straight-line search (both: the
   // report covers the normal and the earthquake case; back: the stage-1
   // back-analysis search) and its pass lines, no-pass lines and limits.

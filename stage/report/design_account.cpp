@@ -52,6 +52,11 @@ void CStageBase::PrintAccount(int) {
   if (CStageManage::GetCommonPrnFlag(0)) PrintAccountMokuji();
   PrintSekkeiHouhou();
   PrintGaiyo();
+  // Chapter 4: the SERAC pages, then the arrangement study and the design.
+  PrintSekkeiSvl();
+  PrintSekkeiDesign();
+  // Chapter 5, after chapter 4, when stage 4 has results.
+  if (IsEnable(4, 0) == 1) PrintSekou();
 }
 
 void CStageBase::PrintAccountMokuji() {
