@@ -9,8 +9,10 @@
 
 #include "core/case/case.h"
 #include "core/section/suberi.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "platform/core/ui.h"
 #include "tests/stage/report/stage0_job.h"
 
 namespace {
@@ -23,6 +25,7 @@ struct HyokaAccess : CStageBase {
 };
 
 struct HyokaJob {
+  CRepPoint result;  // one search result: the repeated search has results
   Stage0Job t;
   CStg1Engine* e1 = t.c->GetStg1EnginePtr();
   // Surfaces registered as copies of the specified slip.
@@ -31,6 +34,7 @@ struct HyokaJob {
     std::vector<CSpSuberi*> copies;
     for (size_t i = 0; i < arcs.size(); ++i) copies.push_back(static_cast<CSpSuberi*>(own->Copy()));
     e1->SetRepeat(1);
+    if (e1->IsResultEmptyEnko()) e1->GetEnkoSerial()->Add(&result);
     size_t i = 0;
     for (int arc : arcs) e1->SetEnkoABC(arc, copies[i++], true);
   }
@@ -141,6 +145,42 @@ TEST(DesignEvaluation, SeracSurfacesByPass) {
       EXPECT_EQ(cols[1]->SlotText(112), j.t.stage.slideName0(1));
       EXPECT_EQ(j.t.Blocks("PlanAccount11.gfm", "14")[0]->SlotText(300), "(" + j.t.stage.slideName0(1) + ")");
     }
+  }
+}
+
+// The design report's pages set the case's current registered slip to the
+// surface they compute (C, the last); printed through the stage manager the
+// case keeps the slip it had.
+TEST(DesignEvaluation, PrintingKeepsTheCurrentSlip) {
+  {
+    HyokaJob j;
+    j.Register({0, 2});
+    Stage0Job::Tick({0});
+    j.t.c->SetCurABC(1);
+    j.t.stage.SetInsatu();
+    EXPECT_FALSE(j.t.Blocks("PlanAccount11.gfm", "0").empty());
+    EXPECT_EQ(j.t.c->GetCurABC(), 2);
+    j.e1->GetEnkoSerial()->RemoveAll();
+  }
+  {
+    HyokaJob j;
+    plat::ScopedHeadlessUi ui;
+    j.Register({0, 2});
+    Stage0Job::Tick({0});
+    CStageManage manage;
+    manage.SetCasePtr(j.t.c);
+    j.t.c->SetCurABC(1);
+    CStageManage::SetPrnStage(0);
+    CInsAll3 job;
+    job.BeginPrinting();
+    manage.SetInsatu(&job);
+    bool evaluated = false;
+    for (const PrintPage& p : job.GetPages())
+      for (const PlacedBlock& b : p.blocks) evaluated |= b.templateName == "PlanAccount11.gfm";
+    EXPECT_TRUE(evaluated);
+    EXPECT_EQ(j.t.c->GetCurABC(), 1);
+    job.EndPrinting();
+    j.e1->GetEnkoSerial()->RemoveAll();
   }
 }
 
