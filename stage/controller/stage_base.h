@@ -249,6 +249,10 @@ class CStageBase : public CObject {
   void PrintSekkeiTeikou();
   void PrintSekkeiSendan();
   void PrintSekkeiSyamen();
+  // The result slots of a SERAC result page (uniform: ΣN, ΣU, Σl, ΣT and,
+  // for the earthquake, ΣNe, ΣTe; else ΣS and ΣT) with Fs, Fsp and Pr, and
+  // its block by the formula variant.
+  void SetSvlResultSlots(const RESULTSLICE& totals, bool uniform, bool quake, double fs, double fsp, double pr);
   // The geometry slots of surface column `column` of the evaluation and shear
   // pages (104-106 and for a line 115-119, base 20 × column).
   void SetDesignGeometrySlots(int column, int surface);
@@ -313,6 +317,19 @@ class CStageBase : public CObject {
   // section, the spec table and the member table with its head points in
   // fields of headDigits; doubled doubles the spacing along the face.
   void PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool doubled);
+  // The spec table and the member table of a pattern in a template's blocks:
+  // spec rows (a page break closes the table and goes on under its head when
+  // less than specRoom is left), the member table's head when
+  // memberIntroRoom is left (else on a new page), its rows likewise.
+  struct ArrangementLayout {
+    const char* form;
+    int specRoom;
+    const char *specRow, *specClose, *specHead;
+    int memberIntroRoom;
+    const char *memberHead, *memberRow, *memberClose;
+    int memberRoom;
+  };
+  void PrintSpecAndMemberTables(CHokyoPattern* p, int headDigits, bool doubled, const ArrangementLayout& layout);
   // The method of computing the resisting force (st2_07.gfm): block "13"
   // when the members' skin friction is reduced, with the earthquake formulas
   // by the model choice when quake.
@@ -340,10 +357,21 @@ class CStageBase : public CObject {
   // a moving part and β.
   void PrintMemberForceTable(CHokyoPattern* P, const std::vector<MemberSection>& sections, int gyokan,
                              bool t1AtZeroOnly);
+  // The rows of that table for slip a and model m, and ΣSh, ΣSs in slots
+  // 17, 18: a row that would leave less than room below closes the table
+  // (block close of form) and goes on under block head on a new page.
+  void PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZeroOnly, const char* form, int room,
+                            const char* close, const char* head);
   // The insertion lengths of every member per soil layer (form st2_10.gfm or
   // st2_10nf.gfm; closing: the room its symbols need), per section.
   void PrintInsertionLengths(CHokyoPattern* P, const std::vector<MemberSection>& sections, const char* form,
                              int closing);
+  // The pattern of the member pages (the stage-2 trial when printed from a
+  // result dialog) and their sections: per registered surface (or the
+  // specified slip) and model pass, SERAC's A only normal and B only
+  // earthquake, labelled "(A－常時)" or "(指定すべり－常時)".
+  CHokyoPattern* DesignMemberPattern() const;
+  std::vector<MemberSection> DesignMemberSections() const;
   void PrintAnteiHyouka(int stage, int model, int& counter, int surface, int first);
   void PrintAnteiHyoukaNnf(int model, int surface);
   void PrintYokusi(int stage, int model, int& counter, int surface, int first);
