@@ -108,4 +108,190 @@ TEST(DesignChapter4, EveryKindOfCasePrints) {
   }
 }
 
+// The member tables, one per surface and pass, titled by surface and model.
+TEST(DesignChapter4, MemberTableSections) {
+  struct {
+    std::vector<int> arcs;
+    int quake;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {{}, 0, {"(指定すべり－常時)"}},
+      {{}, 1, {"(指定すべり－常時)", "(指定すべり－地震時)"}},
+      {{0, 2}, 0, {"(A－常時)", "(C－常時)"}},
+  };
+  for (const auto& k : cases) {
+    Chapter4Job j;
+    j.e1->Quake = k.quake;
+    for (int arc : k.arcs) j.Register({arc});
+    j.Print(Chapter4Access::Haiti);
+    std::vector<std::string> want;
+    for (std::string title : k.titles) {
+      for (int arc = 0; arc < 3; ++arc) {
+        const std::string letter = std::string("(") + "ABC"[arc] + "－";
+        if (title.rfind(letter, 0) == 0) title = "(" + j.t.stage.slideName0(arc).str() + title.substr(letter.size() - 3);
+      }
+      want.push_back("各補強材による抵抗力一覧表" + title);
+    }
+    std::vector<std::string> got;
+    for (const PlacedBlock* b : j.t.Blocks("PlanAccount12.gfm", "11")) got.push_back(b->SlotText(0).str());
+    EXPECT_EQ(got, want);
+    // The spec table, the member table of three rows, a force table of three
+    // rows per section.
+    EXPECT_EQ(j.t.Blocks("PlanAccount12.gfm", "6").size(), 3u);
+    EXPECT_EQ(j.t.Blocks("PlanAccount12.gfm", "13").size(), want.size());
+    EXPECT_EQ(j.t.Blocks("ST2_ItiranKobetu.gfm").size(), 3 * want.size());
+    // The first member of its facing area shows a dash as its spacing along
+    // the face.
+    EXPECT_EQ(j.t.Blocks("PlanAccount12.gfm", "6")[0]->SlotText(12), "   －");
+  }
+}
+
+// One member worked through: the sections numbered over the report, the
+// chapter head once, the notes on T1pa and on the resistance type.
+TEST(DesignChapter4, OneMemberSections) {
+  struct {
+    int hikinuki, teiko;
+    double myu;
+    const char *s330, *s338;
+  } cases[] = {
+      {1, 1, 0.7, "ここで、T1paは考慮しないものとする。", "ただし、ここでは引止め力 Sh のみ考慮する。"},
+      {0, 2, 1.0, "ここで、μ=1.00 より T1paは計算しない。", "ただし、ここでは締め付け力 Ss のみ考慮する。"},
+      {0, 0, 0.7, "", ""},
+  };
+  for (const auto& k : cases) {
+    Chapter4Job j;
+    j.e1->Quake = 1;
+    CStg2Engine* e2 = j.t.c->GetStg2EnginePtr();
+    e2->HikinukiType = k.hikinuki;
+    e2->SetTeikoType(k.teiko);
+    e2->Myu = k.myu;
+    e2->SetHikitomeType(0);
+    j.Print(Chapter4Access::Teikou);
+    EXPECT_EQ(j.t.Blocks("PlanAccount13.gfm", "0").size(), 1u);
+    const auto heads = j.t.Blocks("PlanAccount13.gfm", "2");
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_EQ(heads[0]->SlotText(321), "(1) 補強材による抵抗力の算出(指定すべり－常時)");
+    EXPECT_EQ(heads[1]->SlotText(321), "(2) 補強材による抵抗力の算出(指定すべり－地震時)");
+    // "3" with T1pa, "4" when T1pa has no value.
+    auto tpa = j.t.Blocks("PlanAccount13.gfm", "3");
+    if (tpa.empty()) tpa = j.t.Blocks("PlanAccount13.gfm", "4");
+    ASSERT_FALSE(tpa.empty());
+    EXPECT_EQ(tpa[0]->SlotText(322), "補強材 No.1");
+    EXPECT_EQ(tpa[0]->SlotText(330), k.s330);
+    const auto force = j.t.Blocks("PlanAccount13.gfm", "5");
+    ASSERT_FALSE(force.empty());
+    EXPECT_EQ(force[0]->SlotText(338), k.s338);
+  }
+}
+
+// The shear check of the specified slip: Pr equal to ΣSτ is "OK", above it
+// "OUT".
+TEST(DesignChapter4, ShearCheckJudgement) {
+  for (double extra : {0.0, 0.01}) {
+    Chapter4Job j;
+    j.t.c->GetStg2EnginePtr()->TypeSendan = 0;
+    CHokyoPattern* P = j.t.c->GetHkPattern(3);
+    P->PresetAlpha(j.t.c);
+    const double tau = P->Calc_SigmaTau(0, j.t.c);
+    ASSERT_GT(tau, 0);
+    j.t.c->SetSiteiPr(tau + extra, 0);
+    j.Print(Chapter4Access::Sendan);
+    EXPECT_EQ(j.t.Names("PlanAccount13.gfm"), (std::vector<std::string>{"8", "14"}));
+    const PlacedBlock* row = j.t.Blocks("PlanAccount13.gfm", "14")[0];
+    EXPECT_EQ(row->SlotText(350), "");
+    EXPECT_EQ(j.t.Blocks("PlanAccount13.gfm", "8")[0]->SlotText(350), "指定すべり");
+    EXPECT_EQ(row->SlotText(361), "(常時)");
+    EXPECT_EQ(row->SlotText(353), extra == 0 ? "OK" : "OUT");
+  }
+}
+
+// The reinforced slope: the SERAC head, the passes, the circle rows.
+TEST(DesignChapter4, ReinforcedSlopePasses) {
+  struct {
+    int koho, quake;
+    std::vector<std::string> names;
+  } cases[] = {
+      {0, 0, {"0", "2", "4"}},
+      {0, 1, {"0", "2", "4", "3", "4"}},
+      {3, 1, {"1", "2", "4", "3", "4"}},
+  };
+  for (const auto& k : cases) {
+    Chapter4Job j;
+    j.t.c->SetKohoType(k.koho);
+    j.e1->Quake = k.quake;
+    j.Print(Chapter4Access::Syamen);
+    EXPECT_EQ(j.t.Names("PlanAccount15.gfm"), k.names);
+    const auto rows = j.t.Blocks("PlanAccount15.gfm", "4");
+    EXPECT_EQ(rows[0]->SlotText(401), "数値(常時)");
+    EXPECT_EQ(rows[0]->SlotText(409), "    ―");
+    if (k.quake) EXPECT_EQ(rows[1]->SlotText(401), "数値(地震時)");
+  }
+}
+
+// The SERAC formula pages by the formula variant and the earthquake check;
+// a specified slip with entered results prints none.
+TEST(DesignChapter4, SeracFormulaBlocks) {
+  struct {
+    int bunbo, quake, entered;
+    std::vector<std::string> names;
+  } cases[] = {
+      {0, 0, 0, {"0", "1", "2", "8"}},
+      {1, 0, 0, {"0", "1", "3", "8"}},
+      {0, 1, 0, {"0", "1", "2", "4", "5", "8", "9"}},
+      {1, 1, 0, {"0", "1", "3", "4", "6", "8", "9"}},
+      {0, 0, 1, {}},
+  };
+  const int saved = CCase::IsSikiBunbo();
+  for (const auto& k : cases) {
+    Chapter4Job j;
+    CCase::SetSikiBunbo(k.bunbo);
+    j.e1->Quake = k.quake;
+    j.e1->InpKaiseki = k.entered;
+    j.Print([](CStageBase& s) {
+      s.CStageBase::SetInsatu();
+      Chapter4Access::Siki(s);
+    });
+    EXPECT_EQ(j.t.Names("PlanAccount8_Kurikaesi.gfm"), k.names) << k.bunbo << k.quake << k.entered;
+  }
+  CCase::SetSikiBunbo(saved);
+}
+
+// The specified slip of the SERAC method: the back-calculation page by the
+// unknown and the state, the result page by the model; nothing for entered
+// results.
+TEST(DesignChapter4, SeracSpecifiedSlipPages) {
+  struct {
+    int unknown, model, gyakuQuake, entered;
+    std::vector<std::string> cfai;
+    std::vector<std::string> result;
+  } cases[] = {
+      {0, 0, 0, 0, {}, {"0", "2", "7"}},
+      {2, 0, 0, 0, {"1", "9"}, {"0", "2", "7"}},
+      {1, 1, 0, 0, {"6", "9"}, {"1", "2", "7"}},
+      {2, 0, 1, 0, {"11", "9"}, {"0", "2", "7"}},
+      {2, 0, 0, 1, {}, {}},
+  };
+  for (const auto& k : cases) {
+    Chapter4Job j;
+    j.t.c->SetKohoType(3);
+    j.e1->GyakuType = k.unknown;
+    j.e1->Model = k.model;
+    j.e1->GyakuNQK = k.gyakuQuake;
+    j.e1->InpKaiseki = k.entered;
+    // Every part of the specified slip back-calculated.
+    CSpSuberi* slip = j.t.c->GetSuberiST1(0);
+    for (int i = 0; i + 1 < slip->GetSize(); ++i) slip->SetStrengthType(i, STRENGTH_BACK);
+    j.Print(Chapter4Access::SiteiSvl);
+    const std::vector<std::string> result = j.t.Names("PlanAccount8_2_CFai.gfm");
+    EXPECT_EQ(j.t.Names("PlanAccount8_CFai.gfm"), k.cfai) << k.unknown << k.model << k.gyakuQuake;
+    // Uniform or not decides "2"/"3": the fixture's strata are uniform or
+    // not, but the result page always has three blocks.
+    ASSERT_EQ(result.size(), k.result.size());
+    if (!result.empty()) {
+      EXPECT_EQ(result[0], k.result[0]);
+      EXPECT_EQ(result[2], "7");
+    }
+  }
+}
+
 }  // namespace
