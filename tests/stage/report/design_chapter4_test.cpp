@@ -294,4 +294,18 @@ TEST(DesignChapter4, SeracSpecifiedSlipPages) {
   }
 }
 
+// The member rows mark the governing term of Tpa: at σsa 20 N/mm2,
+// Tsa = 20 × 4.155 / 10 = 8.3 kN is below every T2pa, so Tpa = Tsa and the
+// rows take block "4"; at σsa 400 T2pa governs ("3").
+TEST(DesignChapter4, MemberRowsMarkTheGoverningTerm) {
+  for (double sigma : {20.0, 400.0}) {
+    Chapter4Job j;
+    for (int i = 0; i < 3; ++i) j.t.pattern->GetKikakuPacPtr(0)->Zai.m_dSigmaSa[i] = sigma;
+    j.Print(Chapter4Access::Haiti);
+    const auto rows = j.t.Blocks("ST2_ItiranKobetu.gfm");
+    ASSERT_EQ(rows.size(), 3u);
+    for (const PlacedBlock* r : rows) EXPECT_EQ(r->name, CString(sigma == 20.0 ? "4" : "3")) << sigma;
+  }
+}
+
 }  // namespace
