@@ -8,7 +8,6 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/hokyo_res_array.h"
-#include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/jouken_gaisan.h"
@@ -17,15 +16,13 @@
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
 #include "stage/report/design_passes.h"
+#include "stage/report/design_surfaces.h"
 
 void CStageBase::PrintSekkeiIchiran() {
   if (!m_pInsAll || !m_pCase) return;
   CCase* c = m_pCase;
   CStg2Engine* e2 = c->GetStg2EnginePtr();
-  CStg1Engine* e1 = c->GetStg1EnginePtr();
   static const char* const kLabel[3] = {"(常時)", "(地震時)", "(仮設)"};
-  CString n[3] = {slideName0(0), slideName0(1), slideName0(2)};
-  int id[3] = {0, 1, 2};
   const int t = c->GetKohoType();
   const bool S = t == 3;
   const int rule = e2->GetIncident()->SeracRule;
@@ -48,8 +45,11 @@ void CStageBase::PrintSekkeiIchiran() {
   }
   form += ".gfm";
 
-  int a = 0, b = 0, cc = 0;
-  int nc = e1->GetEnkoSizeABC(&a, &b, &cc);
+  DesignSurfaces sf = DesignRegisteredSurfaces(this, c);
+  CString* n = sf.name;
+  const int* id = sf.id;
+  const int a = sf.flag[0], b = sf.flag[1];
+  int nc = sf.count;
   // A repeated search without a registered surface takes the one-column
   // blocks with no column filled.
   static const char* const kHead[4] = {"1", "1", "5", "9"};
@@ -90,18 +90,9 @@ void CStageBase::PrintSekkeiIchiran() {
   const bool repeat = c->IsRepeatCase() != 0;
   for (int k = 0; k < 3; ++k) SetPrintStr(233 + 2 * k, CString());
   if (!repeat) {
-    nc = 1;
-    a = 1;
     SetPrintStr(233, "指定すべり");
   } else {
-    const int flags[3] = {a, b, cc};
-    int k = 0;
-    for (int s = 0; s < 3; ++s)
-      if (flags[s]) {
-        id[k] = s;
-        SetPrintStr(233 + 2 * k, n[s]);
-        ++k;
-      }
+    for (int k = 0; k < sf.count; ++k) SetPrintStr(233 + 2 * k, n[id[k]]);
   }
   blocksFor(nc);
   const int columns = S ? (nc > 0 ? 1 : 0) : nc;

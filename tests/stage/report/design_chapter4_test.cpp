@@ -27,6 +27,7 @@ struct Chapter4Access : CStageBase {
   static void Design(CStageBase& s) { (s.*(&Chapter4Access::PrintSekkeiDesign))(); }
   static void Siki(CStageBase& s) { (s.*(&Chapter4Access::PrintSekkeiSiki))(); }
   static void SiteiSvl(CStageBase& s) { (s.*(&Chapter4Access::PrintSekkeiSiteiSvl))(); }
+  static void AnteiSvl(CStageBase& s) { (s.*(&Chapter4Access::PrintSekkeiAnteiSvl))(); }
   static void Haiti(CStageBase& s) { (s.*(&Chapter4Access::PrintSekkeiHaiti))(); }
   static void Teikou(CStageBase& s) { (s.*(&Chapter4Access::PrintSekkeiTeikou))(); }
   static void Sendan(CStageBase& s) { (s.*(&Chapter4Access::PrintSekkeiSendan))(); }
@@ -305,6 +306,40 @@ TEST(DesignChapter4, MemberRowsMarkTheGoverningTerm) {
     const auto rows = j.t.Blocks("ST2_ItiranKobetu.gfm");
     ASSERT_EQ(rows.size(), 3u);
     for (const PlacedBlock* r : rows) EXPECT_EQ(r->name, CString(sigma == 20.0 ? "4" : "3")) << sigma;
+  }
+}
+
+// SERAC after a repeated search: the normal page shows A's stored factor
+// and force, the earthquake page B's, also when only A is registered (the
+// earthquake page then takes A's slices).
+TEST(DesignChapter4, SeracRegisteredSurfacePages) {
+  for (bool withB : {true, false}) {
+    Chapter4Job j;
+    j.t.c->SetKohoType(3);
+    j.e1->Quake = 1;
+    if (withB)
+      j.Register({0, 1});
+    else
+      j.Register({0});
+    j.t.c->SetRegFs(1.10, 0, 0);
+    j.t.c->SetRegPr(12.0, 0, 0);
+    j.t.c->SetRegFs(0.95, 1, 1);
+    j.t.c->SetRegPr(20.0, 1, 1);
+    j.Print(Chapter4Access::AnteiSvl);
+    const std::vector<std::string> normal = j.t.Names("PlanAccount8_2_CFai.gfm");
+    ASSERT_EQ(normal.size(), 3u);
+    EXPECT_EQ(normal[0], "0");
+    EXPECT_EQ(normal[2], "7");
+    const PlacedBlock* n = j.t.Blocks("PlanAccount8_2_CFai.gfm", normal[1].c_str())[0];
+    // Fs in digits D13 + 3, Pr in D25 + 6.
+    EXPECT_EQ(n->SlotText(196), " 1.100");
+    const std::vector<std::string> quake = j.t.Names("PlanAccount8_CFai_Quake.gfm");
+    ASSERT_EQ(quake.size(), 3u);
+    EXPECT_EQ(quake[1], "11");
+    EXPECT_EQ(quake[2], "15");
+    const PlacedBlock* q = j.t.Blocks("PlanAccount8_CFai_Quake.gfm", quake[0].c_str())[0];
+    EXPECT_EQ(q->SlotText(196), " 0.950");
+    EXPECT_NE(q->SlotText(198), n->SlotText(198));
   }
 }
 
