@@ -198,8 +198,8 @@ TEST(DesignList, EarthquakePass) {
   EXPECT_EQ(j.t.job.GetPageCount(), 2);
 }
 
-// A trial without an estimate shows an empty estimate column, not the
-// estimate of the trial above it.
+// A trial without an estimate shows empty estimate and day columns, not
+// those of the trial above it.
 TEST(DesignList, TrialWithoutEstimateLeavesItsColumnEmpty) {
   IchiranJob j(2);
   j.t.c->GetEstyManager()->SetGaisan(1);
@@ -212,12 +212,18 @@ TEST(DesignList, TrialWithoutEstimateLeavesItsColumnEmpty) {
                                    NO_VALUE, NO_VALUE);
   j.Trial(0)->SetGaisanRes(run);
   run->Keisan(0, 1);
+  j.t.c->GetEstyManager()->SetDays(1);
+  j.t.c->GetEstyManager()->GetJoukenGaisan().SekisanKijun = 0;
   j.Print();
-  const auto rows = j.t.Blocks("PlanAccount10_Esty.gfm", "2");
+  const auto rows = j.t.Blocks("PlanAccount10_Esty_Days.gfm", "2");
   ASSERT_EQ(rows.size(), 2u);
   // (8000 + 500) yen × 35.25 m = 299625 yen.
   EXPECT_EQ(rows[0]->SlotText(256), "299,625");
   EXPECT_EQ(rows[1]->SlotText(256), "");
+  // 35.25 m at 20 m a day.
+  ASSERT_FALSE(rows[0]->SlotText(257).IsEmpty());
+  EXPECT_EQ(rows[0]->SlotText(257), j.Trial(0)->GetKoyomiGoukeiMoji(-1));
+  EXPECT_EQ(rows[1]->SlotText(257), "");
 }
 
 // No trials: nothing is printed.
