@@ -114,12 +114,6 @@ class CStage2 : public CStageBase {
   // The sections of the shared member chapters (the non-frame method labels
   // them by model alone).
   std::vector<MemberSection> MemberSections2(bool nonFrame) const;
-  // The place of registered arc a of a repeated search: a circle's centre
-  // and radius (radius slot, digits 9 mode 33), or a line's point, its
-  // inclination in the radius slot (digits 8 mode 64), its end points in
-  // lineSlot..lineSlot+3 and its mean layer thickness in lineSlot+4 (reset
-  // to "     -" first when reset). False when a line has no result.
-  bool PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y);
   // The stability before reinforcement of the slip surfaces of stage 1 and
   // the conditions of the automatic arrangement.
   void SetInsatu2_1();

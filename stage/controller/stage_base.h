@@ -251,10 +251,65 @@ class CStageBase : public CObject {
   void PrintSekkeiSitei();
   void PrintSekkeiGyaku();
   void PrintSekkeiHaitiJouken();
+  // The facing design at the end of chapter 4: the simplified facing section
+  // (kinds 11-17 by the facing family) when section 4.8 is enabled and the
+  // stage-2 arrangement has a slip surface of maximum design force.
+  void PrintSekkeiHan();
+  int SekkeiHanKind() const;
   // The values of registered surface s of stage 1 in column j of the
   // repeated-search page of model index model (0 normal or temporary page,
   // 1 earthquake page).
   void SetSekkeiEnkoColumn(int s, int j, int model);
+
+  // The place of registered arc a of a repeated search: a circle's centre
+  // and radius (radius slot, digits 9 mode 33), or a line's point, its
+  // inclination in the radius slot (digits 8 mode 64), its end points in
+  // lineSlot..lineSlot+3 and its mean layer thickness in lineSlot+4 (reset
+  // to "     -" first when reset). False when a line has no result. (Stage 2 and the
+  // design-method report.)
+  bool PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y);
+
+  // Chapter 4 of the design-method report from the arrangement study on:
+  // the SERAC formula and result pages (PrintSekkeiSvl: method type 3 only,
+  // before the arrangement conditions), the list of the trial arrangements,
+  // the safety after the arrangement, the members' arrangement and forces,
+  // the insertion lengths (SERAC), the calculation of one member, the shear
+  // check and the safety factor of the reinforced slope (PrintSekkeiDesign).
+  void PrintSekkeiSvl();
+  void PrintSekkeiDesign();
+  void PrintSekkeiSiki();
+  void PrintSekkeiSiteiSvl();
+  void PrintSekkeiAnteiSvl();
+  void PrintSekkeiIchiran();
+  void PrintSekkeiHyokaEnko();
+  void PrintSekkeiHyokaSitei();
+  void PrintSekkeiHaiti();
+  void PrintSekkeiSounyuu();
+  void PrintSekkeiTeikou();
+  void PrintSekkeiSendan();
+  void PrintSekkeiSyamen();
+  // The result slots of a SERAC result page (uniform: ΣN, ΣU, Σl, ΣT and,
+  // for the earthquake, ΣNe, ΣTe; else ΣS and ΣT) with Fs, Fsp and Pr, and
+  // its block by the formula variant.
+  void SetSvlResultSlots(const RESULTSLICE& totals, bool uniform, bool quake, double fs, double fsp, double pr);
+  // The geometry slots of surface column `column` of the evaluation and shear
+  // pages (104-106 and for a line 115-119, base 20 × column).
+  void SetDesignGeometrySlots(int column, int surface);
+  // The safety factor after reinforcement of pass p on slip (null: the
+  // specified slip) with the slice sums ΣS, ΣT and the members' ΣSh, ΣSs of
+  // model m (0 for the sum the resistance type leaves out) in sums.
+  double DesignAfterReinforcement(CHokyoPattern* P, CSpSuberi* slip, int p, int m0, int m, double sums[4]);
+  // ΣS, ΣSh, ΣSs, ΣT and the safety factor after reinforcement at base..base+4.
+  void SetDesignSummarySlots(int base, double S, double T, double sh, double ss, double fa);
+
+  // Chapter 5 of the design-method report (the construction stages): the
+  // check conditions and table head of the stage-4 engine's current mode,
+  // then its step table (automatic: the mark of a repeated elevation and
+  // the foot with the planned safety factor).
+  void PrintSekou();
+  void PrintSekouKekka_b(int mode);
+  void PrintSekouKekka_c(int mode);
+  void PrintSekouTable(int mode, bool automatic);
 
   // The conditions of a repeated circle or straight-line search (both: the
   // report covers the normal and the earthquake case; back: the stage-1
@@ -307,6 +362,19 @@ class CStageBase : public CObject {
   // section, the spec table and the member table with its head points in
   // fields of headDigits; doubled doubles the spacing along the face.
   void PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool doubled);
+  // The spec table and the member table of a pattern in a template's blocks:
+  // spec rows (a page break closes the table and goes on under its head when
+  // less than specRoom is left), the member table's head when
+  // memberIntroRoom is left (else on a new page), its rows likewise.
+  struct ArrangementLayout {
+    const char* form;
+    int specRoom;
+    const char *specRow, *specClose, *specHead;
+    int memberIntroRoom;
+    const char *memberHead, *memberRow, *memberClose;
+    int memberRoom;
+  };
+  void PrintSpecAndMemberTables(CHokyoPattern* p, int headDigits, bool doubled, const ArrangementLayout& layout);
   // The method of computing the resisting force (st2_07.gfm): block "13"
   // when the members' skin friction is reduced, with the earthquake formulas
   // by the model choice when quake.
@@ -334,10 +402,21 @@ class CStageBase : public CObject {
   // a moving part and β.
   void PrintMemberForceTable(CHokyoPattern* P, const std::vector<MemberSection>& sections, int gyokan,
                              bool t1AtZeroOnly);
+  // The rows of that table for slip a and model m, and ΣSh, ΣSs in slots
+  // 17, 18: a row that would leave less than room below closes the table
+  // (block close of form) and goes on under block head on a new page.
+  void PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZeroOnly, const char* form, int room,
+                            const char* close, const char* head);
   // The insertion lengths of every member per soil layer (form st2_10.gfm or
   // st2_10nf.gfm; closing: the room its symbols need), per section.
   void PrintInsertionLengths(CHokyoPattern* P, const std::vector<MemberSection>& sections, const char* form,
                              int closing);
+  // The pattern of the member pages (the stage-2 trial when printed from a
+  // result dialog) and their sections: per registered surface (or the
+  // specified slip) and model pass, SERAC's A only normal and B only
+  // earthquake, labelled "(A－常時)" or "(指定すべり－常時)".
+  CHokyoPattern* DesignMemberPattern() const;
+  std::vector<MemberSection> DesignMemberSections() const;
   void PrintAnteiHyouka(int stage, int model, int& counter, int surface, int first);
   void PrintAnteiHyoukaNnf(int model, int surface);
   void PrintYokusi(int stage, int model, int& counter, int surface, int first);

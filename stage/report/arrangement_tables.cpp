@@ -34,15 +34,20 @@ void CStageBase::PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool 
   PrintGenbaDanmenBase();
   PrintGyokan(0);
   m_pInsAll->SetPage(kArrangementForm, 1, "0");
+  // After a page break the spec table goes on under its column head (block
+  // "6"), not under a second copy of the last row.
+  static const ArrangementLayout kStage = {kArrangementForm, 1000, "1", "2", "6", 2000, "3", "4", "5", 1000};
+  PrintSpecAndMemberTables(p, headDigits, doubled, kStage);
+}
 
-  // The specs; after a page break the table goes on under its column head
-  // (block "6"), not under a second copy of the last row.
+void CStageBase::PrintSpecAndMemberTables(CHokyoPattern* p, int headDigits, bool doubled, const ArrangementLayout& l) {
+  if (!m_pInsAll || !m_pCase || !p) return;
   for (int j = 0; p->GetKikakuPacPtr(j); ++j) {
-    if (CheckPrintBottomOver(1000)) {
-      m_pInsAll->SetPage(kArrangementForm, 1, "2");
+    if (CheckPrintBottomOver(l.specRoom)) {
+      m_pInsAll->SetPage(l.form, 1, l.specClose);
       KaiPage(false);
       PrintGyokan(5);
-      m_pInsAll->SetPage(kArrangementForm, 1, "6");
+      m_pInsAll->SetPage(l.form, 1, l.specHead);
     }
     const KikakuPac* pac = p->GetKikakuPacPtr(j);
     const int corroded = SpecCorroded(pac);
@@ -53,16 +58,16 @@ void CStageBase::PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool 
     SetPrintStr(4, ArrangementValid(pac->Kei.GetAs(corroded), 4));
     SetPrintValue(5, pac->Kei.m_dW, 6, 64);
     SetPrintStr(6, corroded ? "考慮する" : "考慮しない");
-    m_pInsAll->SetPage(kArrangementForm, 1, "1");
+    m_pInsAll->SetPage(l.form, 1, l.specRow);
   }
-  m_pInsAll->SetPage(kArrangementForm, 1, "2");
+  m_pInsAll->SetPage(l.form, 1, l.specClose);
   PrintGyokan(2);
-  if (CheckPrintBottomOver(2000)) {
+  if (CheckPrintBottomOver(l.memberIntroRoom)) {
     KaiPage(false);
     PrintGyokan(5);
   }
   SetPrintStr(17, m_pCase->GetKohoHaitiText(1));
-  m_pInsAll->SetPage(kArrangementForm, 1, "3");
+  m_pInsAll->SetPage(l.form, 1, l.memberHead);
 
   CStg2Engine* e = m_pCase->GetStg2EnginePtr();
   const bool rightUp = m_pCase->IsRightUpper();
@@ -71,11 +76,11 @@ void CStageBase::PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool 
   for (int k = 0; k < p->GetSize(); ++k) {
     CHokyozai* h = p->GetHokyozaiPtr(k);
     if (!h) continue;
-    if (CheckPrintBottomOver(1000)) {
-      m_pInsAll->SetPage(kArrangementForm, 1, "5");
+    if (CheckPrintBottomOver(l.memberRoom)) {
+      m_pInsAll->SetPage(l.form, 1, l.memberClose);
       KaiPage(false);
       PrintGyokan(5);
-      m_pInsAll->SetPage(kArrangementForm, 1, "3");
+      m_pInsAll->SetPage(l.form, 1, l.memberHead);
     }
     SetPrintValue(6, h->GetSakkou(), 6, 62);
     SetPrintStr(7, ::Format("[%d]", k + 1));
@@ -97,7 +102,7 @@ void CStageBase::PrintSpecAndArrangement(CHokyoPattern* p, int headDigits, bool 
     SetPrintValue(15, h->GetLength(), 7, 57);
     CHokyoArea* a = area == -1 ? nullptr : e->GetAreaPtrFromID(area);
     SetPrintStr(16, area == -1 ? CString("－") : a ? a->Name : CString());
-    m_pInsAll->SetPage(kArrangementForm, 1, "4");
+    m_pInsAll->SetPage(l.form, 1, l.memberRow);
   }
-  m_pInsAll->SetPage(kArrangementForm, 1, "5");
+  m_pInsAll->SetPage(l.form, 1, l.memberClose);
 }

@@ -55,6 +55,8 @@ void CStageBase::PrintAccount(int) {
   PrintSekkeiJyouken();
   PrintSekkeiJyouken2();
   PrintSekkei();
+  // Chapter 5, after chapter 4, when stage 4 has results.
+  if (IsEnable(4, 0) == 1) PrintSekou();
 }
 
 void CStageBase::PrintAccountMokuji() {

@@ -8,6 +8,9 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_manager.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
@@ -27,8 +30,33 @@ void CStageBase::PrintSekkei() {
   } else {
     PrintSekkeiSitei();
   }
-  if (m_pCase->GetKohoType() != 3 && !repeat) PrintSekkeiGyaku();
+  if (m_pCase->GetKohoType() == 3)
+    PrintSekkeiSvl();
+  else if (!repeat)
+    PrintSekkeiGyaku();
   PrintSekkeiHaitiJouken();
+  PrintSekkeiDesign();
+  PrintSekkeiHan();
+}
+
+int CStageBase::SekkeiHanKind() const {
+  // The conditions the facing results were computed with choose the section.
+  const CHanJouken& j = m_pCase->GetHanManager()->m_JoukenCalc;
+  if (j.IsDaik()) return 13;
+  if (j.IsNijiSvl()) return 14;
+  if (j.IsNijiPwn()) return 16;
+  if (j.IsNijiHal()) return 17;
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(2);
+  if (pattern && pattern->IsNiji()) return 12;
+  if (j.IsRtf()) return 15;
+  return 11;
+}
+
+void CStageBase::PrintSekkeiHan() {
+  if (IsEnable(3, 7) != 1) return;
+  CHokyoPattern* pattern = m_pCase->GetHkPattern(2);
+  if (!pattern || pattern->GetSuberiNum_MaxTd() == -1) return;
+  m_pCase->PrintHan(m_pInsAll, SekkeiHanKind(), 0, 2, 0);
 }
 
 void CStageBase::SetSekkeiEnkoColumn(int s, int j, int model) {

@@ -109,83 +109,87 @@ void CStageBase::PrintMemberForceTable(CHokyoPattern* P, const std::vector<Membe
                                        bool t1AtZeroOnly) {
   if (!m_pInsAll || !m_pCase || !P) return;
   const char* form = "st2_09.gfm";
-  const char* rows = "ST2_ItiranKobetu.gfm";
-  CStg2Engine* e = m_pCase->GetStg2EnginePtr();
-  const int teiko = e->GetTeikoType();
-  const bool noT1 = e->GetHikinukiType() == 1;
   bool first = true;
   for (const MemberSection& s : sections) {
     if (!first) KaiPage(false);
     first = false;
-    const int a = s.slip, m = s.model;
     SetPrintStr(19, s.label);
     m_pInsAll->SetPage(form, 1, s.head);
     PrintGyokan(gyokan);
     m_pInsAll->SetPage(form, 1, "1");
-    m_pCase->SetCurABC(a);
-    P->PresetAlpha(m_pCase);
-    const CString dash = "    －";
-    for (int k = 0; k < P->GetSize(); ++k) {
-      CHokyozai* h = P->GetHokyozaiPtr(k);
-      if (!h) continue;
-      if (CheckPrintBottomOver(1000)) {
-        m_pInsAll->SetPage(form, 1, "9");
-        KaiPage(false);
-        PrintGyokan(5);
-        m_pInsAll->SetPage(form, 1, "1");
-      }
-      const double L1 = h->GetMoveLength(a), L2 = h->GetBaseLength(a);
-      const double beta = P->Calc_Beta(k, a, m_pCase);
-      const double t1 = P->Calc_T1pa(k, m, a, m_pCase);
-      const double t2 = P->Calc_T2pa(k, m, a, m_pCase);
-      const double ts = P->Calc_Tsa(k, m, m_pCase);
-      const double tp = P->Calc_Tpa(k, m, a, m_pCase);
-      const bool betaSet = beta != NO_VALUE;
-      SetPrintStr(7, ::Format("[%d]", k + 1));
-      SetPrintValue(8, beta, 6, 48);
-      const bool t1Shown = t1AtZeroOnly ? t1 == 0 : t1 != NO_VALUE;
-      if (!noT1 && (t1 > 0 || (t1Shown && L1 > 0 && betaSet)))
-        SetPrintValue(9, t1, 8, 51);
-      else
-        SetPrintStr(9, dash);
-      if (t2 > 0 || L2 > 0)
-        SetPrintValue(10, t2, 8, 52);
-      else
-        SetPrintStr(10, dash);
-      SetPrintValue(11, ts, 8, 53);
-      SetPrintValue(12, tp, 8, 49);
-      if (t1 <= 0 && t2 <= 0 && L1 <= 0 && L2 <= 0) {
-        SetPrintStr(13, ""), SetPrintStr(14, "");
-      } else {
-        SetPrintValue(13, P->Calc_Td(k, m, a, m_pCase), 8, 47);
-        SetPrintValue(14, P->Calc_Tm(k, m, a, m_pCase), 8, 46);
-      }
-      if (teiko != 2)
-        SetPrintValue(15, P->Calc_Sh(k, m, a, m_pCase), 8, 54);
-      else
-        SetPrintStr(15, dash);
-      if (teiko != 1)
-        SetPrintValue(16, P->Calc_Ss(k, m, a, m_pCase), 8, 55);
-      else
-        SetPrintStr(16, dash);
-      // The row marks the term that governs Tpa; Tsa before T2pa before T1pa.
-      const char* block = "1";
-      if (tp > 0 || (tp == 0 && betaSet)) {
-        if (tp == ts)
-          block = "4";
-        else if (tp == t2)
-          block = "3";
-        else if (tp == t1)
-          block = "2";
-      }
-      m_pInsAll->SetPage(rows, 1, block);
-    }
-    SetPrintStr(17, dash);
-    SetPrintStr(18, dash);
-    if (teiko != 2) SetPrintValue(17, P->Calc_SigmaSh(m, m_pCase), 8, 54);
-    if (teiko != 1) SetPrintValue(18, P->Calc_SigmaSs(m, m_pCase), 8, 55);
+    PrintMemberForceRows(P, s.slip, s.model, t1AtZeroOnly, form, 1000, "9", "1");
     m_pInsAll->SetPage(form, 1, "3");
   }
+}
+
+void CStageBase::PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZeroOnly, const char* form, int room,
+                                      const char* close, const char* head) {
+  const char* rows = "ST2_ItiranKobetu.gfm";
+  CStg2Engine* e = m_pCase->GetStg2EnginePtr();
+  const int teiko = e->GetTeikoType();
+  const bool noT1 = e->GetHikinukiType() == 1;
+  m_pCase->SetCurABC(a);
+  P->PresetAlpha(m_pCase);
+  const CString dash = "    －";
+  for (int k = 0; k < P->GetSize(); ++k) {
+    CHokyozai* h = P->GetHokyozaiPtr(k);
+    if (!h) continue;
+    if (CheckPrintBottomOver(room)) {
+      m_pInsAll->SetPage(form, 1, close);
+      KaiPage(false);
+      PrintGyokan(5);
+      m_pInsAll->SetPage(form, 1, head);
+    }
+    const double L1 = h->GetMoveLength(a), L2 = h->GetBaseLength(a);
+    const double beta = P->Calc_Beta(k, a, m_pCase);
+    const double t1 = P->Calc_T1pa(k, m, a, m_pCase);
+    const double t2 = P->Calc_T2pa(k, m, a, m_pCase);
+    const double ts = P->Calc_Tsa(k, m, m_pCase);
+    const double tp = P->Calc_Tpa(k, m, a, m_pCase);
+    const bool betaSet = beta != NO_VALUE;
+    SetPrintStr(7, ::Format("[%d]", k + 1));
+    SetPrintValue(8, beta, 6, 48);
+    const bool t1Shown = t1AtZeroOnly ? t1 == 0 : t1 != NO_VALUE;
+    if (!noT1 && (t1 > 0 || (t1Shown && L1 > 0 && betaSet)))
+      SetPrintValue(9, t1, 8, 51);
+    else
+      SetPrintStr(9, dash);
+    if (t2 > 0 || L2 > 0)
+      SetPrintValue(10, t2, 8, 52);
+    else
+      SetPrintStr(10, dash);
+    SetPrintValue(11, ts, 8, 53);
+    SetPrintValue(12, tp, 8, 49);
+    if (t1 <= 0 && t2 <= 0 && L1 <= 0 && L2 <= 0) {
+      SetPrintStr(13, ""), SetPrintStr(14, "");
+    } else {
+      SetPrintValue(13, P->Calc_Td(k, m, a, m_pCase), 8, 47);
+      SetPrintValue(14, P->Calc_Tm(k, m, a, m_pCase), 8, 46);
+    }
+    if (teiko != 2)
+      SetPrintValue(15, P->Calc_Sh(k, m, a, m_pCase), 8, 54);
+    else
+      SetPrintStr(15, dash);
+    if (teiko != 1)
+      SetPrintValue(16, P->Calc_Ss(k, m, a, m_pCase), 8, 55);
+    else
+      SetPrintStr(16, dash);
+    // The row marks the term that governs Tpa; Tsa before T2pa before T1pa.
+    const char* block = "1";
+    if (tp > 0 || (tp == 0 && betaSet)) {
+      if (tp == ts)
+        block = "4";
+      else if (tp == t2)
+        block = "3";
+      else if (tp == t1)
+        block = "2";
+    }
+    m_pInsAll->SetPage(rows, 1, block);
+  }
+  SetPrintStr(17, dash);
+  SetPrintStr(18, dash);
+  if (teiko != 2) SetPrintValue(17, P->Calc_SigmaSh(m, m_pCase), 8, 54);
+  if (teiko != 1) SetPrintValue(18, P->Calc_SigmaSs(m, m_pCase), 8, 55);
 }
 
 void CStageBase::PrintInsertionLengths(CHokyoPattern* P, const std::vector<MemberSection>& sections, const char* form,

@@ -59,7 +59,7 @@ std::vector<CStage2::ReportSection> CStage2::GetReportSections() const {
   return out;
 }
 
-bool CStage2::PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y) {
+bool CStageBase::PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, bool reset, double* x, double* y) {
   *x = *y = NO_VALUE;
   if (!m_pCase) return false;
   if (m_pCase->IsRepeatEnkoCase()) {

@@ -10,12 +10,12 @@
 #include "platform/core/print_job.h"
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/report/construction_rows.h"
 
 namespace {
 
 constexpr const char* kSt401 = "st4_01.gfm";
 constexpr const char* kSt401Rows = "st4_01_2.gfm";
-constexpr const char* kStage4Dash = "    －";
 
 // Step 0 of the current mode with its result mesh.
 bool Stage4FirstStepHasMesh(CStg4Engine* e) {
@@ -135,32 +135,8 @@ void CStage4::PrintModeTable(int mode) {
       PrintGyokan(5);
       m_pInsAll->SetPage(kSt401, 1, head);
     }
-    for (int slot : {32, 33, 34, 35}) SetPrintStr(slot, kStage4Dash);
-    SetPrintStr(36, CString());
-    SetPrintStr(37, CString());
-    SetPrintStr(40, "－");
-    SetPrintStr(41, CString());
     SetPrintValueInt(30, i + 1, 3, 61);
-    SetPrintValue(31, dan->Hyoukou, 8, 34);
-    if (dan->IsKekka() && !dan->Hide) {
-      SetPrintValue(32, dan->CenterX, 9, 33);
-      SetPrintValue(33, dan->CenterY, 9, 34);
-      if (arc)
-        SetPrintValue(34, dan->Radius, 9, 34);
-      else
-        SetPrintValue(34, dan->Radius, 8, 64);
-      SetPrintValue(35, dan->MinFs, 9, 13);
-      if (dan->MinFs != NO_VALUE && fsp != NO_VALUE) SetPrintStr(40, dan->MinFs >= fsp ? "OK" : "OUT");
-    }
-    int low = -1, high = -1, count = 0;
-    dan->GetHokyozaiID(low, high, count);
-    if (dan->HkCount > 0) {
-      SetPrintStr(36, ::Format("%2d", count > 0 ? low + 1 : 0));
-      SetPrintStr(37, ::Format("%2d", count > 0 ? high + 1 : 0));
-    }
-    SetPrintStr(38, ::Format("%2d段目掘削", dan->DigStage));
-    SetPrintStr(39, count > 0 ? ::Format("%2d", count) : CString("－"));
-    if (mode == 3 && i > 0 && dan->Hyoukou == prevH) SetPrintStr(41, "※");
+    FillConstructionStepRow(*this, *dan, fsp, arc, mode == 3 && i > 0 && dan->Hyoukou == prevH);
     prevH = dan->Hyoukou;
     m_pInsAll->SetPage(kSt401Rows, 1, "14");
   }

@@ -1,0 +1,236 @@
+// The list of the trial arrangements in chapter 4 of the design-method
+// report, read from the page model of a stage-0 job: the template by the
+// facing check and the estimate columns, the blocks by the number of slip
+// columns and the method, the passes, the conclusion, and the columns a
+// trial without an estimate leaves empty.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "estimate/model/gaisan_res.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
+#include "core/section/suberi.h"
+#include "core/stages/hokyo_res_array.h"
+#include "core/stages/stg1_engine.h"
+#include "core/stages/stg2_engine.h"
+#include "core/stages/stg2_incident.h"
+#include "estimate/model/esty_manager.h"
+#include "estimate/model/jouken_gaisan.h"
+#include "facing/check/han_manager.h"
+#include "tests/stage/report/stage0_job.h"
+
+namespace {
+
+using stage0_test::Stage0Job;
+
+struct IchiranAccess : CStageBase {
+  static void Print(CStageBase& s) { (s.*(&IchiranAccess::PrintSekkeiIchiran))(); }
+};
+
+// The stage-0 job with n trials (the first adopted), spacings 1.5 × 2.0,
+// 3 rows.
+struct IchiranJob {
+  Stage0Job t;
+  CStg2Engine* e2 = t.c->GetStg2EnginePtr();
+  CStg1Engine* e1 = t.c->GetStg1EnginePtr();
+  explicit IchiranJob(int n) {
+    e2->ResultArray->DeleteItemAll();
+    for (int i = 0; i < n; ++i) {
+      CHokyoPattern* copy = t.pattern->CopyObject(true);
+      copy->SetRegist(i == 0 ? 1 : 0);
+      copy->SetTateKankaku(1.5);
+      copy->SetSuiheiKankaku(2.0);
+      copy->SetDansuu(3);
+      e2->ResultArray->Add(copy);
+    }
+  }
+  CHokyoPattern* Trial(int i) { return e2->ResultArray->GetHokyoPtn(i); }
+  // Surfaces A-C registered as given (copies of the specified slip).
+  void Register(std::initializer_list<int> arcs) {
+    e1->SetRepeat(1);
+    for (int arc : arcs) {
+      auto* slip = new CSpSuberi;
+      slip->Add(4, 10);
+      slip->Add(16, 4);
+      e1->SetEnkoABC(arc, slip, true);
+    }
+  }
+  void Print() {
+    t.Open();
+    IchiranAccess::Print(t.stage);
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  }
+};
+
+// The template by the facing check, the estimate shown and the days shown
+// (the days only with an estimate standard that counts them).
+TEST(DesignList, TemplateByFacingAndEstimate) {
+  struct {
+    int facing, gaisan, days;
+    const char* form;
+  } cases[] = {
+      {0, 0, 1, "PlanAccount10.gfm"},
+      {0, 1, 0, "PlanAccount10_Esty.gfm"},
+      {0, 1, 1, "PlanAccount10_Esty_Days.gfm"},
+      {1, 0, 0, "PlanAccount10_Nori.gfm"},
+      {1, 1, 0, "PlanAccount10_Nori_Esty.gfm"},
+      {1, 1, 1, "PlanAccount10_Nori_Esty_Days.gfm"},
+  };
+  for (const auto& k : cases) {
+    IchiranJob j(2);
+    j.t.c->GetHanManager()->m_JoukenCalc.m_bCalc = k.facing;
+    j.t.c->GetEstyManager()->SetGaisan(k.gaisan);
+    j.t.c->GetEstyManager()->SetDays(k.days);
+    j.t.c->GetEstyManager()->GetJoukenGaisan().SekisanKijun = 0;
+    ASSERT_TRUE(j.t.c->GetEstyManager()->GetJoukenGaisan().IsDaysKijun());
+    j.Print();
+    EXPECT_EQ(j.t.Names(k.form), (std::vector<std::string>{"0", "1", "2", "2", "13", "15"})) << k.form;
+  }
+}
+
+// Header, row and footer blocks by the slip columns and the method; the
+// safety factors before (234 + 2k) and after (250 + k) reinforcement.
+TEST(DesignList, BlocksByColumnsAndMethod) {
+  struct {
+    std::vector<int> arcs;  // registered surfaces; none: the specified slip
+    int koho;
+    std::vector<std::string> names;
+  } cases[] = {
+      {{}, 0, {"0", "1", "2", "13"}},
+      {{0, 2}, 0, {"0", "5", "6", "13"}},
+      {{0, 1, 2}, 0, {"0", "9", "10", "13"}},
+      {{}, 8, {"0", "1", "2", "14"}},
+      {{0}, 3, {"0", "3", "4", "13"}},
+  };
+  for (const auto& k : cases) {
+    IchiranJob j(1);
+    j.t.c->SetKohoType(k.koho);
+    if (!k.arcs.empty()) {
+      for (int arc : k.arcs) j.Register({arc});
+      for (int arc : k.arcs) j.t.c->SetRegFs(1.0 + 0.1 * arc, 0, arc);
+    }
+    j.Print();
+    EXPECT_EQ(j.t.Names("PlanAccount10.gfm"), k.names) << k.koho << " " << k.arcs.size();
+    const auto head = j.t.Blocks("PlanAccount10.gfm", k.names[1].c_str());
+    ASSERT_EQ(head.size(), 1u);
+    if (k.arcs.empty()) {
+      EXPECT_EQ(head[0]->SlotText(233), "指定すべり");
+      EXPECT_EQ(head[0]->SlotText(234), " 1.050");  // the specified slip's Fs, D13 + 3 wide
+    } else if (k.koho != 3) {
+      for (size_t i = 0; i < k.arcs.size(); ++i) {
+        EXPECT_EQ(head[0]->SlotText(233 + 2 * i), j.t.stage.slideName0(k.arcs[i]));
+        // 1.0 + 0.1 × arc, three decimals.
+        const char* fs[] = {" 1.000", " 1.100", " 1.200"};
+        EXPECT_EQ(head[0]->SlotText(234 + 2 * i), fs[k.arcs[i]]);
+      }
+    }
+  }
+}
+
+// SERAC with the arbitrary spacing rule: panel spacing 1.2 → "1.20m" and
+// "1.80m", blocks "11"/"12"; the rows show the spacing and the row count.
+TEST(DesignList, SeracArbitrarySpacing) {
+  struct {
+    double x;
+    const char *s268, *s269;
+  } cases[] = {{1.2, "1.20m", "1.80m"}, {0.9, "0.9m", "1.8m"}};
+  for (const auto& k : cases) {
+    IchiranJob j(1);
+    j.t.c->SetKohoType(3);
+    j.e2->GetIncident()->SeracRule = 4;
+    j.e2->GetIncident()->SeracNini.x = k.x;
+    j.Print();
+    EXPECT_EQ(j.t.Names("PlanAccount10.gfm"), (std::vector<std::string>{"0", "11", "12", "13"}));
+    const PlacedBlock* head = j.t.Blocks("PlanAccount10.gfm", "11")[0];
+    EXPECT_EQ(head->SlotText(268), k.s268);
+    EXPECT_EQ(head->SlotText(269), k.s269);
+    const PlacedBlock* row = j.t.Blocks("PlanAccount10.gfm", "12")[0];
+    EXPECT_EQ(row->SlotText(245), " 2.00");
+    EXPECT_EQ(row->SlotText(246), " 3");
+  }
+}
+
+// The conclusion: more than one trial, one adopted, not SERAC.
+TEST(DesignList, Conclusion) {
+  struct {
+    int trials, koho;
+    bool adopted, printed;
+  } cases[] = {{3, 0, true, true}, {1, 0, true, false}, {3, 0, false, false}, {3, 3, true, false}};
+  for (const auto& k : cases) {
+    IchiranJob j(k.trials);
+    j.t.c->SetKohoType(k.koho);
+    if (!k.adopted) j.Trial(0)->SetRegist(0);
+    j.Print();
+    const CString form = "PlanAccount10.gfm";
+    const auto end = j.t.Blocks(form.c_str(), "15");
+    ASSERT_EQ(end.size(), k.printed ? 1u : 0u) << k.trials << k.koho << k.adopted;
+    const auto rows = j.t.Blocks(form.c_str(), k.koho == 3 ? "4" : "2");
+    ASSERT_EQ(rows.size(), static_cast<size_t>(k.trials));
+    EXPECT_EQ(rows[0]->SlotText(242), k.adopted ? "○" : "");
+    if (!k.printed) continue;
+    const KikakuPac* spec = j.Trial(0)->GetKikakuPacPtr(0);
+    ASSERT_NE(spec, nullptr);
+    EXPECT_EQ(end[0]->SlotText(261),
+              "　これらの検討結果から、" + spec->Zai.m_strName + spec->Kei.m_strName + "、縦間隔 1.50(m)、水平間隔 2.00(m)、");
+    EXPECT_EQ(end[0]->SlotText(262), "3段配置が最も当該斜面に適していると判断する。");
+  }
+}
+
+// Two passes of an earthquake case: the second after a page break and the
+// spacing, labelled "(地震時)" with the earthquake planned Fs.
+TEST(DesignList, EarthquakePass) {
+  IchiranJob j(1);
+  j.e1->Quake = 1;
+  j.t.c->SetPFs(1.2, 0);
+  j.t.c->SetPFs(1.0, 1);
+  j.Print();
+  const auto heads = j.t.Blocks("PlanAccount10.gfm", "1");
+  ASSERT_EQ(heads.size(), 2u);
+  EXPECT_EQ(heads[0]->SlotText(239), "(常時)");
+  EXPECT_EQ(heads[1]->SlotText(239), "(地震時)");
+  // Fsp in digits 6, mode 14.
+  EXPECT_EQ(heads[0]->SlotText(197), " 1.200");
+  EXPECT_EQ(heads[1]->SlotText(197), " 1.000");
+  EXPECT_EQ(j.t.job.GetPageCount(), 2);
+}
+
+// A trial without an estimate shows empty estimate and day columns, not
+// those of the trial above it.
+TEST(DesignList, TrialWithoutEstimateLeavesItsColumnEmpty) {
+  IchiranJob j(2);
+  j.t.c->GetEstyManager()->SetGaisan(1);
+  CJoukenGaisan jouken;
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  run->GetGaisanHan()->m_pJoukenGaisan = &jouken;
+  run->GetJoukenSekou().KindHan = 0;
+  run->GetJoukenSekou().AddNorimen("範囲 1", "", "", 35.25, NO_VALUE, NO_VALUE, NO_VALUE, 500, 8000, -1, -1, -1, 20.0,
+                                   NO_VALUE, NO_VALUE);
+  j.Trial(0)->SetGaisanRes(run);
+  run->Keisan(0, 1);
+  j.t.c->GetEstyManager()->SetDays(1);
+  j.t.c->GetEstyManager()->GetJoukenGaisan().SekisanKijun = 0;
+  j.Print();
+  const auto rows = j.t.Blocks("PlanAccount10_Esty_Days.gfm", "2");
+  ASSERT_EQ(rows.size(), 2u);
+  // (8000 + 500) yen × 35.25 m = 299625 yen.
+  EXPECT_EQ(rows[0]->SlotText(256), "299,625");
+  EXPECT_EQ(rows[1]->SlotText(256), "");
+  // 35.25 m at 20 m a day.
+  ASSERT_FALSE(rows[0]->SlotText(257).IsEmpty());
+  EXPECT_EQ(rows[0]->SlotText(257), j.Trial(0)->GetKoyomiGoukeiMoji(-1));
+  EXPECT_EQ(rows[1]->SlotText(257), "");
+}
+
+// No trials: nothing is printed.
+TEST(DesignList, NoTrialsNothingPrinted) {
+  IchiranJob j(0);
+  j.Print();
+  EXPECT_TRUE(j.t.Names("PlanAccount10.gfm").empty());
+}
+
+}  // namespace
