@@ -2,9 +2,11 @@
 // model: the stability before reinforcement on the specified slip surface
 // (recomputed: the hand-worked straight slip) and on the registered
 // surfaces of a repeated search, the back-calculation pages and the page of
-// the arrangement conditions.
+// the arrangement conditions; the order of the whole chapter and the kind of
+// its closing facing section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/stages/kikaku_hani.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "facing/check/han_manager.h"
 #include "platform/core/print_job.h"
 #include "tests/stage/report/stage0_job.h"
 
@@ -332,3 +335,36 @@ TEST(DesignArrangement, UnsetValuesAreBlank) {
 }
 
 }  // namespace
+
+// The whole chapter in its order: the stability before reinforcement, the
+// arrangement conditions, the list of trials, the safety after the
+// arrangement, the members and one member.
+TEST(DesignStability, ChapterOrder) {
+  Stage0Job t;
+  PrintChapter4(t);
+  std::vector<std::string> order;
+  for (const PrintPage& p : t.job.GetPages())
+    for (const PlacedBlock& b : p.blocks)
+      if (order.empty() || order.back() != b.templateName.str()) order.push_back(b.templateName.str());
+  auto at = [&](const char* form) { return std::find(order.begin(), order.end(), form) - order.begin(); };
+  const std::vector<const char*> forms = {"PlanAccount8.gfm", "PlanAccount9.gfm", "PlanAccount10.gfm",
+                                          "PlanAccount11.gfm", "PlanAccount12.gfm", "PlanAccount13.gfm"};
+  for (size_t i = 0; i < forms.size(); ++i) {
+    ASSERT_LT(at(forms[i]), static_cast<long>(order.size())) << forms[i];
+    if (i > 0) EXPECT_LT(at(forms[i - 1]), at(forms[i])) << forms[i];
+  }
+}
+
+// The facing design closing the chapter takes the simplified section of the
+// family the facing results were computed with; the trapezoid frame is asked
+// for before the plain frame, the RT frame after the secondary products.
+TEST(DesignStability, FacingSectionKind) {
+  const struct {
+    int kindHan, kind;
+  } cases[] = {{0, 11}, {17, 13}, {22, 14}, {24, 16}, {37, 17}, {23, 15}};
+  for (const auto& k : cases) {
+    Stage0Job t;
+    t.c->GetHanManager()->m_JoukenCalc.m_nKindHan = k.kindHan;
+    EXPECT_EQ(t.stage.SekkeiHanKind(), k.kind) << k.kindHan;
+  }
+}

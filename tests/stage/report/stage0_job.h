@@ -42,6 +42,7 @@ class ReportStage0 : public CStage0 {
   using CStageBase::PrintSekkeiGyaku;
   using CStageBase::PrintSekkeiEnko;
   using CStageBase::PrintSekkeiHaitiJouken;
+  using CStageBase::SekkeiHanKind;
 };
 
 // The case, its stage-0 object and a print job.
