@@ -176,7 +176,43 @@ class CStagePrintWord {
   void WordStage0DesignLoadDistribute(int mode);
   void WordStage0DesignLoadConvergence(int mode);
   void WordStage0DesignKh();
+  // The reinforcement chapter: the stability before reinforcement (the
+  // specified slip surface with its formulas and back-calculation, the
+  // registered surfaces of a repeated search, the SERAC bodies), then the
+  // arrangement, resistance and check sections and the facing chapter.
   void WordStage0Reinforcement();
+  void WordStage0BeforeFs();
+  void WordStage0BeforeFsSitei();
+  void WordStage0BeforeFormula();
+  void WordStage0BeforeFsGyaku();
+  void WordStage0BeforeFsEnko();
+  void WordStage0BeforeFsSiteiSvl();
+  void WordStage0BeforeFsEnkoSvl();
+  void WordStage0BeforeAnteiSvl();
+  // The safety-factor calculation blocks of a surface (quake: the
+  // earthquake condition; whole: the whole-surface form) and the parameter
+  // blocks after them (withSum: the sums of a partly back-calculated surface).
+  void WordStage0BeforeCalcFs(CSliceList* list, bool quake, bool whole, double fs, double fsp, double pr);
+  void WordStage0BeforeCalcParam(bool withSum);
+  // The inputs of the back-calculation, and its heading, equation and C-tanφ
+  // diagram (uniform: the slices share commonC).
+  void WordStage0BeforeRevInputs(CSliceList* list, int condition);
+  void WordStage0BeforeRevEquation(CSliceList* list, int condition, bool uniform, double commonC);
+  // One column (1-3) of the registered-surface table: "-" in its middle,
+  // head and head-angle fields; its geometry (svl: the SERAC marks of the
+  // results; dashes: the "-" first, only when the line has a result); its
+  // Fs, Fsp, Pr and totals of the design condition or the earthquake.
+  void WordStage0BeforeColumnDashes(int column);
+  void WordStage0BeforeColumnGeometry(int column, int surface, bool svl, bool dashes);
+  void WordStage0BeforeColumnResults(int column, int surface, bool quake);
+  void WordStage0ArrangeCond();
+  void WordStage0ResistanceRes();
+  void WordStage0ArrangeResistance();
+  void WordStage0ArrangeResistanceLengthSvl();
+  void WordStage0Resist();
+  void WordStage0Shear();
+  void WordStage0Check();
+  void WordStage0Frame();
   // The construction-stage chapter: conditions, excavation and the table of
   // the steps.
   void WordStage0Working();

@@ -15,7 +15,6 @@ namespace {
 // The maker's name written after the version on the software line.
 const char* const kStage0MakerName = "Talusk Software";
 const char* const kStage0FlowPending = "Word出力：報告書（設計フローのすべり面・照査・のり面工）";
-const char* const kStage0ReinfPending = "Word出力：報告書（補強材の設計）";
 constexpr int kStage0PrestNet = 7;
 constexpr int kStage0UnitNet = 8;
 
@@ -179,4 +178,3 @@ void CStagePrintWord::WordStage0FlowInp() {
   HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 13);
 }
 
-void CStagePrintWord::WordStage0Reinforcement() { WordChapterPending(kStage0ReinfPending); }

@@ -1043,6 +1043,9 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(site, outline);
   EXPECT_LT(outline, working);
   EXPECT_LT(working, row);
-  // The design flow and the reinforcement chapter are not in yet: told once.
-  EXPECT_EQ(w.ui->Shown().size(), 1u);
+  // The reinforcement chapter's sections after the stability before
+  // reinforcement, and the facing chapter, are not in yet: each told once.
+  ASSERT_EQ(w.ui->Shown().size(), 2u);
+  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（補強材の設計）"));
+  EXPECT_EQ(w.ui->Shown()[1].text, NotBuiltText("Word出力：報告書（のり面工の設計）"));
 }

@@ -1,0 +1,549 @@
+// The reinforcement chapter of the complete Word report (報告書) on the
+// recording module and as a written document: the stability before
+// reinforcement on the specified slip surface (results, formulas,
+// back-calculation), on the registered surfaces of a repeated search, and
+// the SERAC method's bodies; every block and field used is in the template's
+// source, each block as high as the writer counts it.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/section/suberi.h"
+#include "core/stability/slice_list.h"
+#include "core/stages/stg1_engine.h"
+#include "platform/core/desktop.h"
+#include "platform/core/no_value.h"
+#include "platform/core/not_built.h"
+#include "platform/core/ui.h"
+#include "platform/core/word_module.h"
+#include "platform/core/word_recording.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage1.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/core/stability/slope_case.h"
+#include "tests/support/test_util.h"
+#include "tests/support/word_docs.h"
+
+namespace {
+
+using slope_test::SlopeCase;
+
+struct ReinfPrintGuard {
+  ReinfPrintGuard() { CStageManage::ResetPrintSettings(); }
+  ~ReinfPrintGuard() { CStageManage::ResetPrintSettings(); }
+};
+
+struct ReinfStage0 : CStage0 {
+  int CanPrint(int) override { return 1; }
+};
+
+// A writer on a case of the straight slope, as the stage manager joins them.
+struct ReinfWord {
+  ReinfPrintGuard guard;
+  slope_test::SettingsGuard settings;
+  plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
+  testutil::ScratchDir dir;
+  SlopeCase slope;
+  CCase* c = slope.get();
+  ReinfStage0 stage;
+  CStage1 stage1;
+  CStagePrintWord writer;
+
+  explicit ReinfWord(const slope_test::Section& section = slope_test::Straight()) : slope(section) {
+    stage.SetCasePtr(c);
+    stage1.SetCasePtr(c);
+    writer.SetCase(c);
+    writer.SetStage(&stage, &stage1, nullptr, nullptr, nullptr);
+    writer.SetPath((dir.Path() / "").string());
+    c->SetKohoType(1);
+    c->SetQuake(0);
+    c->SetModel(0);
+    c->SetPFs(1.2, 0);
+    c->SetPFs(1.1, 1);
+    c->SetPFs(1.05, 2);
+    c->SetKh(0.15);
+    CCase::SetSikiBunbo(0);
+  }
+  // A repeated search over circles (or lines) with copies of the case's
+  // slip surface registered in the slots asked for; circle k has its centre
+  // at (10 + k, 20 + k) and radius 15 + k.
+  void Register(std::initializer_list<int> slots, bool circles = true) {
+    c->SetRepeatCase(1);
+    c->SetRepeatStyleCase(circles ? 0 : 1);
+    for (int k : slots) {
+      auto* s = new CSpSuberi;
+      s->Add(4, 10);
+      s->Add(16, 4);
+      s->SetOR(10 + k, 20 + k, 15 + k);
+      c->SetSuberiST1(k, s, true);
+    }
+  }
+  WordCallLog Record() {
+    ScopedWordRecorder rec;
+    desk->ScriptFile(dir.File("out.docx").c_str());
+    writer.WordStart(0, 0, 0);
+    return std::move(rec.log);
+  }
+};
+
+// The writer on the recording module outside a run, one section at a time.
+struct ReinfChapter {
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  ReinfWord& w;
+  explicit ReinfChapter(ReinfWord& owner) : w(owner) {
+    EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    w.writer.m_pWord = &word;
+    w.writer.m_nStage = 0;
+    w.writer.m_nLine = 0;
+  }
+  ~ReinfChapter() { w.writer.m_pWord = nullptr; }
+  std::vector<CString> Blocks() const { return rec.log.Blocks(); }
+  size_t Count(const char* block) const {
+    const auto b = Blocks();
+    return static_cast<size_t>(std::count(b.begin(), b.end(), CString(block)));
+  }
+  size_t Find(const char* block, size_t n = 0) const {
+    const auto b = Blocks();
+    for (size_t i = 0; i < b.size(); ++i)
+      if (b[i] == block && n-- == 0) return i;
+    return std::string::npos;
+  }
+  CString At(size_t block, const char* field) const { return rec.log.FieldAtBlock(block, field); }
+};
+
+const char* const kReinfBreak = "ＳｅｔＲｅｔｕｒｎ";
+
+// The sum of the template heights of the blocks (page breaks restart it):
+// what the line counter must read after the blocks were written.
+int ReinfLinesSinceBreak(const std::vector<CString>& blocks) {
+  static const worddocs::TemplateBlocks tpl("TAL_HOUKOKU");
+  int lines = 0;
+  for (const CString& b : blocks) {
+    if (b == kReinfBreak) {
+      lines = 0;
+      continue;
+    }
+    const auto it = tpl.blockLines.find(b.str());
+    EXPECT_NE(it, tpl.blockLines.end()) << b.str();
+    if (it != tpl.blockLines.end()) lines += it->second;
+  }
+  return lines;
+}
+
+}  // namespace
+
+// ---- Stability before reinforcement: dispatch ----
+
+// The section heading, then by method and analysis: the specified surface
+// (with the back-calculation, which writes nothing here), the repeated
+// search's table, and for SERAC the specified surface, the formulas and the
+// SERAC calculation, or the SERAC repeated body alone.
+TEST(WordStage0Before, DispatchByMethodAndAnalysis) {
+  struct Row {
+    int type;
+    bool repeat;
+    std::vector<const char*> blocks;
+  };
+  const Row rows[] = {
+      {1, false, {"ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ"}},
+      {1, true, {"ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１"}},
+      {3, false, {"ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", kReinfBreak,
+                  "ＺＰ＿ＦＯＲＭＵＬＡ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＭＯＤＥ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｎ",
+                  "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＲ＿Ｎ＿ＭＯＬＥＣ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ",
+                  "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｎ",
+                  "ＺＰ＿ＣＡＬＣ＿ＰＲ", "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＡＬＬ＿Ｎ＿ＭＯＬＥＣ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ",
+                  "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ"}},
+      {3, true, {"ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１", kReinfBreak,
+                 "ＺＰ＿ＦＯＲＭＵＬＡ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＭＯＤＥ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｎ",
+                 "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＲ＿Ｎ＿ＭＯＬＥＣ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ",
+                 "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｎ",
+                 "ＺＰ＿ＣＡＬＣ＿ＰＲ", "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＡＬＬ＿Ｎ＿ＭＯＬＥＣ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ",
+                 "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ"}},
+  };
+  for (const Row& r : rows) {
+    ReinfWord w;
+    w.c->SetKohoType(r.type);
+    if (r.repeat) w.Register({0});
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFs();
+    std::vector<CString> expected = {kReinfBreak};
+    for (const char* b : r.blocks) expected.push_back(b);
+    EXPECT_EQ(ch.Blocks(), expected) << r.type << r.repeat;
+    // The SERAC calculation counts its parameter block at 8 lines, the
+    // template (and the formula chapter) at 9.
+    EXPECT_EQ(w.writer.m_nLine + (r.type == 3 ? 1 : 0), ReinfLinesSinceBreak(ch.Blocks())) << r.type << r.repeat;
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// ---- Specified slip surface ----
+
+// The load-case selector picks the blocks and the model index: a temporary
+// design reads "仮設", the one-condition block and Fsp of index 2 even with
+// the earthquake; the earthquake alone the two-condition block. Pr follows
+// Fsp·ΣT − ΣS of the totals written beside it (Fsp in the numerator).
+TEST(WordStage0Before, SpecifiedSurfaceResultsByLoadCase) {
+  struct Row {
+    int model;
+    int quake;
+    const char* block;
+    const char* mode;
+    const char* fsp;
+    double fspValue;
+  };
+  const Row rows[] = {
+      {0, 0, "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", "常時", "Ｆｓｐ", 1.2},
+      {1, 1, "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", "仮設", "Ｆｓｐ", 1.05},
+      {0, 1, "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ", "常時", "ＦｓｐＮ", 1.2},
+  };
+  for (const Row& r : rows) {
+    ReinfWord w;
+    w.c->SetModel(r.model);
+    w.c->SetQuake(r.quake);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsSitei();
+    ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", r.block})) << r.model << r.quake;
+    EXPECT_EQ(ch.At(1, "Ｍｏｄｅ"), r.mode);
+    EXPECT_EQ(ch.At(1, "Ｍｅｔｈｏｄ"), "Fellenius法(u･l)");
+    EXPECT_EQ(ch.At(1, r.fsp), CStagePrintWord::SetWordDbl(r.fspValue, 13));
+    slope_test::Calc calc(w.c, r.fspValue, 1.1);
+    const bool both = r.quake && !r.model;
+    const double s = calc.list.GetTotalS();
+    const double t = calc.list.GetTotalT(0);
+    ASSERT_GT(t, 0.0);
+    // Pr = Fsp·ΣT − ΣS, the unrounded totals.
+    EXPECT_EQ(ch.At(1, both ? "ＰｒＮ" : "Ｐｒ"), CStagePrintWord::SetWordDbl(r.fspValue * t - s, 25));
+    EXPECT_EQ(ch.At(1, both ? "ＳＮ" : "Ｓ"), CStagePrintWord::SetWordDbl(s, 28));
+    EXPECT_EQ(ch.At(1, both ? "ＦｓＮ" : "Ｆｓ"), CStagePrintWord::SetWordDbl(calc.fs, 13));
+    EXPECT_EQ(ch.At(1, "Ｌ"), CStagePrintWord::SetWordDbl(calc.list.GetTotalL(), 22));
+    if (both) {
+      EXPECT_EQ(ch.At(1, "ＦｓｐＱ"), CStagePrintWord::SetWordDbl(1.1, 13));
+      EXPECT_EQ(ch.At(1, "ＰｒＱ"), CStagePrintWord::SetWordDbl(calc.pre, 25));
+      EXPECT_EQ(ch.At(1, "Ｋｈ"), CStagePrintWord::SetWordDbl(0.15, 21));
+    }
+    EXPECT_EQ(w.writer.m_nLine, ReinfLinesSinceBreak(ch.Blocks()));
+  }
+}
+
+// The entered analysis writes the case's values and no slice totals, and no
+// formula blocks follow; a case whose slices cannot be built still gets its
+// blocks with empty values.
+TEST(WordStage0Before, EnteredAnalysisAndNoSlices) {
+  for (int quake : {0, 1}) {
+    ReinfWord w;
+    w.c->SetQuake(quake);
+    w.c->SetInpKaiseki(1);
+    w.c->SetSiteiFs(0.95, 0);
+    w.c->SetSiteiPr(120.5, 0);
+    w.c->SetKaisekiS(0, 800.0);
+    w.c->SetKaisekiT(0, 842.1);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsSitei();
+    w.writer.WordStage0BeforeFormula();
+    const char* block = quake ? "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿ＮＱ" : "ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ";
+    ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", block}));
+    EXPECT_EQ(ch.At(1, quake ? "ＴＮ" : "Ｔ"), "842.10");
+    EXPECT_EQ(ch.At(1, quake ? "ＳＮ" : "Ｓ"), "800.00");
+    for (const char* f : {"Ｎ", "Ｕ", "Ｌ", "Ａ", "ＮＮ"}) EXPECT_EQ(ch.At(1, f), CString()) << f;
+    EXPECT_EQ(w.writer.m_nLine, quake ? 21 + 9 : 21 + 8);
+  }
+  slope_test::Section none = slope_test::Straight();
+  none.slip.clear();
+  ReinfWord w(none);
+  ReinfChapter ch(w);
+  w.writer.WordStage0BeforeFsSitei();
+  ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ"}));
+  EXPECT_EQ(ch.At(1, "Ｆｓ"), CString());
+  EXPECT_EQ(ch.At(1, "Ｐｒ"), CString());
+}
+
+// The formula groups by condition, each with the required-force form that
+// the case's setting chooses; the parameters of the last condition.
+TEST(WordStage0Before, FormulaGroupsByCondition) {
+  struct Row {
+    int model;
+    int quake;
+    int bunbo;
+    std::vector<const char*> blocks;
+    std::vector<const char*> modes;
+  };
+  const Row rows[] = {
+      {0, 0, 0, {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｎ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＲ＿Ｎ＿ＭＯＬＥＣ"}, {"常時"}},
+      {0, 1, 1,
+       {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｎ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＲ＿Ｎ＿ＤＥＮＯＭ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｑ",
+        "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＲ＿Ｑ＿ＤＥＮＯＭ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ"},
+       {"常時", "地震時"}},
+      {1, 1, 1, {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｎ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＲ＿Ｎ＿ＤＥＮＯＭ"}, {"仮設"}},
+  };
+  for (const Row& r : rows) {
+    ReinfWord w;
+    w.c->SetModel(r.model);
+    w.c->SetQuake(r.quake);
+    CCase::SetSikiBunbo(r.bunbo);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFormula();
+    std::vector<CString> got;
+    std::vector<CString> modes;
+    const auto b = ch.Blocks();
+    for (size_t i = 0; i < b.size(); ++i) {
+      if (b[i] == "ＺＰ＿ＦＯＲＭＵＬＡ＿ＭＯＤＥ") modes.push_back(ch.At(i, "Ｍｏｄｅ"));
+      if (b[i].str().find("＿ＦＳ＿") != std::string::npos || b[i].str().find("＿ＰＲ＿") != std::string::npos ||
+          b[i] == "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ")
+        got.push_back(b[i]);
+    }
+    EXPECT_EQ(got, std::vector<CString>(r.blocks.begin(), r.blocks.end())) << r.model << r.quake;
+    EXPECT_EQ(modes, std::vector<CString>(r.modes.begin(), r.modes.end()));
+    EXPECT_EQ(ch.At(1, "Ｍｅｔｈｏｄ"), "Fellenius法");
+    EXPECT_EQ(w.writer.m_bKasetu, r.model);
+    EXPECT_EQ(w.writer.m_bQuake, r.quake);
+    EXPECT_EQ(w.writer.m_nLine, ReinfLinesSinceBreak(b));
+  }
+}
+
+// ---- Back-calculation ----
+
+// A whole back-calculated surface of one strength: the "ＡＬＬ" equation and
+// calculation blocks, no sum block; with the earthquake the numerator form
+// of the whole surface takes 5 lines. A partly back-calculated surface (its
+// second segment of known strength) takes the "ＰＡＲＴ" blocks and the sum
+// block after each parameter group. The earthquake back-calculation names
+// its condition "地震時" and uses the "Ｑ" equation blocks.
+TEST(WordStage0Before, BackCalculationBlocks) {
+  struct Row {
+    bool partial;
+    int condition;
+    int type;
+    std::vector<const char*> blocks;
+  };
+  const Row rows[] = {
+      {false, 0, 2,
+       {kReinfBreak, "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿Ｎ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿φＮ",
+        "ＺＰ＿ＳＰＥＣＩＦ＿ＤＩＡＧＲＡＭ", kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｎ",
+        "ＺＰ＿ＣＡＬＣ＿ＰＲ", "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＡＬＬ＿Ｎ＿ＭＯＬＥＣ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ",
+        "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳ",
+        "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｑ", "ＺＰ＿ＣＡＬＣ＿ＰＲ", "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＡＬＬ＿Ｑ＿ＭＯＬＥＣ",
+        "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ",
+        "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ"}},
+      {true, 1, 1,
+       {kReinfBreak, "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿Ｑ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿ＣＱ",
+        "ＺＰ＿ＳＰＥＣＩＦ＿ＤＩＡＧＲＡＭ", kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＰＡＲＴ＿Ｎ",
+        "ＺＰ＿ＣＡＬＣ＿ＰＲ", "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＰＡＲＴ＿Ｎ＿ＭＯＬＥＣ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ",
+        "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＳＵＭ",
+        kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＰＡＲＴ＿Ｑ", "ＺＰ＿ＣＡＬＣ＿ＰＲ",
+        "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＰＡＲＴ＿Ｑ＿ＭＯＬＥＣ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ",
+        "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＳＵＭ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ"}},
+  };
+  for (const Row& r : rows) {
+    slope_test::Section s = slope_test::Straight();
+    s.slip = {{4, 10}, {10, 7}, {16, 4}};
+    s.strength = 0;  // back-calculated
+    ReinfWord w(s);
+    if (r.partial) static_cast<CSpSuberi*>(w.c->GetActiveShape(SHAPE_SLIP))->SetStrengthType(1, 2);
+    w.c->SetQuake(1);
+    w.c->SetGyakuType(r.type, r.condition);
+    w.c->SetGyakuC(5.0, 0);
+    w.c->SetGyakuFai(30.0, 0);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsGyaku();
+    EXPECT_EQ(ch.Blocks(), std::vector<CString>(r.blocks.begin(), r.blocks.end())) << r.partial;
+    EXPECT_EQ(ch.At(1, "Ｍｏｄｅ"), r.condition == 1 ? "地震時" : "常時");
+    EXPECT_EQ(ch.At(1, "Ｃ"), "5.00");
+    const size_t diagram = ch.Find("ＺＰ＿ＳＰＥＣＩＦ＿ＤＩＡＧＲＡＭ");
+    EXPECT_EQ(ch.At(diagram, "φ"), CStagePrintWord::SetWordDbl(30.0, 10));
+    const size_t quake = ch.Find("ＺＰ＿ＣＡＬＣ＿ＦＳ", 1);
+    EXPECT_EQ(ch.At(quake, "Ｍｏｄｅ"), "地震時");
+    const auto pictures = ch.rec.log.Of(WordCall::InsertPicture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].name, "DIAGRAM_SPECIF_CFAI");
+    EXPECT_EQ(pictures[0].ints, (std::vector<int>{500, 450}));
+    // The counter counts 8 for the parameter blocks here (the template holds
+    // them at 9 for the formula chapter): one less per parameter group.
+    const int groups = 2;
+    EXPECT_EQ(w.writer.m_nLine + groups, ReinfLinesSinceBreak(ch.Blocks()));
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+  // No back-calculation, or no back-calculated part: nothing.
+  for (int type : {0, 1}) {
+    ReinfWord w;
+    w.c->SetGyakuType(type, 0);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsGyaku();
+    EXPECT_TRUE(ch.Blocks().empty()) << type;
+  }
+}
+
+// ---- Repeated search ----
+
+// Only B registered: column 1 is "円弧B" with its circle; three lines take
+// the three-column line block of 21 lines; normal and earthquake: a page
+// break and the earthquake figure and table with its Fsp.
+TEST(WordStage0Before, RegisteredSurfaceTables) {
+  {
+    ReinfWord w;
+    w.Register({1});
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsEnko();
+    ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１"}));
+    EXPECT_EQ(ch.At(1, "Ａｒｃ１"), "円弧B");
+    EXPECT_EQ(ch.At(1, "Ｘ１"), "11.000");
+    EXPECT_EQ(ch.At(1, "ｒ１"), "16.000");
+    EXPECT_EQ(ch.At(1, "ＸＭ１"), "-");
+    EXPECT_EQ(ch.At(1, "Ｍｏｄｅ"), "常時");
+    EXPECT_EQ(w.writer.m_nLine, 21 + 16);
+  }
+  {
+    ReinfWord w;
+    w.Register({0, 1, 2}, false);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsEnko();
+    ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ３＿ＬＩＮＥ"}));
+    EXPECT_EQ(ch.At(1, "Ａｒｃ３"), "直線C");
+    // No search result behind the lines: the geometry stays "-" or unset.
+    EXPECT_EQ(ch.At(1, "ｒＡＨ３"), "-");
+    EXPECT_EQ(ch.At(1, "Ｘ２"), CString());
+    EXPECT_EQ(w.writer.m_nLine, 21 + 21);
+  }
+  {
+    ReinfWord w;
+    w.Register({0, 2});
+    w.c->SetQuake(1);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsEnko();
+    ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ２", kReinfBreak,
+                                                "ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ２"}));
+    EXPECT_EQ(ch.At(1, "Ａｒｃ２"), "円弧C");
+    EXPECT_EQ(ch.At(1, "Ｆｓｐ２"), CStagePrintWord::SetWordDbl(1.2, 13));
+    EXPECT_EQ(ch.At(4, "Ｆｓｐ２"), CStagePrintWord::SetWordDbl(1.1, 13));
+    EXPECT_EQ(ch.At(4, "Ｋｈ"), CStagePrintWord::SetWordDbl(0.15, 21));
+    const auto pictures = ch.rec.log.Of(WordCall::InsertPicture);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[1].name, "DANMEN_REPEAT_Q");
+    EXPECT_EQ(w.writer.m_nLine, 21 + 16);
+  }
+  // No registered surface: the figure and the mode, no table.
+  ReinfWord w;
+  w.Register({});
+  w.c->SetModel(1);
+  ReinfChapter ch(w);
+  w.writer.WordStage0BeforeFsEnko();
+  ASSERT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｋ"}));
+}
+
+// SERAC with A and B registered and the earthquake: the design section of A,
+// the earthquake section of B on the next page, the formulas, then the
+// calculation of A and of B (earthquake) from the stored results.
+TEST(WordStage0Before, SeracRepeatedSections) {
+  ReinfWord w;
+  w.c->SetKohoType(3);
+  w.c->SetQuake(1);
+  w.Register({0, 1});
+  w.c->SetRegFs(1.01, 0, 0);
+  w.c->SetRegFs(0.91, 1, 1);
+  w.c->SetRegPr(33.3, 1, 1);
+  ReinfChapter ch(w);
+  w.writer.WordStage0BeforeFsEnkoSvl();
+  const auto b = ch.Blocks();
+  const std::vector<CString> head = {"ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１", kReinfBreak,
+                                     "ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ１", kReinfBreak, "ＺＰ＿ＦＯＲＭＵＬＡ"};
+  ASSERT_GE(b.size(), head.size());
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), b.begin()));
+  EXPECT_EQ(ch.At(1, "Ａｒｃ１"), "円弧A");
+  EXPECT_EQ(ch.At(4, "Ａｒｃ１"), "円弧B");
+  EXPECT_EQ(ch.At(4, "Ｆｓｐ１"), CStagePrintWord::SetWordDbl(1.1, 13));
+  const size_t a = ch.Find("ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｎ");
+  const size_t q = ch.Find("ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｑ");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(q, std::string::npos);
+  EXPECT_EQ(ch.At(a, "Ｆｓ"), CStagePrintWord::SetWordDbl(1.01, 13));
+  EXPECT_EQ(ch.At(q, "Ｆｓ"), CStagePrintWord::SetWordDbl(0.91, 13));
+  EXPECT_EQ(ch.At(q, "Ｍｏｄｅ"), "地震時");
+  EXPECT_EQ(ch.At(q + 2, "Ｐｒ"), CStagePrintWord::SetWordDbl(33.3, 25));
+  EXPECT_EQ(b.back(), "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
+// SERAC on the specified surface: with the entered analysis nothing of its
+// own; without back-calculation and one strength, the slices' C and tanφ
+// and the whole-surface blocks; a temporary design has no earthquake part.
+TEST(WordStage0Before, SeracSpecifiedSurface) {
+  {
+    ReinfWord w;
+    w.c->SetKohoType(3);
+    w.c->SetInpKaiseki(1);
+    ReinfChapter ch(w);
+    w.writer.WordStage0BeforeFsSiteiSvl();
+    EXPECT_TRUE(ch.Blocks().empty());
+  }
+  ReinfWord w;
+  w.c->SetKohoType(3);
+  w.c->SetQuake(1);
+  w.c->SetModel(1);
+  ReinfChapter ch(w);
+  w.writer.WordStage0BeforeFsSiteiSvl();
+  const std::vector<CString> expected = {kReinfBreak,
+                                         "ＺＰ＿ＣＡＬＣ＿ＦＳ",
+                                         "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｎ",
+                                         "ＺＰ＿ＣＡＬＣ＿ＰＲ",
+                                         "ＺＰ＿ＣＡＬＣ＿ＰＲ＿ＡＬＬ＿Ｎ＿ＭＯＬＥＣ",
+                                         "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ",
+                                         "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ",
+                                         "ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ"};
+  EXPECT_EQ(ch.Blocks(), expected);
+  EXPECT_EQ(ch.At(2, "Ｍｏｄｅ"), "常時");
+  // The slope's one soil: c = 10 kN/m², φ = 30°, tan 30° = 0.577350.
+  EXPECT_EQ(ch.At(2, "Ｃ"), CStagePrintWord::SetWordDbl(10.0, 3));
+  EXPECT_EQ(ch.At(2, "ｔａｎφ"), "0.577350");
+}
+
+// ---- The chapter in the report ----
+
+// The complete report with the chapter: the reinforcement heading follows
+// the design conditions; the sections not in the program yet are told once
+// each; the written document holds the chapter's texts in block order.
+TEST(WordStage0Before, CompleteReportWritesTheChapter) {
+  ReinfWord w;
+  w.c->SetQuake(1);
+  CStageManage::SetPrnForm(0, 0, 1);
+  const WordCallLog log = w.Record();
+  const auto b = log.Blocks();
+  const auto at = std::find(b.begin(), b.end(), CString("ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ"));
+  ASSERT_NE(at, b.end());
+  EXPECT_EQ(*(at - 1), kReinfBreak);
+  EXPECT_EQ(*(at + 1), "ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ");
+  EXPECT_EQ(*(at + 2), "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ");
+  EXPECT_LT(at - b.begin(), std::find(b.begin(), b.end(), CString("ＺＰ＿ＷＯＲＫＩＮＧ")) - b.begin());
+  std::vector<CString> told;
+  for (const auto& m : w.ui->Shown()) told.push_back(m.text);
+  EXPECT_EQ(std::count(told.begin(), told.end(), NotBuiltText("Word出力：報告書（補強材の設計）")), 1);
+  EXPECT_EQ(std::count(told.begin(), told.end(), NotBuiltText("Word出力：報告書（のり面工の設計）")), 1);
+  worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
+
+  ReinfWord d;
+  d.c->SetQuake(1);
+  CStageManage::SetPrnForm(0, 0, 1);
+  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), d.dir.File("TAL_HOUKOKU.docx"));
+  d.desk->ScriptFile(d.dir.File("out.docx").c_str());
+  ASSERT_EQ(d.writer.WordStart(0, 0, 0), 1);
+  worddocs::Package p = worddocs::ReadPackage(d.dir.File("out.docx"));
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  ASSERT_TRUE(part);
+  pugi::xml_document doc;
+  ASSERT_TRUE(worddocs::LoadXml(doc, std::string(part->data.begin(), part->data.end())));
+  const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
+  const std::vector<std::string> wanted = {"4. 補強材の設計", "4.1 補強前斜面の安全性評価", "(1) 指定すべり面の安定計算",
+                                           "計算式　Fellenius法(u･l)", "検討ケース　常時／地震時 (kh = ", "安全率 Fs = ",
+                                           "土塊面積 ΣA = "};
+  size_t pos = 0;
+  for (const std::string& t : wanted) {
+    while (pos < texts.size() && texts[pos].rfind(t, 0) != 0) ++pos;
+    EXPECT_LT(pos, texts.size()) << "missing or out of order: " << t;
+  }
+}
