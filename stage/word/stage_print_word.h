@@ -205,7 +205,13 @@ class CStagePrintWord {
   void WordStage0BeforeColumnDashes(int column);
   void WordStage0BeforeColumnGeometry(int column, int surface, bool svl, bool dashes);
   void WordStage0BeforeColumnResults(int column, int surface, bool quake);
+  // The arrangement conditions with the trial lists of a load case (m: 0
+  // normal, 1 earthquake, 2 temporary); the horizontal-spacing text of the
+  // conditions by method.
   void WordStage0ArrangeCond();
+  void WordStage0ArrangeCondList(int m);
+  void WordStage0ArrangeCondListSvl(int m);
+  CString ArrangeCondSpacingText();
   void WordStage0ResistanceRes();
   void WordStage0ArrangeResistance();
   void WordStage0ArrangeResistanceLengthSvl();

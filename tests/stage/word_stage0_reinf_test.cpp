@@ -14,7 +14,11 @@
 
 #include "core/case/case.h"
 #include "core/section/suberi.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/hokyo_res_array.h"
+#include "core/stages/stg2_engine.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/desktop.h"
 #include "platform/core/no_value.h"
@@ -546,4 +550,237 @@ TEST(WordStage0Before, CompleteReportWritesTheChapter) {
     while (pos < texts.size() && texts[pos].rfind(t, 0) != 0) ++pos;
     EXPECT_LT(pos, texts.size()) << "missing or out of order: " << t;
   }
+}
+
+// ---- Arrangement conditions and trial lists ----
+
+namespace {
+// count trial arrangements in the stage-2 results, spacing 1.0 + j/10;
+// the one at registered (if any) is the registered one; Fs after
+// reinforcement 1.3 + k/100 on slip k, normal and earthquake alike.
+void ReinfTrials(CCase* c, int count, int registered = -1) {
+  CStg2Engine* e = c->GetStg2EnginePtr();
+  delete e->ResultArray;
+  e->ResultArray = new CHokyoResArray;
+  e->ResultFilterFs = e->ResultFilterHan = 0;
+  for (int j = 0; j < count; ++j) {
+    KikakuPac pac;
+    pac.Zai.m_strName = "SD345";
+    pac.Kei.m_strName = "D19";
+    auto* p = new CHokyoPattern;
+    p->SetCalcParam(nullptr, &pac, 1.0);
+    p->SetTateKankaku(1.5);
+    p->SetSuiheiKankaku(1.0 + j / 10.0);
+    p->SetDansuu(4);
+    p->SetKakudo(20);
+    for (int k = 0; k < 3; ++k)
+      for (int q = 0; q < 2; ++q) p->SetFs(q, k, 1.3 + k / 100.0);
+    p->SetRegist(j == registered ? 1 : 0);
+    e->ResultArray->Add(p);
+  }
+}
+}  // namespace
+
+// The condition texts: equal range ends print one value; the unit net
+// without a chosen spacing of its form prints the starting 5.00 and 0.00;
+// the GTF plate with only its third entry chosen has no leading "、"; SERAC
+// prints its own number of rows; L2 ends in "(m) ", LB in "(m)".
+TEST(WordStage0Arrange, ConditionTexts) {
+  struct Row {
+    int type;
+    int lengthMode;
+    const char* rows;
+    const char* angle;
+    const char* spacing;
+    const char* lengthField;
+    const char* length;
+  };
+  const Row rows[] = {
+      {1, 0, "3 (段)", "60.00 (°)", "1.00 ～ 2.50 (m)", "ＴｒｉａｌＬＢ", "4.00 ～ 6.00(m)"},
+      {8, 1, "3 (段)", "60.00 (°)", "5.00、0.00 (m)", "ＴｒｉａｌＬ２", "2.00(m) "},
+      {10, 0, "3 (段)", "60.00 (°)", "1.75 (m)", "ＴｒｉａｌＬＢ", "4.00 ～ 6.00(m)"},
+      {3, 0, "7 (段)", "60.00 (°)", nullptr, "ＴｒｉａｌＬＢ", "4.00 ～ 6.00(m)"},
+  };
+  for (const Row& r : rows) {
+    ReinfWord w;
+    w.c->SetKohoType(r.type);
+    CStg2Engine* e = w.c->GetStg2EnginePtr();
+    e->DanFrom = e->DanTo = 3;
+    e->KakudoChokkaku = 0;
+    e->KakudoFrom = e->KakudoTo = 60;
+    e->KankakuNini = 0;
+    e->KankakuFrom = 1.0;
+    e->KankakuTo = 2.5;
+    e->HaitiKousei = 1;
+    for (CDPoint& p : e->Incident.PatternUTN) p.flag = 0;
+    e->Incident.PatternUTN[3].SetData(1.2, 1.2, 1);  // the square form's: not this form's
+    for (CDPoint& p : e->Incident.PatternGTF) p.flag = 0;
+    e->Incident.PatternGTF[2].SetData(1.75, 1.75, 1);
+    e->Incident.SeracEnableRows = 7;
+    e->NagasaMode = r.lengthMode;
+    e->LFrom = 4;
+    e->LTo = 6;
+    e->L2From = e->L2To = 2;
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeCond();
+    const size_t cond = ch.Find("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ");
+    ASSERT_NE(cond, std::string::npos);
+    EXPECT_EQ(ch.At(cond, "Ｔｒｉａｌｎ"), r.rows) << r.type;
+    EXPECT_EQ(ch.At(cond, "Ｔｒｉａｌα"), r.angle) << r.type;
+    if (r.spacing) EXPECT_EQ(ch.At(cond, "ＴｒｉａｌＳＨ"), r.spacing) << r.type;
+    EXPECT_EQ(ch.At(cond + 1, r.lengthField), r.length) << r.type;
+    // No trial arrangement: the conditions and the figure, no list.
+    const std::vector<CString> tail = {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＤＵＣＥ", kReinfBreak, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＥＡ"};
+    const auto b = ch.Blocks();
+    ASSERT_GE(b.size(), 3u);
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), b.end() - 3)) << r.type;
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// The tensile values by load case, the restraining force and angle texts.
+TEST(WordStage0Arrange, TensileValuesAndTexts) {
+  struct Row {
+    int model;
+    int quake;
+    int teiko;
+    int alfa;
+    const char* block;
+    const char* mode;
+    const char* force;
+    const char* angle;
+  };
+  const Row rows[] = {
+      {0, 0, 0, 0, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＴＥＮＳＩＬＥ＿Ｎ", "常時", "引き止め力 Sh 、締め付け力 Ss 両方考慮", "各補強材で算出"},
+      {0, 1, 1, 3, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＴＥＮＳＩＬＥ＿ＮＱ", "常時", "引き止め力 Sh のみ考慮", "角度指定 (θ＝12.50°)"},
+      {1, 1, 2, 2, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＴＥＮＳＩＬＥ＿Ｎ", "仮設", "締め付け力 Ss のみ考慮", "作図平均で算出"},
+  };
+  for (const Row& r : rows) {
+    ReinfWord w;
+    w.c->SetModel(r.model);
+    w.c->SetQuake(r.quake);
+    CStg2Engine* e = w.c->GetStg2EnginePtr();
+    e->Fsa[0] = 2.0;
+    e->Fsa[1] = 1.5;
+    e->Fsa[2] = 1.8;
+    e->Futyaku[0] = 800;
+    e->Futyaku[1] = 1200;
+    e->Futyaku[2] = 1000;
+    e->TeikoType = r.teiko;
+    e->AlfaType = r.alfa;
+    e->FixedAlfa = 12.5;
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeCond();
+    const size_t t = ch.Find(r.block);
+    ASSERT_NE(t, std::string::npos) << r.block;
+    EXPECT_EQ(ch.At(t, "Ｍｏｄｅ"), r.mode);
+    EXPECT_EQ(ch.At(t, "Ｆｓａ"), r.model ? "1.80" : "2.00");
+    EXPECT_EQ(ch.At(t, "τｃ"), r.model ? "1000.0" : "800.0");
+    EXPECT_EQ(ch.At(t, "Ｆｓａ２"), r.quake && !r.model ? "1.50" : "");
+    const size_t reduce = ch.Find("ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＤＵＣＥ");
+    EXPECT_EQ(ch.At(reduce, "Ｆｏｒｃｅ"), r.force);
+    EXPECT_EQ(ch.At(reduce, "Ａｎｇｌｅ"), r.angle);
+    // Page, conditions 10, LB 3, bar 4, tensile 3, reduce 5; page, area 24.
+    EXPECT_EQ(w.writer.m_nLine, 24);
+  }
+}
+
+// The lists: A and C registered give the two-column blocks with C's values
+// in the second column; normal and earthquake lists apart by a page break;
+// the registered arrangement closes a list of more than one.
+TEST(WordStage0Arrange, TrialListsColumnsAndRegistered) {
+  ReinfWord w;
+  w.Register({0, 2});
+  w.c->SetQuake(1);
+  w.c->SetRegFs(0.95, 0, 0);
+  w.c->SetRegFs(0.97, 0, 2);
+  ReinfTrials(w.c, 2, 1);
+  w.writer.m_nArcA = 1;
+  w.writer.m_nArcC = 1;
+  ReinfChapter ch(w);
+  w.writer.WordStage0ArrangeCond();
+  const auto b = ch.Blocks();
+  const size_t list = ch.Find("ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ");
+  ASSERT_NE(list, std::string::npos);
+  EXPECT_EQ(ch.At(list, "Ｆｒａｍｅ"), "SD345");
+  const std::vector<CString> expected = {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ",   "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＨＥＡＤ",
+                                         "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＤＡＴＡ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＤＡＴＡ",
+                                         "ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ",   "ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＥＬＥＣＴ",
+                                         kReinfBreak,                      "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＨＥＡＤ",
+                                         "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＤＡＴＡ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＤＡＴＡ",
+                                         "ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ",   "ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＥＬＥＣＴ"};
+  ASSERT_EQ(std::vector<CString>(b.begin() + static_cast<long>(list), b.end()), expected);
+  EXPECT_EQ(ch.At(list + 1, "Ａｒｃ２"), "円弧C");
+  EXPECT_EQ(ch.At(list + 1, "Ｆ２"), CStagePrintWord::SetWordDbl(0.97, 13));
+  EXPECT_EQ(ch.At(list + 1, "Ｍｏｄｅ"), "常時");
+  EXPECT_EQ(ch.At(list + 2, "Ｆｓ２"), CStagePrintWord::SetWordDbl(1.32, 13));  // arc C: 1.3 + 2/100
+  EXPECT_EQ(ch.At(list + 2, "Ｒｅｇ"), "");
+  EXPECT_EQ(ch.At(list + 3, "Ｒｅｇ"), "○");
+  EXPECT_EQ(ch.At(list + 3, "ＳＨ"), "1.10");
+  EXPECT_EQ(ch.At(list + 3, "ｎ"), "4");
+  EXPECT_EQ(ch.At(list + 3, "α"), "20.00");
+  EXPECT_EQ(ch.At(list + 5, "ＺＡＩ"), "SD345D19");
+  EXPECT_EQ(ch.At(list + 5, "ＴｒｉａｌＳＨ"), "水平間隔 1.10(m)");
+  EXPECT_EQ(ch.At(list + 5, "Ｔｒｉａｌｎ"), "4段配置");
+  EXPECT_EQ(ch.At(list + 7, "Ｍｏｄｅ"), "地震時");
+  EXPECT_EQ(ch.At(list + 7, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(1.1, 14));
+  // Page break, header 5, rows 2, foot 2, select 3.
+  EXPECT_EQ(w.writer.m_nLine, 12);
+  EXPECT_EQ(w.writer.m_nLine, ReinfLinesSinceBreak(b));
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
+// Page fitting: a row at which 56 − the line count is 2 or less closes the
+// page with the foot and starts the next with the header; one arrangement,
+// even registered, writes no registered block; no registered surface in a
+// repeated search gives no table.
+TEST(WordStage0Arrange, TrialListPagesAndEdges) {
+  {
+    ReinfWord w;
+    ReinfTrials(w.c, 3, 0);
+    ReinfChapter ch(w);
+    w.writer.m_nLine = 47;  // header 5 → 52; rows at 52, 53 fit; the third finds 56 − 54 = 2
+    w.writer.WordStage0ArrangeCondList(0);
+    const std::vector<CString> expected = {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＨＥＡＤ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＤＡＴＡ",
+                                           "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＤＡＴＡ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ",
+                                           kReinfBreak,
+                                           "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＨＥＡＤ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＤＡＴＡ",
+                                           "ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＥＬＥＣＴ"};
+    EXPECT_EQ(ch.Blocks(), expected);
+    EXPECT_EQ(ch.At(0, "Ａｒｃ１"), "指定すべり");
+    EXPECT_EQ(w.writer.m_nLine, 5 + 1 + 2 + 3);
+  }
+  {
+    ReinfWord w;
+    ReinfTrials(w.c, 1, 0);
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeCondList(0);
+    EXPECT_EQ(ch.Count("ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＥＬＥＣＴ"), 0u);
+    EXPECT_EQ(ch.Count("ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＤＡＴＡ"), 1u);
+  }
+  {
+    ReinfWord w;
+    w.Register({});
+    ReinfTrials(w.c, 2, 0);
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeCondList(0);
+    EXPECT_TRUE(ch.Blocks().empty());
+  }
+  // SERAC with a repeated search and no arc B: the earthquake list writes
+  // nothing; the normal list of arc A its one column.
+  ReinfWord w;
+  w.c->SetKohoType(3);
+  w.Register({0});
+  ReinfTrials(w.c, 2);
+  w.writer.m_nArcA = 1;
+  ReinfChapter ch(w);
+  w.writer.WordStage0ArrangeCondListSvl(1);
+  EXPECT_TRUE(ch.Blocks().empty());
+  w.writer.WordStage0ArrangeCondListSvl(0);
+  const std::vector<CString> expected = {"ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＨＥＡＤ", "ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＤＡＴＡ",
+                                         "ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＤＡＴＡ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ"};
+  EXPECT_EQ(ch.Blocks(), expected);
+  EXPECT_EQ(ch.At(0, "Ａｒｃ１"), "円弧A");
+  EXPECT_EQ(ch.At(0, "ｎ１Ｈ"), "n1(0.9m)");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
