@@ -212,7 +212,15 @@ class CStagePrintWord {
   void WordStage0ArrangeCondList(int m);
   void WordStage0ArrangeCondListSvl(int m);
   CString ArrangeCondSpacingText();
+  // The restraining force and safety factor after reinforcement: the
+  // specified surface or the registered arcs, and the calculation block of
+  // load case i (0 normal, 1 earthquake, 2 temporary) on arc 0-2.
   void WordStage0ResistanceRes();
+  void WordStage0ResistanceResFsSitei();
+  void WordStage0ResistanceResFsEnko();
+  void WordStage0ResistanceResCalc(int i, int arc);
+  // The registered arcs 0-2 (A, B, C) the report counts, in this order.
+  std::vector<int> ReportedArcs() const;
   void WordStage0ArrangeResistance();
   void WordStage0ArrangeResistanceLengthSvl();
   void WordStage0Resist();

@@ -784,3 +784,113 @@ TEST(WordStage0Arrange, TrialListPagesAndEdges) {
   EXPECT_EQ(ch.At(0, "ｎ１Ｈ"), "n1(0.9m)");
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
+
+// ---- Restraining force and safety factor after reinforcement ----
+
+namespace {
+// A decided arrangement without member rows: its sums are zero.
+void ReinfDecided(CCase* c) {
+  KikakuPac pac;
+  pac.Zai.m_strName = "SD345";
+  pac.Kei.m_strName = "D19";
+  auto* p = new CHokyoPattern;
+  p->SetCalcParam(nullptr, &pac, 1.0);
+  c->SetHkPattern(p, true);
+}
+}  // namespace
+
+// Restraining-force types: on the specified surface a sum that does not
+// count reads "-"; in the repeated table ΣSh reads "-" for the normal and
+// "－" for the earthquake condition, ΣSs "－" in both; the calculation block
+// prints such a sum as 0 with three decimals.
+TEST(WordStage0ResistanceRes, SumsThatDoNotCount) {
+  for (int teiko : {1, 2}) {
+    ReinfWord w;
+    w.c->SetQuake(1);
+    w.c->GetStg2EnginePtr()->TeikoType = teiko;
+    ReinfDecided(w.c);
+    ReinfChapter ch(w);
+    w.writer.WordStage0ResistanceRes();
+    const std::vector<CString> expected = {kReinfBreak,
+                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ",
+                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｎ",
+                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＳＰＥＣＩＦ",
+                                           kReinfBreak,
+                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ",
+                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＳＰＥＣＩＦ",
+                                           kReinfBreak,
+                                           "ＺＰ＿ＣＡＬＣ＿ＦＳＡ",
+                                           "ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＭＯＤＥ",
+                                           "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ",
+                                           "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ"};
+    ASSERT_EQ(ch.Blocks(), expected) << teiko;
+    EXPECT_EQ(ch.At(3, "Ｓｈ"), teiko == 2 ? "-" : "0.000");
+    EXPECT_EQ(ch.At(3, "Ｓｓ"), teiko == 1 ? "-" : "0.000");
+    EXPECT_EQ(ch.At(3, "Ｓｌｉｄｅ"), "指定すべり");
+    EXPECT_EQ(ch.At(6, "Ｍｏｄｅ"), "地震時");
+    EXPECT_EQ(ch.At(6, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(1.1, 14));
+    EXPECT_EQ(ch.At(8, "Ｓｌｉｄｅ"), "指定すべり");
+    EXPECT_EQ(ch.At(10, "Ｓｈ"), "0.000");
+    EXPECT_EQ(ch.At(11, "Ｓｓ"), "0.000");
+    EXPECT_EQ(w.writer.m_nLine, 2 + 2 + 6 + 6);
+    EXPECT_EQ(w.writer.m_nLine, ReinfLinesSinceBreak(ch.Blocks()));
+
+    ReinfWord r;
+    r.c->SetQuake(1);
+    r.c->GetStg2EnginePtr()->TeikoType = teiko;
+    r.Register({1});
+    ReinfDecided(r.c);
+    r.writer.m_nArcB = 1;
+    ReinfChapter rc(r);
+    r.writer.WordStage0ResistanceResFsEnko();
+    const std::vector<CString> repeated = {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｎ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１",
+                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１"};
+    ASSERT_EQ(rc.Blocks(), repeated) << teiko;
+    EXPECT_EQ(rc.At(1, "Ａｒｃ１"), "円弧B");
+    EXPECT_EQ(rc.At(1, "ｒ１"), "16.000");
+    EXPECT_EQ(rc.At(1, "Ｓｈ１"), teiko == 2 ? "-" : "0.000");
+    EXPECT_EQ(rc.At(3, "Ｓｈ１"), teiko == 2 ? "－" : "0.000");
+    EXPECT_EQ(rc.At(1, "Ｓｓ１"), teiko == 1 ? "－" : "0.000");
+    EXPECT_EQ(rc.At(3, "Ｓｓ１"), teiko == 1 ? "－" : "0.000");
+    EXPECT_EQ(rc.At(3, "Ｍｏｄｅ"), "地震時");
+    EXPECT_EQ(r.writer.m_nLine, 21 + 12 + 21 + 12);
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+    worddocs::ExpectAllInTemplate(rc.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// SERAC with the repeated search and the earthquake: arc A for the normal
+// table, arc B for the earthquake one; the calculation blocks of A normal,
+// B earthquake, none of C. Without a decided arrangement only the heading
+// and the calculation headings stand.
+TEST(WordStage0ResistanceRes, SeracArcsAndNoArrangement) {
+  ReinfWord w;
+  w.c->SetKohoType(3);
+  w.c->SetQuake(1);
+  w.Register({0, 1, 2});
+  ReinfDecided(w.c);
+  w.writer.m_nArcA = w.writer.m_nArcB = w.writer.m_nArcC = 1;
+  ReinfChapter ch(w);
+  w.writer.WordStage0ResistanceRes();
+  const size_t n = ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１");
+  const size_t q = ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１", 1);
+  ASSERT_NE(q, std::string::npos);
+  EXPECT_EQ(ch.At(n, "Ａｒｃ１"), "円弧A");
+  EXPECT_EQ(ch.At(q, "Ａｒｃ１"), "円弧B");
+  std::vector<CString> calc;
+  const auto b = ch.Blocks();
+  for (size_t i = 0; i < b.size(); ++i)
+    if (b[i] == "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ" || b[i] == "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ" || b[i] == "ＺＰ＿ＣＡＬＣ＿ＦＳＡ")
+      calc.push_back(b[i] == "ＺＰ＿ＣＡＬＣ＿ＦＳＡ" ? ch.At(i, "Ｓｌｉｄｅ") : b[i]);
+  const std::vector<CString> expected = {"円弧A", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ", "円弧B", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ", "円弧C"};
+  EXPECT_EQ(calc, expected);
+
+  ReinfWord none;
+  none.Register({0});
+  none.writer.m_nArcA = 1;
+  none.c->SetHkPattern(nullptr, true);
+  ReinfChapter nc(none);
+  none.writer.WordStage0ResistanceRes();
+  const std::vector<CString> bare = {kReinfBreak, "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ", kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳＡ"};
+  EXPECT_EQ(nc.Blocks(), bare);
+}
