@@ -221,7 +221,10 @@ class CStagePrintWord {
   void WordStage0ResistanceResCalc(int i, int arc);
   // The registered arcs 0-2 (A, B, C) the report counts, in this order.
   std::vector<int> ReportedArcs() const;
+  // The decided arrangement's figure, spec and member tables, and the
+  // allowable-force table of load case i on arc 0-2.
   void WordStage0ArrangeResistance();
+  void WordStage0ArrangeResistanceSub(int i, int arc);
   void WordStage0ArrangeResistanceLengthSvl();
   void WordStage0Resist();
   void WordStage0Shear();

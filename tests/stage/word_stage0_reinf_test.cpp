@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "core/case/case.h"
 #include "core/section/suberi.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/stages/hokyo_area.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/hokyo_res_array.h"
@@ -893,4 +896,123 @@ TEST(WordStage0ResistanceRes, SeracArcsAndNoArrangement) {
   none.writer.WordStage0ResistanceRes();
   const std::vector<CString> bare = {kReinfBreak, "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ", kReinfBreak, "ＺＰ＿ＣＡＬＣ＿ＦＳＡ"};
   EXPECT_EQ(nc.Blocks(), bare);
+}
+
+// ---- Arrangement and resistance of the members ----
+
+namespace {
+// A decided arrangement of one corrosion-checked spec and rows whose heads
+// lie on the slope face (10, 10)-(20, 0) at the given distances from its
+// top, each row 5 m long at 30° from head to bottom; the face is area 0
+// "上段".
+CHokyoPattern* ReinfRows(CCase* c, const std::vector<double>& distances) {
+  KikakuPac pac;
+  pac.Zai.m_strName = "SD345";
+  pac.Zai.m_nUseFushoku = 1;
+  pac.Kei.m_strName = "D19";
+  pac.Kei.m_dW = 2.25;
+  pac.Kei.m_dD = 19.0;
+  pac.Kei.m_dAs = 2.865;
+  pac.Kei.m_dDFushoku = 17.0;
+  pac.Kei.m_dAsFushoku = 2.270;
+  auto* p = new CHokyoPattern;
+  p->SetCalcParam(nullptr, &pac, 1.0);
+  const double step = 1.0 / std::sqrt(2.0);
+  for (double d : distances) {
+    auto* row = new CHokyozai;
+    const CDPoint head(10 + d * step, 10 - d * step);
+    const double a = 30.0 * 3.14159265358979323846 / 180.0;
+    row->SetTopBottom(head, CDPoint(head.x + 5 * std::cos(a), head.y + 5 * std::sin(a)));
+    row->SetSuiheiKankaku(1.5);
+    p->Add(row);
+  }
+  c->SetHkPattern(p, true);
+  CStg2Engine* e = c->GetStg2EnginePtr();
+  e->Area[0].Name = "上段";
+  e->Area[0].UpperPt = CDPoint(10, 10);
+  e->Area[0].LowerPt = CDPoint(20, 0);
+  e->Area[0].LineType = CHokyoArea::LINE_STRAIGHT;
+  return p;
+}
+}  // namespace
+
+// The member table: the first row's "SV" is "-"; for the HD net two rows
+// 0.75 m apart along the face read 1.50, for another method 0.75; a 30°
+// row reads 210.00 on a slope falling to the right and -30.00 on one rising
+// to the right; the spec table with the corrosive diameter and area.
+TEST(WordStage0ArrangeResistance, MemberTable) {
+  struct Row {
+    int type;
+    bool mirrored;
+    const char* sv;
+    const char* alpha;
+  };
+  const Row rows[] = {{1, false, "1.50", "210.00"}, {2, false, "0.75", "210.00"}, {1, true, nullptr, "-30.00"}};
+  for (const Row& r : rows) {
+    ReinfWord w(r.mirrored ? slope_test::Straight().Mirror() : slope_test::Straight());
+    w.c->SetKohoType(r.type);
+    ReinfRows(w.c, {1.0, 1.75});
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeResistance();
+    const size_t spec = ch.Find("ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＴＤ＿ＤＡＴＡ");
+    ASSERT_NE(spec, std::string::npos);
+    EXPECT_EQ(ch.At(spec, "ＳｔｄＮｏ"), "材-1");
+    EXPECT_EQ(ch.At(spec, "ｄ"), "17.0");
+    EXPECT_EQ(ch.At(spec, "Ａｓ"), "2.270");
+    EXPECT_EQ(ch.At(spec, "Ｃｏｒ"), "考慮する");
+    EXPECT_EQ(ch.Blocks()[spec + 1], "ＳｐａｃｅＬｉｎｅ２");
+    const size_t first = ch.Find("ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳ＿ＤＡＴＡ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(ch.At(first, "Ｎｏ"), "[1]");
+    EXPECT_EQ(ch.At(first, "ＳＶ"), "-");
+    EXPECT_EQ(ch.At(first, "α"), r.alpha) << r.type;
+    EXPECT_EQ(ch.At(first, "Ｌ"), "5.000");
+    if (r.sv) {
+      EXPECT_EQ(ch.At(first, "Ｒａｎｇｅ"), "上段");
+      EXPECT_EQ(ch.At(first + 1, "ＳＶ"), r.sv) << r.type;
+    }
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// The allowable-force tables: one per slip and load case, named by the
+// fields before them; a repeated search over A and C with the earthquake
+// writes four; SERAC without a repeated search names both "指定すべり";
+// without a decided arrangement only the figure stands.
+TEST(WordStage0ArrangeResistance, TablesPerSlipAndLoadCase) {
+  {
+    ReinfWord w;
+    w.c->SetQuake(1);
+    w.Register({0, 2});
+    w.writer.m_nArcA = w.writer.m_nArcC = 1;
+    ReinfRows(w.c, {1.0});
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeResistance();
+    std::vector<std::string> tables;
+    const auto b = ch.Blocks();
+    for (size_t i = 0; i < b.size(); ++i)
+      if (b[i] == "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＨＥＡＤ") tables.push_back((ch.At(i, "Ｓｌｉｄｅ") + "/" + ch.At(i, "Ｍｏｄｅ")).str());
+    const std::vector<std::string> expected = {"円弧A/常時", "円弧A/地震時", "円弧C/常時", "円弧C/地震時"};
+    EXPECT_EQ(tables, expected);
+    EXPECT_EQ(ch.Count("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ＿ＴＯＴＡＬ"), 4u);
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+  {
+    ReinfWord w;
+    w.c->SetKohoType(3);
+    w.c->SetQuake(1);
+    ReinfRows(w.c, {1.0});
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeResistance();
+    const size_t second = ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＨＥＡＤ", 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(ch.At(second, "Ｓｌｉｄｅ"), "指定すべり");
+    EXPECT_EQ(ch.At(second, "Ｍｏｄｅ"), "地震時");
+  }
+  ReinfWord w;
+  w.c->SetHkPattern(nullptr, true);
+  ReinfChapter ch(w);
+  w.writer.WordStage0ArrangeResistance();
+  if (w.c->GetHkPattern(3)) GTEST_SKIP() << "the case keeps a default arrangement";
+  EXPECT_EQ(ch.Blocks(), (std::vector<CString>{kReinfBreak, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳＩＳＴＡＮＣＥ"}));
 }
