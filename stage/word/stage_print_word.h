@@ -19,6 +19,7 @@ class CArcNotLine;
 class CArcSetRadius;
 class CCase;
 class CHanJouken;
+class CHokyoPattern;
 class CHanResult;
 class CHanResultArray;
 class CHanResultFrame;
@@ -225,7 +226,11 @@ class CStagePrintWord {
   // allowable-force table of load case i on arc 0-2.
   void WordStage0ArrangeResistance();
   void WordStage0ArrangeResistanceSub(int i, int arc);
+  // The SERAC member lengths: per load case i on arc 0-2, and the member
+  // table of that block.
   void WordStage0ArrangeResistanceLengthSvl();
+  void WordStage0ArrangeResistanceLengthSub(int i, int arc);
+  void WordStage0ArrangeResistanceLengthSubLB(int i, int arc, CHokyoPattern* pattern);
   void WordStage0Resist();
   void WordStage0Shear();
   void WordStage0Check();

@@ -6,7 +6,6 @@ namespace {
 const char* const kReinfSectionPending = "Word出力：報告書（補強材の設計）";
 }  // namespace
 
-void CStagePrintWord::WordStage0ArrangeResistanceLengthSvl() { WordChapterPending(kReinfSectionPending); }
 void CStagePrintWord::WordStage0Resist() { WordChapterPending(kReinfSectionPending); }
 void CStagePrintWord::WordStage0Shear() { WordChapterPending(kReinfSectionPending); }
 void CStagePrintWord::WordStage0Check() { WordChapterPending(kReinfSectionPending); }

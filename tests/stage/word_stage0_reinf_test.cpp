@@ -15,6 +15,7 @@
 
 #include "core/case/case.h"
 #include "core/section/suberi.h"
+#include "core/reinforcement/hk_kukan.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/stages/hokyo_area.h"
@@ -1015,4 +1016,67 @@ TEST(WordStage0ArrangeResistance, TablesPerSlipAndLoadCase) {
   w.writer.WordStage0ArrangeResistance();
   if (w.c->GetHkPattern(3)) GTEST_SKIP() << "the case keeps a default arrangement";
   EXPECT_EQ(ch.Blocks(), (std::vector<CString>{kReinfBreak, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳＩＳＴＡＮＣＥ"}));
+}
+
+// ---- SERAC member lengths ----
+
+namespace {
+// An interval of a member row on slip 0: stratum, side, from x0 to x1 on
+// y = 0, with a sealed length.
+void ReinfInterval(CHokyozai* row, int stratum, int side, double x0, double x1, double sealed = 0.0) {
+  auto* k = new CHkKukan;
+  k->m_nTiso = stratum;
+  k->m_nSide = side;
+  k->m_ptStart = CDPoint(x0, 0);
+  k->m_ptEnd = CDPoint(x1, 0);
+  k->m_dNoEffect = sealed;
+  row->GetKukanList(0)->Add(k);
+}
+}  // namespace
+
+// A member with a sealed zone starts with the "シール材" row of "-" values;
+// the parts of one stratum on either side of the slip surface make one row
+// (LB: 2 − 0.5 sealed + 3 = 4.500); a third part of the same stratum makes
+// a row of its own; the earthquake block of a specified slip is again
+// "指定すべり", each block on a new page.
+TEST(WordStage0LengthSvl, StrataRowsAndSealedZone) {
+  ReinfWord w;
+  w.c->SetKohoType(3);
+  w.c->SetQuake(1);
+  CHokyoPattern* p = ReinfRows(w.c, {1.0});
+  CHokyozai* row = p->GetHokyozaiPtr(0);
+  ReinfInterval(row, 0, 0, 0, 2, 0.5);
+  ReinfInterval(row, 0, 1, 2, 5);
+  ReinfInterval(row, 0, 1, 5, 6);
+  ReinfInterval(row, -1, 1, 6, 7);
+  w.writer.m_bQuake = 1;
+  ReinfChapter ch(w);
+  w.writer.WordStage0ArrangeResistanceLengthSvl();
+  const std::vector<CString> one = {kReinfBreak,
+                                    "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ",
+                                    "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＨＥＡＤ",
+                                    "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＤＡＴＡ",
+                                    "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＤＡＴＡ",
+                                    "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＤＡＴＡ",
+                                    "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＦＯＯＴ",
+                                    "ＳｐａｃｅＬｉｎｅ２",
+                                    "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＰＡＲＡＭ"};
+  std::vector<CString> expected = one;
+  expected.insert(expected.end(), one.begin(), one.end());
+  ASSERT_EQ(ch.Blocks(), expected);
+  EXPECT_EQ(ch.At(1, "Ｓｌｉｄｅ"), "指定すべり");
+  EXPECT_EQ(ch.At(1, "Ｍｏｄｅ"), "常時");
+  EXPECT_EQ(ch.At(10, "Ｍｏｄｅ"), "地震時");
+  EXPECT_EQ(ch.At(10, "Ｓｌｉｄｅ"), "指定すべり");
+  EXPECT_EQ(ch.At(2, "Ｎｏ"), "1");
+  EXPECT_EQ(ch.At(3, "ＧｅｏＮａｍｅ"), "シール材");
+  EXPECT_EQ(ch.At(3, "ＬＢ"), "0.500");
+  EXPECT_EQ(ch.At(3, "ｔｐａ"), "-");
+  EXPECT_EQ(ch.At(3, "Ｌ２ｔｃａ"), "-");
+  EXPECT_EQ(ch.At(4, "ＧｅｏＮａｍｅ"), "砂質土層");
+  EXPECT_EQ(ch.At(4, "ＬＢ"), "4.500");
+  EXPECT_EQ(ch.At(5, "ＬＢ"), "1.000");
+  // Page break, length 7, head 2, three rows, foot 2, spacer, parameters 7.
+  EXPECT_EQ(w.writer.m_nLine, 7 + 2 + 3 + 2 + 1 + 7);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
