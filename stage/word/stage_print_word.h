@@ -231,9 +231,21 @@ class CStagePrintWord {
   void WordStage0ArrangeResistanceLengthSvl();
   void WordStage0ArrangeResistanceLengthSub(int i, int arc);
   void WordStage0ArrangeResistanceLengthSubLB(int i, int arc, CHokyoPattern* pattern);
+  // The resistance of one member row per slip and load case (condition 0
+  // normal, 1 earthquake, 2 temporary; slip 0-2), its allowable tensile
+  // force and its restraining force.
   void WordStage0Resist();
+  void WordStage0ResistSvl();
+  void WordStage0ResistSub(int condition, int slip);
+  void WordStage0ResistSubTpa(int condition, int slip, CHokyoPattern* pattern, int row);
+  void WordStage0ResistSubSr(int condition, int slip, CHokyoPattern* pattern, int row);
+  // Στ against Pr per slip and load case, and the safety factor after
+  // reinforcement on the stage-3 slip per load case.
   void WordStage0Shear();
+  void WordStage0ShearSpecif(int condition);
+  void WordStage0ShearRepeat(int condition);
   void WordStage0Check();
+  void WordStage0CheckSub(int condition);
   void WordStage0Frame();
   // The construction-stage chapter: conditions, excavation and the table of
   // the steps.

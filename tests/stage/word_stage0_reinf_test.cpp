@@ -146,6 +146,17 @@ int ReinfLinesSinceBreak(const std::vector<CString>& blocks) {
   return lines;
 }
 
+// The section headings of the chapter stand in the driver's order.
+void ExpectReinfSectionsInOrder(const std::vector<CString>& blocks) {
+  const char* const heads[] = {"ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ",
+                               "ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳＩＳＴＡＮＣＥ", "ＺＰ＿ＲＥＳＩＳＴ", "ＺＰ＿ＳＨＥＡＲ"};
+  size_t at = 0;
+  for (const char* h : heads) {
+    while (at < blocks.size() && blocks[at] != h) ++at;
+    EXPECT_LT(at, blocks.size()) << "missing or out of order: " << h;
+  }
+}
+
 }  // namespace
 
 // ---- Stability before reinforcement: dispatch ----
@@ -514,11 +525,12 @@ TEST(WordStage0Before, SeracSpecifiedSurface) {
 // ---- The chapter in the report ----
 
 // The complete report with the chapter: the reinforcement heading follows
-// the design conditions; the sections not in the program yet are told once
-// each; the written document holds the chapter's texts in block order.
+// the design conditions, the sections follow in their order; the written
+// document holds the chapter's texts in block order.
 TEST(WordStage0Before, CompleteReportWritesTheChapter) {
   ReinfWord w;
   w.c->SetQuake(1);
+  w.c->GetStg2EnginePtr()->SetTypeSendan(0);
   CStageManage::SetPrnForm(0, 0, 1);
   const WordCallLog log = w.Record();
   const auto b = log.Blocks();
@@ -528,10 +540,11 @@ TEST(WordStage0Before, CompleteReportWritesTheChapter) {
   EXPECT_EQ(*(at + 1), "ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ");
   EXPECT_EQ(*(at + 2), "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ");
   EXPECT_LT(at - b.begin(), std::find(b.begin(), b.end(), CString("ＺＰ＿ＷＯＲＫＩＮＧ")) - b.begin());
-  std::vector<CString> told;
-  for (const auto& m : w.ui->Shown()) told.push_back(m.text);
-  EXPECT_EQ(std::count(told.begin(), told.end(), NotBuiltText("Word出力：報告書（補強材の設計）")), 1);
-  EXPECT_EQ(std::count(told.begin(), told.end(), NotBuiltText("Word出力：報告書（のり面工の設計）")), 1);
+  // Every section of the chapter is written; only the facing chapter that
+  // closes it is told as not in yet.
+  ASSERT_EQ(w.ui->Shown().size(), 1u);
+  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（のり面工の設計）"));
+  ExpectReinfSectionsInOrder(b);
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
 
   ReinfWord d;
@@ -1078,5 +1091,199 @@ TEST(WordStage0LengthSvl, StrataRowsAndSealedZone) {
   EXPECT_EQ(ch.At(5, "ＬＢ"), "1.000");
   // Page break, length 7, head 2, three rows, foot 2, spacer, parameters 7.
   EXPECT_EQ(w.writer.m_nLine, 7 + 2 + 3 + 2 + 1 + 7);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
+// ---- Resistance of the members ----
+
+namespace {
+// A decided arrangement of one row that crosses slip 0 (when crossing):
+// a part in the moving ground, then one in the stable ground.
+CHokyoPattern* ReinfCrossingRow(CCase* c, bool crossing = true) {
+  CHokyoPattern* p = ReinfRows(c, {1.0});
+  for (int slip = 0; slip < 3; ++slip) {
+    auto* k0 = new CHkKukan;
+    k0->m_nTiso = 0;
+    k0->m_ptStart = CDPoint(0, 0);
+    k0->m_ptEnd = CDPoint(2, 0);
+    p->GetHokyozaiPtr(0)->GetKukanList(slip)->Add(k0);
+    auto* k1 = new CHkKukan;
+    k1->m_nTiso = 0;
+    k1->m_nSide = crossing ? 1 : 0;
+    k1->m_ptStart = CDPoint(2, 0);
+    k1->m_ptEnd = CDPoint(5, 0);
+    p->GetHokyozaiPtr(0)->GetKukanList(slip)->Add(k1);
+  }
+  return p;
+}
+}  // namespace
+
+// The specified slip with normal and earthquake: two numbered parts, the
+// earthquake one on a new page; pull-out type 1 says T1pa is not taken and
+// uses the two-value layout; μ 1.00 with type 0 says T1pa is not computed.
+TEST(WordStage0Resist, PartsAndPullOutTexts) {
+  struct Row {
+    int pullOut;
+    double myu;
+    const char* text;
+  };
+  const Row rows[] = {{1, 0.8, "ここで、T1paは考慮しないものとする。"}, {0, 1.0, "ここで、μ=1.00 より T1paは計算しない。"}, {0, 0.8, ""}};
+  for (const Row& r : rows) {
+    ReinfWord w;
+    w.c->SetQuake(1);
+    ReinfCrossingRow(w.c);
+    CStg2Engine* e = w.c->GetStg2EnginePtr();
+    e->HikinukiType = r.pullOut;
+    e->Myu = r.myu;
+    e->TeikoType = 1;
+    ReinfChapter ch(w);
+    w.writer.WordStage0Resist();
+    const size_t first = ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ");
+    const size_t second = ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ", 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(ch.At(first, "Ｓｕｂｓｅｃｔｉｏｎ"), "(1) 補強材による抵抗力の算出(指定すべり－常時)");
+    EXPECT_EQ(ch.At(second, "Ｓｕｂｓｅｃｔｉｏｎ"), "(2) 補強材による抵抗力の算出(指定すべり－地震時)");
+    EXPECT_EQ(ch.At(second, "Ｍｏｄｅ"), "地震時");
+    EXPECT_EQ(ch.At(first, "Ｎｏ"), "1");
+    EXPECT_EQ(ch.Blocks()[second - 1], kReinfBreak);
+    const size_t tpa = ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＴＰＡ");
+    EXPECT_EQ(ch.At(tpa + 1, "Ｔ１ｐａＮｏｔ"), r.text) << r.pullOut << r.myu;
+    if (r.pullOut == 1) {
+      EXPECT_EQ(ch.Blocks()[tpa + 1], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿Ｔ１ＰＡ＿ＮＯＴ");
+      EXPECT_EQ(ch.Blocks()[tpa + 3], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＴＰＡ＿ＲＥＳ＿Ｔ２Ｓ");
+    }
+    // Restraining-force type 1: the Sh-only closing block.
+    EXPECT_EQ(ch.Count("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＲＣＥ＿ＳＨ＿ＯＮＬＹ"), 2u);
+    EXPECT_EQ(w.writer.m_nLine, ReinfLinesSinceBreak(ch.Blocks()));
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// A repeated search with A and C: parts (1) and (2) named by their slips; a
+// row that does not cross gives only the "not" block; SERAC's repeated
+// search computes the earthquake part on B, the normal one on A.
+TEST(WordStage0Resist, SlipsAndRowsThatDoNotCross) {
+  {
+    ReinfWord w;
+    w.Register({0, 2});
+    w.writer.m_nArcA = w.writer.m_nArcC = 1;
+    ReinfCrossingRow(w.c, false);
+    ReinfChapter ch(w);
+    w.writer.WordStage0Resist();
+    const std::vector<CString> expected = {kReinfBreak, "ＺＰ＿ＲＥＳＩＳＴ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＮＯＴ",
+                                           kReinfBreak, "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＮＯＴ"};
+    ASSERT_EQ(ch.Blocks(), expected);
+    EXPECT_EQ(ch.At(2, "Ｓｕｂｓｅｃｔｉｏｎ"), "(1) 補強材による抵抗力の算出(円弧A－常時)");
+    EXPECT_EQ(ch.At(5, "Ｓｕｂｓｅｃｔｉｏｎ"), "(2) 補強材による抵抗力の算出(円弧C－常時)");
+    EXPECT_EQ(ch.At(5, "Ｓｌｉｄｅ"), "円弧C");
+  }
+  ReinfWord w;
+  w.c->SetKohoType(3);
+  w.c->SetQuake(1);
+  w.Register({0});
+  ReinfCrossingRow(w.c);
+  ReinfChapter ch(w);
+  w.writer.WordStage0Resist();
+  const size_t second = ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ", 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(ch.At(ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ"), "Ｓｌｉｄｅ"), "円弧A");
+  EXPECT_EQ(ch.At(second, "Ｓｌｉｄｅ"), "円弧B");
+  EXPECT_EQ(ch.At(second, "Ｓｕｂｓｅｃｔｉｏｎ"), "(2) 補強材による抵抗力の算出(円弧B－地震時)");
+}
+
+// ---- Shear and the check after reinforcement ----
+
+// Pr against Στ on the specified slip: normal and earthquake, two blocks
+// without a page break; Pr equal to Στ (both 0 here) reads "OK", above it
+// "OUT", and a missing Pr "-". The chapter is left out unless the shear
+// check applies (shear type 0).
+TEST(WordStage0Shear, SpecifiedSlipVerdicts) {
+  ReinfWord w;
+  w.c->SetQuake(1);
+  ReinfDecided(w.c);
+  w.c->SetSiteiPr(0.0, 0);
+  w.c->SetSiteiPr(NO_VALUE, 1);
+  w.c->GetStg2EnginePtr()->SetTypeSendan(0);
+  {
+    ReinfChapter ch(w);
+    w.writer.WordStage0Shear();
+    const std::vector<CString> expected = {kReinfBreak, "ＺＰ＿ＳＨＥＡＲ", "ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ＿Ｍ", "ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ",
+                                           "ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ"};
+    ASSERT_EQ(ch.Blocks(), expected);
+    EXPECT_EQ(ch.At(3, "Ｍｏｄｅ"), "常時");
+    EXPECT_EQ(ch.At(3, "Ｅｖａ"), "OK");
+    EXPECT_EQ(ch.At(3, "τ"), "0.000");
+    EXPECT_EQ(ch.At(4, "Ｍｏｄｅ"), "地震時");
+    EXPECT_EQ(ch.At(4, "Ｐｒ"), "");
+    EXPECT_EQ(ch.At(4, "Ｅｖａ"), "-");
+    EXPECT_EQ(w.writer.m_nLine, 12 + 1 + 8 + 8);
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
+  w.c->SetSiteiPr(5.0, 0);
+  w.c->SetQuake(0);
+  {
+    ReinfChapter ch(w);
+    w.writer.WordStage0Shear();
+    EXPECT_EQ(ch.At(3, "Ｅｖａ"), "OUT");
+  }
+  w.c->GetStg2EnginePtr()->SetTypeSendan(1);
+  ReinfChapter ch(w);
+  w.writer.WordStage0Shear();
+  EXPECT_TRUE(ch.Blocks().empty());
+}
+
+// The repeated search over circles with A and C: slots 1 and 2, the block
+// for two; the line fields stay "-".
+TEST(WordStage0Shear, RepeatedSlots) {
+  ReinfWord w;
+  w.Register({0, 2});
+  w.writer.m_nArcA = w.writer.m_nArcC = 1;
+  ReinfDecided(w.c);
+  w.c->GetStg2EnginePtr()->SetTypeSendan(0);
+  ReinfChapter ch(w);
+  w.writer.WordStage0Shear();
+  const std::vector<CString> expected = {kReinfBreak, "ＺＰ＿ＳＨＥＡＲ", "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ＿Ｍ", "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ２"};
+  ASSERT_EQ(ch.Blocks(), expected);
+  EXPECT_EQ(ch.At(3, "Ａｒｃ１"), "円弧A");
+  EXPECT_EQ(ch.At(3, "Ａｒｃ２"), "円弧C");
+  EXPECT_EQ(ch.At(3, "Ｘ２"), "12.000");
+  EXPECT_EQ(ch.At(3, "ｒＡ２"), "17.00");
+  EXPECT_EQ(ch.At(3, "ＸＭ１"), "-");
+  EXPECT_EQ(ch.At(3, "ｒＡＨ２"), "-");
+  EXPECT_EQ(w.writer.m_nLine, 12 + 1 + 11);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
+// The check after reinforcement: left out without a stage-3 slip; with it,
+// normal and earthquake, each with its figure, the earthquake on a new
+// page; printed from the result dialog without a selected point the blocks
+// stand with "-" in the line fields.
+TEST(WordStage0Check, ConditionsAndResultBlocks) {
+  ReinfWord w;
+  w.c->SetQuake(1);
+  ReinfDecided(w.c);
+  {
+    ReinfChapter ch(w);
+    w.writer.WordStage0Check();
+    EXPECT_TRUE(ch.Blocks().empty());
+  }
+  auto* slip = new CSpSuberi;
+  slip->Add(4, 10);
+  slip->Add(16, 4);
+  w.c->SetSuberiST3(3, slip);
+  w.writer.m_bPrnFromDlg = 1;
+  ReinfChapter ch(w);
+  w.writer.WordStage0Check();
+  const std::vector<CString> expected = {kReinfBreak, "ＺＰ＿ＣＨＥＣＫ", "ＺＰ＿ＣＨＥＣＫ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｎ", "ＺＰ＿ＣＨＥＣＫ＿ＲＥＳ",
+                                         kReinfBreak, "ＺＰ＿ＣＨＥＣＫ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ", "ＺＰ＿ＣＨＥＣＫ＿ＲＥＳ"};
+  ASSERT_EQ(ch.Blocks(), expected);
+  EXPECT_EQ(ch.At(2, "Ｍｏｄｅ"), "常時");
+  EXPECT_EQ(ch.At(5, "Ｍｏｄｅ"), "地震時");
+  EXPECT_EQ(ch.At(3, "ＸＭ"), "-");
+  const auto pictures = ch.rec.log.Of(WordCall::InsertPicture);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].name, "DANMEN_RESULT_ST3_N");
+  EXPECT_EQ(pictures[1].name, "DANMEN_RESULT_ST3_Q");
+  EXPECT_EQ(w.writer.m_nLine, 21 + 11);
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }

@@ -1043,9 +1043,8 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(site, outline);
   EXPECT_LT(outline, working);
   EXPECT_LT(working, row);
-  // The reinforcement chapter's sections after the stability before
-  // reinforcement, and the facing chapter, are not in yet: each told once.
-  ASSERT_EQ(w.ui->Shown().size(), 2u);
-  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（補強材の設計）"));
-  EXPECT_EQ(w.ui->Shown()[1].text, NotBuiltText("Word出力：報告書（のり面工の設計）"));
+  // The facing chapter at the end of the reinforcement chapter is not in
+  // yet: told once.
+  ASSERT_EQ(w.ui->Shown().size(), 1u);
+  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（のり面工の設計）"));
 }
