@@ -26,11 +26,11 @@ CString CheckShearVerdict(double pr, double tau) {
   return pr > tau ? "OUT" : "OK";
 }
 
-struct CheckCondition {
+struct ReinfCheckCondition {
   int condition;
   const char* mode;
 };
-std::vector<CheckCondition> CheckConditions(int selector) {
+std::vector<ReinfCheckCondition> ReinfCheckConditions(int selector) {
   switch (selector) {
     case 0: return {{0, "常時"}};
     case 1: return {{0, "常時"}, {1, "地震時"}};
@@ -53,7 +53,7 @@ void CStagePrintWord::WordStage0Shear() {
     HanBlock(c->IsRepeatEnkoCase() ? "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ＿Ｍ" : "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ＿Ｍ＿ＬＩＮＥ", 1);
   else
     HanBlock("ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ＿Ｍ", 1);
-  for (const CheckCondition& k : CheckConditions(selector)) {
+  for (const ReinfCheckCondition& k : ReinfCheckConditions(selector)) {
     HanField("Ｍｏｄｅ", k.mode);
     if (repeat)
       WordStage0ShearRepeat(k.condition);
@@ -144,7 +144,7 @@ void CStagePrintWord::WordStage0Check() {
     HanBlock("ＺＰ＿ＣＨＥＣＫ＿ＳＶＬ", 6);
   else
     HanBlock("ＺＰ＿ＣＨＥＣＫ", 4);
-  const std::vector<CheckCondition> conditions = CheckConditions(selector);
+  const std::vector<ReinfCheckCondition> conditions = ReinfCheckConditions(selector);
   for (size_t i = 0; i < conditions.size(); ++i) {
     if (i > 0) PageReturn();
     HanField("Ｍｏｄｅ", conditions[i].mode);

@@ -1287,3 +1287,95 @@ TEST(WordStage0Check, ConditionsAndResultBlocks) {
   EXPECT_EQ(w.writer.m_nLine, 21 + 11);
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
+
+// ---- The template ----
+
+// The chapter's blocks are as high in TAL_HOUKOKU as the writer counts
+// them (the families built from a count or a suffix checked for each name).
+// The parameter blocks are the formula chapter's 9 lines; the calculation
+// blocks and the SERAC one-column line table count them short, as the
+// tests of those sections show.
+TEST(WordStage0ReinfTemplate, BlockHeights) {
+  const worddocs::TemplateBlocks tpl("TAL_HOUKOKU");
+  std::vector<std::pair<std::string, int>> rows = {
+      {"ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ", 5}, {"ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", 21}, {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ", 14},
+      {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", 13}, {"ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿ＮＱ", 9}, {"ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ", 8},
+      {"ＺＰ＿ＦＯＲＭＵＬＡ", 9}, {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ", 4}, {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ", 3},
+      {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＢＣＯＳ", 3}, {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＢ", 3},
+      {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", 9}, {"ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ", 9}, {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ", 2},
+      {"ＺＰ＿ＳＰＥＣＩＦ＿ＤＩＡＧＲＡＭ", 24}, {"ＺＰ＿ＣＡＬＣ＿ＦＳ", 2}, {"ＺＰ＿ＣＡＬＣ＿ＰＲ", 2},
+      {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＳＵＭ", 3}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ", 10},
+      {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿Ｌ２", 3}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＬＢ", 3},
+      {"ＺＰ＿ＰＳＮ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＥＡＬ", 3}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＢＡＲ", 4},
+      {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＴＥＮＳＩＬＥ＿Ｎ", 3}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＴＥＮＳＩＬＥ＿ＮＱ", 3},
+      {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＤＵＣＥ", 5}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＥＡ", 24}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ", 5},
+      {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ＿ＦＲＡＭＥ", 5}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ", 2}, {"ＺＰ＿ＵＴＮ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ", 2},
+      {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＥＬＥＣＴ", 3}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ", 4},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＳＰＥＣＩＦ", 9}, {"ＺＰ＿ＣＡＬＣ＿ＦＳＡ", 2}, {"ＺＰ＿ＣＡＬＣ＿ＦＳ＿ＭＯＤＥ", 2},
+      {"ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ", 6}, {"ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ", 6}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳＩＳＴＡＮＣＥ", 24},
+      {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＴＤ＿ＨＥＡＤ", 3}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＳＴＤ＿ＤＡＴＡ", 1},
+      {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳ＿ＨＥＡＤ", 3}, {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳ＿ＤＡＴＡ", 1},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＨＥＡＤ", 3}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ＿ＴＯＴＡＬ", 1},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ", 1}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ", 7},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＨＥＡＤ", 2}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＤＡＴＡ", 1},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＦＯＯＴ", 2}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＰＡＲＡＭ", 7},
+      {"ＺＰ＿ＲＥＳＩＳＴ", 4}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ", 5}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＮＯＴ", 2},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＴＰＡ", 2}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿Ｔ１ＰＡ＿ＮＯＴ", 4},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿Ｔ１ＰＡ", 4}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿Ｔ２ＰＡ", 10},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＴＰＡ＿ＲＥＳ＿Ｔ２Ｓ", 2}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＴＰＡ＿ＲＥＳ＿Ｔ１２Ｓ", 2},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＲＣＥ", 2}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＲＣＥ＿ＭＩＮＵＳ", 1},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＲＣＥ＿ＲＥＳ", 16}, {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＲＣＥ＿ＳＨ＿ＯＮＬＹ", 2},
+      {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＲＣＥ＿ＳＳ＿ＯＮＬＹ", 2}, {"ＺＰ＿ＳＨＥＡＲ", 12}, {"ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ＿Ｍ", 1},
+      {"ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ＿Ｍ＿ＬＩＮＥ", 1}, {"ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ＿Ｍ", 1}, {"ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ", 8},
+      {"ＺＰ＿ＣＨＥＣＫ", 4}, {"ＺＰ＿ＣＨＥＣＫ＿ＳＶＬ", 6}, {"ＺＰ＿ＣＨＥＣＫ＿ＲＥＳ", 11}, {"ＺＰ＿ＣＨＥＣＫ＿ＲＥＳ＿ＬＩＮＥ", 16},
+  };
+  for (const char* mode : {"ＭＯＤＥ", "ＦＳ＿Ｎ", "ＰＲ＿Ｎ＿ＤＥＮＯＭ", "ＰＲ＿Ｎ＿ＭＯＬＥＣ", "ＦＳ＿Ｑ", "ＰＲ＿Ｑ＿ＤＥＮＯＭ", "ＰＲ＿Ｑ＿ＭＯＬＥＣ"})
+    rows.push_back({std::string("ＺＰ＿ＦＯＲＭＵＬＡ＿") + mode, 2});
+  for (const char* part : {"ＡＬＬ", "ＰＡＲＴ"})
+    for (const char* q : {"Ｎ", "Ｑ"}) {
+      const std::string p = part, n = q;
+      rows.push_back({"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿" + p + "＿" + n, 2});
+      rows.push_back({"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿" + p + "＿φ" + n, 8});
+      rows.push_back({"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿" + p + "＿Ｃ" + n, 8});
+      rows.push_back({"ＺＰ＿ＣＡＬＣ＿ＦＳ＿" + p + "＿" + n, 6});
+      rows.push_back({"ＺＰ＿ＣＡＬＣ＿ＰＲ＿" + p + "＿" + n + "＿ＤＥＮＯＭ", 6});
+      rows.push_back({"ＺＰ＿ＣＡＬＣ＿ＰＲ＿" + p + "＿" + n + "＿ＭＯＬＥＣ", p == "ＡＬＬ" && n == "Ｑ" ? 5 : 4});
+    }
+  for (const char* k : {"Ｎ", "Ｑ", "Ｋ"}) {
+    rows.push_back({std::string("ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿") + k, 21});
+    rows.push_back({std::string("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿") + k, 21});
+    rows.push_back({std::string("ＺＰ＿ＣＨＥＣＫ＿ＲＥＳ＿ＤＡＮＭＥＮ＿") + k, 21});
+  }
+  for (const char* d : {"１", "２", "３"}) {
+    const std::string n = d;
+    for (const char* q : {"Ｎ", "Ｑ"}) {
+      rows.push_back({"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿" + std::string(q) + n, 16});
+      rows.push_back({"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿" + std::string(q) + n + "＿ＬＩＮＥ", 21});
+    }
+    rows.push_back({"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ" + n, 12});
+    rows.push_back({"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ" + n + "＿ＬＩＮＥ", 17});
+    rows.push_back({"ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ" + n, 11});
+    rows.push_back({"ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ" + n + "＿ＬＩＮＥ", 16});
+    for (const char* frame : {"", "＿ＦＲＡＭＥ"})
+      for (const char* esty : {"", "＿ＥＳＴＹ", "＿ＥＳＴＹ＿ＤＡＹ"}) {
+        const std::string name = "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ" + n + frame + esty;
+        rows.push_back({name + "＿ＨＥＡＤ", 5});
+        rows.push_back({name + "＿ＤＡＴＡ", 1});
+      }
+  }
+  for (const char* governing : {"", "＿ＴＳＡ", "＿Ｔ２ＰＡ", "＿Ｔ１ＰＡ"})
+    rows.push_back({std::string("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ") + governing, 1});
+  for (const char* custom : {"", "＿ＣＵＳＴＯＭ"}) {
+    rows.push_back({std::string("ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＨＥＡＤ") + custom, 5});
+    rows.push_back({std::string("ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＤＡＴＡ") + custom, 1});
+  }
+  for (const auto& [name, lines] : rows) {
+    ASSERT_TRUE(tpl.blockLines.count(name)) << name;
+    EXPECT_EQ(tpl.blockLines.at(name), lines) << name;
+  }
+  // The pictures the chapter places.
+  for (const char* picture : {"DANMEN_SPECIF", "DIAGRAM_SPECIF_CFAI", "DANMEN_REPEAT_N", "DANMEN_REPEAT_Q", "DANMEN_REPEAT_K",
+                              "DANMEN_AREA", "DANMEN_RESULT_N", "DANMEN_RESULT_Q", "DANMEN_RESULT_K", "DANMEN_ARRANGE",
+                              "DANMEN_RESULT_ST3_N", "DANMEN_RESULT_ST3_Q", "DANMEN_RESULT_ST3_K"})
+    EXPECT_TRUE(tpl.tags.count(picture)) << picture;
+}
