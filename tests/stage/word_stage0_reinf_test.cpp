@@ -139,6 +139,10 @@ int ReinfLinesSinceBreak(const std::vector<CString>& blocks) {
       lines = 0;
       continue;
     }
+    if (b == "ＳｐａｃｅＬｉｎｅ２") {  // the module's own blank line
+      ++lines;
+      continue;
+    }
     const auto it = tpl.blockLines.find(b.str());
     EXPECT_NE(it, tpl.blockLines.end()) << b.str();
     if (it != tpl.blockLines.end()) lines += it->second;
@@ -549,6 +553,7 @@ TEST(WordStage0Before, CompleteReportWritesTheChapter) {
 
   ReinfWord d;
   d.c->SetQuake(1);
+  d.c->GetStg2EnginePtr()->SetTypeSendan(0);
   CStageManage::SetPrnForm(0, 0, 1);
   worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), d.dir.File("TAL_HOUKOKU.docx"));
   d.desk->ScriptFile(d.dir.File("out.docx").c_str());
@@ -561,7 +566,9 @@ TEST(WordStage0Before, CompleteReportWritesTheChapter) {
   const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
   const std::vector<std::string> wanted = {"4. 補強材の設計", "4.1 補強前斜面の安全性評価", "(1) 指定すべり面の安定計算",
                                            "計算式　Fellenius法(u･l)", "検討ケース　常時／地震時 (kh = ", "安全率 Fs = ",
-                                           "土塊面積 ΣA = "};
+                                           "土塊面積 ΣA = ", "4.2 切土補強土工法の配置検討", "施工段数 n",
+                                           "(2) 補強材の配置範囲", "4.3 補強材配置後の安全性評価", "(2) 補強後の安全率の計算（指定すべり）",
+                                           "4.4 補強材の配置仕様と各補強材の抵抗力", "4.5 補強材の計算", "4.6 せん断に対する検討"};
   size_t pos = 0;
   for (const std::string& t : wanted) {
     while (pos < texts.size() && texts[pos].rfind(t, 0) != 0) ++pos;
@@ -1378,4 +1385,70 @@ TEST(WordStage0ReinfTemplate, BlockHeights) {
                               "DANMEN_AREA", "DANMEN_RESULT_N", "DANMEN_RESULT_Q", "DANMEN_RESULT_K", "DANMEN_ARRANGE",
                               "DANMEN_RESULT_ST3_N", "DANMEN_RESULT_ST3_Q", "DANMEN_RESULT_ST3_K"})
     EXPECT_TRUE(tpl.tags.count(picture)) << picture;
+}
+
+// ---- The whole chapter over the fixtures ----
+
+// The chapter of each fixture, with a decided arrangement, trial
+// arrangements, the shear check and a stage-3 slip: the sections in the
+// driver's order, every block and field in the template, and the counter
+// never above what the blocks since the last page break hold.
+TEST(WordStage0ReinfChapter, FixturesWriteEverySection) {
+  struct Row {
+    const char* name;
+    int type;
+    std::vector<int> slots;  // registered arcs; none: the specified slip
+    bool circles;
+    int entered;
+    int gyaku;
+    int model;
+    int quake;
+  };
+  const Row rows[] = {
+      {"specified", 1, {}, true, 0, 0, 0, 0},
+      {"specified, back-calculated, earthquake", 1, {}, true, 0, 2, 0, 1},
+      {"entered analysis", 1, {}, true, 1, 0, 0, 1},
+      {"circles A and C", 1, {0, 2}, true, 0, 0, 0, 1},
+      {"lines A and C", 1, {0, 2}, false, 0, 0, 0, 0},
+      {"SERAC specified", 3, {}, true, 0, 0, 0, 1},
+      {"SERAC repeated", 3, {0, 1}, true, 0, 0, 0, 1},
+      {"temporary", 1, {}, true, 0, 0, 1, 1},
+  };
+  for (const Row& r : rows) {
+    slope_test::Section s = slope_test::Straight();
+    if (r.gyaku) s.strength = 0;
+    ReinfWord w(s);
+    w.c->SetKohoType(r.type);
+    w.c->SetModel(r.model);
+    w.c->SetQuake(r.quake);
+    w.c->SetInpKaiseki(r.entered);
+    w.c->SetGyakuType(r.gyaku, 0);
+    if (!r.slots.empty()) {
+      w.Register({}, r.circles);
+      for (int k : r.slots) w.Register({k}, r.circles);
+    }
+    int a = 0, b = 0, cc = 0;
+    w.c->GetStg1EnginePtr()->GetEnkoSizeABC(&a, &b, &cc);
+    w.writer.m_nArcA = a;
+    w.writer.m_nArcB = b;
+    w.writer.m_nArcC = cc;
+    w.writer.m_bKasetu = w.c->IsKasetu();
+    w.writer.m_bQuake = w.c->IsQuake();
+    ReinfCrossingRow(w.c);
+    ReinfTrials(w.c, 2, 0);
+    w.c->GetStg2EnginePtr()->SetTypeSendan(0);
+    auto* slip = new CSpSuberi;
+    slip->Add(4, 10);
+    slip->Add(16, 4);
+    w.c->SetSuberiST3(r.type == 3 ? 4 : 3, slip);
+    w.writer.m_bPrnFromDlg = 1;
+    ReinfChapter ch(w);
+    w.writer.WordStage0Reinforcement();
+    const auto blocks = ch.Blocks();
+    ExpectReinfSectionsInOrder(blocks);
+    EXPECT_GT(std::count(blocks.begin(), blocks.end(), CString(r.type == 3 ? "ＺＰ＿ＣＨＥＣＫ＿ＳＶＬ" : "ＺＰ＿ＣＨＥＣＫ")), 0) << r.name;
+    if (r.type == 3) EXPECT_GT(ch.Count("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ"), 0u) << r.name;
+    EXPECT_LE(w.writer.m_nLine, ReinfLinesSinceBreak(blocks)) << r.name;
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  }
 }
