@@ -21,6 +21,7 @@ class CArcSetRadius;
 class CCase;
 class CDPoint;
 class CHanJouken;
+class CHokyoPattern;
 class CHanResult;
 class CHanResultArray;
 class CHanResultFrame;
@@ -186,7 +187,76 @@ class CStagePrintWord {
   void WordStage0DesignLoadDistribute(int mode);
   void WordStage0DesignLoadConvergence(int mode);
   void WordStage0DesignKh();
+  // The reinforcement chapter: the stability before reinforcement (the
+  // specified slip surface with its formulas and back-calculation, the
+  // registered surfaces of a repeated search, the SERAC bodies), then the
+  // arrangement, resistance and check sections and the facing chapter.
   void WordStage0Reinforcement();
+  void WordStage0BeforeFs();
+  void WordStage0BeforeFsSitei();
+  void WordStage0BeforeFormula();
+  void WordStage0BeforeFsGyaku();
+  void WordStage0BeforeFsEnko();
+  void WordStage0BeforeFsSiteiSvl();
+  void WordStage0BeforeFsEnkoSvl();
+  void WordStage0BeforeAnteiSvl();
+  // The safety-factor calculation blocks of a surface (quake: the
+  // earthquake condition; whole: the whole-surface form) and the parameter
+  // blocks after them (withSum: the sums of a partly back-calculated surface).
+  void WordStage0BeforeCalcFs(CSliceList* list, bool quake, bool whole, double fs, double fsp, double pr);
+  void WordStage0BeforeCalcParam(bool withSum);
+  // The inputs of the back-calculation, and its heading, equation and C-tanφ
+  // diagram (uniform: the slices share commonC).
+  void WordStage0BeforeRevInputs(CSliceList* list, int condition);
+  void WordStage0BeforeRevEquation(CSliceList* list, int condition, bool uniform, double commonC);
+  // One column (1-3) of the registered-surface table: "-" in its middle,
+  // head and head-angle fields; its geometry (svl: the SERAC marks of the
+  // results; dashes: the "-" first, only when the line has a result); its
+  // Fs, Fsp, Pr and totals of the design condition or the earthquake.
+  void WordStage0BeforeColumnDashes(int column);
+  void WordStage0BeforeColumnGeometry(int column, int surface, bool svl, bool dashes);
+  void WordStage0BeforeColumnResults(int column, int surface, bool quake);
+  // The arrangement conditions with the trial lists of a load case (m: 0
+  // normal, 1 earthquake, 2 temporary); the horizontal-spacing text of the
+  // conditions by method.
+  void WordStage0ArrangeCond();
+  void WordStage0ArrangeCondList(int m);
+  void WordStage0ArrangeCondListSvl(int m);
+  CString ArrangeCondSpacingText();
+  // The restraining force and safety factor after reinforcement: the
+  // specified surface or the registered arcs, and the calculation block of
+  // load case i (0 normal, 1 earthquake, 2 temporary) on arc 0-2.
+  void WordStage0ResistanceRes();
+  void WordStage0ResistanceResFsSitei();
+  void WordStage0ResistanceResFsEnko();
+  void WordStage0ResistanceResCalc(int i, int arc);
+  // The registered arcs 0-2 (A, B, C) the report counts, in this order.
+  std::vector<int> ReportedArcs() const;
+  // The decided arrangement's figure, spec and member tables, and the
+  // allowable-force table of load case i on arc 0-2.
+  void WordStage0ArrangeResistance();
+  void WordStage0ArrangeResistanceSub(int i, int arc);
+  // The SERAC member lengths: per load case i on arc 0-2, and the member
+  // table of that block.
+  void WordStage0ArrangeResistanceLengthSvl();
+  void WordStage0ArrangeResistanceLengthSub(int i, int arc);
+  void WordStage0ArrangeResistanceLengthSubLB(int i, int arc, CHokyoPattern* pattern);
+  // The resistance of one member row per slip and load case (condition 0
+  // normal, 1 earthquake, 2 temporary; slip 0-2), its allowable tensile
+  // force and its restraining force.
+  void WordStage0Resist();
+  void WordStage0ResistSvl();
+  void WordStage0ResistSub(int condition, int slip);
+  void WordStage0ResistSubTpa(int condition, int slip, CHokyoPattern* pattern, int row);
+  void WordStage0ResistSubSr(int condition, int slip, CHokyoPattern* pattern, int row);
+  // Στ against Pr per slip and load case, and the safety factor after
+  // reinforcement on the stage-3 slip per load case.
+  void WordStage0Shear();
+  void WordStage0ShearSpecif(int condition);
+  void WordStage0ShearRepeat(int condition);
+  void WordStage0Check();
+  void WordStage0CheckSub(int condition);
+  void WordStage0Frame();
   // The construction-stage chapter: conditions, excavation and the table of
   // the steps.
   void WordStage0Working();

@@ -14,7 +14,6 @@
 namespace {
 // The maker's name written after the version on the software line.
 const char* const kStage0MakerName = "Talusk Software";
-const char* const kStage0ReinfPending = "Word出力：報告書（補強材の設計）";
 constexpr int kStage0PrestNet = 7;
 constexpr int kStage0UnitNet = 8;
 
@@ -170,4 +169,3 @@ void CStagePrintWord::WordStage0FlowInp() {
   HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 13);
 }
 
-void CStagePrintWord::WordStage0Reinforcement() { WordChapterPending(kStage0ReinfPending); }
