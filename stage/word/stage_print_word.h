@@ -14,6 +14,7 @@
 #include "platform/core/bitmap.h"
 #include "platform/core/cstring.h"
 #include "platform/core/types.h"
+#include "stage/controller/stage_common_nnf.h"
 
 class CArcNotLine;
 class CArcSetRadius;
@@ -649,6 +650,47 @@ class CStagePrintWord {
   void WordHanReportFrameJointAllowDkf();
   void WordHanBarListFrameCalcLimitBarDkf();
   void WordHanBarListFrameCalcAllowBarDkf();
+
+  // ---- The non-frame report (method type 6 at stage 2) ----
+  // The whole report from its own template; the data the chapters share is
+  // worked out once at its start (m_nnf) and dropped at its end.
+  void WordStage2Nnf();
+  void WordStage2NnfReport();
+  void WordStage2NnfDataPreset();
+  void WordStage2NnfCover();
+  void WordStage2NnfOutline();
+  void WordStage2NnfDesign();
+  void WordStage2NnfDesignDanmen();
+  void WordStage2NnfDesignSoil();
+  void WordStage2NnfDesignBar();
+  void WordStage2NnfDesignTensile();
+  // loadCase: 0 normal, 1 earthquake, 2 temporary.
+  void WordStage2NnfDesignTensileSub(int loadCase);
+  void WordStage2NnfDesignFric();
+  void WordStage2NnfDesignEffect();
+  void WordStage2NnfReinforcement();
+  // Stability before reinforcement, arrangement, tension, anchorage and
+  // resistance.
+  void WordStage2NnfBeforeFs();
+  void WordStage2NnfFormula();
+  void WordStage2NnfSpecifRev();
+  void WordStage2NnfCalc();
+  void WordStage2NnfArrangeCond();
+  void WordStage2NnfTension();
+  void WordStage2NnfAnchorage();
+  void WordStage2NnfResistUnmove();
+  void WordStage2NnfResistMove();
+  void WordStage2NnfResistanceList();
+  void WordStage2NnfResistanceAfter();
+  // The fixed pages, the length table and the candidate list (k: 0 normal,
+  // 1 earthquake, 2 temporary).
+  void WordStage2NnfOther();
+  void WordStage2NnfLength();
+  void WordStage2NnfLengthSub(int k);
+  void WordStage2NnfList();
+  void WordStage2NnfListSub(int k);
+  // The non-frame values of the report in progress.
+  CStageCommonNNF m_nnf;
 
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
