@@ -678,6 +678,20 @@ class CStagePrintWord {
   void WordStage2NnfArrangeCond();
   void WordStage2NnfTension();
   void WordStage2NnfAnchorage();
+  // One row's anchorage (k: 0 normal, 1 earthquake, 2 temporary).
+  void WordStage2NnfAnchorageLca(int k, int row);
+  void WordStage2NnfAnchorageLpa(int k, int row);
+  void WordStage2NnfAnchorageSaiyo(int row);
+  void WordStage2NnfAnchorageTension1(int k, int row);
+  void WordStage2NnfAnchorageTension2(int k, int row);
+  void WordStage2NnfAnchorageUse(int row);
+  // "Ｍｏｄｅ" of a load case: left as it is without the earthquake check
+  // (the fixing lengths), empty without it (the tendon checks).
+  void NnfCaseMode(int k);
+  void NnfCheckMode(int k);
+  // The load case that decides the adopted length: 1 when the earthquake
+  // is checked and the pattern's remark names it, else 0.
+  int NnfGoverningCase() const;
   void WordStage2NnfResistUnmove();
   void WordStage2NnfResistMove();
   void WordStage2NnfResistanceList();

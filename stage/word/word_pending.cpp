@@ -27,19 +27,16 @@ void CStagePrintWord::WordStage1RepRevSoil() { WordChapterPending(kPendingRepRev
 void CStagePrintWord::WordStage1RepRevRelat() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevDiagram() { WordChapterPending(kPendingRepRev); }
 
-// The non-frame report's stability, arrangement, tension, anchorage and
-// resistance chapters are not in yet: told once a report, left out.
+// The non-frame report's stability and resistance chapters are not in
+// yet: told once a report, left out.
 namespace {
-const char* const kPendingNnf = "Word出力：ノンフレーム工法（安定計算・補強材・抵抗力）";
+const char* const kPendingNnf = "Word出力：ノンフレーム工法（安定計算・抵抗力）";
 }  // namespace
 
 void CStagePrintWord::WordStage2NnfBeforeFs() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfFormula() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfSpecifRev() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfCalc() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfArrangeCond() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfTension() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfAnchorage() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfResistUnmove() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfResistMove() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfResistanceList() { WordChapterPending(kPendingNnf); }

@@ -482,3 +482,117 @@ TEST(WordNnf, WholeDocumentFromTheTemplate) {
   EXPECT_TRUE(listLandscape);
   EXPECT_NE(lastOrient, "landscape");
 }
+
+// The arrangement chapter when every row crosses the slip: no sub-heading,
+// the count of rows both times, the direction of an angled pattern, Tr of
+// both cases with selection 2.
+TEST(WordNnf, ArrangementOfRowsThatAllCross) {
+  NnfWord w;
+  w.Quake();
+  NnfChapter ch(w, 2);
+  w.writer.WordStage2NnfArrangeCond();
+  const auto blocks = ch.Blocks();
+  EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＳＵＢＨＥＡＤＩＮＧ"), 0u);
+  const size_t sv = ch.Find("ＺＰ＿ＮＮＦ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＶ");
+  ASSERT_NE(sv, std::string::npos);
+  EXPECT_EQ(ch.At(sv, "ｎ"), "3");
+  const CString direction = ch.At(sv, "Ｃｏｍｍｅｎｔα");
+  EXPECT_TRUE(direction == "のり面に直角に" || direction == "すべり面に直角に" ||
+              direction.str().rfind("打設角度 ", 0) == 0)
+      << direction.str();
+  const size_t n = ch.Find("ＺＰ＿ＮＮＦ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＴＲ＿Ｎ");
+  const size_t q = ch.Find("ＺＰ＿ＮＮＦ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＴＲ＿Ｑ");
+  ASSERT_NE(n, std::string::npos);
+  ASSERT_NE(q, std::string::npos);
+  EXPECT_EQ(ch.At(n, "Ｍｏｄｅ"), "(常時)");
+  EXPECT_EQ(ch.At(n, "ｎ"), "3");
+  EXPECT_EQ(ch.At(q, "Ｔｒ"), CStagePrintWord::SetWordDbl(w.writer.m_nnf.GetTr(1), 63));
+  EXPECT_EQ(blocks.back(), "ＺＰ＿ＮＮＦ＿ＡＲＲＡＮＧＥ＿ＤＡＮＭＥＮ");
+  // page break + 4 + 3 + 6 + 4 + 23
+  EXPECT_EQ(w.writer.m_nLine, 4 + 3 + 6 + 4 + 23);
+}
+
+// The adopted length: the larger of Lca and Lpa ("Lpa≦Lca" when they are
+// equal), L2min when that is longer, with its own block.
+TEST(WordNnf, AdoptedAnchorageLength) {
+  struct {
+    double lca, lpa;
+    const char* strLL;
+    double lmax;
+    const char* block;
+  } cases[] = {
+      {2.0, 2.0, "Lpa≦Lca", 2.0, "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＰＡ＿ＲＥＳ"},
+      {1.0, 2.5, "Lca＜Lpa", 2.5, "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＰＡ＿ＲＥＳ"},
+      {1.2, 0.8, "Lpa≦Lca", 1.2, "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＰＡ＿ＲＥＳ"},
+      {0.5, 0.8, "Lca＜Lpa", 0.8, "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＰＡ＿ＲＥＳ＿ＭＩＮ"},  // L2min 1.0 governs
+  };
+  for (const auto& k : cases) {
+    NnfWord w;
+    w.c->GetStg2EnginePtr()->L2min = 1.0;
+    NnfChapter ch(w, 0);
+    w.writer.m_nnf.SetLca(0, 0, k.lca);
+    w.writer.m_nnf.SetLpa(0, 0, k.lpa);
+    w.writer.WordStage2NnfAnchorageSaiyo(0);
+    w.writer.WordStage2NnfAnchorageUse(0);
+    const auto blocks = ch.Blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0], k.block) << k.lca << " " << k.lpa;
+    EXPECT_EQ(ch.At(0, "ＳｔｒＬＬ"), k.strLL);
+    EXPECT_EQ(ch.At(0, "ＬＬｍａｘ"), CStagePrintWord::SetWordDbl(k.lmax, 63));
+    EXPECT_EQ(ch.At(0, "Ｍｏｄｅ"), "");
+    // The lengths used: L2 = max(Lmax, L2min).
+    EXPECT_EQ(ch.At(1, "Ｌ２"), CStagePrintWord::SetWordDbl(k.lmax > 1.0 ? k.lmax : 1.0, 63));
+  }
+}
+
+// Both cases asked while the earthquake is not checked: the earthquake
+// values print empty; the tendon's tension check judges only known forces.
+TEST(WordNnf, EarthquakeValuesEmptyWithoutTheCheck) {
+  NnfWord w;
+  NnfChapter ch(w, 2);
+  ASSERT_FALSE(w.writer.m_nnf.IsQuake());
+  w.writer.m_nnf.SetPri(0, 0, 10.0);
+  w.writer.m_nnf.SetLca(0, 0, 1.5);
+  w.writer.WordStage2NnfAnchorageLca(0, 0);
+  w.writer.WordStage2NnfAnchorageLca(1, 0);
+  EXPECT_EQ(ch.At(0, "Ｌｃａ"), CStagePrintWord::SetWordDbl(1.5, 63));
+  EXPECT_EQ(ch.At(0, "Ｐｒｉ"), CStagePrintWord::SetWordDbl(10.0, 47));
+  EXPECT_EQ(ch.At(1, "Ｌｃａ"), "");
+  EXPECT_EQ(ch.At(1, "Ｐｒｉ"), "");
+
+  // Pa of the row against Pri: a small Pri passes, one above Pa fails, an
+  // unknown Pri is not judged.
+  const double pa = w.pattern->GetHokyozaiPtr(0)->Calc_Tsa(0, w.c);
+  ASSERT_NE(pa, NO_VALUE);
+  w.writer.m_nnf.SetPri(0, 0, pa / 2);
+  w.writer.WordStage2NnfAnchorageTension1(0, 0);
+  w.writer.m_nnf.SetPri(0, 0, pa * 2);
+  w.writer.WordStage2NnfAnchorageTension1(0, 0);
+  w.writer.WordStage2NnfAnchorageTension1(1, 0);
+  const auto blocks = ch.Blocks();
+  ASSERT_EQ(blocks.size(), 5u);
+  EXPECT_EQ(blocks[2], "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＴＥＮＳＩＯＮ＿ＰＡ");
+  EXPECT_EQ(ch.At(2, "Ｅｖａ"), "OK");
+  EXPECT_EQ(ch.At(2, "≧"), "≧");
+  EXPECT_EQ(ch.At(2, "ＳｔｒＰａ"), "長期許容引張り荷重");
+  EXPECT_EQ(ch.At(3, "Ｅｖａ"), "OUT");
+  EXPECT_EQ(ch.At(3, "≧"), "＜");
+  EXPECT_EQ(blocks[4], "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＴＥＮＳＩＯＮ＿ＰＡ２");
+  EXPECT_EQ(ch.At(4, "Ｐｒｉ"), "");
+  EXPECT_EQ(ch.At(4, "Ｅｖａ"), "");
+  EXPECT_EQ(ch.At(4, "ＳｔｒＰａ"), "");
+}
+
+// The report chapters with a pattern: arrangement, tension and anchorage
+// follow the stability chapters, each on a new page.
+TEST(WordNnf, ArrangementTensionAnchorageInTheReport) {
+  NnfWord w;
+  stage2_test::Stage2Job::Tick({18});
+  const WordCallLog log = w.Run(0);
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＮＮＦ＿ＥＦＦＥＣＴ＿ＧＲＡＰＨ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＮＮＦ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＶ",
+                               "ＺＰ＿ＮＮＦ＿ＡＲＲＡＮＧＥ＿ＤＡＮＭＥＮ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＮＮＦ＿ＴＥＮＳＩＯＮ",
+                               "ＺＰ＿ＮＮＦ＿ＴＥＮＳＩＯＮ＿ＩＴＥＭ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ",
+                               "ＺＰ＿ＮＮＦ＿ＯＴＨＥＲ"});
+  worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU_NNF");
+}
