@@ -695,6 +695,20 @@ class CStagePrintWord {
   void WordStage2NnfResistUnmove();
   void WordStage2NnfResistMove();
   void WordStage2NnfResistanceList();
+  // The rows of the non-moving and moving soil (k: 0 normal, 1 earthquake,
+  // 2 temporary), their lists of Tb and Tm, and the table of every row.
+  void WordStage2NnfResistUnmoveSimple(int k, int row);
+  void WordStage2NnfResistUnmoveList(int k);
+  void WordStage2NnfResistMoveSimple(int k, int row);
+  void WordStage2NnfResistMoveList(int k);
+  void WordStage2NnfResistanceList(int k);
+  void NnfResistSoil(bool unmove);
+  void NnfResistSoilRow(bool unmove, int k, int row);
+  void NnfResistSoilList(bool unmove, int k);
+  // The load cases the selection prints (0; 2; 0 and 1; none).
+  std::vector<int> NnfLoadCases() const;
+  // Whether a row crosses the slip and is not left out by its limit angle.
+  bool NnfRowConsidered(int row);
   void WordStage2NnfResistanceAfter();
   // The fixed pages, the length table and the candidate list (k: 0 normal,
   // 1 earthquake, 2 temporary).

@@ -27,17 +27,14 @@ void CStagePrintWord::WordStage1RepRevSoil() { WordChapterPending(kPendingRepRev
 void CStagePrintWord::WordStage1RepRevRelat() { WordChapterPending(kPendingRepRev); }
 void CStagePrintWord::WordStage1RepRevDiagram() { WordChapterPending(kPendingRepRev); }
 
-// The non-frame report's stability and resistance chapters are not in
-// yet: told once a report, left out.
+// The non-frame report's stability chapters and its safety factor after
+// reinforcement are not in yet: told once a report, left out.
 namespace {
-const char* const kPendingNnf = "Word出力：ノンフレーム工法（安定計算・抵抗力）";
+const char* const kPendingNnf = "Word出力：ノンフレーム工法（安定計算・補強後の安全率）";
 }  // namespace
 
 void CStagePrintWord::WordStage2NnfBeforeFs() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfFormula() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfSpecifRev() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfCalc() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfResistUnmove() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfResistMove() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfResistanceList() { WordChapterPending(kPendingNnf); }
 void CStagePrintWord::WordStage2NnfResistanceAfter() { WordChapterPending(kPendingNnf); }

@@ -17,6 +17,7 @@
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/desktop.h"
+#include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_module.h"
@@ -595,4 +596,89 @@ TEST(WordNnf, ArrangementTensionAnchorageInTheReport) {
                                "ＺＰ＿ＮＮＦ＿ＴＥＮＳＩＯＮ＿ＩＴＥＭ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ",
                                "ＺＰ＿ＮＮＦ＿ＯＴＨＥＲ"});
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU_NNF");
+}
+
+// The resistance table's load cases by selection: 0 the normal one, 3 the
+// temporary one, 1 and 2 the normal then the earthquake one on a new page.
+TEST(WordNnf, ResistanceTableLoadCases) {
+  struct {
+    int selection;
+    std::vector<std::string> figures;
+  } cases[] = {
+      {0, {"DANMEN_RESISTANCE_N"}},
+      {3, {"DANMEN_RESISTANCE_K"}},
+      {1, {"DANMEN_RESISTANCE_N", "DANMEN_RESISTANCE_Q"}},
+      {2, {"DANMEN_RESISTANCE_N", "DANMEN_RESISTANCE_Q"}},
+  };
+  for (const auto& k : cases) {
+    NnfWord w;
+    w.Quake();
+    NnfChapter ch(w, k.selection);
+    w.writer.WordStage2NnfResistanceList();
+    std::vector<std::string> figures;
+    for (const WordCall& c : ch.rec.log.Of(WordCall::InsertPicture)) figures.push_back(c.name.str());
+    EXPECT_EQ(figures, k.figures) << k.selection;
+    // Three rows and the foot in each table.
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ"), 3 * k.figures.size());
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ"), k.figures.size());
+  }
+}
+
+// The table's judgement: "Ｅｖａ" stays empty while Lca or Lpa is unknown,
+// even with Pa and Pri known; with both it judges Pa against Pri.
+TEST(WordNnf, ResistanceTableJudgesOnlyKnownLengths) {
+  NnfWord w;
+  NnfChapter ch(w, 0);
+  const double pa = w.pattern->GetHokyozaiPtr(0)->Calc_Tsa(0, w.c);
+  ASSERT_NE(pa, NO_VALUE);
+  w.c->GetStg2EnginePtr()->L2min = 1.0;
+  CStageCommonNNF& d = w.writer.m_nnf;
+  for (int r = 0; r < 3; ++r) d.SetPri(r, 0, pa / 2);
+  d.SetLca(0, 0, NO_VALUE);
+  d.SetLpa(0, 0, 2.0);
+  d.SetLca(1, 0, 1.5);
+  d.SetLpa(1, 0, NO_VALUE);
+  d.SetLca(2, 0, 0.5);
+  d.SetLpa(2, 0, 0.8);
+  w.writer.WordStage2NnfResistanceList(0);
+  std::vector<size_t> rows;
+  const auto blocks = ch.Blocks();
+  for (size_t i = 0; i < blocks.size(); ++i)
+    if (blocks[i] == "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ") rows.push_back(i);
+  ASSERT_EQ(rows.size(), 3u);
+  const CString paText = CString("≦ ") + Format("%.1f", pa);
+  for (size_t r = 0; r < 2; ++r) {
+    EXPECT_EQ(ch.At(rows[r], "≦"), paText);
+    EXPECT_EQ(ch.At(rows[r], "Ｅｖａ"), "") << r;
+    EXPECT_EQ(ch.At(rows[r], "ＬＬｍａｘ"), "") << r;
+  }
+  EXPECT_EQ(ch.At(rows[2], "Ｅｖａ"), "OK");
+  EXPECT_EQ(ch.At(rows[2], "ＬＬｍａｘ"), CStagePrintWord::SetWordDbl(1.0, 63));  // max(0.5, 0.8) < L2min 1.0
+  EXPECT_EQ(ch.At(rows[2], "ＵＰ"), "以上");
+  EXPECT_EQ(ch.At(rows[0], "Ｎｏ"), "[1]");
+}
+
+// The list of Tb: a row whose Tb is unknown prints empty and stays out of
+// the total, which is the sum of the known ones.
+TEST(WordNnf, UnmovedSoilListTotalsKnownForces) {
+  NnfWord w;
+  NnfChapter ch(w, 0);
+  w.writer.WordStage2NnfResistUnmove();
+  const auto blocks = ch.Blocks();
+  double total = 0;
+  size_t rows = 0, foot = std::string::npos;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i] == "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴ＿ＵＮＭＯＶＥ＿ＴＢ＿ＤＡＴＡ") {
+      const double tb = w.pattern->GetHokyozaiPtr(static_cast<int>(rows))->Calc_Tb(0, 0, w.c);
+      EXPECT_EQ(ch.At(i, "Ｔｂ"), CStagePrintWord::SetWordDbl(tb, 51));
+      if (tb != NO_VALUE) total += tb;
+      ++rows;
+    }
+    if (blocks[i] == "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴ＿ＵＮＭＯＶＥ＿ＴＢ＿ＦＯＯＴ") foot = i;
+  }
+  EXPECT_EQ(rows, 3u);
+  ASSERT_NE(foot, std::string::npos);
+  EXPECT_EQ(ch.At(foot, "Ｔｂ"), CStagePrintWord::SetWordDbl(total, 51));
+  EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴ＿ＵＮＭＯＶＥ＿ＲＥＳ"), 3u);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
 }
