@@ -15,6 +15,7 @@
 #include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 #include "platform/core/types.h"
+#include "stage/controller/stage_common_nnf.h"
 
 class CArcNotLine;
 class CArcSetRadius;
@@ -497,8 +498,7 @@ class CStagePrintWord {
   int m_nLoadTable = 0;
 
   // ---- The stage-2 report (補強材の配置) ----
-  // The driver, cover and title; the non-frame method's own report.
-  void WordStage2Nnf();
+  // The driver, cover and title (the non-frame method's own report below).
   void WordStage2Cover();
   void WordStage2Title();
   // Stability before reinforcement: specified slip from slices or from S
@@ -841,6 +841,75 @@ class CStagePrintWord {
   void WordHanReportFrameJointAllowDkf();
   void WordHanBarListFrameCalcLimitBarDkf();
   void WordHanBarListFrameCalcAllowBarDkf();
+
+  // ---- The non-frame report (method type 6 at stage 2) ----
+  // The whole report from its own template; the data the chapters share is
+  // worked out once at its start (m_nnf) and dropped at its end.
+  void WordStage2Nnf();
+  void WordStage2NnfReport();
+  void WordStage2NnfDataPreset();
+  void WordStage2NnfCover();
+  void WordStage2NnfOutline();
+  void WordStage2NnfDesign();
+  void WordStage2NnfDesignDanmen();
+  void WordStage2NnfDesignSoil();
+  void WordStage2NnfDesignBar();
+  void WordStage2NnfDesignTensile();
+  // loadCase: 0 normal, 1 earthquake, 2 temporary.
+  void WordStage2NnfDesignTensileSub(int loadCase);
+  void WordStage2NnfDesignFric();
+  void WordStage2NnfDesignEffect();
+  void WordStage2NnfReinforcement();
+  // Stability before reinforcement, arrangement, tension, anchorage and
+  // resistance.
+  void WordStage2NnfBeforeFs();
+  void WordStage2NnfFormula();
+  void WordStage2NnfSpecifRev();
+  void WordStage2NnfCalc();
+  void WordStage2NnfArrangeCond();
+  void WordStage2NnfTension();
+  void WordStage2NnfAnchorage();
+  // One row's anchorage (k: 0 normal, 1 earthquake, 2 temporary).
+  void WordStage2NnfAnchorageLca(int k, int row);
+  void WordStage2NnfAnchorageLpa(int k, int row);
+  void WordStage2NnfAnchorageSaiyo(int row);
+  void WordStage2NnfAnchorageTension1(int k, int row);
+  void WordStage2NnfAnchorageTension2(int k, int row);
+  void WordStage2NnfAnchorageUse(int row);
+  // "Ｍｏｄｅ" of a load case: left as it is without the earthquake check
+  // (the fixing lengths), empty without it (the tendon checks).
+  void NnfCaseMode(int k);
+  void NnfCheckMode(int k);
+  // The load case that decides the adopted length: 1 when the earthquake
+  // is checked and the pattern's remark names it, else 0.
+  int NnfGoverningCase() const;
+  void WordStage2NnfResistUnmove();
+  void WordStage2NnfResistMove();
+  void WordStage2NnfResistanceList();
+  // The rows of the non-moving and moving soil (k: 0 normal, 1 earthquake,
+  // 2 temporary), their lists of Tb and Tm, and the table of every row.
+  void WordStage2NnfResistUnmoveSimple(int k, int row);
+  void WordStage2NnfResistUnmoveList(int k);
+  void WordStage2NnfResistMoveSimple(int k, int row);
+  void WordStage2NnfResistMoveList(int k);
+  void WordStage2NnfResistanceList(int k);
+  void NnfResistSoil(bool unmove);
+  void NnfResistSoilRow(bool unmove, int k, int row);
+  void NnfResistSoilList(bool unmove, int k);
+  // The load cases the selection prints (0; 2; 0 and 1; none).
+  std::vector<int> NnfLoadCases() const;
+  // Whether a row crosses the slip and is not left out by its limit angle.
+  bool NnfRowConsidered(int row);
+  void WordStage2NnfResistanceAfter();
+  // The fixed pages, the length table and the candidate list (k: 0 normal,
+  // 1 earthquake, 2 temporary).
+  void WordStage2NnfOther();
+  void WordStage2NnfLength();
+  void WordStage2NnfLengthSub(int k);
+  void WordStage2NnfList();
+  void WordStage2NnfListSub(int k);
+  // The non-frame values of the report in progress.
+  CStageCommonNNF m_nnf;
 
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
