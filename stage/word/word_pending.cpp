@@ -5,16 +5,15 @@
 #include "stage/word/stage_print_word.h"
 
 // The writers in the program: the complete report, the stage-1 and stage-4
-// reports, the estimate reports (types 1-3), the facing report (type 5) and
-// the frame-load sheet (type 6).
+// reports, the estimate reports (types 1-3), the μ report (type 4), the
+// facing report (type 5) and the frame-load sheet (type 6).
 bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
-  if (type == 1 || type == 2 || type == 3 || type == 5 || type == 6) return true;
+  if (type >= 1 && type <= 6) return true;
   return type == 0 && (stage == 0 || stage == 1 || stage == 4);
 }
 
 void CStagePrintWord::WordStage2() { NotBuiltYet("Word出力：補強材の配置"); }
 void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
-void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
 
 namespace {
 const char* const kPendingBack = "Word出力：安定解析（逆算）";
