@@ -18,10 +18,12 @@
 class CArcNotLine;
 class CArcSetRadius;
 class CCase;
+class CDPoint;
 class CHanJouken;
 class CHanResult;
 class CHanResultArray;
 class CHanResultFrame;
+class CHokyoPattern;
 class CRepEngine;
 class CRepPointGyaku;
 class CShape;
@@ -378,6 +380,84 @@ class CStagePrintWord {
   int m_bSliceLoad = 0;
   // The number of ground-load tables written by the load chapter so far.
   int m_nLoadTable = 0;
+
+  // ---- The stage-2 report (補強材の配置) ----
+  // The driver, cover and title; the non-frame method's own report.
+  void WordStage2Nnf();
+  void WordStage2Cover();
+  void WordStage2Title();
+  // Stability before reinforcement: specified slip from slices or from S
+  // and T, the registered arcs per load case (0 normal, 1 earthquake, 2
+  // temporary).
+  void WordStage2Before();
+  void WordStage2BeforeSpecif();
+  void WordStage2BeforeSpecifST();
+  void WordStage2BeforeRepeat();
+  void WordStage2BeforeRepeatSub(int loadCase);
+  // The conditions of the automatic arrangement.
+  void WordStage2Arrange();
+  void WordStage2ArrangeBar();
+  void WordStage2ArrangeArea();
+  void WordStage2ArrangeCond();
+  void WordStage2ArrangeCondGtf();
+  void WordStage2ArrangeCondSvl();
+  void WordStage2ArrangeCondEsn();
+  void WordStage2ArrangeCondUtn();
+  void WordStage2ArrangeCondEgh();
+  void WordStage2ArrangeAdd();
+  // The list of the candidates, the specifications and arrangement of a
+  // pattern (also the stage-3 report's), the tensile conditions and the
+  // formulas of the resisting force.
+  void WordStage2List();
+  void WordStage2ListSub(int loadCase);
+  void WordStage2ListSubSvl(int loadCase);
+  void WordStage2Result();
+  void WordStage2ResultStd(CHokyoPattern* pattern);
+  void WordStage2ResultArrange(CHokyoPattern* pattern);
+  void WordStage2Tensile();
+  void WordStage2TensileSub(int loadCase);
+  void WordStage2Formula();
+  // The resistance chapters: the allowable force of one row, the list of all
+  // rows, the graph and the insertion lengths per stratum; the dispatchers
+  // of the SERAC method; the inner writers (slip 0-2 the registered arcs, 0
+  // the specified slip), four of them shared with the stage-3 report.
+  void WordStage2Resistance();
+  void WordStage2ResistanceList();
+  void WordStage2ResistanceGraph();
+  void WordStage2ResistanceLength();
+  void WordStage2ResistanceSvl();
+  void WordStage2ResistanceListSvl();
+  void WordStage2ResistanceGraphSvl();
+  void WordStage2ResistanceLengthSvl();
+  void WordStage2ResistanceSub(int loadCase, int slip);
+  void WordStage2ResistanceSubTpa(int loadCase, int slip, CHokyoPattern* pattern, int row);
+  void WordStage2ResistanceSubSr(int loadCase, int slip, CHokyoPattern* pattern, int row);
+  void WordStage2ResistanceListSub(int loadCase, int slip);
+  void WordStage2ResistanceListSubSr(int loadCase, int slip, CHokyoPattern* pattern);
+  void WordStage2ResistanceGraphSub(int loadCase, int slip);
+  void WordStage2ResistanceLengthSub(int loadCase, int slip);
+  void WordStage2ResistanceLengthSubLB(int loadCase, int slip, CHokyoPattern* pattern);
+  // After reinforcement and the shear check.
+  void WordStage2After();
+  void WordStage2AfterSpecif(int loadCase);
+  void WordStage2AfterRepeat(int loadCase);
+  void WordStage2AfterCalc();
+  void WordStage2AfterCalcSvl();
+  void WordStage2AfterCalcSub(int loadCase, int slip);
+  void WordStage2Shear();
+  void WordStage2ShearSpecif(int loadCase);
+  void WordStage2ShearRepeat(int loadCase);
+  // The pattern the stage-2 chapters report: the dialog's choice when the
+  // report comes from it, else the registered one; null without one.
+  CHokyoPattern* Stage2Pattern() const;
+  // Runs sub for the load cases of the print model with "Ｍｏｄｅ" set: 0
+  // normal, 1 earthquake, 2 normal, a page break and earthquake, 3 temporary.
+  void EachStage2LoadCase(const std::function<void(int)>& sub);
+  // The registered arcs present, in the order A, B, C.
+  std::vector<int> Stage2RegisteredArcs() const;
+  // The general and the SERAC dispatcher of a resistance chapter.
+  void Stage2ResistanceChapter(void (CStagePrintWord::*sub)(int, int));
+  void Stage2ResistanceChapterSvl(void (CStagePrintWord::*sub)(int, int));
 
   // ---- The facing chapters ----
   // The facing-result arrays the chapters report: the first always, the
@@ -881,6 +961,19 @@ class CStagePrintWord {
   void WordHanListFrameTable(CHanResultArray* array, const CString& slipName, const FrameListStyle& style);
   // The sprayed lists share one writer; hKind is the unit kind of the thickness.
   void WordHanListSprayTable(CHanResultArray* array, const CString& slipName, int hKind);
+
+  // The stage-2 report's shared pieces: the rows, angle, length and
+  // spacing-pattern blocks of the arrangement forms; the arcs, geometry
+  // fields and closing blocks of the after-reinforcement and shear tables.
+  void Stage2ArrRows();
+  void Stage2ArrAngle(const char* perpendicular);
+  void Stage2ArrLength();
+  // entries[k] is the pattern entry of column k + 1 (-1 an empty column).
+  void Stage2ArrPatterns(const CDPoint* patterns, const int* entries, int columns, const char* format, const char* block);
+  std::vector<int> Stage2AfterArcs(int loadCase) const;
+  void Stage2AfterGeometryFields(const CString& column, int arc);
+  void Stage2AfterDashColumns();
+  CString Stage2AfterClosingBlock(const char* base, size_t count) const;
 
   friend struct WordFigureTable;
 };
