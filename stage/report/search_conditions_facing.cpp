@@ -16,19 +16,10 @@
 #include "platform/core/numfix.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
+#include "stage/report/facing_result_set.h"
 
 namespace {
 const char* const kFacingCondForm = "Enko_Syousa_Ichran2.gfm";
-
-// The facing set the report describes: the one of the slip with the largest
-// design force, else the first set that holds results.
-CHanResultArray* FacingSetOfPattern(CHokyoPattern* p) {
-  const int governing = p->GetSuberiNum_MaxTd();
-  if (CHanResultArray* set = p->GetHanResultArray(governing)) return set;
-  for (int k = 0; k < 3; ++k)
-    if (p->GetHanResultArray(k)->GetSize() > 0) return p->GetHanResultArray(k);
-  return nullptr;
-}
 
 CString FacingWholeNumber(double value, int width) {
   char buffer[256];
@@ -38,7 +29,7 @@ CString FacingWholeNumber(double value, int width) {
 
 void CStageBase::PrintJoukenHan(CHokyoPattern* pattern) {
   if (!m_pInsAll || !m_pCase || !pattern || !pattern->IsHan()) return;
-  CHanResultArray* set = FacingSetOfPattern(pattern);
+  CHanResultArray* set = stage_report::ReportFacingResults(pattern);
   CHanJouken* j = set && set->m_pJouken ? set->m_pJouken : &m_pCase->GetHanManager()->m_JoukenCalc;
   if (CheckPrintBottomOver(2400)) {
     KaiPage(false);

@@ -13,6 +13,7 @@
 #include "core/case/view_inf.h"
 #include "platform/core/bitmap.h"
 #include "platform/core/cstring.h"
+#include "platform/core/no_value.h"
 #include "platform/core/types.h"
 
 class CArcNotLine;
@@ -25,6 +26,7 @@ class CHanResultArray;
 class CHanResultFrame;
 class CHokyoPattern;
 class CRepEngine;
+class CRepPoint;
 class CRepPointGyaku;
 class CShape;
 class CSliceList;
@@ -290,6 +292,10 @@ class CStagePrintWord {
   void WordRepeatInpCalcStrength();
   void WordRepeatInpOutput(CRepEngine* engine);
   void WordRepeatInpBar();
+  // Stage 3: the output conditions after reinforcement and the slope-face
+  // works of the search input.
+  void WordRepeatInpOutputAfter(CRepEngine* engine);
+  void WordRepeatInpFrame();
   void WordRepRevInpLineSet(CRepEngine* engine);
   // The search-input section number ("Ｃｈａｐ").
   int m_nRepChap = 1;
@@ -314,6 +320,19 @@ class CStagePrintWord {
   void WordRepeatList();
   void WordRepeatListSub(int model);
   void WordRepeatListWorking();
+  // The stage-3 lists (reg: the registration number of the stage-3 slip);
+  // with a facing check on landscape pages with To and the judgement.
+  void WordRepeatListAfter();
+  void WordRepeatListAfterSub(int model, int reg);
+  void WordRepeatListAfterSubFrame(int model, int reg);
+  struct AfterListExtremes {
+    double minFs = NO_VALUE;
+    double minFsA = NO_VALUE;
+    double maxTd = NO_VALUE;
+    double maxTo = NO_VALUE;
+  };
+  AfterListExtremes AfterExtremes(CRepEngine* engine, int e);
+  void AfterListRow(int index, CRepPoint* p, int e, int reg, bool circle, const AfterListExtremes& x);
   void WordRepeatIsoline(int model);
   void WordRepeatIsolineWorking();
   void WordRepRevInpTitle();
