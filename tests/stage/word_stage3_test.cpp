@@ -23,6 +23,7 @@
 #include "stage/word/stage_print_word.h"
 #include "tests/stage/report/stage_figure_case.h"
 #include "tests/stage/word_stage1_fixture.h"
+#include "tests/support/stage3_list_mesh.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
@@ -404,6 +405,29 @@ TEST(WordStage3, WholeReportInOrder) {
   EXPECT_EQ(w.writer.m_nSuberiN, 3);
   EXPECT_EQ(w.writer.m_nSuberiQ, 3);
   worddocs::ExpectAllInTemplate(log, "TAL_HOKYO");
+}
+
+// The search and slice report: the stage-3 search input and list (no
+// facing check: a page break before the list), then the slice chapters on
+// their sections, every block and field in "TAL_ANTEI".
+TEST(WordStage3, SearchAndSliceReportInOrder) {
+  Stage3Word w;
+  w.c->GetStg1EnginePtr()->Quake = 0;
+  CRepEngine* e = w.c->GetStg3RepEng();
+  e->SetResultMesh(Stage3ListMesh({{1.0, 50, 1.25, 10, NO_VALUE, -1, 3}, {1.2, 40, 1.3, 20, 8, 0, -1}}));
+  e->GetSerial(true);
+  CStageManage::SetPrnWordBoltHan(1, 1);
+  Stage3Word::Tick({7, 9, 8, 10});
+  const WordCallLog log = w.Record();
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＩＮＰ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＩＮＰ＿ＯＵＴＰＵＴ", kSt3Return,
+                               "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＩＳＯＬＩＮＥ＿Ｎ",
+                               "ＺＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ３",
+                               "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ", kSt3Return, "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿Ｎ",
+                               "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ３", "ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＴＩＴＬＥ", kSt3Return,
+                               "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＩＭＡＧＥ", "Ｅｎｄ"});
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１"), std::string::npos);
+  worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 }
 
 // SERAC's two stage-3 slip surfaces (4 normal, 5 earthquake): print model 2
