@@ -430,6 +430,24 @@ TEST(WordStage3, SearchAndSliceReportInOrder) {
   worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 }
 
+// Word output of the stage-3 report through the stage manager leaves the
+// case's current registered slip as it was, though the resistance list
+// makes the stage-3 slip current for its table.
+TEST(WordStage3, ManagerPutsBackTheCurrentSlip) {
+  Stage3Word w;
+  CStageManage manage;
+  manage.SetCasePtr(w.c);
+  CStageManage::SetPrnStage(3);
+  Stage3Word::Tick({4});
+  w.c->SetCurABC(1);
+  ScopedWordRecorder rec;
+  w.desk->ScriptFile(w.dir.File("st3.docx").c_str());
+  EXPECT_EQ(manage.SetInsatuWord(w.c, nullptr, "", 0, 0), 1);
+  EXPECT_NE(IndexOf(rec.log.Blocks(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＩＳＴ＿ＳＴ３"), std::string::npos);
+  EXPECT_EQ(w.c->GetCurABC(), 1);
+  CStageManage::SetPrnStage(-1);
+}
+
 // SERAC's two stage-3 slip surfaces (4 normal, 5 earthquake): print model 2
 // writes a table of each with a page break between, under models 0 and 1
 // and the print model put back; without surface 5 both passes are on 4 and
