@@ -529,6 +529,9 @@ class CStagePrintWord {
   void WordStage2ResistanceGraphSub(int loadCase, int slip);
   void WordStage2ResistanceLengthSub(int loadCase, int slip);
   void WordStage2ResistanceLengthSubLB(int loadCase, int slip, CHokyoPattern* pattern);
+  // The names "T1pa", "T2pa", "Tsa" from the smallest of t1, t2 and tsa up
+  // (strict comparisons; every tie gives "Tsa", "T2pa", "T1pa").
+  static void Stage2TpaOrder(double t1, double t2, double tsa, const char* names[3]);
   // After reinforcement and the shear check.
   void WordStage2After();
   void WordStage2AfterSpecif(int loadCase);

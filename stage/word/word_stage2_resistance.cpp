@@ -21,9 +21,14 @@ constexpr int kResistSerac = 3;  // SERAC工法
 const CRect kResistFigure(0, 0, 960, 600);
 const CRect kResistGraph(0, 0, 1240, 760);
 
-// The names of T1pa (t1), T2pa (t2) and Tsa (s) from the smallest up; every
-// tie falls to the last rule.
-void ResistOrder3(double t1, double t2, double s, const char* out[3]) {
+// The stratum polygon an interval lies in; -1 without an interval or stratum.
+int ResistStratumOf(const CHokyozai* h, int slip, int k) {
+  const CHkKukan* kk = k < h->GetKukanSize(slip) ? h->GetKukanObj(slip, k) : nullptr;
+  return kk ? kk->m_nTiso : -1;
+}
+}  // namespace
+
+void CStagePrintWord::Stage2TpaOrder(double t1, double t2, double s, const char* out[3]) {
   auto set = [out](const char* a, const char* b, const char* c) { out[0] = a, out[1] = b, out[2] = c; };
   if (t1 < t2 && t2 < s)
     set("T1pa", "T2pa", "Tsa");
@@ -38,13 +43,6 @@ void ResistOrder3(double t1, double t2, double s, const char* out[3]) {
   else
     set("Tsa", "T2pa", "T1pa");
 }
-
-// The stratum polygon an interval lies in; -1 without an interval or stratum.
-int ResistStratumOf(const CHokyozai* h, int slip, int k) {
-  const CHkKukan* kk = k < h->GetKukanSize(slip) ? h->GetKukanObj(slip, k) : nullptr;
-  return kk ? kk->m_nTiso : -1;
-}
-}  // namespace
 
 // ---- Dispatchers ----
 
@@ -190,7 +188,7 @@ void CStagePrintWord::WordStage2ResistanceSubTpa(int loadCase, int slip, CHokyoP
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿Ｔ１ＰＡ", 4);
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿Ｔ２ＰＡ", 10);
   const char* order[3];
-  ResistOrder3(t1, t2, tsa, order);
+  Stage2TpaOrder(t1, t2, tsa, order);
   HanField("Ｔｐａ１", order[0]);
   HanField("Ｔｐａ２", order[1]);
   HanField("Ｔｐａ３", order[2]);
