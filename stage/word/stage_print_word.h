@@ -276,11 +276,26 @@ class CStagePrintWord {
   void WordStage1SpecifSTForce();
   void WordStage1SpecifSTMoment();
   void EnteredResults(bool moments);
-  // The chapters that follow the heads and are not in the program yet.
+  // The back-calculation chapter of the specified slip: C or φ from the
+  // assumed Fs0 (fai: φ), the legend of its terms (kind: the condition;
+  // whole: every part of the slip back-calculated), the C–tanφ diagram and
+  // the Fs with the strength obtained.
   void WordStage1SpecifRev();
+  void WordStage1SpecifRevC();
+  void WordStage1SpecifRevFai();
+  void SpecifRevBackCalc(bool fai);
+  void WordStage1SpecifRevParam(int kind, bool whole);
+  void WordStage1SpecifRevDiagram();
+  void WordStage1SpecifRevFs();
+  // The legend of the back-calculation terms under its first block.
+  void RevParamLegend(const char* first, int kind, bool whole);
+  // The back-analysis chapter: section and result surface, soil table, the
+  // assumed relation with its legend, C–tanφ diagram with strength groups
+  // and Fs.
   void WordStage1RepRevDanmen();
   void WordStage1RepRevSoil();
   void WordStage1RepRevRelat();
+  void WordStage1RepRevParam(int kind, bool whole);
   void WordStage1RepRevDiagram();
   // ---- Search input (stages 1, 3 and 4 and the back-analysis) ----
   void WordRepeatInpTitle();

@@ -1,6 +1,5 @@
 // The report writers of the report types whose chapters are not in the
 // program yet: each says so, opens no template, and the run writes nothing.
-// The stage-1 chapters not in yet are told once a report and left out.
 #include "platform/core/not_built.h"
 #include "stage/word/stage_print_word.h"
 
@@ -15,14 +14,3 @@ bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
 }
 
 void CStagePrintWord::WordStage2Nnf() { NotBuiltYet("Word出力：補強材の配置（ノンフレーム工法）"); }
-
-namespace {
-const char* const kPendingBack = "Word出力：安定解析（逆算）";
-const char* const kPendingRepRev = "Word出力：繰り返し円弧によるCφ逆算";
-}  // namespace
-
-void CStagePrintWord::WordStage1SpecifRev() { WordChapterPending(kPendingBack); }
-void CStagePrintWord::WordStage1RepRevDanmen() { WordChapterPending(kPendingRepRev); }
-void CStagePrintWord::WordStage1RepRevSoil() { WordChapterPending(kPendingRepRev); }
-void CStagePrintWord::WordStage1RepRevRelat() { WordChapterPending(kPendingRepRev); }
-void CStagePrintWord::WordStage1RepRevDiagram() { WordChapterPending(kPendingRepRev); }

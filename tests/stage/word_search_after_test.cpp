@@ -367,3 +367,14 @@ TEST(WordSearchAfter, BlockHeights) {
     EXPECT_EQ(tpl.blockLines.at(r.block), r.lines) << r.block;
   }
 }
+
+// A search without results: the title, head and foot, then the figure.
+TEST(WordSearchAfter, ListWithoutResults) {
+  stage_figures::StageCase sc;
+  ASSERT_EQ(sc.c->GetStg3RepEng()->GetSerialSize(), 0);
+  AfterWord a(sc.c);
+  a.writer().WordRepeatListAfterSub(2, 3);
+  EXPECT_EQ(a.ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＨＥＡＤ",
+                                                  "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＦＯＯＴ", "ＳｐａｃｅＬｉｎｅ２", "ＺＰ＿ＲＥＰＥＡＴ＿ＩＳＯＬＩＮＥ＿Ｋ"}));
+  EXPECT_EQ(a.ch.At(4, "Ｉｓｏｌｉｎｅ"), "解析断面図(仮設)");
+}

@@ -525,7 +525,7 @@ TEST(WordSliceTables, ShortSlipAndLineSearchTitle) {
 
 // The specified slip surface with every item ticked: cover, ground data, the
 // result chapter, the formula and calculation chapters and the four slice
-// chapters; the back-calculation chapter is told once as not built; the
+// chapters, no back-calculation chapter; the
 // document's texts follow the blocks.
 TEST(WordStage1Reports, SpecifiedSlip) {
   SlopeCase c{slope_test::Straight()};
@@ -552,8 +552,10 @@ TEST(WordStage1Reports, SpecifiedSlip) {
   EXPECT_EQ(pictures[1].name, "DANMEN_SOIL");
   EXPECT_EQ(pictures[2].name, "DANMEN_SPECIF");
   EXPECT_EQ(pictures[3].name, "DANMEN_SLICE");
-  ASSERT_EQ(w.ui->Shown().size(), 1u);  // the back-calculation chapter, once
-  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：安定解析（逆算）"));
+  // No part of the slip is back-calculated: no back-calculation chapter, and
+  // nothing is told.
+  EXPECT_EQ(IndexOf(blocks, "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ"), std::string::npos);
+  EXPECT_TRUE(w.ui->Shown().empty());
   worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 
   Stage1Word d(c.get());
@@ -643,8 +645,9 @@ TEST(WordStage1Reports, LineSearch) {
   worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 }
 
-// Back-analysis results on a straight slip: the slice chapters of the
-// governing result under the back-analysis condition's caption.
+// Back-analysis results on a straight slip: the back-analysis chapter, then
+// the slice chapters of the governing result under the back-analysis
+// condition's caption.
 TEST(WordStage1Reports, BackAnalysis) {
   SlopeCase c{slope_test::Straight()};
   c->SetRepeatCase(1);
@@ -659,8 +662,12 @@ TEST(WordStage1Reports, BackAnalysis) {
                                "ＺＰ＿ＳＬＩＣＥ＿ＣＯＯＲＤ＿ＴＩＴＬＥ", "ＺＰ＿ＳＬＩＣＥ＿ＤＥＴＡＩＬ＿ＴＩＴＬＥ", "Ｅｎｄ"});
   EXPECT_EQ(log.FieldAtBlock(IndexOf(blocks, "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ"), "（ＳｕｂＴｉｔｌｅ）"), "(常時)");
   EXPECT_EQ(log.FieldAtBlock(IndexOf(blocks, "ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿ＴＩＴＬＥ"), "Ｓｌｉｄｅ"), "Cφ逆算円弧");
-  ASSERT_EQ(log.Of(WordCall::InsertPicture).size(), 1u);
-  EXPECT_EQ(log.Of(WordCall::InsertPicture)[0].name, "DANMEN_SLICE_REPREV");
+  // The back-analysis chapter's section and diagram come first.
+  const auto pictures = log.Of(WordCall::InsertPicture);
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].name, "DANMEN_REPREV");
+  EXPECT_EQ(pictures[1].name, "DIAGRAM_REPREV_CFAI");
+  EXPECT_EQ(pictures[2].name, "DANMEN_SLICE_REPREV");
   worddocs::ExpectAllInTemplate(log, "TAL_ANTEI");
 }
 
