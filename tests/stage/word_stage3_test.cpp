@@ -474,6 +474,11 @@ TEST(WordStage3, SeracSliceTables) {
     const WordCallLog log = w.Record();
     EXPECT_EQ(w.writer.m_nSuberiN, 4);
     EXPECT_EQ(w.writer.m_nSuberiQ, k.slip5 ? 5 : 4);
+    // The passes: the earthquake one on the earthquake surface, the normal
+    // and temporary ones on the normal surface.
+    EXPECT_EQ(w.writer.Stage3SlipIndex(1), k.slip5 ? 5 : 4);
+    EXPECT_EQ(w.writer.Stage3SlipIndex(0), 4);
+    EXPECT_EQ(w.writer.Stage3SlipIndex(2), 4);
     EXPECT_EQ(w.writer.m_nModel, 2);
     const auto blocks = log.Blocks();
     std::vector<CString> coord, param, figures;
