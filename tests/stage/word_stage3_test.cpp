@@ -19,6 +19,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
+#include "stage/controller/stage3.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/stage/report/stage_figure_case.h"
@@ -446,6 +447,28 @@ TEST(WordStage3, ManagerPutsBackTheCurrentSlip) {
   EXPECT_NE(IndexOf(rec.log.Blocks(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＩＳＴ＿ＳＴ３"), std::string::npos);
   EXPECT_EQ(w.c->GetCurABC(), 1);
   CStageManage::SetPrnStage(-1);
+}
+
+// The facing-check branch: the list's pages landscape without a section
+// block, the report and bar list after the portrait section, the document
+// closed portrait (the stage answers every item: the case has no facing
+// results, so the facing chapters themselves write nothing here).
+TEST(WordStage3, FacingBranchOrientation) {
+  struct EveryItemStage3 : CStage3 {
+    int CanPrint(int) override { return 1; }
+  };
+  Stage3Word w;
+  EveryItemStage3 stage;
+  stage.SetCasePtr(w.c);
+  w.writer.SetStage(nullptr, nullptr, &w.sc.st2, &stage, nullptr);
+  CStageManage::SetPrnWordBoltHan(1, 2);
+  Stage3Word::Tick({14, 15, 16});
+  const WordCallLog log = w.Record();
+  const auto orientations = log.Of(WordCall::SetOrientation);
+  ASSERT_FALSE(orientations.empty());
+  EXPECT_EQ(orientations[0].ints, std::vector<int>{2});
+  EXPECT_EQ(log.Blocks(), (std::vector<CString>{"ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ", "Ｅｎｄ"}));
+  EXPECT_EQ(w.writer.m_nOrient, 1);
 }
 
 // SERAC's two stage-3 slip surfaces (4 normal, 5 earthquake): print model 2
