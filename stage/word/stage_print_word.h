@@ -251,6 +251,11 @@ class CStagePrintWord {
   // blocks after each name): Fs, Fsp, Pr; S, T and, when asked, N.
   void WordFsFields(const char* suffix, double fs, double fsp, double pr);
   void WordForceFields(const char* suffix, double s, double t, double n, bool withN);
+  // The result block of the specified slip by the print model, from its
+  // slices or from the entered S and T; the stage-2 report's blocks take
+  // extraLines more than the stage-1 report's (11, 12, 12 and 7, 8, 8).
+  void WordSpecifSliceResult(CSliceList* list, int extraLines);
+  void WordSpecifSTResult(int extraLines);
   // The formula chapter with the legend of its terms (kind 0 normal, 1
   // earthquake, 2 temporary), and the Fs and Pr calculation chapters of the
   // printed load conditions for every reported slip surface.
@@ -1084,6 +1089,17 @@ class CStagePrintWord {
   void Stage2AfterGeometryFields(const CString& column, int arc);
   void Stage2AfterDashColumns();
   CString Stage2AfterClosingBlock(const char* base, size_t count) const;
+  // The rows of a candidate list under its head, with the foot, a page break
+  // and the head again at 30 lines, and the foot after the last; fields sets
+  // a row's own fields after the number, check mark, material, size and SV.
+  void Stage2ListRows(const CString& head, const CString& row, const char* foot,
+                      const std::function<void(CHokyoPattern*)>& fields);
+  // The passes of the after-reinforcement or shear chapter: the registered
+  // arcs' writer of a repeated search, else the specified slip's.
+  void Stage2SlipPasses(void (CStagePrintWord::*repeat)(int), void (CStagePrintWord::*specif)(int));
+  // The title and the section figure after reinforcement of a load case;
+  // the report's pattern, or null (and nothing written) without one.
+  CHokyoPattern* Stage2AfterSection(int loadCase);
 
   friend struct WordFigureTable;
 };

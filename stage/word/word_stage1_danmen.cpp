@@ -44,7 +44,12 @@ void CStagePrintWord::WordStage1SpecifDanmen() {
   HanBlock("ＺＰ＿ＳＰＥＣＩＦ", 24);
   CSliceList list;
   m_pCase->GetStg1EnginePtr()->SetSliceListParamSitei(&list);
-  const RESULTSLICE& r = list.GetTotal();
+  WordSpecifSliceResult(&list, 0);
+  PageReturn();
+}
+
+void CStagePrintWord::WordSpecifSliceResult(CSliceList* list, int extraLines) {
+  const RESULTSLICE& r = list->GetTotal();
   CCase* c = m_pCase;
   auto fs = [&](const char* suffix, int kind) { WordFsFields(suffix, c->GetSiteiFs(kind), c->GetPFs(kind), c->GetSiteiPr(kind)); };
   switch (m_nModel) {
@@ -54,14 +59,14 @@ void CStagePrintWord::WordStage1SpecifDanmen() {
       fs("", m_nModel == 0 ? 0 : 2);
       WordForceFields("", r.S, r.T, r.N, true);
       DanmenTotals(*this, r);
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", 11);
+      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", 11 + extraLines);
       break;
     case 1:
       fs("", 1);
       WordForceFields("", r.GetS(1), r.GetTTe(1), r.GetNNe(1), true);
       DanmenTotals(*this, r);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｑ", 12);
+      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｑ", 12 + extraLines);
       break;
     case 2:
       fs("Ｎ", 0);
@@ -70,18 +75,22 @@ void CStagePrintWord::WordStage1SpecifDanmen() {
       WordForceFields("Ｑ", r.GetS(1), r.GetTTe(1), r.GetNNe(1), true);
       DanmenTotals(*this, r);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ", 12);
+      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ", 12 + extraLines);
       break;
     default: break;
   }
-  PageReturn();
 }
 
 void CStagePrintWord::WordStage1SpecifSTDanmen() {
   if (!m_pCase) return;
-  CCase* c = m_pCase;
   CreateBitmapWord("DANMEN_SPECIF", kDanmenFigure);
   HanBlock("ＺＰ＿ＳＰＥＣＩＦ", 24);
+  WordSpecifSTResult(0);
+  PageReturn();
+}
+
+void CStagePrintWord::WordSpecifSTResult(int extraLines) {
+  CCase* c = m_pCase;
   auto one = [&](const char* suffix, int kind) {
     WordFsFields(suffix, c->GetSiteiFs(kind), c->GetPFs(kind), c->GetSiteiPr(kind));
     WordForceFields(suffix, c->GetKaisekiS(kind), c->GetKaisekiT(kind), NO_VALUE, false);
@@ -91,22 +100,21 @@ void CStagePrintWord::WordStage1SpecifSTDanmen() {
     case 3:
       HanField("Ｍｏｄｅ", m_nModel == 0 ? "常時" : "仮設");
       one("", m_nModel == 0 ? 0 : 2);
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ", 7);
+      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ", 7 + extraLines);
       break;
     case 1:
       one("", 1);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｑ", 8);
+      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｑ", 8 + extraLines);
       break;
     case 2:
       one("Ｎ", 0);
       one("Ｑ", 1);
       HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿ＮＱ", 8);
+      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿ＮＱ", 8 + extraLines);
       break;
     default: break;
   }
-  PageReturn();
 }
 
 void CStagePrintWord::WordStage1RepeatDanmen() {

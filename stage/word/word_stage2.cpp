@@ -119,42 +119,8 @@ void CStagePrintWord::WordStage2BeforeSpecif() {
   CSliceList list;
   c->GetStg1EnginePtr()->SetSliceListParamSitei(&list);
   HanField("Ｍｅｔｈｏｄ", SetWordStr(c->GetSikiName(1)));
-  auto fs = [&](const char* suffix, int kind) { WordFsFields(suffix, c->GetSiteiFs(kind), c->GetPFs(kind), c->GetSiteiPr(kind)); };
-  auto forces = [&](const char* suffix, int kind) {
-    WordForceFields(suffix, list.GetTotalS(kind), list.GetTotalT(kind), list.GetTotalN(kind), true);
-  };
-  auto totals = [&] {
-    HanField("Ｕ", SetWordDbl(list.GetTotalU(), 31));
-    HanField("Ｌ", SetWordDbl(list.GetTotalL(), 57));
-    HanField("Ａ", SetWordDbl(list.GetTotalA(), 1));
-  };
-  switch (m_nModel) {
-    case 0:
-    case 3:
-      HanField("Ｍｏｄｅ", m_nModel == 0 ? "常時" : "仮設");
-      fs("", m_nModel == 0 ? 0 : 2);
-      forces("", 0);
-      totals();
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", 12);
-      break;
-    case 1:
-      fs("", 1);
-      forces("", 1);
-      totals();
-      HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｑ", 13);
-      break;
-    case 2:
-      fs("Ｎ", 0);
-      fs("Ｑ", 1);
-      forces("Ｎ", 0);
-      forces("Ｑ", 1);
-      totals();
-      HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ", 13);
-      break;
-    default: break;
-  }
+  // The temporary case takes the ordinary slice totals.
+  WordSpecifSliceResult(&list, 1);
 }
 
 void CStagePrintWord::WordStage2BeforeSpecifST() {
@@ -164,30 +130,7 @@ void CStagePrintWord::WordStage2BeforeSpecifST() {
   CreateBitmapWord("DANMEN_SPECIF", kStage2Figure);
   HanBlock("ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", 21);
   HanField("Ｍｅｔｈｏｄ", SetWordStr(c->GetSikiName(1)));
-  auto one = [&](const char* suffix, int kind) {
-    WordFsFields(suffix, c->GetSiteiFs(kind), c->GetPFs(kind), c->GetSiteiPr(kind));
-    WordForceFields(suffix, c->GetKaisekiS(kind), c->GetKaisekiT(kind), NO_VALUE, false);
-  };
-  switch (m_nModel) {
-    case 0:
-    case 3:
-      HanField("Ｍｏｄｅ", m_nModel == 0 ? "常時" : "仮設");
-      one("", m_nModel == 0 ? 0 : 2);
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ", 8);
-      break;
-    case 1:
-      one("", 1);
-      HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｑ", 9);
-      break;
-    case 2:
-      one("Ｎ", 0);
-      one("Ｑ", 1);
-      HanField("Ｋｈ", SetWordDbl(c->GetKh(), 21));
-      HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿ＮＱ", 9);
-      break;
-    default: break;
-  }
+  WordSpecifSTResult(1);
 }
 
 void CStagePrintWord::WordStage2BeforeRepeat() {

@@ -72,15 +72,14 @@ struct AfterGeometry {
 
 // ---- After reinforcement ----
 
+void CStagePrintWord::Stage2SlipPasses(void (CStagePrintWord::*repeat)(int), void (CStagePrintWord::*specif)(int)) {
+  const auto writer = m_pCase->IsRepeatCase() ? repeat : specif;
+  EachStage2LoadCase([&](int loadCase) { (this->*writer)(loadCase); });
+}
+
 void CStagePrintWord::WordStage2After() {
   if (!m_pCase) return;
-  const bool repeat = m_pCase->IsRepeatCase() != 0;
-  EachStage2LoadCase([&](int loadCase) {
-    if (repeat)
-      WordStage2AfterRepeat(loadCase);
-    else
-      WordStage2AfterSpecif(loadCase);
-  });
+  Stage2SlipPasses(&CStagePrintWord::WordStage2AfterRepeat, &CStagePrintWord::WordStage2AfterSpecif);
   if (m_nModel < 0 || m_nModel > 3) return;
   PageReturn();
   WordStage2AfterCalc();
@@ -93,13 +92,19 @@ const char* const kAfterFigureBlocks[3] = {"ＺＰ＿ＲＥＳＩＳＴＡＮＣ
                                            "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｋ"};
 }  // namespace
 
-void CStagePrintWord::WordStage2AfterSpecif(int loadCase) {
+CHokyoPattern* CStagePrintWord::Stage2AfterSection(int loadCase) {
   CHokyoPattern* pattern = Stage2Pattern();
-  if (!pattern || loadCase < 0 || loadCase > 2) return;
-  CCase* c = m_pCase;
+  if (!pattern || loadCase < 0 || loadCase > 2) return nullptr;
   WordStage2Title();
   CreateBitmapWord(kAfterFigures[loadCase], kAfterFigure);
   HanBlock(kAfterFigureBlocks[loadCase], 21);
+  return pattern;
+}
+
+void CStagePrintWord::WordStage2AfterSpecif(int loadCase) {
+  CHokyoPattern* pattern = Stage2AfterSection(loadCase);
+  if (!pattern) return;
+  CCase* c = m_pCase;
   AfterRecompute r(c, pattern, 0, nullptr, m_bKasetu != 0);
   const int teiko = c->GetStg2EnginePtr()->GetTeikoType();
   HanField("Ｓｌｉｄｅ", "指定すべり");
@@ -152,12 +157,9 @@ CString CStagePrintWord::Stage2AfterClosingBlock(const char* base, size_t count)
 }
 
 void CStagePrintWord::WordStage2AfterRepeat(int loadCase) {
-  CHokyoPattern* pattern = Stage2Pattern();
-  if (!pattern || loadCase < 0 || loadCase > 2) return;
+  CHokyoPattern* pattern = Stage2AfterSection(loadCase);
+  if (!pattern) return;
   CCase* c = m_pCase;
-  WordStage2Title();
-  CreateBitmapWord(kAfterFigures[loadCase], kAfterFigure);
-  HanBlock(kAfterFigureBlocks[loadCase], 21);
   const std::vector<int> arcs = Stage2AfterArcs(loadCase);
   // A repeated search without a registered arc has no table.
   if (arcs.empty() || arcs.size() > 3) return;
@@ -270,13 +272,7 @@ void CStagePrintWord::WordStage2AfterCalcSub(int loadCase, int slip) {
 
 void CStagePrintWord::WordStage2Shear() {
   if (!m_pCase) return;
-  const bool repeat = m_pCase->IsRepeatCase() != 0;
-  EachStage2LoadCase([&](int loadCase) {
-    if (repeat)
-      WordStage2ShearRepeat(loadCase);
-    else
-      WordStage2ShearSpecif(loadCase);
-  });
+  Stage2SlipPasses(&CStagePrintWord::WordStage2ShearRepeat, &CStagePrintWord::WordStage2ShearSpecif);
 }
 
 void CStagePrintWord::WordStage2ShearSpecif(int loadCase) {

@@ -29,7 +29,6 @@ constexpr int kListNoTd = 9;      // the method whose facing speaks of To
 constexpr int kListPageFull = 30; // a list row needs the page below this count
 const CRect kArrangeFigure(0, 0, 960, 600);
 
-CString ListRowNo(int i) { return ::Format("%d", i + 1); }
 }  // namespace
 
 CHokyoPattern* CStagePrintWord::Stage2Pattern() const {
@@ -120,25 +119,8 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
   const char* foot = c->GetKohoType() == kListUnitNet
                          ? (facing ? "ＺＰ＿ＵＴＮ＿ＡＲＲＡＮＧＥ＿ＦＲＡＭＥ＿ＦＯＯＴ" : "ＺＰ＿ＵＴＮ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ")
                          : (facing ? "ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＲＡＭＥ＿ＦＯＯＴ" : "ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ");
-  HanBlock(head.c_str(), 5);
-
   const int kind = loadCase == 1 ? 1 : 0;
-  CHokyoResArray list;
-  e->GetResultOutFs(c, &list);
-  for (int i = 0; i < list.GetSize(); ++i) {
-    CHokyoPattern* p = list.GetHokyoPtn(i);
-    if (!p) continue;
-    if (m_nLine >= kListPageFull) {
-      HanBlock(foot, 2);
-      PageReturn();
-      HanBlock(head.c_str(), 5);
-    }
-    HanField("Ｎｏ", ListRowNo(i));
-    HanField("Ｒｅｇ", p->GetRegist() ? "○" : "");
-    const KikakuPac* pac = p->GetKikakuPacPtr(0);
-    HanField("ＢａｒＭ", SetWordStr(pac ? pac->Zai.m_strName : CString()));
-    HanField("ＢａｒＤ", SetWordStr(pac ? pac->Kei.m_strName : CString()));
-    HanField("ＳＶ", SetWordDbl(p->GetTateKankaku(), 38));
+  Stage2ListRows(head, row, foot, [&](CHokyoPattern* p) {
     HanField("ＳＨ", SetWordDbl(p->GetSuiheiKankaku(), 38));
     HanField("ｎ", SetWordInt(p->GetDansuu(), INT_MIN));
     HanField("α", e->KakudoChokkaku ? CString("-") : SetWordDbl(p->GetKakudo(), 39));
@@ -166,6 +148,29 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
       HanField("Ｄａｙ２", shown ? (out ? CString("-") : p->GetKoyomiGoukeiMoji(1)) : CString());
       HanField("Ｄａｙ３", shown ? (out ? CString("-") : p->GetKoyomiGoukeiMoji(-1)) : CString());
     }
+  });
+}
+
+void CStagePrintWord::Stage2ListRows(const CString& head, const CString& row, const char* foot,
+                                     const std::function<void(CHokyoPattern*)>& fields) {
+  HanBlock(head.c_str(), 5);
+  CHokyoResArray list;
+  m_pCase->GetStg2EnginePtr()->GetResultOutFs(m_pCase, &list);
+  for (int i = 0; i < list.GetSize(); ++i) {
+    CHokyoPattern* p = list.GetHokyoPtn(i);
+    if (!p) continue;
+    if (m_nLine >= kListPageFull) {
+      HanBlock(foot, 2);
+      PageReturn();
+      HanBlock(head.c_str(), 5);
+    }
+    HanField("Ｎｏ", ::Format("%d", i + 1));
+    HanField("Ｒｅｇ", p->GetRegist() ? "○" : "");
+    const KikakuPac* pac = p->GetKikakuPacPtr(0);
+    HanField("ＢａｒＭ", SetWordStr(pac ? pac->Zai.m_strName : CString()));
+    HanField("ＢａｒＤ", SetWordStr(pac ? pac->Kei.m_strName : CString()));
+    HanField("ＳＶ", SetWordDbl(p->GetTateKankaku(), 38));
+    fields(p);
     HanBlock(row.c_str(), 1);
   }
   HanBlock(foot, 2);
@@ -203,28 +208,11 @@ void CStagePrintWord::WordStage2ListSubSvl(int loadCase) {
     HanField("Ａｒｃ１", "指定すべり");
     HanField("Ｆ１", SetWordDbl(c->GetSiteiFs(loadCase), 13));
   }
-  HanBlock(head.c_str(), 5);
-
   const int kind = loadCase == 1 ? 1 : 0;
-  CHokyoResArray list;
-  e->GetResultOutFs(c, &list);
-  for (int i = 0; i < list.GetSize(); ++i) {
-    CHokyoPattern* p = list.GetHokyoPtn(i);
-    if (!p) continue;
-    if (m_nLine >= kListPageFull) {
-      HanBlock(foot, 2);
-      PageReturn();
-      HanBlock(head.c_str(), 5);
-    }
+  Stage2ListRows(head, row, foot, [&](CHokyoPattern* p) {
     CStringArray texts;
     p->GetSuiheiKankakuInfo(c, kListSerac, rule, &texts);
     auto text = [&texts](int k) { return k < texts.GetSize() ? texts.GetAt(k) : CString(); };
-    HanField("Ｎｏ", ListRowNo(i));
-    HanField("Ｒｅｇ", p->GetRegist() ? "○" : "");
-    const KikakuPac* pac = p->GetKikakuPacPtr(0);
-    HanField("ＢａｒＭ", SetWordStr(pac ? pac->Zai.m_strName : CString()));
-    HanField("ＢａｒＤ", SetWordStr(pac ? pac->Kei.m_strName : CString()));
-    HanField("ＳＶ", SetWordDbl(p->GetTateKankaku(), 38));
     if (custom) {
       HanField("ＳＨ", SetWordDbl(p->GetSuiheiKankaku(), 38));
       HanField("ｎ", SetWordInt(p->GetDansuu(), INT_MIN));
@@ -237,9 +225,7 @@ void CStagePrintWord::WordStage2ListSubSvl(int loadCase) {
     HanField("Ｆｓ１", SetWordDbl(p->GetFs(kind, arc), 13));
     HanField("ＦｒｍＴｙｐｅ", SetWordStr(text(2)));
     HanField("ΣＬＢ", SetWordDbl(p->GetSigmaLB(), 57));
-    HanBlock(row.c_str(), 1);
-  }
-  HanBlock(foot, 2);
+  });
 }
 
 // ---- Specifications and arrangement ----

@@ -24,6 +24,10 @@
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "core/stages/stg2_incident.h"
+#include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_base.h"
+#include "estimate/model/gaisan_res.h"
 #include "platform/core/desktop.h"
 #include "platform/core/no_value.h"
 #include "platform/core/not_built.h"
@@ -33,6 +37,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/stage/report/stage2_job.h"
 #include "tests/stage/word_stage1_fixture.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
@@ -68,17 +73,7 @@ struct Stage2Word {
   }
   ~Stage2Word() { CStageManage::ResetPrintSettings(); }
   // n copies of the pattern as the design run's candidates; the first is checked.
-  void AddResults(int n) {
-    CStg2Engine* e = c->GetStg2EnginePtr();
-    e->ResultFilterFs = 0;
-    e->ResultFilterHan = 0;
-    if (!e->ResultArray) e->ResultArray = new CHokyoResArray;
-    for (int i = 0; i < n; ++i) {
-      CHokyoPattern* copy = pattern->CopyObject(true);
-      copy->SetRegist(i == 0 ? 1 : 0);
-      e->ResultArray->Add(copy);
-    }
-  }
+  void AddResults(int n) { stage2_test::AddTrialResults(c, pattern, n); }
   static void Tick(std::initializer_list<int> items) {
     for (int i : items) CStageManage::SetPrnForm(2, i, 1);
   }
@@ -218,6 +213,65 @@ TEST(WordStage2Driver, WholeReportOfTheSpecifiedSlip) {
   size_t landscape = 0;
   for (const pugi::xpath_node& n : doc.select_nodes("//w:sectPr/w:pgSz[@w:orient='landscape']")) landscape += n ? 1 : 0;
   EXPECT_EQ(landscape, 2u);
+}
+
+// Recorded runs of every item over the fixtures: registered arcs A and C of
+// a circle search and of a line search under each print model, SERAC, a
+// temporary slope; each writes the chapters in their order, breaks the
+// two-case passes with a page and uses only blocks and fields of TAL_HOKYO.
+TEST(WordStage2Driver, RunsOfTheFixtures) {
+  struct Row {
+    const char* name;
+    int style;      // -1 the specified slip, 0 circles, 1 lines
+    int method;
+    int temporary;
+    int quake;
+    int model;      // the print choice of the load cases
+    std::vector<const char*> blocks;
+  };
+  const Row rows[] = {
+      {"circles normal", 0, 0, 0, 1, 0,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ２", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ２＿ＨＥＡＤ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＮＡ",
+        "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＮＣ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＧＲＡＰＨ＿ＮＣ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ２",
+        "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ", "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ２", "Ｅｎｄ"}},
+      {"circles earthquake", 0, 0, 0, 1, 1,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ２", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＱＡ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ",
+        "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ", "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ２", "Ｅｎｄ"}},
+      {"circles both", 0, 0, 0, 1, 2,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ２", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ２", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＮＡ",
+        "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＮＭＥＮ＿ＱＡ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ", "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ", "Ｅｎｄ"}},
+      {"lines both", 1, 0, 0, 1, 2,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ２＿ＬＩＮＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ２＿ＬＩＮＥ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ２＿ＬＩＮＥ",
+        "ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ２＿ＬＩＮＥ", "Ｅｎｄ"}},
+      {"serac both", 0, 3, 0, 1, 2,
+       {"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１", "ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ１", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿Ｎ＿ＩＮＰ",
+        "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＤＤ＿ＬＭＡＸ", "ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＨＥＡＤ",
+        "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１", "Ｅｎｄ"}},
+      {"temporary slope", -1, 0, 1, 1, 2,
+       {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", "ＺＰ＿ＦＯＲＭＵＬＡ＿ＦＳＡ＿Ｋ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｋ",
+        "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｋ", "ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ", "Ｅｎｄ"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Stage2Word w;
+    w.AddResults(3);
+    w.pattern->SetTypeSendan(0);
+    CStg1Engine* e = w.c->GetStg1EnginePtr();
+    e->SiteiFs0 = 1.0;
+    e->Quake = r.quake;
+    e->Model = r.temporary;
+    if (r.style >= 0) {
+      RegisterArcsAC(w.c);
+      w.c->SetRepeatStyleCase(r.style);
+    }
+    w.c->SetKohoType(r.method);
+    CStageManage::SetCommonPrnFlag(4, r.model);
+    for (int i = 0; i <= 20; ++i) CStageManage::SetPrnForm(2, i, 1);
+    const WordCallLog log = w.Record();
+    ExpectBlocksInOrder(log.Blocks(), r.blocks);
+    worddocs::ExpectAllInTemplate(log, "TAL_HOKYO");
+    EXPECT_TRUE(w.ui->Shown().empty());
+  }
 }
 
 // Without candidates the list is left out (its item cannot print); without a
@@ -397,6 +451,58 @@ TEST(WordStage2List, FortyCandidatesBreakAtThirtyLines) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
 }
 
+// The estimate columns: a candidate with an estimate shows its member,
+// facing and total cost; one without an estimate shows them empty, not the
+// costs of the row before; the day columns follow the days' own condition.
+TEST(WordStage2List, EstimateColumnsOfCandidatesWithoutAnEstimate) {
+  Stage2Word w;
+  w.AddResults(2);
+  w.c->GetEstyManager()->SetGaisan(1);
+  Stage2Word::Tick({13});
+  CHokyoPattern* first = w.c->GetStg2EnginePtr()->ResultArray->GetAt(0);
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  ASSERT_TRUE(run->GetGaisan());
+  run->GetGaisan()->m_Soukatu.Goukei = 123456;
+  first->SetGaisanRes(run);
+  ASSERT_FALSE(first->GetGoukeiMoji(0).IsEmpty());
+  Stage2Chapter ch(w.writer, 0);
+  w.writer.WordStage2List();
+  const auto blocks = ch.Blocks();
+  ASSERT_EQ(blocks[1], "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＥＳＴＹ＿ＨＥＡＤ");
+  ASSERT_EQ(blocks[2], "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＥＳＴＹ＿ＤＡＴＡ");
+  EXPECT_EQ(ch.At(2, "Ｅｓｔｙ１"), first->GetGoukeiMoji(0));
+  EXPECT_EQ(ch.At(2, "Ｅｓｔｙ３"), first->GetGoukeiMoji(-1));
+  EXPECT_EQ(ch.At(3, "Ｅｓｔｙ１"), "");
+  EXPECT_EQ(ch.At(3, "Ｅｓｔｙ３"), "");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
+// SERAC: one slip column, arc A for the normal case; the earthquake case
+// without a registered arc B ends after the chapter's opening block; the
+// freely set spacing names its column "n(1.20m)".
+TEST(WordStage2List, SeracColumnsAndFreeSpacing) {
+  Stage2Word w;
+  w.AddResults(3);
+  RegisterArcsAC(w.c);
+  w.c->SetKohoType(3);
+  w.writer.m_nArcA = 1;
+  CStg2Incident* inc = w.c->GetStg2EnginePtr()->GetIncident();
+  inc->SeracRule = 4;
+  inc->SeracNini.x = 1.2;
+  Stage2Chapter ch(w.writer, 2);
+  w.writer.WordStage2List();
+  const auto blocks = ch.Blocks();
+  std::vector<CString> want{"ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ", "ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＨＥＡＤ＿ＣＵＳＴＯＭ"};
+  for (int i = 0; i < 3; ++i) want.push_back("ＺＰ＿ＳＶＬ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＦＲＡＭＥ＿ＤＡＴＡ＿ＣＵＳＴＯＭ");
+  want.insert(want.end(), {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＦＯＯＴ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＬＩＳＴ"});
+  EXPECT_EQ(blocks, want);
+  EXPECT_EQ(ch.At(1, "ｎ１Ｈ"), "n(1.20m)");
+  EXPECT_EQ(ch.At(1, "Ａｒｃ１"), "円弧A");
+  EXPECT_EQ(ch.At(2, "ｎ"), "3");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
 // The specifications and the arrangement of the pattern: one corroded spec
 // (d 23 mm, As 4.155 cm2); the rows numbered [1]-[3], their spec, their
 // lengths 6 m, "ＳＶ" "-" on a row without a range.
@@ -440,6 +546,18 @@ TEST(WordStage2Tensile, SingleBlocksAndModels) {
   EXPECT_EQ(ch.At(1, "σｓａ"), "400.0");
   EXPECT_EQ(ch.At(3, "τｐ"), "0.100");  // the stratum keeps τp in MN/m2
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
+// σck is cut toward zero (24.9 gives "24"); an unset σck prints empty
+// instead of casting the no-value double to an integer.
+TEST(WordStage2Tensile, GroutStrength) {
+  for (double kyodo : {24.9, NO_VALUE}) {
+    Stage2Word w;
+    w.c->GetStg2EnginePtr()->SetKyodo(kyodo);
+    Stage2Chapter ch(w.writer);
+    w.writer.WordStage2TensileSub(0);
+    EXPECT_EQ(ch.AtBlock("ＺＰ＿ＴＥＮＳＩＬＥ＿τＣ", "σｃｋ"), kyodo == NO_VALUE ? "" : "24");
+  }
 }
 
 // ---- Resistance ----
@@ -529,6 +647,28 @@ TEST(WordStage2Resistance, LengthsJoinTheTwoIntervalsOfAStratum) {
   EXPECT_EQ(ch.At(line, "ｔｐａ"), "10.210");
   EXPECT_EQ(ch.At(line + 1, "ＬＢ"), "6.000");  // the row's foot
   EXPECT_EQ(ch.Blocks().back(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＰＡＲＡＭ");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
+// A no-effect zone of 0.5 m from the head: its own line "シール材" (L1 0.5,
+// L2 0, LB 0.5) before the stratum's line, whose lengths are then counted
+// without the zone: L1 2.5 - 0.5 = 2.0, L2 3.5, LB 5.5.
+TEST(WordStage2Resistance, LengthsOfANoEffectZone) {
+  Stage2Word w;
+  CHokyozai::SetNoEffectZone(0.5);  // put back by the slope's guard
+  CHokyozai* row = w.pattern->GetHokyozaiPtr(0);
+  ASSERT_EQ(row->SetKukakn(0, row->FindSlideCrossPoint(0), w.c->GetSuberi(0)), 2);
+  Stage2Chapter ch(w.writer);
+  w.writer.WordStage2ResistanceLengthSub(0, 0);
+  const size_t line = IndexOf(ch.Blocks(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＤＡＴＡ");
+  ASSERT_NE(line, std::string::npos);
+  EXPECT_EQ(ch.At(line, "ＧｅｏＮａｍｅ"), "シール材");
+  EXPECT_EQ(ch.At(line, "ＬＢ"), "0.500");
+  EXPECT_EQ(ch.At(line, "Ｌ２"), "0.000");
+  EXPECT_EQ(ch.At(line, "τｐ"), "-");
+  EXPECT_EQ(ch.At(line + 1, "Ｌ１"), "2.000");
+  EXPECT_EQ(ch.At(line + 1, "Ｌ２"), "3.500");
+  EXPECT_EQ(ch.At(line + 1, "ＬＢ"), "5.500");
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
 }
 

@@ -43,6 +43,20 @@ class ReportStage2 : public CStage2 {
   using CStageBase::m_nQuakePrn;
 };
 
+// n copies of pattern as the design run's trials of the case, the filters
+// off; the first one is registered.
+inline void AddTrialResults(CCase* c, CHokyoPattern* pattern, int n) {
+  CStg2Engine* e = c->GetStg2EnginePtr();
+  e->ResultFilterFs = 0;
+  e->ResultFilterHan = 0;
+  if (!e->ResultArray) e->ResultArray = new CHokyoResArray;
+  for (int i = 0; i < n; ++i) {
+    CHokyoPattern* copy = pattern->CopyObject(true);
+    copy->SetRegist(i == 0 ? 1 : 0);
+    e->ResultArray->Add(copy);
+  }
+}
+
 // The reinforced slope's pattern as the stage-2 trial, a stage-2 object on
 // it and a print job.
 struct Stage2Job {
@@ -78,17 +92,7 @@ struct Stage2Job {
   }
   // n copies of the pattern as the design run's trials; the first one is
   // registered.
-  void AddResults(int n) {
-    CStg2Engine* e = c->GetStg2EnginePtr();
-    e->ResultFilterFs = 0;
-    e->ResultFilterHan = 0;
-    if (!e->ResultArray) e->ResultArray = new CHokyoResArray;
-    for (int i = 0; i < n; ++i) {
-      CHokyoPattern* copy = pattern->CopyObject(true);
-      copy->SetRegist(i == 0 ? 1 : 0);
-      e->ResultArray->Add(copy);
-    }
-  }
+  void AddResults(int n) { AddTrialResults(c, pattern, n); }
   // Only the given items ticked.
   static void Tick(std::initializer_list<int> items) {
     for (int i = 0; i <= 20; ++i) CStageManage::SetPrnForm(2, i, 0);
