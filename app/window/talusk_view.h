@@ -81,8 +81,7 @@ class CTaluskView : public CScrollView {
   void OnWordOutput();
   void OnScreenPrint();
   // Draws the section into a rectangle of a printer context (in its current
-  // logical units), switching it to MM_LOMETRIC: the screen print's page and
-  // the figure page's frames.
+  // logical units), switching it to MM_LOMETRIC: the screen print's page.
   void DrawToRect(CDC* dc, CRect rc);
 
   // The fields the display switches, zoom and printing work on.
@@ -104,7 +103,6 @@ class CTaluskView : public CScrollView {
   int m_nPrnKind = 0;
   int m_nPrnParam = 0;
   CInsAll3* m_pInsAll = nullptr;
-  bool m_bFigurePage = false;  // the job is the stand-in figure page
 
  private:
   void BindCommands();
@@ -123,7 +121,6 @@ class CTaluskView : public CScrollView {
   bool RunPrintJob(bool preview);
   bool OnBeginPrinting();
   // The stand-in page of a stage report that has no pages yet.
-  void SetFigurePage();
   void OnPrint(CDC* dc, int page);
   void OnEndPrinting();
   int WordOutput();

@@ -5,13 +5,11 @@
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
 #include "app/window/main_frame.h"
-#include "app/window/stage_commands.h"
 #include "app/window/talusk_view.h"
 #include "core/case/case.h"
 #include "core/geometry/shape.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/sketch.h"
-#include "platform/core/arrays.h"
 #include "platform/core/file.h"
 #include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
@@ -52,9 +50,6 @@ class CasePrintState {
   CStageManage* m_;
   int stage_ = 0, comid_ = 0, abc_ = 0, kind_ = 0, id1_ = 0, id2_ = 0, slip_ = 0;
 };
-
-// The form of the view's figure page.
-constexpr const char* kFigureForm = "ViewFigure.gfm";
 }  // namespace
 
 LRESULT CTaluskView::OnUmPrint(int kind, int param) {
@@ -108,34 +103,14 @@ bool CTaluskView::RunPrintJob(bool preview) {
   return printed;
 }
 
-void CTaluskView::SetFigurePage() {
-  // The chapters of the stage reports are not in the program yet: a stage
-  // report without pages prints the figure page of the case at the printed
-  // stage instead, so that the selection still gives paper.
-  m_bFigurePage = true;
-  m_pInsAll->SetSoejiFlag(0);
-  CStringArray slots;
-  slots.SetSize(3);
-  CCase* c = GetCase();
-  const int stage = CStageManage::GetPrnStage() >= 0 ? CStageManage::GetPrnStage()
-                                                      : (m_pStageManage ? m_pStageManage->GetStage() : 0);
-  m_pInsAll->SetStart(&slots, CTaluskApp::GetAppDir() + "PrnFiles/");
-  slots[1] = c ? c->GetName() : CString();
-  slots[2] = shell::StageMenuTitle(stage);
-  m_pInsAll->SetPage(kFigureForm, 1, "figure");
-  m_pInsAll->SetEnd();
-}
-
 bool CTaluskView::OnBeginPrinting() {
   if (!m_pInsAll) m_pInsAll = new CInsAll3;
   if (!m_pInsAll->BeginPrinting()) return false;
-  m_bFigurePage = false;
   CCase* c = GetCase();
   switch (m_nPrnKind) {
     case 0:
       m_pInsAll->SetSoejiFlag(0);
       if (m_pStageManage) m_pStageManage->SetInsatu(m_pInsAll);
-      if (m_pInsAll->GetPageCount() == 0 && CStageManage::GetPrnStage() >= 0) SetFigurePage();
       break;
     case 1:
       m_pInsAll->SetSoejiFlag(1);
@@ -172,19 +147,7 @@ void CTaluskView::OnPrint(CDC* dc, int /*page*/) {
   CSpCartoon::SetShow(m_bShowCartoon);
   CHokyozai::SetShowAsiba(0);
   CHokyozai::m_bIsShowAsibaForPrint = m_bShowAsiba;
-  if (m_bFigurePage && GetCase()) {
-    // The figure page: the section in every frame, drawn in 0.1 mm units as
-    // every printed section is (its fonts and marks are sized for them; in
-    // the frame's twips they would come out at a sixth of their size).
-    const int frames = static_cast<int>(m_pInsAll->GetGraphList().size());
-    for (int i = 0; i < frames; ++i) {
-      const CRect rc = m_pInsAll->GetGraphList()[static_cast<size_t>(i)].rect;
-      CDC* fdc = m_pInsAll->GetGraphDC(dc, i);
-      if (!fdc) continue;
-      DrawToRect(fdc, rc);  // the frame's context puts the twips back
-      m_pInsAll->DeleteGraphDC();
-    }
-  } else if (m_pStageManage && m_nPrnKind == 0) {
+  if (m_pStageManage && m_nPrnKind == 0) {
     m_pStageManage->DrawPrintPict(dc, &m_ViewInf);
   } else if (m_pStageManage && m_nPrnKind >= 1 && m_nPrnKind <= 4) {
     m_pStageManage->DrawPrintPictOnlyStage2(dc, &m_ViewInf, m_pInsAll);

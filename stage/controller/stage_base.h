@@ -20,6 +20,7 @@ class CKikaku;
 class KikakuPac;
 class CRepEngine;
 class CSpSuberi;
+class CTisoProp;
 class ViewInf;
 
 // The print layer's device context and report job, a slice's results.
@@ -222,6 +223,39 @@ class CStageBase : public CObject {
   // is found and how the soil constants are decided.
   void SetApproachSlots();
 
+  // Chapter 3 of the design-method report, the design conditions: soil,
+  // planned safety factor and members; skin friction, bond, spacing, facing
+  // reduction, drill diameter, loads and seismic coefficient. The SERAC
+  // method adds the section's co-ordinates and stratum lines. PrintKaju
+  // prints one load table of a model (0 normal, 1 earthquake, 2 temporary),
+  // distributed (1) or concentrated; count is the tables printed so far.
+  void PrintSekkeiJyouken();
+  void PrintSekkeiJyouken2();
+  void PrintSekkeiZahyou();
+  void PrintSekkeiTisLine();
+  void PrintKaju(int model, int distributed, int& count);
+  // The table of input co-ordinates from its head block "0" (rows "1", "3"
+  // with both ground labels; "2" the foot before a page break) with the
+  // closing block "2" of closeForm; and the stratum lines four abreast after
+  // the title block, the blocks of n lines being first + 3(n - 1) (head),
+  // + 1 (row), + 2 (foot). pageHead: a page break prints the page head.
+  void PrintInpZahyoTable(const char* form, const char* closeForm, bool pageHead);
+  void PrintTisLineTables(const char* form, const char* title, int first, bool pageHead);
+
+  // Chapter 4 of the design-method report: the stability before
+  // reinforcement (repeated search on the registered surfaces, or the
+  // specified slip surface with its back-calculation), the page of the
+  // arrangement conditions, and the sections that follow them.
+  void PrintSekkei();
+  void PrintSekkeiEnko();
+  void PrintSekkeiSitei();
+  void PrintSekkeiGyaku();
+  void PrintSekkeiHaitiJouken();
+  // The values of registered surface s of stage 1 in column j of the
+  // repeated-search page of model index model (0 normal or temporary page,
+  // 1 earthquake page).
+  void SetSekkeiEnkoColumn(int s, int j, int model);
+
   // The conditions of a repeated circle or straight-line search (both: the
   // report covers the normal and the earthquake case; back: the stage-1
   // back-analysis search) and its pass lines, no-pass lines and limits.
@@ -253,6 +287,12 @@ class CStageBase : public CObject {
   // The soil-constant table of the base strata (template form) and the table
   // of the strata with a strength increase.
   void PrintTisoTable(const char* form);
+  // A row of the soil-constant table from slot first: number, names, γt,
+  // γsat, C, φ, tanφ and with nColumn the N value (dashes for a stratum
+  // without constants); a row of the strength-increase table: number,
+  // names, K and H.
+  void SetTisoRow(int first, int number, const CTisoProp& p, bool nColumn);
+  void SetTisoIncreaseRow(int first, int number, const CTisoProp& p);
   // Fs, Fsp and Pr of the specified slip for the model (and the earthquake
   // case with Kh when the report covers it).
   void FillSiteiResult(int model);

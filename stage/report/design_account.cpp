@@ -52,6 +52,9 @@ void CStageBase::PrintAccount(int) {
   if (CStageManage::GetCommonPrnFlag(0)) PrintAccountMokuji();
   PrintSekkeiHouhou();
   PrintGaiyo();
+  PrintSekkeiJyouken();
+  PrintSekkeiJyouken2();
+  PrintSekkei();
 }
 
 void CStageBase::PrintAccountMokuji() {

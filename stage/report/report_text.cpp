@@ -1,5 +1,6 @@
 #include "stage/report/report_text.h"
 
+#include "core/geometry/unit_filter.h"
 #include "platform/core/no_value.h"
 #include "platform/core/numfix.h"
 #include "stage/controller/stage_base.h"
@@ -25,6 +26,8 @@ CString CutBlank(double value, int width, int kind) {
   char buffer[256];
   return CStageBase::AdjustPointNumBlankFloor(value, width, kind, NO_VALUE, buffer, true);
 }
+
+int Digits(int kind, int extra) { return CUnitFilter::ValidDigit(kind) + extra; }
 
 CString Count(int value, int width) {
   char buffer[256];

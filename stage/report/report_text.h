@@ -13,6 +13,9 @@ CString Cut(double value, int width, int kind);        // cut
 CString CutBlank(double value, int width, int kind);   // cut, no value blank
 CString Count(int value, int width);
 
+// A field width of the decimals of unit kind plus extra characters.
+int Digits(int kind, int extra);
+
 // The strength-type text of a slice table.
 CString StrengthText(int type);
 

@@ -50,20 +50,7 @@ void CStageBase::PrintTisoTable(const char* form) {
       PrintGyokan(5);
       m_pInsAll->SetPage(form, 1, head);
     }
-    SetPrintValueInt(0, i + 1, 3, 61);
-    SetPrintStr(1, p->m_name);
-    SetPrintStr(2, p->m_soilName);
-    if (p->m_bNoPass) {
-      for (int slot = 3; slot <= 7; ++slot) SetPrintStr(slot, kNoConst);
-      if (tau) SetPrintStr(8, "  －");
-    } else {
-      SetPrintValue(3, p->m_gammaT, 8, 16);
-      SetPrintValue(4, p->m_gammaSat, 8, 15);
-      SetPrintValue(5, p->m_c, AccountDigits(3, 6), 3);
-      SetPrintValue(6, p->m_phi, AccountDigits(10, 6), 10);
-      SetPrintValue(7, TanFai(p->m_phi), 10, 11);
-      if (tau) SetPrintValue(8, p->m_tauPTable.m_nValue, 6, 0);
-    }
+    SetTisoRow(0, i + 1, *p, tau);
     m_pInsAll->SetPage(form, 1, row);
   }
   m_pInsAll->SetPage(form, 1, "4");
@@ -94,15 +81,36 @@ void CStageBase::PrintTisoTable(const char* form) {
       PrintGyokan(5);
       m_pInsAll->SetPage(inc, 1, "12");
     }
-    SetPrintValueInt(0, i + 1, 3, 61);
-    SetPrintStr(1, p->m_name);
-    SetPrintStr(2, p->m_soilName);
-    SetPrintValue(3, p->m_coefK, 6, 64);
-    SetPrintValue(4, p->m_baseLevel, 9, 34);
+    SetTisoIncreaseRow(0, i + 1, *p);
     m_pInsAll->SetPage(inc, 1, "13");
   }
   m_pInsAll->SetPage(inc, 1, "14");
   m_pInsAll->SetPage(inc, 1, "15");
+}
+
+void CStageBase::SetTisoRow(int first, int number, const CTisoProp& p, bool nColumn) {
+  SetPrintValueInt(first, number, 3, 61);
+  SetPrintStr(first + 1, p.m_name);
+  SetPrintStr(first + 2, p.m_soilName);
+  if (p.m_bNoPass) {
+    for (int slot = first + 3; slot <= first + 7; ++slot) SetPrintStr(slot, kNoConst);
+    if (nColumn) SetPrintStr(first + 8, "  －");
+    return;
+  }
+  SetPrintValue(first + 3, p.m_gammaT, 8, 16);
+  SetPrintValue(first + 4, p.m_gammaSat, 8, 15);
+  SetPrintValue(first + 5, p.m_c, AccountDigits(3, 6), 3);
+  SetPrintValue(first + 6, p.m_phi, AccountDigits(10, 6), 10);
+  SetPrintValue(first + 7, TanFai(p.m_phi), 10, 11);
+  if (nColumn) SetPrintValue(first + 8, p.m_tauPTable.m_nValue, 6, 0);
+}
+
+void CStageBase::SetTisoIncreaseRow(int first, int number, const CTisoProp& p) {
+  SetPrintValueInt(first, number, 3, 61);
+  SetPrintStr(first + 1, p.m_name);
+  SetPrintStr(first + 2, p.m_soilName);
+  SetPrintValue(first + 3, p.m_coefK, 6, 64);
+  SetPrintValue(first + 4, p.m_baseLevel, 9, 34);
 }
 
 void CStageBase::PrintSentei(int stage) {

@@ -18,12 +18,10 @@
 #include "platform/core/format.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage0.h"
+#include "stage/report/flow_texts.h"
 
 namespace {
 constexpr int kFlowKohoSerac = 3;
-
-// A number of the member text; blank when not set.
-CString FlowNumber(const char* format, double v) { return v == NO_VALUE ? CString() : ::Format(format, v); }
 
 CString FlowForm(int koho) { return koho == kFlowKohoSerac ? "Koho_Flow_Svl.gfm" : "Koho_Flow.gfm"; }
 
@@ -34,43 +32,9 @@ std::vector<int> FlowModels(int nqk) {
   if (nqk == 2) return {2};
   return {0};
 }
-
-// The safety factors after reinforcement with the pattern (normal or
-// temporary, earthquake) and the required forces of the two states on slip
-// surface slip (null: the case's specified one).
-struct FlowAfter {
-  double fs[2] = {NO_VALUE, NO_VALUE};
-  double pr[2] = {NO_VALUE, NO_VALUE};
-  double after[2] = {NO_VALUE, NO_VALUE};
-};
-
-FlowAfter FlowCalcAfter(CCase* c, CSpSuberi* slip, CHokyoPattern* pattern, int model0) {
-  FlowAfter out;
-  CSliceList list;
-  CCalcDriver driver;
-  list.CreateSlice(c, nullptr, nullptr, slip);
-  driver.CreateCalc(c);
-  if (list.GetSize() > 0)
-    driver.KeisanFsPr(&out.fs[0], &out.fs[1], &out.pr[0], &out.pr[1], c->GetPFs(model0), c->GetPFs(1), &list,
-                      pattern, &out.after[0], &out.after[1], 2);
-  if (pattern) pattern->PresetAlpha(c);
-  return out;
-}
 }  // namespace
 
-CString CStage0::KohoFlowMemberText() const {
-  CHokyoPattern* p = m_pCase ? m_pCase->GetHkPattern(3) : nullptr;
-  if (!p) return CString();
-  KikakuPac* pac = p->GetKikakuPacPtr(0);
-  const CString spec = pac ? pac->Zai.m_strName + pac->Kei.m_strName : CString();
-  const CString length =
-      CString(p->IsLengthSame() ? "全長 " : "全長(最大値) ") + FlowNumber("%.3f", p->GetLengthMax()) + "m、";
-  const CString tate = "縦間隔 " + FlowNumber("%.2f", p->GetTateKankaku()) + "m、";
-  const CString suihei = m_pCase->GetKohoType() == kFlowKohoSerac
-                             ? CString()
-                             : "水平間隔 " + FlowNumber("%.2f", p->GetSuiheiKankaku()) + "m、";
-  return "[" + spec + "、" + length + tate + suihei + ::Format("施工段数%d段", p->GetDansuu()) + "]";
-}
+CString CStage0::KohoFlowMemberText() const { return flowtexts::MemberText(m_pCase); }
 
 void CStage0::PrintKohoFlow() {
   if (!m_pInsAll || !m_pCase) return;
@@ -119,7 +83,7 @@ void CStage0::PrintKohoFlow() {
       // The rows of the registered slip surfaces.
       auto row = [&](int r, int slip, const CString& label, int prSlot, int fsSlot, int afterSlot, int select) {
         c->SetCurABC(slip);
-        const FlowAfter calc = FlowCalcAfter(c, c->GetSuberiST1(slip), P, models[0]);
+        const flowtexts::After calc = flowtexts::CalcAfter(c, c->GetSuberiST1(slip), P, models[0]);
         SetPrintStr(42 + r, label);
         if (CRepPoint* pt = rep && select >= 0 ? rep->GetSerialAt(select) : nullptr) {
           SetPrintValue(prSlot, pt->GetPr(k), prW, 25);
@@ -156,7 +120,7 @@ void CStage0::PrintKohoFlow() {
     m_pInsAll->SetPage(form, 1, block);
   } else {
     c->SetCurABC(0);
-    const FlowAfter calc = FlowCalcAfter(c, nullptr, P, models[0]);
+    const flowtexts::After calc = flowtexts::CalcAfter(c, nullptr, P, models[0]);
     for (size_t ki = 0; ki < models.size(); ++ki) {
       const int k = static_cast<int>(ki);
       SetPrintValue(11 + k, c->GetPFs(models[ki]), fsW, 14);

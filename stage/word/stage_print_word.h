@@ -156,10 +156,16 @@ class CStagePrintWord {
   // The slip-surface and soil-constant texts of the policy (site chapter and
   // design flow alike).
   void WordStage0PolicyTexts(CString* method, CString* strength);
-  // The design flow (only its input box is in the program yet) and the
-  // reinforcement chapter (not in yet).
+  // The design flow: the input box, the specified-slip or repeated-search
+  // box, the check box and the slope-face box; the arrangement summary of
+  // the decided pattern that three of them show.
   void WordStage0Flow();
   void WordStage0FlowInp();
+  void WordStage0FlowSpecif();
+  void WordStage0FlowRepeat();
+  void WordStage0FlowCheck();
+  void WordStage0FlowFrame();
+  CString MakeArrangeSummary();
   // The design-conditions chapter: section, soil, SERAC co-ordinates,
   // planned safety factor, members, loads and seismic coefficient.
   void WordStage0Design();

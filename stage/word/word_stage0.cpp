@@ -14,7 +14,6 @@
 namespace {
 // The maker's name written after the version on the software line.
 const char* const kStage0MakerName = "Talusk Software";
-const char* const kStage0FlowPending = "Word出力：報告書（設計フローのすべり面・照査・のり面工）";
 const char* const kStage0ReinfPending = "Word出力：報告書（補強材の設計）";
 constexpr int kStage0PrestNet = 7;
 constexpr int kStage0UnitNet = 8;
@@ -153,14 +152,6 @@ void CStagePrintWord::WordStage0Outline() {
     HanBlock(block, o.lines);
     return;
   }
-}
-
-// The design flow: its input box with the section figure; the boxes of the
-// slip surface, the check and the slope-face works are not in yet.
-void CStagePrintWord::WordStage0Flow() {
-  WordRepType();
-  WordStage0FlowInp();
-  WordChapterPending(kStage0FlowPending);
 }
 
 void CStagePrintWord::WordStage0FlowInp() {

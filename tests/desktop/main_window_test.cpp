@@ -196,37 +196,43 @@ TEST_F(MainWindowTest, ZoomChangesTheScaleOfTheDrawing) {
   EXPECT_NEAR(v->m_ViewInf.m_scale, 2 * whole, whole * 0.01);
 }
 
-TEST_F(MainWindowTest, ScreenPrintAndFigurePageArePdfWithJapaneseText) {
+TEST_F(MainWindowTest, ScreenPrintAndStageReportArePdfWithJapaneseText) {
   const std::string screen = OutputDir() + "/screen_print.pdf";
-  const std::string figure = OutputDir() + "/figure_page.pdf";
-  std::filesystem::remove(screen);
-  std::filesystem::remove(figure);
+  const std::string report = OutputDir() + "/stage1_report.pdf";
+  const std::string empty = OutputDir() + "/empty_report.pdf";
+  for (const std::string& f : {screen, report, empty}) std::filesystem::remove(f);
   backend_.Printing().SetPdfTarget(screen);
   frame_->SendMessage(WM_COMMAND, CTaluskView::ID_SCREEN_PRINT, 0);
-  backend_.Printing().SetPdfTarget(figure);
-  // The stage report of stage 1 as the print selection leaves it (the selection
-  // dialog itself is tested headless); its chapters are not in yet, so the job
-  // is the figure page.
+  // The stage report of stage 1 as the print selection leaves it (the
+  // selection dialog itself is tested headless): the input data ticked
+  // prints the soil constants; nothing ticked prints nothing.
+  CStageManage::SetCommonPrnFlag(2, 1);
+  CStageManage::SetCommonPrnFlag(3, 1);
+  for (int item = 0; item < 12; ++item) CStageManage::SetPrnForm(1, item, item == 0 ? 1 : 0);
   CStageManage::SetPrnStage(1);
+  backend_.Printing().SetPdfTarget(report);
+  frame_->SendMessage(UM_PRINT, 0, 0);
+  CStageManage::SetPrnForm(1, 0, 0);
+  backend_.Printing().SetPdfTarget(empty);
   frame_->SendMessage(UM_PRINT, 0, 0);
   CStageManage::SetPrnStage(-1);
   backend_.Printing().SetPdfTarget("");
   ASSERT_TRUE(std::filesystem::exists(screen));
-  ASSERT_TRUE(std::filesystem::exists(figure));
-  // The stratum names are text in the screen print; the page head names the case and stage.
+  ASSERT_TRUE(std::filesystem::exists(report));
+  EXPECT_FALSE(std::filesystem::exists(empty));
+  // The stratum names are text in the screen print; the report's page head names the case.
   const std::string screenText = RunCommand("pdftotext -layout '" + screen + "' -");
   if (!fromExample_) {
     EXPECT_NE(screenText.find("砂質土"), std::string::npos) << screenText;
   }
   // Japanese text (three-byte UTF-8) is text in the PDF, not pictures of it.
   EXPECT_TRUE(std::any_of(screenText.begin(), screenText.end(), [](char ch) { return (ch & 0xF0) == 0xE0; }));
-  const std::string figureText = RunCommand("pdftotext -layout '" + figure + "' -");
-  EXPECT_NE(figureText.find("断面図"), std::string::npos) << figureText;
-  EXPECT_NE(figureText.find(frame_->GetActiveCase()->GetName().str()), std::string::npos);
-  EXPECT_NE(figureText.find("１：安定解析"), std::string::npos);
+  const std::string reportText = RunCommand("pdftotext -layout '" + report + "' -");
+  EXPECT_NE(reportText.find("土質名"), std::string::npos) << reportText;
+  EXPECT_NE(reportText.find(frame_->GetActiveCase()->GetName().str()), std::string::npos) << reportText;
   EXPECT_NE(RunCommand("pdfinfo '" + screen + "'").find("842 x 595"), std::string::npos);  // A4 landscape
   RunCommand("pdftoppm -r 40 -png '" + screen + "' '" + OutputDir() + "/screen_print'");
-  RunCommand("pdftoppm -r 40 -png '" + figure + "' '" + OutputDir() + "/figure_page'");
+  RunCommand("pdftoppm -r 40 -png -l 1 '" + report + "' '" + OutputDir() + "/stage1_report'");
 }
 
 namespace {
@@ -313,35 +319,26 @@ bool IsGridLabel(const CString& text) {
 
 // The section on paper keeps the sizes of its fonts: the grid labels are
 // 12 units of the print mapping doubled, 2.4 mm (6.8 pt, 28.3 pixels at
-// 300 dpi), on the screen print and on the printed figure page alike, and no
-// text of the section is smaller than the smallest printed font, 10 units
-// doubled (2.0 mm).
+// 300 dpi), on the screen print, and no text of the section is smaller than
+// the smallest printed font, 10 units doubled (2.0 mm).
 TEST_F(MainWindowTest, PrintedLabelsKeepTheirSizeAt300Dpi) {
   PrintAt300 paper;
   plat::SetPrinting(&paper);
   frame_->SendMessage(WM_COMMAND, CTaluskView::ID_SCREEN_PRINT, 0);
-  CStageManage::SetPrnStage(1);
-  frame_->SendMessage(UM_PRINT, 0, 0);
-  CStageManage::SetPrnStage(-1);
   plat::SetPrinting(&backend_.Printing());
   ASSERT_FALSE(paper.page.isNull());
-  ASSERT_EQ(paper.jobPages.size(), 1u);
   paper.page.save(QString::fromStdString(OutputDir() + "/screen_print_300dpi.png"));
-  paper.jobPages[0].save(QString::fromStdString(OutputDir() + "/figure_page_300dpi.png"));
   const double label = 24 * 300 / 254.0;
   const double smallest = 20 * 300 / 254.0;
-  for (const auto* texts : {&paper.pageTexts, &paper.figureTexts}) {
-    SCOPED_TRACE(texts == &paper.pageTexts ? "screen print" : "figure page");
-    int labels = 0;
-    for (const PrintedText& t : *texts) {
-      if (IsGridLabel(t.text)) {
-        ++labels;
-        EXPECT_NEAR(t.pixels, label, label * 0.1) << t.text.str();
-      }
-      EXPECT_GE(t.pixels, smallest * 0.9) << t.text.str();
+  int labels = 0;
+  for (const PrintedText& t : paper.pageTexts) {
+    if (IsGridLabel(t.text)) {
+      ++labels;
+      EXPECT_NEAR(t.pixels, label, label * 0.1) << t.text.str();
     }
-    EXPECT_GE(labels, 4);
+    EXPECT_GE(t.pixels, smallest * 0.9) << t.text.str();
   }
+  EXPECT_GE(labels, 4);
 }
 
 TEST(LinkSwitch, ItsArgumentsAreNeverTakenForAProject) {

@@ -157,8 +157,9 @@ std::map<std::string, int> HoukokuBlockLines() {
 // ---- The driver ----
 
 // Neither item ticked: the template is opened and only "Ｅｎｄ" is written.
-// The design flow alone: its input box with the section figure (its other
-// boxes are not in the program yet, told once) and "Ｅｎｄ".
+// The design flow alone on a repeated search without results or pattern: its
+// input box with the section figure, the search box with empty values (no
+// arc registered, no check slip, no facing check) and "Ｅｎｄ".
 TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   {
     Stage0Word w;
@@ -173,8 +174,9 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   w.c->SetRepeatStyleCase(1);
   CStageManage::SetPrnForm(0, 1, 1);
   const WordCallLog log = w.Record();
-  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "Ｅｎｄ"};
+  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "Ｅｎｄ"};
   EXPECT_EQ(log.Blocks(), expected);
+  EXPECT_EQ(log.FieldAtBlock(1, "Ｐｒｍａｘ"), CString());
   EXPECT_EQ(log.FieldAtBlock(0, "Ｔｉｔｌｅ"), CString("HDネット工法設計フロー"));
   EXPECT_EQ(log.FieldAtBlock(0, "Ｍｅｔｈｏｄ"), CString("繰返し直線で検討する。"));
   EXPECT_EQ(log.FieldAtBlock(0, "ＲｅｐＴｙｐｅ"), CString("直線"));
@@ -182,8 +184,7 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0].name, CString("DANMEN_FLOW"));
   EXPECT_EQ(pictures[0].ints, (std::vector<int>{640, 473}));
-  ASSERT_EQ(w.ui->Shown().size(), 1u);
-  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（設計フローのすべり面・照査・のり面工）"));
+  EXPECT_TRUE(w.ui->Shown().empty());
   EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(0, 0));
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
 }
@@ -1043,6 +1044,6 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(site, outline);
   EXPECT_LT(outline, working);
   EXPECT_LT(working, row);
-  // The design flow and the reinforcement chapter are not in yet: told once.
+  // The reinforcement chapter is not in yet: told once.
   EXPECT_EQ(w.ui->Shown().size(), 1u);
 }

@@ -21,12 +21,27 @@
 
 namespace stage0_test {
 
+// A slot text without its leading and trailing blanks.
+inline CString Trim(const CString& s) {
+  std::string t = s.str();
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  return CString(t);
+}
+
 class ReportStage0 : public CStage0 {
  public:
   using CStage0::KohoFlowMemberText;
   using CStage0::PrintKohoFlow;
   using CStageBase::PrintGaiyo;
   using CStageBase::PrintSekkeiHouhou;
+  using CStageBase::PrintKaju;
+  using CStageBase::PrintSekkeiJyouken;
+  using CStageBase::PrintSekkeiJyouken2;
+  using CStageBase::PrintSekkei;
+  using CStageBase::PrintSekkeiGyaku;
+  using CStageBase::PrintSekkeiEnko;
+  using CStageBase::PrintSekkeiHaitiJouken;
 };
 
 // The case, its stage-0 object and a print job.
@@ -74,6 +89,26 @@ struct Stage0Job {
       for (const PlacedBlock& b : p.blocks)
         if (b.templateName == form && (!name || b.name == name)) out.push_back(&b);
     return out;
+  }
+  // The template and block of every placed block, "form:block", in order;
+  // "|" where a new page begins.
+  std::vector<std::string> Sequence() const {
+    std::vector<std::string> out;
+    for (const PrintPage& p : job.GetPages()) {
+      if (&p != &job.GetPages().front()) out.push_back("|");
+      for (const PlacedBlock& b : p.blocks) out.push_back(b.templateName.str() + ":" + b.name.str());
+    }
+    return out;
+  }
+  // The index of the page that holds block b (-1 when none).
+  int PageOf(const PlacedBlock* b) const {
+    int i = 0;
+    for (const PrintPage& p : job.GetPages()) {
+      for (const PlacedBlock& x : p.blocks)
+        if (&x == b) return i;
+      ++i;
+    }
+    return -1;
   }
   std::vector<std::string> Names(const char* form) const {
     std::vector<std::string> out;
