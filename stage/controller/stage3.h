@@ -33,6 +33,14 @@ class CStage3 : public CStage1 {
   int CanPrint(int item) override;
   void SetInsatu() override;
 
+  // The result point after reinforcement on the case's stage-3 slip surface
+  // of a slip index (3, or 4 and 5 for the SERAC method, 6 the dialog's):
+  // the one chosen in the result dialog when the report prints from it (null
+  // without a choice), else one computed into own with the stage-3 pattern
+  // (left uncomputed without an engine or slip surface; the case is left as
+  // it was).
+  static CRepPoint* ResultPointOn(CCase* c, int slip, std::unique_ptr<CRepPointHokyo>& own);
+
  protected:
   // One model pass of the chapters that print per model: the index of the
   // result arrays (0 or 1) and the model code (0 normal, 1 earthquake, 2

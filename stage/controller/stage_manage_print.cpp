@@ -79,7 +79,13 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
   }
   if (!PrintedStage()) return 0;
   m_nStage = m_nPrnStage;
-  const int result = m_pWord->WordStart(m_nPrnStage, 0, 0);
+  int result = 0;
+  {
+    // The chapters move the case's current and representative slips, as
+    // those of the printed report do.
+    CPrintCaseGuard guard(pCase);
+    result = m_pWord->WordStart(m_nPrnStage, 0, 0);
+  }
   m_nStage = current;
   return result;
 }

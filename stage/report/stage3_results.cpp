@@ -21,22 +21,27 @@ const char* const kSt3ShearLabels[3] = {"(常時)", "(地震時)", "(仮設)"};
 
 }  // namespace
 
+CRepPoint* CStage3::ResultPointOn(CCase* c, int slip, std::unique_ptr<CRepPointHokyo>& own) {
+  own.reset();
+  if (!c) return nullptr;
+  CRepEngine* engine = c->GetStg3RepEng();
+  if (CStageManage::IsPrintFromDlg()) return engine ? engine->GetRepPointSelect() : nullptr;
+  own = std::make_unique<CRepPointHokyo>();
+  CSpSuberi* surface = c->GetSuberiST3(slip);
+  if (!engine || !surface) return own.get();
+  // The calculation lends the case a representative slip and removes it
+  // afterwards: the case's own one is kept aside and put back.
+  CSpSuberi* rep = c->GetSuberiRep();
+  std::unique_ptr<CSpSuberi> kept(rep ? static_cast<CSpSuberi*>(rep->Copy()) : nullptr);
+  engine->KeisanSinglePoint(own.get(), surface, c, c->GetHkPattern(3), 3, slip);
+  if (kept) c->SetSuberiRep(kept.release());
+  return own.get();
+}
+
 CRepPoint* CStage3::ResultPoint3(int index, std::unique_ptr<CRepPointHokyo>& own) {
   own.reset();
   if (!m_pCase) return nullptr;
-  CRepEngine* engine = m_pCase->GetStg3RepEng();
-  if (CStageManage::IsPrintFromDlg()) return engine ? engine->GetRepPointSelect() : nullptr;
-  own = std::make_unique<CRepPointHokyo>();
-  const int s = PassSlip(index);
-  CSpSuberi* slip = m_pCase->GetSuberiST3(s);
-  if (!engine || !slip) return own.get();
-  // The calculation lends the case a representative slip and removes it
-  // afterwards: the case's own one is kept aside and put back.
-  CSpSuberi* rep = m_pCase->GetSuberiRep();
-  std::unique_ptr<CSpSuberi> kept(rep ? static_cast<CSpSuberi*>(rep->Copy()) : nullptr);
-  engine->KeisanSinglePoint(own.get(), slip, m_pCase, m_pCase->GetHkPattern(3), 3, s);
-  if (kept) m_pCase->SetSuberiRep(kept.release());
-  return own.get();
+  return ResultPointOn(m_pCase, PassSlip(index), own);
 }
 
 void CStage3::PrintResultPlace3(CRepPoint* point, int xSlot, int lineSlot) {

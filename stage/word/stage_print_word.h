@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/case/view_inf.h"
@@ -30,6 +31,7 @@ class CHokyoPattern;
 class CRepEngine;
 class CRepPoint;
 class CRepPointGyaku;
+class CRepPointHokyo;
 class CShape;
 class CSliceList;
 class CSpSuberi;
@@ -449,6 +451,77 @@ class CStagePrintWord {
   // A chapter not in the program yet: told once a report, writes nothing.
   void WordChapterPending(const char* name);
   std::vector<CString> m_toldPending;
+
+  // ---- The stage-3 report ----
+  // Cover and title; the passes per load case (model 0 normal, 1
+  // earthquake, 2 both with a page break between, 3 temporary), each with
+  // its "Ｍｏｄｅ"; the slip index of a load case's pass (the normal one for
+  // load cases 0 and 2).
+  void WordStage3Cover();
+  void WordStage3Title();
+  void Stage3Passes(const std::function<void(int loadCase)>& pass);
+  int Stage3SlipIndex(int loadCase) const;
+  // The result point after reinforcement of a load case's pass (null from
+  // the result dialog without a chosen point); own keeps a computed one.
+  CRepPoint* Stage3ResultPoint(int loadCase, std::unique_ptr<CRepPointHokyo>& own);
+  // Where a result point lies: a circle's centre and radius, or a line's
+  // first point and angle with its middle and head points and second angle
+  // when set. Stage3ClearPlace puts "-" in the line-only fields and, when
+  // asked, empties the others.
+  void Stage3PointPlace(CRepPoint* point);
+  void Stage3ClearPlace(bool values);
+  // The check of the safety factor after reinforcement and its calculation.
+  void WordStage3AfterCheck();
+  void WordStage2AfterCheckSub(int loadCase);
+  void WordStage3AfterCheckCalc();
+  void WordStage3AfterCheckCalcSub(int loadCase);
+  // The arrangement, formulas and member chapters on the stage-3 pattern.
+  void WordStage3Result();
+  void WordStage3ResultStd(CHokyoPattern* pattern);
+  void WordStage3ResultArrange(CHokyoPattern* pattern);
+  void WordStage3Formula();
+  // The stage-3 pattern, its intervals cut by the dialog's slip surface
+  // when the report prints from the result dialog; null without a pattern.
+  CHokyoPattern* Stage3Pattern(int slip);
+  void WordStage3Resistance();
+  void WordStage3ResistanceSub(int loadCase, int slip);
+  void WordStage3ResistanceSubTpa(int loadCase, int slip, CHokyoPattern* pattern, int row);
+  void WordStage3ResistanceSubSr(int loadCase, int slip, CHokyoPattern* pattern, int row);
+  void WordStage3ResistanceList();
+  void WordStage3ResistanceListSub(int loadCase, int slip);
+  void WordStage3ResistanceListSubSr(int loadCase, int slip, CHokyoPattern* pattern);
+  void WordStage3ResistanceGraph();
+  void WordStage3ResistanceGraphSub(int loadCase);
+  void WordStage3ResistanceLength();
+  void WordStage3ResistanceLengthSub(int loadCase, int slip);
+  void WordStage3ResistanceLengthSubLB(int loadCase, int slip, CHokyoPattern* pattern);
+  // The check against shear.
+  void WordStage3Shear();
+  void WordStage3ShearSub(int loadCase);
+  // The stage-3 search input and list, and the slice tables of the stage-3
+  // slip surfaces.
+  void WordStage3RepeatList();
+  void WordStage3RepeatSliceParam();
+  void WordStage3RepeatSliceCoord();
+  void WordStage3RepeatSliceDetail();
+  void WordStage3RepeatSliceLoad();
+  // One slice table: its subtitle, the title, picture and block of its
+  // figure, the slip surface (null: the case's representative one) and the
+  // print model it is written under (-1: as it stands).
+  struct Stage3SliceTable {
+    const char* caption;
+    const char* title;
+    const char* picture;
+    const char* block;
+    CSpSuberi* slip;
+    int model;
+  };
+  // The slice tables of the report (modelCaptions: a table from the dialog
+  // names the print model's load case); Stage3EachSliceTable writes each,
+  // with a page break between two when asked.
+  std::vector<Stage3SliceTable> Stage3SliceTables(bool modelCaptions) const;
+  void Stage3EachSliceTable(bool modelCaptions, const std::function<void(const Stage3SliceTable&)>& table,
+                            bool breakBetween);
 
   // ---- The stage-4 report ----
   void WordStage4Cover();

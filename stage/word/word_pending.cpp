@@ -3,17 +3,15 @@
 #include "platform/core/not_built.h"
 #include "stage/word/stage_print_word.h"
 
-// The writers in the program: the complete report, the stage-1, stage-2
-// and stage-4 reports, the estimate reports (types 1-3), the facing report
-// (type 5) and the frame-load sheet (type 6). Within the stage-2 report the
-// facing-check report is not in yet.
+// The writers in the program: the complete report, the reports of stages
+// 1-4, the estimate reports (types 1-3), the μ report (type 4), the facing
+// report (type 5) and the frame-load sheet (type 6). Within the stage-2
+// report the facing-check report and two chapters of the non-frame
+// method's report are not in yet.
 bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
-  if (type == 1 || type == 2 || type == 3 || type == 5 || type == 6) return true;
-  return type == 0 && (stage == 0 || stage == 1 || stage == 2 || stage == 4);
+  if (type >= 1 && type <= 6) return true;
+  return type == 0 && stage >= 0 && stage <= 4;
 }
-
-void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
-void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
 
 // The non-frame report's stability chapters and its safety factor after
 // reinforcement are not in yet: told once a report, left out.

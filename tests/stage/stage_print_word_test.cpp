@@ -306,15 +306,16 @@ TEST_F(StagePrintWordRunTest, AStageReportTakesTheCaseFlags) {
     desktop_->ScriptFile(dir_.File("a.docx").c_str());
     writer_.m_nLine = 9;
     writer_.m_nOrient = 2;
-    // The stage-3 report is not in the program: it says so and nothing is saved.
-    EXPECT_EQ(writer_.WordStart(3, 0, 0), 0);
+    // The stage-3 report with nothing ticked is its end alone: the page
+    // count and orientation start afresh, so no section block closes it.
+    EXPECT_EQ(writer_.WordStart(3, 0, 0), 1);
     EXPECT_EQ(writer_.m_nModel, k.expected);
     EXPECT_EQ(writer_.m_nPrnType, k.expected);
     EXPECT_EQ(writer_.m_bKasetu, k.temporary);
     EXPECT_EQ(writer_.m_nLine, 0);
-    EXPECT_EQ(writer_.m_nOrient, -1);
+    EXPECT_EQ(rec.log.Blocks(), (std::vector<CString>{"Ｅｎｄ"}));
     EXPECT_EQ(writer_.m_nStage, 3);
-    EXPECT_TRUE(rec.log.Of(WordCall::SaveAs).empty());
+    EXPECT_EQ(rec.log.Of(WordCall::SaveAs).size(), 1u);
   }
   // A stage outside 0-4 writes nothing and tells nothing.
   ScopedWordRecorder rec;

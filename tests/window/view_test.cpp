@@ -189,13 +189,15 @@ TEST_F(CaseView, ReportsOfTheLibrariesWithNothingToPrintPrintNothing) {
   AcceptPrintSelection(*desktop_);
   Command(CTaluskView::ID_PRINT);
   EXPECT_EQ(View()->m_nPrnKind, 0);
-  // Word output of a report whose writer is not in the program: that one
-  // notice, no file asked for and no failure message after it.
+  // Word output of the μ report with no fa-μ chart computed: the file is
+  // asked for and the report is written, its title alone.
+  testutil::ScratchDir dir;
   ui_->ClearShown();
-  EXPECT_EQ(frame_->SendMessage(UM_WORD, 4, 0), 0);
+  desktop_->ScriptFile(dir.File("myu.docx").c_str());
+  EXPECT_EQ(frame_->SendMessage(UM_WORD, 4, 0), IDOK);
   ASSERT_EQ(ui_->Shown().size(), 1u);
-  EXPECT_EQ(ui_->Shown()[0].text, NotBuiltText("Word出力：のり面工低減係数"));
-  EXPECT_TRUE(desktop_->FileChoices().empty());
+  EXPECT_EQ(ui_->Shown()[0].text, "Word 出力は完了しました。");
+  EXPECT_TRUE(plat::FileExists(dir.File("myu.docx").c_str()));
   EXPECT_EQ(View()->m_nPrnKind, 4);
   CStageManage::SetPrnStage(-1);
 }
