@@ -431,6 +431,8 @@ class CStagePrintWord {
   void WordStage2Nnf();
   void WordStage2Cover();
   void WordStage2Title();
+  // The facing-check report of stage 2 (items 14-16 on the facing template).
+  void WordStage2Facing();
   // Stability before reinforcement: specified slip from slices or from S
   // and T, the registered arcs per load case (0 normal, 1 earthquake, 2
   // temporary).

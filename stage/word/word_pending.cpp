@@ -6,7 +6,7 @@
 // The writers in the program: the complete report, the stage-1, stage-2
 // and stage-4 reports, the estimate reports (types 1-3), the facing report
 // (type 5) and the frame-load sheet (type 6). Within the stage-2 report the
-// non-frame method's report and the facing-check report are not in yet.
+// non-frame method's report is not in yet.
 bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
   if (type == 1 || type == 2 || type == 3 || type == 5 || type == 6) return true;
   return type == 0 && (stage == 0 || stage == 1 || stage == 2 || stage == 4);
