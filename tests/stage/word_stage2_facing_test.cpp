@@ -160,12 +160,20 @@ TEST(WordStage2Facing, CastFrameItemsInTheirOrder) {
     // a page break, or as the first thing of the document.
     EXPECT_EQ(FacingCount(blocks, kFacingPortrait), r.list ? 1u : 0u);
     EXPECT_EQ(FacingCount(blocks, kReportStart), (r.report ? 1u : 0u) + (r.bars ? 1u : 0u));
-    for (size_t i = 1; i < blocks.size(); ++i)
-      if (blocks[i] == kReportStart)
+    for (size_t i = 1; i < blocks.size(); ++i) {
+      if (blocks[i] == kReportStart) {
         EXPECT_TRUE(blocks[i - 1] == "ＳｅｔＲｅｔｕｒｎ" || blocks[i - 1] == kFacingPortrait) << i;
-    if (r.list && r.report) EXPECT_EQ(blocks[IndexOfFacing(blocks, kFacingPortrait) + 1], kReportStart);
-    if (!r.list && (r.report || r.bars)) EXPECT_EQ(blocks[0], kReportStart);
-    if (!r.list && !r.report && !r.bars) EXPECT_EQ(blocks, std::vector<CString>{"Ｅｎｄ"});
+      }
+    }
+    if (r.list && r.report) {
+      EXPECT_EQ(blocks[IndexOfFacing(blocks, kFacingPortrait) + 1], kReportStart);
+    }
+    if (!r.list && (r.report || r.bars)) {
+      EXPECT_EQ(blocks[0], kReportStart);
+    }
+    if (!r.list && !r.report && !r.bars) {
+      EXPECT_EQ(blocks, std::vector<CString>{"Ｅｎｄ"});
+    }
     EXPECT_EQ(w.writer.m_nOrient, 1);  // the document ends in portrait
     worddocs::ExpectAllInTemplate(log, "TAL_WAKU");
     EXPECT_TRUE(w.ui->Shown().empty()) << (w.ui->Shown().empty() ? "" : w.ui->Shown()[0].text.str());
@@ -238,7 +246,9 @@ TEST(WordStage2Facing, WrittenDocumentsUnzipInBlockOrder) {
     const std::string sheet = r.kind == 0 ? "のり枠工　計算書" : "HDネット工法　計算書";
     const size_t barList = all.find(sheet, last);
     EXPECT_EQ(barList != std::string::npos, r.bars) << all;
-    if (r.bars) EXPECT_NE(all.find("[D13|", barList), std::string::npos) << all;
+    if (r.bars) {
+      EXPECT_NE(all.find("[D13|", barList), std::string::npos) << all;
+    }
     // The list's section is landscape and the document ends in portrait.
     const pugi::xpath_node_set sections = doc.select_nodes("//w:sectPr");
     ASSERT_EQ(sections.size(), 2u);
