@@ -574,6 +574,8 @@ class CStagePrintWord {
   // The driver, cover and title (the non-frame method's own report below).
   void WordStage2Cover();
   void WordStage2Title();
+  // The facing-check report of stage 2 (items 14-16 on the facing template).
+  void WordStage2Facing();
   // Stability before reinforcement: specified slip from slices or from S
   // and T, the registered arcs per load case (0 normal, 1 earthquake, 2
   // temporary).

@@ -6,8 +6,7 @@
 // The writers in the program: the complete report, the reports of stages
 // 1-4, the estimate reports (types 1-3), the μ report (type 4), the facing
 // report (type 5) and the frame-load sheet (type 6). Within the stage-2
-// report the facing-check report and two chapters of the non-frame
-// method's report are not in yet.
+// report two chapters of the non-frame method's report are not in yet.
 bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
   if (type >= 1 && type <= 6) return true;
   return type == 0 && stage >= 0 && stage <= 4;

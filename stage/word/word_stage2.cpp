@@ -1,5 +1,6 @@
 // The stage-2 Word report (補強材の配置): the driver that runs the ticked
-// chapters in their order and orientation on "TAL_HOKYO.docx", the cover,
+// chapters in their order and orientation on "TAL_HOKYO.docx" (or the
+// facing chapters on the facing template), the cover,
 // the title, and the first chapter, the stability before reinforcement of
 // the specified slip surface or of the registered arcs with their section
 // figures.
@@ -10,7 +11,6 @@
 #include "core/stability/slice_list.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/no_value.h"
-#include "platform/core/not_built.h"
 #include "platform/core/word_module.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
@@ -19,6 +19,7 @@ namespace {
 constexpr int kStage2Serac = 3;     // SERAC工法
 constexpr int kStage2NonFrame = 6;  // the non-frame method, a report of its own
 const CRect kStage2Figure(0, 0, 960, 600);
+constexpr const char* kStage2FacingPortrait = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ";
 }  // namespace
 
 void CStagePrintWord::WordStage2() {
@@ -28,9 +29,7 @@ void CStagePrintWord::WordStage2() {
     return;
   }
   if (CStageManage::GetPrnWordBoltHan(0) == 1) {
-    // The facing-check report of stage 2 is not in the program yet; the run
-    // opens no template and writes nothing.
-    NotBuiltYet("Word出力：補強材の配置（のり面工）");
+    WordStage2Facing();
     return;
   }
   m_pWord->OpenTemplate((m_strPath + "TAL_HOKYO.docx").c_str(), TRUE);
@@ -87,6 +86,34 @@ void CStagePrintWord::WordStage2() {
     (this->*ch.writer)();
   }
   CheckPageOrient(1, "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ２");
+  m_pWord->InsertBlock("Ｅｎｄ");
+}
+
+// The facing-check report ("のり面工を出力"): the facing family's template,
+// the arrays reported, then the result list, the design report and the bar
+// list, each when ticked and printable.
+void CStagePrintWord::WordStage2Facing() {
+  m_pWord->OpenTemplate((m_strPath + HanTemplateName()).c_str(), TRUE);
+  if (!m_pWord->HasDocument()) return;
+  PreHanResultArray();
+  if (CanWord(2, 14)) {
+    // The list is a landscape table. It is the first thing written, so its
+    // pages are turned rather than opened by a section block.
+    if (m_nOrient == -1) PageLand();
+    m_nOrient = 2;
+    WordHanList();
+  }
+  if (CanWord(2, 15)) {
+    CheckPageOrient(1, kStage2FacingPortrait);
+    CheckPageReturn(0, 1);
+    WordHanReport();
+  }
+  if (CanWord(2, 16)) {
+    CheckPageOrient(1, kStage2FacingPortrait);
+    CheckPageReturn(0, 1);
+    WordHanBarList();
+  }
+  CheckPageOrient(1, kStage2FacingPortrait);
   m_pWord->InsertBlock("Ｅｎｄ");
 }
 

@@ -139,8 +139,8 @@ void RegisterArcsAC(CCase* c) {
 // ---- The driver ----
 
 // Nothing ticked: the document gets "Ｅｎｄ" alone (no section block while no
-// orientation is set); the non-frame method and the facing choice write no
-// document and say that their report is not in yet.
+// orientation is set); the non-frame method, whichever the facing choice,
+// writes no document and says that its report is not in yet.
 TEST(WordStage2Driver, NothingTickedAndTheReportsNotIn) {
   Stage2Word w;
   const WordCallLog log = w.Record();
@@ -152,7 +152,7 @@ TEST(WordStage2Driver, NothingTickedAndTheReportsNotIn) {
     int facing;
     const char* told;
   };
-  const Row rows[] = {{6, 0, "Word出力：補強材の配置（ノンフレーム工法）"}, {0, 1, "Word出力：補強材の配置（のり面工）"}};
+  const Row rows[] = {{6, 0, "Word出力：補強材の配置（ノンフレーム工法）"}, {6, 1, "Word出力：補強材の配置（ノンフレーム工法）"}};
   for (const Row& r : rows) {
     Stage2Word v;
     v.c->SetKohoType(r.method);
