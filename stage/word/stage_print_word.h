@@ -95,6 +95,8 @@ class CStagePrintWord {
   // Field texts.
   static CString SetWordDbl(double value, int unitCode);
   static CString SetWordInt(int value, int blank);
+  // A real value cut toward zero; empty when unset.
+  static CString SetWordIntCut(double value);
   static CString SetWordComma3(int value, int blank);
   static CString SetWordStr(const CString& text);
   static CString GetFullCharNum(int n);

@@ -1,11 +1,13 @@
 // The field texts of the Word report: numbers by unit code, integers with
 // and without digit grouping, free texts, full-width digits.
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/geometry/unit_filter.h"
 #include "platform/core/format.h"
+#include "platform/core/no_value.h"
 #include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 
@@ -31,6 +33,12 @@ CString CStagePrintWord::SetWordDbl(double value, int unitCode) {
 CString CStagePrintWord::SetWordInt(int value, int blank) {
   if (value == INT_MIN || value == blank) return CString();
   return Format("%d", value);
+}
+
+CString CStagePrintWord::SetWordIntCut(double value) {
+  // Cut toward zero; an unset or unrepresentable value is never cast.
+  if (value == NO_VALUE || !(std::fabs(value) < 1e9)) return CString();
+  return Format("%d", static_cast<int>(value));
 }
 
 CString CStagePrintWord::SetWordComma3(int value, int blank) {

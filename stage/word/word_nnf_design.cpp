@@ -179,7 +179,7 @@ void CStagePrintWord::WordStage2NnfDesignTensileSub(int loadCase) {
   if (!m_pCase) return;
   CStg2Engine* e = m_pCase->GetStg2EnginePtr();
   HanField("τｃ", SetWordDbl(e->GetFutyaku(lc), 42));
-  HanField("σｃｋ", SetWordInt(static_cast<int>(e->GetKyodo()), INT_MIN));
+  HanField("σｃｋ", SetWordIntCut(e->GetKyodo()));
   HanField("Ｆｐｐ", SetWordDbl(e->GetFsa(lc), 59));
   HanBlock("ＺＰ＿ＮＮＦ＿ＴＥＮＳＩＬＥ＿τＣ", 2);
 

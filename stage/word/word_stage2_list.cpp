@@ -329,10 +329,7 @@ void CStagePrintWord::WordStage2TensileSub(int loadCase) {
   HanField("Ｆｓａ", SetWordDbl(e->GetFsa(loadCase), 59));
   HanField("μ", SetWordDbl(e->GetMyu(false), 43));
   HanField("λ", SetWordDbl(e->GetRamda(), 44));
-  // σck cut toward zero; an unset strength is never cast.
-  const double kyodo = e->GetKyodo();
-  HanField("σｃｋ", SetWordInt(kyodo == NO_VALUE || !(std::fabs(kyodo) < 1e9) ? INT_MIN : static_cast<int>(kyodo),
-                               INT_MIN));
+  HanField("σｃｋ", SetWordIntCut(e->GetKyodo()));
   HanBlock("ＺＰ＿ＴＥＮＳＩＬＥ＿τＣ", 4);
 
   // The skin friction of the strata, numbered anew after a page break.

@@ -140,28 +140,21 @@ void RegisterArcsAC(CCase* c) {
 
 // Nothing ticked: the document gets "Ｅｎｄ" alone (no section block while no
 // orientation is set); the non-frame method, whichever the facing choice,
-// writes no document and says that its report is not in yet.
+// gets its own report.
 TEST(WordStage2Driver, NothingTickedAndTheReportsNotIn) {
   Stage2Word w;
   const WordCallLog log = w.Record();
   EXPECT_EQ(log.Blocks(), std::vector<CString>{"Ｅｎｄ"});
   ASSERT_EQ(log.Of(WordCall::OpenTemplate).size(), 1u);
 
-  struct Row {
-    int method;
-    int facing;
-    const char* told;
-  };
-  const Row rows[] = {{6, 0, "Word出力：補強材の配置（ノンフレーム工法）"}, {6, 1, "Word出力：補強材の配置（ノンフレーム工法）"}};
-  for (const Row& r : rows) {
+  for (int facing : {0, 1}) {
     Stage2Word v;
-    v.c->SetKohoType(r.method);
-    CStageManage::SetPrnWordBoltHan(0, r.facing);
+    v.c->SetKohoType(6);
+    CStageManage::SetPrnWordBoltHan(0, facing);
     Stage2Word::Tick({17, 0, 1});
-    const WordCallLog none = v.Record(0);
-    EXPECT_TRUE(none.Blocks().empty());
-    ASSERT_EQ(v.ui->Shown().size(), 1u);
-    EXPECT_EQ(v.ui->Shown()[0].text, NotBuiltText(r.told));
+    const WordCallLog nnf = v.Record();
+    ASSERT_EQ(nnf.Of(WordCall::OpenTemplate).size(), 1u) << facing;
+    EXPECT_EQ(nnf.Of(WordCall::OpenTemplate)[0].name, (v.dir.Path() / "TAL_HOUKOKU_NNF.docx").string()) << facing;
   }
   EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(2, 0));
 }
