@@ -80,6 +80,12 @@ class OrderedPool::Crew {
   static inline std::atomic<bool> s_forked{false};
 };
 
+namespace {
+thread_local bool t_onOrderedPoolWorker = false;
+}  // namespace
+
+bool OrderedPool::OnWorker() { return t_onOrderedPoolWorker; }
+
 OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> work, int published)
     : m_work(std::move(work)), m_items(items > 0 ? items : 0) {
   m_published = published < 0 || published > m_items ? m_items : published;
@@ -98,6 +104,10 @@ OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> w
 OrderedPool::~OrderedPool() { Stop(); }
 
 void OrderedPool::Run(int worker) {
+  t_onOrderedPoolWorker = true;
+  struct Leave {
+    ~Leave() { t_onOrderedPoolWorker = false; }
+  } leave;
   for (;;) {
     int item = 0;
     {

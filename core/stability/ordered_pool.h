@@ -43,6 +43,8 @@ class OrderedPool {
   // and may end early. Waits until every worker has left the run.
   void Stop();
   bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
+  // Whether the calling thread is a worker of a run (inside an item).
+  static bool OnWorker();
 
   class Crew;
 
