@@ -33,6 +33,9 @@ class OrderedPool::Crew {
     m_start.notify_all();
   }
 
+  // Gives the crew back unused (its threads could not be started).
+  void Release() { m_lent.store(false); }
+
   // Waits until every thread of the job has left it; the crew is free again.
   void Join() {
     {
@@ -94,11 +97,22 @@ OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> w
   if (threads < 1) threads = 1;
   m_crew = Crew::Borrow();
   if (m_crew) {
-    m_crew->Start(threads, [this](int w) { Run(w); });
+    try {
+      m_crew->Start(threads, [this](int w) { Run(w); });
+    } catch (...) {
+      m_crew->Release();
+      throw;
+    }
     return;
   }
-  m_own.reserve(static_cast<size_t>(threads));
-  for (int w = 0; w < threads; ++w) m_own.emplace_back([this, w] { Run(w); });
+  try {
+    m_own.reserve(static_cast<size_t>(threads));
+    for (int w = 0; w < threads; ++w) m_own.emplace_back([this, w] { Run(w); });
+  } catch (...) {
+    // The threads already started must not outlive this object.
+    Stop();
+    throw;
+  }
 }
 
 OrderedPool::~OrderedPool() { Stop(); }
