@@ -159,9 +159,11 @@ struct SearchRun {
 // its whole cost), with the circle path on or off.
 SearchRun RunSearch(cut_section::Section& section, bool path = true) {
   CRepEngine* e = section.Engine();
-  e->DeleteResultAll();
+  // The earlier results dropped as a process set to one thread drops them
+  // (on this thread: its free lists then hold their blocks for this run).
   const int threads = SearchThreadSetting();
   SetSearchThreads(1);
+  e->DeleteResultAll();
   circle::SetPathEnabled(path);
   circle::ResetPathCounters();
   SearchRun out;

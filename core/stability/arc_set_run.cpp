@@ -386,6 +386,7 @@ CArcSetRadius* CArcSetRadius::CreateChildMesh(CRepMesh* mesh, bool& onEdge, int 
 // ---- The circle search ----
 
 void CArcSetRadius::PrepareRun() {
+  KeepHeapForSearches();
   CCase* c = m_pCase;
   CShape* ground = c->GetShape(SHAPE_PLANNED_GROUND, 0);
   CRepContour::bRightup = ground && ground->IsRightUpper();
@@ -576,8 +577,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
     if (threads > 1 && !path.Shadow() && run.topo && !facts.movie && !stepFilter) {
       // The centres split over the workers; the trials filed here centre by
       // centre in the order of the loop below. The radii of every centre
-      // are listed first, on this thread: the search kinds count their
-      // steps in the set. When the circle path runs, each worker has its own
+      // are listed on this thread, in the loop's order: the search kinds
+      // count their steps in the set. When the circle path runs, each worker has its own
       // path and works from records without touching the case, and a centre
       // a worker's path cannot answer whole (a circle or a piece for the
       // general way) is searched here as the loop would, while the workers
@@ -593,34 +594,38 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         CDPoint probe;          // where the centre's stratum was looked for
         int activePolygon = -1;  // the last polygon the worker's slicing found
         double d = 0;
-        size_t first = 0, count = 0;
+        std::vector<PlannedCircle> circles;
         std::vector<CRepPoint*> trials;
         circle::PathCounters counts;
         bool fallback = false;
       };
       std::vector<CentreItem> items(static_cast<size_t>(nx) * ny);
-      std::vector<PlannedCircle> circles;
-      for (int iy = 0; iy < ny; ++iy)
-        for (int ix = 0; ix < nx; ++ix) {
-          CentreItem& item = items[static_cast<size_t>(iy) * nx + ix];
-          item.node = searched(ix, iy);
-          if (!item.node) continue;
-          CDPoint centre = item.node->GetPoint();
-          double d = 0;
-          int segment = 0;
-          run.topo->GetOnlineNear(&centre, d, segment);
-          item.probe = centre;
-          if (run.strata->FindPolygon(&centre)) d = -d;
-          double r = GetInitialRad(&centre, d);
-          item.d = d;
-          item.first = circles.size();
-          while (GetNextRad(&r, &centre, d)) {
-            if (r <= 0) continue;
-            if (m_levLimitTop != NO_VALUE && centre.y < m_levLimitTop - 0.00001) continue;
-            circles.push_back({centre, r});
-          }
-          item.count = circles.size() - item.first;
+      // The trial circles of centre k listed in the loop's order.
+      auto planCentre = [&](int k) {
+        CentreItem& item = items[static_cast<size_t>(k)];
+        item.node = searched(k % nx, k / nx);
+        if (!item.node) return;
+        CDPoint centre = item.node->GetPoint();
+        double d = 0;
+        int segment = 0;
+        run.topo->GetOnlineNear(&centre, d, segment);
+        item.probe = centre;
+        if (run.strata->FindPolygon(&centre)) d = -d;
+        double r = GetInitialRad(&centre, d);
+        item.d = d;
+        while (GetNextRad(&r, &centre, d)) {
+          if (r <= 0) continue;
+          if (m_levLimitTop != NO_VALUE && centre.y < m_levLimitTop - 0.00001) continue;
+          item.circles.push_back({centre, r});
         }
+      };
+      const int count = static_cast<int>(items.size());
+      // The general way's workers read the set's filters while they work:
+      // its circles are all listed before they start. The circle path's
+      // workers read nothing of the set, so they start on the first centres
+      // while the later ones are still being listed.
+      if (!records)
+        for (int k = 0; k < count; ++k) planCentre(k);
       // The member rows' class-wide setting that the trials of a reinforced
       // run set from the case, set here first: the workers then find it
       // set and only read it.
@@ -646,10 +651,10 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         RunSetup& ownRun = *own.run;
         ownRun.strata->SetActiveShapeId(kPolygonUntouched);
         try {
-          for (size_t i = item.first; i < item.first + item.count; ++i) {
+          for (const PlannedCircle& planned : item.circles) {
             if (stop.load(std::memory_order_relaxed)) return;
-            const CDPoint centre = circles[i].centre;
-            const double r = circles[i].r;
+            const CDPoint centre = planned.centre;
+            const double r = planned.r;
             if (own.screen->Rejects(centre, r, m_levLimitBtm)) continue;
             ++item.counts.circles;
             const bool touchesBottom = std::fabs(centre.y - r - ownRun.bottom.y) < 1e-10 &&
@@ -687,10 +692,10 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         // shapes: such a centre goes back to this thread untouched.
         bool fallback = own.Reference();
         try {
-          for (size_t i = item.first; i < item.first + item.count && !fallback; ++i) {
+          for (size_t i = 0; i < item.circles.size() && !fallback; ++i) {
             if (stop.load(std::memory_order_relaxed)) return;
-            const CDPoint centre = circles[i].centre;
-            const double r = circles[i].r;
+            const CDPoint centre = item.circles[i].centre;
+            const double r = item.circles[i].r;
             own.CountCircle();
             const bool touchesBottom = std::fabs(centre.y - r - run.bottom.y) < 1e-10 &&
                                        IsInRange(run.left.x, run.right.x, centre.x, 0);
@@ -730,7 +735,12 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       };
       std::function<void(int, int)> work = workGeneral;
       if (records) work = workRecords;
-      OrderedPool pool(static_cast<int>(items.size()), threads, work);
+      OrderedPool pool(count, threads, work, records ? 0 : count);
+      if (records)
+        for (int k = 0; k < count; ++k) {
+          planCentre(k);
+          pool.Publish(k + 1);
+        }
       for (int iy = 0; iy < ny && !cancelled; ++iy) {
         for (int ix = 0; ix < nx; ++ix) {
           progress->AddPos();

@@ -1,45 +1,180 @@
 #include "core/stability/ordered_pool.h"
 
+#include <pthread.h>
+
 #include <utility>
 
-OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> work)
-    : m_work(std::move(work)), m_done(items > 0 ? items : 0, 0), m_items(items > 0 ? items : 0) {
+// The process's worker threads: started as runs ask for more of them, they
+// wait between runs for the next run's job. One run at a time borrows them.
+class OrderedPool::Crew {
+ public:
+  // The crew for a run, or null when a run holds it already, the caller is
+  // one of its threads, or the process was forked (the child has none of
+  // the parent's threads).
+  static Crew* Borrow() {
+    if (t_member || s_forked.load()) return nullptr;
+    Crew& crew = Instance();
+    bool expected = false;
+    if (!crew.m_lent.compare_exchange_strong(expected, true)) return nullptr;
+    return &crew;
+  }
+
+  // job(w) on threads 0 .. threads-1, each once.
+  void Start(int threads, std::function<void(int)> job) {
+    std::lock_guard lock(m_mutex);
+    while (static_cast<int>(m_threads.size()) < threads) {
+      const int index = static_cast<int>(m_threads.size());
+      m_threads.emplace_back([this, index, seen = m_generation] { Loop(index, seen); });
+    }
+    m_job = std::move(job);
+    m_wanted = threads;
+    m_running = threads;
+    ++m_generation;
+    m_start.notify_all();
+  }
+
+  // Gives the crew back unused (its threads could not be started).
+  void Release() { m_lent.store(false); }
+
+  // Waits until every thread of the job has left it; the crew is free again.
+  void Join() {
+    {
+      std::unique_lock lock(m_mutex);
+      m_finished.wait(lock, [this] { return m_running == 0; });
+      m_job = nullptr;
+    }
+    m_lent.store(false);
+  }
+
+ private:
+  static Crew& Instance() {
+    // Never destroyed: its threads wait for work until the process ends.
+    static Crew* crew = [] {
+      pthread_atfork(nullptr, nullptr, [] { s_forked.store(true); });
+      return new Crew;
+    }();
+    return *crew;
+  }
+
+  void Loop(int index, long seen) {
+    t_member = true;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_start.wait(lock, [&] { return m_generation != seen; });
+      seen = m_generation;
+      if (index >= m_wanted) continue;
+      const std::function<void(int)>* job = &m_job;
+      lock.unlock();
+      (*job)(index);
+      lock.lock();
+      if (--m_running == 0) m_finished.notify_all();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_start, m_finished;
+  std::vector<std::thread> m_threads;
+  std::function<void(int)> m_job;
+  long m_generation = 0;
+  int m_wanted = 0;
+  int m_running = 0;
+  std::atomic<bool> m_lent{false};
+  static inline thread_local bool t_member = false;
+  static inline std::atomic<bool> s_forked{false};
+};
+
+namespace {
+thread_local bool t_onOrderedPoolWorker = false;
+}  // namespace
+
+bool OrderedPool::OnWorker() { return t_onOrderedPoolWorker; }
+
+OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> work, int published)
+    : m_work(std::move(work)), m_items(items > 0 ? items : 0) {
+  m_published = published < 0 || published > m_items ? m_items : published;
+  m_done = std::make_unique<std::atomic<char>[]>(static_cast<size_t>(m_items) + 1);
+  for (int i = 0; i < m_items; ++i) m_done[static_cast<size_t>(i)].store(0, std::memory_order_relaxed);
   if (threads < 1) threads = 1;
-  m_threads.reserve(threads);
-  for (int w = 0; w < threads; ++w) m_threads.emplace_back([this, w] { Run(w); });
+  m_crew = Crew::Borrow();
+  if (m_crew) {
+    try {
+      m_crew->Start(threads, [this](int w) { Run(w); });
+    } catch (...) {
+      m_crew->Release();
+      throw;
+    }
+    return;
+  }
+  try {
+    m_own.reserve(static_cast<size_t>(threads));
+    for (int w = 0; w < threads; ++w) m_own.emplace_back([this, w] { Run(w); });
+  } catch (...) {
+    // The threads already started must not outlive this object.
+    Stop();
+    throw;
+  }
 }
 
 OrderedPool::~OrderedPool() { Stop(); }
 
 void OrderedPool::Run(int worker) {
+  t_onOrderedPoolWorker = true;
+  struct Leave {
+    ~Leave() { t_onOrderedPoolWorker = false; }
+  } leave;
   for (;;) {
     int item = 0;
     {
       std::unique_lock lock(m_mutex);
-      m_changed.wait(lock, [this] { return Stopped() || !m_paused; });
-      if (Stopped() || m_next >= m_items) return;
+      for (;;) {
+        if (Stopped() || m_next >= m_items) return;
+        if (!m_paused && m_next < m_published) break;
+        ++m_idle;
+        m_changed.wait(lock);
+        --m_idle;
+      }
       item = m_next++;
       ++m_busy;
     }
     m_work(worker, item);
+    m_done[static_cast<size_t>(item)].store(1, std::memory_order_seq_cst);
+    bool wake = m_waitingFor.load(std::memory_order_seq_cst) == item;
     {
       std::lock_guard lock(m_mutex);
-      m_done[item] = 1;
       --m_busy;
+      wake = wake || (m_paused && m_busy == 0);
     }
-    m_changed.notify_all();
+    if (wake) {
+      m_itemDone.notify_all();
+    }
   }
 }
 
+void OrderedPool::Publish(int count) {
+  if (count > m_items) count = m_items;
+  bool wake = false;
+  {
+    std::lock_guard lock(m_mutex);
+    if (count <= m_published) return;
+    m_published = count;
+    wake = m_idle > 0;
+  }
+  if (wake) m_changed.notify_all();
+}
+
 void OrderedPool::Wait(int item) {
+  std::atomic<char>& done = m_done[static_cast<size_t>(item)];
+  if (done.load(std::memory_order_acquire)) return;
   std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [this, item] { return m_done[item] != 0; });
+  m_waitingFor.store(item, std::memory_order_seq_cst);
+  while (!done.load(std::memory_order_seq_cst)) m_itemDone.wait(lock);
+  m_waitingFor.store(-1, std::memory_order_relaxed);
 }
 
 void OrderedPool::Pause() {
   std::unique_lock lock(m_mutex);
   m_paused = true;
-  m_changed.wait(lock, [this] { return m_busy == 0; });
+  m_itemDone.wait(lock, [this] { return m_busy == 0; });
 }
 
 void OrderedPool::Resume() {
@@ -51,12 +186,18 @@ void OrderedPool::Resume() {
 }
 
 void OrderedPool::Stop() {
+  if (m_joined) return;
   {
     std::lock_guard lock(m_mutex);
     m_stop.store(true, std::memory_order_relaxed);
   }
   m_changed.notify_all();
-  for (std::thread& t : m_threads)
+  if (m_crew) {
+    m_crew->Join();
+    m_crew = nullptr;
+  }
+  for (std::thread& t : m_own)
     if (t.joinable()) t.join();
-  m_threads.clear();
+  m_own.clear();
+  m_joined = true;
 }

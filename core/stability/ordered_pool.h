@@ -2,11 +2,18 @@
 // calling thread that receives them in that order: the searches compute their
 // trials on the workers and file them on the calling thread one item after
 // the other, as a single loop would have filed them.
+//
+// The threads belong to the process: they are started by the first run that
+// needs them and sleep between runs, so a run starts no thread, and what a
+// worker keeps for itself between items (its free lists of small records)
+// stays warm from one run to the next. A run made while the process's
+// threads are busy (a run inside a worker's item) has threads of its own.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,13 +22,17 @@ class OrderedPool {
  public:
   // work(worker, item): runs on worker `worker` (0 .. threads-1); what it
   // makes of the item stays in the caller's slot of the item until the
-  // caller has waited for it. The workers start at once.
-  OrderedPool(int items, int threads, std::function<void(int, int)> work);
+  // caller has waited for it. The workers start at once on the items below
+  // published (all of them when published is negative); Publish hands out
+  // more.
+  OrderedPool(int items, int threads, std::function<void(int, int)> work, int published = -1);
   // Stops the workers and waits for them.
   ~OrderedPool();
   OrderedPool(const OrderedPool&) = delete;
   OrderedPool& operator=(const OrderedPool&) = delete;
 
+  // Lets the workers take the items below count (never fewer than before).
+  void Publish(int count);
   // Waits until the item is done.
   void Wait(int item);
   // Waits until no worker is inside an item, and holds them off new ones
@@ -29,21 +40,35 @@ class OrderedPool {
   void Pause();
   void Resume();
   // Tells the workers to stop; an item under way sees it through Stopped()
-  // and may end early. Waits until every worker has ended.
+  // and may end early. Waits until every worker has left the run.
   void Stop();
   bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
+  // Whether the calling thread is a worker of a run (inside an item).
+  static bool OnWorker();
+
+  class Crew;
 
  private:
   void Run(int worker);
 
   std::function<void(int, int)> m_work;
   std::mutex m_mutex;
+  // The workers wait here for items, a resume or the stop; the caller for
+  // the end of a pause.
   std::condition_variable m_changed;
-  std::vector<char> m_done;
+  // The caller waits here for the item it waits for.
+  std::condition_variable m_itemDone;
+  std::unique_ptr<std::atomic<char>[]> m_done;
+  std::atomic<int> m_waitingFor{-1};
   int m_next = 0;
   int m_items;
+  int m_published;
   int m_busy = 0;
+  int m_idle = 0;  // workers waiting for an item to be published
   bool m_paused = false;
   std::atomic<bool> m_stop{false};
-  std::vector<std::thread> m_threads;
+  bool m_joined = false;
+  // The process's threads this run borrowed, or null when it has its own.
+  Crew* m_crew = nullptr;
+  std::vector<std::thread> m_own;
 };

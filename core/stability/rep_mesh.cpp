@@ -10,10 +10,12 @@
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/ordered_pool.h"
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/rep_value_labels.h"
+#include "core/stability/search_threads.h"
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
 #include "platform/core/gdi.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr size_t kMinNodeBytes = 112;
 // Columns accepted for a mesh of height 0, which takes no bytes per column.
 constexpr int kMaxEmptyColumns = 65536;
+// Nodes from which a mesh is deleted on the search threads.
+constexpr int kParallelRemoveNodes = 256;
 
 constexpr double kBig = 9e32;
 
@@ -49,10 +53,23 @@ void CRepMesh::Init() {
 }
 
 void CRepMesh::RemoveAll() {
-  for (Column* col : m_rows) {
-    if (col == nullptr) continue;
+  auto removeColumn = [](Column* col) {
+    if (col == nullptr) return;
     for (CRepPoint* p : *col) delete p;
     delete col;
+  };
+  // The trials of a search made on the search threads go back to them: each
+  // worker deletes whole columns (a node and its trials share their
+  // surfaces, columns share nothing), and the blocks it drops are the ones
+  // it takes for the next search's trials, instead of piling up on this
+  // thread's free lists. A small mesh, or one dropped by a worker, goes here.
+  const int columns = m_rows.GetSize();
+  const int threads = std::min(SearchThreads(), columns);
+  if (threads > 1 && columns * GetSizeY() >= kParallelRemoveNodes && !OrderedPool::OnWorker()) {
+    OrderedPool pool(columns, threads, [&](int, int k) { removeColumn(m_rows.GetAt(k)); });
+    for (int k = 0; k < columns; ++k) pool.Wait(k);
+  } else {
+    for (Column* col : m_rows) removeColumn(col);
   }
   m_rows.RemoveAll();
   m_nTotalSize = 0;

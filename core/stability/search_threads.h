@@ -10,3 +10,9 @@ int SearchThreadSetting();
 // The threads a run uses: the setting, or the machine's cores for 0 (at
 // least 1).
 int SearchThreads();
+
+// Lets the heap keep the memory a search frees for the next search, instead
+// of handing it back to the system and taking fresh pages again (each one a
+// page fault) run after run: the heap's trim and mapping thresholds fixed
+// high. Once per process; the searches call it before they run.
+void KeepHeapForSearches();

@@ -61,6 +61,7 @@ int Stg2LoopWorkers::ThreadsFor(long long trials) {
 }
 
 Stg2LoopWorkers::Stg2LoopWorkers(CCase* c, CStg2Engine* e, int threads) : m_case(c), m_engine(e) {
+  KeepHeapForSearches();
   // The member rows' class-wide settings that every trial sets from the
   // case and engine, set here first: the workers then find them set and
   // only read them.

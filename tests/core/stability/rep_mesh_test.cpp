@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/geometry/block_pool.h"
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/suberi_work.h"
@@ -13,6 +14,7 @@
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/search_threads.h"
 #include "platform/core/archive.h"
 #include "tests/support/section_test_util.h"
 
@@ -387,6 +389,32 @@ TEST(RepMeshTest, PaintedBandsTakeTheColourOfTheirLowerLevel) {
     }
   }
   EXPECT_EQ(seen, 7);
+}
+
+// A large mesh dropped with several search threads is deleted on them: the
+// blocks of its trials' surfaces go back to the threads that make the next
+// search's trials, not onto the calling thread's free list, where the trials
+// of every threaded search would otherwise pile up. 20 x 20 nodes (over the
+// 256 from which the threads take part), two trials each, two points per
+// trial's surface: 20 * 20 * 2 * 2 = 1,600 point blocks.
+TEST(RepMeshTest, ALargeMeshIsDroppedOnTheSearchThreads) {
+  const int before = SearchThreadSetting();
+  const struct {
+    int threads;
+    size_t onThisThread;  // point blocks the calling thread's list gains
+  } cases[] = {{1, 1600}, {4, 0}};
+  for (const auto& t : cases) {
+    SetSearchThreads(t.threads);
+    CRepMesh m(20, 20);
+    for (int ix = 0; ix < 20; ++ix)
+      for (int iy = 0; iy < 20; ++iy) m.SetRepPoint(ix, iy, Node(0, ix, iy, {1.1, 1.2}));
+    const size_t free = BlockPool<CDPoint>::FreeBlocks();
+    m.Init();
+    EXPECT_EQ(BlockPool<CDPoint>::FreeBlocks() - free, t.onThisThread) << t.threads << " threads";
+    EXPECT_EQ(m.GetSizeX(), 0);
+    EXPECT_FALSE(m.IsSucceed());
+  }
+  SetSearchThreads(before);
 }
 
 }  // namespace
