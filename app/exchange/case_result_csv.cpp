@@ -140,12 +140,10 @@ void SlipBlock(xchg::ExportText& out, const RowInputs& in, CRepPointHokyo& point
       const CDPoint end = work ? work->Right() : CDPoint();
       out << Format(",%.3f,%.3f,%.3f,%.3f", start.x, start.y, end.x, end.y);
     } else {
-      // One line: the trial's far crossing is its head; two lines: the bend
-      // is the middle point and the far end the head.
+      // The bend of two lines is the middle point; one line has none.
       const CSuberiLineInfo& li = slip->m_lineInfo;
-      const bool two = Has(li.m_pt3.x);
-      const CDPoint middle = two ? li.m_pt2 : CDPoint();
-      const CDPoint head = two ? li.m_pt3 : li.m_pt2;
+      const CDPoint& middle = li.BendPoint();
+      const CDPoint& head = li.HeadPoint();
       out << Format(",%.3f,%.3f", li.m_pt1.x, li.m_pt1.y);
       out << (Has(middle.x) ? Format(",%.3f,%.3f", middle.x, middle.y) : CString(",－,－"));
       out << Format(",%.3f,%.3f", head.x, head.y);

@@ -42,14 +42,23 @@ enum SuberiStrength : WORD {
   STRENGTH_SPEC_C0 = 7       // 指定C=0
 };
 
-// The record of the straight-line search that produced a slip surface.
+// The record of the straight-line search that produced a slip surface:
+// start, end and bend, the order in which project files keep them. Readers
+// take the end and the bend through HeadPoint and BendPoint.
 class CSuberiLineInfo {
  public:
-  CDPoint m_pt1;            // first point of the trial line
-  CDPoint m_pt2;            // bend of a two-line surface, or far crossing
-  CDPoint m_pt3;            // far end of a two-line surface
+  CDPoint m_pt1;            // start: the given lower end of the trial line
+  CDPoint m_pt2;            // end: far crossing of one line, head of two lines
+  CDPoint m_pt3;            // bend of a two-line surface (invalid for one line)
   double m_angle1 = NO_VALUE;  // angle of the trial line, degrees
-  double m_angle2 = NO_VALUE;  // angle of the second line, degrees
+  double m_angle2 = NO_VALUE;  // angle of the second (head) line, degrees
+
+  // The upper end (H): the far crossing of a single line, or the head point
+  // of a two-line surface.
+  const CDPoint& HeadPoint() const { return m_pt2; }
+  // The bend (M) of a two-line surface; not a valid point for a single line.
+  const CDPoint& BendPoint() const { return m_pt3; }
+  bool IsTwoLines() const { return m_pt3.IsValidPoint(); }
 
   CSuberiLineInfo() { Init(); }
   CSuberiLineInfo(const CSuberiLineInfo&) = default;

@@ -453,8 +453,8 @@ bool CArcSetLine1::CreateSlideLine(CShapeArray* out, double angle, CShape* terra
           const CDPoint bend = *bends.GetAt(b);
           std::unique_ptr<CSpSuberi> trial(NewTrial({d, bend, p}));
           trial->m_lineInfo.m_pt1 = given;
-          trial->m_lineInfo.m_pt2 = bend;
-          trial->m_lineInfo.m_pt3 = p;
+          trial->m_lineInfo.m_pt2 = p;     // end: the head point
+          trial->m_lineInfo.m_pt3 = bend;
           trial->m_lineInfo.m_angle1 = angle;
           trial->m_lineInfo.m_angle2 = set->m_dAngle2;
           CShape crossings;

@@ -69,14 +69,13 @@ void PutSlipLineRows(const CSuberiLineInfo& info, long firstRow, const std::func
   put(firstRow, info.m_pt1.x, 33);
   put(firstRow + 1, info.m_pt1.y, 34);
   put(firstRow + 2, info.m_angle1, 64);
-  // A slip of two lines keeps its bend and its head; one line keeps its
-  // far crossing with the ground as its head.
-  const bool twoLines = info.m_pt3.IsValidPoint();
-  if (twoLines) {
-    put(firstRow + 3, info.m_pt2.x, 33);
-    put(firstRow + 4, info.m_pt2.y, 34);
+  // The two-line midpoint is the bend; the head of one line is its far
+  // crossing with the ground.
+  if (info.IsTwoLines()) {
+    put(firstRow + 3, info.BendPoint().x, 33);
+    put(firstRow + 4, info.BendPoint().y, 34);
   }
-  const CDPoint head = twoLines ? info.m_pt3 : info.m_pt2;
+  const CDPoint& head = info.HeadPoint();
   if (head.IsValidPoint()) {
     put(firstRow + 5, head.x, 33);
     put(firstRow + 6, head.y, 34);

@@ -95,15 +95,16 @@ void CStageBase::SetSekkeiEnkoColumn(int s, int j, int model) {
       SetPrintValue(105 + b, p->GetPoint().y, 9, 34);
       SetPrintValue(106 + b, p->GetRadius(), 8, 64);
       const CSuberiLineInfo& li = p->m_lineInfo;
-      if (li.m_pt2.IsValidPoint()) {
-        SetPrintValue(115 + b, li.m_pt2.x, 9, 63);
-        SetPrintValue(116 + b, li.m_pt2.y, 9, 63);
+      // XM, YM the bend; XH, YH the head; rAH the head line's angle.
+      if (li.BendPoint().IsValidPoint()) {
+        SetPrintValue(115 + b, li.BendPoint().x, 9, 63);
+        SetPrintValue(116 + b, li.BendPoint().y, 9, 63);
       }
-      if (li.m_pt3.IsValidPoint()) {
-        SetPrintValue(117 + b, li.m_pt3.x, 9, 63);
-        SetPrintValue(118 + b, li.m_pt3.y, 9, 63);
+      if (li.HeadPoint().IsValidPoint()) {
+        SetPrintValue(117 + b, li.HeadPoint().x, 9, 63);
+        SetPrintValue(118 + b, li.HeadPoint().y, 9, 63);
       }
-      if (p->GetDepth() != NO_VALUE) SetPrintValue(119 + b, p->GetDepth(), 8, 64);
+      if (li.m_angle2 != NO_VALUE) SetPrintValue(119 + b, li.m_angle2, 8, 64);
     }
   }
   if (!sliced) return;

@@ -12,6 +12,8 @@
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
 #include "core/stability/calc_driver.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
@@ -266,12 +268,28 @@ void CStage2::SetInsatu2_18NF_AfterDasetu(CHokyoPattern* P, int c) {
     // The circle's centre and radius, or the line's point A, rA and its
     // points M and H with rAH.
     Fs0 = m_pCase->GetRegFs(c, 0);
-    if (line)
-      for (int s = 131; s <= 135; ++s) SetPrintStr(s, "     -");
     double x = NO_VALUE, y = NO_VALUE;
     PrintArcPlace(0, false, 105, 131, false, &x, &y);
     SetPrintValue(103, x, 9, 33);
     SetPrintValue(104, y, 9, 33);
+    if (line) {
+      // This page puts the bend M before the head H and the head line's
+      // angle after them.
+      for (int s = 131; s <= 135; ++s) SetPrintStr(s, "     -");
+      CRepEngine* rep = m_pCase->GetStg1RepEng();
+      if (const CRepPoint* p = rep ? rep->GetSelectABCpt(0) : nullptr) {
+        const CSuberiLineInfo& li = p->m_lineInfo;
+        if (li.BendPoint().IsValidPoint()) {
+          SetPrintValue(131, li.BendPoint().x, 9, 63);
+          SetPrintValue(132, li.BendPoint().y, 9, 63);
+        }
+        if (li.HeadPoint().IsValidPoint()) {
+          SetPrintValue(133, li.HeadPoint().x, 9, 63);
+          SetPrintValue(134, li.HeadPoint().y, 9, 63);
+        }
+        if (li.m_angle2 != NO_VALUE) SetPrintValue(135, li.m_angle2, 8, 64);
+      }
+    }
     main = line ? "10" : "0";
   } else {
     Fs0 = m_pCase->GetSiteiFs(c);

@@ -476,13 +476,15 @@ void CStageBase::PrintEnkoDataSet(int index, int serac) {
     SetPrintValue(5, p->GetPoint().y, 9, 63);
     SetPrintValue(6, p->GetRadius(), 8, 64);
     const CSuberiLineInfo& li = p->m_lineInfo;
-    if (li.m_pt2.IsValidPoint()) {
-      SetPrintValue(21, li.m_pt2.x, 9, 63);
-      SetPrintValue(22, li.m_pt2.y, 9, 63);
+    // Points 2 and 3 of the line in record order: the end (head), then
+    // the bend.
+    if (li.HeadPoint().IsValidPoint()) {
+      SetPrintValue(21, li.HeadPoint().x, 9, 63);
+      SetPrintValue(22, li.HeadPoint().y, 9, 63);
     }
-    if (li.m_pt3.IsValidPoint()) {
-      SetPrintValue(23, li.m_pt3.x, 9, 63);
-      SetPrintValue(24, li.m_pt3.y, 9, 63);
+    if (li.BendPoint().IsValidPoint()) {
+      SetPrintValue(23, li.BendPoint().x, 9, 63);
+      SetPrintValue(24, li.BendPoint().y, 9, 63);
     }
     if (p->GetDepth() != NO_VALUE) SetPrintValue(25, p->GetDepth(), 8, 64);
   }

@@ -198,13 +198,13 @@ void CStage1::PrintCFaiGyaku() {
     SetPrintValue(8, li.m_pt1.x, 9, 63);
     SetPrintValue(9, li.m_pt1.y, 9, 63);
     SetPrintValue(10, li.m_angle1, 8, 64);
-    if (li.m_pt3.IsValidPoint()) {
-      SetPrintValue(21, li.m_pt3.x, 9, 63);
-      SetPrintValue(22, li.m_pt3.y, 9, 63);
+    if (li.BendPoint().IsValidPoint()) {
+      SetPrintValue(21, li.BendPoint().x, 9, 63);
+      SetPrintValue(22, li.BendPoint().y, 9, 63);
     }
-    if (li.m_pt2.IsValidPoint()) {
-      SetPrintValue(23, li.m_pt2.x, 9, 63);
-      SetPrintValue(24, li.m_pt2.y, 9, 63);
+    if (li.HeadPoint().IsValidPoint()) {
+      SetPrintValue(23, li.HeadPoint().x, 9, 63);
+      SetPrintValue(24, li.HeadPoint().y, 9, 63);
     }
     if (li.m_angle2 != NO_VALUE) SetPrintValue(25, li.m_angle2, 8, 64);
   }

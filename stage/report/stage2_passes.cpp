@@ -74,13 +74,15 @@ bool CStageBase::PrintArcPlace(int a, bool serac, int radiusSlot, int lineSlot, 
   if (reset)
     for (int i = 0; i < 5; ++i) SetPrintStr(lineSlot + i, "     -");
   const CSuberiLineInfo& li = p->m_lineInfo;
-  if (li.m_pt2.IsValidPoint()) {
-    SetPrintValue(lineSlot, li.m_pt2.x, 9, 63);
-    SetPrintValue(lineSlot + 1, li.m_pt2.y, 9, 63);
+  // The line's two further points in record order: the end (head), then
+  // the bend.
+  if (li.HeadPoint().IsValidPoint()) {
+    SetPrintValue(lineSlot, li.HeadPoint().x, 9, 63);
+    SetPrintValue(lineSlot + 1, li.HeadPoint().y, 9, 63);
   }
-  if (li.m_pt3.IsValidPoint()) {
-    SetPrintValue(lineSlot + 2, li.m_pt3.x, 9, 63);
-    SetPrintValue(lineSlot + 3, li.m_pt3.y, 9, 63);
+  if (li.BendPoint().IsValidPoint()) {
+    SetPrintValue(lineSlot + 2, li.BendPoint().x, 9, 63);
+    SetPrintValue(lineSlot + 3, li.BendPoint().y, 9, 63);
   }
   if (p->GetDepth() != NO_VALUE) SetPrintValue(lineSlot + 4, p->GetDepth(), 8, 64);
   *x = p->GetPoint().x;

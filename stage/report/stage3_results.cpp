@@ -55,13 +55,14 @@ void CStage3::PrintResultPlace3(CRepPoint* point, int xSlot, int lineSlot) {
   const CSuberiLineInfo& li = point->m_lineInfo;
   // The radius field of a line result holds its inclination.
   SetPrintValue(xSlot + 2, li.m_angle1 != NO_VALUE ? li.m_angle1 : point->GetRadius(), 8, 64);
-  if (li.m_pt3.IsValidPoint()) {
-    SetPrintValue(lineSlot, li.m_pt3.x, 9, 63);
-    SetPrintValue(lineSlot + 1, li.m_pt3.y, 9, 63);
+  // The head point first, then the bend (middle point).
+  if (li.HeadPoint().IsValidPoint()) {
+    SetPrintValue(lineSlot, li.HeadPoint().x, 9, 63);
+    SetPrintValue(lineSlot + 1, li.HeadPoint().y, 9, 63);
   }
-  if (li.m_pt2.IsValidPoint()) {
-    SetPrintValue(lineSlot + 2, li.m_pt2.x, 9, 63);
-    SetPrintValue(lineSlot + 3, li.m_pt2.y, 9, 63);
+  if (li.BendPoint().IsValidPoint()) {
+    SetPrintValue(lineSlot + 2, li.BendPoint().x, 9, 63);
+    SetPrintValue(lineSlot + 3, li.BendPoint().y, 9, 63);
   }
   if (li.m_angle2 != NO_VALUE) SetPrintValue(lineSlot + 4, li.m_angle2, 8, 64);
 }

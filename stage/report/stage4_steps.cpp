@@ -135,13 +135,13 @@ void CStage4::SetInsatu4_5() {
     SetPrintValue(11, critical->GetPoint().x, 9, 33);
     SetPrintValue(12, critical->GetPoint().y, 9, 34);
     SetPrintValue(13, critical->GetRadius(), 8, 64);
-    if (li.m_pt2.IsValidPoint()) {
-      SetPrintValue(14, li.m_pt2.x, 9, 63);
-      SetPrintValue(15, li.m_pt2.y, 9, 63);
+    if (li.BendPoint().IsValidPoint()) {
+      SetPrintValue(14, li.BendPoint().x, 9, 63);
+      SetPrintValue(15, li.BendPoint().y, 9, 63);
     }
-    if (li.m_pt3.IsValidPoint()) {
-      SetPrintValue(16, li.m_pt3.x, 9, 63);
-      SetPrintValue(17, li.m_pt3.y, 9, 63);
+    if (li.HeadPoint().IsValidPoint()) {
+      SetPrintValue(16, li.HeadPoint().x, 9, 63);
+      SetPrintValue(17, li.HeadPoint().y, 9, 63);
     }
     if (li.m_angle2 != NO_VALUE) SetPrintValue(18, li.m_angle2, 8, 64);
     m_pInsAll->SetPage(kStepList, 1, "12");

@@ -63,8 +63,8 @@ struct AfterGeometry {
     x = li.m_pt1.x;
     y = li.m_pt1.y;
     r = li.m_angle1;
-    m = li.m_pt2;
-    h = li.m_pt3;
+    m = li.BendPoint();
+    h = li.HeadPoint();
     rh = li.m_angle2;
   }
 };

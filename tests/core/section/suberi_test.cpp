@@ -398,7 +398,7 @@ TEST(SpSuberiTest, LineRecordLayout) {
   EXPECT_EQ(ToHex(Store(info)), ToHex(Hex(NV + NV + NV + NV + NV + NV + NV + NV)));
   info.m_pt1 = CDPoint(1, 2);
   info.m_pt1.flag = 5;
-  info.m_pt3 = CDPoint(3, 4);
+  info.m_pt3 = CDPoint(3, 4);  // the bend: the third pair
   info.m_angle1 = 10;
   const std::string bytes = Hex(D1 + D2 + NV + NV + D3 + D4 + D10 + NV);
   EXPECT_EQ(ToHex(Store(info)), ToHex(bytes));
@@ -407,7 +407,9 @@ TEST(SpSuberiTest, LineRecordLayout) {
   EXPECT_EQ(r.m_pt1.x, 1);
   EXPECT_EQ(r.m_pt1.flag, 0);
   EXPECT_EQ(r.m_pt3.y, 4);
+  EXPECT_EQ(r.BendPoint().y, 4);
   EXPECT_EQ(r.m_pt2.x, NO_VALUE);
+  EXPECT_FALSE(r.HeadPoint().IsValidPoint());
   EXPECT_EQ(r.m_angle1, 10);
   EXPECT_EQ(r.m_angle2, NO_VALUE);
   CSuberiLineInfo copy;

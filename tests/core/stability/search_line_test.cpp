@@ -105,6 +105,21 @@ TEST(SearchLine, TrialLinesOfASetting) {
   EXPECT_EQ(trial->GetStrengthType(0), 2);
   EXPECT_EQ(trial->GetStrengthType(1), 7);
   EXPECT_EQ(trial->m_lineInfo.m_angle2, 60);
+  // The record keeps start, end and bend in that order: the end is the head
+  // (4, 10) and the bend B where the upper line from the head, at 180 - 60 =
+  // 120°, meets the lower line from (20, 0) at 150°:
+  //   (20 - t√3/2, t/2) = (4 + s/2, 10 - s√3/2)  =>  s = 10√3 - 16,
+  //   B = (5√3 - 4, 8√3 - 5) = (4.660254, 8.856406).
+  const CSuberiLineInfo& li = trial->m_lineInfo;
+  EXPECT_EQ(li.m_pt1, CDPoint(20, 0));
+  EXPECT_NEAR(li.m_pt2.x, 4, 1e-9);
+  EXPECT_NEAR(li.m_pt2.y, 10, 1e-9);
+  EXPECT_NEAR(li.m_pt3.x, 5 * std::sqrt(3.0) - 4, 1e-6);
+  EXPECT_NEAR(li.m_pt3.y, 8 * std::sqrt(3.0) - 5, 1e-6);
+  EXPECT_EQ(li.m_pt3, *trial->GetAt(1));
+  EXPECT_TRUE(li.IsTwoLines());
+  EXPECT_EQ(&li.HeadPoint(), &li.m_pt2);
+  EXPECT_EQ(&li.BendPoint(), &li.m_pt3);
   // Outside the list there are no lines.
   line.m_nCurSet = 3;
   EXPECT_FALSE(line.CreateSlideLine(&out, 30, ground, false));

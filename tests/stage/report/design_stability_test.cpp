@@ -12,6 +12,9 @@
 
 #include "core/case/case.h"
 #include "core/section/suberi.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/kikaku_hani.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
@@ -156,6 +159,47 @@ TEST(DesignStability, LineWithoutSelectedResult) {
   EXPECT_EQ(b[0]->SlotText(104), "");
   EXPECT_EQ(b[0]->SlotText(115), "     -");
   EXPECT_EQ(b[0]->SlotText(119), "     -");
+}
+
+// A registered result of two lines: the bend in XM, YM (slots 115, 116), the
+// head, the end of the record, in XH, YH (117, 118) and the head line's
+// angle in rAH (119), not the average layer thickness.
+TEST(DesignStability, TwoLineResultPlacesBendHeadAndHeadAngle) {
+  Stage0Job t;
+  RegisterSlips(t, {0});
+  t.c->GetStg1EnginePtr()->SetRepeatStyle(1);
+  CRepEngine* rep = t.c->GetStg1RepEng();
+  ASSERT_NE(rep, nullptr);
+  auto* mesh = new CRepMesh(1, 1);
+  auto* node = new CRepPoint;
+  auto* p = new CRepPoint;
+  p->SetPoint(CDPoint(20, 0));
+  p->m_radius = 30;
+  p->m_depth = 2.5;
+  p->m_Fs[0] = 1.2;
+  p->m_lineInfo.m_pt1 = CDPoint(20, 0);
+  p->m_lineInfo.m_pt2 = CDPoint(4, 10);   // end: the head
+  p->m_lineInfo.m_pt3 = CDPoint(12, 4);   // bend
+  p->m_lineInfo.m_angle1 = 30;
+  p->m_lineInfo.m_angle2 = 60;
+  p->SetABC(0);
+  node->AddChild(p);
+  mesh->SetRepPoint(0, 0, node);
+  rep->DeleteResultAll();
+  rep->SetResultMesh(mesh);
+  rep->GetSerial(true);
+  ASSERT_EQ(rep->GetSelectABCpt(0), p);
+  PrintChapter4(t);
+  std::vector<const PlacedBlock*> blocks;
+  for (const PlacedBlock* b : t.Blocks("PlanAccount8_Line.gfm"))
+    if (b->SlotText(113) == "直線A") blocks.push_back(b);
+  ASSERT_EQ(blocks.size(), 1u);
+  const PlacedBlock* b = blocks[0];
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(115)), "12.000");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(116)), "4.000");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(117)), "4.000");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(118)), "10.000");
+  EXPECT_EQ(stage0_test::Trim(b->SlotText(119)), "60.00");
 }
 
 // The arrangement conditions: tiers as one number or a range, the

@@ -300,9 +300,14 @@ TEST(Stage4Report, StepSearchResults) {
     t.c->GetStg1EnginePtr()->SetRepeatStyle(lineSearch);
     CStg4DanInfo* dan = t.sc.dan;
     dan->MinFs = 1.1;
-    CRepMesh* mesh = stg4_test::SekouMesh({stg4_test::SekouNode(0, 0, {1.1}), stg4_test::SekouNode(2, 0, {1.4}),
-                                           stg4_test::SekouNode(4, 0, {1.1})});
+    CRepPoint* later = stg4_test::SekouNode(4, 0, {1.1});
+    CRepMesh* mesh = stg4_test::SekouMesh({stg4_test::SekouNode(0, 0, {1.1}), stg4_test::SekouNode(2, 0, {1.4}), later});
     dan->ResultMesh = mesh;
+    // The later result is of two lines: end (the head) (4, 10), bend (12, 4).
+    CSuberiLineInfo& li = later->GetChild(0)->m_lineInfo;
+    li.m_pt2 = CDPoint(4, 10);
+    li.m_pt3 = CDPoint(12, 4);
+    li.m_angle2 = 60;
     t.Chapter([&] { t.stage.SetInsatu4_5(); });
     EXPECT_EQ(dan->ResultMesh, mesh);
     EXPECT_EQ(t.c->GetStg4RepEng()->GetResultMesh(), nullptr);
@@ -325,7 +330,10 @@ TEST(Stage4Report, StepSearchResults) {
     if (lineSearch) {
       // The later of the two: base point x = 4.
       EXPECT_EQ(list.back()->SlotText(11).Trim(), CString("4.000"));
-      EXPECT_EQ(list.back()->SlotText(14), CString("     -"));
+      // XM, YM the bend; XH, YH the head; rAH the head line's angle.
+      const char* const bendHead[] = {"12.000", "4.000", "4.000", "10.000", "60.00"};
+      for (int slot = 14; slot <= 18; ++slot)
+        EXPECT_EQ(list.back()->SlotText(slot).Trim(), CString(bendHead[slot - 14])) << slot;
     }
   }
 }
