@@ -125,13 +125,13 @@ void CStageBase::PrintSekkeiSyamen() {
       const CSuberiLineInfo& li = point.m_lineInfo;
       SetPrintValue(406, li.m_angle1 != NO_VALUE ? li.m_angle1 : point.GetRadius(), 8, 64);
       for (int slot = 415; slot <= 419; ++slot) SetPrintStr(slot, "    －");
-      if (li.m_pt2.IsValidPoint()) {
-        SetPrintValue(415, li.m_pt2.x, 9, 63);
-        SetPrintValue(416, li.m_pt2.y, 9, 63);
+      if (li.HeadPoint().IsValidPoint()) {
+        SetPrintValue(415, li.HeadPoint().x, 9, 63);
+        SetPrintValue(416, li.HeadPoint().y, 9, 63);
       }
-      if (li.m_pt3.IsValidPoint()) {
-        SetPrintValue(417, li.m_pt3.x, 9, 63);
-        SetPrintValue(418, li.m_pt3.y, 9, 63);
+      if (li.BendPoint().IsValidPoint()) {
+        SetPrintValue(417, li.BendPoint().x, 9, 63);
+        SetPrintValue(418, li.BendPoint().y, 9, 63);
       }
       if (li.m_angle2 != NO_VALUE) SetPrintValue(419, li.m_angle2, 8, 64);
     }

@@ -57,13 +57,13 @@ void CStagePrintWord::WordStage0BeforeColumnGeometry(int column, int surface, bo
   field("Ｘ", li.m_pt1.x, 33);
   field("Ｙ", li.m_pt1.y, 34);
   field("ｒＡ", li.m_angle1, 64);
-  if (li.m_pt2.IsValidPoint()) {
-    field("ＸＭ", li.m_pt2.x, 33);
-    field("ＹＭ", li.m_pt2.y, 34);
+  if (li.BendPoint().IsValidPoint()) {
+    field("ＸＭ", li.BendPoint().x, 33);
+    field("ＹＭ", li.BendPoint().y, 34);
   }
-  if (li.m_pt3.IsValidPoint()) {
-    field("ＸＨ", li.m_pt3.x, 33);
-    field("ＹＨ", li.m_pt3.y, 34);
+  if (li.HeadPoint().IsValidPoint()) {
+    field("ＸＨ", li.HeadPoint().x, 33);
+    field("ＹＨ", li.HeadPoint().y, 34);
   }
   if (li.m_angle2 != NO_VALUE) field("ｒＡＨ", li.m_angle2, 64);
 }

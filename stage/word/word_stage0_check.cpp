@@ -99,13 +99,13 @@ void CStagePrintWord::WordStage0ShearRepeat(int condition) {
         x = li.m_pt1.x;
         y = li.m_pt1.y;
         r = li.m_angle1;
-        if (li.m_pt2.IsValidPoint()) {
-          field("ＸＭ", SetWordDbl(li.m_pt2.x, 33));
-          field("ＹＭ", SetWordDbl(li.m_pt2.y, 34));
+        if (li.BendPoint().IsValidPoint()) {
+          field("ＸＭ", SetWordDbl(li.BendPoint().x, 33));
+          field("ＹＭ", SetWordDbl(li.BendPoint().y, 34));
         }
-        if (li.m_pt3.IsValidPoint()) {
-          field("ＸＨ", SetWordDbl(li.m_pt3.x, 33));
-          field("ＹＨ", SetWordDbl(li.m_pt3.y, 34));
+        if (li.HeadPoint().IsValidPoint()) {
+          field("ＸＨ", SetWordDbl(li.HeadPoint().x, 33));
+          field("ＹＨ", SetWordDbl(li.HeadPoint().y, 34));
         }
         if (li.m_angle2 != NO_VALUE) field("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
       }
@@ -199,13 +199,13 @@ void CStagePrintWord::WordStage0CheckSub(int condition) {
       HanField("Ｘ", SetWordDbl(li.m_pt1.x, 33));
       HanField("Ｙ", SetWordDbl(li.m_pt1.y, 34));
       HanField("ｒＡ", SetWordDbl(li.m_angle1, 64));
-      if (li.m_pt2.IsValidPoint()) {
-        HanField("ＸＭ", SetWordDbl(li.m_pt2.x, 33));
-        HanField("ＹＭ", SetWordDbl(li.m_pt2.y, 34));
+      if (li.BendPoint().IsValidPoint()) {
+        HanField("ＸＭ", SetWordDbl(li.BendPoint().x, 33));
+        HanField("ＹＭ", SetWordDbl(li.BendPoint().y, 34));
       }
-      if (li.m_pt3.IsValidPoint()) {
-        HanField("ＸＨ", SetWordDbl(li.m_pt3.x, 33));
-        HanField("ＹＨ", SetWordDbl(li.m_pt3.y, 34));
+      if (li.HeadPoint().IsValidPoint()) {
+        HanField("ＸＨ", SetWordDbl(li.HeadPoint().x, 33));
+        HanField("ＹＨ", SetWordDbl(li.HeadPoint().y, 34));
       }
       if (li.m_angle2 != NO_VALUE) HanField("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
     }

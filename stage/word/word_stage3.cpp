@@ -169,13 +169,13 @@ void CStagePrintWord::Stage3PointPlace(CRepPoint* point) {
   HanField("Ｘ", SetWordDbl(li.m_pt1.x, 33));
   HanField("Ｙ", SetWordDbl(li.m_pt1.y, 34));
   HanField("ｒＡ", SetWordDbl(li.m_angle1, 64));
-  if (li.m_pt3.IsValidPoint()) {
-    HanField("ＸＭ", SetWordDbl(li.m_pt3.x, 33));
-    HanField("ＹＭ", SetWordDbl(li.m_pt3.y, 34));
+  if (li.BendPoint().IsValidPoint()) {
+    HanField("ＸＭ", SetWordDbl(li.BendPoint().x, 33));
+    HanField("ＹＭ", SetWordDbl(li.BendPoint().y, 34));
   }
-  if (li.m_pt2.IsValidPoint()) {
-    HanField("ＸＨ", SetWordDbl(li.m_pt2.x, 33));
-    HanField("ＹＨ", SetWordDbl(li.m_pt2.y, 34));
+  if (li.HeadPoint().IsValidPoint()) {
+    HanField("ＸＨ", SetWordDbl(li.HeadPoint().x, 33));
+    HanField("ＹＨ", SetWordDbl(li.HeadPoint().y, 34));
   }
   if (St3IsSet(li.m_angle2)) HanField("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
 }
