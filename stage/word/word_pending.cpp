@@ -15,3 +15,15 @@ bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
 void CStagePrintWord::WordStage2Nnf() { NotBuiltYet("Word出力：補強材の配置（ノンフレーム工法）"); }
 void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
 void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
+
+// The members of the complete report's facing chapter not in yet: the chapter
+// keeps its heading and says once a report which member is missing.
+void CStagePrintWord::WordStage0FrameSubTkn() { WordChapterPending("Word出力：報告書（のり面工の検討・現場打ち法枠）"); }
+void CStagePrintWord::WordStage0FrameSubDik() { WordChapterPending("Word出力：報告書（のり面工の検討・台形枠）"); }
+void CStagePrintWord::WordStage0FrameSubRtf() { WordChapterPending("Word出力：報告書（のり面工の検討・RT枠）"); }
+void CStagePrintWord::WordStage0FrameSubSvl() { WordChapterPending("Word出力：報告書（のり面工の検討・SERAC）"); }
+void CStagePrintWord::WordStage0FrameSubGtf() { WordChapterPending("Word出力：報告書（のり面工の検討・GTF）"); }
+void CStagePrintWord::WordStage0FrameSubHdn() { WordChapterPending("Word出力：報告書（のり面工の検討・HDネット）"); }
+void CStagePrintWord::WordStage0FrameSubKmn() { WordChapterPending("Word出力：報告書（のり面工の検討・クモの巣ネット）"); }
+void CStagePrintWord::WordStage0FrameSubPwn() { WordChapterPending("Word出力：報告書（のり面工の検討・パワーネット）"); }
+void CStagePrintWord::WordStage0FrameSubPsn() { WordChapterPending("Word出力：報告書（のり面工の検討・プレストネット）"); }

@@ -1,0 +1,570 @@
+// The facing chapter of the complete Word report: whether it is written, the
+// member chosen by the facing kind of the calculation conditions, the walk
+// over the facing ranges, and the pressure-plate members (generic product,
+// unit net, ES net), on the reinforced slope of reinforced_slope_fixture.h
+// with hand-set facing results.
+//
+// Hand values: Td of arc A = 30.0 kN (arcs B and C carry 40 and 50, which are
+// never reported); μ = 0.7 gives To = 0.7 × 30.0 = 21.000 kN; under
+// "To ＝ Td" To = Td = 30.000 kN.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/check/han_hokyo.h"
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_array.h"
+#include "facing/check/han_result_niji.h"
+#include "facing/products/han_db_niji.h"
+#include "facing/products/han_db_waku.h"
+#include "platform/core/desktop.h"
+#include "platform/core/no_value.h"
+#include "platform/core/ui.h"
+#include "platform/core/word_module.h"
+#include "platform/core/word_recording.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/support/test_util.h"
+#include "tests/support/word_docs.h"
+
+namespace {
+
+// The reinforced slope with its pattern decided, both condition sets of the
+// facing manager at one kind, and a writer recording one chapter.
+struct FacingChapterCase {
+  plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desk;
+  testutil::ScratchDir dir;
+  CHanDBWaku dbWaku;
+  CHanDBNiji dbNiji;
+  reinforced::ReinforcedSlope slope;
+  CCase* c = slope.get();
+  CHokyoPattern* pattern = nullptr;
+  CStagePrintWord writer;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+
+  explicit FacingChapterCase(int kind, int toTd = 0) {
+    pattern = slope.p.release();
+    c->SetHkPattern(pattern, true);
+    CHanManager* han = c->GetHanManager();
+    han->m_pDBWaku = &dbWaku;
+    han->m_pDBNiji = &dbNiji;
+    han->m_Jouken.m_nKindHan = kind;
+    CHanJouken& j = Calc();
+    j.m_bCalc = 1;
+    j.m_nKindHan = kind;
+    j.m_bToTd = toTd;
+    j.m_dMyu = 0.7;
+    for (int k = 0; k < 3; ++k) {
+      CHanResultArray* a = pattern->GetHanResultArray(k);
+      a->m_pJouken = &j;
+      a->m_pDBWaku = &dbWaku;
+      a->m_pDBNiji = &dbNiji;
+      a->m_nStage = 2;
+      a->m_dTdMax = 30.0 + 10.0 * k;
+      a->m_nNoTdMax = 4 + k;
+      a->m_dTdAny = 25.0;
+    }
+    writer.SetCase(c);
+    writer.SetPath((dir.Path() / "").string());
+    EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    writer.m_pWord = &word;
+    writer.m_nStage = 0;
+    writer.m_nLine = 0;
+  }
+  ~FacingChapterCase() {
+    writer.m_pWord = nullptr;
+    CHanManager* han = c->GetHanManager();
+    han->m_pDBWaku = nullptr;
+    han->m_pDBNiji = nullptr;
+  }
+  CHanJouken& Calc() { return c->GetHanManager()->m_JoukenCalc; }
+  // A range result of the calculation kind with the given member-row count,
+  // appended to array k.
+  template <class Result = CHanResult>
+  Result* AddRange(int k, int rows = 1) {
+    CHanResult* r = CHanResult::CreateHanResult(Calc().GetHanType());
+    r->SetData(&Calc(), &dbWaku, &dbNiji, nullptr, nullptr, nullptr);
+    r->m_nHokyoNum = rows;
+    r->m_nAreaNo = pattern->GetHanResultArray(k)->GetSize();
+    pattern->GetHanResultArray(k)->Add(r);
+    return dynamic_cast<Result*>(r);
+  }
+  // A product range that passes its checks: plate 1000 × 1000, TA 50 kN,
+  // A 0.5 m2, W 12.5 kg.
+  CHanResultNiji* AddPlate(int k, int rows = 1) {
+    CHanResultNiji* n = AddRange<CHanResultNiji>(k, rows);
+    CDataNiji& p = n->m_Res.Niji;
+    p.HanName = "支圧板";
+    p.KikakuName = "KP-10";
+    p.Keijou = 2;
+    p.Tate = 1000;
+    p.Yoko = 1000;
+    p.A = 0.5;
+    p.TA[0] = 50.0;
+    p.TA[1] = 75.0;
+    p.W = 12.5;
+    n->m_Res.Judge = 1;
+    n->m_Res.JibanOk = 1;
+    return n;
+  }
+  void Run() { writer.WordStage0Frame(); }
+  std::vector<CString> Blocks() const { return rec.log.Blocks(); }
+  // The blocks without the page breaks.
+  std::vector<CString> Content() const {
+    std::vector<CString> out;
+    for (const CString& b : Blocks())
+      if (b != "ＳｅｔＲｅｔｕｒｎ") out.push_back(b);
+    return out;
+  }
+  size_t Index(const char* block, int nth = 0) const {
+    const std::vector<CString> b = Blocks();
+    for (size_t i = 0; i < b.size(); ++i)
+      if (b[i] == block && nth-- == 0) return i;
+    ADD_FAILURE() << "no " << block;
+    return 0;
+  }
+  CString At(const char* block, const char* field, int nth = 0) const {
+    return rec.log.FieldAtBlock(Index(block, nth), field);
+  }
+  int Count(const char* block) const {
+    const std::vector<CString> b = Blocks();
+    return static_cast<int>(std::count(b.begin(), b.end(), CString(block)));
+  }
+};
+
+const std::vector<CString> kPlateRangeGround = {
+    "ＺＰ＿ＰＡＮＥＬ",
+    "ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ＿ＧＲＯＵＮＤ",
+    "ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ",
+    "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＤ",
+    "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＤ＿ＭＡＸ",
+    "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ",
+    "ＺＰ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ",
+    "ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ",
+};
+
+// ---- Whether the chapter is written, and by which member ----
+
+// Every facing kind 0-37 with a range result and a Td: the sprayed (12-14),
+// long-life (33, 34) and Bask (35) facings write nothing; every other kind
+// writes the heading after a page break and reaches its member. The plate
+// members write their range; the members still missing say so once, by name.
+TEST(WordStage0FrameChapter, EveryFacingKind) {
+  std::map<int, const char*> pending = {
+      {0, "現場打ち法枠"}, {17, "台形枠"},   {23, "RT枠"},           {22, "SERAC"},        {25, "GTF"},
+      {18, "HDネット"},    {9, "クモの巣ネット"}, {24, "パワーネット"}, {19, "プレストネット"}};
+  const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
+  const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
+                                                {28, "ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
+                                                {8, "ＺＰ＿ＬＬＨ＿ＰＡＮＥＬ＿ＴＹＰＥ"}};
+  for (int kind = 0; kind <= 37; ++kind) {
+    FacingChapterCase w(kind);
+    w.AddRange(0);
+    w.Run();
+    const std::vector<CString> blocks = w.Blocks();
+    if (std::find(skipped.begin(), skipped.end(), kind) != skipped.end()) {
+      EXPECT_TRUE(blocks.empty()) << kind;
+      EXPECT_TRUE(w.ui->Shown().empty()) << kind;
+      continue;
+    }
+    ASSERT_GE(blocks.size(), 2u) << kind;
+    EXPECT_EQ(blocks[0], CString("ＳｅｔＲｅｔｕｒｎ")) << kind;
+    EXPECT_EQ(blocks[1], CString("ＺＰ＿ＦＲＡＭＥ")) << kind;
+    if (pending.count(kind)) {
+      EXPECT_EQ(blocks.size(), 2u) << kind;
+      ASSERT_EQ(w.ui->Shown().size(), 1u) << kind;
+      EXPECT_NE(w.ui->Shown()[0].text.str().find(pending[kind]), std::string::npos) << kind;
+      continue;
+    }
+    EXPECT_TRUE(w.ui->Shown().empty()) << kind;
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+    if (kind == 37) {
+      EXPECT_EQ(w.Count("ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ"), 1);
+      continue;
+    }
+    const char* type = plateType.count(kind) ? plateType.at(kind) : "ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ";
+    EXPECT_EQ(w.Count(type), 1) << kind;
+    EXPECT_EQ(w.Count("ＺＰ＿ＰＡＮＥＬ"), 1) << kind;
+  }
+}
+
+// Nothing at all without a facing result carrying a Td: no range results, or
+// ranges but no normal-condition Td in any array.
+TEST(WordStage0FrameChapter, NoFacingResultWritesNothing) {
+  {
+    FacingChapterCase w(2);
+    w.Run();
+    EXPECT_TRUE(w.Blocks().empty());
+  }
+  FacingChapterCase w(2);
+  w.AddPlate(0);
+  for (int k = 0; k < 3; ++k) w.pattern->GetHanResultArray(k)->m_dTdMax = NO_VALUE;
+  w.Run();
+  EXPECT_TRUE(w.Blocks().empty());
+  EXPECT_EQ(w.writer.m_nLine, 0);
+}
+
+// The results in the pattern belong to the calculation conditions: after the
+// kind is changed in the conditions and before a new calculation, the chapter
+// follows the kind the results were computed for, in its skip tests and in its
+// choice of member alike.
+TEST(WordStage0FrameChapter, FollowsTheCalculatedKind) {
+  {
+    FacingChapterCase w(2);
+    w.AddPlate(0);
+    w.c->GetHanManager()->m_Jouken.m_nKindHan = 12;  // now sprayed, not yet computed
+    w.Run();
+    EXPECT_EQ(w.Count("ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ"), 1);
+  }
+  {
+    FacingChapterCase w(12);
+    w.AddRange(0);
+    w.c->GetHanManager()->m_Jouken.m_nKindHan = 2;  // now a plate, not yet computed
+    w.Run();
+    EXPECT_TRUE(w.Blocks().empty());
+  }
+  FacingChapterCase w(2);
+  w.AddPlate(0);
+  w.c->GetHanManager()->m_Jouken.m_nKindHan = 20;  // now the unit net
+  w.Run();
+  EXPECT_EQ(w.Count("ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ"), 1);
+  EXPECT_EQ(w.Count("ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"), 0);
+}
+
+// ---- The range walk ----
+
+// Four ranges, the second without member rows: three written ranges numbered
+// (1)-(3) with their own range numbers 1, 3, 4, two page breaks between them
+// besides the one before the heading; only arc A's Td (30) is reported
+// although arc B carries more.
+TEST(WordStage0FrameChapter, RangeWalk) {
+  FacingChapterCase w(2);
+  w.AddPlate(0);
+  w.AddPlate(0, 0);
+  w.AddPlate(0);
+  w.AddPlate(0);
+  w.AddPlate(1);
+  w.AddPlate(1);
+  w.Run();
+  EXPECT_EQ(w.Count("ＳｅｔＲｅｔｕｒｎ"), 3);
+  EXPECT_EQ(w.Count("ＺＰ＿ＰＡＮＥＬ"), 3);
+  const char* expected[] = {"(1) のり面工範囲 1の検討", "(2) のり面工範囲 3の検討", "(3) のり面工範囲 4の検討"};
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ", "Ｓｕｂｓｅｃｔｉｏｎ", n), CString(expected[n]));
+    EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ", "Ｔｄ", n), CString("30.000"));
+    // The break comes right before every range after the first.
+    if (n > 0) EXPECT_EQ(w.Blocks()[w.Index("ＺＰ＿ＰＡＮＥＬ", n) - 1], CString("ＳｅｔＲｅｔｕｒｎ"));
+  }
+  // After the last break: one range without ground check, 30 lines.
+  EXPECT_EQ(w.writer.m_nLine, 30);
+}
+
+// One written range: no break after the heading; heading 2 + range 37 lines
+// with the ground check.
+TEST(WordStage0FrameChapter, OneRangeNoBreakAfterHeading) {
+  FacingChapterCase w(2);
+  CHanResultNiji* n = w.AddPlate(0);
+  n->m_bJiban = 1;
+  n->m_dQa = 200.0;
+  n->m_Res.JibanQ = 42.0;
+  w.Run();
+  std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ"};
+  expected.insert(expected.end(), kPlateRangeGround.begin(), kPlateRangeGround.end());
+  EXPECT_EQ(w.Content(), expected);
+  EXPECT_EQ(w.Count("ＳｅｔＲｅｔｕｒｎ"), 1);
+  EXPECT_EQ(w.writer.m_nLine, 2 + 37);
+  const worddocs::TemplateBlocks tpl("TAL_HOUKOKU");
+  int lines = 0;
+  for (const CString& b : w.Content()) lines += tpl.blockLines.at(b.str());
+  EXPECT_EQ(lines, 2 + 37);  // the template's blocks are as high as counted
+}
+
+// ---- The generic pressure plate ----
+
+// The fields of a range by the checks' outcome, the μ option and the
+// designated Td.
+TEST(WordStage0FramePlate, FieldsByCase) {
+  struct Row {
+    const char* what;
+    int toTd;
+    bool designated;
+    bool ground;
+    int judge;    // load check
+    int jibanOk;  // ground check
+    bool misfit;  // the plate does not fit the spacing
+    double w;
+    std::map<std::string, std::string> fields;  // block|field -> text
+    std::vector<CString> present;
+  };
+  const Row rows[] = {
+      {"passes with μ", 0, false, true, 1, 1, false, 12.5,
+       {{"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ＿ＧＲＯＵＮＤ|μ", "0.70"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ＿ＧＲＯＵＮＤ|Ｔｏ", "21.000"},  // 0.7 × 30
+        {"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ＿ＧＲＯＵＮＤ|ｑａ", "200"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ|ＴＡ", "50.0"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ|Ａ", "0.500"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ|Ｗ", "12.5"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＤ＿ＭＡＸ|Ｎｏ", "[ 補強材 No.4 ]"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ|≦", "≦"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ|Ｅｖａ", "OK"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ|ｑ", "42"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ|≦", "≦"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ|Ｒｅｓｕｌｔ", "したがって、支圧板　KP-10　を採用する。"}},
+       {"ＺＰ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ"}},
+      // To ＝ Td with a designated Td of 25: To = 25.000, "Ｎｏ" empty.
+      {"designated, To = Td, load fails", 1, true, false, 0, 1, false, 0.0,
+       {{"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ|μ", "-"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ|Ｔｄ", "25.000"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ|Ｔｏ", "25.000"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ|Ｗ", "-"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ|Ｎｏ", ""},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ|≦", "＞"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ|Ｅｖａ", "OUT"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ|Ｒｅｓｕｌｔ", "したがって、支圧板　KP-10　は採用できない。"}},
+       {"ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ", "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ"}},
+      {"ground fails", 0, false, true, 1, 0, false, 12.5,
+       {{"ＺＰ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ|≦", "＞"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ|Ｅｖａ", "OUT"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ|Ｒｅｓｕｌｔ", "したがって、支圧板　KP-10　は採用できない。"}},
+       {}},
+      // Both checks pass but the 1.0 m plate does not fit 0.5 m spacing.
+      {"does not fit", 0, false, false, 1, 1, true, 12.5,
+       {{"ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ|Ｒｅｓｕｌｔ", "ただし、支圧板　KP-10　の寸法ではのり面に配置できない。"}},
+       {}},
+  };
+  for (const Row& r : rows) {
+    FacingChapterCase w(2, r.toTd);
+    if (r.designated) w.Calc().SetSenTd(1, 2, 0);
+    CHanResultNiji* n = w.AddPlate(0);
+    n->m_bJiban = r.ground ? 1 : 0;
+    n->m_dQa = 200.0;
+    n->m_Res.JibanQ = r.ground ? 42.0 : NO_VALUE;
+    n->m_Res.Judge = r.judge;
+    n->m_Res.JibanOk = r.jibanOk;
+    n->m_Res.Niji.W = r.w;
+    if (r.misfit) {
+      n->m_dAreaL = 5.0;
+      n->m_dHariU = 1.0;
+      n->m_dHariD = 1.0;
+      n->m_dTateKankaku = 0.5;
+      n->m_dSuiheiKankaku = 2.0;
+    }
+    w.Run();
+    for (const auto& [key, text] : r.fields) {
+      const size_t bar = key.find('|');
+      EXPECT_EQ(w.At(key.substr(0, bar).c_str(), key.substr(bar + 1).c_str()), CString(text)) << r.what << " " << key;
+    }
+    for (const CString& b : r.present) EXPECT_EQ(w.Count(b.c_str()), 1) << r.what << " " << b.str();
+    EXPECT_EQ(w.writer.m_nLine, 2 + (r.ground ? 37 : 30)) << r.what;
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// Product names are escaped once, in their own fields and inside the
+// sentence; values never computed print empty.
+TEST(WordStage0FramePlate, EscapedNamesAndUnsetValues) {
+  FacingChapterCase w(2);
+  CHanResultNiji* n = w.AddPlate(0);
+  n->m_Res.Niji.HanName = "板<A&B>";
+  n->m_Res.Niji.A = NO_VALUE;
+  n->m_Res.Niji.TA[0] = NO_VALUE;
+  w.Run();
+  EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ", "Ｆｒａｍｅ"), CString("板&lt;A&amp;B&gt;"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ", "Ｒｅｓｕｌｔ"),
+            CString("したがって、板&lt;A&amp;B&gt;　KP-10　を採用する。"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ", "Ａ"), CString());
+  EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＴＡ"), CString());
+}
+
+// ---- The unit net and the ES net ----
+
+// The unit net: TA and A from the range's spacings, the spans in mm in the
+// order l1, l2, its cross-section block after the formula and its own ground
+// block; 37 + 10 lines with the ground check.
+TEST(WordStage0FramePlate, UnitNet) {
+  FacingChapterCase w(20);
+  CHanResultNiji* n = w.AddPlate(0);
+  n->m_dTateKankaku = 1.5;
+  n->m_dSuiheiKankaku = 2.0;
+  n->m_bJiban = 1;
+  n->m_dQa = 150.0;
+  n->m_Res.JibanQ = 9.0;
+  n->m_Res.Niji.TUN = 40.0;
+  n->m_Res.UtnTA = 60.0;
+  n->m_Res.UtnA = 3.0;
+  w.Run();
+  const std::vector<CString> expected = {
+      "ＺＰ＿ＦＲＡＭＥ",
+      "ＺＰ＿ＰＡＮＥＬ",
+      "ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ＿ＧＲＯＵＮＤ",
+      "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ",
+      "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＤ",
+      "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＤ＿ＭＡＸ",
+      "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ",
+      "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＣＲＯＳＳ",
+      "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ",
+      "ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ",
+  };
+  EXPECT_EQ(w.Content(), expected);
+  EXPECT_EQ(w.At("ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＦｒｍＳｐａｎ"), CString("1500×2000"));
+  EXPECT_EQ(w.At("ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＴＵＮ"), CString("40.0"));
+  EXPECT_EQ(w.At("ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＴＡ"), CString("60.0"));
+  EXPECT_EQ(w.At("ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ", "Ａ"), CString("3.000"));
+  EXPECT_EQ(w.writer.m_nLine, 2 + 47);
+  worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+}
+
+// The ES net: the plate's two dimensions and the net's size value twice.
+TEST(WordStage0FramePlate, EsNet) {
+  FacingChapterCase w(28);
+  CHanResultNiji* n = w.AddPlate(0);
+  n->m_Res.Niji.Tate = 500;
+  n->m_Res.Niji.Yoko = 700;
+  n->m_Res.Niji.IntPrm = 300;
+  w.Run();
+  EXPECT_EQ(w.At("ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＦｒｍＳｐａｎ"), CString("500×700"));
+  EXPECT_EQ(w.At("ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＦｒｍＳｉｚｅ"), CString("300×300"));
+  EXPECT_EQ(w.Count("ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ"), 0);
+  EXPECT_EQ(w.writer.m_nLine, 2 + 30);
+  worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+}
+
+// The LL plate: its type block with SH and the bar, its own ground block;
+// with the ground check off a plate that passes its load check but does not
+// fit gets the "ただし、" sentence.
+TEST(WordStage0FramePlate, LlPlate) {
+  {
+    FacingChapterCase w(8);
+    CHanResultNiji* n = w.AddPlate(0);
+    n->m_Res.Niji.Phi = 1.3;
+    n->m_Res.Niji.TekkinKikaku = "D19";
+    n->m_bJiban = 1;
+    n->m_dQa = 100.0;
+    n->m_Res.JibanQ = 21.0;
+    w.Run();
+    EXPECT_EQ(w.At("ＺＰ＿ＬＬＨ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＳＨ"), CString("1.30"));
+    EXPECT_EQ(w.At("ＺＰ＿ＬＬＨ＿ＰＡＮＥＬ＿ＴＹＰＥ", "Ｂａｒ"), CString("D19"));
+    EXPECT_EQ(w.Count("ＺＰ＿ＬＬＨ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ"), 1);
+    EXPECT_EQ(w.Count("ＺＰ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ"), 0);
+    EXPECT_EQ(w.writer.m_nLine, 2 + 37);
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+  }
+  FacingChapterCase w(8);
+  CHanResultNiji* n = w.AddPlate(0);
+  n->m_dAreaL = 5.0;
+  n->m_dHariU = 1.0;
+  n->m_dHariD = 1.0;
+  n->m_Res.Niji.Keijou = 1;  // an LL beam fits its own span and bar only
+  n->m_Res.Niji.Phi = 1.3;
+  n->m_dSuiheiKankaku = 1.5;
+  n->m_Res.JibanOk = 0;  // left over; the ground is not checked here
+  w.Run();
+  EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ", "Ｒｅｓｕｌｔ"), CString("ただし、支圧板　KP-10　の寸法ではのり面に配置できない。"));
+}
+
+// ---- The HALU panel ----
+
+// HALU products of the factory table: both types TA 90 kN (normal) and
+// 135 kN (earthquake); standard A 2.16 m2, W 773 kg; half A 1.08 m2.
+// To = 0.7 × Td: Td 30 → 21.0, Td 40 → 28.0, Td 200 → 140.0.
+TEST(WordStage0FrameHalu, ConditionsAndTypes) {
+  struct Row {
+    const char* what;
+    int toTd;
+    double tdNormal;
+    double tdQuake;
+    double spacing;  // of the range's one member row; 0 for none
+    std::vector<CString> blocks;
+    int breaks;  // page breaks in all
+    int lines;   // after the last break
+    std::map<std::string, std::string> fields;  // block#nth|field -> text
+  };
+  const std::vector<CString> noRows = {"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ２", "ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ",
+                                       "ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿Ｎ", "ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿Ｈ",
+                                       "ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ"};
+  auto seq = [&](const char* standard, const char* half) {
+    std::vector<CString> b = noRows;
+    b.push_back(standard);
+    b.push_back(half);
+    b.push_back("ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＲＥＳＵＬＴ");
+    return b;
+  };
+  const char* non = "ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿ＮＯＮ";
+  const char* withMu = "ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ";
+  auto join = [](std::vector<CString> a, const std::vector<CString>& b) {
+    a.push_back("ＳｅｔＲｅｔｕｒｎ");
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Row rows[] = {
+      {"normal only, no members", 0, 30.0, NO_VALUE, 0.0, seq(non, non), 1, 2 + 2 + 39,
+       {{"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ２#0|Ｍｏｄｅｌ", "常時"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ#0|Ｔｏ", "21.000"},
+        {"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿Ｎ#0|ＴＡ", "90.0"},
+        {"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿Ｎ#0|Ａ", "2.160"},
+        {"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿Ｎ#0|Ｗ", "773.0"},
+        {"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿Ｈ#0|Ａ", "1.080"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿ＮＯＮ#0|Ｒｎｇ", "1"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿ＮＯＮ#0|ＭｏｄｅＴｙｐｅ", "標準タイプ"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿ＮＯＮ#1|ＭｏｄｅＴｙｐｅ", "ハーフタイプ"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＲＥＳＵＬＴ#0|Ｒｅｓｕｌｔ", "安全である。"}}},
+      // Both conditions: the earthquake part on a new page; members at 1.80 m
+      // check the standard type, the half type has none.
+      {"both conditions", 0, 30.0, 40.0, 1.8, join(seq(withMu, non), seq(withMu, non)), 2, 39,
+       {{"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ２#1|Ｍｏｄｅｌ", "地震時"},
+        {"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ#1|Ｔｏ", "28.000"},
+        {"ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿Ｎ#1|ＴＡ", "135.0"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ#1|ＴＡ", "135.0"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ#1|≦", "≦"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿ＮＯＮ#1|ＭｏｄｅＴｙｐｅ", "ハーフタイプ"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＲＥＳＵＬＴ#1|Ｒｅｓｕｌｔ", "安全である。"}}},
+      // To ＝ Td = 90 = TA: passes.
+      {"To equal to TA", 1, 90.0, NO_VALUE, 1.8, seq("ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ", non), 1, 43,
+       {{"ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ#0|μ", "-"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ#0|≦", "≦"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ#0|Ｅｖａ", "OK"}}},
+      // To 140 over the half type's 90 at 0.90 m.
+      {"half type fails", 0, 200.0, NO_VALUE, 0.9, seq(non, withMu), 1, 43,
+       {{"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ#0|ＭｏｄｅＴｙｐｅ", "ハーフタイプ"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ#0|≦", "＞"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ#0|Ｅｖａ", "OUT"},
+        {"ＺＰ＿ＨＡＬ＿ＤＥＳＩＧＮ＿ＲＥＳＵＬＴ#0|Ｒｅｓｕｌｔ", "不安定である。"}}},
+  };
+  for (const Row& r : rows) {
+    FacingChapterCase w(37, r.toTd);
+    CHanResultArray* a = w.pattern->GetHanResultArray(0);
+    a->m_dTdMax = r.tdNormal;
+    a->m_dTdMaxQuake = r.tdQuake;
+    w.AddRange<CHanResultNiji>(0);
+    if (r.spacing > 0.0) {
+      auto* h = new CHanHokyo;
+      h->m_nAreaNo = 0;
+      h->m_dSuihei = r.spacing;
+      a->m_aHokyo.Add(h);
+    }
+    w.Run();
+    std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ", "ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ"};
+    for (const CString& b : r.blocks)
+      if (b != "ＳｅｔＲｅｔｕｒｎ") expected.push_back(b);
+    EXPECT_EQ(w.Content(), expected) << r.what;
+    EXPECT_EQ(w.Count("ＳｅｔＲｅｔｕｒｎ"), r.breaks) << r.what;
+    EXPECT_EQ(w.writer.m_nLine, r.lines) << r.what;
+    for (const auto& [key, text] : r.fields) {
+      const size_t hash = key.find('#'), bar = key.find('|');
+      const int nth = std::stoi(key.substr(hash + 1, bar - hash - 1));
+      EXPECT_EQ(w.At(key.substr(0, hash).c_str(), key.substr(bar + 1).c_str(), nth), CString(text))
+          << r.what << " " << key;
+    }
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+}  // namespace
