@@ -218,6 +218,10 @@ class CStagePrintWord {
   // The pressure-plate writers: 0 the generic product, 1 the unit net, 2 the
   // ES net, 3 the LL plate.
   void Stage0FramePlates(int variant);
+  // The cast-frame and RT-frame writers (range result and limit-state bar
+  // result types).
+  template <class Result, class Limit>
+  void Stage0FrameCast(bool rtf);
   // The construction-stage chapter: conditions, excavation and the table of
   // the steps.
   void WordStage0Working();

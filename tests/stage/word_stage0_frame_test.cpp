@@ -21,6 +21,9 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_rtf.h"
+#include "facing/check/han_result_waku.h"
+#include "facing/check/han_jouken_frm.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/desktop.h"
@@ -159,8 +162,8 @@ const std::vector<CString> kPlateRangeGround = {
 // members write their range; the members still missing say so once, by name.
 TEST(WordStage0FrameChapter, EveryFacingKind) {
   std::map<int, const char*> pending = {
-      {0, "現場打ち法枠"}, {17, "台形枠"},   {23, "RT枠"},           {22, "SERAC"},        {25, "GTF"},
-      {18, "HDネット"},    {9, "クモの巣ネット"}, {24, "パワーネット"}, {19, "プレストネット"}};
+      {17, "台形枠"},   {22, "SERAC"},          {25, "GTF"},          {18, "HDネット"},
+      {9, "クモの巣ネット"}, {24, "パワーネット"}, {19, "プレストネット"}};
   const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
   const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
                                                 {28, "ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
@@ -188,6 +191,10 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
     if (kind == 37) {
       EXPECT_EQ(w.Count("ＺＰ＿ＨＡＬ＿ＰＡＮＥＬ"), 1);
+      continue;
+    }
+    if (kind == 0 || kind == 23) {  // limit states by default
+      EXPECT_EQ(w.Count("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
       continue;
     }
     const char* type = plateType.count(kind) ? plateType.at(kind) : "ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ";
@@ -565,6 +572,129 @@ TEST(WordStage0FrameHalu, ConditionsAndTypes) {
     }
     worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
   }
+}
+
+// ---- The cast frame and the RT frame ----
+
+// By limit states: the six blocks, mortar for any material code but 1, "-"
+// for the stirrup factors and the stirrup without stirrups and the block
+// without the Vwcd check; the ratios' limits print "1.00". With stirrups at
+// 150 mm: 12 + 6 + 8 + 7 + 7 + 7 = 47 lines, without 44.
+TEST(WordStage0FrameCast, LimitStates) {
+  struct Row {
+    const char* what;
+    int kind;
+    int material;
+    bool stirrups;
+    const char* frameM;
+    const char* vwcd;
+    int lines;
+  };
+  const Row rows[] = {
+      {"concrete with stirrups", 0, 1, true, "コンクリート", "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＷＣＤ", 47},
+      {"mortar code 0", 0, 0, false, "モルタル", "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＷＣＤ＿ＮＯＴ", 44},
+      {"code 2 counts as mortar", 0, 2, false, "モルタル", "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＷＣＤ＿ＮＯＴ", 44},
+      {"RT frame", 23, 1, true, "コンクリート", "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＷＣＤ", 47},
+  };
+  for (const Row& r : rows) {
+    FacingChapterCase w(r.kind);
+    CHanJoukenFrm* f = w.Calc().GetJoukenFrm();
+    f->m_nKeisan = 0;
+    f->m_nZairyou = r.material;
+    f->m_Anzen.m_dGammaBVsd = 1.1;
+    f->m_Tokusei.m_dFck = 18.0;
+    CHanResult* range = w.AddRange(0);
+    CHanResTekkin* bars = nullptr;
+    if (auto* waku = dynamic_cast<CHanResultWaku*>(range)) {
+      waku->m_ResWaku.m_Waku.m_Stirrup.m_bUse = r.stirrups;
+      waku->m_ResWaku.m_Waku.m_dH = 300;
+      waku->m_ResWaku.m_Waku.m_dB = 300;
+      bars = &waku->m_TekkinSeinou;
+      bars->m_dKankaku = 150;
+    } else if (auto* rtf = dynamic_cast<CHanResultRtf*>(range)) {
+      rtf->m_ResRtf.m_Rtf.m_Stirrup.m_bUse = r.stirrups;
+      rtf->m_TekkinSeinou.m_dKankaku = 150;
+    }
+    ASSERT_TRUE(range) << r.what;
+    if (bars) bars->m_nHonsu = 4;
+    w.Run();
+    const std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ",
+                                           "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ",
+                                           "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＰＢ",
+                                           "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＭＵＤ",
+                                           r.vwcd,
+                                           "ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＹＤ",
+                                           "ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ"};
+    EXPECT_EQ(w.Content(), expected) << r.what;
+    EXPECT_EQ(w.writer.m_nLine, 2 + r.lines) << r.what;
+    EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ", "ＦｒａｍｅＭ"), CString(r.frameM)) << r.what;
+    EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ", "γｂ３"), CString(r.stirrups ? "1.10" : "-")) << r.what;
+    EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＭＵＤ", "γＭａ"), CString("1.00")) << r.what;
+    EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＹＤ", "γＶａ"), CString("1.00")) << r.what;
+    const CString stirrup = w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "Ｓｔｉｒｒｕｐ");
+    if (r.stirrups)
+      EXPECT_EQ(stirrup.str().rfind("150 － ", 0), 0u) << r.what << stirrup.str();
+    else
+      EXPECT_EQ(stirrup, CString("-")) << r.what;
+    EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "Ｒｅｓｕｌｔ"),
+              CString(r.kind == 23 ? "RTフレーム工法　設計計算結果" : "設計計算結果"))
+        << r.what;
+    EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "σｃｋ"), CString("18")) << r.what;
+    if (r.kind == 0) EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "ｈ"), CString("300")) << r.what;
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// By allowable stresses: a stress equal to its allowable value passes, one
+// above it fails; 10 + 4 × 4 + 7 = 33 lines.
+TEST(WordStage0FrameCast, AllowableStresses) {
+  FacingChapterCase w(0);
+  CHanJoukenFrm* f = w.Calc().GetJoukenFrm();
+  f->m_nKeisan = 1;
+  f->m_Ouryoku.m_dSigmaSa = 160.0;
+  f->m_Ouryoku.m_dSigmaCa = 8.0;
+  f->m_Ouryoku.m_dTauCa = 0.39;
+  f->m_Ouryoku.m_dTauOa = 1.6;
+  f->m_Ouryoku.m_dSigmaCk = 18.0;
+  auto* r = w.AddRange<CHanResultWaku>(0);
+  ASSERT_TRUE(r);
+  CHanResTekkinKyoyou& bars = r->m_TekkinKyoyou;
+  bars.m_dSigmaS = 160.0;  // equal: passes
+  bars.m_dSigmaC = 8.5;    // above: fails
+  bars.m_dTau = 0.2;
+  bars.m_dTauO = 1.0;
+  w.Run();
+  const std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ",
+                                         "ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ",
+                                         "ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ",
+                                         "ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ",
+                                         "ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＳＨＥＡＲ",
+                                         "ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ",
+                                         "ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ"};
+  EXPECT_EQ(w.Content(), expected);
+  EXPECT_EQ(w.writer.m_nLine, 2 + 33);
+  EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ", "σｓ"), CString("160.0"));
+  EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ", "Ｅｖａ"), CString("OK"));
+  EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ", "≦"), CString("＞"));
+  EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ", "Ｅｖａ"), CString("OUT"));
+  EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＳＨＥＡＲ", "Ｅｖａ"), CString("OK"));
+  EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "σｃｋ"), CString("18"));
+  EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "Ｓｔｉｒｒｕｐ"), CString("-"));
+  worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+}
+
+// An RT frame under allowable stresses writes no block for its ranges, yet
+// each counts: the second range still comes after a page break, as (2).
+TEST(WordStage0FrameCast, RtFrameAllowableCountsSilently) {
+  FacingChapterCase w(23);
+  w.Calc().GetJoukenFrm()->m_nKeisan = 1;
+  w.AddRange(0);
+  w.AddRange(0);
+  w.Run();
+  EXPECT_EQ(w.Content(), std::vector<CString>{"ＺＰ＿ＦＲＡＭＥ"});
+  EXPECT_EQ(w.Count("ＳｅｔＲｅｔｕｒｎ"), 2);
+  EXPECT_EQ(w.writer.m_nLine, 0);
+  EXPECT_EQ(w.rec.log.Of(WordCall::SetField).back().text, CString("モルタル"));
 }
 
 }  // namespace
