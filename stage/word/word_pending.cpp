@@ -18,7 +18,6 @@ void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工�
 
 // The members of the complete report's facing chapter not in yet: the chapter
 // keeps its heading and says once a report which member is missing.
-void CStagePrintWord::WordStage0FrameSubDik() { WordChapterPending("Word出力：報告書（のり面工の検討・台形枠）"); }
 void CStagePrintWord::WordStage0FrameSubSvl() { WordChapterPending("Word出力：報告書（のり面工の検討・SERAC）"); }
 void CStagePrintWord::WordStage0FrameSubGtf() { WordChapterPending("Word出力：報告書（のり面工の検討・GTF）"); }
 void CStagePrintWord::WordStage0FrameSubHdn() { WordChapterPending("Word出力：報告書（のり面工の検討・HDネット）"); }

@@ -21,6 +21,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_rtf.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/check/han_jouken_frm.h"
@@ -162,7 +163,7 @@ const std::vector<CString> kPlateRangeGround = {
 // members write their range; the members still missing say so once, by name.
 TEST(WordStage0FrameChapter, EveryFacingKind) {
   std::map<int, const char*> pending = {
-      {17, "台形枠"},   {22, "SERAC"},          {25, "GTF"},          {18, "HDネット"},
+      {22, "SERAC"},          {25, "GTF"},          {18, "HDネット"},
       {9, "クモの巣ネット"}, {24, "パワーネット"}, {19, "プレストネット"}};
   const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
   const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
@@ -195,6 +196,10 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     }
     if (kind == 0 || kind == 23) {  // limit states by default
       EXPECT_EQ(w.Count("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
+      continue;
+    }
+    if (kind == 17) {
+      EXPECT_EQ(w.Count("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
       continue;
     }
     const char* type = plateType.count(kind) ? plateType.at(kind) : "ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ";
@@ -268,7 +273,9 @@ TEST(WordStage0FrameChapter, RangeWalk) {
     EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ", "Ｓｕｂｓｅｃｔｉｏｎ", n), CString(expected[n]));
     EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＩＮＰ", "Ｔｄ", n), CString("30.000"));
     // The break comes right before every range after the first.
-    if (n > 0) EXPECT_EQ(w.Blocks()[w.Index("ＺＰ＿ＰＡＮＥＬ", n) - 1], CString("ＳｅｔＲｅｔｕｒｎ"));
+    if (n > 0) {
+      EXPECT_EQ(w.Blocks()[w.Index("ＺＰ＿ＰＡＮＥＬ", n) - 1], CString("ＳｅｔＲｅｔｕｒｎ"));
+    }
   }
   // After the last break: one range without ground check, 30 lines.
   EXPECT_EQ(w.writer.m_nLine, 30);
@@ -632,15 +639,18 @@ TEST(WordStage0FrameCast, LimitStates) {
     EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＭＵＤ", "γＭａ"), CString("1.00")) << r.what;
     EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＹＤ", "γＶａ"), CString("1.00")) << r.what;
     const CString stirrup = w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "Ｓｔｉｒｒｕｐ");
-    if (r.stirrups)
+    if (r.stirrups) {
       EXPECT_EQ(stirrup.str().rfind("150 － ", 0), 0u) << r.what << stirrup.str();
-    else
+    } else {
       EXPECT_EQ(stirrup, CString("-")) << r.what;
+    }
     EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "Ｒｅｓｕｌｔ"),
               CString(r.kind == 23 ? "RTフレーム工法　設計計算結果" : "設計計算結果"))
         << r.what;
     EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "σｃｋ"), CString("18")) << r.what;
-    if (r.kind == 0) EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "ｈ"), CString("300")) << r.what;
+    if (r.kind == 0) {
+      EXPECT_EQ(w.At("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", "ｈ"), CString("300")) << r.what;
+    }
     worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
   }
 }
@@ -695,6 +705,75 @@ TEST(WordStage0FrameCast, RtFrameAllowableCountsSilently) {
   EXPECT_EQ(w.Count("ＳｅｔＲｅｔｕｒｎ"), 2);
   EXPECT_EQ(w.writer.m_nLine, 0);
   EXPECT_EQ(w.rec.log.Of(WordCall::SetField).back().text, CString("モルタル"));
+}
+
+// ---- The trapezoid frame ----
+
+// By limit states, the two members side by side: with pb 0.02 the ratio limit
+// is 0.75 × 0.02 = 0.015; member 1 (p 0.010) passes, member 2 (p 0.020)
+// fails, and so does its moment pair although γM 0.50 ≤ 1.0.
+// 10 + 7 + 8 + 8 + 7 = 40 lines.
+TEST(WordStage0FrameTrapezoid, LimitStates) {
+  FacingChapterCase w(17);
+  CHanJoukenFrm* f = w.Calc().GetJoukenFrm();
+  f->m_nKeisan = 0;
+  f->m_nZairyou = 1;
+  f->m_Tokusei.m_dFck = 24.0;
+  auto* r = w.AddRange<CHanResultDaik>(0);
+  ASSERT_TRUE(r);
+  r->m_Judge.m_dPb = 0.02;
+  CHanResTekkinDaikSeinou& bars = r->m_TekkinSeinou;
+  bars.m_nHonsu = 2;
+  bars.m_M.m_dP[0] = 0.010;
+  bars.m_M.m_dP[1] = 0.020;
+  bars.m_M.m_dSyousaMud[0] = 0.5;
+  bars.m_M.m_dSyousaMud[1] = 0.5;
+  w.Run();
+  const std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ",
+                                         "ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ",
+                                         "ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＰＢ",
+                                         "ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＭＵＤ",
+                                         "ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＹＤ",
+                                         "ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＲＥＳ"};
+  EXPECT_EQ(w.Content(), expected);
+  EXPECT_EQ(w.writer.m_nLine, 2 + 40);
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ", "ＦｒａｍｅＭ"), CString("コンクリート"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＰＢ", "ｐａ１"), CString("0.01500"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＰＢ", "Ｅｖａ１"), CString("OK"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＰＢ", "≦２"), CString("＞"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＭＵＤ", "γＭ２"), CString("0.50"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＭＵＤ", "Ｅｖａ１"), CString("OK"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＭＵＤ", "Ｅｖａ２"), CString("OUT"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＲＥＳ", "σｃｋ"), CString("24"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＲＥＳ", "ｎ"), CString("2"));
+  for (const char* none : {"Ｒｅｓｕｌｔ", "Ｓｔｉｒｒｕｐ", "ｐｂ", "γＭａ", "γＶａ", "Ｖｗｃｄ", "γｂ３"})
+    EXPECT_TRUE(w.rec.log.FieldAtBlock(w.Index("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＲＥＳ"), none).IsEmpty()) << none;
+  worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+}
+
+// By allowable stresses: member 1 at its allowable steel stress passes,
+// member 2 above it fails; 8 + 4 × 7 + 7 = 43 lines.
+TEST(WordStage0FrameTrapezoid, AllowableStresses) {
+  FacingChapterCase w(17);
+  CHanJoukenFrm* f = w.Calc().GetJoukenFrm();
+  f->m_nKeisan = 1;
+  f->m_Ouryoku.m_dSigmaSa = 160.0;
+  f->m_Ouryoku.m_dSigmaCk = 18.0;
+  auto* r = w.AddRange<CHanResultDaik>(0);
+  ASSERT_TRUE(r);
+  r->m_TekkinKyoyou.m_dSigmaS[0] = 160.0;
+  r->m_TekkinKyoyou.m_dSigmaS[1] = 170.0;
+  w.Run();
+  EXPECT_EQ(w.Count("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＡＬＬＯＷ"), 1);
+  EXPECT_EQ(w.writer.m_nLine, 2 + 43);
+  const char* block = "ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ";
+  EXPECT_EQ(w.At(block, "σｓ１"), CString("160.0"));
+  EXPECT_EQ(w.At(block, "Ｅｖａ１"), CString("OK"));
+  EXPECT_EQ(w.At(block, "σｓ２"), CString("170.0"));
+  EXPECT_EQ(w.At(block, "≦２"), CString("＞"));
+  EXPECT_EQ(w.At(block, "Ｅｖａ２"), CString("OUT"));
+  EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＲＥＳ", "σｃｋ"), CString("18"));
+  worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
 }
 
 }  // namespace
