@@ -222,6 +222,8 @@ class CStagePrintWord {
   // result types).
   template <class Result, class Limit>
   void Stage0FrameCast(bool rtf);
+  // The spider-net (true) and HD-net (false) writers.
+  void Stage0FrameNets(bool spider);
   // The construction-stage chapter: conditions, excavation and the table of
   // the steps.
   void WordStage0Working();

@@ -163,8 +163,7 @@ const std::vector<CString> kPlateRangeGround = {
 // members write their range; the members still missing say so once, by name.
 TEST(WordStage0FrameChapter, EveryFacingKind) {
   std::map<int, const char*> pending = {
-      {22, "SERAC"},          {25, "GTF"},          {18, "HDネット"},
-      {9, "クモの巣ネット"}, {24, "パワーネット"}, {19, "プレストネット"}};
+      {22, "SERAC"}, {25, "GTF"}, {24, "パワーネット"}, {19, "プレストネット"}};
   const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
   const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
                                                 {28, "ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
@@ -200,6 +199,10 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     }
     if (kind == 17) {
       EXPECT_EQ(w.Count("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
+      continue;
+    }
+    if (kind == 9 || kind == 18) {
+      EXPECT_EQ(w.Count(kind == 9 ? "ＺＰ＿ＫＭＮ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ" : "ＺＰ＿ＨＤＮ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ"), 1) << kind;
       continue;
     }
     const char* type = plateType.count(kind) ? plateType.at(kind) : "ＺＰ＿ＰＡＮＥＬ＿ＴＹＰＥ";
@@ -774,6 +777,55 @@ TEST(WordStage0FrameTrapezoid, AllowableStresses) {
   EXPECT_EQ(w.At(block, "Ｅｖａ２"), CString("OUT"));
   EXPECT_EQ(w.At("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＲＥＳ", "σｃｋ"), CString("18"));
   worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+}
+
+// ---- The spider net and the HD net ----
+
+// A plate that fails To ≤ TA, and a collapse check that cannot hold (the
+// range has no spacings, so no collapse case is found): each net its own
+// texts; the collapse block is written all the same. 7 + 5 + 2 + 14 = 28
+// lines.
+TEST(WordStage0FrameNets, FailingChecksKeepTheirWording) {
+  struct Row {
+    int kind;
+    bool loadOk;
+    const char* input;
+    const char* shallow;
+    const char* result;
+    const char* collapse;
+  };
+  const Row rows[] = {
+      {9, false, "ＺＰ＿ＫＭＮ＿ＰＡＮＥＬ＿ＩＮＰ", "ＺＰ＿ＫＭＮ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ",
+       "クモの巣ネット工法で当計画に適用する規格が存在しない。", "期待でない。"},
+      {18, false, "ＺＰ＿ＨＤＮ＿ＰＡＮＥＬ＿ＩＮＰ", "ＺＰ＿ＨＤＮ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ",
+       "HDネット工法で当計画に適用する規格が存在しない。", "期待できない。"},
+      {9, true, "ＺＰ＿ＫＭＮ＿ＰＡＮＥＬ＿ＩＮＰ", "ＺＰ＿ＫＭＮ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ",
+       "したがって、支圧板(クモ用プレ－ト)KP-10を採用する。", "期待でない。"},
+      {18, true, "ＺＰ＿ＨＤＮ＿ＰＡＮＥＬ＿ＩＮＰ", "ＺＰ＿ＨＤＮ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ",
+       "したがって、支圧板(HDプレ－ト)KP-10を採用する。", "期待できない。"},
+  };
+  for (const Row& r : rows) {
+    FacingChapterCase w(r.kind);
+    CHanResultNiji* n = w.AddPlate(0);
+    n->m_Res.Judge = r.loadOk ? 1 : 0;
+    w.Run();
+    const std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ", r.input, "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ",
+                                           "ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ", r.shallow};
+    EXPECT_EQ(w.Content(), expected) << r.kind;
+    EXPECT_EQ(w.writer.m_nLine, 2 + 28) << r.kind;
+    EXPECT_EQ(w.At(r.input, "Ｓｕｂｓｅｃｔｉｏｎ"), CString("(1) のり面工範囲 1の検討")) << r.kind;
+    EXPECT_EQ(w.At(r.input, "ＴＡ"), CString("50.0")) << r.kind;
+    const char* formula = "ＺＰ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ";
+    EXPECT_EQ(w.At(formula, "Ｔｏ"), CString("21.000")) << r.kind;
+    EXPECT_EQ(w.At(formula, "≦"), CString(r.loadOk ? "≦" : "＞")) << r.kind;
+    EXPECT_EQ(w.At(formula, "Ｅｖａ"), CString(r.loadOk ? "OK" : "OUT")) << r.kind;
+    EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ", "Ｒｅｓｕｌｔ"), CString(r.result)) << r.kind;
+    EXPECT_EQ(w.At(r.shallow, "≧"), CString("＜")) << r.kind;
+    EXPECT_EQ(w.At(r.shallow, "Ｅｖａ"), CString("OUT")) << r.kind;
+    EXPECT_EQ(w.At(r.shallow, "Ｒｅｓｕｌｔ"), CString(r.collapse)) << r.kind;
+    EXPECT_EQ(w.At(r.shallow, "Ｆｓ"), CString()) << r.kind;
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+  }
 }
 
 }  // namespace
