@@ -19,6 +19,7 @@
 #include "facing/check/han_hokyo.h"
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
+#include "facing/check/han_res_gtf.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_daik.h"
@@ -138,6 +139,10 @@ struct FacingChapterCase {
   CString At(const char* block, const char* field, int nth = 0) const {
     return rec.log.FieldAtBlock(Index(block, nth), field);
   }
+  bool Set(const char* field) const {
+    return std::any_of(rec.log.calls.begin(), rec.log.calls.end(),
+                       [&](const WordCall& k) { return k.kind == WordCall::SetField && k.name == field; });
+  }
   int Count(const char* block) const {
     const std::vector<CString> b = Blocks();
     return static_cast<int>(std::count(b.begin(), b.end(), CString(block)));
@@ -163,7 +168,7 @@ const std::vector<CString> kPlateRangeGround = {
 // members write their range; the members still missing say so once, by name.
 TEST(WordStage0FrameChapter, EveryFacingKind) {
   std::map<int, const char*> pending = {
-      {22, "SERAC"}, {25, "GTF"}, {24, "パワーネット"}, {19, "プレストネット"}};
+      {22, "SERAC"}, {24, "パワーネット"}, {19, "プレストネット"}};
   const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
   const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
                                                 {28, "ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
@@ -199,6 +204,10 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     }
     if (kind == 17) {
       EXPECT_EQ(w.Count("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
+      continue;
+    }
+    if (kind == 25) {
+      EXPECT_EQ(w.Count("ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＩＮＰ"), 1) << kind;
       continue;
     }
     if (kind == 9 || kind == 18) {
@@ -824,6 +833,76 @@ TEST(WordStage0FrameNets, FailingChecksKeepTheirWording) {
     EXPECT_EQ(w.At(r.shallow, "Ｅｖａ"), CString("OUT")) << r.kind;
     EXPECT_EQ(w.At(r.shallow, "Ｒｅｓｕｌｔ"), CString(r.collapse)) << r.kind;
     EXPECT_EQ(w.At(r.shallow, "Ｆｓ"), CString()) << r.kind;
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// ---- The GTF pressure plate ----
+
+// Without the ground check: none of "Ａ", "ｑａ", "ｑ"; To in three decimals
+// on the "＿ＴＯ" block; μ in two decimals; 7 + 2 + 4 + 2 = 15 lines. With
+// it: a plate passing To ≤ TA but failing q ≤ qa is not adopted;
+// 9 + 2 + 4 + 4 + 2 = 21 lines. The collapse check, asked for by the plate's
+// data, cannot hold without the range's spacings: "期待できない。", γPa
+// "1.00"; 18 lines more.
+TEST(WordStage0FrameGtf, GroundAndCollapse) {
+  struct Row {
+    const char* what;
+    bool ground;
+    int jibanOk;
+    bool collapse;
+    std::vector<CString> blocks;
+    int lines;
+    const char* result;
+  };
+  const Row rows[] = {
+      {"no ground check", false, 1, false,
+       {"ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＩＮＰ", "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＯ",
+        "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ", "ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ"},
+       15, "したがって、ＧＴＦ受圧板　KP-10　を採用する。"},
+      {"ground fails", true, 0, false,
+       {"ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＩＮＰ＿ＧＲＯＵＮＤ", "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＯＱ",
+        "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ", "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ",
+        "ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ"},
+       21, "したがって、ＧＴＦ受圧板　KP-10　は採用できない。"},
+      {"collapse check", false, 1, true,
+       {"ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＩＮＰ", "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＴＯ",
+        "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＤＥＳＩＧＮ＿ＦＯＲＭＵＬＡ＿μ", "ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ",
+        "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ"},
+       33, "したがって、ＧＴＦ受圧板　KP-10　を採用する。"},
+  };
+  for (const Row& r : rows) {
+    FacingChapterCase w(25);
+    CHanResultNiji* n = w.AddPlate(0);
+    n->m_bJiban = r.ground ? 1 : 0;
+    n->m_dQa = 100.0;
+    n->m_Res.JibanQ = 120.0;
+    n->m_Res.JibanOk = r.jibanOk;
+    if (!n->m_pResGtf) n->m_pResGtf = new CHanResGtf;
+    n->m_pResGtf->GtfRow.NakanukeOn = r.collapse ? 1 : 0;
+    w.Run();
+    std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ"};
+    expected.insert(expected.end(), r.blocks.begin(), r.blocks.end());
+    EXPECT_EQ(w.Content(), expected) << r.what;
+    EXPECT_EQ(w.writer.m_nLine, 2 + r.lines) << r.what;
+    EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ＿ＲＥＳＵＬＴ", "Ｒｅｓｕｌｔ"), CString(r.result)) << r.what;
+    EXPECT_EQ(w.At(r.blocks[0].c_str(), "μ"), CString("0.70")) << r.what;
+    EXPECT_EQ(w.At(r.blocks[1].c_str(), "Ｔｏ"), CString("21.000")) << r.what;
+    EXPECT_EQ(w.Set("Ａ"), r.ground) << r.what;
+    EXPECT_EQ(w.Set("ｑａ"), r.ground) << r.what;
+    EXPECT_EQ(w.Set("ｑ"), r.ground) << r.what;
+    if (r.ground) {
+      EXPECT_EQ(w.At("ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ＿ＴＯ", "≦"), CString("＞")) << r.what;
+    }
+    if (r.collapse) {
+      const char* block = "ＺＰ＿ＧＴＦ＿ＰＡＮＥＬ＿ＳＨＡＬＬＯＷ";
+      EXPECT_EQ(w.At(block, "γＰａ"), CString("1.00"));
+      EXPECT_EQ(w.At(block, "γｉ"), CString("1.20"));  // the data's default
+      EXPECT_EQ(w.At(block, "Ｅｖａ１"), CString("OUT"));
+      EXPECT_EQ(w.At(block, "Ｅｖａ２"), CString("OUT"));
+      EXPECT_EQ(w.At(block, "Ｐｄ"), CString());
+      EXPECT_EQ(w.At(block, "Ｒｅｓｕｌｔ"), CString("期待できない。"));
+    }
     worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
   }
 }
