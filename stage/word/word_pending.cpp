@@ -20,4 +20,3 @@ void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工�
 // keeps its heading and says once a report which member is missing.
 void CStagePrintWord::WordStage0FrameSubSvl() { WordChapterPending("Word出力：報告書（のり面工の検討・SERAC）"); }
 void CStagePrintWord::WordStage0FrameSubPwn() { WordChapterPending("Word出力：報告書（のり面工の検討・パワーネット）"); }
-void CStagePrintWord::WordStage0FrameSubPsn() { WordChapterPending("Word出力：報告書（のり面工の検討・プレストネット）"); }

@@ -20,6 +20,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_res_gtf.h"
+#include "facing/check/han_res_psn.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_daik.h"
@@ -168,7 +169,7 @@ const std::vector<CString> kPlateRangeGround = {
 // members write their range; the members still missing say so once, by name.
 TEST(WordStage0FrameChapter, EveryFacingKind) {
   std::map<int, const char*> pending = {
-      {22, "SERAC"}, {24, "パワーネット"}, {19, "プレストネット"}};
+      {22, "SERAC"}, {24, "パワーネット"}};
   const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
   const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
                                                 {28, "ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
@@ -204,6 +205,10 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     }
     if (kind == 17) {
       EXPECT_EQ(w.Count("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
+      continue;
+    }
+    if (kind == 19) {
+      EXPECT_EQ(w.Count("ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＢＡＲ"), 1) << kind;
       continue;
     }
     if (kind == 25) {
@@ -903,6 +908,71 @@ TEST(WordStage0FrameGtf, GroundAndCollapse) {
       EXPECT_EQ(w.At(block, "Ｐｄ"), CString());
       EXPECT_EQ(w.At(block, "Ｒｅｓｕｌｔ"), CString("期待できない。"));
     }
+    worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+  }
+}
+
+// ---- The prest net ----
+
+// The connection by the spec name: a wire ("WRφ") never shows the ground
+// block; "□" makes a square plate; "SNR" always names φ14.5(SNR490). Lines:
+// wire 4 + 4 + 10 + 9 = 27, bar with the ground check 4 + 9 + 10 + 9 = 32.
+TEST(WordStage0FramePsn, ConnectionBySpecName) {
+  struct Row {
+    const char* spec;
+    bool barOk;
+    bool pinOk;
+    std::vector<CString> blocks;
+    int lines;
+    std::map<std::string, std::string> fields;  // block|field -> text
+  };
+  const Row rows[] = {
+      {"WRφ10-500", true, false,
+       {"ＺＰ＿ＰＡＮＥＬ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＷＩＲＥ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＷＩＲＥ＿ＰＩＮ"},
+       27,
+       {{"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ|Ｐｌａｔｅ", "φ500"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＷＩＲＥ|Ｒｅｓｕｌｔ", "よって、連結ワイヤーはφ16を用いる。"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＷＩＲＥ＿ＰＩＮ|Ｅｖａ", "OUT"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＷＩＲＥ＿ＰＩＮ|Ｒｅｓｕｌｔ", "以上より、ワイヤー留めピンはせん断に対して不安定である。"}}},
+      {"□SNR-500", true, true,
+       {"ＺＰ＿ＰＡＮＥＬ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＢＡＲ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＰＩＮ"},
+       32,
+       {{"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ|Ｒｅｓｕｌｔ", "よって、受圧板は□500を用いる。"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ|ｑｊ", "42.00"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＢＡＲ|Ｒｅｓｕｌｔ", "よって、連結鋼棒はφ14.5(SNR490)を用いる。"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＰＩＮ|Ｒｅｓｕｌｔ", "よって、鋼棒留めピンはせん断に対して安全である。"}}},
+      {"P-500", false, true,
+       {"ＺＰ＿ＰＡＮＥＬ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＧＲＯＵＮＤ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＢＡＲ", "ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＰＩＮ"},
+       32,
+       {{"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＢＡＲ|≦", "＞"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＢＡＲ|Ｒｅｓｕｌｔ", "以上より、連結鋼棒に作用する引張り力を満足する連結鋼棒は存在しない。"},
+        {"ＺＰ＿ＰＳＮ＿ＰＡＮＥＬ＿ＢＡＲ|Ｔｔ", "12.50"}}},
+  };
+  for (const Row& r : rows) {
+    FacingChapterCase w(19);
+    CHanResultNiji* n = w.AddPlate(0);
+    n->m_Res.Niji.KikakuName = r.spec;
+    n->m_Res.Niji.Tate = 500;
+    n->m_bJiban = 1;
+    n->m_dQa = 100.0;
+    n->m_Res.JibanQ = 42.0;
+    if (!n->m_pResPsn) n->m_pResPsn = new CHanResPsn;
+    n->m_pResPsn->BarPhi = 16.0;
+    n->m_pResPsn->Pc = 12.5;
+    n->m_pResPsn->BarOk = r.barOk;
+    n->m_pResPsn->PinOk = r.pinOk;
+    w.Run();
+    std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ"};
+    expected.insert(expected.end(), r.blocks.begin(), r.blocks.end());
+    EXPECT_EQ(w.Content(), expected) << r.spec;
+    EXPECT_EQ(w.writer.m_nLine, 2 + r.lines) << r.spec;
+    EXPECT_EQ(w.At("ＺＰ＿ＰＡＮＥＬ", "Ｆｒａｍｅ"), CString("プレストネット工法の規格")) << r.spec;
+    for (const auto& [key, text] : r.fields) {
+      const size_t bar = key.find('|');
+      EXPECT_EQ(w.At(key.substr(0, bar).c_str(), key.substr(bar + 1).c_str()), CString(text)) << r.spec << " " << key;
+    }
+    EXPECT_FALSE(w.Set("Ｔｄ"));
+    EXPECT_FALSE(w.Set("μ"));
     worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
   }
 }
