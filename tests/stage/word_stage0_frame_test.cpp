@@ -21,6 +21,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_res_gtf.h"
 #include "facing/check/han_res_psn.h"
+#include "facing/check/han_res_pwn.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_daik.h"
@@ -169,7 +170,7 @@ const std::vector<CString> kPlateRangeGround = {
 // members write their range; the members still missing say so once, by name.
 TEST(WordStage0FrameChapter, EveryFacingKind) {
   std::map<int, const char*> pending = {
-      {22, "SERAC"}, {24, "パワーネット"}};
+      {22, "SERAC"}};
   const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
   const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
                                                 {28, "ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
@@ -205,6 +206,10 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     }
     if (kind == 17) {
       EXPECT_EQ(w.Count("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
+      continue;
+    }
+    if (kind == 24) {
+      EXPECT_EQ(w.Count("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＢＡＲ"), 1) << kind;
       continue;
     }
     if (kind == 19) {
@@ -975,6 +980,51 @@ TEST(WordStage0FramePsn, ConnectionBySpecName) {
     EXPECT_FALSE(w.Set("μ"));
     worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
   }
+}
+
+// ---- The power net ----
+
+// The first range only, without sub-heading or page break, whatever the
+// ranges; Pmax is the larger of cases A (7.25) and B (8.5); the judgements as
+// stored. 5 + 11 + 8 + 4 + 11 + 8 = 47 lines.
+TEST(WordStage0FramePwn, FirstRangeOnly) {
+  FacingChapterCase w(24);
+  CHanResultArray* a = w.pattern->GetHanResultArray(0);
+  a->m_dTsaMin = 30.0;
+  a->m_dTpaMin = 20.0;
+  CHanResultNiji* n = w.AddPlate(0);
+  w.AddPlate(0);
+  if (!n->m_pResPwn) n->m_pResPwn = new CHanResPwn;
+  CHanResPwn& pwn = *n->m_pResPwn;
+  pwn.PAMax = 7.25;
+  pwn.PBMax = 8.5;
+  pwn.JudgeTsa = true;
+  pwn.JudgePR = false;
+  pwn.JudgeTpa = true;
+  pwn.PwnRow.m_Ami.DROk = true;
+  w.Run();
+  const std::vector<CString> expected = {"ＳｅｔＲｅｔｕｒｎ",
+                                         "ＺＰ＿ＦＲＡＭＥ",
+                                         "ＺＰ＿ＰＷＮ＿ＰＡＮＥＬ＿ＴＹＰＥ",
+                                         "ＺＰ＿ＰＷＮ＿ＰＡＮＥＬ＿ＮＥＴ",
+                                         "ＺＰ＿ＰＷＮ＿ＰＡＮＥＬ＿ＢＡＲ",
+                                         "ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ",
+                                         "ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＮＥＴ",
+                                         "ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＢＡＲ"};
+  EXPECT_EQ(w.Blocks(), expected);
+  EXPECT_EQ(w.writer.m_nLine, 2 + 47);
+  EXPECT_FALSE(w.Set("Ｓｕｂｓｅｃｔｉｏｎ"));
+  EXPECT_FALSE(w.Set("Ｔｄ"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＰＡＮＥＬ＿ＮＥＴ", "ＤＲ"), CString("180"));  // the data's defaults
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＰＡＮＥＬ＿ＮＥＴ", "γＲ"), CString("1.5"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＰＡＮＥＬ＿ＮＥＴ", "Ｒｅｓｕｌｔ"), CString("安全である。"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＰＡＮＥＬ＿ＢＡＲ", "Ｔｓａ"), CString("30.000"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＮＥＴ", "Ｐｍａｘ"), CString("8.500"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＮＥＴ", "≦"), CString("＞"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＮＥＴ", "Ｒｅｓｕｌｔ"), CString("不安定である。"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＢＡＲ", "Ｔｐａ"), CString("20.000"));
+  EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＢＡＲ", "Ｅｖａ"), CString("OK"));
+  worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
 }
 
 }  // namespace
