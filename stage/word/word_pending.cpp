@@ -16,6 +16,3 @@ void CStagePrintWord::WordStage2Nnf() { NotBuiltYet("Word出力：補強材の�
 void CStagePrintWord::WordStage3() { NotBuiltYet("Word出力：補強後の安全率照査"); }
 void CStagePrintWord::WordStage2Myu() { NotBuiltYet("Word出力：のり面工低減係数"); }
 
-// The SERAC member of the complete report's facing chapter is not in yet: the
-// chapter keeps its heading and says so once a report.
-void CStagePrintWord::WordStage0FrameSubSvl() { WordChapterPending("Word出力：報告書（のり面工の検討・SERAC）"); }

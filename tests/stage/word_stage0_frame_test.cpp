@@ -166,11 +166,9 @@ const std::vector<CString> kPlateRangeGround = {
 
 // Every facing kind 0-37 with a range result and a Td: the sprayed (12-14),
 // long-life (33, 34) and Bask (35) facings write nothing; every other kind
-// writes the heading after a page break and reaches its member. The plate
-// members write their range; the members still missing say so once, by name.
+// writes the heading after a page break and reaches its member, which writes
+// its range without a message.
 TEST(WordStage0FrameChapter, EveryFacingKind) {
-  std::map<int, const char*> pending = {
-      {22, "SERAC"}};
   const std::vector<int> skipped = {12, 13, 14, 33, 34, 35};
   const std::map<int, const char*> plateType = {{20, "ＺＰ＿ＵＴＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
                                                 {28, "ＺＰ＿ＥＳＮ＿ＰＡＮＥＬ＿ＴＹＰＥ"},
@@ -188,12 +186,6 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     ASSERT_GE(blocks.size(), 2u) << kind;
     EXPECT_EQ(blocks[0], CString("ＳｅｔＲｅｔｕｒｎ")) << kind;
     EXPECT_EQ(blocks[1], CString("ＺＰ＿ＦＲＡＭＥ")) << kind;
-    if (pending.count(kind)) {
-      EXPECT_EQ(blocks.size(), 2u) << kind;
-      ASSERT_EQ(w.ui->Shown().size(), 1u) << kind;
-      EXPECT_NE(w.ui->Shown()[0].text.str().find(pending[kind]), std::string::npos) << kind;
-      continue;
-    }
     EXPECT_TRUE(w.ui->Shown().empty()) << kind;
     worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
     if (kind == 37) {
@@ -206,6 +198,10 @@ TEST(WordStage0FrameChapter, EveryFacingKind) {
     }
     if (kind == 17) {
       EXPECT_EQ(w.Count("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ"), 1) << kind;
+      continue;
+    }
+    if (kind == 22) {
+      EXPECT_EQ(w.Count("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿μ"), 1) << kind;
       continue;
     }
     if (kind == 24) {
@@ -1025,6 +1021,65 @@ TEST(WordStage0FramePwn, FirstRangeOnly) {
   EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＢＡＲ", "Ｔｐａ"), CString("20.000"));
   EXPECT_EQ(w.At("ＺＰ＿ＰＷＮ＿ＣＨＥＣＫ＿ＢＡＲ", "Ｅｖａ"), CString("OK"));
   worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+}
+
+// ---- The SERAC panels ----
+
+// One list line per member row of slip A: the range named on its first line,
+// the last line of a range and of the list in the second data block; the
+// panels' member counts 1 and 2. 2 + 20 + 1 + 3 + 3 = 29 lines.
+TEST(WordStage0FrameSvl, ListByRange) {
+  FacingChapterCase w(22);
+  CHanResultArray* a = w.pattern->GetHanResultArray(0);
+  for (int area : {0, 0, 1}) {
+    auto* h = new CHanHokyo;
+    h->m_nAreaNo = area;
+    a->m_aHokyo.Add(h);
+  }
+  w.AddRange<CHanResultNiji>(0);
+  w.Run();
+  const std::vector<CString> expected = {"ＺＰ＿ＦＲＡＭＥ",
+                                         "ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿μ",
+                                         "ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＴＩＴＬＥ",
+                                         "ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＨＥＡＤ",
+                                         "ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ１",
+                                         "ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２",
+                                         "ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２"};
+  EXPECT_EQ(w.Content(), expected);
+  EXPECT_EQ(w.writer.m_nLine, 29);
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿μ", "ｎＳ"), CString("1"));
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＴＹＰＥ＿μ", "ｎＤ"), CString("2"));
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ１", "Ｒｎｇ"), CString("範囲 1"));
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２", "Ｒｎｇ", 0), CString(" "));
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２", "Ｒｎｇ", 1), CString("範囲 2"));
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２", "Ｎｏ", 1), CString("3段目"));
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ１", "ＴｏＮ"), CString("-"));  // no force
+  worddocs::ExpectAllInTemplate(w.rec.log, "TAL_HOUKOKU");
+}
+
+// Thirty lines in one range: the page (46 lines) holds the heading (2), the
+// type block (20), the title (1), the head (3) and 20 lines, the 20th in the
+// second data block; then a break, the head again and the range named again.
+TEST(WordStage0FrameSvl, PageFitting) {
+  FacingChapterCase w(22);
+  CHanResultArray* a = w.pattern->GetHanResultArray(0);
+  for (int k = 0; k < 30; ++k) {
+    auto* h = new CHanHokyo;
+    h->m_nAreaNo = 0;
+    a->m_aHokyo.Add(h);
+  }
+  w.AddRange<CHanResultNiji>(0);
+  w.Run();
+  EXPECT_EQ(w.Count("ＳｅｔＲｅｔｕｒｎ"), 2);
+  EXPECT_EQ(w.Count("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＨＥＡＤ"), 2);
+  EXPECT_EQ(w.Count("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２"), 2);
+  const size_t head2 = w.Index("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＨＥＡＤ", 1);
+  EXPECT_EQ(w.Blocks()[head2 - 1], CString("ＳｅｔＲｅｔｕｒｎ"));
+  EXPECT_EQ(w.Blocks()[head2 - 2], CString("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２"));
+  EXPECT_EQ(w.At("ＺＰ＿ＳＶＬ＿ＰＡＮＥＬ＿ＬＩＳＴ＿ＤＡＴＡ２", "Ｎｏ", 0), CString("20段目"));
+  EXPECT_EQ(w.rec.log.FieldAtBlock(head2 + 1, "Ｒｎｇ"), CString("範囲 1"));
+  EXPECT_EQ(w.rec.log.FieldAtBlock(head2 + 1, "Ｎｏ"), CString("21段目"));
+  EXPECT_EQ(w.writer.m_nLine, 3 + 10);
 }
 
 }  // namespace
