@@ -261,7 +261,43 @@ class CStagePrintWord {
   void WordStage0ShearRepeat(int condition);
   void WordStage0Check();
   void WordStage0CheckSub(int condition);
+  // The facing chapter, the last of the reinforcement part: the check of the
+  // slope-face works in every facing range of the stage-2 design, written by
+  // one member writer per facing kind (word_stage0_frame*.cpp).
   void WordStage0Frame();
+  void WordStage0FrameSubTkn();
+  void WordStage0FrameSubDik();
+  void WordStage0FrameSubRtf();
+  void WordStage0FrameSubSvl();
+  void WordStage0FrameSubEsn();
+  void WordStage0FrameSubGtf();
+  void WordStage0FrameSubHal();
+  void WordStage0FrameSubHdn();
+  void WordStage0FrameSubKmn();
+  void WordStage0FrameSubLlh();
+  void WordStage0FrameSubPwn();
+  void WordStage0FrameSubPsn();
+  void WordStage0FrameSubUtn();
+  void WordStage0FrameSubNiji();
+  // The stage-2 pattern's first facing-result array (slip A); null without.
+  CHanResultArray* Stage0FrameArray() const;
+  // Td of the normal condition of the array, Td' and To by the calculation
+  // conditions; no value where they cannot be formed.
+  void Stage0FrameForces(CHanResultArray* array, double* td, double* tdDash, double* to) const;
+  // Walks the ranges of the array that carry member rows: a page break
+  // before every written range after the first, the numbered sub-heading
+  // set for the range's first block, then body with the range result and
+  // its position in the array.
+  void Stage0FrameRanges(CHanResultArray* array, const std::function<void(CHanResult*, int)>& body);
+  // The pressure-plate writers: 0 the generic product, 1 the unit net, 2 the
+  // ES net, 3 the LL plate.
+  void Stage0FramePlates(int variant);
+  // The cast-frame and RT-frame writers (range result and limit-state bar
+  // result types).
+  template <class Result, class Limit>
+  void Stage0FrameCast(bool rtf);
+  // The spider-net (true) and HD-net (false) writers.
+  void Stage0FrameNets(bool spider);
   // The construction-stage chapter: conditions, excavation and the table of
   // the steps.
   void WordStage0Working();

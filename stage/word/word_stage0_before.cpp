@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int kBeforeSerac = 3;  // the SERAC construction method
-const char* const kBeforeFacingPending = "Word出力：報告書（のり面工の設計）";
 const CRect kBeforeFigure(0, 0, 960, 600);
 }  // namespace
 
@@ -31,8 +30,6 @@ void CStagePrintWord::WordStage0Reinforcement() {
   WordStage0Check();
   WordStage0Frame();
 }
-
-void CStagePrintWord::WordStage0Frame() { WordChapterPending(kBeforeFacingPending); }
 
 void CStagePrintWord::WordStage0BeforeFs() {
   PageReturn();

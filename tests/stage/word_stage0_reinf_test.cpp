@@ -544,10 +544,8 @@ TEST(WordStage0Before, CompleteReportWritesTheChapter) {
   EXPECT_EQ(*(at + 1), "ＺＰ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ");
   EXPECT_EQ(*(at + 2), "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ");
   EXPECT_LT(at - b.begin(), std::find(b.begin(), b.end(), CString("ＺＰ＿ＷＯＲＫＩＮＧ")) - b.begin());
-  // Every section of the chapter is written; only the facing chapter that
-  // closes it is told as not in yet.
-  ASSERT_EQ(w.ui->Shown().size(), 1u);
-  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（のり面工の設計）"));
+  // Every section of the chapter is written and nothing is told as not in.
+  EXPECT_TRUE(w.ui->Shown().empty());
   ExpectReinfSectionsInOrder(b);
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
 

@@ -1044,8 +1044,6 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(site, outline);
   EXPECT_LT(outline, working);
   EXPECT_LT(working, row);
-  // The facing chapter at the end of the reinforcement chapter is not in
-  // yet: told once.
-  ASSERT_EQ(w.ui->Shown().size(), 1u);
-  EXPECT_EQ(w.ui->Shown()[0].text, NotBuiltText("Word出力：報告書（のり面工の設計）"));
+  // The whole report is written: nothing is told as not in.
+  EXPECT_TRUE(w.ui->Shown().empty());
 }
