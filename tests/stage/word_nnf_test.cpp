@@ -818,3 +818,65 @@ TEST(WordNnf, StabilityBlocksAreAsHighAsTheirLineCount) {
     EXPECT_EQ(tpl.blockLines.at(name), lines) << name;
   }
 }
+
+// The safety factor after reinforcement of a specified slip with both load
+// cases: a page per case with its figure, the mode only with the earthquake
+// check; the judgement agrees with the printed FsA and Fsp, and the force
+// per metre is ΣTr over the horizontal spacing (hand: ΣTr / SH).
+TEST(WordNnf, SafetyFactorAfterReinforcement) {
+  NnfWord w;
+  w.Quake();
+  w.c->SetPFs(1.2, 0);
+  w.c->SetPFs(1.0, 1);
+  NnfChapter ch(w, 2);
+  w.writer.WordStage2NnfResistanceAfter();
+  const auto blocks = ch.Blocks();
+  const char* const kMode = "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＭＯＤＥ";
+  const char* const kSpecif = "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＳＰＥＣＩＦ";
+  const char* const kFormula = "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＦＯＲＭＵＬＡ";
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ", kMode, "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＴＥＸＴ",
+                               "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｎ", kSpecif, kFormula, kMode,
+                               "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｑ", kSpecif, kFormula});
+  std::vector<size_t> results;
+  for (size_t i = 0; i < blocks.size(); ++i)
+    if (blocks[i] == kSpecif) results.push_back(i);
+  ASSERT_EQ(results.size(), 2u);
+  const double fsps[2] = {1.2, 1.0};
+  const char* const modes[2] = {"常時", "地震時"};
+  for (int k = 0; k < 2; ++k) {
+    const size_t at = results[k];
+    EXPECT_EQ(ch.At(at, "Ｍｏｄｅ"), modes[k]);
+    EXPECT_EQ(ch.At(at, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(fsps[k], 13));
+    const CString fsA = ch.At(at, "ＦｓＡ");
+    const CString eva = ch.At(at, "Ｅｖａ");
+    if (fsA.IsEmpty()) {
+      EXPECT_EQ(eva, "OUT");
+    } else {
+      const bool ok = NnfStabilityNumber(fsA) >= fsps[k];
+      EXPECT_EQ(eva, ok ? "OK" : "OUT") << fsA.str();
+      EXPECT_EQ(ch.At(at, "≧"), ok ? "≧" : "＜");
+    }
+    const CString tr = ch.At(at, "Ｔｒ"), sh = ch.At(at, "ＳＨ"), trd = ch.At(at, "ＴｒＤ");
+    if (!tr.IsEmpty() && !sh.IsEmpty() && !trd.IsEmpty() && NnfStabilityNumber(sh) > 0)
+      EXPECT_NEAR(NnfStabilityNumber(trd), NnfStabilityNumber(tr) / NnfStabilityNumber(sh), 0.1);
+    EXPECT_EQ(ch.At(at, "ｎ"), CString(std::to_string(w.writer.m_nnf.GetPattern()->GetSize())));
+  }
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
+}
+
+// Without the earthquake check a normal-only selection writes one case and
+// no mode block; the temporary selection draws the temporary figure.
+TEST(WordNnf, SafetyFactorAfterReinforcementSingleCase) {
+  struct {
+    int selection;
+    const char* figure;
+  } cases[] = {{0, "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｎ"}, {3, "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｋ"}};
+  for (const auto& tc : cases) {
+    NnfWord w;
+    NnfChapter ch(w, tc.selection);
+    w.writer.WordStage2NnfResistanceAfter();
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＭＯＤＥ"), 0u) << tc.selection;
+    EXPECT_EQ(ch.Count(tc.figure), 1u) << tc.selection;
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＳＰＥＣＩＦ"), 1u) << tc.selection;
+  }
+}
