@@ -15,6 +15,7 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/soil_props.h"
+#include "core/section/suberi.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/desktop.h"
@@ -879,4 +880,33 @@ TEST(WordNnf, SafetyFactorAfterReinforcementSingleCase) {
     EXPECT_EQ(ch.Count(tc.figure), 1u) << tc.selection;
     EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＳＰＥＣＩＦ"), 1u) << tc.selection;
   }
+}
+
+// A repeated circle search: arc A (a copy of the specified slip) is lent to
+// the case as its working surface and stays there; the circle's centre and
+// radius print, the result and after-reinforcement blocks are the circle
+// ones, and Fs after reinforcement starts from the registered Fs of arc A.
+TEST(WordNnf, RepeatedCircleSearchUsesArcA) {
+  NnfWord w;
+  CSpSuberi* specified = w.c->GetSuberi(0);
+  ASSERT_TRUE(specified);
+  w.c->SetRepeatCase(1);
+  w.c->SetRepeatStyleCase(0);
+  w.c->SetSuberiST1(0, static_cast<CSpSuberi*>(specified->Copy()), true);
+  ASSERT_TRUE(w.c->IsRepeatEnkoCase());
+  NnfChapter ch(w, 0);
+  w.writer.WordStage2NnfBeforeFs();
+  w.writer.WordStage2NnfResistanceAfter();
+  const auto blocks = ch.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＮＮＦ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＮＮＦ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ", "ＺＰ＿ＮＮＦ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ",
+                               "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＲＥＰＥＡＴ"});
+  double x = 0, y = 0, r = 0;
+  w.c->GetSuberiST1(0)->GetOR(&x, &y, &r);
+  const size_t res = ch.Find("ＺＰ＿ＮＮＦ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ");
+  EXPECT_EQ(ch.At(res, "Ｘ"), CStagePrintWord::SetWordDbl(x, 33));
+  EXPECT_EQ(ch.At(res, "ｒ"), CStagePrintWord::SetWordDbl(r, 33));
+  const size_t after = ch.Find("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＲＥＰＥＡＴ");
+  EXPECT_EQ(ch.At(after, "Ｆｓ"), CStagePrintWord::SetWordDbl(w.c->GetRegFs(0, 0), 13));
+  EXPECT_NE(w.c->GetSuberiRep(), nullptr);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
 }
