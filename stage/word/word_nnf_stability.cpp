@@ -47,19 +47,19 @@ void CStagePrintWord::NnfSlipFields(int arc, bool circle) {
   CRepPoint* point = e ? e->GetSelectABCpt(arc) : nullptr;
   if (!point) return;
   for (const char* f : {"ＸＭ", "ＹＭ", "ＸＨ", "ＹＨ", "ｒＡＨ"}) HanField(f, "-");
-  // The bend of a two-line surface is "Ｍ", its far end "Ｈ", as in every
-  // other table of straight-line search results.
+  // "Ｍ" from the record's third point and "Ｈ" from its second: a single
+  // line (no third point) keeps "-" in "ＸＭ" and "ＹＭ".
   const CSuberiLineInfo& li = point->m_lineInfo;
   HanField("Ｘ", SetWordDbl(li.m_pt1.x, 33));
   HanField("Ｙ", SetWordDbl(li.m_pt1.y, 34));
   HanField("ｒＡ", SetWordDbl(li.m_angle1, 64));
-  if (li.m_pt2.IsValidPoint()) {
-    HanField("ＸＭ", SetWordDbl(li.m_pt2.x, 33));
-    HanField("ＹＭ", SetWordDbl(li.m_pt2.y, 34));
-  }
   if (li.m_pt3.IsValidPoint()) {
-    HanField("ＸＨ", SetWordDbl(li.m_pt3.x, 33));
-    HanField("ＹＨ", SetWordDbl(li.m_pt3.y, 34));
+    HanField("ＸＭ", SetWordDbl(li.m_pt3.x, 33));
+    HanField("ＹＭ", SetWordDbl(li.m_pt3.y, 34));
+  }
+  if (li.m_pt2.IsValidPoint()) {
+    HanField("ＸＨ", SetWordDbl(li.m_pt2.x, 33));
+    HanField("ＹＨ", SetWordDbl(li.m_pt2.y, 34));
   }
   if (li.m_angle2 != NO_VALUE) HanField("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
 }
