@@ -386,6 +386,19 @@ class CStagePrintWord {
   void WordStage1CalcListCFai(int kind, CSliceList* list, CRepPointGyaku* point);
   // The pore-pressure legend of the case's slice-method formula (3 lines).
   void WordFormulaParamU();
+  // The name of a block of the shared formula and back-calculation writers:
+  // "ＺＰ＿" + tail, or "ＺＰ＿ＮＮＦ＿" + tail while the non-frame report
+  // borrows them (NnfBlockNames).
+  CString ZpBlock(const char* tail) const;
+  const char* m_zpInfix = "";
+  struct NnfBlockNames {
+    CStagePrintWord* w;
+    const char* kept;
+    explicit NnfBlockNames(CStagePrintWord* writer) : w(writer), kept(writer->m_zpInfix) { w->m_zpInfix = "ＮＮＦ＿"; }
+    ~NnfBlockNames() { w->m_zpInfix = kept; }
+    NnfBlockNames(const NnfBlockNames&) = delete;
+    NnfBlockNames& operator=(const NnfBlockNames&) = delete;
+  };
   // The Fs/Pr totals of a slip surface; true for a uniform strength.
   bool WordCalcTotals(int kind, CSliceList* list);
   // Runs body for each registered arc of the repeated search that the
@@ -979,6 +992,35 @@ class CStagePrintWord {
   void WordStage2NnfFormula();
   void WordStage2NnfSpecifRev();
   void WordStage2NnfCalc();
+  // The legend of the formula terms (quake: with the earthquake terms).
+  void WordStage2NnfFormulaParam(int quake);
+  // The back-calculation of C or φ (nqk: 0 normal, 1 earthquake, 2
+  // temporary; revOnly: the slip runs only through back-calculated strata),
+  // its diagram and the Fs with the strength found.
+  void WordStage2NnfSpecifRevC();
+  void WordStage2NnfSpecifRevFai();
+  void NnfSpecifRevBackCalc(bool fai);
+  void WordStage2NnfSpecifRevParam(int nqk, bool revOnly);
+  void WordStage2NnfSpecifRevDiagram();
+  void WordStage2NnfSpecifRevFs();
+  // The Fs and Pr sheets (index 0 normal, 1 earthquake, 2 temporary).
+  void WordStage2NnfCalcFs(int index);
+  void WordStage2NnfCalcPr(int index);
+  // One load case's slices with Fs, Pr and whether one (C, φ) holds for all.
+  struct NnfSheet {
+    std::unique_ptr<CSliceList> list;
+    double fs = 0, pr = 0, c0 = 0, tanFai0 = 0;
+    bool uniform = true;
+  };
+  NnfSheet NnfCalcSheet(int index);
+  // The selection of the stability blocks: both cases with the non-frame
+  // earthquake flag.
+  int NnfEffectiveModel() const;
+  // The fields of registered slip surface arc: centre and radius of a circle,
+  // or the line record of the selected straight-line result.
+  void NnfSlipFields(int arc, bool circle);
+  // The case calculates on a copy of registered slip surface arc.
+  void NnfLendRegisteredSlip(int arc);
   void WordStage2NnfArrangeCond();
   void WordStage2NnfTension();
   void WordStage2NnfAnchorage();
@@ -1014,6 +1056,7 @@ class CStagePrintWord {
   // Whether a row crosses the slip and is not left out by its limit angle.
   bool NnfRowConsidered(int row);
   void WordStage2NnfResistanceAfter();
+  void WordStage2NnfResistanceAfterSub(int k);
   // The fixed pages, the length table and the candidate list (k: 0 normal,
   // 1 earthquake, 2 temporary).
   void WordStage2NnfOther();

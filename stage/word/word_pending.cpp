@@ -5,21 +5,9 @@
 
 // The writers in the program: the complete report, the reports of stages
 // 1-4, the estimate reports (types 1-3), the μ report (type 4), the facing
-// report (type 5) and the frame-load sheet (type 6). Within the stage-2
-// report two chapters of the non-frame method's report are not in yet.
+// report (type 5) and the frame-load sheet (type 6).
 bool CStagePrintWord::IsWriterBuilt(int stage, int type) {
   if (type >= 1 && type <= 6) return true;
   return type == 0 && stage >= 0 && stage <= 4;
 }
 
-// The non-frame report's stability chapters and its safety factor after
-// reinforcement are not in yet: told once a report, left out.
-namespace {
-const char* const kPendingNnf = "Word出力：ノンフレーム工法（安定計算・補強後の安全率）";
-}  // namespace
-
-void CStagePrintWord::WordStage2NnfBeforeFs() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfFormula() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfSpecifRev() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfCalc() { WordChapterPending(kPendingNnf); }
-void CStagePrintWord::WordStage2NnfResistanceAfter() { WordChapterPending(kPendingNnf); }

@@ -83,26 +83,26 @@ void CStagePrintWord::SpecifRevBackCalc(bool fai) {
     if (!whole) HanField("Ｓ", SetWordDbl(r.GyakuS, 28));
     // [fai][quake][part]
     static const char* const kBlocks[2][2][2] = {
-        {{"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿ＣＮ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿ＣＮ"},
-         {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿ＣＱ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿ＣＱ"}},
-        {{"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿φＮ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿φＮ"},
-         {"ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿φＱ", "ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿φＱ"}},
+        {{"ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿ＣＮ", "ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿ＣＮ"},
+         {"ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿ＣＱ", "ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿ＣＱ"}},
+        {{"ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿φＮ", "ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿φＮ"},
+         {"ＳＰＥＣＩＦ＿ＲＥＶ＿ＡＬＬ＿φＱ", "ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿φＱ"}},
     };
-    HanBlock(kBlocks[fai ? 1 : 0][condition == 1 ? 1 : 0][whole ? 0 : 1], 8);
+    HanBlock(ZpBlock(kBlocks[fai ? 1 : 0][condition == 1 ? 1 : 0][whole ? 0 : 1]).c_str(), 8);
   }
   WordStage1SpecifRevParam(condition, whole);
 }
 
 void CStagePrintWord::WordStage1SpecifRevParam(int kind, bool whole) {
-  RevParamLegend("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ", kind, whole);
+  RevParamLegend(ZpBlock("ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ").c_str(), kind, whole);
 }
 
 void CStagePrintWord::RevParamLegend(const char* first, int kind, bool whole) {
   HanBlock(first, 4);
   WordFormulaParamU();
-  HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＤＥＴＡＩＬ", 7);
-  if (kind == 1) HanBlock("ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ", 9);
-  if (!whole) HanBlock("ＺＰ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＳＵＭ", 3);
+  HanBlock(ZpBlock("ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＤＥＴＡＩＬ").c_str(), 7);
+  if (kind == 1) HanBlock(ZpBlock("ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ").c_str(), 9);
+  if (!whole) HanBlock(ZpBlock("ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＳＵＭ").c_str(), 3);
 }
 
 void CStagePrintWord::WordStage1SpecifRevDiagram() {

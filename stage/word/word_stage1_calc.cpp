@@ -103,11 +103,13 @@ void CStagePrintWord::WordStage1FormulaParam(int kind, bool withHead) {
   if (kind == 1) HanBlock("ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ", 9);
 }
 
+CString CStagePrintWord::ZpBlock(const char* tail) const { return CString("ＺＰ＿") + m_zpInfix + tail; }
+
 void CStagePrintWord::WordFormulaParamU() {
   switch (m_pCase ? m_pCase->GetKeisanSiki() : -1) {
-    case 0: m_pWord->InsertBlock("ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ"); break;
-    case 1: m_pWord->InsertBlock("ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＢＣＯＳ"); break;
-    case 2: m_pWord->InsertBlock("ＺＰ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＢ"); break;
+    case 0: m_pWord->InsertBlock(ZpBlock("ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＬ").c_str()); break;
+    case 1: m_pWord->InsertBlock(ZpBlock("ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＢＣＯＳ").c_str()); break;
+    case 2: m_pWord->InsertBlock(ZpBlock("ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿ＵＢ").c_str()); break;
     default: break;
   }
   m_nLine += 3;  // whatever the formula

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/soil_props.h"
+#include "core/section/suberi.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/desktop.h"
@@ -680,5 +682,231 @@ TEST(WordNnf, UnmovedSoilListTotalsKnownForces) {
   ASSERT_NE(foot, std::string::npos);
   EXPECT_EQ(ch.At(foot, "Ｔｂ"), CStagePrintWord::SetWordDbl(total, 51));
   EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴ＿ＵＮＭＯＶＥ＿ＲＥＳ"), 3u);
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
+}
+
+namespace {
+// A printed number back as a double (the texts are plain C-locale numbers).
+double NnfStabilityNumber(const CString& text) { return std::stod(text.str()); }
+}  // namespace
+
+// The stability chapter of a specified slip in the report run: the figure
+// and the single-case result, the formulas and the two sheets. Without water
+// pressure ΣU prints 0, not empty. Hand check of the Pr sheet against the Fs
+// sheet: Pr = ΣT − ΣS / Fsp (denominator form) or Fsp·ΣT − ΣS, within the
+// rounding of the printed numbers.
+TEST(WordNnf, StabilityBeforeReinforcementOfASpecifiedSlip) {
+  NnfWord w;
+  w.c->SetPFs(1.2, 0);
+  stage2_test::Stage2Job::Tick({18});
+  const WordCallLog log = w.Run(0);
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＮＮＦ＿ＤＥＳＩＧＮ", "ＺＰ＿ＮＮＦ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＮＮＦ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ",
+                               "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ", "ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ", "ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＭＯＤＥ",
+                               "ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｎ", "ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ",
+                               "ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", "ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＦＳ＿ＴＩＴＬＥ", "ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＦＳ＿Ｎ",
+                               "ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＰＲ＿ＴＩＴＬＥ", "ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＰＲ", "ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ",
+                               "ＺＰ＿ＮＮＦ＿ＯＴＨＥＲ"});
+  EXPECT_EQ(word_stage1_fixture::IndexOf(blocks, "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ"), std::string::npos);
+  EXPECT_EQ(word_stage1_fixture::IndexOf(blocks, "ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｑ"), std::string::npos);
+  const size_t res = word_stage1_fixture::IndexOf(blocks, "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ");
+  ASSERT_NE(res, std::string::npos);
+  EXPECT_EQ(log.FieldAtBlock(res, "Ｍｏｄｅ"), "常時");
+  EXPECT_EQ(log.FieldAtBlock(res, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(1.2, 14));
+  if (!w.c->IsSuiatuStg()) EXPECT_EQ(log.FieldAtBlock(res, "Ｕ"), CStagePrintWord::SetWordDbl(0.0, 31));
+  EXPECT_FALSE(log.FieldAtBlock(res, "Ｆｓ").IsEmpty());
+  // The sheets of the same slip give the same Fs as the result block.
+  size_t sheet = std::string::npos;
+  for (size_t i = 0; i < blocks.size(); ++i)
+    if (blocks[i] == "ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＦＳ＿ＡＬＬ＿Ｎ" || blocks[i] == "ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＦＳ＿ＰＡＲＴ＿Ｎ") sheet = i;
+  ASSERT_NE(sheet, std::string::npos);
+  EXPECT_EQ(log.FieldAtBlock(sheet, "Ｆｓ"), log.FieldAtBlock(res, "Ｆｓ"));
+  const double s = NnfStabilityNumber(log.FieldAtBlock(sheet, "Ｓ"));
+  const double t = NnfStabilityNumber(log.FieldAtBlock(sheet, "Ｔ"));
+  const size_t prBlock = sheet + 3;  // title, head, then the formula block
+  ASSERT_LT(prBlock, blocks.size());
+  const double pr = NnfStabilityNumber(log.FieldAtBlock(prBlock, "Ｐｒ"));
+  const double expected = CCase::IsSikiBunbo() ? t - s / 1.2 : 1.2 * t - s;
+  EXPECT_NEAR(pr, expected, 0.05 + 0.01 * std::abs(expected));
+  worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU_NNF");
+}
+
+// The load cases of the stability chapter: the non-frame earthquake flag
+// turns selection 0 into both cases for the result and the formulas but not
+// for the sheets; a temporary slope prints "仮設" with Fsp of case 2.
+TEST(WordNnf, StabilityLoadCasesBySelectionAndFlag) {
+  {
+    NnfWord w;
+    w.Quake();
+    NnfChapter ch(w, 0);
+    ASSERT_TRUE(w.writer.m_nnf.IsQuake());
+    w.writer.WordStage2NnfBeforeFs();
+    w.writer.WordStage2NnfFormula();
+    w.writer.WordStage2NnfCalc();
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ"), 1u);
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＭＯＤＥ"), 2u);
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＦＳ＿Ｑ"), 1u);
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＦＳ＿ＴＩＴＬＥ"), 1u);
+    // The legend of the formulas carries the earthquake terms of the case.
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｑ"), 1u);
+    EXPECT_EQ(ch.At(ch.Find("ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＳ＿ＮＱ"), "Ｋｈ"), CStagePrintWord::SetWordDbl(0.15, 21));
+  }
+  {
+    NnfWord w;
+    w.c->SetPFs(1.05, 2);
+    w.writer.m_bKasetu = 1;
+    NnfChapter ch(w, 3);
+    w.writer.WordStage2NnfBeforeFs();
+    w.writer.WordStage2NnfCalc();
+    const size_t res = ch.Find("ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＳ＿Ｎ");
+    ASSERT_NE(res, std::string::npos);
+    EXPECT_EQ(ch.At(res, "Ｍｏｄｅ"), "仮設");
+    EXPECT_EQ(ch.At(res, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(1.05, 14));
+    const size_t pr = ch.Find("ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＰＲ");
+    ASSERT_NE(pr, std::string::npos);
+    EXPECT_EQ(ch.At(pr, "Ｍｏｄｅ"), "仮設");
+    EXPECT_EQ(ch.At(pr, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(1.05, 14));
+  }
+  {
+    NnfWord w;
+    NnfChapter ch(w, 7);
+    w.writer.WordStage2NnfBeforeFs();
+    w.writer.WordStage2NnfCalc();
+    EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＮＮＦ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＮＮＦ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ"}));
+  }
+}
+
+// The back-calculation by its type: 1 (C) and 2 (φ) write the head, the
+// relation of the load case, the result, the legend, the diagram and the Fs
+// check under the non-frame names; any other type writes nothing at all.
+TEST(WordNnf, BackCalculationByType) {
+  struct {
+    int type;
+    const char* result;  // null: nothing written
+  } cases[] = {{1, "ＣＮ"}, {2, "φＮ"}, {0, nullptr}, {3, nullptr}};
+  for (const auto& tc : cases) {
+    NnfWord w;
+    NnfChapter ch(w, 0);
+    w.writer.m_nGyakuType = tc.type;
+    w.writer.WordStage2NnfSpecifRev();
+    if (!tc.result) {
+      EXPECT_TRUE(ch.Blocks().empty()) << tc.type;
+      continue;
+    }
+    const bool whole = w.c->IsIncludeRevOnly();
+    const CString part = whole ? "ＡＬＬ" : "ＰＡＲＴ";
+    const CString relation = "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ＿" + part + "＿Ｎ";
+    const CString result = "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ＿" + part + "＿" + tc.result;
+    const auto blocks = ch.Blocks();
+    ExpectBlocksInOrder(blocks, {"ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ", relation.c_str(), result.c_str(),
+                                 "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ", "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＡＭ＿ＤＥＴＡＩＬ",
+                                 "ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＤＩＡＧＲＡＭ"});
+    EXPECT_EQ(ch.At(ch.Find(relation.c_str()), "Ｍｏｄｅ"), "常時");
+    for (const CString& b : blocks) EXPECT_EQ(b.Find("ＺＰ＿ＳＰＥＣＩＦ"), -1) << b.str();
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
+  }
+}
+
+TEST(WordNnf, StabilityBlocksAreAsHighAsTheirLineCount) {
+  const worddocs::TemplateBlocks tpl("TAL_HOUKOKU_NNF");
+  const std::pair<const char*, int> heights[] = {
+      {"ＺＰ＿ＮＮＦ＿ＢＥＦＯＲＥ＿ＦＳ", 4}, {"ＺＰ＿ＮＮＦ＿ＤＡＮＭＥＮ＿ＳＰＥＣＩＦ", 18}, {"ＺＰ＿ＮＮＦ＿ＲＥＰＥＡＴ＿ＲＥＳ＿ＮＱ＿ＬＩＮＥ", 21},
+      {"ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＳＴ＿ＲＥＳ＿Ｎ", 7}, {"ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ", 9}, {"ＺＰ＿ＮＮＦ＿ＦＯＲＭＵＬＡ＿ＰＡＲＡＭ＿Ｎ", 8},
+      {"ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＰＡＲＴ＿φＱ", 8}, {"ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ＿ＤＩＡＧＲＡＭ", 23},
+      {"ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＦＳ＿ＰＡＲＴ＿Ｑ２", 5}, {"ＺＰ＿ＮＮＦ＿ＣＡＬＣ＿ＰＲ＿ＡＬＬ＿Ｑ＿ＭＯＬＥＣ", 4}};
+  for (const auto& [name, lines] : heights) {
+    ASSERT_TRUE(tpl.blockLines.count(name)) << name;
+    EXPECT_EQ(tpl.blockLines.at(name), lines) << name;
+  }
+}
+
+// The safety factor after reinforcement of a specified slip with both load
+// cases: a page per case with its figure, the mode only with the earthquake
+// check; the judgement agrees with the printed FsA and Fsp, and the force
+// per metre is ΣTr over the horizontal spacing (hand: ΣTr / SH).
+TEST(WordNnf, SafetyFactorAfterReinforcement) {
+  NnfWord w;
+  w.Quake();
+  w.c->SetPFs(1.2, 0);
+  w.c->SetPFs(1.0, 1);
+  NnfChapter ch(w, 2);
+  w.writer.WordStage2NnfResistanceAfter();
+  const auto blocks = ch.Blocks();
+  const char* const kMode = "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＭＯＤＥ";
+  const char* const kSpecif = "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＳＰＥＣＩＦ";
+  const char* const kFormula = "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＦＯＲＭＵＬＡ";
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ", kMode, "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＴＥＸＴ",
+                               "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｎ", kSpecif, kFormula, kMode,
+                               "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｑ", kSpecif, kFormula});
+  std::vector<size_t> results;
+  for (size_t i = 0; i < blocks.size(); ++i)
+    if (blocks[i] == kSpecif) results.push_back(i);
+  ASSERT_EQ(results.size(), 2u);
+  const double fsps[2] = {1.2, 1.0};
+  const char* const modes[2] = {"常時", "地震時"};
+  for (int k = 0; k < 2; ++k) {
+    const size_t at = results[k];
+    EXPECT_EQ(ch.At(at, "Ｍｏｄｅ"), modes[k]);
+    EXPECT_EQ(ch.At(at, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(fsps[k], 13));
+    const CString fsA = ch.At(at, "ＦｓＡ");
+    const CString eva = ch.At(at, "Ｅｖａ");
+    if (fsA.IsEmpty()) {
+      EXPECT_EQ(eva, "OUT");
+    } else {
+      const bool ok = NnfStabilityNumber(fsA) >= fsps[k];
+      EXPECT_EQ(eva, ok ? "OK" : "OUT") << fsA.str();
+      EXPECT_EQ(ch.At(at, "≧"), ok ? "≧" : "＜");
+    }
+    const CString tr = ch.At(at, "Ｔｒ"), sh = ch.At(at, "ＳＨ"), trd = ch.At(at, "ＴｒＤ");
+    if (!tr.IsEmpty() && !sh.IsEmpty() && !trd.IsEmpty() && NnfStabilityNumber(sh) > 0)
+      EXPECT_NEAR(NnfStabilityNumber(trd), NnfStabilityNumber(tr) / NnfStabilityNumber(sh), 0.1);
+    EXPECT_EQ(ch.At(at, "ｎ"), CString(std::to_string(w.writer.m_nnf.GetPattern()->GetSize())));
+  }
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
+}
+
+// Without the earthquake check a normal-only selection writes one case and
+// no mode block; the temporary selection draws the temporary figure.
+TEST(WordNnf, SafetyFactorAfterReinforcementSingleCase) {
+  struct {
+    int selection;
+    const char* figure;
+  } cases[] = {{0, "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｎ"}, {3, "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＤＡＮＭＥＮ＿Ｋ"}};
+  for (const auto& tc : cases) {
+    NnfWord w;
+    NnfChapter ch(w, tc.selection);
+    w.writer.WordStage2NnfResistanceAfter();
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＭＯＤＥ"), 0u) << tc.selection;
+    EXPECT_EQ(ch.Count(tc.figure), 1u) << tc.selection;
+    EXPECT_EQ(ch.Count("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＳＰＥＣＩＦ"), 1u) << tc.selection;
+  }
+}
+
+// A repeated circle search: arc A (a copy of the specified slip) is lent to
+// the case as its working surface and stays there; the circle's centre and
+// radius print, the result and after-reinforcement blocks are the circle
+// ones, and Fs after reinforcement starts from the registered Fs of arc A.
+TEST(WordNnf, RepeatedCircleSearchUsesArcA) {
+  NnfWord w;
+  CSpSuberi* specified = w.c->GetSuberi(0);
+  ASSERT_TRUE(specified);
+  w.c->SetRepeatCase(1);
+  w.c->SetRepeatStyleCase(0);
+  w.c->SetSuberiST1(0, static_cast<CSpSuberi*>(specified->Copy()), true);
+  ASSERT_TRUE(w.c->IsRepeatEnkoCase());
+  NnfChapter ch(w, 0);
+  w.writer.WordStage2NnfBeforeFs();
+  w.writer.WordStage2NnfResistanceAfter();
+  const auto blocks = ch.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＮＮＦ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＮＮＦ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ", "ＺＰ＿ＮＮＦ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ",
+                               "ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＲＥＰＥＡＴ"});
+  double x = 0, y = 0, r = 0;
+  w.c->GetSuberiST1(0)->GetOR(&x, &y, &r);
+  const size_t res = ch.Find("ＺＰ＿ＮＮＦ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ");
+  EXPECT_EQ(ch.At(res, "Ｘ"), CStagePrintWord::SetWordDbl(x, 33));
+  EXPECT_EQ(ch.At(res, "ｒ"), CStagePrintWord::SetWordDbl(r, 33));
+  const size_t after = ch.Find("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＲＥＰＥＡＴ");
+  EXPECT_EQ(ch.At(after, "Ｆｓ"), CStagePrintWord::SetWordDbl(w.c->GetRegFs(0, 0), 13));
+  EXPECT_NE(w.c->GetSuberiRep(), nullptr);
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
 }
