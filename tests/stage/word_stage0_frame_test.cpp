@@ -8,6 +8,7 @@
 // never reported); μ = 0.7 gives To = 0.7 × 30.0 = 21.000 kN; under
 // "To ＝ Td" To = Td = 30.000 kN.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <map>
@@ -33,8 +34,11 @@
 #include "platform/core/desktop.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
+#include "platform/core/word_docx.h"
 #include "platform/core/word_module.h"
 #include "platform/core/word_recording.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/support/test_util.h"
@@ -1080,6 +1084,90 @@ TEST(WordStage0FrameSvl, PageFitting) {
   EXPECT_EQ(w.rec.log.FieldAtBlock(head2 + 1, "Ｒｎｇ"), CString("範囲 1"));
   EXPECT_EQ(w.rec.log.FieldAtBlock(head2 + 1, "Ｎｏ"), CString("21段目"));
   EXPECT_EQ(w.writer.m_nLine, 3 + 10);
+}
+
+// ---- The chapter in a written report ----
+
+struct FacingReportStage0 : CStage0 {
+  int CanPrint(int) override { return 1; }
+};
+
+// A complete report (報告書) of a facing family written from the packed
+// template: the paragraph texts of document.xml, one a line.
+std::string FacingReportTexts(FacingChapterCase& w) {
+  struct PrintReset {
+    PrintReset() { CStageManage::ResetPrintSettings(); }
+    ~PrintReset() { CStageManage::ResetPrintSettings(); }
+  } reset;
+  FacingReportStage0 stage;
+  stage.SetCasePtr(w.c);
+  w.writer.SetStage(&stage, nullptr, nullptr, nullptr, nullptr);
+  CStageManage::SetPrnForm(0, 0, 1);
+  plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
+  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), w.dir.File("TAL_HOUKOKU.docx"));
+  w.desk->ScriptFile(w.dir.File("report.docx").c_str());
+  const int written = w.writer.WordStart(0, 0, 0);
+  w.writer.SetStage(nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(written, 1);
+  if (written != 1) return {};
+  worddocs::Package p = worddocs::ReadPackage(w.dir.File("report.docx"));
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  pugi::xml_document doc;
+  EXPECT_TRUE(part && worddocs::LoadXml(doc, std::string(part->data.begin(), part->data.end())));
+  std::string all;
+  for (const std::string& t : worddocs::ParagraphTexts(doc)) all += t + "\n";
+  return all;
+}
+
+// A report per facing family unzips with the facing chapter after the
+// reinforcement chapter's sections, and each family's member texts after the
+// chapter heading, all in block order. The members that write a section per
+// range open it with "(1) のり面工範囲 1の検討"; the SERAC panels list their
+// rows instead, naming the range on its first row "範囲 1".
+// Hand values: Td of arc A 30.0 kN, μ 0.7, To = 0.7 × 30.0 = 21.000 kN.
+TEST(WordStage0FrameChapter, AReportPerFamilyUnzipsInBlockOrder) {
+  struct Family {
+    const char* what;
+    int kind;
+    std::vector<const char*> member;  // the member's texts, in order
+  };
+  const char* const range1 = "(1) のり面工範囲 1の検討";
+  const std::vector<Family> families = {
+      {"cast frame", 0, {range1, "1) 限界状態設計法による照査", "2) 鉄筋比の照査"}},
+      {"pressure plate", 2, {range1, "設計引張り力　Td ＝ 30.000 kN", "のり面工に作用する力　To ＝ 21.000 kN",
+                             "2) 使用製品", "KP-10"}},
+      {"unit net", 20, {range1, "設計引張り力　Td ＝ 30.000 kN", "2) 使用製品", "補強材の間隔　l1×l2 ＝ "}},
+      {"SERAC panels", 22, {"セラックパネルの照査", "1) パネルの種類", "　To ＝ μ・Td（μ ＝ 0.70）",
+                            "3) 各段の照査", "範囲 1　1段目"}},
+      {"HALU", 37, {range1, "【常時】", "のり面工に作用する力　To ＝ 21.000 kN", "2) 使用製品（標準タイプ）",
+                   "2) 使用製品（ハーフタイプ）", "3) 許容荷重の照査"}},
+  };
+  for (const Family& f : families) {
+    FacingChapterCase w(f.kind);
+    if (f.kind == 2) {
+      w.AddPlate(0);
+    } else {
+      if (f.kind == 22) {
+        auto* h = new CHanHokyo;
+        h->m_nAreaNo = 0;
+        w.pattern->GetHanResultArray(0)->m_aHokyo.Add(h);
+      }
+      w.AddRange(0);
+    }
+    const std::string all = FacingReportTexts(w);
+    std::vector<const char*> wanted = {"4. 補強材の設計", "4.1 補強前斜面の安全性評価", "4.5 補強材の計算",
+                                       "のり面工の検討"};
+    wanted.insert(wanted.end(), f.member.begin(), f.member.end());
+    size_t at = 0;
+    for (const char* text : wanted) {
+      const size_t found = all.find(text, at);
+      ASSERT_NE(found, std::string::npos) << f.what << ": missing or out of order: " << text << "\n" << all;
+      at = found;
+    }
+    // One range: no second sub-heading; the chapter is written once.
+    EXPECT_EQ(all.find("(2) のり面工範囲"), std::string::npos) << f.what;
+    EXPECT_EQ(all.find("のり面工の検討", all.find("のり面工の検討") + 1), std::string::npos) << f.what;
+  }
 }
 
 }  // namespace
