@@ -18,6 +18,7 @@
 #include "platform/core/types.h"
 #include "stage/controller/stage_common_nnf.h"
 
+class CSuberiLineInfo;
 class CArcNotLine;
 class CArcSetRadius;
 class CCase;
@@ -1232,6 +1233,11 @@ class CStagePrintWord {
 
   // A field of the facing chapters; a block and the lines it takes.
   void HanField(const char* name, const CString& text);
+  // The bend (ＸＭ, ＹＭ) and head (ＸＨ, ＹＨ) fields of a straight slip line,
+  // each pair only when the record holds that point; through `field` when
+  // given (numbered columns), else straight into the fields.
+  void WordLineBendHead(const CSuberiLineInfo& li,
+                        const std::function<void(const char*, const CString&)>& field = nullptr);
   void HanBlock(const char* name, int lines);
   // The loop over the reported slip surfaces of a result list.
   template <class Sub>

@@ -99,14 +99,7 @@ void CStagePrintWord::WordStage0ShearRepeat(int condition) {
         x = li.m_pt1.x;
         y = li.m_pt1.y;
         r = li.m_angle1;
-        if (li.BendPoint().IsValidPoint()) {
-          field("ＸＭ", SetWordDbl(li.BendPoint().x, 33));
-          field("ＹＭ", SetWordDbl(li.BendPoint().y, 34));
-        }
-        if (li.HeadPoint().IsValidPoint()) {
-          field("ＸＨ", SetWordDbl(li.HeadPoint().x, 33));
-          field("ＹＨ", SetWordDbl(li.HeadPoint().y, 34));
-        }
+        WordLineBendHead(li, field);
         if (li.m_angle2 != NO_VALUE) field("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
       }
     }
@@ -199,14 +192,7 @@ void CStagePrintWord::WordStage0CheckSub(int condition) {
       HanField("Ｘ", SetWordDbl(li.m_pt1.x, 33));
       HanField("Ｙ", SetWordDbl(li.m_pt1.y, 34));
       HanField("ｒＡ", SetWordDbl(li.m_angle1, 64));
-      if (li.BendPoint().IsValidPoint()) {
-        HanField("ＸＭ", SetWordDbl(li.BendPoint().x, 33));
-        HanField("ＹＭ", SetWordDbl(li.BendPoint().y, 34));
-      }
-      if (li.HeadPoint().IsValidPoint()) {
-        HanField("ＸＨ", SetWordDbl(li.HeadPoint().x, 33));
-        HanField("ＹＨ", SetWordDbl(li.HeadPoint().y, 34));
-      }
+      WordLineBendHead(li);
       if (li.m_angle2 != NO_VALUE) HanField("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
     }
     HanField("Ｓ", SetWordDbl(point->GetS(k), 28));

@@ -157,14 +157,7 @@ void CStagePrintWord::WordStage0ResistanceResFsEnko() {
           field("Ｘ", SetWordDbl(li.m_pt1.x, 33));
           field("Ｙ", SetWordDbl(li.m_pt1.y, 34));
           field("ｒＡ", SetWordDbl(li.m_angle1, 64));
-          if (li.BendPoint().IsValidPoint()) {
-            field("ＸＭ", SetWordDbl(li.BendPoint().x, 33));
-            field("ＹＭ", SetWordDbl(li.BendPoint().y, 34));
-          }
-          if (li.HeadPoint().IsValidPoint()) {
-            field("ＸＨ", SetWordDbl(li.HeadPoint().x, 33));
-            field("ＹＨ", SetWordDbl(li.HeadPoint().y, 34));
-          }
+          WordLineBendHead(li, field);
           if (li.m_angle2 != NO_VALUE) field("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
         }
       }

@@ -66,14 +66,7 @@ void CStagePrintWord::WordStage1RepRevDanmen() {
       HanField("Ｘ", SetWordDbl(li.m_pt1.x, 33));
       HanField("Ｙ", SetWordDbl(li.m_pt1.y, 34));
       HanField("ｒＡ", SetWordDbl(li.m_angle1, 64));
-      if (li.BendPoint().IsValidPoint()) {
-        HanField("ＸＭ", SetWordDbl(li.BendPoint().x, 33));
-        HanField("ＹＭ", SetWordDbl(li.BendPoint().y, 34));
-      }
-      if (li.HeadPoint().IsValidPoint()) {
-        HanField("ＸＨ", SetWordDbl(li.HeadPoint().x, 33));
-        HanField("ＹＨ", SetWordDbl(li.HeadPoint().y, 34));
-      }
+      WordLineBendHead(li);
       if (li.m_angle2 != NO_VALUE) HanField("ｒＡＨ", SetWordDbl(li.m_angle2, 64));
     }
     const bool filled = point != nullptr;
