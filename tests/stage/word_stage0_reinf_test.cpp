@@ -35,6 +35,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/stage/word_stage0_fixture.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
@@ -42,34 +43,10 @@ namespace {
 
 using slope_test::SlopeCase;
 
-struct ReinfPrintGuard {
-  ReinfPrintGuard() { CStageManage::ResetPrintSettings(); }
-  ~ReinfPrintGuard() { CStageManage::ResetPrintSettings(); }
-};
-
-struct ReinfStage0 : CStage0 {
-  int CanPrint(int) override { return 1; }
-};
-
-// A writer on a case of the straight slope, as the stage manager joins them.
-struct ReinfWord {
-  ReinfPrintGuard guard;
-  slope_test::SettingsGuard settings;
-  plat::ScopedHeadlessUi ui;
-  plat::ScopedHeadlessDesktop desk;
-  testutil::ScratchDir dir;
-  SlopeCase slope;
-  CCase* c = slope.get();
-  ReinfStage0 stage;
-  CStage1 stage1;
-  CStagePrintWord writer;
-
-  explicit ReinfWord(const slope_test::Section& section = slope_test::Straight()) : slope(section) {
-    stage.SetCasePtr(c);
-    stage1.SetCasePtr(c);
-    writer.SetCase(c);
-    writer.SetStage(&stage, &stage1, nullptr, nullptr, nullptr);
-    writer.SetPath((dir.Path() / "").string());
+// A writer on a case of the straight slope with the reinforcement chapter's
+// settings.
+struct ReinfWord : word_stage0_fixture::Stage0WordBase {
+  explicit ReinfWord(const slope_test::Section& section = slope_test::Straight()) : Stage0WordBase(section) {
     c->SetKohoType(1);
     c->SetQuake(0);
     c->SetModel(0);
@@ -93,39 +70,9 @@ struct ReinfWord {
       c->SetSuberiST1(k, s, true);
     }
   }
-  WordCallLog Record() {
-    ScopedWordRecorder rec;
-    desk->ScriptFile(dir.File("out.docx").c_str());
-    writer.WordStart(0, 0, 0);
-    return std::move(rec.log);
-  }
 };
 
-// The writer on the recording module outside a run, one section at a time.
-struct ReinfChapter {
-  ScopedWordRecorder rec;
-  CWordOutModule word;
-  ReinfWord& w;
-  explicit ReinfChapter(ReinfWord& owner) : w(owner) {
-    EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-    w.writer.m_pWord = &word;
-    w.writer.m_nStage = 0;
-    w.writer.m_nLine = 0;
-  }
-  ~ReinfChapter() { w.writer.m_pWord = nullptr; }
-  std::vector<CString> Blocks() const { return rec.log.Blocks(); }
-  size_t Count(const char* block) const {
-    const auto b = Blocks();
-    return static_cast<size_t>(std::count(b.begin(), b.end(), CString(block)));
-  }
-  size_t Find(const char* block, size_t n = 0) const {
-    const auto b = Blocks();
-    for (size_t i = 0; i < b.size(); ++i)
-      if (b[i] == block && n-- == 0) return i;
-    return std::string::npos;
-  }
-  CString At(size_t block, const char* field) const { return rec.log.FieldAtBlock(block, field); }
-};
+using ReinfChapter = word_stage0_fixture::Stage0ChapterRun<ReinfWord>;
 
 const char* const kReinfBreak = "ＳｅｔＲｅｔｕｒｎ";
 
