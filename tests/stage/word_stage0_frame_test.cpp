@@ -41,6 +41,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/stage/word_stage0_fixture.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
@@ -1088,17 +1089,12 @@ TEST(WordStage0FrameSvl, PageFitting) {
 
 // ---- The chapter in a written report ----
 
-struct FacingReportStage0 : CStage0 {
-  int CanPrint(int) override { return 1; }
-};
+using FacingReportStage0 = word_stage0_fixture::Stage0WithResults;
 
 // A complete report (報告書) of a facing family written from the packed
 // template: the paragraph texts of document.xml, one a line.
 std::string FacingReportTexts(FacingChapterCase& w) {
-  struct PrintReset {
-    PrintReset() { CStageManage::ResetPrintSettings(); }
-    ~PrintReset() { CStageManage::ResetPrintSettings(); }
-  } reset;
+  word_stage0_fixture::PrintSettingsReset reset;
   FacingReportStage0 stage;
   stage.SetCasePtr(w.c);
   w.writer.SetStage(&stage, nullptr, nullptr, nullptr, nullptr);
