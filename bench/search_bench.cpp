@@ -49,17 +49,20 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
+// Counted only while a one-thread search is measured: a counter that every
+// allocation of eight worker threads bumps would tie them to one another.
+std::atomic<bool> g_counting{false};
 std::atomic<long long> g_allocations{0};
 }
 
 void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
@@ -169,9 +172,11 @@ SearchRun RunSearch(cut_section::Section& section, bool path = true) {
   SearchRun out;
   const size_t heap = HeapInUse();
   const long long allocations = g_allocations.load();
+  g_counting.store(true);
   const Clock::time_point t0 = Clock::now();
   e->CalcLoop(nullptr, section.c.get());
   out.seconds = Seconds(t0, Clock::now());
+  g_counting.store(false);
   out.allocations = g_allocations.load() - allocations;
   const size_t after = HeapInUse();
   out.bytes = after > heap ? after - heap : 0;
@@ -244,8 +249,11 @@ BENCHMARK(BM_SideBySide)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
+// Searches in a row on one thread setting, for the best of them.
+constexpr int kRunsPerSetting = 4;
+
 // The search on 1 and on 8 worker threads and the kernel on one, the five
-// strata, in wall-clock time (the best of the iterations): the gain of the
+// strata, in wall-clock time (the best of the runs): the gain of the
 // threads, and the threaded search beside the kernel on one core. A machine
 // busy with other work shows less than its cores can give.
 void BM_Cores(benchmark::State& state) {
@@ -260,14 +268,19 @@ void BM_Cores(benchmark::State& state) {
   double best[2] = {1e300, 1e300}, bestKernel = 1e300;
   long trials[2] = {0, 0};
   for (auto _ : state) {
+    // Each setting in runs of its own, as a process that keeps its setting
+    // runs search after search: the heap then holds what the last search on
+    // those threads dropped.
     for (int k = 0; k < 2; ++k) {
       SetSearchThreads(k == 0 ? 1 : 8);
-      CRepEngine* e = section.Engine();
-      e->DeleteResultAll();
-      const Wall::time_point t0 = Wall::now();
-      e->CalcLoop(nullptr, section.c.get());
-      best[k] = std::min(best[k], wall(t0));
-      trials[k] = e->GetTotalSize();
+      for (int run = 0; run < kRunsPerSetting; ++run) {
+        CRepEngine* e = section.Engine();
+        e->DeleteResultAll();
+        const Wall::time_point t0 = Wall::now();
+        e->CalcLoop(nullptr, section.c.get());
+        best[k] = std::min(best[k], wall(t0));
+        trials[k] = e->GetTotalSize();
+      }
     }
     const Wall::time_point t0 = Wall::now();
     const bare::Result r = kernel.Run(TrialsOf(grid));
@@ -289,7 +302,7 @@ BENCHMARK(BM_Cores)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The general way on 1 and on 8 worker threads (the circle path switched
 // off, as the searches with a reinforcement pattern, a tension crack, limits,
 // lines or back analysis run: each worker on its own copy of the case), the
-// five strata, in wall-clock time (the best of the iterations).
+// five strata, in wall-clock time (the best of the runs).
 void BM_CoresGeneralWay(benchmark::State& state) {
   plat::ScopedHeadlessUi ui;
   const cut_section::Grid grid;
@@ -303,12 +316,14 @@ void BM_CoresGeneralWay(benchmark::State& state) {
   for (auto _ : state) {
     for (int k = 0; k < 2; ++k) {
       SetSearchThreads(k == 0 ? 1 : 8);
-      CRepEngine* e = section.Engine();
-      e->DeleteResultAll();
-      const Wall::time_point t0 = Wall::now();
-      e->CalcLoop(nullptr, section.c.get());
-      best[k] = std::min(best[k], std::chrono::duration<double>(Wall::now() - t0).count());
-      trials[k] = e->GetTotalSize();
+      for (int run = 0; run < kRunsPerSetting; ++run) {
+        CRepEngine* e = section.Engine();
+        e->DeleteResultAll();
+        const Wall::time_point t0 = Wall::now();
+        e->CalcLoop(nullptr, section.c.get());
+        best[k] = std::min(best[k], std::chrono::duration<double>(Wall::now() - t0).count());
+        trials[k] = e->GetTotalSize();
+      }
     }
   }
   circle::SetPathEnabled(true);
@@ -349,3 +364,4 @@ BENCHMARK(BM_CostPerTrial)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->Min
 BENCHMARK(BM_CostPerTrial)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+

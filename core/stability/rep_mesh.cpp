@@ -28,14 +28,25 @@ namespace {
 constexpr size_t kMinNodeBytes = 112;
 // Columns accepted for a mesh of height 0, which takes no bytes per column.
 constexpr int kMaxEmptyColumns = 65536;
-// Nodes from which a mesh is deleted on the search threads.
-constexpr int kParallelRemoveNodes = 256;
+// Nodes from which a mesh's nodes are walked on the search threads (deleted,
+// their typical trials chosen, their trials listed, their contours drawn).
+constexpr int kParallelNodes = 256;
 
 constexpr double kBig = 9e32;
 
 }  // namespace
 
 CRepMesh::CRepMesh() { Init(); }
+
+int CRepMesh::ColumnsForThreads() const {
+  const int columns = m_rows.GetSize();
+  return columns * GetSizeY() >= kParallelNodes ? 1 : columns + 1;
+}
+
+int CRepMesh::RowsForThreads() const {
+  const int rows = GetSizeY();
+  return GetSizeX() * rows >= kParallelNodes ? 1 : rows + 1;
+}
 
 CRepMesh::CRepMesh(int sizeX, int sizeY) {
   Init();
@@ -64,13 +75,7 @@ void CRepMesh::RemoveAll() {
   // it takes for the next search's trials, instead of piling up on this
   // thread's free lists. A small mesh, or one dropped by a worker, goes here.
   const int columns = m_rows.GetSize();
-  const int threads = std::min(SearchThreads(), columns);
-  if (threads > 1 && columns * GetSizeY() >= kParallelRemoveNodes && !OrderedPool::OnWorker()) {
-    OrderedPool pool(columns, threads, [&](int, int k) { removeColumn(m_rows.GetAt(k)); });
-    for (int k = 0; k < columns; ++k) pool.Wait(k);
-  } else {
-    for (Column* col : m_rows) removeColumn(col);
-  }
+  ForEachOnSearchThreads(columns, ColumnsForThreads(), [&](int k) { removeColumn(m_rows.GetAt(k)); });
   m_rows.RemoveAll();
   m_nTotalSize = 0;
 }
@@ -112,11 +117,13 @@ bool CRepMesh::SetRepPoint(int ix, int iy, CRepPoint* node) {
 
 void CRepMesh::SetTypicalPoint(const CRepKey* key) {
   m_pKey = key;
-  for (Column* col : m_rows) {
-    if (col == nullptr) continue;
+  // Each node chooses among its own trials: the columns share nothing.
+  ForEachOnSearchThreads(m_rows.GetSize(), ColumnsForThreads(), [&](int k) {
+    Column* col = m_rows.GetAt(k);
+    if (col == nullptr) return;
     for (CRepPoint* p : *col)
       if (p != nullptr) p->SetTypicalPoint(key);
-  }
+  });
 }
 
 bool CRepMesh::Find(CDPoint p, int* ix, int* iy, CRepPoint** node) const {
@@ -209,7 +216,11 @@ int CRepMesh::SerialCopy(CPtrArray* out, const CRepKey* key) {
 
   const int nx = GetSizeX(), ny = GetSizeY();
   const bool perNode = key != nullptr && key->m_nShowMode != 0;
-  for (int iy = 0; iy < ny; ++iy)
+  // Row by row (each row's trials listed apart, on the search threads for
+  // a large mesh), then the rows in turn.
+  std::vector<std::vector<CRepPoint*>> rows(static_cast<size_t>(ny));
+  ForEachOnSearchThreads(ny, RowsForThreads(), [&](int iy) {
+    std::vector<CRepPoint*>& row = rows[static_cast<size_t>(iy)];
     for (int ix = 0; ix < nx; ++ix) {
       CRepPoint* node = GetRepPoint(ix, iy);
       if (node == nullptr) continue;
@@ -222,14 +233,16 @@ int CRepMesh::SerialCopy(CPtrArray* out, const CRepKey* key) {
           for (int j = 0; j < i; ++j)
             if (id[i] == id[j]) id[i] = -1;
         for (int i : id)
-          if (i >= 0 && node->GetChild(i) != nullptr) list.push_back(node->GetChild(i));
+          if (i >= 0 && node->GetChild(i) != nullptr) row.push_back(node->GetChild(i));
       } else {
         for (int i = 0; i < node->GetChildSize(); ++i) {
           CRepPoint* c = node->GetChild(i);
-          if (c != nullptr && (key == nullptr || c->IsValid(key))) list.push_back(c);
+          if (c != nullptr && (key == nullptr || c->IsValid(key))) row.push_back(c);
         }
       }
     }
+  });
+  for (const std::vector<CRepPoint*>& row : rows) list.insert(list.end(), row.begin(), row.end());
   if (perNode) {
     CPtrArray chosen;
     SerialCurrentChoice(&chosen);
@@ -262,8 +275,10 @@ int CRepMesh::SerialCurrentChoice(CPtrArray* out) const {
 }
 
 void CRepMesh::CheckOffHideRes(const CPtrArray* list) {
-  for (Column* col : m_rows) {
-    if (col == nullptr) continue;
+  // Each column's trials apart (on the search threads for a large mesh).
+  ForEachOnSearchThreads(m_rows.GetSize(), ColumnsForThreads(), [&](int k) {
+    Column* col = m_rows.GetAt(k);
+    if (col == nullptr) return;
     for (CRepPoint* node : *col) {
       if (node == nullptr) continue;
       for (int i = 0; i < node->GetChildSize(); ++i) {
@@ -273,7 +288,7 @@ void CRepMesh::CheckOffHideRes(const CPtrArray* list) {
         if (!listed) c->SetABC(-1);
       }
     }
-  }
+  });
 }
 
 // ---- Persistence
@@ -350,18 +365,25 @@ CShapeArray* CRepMesh::ContourPrimitive(int paint, double pitch) {
   auto result = std::make_unique<CShapeArray>();
   if (m_pKey == nullptr || !(pitch > 0.0)) return result.release();
   const int nx = GetSizeX(), ny = GetSizeY();
-  for (int iy = 0; iy + 1 < ny; ++iy)
+  // The cells of each row apart (on the search threads for a large mesh),
+  // then the rows in turn.
+  const int cellRows = ny > 1 ? ny - 1 : 0;
+  std::vector<CShapeArray> rows(static_cast<size_t>(cellRows));
+  ForEachOnSearchThreads(cellRows, RowsForThreads(), [&](int iy) {
+    CShapeArray& row = rows[static_cast<size_t>(iy)];
     for (int ix = 0; ix + 1 < nx; ++ix) {
       CRepPoint* c0 = GetRepPoint(ix, iy);
       CRepPoint* c1 = GetRepPoint(ix + 1, iy);
       CRepPoint* c2 = GetRepPoint(ix + 1, iy + 1);
       CRepPoint* c3 = GetRepPoint(ix, iy + 1);
       if (!c0 || !c1 || !c2 || !c3) continue;
-      CShapeArray cell(0);
-      ContourGridPrim(paint, pitch, c0, c1, c2, c3, &cell);
-      for (CShape* s : cell) result->Add(s);
-      cell.RemoveAll();
+      ContourGridPrim(paint, pitch, c0, c1, c2, c3, &row);
     }
+  });
+  for (CShapeArray& row : rows) {
+    for (CShape* s : row) result->Add(s);
+    row.RemoveAll();
+  }
   return result.release();
 }
 

@@ -1,8 +1,11 @@
 #include "core/stability/search_threads.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+#include "core/stability/ordered_pool.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -21,6 +24,16 @@ int SearchThreads() {
   if (n > 0) return n;
   const unsigned cores = std::thread::hardware_concurrency();
   return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+void ForEachOnSearchThreads(int count, int minCount, const std::function<void(int)>& fn) {
+  const int threads = count > 0 ? std::min(SearchThreads(), count) : 1;
+  if (threads > 1 && count >= minCount && !OrderedPool::OnWorker()) {
+    OrderedPool pool(count, threads, [&](int, int k) { fn(k); });
+    for (int k = 0; k < count; ++k) pool.Wait(k);
+    return;
+  }
+  for (int k = 0; k < count; ++k) fn(k);
 }
 
 void KeepHeapForSearches() {

@@ -4,12 +4,20 @@
 // between runs, not during one.
 #pragma once
 
+#include <functional>
+
 // The setting as given (0: all cores); a negative value counts as 0.
 void SetSearchThreads(int n);
 int SearchThreadSetting();
 // The threads a run uses: the setting, or the machine's cores for 0 (at
 // least 1).
 int SearchThreads();
+
+// fn(k) for every k below count, spread over the search threads when there
+// are at least minCount items, more than one thread and the caller is not
+// itself inside a worker's item; else in turn on this thread. Returns when
+// every item is done. The items must share nothing they write.
+void ForEachOnSearchThreads(int count, int minCount, const std::function<void(int)>& fn);
 
 // Lets the heap keep the memory a search frees for the next search, instead
 // of handing it back to the system and taking fresh pages again (each one a

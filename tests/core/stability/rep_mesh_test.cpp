@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -415,6 +418,75 @@ TEST(RepMeshTest, ALargeMeshIsDroppedOnTheSearchThreads) {
     EXPECT_FALSE(m.IsSucceed());
   }
   SetSearchThreads(before);
+}
+
+// A value as its bits.
+std::string Bits(double v) { return std::to_string(std::bit_cast<std::uint64_t>(v)) + " "; }
+
+// The walks over a large mesh (its typical trials chosen, its trials listed,
+// the marks of unlisted ones cleared, its contours drawn) spread over the
+// search threads and give what one thread gives, item for item and in the
+// same order: 20 x 17 nodes (over the 256 from which the threads take part),
+// three trials each with Fs and Pr varying over the mesh, one trial in nine
+// registered A.
+std::string MeshWalks(int threads) {
+  const int before = SearchThreadSetting();
+  SetSearchThreads(threads);
+  CRepMesh m(20, 17);
+  for (int ix = 0; ix < 20; ++ix)
+    for (int iy = 0; iy < 17; ++iy) {
+      const double f = 1 + 0.4 * std::sin(0.7 * ix) * std::cos(0.45 * iy);
+      m.SetRepPoint(ix, iy, Node(0, ix, iy, {f + 0.02, f, f + 0.05 * ((ix + iy) % 3)}));
+      if ((ix * 17 + iy) % 9 == 0) m.GetRepPoint(ix, iy)->GetChild(2)->SetABC(0);
+    }
+  std::string out;
+  auto name = [&](const void* p) {
+    for (int ix = 0; ix < 20; ++ix)
+      for (int iy = 0; iy < 17; ++iy)
+        for (int i = 0; i < 3; ++i)
+          if (m.GetRepPoint(ix, iy)->GetChild(i) == p)
+            return std::to_string(ix) + "," + std::to_string(iy) + "," + std::to_string(i) + " ";
+    return std::string("? ");
+  };
+  auto shapes = [&](CShapeArray* a) {
+    for (CShape* s : *a) {
+      for (int i = 0; i < s->GetSize(); ++i) out += Bits(s->GetAt(i)->x) + Bits(s->GetAt(i)->y);
+      if (auto* p = dynamic_cast<CPolygon*>(s)) out += " c" + std::to_string(p->GetPaintColor());
+      if (auto* l = dynamic_cast<CRepContour*>(s)) out += " l" + std::to_string(l->m_color) + Bits(l->m_value);
+      out += "\n";
+    }
+  };
+  CRepKey key;
+  key.m_filtFlag[REPKEY_FS][0] = 1;
+  key.m_filtRange[REPKEY_FS][1] = 1.3;
+  key.m_dPitch[0] = 0.1;
+  for (int paint = 0; paint < 2; ++paint) {
+    key.m_bPaint = paint;
+    shapes(m.CreateContour(&key));
+  }
+  for (int ix = 0; ix < 20; ++ix)
+    for (int iy = 0; iy < 17; ++iy) out += Bits(m.GetRepPoint(ix, iy)->m_Fs[0]);
+  out += "\n";
+  CPtrArray list;
+  for (int mode : {0, 3}) {
+    key.m_nShowMode = mode;
+    m.SerialCopy(&list, &key);
+    for (void* p : list) out += name(p);
+    out += "\n";
+  }
+  for (int ix = 0; ix < 20; ++ix)
+    for (int iy = 0; iy < 17; ++iy) out += std::to_string(m.GetRepPoint(ix, iy)->GetChild(2)->GetABC());
+  SetSearchThreads(before);
+  return out;
+}
+
+TEST(RepMeshTest, ALargeMeshIsWalkedOnTheSearchThreadsInTheOrderOfOne) {
+  const std::string one = MeshWalks(1);
+  // Both contour kinds drew something, and the filters left some trials out.
+  EXPECT_NE(one.find(" c"), std::string::npos);
+  EXPECT_NE(one.find(" l"), std::string::npos);
+  EXPECT_NE(one.find("-1"), std::string::npos);
+  for (int threads : {2, 8}) EXPECT_EQ(MeshWalks(threads), one) << threads << " threads";
 }
 
 }  // namespace
