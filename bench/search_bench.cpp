@@ -33,6 +33,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
+#include "core/section/suberi_work.h"
 #include "core/stability/circle/circle_path.h"
 #include "core/stability/devy.h"
 #include "core/stability/rep_engine.h"
@@ -89,7 +90,9 @@ struct Clock {
 size_t HeapInUse() {
   size_t pooled = BlockPool<CDPoint>::FreeBlocks() * BlockPool<CDPoint>::BlockSize() +
                   BlockPool<CArc>::FreeBlocks() * BlockPool<CArc>::BlockSize() +
-                  BlockPool<DEVY>::FreeBlocks() * BlockPool<DEVY>::BlockSize();
+                  BlockPool<DEVY>::FreeBlocks() * BlockPool<DEVY>::BlockSize() +
+                  BlockPool<CSpSuberiWork>::FreeBlocks() * BlockPool<CSpSuberiWork>::BlockSize() +
+                  BlockPool<CRepPoint>::FreeBlocks() * BlockPool<CRepPoint>::BlockSize();
   const size_t used = mallinfo2().uordblks;
   return used > pooled ? used - pooled : 0;
 }
@@ -362,6 +365,7 @@ void BM_CostPerTrial(benchmark::State& state) {
 }
 BENCHMARK(BM_CostPerTrial)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_CostPerTrial)->Arg(160)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 
 }  // namespace
 

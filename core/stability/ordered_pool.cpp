@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <utility>
 
 // The process's worker threads: started as runs ask for more of them, they
@@ -122,29 +123,50 @@ void OrderedPool::Run(int worker) {
   struct Leave {
     ~Leave() { t_onOrderedPoolWorker = false; }
   } leave;
+  // One lock per item: the item just made is given back in the same hold
+  // that takes the next one.
+  bool holding = false;
   for (;;) {
     int item = 0;
+    bool pauseEnds = false;
     {
       std::unique_lock lock(m_mutex);
+      if (holding) {
+        --m_busy;
+        pauseEnds = m_paused && m_busy == 0;
+        holding = false;
+      }
       for (;;) {
-        if (Stopped() || m_next >= m_items) return;
+        if (Stopped() || m_next >= m_items) break;
         if (!m_paused && m_next < m_published) break;
+        if (pauseEnds) {
+          // The pause waits for this worker: let it go on before sleeping.
+          lock.unlock();
+          m_itemDone.notify_all();
+          pauseEnds = false;
+          lock.lock();
+          continue;
+        }
         ++m_idle;
         m_changed.wait(lock);
         --m_idle;
       }
+      if (Stopped() || m_next >= m_items) {
+        lock.unlock();
+        if (pauseEnds) m_itemDone.notify_all();
+        return;
+      }
       item = m_next++;
       ++m_busy;
+      holding = true;
     }
+    if (pauseEnds) m_itemDone.notify_all();
     m_work(worker, item);
     m_done[static_cast<size_t>(item)].store(1, std::memory_order_seq_cst);
-    bool wake = m_waitingFor.load(std::memory_order_seq_cst) == item;
-    {
-      std::lock_guard lock(m_mutex);
-      --m_busy;
-      wake = wake || (m_paused && m_busy == 0);
-    }
-    if (wake) {
+    if (m_waitingFor.load(std::memory_order_seq_cst) == item) {
+      // The caller checks the item under the lock before it sleeps: taking
+      // the lock here means it is either asleep or sees the item done.
+      { std::lock_guard lock(m_mutex); }
       m_itemDone.notify_all();
     }
   }
@@ -152,22 +174,38 @@ void OrderedPool::Run(int worker) {
 
 void OrderedPool::Publish(int count) {
   if (count > m_items) count = m_items;
-  bool wake = false;
+  int wake = 0;
+  bool all = false;
   {
     std::lock_guard lock(m_mutex);
     if (count <= m_published) return;
+    // One sleeping worker for each new item, not every one of them for one.
+    wake = std::min(m_idle, count - m_published);
+    all = wake == m_idle;
     m_published = count;
-    wake = m_idle > 0;
   }
-  if (wake) m_changed.notify_all();
+  if (all && wake > 0) {
+    m_changed.notify_all();
+  } else {
+    for (int i = 0; i < wake; ++i) m_changed.notify_one();
+  }
 }
 
 void OrderedPool::Wait(int item) {
   std::atomic<char>& done = m_done[static_cast<size_t>(item)];
   if (done.load(std::memory_order_acquire)) return;
   std::unique_lock lock(m_mutex);
-  m_waitingFor.store(item, std::memory_order_seq_cst);
-  while (!done.load(std::memory_order_seq_cst)) m_itemDone.wait(lock);
+  // The workers take the items in order: asked to be woken when a later
+  // item is done, the caller mostly finds this one and the ones before that
+  // done too, and sleeps once for several items instead of once for each.
+  const int last = std::min(m_published, m_items) - 1;
+  const int ahead = std::min(item + kWaitAhead, last);
+  while (!done.load(std::memory_order_seq_cst)) {
+    const int want = ahead > item && !m_done[static_cast<size_t>(ahead)].load(std::memory_order_seq_cst) ? ahead : item;
+    m_waitingFor.store(want, std::memory_order_seq_cst);
+    if (m_done[static_cast<size_t>(want)].load(std::memory_order_seq_cst)) continue;
+    m_itemDone.wait(lock);
+  }
   m_waitingFor.store(-1, std::memory_order_relaxed);
 }
 

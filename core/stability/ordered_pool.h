@@ -51,6 +51,9 @@ class OrderedPool {
  private:
   void Run(int worker);
 
+  // How far ahead of the item it waits for the caller asks to be woken.
+  static constexpr int kWaitAhead = 6;
+
   std::function<void(int, int)> m_work;
   std::mutex m_mutex;
   // The workers wait here for items, a resume or the stop; the caller for

@@ -18,6 +18,7 @@
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
 #include "platform/core/types.h"
+#include "core/geometry/block_pool.h"
 
 class CArchive;
 class CRepKey;
@@ -30,6 +31,11 @@ class CRepPoint : public CObject {
   ~CRepPoint() override;
   CRepPoint(const CRepPoint&) = delete;
   CRepPoint& operator=(const CRepPoint&) = delete;
+  // A search makes and drops thousands of plain points: they take their
+  // blocks from the making thread's free list (the other kinds, larger,
+  // from the heap).
+  static void* operator new(std::size_t n) { return BlockPool<CRepPoint>::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { BlockPool<CRepPoint>::Give(p, n); }
 
   // A new point of kind 0-3, initialised, owned by the caller; null for any
   // other kind.
