@@ -591,7 +591,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       };
       struct CentreItem {
         CRepPoint* node = nullptr;
-        CDPoint probe;          // where the centre's stratum was looked for
+        int stratum = -1;        // the index of the centre's stratum, found while listing
         int activePolygon = -1;  // the last polygon the worker's slicing found
         double d = 0;
         std::vector<PlannedCircle> circles;
@@ -609,8 +609,10 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         double d = 0;
         int segment = 0;
         run.topo->GetOnlineNear(&centre, d, segment);
-        item.probe = centre;
-        if (run.strata->FindPolygon(&centre)) d = -d;
+        if (run.strata->FindPolygon(&centre)) {
+          d = -d;
+          item.stratum = run.strata->GetActiveShapeId();
+        }
         double r = GetInitialRad(&centre, d);
         item.d = d;
         while (GetNextRad(&r, &centre, d)) {
@@ -754,10 +756,9 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
             pool.Resume();
           } else {
             // The strata array's active polygon as the single loop leaves
-            // it after the centre: its stratum looked for, then the last
-            // polygon the slicing found.
-            CDPoint probe = item.probe;
-            run.strata->FindPolygon(&probe);
+            // it after the centre: its stratum (found while listing its
+            // radii), then the last polygon the slicing found.
+            if (item.stratum >= 0) run.strata->SetActiveShapeId(item.stratum);
             if (item.activePolygon >= 0) run.strata->SetActiveShapeId(item.activePolygon);
             path.Absorb(item.counts);
             CentrePen pen(view);
