@@ -4,8 +4,8 @@
 // goes onto a free list of its thread and the next one made takes it, so the
 // heap is not asked again and again, nor fragmented between the results that
 // a long search keeps. Blocks of any other size (a derived class) go to the
-// heap as usual. The blocks still on a list go back to the heap when the
-// thread ends.
+// heap as usual. A thread's list holds at most 16 MB of blocks; the blocks
+// still on a list go back to the heap when the thread ends.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +43,12 @@ class BlockPool {
       ::operator delete(p);
       return;
     }
+    // A thread keeps so much on its list and no more: what a large search
+    // drops beyond that goes back to the heap for any use.
+    if (t_count >= kMaxFree) {
+      ::operator delete(p);
+      return;
+    }
     if (!t_releases) Releases();
     Node* node = static_cast<Node*>(p);
     node->next = t_head;
@@ -55,12 +61,16 @@ class BlockPool {
   // object), and their size.
   static std::size_t FreeBlocks() { return t_count; }
   static constexpr std::size_t BlockSize() { return kBlock; }
+  static constexpr std::size_t MaxFreeBlocks() { return kMaxFree; }
 
  private:
   struct Node {
     Node* next;
   };
   static constexpr std::size_t kBlock = sizeof(T) < sizeof(Node) ? sizeof(Node) : sizeof(T);
+  // The most a thread's list holds: 16 MB of blocks (at least one).
+  static constexpr std::size_t kMaxFreeBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kMaxFree = kMaxFreeBytes / kBlock > 0 ? kMaxFreeBytes / kBlock : 1;
 
   // The list itself is plain thread storage at a fixed offset (the library
   // is loaded with the program), so taking and giving do not go through the

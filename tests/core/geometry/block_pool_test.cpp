@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/geometry/arc.h"
 #include "core/geometry/block_pool.h"
@@ -60,6 +61,28 @@ TEST(BlockPool, EachThreadKeepsAndReleasesItsOwnList) {
   giver.join();
   EXPECT_EQ(otherFree, 1u);
   EXPECT_EQ(BlockPool<Small>::FreeBlocks(), mainFree);
+}
+
+// A thread's list stops growing at its limit: a large search's dropped
+// blocks beyond it go back to the heap. Blocks of 1 MB: 16 of them fill the
+// 16 MB a list holds; of 40 dropped, 24 go to the heap.
+struct Huge {
+  char bytes[1 << 20];
+  static void* operator new(std::size_t n) { return BlockPool<Huge>::Take(n); }
+  static void operator delete(void* p, std::size_t n) noexcept { BlockPool<Huge>::Give(p, n); }
+};
+
+TEST(BlockPool, AThreadsListHoldsNoMoreThanItsLimit) {
+  EXPECT_EQ(BlockPool<Huge>::MaxFreeBlocks(), 16u);
+  std::size_t kept = 0;
+  std::thread dropper([&] {
+    std::vector<Huge*> made;
+    for (int i = 0; i < 40; ++i) made.push_back(new Huge);
+    for (Huge* h : made) delete h;
+    kept = BlockPool<Huge>::FreeBlocks();
+  });
+  dropper.join();
+  EXPECT_EQ(kept, 16u);
 }
 
 TEST(BlockPool, PooledRecordsStartAsNew) {
