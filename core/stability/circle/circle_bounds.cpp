@@ -422,6 +422,13 @@ const CDPoint* Bounds::SlipPoints(int* count) const {
   return m_data->slip;
 }
 
+bool Bounds::WorkEnds(int k, ArcEnds* ends) const {
+  const Work& w = m_data->work;
+  if (k < 0 || k >= w.nArcs || !w.endsReady[k]) return false;
+  *ends = w.ends[k];
+  return true;
+}
+
 bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
   Data& d = *m_data;
   if (!d.ok) return false;

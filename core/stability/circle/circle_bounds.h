@@ -94,6 +94,10 @@ class Bounds {
   // each vertex of the piece, and after one that starts an arc the arc's
   // middle point; their number into count.
   const CDPoint* SlipPoints(int* count) const;
+  // The ends of arc k of the last working surface (ArcEndsOf, as GetStart
+  // and GetEnd give their points) where Build worked them out; false if it
+  // did not.
+  bool WorkEnds(int k, ArcEnds* ends) const;
 
  private:
   struct Data;

@@ -95,6 +95,12 @@ class PieceView {
     return m_end[k].v;
   }
   int IndexOf(const CArc* a) const { return static_cast<int>(a - m_arcs); }
+  // The points of arc k's ends, known already (GetStart and GetEnd).
+  void SetEnds(int k, const CDPoint& start, const CDPoint& end) {
+    m_start[k].v = start;
+    m_end[k].v = end;
+    m_have[k] |= 3;
+  }
 
   // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
   // the middle of a slice is asked about three times (GetArc, GetY and
@@ -524,6 +530,9 @@ struct Slicer::Data {
   CSlice scratch{false};
   std::vector<DEVY> scratchLines;
   CArc scratchArc;
+  // While Build slices the working surface that bounds made: its arcs' ends
+  // are known.
+  bool endsFromBounds = false;
   long long slow = 0, fallBacks = 0;
 
   // The polygon of a line's shape; null for any other shape.
@@ -757,7 +766,10 @@ int Slicer::Build(const Piece& piece, Slices* out) {
     return -1;
   }
   if (d.work.n == 0) return 0;
-  return BuildFrom(d.work, d.halves, d.xs, out);
+  d.endsFromBounds = true;
+  const int n = BuildFrom(d.work, d.halves, d.xs, out);
+  d.endsFromBounds = false;
+  return n;
 }
 
 int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vector<double>& xs, Slices* out) {
@@ -768,6 +780,11 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     return -1;
   }
   PieceView w(work);
+  if (d.endsFromBounds) {
+    ArcEnds e;
+    for (int k = 0; k < work.nArcs; ++k)
+      if (d.bounds.WorkEnds(k, &e)) w.SetEnds(k, e.start.p, e.end.p);
+  }
   out->rightUpper = w.IsRightUpper();
   const int nx = static_cast<int>(xs.size());
   if (nx < 2) return 0;

@@ -46,6 +46,7 @@ struct Tally {
   int splitAtWater = 0;
   int built = 0;  // pieces that Build (boundaries included) sliced itself
   int halvesFromSlip = 0;  // pieces whose halves were also taken from their slip's points
+  int endsFromBounds = 0;  // arcs whose ends the boundaries had worked out
   std::string diff;
 };
 
@@ -55,6 +56,12 @@ bool SameHalves(const circle::ArcHalves& a, const circle::ArcHalves& b) {
     if (a.halves[i].lo != b.halves[i].lo || a.halves[i].hi != b.halves[i].hi || a.halves[i].type != b.halves[i].type)
       return false;
   return true;
+}
+
+// The same point to the bit.
+bool SamePointBits(const CDPoint& a, const CDPoint& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
 }
 
 // Every piece of every circle of the grid (the search's trial circle: the
@@ -122,6 +129,17 @@ Tally Compare(Section& s, const Grid& g, WORD strength) {
             EXPECT_TRUE(circle::ArcHalvesOf(fitted, slipPts, count, &fromSlip));
             EXPECT_TRUE(SameHalves(fromSlip, ofPiece)) << "centre " << x << ", " << y << " r " << r;
             ++t.halvesFromSlip;
+            // The ends of the working surface's arcs that the boundaries
+            // worked out are those GetStart and GetEnd give, to the bit.
+            for (int a = 0; a < built.nArcs; ++a) {
+              ArcEnds e;
+              if (!bounds.WorkEnds(a, &e)) continue;
+              const circle::Arc& w = built.arcs[a];
+              const CArc arc(w.cx, w.cy, w.r, w.start, w.end);
+              EXPECT_TRUE(SamePointBits(e.start.p, arc.GetStart()) && SamePointBits(e.end.p, arc.GetEnd()))
+                  << "centre " << x << ", " << y << " r " << r << " arc " << a;
+              ++t.endsFromBounds;
+            }
           }
           list.SetXArray(c, nullptr, nullptr, nullptr);
           xs.clear();
@@ -169,6 +187,7 @@ void ExpectSame(const Tally& t) {
   EXPECT_EQ(t.diff, "");
   EXPECT_GT(t.compared, 0);
   EXPECT_GT(t.halvesFromSlip, 0);
+  EXPECT_GT(t.endsFromBounds, 0);
   // Every piece the general list slices is sliced here too.
   EXPECT_EQ(t.fallBacks, 0);
   EXPECT_EQ(t.compared, t.sliced);
