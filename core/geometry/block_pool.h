@@ -32,6 +32,9 @@ class BlockPool {
       TALUSK_POOL_UNPOISON(p, kBlock);
       t_head = p->next;
       --t_count;
+      // The blocks on the list have mostly left the cache since they were
+      // dropped: the next one is fetched while its taker still works.
+      if (t_head) __builtin_prefetch(t_head, 1);
       return p;
     }
     return ::operator new(kBlock);

@@ -317,6 +317,7 @@ struct Bounds::Data {
   std::vector<EdgeAt> edgesByX;
   Work work;
   CDPoint slip[2 * kMax];
+  int slipCount = 0;  // the entries of slip the last Build filled
   std::vector<double> candidates, tail;  // room for every candidate of a piece, and for merging
 
   void SortByX();
@@ -416,6 +417,18 @@ Bounds::Bounds(CCase* c) : m_data(new Data) {
 
 Bounds::~Bounds() { delete m_data; }
 
+const CDPoint* Bounds::SlipPoints(int* count) const {
+  *count = m_data->slipCount;
+  return m_data->slip;
+}
+
+bool Bounds::WorkEnds(int k, ArcEnds* ends) const {
+  const Work& w = m_data->work;
+  if (k < 0 || k >= w.nArcs || !w.endsReady[k]) return false;
+  *ends = w.ends[k];
+  return true;
+}
+
 bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
   Data& d = *m_data;
   if (!d.ok) return false;
@@ -434,6 +447,7 @@ bool Bounds::Build(const Piece& piece, Piece* out, std::vector<double>* xs) {
     if (i == n - 1) return false;
     slip[count++] = ArcOf(piece.arcs[a]).GetMid(0.5);
   }
+  d.slipCount = count;
 
   // ---- Its working surface (CreateDrawObj): the strength type of each
   // vertex is that of the first piece vertex at its place (PointToIndex);

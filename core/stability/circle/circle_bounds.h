@@ -90,6 +90,14 @@ class Bounds {
   // once it has the room. One Bounds serves one thread (it keeps its
   // working room).
   bool Build(const Piece& piece, Piece* work, std::vector<double>* xs);
+  // The slip surface the last successful Build made of its piece (TransSpSlide):
+  // each vertex of the piece, and after one that starts an arc the arc's
+  // middle point; their number into count.
+  const CDPoint* SlipPoints(int* count) const;
+  // The ends of arc k of the last working surface (ArcEndsOf, as GetStart
+  // and GetEnd give their points) where Build worked them out; false if it
+  // did not.
+  bool WorkEnds(int k, ArcEnds* ends) const;
 
  private:
   struct Data;

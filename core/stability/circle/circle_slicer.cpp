@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "core/case/case.h"
 #include "core/geometry/arc.h"
@@ -47,6 +48,14 @@ TrimEnd TrimEndAt(const CArc& arc, double x) {
   return t;
 }
 
+// Room for a value that is set before it is read: a PieceView is made for
+// every trial piece, and most of its per-arc room stays unused.
+template <class T>
+union SlicerRoom {
+  SlicerRoom() {}
+  T v;
+};
+
 void SetArc(CArc* out, const Arc& a) {
   out->m_center = CDPoint(a.cx, a.cy);
   out->m_radius = a.r;
@@ -59,13 +68,16 @@ void SetArc(CArc* out, const Arc& a) {
 // GetStrengthOfPosition, IsRightUpper), with the arcs on the stack.
 class PieceView {
  public:
-  explicit PieceView(const Piece& p) : m_p(p) {
-    for (int k = 0; k < p.nArcs; ++k) SetArc(&m_arcs[k], p.arcs[k]);
+  explicit PieceView(const Piece& p) : m_p(p), m_arcs(reinterpret_cast<CArc*>(m_arcRoom)) {
+    for (int k = 0; k < p.nArcs; ++k) SetArc(::new (static_cast<void*>(m_arcs + k)) CArc, p.arcs[k]);
     for (int i = 0; i < p.n; ++i) {
       const int flag = p.pts[i].flag;
       m_arcOf[i] = flag < 0 || flag >= p.nArcs ? -1 : flag;
     }
   }
+
+  PieceView(const PieceView&) = delete;
+  PieceView& operator=(const PieceView&) = delete;
 
   const CArc* ArcAt(int i) const {
     if (i < 0 || i >= m_p.n) return nullptr;
@@ -75,14 +87,20 @@ class PieceView {
   int TypeAt(int i) const { return i >= 0 && i < m_p.nStrengths ? static_cast<int>(m_p.strengths[i] >> 16) : 0; }
 
   const CDPoint& Start(int k) {
-    if (!(m_have[k] & 1)) m_start[k] = m_arcs[k].GetStart(), m_have[k] |= 1;
-    return m_start[k];
+    if (!(m_have[k] & 1)) m_start[k].v = m_arcs[k].GetStart(), m_have[k] |= 1;
+    return m_start[k].v;
   }
   const CDPoint& End(int k) {
-    if (!(m_have[k] & 2)) m_end[k] = m_arcs[k].GetEnd(), m_have[k] |= 2;
-    return m_end[k];
+    if (!(m_have[k] & 2)) m_end[k].v = m_arcs[k].GetEnd(), m_have[k] |= 2;
+    return m_end[k].v;
   }
   int IndexOf(const CArc* a) const { return static_cast<int>(a - m_arcs); }
+  // The points of arc k's ends, known already (GetStart and GetEnd).
+  void SetEnds(int k, const CDPoint& start, const CDPoint& end) {
+    m_start[k].v = start;
+    m_end[k].v = end;
+    m_have[k] |= 3;
+  }
 
   // arc->CrossVertical(x, c1, c2), kept for the last x asked of each arc:
   // the middle of a slice is asked about three times (GetArc, GetY and
@@ -91,13 +109,16 @@ class PieceView {
   int Cross(int a, double x, CDPoint& c1, CDPoint& c2) {
     Crossing& m = m_cross[a];
     if (!m.valid || !(m.x == x)) {
-      m.k = CrossBetweenEnds(a, x, m.c1, m.c2);
-      if (m.k == kUndecided) m.k = m_arcs[a].CrossVertical(x, m.c1, m.c2);
+      // The crossings start as no-value points, and an answer that leaves
+      // them keeps the last ones.
+      if (!m.valid) m.c1.v = m.c2.v = CDPoint();
+      m.k = CrossBetweenEnds(a, x, m.c1.v, m.c2.v);
+      if (m.k == kUndecided) m.k = m_arcs[a].CrossVertical(x, m.c1.v, m.c2.v);
       m.x = x;
       m.valid = true;
     }
-    c1 = m.c1;
-    c2 = m.c2;
+    c1 = m.c1.v;
+    c2 = m.c2.v;
     return m.k;
   }
 
@@ -218,17 +239,19 @@ class PieceView {
   }
 
   const Piece& m_p;
-  CArc m_arcs[Piece::kMaxPoints];
+  // The piece's arcs (the first nArcs made).
+  alignas(CArc) unsigned char m_arcRoom[sizeof(CArc) * Piece::kMaxPoints];
+  CArc* m_arcs;
   int m_arcOf[Piece::kMaxPoints];  // per vertex the arc it starts, or -1
   unsigned char m_between[Piece::kMaxPoints] = {};
   double m_lo[Piece::kMaxPoints], m_hi[Piece::kMaxPoints], m_margin[Piece::kMaxPoints];
-  CDPoint m_start[Piece::kMaxPoints], m_end[Piece::kMaxPoints];
+  SlicerRoom<CDPoint> m_start[Piece::kMaxPoints], m_end[Piece::kMaxPoints];
   unsigned char m_have[Piece::kMaxPoints] = {};
   struct Crossing {
     bool valid = false;
     double x = 0;
     int k = 0;
-    CDPoint c1, c2;
+    SlicerRoom<CDPoint> c1, c2;  // set when valid is first set
   };
   Crossing m_cross[Piece::kMaxPoints];
 };
@@ -285,20 +308,29 @@ void ArcHalvesOf(const CSpSuberi& surface, ArcHalves* out) {
 bool ArcHalvesOf(const Piece& piece, ArcHalves* out) {
   // The vertices of the slip surface: each vertex of the piece, and after
   // one that starts an arc the arc's middle point.
-  out->n = 0;
   PieceView view(piece);
   constexpr int kMax = 2 * Piece::kMaxPoints;
   CDPoint pts[kMax];
-  bool arcStyle[kMax];
   int count = 0;
   for (int i = 0; i < piece.n; ++i) {
     const CArc* arc = view.ArcAt(i);
-    pts[count] = piece.pts[i];
-    arcStyle[count++] = arc != nullptr;
-    if (arc) {
-      pts[count] = arc->GetMid(0.5);
-      arcStyle[count++] = false;
-    }
+    pts[count++] = piece.pts[i];
+    if (arc) pts[count++] = arc->GetMid(0.5);
+  }
+  return ArcHalvesOf(piece, pts, count, out);
+}
+
+bool ArcHalvesOf(const Piece& piece, const CDPoint* pts, int count, ArcHalves* out) {
+  out->n = 0;
+  PieceView view(piece);
+  // Whether each point starts an arc (a vertex of the piece that does; the
+  // middle point after it does not).
+  constexpr int kMax = 2 * Piece::kMaxPoints;
+  bool arcStyle[kMax];
+  for (int i = 0, k = 0; i < piece.n && k < count; ++i) {
+    const bool arc = view.ArcAt(i) != nullptr;
+    arcStyle[k++] = arc;
+    if (arc && k < count) arcStyle[k++] = false;
   }
   for (int i = 1; i <= count - 2; ++i) {
     if (!arcStyle[i - 1]) continue;
@@ -498,6 +530,9 @@ struct Slicer::Data {
   CSlice scratch{false};
   std::vector<DEVY> scratchLines;
   CArc scratchArc;
+  // While Build slices the working surface that bounds made: its arcs' ends
+  // are known.
+  bool endsFromBounds = false;
   long long slow = 0, fallBacks = 0;
 
   // The polygon of a line's shape; null for any other shape.
@@ -718,12 +753,23 @@ long long Slicer::FallBacks() const { return m_data->fallBacks; }
 int Slicer::Build(const Piece& piece, Slices* out) {
   Data& d = *m_data;
   out->clear();
-  if (!d.bounds.Build(piece, &d.work, &d.xs) || !ArcHalvesOf(piece, &d.halves)) {
+  if (!d.bounds.Build(piece, &d.work, &d.xs)) {
+    ++d.fallBacks;
+    return -1;
+  }
+  // The halves from the slip surface the boundaries were found on (its
+  // arcs' middle points worked out once).
+  int slipCount = 0;
+  const CDPoint* slip = d.bounds.SlipPoints(&slipCount);
+  if (!ArcHalvesOf(piece, slip, slipCount, &d.halves)) {
     ++d.fallBacks;
     return -1;
   }
   if (d.work.n == 0) return 0;
-  return BuildFrom(d.work, d.halves, d.xs, out);
+  d.endsFromBounds = true;
+  const int n = BuildFrom(d.work, d.halves, d.xs, out);
+  d.endsFromBounds = false;
+  return n;
 }
 
 int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vector<double>& xs, Slices* out) {
@@ -734,6 +780,11 @@ int Slicer::BuildFrom(const Piece& work, const ArcHalves& halves, const std::vec
     return -1;
   }
   PieceView w(work);
+  if (d.endsFromBounds) {
+    ArcEnds e;
+    for (int k = 0; k < work.nArcs; ++k)
+      if (d.bounds.WorkEnds(k, &e)) w.SetEnds(k, e.start.p, e.end.p);
+  }
   out->rightUpper = w.IsRightUpper();
   const int nx = static_cast<int>(xs.size());
   if (nx < 2) return 0;

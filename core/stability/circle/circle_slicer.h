@@ -29,6 +29,9 @@ void ArcHalvesOf(const CSpSuberi& surface, ArcHalves* out);
 // The halves of the slip surface that CSpSuberiWork::TransSpSlide(0xFFFFFFFF)
 // makes of the piece; false when this cannot be worked out here.
 bool ArcHalvesOf(const Piece& piece, ArcHalves* out);
+// The same from that slip surface's points (count of them, as
+// Bounds::SlipPoints gives them).
+bool ArcHalvesOf(const Piece& piece, const CDPoint* pts, int count, ArcHalves* out);
 
 class Slicer {
  public:

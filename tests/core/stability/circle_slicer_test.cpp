@@ -19,6 +19,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/circle/circle_bounds.h"
 #include "core/stability/circle/circle_slicer.h"
 #include "core/stability/slice_list.h"
 #include "core/stability/slice_lines.h"
@@ -44,6 +45,8 @@ struct Tally {
   int hanging = 0;     // slices with a void layer
   int splitAtWater = 0;
   int built = 0;  // pieces that Build (boundaries included) sliced itself
+  int halvesFromSlip = 0;  // pieces whose halves were also taken from their slip's points
+  int endsFromBounds = 0;  // arcs whose ends the boundaries had worked out
   std::string diff;
 };
 
@@ -53,6 +56,12 @@ bool SameHalves(const circle::ArcHalves& a, const circle::ArcHalves& b) {
     if (a.halves[i].lo != b.halves[i].lo || a.halves[i].hi != b.halves[i].hi || a.halves[i].type != b.halves[i].type)
       return false;
   return true;
+}
+
+// The same point to the bit.
+bool SamePointBits(const CDPoint& a, const CDPoint& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
 }
 
 // Every piece of every circle of the grid (the search's trial circle: the
@@ -70,6 +79,7 @@ Tally Compare(Section& s, const Grid& g, WORD strength) {
   trial.SetStrengthType(1, strength);
 
   circle::Slicer slicer(c);
+  circle::Bounds bounds(c);
   CSliceList list;
   list.SetCorrectSlip(false);
   list.SetSteadySection(true);
@@ -108,6 +118,29 @@ Tally Compare(Section& s, const Grid& g, WORD strength) {
           circle::ArcHalvesOf(*slip, &halves);
           EXPECT_TRUE(circle::ArcHalvesOf(fitted, &ofPiece));
           EXPECT_TRUE(SameHalves(halves, ofPiece)) << "centre " << x << ", " << y << " r " << r;
+          // The same from the slip surface the boundaries were found on, its
+          // middle points taken over rather than worked out again.
+          circle::Piece built;
+          std::vector<double> builtXs;
+          if (bounds.Build(fitted, &built, &builtXs)) {
+            int count = 0;
+            const CDPoint* slipPts = bounds.SlipPoints(&count);
+            circle::ArcHalves fromSlip;
+            EXPECT_TRUE(circle::ArcHalvesOf(fitted, slipPts, count, &fromSlip));
+            EXPECT_TRUE(SameHalves(fromSlip, ofPiece)) << "centre " << x << ", " << y << " r " << r;
+            ++t.halvesFromSlip;
+            // The ends of the working surface's arcs that the boundaries
+            // worked out are those GetStart and GetEnd give, to the bit.
+            for (int a = 0; a < built.nArcs; ++a) {
+              ArcEnds e;
+              if (!bounds.WorkEnds(a, &e)) continue;
+              const circle::Arc& w = built.arcs[a];
+              const CArc arc(w.cx, w.cy, w.r, w.start, w.end);
+              EXPECT_TRUE(SamePointBits(e.start.p, arc.GetStart()) && SamePointBits(e.end.p, arc.GetEnd()))
+                  << "centre " << x << ", " << y << " r " << r << " arc " << a;
+              ++t.endsFromBounds;
+            }
+          }
           list.SetXArray(c, nullptr, nullptr, nullptr);
           xs.clear();
           for (int i = 0; i < list.GetXSize(); ++i) xs.push_back(list.GetX(i));
@@ -153,6 +186,8 @@ Tally Compare(Section& s, const Grid& g, WORD strength) {
 void ExpectSame(const Tally& t) {
   EXPECT_EQ(t.diff, "");
   EXPECT_GT(t.compared, 0);
+  EXPECT_GT(t.halvesFromSlip, 0);
+  EXPECT_GT(t.endsFromBounds, 0);
   // Every piece the general list slices is sliced here too.
   EXPECT_EQ(t.fallBacks, 0);
   EXPECT_EQ(t.compared, t.sliced);
