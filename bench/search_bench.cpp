@@ -253,7 +253,7 @@ BENCHMARK(BM_SideBySide)
     ->MinTime(3.0);
 
 // Searches in a row on one thread setting, for the best of them.
-constexpr int kRunsPerSetting = 4;
+constexpr int kRunsPerSetting = 8;
 
 // The search on 1 and on 8 worker threads and the kernel on one, the five
 // strata, in wall-clock time (the best of the runs): the gain of the
