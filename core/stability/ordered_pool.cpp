@@ -128,39 +128,25 @@ void OrderedPool::Run(int worker) {
   bool holding = false;
   for (;;) {
     int item = 0;
-    bool pauseEnds = false;
     {
       std::unique_lock lock(m_mutex);
       if (holding) {
-        --m_busy;
-        pauseEnds = m_paused && m_busy == 0;
         holding = false;
+        // A pause waits for the last worker inside an item (rare: notified
+        // under the lock).
+        if (--m_busy == 0 && m_paused) m_itemDone.notify_all();
       }
       for (;;) {
-        if (Stopped() || m_next >= m_items) break;
+        if (Stopped() || m_next >= m_items) return;
         if (!m_paused && m_next < m_published) break;
-        if (pauseEnds) {
-          // The pause waits for this worker: let it go on before sleeping.
-          lock.unlock();
-          m_itemDone.notify_all();
-          pauseEnds = false;
-          lock.lock();
-          continue;
-        }
         ++m_idle;
         m_changed.wait(lock);
         --m_idle;
-      }
-      if (Stopped() || m_next >= m_items) {
-        lock.unlock();
-        if (pauseEnds) m_itemDone.notify_all();
-        return;
       }
       item = m_next++;
       ++m_busy;
       holding = true;
     }
-    if (pauseEnds) m_itemDone.notify_all();
     m_work(worker, item);
     m_done[static_cast<size_t>(item)].store(1, std::memory_order_seq_cst);
     if (m_waitingFor.load(std::memory_order_seq_cst) == item) {

@@ -38,15 +38,7 @@ constexpr double kBig = 9e32;
 
 CRepMesh::CRepMesh() { Init(); }
 
-int CRepMesh::ColumnsForThreads() const {
-  const int columns = m_rows.GetSize();
-  return columns * GetSizeY() >= kParallelNodes ? 1 : columns + 1;
-}
-
-int CRepMesh::RowsForThreads() const {
-  const int rows = GetSizeY();
-  return GetSizeX() * rows >= kParallelNodes ? 1 : rows + 1;
-}
+bool CRepMesh::WalkedOnThreads() const { return GetSizeX() * GetSizeY() >= kParallelNodes; }
 
 CRepMesh::CRepMesh(int sizeX, int sizeY) {
   Init();
@@ -75,7 +67,7 @@ void CRepMesh::RemoveAll() {
   // it takes for the next search's trials, instead of piling up on this
   // thread's free lists. A small mesh, or one dropped by a worker, goes here.
   const int columns = m_rows.GetSize();
-  ForEachOnSearchThreads(columns, ColumnsForThreads(), [&](int k) { removeColumn(m_rows.GetAt(k)); });
+  ForEachOnSearchThreads(columns, WalkedOnThreads(), [&](int k) { removeColumn(m_rows.GetAt(k)); });
   m_rows.RemoveAll();
   m_nTotalSize = 0;
 }
@@ -118,7 +110,7 @@ bool CRepMesh::SetRepPoint(int ix, int iy, CRepPoint* node) {
 void CRepMesh::SetTypicalPoint(const CRepKey* key) {
   m_pKey = key;
   // Each node chooses among its own trials: the columns share nothing.
-  ForEachOnSearchThreads(m_rows.GetSize(), ColumnsForThreads(), [&](int k) {
+  ForEachOnSearchThreads(m_rows.GetSize(), WalkedOnThreads(), [&](int k) {
     Column* col = m_rows.GetAt(k);
     if (col == nullptr) return;
     for (CRepPoint* p : *col)
@@ -219,7 +211,7 @@ int CRepMesh::SerialCopy(CPtrArray* out, const CRepKey* key) {
   // Row by row (each row's trials listed apart, on the search threads for
   // a large mesh), then the rows in turn.
   std::vector<std::vector<CRepPoint*>> rows(static_cast<size_t>(ny));
-  ForEachOnSearchThreads(ny, RowsForThreads(), [&](int iy) {
+  ForEachOnSearchThreads(ny, WalkedOnThreads(), [&](int iy) {
     std::vector<CRepPoint*>& row = rows[static_cast<size_t>(iy)];
     for (int ix = 0; ix < nx; ++ix) {
       CRepPoint* node = GetRepPoint(ix, iy);
@@ -276,7 +268,7 @@ int CRepMesh::SerialCurrentChoice(CPtrArray* out) const {
 
 void CRepMesh::CheckOffHideRes(const CPtrArray* list) {
   // Each column's trials apart (on the search threads for a large mesh).
-  ForEachOnSearchThreads(m_rows.GetSize(), ColumnsForThreads(), [&](int k) {
+  ForEachOnSearchThreads(m_rows.GetSize(), WalkedOnThreads(), [&](int k) {
     Column* col = m_rows.GetAt(k);
     if (col == nullptr) return;
     for (CRepPoint* node : *col) {
@@ -369,7 +361,7 @@ CShapeArray* CRepMesh::ContourPrimitive(int paint, double pitch) {
   // then the rows in turn.
   const int cellRows = ny > 1 ? ny - 1 : 0;
   std::vector<CShapeArray> rows(static_cast<size_t>(cellRows));
-  ForEachOnSearchThreads(cellRows, RowsForThreads(), [&](int iy) {
+  ForEachOnSearchThreads(cellRows, WalkedOnThreads(), [&](int iy) {
     CShapeArray& row = rows[static_cast<size_t>(iy)];
     for (int ix = 0; ix + 1 < nx; ++ix) {
       CRepPoint* c0 = GetRepPoint(ix, iy);

@@ -100,10 +100,9 @@ class CRepMesh : public CObject {
   static void SetDrawEnko(int on) { m_bDrawEnko = on; }
 
  private:
-  // The fewest columns, or rows, from which a walk over them is spread over
-  // the search threads (more than there are when the mesh is small).
-  int ColumnsForThreads() const;
-  int RowsForThreads() const;
+  // Whether walks over the nodes are spread over the search threads (a
+  // large mesh).
+  bool WalkedOnThreads() const;
   // The first level of a cell whose smallest corner value is vmin.
   static double FirstLevel(double vmin, double pitch);
   bool CornerValues(CRepPoint* const c[4], double v[4]) const;

@@ -26,9 +26,9 @@ int SearchThreads() {
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
-void ForEachOnSearchThreads(int count, int minCount, const std::function<void(int)>& fn) {
+void ForEachOnSearchThreads(int count, bool spread, const std::function<void(int)>& fn) {
   const int threads = count > 0 ? std::min(SearchThreads(), count) : 1;
-  if (threads > 1 && count >= minCount && !OrderedPool::OnWorker()) {
+  if (spread && threads > 1 && !OrderedPool::OnWorker()) {
     OrderedPool pool(count, threads, [&](int, int k) { fn(k); });
     for (int k = 0; k < count; ++k) pool.Wait(k);
     return;
