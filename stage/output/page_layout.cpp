@@ -1,5 +1,7 @@
 #include "stage/output/page_layout.h"
 
+#include <algorithm>
+
 namespace prn_layout {
 namespace {
 constexpr int kWidth = 250, kHeight = 275, kRight = 242;
@@ -15,6 +17,7 @@ PageLayout::PageLayout(UINT id, const char* heading) {
 }
 
 PageLayout& PageLayout::Check(int id, const char* caption, UINT style) {
+  closed_ = false;
   t_.controls.push_back({CtlKind::CheckBox, id, caption, x_, y_, kRight - x_ - 4, 9, style});
   lastY_ = y_;
   y_ += kRow;
@@ -22,6 +25,7 @@ PageLayout& PageLayout::Check(int id, const char* caption, UINT style) {
 }
 
 PageLayout& PageLayout::Group(int id, const char* caption) {
+  closed_ = false;
   open_.push_back(t_.controls.size());
   t_.controls.push_back({CtlKind::GroupBox, id, caption, x_ - 4, y_, kRight - (x_ - 4), 0});
   y_ += kRow;
@@ -30,6 +34,9 @@ PageLayout& PageLayout::Group(int id, const char* caption) {
 }
 
 PageLayout& PageLayout::End() {
+  // A frame closing right after an inner one keeps close to it.
+  if (closed_) y_ -= 3;
+  closed_ = true;
   ControlItem& g = t_.controls[open_.back()];
   open_.pop_back();
   g.cy = y_ - g.y + 3;
@@ -45,6 +52,7 @@ PageLayout& PageLayout::Beside(CtlKind kind, int id, const char* caption, int x,
 }
 
 PageLayout& PageLayout::Row(std::vector<ControlItem> items) {
+  closed_ = false;
   for (ControlItem& c : items) {
     const bool combo = c.kind == CtlKind::ComboList;
     c.y = combo ? y_ - 1 : y_ + 1;
@@ -57,7 +65,9 @@ PageLayout& PageLayout::Row(std::vector<ControlItem> items) {
 }
 
 PageLayout& PageLayout::Note(const char* note, UINT style) {
-  t_.controls.push_back({CtlKind::Label, kNote, note, 8, kHeight - 14, kRight - 8, 10, style});
+  // At the foot, below the last row where the rows come down to it.
+  const int y = std::max(kHeight - 14, y_);
+  t_.controls.push_back({CtlKind::Label, kNote, note, 8, y, kRight - 8, 10, style});
   return *this;
 }
 

@@ -30,5 +30,6 @@ class PageLayout {
   int x_ = 8;
   int lastY_ = 20;
   std::vector<size_t> open_;
+  bool closed_ = false;  // the last step closed a group
 };
 }  // namespace prn_layout

@@ -3,6 +3,7 @@
 // the settings the choice leaves in the stage manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/section/suberi.h"
@@ -10,6 +11,7 @@
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/dialog_template.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/output/insatu_dlg.h"
 #include "stage/output/print_pages.h"
@@ -419,3 +421,31 @@ TEST(InsatuDlg, MissingAssumedSafetyFactorWarnsButOpens) {
   }
 }
 }  // namespace
+
+// The note at a page's foot ("カーソル行が印刷されます。" and the like) stands
+// below every row of its page, group frames included, and within the page;
+// the longest pages (the stage-1 page, the Word page of stage 3) once drew it
+// over their last group's frame.
+TEST(InsatuPageLayout, TheNoteStandsBelowTheRowsAndWithinThePage) {
+  constexpr int kNote = 1055;
+  for (UINT id : {11108u, 11476u, 11109u, 11481u, 11110u, 11475u, 11259u, 11478u, 11111u, 11479u, 11112u, 11480u}) {
+    SCOPED_TRACE(id);
+    const DialogTemplate* t = plat::FindDialogTemplate(id);
+    ASSERT_NE(t, nullptr);
+    int rowsEnd = 0, noteTop = -1, noteEnd = 0;
+    for (const ControlItem& c : t->controls) {
+      const bool list = c.kind == CtlKind::ComboList;
+      const int bottom = c.y + (list ? 12 : c.cy);
+      if (c.id == kNote) {
+        noteTop = c.y;
+        noteEnd = bottom;
+      } else {
+        rowsEnd = std::max(rowsEnd, bottom);
+      }
+    }
+    EXPECT_LE(rowsEnd, t->cy);
+    if (noteTop < 0) continue;
+    EXPECT_GE(noteTop, rowsEnd);
+    EXPECT_LE(noteEnd, t->cy);
+  }
+}
