@@ -40,6 +40,7 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_grid.h"
+#include "platform/qt/qt_group_box.h"
 #include "platform/qt/qt_ui.h"
 
 namespace plat::qt {
@@ -414,7 +415,7 @@ QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
       l->setTextFormat(Qt::RichText);
       return l;
     }
-    case CtlKind::GroupBox: return new QGroupBox(parent);
+    case CtlKind::GroupBox: return new FramedGroupBox(parent);
     case CtlKind::CheckBox:
     case CtlKind::RadioButton: {
       QAbstractButton* b = ctl.Kind() == CtlKind::CheckBox ? static_cast<QAbstractButton*>(new QCheckBox(parent))
