@@ -37,7 +37,7 @@ void SetPoints(CShape* shape, const std::vector<XY>& points) {
 
 // A stratum polygon (closed: the first point again at the end) with its soil constants.
 CSpTisoPoly* Stratum(const std::vector<XY>& outline, const char* name, const char* soil, double gammaT,
-                     double gammaSat, double c, double phi) {
+                     double gammaSat, double c, double phi, double tauP) {
   auto* poly = new CSpTisoPoly;
   for (const XY& p : outline) poly->Add(p.x, p.y);
   poly->Add(outline.front().x, outline.front().y);
@@ -49,6 +49,7 @@ CSpTisoPoly* Stratum(const std::vector<XY>& outline, const char* name, const cha
   prop.m_c = c;
   prop.m_phi = phi;
   prop.m_c0 = c;
+  prop.m_tauP = tauP;  // ultimate skin friction of the members' grout (N/mm2)
   return poly;
 }
 
@@ -75,10 +76,10 @@ void BuildCase(CCase& c) {
   SetPoints(second, {{0, 8}, {35, 8}});
   c.GetSpArray(SHAPE_STRATUM_LINE)->Add(second);
   auto* strata = new CShapeArray;
-  strata->Add(Stratum({{0, 20}, {15, 20}, {24, 14}, {0, 14}}, "表土", "砂質土", 18, 19, 5, 25));
+  strata->Add(Stratum({{0, 20}, {15, 20}, {24, 14}, {0, 14}}, "表土", "砂質土", 18, 19, 5, 25, 0.05));
   strata->Add(Stratum({{0, 14}, {24, 14}, {27, 12}, {29, 12}, {35, 8}, {0, 8}}, "風化砂岩", "砂質土", 19, 20, 15,
-                      30));
-  strata->Add(Stratum({{0, 8}, {35, 8}, {41, 4}, {70, 4}, {70, -10}, {0, -10}}, "砂岩", "軟岩", 21, 22, 60, 35));
+                      30, 0.3));
+  strata->Add(Stratum({{0, 8}, {35, 8}, {41, 4}, {70, 4}, {70, -10}, {0, -10}}, "砂岩", "軟岩", 21, 22, 60, 35, 0.6));
   ground->SetPolyArray(strata);
   SetPoints(c.GetShape(SHAPE_WATER, 0), {{0, 11}, {20, 11}, {38, 3}, {70, 3}});
   // The case's own load (a new case holds one, empty) becomes the crest load:
