@@ -35,6 +35,9 @@ class CFileDialog {
 std::vector<std::pair<CString, CString>> ParseFileFilter(const CString& filter);
 // The question before an existing file is overwritten.
 CString OverwriteQuestion(const CString& path);
+// The file an open dialog proposes for initialPath: with no extension and no
+// such file, the file with the default extension when it exists.
+CString OpenProposal(const CString& initialPath, const CString& defaultExt);
 
 class CColorDialog {
  public:

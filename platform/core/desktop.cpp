@@ -136,10 +136,24 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const CString& defExt, const CStri
   choice_.filter = filter;
 }
 
+// The file an open dialog proposes: a name without extension that names no
+// file stands for the file with the default extension when that one exists,
+// as the system's open dialog takes it (the catalogue editors propose
+// "tlZai" for "tlZai.kkk").
+CString OpenProposal(const CString& initialPath, const CString& defaultExt) {
+  const std::filesystem::path p(initialPath.str());
+  if (defaultExt.IsEmpty() || p.empty() || p.has_extension()) return initialPath;
+  std::error_code ec;
+  if (std::filesystem::exists(p, ec)) return initialPath;
+  const std::string withExt = initialPath.str() + "." + defaultExt.str();
+  return std::filesystem::is_regular_file(withExt, ec) ? CString(withExt) : initialPath;
+}
+
 INT_PTR CFileDialog::DoModal() {
   for (;;) {
     FileChoice c = choice_;
     c.path.Empty();
+    if (c.open) c.initialPath = OpenProposal(c.initialPath, c.defaultExt);
     if (!plat::Desktop().ChooseFile(c)) return IDCANCEL;
     std::filesystem::path p(c.path.str());
     if (!c.open && !choice_.defaultExt.IsEmpty() && !p.has_extension())

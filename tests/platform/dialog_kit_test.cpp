@@ -349,6 +349,44 @@ TEST(CommonDialogs, SaveAsksBeforeOverwritingAnExistingFile) {
   EXPECT_EQ(pairs[1].second, "*.*");
 }
 
+// An open dialog proposing a name without its extension ("tlZai" of the
+// catalogue editors) proposes the file with the default extension, as the
+// system's dialog opens it; other proposals stay as they are.
+TEST(CommonDialogs, OpenProposesTheFileWithTheDefaultExtension) {
+  Headless env;
+  const auto dir = std::filesystem::temp_directory_path() / "talusk_open_proposal";
+  std::filesystem::create_directories(dir);
+  const std::string stem = (dir / "tlZai").string();
+  std::ofstream(stem + ".kkk") << "x";
+  std::filesystem::remove(dir / "none.kkk");
+  std::filesystem::create_directories(dir / "folder.kkk");
+  const struct {
+    std::string proposal, ext, shown;
+  } cases[] = {
+      {stem, "kkk", stem + ".kkk"},
+      {stem + ".kkk", "kkk", stem + ".kkk"},
+      {stem, "", stem},
+      {(dir / "none").string(), "kkk", (dir / "none").string()},
+      {(dir / "folder").string(), "kkk", (dir / "folder").string()},
+      {"", "kkk", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.proposal + " / " + c.ext);
+    EXPECT_EQ(OpenProposal(c.proposal, c.ext), c.shown);
+  }
+  // The open dialog shows it; a save dialog keeps its own proposal.
+  env.desktop->ScriptFile("");
+  CFileDialog open(TRUE, "kkk", stem.c_str());
+  EXPECT_EQ(open.DoModal(), IDCANCEL);
+  env.desktop->ScriptFile("");
+  CFileDialog save(FALSE, "kkk", stem.c_str());
+  EXPECT_EQ(save.DoModal(), IDCANCEL);
+  ASSERT_EQ(env.desktop->FileChoices().size(), 2u);
+  EXPECT_EQ(env.desktop->FileChoices()[0].initialPath, stem + ".kkk");
+  EXPECT_EQ(env.desktop->FileChoices()[1].initialPath, stem);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(CommonDialogs, ColourPrintSetupAndTheShell) {
   Headless env;
   env.desktop->ScriptColor(RGB(10, 20, 30));
