@@ -89,10 +89,24 @@ void DrawText(CDC* dc, const PlacedItem& it, bool subscripts) {
   else runs.push_back(LabelRun{it.text, LabelRun::Pos::Normal});
   int width = 0;
   DrawRuns(dc, it, runs, false, 0, &width);
+  // A text wider than its field is set smaller until it fits, down to half
+  // its size; the smaller text keeps the middle of the line.
+  PlacedItem fitted = it;
+  if (it.x2 > 0 && width > it.x2) {
+    const int least = std::max(10, it.fontTenths / 2);
+    int tenths = std::max(least, static_cast<int>(static_cast<long long>(it.fontTenths) * it.x2 / width));
+    for (;;) {
+      fitted.fontTenths = tenths;
+      DrawRuns(dc, fitted, runs, false, 0, &width);
+      if (width <= it.x2 || tenths <= least) break;
+      --tenths;
+    }
+    fitted.y1 = it.y1 - (it.fontTenths - fitted.fontTenths);
+  }
   int x = it.x1;
   if (it.align == 1) x = it.x1 + it.x2 / 2 - width / 2;
   else if (it.align == 2) x = it.x1 + it.x2 - width;
-  DrawRuns(dc, it, runs, true, x, nullptr);
+  DrawRuns(dc, fitted, runs, true, x, nullptr);
 }
 
 }  // namespace

@@ -391,3 +391,47 @@ TEST(PrintJob, DrawsAPageAndGivesEachFrameItsContext) {
   print.EndPrinting();
   EXPECT_EQ(print.GetPageCount(), 0);
 }
+
+// A text wider than its field is set smaller until it fits, down to half its
+// size, and keeps the middle of its line; texts that fit and texts without a
+// field width are drawn as they are. The measures are the plain device
+// context's: half the height per Shift-JIS byte, a point 20 twips, so at
+// 10 points a byte is 100 twips wide.
+TEST(PrintPageDrawing, ATextWiderThanItsFieldIsSetSmallerToFit) {
+  const struct {
+    const char* text;
+    int field, align;
+    int tenths, x, y;  // as drawn
+  } cases[] = {
+      // 3 bytes, 300 of 1000: as it is, centred.
+      {"D19", 1000, 1, 100, 2000 + 500 - 150, -1000},
+      // 17 bytes, 1700: 10 pt × 1000 / 1700 = 5.8 pt, 986 wide; 42 twips lower.
+      {"ネジ節棒鋼(SD345)", 1000, 1, 58, 2000 + 500 - 493, -1042},
+      {"ネジ節棒鋼(SD345)", 1000, 2, 58, 2000 + 1000 - 986, -1042},
+      // 40 bytes: no smaller than 5 points (2000 wide, left as it is past the field).
+      {"0123456789012345678901234567890123456789", 1000, 0, 50, 2000, -1050},
+      // No field width: no limit.
+      {"0123456789012345678901234567890123456789", 0, 0, 100, 2000, -1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.field));
+    PrintPage page;
+    PlacedBlock block;
+    PlacedItem it;
+    it.kind = PlacedItem::SLOT;
+    it.text = c.text;
+    it.x1 = 2000;
+    it.y1 = -1000;
+    it.x2 = c.field;
+    it.align = c.align;
+    it.fontTenths = 100;
+    block.items.push_back(it);
+    page.blocks.push_back(block);
+    CRecordingDC dc;
+    DrawPrintPage(&dc, page);
+    const auto texts = dc.OpsOf(DrawOp::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].font.height, -c.tenths * 2);
+    EXPECT_EQ(texts[0].pts[0], CPoint(c.x, c.y));
+  }
+}
