@@ -2,6 +2,8 @@
 // slots, read back from the page model.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
 #include "platform/core/print_job.h"
@@ -328,6 +330,36 @@ TEST(PrintJob, TheSampleTemplateReadsAsWritten) {
   EXPECT_EQ(title.text, CString("計算書"));
   // The folder may be given with a Windows separator at its end.
   EXPECT_NE(LoadPrintTemplate(TALUSK_TEST_DATA "/print\\", "SampleY.gfm", &error), nullptr) << error.str();
+}
+
+// Every shipped form template reads, and none names the forces the other way
+// round: S is the resisting force (抵抗力) and T the driving force (滑動力),
+// as the search lists and Fs = ΣS / ΣT have them (the stage-1 tables, the
+// stage-4 list and the non-frame report once swapped the names).
+TEST(PrintJob, EveryShippedTemplateReadsAndNamesTheForcesOneWay) {
+  const std::string folder = (plat::ExecutableFolder() + "PrnFiles/").str();
+  // Anywhere in a text; the table heads "滑動力 S" and "抵抗力 T" as whole texts
+  // (a member's own resistance, "補強材の抵抗力 T", is another T).
+  const char* const swapped[] = {"滑動力 ΣS", "抵抗力 ΣT", "ΣS : 滑動力", "ΣS : 地震時の滑動力",
+                                 "ΣT : 抵抗力", "ΣT : 地震時の抵抗力", "(ΣT + ΣTr/SH) / ΣS"};
+  const char* const swappedHeads[] = {"滑動力 S", "抵抗力 T"};
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".gfm") continue;
+    ++files;
+    CString error;
+    auto t = LoadPrintTemplate(CString(folder), CString(entry.path().filename().string()), &error);
+    ASSERT_NE(t, nullptr) << error.str();
+    for (const PrintTemplateBlock& b : t->blocks)
+      for (const PrintTemplateItem& it : b.items) {
+        for (const char* bad : swapped)
+          EXPECT_EQ(it.text.str().find(bad), std::string::npos)
+              << entry.path().filename() << " block " << b.name.str() << ": " << it.text.str();
+        for (const char* bad : swappedHeads)
+          EXPECT_NE(it.text.str(), bad) << entry.path().filename() << " block " << b.name.str();
+      }
+  }
+  EXPECT_GT(files, 150);
 }
 
 TEST(PrintJob, TheShippedLineSpacingFormIsBesideTheProgram) {
