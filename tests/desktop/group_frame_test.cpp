@@ -71,9 +71,7 @@ TEST(GroupFrame, EveryGroupsRowsStartBelowItsTopLine) {
   plat::qt::Backend backend(g_frameArgc, nullptr);
   std::ostringstream crossed;
   int groups = 0;
-  for (const DialogTemplate* t : plat::DialogTemplates()) {
-    CDialog dlg(t->id);
-    ASSERT_TRUE(dlg.Create(t->id)) << t->id;
+  desktop_test::ForEachTemplateDialog([&](const DialogTemplate& t, CDialog& dlg) {
     plat::qt::GrabDialog(dlg);
     std::vector<QWidget*> widgets;
     for (CControl* c : dlg.Controls())
@@ -85,7 +83,7 @@ TEST(GroupFrame, EveryGroupsRowsStartBelowItsTopLine) {
       const QRect box = g->geometry();
       const int frame = FrameLine(g);
       if (frame < 0) {
-        crossed << t->id << " \"" << g->title().toStdString() << "\": no top line drawn\n";
+        crossed << t.id << " \"" << g->title().toStdString() << "\": no top line drawn\n";
         continue;
       }
       const int line = box.top() + frame;
@@ -94,12 +92,11 @@ TEST(GroupFrame, EveryGroupsRowsStartBelowItsTopLine) {
         const QRect r = other->geometry();
         if (!box.contains(r) || r.top() < box.top()) continue;
         if (r.top() <= line)
-          crossed << t->id << " \"" << g->title().toStdString() << "\": a control at " << r.top() - box.top()
+          crossed << t.id << " \"" << g->title().toStdString() << "\": a control at " << r.top() - box.top()
                   << " px, the line at " << frame << "\n";
       }
     }
-    dlg.DestroyWindow();
-  }
+  });
   EXPECT_GT(groups, 100);
   EXPECT_EQ(crossed.str(), "");
 }

@@ -65,14 +65,8 @@ void ClippedTexts(CDialog& dlg, std::ostringstream& out) {
 TEST(LabelFit, EveryTemplateTextFitsItsControl) {
   plat::qt::Backend backend(g_labelArgc, nullptr);
   std::ostringstream clipped;
-  int dialogs = 0;
-  for (const DialogTemplate* t : plat::DialogTemplates()) {
-    CDialog dlg(t->id);
-    ASSERT_TRUE(dlg.Create(t->id)) << t->id;
-    ClippedTexts(dlg, clipped);
-    dlg.DestroyWindow();
-    ++dialogs;
-  }
+  const int dialogs =
+      desktop_test::ForEachTemplateDialog([&](const DialogTemplate&, CDialog& dlg) { ClippedTexts(dlg, clipped); });
   EXPECT_GT(dialogs, 50);
   EXPECT_EQ(clipped.str(), "");
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/core/dialog.h"
+
 namespace {
 class QtEnvironment : public ::testing::Environment {
  public:
@@ -55,3 +57,18 @@ std::string RunCommand(const std::string& cmd) {
   return out;
 }
 }  // namespace desktop_test
+
+int desktop_test::ForEachTemplateDialog(const std::function<void(const DialogTemplate&, CDialog&)>& fn) {
+  int dialogs = 0;
+  for (const DialogTemplate* t : plat::DialogTemplates()) {
+    CDialog dlg(t->id);
+    if (!dlg.Create(t->id)) {
+      ADD_FAILURE() << "template " << t->id << " does not create";
+      continue;
+    }
+    fn(*t, dlg);
+    dlg.DestroyWindow();
+    ++dialogs;
+  }
+  return dialogs;
+}

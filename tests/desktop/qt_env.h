@@ -2,9 +2,12 @@
 // folder where the tests leave their pictures for a person to look at.
 #pragma once
 
+#include <functional>
 #include <string>
 
+class CDialog;
 class QImage;
+struct DialogTemplate;
 
 namespace desktop_test {
 // Pixels (every second one both ways) that differ from the picture's top-left
@@ -14,4 +17,8 @@ int InkPixels(const QImage& img);
 std::string OutputDir();
 // The standard output of a shell command (pdfinfo, pdftotext, pdftoppm).
 std::string RunCommand(const std::string& cmd);
+// Creates a dialog of every registered template in turn (pages included),
+// hands it to fn and destroys it; a template that does not create is a test
+// failure. Returns the number of dialogs handed over.
+int ForEachTemplateDialog(const std::function<void(const DialogTemplate&, CDialog&)>& fn);
 }  // namespace desktop_test
