@@ -21,7 +21,7 @@ const DialogTemplate kCopy = {
         {CtlKind::Static, D::IDC_FILE_LABEL, "", 7, 206, 140, 9},
         {CtlKind::PushButton, D::IDC_READ_FILE, "ファイル読込", 7, 219, 60, 14, WS_TABSTOP},
         {CtlKind::PushButton, D::IDC_COPY, "コピー →", 151, 50, 42, 40, WS_TABSTOP},
-        {CtlKind::Static, -1, "コピー先のケースを選択してください。", 197, 7, 150, 9},
+        {CtlKind::Static, -1, "コピー先のケースを選択してください。", 197, 7, 140, 9},
         {CtlKind::ListBox, D::IDC_DST_LIST, "", 197, 18, 140, 80, WS_TABSTOP},
         {CtlKind::Picture, D::IDC_DST_DRAW, "", 197, 102, 140, 100},
         {CtlKind::PushButton, IDCANCEL, "閉じる", 287, 219, 50, 14, WS_TABSTOP},

@@ -198,6 +198,8 @@ DialogTemplate TankaHostTemplate(UINT id, const char* caption, int pageCx, int p
     extra = std::max(extra, c.y + c.cy - (kTop + pageCy + 4));
   }
   const int cx = pageCx + 14, cy = kTop + pageCy + 26 + (extra ? extra + 6 : 0);
+  // Within the dialog's right margin.
+  for (ControlItem& c : more) c.cx = std::min(c.cx, cx - 7 - c.x);
   std::vector<ControlItem> all = BugaHostControls(cx, cy, tankaed::IDC_FRAME, pageCx, pageCy, kTop);
   all.insert(all.end() - 4, more.begin(), more.end());
   return {id, caption, cx, cy, all};

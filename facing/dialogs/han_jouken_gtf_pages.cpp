@@ -56,7 +56,7 @@ std::vector<ControlItem> GtfKeijouControls() {
     c.insert(c.end(), part.begin(), part.end());
   return c;
 }
-const DialogTemplate kGtfKeijouTemplate = {GtfKeijouT::IDD, "", 370, 250, GtfKeijouControls(), DS_CHILD};
+const DialogTemplate kGtfKeijouTemplate = {GtfKeijouT::IDD, "", 400, 250, GtfKeijouControls(), DS_CHILD};
 const plat::DialogTemplateRegistrar kGtfKeijouRegistered(kGtfKeijouTemplate);
 
 GridColumn GtfValueColumn() {
