@@ -58,10 +58,10 @@ DialogTemplate EghPageTemplate(const EghPageSpec& s) {
   l.Text(s.sounyuu).Grid(s.idSounyuu, s.sounyuuGrid, 1);
   l.Text("●ボーリングマシン移設工").Field(s.idIsetu, "", s.isetuUnit, s.isetuNum, 2041);
   l.EndGroup();
-  l.Column(238, 4);
+  l.NextColumn(4);
   l.BeginGroup("共通", 228);
   const int y = l.Y();
-  l.Add({CtlKind::Label, 2038, s.tyuunyuu, 244, y, TextWidth(s.tyuunyuu), 9});
+  l.Add({CtlKind::Label, 2038, s.tyuunyuu, l.X(), y, TextWidth(s.tyuunyuu), 9});
   l.Gap(12).Grid(s.idTyuunyuu, s.tyuunyuuGrid, 1);
   l.Text(s.simetuke).Grid(s.idSimetuke, s.pairGrid, 1);
   l.Text(s.siken).Grid(s.idSiken, s.pairGrid, 1);

@@ -37,11 +37,11 @@ DialogTemplate EsnPageTemplate(const EsnPageSpec& s) {
   l.Text("●鉄筋挿入工").Field(s.idSounyuu, "", s.sounyuuUnit, s.sounyuuNum, 2045);
   l.Text("●ボーリングマシン移設工").Field(s.idIsetu, "", s.isetuUnit, s.isetuNum, 2041);
   l.EndGroup();
-  l.Column(238, 4);
+  l.NextColumn(4);
   l.BeginGroup("共通", 228);
-  const int y = l.Y();
+  const int x = l.X(), y = l.Y();
   l.Text("●注入打設工").Grid(s.idTyuunyuu, s.groutGrid);
-  l.Add({CtlKind::Label, 2038, s.groutUnit, 300, y, TextWidth(s.groutUnit), 9});
+  l.Add({CtlKind::Label, 2038, s.groutUnit, x + 56, y, TextWidth(s.groutUnit), 9});
   l.Text("●芯出し工").Field(s.idSindasi, "", s.sindasiUnit, s.sindasiNum, 2043);
   l.Text("●ケーブル設置工").Field(s.idCable, "", s.cableUnit, s.cableNum, 2047);
   l.Text(s.siken).Grid(s.idSiken, s.testGrid, 1);

@@ -54,14 +54,20 @@ class Layout {
     y_ = y;
     return *this;
   }
-  // A group box from the recorded top to the cursor, cx wide.
+  // A group box from the recorded top to the cursor, cx wide or as wide as
+  // its controls need.
   Layout& BeginGroup(const char* title, int cx);
   Layout& EndGroup();
+  // A new column right of everything placed so far (a gap of 6), from y.
+  Layout& NextColumn(int y) { return Column(Right() + 6, y); }
+  // The right edge of the controls placed so far.
+  int Right() const;
   // The caption column width of the following fields (0: as their texts need).
   Layout& CaptionWidth(int w) {
     captionWidth_ = w;
     return *this;
   }
+  int X() const { return x_; }
   int Y() const { return y_; }
   std::vector<ControlItem> Items() const { return items_; }
   void Add(const ControlItem& c) { items_.push_back(c); }

@@ -53,7 +53,7 @@ DialogTemplate UtnKoujihiTemplate() {
   l.BeginGroup("市場単価方式", 232);
   l.Text("●鉄筋挿入工（手間のみ）").Grid(UtK::IDC_SIJO, &kUtnSijoPrice, 1);
   l.EndGroup();
-  l.Column(242, 4);
+  l.NextColumn(4);
   l.BeginGroup("市場単価方式", 232);
   l.Text("●注入材料").Field(UtK::IDC_ZAIRYOU, "", "（円／m{^3}）", IntField(1, 9999999), 2043);
   l.Text("単価算出例：").Text("ｾﾒﾝﾄ使用量(1230kg/m3)×ｾﾒﾝﾄ単価(580円/25kg)×割増率(1.4)");
@@ -85,7 +85,7 @@ DialogTemplate UtnSekouryouTemplate() {
   l.BeginGroup("市場単価方式", 232);
   l.Text("●鉄筋挿入工（手間のみ）　（本／日）　(L：削孔長)").Grid(UtS::IDC_SIJO, &kUtnSijoOut, 1);
   l.EndGroup();
-  l.Column(242, 4);
+  l.NextColumn(4);
   l.BeginGroup("市場単価方式", 232);
   l.Text("●移設工(現場条件Ⅱのみ)").Field(UtS::IDC_ISETU, "", "（回／日）", RealField(2, 1, 9999.99), 2040);
   l.EndGroup();

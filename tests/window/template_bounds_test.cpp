@@ -26,3 +26,23 @@ TEST(TemplateBounds, EveryControlLiesInsideItsDialog) {
   EXPECT_GT(templates, 300);
   EXPECT_EQ(outside.str(), "");
 }
+
+// A grid that meets a group box lies inside it: a grid running across a
+// group's frame covers it and the next column's texts (the labour-table
+// pages of the ESN, EGH and unit-net methods had their grids wider than the
+// groups round them).
+TEST(TemplateBounds, AGridMeetingAGroupLiesInsideIt) {
+  std::ostringstream crossing;
+  for (const DialogTemplate* t : plat::DialogTemplates())
+    for (const ControlItem& g : t->controls) {
+      if (g.kind != CtlKind::GroupBox) continue;
+      for (const ControlItem& c : t->controls) {
+        if (c.kind != CtlKind::Grid) continue;
+        const bool meet = c.x < g.x + g.cx && g.x < c.x + c.cx && c.y < g.y + g.cy && g.y < c.y + c.cy;
+        const bool inside = g.x <= c.x && c.x + c.cx <= g.x + g.cx && g.y <= c.y && c.y + c.cy <= g.y + g.cy;
+        if (meet && !inside)
+          crossing << t->id << ": grid " << c.id << " and group \"" << g.text.str() << "\"\n";
+      }
+    }
+  EXPECT_EQ(crossing.str(), "");
+}
