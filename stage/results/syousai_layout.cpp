@@ -114,12 +114,12 @@ const GridDesign kInsertRows = {
     .texts = {{0, 0, "補強材\nNo."}, {1, 0, "のり肩から\nの離れ(m)"}, {2, 0, "ピッチ\n(m)"}},
 };
 const DialogTemplate kInsertTemplate = {
-    IN::IDD, "補強材の挿入", 340, 250,
+    IN::IDD, "補強材の挿入", 340, 262,
     {
         {CtlKind::GroupBox, -1, "挿入方法", 7, 4, 326, 24},
         {CtlKind::RadioButton, IN::IDC_BY_POINT, "座標直接入力", 14, 14, 80, 10, WS_TABSTOP | WS_GROUP},
         {CtlKind::RadioButton, IN::IDC_BY_PITCH, "のり面上のピッチ入力", 120, 14, 100, 10},
-        {CtlKind::GroupBox, -1, "座標直接入力", 7, 32, 160, 58},
+        {CtlKind::GroupBox, -1, "座標直接入力", 7, 32, 160, 62},
         {CtlKind::Static, -1, "距離      X =", 14, 44, 50, 9},
         {CtlKind::NumEdit, IN::IDC_X, "", 66, 42, 50, 12, WS_TABSTOP, {.decimals = 3, .lo = -9999.999, .hi = 9999.999}},
         {CtlKind::Static, -1, "(m)", 120, 44, 14, 9},
@@ -139,14 +139,14 @@ const DialogTemplate kInsertTemplate = {
         {CtlKind::NumEdit, IN::IDC_ALPHA, "", 232, 74, 40, 12, WS_TABSTOP, {.decimals = 2, .lo = 0, .hi = 90}},
         {CtlKind::Static, -1, "(°)", 276, 76, 14, 9},
         {CtlKind::CheckBox, IN::IDC_PERPENDICULAR, "α=　のり面に直角", 180, 92, 100, 10, WS_TABSTOP},
-        {CtlKind::GroupBox, -1, "のり面上のピッチ入力", 7, 112, 326, 112},
+        {CtlKind::GroupBox, -1, "のり面上のピッチ入力", 7, 112, 326, 124},
         {CtlKind::Static, -1, "配置のり面", 14, 124, 40, 9},
         {CtlKind::ComboList, IN::IDC_AREA, "", 56, 122, 100, 80, WS_TABSTOP},
-        {CtlKind::Grid, IN::IDC_ENDS, "", 14, 136, 142, 38, 0, {}, &kInsertEnds},
-        {CtlKind::Static, -1, "のり長 = ", 14, 176, 34, 9},
-        {CtlKind::Static, IN::IDC_SLOPE_LENGTH, "", 48, 176, 40, 9},
-        {CtlKind::Static, -1, "(m)", 90, 176, 14, 9},
-        {CtlKind::Grid, IN::IDC_ROWS, "", 14, 188, 142, 32, 0, {}, &kInsertRows},
+        {CtlKind::Grid, IN::IDC_ENDS, "", 14, 136, 142, 46, 0, {}, &kInsertEnds},
+        {CtlKind::Static, -1, "のり長 = ", 14, 186, 34, 9},
+        {CtlKind::Static, IN::IDC_SLOPE_LENGTH, "", 48, 186, 40, 9},
+        {CtlKind::Static, -1, "(m)", 90, 186, 14, 9},
+        {CtlKind::Grid, IN::IDC_ROWS, "", 14, 198, 142, 32, 0, {}, &kInsertRows},
         {CtlKind::RadioButton, IN::IDC_FROM_TOP, "のり肩から", 166, 124, 60, 10, WS_TABSTOP | WS_GROUP},
         {CtlKind::RadioButton, IN::IDC_FROM_TOE, "のり尻から", 230, 124, 60, 10},
         {CtlKind::Picture, IN::IDC_PICTURE, "", 166, 138, 70, 40},
@@ -156,8 +156,8 @@ const DialogTemplate kInsertTemplate = {
         {CtlKind::NumEdit, IN::IDC_SV, "", 282, 154, 36, 12, WS_TABSTOP, {.decimals = 2, .lo = 0.01, .hi = 9.99}},
         {CtlKind::Static, -1, "配置本数  =", 240, 172, 40, 9},
         {CtlKind::NumEdit, IN::IDC_COUNT, "", 282, 170, 36, 12, WS_TABSTOP, {.decimals = 0, .lo = 1, .hi = 99}},
-        {CtlKind::DefPushButton, IDOK, "挿入", 220, 230, 54, 14, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 279, 230, 54, 14, WS_TABSTOP},
+        {CtlKind::DefPushButton, IDOK, "挿入", 220, 242, 54, 14, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 279, 242, 54, 14, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kInsertRegistered(kInsertTemplate);
 
