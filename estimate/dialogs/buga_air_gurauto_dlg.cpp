@@ -40,7 +40,7 @@ DialogTemplate AgSagyouTemplate() {
   l.Text("●ロッド段取り・孔間移動・セット時間").Field(AgS::IDC_ROD_SET, "", "（分/本）", RealField(1, 0.1, 99.9));
   l.Text("●削孔時間").Grid(AgS::IDC_SAKKOU, &kAgDrillTimes, 1);
   l.CaptionWidth(70).Field(AgS::IDC_ROD_SETUZOKU, "ロッド接続時間", "（分/回）", RealField(1, 0.1, 99.9));
-  l.Column(170, 4).Text("●注入時間");
+  l.NextColumn(4).Text("●注入時間");
   l.Field(AgS::IDC_SAKKOU_WARIMASI, "削孔用割増し率", "", RealField(2, 0.1, 9.99));
   l.Field(AgS::IDC_TYUUNYUU_WARIMASI, "注入用割増し率", "", RealField(2, 0.1, 9.99));
   l.Field(AgS::IDC_ROD_SETUDAN, "ロッド切断時間", "（分/回）", RealField(1, 0.1, 99.9));

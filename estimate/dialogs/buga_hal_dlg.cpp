@@ -35,8 +35,8 @@ DialogTemplate HalPageTemplate(UINT idd, const std::vector<HalLine>& left, const
       if (h.factor && h.num.decimals < 0) {
         // A display grid in the factor's place.
         const int y = l.Y();
-        l.Add({CtlKind::Static, -1, "1＋", 12, y + 2, 14, 9});
-        l.Add({CtlKind::Grid, h.id, "", 28, y, 40, 26, WS_TABSTOP, {}, &kHalFactor});
+        l.Add({CtlKind::Static, -1, "1＋", l.X() + 8, y + 2, 14, 9});
+        l.Add({CtlKind::Grid, h.id, "", l.X() + 24, y, 40, 26, WS_TABSTOP, {}, &kHalFactor});
         l.Gap(30);
       } else {
         l.Field(h.id, h.factor ? "1＋" : "", h.unit, h.num);
@@ -47,7 +47,7 @@ DialogTemplate HalPageTemplate(UINT idd, const std::vector<HalLine>& left, const
   const int y = l.Y();
   l.Text("●削孔工（二重管削孔)").Grid(sakkouId, sakkou);
   l.Add({CtlKind::Static, -1, sakkouUnit, 150, y, TextWidth(sakkouUnit), 9});
-  l.Column(200, 4);
+  l.NextColumn(4);
   lines(right);
   return FitPage({idd, "", kHalPageCx, kHalPageCy, l.Items(), DS_CHILD});
 }

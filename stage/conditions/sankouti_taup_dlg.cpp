@@ -31,7 +31,7 @@ const DialogTemplate kTemplate = {
         {CtlKind::Static, -1, "出典", 7, 9, 20, 9},
         {CtlKind::ComboList, D::IDC_SOURCE, "", 30, 7, 200, 80, WS_TABSTOP},
         {CtlKind::Static, D::IDC_CITATION, "", 7, 24, 286, 20},
-        {CtlKind::Grid, D::IDC_GRID, "", 7, 48, 186, 206, WS_TABSTOP, {}, &kTable},
+        {CtlKind::Grid, D::IDC_GRID, "", 7, 48, 176, 206, WS_TABSTOP, {}, &kTable},
         {CtlKind::GroupBox, -1, "地盤の種類", 198, 48, 95, 96},
         {CtlKind::ComboList, D::IDC_KIND, "", 204, 60, 84, 120, WS_TABSTOP},
         {CtlKind::Static, -1, "N値 =", 204, 80, 22, 9},

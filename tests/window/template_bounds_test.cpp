@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "platform/core/dialog.h"
@@ -45,4 +46,29 @@ TEST(TemplateBounds, AGridMeetingAGroupLiesInsideIt) {
       }
     }
   EXPECT_EQ(crossing.str(), "");
+}
+
+// A grid covers no other shown control: a grid sized from its design can
+// grow past the column it was placed in and under the next column's texts
+// and fields (the air-grout editor's drilling-time grid did).
+TEST(TemplateBounds, AGridCoversNoOtherShownControl) {
+  // Dialogs whose grids are alternatives in one place, one shown at a time:
+  // the anchorage Fsa references (a table per source, 11012), the frame
+  // strength reference (a table or one value per source, 1135) and the
+  // straight-line shapes (the sets or the single line, 13002).
+  const std::set<UINT> alternatives = {11012, 1135, 13002};
+  std::ostringstream covered;
+  for (const DialogTemplate* t : plat::DialogTemplates())
+    for (const ControlItem& g : t->controls) {
+      if (alternatives.count(t->id)) break;
+      if (g.kind != CtlKind::Grid || (g.style & WS_HIDDEN)) continue;
+      for (const ControlItem& c : t->controls) {
+        if (&c == &g || c.kind == CtlKind::GroupBox || c.kind == CtlKind::Tab || (c.style & WS_HIDDEN)) continue;
+        const bool list = c.kind == CtlKind::ComboList || c.kind == CtlKind::ComboEdit;
+        const int bottom = c.y + (list ? std::min(c.cy, 12) : c.cy);
+        if (c.x < g.x + g.cx && g.x < c.x + c.cx && c.y < g.y + g.cy && g.y < bottom)
+          covered << t->id << ": grid " << g.id << " covers " << c.id << " \"" << c.text.str() << "\"\n";
+      }
+    }
+  EXPECT_EQ(covered.str(), "");
 }
