@@ -131,11 +131,16 @@ Layout& Layout::Grid(int id, const GridDesign* design, int headerLines, UINT sty
   return *this;
 }
 
-int Layout::Right() const {
+namespace {
+// The right edge of items from index `from` on.
+int RightEdge(const std::vector<ControlItem>& items, size_t from) {
   int right = 0;
-  for (const ControlItem& c : items_) right = std::max(right, c.x + c.cx);
+  for (size_t i = from; i < items.size(); ++i) right = std::max(right, items[i].x + items[i].cx);
   return right;
 }
+}  // namespace
+
+int Layout::Right() const { return RightEdge(items_, 0); }
 
 Layout& Layout::BeginGroup(const char* title, int cx) {
   items_.push_back({CtlKind::GroupBox, -1, title, x_, y_, cx, 10});
@@ -150,9 +155,7 @@ Layout& Layout::EndGroup() {
   const Open g = groups_.back();
   groups_.pop_back();
   items_[g.index].cy = y_ - g.y + 2;
-  int right = 0;
-  for (size_t i = g.index + 1; i < items_.size(); ++i) right = std::max(right, items_[i].x + items_[i].cx);
-  items_[g.index].cx = std::max(items_[g.index].cx, right - g.x + 6);
+  items_[g.index].cx = std::max(items_[g.index].cx, RightEdge(items_, g.index + 1) - g.x + 6);
   x_ = g.x;
   y_ += 6;
   return *this;

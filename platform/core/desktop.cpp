@@ -136,10 +136,8 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const CString& defExt, const CStri
   choice_.filter = filter;
 }
 
-// The file an open dialog proposes: a name without extension that names no
-// file stands for the file with the default extension when that one exists,
-// as the system's open dialog takes it (the catalogue editors propose
-// "tlZai" for "tlZai.kkk").
+// As the system's open dialog takes a name without its extension (the
+// catalogue editors propose "tlZai" for "tlZai.kkk").
 CString OpenProposal(const CString& initialPath, const CString& defaultExt) {
   const std::filesystem::path p(initialPath.str());
   if (defaultExt.IsEmpty() || p.empty() || p.has_extension()) return initialPath;

@@ -36,7 +36,6 @@ void FramedGroupBox::paintEvent(QPaintEvent*) {
   frame(1, pal.color(QPalette::Light));
   if (text.isEmpty()) return;
   p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  p.setFont(font());
   p.drawText(QRect(gapFrom + kTitlePad, 0, gapTo - gapFrom, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 }  // namespace plat::qt
