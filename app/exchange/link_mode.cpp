@@ -22,6 +22,7 @@ constexpr const char* kOnlyInLink = "SERAC設計支援システム専用の機�
 constexpr const char* kTransferQuestion = "CAD出力を行います。\nデータが上書き保存されますが、よろしいですか？";
 constexpr const char* kResultTxtFailed = "result.txtに書き込めませんでした。";
 constexpr const char* kResultMarker = "result.txt";
+constexpr const char* kNameOutsideFolder = "連携フォルダの外を指すファイル名は使用できません。";
 
 bool IsRegularFile(const CString& path) {
   std::error_code ec;
@@ -62,8 +63,15 @@ int CTaluskApp::ReadRequestFile() {
   CIniSettings ini(path);
   if (!ini.Load()) return 0;
   CString projectFile;
-  xchg::ParseLinkRequest(ini, m_link, projectFile);
+  const std::vector<CString> refused = xchg::ParseLinkRequest(ini, m_link, projectFile);
   SetProjectPathForLink(projectFile);
+  if (!refused.empty()) {
+    // The other side learns of it from an empty marker: no case written.
+    CString names;
+    for (const CString& name : refused) names += "\n" + name;
+    AfxMessageBox(CString(kNameOutsideFolder) + names, MB_OK | MB_ICONEXCLAMATION);
+    WriteLinkResult(-1);
+  }
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/cstring.h"
 
@@ -35,8 +36,14 @@ int RequestInt(const CString& text);
 
 // What the request file's sections give. The project file name
 // ("FileName") is returned in projectFile: empty, or made absolute in the
-// exchange folder when it names no folder.
-void ParseLinkRequest(const CIniSettings& ini, LinkState& s, CString& projectFile);
+// exchange folder when it names no folder. Every name must stay inside the
+// exchange folder: a name that leads out of it ("../x", "/etc/x", a link
+// out) is refused, left empty in the state, and returned.
+std::vector<CString> ParseLinkRequest(const CIniSettings& ini, LinkState& s, CString& projectFile);
+
+// Whether name, taken in folder (the working folder when folder is empty),
+// names a file inside that folder or one of its subfolders.
+bool StaysInFolder(const CString& folder, const CString& name);
 
 // folder + separator + name.
 CString InFolder(const CString& folder, const CString& name);

@@ -158,17 +158,20 @@ size_t CSafeOutFile::Read(void*, size_t) { throw CFileException(target_, "file i
 void CSafeOutFile::Write(const void* buf, size_t n) {
   if (!f_) throw CFileException(target_, "file is closed");
   const long long space = g_simulatedDiskSpace.load();
-  if (space >= 0 && GetPosition() + n > static_cast<std::uint64_t>(space)) Fail(ENOSPC);
+  if (space >= 0 && pos_ + n > static_cast<std::uint64_t>(space)) Fail(ENOSPC);
   if (n && std::fwrite(buf, 1, n, f_) != n) Fail(errno);
-  std::uint64_t pos = GetPosition();
-  if (pos > length_) length_ = pos;
+  // The position is kept here: asking the stream for it costs a system call
+  // per write, and an archive writes a value at a time.
+  pos_ += n;
+  if (pos_ > length_) length_ = pos_;
 }
 
-std::uint64_t CSafeOutFile::GetPosition() const { return f_ ? static_cast<std::uint64_t>(std::ftell(f_)) : 0; }
+std::uint64_t CSafeOutFile::GetPosition() const { return f_ ? pos_ : 0; }
 
 void CSafeOutFile::Seek(std::uint64_t pos) {
   if (!f_ || pos > length_ || std::fseek(f_, static_cast<long>(pos), SEEK_SET) != 0)
     throw CFileException(target_, "cannot seek");
+  pos_ = pos;
 }
 
 std::uint64_t CSafeOutFile::GetLength() const { return length_; }

@@ -108,6 +108,7 @@ class CSafeOutFile : public CFile {
   std::string real_;
   std::string temp_;
   std::uint64_t length_ = 0;
+  std::uint64_t pos_ = 0;
   bool committed_ = false;
 };
 

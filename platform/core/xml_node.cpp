@@ -1,5 +1,7 @@
 #include "platform/core/xml_node.h"
 
+#include "platform/core/xml_chars.h"
+
 #include <string_view>
 #include <utility>
 
@@ -379,7 +381,11 @@ CString CXmlNode::EncodeText(const CString& text) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      default: out += c; break;
+      default:
+        // A control character XML 1.0 cannot hold (one typed into a name)
+        // is left out: other readers refuse the whole file for it.
+        if (!plat::IsNonXmlControl(static_cast<unsigned char>(c))) out += c;
+        break;
     }
   }
   return CString(std::move(out));

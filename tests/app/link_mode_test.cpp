@@ -201,6 +201,52 @@ TEST_F(LinkModeTest, TheTransferWritesTheMarkerLast) {
   EXPECT_GE(marker, fs::last_write_time(InFolder("p.tl13")));
 }
 
+TEST(LinkRequest, ANameLeadingOutOfTheExchangeFolderIsRefused) {
+  testutil::ScratchDir dir;
+  const std::string folder = dir.File("ex");
+  fs::create_directories(folder + "/sub");
+  fs::create_directory_symlink("/tmp", folder + "/out");
+  struct Row {
+    const char* name;
+    bool stays;
+  };
+  const Row rows[] = {
+      {"res.csv", true},         {"sub/res.csv", true},   {"new/res.csv", true},
+      {"../res.csv", false},     {"sub/../../x", false},  {"/etc/passwd", false},
+      {"..", false},             {".", false},            {"out/x.csv", false},
+      {"sub/./../res.csv", true}, {"..\\x.csv", true},  // a backslash is part of a name here
+  };
+  for (const Row& row : rows) EXPECT_EQ(xchg::StaysInFolder(folder.c_str(), row.name), row.stays) << row.name;
+  EXPECT_TRUE(xchg::StaysInFolder(folder.c_str(), (folder + "/sub/a.xml").c_str())) << "a full path inside";
+
+  CIniSettings ini;
+  ini.FromBytes(Utf8ToCp932("[param]\r\nFileName=../p.tl13\r\nActiveCase=0\r\n[tavirXml]\r\nXml01=/etc/hosts\r\n"
+                            "[result]\r\nRes01=../../r.csv\r\nRes02=r2.csv\r\n[soil]\r\nSoil01=out/s.xml\r\n"));
+  xchg::LinkState s;
+  s.folder = folder.c_str();
+  CString project = "stale";
+  const std::vector<CString> refused = xchg::ParseLinkRequest(ini, s, project);
+  EXPECT_EQ(refused.size(), 4u);
+  EXPECT_TRUE(project.IsEmpty());
+  EXPECT_TRUE(s.xml[0].IsEmpty());
+  EXPECT_TRUE(s.result[0].IsEmpty());
+  EXPECT_TRUE(s.soil[0].IsEmpty());
+  EXPECT_EQ(s.result[1], CString("r2.csv"));
+}
+
+TEST_F(LinkModeTest, ARequestNamingFilesOutsideTheFolderWritesNothingThereAndRepliesEmpty) {
+  const std::string outside = dir_.File("outside.csv");
+  Request("[param]\r\nFileName=../escaped.tl13\r\nActiveCase=0\r\n[result]\r\nRes01=../outside.csv\r\n");
+  ui_->ScriptAnswers({IDOK});
+  ASSERT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+  ASSERT_FALSE(ui_->Shown().empty());
+  EXPECT_NE(ui_->Shown()[0].text.Find("../outside.csv"), -1) << ui_->Shown()[0].text.str();
+  EXPECT_FALSE(fs::exists(dir_.File("escaped.tl13")));
+  EXPECT_EQ(Read("result.txt"), "");
+  app_->WriteLinkResult(0);
+  EXPECT_FALSE(fs::exists(outside));
+}
+
 TEST_F(LinkModeTest, FilesThatCannotBeWrittenAreTold) {
   Request("[param]\r\nFileName=p.tl13\r\nActiveCase=0\r\n[result]\r\nRes01=no/res.csv\r\n");
   ASSERT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);

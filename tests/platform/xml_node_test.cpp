@@ -67,6 +67,24 @@ TEST(XmlNodeWriteTest, BytesAreTheDeclarationAndIndentedCrLfLinesInCp932) {
   EXPECT_EQ(kHeader.size(), 45u);  // 43 bytes and CR LF
 }
 
+// A name with control characters typed or pasted into it: the file stays XML
+// 1.0 (tab, line feed and carriage return are XML characters and stay; the
+// others are left out), so another program's reader takes it.
+TEST(XmlNodeWriteTest, ControlCharactersXmlCannotHoldAreLeftOut) {
+  CXmlNode root;
+  root.SetTag("ROOT", 1);
+  root.AddNodeData("NAME", CString(std::string("断\x01面\x1F\x7F\tA\r\nB\x0B\x0C\x1B") + "1"));
+  const std::string bytes = root.ToBytes();
+  // 断 92 66, 面 96 CA.
+  EXPECT_NE(bytes.find(std::string("<NAME>\x92\x66\x96\xCA\x7F\tA\r\nB1</NAME>")), std::string::npos) << ToHex(bytes);
+  for (unsigned char c : bytes) EXPECT_FALSE(c < 0x20 && c != '\t' && c != '\n' && c != '\r') << int(c);
+  CXmlNode back;
+  testutil::ScratchDir dir;
+  root.FileSave(dir.File("c.xml"));
+  ASSERT_EQ(back.OpenXml(dir.File("c.xml")), 1);
+  EXPECT_EQ(back.GetFirstChild()->GetDataWord().str(), "断面\x7F\tA\r\nB1");
+}
+
 TEST(XmlNodeWriteTest, FileSaveWritesTheBytesAndKeepsTheOldFileWhenItCannotWrite) {
   testutil::ScratchDir dir;
   CXmlNode root;
