@@ -40,7 +40,7 @@ DialogTemplate KouzaiTankaTemplate() {
   for (int i = 0; i < 7; ++i) {
     // Three shown in a column; the four further types hidden beside them.
     const int x = i < 3 ? 12 : 110, y = 16 + 13 * (i < 3 ? i : i - 3);
-    const UINT style = WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (i >= 3 ? WS_HIDDEN : 0);
+    const UINT style = WS_TABSTOP | (i == 0 ? UINT(WS_GROUP) : 0u) | (i >= 3 ? UINT(WS_HIDDEN) : 0u);
     v.push_back({CtlKind::RadioButton, P4120::IDC_TYPE_FIRST + i, types[i], x, y, 96, 10, style});
   }
   v.push_back({CtlKind::GroupBox, P4120::IDC_UNIT_GROUP, "ロックボルト鋼材単価の単位", 206, 4, 150, 54});
