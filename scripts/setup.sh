@@ -3,7 +3,7 @@
 # arguments (scripts/fuzz.sh adds clang); skips what is there.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n zlib1g-dev libpugixml-dev unzip fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3-ezdxf "$@")
+  qt6-base-dev qt6-translations-l10n zlib1g-dev libjpeg-dev libpugixml-dev unzip fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils python3-ezdxf "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,12 +8,14 @@
 #include "app/application/app_window_hooks.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
+#include "core/case/make_avi.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/kikaku.h"
 #include "core/section/geology.h"
 #include "core/stability/search_threads.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
+#include "stage/controller/movie_compressor_dlg.h"
 #include "stage/controller/stage_manage.h"
 
 namespace {
@@ -134,6 +136,17 @@ CString CTaluskApp::ParseCommandLineFile(int argc, char** argv) {
   return CString();
 }
 
+void CTaluskApp::LoadMovieCompressor() {
+  CMakeAvi::SetRememberedCompressor(GetProfileInt(kSectionInfo, kMovieCompressor, 0) == 1 ? kAviMotionJpeg
+                                                                                          : kAviUncompressed,
+                                    GetProfileInt(kSectionInfo, kMovieQuality, CMakeAvi::RememberedQuality()));
+}
+
+void CTaluskApp::StoreMovieCompressor() {
+  WriteProfileInt(kSectionInfo, kMovieCompressor, CMakeAvi::RememberedHandler() == kAviMotionJpeg ? 1 : 0);
+  WriteProfileInt(kSectionInfo, kMovieQuality, CMakeAvi::RememberedQuality());
+}
+
 BOOL CTaluskApp::InitInstance(int argc, char** argv) {
   // The project the command line names, and the splash window.
   const CString commandFile = ParseCommandLineFile(argc, argv);
@@ -144,6 +157,9 @@ BOOL CTaluskApp::InitInstance(int argc, char** argv) {
   m_settings.Load();
   // The worker threads of the repeated searches (0: every core).
   SetSearchThreads(GetProfileInt(kSectionInfo, kSearchThreads, 0));
+  // The movies' compressor: the last choice, offered again when a movie starts.
+  LoadMovieCompressor();
+  CMakeAvi::SetCompressorChooser(stage::ChooseMovieCompressor);
   // The estimate and facing master data, linked into the cases.
   LoadEstyMaster();
   LoadHanMaster();

@@ -33,6 +33,13 @@ class CTaluskApp {
   static constexpr const char* kSectionRecent = "Recent File List";
   // The entry of kSectionInfo with the worker threads of the searches.
   static constexpr const char* kSearchThreads = "SearchThreads";
+  // The entries of kSectionInfo with the movies' last compressor choice
+  // (0 uncompressed, 1 Motion JPEG) and its quality.
+  static constexpr const char* kMovieCompressor = "MovieCompressor";
+  static constexpr const char* kMovieQuality = "MovieQuality";
+  // The movies' compressor choice as the settings file keeps it.
+  void LoadMovieCompressor();
+  void StoreMovieCompressor();
 
   // Becomes the one instance (Instance) until destroyed. The case array
   // already holds ten new cases with their basic shapes.

@@ -62,9 +62,10 @@ void CDv5ExportDlg::DrawHokyozai() {
   }
 }
 
-// The members' direction settings of the stage-2 engine (perpendicular to the
-// face, tilted upward) are not held by the engine yet: the angle note is the
-// dimension alone, with its flag 1.
+// The angle note of an area's members: the angle dimension, and with the
+// members set perpendicular to the face (or, for the unit net, tilted upward
+// from the perpendicular to the ground) a note of that direction; the
+// dimension's flag is 0 with a direction setting, 1 without.
 void CDv5ExportDlg::DrawHokyozaiText() {
   CHokyoPattern* pattern = CadStagePattern(m_pCase, m_nStage);
   if (!pattern) return;
@@ -77,6 +78,17 @@ void CDv5ExportDlg::DrawHokyozaiText() {
     double dist = 0;
     return stg2->GetHanAreaID(m_pCase, pattern, i, &dist, nullptr);
   };
+  // The engine's direction settings, as the arrangement dialogs keep them:
+  // the upward tilt counts only with the perpendicular rule.
+  const bool perpendicular = stg2->KakudoChokkaku != 0;
+  const bool upward = perpendicular && stg2->UtnKatamuki != 0;
+  CString note;
+  if (m_pCase->GetKohoType() != 8)
+    note = "のり面に直角 ";
+  else if (upward)
+    note = "地表面に対して直角から上向きに" + Format("%.2f", stg2->UtnKatamukiKakudo) + "(°) ";
+  else
+    note = "地表面に対して直角 ";
   int previous = -1;
   const int n = pattern->GetSize();
   for (int i = 0; i < n; ++i) {
@@ -118,11 +130,17 @@ void CDv5ExportDlg::DrawHokyozaiText() {
       const double vx = T.x + 0.5 * ux, vy = T.y + 0.5 * uy;
       const double a1x = T.x + 2 * ux, a1y = T.y + 2 * uy, a2x = T.x + 4 * ux, a2y = T.y + 4 * uy;
       const double b1x = vx + 1.5 * d, b2x = vx + 3.5 * d;
+      const short flag = perpendicular || upward ? 0 : 1;
       if (d > 0)
-        m_cad.AngleDimension(vx, vy, a1x, a1y, b1x, vy, a2x, a2y, b2x, vy, 0, 2, 1, " ", h);
+        m_cad.AngleDimension(vx, vy, a1x, a1y, b1x, vy, a2x, a2y, b2x, vy, 0, 2, flag, " ", h);
       else
-        m_cad.AngleDimension(vx, vy, b1x, vy, a1x, a1y, b2x, vy, a2x, a2y, 0, 2, 1, " ", h);
+        m_cad.AngleDimension(vx, vy, b1x, vy, a1x, a1y, b2x, vy, a2x, a2y, 0, 2, flag, " ", h);
       m_cad.EndFigure();
+      if (perpendicular || upward) {
+        const double psi = d > 0 ? th / 2 : (th - 3.1415926536) / 2;
+        m_cad.Text(note, T.x + 4.2 * std::cos(psi), T.y + 4.2 * std::sin(psi), h, h, 0, 0, d > 0 ? 0 : 2);
+        m_cad.EndFigure();
+      }
     }
   }
 }

@@ -187,7 +187,11 @@ void CTaluskApp::ReadCadTerrain() {
   c->ClearShapeResult();
   c->SetArea(left, right, top, bottom);
   c->SetEnableHaraTikei(0);
-  const bool cut = PelmoraReadShapes(c, true);
+  bool cut = false;
+  {
+    CWaitCursor wait;
+    cut = PelmoraReadShapes(c, true);
+  }
   Z_PelmoraIn_Exit();
   if (c->IsAutoRange()) c->SetViewAutoRange();
   if (cut) AfxMessageBox(Format(kPelmoraPointLimit, kPelmoraCasePoints), MB_OK);

@@ -1,8 +1,11 @@
 // PelmoraIn, the reader library of Pelmora case files and CAD files, as the
 // imports call it: the C functions Z_PelmoraIn_* forward to the library
 // installed (a fake one in the tests). The built-in library reads CAD files as
-// DXF: polylines and lines of the layers "KEIKAKU-TIKEI", "STRATUM-KYOUKAI",
-// "SUII" and "SLIDE" are its shapes of kinds 0-3, so a CAD export reads back.
+// DXF: polylines, lines and arcs of the layers "KEIKAKU-TIKEI",
+// "STRATUM-KYOUKAI", "SUII" and "SLIDE" are its shapes of kinds 0-3 (on
+// "SLIDE" the pieces that meet joined into one slip surface, its arcs as arcs
+// through three points, the arcs' radius lines left out), so a CAD export
+// reads back.
 // The Pelmora file format is described nowhere: the built-in library reads no
 // Pelmora files and says so.
 #pragma once

@@ -192,7 +192,10 @@ bool CTaluskApp::ReadProjectFile(const CString& path) {
   BindDocumentsToCases();
   m_caseArray.SetEstyFile(&m_esty);
   m_caseArray.SetHanFile(&m_han);
-  for (int i = 0; i < m_caseArray.GetSize(); ++i) {
+  // The SERAC method is chosen only through the design-support link: its
+  // cases become the standard method outside the link, each with the
+  // message; in the link a project keeps them, as the link saved them.
+  for (int i = 0; i < m_caseArray.GetSize() && !m_bLinkMode; ++i) {
     CCase* c = m_caseArray.GetCase(i);
     if (c->GetKohoType() != kKohoSerac) continue;
     c->SetKohoType(kKohoStandard);

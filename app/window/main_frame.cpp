@@ -276,6 +276,7 @@ void CMainFrame::OnClose() {
   if (m_pApp) {
     m_pApp->WriteProfileInt(CTaluskApp::kSectionInfo, "ShowComand", IsZoomed() ? 3 : 1);
     m_pApp->WriteProfileInt(CTaluskApp::kSectionInfo, CTaluskApp::kSearchThreads, SearchThreadSetting());
+    m_pApp->StoreMovieCompressor();
     m_pApp->WriteProfileString(CTaluskApp::kSectionInfo, "LasDirectry", std::filesystem::current_path().string());
     CString visible;
     for (const ToolBarDef& bar : ToolBars()) visible += bar.visible ? "1" : "0";

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/core/file.h"
+#include "platform/core/jpeg.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -48,7 +49,21 @@ std::uint64_t ImageBytes(int width, int height) {
 // Bytes one frame adds to the file: its chunk and its index entry.
 std::uint64_t BytesPerFrame(int imageSize) { return 8 + static_cast<std::uint64_t>(imageSize) + 16; }
 
+CMakeAvi::CompressorChooser g_chooser;
+DWORD g_rememberedHandler = kAviUncompressed;
+int g_rememberedQuality = 75;
+
 }  // namespace
+
+void CMakeAvi::SetCompressorChooser(CompressorChooser chooser) { g_chooser = std::move(chooser); }
+
+void CMakeAvi::SetRememberedCompressor(DWORD handler, int quality) {
+  g_rememberedHandler = handler == kAviMotionJpeg ? kAviMotionJpeg : kAviUncompressed;
+  g_rememberedQuality = std::clamp(quality, 1, 100);
+}
+
+DWORD CMakeAvi::RememberedHandler() { return g_rememberedHandler; }
+int CMakeAvi::RememberedQuality() { return g_rememberedQuality; }
 
 CMakeAvi::CMakeAvi() = default;
 
@@ -90,8 +105,16 @@ int CMakeAvi::SelectCompressor(AviCompressorSettings* settings, AviFrameFormat*)
   settings->flags = AviCompressorSettings::kValid;
   settings->handler = AviFourCC('D', 'I', 'B', ' ');
   settings->quality = -1;
-  // No compressor can be chosen on this platform: frames stay uncompressed.
-  return 0;
+  AviCompressorSettings offer = *settings;
+  offer.handler = g_rememberedHandler;
+  offer.quality = g_rememberedQuality;
+  // A cancelled choice leaves the frames uncompressed.
+  if (g_chooser && g_chooser(offer) != 1) return 0;
+  SetRememberedCompressor(offer.handler, offer.quality);
+  if (g_rememberedHandler != kAviMotionJpeg) return 0;
+  settings->handler = kAviMotionJpeg;
+  settings->quality = g_rememberedQuality;
+  return 1;
 }
 
 void CMakeAvi::ReleaseCompresser() {
@@ -103,7 +126,6 @@ void CMakeAvi::ReleaseCompresser() {
 
 std::vector<std::uint8_t> CMakeAvi::Headers() const {
   const DWORD frames = static_cast<DWORD>(m_frameCount);
-  const DWORD frameBytes = 8 + static_cast<DWORD>(m_imageSize);
   Bytes b;
   b.Raw("RIFF", 4);
   b.U32(0);  // patched below
@@ -175,10 +197,10 @@ std::vector<std::uint8_t> CMakeAvi::Headers() const {
   b.PatchU32(hdrlSize, static_cast<DWORD>(b.Size() - hdrlSize - 4));
 
   b.Raw("LIST", 4);
-  b.U32(4 + frames * frameBytes);
+  b.U32(static_cast<DWORD>(4 + m_moviBytes));
   b.Raw("movi", 4);
 
-  std::uint64_t total = b.Size() + static_cast<std::uint64_t>(frames) * frameBytes + 8 + 16ull * frames;
+  std::uint64_t total = b.Size() + m_moviBytes + 8 + 16ull * frames;
   b.PatchU32(4, static_cast<DWORD>(total - 8));
   return std::move(b.Data());
 }
@@ -198,11 +220,15 @@ int CMakeAvi::Open(int width, int height, int maxFrames, const char* fileName, c
   m_frameCount = 0;
   m_maxFrames = maxFrames > 0 ? maxFrames : 0;
   m_index.clear();
+  m_sizes.clear();
+  m_moviBytes = 0;
   BuildFormat(width, height);
+  m_jpegFrames = MotionJpeg();
+  if (m_jpegFrames) m_format.compression = kAviMotionJpeg;
 
   m_stream = AviStreamInfo{};
   m_stream.type = AviFourCC('v', 'i', 'd', 's');
-  m_stream.handler = (m_bCompressor == 1 && m_compVars.handler) ? m_compVars.handler : AviFourCC('D', 'I', 'B', ' ');
+  m_stream.handler = m_jpegFrames ? kAviMotionJpeg : kAviUncompressed;
   m_stream.scale = 1;
   m_stream.rate = kFramesPerSecond;
   m_stream.length = static_cast<DWORD>(m_maxFrames);
@@ -233,11 +259,47 @@ int CMakeAvi::Open(int width, int height, int maxFrames, const char* fileName, c
   return 1;
 }
 
+// The chunk of a Motion-JPEG frame: "00dc", the picture's size, the JPEG
+// picture (rows top-down), a pad byte to an even size.
+std::vector<std::uint8_t> CMakeAvi::JpegChunk(const CBitmap& bitmap) const {
+  const std::vector<std::uint8_t> jpeg = plat::EncodeJpeg(bitmap, m_width, m_height, m_compVars.quality);
+  std::vector<std::uint8_t> chunk(8 + jpeg.size() + jpeg.size() % 2, 0);
+  std::copy_n("00dc", 4, chunk.begin());
+  for (int i = 0; i < 4; ++i) chunk[4 + static_cast<size_t>(i)] = static_cast<std::uint8_t>(jpeg.size() >> (8 * i));
+  std::copy(jpeg.begin(), jpeg.end(), chunk.begin() + 8);
+  return chunk;
+}
+
 void CMakeAvi::AddFrame(const CBitmap& bitmap) {
   if (!m_file || m_frameCount >= m_maxFrames) return;
   // The index entry and the closing 'idx1' header must still fit after this frame.
-  if (m_fileBytes + BytesPerFrame(m_imageSize) + 16ull * m_index.size() + 8 > kMaxFileBytes) return;
+  if (!m_jpegFrames && m_fileBytes + BytesPerFrame(m_imageSize) + 16ull * m_index.size() + 8 > kMaxFileBytes) return;
+  std::vector<std::uint8_t> chunk;
+  DWORD dataBytes = static_cast<DWORD>(m_imageSize);
+  if (m_jpegFrames) {
+    chunk = JpegChunk(bitmap);
+    dataBytes = U32Of(chunk, 4);
+    if (m_fileBytes + chunk.size() + 16 + 16ull * m_index.size() + 8 > kMaxFileBytes) return;
+  } else {
+    chunk = RawChunk(bitmap);
+  }
+  try {
+    m_file->Write(chunk.data(), chunk.size());
+  } catch (const CFileException&) {
+    Fail();
+    return;
+  }
+  // Index offsets count from the 'movi' code, the last four bytes of the headers.
+  m_index.push_back(static_cast<DWORD>(m_fileBytes - (m_headerBytes - 4)));
+  m_sizes.push_back(dataBytes);
+  m_fileBytes += chunk.size();
+  m_moviBytes += chunk.size();
+  ++m_frameCount;
+}
 
+// The chunk of an uncompressed frame: "00db", the image size, the rows
+// bottom-up, blue, green, red.
+std::vector<std::uint8_t> CMakeAvi::RawChunk(const CBitmap& bitmap) const {
   const int stride = Stride(m_width);
   std::vector<std::uint8_t> chunk(8 + static_cast<size_t>(m_imageSize), 0);
   std::copy_n("00db", 4, chunk.begin());
@@ -255,16 +317,7 @@ void CMakeAvi::AddFrame(const CBitmap& bitmap) {
       chunk[out + 2] = rgb[in];
     }
   }
-  try {
-    m_file->Write(chunk.data(), chunk.size());
-  } catch (const CFileException&) {
-    Fail();
-    return;
-  }
-  // Index offsets count from the 'movi' code, the last four bytes of the headers.
-  m_index.push_back(static_cast<DWORD>(m_fileBytes - (m_headerBytes - 4)));
-  m_fileBytes += chunk.size();
-  ++m_frameCount;
+  return chunk;
 }
 
 void CMakeAvi::CaptureFrame(CWnd* wnd) {
@@ -279,11 +332,11 @@ void CMakeAvi::Close() {
     Bytes idx;
     idx.Raw("idx1", 4);
     idx.U32(static_cast<DWORD>(16 * m_index.size()));
-    for (DWORD offset : m_index) {
-      idx.Raw("00db", 4);
+    for (size_t i = 0; i < m_index.size(); ++i) {
+      idx.Raw(m_jpegFrames ? "00dc" : "00db", 4);
       idx.U32(kAviifKeyFrame);
-      idx.U32(offset);
-      idx.U32(static_cast<DWORD>(m_imageSize));
+      idx.U32(m_index[i]);
+      idx.U32(m_sizes[i]);
     }
     m_file->Write(idx.Data().data(), idx.Size());
     std::vector<std::uint8_t> head = Headers();

@@ -1,11 +1,13 @@
 // The movie writer: records the drawing window of a calculation frame by
-// frame into an AVI file (RIFF 'AVI '), one video stream of uncompressed
-// 24-bit frames at 20 frames per second. The file is written beside its
+// frame into an AVI file (RIFF 'AVI '), one video stream at 20 frames per
+// second of uncompressed 24-bit frames or, with the Motion-JPEG compressor
+// chosen, of JPEG pictures. The file is written beside its
 // target under a temporary name and put in place only by Close, so an
 // existing movie is replaced only by a finished one.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,9 +40,13 @@ struct AviFrameFormat {
   DWORD clrImportant = 0;
 };
 
-// The compressor settings: which compressor, its key-frame interval, quality
-// and data rate. This platform offers no compressor, so they stay at the
-// uncompressed handler "DIB ".
+// The compressors a movie can be written with: none (uncompressed 24-bit
+// frames) and Motion JPEG (each frame a JPEG picture, libjpeg-turbo).
+inline constexpr DWORD kAviUncompressed = AviFourCC('D', 'I', 'B', ' ');
+inline constexpr DWORD kAviMotionJpeg = AviFourCC('M', 'J', 'P', 'G');
+
+// The compressor settings: which compressor (its handler code), its
+// key-frame interval, quality (1-100 for Motion JPEG) and data rate.
 struct AviCompressorSettings {
   int size = 0;
   DWORD flags = 0;  // kValid once filled in
@@ -102,6 +108,19 @@ class CMakeAvi {
   // ask 0: no compressor. Otherwise the frame format of width x height is
   // built and the compressor choice runs; returns 1 when one was chosen.
   int ChooseCompressor(int ask, int width, int height);
+
+  // The choice of compressor a movie's start offers: given the settings
+  // with the remembered choice, it answers 1 when the user chose (the
+  // settings then hold the choice) and 0 when the choice was cancelled
+  // (uncompressed frames). The program installs its dialog; without one the
+  // remembered choice is taken as it is.
+  using CompressorChooser = std::function<int(AviCompressorSettings&)>;
+  static void SetCompressorChooser(CompressorChooser chooser);
+  // The last choice made (the program keeps it in its settings file):
+  // kAviUncompressed or kAviMotionJpeg, and the quality 1-100.
+  static void SetRememberedCompressor(DWORD handler, int quality);
+  static DWORD RememberedHandler();
+  static int RememberedQuality();
   // Starts a movie of width x height frames, at most maxFrames of them, to be
   // put at fileName by Close. fileName2 is not used. Returns 1, or 0 after
   // telling the user when the file cannot be created.
@@ -123,8 +142,19 @@ class CMakeAvi {
   std::vector<std::uint8_t> Headers() const;
   void Fail();
 
+  std::vector<std::uint8_t> RawChunk(const CBitmap& bitmap) const;
+  std::vector<std::uint8_t> JpegChunk(const CBitmap& bitmap) const;
+  static DWORD U32Of(const std::vector<std::uint8_t>& b, size_t at) {
+    return static_cast<DWORD>(b[at]) | (static_cast<DWORD>(b[at + 1]) << 8) | (static_cast<DWORD>(b[at + 2]) << 16) |
+           (static_cast<DWORD>(b[at + 3]) << 24);
+  }
+  bool MotionJpeg() const { return m_bCompressor == 1 && m_compVars.handler == kAviMotionJpeg; }
+
   std::unique_ptr<CSafeOutFile> m_file;
   std::vector<DWORD> m_index;  // offset of each frame chunk from the 'movi' code
+  std::vector<DWORD> m_sizes;  // bytes of each frame's data
+  bool m_jpegFrames = false;   // the movie open writes Motion-JPEG frames
+  std::uint64_t m_moviBytes = 0;  // the frame chunks so far, with their heads and padding
   std::uint64_t m_fileBytes = 0;    // bytes written so far
   std::uint64_t m_headerBytes = 0;  // bytes before the first frame chunk
 };

@@ -8,6 +8,8 @@
 // still on a list go back to the heap when the thread ends.
 #pragma once
 
+#include <pthread.h>
+
 #include <cstddef>
 #include <new>
 
@@ -52,7 +54,12 @@ class BlockPool {
       ::operator delete(p);
       return;
     }
-    if (!t_releases) Releases();
+    // A list whose release at the thread's end could not be arranged keeps
+    // nothing: the block goes back to the heap.
+    if (!t_releases && !Releases()) {
+      ::operator delete(p);
+      return;
+    }
     Node* node = static_cast<Node*>(p);
     node->next = t_head;
     TALUSK_POOL_POISON(node, kBlock);
@@ -77,30 +84,34 @@ class BlockPool {
 
   // The list itself is plain thread storage at a fixed offset (the library
   // is loaded with the program), so taking and giving do not go through the
-  // dynamic thread-storage lookup; a thread's first give registers the
+  // dynamic thread-storage lookup; a thread's first give arranges the
   // release of its list at the thread's end.
   [[gnu::tls_model("initial-exec")]] static inline thread_local Node* t_head = nullptr;
   [[gnu::tls_model("initial-exec")]] static inline thread_local std::size_t t_count = 0;
   [[gnu::tls_model("initial-exec")]] static inline thread_local bool t_releases = false;
 
-  struct Release {
-    Release() = default;
-    Release(const Release&) = delete;
-    Release& operator=(const Release&) = delete;
-    ~Release() {
-      while (t_head) {
-        TALUSK_POOL_UNPOISON(t_head, kBlock);
-        Node* next = t_head->next;
-        ::operator delete(t_head);
-        t_head = next;
-      }
-      t_count = 0;
+  static void ReleaseList(void*) {
+    while (t_head) {
+      TALUSK_POOL_UNPOISON(t_head, kBlock);
+      Node* next = t_head->next;
+      ::operator delete(t_head);
+      t_head = next;
     }
-  };
+    t_count = 0;
+  }
 
-  static void Releases() {
-    thread_local Release release;
-    (void)release;
+  // The release goes through a thread key made once per process, not a
+  // thread_local object with a destructor: registering such a destructor
+  // allocates, and the C library ends the program when that fails (a give
+  // made while memory runs out). Setting a key's value allocates nothing
+  // for the first keys of a process and reports a failure otherwise.
+  static bool Releases() {
+    static const struct Key {
+      pthread_key_t key{};
+      bool made = pthread_key_create(&key, &BlockPool::ReleaseList) == 0;
+    } key;
+    if (!key.made || pthread_setspecific(key.key, &t_head) != 0) return false;
     t_releases = true;
+    return true;
   }
 };

@@ -1,5 +1,6 @@
 #include "core/stability/arc_set.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -221,6 +222,31 @@ int CArcSetRadius::GetMeshCount() {
   long long n = static_cast<long long>(MeshNodeCount(g.m_dXStart, g.m_dXEnd, g.m_dXPitch)) *
                 MeshNodeCount(g.m_dYStart, g.m_dYEnd, g.m_dYPitch);
   return n > MESH_MAX_NODES ? 0 : static_cast<int>(n);
+}
+
+long long CArcSetRadius::RadiiAt(CDPoint centre, double d) {
+  double r = GetInitialRad(&centre, d);
+  long long n = 0;
+  while (GetNextRad(&r, &centre, d)) ++n;
+  return n;
+}
+
+long long CArcSetRadius::EstimateTrials() {
+  const CCenterMesh& g = m_CenterMesh;
+  const int nx = g.GetCountX(), ny = g.GetCountY();
+  long long nodes = 0;
+  if (nx > 0 && ny > 0) {
+    for (int iy = 0; iy < ny; ++iy)
+      for (int ix = 0; ix < nx; ++ix) nodes += g.GetFlag(ix, iy) != 0 ? 1 : 0;
+  } else {
+    nodes = GetMeshCount();
+  }
+  if (nodes == 0) return 0;
+  long long perCentre = 0;
+  const int lastX = std::max(nx - 1, 0), lastY = std::max(ny - 1, 0);
+  for (int ix : {0, lastX})
+    for (int iy : {0, lastY}) perCentre = std::max(perCentre, RadiiAt(g.IndexToPosition(ix, iy), 0));
+  return nodes * perCentre;
 }
 
 void CArcSetRadius::SetFlagByPoly() {

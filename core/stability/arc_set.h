@@ -136,6 +136,10 @@ class CArcSetRadius : public CArcSet {
   // The trial lines of an inclination; the circle kinds have none.
   virtual bool CreateSlideLine(CShapeArray* out, double angle, CShape* terrain, bool rightUp);
   virtual int GetMeshCount();
+  // The trials a run of this setting may store at most, before secondary
+  // tracking: the valid centres times the radii of a centre (the most of
+  // the grid's corners).
+  virtual long long EstimateTrials();
 
   // ---- Secondary tracking ----
   // Whether the node with the smallest safety factor (of the nodes holding a
@@ -189,6 +193,11 @@ class CArcSetRadius : public CArcSet {
   static inline CCalcProgressDlg* m_pProgressDlg = nullptr;
 
  protected:
+  // The radii GetInitialRad and GetNextRad give for a centre.
+  long long RadiiAt(CDPoint centre, double d);
+  // A run whose memory ran out: what it made so far deleted through the
+  // engine, which then holds no results; the case's working slip cleared.
+  void DropFailedRun(CRepArray* children);
   // Counts the steps since the last GetInitialRad: no enumeration goes past
   // TRIAL_MAX_COUNT values.
   bool CountStep();

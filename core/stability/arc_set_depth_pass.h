@@ -78,6 +78,8 @@ class CArcSetPass2 : public CArcSetRadius {
   // 3 bad pitch (or too many radii), 4 equal points, else 0.
   int IsSettingNormal() override;
   int GetMeshCount() override;
+  // One circle for each radius through both points.
+  long long EstimateTrials() override { return GetMeshCount(); }
   // Centres of the circles through both points, one per usable radius of
   // the range (upper centre).
   std::vector<CDPoint> GetPassCentres() const;

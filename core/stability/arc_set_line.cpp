@@ -321,6 +321,13 @@ bool CArcSetLine1::IsAllSingleLine(bool single) const {
 
 // ---- The search ----
 
+long long CArcSetLine1::EstimateTrials() {
+  if (m_bSingle) return RadiiAt(m_ptSingleLast, 0);
+  long long n = 0;
+  for (int i = 0; i < m_aryLine.GetSize(); ++i) n += RadiiAt(CDPoint(), i);
+  return n;
+}
+
 void CArcSetLine1::CreateResultPoint(CRepMesh* mesh) {
   if (!mesh) return;
   if (m_bSingle) {

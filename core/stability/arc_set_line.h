@@ -93,6 +93,8 @@ class CArcSetLine1 : public CArcSetRadius {
   // Pieces that reach the last point in use and, for two lines, bend.
   bool IsValidSlide(CSpSuberiWork* piece) override;
   bool FiltersPieces() const override { return true; }
+  // The inclinations of every line setting (a trial line for each).
+  long long EstimateTrials() override;
   // One node at the single last point, or one per line setting.
   void CreateResultPoint(CRepMesh* mesh) override;
   // The trial slip surfaces (new, owned by out) of an inclination.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@
 namespace {
 
 bool IsPositivePitch(double p) { return p > 0 && std::isfinite(p) && p != NO_VALUE; }
+
+// Inside a catch: whether the exception caught is a failed allocation.
+bool OutOfMemory() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 // What a run needs of the case, found once before the loops.
 struct RunSetup {
@@ -399,39 +411,55 @@ void CArcSetRadius::PrepareRun() {
   }
 }
 
+void CArcSetRadius::DropFailedRun(CRepArray* children) {
+  // What the run made so far goes through the engine, which deletes
+  // meshes, children and their meshes as it deletes any earlier results.
+  m_pRepEngine->SetResultMesh(m_pResultMesh);
+  m_pRepEngine->SetChildMesh(children);
+  m_pRepEngine->DeleteResultAll();
+  m_pResultMesh = nullptr;
+  m_pChildMesh = nullptr;
+  m_pCase->SetSuberiRep(nullptr);
+}
+
 CRepMesh* CArcSetRadius::CalcRepeat(ViewInf* view, int pointKind) {
   if (!m_pRepEngine || !m_pCase) return nullptr;
   PrepareRun();
-  CRepMesh* mesh = CalcRepeatEngine(view, pointKind, true);
   CRepArray* children = nullptr;
-  if (mesh && mesh->IsSucceed() && !m_pRepEngine->IsTypeGyaku() && !mesh->IsInterrupt() &&
-      (m_nOuterCount != 0 || m_bInnerMesh)) {
-    children = new CRepArray;
-    CArcSetRadius* cur = this;
-    CRepMesh* curMesh = mesh;
-    int ix = -1, iy = -1;
-    bool onEdge = IsMinmumOnTheEdge(curMesh, ix, iy);
-    if (onEdge && m_nOuterCount != 0) {
-      for (int made = 0; m_nOuterCount == -1 || made < m_nOuterCount;) {
-        ++made;
-        CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 0);
-        if (!onEdge) {
-          delete child;
-          break;
+  try {
+    CRepMesh* mesh = CalcRepeatEngine(view, pointKind, true);
+    if (mesh && mesh->IsSucceed() && !m_pRepEngine->IsTypeGyaku() && !mesh->IsInterrupt() &&
+        (m_nOuterCount != 0 || m_bInnerMesh)) {
+      children = new CRepArray;
+      CArcSetRadius* cur = this;
+      CRepMesh* curMesh = mesh;
+      int ix = -1, iy = -1;
+      bool onEdge = IsMinmumOnTheEdge(curMesh, ix, iy);
+      if (onEdge && m_nOuterCount != 0) {
+        for (int made = 0; m_nOuterCount == -1 || made < m_nOuterCount;) {
+          ++made;
+          CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 0);
+          if (!onEdge) {
+            delete child;
+            break;
+          }
+          if (!child) break;
+          children->Add(child);
+          curMesh = child->CalcRepeatEngine(view, pointKind, true);
+          cur = child;
+          if (curMesh->IsInterrupt() || !curMesh->IsSucceed()) break;
         }
-        if (!child) break;
-        children->Add(child);
-        curMesh = child->CalcRepeatEngine(view, pointKind, true);
-        cur = child;
-        if (curMesh->IsInterrupt() || !curMesh->IsSucceed()) break;
+      }
+      if (m_bInnerMesh) {
+        if (CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 2)) {
+          children->Add(child);
+          child->CalcRepeatEngine(view, pointKind, false);
+        }
       }
     }
-    if (m_bInnerMesh) {
-      if (CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 2)) {
-        children->Add(child);
-        child->CalcRepeatEngine(view, pointKind, false);
-      }
-    }
+  } catch (const std::bad_alloc&) {
+    DropFailedRun(children);
+    throw;
   }
   m_pChildMesh = children;
   CRepMesh* result = m_pResultMesh;
@@ -678,6 +706,10 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
           for (CRepPoint* t : item.trials) delete t;
           item.trials.clear();
           item.counts = circle::PathCounters();
+          // Memory that ran out ends the run (the pool hands the failure
+          // to the calling thread); anything else the calling thread
+          // searches again the single loop's way.
+          if (OutOfMemory()) throw;
           item.fallback = true;
         }
         own.values->ParkTrialSlip();
@@ -724,6 +756,11 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
             }
           }
         } catch (...) {
+          if (OutOfMemory()) {
+            for (CRepPoint* t : item.trials) delete t;
+            item.trials.clear();
+            throw;
+          }
           fallback = true;
         }
         if (fallback) {
@@ -738,48 +775,59 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       std::function<void(int, int)> work = workGeneral;
       if (records) work = workRecords;
       OrderedPool pool(count, threads, work, records ? 0 : count);
-      if (records)
-        for (int k = 0; k < count; ++k) {
-          planCentre(k);
-          pool.Publish(k + 1);
-        }
-      for (int iy = 0; iy < ny && !cancelled; ++iy) {
-        for (int ix = 0; ix < nx; ++ix) {
-          progress->AddPos();
-          const int k = iy * nx + ix;
-          CentreItem& item = items[static_cast<size_t>(k)];
-          if (!item.node) continue;
-          pool.Wait(k);
-          if (item.fallback) {
-            pool.Pause();
-            searchCentre(item.node);
-            pool.Resume();
-          } else {
-            // The strata array's active polygon as the single loop leaves
-            // it after the centre: its stratum (found while listing its
-            // radii), then the last polygon the slicing found.
-            if (item.stratum >= 0) run.strata->SetActiveShapeId(item.stratum);
-            if (item.activePolygon >= 0) run.strata->SetActiveShapeId(item.activePolygon);
-            path.Absorb(item.counts);
-            CentrePen pen(view);
-            for (CRepPoint* t : item.trials) {
-              SearchValues::MarkTrialSurface(c);
-              item.node->AddChild(t);
-              path.CountTrial();
-              if (pen.Active()) t->GetSlide()->Draw(view, 1, -1, -1, 1);
+      // A failure (memory run out on a worker or here) stops the workers
+      // before the trials they made are dropped.
+      auto dropUnfiled = [&] {
+        stop.store(true, std::memory_order_relaxed);
+        pool.Stop();
+        for (CentreItem& item : items)
+          for (CRepPoint* t : item.trials) delete t;
+        for (CentreItem& item : items) item.trials.clear();
+      };
+      try {
+        if (records)
+          for (int k = 0; k < count; ++k) {
+            planCentre(k);
+            pool.Publish(k + 1);
+          }
+        for (int iy = 0; iy < ny && !cancelled; ++iy) {
+          for (int ix = 0; ix < nx; ++ix) {
+            progress->AddPos();
+            const int k = iy * nx + ix;
+            CentreItem& item = items[static_cast<size_t>(k)];
+            if (!item.node) continue;
+            pool.Wait(k);
+            if (item.fallback) {
+              pool.Pause();
+              searchCentre(item.node);
+              pool.Resume();
+            } else {
+              // The strata array's active polygon as the single loop leaves
+              // it after the centre: its stratum (found while listing its
+              // radii), then the last polygon the slicing found.
+              if (item.stratum >= 0) run.strata->SetActiveShapeId(item.stratum);
+              if (item.activePolygon >= 0) run.strata->SetActiveShapeId(item.activePolygon);
+              path.Absorb(item.counts);
+              CentrePen pen(view);
+              for (CRepPoint* t : item.trials) {
+                SearchValues::MarkTrialSurface(c);
+                item.node->AddChild(t);
+                path.CountTrial();
+                if (pen.Active()) t->GetSlide()->Draw(view, 1, -1, -1, 1);
+              }
+              item.trials.clear();
             }
-            item.trials.clear();
-          }
-          if (EndOfCentre(view, values, progress, result)) {
-            cancelled = true;
-            break;
+            if (EndOfCentre(view, values, progress, result)) {
+              cancelled = true;
+              break;
+            }
           }
         }
+      } catch (...) {
+        dropUnfiled();
+        throw;
       }
-      stop.store(true, std::memory_order_relaxed);
-      pool.Stop();
-      for (CentreItem& item : items)
-        for (CRepPoint* t : item.trials) delete t;
+      dropUnfiled();
       for (auto& w : workers) w->RestoreCounters(circle::PathCounters());
     } else {
       for (int iy = 0; iy < ny && !cancelled; ++iy) {
@@ -811,7 +859,13 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
 CRepMesh* CArcSetRadius::CalcRepeatLine(ViewInf* view, int pointKind) {
   if (!m_pRepEngine || !m_pCase) return nullptr;
   PrepareRun();
-  CRepMesh* mesh = CalcRepeatLineEngine(view, pointKind);
+  CRepMesh* mesh = nullptr;
+  try {
+    mesh = CalcRepeatLineEngine(view, pointKind);
+  } catch (const std::bad_alloc&) {
+    DropFailedRun(nullptr);
+    throw;
+  }
   m_pRepEngine->SetResultMesh(mesh);
   m_pRepEngine->SetChildMesh(nullptr);
   m_pResultMesh = mesh;
@@ -927,45 +981,55 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
         } catch (...) {
           for (CRepPoint* t : item.trials) delete t;
           item.trials.clear();
+          if (OutOfMemory()) throw;
           item.failed = true;
         }
         own.values->ParkTrialSlip();
         item.activePolygon = own.run->strata->GetActiveShapeId();
       };
       OrderedPool pool(static_cast<int>(items.size()), threads, work);
-      for (int iy = 0; iy < ny && !cancelled; ++iy) {
-        for (int ix = 0; ix < nx; ++ix) {
-          progress->AddPos();
-          const int k = iy * nx + ix;
-          LineItem& item = items[static_cast<size_t>(k)];
-          if (!item.node) continue;
-          pool.Wait(k);
-          {
-            CentrePen pen(view);
-            if (item.failed) {
-              pool.Pause();
-              for (LinePiece& p : item.pieces)
-                if (CRepPoint* t = values.Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+      auto dropUnfiled = [&] {
+        pool.Stop();
+        for (LineItem& item : items)
+          for (CRepPoint* t : item.trials) delete t;
+        for (LineItem& item : items) item.trials.clear();
+      };
+      try {
+        for (int iy = 0; iy < ny && !cancelled; ++iy) {
+          for (int ix = 0; ix < nx; ++ix) {
+            progress->AddPos();
+            const int k = iy * nx + ix;
+            LineItem& item = items[static_cast<size_t>(k)];
+            if (!item.node) continue;
+            pool.Wait(k);
+            {
+              CentrePen pen(view);
+              if (item.failed) {
+                pool.Pause();
+                for (LinePiece& p : item.pieces)
+                  if (CRepPoint* t = values.Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+                    file(item.node, t, pen);
+                pool.Resume();
+              } else {
+                if (item.activePolygon != kPolygonUntouched) run.strata->SetActiveShapeId(item.activePolygon);
+                for (CRepPoint* t : item.trials) {
+                  SearchValues::MarkTrialSurface(c);
                   file(item.node, t, pen);
-              pool.Resume();
-            } else {
-              if (item.activePolygon != kPolygonUntouched) run.strata->SetActiveShapeId(item.activePolygon);
-              for (CRepPoint* t : item.trials) {
-                SearchValues::MarkTrialSurface(c);
-                file(item.node, t, pen);
+                }
+                item.trials.clear();
               }
-              item.trials.clear();
+            }
+            if (EndOfCentre(view, values, progress, result)) {
+              cancelled = true;
+              break;
             }
           }
-          if (EndOfCentre(view, values, progress, result)) {
-            cancelled = true;
-            break;
-          }
         }
+      } catch (...) {
+        dropUnfiled();
+        throw;
       }
-      pool.Stop();
-      for (LineItem& item : items)
-        for (CRepPoint* t : item.trials) delete t;
+      dropUnfiled();
     } else {
       for (int iy = 0; iy < ny && !cancelled; ++iy) {
         for (int ix = 0; ix < nx; ++ix) {

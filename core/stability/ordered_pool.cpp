@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 // The process's worker threads: started as runs ask for more of them, they
@@ -86,7 +87,16 @@ class OrderedPool::Crew {
 
 namespace {
 thread_local bool t_onOrderedPoolWorker = false;
+std::function<void(int)> g_probe;
+std::mutex g_probeMutex;
+std::atomic<bool> g_probing{false};
 }  // namespace
+
+void OrderedPool::SetItemProbeForTests(std::function<void(int)> probe) {
+  std::lock_guard lock(g_probeMutex);
+  g_probe = std::move(probe);
+  g_probing.store(static_cast<bool>(g_probe));
+}
 
 bool OrderedPool::OnWorker() { return t_onOrderedPoolWorker; }
 
@@ -147,8 +157,25 @@ void OrderedPool::Run(int worker) {
       ++m_busy;
       holding = true;
     }
-    m_work(worker, item);
-    m_done[static_cast<size_t>(item)].store(1, std::memory_order_seq_cst);
+    char state = 1;
+    try {
+      if (g_probing.load(std::memory_order_relaxed)) {
+        std::function<void(int)> probe;
+        {
+          std::lock_guard lock(g_probeMutex);
+          probe = g_probe;
+        }
+        if (probe) probe(item);
+      }
+      m_work(worker, item);
+    } catch (...) {
+      // An exception must not leave the thread (that ends the program): it
+      // goes to the caller with the item.
+      state = 2;
+      std::lock_guard lock(m_mutex);
+      if (!m_failure) m_failure = std::current_exception();
+    }
+    m_done[static_cast<size_t>(item)].store(state, std::memory_order_seq_cst);
     if (m_waitingFor.load(std::memory_order_seq_cst) == item) {
       // The caller checks the item under the lock before it sleeps: taking
       // the lock here means it is either asleep or sees the item done.
@@ -179,7 +206,10 @@ void OrderedPool::Publish(int count) {
 
 void OrderedPool::Wait(int item) {
   std::atomic<char>& done = m_done[static_cast<size_t>(item)];
-  if (done.load(std::memory_order_acquire)) return;
+  if (const char state = done.load(std::memory_order_acquire)) {
+    if (state == 2) Rethrow();
+    return;
+  }
   std::unique_lock lock(m_mutex);
   // The workers take the items in order: asked to be woken when a later
   // item is done, the caller mostly finds this one and the ones before that
@@ -193,6 +223,20 @@ void OrderedPool::Wait(int item) {
     m_itemDone.wait(lock);
   }
   m_waitingFor.store(-1, std::memory_order_relaxed);
+  if (done.load(std::memory_order_acquire) == 2) {
+    lock.unlock();
+    Rethrow();
+  }
+}
+
+void OrderedPool::Rethrow() {
+  std::exception_ptr failure;
+  {
+    std::lock_guard lock(m_mutex);
+    failure = m_failure;
+  }
+  if (failure) std::rethrow_exception(failure);
+  throw std::bad_alloc();
 }
 
 void OrderedPool::Pause() {

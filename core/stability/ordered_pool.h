@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,7 +34,9 @@ class OrderedPool {
 
   // Lets the workers take the items below count (never fewer than before).
   void Publish(int count);
-  // Waits until the item is done.
+  // Waits until the item is done. An item whose work threw (a failed
+  // allocation on a worker) is done too: Wait throws its exception here, on
+  // the calling thread, which ends the run as it sees fit.
   void Wait(int item);
   // Waits until no worker is inside an item, and holds them off new ones
   // until Resume: the caller then has the run's shared objects to itself.
@@ -45,11 +48,16 @@ class OrderedPool {
   bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
   // Whether the calling thread is a worker of a run (inside an item).
   static bool OnWorker();
+  // Tests: a function every worker calls with the item as it starts it,
+  // inside the item (an exception it throws is the item's); empty: none.
+  static void SetItemProbeForTests(std::function<void(int)> probe);
 
   class Crew;
 
  private:
   void Run(int worker);
+  // Throws the exception of a failed item.
+  [[noreturn]] void Rethrow();
 
   // How far ahead of the item it waits for the caller asks to be woken.
   static constexpr int kWaitAhead = 6;
@@ -61,7 +69,9 @@ class OrderedPool {
   std::condition_variable m_changed;
   // The caller waits here for the item it waits for.
   std::condition_variable m_itemDone;
+  // 0 not done, 1 done, 2 failed (m_failure holds the first exception).
   std::unique_ptr<std::atomic<char>[]> m_done;
+  std::exception_ptr m_failure;
   std::atomic<int> m_waitingFor{-1};
   int m_next = 0;
   int m_items;

@@ -5,6 +5,8 @@
 // with the list of results in display order. Stored inside the case file.
 #pragma once
 
+#include <functional>
+
 #include "core/geometry/shape_array.h"
 #include "core/stability/arc_limit.h"
 #include "core/stability/arc_not_line.h"
@@ -111,8 +113,22 @@ class CRepEngine {
   // Runs the selected setting's circle search on the case (the straight-line
   // setting for CalcLineLoop) and builds the list, numbered and unsorted;
   // false when the case has no planned ground.
+  // A search whose memory runs out ends with a message: the engine then
+  // holds no results, RanOutOfMemory answers true until the next search, and
+  // the answer is false.
   bool CalcLoop(ViewInf* view, CCase* c);
   bool CalcLineLoop(ViewInf* view, CCase* c);
+  bool RanOutOfMemory() const { return m_bOutOfMemory; }
+  // The trials the search of the case (straight lines in a line case, else
+  // the selected setting) may store, and the bytes they take.
+  long long EstimateSearchTrials(CCase* c);
+  // Before a search: when its stored trials, times the runs that keep them,
+  // would not fit the memory this process can hold, the user is told the
+  // figures and asked whether to run it. True: run it.
+  bool ConfirmSearchSize(CCase* c, int runs = 1);
+  // What one stored trial holds (its result point, the copy of its slip
+  // surface and their records), as the search benchmark measures it.
+  static constexpr long long kBytesPerStoredTrial = 3 * 1024;
   // The message that refuses to start a search whose setting (the
   // straight-line one in a line case, else the selected one) is incomplete
   // or not normal; empty when it may run.
@@ -184,6 +200,10 @@ class CRepEngine {
   CRepPoint* m_pRepPointSelect = nullptr;  // borrowed from the meshes
 
  private:
+  // The last search ended for want of memory.
+  bool m_bOutOfMemory = false;
+  // Runs the search, catching a failed allocation (message, flag).
+  bool RunSearch(CCase* c, const std::function<void()>& search);
   void StoreAll(CArchive& ar, int version);
   // Reads the layouts from version 700 on, and the older one.
   void LoadCurrent(CArchive& ar, int version);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -19,10 +20,15 @@
 #include "core/stability/rep_value_labels.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
+#include "platform/core/memory_limit.h"
+#include "platform/core/ui.h"
 
 namespace {
 
 constexpr double kBig = 9e32;
+
+const char* const kOutOfMemoryText =
+    "メモリが不足したため、計算を中止しました。\n中心点の範囲・ピッチ、半径の範囲を見直してください。";
 
 CRepPoint* At(const CPtrArray& list, int i) { return static_cast<CRepPoint*>(list.GetAt(i)); }
 
@@ -51,9 +57,7 @@ bool CRepEngine::CalcLoop(ViewInf* view, CCase* c) {
   set->m_pRepKey = m_pRepKey;
   m_nStrenType = c->GetRepKyoudo();
   if (!PreparedGround(c)) return false;
-  set->CalcRepeat(view, m_nRepType);
-  ListAfterSearch();
-  return true;
+  return RunSearch(c, [&] { set->CalcRepeat(view, m_nRepType); });
 }
 
 bool CRepEngine::CalcLineLoop(ViewInf* view, CCase* c) {
@@ -64,9 +68,43 @@ bool CRepEngine::CalcLineLoop(ViewInf* view, CCase* c) {
   set->m_pRepKey = m_pRepKey;
   m_nStrenType = c->GetRepKyoudo();
   if (!PreparedGround(c)) return false;
-  set->CalcRepeatLine(view, m_nRepType);
+  return RunSearch(c, [&] { set->CalcRepeatLine(view, m_nRepType); });
+}
+
+bool CRepEngine::RunSearch(CCase* c, const std::function<void()>& search) {
+  m_bOutOfMemory = false;
+  try {
+    search();
+  } catch (const std::bad_alloc&) {
+    // The run dropped what it had made (the set's DropFailedRun): the
+    // memory is back, the engine holds no results.
+    DeleteResultAll();
+    c->SetSuberiRep(nullptr);
+    m_bOutOfMemory = true;
+    AfxMessageBox(kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    return false;
+  }
   ListAfterSearch();
   return true;
+}
+
+long long CRepEngine::EstimateSearchTrials(CCase* c) {
+  CArcSetRadius* set = c && c->IsRepeatLineCase() ? m_pArcSet[6] : GetArcSetSelect();
+  return set ? set->EstimateTrials() : 0;
+}
+
+bool CRepEngine::ConfirmSearchSize(CCase* c, int runs) {
+  const long long trials = EstimateSearchTrials(c) * std::max(runs, 1);
+  const double need = static_cast<double>(trials) * static_cast<double>(kBytesPerStoredTrial);
+  const double have = static_cast<double>(plat::UsableMemoryBytes());
+  if (need <= have) return true;
+  constexpr double kGB = 1024.0 * 1024.0 * 1024.0;
+  const CString text = Format(
+      "この計算で保存される試行すべり面は最大 %lld 個で、約 %.1f GB のメモリが必要です"
+      "（1個あたり約 %d KB）。\n使用できるメモリは約 %.1f GB です。\n\n"
+      "メモリが不足すると計算は中断されます。計算を開始しますか？",
+      trials, need / kGB, static_cast<int>(kBytesPerStoredTrial / 1024), have / kGB);
+  return AfxMessageBox(text, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 void CRepEngine::ListAfterSearch() {

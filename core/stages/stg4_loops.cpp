@@ -300,6 +300,8 @@ void CStg4Engine::RunSteps(ViewInf* inf, CCase* c, double x1, double x2, bool si
   DanArray* list = CurList();
   const int n = list->GetSize();
   const double meshes = static_cast<double>(m_pRepEngine->GetArcSetSelect()->GetMeshCount());
+  // The steps keep their searches' trials when every result is kept.
+  if (!m_pRepEngine->ConfirmSearchSize(c, m_set.KeepAllResult != 0 ? n : 1)) return;
   Stg4LoopScope scope(this, inf, c, ProgressTotal(meshes * n), true);
   for (int k = 0; k < n; ++k) {
     CStg4DanInfo* step = list->GetAt(k);
@@ -307,8 +309,9 @@ void CStg4Engine::RunSteps(ViewInf* inf, CCase* c, double x1, double x2, bool si
     int results = 0;
     bool interrupted = false;
     SearchStep(step, inf, c, x1, x2, simple, results, interrupted);
-    // A cancel ends the loop; the later steps keep no result.
-    if (interrupted) break;
+    // A cancel, or memory that ran out, ends the loop; the later steps keep
+    // no result.
+    if (interrupted || m_pRepEngine->RanOutOfMemory()) break;
   }
 }
 

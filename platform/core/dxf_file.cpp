@@ -509,6 +509,84 @@ bool DxfDouble(std::string_view v, double& out) {
   return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
+// The number a write prints for v, read back.
+double DxfPrinted(double v) { return std::strtod(DxfNumber(v).c_str(), nullptr); }
+
+// An angle in degrees in [0, 360), as printed.
+double DxfPrintedAngle(double degrees) {
+  double a = DxfPrinted(std::fmod(degrees, 360.0));
+  if (a < 0) a = DxfPrinted(a + 360.0);
+  return a >= 360.0 ? 0.0 : a;
+}
+
+// The circle of an arc as printed, from its centre, radius and angles in
+// degrees; false when it would print as no arc (radius or sweep 0).
+bool DxfCircle(double cx, double cy, double r, double start, double end, DxfArc& arc) {
+  arc.cx = DxfPrinted(cx);
+  arc.cy = DxfPrinted(cy);
+  arc.r = DxfPrinted(r);
+  arc.start = DxfPrintedAngle(start);
+  arc.end = DxfPrintedAngle(end);
+  return arc.r > 0 && std::isfinite(arc.r) && arc.start != arc.end;
+}
+
+CadPoint DxfOnCircle(const DxfArc& a, double degrees) {
+  const double t = degrees * kDxfPi / 180;
+  return {a.cx + a.r * std::cos(t), a.cy + a.r * std::sin(t)};
+}
+
+// The sweep of an arc, counter-clockwise from start to end, in degrees.
+double DxfSweep(const DxfArc& a) { return std::fmod(a.end - a.start + 360.0, 360.0); }
+
+// The arc of a bulge (the tangent of a quarter of the included angle,
+// positive counter-clockwise) from p to q, with its middle point; false when
+// it is straight at the writer's digits.
+bool DxfBulgeArc(CadPoint p, CadPoint q, double bulge, DxfArc& arc, CadPoint& middle) {
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double chord = std::hypot(dx, dy);
+  if (bulge == 0 || !(chord > 0) || !std::isfinite(chord)) return false;
+  // The middle of the arc lies the sagitta right of the chord's middle (for
+  // a counter-clockwise arc), the centre a radius back from it.
+  const double sagitta = bulge * chord / 2;
+  const double r = chord * (1 + bulge * bulge) / (4 * std::fabs(bulge));
+  const double nx = dy / chord, ny = -dx / chord;
+  middle = {(p.x + q.x) / 2 + sagitta * nx, (p.y + q.y) / 2 + sagitta * ny};
+  const double side = bulge > 0 ? 1.0 : -1.0;
+  const double cx = middle.x - side * r * nx, cy = middle.y - side * r * ny;
+  if (!std::isfinite(r) || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(middle.x) ||
+      !std::isfinite(middle.y))
+    return false;
+  double a0 = std::atan2(p.y - cy, p.x - cx) * 180 / kDxfPi, a1 = std::atan2(q.y - cy, q.x - cx) * 180 / kDxfPi;
+  if (bulge < 0) std::swap(a0, a1);
+  return DxfCircle(cx, cy, r, a0, a1, arc);
+}
+
+// A polyline's vertices with the bulge of each (the segment to the next
+// vertex, the closing one included) as a line with its arcs.
+bool DxfBulgedLine(DxfPolyline& line, const std::vector<double>& bulges, bool closed) {
+  std::vector<CadPoint> vertices = std::move(line.points);
+  line.points.clear();
+  line.arcs.clear();
+  const size_t n = vertices.size();
+  for (size_t i = 0; i < n; ++i) {
+    line.points.push_back(vertices[i]);
+    const bool last = i + 1 == n;
+    if (last && !(closed && n > 1)) break;
+    const CadPoint next = vertices[last ? 0 : i + 1];
+    const double bulge = i < bulges.size() ? bulges[i] : 0;
+    DxfArc arc;
+    CadPoint middle;
+    if (bulge != 0 && DxfBulgeArc(vertices[i], next, bulge, arc, middle)) {
+      arc.at = line.points.size() - 1;
+      line.arcs.push_back(arc);
+      line.points.push_back(middle);
+    }
+    if (line.points.size() > kDxfMaxPoints) return false;
+  }
+  if (closed && n > 1) line.points.push_back(vertices[0]);
+  return line.points.size() <= kDxfMaxPoints;
+}
+
 }  // namespace
 
 std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes) {
@@ -528,28 +606,52 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
   bool polylineClosed = false;
   std::string pendingSection;
   double lineEnd[2] = {NO_VALUE, NO_VALUE};
+  // The bulges of the LWPOLYLINE's vertices, of the VERTEX and of the
+  // POLYLINE's vertices so far.
+  std::vector<double> bulges, polylineBulges;
+  double vertexBulge = 0;
+  // An ARC's centre, radius and angles.
+  double arcValues[5] = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
+  const auto keep = [&](DxfPolyline& line) -> bool {
+    if (result.size() >= kDxfMaxEntities) return false;
+    if (line.points.size() >= 2) result.push_back(std::move(line));  // a line needs two points
+    return true;
+  };
   const auto finishEntity = [&]() -> bool {
     if (type == "LWPOLYLINE" || type == "LINE") {
       if (type == "LINE") {
         if (current.points.size() != 1 || lineEnd[0] == NO_VALUE || lineEnd[1] == NO_VALUE) return false;
         current.points.push_back({lineEnd[0], lineEnd[1]});
       }
-      if (closed && current.points.size() > 1) current.points.push_back(current.points.front());
-      if (current.points.size() > kDxfMaxPoints || result.size() >= kDxfMaxEntities) return false;
-      if (current.points.size() >= 2) result.push_back(std::move(current));  // a line needs two points
+      if (current.points.size() > kDxfMaxPoints || !DxfBulgedLine(current, bulges, closed)) return false;
+      return keep(current);
+    } else if (type == "ARC") {
+      for (double v : arcValues)
+        if (v == NO_VALUE) return false;
+      if (!(arcValues[2] > 0)) return false;
+      DxfArc arc;
+      // An arc too small to be written is left out, as a line of one point.
+      if (!DxfCircle(arcValues[0], arcValues[1], arcValues[2], arcValues[3], arcValues[4], arc)) return true;
+      current.points = {DxfOnCircle(arc, arc.start), DxfOnCircle(arc, arc.start + DxfSweep(arc) / 2),
+                        DxfOnCircle(arc, arc.end)};
+      for (const CadPoint& p : current.points)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+      current.arcs = {arc};
+      return keep(current);
     } else if (type == "VERTEX" && inPolyline) {
       if (current.points.size() != 1) return false;
       if (polyline.points.size() >= kDxfMaxPoints) return false;
       polyline.points.push_back(current.points[0]);
+      polylineBulges.push_back(vertexBulge);
     } else if (type == "POLYLINE") {
       inPolyline = true;
-      polyline = DxfPolyline{current.layer, {}};
+      polyline = DxfPolyline{current.layer, {}, {}};
+      polylineBulges.clear();
       polylineClosed = closed;
     } else if (type == "SEQEND" && inPolyline) {
       inPolyline = false;
-      if (polylineClosed && polyline.points.size() > 1) polyline.points.push_back(polyline.points.front());
-      if (polyline.points.size() > kDxfMaxPoints || result.size() >= kDxfMaxEntities) return false;
-      if (polyline.points.size() >= 2) result.push_back(std::move(polyline));
+      if (!DxfBulgedLine(polyline, polylineBulges, polylineClosed)) return false;
+      return keep(polyline);
     }
     return true;
   };
@@ -571,6 +673,9 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
       current = DxfPolyline{};
       closed = false;
       lineEnd[0] = lineEnd[1] = NO_VALUE;
+      bulges.clear();
+      vertexBulge = 0;
+      for (double& v : arcValues) v = NO_VALUE;
       if (type == "ENDSEC") {
         if (inPolyline) return std::nullopt;
         inEntities = false;
@@ -579,8 +684,18 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
       }
       continue;
     }
-    if (type != "LWPOLYLINE" && type != "LINE" && type != "POLYLINE" && type != "VERTEX") continue;
     double v = 0;
+    if (type == "ARC") {
+      const int codes[5] = {10, 20, 40, 50, 51};
+      for (int k = 0; k < 5; ++k) {
+        if (p.code != codes[k]) continue;
+        if (!DxfDouble(p.value, v)) return std::nullopt;
+        arcValues[k] = v;
+      }
+      if (p.code == 8) current.layer = CString(Cp932ToUtf8(p.value).c_str());
+      continue;
+    }
+    if (type != "LWPOLYLINE" && type != "LINE" && type != "POLYLINE" && type != "VERTEX") continue;
     switch (p.code) {
       case 8:
         current.layer = CString(Cp932ToUtf8(p.value).c_str());
@@ -603,6 +718,18 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
         if (type == "POLYLINE") break;
         if (current.points.empty()) return std::nullopt;
         current.points.back().y = v;
+        break;
+      case 42:
+        // The bulge of the vertex read last (LWPOLYLINE) or of the VERTEX.
+        if (type != "LWPOLYLINE" && type != "VERTEX") break;
+        if (!DxfDouble(p.value, v)) return std::nullopt;
+        if (type == "VERTEX") {
+          vertexBulge = v;
+          break;
+        }
+        if (current.points.empty()) return std::nullopt;
+        bulges.resize(current.points.size(), 0.0);
+        bulges.back() = v;
         break;
       case 11:
       case 21:

@@ -281,6 +281,7 @@ void CStage1_EnkoGyakuDlg::OnRun() {
   if (!e || !m_pRep) return;
   e->GyakuRepFs = Item<CZ_Edit>(IDC_FS0)->GetValue();
   if (!CheckKeisanJouken()) return;
+  if (!m_pRep->ConfirmSearchSize(m_pCase)) return;
   e->SetTisoToSouGyaku(true);
   ShowWindow(SW_MINIMIZE);
   if (m_pCase->IsRepeatLineCase()) m_pRep->CalcLineLoop(m_pView, m_pCase);

@@ -61,6 +61,7 @@ bool CStage1_EnkoKekkaDlg::ClearBeforeRun() {
 
 void CStage1_EnkoKekkaDlg::OnKeisanStart() {
   if (!CheckKeisanJouken()) return;
+  if (!m_pRep->ConfirmSearchSize(m_pCase)) return;
   if (!ClearBeforeRun()) return;
   UpdateData(TRUE);
   if (m_pView) *m_pCase->GetViewInf() = *m_pView;

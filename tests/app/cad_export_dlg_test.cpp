@@ -27,7 +27,9 @@
 #include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_niji.h"
 #include "facing/check/han_result_waku.h"
+#include "platform/core/cp932.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/file.h"
 #include "platform/core/dxf_file.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
@@ -316,6 +318,57 @@ TEST_F(CadExportDlg, MembersStaggeredAndTheirAreaLabel) {
     d.Cancel();
   });
   ShowDv5ExportDlg(c.get(), 2, SHOWINFO{});
+}
+
+// The direction of the members in the angle note, as the arrangement
+// dialogs set it in the stage-2 engine, written into the DXF file as a text
+// of the members' text layer; the angle dimension's flag 0 with a direction.
+TEST_F(CadExportDlg, MembersDirectionNoteIsWritten) {
+  const struct {
+    const char* what;
+    int method, perpendicular, upward;
+    const char* note;  // null: no note
+  } cases[] = {
+      {"no direction", 0, 0, 0, nullptr},
+      {"perpendicular to the face", 0, 1, 0, "のり面に直角 "},
+      {"the unit net perpendicular", 8, 1, 0, "地表面に対して直角 "},
+      {"the unit net tilted upward 12.5 degrees", 8, 1, 1, "地表面に対して直角から上向きに12.50(°) "},
+      {"upward without the perpendicular rule", 8, 0, 1, nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto c = GroundCase();
+    ThreeMembers(c.get());
+    c->SetKohoType(k.method);
+    CStg2Engine* e = c->GetStg2EnginePtr();
+    e->KakudoChokkaku = k.perpendicular;
+    e->UtnKatamuki = k.upward;
+    e->UtnKatamukiKakudo = 12.5;
+    const std::string path = dir_.File(std::string("note") + std::to_string(&k - cases) + ".dxf");
+    desktop_->ScriptFile(path.c_str());
+    desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+      for (const CadEntity* a : OnLayer(Cad(d), 10))
+        if (a->kind == CadEntity::AngleDimension) EXPECT_EQ(a->flag, k.note ? 0 : 1);
+      d.Click(CDv5ExportDlg::IDC_OUTPUT);
+      d.Cancel();
+    });
+    ShowDv5ExportDlg(c.get(), 2, SHOWINFO{});
+    // The texts of the members' layer in the file: the three numbers, the
+    // dimensions' lengths and the note.
+    const std::string dxf = Cp932ToUtf8(plat::ReadFileBytes(path.c_str()));
+    int notes = 0;
+    for (size_t at = dxf.find("\r\nTEXT\r\n"); at != std::string::npos; at = dxf.find("\r\nTEXT\r\n", at + 1)) {
+      const size_t layer = dxf.find("\r\n  8\r\n", at);
+      const size_t text = dxf.find("\r\n  1\r\n", at);
+      // Each group code line "\r\n  8\r\n" is 7 bytes with its line ends.
+      if (dxf.compare(layer + 7, 15, "HOKYOZAI-HTXT\r\n") != 0) continue;
+      const std::string value = dxf.substr(text + 7, dxf.find("\r\n", text + 7) - text - 7);
+      if (value.find("直角") == std::string::npos) continue;
+      ++notes;
+      EXPECT_EQ(value, k.note);
+    }
+    EXPECT_EQ(notes, k.note ? 1 : 0);
+  }
 }
 
 TEST_F(CadExportDlg, ResultTableIsWiderWithTheEarthquakeCheck) {

@@ -155,6 +155,33 @@ TEST_F(LinkModeTest, NewReadsTheCaseOfTheRequest) {
   EXPECT_FALSE(fs::exists(InFolder("result.txt")));
 }
 
+// "-new" saves ten cases of the SERAC method; the link's "-load" reopens
+// them as saved, without a message. Outside the link the method is still
+// changed to the standard one, with its message for each case.
+TEST_F(LinkModeTest, AProjectMadeByNewReopensAsSaved) {
+  Request("[param]\r\nFileName=link.tl13\r\nActiveCase=0\r\n");
+  ASSERT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+  ASSERT_TRUE(fs::exists(InFolder("link.tl13")));
+  const std::string saved = ProjectBytes();
+
+  AppTest::TearDown();
+  AppTest::SetUp();
+  Start();
+  EXPECT_EQ(app_->ReadLinkRequest("-pws", "-load", folder_.c_str(), nullptr), 1);
+  EXPECT_TRUE(ui_->Shown().empty()) << Texts();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Slot(i)->GetKohoType(), 3) << i;
+  EXPECT_TRUE(ProjectBytes() == saved);
+
+  AppTest::TearDown();
+  AppTest::SetUp();
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(InFolder("link.tl13").c_str()));
+  ASSERT_EQ(ui_->Shown().size(), 10u);
+  EXPECT_EQ(ui_->Shown()[9].text,
+            CString("このバージョンではSERAC工法は選択できませんので、\n該当ケースは「切土補強土工法」に変更しました。"));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Slot(i)->GetKohoType(), 0) << i;
+}
+
 TEST_F(LinkModeTest, LoadAsksBeforeCopyingIntoAUsedSlot) {
   for (int answer : {IDCANCEL, IDOK}) {
     AppTest::TearDown();

@@ -19,6 +19,8 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/geometry/arc.h"
 #include "platform/core/cad_drawing.h"
 #include "platform/core/cp932.h"
 #include "platform/core/dxf_file.h"
@@ -53,6 +55,20 @@ class PelmoraImport : public apptest::AppTest {
     }
     return Write(name, plat::BuildDxf(cad));
   }
+  // The section of the case (stage 0) exported to a DXF file through the
+  // export dialog; case 5 made active and the file chosen for the next import.
+  CCase* ExportIntoCase5(CCase* source, const std::string& name) {
+    const std::string path = dir_.File(name);
+    desktop_->ScriptFile(path.c_str());
+    desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+      d.Click(CDv5ExportDlg::IDC_OUTPUT);
+      d.Cancel();
+    });
+    ShowDv5ExportDlg(source, 0, SHOWINFO{});
+    app_->GetCaseArray().SetActiveCaseId(5);
+    desktop_->ScriptFile(path.c_str());
+    return Active();
+  }
 };
 
 TEST_F(PelmoraImport, CadTerrainIsRoundedNamedAndCutAt1000Points) {
@@ -70,7 +86,11 @@ TEST_F(PelmoraImport, CadTerrainIsRoundedNamedAndCutAt1000Points) {
                                           {"OTHER", {{0, 0}, {1, 1}}}})
                            .c_str());
   ui_->ClearShown();
+  const int waits = ui_->WaitCursorCount();
   app_->OnCommand(ID_CAD_TERRAIN_READ);
+  // The busy cursor while the file is read and while its shapes are taken.
+  EXPECT_GE(ui_->WaitCursorCount() - waits, 2);
+  EXPECT_EQ(ui_->WaitCursorDepth(), 0);
   // The empty case is not asked about; the 1000-point message comes once.
   ASSERT_EQ(ui_->Shown().size(), 1u);
   EXPECT_EQ(ui_->Shown()[0].text, "KORVENTA で登録可能な座標データは1000点です。\n(超過分は読み込みません)");
@@ -142,17 +162,8 @@ TEST_F(PelmoraImport, AnExportReadsBackAsTerrain) {
   ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
   CCaseArray& cases = app_->GetCaseArray();
   CCase* source = cases.GetCase(0);
-  const std::string path = dir_.File("export.dxf");
-  desktop_->ScriptFile(path.c_str());
-  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
-    d.Click(CDv5ExportDlg::IDC_OUTPUT);
-    d.Cancel();
-  });
-  ShowDv5ExportDlg(source, 0, SHOWINFO{});
-  cases.SetActiveCaseId(5);
-  CCase* target = Active();
+  CCase* target = ExportIntoCase5(source, "export.dxf");
   ASSERT_TRUE(target->IsEmptyCase());
-  desktop_->ScriptFile(path.c_str());
   ui_->ClearShown();
   app_->OnCommand(ID_CAD_TERRAIN_READ);
   EXPECT_TRUE(ui_->Shown().empty());
@@ -167,6 +178,62 @@ TEST_F(PelmoraImport, AnExportReadsBackAsTerrain) {
       EXPECT_NEAR(b->GetAt(j)->y, a->GetAt(j)->y, 0.0005) << kind << " " << j;
     }
   }
+}
+
+// A slip surface of a straight run, an arc through three points and another
+// straight run, exported as the section drawing writes it (its pieces in the
+// ground, the arc with its radius lines), reads back as one slip surface
+// with its arc.
+TEST_F(PelmoraImport, AnExportedSlipSurfaceWithAnArcReadsBackWhole) {
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCaseArray& cases = app_->GetCaseArray();
+  CCase* source = cases.GetCase(0);
+  CShape* ground = source->GetShape(1, 0);
+  ASSERT_NE(ground, nullptr);
+  const double x0 = ground->GetAt(0)->x, span = ground->GetAt(ground->GetSize() - 1)->x - x0;
+  auto at = [&](double share, double below) {
+    const double x = x0 + share * span;
+    return CDPoint(x, ground->GetY(x) - below);
+  };
+  auto* slip = dynamic_cast<CSpSuberi*>(source->GetShape(3, 0));
+  ASSERT_NE(slip, nullptr);
+  slip->DeleteAll();
+  const CDPoint points[5] = {at(0.3, -2), at(0.4, 3), at(0.5, 4), at(0.6, 3), at(0.7, -2)};
+  for (const CDPoint& p : points) slip->Add(p.x, p.y);
+  slip->SetStrengthSize(5);
+  for (int i = 0; i < 5; ++i) slip->SetStyle(i, i == 1 ? SUBERI_ARC_3P : SUBERI_LINE);
+  // What the drawing writes: the pieces of the slip surface in the ground.
+  std::unique_ptr<CSpSuberiWork> work(slip->CreateDrawObj());
+  CShapeArray pieces;
+  work->CorrectSlideObj(dynamic_cast<CSpTikei*>(source->GetActiveShape(1)), &pieces, false);
+  ASSERT_EQ(pieces.GetSize(), 1);
+  auto* expected = dynamic_cast<CSpSuberiWork*>(pieces.GetAt(0));
+  ASSERT_NE(expected, nullptr);
+  ASSERT_NE(expected->GetFirstArc(), nullptr);
+
+  CCase* target = ExportIntoCase5(source, "slip.dxf");
+  app_->OnCommand(ID_CAD_TERRAIN_READ);
+  auto* back = dynamic_cast<CSpSuberi*>(target->GetShape(3, 0));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(target->GetShape(3, 1), nullptr);
+  std::unique_ptr<CSpSuberiWork> read(back->CreateDrawObj());
+  ASSERT_EQ(read->GetSize(), expected->GetSize());
+  for (int i = 0; i < expected->GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    // Each coordinate rounded to 0.001 by the import.
+    EXPECT_NEAR(read->GetAt(i)->x, expected->GetAt(i)->x, 0.0006);
+    EXPECT_NEAR(read->GetAt(i)->y, expected->GetAt(i)->y, 0.0006);
+    CArc* want = expected->GetArcFromPointIndex(i);
+    CArc* got = read->GetArcFromPointIndex(i);
+    ASSERT_EQ(got != nullptr, want != nullptr);
+    if (!want) continue;
+    // The circle through three points rounded to 0.001.
+    EXPECT_NEAR(got->m_center.x, want->m_center.x, 0.02);
+    EXPECT_NEAR(got->m_center.y, want->m_center.y, 0.02);
+    EXPECT_NEAR(got->m_radius, want->m_radius, 0.02);
+  }
+  pieces.DeleteAll();
 }
 
 // A fake library: one Pelmora file with its record, shapes and polygons.

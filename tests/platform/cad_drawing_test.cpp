@@ -142,8 +142,8 @@ TEST(CadDrawing, WrittenPolylinesReadBackByLayer) {
   const auto read = plat::ReadDxfPolylines(plat::BuildDxf(d));
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 2u);
-  EXPECT_EQ((*read)[0], (plat::DxfPolyline{"TIKEI", {{0, 0}, {12.5, -3.25}}}));
-  EXPECT_EQ((*read)[1], (plat::DxfPolyline{"計画", {{-1.5, 2}, {3, 4.125}}}));
+  EXPECT_EQ((*read)[0], (plat::DxfPolyline{"TIKEI", {{0, 0}, {12.5, -3.25}}, {}}));
+  EXPECT_EQ((*read)[1], (plat::DxfPolyline{"計画", {{-1.5, 2}, {3, 4.125}}, {}}));
 }
 
 TEST(CadDrawing, ReaderTakesLinesOldPolylinesAndClosedShapes) {
@@ -163,13 +163,71 @@ TEST(CadDrawing, ReaderTakesLinesOldPolylinesAndClosedShapes) {
   const auto read = plat::ReadDxfPolylines(file);
   ASSERT_TRUE(read);
   ASSERT_EQ(read->size(), 3u);
-  EXPECT_EQ((*read)[0], (plat::DxfPolyline{"SUII", {{1, 2}, {3.5, -4}}}));
-  EXPECT_EQ((*read)[1], (plat::DxfPolyline{"SLIDE", {{5, 6}, {7, 8}}}));
-  EXPECT_EQ((*read)[2], (plat::DxfPolyline{"K", {{0, 0}, {1, 0}, {1, 1}, {0, 0}}}));  // closed: back to the start
+  EXPECT_EQ((*read)[0], (plat::DxfPolyline{"SUII", {{1, 2}, {3.5, -4}}, {}}));
+  EXPECT_EQ((*read)[1], (plat::DxfPolyline{"SLIDE", {{5, 6}, {7, 8}}, {}}));
+  EXPECT_EQ((*read)[2], (plat::DxfPolyline{"K", {{0, 0}, {1, 0}, {1, 1}, {0, 0}}, {}}));  // closed: back to the start
   // A file without entities is read as holding none.
   const auto none = plat::ReadDxfPolylines(Pairs({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}, {0, "EOF"}}));
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->empty());
+}
+
+// Arcs: an ARC entity is three points (start, middle, end) and one arc; a
+// bulge puts the arc's middle between its vertex and the next.
+TEST(CadDrawing, ReaderTakesArcsAndBulges) {
+  const std::string file = Pairs({{0, "SECTION"}, {2, "ENTITIES"},
+             // Centre (10, 20), radius 5, counter-clockwise from 180 to 0
+             // degrees: the lower half, (5, 20) by (10, 15) to (15, 20).
+             {0, "ARC"}, {8, "SLIDE"}, {10, "10"}, {20, "20"}, {30, "0"}, {40, "5"}, {50, "180"}, {51, "0"},
+             // (0, 0) to (2, 0) with bulge 1 (a half circle counter-clockwise):
+             // the middle lies right of the chord, at (1, -1), the centre at
+             // (1, 0), radius 1; then straight on to (3, 0).
+             {0, "LWPOLYLINE"}, {8, "SLIDE"}, {90, "3"}, {70, "0"}, {10, "0"}, {20, "0"}, {42, "1"},
+             {10, "2"}, {20, "0"}, {10, "3"}, {20, "0"},
+             // Bulge -1 clockwise from (0, 0) to (2, 0): the middle at (1, 1);
+             // as an arc counter-clockwise from 0 to 180 degrees.
+             {0, "POLYLINE"}, {8, "SLIDE"}, {66, "1"}, {0, "VERTEX"}, {8, "SLIDE"}, {10, "0"}, {20, "0"}, {42, "-1"},
+             {0, "VERTEX"}, {8, "SLIDE"}, {10, "2"}, {20, "0"}, {0, "SEQEND"},
+             // An arc whose radius prints as 0 is left out.
+             {0, "ARC"}, {8, "SLIDE"}, {10, "1"}, {20, "1"}, {40, "0.0000001"}, {50, "0"}, {51, "90"},
+             {0, "ENDSEC"}, {0, "EOF"}});
+  const auto read = plat::ReadDxfPolylines(file);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 3u);
+  const auto expect = [](const plat::DxfPolyline& got, const std::vector<CadPoint>& points,
+                         const plat::DxfArc& arc) {
+    ASSERT_EQ(got.points.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+      EXPECT_NEAR(got.points[i].x, points[i].x, 1e-12) << i;
+      EXPECT_NEAR(got.points[i].y, points[i].y, 1e-12) << i;
+    }
+    ASSERT_EQ(got.arcs.size(), 1u);
+    EXPECT_EQ(got.arcs[0], arc);
+  };
+  expect((*read)[0], {{5, 20}, {10, 15}, {15, 20}}, plat::DxfArc{0, 10, 20, 5, 180, 0});
+  expect((*read)[1], {{0, 0}, {1, -1}, {2, 0}, {3, 0}}, plat::DxfArc{0, 1, 0, 1, 180, 0});
+  expect((*read)[2], {{0, 0}, {1, 1}, {2, 0}}, plat::DxfArc{0, 1, 0, 1, 0, 180});
+
+  const std::string entities = Pairs({{0, "SECTION"}, {2, "ENTITIES"}});
+  const std::string end = Pairs({{0, "ENDSEC"}, {0, "EOF"}});
+  std::string tooMany = entities + Pairs({{0, "LWPOLYLINE"}, {8, "A"}});
+  // 5001 vertices, each with a bulge: 10,001 points with the arcs' middles.
+  for (size_t i = 0; i <= plat::kDxfMaxPoints / 2; ++i)
+    tooMany += Pairs({{10, std::to_string(i)}, {20, "0"}, {42, "0.5"}});
+  tooMany += end;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"an arc without its radius", entities + Pairs({{0, "ARC"}, {10, "1"}, {20, "1"}, {50, "0"}, {51, "90"}}) + end},
+      {"an arc of radius 0", entities + Pairs({{0, "ARC"}, {10, "1"}, {20, "1"}, {40, "0"}, {50, "0"}, {51, "9"}}) + end},
+      {"an angle that is no number", entities + Pairs({{0, "ARC"}, {10, "1"}, {20, "1"}, {40, "2"}, {50, "x"}}) + end},
+      {"an infinite bulge",
+       entities + Pairs({{0, "LWPOLYLINE"}, {10, "0"}, {20, "0"}, {42, "inf"}, {10, "1"}, {20, "0"}}) + end},
+      {"a bulge before any vertex", entities + Pairs({{0, "LWPOLYLINE"}, {42, "1"}, {10, "1"}, {20, "0"}}) + end},
+      {"more points than a shape takes", tooMany},
+  };
+  for (const auto& c : refused) EXPECT_FALSE(plat::ReadDxfPolylines(c.bytes)) << c.what;
 }
 
 TEST(CadDrawing, DamagedFilesAreRefused) {

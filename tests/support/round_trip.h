@@ -146,9 +146,21 @@ inline std::string DxfOfPolylines(const std::vector<plat::DxfPolyline>& lines) {
       cad.DefineLayer(static_cast<short>(i), p.layer, p.layer);
     }
     cad.SetLayer(static_cast<short>(i));
-    cad.BeginLine();
-    for (const CadPoint& pt : p.points) cad.AddPoint(pt.x, pt.y);
-    cad.EndFigure();
+    // The straight runs as polylines, each arc as an arc of its circle.
+    size_t from = 0;
+    auto run = [&](size_t to) {
+      cad.BeginLine();
+      for (size_t k = from; k <= to && k < p.points.size(); ++k) cad.AddPoint(p.points[k].x, p.points[k].y);
+      cad.EndFigure();
+    };
+    for (const plat::DxfArc& a : p.arcs) {
+      run(a.at);
+      constexpr double kRadian = 3.141592653589793 / 180;
+      cad.Arc(a.cx, a.cy, a.r, a.start * kRadian, a.end * kRadian);
+      cad.EndFigure();
+      from = a.at + 2;
+    }
+    run(p.points.size() - 1);
   }
   return plat::BuildDxf(cad);
 }

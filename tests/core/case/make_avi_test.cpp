@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "core/case/view_inf.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
+#include "tests/support/keep_movie_compressor.h"
+
+#include <jpeglib.h>
 
 namespace fs = std::filesystem;
 
@@ -422,3 +427,132 @@ TEST(MakeAvi, ViewRecordOwnsItsMovieAndCapturesThroughItsWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A JPEG picture decoded by libjpeg into rows of RGB, top-down; empty when
+// the bytes are no JPEG picture.
+struct Decoded {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+Decoded DecodeJpeg(const std::string& bytes) {
+  Decoded out;
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  errors.error_exit = [](j_common_ptr) { throw std::runtime_error("not a JPEG picture"); };
+  try {
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    out.width = static_cast<int>(info.output_width);
+    out.height = static_cast<int>(info.output_height);
+    out.rgb.resize(static_cast<size_t>(out.width) * out.height * 3);
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = out.rgb.data() + static_cast<size_t>(info.output_scanline) * out.width * 3;
+      jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+  } catch (const std::runtime_error&) {
+    out = Decoded{};
+  }
+  jpeg_destroy_decompress(&info);
+  return out;
+}
+
+
+}  // namespace
+
+// With Motion JPEG chosen the movie is an AVI whose stream and format name
+// "MJPG", whose frames are "00dc" chunks of JPEG pictures of the frame size
+// (rows top-down), each indexed with its offset and size.
+TEST(MakeAvi, MotionJpegMoviesAreWellFormed) {
+  KeepMovieCompressor keep;
+  TempFolder dir;
+  plat::ScopedHeadlessUi ui;
+  // The choice offered is the remembered one; the user picks Motion JPEG at 90.
+  CMakeAvi::SetRememberedCompressor(kAviUncompressed, 40);
+  int offered = 0;
+  CMakeAvi::SetCompressorChooser([&](AviCompressorSettings& s) {
+    EXPECT_EQ(s.handler, kAviUncompressed);
+    EXPECT_EQ(s.quality, 40);
+    ++offered;
+    s.handler = kAviMotionJpeg;
+    s.quality = 90;
+    return 1;
+  });
+  const std::string path = dir.File("mjpeg.avi");
+  CMakeAvi avi;
+  const int w = 48, h = 32;
+  ASSERT_EQ(avi.ChooseCompressor(1, w, h), 1);
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(CMakeAvi::RememberedHandler(), kAviMotionJpeg);
+  EXPECT_EQ(CMakeAvi::RememberedQuality(), 90);
+  ASSERT_EQ(avi.Open(w, h, 5000, path.c_str(), path.c_str()), 1);
+  // Two frames of flat colours: red above green, and blue.
+  CBitmap first(w, h), second(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      first.SetPixel(x, y, y < h / 2 ? RGB(200, 30, 30) : RGB(30, 200, 30));
+      second.SetPixel(x, y, RGB(20, 40, 220));
+    }
+  avi.AddFrame(first);
+  avi.AddFrame(second);
+  avi.Close();
+  const std::string b = Bytes(path);
+  const Node riff = ParseRiff(b);
+  EXPECT_EQ(riff.type, "AVI ");
+  const Node* hdrl = Find(riff, "LIST", "hdrl");
+  ASSERT_NE(hdrl, nullptr);
+  const Node* avih = Find(*hdrl, "avih");
+  ASSERT_NE(avih, nullptr);
+  EXPECT_EQ(U32At(b, avih->dataAt + 16), 2u);  // total frames
+  const Node* strl = Find(*hdrl, "LIST", "strl");
+  ASSERT_NE(strl, nullptr);
+  const Node* strh = Find(*strl, "strh");
+  const Node* strf = Find(*strl, "strf");
+  ASSERT_TRUE(strh && strf);
+  EXPECT_EQ(b.substr(strh->dataAt, 4), "vids");
+  EXPECT_EQ(b.substr(strh->dataAt + 4, 4), "MJPG");
+  EXPECT_EQ(U32At(b, strh->dataAt + 32), 2u);  // length
+  EXPECT_EQ(U32At(b, strf->dataAt + 4), static_cast<DWORD>(w));
+  EXPECT_EQ(U32At(b, strf->dataAt + 8), static_cast<DWORD>(h));
+  EXPECT_EQ(b.substr(strf->dataAt + 16, 4), "MJPG");  // compression
+  const Node* movi = Find(riff, "LIST", "movi");
+  const Node* idx1 = Find(riff, "idx1");
+  ASSERT_TRUE(movi && idx1);
+  ASSERT_EQ(movi->kids.size(), 2u);
+  ASSERT_EQ(idx1->size, 32u);
+  const COLORREF colours[2][2] = {{RGB(200, 30, 30), RGB(30, 200, 30)}, {RGB(20, 40, 220), RGB(20, 40, 220)}};
+  for (size_t f = 0; f < 2; ++f) {
+    SCOPED_TRACE(f);
+    const Node& chunk = movi->kids[f];
+    EXPECT_EQ(chunk.id, "00dc");
+    // The index entry: code, key frame, offset from the 'movi' code, size.
+    const size_t entry = idx1->dataAt + 16 * f;
+    EXPECT_EQ(b.substr(entry, 4), "00dc");
+    EXPECT_EQ(U32At(b, entry + 4), 0x10u);
+    EXPECT_EQ(U32At(b, entry + 8), chunk.dataAt - 8 - (movi->dataAt));
+    EXPECT_EQ(U32At(b, entry + 12), chunk.size);
+    const Decoded picture = DecodeJpeg(b.substr(chunk.dataAt, chunk.size));
+    ASSERT_EQ(picture.width, w);
+    ASSERT_EQ(picture.height, h);
+    // The top row and the bottom row: the frame's colours within JPEG's loss.
+    for (int half = 0; half < 2; ++half) {
+      const int y = half == 0 ? 2 : h - 3;
+      const unsigned char* px = &picture.rgb[(static_cast<size_t>(y) * w + w / 2) * 3];
+      const COLORREF want = colours[f][half];
+      EXPECT_NEAR(px[0], GetRValue(want), 12) << y;
+      EXPECT_NEAR(px[1], GetGValue(want), 12) << y;
+      EXPECT_NEAR(px[2], GetBValue(want), 12) << y;
+    }
+  }
+  // A cancelled choice records uncompressed frames and keeps the remembered one.
+  CMakeAvi::SetCompressorChooser([](AviCompressorSettings&) { return 0; });
+  CMakeAvi plain;
+  EXPECT_EQ(plain.ChooseCompressor(1, w, h), 0);
+  EXPECT_EQ(CMakeAvi::RememberedHandler(), kAviMotionJpeg);
+}

@@ -97,7 +97,8 @@ inline Files Terrain() {
 inline Files Dxf() {
   // What the drawing control writes (texts, arcs and polylines on named
   // layers), and a hand-made file of the older entity forms: a LINE, a
-  // POLYLINE with its VERTEX entities and a closed LWPOLYLINE.
+  // POLYLINE with its VERTEX entities (one with a bulge), an ARC, an
+  // LWPOLYLINE with a bulge and a closed LWPOLYLINE.
   CZ_Dv5Gen6 cad;
   cad.DefineLayer(0, "KEIKAKU-TIKEI", "KEIKAKU-TIKEI");
   cad.DefineLayer(1, "SLIDE", "SLIDE");
@@ -121,8 +122,12 @@ inline Files Dxf() {
       "  0\r\nLINE\r\n  8\r\nSUII\r\n 10\r\n1\r\n 20\r\n2\r\n 11\r\n3.5\r\n 21\r\n-4\r\n"
       "  0\r\nPOLYLINE\r\n  8\r\nSLIDE\r\n 66\r\n1\r\n"
       "  0\r\nVERTEX\r\n  8\r\nSLIDE\r\n 10\r\n5\r\n 20\r\n6\r\n"
-      "  0\r\nVERTEX\r\n  8\r\nSLIDE\r\n 10\r\n7\r\n 20\r\n8\r\n"
+      "  0\r\nVERTEX\r\n  8\r\nSLIDE\r\n 10\r\n7\r\n 20\r\n8\r\n 42\r\n-0.25\r\n"
+      "  0\r\nVERTEX\r\n  8\r\nSLIDE\r\n 10\r\n9\r\n 20\r\n8\r\n"
       "  0\r\nSEQEND\r\n"
+      "  0\r\nARC\r\n  8\r\nSLIDE\r\n 10\r\n30\r\n 20\r\n30\r\n 40\r\n25\r\n 50\r\n200\r\n 51\r\n340\r\n"
+      "  0\r\nLWPOLYLINE\r\n  8\r\nSLIDE\r\n 90\r\n3\r\n 70\r\n0\r\n"
+      " 10\r\n0\r\n 20\r\n0\r\n 42\r\n0.5\r\n 10\r\n4\r\n 20\r\n0\r\n 10\r\n8\r\n 20\r\n-2\r\n"
       "  0\r\nLWPOLYLINE\r\n  8\r\nSTRATUM-KYOUKAI\r\n 90\r\n3\r\n 70\r\n1\r\n"
       " 10\r\n0\r\n 20\r\n0\r\n 10\r\n1\r\n 20\r\n0\r\n 10\r\n1\r\n 20\r\n1\r\n"
       "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";

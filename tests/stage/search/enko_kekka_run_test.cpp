@@ -3,6 +3,7 @@
 // list after it.
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/memory_limit.h"
 #include "tests/stage/search/kekka_fixture.h"
 
 namespace {
@@ -71,6 +72,27 @@ TEST(EnkoKekkaRun, RegisteredSlipsAreClearedOnlyAfterYes) {
     EXPECT_TRUE(t.Sent(UM_SET_MODIFIED, 1));
     EXPECT_EQ(t.c()->GetSuberiST1(0) != nullptr, answer == IDNO);
     EXPECT_EQ(t.c()->GetHkPattern(3) != nullptr, answer == IDNO);
+  }
+}
+
+// A search whose trials would not fit the memory is asked about first; the
+// answer Cancel runs nothing and clears nothing.
+TEST(EnkoKekkaRun, ASearchLargerThanMemoryIsAskedAboutFirst) {
+  for (int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer);
+    KekkaCase t;
+    RegisterFirstAsA(t);
+    CSpSuberi* a = t.c()->GetSuberiST1(0);
+    // 5 x 11 centres and 5 radii: 275 trials of 3 KB, 844,800 bytes, over a
+    // limit of 0.5 MB.
+    plat::ScopedUsableMemory limit(512 * 1024);
+    t.ui->ScriptAnswers({answer, IDNO});
+    t.Run([&](DialogDriver& d) { d.Click(K::IDC_RUN); });
+    ASSERT_GE(t.Boxes(), 1u);
+    EXPECT_EQ(t.Box(0).Left(t.Box(0).Find("個")), "この計算で保存される試行すべり面は最大 275 ");
+    EXPECT_EQ(t.Boxes(), answer == IDOK ? 2u : 1u);
+    EXPECT_EQ(t.c()->GetSuberiST1(0), a);
+    EXPECT_EQ(t.Sent(UM_SET_MODIFIED, 1), answer == IDOK);
   }
 }
 

@@ -1,0 +1,64 @@
+// The CAD terrain import (command 32877) of a DXF file of n lines, up to the
+// reader's cap of 100,000: the file read by the built-in library and every
+// line taken into the active case, on an application started without
+// windows. Each line is two points; the lines go to the four layers in turn
+// (planned ground, stratum lines, water line, slip surface), the slip lines
+// apart from each other.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/application/app_command_ids.h"
+#include "app/application/talusk_app.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "platform/core/cad_drawing.h"
+#include "platform/core/desktop.h"
+#include "platform/core/dxf_file.h"
+#include "platform/core/file.h"
+#include "platform/core/ui.h"
+
+namespace {
+
+std::string LinesDxf(int n) {
+  static const char* const kLayers[4] = {"KEIKAKU-TIKEI", "STRATUM-KYOUKAI", "SUII", "SLIDE"};
+  CZ_Dv5Gen6 cad;
+  for (short k = 0; k < 4; ++k) cad.DefineLayer(k, kLayers[k], kLayers[k]);
+  for (int i = 0; i < n; ++i) {
+    cad.SetLayer(static_cast<short>(i % 4));
+    cad.BeginLine();
+    cad.AddPoint(i * 0.5, 10.0 + (i % 7));
+    cad.AddPoint(i * 0.5 + 0.25, 2.0 + (i % 5));
+    cad.EndFigure();
+  }
+  return plat::BuildDxf(cad);
+}
+
+void BM_CadTerrainImport(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "talusk_cad_import_bench";
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "lines.dxf").string();
+  plat::WriteFileBytes(file.c_str(), LinesDxf(lines));
+  plat::ScopedHeadlessUi ui;
+  plat::ScopedHeadlessDesktop desktop;
+  CTaluskApp app;
+  app.SetSettingsPath((dir / "settings.ini").string());
+  app.SetUserDataFolder((dir / "data").string());
+  if (!app.InitInstance()) {
+    state.SkipWithError("the application did not start");
+    return;
+  }
+  for (auto _ : state) {
+    desktop->ScriptFile(file.c_str());
+    app.OnCommand(ID_CAD_TERRAIN_READ);
+  }
+  CCase* c = app.GetCaseArray().GetActiveCasePtr();
+  state.counters["lines"] = lines;
+  state.counters["ground_lines"] = c && c->GetSpArray(1) ? c->GetSpArray(1)->GetSize() : 0;
+  app.ExitInstance();
+}
+BENCHMARK(BM_CadTerrainImport)->Arg(32000)->Arg(64000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
