@@ -1,8 +1,8 @@
 #include "app/about_dlg.h"
 
+#include "app/application/help_files.h"
 #include "core/geometry/library_globals.h"
 #include "platform/core/dc.h"
-#include "platform/core/desktop.h"
 
 namespace {
 // The template: the picture frame, the version text, the Readme and OK
@@ -63,4 +63,4 @@ void CAboutDlg::DrawPicture(CDC* dc, const CRect& frame) {
   dc->SelectObject(old);
 }
 
-void CAboutDlg::OnReadme() { plat::OpenWithDefaultProgram(_GetAppPath() + "Readme.txt"); }
+void CAboutDlg::OnReadme() { OpenHelpFile(_GetAppPath() + "Readme.txt", "Readme"); }

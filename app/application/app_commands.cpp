@@ -9,14 +9,13 @@
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
 #include "app/application/app_window_hooks.h"
+#include "app/application/help_files.h"
 #include "app/document/talusk_doc.h"
 #include "app/exchange/cad_export_dlg.h"
 #include "core/case/case.h"
 #include "input/settings/set_unit_dlg.h"
 #include "input/settings/slide_stretch_dlg.h"
 #include "input/shapes/base_dlg.h"
-#include "platform/core/desktop.h"
-#include "platform/core/format.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
@@ -41,13 +40,7 @@ BOOL CTaluskApp::OnCommand(UINT id) {
   }
   CEstyFile& e = m_esty;
   CHanFile& h = m_han;
-  const auto manual = [this](const char* name) {
-    return [this, name] {
-      const CString path = GetSystemFolder() + name;
-      if (!plat::OpenWithDefaultProgram(path))
-        AfxMessageBox(Format("マニュアルを開けませんでした。\n%s", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
-    };
-  };
+  const auto manual = [this](const char* name) { return [this, name] { OpenHelpFile(GetSystemFolder() + name, "マニュアル"); }; };
   const std::map<UINT, std::function<void()>> commands = {
       {ID_FILE_NEW_PROJECT, [this] { OnNewProject(); }},
       {ID_FILE_OPEN_PROJECT, [this] { OnOpenProject(); }},

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case/case.h"
+#include "core/geometry/stratum_carry.h"
 #include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
@@ -171,7 +172,17 @@ int CCase::CreateTisoPoly(int groundKind) {
   std::unique_ptr<CShapeArray> polygons(lines.CreatePolygon(GetAreaBottom()));
   lines.RemoveAll();
   if (!polygons || polygons->GetSize() == 0) return 0;
-  if (ground->GetPolyArray()) polygons->CopyStratumProp(ground->GetPolyArray(), true);
+  // The ground's own earlier strata keep their constants; a ground recognised
+  // for the first time (the existing ground just switched on) takes those of
+  // the same strata that the other ground holds.
+  CShapeArray* own = ground->GetPolyArray();
+  if (own && own->GetSize() > 0) {
+    polygons->CopyStratumProp(own, true);
+  } else {
+    const int other = groundKind == SHAPE_EXISTING_GROUND ? SHAPE_PLANNED_GROUND : SHAPE_EXISTING_GROUND;
+    if (CSpTikei* otherGround = GroundOf(GetActiveShape(other)))
+      CopyStratumPropOfParts(*polygons, otherGround->GetPolyArray());
+  }
   const int n = polygons->GetSize();
   ground->SetPolyArray(polygons.release());
   return n;

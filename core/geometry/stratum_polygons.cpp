@@ -12,6 +12,7 @@
 
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_array.h"
+#include "core/geometry/stratum_carry.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_line.h"
 #include "core/section/stratum_poly.h"
@@ -662,6 +663,25 @@ CShape* CShapeArray::FindNext(CShape* shape, int end, bool& reversed, int& index
 
 // ---- Soil constants of a new recognition ----
 
+namespace {
+// Puts the polygons whose constants came from another polygon in the order of
+// their sources (from[i], -1 for none); the others keep their places.
+void OrderBySource(CShapeArray& polygons, std::vector<int>& from) {
+  const int n = polygons.GetSize();
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const int fi = from[static_cast<size_t>(i)];
+      const int fj = from[static_cast<size_t>(j)];
+      if (fi == -1 || fj == -1 || fj >= fi) continue;
+      CShape* t = polygons.GetAt(i);
+      polygons.SetAt(i, polygons.GetAt(j));
+      polygons.SetAt(j, t);
+      std::swap(from[static_cast<size_t>(i)], from[static_cast<size_t>(j)]);
+    }
+  }
+}
+}  // namespace
+
 void CShapeArray::CopyStratumProp(CShapeArray* previous, bool reorder) {
   if (!previous) return;
   const int n = GetSize();
@@ -675,16 +695,34 @@ void CShapeArray::CopyStratumProp(CShapeArray* previous, bool reorder) {
     if (auto* source = dynamic_cast<CSpTisoPoly*>(found)) poly->m_prop.Copy(&source->m_prop);
     from[static_cast<size_t>(i)] = previous->GetActiveShapeId();
   }
-  if (!reorder) return;
-  for (int i = 0; i + 1 < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      const int fi = from[static_cast<size_t>(i)];
-      const int fj = from[static_cast<size_t>(j)];
-      if (fi == -1 || fj == -1 || fj >= fi) continue;
-      CShape* t = GetAt(i);
-      SetAt(i, GetAt(j));
-      SetAt(j, t);
-      std::swap(from[static_cast<size_t>(i)], from[static_cast<size_t>(j)]);
+  if (reorder) OrderBySource(*this, from);
+}
+
+void CopyStratumPropOfParts(CShapeArray& polygons, CShapeArray* parts) {
+  if (!parts) return;
+  const int n = polygons.GetSize();
+  std::vector<int> from(static_cast<size_t>(n), -1);
+  for (int i = 0; i < n; ++i) {
+    auto* poly = dynamic_cast<CSpTisoPoly*>(polygons.GetAt(i));
+    if (!poly || poly->WhatKind() != SHAPE_STRATUM_POLY) continue;
+    const CTisoProp* stratum = nullptr;
+    int first = -1;
+    bool mixed = false;
+    for (int j = 0; j < parts->GetSize() && !mixed; ++j) {
+      auto* part = dynamic_cast<CSpTisoPoly*>(parts->GetAt(j));
+      if (!part || part->m_prop.IsEmpty()) continue;
+      CDPoint inner = part->CalcInnerPoint();
+      if (!inner.IsValidPoint() || !poly->PolyRgn(&inner)) continue;
+      if (!stratum) {
+        stratum = &part->m_prop;
+        first = j;
+      } else if (stratum->Compare(&part->m_prop) != 0) {
+        mixed = true;
+      }
     }
+    if (!stratum || mixed) continue;
+    poly->m_prop.Copy(stratum);
+    from[static_cast<size_t>(i)] = first;
   }
+  OrderBySource(polygons, from);
 }

@@ -7,13 +7,15 @@
 namespace {
 using D = CStage0_NinsikiDlg;
 const DialogTemplate kNinsiki = {
-    D::IDD, "地層認識", 236, 112,
+    // Plain texts (the question's line ends are kept), as wide as their
+    // longest lines with two-digit counts of strata.
+    D::IDD, "地層認識", 272, 112,
     {
         {CtlKind::Picture, D::IDC_PICTURE, "", 7, 7, 60, 50},
-        {CtlKind::Label, D::IDC_RESULT, "", 74, 12, 155, 10},
-        {CtlKind::Label, D::IDC_QUESTION, "", 74, 30, 155, 40},
-        {CtlKind::DefPushButton, IDOK, "OK", 121, 90, 50, 15, WS_TABSTOP},
-        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 179, 90, 50, 15, WS_TABSTOP},
+        {CtlKind::Static, D::IDC_RESULT, "", 74, 12, 191, 10},
+        {CtlKind::Static, D::IDC_QUESTION, "", 74, 30, 191, 40},
+        {CtlKind::DefPushButton, IDOK, "OK", 157, 90, 50, 15, WS_TABSTOP},
+        {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 215, 90, 50, 15, WS_TABSTOP},
     }};
 const plat::DialogTemplateRegistrar kRegistered(kNinsiki);
 }  // namespace

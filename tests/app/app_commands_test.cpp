@@ -9,8 +9,10 @@
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/file.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/test_util.h"
 
 namespace {
 using apptest::AppTest;
@@ -23,13 +25,25 @@ TEST_F(AppTest, VersionDialogShowsTheVersion) {
   EXPECT_EQ(version, CString("Version 13.03"));
 }
 
+// The manuals open from the system folder with the desktop's opener; one
+// that is not there is told in a message naming the file, and nothing is
+// handed to the opener (which would start a viewer on nothing).
 TEST_F(AppTest, ManualsOpenFromTheSystemFolder) {
   Start();
-  app_->OnCommand(ID_MANUAL);
-  app_->OnCommand(ID_MANUAL_ESTY);
-  ASSERT_EQ(desktop_->Opened().size(), 2u);
-  EXPECT_EQ(desktop_->Opened()[0], app_->GetSystemFolder() + "manual.pdf");
-  EXPECT_EQ(desktop_->Opened()[1], app_->GetSystemFolder() + "manualEsty.pdf");
+  testutil::ScratchDir system("_system");
+  const CString folder = CString(system.Path().string()) + "/";
+  app_->SetSystemFolder(folder);
+  plat::WriteFileBytes(folder + "manual.pdf", "%PDF-1.4\n");
+  ui_->ClearShown();
+  EXPECT_TRUE(app_->OnCommand(ID_MANUAL));
+  ASSERT_EQ(desktop_->Opened().size(), 1u);
+  EXPECT_EQ(desktop_->Opened()[0], folder + "manual.pdf");
+  EXPECT_TRUE(ui_->Shown().empty());
+
+  EXPECT_TRUE(app_->OnCommand(ID_MANUAL_ESTY));
+  EXPECT_EQ(desktop_->Opened().size(), 1u);
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, "マニュアルのファイルが見つかりません。\n" + folder + "manualEsty.pdf");
 }
 
 TEST_F(AppTest, CommandsOfMissingSubsystemsSaySoAndOthersAreNotTheApplications) {

@@ -19,6 +19,7 @@
 #include "platform/qt/qt_ui.h"
 #include "stage/conditions/jouken_dlg.h"
 #include "stage/conditions/koho_dlg.h"
+#include "stage/conditions/ninsiki_dlg.h"
 #include "tests/core/stability/slope_case.h"
 #include "tests/desktop/qt_env.h"
 
@@ -72,7 +73,8 @@ TEST(LabelFit, EveryTemplateTextFitsItsControl) {
 }
 
 // Texts the dialogs set as they open: the method names, the group captions
-// of the stage-1 conditions and the axis choices of the grid settings.
+// of the stage-1 conditions, the axis choices of the grid settings and the
+// recognition result.
 TEST(LabelFit, TextsSetOnOpeningFit) {
   plat::qt::Backend backend(g_labelArgc, nullptr);
   slope_test::SettingsGuard settings;
@@ -83,6 +85,15 @@ TEST(LabelFit, TextsSetOnOpeningFit) {
     CStage1_JoukenDlg dlg;
     dlg.SetCasePtr(slope.get());
     ASSERT_TRUE(dlg.Create(CStage1_JoukenDlg::IDD));
+    ClippedTexts(dlg, clipped);
+    dlg.DestroyWindow();
+  }
+  // The recognition result with two-digit counts: the result line and the
+  // question about the strata without constants.
+  {
+    CStage0_NinsikiDlg dlg;
+    dlg.SetResult(12, TRUE, 12);
+    ASSERT_TRUE(dlg.Create(CStage0_NinsikiDlg::IDD));
     ClippedTexts(dlg, clipped);
     dlg.DestroyWindow();
   }

@@ -14,6 +14,7 @@
 #include "app/compare/compare1_dlg.h"
 #include "app/compare/compare2_dlg.h"
 #include "core/case/case.h"
+#include "platform/core/file.h"
 #include "platform/core/format.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/not_built.h"
@@ -235,6 +236,10 @@ TEST_F(MenuMessages, HelpCommandsOpenTheirPagesAndStartTheUpdaterQuietlyWhenThey
 TEST_F(MenuMessages, HelpCommandsSayWhenTheBrowserTheViewerOrTheUpdaterCannotStart) {
   RefusingDesktop refusing;
   plat::SetDesktop(&refusing);
+  // The manual is there; the desktop has nothing to open it with.
+  testutil::ScratchDir system("_system");
+  app_->SetSystemFolder(CString(system.Path().string()) + "/");
+  plat::WriteFileBytes(app_->GetSystemFolder() + "manual.pdf", "%PDF-1.4\n");
   struct Row {
     UINT id;
     const char* says;

@@ -244,6 +244,90 @@ TEST(CaseRecognition, SoilConstantsCopyTowardsTheRecognisedGround) {
   EXPECT_EQ(PolyAt(Planned(*c)->GetPolyArray(), 0)->m_prop.m_name, CString("原"));
 }
 
+// A cut slope: the existing ground y = 10 over 0..30, the planned ground cut
+// from (10, 10) down to (20, 4) and on at y = 4; the stratum lines y = 7 and
+// y = 2 run from edge to edge, so they bound the strata under both grounds
+// (y = 7 meets the cut at x = 15). Recognised first on the planned ground
+// alone, the engineer names the strata and types their constants; then the
+// existing ground is switched on (as stage 4 needs) and recognised again.
+TEST(CaseRecognition, SwitchingTheExistingGroundOnKeepsTheSoilConstants) {
+  struct Stratum {
+    const char* name;
+    double gammaT, gammaSat, c, phi;
+  };
+  const Stratum typed[] = {{"表土", 16, 17, 5, 20}, {"砂質土", 18, 19, 10, 30}, {"岩盤", 21, 22, 50, 35}};
+  struct Case {
+    const char* what;
+    bool lowerLineKept;      // false: the line y = 2 is deleted before the second recognition
+    int strata, newlyNamed;  // of the existing ground
+    std::vector<const char*> names;
+  };
+  const Case cases[] = {
+      {"the same stratum lines", true, 3, 0, {"表土", "砂質土", "岩盤"}},
+      // Without the line y = 2 the lower polygon holds parts of two strata:
+      // it is another stratum and asks for its constants.
+      {"the lower line deleted", false, 2, 1, {"表土", "地層2"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    plat::ScopedHeadlessUi ui;
+    auto c = BasicCase();
+    SetPoints(Planned(*c), {{0, 10}, {10, 10}, {20, 4}, {30, 4}});
+    SetPoints(c->GetShape(2, 0), {{0, 7}, {30, 7}});
+    CShapeArray* lines = c->GetSpArray(SHAPE_STRATUM_LINE);
+    const int lower = c->AddShape(SHAPE_STRATUM_LINE, "地層線2");
+    SetPoints(lines->GetAt(lower), {{0, 2}, {30, 2}});
+    int count = 0, named = 0;
+    ASSERT_TRUE(c->CreateTisoPolyProc(count, named));
+    ASSERT_EQ(count, 3);
+    CShapeArray* plan = Planned(*c)->GetPolyArray();
+    for (int i = 0; i < 3; ++i) {
+      CTisoProp& p = PolyAt(plan, i)->m_prop;
+      p.m_name = typed[i].name;
+      p.m_gammaT = typed[i].gammaT;
+      p.m_gammaSat = typed[i].gammaSat;
+      p.m_c = typed[i].c;
+      p.m_phi = typed[i].phi;
+    }
+
+    SetPoints(Existing(*c), {{0, 10}, {30, 10}});
+    if (!k.lowerLineKept) {
+      delete lines->GetAt(lower);
+      lines->RemoveAt(lower);
+      lines->SetActiveShapeId(0);
+    }
+    c->SetEnableHaraTikei(1);
+    ASSERT_TRUE(c->CreateTisoPolyProc(count, named));
+    EXPECT_TRUE(ui->Shown().empty());
+    ASSERT_EQ(c->IsEnableHaraTikei(), 1);
+    EXPECT_EQ(count, k.strata);
+    EXPECT_EQ(named, k.newlyNamed);
+    CShapeArray* base = Existing(*c)->GetPolyArray();
+    ASSERT_EQ(base->GetSize(), static_cast<int>(k.names.size()));
+    for (int i = 0; i < base->GetSize(); ++i) {
+      SCOPED_TRACE(i);
+      const CTisoProp& p = PolyAt(base, i)->m_prop;
+      EXPECT_EQ(p.m_name, CString(k.names[static_cast<size_t>(i)]));
+      const bool carried = p.m_name == CString(typed[i].name);
+      EXPECT_EQ(p.m_gammaT, carried ? typed[i].gammaT : NO_VALUE);
+      EXPECT_EQ(p.m_gammaSat, carried ? typed[i].gammaSat : NO_VALUE);
+      EXPECT_EQ(p.m_c, carried ? typed[i].c : NO_VALUE);
+      EXPECT_EQ(p.m_phi, carried ? typed[i].phi : NO_VALUE);
+    }
+    // The soil table's OK copies the existing ground's strata onto the
+    // planned ground: the planned strata keep what the engineer typed.
+    c->CopyTisoPropToPlan();
+    plan = Planned(*c)->GetPolyArray();
+    if (k.lowerLineKept) {
+      ASSERT_EQ(plan->GetSize(), 3);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PolyAt(plan, i)->m_prop.m_name, CString(typed[i].name));
+        EXPECT_EQ(PolyAt(plan, i)->m_prop.m_phi, typed[i].phi);
+      }
+    }
+  }
+}
+
 // ---- Loads ----
 
 TEST(CaseRecognition, LoadDrawingFollowsTheGroundItStandsOn) {
