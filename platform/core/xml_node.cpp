@@ -469,3 +469,13 @@ void CXmlNode::FileSave(const CString& path, const char* declaration) const {
   }
   plat::WriteFileBytes(path, ToBytes(declaration));
 }
+
+std::string plat::XmlCharsOnly(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 || c == '\t' || c == '\n') out += ch;
+  }
+  return out;
+}
