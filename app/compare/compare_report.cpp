@@ -6,6 +6,7 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
+#include "core/geometry/numeric_text.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
 
@@ -56,8 +57,10 @@ void CompareReport::Put(const CString& cell, const CString& text) {
 }
 
 void CompareReport::PutNumber(const CString& cell, double value) {
-  // Whole numbers as integers, other values with their decimals.
-  if (value == std::floor(value) && std::fabs(value) < 2e9) Put(cell, Format("%d", static_cast<int>(value)));
+  // Whole numbers as integers, other values with their decimals; an unset
+  // value leaves the cell empty.
+  if (IsNoValueMark(value)) Put(cell, CString());
+  else if (value == std::floor(value) && std::fabs(value) < 2e9) Put(cell, Format("%d", static_cast<int>(value)));
   else Put(cell, Format("%.1f", value));
 }
 

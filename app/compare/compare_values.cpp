@@ -4,6 +4,7 @@
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
 #include "core/case/view_inf.h"
+#include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
@@ -37,6 +38,12 @@ CHanJouken& FacingConditions(CCase* c) { return c->GetHanManager()->m_JoukenCalc
 bool IsSprayed(const CHanJouken& j) { return j.IsFuki() || j.IsCjm() || j.IsBask(); }
 
 CString DigitsFormat(int code) { return Format("%%.%dlf", CUnitFilter::ValidDigit(code)); }
+
+// label + value + unit, or "" for a value that is not set (an empty text):
+// a cell of the tables never shows the no-value number.
+CString Labelled(const char* label, const CString& value, const char* unit) {
+  return value.IsEmpty() ? value : label + value + unit;
+}
 
 // The rows of a summary table but its last, appended to out.
 void AppendSummaryRows(const CUtiwake& table, bool days, std::vector<BreakdownRow>& out) {
@@ -87,7 +94,7 @@ CString AngleText(CCase* c, CHokyoPattern* p) {
   if (a != NO_VALUE) return Format("α = %.2lf (°)", a);
   if (c && c->GetKohoType() == stg2::kMethodUnitNet) {
     CStg2Engine* e = c->GetStg2EnginePtr();
-    if (e->UtnKatamuki != 0) return CString("地表直角") + Format("%.2f", e->UtnKatamukiKakudo) + "(°)";
+    if (e->UtnKatamuki != 0) return CString("地表直角") + FixedStr(e->UtnKatamukiKakudo, 2) + "(°)";
     return "地表面に直角";
   }
   return "のり面に直角";
@@ -100,18 +107,17 @@ PatternTexts GetPatternTexts(CCase* c, CHokyoPattern* p) {
   if (CHokyozai* first = p->GetHokyozaiPtr(0)) spec = first->GetKikakuPacPtr();
   if (spec) {
     t.spec = spec->Zai.m_strName + "、" + spec->Kei.m_strName;
-    t.drill = Format("D = %.1lf (mm)", spec->Kei.m_dSakkou);
+    t.drill = Labelled("D = ", FixedStr(spec->Kei.m_dSakkou, 1), " (mm)");
   }
   t.lengthLabel = p->IsLengthSame() ? "全長" : "全長（最大値）";
-  t.length = Format("L = %.3lf (m)", p->GetLengthMax());
-  t.rows = Format("n = %d (段)", p->GetDansuuUse());
-  t.sv = Format("SV = %.2lf (m)", p->GetTateKankaku());
-  t.sh = Format("SH = %.2lf (m)", p->GetSuiheiKankaku());
+  t.length = Labelled("L = ", FixedStr(p->GetLengthMax(), 3), " (m)");
+  t.rows = Labelled("n = ", CountStr(p->GetDansuuUse()), " (段)");
+  t.sv = Labelled("SV = ", FixedStr(p->GetTateKankaku(), 2), " (m)");
+  t.sh = Labelled("SH = ", FixedStr(p->GetSuiheiKankaku(), 2), " (m)");
   t.angle = AngleText(c, p);
   const bool quake = c->IsQuake() != 0;
   if (quake) t.quakeNote = "( )は地震時";
-  t.planFs = Format("計画安全率: %.3lf", c->GetPFs(NormalLoad(c)));
-  if (quake) t.planFs += Format(" (%.3lf)", c->GetPFs(1));
+  t.planFs = Labelled("計画安全率: ", ValuePair("%.3lf", c->GetPFs(NormalLoad(c)), c->GetPFs(1), quake), "");
   return t;
 }
 
@@ -131,8 +137,9 @@ FacingTexts GetFacingTexts(CCase* c, CHokyoPattern* p) {
 }
 
 CString ValuePair(const CString& format, double normal, double earthquake, bool quake) {
-  CString s = Format(format.c_str(), normal);
-  if (quake) s += " (" + Format(format.c_str(), earthquake) + ")";
+  // An unset value (a slip not calculated) leaves its place empty.
+  CString s = IsNoValueMark(normal) ? CString() : Format(format.c_str(), normal);
+  if (quake && !IsNoValueMark(earthquake)) s += (s.IsEmpty() ? "(" : " (") + Format(format.c_str(), earthquake) + ")";
   return s;
 }
 

@@ -81,7 +81,8 @@ struct SlipTexts {
   CString after[3];
 };
 SlipTexts GetSlipTexts(CCase* c, CHokyoPattern* p);
-// A normal value in the format, followed by " (earthquake)" when quake.
+// A normal value in the format, followed by " (earthquake)" when quake; an
+// unset value (a no-value mark) is left out, both unset give "".
 CString ValuePair(const CString& format, double normal, double earthquake, bool quake);
 
 // Costs in thousands of yen (the remainder dropped) and calendar days

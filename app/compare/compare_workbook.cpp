@@ -116,6 +116,8 @@ void SummaryPageLabels(Book& book, int o) {
   book.SetText(kSummarySheet, Cell('B', 4 + o), "断面図");
   for (int r = 0; r < 5; ++r) book.SetText(kSummarySheet, Cell('B', 6 + o + r), kRows[r], Book::kBold);
   book.SetText(kSummarySheet, Cell('B', 12 + o), "判定", Book::kBold);
+  // The table's rules: labels and the three case columns, title to judgement.
+  book.SetBorders(kSummarySheet, Cell('B', 2 + o), Cell('E', 12 + o));
 }
 
 bool IsWriteProtected(const CString& path) {
@@ -146,6 +148,11 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3) {
     SummaryPageLabels(book, 12);
   }
   const int blocks = secondPage ? 6 : 3;
+  // Each sheet prints its pages one page wide, as the A3 paper holds them;
+  // on A4 the sheet is scaled down to the paper's width.
+  book.SetPrintArea(kSummarySheet, "A1", Cell('E', secondPage ? 24 : 12));
+  book.SetPrintArea(kSpecSheet, "A1", Cell('H', kSpecBlockRows * blocks));
+  book.SetPrintArea(kCostSheet, "A1", Cell('J', kCostBlockRows * blocks));
   book.SetColumnWidth(kSpecSheet, 4, 14);
   for (int col = 5; col <= 8; ++col) book.SetColumnWidth(kSpecSheet, col, 14);
   for (int s = 0; s < blocks; ++s) {
@@ -158,6 +165,7 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3) {
     book.SetText(kSpecSheet, Cell('F', b + 8), "水平間隔");
     book.SetText(kSpecSheet, Cell('D', b + 9), "段数");
     book.SetText(kSpecSheet, Cell('F', b + 9), "打設角度");
+    book.SetBorders(kSpecSheet, Cell('D', b + 5), Cell('H', b + 9));
   }
   static const char* const kCostHead[6] = {"名称", "規格", "", "単位", "数量", "金額(円)"};
   book.SetColumnWidth(kCostSheet, 4, 20);
@@ -169,6 +177,7 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3) {
     for (int k = 0; k < 6; ++k)
       if (*kCostHead[k]) book.SetText(kCostSheet, Cell(static_cast<char>('D' + k), b + 6), kCostHead[k], Book::kBold);
     book.SetText(kCostSheet, Cell('J', b + 6), "日数(暦日)", Book::kBold);
+    book.SetBorders(kCostSheet, Cell('D', b + 6), Cell('J', b + kLastBreakdownRow));
   }
 }
 

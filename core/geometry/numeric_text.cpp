@@ -60,8 +60,30 @@ double ClampInRange(double a, double b, double x) {
 
 CString IntStr(int value) { return Format("%d", value); }
 
+bool IsNoValueMark(double value) { return value == -9e32 || value == 9e32; }
+
+CString FixedStr(double value, int decimals) {
+  if (IsNoValueMark(value)) return CString();
+  if (decimals < 0) decimals = 0;
+  if (decimals > 15) decimals = 15;
+  return Format("%.*f", decimals, value);
+}
+
+CString FixedStrInBrackets(double value, int decimals) {
+  if (IsNoValueMark(value)) return CString();
+  return "(" + FixedStr(value, decimals) + ")";
+}
+
+CString CountStr(int count) { return count < 0 ? CString() : Format("%d", count); }
+
+CString RangeStr(const CString& from, const CString& to) {
+  if (from == to || to.IsEmpty()) return from;
+  if (from.IsEmpty()) return to;
+  return from + " ～ " + to;
+}
+
 CString ExpStr(double value, int digits, bool truncate) {
-  if (std::fabs(value) == 9e32) return CString();
+  if (IsNoValueMark(value)) return CString();
   if (digits < 0) digits = 0;
   CString text;
   CString mantissa;

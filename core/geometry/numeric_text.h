@@ -19,6 +19,20 @@ double ClampInRange(double a, double b, double x);
 
 // "%d".
 CString IntStr(int value);
+// Whether value is a no-value mark: the no-value double -9e32 or +9e32 (what
+// searches and extremes give for "none"), compared exactly.
+bool IsNoValueMark(double value);
+// The value in fixed-point notation with decimals decimals (0 to 15), in the
+// C locale; a no-value mark gives "", so an unset value never reaches a page
+// as a number.
+CString FixedStr(double value, int decimals);
+// FixedStr in round brackets, "(1.50)"; "" for a no-value mark.
+CString FixedStrInBrackets(double value, int decimals);
+// A count as "%d"; "" below zero (-1 is the unset count).
+CString CountStr(int count);
+// The text of a range from its two ends: one end when both are equal or the
+// other is empty, else "from ～ to"; "" when both are empty.
+CString RangeStr(const CString& from, const CString& to);
 // Exponent notation: mantissa with digits decimals, "E", the exponent without
 // sign or leading zeros ("1.23E4", "1.23E-4"). truncate cuts the decimals,
 // otherwise they are rounded. The no-value double (and +9e32) gives "".

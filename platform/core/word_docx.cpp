@@ -10,6 +10,7 @@
 #include "platform/core/format.h"
 #include "platform/core/png.h"
 #include "platform/core/ui.h"
+#include "platform/core/xml_node.h"
 
 namespace {
 constexpr const char* kDocumentPart = "word/document.xml";
@@ -229,11 +230,10 @@ std::string WordFieldText(const CString& text) {
       }
     }
     if (decoded) continue;
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 || c == '\t' || c == '\n') out += s[i];
+    out += s[i];
     ++i;
   }
-  return out;
+  return XmlCharsOnly(out);
 }
 }  // namespace plat
 

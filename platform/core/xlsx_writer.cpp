@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/xml_node.h"
 #include "platform/core/zip_archive.h"
 
 namespace plat {
@@ -53,12 +54,23 @@ std::string Num(double v) {
 }
 
 std::string Emu(double points) { return std::to_string(static_cast<long long>(points * kEmuPerPoint + 0.5)); }
+
+// The styles of the cells: plain, wrapped and bold, then the same three with
+// thin borders.
+constexpr int kStyleCount = 3;
+
+// "$C$6" of a cell.
+std::string AbsoluteRef(int col, int row) {
+  const std::string name = XlsxWorkbook::CellName(col, row);
+  const size_t digits = name.find_first_of("0123456789");
+  return "$" + name.substr(0, digits) + "$" + name.substr(digits);
+}
 }  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const std::vector<CString>& sheetNames) {
   for (const CString& n : sheetNames) {
     Sheet s;
-    s.name = n;
+    s.name = CString(XmlCharsOnly(n.str()));
     sheets_.push_back(std::move(s));
   }
 }
@@ -103,7 +115,22 @@ void XlsxWorkbook::SetText(int sheet, const std::string& cell, const CString& te
   Sheet* s = At(sheet);
   int col = 0, row = 0;
   if (!s || !ParseCell(cell, &col, &row)) return;
-  s->cells[{row, col}] = {StringIndex(text.c_str()), static_cast<int>(style)};
+  s->cells[{row, col}] = {StringIndex(XmlCharsOnly(text.str())), static_cast<int>(style)};
+}
+
+void XlsxWorkbook::SetPrintArea(int sheet, const std::string& first, const std::string& last) {
+  Sheet* s = At(sheet);
+  int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+  if (!s || !ParseCell(first, &c1, &r1) || !ParseCell(last, &c2, &r2)) return;
+  s->printArea = AbsoluteRef(std::min(c1, c2), std::min(r1, r2)) + ":" + AbsoluteRef(std::max(c1, c2), std::max(r1, r2));
+}
+
+void XlsxWorkbook::SetBorders(int sheet, const std::string& first, const std::string& last) {
+  Sheet* s = At(sheet);
+  int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+  if (!s || !ParseCell(first, &c1, &r1) || !ParseCell(last, &c2, &r2)) return;
+  for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r)
+    for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) s->bordered.insert({r, c});
 }
 
 void XlsxWorkbook::Merge(int sheet, const std::string& first, const std::string& last) {
@@ -190,6 +217,18 @@ std::string XlsxWorkbook::Bytes() const {
       s.append_attribute("sheetId") = i;
       s.append_attribute("r:id") = ("rId" + std::to_string(i)).c_str();
     }
+    pugi::xml_node names;
+    for (int i = 1; i <= n; ++i) {
+      const Sheet& s = sheets_[static_cast<size_t>(i - 1)];
+      if (s.printArea.empty()) continue;
+      if (!names) names = wb.append_child("definedNames");
+      pugi::xml_node name = names.append_child("definedName");
+      name.append_attribute("name") = "_xlnm.Print_Area";
+      name.append_attribute("localSheetId") = i - 1;
+      std::string quoted = s.name.str();
+      for (size_t at = quoted.find('\''); at != std::string::npos; at = quoted.find('\'', at + 2)) quoted.insert(at, 1, '\'');
+      name.text() = ("'" + quoted + "'!" + s.printArea).c_str();
+    }
     zip.Add("xl/workbook.xml", XlsxPart(d));
     pugi::xml_document r;
     pugi::xml_node rels = XlsxRoot(r, "Relationships", kPkgRelNs);
@@ -215,22 +254,39 @@ std::string XlsxWorkbook::Bytes() const {
     fills.append_child("fill").append_child("patternFill").append_attribute("patternType") = "none";
     fills.append_child("fill").append_child("patternFill").append_attribute("patternType") = "gray125";
     pugi::xml_node borders = ss.append_child("borders");
-    borders.append_attribute("count") = 1;
+    borders.append_attribute("count") = 2;
     borders.append_child("border");
+    pugi::xml_node thin = borders.append_child("border");
+    for (const char* side : {"left", "right", "top", "bottom"}) {
+      pugi::xml_node edge = thin.append_child(side);
+      edge.append_attribute("style") = "thin";
+      edge.append_child("color").append_attribute("indexed") = 64;
+    }
+    thin.append_child("diagonal");
     pugi::xml_node sxf = ss.append_child("cellStyleXfs");
     sxf.append_attribute("count") = 1;
     sxf.append_child("xf");
     pugi::xml_node xfs = ss.append_child("cellXfs");
-    xfs.append_attribute("count") = 3;
-    xfs.append_child("xf");
-    pugi::xml_node wrap = xfs.append_child("xf");
-    wrap.append_attribute("applyAlignment") = 1;
-    pugi::xml_node al = wrap.append_child("alignment");
-    al.append_attribute("vertical") = "top";
-    al.append_attribute("wrapText") = 1;
-    pugi::xml_node bold = xfs.append_child("xf");
-    bold.append_attribute("fontId") = 1;
-    bold.append_attribute("applyFont") = 1;
+    xfs.append_attribute("count") = 2 * kStyleCount;
+    for (int border = 0; border < 2; ++border) {
+      auto xf = [&]() {
+        pugi::xml_node x = xfs.append_child("xf");
+        if (border) {
+          x.append_attribute("borderId") = 1;
+          x.append_attribute("applyBorder") = 1;
+        }
+        return x;
+      };
+      xf();
+      pugi::xml_node wrap = xf();
+      wrap.append_attribute("applyAlignment") = 1;
+      pugi::xml_node al = wrap.append_child("alignment");
+      al.append_attribute("vertical") = "top";
+      al.append_attribute("wrapText") = 1;
+      pugi::xml_node bold = xf();
+      bold.append_attribute("fontId") = 1;
+      bold.append_attribute("applyFont") = 1;
+    }
     zip.Add("xl/styles.xml", XlsxPart(d));
   }
   {
@@ -250,6 +306,7 @@ std::string XlsxWorkbook::Bytes() const {
     pugi::xml_document d;
     pugi::xml_node ws = XlsxRoot(d, "worksheet", kMainNs);
     ws.append_attribute("xmlns:r") = kRelNs;
+    if (!s.printArea.empty()) ws.append_child("sheetPr").append_child("pageSetUpPr").append_attribute("fitToPage") = 1;
     pugi::xml_node view = ws.append_child("sheetViews").append_child("sheetView");
     if (s.pageBreakView) view.append_attribute("view") = "pageBreakPreview";
     view.append_attribute("workbookViewId") = 0;
@@ -268,6 +325,7 @@ std::string XlsxWorkbook::Bytes() const {
     std::map<int, pugi::xml_node> rows;
     std::vector<int> rowNumbers;
     for (const auto& [at, value] : s.cells) rowNumbers.push_back(at.first);
+    for (const auto& at : s.bordered) rowNumbers.push_back(at.first);
     for (const auto& [r, h] : s.heights) rowNumbers.push_back(r);
     std::sort(rowNumbers.begin(), rowNumbers.end());
     for (int r : rowNumbers) {
@@ -280,11 +338,17 @@ std::string XlsxWorkbook::Bytes() const {
       }
       rows[r] = row;
     }
-    for (const auto& [at, value] : s.cells) {
+    // The cells row by row, each row's in column order: those with a text
+    // and the bordered ones (string -1: no text).
+    std::map<std::pair<int, int>, std::pair<int, int>> written = s.cells;
+    for (const auto& at : s.bordered) written.emplace(at, std::make_pair(-1, 0));
+    for (const auto& [at, value] : written) {
       pugi::xml_node row = rows[at.first];
       pugi::xml_node c = row.append_child("c");
       c.append_attribute("r") = CellName(at.second, at.first).c_str();
-      if (value.second != 0) c.append_attribute("s") = value.second;
+      const int style = value.second + (s.bordered.count(at) ? kStyleCount : 0);
+      if (style != 0) c.append_attribute("s") = style;
+      if (value.first < 0) continue;
       c.append_attribute("t") = "s";
       c.append_child("v").text() = value.first;
     }
@@ -301,6 +365,10 @@ std::string XlsxWorkbook::Bytes() const {
     pugi::xml_node page = ws.append_child("pageSetup");
     page.append_attribute("paperSize") = static_cast<int>(s.paper);
     page.append_attribute("orientation") = s.landscape ? "landscape" : "portrait";
+    if (!s.printArea.empty()) {
+      page.append_attribute("fitToWidth") = 1;
+      page.append_attribute("fitToHeight") = 0;
+    }
     if (!s.breaks.empty()) {
       pugi::xml_node breaks = ws.append_child("rowBreaks");
       breaks.append_attribute("count") = static_cast<unsigned>(s.breaks.size());

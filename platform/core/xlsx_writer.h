@@ -1,11 +1,14 @@
 // A small Excel workbook writer (.xlsx) for tables the program builds in
-// code: text cells kept as shared strings, merged ranges, column widths, the
-// paper of a sheet and pictures placed at absolute points on a sheet. The
-// package is zipped with plat::ZipWriter and its XML parts are written with
-// pugixml, so every text is escaped once.
+// code: text cells kept as shared strings, merged ranges, column widths, thin
+// borders, the paper, print area and fit to the page width of a sheet, and
+// pictures placed at absolute points on a sheet. The package is zipped with
+// plat::ZipWriter and its XML parts are written with pugixml, so every text
+// is escaped once; characters XML cannot hold are left out
+// (plat::XmlCharsOnly), as in the Word documents.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +42,11 @@ class XlsxWorkbook {
   void AddRowBreak(int sheet, int row);
   // Paper size, orientation and whether the sheet opens in the page-break view.
   void SetPage(int sheet, Paper paper, bool landscape, bool pageBreakView);
+  // What prints of the sheet: the range from first to last, scaled to one
+  // page wide (as many pages down as it takes, manual breaks kept).
+  void SetPrintArea(int sheet, const std::string& first, const std::string& last);
+  // Thin borders round every cell of a range (cells without text too).
+  void SetBorders(int sheet, const std::string& first, const std::string& last);
   // A PNG picture at left, top with width x height, all in points from the
   // sheet's top left corner.
   void AddPicture(int sheet, const std::string& png, double left, double top, double width, double height);
@@ -54,6 +62,7 @@ class XlsxWorkbook {
   struct Sheet {
     CString name;
     std::map<std::pair<int, int>, std::pair<int, int>> cells;  // (row, col) -> (string, style)
+    std::set<std::pair<int, int>> bordered;                     // (row, col)
     std::vector<std::pair<std::string, std::string>> merges;
     std::map<int, double> widths;
     std::map<int, double> heights;
@@ -61,6 +70,7 @@ class XlsxWorkbook {
     Paper paper = kPaperA4;
     bool landscape = true;
     bool pageBreakView = false;
+    std::string printArea;  // "$A$1:$E$12", or empty for the whole sheet
     std::vector<Picture> pictures;
   };
   Sheet* At(int sheet);

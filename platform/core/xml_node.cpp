@@ -1,6 +1,5 @@
 #include "platform/core/xml_node.h"
 
-#include "platform/core/xml_chars.h"
 
 #include <string_view>
 #include <utility>
@@ -474,4 +473,14 @@ void CXmlNode::FileSave(const CString& path, const char* declaration) const {
     todo.insert(todo.end(), n->m_children.begin(), n->m_children.end());
   }
   plat::WriteFileBytes(path, ToBytes(declaration));
+}
+
+std::string plat::XmlCharsOnly(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (!IsNonXmlControl(c) && c != '\r') out += ch;
+  }
+  return out;
 }

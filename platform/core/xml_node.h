@@ -140,3 +140,15 @@ class CXmlNode {
   std::vector<CXmlNode*> m_children;  // owned
   CXmlNode* m_parent = nullptr;       // not owned
 };
+
+namespace plat {
+// True for a byte of UTF-8 or CP932 text that XML 1.0 cannot hold: the
+// control characters other than tab, line feed and carriage return.
+inline bool IsNonXmlControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+// The text with the characters XML 1.0 cannot hold taken out: the control
+// characters other than tab and line feed (a carriage return goes too, as
+// the documents the program writes break their lines with line feeds). The
+// Word and Excel writers put every text through it, so a stray control
+// character in a title never makes a document that cannot be opened.
+std::string XmlCharsOnly(const std::string& text);
+}  // namespace plat

@@ -91,6 +91,7 @@ class CStageBase : public CObject {
   void PrintPageHead(bool landscape);
   void PrintHyousi();
   void SetPrintValue(int slot, double value, int digits = 9, int mode = 63);
+  // An integer in its field; a negative one (the unset count -1) prints empty.
   void SetPrintValueInt(int slot, int value, int digits, int mode);
   void SetPrintStr(int slot, const CString& text);
   // The space left on the page (twips) and whether it is less than height.

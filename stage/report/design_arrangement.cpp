@@ -3,6 +3,7 @@
 // members, strength and reduction values, the resisting force, α, τc and
 // Fsa of the states checked).
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/stages/kikaku_hani.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
@@ -12,15 +13,6 @@
 
 namespace {
 constexpr const char* kArrangeForm = "PlanAccount9.gfm";
-
-// from + " ～ " + to, or the one text when both are equal.
-CString ArrangeRange(const CString& from, const CString& to) { return from == to ? from : from + " ～ " + to; }
-
-// "%.2f", blank for an unset value.
-CString ArrangeMetres(double v) { return v == NO_VALUE ? CString() : ::Format("%.2f", v); }
-
-// A count, blank when unset (negative).
-CString ArrangeCount(int n) { return n < 0 ? CString() : ::Format("%d", n); }
 
 // The candidate spacings' smallest and largest horizontal value among those
 // in use (of a method's five, 0-2 staggered, 3-4 otherwise).
@@ -33,8 +25,8 @@ CString ArrangeCandidateSpacing(const CDPoint* patterns, bool staggered) {
     if (patterns[k].x > largest) largest = patterns[k].x;
   }
   if (largest < smallest) return CString();  // no candidate in use
-  const CString a = ArrangeMetres(smallest);
-  const CString b = ArrangeMetres(largest);
+  const CString a = FixedStr(smallest, 2);
+  const CString b = FixedStr(largest, 2);
   return (a == b ? a : a + "、" + b) + " (m)";
 }
 
@@ -47,7 +39,7 @@ CString ArrangeSpacingText(CCase* c, CStg2Engine* e) {
       const double v = flags ? flags[k].x : values[k];
       if (v == NO_VALUE || (flags && flags[k].flag != 1) || (!flags && v <= 0)) continue;
       if (!out.IsEmpty()) out += "、";
-      out += ArrangeMetres(v);
+      out += FixedStr(v, 2);
     }
     return out + " (m)";
   };
@@ -60,7 +52,7 @@ CString ArrangeSpacingText(CCase* c, CStg2Engine* e) {
     case 10: return listed(nullptr, 3, inc->PatternGTF);
     default:
       if (e->KankakuNini) return listed(e->KankakuList, 5, nullptr);
-      return ArrangeRange(ArrangeMetres(e->KankakuFrom), ArrangeMetres(e->KankakuTo)) + " (m)";
+      return RangeStr(FixedStr(e->KankakuFrom, 2), FixedStr(e->KankakuTo, 2)) + " (m)";
   }
 }
 }  // namespace
@@ -74,9 +66,9 @@ void CStageBase::PrintSekkeiHaitiJouken() {
 
   // Tiers.
   if (type == 3) {
-    SetPrintStr(211, ArrangeCount(e->GetIncident()->SeracEnableRows) + " (段)");
+    SetPrintStr(211, CountStr(e->GetIncident()->SeracEnableRows) + " (段)");
   } else {
-    SetPrintStr(211, ArrangeRange(ArrangeCount(e->DanFrom), ArrangeCount(e->DanTo)) + " (段)");
+    SetPrintStr(211, RangeStr(CountStr(e->DanFrom), CountStr(e->DanTo)) + " (段)");
   }
 
   // Inclination.
@@ -84,15 +76,15 @@ void CStageBase::PrintSekkeiHaitiJouken() {
   if (e->KakudoChokkaku && type == 8) {
     CString text = "地表面に対して直角";
     if (e->UtnKatamuki) {
-      text = "地表面に対して直角から上向きに" + ArrangeMetres(e->UtnKatamukiKakudo) + "(°) (ただしα≧" +
-             ArrangeMetres(e->UtnKakudoMin) + "°)";
+      text = "地表面に対して直角から上向きに" + FixedStr(e->UtnKatamukiKakudo, 2) + "(°) (ただしα≧" +
+             FixedStr(e->UtnKakudoMin, 2) + "°)";
     }
     SetPrintStr(212, text);
   } else if (e->KakudoChokkaku) {
     SetPrintStr(212, "のり面に直角 (水平から10°より小さくなる場合は10°とする)");
     if (type != 3) suffix = "2";
   } else {
-    SetPrintStr(212, ArrangeRange(ArrangeMetres(e->KakudoFrom), ArrangeMetres(e->KakudoTo)) + " (°)");
+    SetPrintStr(212, RangeStr(FixedStr(e->KakudoFrom, 2), FixedStr(e->KakudoTo, 2)) + " (°)");
   }
 
   // Horizontal spacing, then the first blocks.
@@ -101,11 +93,11 @@ void CStageBase::PrintSekkeiHaitiJouken() {
 
   // Lengths.
   if (e->NagasaMode == 1) {
-    SetPrintStr(214, "不動地山への有効定着長を" + ArrangeRange(ArrangeMetres(e->L2From), ArrangeMetres(e->L2To)) +
+    SetPrintStr(214, "不動地山への有効定着長を" + RangeStr(FixedStr(e->L2From, 2), FixedStr(e->L2To, 2)) +
                          "(m) で検討する。");
     m_pInsAll->SetPage(kArrangeForm, 1, "4");
   } else {
-    SetPrintStr(214, "挿入長を" + ArrangeRange(ArrangeMetres(e->LFrom), ArrangeMetres(e->LTo)) + "(m) で検討する。");
+    SetPrintStr(214, "挿入長を" + RangeStr(FixedStr(e->LFrom, 2), FixedStr(e->LTo, 2)) + "(m) で検討する。");
     m_pInsAll->SetPage(kArrangeForm, 1, "3");
   }
   if (type == 7 && c->IsNoEffectZone()) m_pInsAll->SetPage(kArrangeForm, 1, "5");
@@ -113,7 +105,7 @@ void CStageBase::PrintSekkeiHaitiJouken() {
   // Members.
   CKikakuHani* range = e->GetKikakuHani(0);
   if (range) {
-    SetPrintStr(215, range->GetZaisitu() + " " + ArrangeRange(range->GetYobikei1(), range->GetYobikei2()) +
+    SetPrintStr(215, range->GetZaisitu() + " " + RangeStr(range->GetYobikei1(), range->GetYobikei2()) +
                          " を使用する。");
   } else {
     SetPrintStr(215, CString());
@@ -131,7 +123,7 @@ void CStageBase::PrintSekkeiHaitiJouken() {
   static const char* const kAlpha[3] = {"各補強材で算出", "単純平均で算出", "作図平均で算出"};
   const int alfa = e->AlfaType;
   if (alfa == 3) {
-    SetPrintStr(224, "角度指定 (θ＝" + ArrangeMetres(e->GetFixedAlfa()) + "°)");
+    SetPrintStr(224, "角度指定 (θ＝" + FixedStr(e->GetFixedAlfa(), 2) + "°)");
   } else {
     SetPrintStr(224, alfa >= 0 && alfa <= 2 ? kAlpha[alfa] : "");
   }

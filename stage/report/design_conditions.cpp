@@ -3,6 +3,7 @@
 // co-ordinates and stratum lines, the planned safety factor by its source
 // and the table of the member specifications.
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/soil_props.h"
@@ -28,9 +29,6 @@ const char* PlannedFsSourceBlock(int source) {
     default: return "";
   }
 }
-
-// An earthquake value in brackets, "%.1f"; blank when unset.
-CString MemberQuakeValue(double v) { return v == NO_VALUE ? CString() : "(" + ::Format("%.1f", v) + ")"; }
 }  // namespace
 
 void CStageBase::PrintSekkeiJyouken() {
@@ -131,8 +129,8 @@ void CStageBase::PrintSekkeiJyouken() {
     SetPrintValue(46, spec->Zai.m_dSigmaSa[model], 5, 62);
     if (shear) SetPrintValue(47, spec->Zai.m_dTauSa[model], 5, 62);
     if (quake) {
-      SetPrintStr(48, MemberQuakeValue(spec->Zai.m_dSigmaSa[1]));
-      if (shear) SetPrintStr(49, MemberQuakeValue(spec->Zai.m_dTauSa[1]));
+      SetPrintStr(48, FixedStrInBrackets(spec->Zai.m_dSigmaSa[1], 1));
+      if (shear) SetPrintStr(49, FixedStrInBrackets(spec->Zai.m_dTauSa[1], 1));
     }
     m_pInsAll->SetPage(kMemberForm, 1, memberRow);
   }

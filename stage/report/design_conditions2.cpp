@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/geometry/shape_array.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -86,7 +87,7 @@ void CStageBase::PrintSekkeiJyouken2() {
   m_pInsAll->SetPage(kFrictionForm, 1, "6");
   SetPrintValue(51, e2->GetFsa(model), 5, 59);
   if (quake) {
-    SetPrintStr(52, e2->GetFsa(1) == NO_VALUE ? CString() : "(" + ::Format("%.2f", e2->GetFsa(1)) + ")");
+    SetPrintStr(52, FixedStrInBrackets(e2->GetFsa(1), 2));
     m_pInsAll->SetPage(kFrictionForm, 1, "8");
   } else {
     m_pInsAll->SetPage(kFrictionForm, 1, "7");
@@ -139,9 +140,8 @@ void CStageBase::PrintSekkeiJyouken2() {
       pattern->GetSuiheiKankakuInfo(c, type, e2->GetIncident()->SeracRule, &info);
       both = info.GetSize() > 4 && info.GetAt(3) != "0" && info.GetAt(4) != "0";
     }
-    auto metres = [](double v) { return v == NO_VALUE ? CString() : ::Format("%.2f", v); };
-    SetPrintStr(67, both ? "水平間隔0.90m(及び縦間隔" + metres(vertical) + "m×水平間隔1.80m)とする。"
-                         : "水平間隔" + metres(horizontal) + "mとする。");
+    SetPrintStr(67, both ? "水平間隔0.90m(及び縦間隔" + FixedStr(vertical, 2) + "m×水平間隔1.80m)とする。"
+                         : "水平間隔" + FixedStr(horizontal, 2) + "mとする。");
   }
   m_pInsAll->SetPage(kSpacingForm, 1, SpacingBlock(type, vertical, horizontal));
 

@@ -4,6 +4,7 @@
 // estimate columns (one of the six PlanAccount10 templates), followed by
 // the sentence naming the adopted arrangement.
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -67,7 +68,7 @@ void CStageBase::PrintSekkeiIchiran() {
     SetPrintStr(269, "1.8m");
     const double x = e2->GetIncident()->SeracNini.x;
     if (R4 && x != 1.8 && x != 0.9) {
-      SetPrintStr(268, ::Format("%.2fm", x));
+      SetPrintStr(268, FixedStr(x, 2) + "m");
       SetPrintStr(269, "1.80m");
     }
   } else if (t == 6) {

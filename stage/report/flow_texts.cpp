@@ -3,6 +3,7 @@
 #include "stage/report/flow_texts.h"
 
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/stability/calc_driver.h"
@@ -132,7 +133,7 @@ void SeracPanelTexts(CCase* c, CHokyoPattern* p2, CString out[2]) {
   p2->GetSuiheiKankakuInfo(c, c->GetKohoType(), rule, &info);
   auto item = [&](int i) { return i < info.GetSize() ? info.GetAt(i) : CString(); };
   if (rule == 4) {
-    out[0] = "配置" + item(1) + "段、水平間隔" + ::Format("%.2fm", eng->GetIncident()->SeracNini.x) + "、" +
+    out[0] = "配置" + item(1) + "段、水平間隔" + FixedStr(eng->GetIncident()->SeracNini.x, 2) + "m、" +
              FlowTextPanel(c->GetHanManager()->m_JoukenCalc.m_Niji.m_Svl);
     return;
   }

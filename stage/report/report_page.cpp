@@ -104,8 +104,10 @@ void CStageBase::SetPrintValue(int slot, double value, int digits, int mode) {
 }
 
 void CStageBase::SetPrintValueInt(int slot, int value, int digits, int mode) {
+  // Every integer printed is a count or a number: below zero it is the unset
+  // count (-1), which leaves the field empty as an unset double does.
   char buffer[256];
-  SetPrintStr(slot, AdjustPointInt(value, digits, mode, buffer));
+  SetPrintStr(slot, value < 0 ? CString() : CString(AdjustPointInt(value, digits, mode, buffer)));
 }
 
 void CStageBase::SetPrintStr(int slot, const CString& text) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
 #include "core/geometry/unit_filter.h"
@@ -186,7 +187,7 @@ void CStageBase::PrintLineJouken(int both, CString title, int back) {
         SetPrintValue(1, s->m_ptLast.x, 9, 33);
         SetPrintValue(2, s->m_ptLast.y, 9, 34);
       }
-      SetPrintStr(3, ::Format("%6.2f ～%6.2f", s->m_dAngleFrom, s->m_dAngleTo));
+      SetPrintStr(3, RightStr(FixedStr(s->m_dAngleFrom, 2), 6) + " ～" + RightStr(FixedStr(s->m_dAngleTo, 2), 6));
       SetPrintValue(4, s->m_dAnglePitch, 6, 64);
       m_pInsAll->SetPage(kLineForm, 1, "3");
     }

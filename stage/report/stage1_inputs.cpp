@@ -18,9 +18,12 @@
 #include "stage/report/report_text.h"
 
 namespace {
-CString InputHalf(double v, int width, int digits, bool unit = true) {
+// A load's intensity in eight places with three decimals, rounded half up
+// at the third decimal and written in a field of four points (the decimal
+// point and three decimals); an unset value prints empty.
+CString LoadIntensity(double q) {
   char buffer[256];
-  return CStageBase::AdjustPointNumBlank45(v, width, digits, NO_VALUE, buffer, unit);
+  return CStageBase::AdjustPointNumBlank45(CStageBase::Round45(q, 3, false), 8, 4, NO_VALUE, buffer, false);
 }
 }  // namespace
 
@@ -79,10 +82,10 @@ void CStage1::PrintInpKajyuSub(int model, int distributed) {
     SetPrintValue(1, load->m_x1, 8, 33);
     if (distributed) {
       SetPrintValue(2, load->m_x2, 8, 33);
-      SetPrintStr(3, InputHalf(load->m_q1, 8, 3, false));
-      SetPrintStr(4, InputHalf(load->m_q2, 8, 3, false));
+      SetPrintStr(3, LoadIntensity(load->m_q1));
+      SetPrintStr(4, LoadIntensity(load->m_q2));
     } else {
-      SetPrintStr(4, InputHalf(load->m_q1, 8, 3, false));
+      SetPrintStr(4, LoadIntensity(load->m_q1));
       static const char* const kDir[] = {"鉛直  ", "右方向 ", "左方向 "};
       if (load->m_dirType >= 0 && load->m_dirType <= 2)
         SetPrintStr(3, kDir[load->m_dirType]);

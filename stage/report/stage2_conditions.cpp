@@ -2,6 +2,7 @@
 // reinforcement of the slip surfaces of stage 1 (recomputed for the report)
 // and the conditions of the automatic arrangement.
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/suberi.h"
 #include "core/stability/calc_driver.h"
@@ -133,7 +134,7 @@ void CStage2::SetInsatu2_2() {
     SetPrintStr(1, r->GetZaisitu());
     SetPrintStr(2, r->GetYobikei1());
     SetPrintStr(3, r->GetYobikei2());
-    SetPrintStr(4, ::Format("%3.1lf", e->GetSakukouVal()));
+    SetPrintStr(4, FixedStr(e->GetSakukouVal(), 1));
     SetPrintStr(5, e->GetKikakuFusyoku(GetKikaku()) ? "考慮する" : "考慮しない");
     m_pInsAll->SetPage(form, 1, "0");
   }
@@ -154,10 +155,10 @@ void CStage2::SetInsatu2_2() {
     CString rule;
     switch (a->StartType) {
       case 0: rule = "範囲内で中央割付"; break;
-      case 1: rule = ::Format("上から固定長=%3.3lfm", a->StartValue[0]); break;
-      case 2: rule = ::Format("下から固定長=%3.3lfm", a->StartValue[1]); break;
-      case 3: rule = ::Format("上から縦間隔×%1.2lf", a->StartValue[2]); break;
-      case 4: rule = ::Format("下から縦間隔×%1.2lf", a->StartValue[3]); break;
+      case 1: rule = "上から固定長=" + FixedStr(a->StartValue[0], 3) + "m"; break;
+      case 2: rule = "下から固定長=" + FixedStr(a->StartValue[1], 3) + "m"; break;
+      case 3: rule = "上から縦間隔×" + FixedStr(a->StartValue[2], 2); break;
+      case 4: rule = "下から縦間隔×" + FixedStr(a->StartValue[3], 2); break;
       default: break;
     }
     SetPrintStr(13, rule);
@@ -197,7 +198,7 @@ void CStage2::SetInsatu2_2() {
       for (double v : e->KankakuList) {
         if (v == NO_VALUE) continue;
         if (!spacings.IsEmpty()) spacings += ", ";
-        spacings += ::Format("%.2lf", v);
+        spacings += FixedStr(v, 2);
       }
       SetPrintStr(17, spacings);
       list += ",11";
@@ -209,13 +210,13 @@ void CStage2::SetInsatu2_2() {
     range(37, e->LFrom, e->LTo, e->LPitch, 64, ",7");
   else
     range(37, e->L2From, e->L2To, e->L2Pitch, 64, ",8");
-  SetPrintStr(20, e->TateMode ? ::Format("固定長 %2.2lf", e->TateKotei) : ::Format("水平間隔 × %2.2lf", e->TateBairitu));
+  SetPrintStr(20, e->TateMode ? "固定長 " + FixedStr(e->TateKotei, 2) : "水平間隔 × " + FixedStr(e->TateBairitu, 2));
   SetPrintStr(21, m_pCase->GetKohoHaitiText(2));
   if (!e->KakudoChokkaku) {
     range(23, e->KakudoFrom, e->KakudoTo, e->KakudoPitch, 39, ",5");
   } else if (upward) {
-    SetPrintStr(26, "地表面に対して直角から上向きに" + ::Format("%.2f", e->UtnKatamukiKakudo) + "(°)(※)");
-    SetPrintStr(50, ::Format("%.2f", e->UtnKakudoMin));
+    SetPrintStr(26, "地表面に対して直角から上向きに" + FixedStr(e->UtnKatamukiKakudo, 2) + "(°)(※)");
+    SetPrintStr(50, FixedStr(e->UtnKakudoMin, 2));
   } else {
     SetPrintStr(26, U ? "地表面に対して直角" : S ? "のり面に直角 (最低10°とする)" : "のり面に直角");
     list += ",6";
@@ -253,7 +254,7 @@ void CStage2::SetInsatu2_2() {
   SetPrintStr(44, e->L2Saiteki && e->L2min != NO_VALUE ? ::Format("%.1f m 以上", e->L2min) : CString("－"));
   SetPrintStr(45, e->L2Saiteki ? "※T1pa、Tsa ≦ T2pa となる最小の L2 を求める。" : "");
   if (S) {
-    SetPrintStr(46, ::Format("%.1f m", e->Lmax));
+    SetPrintStr(46, FixedStr(e->Lmax, 1) + " m");
     m_pInsAll->SetPage(form, 1, "14");
   } else {
     m_pInsAll->SetPage(form, 1, "9");

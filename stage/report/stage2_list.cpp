@@ -3,6 +3,7 @@
 // after reinforcement, the facing size and, when asked for, the rough
 // construction cost and the construction days.
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -65,7 +66,8 @@ void CStage2::SetInsatu2_3() {
   CString names[3] = {slideName0(0), slideName0(1), slideName0(2)};
   static const char* const kHead[4] = {"", "1", "4", "7"};
   static const char* const kRow[4] = {"", "2", "5", "8"};
-  const char* kClose[4] = {"", "9", "9", "9"};
+  // Each table's closing rule is as wide as the table.
+  const char* kClose[4] = {"", "13", "14", "9"};
   CString head[4], row[4];
   for (int i = 1; i <= 3; ++i) head[i] = kHead[i], row[i] = kRow[i];
   if (serac) {
@@ -77,8 +79,8 @@ void CStage2::SetInsatu2_3() {
       head[1] = head[3], row[1] = row[3], kClose[1] = kClose[3];
       const double v = engine->GetIncident()->SeracNini.x;
       if (v != 1.8 && v != 0.9) {
-        SetPrintStr(30, ::Format("n(%.2fm)", v));
-        SetPrintStr(32, ::Format("%.2fm", v));
+        SetPrintStr(30, "n(" + FixedStr(v, 2) + "m)");
+        SetPrintStr(32, FixedStr(v, 2) + "m");
         SetPrintStr(31, "n2(1.8m)");
         SetPrintStr(33, "1.80m");
       }
@@ -88,7 +90,7 @@ void CStage2::SetInsatu2_3() {
     form = esty ? "st2_03esty.gfm" : "st2_03.gfm";
     count = 1;
   } else if (koho == 8) {
-    for (int i = 1; i <= 3; ++i) kClose[i] = "10";
+    kClose[3] = "10";
   }
   for (int i = 1; i <= 3; ++i) head[i] += engine->NagasaMode == 0 ? ",11" : ",12";
   if (count < 1 || count > 3) return;

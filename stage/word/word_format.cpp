@@ -1,33 +1,19 @@
 // The field texts of the Word report: numbers by unit code, integers with
 // and without digit grouping, free texts, full-width digits.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
+#include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 
-namespace {
-// The no-value marks, compared bit for bit.
-bool IsNoValueMark(double v) {
-  static const double kMarks[] = {-9e32, 9e32};
-  for (double m : kMarks)
-    if (std::memcmp(&v, &m, sizeof v) == 0) return true;
-  return false;
-}
-}  // namespace
-
 CString CStagePrintWord::SetWordDbl(double value, int unitCode) {
-  if (IsNoValueMark(value)) return CString();
-  static const char* const kFormats[] = {"%.0f", "%.1f", "%.2f", "%.3f", "%.4f", "%.5f", "%.6f", "%.7f"};
-  int digits = CUnitFilter::ValidDigit(unitCode);
-  if (digits < 0) digits = 0;
-  if (digits > 7) digits = 7;
-  return Format(kFormats[digits], value);
+  return FixedStr(value, std::min(CUnitFilter::ValidDigit(unitCode), 7));
 }
 
 CString CStagePrintWord::SetWordInt(int value, int blank) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -225,7 +226,7 @@ void CStagePrintWord::InpLineSet(CRepEngine* engine, bool rev) {
       HanField("Ｘ１", SetWordDbl(s->m_ptLast.x, 33));
       HanField("Ｙ１", SetWordDbl(s->m_ptLast.y, 34));
     }
-    HanField("Ｒａｎｇｅ", Format("%6.2f ～%6.2f", s->m_dAngleFrom, s->m_dAngleTo));
+    HanField("Ｒａｎｇｅ", RightStr(FixedStr(s->m_dAngleFrom, 2), 6) + " ～" + RightStr(FixedStr(s->m_dAngleTo, 2), 6));
     HanField("Ｐｉｔｃｈ", SetWordDbl(s->m_dAnglePitch, 64));
     HanBlock(name("ＩＮＰ＿ＬＩＮＥ１＿ＥＮＤＰＴ＿ＤＡＴＡ").c_str(), 1);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/hokyo_res_array.h"
@@ -31,19 +32,20 @@ constexpr int kArrangeEagle = 12;
 constexpr int kArrangeHalu = 14;
 constexpr int kArrangeListPage = 56;  // lines of a page of the trial lists
 
-// "a unit" for equal ends, else "a ～ b unit", the ends with two decimals.
+// "a unit" for equal ends, else "a ～ b unit", the ends with two decimals;
+// an unset end is left out, and with both unset the text is empty.
 CString ArrangeRange(double from, double to, const char* unit) {
-  if (from == to) return Format("%.2f", from) + unit;
-  return Format("%.2f", from) + " ～ " + Format("%.2f", to) + unit;
+  const CString range = RangeStr(FixedStr(from, 2), FixedStr(to, 2));
+  return range.IsEmpty() ? range : range + unit;
 }
 
 // The set values of a list with two decimals, joined by "、".
 CString ArrangeJoined(const std::vector<double>& values) {
   CString out;
   for (double v : values) {
-    if (v == NO_VALUE) continue;
+    if (IsNoValueMark(v)) continue;
     if (!out.IsEmpty()) out += "、";
-    out += Format("%.2f", v);
+    out += FixedStr(v, 2);
   }
   return out;
 }
@@ -71,8 +73,8 @@ CString CStagePrintWord::ArrangeCondSpacingText() {
         if (table[i].x < least) least = table[i].x;
         if (table[i].x > most) most = table[i].x;
       }
-      if (least == most) return Format("%.2f", least) + " (m)";
-      return Format("%.2f", least) + "、" + Format("%.2f", most) + " (m)";
+      if (least == most) return FixedStr(least, 2) + " (m)";
+      return FixedStr(least, 2) + "、" + FixedStr(most, 2) + " (m)";
     }
     case kArrangeEagle: return inc.GetStrSuiheiEGH(e->HaitiKousei) + " (m)";
     case kArrangeHalu: return inc.GetStrSuiheiHAL(e->HaitiKousei) + " (m)";
@@ -96,17 +98,15 @@ void CStagePrintWord::WordStage0ArrangeCond() {
   CStg2Engine* e = c->GetStg2EnginePtr();
   const int type = c->GetKohoType();
 
-  if (type == kArrangeSerac)
-    HanField("Ｔｒｉａｌｎ", Format("%d", e->Incident.SeracEnableRows) + " (段)");
-  else if (e->DanFrom == e->DanTo)
-    HanField("Ｔｒｉａｌｎ", Format("%d", e->DanFrom) + " (段)");
-  else
-    HanField("Ｔｒｉａｌｎ", Format("%d", e->DanFrom) + " ～ " + Format("%d", e->DanTo) + " (段)");
+  // An unset count (-1) is left out as an unset value is.
+  const CString rows = type == kArrangeSerac ? CountStr(e->Incident.SeracEnableRows)
+                                             : RangeStr(CountStr(e->DanFrom), CountStr(e->DanTo));
+  HanField("Ｔｒｉａｌｎ", rows.IsEmpty() ? rows : rows + " (段)");
 
   CString angle;
   if (e->KakudoChokkaku && type == kArrangeUnitNet) {
-    angle = e->UtnKatamuki ? "地表面に対して直角から上向きに" + Format("%.2f", e->UtnKatamukiKakudo) + "(°) (ただしα≧" +
-                                 Format("%.2f", e->UtnKakudoMin) + "°)"
+    angle = e->UtnKatamuki ? "地表面に対して直角から上向きに" + FixedStr(e->UtnKatamukiKakudo, 2) + "(°) (ただしα≧" +
+                                 FixedStr(e->UtnKakudoMin, 2) + "°)"
                            : CString("地表面に対して直角");
   } else if (e->KakudoChokkaku && type == kArrangeSerac) {
     angle = "のり面に直角 (水平から10°より小さくなる場合は10°とする)";
@@ -162,7 +162,7 @@ void CStagePrintWord::WordStage0ArrangeCond() {
     case 0: HanField("Ａｎｇｌｅ", "各補強材で算出"); break;
     case 1: HanField("Ａｎｇｌｅ", "単純平均で算出"); break;
     case 2: HanField("Ａｎｇｌｅ", "作図平均で算出"); break;
-    case 3: HanField("Ａｎｇｌｅ", "角度指定 (θ＝" + Format("%.2f", e->GetFixedAlfa()) + "°)"); break;
+    case 3: HanField("Ａｎｇｌｅ", "角度指定 (θ＝" + FixedStr(e->GetFixedAlfa(), 2) + "°)"); break;
     default: break;
   }
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＤＵＣＥ", 5);
@@ -310,7 +310,7 @@ void CStagePrintWord::WordStage0ArrangeCondListSvl(int m) {
   if (custom) {
     const double free = e->Incident.SeracNini.x;
     if (free != 1.8 && free != 0.9) {
-      HanField("ｎ１Ｈ", Format("n(%.2fm)", free));
+      HanField("ｎ１Ｈ", "n(" + FixedStr(free, 2) + "m)");
       HanField("ｎ２Ｈ", "n2(1.8m)");
     }
   }

@@ -4,6 +4,7 @@
 // text is the template's; the sections choose the blocks by construction
 // method and by the sources the person chose, and fill the values.
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/soil_props.h"
@@ -66,10 +67,10 @@ void CStagePrintWord::WordStage0DesignBar() {
     HanField("ｄ", SetWordDbl(spec->Kei.Getd(corroded), 62));
     HanField("Ａｓ", SetWordDbl(spec->Kei.GetAs(corroded), 63));
     HanField("σｓａＮ", SetWordDbl(spec->Zai.m_dSigmaSa[model], 62));
-    if (both) HanField("σｓａＱ", Format("(%.1f)", spec->Zai.m_dSigmaSa[1]));
+    if (both) HanField("σｓａＱ", FixedStrInBrackets(spec->Zai.m_dSigmaSa[1], 1));
     if (shear) {
       HanField("τｓａＮ", SetWordDbl(spec->Zai.m_dTauSa[model], 62));
-      if (both) HanField("τｓａＱ", Format("(%.1f)", spec->Zai.m_dTauSa[1]));
+      if (both) HanField("τｓａＱ", FixedStrInBrackets(spec->Zai.m_dTauSa[1], 1));
     }
     HanBlock(data.c_str(), rowLines);
   }
@@ -95,7 +96,7 @@ void CStagePrintWord::WordStage0DesignFric() {
   const int model = m_pCase->IsKasetu() ? 2 : 0;
   if (m_pCase->GetKentouNQK(2) == 1) {
     HanField("ＦｓａＮ", SetWordDbl(e->GetFsa(model), 59));
-    HanField("ＦｓａＱ", Format("(%.2f)", e->GetFsa(1)));
+    HanField("ＦｓａＱ", FixedStrInBrackets(e->GetFsa(1), 2));
     HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＳＡ＿ＮＱ", 2);
   } else {
     HanField("Ｆｓａ", SetWordDbl(e->GetFsa(model), 59));

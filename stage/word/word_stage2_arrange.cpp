@@ -2,9 +2,9 @@
 // specifications tried, the slope ranges, the arrangement conditions in the
 // form of the construction method and the additional length rules, all read
 // from the stage-2 engine. Its blocks follow one another without page checks.
-#include <climits>
 
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/stages/hokyo_area.h"
 #include "core/stages/kikaku_hani.h"
 #include "core/stages/stg2_engine.h"
@@ -49,7 +49,7 @@ void CStagePrintWord::WordStage2ArrangeBar() {
     HanField("ＢａｒＭ", SetWordStr(r->GetZaisitu()));
     HanField("ＢａｒＤ１", SetWordStr(r->GetYobikei1()));
     HanField("ＢａｒＤ２", SetWordStr(r->GetYobikei2()));
-    HanField("Ｄ", ::Format("%.1lf", e->GetSakukouVal()));
+    HanField("Ｄ", FixedStr(e->GetSakukouVal(), 1));
     HanField("Ｃｏｒ", corrosion ? "考慮する" : "考慮しない");
     HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＢＡＲ＿ＤＡＴＡ", 1);
   }
@@ -72,10 +72,10 @@ void CStagePrintWord::WordStage2ArrangeArea() {
     CString rule;
     switch (a->StartType) {
       case 0: rule = "範囲内で中央割付"; break;
-      case 1: rule = ::Format("上から固定長=%.3lfm", a->StartValue[0]); break;
-      case 2: rule = ::Format("下から固定長=%.3lfm", a->StartValue[1]); break;
-      case 3: rule = ::Format("上から縦間隔×%.2lf", a->StartValue[2]); break;
-      case 4: rule = ::Format("下から縦間隔×%.2lf", a->StartValue[3]); break;
+      case 1: rule = "上から固定長=" + FixedStr(a->StartValue[0], 3) + "m"; break;
+      case 2: rule = "下から固定長=" + FixedStr(a->StartValue[1], 3) + "m"; break;
+      case 3: rule = "上から縦間隔×" + FixedStr(a->StartValue[2], 2); break;
+      case 4: rule = "下から縦間隔×" + FixedStr(a->StartValue[3], 2); break;
       default: break;
     }
     HanField("Ａｒｒａｎｇｅ", rule);
@@ -86,9 +86,9 @@ void CStagePrintWord::WordStage2ArrangeArea() {
 // The rows tried (step 2 of every form but SERAC's).
 void CStagePrintWord::Stage2ArrRows() {
   const CStg2Engine& e = *m_pCase->GetStg2EnginePtr();
-  HanField("ｎ１", SetWordInt(e.DanFrom, INT_MIN));
-  HanField("ｎ２", SetWordInt(e.DanTo, INT_MIN));
-  HanField("ｎｐ", SetWordInt(e.DanPitch, INT_MIN));
+  HanField("ｎ１", SetWordInt(e.DanFrom, -1));
+  HanField("ｎ２", SetWordInt(e.DanTo, -1));
+  HanField("ｎｐ", SetWordInt(e.DanPitch, -1));
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿Ｎ＿ＴＲＩＡＬ", 2);
 }
 
@@ -151,7 +151,7 @@ void CStagePrintWord::WordStage2ArrangeCond() {
     for (double v : e.KankakuList) {
       if (v == NO_VALUE) continue;
       if (!spacings.IsEmpty()) spacings += ", ";
-      spacings += ::Format("%.2lf", v);
+      spacings += FixedStr(v, 2);
     }
     HanField("ＳＨ", spacings);
     HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＨ＿ＩＮＰ", 1);
@@ -161,7 +161,7 @@ void CStagePrintWord::WordStage2ArrangeCond() {
     HanField("ＳＨｐ", SetWordDbl(e.KankakuPitch, 38));
     HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＨ＿ＴＲＩＡＬ", 1);
   }
-  HanField("ＳＶ", e.TateMode ? ::Format("固定長 %2.2lf", e.TateKotei) : ::Format("水平間隔 × %2.2lf", e.TateBairitu));
+  HanField("ＳＶ", e.TateMode ? "固定長 " + FixedStr(e.TateKotei, 2) : "水平間隔 × " + FixedStr(e.TateBairitu, 2));
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＶ", 1);
   Stage2ArrAngle("のり面に直角");
   Stage2ArrLength();
@@ -187,7 +187,7 @@ void CStagePrintWord::WordStage2ArrangeCondSvl() {
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿Ｎ＿ＩＮＰ", 2);
   HanField("ＳＨ", SetWordStr(e.GetIncident()->GetSuiheiSetumei()));
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＨ＿ＩＮＰ", 1);
-  HanField("ＳＶ", ::Format("固定長 %2.2lf", e.TateKotei));
+  HanField("ＳＶ", "固定長 " + FixedStr(e.TateKotei, 2));
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿ＳＶ", 1);
   Stage2ArrAngle("のり面に直角 (最低10°とする)");
   Stage2ArrLength();
@@ -215,14 +215,14 @@ void CStagePrintWord::WordStage2ArrangeCondUtn() {
   Stage2ArrRows();
   const bool upward = e.KakudoChokkaku && e.UtnKatamuki;
   if (upward) {
-    HanField("α", ::Format("地表面に対して直角から上向きに%.2f(°)", e.UtnKatamukiKakudo));
+    HanField("α", "地表面に対して直角から上向きに" + FixedStr(e.UtnKatamukiKakudo, 2) + "(°)");
     HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿α＿ＩＮＰ", 1);
   } else {
     Stage2ArrAngle("地表面に対して直角");
   }
   Stage2ArrLength();
   if (upward) {
-    HanField("αＬｉｍ", ::Format("(※α≧%.2f)", e.UtnKakudoMin));
+    HanField("αＬｉｍ", "(※α≧" + FixedStr(e.UtnKakudoMin, 2) + ")");
     HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿α＿ＬＩＭＩＴ", 1);
   }
 }
@@ -252,7 +252,7 @@ void CStagePrintWord::WordStage2ArrangeAdd() {
   HanField("Ｌｍｉｎ", lmin ? ::Format("%.1f m 以上", e.Lmin) : CString("-"));
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＤＤ＿ＬＭＩＮ", 1);
   if (m_pCase->GetKohoType() == kArrSerac) {
-    HanField("Ｌｍａｘ", ::Format("%.1f m", e.Lmax));
+    HanField("Ｌｍａｘ", FixedStr(e.Lmax, 1) + " m");
     HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＤＤ＿ＬＭＡＸ", 1);
   }
   const bool l2min = e.L2Saiteki && e.L2min != NO_VALUE;

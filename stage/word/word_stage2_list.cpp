@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/case/case.h"
+#include "core/geometry/numeric_text.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -194,7 +195,7 @@ void CStagePrintWord::WordStage2ListSubSvl(int loadCase) {
   HanField("ｎ１Ｈ", "n1(0.9m)");
   HanField("ｎ２Ｈ", "n2(1.8m)");
   const double free = e->GetIncident()->SeracNini.x;
-  if (custom && free != 1.8 && free != 0.9) HanField("ｎ１Ｈ", ::Format("n(%.2fm)", free));
+  if (custom && free != 1.8 && free != 0.9) HanField("ｎ１Ｈ", "n(" + FixedStr(free, 2) + "m)");
 
   // One slip column: arc A for the normal and temporary cases, arc B for
   // the earthquake case; a missing arc ends the chapter here.

@@ -12,8 +12,11 @@
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
 #include "core/geometry/library_globals.h"
+#include "core/geometry/unit_filter.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/format.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "platform/core/print_service.h"
 #include "platform/core/recording_dc.h"
@@ -153,6 +156,36 @@ TEST_F(Compare1, AnAdoptedArrangementWritesItsValuesAndItsPicture) {
   const size_t before = dc.Ops().size();
   report_->DrawFigures(job_, &dc, 1);
   EXPECT_GT(dc.Ops().size(), before);
+}
+
+// A specified slip whose restraining force and safety factor before
+// reinforcement were never worked out: their cells stay empty and no
+// no-value number (-9e32 printed in full) is drawn on the page; with the
+// earthquake check an earthquake value that is set still shows in brackets.
+TEST_F(Compare1, UnsetSlipValuesLeaveTheirCellsEmpty) {
+  PutAdoptedSlope(5);
+  CCase* c = app_->GetCaseArray().GetCase(5);
+  c->SetQuake(1);
+  for (int i = 0; i < 3; ++i) {
+    c->SetSiteiPr(NO_VALUE, i);
+    c->SetSiteiFs(NO_VALUE, i);
+  }
+  c->SetSiteiFs(0.95, 1);
+  Compare().m_caseNo[1] = 5;  // column 2
+  Fill();
+  EXPECT_EQ(CellOn(1, "**抑止力A", 2), "");
+  const CString f = Format("%%.%dlf", CUnitFilter::ValidDigit(13));
+  EXPECT_EQ(CellOn(1, "**補強前A", 2), "(" + Format(f.c_str(), 0.95) + ")");
+  EXPECT_NE(CellOn(1, "**補強後A", 2), "");
+  CRecordingDC dc;
+  dc.SetPrinting(true);
+  job_.DrawPage(&dc, 1, 1);
+  int texts = 0;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+    ++texts;
+    EXPECT_EQ(op.text.Find("00000000"), -1) << op.text.str();
+  }
+  EXPECT_GT(texts, 10);
 }
 
 TEST_F(Compare1, DialogEditsTheRecordAndMarksModifiedOnlyAfterAChange) {

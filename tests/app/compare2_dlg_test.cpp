@@ -5,8 +5,10 @@
 // failed saves, and the bitmap file.
 #include "app/compare/compare2_dlg.h"
 
+#include <pugixml.hpp>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -220,6 +222,64 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   EXPECT_NE(book.Sheet(1).find("view=\"pageBreakPreview\""), std::string::npos);
   // Slot 4's case picture: left 465, top 940 points.
   EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"5905500\" y=\"11938000\"/>"), std::string::npos);
+}
+
+// Whether an XML part holds only what XML 1.0 allows: it parses, and no
+// control character other than tab, line feed and carriage return stands in
+// it, raw or as a character reference.
+bool IsXml10(const std::string& xml) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(xml.data(), xml.size())) return false;
+  for (size_t i = 0; i < xml.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(xml[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+    if (xml.compare(i, 2, "&#") != 0) continue;
+    const bool hex = i + 2 < xml.size() && xml[i + 2] == 'x';
+    const long code = std::strtol(xml.c_str() + i + (hex ? 3 : 2), nullptr, hex ? 16 : 10);
+    if (code < 0x20 && code != 9 && code != 10 && code != 13) return false;
+  }
+  return true;
+}
+
+// The A4 workbook prints each sheet one page wide within its print area,
+// the summary table ruled; a control character typed into the title or a
+// text is left out, so that every part of the workbook is XML a
+// spreadsheet program opens.
+TEST_F(Compare2Dlg, A4WorkbookPrintSetUpAndTextsXmlCanHold) {
+  Compare().m_title = CString("比較\x01表\x0b");
+  Compare().m_caseNo[0] = 0;
+  Compare().m_note[0][0] = CString("工法\x02概要\n二行目");
+  const std::string path = dir_.File("a4.xlsx");
+  Output(path);
+  EXPECT_NE(Shown().find("出力完了"), std::string::npos);
+  xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+  ASSERT_TRUE(book.Ok());
+  for (const std::string& xml : {book.Part("[Content_Types].xml"), book.Part("xl/workbook.xml"),
+                                 book.Part("xl/styles.xml"), book.Part("xl/sharedStrings.xml"), book.Sheet(1),
+                                 book.Sheet(2), book.Sheet(3), book.Part("xl/drawings/drawing1.xml")})
+    EXPECT_TRUE(IsXml10(xml)) << xml.substr(0, 80);
+  EXPECT_EQ(book.Cell(1, "D2"), "比較表");
+  EXPECT_EQ(book.Cell(1, "C6"), "工法概要\n二行目");
+  // Print areas, each scaled to one page wide.
+  const std::string& workbook = book.Part("xl/workbook.xml");
+  EXPECT_NE(workbook.find("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'比較表'!$A$1:$E$12</definedName>"),
+            std::string::npos)
+      << workbook;
+  EXPECT_NE(workbook.find("localSheetId=\"1\">'仕様'!$A$1:$H$39<"), std::string::npos);
+  EXPECT_NE(workbook.find("localSheetId=\"2\">'工事費内訳'!$A$1:$J$93<"), std::string::npos);
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_NE(book.Sheet(s).find("<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"), std::string::npos) << s;
+    EXPECT_NE(book.Sheet(s).find("fitToWidth=\"1\" fitToHeight=\"0\""), std::string::npos) << s;
+    EXPECT_NE(book.Sheet(s).find("paperSize=\"9\" orientation=\"landscape\""), std::string::npos) << s;
+  }
+  // The summary table is ruled from B2 to E12: a label (bold, ruled), an
+  // empty cell of the table (ruled, no value), nothing outside it.
+  const std::string& styles = book.Part("xl/styles.xml");
+  EXPECT_NE(styles.find("<left style=\"thin\">"), std::string::npos);
+  EXPECT_NE(book.Sheet(1).find("<c r=\"B2\" s=\"5\" t=\"s\">"), std::string::npos);
+  EXPECT_NE(book.Sheet(1).find("<c r=\"E12\" s=\"3\"/>"), std::string::npos);
+  EXPECT_EQ(book.Sheet(1).find("<c r=\"F"), std::string::npos);
+  EXPECT_EQ(book.Sheet(1).find("r=\"B13\""), std::string::npos);
 }
 
 TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {

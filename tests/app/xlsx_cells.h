@@ -41,23 +41,25 @@ class Workbook {
   }
   bool Has(const std::string& name) const { return parts_.count(name) != 0; }
   std::string Sheet(int n) const { return Part("xl/worksheets/sheet" + std::to_string(n) + ".xml"); }
-  // The text of a cell; "<none>" when the sheet has no such cell.
+  // The text of a cell; "<none>" when the sheet has no such cell or the cell
+  // holds no value (a bordered empty cell).
   std::string Cell(int sheet, const std::string& ref) const {
     const std::string xml = Sheet(sheet);
     const size_t at = xml.find("<c r=\"" + ref + "\"");
-    if (at == std::string::npos) return "<none>";
+    if (at == std::string::npos || xml[xml.find('>', at) - 1] == '/') return "<none>";
     const size_t v = xml.find("<v>", at);
     const size_t end = xml.find("</v>", v);
     const int index = std::stoi(xml.substr(v + 3, end - v - 3));
     return index >= 0 && index < static_cast<int>(strings_.size()) ? strings_[static_cast<size_t>(index)] : "<bad>";
   }
-  // Every cell of the sheet is a shared-string cell.
+  // Every cell of the sheet that holds a value is a shared-string cell.
   bool AllStrings(int sheet) const {
     const std::string xml = Sheet(sheet);
     size_t cells = 0, strings = 0;
     for (size_t at = xml.find("<c "); at != std::string::npos; at = xml.find("<c ", at + 1)) {
-      ++cells;
       const size_t end = xml.find('>', at);
+      if (xml[end - 1] == '/') continue;
+      ++cells;
       if (xml.substr(at, end - at).find("t=\"s\"") != std::string::npos) ++strings;
     }
     return cells == strings;

@@ -234,6 +234,39 @@ TEST(WordSearchList, Stage1ReportInBlockOrder) {
   EXPECT_EQ(doc.select_nodes("//w:drawing").size(), 2u);
 }
 
+// The head of the result list stands three lines high with no empty table
+// row under its titles: a row without any text is only the continuation of
+// cells merged downwards, for the circle and the straight-line lists.
+TEST(WordSearchList, HeadHasNoEmptyRows) {
+  for (bool lines : {false, true}) {
+    SearchCase s(false, false);
+    s.get()->SetRepeatStyleCase(lines ? 1 : 0);
+    Stage1Word d(s.get());
+    Stage1Word::Tick({2});
+    pugi::xml_document doc;
+    ASSERT_TRUE(d.Write(doc)) << lines;
+    int heads = 0;
+    for (const pugi::xpath_node& tbl : doc.select_nodes("//w:tbl")) {
+      std::string all;
+      for (const pugi::xpath_node& r : tbl.node().select_nodes(".//w:t")) all += r.node().text().get();
+      if (all.find("登録") == std::string::npos || all.find("Fs") == std::string::npos) continue;
+      ++heads;
+      int rows = 0;
+      for (pugi::xml_node tr = tbl.node().child("w:tr"); tr; tr = tr.next_sibling("w:tr")) {
+        ++rows;
+        if (tr.select_node(".//w:t")) continue;
+        for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc")) {
+          const pugi::xml_node merge = tc.child("w:tcPr").child("w:vMerge");
+          EXPECT_TRUE(merge && std::string(merge.attribute("w:val").value()) != "restart")
+              << (lines ? "lines" : "circles") << " row " << rows;
+        }
+      }
+      EXPECT_EQ(rows, 3);
+    }
+    EXPECT_GE(heads, 1) << lines;
+  }
+}
+
 // The back-analysis search list: the row that finds the page full (46
 // lines) breaks it and repeats the head, and no foot block is written; an
 // earthquake run prints "Ｋｈ" and the earthquake Fs. The whole chapter

@@ -607,6 +607,44 @@ TEST(WordStage0Arrange, ConditionTexts) {
   }
 }
 
+// An arrangement study never set up (the stage-2 engine as it starts: rows
+// -1, angle, spacing and lengths unset) and no earthquake Fsa: the fields
+// are empty instead of "-1 (段)" and -9e32 printed in full, in the recorded
+// fields and in the written document.
+TEST(WordStage0Arrange, UnsetConditionsPrintEmpty) {
+  {
+    ReinfWord w;
+    w.c->SetQuake(1);
+    w.c->GetStg2EnginePtr()->Clear();
+    w.c->GetStg2EnginePtr()->Fsa[0] = 2.0;
+    ReinfChapter ch(w);
+    w.writer.WordStage0ArrangeCond();
+    w.writer.WordStage0DesignFric();
+    const size_t cond = ch.Find("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ");
+    ASSERT_NE(cond, std::string::npos);
+    for (const char* f : {"Ｔｒｉａｌｎ", "Ｔｒｉａｌα", "ＴｒｉａｌＳＨ"}) EXPECT_EQ(ch.At(cond, f), "") << f;
+    EXPECT_EQ(ch.At(cond + 1, "ＴｒｉａｌＬＢ"), "");
+    const size_t fsa = ch.Find("ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＩＣ＿ＩＮＰ＿ＦＳＡ＿ＮＱ");
+    ASSERT_NE(fsa, std::string::npos);
+    EXPECT_EQ(ch.At(fsa, "ＦｓａＮ"), "2.00");
+    EXPECT_EQ(ch.At(fsa, "ＦｓａＱ"), "");
+  }
+
+  ReinfWord d;
+  d.c->SetQuake(1);
+  d.c->GetStg2EnginePtr()->Clear();
+  CStageManage::SetPrnForm(0, 0, 1);
+  pugi::xml_document doc;
+  ASSERT_TRUE(d.Write(doc));
+  bool arrangement = false;
+  for (const std::string& text : worddocs::ParagraphTexts(doc)) {
+    if (text.rfind("施工段数 n", 0) == 0) arrangement = true;
+    EXPECT_EQ(text.find("-90000000"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-1 "), std::string::npos) << text;
+  }
+  EXPECT_TRUE(arrangement);
+}
+
 // The tensile values by load case, the restraining force and angle texts.
 TEST(WordStage0Arrange, TensileValuesAndTexts) {
   struct Row {

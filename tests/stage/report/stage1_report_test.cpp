@@ -2,7 +2,10 @@
 // hand calculations, the search conditions, the stability account and its
 // evaluation pages, the input chapters and the result lists, and cases with
 // missing data that print what they have.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/section/crack.h"
@@ -15,6 +18,7 @@
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/recording_dc.h"
 #include "tests/stage/report/report_case.h"
 
 namespace {
@@ -120,6 +124,38 @@ TEST(Stage1Conditions, StraightLineKeyPrintsTheLinePages) {
   r.stage.PrintEnkoJouken(0, "繰り返し円弧計算条件", 0);
   EXPECT_EQ(r.Slot("Enko_Syousa_Line.gfm", "0", 0, 0), CString("繰り返し直線計算条件"));
   EXPECT_TRUE(r.Blocks("Enko_Syousa_Ichran.gfm", "0").empty());
+}
+
+// With the earthquake the planned safety factor of the earthquake and Kh
+// stand under "(5) 計画安全率", above "(6) 計算式", on the circle and the
+// line pages alike.
+TEST(Stage1Conditions, EarthquakePlannedFactorUnderItsHeading) {
+  for (int line : {0, 1}) {
+    for (int choice : {1, 2}) {
+      ReportJob r(Straight());
+      Engine(r)->GetRepKey()->m_bAveH = line;
+      r.stage.m_nQuakePrn = choice;
+      r.stage.PrintEnkoJouken(1, "繰り返し円弧計算条件", 0);
+      r.End();
+      CRecordingDC dc;
+      dc.SetPrinting(true);
+      r.job.DrawPage(&dc, 1, r.job.GetPageCount());
+      int planned = 0, quake = 0, formula = 0, strength = 0;  // MM_TWIPS: y falls down the page
+      for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+        const std::string s = op.text.str();
+        if (s.rfind("(5) 計画安全率", 0) == 0) planned = op.pts[0].y;
+        if (s.find("計画安全率(地震時)") != std::string::npos) quake = op.pts[0].y;
+        if (s.rfind("(6) 計算式", 0) == 0) formula = op.pts[0].y;
+        if (s.rfind("(7) すべり面の強度", 0) == 0) strength = op.pts[0].y;
+      }
+      ASSERT_NE(quake, 0) << line << choice;
+      ASSERT_NE(planned, 0) << line << choice;
+      ASSERT_NE(formula, 0) << line << choice;
+      EXPECT_GT(planned, quake) << line << choice;
+      EXPECT_GT(quake, formula) << line << choice;
+      EXPECT_GT(formula, strength) << line << choice;
+    }
+  }
 }
 
 TEST(Stage1Conditions, SecondaryTracingTexts) {
@@ -423,6 +459,33 @@ TEST(Stage1Inputs, LoadsOfEachModel) {
   EXPECT_EQ(t.Blocks("st0_Kajyu.gfm", "0").size(), 1u);
   EXPECT_EQ(t.Blocks("st0_Kajyu.gfm", "7").size(), 1u);
   EXPECT_EQ(t.Slot("st0_Kajyu.gfm", "0", 0, 10), CString(""));
+}
+
+// The loads' intensities in three decimals, rounded half up (2.3456 gives
+// 2.346), as the page draws them.
+TEST(Stage1Inputs, LoadIntensitiesInThreeDecimals) {
+  ReportJob r(Straight());
+  CSpKaju* spread = r.c.AddLoad();
+  spread->m_x1 = 2;
+  spread->m_x2 = 8;
+  spread->m_q1 = 10;
+  spread->m_q2 = 2.3456;
+  CSpKaju* point = r.c.AddLoad();
+  point->m_type = CSpKaju::TYPE_SYUTYU;
+  point->m_x1 = 5;
+  point->m_q1 = 7.25;
+  r.stage.PrintInpKajyu();
+  r.End();
+  EXPECT_EQ(Trimmed(r.Slot("st0_Kajyu.gfm", "1", 0, 3)), CString("10.000"));
+  EXPECT_EQ(Trimmed(r.Slot("st0_Kajyu.gfm", "1", 0, 4)), CString("2.346"));
+  EXPECT_EQ(Trimmed(r.Slot("st0_Kajyu.gfm", "8", 0, 4)), CString("7.250"));
+  CRecordingDC dc;
+  dc.SetPrinting(true);
+  r.job.DrawPage(&dc, 1, r.job.GetPageCount());
+  std::vector<std::string> drawn;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) drawn.push_back(Trimmed(op.text).str());
+  for (const char* q : {"10.000", "2.346", "7.250"})
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::string(q)), drawn.end()) << q;
 }
 
 // ---- Result lists ----

@@ -11,6 +11,7 @@
 #include "core/section/suberi.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "platform/core/recording_dc.h"
 #include "tests/stage/report/stage2_job.h"
 
 namespace {
@@ -123,6 +124,38 @@ TEST(Stage2Conditions, SpecRangesAndTrialBlocks) {
         trial.push_back(b->name.str());
     EXPECT_EQ(trial, k.trial) << k.koho;
   }
+}
+
+// Conditions never set up (the engine as it starts: rows -1, spacing,
+// angle, lengths, drilling diameter and the fixed vertical spacing unset):
+// the page shows empty fields, not "-1 ～ -1 ピッチ -1 (段)" or -9e32 in full.
+TEST(Stage2Conditions, UnsetConditionsPrintEmpty) {
+  Stage2Job t;
+  t.c->SetKohoType(0);
+  CStg2Engine* e = t.c->GetStg2EnginePtr();
+  e->Clear();
+  e->ResetMatName();
+  e->AddMatName("異形棒鋼", "SD345", "D19", "D25");
+  e->TateMode = 1;
+  t.Open(-1, false);
+  t.stage.SetInsatu2_2();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  const auto rows = t.Blocks("st2_02.gfm", "4");
+  ASSERT_EQ(rows.size(), 1u);
+  for (int slot : {14, 15, 16}) EXPECT_EQ(rows[0]->SlotText(slot), CString("")) << slot;
+  CRecordingDC dc;
+  dc.SetPrinting(true);
+  t.job.DrawPage(&dc, 1, t.job.GetPageCount());
+  int texts = 0;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+    ++texts;
+    CString s = op.text;
+    s.Trim();
+    EXPECT_EQ(s.Find("00000000"), -1) << s.str();
+    EXPECT_NE(s, CString("-1"));
+  }
+  EXPECT_GT(texts, 10);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/stages/stg1_engine.h"
 #include "estimate/model/esty_manager.h"
 #include "platform/core/format.h"
+#include "platform/core/recording_dc.h"
 #include "tests/stage/report/stage2_job.h"
 
 namespace {
@@ -24,7 +25,8 @@ CString TrimList(CString s) {
 
 // Three trials on the specified slip, no earthquake: title "0", head "1"
 // with the searched length ("11": length mode 0), three rows "2" and the
-// closing rule "9"; the first trial is the registered one.
+// closing rule "13" of a one-surface table; the first trial is the
+// registered one.
 TEST(Stage2List, OneTableOfTheTrials) {
   Stage2Job t;
   t.AddResults(3);
@@ -34,7 +36,7 @@ TEST(Stage2List, OneTableOfTheTrials) {
   t.stage.SetInsatu2_3();
   t.job.SetEnd();
   ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
-  EXPECT_EQ(t.Names("st2_03.gfm"), (std::vector<std::string>{"0", "1", "11", "2", "2", "2", "9"}));
+  EXPECT_EQ(t.Names("st2_03.gfm"), (std::vector<std::string>{"0", "1", "11", "2", "2", "2", "13"}));
   auto head = t.Blocks("st2_03.gfm", "1");
   EXPECT_EQ(head[0]->SlotText(1), CString("指定すべり"));
   EXPECT_EQ(TrimList(head[0]->SlotText(4)), CString("1.050"));
@@ -100,7 +102,7 @@ TEST(Stage2List, PageBreakRepeatsTheHead) {
     for (const PlacedBlock& b : p.blocks)
       if (b.templateName == "st2_03.gfm") names.push_back(b.name.str());
     ASSERT_GE(names.size(), 3u) << p.number;
-    EXPECT_EQ(names.back(), "9") << p.number;
+    EXPECT_EQ(names.back(), "13") << p.number;
     EXPECT_EQ(names[p.number == 1 ? 1 : 0], "1") << p.number;
   }
 }
@@ -196,7 +198,7 @@ TEST(Stage2List, WithoutResults) {
 namespace {
 
 // Two registered arcs of a repeated search: head "4", rows "5" with the
-// safety factors after reinforcement of both arcs, closing "9".
+// safety factors after reinforcement of both arcs, closing "14".
 TEST(Stage2List, TwoRegisteredArcs) {
   Stage2Job t;
   t.AddResults(2);
@@ -208,7 +210,7 @@ TEST(Stage2List, TwoRegisteredArcs) {
   t.stage.SetInsatu2_3();
   t.job.SetEnd();
   ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
-  EXPECT_EQ(t.Names("st2_03.gfm"), (std::vector<std::string>{"0", "4", "11", "5", "5", "9"}));
+  EXPECT_EQ(t.Names("st2_03.gfm"), (std::vector<std::string>{"0", "4", "11", "5", "5", "14"}));
   const PlacedBlock* head = t.Blocks("st2_03.gfm", "4")[0];
   EXPECT_EQ(head->SlotText(1), t.stage.slideName0(0));
   EXPECT_EQ(head->SlotText(2), t.stage.slideName0(2));
@@ -218,6 +220,43 @@ TEST(Stage2List, TwoRegisteredArcs) {
 }  // namespace
 
 namespace {
+
+// The closing rule of a list is as wide as its table, for one, two and
+// three registered arcs, also for the unit net, which closes a three-arc
+// list with its own block.
+TEST(Stage2List, ClosingRuleAsWideAsTheTable) {
+  struct Case {
+    std::vector<int> arcs;
+    bool unitNet;
+  };
+  const Case cases[] = {{{0}, false}, {{0, 2}, false}, {{0, 1, 2}, false}, {{0}, true}, {{0, 1, 2}, true}};
+  for (const Case& k : cases) {
+    Stage2Job t;
+    t.AddResults(2);
+    CStg1Engine* s1 = t.c->GetStg1EnginePtr();
+    CSpSuberi* own = t.c->GetSuberiST1(0);
+    s1->SetRepeat(1);
+    for (int arc : k.arcs) s1->SetEnkoABC(arc, static_cast<CSpSuberi*>(own->Copy()), true);
+    if (k.unitNet) t.c->SetKohoType(8);
+    t.Open(-1, true);
+    t.stage.SetInsatu2_3();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    CRecordingDC dc;
+    dc.SetPrinting(true);
+    t.job.DrawPage(&dc, 1, 1);
+    // The thick rules (pen 10): the head's top and foot, then the closing rule.
+    std::vector<DrawOp> rules;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Line))
+      if (op.pen.width == 10 && op.pts.size() == 2 && op.pts[0].y == op.pts[1].y) rules.push_back(op);
+    ASSERT_GE(rules.size(), 3u) << k.arcs.size();
+    const int tableRight = rules.front().pts[1].x;
+    const DrawOp& closing = rules.back();
+    EXPECT_EQ(closing.pts[0].x, rules.front().pts[0].x) << k.arcs.size();
+    EXPECT_EQ(closing.pts[1].x, tableRight) << k.arcs.size() << (k.unitNet ? " unit net" : "");
+    EXPECT_LT(closing.pts[0].y, rules.front().pts[0].y);
+  }
+}
 
 // The whole sequence of the ticked chapters in their fixed order, each from
 // a new page; the list and the graphs on landscape pages.
