@@ -423,6 +423,14 @@ class CCase : public CObject {
   // ---- Stratum recognition and derived data (case_recognition.cpp,
   // case_derived.cpp) ----
   void SetViewAutoRange();
+  // The rectangle the automatic range gives now (the ground, strata, slip,
+  // water line and the search ranges, on the grid pitches, with the margin
+  // below), whether or not the case uses it; false when there is nothing to
+  // frame. The case's own rectangle is left as it is.
+  bool GetViewAutoRange(double& left, double& top, double& right, double& bottom);
+  // The world rectangle the case is drawn in, as the window shows it: the
+  // automatic range when the case uses one, else its stored rectangle.
+  void GetDrawingArea(ViewInf* view);
   bool CreateTisoPolyProc(int& polygonCount, int& newlyNamed);
   int CreateTisoPoly(int groundKind);
   int CreatePlanPoly();

@@ -64,8 +64,7 @@ struct Box {
 
 // ---- View rectangle ----
 
-void CCase::SetViewAutoRange() {
-  if (!m_autoRange) return;
+bool CCase::GetViewAutoRange(double& left, double& top, double& right, double& bottom) {
   Box box;
   box.Add(GetActiveShape(SHAPE_PLANNED_GROUND));
   box.Add(GetActiveShape(SHAPE_EXISTING_GROUND));
@@ -76,16 +75,32 @@ void CCase::SetViewAutoRange() {
   box.Add(GetStg3RepEng());
   box.Add(GetStg4RepEng());
   if (GetCurStage() == 4) box.Add(m_stg4.GetTikeiBackup());
-  if (!box.any) return;
+  if (!box.any) return false;
 
-  const double left = RoundDown(box.left, m_gridPitchX);
-  const double right = box.left == box.right ? left + m_gridPitchX : RoundUp(box.right, m_gridPitchX);
-  const double bottom = RoundDown(box.bottom - m_autoRangeMargin, m_gridPitchY);
-  const double top = box.bottom == box.top ? bottom + 2 * m_gridPitchY : RoundUp(box.top, m_gridPitchY);
+  left = RoundDown(box.left, m_gridPitchX);
+  right = box.left == box.right ? left + m_gridPitchX : RoundUp(box.right, m_gridPitchX);
+  bottom = RoundDown(box.bottom - m_autoRangeMargin, m_gridPitchY);
+  top = box.bottom == box.top ? bottom + 2 * m_gridPitchY : RoundUp(box.top, m_gridPitchY);
+  return true;
+}
+
+void CCase::SetViewAutoRange() {
+  if (!m_autoRange) return;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  if (!GetViewAutoRange(left, top, right, bottom)) return;
   SetAreaLeft(left);
   SetAreaRight(right);
   SetAreaBottom(bottom);
   SetAreaTop(top);
+}
+
+void CCase::GetDrawingArea(ViewInf* view) {
+  if (!view) return;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  if (m_autoRange && GetViewAutoRange(left, top, right, bottom))
+    view->SetArea(left, top, right, bottom);
+  else
+    view->SetArea(&m_view);
 }
 
 // ---- Recognition ----

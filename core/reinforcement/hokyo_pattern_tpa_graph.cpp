@@ -3,6 +3,7 @@
 // dots) and the allowable force Tpa (hollow squares) of every row, against
 // the row number.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "core/case/case.h"
@@ -16,16 +17,18 @@ namespace {
 
 bool IsSet(double v) { return v != NO_VALUE; }
 
-// A font of the graph: the point size on the screen, or its print size in
-// tenths of a percent of the figure's height on the printer.
-void CreateGraphFont(CFont& font, const CDrawFigureObject& fig, double points, double printSize) {
-  int height = 0;
-  if (fig.m_bPrint) {
-    height = static_cast<int>(fig.szY(printSize / 10.0));
-  } else {
-    const int dpi = fig.m_pDC ? fig.m_pDC->GetDeviceCaps(LOGPIXELSY) : 96;
-    height = static_cast<int>(points * (dpi > 0 ? dpi : 96) / 72.0);
-  }
+// A font of the graph in points: the screen size on the screen, the print
+// size on paper, in the context's logical units (a printed frame is drawn in
+// twips, y up, so the height never comes from the frame's signed extent).
+void CreateGraphFont(CFont& font, const CDrawFigureObject& fig, double points, double printPoints) {
+  CDC* dc = fig.m_pDC;
+  const int caps = dc ? dc->GetDeviceCaps(LOGPIXELSY) : 0;
+  const int dpi = caps > 0 ? caps : 96;
+  // Logical units per inch: the device's pixels on the screen, 1440 in twips.
+  CPoint inch[2] = {{0, 0}, {0, dpi}};
+  if (dc) dc->DPtoLP(inch, 2);
+  const int perInch = std::abs(inch[1].y - inch[0].y);
+  const int height = static_cast<int>((fig.m_bPrint ? printPoints : points) * perInch / 72.0);
   font.CreateFont(-std::max(height, 1), 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ 明朝");
 }
 

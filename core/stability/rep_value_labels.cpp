@@ -15,6 +15,9 @@ void CRepValueLabels::Add(CPoint at, const CString& text, UINT align, double val
 
 namespace {
 
+// The box behind every value.
+constexpr COLORREF kValueBox = RGB(255, 255, 255);
+
 // The device box of a text written at p with the alignment align, its
 // extent ext; the ascent is taken as four fifths of the height. yUp: the
 // device's y axis points up (printing).
@@ -54,12 +57,15 @@ int CRepValueLabels::Write(ViewInf* view) {
   if (!view || !view->m_pDC || labels.empty()) return 0;
   CDC* dc = view->m_pDC;
   const int multiple = view->GetFontMultiple();
+  // As large as the other texts of the figure (the ground's scale and the
+  // strata names), so that a value reads as well as they do.
   CFont font;
-  font.CreateFont(10 * multiple, 5 * multiple, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 2 /*proof*/,
+  font.CreateFont(12 * multiple, 6 * multiple, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 2 /*proof*/,
                   1 /*fixed pitch*/, "ＭＳ ゴシック");
   CFont* oldFont = dc->SelectObject(&font);
   const UINT oldAlign = dc->GetTextAlign();
   const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
 
   // The extreme value first (the earliest of equal ones), then the others in
   // their drawing order.
@@ -77,10 +83,16 @@ int CRepValueLabels::Write(ViewInf* view) {
   for (const Label& l : labels) {
     const ValueTextBox box = ValueTextBoxAt(l.at, dc->GetTextExtent(l.text), l.align, view->m_bPrint);
     if (std::any_of(written.begin(), written.end(), [&](const ValueTextBox& w) { return w.Crowds(box, gap); })) continue;
+    // Black on a white box: legible on every band colour of the scale (dark
+    // blue as well as yellow) and over the grid and contour lines.
+    const int pad = std::max(1, (box.high - box.low) / 8);
+    dc->FillSolidRect(box.left - pad, box.low - pad, box.right - box.left + 2 * pad, box.high - box.low + 2 * pad,
+                      kValueBox);
     dc->SetTextAlign(l.align);
     dc->TextOut(l.at.x, l.at.y, l.text);
     written.push_back(box);
   }
+  dc->SetBkMode(oldMode);
   dc->SetTextColor(oldColor);
   dc->SetTextAlign(oldAlign);
   dc->SelectObject(oldFont);

@@ -26,9 +26,9 @@ class CRepValueLabels {
   void Add(CPoint at, const CString& text, UINT align, double value);
   bool IsEmpty() const { return m_labels.empty(); }
 
-  // Writes the values in the mesh value font ("ＭＳ ゴシック", 10 by 5 times
-  // the view's font multiple, black) and forgets them. Returns how many were
-  // written.
+  // Writes the values in the mesh value font ("ＭＳ ゴシック", 12 by 6 times
+  // the view's font multiple, black, each on a white box) and forgets them.
+  // Returns how many were written.
   int Write(ViewInf* view);
 
   // The gathering open now, or null: meshes write their values at once.

@@ -64,12 +64,18 @@ LOGFONT FontOf(const PlacedItem& it, int tenths) {
   return lf;
 }
 
+// The smallest size a text is set at to fit its field or as an index, in
+// tenths of a point: smaller it cannot be read on paper. A form's own
+// smaller font is kept.
+constexpr int kLeastTenths = 50;
+int LeastTenths(int fontTenths) { return std::min(kLeastTenths, fontTenths); }
+
 // Draws a text in runs (plain, lowered, raised) from its left edge at x.
 void DrawRuns(CDC* dc, const PlacedItem& it, const std::vector<LabelRun>& runs, bool draw, int x, int* width) {
   int cx = x;
   for (const auto& run : runs) {
     const bool small = run.pos != LabelRun::Pos::Normal;
-    const int tenths = small ? std::max(10, it.fontTenths * 7 / 10) : it.fontTenths;
+    const int tenths = small ? std::max(LeastTenths(it.fontTenths), it.fontTenths * 7 / 10) : it.fontTenths;
     CFont font;
     font.CreateFontIndirect(FontOf(it, tenths));
     CFont* old = dc->SelectObject(&font);
@@ -90,10 +96,11 @@ void DrawText(CDC* dc, const PlacedItem& it, bool subscripts) {
   int width = 0;
   DrawRuns(dc, it, runs, false, 0, &width);
   // A text wider than its field is set smaller until it fits, down to half
-  // its size; the smaller text keeps the middle of the line.
+  // its size and never under 5 points; the smaller text keeps the middle of
+  // the line.
   PlacedItem fitted = it;
   if (it.x2 > 0 && width > it.x2) {
-    const int least = std::max(10, it.fontTenths / 2);
+    const int least = std::max(LeastTenths(it.fontTenths), it.fontTenths / 2);
     int tenths = std::max(least, static_cast<int>(static_cast<long long>(it.fontTenths) * it.x2 / width));
     for (;;) {
       fitted.fontTenths = tenths;

@@ -150,6 +150,13 @@ void CStageBase::DrawPrintPict(CDC* dc, ViewInf* view) {
 
 void CStageBase::DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRect rect) {
   CCase* c = m_pCase;
+  if (!c || !view) return;
+  // The figures frame the case as its window does (its automatic range when
+  // it has one, so that the whole section and the search grid show), however
+  // long ago the window last drew it.
+  ViewInf framed(*view);
+  c->GetDrawingArea(&framed);
+  view = &framed;
   const bool kasetu = c->IsKasetu() != 0;
   const int m = kasetu ? 3 : c->IsQuake() ? CStageManage::GetCommonPrnFlag(4) : 0;
   const int q = m == 1 ? 1 : 0;

@@ -30,6 +30,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/app/xlsx_cells.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/support/kept_documents.h"
 
 namespace {
 using Cmp2 = CCaseCompare2Dlg;
@@ -71,6 +72,10 @@ class Compare2Dlg : public apptest::AppTest {
       d.Click(Cmp2::IDC_EXCEL);
       d.Cancel();
     });
+    // A workbook written (not a refused or stopped one) is kept for the walk
+    // over every written document.
+    if (plat::FileExists(path.c_str()) && plat::ReadFileBytes(path.c_str()).rfind("PK", 0) == 0)
+      testutil::KeepDocument(path);
   }
   std::string Shown() { return Texts(); }
 };

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/core/dialog.h"
+#include "tests/support/run_command.h"
 
 namespace {
 class QtEnvironment : public ::testing::Environment {
@@ -46,16 +47,7 @@ std::string OutputDir() {
   return dir.string();
 }
 
-std::string RunCommand(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+std::string RunCommand(const std::string& cmd) { return testutil::RunCommand(cmd); }
 }  // namespace desktop_test
 
 int desktop_test::ForEachTemplateDialog(const std::function<void(const DialogTemplate&, CDialog&)>& fn) {

@@ -424,6 +424,53 @@ TEST(PrintJob, DrawsAPageAndGivesEachFrameItsContext) {
   EXPECT_EQ(print.GetPageCount(), 0);
 }
 
+namespace {
+// The texts a page of one slot draws: the slot at (2000, -1000) with its
+// field width, alignment and size.
+std::vector<DrawOp> SlotTexts(const char* text, int field, int align, int tenths, bool subscripts = false) {
+  PrintPage page;
+  page.subscripts = subscripts;
+  PlacedBlock block;
+  PlacedItem it;
+  it.kind = PlacedItem::SLOT;
+  it.text = text;
+  it.x1 = 2000;
+  it.y1 = -1000;
+  it.x2 = field;
+  it.align = align;
+  it.fontTenths = tenths;
+  block.items.push_back(it);
+  page.blocks.push_back(block);
+  CRecordingDC dc;
+  DrawPrintPage(&dc, page);
+  return dc.OpsOf(DrawOp::Kind::Text);
+}
+}  // namespace
+
+// No text of a page is set under 5 points: a 9-point text too wide for its
+// field stops at 5 points (not at half, 4.5), a 7-point text's index at 5
+// points (not at 7 tenths, 4.9); a form's own font under 5 points is kept.
+TEST(PrintPageDrawing, NoTextIsSetUnderFivePoints) {
+  const struct {
+    const char* text;
+    int tenths, field;
+    bool subscripts;
+    std::vector<int> drawn;  // tenths of each run as drawn
+  } cases[] = {
+      {"0123456789012345678901234567890123456789", 90, 1000, false, {50}},
+      {"0123456789012345678901234567890123456789", 120, 1000, false, {60}},
+      {"(kN/m{^2})", 70, 0, true, {70, 50, 70}},
+      {"(kN/m{^2})", 100, 0, true, {100, 70, 100}},
+      {"0123456789012345678901234567890123456789", 40, 1000, false, {40}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + std::string(" at ") + std::to_string(c.tenths));
+    std::vector<int> drawn;
+    for (const DrawOp& op : SlotTexts(c.text, c.field, 0, c.tenths, c.subscripts)) drawn.push_back(-op.font.height / 2);
+    EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
 // A text wider than its field is set smaller until it fits, down to half its
 // size, and keeps the middle of its line; texts that fit and texts without a
 // field width are drawn as they are. The measures are the plain device
@@ -447,21 +494,7 @@ TEST(PrintPageDrawing, ATextWiderThanItsFieldIsSetSmallerToFit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.field));
-    PrintPage page;
-    PlacedBlock block;
-    PlacedItem it;
-    it.kind = PlacedItem::SLOT;
-    it.text = c.text;
-    it.x1 = 2000;
-    it.y1 = -1000;
-    it.x2 = c.field;
-    it.align = c.align;
-    it.fontTenths = 100;
-    block.items.push_back(it);
-    page.blocks.push_back(block);
-    CRecordingDC dc;
-    DrawPrintPage(&dc, page);
-    const auto texts = dc.OpsOf(DrawOp::Kind::Text);
+    const auto texts = SlotTexts(c.text, c.field, c.align, 100);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].font.height, -c.tenths * 2);
     EXPECT_EQ(texts[0].pts[0], CPoint(c.x, c.y));

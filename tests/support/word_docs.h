@@ -15,6 +15,7 @@
 #include "platform/core/file.h"
 #include "platform/core/word_recording.h"
 #include "platform/core/zip_archive.h"
+#include "tests/support/kept_documents.h"
 
 namespace worddocs {
 
@@ -42,7 +43,10 @@ struct Package {
   }
 };
 
+// Reads a written document back; the document is kept for the walk over
+// every written document.
 inline Package ReadPackage(const std::string& path) {
+  testutil::KeepDocument(path);
   Package p;
   std::string error;
   EXPECT_TRUE(plat::ReadZip(plat::ReadFileBytes(path.c_str()), p.parts, &error)) << error;

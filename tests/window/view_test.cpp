@@ -12,6 +12,7 @@
 #include "platform/core/not_built.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/support/cut_section.h"
+#include "tests/support/kept_documents.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/test_util.h"
 
@@ -198,6 +199,7 @@ TEST_F(CaseView, ReportsOfTheLibrariesWithNothingToPrintPrintNothing) {
   ASSERT_EQ(ui_->Shown().size(), 1u);
   EXPECT_EQ(ui_->Shown()[0].text, "Word 出力は完了しました。");
   EXPECT_TRUE(plat::FileExists(dir.File("myu.docx").c_str()));
+  testutil::KeepDocument(dir.File("myu.docx"));
   EXPECT_EQ(View()->m_nPrnKind, 4);
   CStageManage::SetPrnStage(-1);
 }
@@ -212,6 +214,7 @@ TEST_F(CaseView, TheFacingReportInWordClosesItsDocument) {
   ASSERT_EQ(ui_->Shown().size(), 1u);
   EXPECT_EQ(ui_->Shown()[0].text, "Word 出力は完了しました。");
   EXPECT_TRUE(plat::FileExists(dir.File("facing.docx").c_str()));
+  testutil::KeepDocument(dir.File("facing.docx"));
   EXPECT_EQ(View()->m_nPrnKind, 5);
   CStageManage::SetPrnStage(-1);
 }
@@ -230,6 +233,7 @@ TEST_F(CaseView, TheWordCommandWritesTheStageOneReport) {
   ASSERT_EQ(ui_->Shown().size(), 1u);
   EXPECT_EQ(ui_->Shown()[0].text, "Word 出力は完了しました。");
   EXPECT_TRUE(plat::FileExists(dir.File("stage1.docx").c_str()));
+  testutil::KeepDocument(dir.File("stage1.docx"));
   CStageManage::SetPrnStage(-1);
 }
 

@@ -65,8 +65,12 @@ ViewInf FirstWindowView(CDC* dc, double zoom = 1) {
   return testutil::MakeTestView(dc, -5, 56, 85, -22, static_cast<int>(1000 * zoom), static_cast<int>(700 * zoom));
 }
 
+// A node value: a number with decimals in the figure font ("ＭＳ ゴシック"
+// 12 high, as the ground's scale and the strata names, whose texts carry no
+// decimals here).
 bool IsValueFont(const DrawOp& op) {
-  return std::abs(op.font.height) == 10 && op.font.faceName == CString("ＭＳ ゴシック");
+  return std::abs(op.font.height) == 12 && op.font.faceName == CString("ＭＳ ゴシック") &&
+         op.text.str().find('.') != std::string::npos;
 }
 
 TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMinimum) {
@@ -105,7 +109,7 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
   EXPECT_LT(lastBand, firstValue) << "a band painted over a value";
 
   for (const DrawOp& v : values) {
-    EXPECT_EQ(v.font.width, 5);
+    EXPECT_EQ(v.font.width, 6);
     EXPECT_EQ(v.color, RGB(0, 0, 0));
     EXPECT_EQ(v.textAlign, static_cast<UINT>(TA_BASELINE));
   }
@@ -127,9 +131,11 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
     return v.text == minimum->GetContourStr(key) && v.pts[0] == at;
   })) << minimum->GetContourStr(key).str();
 
-  // Zoomed in four times every node of the main grid carries its value.
+  // Zoomed in five times every node of the main grid carries its value (the
+  // refinement round the lowest centre, at half the pitch, is 43 pixels
+  // apart then: room for a value of 5 letters of 6 and the space between).
   CRecordingDC big;
-  ViewInf zoomed = FirstWindowView(&big, 4);
+  ViewInf zoomed = FirstWindowView(&big, 5);
   run.s.c->DrawStg1Engine(&zoomed);
   std::vector<CString> written;
   for (const DrawOp& op : big.OpsOf(Kind::Text))
@@ -142,6 +148,42 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
       EXPECT_NE(std::find(written.begin(), written.end(), n->GetContourStr(key)), written.end())
           << ix << "," << iy << " " << n->GetContourStr(key).str();
     }
+}
+
+// The values stand on the painted bands, whose colours run from red through
+// yellow to dark blue: each is written in black on a white box that holds
+// it, drawn just before it, and no smaller than the other texts of the
+// figure (the ground's scale, the strata names; the slip letters are larger
+// on purpose).
+TEST(Stg1ViewDraw, NodeValuesAreLegibleOnEveryBand) {
+  RunSearch run;
+  ASSERT_TRUE(run.ran);
+  CRecordingDC dc;
+  ViewInf view = FirstWindowView(&dc);
+  run.s.c->DrawStg1Engine(&view);
+  run.s.c->Draw(&view, 1, 1);
+  int values = 0, largestOther = 0;
+  for (const DrawOp& op : dc.OpsOf(Kind::Text))
+    if (!IsValueFont(op) && op.text != CString("A")) largestOther = std::max(largestOther, std::abs(op.font.height));
+  ASSERT_GT(largestOther, 0);
+  const std::vector<DrawOp>& ops = dc.Ops();
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const DrawOp& v = ops[i];
+    if (v.kind != Kind::Text || v.text.str().find('.') == std::string::npos) continue;
+    ++values;
+    EXPECT_GE(std::abs(v.font.height), largestOther) << v.text.str();
+    EXPECT_EQ(v.color, RGB(0, 0, 0));
+    ASSERT_GT(i, 0u);
+    const DrawOp& box = ops[i - 1];
+    ASSERT_EQ(box.kind, Kind::FillRect) << v.text.str() << " has no box behind it";
+    EXPECT_EQ(box.color, RGB(255, 255, 255));
+    const Box b = BoxOf(v);
+    EXPECT_LE(box.pts[0].x, b.left);
+    EXPECT_GE(box.pts[1].x, b.right);
+    EXPECT_LE(std::min(box.pts[0].y, box.pts[1].y), b.top);
+    EXPECT_GE(std::max(box.pts[0].y, box.pts[1].y), b.bottom);
+  }
+  EXPECT_GT(values, 10);
 }
 
 TEST(Stg1ViewDraw, TheRegisteredSlipAIsDrawnWithItsLabel) {

@@ -155,6 +155,7 @@ TEST(ReportFigures, BackAnalysisFigureDrawsTheSearchGrid) {
     SCOPED_TRACE(style);
     ReportJob r(Straight());
     r.c->SetArea(0, 30, 15, -5);
+    r.c->SetAutoRange(0);  // the rectangle the positions are worked on
     r.c->SetRepeatCase(1);
     r.c->SetRepeatStyleCase(style);
     CRepEngine* gyaku = r.c->GetStg1RepGyakuEng();
@@ -255,6 +256,7 @@ TEST(ReportFigures, EachFrameDrawsItsItemsWhereTheAreaMapsThem) {
     SCOPED_TRACE(f.name);
     ReportJob r(Straight());
     r.c->SetArea(0, 30, 15, -5);
+    r.c->SetAutoRange(0);  // the rectangle the positions are worked on
     CRecordingDC dc;
     dc.SetMapMode(MM_TWIPS);
     r.stage.DrawPrintFrame(&dc, r.c->GetViewInf(), f.name, CRect(1134, -2000, 9000, -8000));

@@ -51,6 +51,7 @@ struct StageCase {
     CStageManage::ResetPrintSettings();
     c->SetHkPattern(slope.p.release(), true);
     c->SetArea(0, 30, 30, -10);
+    c->SetAutoRange(0);  // the figures keep the rectangle their positions are worked on
     for (CStageBase* s : {static_cast<CStageBase*>(&st2), static_cast<CStageBase*>(&st3), static_cast<CStageBase*>(&st4)})
       s->SetCasePtr(c);
     c->SetSuberiST3(3, Slip({{2, 10}, {13, 3}, {19, -1}, {23, 0}}));

@@ -1,0 +1,61 @@
+// The documents the tests write (PDF reports and screen prints, Word
+// reports, Excel workbooks), read back as a person would hand them in: the
+// words of a PDF with their size on the page, the XML parts of a .docx or
+// .xlsx with their text. Every document passes through every check of
+// DocumentChecks(); a new check is one more entry there.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace documents {
+
+// A word of a PDF page and its box in points (pdftotext -bbox).
+struct PdfWord {
+  int page = 0;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  std::string text;
+  // The height of its letters in points, whichever way the word runs: the
+  // box across the line. A word written upward (a turned scale label) has
+  // its line across its box's width.
+  double Size() const;
+};
+
+// A part of a .docx or .xlsx package.
+struct XmlPart {
+  std::string name;
+  std::string bytes;
+};
+
+struct Document {
+  enum class Kind { Pdf, Docx, Xlsx };
+  std::string path;
+  Kind kind = Kind::Pdf;
+  std::string readError;        // why the document could not be read; empty when read
+  std::vector<PdfWord> words;   // PDF
+  std::vector<XmlPart> parts;   // .docx, .xlsx: the XML parts (.xml, .rels)
+  // What the document says: the words of a PDF, the texts of the XML parts'
+  // elements (a Word run, a workbook cell or shared string).
+  std::vector<std::string> Texts() const;
+};
+
+// Reads one document by its name's ending; false for any other file.
+bool ReadDocument(const std::string& path, Document& out);
+
+// One check: appends a line per fault found in the document.
+struct DocumentCheck {
+  const char* name;
+  std::function<void(const Document&, std::vector<std::string>& faults)> run;
+};
+const std::vector<DocumentCheck>& DocumentChecks();
+
+// The smallest letter height a printed word may have, in points (2 mm is
+// about 5.7 pt; below 5 pt a text cannot be read on paper).
+constexpr double kSmallestPrintedPoints = 5.0;
+
+// Every .pdf, .docx and .xlsx under the folders (not descending further),
+// sorted by path.
+std::vector<std::string> DocumentsIn(const std::vector<std::string>& folders);
+
+}  // namespace documents
