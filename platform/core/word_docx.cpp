@@ -10,11 +10,13 @@
 #include "platform/core/format.h"
 #include "platform/core/png.h"
 #include "platform/core/ui.h"
+#include "platform/core/word_docx_finish.h"
 
 namespace {
 constexpr const char* kDocumentPart = "word/document.xml";
 constexpr const char* kDocumentRels = "word/_rels/document.xml.rels";
 constexpr const char* kContentTypes = "[Content_Types].xml";
+constexpr const char* kStylesPart = "word/styles.xml";
 constexpr std::size_t kTemplateMaxBytes = 32u << 20;
 constexpr long long kEmuPerPixel = 9525;  // 96 pixels to the inch
 constexpr long long kEmuPerTwip = 635;
@@ -240,6 +242,7 @@ std::string WordFieldText(const CString& text) {
 struct DocxWordOutput::State {
   std::unique_ptr<Template> tpl;
   std::vector<plat::ZipEntry> base;  // the first template's package
+  plat::DocxStyleMeasure measure;    // of the first template's styles
   pugi::xml_document out;
   pugi::xml_node body;
   pugi::xml_document section;  // its one child: the w:sectPr of the pages being written
@@ -436,6 +439,8 @@ void DocxWordOutput::OpenTemplate(const CString& path, BOOL) {
   }
   if (!s_->body) {
     s_->base = t->parts;
+    for (const plat::ZipEntry& e : s_->base)
+      if (e.name == kStylesPart) s_->measure = plat::ReadDocxStyleMeasure(e.data);
     s_->out.reset(t->doc);
     pugi::xml_node root = s_->out.child("w:document");
     if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r") = kRelNs;
@@ -544,6 +549,7 @@ std::string DocxWordOutput::Package() const {
   pugi::xml_document doc;
   doc.reset(s_->out);
   doc.child("w:document").child("w:body").append_copy(s_->section.first_child());
+  plat::FinishDocxDocument(doc.child("w:document"), s_->measure);
 
   pugi::xml_document rels;
   pugi::xml_document types;
