@@ -46,19 +46,11 @@ std::string TagOf(pugi::xml_node sdt) { return sdt.child("w:sdtPr").child("w:tag
 bool IsPictureControl(pugi::xml_node sdt) { return static_cast<bool>(sdt.child("w:sdtPr").child("w:picture")); }
 
 // The content controls under node (node itself included), parents before
-// children. A walk without recursion: a template may nest deeply.
+// children.
 void CollectControls(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
-  pugi::xml_node n = node;
-  while (n) {
-    if (n.type() == pugi::node_element && std::string(n.name()) == "w:sdt") out.push_back(n);
-    if (n.first_child()) {
-      n = n.first_child();
-      continue;
-    }
-    while (n && n != node && !n.next_sibling()) n = n.parent();
-    if (!n || n == node) break;
-    n = n.next_sibling();
-  }
+  plat::ForEachDocxElement(node, [&out](pugi::xml_node n) {
+    if (std::string(n.name()) == "w:sdt") out.push_back(n);
+  });
 }
 
 pugi::xml_node FirstElement(pugi::xml_node parent, const char* name) {

@@ -90,22 +90,6 @@ void SortProperties(pugi::xml_node props, const RankMap& ranks) {
   for (const Item& i : items) props.append_move(i.node);
 }
 
-// Every element under root (root included), parents first, without recursion.
-template <typename F>
-void EachElement(pugi::xml_node root, F&& visit) {
-  pugi::xml_node n = root;
-  while (n) {
-    if (n.type() == pugi::node_element) visit(n);
-    if (n.first_child()) {
-      n = n.first_child();
-      continue;
-    }
-    while (n && n != root && !n.next_sibling()) n = n.parent();
-    if (!n || n == root) break;
-    n = n.next_sibling();
-  }
-}
-
 // The width of a border element in twips: w:sz is in eighths of a point.
 int BorderTwips(pugi::xml_node border) {
   if (!border) return 0;
@@ -220,17 +204,24 @@ DocxStyleMeasure ReadDocxStyleMeasure(const std::string& stylesXml) {
   return m;
 }
 
-int DocxPropertyRank(const char* parent, const char* child) {
-  const RankMap* ranks = RanksOf(parent);
-  if (!ranks) return -1;
-  const auto it = ranks->find(child);
-  return it == ranks->end() ? -1 : it->second;
+void ForEachDocxElement(pugi::xml_node root, const std::function<void(pugi::xml_node)>& visit) {
+  pugi::xml_node n = root;
+  while (n) {
+    if (n.type() == pugi::node_element) visit(n);
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && n != root && !n.next_sibling()) n = n.parent();
+    if (!n || n == root) break;
+    n = n.next_sibling();
+  }
 }
 
 void FinishDocxDocument(pugi::xml_node document, const DocxStyleMeasure& measure) {
   std::vector<pugi::xml_node> tables;
   std::vector<pugi::xml_node> paragraphs;
-  EachElement(document, [&](pugi::xml_node n) {
+  plat::ForEachDocxElement(document, [&](pugi::xml_node n) {
     if (Is(n, "w:tbl")) tables.push_back(n);
     if (Is(n, "w:p")) paragraphs.push_back(n);
   });
@@ -239,7 +230,7 @@ void FinishDocxDocument(pugi::xml_node document, const DocxStyleMeasure& measure
   for (pugi::xml_node p : paragraphs)
     if (HoldsPicture(p)) SpacePictureParagraph(p);
   std::vector<std::pair<pugi::xml_node, const RankMap*>> props;
-  EachElement(document, [&](pugi::xml_node n) {
+  plat::ForEachDocxElement(document, [&](pugi::xml_node n) {
     if (const RankMap* ranks = RanksOf(n.name())) props.emplace_back(n, ranks);
   });
   for (const auto& [n, ranks] : props) SortProperties(n, *ranks);

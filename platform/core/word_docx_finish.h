@@ -15,6 +15,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -34,10 +35,9 @@ struct DocxStyleMeasure {
 // unreadable part gives no exact line.
 DocxStyleMeasure ReadDocxStyleMeasure(const std::string& stylesXml);
 
-// The rank of a property element among its siblings by the schema, for
-// parent property elements w:pPr, w:rPr, w:tblPr, w:tcPr and w:sectPr; -1
-// for a parent or child the table does not know.
-int DocxPropertyRank(const char* parent, const char* child);
+// Visits every element under root (root included), parents before children,
+// without recursion: a template may nest deeply.
+void ForEachDocxElement(pugi::xml_node root, const std::function<void(pugi::xml_node)>& visit);
 
 // Runs the pass over a document part's root (w:document).
 void FinishDocxDocument(pugi::xml_node document, const DocxStyleMeasure& measure);
