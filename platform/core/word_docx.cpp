@@ -286,14 +286,21 @@ struct DocxWordOutput::State {
   pugi::xml_node Append(pugi::xml_node node) {
     if (breakPending) {
       breakPending = false;
-      if (std::string(node.name()) != "w:p") {
-        body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+      pugi::xml_node copy = body.append_copy(node);
+      // A table starts the page from the first paragraph of its first cell:
+      // a paragraph of its own holding the break would take a line of the
+      // next page, which the writers do not count.
+      pugi::xml_node first = std::string(copy.name()) == "w:p" ? copy
+                             : std::string(copy.name()) == "w:tbl" ? copy.child("w:tr").child("w:tc").child("w:p")
+                                                                   : pugi::xml_node();
+      if (first) {
+        BreakBefore(first);
       } else {
-        pugi::xml_node copy = body.append_copy(node);
-        BreakBefore(copy);
-        sectionHasContent = true;
-        return copy;
+        body.insert_child_before("w:p", copy).append_child("w:r").append_child("w:br").append_attribute("w:type") =
+            "page";
       }
+      sectionHasContent = true;
+      return copy;
     }
     sectionHasContent = true;
     return body.append_copy(node);

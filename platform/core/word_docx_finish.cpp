@@ -159,6 +159,81 @@ void FitBorderedTable(pugi::xml_node tbl, const plat::DocxStyleMeasure& measure)
   }
 }
 
+// The width of a text in half ems of its face: a character of East Asian
+// width (every one past ASCII but the half-width kana) takes two.
+int HalfEms(const char* utf8) {
+  int n = 0;
+  for (const unsigned char* c = reinterpret_cast<const unsigned char*>(utf8); *c;) {
+    unsigned cp = *c;
+    int len = 1;
+    if (cp >= 0xF0) {
+      cp &= 0x07;
+      len = 4;
+    } else if (cp >= 0xE0) {
+      cp &= 0x0F;
+      len = 3;
+    } else if (cp >= 0xC0) {
+      cp &= 0x1F;
+      len = 2;
+    }
+    for (int i = 1; i < len && c[i]; ++i) cp = (cp << 6) | (c[i] & 0x3F);
+    for (int i = 0; i < len && *c; ++i) ++c;
+    n += cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F) ? 1 : 2;
+  }
+  return n;
+}
+
+int RunHalfPoints(pugi::xml_node run, int fallback) {
+  pugi::xml_attribute sz = run.child("w:rPr").child("w:sz").attribute("w:val");
+  return sz ? sz.as_int(fallback) : fallback;
+}
+
+void SetRunHalfPoints(pugi::xml_node run, int halfPoints) {
+  pugi::xml_node rPr = run.child("w:rPr");
+  if (!rPr) rPr = run.prepend_child("w:rPr");
+  for (const char* name : {"w:sz", "w:szCs"}) {
+    pugi::xml_node n = rPr.child(name);
+    if (!n) n = rPr.append_child(name);
+    pugi::xml_attribute v = n.attribute("w:val");
+    if (!v) v = n.append_attribute("w:val");
+    v.set_value(halfPoints);
+  }
+}
+
+// Sets the one-line texts of a cell that are wider than the cell smaller.
+void FitCellText(pugi::xml_node tc, int cellMargins, int defaultHalfPoints) {
+  pugi::xml_node width = tc.child("w:tcPr").child("w:tcW");
+  const std::string type = width.attribute("w:type").value();
+  if (!width || (!type.empty() && type != "dxa")) return;
+  const int room = width.attribute("w:w").as_int(0) - cellMargins;
+  if (room <= 0) return;
+  for (pugi::xml_node p = tc.child("w:p"); p; p = p.next_sibling("w:p")) {
+    if (p.find_node([](pugi::xml_node n) { return Is(n, "w:br") || Is(n, "w:tab") || Is(n, "w:drawing"); })) continue;
+    long long twips = 0;  // a half em of h half points is 5·h twips
+    for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
+      int halfEms = 0;
+      for (pugi::xml_node t = r.child("w:t"); t; t = t.next_sibling("w:t")) halfEms += HalfEms(t.text().get());
+      twips += 5LL * halfEms * RunHalfPoints(r, defaultHalfPoints);
+    }
+    if (twips <= room || twips > 2LL * room) continue;
+    for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
+      const int hp = RunHalfPoints(r, defaultHalfPoints);
+      SetRunHalfPoints(r, std::max(hp / 2, static_cast<int>(hp * room / twips)));
+    }
+  }
+}
+
+void FitTableText(pugi::xml_node tbl, const plat::DocxStyleMeasure& measure) {
+  int margins = measure.cellMargins;
+  if (pugi::xml_node mar = tbl.child("w:tblPr").child("w:tblCellMar")) {
+    margins = 0;
+    for (const char* side : {"w:left", "w:start", "w:right", "w:end"}) margins += mar.child(side).attribute("w:w").as_int(0);
+  }
+  for (pugi::xml_node tr = tbl.child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
+    for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc"))
+      FitCellText(tc, margins, measure.fontHalfPoints);
+}
+
 bool HoldsPicture(pugi::xml_node p) {
   return static_cast<bool>(
       p.find_node([](pugi::xml_node n) { return Is(n, "w:drawing") || Is(n, "w:pict") || Is(n, "w:object"); }));
@@ -183,6 +258,8 @@ DocxStyleMeasure ReadDocxStyleMeasure(const std::string& stylesXml) {
   pugi::xml_node styles = doc.child("w:styles");
   pugi::xml_node spacing = styles.child("w:docDefaults").child("w:pPrDefault").child("w:pPr").child("w:spacing");
   if (std::string(spacing.attribute("w:lineRule").value()) == "exact") m.lineTwips = spacing.attribute("w:line").as_int(0);
+  pugi::xml_attribute size = styles.child("w:docDefaults").child("w:rPrDefault").child("w:rPr").child("w:sz").attribute("w:val");
+  if (size) m.fontHalfPoints = size.as_int(m.fontHalfPoints);
   // Table styles with the borders of the styles they are based on.
   std::map<std::string, pugi::xml_node> byId;
   for (pugi::xml_node s = styles.child("w:style"); s; s = s.next_sibling("w:style"))
@@ -199,7 +276,14 @@ DocxStyleMeasure ReadDocxStyleMeasure(const std::string& stylesXml) {
       s = base == byId.end() ? pugi::xml_node() : base->second;
     }
     m.tableStyleBorder[id] = width;
-    if (std::string(style.attribute("w:default").value()) == "1") m.tableStyleBorder[""] = width;
+    if (std::string(style.attribute("w:default").value()) == "1") {
+      m.tableStyleBorder[""] = width;
+      if (pugi::xml_node mar = style.child("w:tblPr").child("w:tblCellMar")) {
+        m.cellMargins = 0;
+        for (const char* side : {"w:left", "w:start", "w:right", "w:end"})
+          m.cellMargins += mar.child(side).attribute("w:w").as_int(0);
+      }
+    }
   }
   return m;
 }
@@ -225,6 +309,7 @@ void FinishDocxDocument(pugi::xml_node document, const DocxStyleMeasure& measure
     if (Is(n, "w:tbl")) tables.push_back(n);
     if (Is(n, "w:p")) paragraphs.push_back(n);
   });
+  for (pugi::xml_node t : tables) FitTableText(t, measure);
   if (measure.lineTwips > 0)
     for (pugi::xml_node t : tables) FitBorderedTable(t, measure);
   for (pugi::xml_node p : paragraphs)

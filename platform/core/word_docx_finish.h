@@ -29,6 +29,10 @@ struct DocxStyleMeasure {
   // The widest horizontal border of each table style, twips, by style id;
   // "" is the default table style.
   std::map<std::string, int> tableStyleBorder;
+  // The default text size (half points) and the default table style's left
+  // and right cell margins together (twips).
+  int fontHalfPoints = 21;
+  int cellMargins = 216;
 };
 
 // Reads the measure from a styles part (word/styles.xml); an empty or

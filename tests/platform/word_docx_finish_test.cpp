@@ -119,6 +119,25 @@ int FinishTableBorderTwips(pugi::xml_node tbl) {
   return widest;
 }
 
+// A text's width in twips at h half points in the Japanese faces: a full em
+// (10·h twips) for each character past ASCII, half for ASCII and the
+// half-width kana (U+FF61-FF9F, UTF-8 EF BD A1 to EF BE 9F).
+long long FinishTextTwips(const std::string& utf8, int halfPoints) {
+  long long twips = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      twips += 5LL * halfPoints;
+    } else if (c >= 0xC0) {  // a character's first byte
+      const unsigned char c1 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+      const unsigned char c2 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 2]) : 0;
+      const bool halfKana = c == 0xEF && ((c1 == 0xBD && c2 >= 0xA1) || (c1 == 0xBE && c2 <= 0x9F));
+      twips += (halfKana ? 5LL : 10LL) * halfPoints;
+    }
+  }
+  return twips;
+}
+
 bool FinishHaveProgram(const char* name) {
   return std::system((std::string("command -v ") + name + " > /dev/null 2>&1").c_str()) == 0;
 }
@@ -174,6 +193,32 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
       }
     }
     EXPECT_GT(rows, 0);
+
+    // No one-line text of a cell is wider than its cell: it would wrap and
+    // make the row two lines (the list heads' "中心 X(m)" did). The cells
+    // here hold the templates' own texts; a text of more than two cell
+    // widths is meant to wrap.
+    int fitted = 0;
+    for (const pugi::xpath_node& t : doc.select_nodes("//w:tbl")) {
+      pugi::xml_node mar = t.node().child("w:tblPr").child("w:tblCellMar");
+      const int margins = mar ? mar.child("w:left").attribute("w:w").as_int() + mar.child("w:right").attribute("w:w").as_int() : 198;
+      for (const pugi::xpath_node& tc : t.node().select_nodes("w:tr/w:tc")) {
+        const int room = tc.node().child("w:tcPr").child("w:tcW").attribute("w:w").as_int() - margins;
+        for (pugi::xml_node p = tc.node().child("w:p"); p; p = p.next_sibling("w:p")) {
+          if (p.select_node(".//w:br | .//w:tab")) continue;
+          long long width = 0;
+          for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
+            const int sz = r.child("w:rPr").child("w:sz").attribute("w:val").as_int(21);
+            for (pugi::xml_node x = r.child("w:t"); x; x = x.next_sibling("w:t")) width += FinishTextTwips(x.text().get(), sz);
+          }
+          EXPECT_TRUE(width <= room || width > 2LL * room)
+              << "a cell of " << name << " (" << width << " twips in " << room << "): "
+              << p.select_node(".//w:t").node().text().get();
+          if (width > 0) ++fitted;
+        }
+      }
+    }
+    EXPECT_GT(fitted, 0);
   }
 }
 

@@ -119,6 +119,15 @@ struct FlowCase {
       *counts[a] = 1;
     }
   }
+  // The whole flow of the document tests: the check on the stage-3 slip (the
+  // straight slip), a cast-frame facing range of the check, the flow ticked.
+  void CheckedWithFrame() {
+    c->GetStg3RepEng()->SetCasePtr(c);
+    c->SetSuberiST3(3, Straight());
+    Facing(0);
+    AddRange<CHanResultWaku>(0)->m_ResWaku.SetDataWaku(&c->GetHanManager()->m_JoukenCalc.m_Waku.m_AryWaku, 2);
+    CStageManage::SetPrnForm(0, 1, 1);
+  }
   // The facing check done with the calculation conditions of kind.
   CHanJouken& Facing(int kind, int toTd = 0, double myu = 0.7) {
     CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
@@ -744,11 +753,7 @@ TEST(WordStage0FlowTemplate, BlocksAsHighAsTheyCount) {
 // boxes in order (input, specified slip, check, slope face) with no message.
 TEST(WordStage0FlowDocument, TheBoxesInOrder) {
   FlowCase w;
-  w.c->GetStg3RepEng()->SetCasePtr(w.c);
-  w.c->SetSuberiST3(3, w.Straight());
-  w.Facing(0);
-  w.AddRange<CHanResultWaku>(0)->m_ResWaku.SetDataWaku(&w.c->GetHanManager()->m_JoukenCalc.m_Waku.m_AryWaku, 2);
-  CStageManage::SetPrnForm(0, 1, 1);
+  w.CheckedWithFrame();
   {
     ScopedWordRecorder rec;
     w.desk->ScriptFile(w.dir.File("out.docx").c_str());
@@ -789,11 +794,7 @@ TEST(WordStage0FlowDocument, TheBoxesInOrder) {
 // The design flow was text lines only.
 TEST(WordStage0FlowDocument, TheChartIsThePrintedReportsDrawing) {
   FlowCase w;
-  w.c->GetStg3RepEng()->SetCasePtr(w.c);
-  w.c->SetSuberiST3(3, w.Straight());
-  w.Facing(0);
-  w.AddRange<CHanResultWaku>(0)->m_ResWaku.SetDataWaku(&w.c->GetHanManager()->m_JoukenCalc.m_Waku.m_AryWaku, 2);
-  CStageManage::SetPrnForm(0, 1, 1);
+  w.CheckedWithFrame();
 
   CInsAll3 job;
   job.BeginPrinting();
