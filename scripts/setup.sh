@@ -14,3 +14,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+# The Windows Japanese faces that the Word reports name, taken by the IPA
+# faces on this desktop (for a word processor opening a report).
+fonts_conf=platform/qt/talusk-fonts.conf
+fonts_target=/etc/fonts/conf.d/65-talusk-fonts.conf
+cd "$(dirname "$0")/.."
+if [ -d /etc/fonts/conf.d ] && ! cmp -s "$fonts_conf" "$fonts_target"; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO install -m 644 "$fonts_conf" "$fonts_target"
+fi

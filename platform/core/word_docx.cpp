@@ -11,11 +11,13 @@
 #include "platform/core/png.h"
 #include "platform/core/ui.h"
 #include "platform/core/xml_node.h"
+#include "platform/core/word_docx_finish.h"
 
 namespace {
 constexpr const char* kDocumentPart = "word/document.xml";
 constexpr const char* kDocumentRels = "word/_rels/document.xml.rels";
 constexpr const char* kContentTypes = "[Content_Types].xml";
+constexpr const char* kStylesPart = "word/styles.xml";
 constexpr std::size_t kTemplateMaxBytes = 32u << 20;
 constexpr long long kEmuPerPixel = 9525;  // 96 pixels to the inch
 constexpr long long kEmuPerTwip = 635;
@@ -45,19 +47,11 @@ std::string TagOf(pugi::xml_node sdt) { return sdt.child("w:sdtPr").child("w:tag
 bool IsPictureControl(pugi::xml_node sdt) { return static_cast<bool>(sdt.child("w:sdtPr").child("w:picture")); }
 
 // The content controls under node (node itself included), parents before
-// children. A walk without recursion: a template may nest deeply.
+// children.
 void CollectControls(pugi::xml_node node, std::vector<pugi::xml_node>& out) {
-  pugi::xml_node n = node;
-  while (n) {
-    if (n.type() == pugi::node_element && std::string(n.name()) == "w:sdt") out.push_back(n);
-    if (n.first_child()) {
-      n = n.first_child();
-      continue;
-    }
-    while (n && n != node && !n.next_sibling()) n = n.parent();
-    if (!n || n == node) break;
-    n = n.next_sibling();
-  }
+  plat::ForEachDocxElement(node, [&out](pugi::xml_node n) {
+    if (std::string(n.name()) == "w:sdt") out.push_back(n);
+  });
 }
 
 pugi::xml_node FirstElement(pugi::xml_node parent, const char* name) {
@@ -240,6 +234,7 @@ std::string WordFieldText(const CString& text) {
 struct DocxWordOutput::State {
   std::unique_ptr<Template> tpl;
   std::vector<plat::ZipEntry> base;  // the first template's package
+  plat::DocxStyleMeasure measure;    // of the first template's styles
   pugi::xml_document out;
   pugi::xml_node body;
   pugi::xml_document section;  // its one child: the w:sectPr of the pages being written
@@ -291,14 +286,21 @@ struct DocxWordOutput::State {
   pugi::xml_node Append(pugi::xml_node node) {
     if (breakPending) {
       breakPending = false;
-      if (std::string(node.name()) != "w:p") {
-        body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+      pugi::xml_node copy = body.append_copy(node);
+      // A table starts the page from the first paragraph of its first cell:
+      // a paragraph of its own holding the break would take a line of the
+      // next page, which the writers do not count.
+      pugi::xml_node first = std::string(copy.name()) == "w:p" ? copy
+                             : std::string(copy.name()) == "w:tbl" ? copy.child("w:tr").child("w:tc").child("w:p")
+                                                                   : pugi::xml_node();
+      if (first) {
+        BreakBefore(first);
       } else {
-        pugi::xml_node copy = body.append_copy(node);
-        BreakBefore(copy);
-        sectionHasContent = true;
-        return copy;
+        body.insert_child_before("w:p", copy).append_child("w:r").append_child("w:br").append_attribute("w:type") =
+            "page";
       }
+      sectionHasContent = true;
+      return copy;
     }
     sectionHasContent = true;
     return body.append_copy(node);
@@ -436,6 +438,8 @@ void DocxWordOutput::OpenTemplate(const CString& path, BOOL) {
   }
   if (!s_->body) {
     s_->base = t->parts;
+    for (const plat::ZipEntry& e : s_->base)
+      if (e.name == kStylesPart) s_->measure = plat::ReadDocxStyleMeasure(e.data);
     s_->out.reset(t->doc);
     pugi::xml_node root = s_->out.child("w:document");
     if (!root.attribute("xmlns:r")) root.append_attribute("xmlns:r") = kRelNs;
@@ -544,6 +548,7 @@ std::string DocxWordOutput::Package() const {
   pugi::xml_document doc;
   doc.reset(s_->out);
   doc.child("w:document").child("w:body").append_copy(s_->section.first_child());
+  plat::FinishDocxDocument(doc.child("w:document"), s_->measure);
 
   pugi::xml_document rels;
   pugi::xml_document types;

@@ -36,6 +36,7 @@ class CRepPointHokyo;
 class CShape;
 class CSliceList;
 class CSpSuberi;
+class CInsAll3;
 class CStage0;
 class CStage1;
 class CStage2;
@@ -166,6 +167,11 @@ class CStagePrintWord {
   // the decided pattern that three of them show.
   void WordStage0Flow();
   void WordStage0FlowInp();
+  // The flow chart of the printed stage-0 report drawn into the picture
+  // "FLOW_CHART" (nothing without the stage-0 object); the picture of a
+  // job's pages from the chart's first box down, at 288 dpi.
+  void WordStage0FlowChart();
+  static CBitmap FlowChartPicture(const CInsAll3& job);
   void WordStage0FlowSpecif();
   void WordStage0FlowRepeat();
   void WordStage0FlowCheck();
@@ -1323,6 +1329,9 @@ class CStagePrintWord {
   void Stage2AfterGeometryFields(const CString& column, int arc);
   void Stage2AfterDashColumns();
   CString Stage2AfterClosingBlock(const char* base, size_t count) const;
+  // The cost and day fields of a candidate row ("Ｅｓｔｙ１"-"３", "Ｄａｙ１"-"３":
+  // members, facing, total), the blank text where nothing was estimated.
+  void WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut, const CString& blank);
   // The rows of a candidate list under its head, with the foot, a page break
   // and the head again at 30 lines, and the foot after the last; fields sets
   // a row's own fields after the number, check mark, material, size and SV.

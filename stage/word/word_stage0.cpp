@@ -165,6 +165,7 @@ void CStagePrintWord::WordStage0FlowInp() {
   }
   HanField("Ｍｅｔｈｏｄ", method);
   HanField("Ｓｔｒｅｎｇｔｈ", strength);
+  WordStage0FlowChart();
   CreateBitmapWord("DANMEN_FLOW", CRect(0, 0, 640, 473));
   HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 13);
 }

@@ -31,6 +31,9 @@ constexpr int kArrangeEsNet = 11;
 constexpr int kArrangeEagle = 12;
 constexpr int kArrangeHalu = 14;
 constexpr int kArrangeListPage = 56;  // lines of a page of the trial lists
+// A cost or day count of a trial arrangement that was not worked out (no
+// estimate, or a unit price missing).
+const char* const kArrangeNotEstimated = "未算定";
 
 // "a unit" for equal ends, else "a ～ b unit", the ends with two decimals;
 // an unset end is left out, and with both unset the text is empty.
@@ -274,10 +277,9 @@ void CStagePrintWord::WordStage0ArrangeCondList(int m) {
       HanField("ＦｒｍＴｙｐｅ", size);
     }
     HanField("ΣＬＢ", SetWordDbl(p->GetSigmaLB(), 57));
-    if (cost && p->IsGaisan())
-      HanField("Ｅｓｔｙ３", p->CheckGaisanErr() ? CString() : size == "OUT" ? CString("-") : p->GetGoukeiMoji(-1));
-    if (cost && days && p->IsGaisan())
-      HanField("Ｄａｙ３", p->CheckGaisanDaysErr() ? CString() : size == "OUT" ? CString("-") : p->GetKoyomiGoukeiMoji(-1));
+    // The costs as the result list on screen shows them (members, facing,
+    // total), a cost not worked out marked as such.
+    WordListCostFields(p, cost, cost && days, size == "OUT", kArrangeNotEstimated);
     HanBlock(row.c_str(), 1);
   }
   HanBlock(foot, 2);

@@ -135,21 +135,26 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
       HanField("ＦｒｍＴｙｐｅ", SetWordStr(size));
     }
     HanField("ΣＬＢ", SetWordDbl(p->GetSigmaLB(), 57));
-    const bool out = size == "OUT";
-    // A candidate without an estimate shows empty costs, not the row's before.
-    if (esty) {
-      const bool shown = p->IsGaisan() && !p->CheckGaisanErr();
-      HanField("Ｅｓｔｙ１", shown ? p->GetGoukeiMoji(0) : CString());
-      HanField("Ｅｓｔｙ２", shown ? (out ? CString("-") : p->GetGoukeiMoji(1)) : CString());
-      HanField("Ｅｓｔｙ３", shown ? (out ? CString("-") : p->GetGoukeiMoji(-1)) : CString());
-    }
-    if (days) {
-      const bool shown = p->IsGaisan() && !p->CheckGaisanDaysErr();
-      HanField("Ｄａｙ１", shown ? p->GetKoyomiGoukeiMoji(0) : CString());
-      HanField("Ｄａｙ２", shown ? (out ? CString("-") : p->GetKoyomiGoukeiMoji(1)) : CString());
-      HanField("Ｄａｙ３", shown ? (out ? CString("-") : p->GetKoyomiGoukeiMoji(-1)) : CString());
-    }
+    WordListCostFields(p, esty, days, size == "OUT", CString());
   });
+}
+
+// The cost and day columns of a candidate on the basis of the result list on
+// screen: the members (1), the facing (2) and their total (3). A candidate
+// without an estimate, or whose estimate failed, shows the blank text in
+// every column, never the values of the row before.
+void CStagePrintWord::WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut,
+                                         const CString& blank) {
+  auto fields = [&](const char* name, bool shown, CString (CHokyoPattern::*text)(int) const) {
+    for (int part : {0, 1, -1}) {
+      const CString field = CString(name) + GetFullCharNum(part < 0 ? 3 : part + 1);
+      CString value = blank;
+      if (shown) value = part != 0 && facingOut ? CString("-") : (p->*text)(part);
+      HanField(field.c_str(), value);
+    }
+  };
+  if (esty) fields("Ｅｓｔｙ", p->IsGaisan() && !p->CheckGaisanErr(), &CHokyoPattern::GetGoukeiMoji);
+  if (days) fields("Ｄａｙ", p->IsGaisan() && !p->CheckGaisanDaysErr(), &CHokyoPattern::GetKoyomiGoukeiMoji);
 }
 
 void CStagePrintWord::Stage2ListRows(const CString& head, const CString& row, const char* foot,

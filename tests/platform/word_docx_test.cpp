@@ -238,7 +238,7 @@ TEST_F(DocxTest, BlocksFieldsAndAPictureMakeAValidDocument) {
   const std::string xml = p.Part("word/document.xml")->data;
   pugi::xml_document doc;
   ASSERT_TRUE(worddocs::LoadXml(doc, xml));
-  const std::vector<std::string> expected = {"表題 安定計算 <1> & 2", "件名: A&B", "", "[安全率|1.234]", "", "",
+  const std::vector<std::string> expected = {"表題 安定計算 <1> & 2", "件名: A&B", "", "[安全率|1.234]", "",
                                              "[安全率|2.000]", "", "以上"};
   EXPECT_EQ(worddocs::ParagraphTexts(doc), expected);
   // Escaped exactly once in the XML.
@@ -265,8 +265,13 @@ TEST_F(DocxTest, BlocksFieldsAndAPictureMakeAValidDocument) {
   EXPECT_EQ(media->data, plat::EncodePng(pic));
   EXPECT_NE(p.Part("[Content_Types].xml")->data.find("Extension=\"png\""), std::string::npos);
   EXPECT_EQ(p.parts.front().name, "[Content_Types].xml");
-  // The page break falls on the block after ＳｅｔＲｅｔｕｒｎ: a table, so a break paragraph leads it.
-  EXPECT_EQ(doc.select_nodes("//w:br[@w:type='page']").size(), 1u);
+  // The page break falls on the block after ＳｅｔＲｅｔｕｒｎ: a table, whose
+  // first cell's paragraph starts the page (a paragraph holding the break
+  // would take a line of the page).
+  EXPECT_TRUE(doc.select_nodes("//w:br[@w:type='page']").empty());
+  const pugi::xpath_node_set breaks = doc.select_nodes("//w:pageBreakBefore");
+  ASSERT_EQ(breaks.size(), 1u);
+  EXPECT_STREQ(breaks.first().node().parent().parent().parent().parent().parent().name(), "w:tbl");
   EXPECT_EQ(Sections(doc), std::vector<std::string>{"P"});
   if (HaveProgram("unzip")) {
     EXPECT_EQ(std::system(("unzip -tqq " + path).c_str()), 0);

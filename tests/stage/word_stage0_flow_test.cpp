@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -35,6 +36,8 @@
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/desktop.h"
+#include "platform/core/print_job.h"
+#include "platform/core/print_page.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_module.h"
 #include "platform/core/word_recording.h"
@@ -115,6 +118,15 @@ struct FlowCase {
       c->SetSuberiST1(a, Straight(), true);
       *counts[a] = 1;
     }
+  }
+  // The whole flow of the document tests: the check on the stage-3 slip (the
+  // straight slip), a cast-frame facing range of the check, the flow ticked.
+  void CheckedWithFrame() {
+    c->GetStg3RepEng()->SetCasePtr(c);
+    c->SetSuberiST3(3, Straight());
+    Facing(0);
+    AddRange<CHanResultWaku>(0)->m_ResWaku.SetDataWaku(&c->GetHanManager()->m_JoukenCalc.m_Waku.m_AryWaku, 2);
+    CStageManage::SetPrnForm(0, 1, 1);
   }
   // The facing check done with the calculation conditions of kind.
   CHanJouken& Facing(int kind, int toTd = 0, double myu = 0.7) {
@@ -741,11 +753,7 @@ TEST(WordStage0FlowTemplate, BlocksAsHighAsTheyCount) {
 // boxes in order (input, specified slip, check, slope face) with no message.
 TEST(WordStage0FlowDocument, TheBoxesInOrder) {
   FlowCase w;
-  w.c->GetStg3RepEng()->SetCasePtr(w.c);
-  w.c->SetSuberiST3(3, w.Straight());
-  w.Facing(0);
-  w.AddRange<CHanResultWaku>(0)->m_ResWaku.SetDataWaku(&w.c->GetHanManager()->m_JoukenCalc.m_Waku.m_AryWaku, 2);
-  CStageManage::SetPrnForm(0, 1, 1);
+  w.CheckedWithFrame();
   {
     ScopedWordRecorder rec;
     w.desk->ScriptFile(w.dir.File("out.docx").c_str());
@@ -776,6 +784,61 @@ TEST(WordStage0FlowDocument, TheBoxesInOrder) {
   if (at >= texts.size())
     for (const std::string& t : texts) ADD_FAILURE() << t;
   EXPECT_TRUE(w.ui->Shown().empty());
+}
+
+
+// The flow chart of the complete report is the printed report's drawing: the
+// picture "FLOW_CHART" is handed in before the title block that places it,
+// and it covers the printed chart from its first box down to its last block
+// at 288 dpi (3 pixels for each 15 twips), with 60 twips of white around it.
+// The design flow was text lines only.
+TEST(WordStage0FlowDocument, TheChartIsThePrintedReportsDrawing) {
+  FlowCase w;
+  w.CheckedWithFrame();
+
+  CInsAll3 job;
+  job.BeginPrinting();
+  w.stage.PrintKohoFlowOn(&job);
+  EXPECT_TRUE(job.GetErrors().empty());
+  ASSERT_EQ(job.GetPageCount(), 1);
+  const PrintPage& page = *job.GetPage(1);
+  // The chart's values as the printed report shows them: Fs 2.080 before and
+  // 2.569 after reinforcement, To 21.000 kN.
+  const std::string text = page.Text().str();
+  for (const char* value : {"2.080", "2.569", "21.000"}) EXPECT_NE(text.find(value), std::string::npos) << value;
+  int firstBox = INT_MIN;
+  int left = INT_MAX;
+  int right = INT_MIN;
+  for (const PlacedBlock& b : page.blocks)
+    for (const PlacedItem& it : b.items)
+      if (it.kind == PlacedItem::BOX || it.kind == PlacedItem::LINE) {
+        if (it.kind == PlacedItem::BOX) firstBox = std::max({firstBox, it.y1, it.y2});
+        left = std::min({left, it.x1, it.x2});
+        right = std::max({right, it.x1, it.x2});
+      }
+  const PlacedBlock& last = page.blocks.back();
+  const int bottom = last.top - last.height;
+  job.EndPrinting();
+
+  ScopedWordRecorder rec;
+  w.desk->ScriptFile(w.dir.File("out.docx").c_str());
+  ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1);
+  size_t picture = rec.log.calls.size();
+  size_t title = rec.log.calls.size();
+  for (size_t i = 0; i < rec.log.calls.size(); ++i) {
+    const WordCall& c = rec.log.calls[i];
+    if (c.kind == WordCall::InsertPicture && c.name == "FLOW_CHART") picture = i;
+    if (c.kind == WordCall::InsertBlock && c.name == "ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ") title = i;
+  }
+  ASSERT_LT(picture, rec.log.calls.size());
+  EXPECT_LT(picture, title);
+  const std::vector<int>& size = rec.log.calls[picture].ints;
+  ASSERT_EQ(size.size(), 2u);
+  // The boxes and lines span the width; the texts stay inside them.
+  EXPECT_EQ(size[0], (right - left + 120) * 3 / 15);
+  EXPECT_EQ(size[1], (firstBox - bottom + 120) * 3 / 15);
+  EXPECT_GT(size[1], size[0] / 4);  // the boxes down the page, not one line
+  worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
 }
 
 }  // namespace

@@ -24,10 +24,14 @@
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg1_engine.h"
+#include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_base.h"
+#include "estimate/model/gaisan_res.h"
 #include "platform/core/desktop.h"
 #include "platform/core/no_value.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
+#include "platform/core/word_docx.h"
 #include "platform/core/word_module.h"
 #include "platform/core/word_recording.h"
 #include "stage/controller/stage0.h"
@@ -790,6 +794,61 @@ TEST(WordStage0Arrange, TrialListPagesAndEdges) {
   EXPECT_EQ(ch.At(0, "Ａｒｃ１"), "円弧A");
   EXPECT_EQ(ch.At(0, "ｎ１Ｈ"), "n1(0.9m)");
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
+// The trial list on paper: a table like the stage-2 report's (head rows
+// with the column names, one table row per arrangement, joined), its cost
+// columns on the basis of the result list on screen (the members' cost
+// without a facing check, not the total that mixes in the facing), and a
+// cost that was not worked out marked "未算定" rather than left empty or
+// showing the row before's. The list was "｜"-separated text lines.
+TEST(WordStage0Arrange, TrialListIsATableWithTheScreensCostBasis) {
+  ReinfWord w;
+  ReinfTrials(w.c, 2, 0);
+  w.c->GetEstyManager()->SetGaisan(1);
+  CHokyoPattern* first = w.c->GetStg2EnginePtr()->ResultArray->GetAt(0);
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  ASSERT_TRUE(run->GetGaisan());
+  run->GetGaisan()->m_Soukatu.Goukei = 1234567;
+  first->SetGaisanRes(run);
+  ReinfChapter ch(w);
+  w.writer.WordStage0ArrangeCondList(0);
+  const std::vector<CString> blocks = ch.Blocks();
+  ASSERT_EQ(blocks.size(), 5u);  // head, two rows, foot, registered arrangement
+  EXPECT_EQ(blocks[0], "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＥＳＴＹ＿ＨＥＡＤ");
+  EXPECT_EQ(ch.At(1, "Ｅｓｔｙ１"), "1,234,567");  // the members' cost, as the screen's column
+  EXPECT_EQ(ch.At(2, "Ｅｓｔｙ１"), "未算定");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+
+  // The same calls into the template: a table whose rows carry the values.
+  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), w.dir.File("TAL_HOUKOKU.docx"));
+  DocxWordOutput out;
+  out.OpenTemplate(w.dir.File("TAL_HOUKOKU.docx").c_str(), TRUE);
+  for (const WordCall& c : ch.rec.log.calls) {
+    if (c.kind == WordCall::SetField) out.SetField(c.name, c.text);
+    if (c.kind == WordCall::InsertBlock) out.InsertBlock(c.name);
+  }
+  ASSERT_EQ(out.SaveAs(w.dir.File("list.docx").c_str()), 1) << out.Error().str();
+  pugi::xml_document doc;
+  const worddocs::Package pkg = worddocs::ReadPackage(w.dir.File("list.docx"));
+  ASSERT_TRUE(worddocs::LoadXml(doc, pkg.Part("word/document.xml")->data));
+  std::vector<std::string> tables;
+  for (const std::string& t : worddocs::ParagraphTexts(doc))
+    if (!t.empty() && t.front() == '[') tables.push_back(t);
+  ASSERT_EQ(tables.size(), 3u);  // the head and one table per row, joined on the page
+  EXPECT_EQ(tables[0].rfind("[No|登録|材料名|呼び径|SV", 0), 0u) << tables[0];
+  EXPECT_NE(tables[0].find("工事費(円)"), std::string::npos);
+  EXPECT_NE(tables[0].find("|補強材]"), std::string::npos) << tables[0];  // the members, as on screen
+  EXPECT_EQ(tables[1].rfind("[1|○|SD345|D19|", 0), 0u) << tables[1];
+  EXPECT_NE(tables[1].find("|1,234,567]"), std::string::npos) << tables[1];
+  EXPECT_NE(tables[2].find("|未算定]"), std::string::npos) << tables[2];
+  for (const std::string& t : tables) EXPECT_EQ(t.find("｜"), std::string::npos) << t;
+  // Every list table has the head's columns.
+  const pugi::xpath_node_set grids = doc.select_nodes("//w:tblGrid");
+  ASSERT_EQ(grids.size(), 3u);
+  for (const pugi::xpath_node& g : grids)
+    EXPECT_EQ(g.node().select_nodes("w:gridCol").size(), grids.first().node().select_nodes("w:gridCol").size());
 }
 
 // ---- Restraining force and safety factor after reinforcement ----

@@ -115,10 +115,12 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   EXPECT_EQ(log.FieldAtBlock(0, "Ｔｉｔｌｅ"), CString("HDネット工法設計フロー"));
   EXPECT_EQ(log.FieldAtBlock(0, "Ｍｅｔｈｏｄ"), CString("繰返し直線で検討する。"));
   EXPECT_EQ(log.FieldAtBlock(0, "ＲｅｐＴｙｐｅ"), CString("直線"));
+  // The flow chart as the printed report draws it, then the section figure.
   const auto pictures = log.Of(WordCall::InsertPicture);
-  ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(pictures[0].name, CString("DANMEN_FLOW"));
-  EXPECT_EQ(pictures[0].ints, (std::vector<int>{640, 473}));
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].name, CString("FLOW_CHART"));
+  EXPECT_EQ(pictures[1].name, CString("DANMEN_FLOW"));
+  EXPECT_EQ(pictures[1].ints, (std::vector<int>{640, 473}));
   EXPECT_TRUE(w.ui->Shown().empty());
   EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(0, 0));
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
