@@ -25,11 +25,11 @@ constexpr NumSettings kTateNum = {.decimals = 2, .lo = 0, .hi = 99.99};
 
 const GridDesign kListGrid = {
     .rows = 1,
-    .columns = {{"1", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"2", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"3", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"4", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"5", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99}},
+    .columns = {{"1", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"2", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"3", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"4", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"5", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99}},
     .rowNumbers = false,
     .rowHeaderWidth = 4.0,
     .texts = {{0, 1, "SH ="}},
@@ -72,8 +72,9 @@ DialogTemplate MakeHaitiTemplate(bool wood) {
       {CtlKind::NumEdit, D::IDC_SH_TO, "", 271, 86 + dy, 30, 12, WS_TABSTOP, kShNum},
       {CtlKind::NumEdit, D::IDC_SH_PITCH, "", 305, 86 + dy, 30, 12, WS_TABSTOP, kShNum},
       {CtlKind::Static, -1, "（m）", 338, 88 + dy, 24, 9},
-      {CtlKind::CheckBox, D::IDC_LIST_ON, "任意設定", 171, 110 + dy, 42, 10, WS_TABSTOP},
-      {CtlKind::Grid, D::IDC_LIST, "", 216, 102 + dy, 148, 34, WS_TABSTOP, {}, &kListGrid},
+      // The five spacings ("1.5000") in a row as wide as the group, beside no scroll bar.
+      {CtlKind::CheckBox, D::IDC_LIST_ON, "任意設定", 171, 101 + dy, 42, 10, WS_TABSTOP},
+      {CtlKind::Grid, D::IDC_LIST, "", 171, 112 + dy, 193, 24, WS_TABSTOP, {}, &kListGrid},
       {CtlKind::GroupBox, -1, "縦間隔", 165, 142 + dy, 205, 60},
       {CtlKind::RadioButton, D::IDC_TATE_RATE_RADIO, "水平間隔に連動", 171, 156 + dy, 68, 10, WS_TABSTOP | WS_GROUP},
       {CtlKind::RadioButton, D::IDC_TATE_FIXED_RADIO, "縦間隔固定", 171, 172 + dy, 68, 10},
