@@ -64,7 +64,8 @@ TEST(ArrangementDialogsPicture, ArrangementConditionsWithPicture) {
   const QImage img = plat::qt::GrabDialog(dlg);
   img.save(QString::fromStdString(desktop_test::OutputDir() + "/arrangement_haiti_11231.png"));
   EXPECT_GT(img.width(), 0);
-  // The five spacings of the free list show beside no scroll bar.
+  // The five spacings of the free list show whole, beside and above no scroll bar.
   EXPECT_EQ(desktop_test::DialogCutCells(dlg), "");
+  EXPECT_EQ(desktop_test::GridRowsCut(*dlg.Item<CSpreadSheet60>(CStage2_HaitiDlg::IDC_LIST)), "");
   dlg.DestroyWindow();
 }

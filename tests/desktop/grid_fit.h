@@ -69,6 +69,21 @@ inline std::string GridCutCells(CSpreadSheet60& g) {
   return out.str();
 }
 
+// The rows a grid without a vertical bar cannot show (above a horizontal one).
+inline std::string GridRowsCut(CSpreadSheet60& g) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(plat::qt::ControlWidget(g));
+  if (!area || area->verticalScrollBar()->maximum() > 0) return "";
+  int tallest = 0;
+  for (long i = 0; i < g.GetColHeaderRows(); ++i) tallest += g.RowHeightPixels(GRID_HEADER + i);
+  for (long r = 1; r <= g.GetMaxRows(); ++r) tallest += g.RowHeightPixels(r);
+  const bool horizontal = area->horizontalScrollBar()->maximum() > 0;
+  const int high = area->height() - 2 * area->frameWidth() - (horizontal ? area->horizontalScrollBar()->sizeHint().height() : 0);
+  if (tallest <= high + kGridSlack) return "";
+  std::ostringstream out;
+  out << "grid " << g.GetDlgCtrlID() << ": rows need " << tallest << " px, " << high << " show\n";
+  return out.str();
+}
+
 // The cut cells of every grid of a shown dialog and of its pages.
 inline std::string DialogCutCells(CDialog& dlg) {
   std::string out;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using M = CStageManage;
+using PrintSettings = CStageManage;
 const char* const kNothing = "印刷項目が選択されていません。";
 
 class PrintSelection : public shelltest::ShellFixture {
@@ -22,14 +22,14 @@ class PrintSelection : public shelltest::ShellFixture {
     ui_->ClearShown();
   }
   void TearDown() override {
-    M::ResetPrintSettings();
+    PrintSettings::ResetPrintSettings();
     ShellFixture::TearDown();
   }
   // Prints with the chapters ticked (stage, item) and the stage-1 tab
   // showing; the page texts of the one job printed, or none.
   std::vector<CString> Print(std::initializer_list<std::pair<int, int>> ticks) {
-    M::ResetPrintSettings();
-    for (auto [stage, item] : ticks) M::SetPrnForm(stage, item, 1);
+    PrintSettings::ResetPrintSettings();
+    for (auto [stage, item] : ticks) PrintSettings::SetPrnForm(stage, item, 1);
     Manager()->SetStage(1);
     bool shownFirst = false;
     desktop_->ScriptDialog(CInsatuDlg::IDD, [&](DialogDriver& d) {
@@ -65,8 +65,8 @@ TEST_F(PrintSelection, EveryTickedTabPrintsInOneJobInStageOrder) {
   std::vector<CString> both = first;
   both.insert(both.end(), second.begin(), second.end());
   EXPECT_EQ(Print({{2, 0}, {1, 0}}), both);
-  EXPECT_EQ(M::GetPrnStage(), 1);  // the showing tab's stage stays the printed one
-  EXPECT_EQ(M::GetPrnStages(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(PrintSettings::GetPrnStage(), 1);  // the showing tab's stage stays the printed one
+  EXPECT_EQ(PrintSettings::GetPrnStages(), (std::vector<int>{1, 2}));
   // Nothing ticked on any tab is still refused.
   EXPECT_TRUE(Print({}).empty());
   EXPECT_EQ(Shown(kNothing), 1);
