@@ -14,6 +14,7 @@
 #include "core/section/geology.h"
 #include "core/stability/search_threads.h"
 #include "platform/core/file.h"
+#include "platform/core/file_proposal.h"
 #include "platform/core/ui.h"
 #include "stage/controller/movie_compressor_dlg.h"
 #include "stage/controller/stage_manage.h"
@@ -187,6 +188,11 @@ BOOL CTaluskApp::InitInstance(int argc, char** argv) {
   _talSetDocVer(GetDocVersion());
   m_strProjectPath = kUntitledProject;
   g_strProjectPath = m_strProjectPath;
+  // The user's files are proposed beside the project.
+  plat::SetDocumentFolderSource([] {
+    const std::filesystem::path project(g_strProjectPath.str());
+    return project.is_absolute() ? CString(project.parent_path().string()) : CString();
+  });
   // The main frame; without it start-up ends.
   if (m_pHooks && !m_pHooks->CreateMainFrame(*this)) return FALSE;
   // How the main window showed when the program last closed.

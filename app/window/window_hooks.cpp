@@ -10,15 +10,19 @@
 #include "platform/core/ui.h"
 
 namespace {
+// Removes the command's items; a popup left ending in a separator loses it.
 void RemoveItems(std::vector<MenuItem>& menu, UINT id) {
+  bool removed = false;
   for (size_t i = 0; i < menu.size();) {
     if (menu[i].items.empty() && menu[i].id == id) {
       menu.erase(menu.begin() + static_cast<long>(i));
+      removed = true;
       continue;
     }
     RemoveItems(menu[i].items, id);
     ++i;
   }
+  while (removed && !menu.empty() && menu.back().IsSeparator()) menu.pop_back();
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // heads and the scaffolding.
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "platform/core/dc.h"
@@ -54,7 +55,7 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended) {
       if (!bottom.IsValidPoint()) continue;
       dc->SetTextColor(row->GetUse2() ? RGB(0, 0, 0) : RGB(204, 204, 204));
       const CPoint at = view->LPtoDP(&bottom);
-      dc->TextOut(at.x, at.y, Format("%d", i + 1));
+      WriteViewLabel(view, dc, at, Format("%d", i + 1));
     }
     dc->SetBkMode(oldMode);
     dc->SetTextAlign(oldAlign);

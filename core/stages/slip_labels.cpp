@@ -1,6 +1,7 @@
 #include "core/stages/slip_labels.h"
 
 #include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
 #include "core/section/suberi.h"
 #include "platform/core/dc.h"
 
@@ -30,10 +31,10 @@ void CSlipLabelWriter::Write(CSpSuberi* surface, const char* label, bool middle)
   const CPoint p = m_view->LPtoDP(&anchor);
   if (m_hasPrevious && p == m_previous) {
     ++m_count;
-    m_dc->TextOut(p.x + 10 * f * m_count, p.y + 5 * f * s, label);
+    WriteViewLabel(m_view, m_dc, CPoint(p.x + 10 * f * m_count, p.y + 5 * f * s), label);
   } else {
     m_count = 0;
-    m_dc->TextOut(p.x, p.y + 5 * f * s, label);
+    WriteViewLabel(m_view, m_dc, CPoint(p.x, p.y + 5 * f * s), label);
   }
   m_previous = p;
   m_hasPrevious = true;

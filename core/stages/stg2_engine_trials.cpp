@@ -410,7 +410,7 @@ bool CStg2Engine::IsAbleToCalc(KikakuPac* spec) {
   const int q = c != nullptr ? c->GetKentouNQK(2) : 0;
   // The first value missing is named; the specification is then refused.
   auto missing = [](const char* what) {
-    AfxMessageBox(Format("選択された補強材の%sの値がありません\n[補強材]-[補強材の規格] メニューから設定してください", what),
+    AfxMessageBox(Format("選択された補強材の%sの値がありません\n[設定]-[補強材の規格] メニューから設定してください", what),
                   MB_OK);
     return false;
   };

@@ -168,7 +168,7 @@ bool CStg4Engine::IsAbleToCalc() {
   if (!m_pWorkPattern) return false;
   const int q = m_set.Kasetu != 0 ? 2 : 0;
   auto missing = [](const char* what) {
-    Message(Format("選択された補強材の%sの値がありません\n[補強材]-[補強材の規格] メニューから設定してください\n\n"
+    Message(Format("選択された補強材の%sの値がありません\n[設定]-[補強材の規格] メニューから設定してください\n\n"
                    "※設定後、第2ステージの「補強材の配置計算」を\n　 再度実行する必要があります。",
                    what));
     return false;

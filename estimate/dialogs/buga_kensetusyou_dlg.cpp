@@ -15,7 +15,7 @@ constexpr int kKsPageCx = 470, kKsPageCy = 320, kKsPageTop = 52;
 
 
 const GridDesign kKsCrew = ValueGrid({"世話役", "特殊作業員", "普通作業員"}, {"編成人員"}, 0, 1, 9, 9, 7);
-const GridDesign kKsDrillDays = SoilGrid({"[単管]　孔径φ90mm", "[二重管]　孔径φ90mm"}, 2, 0.01, 9.99, 14);
+const GridDesign kKsDrillDays = SoilGrid({"[単管]　孔径φ90mm", "[二重管]　孔径φ90mm"}, 2, 0.01, 9.99, 19);
 const GridDesign kKsDrillRates = ValueGrid({"", "", ""}, {"諸雑費率（％）"}, 0, 0, 100, 9, 10);
 const GridDesign kKsWearTankan = UnitGrid({"", "", "", "", ""}, {{"シャンクロッド", "個"},
                                              {"打込アダプタ", "個"},

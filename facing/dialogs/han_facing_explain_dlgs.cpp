@@ -145,7 +145,7 @@ void CHanKaisetuTdDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
     CDialog::OnDrawItem(id, dis);
     return;
   }
-  if (FigureBitmap()) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, Format("設計引張り力 (図 %d)", FigureBitmap()));
+  if (FigureBitmap()) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "設計引張り力");
 }
 
 // ---- the others ----
@@ -157,7 +157,7 @@ CHanKaisetuHaitiJudgeDlg::CHanKaisetuHaitiJudgeDlg(CWnd* parent)
     : CHanExplainDlg(IDD, parent, {{IDC_FIGURE1, "配置×の例"}, {IDC_FIGURE2, "配置開始位置の移動"}}) {}
 
 void CHanRefZuDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, Format("参考図 (図 %d)", FigureBitmap()));
+  if (id == IDC_FIGURE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "参考図");
   else CDialog::OnDrawItem(id, dis);
 }
 

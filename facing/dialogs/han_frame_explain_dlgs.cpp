@@ -122,9 +122,13 @@ BOOL CHanSourceExplainDlg::OnInitDialog() {
   m_nSource = 0;
   combo->SetCurSel(0);
   m_strCitation = sources_.empty() ? CString() : CString(sources_[0].citation);
-  SetPictureTitle(IDC_FIGURE, Format("図 %d", FigureBitmap()));
+  SetPictureTitle(IDC_FIGURE, SourceName());
   UpdateData(FALSE);
   return TRUE;
+}
+
+CString CHanSourceExplainDlg::SourceName() const {
+  return m_nSource >= 0 && m_nSource < static_cast<int>(sources_.size()) ? CString(sources_[m_nSource].name) : CString("出典");
 }
 
 int CHanSourceExplainDlg::FigureBitmap() const {
@@ -135,7 +139,7 @@ void CHanSourceExplainDlg::ShowSource() {
   UpdateData(TRUE);
   Invalidate();
   m_strCitation = m_nSource >= 0 && m_nSource < static_cast<int>(sources_.size()) ? sources_[m_nSource].citation : "";
-  SetPictureTitle(IDC_FIGURE, Format("図 %d", FigureBitmap()));
+  SetPictureTitle(IDC_FIGURE, SourceName());
   UpdateData(FALSE);
   GetDlgItem(IDC_FIGURE)->Invalidate();
 }

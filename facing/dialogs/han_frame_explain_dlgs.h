@@ -20,6 +20,8 @@ class CHanSourceExplainDlg : public CHanExplainDlg {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   int FigureBitmap() const;
+  // The name of the source shown, which names its figure.
+  CString SourceName() const;
 
  private:
   void ShowSource();

@@ -23,7 +23,10 @@ void CHanFramePage::ShowIds(std::initializer_list<int> ids, bool show) {
 void CHanFramePage::DrawFigure(LPDRAWITEMSTRUCT dis, int bitmapId, const CString& title) {
   CRect r = dis->rcItem;
   r.DeflateRect(1, 1);
-  plat::DrawPictureStandIn(dis->pDC, r, title.IsEmpty() ? Format("図 %d", bitmapId) : title);
+  CString shown = title.IsEmpty() ? plat::PictureTitle(bitmapId) : title;
+  // A picture without a title of its own is still named in words, never by its number.
+  if (shown.IsEmpty()) shown = "説明図";
+  plat::DrawPictureStandIn(dis->pDC, r, shown);
 }
 
 void CHanFramePage::FillBarLists(CSpreadSheet60& g, const CHanDBWaku* db, std::initializer_list<long> cols) {

@@ -205,6 +205,6 @@ void CHanJoukenHalDlg::SetEnableControl(BOOL enable) {
 }
 
 void CHanJoukenHalDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE && m_pJouken && m_pJouken->m_nKindHan == 37) DrawFigure(dis, 1473, CString());
+  if (id == IDC_FIGURE && m_pJouken && m_pJouken->m_nKindHan == 37) DrawFigure(dis, 1473, "HALUパネル工法");
   else CDialog::OnDrawItem(id, dis);
 }

@@ -362,7 +362,7 @@ void CHanJoukenGtfNakanuke1Dlg::OnGridButton(long col, long row) {
 }
 
 void CHanJoukenGtfNakanuke1Dlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE) DrawFigure(dis, 1397, CString());
+  if (id == IDC_FIGURE) DrawFigure(dis, 1397, "GTFプレートの形状");
   else CDialog::OnDrawItem(id, dis);
 }
 

@@ -158,7 +158,7 @@ void CHanJoukenNetNakanukeDlg::EnableVegetation() {
 }
 
 void CHanJoukenNetNakanukeDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE) DrawFigure(dis, GetTemplateId() == CHanJoukenHdnNakanukeDlg::IDD ? 1238 : 1164, CString());
+  if (id == IDC_FIGURE) DrawFigure(dis, GetTemplateId() == CHanJoukenHdnNakanukeDlg::IDD ? 1238 : 1164, "中抜き");
   else CDialog::OnDrawItem(id, dis);
 }
 
@@ -235,7 +235,7 @@ void CHanJoukenNetAmiDlg::EnableWeight() { EnableIds({5026, 5016, IDC_OMEGA}, m_
 
 void CHanJoukenNetAmiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   const bool hd = GetTemplateId() == CHanJoukenHdnNetDlg::IDD;
-  if (id == IDC_FIGURE1) DrawFigure(dis, hd ? 1232 : 1162, CString());
-  else if (id == IDC_FIGURE2) DrawFigure(dis, hd ? 1237 : 1163, CString());
+  if (id == IDC_FIGURE1) DrawFigure(dis, hd ? 1232 : 1162, "ネットの配置");
+  else if (id == IDC_FIGURE2) DrawFigure(dis, hd ? 1237 : 1163, "ネットの断面");
   else CDialog::OnDrawItem(id, dis);
 }

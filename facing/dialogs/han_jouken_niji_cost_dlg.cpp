@@ -259,6 +259,6 @@ void CHanJoukenNijiDlg::SetEnableControl(BOOL enable) {
 
 void CHanJoukenNijiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   const int bmp = m_pJouken ? KindBitmap(m_pJouken->m_nKindHan, m_nShownType) : 0;
-  if (id == IDC_FIGURE && bmp) DrawFigure(dis, bmp, CString());
+  if (id == IDC_FIGURE && bmp) DrawFigure(dis, bmp, "２次製品");
   else CDialog::OnDrawItem(id, dis);
 }

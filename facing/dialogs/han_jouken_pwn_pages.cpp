@@ -155,7 +155,7 @@ void CHanJoukenPwnNakanukeDlg::SetEnableControl(BOOL enable) {
 void CHanJoukenPwnNakanukeDlg::EnableDelta() { EnableIds({5418, 5419, IDC_DELTA}, m_bEnable && m_nDelta == 1); }
 
 void CHanJoukenPwnNakanukeDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE) DrawFigure(dis, 1333, CString());
+  if (id == IDC_FIGURE) DrawFigure(dis, 1333, "中抜き");
   else CDialog::OnDrawItem(id, dis);
 }
 
@@ -211,8 +211,8 @@ void CHanJoukenPwnHaniDlg::SetEnableControl(BOOL enable) {
 void CHanJoukenPwnHaniDlg::EnableT() { EnableIds({5404, 5420, IDC_T}, m_bEnable && m_nT == 1); }
 
 void CHanJoukenPwnHaniDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE1) DrawFigure(dis, 1337, CString());
-  else if (id == IDC_FIGURE2) DrawFigure(dis, 1354, CString());
+  if (id == IDC_FIGURE1) DrawFigure(dis, 1337, "適用範囲");
+  else if (id == IDC_FIGURE2) DrawFigure(dis, 1354, "適用範囲の寸法");
   else CDialog::OnDrawItem(id, dis);
 }
 
@@ -260,6 +260,6 @@ void CHanJoukenPwnNetDlg::SetEnableControl(BOOL enable) {
 }
 
 void CHanJoukenPwnNetDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE) DrawFigure(dis, 1163, CString());
+  if (id == IDC_FIGURE) DrawFigure(dis, 1163, "ネットの断面");
   else CDialog::OnDrawItem(id, dis);
 }

@@ -115,7 +115,7 @@ void CHanJoukenSayouDlg::OnCheckHosei() {
 }
 
 void CHanJoukenSayouDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE) DrawFigure(dis, 1092, CString());
+  if (id == IDC_FIGURE) DrawFigure(dis, 1092, "作用力の考え方");
   else CDialog::OnDrawItem(id, dis);
 }
 
@@ -162,6 +162,6 @@ void CHanJoukenPwnSayouDlg::OnRefSimetuke() {
 }
 
 void CHanJoukenPwnSayouDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_FIGURE) DrawFigure(dis, 1334, CString());
+  if (id == IDC_FIGURE) DrawFigure(dis, 1334, "作用力の考え方");
   else CDialog::OnDrawItem(id, dis);
 }

@@ -221,7 +221,11 @@ void CHanJoukenSyuruiDlg::SetEnableControl(BOOL enable) {
 
 void CHanJoukenSyuruiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   if (id == IDC_FIGURE && m_nBitmap) {
-    DrawFigure(dis, m_nBitmap, CString());
+    // The picture of the kind chosen, named by the kind's own button.
+    CString kind;
+    for (int button : kButtonIds)
+      if (IsDlgButtonChecked(button) == BST_CHECKED) kind = GetDlgItem(button)->GetWindowText();
+    DrawFigure(dis, m_nBitmap, kind);
     return;
   }
   CDialog::OnDrawItem(id, dis);

@@ -287,7 +287,7 @@ bool CHanNijiSheetDlg::Has(UINT id) { return NijiSheetFind(id) != nullptr; }
 CHanNijiSheetDlg::CHanNijiSheetDlg(UINT id, CWnd* parent) : CHanExplainDlg(id, parent) {
   const NijiSheetSpec* s = NijiSheetFind(id);
   if (!s) return;
-  if (s->bitmap) SetPictureTitle(kNijiSheetPicture, Format("%s (図 %d)", s->caption, s->bitmap));
+  if (s->bitmap) SetPictureTitle(kNijiSheetPicture, s->caption);
   if (s->button) On(BN_CLICKED, s->button, [this, b = s->button] { OnOpen(b); });
 }
 

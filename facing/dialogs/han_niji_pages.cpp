@@ -124,7 +124,7 @@ CHanNijiPage* CHanNijiPage::Make(int position) {
   else page = new CHanNijiPage(TemplateOf(position));
   const PageSpec& p = kPages[position];
   for (size_t i = 0; i < p.pictures.size(); ++i)
-    page->SetPictureTitle(kFirstPicture + static_cast<int>(i), Format("%s (図 %d)", p.product, p.pictures[i]));
+    page->SetPictureTitle(kFirstPicture + static_cast<int>(i), p.product);
   page->On(BN_CLICKED, IDC_EXPLAIN1, [page] { page->OnExplain(1); });
   page->On(BN_CLICKED, CHanNijiLlhDlg::IDC_EXPLAIN, [page] { page->OnExplain(1); });
   page->On(BN_CLICKED, IDC_EXPLAIN2, [page] { page->OnExplain(2); });
@@ -173,7 +173,7 @@ void CHanNijiTypePage::OnRadio() {
 
 void CHanNijiTypePage::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   if (id == frame_) {
-    plat::DrawPictureStandIn(dis->pDC, dis->rcItem, Format("タイプ (図 %d)", TypeBitmap()));
+    plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "製品のタイプ");
     return;
   }
   CHanExplainDlg::OnDrawItem(id, dis);

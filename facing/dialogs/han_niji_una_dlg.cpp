@@ -48,8 +48,8 @@ const plat::DialogTemplateRegistrar kUnaRegistered(kUnaTemplate);
 }  // namespace
 
 CHanNijiUnaPage::CHanNijiUnaPage()
-    : CHanExplainDlg(IDD, nullptr, {{IDC_AREA_FIGURE, "受圧面積 A の求め方 (図 1260)"},
-                                    {IDC_LOAD_FIGURE, "許容設計荷重 TA の求め方 (図 1259)"}}) {}
+    : CHanExplainDlg(IDD, nullptr, {{IDC_AREA_FIGURE, "受圧面積 A の求め方"},
+                                    {IDC_LOAD_FIGURE, "許容設計荷重 TA の求め方"}}) {}
 
 CHanKaisetuUnaDlg::CHanKaisetuUnaDlg(CWnd* parent) : CHanExplainDlg(IDD, parent) {
   OnMessage(WM_VSCROLL, [this](WPARAM w, LPARAM l) { return scroller_.OnVScroll(w, l); });

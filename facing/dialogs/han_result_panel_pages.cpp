@@ -141,7 +141,7 @@ BOOL CHanResultHalDlg::OnInitDialog() {
 }
 
 void CHanResultHalDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_MODE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "表示切替 (図 1477)");
+  if (id == IDC_MODE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "表示切替");
   else CHanResultPage::OnDrawItem(id, dis);
 }
 

@@ -260,7 +260,7 @@ void CHanSankoPmaxDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CHanSankoPmaxDlg::OnInitDialog() { return CHanSankoPwnDlg::OnInitDialog(); }
 
 void CHanSankoPmaxDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_PICTURE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "崩壊モデル (図 1340)");
+  if (id == IDC_PICTURE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "崩壊モデル");
   else CDialog::OnDrawItem(id, dis);
 }
 

@@ -270,9 +270,11 @@ void CHanSprayDbDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
   }
   CRect r = dis->rcItem;
   r.DeflateRect(2, 2);
-  const int bmp = CurrentBitmap();
-  const CString title = plat::PictureTitle(bmp);
-  plat::DrawPictureStandIn(dis->pDC, r, title.IsEmpty() ? Format("図 %d", bmp) : title);
+  // The picture of the table shown, named by its product.
+  CString title = plat::PictureTitle(CurrentBitmap());
+  for (const SprayEditorTraits::Entry& e : m_traits.entries)
+    if (title.IsEmpty() && e.table == m_nTable) title = e.name;
+  plat::DrawPictureStandIn(dis->pDC, r, title);
 }
 
 // ---- 1197 ----

@@ -105,7 +105,7 @@ void CHanSyousaiPwnHaitiDlg::OnValueChanged() {
 }
 
 void CHanSyousaiPwnHaitiDlg::OnDrawItem(int id, LPDRAWITEMSTRUCT dis) {
-  if (id == IDC_PICTURE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "スパイクプレート (図 1338)");
+  if (id == IDC_PICTURE) plat::DrawPictureStandIn(dis->pDC, dis->rcItem, "スパイクプレート");
   else CDialog::OnDrawItem(id, dis);
 }
 

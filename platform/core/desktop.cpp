@@ -6,6 +6,7 @@
 #include "platform/core/common_dialogs.h"
 #include "platform/core/dialog.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/file_proposal.h"
 #include "platform/core/format.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/scroll_bar.h"
@@ -151,6 +152,7 @@ INT_PTR CFileDialog::DoModal() {
   for (;;) {
     FileChoice c = choice_;
     c.path.Empty();
+    c.initialPath = plat::ProposedFilePath(c.initialPath, c.defaultExt, c.open);
     if (c.open) c.initialPath = OpenProposal(c.initialPath, c.defaultExt);
     if (!plat::Desktop().ChooseFile(c)) return IDCANCEL;
     std::filesystem::path p(c.path.str());
@@ -161,6 +163,7 @@ INT_PTR CFileDialog::DoModal() {
       if (AfxMessageBox(OverwriteQuestion(c.path), MB_YESNO | MB_ICONWARNING) != IDYES) continue;
     }
     choice_.path = c.path;
+    plat::RememberChosenFolder(c.path, choice_.defaultExt);
     return IDOK;
   }
 }
@@ -248,6 +251,13 @@ void DialogDriver::Wheel(short delta, CPoint at) {
 }
 
 void DialogDriver::Enter() { dlg_.OnEnterKey(dlg_.GetFocus()); }
+
+bool DialogDriver::Key(int id, UINT vk) {
+  CWnd* w = dlg_.GetDlgItem(id);
+  if (!w || !w->IsWindowEnabled() || !w->IsWindowVisible()) return false;
+  w->SetFocus();
+  return dlg_.OnControlKey(w, vk);
+}
 
 void DialogDriver::Cancel() {
   // Escape: the Cancel button when there is one, else the dialog's OnCancel.

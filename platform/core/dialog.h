@@ -84,6 +84,9 @@ class CDialog : public CWnd {
   // Enter in a control: by default a push button is pressed, else the default
   // button (OK). Dialogs that move on with Enter override it.
   virtual void OnEnterKey(CWnd* focus);
+  // A key pressed in a control (a VK_ code) before the control takes it:
+  // true when the dialog used it and the control must not see it.
+  virtual bool OnControlKey(CWnd* focus, UINT vk) { return false; }
   // Called when a modeless dialog's window is destroyed.
   virtual void PostNcDestroy() {}
   void EndDialog(int result);
@@ -128,10 +131,15 @@ class CDialog : public CWnd {
   // The button Enter presses: the template's default push button, else OK.
   int DefaultButtonId() const;
 
+  // The mouse moves over the dialog's own client area, not over one of its
+  // controls: WM_MOUSEMOVE with the client point in lParam.
+  enum : UINT { WM_MOUSEMOVE = 0x0200 };
+
   // Handlers: a notification of a control, a range of ids, a message.
   void On(UINT code, int id, std::function<void()> handler);
   void OnRange(UINT code, int firstId, int lastId, std::function<void(UINT id)> handler);
   void OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler);
+  bool HandlesMessage(UINT message) const { return messageHandlers_.count(message) != 0; }
   template <class D>
   void On(UINT code, int id, void (D::*fn)()) {
     On(code, id, [this, fn] { (static_cast<D*>(this)->*fn)(); });

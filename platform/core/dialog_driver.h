@@ -36,6 +36,8 @@ class DialogDriver {
   CSize Resize(int width, int height) { return dlg_.UserResize(width, height); }
   // Enter with the focus where it is.
   void Enter();
+  // A key (VK_ code) pressed in a control that has the focus; true when the dialog used it.
+  bool Key(int id, UINT vk);
   void OK() { Click(IDOK_ID); }
   void Cancel();
   // The Escape key: the Cancel command without a control.

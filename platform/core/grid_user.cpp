@@ -364,8 +364,8 @@ bool CSpreadSheet60::UserKeyDown(short key, short shift, bool* toDialog) {
   switch (key) {
     case 0: return true;
     case VK_LEFT: return step(-1, 0);
-    case VK_RIGHT:
-    case VK_TAB: return step(1, 0);
+    case VK_RIGHT: return step(1, 0);
+    case VK_TAB: return (shift & 1) ? step(-1, 0) : step(1, 0);
     case VK_UP: return step(0, -1);
     case VK_DOWN: return step(0, 1);
     case 'C':

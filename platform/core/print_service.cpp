@@ -17,7 +17,8 @@ bool HeadlessPrint::Run(CInsAll3& job, const PrintFigures& figures, bool preview
     plat::TellPrintNotStarted();
     return false;
   }
-  jobs_.push_back({preview, job.GetPageCount()});
+  jobs_.push_back({preview, job.GetPageCount(), {}});
+  for (const auto& p : job.GetPages()) jobs_.back().texts.push_back(p.Text());
   CRecordingDC dc;
   dc.SetPrinting(true);
   for (int page = 1; page <= job.GetPageCount(); ++page) {

@@ -43,6 +43,7 @@ class HeadlessPrint : public PrintServices {
   struct Job {
     bool preview = false;
     int pages = 0;
+    std::vector<CString> texts;  // each page's texts (PrintPage::Text)
   };
   // Answers of the print dialog, in order (true prints); prints when none are left.
   void ScriptAnswers(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }

@@ -39,6 +39,7 @@
 #include "platform/core/scroll_bar.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/core/grid.h"
 #include "platform/qt/qt_grid.h"
 #include "platform/qt/qt_group_box.h"
 #include "platform/qt/qt_ui.h"
@@ -50,16 +51,35 @@ QString Q(const CString& s) { return QString::fromUtf8(s.c_str()); }
 CString C(const QString& s) { return CString(s.toStdString()); }
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-// The text of a label with its markup as rich text.
-QString LabelHtml(const CZ_Label& l) {
-  QString html = QString("<span style=\"color:%1\">").arg(ToQColor(l.GetForeColor()).name());
-  for (const LabelRun& r : l.Runs()) {
+// Runs of a caption with their markup as rich text.
+QString RunsHtml(const std::vector<LabelRun>& runs) {
+  QString html;
+  for (const LabelRun& r : runs) {
     const QString t = Q(r.text).toHtmlEscaped();
     if (r.pos == LabelRun::Pos::Sub) html += "<sub>" + t + "</sub>";
     else if (r.pos == LabelRun::Pos::Sup) html += "<sup>" + t + "</sup>";
     else html += t;
   }
-  return html + "</span>";
+  return html;
+}
+
+// The text of a label with its markup as rich text.
+QString LabelHtml(const CZ_Label& l) {
+  return QString("<span style=\"color:%1\">").arg(ToQColor(l.GetForeColor()).name()) + RunsHtml(l.Runs()) + "</span>";
+}
+
+// A static's text: one with sub- or superscript markup ("(kN/m{^2})") is
+// drawn as the label control draws it, never with its braces.
+void SetStaticText(QLabel& label, const CString& text) {
+  const std::vector<LabelRun> runs = ParseLabelMarkup(text);
+  const bool markup = std::any_of(runs.begin(), runs.end(), [](const LabelRun& r) { return r.pos != LabelRun::Pos::Normal; });
+  if (markup) {
+    label.setTextFormat(Qt::RichText);
+    label.setText(RunsHtml(runs));
+  } else {
+    label.setTextFormat(Qt::AutoText);
+    label.setText(Q(text));
+  }
 }
 
 // An owner-drawn control: painted by the dialog through a device context.
@@ -231,7 +251,7 @@ class ControlPeer : public WindowPeer {
     if (auto* l = dynamic_cast<CZ_Label*>(&ctl)) {
       static_cast<QLabel*>(w_)->setText(LabelHtml(*l));
     } else if (auto* label = dynamic_cast<QLabel*>(w_)) {
-      label->setText(text);
+      SetStaticText(*label, ctl.GetWindowText());
     } else if (auto* e = dynamic_cast<QLineEdit*>(w_)) {
       if (e->text() != text) e->setText(text);
       e->setReadOnly(ctl.GetStyle() & ES_READONLY);
@@ -278,6 +298,13 @@ class FocusFilter : public QObject {
  public:
   FocusFilter(CDialog& dlg, int id, QObject* parent) : QObject(parent), dlg_(dlg), id_(id) {}
   bool eventFilter(QObject*, QEvent* e) override {
+    // The numeric pad's "*" goes to the dialog first (edits that fill
+    // themselves from the ground line with it).
+    if (e->type() == QEvent::KeyPress) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Asterisk && (k->modifiers() & Qt::KeypadModifier))
+        if (CWnd* w = dlg_.GetDlgItem(id_); w && dlg_.OnControlKey(w, VK_MULTIPLY)) return true;
+    }
     if (e->type() == QEvent::FocusIn)
       if (CWnd* w = dlg_.GetDlgItem(id_); w && dlg_.GetFocus() != w) w->SetFocus();
     return false;
@@ -293,7 +320,7 @@ struct DialogState;
 // The window of a dialog: Enter and Escape go to the dialog's model.
 class DialogWindow : public QDialog {
  public:
-  DialogWindow(CDialog& dlg, QWidget* parent) : QDialog(parent), dlg_(dlg) {}
+  DialogWindow(CDialog& dlg, QWidget* parent) : QDialog(parent), dlg_(dlg) { setMouseTracking(true); }
   void reject() override {
     dlg_.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     Finish();
@@ -312,6 +339,12 @@ class DialogWindow : public QDialog {
       return;
     }
     QDialog::keyPressEvent(e);
+  }
+  // A move over the dialog's own area (not a control's) goes to the dialog.
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (dlg_.HandlesMessage(CDialog::WM_MOUSEMOVE))
+      dlg_.SendMessage(CDialog::WM_MOUSEMOVE, 0, MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y()));
+    QDialog::mouseMoveEvent(e);
   }
   // The wheel goes to the dialog as WM_MOUSEWHEEL with the point on the model's screen.
   void wheelEvent(QWheelEvent* e) override {
@@ -341,9 +374,14 @@ class DialogWindow : public QDialog {
 // point, (-1, -1) from the keyboard.
 class PageWidget : public QWidget {
  public:
-  PageWidget(CDialog& dlg, QWidget* parent) : QWidget(parent), dlg_(dlg) {}
+  PageWidget(CDialog& dlg, QWidget* parent) : QWidget(parent), dlg_(dlg) { setMouseTracking(true); }
 
  protected:
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (dlg_.HandlesMessage(CDialog::WM_MOUSEMOVE))
+      dlg_.SendMessage(CDialog::WM_MOUSEMOVE, 0, MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y()));
+    QWidget::mouseMoveEvent(e);
+  }
   void contextMenuEvent(QContextMenuEvent* e) override {
     const bool keyboard = e->reason() == QContextMenuEvent::Keyboard;
     const int x = keyboard ? -1 : e->globalPos().x(), y = keyboard ? -1 : e->globalPos().y();

@@ -2,18 +2,22 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/dialog.h"
+#include "platform/core/dialog_template.h"
 #include "platform/core/grid.h"
 #include "platform/core/grid_impl.h"
 
@@ -68,7 +72,10 @@ class GridWidget : public QAbstractScrollArea {
     int width = 0;
     for (long i = 0; i < g->GetRowHeaderCols(); ++i) width += g->ColWidthPixels(GRID_HEADER + i);
     for (long c = 1; c <= g->GetMaxCols(); ++c) width += g->ColWidthPixels(c);
-    const bool allCols = g->GetLeftCol() == 1 && width <= viewport()->width();
+    // The room beside the vertical bar when the rows need one, whether or
+    // not it shows yet: no column may hide behind it.
+    const int room = this->width() - 2 * frameWidth() - (allRows ? 0 : verticalScrollBar()->sizeHint().width());
+    const bool allCols = g->GetLeftCol() == 1 && width <= std::min(room, viewport()->width());
     horizontalScrollBar()->setRange(0, allCols ? 0 : std::max(0L, g->GetMaxCols() - 1));
     horizontalScrollBar()->setValue(g->GetLeftCol() - 1);
     viewport()->update();
@@ -137,6 +144,7 @@ class GridWidget : public QAbstractScrollArea {
   void paintEvent(QPaintEvent*) override {
     CSpreadSheet60* g = Grid();
     if (!g) return;
+    FitTexts(*g);
     QPainter p(viewport());
     p.fillRect(viewport()->rect(), QColor(128, 128, 128));
     std::vector<Band> cols, rows;
@@ -221,6 +229,49 @@ class GridWidget : public QAbstractScrollArea {
     flags |= v.vAlign == 0 ? Qt::AlignTop : v.vAlign == 1 ? Qt::AlignBottom : Qt::AlignVCenter;
     p.setPen(fore);
     p.drawText(inner, flags, Q(v.text));
+  }
+
+  // Columns as wide and rows as tall as the texts their cells show, so that
+  // no heading or value is cut by its own cell; a joined block widens its
+  // last column and heightens its last row. A grid that grows past its
+  // window scrolls.
+  void FitTexts(CSpreadSheet60& g) {
+    if (fitting_) return;
+    fitting_ = true;
+    const QFontMetrics fm(viewport()->font());
+    const double unit = 7.0 * plat::GetDialogBaseUnits().cx / 6.0;  // pixels of a width character
+    std::vector<long> cols, rows;
+    for (long i = 0; i < g.GetRowHeaderCols(); ++i) cols.push_back(GRID_HEADER + i);
+    for (long c = 1; c <= g.GetMaxCols(); ++c) cols.push_back(c);
+    for (long i = 0; i < g.GetColHeaderRows(); ++i) rows.push_back(GRID_HEADER + i);
+    for (long r = 1; r <= g.GetMaxRows(); ++r) rows.push_back(r);
+    for (long row : rows)
+      for (long col : cols) {
+        if (g.ColWidthPixels(col) == 0 || g.RowHeightPixels(row) == 0) continue;
+        long ac, ar, nc = 1, nr = 1;
+        if (g.GetCellSpan(col, row, &ac, &ar, &nc, &nr) && (Norm(ac) != col || Norm(ar) != row)) continue;
+        const CSpreadSheet60::CellView v = g.ViewCell(col, row);
+        if (v.type == GRID_TYPE_CHECK) continue;
+        const QString text = Q(v.type == GRID_TYPE_BUTTON ? v.buttonText : v.text);
+        if (text.trimmed().isEmpty()) continue;
+        int w = 0, h = 0;
+        for (long i = 0; i < nc; ++i) w += g.ColWidthPixels(col + i);
+        for (long i = 0; i < nr; ++i) h += g.RowHeightPixels(row + i);
+        const QStringList lines = text.split('\n');
+        int widest = 0;
+        for (const QString& l : lines) widest = std::max(widest, fm.horizontalAdvance(l));
+        const int needW = widest + 8 + (v.type == GRID_TYPE_COMBO ? 12 : 0);
+        const int needH = static_cast<int>(lines.size()) * fm.height() + 3;
+        if (needW > w) {
+          const long last = col + nc - 1;
+          g.SetColWidth(last, std::ceil((g.ColWidthPixels(last) + needW - w - 5) / unit * 10.0) / 10.0);
+        }
+        if (needH > h) {
+          const long last = row + nr - 1;
+          g.SetRowHeight(last, std::ceil((g.RowHeightPixels(last) + needH - h) * 0.75));
+        }
+      }
+    fitting_ = false;
   }
 
   bool HitTest(const QPoint& pt, long* col, long* row) const {
@@ -309,6 +360,7 @@ class GridWidget : public QAbstractScrollArea {
       case Qt::Key_Up: key = VK_UP; break;
       case Qt::Key_Down: key = VK_DOWN; break;
       case Qt::Key_Tab: key = VK_TAB; break;
+      case Qt::Key_Backtab: key = VK_TAB; break;
       case Qt::Key_Return:
       case Qt::Key_Enter: key = VK_RETURN; break;
       case Qt::Key_Delete: key = VK_DELETE; break;
@@ -322,7 +374,8 @@ class GridWidget : public QAbstractScrollArea {
     if (e->key() == Qt::Key_Escape) key = VK_ESCAPE;
     if (key != 0) {
       bool toDialog = false;
-      g->UserKeyDown(key, static_cast<short>((e->modifiers() & Qt::ShiftModifier ? 1 : 0) | (control ? 2 : 0)), &toDialog);
+      const bool shift = (e->modifiers() & Qt::ShiftModifier) || e->key() == Qt::Key_Backtab;
+      g->UserKeyDown(key, static_cast<short>((shift ? 1 : 0) | (control ? 2 : 0)), &toDialog);
       // Enter and Escape the grid left go on to the dialog's window.
       if (toDialog) e->ignore();
       return;
@@ -340,9 +393,19 @@ class GridWidget : public QAbstractScrollArea {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == editor_ && e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) {
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
         CommitEditor();
         setFocus();
+        return true;
+      }
+      // Tab takes the value and moves on to the next cell (Shift: the one
+      // before), as it does when no cell is being edited.
+      if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+        CommitEditor();
+        setFocus();
+        const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+        bool toDialog = false;
+        if (CSpreadSheet60* g = Grid()) g->UserKeyDown(VK_TAB, static_cast<short>(back ? 1 : 0), &toDialog);
         return true;
       }
       if (k->key() == Qt::Key_Escape) {
@@ -396,6 +459,7 @@ class GridWidget : public QAbstractScrollArea {
   long dragCol_ = 0, dragRow_ = 0;
   std::array<long, 4> dragBlock_ = {0, 0, 0, 0};  // the dragged block: col, row, col2, row2
   long comboCol_ = 0, comboRow_ = 0;
+  bool fitting_ = false;
 };
 }  // namespace
 

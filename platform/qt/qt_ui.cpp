@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrinter>
@@ -55,8 +56,30 @@ BOOL QtMainWindow::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
+int MessageBoxTitleWidth(const QString& title) {
+  // The title bar's bold face, and the window manager's icon and three
+  // buttons beside the text.
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  constexpr int kTitleBarExtras = 150;
+  return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarExtras;
+}
+
+namespace {
+// A message box at least as wide as its whole title needs: a short message
+// never has its title ("KORVENTA Version13") cut short by the title bar.
+class TitledMessageBox : public QMessageBox {
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);  // sizes the box to its text
+    const int need = MessageBoxTitleWidth(windowTitle());
+    if (width() < need) setFixedWidth(need);
+  }
+};
+}  // namespace
+
 int QtUi::MessageBox(const CString& text, const CString& caption, UINT type) {
-  QMessageBox box;
+  TitledMessageBox box;
   box.setWindowTitle(QString::fromUtf8((caption.IsEmpty() ? AppTitle() : caption).c_str()));
   box.setText(QString::fromUtf8(text.c_str()));
   switch (type & MB_ICONMASK) {

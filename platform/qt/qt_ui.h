@@ -33,6 +33,9 @@ class QtMainWindow : public CWnd {
   std::function<LRESULT(UINT, WPARAM, LPARAM)> handler_;
 };
 
+// The width a message box needs for its whole title in the title bar.
+int MessageBoxTitleWidth(const QString& title);
+
 class QtUi : public UiServices {
  public:
   int MessageBox(const CString& text, const CString& caption, UINT type) override;

@@ -25,11 +25,11 @@ constexpr NumSettings kTateNum = {.decimals = 2, .lo = 0, .hi = 99.99};
 
 const GridDesign kListGrid = {
     .rows = 1,
-    .columns = {{"1", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"2", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"3", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"4", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
-                {"5", 5.0, GRID_TYPE_NUMBER, 4, 0, 99.99}},
+    .columns = {{"1", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"2", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"3", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"4", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99},
+                {"5", 6.0, GRID_TYPE_NUMBER, 4, 0, 99.99}},
     .rowNumbers = false,
     .rowHeaderWidth = 4.0,
     .texts = {{0, 1, "SH ="}},
@@ -37,7 +37,7 @@ const GridDesign kListGrid = {
 
 DialogTemplate MakeHaitiTemplate(bool wood) {
   const int dy = wood ? 18 : 0;
-  DialogTemplate t = {wood ? UINT{CStage2_HaitiWoodDlg::IDD} : UINT{D::IDD}, "補強材の配置条件", 378, 254 + dy, {}};
+  DialogTemplate t = {wood ? UINT{CStage2_HaitiWoodDlg::IDD} : UINT{D::IDD}, "補強材の配置条件", 378, 266 + dy, {}};
   auto& c = t.controls;
   c = {
       {CtlKind::Picture, D::IDC_PICTURE, "", 7, 7, 150, 200},
@@ -65,35 +65,36 @@ DialogTemplate MakeHaitiTemplate(bool wood) {
     c.push_back({CtlKind::PushButton, D::IDC_KAISETU_ANGLE, "解説", 322, 54, 40, 13, WS_TABSTOP | WS_HIDDEN});
   }
   const std::vector<ControlItem> rest = {
-      {CtlKind::GroupBox, -1, "水平間隔", 165, 74 + dy, 205, 64},
+      {CtlKind::GroupBox, -1, "水平間隔", 165, 74 + dy, 205, 70},
       {CtlKind::Static, -1, "水平間隔  SH =", 171, 88 + dy, 56, 9},
       {CtlKind::NumEdit, D::IDC_SH_FROM, "", 229, 86 + dy, 30, 12, WS_TABSTOP, kShNum},
       {CtlKind::Static, -1, "～", 262, 88 + dy, 8, 9},
       {CtlKind::NumEdit, D::IDC_SH_TO, "", 271, 86 + dy, 30, 12, WS_TABSTOP, kShNum},
       {CtlKind::NumEdit, D::IDC_SH_PITCH, "", 305, 86 + dy, 30, 12, WS_TABSTOP, kShNum},
       {CtlKind::Static, -1, "（m）", 338, 88 + dy, 24, 9},
-      {CtlKind::CheckBox, D::IDC_LIST_ON, "任意設定", 171, 110 + dy, 42, 10, WS_TABSTOP},
-      {CtlKind::Grid, D::IDC_LIST, "", 216, 102 + dy, 148, 34, WS_TABSTOP, {}, &kListGrid},
-      {CtlKind::GroupBox, -1, "縦間隔", 165, 142 + dy, 205, 60},
-      {CtlKind::RadioButton, D::IDC_TATE_RATE_RADIO, "水平間隔に連動", 171, 156 + dy, 68, 10, WS_TABSTOP | WS_GROUP},
-      {CtlKind::RadioButton, D::IDC_TATE_FIXED_RADIO, "縦間隔固定", 171, 172 + dy, 68, 10},
-      {CtlKind::Static, D::IDC_TATE_RATE_LABEL, "縦間隔 =", 242, 156 + dy, 34, 9},
-      {CtlKind::NumEdit, D::IDC_TATE_RATE, "", 278, 154 + dy, 30, 12, WS_TABSTOP | WS_GROUP, kTateNum},
-      {CtlKind::Static, D::IDC_TATE_RATE_UNIT, "× 水平間隔（m）", 310, 156 + dy, 58, 9},
-      {CtlKind::Static, D::IDC_TATE_FIXED_LABEL, "固定長 =", 242, 172 + dy, 34, 9},
-      {CtlKind::NumEdit, D::IDC_TATE_FIXED, "", 278, 170 + dy, 30, 12, WS_TABSTOP, kTateNum},
-      {CtlKind::Static, D::IDC_TATE_FIXED_UNIT, "（m）", 310, 172 + dy, 24, 9},
-      {CtlKind::Static, -1, "検討数 =", 165, 212 + dy, 38, 9},
-      {CtlKind::Static, D::IDC_COUNT, "", 205, 212 + dy, 60, 9},
-      {CtlKind::DefPushButton, IDOK, "OK", 262, 232 + dy, 50, 14, WS_TABSTOP | WS_GROUP},
-      {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 318, 232 + dy, 50, 14, WS_TABSTOP},
+      // The five spacings ("1.5000") in a row as wide as the group, beside no scroll bar.
+      {CtlKind::CheckBox, D::IDC_LIST_ON, "任意設定", 171, 101 + dy, 42, 10, WS_TABSTOP},
+      {CtlKind::Grid, D::IDC_LIST, "", 171, 112 + dy, 193, 30, WS_TABSTOP, {}, &kListGrid},
+      {CtlKind::GroupBox, -1, "縦間隔", 165, 148 + dy, 205, 60},
+      {CtlKind::RadioButton, D::IDC_TATE_RATE_RADIO, "水平間隔に連動", 171, 162 + dy, 68, 10, WS_TABSTOP | WS_GROUP},
+      {CtlKind::RadioButton, D::IDC_TATE_FIXED_RADIO, "縦間隔固定", 171, 178 + dy, 68, 10},
+      {CtlKind::Static, D::IDC_TATE_RATE_LABEL, "縦間隔 =", 242, 162 + dy, 34, 9},
+      {CtlKind::NumEdit, D::IDC_TATE_RATE, "", 278, 160 + dy, 30, 12, WS_TABSTOP | WS_GROUP, kTateNum},
+      {CtlKind::Static, D::IDC_TATE_RATE_UNIT, "× 水平間隔（m）", 310, 162 + dy, 58, 9},
+      {CtlKind::Static, D::IDC_TATE_FIXED_LABEL, "固定長 =", 242, 178 + dy, 34, 9},
+      {CtlKind::NumEdit, D::IDC_TATE_FIXED, "", 278, 176 + dy, 30, 12, WS_TABSTOP, kTateNum},
+      {CtlKind::Static, D::IDC_TATE_FIXED_UNIT, "（m）", 310, 178 + dy, 24, 9},
+      {CtlKind::Static, -1, "検討数 =", 165, 218 + dy, 38, 9},
+      {CtlKind::Static, D::IDC_COUNT, "", 205, 218 + dy, 60, 9},
+      {CtlKind::DefPushButton, IDOK, "OK", 262, 238 + dy, 50, 14, WS_TABSTOP | WS_GROUP},
+      {CtlKind::PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 318, 238 + dy, 50, 14, WS_TABSTOP},
   };
   c.insert(c.end(), rest.begin(), rest.end());
   if (wood) {
-    c.push_back({CtlKind::PushButton, D::IDC_WOOD_KAISETU_HAITI, "解説", 322, 184 + dy, 40, 13, WS_TABSTOP});
+    c.push_back({CtlKind::PushButton, D::IDC_WOOD_KAISETU_HAITI, "解説", 322, 190 + dy, 40, 13, WS_TABSTOP});
   } else {
-    c.push_back({CtlKind::PushButton, D::IDC_KAISETU_HAITI, "解説", 322, 184, 40, 13, WS_TABSTOP | WS_HIDDEN});
-    c.push_back({CtlKind::OwnerButton, D::IDC_POINT, "Point", 7, 230, 50, 16, WS_TABSTOP});
+    c.push_back({CtlKind::PushButton, D::IDC_KAISETU_HAITI, "解説", 322, 190, 40, 13, WS_TABSTOP | WS_HIDDEN});
+    c.push_back({CtlKind::OwnerButton, D::IDC_POINT, "Point", 7, 236, 50, 16, WS_TABSTOP});
   }
   return t;
 }

@@ -42,7 +42,7 @@ std::vector<ControlItem> Kekka4Common(std::vector<ControlItem> own) {
       {CtlKind::PushButton, B::IDC_SLIP_LIST, "すべり面一覧", 7, 258, 60, 14, WS_TABSTOP},
       {CtlKind::PushButton, B::IDC_PRINT, "印刷", 72, 258, 40, 14, WS_TABSTOP},
       {CtlKind::PushButton, B::IDC_WORD, "Word", 116, 258, 40, 14, WS_TABSTOP},
-      {CtlKind::PushButton, B::IDC_COPY, "Copy", 160, 258, 24, 14, WS_TABSTOP},
+      {CtlKind::PushButton, B::IDC_COPY, "ｺﾋﾟｰ", 160, 258, 26, 14, WS_TABSTOP},
       {CtlKind::PushButton, B::IDC_CAD, "CAD", 188, 258, 40, 14, WS_TABSTOP},
       {CtlKind::PushButton, IDCANCEL, "閉じる", 348, 258, 50, 14, WS_TABSTOP},
   };

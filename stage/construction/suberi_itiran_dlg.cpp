@@ -37,7 +37,7 @@ const DialogTemplate kItiranTemplate = {
         {CtlKind::Static, D::IDC_KEY_TEXT, "", 7, 34, 346, 9},
         {CtlKind::Static, D::IDC_COUNTS, "表示件数 000000 / 全データ件数 000000", 200, 9, 153, 9, SS_RIGHT},
         {CtlKind::Grid, D::IDC_GRID, "", 7, 46, 346, 176, WS_TABSTOP, {}, &kItiranGrid},
-        {CtlKind::PushButton, D::IDC_COPY, "Copy", 7, 229, 24, 14, WS_TABSTOP},
+        {CtlKind::PushButton, D::IDC_COPY, "ｺﾋﾟｰ", 7, 229, 26, 14, WS_TABSTOP},
         {CtlKind::DefPushButton, IDOK, "閉じる", 303, 229, 50, 14, WS_TABSTOP},
     },
     DS_RESIZE};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/case/case.h"
+#include "core/case/view_labels.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_dialogs.h"
@@ -20,6 +21,7 @@ int CStageManage::m_nPrnZai[3] = {};
 int CStageManage::m_bPrnSiteiZai[3] = {};
 int CStageManage::m_nPrnWordBoltHan[2] = {};
 int CStageManage::m_nPrnStage = -1;
+std::vector<int> CStageManage::m_prnStages;
 int CStageManage::m_printStartID = -1;
 int CStageManage::m_printEndID = -1;
 CString CStageManage::m_strPrnTitle = "切土補強土工法";
@@ -85,6 +87,8 @@ int CStageManage::DoCommand(ViewInf*) {
 }
 
 void CStageManage::Draw(ViewInf* view) {
+  // The labels of one drawing keep clear of each other.
+  CViewLabelScope labels(view);
   if (CStageBase* stage = GetStageObject(m_nStage)) stage->Draw(view);
 }
 
@@ -171,6 +175,7 @@ void CStageManage::ResetPrintSettings() {
   std::fill(std::begin(m_bPrnSiteiZai), std::end(m_bPrnSiteiZai), 0);
   std::fill(std::begin(m_nPrnWordBoltHan), std::end(m_nPrnWordBoltHan), 0);
   m_nPrnStage = m_printStartID = m_printEndID = -1;
+  m_prnStages.clear();
   m_strPrnTitle = "切土補強土工法";
   m_bPrnWord = false;
   m_bPrnFromDlg = 0;

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
@@ -62,16 +64,17 @@ class CStageManage : public CObject {
   // The messages the stage dialogs send to the main frame, handed back.
   void DirectCommand(unsigned code);
 
-  // The print and Word selection dialogs; 1 when accepted (the selected
-  // stage becomes the printed one).
+  // The print and Word selection dialogs; 1 when accepted (every stage
+  // with a ticked chapter becomes a printed one).
   int ShowPrintDlg(int preview);
   int ShowWordDlg();
-  // The report of the printed stage into the print object; without a
-  // printed stage only the page-number option.
+  // The reports of the printed stages, one after another, into the print
+  // object; without a printed stage only the page-number option.
   void SetInsatu(CInsAll3* insAll);
-  // A Word report of a kind (0 the printed stage's report); 1 when written.
+  // A Word report of a kind (0 the printed stages' reports, a document
+  // each); 1 when every one was written.
   int SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path, int type, int flag);
-  // The figures of the printed stage's report on a printed page.
+  // The figures of the printed page's stage report on that page.
   void DrawPrintPict(CDC* dc, ViewInf* view);
   // The fa-μ charts of the page's frames named "のり面工の低減係数".
   void DrawPrintPictOnlyStage2(CDC* dc, ViewInf* view, CInsAll3* insAll);
@@ -98,8 +101,12 @@ class CStageManage : public CObject {
   // tables are ignored when set and read as 0.
   static void SetPrnForm(int stage, int item, int value);
   static int GetPrnForm(int stage, int item);
-  static void SetPrnStage(int stage) { m_nPrnStage = stage; }
+  // The printed stage (the one whose tab showed, else the first printed)
+  // and every printed stage in stage order; setting one stage prints it alone.
+  static void SetPrnStage(int stage);
   static int GetPrnStage() { return m_nPrnStage; }
+  static void SetPrnStages(const std::vector<int>& stages, int shown);
+  static const std::vector<int>& GetPrnStages() { return m_prnStages; }
   static void SetPrnZai(int i, int value);
   static int GetPrnZai(int i);
   static void SetPrnSiteiZai(int i, int value);
@@ -131,10 +138,15 @@ class CStageManage : public CObject {
   void RebuildDecidedIntervals();
   // The stage object of the printed stage; null when none is selected.
   CStageBase* PrintedStage() const;
+  // The stage whose report holds a page of the last SetInsatu (1-based).
+  int StageOfPage(int page) const;
   // The document's Word report writer, made first and deleted last.
   std::unique_ptr<CStagePrintWord> m_pWord;
   int m_nStage = 0;
   int m_nComid = 0;
+  // The first page of each stage's report in the last SetInsatu, in order.
+  std::vector<std::pair<int, int>> m_printedPages;  // (first page, stage)
+  CInsAll3* m_pPrintJob = nullptr;                  // that job (borrowed while it prints)
   std::array<std::unique_ptr<CStageBase>, kStages> m_stages;
   CCase* m_pCase = nullptr;
 
@@ -144,6 +156,7 @@ class CStageManage : public CObject {
   static int m_bPrnSiteiZai[3];
   static int m_nPrnWordBoltHan[2];
   static int m_nPrnStage;
+  static std::vector<int> m_prnStages;
   static int m_printStartID;
   static int m_printEndID;
   static CString m_strPrnTitle;

@@ -1,5 +1,7 @@
 // CStageManage: the print and Word selection and the reports of the selected
 // stage for the printer and for Word.
+#include <algorithm>
+
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "platform/core/print_job.h"
@@ -24,7 +26,7 @@ int CStageManage::ShowPrintDlg(int preview) {
   dlg.SetStageManage(this);
   dlg.SetPreview(preview);
   if (dlg.DoModal() != IDOK) return 0;
-  m_nPrnStage = dlg.GetSelectStage();
+  SetPrnStages(dlg.GetSelectStages(), dlg.GetSelectStage());
   m_bPrnWord = false;
   return 1;
 }
@@ -34,9 +36,24 @@ int CStageManage::ShowWordDlg() {
   dlg.SetCasePtr(m_pCase);
   dlg.SetStageManage(this);
   if (dlg.DoModal() != IDOK) return 0;
-  m_nPrnStage = dlg.GetSelectStage();
+  SetPrnStages(dlg.GetSelectStages(), dlg.GetSelectStage());
   m_bPrnWord = true;
   return 1;
+}
+
+void CStageManage::SetPrnStage(int stage) {
+  m_nPrnStage = stage;
+  m_prnStages.clear();
+  if (stage >= 0 && stage < kStages) m_prnStages.push_back(stage);
+}
+
+void CStageManage::SetPrnStages(const std::vector<int>& stages, int shown) {
+  m_prnStages.clear();
+  for (int s : stages)
+    if (s >= 0 && s < kStages) m_prnStages.push_back(s);
+  m_nPrnStage = shown;
+  if (std::find(m_prnStages.begin(), m_prnStages.end(), shown) == m_prnStages.end())
+    m_nPrnStage = m_prnStages.empty() ? -1 : m_prnStages.front();
 }
 
 void CStageManage::RebuildDecidedIntervals() {
@@ -46,18 +63,30 @@ void CStageManage::RebuildDecidedIntervals() {
 
 CStageBase* CStageManage::PrintedStage() const { return GetStageObject(m_nPrnStage); }
 
+int CStageManage::StageOfPage(int page) const {
+  int stage = m_nPrnStage;
+  for (const auto& [first, s] : m_printedPages)
+    if (page >= first) stage = s;
+  return stage;
+}
+
 void CStageManage::SetInsatu(CInsAll3* insAll) {
   if (!insAll) return;
   const int current = m_nStage;
+  m_printedPages.clear();
+  m_pPrintJob = insAll;
   RebuildDecidedIntervals();
   insAll->SetPrintPageNum(m_bCommonPrnFlag[1]);
-  CStageBase* printed = PrintedStage();
-  if (!printed) return;
+  if (std::none_of(m_prnStages.begin(), m_prnStages.end(), [this](int s) { return GetStageObject(s) != nullptr; })) return;
   CWaitCursor wait;
-  insAll->SetSpace(0, 0);
-  m_nStage = m_nPrnStage;
-  printed->SetInsAll(insAll);
-  {
+  for (int stage : m_prnStages) {
+    CStageBase* printed = GetStageObject(stage);
+    if (!printed) continue;
+    // A report that is not the first starts on a page of its own (SetStart).
+    m_printedPages.emplace_back(insAll->GetPageCount() + 1, stage);
+    insAll->SetSpace(0, 0);
+    m_nStage = stage;
+    printed->SetInsAll(insAll);
     // The chapters move the case's current and representative slips.
     CPrintCaseGuard guard(m_pCase);
     printed->SetInsatu();
@@ -77,24 +106,31 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
     case 5: case 6: return m_pWord->WordStart(current, type, flag);
     default: break;
   }
-  if (!PrintedStage()) return 0;
-  m_nStage = m_nPrnStage;
+  // A document for each printed stage, in stage order; a refused or failed
+  // one ends the output.
   int result = 0;
-  {
-    // The chapters move the case's current and representative slips, as
-    // those of the printed report do.
-    CPrintCaseGuard guard(pCase);
-    result = m_pWord->WordStart(m_nPrnStage, 0, 0);
+  for (int stage : m_prnStages) {
+    if (!GetStageObject(stage)) continue;
+    m_nStage = stage;
+    {
+      // The chapters move the case's current and representative slips, as
+      // those of the printed report do.
+      CPrintCaseGuard guard(pCase);
+      result = m_pWord->WordStart(stage, 0, 0);
+    }
+    if (!result) break;
   }
   m_nStage = current;
   return result;
 }
 
 void CStageManage::DrawPrintPict(CDC* dc, ViewInf* view) {
-  CStageBase* printed = PrintedStage();
+  // The page being drawn is the current page of the job the reports filled.
+  const int stage = m_pPrintJob ? StageOfPage(m_pPrintJob->GetCurrentPage()) : m_nPrnStage;
+  CStageBase* printed = GetStageObject(stage);
   if (!printed) return;
   const int current = m_nStage;
-  m_nStage = m_nPrnStage;
+  m_nStage = stage;
   printed->DrawPrintPict(dc, view);
   m_nStage = current;
 }

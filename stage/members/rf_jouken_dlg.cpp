@@ -31,6 +31,10 @@ CStage2_RfJoukenDlg::CStage2_RfJoukenDlg(CWnd* parent)
     ShowCurrentPage();
   });
   On(BN_CLICKED, IDC_POINT, [] { ShowSekkeiPoint(3); });
+  OnMessage(WM_MOUSEMOVE, [this](WPARAM, LPARAM) -> LRESULT {
+    OnDialogMouseMove();
+    return 0;
+  });
 }
 
 CStage2_RfJoukenDlg::~CStage2_RfJoukenDlg() {

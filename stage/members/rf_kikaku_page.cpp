@@ -22,7 +22,7 @@ const GridDesign kPartsGrid = {
     .columns = {{.heading = "選択", .width = 4, .type = GRID_TYPE_CHECK},
                 {.heading = "部品名", .width = 14, .type = GRID_TYPE_STATIC, .locked = true},
                 {.heading = "企業名", .width = 18, .type = GRID_TYPE_STATIC, .locked = true},
-                {.heading = "備考", .width = 30, .type = GRID_TYPE_STATIC, .locked = true}},
+                {.heading = "備考", .width = 37, .type = GRID_TYPE_STATIC, .locked = true}},
     .rowHeaderCols = 0,
     .rowNumbers = false,
 };
@@ -61,6 +61,11 @@ CStage2_RfKikakuPage::CStage2_RfKikakuPage(CWnd* parent) : CDialog(IDD, parent) 
   On(BN_CLICKED, IDC_RANGE_ALL, &P::OnRangeControl);
   On(BN_CLICKED, IDC_RANGE_Y, &P::OnRangeControl);
   On(CBN_SELCHANGE, IDC_RANGE_KIND, &P::OnRangeControl);
+  // The page is the window's own area on its tab: a move over it removes the rubber line.
+  OnMessage(WM_MOUSEMOVE, [this](WPARAM, LPARAM) -> LRESULT {
+    OnDialogMouseMove();
+    return 0;
+  });
   On(EN_SETFOCUS, IDC_Y1, [this] { m_nMouseTarget = 1; });
   On(EN_SETFOCUS, IDC_Y2, [this] { m_nMouseTarget = 2; });
   On(EN_CHANGE, IDC_Y1, [] { stage::SendRedraw(); });

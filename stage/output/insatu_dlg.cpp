@@ -1,5 +1,7 @@
 #include "stage/output/insatu_dlg.h"
 
+#include <algorithm>
+
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stages/stg1_engine.h"
@@ -219,22 +221,32 @@ bool CInsatuDlg::PrepareFacings(int a) {
   return true;
 }
 
+int CInsatuDlg::TabCount() { return Item<CTabCtrl>(IDC_TAB)->GetItemCount(); }
+
 void CInsatuDlg::OnOK() {
   UpdateData(TRUE);
   WriteHeader(m_bCaseName, m_bStageName, m_bPageNo, m_nModel);
   m_nSelTab = Item<CTabCtrl>(IDC_TAB)->GetCurSel();
   for (auto& page : m_pages) page->SavePrnForm();
-  CInsatuPageDlg* shown = (m_nSelTab >= 0 && m_nSelTab < kPages) ? m_pages[m_nSelTab].get() : nullptr;
-  if (!shown || !shown->IsPrnSelected()) {
+  // Every tab's ticks print, not only those of the tab showing; pages
+  // without a tab (the non-frame method's) print nothing.
+  m_stages.clear();
+  for (int tab = 0; tab < std::min(TabCount(), kPages); ++tab)
+    if (m_pages[tab] && m_pages[tab]->IsPrnSelected()) m_stages.push_back(TabToStage(tab));
+  if (m_stages.empty()) {
     AfxMessageBox("印刷項目が選択されていません。", MB_OK);
     return;
   }
-  const int a = TabToStage(m_nSelTab);
+  // The showing tab's stage is the printed one when it prints; else the first.
+  if (std::find(m_stages.begin(), m_stages.end(), TabToStage(m_nSelTab)) == m_stages.end())
+    m_nSelTab = StageToTab(m_stages.front());
   const int b = m_pManage ? m_pManage->GetStage() : 0;
-  if (m_pManage) m_pManage->SetStage(a);
-  if (!M::IsPrintFromDlg() && !PrepareFacings(a)) {
-    m_pManage->SetStage(b);
-    return;
+  for (int a : m_stages) {
+    if (m_pManage) m_pManage->SetStage(a);
+    if (!M::IsPrintFromDlg() && !PrepareFacings(a)) {
+      m_pManage->SetStage(b);
+      return;
+    }
   }
   if (m_pManage) m_pManage->SetStage(b);
   EndDialog(IDOK);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/core/dialog.h"
 
@@ -26,6 +27,8 @@ class CInsatuDlg : public CDialog {
   void SetStageManage(CStageManage* m) { m_pManage = m; }
   void SetPreview(int preview) { m_nPreview = preview; }
   int GetSelectStage() const { return TabToStage(m_nSelTab); }
+  // After OK: the stage of every tab with a ticked chapter that prints, in tab order.
+  const std::vector<int>& GetSelectStages() const { return m_stages; }
   // The page at that position (tab order; type 6 keeps three pages without a tab).
   CInsatuPageDlg* GetPage(int index) const { return m_pages[index].get(); }
 
@@ -47,8 +50,9 @@ class CInsatuDlg : public CDialog {
   void ApplyModelRule();
   void OnHeaderClick();
   void WriteHeader(int caseName, int stageName, int pageNo, int model);
-  // The facing results of the chosen stage; false when the choice of ranges was cancelled.
+  // The facing results of a chosen stage; false when the choice of ranges was cancelled.
   bool PrepareFacings(int stage);
+  int TabCount();
   void DestroyPages();
 
   bool m_bWord;
@@ -60,6 +64,7 @@ class CInsatuDlg : public CDialog {
   int m_nModel = -1;
   int m_nOpenCaseName = 0, m_nOpenStageName = 0, m_nOpenPageNo = 0, m_nOpenModel = -1;
   std::array<std::unique_ptr<CInsatuPageDlg>, kPages> m_pages;
+  std::vector<int> m_stages;
 };
 
 class CWordDlg : public CInsatuDlg {

@@ -12,7 +12,7 @@ GridColumn KekkaListColumn(double width, long type = GRID_TYPE_STATIC, long alig
 
 const GridDesign kKekkaListGrid = {
     .rows = 0,
-    .columns = {KekkaListColumn(3, GRID_TYPE_CHECK, GRID_ALIGN_CENTER), KekkaListColumn(12, GRID_TYPE_STATIC, GRID_ALIGN_LEFT),
+    .columns = {KekkaListColumn(3, GRID_TYPE_CHECK, GRID_ALIGN_CENTER), KekkaListColumn(14, GRID_TYPE_STATIC, GRID_ALIGN_LEFT),
                 KekkaListColumn(6, GRID_TYPE_STATIC, GRID_ALIGN_LEFT), KekkaListColumn(5), KekkaListColumn(6),
                 KekkaListColumn(6), KekkaListColumn(5), KekkaListColumn(5), KekkaListColumn(5), KekkaListColumn(7),
                 KekkaListColumn(7), KekkaListColumn(7), KekkaListColumn(12, GRID_TYPE_STATIC, GRID_ALIGN_CENTER),

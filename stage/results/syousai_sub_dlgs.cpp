@@ -77,6 +77,21 @@ void CStage2_SounyuuDlg::SetDataPtr(CCase* c, CHokyoPattern* p, std::vector<sIns
 
 void CStage2_SounyuuDlg::OnEnterKey(CWnd* focus) { cond::EnterMovesOn(*this, focus); }
 
+bool CStage2_SounyuuDlg::OnControlKey(CWnd* focus, UINT vk) {
+  if (vk != VK_MULTIPLY || !focus || !m_pCase) return false;
+  const int id = focus->GetDlgCtrlID();
+  CShape* ground = m_pCase->GetActiveShape(1);
+  if (!ground || (id != IDC_X && id != IDC_Y)) return false;
+  auto* x = Item<CZ_Edit>(IDC_X);
+  auto* y = Item<CZ_Edit>(IDC_Y);
+  // The co-ordinate the other edit gives, on the ground line.
+  const double other = (id == IDC_X ? y : x)->GetValue();
+  if (other == NO_VALUE) return true;
+  const double found = id == IDC_X ? ground->GetX(other) : ground->GetY(other);
+  if (found != NO_VALUE) (id == IDC_X ? x : y)->SetValue(found);
+  return true;
+}
+
 BOOL CStage2_SounyuuDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (!m_pCase || !m_pPattern || !m_pOut) {

@@ -55,6 +55,9 @@ class CStage2_SounyuuDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnEnterKey(CWnd* focus) override;
+  // "*" of the numeric pad in the head's X (Y) edit puts the X (Y) of the
+  // ground line at the other co-ordinate.
+  bool OnControlKey(CWnd* focus, UINT vk) override;
 
  private:
   void ApplyArea();

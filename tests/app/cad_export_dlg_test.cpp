@@ -5,6 +5,8 @@
 // paper frame, staggered members and their area label).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -181,7 +183,7 @@ TEST_F(CadExportDlg, OutputNamesTheFileAndTellsWhatHappened) {
   });
   ShowDv5ExportDlg(c.get(), 0, SHOWINFO{});
   ASSERT_EQ(desktop_->FileChoices().size(), 2u);  // none after all layers went off
-  EXPECT_EQ(desktop_->FileChoices()[0].initialPath, "標準断面図_A／B：1");
+  EXPECT_EQ(std::filesystem::path(desktop_->FileChoices()[0].initialPath.str()).filename().string(), "標準断面図_A／B：1");
   EXPECT_TRUE(dir_.Entries().size() <= 2u);  // no partial file anywhere
 }
 
@@ -662,7 +664,7 @@ TEST_F(CadExportDlg, EmptyCasesDrawWhatTheyHave) {
     d.Cancel();
   });
   ShowDv5ExportDlg(nullptr, 0, SHOWINFO{});
-  EXPECT_EQ(desktop_->FileChoices().back().initialPath, "標準断面図");
+  EXPECT_EQ(std::filesystem::path(desktop_->FileChoices().back().initialPath.str()).filename().string(), "標準断面図");
   EXPECT_TRUE(plat::ReadDxfPolylines(plat::ReadFileBytes(path.c_str())).has_value());
 }
 

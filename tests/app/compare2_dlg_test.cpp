@@ -171,7 +171,7 @@ TEST_F(Compare2Dlg, OnePageWorkbookHoldsTheSummaryCells) {
   const std::string path = dir_.File("out.xlsx");
   Output(path);
   ASSERT_EQ(desktop_->FileChoices().size(), 1u);
-  EXPECT_EQ(desktop_->FileChoices()[0].initialPath, "比較表.xlsx");
+  EXPECT_EQ(std::filesystem::path(desktop_->FileChoices()[0].initialPath.str()).filename().string(), "比較表.xlsx");
   EXPECT_EQ(desktop_->FileChoices()[0].defaultExt, "xlsx");
   EXPECT_NE(Shown().find("出力完了"), std::string::npos);
   xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));

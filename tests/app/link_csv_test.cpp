@@ -207,7 +207,8 @@ TEST_F(LinkCsvTest, TheRRCommandChecksFirstAndProposesAName) {
   ASSERT_EQ(desktop_->FileChoices().size(), 1u);
   CString safe = "ケース/1";
   TranslateToSafeFileName(safe);
-  EXPECT_EQ(desktop_->FileChoices()[0].initialPath, CString("RR工法連携ファイル_") + safe + ".csv");
+  EXPECT_EQ(std::filesystem::path(desktop_->FileChoices()[0].initialPath.str()).filename().string(),
+            (CString("RR工法連携ファイル_") + safe + ".csv").str());
   EXPECT_EQ(Lines(plat::ReadFileBytes(path.c_str()))[0], "RR工法結果");
 }
 

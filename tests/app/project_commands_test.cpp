@@ -50,7 +50,9 @@ TEST_F(ProjectCommandsTest, SaveOfANewProjectAsksForAName) {
   ASSERT_EQ(desktop_->FileChoices().size(), 1u);
   const FileChoice& choice = desktop_->FileChoices()[0];
   EXPECT_FALSE(choice.open);
-  EXPECT_EQ(choice.initialPath, CString(kUntitledProject));
+  // The untitled name, proposed in a folder of the user's, not the working folder.
+  EXPECT_EQ(std::filesystem::path(choice.initialPath.str()).filename().string(), kUntitledProject);
+  EXPECT_TRUE(std::filesystem::path(choice.initialPath.str()).is_absolute());
   EXPECT_EQ(choice.defaultExt, CString("tl13"));
   EXPECT_EQ(choice.filter, CString("KORVENTA Version13 ファイル (*.tl13)|*.tl13|全てのファイル (*.*)|*.*||"));
   EXPECT_TRUE(plat::FileExists(dir_.File("first.tl13").c_str()));

@@ -13,6 +13,7 @@
 #include "stage/arrangement/haiti_dlg.h"
 #include "stage/arrangement/haiti_nnf_dlg.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/desktop/grid_fit.h"
 #include "tests/desktop/qt_env.h"
 
 namespace {
@@ -63,5 +64,8 @@ TEST(ArrangementDialogsPicture, ArrangementConditionsWithPicture) {
   const QImage img = plat::qt::GrabDialog(dlg);
   img.save(QString::fromStdString(desktop_test::OutputDir() + "/arrangement_haiti_11231.png"));
   EXPECT_GT(img.width(), 0);
+  // The five spacings of the free list show whole, beside and above no scroll bar.
+  EXPECT_EQ(desktop_test::DialogCutCells(dlg), "");
+  EXPECT_EQ(desktop_test::GridRowsCut(*dlg.Item<CSpreadSheet60>(CStage2_HaitiDlg::IDC_LIST)), "");
   dlg.DestroyWindow();
 }

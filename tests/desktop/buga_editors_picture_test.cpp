@@ -21,6 +21,7 @@
 #include "estimate/master/esty_file.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/desktop/grid_fit.h"
 #include "tests/desktop/qt_env.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST(BugaEditorsPicture, EveryPageOfEveryEditor) {
       img.save(QString::fromStdString(desktop_test::OutputDir() + "/buga_" + std::to_string(id) + "_" +
                                       std::to_string(tab) + ".png"));
       EXPECT_GT(desktop_test::InkPixels(img), 2000) << id << " " << tab;
+      EXPECT_EQ(desktop_test::DialogCutCells(*dlg), "") << id << " " << tab;
     }
     dlg->DestroyWindow();
   }

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
+#include <cctype>
 #include <memory>
 #include <sstream>
 
@@ -21,6 +24,7 @@
 #include "stage/conditions/koho_dlg.h"
 #include "stage/conditions/ninsiki_dlg.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/desktop/grid_fit.h"
 #include "tests/desktop/qt_env.h"
 
 namespace {
@@ -105,4 +109,66 @@ TEST(LabelFit, TextsSetOnOpeningFit) {
     dlg.DestroyWindow();
   }
   EXPECT_EQ(clipped.str(), "");
+}
+
+// The text a label shows a person: rich text as drawn, plain text as it is.
+QString ShownText(const QLabel& l) {
+  const bool rich = l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()));
+  return rich ? QTextDocumentFragment::fromHtml(l.text()).toPlainText() : l.text();
+}
+
+// Sub- and superscript markup ("(kN/m{^2})") is drawn raised or lowered
+// wherever a static or label uses it, never shown with its braces.
+TEST(LabelFit, MarkupIsDrawnNeverShown) {
+  plat::qt::Backend backend(g_labelArgc, nullptr);
+  std::ostringstream raw;
+  int marked = 0;
+  desktop_test::ForEachTemplateDialog([&](const DialogTemplate&, CDialog& dlg) {
+    plat::qt::GrabDialog(dlg);
+    for (CControl* c : dlg.Controls()) {
+      auto* l = qobject_cast<QLabel*>(plat::qt::ControlWidget(*c));
+      const std::string text = c->GetWindowText().str();
+      if (!l || (text.find("{^") == std::string::npos && text.find("{_") == std::string::npos)) continue;
+      ++marked;
+      const QString shown = ShownText(*l);
+      if (shown.contains("{^") || shown.contains("{_"))
+        raw << dlg.GetTemplateId() << " control " << c->GetDlgCtrlID() << ": \"" << shown.toStdString() << "\"\n";
+    }
+  });
+  EXPECT_GT(marked, 5);
+  EXPECT_EQ(raw.str(), "");
+}
+
+// The clipboard buttons ("結果をクリップボードへコピー") say what they do in
+// the words of the other copy buttons ("ｺﾋﾟｰ"), never in English.
+TEST(LabelFit, ClipboardButtonsSayCopyAsTheOthersDo) {
+  int japanese = 0;
+  for (const DialogTemplate* t : plat::DialogTemplates())
+    for (const ControlItem& c : t->controls) {
+      if (c.kind != CtlKind::PushButton && c.kind != CtlKind::DefPushButton) continue;
+      std::string text = c.text.str();
+      for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      EXPECT_NE(text, "copy") << t->id << " \"" << t->caption.str() << "\" control " << c.id;
+      japanese += c.id == 6056 && c.text == "ｺﾋﾟｰ" ? 1 : 0;
+    }
+  EXPECT_GE(japanese, 8);
+}
+
+// Grid headings and the texts the templates put in cells fit their cells,
+// and no column hides behind a scroll bar, over every template.
+TEST(LabelFit, EveryTemplateGridShowsItsTextsWhole) {
+  plat::qt::Backend backend(g_labelArgc, nullptr);
+  std::ostringstream cut;
+  int grids = 0;
+  desktop_test::ForEachTemplateDialog([&](const DialogTemplate& t, CDialog& dlg) {
+    plat::qt::GrabDialog(dlg);
+    for (CControl* c : dlg.Controls())
+      if (auto* g = dynamic_cast<CSpreadSheet60*>(c)) {
+        ++grids;
+        const std::string found = desktop_test::GridCutCells(*g);
+        if (!found.empty()) cut << t.id << " \"" << t.caption.str() << "\"\n" << found;
+      }
+  });
+  EXPECT_GT(grids, 50);
+  EXPECT_EQ(cut.str(), "");
 }

@@ -10,6 +10,7 @@
 #include "stage/members/parts_dlg.h"
 #include "stage/members/rf_jouken_dlg.h"
 #include "tests/desktop/grab_dialog.h"
+#include "tests/desktop/grid_fit.h"
 #include "tests/stage/members/members_fixture.h"
 
 TEST(MemberDialogs, DrawnOnACase) {
@@ -25,6 +26,7 @@ TEST(MemberDialogs, DrawnOnACase) {
     dlg.SetDataPtr(slope.get(), slope->GetStg2EnginePtr(), kikaku.get(), &parts, nullptr, 0);
     ASSERT_TRUE(dlg.Create(CStage2_RfJoukenDlg::IDD, nullptr));
     plat::qt::GrabDialog(dlg).save(QString::fromStdString(desktop_test::OutputDir() + "/members_11217_0.png"));
+    EXPECT_EQ(desktop_test::DialogCutCells(dlg), "");
     DialogDriver(dlg).Select(CStage2_RfJoukenDlg::IDC_TAB, 1);
     plat::qt::GrabDialog(dlg).save(QString::fromStdString(desktop_test::OutputDir() + "/members_11217_1.png"));
     dlg.DestroyWindow();

@@ -10,8 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
 
+#include <functional>
+
+#include "platform/core/popup_menu.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/fill_dialog.h"
@@ -106,6 +110,53 @@ TEST(QtDialog, ModalRunWithAMessageBoxInBetween) {
   AnswerBox(QString::fromUtf8("いいえ(&N)"), &seen);
   EXPECT_EQ(AfxMessageBox("よろしいですか？", MB_YESNO | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(seen.toStdString(), "KORVENTA|よろしいですか？");
+}
+
+// A short message keeps its title whole: the box is as wide as the title
+// bar needs for the application's title.
+TEST(QtDialog, AMessageBoxIsWideEnoughForItsTitle) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  backend.Ui().SetAppTitle("KORVENTA Version13");
+  int width = 0, needed = 0;
+  std::function<void()> look = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return QTimer::singleShot(0, look);
+    width = box->width();
+    needed = plat::qt::MessageBoxTitleWidth(box->windowTitle());
+    box->buttons().front()->click();
+  };
+  QTimer::singleShot(0, look);
+  EXPECT_EQ(AfxMessageBox("済", MB_OK), IDOK);
+  EXPECT_GT(needed, 150);
+  EXPECT_GE(width, needed);
+}
+
+// A move of the mouse over the dialog's own area (not a control) reaches the
+// dialog as WM_MOUSEMOVE; a dialog without a handler is not sent it.
+TEST(QtDialog, AMouseMoveOverTheDialogReachesIt) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  FillDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_FILL));
+  QWidget* window = plat::qt::GrabDialog(dlg).isNull() ? nullptr : plat::qt::ControlWidget(dlg, IDC_H)->window();
+  ASSERT_NE(window, nullptr);
+  const QPoint corner(2, 2);
+  auto move = [&] {
+    QMouseEvent e(QEvent::MouseMove, corner, window->mapToGlobal(corner), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+  };
+  move();
+  EXPECT_TRUE(dlg.Messages().empty() || dlg.Messages().back().message != CDialog::WM_MOUSEMOVE);
+  int moves = 0;
+  dlg.OnMessage(CDialog::WM_MOUSEMOVE, [&](WPARAM, LPARAM l) -> LRESULT {
+    EXPECT_EQ(GET_X_LPARAM(l), 2);
+    ++moves;
+    return 0;
+  });
+  move();
+  EXPECT_EQ(moves, 1);
+  dlg.DestroyWindow();
 }
 
 namespace {

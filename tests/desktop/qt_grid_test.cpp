@@ -156,3 +156,34 @@ TEST(QtGrid, ClicksTypingKeysAndTheClipboardReachTheModel) {
   EXPECT_EQ(dlg.grid.GetTopRow(), 3);
   dlg.DestroyWindow();
 }
+
+// Typing a value and Tab takes it and moves to the next cell, where the next
+// value goes (Shift+Tab: the cell before); nothing overwrites the first.
+TEST(QtGrid, TabInTheEditorTakesTheValueAndMovesOn) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  GridDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_GRID));
+  auto* area = qobject_cast<QAbstractScrollArea*>(plat::qt::ControlWidget(dlg, IDC_GRID));
+  ASSERT_TRUE(area);
+  plat::qt::GrabDialog(dlg);
+  Click(area->viewport(), CellCentre(dlg.grid, COL_X, 2));
+  auto type = [&](const char* digit) {
+    Key(area, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, digit);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EXPECT_TRUE(editor);
+    return editor;
+  };
+  QLineEdit* first = type("7");
+  ASSERT_TRUE(first);
+  Key(first, Qt::Key_Tab);
+  EXPECT_EQ(dlg.grid.GetActiveCol(), COL_Y);
+  EXPECT_EQ(dlg.grid.GetActiveRow(), 2);
+  QLineEdit* second = type("8");
+  ASSERT_TRUE(second);
+  Key(second, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(dlg.grid.CellText(COL_X, 2).str().substr(0, 1), "7");
+  EXPECT_EQ(dlg.grid.CellText(COL_Y, 2).str().substr(0, 1), "8");
+  EXPECT_EQ(dlg.grid.GetActiveCol(), COL_X);
+  dlg.DestroyWindow();
+}

@@ -2,6 +2,8 @@
 // stage's report and figures, and the fa-μ charts of a printed page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/case/view_inf.h"
 #include "platform/core/desktop.h"
 #include "platform/core/print_job.h"
@@ -111,7 +113,7 @@ TEST(StageManagePrint, WordReportsByKind) {
     desktop->ScriptFile("");
     EXPECT_EQ(t.manage.SetInsatuWord(t.slope.get(), nullptr, "", kind.type, 1), 0);
     ASSERT_FALSE(desktop->FileChoices().empty());
-    EXPECT_EQ(desktop->FileChoices().back().initialPath.Find(kind.title), 0);
+    EXPECT_EQ(CString(std::filesystem::path(desktop->FileChoices().back().initialPath.str()).filename().string()).Find(kind.title), 0);
     EXPECT_EQ(t.manage.GetStage(), 2);
   }
   EXPECT_TRUE(t.Boxes().empty());

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
@@ -22,6 +24,11 @@
 #include "tests/support/test_util.h"
 
 namespace shelltest {
+
+// The example project the program opens when started without a project.
+inline std::string ExampleProjectPath() {
+  return (std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13").lexically_normal().string();
+}
 
 class ShellFixture : public ::testing::Test {
  protected:

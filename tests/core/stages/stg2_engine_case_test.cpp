@@ -163,7 +163,7 @@ TEST(Stg2EngineCase, SpecificationsTheDesignCanUse) {
     return pac;
   };
   const CString F1 = "選択された補強材の";
-  const CString F2 = "の値がありません\n[補強材]-[補強材の規格] メニューから設定してください";
+  const CString F2 = "の値がありません\n[設定]-[補強材の規格] メニューから設定してください";
   struct Case {
     const char* what;
     std::function<void(KikakuPac&, CStg2Engine&)> change;

@@ -178,7 +178,7 @@ TEST(Stg4Loops, CheckAndShowMessageNamesTheFirstMissingCondition) {
 TEST(Stg4Loops, IsAbleToCalcNamesTheMissingStrength) {
   plat::ScopedHeadlessUi ui;
   const std::string tail =
-      "の値がありません\n[補強材]-[補強材の規格] メニューから設定してください\n\n※設定後、第2ステージの「補強材の配置計算」を\n"
+      "の値がありません\n[設定]-[補強材の規格] メニューから設定してください\n\n※設定後、第2ステージの「補強材の配置計算」を\n"
       "　 再度実行する必要があります。";
   LoopCase lc;
   lc.e->PreEnviroment();

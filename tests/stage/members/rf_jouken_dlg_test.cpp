@@ -10,6 +10,7 @@
 #include "stage/members/rf_jouken_dlg.h"
 #include "stage/members/rf_jouken_page.h"
 #include "stage/members/rf_kikaku_page.h"
+#include "platform/core/main_messages.h"
 #include "platform/core/recording_dc.h"
 #include "tests/stage/members/members_fixture.h"
 #include "tests/support/view_fixture.h"
@@ -254,6 +255,42 @@ TEST(SpecAndConditionsWindow, RangeLinesAndRubberLine) {
   EXPECT_EQ(lines(PS_SOLID, RGB(0, 0, 0), R2_NOTXORPEN), 3u);
   DialogDriver(*dlg).Cancel();
   w.Close();
+}
+
+// A move of the mouse over the window itself (its frame or the page of the
+// tab) takes the rubber line away: the view is redrawn and the next move in
+// the view has no old line to erase.
+TEST(SpecAndConditionsWindow, AMoveOverTheWindowRemovesTheRubberLine) {
+  for (bool overPage : {false, true}) {
+    SCOPED_TRACE(overPage);
+    Window w;
+    FD* dlg = w.Open();
+    CStage2* stage = w.manage.Stage2();
+    DialogDriver p(*dlg->GetKikakuPage());
+    p.Click(KP::IDC_USE_PARTS);
+    p.Click(KP::IDC_RANGE_Y);
+    p.Select(KP::IDC_RANGE_KIND, 2);
+    p.Fill(KP::IDC_Y1, "7.5");
+    p.Fill(KP::IDC_Y2, "3.25");
+    CRecordingDC dc;
+    ViewInf view = testutil::MakeTestView(&dc, 0, 30, 30, 0, 300, 300);
+    CDPoint a(10, 5.0), b(10, 6.0);
+    stage->OnMouseMove(&view, &a);
+    const size_t before = dc.OpsOf(DrawOp::Kind::Line).size();
+    auto redraws = [&w] {
+      int n = 0;
+      for (const auto& m : w.t.env.ui->MainWindow()->Messages()) n += m.message == WM_COMMAND && m.wParam == ID_REDRAW_CASE;
+      return n;
+    };
+    const int redrawn = redraws();
+    CDialog& target = overPage ? static_cast<CDialog&>(*dlg->GetKikakuPage()) : static_cast<CDialog&>(*dlg);
+    target.SendMessage(CDialog::WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(redraws(), redrawn + 1);
+    stage->OnMouseMove(&view, &b);
+    EXPECT_EQ(dc.OpsOf(DrawOp::Kind::Line).size(), before + 1);  // the new line only
+    DialogDriver(*dlg).Cancel();
+    w.Close();
+  }
 }
 
 // The range line: kind 0 shows the upper-Y edit alone in the lower edit's

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/case/case.h"
+#include "core/geometry/shape.h"
 #include "core/reinforcement/kikaku.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/reinforcement/parts_peculiar.h"
@@ -18,6 +19,7 @@
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 #include "stage/results/syousai_dlg.h"
@@ -241,6 +243,28 @@ TEST(SyousaiInsert, AMissingValueIsRefusedAndNoAnswerInsertsNothing) {
   t.Run([&](DialogDriver& d) { d.Click(SY::IDC_INSERT); d.OK(); });
   EXPECT_EQ(t.Box(0), "データが入力されていません。");
   EXPECT_EQ(t.Decided()->GetSize(), 3);
+}
+
+// The numeric pad's "*" in the head's Y edit puts the ground line's height
+// at X there; in the X edit, the ground line's X at that height.
+TEST(SyousaiInsert, TheStarKeyPutsTheGroundLineUnderTheHead) {
+  AdjustCase t;
+  CShape* ground = t.c()->GetActiveShape(1);
+  ASSERT_NE(ground, nullptr);
+  const double y = ground->GetY(12.0);
+  ASSERT_NE(y, NO_VALUE);
+  t.desk->ScriptDialog(IN::IDD, [&](DialogDriver& d) {
+    d.Fill(IN::IDC_X, "12");
+    EXPECT_TRUE(d.Key(IN::IDC_Y, VK_MULTIPLY));
+    EXPECT_NEAR(d.Value(IN::IDC_Y), y, 0.001);
+    d.Fill(IN::IDC_X, "");
+    EXPECT_TRUE(d.Key(IN::IDC_X, VK_MULTIPLY));
+    EXPECT_NEAR(d.Value(IN::IDC_X), ground->GetX(d.Value(IN::IDC_Y)), 0.001);
+    // Elsewhere the key is the edit's own.
+    EXPECT_FALSE(d.Key(IN::IDC_SH, VK_MULTIPLY));
+    d.Cancel();
+  });
+  t.Run([&](DialogDriver& d) { d.Click(SY::IDC_INSERT); d.OK(); });
 }
 
 TEST(SyousaiSpec, ANewSpecForAllRowsLeavesOneEmbeddedSpec) {

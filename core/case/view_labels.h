@@ -1,0 +1,44 @@
+// The labels written in one drawing of the view: a label that would cover one
+// written before it moves down the screen (down the paper) until it is clear,
+// so that the letters of the registered slip surfaces and the member numbers
+// never run into each other, as the slice labels do not.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/cstring.h"
+#include "platform/core/types.h"
+
+class CDC;
+class ViewInf;
+
+class CViewLabels {
+ public:
+  // Writes text at the device point with the context's alignment, moved
+  // until clear of the labels written before; returns where it went.
+  CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp);
+
+ private:
+  struct Box {
+    int left, right, top, bottom;  // device units; top and bottom down the screen
+  };
+  std::vector<Box> m_boxes;
+};
+
+// Keeps the labels of one drawing on the view's device context while the
+// drawing runs; a drawing inside it (on the same context) keeps to them too.
+class CViewLabelScope {
+ public:
+  explicit CViewLabelScope(ViewInf* view);
+  ~CViewLabelScope();
+  CViewLabelScope(const CViewLabelScope&) = delete;
+  CViewLabelScope& operator=(const CViewLabelScope&) = delete;
+
+ private:
+  CDC* m_dc = nullptr;
+  CViewLabels m_labels;
+};
+
+// Writes a label through the labels of the drawing on the view's context
+// when one keeps them, else as it stands.
+CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text);
