@@ -5,20 +5,10 @@
 #include "core/case/view_inf.h"
 #include "platform/core/dc.h"
 
-CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
-  const CSize size = dc->GetTextExtent(text);
-  const UINT align = dc->GetTextAlign();
-  const int sign = yUp ? -1 : 1;
-  Box b;
-  b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
-  b.right = b.left + size.cx;
-  const int down = at.y * sign;
-  b.top = (align & TA_BOTTOM) ? down - size.cy : down;
-  b.bottom = b.top + size.cy;
-  const int start = b.top;
+void MoveClearOf(LabelBox& b, const std::vector<LabelBox>& written) {
   for (bool moved = true; moved;) {
     moved = false;
-    for (const Box& w : m_boxes)
+    for (const LabelBox& w : written)
       if (b.left < w.right && w.left < b.right && b.top < w.bottom && w.top < b.bottom) {
         const int by = w.bottom - b.top;
         b.top += by;
@@ -26,6 +16,20 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
         moved = true;
       }
   }
+}
+
+CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
+  const CSize size = dc->GetTextExtent(text);
+  const UINT align = dc->GetTextAlign();
+  const int sign = yUp ? -1 : 1;
+  LabelBox b;
+  b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
+  b.right = b.left + size.cx;
+  const int down = at.y * sign;
+  b.top = (align & TA_BOTTOM) ? down - size.cy : down;
+  b.bottom = b.top + size.cy;
+  const int start = b.top;
+  MoveClearOf(b, m_boxes);
   const CPoint placed(at.x, at.y + (b.top - start) * sign);
   dc->TextOut(placed.x, placed.y, text);
   m_boxes.push_back(b);

@@ -12,6 +12,13 @@
 class CDC;
 class ViewInf;
 
+// A label's box in device units, its top and bottom counted down the page.
+struct LabelBox {
+  int left, right, top, bottom;
+};
+// Moves the box down the page until it covers none of those written.
+void MoveClearOf(LabelBox& box, const std::vector<LabelBox>& written);
+
 class CViewLabels {
  public:
   // Writes text at the device point with the context's alignment, moved
@@ -19,10 +26,7 @@ class CViewLabels {
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp);
 
  private:
-  struct Box {
-    int left, right, top, bottom;  // device units; top and bottom down the screen
-  };
-  std::vector<Box> m_boxes;
+  std::vector<LabelBox> m_boxes;
 };
 
 // Keeps the labels of one drawing on the view's device context while the

@@ -5,6 +5,7 @@
 
 #include "core/case/show_info.h"
 #include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
 #include "core/geometry/arc.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/format.h"
@@ -43,26 +44,19 @@ class SliceLabelBlocks {
     int width = 0;
     for (const CString& l : lines) width = std::max(width, static_cast<int>(m_dc->GetTextExtent(l).cx));
     const int height = std::abs(m_step) * static_cast<int>(lines.size());
-    Block b{at, lines, 0, 0, 0, 0};
-    b.left = (align & TA_CENTER) == TA_CENTER ? at.x - width / 2 : (align & TA_RIGHT) ? at.x - width : at.x;
-    b.right = b.left + width;
+    Block b{at, lines, {0, 0, 0, 0}};
+    b.box.left = (align & TA_CENTER) == TA_CENTER ? at.x - width / 2 : (align & TA_RIGHT) ? at.x - width : at.x;
+    b.box.right = b.box.left + width;
     // Down the page from the anchor, or up from it for bottom-aligned text.
     const int down = at.y * m_sign;
-    b.top = (align & TA_BOTTOM) ? down - height : down;
-    b.bottom = b.top + height;
+    b.box.top = (align & TA_BOTTOM) ? down - height : down;
+    b.box.bottom = b.box.top + height;
     for (const Block& w : m_written)
       if (w.at == b.at && w.lines == b.lines) return at;
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (const Block& w : m_written)
-        if (b.left < w.right && w.left < b.right && b.top < w.bottom && w.top < b.bottom) {
-          const int by = w.bottom - b.top;
-          b.top += by;
-          b.bottom += by;
-          moved = true;
-        }
-    }
-    const int shift = (b.top - ((align & TA_BOTTOM) ? down - height : down)) * m_sign;
+    std::vector<LabelBox> boxes;
+    for (const Block& w : m_written) boxes.push_back(w.box);
+    MoveClearOf(b.box, boxes);
+    const int shift = (b.box.top - ((align & TA_BOTTOM) ? down - height : down)) * m_sign;
     const CPoint first(at.x, at.y + shift);
     for (size_t i = 0; i < lines.size(); ++i)
       m_dc->TextOut(first.x, first.y + m_step * static_cast<int>(i), lines[i]);
@@ -74,7 +68,7 @@ class SliceLabelBlocks {
   struct Block {
     CPoint at;
     std::vector<CString> lines;
-    int left, right, top, bottom;  // device units; top and bottom down the page
+    LabelBox box;
   };
   CDC* m_dc;
   int m_step;

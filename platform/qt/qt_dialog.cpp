@@ -321,9 +321,12 @@ struct DialogState;
 class DialogWindow : public QDialog {
  public:
   DialogWindow(CDialog& dlg, QWidget* parent) : QDialog(parent), dlg_(dlg) { setMouseTracking(true); }
+  // A modeless dialog may be destroyed by its own Cancel or Enter: nothing
+  // of it is touched afterwards.
   void reject() override {
+    const QPointer<DialogWindow> alive(this);
     dlg_.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    Finish();
+    if (alive) Finish();
   }
   void accept() override { Finish(); }
   bool sizing = false;
@@ -334,8 +337,9 @@ class DialogWindow : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      const QPointer<DialogWindow> alive(this);
       dlg_.OnEnterKey(dlg_.GetFocus());
-      Finish();
+      if (alive) Finish();
       return;
     }
     QDialog::keyPressEvent(e);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -157,6 +158,26 @@ TEST(QtDialog, AMouseMoveOverTheDialogReachesIt) {
   move();
   EXPECT_EQ(moves, 1);
   dlg.DestroyWindow();
+}
+
+// A modeless dialog whose Cancel destroys it (the stage dialogs close so):
+// Escape on its window leaves nothing of it touched afterwards.
+TEST(QtDialog, AModelessDialogClosingItselfOnEscape) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  auto* dlg = new FillDlg;
+  ASSERT_TRUE(dlg->Create(IDD_FILL));
+  QPointer<QWidget> window = plat::qt::ControlWidget(*dlg, IDC_H)->window();
+  window->show();
+  dlg->On(BN_CLICKED, IDCANCEL, [&dlg] {
+    dlg->DestroyWindow();
+    delete dlg;
+    dlg = nullptr;
+  });
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &escape);
+  EXPECT_EQ(dlg, nullptr);
+  EXPECT_TRUE(window.isNull());
 }
 
 namespace {
