@@ -853,6 +853,7 @@ std::string WriteCastFrameReport(BarListCase& h, const testutil::ScratchDir& dir
   CHanResWaku& g = h.result->m_ResWaku;
   g.m_bJiban = g.m_bSiatu = g.m_bPlate = 1;
   g.m_dQa = 200;
+  g.m_dHakonukiD = 48;
   g.m_dPlateU = 200;
   g.m_dPlateT = 16;
   g.m_dPlateSigma = 140;
@@ -916,6 +917,18 @@ TEST(WordHanFrameSheet, TheCastFrameReportReadsAsACalculationSheet) {
                                 (ok ? "\n　　引張鉄筋が先に降伏することになる。　・・・ OK"
                                     : "\n　　モルタルの圧縮破壊が先行し、ぜい性的な破壊となる。　・・・ OUT");
       EXPECT_TRUE(has(check)) << check << "\n" << all;
+      // Two D13 bars: As = 2 × 126.7 = 253.4 mm2, p = 253.4 / (300 × 235)
+      // = 0.00359; f'cd = 18 / 1.30 = 13.85, fyd = 345 / 1.00 = 345 and
+      // pb = 0.68 × 0.0035 / (0.0035 + 345 / 200000) × 13.85 / 345 = 0.01829,
+      // 0.75 pb = 0.01372: p ≦ 0.75 pb holds.
+      EXPECT_TRUE(has("　　鉄筋比　p ＝ As／(b・d) ＝ 253.4／(300 × 235) ＝ 0.00359")) << all;
+      EXPECT_TRUE(has("　　　＝ 0.01829　　0.75・pb ＝ 0.01372")) << all;
+      EXPECT_TRUE(has("　　p ＝ 0.00359　≦　0.75・pb ＝ 0.01372\n　　引張鉄筋が先に降伏することになる。　・・・ OK")) << all;
+      // Mu = 300 × 235² × 0.00359 × 345 × (1 − 0.4 / (0.85 × 0.8) × 0.00359 × 345
+      // / 13.85) / 10⁶ = 19.44 kN·m, Mud = 19.44 / 1.15 = 16.90; Md = 1.0 × 1.2
+      // × 3.24 = 3.89 and γi·Md/Mud = 1.20 × 3.89 / 16.90 = 0.276, up to 0.28.
+      EXPECT_TRUE(has("　　　＝ 19.44 kN・m\n　　Mud ＝ Mu／γb1 ＝ 19.44／1.15 ＝ 16.90 kN・m")) << all;
+      EXPECT_TRUE(has("　　γi・Md／Mud ＝ 1.20 × 3.89／16.90\n　　　＝ 0.28　≦　1.00　・・・ OK")) << all;
       // α0 = 0.88 − 0.004 × 18 = 0.808, 0.81 > 0.68: α is held at 0.68.
       EXPECT_TRUE(has("　　α ＝ 0.88 － 0.004 × 18 ＝ 0.81\n　　　0.81 ＞ 0.68 より、α ＝ 0.68（上限値）")) << all;
       // εcu0 = (155 − 18) / 30000 = 0.00457, above 0.0035: εcu is 0.0035.
