@@ -622,6 +622,7 @@ TEST(WordHanDkfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
     h.writer.WordHanDirect(6);
     const std::string out = dir.File("dkf.docx");
     ASSERT_EQ(word.SaveAs(out.c_str()), 1) << method;
+    worddocs::KeepForLooking(out, method == 0 ? "trapezoid_frame_limit.docx" : "trapezoid_frame_allow.docx");
     EXPECT_TRUE(h.ui->Shown().empty()) << (h.ui->Shown().empty() ? "" : h.ui->Shown()[0].text.str());
     worddocs::Package p = worddocs::ReadPackage(out);
     pugi::xml_document doc;
@@ -644,6 +645,16 @@ TEST(WordHanDkfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
     EXPECT_NE(all.find("40.000"), std::string::npos) << method;
     // Every field is filled in: no field name is left in the text.
     EXPECT_EQ(all.find("ｐａ１"), std::string::npos) << method;
+    EXPECT_EQ(all.find("ＣＨＥＣＫ"), std::string::npos) << method;
+    if (method == 0) {
+      // Each member's ratio against 0.75 pb, with both numbers and its judgement.
+      const auto* bars = dynamic_cast<const CHanResTekkinDaikSeinou*>(h.r->GetResTekkin(-1));
+      ASSERT_NE(bars, nullptr);
+      for (int i : {0, 1})
+        worddocs::ExpectRatioCheck(all, bars->m_M.Get_p(i), h.r->m_Judge.Get_075pb(), bars->IsJudge_p(&h.r->m_Judge, i));
+      // The ground pressure is the head force over the area (To = Td here).
+      EXPECT_NE(all.find("　地盤反力度 q ＝ To ／ A ＝ 40.000 ／ "), std::string::npos) << all;
+    }
     h.writer.m_pWord = nullptr;
   }
 }

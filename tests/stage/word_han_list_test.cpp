@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -832,6 +833,124 @@ TEST(WordHanFrameReport, MaximaPositionsAndDesignForce) {
   EXPECT_EQ(h.At(at, "Ｎｏ"), "");
   EXPECT_EQ(h.At(at, "Ｔｄ"), "25.000");
   ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
+// The cast-frame report written from the packed template reads as a
+// calculation sheet: each check with its formula, both numbers and its
+// judgement. The documents are kept in word_out/ to be opened by hand.
+std::string WriteCastFrameReport(BarListCase& h, const testutil::ScratchDir& dir, const char* name) {
+  // Mortar of f'ck 18 N/mm2 with SD345 bars, the factory's safety factors
+  // and allowable stresses.
+  CHanJoukenWaku& w = h.Conditions()->m_Waku;
+  w.m_Anzen = h.dbWaku.m_Anzen[0];
+  w.m_Ouryoku = h.dbWaku.m_Ouryoku[0][1];
+  w.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "", NO_VALUE);
+  // Two D13 bars (size 1 of the bar table) selected.
+  h.result->m_TekkinSeinou.InitData(1);
+  h.result->m_TekkinSeinou.m_nHonsu = 2;
+  h.result->m_TekkinKyoyou.InitData(1);
+  h.result->m_TekkinKyoyou.m_nHonsu = 2;
+  CHanResWaku& g = h.result->m_ResWaku;
+  g.m_bJiban = g.m_bSiatu = g.m_bPlate = 1;
+  g.m_dQa = 200;
+  g.m_dHakonukiD = 48;
+  g.m_dPlateU = 200;
+  g.m_dPlateT = 16;
+  g.m_dPlateSigma = 140;
+  g.m_dPlateD1 = 50;
+  worddocs::PackTemplate(TemplateFolder("TAL_WAKU"), dir.File("TAL_WAKU.docx"));
+  plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
+  CWordOutModule word;
+  EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+  h.writer.m_pWord = &word;
+  h.writer.SetPath((dir.Path().string() + "/").c_str());
+  h.writer.m_nStage = 2;
+  h.writer.m_bDlgSt2 = 1;  // from the result dialog: the arrays as they stand
+  h.writer.WordHanDirect(4);
+  const std::string out = dir.File(name);
+  EXPECT_EQ(word.SaveAs(out.c_str()), 1);
+  h.writer.m_pWord = nullptr;
+  EXPECT_TRUE(h.ui->Shown().empty());
+  worddocs::KeepForLooking(out, name);
+  std::string all;
+  for (const std::string& t : worddocs::DocumentParagraphs(out)) all += t + "\n";
+  return all;
+}
+
+std::string Decimals(double v, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", digits, v);
+  return text;
+}
+
+TEST(WordHanFrameSheet, TheCastFrameReportReadsAsACalculationSheet) {
+  for (int method : {0, 1}) {
+    testutil::ScratchDir dir;
+    BarListCase h(method);
+    const std::string all =
+        WriteCastFrameReport(h, dir, method == 0 ? "cast_frame_limit.docx" : "cast_frame_allow.docx");
+    const auto has = [&](const std::string& text) { return all.find(text) != std::string::npos; };
+    // No block's name and no field's name is left on the page.
+    for (const char* name : {"ＣＨＥＣＫ", "ＦＯＲＭＵＬＡ", "ＬＯＡＤ", "ｆｃｋ"}) EXPECT_FALSE(has(name)) << name << all;
+    // The ground: A = 0.300 × (2.000 + 2.000 − 0.300) = 1.110 m2 and
+    // q = To / A = 30.000 / 1.110 = 27.03, rounded up to 28 kN/m2 ≦ 200.
+    EXPECT_TRUE(has("　　＝ 0.300 × (2.000 ＋ 2.000 － 0.300) ＝ 1.110 m2")) << all;
+    EXPECT_TRUE(has("　地盤反力度　q ＝ To／A ＝ 30.000／1.110\n　　＝ 28 kN/m2　≦　qa ＝ 200 kN/m2　・・・ OK")) << all;
+    // The load shared with the crossing: w = 30.000 / (2.000 + 2.000 − 0.300)
+    // = 8.108, 8.11 kN/m; the vertical frame of 3 spans carries
+    // M = 1/10 × 8.11 × 2.000² = 3.244, 3.24 kN·m and S = 3/5 × 8.11 × 2.000
+    // = 9.732, 9.73 kN.
+    EXPECT_TRUE(has("　　w1 ＝ w2 ＝ To／(lh ＋ lw － b) ＝ 30.000／(2.000 ＋ 2.000 － 0.300)\n　　　w1 ＝ 8.11 kN/m")) << all;
+    EXPECT_TRUE(has("　　M ＝ 1／10・w1・l1² ＝ 1／10 × 8.11 × 2.000²\n　　　＝ 3.24 kN・m")) << all;
+    EXPECT_TRUE(has("　　S ＝ 3／5・w1・l1 ＝ 3／5 × 8.11 × 2.000\n　　　＝ 9.73 kN")) << all;
+    if (method == 0) {
+      // The reinforcement ratio against 0.75 pb: both numbers, the sign and
+      // the judgement that follows from them.
+      const auto* bars = dynamic_cast<const CHanResTekkinSeinou*>(h.result->GetResTekkin(-1));
+      ASSERT_NE(bars, nullptr);
+      const double p = bars->m_M.Get_p(0);
+      const double pa = h.result->m_Judge.Get_075pb();
+      ASSERT_TRUE(p > 0.0 && pa > 0.0) << p << " " << pa;
+      const bool ok = bars->IsJudge_p(&h.result->m_Judge);
+      EXPECT_EQ(ok, p <= pa);
+      const std::string check = "　　p ＝ " + Decimals(p, 5) + (ok ? "　≦　" : "　＞　") + "0.75・pb ＝ " + Decimals(pa, 5) +
+                                (ok ? "\n　　引張鉄筋が先に降伏することになる。　・・・ OK"
+                                    : "\n　　モルタルの圧縮破壊が先行し、ぜい性的な破壊となる。　・・・ OUT");
+      EXPECT_TRUE(has(check)) << check << "\n" << all;
+      // Two D13 bars: As = 2 × 126.7 = 253.4 mm2, p = 253.4 / (300 × 235)
+      // = 0.00359; f'cd = 18 / 1.30 = 13.85, fyd = 345 / 1.00 = 345 and
+      // pb = 0.68 × 0.0035 / (0.0035 + 345 / 200000) × 13.85 / 345 = 0.01829,
+      // 0.75 pb = 0.01372: p ≦ 0.75 pb holds.
+      EXPECT_TRUE(has("　　鉄筋比　p ＝ As／(b・d) ＝ 253.4／(300 × 235) ＝ 0.00359")) << all;
+      EXPECT_TRUE(has("　　　＝ 0.01829　　0.75・pb ＝ 0.01372")) << all;
+      EXPECT_TRUE(has("　　p ＝ 0.00359　≦　0.75・pb ＝ 0.01372\n　　引張鉄筋が先に降伏することになる。　・・・ OK")) << all;
+      // Mu = 300 × 235² × 0.00359 × 345 × (1 − 0.4 / (0.85 × 0.8) × 0.00359 × 345
+      // / 13.85) / 10⁶ = 19.44 kN·m, Mud = 19.44 / 1.15 = 16.90; Md = 1.0 × 1.2
+      // × 3.24 = 3.89 and γi·Md/Mud = 1.20 × 3.89 / 16.90 = 0.276, up to 0.28.
+      EXPECT_TRUE(has("　　　＝ 19.44 kN・m\n　　Mud ＝ Mu／γb1 ＝ 19.44／1.15 ＝ 16.90 kN・m")) << all;
+      EXPECT_TRUE(has("　　γi・Md／Mud ＝ 1.20 × 3.89／16.90\n　　　＝ 0.28　≦　1.00　・・・ OK")) << all;
+      // α0 = 0.88 − 0.004 × 18 = 0.808, 0.81 > 0.68: α is held at 0.68.
+      EXPECT_TRUE(has("　　α ＝ 0.88 － 0.004 × 18 ＝ 0.81\n　　　0.81 ＞ 0.68 より、α ＝ 0.68（上限値）")) << all;
+      // εcu0 = (155 − 18) / 30000 = 0.00457, above 0.0035: εcu is 0.0035.
+      EXPECT_TRUE(has("　　εcu ＝ (155 － 18)／30000 ＝ 0.0046")) << all;
+      EXPECT_TRUE(has("εcu ＝ 0.0035")) << all;
+      if (ok) {
+        EXPECT_TRUE(has("　　γi・Md／Mud ＝ ")) << all;
+      } else {
+        EXPECT_TRUE(has("　　p ＞ 0.75・pb のため、曲げ耐力の照査は行わない")) << all;
+      }
+      EXPECT_TRUE(has("　　　γi・Vd／Vyd ＝ ")) << all;
+    } else {
+      // The bar stress by M / (As・j・d) with Mmax 3.24 kN·m, then its judgement.
+      EXPECT_TRUE(has("　　　σs ＝ M／(As・j・d) ＝ 3.24 × 10⁶／(")) << all;
+      const auto* bars = dynamic_cast<const CHanResTekkinKyoyou*>(h.result->GetResTekkin(-1));
+      ASSERT_NE(bars, nullptr);
+      const bool ok = bars->m_dSigmaS <= h.Conditions()->m_Waku.m_Ouryoku.m_dSigmaSa;
+      EXPECT_TRUE(has("＝ " + Decimals(bars->m_dSigmaS, 1) + " N/mm2　" + (ok ? "≦" : "＞") + "　σsa ＝ 176 N/mm2　・・・ " +
+                      (ok ? "OK" : "OUT")))
+          << all;
+    }
+  }
 }
 
 }  // namespace

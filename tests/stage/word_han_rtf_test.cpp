@@ -427,9 +427,12 @@ TEST(WordHanRtfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
   ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
   h.writer.m_pWord = &word;
   h.writer.SetPath((dir.Path().string() + "/").c_str());
+  h.writer.m_nStage = 2;
+  h.writer.m_bDlgSt2 = 1;  // from the result dialog: the arrays as they stand
   h.writer.WordHanDirect(7);
   const std::string out = dir.File("rtf.docx");
   ASSERT_EQ(word.SaveAs(out.c_str()), 1);
+  worddocs::KeepForLooking(out, "rt_frame.docx");
   EXPECT_TRUE(h.ui->Shown().empty()) << (h.ui->Shown().empty() ? "" : h.ui->Shown()[0].text.str());
   worddocs::Package p = worddocs::ReadPackage(out);
   pugi::xml_document doc;
@@ -445,6 +448,13 @@ TEST(WordHanRtfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(shape, spec);
   EXPECT_LT(spec, joint);
   EXPECT_NE(joint, std::string::npos);
+  EXPECT_EQ(all.find("ＣＨＥＣＫ"), std::string::npos);
+  // The ratio against 0.75 pb with both numbers and its judgement.
+  const auto* bars = dynamic_cast<const CHanResTekkinRtfSeinou*>(h.r->GetResTekkin(-1));
+  ASSERT_NE(bars, nullptr);
+  worddocs::ExpectRatioCheck(all, bars->m_M.Get_p(0), h.r->m_Judge.Get_075pb(), bars->IsJudge_p(&h.r->m_Judge));
+  // The 3-span vertical frame's moment with its coefficient and values.
+  EXPECT_NE(all.find("　　M ＝ 1／10・w1・l1² ＝ 1／10 × "), std::string::npos) << all;
   h.writer.m_pWord = nullptr;
 }
 

@@ -214,7 +214,7 @@ TEST(WordStage2Facing, WrittenDocumentsUnzipInBlockOrder) {
     bool bars;
   };
   const Row rows[] = {
-      {0, "TAL_WAKU", {"のり枠工　照査結果一覧", "すべり面：指定すべり面　　Ｔｏ＝44.924 kN", "のり枠工　計算書", "2. 設計方針"}, true},
+      {0, "TAL_WAKU", {"のり枠工　照査結果一覧", "すべり面：指定すべり面　　To ＝ 44.924 kN", "のり枠工　計算書", "2. 設計方針"}, true},
       {18,
        "TAL_NIJI",
        {"HDネット工法　照査結果一覧", "すべり面：指定すべり面　　Ｔｏ＝44.924 kN", "HDネット工法　計算書", "4. 設計荷重に対する照査"},

@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -77,6 +79,38 @@ inline std::vector<std::string> ParagraphTexts(const pugi::xml_document& doc) {
     }
   }
   return out;
+}
+
+// The paragraph texts of a written .docx, in order.
+inline std::vector<std::string> DocumentParagraphs(const std::string& path) {
+  const Package p = ReadPackage(path);
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  EXPECT_NE(part, nullptr) << path;
+  if (!part) return {};
+  pugi::xml_document doc;
+  EXPECT_TRUE(LoadXml(doc, std::string(part->data.begin(), part->data.end()))) << path;
+  return ParagraphTexts(doc);
+}
+
+// The ratio check line of a written report: p and 0.75 pb with the sign
+// between them, and the judgement word on the next line.
+inline void ExpectRatioCheck(const std::string& all, double p, double pa, bool ok) {
+  char text[160];
+  std::snprintf(text, sizeof text, "　　p ＝ %.5f%s0.75・pb ＝ %.5f\n", p, ok ? "　≦　" : "　＞　", pa);
+  const size_t at = all.find(text);
+  ASSERT_NE(at, std::string::npos) << text << all;
+  const size_t end = all.find('\n', at + std::strlen(text));
+  EXPECT_NE(all.substr(at, end - at).find(ok ? "・・・ OK" : "・・・ OUT"), std::string::npos) << all.substr(at, end - at);
+}
+
+// A copy of a written document in word_out/ beside the tests, for a person
+// to open in a word processor.
+inline void KeepForLooking(const std::string& path, const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::current_path() / "word_out";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  fs::copy_file(path, dir / name, fs::copy_options::overwrite_existing, ec);
 }
 
 // The source folder of a template of the program (WordTemplates/<name>).
