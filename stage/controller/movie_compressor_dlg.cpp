@@ -13,9 +13,9 @@ constexpr NumSettings kQuality = {.decimals = 0, .lo = 1, .hi = 100, .integer = 
 const DialogTemplate kTemplate = {
     D::IDD, "ビデオの圧縮", 186, 74,
     {
-        {CtlKind::Static, -1, "圧縮プログラム(&C):", 7, 9, 62, 8},
+        {CtlKind::Static, -1, "圧縮プログラム:", 7, 9, 62, 8},
         {CtlKind::ComboList, D::IDC_COMPRESSOR, "", 72, 7, 107, 40, WS_TABSTOP},
-        {CtlKind::Static, D::IDC_QUALITY_LABEL, "圧縮の品質(&Q):", 7, 28, 62, 8},
+        {CtlKind::Static, D::IDC_QUALITY_LABEL, "圧縮の品質:", 7, 28, 62, 8},
         {CtlKind::NumEdit, D::IDC_QUALITY, "", 72, 26, 30, 12, WS_TABSTOP, kQuality},
         {CtlKind::Static, -1, "(1～100)", 106, 28, 40, 8},
         {CtlKind::DefPushButton, IDOK, "OK", 75, 52, 50, 15, WS_TABSTOP | WS_GROUP},
