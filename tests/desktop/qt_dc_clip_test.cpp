@@ -4,10 +4,9 @@
 
 #include "platform/qt/qt_dc.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/support/test_colors.h"
 
 namespace {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // An image of 96 dpi: inch 1 to 2 is pixels 96..192, twips 1440..2880.
 TEST(QtDcClip, ClipSetInTwipsHoldsAfterTheSwitchToTenthsOfMillimetres) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "platform/core/file.h"
@@ -182,6 +183,21 @@ void CheckWellFormedParts(const Document& d, std::vector<std::string>& faults) {
   }
 }
 
+// No unset value on a page as a number: the no-value mark (-9e32 printed
+// with a format: "-9" and a row of zeros), an unset count in a range
+// ("-1 ～"), or a number of twenty digits and more, which no quantity of a
+// design has and which only a sum over unset values makes.
+void CheckNoValueNumbers(const Document& d, std::vector<std::string>& faults) {
+  static const std::regex kNoValue(R"(-90{8,}|(^|[^0-9.])-1 ?～|[0-9]{20,})");
+  std::string text;
+  for (const std::string& t : d.Texts()) text += t + " ";
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kNoValue); it != std::sregex_iterator(); ++it) {
+    const size_t at = static_cast<size_t>(it->position());
+    const size_t from = at > 30 ? at - 30 : 0;
+    faults.push_back("\"" + text.substr(from, at - from + it->length() + 10) + "\"");
+  }
+}
+
 }  // namespace
 
 const std::vector<DocumentCheck>& DocumentChecks() {
@@ -189,6 +205,7 @@ const std::vector<DocumentCheck>& DocumentChecks() {
       {"readable", CheckReadable},
       {"no word under 5 pt", CheckSmallWords},
       {"well-formed XML parts", CheckWellFormedParts},
+      {"no unset value as a number", CheckNoValueNumbers},
   };
   return checks;
 }

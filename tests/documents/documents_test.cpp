@@ -160,6 +160,33 @@ TEST_F(HandMade, PackagePartsMustBeWellFormed) {
   }
 }
 
+TEST_F(HandMade, UnsetValuesPrintedAsNumbersAreFound) {
+  struct Case {
+    const char* text;
+    bool fault;
+  } cases[] = {
+      {"-900000000000000066309858349023232.0", true},  // -9e32 with "%.1f"
+      {"抑止力 -9000000000.00 kN/m", true},
+      {"-1 ～ -1 ピッチ -1 (段)", true},
+      {"W = 1234567890123456789012.345", true},  // a sum over unset weights
+      {"-9.000", false},
+      {"-900.0", false},
+      {"n = 1 ～ 5 段", false},
+      {"θ = -1.5 ～ 2.0", false},
+      {"10.000 kN/m2", false},
+  };
+  for (const Case& c : cases) {
+    plat::ZipWriter zip;
+    zip.Add("word/document.xml", std::string("<w:document xmlns:w=\"x\"><w:p><w:r><w:t>") + c.text +
+                                     "</w:t></w:r></w:p></w:document>");
+    const std::string path = File("values.docx");
+    plat::WriteFileBytes(path.c_str(), zip.Finish());
+    Document d;
+    ASSERT_TRUE(ReadDocument(path, d));
+    EXPECT_EQ(Faults(d, "no unset value as a number").empty(), !c.fault) << c.text;
+  }
+}
+
 TEST_F(HandMade, TextsOfADocumentAndWhatIsWalked) {
   plat::ZipWriter zip;
   zip.Add("xl/sharedStrings.xml", "<sst><si><t>抑止力</t></si><si><t>1.250</t></si></sst>");

@@ -18,6 +18,7 @@
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/result_dlg_rig.h"
+#include "tests/support/test_colors.h"
 
 namespace {
 using facing_dlg_test::ResultRig;
@@ -25,9 +26,6 @@ using facing_dlg_test::WakuRange;
 using ResultDlg = CHanResultDlg;
 using WakuPage = CHanResultWakuDlg;
 
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 
 std::vector<CString> Tabs(DialogDriver& d) {

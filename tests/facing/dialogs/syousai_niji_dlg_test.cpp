@@ -16,12 +16,11 @@
 #include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 #include "tests/facing/facing_test_util.h"
+#include "tests/support/test_colors.h"
 
 namespace {
 using facing_dlg_test::Env;
 using Base = CHanSyousaiNijiBase;
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // A range of facing kind `kind` on its first product, To = Td = 70 kN.
 struct NijiRig {

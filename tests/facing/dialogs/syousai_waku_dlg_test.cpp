@@ -19,6 +19,7 @@
 #include "platform/core/sheet_helpers.h"
 #include "tests/facing/dialogs/facing_dialog_env.h"
 #include "tests/facing/facing_test_util.h"
+#include "tests/support/test_colors.h"
 
 namespace {
 using facing_dlg_test::Env;
@@ -27,8 +28,6 @@ using Danmen = CHanSyousaiWakuDanmenDlg;
 using Siatu = CHanSyousaiWakuSiatuDlg;
 using Bars = CHanSyousaiWakuBarPage;
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // One cast-frame range of the allowable-stress example (To = Td = 40 kN):
 // 3 spans of 2.0 m both ways, no overhangs, D 48 mm, one member row; the
