@@ -67,7 +67,7 @@ constexpr int kKeyFs = 7;
 }  // namespace
 
 bool BuildSection(CCase& c) {
-  c.SetName("切土のり面 標準断面");
+  c.SetName("No.1 切土補強土工法・のり枠工");
   c.SetGenba("例題");
   c.SetBikou("3層地盤・地下水位・上載荷重");
   c.SetRepeatCase(1);

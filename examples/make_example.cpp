@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
 
   CCase& two = *app.GetCaseArray().GetCase(1);
   case_dlg::CopyCaseInto(&two, &one);
-  two.SetName("No.2 吹付工");
+  two.SetName("No.2 切土補強土工法・吹付工");
   two.AttachCurStage(&stage);
   if (!Design(two, catalogue, app.GetParts(), example::Facing::kSprayedConcrete, *ui)) return 1;
   two.AttachCurStage(nullptr);
