@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 
 #include "facing/products/collapse_math.h"
 #include "facing/products/data_kmn_hdn.h"
@@ -35,19 +36,33 @@ void CDataNetNakanuke::CalcWedge(const CDataNet& net, double ty, double omegaPer
   const double gamma2 = net.ShokuseiGamma;
   const double d = net.ShokuseiAtusa;
   const double gamma1 = net.SoilGamma;
+  // A weight whose data is not entered is not known, and neither is the sum
+  // nor anything worked out from it: a product of an unset value is no
+  // weight, however it prints.
+  const auto set = [](std::initializer_list<double> values) {
+    for (double v : values)
+      if (v == NO_VALUE) return false;
+    return true;
+  };
+  bool known = true;
   double sumW = 0.0;
   if (weightOn == 1) {
-    NetW = HalfUpOrNone(L * B * omega * 1.0 / 2.0, 0.001);
-    sumW += NetW;
+    NetW = set({omegaPerMille}) ? HalfUpOrNone(L * B * omega * 1.0 / 2.0, 0.001) : NO_VALUE;
+    known = known && NetW != NO_VALUE;
+    sumW += known ? NetW : 0.0;
   }
   if (net.Shokusei == 1) {
-    VegW = HalfUpOrNone(L * B * d / 100.0 * gamma2 * 1.0 / 2.0, 0.001);
-    sumW += VegW;
+    VegW = set({d, gamma2}) ? HalfUpOrNone(L * B * d / 100.0 * gamma2 * 1.0 / 2.0, 0.001) : NO_VALUE;
+    known = known && VegW != NO_VALUE;
+    sumW += known ? VegW : 0.0;
   }
-  SoilW = HalfUpOrNone(Lx * Hz * 1.0 / 2.0 * gamma1 * B * 1.0 / 2.0, 0.001);
+  SoilW = set({gamma1, Lx, Hz}) ? HalfUpOrNone(Lx * Hz * 1.0 / 2.0 * gamma1 * B * 1.0 / 2.0, 0.001) : NO_VALUE;
+  known = known && SoilW != NO_VALUE;
+  if (!known) return;
   sumW += SoilW;
   SumW = sumW;
   SlideS = HalfUpOrNone(std::sin(a) * SumW, 0.001);
+  if (halfSoil ? !set({net.SoilC, net.SoilPhi}) : !set({net.Get_c1(), net.Get_phi1()})) return;
   if (halfSoil) {
     const double c = net.SoilC;
     const double phi = Rad(net.SoilPhi);

@@ -140,7 +140,8 @@ inline CHanResultWaku* CastFrameRange(Report& r, int area, int rows) {
 }
 
 // The spider-net conditions of a slope entered as 1:1.5 (33.69 degrees) and
-// the selected range 0 with the spacings 1.5 x 2.0 m and the first plate.
+// the selected range 0 with the spacings 1.5 x 2.0 m and the first plate,
+// the factory net's weight and a thin vegetation.
 inline CHanResultNiji* SpiderNetRange(Report& r) {
   CDataKmn& k = r.m.m_JoukenCalc.m_Niji.m_Kmn;
   k.KoubaiType = 0;
@@ -149,6 +150,11 @@ inline CHanResultNiji* SpiderNetRange(Report& r) {
   k.SoilGamma = 18;
   k.SoilC = 5;
   k.SoilPhi = 30;
+  // The factory net's weight ω (0.0175 kN/m2) and a vegetation of 3 cm at
+  // 15 kN/m3: every weight of the in-between check is known.
+  k.m_Ami.Omega = 17.5;
+  k.ShokuseiAtusa = 3;
+  k.ShokuseiGamma = 15;
   auto* n = r.AddRange<CHanResultNiji>(0);
   n->m_dTateKankaku = 1.5;
   n->m_dSuiheiKankaku = 2.0;

@@ -205,4 +205,34 @@ TEST(NetNakanukeTest, ADivisorOfZeroGivesNoSafetyFactor) {
   EXPECT_EQ(bare.Fs, NV);
 }
 
+// A weight whose data is not entered (the net's ω, the vegetation's thickness
+// or unit weight): the weight and everything worked out from the sum stay
+// unset; they once summed the no-value mark into sixty-digit forces.
+TEST(NetNakanukeTest, AnUnsetWeightLeavesTheSumAndTheForcesUnset) {
+  const CDataNiji plate = Plate(9, 0);
+  struct Case {
+    const char* what;
+    int weightOn;
+    int vegetation;
+    double omega, thickness, gamma;
+  } cases[] = {
+      {"net weight without ω", 1, 0, NV, 10, 15},
+      {"vegetation without thickness", 0, 1, 17.5, NV, 15},
+      {"vegetation without unit weight", 0, 1, 17.5, 10, NV},
+  };
+  for (const Case& c : cases) {
+    CDataKmn net = Slope45<CDataKmn>();
+    net.m_Ami.WeightOn = c.weightOn;
+    net.m_Ami.Omega = c.omega;
+    net.Shokusei = c.vegetation;
+    net.ShokuseiAtusa = c.thickness;
+    net.ShokuseiGamma = c.gamma;
+    CDataKmnNakanuke e;
+    e.Calc(&net, &plate, 2.0, 2.0, 25);
+    SCOPED_TRACE(c.what);
+    EXPECT_DOUBLE_EQ(e.SoilW, 9.608);  // as in the fourteen steps
+    for (double v : {e.SumW, e.SlideS, e.ResistR, e.SumR, e.Fs}) EXPECT_EQ(v, NV);
+  }
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ TEST(EnkoKekkaList, FsIsRedBelowTheTargetAndEqualMinimaAreBothMarked) {
   t.At(3)->m_Fs[0] = 1.2;
   t.At(4)->m_Pr[0] = 9999.5;
   t.Run([&](DialogDriver& d) {
-    CSpreadSheet60& g = Grid(d);
+    CSpreadSheet60& g = kekka_test::Grid(d);
     EXPECT_EQ(sheet::GetTextStr(g, K::COL_FS, 1), "0.500");
     for (long row : {1, 2}) {
       EXPECT_EQ(sheet::GetForeColor(g, K::COL_FS, row), kKekkaListRed);
@@ -36,7 +36,7 @@ TEST(EnkoKekkaList, FsIsRedBelowTheTargetAndEqualMinimaAreBothMarked) {
   // Without a planned safety factor every Fs is blue.
   t.c()->SetPFs(NO_VALUE, 0);
   t.Run([&](DialogDriver& d) {
-    for (long row = 1; row <= 4; ++row) EXPECT_EQ(sheet::GetForeColor(Grid(d), K::COL_FS, row), kKekkaListBlue) << row;
+    for (long row = 1; row <= 4; ++row) EXPECT_EQ(sheet::GetForeColor(kekka_test::Grid(d), K::COL_FS, row), kKekkaListBlue) << row;
     EXPECT_EQ(d.Text(K::IDC_FSP), "");
   });
 }
@@ -48,7 +48,7 @@ TEST(EnkoKekkaList, SumsFromAMillionUpAreWrittenInExponentForm) {
   t.At(3)->m_T[0] = -2500000;
   t.At(4)->m_Fs[0] = 12345.6;
   t.Run([&](DialogDriver& d) {
-    CSpreadSheet60& g = Grid(d);
+    CSpreadSheet60& g = kekka_test::Grid(d);
     EXPECT_EQ(sheet::GetTextStr(g, K::COL_S, 1), "1.00E6");
     EXPECT_EQ(sheet::GetTextStr(g, K::COL_S, 2), "999999.90");
     EXPECT_EQ(sheet::GetTextStr(g, K::COL_T, 3), "-2.50E6");
@@ -66,7 +66,7 @@ TEST(EnkoKekkaList, TheSameHeaderTwiceTurnsTheOrderAndAnotherKeepsIt) {
   KekkaCase t;
   t.Run([&](DialogDriver& d) {
     GridDriver g(d.Dialog(), K::IDC_GRID);
-    CSpreadSheet60& grid = Grid(d);
+    CSpreadSheet60& grid = kekka_test::Grid(d);
     ASSERT_TRUE(g.MoveTo(K::COL_X, 3));
     const int serial = t.At(3)->GetSerial();
     g.Click(K::COL_FS, 0);
@@ -102,9 +102,9 @@ TEST(EnkoKekkaList, TheSwitchShowsTheEarthquakeValuesAndTheirTarget) {
     d.Click(K::IDC_MODE_SWITCH);
     EXPECT_EQ(d.Text(K::IDC_MODE_LABEL), "地震時表示");
     EXPECT_EQ(d.Text(K::IDC_FSP), "1.000");
-    const long row = Grid(d).GetActiveRow();
+    const long row = kekka_test::Grid(d).GetActiveRow();
     CRepPoint* p = t.At(static_cast<int>(row));
-    EXPECT_DOUBLE_EQ(sheet::GetText(Grid(d), K::COL_FS, row), p->GetFs(1));
+    EXPECT_DOUBLE_EQ(sheet::GetText(kekka_test::Grid(d), K::COL_FS, row), p->GetFs(1));
   });
   // A temporary case has no earthquake values to show.
   t.c()->SetModel(1);
@@ -117,7 +117,7 @@ TEST(EnkoKekkaList, TheSwitchShowsTheEarthquakeValuesAndTheirTarget) {
 TEST(EnkoKekkaList, StageOneShowsTheRegistrationAndResultColumnsOfItsMethod) {
   KekkaCase t;
   t.Run([&](DialogDriver& d) {
-    CSpreadSheet60& g = Grid(d);
+    CSpreadSheet60& g = kekka_test::Grid(d);
     auto hidden = [&](long col) {
       g.SetCol(col);
       return g.GetColHidden() != 0;

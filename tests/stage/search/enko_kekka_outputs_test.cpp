@@ -83,7 +83,7 @@ TEST(EnkoKekkaOutputs, StageThreeRunsOnItsArrangementAndRegistersItsSlip) {
     d.Click(K::IDC_RUN);
     ASSERT_GT(rep3->GetSerialSize(), 0);
     GridDriver(d.Dialog(), K::IDC_GRID).Click(K::COL_REG, 2);
-    EXPECT_EQ(sheet::GetTextStr(Grid(d), K::COL_REG, 2), "1");
+    EXPECT_EQ(sheet::GetTextStr(kekka_test::Grid(d), K::COL_REG, 2), "1");
     d.Click(K::IDC_REGISTER);
   }, 3);
   EXPECT_NE(t.c()->GetSuberiST3(3), nullptr);

@@ -10,7 +10,7 @@ using kekka_test::Grid;
 using kekka_test::K;
 using kekka_test::KekkaCase;
 
-CString KekkaCell(DialogDriver& d, long col, long row) { return sheet::GetTextStr(Grid(d), col, row); }
+CString KekkaCell(DialogDriver& d, long col, long row) { return sheet::GetTextStr(kekka_test::Grid(d), col, row); }
 
 TEST(EnkoKekkaRegister, TicksMoveAAndBAndTheButtonStoresEachSlipWithItsValues) {
   KekkaCase t;
