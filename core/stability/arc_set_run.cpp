@@ -46,6 +46,17 @@
 
 namespace {
 
+// Stops the workers, then drops the trials they made that were not filed
+// (after a failure: memory run out on a worker or on the filing thread).
+template <class Items>
+void StopAndDropTrials(OrderedPool& pool, Items& items) {
+  pool.Stop();
+  for (auto& item : items) {
+    for (CRepPoint* t : item.trials) delete t;
+    item.trials.clear();
+  }
+}
+
 bool IsPositivePitch(double p) { return p > 0 && std::isfinite(p) && p != NO_VALUE; }
 
 // Inside a catch: whether the exception caught is a failed allocation.
@@ -779,10 +790,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       // before the trials they made are dropped.
       auto dropUnfiled = [&] {
         stop.store(true, std::memory_order_relaxed);
-        pool.Stop();
-        for (CentreItem& item : items)
-          for (CRepPoint* t : item.trials) delete t;
-        for (CentreItem& item : items) item.trials.clear();
+        StopAndDropTrials(pool, items);
       };
       try {
         if (records)
@@ -988,12 +996,7 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
         item.activePolygon = own.run->strata->GetActiveShapeId();
       };
       OrderedPool pool(static_cast<int>(items.size()), threads, work);
-      auto dropUnfiled = [&] {
-        pool.Stop();
-        for (LineItem& item : items)
-          for (CRepPoint* t : item.trials) delete t;
-        for (LineItem& item : items) item.trials.clear();
-      };
+      auto dropUnfiled = [&] { StopAndDropTrials(pool, items); };
       try {
         for (int iy = 0; iy < ny && !cancelled; ++iy) {
           for (int ix = 0; ix < nx; ++ix) {
