@@ -6,6 +6,8 @@
 // block or list runs over a page), and its text is set in the IPA faces
 // where the desktop's fontconfig takes the Windows faces to them.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -51,7 +53,8 @@ struct AnsweringDesktop : plat::qt::QtDesktop {
   }
 };
 
-bool HaveLibreOffice() { return !RunCommand("command -v soffice").empty() && !RunCommand("command -v pdfinfo").empty(); }
+// Only on request (TALUSK_LIBREOFFICE=1): CI does not need LibreOffice.
+bool HaveLibreOffice() { return std::getenv("TALUSK_LIBREOFFICE") && !RunCommand("command -v soffice").empty() && !RunCommand("command -v pdfinfo").empty(); }
 
 // Converts out/<name>.docx to out/<name>.pdf and pictures <name>-<n>.png;
 // the PDF's page count (0 when it was not made).

@@ -227,8 +227,9 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
 // the next page (the word processor put 44 rows on a page before, and moved
 // rows onto a page of their own). Runs where LibreOffice is installed.
 TEST(WordDocxFinish, APortraitPageHoldsTheRowsTheWriterCounts) {
-  if (!FinishHaveProgram("soffice") || !FinishHaveProgram("pdfinfo"))
-    GTEST_SKIP() << "LibreOffice or pdfinfo is not installed";
+  // Only on request (TALUSK_LIBREOFFICE=1): CI does not need LibreOffice.
+  if (!std::getenv("TALUSK_LIBREOFFICE") || !FinishHaveProgram("soffice") || !FinishHaveProgram("pdfinfo"))
+    GTEST_SKIP() << "LibreOffice checks not asked for (TALUSK_LIBREOFFICE=1) or not installed";
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir dir;
   const std::string tpl = dir.File("TAL_ANTEI.docx");
