@@ -1,151 +1,84 @@
-// Writes the example project with the program's own writer: case 1 is a
-// cut slope with two berms over three strata with their soil constants, a
-// water line, a distributed load on the crest and a stage-1 repeated circle
-// search. Its result list is sorted by the safety factor and the lowest one
-// is registered as slip surface A, with its Fs and Pr, as the result list
-// registers a ticked result: stage 2 starts on it.
+// Writes the example project with the program's own code and writers: two
+// design cases of one cut slope, each designed through every stage, and the
+// member-spec file whose example values the design used.
+//
+// The example values (a plausible design of this slope, not a standard):
+// - Section: a cut from the crest at 20 m over a berm at 12 m to the toe at
+//   4 m in the existing slope; strata 表土 (γt 18, γsat 19 kN/m3, c 5 kN/m2,
+//   φ 25°, τp 0.05 N/mm2), 風化砂岩 (19, 20, 15, 30°, 0.3) and 砂岩 (21, 22,
+//   60, 35°, 0.6) with boundaries at 14 m and 8 m that run to the existing
+//   ground; a water line; 10 kN/m2 on the crest; kh 0.15; planned safety
+//   factors 1.2 (normal) and 1.0 (earthquake).
+// - Stage 1: 10 x 10 circle centres, radii 14 to 26 m; slip A the lowest
+//   safety factor, B the largest earthquake restraining force of another
+//   circle, C the lowest safety factor of a third radius.
+// - Stage 2 (切土補強土工法): ネジ節棒鋼（SD345） D19 to D25 with σsa 200 /
+//   300 / 300 and τsa 120 / 180 / 180 N/mm2 (normal / earthquake /
+//   temporary), corrosion allowance considered, drilling diameter 65 mm, σck
+//   24 N/mm2, τca 1.6 / 2.4 N/mm2, Fsa 2.0 / 1.5, μ 0.7, λ 0.7; the lower and
+//   the upper face; spacing 1.5 and 2.0 m both ways, 4 to 6 rows at 15°,
+//   total lengths 3 to 6 m; the cheapest arrangement of the list decided.
+// - Facing: No.1 the cast frame (のり枠工) with the factory sections; No.2
+//   the same slope with sprayed concrete (吹付工).
+// - Estimate: the market unit-price standard, site condition I, coupler pitch
+//   3.0 m, spacer pitch 2.0 m, a relocation every 20 m, with days; steel at
+//   1,200 / 1,500 / 1,900 yen/m (D19 / D22 / D25) and its parts, example
+//   prices held in the spec file.
+// - Stage 3: the circle search over the decided members, its lowest safety
+//   factor registered. Stage 4: temporary, Fsp 1.1, excavation 1.0 m below
+//   each row; the simple, basic and automatic checks.
 //
 //   talusk_make_example examples/cut_slope.tl13
+//
+// writes the project and, beside it, the spec file examples/cut_slope.kkk.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <vector>
+#include <functional>
+#include <string>
 
+#include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
+#include "app/case_dialogs/case_file_read.h"
 #include "core/case/case.h"
+#include "core/case/case_compare.h"
 #include "core/geometry/library_globals.h"
-#include "platform/core/no_value.h"
-#include "core/section/ground_line.h"
-#include "core/section/load.h"
-#include "core/section/stratum_line.h"
-#include "core/section/stratum_poly.h"
-#include "core/section/suberi.h"
-#include "core/section/suberi_work.h"
-#include "core/stability/arc_set.h"
-#include "core/stability/rep_engine.h"
-#include "core/stability/rep_point.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku.h"
+#include "examples/example_catalogue.h"
+#include "examples/example_design.h"
+#include "examples/example_section.h"
 #include "platform/core/ui.h"
 
 namespace {
-struct XY {
-  double x, y;
-};
 
-void SetPoints(CShape* shape, const std::vector<XY>& points) {
-  shape->DeleteAll();
-  for (const XY& p : points) shape->Add(p.x, p.y);
+// Every message the design met, on stderr; true when there was none.
+bool NoMessages(HeadlessUi& ui, const char* step) {
+  for (const auto& m : ui.Shown()) std::fprintf(stderr, "%s: %s\n", step, m.text.GetString());
+  const bool none = ui.Shown().empty();
+  ui.ClearShown();
+  return none;
 }
 
-// A stratum polygon (closed: the first point again at the end) with its soil constants.
-CSpTisoPoly* Stratum(const std::vector<XY>& outline, const char* name, const char* soil, double gammaT,
-                     double gammaSat, double c, double phi, double tauP) {
-  auto* poly = new CSpTisoPoly;
-  for (const XY& p : outline) poly->Add(p.x, p.y);
-  poly->Add(outline.front().x, outline.front().y);
-  CTisoProp& prop = *poly->GetPropPtr();
-  prop.m_name = name;
-  prop.m_soilName = soil;
-  prop.m_gammaT = gammaT;
-  prop.m_gammaSat = gammaSat;
-  prop.m_c = c;
-  prop.m_phi = phi;
-  prop.m_c0 = c;
-  prop.m_tauP = tauP;  // ultimate skin friction of the members' grout (N/mm2)
-  return poly;
+// Runs a step and tells on stdout how long it took.
+bool Timed(const char* what, const std::function<bool()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  const bool done = step();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::printf("  %-40s %6.2f s%s\n", what, took.count(), done ? "" : "  FAILED");
+  return done;
 }
 
-// The section of case 1 (m): the planned cut falls from the crest at 20 m
-// over a berm at 12 m to the toe at 4 m; the stratum boundaries lie at 14 m
-// and 8 m and meet the slope at x = 24 and x = 35.
-void BuildCase(CCase& c) {
-  c.SetName("切土のり面 標準断面");
-  c.SetGenba("例題");
-  c.SetBikou("3層地盤・地下水位・上載荷重");
-  c.SetRepeatCase(1);
-  c.SetRepeatStyleCase(0);
-  c.SetRepKyoudo(2);
-  c.SetKeisanSiki(0);
-  c.SetSuiatu1(1);
-  c.SetQuake(1);
-  c.SetKh(0.15);
-  SetPoints(c.GetShape(SHAPE_EXISTING_GROUND, 0), {{0, 20}, {30, 20}, {45, 10}, {52, 4}, {70, 4}});
-  auto* ground = static_cast<CSpTikei*>(c.GetShape(SHAPE_PLANNED_GROUND, 0));
-  SetPoints(ground, {{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}});
-  SetPoints(c.GetShape(SHAPE_STRATUM_LINE, 0), {{0, 14}, {24, 14}});
-  auto* second = new CSpTisoLine;
-  second->SetName("No.2");
-  SetPoints(second, {{0, 8}, {35, 8}});
-  c.GetSpArray(SHAPE_STRATUM_LINE)->Add(second);
-  auto* strata = new CShapeArray;
-  strata->Add(Stratum({{0, 20}, {15, 20}, {24, 14}, {0, 14}}, "表土", "砂質土", 18, 19, 5, 25, 0.05));
-  strata->Add(Stratum({{0, 14}, {24, 14}, {27, 12}, {29, 12}, {35, 8}, {0, 8}}, "風化砂岩", "砂質土", 19, 20, 15,
-                      30, 0.3));
-  strata->Add(Stratum({{0, 8}, {35, 8}, {41, 4}, {70, 4}, {70, -10}, {0, -10}}, "砂岩", "軟岩", 21, 22, 60, 35, 0.6));
-  ground->SetPolyArray(strata);
-  SetPoints(c.GetShape(SHAPE_WATER, 0), {{0, 11}, {20, 11}, {38, 3}, {70, 3}});
-  // The case's own load (a new case holds one, empty) becomes the crest load:
-  // a second load would sit behind an empty one of the same name.
-  auto* load = static_cast<CSpKaju*>(c.GetShape(SHAPE_LOAD, 0));
-  load->m_type = CSpKaju::TYPE_BUNPU;
-  load->m_dirType = CSpKaju::DIR_VERTICAL;
-  load->m_x1 = 3;
-  load->m_x2 = 12;
-  load->m_q1 = load->m_q2 = 10;
-  // The planned safety factors the required restraining force Pr is worked
-  // out for: normal and earthquake.
-  c.SetPFs(1.2, 0);
-  c.SetPFs(1.0, 1);
-
-  // The search: 10 x 10 centres above the slope, radii 14 to 26 m.
-  CRepEngine* e = c.GetStg1RepEng();
-  e->SetCasePtr(&c);
-  e->SetSelArcSet(0);
-  CArcSetRadius* s = e->GetArcSet(0);
-  CCenterMesh& g = s->m_CenterMesh;
-  g.m_dXStart = 24;
-  g.m_dXEnd = 42;
-  g.m_dXPitch = 2;
-  g.m_dYStart = 24;
-  g.m_dYEnd = 42;
-  g.m_dYPitch = 2;
-  s->m_dRadStart = 14;
-  s->m_dRadEnd = 26;
-  s->m_dRadPitch = 3;
-  s->SetFlagByPoly();
+bool Design(CCase& c, CKikaku& catalogue, CPartsPeculiar& parts, example::Facing facing, HeadlessUi& ui) {
+  std::printf("%s\n", c.GetName().GetString());
+  example::SetStageTwo(c, catalogue, parts, facing);
+  return Timed("stage 2 arrangement run and decision",
+               [&] { return example::RunArrangement(c, catalogue, parts) & NoMessages(ui, "stage 2"); }) &&
+         Timed("stage 3 search", [&] { return example::RunStageThree(c) & NoMessages(ui, "stage 3"); }) &&
+         Timed("stage 4 simple, basic, automatic checks",
+               [&] { return example::RunStageFour(c) & NoMessages(ui, "stage 4"); });
 }
 
-// The key codes of the result list: the safety factor.
-constexpr int kKeyFs = 7;
-
-// Sorts the search's result list by the normal safety factor, smallest
-// first, and registers its first result as slip surface A the way the
-// result list does when A is ticked and registered: the registered slips
-// are cleared, every marked result becomes the stage-1 slip of its mark
-// with its Fs and Pr of the normal (or temporary) and earthquake
-// conditions. Null when the list has no safety factor to register.
-CRepPoint* RegisterLowestAsA(CCase& c) {
-  CRepEngine* e = c.GetStg1RepEng();
-  e->SetSortNum(kKeyFs);
-  e->SetSortFlg(0);
-  e->SortSerial(0);
-  if (e->GetSerialSize() == 0) return nullptr;
-  CRepPoint* lowest = e->GetSerialAt(0);
-  if (lowest->GetFs(0) == NO_VALUE || !lowest->GetSlide()) return nullptr;
-  for (int i = 0; i < e->GetSerialSize(); ++i) e->GetSerialAt(i)->SetABC(-1);
-  lowest->SetABC(0);
-  c.GetStg1EnginePtr()->ClearEnkoABC(true, true, true, false);
-  const int normal = c.IsKasetu() ? 2 : 0;
-  for (int i = 0; i < e->GetSerialSize(); ++i) {
-    CRepPoint* p = e->GetSerialAt(i);
-    const int slot = p->GetABC();
-    if (slot < 0 || slot > 2 || !p->GetSlide()) continue;
-    c.SetSuberi(slot, p->GetSlide()->TransSpSlide(0xFFFFFFFFu));
-    c.SetRegFs(p->GetFs(0), normal, slot);
-    c.SetRegFs(p->GetFs(1), 1, slot);
-    c.SetRegPr(p->GetPr(0), normal, slot);
-    c.SetRegPr(p->GetPr(1), 1, slot);
-  }
-  return lowest;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,36 +87,61 @@ int main(int argc, char** argv) {
     return 2;
   }
   plat::ScopedHeadlessUi ui;
-  // The settings of this run go to a scratch file, not the user's.
+  // The settings and master data of this run go to a scratch folder, not the
+  // user's.
   const auto scratch = std::filesystem::temp_directory_path() / "talusk_make_example";
   std::filesystem::create_directories(scratch);
   CTaluskApp app;
   app.SetSettingsPath((scratch / "settings.ini").string());
-  app.SetUserDataFolder((scratch / "data").string());
-  _talSetDocVer(CTaluskApp::GetDocVersion());
-  CCase& c = *app.GetCaseArray().GetCase(0);
+  app.SetUserDataFolder((scratch / "data").string() + "/");
+  if (!app.InitInstance(0, nullptr) || !NoMessages(*ui, "start")) return 1;
+  CKikaku& catalogue = *g_pKikaku;
+  if (!example::SetExampleValues(catalogue)) {
+    std::fprintf(stderr, "the factory catalogue lacks the example's material\n");
+    return 1;
+  }
+  CCase& one = *app.GetCaseArray().GetCase(0);
   int stage = 1;
-  c.AttachCurStage(&stage);
-  BuildCase(c);
-  CRepEngine* e = c.GetStg1RepEng();
-  if (!e->CalcLoop(nullptr, &c)) {
-    std::fprintf(stderr, "the search did not run\n");
+  one.AttachCurStage(&stage);
+  if (!example::BuildSection(one) || !NoMessages(*ui, "section") ||
+      !Timed("stage 1 search", [&] { return example::RunStageOne(one) & NoMessages(*ui, "stage 1"); })) {
+    std::fprintf(stderr, "stage 1 of case No.1 failed\n");
     return 1;
   }
-  CRepPoint* lowest = RegisterLowestAsA(c);
-  if (!lowest) {
-    std::fprintf(stderr, "the search gave no safety factor to register\n");
-    return 1;
+  if (!Design(one, catalogue, app.GetParts(), example::Facing::kCastFrame, *ui)) return 1;
+  one.AttachCurStage(nullptr);
+
+  CCase& two = *app.GetCaseArray().GetCase(1);
+  case_dlg::CopyCaseInto(&two, &one);
+  two.SetName("No.2 吹付工");
+  two.AttachCurStage(&stage);
+  if (!Design(two, catalogue, app.GetParts(), example::Facing::kSprayedConcrete, *ui)) return 1;
+  two.AttachCurStage(nullptr);
+
+  // The comparison tables compare the two designs; the cheaper is marked ○.
+  CCaseCompare& compare = *app.GetCaseArray().GetCaseCompare();
+  compare.Init();
+  compare.m_title = "例題 切土のり面の補強の比較表";
+  const bool oneCheaper = one.GetHkPattern(3)->GetGoukei(2) <= two.GetHkPattern(3)->GetGoukei(2);
+  for (int i : {0, 1}) {
+    compare.m_caseNo[i] = i;
+    compare.m_mark[i] = (i == 0) == oneCheaper ? 1 : 2;
   }
-  // The centres' typical points take the values of their numbered trials, as
-  // they do whenever the results are listed again (after reading the file):
-  // so the file reads and writes back unchanged.
-  e->RemakeContour();
-  c.AttachCurStage(nullptr);
-  const bool written = app.WriteProjectFile(argv[1]);
+  compare.m_note[0][0] = "のり枠工（現場打ち）";
+  compare.m_note[0][1] = "吹付工（コンクリート）";
+
+  // The drawing areas take in the searches of every stage, as the window
+  // makes them when it shows a case.
+  one.SetViewAutoRange();
+  two.SetViewAutoRange();
+
+  const std::string project = argv[1];
+  const std::string spec = std::filesystem::path(project).replace_extension(".kkk").string();
+  catalogue.m_strFilePath = spec;
+  const bool written = app.WriteProjectFile(project) && catalogue.WriteKikaku();
   std::filesystem::remove_all(scratch);
   if (!written) return 1;
-  std::printf("%s: %d trials; slip A: normal Fs %.3f Pr %.2f kN/m, earthquake Fs %.3f Pr %.2f kN/m\n", argv[1],
-              e->GetSerialSize(), c.GetRegFs(0, 0), c.GetRegPr(0, 0), c.GetRegFs(1, 0), c.GetRegPr(1, 0));
+  std::printf("%s: slip A normal Fs %.3f, earthquake Fs %.3f Pr %.2f kN/m\n", project.c_str(), one.GetRegFs(0, 0),
+              one.GetRegFs(1, 0), one.GetRegPr(1, 0));
   return 0;
 }

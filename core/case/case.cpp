@@ -222,12 +222,14 @@ void CCase::CopyEnkoHokyoResult(CCase* src) {
 
 namespace {
 
-// Points one pattern's facing results at the case's facing conditions and
-// databases. The estimate result keeps no pointer of its own to the
-// conditions: the case's estimate manager lends them when it runs.
+// Points one pattern's estimate at the case's estimate conditions and tables,
+// and its facing results at the case's facing conditions and databases. A
+// copied estimate still points at the source case's conditions, which the
+// case move may clear or replace before the copy is computed again.
 void RelinkPattern(CHokyoPattern* p, CCase* c) {
   if (!p) return;
   p->SetCasePtr(c);
+  c->GetEstyManager()->LinkPointer(p->GetGaisanRes());
   CHanManager* han = c->GetHanManager();
   for (int k = 0; k < 3; ++k) {
     CHanResultArray* set = p->GetHanResultArray(k);
@@ -250,8 +252,10 @@ void CCase::SetCareAfterCopied() {
     CHokyoPattern* p = trials->GetHokyoPtn(i);
     RelinkPattern(p, this);
     if (p && p->GetGaisanRes()) {
+      // A trial estimated with its construction days keeps them.
+      const int days = p->IsDays();
       p->SetGaisanJoukenSekou(this);
-      p->GetGaisanRes()->Keisan(0, 0);
+      p->GetGaisanRes()->Keisan(0, days);
     }
   }
 }

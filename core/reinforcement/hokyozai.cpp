@@ -52,6 +52,7 @@ CHokyozai& CHokyozai::operator=(const CHokyozai& src) {
   m_pAryPartsPac = src.m_pAryPartsPac;
   m_aryKukanMaster.CopyFrom(src.m_aryKukanMaster);
   for (int n = 0; n < 6; ++n) m_aryKukan[n].CopyFrom(src.m_aryKukan[n]);
+  for (int n = 0; n < kSlipCount; ++n) m_dAlpha[n] = src.m_dAlpha[n];
   return *this;
 }
 
@@ -63,8 +64,12 @@ CHokyozai* CHokyozai::CopyObject(bool withSlip) const {
   row->m_nPartsPac = m_nPartsPac;
   row->m_pAryPartsPac = m_pAryPartsPac;
   row->m_aryKukanMaster.CopyFrom(m_aryKukanMaster);
+  // The sections and the angle coefficient of each slip belong together.
   if (withSlip)
-    for (int n = 0; n < kSlipCount; ++n) row->m_aryKukan[n].CopyFrom(m_aryKukan[n]);
+    for (int n = 0; n < kSlipCount; ++n) {
+      row->m_aryKukan[n].CopyFrom(m_aryKukan[n]);
+      row->m_dAlpha[n] = m_dAlpha[n];
+    }
   return row.release();
 }
 

@@ -325,6 +325,7 @@ void CRepEngine::CopyEnkoResult(CRepEngine* src) {
   // over a sorted one does not keep that one's order.
   m_nSortNum = src->m_nSortNum;
   m_nSortFlg = src->m_nSortFlg;
+  CopyTotalSize(src);
   if (m_pResultMesh) RebuildAfterResults(src->m_nRepType, true, true);
 }
 

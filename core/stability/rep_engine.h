@@ -105,6 +105,9 @@ class CRepEngine {
   CRepPoint* GetRepPointSelect() const { return m_pRepPointSelect; }
   void SetRepPointSelect(CRepPoint* p) { m_pRepPointSelect = p; }
   int GetTotalSize() const { return m_nTotalSize; }
+  // The count of the last run's trials, for an engine whose results another
+  // object holds (the construction stages keep theirs with each step).
+  void CopyTotalSize(const CRepEngine* src) { m_nTotalSize = src->m_nTotalSize; }
   int GetSerialSize() const { return m_arySerial.GetSize(); }
   // Null for a negative index; otherwise the index must be within the list.
   CRepPoint* GetSerialAt(int index) const;

@@ -114,6 +114,21 @@ void ConvertOldMatName(CKikakuHani& r, int version) {
 
 }  // namespace
 
+namespace {
+
+// The facing check of every arrangement of the result list worked out again
+// with the member settings of the case's engine, when the engine is that one:
+// an engine reading a record first is a scratch one, and the case's engine
+// still holds the settings before the read.
+void RecalcResultFacings(CStg2Engine& e) {
+  CCase* c = e.GetCasePtr();
+  if (!c || c->GetStg2EnginePtr() != &e || c->GetKohoType() == kMethodNonFrame) return;
+  for (int i = 0; i < e.GetResultCount(); ++i)
+    if (CHokyoPattern* pattern = e.GetResultAt(i); pattern && pattern->IsHan()) pattern->CalcHanOne(c, 2, 1, 0);
+}
+
+}  // namespace
+
 void CStg2Engine::Serialize(CArchive& ar) {
   const int version = _talGetDocVer();
   if (ar.IsStoring()) {
@@ -128,6 +143,9 @@ void CStg2Engine::Serialize(CArchive& ar) {
   read.SerializeSettings(ar, version);
   read.SerializeResult(ar);
   TakeRead(read);
+  // The facing checks of the list read take the member settings of the
+  // case's engine, which holds the settings read only now.
+  RecalcResultFacings(*this);
 }
 
 void CStg2Engine::SerializeMatNames(CArchive& ar, int version) {
@@ -322,11 +340,11 @@ void CStg2Engine::SerializeResult(CArchive& ar) {
     p.release();
     SetHanAtusa(c, pattern);
     pattern->SetPtternNumber(j);
-    if (pattern->IsHan() && c != nullptr && c->GetKohoType() != kMethodNonFrame) pattern->CalcHanOne(c, 2, 1, 0);
     if (version < kVerHanryokuPos) pattern->DrawHanryokuPosOld();
   }
   DeleteResultAll();
   ResultArray = list.release();
+  RecalcResultFacings(*this);
 }
 
 void CStg2Engine::TakeRead(CStg2Engine& read) {

@@ -77,6 +77,7 @@ void CStg4Engine::CopySekouResult(CStg4Engine* src) {
     const int n = std::min(m_aryDan[m].GetSize(), src->m_aryDan[m].GetSize());
     for (int i = 0; i < n; ++i) m_aryDan[m].GetAt(i)->CopyEnkoResult(src->m_aryDan[m].GetAt(i), key);
   }
+  m_pRepEngine->CopyTotalSize(src->m_pRepEngine.get());
   DanInfoRemakeContour();
 }
 

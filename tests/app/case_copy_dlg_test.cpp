@@ -9,16 +9,12 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/case_bytes.h"
 
 namespace {
 using D = CCaseCopyDlg;
 
-std::string CaseBytes(CCase* c) {
-  CMemFile f;
-  CArchive ar(&f, CArchive::store);
-  c->Serialize(ar);
-  return f.GetBytes();
-}
+using casebytes::Of;
 
 class CaseCopyDlg : public apptest::AppTest {
  protected:
@@ -52,7 +48,7 @@ TEST_F(CaseCopyDlg, CopiesCase1OntoSlot3AndAsksBeforeOverwriting) {
     d.Cancel();
   });
   ShowCaseCopyDlg(*app_);
-  EXPECT_EQ(CaseBytes(third), CaseBytes(first));
+  EXPECT_TRUE(casebytes::Same(Of(third), Of(first)));
   EXPECT_TRUE(Sent(UM_SET_MODIFIED, 1));
   EXPECT_TRUE(Sent(UM_ACTIVATE_CASE, 2));
 }
@@ -80,6 +76,6 @@ TEST_F(CaseCopyDlg, FromAnotherProjectFile) {
   });
   ShowCaseCopyDlg(*app_);
   EXPECT_EQ(_talGetDocVer(), version);
-  EXPECT_EQ(CaseBytes(app_->GetCaseArray().GetCase(4)), CaseBytes(reference->GetCase(0)));
+  EXPECT_TRUE(casebytes::Same(Of(app_->GetCaseArray().GetCase(4)), Of(reference->GetCase(0))));
 }
 }  // namespace

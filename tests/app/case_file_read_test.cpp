@@ -6,17 +6,12 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/case_bytes.h"
 
 namespace {
 using apptest::AppTest;
 
-std::string CaseBytes(CCase* c) {
-  CMemFile f;
-  CArchive ar(&f, CArchive::store);
-  c->Serialize(ar);
-  ar.Flush();
-  return f.GetBytes();
-}
+using casebytes::Of;
 
 class CaseFileRead : public AppTest {};
 
@@ -33,7 +28,7 @@ TEST_F(CaseFileRead, ExampleCasesAndACopyEqualToItsOriginal) {
   // Copied onto slot 3 of the project: the stored bytes are the original's.
   CCase* slot3 = app_->GetCaseArray().GetCase(2);
   case_dlg::CopyCaseInto(slot3, first);
-  EXPECT_EQ(CaseBytes(slot3), CaseBytes(first));
+  EXPECT_TRUE(casebytes::Same(Of(slot3), Of(first)));
 }
 
 TEST_F(CaseFileRead, RefusedFilesChangeNothing) {

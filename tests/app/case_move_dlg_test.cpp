@@ -15,16 +15,12 @@
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/case_bytes.h"
 
 namespace {
 using D = CCaseReplacementDlg;
 
-std::string CaseBytes(CCase* c) {
-  CMemFile f;
-  CArchive ar(&f, CArchive::store);
-  c->Serialize(ar);
-  return f.GetBytes();
-}
+using casebytes::Of;
 
 class CaseMoveDlg : public apptest::AppTest {
  protected:
@@ -43,7 +39,7 @@ class CaseMoveDlg : public apptest::AppTest {
     cases.GetCase(4)->SetName("五番目");
     cases.GetCase(4)->SetGenba("別の現場");
     cases.SetActiveCaseId(0);
-    for (int i = 0; i < 10; ++i) before_[static_cast<size_t>(i)] = CaseBytes(cases.GetCase(i));
+    for (int i = 0; i < 10; ++i) before_[static_cast<size_t>(i)] = Of(cases.GetCase(i));
     ASSERT_NE(before_[0], before_[1]);
     ASSERT_NE(before_[0], before_[4]);
     ASSERT_NE(before_[2], before_[3]);  // even empty cases differ (their names)
@@ -64,7 +60,7 @@ class CaseMoveDlg : public apptest::AppTest {
   // Every slot holds the bytes the slot of origin held before the dialog.
   void ExpectOrder(const std::array<int, 10>& origin) {
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(CaseBytes(Slot(i)), before_[static_cast<size_t>(origin[static_cast<size_t>(i)])]) << "slot " << i;
+      EXPECT_TRUE(casebytes::Same(Of(Slot(i)), before_[static_cast<size_t>(origin[static_cast<size_t>(i)])])) << "slot " << i;
   }
   void ExpectUnchanged() { ExpectOrder({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}); }
   INT_PTR Run(std::function<void(DialogDriver&)> script) {
@@ -124,7 +120,7 @@ TEST_F(CaseMoveDlg, MovingAndDraggingKeepEveryCasesBytes) {
     // The stage marks travel with the case.
     EXPECT_EQ(g.Text(D::COL_STAGE1, 4), "○");
     // The project is untouched until OK.
-    EXPECT_EQ(CaseBytes(Slot(0)), before_[0]);
+    EXPECT_TRUE(casebytes::Same(Of(Slot(0)), before_[0]));
     d.OK();
   });
   EXPECT_EQ(result, IDOK);
@@ -216,13 +212,13 @@ TEST_F(CaseMoveDlg, ClearingAsksAndReachesTheProjectOnOk) {
     EXPECT_EQ(ui_->Shown()[0].text, "(2)･･･二番目\nをクリアしてもよろしいですか？");
     EXPECT_EQ(g.Text(D::COL_NAME, 2), "No.2");
     for (long col = D::COL_STAGE1; col <= D::COL_STAGE4; ++col) EXPECT_EQ(g.Text(col, 2), "－");
-    EXPECT_EQ(CaseBytes(Slot(1)), before_[1]);
+    EXPECT_TRUE(casebytes::Same(Of(Slot(1)), before_[1]));
     d.OK();
   });
   EXPECT_EQ(result, IDOK);
   EXPECT_TRUE(Slot(1)->IsEmptyCase());
   EXPECT_EQ(Slot(1)->GetName(), "No.2");
-  for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(CaseBytes(Slot(i)), before_[static_cast<size_t>(i)]) << i;
+  for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9}) EXPECT_TRUE(casebytes::Same(Of(Slot(i)), before_[static_cast<size_t>(i)])) << i;
 }
 
 // A cleared case that is then moved goes as an empty case; the case it
@@ -236,7 +232,7 @@ TEST_F(CaseMoveDlg, ClearedThenMovedCase) {
     EXPECT_EQ(g.Text(D::COL_STAGE1, 2), "－");
     d.OK();
   });
-  EXPECT_EQ(CaseBytes(Slot(0)), before_[1]);
+  EXPECT_TRUE(casebytes::Same(Of(Slot(0)), before_[1]));
   EXPECT_TRUE(Slot(1)->IsEmptyCase());
   EXPECT_EQ(Slot(1)->GetName(), "No.1");
   EXPECT_EQ(app_->GetCaseArray().GetActiveCaseId(), 1);

@@ -109,6 +109,7 @@ TEST_F(Compare1, ARepeatedSearchCaseMakesEveryPageRepeatedAndSlotFourFillsPageTw
   case_dlg::CopyCaseInto(cases.GetCase(2), cases.GetCase(0));
   cases.GetCase(2)->SetName("繰返し");
   cases.GetCase(2)->SetRepeatCase(1);
+  cases.GetCase(0)->SetHkPattern(nullptr, true);  // the first alternative undecided
   Compare().m_caseNo[0] = 0;
   Compare().m_caseNo[3] = 2;  // 第4案: column 1 of page 2
   Compare().m_mark[3] = 1;

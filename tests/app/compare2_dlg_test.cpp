@@ -17,6 +17,7 @@
 #include "app/compare/compare_values.h"
 #include "app/compare/compare_workbook.h"
 #include "app/compare/progress_dlg.h"
+#include "facing/check/han_manager.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
@@ -221,8 +222,8 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   EXPECT_EQ(book.Cell(2, "E59"), "L = 6.000 (m)");
   EXPECT_EQ(book.Cell(2, "G61"), "のり面に直角");
   EXPECT_NE(book.Sheet(2).find("<mergeCell ref=\"E57:H57\"/>"), std::string::npos);
-  // The example case has no pattern: nothing on sheet 2 for slot 0.
-  EXPECT_EQ(book.Cell(2, "E5"), "<none>");
+  // Slot 0 is the example's first case: its decided members' material.
+  EXPECT_EQ(book.Cell(2, "E5"), "ネジ節棒鋼（SD345）、D19");
   EXPECT_NE(book.Sheet(1).find("paperSize=\"8\" orientation=\"landscape\""), std::string::npos);
   EXPECT_NE(book.Sheet(1).find("view=\"pageBreakPreview\""), std::string::npos);
   // Slot 4's case picture: left 465, top 940 points.
@@ -292,6 +293,7 @@ TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
   ASSERT_FALSE(cases.GetCase(0)->IsRightUpper());  // the example slope falls to the right
   cases.GetCase(0)->SetKohoType(1);
   cases.GetCase(1)->SetKohoType(0);  // method 0 without a facing in use
+  cases.GetCase(1)->GetHanManager()->m_JoukenCalc.m_bCalc = 0;
   Compare().m_caseNo[0] = 0;
   Compare().m_caseNo[1] = 1;
   Compare().m_caseNo[2] = 0;  // the same case again in column 3

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/case/case.h"
+#include "core/stages/stg4_engine.h"
 #include "core/stability/rep_engine.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/project_bytes.h"
@@ -37,7 +39,7 @@ class ProjectCorpusTest : public AppTest {
   }
 
   // name, bytes. The example is read into the application and written
-  // without its stage-1 search results, which are more than a quarter of it.
+  // without the trials of its searches, which are most of it.
   std::vector<std::pair<std::string, std::string>> Seeds() {
     std::vector<std::pair<std::string, std::string>> files = {
         {"current.tl13",
@@ -45,7 +47,13 @@ class ProjectCorpusTest : public AppTest {
         {"v756.tl10", Head(756) + ConfigBlock(projbytes::Changed(), 756) + projbytes::Kyoudo() + projbytes::OldCases(756, "K", 3)},
     };
     EXPECT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
-    app_->GetCaseArray().GetCase(0)->GetStg1RepEng()->DeleteResultAll();
+    // The searches' trials of both designed cases go; their arrangements stay.
+    for (int i : {0, 1}) {
+      CCase* c = app_->GetCaseArray().GetCase(i);
+      c->GetStg1RepEng()->DeleteResultAll();
+      c->GetStg3RepEng()->DeleteResultAll();
+      c->GetStg4EnginePtr()->DeleteResultAll();
+    }
     files.push_back({"example-without-results.tl13", ProjectBytes()});
     ui_->ClearShown();
     return files;

@@ -250,9 +250,10 @@ TEST_F(ProjectFileTest, Version350FileWithoutPrintSettings) {
 
 // Cut points of the example file: every one in the head, the settings
 // block and the first records, every one around each case start of the case
-// table, and one in every 499 bytes beyond (a whole read of the file takes
-// tens of milliseconds under the sanitizers). Each gives the message and
-// leaves the project as it was; the whole project is compared at every 7th.
+// table, and about 1,500 evenly spread beyond, an odd stride so that they
+// fall on every field width (a read of the whole 3.5 MB example takes about
+// a second under the sanitizers). Each gives the message and leaves the
+// project as it was; the whole project is compared at every 7th.
 std::vector<size_t> CutPoints(const std::string& bytes) {
   std::vector<size_t> cuts;
   for (size_t i = 0; i < std::min<size_t>(1024, bytes.size()); ++i) cuts.push_back(i);
@@ -271,7 +272,8 @@ std::vector<size_t> CutPoints(const std::string& bytes) {
     }
     break;
   }
-  for (size_t i = 1024; i < bytes.size(); i += 499) cuts.push_back(i);
+  const size_t stride = std::max<size_t>(499, (bytes.size() / 1500) | 1);
+  for (size_t i = 1024; i < bytes.size(); i += stride) cuts.push_back(i);
   cuts.push_back(bytes.size() - 1);
   return cuts;
 }

@@ -1,6 +1,9 @@
-// The example project as the person meets it after opening it: stage 2
-// starts on the slip surface A its stage-1 search registered (the lowest
-// safety factor of the stored result list, with its Fs and Pr), and the
+// The example project as the person meets it after opening it: every
+// stage's result of its two cases is there (the stage-1 slips A, B and C
+// with their Fs and Pr, the arrangement list with its estimate and the
+// decided arrangement, the facing check, stage 3 and stage 4); a save
+// without changes writes the same bytes; its spec file lets the arrangement
+// run again; stage 4 runs in every mode on its existing ground; and the
 // terrain input's load page shows the example's crest load.
 #include <algorithm>
 #include <filesystem>
@@ -9,16 +12,25 @@
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
 #include "core/geometry/shape_array.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/section/ground_line.h"
 #include "core/section/load.h"
 #include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stages/stg2_engine.h"
+#include "core/stages/stg4_engine.h"
+#include "facing/check/han_manager.h"
 #include "input/shapes/input_load_dlg.h"
 #include "input/shapes/input_shapes_dlg.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/file.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
+#include "stage/construction/kekka4_dlgs.h"
+#include "tests/support/example_project.h"
 #include "tests/support/shell_fixture.h"
 
 namespace {
@@ -29,17 +41,13 @@ constexpr int kKeyFs = 7;
 constexpr int kLoadTab = 5;
 const char* const kNotRegistered = "すべり面が登録されていません";
 
-std::string ExamplePath() {
-  return (std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13").lexically_normal().string();
-}
-
 class ExampleProject : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
     // Nothing to save first (the flag is the program's, shared by the tests).
     app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(ExamplePath().c_str()));
+    ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
     ASSERT_TRUE(ui_->Shown().empty()) << ui_->Shown().front().text.GetString();
     c_ = app_->GetCaseArray().GetCase(0);
     ASSERT_EQ(ActiveCase(), c_);
@@ -58,9 +66,8 @@ class ExampleProject : public ShellFixture {
 TEST_F(ExampleProject, SlipAIsTheLowestSafetyFactorOfTheStoredListWithItsFsAndPr) {
   ASSERT_GT(engine_->GetSerialSize(), 1);
   ASSERT_NE(c_->GetSuberiST1(0), nullptr);
-  // B and C stay free.
-  EXPECT_EQ(c_->GetSuberiST1(1), nullptr);
-  EXPECT_EQ(c_->GetSuberiST1(2), nullptr);
+  ASSERT_NE(c_->GetSuberiST1(1), nullptr);
+  ASSERT_NE(c_->GetSuberiST1(2), nullptr);
   CRepPoint* a = engine_->GetSelectABCpt(0);
   ASSERT_NE(a, nullptr);
   // The smallest normal Fs over every listed result, walked here.
@@ -108,29 +115,161 @@ TEST_F(ExampleProject, SlipAIsTheLowestSafetyFactorOfTheStoredListWithItsFsAndPr
   EXPECT_NEAR(r, a->GetRadius(), 1e-9);
 }
 
+// B is the circle of the largest earthquake restraining force besides A, C
+// the lowest safety factor of a radius neither A nor B has.
+TEST_F(ExampleProject, SlipsBAndCAreTheLargestForceAndAThirdRadius) {
+  CRepPoint* a = engine_->GetSelectABCpt(0);
+  CRepPoint* b = engine_->GetSelectABCpt(1);
+  CRepPoint* c = engine_->GetSelectABCpt(2);
+  ASSERT_TRUE(a && b && c);
+  double largest = -1;
+  CRepPoint* lowestThird = nullptr;
+  for (int i = 0; i < engine_->GetSerialSize(); ++i) {
+    CRepPoint* p = engine_->GetSerialAt(i);
+    if (p != a) largest = std::max(largest, p->GetPr(1));
+    if (!lowestThird && p != a && p != b && p->GetRadius() != a->GetRadius() && p->GetRadius() != b->GetRadius())
+      lowestThird = p;
+  }
+  EXPECT_EQ(b->GetPr(1), largest);
+  EXPECT_EQ(c, lowestThird);
+  for (int k : {1, 2}) {
+    CRepPoint* p = engine_->GetSelectABCpt(k);
+    EXPECT_EQ(c_->GetRegFs(0, k), p->GetFs(0)) << k;
+    EXPECT_EQ(c_->GetRegPr(1, k), p->GetPr(1)) << k;
+  }
+}
+
+// Both cases hold every stage's result after reading: the arrangement list
+// with a cost and days for each arrangement, its members with the member
+// conditions of stage 2 (reading once left them unset: the list's facing
+// checks were worked out before the engine's settings were taken over), the
+// decided arrangement with its facing check and estimate, the stage-3 slip
+// after reinforcement and the steps of the simple, basic and automatic
+// construction-stage checks.
+TEST_F(ExampleProject, EveryStageResultIsThereAfterReading) {
+  for (int slot : {0, 1}) {
+    CCase* c = app_->GetCaseArray().GetCase(slot);
+    SCOPED_TRACE(c->GetName().GetString());
+    EXPECT_NE(c->GetSuberiST1(0), nullptr);
+    CStg2Engine* two = c->GetStg2EnginePtr();
+    ASSERT_GT(two->GetResultCount(), 1);
+    CHokyoPattern* decided = c->GetHkPattern(3);
+    ASSERT_NE(decided, nullptr);
+    for (int i = 0; i < two->GetResultCount(); ++i) {
+      CHokyoPattern* p = two->GetResultAt(i);
+      EXPECT_GT(p->GetGoukei(2), 0) << i;
+      EXPECT_EQ(p->CheckGaisanErr(), 0) << i;
+      for (int r = 0; r < p->GetSize(); ++r) {
+        const CHokyozai* row = p->GetHokyozaiPtr(r);
+        EXPECT_EQ(row->GetFsa(0), 2.0) << i << " " << r;
+        EXPECT_EQ(row->GetFsa(1), 1.5) << i << " " << r;
+        EXPECT_EQ(row->GetMyu(), 0.7) << i << " " << r;
+        EXPECT_EQ(row->GetRamda(), 0.7) << i << " " << r;
+      }
+      // The decided arrangement is the cheapest of those the list shows.
+      if (p->IsFsOK(c) && p->IsHanOK()) EXPECT_LE(decided->GetGoukei(2), p->GetGoukei(2)) << i;
+    }
+    EXPECT_GE(decided->GetSize(), 3);
+    EXPECT_NE(decided->IsHan(), 0);
+    EXPECT_TRUE(decided->IsFsOK(c));
+    EXPECT_GT(decided->GetGoukei(2), 0);
+    EXPECT_GT(decided->GetDaysGoukei(2), 0);
+    EXPECT_NE(c->GetSuberiST3(3), nullptr);
+    EXPECT_GT(c->GetStg3RepEng()->GetSerialSize(), 0);
+    for (int mode : {0, 1, 3}) EXPECT_GT(c->GetStg4EnginePtr()->GetDanSize(mode), 0) << mode;
+  }
+  EXPECT_EQ(app_->GetCaseArray().GetCase(0)->GetHanManager()->m_Jouken.m_nKindHan, 0);
+  EXPECT_EQ(app_->GetCaseArray().GetCase(1)->GetHanManager()->m_Jouken.m_nKindHan, 13);
+}
+
+TEST_F(ExampleProject, ASaveWithoutChangesWritesTheSameBytes) {
+  const std::string path = scratch_.File("again.tl13");
+  ASSERT_TRUE(app_->WriteProjectFile(path.c_str()));
+  EXPECT_TRUE(plat::ReadFileBytes(path.c_str()) == plat::ReadFileBytes(exampletest::ProjectPath().c_str()));
+  EXPECT_TRUE(ui_->Shown().empty());
+}
+
 TEST_F(ExampleProject, StageTwoCommandsPassTheRegistrationCheck) {
-  // The arrangement run first, then every command of the stage-2 menu;
-  // a question is answered No so that nothing is cleared.
+  // Every command of the stage-2 menu; a question is answered No so that
+  // nothing is cleared.
   ui_->SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK; });
-  View()->StageCommand(2, 0);
-  EXPECT_EQ(ShownTexts().find(kNotRegistered), std::string::npos) << ShownTexts();
   for (const shell::StageCommandEntry& e : shell::StageCommands()) {
     if (e.stage != 2) continue;
     ui_->ClearShown();
     Command(e.menuId);
     EXPECT_EQ(ShownTexts().find(kNotRegistered), std::string::npos) << e.text << "\n" << ShownTexts();
+    EXPECT_EQ(ShownTexts().find("配置決定してください"), std::string::npos) << e.text << "\n" << ShownTexts();
   }
-  // The arrangement run's own check of its settings refuses for what stage 2
-  // has not been given yet, not for the slip surfaces.
+}
+
+// The factory catalogue carries no design values; the example's spec file
+// holds its example values (named so), and with it the arrangement runs
+// again and gives the list the example holds.
+TEST_F(ExampleProject, TheSpecFileOfTheExampleLetsTheArrangementRunAgain) {
+  CKikaku spec;
+  spec.m_strFilePath = exampletest::SpecPath();
+  ASSERT_EQ(spec.ReadKikaku(), 1);
+  EXPECT_NE(spec.m_strSetumei.Find("例題"), -1);
+  CStg2Engine* e = c_->GetStg2EnginePtr();
+  const int results = e->GetResultCount();
+  const int cost = c_->GetHkPattern(3)->GetGoukei(2);
   ui_->ClearShown();
-  EXPECT_FALSE(c_->GetStg2EnginePtr()->IsValidSetting(c_, nullptr));
-  ASSERT_FALSE(ui_->Shown().empty());
-  EXPECT_EQ(ShownTexts().find(kNotRegistered), std::string::npos) << ShownTexts();
-  // The length adjustment passes on to its next check: the arrangement.
+  ASSERT_TRUE(e->IsValidSetting(c_, &spec)) << ShownTexts();
+  ASSERT_NE(c_->CheckGaisanJouken(&spec), 0) << ShownTexts();
+  c_->EmptyAllResult(3);
+  c_->DefKouhouInit();
+  e->CalcLoop(nullptr, c_, &spec, &app_->GetParts());
+  EXPECT_TRUE(ui_->Shown().empty()) << ShownTexts();
+  ASSERT_EQ(e->GetResultCount(), results);
+  int cheapest = 0;
+  for (int i = 0; i < results; ++i) {
+    CHokyoPattern* p = e->GetResultAt(i);
+    if (p->IsFsOK(c_) && p->IsHanOK() && (cheapest == 0 || p->GetGoukei(2) < cheapest)) cheapest = p->GetGoukei(2);
+  }
+  EXPECT_EQ(cheapest, cost);
+}
+
+// The strata reach the existing ground: it is recognised, and the basic,
+// manual and automatic modes of stage 4 pass their checks as the simple
+// check does.
+TEST_F(ExampleProject, EveryStageFourModeRunsOnTheExistingGround) {
+  EXPECT_NE(c_->IsEnableHaraTikei(), 0);
+  auto* existing = dynamic_cast<CSpTikei*>(c_->GetActiveShape(SHAPE_EXISTING_GROUND));
+  ASSERT_NE(existing, nullptr);
+  ASSERT_NE(existing->GetPolyArray(), nullptr);
+  EXPECT_EQ(existing->GetPolyArray()->GetSize(), 3);
+  // The result windows of the simple, basic and automatic checks open on the
+  // example's steps (and are closed); nothing is cleared.
+  ui_->SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK; });
+  for (int command : {3, 5, 9}) {
+    ui_->ClearShown();
+    bool opened = false;
+    for (UINT id : {UINT{CStage4_KaniKihonKekkaDlg::IDD}, UINT{CStage4_AutoKekkaDlg::IDD}})
+      desktop_->ScriptDialog(id, [&](DialogDriver& d) {
+        opened = true;
+        d.Cancel();
+      });
+    Command(shell::StageCommandMenuId(4, command));
+    EXPECT_TRUE(opened) << command;
+    EXPECT_EQ(ShownTexts().find("原地形"), std::string::npos) << command << "\n" << ShownTexts();
+  }
+  CStg4Engine* e = c_->GetStg4EnginePtr();
+  for (int mode : {0, 1, 3}) {
+    ui_->ClearShown();
+    e->SetCurSyousa(mode);
+    EXPECT_EQ(e->CheckAndShowMessage(mode), 1) << mode << "\n" << ShownTexts();
+  }
+  // The basic mode run again gives the steps the example holds.
+  const int steps = e->GetDanSize(1);
+  e->SetCurSyousa(1);
+  e->EmptyDanInfo(1);
+  e->CalcLoopBasic(nullptr, c_);
+  EXPECT_EQ(e->GetDanSize(1), steps);
+  e->SetCurSyousa(0);
+  // The manual mode opens its window for the excavation steps.
   ui_->ClearShown();
-  Command(shell::StageCommandMenuId(2, 8));
-  ASSERT_FALSE(ui_->Shown().empty());
-  EXPECT_EQ(ui_->Shown().front().text, "補強材の配置計算をおこなって、配置決定してください。");
+  Command(shell::StageCommandMenuId(4, 7));
+  EXPECT_EQ(ShownTexts().find("原地形"), std::string::npos) << ShownTexts();
 }
 
 TEST_F(ExampleProject, TheLoadPageShowsTheCrestLoadWhenItOpens) {
@@ -165,7 +304,7 @@ TEST_F(OpenInputWhileTheCaseChanges, ThePagesFollowTheActiveCase) {
   DialogDriver page(*dlg->GetPage(kLoadTab));
   EXPECT_EQ(page.Text(CInputKajuDlg::IDC_X1), "");
   app_->SetProjectModified(0);
-  ASSERT_TRUE(app_->OpenProjectPath(ExamplePath().c_str()));
+  ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
   ASSERT_TRUE(dlg->IsWindowVisible());
   CCase* example = ActiveCase();
   ASSERT_EQ(example, app_->GetCaseArray().GetCase(0));
@@ -175,11 +314,11 @@ TEST_F(OpenInputWhileTheCaseChanges, ThePagesFollowTheActiveCase) {
   ASSERT_TRUE(page.Fill(CInputKajuDlg::IDC_X1, "4"));
   EXPECT_DOUBLE_EQ(static_cast<CSpKaju*>(example->GetActiveShape(SHAPE_LOAD))->m_x1, 4);
 
-  // Case 2 from the case selector: its empty load, and the page on the
-  // loads tab makes it the shape kind the view highlights.
-  frame_->SendMessage(UM_ACTIVATE_CASE, 1);
+  // Case 3, an empty slot, from the case selector: its empty load, and the
+  // page on the loads tab makes it the shape kind the view highlights.
+  frame_->SendMessage(UM_ACTIVATE_CASE, 2);
   CCase* second = ActiveCase();
-  ASSERT_EQ(second, app_->GetCaseArray().GetCase(1));
+  ASSERT_EQ(second, app_->GetCaseArray().GetCase(2));
   for (int tab = 0; tab < CInputShapesDlg::kPages; ++tab) EXPECT_EQ(dlg->GetPage(tab)->GetCase(), second) << tab;
   EXPECT_EQ(page.Text(CInputKajuDlg::IDC_X1), "");
   EXPECT_EQ(second->GetCurShapeKind(), SHAPE_LOAD);

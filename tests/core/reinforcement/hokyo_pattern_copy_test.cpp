@@ -86,8 +86,8 @@ TEST(HokyoPatternCopy, CopyIsDeepAndLeavesRegisteredFlagAndCase) {
     EXPECT_EQ(c->GetHokyozaiPtr(i)->GetKikakuPacPtr(), c->GetKikakuPacPtr(0));
     EXPECT_NE(c->GetHokyozaiPtr(i)->GetKukanObj(0), p->GetHokyozaiPtr(i)->GetKukanObj(0));
     EXPECT_EQ(c->GetHokyozaiPtr(i)->GetKukanSize(0), 1);
-    // α is not copied with a row.
-    EXPECT_EQ(c->GetHokyozaiPtr(i)->GetAlpha(0), NO_VALUE);
+    // α goes with the slip intervals the deep copy takes.
+    EXPECT_EQ(c->GetHokyozaiPtr(i)->GetAlpha(0), p->GetHokyozaiPtr(i)->GetAlpha(0));
   }
   c->GetKikakuPacPtr(0)->Zai.m_strName = "changed";
   c->GetPartsPacPtr(0)->Kei.m_dD = 99.0;

@@ -108,14 +108,18 @@ TEST(Hokyozai, CopiesOwnTheirIntervals) {
   EXPECT_EQ(assigned.GetKukanSize(), 1);
   EXPECT_EQ(assigned.GetKukanSize(5), 1);
   EXPECT_EQ(assigned.GetKukanSize(6), 0);  // slip list 6 is not copied
-  EXPECT_EQ(assigned.GetAlpha(0), NO_VALUE);
+  // The angle to each slip goes with that slip's intervals: a copied case
+  // keeps β = θ + α of its members.
+  EXPECT_EQ(assigned.GetAlpha(0), 0.3);
   EXPECT_EQ(assigned.GetUse(), 0);
   EXPECT_NE(assigned.GetKukanObj(0), r->GetKukanObj(0));
 
   std::unique_ptr<CHokyozai> withSlips(r->CopyObject(true));
   EXPECT_EQ(withSlips->GetKukanSize(6), 1);
+  EXPECT_EQ(withSlips->GetAlpha(0), 0.3);
   std::unique_ptr<CHokyozai> without(r->CopyObject(false));
   EXPECT_EQ(without->GetKukanSize(0), 0);
+  EXPECT_EQ(without->GetAlpha(0), NO_VALUE);
   EXPECT_EQ(without->GetKukanSize(), 1);
   withSlips->GetKukanObj(0, 0)->m_nTiso = 42;
   EXPECT_EQ(r->GetKukanObj(0, 0)->m_nTiso, 0);

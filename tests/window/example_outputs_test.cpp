@@ -1,0 +1,203 @@
+// Every output of the example project, made from the example alone as a
+// person does from the window: the printed reports of stages 0-4, the facing
+// report and the printed estimate have pages; the Word reports of each
+// stage, the complete report and the estimate report have their chapters;
+// both comparison tables compare the two cases; the CAD export holds the
+// section and the members.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/application/app_command_ids.h"
+#include "app/compare/compare1_dlg.h"
+#include "app/compare/compare2_dlg.h"
+#include "app/exchange/cad_export_dlg.h"
+#include "core/case/case.h"
+#include "core/case/case_compare.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "estimate/dialogs/gaisan_days_dlgs.h"
+#include "estimate/dialogs/gaisan_utiwake_dlgs.h"
+#include "facing/dialogs/han_result_dlg.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/dxf_file.h"
+#include "platform/core/file.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/word_recording.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/app/xlsx_cells.h"
+#include "tests/support/example_project.h"
+#include "tests/support/shell_fixture.h"
+
+namespace {
+
+using shelltest::ShellFixture;
+
+class ExampleOutputs : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    CStageManage::ResetPrintSettings();
+    app_->SetProjectModified(0);
+    ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
+    ASSERT_TRUE(ui_->Shown().empty()) << ui_->Shown().front().text.GetString();
+    c_ = ActiveCase();
+    ASSERT_NE(c_, nullptr);
+    ASSERT_NE(c_->GetHkPattern(3), nullptr);
+  }
+  void TearDown() override {
+    CStageManage::ResetPrintSettings();
+    ShellFixture::TearDown();
+  }
+  // The pages of the print job a message to the main window starts; -1 when
+  // it started none.
+  int PrintedPages(WPARAM kind, LPARAM param) {
+    const size_t before = print_->Jobs().size();
+    frame_->SendMessage(UM_PRINT, kind, param);
+    return print_->Jobs().size() > before ? print_->Jobs().back().pages : -1;
+  }
+  // Every item the stage's report can print, ticked.
+  void TickAll(int stage) {
+    CStageManage::SetPrnStage(stage);
+    for (int item = 0; item < 21; ++item) CStageManage::SetPrnForm(stage, item, Manager()->CanPrint(stage, item));
+  }
+  // The blocks of the Word report a message to the main window writes, the
+  // file chosen in the save dialog; empty when it wrote nothing.
+  std::vector<CString> WordBlocks(WPARAM kind, LPARAM param) {
+    ScopedWordRecorder rec;
+    desktop_->ScriptFile(scratch_.File("report.docx").c_str());
+    ui_->ClearShown();
+    frame_->SendMessage(UM_WORD, kind, param);
+    if (ui_->Shown().empty() || ui_->Shown().back().text != "Word 出力は完了しました。") return {};
+    return rec.log.Blocks();
+  }
+  std::string Shown() {
+    std::string all;
+    for (const auto& m : ui_->Shown()) all += std::string(m.text.GetString()) + "\n";
+    return all;
+  }
+  CCase* c_ = nullptr;
+};
+
+size_t Count(const std::vector<CString>& blocks, const char* name) {
+  return static_cast<size_t>(std::count(blocks.begin(), blocks.end(), CString(name)));
+}
+
+TEST_F(ExampleOutputs, PrintedStageReportsHavePages) {
+  // The least pages each report of the example fills (measured on the
+  // example: they grow with the results it holds).
+  const int least[5] = {10, 10, 10, 5, 5};
+  for (int stage = 0; stage < 5; ++stage) {
+    TickAll(stage);
+    ui_->ClearShown();
+    EXPECT_GE(PrintedPages(0, 0), least[stage]) << "stage " << stage << "\n" << Shown();
+  }
+}
+
+TEST_F(ExampleOutputs, FacingReportAndEstimateHavePages) {
+  EXPECT_GE(PrintedPages(5, 0), 2) << Shown();
+  // The estimate prints from its breakdown viewers, as their buttons do.
+  CHokyoPattern* p = c_->GetHkPattern(3);
+  int costPages = -1, dayPages = -1;
+  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
+    const size_t before = print_->Jobs().size();
+    d.Click(IDC_GAISAN_PRINT);
+    if (print_->Jobs().size() > before) costPages = print_->Jobs().back().pages;
+    d.Cancel();
+  });
+  c_->GaisanUtiwakeDlgShow(p);
+  desktop_->ScriptDialog(CGaisanSoukatuDaysDlg::IDD, [&](DialogDriver& d) {
+    const size_t before = print_->Jobs().size();
+    d.Click(IDC_GAISAN_PRINT);
+    if (print_->Jobs().size() > before) dayPages = print_->Jobs().back().pages;
+    d.Cancel();
+  });
+  c_->GaisanDaysUtiwakeDlgShow(p);
+  EXPECT_GE(costPages, 1) << Shown();
+  EXPECT_GE(dayPages, 1) << Shown();
+}
+
+TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {
+  for (int stage = 1; stage < 5; ++stage) {
+    TickAll(stage);
+    const std::vector<CString> blocks = WordBlocks(0, 0);
+    EXPECT_GE(blocks.size(), 20u) << "stage " << stage << "\n" << Shown();
+  }
+}
+
+TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
+  TickAll(0);
+  // Cover, page numbers and the case name in the page head.
+  for (int i = 0; i < 3; ++i) CStageManage::SetCommonPrnFlag(i, 1);
+  const std::vector<CString> blocks = WordBlocks(0, 0);
+  ASSERT_FALSE(blocks.empty()) << Shown();
+  for (const char* chapter : {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＩＮＤＥＸ", "ＺＰ＿ＳＩＴＥ", "ＺＰ＿ＯＵＴＬＩＮＥ"})
+    EXPECT_EQ(Count(blocks, chapter), 1u) << chapter;
+  EXPECT_GE(blocks.size(), 200u);
+}
+
+TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
+  CHokyoPattern* p = c_->GetHkPattern(3);
+  std::vector<CString> blocks;
+  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
+    ScopedWordRecorder rec;
+    desktop_->ScriptFile(scratch_.File("estimate.docx").c_str());
+    d.Click(IDC_GAISAN_WORD);
+    blocks = rec.log.Blocks();
+    d.Cancel();
+  });
+  c_->GaisanUtiwakeDlgShow(p);
+  EXPECT_GE(blocks.size(), 5u) << Shown();
+}
+
+TEST_F(ExampleOutputs, ComparisonTablesCompareTheTwoCases) {
+  CCaseCompare& compare = *app_->GetCaseArray().GetCaseCompare();
+  EXPECT_EQ(compare.m_caseNo[0], 0);
+  EXPECT_EQ(compare.m_caseNo[1], 1);
+  ASSERT_NE(app_->GetCaseArray().GetCase(1)->GetHkPattern(3), nullptr);
+  // Type 1: its report in the preview, a page of three alternatives.
+  int pages = -1;
+  desktop_->ScriptDialog(CCaseCompareDlg::IDD, [&](DialogDriver& d) {
+    const size_t before = print_->Jobs().size();
+    d.Click(CCaseCompareDlg::IDC_PREVIEW);
+    if (print_->Jobs().size() > before) pages = print_->Jobs().back().pages;
+    d.Cancel();
+  });
+  ShowCompare1Dlg(&app_->GetCaseArray());
+  EXPECT_EQ(pages, 1) << Shown();
+  // Type 2: the workbook names both cases.
+  const std::string path = scratch_.File("compare.xlsx");
+  desktop_->ScriptFile(path.c_str());
+  desktop_->ScriptDialog(CCaseCompare2Dlg::IDD, [&](DialogDriver& d) {
+    d.Click(CCaseCompare2Dlg::IDC_EXCEL);
+    d.Cancel();
+  });
+  ShowCompare2Dlg(&app_->GetCaseArray());
+  xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+  ASSERT_TRUE(book.Ok()) << Shown();
+  const std::string& strings = book.Part("xl/sharedStrings.xml");
+  for (int i : {0, 1}) {
+    const std::string name = app_->GetCaseArray().GetCase(i)->GetName().GetString();
+    EXPECT_NE(strings.find(name), std::string::npos) << name;
+  }
+}
+
+TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
+  const std::string path = scratch_.File("section.dxf");
+  desktop_->ScriptFile(path.c_str());
+  desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
+    d.Click(CDv5ExportDlg::IDC_OUTPUT);
+    d.Cancel();
+  });
+  app_->OnCommand(ID_DV5_EXPORT);
+  EXPECT_NE(Shown().find("CAD出力が完了しました。"), std::string::npos) << Shown();
+  const auto polylines = plat::ReadDxfPolylines(plat::ReadFileBytes(path.c_str()));
+  ASSERT_TRUE(polylines.has_value());
+  const size_t lines = polylines->size();
+  // The grounds, strata, water line and every member row of the decided
+  // arrangement.
+  EXPECT_GE(lines, static_cast<size_t>(5 + c_->GetHkPattern(3)->GetSize()));
+}
+
+}  // namespace
