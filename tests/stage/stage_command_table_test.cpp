@@ -22,8 +22,6 @@ namespace {
 
 enum class Kind { Section, NonFrame, Empty };
 
-// The text NotBuiltYet shows begins with this.
-const char* const kNotBuilt = "この機能はまだ組み込まれていません。";
 const char* const kNonFrameRefusal = "ノンフレーム工法では必要ありません。";
 const char* const kNoArrangement = "補強材が配置されていません。";
 const char* const kNoSlip = "すべり面が登録されていません。安定計算結果一覧ですべり面を登録してください。";

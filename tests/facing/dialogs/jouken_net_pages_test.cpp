@@ -101,7 +101,7 @@ TEST(NetPages, BackCalculatedValuesAskCohesionFirst) {
     ASSERT_EQ(rig.questions.size(), 1u);
     EXPECT_EQ(rig.questions[0],
               "C,φの代入|粘着力Cと内部摩擦角φに　C = 10.00 (kN/m2), φ = 30.00 (°)　を代入します。よろしいですか？");
-    const int phi = k.kind == 24 ? CHanJoukenPwnNakanukeDlg::IDC_PHI : CHanJoukenNetNakanukeDlg::IDC_PHI;
+    const int phi = k.kind == 24 ? int{CHanJoukenPwnNakanukeDlg::IDC_PHI} : int{CHanJoukenNetNakanukeDlg::IDC_PHI};
     EXPECT_EQ(p.Value(SlopePg::IDC_C), 10.0);
     EXPECT_EQ(p.Value(phi), 30.0);
     rig.Leave();
