@@ -82,6 +82,34 @@ double DistanceFrom(CShape* s, CDPoint* p) {
   return d;
 }
 
+// The vertices of line with, inserted into each segment, the vertices of
+// other that lie on it: where the two lines run together over part of a
+// segment, that part becomes a segment of its own.
+std::vector<CDPoint> SplitAtVerticesOf(CShape* line, CShape* other) {
+  std::vector<CDPoint> out;
+  const int n = line->GetSize();
+  for (int i = 0; i < n; ++i) {
+    const CDPoint a = *line->GetAt(i);
+    out.push_back(a);
+    if (i + 1 == n) break;
+    const CDPoint b = *line->GetAt(i + 1);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0) continue;
+    std::vector<std::pair<double, CDPoint>> inside;
+    for (int k = 0; k < other->GetSize(); ++k) {
+      const CDPoint q = *other->GetAt(k);
+      const double t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / len2;
+      if (t <= 1e-9 || t >= 1 - 1e-9) continue;
+      const double ex = a.x + t * dx - q.x, ey = a.y + t * dy - q.y;
+      if (std::sqrt(ex * ex + ey * ey) <= 1e-5) inside.emplace_back(t, q);
+    }
+    std::sort(inside.begin(), inside.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (const auto& [t, q] : inside) out.push_back(q);
+  }
+  return out;
+}
+
 }  // namespace
 
 // ---- Crossings of a segment or a ray ----
@@ -445,20 +473,23 @@ CSpTikei* CShape::PolyToTopograph() {
 CShapeArray* CShape::CreateDeffSection(CShape* other) {
   auto result = std::make_unique<CShapeArray>();
   if (!other) return result.release();
-  int n = GetSize();
+  // A segment that runs on the other line over part of its length is split
+  // where the other line joins it (a cut's toe on the existing valley floor).
+  const std::vector<CDPoint> pts = SplitAtVerticesOf(this, other);
+  const int n = static_cast<int>(pts.size());
   // Whether segment i leaves the other line: its point at 90 % lies off it.
   std::vector<bool> leaves(n > 1 ? static_cast<size_t>(n - 1) : 0);
   for (int i = 0; i + 1 < n; ++i) {
-    CDPoint p = *GetAt(i) + (*GetAt(i + 1) - *GetAt(i)) * 0.9;
+    CDPoint p = pts[static_cast<size_t>(i)] + (pts[static_cast<size_t>(i + 1)] - pts[static_cast<size_t>(i)]) * 0.9;
     leaves[static_cast<size_t>(i)] = DistanceFrom(other, &p) > 1e-5;
   }
   std::unique_ptr<CShape> piece;
   for (int i = 0; i + 1 < n; ++i) {
     if (!leaves[static_cast<size_t>(i)]) continue;
     if (!piece) piece = std::make_unique<CShape>();
-    piece->Add(new CDPoint(GetAt(i)));
+    piece->Add(new CDPoint(pts[static_cast<size_t>(i)]));
     if (i + 2 == n || !leaves[static_cast<size_t>(i + 1)]) {
-      piece->Add(new CDPoint(GetAt(i + 1)));
+      piece->Add(new CDPoint(pts[static_cast<size_t>(i + 1)]));
       result->Add(piece.release());
     }
   }

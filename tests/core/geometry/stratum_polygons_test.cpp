@@ -704,6 +704,25 @@ TEST(StratumPlanPolygon, FillAboveTheExistingGround) {
   EXPECT_EQ(AsPoly(again->GetAt(1))->m_prop.m_name, "粘土");
 }
 
+// A cut slope whose toe joins the existing valley floor: existing ground
+// (0,10)-(10,10)-(16,4)-(30,4) over clay above y = 6 (its boundary reaches
+// the existing ground at x = 14) and sand below; planned ground
+// (0,10)-(4,10)-(10,4)-(30,4) meets the boundary at (8,6) and runs on the
+// valley floor from x = 16. Clay kept: (0,10)-(4,10)-(8,6)-(0,6), 4 x 4 +
+// 4 x 4 / 2 = 24. Sand kept: (0,6)-(8,6)-(10,4)-(30,4)-(30,0)-(0,0), 30 x 4 +
+// (8 + 10) / 2 x 2 = 138.
+TEST(StratumPlanPolygon, ACutWhoseToeRunsOnTheExistingFloorCutsEveryStratum) {
+  Array existing(new CShapeArray);
+  existing->Add(Poly({{0, 10}, {10, 10}, {14, 6}, {0, 6}, {0, 10}}, "粘土"));
+  existing->Add(Poly({{0, 6}, {14, 6}, {16, 4}, {30, 4}, {30, 0}, {0, 0}, {0, 6}}, "砂"));
+  std::unique_ptr<CShape> planned(Ground({{0, 10}, {4, 10}, {10, 4}, {30, 4}}));
+  Array result(existing->CreatePlanPolygon(planned.get()));
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->GetSize(), 2);
+  EXPECT_NEAR(std::fabs(result->GetAt(0)->GetArea()), 24, 1e-6);
+  EXPECT_NEAR(std::fabs(result->GetAt(1)->GetArea()), 138, 1e-6);
+}
+
 TEST(StratumPlanPolygon, PlannedGroundOnTheExistingOneCopiesTheStrata) {
   Array existing = ExistingStrata();
   std::unique_ptr<CShape> planned(Ground({{0, 10}, {20, 10}}));
