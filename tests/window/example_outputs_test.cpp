@@ -28,6 +28,7 @@
 #include "stage/controller/stage_manage.h"
 #include "tests/app/xlsx_cells.h"
 #include "tests/support/example_project.h"
+#include "tests/support/kept_documents.h"
 #include "tests/support/shell_fixture.h"
 
 namespace {
@@ -66,11 +67,18 @@ class ExampleOutputs : public ShellFixture {
   // file chosen in the save dialog; empty when it wrote nothing.
   std::vector<CString> WordBlocks(WPARAM kind, LPARAM param) {
     ScopedWordRecorder rec;
-    desktop_->ScriptFile(scratch_.File("report.docx").c_str());
+    return WriteWord(kind, param, "recorded.docx") ? rec.log.Blocks() : std::vector<CString>{};
+  }
+  // The same report written as a document, kept for the walk over every
+  // written document; false when it wrote nothing.
+  bool WriteWord(WPARAM kind, LPARAM param, const std::string& file) {
+    const std::string path = scratch_.File(file);
+    desktop_->ScriptFile(path.c_str());
     ui_->ClearShown();
     frame_->SendMessage(UM_WORD, kind, param);
-    if (ui_->Shown().empty() || ui_->Shown().back().text != "Word 出力は完了しました。") return {};
-    return rec.log.Blocks();
+    if (ui_->Shown().empty() || ui_->Shown().back().text != "Word 出力は完了しました。") return false;
+    testutil::KeepDocument(path);
+    return true;
   }
   std::string Shown() {
     std::string all;
@@ -123,6 +131,7 @@ TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {
     TickAll(stage);
     const std::vector<CString> blocks = WordBlocks(0, 0);
     EXPECT_GE(blocks.size(), 20u) << "stage " << stage << "\n" << Shown();
+    EXPECT_TRUE(WriteWord(0, 0, "stage" + std::to_string(stage) + ".docx")) << Shown();
   }
 }
 
@@ -132,6 +141,7 @@ TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
   for (int i = 0; i < 3; ++i) CStageManage::SetCommonPrnFlag(i, 1);
   const std::vector<CString> blocks = WordBlocks(0, 0);
   ASSERT_FALSE(blocks.empty()) << Shown();
+  EXPECT_TRUE(WriteWord(0, 0, "complete.docx")) << Shown();
   for (const char* chapter : {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＩＮＤＥＸ", "ＺＰ＿ＳＩＴＥ", "ＺＰ＿ＯＵＴＬＩＮＥ"})
     EXPECT_EQ(Count(blocks, chapter), 1u) << chapter;
   EXPECT_GE(blocks.size(), 200u);
@@ -141,10 +151,16 @@ TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
   CHokyoPattern* p = c_->GetHkPattern(3);
   std::vector<CString> blocks;
   desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
-    ScopedWordRecorder rec;
+    {
+      ScopedWordRecorder rec;
+      desktop_->ScriptFile(scratch_.File("recorded.docx").c_str());
+      d.Click(IDC_GAISAN_WORD);
+      blocks = rec.log.Blocks();
+    }
+    // And written as a document.
     desktop_->ScriptFile(scratch_.File("estimate.docx").c_str());
     d.Click(IDC_GAISAN_WORD);
-    blocks = rec.log.Blocks();
+    testutil::KeepDocument(scratch_.File("estimate.docx"));
     d.Cancel();
   });
   c_->GaisanUtiwakeDlgShow(p);
@@ -174,6 +190,7 @@ TEST_F(ExampleOutputs, ComparisonTablesCompareTheTwoCases) {
     d.Cancel();
   });
   ShowCompare2Dlg(&app_->GetCaseArray());
+  testutil::KeepDocument(path);
   xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
   ASSERT_TRUE(book.Ok()) << Shown();
   const std::string& strings = book.Part("xl/sharedStrings.xml");
