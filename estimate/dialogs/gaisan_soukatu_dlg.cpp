@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "estimate/dialogs/gaisan_err_dlg.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "estimate/dialogs/gaisan_viewer_common.h"
 #include "estimate/dialogs/moji.h"
@@ -13,47 +12,14 @@
 
 using namespace gaisanview;
 
-CGaisanSoukatuDlg::CGaisanSoukatuDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(BN_CLICKED, IDC_GAISAN_PRINT, &CGaisanSoukatuDlg::OnPrint);
-  On(BN_CLICKED, IDC_GAISAN_WORD, &CGaisanSoukatuDlg::OnWord);
-  On(BN_CLICKED, IDC_GAISAN_COPY, &CGaisanSoukatuDlg::OnCopy);
-  On(BN_CLICKED, IDC_GAISAN_ERR, &CGaisanSoukatuDlg::OnErr);
-}
-
-CGaisanSoukatuDlg::~CGaisanSoukatuDlg() { ReleaseTables(); }
-
-void CGaisanSoukatuDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GAISAN_SOUKATU_GRID, m_grid); }
-
-INT_PTR CGaisanSoukatuDlg::DoModal() {
-  const INT_PTR result = CDialog::DoModal();
-  ReleaseTables();
-  return result;
-}
-
-// The breakdown tables the rerun built live only while the summary is open.
-// The run's record of the table to print points into them (or at the
-// summary's own table), so it goes with them.
-void CGaisanSoukatuDlg::ReleaseTables() {
-  if (!m_bOpened) return;
-  m_bOpened = false;
-  ReleaseSoukatu(m_Soukatu, m_pRes);
-}
-
-BOOL CGaisanSoukatuDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetupCopyButton(*this, IDC_GAISAN_COPY);
-  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
-  if (!m_pRes || !m_pRes->GetGaisan()) return TRUE;
-  m_bOpened = true;
+void CGaisanSoukatuDlg::Rerun() {
   const bool days = m_pRes->GetDaysGoukei() != talcost::NO_VALUE;
   m_pRes->Keisan(1, days ? 1 : 0);
-  MakeSoukatu();
-  const bool err = m_pRes->IsGaisanErr() == 1;
-  GetDlgItem(IDC_GAISAN_ERR_LABEL)->ShowWindow(err ? SW_SHOW : SW_HIDE);
-  GetDlgItem(IDC_GAISAN_ERR)->ShowWindow(err ? SW_SHOW : SW_HIDE);
-  Invalidate();
-  return TRUE;
 }
+
+bool CGaisanSoukatuDlg::HasErrors() const { return m_pRes->IsGaisanErr() == 1; }
+
+int CGaisanSoukatuDlg::ReportKind() const { return kReportGaisan; }
 
 void CGaisanSoukatuDlg::MakeSoukatu() {
   m_Soukatu.Clear();
@@ -111,23 +77,6 @@ void CGaisanSoukatuDlg::OnRowButton(long row) {
   }
 }
 
-void CGaisanSoukatuDlg::OnPrint() {
-  if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
-  SendReport(UM_PRINT, kReportGaisan);
-}
-
-void CGaisanSoukatuDlg::OnWord() {
-  if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
-  SendReport(UM_WORD, kReportGaisan);
-}
-
-void CGaisanSoukatuDlg::OnErr() {
-  if (!m_pRes) return;
-  CGaisanErrDlg dlg(this);
-  dlg.SetGaisanPointer(m_pRes->GetGaisan(), m_pRes->GetGaisanHan(), 0);
-  dlg.DoModal();
-}
-
 CString CGaisanSoukatuDlg::CopyText() const {
   CString out("概算工事費 総括表（施工10m当たり）\n");
   out += "工種\t名称\t規格\t単位\t数量\t単価\t金額\t摘要\n";
@@ -139,5 +88,3 @@ CString CGaisanSoukatuDlg::CopyText() const {
   }
   return out;
 }
-
-void CGaisanSoukatuDlg::OnCopy() { SetClipboardText(CopyText()); }
