@@ -20,7 +20,7 @@ class CGaisanSoukatuDaysDlg : public CGaisanSoukatuViewerDlg {
   bool HasErrors() const override;
   // The calendar-day rate.
   void ShowExtras() override;
-  void OnRowButton(long row) override;
+  bool OpenTable(CKoujihiData& row) override;
   int ReportKind() const override;
   int ErrorMode() const override { return 1; }
 

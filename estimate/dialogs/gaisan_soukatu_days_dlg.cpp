@@ -69,18 +69,12 @@ void CGaisanSoukatuDaysDlg::WriteRow(long row, const CKoujihiData& d) {
   for (int c = 0; c < 9; ++c) sheet::SetTextAndColor(m_grid, c + 2, row, color, texts[c]);
 }
 
-void CGaisanSoukatuDaysDlg::OnRowButton(long row) {
-  CKoujihiData* data = SoukatuRowOf(m_pRes, row);
-  if (!data) return;
-  if (data->IsDays) {
-    CGaisanTankaDaysDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  } else if (data->IsSuuryou) {
-    CGaisanSuuryouDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  }
+bool CGaisanSoukatuDaysDlg::OpenTable(CKoujihiData& row) {
+  if (!row.IsDays) return false;
+  CGaisanTankaDaysDlg dlg(this);
+  dlg.SetUtiwakePointer(m_pRes, &row.Utiwake);
+  dlg.DoModal();
+  return true;
 }
 
 CString CGaisanSoukatuDaysDlg::CopyText() const {

@@ -63,18 +63,12 @@ void CGaisanSoukatuDlg::WriteRow(long row, const CKoujihiData& d) {
   for (int c = 0; c < 8; ++c) sheet::SetTextAndColor(m_grid, c + 2, row, color, texts[c]);
 }
 
-void CGaisanSoukatuDlg::OnRowButton(long row) {
-  CKoujihiData* data = SoukatuRowOf(m_pRes, row);
-  if (!data) return;
-  if (data->IsUtiwake) {
-    CGaisanTankaDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  } else if (data->IsSuuryou) {
-    CGaisanSuuryouDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  }
+bool CGaisanSoukatuDlg::OpenTable(CKoujihiData& row) {
+  if (!row.IsUtiwake) return false;
+  CGaisanTankaDlg dlg(this);
+  dlg.SetUtiwakePointer(m_pRes, &row.Utiwake);
+  dlg.DoModal();
+  return true;
 }
 
 CString CGaisanSoukatuDlg::CopyText() const {

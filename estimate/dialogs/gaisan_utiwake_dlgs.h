@@ -48,7 +48,9 @@ class CGaisanSoukatuViewerDlg : public CDialog {
   virtual bool HasErrors() const = 0;
   // What the summary shows besides its rows once made (nothing).
   virtual void ShowExtras() {}
-  virtual void OnRowButton(long row) = 0;
+  // Opens the table of a row that has one of the summary's kind; false
+  // when it has none (a row with a quantity table then shows that).
+  virtual bool OpenTable(CKoujihiData& row) = 0;
   // The report kind and the error list's mode of the summary.
   virtual int ReportKind() const = 0;
   virtual int ErrorMode() const = 0;
@@ -58,6 +60,7 @@ class CGaisanSoukatuViewerDlg : public CDialog {
   CUtiwake m_Soukatu;
 
  private:
+  void OnRowButton(long row);
   void Report(UINT message);
   void OnErr();
   void ReleaseTables();
@@ -77,7 +80,7 @@ class CGaisanSoukatuDlg : public CGaisanSoukatuViewerDlg {
   void Rerun() override;
   void MakeSoukatu() override;
   bool HasErrors() const override;
-  void OnRowButton(long row) override;
+  bool OpenTable(CKoujihiData& row) override;
   int ReportKind() const override;
   int ErrorMode() const override { return 0; }
 

@@ -148,6 +148,14 @@ BOOL CGaisanSoukatuViewerDlg::OnInitDialog() {
   return TRUE;
 }
 
+void CGaisanSoukatuViewerDlg::OnRowButton(long row) {
+  CKoujihiData* data = gaisanview::SoukatuRowOf(m_pRes, row);
+  if (!data || OpenTable(*data) || !data->IsSuuryou) return;
+  CGaisanSuuryouDlg dlg(this);
+  dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
+  dlg.DoModal();
+}
+
 void CGaisanSoukatuViewerDlg::Report(UINT message) {
   if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
   gaisanview::SendReport(message, ReportKind());
