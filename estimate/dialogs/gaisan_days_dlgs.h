@@ -8,33 +8,24 @@
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 
 // Dialog 4239 "施工日数(内訳)": the days summary per 10 m of construction.
-class CGaisanSoukatuDaysDlg : public CDialog {
+class CGaisanSoukatuDaysDlg : public CGaisanSoukatuViewerDlg {
  public:
   enum { IDD = 4239 };
-  explicit CGaisanSoukatuDaysDlg(CWnd* parent = nullptr);
-  ~CGaisanSoukatuDaysDlg() override;
-  void SetResPointer(CGaisanRes* res) { m_pRes = res; }
-  // Runs the dialog; when it ends its own rows, the run's breakdown tables
-  // and the run's record of the table to print go.
-  INT_PTR DoModal() override;
-  BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
+  explicit CGaisanSoukatuDaysDlg(CWnd* parent = nullptr) : CGaisanSoukatuViewerDlg(IDD, parent) {}
+  CString CopyText() const override;
 
-  const CUtiwake& GetSoukatu() const { return m_Soukatu; }
-  CString CopyText() const;
+ protected:
+  void Rerun() override;
+  void MakeSoukatu() override;
+  bool HasErrors() const override;
+  // The calendar-day rate.
+  void ShowExtras() override;
+  bool OpenTable(CKoujihiData& row) override;
+  int ReportKind() const override;
+  int ErrorMode() const override { return 1; }
 
  private:
-  void MakeSoukatu();
   void WriteRow(long row, const CKoujihiData& data);
-  void OnRowButton(long row);
-  void Report(UINT message);
-  void OnErr();
-  void ReleaseTables();
-
-  CSpreadSheet60 m_grid;
-  CGaisanRes* m_pRes = nullptr;
-  CUtiwake m_Soukatu;
-  bool m_bOpened = false;
 };
 
 // Dialog 4237 "施工日数(内訳)": one day table of the days summary.

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "estimate/dialogs/gaisan_days_dlgs.h"
-#include "estimate/dialogs/gaisan_err_dlg.h"
 #include "estimate/dialogs/gaisan_viewer_common.h"
 #include "estimate/dialogs/moji.h"
 #include "estimate/model/gaisan_res.h"
@@ -20,48 +19,13 @@ namespace {
 bool SoukatuDaysFullRemarks(const CKoujihiData& d) { return d.IsDays || d.IsSuuryou || !d.Kousyu.IsEmpty(); }
 }  // namespace
 
-CGaisanSoukatuDaysDlg::CGaisanSoukatuDaysDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(BN_CLICKED, IDC_GAISAN_PRINT, [this] { Report(UM_PRINT); });
-  On(BN_CLICKED, IDC_GAISAN_WORD, [this] { Report(UM_WORD); });
-  On(BN_CLICKED, IDC_GAISAN_COPY, [this] { SetClipboardText(CopyText()); });
-  On(BN_CLICKED, IDC_GAISAN_ERR, &CGaisanSoukatuDaysDlg::OnErr);
-}
+void CGaisanSoukatuDaysDlg::Rerun() { m_pRes->Keisan(1, 1); }
 
-CGaisanSoukatuDaysDlg::~CGaisanSoukatuDaysDlg() { ReleaseTables(); }
+bool CGaisanSoukatuDaysDlg::HasErrors() const { return m_pRes->IsGaisanDaysErr() == 1; }
 
-void CGaisanSoukatuDaysDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, IDC_GAISAN_SOUKATU_GRID, m_grid);
-}
+void CGaisanSoukatuDaysDlg::ShowExtras() { ShowKoyomiRate(*this, IDC_GAISAN_RATE, m_pRes); }
 
-INT_PTR CGaisanSoukatuDaysDlg::DoModal() {
-  const INT_PTR result = CDialog::DoModal();
-  ReleaseTables();
-  return result;
-}
-
-// As for the cost summary: the tables of the rerun and the record of the
-// table to print end with the dialog.
-void CGaisanSoukatuDaysDlg::ReleaseTables() {
-  if (!m_bOpened) return;
-  m_bOpened = false;
-  ReleaseSoukatu(m_Soukatu, m_pRes);
-}
-
-BOOL CGaisanSoukatuDaysDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetupCopyButton(*this, IDC_GAISAN_COPY);
-  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
-  if (!m_pRes || !m_pRes->GetGaisan()) return TRUE;
-  m_bOpened = true;
-  m_pRes->Keisan(1, 1);
-  MakeSoukatu();
-  const bool err = m_pRes->IsGaisanDaysErr() == 1;
-  GetDlgItem(IDC_GAISAN_ERR_LABEL)->ShowWindow(err ? SW_SHOW : SW_HIDE);
-  GetDlgItem(IDC_GAISAN_ERR)->ShowWindow(err ? SW_SHOW : SW_HIDE);
-  ShowKoyomiRate(*this, IDC_GAISAN_RATE, m_pRes);
-  Invalidate();
-  return TRUE;
-}
+int CGaisanSoukatuDaysDlg::ReportKind() const { return kReportDays; }
 
 void CGaisanSoukatuDaysDlg::MakeSoukatu() {
   m_Soukatu.Clear();
@@ -105,30 +69,12 @@ void CGaisanSoukatuDaysDlg::WriteRow(long row, const CKoujihiData& d) {
   for (int c = 0; c < 9; ++c) sheet::SetTextAndColor(m_grid, c + 2, row, color, texts[c]);
 }
 
-void CGaisanSoukatuDaysDlg::OnRowButton(long row) {
-  CKoujihiData* data = SoukatuRowOf(m_pRes, row);
-  if (!data) return;
-  if (data->IsDays) {
-    CGaisanTankaDaysDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  } else if (data->IsSuuryou) {
-    CGaisanSuuryouDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  }
-}
-
-void CGaisanSoukatuDaysDlg::Report(UINT message) {
-  if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
-  SendReport(message, kReportDays);
-}
-
-void CGaisanSoukatuDaysDlg::OnErr() {
-  if (!m_pRes) return;
-  CGaisanErrDlg dlg(this);
-  dlg.SetGaisanPointer(m_pRes->GetGaisan(), m_pRes->GetGaisanHan(), 1);
+bool CGaisanSoukatuDaysDlg::OpenTable(CKoujihiData& row) {
+  if (!row.IsDays) return false;
+  CGaisanTankaDaysDlg dlg(this);
+  dlg.SetUtiwakePointer(m_pRes, &row.Utiwake);
   dlg.DoModal();
+  return true;
 }
 
 CString CGaisanSoukatuDaysDlg::CopyText() const {

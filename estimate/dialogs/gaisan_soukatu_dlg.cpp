@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "estimate/dialogs/gaisan_err_dlg.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "estimate/dialogs/gaisan_viewer_common.h"
 #include "estimate/dialogs/moji.h"
@@ -13,47 +12,14 @@
 
 using namespace gaisanview;
 
-CGaisanSoukatuDlg::CGaisanSoukatuDlg(CWnd* parent) : CDialog(IDD, parent) {
-  On(BN_CLICKED, IDC_GAISAN_PRINT, &CGaisanSoukatuDlg::OnPrint);
-  On(BN_CLICKED, IDC_GAISAN_WORD, &CGaisanSoukatuDlg::OnWord);
-  On(BN_CLICKED, IDC_GAISAN_COPY, &CGaisanSoukatuDlg::OnCopy);
-  On(BN_CLICKED, IDC_GAISAN_ERR, &CGaisanSoukatuDlg::OnErr);
-}
-
-CGaisanSoukatuDlg::~CGaisanSoukatuDlg() { ReleaseTables(); }
-
-void CGaisanSoukatuDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GAISAN_SOUKATU_GRID, m_grid); }
-
-INT_PTR CGaisanSoukatuDlg::DoModal() {
-  const INT_PTR result = CDialog::DoModal();
-  ReleaseTables();
-  return result;
-}
-
-// The breakdown tables the rerun built live only while the summary is open.
-// The run's record of the table to print points into them (or at the
-// summary's own table), so it goes with them.
-void CGaisanSoukatuDlg::ReleaseTables() {
-  if (!m_bOpened) return;
-  m_bOpened = false;
-  ReleaseSoukatu(m_Soukatu, m_pRes);
-}
-
-BOOL CGaisanSoukatuDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetupCopyButton(*this, IDC_GAISAN_COPY);
-  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
-  if (!m_pRes || !m_pRes->GetGaisan()) return TRUE;
-  m_bOpened = true;
+void CGaisanSoukatuDlg::Rerun() {
   const bool days = m_pRes->GetDaysGoukei() != talcost::NO_VALUE;
   m_pRes->Keisan(1, days ? 1 : 0);
-  MakeSoukatu();
-  const bool err = m_pRes->IsGaisanErr() == 1;
-  GetDlgItem(IDC_GAISAN_ERR_LABEL)->ShowWindow(err ? SW_SHOW : SW_HIDE);
-  GetDlgItem(IDC_GAISAN_ERR)->ShowWindow(err ? SW_SHOW : SW_HIDE);
-  Invalidate();
-  return TRUE;
 }
+
+bool CGaisanSoukatuDlg::HasErrors() const { return m_pRes->IsGaisanErr() == 1; }
+
+int CGaisanSoukatuDlg::ReportKind() const { return kReportGaisan; }
 
 void CGaisanSoukatuDlg::MakeSoukatu() {
   m_Soukatu.Clear();
@@ -97,35 +63,12 @@ void CGaisanSoukatuDlg::WriteRow(long row, const CKoujihiData& d) {
   for (int c = 0; c < 8; ++c) sheet::SetTextAndColor(m_grid, c + 2, row, color, texts[c]);
 }
 
-void CGaisanSoukatuDlg::OnRowButton(long row) {
-  CKoujihiData* data = SoukatuRowOf(m_pRes, row);
-  if (!data) return;
-  if (data->IsUtiwake) {
-    CGaisanTankaDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  } else if (data->IsSuuryou) {
-    CGaisanSuuryouDlg dlg(this);
-    dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
-    dlg.DoModal();
-  }
-}
-
-void CGaisanSoukatuDlg::OnPrint() {
-  if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
-  SendReport(UM_PRINT, kReportGaisan);
-}
-
-void CGaisanSoukatuDlg::OnWord() {
-  if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
-  SendReport(UM_WORD, kReportGaisan);
-}
-
-void CGaisanSoukatuDlg::OnErr() {
-  if (!m_pRes) return;
-  CGaisanErrDlg dlg(this);
-  dlg.SetGaisanPointer(m_pRes->GetGaisan(), m_pRes->GetGaisanHan(), 0);
+bool CGaisanSoukatuDlg::OpenTable(CKoujihiData& row) {
+  if (!row.IsUtiwake) return false;
+  CGaisanTankaDlg dlg(this);
+  dlg.SetUtiwakePointer(m_pRes, &row.Utiwake);
   dlg.DoModal();
+  return true;
 }
 
 CString CGaisanSoukatuDlg::CopyText() const {
@@ -139,5 +82,3 @@ CString CGaisanSoukatuDlg::CopyText() const {
   }
   return out;
 }
-
-void CGaisanSoukatuDlg::OnCopy() { SetClipboardText(CopyText()); }

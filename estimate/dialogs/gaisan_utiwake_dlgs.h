@@ -21,12 +21,15 @@ enum : int {
   IDC_GAISAN_BACK = 2294, IDC_GAISAN_JOUKEN = 2296, IDC_GAISAN_RATE = 2362
 };
 
-// Dialog 4210 "概算工事費（内訳）": the summary per 10 m of construction.
-class CGaisanSoukatuDlg : public CDialog {
+// What the cost summary (4210) and the days summary (4239) share: the run
+// shown, calculated again when the dialog opens, the summary's own rows in
+// the grid with their row buttons, copy, print and Word of the summary, the
+// error button and the end of the run's tables with the dialog. Each summary
+// gives its rows, its rerun, its errors and its report kind.
+class CGaisanSoukatuViewerDlg : public CDialog {
  public:
-  enum { IDD = 4210 };
-  explicit CGaisanSoukatuDlg(CWnd* parent = nullptr);
-  ~CGaisanSoukatuDlg() override;
+  CGaisanSoukatuViewerDlg(UINT idd, CWnd* parent);
+  ~CGaisanSoukatuViewerDlg() override;
   void SetResPointer(CGaisanRes* res) { m_pRes = res; }
   // Runs the dialog; when it ends its own rows, the run's breakdown tables
   // and the run's record of the table to print go.
@@ -36,22 +39,53 @@ class CGaisanSoukatuDlg : public CDialog {
 
   const CUtiwake& GetSoukatu() const { return m_Soukatu; }
   // The clipboard text of the summary.
-  CString CopyText() const;
+  virtual CString CopyText() const = 0;
 
- private:
-  void MakeSoukatu();
-  void WriteRow(long row, const CKoujihiData& data);
-  void OnRowButton(long row);
-  void OnPrint();
-  void OnWord();
-  void OnCopy();
-  void OnErr();
-  void ReleaseTables();
+ protected:
+  // The run calculated again before the summary is made of it.
+  virtual void Rerun() = 0;
+  virtual void MakeSoukatu() = 0;
+  virtual bool HasErrors() const = 0;
+  // What the summary shows besides its rows once made (nothing).
+  virtual void ShowExtras() {}
+  // Opens the table of a row that has one of the summary's kind; false
+  // when it has none (a row with a quantity table then shows that).
+  virtual bool OpenTable(CKoujihiData& row) = 0;
+  // The report kind and the error list's mode of the summary.
+  virtual int ReportKind() const = 0;
+  virtual int ErrorMode() const = 0;
 
   CSpreadSheet60 m_grid;
   CGaisanRes* m_pRes = nullptr;
   CUtiwake m_Soukatu;
+
+ private:
+  void OnRowButton(long row);
+  void Report(UINT message);
+  void OnErr();
+  void ReleaseTables();
+
   bool m_bOpened = false;
+};
+
+// Dialog 4210 "概算工事費（内訳）": the summary per 10 m of construction.
+class CGaisanSoukatuDlg : public CGaisanSoukatuViewerDlg {
+ public:
+  enum { IDD = 4210 };
+  explicit CGaisanSoukatuDlg(CWnd* parent = nullptr) : CGaisanSoukatuViewerDlg(IDD, parent) {}
+  CString CopyText() const override;
+
+ protected:
+  // With days when the run has them.
+  void Rerun() override;
+  void MakeSoukatu() override;
+  bool HasErrors() const override;
+  bool OpenTable(CKoujihiData& row) override;
+  int ReportKind() const override;
+  int ErrorMode() const override { return 0; }
+
+ private:
+  void WriteRow(long row, const CKoujihiData& data);
 };
 
 // What the cost and construction-day table viewers (4211, 4237) share: the

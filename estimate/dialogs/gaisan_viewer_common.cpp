@@ -1,5 +1,8 @@
 #include "estimate/dialogs/gaisan_viewer_common.h"
 
+#include "estimate/dialogs/gaisan_err_dlg.h"
+#include "estimate/dialogs/gaisan_utiwake_dlgs.h"
+
 #include "estimate/dialogs/moji.h"
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/jouken_gaisan.h"
@@ -100,3 +103,67 @@ CString DayRemarks(const CKoujihiData& d, bool full, const char* sep) {
 }
 
 }  // namespace gaisanview
+
+CGaisanSoukatuViewerDlg::CGaisanSoukatuViewerDlg(UINT idd, CWnd* parent) : CDialog(idd, parent) {
+  On(BN_CLICKED, IDC_GAISAN_PRINT, [this] { Report(UM_PRINT); });
+  On(BN_CLICKED, IDC_GAISAN_WORD, [this] { Report(UM_WORD); });
+  On(BN_CLICKED, IDC_GAISAN_COPY, [this] { SetClipboardText(CopyText()); });
+  On(BN_CLICKED, IDC_GAISAN_ERR, [this] { OnErr(); });
+}
+
+CGaisanSoukatuViewerDlg::~CGaisanSoukatuViewerDlg() { ReleaseTables(); }
+
+void CGaisanSoukatuViewerDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_GAISAN_SOUKATU_GRID, m_grid);
+}
+
+INT_PTR CGaisanSoukatuViewerDlg::DoModal() {
+  const INT_PTR result = CDialog::DoModal();
+  ReleaseTables();
+  return result;
+}
+
+// The breakdown tables the rerun built live only while the summary is open.
+// The run's record of the table to print points into them (or at the
+// summary's own table), so it goes with them.
+void CGaisanSoukatuViewerDlg::ReleaseTables() {
+  if (!m_bOpened) return;
+  m_bOpened = false;
+  gaisanview::ReleaseSoukatu(m_Soukatu, m_pRes);
+}
+
+BOOL CGaisanSoukatuViewerDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  gaisanview::SetupCopyButton(*this, IDC_GAISAN_COPY);
+  m_grid.Events().buttonClicked = [this](long, long row, short) { OnRowButton(row); };
+  if (!m_pRes || !m_pRes->GetGaisan()) return TRUE;
+  m_bOpened = true;
+  Rerun();
+  MakeSoukatu();
+  const bool err = HasErrors();
+  GetDlgItem(IDC_GAISAN_ERR_LABEL)->ShowWindow(err ? SW_SHOW : SW_HIDE);
+  GetDlgItem(IDC_GAISAN_ERR)->ShowWindow(err ? SW_SHOW : SW_HIDE);
+  ShowExtras();
+  Invalidate();
+  return TRUE;
+}
+
+void CGaisanSoukatuViewerDlg::OnRowButton(long row) {
+  CKoujihiData* data = gaisanview::SoukatuRowOf(m_pRes, row);
+  if (!data || OpenTable(*data) || !data->IsSuuryou) return;
+  CGaisanSuuryouDlg dlg(this);
+  dlg.SetUtiwakePointer(m_pRes, &data->Utiwake);
+  dlg.DoModal();
+}
+
+void CGaisanSoukatuViewerDlg::Report(UINT message) {
+  if (m_pRes) m_pRes->SetPrintUtiwake(&m_Soukatu);
+  gaisanview::SendReport(message, ReportKind());
+}
+
+void CGaisanSoukatuViewerDlg::OnErr() {
+  if (!m_pRes) return;
+  CGaisanErrDlg dlg(this);
+  dlg.SetGaisanPointer(m_pRes->GetGaisan(), m_pRes->GetGaisanHan(), ErrorMode());
+  dlg.DoModal();
+}

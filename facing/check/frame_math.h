@@ -58,4 +58,45 @@ int EvenCountLoop(Bars& bars, int largest, Args... args) {
   return 0;
 }
 
+// The fields every frame's bar design has (judgement, main bar, count, As,
+// lap length), and those of the frames with stirrups (stirrup bar and count,
+// Aw, placed, spacing), copied from another design of the family.
+template <class Bars>
+void CopyBarFields(Bars& to, const Bars& from) {
+  to.m_nJudge = from.m_nJudge;
+  to.m_nTekkin = from.m_nTekkin;
+  to.m_nHonsu = from.m_nHonsu;
+  to.m_dAs = from.m_dAs;
+  to.m_dTugite = from.m_dTugite;
+}
+template <class Bars>
+void CopyStirrupFields(Bars& to, const Bars& from) {
+  to.m_nStirrup = from.m_nStirrup;
+  to.m_nStirrupHonsu = from.m_nStirrupHonsu;
+  to.m_dAw = from.m_dAw;
+  to.m_bStirrup = from.m_bStirrup;
+  to.m_dKankaku = from.m_dKankaku;
+}
+
+// A bar design's count loop after its largest count (largest() sets
+// m_nHonsuMax): the judgement of the first count that passes.
+template <class Bars, class Largest, class... Args>
+int LargestThenCountLoop(Bars& bars, Largest largest, Args... args) {
+  bars.m_nJudge = 0;
+  largest();
+  bars.m_nJudge = EvenCountLoop(bars, bars.m_nHonsuMax, args...);
+  return bars.m_nJudge;
+}
+
+// A bar design checked with its present count: fails when the count exceeds
+// the largest that fits.
+template <class Bars, class Largest, class... Args>
+int PresentCountCheck(Bars& bars, Largest largest, Args... args) {
+  bars.InitKekkaData();
+  largest();
+  bars.m_nJudge = bars.Calc(args...);
+  if (bars.m_nHonsuMax < bars.m_nHonsu) bars.m_nJudge = 0;
+  return bars.m_nJudge;
+}
+
 }  // namespace talverd::frame

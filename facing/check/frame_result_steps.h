@@ -1,12 +1,10 @@
 // The steps the cast-, trapezoid- and RT-frame results take alike, each on
 // its own section table, geometry and bar design: the walk over the sections
 // in use until one passes, the table's section nearest to the one in force,
-// the range calculated with its bar design, the bar design in force or of the list, the size figure of the largest
-// facing and the spans and widths the drawing asks for. Only the three
-// results' sources include it.
+// the range calculated with its bar design and the size figure of the
+// largest facing. Only the three results' sources include it.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -66,14 +64,6 @@ const Section* NearestSection(int rows, At at, Same same, double area, Complete 
   return nullptr;
 }
 
-// -1: the bar design in force; else entry i of the list (null outside).
-template <class Bars, class List>
-Bars* BarDesignAt(Bars* active, List& list, int i) {
-  if (i == -1) return active;
-  if (i < 0 || i >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(i)].get();
-}
-
 // The main bars of a bar design added below the cross-section figure, so
 // that of equal sections the stronger bars win; WithStirrups then adds the
 // stirrups further below.
@@ -88,16 +78,6 @@ double WithStirrups(double figure, const Bars& rt) {
   if (rt.m_nStirrup != -1 && rt.m_nStirrupHonsu != -1)
     figure += (rt.m_nStirrup * 0.01 + rt.m_nStirrupHonsu * 0.0001) * 0.0001;
   return figure;
-}
-
-// The spans along the slope of the geometry and the two member widths (mm
-// into m, unset when missing).
-template <class Geometry>
-void DrawSpanOf(const Geometry& g, double width1, double width2, long* count, double* span, double* w1, double* w2) {
-  if (count) *count = g.m_nSpan[0];
-  if (span) *span = g.m_dSpan[0];
-  if (w1) *w1 = IsSet(width1) ? width1 / 1000.0 : NO_VALUE;
-  if (w2) *w2 = IsSet(width2) ? width2 / 1000.0 : NO_VALUE;
 }
 
 }  // namespace talverd::frame

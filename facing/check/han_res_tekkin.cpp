@@ -39,19 +39,11 @@ void CHanResTekkin::InitKekkaData() {
 
 void CHanResTekkin::Copy(const CHanResTekkin* other) {
   if (!other || other == this) return;
-  m_nJudge = other->m_nJudge;
-  m_nTekkin = other->m_nTekkin;
-  m_nHonsu = other->m_nHonsu;
-  m_nStirrup = other->m_nStirrup;
-  m_nStirrupHonsu = other->m_nStirrupHonsu;
+  CopyBarFields(*this, *other);
+  CopyStirrupFields(*this, *other);
   m_nHonsuMax = other->m_nHonsuMax;
-  m_dAs = other->m_dAs;
-  m_dAw = other->m_dAw;
-  m_bStirrup = other->m_bStirrup;
   m_bStirrupIn = other->m_bStirrupIn;
   m_dKankakuNeed = other->m_dKankakuNeed;
-  m_dKankaku = other->m_dKankaku;
-  m_dTugite = other->m_dTugite;
 }
 
 int CHanResTekkin::Calc(CHanJouken*, CHanDBWaku*, CHanResWaku*, CHanResMV*, CDataSeinouJudge*) { return 0; }
@@ -98,18 +90,11 @@ bool CHanResTekkin::IsInStarrap(const CHanDBWaku* db, const CHanResWaku* g) {
 }
 
 int CHanResTekkin::CalcLoop(CHanJouken* j, CHanDBWaku* db, CHanResWaku* g, CHanResMV* mv, CDataSeinouJudge* judge) {
-  m_nJudge = 0;
-  CalcMaxHon(db, g);
-  m_nJudge = EvenCountLoop(*this, m_nHonsuMax, j, db, g, mv, judge);
-  return m_nJudge;
+  return LargestThenCountLoop(*this, [&] { CalcMaxHon(db, g); }, j, db, g, mv, judge);
 }
 
 int CHanResTekkin::CalcOne(CHanJouken* j, CHanDBWaku* db, CHanResWaku* g, CHanResMV* mv, CDataSeinouJudge* judge) {
-  InitKekkaData();
-  CalcMaxHon(db, g);
-  m_nJudge = Calc(j, db, g, mv, judge);
-  if (m_nHonsuMax < m_nHonsu) m_nJudge = 0;
-  return m_nJudge;
+  return PresentCountCheck(*this, [&] { CalcMaxHon(db, g); }, j, db, g, mv, judge);
 }
 
 int CHanResTekkin::Serialize(CArchive& ar, int /*version*/) {
@@ -120,20 +105,9 @@ int CHanResTekkin::Serialize(CArchive& ar, int /*version*/) {
   return 1;
 }
 
-CString CHanResTekkin::GetTekkinName(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
-  return bar ? bar->m_strName : CString();
-}
-
-CString CHanResTekkin::GetStirrupName(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nStirrup);
-  return bar ? bar->m_strName : CString();
-}
-
-double CHanResTekkin::GetKei(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
-  return bar ? bar->m_dPhi : NO_VALUE;
-}
+CString CHanResTekkin::GetTekkinName(const CHanDBWaku* db) const { return TekkinRowName(db, m_nTekkin); }
+CString CHanResTekkin::GetStirrupName(const CHanDBWaku* db) const { return TekkinRowName(db, m_nStirrup); }
+double CHanResTekkin::GetKei(const CHanDBWaku* db) const { return TekkinRowPhi(db, m_nTekkin); }
 
 double CHanResTekkin::GetKaburi(const CHanDBWaku* db, const CHanResWaku* g) const {
   const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
@@ -275,10 +249,8 @@ void CHanResTekkinSeinou::InitData(int bar) {
 
 void CHanResTekkinSeinou::InitKekkaData() {
   CHanResTekkin::InitKekkaData();
-  m_dC = m_dPitch = m_dAki = NO_VALUE;
-  m_M.InitData();
-  m_V.InitData();
-  m_dFbod = m_dCDash = m_dKc = m_dAlpha = NO_VALUE;
+  InitSeinouKekka();
+  m_dC = m_dPitch = m_dAki = m_dCDash = m_dKc = NO_VALUE;
 }
 
 void CHanResTekkinSeinou::Copy(const CHanResTekkin* other) {
@@ -288,30 +260,9 @@ void CHanResTekkinSeinou::Copy(const CHanResTekkin* other) {
   m_dC = o->m_dC;
   m_dPitch = o->m_dPitch;
   m_dAki = o->m_dAki;
-  m_M = o->m_M;
-  m_V = o->m_V;
-  m_dFbod = o->m_dFbod;
+  CopySeinou(*o);
   m_dCDash = o->m_dCDash;
   m_dKc = o->m_dKc;
-  m_dAlpha = o->m_dAlpha;
-}
-
-double CHanResTekkinSeinou::Get_fbod() const { return IsSet(m_dFbod) ? std::min(m_dFbod, 3.2) : NO_VALUE; }
-
-bool CHanResTekkinSeinou::IsJudge_p(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_M.Get_p(0), judge->Get_075pb());
-}
-
-bool CHanResTekkinSeinou::IsJudge_Mud(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_M.Get_syousaMud(0), judge->GetSyousaMud());
-}
-
-bool CHanResTekkinSeinou::IsJudge_Vwcd(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_V.Get_Vyd(0), judge->GetSyousaVwcd());
-}
-
-bool CHanResTekkinSeinou::IsJudge_Vyd(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_V.Get_syousaVyd(0), judge->GetSyousaVyd());
 }
 
 int CHanResTekkinSeinou::IsJudge(const CHanResWaku* g, const CDataSeinouJudge* judge) const {
@@ -346,9 +297,6 @@ int CHanResTekkinSeinou::Calc(CHanJouken* j, CHanDBWaku* db, CHanResWaku* g, CHa
   m_dKankaku = m_V.Calc_Vyd(&c, g, judge, &m_M, mv->GetVd(0), m_dAw, g->m_dStirrupMarume);
   m_nJudge = IsJudge(g, judge);
   // The lap length, whatever the judgement.
-  const double fck = c.m_Tokusei.m_dFck;
-  const double gc = c.m_Anzen.m_dGammaC;
-  m_dFbod = BondStrength(fck, gc);
   m_dCDash = IsSet(m_dC) && IsSet(m_dAki) ? R45(std::min(m_dC, m_dAki / 2.0), 1.0) : NO_VALUE;
   if (!IsSet(m_dCDash))
     m_dKc = NO_VALUE;
@@ -358,9 +306,6 @@ int CHanResTekkinSeinou::Calc(CHanJouken* j, CHanDBWaku* db, CHanResWaku* g, CHa
     m_dKc = NO_VALUE;
   else
     m_dKc = R45(m_dCDash / phi, 0.001);
-  m_dAlpha = LapAlpha(m_dKc);
-  const double fyd = judge->m_dFyd;
-  const double fbod = Get_fbod();
-  m_dTugite = LapLength(phi, fyd, m_dAlpha, fbod);
+  m_dTugite = LapOf(c.m_Tokusei.m_dFck, c.m_Anzen.m_dGammaC, judge->m_dFyd, phi, m_dKc);
   return m_nJudge;
 }

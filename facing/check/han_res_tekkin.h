@@ -5,6 +5,7 @@
 #pragma once
 
 #include "facing/check/data_seinou.h"
+#include "facing/check/frame_seinou_bars.h"
 #include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 
@@ -95,7 +96,7 @@ class CHanResTekkinKyoyou : public CHanResTekkin {
   bool CalcStarrap(CHanJouken* j, CHanDBWaku* db, CHanResWaku* g, double Smax);
 };
 
-class CHanResTekkinSeinou : public CHanResTekkin {
+class CHanResTekkinSeinou : public CHanResTekkin, public CFrameSeinouBars {
  public:
   CHanResTekkinSeinou() { CHanResTekkinSeinou::InitKekkaData(); }
   int WhatKind() const override { return 0; }
@@ -103,21 +104,11 @@ class CHanResTekkinSeinou : public CHanResTekkin {
   void InitKekkaData() override;
   void Copy(const CHanResTekkin* other) override;
   int Calc(CHanJouken* j, CHanDBWaku* db, CHanResWaku* g, CHanResMV* mv, CDataSeinouJudge* judge) override;
-  double Get_fbod() const;
-  bool IsSame_fbod() const { return Get_fbod() == m_dFbod; }
   int IsJudge(const CHanResWaku* g, const CDataSeinouJudge* judge) const;
-  bool IsJudge_p(const CDataSeinouJudge* judge) const;
-  bool IsJudge_Mud(const CDataSeinouJudge* judge) const;
-  bool IsJudge_Vwcd(const CDataSeinouJudge* judge) const;
-  bool IsJudge_Vyd(const CDataSeinouJudge* judge) const;
 
   double m_dC = NO_VALUE;
   double m_dPitch = NO_VALUE;
   double m_dAki = NO_VALUE;
-  CDataSyukyokuM m_M;
-  CDataSyukyokuV m_V;
-  double m_dFbod = NO_VALUE;
   double m_dCDash = NO_VALUE;
   double m_dKc = NO_VALUE;
-  double m_dAlpha = NO_VALUE;
 };

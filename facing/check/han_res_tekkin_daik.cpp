@@ -35,12 +35,8 @@ void CHanResTekkinDaik::InitKekkaData() {
 
 void CHanResTekkinDaik::Copy(const CHanResTekkinDaik* other) {
   if (!other || other == this) return;
-  m_nJudge = other->m_nJudge;
-  m_nTekkin = other->m_nTekkin;
-  m_nHonsu = other->m_nHonsu;
+  CopyBarFields(*this, *other);
   m_nHonsuMax = other->m_nHonsuMax;
-  m_dAs = other->m_dAs;
-  m_dTugite = other->m_dTugite;
 }
 
 int CHanResTekkinDaik::Calc(CHanJouken*, CHanDBWaku*, CHanResDaik*, CHanResMV*, CDataSeinouJudge*) { return 0; }
@@ -67,19 +63,12 @@ void CHanResTekkinDaik::CalcMaxHon(const CHanDBWaku* db, const CHanResDaik* g) {
 
 int CHanResTekkinDaik::CalcLoop(CHanJouken* j, CHanDBWaku* db, CHanResDaik* g, CHanResMV* mv,
                                 CDataSeinouJudge* judge) {
-  m_nJudge = 0;
-  CalcMaxHon(db, g);
-  m_nJudge = EvenCountLoop(*this, m_nHonsuMax, j, db, g, mv, judge);
-  return m_nJudge;
+  return LargestThenCountLoop(*this, [&] { CalcMaxHon(db, g); }, j, db, g, mv, judge);
 }
 
 int CHanResTekkinDaik::CalcOne(CHanJouken* j, CHanDBWaku* db, CHanResDaik* g, CHanResMV* mv,
                                CDataSeinouJudge* judge) {
-  InitKekkaData();
-  CalcMaxHon(db, g);
-  m_nJudge = Calc(j, db, g, mv, judge);
-  if (m_nHonsuMax < m_nHonsu) m_nJudge = 0;
-  return m_nJudge;
+  return PresentCountCheck(*this, [&] { CalcMaxHon(db, g); }, j, db, g, mv, judge);
 }
 
 int CHanResTekkinDaik::Serialize(CArchive& ar, int /*version*/) {
@@ -88,15 +77,8 @@ int CHanResTekkinDaik::Serialize(CArchive& ar, int /*version*/) {
   return 1;
 }
 
-CString CHanResTekkinDaik::GetTekkinName(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
-  return bar ? bar->m_strName : CString();
-}
-
-double CHanResTekkinDaik::GetKei(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
-  return bar ? bar->m_dPhi : NO_VALUE;
-}
+CString CHanResTekkinDaik::GetTekkinName(const CHanDBWaku* db) const { return TekkinRowName(db, m_nTekkin); }
+double CHanResTekkinDaik::GetKei(const CHanDBWaku* db) const { return TekkinRowPhi(db, m_nTekkin); }
 
 double CHanResTekkinDaik::GetKaburi(const CHanDBWaku* db, const CHanResDaik* g) const {
   const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
@@ -210,10 +192,8 @@ void CHanResTekkinDaikSeinou::InitData(int bar) {
 
 void CHanResTekkinDaikSeinou::InitKekkaData() {
   CHanResTekkinDaik::InitKekkaData();
-  m_dC = m_dA1 = m_dA2 = NO_VALUE;
-  m_M.InitData();
-  m_V.InitData();
-  m_dFbod = m_dCDash = m_dCPhi = m_dAlpha = NO_VALUE;
+  InitSeinouKekka();
+  m_dC = m_dA1 = m_dA2 = m_dCDash = m_dCPhi = NO_VALUE;
 }
 
 void CHanResTekkinDaikSeinou::Copy(const CHanResTekkinDaik* other) {
@@ -223,26 +203,9 @@ void CHanResTekkinDaikSeinou::Copy(const CHanResTekkinDaik* other) {
   m_dC = o->m_dC;
   m_dA1 = o->m_dA1;
   m_dA2 = o->m_dA2;
-  m_M = o->m_M;
-  m_V = o->m_V;
-  m_dFbod = o->m_dFbod;
+  CopySeinou(*o);
   m_dCDash = o->m_dCDash;
   m_dCPhi = o->m_dCPhi;
-  m_dAlpha = o->m_dAlpha;
-}
-
-double CHanResTekkinDaikSeinou::Get_fbod() const { return IsSet(m_dFbod) ? std::min(m_dFbod, 3.2) : NO_VALUE; }
-
-bool CHanResTekkinDaikSeinou::IsJudge_p(const CDataSeinouJudge* judge, int i) const {
-  return judge && AtMost(m_M.Get_p(i), judge->Get_075pb());
-}
-
-bool CHanResTekkinDaikSeinou::IsJudge_Mud(const CDataSeinouJudge* judge, int i) const {
-  return judge && AtMost(m_M.Get_syousaMud(i), judge->GetSyousaMud());
-}
-
-bool CHanResTekkinDaikSeinou::IsJudge_Vyd(const CDataSeinouJudge* judge, int i) const {
-  return judge && AtMost(m_V.Get_syousaVyd(i), judge->GetSyousaVyd());
 }
 
 int CHanResTekkinDaikSeinou::IsJudge(const CHanResDaik* /*g*/, const CDataSeinouJudge* judge) const {
@@ -267,14 +230,8 @@ int CHanResTekkinDaikSeinou::Calc(CHanJouken* j, CHanDBWaku* db, CHanResDaik* g,
   m_M.Calc_Mud(&c, g, judge, &m_Syousa, mv->GetMd(0), mv->GetMd(1));
   m_V.Calc_Vyd(&c, g, judge, &m_M, mv->GetVd(0), mv->GetVd(1));
   m_nJudge = IsJudge(g, judge);
-  const double fck = c.m_Tokusei.m_dFck;
-  const double gc = c.m_Anzen.m_dGammaC;
-  m_dFbod = BondStrength(fck, gc);
   m_dCDash = IsSet(m_dC) && IsSet(m_dA2) ? R45(std::min(m_dC, m_dA2 / 2.0), 1.0) : NO_VALUE;
   m_dCPhi = IsSet(m_dCDash) ? R45(m_dCDash / phi, 0.001) : NO_VALUE;
-  m_dAlpha = LapAlpha(m_dCPhi);
-  const double fyd = judge->m_dFyd;
-  const double fbod = Get_fbod();
-  m_dTugite = LapLength(phi, fyd, m_dAlpha, fbod);
+  m_dTugite = LapOf(c.m_Tokusei.m_dFck, c.m_Anzen.m_dGammaC, judge->m_dFyd, phi, m_dCPhi);
   return m_nJudge;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "facing/check/data_seinou.h"
+#include "facing/check/frame_seinou_bars.h"
 #include "facing/products/data_daik_yoko_syousa.h"
 #include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
@@ -76,7 +77,7 @@ class CHanResTekkinDaikKyoyou : public CHanResTekkinDaik {
   double m_dTauO[2];
 };
 
-class CHanResTekkinDaikSeinou : public CHanResTekkinDaik {
+class CHanResTekkinDaikSeinou : public CHanResTekkinDaik, public CFrameSeinouBars {
  public:
   CHanResTekkinDaikSeinou() { CHanResTekkinDaikSeinou::InitKekkaData(); }
   int WhatKind() const override { return 0; }
@@ -84,20 +85,12 @@ class CHanResTekkinDaikSeinou : public CHanResTekkinDaik {
   void InitKekkaData() override;
   void Copy(const CHanResTekkinDaik* other) override;
   int Calc(CHanJouken* j, CHanDBWaku* db, CHanResDaik* g, CHanResMV* mv, CDataSeinouJudge* judge) override;
-  double Get_fbod() const;
-  bool IsSame_fbod() const { return Get_fbod() == m_dFbod; }
+  // Both members (0 vertical, 1 horizontal); no stirrups, no web check.
   int IsJudge(const CHanResDaik* g, const CDataSeinouJudge* judge) const;
-  bool IsJudge_p(const CDataSeinouJudge* judge, int i) const;
-  bool IsJudge_Mud(const CDataSeinouJudge* judge, int i) const;
-  bool IsJudge_Vyd(const CDataSeinouJudge* judge, int i) const;
 
   double m_dC;
   double m_dA1;
   double m_dA2;
-  CDataSyukyokuM m_M;
-  CDataSyukyokuV m_V;
-  double m_dFbod;
   double m_dCDash;
   double m_dCPhi;
-  double m_dAlpha;
 };

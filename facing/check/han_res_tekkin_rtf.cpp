@@ -43,16 +43,8 @@ void CHanResTekkinRtf::InitKekkaData() {
 
 void CHanResTekkinRtf::Copy(const CHanResTekkinRtf* other) {
   if (!other || other == this) return;
-  m_nJudge = other->m_nJudge;
-  m_nTekkin = other->m_nTekkin;
-  m_nHonsu = other->m_nHonsu;
-  m_nStirrup = other->m_nStirrup;
-  m_nStirrupHonsu = other->m_nStirrupHonsu;
-  m_dAs = other->m_dAs;
-  m_dAw = other->m_dAw;
-  m_bStirrup = other->m_bStirrup;
-  m_dKankaku = other->m_dKankaku;
-  m_dTugite = other->m_dTugite;
+  CopyBarFields(*this, *other);
+  CopyStirrupFields(*this, *other);
 }
 
 int CHanResTekkinRtf::Calc(CHanJouken*, CHanDBWaku*, CHanResRtf*, CHanResMV*, CDataSeinouJudge*) { return 0; }
@@ -72,20 +64,9 @@ int CHanResTekkinRtf::Serialize(CArchive& ar, int /*version*/) {
   return 1;
 }
 
-CString CHanResTekkinRtf::GetTekkinName(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
-  return bar ? bar->m_strName : CString();
-}
-
-CString CHanResTekkinRtf::GetStirrupName(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nStirrup);
-  return bar ? bar->m_strName : CString();
-}
-
-double CHanResTekkinRtf::GetKei(const CHanDBWaku* db) const {
-  const CDataTekkin* bar = GetTekkinRow(db, m_nTekkin);
-  return bar ? bar->m_dPhi : NO_VALUE;
-}
+CString CHanResTekkinRtf::GetTekkinName(const CHanDBWaku* db) const { return TekkinRowName(db, m_nTekkin); }
+CString CHanResTekkinRtf::GetStirrupName(const CHanDBWaku* db) const { return TekkinRowName(db, m_nStirrup); }
+double CHanResTekkinRtf::GetKei(const CHanDBWaku* db) const { return TekkinRowPhi(db, m_nTekkin); }
 
 // ---- Limit states ----
 
@@ -96,38 +77,16 @@ void CHanResTekkinRtfSeinou::InitData(const CDataRtf* row) {
 
 void CHanResTekkinRtfSeinou::InitKekkaData() {
   CHanResTekkinRtf::InitKekkaData();
-  m_M.InitData();
-  m_V.InitData();
-  m_dFbod = m_dKc = m_dAlpha = NO_VALUE;
+  InitSeinouKekka();
+  m_dKc = NO_VALUE;
 }
 
 void CHanResTekkinRtfSeinou::Copy(const CHanResTekkinRtf* other) {
   CHanResTekkinRtf::Copy(other);
   if (!other || other == this || !other->IsSeinou()) return;
   const auto* o = static_cast<const CHanResTekkinRtfSeinou*>(other);
-  m_M = o->m_M;
-  m_V = o->m_V;
-  m_dFbod = o->m_dFbod;
+  CopySeinou(*o);
   m_dKc = o->m_dKc;
-  m_dAlpha = o->m_dAlpha;
-}
-
-double CHanResTekkinRtfSeinou::Get_fbod() const { return IsSet(m_dFbod) ? std::min(m_dFbod, 3.2) : NO_VALUE; }
-
-bool CHanResTekkinRtfSeinou::IsJudge_p(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_M.Get_p(0), judge->Get_075pb());
-}
-
-bool CHanResTekkinRtfSeinou::IsJudge_Mud(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_M.Get_syousaMud(0), judge->GetSyousaMud());
-}
-
-bool CHanResTekkinRtfSeinou::IsJudge_Vwcd(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_V.Get_Vyd(0), judge->GetSyousaVwcd());
-}
-
-bool CHanResTekkinRtfSeinou::IsJudge_Vyd(const CDataSeinouJudge* judge) const {
-  return judge && AtMost(m_V.Get_syousaVyd(0), judge->GetSyousaVyd());
 }
 
 int CHanResTekkinRtfSeinou::IsJudge(const CHanResRtf* g, const CDataSeinouJudge* judge) const {
@@ -153,9 +112,6 @@ int CHanResTekkinRtfSeinou::Calc(CHanJouken* j, CHanDBWaku* db, CHanResRtf* g, C
   m_dKankaku = m_V.Calc_Vyd(&c, g, judge, &m_M, mv->GetVd(0), m_dAw);
   m_nJudge = IsJudge(g, judge);
   // The lap length, whatever the judgement; the cover is the row's.
-  const double fck = c.m_Tokusei.m_dFck;
-  const double gc = c.m_Anzen.m_dGammaC;
-  m_dFbod = BondStrength(fck, gc);
   const double cmin = g->m_Rtf.m_dKaburiMin;
   if (!IsSet(cmin))
     m_dKc = NO_VALUE;
@@ -165,9 +121,6 @@ int CHanResTekkinRtfSeinou::Calc(CHanJouken* j, CHanDBWaku* db, CHanResRtf* g, C
     m_dKc = R45(cmin / phi + 15.0 * m_dAw / (phi * m_dKankaku), 0.001);
   else
     m_dKc = NO_VALUE;
-  m_dAlpha = LapAlpha(m_dKc);
-  const double fyd = judge->m_dFyd;
-  const double fbod = Get_fbod();
-  m_dTugite = LapLength(phi, fyd, m_dAlpha, fbod);
+  m_dTugite = LapOf(c.m_Tokusei.m_dFck, c.m_Anzen.m_dGammaC, judge->m_dFyd, phi, m_dKc);
   return m_nJudge;
 }

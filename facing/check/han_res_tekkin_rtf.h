@@ -4,6 +4,7 @@
 #pragma once
 
 #include "facing/check/data_seinou.h"
+#include "facing/check/frame_seinou_bars.h"
 #include "platform/core/cstring.h"
 #include "platform/core/no_value.h"
 
@@ -49,7 +50,7 @@ class CHanResTekkinRtf {
   double m_dTugite = NO_VALUE;
 };
 
-class CHanResTekkinRtfSeinou : public CHanResTekkinRtf {
+class CHanResTekkinRtfSeinou : public CHanResTekkinRtf, public CFrameSeinouBars {
  public:
   CHanResTekkinRtfSeinou() { CHanResTekkinRtfSeinou::InitKekkaData(); }
   int WhatKind() const override { return 0; }
@@ -57,17 +58,7 @@ class CHanResTekkinRtfSeinou : public CHanResTekkinRtf {
   void InitKekkaData() override;
   void Copy(const CHanResTekkinRtf* other) override;
   int Calc(CHanJouken* j, CHanDBWaku* db, CHanResRtf* g, CHanResMV* mv, CDataSeinouJudge* judge) override;
-  double Get_fbod() const;
-  bool IsSame_fbod() const { return Get_fbod() == m_dFbod; }
   int IsJudge(const CHanResRtf* g, const CDataSeinouJudge* judge) const;
-  bool IsJudge_p(const CDataSeinouJudge* judge) const;
-  bool IsJudge_Mud(const CDataSeinouJudge* judge) const;
-  bool IsJudge_Vwcd(const CDataSeinouJudge* judge) const;
-  bool IsJudge_Vyd(const CDataSeinouJudge* judge) const;
 
-  CDataSyukyokuM m_M;
-  CDataSyukyokuV m_V;
-  double m_dFbod;
   double m_dKc;
-  double m_dAlpha;
 };

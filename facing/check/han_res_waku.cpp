@@ -15,6 +15,16 @@ const CDataTekkin* GetTekkinRow(const CHanDBWaku* db, int index) {
   return db && IsTekkinIndex(index) ? &db->m_Tekkin[index] : nullptr;
 }
 
+CString TekkinRowName(const CHanDBWaku* db, int index) {
+  const CDataTekkin* bar = GetTekkinRow(db, index);
+  return bar ? bar->m_strName : CString();
+}
+
+double TekkinRowPhi(const CHanDBWaku* db, int index) {
+  const CDataTekkin* bar = GetTekkinRow(db, index);
+  return bar ? bar->m_dPhi : NO_VALUE;
+}
+
 void CHanResWaku::InitData() {
   InitFrame();
   m_nHaitiMode = 0;

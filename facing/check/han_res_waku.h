@@ -55,3 +55,6 @@ class CHanResWaku : public CHanResFrame {
 // outside the table or without the database).
 bool IsTekkinIndex(int index);
 const CDataTekkin* GetTekkinRow(const CHanDBWaku* db, int index);
+// The row's name ("" outside the table) and diameter (unset outside).
+CString TekkinRowName(const CHanDBWaku* db, int index);
+double TekkinRowPhi(const CHanDBWaku* db, int index);

@@ -5,7 +5,6 @@
 #include "facing/check/han_jouken.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/archive.h"
-#include "platform/core/format.h"
 
 using namespace talverd::frame;
 
@@ -31,8 +30,6 @@ void CHanResultDaik::InitKekka() {
   m_TekkinSeinou.InitKekkaData();
   m_TekkinKyoyou.InitKekkaData();
 }
-
-void CHanResultDaik::RemoveAll() { m_aryTekkin.clear(); }
 
 void CHanResultDaik::Copy(const CHanResult* other) {
   if (!other || other == this) return;
@@ -99,14 +96,6 @@ void CHanResultDaik::CalcLoop(double To, double Td) {
       });
 }
 
-CHanResTekkinDaik* CHanResultDaik::GetResTekkin(int i) { return BarDesignAt(Active(), m_aryTekkin, i); }
-
-void CHanResultDaik::SelectResTekkin(int i) {
-  if (CHanResTekkinDaik* e = GetResTekkin(i); e && i >= 0) Active()->Copy(e);
-}
-
-CString CHanResultDaik::GetTekkinName() const { return Active()->GetTekkinName(m_pDBWaku); }
-
 const CDataDaik* CHanResultDaik::GetNearDaikDanmen() const {
   CHanJoukenDaik* j = Daik();
   if (!j) return nullptr;
@@ -118,25 +107,16 @@ const CDataDaik* CHanResultDaik::GetNearDaikDanmen() const {
       });
 }
 
-CString CHanResultDaik::GetHanSizeName() const {
-  return Format("%.0lf×%.0lf  %s", m_ResDaik.Get_b(), m_ResDaik.Get_h(), GetTekkinName().c_str());
-}
-
 double CHanResultDaik::GetHanSizeMaxPrm() const {
   for (double v : {m_ResDaik.Get_b(), m_ResDaik.Get_b1(), m_ResDaik.Get_b2(), m_ResDaik.Get_h()})
     if (!IsSet(v)) return NO_VALUE;
   return WithBars(m_ResDaik.CalcDanmenA(), *Active());
 }
 
-void CHanResultDaik::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
-                                    double* d2, double* d3, double* d4, int* i1, int* i2, int* /*i3*/,
-                                    int* /*i4*/, int* /*i5*/, double* e1, double* /*e2*/, double* /*e3*/) {
-  SetGaisanCommon(s1, s2, s3, d1, d2, d3, d4, m_ResDaik.CalcTotalL10());
-  if (i1) *i1 = m_ResDaik.m_Daik.m_nHosei;
-  if (i2) *i2 = m_ResDaik.m_Daik.m_nKouji;
-  if (e1) *e1 = m_ResDaik.m_Daik.m_dSekou;
-}
+double CHanResultDaik::GaisanLength() const { return m_ResDaik.CalcTotalL10(); }
 
-void CHanResultDaik::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
-  DrawSpanOf(m_ResDaik, m_ResDaik.Get_b1(), m_ResDaik.Get_b2(), count, span, w1, w2);
+void CHanResultDaik::GaisanPrices(int* correction, int* cost, double* rate) const {
+  if (correction) *correction = m_ResDaik.m_Daik.m_nHosei;
+  if (cost) *cost = m_ResDaik.m_Daik.m_nKouji;
+  if (rate) *rate = m_ResDaik.m_Daik.m_dSekou;
 }

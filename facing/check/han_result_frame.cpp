@@ -89,13 +89,26 @@ void CHanResultFrame::ZeroOverhangs(int version, bool always) {
   g->Setlb(1, 0.0);
 }
 
-void CHanResultFrame::SetGaisanCommon(CString* range, CString* size, CString* remark, double* length, double* q2,
-                                      double* q3, double* areaL, double totalLength) {
-  if (range) *range = Format("範囲 %d", m_nAreaNo + 1);
-  if (size) *size = GetHanSizeName();
-  if (remark) remark->Empty();
-  if (length) *length = IsSet(totalLength) && totalLength >= 0.0 ? totalLength : 0.0;
-  if (q2) *q2 = 0.0;
-  if (q3) *q3 = 0.0;
-  if (areaL) *areaL = m_dAreaL;
+void CHanResultFrame::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
+                                     double* d2, double* d3, double* d4, int* i1, int* i2, int* /*i3*/, int* /*i4*/,
+                                     int* /*i5*/, double* e1, double* /*e2*/, double* /*e3*/) {
+  const double totalLength = GaisanLength();
+  if (s1) *s1 = Format("範囲 %d", m_nAreaNo + 1);
+  if (s2) *s2 = GetHanSizeName();
+  if (s3) s3->Empty();
+  if (d1) *d1 = IsSet(totalLength) && totalLength >= 0.0 ? totalLength : 0.0;
+  if (d2) *d2 = 0.0;
+  if (d3) *d3 = 0.0;
+  if (d4) *d4 = m_dAreaL;
+  GaisanPrices(i1, i2, e1);
+}
+
+void CHanResultFrame::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
+  const CHanResFrame* g = Frame();
+  const double width1 = g->Get_b1();
+  const double width2 = g->Get_b2();
+  if (count) *count = g->m_nSpan[0];
+  if (span) *span = g->m_dSpan[0];
+  if (w1) *w1 = IsSet(width1) ? width1 / 1000.0 : NO_VALUE;
+  if (w2) *w2 = IsSet(width2) ? width2 / 1000.0 : NO_VALUE;
 }

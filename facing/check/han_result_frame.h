@@ -1,18 +1,23 @@
 // What the results of the three frame facings (cast, trapezoid and RT frame)
 // share: the member forces, the limit-state range values, the ground, bearing
-// and plate checks, the judgement of a range and the frame's drawing and cost
-// figures. Each kind supplies its geometry, its conditions and its bar design.
+// and plate checks, the judgement of a range, the frame's size, drawing and
+// cost figures, and (CHanResultFrameOf) the list of bar designs with the one
+// in force. Each kind supplies its geometry, its conditions, its bar design
+// and its prices.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "facing/check/data_seinou.h"
 #include "facing/check/han_res_mv.h"
+#include "facing/check/han_res_frame.h"
 #include "facing/check/han_result.h"
+#include "platform/core/format.h"
 
 class CHanJoukenFrm;
-class CHanResFrame;
 
 namespace talverd::frame {
 
@@ -60,6 +65,18 @@ class CHanResultFrame : public CHanResult {
   int GetAllJudge(CHanHokyoArray* rows) override;
   int CheckInHan(CHanHokyoArray* rows) override;
   void GetDrawL(double* first, double* second) override;
+  CString GetHanKikakuName() const override { return ""; }
+  // The member width both ways and the member height.
+  double GetTate() const override { return Frame()->Get_b(); }
+  double GetYoko() const override { return Frame()->Get_b(); }
+  double GetAtusa() const override { return Frame()->Get_h(); }
+  // The estimate's texts and lengths, then the kind's prices (GaisanPrices).
+  void SetGaisanParam(double* positions, CString* s1, CString* s2, CString* s3, double* d1, double* d2, double* d3,
+                      double* d4, int* i1, int* i2, int* i3, int* i4, int* i5, double* e1, double* e2,
+                      double* e3) override;
+  // The spans along the slope and the widths of both members (mm into m,
+  // unset when missing).
+  void GetDrawSpan(long* count, double* span, double* w1, double* w2) override;
 
   // 1 when the check may run (its flag off, or To set and its inputs there);
   // otherwise its record is cleared and the answer is 0.
@@ -102,7 +119,41 @@ class CHanResultFrame : public CHanResult {
   // direction 1 become 0 when the conditions do not design the overhangs
   // (always with always).
   void ZeroOverhangs(int version, bool always);
-  // The estimate texts and lengths every frame hands over.
-  void SetGaisanCommon(CString* range, CString* size, CString* remark, double* length, double* q2, double* q3,
-                       double* areaL, double totalLength);
+  // The frame length the estimate counts.
+  virtual double GaisanLength() const = 0;
+  // The price correction and construction cost (yen/m) and the daily rate
+  // (m/day) of the section in force, each only where asked.
+  virtual void GaisanPrices(int* correction, int* cost, double* rate) const = 0;
+};
+
+// A frame result whose bar designs are of class Bars: the list of every bar
+// size of the last calculation and the design in force, which the kind
+// chooses (Active: by the conditions' method, or its only one).
+template <class Bars>
+class CHanResultFrameOf : public CHanResultFrame {
+ public:
+  // -1: the bar design in force; else list entry i (null outside).
+  Bars* GetResTekkin(int i) {
+    if (i == -1) return Active();
+    if (i < 0 || i >= GetAryTekkinSize()) return nullptr;
+    return m_aryTekkin[static_cast<std::size_t>(i)].get();
+  }
+  int GetAryTekkinSize() const { return static_cast<int>(m_aryTekkin.size()); }
+  // List entry i becomes the design in force (-1 and entries outside: nothing).
+  void SelectResTekkin(int i) {
+    if (Bars* e = GetResTekkin(i); e && i >= 0) Active()->Copy(e);
+  }
+  CString GetTekkinName() const { return Active()->GetTekkinName(m_pDBWaku); }
+  CString GetHanSizeName() const override {
+    return Format("%.0lf×%.0lf  %s", Frame()->Get_b(), Frame()->Get_h(), GetTekkinName().c_str());
+  }
+  virtual void RemoveAll() { m_aryTekkin.clear(); }
+  int BarJudge() const override { return Active()->m_nJudge; }
+  int GetTekkinIndex() const override { return Active()->m_nTekkin; }
+
+  std::vector<std::unique_ptr<Bars>> m_aryTekkin;
+
+ protected:
+  virtual const Bars* Active() const = 0;
+  Bars* Active() { return const_cast<Bars*>(std::as_const(*this).Active()); }
 };

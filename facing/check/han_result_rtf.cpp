@@ -5,7 +5,6 @@
 #include "facing/check/han_jouken.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/archive.h"
-#include "platform/core/format.h"
 
 using namespace talverd::frame;
 
@@ -24,8 +23,6 @@ void CHanResultRtf::InitKekka() {
   RemoveAll();
   m_TekkinSeinou.InitKekkaData();
 }
-
-void CHanResultRtf::RemoveAll() { m_aryTekkin.clear(); }
 
 void CHanResultRtf::Copy(const CHanResult* other) {
   if (!other || other == this) return;
@@ -99,13 +96,6 @@ void CHanResultRtf::CalcLoop(double To, double TdDash) {
       });
 }
 
-CHanResTekkinRtf* CHanResultRtf::GetResTekkin(int i) { return BarDesignAt<CHanResTekkinRtf>(&m_TekkinSeinou, m_aryTekkin, i); }
-
-void CHanResultRtf::SelectResTekkin(int i) {
-  if (CHanResTekkinRtf* e = GetResTekkin(i); e && i >= 0) m_TekkinSeinou.Copy(e);
-}
-
-CString CHanResultRtf::GetTekkinName() const { return m_TekkinSeinou.GetTekkinName(m_pDBWaku); }
 CString CHanResultRtf::GetStirrupName() const { return m_TekkinSeinou.GetStirrupName(m_pDBWaku); }
 
 const CDataRtf* CHanResultRtf::GetNearRtfDanmen() const {
@@ -117,25 +107,17 @@ const CDataRtf* CHanResultRtf::GetNearRtfDanmen() const {
       [](const CDataRtf& row) { return IsSet(row.m_dYukouHaba) && IsSet(row.m_dH); });
 }
 
-CString CHanResultRtf::GetHanSizeName() const {
-  return Format("%.0lf×%.0lf  %s", m_ResRtf.Get_b(), m_ResRtf.Get_h(), GetTekkinName().c_str());
-}
-
 double CHanResultRtf::GetHanSizeMaxPrm() const {
   if (!IsSet(m_ResRtf.Get_b()) || !IsSet(m_ResRtf.Get_h())) return NO_VALUE;
   return WithStirrups(WithBars(m_ResRtf.CalcDanmenA(), m_TekkinSeinou), m_TekkinSeinou);
 }
 
-void CHanResultRtf::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
-                                   double* d2, double* d3, double* d4, int* i1, int* i2, int* /*i3*/, int* /*i4*/,
-                                   int* /*i5*/, double* e1, double* /*e2*/, double* /*e3*/) {
-  SetGaisanCommon(s1, s2, s3, d1, d2, d3, d4, m_ResRtf.CalcTotalL(0));
-  const CDataRtf& row = m_ResRtf.m_Rtf;
-  if (i1) *i1 = row.GetTankaSpan(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
-  if (i2) *i2 = row.GetTanka(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
-  if (e1) *e1 = row.GetSekou(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
-}
+double CHanResultRtf::GaisanLength() const { return m_ResRtf.CalcTotalL(0); }
 
-void CHanResultRtf::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
-  DrawSpanOf(m_ResRtf, m_ResRtf.Get_b1(), m_ResRtf.Get_b2(), count, span, w1, w2);
+// The RT table prices by the spans across and down the slope.
+void CHanResultRtf::GaisanPrices(int* correction, int* cost, double* rate) const {
+  const CDataRtf& row = m_ResRtf.m_Rtf;
+  if (correction) *correction = row.GetTankaSpan(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
+  if (cost) *cost = row.GetTanka(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
+  if (rate) *rate = row.GetSekou(m_ResRtf.m_dSpan[1], m_ResRtf.m_dSpan[0]);
 }

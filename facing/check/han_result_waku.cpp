@@ -8,7 +8,6 @@
 #include "facing/check/han_jouken.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/archive.h"
-#include "platform/core/format.h"
 
 using talverd::Field;
 using namespace talverd::frame;
@@ -35,8 +34,6 @@ void CHanResultWaku::InitKekka() {
   m_TekkinSeinou.InitKekkaData();
   m_TekkinKyoyou.InitKekkaData();
 }
-
-void CHanResultWaku::RemoveAll() { m_aryTekkin.clear(); }
 
 void CHanResultWaku::Copy(const CHanResult* other) {
   if (!other || other == this) return;
@@ -117,13 +114,6 @@ void CHanResultWaku::CalcLoop(double To, double TdDash) {
       });
 }
 
-CHanResTekkin* CHanResultWaku::GetResTekkin(int i) { return BarDesignAt(Active(), m_aryTekkin, i); }
-
-void CHanResultWaku::SelectResTekkin(int i) {
-  if (CHanResTekkin* e = GetResTekkin(i); e && i >= 0) Active()->Copy(e);
-}
-
-CString CHanResultWaku::GetTekkinName() const { return Active()->GetTekkinName(m_pDBWaku); }
 CString CHanResultWaku::GetStirrupName() const { return Active()->GetStirrupName(m_pDBWaku); }
 
 const CDataWaku* CHanResultWaku::GetNearWakuDanmen() const {
@@ -135,10 +125,6 @@ const CDataWaku* CHanResultWaku::GetNearWakuDanmen() const {
       [](const CDataWaku& row) { return IsSet(row.m_dB) && IsSet(row.m_dH); });
 }
 
-CString CHanResultWaku::GetHanSizeName() const {
-  return Format("%.0lf×%.0lf  %s", m_ResWaku.Get_b(), m_ResWaku.Get_h(), GetTekkinName().c_str());
-}
-
 double CHanResultWaku::GetHanSizeMaxPrm() const {
   const double b = m_ResWaku.Get_b();
   const double h = m_ResWaku.Get_h();
@@ -146,15 +132,10 @@ double CHanResultWaku::GetHanSizeMaxPrm() const {
   return WithStirrups(WithBars(b * h, *Active()), *Active());
 }
 
-void CHanResultWaku::SetGaisanParam(double* /*positions*/, CString* s1, CString* s2, CString* s3, double* d1,
-                                    double* d2, double* d3, double* d4, int* i1, int* i2, int* /*i3*/,
-                                    int* /*i4*/, int* /*i5*/, double* e1, double* /*e2*/, double* /*e3*/) {
-  SetGaisanCommon(s1, s2, s3, d1, d2, d3, d4, m_ResWaku.CalcTotalL10());
-  if (i1) *i1 = m_ResWaku.m_Waku.m_nHosei;
-  if (i2) *i2 = m_ResWaku.m_Waku.m_nKouji;
-  if (e1) *e1 = m_ResWaku.m_Waku.m_dSekou;
-}
+double CHanResultWaku::GaisanLength() const { return m_ResWaku.CalcTotalL10(); }
 
-void CHanResultWaku::GetDrawSpan(long* count, double* span, double* w1, double* w2) {
-  DrawSpanOf(m_ResWaku, m_ResWaku.Get_b(), m_ResWaku.Get_b(), count, span, w1, w2);
+void CHanResultWaku::GaisanPrices(int* correction, int* cost, double* rate) const {
+  if (correction) *correction = m_ResWaku.m_Waku.m_nHosei;
+  if (cost) *cost = m_ResWaku.m_Waku.m_nKouji;
+  if (rate) *rate = m_ResWaku.m_Waku.m_dSekou;
 }

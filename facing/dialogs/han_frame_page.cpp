@@ -77,3 +77,121 @@ void CHanFramePage::ClearSelectedCells(CSpreadSheet60& g, long cols, long rows, 
       else sheet::SetText(g, c, r, CString());
     }
 }
+
+namespace {
+// Rows 1-5 of the span grid; the model grid has the first four.
+const std::vector<GridText>& FramePageSpanRows() {
+  static const std::vector<GridText> rows = {
+      {1, 0, "1：縦枠"}, {2, 0, "2：横枠"}, {-1000, 1, "スパン数"}, {-999, 1, "ln"}, {-1000, 2, "スパン長"},
+      {-999, 2, "l (m)"}, {-1000, 3, "張出し長"}, {-999, 3, "la (m)"}, {-1000, 4, "〃"}, {-999, 4, "lb (m)"},
+      {-1000, 5, "枠全長"}, {-999, 5, "L (m)"}};
+  return rows;
+}
+GridColumn FramePageLength() {
+  return {.width = 7, .type = GRID_TYPE_NUMBER, .decimals = 3, .min = 0, .max = 10, .hAlign = GRID_ALIGN_RIGHT};
+}
+
+// An emptied count cell stores no count.
+int FramePageSpanCount(CSpreadSheet60& g, long col, long row) { return sheet::GetTextInt(g, col, row, -1); }
+}  // namespace
+
+const GridDesign& CHanFramePage::SpanGridDesign() {
+  static const GridDesign design = {.rows = 5, .columns = {FramePageLength(), FramePageLength()}, .rowHeaderCols = 2,
+                                    .rowNumbers = false, .rowHeaderWidth = 5, .texts = FramePageSpanRows()};
+  return design;
+}
+
+const GridDesign& CHanFramePage::ModelGridDesign() {
+  static const GridDesign design = {
+      .rows = 4, .columns = {FramePageLength(), FramePageLength()}, .rowHeaderCols = 2, .rowNumbers = false,
+      .rowHeaderWidth = 6, .texts = std::vector<GridText>(FramePageSpanRows().begin(), FramePageSpanRows().end() - 2)};
+  return design;
+}
+
+void CHanFramePage::LoadSpanGrids(CSpreadSheet60& span, CSpreadSheet60& model, const CHanResFrame& g, bool overhangs,
+                                  bool dashes) {
+  sheet::SetText(span, 1, 1, g.m_nSpan[0], -1);
+  for (long c = 1; c <= 2; ++c) {
+    const int i = static_cast<int>(c - 1);
+    sheet::SetText(span, c, 2, g.m_dSpan[i], 3);
+    if (c == 1 || overhangs) {
+      sheet::SetText(span, c, 3, g.m_dLa[i], 3);
+      sheet::SetText(span, c, 4, g.m_dLb[i], 3);
+    }
+    sheet::SetText(model, c, 1, g.GetSpan(i), -1);
+    sheet::SetText(model, c, 2, g.m_dSpan[i], 3);
+    sheet::SetText(model, c, 3, g.Getla(i), 3);
+    sheet::SetText(model, c, 4, g.Getlb(i), 3);
+  }
+  if (dashes) {
+    for (long r : {1L, 5L}) sheet::SetHyphen(span, 2, r);
+    if (!overhangs)
+      for (long r : {3L, 4L}) sheet::SetHyphen(span, 2, r);
+  }
+  ShowSpanTotal(span, g);
+}
+
+void CHanFramePage::SaveSpanGrids(CSpreadSheet60& span, CSpreadSheet60& model, CHanResFrame& g, bool overhangs) {
+  g.m_nSpan[0] = FramePageSpanCount(span, 1, 1);
+  // Direction 2's la and lb of the model grid are those of the span grid:
+  // the model's are taken last.
+  for (long c = 1; c <= 2; ++c) {
+    const int i = static_cast<int>(c - 1);
+    g.m_dSpan[i] = sheet::GetText(span, c, 2);
+    if (c == 1 || overhangs) {
+      g.m_dLa[i] = sheet::GetText(span, c, 3);
+      g.m_dLb[i] = sheet::GetText(span, c, 4);
+    }
+    g.SetSpan(i, FramePageSpanCount(model, c, 1));
+    g.Setla(i, sheet::GetText(model, c, 3));
+    g.Setlb(i, sheet::GetText(model, c, 4));
+  }
+}
+
+bool CHanFramePage::TakeSpanCell(CSpreadSheet60& span, CSpreadSheet60& model, CHanResFrame& g, long col, long row) {
+  const int i = static_cast<int>(col - 1);
+  switch (row) {
+    case 1:
+      g.m_nSpan[i] = FramePageSpanCount(span, col, 1);
+      return true;
+    case 2:
+      g.m_dSpan[i] = sheet::GetText(span, col, 2);
+      sheet::SetText(model, col, 2, g.m_dSpan[i], 3);
+      return true;
+    case 3:
+      g.m_dLa[i] = sheet::GetText(span, col, 3);
+      return true;
+    case 4:
+      g.m_dLb[i] = sheet::GetText(span, col, 4);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CHanFramePage::ShowSpanTotal(CSpreadSheet60& span, const CHanResFrame& g) {
+  sheet::SetText(span, 1, 5, g.CalcTotalL(0), 3);
+}
+
+void CHanFramePage::WriteBarCount(CSpreadSheet60& g, long row, int count, int largest, bool candidate) {
+  if (count < 0) {
+    sheet::SetText(g, 3, row, CString());
+    return;
+  }
+  const bool fits = largest < 0 || count <= largest;
+  sheet::SetTextAndColor(g, 3, row, count > 1 && (candidate || fits) ? RGB(0, 0, 0) : RGB(255, 0, 0), count);
+}
+
+bool CHanFramePage::TakeBarDecision(CSpreadSheet60& decide, long col, int& bar, int& count) {
+  if (col == 2) {
+    const int picked = sheet::GetValueCombo(decide, 2, 1);
+    if (picked < 0) return false;
+    bar = picked;
+    return true;
+  }
+  if (col == 3) {
+    count = sheet::GetTextInt(decide, 3, 1, -1);
+    return true;
+  }
+  return false;
+}

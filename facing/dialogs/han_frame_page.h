@@ -5,6 +5,7 @@
 
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
+#include "facing/check/han_res_frame.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
 
@@ -14,9 +15,15 @@ class CHanFramePage : public CDialog {
  public:
   explicit CHanFramePage(UINT templateId, CWnd* parent = nullptr) : CDialog(templateId, parent) {}
   void OnEnterKey(CWnd* focus) override;
+  // The designs of the span grid and of the beam-model grid of the frames'
+  // section pages (rows as LoadSpanGrids shows them).
+  static const GridDesign& SpanGridDesign();
+  static const GridDesign& ModelGridDesign();
 
  protected:
   CHanJoukenFrm* Frm() const { return m_pJouken ? m_pJouken->GetJoukenFrm() : nullptr; }
+  // The conditions design the overhangs of direction 2.
+  bool Overhangs() const { return Frm() && Frm()->m_bHaridasi != 0; }
   // Enables or greys each control of the list.
   void EnableIds(std::initializer_list<int> ids, bool enable);
   void ShowIds(std::initializer_list<int> ids, bool show);
@@ -35,6 +42,38 @@ class CHanFramePage : public CDialog {
   // The Delete key: the selected unlocked cells are emptied; check boxes keep their state.
   static void ClearSelectedCells(CSpreadSheet60& g, long cols, long rows, std::initializer_list<long> comboCols,
                                  std::initializer_list<long> checkCols);
+
+  // The span grid (rows: span count, span, la, lb, total) and the beam-model
+  // grid (count, span, la, lb) of a frame's geometry, column 1 down the slope
+  // and 2 across. Direction 2 shows and takes its own la and lb only with
+  // overhangs; dashes: "－" in direction 2's cells without a value of its own.
+  static void LoadSpanGrids(CSpreadSheet60& span, CSpreadSheet60& model, const CHanResFrame& g, bool overhangs,
+                            bool dashes);
+  static void SaveSpanGrids(CSpreadSheet60& span, CSpreadSheet60& model, CHanResFrame& g, bool overhangs);
+  // A changed span-grid cell (rows 1-4) into the geometry, a changed span
+  // also into the model grid; false for any other row.
+  static bool TakeSpanCell(CSpreadSheet60& span, CSpreadSheet60& model, CHanResFrame& g, long col, long row);
+  // The total length down the slope into the span grid's last row.
+  static void ShowSpanTotal(CSpreadSheet60& span, const CHanResFrame& g);
+
+  // The bar-design pages (cast and trapezoid frame): the count cell of a
+  // row, empty without a count and red for a single bar or, outside the
+  // candidate list, a count beyond the largest that fits (largest < 0: none
+  // known); and a decision-grid edit of column 2 (the main bar; no pick
+  // leaves it) or 3 (the count; emptied: no count) into the design, true
+  // when it took one.
+  static void WriteBarCount(CSpreadSheet60& g, long row, int count, int largest, bool candidate);
+  static bool TakeBarDecision(CSpreadSheet60& decide, long col, int& bar, int& count);
+  // A tick in column 1 of the candidate grid makes that row's design of the
+  // result's list the one in force, then chosen() runs.
+  template <class Result, class Chosen>
+  static void BindCandidateTicks(CSpreadSheet60& cands, Result* const& result, Chosen chosen) {
+    cands.Events().buttonClicked = [&result, chosen](long col, long row, short) {
+      if (col != 1 || !result || row < 1 || row > result->GetAryTekkinSize()) return;
+      result->SelectResTekkin(static_cast<int>(row - 1));
+      chosen();
+    };
+  }
 
   // A page member and the model field it shows: saving copies the member
   // into the field, loading the field into the member.
@@ -55,4 +94,34 @@ class CHanFramePage : public CDialog {
   static constexpr COLORREF kSectionGrey = RGB(240, 240, 250);
 
   CHanJouken* m_pJouken = nullptr;
+};
+
+// A frame conditions page that works on the conditions and the frame database.
+class CHanFrameDbPage : public CHanFramePage {
+ public:
+  using CHanFramePage::CHanFramePage;
+  void SetData(CHanJouken* jouken, CHanDBWaku* db) {
+    m_pJouken = jouken;
+    m_pDB = db;
+  }
+
+ protected:
+  CHanDBWaku* m_pDB = nullptr;
+};
+
+// What the section pages of the three frames' detailed designs (1075, 1226,
+// 1291) share: the span, beam-model and section grids, whether the page has
+// been shown and whether a grid cell is being edited.
+class CHanFrameSectionPage : public CHanFramePage {
+ public:
+  enum { IDC_SPAN = 5181, IDC_MODEL = 5183 };
+  using CHanFramePage::CHanFramePage;
+  void OnShown() { m_bShown = true; }
+
+ protected:
+  CSpreadSheet60 m_span;
+  CSpreadSheet60 m_model;
+  CSpreadSheet60 m_section;
+  bool m_bShown = false;
+  bool m_bEditing = false;
 };

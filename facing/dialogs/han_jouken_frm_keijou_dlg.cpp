@@ -150,7 +150,7 @@ void CHanJoukenFrmKeijouDlg::OnMode() {
 
 // ---- 1060 ----
 
-CHanJoukenFrmPlateDlg::CHanJoukenFrmPlateDlg(CWnd* parent) : CHanFramePage(IDD, parent) {}
+CHanJoukenFrmPlateDlg::CHanJoukenFrmPlateDlg(CWnd* parent) : CHanFrameDbPage(IDD, parent) {}
 
 void CHanJoukenFrmPlateDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_WIDTH, m_dWidth);

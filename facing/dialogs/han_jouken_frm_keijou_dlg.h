@@ -38,15 +38,11 @@ class CHanJoukenFrmKeijouDlg : public CHanFramePage {
   double m_dLen[4] = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
 };
 
-class CHanJoukenFrmPlateDlg : public CHanFramePage {
+class CHanJoukenFrmPlateDlg : public CHanFrameDbPage {
  public:
   enum { IDD = 1060 };
   enum { IDC_WIDTH = 5101, IDC_AREA0 = 5167, IDC_AREA1 = 5168, IDC_GROUP = 5107, IDC_NOTE_GROUP = 5374 };
   explicit CHanJoukenFrmPlateDlg(CWnd* parent = nullptr);
-  void SetData(CHanJouken* jouken, CHanDBWaku* db) {
-    m_pJouken = jouken;
-    m_pDB = db;
-  }
   void UpdateCtrlData(BOOL save) { UpdateData(save); }
   void SetEnableControl(BOOL enable);
   void DoDataExchange(CDataExchange* pDX) override;
@@ -54,7 +50,6 @@ class CHanJoukenFrmPlateDlg : public CHanFramePage {
   void ShowCaptions();
 
  private:
-  CHanDBWaku* m_pDB = nullptr;
   double m_dWidth = NO_VALUE;
   int m_nArea = 0;
 };

@@ -63,7 +63,7 @@ const DialogTemplate kOuryokuPageTemplate = {HanJoukenFrmOuryokuDlgT::IDD, "", 3
 const plat::DialogTemplateRegistrar kOuryokuPageRegistered(kOuryokuPageTemplate);
 }  // namespace
 
-CHanJoukenFrmOuryokuDlg::CHanJoukenFrmOuryokuDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanJoukenFrmOuryokuDlg::CHanJoukenFrmOuryokuDlg(CWnd* parent) : CHanFrameDbPage(IDD, parent) {
   On(BN_CLICKED, IDC_REFER, &HanJoukenFrmOuryokuDlgT::OnRefer);
 }
 

@@ -8,7 +8,7 @@
 
 class CHanDBWaku;
 
-class CHanJoukenFrmOuryokuDlg : public CHanFramePage {
+class CHanJoukenFrmOuryokuDlg : public CHanFrameDbPage {
  public:
   enum { IDD = 1034 };
   enum {
@@ -16,10 +16,6 @@ class CHanJoukenFrmOuryokuDlg : public CHanFramePage {
     IDC_SC_GROUP = 5132, IDC_SC0 = 5074, IDC_SC1 = 5078,
   };
   explicit CHanJoukenFrmOuryokuDlg(CWnd* parent = nullptr);
-  void SetData(CHanJouken* jouken, CHanDBWaku* db) {
-    m_pJouken = jouken;
-    m_pDB = db;
-  }
   void UpdateCtrlData(BOOL save);
   void SetEnableControl(BOOL enable);
   // What the page does when it becomes the current tab (also at the end of
@@ -32,7 +28,6 @@ class CHanJoukenFrmOuryokuDlg : public CHanFramePage {
  private:
   void OnRefer();
   CSpreadSheet60 m_grid;
-  CHanDBWaku* m_pDB = nullptr;
   int m_nSendanOuryoku = 0;
   int m_nScShiki = 0;
 };

@@ -89,7 +89,7 @@ const SeinouFactorCell kSeinouFactorCells[] = {
 }  // namespace
 
 CHanJoukenFrmSeinouPage::CHanJoukenFrmSeinouPage(UINT templateId, bool rt, CWnd* parent)
-    : CHanFramePage(templateId, parent), m_bRt(rt) {
+    : CHanFrameDbPage(templateId, parent), m_bRt(rt) {
   On(BN_CLICKED, IDC_REF_CONC, &FrmSeinouT::OnRefConc);
   On(BN_CLICKED, IDC_REF_BAR, &FrmSeinouT::OnRefBar);
   On(BN_CLICKED, IDC_REF_ANZEN, &FrmSeinouT::OnRefAnzen);

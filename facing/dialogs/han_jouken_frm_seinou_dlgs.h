@@ -8,7 +8,7 @@
 
 class CHanDBWaku;
 
-class CHanJoukenFrmSeinouPage : public CHanFramePage {
+class CHanJoukenFrmSeinouPage : public CHanFrameDbPage {
  public:
   enum {
     IDC_MATERIAL_GROUP = 5275, IDC_FCK = 5250, IDC_EC = 5267, IDC_REF_CONC = 5258, IDC_BAR_GROUP = 5276,
@@ -17,10 +17,6 @@ class CHanJoukenFrmSeinouPage : public CHanFramePage {
   static constexpr COLORREF kStirrupOff = RGB(224, 224, 224);
 
   CHanJoukenFrmSeinouPage(UINT templateId, bool rt, CWnd* parent);
-  void SetData(CHanJouken* jouken, CHanDBWaku* db) {
-    m_pJouken = jouken;
-    m_pDB = db;
-  }
   void UpdateCtrlData(BOOL save);
   void SetEnableControl(BOOL enable);
   // Captions from the frame material (each time the page is shown).
@@ -36,7 +32,6 @@ class CHanJoukenFrmSeinouPage : public CHanFramePage {
   void OnRefBar();
   void OnRefAnzen();
   bool m_bRt;
-  CHanDBWaku* m_pDB = nullptr;
   CSpreadSheet60 m_grid;
 };
 

@@ -85,7 +85,7 @@ const plat::DialogTemplateRegistrar kHdnNetRegistered(kHdnNetTemplate);
 // ---- in-between pages ----
 
 CHanJoukenNetNakanukeDlg::CHanJoukenNetNakanukeDlg(UINT templateId, CWnd* parent)
-    : CHanNetSlopePage(templateId, {IDC_START, IDC_END, IDC_GAMMA, IDC_PHI, "α"}, parent) {
+    : CHanNetRowPage(templateId, {IDC_START, IDC_END, IDC_GAMMA, IDC_PHI, "α", IDC_PITCH, IDC_TEIGEN}, parent) {
   On(BN_CLICKED, IDC_SHOKUSEI, [this] {
     UpdateData(TRUE);
     EnableVegetation();
@@ -104,13 +104,7 @@ void CHanJoukenHdnNakanukeDlg::SetData(CDataHdn* row, CHanTikei* tikei) {
 
 void CHanJoukenNetNakanukeDlg::DoDataExchange(CDataExchange* pDX) {
   ExchangeSlope(pDX);
-  DDX_Text(pDX, IDC_START, m_dStart);
-  DDX_Text(pDX, IDC_END, m_dEnd);
-  DDX_Text(pDX, IDC_PITCH, m_dPitch);
-  DDX_Text(pDX, IDC_GAMMA, m_dGamma);
-  DDX_Text(pDX, IDC_C, m_dC);
-  DDX_Text(pDX, IDC_PHI, m_dPhi);
-  DDX_Text(pDX, IDC_TEIGEN, m_dTeigen);
+  ExchangeSoil(pDX);
   DDX_Check(pDX, IDC_SHOKUSEI, m_bShokusei);
   DDX_Text(pDX, IDC_VEG_GAMMA, m_dVegGamma);
   DDX_Text(pDX, IDC_VEG_ATUSA, m_dVegAtusa);
@@ -135,12 +129,6 @@ void CHanJoukenNetNakanukeDlg::UpdateCtrlData(BOOL save) {
     UpdateData(FALSE);
   }
 }
-
-void CHanJoukenNetNakanukeDlg::CalcKoubai() { m_pRow->CalcKoubai(); }
-
-void CHanJoukenNetNakanukeDlg::SetKoubai(double n, double theta) { PutKoubai(*m_pRow, n, theta); }
-
-void CHanJoukenNetNakanukeDlg::SetSoil(double gamma, double c, double phi) { PutSoil(*m_pRow, gamma, c, phi); }
 
 void CHanJoukenNetNakanukeDlg::SetEnableControl(BOOL enable) {
   m_bEnable = enable != FALSE;

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "facing/dialogs/han_net_slope_page.h"
+#include "facing/products/data_net.h"
 
-class CDataNet;
 class CDataNetAmi;
 class CDataKmn;
 class CDataHdn;
 
-class CHanJoukenNetNakanukeDlg : public CHanNetSlopePage {
+class CHanJoukenNetNakanukeDlg : public CHanNetRowPage<CDataNet> {
  public:
   enum {
     IDC_START = 5100, IDC_END = 5101, IDC_PITCH = 5102, IDC_GAMMA = 5103, IDC_PHI = 5105, IDC_TEIGEN_LABEL = 5122,
@@ -26,16 +26,11 @@ class CHanJoukenNetNakanukeDlg : public CHanNetSlopePage {
   void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
 
  protected:
-  void CalcKoubai() override;
-  void SetKoubai(double n, double theta) override;
-  void SetSoil(double gamma, double c, double phi) override;
   void EnableVegetation();
-  CDataNet* m_pRow = nullptr;
 
  private:
   int m_bShokusei = 0;
-  double m_dStart = NO_VALUE, m_dEnd = NO_VALUE, m_dPitch = NO_VALUE, m_dGamma = NO_VALUE, m_dC = NO_VALUE,
-         m_dPhi = NO_VALUE, m_dTeigen = NO_VALUE, m_dVegGamma = NO_VALUE, m_dVegAtusa = NO_VALUE;
+  double m_dVegGamma = NO_VALUE, m_dVegAtusa = NO_VALUE;
 };
 
 class CHanJoukenKmnNakanukeDlg : public CHanJoukenNetNakanukeDlg {

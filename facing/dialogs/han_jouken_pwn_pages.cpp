@@ -94,7 +94,7 @@ const plat::DialogTemplateRegistrar kPwnNetRegistered(kPwnNetTemplate);
 // ---- 1308 ----
 
 CHanJoukenPwnNakanukeDlg::CHanJoukenPwnNakanukeDlg(CWnd* parent)
-    : CHanNetSlopePage(IDD, {IDC_START, IDC_END, IDC_GAMMA, IDC_PHI, "β"}, parent) {
+    : CHanNetRowPage(IDD, {IDC_START, IDC_END, IDC_GAMMA, IDC_PHI, "β", IDC_PITCH, IDC_TEIGEN}, parent) {
   for (int id : {IDC_DELTA_AVG, IDC_DELTA_SET}) On(BN_CLICKED, id, [this] {
       UpdateCtrlData(TRUE);
       UpdateCtrlData(FALSE);
@@ -104,13 +104,7 @@ CHanJoukenPwnNakanukeDlg::CHanJoukenPwnNakanukeDlg(CWnd* parent)
 
 void CHanJoukenPwnNakanukeDlg::DoDataExchange(CDataExchange* pDX) {
   ExchangeSlope(pDX);
-  DDX_Text(pDX, IDC_START, m_dStart);
-  DDX_Text(pDX, IDC_END, m_dEnd);
-  DDX_Text(pDX, IDC_PITCH, m_dPitch);
-  DDX_Text(pDX, IDC_GAMMA, m_dGamma);
-  DDX_Text(pDX, IDC_C, m_dC);
-  DDX_Text(pDX, IDC_PHI, m_dPhi);
-  DDX_Text(pDX, IDC_TEIGEN, m_dTeigen);
+  ExchangeSoil(pDX);
   DDX_Radio(pDX, IDC_DELTA_AVG, m_nDelta);
   DDX_Text(pDX, IDC_DELTA, m_dDelta);
 }
@@ -134,12 +128,6 @@ void CHanJoukenPwnNakanukeDlg::UpdateCtrlData(BOOL save) {
     UpdateData(FALSE);
   }
 }
-
-void CHanJoukenPwnNakanukeDlg::CalcKoubai() { m_pRow->CalcKoubai(); }
-
-void CHanJoukenPwnNakanukeDlg::SetKoubai(double n, double theta) { PutKoubai(*m_pRow, n, theta); }
-
-void CHanJoukenPwnNakanukeDlg::SetSoil(double gamma, double c, double phi) { PutSoil(*m_pRow, gamma, c, phi); }
 
 void CHanJoukenPwnNakanukeDlg::SetEnableControl(BOOL enable) {
   m_bEnable = enable != FALSE;

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "facing/dialogs/han_net_slope_page.h"
+#include "facing/products/data_pwn.h"
 
-class CDataPwn;
-
-class CHanJoukenPwnNakanukeDlg : public CHanNetSlopePage {
+class CHanJoukenPwnNakanukeDlg : public CHanNetRowPage<CDataPwn> {
  public:
   enum { IDD = 1308 };
   enum {
@@ -25,17 +24,10 @@ class CHanJoukenPwnNakanukeDlg : public CHanNetSlopePage {
   void DoDataExchange(CDataExchange* pDX) override;
   void OnDrawItem(int id, LPDRAWITEMSTRUCT dis) override;
 
- protected:
-  void CalcKoubai() override;
-  void SetKoubai(double n, double theta) override;
-  void SetSoil(double gamma, double c, double phi) override;
-
  private:
   void EnableDelta();
-  CDataPwn* m_pRow = nullptr;
   int m_nDelta = -1;
-  double m_dStart = NO_VALUE, m_dEnd = NO_VALUE, m_dPitch = NO_VALUE, m_dGamma = NO_VALUE, m_dC = NO_VALUE,
-         m_dPhi = NO_VALUE, m_dTeigen = NO_VALUE, m_dDelta = NO_VALUE;
+  double m_dDelta = NO_VALUE;
 };
 
 class CHanJoukenPwnHaniDlg : public CHanFramePage {

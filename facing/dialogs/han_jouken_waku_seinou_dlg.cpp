@@ -75,7 +75,7 @@ const FactorCell kFactorCells[] = {
 };
 }  // namespace
 
-CHanJoukenWakuSeinouDlg::CHanJoukenWakuSeinouDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanJoukenWakuSeinouDlg::CHanJoukenWakuSeinouDlg(CWnd* parent) : CHanFrameDbPage(IDD, parent) {
   On(BN_CLICKED, IDC_REF_CONC, &HanJoukenWakuSeinouDlgT::OnRefConc);
   On(BN_CLICKED, IDC_REF_BAR, [this] { OnRefBar(false); });
   On(BN_CLICKED, IDC_REF_STIRRUP, [this] { OnRefBar(true); });

@@ -8,7 +8,7 @@
 
 class CHanDBWaku;
 
-class CHanJoukenWakuSeinouDlg : public CHanFramePage {
+class CHanJoukenWakuSeinouDlg : public CHanFrameDbPage {
  public:
   enum { IDD = 1122 };
   enum {
@@ -19,10 +19,6 @@ class CHanJoukenWakuSeinouDlg : public CHanFramePage {
   static constexpr COLORREF kStirrupOff = RGB(224, 224, 224);
 
   explicit CHanJoukenWakuSeinouDlg(CWnd* parent = nullptr);
-  void SetData(CHanJouken* jouken, CHanDBWaku* db) {
-    m_pJouken = jouken;
-    m_pDB = db;
-  }
   void UpdateCtrlData(BOOL save);
   void SetEnableControl(BOOL enable);
   // Captions from the frame material (when the page becomes current).
@@ -38,5 +34,4 @@ class CHanJoukenWakuSeinouDlg : public CHanFramePage {
   void OnRefBar(bool stirrup);
   void OnRefAnzen();
   CSpreadSheet60 m_grid;
-  CHanDBWaku* m_pDB = nullptr;
 };

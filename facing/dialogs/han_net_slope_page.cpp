@@ -69,6 +69,16 @@ void CHanNetSlopePage::ExchangeSlope(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_THETA, m_dTheta);
 }
 
+void CHanNetSlopePage::ExchangeSoil(CDataExchange* pDX) {
+  DDX_Text(pDX, m_ids.start, m_dStart);
+  DDX_Text(pDX, m_ids.end, m_dEnd);
+  DDX_Text(pDX, m_ids.pitch, m_dPitch);
+  DDX_Text(pDX, m_ids.gamma, m_dGamma);
+  DDX_Text(pDX, IDC_C, m_dC);
+  DDX_Text(pDX, m_ids.phi, m_dPhi);
+  DDX_Text(pDX, m_ids.teigen, m_dTeigen);
+}
+
 void CHanNetSlopePage::EnableKoubai() {
   EnableIds({IDC_N_LABEL, IDC_N}, m_bEnable && m_nKoubai == 0);
   EnableIds({IDC_THETA_LABEL, IDC_THETA_UNIT, IDC_THETA}, m_bEnable && m_nKoubai == 1);

@@ -20,6 +20,7 @@ class CHanNetSlopePage : public CHanFramePage {
   struct Ids {
     int start, end, gamma, phi;
     const char* angleName;  // "α" or "β"
+    int pitch, teigen;
   };
   CHanNetSlopePage(UINT templateId, const Ids& ids, CWnd* parent);
   // The slope group of the templates: the option buttons, N, θ and "のり面".
@@ -48,6 +49,8 @@ class CHanNetSlopePage : public CHanFramePage {
   virtual void SetKoubai(double n, double theta) = 0;
   virtual void SetSoil(double gamma, double c, double phi) = 0;
   void ExchangeSlope(CDataExchange* pDX);
+  // The collapsing soil's slip angles, their step, γ, C, φ and reduction.
+  void ExchangeSoil(CDataExchange* pDX);
   // What the net rows share: the slope and the soil values the pickers set.
   template <class Row>
   static void PutKoubai(Row& row, double n, double theta) {
@@ -68,6 +71,8 @@ class CHanNetSlopePage : public CHanFramePage {
   int m_nKoubai = -1;
   double m_dN = NO_VALUE;
   double m_dTheta = NO_VALUE;
+  double m_dStart = NO_VALUE, m_dEnd = NO_VALUE, m_dPitch = NO_VALUE, m_dGamma = NO_VALUE, m_dC = NO_VALUE,
+         m_dPhi = NO_VALUE, m_dTeigen = NO_VALUE;
   bool m_bShown = false;
   bool m_bEnable = true;
 
@@ -80,4 +85,18 @@ class CHanNetSlopePage : public CHanFramePage {
   void OnKoubaiSet();
   Ids m_ids;
   bool m_bConverting = false;
+};
+
+// A slope page on a net row of class Row (the nets' CDataNet, the power net's
+// CDataPwn): the row converts its slope and takes the pickers' values.
+template <class Row>
+class CHanNetRowPage : public CHanNetSlopePage {
+ public:
+  using CHanNetSlopePage::CHanNetSlopePage;
+
+ protected:
+  void CalcKoubai() override { m_pRow->CalcKoubai(); }
+  void SetKoubai(double n, double theta) override { PutKoubai(*m_pRow, n, theta); }
+  void SetSoil(double gamma, double c, double phi) override { PutSoil(*m_pRow, gamma, c, phi); }
+  Row* m_pRow = nullptr;
 };

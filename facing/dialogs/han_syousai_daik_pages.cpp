@@ -32,15 +32,6 @@ GridColumn SdNum(short decimals, double lo, double hi, double width) {
 GridColumn SdStatic(double width) {
   return {.width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT};
 }
-const std::vector<GridText> kSdFrameRows = {
-    {1, 0, "1：縦枠"}, {2, 0, "2：横枠"}, {-1000, 1, "スパン数"}, {-999, 1, "ln"}, {-1000, 2, "スパン長"},
-    {-999, 2, "l (m)"}, {-1000, 3, "張出し長"}, {-999, 3, "la (m)"}, {-1000, 4, "〃"}, {-999, 4, "lb (m)"},
-    {-1000, 5, "枠全長"}, {-999, 5, "L (m)"}};
-const GridDesign kSdSpanGrid = {.rows = 5, .columns = {SdNum(3, 0, 10, 7), SdNum(3, 0, 10, 7)}, .rowHeaderCols = 2,
-                                .rowNumbers = false, .rowHeaderWidth = 5, .texts = kSdFrameRows};
-const GridDesign kSdModelGrid = {.rows = 4, .columns = {SdNum(3, 0, 10, 7), SdNum(3, 0, 10, 7)}, .rowHeaderCols = 2,
-                                 .rowNumbers = false, .rowHeaderWidth = 6,
-                                 .texts = std::vector<GridText>(kSdFrameRows.begin(), kSdFrameRows.end() - 2)};
 const GridDesign kSdSectionGrid = {
     .rows = 7,
     .columns = {SdNum(0, 1, 9999, 6)},
@@ -67,10 +58,10 @@ const DialogTemplate kSdTemplate = {
     DaikDanmenT::IDD, "", 470, 270,
     {
         {CtlKind::GroupBox, -1, "のり枠工の配置条件", 5, 3, 160, 104},
-        {CtlKind::Grid, DaikDanmenT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &kSdSpanGrid},
+        {CtlKind::Grid, DaikDanmenT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &CHanFramePage::SpanGridDesign()},
         {CtlKind::PushButton, DaikDanmenT::IDC_EXPLAIN_SPAN, "解説", 10, 90, 30, 13, WS_TABSTOP},
         {CtlKind::GroupBox, -1, "梁の計算モデル(M・S算出用)", 5, 110, 160, 116},
-        {CtlKind::Grid, DaikDanmenT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &kSdModelGrid},
+        {CtlKind::Grid, DaikDanmenT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &CHanFramePage::ModelGridDesign()},
         {CtlKind::Picture, DaikDanmenT::IDC_MODEL_PIC, "", 10, 194, 150, 28},
         {CtlKind::GroupBox, -1, "枠断面", 170, 3, 150, 150},
         {CtlKind::PushButton, DaikDanmenT::IDC_STANDARD, "標準断面", 260, 11, 55, 13, WS_TABSTOP},
@@ -116,7 +107,7 @@ void SdCell(CSpreadSheet60& g, long col, long row, bool lock, COLORREF back) {
 
 // ---- section page 1226
 
-CHanSyousaiDaikDanmenDlg::CHanSyousaiDaikDanmenDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanSyousaiDaikDanmenDlg::CHanSyousaiDaikDanmenDlg(CWnd* parent) : CHanFrameSectionPage(IDD, parent) {
   On(BN_CLICKED, IDC_EXPLAIN_SPAN, [this] {
     CHanKaisetuWakuSpanDlg dlg(this);
     dlg.DoModal();
@@ -164,8 +155,6 @@ void CHanSyousaiDaikDanmenDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_SECTION, m_section);
   DDX_Control(pDX, IDC_BARS, m_bars);
 }
-
-bool CHanSyousaiDaikDanmenDlg::Overhangs() const { return Frm() && Frm()->m_bHaridasi != 0; }
 
 BOOL CHanSyousaiDaikDanmenDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -216,8 +205,6 @@ BOOL CHanSyousaiDaikDanmenDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CHanSyousaiDaikDanmenDlg::LoadTotals() { sheet::SetText(m_span, 1, 5, m_pResult->m_ResDaik.CalcTotalL(0), 3); }
-
 void CHanSyousaiDaikDanmenDlg::ShowPlacementRow() {
   sheet::SetRowHidden(m_section, 6, m_nHaitiMode != 0);
   sheet::SetRowHidden(m_section, 7, m_nHaitiMode == 0);
@@ -229,18 +216,7 @@ void CHanSyousaiDaikDanmenDlg::UpdateCtrlData(BOOL save) {
   CDataDaik& d = g.m_Daik;
   double* sizes[7] = {&d.m_dTateHaba, &d.m_dJoumen, &d.m_dKamen, &d.m_dH, &d.m_dD, &d.m_dHaitiL, &d.m_dSinKaburi};
   if (save) {
-    g.m_nSpan[0] = SdCount(m_span, 1, 1);
-    for (long c = 1; c <= 2; ++c) {
-      const int i = static_cast<int>(c - 1);
-      g.m_dSpan[i] = sheet::GetText(m_span, c, 2);
-      if (c == 1 || Overhangs()) {
-        g.m_dLa[i] = sheet::GetText(m_span, c, 3);
-        g.m_dLb[i] = sheet::GetText(m_span, c, 4);
-      }
-      g.SetSpan(i, SdCount(m_model, c, 1));
-      g.Setla(i, sheet::GetText(m_model, c, 3));
-      g.Setlb(i, sheet::GetText(m_model, c, 4));
-    }
+    SaveSpanGrids(m_span, m_model, g, Overhangs());
     for (long r = 1; r <= 7; ++r) *sizes[r - 1] = sheet::GetText(m_section, 1, r);
     g.m_nHaitiMode = m_nHaitiMode;
     d.m_nTekkinMin = sheet::GetValueCombo(m_bars, 1, 1);
@@ -257,23 +233,7 @@ void CHanSyousaiDaikDanmenDlg::UpdateCtrlData(BOOL save) {
   }
   m_nHaitiMode = g.m_nHaitiMode == 1 ? 1 : 0;
   CheckRadioButton(IDC_DIRECT, IDC_FROM_COVER, m_nHaitiMode ? IDC_FROM_COVER : IDC_DIRECT);
-  sheet::SetText(m_span, 1, 1, g.m_nSpan[0], -1);
-  for (long c = 1; c <= 2; ++c) {
-    const int i = static_cast<int>(c - 1);
-    sheet::SetText(m_span, c, 2, g.m_dSpan[i], 3);
-    if (c == 1 || Overhangs()) {
-      sheet::SetText(m_span, c, 3, g.m_dLa[i], 3);
-      sheet::SetText(m_span, c, 4, g.m_dLb[i], 3);
-    }
-    sheet::SetText(m_model, c, 1, g.GetSpan(i), -1);
-    sheet::SetText(m_model, c, 2, g.m_dSpan[i], 3);
-    sheet::SetText(m_model, c, 3, g.Getla(i), 3);
-    sheet::SetText(m_model, c, 4, g.Getlb(i), 3);
-  }
-  for (long r : {1L, 5L}) sheet::SetHyphen(m_span, 2, r);
-  if (!Overhangs())
-    for (long r : {3L, 4L}) sheet::SetHyphen(m_span, 2, r);
-  LoadTotals();
+  LoadSpanGrids(m_span, m_model, g, Overhangs(), true);
   for (long r = 1; r <= 7; ++r) sheet::SetText(m_section, 1, r, *sizes[r - 1], 0);
   sheet::SetValueCombo(m_bars, 1, 1, IsTekkinIndex(d.m_nTekkinMin) ? d.m_nTekkinMin : -1);
   sheet::SetValueCombo(m_bars, 2, 1, IsTekkinIndex(d.m_nTekkinMax) ? d.m_nTekkinMax : -1);
@@ -289,15 +249,8 @@ void CHanSyousaiDaikDanmenDlg::UpdateCtrlData(BOOL save) {
 void CHanSyousaiDaikDanmenDlg::OnSpanChanged(long col, long row) {
   if (!m_pResult || col < 1 || col > 2) return;
   CHanResDaik& g = m_pResult->m_ResDaik;
-  const int i = static_cast<int>(col - 1);
-  if (row == 1) g.m_nSpan[i] = SdCount(m_span, col, 1);
-  if (row == 2) {
-    g.m_dSpan[i] = sheet::GetText(m_span, col, 2);
-    sheet::SetText(m_model, col, 2, g.m_dSpan[i], 3);
-  }
-  if (row == 3) g.m_dLa[i] = sheet::GetText(m_span, col, 3);
-  if (row == 4) g.m_dLb[i] = sheet::GetText(m_span, col, 4);
-  LoadTotals();
+  TakeSpanCell(m_span, m_model, g, col, row);
+  ShowSpanTotal(m_span, g);
 }
 
 void CHanSyousaiDaikDanmenDlg::OnModelChanged(long col, long row) {
@@ -310,7 +263,7 @@ void CHanSyousaiDaikDanmenDlg::OnSectionChanged(long row) {
   CDataDaik& d = m_pResult->m_ResDaik.m_Daik;
   double* sizes[5] = {&d.m_dTateHaba, &d.m_dJoumen, &d.m_dKamen, &d.m_dH, &d.m_dD};
   *sizes[row - 1] = sheet::GetText(m_section, 1, row);
-  if (row == 1) LoadTotals();
+  if (row == 1) ShowSpanTotal(m_span, m_pResult->m_ResDaik);
 }
 
 // ---- result pages 1227 and 1224
@@ -411,26 +364,11 @@ BOOL CHanSyousaiDaikBarPage::OnInitDialog() {
   CDialog::OnInitDialog();
   SetHeadings();
   FillBarLists(m_decide, m_pResult ? m_pResult->m_pDBWaku : nullptr, {2L});
-  m_cands.Events().buttonClicked = [this](long col, long row, short) {
-    if (col != 1 || !m_pResult || row < 1 || row > m_pResult->GetAryTekkinSize()) return;
-    m_pResult->SelectResTekkin(static_cast<int>(row - 1));
-    FillDecision(false);
-  };
+  BindCandidateTicks(m_cands, m_pResult, [this] { FillDecision(false); });
   m_decide.Events().change = [this](long col, long) {
     if (m_bBusy || !m_pResult) return;
     CHanResTekkinDaik* t = m_pResult->GetResTekkin(-1);
-    if (!t) return;
-    if (col == 2) {
-      const int bar = sheet::GetValueCombo(m_decide, 2, 1);
-      if (bar < 0) return;
-      t->m_nTekkin = bar;
-    } else if (col == 3) {
-      // An emptied count is no count (never -32768 bars).
-      t->m_nHonsu = sheet::GetTextInt(m_decide, 3, 1, -1);
-    } else {
-      return;
-    }
-    FillDecision(true);
+    if (t && TakeBarDecision(m_decide, col, t->m_nTekkin, t->m_nHonsu)) FillDecision(true);
   };
   return TRUE;
 }
@@ -460,13 +398,8 @@ void CHanSyousaiDaikBarPage::OnShown() {
 
 void CHanSyousaiDaikBarPage::WriteRow(CSpreadSheet60& g, long row, CHanResTekkinDaik* t) {
   sheet::SetText(g, 2, row, t->GetTekkinName(m_pResult->m_pDBWaku));
-  const bool many = t->m_nHonsu > 1;
-  const bool fits = t->m_nHonsuMax < 0 || t->m_nHonsu <= t->m_nHonsuMax;
-  if (t->m_nHonsu < 0)
-    sheet::SetText(g, 3, row, CString());
-  else
-    sheet::SetTextAndColor(g, 3, row, many && (&g == &m_cands || fits) ? kSdBlack : kSdRed, t->m_nHonsu);
-  if (many) WriteChecks(g, row, t);
+  WriteBarCount(g, row, t->m_nHonsu, t->m_nHonsuMax, &g == &m_cands);
+  if (t->m_nHonsu > 1) WriteChecks(g, row, t);
 }
 
 void CHanSyousaiDaikBarPage::FillCandidates() {

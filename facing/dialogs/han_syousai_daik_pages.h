@@ -13,11 +13,11 @@
 
 class CHanResultArray;
 
-class CHanSyousaiDaikDanmenDlg : public CHanFramePage {
+class CHanSyousaiDaikDanmenDlg : public CHanFrameSectionPage {
  public:
   enum { IDD = 1226 };
   enum {
-    IDC_SPAN = 5181, IDC_MODEL = 5183, IDC_SECTION = 5182, IDC_BARS = 5000, IDC_KABURI = 5129, IDC_HOSEI = 5130,
+    IDC_SECTION = 5182, IDC_BARS = 5000, IDC_KABURI = 5129, IDC_HOSEI = 5130,
     IDC_KOUJI = 5131, IDC_HAKONUKI = 5098, IDC_DRAW = 5099, IDC_DIRECT = 5285, IDC_FROM_COVER = 5286,
     IDC_STANDARD = 5196, IDC_EXPLAIN_SPAN = 5220, IDC_EXPLAIN_HAITI = 5218, IDC_REF_HAKONUKI = 5186,
     IDC_MODEL_PIC = 5248, IDC_VERT_PIC = 5249, IDC_HORZ_PIC = 5250,
@@ -25,26 +25,18 @@ class CHanSyousaiDaikDanmenDlg : public CHanFramePage {
   explicit CHanSyousaiDaikDanmenDlg(CWnd* parent = nullptr);
   void SetData(CHanResultArray* array, int range, CHanResultDaik* result, double Td);
   void UpdateCtrlData(BOOL save);
-  void OnShown() { m_bShown = true; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
-  bool Overhangs() const;
-  void LoadTotals();
   void ShowPlacementRow();
   void OnSpanChanged(long col, long row);
   void OnModelChanged(long col, long row);
   void OnSectionChanged(long row);
 
-  CSpreadSheet60 m_span;
-  CSpreadSheet60 m_model;
-  CSpreadSheet60 m_section;
   CSpreadSheet60 m_bars;
   CHanResultDaik* m_pResult = nullptr;
-  bool m_bShown = false;
-  bool m_bEditing = false;
   int m_nHaitiMode = 0;
 };
 

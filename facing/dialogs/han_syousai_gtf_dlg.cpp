@@ -96,7 +96,7 @@ int GzInt(double v) { return v == NO_VALUE ? -1 : static_cast<int>(v); }
 
 // ---- page 1377
 
-CHanSyousaiGtfZyuatuDlg::CHanSyousaiGtfZyuatuDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanSyousaiGtfZyuatuDlg::CHanSyousaiGtfZyuatuDlg(CWnd* parent) : CHanSyousaiPlatePage(IDD, parent) {
   for (int id : {static_cast<int>(IDC_LN), static_cast<int>(IDC_LX), static_cast<int>(IDC_LY), static_cast<int>(IDC_LA),
                  static_cast<int>(IDC_LB)})
     On(EN_CHANGE, id, &GtfPageT::OnLayout);
@@ -130,44 +130,23 @@ CHanSyousaiGtfZyuatuDlg::CHanSyousaiGtfZyuatuDlg(CWnd* parent) : CHanFramePage(I
     m_pResult->m_dDrawShift = dlg.GetStartPos();
     Item<CZ_Edit>(IDC_DRAW)->SetValue(m_pResult->m_dDrawShift);
   });
-  m_grid.Events().buttonClicked = [this](long col, long row, short) {
-    if (m_bFilling || col != 1 || !m_pResult) return;
-    if (row >= 1 && row <= static_cast<long>(m_pResult->m_aryRes.size()) && row != m_nSelect + 1)
-      m_nSelect = static_cast<int>(row - 1);
-    Fill();
-  };
 }
 
 void CHanSyousaiGtfZyuatuDlg::SetData(CHanResultArray* array, int range, CHanResultNiji* result, double Td) {
   m_pArray = array;
   m_nRange = range;
-  m_pResult = result;
-  m_pJouken = result ? result->m_pJouken : nullptr;
-  hansyousai::Forces(result, Td, &m_dTo, &m_dTdDash);
+  SetResult(result, Td);
 }
-
-void CHanSyousaiGtfZyuatuDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GRID, m_grid); }
 
 BOOL CHanSyousaiGtfZyuatuDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const GridText& t : std::initializer_list<GridText>{{1, -1000, "選\n択"},
-                                                           {2, -1000, "呼び名"},
-                                                           {3, -1000, "受圧面積\nA(m2)"},
-                                                           {4, -1000, "許容設計\n荷重\nTA(kN)"},
-                                                           {5, -1000, "地盤\n支持力\nq(kN/m2)"},
-                                                           {6, -1000, "中抜照査\n(≦1.0)"}})
-    sheet::SetText(m_grid, t.col, t.row, t.text);
-  if (!m_pResult) return TRUE;
-  SetDlgItemText(IDC_NAME, m_pResult->GetHanName());
-  SetDlgItemText(IDC_COUNT, Format("%d", m_pResult->m_nHokyoNum));
-  m_pResult->CalcNiji(m_dTo, m_dTdDash, 0, 1);
-  m_nSelect = m_pResult->GetSelectIndex();
+  InitPlates({{1, -1000, "選\n択"},
+              {2, -1000, "呼び名"},
+              {3, -1000, "受圧面積\nA(m2)"},
+              {4, -1000, "許容設計\n荷重\nTA(kN)"},
+              {5, -1000, "地盤\n支持力\nq(kN/m2)"},
+              {6, -1000, "中抜照査\n(≦1.0)"}});
   return TRUE;
-}
-
-void CHanSyousaiGtfZyuatuDlg::OnShown() {
-  m_bShown = true;
-  Fill();
 }
 
 void CHanSyousaiGtfZyuatuDlg::EnableJiban() {

@@ -9,6 +9,7 @@
 #include "facing/check/han_result_niji.h"
 #include "facing/dialogs/han_frame_page.h"
 #include "facing/dialogs/han_syousai_edit.h"
+#include "facing/dialogs/han_syousai_plate_page.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
 
@@ -18,37 +19,27 @@ class CHanJoukenGtfNakanuke1Dlg;
 class CHanJoukenGtfNakanuke2Dlg;
 
 // Page 1377 "ＧＴＦ受圧板".
-class CHanSyousaiGtfZyuatuDlg : public CHanFramePage {
+class CHanSyousaiGtfZyuatuDlg : public CHanSyousaiPlatePage {
  public:
   enum { IDD = 1377 };
   enum {
-    IDC_NAME = 5218, IDC_COUNT = 5216, IDC_LN = 5108, IDC_LX = 5100, IDC_LY = 5101, IDC_LA = 5103, IDC_LB = 5104,
+    IDC_LN = 5108, IDC_LX = 5100, IDC_LY = 5101, IDC_LA = 5103, IDC_LB = 5104,
     IDC_TOTAL = 5217, IDC_JIBAN = 5185, IDC_QA_L = 5105, IDC_QA = 5099, IDC_QA_UNIT = 5184, IDC_REF_QA = 5065,
-    IDC_DRAW = 5102, IDC_ADJUST = 5219, IDC_GRID = 5022,
+    IDC_DRAW = 5102, IDC_ADJUST = 5219,
   };
   explicit CHanSyousaiGtfZyuatuDlg(CWnd* parent = nullptr);
   void SetData(CHanResultArray* array, int range, CHanResultNiji* result, double Td);
   void UpdateCtrlData(BOOL save);
-  void OnShown();
-  void Fill();
+  void Fill() override;
 
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
 
  private:
   void OnLayout();
   void EnableJiban();
 
-  CSpreadSheet60 m_grid;
   CHanResultArray* m_pArray = nullptr;
   int m_nRange = -1;
-  CHanResultNiji* m_pResult = nullptr;
-  double m_dTo = NO_VALUE;
-  double m_dTdDash = NO_VALUE;
-  int m_nSelect = -1;
-  bool m_bShown = false;
-  bool m_bFilling = false;
-  bool m_bLoading = false;
 };
 
 class CHanSyousaiGtfDlg : public CDialog {

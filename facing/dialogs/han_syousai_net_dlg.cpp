@@ -114,7 +114,7 @@ long SnetList(CSpreadSheet60& g, const Net* part, const CDataNiji& product, doub
 
 // ---- page 1171
 
-CHanSyousaiNetPlateDlg::CHanSyousaiNetPlateDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanSyousaiNetPlateDlg::CHanSyousaiNetPlateDlg(CWnd* parent) : CHanSyousaiPlatePage(IDD, parent) {
   for (int id : {static_cast<int>(IDC_B), static_cast<int>(IDC_L)})
     On(EN_CHANGE, id, [this] {
       if (!m_bShown || m_bLoading) return;
@@ -126,44 +126,22 @@ CHanSyousaiNetPlateDlg::CHanSyousaiNetPlateDlg(CWnd* parent) : CHanFramePage(IDD
     dlg.SetData(m_pResult);
     dlg.DoModal();
   });
-  m_grid.Events().buttonClicked = [this](long col, long row, short) {
-    if (m_bFilling || col != 1 || !m_pResult) return;
-    if (row >= 1 && row <= static_cast<long>(m_pResult->m_aryRes.size()) && row != m_nSelect + 1)
-      m_nSelect = static_cast<int>(row - 1);
-    Fill();
-  };
 }
 
-void CHanSyousaiNetPlateDlg::SetData(CHanResultNiji* result, double Td) {
-  m_pResult = result;
-  m_pJouken = result ? result->m_pJouken : nullptr;
-  hansyousai::Forces(result, Td, &m_dTo, &m_dTdDash);
-}
-
-void CHanSyousaiNetPlateDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_GRID, m_grid); }
+void CHanSyousaiNetPlateDlg::SetData(CHanResultNiji* result, double Td) { SetResult(result, Td); }
 
 BOOL CHanSyousaiNetPlateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const GridText& t : std::initializer_list<GridText>{{1, -1000, "選\n択"},
-                                                           {2, -1000, "呼び名"},
-                                                           {3, -1000, "ネットとの\n交点数\nn1(箇所)"},
-                                                           {4, -1000, "許容設計\n荷重\nTA(kN)"},
-                                                           {5, -1000, "中抜け\n安全率\nFs"}})
-    sheet::SetText(m_grid, t.col, t.row, t.text);
-  if (!m_pResult) return TRUE;
-  SetDlgItemText(IDC_NAME, m_pResult->GetHanName());
-  SetDlgItemText(IDC_COUNT, Format("%d", m_pResult->m_nHokyoNum));
-  m_pResult->CalcNiji(m_dTo, m_dTdDash, 0, 1);
-  m_nSelect = m_pResult->GetSelectIndex();
+  if (!InitPlates({{1, -1000, "選\n択"},
+                   {2, -1000, "呼び名"},
+                   {3, -1000, "ネットとの\n交点数\nn1(箇所)"},
+                   {4, -1000, "許容設計\n荷重\nTA(kN)"},
+                   {5, -1000, "中抜け\n安全率\nFs"}}))
+    return TRUE;
   const bool hdn = m_pResult->IsNijiHdn() != 0;
   ShowIds({IDC_PIC_KMN}, !hdn);
   ShowIds({IDC_PIC_HDN}, hdn);
   return TRUE;
-}
-
-void CHanSyousaiNetPlateDlg::OnShown() {
-  m_bShown = true;
-  Fill();
 }
 
 void CHanSyousaiNetPlateDlg::UpdateCtrlData(BOOL save) {

@@ -10,6 +10,7 @@
 #include "facing/check/han_result_niji.h"
 #include "facing/dialogs/han_frame_page.h"
 #include "facing/dialogs/han_syousai_edit.h"
+#include "facing/dialogs/han_syousai_plate_page.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
 
@@ -18,31 +19,19 @@ class CHanJoukenNetNakanukeDlg;
 class CHanTikei;
 
 // Page 1171: spacings B and L and the plate grid.
-class CHanSyousaiNetPlateDlg : public CHanFramePage {
+class CHanSyousaiNetPlateDlg : public CHanSyousaiPlatePage {
  public:
   enum { IDD = 1171 };
   enum {
-    IDC_NAME = 5218, IDC_COUNT = 5216, IDC_B = 5128, IDC_L = 5088, IDC_LIST = 5310, IDC_GRID = 5022,
+    IDC_B = 5128, IDC_L = 5088, IDC_LIST = 5310,
     IDC_PIC_KMN = 5358, IDC_PIC_HDN = 5357,
   };
   explicit CHanSyousaiNetPlateDlg(CWnd* parent = nullptr);
   void SetData(CHanResultNiji* result, double Td);
   void UpdateCtrlData(BOOL save);
-  void OnShown();
-  void Fill();
+  void Fill() override;
 
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-
- private:
-  CSpreadSheet60 m_grid;
-  CHanResultNiji* m_pResult = nullptr;
-  double m_dTo = NO_VALUE;
-  double m_dTdDash = NO_VALUE;
-  int m_nSelect = -1;
-  bool m_bShown = false;
-  bool m_bFilling = false;
-  bool m_bLoading = false;
 };
 
 // Dialog 1172: the collapse shapes of the chosen plate, the governing one yellow.

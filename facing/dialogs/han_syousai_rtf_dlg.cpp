@@ -27,27 +27,6 @@ GridColumn RdNum(short decimals, double lo, double hi, double width = 7) {
 GridColumn RdStatic(double width) {
   return {.width = width, .type = GRID_TYPE_STATIC, .locked = true, .hAlign = GRID_ALIGN_RIGHT};
 }
-const GridDesign kRdSpanGrid = {
-    .rows = 5,
-    .columns = {RdNum(3, 0, 10), RdNum(3, 0, 10)},
-    .rowHeaderCols = 2,
-    .rowNumbers = false,
-    .rowHeaderWidth = 5,
-    .texts = {{1, 0, "1：縦枠"}, {2, 0, "2：横枠"},
-              {-1000, 1, "スパン数"}, {-999, 1, "ln"}, {-1000, 2, "スパン長"}, {-999, 2, "l (m)"},
-              {-1000, 3, "張出し長"}, {-999, 3, "la (m)"}, {-1000, 4, "〃"}, {-999, 4, "lb (m)"},
-              {-1000, 5, "枠全長"}, {-999, 5, "L (m)"}},
-};
-const GridDesign kRdModelGrid = {
-    .rows = 4,
-    .columns = {RdNum(3, 0, 10), RdNum(3, 0, 10)},
-    .rowHeaderCols = 2,
-    .rowNumbers = false,
-    .rowHeaderWidth = 6,
-    .texts = {{1, 0, "1：縦枠"}, {2, 0, "2：横枠"},
-              {-1000, 1, "スパン数"}, {-999, 1, "ln"}, {-1000, 2, "スパン長"}, {-999, 2, "l (m)"},
-              {-1000, 3, "張出し長"}, {-999, 3, "la (m)"}, {-1000, 4, "〃"}, {-999, 4, "lb (m)"}},
-};
 GridDesign RdSectionGrid() {
   GridDesign d;
   d.rows = 1;
@@ -92,10 +71,10 @@ const DialogTemplate kRdTemplate = {
     RtfPageT::IDD, "", 470, 270,
     {
         {CtlKind::GroupBox, -1, "のり枠工の配置条件", 5, 3, 160, 104},
-        {CtlKind::Grid, RtfPageT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &kRdSpanGrid},
+        {CtlKind::Grid, RtfPageT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &CHanFramePage::SpanGridDesign()},
         {CtlKind::PushButton, RtfPageT::IDC_EXPLAIN_SPAN, "解説", 10, 90, 30, 13, WS_TABSTOP},
         {CtlKind::GroupBox, -1, "梁の計算モデル(M・S算出用)", 5, 110, 160, 116},
-        {CtlKind::Grid, RtfPageT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &kRdModelGrid},
+        {CtlKind::Grid, RtfPageT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &CHanFramePage::ModelGridDesign()},
         {CtlKind::Picture, RtfPageT::IDC_MODEL_PIC, "", 10, 194, 150, 28},
         {CtlKind::GroupBox, -1, "枠断面", 170, 3, 295, 80},
         {CtlKind::PushButton, RtfPageT::IDC_STANDARD, "標準断面", 405, 11, 55, 13, WS_TABSTOP},
@@ -136,7 +115,7 @@ COLORREF RdPass(bool pass) { return pass ? RGB(0, 0, 0) : RGB(255, 0, 0); }
 
 // ---- page 1291
 
-CHanSyousaiRtfDanmenDlg::CHanSyousaiRtfDanmenDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanSyousaiRtfDanmenDlg::CHanSyousaiRtfDanmenDlg(CWnd* parent) : CHanFrameSectionPage(IDD, parent) {
   On(BN_CLICKED, IDC_EXPLAIN_SPAN, [this] {
     CHanKaisetuWakuSpanDlg dlg(this);
     dlg.DoModal();
@@ -214,8 +193,7 @@ BOOL CHanSyousaiRtfDanmenDlg::OnInitDialog() {
     sheet::SetLock(m_span, 2, r, true);
     sheet::SetBackColor(m_span, 2, r, kGrey);
   }
-  const CHanJoukenFrm* f = Frm();
-  if (f && f->m_bHaridasi != 0)
+  if (Overhangs())
     for (long c = 1; c <= 2; ++c)
       for (long r : {3L, 4L}) {
         sheet::SetLock(m_span, c, r, false);
@@ -245,24 +223,6 @@ BOOL CHanSyousaiRtfDanmenDlg::OnInitDialog() {
   ChangePic(this, IDC_MODEL_PIC, 1289, 0, false);
   ChangePic(this, IDC_SECTION_PIC, 1277, 0, false);
   return TRUE;
-}
-
-void CHanSyousaiRtfDanmenDlg::LoadSpans() {
-  const CHanResRtf& g = m_pResult->m_ResRtf;
-  sheet::SetText(m_span, 1, 1, g.m_nSpan[0], -1);
-  for (long c = 1; c <= 2; ++c) {
-    const int i = static_cast<int>(c - 1);
-    sheet::SetText(m_span, c, 2, g.m_dSpan[i], 3);
-    if (c == 1) {
-      sheet::SetText(m_span, c, 3, g.m_dLa[i], 3);
-      sheet::SetText(m_span, c, 4, g.m_dLb[i], 3);
-    }
-    sheet::SetText(m_model, c, 1, g.GetSpan(i), -1);
-    sheet::SetText(m_model, c, 2, g.m_dSpan[i], 3);
-    sheet::SetText(m_model, c, 3, g.Getla(i), 3);
-    sheet::SetText(m_model, c, 4, g.Getlb(i), 3);
-  }
-  sheet::SetText(m_span, 1, 5, g.CalcTotalL(0), 3);
 }
 
 void CHanSyousaiRtfDanmenDlg::LoadSection() {
@@ -301,18 +261,8 @@ void CHanSyousaiRtfDanmenDlg::UpdateCtrlData(BOOL save) {
   if (!m_pResult) return;
   CHanResRtf& g = m_pResult->m_ResRtf;
   if (save) {
-    g.m_nSpan[0] = RdCount(m_span, 1, 1);
-    for (long c = 1; c <= 2; ++c) {
-      const int i = static_cast<int>(c - 1);
-      g.m_dSpan[i] = sheet::GetText(m_span, c, 2);
-      if (c == 1 || !sheet::GetLock(m_span, c, 3)) {
-        g.m_dLa[i] = sheet::GetText(m_span, c, 3);
-        g.m_dLb[i] = sheet::GetText(m_span, c, 4);
-      }
-      g.SetSpan(i, RdCount(m_model, c, 1));
-      g.Setla(i, sheet::GetText(m_model, c, 3));
-      g.Setlb(i, sheet::GetText(m_model, c, 4));
-    }
+    // Direction 2's overhangs are taken where their cells are open.
+    SaveSpanGrids(m_span, m_model, g, !sheet::GetLock(m_span, 2, 3));
     g.m_dHakonukiD = Item<CZ_Edit>(IDC_HAKONUKI)->GetValue();
     const double draw = Item<CZ_Edit>(IDC_DRAW)->GetValue();
     m_pResult->m_dDrawShift = draw == NO_VALUE ? 0.0 : draw;
@@ -322,7 +272,8 @@ void CHanSyousaiRtfDanmenDlg::UpdateCtrlData(BOOL save) {
     return;
   }
   m_bLoading = true;
-  LoadSpans();
+  // The RT frame has no overhangs of direction 2 to show.
+  LoadSpanGrids(m_span, m_model, g, false, false);
   LoadSection();
   Item<CZ_Edit>(IDC_HAKONUKI)->SetValue(g.m_dHakonukiD);
   Item<CZ_Edit>(IDC_DRAW)->SetValue(m_pResult->m_dDrawShift);
@@ -376,13 +327,8 @@ void CHanSyousaiRtfDanmenDlg::FillResult() {
 void CHanSyousaiRtfDanmenDlg::OnSpanChanged(long col, long row) {
   if (!m_pResult || col < 1 || col > 2) return;
   CHanResRtf& g = m_pResult->m_ResRtf;
-  const int i = static_cast<int>(col - 1);
-  if (row == 1) g.m_nSpan[i] = RdCount(m_span, col, 1);
-  if (row == 2) g.m_dSpan[i] = sheet::GetText(m_span, col, 2);
-  if (row == 3) g.m_dLa[i] = sheet::GetText(m_span, col, 3);
-  if (row == 4) g.m_dLb[i] = sheet::GetText(m_span, col, 4);
-  if (row == 2) sheet::SetText(m_model, col, 2, g.m_dSpan[i], 3);
-  if (col == 1) sheet::SetText(m_span, 1, 5, g.CalcTotalL(0), 3);
+  TakeSpanCell(m_span, m_model, g, col, row);
+  if (col == 1) ShowSpanTotal(m_span, g);
   Recompute();
   FillResult();
 }

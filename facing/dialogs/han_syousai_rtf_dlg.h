@@ -17,11 +17,11 @@ class CHanResultArray;
 class CHanSyousaiRtfSiatuDlg;
 
 // Page 1291.
-class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
+class CHanSyousaiRtfDanmenDlg : public CHanFrameSectionPage {
  public:
   enum { IDD = 1291 };
   enum {
-    IDC_SPAN = 5181, IDC_MODEL = 5183, IDC_SECTION = 5362, IDC_PRICES = 5363, IDC_RESULT = 5171,
+    IDC_SECTION = 5362, IDC_PRICES = 5363, IDC_RESULT = 5171,
     IDC_RESULT_GROUP = 5608, IDC_HAKONUKI = 5098, IDC_DRAW = 5099, IDC_STANDARD = 5196, IDC_REF_HAKONUKI = 5186,
     IDC_EXPLAIN_SPAN = 5220, IDC_PRINT = 5573, IDC_WORD = 5574, IDC_MODEL_PIC = 5248, IDC_SECTION_PIC = 5249,
   };
@@ -31,7 +31,6 @@ class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
   explicit CHanSyousaiRtfDanmenDlg(CWnd* parent = nullptr);
   void SetData(CHanResultArray* array, int range, CHanResultRtf* result, double Td, bool noMember);
   void UpdateCtrlData(BOOL save);
-  void OnShown() { m_bShown = true; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -40,7 +39,6 @@ class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
   void OnEnterKey(CWnd* focus) override;
 
  private:
-  void LoadSpans();
   void LoadSection();
   void FillResult();
   void Recompute();
@@ -49,9 +47,6 @@ class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
   void OnSectionChanged(long col);
   void OnDeleteKey(CSpreadSheet60& g, int id);
 
-  CSpreadSheet60 m_span;
-  CSpreadSheet60 m_model;
-  CSpreadSheet60 m_section;
   CSpreadSheet60 m_prices;
   CSpreadSheet60 m_result;
   CHanResultArray* m_pArray = nullptr;
@@ -59,8 +54,6 @@ class CHanSyousaiRtfDanmenDlg : public CHanFramePage {
   CHanResultRtf* m_pResult = nullptr;
   double m_dTd = NO_VALUE;
   bool m_bNoMember = false;
-  bool m_bShown = false;
-  bool m_bEditing = false;
   bool m_bLoading = false;
 };
 

@@ -107,11 +107,7 @@ BOOL CHanSyousaiWakuBarPage::OnInitDialog() {
   CDialog::OnInitDialog();
   SetHeadings();
   for (long col : ComboCols()) FillBarLists(m_decide, m_pResult ? m_pResult->m_pDBWaku : nullptr, {col});
-  m_cands.Events().buttonClicked = [this](long col, long row, short) {
-    if (col != 1 || !m_pResult || row < 1 || row > m_pResult->GetAryTekkinSize()) return;
-    m_pResult->SelectResTekkin(static_cast<int>(row - 1));
-    FillDecision(false);
-  };
+  BindCandidateTicks(m_cands, m_pResult, [this] { FillDecision(false); });
   m_decide.Events().change = [this](long col, long) {
     if (m_bBusy || !m_pResult) return;
     CHanResTekkin* t = m_pResult->GetResTekkin(-1);
@@ -121,17 +117,7 @@ BOOL CHanSyousaiWakuBarPage::OnInitDialog() {
 }
 
 bool CHanSyousaiWakuBarPage::TakeDecision(long col, CHanResTekkin* t) {
-  if (col == 2) {
-    const int bar = sheet::GetValueCombo(m_decide, 2, 1);
-    if (bar < 0) return false;
-    t->m_nTekkin = bar;
-    return true;
-  }
-  if (col == 3) {
-    t->m_nHonsu = sheet::GetTextInt(m_decide, 3, 1, -1);
-    return true;
-  }
-  return false;
+  return TakeBarDecision(m_decide, col, t->m_nTekkin, t->m_nHonsu);
 }
 
 void CHanSyousaiWakuBarPage::UpdateCtrlData(BOOL save) {
@@ -156,13 +142,8 @@ void CHanSyousaiWakuBarPage::OnShown() {
 
 void CHanSyousaiWakuBarPage::WriteRow(CSpreadSheet60& g, long row, CHanResTekkin* t) {
   sheet::SetText(g, 2, row, t->GetTekkinName(m_pResult->m_pDBWaku));
-  const bool many = t->m_nHonsu > 1;
-  const bool fits = t->m_nHonsuMax < 0 || t->m_nHonsu <= t->m_nHonsuMax;
-  if (t->m_nHonsu < 0)
-    sheet::SetText(g, 3, row, CString());
-  else
-    sheet::SetTextAndColor(g, 3, row, many && (&g == &m_cands || fits) ? kBlack : kRed, t->m_nHonsu);
-  if (many) WriteChecks(g, row, t);
+  WriteBarCount(g, row, t->m_nHonsu, t->m_nHonsuMax, &g == &m_cands);
+  if (t->m_nHonsu > 1) WriteChecks(g, row, t);
 }
 
 void CHanSyousaiWakuBarPage::FillCandidates() {

@@ -23,29 +23,6 @@ GridColumn WdNum(short decimals, double lo, double hi, double width = 8) {
 }
 GridColumn WdCombo(double width) { return {.width = width, .type = GRID_TYPE_COMBO}; }
 
-// Rows 1-5: span count, span, la, lb, total; the horizontal frame shows "－"
-// where it has no value of its own.
-const GridDesign kWdSpanGrid = {
-    .rows = 5,
-    .columns = {WdNum(3, 0, 10, 7), WdNum(3, 0, 10, 7)},
-    .rowHeaderCols = 2,
-    .rowNumbers = false,
-    .rowHeaderWidth = 5,
-    .texts = {{1, 0, "1：縦枠"}, {2, 0, "2：横枠"},
-              {-1000, 1, "スパン数"}, {-999, 1, "ln"}, {-1000, 2, "スパン長"}, {-999, 2, "l (m)"},
-              {-1000, 3, "張出し長"}, {-999, 3, "la (m)"}, {-1000, 4, "〃"}, {-999, 4, "lb (m)"},
-              {-1000, 5, "枠全長"}, {-999, 5, "L (m)"}},
-};
-const GridDesign kWdModelGrid = {
-    .rows = 4,
-    .columns = {WdNum(3, 0, 10, 7), WdNum(3, 0, 10, 7)},
-    .rowHeaderCols = 2,
-    .rowNumbers = false,
-    .rowHeaderWidth = 6,
-    .texts = {{1, 0, "1：縦枠"}, {2, 0, "2：横枠"},
-              {-1000, 1, "スパン数"}, {-999, 1, "ln"}, {-1000, 2, "スパン長"}, {-999, 2, "l (m)"},
-              {-1000, 3, "張出し長"}, {-999, 3, "la (m)"}, {-1000, 4, "〃"}, {-999, 4, "lb (m)"}},
-};
 const GridDesign kWdSectionGrid = {
     .rows = 5,
     .columns = {WdNum(0, 1, 9999, 6)},
@@ -80,10 +57,10 @@ const DialogTemplate kWdTemplate = {
     WakuDanmenT::IDD, "", 470, 270,
     {
         {CtlKind::GroupBox, -1, "のり枠工の配置条件", 5, 3, 160, 104},
-        {CtlKind::Grid, WakuDanmenT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &kWdSpanGrid},
+        {CtlKind::Grid, WakuDanmenT::IDC_SPAN, "", 10, 14, 150, 74, WS_TABSTOP, {}, &CHanFramePage::SpanGridDesign()},
         {CtlKind::PushButton, WakuDanmenT::IDC_EXPLAIN_SPAN, "解説", 10, 90, 30, 13, WS_TABSTOP},
         {CtlKind::GroupBox, -1, "梁の計算モデル(M・S算出用)", 5, 110, 160, 114},
-        {CtlKind::Grid, WakuDanmenT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &kWdModelGrid},
+        {CtlKind::Grid, WakuDanmenT::IDC_MODEL, "", 10, 121, 150, 70, WS_TABSTOP, {}, &CHanFramePage::ModelGridDesign()},
         {CtlKind::Picture, WakuDanmenT::IDC_MODEL_PIC, "", 10, 194, 150, 26},
         {CtlKind::GroupBox, -1, "枠断面", 170, 3, 150, 128},
         {CtlKind::PushButton, WakuDanmenT::IDC_STANDARD, "標準断面", 260, 11, 55, 13, WS_TABSTOP},
@@ -135,7 +112,7 @@ void WdLockBlock(CSpreadSheet60& g, long col, long row, bool lock, COLORREF back
 int WdCount(CSpreadSheet60& g, long col, long row) { return sheet::GetTextInt(g, col, row, -1); }
 }  // namespace
 
-CHanSyousaiWakuDanmenDlg::CHanSyousaiWakuDanmenDlg(CWnd* parent) : CHanFramePage(IDD, parent) {
+CHanSyousaiWakuDanmenDlg::CHanSyousaiWakuDanmenDlg(CWnd* parent) : CHanFrameSectionPage(IDD, parent) {
   On(BN_CLICKED, IDC_EXPLAIN_SPAN, [this] {
     CHanKaisetuWakuSpanDlg dlg(this);
     dlg.DoModal();
@@ -187,11 +164,6 @@ void CHanSyousaiWakuDanmenDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_KOUJI, m_dKouji);
   DDX_Text(pDX, IDC_HAKONUKI, m_dHakonuki);
   DDX_Text(pDX, IDC_DRAW, m_dDraw);
-}
-
-bool CHanSyousaiWakuDanmenDlg::Overhangs() const {
-  const CHanJoukenFrm* f = Frm();
-  return f && f->m_bHaridasi != 0;
 }
 
 BOOL CHanSyousaiWakuDanmenDlg::OnInitDialog() {
@@ -248,31 +220,6 @@ BOOL CHanSyousaiWakuDanmenDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CHanSyousaiWakuDanmenDlg::LoadTotal() {
-  sheet::SetText(m_span, 1, 5, m_pResult->m_ResWaku.CalcTotalL(0), 3);
-}
-
-void CHanSyousaiWakuDanmenDlg::LoadSpans() {
-  const CHanResWaku& f = m_pResult->m_ResWaku;
-  sheet::SetText(m_span, 1, 1, f.m_nSpan[0], -1);
-  for (long c = 1; c <= 2; ++c) {
-    const int i = static_cast<int>(c - 1);
-    sheet::SetText(m_span, c, 2, f.m_dSpan[i], 3);
-    if (c == 1 || Overhangs()) {
-      sheet::SetText(m_span, c, 3, f.m_dLa[i], 3);
-      sheet::SetText(m_span, c, 4, f.m_dLb[i], 3);
-    }
-    sheet::SetText(m_model, c, 1, f.GetSpan(i), -1);
-    sheet::SetText(m_model, c, 2, f.m_dSpan[i], 3);
-    sheet::SetText(m_model, c, 3, f.Getla(i), 3);
-    sheet::SetText(m_model, c, 4, f.Getlb(i), 3);
-  }
-  for (long r : {1L, 5L}) sheet::SetHyphen(m_span, 2, r);
-  if (!Overhangs())
-    for (long r : {3L, 4L}) sheet::SetHyphen(m_span, 2, r);
-  LoadTotal();
-}
-
 void CHanSyousaiWakuDanmenDlg::UpdateCtrlData(BOOL save) {
   if (!m_pResult) return;
   CHanResWaku& f = m_pResult->m_ResWaku;
@@ -280,21 +227,7 @@ void CHanSyousaiWakuDanmenDlg::UpdateCtrlData(BOOL save) {
   CDataStirrup& s = w.m_Stirrup;
   if (save) {
     UpdateData(TRUE);
-    f.m_nSpan[0] = WdCount(m_span, 1, 1);
-    for (long c = 1; c <= 2; ++c) {
-      const int i = static_cast<int>(c - 1);
-      f.m_dSpan[i] = sheet::GetText(m_span, c, 2);
-      if (c == 1 || Overhangs()) {
-        f.m_dLa[i] = sheet::GetText(m_span, c, 3);
-        f.m_dLb[i] = sheet::GetText(m_span, c, 4);
-      }
-    }
-    for (long c = 1; c <= 2; ++c) {
-      const int i = static_cast<int>(c - 1);
-      f.SetSpan(i, WdCount(m_model, c, 1));
-      f.Setla(i, sheet::GetText(m_model, c, 3));
-      f.Setlb(i, sheet::GetText(m_model, c, 4));
-    }
+    SaveSpanGrids(m_span, m_model, f, Overhangs());
     w.m_dB = sheet::GetText(m_section, 1, 1);
     w.m_dH = sheet::GetText(m_section, 1, 2);
     w.m_dD = sheet::GetText(m_section, 1, 3);
@@ -317,7 +250,7 @@ void CHanSyousaiWakuDanmenDlg::UpdateCtrlData(BOOL save) {
     f.m_dHakonukiD = m_dHakonuki;
     m_pResult->m_dDrawShift = m_dDraw == NO_VALUE ? 0.0 : m_dDraw;
   } else {
-    LoadSpans();
+    LoadSpanGrids(m_span, m_model, f, Overhangs(), true);
     sheet::SetText(m_section, 1, 1, w.m_dB, 0);
     sheet::SetText(m_section, 1, 2, w.m_dH, 0);
     sheet::SetText(m_section, 1, 3, w.m_dD, 0);
@@ -360,25 +293,7 @@ void CHanSyousaiWakuDanmenDlg::EnableStirrups() {
 void CHanSyousaiWakuDanmenDlg::OnSpanChanged(long col, long row) {
   if (!m_pResult || col < 1 || col > 2) return;
   CHanResWaku& f = m_pResult->m_ResWaku;
-  const int i = static_cast<int>(col - 1);
-  switch (row) {
-    case 1:
-      f.m_nSpan[i] = WdCount(m_span, col, 1);
-      break;
-    case 2:
-      f.m_dSpan[i] = sheet::GetText(m_span, col, 2);
-      sheet::SetText(m_model, col, 2, f.m_dSpan[i], 3);
-      break;
-    case 3:
-      f.m_dLa[i] = sheet::GetText(m_span, col, 3);
-      break;
-    case 4:
-      f.m_dLb[i] = sheet::GetText(m_span, col, 4);
-      break;
-    default:
-      return;
-  }
-  if (col == 1) LoadTotal();
+  if (TakeSpanCell(m_span, m_model, f, col, row) && col == 1) ShowSpanTotal(m_span, f);
 }
 
 void CHanSyousaiWakuDanmenDlg::OnModelChanged(long col, long row) {
@@ -396,7 +311,7 @@ void CHanSyousaiWakuDanmenDlg::OnSectionChanged(long row) {
   const double v = sheet::GetText(m_section, 1, row);
   if (row == 1) {
     w.m_dB = v;
-    LoadTotal();
+    ShowSpanTotal(m_span, m_pResult->m_ResWaku);
   }
   if (row == 2) w.m_dH = v;
   if (row == 3) w.m_dD = v;

@@ -12,11 +12,11 @@ class CHanResultArray;
 class CHanResult;
 class CHanResultWaku;
 
-class CHanSyousaiWakuDanmenDlg : public CHanFramePage {
+class CHanSyousaiWakuDanmenDlg : public CHanFrameSectionPage {
  public:
   enum { IDD = 1075 };
   enum {
-    IDC_SPAN = 5181, IDC_MODEL = 5183, IDC_SECTION = 5182, IDC_BARS = 5000, IDC_STIRRUP = 5233, IDC_KABURI = 5129,
+    IDC_SECTION = 5182, IDC_BARS = 5000, IDC_STIRRUP = 5233, IDC_KABURI = 5129,
     IDC_AKI = 5128, IDC_HOSEI = 5130, IDC_KOUJI = 5131, IDC_HAKONUKI = 5098, IDC_DRAW = 5099, IDC_DIRECT = 5285,
     IDC_FROM_COVER = 5286, IDC_USE_STIRRUP = 5246, IDC_STIRRUP_PIC = 5247, IDC_STANDARD = 5196,
     IDC_EXPLAIN_HAITI = 5218, IDC_EXPLAIN_STIRRUP = 5197, IDC_EXPLAIN_SPAN = 5220, IDC_REF_HAKONUKI = 5186,
@@ -30,15 +30,11 @@ class CHanSyousaiWakuDanmenDlg : public CHanFramePage {
   void SetData(CHanResultArray* array, int range, CHanResult* result, double Td);
   // false: the result into the controls; true: the controls into the result.
   void UpdateCtrlData(BOOL save);
-  void OnShown() { m_bShown = true; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
-  bool Overhangs() const;
-  void LoadSpans();
-  void LoadTotal();
   void ShowPlacementRow();
   void EnableStirrups();
   void OnSpanChanged(long col, long row);
@@ -49,16 +45,11 @@ class CHanSyousaiWakuDanmenDlg : public CHanFramePage {
   void OnStandard();
   void OnRefHakonuki();
 
-  CSpreadSheet60 m_span;
-  CSpreadSheet60 m_model;
-  CSpreadSheet60 m_section;
   CSpreadSheet60 m_bars;
   CSpreadSheet60 m_stirrup;
   CHanResultArray* m_pArray = nullptr;
   int m_nRange = -1;
   CHanResultWaku* m_pResult = nullptr;
-  bool m_bShown = false;
-  bool m_bEditing = false;
   int m_bUseStirrup = 0;
   int m_nHaitiMode = 0;
   double m_dKaburi = NO_VALUE;

@@ -18,10 +18,7 @@ void CDataDaik::SetDaik(int check, double top, double bottom, double verticalWid
   m_dJoumen = top;
   m_dKamen = bottom;
   m_dTateHaba = verticalWidth;
-  m_dH = h;
-  m_dD = d;
-  m_dHaitiL = placementLength;
-  m_dSinKaburi = centreCover;
+  SetHeights(h, d, placementLength, centreCover);
 }
 
 void CDataDaik::SetTekkin(int smallest, int largest, int count) {
@@ -30,56 +27,28 @@ void CDataDaik::SetTekkin(int smallest, int largest, int count) {
   m_nHonsu = count;
 }
 
-void CDataDaik::SetTanka(int correction, int cost) {
-  m_nHosei = correction;
-  m_nKouji = cost;
-}
-
-void CDataDaik::SetSekouryou(double rate) { m_dSekou = rate; }
-
 int CDataDaik::Serialize(CArchive& ar, int version) {
   Field(ar, m_bKentou);
   Field(ar, m_dJoumen);
   Field(ar, m_dKamen);
   Field(ar, m_dTateHaba);
-  Field(ar, m_dH);
-  Field(ar, m_dD);
-  Field(ar, m_dHaitiL);
-  Field(ar, m_dSinKaburi);
-  Field(ar, m_nTekkinMin);
-  Field(ar, m_nTekkinMax);
+  SerializeHeightsAndBars(ar);
   Field(ar, m_nHonsu);
-  Field(ar, m_nHosei);
-  Field(ar, m_nKouji);
-  if (ar.IsStoring() || version >= 902) Field(ar, m_dSekou);
+  SerializePrices(ar, version);
   return 1;
 }
 
 bool CDataDaik::IsValid(int placementMode) const {
   if (m_bKentou == 0) return true;
-  if (m_dJoumen == NO_VALUE || m_dKamen == NO_VALUE || m_dTateHaba == NO_VALUE || m_dH == NO_VALUE ||
-      m_dD == NO_VALUE)
-    return false;
-  if (!(m_dJoumen < m_dKamen)) return false;
-  if (placementMode == 0 && m_dHaitiL == NO_VALUE) return false;
-  if (placementMode == 1 && m_dSinKaburi == NO_VALUE) return false;
-  return m_nTekkinMin != -1 && m_nTekkinMax != -1;
+  if (m_dJoumen == NO_VALUE || m_dKamen == NO_VALUE || m_dTateHaba == NO_VALUE) return false;
+  // The top of the trapezoid is narrower than its bottom.
+  return m_dJoumen < m_dKamen && IsSharedValid(placementMode);
 }
-
-bool CDataDaik::Check_hd(double hd) const {
-  if (m_dH == NO_VALUE || m_dD == NO_VALUE) return true;
-  const double a = hd == NO_VALUE ? 0.0 : hd;
-  return m_dD + a < m_dH;
-}
-
-bool CDataDaik::CheckTekkin() const { return m_nTekkinMin <= m_nTekkinMax; }
 
 double CDataDaik::CalcDanmenA() const { return (m_dJoumen + m_dKamen) * m_dH / 2.0; }
 
 double CDataDaik::GetHaitiL(int placementMode, double barDiameter) const {
-  if (placementMode == 0) return m_dHaitiL;
-  if (placementMode == 1) return f8_45(m_dTateHaba - 2.0 * m_dSinKaburi + barDiameter, 1.0);
-  return NO_VALUE;
+  return HaitiLAcross(placementMode, m_dTateHaba, barDiameter);
 }
 
 double CDataDaik::Get_bd() const {

@@ -128,22 +128,7 @@ void CStage1_LineHeadListDlg::SetMousePoint(CDPoint point) {
   int index = 0;
   double y = 0;
   if (m_pGround && m_pGround->GetMinY(point.x, index, y)) point.y = y;
-  CSpreadSheet60& g = Grid();
-  long k = std::max<long>(g.GetActiveRow() - 1, 0);
-  if (k < list->GetSize()) {
-    list->GetAt(static_cast<int>(k))->x = point.x;
-    list->GetAt(static_cast<int>(k))->y = point.y;
-  } else {
-    list->Add(point.x, point.y);
-    k = list->GetSize() - 1;
-  }
-  if (k + 1 <= g.GetMaxRows()) {
-    search::PutNumber(g, 1, k + 1, point.x, 4);
-    search::PutNumber(g, 2, k + 1, point.y, 4);
-  }
-  const long next = std::min<long>(k + 2, g.GetMaxRows());
-  g.SetActiveCell(1, next);
-  SetMarkRow(next);
+  SetMarkRow(search::PutPickedPoint(Grid(), list, point.x, point.y));
   search::Redraw();
 }
 
@@ -156,9 +141,7 @@ void CStage1_LineHeadListDlg::OnPitchDainyu() {
   if (m_pEngine) m_pPitchDlg->m_Set = m_pEngine->GetLineHeadMulti();
   m_pPitchDlg->Create(CStage1_PitchDainyuDlg::IDD, nullptr);
   m_pPitchDlg->ShowWindow(SW_SHOW);
-  GetDlgItem(IDOK)->EnableWindow(FALSE);
-  GetDlgItem(IDCANCEL)->EnableWindow(FALSE);
-  ShowWindow(SW_HIDE);
+  search::HideForPitchDialog(*this);
 }
 
 LRESULT CStage1_LineHeadListDlg::OnClosePitch(WPARAM result, LPARAM) {
@@ -166,26 +149,16 @@ LRESULT CStage1_LineHeadListDlg::OnClosePitch(WPARAM result, LPARAM) {
   if (result == search::kClosedOk) {
     CShape points;
     m_pPitchDlg->GetPitchPoints(&points);
-    // No points: the list stays as it is, whatever the write mode.
-    if (points.GetSize() > 0) {
-      points.SortY(false);
-      CSpreadSheet60& g = Grid();
-      long start = 1;
-      if (m_pPitchDlg->GetWriteMode() == 1) start = search::LastFilledRow(g) + 1;
-      else search::ClearAllCells(g);
-      for (int k = 0; k < points.GetSize() && start + k <= g.GetMaxRows(); ++k) {
-        search::PutNumber(g, 1, start + k, points.GetAt(k)->x, 3);
-        search::PutNumber(g, 2, start + k, points.GetAt(k)->y, 3);
-      }
+    // No points: the list stays as it is, whatever the write mode; the
+    // list keeps its rows (points past them are left out).
+    if (search::WritePitchPoints(Grid(), points, m_pPitchDlg->GetWriteMode(), false)) {
       Store();
-      SetMarkRow(g.GetActiveRow());
+      SetMarkRow(Grid().GetActiveRow());
     }
     if (m_pEngine) m_pEngine->SetLineHeadMulti(m_pPitchDlg->m_Set);
   }
   m_closed.Keep(std::move(m_pPitchDlg));
-  GetDlgItem(IDOK)->EnableWindow(TRUE);
-  GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
-  ShowWindow(SW_SHOW);
+  search::ShowAfterPitchDialog(*this);
   search::Redraw();
   return 0;
 }

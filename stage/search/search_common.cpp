@@ -102,6 +102,52 @@ long LastFilledRow(CSpreadSheet60& g) {
   return 0;
 }
 
+long PutPickedPoint(CSpreadSheet60& g, CShape* list, double x, double y) {
+  long k = std::max<long>(g.GetActiveRow() - 1, 0);
+  if (k < list->GetSize()) {
+    list->GetAt(static_cast<int>(k))->x = x;
+    list->GetAt(static_cast<int>(k))->y = y;
+  } else {
+    list->Add(x, y);
+    k = list->GetSize() - 1;
+  }
+  if (k + 1 <= g.GetMaxRows()) {
+    PutNumber(g, 1, k + 1, x, 4);
+    PutNumber(g, 2, k + 1, y, 4);
+  }
+  const long next = std::min<long>(k + 2, g.GetMaxRows());
+  g.SetActiveCell(1, next);
+  return next;
+}
+
+bool WritePitchPoints(CSpreadSheet60& g, CShape& points, int writeMode, bool grow) {
+  if (points.GetSize() <= 0) return false;
+  points.SortY(false);
+  long start = 1;
+  if (writeMode == 1)
+    start = LastFilledRow(g) + 1;
+  else
+    ClearAllCells(g);
+  if (grow && start + points.GetSize() - 1 > g.GetMaxRows()) g.SetMaxRows(start + points.GetSize() - 1);
+  for (int k = 0; k < points.GetSize() && start + k <= g.GetMaxRows(); ++k) {
+    PutNumber(g, 1, start + k, points.GetAt(k)->x, 3);
+    PutNumber(g, 2, start + k, points.GetAt(k)->y, 3);
+  }
+  return true;
+}
+
+void HideForPitchDialog(CDialog& dlg) {
+  dlg.GetDlgItem(IDOK)->EnableWindow(FALSE);
+  dlg.GetDlgItem(IDCANCEL)->EnableWindow(FALSE);
+  dlg.ShowWindow(SW_HIDE);
+}
+
+void ShowAfterPitchDialog(CDialog& dlg) {
+  dlg.GetDlgItem(IDOK)->EnableWindow(TRUE);
+  dlg.GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
+  dlg.ShowWindow(SW_SHOW);
+}
+
 void SelectedRows(CSpreadSheet60& g, long* first, long* last) {
   long c1, r1, c2, r2;
   if (g.GetSelectionCount() > 0) {

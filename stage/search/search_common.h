@@ -90,6 +90,19 @@ void WritePointRows(CSpreadSheet60& g, CShape* points, int decimals);
 void ClearAllCells(CSpreadSheet60& g);
 // The last row that holds any text in columns 1-2 (0 when none).
 long LastFilledRow(CSpreadSheet60& g);
+// A point picked in the view into the list at the grid's active row (added
+// after the list's end) and into that row, the next row made active (the
+// last at most); returns the row made active.
+long PutPickedPoint(CSpreadSheet60& g, CShape* list, double x, double y);
+// The points of the equal-pitch dialog into the grid, highest first: after
+// the last filled row (write mode 1) or in place of every row; with grow the
+// grid grows to hold them all, else points past its last row are left out.
+// False, and the grid as it was, when there are no points.
+bool WritePitchPoints(CSpreadSheet60& g, CShape& points, int writeMode, bool grow);
+// A point-list dialog while its equal-pitch dialog is open: hidden, with OK
+// and Cancel disabled; shown again after.
+void HideForPitchDialog(CDialog& dlg);
+void ShowAfterPitchDialog(CDialog& dlg);
 // The selected rows (the active row without a block), first <= last.
 void SelectedRows(CSpreadSheet60& g, long* first, long* last);
 // The background of the two cells of rows 1-2 in a column.

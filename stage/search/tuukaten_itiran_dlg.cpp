@@ -126,22 +126,7 @@ void CStage1_TuukatenItiranDlg::SetMousePoint(CDPoint point) {
     m_pPitchDlg->SetMousePoint(point);
     return;
   }
-  CSpreadSheet60& g = Grid();
-  long r = std::max<long>(g.GetActiveRow() - 1, 0);
-  if (r < list->GetSize()) {
-    list->GetAt(static_cast<int>(r))->x = point.x;
-    list->GetAt(static_cast<int>(r))->y = point.y;
-  } else {
-    list->Add(point.x, point.y);
-    r = list->GetSize() - 1;
-  }
-  if (r + 1 <= g.GetMaxRows()) {
-    search::PutNumber(g, 1, r + 1, point.x, 4);
-    search::PutNumber(g, 2, r + 1, point.y, 4);
-  }
-  const long next = std::min<long>(r + 2, g.GetMaxRows());
-  g.SetActiveCell(1, next);
-  SetMarkRow(next);
+  SetMarkRow(search::PutPickedPoint(Grid(), list, point.x, point.y));
   search::Redraw();
 }
 
@@ -152,9 +137,7 @@ void CStage1_TuukatenItiranDlg::OnPitchDainyu() {
   if (m_pEngine) m_pPitchDlg->m_Set = m_pEngine->GetEnkoMulti();
   m_pPitchDlg->Create(CStage1_PitchDainyuDlg::IDD, nullptr);
   m_pPitchDlg->ShowWindow(SW_SHOW);
-  GetDlgItem(IDOK)->EnableWindow(FALSE);
-  GetDlgItem(IDCANCEL)->EnableWindow(FALSE);
-  ShowWindow(SW_HIDE);
+  search::HideForPitchDialog(*this);
 }
 
 LRESULT CStage1_TuukatenItiranDlg::OnClosePitch(WPARAM result, LPARAM) {
@@ -163,32 +146,17 @@ LRESULT CStage1_TuukatenItiranDlg::OnClosePitch(WPARAM result, LPARAM) {
     CShape points;
     m_pPitchDlg->GetPitchPoints(&points);
     // No points (no pitch, an end missing, a ground the ends do not reach):
-    // the list stays as it is, whatever the write mode.
-    if (points.GetSize() > 0) {
-      points.SortY(false);
-      CSpreadSheet60& g = Grid();
-      long start = 1;
-      if (m_pPitchDlg->GetWriteMode() == 1) {
-        start = search::LastFilledRow(g) + 1;
-      } else {
-        search::ClearAllCells(g);
-      }
-      // The grid grows so that no generated point is dropped.
-      if (start + points.GetSize() - 1 > g.GetMaxRows()) g.SetMaxRows(start + points.GetSize() - 1);
-      for (int k = 0; k < points.GetSize(); ++k) {
-        search::PutNumber(g, 1, start + k, points.GetAt(k)->x, 3);
-        search::PutNumber(g, 2, start + k, points.GetAt(k)->y, 3);
-      }
+    // the list stays as it is, whatever the write mode. The grid grows so
+    // that no generated point is dropped.
+    if (search::WritePitchPoints(Grid(), points, m_pPitchDlg->GetWriteMode(), true)) {
       ReadPoints();
-      SetMarkRow(g.GetActiveRow());
+      SetMarkRow(Grid().GetActiveRow());
     }
     if (m_pEngine) m_pEngine->SetEnkoMulti(m_pPitchDlg->m_Set);
     search::Redraw();
   }
   m_closed.Keep(std::move(m_pPitchDlg));
-  GetDlgItem(IDOK)->EnableWindow(TRUE);
-  GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
-  ShowWindow(SW_SHOW);
+  search::ShowAfterPitchDialog(*this);
   search::Redraw();
   return 0;
 }
