@@ -84,7 +84,11 @@ class CStagePrintWord {
   CString GetDefFileName(int stage, int type) const;
 
   // Page fitting: 46 lines to a portrait page, 30 to a landscape one.
+  static constexpr int kPortraitPageLines = 46;
   void PageReturn();
+  // A new page when lines more would run over the portrait page being
+  // written (what must stand together on one page).
+  void KeepOnPage(int lines);
   void CheckPageReturn(int limit, int blanks);
   void CheckPageOrient(int orient, const CString& sectionBlock);
   void PagePort();
@@ -159,6 +163,10 @@ class CStagePrintWord {
   // The contents lines of one chapter's sections (count: how many, digit:
   // the chapter's number); test: only the sections that apply.
   void WordStage0IndexSections(int chapter, int count, const char* digit, bool test);
+  // The place of a section among its chapter's sections that apply (all of
+  // them when test is false), counted from 1: the contents and the section
+  // headings number alike, so a section left out leaves no gap.
+  int Stage0SectionOrdinal(int chapter, int section, bool test) const;
   // The slip-surface and soil-constant texts of the policy (site chapter and
   // design flow alike).
   void WordStage0PolicyTexts(CString* method, CString* strength);
@@ -1245,6 +1253,11 @@ class CStagePrintWord {
   void WordLineBendHead(const CSuberiLineInfo& li,
                         const std::function<void(const char*, const CString&)>& field = nullptr);
   void HanBlock(const char* name, int lines);
+  // A numbered chapter of a frame report: its heading block after the
+  // number ("Ｃｈａｐｔｅｒ") that follows the chapters written before it, so
+  // that a chapter left out leaves no gap; the case chapter is number 1.
+  void HanChapterBlock(const char* name, int lines);
+  int m_nHanChapter = 0;
   // The loop over the reported slip surfaces of a result list.
   template <class Sub>
   void WordHanListEachSlide(Sub sub);

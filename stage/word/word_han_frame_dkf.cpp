@@ -335,7 +335,7 @@ void CStagePrintWord::WordHanReportFrameGroundDkf() {
   HanField("Ｔｄ", SetWordDbl(m_pHanRes[0]->GetTd(0), 47));
   HanField("ｑ", SetWordDbl(r->m_Jiban.m_dQ, 61));
   HanJudge(r->m_Jiban.m_nJudge != 0);
-  HanBlock("ＺＰ＿ＤＫＦ＿ＧＲＯＵＮＤ", 21);
+  HanChapterBlock("ＺＰ＿ＤＫＦ＿ＧＲＯＵＮＤ", 21);
 }
 
 // ---- Work load and member forces ----
@@ -368,7 +368,7 @@ void CStagePrintWord::WordHanReportFrameMSMaxDkf() {
     HanField(("Ｍｍａｘ" + digit + "ｈ").c_str(), overhangs ? SetWordDbl(mv.m_dM2[dir], 64) : CString("-"));
     HanField(("Ｓｍａｘ" + digit + "ｈ").c_str(), overhangs ? SetWordDbl(mv.m_dS2[dir], 64) : CString("-"));
   }
-  HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
+  HanChapterBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
   HanField("Ｍｍａｘ１", SetWordDbl(mv.GetMmax(0), 64));
   HanField("Ｓｍａｘ１", SetWordDbl(mv.GetSmax(0), 64));
   HanField("Ｍｍａｘ２", SetWordDbl(mv.GetMmax(1), 64));

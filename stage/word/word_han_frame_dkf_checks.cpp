@@ -57,7 +57,7 @@ void CStagePrintWord::WordHanReportFrameLimitSpecifDkf() {
   const CHanJoukenFrm* f = DkfCheckConditions(HanConditions());
   if (!bars || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
+  HanChapterBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
   const CHanResDaik& g = r->m_ResDaik;
   const CDataTekkin* main = GetTekkinRow(r->m_pDBWaku, bars->m_nTekkin);
   HanFrameMaterial();
@@ -169,6 +169,9 @@ void CStagePrintWord::WordHanReportFrameLimitCheckPbHorzDkf() {
   HanBlock(judge.IsSame_ecu() ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ε＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ε＿ＯＵＴ", 3);
   HanField("ｂｄ", SetWordDbl(r->m_ResDaik.Get_bd(), 61));
   HanBlock("ＺＰ＿ＤＫＦ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＦＣＤ", 17);
+  // The derivation of pb on the bd of the trapezoid fills most of the page:
+  // the ratio, 0.75 pb and the verdict stand together after it.
+  KeepOnPage(5 + 6 + 3);
   HanField("ｐ", SetWordDbl(bars->m_M.Get_p(1), 66));
   HanBlock("ＺＰ＿ＤＫＦ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿Ｐ", 5);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＣＡＬＣ", 6);
@@ -225,7 +228,7 @@ void CStagePrintWord::WordHanReportFrameAllowFrameDkf() {
   const CHanResTekkinDaikKyoyou* bars = DkfAllowBars(r);
   if (!bars) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ", 4);
+  HanChapterBlock("ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ", 4);
   const double n = bars->m_nHonsu;
   HanDkfSection();
   HanField("Ｄ", r->GetTekkinName());
@@ -388,7 +391,7 @@ void CStagePrintWord::WordHanReportFrameJointLimitDkf() {
   HanField("ｋｃ", SetWordDbl(bars->m_dCPhi, 63));
   HanField("α", SetWordDbl(bars->m_dAlpha, 62));
   HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
+  HanChapterBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
   HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 6);
   HanBlock(bars->IsSame_fbod() ? "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＫ" : "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ", 4);
   HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿Ｃ", 5);
@@ -408,5 +411,5 @@ void CStagePrintWord::WordHanReportFrameJointAllowDkf() {
   HanField("σｓａ", SetWordDbl(f->m_Ouryoku.m_dSigmaSa, 61));
   HanField("τｏａ", SetWordDbl(f->m_Ouryoku.m_dTauOa, 62));
   HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
+  HanChapterBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
 }

@@ -62,7 +62,7 @@ void CStagePrintWord::WordHanReportFrameBearingOf(CHanResultFrame* r, bool limit
   HanField("Ｄ", SetWordDbl(g.m_dHakonukiD, 61));
   HanField("ｂ", SetWordDbl(g.Get_b(), 61));
   if (trapezoid) HanField("ｂ１", SetWordDbl(g.Get_b1(), 61));
-  HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
+  HanChapterBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
   HanBlock(limit ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＬＬＯＷ", 1);
   HanBlock((own + "ＢＥＡＲＩＮＧ＿Ｕ").c_str(), 3);
   const CHanResSiatu& s = r->m_Siatu;
@@ -101,7 +101,7 @@ void CStagePrintWord::WordHanReportFramePlateOf(CHanResultFrame* r) {
   HanField("Ｍ", SetWordDbl(p.m_dM, 61));
   HanField("ｔｄ", SetWordDbl(p.m_dT, 62));
   HanField("ｔ", SetWordDbl(g.m_dPlateT, 61));
-  HanBlock("ＺＰ＿ＰＬＡＴＥ", 3);
+  HanChapterBlock("ＺＰ＿ＰＬＡＴＥ", 3);
   HanBlock(g.m_nPlateShape == 1 ? "ＺＰ＿ＰＬＡＴＥ＿ＣＩＲＣＬＥ" : "ＺＰ＿ＰＬＡＴＥ＿ＳＱＵＡＲＥ", 13);
   HanBlock("ＺＰ＿ＰＬＡＴＥ＿ＲＥＳ", 21);
 }
@@ -128,7 +128,7 @@ void CStagePrintWord::WordHanReportFrameJointLimit() {
   HanField("ｋｃ", SetWordDbl(bars->m_dKc, 63));
   HanField("α", SetWordDbl(bars->m_dAlpha, 62));
   HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
+  HanChapterBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
   HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 6);
   HanBlock(bars->IsSame_fbod() ? "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＫ" : "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ", 4);
   if (r->m_ResWaku.IsUseStirrup()) {
@@ -160,5 +160,5 @@ void CStagePrintWord::WordHanReportFrameJointAllow() {
   HanField("σｓａ", SetWordDbl(f->m_Ouryoku.m_dSigmaSa, 61));
   HanField("τｏａ", SetWordDbl(f->m_Ouryoku.m_dTauOa, 62));
   HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
+  HanChapterBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
 }

@@ -29,7 +29,7 @@ void CStagePrintWord::WordHanReportFrameLimitSpecif() {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
   if (!bars || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
+  HanChapterBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
   const CHanResWaku& g = r->m_ResWaku;
   const CDataTekkin* main = GetTekkinRow(r->m_pDBWaku, bars->m_nTekkin);
   const double phi = main ? main->m_dPhi : NO_VALUE;

@@ -205,7 +205,7 @@ void CStagePrintWord::WordHanReportFrameWorkLoadRtf() {
   const CHanJoukenFrm* f = RtfFrameConditions(j);
   if (!r || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", 6);
+  HanChapterBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", 6);
   const CHanResMV& mv = r->m_MV;
   // The loaded lengths are always explained span by span.
   HanField("ｌｈ", SetWordDbl(mv.m_dL[0], 63));
@@ -245,7 +245,7 @@ void CStagePrintWord::WordHanReportFrameMSDirRtf(int dir) {
   const CString side = vert ? "ＶＥＲＴ" : "ＨＯＲＺ";
   const CString digit = vert ? "１" : "２";
   auto block = [&](const CString& name, int lines) { HanBlock(name.c_str(), lines); };
-  block("ＺＰ＿ＭＳ＿" + side, 2);
+  HanChapterBlock(("ＺＰ＿ＭＳ＿" + side).c_str(), 2);
   block("ＺＰ＿ＭＳ＿" + side + sfx.m, 6);
   HanField(("ｌ" + digit).c_str(), SetWordDbl(g.m_dSpan[dir], 63));
   HanField(("ｗ" + digit).c_str(), SetWordDbl(mv.m_dW[dir], 64));
@@ -298,7 +298,7 @@ void CStagePrintWord::WordHanReportFrameMSMaxRtf() {
     HanField(("Ｍｍａｘ" + digit + "ｈ").c_str(), "-");
     HanField(("Ｓｍａｘ" + digit + "ｈ").c_str(), "-");
   }
-  HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
+  HanChapterBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
   HanField("Ｍｍａｘ", SetWordDbl(mv.GetMmax(0), 64));
   HanField("Ｓｍａｘ", SetWordDbl(mv.GetSmax(0), 64));
   HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ＿ＲＥＳ", 6);

@@ -55,7 +55,7 @@ void CStagePrintWord::WordHanReportFrameLimitSpecifRtf() {
   const CHanJoukenFrm* f = RtfCheckConditions(HanConditions());
   if (!bars || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
+  HanChapterBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
   const CHanResRtf& g = r->m_ResRtf;
   const CDataRtf& row = g.m_Rtf;
   HanFrameMaterial();
@@ -151,7 +151,7 @@ void CStagePrintWord::WordHanReportFrameBearingLimitRtf() {
   HanField("ｕ", SetWordDbl(g.m_dPlateU, 61));
   HanField("Ｄ", SetWordDbl(g.m_dHakonukiD, 61));
   HanField("ｂ１", SetWordDbl(g.Get_b1(), 61));
-  HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
+  HanChapterBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
   HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ", 1);
   HanBlock("ＺＰ＿ＲＴＦ＿ＢＥＡＲＩＮＧ＿Ｕ", 3);
   const CHanResSiatu& s = r->m_Siatu;
@@ -193,7 +193,7 @@ void CStagePrintWord::WordHanReportFrameJointLimitRtf() {
   HanField("ｋｃ", SetWordDbl(bars->m_dKc, 63));
   HanField("α", SetWordDbl(bars->m_dAlpha, 62));
   HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
+  HanChapterBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
   HanBlock("ＺＰ＿ＲＴＦ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 5);
   HanBlock(bars->IsSame_fbod() ? "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＫ" : "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ", 4);
   if (r->IsUseStirrup()) {

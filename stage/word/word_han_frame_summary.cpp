@@ -100,7 +100,8 @@ void CStagePrintWord::WordHanReportFrameCase() {
   HanField("Ｓｉｔｅ", SetWordStr(m_pCase ? m_pCase->GetGenba() : CString()));
   HanField("Ｃａｓｅ", SetWordStr(m_pCase ? m_pCase->GetName() : CString()));
   HanField("Ｒｅｍａｒｋｓ", SetWordStr(m_pCase ? m_pCase->GetBikou() : CString()));
-  HanBlock("ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ", 5);
+  m_nHanChapter = 0;
+  HanChapterBlock("ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ", 5);
 }
 
 void CStagePrintWord::WordHanReportFrameCalcInp() {

@@ -54,6 +54,7 @@ void CStagePrintWord::WordStage0Frame() {
   const CHanJouken* j = HanConditions();
   if (j->IsFuki() || j->IsCjm() || j->IsBask()) return;
   PageReturn();
+  HanField("ＳｅｃｔＮｏ", Format("4.%d", Stage0SectionOrdinal(3, 7, true)));
   HanBlock("ＺＰ＿ＦＲＡＭＥ", 2);
   using Member = void (CStagePrintWord::*)();
   using Test = bool (CHanJouken::*)() const;
