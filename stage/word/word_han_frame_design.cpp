@@ -210,17 +210,7 @@ void CStagePrintWord::WordHanReportFrameWorkLoadOf(CHanResultFrame* r) {
   }
   const CHanResultArray* a = m_pHanRes[0];
   const double td = a ? a->GetTd(0) : NO_VALUE;
-  HanField("Ｔｏ", SetWordDbl(td == NO_VALUE ? NO_VALUE : j->CalcTo(j->CalcTd_Dash(td)), 63));
-  HanField("ｂ", SetWordDbl(b == NO_VALUE ? NO_VALUE : b / 1000.0, 63));
-  HanField("ｗ１", SetWordDbl(mv.m_dW[0], 64));
-  HanField("ｗ２", SetWordDbl(mv.m_dW[1], 64));
-  switch (f->m_nToubunpu) {
-    case 0: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ", 5); break;
-    case 1: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ＿Ｂ", 5); break;
-    case 2: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＩＮＥ", 9); break;
-    case 3: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＩＮＥ＿ＨＡＬＦ", 9); break;
-    default: break;
-  }
+  HanWorkLoadSpread(*f, td == NO_VALUE ? NO_VALUE : j->CalcTo(j->CalcTd_Dash(td)), b, mv);
 }
 
 void CStagePrintWord::WordHanReportFrameMSVert() { WordHanReportFrameMSDirOf(HanFrameResult(), 0); }
@@ -245,16 +235,7 @@ void CStagePrintWord::WordHanReportFrameMSDirOf(CHanResultFrame* r, int dir) {
   const CString digit = vert ? "１" : "２";
   auto block = [&](const CString& name, int lines) { HanBlock(name.c_str(), lines); };
   HanChapterBlock(("ＺＰ＿ＭＳ＿" + side).c_str(), 2);
-  HanField(("ｌ" + digit).c_str(), SetWordDbl(g.m_dSpan[dir], 63));
-  HanField(("ｗ" + digit).c_str(), SetWordDbl(mv.m_dW[dir], 64));
-  const double la = g.Getla(dir);
-  const double lb = g.Getlb(dir);
-  const bool bLonger = lb > la;
-  HanField("ｍｘ", bLonger ? "B" : "A");
-  HanField("ｌｍｘ", bLonger ? "b" : "a");
-  HanField("ｌｍｎ", bLonger ? "a" : "b");
-  HanField(("ｌ" + digit + "ｍｘ").c_str(), SetWordDbl(bLonger ? lb : la, 63));
-  HanField(("ｌ" + digit + "ｍｎ").c_str(), SetWordDbl(bLonger ? la : lb, 63));
+  HanSpanEndFields(g, mv, dir);
   HanField(("Ｍｍａｘ" + digit + "ｓ").c_str(), SetWordDbl(mv.m_dM1[dir], 64));
   HanField(("Ｓｍａｘ" + digit + "ｓ").c_str(), SetWordDbl(mv.m_dS1[dir], 64));
   // An unset (negative) span count has no coefficients: the blocks of 4

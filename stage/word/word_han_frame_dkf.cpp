@@ -251,14 +251,7 @@ void CStagePrintWord::WordHanReportFrameCalcLimitInpDkf() {
 void CStagePrintWord::HanDkfSafetyFactors() {
   const CHanJoukenFrm* f = DkfFrameConditions(HanConditions());
   if (!f) return;
-  const CDataAnzen& a = f->m_Anzen;
-  HanField("γｃ", SetWordDbl(a.m_dGammaC, 64));
-  HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
-  HanField("γｂ１", SetWordDbl(a.m_dGammaBMud, 64));
-  HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
-  HanField("γａ", SetWordDbl(a.m_dGammaA, 64));
-  HanField("γｆ", SetWordDbl(a.m_dGammaF, 64));
-  HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
+  HanSafetyFactorFields(f->m_Anzen, HanStirrupFactors::kNone);  // no stirrups
 }
 
 void CStagePrintWord::WordHanReportFrameCalcLimitResDkf() {
