@@ -295,7 +295,10 @@ double CHanResultArray::GetTd(int quake) const {
 CString CHanResultArray::GetNo(const CString& format, int quake) const {
   if (!m_pJouken) return "";
   if (m_pJouken->GetSenTd(m_nStage, quake) != 0) return "";
-  return Format(format.c_str(), quake == 0 ? m_nNoTdMax : m_nNoTdMaxQuake);
+  // Rows count from 1: no row gave the largest Td (none crossed the slip, or
+  // the Td was stored without its row) and there is no number to show.
+  const int row = quake == 0 ? m_nNoTdMax : m_nNoTdMaxQuake;
+  return row >= 1 ? Format(format.c_str(), row) : CString();
 }
 
 double CHanResultArray::CalcTo(int quake) const {

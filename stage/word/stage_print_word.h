@@ -8,7 +8,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/case/view_inf.h"
@@ -84,7 +86,11 @@ class CStagePrintWord {
   CString GetDefFileName(int stage, int type) const;
 
   // Page fitting: 46 lines to a portrait page, 30 to a landscape one.
+  static constexpr int kPortraitPageLines = 46;
   void PageReturn();
+  // A new page when lines more would run over the portrait page being
+  // written (what must stand together on one page).
+  void KeepOnPage(int lines);
   void CheckPageReturn(int limit, int blanks);
   void CheckPageOrient(int orient, const CString& sectionBlock);
   void PagePort();
@@ -159,6 +165,10 @@ class CStagePrintWord {
   // The contents lines of one chapter's sections (count: how many, digit:
   // the chapter's number); test: only the sections that apply.
   void WordStage0IndexSections(int chapter, int count, const char* digit, bool test);
+  // The place of a section among its chapter's sections that apply (all of
+  // them when test is false), counted from 1: the contents and the section
+  // headings number alike, so a section left out leaves no gap.
+  int Stage0SectionOrdinal(int chapter, int section, bool test) const;
   // The slip-surface and soil-constant texts of the policy (site chapter and
   // design flow alike).
   void WordStage0PolicyTexts(CString* method, CString* strength);
@@ -1245,6 +1255,11 @@ class CStagePrintWord {
   void WordLineBendHead(const CSuberiLineInfo& li,
                         const std::function<void(const char*, const CString&)>& field = nullptr);
   void HanBlock(const char* name, int lines);
+  // A numbered chapter of a frame report: its heading block after the
+  // number ("Ｃｈａｐｔｅｒ") that follows the chapters written before it, so
+  // that a chapter left out leaves no gap; the case chapter is number 1.
+  void HanChapterBlock(const char* name, int lines);
+  int m_nHanChapter = 0;
   // The loop over the reported slip surfaces of a result list.
   template <class Sub>
   void WordHanListEachSlide(Sub sub);
@@ -1302,14 +1317,72 @@ class CStagePrintWord {
   // factors of the trapezoid frame (no stirrups).
   void HanDkfSection();
   void HanDkfSafetyFactors();
-  // One member's stresses by allowable stresses with their allowable values.
-  void HanDkfAllowStresses(int member);
+  // Opens one member's stress chapter by allowable stresses: a new page, the
+  // material, the member's largest forces, its stresses with their
+  // allowable values; the bars (null and nothing written without them).
+  const class CHanResTekkinDaikKyoyou* HanDkfAllowStresses(int member);
   // The trapezoid's neutral-axis derivation shared by both design methods.
   void HanDkfCubic(const class CDataDaikYokoSyousa& q);
   void HanDkfCubicRoots(const CDataDaikYokoSyousa& q);
   // The material name and the judgement pair of a check.
   void HanFrameMaterial();
   void HanJudge(bool ok);
+  // ---- What the frame families write alike (word_han_frame_shared.cpp) ----
+  // The partial safety factors γc, γs, γb1, γb2, γa, γf, γi and the stirrup
+  // factors γb3, γb4 as the family's blocks show them: none (the trapezoid
+  // frame), "-" (a section without stirrups) or their values.
+  enum class HanStirrupFactors { kNone, kDash, kValues };
+  void HanSafetyFactorFields(const class CDataAnzen& a, HanStirrupFactors stirrups);
+  // The allowable stresses σsa, σca, τca, τoa.
+  void HanAllowStressFields(const class CDataOuryoku& a);
+  // Stress checks in the order given: each stress against its allowable
+  // value (equal holds) judged in its block.
+  struct HanStressCheck {
+    double stress;
+    double allowable;
+    const char* block;
+    int lines;
+  };
+  void HanStressChecks(std::initializer_list<HanStressCheck> checks);
+  // The load of the work-load chapter spread on the members: To, b (mm shown
+  // in m), w1, w2 and the block of the conditions' way of sharing it.
+  void HanWorkLoadSpread(const class CHanJoukenFrm& f, double to, double b, const class CHanResMV& mv);
+  // The span, load and longer and shorter span ends of direction dir (0
+  // vertical, 1 horizontal) in the member-force chapters.
+  void HanSpanEndFields(const class CHanResFrame& g, const CHanResMV& mv, int dir);
+  // The design forces of the limit-state checks of a one-member section:
+  // γa, γf, M', V', Md, Vd.
+  void HanLimitDesignFields(const CDataAnzen& a, const CHanResMV& mv);
+  // The stirrups of the limit-state specification (name, diameter as shown,
+  // count, spacing, area) and their block.
+  void HanStirrupSpecFields(const CHanJoukenFrm& f, const CString& name, const CString& diameter, int count,
+                            double spacing, double area);
+  // What a family's lap-joint chapter by limit states shows besides the bar
+  // result: the bar's name and diameter as shown, the cover c and c' (the RT frame
+  // its section's cover), the clear distance a (none for the RT frame), kc,
+  // its input block, whether the cover block follows the bond strength, and
+  // the stirrups when the section has them.
+  struct HanJointStirrups {
+    CString name;
+    int count;
+    CString barArea;
+    double area;
+    double spacing;
+  };
+  struct HanJointForm {
+    CString barName;
+    CString diameter;
+    double cover;
+    std::optional<double> clear;
+    double coverDash;
+    double kc;
+    const char* inputBlock;
+    int inputLines;
+    bool coverBlock;
+    std::optional<HanJointStirrups> stirrups;
+  };
+  template <class Bars>
+  void HanJointLimitOf(CHanResultFrame& r, const Bars& bars, const HanJointForm& form);
   // The frame lists share one writer; which columns a family has.
   struct FrameListStyle;
   template <class Result>

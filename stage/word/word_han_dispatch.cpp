@@ -7,8 +7,9 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
-#include "stage/word/word_han_rows.h"
+#include "platform/core/format.h"
 #include "platform/core/word_module.h"
+#include "stage/word/word_han_rows.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -74,6 +75,11 @@ void CStagePrintWord::HanField(const char* name, const CString& text) { m_pWord-
 void CStagePrintWord::HanBlock(const char* name, int lines) {
   m_pWord->InsertBlock(name);
   m_nLine += lines;
+}
+
+void CStagePrintWord::HanChapterBlock(const char* name, int lines) {
+  HanField("Ｃｈａｐｔｅｒ", Format("%d", ++m_nHanChapter));
+  HanBlock(name, lines);
 }
 
 void CStagePrintWord::HanMemberRow(const CHanHokyo& row, int k, const CString& sv, double td) {
@@ -212,21 +218,24 @@ void CStagePrintWord::WordHanDirect(int part) {
   if (!m_pWord) return;
   m_pWord->OpenTemplate((m_strPath + HanTemplateName()).c_str(), TRUE);
   PreHanResultArray();
-  switch (part) {
-    case 0:
-    case 1:
-      // The list is a landscape table: its pages are turned before it.
-      PageLand();
-      m_nOrient = 2;
-      WordHanList();
-      break;
-    case 3: WordHanBarList(); break;
-    case 4: WordHanReportFrame(); break;
-    case 5:
-    case 9: WordHanReportPanel(); break;
-    case 6: WordHanReportFrameDkf(); break;
-    case 7: WordHanReportFrameRtf(); break;
-    default: break;
+  if (part == 0 || part == 1) {
+    // The list is a landscape table: its pages are turned before it.
+    PageLand();
+    m_nOrient = 2;
+    WordHanList();
+  } else {
+    // The reports are portrait, the template's own pages: the closing
+    // orientation asks for no section, which would leave a blank last page.
+    m_nOrient = 1;
+    switch (part) {
+      case 3: WordHanBarList(); break;
+      case 4: WordHanReportFrame(); break;
+      case 5:
+      case 9: WordHanReportPanel(); break;
+      case 6: WordHanReportFrameDkf(); break;
+      case 7: WordHanReportFrameRtf(); break;
+      default: break;
+    }
   }
   CheckPageOrient(1, kHanSectionPortrait);
   m_pWord->InsertBlock("Ｅｎｄ");

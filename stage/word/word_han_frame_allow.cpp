@@ -23,7 +23,7 @@ void CStagePrintWord::WordHanReportFrameAllowFrame() {
   const CHanResTekkinKyoyou* bars = AllowBars(r);
   if (!bars) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ", 4);
+  HanChapterBlock("ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ", 4);
   const CHanResWaku& g = r->m_ResWaku;
   const CDataTekkin* row = GetTekkinRow(r->m_pDBWaku, bars->m_nTekkin);
   HanField("ｂ", SetWordDbl(g.Get_b(), 61));

@@ -79,7 +79,7 @@ void CStagePrintWord::WordHanReportFramePolicy() {
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
   if (!f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＭＯＤＥＬ", 11);
+  HanChapterBlock("ＺＰ＿ＭＯＤＥＬ", 11);
   HanBlock("ＺＰ＿ＬＯＡＤ", 2);
   HanField("ＬｏａｄＶ", f->m_nBunpuTate ? "縦枠にかかる荷重は連続梁と考え、補強材1本の荷重をスパン長で均等配分する。" : kEvenOverFrame);
   HanField("ＬｏａｄＨ", f->m_nBunpuYoko ? "横枠にかかる荷重は連続梁と考え、補強材1本の荷重をスパン長で均等配分する。" : kEvenOverFrame);
@@ -102,7 +102,7 @@ void CStagePrintWord::WordHanReportFrameDesignTd() {
   const CHanJouken* j = HanConditions();
   const CHanResultArray* a = m_pHanRes[0];
   if (!j || !a) return;
-  HanBlock("ＺＰ＿ＤＥＳＩＧＮ", 4);
+  HanChapterBlock("ＺＰ＿ＤＥＳＩＧＮ", 4);
   const double td = a->GetTd(0);
   const double tdDash = td == NO_VALUE ? NO_VALUE : j->CalcTd_Dash(td);
   const double to = tdDash == NO_VALUE ? NO_VALUE : j->CalcTo(tdDash);
@@ -154,7 +154,7 @@ void CStagePrintWord::WordHanReportFrameGround() {
   HanField("Ｔｄ", SetWordDbl(m_pHanRes[0]->GetTd(0), 47));
   HanField("ｑ", SetWordDbl(r->m_Jiban.m_dQ, 61));
   HanJudge(r->m_Jiban.m_nJudge != 0);
-  HanBlock("ＺＰ＿ＧＲＯＵＮＤ", 20);
+  HanChapterBlock("ＺＰ＿ＧＲＯＵＮＤ", 20);
 }
 
 void CStagePrintWord::WordHanReportFrameWorkLoad() { WordHanReportFrameWorkLoadOf(HanFrameResult()); }
@@ -164,7 +164,7 @@ void CStagePrintWord::WordHanReportFrameWorkLoadOf(CHanResultFrame* r) {
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
   if (!r || !r->Frame() || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", 6);
+  HanChapterBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", 6);
   const CHanResFrame& g = *r->Frame();
   const CHanResMV& mv = r->m_MV;
   const double b = g.Get_b();
@@ -210,17 +210,7 @@ void CStagePrintWord::WordHanReportFrameWorkLoadOf(CHanResultFrame* r) {
   }
   const CHanResultArray* a = m_pHanRes[0];
   const double td = a ? a->GetTd(0) : NO_VALUE;
-  HanField("Ｔｏ", SetWordDbl(td == NO_VALUE ? NO_VALUE : j->CalcTo(j->CalcTd_Dash(td)), 63));
-  HanField("ｂ", SetWordDbl(b == NO_VALUE ? NO_VALUE : b / 1000.0, 63));
-  HanField("ｗ１", SetWordDbl(mv.m_dW[0], 64));
-  HanField("ｗ２", SetWordDbl(mv.m_dW[1], 64));
-  switch (f->m_nToubunpu) {
-    case 0: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ", 5); break;
-    case 1: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ＿Ｂ", 5); break;
-    case 2: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＩＮＥ", 9); break;
-    case 3: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＩＮＥ＿ＨＡＬＦ", 9); break;
-    default: break;
-  }
+  HanWorkLoadSpread(*f, td == NO_VALUE ? NO_VALUE : j->CalcTo(j->CalcTd_Dash(td)), b, mv);
 }
 
 void CStagePrintWord::WordHanReportFrameMSVert() { WordHanReportFrameMSDirOf(HanFrameResult(), 0); }
@@ -244,17 +234,8 @@ void CStagePrintWord::WordHanReportFrameMSDirOf(CHanResultFrame* r, int dir) {
   const CString side = vert ? "ＶＥＲＴ" : "ＨＯＲＺ";
   const CString digit = vert ? "１" : "２";
   auto block = [&](const CString& name, int lines) { HanBlock(name.c_str(), lines); };
-  block("ＺＰ＿ＭＳ＿" + side, 2);
-  HanField(("ｌ" + digit).c_str(), SetWordDbl(g.m_dSpan[dir], 63));
-  HanField(("ｗ" + digit).c_str(), SetWordDbl(mv.m_dW[dir], 64));
-  const double la = g.Getla(dir);
-  const double lb = g.Getlb(dir);
-  const bool bLonger = lb > la;
-  HanField("ｍｘ", bLonger ? "B" : "A");
-  HanField("ｌｍｘ", bLonger ? "b" : "a");
-  HanField("ｌｍｎ", bLonger ? "a" : "b");
-  HanField(("ｌ" + digit + "ｍｘ").c_str(), SetWordDbl(bLonger ? lb : la, 63));
-  HanField(("ｌ" + digit + "ｍｎ").c_str(), SetWordDbl(bLonger ? la : lb, 63));
+  HanChapterBlock(("ＺＰ＿ＭＳ＿" + side).c_str(), 2);
+  HanSpanEndFields(g, mv, dir);
   HanField(("Ｍｍａｘ" + digit + "ｓ").c_str(), SetWordDbl(mv.m_dM1[dir], 64));
   HanField(("Ｓｍａｘ" + digit + "ｓ").c_str(), SetWordDbl(mv.m_dS1[dir], 64));
   // An unset (negative) span count has no coefficients: the blocks of 4
@@ -325,6 +306,6 @@ void CStagePrintWord::WordHanReportFrameMSMax() {
   }
   HanField("Ｍｍａｘ", SetWordDbl(mv.GetMmax(0), 64));
   HanField("Ｓｍａｘ", SetWordDbl(mv.GetSmax(0), 64));
-  HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
+  HanChapterBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
   HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ＿ＲＥＳ", 6);
 }

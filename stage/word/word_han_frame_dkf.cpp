@@ -251,14 +251,7 @@ void CStagePrintWord::WordHanReportFrameCalcLimitInpDkf() {
 void CStagePrintWord::HanDkfSafetyFactors() {
   const CHanJoukenFrm* f = DkfFrameConditions(HanConditions());
   if (!f) return;
-  const CDataAnzen& a = f->m_Anzen;
-  HanField("γｃ", SetWordDbl(a.m_dGammaC, 64));
-  HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
-  HanField("γｂ１", SetWordDbl(a.m_dGammaBMud, 64));
-  HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
-  HanField("γａ", SetWordDbl(a.m_dGammaA, 64));
-  HanField("γｆ", SetWordDbl(a.m_dGammaF, 64));
-  HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
+  HanSafetyFactorFields(f->m_Anzen, HanStirrupFactors::kNone);  // no stirrups
 }
 
 void CStagePrintWord::WordHanReportFrameCalcLimitResDkf() {
@@ -335,7 +328,7 @@ void CStagePrintWord::WordHanReportFrameGroundDkf() {
   HanField("Ｔｄ", SetWordDbl(m_pHanRes[0]->GetTd(0), 47));
   HanField("ｑ", SetWordDbl(r->m_Jiban.m_dQ, 61));
   HanJudge(r->m_Jiban.m_nJudge != 0);
-  HanBlock("ＺＰ＿ＤＫＦ＿ＧＲＯＵＮＤ", 21);
+  HanChapterBlock("ＺＰ＿ＤＫＦ＿ＧＲＯＵＮＤ", 21);
 }
 
 // ---- Work load and member forces ----
@@ -368,7 +361,7 @@ void CStagePrintWord::WordHanReportFrameMSMaxDkf() {
     HanField(("Ｍｍａｘ" + digit + "ｈ").c_str(), overhangs ? SetWordDbl(mv.m_dM2[dir], 64) : CString("-"));
     HanField(("Ｓｍａｘ" + digit + "ｈ").c_str(), overhangs ? SetWordDbl(mv.m_dS2[dir], 64) : CString("-"));
   }
-  HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
+  HanChapterBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
   HanField("Ｍｍａｘ１", SetWordDbl(mv.GetMmax(0), 64));
   HanField("Ｓｍａｘ１", SetWordDbl(mv.GetSmax(0), 64));
   HanField("Ｍｍａｘ２", SetWordDbl(mv.GetMmax(1), 64));

@@ -42,9 +42,6 @@ double DkfBarRowValue(const CHanDBWaku* db, int index, double CDataTekkin::*valu
   return row->*value * scale;
 }
 
-// The stress against its allowable value: equal holds.
-bool DkfWithin(double stress, double allowable) { return !(stress > allowable); }
-
 double DkfNegated(double v) { return v == NO_VALUE ? NO_VALUE : -v; }
 
 }  // namespace
@@ -57,7 +54,7 @@ void CStagePrintWord::WordHanReportFrameLimitSpecifDkf() {
   const CHanJoukenFrm* f = DkfCheckConditions(HanConditions());
   if (!bars || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
+  HanChapterBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
   const CHanResDaik& g = r->m_ResDaik;
   const CDataTekkin* main = GetTekkinRow(r->m_pDBWaku, bars->m_nTekkin);
   HanFrameMaterial();
@@ -169,6 +166,9 @@ void CStagePrintWord::WordHanReportFrameLimitCheckPbHorzDkf() {
   HanBlock(judge.IsSame_ecu() ? "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ε＿ＯＫ" : "ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ε＿ＯＵＴ", 3);
   HanField("ｂｄ", SetWordDbl(r->m_ResDaik.Get_bd(), 61));
   HanBlock("ＺＰ＿ＤＫＦ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＦＣＤ", 17);
+  // The derivation of pb on the bd of the trapezoid fills most of the page:
+  // the ratio, 0.75 pb and the verdict stand together after it.
+  KeepOnPage(5 + 6 + 3);
   HanField("ｐ", SetWordDbl(bars->m_M.Get_p(1), 66));
   HanBlock("ＺＰ＿ＤＫＦ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿Ｐ", 5);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＣＡＬＣ", 6);
@@ -225,7 +225,7 @@ void CStagePrintWord::WordHanReportFrameAllowFrameDkf() {
   const CHanResTekkinDaikKyoyou* bars = DkfAllowBars(r);
   if (!bars) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ", 4);
+  HanChapterBlock("ＺＰ＿ＡＬＬＯＷ＿ＳＴＲＥＳＳ", 4);
   const double n = bars->m_nHonsu;
   HanDkfSection();
   HanField("Ｄ", r->GetTekkinName());
@@ -254,32 +254,28 @@ void CStagePrintWord::WordHanReportFrameAllowRatioVertDkf() {
   HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＲＡＩＴＯ", 22);
 }
 
-void CStagePrintWord::HanDkfAllowStresses(int member) {
+const CHanResTekkinDaikKyoyou* CStagePrintWord::HanDkfAllowStresses(int member) {
   CHanResultDaik* r = HanDkfResult();
   const CHanResTekkinDaikKyoyou* bars = DkfAllowBars(r);
   const CHanJoukenFrm* f = DkfCheckConditions(HanConditions());
-  if (!bars || !f) return;
-  const CDataOuryoku& a = f->m_Ouryoku;
+  if (!bars || !f) return nullptr;
+  PageReturn();
+  HanFrameMaterial();
+  HanField("Ｍｍａｘ", SetWordDbl(r->m_MV.GetMmax(member), 64));
+  HanField("Ｓｍａｘ", SetWordDbl(r->m_MV.GetSmax(member), 64));
   HanField("σｓ", SetWordDbl(bars->m_dSigmaS[member], 62));
-  HanField("σｓａ", SetWordDbl(a.m_dSigmaSa, 61));
   HanField("σｃ", SetWordDbl(bars->m_dSigmaC[member], 64));
-  HanField("σｃａ", SetWordDbl(a.m_dSigmaCa, 62));
   HanField("τｃ", SetWordDbl(bars->m_dTau[member], 63));
-  HanField("τｃａ", SetWordDbl(a.m_dTauCa, 64));
   HanField("τｏ", SetWordDbl(bars->m_dTauO[member], 64));
-  HanField("τｏａ", SetWordDbl(a.m_dTauOa, 62));
+  HanAllowStressFields(f->m_Ouryoku);
+  return bars;
 }
 
 void CStagePrintWord::WordHanReportFrameAllowStressVertDkf() {
-  CHanResultDaik* r = HanDkfResult();
-  const CHanResTekkinDaikKyoyou* bars = DkfAllowBars(r);
-  const CHanJoukenFrm* f = DkfCheckConditions(HanConditions());
-  if (!bars || !f) return;
-  PageReturn();
-  const CDataOuryoku& a = f->m_Ouryoku;
-  HanFrameMaterial();
-  HanField("Ｍｍａｘ", SetWordDbl(r->m_MV.GetMmax(0), 64));
-  HanField("Ｓｍａｘ", SetWordDbl(r->m_MV.GetSmax(0), 64));
+  const CHanResTekkinDaikKyoyou* bars = HanDkfAllowStresses(0);
+  if (!bars) return;
+  const CHanResultDaik* r = HanDkfResult();
+  const CDataOuryoku& a = DkfCheckConditions(HanConditions())->m_Ouryoku;
   HanField("ｂ", SetWordDbl(r->m_ResDaik.Get_b(), 61));
   HanField("ｄ", SetWordDbl(r->m_ResDaik.Get_d(), 61));
   HanField("Ａｓ", SetWordDbl(bars->m_dAs, 62));
@@ -288,15 +284,10 @@ void CStagePrintWord::WordHanReportFrameAllowStressVertDkf() {
   // The bond of the vertical member is taken on one bar's perimeter.
   HanField("Ｕ", SetWordDbl(DkfBarRowValue(r->m_pDBWaku, bars->m_nTekkin, &CDataTekkin::m_dPerimeter, 10.0), 61));
   HanField("ｍ", SetWordDbl(bars->m_dK2p, 64));
-  HanDkfAllowStresses(0);
-  HanJudge(DkfWithin(bars->m_dSigmaS[0], a.m_dSigmaSa));
-  HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ", 7);
-  HanJudge(DkfWithin(bars->m_dSigmaC[0], a.m_dSigmaCa));
-  HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ", 7);
-  HanJudge(DkfWithin(bars->m_dTau[0], a.m_dTauCa));
-  HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＳＨＥＡＲ＿Ｊ", 7);
-  HanJudge(DkfWithin(bars->m_dTauO[0], a.m_dTauOa));
-  HanBlock("ＺＰ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ", 7);
+  HanStressChecks({{bars->m_dSigmaS[0], a.m_dSigmaSa, "ＺＰ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ", 7},
+                   {bars->m_dSigmaC[0], a.m_dSigmaCa, "ＺＰ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ", 7},
+                   {bars->m_dTau[0], a.m_dTauCa, "ＺＰ＿ＡＬＬＯＷ＿ＳＨＥＡＲ＿Ｊ", 7},
+                   {bars->m_dTauO[0], a.m_dTauOa, "ＺＰ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ", 7}});
 }
 
 void CStagePrintWord::WordHanReportFrameAllowRatioHorzDkf() {
@@ -324,18 +315,13 @@ void CStagePrintWord::WordHanReportFrameAllowRatioHorzDkf() {
 }
 
 void CStagePrintWord::WordHanReportFrameAllowStressHorzDkf() {
-  CHanResultDaik* r = HanDkfResult();
-  const CHanResTekkinDaikKyoyou* bars = DkfAllowBars(r);
-  const CHanJoukenFrm* f = DkfCheckConditions(HanConditions());
-  if (!bars || !f) return;
-  PageReturn();
-  const CDataOuryoku& a = f->m_Ouryoku;
+  const CHanResTekkinDaikKyoyou* bars = HanDkfAllowStresses(1);
+  if (!bars) return;
+  const CHanResultDaik* r = HanDkfResult();
+  const CDataOuryoku& a = DkfCheckConditions(HanConditions())->m_Ouryoku;
   const CHanResDaik& g = r->m_ResDaik;
   const double bd = g.Get_bd();
   const double b1 = g.Get_b1();
-  HanFrameMaterial();
-  HanField("Ｍｍａｘ", SetWordDbl(r->m_MV.GetMmax(1), 64));
-  HanField("Ｓｍａｘ", SetWordDbl(r->m_MV.GetSmax(1), 64));
   HanField("ｋ", SetWordDbl(bars->m_dK[1], 64));
   HanField("ｂｄ", SetWordDbl(bd, 61));
   HanField("ｄ", SetWordDbl(g.Get_d(), 61));
@@ -347,16 +333,11 @@ void CStagePrintWord::WordHanReportFrameAllowStressHorzDkf() {
   HanField("Ｕ", SetWordDbl(DkfBarRowValue(r->m_pDBWaku, bars->m_nTekkin, &CDataTekkin::m_dPerimeter,
                                           10.0 * bars->m_nHonsu),
                             61));
-  HanDkfAllowStresses(1);
   // Compression first: the trapezoid's neutral axis is found from the concrete.
-  HanJudge(DkfWithin(bars->m_dSigmaC[1], a.m_dSigmaCa));
-  HanBlock("ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ", 11);
-  HanJudge(DkfWithin(bars->m_dSigmaS[1], a.m_dSigmaSa));
-  HanBlock("ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ", 7);
-  HanJudge(DkfWithin(bars->m_dTau[1], a.m_dTauCa));
-  HanBlock("ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＳＨＥＡＲ", 12);
-  HanJudge(DkfWithin(bars->m_dTauO[1], a.m_dTauOa));
-  HanBlock("ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ", 14);
+  HanStressChecks({{bars->m_dSigmaC[1], a.m_dSigmaCa, "ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＣＯＭＰＲＥＳＳ", 11},
+                   {bars->m_dSigmaS[1], a.m_dSigmaSa, "ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＴＥＮＳＩＬＥ", 7},
+                   {bars->m_dTau[1], a.m_dTauCa, "ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＳＨＥＡＲ", 12},
+                   {bars->m_dTauO[1], a.m_dTauOa, "ＺＰ＿ＤＫＦ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ", 14}});
 }
 
 // ---- Bearing pressure, plate and joints ----
@@ -370,31 +351,12 @@ void CStagePrintWord::WordHanReportFramePlateDkf() { WordHanReportFramePlateOf(H
 void CStagePrintWord::WordHanReportFrameJointLimitDkf() {
   CHanResultDaik* r = HanDkfResult();
   const CHanResTekkinDaikSeinou* bars = DkfLimitBars(r);
-  const CHanJoukenFrm* f = DkfCheckConditions(HanConditions());
-  if (!bars || !f) return;
-  PageReturn();
-  HanFrameMaterial();
-  HanField("Ｄ", r->GetTekkinName());
-  HanField("ｎ", SetWordInt(bars->m_nHonsu, kDkfCheckNoInt));
-  HanField("φ", DkfBarDiameterText(r->m_pDBWaku, bars->m_nTekkin));
-  HanField("ｃ", SetWordDbl(bars->m_dC, 61));
-  HanField("ａ", SetWordDbl(bars->m_dA2, 61));
-  HanField("ｆｙｄ", SetWordDbl(r->m_Judge.m_dFyd, 61));
-  HanField("ｆｃｋ", SetWordDbl(f->m_Tokusei.m_dFck, 61));
-  HanField("γｃ", SetWordDbl(f->m_Anzen.m_dGammaC, 64));
-  HanField("ｆｍｏｄ０", SetWordDbl(bars->m_dFbod, 63));
-  HanField("ｆｍｏｄ", SetWordDbl(bars->Get_fbod(), 63));
-  HanField("ｃｃ", SetWordDbl(bars->m_dCDash, 61));
-  HanField("ｋｃ", SetWordDbl(bars->m_dCPhi, 63));
-  HanField("α", SetWordDbl(bars->m_dAlpha, 62));
-  HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 6);
-  HanBlock(bars->IsSame_fbod() ? "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＫ" : "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ", 4);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿Ｃ", 5);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ＿ＮＯＴ", 5);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿Ａ", 7);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＣＡＬＣ", 7);
+  if (!bars) return;
+  // The trapezoid frame has no stirrups: kc is the cover's alone.
+  HanJointLimitOf(*r, *bars,
+                  HanJointForm{r->GetTekkinName(), DkfBarDiameterText(r->m_pDBWaku, bars->m_nTekkin), bars->m_dC,
+                               bars->m_dA2, bars->m_dCDash, bars->m_dCPhi, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 6, true,
+                               std::nullopt});
 }
 
 void CStagePrintWord::WordHanReportFrameJointAllowDkf() {
@@ -408,5 +370,5 @@ void CStagePrintWord::WordHanReportFrameJointAllowDkf() {
   HanField("σｓａ", SetWordDbl(f->m_Ouryoku.m_dSigmaSa, 61));
   HanField("τｏａ", SetWordDbl(f->m_Ouryoku.m_dTauOa, 62));
   HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
+  HanChapterBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
 }

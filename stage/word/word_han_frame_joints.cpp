@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kJointNoInt = -2147483647 - 1;
-
 // To of the selected result's design force, as the bearing and plate checks take it.
 double FrameTo(const CHanJouken* j, const CHanResultArray* a) {
   const double td = a ? a->GetTd(0) : NO_VALUE;
@@ -62,7 +60,7 @@ void CStagePrintWord::WordHanReportFrameBearingOf(CHanResultFrame* r, bool limit
   HanField("Ｄ", SetWordDbl(g.m_dHakonukiD, 61));
   HanField("ｂ", SetWordDbl(g.Get_b(), 61));
   if (trapezoid) HanField("ｂ１", SetWordDbl(g.Get_b1(), 61));
-  HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
+  HanChapterBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
   HanBlock(limit ? "ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ" : "ＺＰ＿ＢＥＡＲＩＮＧ＿ＡＬＬＯＷ", 1);
   HanBlock((own + "ＢＥＡＲＩＮＧ＿Ｕ").c_str(), 3);
   const CHanResSiatu& s = r->m_Siatu;
@@ -101,51 +99,22 @@ void CStagePrintWord::WordHanReportFramePlateOf(CHanResultFrame* r) {
   HanField("Ｍ", SetWordDbl(p.m_dM, 61));
   HanField("ｔｄ", SetWordDbl(p.m_dT, 62));
   HanField("ｔ", SetWordDbl(g.m_dPlateT, 61));
-  HanBlock("ＺＰ＿ＰＬＡＴＥ", 3);
+  HanChapterBlock("ＺＰ＿ＰＬＡＴＥ", 3);
   HanBlock(g.m_nPlateShape == 1 ? "ＺＰ＿ＰＬＡＴＥ＿ＣＩＲＣＬＥ" : "ＺＰ＿ＰＬＡＴＥ＿ＳＱＵＡＲＥ", 13);
   HanBlock("ＺＰ＿ＰＬＡＴＥ＿ＲＥＳ", 21);
 }
 
 void CStagePrintWord::WordHanReportFrameJointLimit() {
   CHanResultWaku* r = HanFrameResult();
-  const CHanJouken* j = HanConditions();
-  const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
   const auto* bars = r ? dynamic_cast<const CHanResTekkinSeinou*>(r->GetResTekkin(-1)) : nullptr;
-  if (!bars || !f) return;
-  PageReturn();
-  HanFrameMaterial();
-  HanField("Ｄ", r->GetTekkinName());
-  HanField("ｎ", SetWordInt(bars->m_nHonsu, kJointNoInt));
-  HanField("φ", SetWordDbl(BarDiameter(r->m_pDBWaku, bars->m_nTekkin), 61));
-  HanField("ｃ", SetWordDbl(bars->m_dC, 61));
-  HanField("ａ", SetWordDbl(bars->m_dAki, 61));
-  HanField("ｆｙｄ", SetWordDbl(r->m_Judge.m_dFyd, 61));
-  HanField("ｆｃｋ", SetWordDbl(f->m_Tokusei.m_dFck, 61));
-  HanField("γｃ", SetWordDbl(f->m_Anzen.m_dGammaC, 64));
-  HanField("ｆｍｏｄ０", SetWordDbl(bars->m_dFbod, 63));
-  HanField("ｆｍｏｄ", SetWordDbl(bars->Get_fbod(), 63));
-  HanField("ｃｃ", SetWordDbl(bars->m_dCDash, 61));
-  HanField("ｋｃ", SetWordDbl(bars->m_dKc, 63));
-  HanField("α", SetWordDbl(bars->m_dAlpha, 62));
-  HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 6);
-  HanBlock(bars->IsSame_fbod() ? "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＫ" : "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ", 4);
-  if (r->m_ResWaku.IsUseStirrup()) {
-    HanField("Ｄｗ", SetWordStr(r->GetStirrupName()));
-    HanField("ｎｗ", SetWordInt(bars->m_nStirrupHonsu, kJointNoInt));
-    HanField("ａｓｗ", SetWordDbl(BarArea100(r->m_pDBWaku, bars->m_nStirrup), 64));
-    HanField("Ａｔ", SetWordDbl(bars->m_dAw, 62));
-    HanField("ｓ", SetWordDbl(bars->m_dKankaku, 61));
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＳＴＩＲＲＵＰ", 4);
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿Ｃ", 5);
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ", 5);
-  } else {
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿Ｃ", 5);
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ＿ＮＯＴ", 5);
-  }
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿Ａ", 7);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＣＡＬＣ", 7);
+  if (!bars) return;
+  HanJointForm form{r->GetTekkinName(), SetWordDbl(BarDiameter(r->m_pDBWaku, bars->m_nTekkin), 61), bars->m_dC,
+                    bars->m_dAki, bars->m_dCDash, bars->m_dKc, "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 6, true, std::nullopt};
+  if (r->m_ResWaku.IsUseStirrup())
+    form.stirrups = HanJointStirrups{r->GetStirrupName(), bars->m_nStirrupHonsu,
+                                     SetWordDbl(BarArea100(r->m_pDBWaku, bars->m_nStirrup), 64), bars->m_dAw,
+                                     bars->m_dKankaku};
+  HanJointLimitOf(*r, *bars, form);
 }
 
 void CStagePrintWord::WordHanReportFrameJointAllow() {
@@ -160,5 +129,5 @@ void CStagePrintWord::WordHanReportFrameJointAllow() {
   HanField("σｓａ", SetWordDbl(f->m_Ouryoku.m_dSigmaSa, 61));
   HanField("τｏａ", SetWordDbl(f->m_Ouryoku.m_dTauOa, 62));
   HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
+  HanChapterBlock("ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ", 14);
 }

@@ -29,7 +29,7 @@ void CStagePrintWord::WordHanReportFrameLimitSpecif() {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
   if (!bars || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
+  HanChapterBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
   const CHanResWaku& g = r->m_ResWaku;
   const CDataTekkin* main = GetTekkinRow(r->m_pDBWaku, bars->m_nTekkin);
   const double phi = main ? main->m_dPhi : NO_VALUE;
@@ -49,14 +49,8 @@ void CStagePrintWord::WordHanReportFrameLimitSpecif() {
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ＿ＦＲＡＭＥ", 14);
   if (g.IsUseStirrup()) {
     const CDataTekkin* st = GetTekkinRow(r->m_pDBWaku, bars->m_nStirrup);
-    HanField("ＳＤｗ", SetWordStr(f->m_Tokusei.m_strStirrup));
-    HanField("Ｄｗ", SetWordStr(r->GetStirrupName()));
-    HanField("φｗ", SetWordDbl(st ? st->m_dPhi : NO_VALUE, 61));
-    HanField("ｎｗ", SetWordInt(bars->m_nStirrupHonsu, kLimitNoInt));
-    HanField("ｓ", SetWordDbl(bars->m_dKankaku, 61));
-    HanField("Ａｗ", SetWordDbl(bars->m_dAw, 62));
-    HanField("ｆｗｙｋ", SetWordDbl(f->m_Tokusei.m_dFwyk, 61));
-    HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ＿ＳＨＥＡＲ", 9);
+    HanStirrupSpecFields(*f, r->GetStirrupName(), SetWordDbl(st ? st->m_dPhi : NO_VALUE, 61), bars->m_nStirrupHonsu,
+                         bars->m_dKankaku, bars->m_dAw);
   } else {
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ＿ＳＨＥＡＲ＿ＮＯＴ", 4);
   }
@@ -84,12 +78,7 @@ void CStagePrintWord::WordHanReportFrameLimitDesign() {
   const CHanJoukenFrm* f = LimitFrameConditions(HanConditions());
   if (!r || !f) return;
   PageReturn();
-  HanField("γａ", SetWordDbl(f->m_Anzen.m_dGammaA, 64));
-  HanField("γｆ", SetWordDbl(f->m_Anzen.m_dGammaF, 64));
-  HanField("Ｍｄｓ", SetWordDbl(r->m_MV.GetM_Dash(0), 64));
-  HanField("Ｖｄｓ", SetWordDbl(r->m_MV.GetV_Dash(0), 64));
-  HanField("Ｍｄ", SetWordDbl(r->m_MV.GetMd(0), 64));
-  HanField("Ｖｄ", SetWordDbl(r->m_MV.GetVd(0), 64));
+  HanLimitDesignFields(f->m_Anzen, r->m_MV);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＤＥＳＩＧＮ", 5);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＤＥＳＩＧＮ＿ＦＯＲＣＥ", 11);
 }

@@ -205,25 +205,14 @@ void CStagePrintWord::WordHanReportFrameWorkLoadRtf() {
   const CHanJoukenFrm* f = RtfFrameConditions(j);
   if (!r || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", 6);
+  HanChapterBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ", 6);
   const CHanResMV& mv = r->m_MV;
   // The loaded lengths are always explained span by span.
   HanField("ｌｈ", SetWordDbl(mv.m_dL[0], 63));
   HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＨ＿ＳＰＡＮ", 4);
   HanField("ｌｗ", SetWordDbl(mv.m_dL[1], 63));
   HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＷ＿ＳＰＡＮ", 4);
-  const double b = r->m_ResRtf.Get_b();
-  HanField("Ｔｏ", SetWordDbl(RtfHeadForce(j, m_pHanRes[0]), 63));
-  HanField("ｂ", SetWordDbl(b == NO_VALUE ? NO_VALUE : b / 1000.0, 63));
-  HanField("ｗ１", SetWordDbl(mv.m_dW[0], 64));
-  HanField("ｗ２", SetWordDbl(mv.m_dW[1], 64));
-  switch (f->m_nToubunpu) {
-    case 0: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ", 5); break;
-    case 1: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ＿Ｂ", 5); break;
-    case 2: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＩＮＥ", 9); break;
-    case 3: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＬＩＮＥ＿ＨＡＬＦ", 9); break;
-    default: break;
-  }
+  HanWorkLoadSpread(*f, RtfHeadForce(j, m_pHanRes[0]), r->m_ResRtf.Get_b(), mv);
 }
 
 // ---- Member forces ----
@@ -245,18 +234,9 @@ void CStagePrintWord::WordHanReportFrameMSDirRtf(int dir) {
   const CString side = vert ? "ＶＥＲＴ" : "ＨＯＲＺ";
   const CString digit = vert ? "１" : "２";
   auto block = [&](const CString& name, int lines) { HanBlock(name.c_str(), lines); };
-  block("ＺＰ＿ＭＳ＿" + side, 2);
+  HanChapterBlock(("ＺＰ＿ＭＳ＿" + side).c_str(), 2);
   block("ＺＰ＿ＭＳ＿" + side + sfx.m, 6);
-  HanField(("ｌ" + digit).c_str(), SetWordDbl(g.m_dSpan[dir], 63));
-  HanField(("ｗ" + digit).c_str(), SetWordDbl(mv.m_dW[dir], 64));
-  const double la = g.Getla(dir);
-  const double lb = g.Getlb(dir);
-  const bool bLonger = lb > la;
-  HanField("ｍｘ", bLonger ? "B" : "A");
-  HanField("ｌｍｘ", bLonger ? "b" : "a");
-  HanField("ｌｍｎ", bLonger ? "a" : "b");
-  HanField(("ｌ" + digit + "ｍｘ").c_str(), SetWordDbl(bLonger ? lb : la, 63));
-  HanField(("ｌ" + digit + "ｍｎ").c_str(), SetWordDbl(bLonger ? la : lb, 63));
+  HanSpanEndFields(g, mv, dir);
   HanField("Ｍｂｓ", SetWordInt(f->GetMmaxBunsi(sfx.k), kRtfNoInt));
   HanField("Ｍｂｂ", SetWordInt(f->GetMmaxBunbo(sfx.k), kRtfNoInt));
   HanField(("Ｍｍａｘ" + digit + "ｓ").c_str(), SetWordDbl(mv.m_dM1[dir], 64));
@@ -298,7 +278,7 @@ void CStagePrintWord::WordHanReportFrameMSMaxRtf() {
     HanField(("Ｍｍａｘ" + digit + "ｈ").c_str(), "-");
     HanField(("Ｓｍａｘ" + digit + "ｈ").c_str(), "-");
   }
-  HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
+  HanChapterBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
   HanField("Ｍｍａｘ", SetWordDbl(mv.GetMmax(0), 64));
   HanField("Ｓｍａｘ", SetWordDbl(mv.GetSmax(0), 64));
   HanBlock("ＺＰ＿ＭＳ＿ＭＡＸ＿ＲＥＳ", 6);

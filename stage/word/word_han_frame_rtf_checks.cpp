@@ -55,7 +55,7 @@ void CStagePrintWord::WordHanReportFrameLimitSpecifRtf() {
   const CHanJoukenFrm* f = RtfCheckConditions(HanConditions());
   if (!bars || !f) return;
   PageReturn();
-  HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
+  HanChapterBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ", 4);
   const CHanResRtf& g = r->m_ResRtf;
   const CDataRtf& row = g.m_Rtf;
   HanFrameMaterial();
@@ -75,14 +75,8 @@ void CStagePrintWord::WordHanReportFrameLimitSpecifRtf() {
   HanField("Ｅｓ", SetWordDbl(f->m_Tokusei.m_dEs, 61));
   HanBlock("ＺＰ＿ＲＴＦ＿ＬＩＭＩＴ＿ＳＰＥＣ＿ＦＲＡＭＥ", 17);
   if (g.IsUseStirrup()) {
-    HanField("ＳＤｗ", SetWordStr(f->m_Tokusei.m_strStirrup));
-    HanField("Ｄｗ", SetWordStr(r->GetStirrupName()));
-    HanField("φｗ", RtfBarDiameterText(r->m_pDBWaku, bars->m_nStirrup));
-    HanField("ｎｗ", SetWordInt(bars->m_nStirrupHonsu, kRtfCheckNoInt));
-    HanField("ｓ", SetWordDbl(bars->m_dKankaku, 61));
-    HanField("Ａｗ", SetWordDbl(bars->m_dAw, 62));
-    HanField("ｆｗｙｋ", SetWordDbl(f->m_Tokusei.m_dFwyk, 61));
-    HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ＿ＳＨＥＡＲ", 9);
+    HanStirrupSpecFields(*f, r->GetStirrupName(), RtfBarDiameterText(r->m_pDBWaku, bars->m_nStirrup),
+                         bars->m_nStirrupHonsu, bars->m_dKankaku, bars->m_dAw);
   } else {
     HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＳＰＥＣ＿ＳＨＥＡＲ＿ＮＯＴ", 4);
   }
@@ -105,12 +99,7 @@ void CStagePrintWord::WordHanReportFrameLimitDesignRtf() {
   if (!r || !f) return;
   PageReturn();
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＤＥＳＩＧＮ", 5);
-  HanField("γａ", SetWordDbl(f->m_Anzen.m_dGammaA, 64));
-  HanField("γｆ", SetWordDbl(f->m_Anzen.m_dGammaF, 64));
-  HanField("Ｍｄｓ", SetWordDbl(r->m_MV.GetM_Dash(0), 64));
-  HanField("Ｖｄｓ", SetWordDbl(r->m_MV.GetV_Dash(0), 64));
-  HanField("Ｍｄ", SetWordDbl(r->m_MV.GetMd(0), 64));
-  HanField("Ｖｄ", SetWordDbl(r->m_MV.GetVd(0), 64));
+  HanLimitDesignFields(f->m_Anzen, r->m_MV);
   HanBlock("ＺＰ＿ＬＩＭＩＴ＿ＤＥＳＩＧＮ＿ＦＯＲＣＥ", 11);
 }
 
@@ -151,7 +140,7 @@ void CStagePrintWord::WordHanReportFrameBearingLimitRtf() {
   HanField("ｕ", SetWordDbl(g.m_dPlateU, 61));
   HanField("Ｄ", SetWordDbl(g.m_dHakonukiD, 61));
   HanField("ｂ１", SetWordDbl(g.Get_b1(), 61));
-  HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
+  HanChapterBlock("ＺＰ＿ＢＥＡＲＩＮＧ", 6);
   HanBlock("ＺＰ＿ＢＥＡＲＩＮＧ＿ＬＩＭＩＴ", 1);
   HanBlock("ＺＰ＿ＲＴＦ＿ＢＥＡＲＩＮＧ＿Ｕ", 3);
   const CHanResSiatu& s = r->m_Siatu;
@@ -175,38 +164,14 @@ void CStagePrintWord::WordHanReportFramePlateRtf() { WordHanReportFramePlateOf(H
 void CStagePrintWord::WordHanReportFrameJointLimitRtf() {
   CHanResultRtf* r = HanRtfResult();
   const CHanResTekkinRtfSeinou* bars = RtfCheckBars(r);
-  const CHanJoukenFrm* f = RtfCheckConditions(HanConditions());
-  if (!bars || !f) return;
-  PageReturn();
+  if (!bars) return;
+  // The RT section's own cover stands for c and c'; no clear distance, no
+  // cover block.
   const double cover = r->m_ResRtf.m_Rtf.m_dKaburiMin;
-  HanFrameMaterial();
-  HanField("Ｄ", r->GetTekkinName());
-  HanField("ｎ", SetWordInt(bars->m_nHonsu, kRtfCheckNoInt));
-  HanField("φ", RtfBarDiameterText(r->m_pDBWaku, bars->m_nTekkin));
-  HanField("ｃ", SetWordDbl(cover, 61));
-  HanField("ｆｙｄ", SetWordDbl(r->m_Judge.m_dFyd, 61));
-  HanField("ｆｃｋ", SetWordDbl(f->m_Tokusei.m_dFck, 61));
-  HanField("γｃ", SetWordDbl(f->m_Anzen.m_dGammaC, 64));
-  HanField("ｆｍｏｄ０", SetWordDbl(bars->m_dFbod, 63));
-  HanField("ｆｍｏｄ", SetWordDbl(bars->Get_fbod(), 63));
-  HanField("ｃｃ", SetWordDbl(cover, 61));
-  HanField("ｋｃ", SetWordDbl(bars->m_dKc, 63));
-  HanField("α", SetWordDbl(bars->m_dAlpha, 62));
-  HanField("ｌｄ", SetWordDbl(bars->m_dTugite, 61));
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ", 3);
-  HanBlock("ＺＰ＿ＲＴＦ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 5);
-  HanBlock(bars->IsSame_fbod() ? "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＫ" : "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＦＢＯＤ＿ＯＵＴ", 4);
-  if (r->IsUseStirrup()) {
-    HanField("Ｄｗ", SetWordStr(r->GetStirrupName()));
-    HanField("ｎｗ", SetWordInt(bars->m_nStirrupHonsu, kRtfCheckNoInt));
-    HanField("ａｓｗ", RtfBarAreaText(r->m_pDBWaku, bars->m_nStirrup));
-    HanField("Ａｔ", SetWordDbl(bars->m_dAw, 62));
-    HanField("ｓ", SetWordDbl(bars->m_dKankaku, 61));
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＳＴＩＲＲＵＰ", 4);
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ", 5);
-  } else {
-    HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＫＣ＿ＮＯＴ", 5);
-  }
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿Ａ", 7);
-  HanBlock("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＣＡＬＣ", 7);
+  HanJointForm form{r->GetTekkinName(), RtfBarDiameterText(r->m_pDBWaku, bars->m_nTekkin), cover, std::nullopt,
+                    cover, bars->m_dKc, "ＺＰ＿ＲＴＦ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 5, false, std::nullopt};
+  if (r->IsUseStirrup())
+    form.stirrups = HanJointStirrups{r->GetStirrupName(), bars->m_nStirrupHonsu,
+                                     RtfBarAreaText(r->m_pDBWaku, bars->m_nStirrup), bars->m_dAw, bars->m_dKankaku};
+  HanJointLimitOf(*r, *bars, form);
 }

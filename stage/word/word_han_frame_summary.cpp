@@ -100,7 +100,8 @@ void CStagePrintWord::WordHanReportFrameCase() {
   HanField("Ｓｉｔｅ", SetWordStr(m_pCase ? m_pCase->GetGenba() : CString()));
   HanField("Ｃａｓｅ", SetWordStr(m_pCase ? m_pCase->GetName() : CString()));
   HanField("Ｒｅｍａｒｋｓ", SetWordStr(m_pCase ? m_pCase->GetBikou() : CString()));
-  HanBlock("ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ", 5);
+  m_nHanChapter = 0;
+  HanChapterBlock("ＺＰ＿ＴＩＴＬＥ＿ＣＡＳＥ", 5);
 }
 
 void CStagePrintWord::WordHanReportFrameCalcInp() {
@@ -154,16 +155,7 @@ void CStagePrintWord::HanFrameSafetyFactors(bool stirrups) {
   const CHanJouken* j = HanConditions();
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
   if (!f) return;
-  const CDataAnzen& a = f->m_Anzen;
-  HanField("γｃ", SetWordDbl(a.m_dGammaC, 64));
-  HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
-  HanField("γｂ１", SetWordDbl(a.m_dGammaBMud, 64));
-  HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
-  HanField("γｂ３", stirrups ? SetWordDbl(a.m_dGammaBVsd, 64) : CString("-"));
-  HanField("γｂ４", stirrups ? SetWordDbl(a.m_dGammaBVwcd, 64) : CString("-"));
-  HanField("γａ", SetWordDbl(a.m_dGammaA, 64));
-  HanField("γｆ", SetWordDbl(a.m_dGammaF, 64));
-  HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
+  HanSafetyFactorFields(f->m_Anzen, stirrups ? HanStirrupFactors::kValues : HanStirrupFactors::kDash);
 }
 
 void CStagePrintWord::WordHanReportFrameCalcLimitRes() {
@@ -208,12 +200,8 @@ void CStagePrintWord::HanFrameAllowStresses() {
   const CHanJouken* j = HanConditions();
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
   if (!f) return;
-  const CDataOuryoku& a = f->m_Ouryoku;
-  HanField("σｃｋ", SetWordDbl(a.m_dSigmaCk, 61));
-  HanField("σｃａ", SetWordDbl(a.m_dSigmaCa, 62));
-  HanField("τｃａ", SetWordDbl(a.m_dTauCa, 64));
-  HanField("τｏａ", SetWordDbl(a.m_dTauOa, 62));
-  HanField("σｓａ", SetWordDbl(a.m_dSigmaSa, 61));
+  HanField("σｃｋ", SetWordDbl(f->m_Ouryoku.m_dSigmaCk, 61));
+  HanAllowStressFields(f->m_Ouryoku);
 }
 
 void CStagePrintWord::WordHanReportFrameCalcAllowRes() {

@@ -29,6 +29,10 @@ void CStagePrintWord::CheckPageReturn(int limit, int blanks) {
   }
 }
 
+void CStagePrintWord::KeepOnPage(int lines) {
+  if (m_nLine != 0 && m_nLine + lines > kPortraitPageLines) PageReturn();
+}
+
 void CStagePrintWord::CheckPageOrient(int orient, const CString& sectionBlock) {
   if (m_nOrient != -1 && m_nOrient != orient) {
     if (m_pWord) m_pWord->InsertBlock(sectionBlock.c_str());

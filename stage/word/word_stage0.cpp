@@ -8,6 +8,7 @@
 #include "estimate/model/jouken_gaisan.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/word_module.h"
+#include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 
@@ -71,12 +72,17 @@ void CStagePrintWord::WordStage0Cover() {
   HanBlock("ＺＰ＿ＣＯＶＥＲ", 46);
 }
 
-void CStagePrintWord::WordStage0IndexSections(int chapter, int count, const char* digit, bool test) {
+int CStagePrintWord::Stage0SectionOrdinal(int chapter, int section, bool test) const {
   int n = 0;
+  for (int s = 0; s <= section; ++s)
+    if (!test || CStageBase::IsEnableFor(m_pCase, chapter, s)) ++n;
+  return n;
+}
+
+void CStagePrintWord::WordStage0IndexSections(int chapter, int count, const char* digit, bool test) {
   for (int s = 0; s < count; ++s) {
     if (test && !IsEnable(chapter, s)) continue;
-    ++n;
-    HanField("Ｓｅｃｔｉｏｎ", Format("%s.%d ", digit, n) + GetMokujiName(chapter, s));
+    HanField("Ｓｅｃｔｉｏｎ", Format("%s.%d ", digit, Stage0SectionOrdinal(chapter, s, test)) + GetMokujiName(chapter, s));
     HanBlock("ＺＰ＿ＩＮＤＥＸ＿ＳＥＣＴＩＯＮ", 1);
   }
 }

@@ -12,6 +12,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
@@ -133,6 +134,7 @@ void CStagePrintWord::WordStage0Check() {
   if (!c || !IsEnable(3, 6)) return;
   const int selector = c->GetKentouNQK(3);
   PageReturn();
+  HanField("ＳｅｃｔＮｏ", Format("4.%d", Stage0SectionOrdinal(3, 6, true)));
   if (c->GetKohoType() == kCheckSerac)
     HanBlock("ＺＰ＿ＣＨＥＣＫ＿ＳＶＬ", 6);
   else

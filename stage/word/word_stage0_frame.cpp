@@ -54,6 +54,8 @@ void CStagePrintWord::WordStage0Frame() {
   const CHanJouken* j = HanConditions();
   if (j->IsFuki() || j->IsCjm() || j->IsBask()) return;
   PageReturn();
+  // The last section of the chapter: after the sections written before it.
+  HanField("ＳｅｃｔＮｏ", Format("4.%d", Stage0SectionOrdinal(3, 6, true) + 1));
   HanBlock("ＺＰ＿ＦＲＡＭＥ", 2);
   using Member = void (CStagePrintWord::*)();
   using Test = bool (CHanJouken::*)() const;

@@ -38,19 +38,21 @@ void CStagePrintWord::Stage0FrameCast(bool rtf) {
     const bool stirrups = r->IsUseStirrup() != 0;
     const CHanResFrame& g = *r->Frame();
     const CDataSeinouJudge& judge = r->m_Judge;
+    // The section's result line of either design method.
+    auto result = [&](const char* title, const CString& strength, int count, double spacing) {
+      HanField("Ｒｅｓｕｌｔ", title);
+      HanField("σｃｋ", strength);
+      HanField("ｈ", Stage0CastMm(g.Get_h()));
+      HanField("ｂ", Stage0CastMm(g.Get_b()));
+      HanField("ｎ", Format("%d", count));
+      HanField("Ｄ", r->GetTekkinName());
+      HanField("Ｓｔｉｒｒｕｐ", Stage0CastStirrup(stirrups, spacing, r->GetStirrupName()));
+      HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", 7);
+    };
     if (f->IsCalcSeinou()) {
       const auto* bars = dynamic_cast<const Limit*>(r->GetResTekkin(-1));
       if (!bars) return;
-      const CDataAnzen& a = f->m_Anzen;
-      HanField("γｃ", SetWordDbl(a.m_dGammaC, 64));
-      HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
-      HanField("γｂ１", SetWordDbl(a.m_dGammaBMud, 64));
-      HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
-      HanField("γｂ３", stirrups ? SetWordDbl(a.m_dGammaBVsd, 64) : CString("-"));
-      HanField("γｂ４", stirrups ? SetWordDbl(a.m_dGammaBVwcd, 64) : CString("-"));
-      HanField("γａ", SetWordDbl(a.m_dGammaA, 64));
-      HanField("γｆ", SetWordDbl(a.m_dGammaF, 64));
-      HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
+      HanSafetyFactorFields(f->m_Anzen, stirrups ? HanStirrupFactors::kValues : HanStirrupFactors::kDash);
       HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ", 12);
       HanField("ｐ", SetWordDbl(bars->m_M.Get_p(0), 66));
       HanField("ｐｂ", SetWordDbl(judge.m_dPb, 66));
@@ -76,24 +78,15 @@ void CStagePrintWord::Stage0FrameCast(bool rtf) {
       HanField("γＶａ", SetWordDbl(1.0, 64));
       HanJudge(bars->IsJudge_Vyd(&judge));
       HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＬＩＭＩＴ＿ＶＹＤ", 7);
-      HanField("Ｒｅｓｕｌｔ", rtf ? "RTフレーム工法　設計計算結果" : "設計計算結果");
-      HanField("σｃｋ", SetWordDbl(f->m_Tokusei.m_dFck, rtf ? 61 : 0));
-      HanField("ｈ", Stage0CastMm(g.Get_h()));
-      HanField("ｂ", Stage0CastMm(g.Get_b()));
-      HanField("ｎ", Format("%d", bars->m_nHonsu));
-      HanField("Ｄ", r->GetTekkinName());
-      HanField("Ｓｔｉｒｒｕｐ", Stage0CastStirrup(stirrups, bars->m_dKankaku, r->GetStirrupName()));
-      HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", 7);
+      result(rtf ? "RTフレーム工法　設計計算結果" : "設計計算結果", SetWordDbl(f->m_Tokusei.m_dFck, rtf ? 61 : 0),
+             bars->m_nHonsu, bars->m_dKankaku);
       return;
     }
     if (rtf) return;  // the RT frame reports no allowable-stress check
     const auto* bars = dynamic_cast<const CHanResTekkinKyoyou*>(r->GetResTekkin(-1));
     if (!bars) return;
     const CDataOuryoku& a = f->m_Ouryoku;
-    HanField("σｓａ", SetWordDbl(a.m_dSigmaSa, 61));
-    HanField("σｃａ", SetWordDbl(a.m_dSigmaCa, 62));
-    HanField("τｃａ", SetWordDbl(a.m_dTauCa, 64));
-    HanField("τｏａ", SetWordDbl(a.m_dTauOa, 62));
+    HanAllowStressFields(a);
     HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ", 10);
     HanField("σｓ", SetWordDbl(bars->m_dSigmaS, 62));
     HanJudge(!(bars->m_dSigmaS > a.m_dSigmaSa));
@@ -107,14 +100,7 @@ void CStagePrintWord::Stage0FrameCast(bool rtf) {
     HanField("τｏ", SetWordDbl(bars->m_dTauO, 64));
     HanJudge(!(bars->m_dTauO > a.m_dTauOa));
     HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＡＬＬＯＷ＿ＡＤＨＥＳＩＶＥ", 4);
-    HanField("Ｒｅｓｕｌｔ", "設計計算結果");
-    HanField("σｃｋ", SetWordDbl(a.m_dSigmaCk, 0));
-    HanField("ｈ", Stage0CastMm(g.Get_h()));
-    HanField("ｂ", Stage0CastMm(g.Get_b()));
-    HanField("ｎ", Format("%d", bars->m_nHonsu));
-    HanField("Ｄ", r->GetTekkinName());
-    HanField("Ｓｔｉｒｒｕｐ", Stage0CastStirrup(stirrups, bars->m_dKankaku, r->GetStirrupName()));
-    HanBlock("ＺＰ＿ＦＲＡＭＥ＿ＲＥＳ", 7);
+    result("設計計算結果", SetWordDbl(a.m_dSigmaCk, 0), bars->m_nHonsu, bars->m_dKankaku);
   });
 }
 

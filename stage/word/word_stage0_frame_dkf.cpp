@@ -50,14 +50,7 @@ void CStagePrintWord::WordStage0FrameSubDik() {
     if (f->IsCalcSeinou()) {
       const auto* bars = dynamic_cast<const CHanResTekkinDaikSeinou*>(r->GetResTekkin(-1));
       if (!bars) return;
-      const CDataAnzen& a = f->m_Anzen;
-      HanField("γｃ", SetWordDbl(a.m_dGammaC, 64));
-      HanField("γｓ", SetWordDbl(a.m_dGammaS, 64));
-      HanField("γｂ１", SetWordDbl(a.m_dGammaBMud, 64));
-      HanField("γｂ２", SetWordDbl(a.m_dGammaBVcd, 64));
-      HanField("γａ", SetWordDbl(a.m_dGammaA, 64));
-      HanField("γｆ", SetWordDbl(a.m_dGammaF, 64));
-      HanField("γｉ", SetWordDbl(a.m_dGammaI, 64));
+      HanSafetyFactorFields(f->m_Anzen, HanStirrupFactors::kNone);
       HanBlock("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＬＩＭＩＴ", 10);
       each("ｐ", [&](int i) { return SetWordDbl(bars->m_M.Get_p(i), 66); });
       each("ｐａ", [&](int) { return SetWordDbl(judge.Get_075pb(), 66); });
@@ -79,10 +72,7 @@ void CStagePrintWord::WordStage0FrameSubDik() {
     const auto* bars = dynamic_cast<const CHanResTekkinDaikKyoyou*>(r->GetResTekkin(-1));
     if (!bars) return;
     const CDataOuryoku& a = f->m_Ouryoku;
-    HanField("σｓａ", SetWordDbl(a.m_dSigmaSa, 61));
-    HanField("σｃａ", SetWordDbl(a.m_dSigmaCa, 62));
-    HanField("τｃａ", SetWordDbl(a.m_dTauCa, 64));
-    HanField("τｏａ", SetWordDbl(a.m_dTauOa, 62));
+    HanAllowStressFields(a);
     HanBlock("ＺＰ＿ＤＫＦ＿ＦＲＡＭＥ＿ＡＬＬＯＷ", 8);
     struct Check {
       const char* field;

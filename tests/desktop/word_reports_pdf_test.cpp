@@ -67,16 +67,6 @@ int ConvertToPdf(const std::string& name) {
   return pages.empty() ? 0 : std::stoi(pages);
 }
 
-// The pages a document asks for: one, and one more for each page break and
-// each section that starts on a new page.
-int AskedPages(const std::string& docx) {
-  worddocs::Package p = worddocs::ReadPackage(docx);
-  pugi::xml_document doc;
-  EXPECT_TRUE(worddocs::LoadXml(doc, p.Part("word/document.xml")->data));
-  return 1 + static_cast<int>(doc.select_nodes("//w:pageBreakBefore").size() +
-                              doc.select_nodes("//w:br[@w:type='page']").size() +
-                              doc.select_nodes("//w:p/w:pPr/w:sectPr").size());
-}
 }  // namespace
 
 TEST(WordReportsPdf, ExampleStageOneReport) {
@@ -114,7 +104,7 @@ TEST(WordReportsPdf, ExampleStageOneReport) {
 
   if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed: the document is left unconverted";
   const int pages = ConvertToPdf("example_stage1");
-  EXPECT_EQ(pages, AskedPages(docx)) << "a page ran over into one the writer did not break";
+  EXPECT_EQ(pages, worddocs::AskedPages(docx)) << "a page ran over into one the writer did not break";
   const std::string fonts = RunCommand("pdffonts '" + OutputDir() + "/example_stage1.pdf' 2>/dev/null");
   if (RunCommand("fc-match -f '%{family[0]}' 'ＭＳ 明朝'") == "IPAMincho") {
     EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;

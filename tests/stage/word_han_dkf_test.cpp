@@ -21,12 +21,11 @@
 #include "platform/core/word_docx.h"
 #include "platform/core/word_recording.h"
 #include "stage/word/stage_print_word.h"
+#include "tests/stage/word_han_report.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
 namespace {
-
-std::string DkfTemplateFolder() { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/TAL_WAKU"; }
 
 // The template's blocks with their heights, and every tag.
 struct DkfTemplate : worddocs::TemplateBlocks {
@@ -605,24 +604,19 @@ TEST(WordHanDkfTemplate, BlocksAsHighAsTheyCount) {
   }
 }
 
+// The report of a case written from the packed template (Td 40 kN), kept
+// in word_out/; the document's path.
+std::string WriteDkfReport(DkfWordCase& h, const testutil::ScratchDir& dir, int method) {
+  return hanreport::Write(h.writer, dir, 6, "TAL_WAKU", "dkf.docx",
+                          method == 0 ? "trapezoid_frame_limit.docx" : "trapezoid_frame_allow.docx");
+}
+
 TEST(WordHanDkfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
   for (int method : {0, 1}) {
     testutil::ScratchDir dir;
-    worddocs::PackTemplate(DkfTemplateFolder(), dir.File("TAL_WAKU.docx"));
     DkfWordCase h(method);
     h.Checks(1);
-    plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
-    CWordOutModule word;
-    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-    h.writer.m_pWord = &word;
-    h.writer.SetPath((dir.Path().string() + "/").c_str());
-    // From the result dialog: the arrays as they stand, Td 40 kN.
-    h.writer.m_nStage = 2;
-    h.writer.m_bDlgSt2 = 1;
-    h.writer.WordHanDirect(6);
-    const std::string out = dir.File("dkf.docx");
-    ASSERT_EQ(word.SaveAs(out.c_str()), 1) << method;
-    worddocs::KeepForLooking(out, method == 0 ? "trapezoid_frame_limit.docx" : "trapezoid_frame_allow.docx");
+    const std::string out = WriteDkfReport(h, dir, method);
     EXPECT_TRUE(h.ui->Shown().empty()) << (h.ui->Shown().empty() ? "" : h.ui->Shown()[0].text.str());
     worddocs::Package p = worddocs::ReadPackage(out);
     pugi::xml_document doc;
@@ -656,6 +650,62 @@ TEST(WordHanDkfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
       EXPECT_NE(all.find("　地盤反力度 q ＝ To ／ A ＝ 40.000 ／ "), std::string::npos) << all;
     }
     h.writer.m_pWord = nullptr;
+  }
+}
+
+// Every page of the report holds no more than a page holds, so no chapter
+// runs over onto a page of its own, whatever the method and the optional
+// chapters; the horizontal member's ratio chapter (5 + 7 + 2 + 3 + 17 + 5 +
+// 6 + 3 = 48 lines) breaks its page before the ratio's own lines.
+TEST(WordHanDkfReport, EveryPageFitsThePage) {
+  const DkfTemplate tpl;
+  for (int method : {0, 1}) {
+    for (int checks : {0, 1}) {
+      DkfWordCase h(method);
+      h.Checks(checks);
+      hanreport::RunFromDialog(h.writer, 6);
+      worddocs::ExpectPagesFit(h.rec.log, tpl, "method " + std::to_string(method) + " checks " + std::to_string(checks));
+    }
+  }
+  DkfLimitCase h;
+  h.writer.m_nLine = 0;
+  h.writer.WordHanReportFrameLimitCheckPbHorzDkf();
+  const std::vector<CString> b = h.Blocks();
+  const size_t p = h.Find("ＺＰ＿ＤＫＦ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿Ｐ");
+  ASSERT_LT(p, b.size());
+  EXPECT_EQ(b[p - 1], "ＳｅｔＲｅｔｕｒｎ");
+  EXPECT_EQ(b[p - 2], "ＺＰ＿ＤＫＦ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＰＢ＿ＦＣＤ");
+  EXPECT_EQ(h.writer.m_nLine, 5 + 6 + 3);
+}
+
+// The chapters are numbered in the order they are written: without the
+// ground, bearing and plate checks the work load is chapter 4 and the
+// joints chapter 9, with them 5 and 12.
+TEST(WordHanDkfReport, ChapterNumbersRunWithoutGaps) {
+  for (int checks : {0, 1}) {
+    DkfWordCase h(0);
+    h.Checks(checks);
+    hanreport::RunFromDialog(h.writer, 6);
+    hanreport::ExpectChaptersNumbered(h.rec.log, checks ? 12 : 9, "checks " + std::to_string(checks));
+    EXPECT_EQ(h.At(h.Find("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ"), "Ｃｈａｐｔｅｒ"), checks ? "5" : "4");
+    EXPECT_EQ(h.At(h.Find("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ"), "Ｃｈａｐｔｅｒ"), checks ? "12" : "9");
+  }
+}
+
+// The written report is one portrait section, and a word processor lays
+// it out on exactly the pages the writer breaks (where LibreOffice is
+// installed and asked for).
+TEST(WordHanDkfDocument, OneSectionLaidOutOnThePagesTheWriterBreaks) {
+  for (int method : {0, 1}) {
+    testutil::ScratchDir dir;
+    DkfWordCase h(method);
+    h.Checks(1);
+    const std::string out = WriteDkfReport(h, dir, method);
+    // All portrait: no section closes the report, leaving a blank page.
+    EXPECT_EQ(worddocs::CountInDocument(out, "//w:p/w:pPr/w:sectPr"), 0) << method;
+    const int pages = worddocs::LaidOutPages(out);
+    if (pages == 0) GTEST_SKIP() << "LibreOffice checks not asked for (TALUSK_LIBREOFFICE=1) or not installed";
+    EXPECT_EQ(pages, worddocs::AskedPages(out)) << method;
   }
 }
 

@@ -26,6 +26,7 @@
 #include "platform/core/word_recording.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
+#include "tests/stage/word_han_report.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 #include "tests/support/word_template_tags.h"
@@ -635,17 +636,22 @@ size_t HanIndexOf(const std::vector<CString>& blocks, const char* name) {
   return static_cast<size_t>(std::find(blocks.begin(), blocks.end(), CString(name)) - blocks.begin());
 }
 
+// The ground, bearing and plate checks of the cast frame on or off.
+void CastFrameChecks(BarListCase& h, int on) {
+  CHanResWaku& g = h.result->m_ResWaku;
+  g.m_bJiban = g.m_bSiatu = g.m_bPlate = on;
+  g.m_dQa = 200;
+  g.m_dPlateU = 200;
+  g.m_dPlateT = 16;
+  g.m_dPlateSigma = 140;
+  g.m_dPlateD1 = 50;
+}
+
 TEST(WordHanFrameReport, ChaptersOfEachDesignMethod) {
   for (int method : {0, 1}) {
     for (int checks : {0, 1}) {
       BarListCase h(method);
-      CHanResWaku& g = h.result->m_ResWaku;
-      g.m_bJiban = g.m_bSiatu = g.m_bPlate = checks;
-      g.m_dQa = 200;
-      g.m_dPlateU = 200;
-      g.m_dPlateT = 16;
-      g.m_dPlateSigma = 140;
-      g.m_dPlateD1 = 50;
+      CastFrameChecks(h, checks);
       h.writer.SetPath("/prn/");
       h.writer.WordHanDirect(4);
       const std::vector<CString> b = h.Blocks();
@@ -850,28 +856,10 @@ std::string WriteCastFrameReport(BarListCase& h, const testutil::ScratchDir& dir
   h.result->m_TekkinSeinou.m_nHonsu = 2;
   h.result->m_TekkinKyoyou.InitData(1);
   h.result->m_TekkinKyoyou.m_nHonsu = 2;
-  CHanResWaku& g = h.result->m_ResWaku;
-  g.m_bJiban = g.m_bSiatu = g.m_bPlate = 1;
-  g.m_dQa = 200;
-  g.m_dHakonukiD = 48;
-  g.m_dPlateU = 200;
-  g.m_dPlateT = 16;
-  g.m_dPlateSigma = 140;
-  g.m_dPlateD1 = 50;
-  worddocs::PackTemplate(TemplateFolder("TAL_WAKU"), dir.File("TAL_WAKU.docx"));
-  plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
-  CWordOutModule word;
-  EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-  h.writer.m_pWord = &word;
-  h.writer.SetPath((dir.Path().string() + "/").c_str());
-  h.writer.m_nStage = 2;
-  h.writer.m_bDlgSt2 = 1;  // from the result dialog: the arrays as they stand
-  h.writer.WordHanDirect(4);
-  const std::string out = dir.File(name);
-  EXPECT_EQ(word.SaveAs(out.c_str()), 1);
-  h.writer.m_pWord = nullptr;
+  CastFrameChecks(h, 1);
+  h.result->m_ResWaku.m_dHakonukiD = 48;
+  const std::string out = hanreport::Write(h.writer, dir, 4, "TAL_WAKU", name, name);
   EXPECT_TRUE(h.ui->Shown().empty());
-  worddocs::KeepForLooking(out, name);
   std::string all;
   for (const std::string& t : worddocs::DocumentParagraphs(out)) all += t + "\n";
   return all;
@@ -950,6 +938,87 @@ TEST(WordHanFrameSheet, TheCastFrameReportReadsAsACalculationSheet) {
                       (ok ? "OK" : "OUT")))
           << all;
     }
+  }
+}
+
+// Every page of the report holds no more than a page holds, whatever the
+// method and the optional chapters.
+TEST(WordHanFrameReport, EveryPageFitsThePage) {
+  const worddocs::TemplateBlocks tpl("TAL_WAKU");
+  for (int method : {0, 1}) {
+    for (int checks : {0, 1}) {
+      BarListCase h(method);
+      CastFrameChecks(h, checks);
+      hanreport::RunFromDialog(h.writer, 4);
+      worddocs::ExpectPagesFit(h.rec.log, tpl, "method " + std::to_string(method) + " checks " + std::to_string(checks));
+    }
+  }
+}
+
+// The chapters are numbered as they are written: without the ground,
+// bearing and plate checks the work load is chapter 4 and the joints
+// chapter 9; with them 5 and 12.
+TEST(WordHanFrameReport, ChapterNumbersRunWithoutGaps) {
+  for (int method : {0, 1}) {
+    for (int checks : {0, 1}) {
+      BarListCase h(method);
+      CastFrameChecks(h, checks);
+      hanreport::RunFromDialog(h.writer, 4);
+      hanreport::ExpectChaptersNumbered(h.rec.log, checks ? 12 : 9,
+                                        "method " + std::to_string(method) + " checks " + std::to_string(checks));
+      const std::vector<CString> b = h.Blocks();
+      EXPECT_EQ(h.At(HanIndexOf(b, "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ"), "Ｃｈａｐｔｅｒ"), checks ? "5" : "4");
+      EXPECT_EQ(h.At(HanIndexOf(b, method == 0 ? "ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ" : "ＺＰ＿ＪＯＩＮＴ＿ＡＬＬＯＷ"), "Ｃｈａｐｔｅｒ"),
+                checks ? "12" : "9");
+      // The bar list opens with the case chapter, number 1 again.
+      h.writer.WordHanBarList();
+      EXPECT_EQ(h.At(h.Blocks().size() - 1, "Ｃｈａｐｔｅｒ"), "1");
+    }
+  }
+}
+
+// The governing member row's number of the design force: shown when the
+// row is known, nothing (never "No.-1") when the largest Td was stored
+// without its row.
+TEST(WordHanFrameReport, TheGoverningRowNumberOnlyWhenKnown) {
+  for (int row : {-1, 0, 2}) {
+    BarListCase h(1);
+    h.Array(0)->m_nNoTdMax = row;
+    hanreport::RunFromDialog(h.writer, 4);  // the array as it stands
+    const std::vector<CString> b = h.Blocks();
+    const size_t at = HanIndexOf(b, "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＭＡＸ");
+    ASSERT_LT(at, b.size()) << row;
+    EXPECT_EQ(h.At(at, "Ｎｏ"), row == 2 ? "[ 補強材 No.2 ]" : "") << row;
+  }
+  testutil::ScratchDir dir;
+  BarListCase h(0);
+  const std::string all = WriteCastFrameReport(h, dir, "cast_frame_limit.docx");
+  EXPECT_EQ(all.find("No.-1"), std::string::npos) << all;
+  EXPECT_NE(all.find("最大引張力となる"), std::string::npos) << all;
+}
+
+// The written report's chapter headings in order, and the report as a word
+// processor lays it out: exactly the pages the writer breaks (where
+// LibreOffice is installed and asked for).
+TEST(WordHanFrameSheet, NumberedChaptersLaidOutOnThePagesTheWriterBreaks) {
+  for (int method : {0, 1}) {
+    testutil::ScratchDir dir;
+    BarListCase h(method);
+    const std::string name = method == 0 ? "cast_frame_limit.docx" : "cast_frame_allow.docx";
+    const std::string all = WriteCastFrameReport(h, dir, name.c_str());
+    size_t last = 0;
+    for (const char* heading : {"1. 概要", "2. 設計方針", "3. 設計条件", "4. 地盤の支持力", "5. 作用荷重", "6. 縦枠の断面力",
+                                "7. 横枠の断面力", "8. 断面力の最大値", "9. 部材の照査", "10. 支圧応力度の照査", "11. 支圧板の照査",
+                                "12. 鉄筋の継手長"}) {
+      const size_t at = all.find(heading, last);
+      ASSERT_NE(at, std::string::npos) << heading << "\n" << all;
+      last = at;
+    }
+    // All portrait: no section closes the report, leaving a blank page.
+    EXPECT_EQ(worddocs::CountInDocument(dir.File(name), "//w:p/w:pPr/w:sectPr"), 0) << method;
+    const int pages = worddocs::LaidOutPages(dir.File(name));
+    if (pages == 0) GTEST_SKIP() << "LibreOffice checks not asked for (TALUSK_LIBREOFFICE=1) or not installed";
+    EXPECT_EQ(pages, worddocs::AskedPages(dir.File(name))) << method;
   }
 }
 

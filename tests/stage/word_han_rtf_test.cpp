@@ -21,12 +21,11 @@
 #include "platform/core/word_docx.h"
 #include "platform/core/word_recording.h"
 #include "stage/word/stage_print_word.h"
+#include "tests/stage/word_han_report.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
 namespace {
-
-std::string RtfTemplateFolder() { return std::string(TALUSK_TEST_DATA) + "/../../WordTemplates/TAL_WAKU"; }
 
 // The template's blocks with their heights, and every tag.
 struct RtfTemplate : worddocs::TemplateBlocks {
@@ -417,22 +416,17 @@ TEST(WordHanRtfTemplate, BlocksAsHighAsTheyCount) {
   }
 }
 
+// The report of a case written from the packed template, kept in
+// word_out/; the document's path.
+std::string WriteRtfReport(RtfWordCase& h, const testutil::ScratchDir& dir) {
+  return hanreport::Write(h.writer, dir, 7, "TAL_WAKU", "rtf.docx", "rt_frame.docx");
+}
+
 TEST(WordHanRtfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
   testutil::ScratchDir dir;
-  worddocs::PackTemplate(RtfTemplateFolder(), dir.File("TAL_WAKU.docx"));
   RtfWordCase h(4);
   h.r->m_ResRtf.m_Rtf.m_strName = "RT<&>";
-  plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
-  CWordOutModule word;
-  ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-  h.writer.m_pWord = &word;
-  h.writer.SetPath((dir.Path().string() + "/").c_str());
-  h.writer.m_nStage = 2;
-  h.writer.m_bDlgSt2 = 1;  // from the result dialog: the arrays as they stand
-  h.writer.WordHanDirect(7);
-  const std::string out = dir.File("rtf.docx");
-  ASSERT_EQ(word.SaveAs(out.c_str()), 1);
-  worddocs::KeepForLooking(out, "rt_frame.docx");
+  const std::string out = WriteRtfReport(h, dir);
   EXPECT_TRUE(h.ui->Shown().empty()) << (h.ui->Shown().empty() ? "" : h.ui->Shown()[0].text.str());
   worddocs::Package p = worddocs::ReadPackage(out);
   pugi::xml_document doc;
@@ -456,6 +450,63 @@ TEST(WordHanRtfDocument, AReportUnzipsWithItsTextsInBlockOrder) {
   // The 3-span vertical frame's moment with its coefficient and values.
   EXPECT_NE(all.find("　　M ＝ 1／10・w1・l1² ＝ 1／10 × "), std::string::npos) << all;
   h.writer.m_pWord = nullptr;
+}
+
+// The RT frame's bearing and plate checks on or off.
+void RtfChecks(RtfWordCase& h, int on) {
+  CHanResRtf& g = h.r->m_ResRtf;
+  g.m_bSiatu = g.m_bPlate = on;
+  g.m_dPlateU = 150;
+  g.m_dPlateSigma = 140;
+  g.m_dPlateT = 12;
+  g.m_dPlateD1 = 100;
+  g.m_Rtf.m_dJoumen = 250;
+}
+
+// Every page of the report holds no more than a page holds, with and
+// without the bearing and plate chapters.
+TEST(WordHanRtfReport, EveryPageFitsThePage) {
+  const RtfTemplate tpl;
+  for (int checks : {0, 1}) {
+    RtfWordCase h(4);
+    RtfChecks(h, checks);
+    hanreport::RunFromDialog(h.writer, 7);
+    worddocs::ExpectPagesFit(h.rec.log, tpl, "checks " + std::to_string(checks));
+  }
+}
+
+// An RT frame has no ground chapter: the work load is chapter 4 and the
+// chapters after it follow on, the bearing and plate chapters counted only
+// when written.
+TEST(WordHanRtfReport, ChapterNumbersRunWithoutGaps) {
+  for (int checks : {0, 1}) {
+    RtfWordCase h(4);
+    RtfChecks(h, checks);
+    hanreport::RunFromDialog(h.writer, 7);
+    hanreport::ExpectChaptersNumbered(h.rec.log, checks ? 11 : 9, "checks " + std::to_string(checks));
+    EXPECT_EQ(h.At(h.Find("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ"), "Ｃｈａｐｔｅｒ"), "4");
+    EXPECT_EQ(h.At(h.Find("ＺＰ＿ＪＯＩＮＴ＿ＬＩＭＩＴ"), "Ｃｈａｐｔｅｒ"), checks ? "11" : "9");
+  }
+}
+
+// The written report's chapter headings, and the report as a word
+// processor lays it out: exactly the pages the writer breaks (where
+// LibreOffice is installed and asked for).
+TEST(WordHanRtfDocument, NumberedChaptersLaidOutOnThePagesTheWriterBreaks) {
+  testutil::ScratchDir dir;
+  RtfWordCase h(4);
+  RtfChecks(h, 1);
+  const std::string out = WriteRtfReport(h, dir);
+  // Without a ground chapter the work load is chapter 4.
+  std::string all;
+  for (const std::string& t : worddocs::DocumentParagraphs(out)) all += t + "\n";
+  EXPECT_NE(all.find("4. 作用荷重"), std::string::npos) << all;
+  EXPECT_NE(all.find("11. 鉄筋の継手長"), std::string::npos) << all;
+  // All portrait: no section closes the report, leaving a blank page.
+  EXPECT_EQ(worddocs::CountInDocument(out, "//w:p/w:pPr/w:sectPr"), 0);
+  const int pages = worddocs::LaidOutPages(out);
+  if (pages == 0) GTEST_SKIP() << "LibreOffice checks not asked for (TALUSK_LIBREOFFICE=1) or not installed";
+  EXPECT_EQ(pages, worddocs::AskedPages(out));
 }
 
 }  // namespace

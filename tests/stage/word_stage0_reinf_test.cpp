@@ -28,6 +28,7 @@
 #include "estimate/model/gaisan_base.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/desktop.h"
+#include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/not_built.h"
 #include "platform/core/ui.h"
@@ -1335,6 +1336,34 @@ TEST(WordStage0Check, ConditionsAndResultBlocks) {
   EXPECT_EQ(pictures[1].name, "DANMEN_RESULT_ST3_Q");
   EXPECT_EQ(w.writer.m_nLine, 21 + 11);
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
+// The check after reinforcement is 4.7 after the shear section and 4.6
+// when the shear section is left out; the contents number it alike.
+TEST(WordStage0Check, NumberedAfterTheSectionsWritten) {
+  for (int shear : {0, 1}) {
+    ReinfWord w;
+    ReinfDecided(w.c);
+    auto* slip = new CSpSuberi;
+    slip->Add(4, 10);
+    slip->Add(16, 4);
+    w.c->SetSuberiST3(3, slip);
+    w.c->GetStg2EnginePtr()->SetTypeSendan(shear == 0 ? 0 : 1);  // 1: no shear check
+    ReinfChapter ch(w);
+    w.writer.WordStage0Check();
+    const size_t check = ch.Find("ＺＰ＿ＣＨＥＣＫ");
+    ASSERT_NE(check, std::string::npos) << shear;
+    EXPECT_EQ(ch.At(check, "ＳｅｃｔＮｏ"), shear == 0 ? "4.7" : "4.6");
+    w.writer.WordStage0IndexSections(3, 8, "4", true);
+    std::vector<CString> contents;
+    for (const WordCall& call : ch.rec.log.calls)
+      if (call.kind == WordCall::SetField && call.name == "Ｓｅｃｔｉｏｎ") contents.push_back(call.text);
+    const CString line = shear == 0 ? "4.7 補強後の斜面の安全率" : "4.6 補強後の斜面の安全率";
+    ASSERT_EQ(contents.size(), shear == 0 ? 7u : 6u);
+    EXPECT_EQ(contents.back().Left(line.GetLength()), line) << contents.back().str();
+    for (size_t i = 0; i < contents.size(); ++i)
+      EXPECT_EQ(contents[i].Left(4), Format("4.%d ", static_cast<int>(i) + 1)) << contents[i].str();
+  }
 }
 
 // ---- The template ----

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "platform/core/word_recording.h"
 #include "platform/core/zip_archive.h"
 #include "tests/support/kept_documents.h"
+#include "tests/support/run_command.h"
 
 namespace worddocs {
 
@@ -149,6 +151,71 @@ struct TemplateBlocks {
     }
   }
 };
+
+// The lines a portrait page of the Word reports holds, as the writers count them.
+constexpr int kPortraitPageLines = 46;
+
+// The lines of each page of a recorded run, by the heights of the
+// template's blocks: a page break ends a page, a blank line counts one.
+inline std::vector<int> PageLines(const WordCallLog& log, const TemplateBlocks& t) {
+  std::vector<int> pages{0};
+  for (const WordCall& c : log.calls) {
+    if (c.kind != WordCall::InsertBlock) continue;
+    const std::string name = c.name.str();
+    if (name == "ＳｅｔＲｅｔｕｒｎ") {
+      pages.push_back(0);
+    } else if (name == "ＳｐａｃｅＬｉｎｅ２") {
+      ++pages.back();
+    } else if (auto it = t.blockLines.find(name); it != t.blockLines.end()) {
+      pages.back() += it->second;
+    }
+  }
+  return pages;
+}
+
+// Every page of a recorded portrait report fits the page, and none but the
+// last holds only a stray line or two.
+inline void ExpectPagesFit(const WordCallLog& log, const TemplateBlocks& t, const std::string& label) {
+  const std::vector<int> pages = PageLines(log, t);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_LE(pages[i], kPortraitPageLines) << label << ": page " << i + 1;
+    if (i + 1 < pages.size()) EXPECT_GT(pages[i], 2) << label << ": page " << i + 1;
+  }
+}
+
+// The pages of a written .docx as LibreOffice lays it out, and the pages
+// the document asks for (one, and one more for each page break and each
+// section that starts a page); 0 laid out when the conversion is not asked
+// for (TALUSK_LIBREOFFICE=1: CI does not need LibreOffice) or cannot run.
+inline int LaidOutPages(const std::string& docx) {
+  namespace fs = std::filesystem;
+  if (!std::getenv("TALUSK_LIBREOFFICE") || testutil::RunCommand("command -v soffice").empty() ||
+      testutil::RunCommand("command -v pdfinfo").empty())
+    return 0;
+  const fs::path from(docx);
+  const fs::path pdf = fs::path(from).replace_extension(".pdf");
+  std::error_code ec;
+  fs::remove(pdf, ec);
+  testutil::RunCommand("cd '" + from.parent_path().string() + "' && soffice --headless --convert-to pdf '" +
+                       from.filename().string() + "' > /dev/null 2>&1");
+  const std::string pages = testutil::RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null | sed -n 's/^Pages: *//p'");
+  return pages.empty() ? 0 : std::atoi(pages.c_str());
+}
+
+// How many nodes of a written document's body an XPath finds.
+inline int CountInDocument(const std::string& docx, const char* xpath) {
+  const Package p = ReadPackage(docx);
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  if (!part) return 0;
+  pugi::xml_document doc;
+  if (!LoadXml(doc, std::string(part->data.begin(), part->data.end()))) return 0;
+  return static_cast<int>(doc.select_nodes(xpath).size());
+}
+
+inline int AskedPages(const std::string& docx) {
+  return 1 + CountInDocument(docx, "//w:pageBreakBefore") + CountInDocument(docx, "//w:br[@w:type='page']") +
+         CountInDocument(docx, "//w:p/w:pPr/w:sectPr");
+}
 
 // Every block inserted and every field set in a recorded run exists in the
 // template's source (the module's own layout blocks apart).
