@@ -60,6 +60,13 @@ bool NoMessages(HeadlessUi& ui, const char* step) {
   return none;
 }
 
+// A step's result, true only when it also met no message (the messages are
+// written out either way).
+bool Quietly(bool done, HeadlessUi& ui, const char* step) {
+  const bool quiet = NoMessages(ui, step);
+  return done && quiet;
+}
+
 // Runs a step and tells on stdout how long it took.
 bool Timed(const char* what, const std::function<bool()>& step) {
   const auto start = std::chrono::steady_clock::now();
@@ -73,10 +80,10 @@ bool Design(CCase& c, CKikaku& catalogue, CPartsPeculiar& parts, example::Facing
   std::printf("%s\n", c.GetName().GetString());
   example::SetStageTwo(c, catalogue, parts, facing);
   return Timed("stage 2 arrangement run and decision",
-               [&] { return example::RunArrangement(c, catalogue, parts) & NoMessages(ui, "stage 2"); }) &&
-         Timed("stage 3 search", [&] { return example::RunStageThree(c) & NoMessages(ui, "stage 3"); }) &&
+               [&] { return Quietly(example::RunArrangement(c, catalogue, parts), ui, "stage 2"); }) &&
+         Timed("stage 3 search", [&] { return Quietly(example::RunStageThree(c), ui, "stage 3"); }) &&
          Timed("stage 4 simple, basic, automatic checks",
-               [&] { return example::RunStageFour(c) & NoMessages(ui, "stage 4"); });
+               [&] { return Quietly(example::RunStageFour(c), ui, "stage 4"); });
 }
 
 }  // namespace
@@ -104,7 +111,7 @@ int main(int argc, char** argv) {
   int stage = 1;
   one.AttachCurStage(&stage);
   if (!example::BuildSection(one) || !NoMessages(*ui, "section") ||
-      !Timed("stage 1 search", [&] { return example::RunStageOne(one) & NoMessages(*ui, "stage 1"); })) {
+      !Timed("stage 1 search", [&] { return Quietly(example::RunStageOne(one), *ui, "stage 1"); })) {
     std::fprintf(stderr, "stage 1 of case No.1 failed\n");
     return 1;
   }
