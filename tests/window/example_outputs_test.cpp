@@ -5,6 +5,7 @@
 // both comparison tables compare the two cases; the CAD export holds the
 // section and the members.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "tests/app/xlsx_cells.h"
 #include "tests/support/example_project.h"
 #include "tests/support/kept_documents.h"
+#include "tests/support/word_docs.h"
 #include "tests/support/shell_fixture.h"
 
 namespace {
@@ -145,6 +147,31 @@ TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
   for (const char* chapter : {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＩＮＤＥＸ", "ＺＰ＿ＳＩＴＥ", "ＺＰ＿ＯＵＴＬＩＮＥ"})
     EXPECT_EQ(Count(blocks, chapter), 1u) << chapter;
   EXPECT_GE(blocks.size(), 200u);
+}
+
+// The safety factor after reinforcement as the complete report works it out
+// for each registered slip: FsA = (ΣS + ΣSh + ΣSs) / ΣT, the members'
+// resistance added to the slip's own (slip A of case No.1, normal: (185.57 +
+// 11.003 + 3.743) / 148.42 = 1.3497, printed 1.349).
+TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
+  TickAll(0);
+  // The formula as the written report states it.
+  ASSERT_TRUE(WriteWord(0, 0, "fs.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("fs.docx"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "FsA = (ΣS + ΣSh + ΣSs) / ΣT"), lines.end());
+  ScopedWordRecorder rec;
+  ASSERT_TRUE(WriteWord(0, 0, "recorded.docx")) << Shown();
+  const std::vector<CString> blocks = rec.log.Blocks();
+  int checked = 0;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i] != "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ" && blocks[i] != "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ") continue;
+    auto value = [&](const char* field) { return std::atof(rec.log.FieldAtBlock(i, field).GetString()); };
+    const double fsA = value("ＦｓＡ");
+    const double worked = (value("Ｓ") + value("Ｓｈ") + value("Ｓｓ")) / value("Ｔ");
+    EXPECT_NEAR(fsA, worked, 0.0015) << blocks[i].GetString() << " #" << i;
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
 }
 
 TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
