@@ -50,7 +50,9 @@ void CStagePrintWord::SetStage(CStage0* s0, CStage1* s1, CStage2* s2, CStage3* s
 }
 
 void CStagePrintWord::SetViewInf(const ViewInf* view) {
-  if (view) m_viewInf = *view;
+  if (!view) return;
+  m_viewInf = *view;
+  m_viewSet = true;
 }
 
 CStageBase* CStagePrintWord::StageObject(int stage) const {

@@ -1086,6 +1086,7 @@ class CStagePrintWord {
 
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
+  bool m_viewSet = false;  // a window's view was handed in (SetViewInf)
   CCase* m_pCase = nullptr;
   CStage0* m_pStage0 = nullptr;
   CStage1* m_pStage1 = nullptr;

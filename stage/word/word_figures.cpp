@@ -134,6 +134,9 @@ void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect r
   if (!surface) return;
   CDC& dc = surface->DC();
   ViewInf view(m_viewInf);
+  // Without a window's view handed in, the section's area as the window
+  // would show it (the window takes it from the case each time it draws).
+  if (!m_viewSet && m_pCase) view.SetArea(m_pCase->GetViewInf());
   view.m_pDC = &dc;
   view.m_bScroll = false;
   view.m_scrollX = 0;
