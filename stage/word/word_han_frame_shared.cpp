@@ -4,6 +4,7 @@
 // ends of a direction's member forces, the design forces and the stirrups of
 // the limit-state checks, and the lap-joint chapter by limit states. Each
 // family's writer hands in what is its own (its fields' values, its blocks).
+#include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
 #include "facing/check/han_res_frame.h"
 #include "facing/check/han_res_mv.h"
