@@ -9,11 +9,13 @@
 
 #include <cstdlib>
 #include <pugixml.hpp>
+#include <QImage>
 
 #include <filesystem>
 #include <string>
 
 #include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -179,4 +181,57 @@ TEST(WordReportsPdf, CompleteReportFlowChartAndTrialList) {
   const std::string text = RunCommand("pdftotext -layout '" + OutputDir() + "/complete_report_flow_list.pdf' - 2>/dev/null");
   EXPECT_NE(text.find("未算定"), std::string::npos);
   EXPECT_EQ(text.find("｜"), std::string::npos);
+}
+
+// The example's complete report (報告書) as the Word command writes it: every
+// chapter's figure is drawn (none is a white picture) with the section in
+// view, and where LibreOffice is installed it lays out on the pages the
+// writer breaks.
+TEST(WordReportsPdf, ExampleCompleteReportWithItsFigures) {
+  plat::qt::Backend backend{g_wordPdfArgc, g_wordPdfArgv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  app.SetSettingsPath(scratch.File("settings.ini"));
+  app.SetUserDataFolder(scratch.File("user") + "/");
+  ASSERT_TRUE(app.InitInstance(0, nullptr));
+  const std::filesystem::path example =
+      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
+  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  CStageManage* manager = app.GetDocument(0)->GetStageManage();
+  CCase* c = app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  CStageManage::ResetPrintSettings();
+  CStageManage::SetPrnStage(0);
+  for (int item = 0; item < 21; ++item) CStageManage::SetPrnForm(0, item, manager->CanPrint(0, item));
+  const std::string docx = OutputDir() + "/example_complete.docx";
+  std::filesystem::remove(docx);
+  AnsweringDesktop desktop;
+  desktop.path = docx.c_str();
+  plat::SetDesktop(&desktop);
+  const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+  plat::SetDesktop(&backend.Desktop());
+  ASSERT_EQ(written, 1);
+  for (const auto& m : ui->Shown()) ADD_FAILURE() << m.text.str();
+  CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+
+  const worddocs::Package package = worddocs::ReadPackage(docx);
+  int pictures = 0;
+  for (const plat::ZipEntry& part : package.parts) {
+    if (part.name.rfind("word/media/", 0) != 0) continue;
+    ++pictures;
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())))
+        << part.name;
+    // A drawn section or chart marks a good part of its picture.
+    int marked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) marked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(marked, image.width() * image.height() / 400) << part.name;
+  }
+  EXPECT_GE(pictures, 8);
+
+  if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed: the document is left unconverted";
+  EXPECT_EQ(ConvertToPdf("example_complete"), worddocs::AskedPages(docx));
 }
