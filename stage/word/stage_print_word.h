@@ -91,6 +91,13 @@ class CStagePrintWord {
   // A new page when lines more would run over the portrait page being
   // written (what must stand together on one page).
   void KeepOnPage(int lines);
+  // A block that stands whole on one page: a new page first when it would
+  // run over the one being written.
+  void KeptBlock(const char* name, int lines);
+  // The lines a picture of the given pixels takes on a portrait page: drawn
+  // at 96 dpi, narrowed to the text width, on a line of its own that grows
+  // with it by the text's descent.
+  static int PictureLines(int widthPx, int heightPx);
   void CheckPageReturn(int limit, int blanks);
   void CheckPageOrient(int orient, const CString& sectionBlock);
   void PagePort();
@@ -180,7 +187,8 @@ class CStagePrintWord {
   // The flow chart of the printed stage-0 report drawn into the picture
   // "FLOW_CHART" (nothing without the stage-0 object); the picture of a
   // job's pages from the chart's first box down, at 288 dpi.
-  void WordStage0FlowChart();
+  // The lines the flow chart takes (0 when it could not be drawn).
+  int WordStage0FlowChart();
   static CBitmap FlowChartPicture(const CInsAll3& job);
   void WordStage0FlowSpecif();
   void WordStage0FlowRepeat();

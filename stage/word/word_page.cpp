@@ -7,6 +7,14 @@ namespace {
 const char* const kPageBreakBlock = "ＳｅｔＲｅｔｕｒｎ";
 const char* const kBlankLineBlock = "ＳｐａｃｅＬｉｎｅ２";
 constexpr double kTwipsPerMm = 56.7;
+// The portrait page's text width of the reports' templates: A4 (11906
+// twips) less two margins of 20 mm (1134 twips each).
+constexpr int kPortraitTextTwips = 11906 - 2 * 1134;
+constexpr int kTwipsPerPixel = 15;  // 1440 twips an inch at 96 dpi
+constexpr int kTwipsPerLine = 315;
+// What a line holding a picture adds under it: the descent of the 10.5 pt
+// text (LibreOffice adds nothing, Word about 30 twips).
+constexpr int kPictureDescentTwips = 60;
 }  // namespace
 
 void CStagePrintWord::PageReturn() {
@@ -31,6 +39,19 @@ void CStagePrintWord::CheckPageReturn(int limit, int blanks) {
 
 void CStagePrintWord::KeepOnPage(int lines) {
   if (m_nLine != 0 && m_nLine + lines > kPortraitPageLines) PageReturn();
+}
+
+void CStagePrintWord::KeptBlock(const char* name, int lines) {
+  KeepOnPage(lines);
+  HanBlock(name, lines);
+}
+
+int CStagePrintWord::PictureLines(int widthPx, int heightPx) {
+  if (widthPx <= 0 || heightPx <= 0) return 0;
+  long long height = static_cast<long long>(heightPx) * kTwipsPerPixel;
+  const long long width = static_cast<long long>(widthPx) * kTwipsPerPixel;
+  if (width > kPortraitTextTwips) height = height * kPortraitTextTwips / width;
+  return static_cast<int>((height + kPictureDescentTwips + kTwipsPerLine - 1) / kTwipsPerLine);
 }
 
 void CStagePrintWord::CheckPageOrient(int orient, const CString& sectionBlock) {

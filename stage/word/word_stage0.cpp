@@ -17,6 +17,8 @@ namespace {
 const char* const kStage0MakerName = "Talusk Software";
 constexpr int kStage0PrestNet = 7;
 constexpr int kStage0UnitNet = 8;
+// The section figure of the design flow.
+const CRect kStage0FlowFigure(0, 0, 640, 473);
 
 struct Stage0Outline {
   int type;
@@ -171,8 +173,11 @@ void CStagePrintWord::WordStage0FlowInp() {
   }
   HanField("Ｍｅｔｈｏｄ", method);
   HanField("Ｓｔｒｅｎｇｔｈ", strength);
-  WordStage0FlowChart();
-  CreateBitmapWord("DANMEN_FLOW", CRect(0, 0, 640, 473));
-  HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 13);
+  // The heads and the chart on the first page, the section figure where it
+  // fits whole.
+  const int chart = WordStage0FlowChart();
+  HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 6 + chart);
+  CreateBitmapWord("DANMEN_FLOW", kStage0FlowFigure);
+  KeptBlock("ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", 2 + PictureLines(kStage0FlowFigure.Width(), kStage0FlowFigure.Height()));
 }
 

@@ -1,8 +1,8 @@
 // The design flow of the complete Word report after its input box: the
 // stability before and after reinforcement on the specified slip surface or
 // on the registered slips of a repeated search, the check after
-// reinforcement, and the slope-face works. Each box only adds its lines: the
-// template lays the flow chart out.
+// reinforcement, and the slope-face works. Each box stands whole on a page
+// (the flow chart drawn above them shows the same boxes).
 #include <vector>
 
 #include "core/case/case.h"
@@ -66,7 +66,7 @@ void CStagePrintWord::WordStage0FlowSpecif() {
     HanField("Ｐｒ", SetWordDbl(r.pr[0], 25));
     HanField("Ｆｓ", SetWordDbl(c->GetSiteiFs(model), 13));
     HanField("ＦｓＡ", SetWordDbl(r.after[0], 13));
-    HanBlock("ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｎ", 9);
+    KeptBlock("ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｎ", 9);
     return;
   }
   HanField("ＦｓｐＮ", SetWordDbl(c->GetPFs(model), 14));
@@ -77,7 +77,7 @@ void CStagePrintWord::WordStage0FlowSpecif() {
   HanField("ＦｓＱ", SetWordDbl(c->GetSiteiFs(1), 13));
   HanField("ＦｓＡＮ", SetWordDbl(r.after[0], 13));
   HanField("ＦｓＡＱ", SetWordDbl(r.after[1], 13));
-  HanBlock("ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｑ", 10);
+  KeptBlock("ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｑ", 10);
 }
 
 void CStagePrintWord::WordStage0FlowRepeat() {
@@ -99,7 +99,7 @@ void CStagePrintWord::WordStage0FlowRepeat() {
     HanField("Ｆｓ", fs(pmax, 0));
     HanField("Ｐｒ", pr(fmin, 0));
     HanField("Ｆｓｍｉｎ", fs(fmin, 0));
-    HanBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", 7);
+    KeptBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", 7);
   } else {
     CRepPoint* pmaxN = rep ? rep->GetPointMaxPr(model, 8) : nullptr;
     CRepPoint* fminN = rep ? rep->GetPointMinFs(model, 7) : nullptr;
@@ -115,7 +115,7 @@ void CStagePrintWord::WordStage0FlowRepeat() {
     HanField("ＦｓＱ", fs(pmaxQ, 1));
     HanField("ＰｒＱ", pr(fminQ, 1));
     HanField("ＦｓｍｉｎＱ", fs(fminQ, 1));
-    HanBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", 8);
+    KeptBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", 8);
   }
   // The summary belongs to the arc block.
   HanField("Ａｒｒａｎｇｅ", MakeArrangeSummary());
@@ -170,7 +170,7 @@ void CStagePrintWord::WordStage0FlowRepeat() {
     block = count <= 2 ? &kFlowWordArcSvl[count - 1] : nullptr;
   else
     block = s == 1 ? &kFlowWordArcQ[count - 1] : &kFlowWordArcN[count - 1];
-  if (block) HanBlock(block->name, block->lines);
+  if (block) KeptBlock(block->name, block->lines);
 }
 
 void CStagePrintWord::WordStage0FlowCheck() {
@@ -200,10 +200,10 @@ void CStagePrintWord::WordStage0FlowCheck() {
       CSpSuberi* quake = c->GetSuberiST3(5);
       CRepPointHokyo* q = quake ? single(&pointQ, quake, 5) : n;
       HanField("ＦｓｍｉｎＱ", SetWordDbl(q->GetFsAfter(1), 13));
-      HanBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｑ", 9);
+      KeptBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｑ", 9);
     } else {
       HanField("Ｆｓｍｉｎ", SetWordDbl(n->GetFsAfter(0), 13));
-      HanBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｎ", 9);
+      KeptBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｎ", 9);
     }
     return;
   }
@@ -211,10 +211,10 @@ void CStagePrintWord::WordStage0FlowCheck() {
   if (s == 1) {
     HanField("ＦｓｍｉｎＮ", SetWordDbl(n->GetFsAfter(0), 13));
     HanField("ＦｓｍｉｎＱ", SetWordDbl(n->GetFsAfter(1), 13));
-    HanBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｑ", 9);
+    KeptBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｑ", 9);
   } else {
     HanField("Ｆｓｍｉｎ", SetWordDbl(n->GetFsAfter(0), 13));
-    HanBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｎ", 9);
+    KeptBlock("ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｎ", 9);
   }
 }
 
@@ -262,15 +262,15 @@ void CStagePrintWord::WordStage0FlowFrame() {
     HanField("ＦｒａｍｅＳ", SetWordStr(panels[0]));
     HanField("ＦｒａｍｅＤ", SetWordStr(panels[1]));
     HanField("Ｎｏｔｅｓ", !stage3 && p2->IsHokyozaiTaupTeigen() ? kFlowWordTaupNote : "");
-    HanBlock(block, lines);
+    KeptBlock(block, lines);
     return;
   }
   HanField("Ｆｒａｍｅ", SetWordStr(flowtexts::FacingText(c, w)));
   if (koho == kFlowWordPowerNet) HanField("Ｐｍａｘ", SetWordDbl(flowtexts::PowerNetPmax(w), 47));
   HanField("Ｎｏｔｅｓ", s == 1 && !stage3 ? kFlowWordQuakeNote : "");
   if (koho == kFlowWordPowerNet)
-    HanBlock("ＺＰ＿ＰＷＮ＿ＦＬＯＷ＿ＦＲＡＭＥ", 8);
+    KeptBlock("ＺＰ＿ＰＷＮ＿ＦＬＯＷ＿ＦＲＡＭＥ", 8);
   else
-    HanBlock(j.m_bToTd ? "ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ" : "ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ", 8);
-  if (!p2->IsHanSame()) HanBlock("ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿ＭＡＸ", 1);
+    KeptBlock(j.m_bToTd ? "ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ" : "ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ", 8);
+  if (!p2->IsHanSame()) KeptBlock("ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿ＭＡＸ", 1);
 }

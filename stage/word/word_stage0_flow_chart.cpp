@@ -110,13 +110,16 @@ CBitmap CStagePrintWord::FlowChartPicture(const CInsAll3& job) {
   return surface->Bitmap();
 }
 
-void CStagePrintWord::WordStage0FlowChart() {
-  if (!m_pWord || !m_pStage0) return;
+int CStagePrintWord::WordStage0FlowChart() {
+  if (!m_pWord || !m_pStage0) return 0;
   CInsAll3 job;
   job.BeginPrinting();
   m_pStage0->PrintKohoFlowOn(&job);
   CBitmap picture = FlowChartPicture(job);
   job.EndPrinting();
   // A chart that could not be drawn leaves its place empty.
-  if (!picture.IsEmpty()) m_pWord->InsertPicture("FLOW_CHART", std::move(picture));
+  if (picture.IsEmpty()) return 0;
+  const int lines = PictureLines(picture.Width(), picture.Height());
+  m_pWord->InsertPicture("FLOW_CHART", std::move(picture));
+  return lines;
 }

@@ -48,6 +48,12 @@ void CStagePrintWord::WordStage0ResistanceRes() {
   const int selector = c->GetKentouNQK(2);
   const bool seracRepeat = c->GetKohoType() == kResSerac && c->IsRepeatCase();
   for (int arc : arcs) {
+    // Each slip's working stands whole on a page: its head (2 lines), each
+    // load case's sums and result (6), the ordinary case with its label (2)
+    // when both cases are worked.
+    int calc = 6;
+    if (selector == 1) calc = !seracRepeat ? 2 + 6 + 6 : arc == 0 ? 2 + 6 : 6;
+    KeepOnPage(2 + calc);
     HanField("Ｓｌｉｄｅ", c->IsRepeatCase() ? SetWordStr(slideName0(arc)) : CString("指定すべり"));
     HanBlock("ＺＰ＿ＣＡＬＣ＿ＦＳＡ", 2);
     if (selector == 0) {
@@ -184,6 +190,8 @@ void CStagePrintWord::WordStage0ResistanceResFsEnko() {
   table(false);
   if (selector != 1) return;
   dashes();
+  // The earthquake figure stands on one page with its table.
+  KeepOnPage(21 + lines);
   CreateBitmapWord("DANMEN_RESULT_Q", kResFigure);
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ", 21);
   if (serac) arcs = {1};

@@ -51,6 +51,21 @@
 
 namespace {
 
+// The boxes of a run without its page breaks, which go by the height the
+// flow chart is drawn.
+std::vector<CString> FlowBoxes(const WordCallLog& log) {
+  std::vector<CString> out;
+  for (const CString& b : log.Blocks())
+    if (b != "ＳｅｔＲｅｔｕｒｎ") out.push_back(b);
+  return out;
+}
+
+// The position among a run's blocks of the first one named name.
+size_t FlowBoxAt(const WordCallLog& log, const CString& name) {
+  const std::vector<CString> blocks = log.Blocks();
+  return static_cast<size_t>(std::find(blocks.begin(), blocks.end(), name) - blocks.begin());
+}
+
 struct FlowPrintGuard {
   FlowPrintGuard() { CStageManage::ResetPrintSettings(); }
   ~FlowPrintGuard() { CStageManage::ResetPrintSettings(); }
@@ -642,7 +657,7 @@ TEST(WordStage0FlowRuns, BoxesByMethodAndLoadCase) {
        0,
        0,
        22,
-       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ２",
+       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ２",
         "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ２", "Ｅｎｄ"},
        {{"Ａｒｃ１", "常時  (円弧A)"}, {"Ａｒｃ２", "地震時  (円弧B)"}}},
       {"SERAC temporary",
@@ -651,7 +666,7 @@ TEST(WordStage0FlowRuns, BoxesByMethodAndLoadCase) {
        1,
        0,
        22,
-       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ１",
+       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ１",
         "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ１", "Ｅｎｄ"},
        {{"Ａｒｃ１", "仮設  (円弧A)"}}},
       {"lines, earthquake",
@@ -660,7 +675,7 @@ TEST(WordStage0FlowRuns, BoxesByMethodAndLoadCase) {
        0,
        1,
        18,
-       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ２＿Ｑ",
+       {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿ＡＲＣ２＿Ｑ",
         "ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ", "Ｅｎｄ"},
        {{"Ａｒｃ１", "直線A"}, {"Ａｒｃ２", "直線B"}}},
   };
@@ -677,8 +692,9 @@ TEST(WordStage0FlowRuns, BoxesByMethodAndLoadCase) {
     ScopedWordRecorder rec;
     w.desk->ScriptFile(w.dir.File("out.docx").c_str());
     ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1) << r.what;
-    EXPECT_EQ(rec.log.Blocks(), r.blocks) << r.what;
-    for (const auto& [field, text] : r.arcFields) EXPECT_EQ(rec.log.FieldAtBlock(2, field), CString(text)) << r.what;
+    EXPECT_EQ(FlowBoxes(rec.log), r.blocks) << r.what;
+    for (const auto& [field, text] : r.arcFields)
+      EXPECT_EQ(rec.log.FieldAtBlock(FlowBoxAt(rec.log, r.blocks[3]), field), CString(text)) << r.what;
     EXPECT_EQ(rec.log.FieldAtBlock(0, "ＲｅｐＴｙｐｅ"), CString(r.lines ? "直線" : "円弧")) << r.what;
     worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
     EXPECT_TRUE(w.ui->Shown().empty()) << r.what;
@@ -701,7 +717,7 @@ TEST(WordStage0FlowRuns, EveryMethodType) {
     ScopedWordRecorder rec;
     w.desk->ScriptFile(w.dir.File("out.docx").c_str());
     ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1) << koho;
-    std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｎ"};
+    std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", "ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｎ"};
     if (koho == 3)
       expected.push_back("ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ１");
     else if (koho == 9)
@@ -709,7 +725,7 @@ TEST(WordStage0FlowRuns, EveryMethodType) {
     else if (koho != 6)
       expected.push_back("ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ");
     expected.push_back("Ｅｎｄ");
-    EXPECT_EQ(rec.log.Blocks(), expected) << koho;
+    EXPECT_EQ(FlowBoxes(rec.log), expected) << koho;
     EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｔｉｔｌｅ"), w.c->GetKohoName() + "設計フロー") << koho;
     worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
     EXPECT_TRUE(w.ui->Shown().empty()) << koho;
@@ -758,9 +774,9 @@ TEST(WordStage0FlowDocument, TheBoxesInOrder) {
     ScopedWordRecorder rec;
     w.desk->ScriptFile(w.dir.File("out.docx").c_str());
     ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1);
-    const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｎ",
+    const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", "ＺＰ＿ＦＬＯＷ＿ＳＰＥＣＩＦ＿Ｎ",
                                            "ＺＰ＿ＦＬＯＷ＿ＣＨＥＣＫ＿Ｎ", "ＺＰ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ", "Ｅｎｄ"};
-    EXPECT_EQ(rec.log.Blocks(), expected);
+    EXPECT_EQ(FlowBoxes(rec.log), expected);
     worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
   }
   worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), w.dir.File("TAL_HOUKOKU.docx"));

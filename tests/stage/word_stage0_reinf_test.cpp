@@ -910,17 +910,21 @@ TEST(WordStage0ResistanceRes, SumsThatDoNotCount) {
     r.writer.m_nArcB = 1;
     ReinfChapter rc(r);
     r.writer.WordStage0ResistanceResFsEnko();
+    // Each load case's figure and table: 21 + 12 lines, which two of do not
+    // fit one page of 46.
     const std::vector<CString> repeated = {"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｎ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１",
-                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１"};
+                                           kReinfBreak, "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＤＡＮＭＥＮ＿Ｑ",
+                                           "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ１"};
     ASSERT_EQ(rc.Blocks(), repeated) << teiko;
     EXPECT_EQ(rc.At(1, "Ａｒｃ１"), "円弧B");
     EXPECT_EQ(rc.At(1, "ｒ１"), "16.000");
     EXPECT_EQ(rc.At(1, "Ｓｈ１"), teiko == 2 ? "-" : "0.000");
-    EXPECT_EQ(rc.At(3, "Ｓｈ１"), teiko == 2 ? "－" : "0.000");
+    EXPECT_EQ(rc.At(4, "Ｓｈ１"), teiko == 2 ? "－" : "0.000");
     EXPECT_EQ(rc.At(1, "Ｓｓ１"), teiko == 1 ? "－" : "0.000");
-    EXPECT_EQ(rc.At(3, "Ｓｓ１"), teiko == 1 ? "－" : "0.000");
-    EXPECT_EQ(rc.At(3, "Ｍｏｄｅ"), "地震時");
-    EXPECT_EQ(r.writer.m_nLine, 21 + 12 + 21 + 12);
+    EXPECT_EQ(rc.At(4, "Ｓｓ１"), teiko == 1 ? "－" : "0.000");
+    EXPECT_EQ(rc.At(4, "Ｍｏｄｅ"), "地震時");
+    EXPECT_EQ(r.writer.m_nLine, 21 + 12);
+    EXPECT_EQ(r.writer.m_nLine, ReinfLinesSinceBreak(rc.Blocks()));
     worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
     worddocs::ExpectAllInTemplate(rc.rec.log, "TAL_HOUKOKU");
   }

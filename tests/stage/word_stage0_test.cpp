@@ -68,24 +68,8 @@ CStg4DanInfo* Step(double h, double fs, int members, int dig, double x = 1.0, do
   return s;
 }
 
-// The heights of the template's blocks: paragraphs and table rows.
-std::map<std::string, int> HoukokuBlockLines() {
-  pugi::xml_document doc;
-  const std::string path = worddocs::TemplateFolder("TAL_HOUKOKU") + "/word/document.xml";
-  EXPECT_TRUE(doc.load_file(path.c_str())) << path;
-  std::map<std::string, int> out;
-  pugi::xml_node body = doc.child("w:document").child("w:body");
-  for (pugi::xml_node sdt = body.child("w:sdt"); sdt; sdt = sdt.next_sibling("w:sdt")) {
-    int lines = 0;
-    for (pugi::xml_node n = sdt.child("w:sdtContent").first_child(); n; n = n.next_sibling()) {
-      if (std::string(n.name()) == "w:p") ++lines;
-      if (std::string(n.name()) == "w:tbl")
-        for (pugi::xml_node tr = n.child("w:tr"); tr; tr = tr.next_sibling("w:tr")) ++lines;
-    }
-    out[sdt.child("w:sdtPr").child("w:tag").attribute("w:val").value()] = lines;
-  }
-  return out;
-}
+// The heights of the template's blocks: paragraphs, table rows and figures.
+std::map<std::string, int> HoukokuBlockLines() { return worddocs::TemplateBlocks("TAL_HOUKOKU").blockLines; }
 
 }  // namespace
 
@@ -109,9 +93,11 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   w.c->SetRepeatStyleCase(1);
   CStageManage::SetPrnForm(0, 1, 1);
   const WordCallLog log = w.Record();
-  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "Ｅｎｄ"};
+  // The flow chart fills the first page; the section figure starts the next.
+  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ",
+                                         "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "Ｅｎｄ"};
   EXPECT_EQ(log.Blocks(), expected);
-  EXPECT_EQ(log.FieldAtBlock(1, "Ｐｒｍａｘ"), CString());
+  EXPECT_EQ(log.FieldAtBlock(3, "Ｐｒｍａｘ"), CString());
   EXPECT_EQ(log.FieldAtBlock(0, "Ｔｉｔｌｅ"), CString("HDネット工法設計フロー"));
   EXPECT_EQ(log.FieldAtBlock(0, "Ｍｅｔｈｏｄ"), CString("繰返し直線で検討する。"));
   EXPECT_EQ(log.FieldAtBlock(0, "ＲｅｐＴｙｐｅ"), CString("直線"));
@@ -849,7 +835,8 @@ TEST(WordStage0Template, BlocksAsHighAsTheyCount) {
   const std::map<std::string, int> heights = HoukokuBlockLines();
   const std::map<std::string, int> expected = {
       {"ＺＰ＿ＣＯＶＥＲ", 46},
-      {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 13},
+      {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 7},
+      {"ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", 25},
       {"ＺＰ＿ＩＮＤＥＸ", 2},
       {"ＺＰ＿ＩＮＤＥＸ＿ＣＨＡＰＴＥＲ１", 1},
       {"ＺＰ＿ＩＮＤＥＸ＿ＣＨＡＰＴＥＲ２", 2},
@@ -983,4 +970,27 @@ TEST(WordStage0Document, AReportUnzipsWithItsTextsInBlockOrder) {
   EXPECT_LT(working, row);
   // The whole report is written: nothing is told as not in.
   EXPECT_TRUE(w.ui->Shown().empty());
+}
+
+// ---- Pictures on the page ----
+
+// The lines a picture takes: drawn at 96 dpi (15 twips a pixel), narrowed
+// to the portrait text width of 9638 twips, with 60 twips of the line's
+// descent, in lines of 315 rounded up.
+TEST(WordStage0Pictures, LinesOfAPictureOnThePortraitPage) {
+  struct Row {
+    int w, h, lines;
+  } rows[] = {
+      {960, 600, 20},   // 600·15·9638/14400 = 6024; +60 = 6084 = 19.3 lines
+      {500, 450, 22},   // 6750 + 60 = 6810 = 21.6 lines
+      {640, 473, 23},   // 9600 twips wide keeps its size: 7095 + 60 = 7155 = 22.7 lines
+      {643, 462, 23},   // 9645 > 9638: 6930·9638/9645 = 6924; +60 = 6984 = 22.2 lines
+      {640, 400, 20},   // 6000 + 60 = 6060 = 19.2 lines
+      {640, 416, 20},   // 6240 + 60 = 6300: exactly 20 lines
+      {300, 2000, 96},  // 30000 + 60 = 30060 = 95.4 lines: taller than a page, all counted
+      {10, 1, 1},       // 15 + 60 = 75
+      {0, 600, 0},
+      {960, 0, 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(CStagePrintWord::PictureLines(r.w, r.h), r.lines) << r.w << "x" << r.h;
 }

@@ -130,12 +130,33 @@ inline std::set<std::string> TemplateTags(const char* name) {
   return tags;
 }
 
+// The figures of the complete report (TAL_HOUKOKU) with the lines each
+// takes on its portrait page. A 960 × 600 section drawn at the text width
+// (11906 − 2·1134 = 9638 twips) is 600·15·9638/(960·15) = 6024 twips high:
+// 20 lines of 315 (6300) with the line's descent. The 500 × 450 C–tanφ
+// diagram at its own size is 450·15 = 6750 twips: 22 lines (6930). The
+// 640 × 473 section of the design flow, narrower than the text, is 7095
+// twips: 23 lines (7245). The flow chart's height goes by the case; its
+// paragraph counts one line here.
+inline const std::map<std::string, int>& HoukokuFigureLines() {
+  static const std::map<std::string, int> lines = {
+      {"DANMEN_SPECIF", 20},     {"DANMEN_REPEAT_N", 20},     {"DANMEN_REPEAT_Q", 20},     {"DANMEN_REPEAT_K", 20},
+      {"DANMEN_AREA", 20},       {"DANMEN_RESULT_N", 20},     {"DANMEN_RESULT_Q", 20},     {"DANMEN_RESULT_K", 20},
+      {"DANMEN_ARRANGE", 20},    {"DANMEN_RESULT_ST3_N", 20}, {"DANMEN_RESULT_ST3_Q", 20}, {"DANMEN_RESULT_ST3_K", 20},
+      {"DANMEN_SOIL", 20},       {"DIAGRAM_SPECIF_CFAI", 22}, {"DANMEN_FLOW", 23}};
+  return lines;
+}
+
 // The blocks of a template's source with their height in lines (each
-// paragraph and each table row of the block counts one), and every tag.
+// paragraph and each table row of the block counts one; a paragraph holding
+// a figure of the complete report as many as the figure takes), and every
+// tag.
 struct TemplateBlocks {
   std::map<std::string, int> blockLines;
   std::set<std::string> tags;
   explicit TemplateBlocks(const char* name) : tags(TemplateTags(name)) {
+    static const std::map<std::string, int> kNoFigures;
+    const std::map<std::string, int>& figures = std::string(name) == "TAL_HOUKOKU" ? HoukokuFigureLines() : kNoFigures;
     pugi::xml_document doc;
     const std::string path = TemplateFolder(name) + "/word/document.xml";
     EXPECT_TRUE(doc.load_file(path.c_str())) << path;
@@ -143,7 +164,14 @@ struct TemplateBlocks {
     for (pugi::xml_node sdt = body.child("w:sdt"); sdt; sdt = sdt.next_sibling("w:sdt")) {
       int lines = 0;
       for (pugi::xml_node c = sdt.child("w:sdtContent").first_child(); c; c = c.next_sibling()) {
-        if (std::string(c.name()) == "w:p") ++lines;
+        if (std::string(c.name()) == "w:p") {
+          int height = 1;
+          for (const pugi::xpath_node& place : c.select_nodes(".//w:sdt[w:sdtPr/w:picture]/w:sdtPr/w:tag")) {
+            const auto it = figures.find(place.node().attribute("w:val").value());
+            if (it != figures.end()) height = std::max(height, it->second);
+          }
+          lines += height;
+        }
         if (std::string(c.name()) == "w:tbl")
           for (pugi::xml_node tr = c.child("w:tr"); tr; tr = tr.next_sibling("w:tr")) ++lines;
       }
