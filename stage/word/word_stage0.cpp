@@ -178,6 +178,6 @@ void CStagePrintWord::WordStage0FlowInp() {
   const int chart = WordStage0FlowChart();
   HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 6 + chart);
   CreateBitmapWord("DANMEN_FLOW", kStage0FlowFigure);
-  KeptBlock("ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", 2 + PictureLines(kStage0FlowFigure.Width(), kStage0FlowFigure.Height()));
+  KeptBlock("ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", 1 + PictureLines(kStage0FlowFigure.Width(), kStage0FlowFigure.Height()));
 }
 

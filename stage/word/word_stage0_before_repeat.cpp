@@ -107,7 +107,7 @@ void CStagePrintWord::WordStage0BeforeFsEnko() {
   const std::vector<int> surfaces = RepeatBeforeSurfaces(c);
   const int count = static_cast<int>(surfaces.size());
   const CString tail = GetFullCharNum(count) + (circle ? "" : "＿ＬＩＮＥ");
-  const int lines = circle ? 16 : 21;
+  const int lines = circle ? 16 : 20;
   for (int col = 1; col <= 3; ++col) WordStage0BeforeColumnDashes(col);
   for (int col = 1; col <= count; ++col)
     HanField(("Ａｒｃ" + GetFullCharNum(col)).c_str(), SetWordStr(slideName0(surfaces[col - 1])));
@@ -176,7 +176,7 @@ void CStagePrintWord::WordStage0BeforeFsEnkoSvl() {
     HanField("Ｍｏｄｅ", temporary ? "仮設" : "常時");
     CreateBitmapWord(temporary ? "DANMEN_REPEAT_K" : "DANMEN_REPEAT_N", kRepeatBeforeFigure);
     HanBlock(temporary ? "ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｋ" : "ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｎ", 21);
-    HanBlock(("ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１" + line).c_str(), 16);
+    HanBlock(("ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｎ１" + line).c_str(), circle ? 16 : 20);
     design = true;
   }
   if (b && !surfaces.empty()) {
@@ -189,7 +189,7 @@ void CStagePrintWord::WordStage0BeforeFsEnkoSvl() {
     if (design) PageReturn();
     CreateBitmapWord("DANMEN_REPEAT_Q", kRepeatBeforeFigure);
     HanBlock("ＺＰ＿ＤＡＮＭＥＮ＿ＲＥＰＥＡＴ＿Ｑ", 21);
-    HanBlock(("ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ１" + line).c_str(), 16);
+    HanBlock(("ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿Ｑ１" + line).c_str(), circle ? 16 : 20);
   }
   WordStage0BeforeFormula();
   WordStage0BeforeAnteiSvl();

@@ -91,6 +91,20 @@ void CStagePrintWord::WordStage0FlowRepeat() {
   // A search without results leaves the values of its box empty.
   auto pr = [](CRepPoint* p, int lc) { return SetWordDbl(p ? p->GetPr(lc) : NO_VALUE, 25); };
   auto fs = [](CRepPoint* p, int lc) { return SetWordDbl(p ? p->GetFs(lc) : NO_VALUE, 13); };
+  std::vector<int> arcs;
+  const int registered[3] = {m_nArcA, m_nArcB, m_nArcC};
+  for (int i = 0; i < 3; ++i)
+    if (registered[i] && !(serac && i == 2)) arcs.push_back(i);
+  // The block goes by the arcs listed, whether or not each writes fields.
+  const size_t count = arcs.size();
+  const FlowWordArcBlock* block = nullptr;
+  if (count > 0 && serac)
+    block = count <= 2 ? &kFlowWordArcSvl[count - 1] : nullptr;
+  else if (count > 0)
+    block = s == 1 ? &kFlowWordArcQ[count - 1] : &kFlowWordArcN[count - 1];
+  // The search box ends with the arrangement's head: the arcs' block stands
+  // on its page.
+  KeepOnPage((s != 1 ? 7 : 8) + (block ? block->lines : 0));
   if (s != 1) {
     CRepPoint* pmax = rep ? rep->GetPointMaxPr(0, 8) : nullptr;
     CRepPoint* fmin = rep ? rep->GetPointMinFs(0, 7) : nullptr;
@@ -99,7 +113,7 @@ void CStagePrintWord::WordStage0FlowRepeat() {
     HanField("Ｆｓ", fs(pmax, 0));
     HanField("Ｐｒ", pr(fmin, 0));
     HanField("Ｆｓｍｉｎ", fs(fmin, 0));
-    KeptBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", 7);
+    HanBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", 7);
   } else {
     CRepPoint* pmaxN = rep ? rep->GetPointMaxPr(model, 8) : nullptr;
     CRepPoint* fminN = rep ? rep->GetPointMinFs(model, 7) : nullptr;
@@ -115,15 +129,11 @@ void CStagePrintWord::WordStage0FlowRepeat() {
     HanField("ＦｓＱ", fs(pmaxQ, 1));
     HanField("ＰｒＱ", pr(fminQ, 1));
     HanField("ＦｓｍｉｎＱ", fs(fminQ, 1));
-    KeptBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", 8);
+    HanBlock("ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｑ", 8);
   }
   // The summary belongs to the arc block.
   HanField("Ａｒｒａｎｇｅ", MakeArrangeSummary());
 
-  std::vector<int> arcs;
-  const int registered[3] = {m_nArcA, m_nArcB, m_nArcC};
-  for (int i = 0; i < 3; ++i)
-    if (registered[i] && !(serac && i == 2)) arcs.push_back(i);
   for (size_t j = 0; j < arcs.size(); ++j) {
     const int a = arcs[j];
     const CString n = GetFullCharNum(static_cast<int>(j) + 1);
@@ -162,15 +172,7 @@ void CStagePrintWord::WordStage0FlowRepeat() {
       field("ＦｓＡＱ", SetWordDbl(r.after[1], 13));
     }
   }
-  // The block goes by the arcs listed, whether or not each wrote fields.
-  const size_t count = arcs.size();
-  if (count == 0) return;
-  const FlowWordArcBlock* block = nullptr;
-  if (serac)
-    block = count <= 2 ? &kFlowWordArcSvl[count - 1] : nullptr;
-  else
-    block = s == 1 ? &kFlowWordArcQ[count - 1] : &kFlowWordArcN[count - 1];
-  if (block) KeptBlock(block->name, block->lines);
+  if (block) HanBlock(block->name, block->lines);
 }
 
 void CStagePrintWord::WordStage0FlowCheck() {

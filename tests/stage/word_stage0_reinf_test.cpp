@@ -384,7 +384,7 @@ TEST(WordStage0Before, RegisteredSurfaceTables) {
     // No search result behind the lines: the geometry stays "-" or unset.
     EXPECT_EQ(ch.At(1, "ｒＡＨ３"), "-");
     EXPECT_EQ(ch.At(1, "Ｘ２"), CString());
-    EXPECT_EQ(w.writer.m_nLine, 21 + 21);
+    EXPECT_EQ(w.writer.m_nLine, 21 + 20);
   }
   {
     ReinfWord w;
@@ -1432,7 +1432,7 @@ TEST(WordStage0ReinfTemplate, BlockHeights) {
     const std::string n = d;
     for (const char* q : {"Ｎ", "Ｑ"}) {
       rows.push_back({"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿" + std::string(q) + n, 16});
-      rows.push_back({"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿" + std::string(q) + n + "＿ＬＩＮＥ", 21});
+      rows.push_back({"ＺＰ＿ＲＥＰＥＡＴ＿ＲＥＳ＿" + std::string(q) + n + "＿ＬＩＮＥ", 20});
     }
     rows.push_back({"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ" + n, 12});
     rows.push_back({"ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ＿ＲＥＰＥＡＴ" + n + "＿ＬＩＮＥ", 17});
@@ -1524,6 +1524,12 @@ TEST(WordStage0ReinfChapter, FixturesWriteEverySection) {
     EXPECT_GT(std::count(blocks.begin(), blocks.end(), CString(r.type == 3 ? "ＺＰ＿ＣＨＥＣＫ＿ＳＶＬ" : "ＺＰ＿ＣＨＥＣＫ")), 0) << r.name;
     if (r.type == 3) EXPECT_GT(ch.Count("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ"), 0u) << r.name;
     EXPECT_LE(w.writer.m_nLine, ReinfLinesSinceBreak(blocks)) << r.name;
+    // Every page the writer breaks holds what is written on it, the figures
+    // by their drawn height (the chapter opens with a page break, so its first
+    // page here is empty).
+    const std::vector<int> pages = worddocs::PageLines(ch.rec.log, worddocs::TemplateBlocks("TAL_HOUKOKU"));
+    for (size_t i = 0; i < pages.size(); ++i)
+      EXPECT_LE(pages[i], worddocs::kPortraitPageLines) << r.name << ": page " << i + 1;
     worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
   }
 }
