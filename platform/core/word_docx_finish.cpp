@@ -200,7 +200,24 @@ void SetRunHalfPoints(pugi::xml_node run, int halfPoints) {
   }
 }
 
-// Sets the one-line texts of a cell that are wider than the cell smaller.
+// The smallest size a fitted text is set in, in half points (5 pt): below it
+// a printed word no longer reads; a text that needs less is narrowed instead.
+constexpr int kLeastFittedHalfPoints = 10;
+
+// Narrows a run's characters to percent of their width (w:w).
+void SetRunWidthPercent(pugi::xml_node run, int percent) {
+  pugi::xml_node rPr = run.child("w:rPr");
+  if (!rPr) rPr = run.prepend_child("w:rPr");
+  pugi::xml_node w = rPr.child("w:w");
+  if (!w) w = rPr.append_child("w:w");
+  pugi::xml_attribute v = w.attribute("w:val");
+  if (!v) v = w.append_attribute("w:val");
+  v.set_value(percent);
+}
+
+// Sets the one-line texts of a cell that are wider than the cell smaller,
+// down to 5 pt (or the text's own size when that is smaller), and narrows
+// what still does not fit.
 void FitCellText(pugi::xml_node tc, int cellMargins, int defaultHalfPoints) {
   pugi::xml_node width = tc.child("w:tcPr").child("w:tcW");
   const std::string type = width.attribute("w:type").value();
@@ -216,10 +233,18 @@ void FitCellText(pugi::xml_node tc, int cellMargins, int defaultHalfPoints) {
       twips += 5LL * halfEms * RunHalfPoints(r, defaultHalfPoints);
     }
     if (twips <= room || twips > 2LL * room) continue;
+    long long fittedTwips = 0;
     for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
       const int hp = RunHalfPoints(r, defaultHalfPoints);
-      SetRunHalfPoints(r, std::max(hp / 2, static_cast<int>(hp * room / twips)));
+      const int size = std::max({hp / 2, std::min(hp, kLeastFittedHalfPoints), static_cast<int>(hp * room / twips)});
+      SetRunHalfPoints(r, size);
+      int halfEms = 0;
+      for (pugi::xml_node t = r.child("w:t"); t; t = t.next_sibling("w:t")) halfEms += HalfEms(t.text().get());
+      fittedTwips += 5LL * halfEms * size;
     }
+    if (fittedTwips <= room) continue;
+    const int percent = static_cast<int>(100 * room / fittedTwips);
+    for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) SetRunWidthPercent(r, percent);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_docx.h"
+#include "platform/core/word_docx_finish.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
@@ -209,7 +210,9 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
           long long width = 0;
           for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
             const int sz = r.child("w:rPr").child("w:sz").attribute("w:val").as_int(21);
-            for (pugi::xml_node x = r.child("w:t"); x; x = x.next_sibling("w:t")) width += FinishTextTwips(x.text().get(), sz);
+            const int percent = r.child("w:rPr").child("w:w").attribute("w:val").as_int(100);
+            for (pugi::xml_node x = r.child("w:t"); x; x = x.next_sibling("w:t"))
+              width += FinishTextTwips(x.text().get(), sz) * percent / 100;
           }
           EXPECT_TRUE(width <= room || width > 2LL * room)
               << "a cell of " << name << " (" << width << " twips in " << room << "): "
@@ -219,6 +222,41 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
       }
     }
     EXPECT_GT(fitted, 0);
+  }
+}
+
+// A one-line text wider than its cell is set smaller, but not below 5 pt
+// (10 half points), and what still does not fit is narrowed: a half em is
+// 5 twips a half point. Cells without margins.
+TEST(WordDocxFinish, ACellTextWiderThanItsCellIsSetSmallerThenNarrowed) {
+  const struct {
+    const char* text;
+    int halfPoints, cellTwips;
+    int wantHalfPoints, wantPercent;  // 0: no narrowing
+  } cases[] = {
+      // 8 half ems at 14: 560 twips in 500 -> 14 x 500 / 560 = 12.5, 12 (480 twips).
+      {"ABCDEFGH", 14, 500, 12, 0},
+      // 19 half ems at 11: 1045 twips in 660 -> 6.9 would go under 5 pt:
+      // 10 half points (950 twips), narrowed to 660 / 950 = 69 %.
+      {"ネジ節棒鋼（SD345）", 11, 660, 10, 69},
+      // Set in 4 pt already: kept at its size, narrowed to 300 / (5 x 8 x 8) = 93 %.
+      {"ABCDEFGH", 8, 300, 8, 93},
+      // Fits: left alone.
+      {"ABC", 14, 500, 14, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string xml = std::string("<w:document xmlns:w=\"w\"><w:body><w:tbl><w:tblPr><w:tblCellMar>") +
+                            "<w:left w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>" +
+                            "<w:tr><w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(c.cellTwips) +
+                            "\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:rPr><w:sz w:val=\"" +
+                            std::to_string(c.halfPoints) + "\"/></w:rPr><w:t>" + c.text +
+                            "</w:t></w:r></w:p></w:tc></w:tr></w:tbl></w:body></w:document>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str())) << c.text;
+    plat::FinishDocxDocument(doc.child("w:document"), plat::DocxStyleMeasure{});
+    const pugi::xml_node rPr = doc.select_node("//w:r/w:rPr").node();
+    EXPECT_EQ(rPr.child("w:sz").attribute("w:val").as_int(), c.wantHalfPoints) << c.text;
+    EXPECT_EQ(rPr.child("w:w").attribute("w:val").as_int(0), c.wantPercent) << c.text;
   }
 }
 
