@@ -12,6 +12,7 @@
 #include "core/case/case_array.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/test_util.h"
 
@@ -22,15 +23,11 @@ char* g_cadArgv[] = {g_cadName, nullptr};
 }  // namespace
 
 TEST(CadExportPicture, ThePreviewShowsTheSection) {
-  const std::filesystem::path example = std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
   plat::qt::Backend backend(g_cadArgc, g_cadArgv);
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
   {
     CDv5ExportDlg dlg;
     dlg.SetCase(app.GetCaseArray().GetActiveCasePtr());

@@ -15,6 +15,7 @@
 #include "core/case/case_array.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/test_util.h"
 
@@ -42,15 +43,11 @@ QRect ControlRect(CDialog& dlg, int id) {
 }  // namespace
 
 TEST(CaseDialogsPicture, CopyAndMoveDialogsShowTheirCases) {
-  const std::filesystem::path example = std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
   plat::qt::Backend backend(g_argc, g_argv);
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
   CCaseArray& cases = app.GetCaseArray();
   case_dlg::CopyCaseInto(cases.GetCase(3), cases.GetCase(0));
   cases.GetCase(3)->SetName("コピーした切土");

@@ -26,6 +26,7 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/test_util.h"
 
@@ -52,16 +53,11 @@ QRect CmpControlRect(CDialog& dlg, int id) {
 }  // namespace
 
 TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
-  const std::filesystem::path example =
-      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
   plat::qt::Backend backend(g_cmpArgc, g_cmpArgv);
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
   CCaseArray& cases = app.GetCaseArray();
   {
     reinforced::ReinforcedSlope slope;

@@ -17,6 +17,7 @@
 #include "platform/qt/print_output.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/example_project.h"
 #include "tests/support/test_util.h"
@@ -46,10 +47,7 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  ASSERT_TRUE(app.ReadProjectFile(exampletest::ProjectPath().c_str()));
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
   CStageManage* manager = app.GetDocument(0)->GetStageManage();
   CCase* c = app.GetDocument(0)->GetCase();
   ASSERT_TRUE(manager && c);

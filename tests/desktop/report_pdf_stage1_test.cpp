@@ -17,6 +17,7 @@
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_manage.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/test_util.h"
 
@@ -34,13 +35,7 @@ struct ExampleApp {
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  bool Open() {
-    const std::filesystem::path example =
-        std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
-    app.SetSettingsPath(scratch.File("settings.ini"));
-    app.SetUserDataFolder(scratch.File("user") + "/");
-    return app.InitInstance(0, nullptr) && app.ReadProjectFile(example.lexically_normal().string().c_str());
-  }
+  bool Open() { return desktop_test::StartOnExample(app, scratch); }
 };
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
@@ -76,12 +77,7 @@ TEST(WordReportsPdf, ExampleStageOneReport) {
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  const std::filesystem::path example =
-      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
   CCase* c = app.GetCaseArray().GetCase(0);
   ASSERT_NE(c, nullptr);
   CStageManage::ResetPrintSettings();
@@ -192,12 +188,7 @@ TEST(WordReportsPdf, ExampleCompleteReportWithItsFigures) {
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
-  app.SetSettingsPath(scratch.File("settings.ini"));
-  app.SetUserDataFolder(scratch.File("user") + "/");
-  ASSERT_TRUE(app.InitInstance(0, nullptr));
-  const std::filesystem::path example =
-      std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13";
-  ASSERT_TRUE(app.ReadProjectFile(example.lexically_normal().string().c_str()));
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
   CStageManage* manager = app.GetDocument(0)->GetStageManage();
   CCase* c = app.GetDocument(0)->GetCase();
   ASSERT_TRUE(manager && c);

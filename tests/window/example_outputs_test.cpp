@@ -60,6 +60,19 @@ class ExampleOutputs : public ShellFixture {
     frame_->SendMessage(UM_PRINT, kind, param);
     return print_->Jobs().size() > before ? print_->Jobs().back().pages : -1;
   }
+  // The pages of the print job a button of a dialog starts, the dialog
+  // opened by open; -1 when it started none.
+  int PagesOfButton(UINT dialog, int button, const std::function<void()>& open) {
+    int pages = -1;
+    desktop_->ScriptDialog(dialog, [&](DialogDriver& d) {
+      const size_t before = print_->Jobs().size();
+      d.Click(button);
+      if (print_->Jobs().size() > before) pages = print_->Jobs().back().pages;
+      d.Cancel();
+    });
+    open();
+    return pages;
+  }
   // Every item the stage's report can print, ticked.
   void TickAll(int stage) {
     CStageManage::SetPrnStage(stage);
@@ -109,21 +122,9 @@ TEST_F(ExampleOutputs, FacingReportAndEstimateHavePages) {
   EXPECT_GE(PrintedPages(5, 0), 2) << Shown();
   // The estimate prints from its breakdown viewers, as their buttons do.
   CHokyoPattern* p = c_->GetHkPattern(3);
-  int costPages = -1, dayPages = -1;
-  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
-    const size_t before = print_->Jobs().size();
-    d.Click(IDC_GAISAN_PRINT);
-    if (print_->Jobs().size() > before) costPages = print_->Jobs().back().pages;
-    d.Cancel();
-  });
-  c_->GaisanUtiwakeDlgShow(p);
-  desktop_->ScriptDialog(CGaisanSoukatuDaysDlg::IDD, [&](DialogDriver& d) {
-    const size_t before = print_->Jobs().size();
-    d.Click(IDC_GAISAN_PRINT);
-    if (print_->Jobs().size() > before) dayPages = print_->Jobs().back().pages;
-    d.Cancel();
-  });
-  c_->GaisanDaysUtiwakeDlgShow(p);
+  const int costPages = PagesOfButton(CGaisanSoukatuDlg::IDD, IDC_GAISAN_PRINT, [&] { c_->GaisanUtiwakeDlgShow(p); });
+  const int dayPages =
+      PagesOfButton(CGaisanSoukatuDaysDlg::IDD, IDC_GAISAN_PRINT, [&] { c_->GaisanDaysUtiwakeDlgShow(p); });
   EXPECT_GE(costPages, 1) << Shown();
   EXPECT_GE(dayPages, 1) << Shown();
 }
@@ -200,14 +201,8 @@ TEST_F(ExampleOutputs, ComparisonTablesCompareTheTwoCases) {
   EXPECT_EQ(compare.m_caseNo[1], 1);
   ASSERT_NE(app_->GetCaseArray().GetCase(1)->GetHkPattern(3), nullptr);
   // Type 1: its report in the preview, a page of three alternatives.
-  int pages = -1;
-  desktop_->ScriptDialog(CCaseCompareDlg::IDD, [&](DialogDriver& d) {
-    const size_t before = print_->Jobs().size();
-    d.Click(CCaseCompareDlg::IDC_PREVIEW);
-    if (print_->Jobs().size() > before) pages = print_->Jobs().back().pages;
-    d.Cancel();
-  });
-  ShowCompare1Dlg(&app_->GetCaseArray());
+  const int pages =
+      PagesOfButton(CCaseCompareDlg::IDD, CCaseCompareDlg::IDC_PREVIEW, [&] { ShowCompare1Dlg(&app_->GetCaseArray()); });
   EXPECT_EQ(pages, 1) << Shown();
   // Type 2: the workbook names both cases.
   const std::string path = scratch_.File("compare.xlsx");
