@@ -20,6 +20,7 @@
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/example_project.h"
+#include "tests/support/print_items.h"
 #include "tests/support/test_util.h"
 
 using desktop_test::OutputDir;
@@ -56,8 +57,7 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
     CStageManage::ResetPrintSettings();
-    CStageManage::SetPrnStage(stage);
-    for (int item = 0; item < 21; ++item) CStageManage::SetPrnForm(stage, item, manager->CanPrint(stage, item));
+    printitems::TickEvery(*manager, stage);
     CStageManage::SetCommonPrnFlag(1, 1);
     CInsAll3 job;
     job.BeginPrinting();

@@ -36,6 +36,7 @@
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/support/print_items.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
 
@@ -193,8 +194,7 @@ TEST(WordReportsPdf, ExampleCompleteReportWithItsFigures) {
   CCase* c = app.GetDocument(0)->GetCase();
   ASSERT_TRUE(manager && c);
   CStageManage::ResetPrintSettings();
-  CStageManage::SetPrnStage(0);
-  for (int item = 0; item < 21; ++item) CStageManage::SetPrnForm(0, item, manager->CanPrint(0, item));
+  printitems::TickEvery(*manager, 0);
   const std::string docx = OutputDir() + "/example_complete.docx";
   std::filesystem::remove(docx);
   AnsweringDesktop desktop;

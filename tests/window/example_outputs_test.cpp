@@ -30,6 +30,7 @@
 #include "tests/app/xlsx_cells.h"
 #include "tests/support/example_project.h"
 #include "tests/support/kept_documents.h"
+#include "tests/support/print_items.h"
 #include "tests/support/word_docs.h"
 #include "tests/support/shell_fixture.h"
 
@@ -74,10 +75,7 @@ class ExampleOutputs : public ShellFixture {
     return pages;
   }
   // Every item the stage's report can print, ticked.
-  void TickAll(int stage) {
-    CStageManage::SetPrnStage(stage);
-    for (int item = 0; item < 21; ++item) CStageManage::SetPrnForm(stage, item, Manager()->CanPrint(stage, item));
-  }
+  void TickAll(int stage) { printitems::TickEvery(*Manager(), stage); }
   // The blocks of the Word report a message to the main window writes, the
   // file chosen in the save dialog; empty when it wrote nothing.
   std::vector<CString> WordBlocks(WPARAM kind, LPARAM param) {
