@@ -1,6 +1,6 @@
 #include "platform/core/xml_node.h"
 
-
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -345,7 +345,13 @@ void CXmlNode::SetTag(const CString& tag, int parentFlag) {
 
 CString CXmlNode::DecodeText(const CString& text) {
   const std::string& s = text.str();
-  if (s.find('&') == std::string::npos) return text;
+  // A control character XML 1.0 cannot hold is left out as the writer
+  // leaves it out: what is read is what would be written (a type name with
+  // NULs in it would otherwise become another type when written again).
+  const bool controls = std::any_of(s.begin(), s.end(), [](char c) {
+    return plat::IsNonXmlControl(static_cast<unsigned char>(c));
+  });
+  if (s.find('&') == std::string::npos && !controls) return text;
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
@@ -366,7 +372,8 @@ CString CXmlNode::DecodeText(const CString& text) {
         continue;
       }
     }
-    out += s[i++];
+    if (!plat::IsNonXmlControl(static_cast<unsigned char>(s[i]))) out += s[i];
+    ++i;
   }
   return CString(std::move(out));
 }
