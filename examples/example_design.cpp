@@ -89,7 +89,8 @@ void SetStageTwo(CCase& c, CKikaku& catalogue, CPartsPeculiar& parts, Facing fac
   // The member specification: the bar material in three sizes.
   e->ResetMatName();
   e->AddMatName("ネジ節棒鋼", "ネジ節棒鋼（SD345）", "D19", "D25");
-  // The member conditions: corrosion allowance considered, drilling
+  // The member conditions: the corrosion-allowance switch on (the
+  // material's own setting, 腐食考慮 しない, takes none), drilling
   // diameter 65 mm, grout σck 24 N/mm2, allowable bond stress τca 1.6
   // (normal) and 2.4 N/mm2 (earthquake, temporary), pull-out safety factor
   // Fsa 2.0 and 1.5, μ 0.7, λ 0.7.

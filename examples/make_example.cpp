@@ -14,9 +14,11 @@
 //   circle, C the lowest safety factor of a third radius.
 // - Stage 2 (切土補強土工法): ネジ節棒鋼（SD345） D19 to D25 with σsa 200 /
 //   300 / 300 and τsa 120 / 180 / 180 N/mm2 (normal / earthquake /
-//   temporary), corrosion allowance considered, drilling diameter 65 mm, σck
-//   24 N/mm2, τca 1.6 / 2.4 N/mm2, Fsa 2.0 / 1.5, μ 0.7, λ 0.7; the lower and
-//   the upper face; spacing 1.5 and 2.0 m both ways, 4 to 6 rows at 15°,
+//   temporary), the corrosion-allowance switch of the member conditions on
+//   (the material, as the spec file gives it, takes none: 腐食考慮 しない),
+//   drilling diameter 65 mm, σck 24 N/mm2, τca 1.6 / 2.4 N/mm2, Fsa 2.0 /
+//   1.5, μ 0.7, λ 0.7; the lower and the upper face; spacing 1.5 and 2.0 m
+//   both ways, 3 to 5 rows at 15°,
 //   total lengths 3 to 6 m; the cheapest arrangement of the list decided.
 // - Facing: No.1 the cast frame (のり枠工) with the factory sections; No.2
 //   the same slope with sprayed concrete (吹付工).
