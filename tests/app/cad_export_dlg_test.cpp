@@ -350,7 +350,7 @@ TEST_F(CadExportDlg, MembersDirectionNoteIsWritten) {
     desktop_->ScriptFile(path.c_str());
     desktop_->ScriptDialog(CDv5ExportDlg::IDD, [&](DialogDriver& d) {
       for (const CadEntity* a : OnLayer(Cad(d), 10))
-        if (a->kind == CadEntity::AngleDimension) EXPECT_EQ(a->flag, k.note ? 0 : 1);
+        if (a->kind == CadEntity::AngleDimension) { EXPECT_EQ(a->flag, k.note ? 0 : 1); }
       d.Click(CDv5ExportDlg::IDC_OUTPUT);
       d.Cancel();
     });

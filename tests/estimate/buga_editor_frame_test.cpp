@@ -202,7 +202,7 @@ TEST(BugaEditorFrame, RefusedFilesChangeNothing) {
       d.Click(IDC_CLOSE);
     });
     ASSERT_EQ(e.Boxes(), 1u);
-    if (r.message) EXPECT_EQ(e.Box(0), r.message);
+    if (r.message) { EXPECT_EQ(e.Box(0), r.message); }
     EXPECT_EQ(bedtest::Bytes(e.file.m_BugaDobokuTanka), before);
     EXPECT_EQ(e.file.m_BugaDobokuTanka.FileName, "kept.bud");
   }

@@ -63,7 +63,7 @@ TEST(ZairyouItiranDlg, KindsShowTheirLists) {
       EXPECT_EQ(d.Dialog().GetWindowText(), r.caption);
       EXPECT_EQ(g.Grid()->GetMaxRows(), 50);
       EXPECT_EQ(g.Text(1, 1), r.first);
-      if (*r.first) EXPECT_EQ(g.Text(5, 1), "備考");
+      if (*r.first) { EXPECT_EQ(g.Text(5, 1), "備考"); }
       EXPECT_EQ(g.Text(4, GRID_HEADER), "単価（円）");
       d.Click(ZiDt::IDC_KETTEI);
     });

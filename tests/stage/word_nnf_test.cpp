@@ -713,7 +713,7 @@ TEST(WordNnf, StabilityBeforeReinforcementOfASpecifiedSlip) {
   ASSERT_NE(res, std::string::npos);
   EXPECT_EQ(log.FieldAtBlock(res, "Ｍｏｄｅ"), "常時");
   EXPECT_EQ(log.FieldAtBlock(res, "Ｆｓｐ"), CStagePrintWord::SetWordDbl(1.2, 14));
-  if (!w.c->IsSuiatuStg()) EXPECT_EQ(log.FieldAtBlock(res, "Ｕ"), CStagePrintWord::SetWordDbl(0.0, 31));
+  if (!w.c->IsSuiatuStg()) { EXPECT_EQ(log.FieldAtBlock(res, "Ｕ"), CStagePrintWord::SetWordDbl(0.0, 31)); }
   EXPECT_FALSE(log.FieldAtBlock(res, "Ｆｓ").IsEmpty());
   // The sheets of the same slip give the same Fs as the result block.
   size_t sheet = std::string::npos;
@@ -858,8 +858,9 @@ TEST(WordNnf, SafetyFactorAfterReinforcement) {
       EXPECT_EQ(ch.At(at, "≧"), ok ? "≧" : "＜");
     }
     const CString tr = ch.At(at, "Ｔｒ"), sh = ch.At(at, "ＳＨ"), trd = ch.At(at, "ＴｒＤ");
-    if (!tr.IsEmpty() && !sh.IsEmpty() && !trd.IsEmpty() && NnfStabilityNumber(sh) > 0)
+    if (!tr.IsEmpty() && !sh.IsEmpty() && !trd.IsEmpty() && NnfStabilityNumber(sh) > 0) {
       EXPECT_NEAR(NnfStabilityNumber(trd), NnfStabilityNumber(tr) / NnfStabilityNumber(sh), 0.1);
+    }
     EXPECT_EQ(ch.At(at, "ｎ"), CString(std::to_string(w.writer.m_nnf.GetPattern()->GetSize())));
   }
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");

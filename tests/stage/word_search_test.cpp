@@ -163,7 +163,7 @@ TEST(WordSearchInput, PassSectionsAndCrack) {
     EXPECT_EQ(ch.Blocks(), r.blocks);
     EXPECT_EQ(w.writer.m_nLine, r.lines);
     EXPECT_EQ(w.writer.m_nRepChap, 5);
-    if (r.kind == 3) EXPECT_EQ(ch.At(0, "Ｓｔｒｅｎｇｔｈ"), "地層値 C = 0.0");
+    if (r.kind == 3) { EXPECT_EQ(ch.At(0, "Ｓｔｒｅｎｇｔｈ"), "地層値 C = 0.0"); }
   }
 }
 

@@ -601,7 +601,7 @@ TEST(WordStage0Arrange, ConditionTexts) {
     ASSERT_NE(cond, std::string::npos);
     EXPECT_EQ(ch.At(cond, "Ｔｒｉａｌｎ"), r.rows) << r.type;
     EXPECT_EQ(ch.At(cond, "Ｔｒｉａｌα"), r.angle) << r.type;
-    if (r.spacing) EXPECT_EQ(ch.At(cond, "ＴｒｉａｌＳＨ"), r.spacing) << r.type;
+    if (r.spacing) { EXPECT_EQ(ch.At(cond, "ＴｒｉａｌＳＨ"), r.spacing) << r.type; }
     EXPECT_EQ(ch.At(cond + 1, r.lengthField), r.length) << r.type;
     // No trial arrangement: the conditions and the figure, no list.
     const std::vector<CString> tail = {"ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＤＵＣＥ", kReinfBreak, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＥＡ"};
@@ -1522,7 +1522,7 @@ TEST(WordStage0ReinfChapter, FixturesWriteEverySection) {
     const auto blocks = ch.Blocks();
     ExpectReinfSectionsInOrder(blocks);
     EXPECT_GT(std::count(blocks.begin(), blocks.end(), CString(r.type == 3 ? "ＺＰ＿ＣＨＥＣＫ＿ＳＶＬ" : "ＺＰ＿ＣＨＥＣＫ")), 0) << r.name;
-    if (r.type == 3) EXPECT_GT(ch.Count("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ"), 0u) << r.name;
+    if (r.type == 3) { EXPECT_GT(ch.Count("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ"), 0u) << r.name; }
     EXPECT_LE(w.writer.m_nLine, ReinfLinesSinceBreak(blocks)) << r.name;
     // Every page the writer breaks holds what is written on it, the figures
     // by their drawn height (the chapter opens with a page break, so its first

@@ -557,7 +557,7 @@ TEST(WordStage0Members, ArrangementAllowableForceAndFacingReduction) {
     if (r.arrange) expected.push_back(r.arrange);
     EXPECT_EQ(ch.Blocks(), expected) << r.type;
     EXPECT_EQ(w.writer.m_nLine, 2 + r.arrangeLines) << r.type;
-    if (r.arrange) EXPECT_EQ(ch.At(1, "ＳＶ"), CString(Format("%.2f", r.sv)));
+    if (r.arrange) { EXPECT_EQ(ch.At(1, "ＳＶ"), CString(Format("%.2f", r.sv))); }
     w.writer.m_nLine = 0;
     w.writer.WordStage0DesignAllowBar();
     const size_t allow = ch.Find("ＺＰ＿ＤＥＳＩＧＮ＿ＡＬＬＯＷ＿ＢＡＲ");
@@ -570,7 +570,7 @@ TEST(WordStage0Members, ArrangementAllowableForceAndFacingReduction) {
     ASSERT_GT(b.size(), before);
     EXPECT_EQ(b[before], "ＺＰ＿ＤＥＳＩＧＮ＿ＦＲＡＭＥ＿ＲＥＤＵＣＥ");
     EXPECT_EQ(b.size(), before + (r.reduce ? 2u : 1u)) << r.type;
-    if (r.reduce) EXPECT_EQ(b.back(), r.reduce) << r.type;
+    if (r.reduce) { EXPECT_EQ(b.back(), r.reduce) << r.type; }
     EXPECT_EQ(w.writer.m_nLine, 2 + r.reduceLines) << r.type;
     const bool muSet = std::any_of(ch.rec.log.calls.begin(), ch.rec.log.calls.end(),
                                    [](const WordCall& c) { return c.kind == WordCall::SetField && c.name == "μ"; });

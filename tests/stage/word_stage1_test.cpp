@@ -305,8 +305,8 @@ TEST(WordStage1Ground, LoadTablesAndCrack) {
     ASSERT_TRUE(crack->IsValidSetting());
     EXPECT_EQ(ch.Blocks(), (std::vector<CString>{"ＳｐａｃｅＬｉｎｅ２", "ＳｐａｃｅＬｉｎｅ２", r.block}));
     EXPECT_EQ(w.writer.m_nLine, 2 + r.lines);
-    if (r.kind == 4) EXPECT_EQ(ch.At(2, "φ"), "20.0000");  // the four decimals of the user's φ setting
-    if (r.kind == 3) EXPECT_EQ(ch.At(2, "Ｓｔｒｅｎｇｔｈ"), "地層値 C=0.0");
+    if (r.kind == 4) { EXPECT_EQ(ch.At(2, "φ"), "20.0000"); }  // the four decimals of the user's φ setting
+    if (r.kind == 3) { EXPECT_EQ(ch.At(2, "Ｓｔｒｅｎｇｔｈ"), "地層値 C=0.0"); }
     EXPECT_EQ(ch.At(2, "Ｙ２"), "6.000");  // straight down 2 m from y = 8
   }
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");

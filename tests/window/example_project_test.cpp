@@ -167,7 +167,7 @@ TEST_F(ExampleProject, EveryStageResultIsThereAfterReading) {
         EXPECT_EQ(row->GetRamda(), 0.7) << i << " " << r;
       }
       // The decided arrangement is the cheapest of those the list shows.
-      if (p->IsFsOK(c) && p->IsHanOK()) EXPECT_LE(decided->GetGoukei(2), p->GetGoukei(2)) << i;
+      if (p->IsFsOK(c) && p->IsHanOK()) { EXPECT_LE(decided->GetGoukei(2), p->GetGoukei(2)) << i; }
     }
     EXPECT_GE(decided->GetSize(), 3);
     EXPECT_NE(decided->IsHan(), 0);

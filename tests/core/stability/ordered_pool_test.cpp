@@ -67,7 +67,7 @@ TEST(OrderedPool, SuccessiveRunsUseTheSameThreads) {
   ASSERT_FALSE(second.empty());
   for (const auto& [w, id] : second) {
     EXPECT_NE(id, std::this_thread::get_id());
-    if (first.count(w)) EXPECT_EQ(first[w], id) << "worker " << w;
+    if (first.count(w)) { EXPECT_EQ(first[w], id) << "worker " << w; }
   }
 }
 

@@ -43,7 +43,7 @@ struct JoukenDlgRig {
   void Open(int tab = -1) {
     dlg.SetData(&jouken, &waku, &niji, &fuki, &cjm, &bask, &tikei);
     ASSERT_TRUE(dlg.Create(CHanJoukenDlg::IDD));
-    if (tab >= 0) ASSERT_TRUE(d.Select(CHanJoukenDlg::IDC_TAB, tab));
+    if (tab >= 0) { ASSERT_TRUE(d.Select(CHanJoukenDlg::IDC_TAB, tab)); }
   }
   DialogDriver PageDriver(UINT id) { return DialogDriver(*dlg.Page(id)); }
   // Leaves the current page for tab 0, which saves it into the working copy.

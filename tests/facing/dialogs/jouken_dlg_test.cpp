@@ -219,7 +219,7 @@ TEST(SyuruiPage, SprayMethodsAndPictures) {
     if (c.combo) {
       EXPECT_TRUE(p.Visible(c.combo));
       EXPECT_TRUE(p.Visible(SyuruiPg::IDC_NOTE1));
-      if (c.entry) ASSERT_TRUE(p.Select(c.combo, c.entry));
+      if (c.entry) { ASSERT_TRUE(p.Select(c.combo, c.entry)); }
     }
     EXPECT_EQ(rig.dlg.Working().m_nKindHan, c.kind);
     EXPECT_EQ(static_cast<SyuruiPg*>(rig.dlg.Page(SyuruiPg::IDD))->ShownBitmap(), c.bitmap);

@@ -68,7 +68,7 @@ TEST(ResultNijiPage, ColumnsFollowTheFacingKind) {
       // 3 members, A 0.300 m2, TA 45.5 kN.
       const std::vector<CString> full = {g.Text(1, 1), "3", "KP-500", "500", "600", "40", "0.300", "45.5", c.groundCell};
       EXPECT_EQ(Row(g, 1), full);
-      if (c.groundCell == "118") EXPECT_EQ(sheet::GetForeColor(grid, 9, 1), RGB(0, 0, 255));
+      if (c.groundCell == "118") { EXPECT_EQ(sheet::GetForeColor(grid, 9, 1), RGB(0, 0, 255)); }
       EXPECT_EQ(Row(g, 2), std::vector<CString>(9, "－"));  // no member rows
       d.Cancel();
     });

@@ -71,7 +71,7 @@ TEST(SprayDbDlgs, ForeignEmptyAndCutFilesChangeNothing) {
       const size_t boxes = env.Boxes();
       d.Click(SprayEd::IDC_LOAD);
       ASSERT_EQ(env.Boxes(), boxes + (c.message ? 1 : 0));
-      if (c.message) EXPECT_EQ(env.LastBox(), c.message);
+      if (c.message) { EXPECT_EQ(env.LastBox(), c.message); }
       EXPECT_EQ(d.Text(SprayEd::IDC_FILE_NAME), "mine.hbs");
       EXPECT_EQ(GridDriver(d.Dialog(), CHanBaskDlg::IDC_GRID).Text(1, 1), "保持");
       d.Cancel();

@@ -344,8 +344,9 @@ TEST(SyousaiWakuDlg, LimitStateBarPage) {
       EXPECT_TRUE(judged == "OK" || judged == "OUT" || stirrup == "不可") << r;
     }
     const auto* t = static_cast<CHanResTekkinSeinou*>(rig.R().GetResTekkin(-1));
-    if (t->m_nHonsu > 1 && t->IsStarrapHaiti())
+    if (t->m_nHonsu > 1 && t->IsStarrapHaiti()) {
       EXPECT_EQ(decide.Text(11, 1), t->m_nJudge ? "OK" : "OUT");
+    }
     EXPECT_EQ(rig.env.Boxes(), 0u);
     d.Cancel();
   });

@@ -104,8 +104,8 @@ TEST(DesignChapter4, EveryKindOfCasePrints) {
     const std::set<std::string> forms = j.Forms();
     for (const std::string& f : k.forms) EXPECT_TRUE(forms.count(f)) << f;
     EXPECT_EQ(forms.count("PlanAccount13_EnkoLine.gfm") + forms.count("PlanAccount13.gfm") > 0, true);
-    if (k.koho != 3) EXPECT_FALSE(forms.count("PlanAccount12_2.gfm"));
-    if (k.sendan) EXPECT_TRUE(j.t.Blocks("PlanAccount13.gfm", "8").empty());
+    if (k.koho != 3) { EXPECT_FALSE(forms.count("PlanAccount12_2.gfm")); }
+    if (k.sendan) { EXPECT_TRUE(j.t.Blocks("PlanAccount13.gfm", "8").empty()); }
   }
 }
 
@@ -225,7 +225,7 @@ TEST(DesignChapter4, ReinforcedSlopePasses) {
     const auto rows = j.t.Blocks("PlanAccount15.gfm", "4");
     EXPECT_EQ(rows[0]->SlotText(401), "数値(常時)");
     EXPECT_EQ(rows[0]->SlotText(409), "    ―");
-    if (k.quake) EXPECT_EQ(rows[1]->SlotText(401), "数値(地震時)");
+    if (k.quake) { EXPECT_EQ(rows[1]->SlotText(401), "数値(地震時)"); }
   }
 }
 

@@ -182,8 +182,9 @@ TEST(DesignConstruction, TableContinuesOnNewPage) {
   for (const PrintPage& page : j.t.job.GetPages())
     for (size_t b = 0; b + 1 < page.blocks.size(); ++b)
       if (page.blocks[b + 1].name == "15" && page.blocks[b + 1].templateName == "PlanAccount16.gfm" &&
-          &page != &j.t.job.GetPages().back())
+          &page != &j.t.job.GetPages().back()) {
         EXPECT_EQ(page.blocks[b].name, CString("14"));
+      }
 }
 
 // A straight-line case: slot 440 "直線", R of a row in digits 8, mode 64.

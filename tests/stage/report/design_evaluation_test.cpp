@@ -74,8 +74,8 @@ TEST(DesignEvaluation, SpecifiedSlipByResistanceType) {
     const PlacedBlock* sum = j.t.Blocks("PlanAccount11.gfm", "11")[0];
     EXPECT_EQ(sum->SlotText(300), "(指定すべり)");
     EXPECT_EQ(TrimHyoka(sum->SlotText(305)), TrimHyoka(page->SlotText(294)).Left(5));
-    if (teiko == 2) EXPECT_EQ(atof(sum->SlotText(302).c_str()), 0.0);
-    if (teiko == 1) EXPECT_EQ(atof(sum->SlotText(303).c_str()), 0.0);
+    if (teiko == 2) { EXPECT_EQ(atof(sum->SlotText(302).c_str()), 0.0); }
+    if (teiko == 1) { EXPECT_EQ(atof(sum->SlotText(303).c_str()), 0.0); }
     if (teiko == 0) {
       EXPECT_GT(atof(sum->SlotText(302).c_str()), 0.0);
       EXPECT_EQ(TrimHyoka(sum->SlotText(302)), TrimHyoka(page->SlotText(287)));

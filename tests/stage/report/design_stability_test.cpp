@@ -395,7 +395,7 @@ TEST(DesignStability, ChapterOrder) {
                                           "PlanAccount11.gfm", "PlanAccount12.gfm", "PlanAccount13.gfm"};
   for (size_t i = 0; i < forms.size(); ++i) {
     ASSERT_LT(at(forms[i]), static_cast<long>(order.size())) << forms[i];
-    if (i > 0) EXPECT_LT(at(forms[i - 1]), at(forms[i])) << forms[i];
+    if (i > 0) { EXPECT_LT(at(forms[i - 1]), at(forms[i])) << forms[i]; }
   }
 }
 

@@ -472,7 +472,7 @@ TEST(Stage3Report, CheckResultsAndSummary) {
     const double before = St3Num(r->SlotText(3)), after = St3Num(r->SlotText(11));
     // Fs0 = ΣS / ΣT before reinforcement; the three members add their force.
     EXPECT_NEAR(before, St3Num(r->SlotText(4)) / St3Num(r->SlotText(5)), 0.01);
-    if (!k.temporary && k.heads[0] == "1") EXPECT_GT(after, before);
+    if (!k.temporary && k.heads[0] == "1") { EXPECT_GT(after, before); }
     // Fsp of the pass's model: 1.2 normal, 1.3 earthquake, 1.4 temporary.
     EXPECT_NEAR(St3Num(r->SlotText(10)), k.temporary ? 1.4 : k.heads[0] == "2" ? 1.3 : 1.2, 1e-9);
     auto summary = t.Blocks("st2_07.gfm", k.summary);

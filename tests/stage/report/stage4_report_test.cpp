@@ -240,7 +240,7 @@ TEST(Stage4Report, ModeTableGoesOnAfterAPageBreak) {
     EXPECT_NE(p.FindBlock("0", "CaseMemoT.gfm"), nullptr) << p.number;
     EXPECT_NE(p.FindBlock("14", "st4_01.gfm"), nullptr) << p.number;
     for (const PlacedBlock& b : p.blocks)
-      if (b.templateName == "st4_01_2.gfm" && b.name == "14") EXPECT_EQ(b.SlotText(30).Trim(), CString(std::to_string(++number).c_str()));
+      if (b.templateName == "st4_01_2.gfm" && b.name == "14") { EXPECT_EQ(b.SlotText(30).Trim(), CString(std::to_string(++number).c_str())); }
     EXPECT_EQ(p.blocks.back().name, CString("15")) << p.number;
   }
   EXPECT_EQ(number, 80);
@@ -315,7 +315,7 @@ TEST(Stage4Report, StepSearchResults) {
     const auto titles = t.Blocks("Enko_Syousa_Ichran.gfm");
     ASSERT_FALSE(titles.empty());
     // The conditions take the search's own kind; the list the case's.
-    if (!lineSearch) EXPECT_EQ(titles.front()->SlotText(0), CString("繰り返し円弧計算条件（施工時）"));
+    if (!lineSearch) { EXPECT_EQ(titles.front()->SlotText(0), CString("繰り返し円弧計算条件（施工時）")); }
     (void)title;
     EXPECT_EQ(titles.back()->SlotText(0),
               CString(lineSearch ? "繰り返し直線計算結果一覧表（施工時）" : "繰り返し円弧計算結果一覧表（施工時）"));
