@@ -120,7 +120,6 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
   m_nLine = 0;
   m_nOrient = -1;
   m_nStage = stage;
-  m_toldPending.clear();
 
   // The print model of the case: the print dialog's choice, narrowed by the
   // case (a temporary slope is its own model, no earthquake means normal).

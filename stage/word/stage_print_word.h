@@ -69,8 +69,8 @@ class CStagePrintWord {
   // cancelled, the module could not be started, the stage was outside 0-4,
   // the report wrote no document or the document could not be saved.
   int WordStart(int stage, int type, int param);
-  // Whether the writer of a report (stage and type as WordStart takes them)
-  // is in the program; one that is not is told before anything is asked.
+  // Whether a report (stage and type as WordStart takes them) is one the
+  // writer knows; the view tells of any other before anything is asked.
   static bool IsWriterBuilt(int stage, int type);
   // Whether any stage report can be written (what the Word dialog offers).
   static bool IsAnyStageWriterBuilt();
@@ -524,9 +524,6 @@ class CStagePrintWord {
   // dialog, else the one of least Fs), made anew for the caller to delete;
   // null without back-analysis results.
   CSpSuberi* NewRepRevSlip();
-  // A chapter not in the program yet: told once a report, writes nothing.
-  void WordChapterPending(const char* name);
-  std::vector<CString> m_toldPending;
 
   // ---- The stage-3 report ----
   // Cover and title; the passes per load case (model 0 normal, 1

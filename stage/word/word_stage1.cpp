@@ -2,7 +2,6 @@
 // ticked print items in their order and orientation, the cover and the
 // title block.
 #include "core/case/case.h"
-#include "platform/core/not_built.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
 
@@ -82,9 +81,3 @@ void CStagePrintWord::WordStage1Title() {
   HanBlock("ＺＰ＿ＴＩＴＬＥ", 4);
 }
 
-void CStagePrintWord::WordChapterPending(const char* name) {
-  for (const CString& told : m_toldPending)
-    if (told == name) return;
-  m_toldPending.push_back(name);
-  NotBuiltYet(name);
-}
