@@ -180,6 +180,61 @@ struct TemplateBlocks {
   }
 };
 
+// The width in twips of a text in the reports' fixed-pitch faces at
+// halfPoints: a half em of h half points is 5·h twips, and a character past
+// ASCII (the half-width kana apart) takes two half ems.
+inline long long TextTwips(const std::string& utf8, int halfPoints) {
+  long long twips = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      twips += 5LL * halfPoints;
+    } else if (c >= 0xC0) {  // a character's first byte
+      const unsigned char c1 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+      const unsigned char c2 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 2]) : 0;
+      const bool halfKana = c == 0xEF && ((c1 == 0xBD && c2 >= 0xA1) || (c1 == 0xBE && c2 <= 0x9F));
+      twips += (halfKana ? 5LL : 10LL) * halfPoints;
+    }
+  }
+  return twips;
+}
+
+// The cells of a written table whose text does not read on one line: wider
+// than its cell (its width less the table's cell margins) at the size and
+// character width it is set in (TextTwips), smaller than least half points,
+// or narrowed below least percent of its width. Each is told as "text
+// (width > room twips, size, percent)".
+inline std::vector<std::string> CellsNotOnOneLine(pugi::xml_node tbl, int defaultHalfPoints, int leastHalfPoints,
+                                                  int leastPercent) {
+  int margins = 0;
+  for (const char* side : {"w:left", "w:right"})
+    margins += tbl.child("w:tblPr").child("w:tblCellMar").child(side).attribute("w:w").as_int(0);
+  std::vector<std::string> out;
+  for (const pugi::xpath_node& tc : tbl.select_nodes("w:tr/w:tc")) {
+    const int room = tc.node().child("w:tcPr").child("w:tcW").attribute("w:w").as_int(0) - margins;
+    for (pugi::xml_node p = tc.node().child("w:p"); p; p = p.next_sibling("w:p")) {
+      std::string text;
+      long long twips = 0;
+      int least = 1000, narrowest = 100;
+      for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
+        const int size = r.child("w:rPr").child("w:sz").attribute("w:val").as_int(defaultHalfPoints);
+        const int percent = r.child("w:rPr").child("w:w").attribute("w:val").as_int(100);
+        for (pugi::xml_node t = r.child("w:t"); t; t = t.next_sibling("w:t")) {
+          if (!*t.text().get()) continue;
+          text += t.text().get();
+          twips += TextTwips(t.text().get(), size) * percent / 100;
+          least = std::min(least, size);
+          narrowest = std::min(narrowest, percent);
+        }
+      }
+      if (text.empty() || (twips <= room && least >= leastHalfPoints && narrowest >= leastPercent)) continue;
+      out.push_back(text + " (" + std::to_string(twips) + " twips in " + std::to_string(room) + ", " +
+                    std::to_string(least) + " half points, " + std::to_string(narrowest) + "%)");
+    }
+  }
+  return out;
+}
+
 // The lines a portrait page of the Word reports holds, as the writers count them.
 constexpr int kPortraitPageLines = 46;
 
