@@ -285,6 +285,36 @@ inline int LaidOutPages(const std::string& docx) {
   return pages.empty() ? 0 : std::atoi(pages.c_str());
 }
 
+// The text of page n (from 1) of the PDF that LaidOutPages made of a .docx.
+inline std::string LaidOutPageText(const std::string& docx, int page) {
+  const std::string pdf = std::filesystem::path(docx).replace_extension(".pdf").string();
+  const std::string n = std::to_string(page);
+  return testutil::RunCommand("pdftotext -f " + n + " -l " + n + " '" + pdf + "' - 2>/dev/null");
+}
+
+// What the last page a written .docx asks for holds: the texts and pictures
+// after its last page break or section break (a paragraph breaking before
+// it, a page-break run, the paragraph that ends a section), "" when none.
+inline std::string LastPageContent(const std::string& docx) {
+  const Package p = ReadPackage(docx);
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  pugi::xml_document doc;
+  if (!part || !LoadXml(doc, std::string(part->data.begin(), part->data.end()))) return "";
+  std::string page;
+  pugi::xml_node body = doc.child("w:document").child("w:body");
+  for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling()) {
+    for (const pugi::xpath_node& x : n.select_nodes("descendant-or-self::*[self::w:t or self::w:drawing or "
+                                                    "self::w:br[@w:type='page'] or self::w:pageBreakBefore]")) {
+      const std::string name = x.node().name();
+      if (name == "w:br" || name == "w:pageBreakBefore") page.clear();
+      if (name == "w:t") page += x.node().text().get();
+      if (name == "w:drawing") page += "[picture]";
+    }
+    if (n.child("w:pPr").child("w:sectPr")) page.clear();
+  }
+  return page;
+}
+
 // How many nodes of a written document's body an XPath finds.
 inline int CountInDocument(const std::string& docx, const char* xpath) {
   const Package p = ReadPackage(docx);
