@@ -164,7 +164,9 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
         pugi::xml_node h = tr.child("w:trPr").child("w:trHeight");
         const bool exact = std::string(h.attribute("w:hRule").value()) == "exact";
         const int height = exact ? h.attribute("w:val").as_int() : 315 - border;
-        if (exact) EXPECT_LE(height + border, 315) << "an exact row of " << name;
+        if (exact) {
+          EXPECT_LE(height + border, 315) << "an exact row of " << name;
+        }
         for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc"))
           for (pugi::xml_node p = tc.child("w:p"); p; p = p.next_sibling("w:p")) {
             pugi::xml_node s = p.child("w:pPr").child("w:spacing");

@@ -515,7 +515,9 @@ TEST(WordStage2List, RowsReadOnOneLineAtALegibleSize) {
   EXPECT_EQ(head->find("千円"), std::string::npos) << *head;
   // Laid out by LibreOffice (on request), the list runs over no page.
   const int pages = worddocs::LaidOutPages(w.dir.File("out.docx"));
-  if (pages > 0) EXPECT_EQ(pages, worddocs::AskedPages(w.dir.File("out.docx")));
+  if (pages > 0) {
+    EXPECT_EQ(pages, worddocs::AskedPages(w.dir.File("out.docx")));
+  }
 }
 
 // SERAC: one slip column, arc A for the normal case; the earthquake case

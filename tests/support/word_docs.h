@@ -262,7 +262,9 @@ inline void ExpectPagesFit(const WordCallLog& log, const TemplateBlocks& t, cons
   const std::vector<int> pages = PageLines(log, t);
   for (size_t i = 0; i < pages.size(); ++i) {
     EXPECT_LE(pages[i], kPortraitPageLines) << label << ": page " << i + 1;
-    if (i + 1 < pages.size()) EXPECT_GT(pages[i], 2) << label << ": page " << i + 1;
+    if (i + 1 < pages.size()) {
+      EXPECT_GT(pages[i], 2) << label << ": page " << i + 1;
+    }
   }
 }
 
