@@ -134,7 +134,7 @@ CString FacingPictureName(int kind) {
   return it == kFacingPictures.end() ? CString() : CString(it->second);
 }
 
-void BuildCompareBook(Book& book, bool secondPage, bool a3) {
+void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[kSlots]) {
   for (int sheet = 1; sheet <= 3; ++sheet)
     book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
   book.SetColumnWidth(kSummarySheet, 1, 2);
@@ -148,14 +148,31 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3) {
     SummaryPageLabels(book, 12);
   }
   const int blocks = secondPage ? 6 : 3;
+  // The blocks of the cases there; without any, the first block stands empty.
+  bool shown[kSlots] = {};
+  int last = -1;
+  for (int s = 0; s < blocks; ++s) {
+    if (!used[s]) continue;
+    shown[s] = true;
+    last = s;
+  }
+  if (last < 0) shown[last = 0] = true;
   // Each sheet prints its pages one page wide, as the A3 paper holds them;
-  // on A4 the sheet is scaled down to the paper's width.
+  // on A4 the sheet is scaled down to the paper's width. The specification
+  // and cost sheets print down to the last case's block, an absent case's
+  // block before it hidden.
   book.SetPrintArea(kSummarySheet, "A1", Cell('E', secondPage ? 24 : 12));
-  book.SetPrintArea(kSpecSheet, "A1", Cell('H', kSpecBlockRows * blocks));
-  book.SetPrintArea(kCostSheet, "A1", Cell('J', kCostBlockRows * blocks));
+  book.SetPrintArea(kSpecSheet, "A1", Cell('H', kSpecBlockRows * (last + 1)));
+  book.SetPrintArea(kCostSheet, "A1", Cell('J', kCostBlockRows * (last + 1)));
+  for (int s = 0; s < last; ++s) {
+    if (shown[s]) continue;
+    book.HideRows(kSpecSheet, kSpecBlockRows * s + 1, kSpecBlockRows * (s + 1));
+    book.HideRows(kCostSheet, kCostBlockRows * s + 1, kCostBlockRows * (s + 1));
+  }
   book.SetColumnWidth(kSpecSheet, 4, 14);
   for (int col = 5; col <= 8; ++col) book.SetColumnWidth(kSpecSheet, col, 14);
   for (int s = 0; s < blocks; ++s) {
+    if (!shown[s]) continue;
     const int b = kSpecBlockRows * s;
     book.SetText(kSpecSheet, Cell('B', b + 2), Format("第%d案", s + 1), Book::kBold);
     book.SetText(kSpecSheet, Cell('D', b + 5), "補強材");
@@ -172,6 +189,7 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3) {
   book.SetColumnWidth(kCostSheet, 5, 16);
   book.SetColumnWidth(kCostSheet, 6, 16);
   for (int s = 0; s < blocks; ++s) {
+    if (!shown[s]) continue;
     const int b = kCostBlockRows * s;
     book.SetText(kCostSheet, Cell('B', b + 2), Format("第%d案", s + 1), Book::kBold);
     for (int k = 0; k < 6; ++k)
@@ -275,7 +293,9 @@ bool CCaseCompare2Dlg::WriteExcel(const CString& path) {
   const CCaseCompare& cc = *m_pCompare;
   const bool second = IsSecondPageUsed(cases, cc);
   plat::XlsxWorkbook book({"比較表", "仕様", "工事費内訳"});
-  BuildCompareBook(book, second, m_bA3 != 0);
+  bool used[kSlots] = {};
+  for (int slot = 0; slot < kSlots; ++slot) used[slot] = SlotCase(cases, cc, slot) != nullptr;
+  BuildCompareBook(book, second, m_bA3 != 0, used);
   CProgressDlg progress;
   progress.Start(second ? 6 : 3, 1);
   progress.SetCaption("Excel出力中");

@@ -23,8 +23,11 @@ inline constexpr int kCostBlockRows = 31;
 inline constexpr int kSpecBlockRows = 13;
 inline constexpr int kLastBreakdownRow = 27;
 
-// The empty workbook with its fixed headings, widths and paper.
-void BuildCompareBook(plat::XlsxWorkbook& book, bool secondPage, bool a3);
+// The empty workbook with its fixed headings, widths and paper. The
+// specification and cost sheets hold a ruled block for each slot whose case
+// is there (used[slot]) and print only those: an absent case's block is not
+// drawn, and hidden where a present case follows it.
+void BuildCompareBook(plat::XlsxWorkbook& book, bool secondPage, bool a3, const bool (&used)[6]);
 // One slot on one sheet; nothing for a slot outside 0-5 or without a case.
 void WriteSummarySheet(plat::XlsxWorkbook& book, CCaseArray& cases, const CCaseCompare& cc, int slot, int page,
                        CWnd* wnd);

@@ -275,6 +275,26 @@ struct DocxWordOutput::State {
     breakPending = false;
   }
 
+  // Puts the document's last section at the end of body: the section being
+  // written, or, when nothing was written in it since the section before
+  // was closed (a report turning back to portrait after its landscape list,
+  // with nothing more to write), the section before, so that the document
+  // does not end on an empty page.
+  void EndWithLastSection(pugi::xml_node body) const {
+    pugi::xml_node last = body.last_child();
+    while (last && last.type() != pugi::node_element) last = last.previous_sibling();
+    pugi::xml_node closed =
+        !sectionHasContent && last && std::string(last.name()) == "w:p" ? last.child("w:pPr").child("w:sectPr")
+                                                                         : pugi::xml_node();
+    if (!closed) {
+      body.append_copy(section.first_child());
+      return;
+    }
+    pugi::xml_node pPr = last.child("w:pPr");
+    body.append_move(closed);
+    if (!pPr.first_child()) last.remove_child(pPr);
+  }
+
   // A new section with the properties of the current one, unless nothing was
   // written in the current one yet.
   void StartSection() {
@@ -547,7 +567,7 @@ std::string DocxWordOutput::Package() const {
   if (s_->failed || !s_->body) return {};
   pugi::xml_document doc;
   doc.reset(s_->out);
-  doc.child("w:document").child("w:body").append_copy(s_->section.first_child());
+  s_->EndWithLastSection(doc.child("w:document").child("w:body"));
   plat::FinishDocxDocument(doc.child("w:document"), s_->measure);
 
   pugi::xml_document rels;

@@ -149,6 +149,11 @@ void XlsxWorkbook::SetRowHeight(int sheet, int row, double points) {
   if (Sheet* s = At(sheet); s && row >= 1) s->heights[row] = points;
 }
 
+void XlsxWorkbook::HideRows(int sheet, int first, int last) {
+  if (Sheet* s = At(sheet))
+    for (int r = std::max(first, 1); r <= last; ++r) s->hidden.insert(r);
+}
+
 void XlsxWorkbook::AddRowBreak(int sheet, int row) {
   if (Sheet* s = At(sheet); s && row >= 1) s->breaks.push_back(row);
 }
@@ -321,12 +326,14 @@ std::string XlsxWorkbook::Bytes() const {
       }
     }
     pugi::xml_node data = ws.append_child("sheetData");
-    // Rows in order: those with cells and those with a height of their own.
+    // Rows in order: those with cells, those with a height of their own and
+    // the hidden ones.
     std::map<int, pugi::xml_node> rows;
     std::vector<int> rowNumbers;
     for (const auto& [at, value] : s.cells) rowNumbers.push_back(at.first);
     for (const auto& at : s.bordered) rowNumbers.push_back(at.first);
     for (const auto& [r, h] : s.heights) rowNumbers.push_back(r);
+    rowNumbers.insert(rowNumbers.end(), s.hidden.begin(), s.hidden.end());
     std::sort(rowNumbers.begin(), rowNumbers.end());
     for (int r : rowNumbers) {
       if (rows.count(r)) continue;
@@ -336,6 +343,7 @@ std::string XlsxWorkbook::Bytes() const {
         row.append_attribute("ht") = Num(h->second).c_str();
         row.append_attribute("customHeight") = 1;
       }
+      if (s.hidden.count(r)) row.append_attribute("hidden") = 1;
       rows[r] = row;
     }
     // The cells row by row, each row's in column order: those with a text

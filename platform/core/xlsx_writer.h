@@ -1,10 +1,10 @@
 // A small Excel workbook writer (.xlsx) for tables the program builds in
-// code: text cells kept as shared strings, merged ranges, column widths, thin
-// borders, the paper, print area and fit to the page width of a sheet, and
-// pictures placed at absolute points on a sheet. The package is zipped with
-// plat::ZipWriter and its XML parts are written with pugixml, so every text
-// is escaped once; characters XML cannot hold are left out
-// (plat::XmlCharsOnly), as in the Word documents.
+// code: text cells kept as shared strings, merged ranges, column widths, row
+// heights, hidden rows, thin borders, the paper, print area and fit to the
+// page width of a sheet, and pictures placed at absolute points on a sheet.
+// The package is zipped with plat::ZipWriter and its XML parts are written
+// with pugixml, so every text is escaped once; characters XML cannot hold are
+// left out (plat::XmlCharsOnly), as in the Word documents.
 #pragma once
 
 #include <map>
@@ -38,6 +38,8 @@ class XlsxWorkbook {
   void SetColumnWidth(int sheet, int col, double characters);
   // A fixed row height in points.
   void SetRowHeight(int sheet, int row, double points);
+  // Rows first to last hidden: they neither show nor print.
+  void HideRows(int sheet, int first, int last);
   // A manual page break below row.
   void AddRowBreak(int sheet, int row);
   // Paper size, orientation and whether the sheet opens in the page-break view.
@@ -66,6 +68,7 @@ class XlsxWorkbook {
     std::vector<std::pair<std::string, std::string>> merges;
     std::map<int, double> widths;
     std::map<int, double> heights;
+    std::set<int> hidden;
     std::vector<int> breaks;
     Paper paper = kPaperA4;
     bool landscape = true;

@@ -8,9 +8,11 @@
 #include <pugixml.hpp>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "app/case_dialogs/case_file_read.h"
 #include "app/compare/bitmap_file.h"
@@ -230,6 +232,51 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"5905500\" y=\"11938000\"/>"), std::string::npos);
 }
 
+// The specification and cost sheets print the blocks of the cases compared
+// and nothing after the last of them (a block is 13 rows on the
+// specification sheet, 31 on the cost sheet): an absent case's block is
+// neither ruled nor labelled, and hidden where a case's block follows it,
+// so that no empty grid takes a printed page.
+TEST_F(Compare2Dlg, WorkbookPrintsTheBlocksOfTheCasesThereOnly) {
+  struct Row {
+    std::vector<int> slots;  // the slots given the example's case
+    const char* specArea;
+    const char* costArea;
+    std::vector<int> hidden;  // slots whose block rows are hidden
+  };
+  const Row rows[] = {
+      {{0, 1}, "$A$1:$H$26", "$A$1:$J$62", {}},
+      {{0, 2}, "$A$1:$H$39", "$A$1:$J$93", {1}},
+      {{2}, "$A$1:$H$39", "$A$1:$J$93", {0, 1}},
+  };
+  for (const Row& r : rows) {
+    for (int s = 0; s < 6; ++s) Compare().m_caseNo[s] = -1;
+    for (int s : r.slots) Compare().m_caseNo[s] = 0;
+    const std::string path = dir_.File("blocks.xlsx");
+    std::filesystem::remove(path);
+    Output(path);
+    xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+    ASSERT_TRUE(book.Ok()) << Shown();
+    const std::string& workbook = book.Part("xl/workbook.xml");
+    const std::string label = r.specArea;
+    EXPECT_NE(workbook.find(std::string("'仕様'!") + r.specArea + "<"), std::string::npos) << label << workbook;
+    EXPECT_NE(workbook.find(std::string("'工事費内訳'!") + r.costArea + "<"), std::string::npos) << label;
+    for (int s = 0; s < 3; ++s) {
+      const bool there = std::find(r.slots.begin(), r.slots.end(), s) != r.slots.end();
+      const bool hidden = std::find(r.hidden.begin(), r.hidden.end(), s) != r.hidden.end();
+      const std::string name = there ? "第" + std::to_string(s + 1) + "案" : "<none>";
+      EXPECT_EQ(book.Cell(2, "B" + std::to_string(13 * s + 2)), name) << label << " slot " << s;
+      EXPECT_EQ(book.Cell(3, "B" + std::to_string(31 * s + 2)), name) << label << " slot " << s;
+      // The block's first and last rows.
+      for (const auto& [sheet, first, last] : {std::tuple{2, 13 * s + 1, 13 * s + 13}, std::tuple{3, 31 * s + 1, 31 * s + 31}})
+        for (int row : {first, last})
+          EXPECT_EQ(book.Sheet(sheet).find("<row r=\"" + std::to_string(row) + "\" hidden=\"1\"") != std::string::npos,
+                    hidden)
+              << label << " sheet " << sheet << " row " << row;
+    }
+  }
+}
+
 // Whether an XML part holds only what XML 1.0 allows: it parses, and no
 // control character other than tab, line feed and carriage return stands in
 // it, raw or as a character reference.
@@ -271,8 +318,9 @@ TEST_F(Compare2Dlg, A4WorkbookPrintSetUpAndTextsXmlCanHold) {
   EXPECT_NE(workbook.find("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'比較表'!$A$1:$E$12</definedName>"),
             std::string::npos)
       << workbook;
-  EXPECT_NE(workbook.find("localSheetId=\"1\">'仕様'!$A$1:$H$39<"), std::string::npos);
-  EXPECT_NE(workbook.find("localSheetId=\"2\">'工事費内訳'!$A$1:$J$93<"), std::string::npos);
+  // One case: the specification and cost sheets print its block alone.
+  EXPECT_NE(workbook.find("localSheetId=\"1\">'仕様'!$A$1:$H$13<"), std::string::npos);
+  EXPECT_NE(workbook.find("localSheetId=\"2\">'工事費内訳'!$A$1:$J$31<"), std::string::npos);
   for (int s = 1; s <= 3; ++s) {
     EXPECT_NE(book.Sheet(s).find("<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"), std::string::npos) << s;
     EXPECT_NE(book.Sheet(s).find("fitToWidth=\"1\" fitToHeight=\"0\""), std::string::npos) << s;

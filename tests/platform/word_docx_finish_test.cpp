@@ -120,25 +120,6 @@ int FinishTableBorderTwips(pugi::xml_node tbl) {
   return widest;
 }
 
-// A text's width in twips at h half points in the Japanese faces: a full em
-// (10·h twips) for each character past ASCII, half for ASCII and the
-// half-width kana (U+FF61-FF9F, UTF-8 EF BD A1 to EF BE 9F).
-long long FinishTextTwips(const std::string& utf8, int halfPoints) {
-  long long twips = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80) {
-      twips += 5LL * halfPoints;
-    } else if (c >= 0xC0) {  // a character's first byte
-      const unsigned char c1 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
-      const unsigned char c2 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 2]) : 0;
-      const bool halfKana = c == 0xEF && ((c1 == 0xBD && c2 >= 0xA1) || (c1 == 0xBE && c2 <= 0x9F));
-      twips += (halfKana ? 5LL : 10LL) * halfPoints;
-    }
-  }
-  return twips;
-}
-
 bool FinishHaveProgram(const char* name) {
   return std::system((std::string("command -v ") + name + " > /dev/null 2>&1").c_str()) == 0;
 }
@@ -183,7 +164,9 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
         pugi::xml_node h = tr.child("w:trPr").child("w:trHeight");
         const bool exact = std::string(h.attribute("w:hRule").value()) == "exact";
         const int height = exact ? h.attribute("w:val").as_int() : 315 - border;
-        if (exact) { EXPECT_LE(height + border, 315) << "an exact row of " << name; }
+        if (exact) {
+          EXPECT_LE(height + border, 315) << "an exact row of " << name;
+        }
         for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc"))
           for (pugi::xml_node p = tc.child("w:p"); p; p = p.next_sibling("w:p")) {
             pugi::xml_node s = p.child("w:pPr").child("w:spacing");
@@ -212,7 +195,7 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
             const int sz = r.child("w:rPr").child("w:sz").attribute("w:val").as_int(21);
             const int percent = r.child("w:rPr").child("w:w").attribute("w:val").as_int(100);
             for (pugi::xml_node x = r.child("w:t"); x; x = x.next_sibling("w:t"))
-              width += FinishTextTwips(x.text().get(), sz) * percent / 100;
+              width += worddocs::TextTwips(x.text().get(), sz) * percent / 100;
           }
           EXPECT_TRUE(width <= room || width > 2LL * room)
               << "a cell of " << name << " (" << width << " twips in " << room << "): "

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,49 @@ TEST_F(DocxTest, NothingWrittenYetMakesNoEmptySectionOrPage) {
   EXPECT_STREQ(pPr.first_child().name(), "w:pStyle");
   EXPECT_STREQ(pPr.first_child().next_sibling().name(), "w:pageBreakBefore");
   EXPECT_TRUE(doc.select_nodes("//w:br").empty());
+}
+
+// A report that turns back to portrait after its landscape list and then
+// ends (the facing list alone, a stage report whose last chapter is
+// landscape) asks for a section with nothing in it: the document ends with
+// the landscape section, on the list's last page, not on an empty one.
+TEST_F(DocxTest, ASectionAskedForAtTheEndMakesNoEmptyLastPage) {
+  struct Row {
+    const char* what;
+    std::function<void(DocxWordOutput&)> turn;
+  };
+  const Row rows[] = {
+      {"section block", [](DocxWordOutput& o) { o.InsertBlock("ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ３"); }},
+      {"orientation", [](DocxWordOutput& o) { o.SetOrientation(1); }},
+      {"break and orientation",
+       [](DocxWordOutput& o) {
+         o.InsertBlock("ＳｅｔＲｅｔｕｒｎ");
+         o.SetOrientation(1);
+       }},
+  };
+  for (const Row& r : rows) {
+    DocxWordOutput out;
+    out.OpenTemplate(tpl_.c_str(), TRUE);
+    out.SetField("Ｖａｌｕｅ", "1.234");
+    out.InsertBlock("ＺＰ＿ＴＩＴＬＥ");
+    out.InsertBlock("ＺＰ＿ＳＥＣＴＩＯＮ＿ＬＡＮＤＳＣＡＰＥ１");
+    out.InsertBlock("ＺＰ＿ＴＡＢＬＥ");
+    r.turn(out);  // and nothing more (the reports' closing block is empty)
+    pugi::xml_document doc;
+    ASSERT_TRUE(worddocs::LoadXml(doc, DocumentXml(Save(out))));
+    EXPECT_EQ(Sections(doc), (std::vector<std::string>{"P", "L"})) << r.what;
+    pugi::xml_node body = doc.child("w:document").child("w:body");
+    ASSERT_STREQ(body.last_child().name(), "w:sectPr") << r.what;
+    EXPECT_STREQ(body.last_child().child("w:pgSz").attribute("w:orient").value(), "landscape") << r.what;
+    // The table and its picture's paragraph end the document, and no page
+    // break is left.
+    const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
+              (std::vector<std::string>{"[安全率|1.234]", ""}))
+        << r.what;
+    EXPECT_EQ(doc.select_nodes("//w:p[w:pPr/w:sectPr]").size(), 1u) << r.what;
+    EXPECT_TRUE(doc.select_nodes("//w:pageBreakBefore").empty()) << r.what;
+  }
 }
 
 TEST_F(DocxTest, AMissingTemplateBlockFieldOrPictureStopsTheDocument) {

@@ -547,11 +547,13 @@ TEST(WordHanDocument, TheListOfEachFamilyInALandscapeSection) {
     EXPECT_EQ(all.find("&lt;"), std::string::npos) << all;  // escaped once only
     EXPECT_NE(all.find("[1]"), std::string::npos) << all;
     EXPECT_LT(all.find("[1]"), all.find("[2]")) << all;
-    // The list's section is landscape and the document ends in portrait.
+    // The list's section is landscape and the document's last: the portrait
+    // section asked for at the end would hold nothing and is left out (it
+    // printed an empty page).
     const pugi::xpath_node_set sections = doc.select_nodes("//w:sectPr");
-    ASSERT_EQ(sections.size(), 2u) << k.kind;
-    EXPECT_STREQ(sections[0].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
-    EXPECT_STRNE(sections[1].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
+    ASSERT_EQ(sections.size(), 1u) << k.kind;
+    EXPECT_STREQ(sections[0].node().parent().name(), "w:body") << k.kind;
+    EXPECT_STREQ(sections[0].node().child("w:pgSz").attribute("w:orient").value(), "landscape") << k.kind;
     h.writer.m_pWord = nullptr;
   }
 }

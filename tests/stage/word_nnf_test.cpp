@@ -465,7 +465,7 @@ TEST(WordNnf, WholeDocumentFromTheTemplate) {
   ExpectTextsInOrder(texts, {"ノンフレーム工法 報告書", "現場名　A<B&C", "1. ノンフレーム工法の概要", "2. 設計条件",
                              "2.6 補強効果係数", "その他の検討", "参考文献", "各補強材における層ごとの挿入長（常時）",
                              "結果一覧表（常時）"});
-  // The list's title stands in a landscape section, the document ends portrait.
+  // The list's title stands in a landscape section.
   pugi::xml_node body = doc.child("w:document").child("w:body");
   bool seenList = false, listLandscape = false;
   std::string lastOrient;
@@ -483,7 +483,9 @@ TEST(WordNnf, WholeDocumentFromTheTemplate) {
   }
   EXPECT_TRUE(seenList);
   EXPECT_TRUE(listLandscape);
-  EXPECT_NE(lastOrient, "landscape");
+  // The list ends the document on its landscape pages: the portrait section
+  // asked for at the end would hold nothing and is left out.
+  EXPECT_EQ(lastOrient, "landscape");
 }
 
 // The arrangement chapter when every row crosses the slip: no sub-heading,

@@ -90,7 +90,9 @@ TEST(WordStage1Driver, SliceSummaryTakesLandscapePages) {
   EXPECT_EQ(blocks[blocks.size() - 2], kPortrait3);
   EXPECT_EQ(blocks.back(), "Ｅｎｄ");
 
-  // In the document the section of the summary is landscape, the last one portrait.
+  // In the document the summary's section is landscape and the last: the
+  // portrait section the report turns to at its end would hold nothing and
+  // is left out (it printed an empty page).
   CStageManage::ResetPrintSettings();
   Stage1Word d(s.get());
   Stage1Word::Tick({4});
@@ -98,24 +100,14 @@ TEST(WordStage1Driver, SliceSummaryTakesLandscapePages) {
   ASSERT_TRUE(d.Write(doc));
   EXPECT_TRUE(d.ui->Shown().empty());
   const pugi::xpath_node_set sections = doc.select_nodes("//w:sectPr");
-  ASSERT_EQ(sections.size(), 2u);
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_STREQ(sections[0].node().parent().name(), "w:body");
   EXPECT_STREQ(sections[0].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
-  EXPECT_STRNE(sections[1].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
-  // The summary's title stands before the end of the landscape section.
+  // The summary's title stands in it.
   const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
-  size_t title = std::string::npos;
-  for (size_t i = 0; i < texts.size() && title == std::string::npos; ++i)
-    if (texts[i].rfind("スライス集計表", 0) == 0) title = i;
-  ASSERT_NE(title, std::string::npos);
-  size_t sectionEnd = 0;
-  pugi::xml_node body = doc.child("w:document").child("w:body");
-  size_t index = 0;
-  for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling(), ++index)
-    if (n.child("w:pPr").child("w:sectPr")) {
-      sectionEnd = index;
-      break;
-    }
-  EXPECT_LT(title, sectionEnd);
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                         [](const std::string& t) { return t.rfind("スライス集計表", 0) == 0; }),
+            texts.end());
 }
 
 // ---- Cover, title and ground data ----

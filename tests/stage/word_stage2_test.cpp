@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/hokyo_area.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg1_engine.h"
@@ -469,6 +471,53 @@ TEST(WordStage2List, EstimateColumnsOfCandidatesWithoutAnEstimate) {
   EXPECT_EQ(ch.At(3, "Ｅｓｔｙ１"), "");
   EXPECT_EQ(ch.At(3, "Ｅｓｔｙ３"), "");
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
+// The written list reads as the printed one: every text of a candidate's row
+// on one line of its cell at 5 pt or more, narrowed to no less than 80 % of
+// its width, so that each row is the one line the writer counts and the
+// list keeps to the pages it breaks. The longest texts of the example's
+// list: the material "ネジ節棒鋼（SD345）" (19 half ems) and costs of eight
+// digits with their commas, under two slip columns and the estimate's.
+TEST(WordStage2List, RowsReadOnOneLineAtALegibleSize) {
+  Stage2Word w;
+  KikakuPac* spec = w.pattern->GetKikakuPacPtr(0);
+  ASSERT_TRUE(spec);
+  spec->Zai.m_strName = "ネジ節棒鋼（SD345）";
+  spec->Kei.m_strName = "D19";
+  w.AddResults(40);
+  RegisterArcsAC(w.c);
+  w.writer.m_nArcA = 1;
+  w.writer.m_nArcC = 1;
+  w.c->GetEstyManager()->SetGaisan(1);
+  Stage2Word::Tick({2, 13});
+  CHokyoResArray* list = w.c->GetStg2EnginePtr()->ResultArray;
+  for (int i = 0; i < list->GetSize(); ++i) {
+    auto* run = new CGaisanRes;
+    run->CreateGaisan(0);
+    ASSERT_TRUE(run->GetGaisan());
+    run->GetGaisan()->m_Soukatu.Goukei = 12345678 + i;
+    list->GetAt(i)->SetGaisanRes(run);
+  }
+  pugi::xml_document doc;
+  ASSERT_TRUE(w.Write(doc));
+  int rows = 0;
+  for (const pugi::xpath_node& tbl : doc.select_nodes("//w:tbl[w:tr/w:tc//w:t[.='ネジ節棒鋼（SD345）']]")) {
+    ++rows;
+    for (const std::string& cell : worddocs::CellsNotOnOneLine(tbl.node(), 21, 10, 80)) ADD_FAILURE() << cell;
+  }
+  EXPECT_EQ(rows, 40);
+  // The costs are in yen, as the estimate gives them.
+  const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
+  const auto head = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find("補強材工") != std::string::npos; });
+  ASSERT_NE(head, texts.end());
+  EXPECT_NE(head->find("(円)"), std::string::npos) << *head;
+  EXPECT_EQ(head->find("千円"), std::string::npos) << *head;
+  // Laid out by LibreOffice (on request), the list runs over no page.
+  const int pages = worddocs::LaidOutPages(w.dir.File("out.docx"));
+  if (pages > 0) {
+    EXPECT_EQ(pages, worddocs::AskedPages(w.dir.File("out.docx")));
+  }
 }
 
 // SERAC: one slip column, arc A for the normal case; the earthquake case

@@ -180,6 +180,61 @@ struct TemplateBlocks {
   }
 };
 
+// The width in twips of a text in the reports' fixed-pitch faces at
+// halfPoints: a half em of h half points is 5·h twips, and a character past
+// ASCII (the half-width kana apart) takes two half ems.
+inline long long TextTwips(const std::string& utf8, int halfPoints) {
+  long long twips = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      twips += 5LL * halfPoints;
+    } else if (c >= 0xC0) {  // a character's first byte
+      const unsigned char c1 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+      const unsigned char c2 = i + 2 < utf8.size() ? static_cast<unsigned char>(utf8[i + 2]) : 0;
+      const bool halfKana = c == 0xEF && ((c1 == 0xBD && c2 >= 0xA1) || (c1 == 0xBE && c2 <= 0x9F));
+      twips += (halfKana ? 5LL : 10LL) * halfPoints;
+    }
+  }
+  return twips;
+}
+
+// The cells of a written table whose text does not read on one line: wider
+// than its cell (its width less the table's cell margins) at the size and
+// character width it is set in (TextTwips), smaller than least half points,
+// or narrowed below least percent of its width. Each is told as "text
+// (width > room twips, size, percent)".
+inline std::vector<std::string> CellsNotOnOneLine(pugi::xml_node tbl, int defaultHalfPoints, int leastHalfPoints,
+                                                  int leastPercent) {
+  int margins = 0;
+  for (const char* side : {"w:left", "w:right"})
+    margins += tbl.child("w:tblPr").child("w:tblCellMar").child(side).attribute("w:w").as_int(0);
+  std::vector<std::string> out;
+  for (const pugi::xpath_node& tc : tbl.select_nodes("w:tr/w:tc")) {
+    const int room = tc.node().child("w:tcPr").child("w:tcW").attribute("w:w").as_int(0) - margins;
+    for (pugi::xml_node p = tc.node().child("w:p"); p; p = p.next_sibling("w:p")) {
+      std::string text;
+      long long twips = 0;
+      int least = 1000, narrowest = 100;
+      for (pugi::xml_node r = p.child("w:r"); r; r = r.next_sibling("w:r")) {
+        const int size = r.child("w:rPr").child("w:sz").attribute("w:val").as_int(defaultHalfPoints);
+        const int percent = r.child("w:rPr").child("w:w").attribute("w:val").as_int(100);
+        for (pugi::xml_node t = r.child("w:t"); t; t = t.next_sibling("w:t")) {
+          if (!*t.text().get()) continue;
+          text += t.text().get();
+          twips += TextTwips(t.text().get(), size) * percent / 100;
+          least = std::min(least, size);
+          narrowest = std::min(narrowest, percent);
+        }
+      }
+      if (text.empty() || (twips <= room && least >= leastHalfPoints && narrowest >= leastPercent)) continue;
+      out.push_back(text + " (" + std::to_string(twips) + " twips in " + std::to_string(room) + ", " +
+                    std::to_string(least) + " half points, " + std::to_string(narrowest) + "%)");
+    }
+  }
+  return out;
+}
+
 // The lines a portrait page of the Word reports holds, as the writers count them.
 constexpr int kPortraitPageLines = 46;
 
@@ -207,7 +262,9 @@ inline void ExpectPagesFit(const WordCallLog& log, const TemplateBlocks& t, cons
   const std::vector<int> pages = PageLines(log, t);
   for (size_t i = 0; i < pages.size(); ++i) {
     EXPECT_LE(pages[i], kPortraitPageLines) << label << ": page " << i + 1;
-    if (i + 1 < pages.size()) { EXPECT_GT(pages[i], 2) << label << ": page " << i + 1; }
+    if (i + 1 < pages.size()) {
+      EXPECT_GT(pages[i], 2) << label << ": page " << i + 1;
+    }
   }
 }
 
@@ -228,6 +285,36 @@ inline int LaidOutPages(const std::string& docx) {
                        from.filename().string() + "' > /dev/null 2>&1");
   const std::string pages = testutil::RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null | sed -n 's/^Pages: *//p'");
   return pages.empty() ? 0 : std::atoi(pages.c_str());
+}
+
+// The text of page n (from 1) of the PDF that LaidOutPages made of a .docx.
+inline std::string LaidOutPageText(const std::string& docx, int page) {
+  const std::string pdf = std::filesystem::path(docx).replace_extension(".pdf").string();
+  const std::string n = std::to_string(page);
+  return testutil::RunCommand("pdftotext -f " + n + " -l " + n + " '" + pdf + "' - 2>/dev/null");
+}
+
+// What the last page a written .docx asks for holds: the texts and pictures
+// after its last page break or section break (a paragraph breaking before
+// it, a page-break run, the paragraph that ends a section), "" when none.
+inline std::string LastPageContent(const std::string& docx) {
+  const Package p = ReadPackage(docx);
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  pugi::xml_document doc;
+  if (!part || !LoadXml(doc, std::string(part->data.begin(), part->data.end()))) return "";
+  std::string page;
+  pugi::xml_node body = doc.child("w:document").child("w:body");
+  for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling()) {
+    for (const pugi::xpath_node& x : n.select_nodes("descendant-or-self::*[self::w:t or self::w:drawing or "
+                                                    "self::w:br[@w:type='page'] or self::w:pageBreakBefore]")) {
+      const std::string name = x.node().name();
+      if (name == "w:br" || name == "w:pageBreakBefore") page.clear();
+      if (name == "w:t") page += x.node().text().get();
+      if (name == "w:drawing") page += "[picture]";
+    }
+    if (n.child("w:pPr").child("w:sectPr")) page.clear();
+  }
+  return page;
 }
 
 // How many nodes of a written document's body an XPath finds.

@@ -136,6 +136,30 @@ TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {
   }
 }
 
+// The example's stage-4 report and its facing list alone (the Word button of
+// the facing result list: landscape pages, turned back to portrait at the
+// end) end on a page of their own text, not on an empty one; laid out by
+// LibreOffice (on request) they take the pages the writer breaks and the
+// last of them holds text.
+TEST_F(ExampleOutputs, WordReportsEndOnAPageOfTheirText) {
+  const struct {
+    const char* file;
+    int stage;  // the stage whose items are ticked, -1 none
+    WPARAM kind;
+  } rows[] = {{"stage4_end.docx", 4, 0}, {"facing_list_end.docx", -1, 5}};
+  for (const auto& r : rows) {
+    if (r.stage >= 0) TickAll(r.stage);
+    ASSERT_TRUE(WriteWord(r.kind, 0, r.file)) << r.file << "\n" << Shown();
+    const std::string docx = scratch_.File(r.file);
+    EXPECT_NE(worddocs::LastPageContent(docx), "") << r.file;
+    const int pages = worddocs::LaidOutPages(docx);
+    if (pages == 0) continue;
+    EXPECT_EQ(pages, worddocs::AskedPages(docx)) << r.file;
+    EXPECT_NE(worddocs::LaidOutPageText(docx, pages).find_first_not_of(" \n\f"), std::string::npos)
+        << r.file << ": page " << pages << " is empty";
+  }
+}
+
 TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
   TickAll(0);
   // Cover, page numbers and the case name in the page head.
