@@ -36,12 +36,13 @@ std::string LinesDxf(int n) {
   return plat::BuildDxf(cad);
 }
 
-void BM_CadTerrainImport(benchmark::State& state) {
-  const int lines = static_cast<int>(state.range(0));
+// Imports the DXF bytes as the file name in every iteration; counts the
+// shapes of a kind the active case holds after it.
+void ImportEach(benchmark::State& state, const char* name, const std::string& dxf, int kind, const char* counter) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "talusk_cad_import_bench";
   std::filesystem::create_directories(dir);
-  const std::string file = (dir / "lines.dxf").string();
-  plat::WriteFileBytes(file.c_str(), LinesDxf(lines));
+  const std::string file = (dir / name).string();
+  plat::WriteFileBytes(file.c_str(), dxf);
   plat::ScopedHeadlessUi ui;
   plat::ScopedHeadlessDesktop desktop;
   CTaluskApp app;
@@ -56,9 +57,14 @@ void BM_CadTerrainImport(benchmark::State& state) {
     app.OnCommand(ID_CAD_TERRAIN_READ);
   }
   CCase* c = app.GetCaseArray().GetActiveCasePtr();
-  state.counters["lines"] = lines;
-  state.counters["ground_lines"] = c && c->GetSpArray(1) ? c->GetSpArray(1)->GetSize() : 0;
+  state.counters[counter] = c && c->GetSpArray(kind) ? c->GetSpArray(kind)->GetSize() : 0;
   app.ExitInstance();
+}
+
+void BM_CadTerrainImport(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  state.counters["lines"] = lines;
+  ImportEach(state, "lines.dxf", LinesDxf(lines), 1, "ground_lines");
 }
 BENCHMARK(BM_CadTerrainImport)->Arg(32000)->Arg(64000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -89,27 +95,7 @@ std::string ArcsAndLinesDxf(int n) {
 }
 
 void BM_CadTerrainImportArcs(benchmark::State& state) {
-  const int entities = static_cast<int>(state.range(0));
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "talusk_cad_import_bench";
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "arcs.dxf").string();
-  plat::WriteFileBytes(file.c_str(), ArcsAndLinesDxf(entities));
-  plat::ScopedHeadlessUi ui;
-  plat::ScopedHeadlessDesktop desktop;
-  CTaluskApp app;
-  app.SetSettingsPath((dir / "settings.ini").string());
-  app.SetUserDataFolder((dir / "data").string());
-  if (!app.InitInstance()) {
-    state.SkipWithError("the application did not start");
-    return;
-  }
-  for (auto _ : state) {
-    desktop->ScriptFile(file.c_str());
-    app.OnCommand(ID_CAD_TERRAIN_READ);
-  }
-  CCase* c = app.GetCaseArray().GetActiveCasePtr();
-  state.counters["slips"] = c && c->GetSpArray(3) ? c->GetSpArray(3)->GetSize() : 0;
-  app.ExitInstance();
+  ImportEach(state, "arcs.dxf", ArcsAndLinesDxf(static_cast<int>(state.range(0))), 3, "slips");
 }
 BENCHMARK(BM_CadTerrainImportArcs)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
