@@ -30,7 +30,8 @@ std::optional<fs::path> Resolved(const fs::path& name) {
   const fs::path start = fs::absolute(name, ec);
   if (ec) return std::nullopt;
   fs::path done = start.root_path();
-  std::deque<fs::path> rest(start.relative_path().begin(), start.relative_path().end());
+  const fs::path relative = start.relative_path();
+  std::deque<fs::path> rest(relative.begin(), relative.end());
   int links = 0;
   while (!rest.empty()) {
     const fs::path part = rest.front();
