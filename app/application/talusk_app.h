@@ -169,12 +169,14 @@ class CTaluskApp {
   void SetRequestFileName(const CString& name);
   // 1 read, 0 when the request file does not exist.
   int ReadRequestFile();
-  // The case's result CSV and terrain XML, then "result.txt" (slot -1: an
-  // empty marker only).
+  // The case's result CSV and terrain XML, then "result.txt": the slot's
+  // number when all of them were written, else empty (slot -1: an empty
+  // marker only).
   void WriteLinkResult(int slot);
   // 1 written; 0 when the slot asks for none, is no SERAC case, has no
-  // result yet (the file then holds its first line) or cannot be written.
-  int WriteCaseResultFile(int slot);
+  // result yet (the file then holds its first line) or cannot be written;
+  // *unwritten (when given) is set only in the last case.
+  int WriteCaseResultFile(int slot, bool* unwritten = nullptr);
   // Command 32897.
   void TransferToSerac();
   const xchg::LinkState& GetLinkState() const { return m_link; }

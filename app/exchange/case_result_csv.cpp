@@ -34,6 +34,11 @@ constexpr const char* kCannotWrite = "に書き込めませんでした。";
 
 bool Has(double v) { return v != NO_VALUE; }
 
+void TellUnwritten(const CString& name, bool* unwritten) {
+  AfxMessageBox(name + kCannotWrite, MB_OK);
+  if (unwritten) *unwritten = true;
+}
+
 // The stage of the active view is set while the rows are computed and put
 // back afterwards.
 class StageWhile {
@@ -182,7 +187,7 @@ void DrillingBlock(xchg::ExportText& out, CCase* c, CHokyoPattern* p, int s) {
 
 }  // namespace
 
-int CTaluskApp::WriteCaseResultFile(int slot) {
+int CTaluskApp::WriteCaseResultFile(int slot, bool* unwritten) {
   if (slot < 0 || slot >= xchg::LinkState::kSlots) return 0;
   if (m_link.folder.IsEmpty() || m_link.result[slot].IsEmpty()) return 0;
   CCase* c = m_caseArray.GetCase(slot);
@@ -204,7 +209,7 @@ int CTaluskApp::WriteCaseResultFile(int slot) {
   out.Line("SERAC結果");
   const bool nothing = in.repeat ? stg1->IsResultEmptyEnko() : !Has(c->GetSiteiPr(model));
   if (nothing) {
-    if (!xchg::WriteExportText(path, out.Utf8())) AfxMessageBox(m_link.result[slot] + kCannotWrite, MB_OK);
+    if (!xchg::WriteExportText(path, out.Utf8())) TellUnwritten(m_link.result[slot], unwritten);
     return 0;
   }
   if (in.repeat) {
@@ -251,7 +256,7 @@ int CTaluskApp::WriteCaseResultFile(int slot) {
     DrillingBlock(out, c, in.pattern, s);
   }
   if (!xchg::WriteExportText(path, out.Utf8())) {
-    AfxMessageBox(m_link.result[slot] + kCannotWrite, MB_OK);
+    TellUnwritten(m_link.result[slot], unwritten);
     return 0;
   }
   return 1;

@@ -31,6 +31,13 @@ bool IsRegularFile(const CString& path) {
 
 bool IsSlot(int i) { return i >= 0 && i < xchg::LinkState::kSlots; }
 
+// The names of the request refused as leading out of the exchange folder.
+void TellNamesOutside(const std::vector<CString>& refused) {
+  CString names;
+  for (const CString& name : refused) names += "\n" + name;
+  AfxMessageBox(CString(kNameOutsideFolder) + names, MB_OK | MB_ICONEXCLAMATION);
+}
+
 }  // namespace
 
 bool CTaluskApp::HasProjectPath() const {
@@ -67,15 +74,16 @@ int CTaluskApp::ReadRequestFile() {
   SetProjectPathForLink(projectFile);
   if (!refused.empty()) {
     // The other side learns of it from an empty marker: no case written.
-    CString names;
-    for (const CString& name : refused) names += "\n" + name;
-    AfxMessageBox(CString(kNameOutsideFolder) + names, MB_OK | MB_ICONEXCLAMATION);
+    TellNamesOutside(refused);
     WriteLinkResult(-1);
   }
   return 1;
 }
 
-CString CTaluskApp::LinkFile(const CString& name) const { return xchg::InFolder(m_link.folder, name); }
+CString CTaluskApp::LinkFile(const CString& name) const {
+  // Checked again where it is used: a link made since the start may lead out.
+  return xchg::StaysInFolder(m_link.folder, name) ? xchg::LinkPath(m_link.folder, name) : CString();
+}
 
 void CTaluskApp::ActivateLinkCase(int slot) {
   m_caseArray.SetActiveCaseId(slot);
@@ -165,12 +173,28 @@ void CTaluskApp::TransferToSerac() {
 }
 
 void CTaluskApp::WriteLinkResult(int slot) {
+  // The marker names the slot only when every file of the slot was written:
+  // a name refused at the start, or one that leads out of the folder now (a
+  // link made since), or a file that could not be written leaves it empty.
+  bool written = IsSlot(slot);
   if (IsSlot(slot)) {
-    WriteCaseResultFile(slot);
-    if (!m_link.folder.IsEmpty() && !m_link.soil[slot].IsEmpty())
-      WriteCommonTerrainXmlDirect(LinkFile(m_link.soil[slot]), slot);
+    std::vector<CString> outside;
+    for (CString* name : {&m_link.result[slot], &m_link.soil[slot]})
+      if (!xchg::StaysInFolder(m_link.folder, *name)) {
+        outside.push_back(*name);
+        *name = CString();
+        m_link.refused[slot] = true;
+      }
+    if (!outside.empty()) TellNamesOutside(outside);
+    written = !m_link.refused[slot];
+    bool unwritten = false;
+    WriteCaseResultFile(slot, &unwritten);
+    if (unwritten) written = false;
+    if (!m_link.folder.IsEmpty() && !m_link.soil[slot].IsEmpty() &&
+        !WriteCommonTerrainXmlDirect(LinkFile(m_link.soil[slot]), slot))
+      written = false;
   }
   // The marker is always the last file written: the other side waits for it.
-  const std::string marker = IsSlot(slot) ? std::to_string(slot) : std::string();
+  const std::string marker = written ? std::to_string(slot) : std::string();
   if (!xchg::WriteExportText(LinkFile(kResultMarker), marker)) AfxMessageBox(kResultTxtFailed, MB_OK);
 }

@@ -22,6 +22,9 @@ struct LinkState {
   std::array<int, kSlots> upMode{};  // how it is read (0 not, 1 full, 2 loads and sketches, 3 sketches)
   std::array<CString, kSlots> result;  // case result CSV to write
   std::array<CString, kSlots> soil;    // terrain XML to write
+  // A result or soil name of the slot was refused: the slot's files are never
+  // all written, so result.txt never names the slot.
+  std::array<bool, kSlots> refused{};
 };
 
 // The reset values: no link, no folder, slot 0, no copy, no names. The
@@ -35,17 +38,24 @@ CString RequestValue(const CIniSettings& ini, const char* section, const CString
 int RequestInt(const CString& text);
 
 // What the request file's sections give. The project file name
-// ("FileName") is returned in projectFile: empty, or made absolute in the
-// exchange folder when it names no folder. Every name must stay inside the
-// exchange folder: a name that leads out of it ("../x", "/etc/x", a link
-// out) is refused, left empty in the state, and returned.
+// ("FileName") is returned in projectFile: empty, or the name's path in the
+// exchange folder (LinkPath). Every name must stay inside the exchange
+// folder: a name that leads out of it ("../x", "/etc/x", a link out, also
+// one to a file not there yet) is refused, left empty in the state (a slot
+// whose result or soil name is refused is marked), and returned.
 std::vector<CString> ParseLinkRequest(const CIniSettings& ini, LinkState& s, CString& projectFile);
 
 // Whether name, taken in folder (the working folder when folder is empty),
-// names a file inside that folder or one of its subfolders.
+// names a file inside that folder or one of its subfolders, every symbolic
+// link on the way followed as opening the name for writing follows it.
 bool StaysInFolder(const CString& folder, const CString& name);
 
 // folder + separator + name.
 CString InFolder(const CString& folder, const CString& name);
+
+// The file a name of the request stands for, the one StaysInFolder checks:
+// empty for an empty name, a full path as it is, any other name (with
+// folders in it or not) in the exchange folder.
+CString LinkPath(const CString& folder, const CString& name);
 
 }  // namespace xchg

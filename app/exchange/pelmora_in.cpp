@@ -1,8 +1,10 @@
 #include "app/exchange/pelmora_in.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/common_dialogs.h"
@@ -22,33 +24,80 @@ bool Meet(const CadPoint& a, const CadPoint& b) {
   return std::fabs(a.x - b.x) <= kJoinGap && std::fabs(a.y - b.y) <= kJoinGap;
 }
 
-// The arcs of a layer by the x of their centres, with their ends.
-struct ArcEnds {
-  CadPoint centre, a, b;
-};
-std::vector<ArcEnds> ArcsByCentre(const std::vector<plat::DxfPolyline>& lines) {
-  std::vector<ArcEnds> arcs;
-  for (const plat::DxfPolyline& line : lines)
-    for (const plat::DxfArc& arc : line.arcs)
-      arcs.push_back({{arc.cx, arc.cy}, line.points[arc.at], line.points[arc.at + 2]});
-  std::sort(arcs.begin(), arcs.end(), [](const ArcEnds& l, const ArcEnds& r) { return l.centre.x < r.centre.x; });
-  return arcs;
+// The second line of the refusal of a file beyond the reader's limits.
+CString LimitPassed(plat::DxfRefusal why) {
+  switch (why) {
+    case plat::DxfRefusal::TooManyPoints:
+      return Format("\n(1本の線の点の数が上限の %d 点を超えています)", plat::kDxfMaxPoints);
+    case plat::DxfRefusal::TooManyEntities:
+      return Format("\n(線の数が上限の %d 本を超えています)", plat::kDxfMaxEntities);
+    case plat::DxfRefusal::Malformed:
+      break;
+  }
+  return CString();
 }
 
-// A radius line the section drawing adds to an arc of a slip surface: two
-// points, from the centre of an arc of the layer to one of the arc's ends.
-bool IsRadiusLine(const plat::DxfPolyline& line, const std::vector<ArcEnds>& arcs) {
-  if (line.points.size() != 2 || !line.arcs.empty()) return false;
-  for (int k = 0; k < 2; ++k) {
-    const CadPoint& c = line.points[static_cast<size_t>(k)];
-    const CadPoint& e = line.points[static_cast<size_t>(1 - k)];
-    auto it = std::lower_bound(arcs.begin(), arcs.end(), c.x - kJoinGap,
-                               [](const ArcEnds& arc, double x) { return arc.centre.x < x; });
-    for (; it != arcs.end() && it->centre.x <= c.x + kJoinGap; ++it)
-      if (Meet(c, it->centre) && (Meet(e, it->a) || Meet(e, it->b))) return true;
+// The radius lines the section drawing adds to the arcs of a slip surface:
+// two points, from the centre of an arc of the layer to one of the arc's
+// ends. The arcs' (centre, end) pairs are kept by cells of twice the join
+// gap in all four numbers, so a line finds the pairs it may meet in at most
+// sixteen cells, however many arcs share a centre.
+class RadiusLines {
+ public:
+  explicit RadiusLines(const std::vector<plat::DxfPolyline>& lines) {
+    for (const plat::DxfPolyline& line : lines)
+      for (const plat::DxfArc& arc : line.arcs) {
+        const CadPoint centre{arc.cx, arc.cy};
+        for (const CadPoint& end : {line.points[arc.at], line.points[arc.at + 2]})
+          cells_[{Cell(centre.x), Cell(centre.y), Cell(end.x), Cell(end.y)}].push_back({centre, end});
+      }
   }
-  return false;
-}
+
+  bool IsRadiusLine(const plat::DxfPolyline& line) const {
+    if (line.points.size() != 2 || !line.arcs.empty() || cells_.empty()) return false;
+    return Pairs(line.points[0], line.points[1]) || Pairs(line.points[1], line.points[0]);
+  }
+
+ private:
+  static constexpr double kCell = 2 * kJoinGap;
+  using Key = std::array<long long, 4>;
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      size_t h = 0;
+      for (long long v : k) h = h * 1000003u ^ std::hash<long long>()(v);
+      return h;
+    }
+  };
+  struct Pair {
+    CadPoint centre, end;
+  };
+
+  // Held to a range a long long holds: coordinates that far out share cells.
+  static long long Cell(double v) { return static_cast<long long>(std::clamp(std::floor(v / kCell), -1e15, 1e15)); }
+
+  // Whether an arc has its centre where c is and an end where e is.
+  bool Pairs(const CadPoint& c, const CadPoint& e) const {
+    const double v[4] = {c.x, c.y, e.x, e.y};
+    long long lo[4], hi[4];
+    for (int k = 0; k < 4; ++k) {
+      lo[k] = Cell(v[k] - kJoinGap);
+      hi[k] = Cell(v[k] + kJoinGap);
+    }
+    Key key;
+    for (key[0] = lo[0]; key[0] <= hi[0]; ++key[0])
+      for (key[1] = lo[1]; key[1] <= hi[1]; ++key[1])
+        for (key[2] = lo[2]; key[2] <= hi[2]; ++key[2])
+          for (key[3] = lo[3]; key[3] <= hi[3]; ++key[3]) {
+            const auto it = cells_.find(key);
+            if (it == cells_.end()) continue;
+            for (const Pair& p : it->second)
+              if (Meet(c, p.centre) && Meet(e, p.end)) return true;
+          }
+    return false;
+  }
+
+  std::unordered_map<Key, std::vector<Pair>, KeyHash> cells_;
+};
 
 // The line reversed, its arcs with it.
 plat::DxfPolyline Reversed(plat::DxfPolyline line) {
@@ -65,9 +114,9 @@ plat::DxfPolyline Reversed(plat::DxfPolyline line) {
 // lines, which are left out), so that a slip surface comes back whole.
 std::vector<plat::DxfPolyline> JoinSlipSurfaces(std::vector<plat::DxfPolyline> lines) {
   std::vector<plat::DxfPolyline> joined;
-  const std::vector<ArcEnds> arcs = ArcsByCentre(lines);
+  const RadiusLines radii(lines);
   for (plat::DxfPolyline& next : lines) {
-    if (IsRadiusLine(next, arcs)) continue;
+    if (radii.IsRadiusLine(next)) continue;
     plat::DxfPolyline line = std::move(next);
     if (!joined.empty()) {
       plat::DxfPolyline& chain = joined.back();
@@ -110,13 +159,15 @@ class DxfPelmoraIn : public PelmoraIn {
     }
     CWaitCursor wait;
     std::optional<std::vector<plat::DxfPolyline>> read;
+    plat::DxfRefusal why = plat::DxfRefusal::Malformed;
     try {
-      read = plat::ReadDxfPolylines(plat::ReadFileBytes(path));
+      read = plat::ReadDxfPolylines(plat::ReadFileBytes(path), &why);
     } catch (const CFileException&) {
       read.reset();
     }
     if (!read) {
-      AfxMessageBox(Format("CADファイル %s を読み込めませんでした。", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+      AfxMessageBox(Format("CADファイル %s を読み込めませんでした。", path.c_str()) + LimitPassed(why),
+                    MB_OK | MB_ICONEXCLAMATION);
       return 0;
     }
     for (plat::DxfPolyline& p : *read)

@@ -11,6 +11,7 @@
 #include "core/section/terrain_xml_fields.h"
 #include "platform/core/xml_node.h"
 #include "platform/core/file.h"
+#include "platform/core/format.h"
 #include "platform/core/ui.h"
 
 using namespace terrain_xml;
@@ -18,6 +19,27 @@ using namespace terrain_xml;
 namespace {
 
 const char* const kNotTerrainData = "TAVIR共通地形データ(XML形式) に対応したデータではありません。";
+
+// The refusal of a file beyond one of the reader's limits names the limit.
+enum class LimitPassed { None, FileBytes, Tags, Depth };
+CString NotTerrainData(LimitPassed limit) {
+  CString text = kNotTerrainData;
+  switch (limit) {
+    case LimitPassed::FileBytes:
+      text += Format("\n(ファイルの大きさが上限の %d MB を超えています)",
+                     CZCmnStructure::kMaxFileBytes / (1024u * 1024u));
+      break;
+    case LimitPassed::Tags:
+      text += Format("\n(タグの数が上限の %d を超えています)", CZCmnStructure::kMaxElements);
+      break;
+    case LimitPassed::Depth:
+      text += Format("\n(要素の入れ子が上限の %d 段を超えています)", CXmlNode::kMaxDepth);
+      break;
+    case LimitPassed::None:
+      break;
+  }
+  return text;
+}
 
 // The bytes of the file at path, or false when it is larger than maxBytes.
 // A file that cannot be opened raises CFileException.
@@ -201,7 +223,7 @@ bool CZCmnStructure::ReadTree(CXmlNode* root) {
 bool CZCmnStructure::ReadXMLDirect(const CString& path) {
   std::string bytes;
   if (!ReadBounded(path, kMaxFileBytes, bytes)) {
-    AfxMessageBox(kNotTerrainData, MB_OK);
+    AfxMessageBox(NotTerrainData(LimitPassed::FileBytes), MB_OK);
     return false;
   }
   if (!ReadXMLBytes(bytes)) return false;
@@ -210,14 +232,22 @@ bool CZCmnStructure::ReadXMLDirect(const CString& path) {
 }
 
 bool CZCmnStructure::ReadXMLBytes(const std::string& bytes) {
+  LimitPassed limit = LimitPassed::None;
   bool ok = bytes.size() <= kMaxFileBytes;
+  if (!ok) limit = LimitPassed::FileBytes;
   // Every element costs a node: refuse before parsing what no cross-section
-  // comes near.
-  ok = ok && std::count(bytes.begin(), bytes.end(), '<') <= kMaxElements;
+  // comes near. Tags are counted (a start and an end tag each, for an
+  // element with text).
+  if (ok && std::count(bytes.begin(), bytes.end(), '<') > kMaxElements) {
+    ok = false;
+    limit = LimitPassed::Tags;
+  }
   ok = ok && !IsForeignEncoding(bytes);
 
   CXmlNode root(nullptr);
-  ok = ok && root.ReadXmlBytes(bytes) == 1;
+  bool tooDeep = false;
+  ok = ok && root.ReadXmlBytes(bytes, &tooDeep) == 1;
+  if (tooDeep) limit = LimitPassed::Depth;
 
   // Read into a fresh document and take it over only when it is complete, so
   // a refused file leaves this one as it was. The conditions start from this
@@ -226,7 +256,7 @@ bool CZCmnStructure::ReadXMLBytes(const std::string& bytes) {
   fresh.m_cond = m_cond;
   ok = ok && fresh.ReadTree(&root);
   if (!ok) {
-    AfxMessageBox(kNotTerrainData, MB_OK);
+    AfxMessageBox(NotTerrainData(limit), MB_OK);
     return false;
   }
   fresh.m_xmlFile = m_xmlFile;

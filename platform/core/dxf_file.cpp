@@ -587,9 +587,8 @@ bool DxfBulgedLine(DxfPolyline& line, const std::vector<double>& bulges, bool cl
   return line.points.size() <= kDxfMaxPoints;
 }
 
-}  // namespace
-
-std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes) {
+// The read of ReadDxfPolylines; refusal tells which limit a refused file passed.
+std::optional<std::vector<DxfPolyline>> ReadDxfEntities(std::string_view bytes, DxfRefusal& refusal) {
   if (bytes.starts_with("AutoCAD Binary DXF")) return std::nullopt;
   DxfPairs pairs(bytes);
   std::vector<DxfPolyline> result;
@@ -612,8 +611,12 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
   double vertexBulge = 0;
   // An ARC's centre, radius and angles.
   double arcValues[5] = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE};
+  const auto tooMany = [&](DxfRefusal what) {
+    refusal = what;
+    return false;
+  };
   const auto keep = [&](DxfPolyline& line) -> bool {
-    if (result.size() >= kDxfMaxEntities) return false;
+    if (result.size() >= kDxfMaxEntities) return tooMany(DxfRefusal::TooManyEntities);
     if (line.points.size() >= 2) result.push_back(std::move(line));  // a line needs two points
     return true;
   };
@@ -623,7 +626,8 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
         if (current.points.size() != 1 || lineEnd[0] == NO_VALUE || lineEnd[1] == NO_VALUE) return false;
         current.points.push_back({lineEnd[0], lineEnd[1]});
       }
-      if (current.points.size() > kDxfMaxPoints || !DxfBulgedLine(current, bulges, closed)) return false;
+      if (current.points.size() > kDxfMaxPoints || !DxfBulgedLine(current, bulges, closed))
+        return tooMany(DxfRefusal::TooManyPoints);
       return keep(current);
     } else if (type == "ARC") {
       for (double v : arcValues)
@@ -640,7 +644,7 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
       return keep(current);
     } else if (type == "VERTEX" && inPolyline) {
       if (current.points.size() != 1) return false;
-      if (polyline.points.size() >= kDxfMaxPoints) return false;
+      if (polyline.points.size() >= kDxfMaxPoints) return tooMany(DxfRefusal::TooManyPoints);
       polyline.points.push_back(current.points[0]);
       polylineBulges.push_back(vertexBulge);
     } else if (type == "POLYLINE") {
@@ -650,7 +654,7 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
       polylineClosed = closed;
     } else if (type == "SEQEND" && inPolyline) {
       inPolyline = false;
-      if (!DxfBulgedLine(polyline, polylineBulges, polylineClosed)) return false;
+      if (!DxfBulgedLine(polyline, polylineBulges, polylineClosed)) return tooMany(DxfRefusal::TooManyPoints);
       return keep(polyline);
     }
     return true;
@@ -710,7 +714,10 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
       case 10:
         if (!DxfDouble(p.value, v)) return std::nullopt;
         if (type == "POLYLINE") break;  // the polyline's own elevation point
-        if (current.points.size() >= kDxfMaxPoints) return std::nullopt;
+        if (current.points.size() >= kDxfMaxPoints) {
+          refusal = DxfRefusal::TooManyPoints;
+          return std::nullopt;
+        }
         current.points.push_back({v, 0});
         break;
       case 20:
@@ -744,6 +751,16 @@ std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes)
   if (bad || inEntities || inPolyline) return std::nullopt;  // broken or ended inside the entities
   if (!sawEof) return std::nullopt;
   return result;
+}
+
+}  // namespace
+
+std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes, DxfRefusal* why) {
+  // Each limit passed says so; whatever else gives nothing is malformed.
+  DxfRefusal refusal = DxfRefusal::Malformed;
+  std::optional<std::vector<DxfPolyline>> read = ReadDxfEntities(bytes, refusal);
+  if (!read && why) *why = refusal;
+  return read;
 }
 
 }  // namespace plat

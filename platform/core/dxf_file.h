@@ -57,6 +57,8 @@ struct DxfPolyline {
 // left out; a bulge that small leaves its segment straight.
 inline constexpr size_t kDxfMaxPoints = 10000;
 inline constexpr size_t kDxfMaxEntities = 100000;
-std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes);
+// Why a read gave nothing: a limit passed, or anything else malformed.
+enum class DxfRefusal { Malformed, TooManyPoints, TooManyEntities };
+std::optional<std::vector<DxfPolyline>> ReadDxfPolylines(std::string_view bytes, DxfRefusal* why = nullptr);
 
 }  // namespace plat

@@ -94,7 +94,7 @@ class Parser {
         if (!Count(1, 3) || !Font(&f)) return nullptr;
       } else if (key == "block") {
         if (block) return Fail("ブロック \"" + block->name.str() + "\" が end で閉じられていません");
-        if (!Count(2, 2) || !Name(0)) return nullptr;
+        if (!Count(2, 2) || !Name(0) || !BlockName(0)) return nullptr;
         int height = 0;
         if (!Int(1, 0, kTemplateMaxHeight, &height)) return nullptr;
         if (t->FindBlock(args_[0].text)) return Fail("ブロック \"" + args_[0].text + "\" が重複しています");
@@ -142,6 +142,18 @@ class Parser {
   bool Name(size_t i) {
     if (!args_[i].quoted) return Bad("名前は \"\" で囲みます");
     if (args_[i].text.size() > 200) return Bad("名前が長すぎます");
+    return true;
+  }
+
+  // A report asks for blocks by a list of names ("4, 5"), each taken
+  // without the blanks around it: a name with blanks at its ends, with a
+  // comma or empty could never be asked for.
+  bool BlockName(size_t i) {
+    CString name(args_[i].text);
+    if (name.IsEmpty()) return Bad("ブロック名が空です");
+    if (name.Find(',') >= 0) return Bad("ブロック名に , は使えません: \"" + args_[i].text + "\"");
+    if (name.Trim().GetLength() != static_cast<int>(args_[i].text.size()))
+      return Bad("ブロック名の前後に空白は使えません: \"" + args_[i].text + "\"");
     return true;
   }
 

@@ -6,8 +6,17 @@
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
 
+namespace {
+std::string SectionKey(const CString& name) {
+  CString key = name;
+  key.MakeLower();
+  return key.str();
+}
+}  // namespace
+
 bool CIniSettings::Load() {
   sections_.clear();
+  index_.clear();
   if (!plat::FileExists(path_)) return false;
   FromBytes(plat::ReadFileBytes(path_));
   return true;
@@ -15,6 +24,7 @@ bool CIniSettings::Load() {
 
 void CIniSettings::FromBytes(const std::string& bytes) {
   sections_.clear();
+  index_.clear();
   std::string text = IsWellFormedUtf8(bytes) ? bytes : Cp932ToUtf8(bytes);
   Section* current = nullptr;
   size_t pos = 0;
@@ -55,16 +65,19 @@ std::string CIniSettings::ToBytes() const {
 void CIniSettings::Save() const { plat::WriteFileBytes(path_, ToBytes()); }
 
 const CIniSettings::Section* CIniSettings::Find(const CString& section) const {
-  for (const auto& s : sections_)
-    if (s.name.CompareNoCase(section) == 0) return &s;
-  return nullptr;
+  const auto it = index_.find(SectionKey(section));
+  return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 CIniSettings::Section& CIniSettings::FindOrAdd(const CString& section) {
-  for (auto& s : sections_)
-    if (s.name.CompareNoCase(section) == 0) return s;
-  sections_.push_back({section, {}});
-  return sections_.back();
+  const auto [it, added] = index_.try_emplace(SectionKey(section), sections_.size());
+  if (added) sections_.push_back({section, {}});
+  return sections_[it->second];
+}
+
+void CIniSettings::IndexSections() {
+  index_.clear();
+  for (size_t i = 0; i < sections_.size(); ++i) index_.try_emplace(SectionKey(sections_[i].name), i);
 }
 
 CString CIniSettings::GetProfileString(const CString& section, const CString& entry, const CString& def) const {
@@ -137,19 +150,19 @@ void CIniSettings::WriteProfileBinary(const CString& section, const CString& ent
 }
 
 void CIniSettings::DeleteEntry(const CString& section, const CString& entry) {
-  for (auto& s : sections_)
-    if (s.name.CompareNoCase(section) == 0)
-      for (size_t i = 0; i < s.values.size(); ++i)
-        if (s.values[i].first.CompareNoCase(entry) == 0) {
-          s.values.erase(s.values.begin() + static_cast<long>(i));
-          return;
-        }
+  const auto it = index_.find(SectionKey(section));
+  if (it == index_.end()) return;
+  auto& values = sections_[it->second].values;
+  for (size_t i = 0; i < values.size(); ++i)
+    if (values[i].first.CompareNoCase(entry) == 0) {
+      values.erase(values.begin() + static_cast<long>(i));
+      return;
+    }
 }
 
 void CIniSettings::DeleteSection(const CString& section) {
-  for (size_t i = 0; i < sections_.size(); ++i)
-    if (sections_[i].name.CompareNoCase(section) == 0) {
-      sections_.erase(sections_.begin() + static_cast<long>(i));
-      return;
-    }
+  const auto it = index_.find(SectionKey(section));
+  if (it == index_.end()) return;
+  sections_.erase(sections_.begin() + static_cast<long>(it->second));
+  IndexSections();
 }

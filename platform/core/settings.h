@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,11 @@ class CIniSettings {
   };
   const Section* Find(const CString& section) const;
   Section& FindOrAdd(const CString& section);
+  void IndexSections();
 
   CString path_;
   std::vector<Section> sections_;
+  // Each section's place in sections_ by its name in lower case (names
+  // compare without case), so a file of many sections reads in one pass.
+  std::unordered_map<std::string, size_t> index_;
 };

@@ -34,6 +34,8 @@ bool XmlStartsWith(std::string_view s, size_t pos, std::string_view prefix) {
 class CXmlReader {
  public:
   explicit CXmlReader(std::string_view bytes) : b_(bytes) {}
+  // The file nests deeper than CXmlNode::kMaxDepth (after a failed Read).
+  bool TooDeep() const { return tooDeep_; }
 
   bool Read(CXmlNode& root) {
     if (!SkipProlog()) return false;
@@ -69,7 +71,10 @@ class CXmlReader {
         continue;
       }
       // A child element.
-      if (static_cast<int>(stack.size()) >= CXmlNode::kMaxDepth) return false;
+      if (static_cast<int>(stack.size()) >= CXmlNode::kMaxDepth) {
+        tooDeep_ = true;
+        return false;
+      }
       std::string childTag;
       bool childEmpty = false;
       if (!ScanStartTag(childTag, childEmpty)) return false;
@@ -174,6 +179,7 @@ class CXmlReader {
 
   std::string_view b_;
   size_t pos_ = 0;
+  bool tooDeep_ = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -220,11 +226,13 @@ int CXmlNode::OpenXml(const CString& path) {
   return ReadXmlBytes(bytes);
 }
 
-int CXmlNode::ReadXmlBytes(const std::string& bytes) {
+int CXmlNode::ReadXmlBytes(const std::string& bytes, bool* tooDeep) {
   // Parsed into a separate tree; this node takes it over only when complete.
   CXmlNode fresh(nullptr);
   CXmlReader reader(bytes);
-  if (!reader.Read(fresh)) {
+  const bool read = reader.Read(fresh);
+  if (tooDeep) *tooDeep = !read && reader.TooDeep();
+  if (!read) {
     ResetToEmpty();
     return 0;
   }

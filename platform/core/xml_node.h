@@ -47,8 +47,9 @@ class CXmlNode {
   // this node is left empty (no tag, no children). A file that cannot be opened
   // raises CFileException.
   int OpenXml(const CString& path);
-  // The same on the bytes of a file already in memory.
-  int ReadXmlBytes(const std::string& bytes);
+  // The same on the bytes of a file already in memory; *tooDeep (when
+  // given) tells whether a refused file nested deeper than kMaxDepth.
+  int ReadXmlBytes(const std::string& bytes, bool* tooDeep = nullptr);
 
   // ---- navigation ----
   const CString& GetTag() const { return m_tag; }

@@ -3,7 +3,9 @@
 // result files in the exchange folder.
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +235,10 @@ TEST(LinkRequest, ANameLeadingOutOfTheExchangeFolderIsRefused) {
   const std::string folder = dir.File("ex");
   fs::create_directories(folder + "/sub");
   fs::create_directory_symlink("/tmp", folder + "/out");
+  fs::create_symlink("../elsewhere/new.xml", folder + "/new-out.xml");
+  fs::create_symlink("sub/../../x.xml", folder + "/up-and-out.xml");
+  fs::create_symlink("../new.xml", folder + "/sub/new-in.xml");
+  fs::create_symlink("loop.xml", folder + "/loop.xml");
   struct Row {
     const char* name;
     bool stays;
@@ -242,6 +248,9 @@ TEST(LinkRequest, ANameLeadingOutOfTheExchangeFolderIsRefused) {
       {"../res.csv", false},     {"sub/../../x", false},  {"/etc/passwd", false},
       {"..", false},             {".", false},            {"out/x.csv", false},
       {"sub/./../res.csv", true}, {"..\\x.csv", true},  // a backslash is part of a name here
+      // Links to files not there yet are followed as a write follows them.
+      {"new-out.xml", false},    {"up-and-out.xml", false}, {"sub/new-in.xml", true},
+      {"loop.xml", false},
   };
   for (const Row& row : rows) EXPECT_EQ(xchg::StaysInFolder(folder.c_str(), row.name), row.stays) << row.name;
   EXPECT_TRUE(xchg::StaysInFolder(folder.c_str(), (folder + "/sub/a.xml").c_str())) << "a full path inside";
@@ -274,6 +283,95 @@ TEST_F(LinkModeTest, ARequestNamingFilesOutsideTheFolderWritesNothingThereAndRep
   EXPECT_FALSE(fs::exists(outside));
 }
 
+// The working folder of the process moved to another folder for a while.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& to) : old_(fs::current_path()) { fs::current_path(to); }
+  ~WorkingFolder() { fs::current_path(old_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+// Every name of the request is the file the link writes, through the start
+// and the transfer: a name leading out of the exchange folder, also through a
+// link to a file not there yet or a link made after the start, is refused and
+// never written; a project name with a folder in it and full paths inside the
+// folder are written in the folder, never in the working folder. result.txt
+// names the slot only when the slot's files were written.
+TEST_F(LinkModeTest, EachNameOfTheRequestIsTheFileWritten) {
+  const std::string outside = dir_.File("outside"), work = dir_.File("work");
+  struct Row {
+    const char* what;
+    std::string request;  // after "ActiveCase=0"
+    std::function<void()> before, between;  // before the start, between the start and the transfer
+    const char* refusedAtStart;  // the name told at the start, or null
+    const char* refusedAtTransfer;
+    const char* marker;  // result.txt after the transfer
+    std::vector<std::string> written, notWritten;  // in the scratch folder
+  };
+  const Row rows[] = {
+      {"a link to a file not there yet", "FileName=p.tl13\r\n[soil]\r\nSoil01=dangling.xml\r\n",
+       [&] { fs::create_symlink("../outside/new.xml", InFolder("dangling.xml")); }, nullptr, "dangling.xml", nullptr,
+       "", {"exchange/p.tl13"}, {"outside/new.xml"}},
+      {"a result out of the folder", "FileName=p.tl13\r\n[result]\r\nRes01=../outside/r.csv\r\n", nullptr, nullptr,
+       "../outside/r.csv", nullptr, "", {"exchange/p.tl13"}, {"outside/r.csv"}},
+      {"a link made after the start", "FileName=p.tl13\r\n[soil]\r\nSoil01=late.xml\r\n", nullptr,
+       [&] { fs::create_symlink("../outside/late.xml", InFolder("late.xml")); }, nullptr, "late.xml", "",
+       {"exchange/p.tl13"}, {"outside/late.xml"}},
+      {"a project name in this folder", "FileName=./p2.tl13\r\n", nullptr, nullptr, nullptr, nullptr, "0",
+       {"exchange/p2.tl13"}, {"work/p2.tl13"}},
+      {"a project name in a subfolder", "FileName=sub/p3.tl13\r\n",
+       [&] {
+         fs::create_directories(InFolder("sub"));
+         fs::create_directories(work + "/sub");
+       },
+       nullptr, nullptr, nullptr, "0", {"exchange/sub/p3.tl13"}, {"work/sub/p3.tl13"}},
+      {"full paths inside the folder",
+       "FileName=" + InFolder("p4.tl13") + "\r\n[result]\r\nRes01=" + InFolder("r.csv") +
+           "\r\n[soil]\r\nSoil01=" + InFolder("s.xml") + "\r\n",
+       nullptr, nullptr, nullptr, nullptr, "0", {"exchange/p4.tl13", "exchange/r.csv", "exchange/s.xml"}, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    AppTest::TearDown();
+    AppTest::SetUp();
+    Start();
+    for (const std::string& f : {folder_, outside, work}) {
+      fs::remove_all(f);
+      fs::create_directories(f);
+    }
+    WorkingFolder cwd(work);
+    if (row.before) row.before();
+    Request("[param]\r\nActiveCase=0\r\n" + row.request);
+    ASSERT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
+    const std::string outsideName = "連携フォルダの外を指すファイル名は使用できません。\n";
+    if (row.refusedAtStart) {
+      ASSERT_EQ(ui_->Shown().size(), 1u);
+      EXPECT_EQ(ui_->Shown()[0].text, CString(outsideName + row.refusedAtStart));
+      EXPECT_EQ(Read("result.txt"), "");
+    } else {
+      EXPECT_TRUE(ui_->Shown().empty()) << Texts();
+    }
+    if (row.between) row.between();
+    ui_->ClearShown();
+    ui_->ScriptAnswers({IDOK});
+    app_->OnCommand(ID_SERAC_TRANSFER);
+    ASSERT_FALSE(ui_->Shown().empty());
+    if (row.refusedAtTransfer) {
+      ASSERT_EQ(ui_->Shown().size(), 2u) << Texts();
+      EXPECT_EQ(ui_->Shown()[1].text, CString(outsideName + row.refusedAtTransfer));
+    } else {
+      EXPECT_EQ(ui_->Shown().size(), 1u) << Texts();  // the question alone
+    }
+    EXPECT_EQ(Read("result.txt"), row.marker);
+    for (const std::string& f : row.written) EXPECT_TRUE(fs::exists(dir_.File(f))) << f;
+    for (const std::string& f : row.notWritten) EXPECT_FALSE(fs::exists(dir_.File(f))) << f;
+  }
+}
+
 TEST_F(LinkModeTest, FilesThatCannotBeWrittenAreTold) {
   Request("[param]\r\nFileName=p.tl13\r\nActiveCase=0\r\n[result]\r\nRes01=no/res.csv\r\n");
   ASSERT_EQ(app_->ReadLinkRequest("-pws", "-new", folder_.c_str(), nullptr), 1);
@@ -281,7 +379,8 @@ TEST_F(LinkModeTest, FilesThatCannotBeWrittenAreTold) {
   app_->WriteLinkResult(0);
   ASSERT_EQ(ui_->Shown().size(), 1u);
   EXPECT_EQ(ui_->Shown()[0].text, CString("no/res.csvに書き込めませんでした。"));
-  EXPECT_EQ(Read("result.txt"), "0");
+  // The slot's files were not all written: the marker names no slot.
+  EXPECT_EQ(Read("result.txt"), "");
   // The exchange folder gone: the marker cannot be written either.
   fs::remove_all(folder_);
   ui_->ClearShown();

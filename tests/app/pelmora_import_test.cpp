@@ -141,6 +141,81 @@ TEST_F(PelmoraImport, CadFilesWithoutTerrainOrDamagedChangeNothing) {
   EXPECT_EQ(Sent(UM_SET_MODIFIED, 1), 0);
 }
 
+// A DXF group code and value, each on its line.
+std::string DxfPair(int code, const std::string& value) { return std::to_string(code) + "\n" + value + "\n"; }
+std::string DxfFile(const std::string& entities) {
+  return DxfPair(0, "SECTION") + DxfPair(2, "ENTITIES") + entities + DxfPair(0, "ENDSEC") + DxfPair(0, "EOF");
+}
+std::string DxfLine(const char* layer, CadPoint a, CadPoint b) {
+  return DxfPair(0, "LINE") + DxfPair(8, layer) + DxfPair(10, std::to_string(a.x)) + DxfPair(20, std::to_string(a.y)) +
+         DxfPair(11, std::to_string(b.x)) + DxfPair(21, std::to_string(b.y));
+}
+
+// A file beyond a limit of the reader is refused saying which limit it
+// passed, before anything changes.
+TEST_F(PelmoraImport, ACadFileBeyondALimitIsRefusedNamingIt) {
+  Start();
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCase* c = Active();
+  const int points = c->GetShape(1, 0)->GetSize();
+  std::string longLine = DxfPair(0, "LWPOLYLINE") + DxfPair(8, "KEIKAKU-TIKEI");
+  for (size_t i = 0; i <= plat::kDxfMaxPoints; ++i) longLine += DxfPair(10, std::to_string(i)) + DxfPair(20, "1");
+  std::string manyLines;
+  for (size_t i = 0; i <= plat::kDxfMaxEntities; ++i) manyLines += DxfLine("SUII", {0, 0}, {1, 1});
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* limit;
+  } cases[] = {
+      {"long.dxf", DxfFile(longLine), "\n(1本の線の点の数が上限の 10000 点を超えています)"},
+      {"many.dxf", DxfFile(manyLines), "\n(線の数が上限の 100000 本を超えています)"},
+  };
+  for (const auto& f : cases) {
+    SCOPED_TRACE(f.name);
+    const std::string path = Write(f.name, f.bytes);
+    desktop_->ScriptFile(path.c_str());
+    ui_->ClearShown();
+    app_->OnCommand(ID_CAD_TERRAIN_READ);
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_EQ(ui_->Shown()[0].text, "CADファイル " + path + " を読み込めませんでした。" + f.limit);
+  }
+  EXPECT_EQ(c->GetShape(1, 0)->GetSize(), points);
+  EXPECT_EQ(Sent(UM_SET_MODIFIED, 1), 0);
+}
+
+// A line on the slip surface's layer from an arc's centre to one of its ends
+// is the arc's radius line and is left out, also when its ends lie off by
+// up to the join gap of 0.0005 (here across the steps of 0.001 that points
+// are looked up by); one further off is part of the slip surface.
+TEST_F(PelmoraImport, RadiusLinesAreLeftOutWithinTheJoinGap) {
+  Start();
+  // An arc about (10.0009, 5.0009) of radius 5 from 180° to 270°: from
+  // (5.0009, 5.0009) to (10.0009, 0.0009).
+  const std::string arc = DxfPair(0, "ARC") + DxfPair(8, "SLIDE") + DxfPair(10, "10.0009") + DxfPair(20, "5.0009") +
+                          DxfPair(40, "5") + DxfPair(50, "180") + DxfPair(51, "270");
+  const struct {
+    CadPoint from, to;
+    int slipPoints;  // the arc's three, and the line's far end when it is kept
+  } cases[] = {
+      {{10.0011, 5.0011}, {10.0009, 0.0009}, 3},   // centre off by 0.0002, across a step
+      {{10.0009, 0.0005}, {10.0005, 5.0005}, 3},   // from the end to the centre, both off
+      {{5.0005, 5.0012}, {10.0012, 5.0005}, 3},    // to the other end
+      {{10.0016, 5.0016}, {10.0009, 0.0009}, 4},   // centre off by 0.0007: kept, joined at the end
+  };
+  int file = 0;
+  for (const auto& r : cases) {
+    SCOPED_TRACE(file);
+    const std::string path = Write("radius" + std::to_string(file++) + ".dxf", DxfFile(arc + DxfLine("SLIDE", r.from, r.to)));
+    desktop_->ScriptFile(path.c_str());
+    if (!Active()->IsEmptyCase()) ui_->ScriptAnswers({IDOK});
+    app_->OnCommand(ID_CAD_TERRAIN_READ);
+    CShape* slip = Active()->GetShape(3, 0);
+    ASSERT_NE(slip, nullptr);
+    EXPECT_EQ(slip->GetSize(), r.slipPoints);
+    EXPECT_EQ(Active()->GetShape(3, 1), nullptr);
+  }
+}
+
 TEST_F(PelmoraImport, CadQuestionAnsweredCancelKeepsTheCase) {
   Start();
   ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));

@@ -258,6 +258,44 @@ TEST(CadDrawing, DamagedFilesAreRefused) {
   for (const auto& c : cases) EXPECT_FALSE(plat::ReadDxfPolylines(c.bytes)) << c.what;
 }
 
+// A refusal at a limit says which limit: a polyline's points counted as
+// they are read (LWPOLYLINE, POLYLINE's VERTEX entities) or with the middles
+// of its arcs; a file refused for anything else is malformed.
+TEST(CadDrawing, ARefusalAtALimitSaysWhich) {
+  const std::string entities = Pairs({{0, "SECTION"}, {2, "ENTITIES"}});
+  const std::string end = Pairs({{0, "ENDSEC"}, {0, "EOF"}});
+  std::string points = entities + Pairs({{0, "LWPOLYLINE"}, {8, "A"}});
+  std::string vertices = entities + Pairs({{0, "POLYLINE"}, {8, "A"}});
+  std::string bulged = points, bulgedVertices = vertices;
+  for (size_t i = 0; i <= plat::kDxfMaxPoints; ++i) {
+    points += Pairs({{10, std::to_string(i)}, {20, "0"}});
+    vertices += Pairs({{0, "VERTEX"}, {10, std::to_string(i)}, {20, "0"}});
+  }
+  // 5001 vertices, each with a bulge: 10,001 points with the arcs' middles.
+  for (size_t i = 0; i <= plat::kDxfMaxPoints / 2; ++i) {
+    bulged += Pairs({{10, std::to_string(i)}, {20, "0"}, {42, "0.5"}});
+    bulgedVertices += Pairs({{0, "VERTEX"}, {10, std::to_string(i)}, {20, "0"}, {42, "0.5"}});
+  }
+  const struct {
+    const char* what;
+    std::string bytes;
+    plat::DxfRefusal why;
+  } cases[] = {
+      {"a polyline's points", points + end, plat::DxfRefusal::TooManyPoints},
+      {"a polyline's vertices", vertices + Pairs({{0, "SEQEND"}}) + end, plat::DxfRefusal::TooManyPoints},
+      {"a polyline's points with its arcs' middles", bulged + end, plat::DxfRefusal::TooManyPoints},
+      {"vertices with their arcs' middles", bulgedVertices + Pairs({{0, "SEQEND"}}) + end,
+       plat::DxfRefusal::TooManyPoints},
+      {"a line without its end", entities + Pairs({{0, "LINE"}, {10, "1"}, {20, "2"}}) + end,
+       plat::DxfRefusal::Malformed},
+  };
+  for (const auto& c : cases) {
+    plat::DxfRefusal why = plat::DxfRefusal::TooManyEntities;  // each read says its own
+    EXPECT_FALSE(plat::ReadDxfPolylines(c.bytes, &why)) << c.what;
+    EXPECT_EQ(why, c.why) << c.what;
+  }
+}
+
 TEST(CadDrawing, SaveFileWritesDxfOnlyAndLeavesNothingWhenRefused) {
   testutil::ScratchDir dir;
   const CZ_Dv5Gen6 d = SmallDrawing();

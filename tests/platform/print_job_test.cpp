@@ -309,6 +309,47 @@ TEST(PrintJob, DamagedTemplatesAreRefusedNamingFileAndLine) {
   EXPECT_NE(error.Find("Huge.gfm"), -1);
 }
 
+// A report asks for blocks by a list of names ("4, 5"), each without the
+// blanks around it: a template block whose name has blanks at its ends, a
+// comma or nothing could never be printed, so the template is refused at
+// that line when it is printed; a blank inside a name is no harm.
+TEST(PrintJob, BlockNamesNoReportCanAskForAreRefusedAtTheirLine) {
+  struct Case {
+    const char* name;   // as the template writes it
+    const char* asked;  // as a report asks for it
+    const char* message;
+  };
+  const Case cases[] = {
+      {" 0", "0", "F.gfm 2 行目: ブロック名の前後に空白は使えません: \" 0\""},
+      {"0 ", "0", "F.gfm 2 行目: ブロック名の前後に空白は使えません: \"0 \""},
+      {"\t表", "表", "F.gfm 2 行目: ブロック名の前後に空白は使えません: \"\t表\""},
+      {"4,5", "4,5", "F.gfm 2 行目: ブロック名に , は使えません: \"4,5\""},
+      {"", "0", "F.gfm 2 行目: ブロック名が空です"},
+      {"A B", "A B", nullptr},
+  };
+  testutil::ScratchDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::WriteFileBytes(dir.File("F.gfm").c_str(),
+                         Utf8ToCp932(std::string("page portrait\nblock \"") + c.name + "\" 360\n  text 0 0 \"a\"\nend\n"));
+    plat::ScopedHeadlessUi ui;
+    CInsAll3 print;
+    CStringArray slots = Slots(5);
+    print.SetStart(&slots, (dir.Path().string() + "/").c_str());
+    print.SetPage("F.gfm", 1, c.asked);
+    print.SetEnd();
+    if (!c.message) {
+      EXPECT_TRUE(ui->Shown().empty());
+      ASSERT_EQ(print.GetPageCount(), 1);
+      EXPECT_EQ(print.GetPage(1)->blocks.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(print.GetPageCount(), 0);
+    ASSERT_EQ(ui->Shown().size(), 1u);
+    EXPECT_NE(ui->Shown()[0].text.Find(c.message), -1) << ui->Shown()[0].text.str();
+  }
+}
+
 TEST(PrintJob, TheSampleTemplateReadsAsWritten) {
   CString error;
   auto t = LoadPrintTemplate(kForms, "Sample.gfm", &error);

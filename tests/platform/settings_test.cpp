@@ -106,6 +106,23 @@ TEST(Settings, NamesAreCaseInsensitive) {
   EXPECT_EQ(s.ToBytes(), "[Talusk_Info]\r\n\r\n");
 }
 
+// Sections are found by their names: one repeated in the file (in another
+// case) gathers its entries in the first; after a section is deleted the
+// ones behind it are still found, and a section added goes last.
+TEST(Settings, SectionsRepeatedDeletedAndAddedKeepTheirPlaces) {
+  CIniSettings s;
+  s.FromBytes("[A]\na=1\n[B]\nb=2\n[a]\nc=3\n[C]\nd=4\n");
+  EXPECT_EQ(s.GetProfileString("A", "c"), "3");
+  s.DeleteSection("b");
+  EXPECT_FALSE(s.HasEntry("B", "b"));
+  EXPECT_EQ(s.GetProfileString("c", "d"), "4");
+  EXPECT_EQ(s.GetProfileString("a", "a"), "1");
+  s.WriteProfileString("B", "e", "5");
+  s.DeleteEntry("C", "D");
+  s.WriteProfileString("c", "f", "6");
+  EXPECT_EQ(s.ToBytes(), "[A]\r\na=1\r\nc=3\r\n\r\n[C]\r\nf=6\r\n\r\n[B]\r\ne=5\r\n\r\n");
+}
+
 TEST(Settings, CorruptLinesAreSkipped) {
   CIniSettings s;
   s.FromBytes(

@@ -10,6 +10,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
+#include "platform/core/xml_node.h"
 #include "tests/support/round_trip.h"
 #include "tests/support/test_util.h"
 
@@ -820,7 +821,8 @@ TEST_F(TerrainXmlTest, FailedWriteKeepsTheOldFileAndPath) {
 }
 
 // A file with more elements than any cross-section, or larger than any, is
-// refused before it is parsed.
+// refused before it is parsed, one nested deeper than the reader goes while
+// it is parsed; the refusal names the limit passed.
 TEST_F(TerrainXmlTest, HugeFilesAreRefused) {
   std::string many = "<?xml?><TAVIR_APP_COMMON_DATASTRUCTURE><VERTEX_LIST>";
   const int count = CZCmnStructure::kMaxElements / 2 + 1;  // a start and an end tag each
@@ -834,8 +836,18 @@ TEST_F(TerrainXmlTest, HugeFilesAreRefused) {
   const std::string big = Write("big.xml", "<?xml?><TAVIR_APP_COMMON_DATASTRUCTURE>");
   std::filesystem::resize_file(big, CZCmnStructure::kMaxFileBytes + 1);  // sparse
   EXPECT_FALSE(doc.ReadXMLDirect(big.c_str()));
-  ASSERT_EQ(ui_->Shown().size(), 2u);
-  EXPECT_EQ(ui_->Shown()[1].text, CString(kRefusal));
+
+  std::string deep = "<?xml?><TAVIR_APP_COMMON_DATASTRUCTURE>", close = "</TAVIR_APP_COMMON_DATASTRUCTURE>";
+  for (int i = 1; i <= CXmlNode::kMaxDepth; ++i) {  // the root and 256 levels below it
+    deep += "<SITE>";
+    close = "</SITE>" + close;
+  }
+  EXPECT_FALSE(doc.ReadXMLDirect(Write("deep.xml", deep + close).c_str()));
+
+  ASSERT_EQ(ui_->Shown().size(), 3u);
+  EXPECT_EQ(ui_->Shown()[0].text, CString(kRefusal) + "\n(タグの数が上限の 500000 を超えています)");
+  EXPECT_EQ(ui_->Shown()[1].text, CString(kRefusal) + "\n(ファイルの大きさが上限の 32 MB を超えています)");
+  EXPECT_EQ(ui_->Shown()[2].text, CString(kRefusal) + "\n(要素の入れ子が上限の 256 段を超えています)");
 }
 
 // Many features side by side are read in one pass over the root's children,
