@@ -41,7 +41,10 @@ class CMemFile : public CFile {
  public:
   CMemFile() = default;
   explicit CMemFile(std::vector<std::uint8_t> bytes) : data_(std::move(bytes)) {}
-  explicit CMemFile(const std::string& bytes) : data_(bytes.begin(), bytes.end()) {}
+  // The bytes taken as one block (a project file is megabytes).
+  explicit CMemFile(const std::string& bytes)
+      : data_(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+              reinterpret_cast<const std::uint8_t*>(bytes.data()) + bytes.size()) {}
   size_t Read(void* buf, size_t n) override;
   void Write(const void* buf, size_t n) override;
   std::uint64_t GetPosition() const override { return pos_; }

@@ -3,6 +3,7 @@
 // older layouts, the head's notices, the method conversion, and damaged
 // files refused with the project left as it was.
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -290,7 +291,12 @@ TEST_P(TruncationTest, CutExampleIsRefused) {
   const std::string path = dir_.File("cut.tl13");
   for (size_t n = static_cast<size_t>(GetParam()); n < cuts.size(); n += kSlices) {
     const size_t cut = cuts[n];
-    plat::WriteFileBytes(path.c_str(), bytes.substr(0, cut));
+    {
+      // A scratch file: written plainly, without the safe save's flush to disk.
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(cut));
+      ASSERT_TRUE(out.good()) << cut;
+    }
     ui_->ClearShown();
     ASSERT_FALSE(app_->ReadProjectFile(path.c_str())) << cut;
     ASSERT_EQ(ui_->Shown().size(), 1u) << cut;
