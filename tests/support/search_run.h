@@ -66,7 +66,9 @@ class SearchRun {
     CRepEngine* e = Engine();
     EXPECT_TRUE(e->RanOutOfMemory());
     EXPECT_EQ(ui.Shown().size(), 1u);
-    if (!ui.Shown().empty()) EXPECT_EQ(ui.Shown()[0].text, kSearchOutOfMemory);
+    if (!ui.Shown().empty()) {
+      EXPECT_EQ(ui.Shown()[0].text, kSearchOutOfMemory);
+    }
     EXPECT_EQ(e->GetResultMesh(), nullptr);
     EXPECT_EQ(e->GetChildMesh(), nullptr);
     EXPECT_EQ(e->GetTotalSize(), 0);
