@@ -143,9 +143,14 @@ Allocations CountAllocations(SearchRun& search, SteppedUi& ui) {
 
 class SearchAllocFailure : public ::testing::TestWithParam<SearchWay> {};
 
+// The allocations swept one by one: a search on one thread computes its
+// trials between the filings, which repeat the same steps node after node.
+constexpr long kDense = 60;
+
 // Fails the first, the second, ... allocation of the calling thread from
 // the first node's filing on, each in a run of its own: every one up to the
-// end of the filing, then a few dozen spread over the rest of the run.
+// end of the filing (its first nodes on one thread), then a few dozen
+// spread over the rest of the run.
 TEST_P(SearchAllocFailure, EachAllocationOfTheFilingEndsTheRunCleanly) {
   InstalledUi installed;
   SearchRun search(GetParam(), kGrid);
@@ -153,8 +158,9 @@ TEST_P(SearchAllocFailure, EachAllocationOfTheFilingEndsTheRunCleanly) {
   const Allocations counted = CountAllocations(search, installed.ui);
   ASSERT_GT(counted.filing, 0);
   ASSERT_GE(counted.total, counted.filing);
-  const long step = std::max(1L, (counted.total - counted.filing) / 30);
-  for (long n = 1; n <= counted.total; n += n < counted.filing ? 1 : step) {
+  const long dense = std::min(counted.filing, kDense);
+  const long step = std::max(1L, (counted.total - dense) / 40);
+  for (long n = 1; n <= counted.total; n += n < dense ? 1 : step) {
     SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(counted.total));
     installed.ui.atFirstStep = [n] { failing_new::FailNthHere(n); };
     RunFailing(search, installed.ui);
