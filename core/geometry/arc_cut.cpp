@@ -48,9 +48,14 @@ CPtrArray* CArc::CutArc(const CShapeArray* shapes) const {
   // Neighbouring angles closer than about 0.1 mm along the arc make no piece.
   const double gap = CutArcGap(m_radius);
 
+  // The pieces are held here until the list takes them all, so that none is
+  // lost when the memory runs out half-way.
+  std::vector<std::unique_ptr<CArc>> made;
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
     if (angles[i + 1] - angles[i] < gap) continue;
-    pieces->Add(new CArc(m_center, m_radius, angles[i], angles[i + 1]));
+    made.push_back(std::make_unique<CArc>(m_center, m_radius, angles[i], angles[i + 1]));
   }
+  pieces->vec().reserve(made.size());
+  for (std::unique_ptr<CArc>& arc : made) pieces->Add(arc.release());
   return pieces.release();
 }

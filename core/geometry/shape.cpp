@@ -69,12 +69,16 @@ void CShape::SetProperty(CShape* other) {
 
 CShape* CShape::Copy() {
   // A kind without a class of its own in the factory is copied as a plain shape.
-  CShape* copy = CreateNewElement(WhatKind());
-  if (!copy) copy = new CShape;
+  std::unique_ptr<CShape> copy(CreateNewElement(WhatKind()));
+  if (!copy) copy = std::make_unique<CShape>();
   copy->m_name = m_name;
+  // Room first: the vertices then pass over without a list growing.
   copy->m_points.vec().reserve(static_cast<size_t>(GetSize()));
-  for (CDPoint* p : m_points) copy->m_points.Add(new CDPoint(p));
-  return copy;
+  for (CDPoint* p : m_points) {
+    auto v = std::make_unique<CDPoint>(p);
+    copy->m_points.Add(v.release());
+  }
+  return copy.release();
 }
 
 void CShape::CopyPoints(CShape* source) {

@@ -184,7 +184,8 @@ int CShape::GetDEVYArray(CPtrArray* list, double x1, double x2, double yMin) {
     line->rightY = right;
     line->shape = this;
     line->hang = false;
-    list->Add(line.release());
+    list->Add(line.get());
+    line.release();
   }
   return list->GetSize();
 }
@@ -408,7 +409,8 @@ CShapeArray* CShape::MakeKukan() {
     piece->Add(new CDPoint(GetAt(i)));
     if (GetAt(i + 1)->flag != 0 || i + 2 == n) {
       piece->Add(new CDPoint(GetAt(i + 1)));
-      result->Add(piece.release());
+      result->Add(piece.get());
+      piece.release();
     }
   }
   return result.release();
@@ -422,18 +424,23 @@ CShapeArray* CShape::CutPolyWithLine(CShape* line) {
     cut->InsCrossPoint(polygon.get(), true);
     polygon->m_joinCount = 1;
     cut->m_joinCount = 0;
-    work->Add(polygon.release());
+    work->Add(polygon.get());
+    polygon.release();
     std::unique_ptr<CShapeArray> pieces(cut->MakeKukan());
     pieces->SetDeleteContents(0);
     for (int i = 0; i < pieces->GetSize(); ++i) {
       std::unique_ptr<CShape> piece(pieces->GetAt(i));
       // Only the pieces that run inside the polygon divide it.
       CDPoint mid = (*piece->GetAt(0) + *piece->GetAt(1)) * 0.5;
-      if (PolyRgn(&mid)) work->Add(piece.release());
+      if (PolyRgn(&mid)) {
+        work->Add(piece.get());
+        piece.release();
+      }
     }
   } else {
     polygon->m_joinCount = 1;
-    work->Add(polygon.release());
+    work->Add(polygon.get());
+    polygon.release();
   }
   std::unique_ptr<CShapeArray> sections(work->MakeKukan());
   work.reset();
@@ -490,7 +497,8 @@ CShapeArray* CShape::CreateDeffSection(CShape* other) {
     piece->Add(new CDPoint(pts[static_cast<size_t>(i)]));
     if (i + 2 == n || !leaves[static_cast<size_t>(i + 1)]) {
       piece->Add(new CDPoint(pts[static_cast<size_t>(i + 1)]));
-      result->Add(piece.release());
+      result->Add(piece.get());
+      piece.release();
     }
   }
   return result.release();

@@ -88,7 +88,8 @@ CShapeArray* CShapeArray::CreatePolygon_RoundEdge() {
   auto result = std::make_unique<CShapeArray>();
   auto poly = std::make_unique<CSpTisoPoly>();
   for (CDPoint* p : GetAt(0)->m_points) poly->Add(new CDPoint(p));
-  result->Add(poly.release());
+  result->Add(poly.get());
+  poly.release();
   return result.release();
 }
 
@@ -180,7 +181,8 @@ CShapeArray* CShapeArray::RoundAtBaseline(double baseLevel) {
     poly->Add(left.x, level);
     poly->Add(left.x, left.y);
   }
-  result->Add(poly.release());
+  result->Add(poly.get());
+  poly.release();
   return result.release();
 }
 
@@ -221,7 +223,8 @@ CShapeArray* CShapeArray::MakeKukan() {
       section->Add(new CDPoint(s->GetAt(i)));
       if (s->GetAt(i + 1)->flag != 0 || i + 2 == n) {
         section->Add(new CDPoint(s->GetAt(i + 1)));
-        result->Add(section.release());
+        result->Add(section.get());
+        section.release();
       }
     }
   }
@@ -277,7 +280,8 @@ CShapeArray* CShapeArray::JointShapes(double minimumArea) {
       std::unique_ptr<CSpTisoPoly> face(list->MakeJoinFromList(direction));
       const double area = face->GetArea();
       if (!(std::fabs(area) >= minimumArea) || !(area > 0) || result->IsExistSamePolygon(face.get())) continue;
-      result->Add(face.release());
+      result->Add(face.get());
+      face.release();
       for (CShape* used : *list) ++used->m_joinCount;
       break;
     }
@@ -561,7 +565,8 @@ CSpTikei* CShapeArray::CreateTopoFromStratum() {
       auto edge = std::make_unique<CShape>();
       edge->Add(new CDPoint(poly->GetAt(i)));
       edge->Add(new CDPoint(poly->GetAt(i + 1)));
-      edges.Add(edge.release());
+      edges.Add(edge.get());
+      edge.release();
     }
   }
   edges.FilteringEdgeShape();
@@ -631,7 +636,8 @@ CShapeArray* CShapeArray::JointEasy() {
         DeleteAt(work.get(), index);
       }
     }
-    result->Add(line.release());
+    result->Add(line.get());
+    line.release();
   }
   for (CShape* s : *result) s->DelSamePoint(kSamePoint);
   return result.release();

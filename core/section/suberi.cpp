@@ -409,7 +409,8 @@ CSpSuberiWork* CSpSuberi::CreateDrawObj() {
     auto v = std::make_unique<CDPoint>(p);
     v->flag = flag;
     CDPoint* raw = v.get();
-    work->CShape::Add(v.release());
+    work->CShape::Add(raw);
+    v.release();
     if (k >= work->GetStrengthSize()) work->SetStrengthSize(k + 1);
     work->SetStrengthType(k, type);
     ++k;

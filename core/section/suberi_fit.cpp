@@ -52,7 +52,8 @@ int CSpSuberiWork::CorrectSlideObj(CSpTikei* terrain, CShapeArray* out, bool dis
     out->DeleteAll();
     std::unique_ptr<CShape> copy(Copy());
     static_cast<CSpSuberiWork*>(copy.get())->YcoordPrimitive(kRaise);
-    out->Add(copy.release());
+    out->Add(copy.get());
+    copy.release();
     return 1;
   }
 
@@ -68,7 +69,8 @@ int CSpSuberiWork::CorrectSlideObj(CSpTikei* terrain, CShapeArray* out, bool dis
     else
       piece->Strech(terrain, -99, -99, 0, 0, -99, -99);
     piece->m_lineInfo = m_lineInfo;
-    out->Add(piece.release());
+    out->Add(piece.get());
+    piece.release();
     previous = nullptr;
   };
 
@@ -90,7 +92,8 @@ int CSpSuberiWork::CorrectSlideObj(CSpTikei* terrain, CShapeArray* out, bool dis
           piece->AddNewPoint(p, nullptr, e);
           piece->disposeOverArc(polygons);
           piece->m_lineInfo = m_lineInfo;
-          out->Add(piece.release());
+          out->Add(piece.get());
+          piece.release();
           previous = nullptr;
         }
       }
@@ -139,10 +142,13 @@ CSpSuberiWork* CSpSuberiWork::InsCrossPoint(CShapeArray* polygons, bool all) {
       std::vector<std::unique_ptr<CArc>> pieces;
       if (cutHere && polygons) {
         std::unique_ptr<CPtrArray> list(a->CutArc(polygons));
-        if (list)
+        if (list) {
+          // Room first, so that every piece passes over.
+          pieces.reserve(static_cast<size_t>(list->GetSize()));
           for (void* v : *list) pieces.emplace_back(static_cast<CArc*>(v));
+        }
       } else {
-        pieces.emplace_back(a->Copy());
+        pieces.push_back(std::unique_ptr<CArc>(a->Copy()));
       }
       for (auto& piece : pieces) {
         const CDPoint start = piece->GetStart();
@@ -153,8 +159,11 @@ CSpSuberiWork* CSpSuberiWork::InsCrossPoint(CShapeArray* polygons, bool all) {
       continue;
     }
     CShape segment;
-    segment.CShape::Add(new CDPoint(*GetAt(i)));
-    segment.CShape::Add(new CDPoint(*GetAt(i + 1)));
+    for (int end : {i, i + 1}) {
+      auto v = std::make_unique<CDPoint>(*GetAt(end));
+      segment.CShape::Add(v.get());
+      v.release();
+    }
     if (cutHere && polygons) {
       for (CShape* polygon : *polygons)
         if (polygon) segment.CShape::InsCrossPoint(polygon, false);
@@ -515,7 +524,11 @@ int CSpSuberiWork::CutAtX(double x, CShapeArray* out) {
     }
   }
   current->AddNewPoint(*GetLastPt(), nullptr, 0);
-  out->Add(left.release());
-  if (cut) out->Add(right.release());
+  out->Add(left.get());
+  left.release();
+  if (cut) {
+    out->Add(right.get());
+    right.release();
+  }
   return out->GetSize();
 }

@@ -89,6 +89,9 @@ CShape* CSpSuberiWork::Copy() {
 }
 
 CDPoint* CSpSuberiWork::AddNewPoint(CDPoint p, CArc* arc, UINT strength) {
+  // The arc is the surface's from here on, whatever happens next (the
+  // memory running out included).
+  std::unique_ptr<CArc> owned(arc);
   // A piece of a trial surface is built vertex by vertex: its lists get room
   // for a few at the first, rather than growing one step at a time.
   if (m_points.vec().capacity() == 0) m_points.vec().reserve(kFewVertices);
@@ -97,8 +100,6 @@ CDPoint* CSpSuberiWork::AddNewPoint(CDPoint p, CArc* arc, UINT strength) {
   auto v = std::make_unique<CDPoint>(p.x, p.y);
   v->flag = -1;
   if (arc) {
-    // The arc is the surface's from here on, whatever happens next.
-    std::unique_ptr<CArc> owned(arc);
     v->flag = m_arcs.Add(owned.get());
     owned.release();
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "core/geometry/library_globals.h"
 #include "core/geometry/numeric_text.h"
@@ -372,9 +373,11 @@ CDPoint Along(const CDPoint& p, const CDPoint& u, double length) {
   return CDPoint(p.x + u.x * length, p.y + u.y * length);
 }
 
-// A new straight slip surface through the points.
-CSpSuberi* NewTrial(std::initializer_list<CDPoint> points) {
-  auto* s = static_cast<CSpSuberi*>(CShape::CreateNewElement(SHAPE_SLIP));
+// A new straight slip surface through the points. The factory answers a
+// failed allocation with none: the search's memory has run out.
+std::unique_ptr<CSpSuberi> NewTrial(std::initializer_list<CDPoint> points) {
+  std::unique_ptr<CSpSuberi> s(static_cast<CSpSuberi*>(CShape::CreateNewElement(SHAPE_SLIP)));
+  if (!s) throw std::bad_alloc();
   for (const CDPoint& p : points) s->Add(CDPoint(p.x, p.y));
   return s;
 }
@@ -426,7 +429,7 @@ bool CArcSetLine1::CreateSlideLine(CShapeArray* out, double angle, CShape* terra
   if (dist > 1e-6 && dist < 0.001) d = nearest;
 
   if (set->m_nLineType == 0) {
-    CSpSuberi* trial = NewTrial({d, Along(d, u1, 2000)});
+    std::unique_ptr<CSpSuberi> trial = NewTrial({d, Along(d, u1, 2000)});
     CShape crossings;
     trial->GetCrossPointArray(terrain, &crossings, 1e-5);
     crossings.Sort(d);
@@ -436,7 +439,8 @@ bool CArcSetLine1::CreateSlideLine(CShapeArray* out, double angle, CShape* terra
     trial->m_lineInfo.m_pt1 = given;
     trial->m_lineInfo.m_pt2 = end;
     trial->m_lineInfo.m_angle1 = angle;
-    out->Add(trial);
+    out->Add(trial.get());
+    trial.release();
   } else {
     CShape heads;
     HeadCandidates(*set, m_nHeadSource, m_HeadList, terrain, heads);
@@ -458,7 +462,7 @@ bool CArcSetLine1::CreateSlideLine(CShapeArray* out, double angle, CShape* terra
         bends.Sort(d);
         for (int b = 0; b < bends.GetSize(); ++b) {
           const CDPoint bend = *bends.GetAt(b);
-          std::unique_ptr<CSpSuberi> trial(NewTrial({d, bend, p}));
+          std::unique_ptr<CSpSuberi> trial = NewTrial({d, bend, p});
           trial->m_lineInfo.m_pt1 = given;
           trial->m_lineInfo.m_pt2 = p;     // end: the head point
           trial->m_lineInfo.m_pt3 = bend;
@@ -466,7 +470,8 @@ bool CArcSetLine1::CreateSlideLine(CShapeArray* out, double angle, CShape* terra
           trial->m_lineInfo.m_angle2 = set->m_dAngle2;
           CShape crossings;
           if (trial->GetCrossPointArray(terrain, &crossings, 1e-5) > 2) continue;
-          out->Add(trial.release());
+          out->Add(trial.get());
+          trial.release();
         }
       }
     }

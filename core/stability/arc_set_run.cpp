@@ -46,15 +46,23 @@
 
 namespace {
 
+// The trials a worker made of an item, each owned here until it is filed.
+using Trials = std::vector<std::unique_ptr<CRepPoint>>;
+
 // Stops the workers, then drops the trials they made that were not filed
 // (after a failure: memory run out on a worker or on the filing thread).
 template <class Items>
 void StopAndDropTrials(OrderedPool& pool, Items& items) {
   pool.Stop();
-  for (auto& item : items) {
-    for (CRepPoint* t : item.trials) delete t;
-    item.trials.clear();
-  }
+  for (auto& item : items) item.trials.clear();
+}
+
+// Files a trial on its node: the node owns it from here on, whether the
+// filing succeeds or runs out of memory (the node then deletes it).
+CRepPoint* FileTrial(CRepPoint* node, std::unique_ptr<CRepPoint> trial) {
+  CRepPoint* t = trial.get();
+  node->AddChild(trial.release());
+  return t;
 }
 
 bool IsPositivePitch(double p) { return p > 0 && std::isfinite(p) && p != NO_VALUE; }
@@ -449,22 +457,18 @@ CRepMesh* CArcSetRadius::CalcRepeat(ViewInf* view, int pointKind) {
       if (onEdge && m_nOuterCount != 0) {
         for (int made = 0; m_nOuterCount == -1 || made < m_nOuterCount;) {
           ++made;
-          CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 0);
-          if (!onEdge) {
-            delete child;
-            break;
-          }
-          if (!child) break;
-          children->Add(child);
-          curMesh = child->CalcRepeatEngine(view, pointKind, true);
-          cur = child;
+          std::unique_ptr<CArcSetRadius> child(cur->CreateChildMesh(curMesh, onEdge, 0));
+          if (!onEdge || !child) break;
+          children->Add(child.get());
+          cur = child.release();
+          curMesh = cur->CalcRepeatEngine(view, pointKind, true);
           if (curMesh->IsInterrupt() || !curMesh->IsSucceed()) break;
         }
       }
       if (m_bInnerMesh) {
-        if (CArcSetRadius* child = cur->CreateChildMesh(curMesh, onEdge, 2)) {
-          children->Add(child);
-          child->CalcRepeatEngine(view, pointKind, false);
+        if (std::unique_ptr<CArcSetRadius> child{cur->CreateChildMesh(curMesh, onEdge, 2)}) {
+          children->Add(child.get());
+          child.release()->CalcRepeatEngine(view, pointKind, false);
         }
       }
     }
@@ -531,11 +535,11 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
       if (run.strata->FindPolygon(&centre)) d = -d;
       double r = GetInitialRad(&centre, d);
       CentrePen pen(view);
-      auto store = [&](CRepPoint* trialResult) {
+      auto store = [&](std::unique_ptr<CRepPoint> trialResult) {
         if (!trialResult) return;
-        node->AddChild(trialResult);
+        CRepPoint* t = FileTrial(node, std::move(trialResult));
         path.CountTrial();
-        if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+        if (pen.Active()) t->GetSlide()->Draw(view, 1, -1, -1, 1);
       };
       // The general fitting of the circle: its pieces as objects.
       auto fit = [&] { return circle::FitCircle(trial, run.ground, centre, r, &pieces); };
@@ -634,7 +638,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
         int activePolygon = -1;  // the last polygon the worker's slicing found
         double d = 0;
         std::vector<PlannedCircle> circles;
-        std::vector<CRepPoint*> trials;
+        Trials trials;
         circle::PathCounters counts;
         bool fallback = false;
       };
@@ -708,13 +712,13 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
               double depth = 0;
               if (!keeps(checks, piece, depth)) continue;
               ownRun.MixCrack(piece, 0);
-              if (CRepPoint* out = own.values->Compute(piece, centre, r, depth)) item.trials.push_back(out);
+              if (std::unique_ptr<CRepPoint> out = own.values->Compute(piece, centre, r, depth))
+                item.trials.push_back(std::move(out));
             }
             own.pieces.DeleteAll();
           }
         } catch (...) {
           own.pieces.DeleteAll();
-          for (CRepPoint* t : item.trials) delete t;
           item.trials.clear();
           item.counts = circle::PathCounters();
           // Memory that ran out ends the run (the pool hands the failure
@@ -760,22 +764,20 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
               }
               keep = keep && checks.Depth(piece.get(), depth) && checks.Area(RecordExtremes{&rec});
               if (!keep) continue;
-              CRepPoint* out = SearchValues::ComputeRecordsAlone(pointKind, own, rec, std::move(piece), centre, r,
-                                                                 depth, fallback);
+              std::unique_ptr<CRepPoint> out = SearchValues::ComputeRecordsAlone(pointKind, own, rec, std::move(piece),
+                                                                                 centre, r, depth, fallback);
               if (fallback) break;
-              if (out) item.trials.push_back(out);
+              if (out) item.trials.push_back(std::move(out));
             }
           }
         } catch (...) {
           if (OutOfMemory()) {
-            for (CRepPoint* t : item.trials) delete t;
             item.trials.clear();
             throw;
           }
           fallback = true;
         }
         if (fallback) {
-          for (CRepPoint* t : item.trials) delete t;
           item.trials.clear();
           item.fallback = true;
           return;
@@ -817,9 +819,10 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
               if (item.activePolygon >= 0) run.strata->SetActiveShapeId(item.activePolygon);
               path.Absorb(item.counts);
               CentrePen pen(view);
-              for (CRepPoint* t : item.trials) {
+              // Each trial leaves the list as its node takes it.
+              for (std::unique_ptr<CRepPoint>& trial : item.trials) {
                 SearchValues::MarkTrialSurface(c);
-                item.node->AddChild(t);
+                CRepPoint* t = FileTrial(item.node, std::move(trial));
                 path.CountTrial();
                 if (pen.Active()) t->GetSlide()->Draw(view, 1, -1, -1, 1);
               }
@@ -917,10 +920,13 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
           if (!slip || !run.ground) continue;
           CShapeArray cut;
           slip->CorrectSlideObj(run.ground, &cut, true);
-          for (CShape* s : cut) {
+          // Each piece leaves the cut as the pieces take it.
+          for (int i = 0; i < cut.GetSize(); ++i) {
+            CShape* s = cut.GetAt(i);
             // The line record goes with the pieces of its line.
             if (auto* w = dynamic_cast<CSpSuberiWork*>(s)) w->m_lineInfo = slip->m_lineInfo;
             pieces.Add(s);
+            cut.SetAt(i, nullptr);
           }
           cut.RemoveAll();
         }
@@ -937,9 +943,9 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
       }
     };
     // A calculated trial filed on its node and drawn.
-    auto file = [&](CRepPoint* node, CRepPoint* trialResult, CentrePen& pen) {
-      node->AddChild(trialResult);
-      if (pen.Active()) trialResult->GetSlide()->Draw(view, 1, -1, -1, 1);
+    auto file = [&](CRepPoint* node, std::unique_ptr<CRepPoint> trialResult, CentrePen& pen) {
+      CRepPoint* t = FileTrial(node, std::move(trialResult));
+      if (pen.Active()) t->GetSlide()->Draw(view, 1, -1, -1, 1);
     };
     bool cancelled = false;
     const int threads = std::min(SearchThreads(), nx * ny);
@@ -958,7 +964,7 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
       struct LineItem {
         CRepPoint* node = nullptr;
         std::vector<LinePiece> pieces;
-        std::vector<CRepPoint*> trials;
+        Trials trials;
         int activePolygon = kPolygonUntouched;
         bool failed = false;
       };
@@ -969,7 +975,10 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
           item.node = result->GetRepPoint(ix, iy);
           if (!item.node) continue;
           eachPiece(item.node, iy, [&](CSpSuberiWork* piece, CDPoint pos, double v) {
-            item.pieces.push_back({std::unique_ptr<CSpSuberiWork>(piece), pos, v});
+            // The item takes the piece over only once it holds it: a list
+            // that cannot grow leaves it with the cut pieces.
+            item.pieces.push_back({nullptr, pos, v});
+            item.pieces.back().piece.reset(piece);
             return true;
           });
         }
@@ -984,10 +993,10 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
         own.run->strata->SetActiveShapeId(kPolygonUntouched);
         try {
           for (LinePiece& p : item.pieces)
-            if (CRepPoint* out = own.values->Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
-              item.trials.push_back(out);
+            if (std::unique_ptr<CRepPoint> out =
+                    own.values->Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+              item.trials.push_back(std::move(out));
         } catch (...) {
-          for (CRepPoint* t : item.trials) delete t;
           item.trials.clear();
           if (OutOfMemory()) throw;
           item.failed = true;
@@ -1010,14 +1019,15 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
               if (item.failed) {
                 pool.Pause();
                 for (LinePiece& p : item.pieces)
-                  if (CRepPoint* t = values.Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
-                    file(item.node, t, pen);
+                  if (std::unique_ptr<CRepPoint> t =
+                          values.Compute(p.piece.get(), p.pos, p.v, SearchValues::kMeanHeight))
+                    file(item.node, std::move(t), pen);
                 pool.Resume();
               } else {
                 if (item.activePolygon != kPolygonUntouched) run.strata->SetActiveShapeId(item.activePolygon);
-                for (CRepPoint* t : item.trials) {
+                for (std::unique_ptr<CRepPoint>& t : item.trials) {
                   SearchValues::MarkTrialSurface(c);
-                  file(item.node, t, pen);
+                  file(item.node, std::move(t), pen);
                 }
                 item.trials.clear();
               }
@@ -1042,7 +1052,8 @@ CRepMesh* CArcSetRadius::CalcRepeatLineEngine(ViewInf* view, int pointKind) {
           {
             CentrePen pen(view);
             eachPiece(node, iy, [&](CSpSuberiWork* piece, CDPoint pos, double v) {
-              if (CRepPoint* t = values.Compute(piece, pos, v, SearchValues::kMeanHeight)) file(node, t, pen);
+              if (std::unique_ptr<CRepPoint> t = values.Compute(piece, pos, v, SearchValues::kMeanHeight))
+                file(node, std::move(t), pen);
               return false;
             });
           }

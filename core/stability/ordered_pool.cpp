@@ -21,12 +21,18 @@ class OrderedPool::Crew {
     return &crew;
   }
 
-  // job(w) on threads 0 .. threads-1, each once.
+  // job(w) on threads 0 .. threads-1, each once; fewer when no more threads
+  // can be started (none: it throws, and no job has run).
   void Start(int threads, std::function<void(int)> job) {
     std::lock_guard lock(m_mutex);
     while (static_cast<int>(m_threads.size()) < threads) {
       const int index = static_cast<int>(m_threads.size());
-      m_threads.emplace_back([this, index, seen = m_generation] { Loop(index, seen); });
+      try {
+        m_threads.emplace_back([this, index, seen = m_generation] { Loop(index, seen); });
+      } catch (...) {
+        if (m_threads.empty()) throw;
+        threads = index;
+      }
     }
     m_job = std::move(job);
     m_wanted = threads;
@@ -116,13 +122,16 @@ OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> w
     }
     return;
   }
-  try {
-    m_own.reserve(static_cast<size_t>(threads));
-    for (int w = 0; w < threads; ++w) m_own.emplace_back([this, w] { Run(w); });
-  } catch (...) {
-    // The threads already started must not outlive this object.
-    Stop();
-    throw;
+  m_own.reserve(static_cast<size_t>(threads));
+  for (int w = 0; w < threads; ++w) {
+    try {
+      m_own.emplace_back([this, w] { Run(w); });
+    } catch (...) {
+      // The threads already started take every item; without one, nothing
+      // has run and the pool cannot be had.
+      if (m_own.empty()) throw;
+      break;
+    }
   }
 }
 

@@ -25,7 +25,8 @@ class OrderedPool {
   // makes of the item stays in the caller's slot of the item until the
   // caller has waited for it. The workers start at once on the items below
   // published (all of them when published is negative); Publish hands out
-  // more.
+  // more. Fewer threads take the items when no more can be started; when not
+  // one can (or the memory has run out), it throws before any item has run.
   OrderedPool(int items, int threads, std::function<void(int, int)> work, int published = -1);
   // Stops the workers and waits for them.
   ~OrderedPool();

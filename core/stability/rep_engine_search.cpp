@@ -75,6 +75,8 @@ bool CRepEngine::RunSearch(CCase* c, const std::function<void()>& search) {
   m_bOutOfMemory = false;
   try {
     search();
+    // The result list of a large search is large too.
+    ListAfterSearch();
   } catch (const std::bad_alloc&) {
     // The run dropped what it had made (the set's DropFailedRun): the
     // memory is back, the engine holds no results.
@@ -84,7 +86,6 @@ bool CRepEngine::RunSearch(CCase* c, const std::function<void()>& search) {
     AfxMessageBox(kOutOfMemoryText, MB_OK | MB_ICONSTOP);
     return false;
   }
-  ListAfterSearch();
   return true;
 }
 

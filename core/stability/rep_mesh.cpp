@@ -56,7 +56,10 @@ void CRepMesh::Init() {
 }
 
 void CRepMesh::RemoveAll() {
-  auto removeColumn = [](Column* col) {
+  // A column leaves the mesh before it is deleted, so none is deleted twice.
+  auto removeColumn = [this](int k) {
+    Column* col = m_rows.GetAt(k);
+    m_rows.SetAt(k, nullptr);
     if (col == nullptr) return;
     for (CRepPoint* p : *col) delete p;
     delete col;
@@ -65,9 +68,15 @@ void CRepMesh::RemoveAll() {
   // worker deletes whole columns (a node and its trials share their
   // surfaces, columns share nothing), and the blocks it drops are the ones
   // it takes for the next search's trials, instead of piling up on this
-  // thread's free lists. A small mesh, or one dropped by a worker, goes here.
+  // thread's free lists. A small mesh, or one dropped by a worker, goes here;
+  // so do the columns left when the threads cannot be had (the memory has
+  // run out: this is the clean-up after it, which must not fail).
   const int columns = m_rows.GetSize();
-  ForEachOnSearchThreads(columns, WalkedOnThreads(), [&](int k) { removeColumn(m_rows.GetAt(k)); });
+  try {
+    ForEachOnSearchThreads(columns, WalkedOnThreads(), removeColumn);
+  } catch (...) {
+    for (int k = 0; k < columns; ++k) removeColumn(k);
+  }
   m_rows.RemoveAll();
   m_nTotalSize = 0;
 }
@@ -83,7 +92,8 @@ void CRepMesh::SetSize(int sizeX, int sizeY) {
   for (int ix = 0; ix < sizeX; ++ix) {
     auto col = std::make_unique<Column>();
     col->SetSize(sizeY);
-    m_rows.Add(col.release());
+    m_rows.Add(col.get());
+    col.release();
   }
 }
 
@@ -173,24 +183,36 @@ double CRepMesh::GetMaxVal(int code) const {
 
 void CRepMesh::CopyData(const CRepMesh* src) {
   if (src == nullptr || src == this) return;
-  Init();
-  m_nRepType = src->m_nRepType;
+  // The copy is made in a mesh of its own: one that runs out of memory
+  // deletes what it made and leaves this mesh as it was.
+  CRepMesh copy;
   const int nx = src->GetSizeX();
   for (int ix = 0; ix < nx; ++ix) {
     const Column* from = src->m_rows.GetAt(ix);
     auto col = std::make_unique<Column>();
     const int ny = from ? from->GetSize() : 0;
     col->SetSize(ny);
+    Column* to = col.get();
+    copy.m_rows.Add(to);
+    col.release();
     for (int iy = 0; iy < ny; ++iy) {
       const CRepPoint* s = from->GetAt(iy);
       if (s == nullptr) continue;
-      CRepPoint* p = CRepPoint::CreateRepPoint(s->WhatKind());
+      std::unique_ptr<CRepPoint> p(CRepPoint::CreateRepPoint(s->WhatKind()));
       if (p == nullptr) continue;
       p->CopyData(s);
-      col->SetAt(iy, p);
+      to->SetAt(iy, p.release());
     }
-    m_rows.Add(col.release());
   }
+  TakeRows(copy);
+  m_nRepType = src->m_nRepType;
+}
+
+void CRepMesh::TakeRows(CRepMesh& from) {
+  // Swapped, so that from deletes the old nodes as it goes.
+  m_rows.vec().swap(from.m_rows.vec());
+  RemoveContour();
+  m_nTotalSize = 0;
 }
 
 // ---- Result lists
@@ -320,9 +342,7 @@ void CRepMesh::Serialize(CArchive& ar, int version) {
       p->Serialize(ar, version);
       tmp.SetRepPoint(ix, iy, p.release());
     }
-  Init();
-  m_rows.Copy(tmp.m_rows);
-  tmp.m_rows.RemoveAll();
+  TakeRows(tmp);
 }
 
 // ---- Contours
@@ -372,8 +392,13 @@ CShapeArray* CRepMesh::ContourPrimitive(int paint, double pitch) {
       ContourGridPrim(paint, pitch, c0, c1, c2, c3, &row);
     }
   });
+  // Each shape leaves its row as the result takes it, so a result that
+  // cannot grow leaves every shape with one owner.
   for (CShapeArray& row : rows) {
-    for (CShape* s : row) result->Add(s);
+    for (int k = 0; k < row.GetSize(); ++k) {
+      result->Add(row.GetAt(k));
+      row.SetAt(k, nullptr);
+    }
     row.RemoveAll();
   }
   return result.release();
@@ -409,27 +434,27 @@ int CRepMesh::ContourGridPrimOne(double level, CRepPoint* c0, CRepPoint* c1, CRe
     x[n++] = CDPoint(p[k].x + (p[j].x - p[k].x) * t, p[k].y + (p[j].y - p[k].y) * t);
   }
   auto make = [level](const CDPoint& a, const CDPoint& b) {
-    auto* seg = new CRepContour;
+    auto seg = std::make_unique<CRepContour>();
     seg->Add(a);
     seg->Add(b);
     seg->m_value = level;
     return seg;
   };
+  // Both segments are made before either is handed over.
+  std::unique_ptr<CRepContour> one, two;
+  int made = 0;
   if (n == 2) {
-    if (first) *first = make(x[0], x[1]);
-    return 1;
+    if (first) one = make(x[0], x[1]);
+    made = 1;
+  } else if (n == 4) {
+    const bool rightUp = CRepContour::bRightup;
+    if (first) one = make(x[0], rightUp ? x[3] : x[1]);
+    if (second) two = rightUp ? make(x[1], x[2]) : make(x[2], x[3]);
+    made = 2;
   }
-  if (n == 4) {
-    if (CRepContour::bRightup) {
-      if (first) *first = make(x[0], x[3]);
-      if (second) *second = make(x[1], x[2]);
-    } else {
-      if (first) *first = make(x[0], x[1]);
-      if (second) *second = make(x[2], x[3]);
-    }
-    return 2;
-  }
-  return 0;
+  if (first) *first = one.release();
+  if (second) *second = two.release();
+  return made;
 }
 
 void CRepMesh::ContourGridPrimLine(double pitch, CRepPoint* c0, CRepPoint* c1, CRepPoint* c2, CRepPoint* c3,
@@ -444,12 +469,15 @@ void CRepMesh::ContourGridPrimLine(double pitch, CRepPoint* c0, CRepPoint* c1, C
   for (int i = 0;; ++i) {
     const double level = first + i * pitch;
     if (!(level < upper)) break;
-    CRepContour* seg[2];
-    ContourGridPrimOne(level, c0, c1, c2, c3, &seg[0], &seg[1]);
-    for (CRepContour* s : seg) {
+    CRepContour* made[2];
+    ContourGridPrimOne(level, c0, c1, c2, c3, &made[0], &made[1]);
+    std::unique_ptr<CRepContour> seg[2] = {std::unique_ptr<CRepContour>(made[0]),
+                                           std::unique_ptr<CRepContour>(made[1])};
+    for (std::unique_ptr<CRepContour>& s : seg) {
       if (s == nullptr) continue;
       s->m_color = m_pKey->GetColor(level);
-      out->Add(s);
+      out->Add(s.get());
+      s.release();
     }
   }
 }
@@ -560,12 +588,14 @@ void CRepMesh::ContourGridPrimPaint(double pitch, CRepPoint* c0, CRepPoint* c1, 
     const double level = first + i * pitch;
     if (!(level < upper)) break;
     if (m_pKey->IsOutOfRage(level) != 0) continue;
-    CRepContour* seg[2];
-    ContourGridPrimOne(level, c0, c1, c2, c3, &seg[0], &seg[1]);
-    for (CRepContour* s : seg) {
+    CRepContour* made[2];
+    ContourGridPrimOne(level, c0, c1, c2, c3, &made[0], &made[1]);
+    std::unique_ptr<CRepContour> seg[2] = {std::unique_ptr<CRepContour>(made[0]),
+                                           std::unique_ptr<CRepContour>(made[1])};
+    for (std::unique_ptr<CRepContour>& s : seg) {
       if (s == nullptr) continue;
-      segments.emplace_back(s);
       for (int e = 0; e < s->GetSize(); ++e) valued.push_back({s->GetAt(e)->x, s->GetAt(e)->y, level});
+      segments.push_back(std::move(s));
     }
     // Beyond the shape limit the cell stays unpainted; stop collecting.
     if (segments.size() + 1 >= 50) return;
@@ -590,7 +620,8 @@ void CRepMesh::ContourGridPrimPaint(double pitch, CRepPoint* c0, CRepPoint* c1, 
       }
     }
     poly->SetPaintColor(matched ? m_pKey->GetColor(m_pKey->RoundForContour(value)) : RGB(255, 255, 255));
-    out->Add(poly.release());
+    out->Add(poly.get());
+    poly.release();
   }
 }
 

@@ -103,6 +103,9 @@ class CRepMesh : public CObject {
   // Whether walks over the nodes are spread over the search threads (a
   // large mesh).
   bool WalkedOnThreads() const;
+  // The nodes of from become this mesh's, with no contours; from gets this
+  // mesh's old nodes, which it deletes.
+  void TakeRows(CRepMesh& from);
   // The first level of a cell whose smallest corner value is vmin.
   static double FirstLevel(double vmin, double pitch);
   bool CornerValues(CRepPoint* const c[4], double v[4]) const;

@@ -97,7 +97,12 @@ void CRepPoint::RemoveAll() {
   m_children.RemoveAll();
 }
 
-int CRepPoint::AddChild(CRepPoint* child) { return m_children.Add(child); }
+int CRepPoint::AddChild(CRepPoint* child) {
+  std::unique_ptr<CRepPoint> owned(child);
+  const int at = m_children.Add(child);
+  owned.release();
+  return at;
+}
 
 CRepPoint* CRepPoint::GetChild(int i) const {
   if (i < 0 || i >= m_children.GetSize()) return nullptr;
@@ -126,6 +131,9 @@ void CRepPoint::CopyData(const CRepPoint* src) {
   RemoveAll();
   ReleaseSlide();
   CopyValue(src);
+  // The values borrow the source's surface: the copy gets its own below, and
+  // until then (should a copy run out of memory) it points at none.
+  SetSlideRef(nullptr);
   if (src->GetChildSize() == 0) {
     if (src->m_pSlide != nullptr) SetSlide(static_cast<CSpSuberiWork*>(src->m_pSlide->Copy()));
     return;
@@ -134,10 +142,10 @@ void CRepPoint::CopyData(const CRepPoint* src) {
   for (int i = 0; i < src->GetChildSize(); ++i) {
     const CRepPoint* from = src->GetChild(i);
     if (from == nullptr) continue;
-    CRepPoint* child = CreateRepPoint(src->WhatKind());
+    std::unique_ptr<CRepPoint> child(CreateRepPoint(src->WhatKind()));
     if (child == nullptr) continue;
     child->CopyData(from);
-    const int at = AddChild(child);
+    const int at = AddChild(child.release());
     if (typical < 0 && src->m_pSlide != nullptr && from->m_pSlide == src->m_pSlide) typical = at;
   }
   // The copy borrows the surface of its own copy of the typical child, not

@@ -83,7 +83,9 @@ class CRepPoint : public CObject {
   bool IsOverhung() const;
 
   // ---- Children ----
-  // Takes ownership of child; returns its index.
+  // Takes ownership of child; returns its index. When the list cannot grow
+  // (memory run out) the child is deleted and the exception passes on, so a
+  // child handed over is never left with two owners or none.
   int AddChild(CRepPoint* child);
   int GetChildSize() const { return m_children.GetSize(); }
   // Null for an index outside the list.

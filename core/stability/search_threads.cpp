@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/stability/ordered_pool.h"
@@ -29,9 +30,18 @@ int SearchThreads() {
 void ForEachOnSearchThreads(int count, bool spread, const std::function<void(int)>& fn) {
   const int threads = count > 0 ? std::min(SearchThreads(), count) : 1;
   if (spread && threads > 1 && !OrderedPool::OnWorker()) {
-    OrderedPool pool(count, threads, [&](int, int k) { fn(k); });
-    for (int k = 0; k < count; ++k) pool.Wait(k);
-    return;
+    // A pool that cannot be had (the memory has run out) has run no item:
+    // this thread then does them all.
+    std::optional<OrderedPool> pool;
+    try {
+      pool.emplace(count, threads, [&](int, int k) { fn(k); });
+    } catch (...) {
+      pool.reset();
+    }
+    if (pool) {
+      for (int k = 0; k < count; ++k) pool->Wait(k);
+      return;
+    }
   }
   for (int k = 0; k < count; ++k) fn(k);
 }

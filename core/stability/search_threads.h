@@ -15,8 +15,9 @@ int SearchThreads();
 
 // fn(k) for every k below count, spread over the search threads when asked
 // to, there is more than one thread and the caller is not itself inside a
-// worker's item; else in turn on this thread. Returns when every item is
-// done. The items must share nothing they write.
+// worker's item; else in turn on this thread (so too when the threads cannot
+// be had). Returns when every item is done. The items must share nothing
+// they write.
 void ForEachOnSearchThreads(int count, bool spread, const std::function<void(int)>& fn);
 
 // Lets the heap keep the memory a search frees for the next search, instead

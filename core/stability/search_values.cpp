@@ -62,8 +62,8 @@ int SearchValues::Slice(CSpSuberiWork* piece) {
   return m_list.CreateSlice(m_pCase, nullptr, nullptr, nullptr);
 }
 
-CRepPoint* SearchValues::NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
-                                  const CSuberiLineInfo& line) {
+std::unique_ptr<CRepPoint> SearchValues::NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius,
+                                                  double depth, const CSuberiLineInfo& line) {
   std::unique_ptr<CSpSuberiWork> owned(slide);
   MarkTrialSurface(m_pCase);
   return MakePoint(m_nPointKind, owned.release(), centre, radius, depth, line);
@@ -71,10 +71,10 @@ CRepPoint* SearchValues::NewPoint(CSpSuberiWork* slide, const CDPoint& centre, d
 
 void SearchValues::MarkTrialSurface(CCase* c) { c->SetCurABC(6); }
 
-CRepPoint* SearchValues::MakePoint(int pointKind, CSpSuberiWork* slide, const CDPoint& centre, double radius,
-                                   double depth, const CSuberiLineInfo& line) {
+std::unique_ptr<CRepPoint> SearchValues::MakePoint(int pointKind, CSpSuberiWork* slide, const CDPoint& centre,
+                                                   double radius, double depth, const CSuberiLineInfo& line) {
   std::unique_ptr<CSpSuberiWork> owned(slide);
-  CRepPoint* out = CRepPoint::CreateRepPoint(pointKind);
+  std::unique_ptr<CRepPoint> out(CRepPoint::CreateRepPoint(pointKind));
   if (!out) return nullptr;
   out->SetSlide(owned.release());
   out->SetPoint(centre);
@@ -84,22 +84,24 @@ CRepPoint* SearchValues::MakePoint(int pointKind, CSpSuberiWork* slide, const CD
   return out;
 }
 
-CRepPoint* SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth) {
+std::unique_ptr<CRepPoint> SearchValues::Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius,
+                                                 double depth) {
   if (Slice(piece) == 0) return nullptr;
   if (!m_pEngine->CheckNotStratum2(&m_list)) return nullptr;
-  CRepPoint* out = NewPoint(static_cast<CSpSuberiWork*>(piece->Copy()), centre, radius,
-                            depth == kMeanHeight ? m_list.GetH(0) : depth, piece->m_lineInfo);
+  std::unique_ptr<CSpSuberiWork> copy(static_cast<CSpSuberiWork*>(piece->Copy()));
+  std::unique_ptr<CRepPoint> out =
+      NewPoint(copy.release(), centre, radius, depth == kMeanHeight ? m_list.GetH(0) : depth, piece->m_lineInfo);
   if (!out) return nullptr;
   if (m_nPointKind == 1)
-    FillBackAnalysis(out);
+    FillBackAnalysis(out.get());
   else
-    FillSafety(out);
+    FillSafety(out.get());
   return out;
 }
 
-CRepPoint* SearchValues::ComputeRecords(circle::Path& path, const circle::Piece& piece,
-                                        std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre, double radius,
-                                        double depth, CSpSuberiWork* general) {
+std::unique_ptr<CRepPoint> SearchValues::ComputeRecords(circle::Path& path, const circle::Piece& piece,
+                                                        std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre,
+                                                        double radius, double depth, CSpSuberiWork* general) {
   const int n = path.Slice(piece);
   if (n < 0) {
     if (!work) work.reset(circle::MakeWork(piece));
@@ -116,31 +118,33 @@ CRepPoint* SearchValues::ComputeRecords(circle::Path& path, const circle::Piece&
       if (!d.empty()) path.Differ("slices", d);
     }
   }
-  CRepPoint* out = nullptr;
+  std::unique_ptr<CRepPoint> out;
   if (n > 0 && path.PassesStrata()) {
     out = NewPoint(work ? work.release() : circle::MakeWork(piece), centre, radius, depth, piece.lineInfo);
     if (out) {
-      path.Fill(out);
+      path.Fill(out.get());
       path.CountPathTrial();
     }
   }
   if (general) {
-    std::unique_ptr<CRepPoint> expected(Compute(general, centre, radius, depth));
-    path.DiffPoints(out, expected.get());
+    std::unique_ptr<CRepPoint> expected = Compute(general, centre, radius, depth);
+    path.DiffPoints(out.get(), expected.get());
   }
   return out;
 }
 
-CRepPoint* SearchValues::ComputeRecordsAlone(int pointKind, circle::Path& path, const circle::Piece& piece,
-                                             std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre,
-                                             double radius, double depth, bool& fallback) {
+std::unique_ptr<CRepPoint> SearchValues::ComputeRecordsAlone(int pointKind, circle::Path& path,
+                                                             const circle::Piece& piece,
+                                                             std::unique_ptr<CSpSuberiWork> work,
+                                                             const CDPoint& centre, double radius, double depth,
+                                                             bool& fallback) {
   const int n = path.Slice(piece);
   fallback = n < 0;
   if (n <= 0 || !path.PassesStrata()) return nullptr;
-  CRepPoint* out = MakePoint(pointKind, work ? work.release() : circle::MakeWork(piece), centre, radius, depth,
-                             piece.lineInfo);
+  std::unique_ptr<CRepPoint> out = MakePoint(pointKind, work ? work.release() : circle::MakeWork(piece), centre,
+                                             radius, depth, piece.lineInfo);
   if (out) {
-    path.Fill(out);
+    path.Fill(out.get());
     path.CountPathTrial();
   }
   return out;

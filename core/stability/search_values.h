@@ -38,7 +38,7 @@ class SearchValues {
   // point owned by the caller with a copy of the piece, the centre (or node
   // point), the radius (or inclination), the depth and the values. Null when
   // the piece gives no result.
-  CRepPoint* Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth);
+  std::unique_ptr<CRepPoint> Compute(CSpSuberiWork* piece, const CDPoint& centre, double radius, double depth);
 
   // The same for a piece of the circle path, from its records: sliced by the
   // path (the piece made an object only when it gives a stored trial); a
@@ -46,8 +46,9 @@ class SearchValues {
   // object when the caller already made it (taken over), else null.
   // general: the fitting's own object of the piece when the shadow check
   // runs (the path's slices and point are set beside its), else null.
-  CRepPoint* ComputeRecords(circle::Path& path, const circle::Piece& piece, std::unique_ptr<CSpSuberiWork> work,
-                            const CDPoint& centre, double radius, double depth, CSpSuberiWork* general);
+  std::unique_ptr<CRepPoint> ComputeRecords(circle::Path& path, const circle::Piece& piece,
+                                            std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre,
+                                            double radius, double depth, CSpSuberiWork* general);
 
   // The stored trial of a piece of the circle path, worked out on a worker
   // thread with the worker's own path: nothing of the case is touched (the
@@ -55,9 +56,9 @@ class SearchValues {
   // the point). Null with fallback false when the piece gives no result;
   // null with fallback true when the piece must go the general way (Compute
   // on the calling thread).
-  static CRepPoint* ComputeRecordsAlone(int pointKind, circle::Path& path, const circle::Piece& piece,
-                                        std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre, double radius,
-                                        double depth, bool& fallback);
+  static std::unique_ptr<CRepPoint> ComputeRecordsAlone(int pointKind, circle::Path& path, const circle::Piece& piece,
+                                                        std::unique_ptr<CSpSuberiWork> work, const CDPoint& centre,
+                                                        double radius, double depth, bool& fallback);
   // The case's current surface while trials are filed.
   static void MarkTrialSurface(CCase* c);
 
@@ -75,11 +76,11 @@ class SearchValues {
   // A new result point of the run's kind holding the slide (taken over),
   // centre, radius, depth and line record, the case set to the values of a
   // trial; null (the slide deleted) for a kind without points.
-  CRepPoint* NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
-                      const CSuberiLineInfo& line);
+  std::unique_ptr<CRepPoint> NewPoint(CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
+                                      const CSuberiLineInfo& line);
   // The point of NewPoint without the case.
-  static CRepPoint* MakePoint(int pointKind, CSpSuberiWork* slide, const CDPoint& centre, double radius, double depth,
-                              const CSuberiLineInfo& line);
+  static std::unique_ptr<CRepPoint> MakePoint(int pointKind, CSpSuberiWork* slide, const CDPoint& centre,
+                                              double radius, double depth, const CSuberiLineInfo& line);
   void FillBackAnalysis(CRepPoint* out);
   void FillSafety(CRepPoint* out);
 

@@ -119,6 +119,9 @@ void CSlice::AddDEVY(DEVY* line) {
 
 void CSlice::AppendDEVYArray(CPtrArray* lines) {
   if (!lines) return;
+  // The room is made first: the lines then pass over all at once, never
+  // some held by both lists.
+  m_lines.vec().reserve(m_lines.vec().size() + static_cast<size_t>(lines->GetSize()));
   for (void* p : *lines) AddDEVY(static_cast<DEVY*>(p));
   lines->RemoveAll();
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cmath>
+#include <memory>
 
 #include "core/stability/devy.h"
 #include "platform/core/arrays.h"
@@ -116,12 +117,13 @@ void Hang(L& l, Centroid centroid, Find find) {
 // Inserts a new line after index i (at the top for -1).
 inline void InsertLine(CTypedPtrArray<CPtrArray, DEVY*>& lines, int i, double left, double right, CShape* shape,
                        bool hang) {
-  auto* line = new DEVY;
+  auto line = std::make_unique<DEVY>();
   line->leftY = left;
   line->rightY = right;
   line->shape = shape;
   line->hang = hang;
-  lines.InsertAt(i + 1, line);
+  lines.InsertAt(i + 1, line.get());
+  line.release();
 }
 
 // The lines of a CSlice, deleted on removal when the slice owns them.

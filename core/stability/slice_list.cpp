@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "core/case/case.h"
@@ -79,8 +81,11 @@ void CSliceList::Init() {
 }
 
 void CSliceList::ClearSlices() {
-  if (m_ownsSlices)
-    for (CSlice* s : m_slices) KeepSlice(std::unique_ptr<CSlice>(s));
+  // Each slice leaves the list before it is kept or deleted.
+  for (CSlice*& s : m_slices.vec()) {
+    CSlice* slice = std::exchange(s, nullptr);
+    if (m_ownsSlices) KeepSlice(std::unique_ptr<CSlice>(slice));
+  }
   m_slices.RemoveAll();
 }
 
@@ -94,7 +99,11 @@ std::unique_ptr<CSlice> CSliceList::NewSlice() {
 void CSliceList::KeepSlice(std::unique_ptr<CSlice> s) {
   if (!s) return;
   s->Reset();
-  m_spareSlices.push_back(std::move(s));
+  // A slice the spares have no room for is deleted (the memory has run out).
+  try {
+    m_spareSlices.push_back(std::move(s));
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 void CSliceList::RemoveAll() { ClearSlices(); }
@@ -168,7 +177,13 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
   bottoms.reserve(static_cast<size_t>(GetXSize()));
   for (int i = 0; i < GetXSize(); ++i) bottoms.push_back(m_pWorkSlip->GetY(GetX(i)));
 
+  // The crossings found for a slice until the slice takes them; dropped
+  // with the list when the memory runs out before.
   CPtrArray found;
+  struct DropFound {
+    CPtrArray& lines;
+    ~DropFound() { FreeLines(lines); }
+  } dropFound{found};
   for (int i = 0; i + 1 < GetXSize(); ++i) {
     const double xL = GetX(i), xR = GetX(i + 1);
     std::unique_ptr<CSlice> slice = NewSlice();
@@ -198,11 +213,12 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
     }
     slice->SortDEVY();
     slice->DelSameDEVY();
-    auto* base = new DEVY;
+    auto base = std::make_unique<DEVY>();
     base->leftY = yBL;
     base->rightY = yBR;
     base->shape = surface;
-    slice->AddDEVY(base);
+    slice->AddDEVY(base.get());
+    base.release();
     if (waterLine) waterLine->GetDEVYArray(&found, xL, xR, NO_VALUE);
     slice->SetWaterLev(&found);
     FreeLines(found);
@@ -211,7 +227,8 @@ int CSliceList::CreateSlice(CCase* c, CShapeArray* strata, CSpSuii* water, CSpSu
       KeepSlice(std::move(slice));
       continue;
     }
-    m_slices.Add(slice.release());
+    m_slices.Add(slice.get());
+    slice.release();
   }
   InitXArray();
 

@@ -167,7 +167,8 @@ class CSliceList {
   void ClearSlices();
   // A slice as new: one kept from an earlier building, else a new one.
   std::unique_ptr<CSlice> NewSlice();
-  // Keeps an owned slice for the next building, emptied.
+  // Keeps an owned slice for the next building, emptied (deleted when
+  // the memory has run out).
   void KeepSlice(std::unique_ptr<CSlice> s);
   void AddX(double x) { m_xArray.push_back(x); }
   // Appends the crossings a shape put into found and empties it.

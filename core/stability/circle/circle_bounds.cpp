@@ -415,7 +415,7 @@ Bounds::Bounds(CCase* c) : m_data(new Data) {
   d.ok = true;
 }
 
-Bounds::~Bounds() { delete m_data; }
+Bounds::~Bounds() = default;
 
 const CDPoint* Bounds::SlipPoints(int* count) const {
   *count = m_data->slipCount;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/geometry/arc.h"
@@ -101,7 +102,9 @@ class Bounds {
 
  private:
   struct Data;
-  Data* m_data;
+  // Owned from the first line of the constructor, so a constructor that
+  // runs out of memory half-way deletes what it made.
+  std::unique_ptr<Data> m_data;
 };
 
 }  // namespace circle

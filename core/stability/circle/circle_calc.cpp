@@ -200,7 +200,7 @@ Calc::Calc(CCase* c, CRepEngine* engine, int stage) : m_data(new Data) {
   d.gamma.resize(16);
 }
 
-Calc::~Calc() { delete m_data; }
+Calc::~Calc() = default;
 
 bool Calc::Usable() const { return m_data->usable; }
 

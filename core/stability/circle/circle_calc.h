@@ -3,6 +3,8 @@
 // works them out from the slice list.
 #pragma once
 
+#include <memory>
+
 #include "core/stability/circle/circle_types.h"
 
 class CCase;
@@ -35,7 +37,9 @@ class Calc {
 
  private:
   struct Data;
-  Data* m_data;
+  // Owned from the first line of the constructor, so a constructor that
+  // runs out of memory half-way deletes what it made.
+  std::unique_ptr<Data> m_data;
 };
 
 }  // namespace circle

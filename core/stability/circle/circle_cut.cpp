@@ -197,7 +197,7 @@ Cutter::Cutter(CSpTikei* ground, WORD strength) : m_data(new Data) {
   d.usable = std::isfinite(d.minX) && std::isfinite(d.maxX) && std::isfinite(d.minY) && std::isfinite(d.maxY);
 }
 
-Cutter::~Cutter() { delete m_data; }
+Cutter::~Cutter() = default;
 
 // PolyRgn's answer for one polygon, where it is clear: the probe from the
 // point crosses edges of the polygon an odd number of times. 1 inside, 0

@@ -3,6 +3,7 @@
 // ground and strata flattened once per run, without an object per trial.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/stability/circle/circle_types.h"
@@ -44,7 +45,9 @@ class Cutter {
 
  private:
   struct Data;
-  Data* m_data;
+  // Owned from the first line of the constructor, so a constructor that
+  // runs out of memory half-way deletes what it made.
+  std::unique_ptr<Data> m_data;
 };
 
 // A new working slip surface (owned by the caller) holding the piece's

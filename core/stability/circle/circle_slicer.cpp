@@ -745,7 +745,7 @@ Slicer::Slicer(CCase* c) : m_data(new Data(c)) {
   if (c) d.strength = slice_formula::StrengthSourceOf(c);
 }
 
-Slicer::~Slicer() { delete m_data; }
+Slicer::~Slicer() = default;
 
 long long Slicer::SlowSlices() const { return m_data->slow; }
 long long Slicer::FallBacks() const { return m_data->fallBacks; }

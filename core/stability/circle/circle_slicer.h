@@ -3,6 +3,7 @@
 // arrays and reused buffers.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/stability/circle/circle_types.h"
@@ -69,7 +70,9 @@ class Slicer {
 
  private:
   struct Data;
-  Data* m_data;
+  // Owned from the first line of the constructor, so a constructor that
+  // runs out of memory half-way deletes what it made.
+  std::unique_ptr<Data> m_data;
 };
 
 }  // namespace circle

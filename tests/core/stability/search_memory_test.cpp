@@ -18,12 +18,11 @@
 #include "platform/core/memory_limit.h"
 #include "platform/core/ui.h"
 #include "tests/support/cut_section.h"
-#include "tests/support/stored_with.h"
+#include "tests/support/memory_files.h"
+#include "tests/support/search_run.h"
+#include "tests/support/test_util.h"
 
 namespace {
-
-const char* const kOutOfMemory =
-    "メモリが不足したため、計算を中止しました。\n中心点の範囲・ピッチ、半径の範囲を見直してください。";
 
 // The trials a setting may store: the valid centres times the radii of a centre.
 TEST(SearchMemory, TheEstimateCountsCentresTimesRadii) {
@@ -73,6 +72,23 @@ TEST(SearchMemory, ASearchThatWillNotFitIsAskedAbout) {
   EXPECT_EQ(ui->Shown().size(), 3u);
 }
 
+// The memory the question tells is what the container leaves: its limit
+// less what its processes hold, under what the machine has available.
+TEST(SearchMemory, TheQuestionTellsTheRoomTheContainerLeaves) {
+  plat::ScopedHeadlessUi ui;
+  cut_section::Section s{cut_section::Grid{20, 59.9, 0.1, 22, 61.9, 0.1, 12, 31, 1}};
+  testutil::ScratchDir root;
+  // A version 2 container of 4 GiB with 1 GiB in use, on a machine with
+  // 10 GiB available: 4 - 1 = 3 GiB.
+  testutil::WriteFiles(root.Path(), testutil::With(testutil::Machine(), {{"sys/fs/cgroup/memory.max", "4294967296\n"},
+                                                                         {"sys/fs/cgroup/memory.current", "1073741824\n"}}));
+  plat::ScopedMemoryFolder folder(root.Path().string());
+  ui->ScriptAnswers({IDCANCEL});
+  EXPECT_FALSE(s.Engine()->ConfirmSearchSize(s.c.get()));
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_NE(ui->Shown()[0].text.Find("使用できるメモリは約 3.0 GB です。"), -1) << ui->Shown()[0].text.str();
+}
+
 // Throws a failed allocation the first time a worker starts item `at`.
 struct InjectedFailure {
   std::atomic<bool> armed{true};
@@ -84,57 +100,26 @@ struct InjectedFailure {
   ~InjectedFailure() { OrderedPool::SetItemProbeForTests({}); }
 };
 
-std::string CaseRecord(CCase* c) {
-  return testutil::StoredWith([&](CArchive& ar) { c->Serialize(ar); });
-}
-
 TEST(SearchMemory, AFailedAllocationOnAWorkerEndsTheRunNotTheProgram) {
-  struct Way {
-    const char* what;
-    bool lines;
-    bool path;
-  };
-  for (const Way& way : {Way{"circles from records", false, true}, Way{"circles the general way", false, false},
-                         Way{"straight lines", true, false}}) {
+  using testutil::SearchWay;
+  for (const SearchWay& way : {SearchWay{"circles from records", false, true, false, 4},
+                               SearchWay{"circles the general way", false, false, false, 4},
+                               SearchWay{"straight lines", true, false, false, 4}}) {
     SCOPED_TRACE(way.what);
     plat::ScopedHeadlessUi ui;
-    cut_section::Section s{cut_section::Grid{24, 40, 2, 24, 44, 2, 14, 26, 3}};
-    if (way.lines) cut_section::LineSearch(s);
-    CRepEngine* e = s.Engine();
-    const bool pathWas = circle::PathEnabled();
-    circle::SetPathEnabled(way.path);
-    const int threadsWere = SearchThreadSetting();
-    SetSearchThreads(4);
-    auto run = [&] { return way.lines ? e->CalcLineLoop(nullptr, s.c.get()) : e->CalcLoop(nullptr, s.c.get()); };
-    // A whole run first; its results deleted, the case is as a run leaves
-    // it without results.
-    ASSERT_TRUE(run());
-    const int whole = e->GetTotalSize();
-    ASSERT_GT(whole, 0);
-    e->DeleteResultAll();
-    const std::string before = CaseRecord(s.c.get());
+    testutil::SearchRun search(way, cut_section::Grid{24, 40, 2, 24, 44, 2, 14, 26, 3});
+    ASSERT_GT(search.Whole(), 0);
     {
       InjectedFailure failure(way.lines ? 1 : 7);
-      EXPECT_FALSE(run());
+      EXPECT_FALSE(search.Run());
       EXPECT_FALSE(failure.armed.load());
     }
-    EXPECT_TRUE(e->RanOutOfMemory());
-    ASSERT_EQ(ui->Shown().size(), 1u);
-    EXPECT_EQ(ui->Shown()[0].text, kOutOfMemory);
-    // No results, no working slip: the case as before the run.
-    EXPECT_EQ(e->GetResultMesh(), nullptr);
-    EXPECT_EQ(e->GetChildMesh(), nullptr);
-    EXPECT_EQ(e->GetTotalSize(), 0);
-    EXPECT_EQ(e->GetSerialSize(), 0);
-    EXPECT_EQ(s.c->GetSuberiRep(), nullptr);
-    EXPECT_TRUE(CaseRecord(s.c.get()) == before);
+    search.ExpectEndedOutOfMemory(*ui);
     // The program goes on: the next run is whole.
-    EXPECT_TRUE(run());
-    EXPECT_FALSE(e->RanOutOfMemory());
-    EXPECT_EQ(e->GetTotalSize(), whole);
+    EXPECT_TRUE(search.Run());
+    EXPECT_FALSE(search.Engine()->RanOutOfMemory());
+    EXPECT_EQ(search.Engine()->GetTotalSize(), search.Whole());
     EXPECT_EQ(ui->Shown().size(), 1u);
-    SetSearchThreads(threadsWere);
-    circle::SetPathEnabled(pathWas);
   }
 }
 
