@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +19,7 @@
 #include <fstream>
 
 #include "platform/core/dc.h"
+#include "platform/core/file_proposal.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "platform/qt/print_dialog.h"
@@ -258,11 +260,36 @@ void AcceptPrintDialogWhenShown(const std::string& picture, QString* printer) {
   timer->start(20);
 }
 
-// The home folder moved to a scratch folder for the life of the object.
+// Accepts the print dialog when it shows, with its PDF file renamed to
+// path, as the person types another file into it.
+void AcceptPrintDialogWritingTo(const QString& path) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, path] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+      if (edit->text().endsWith(".pdf")) edit->setText(path);
+    dialog->accept();
+  });
+  timer->start(20);
+}
+
+// The home folder moved to a scratch folder for the life of the object,
+// with no project open and no folder chosen before.
 class ScratchHome {
  public:
-  ScratchHome() : old_(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(dir_.Path().string())); }
-  ~ScratchHome() { qputenv("HOME", old_); }
+  ScratchHome() : old_(qgetenv("HOME")) {
+    qputenv("HOME", QByteArray::fromStdString(dir_.Path().string()));
+    plat::SetDocumentFolderSource({});
+    plat::ForgetChosenFolders();
+  }
+  ~ScratchHome() {
+    plat::SetDocumentFolderSource({});
+    plat::ForgetChosenFolders();
+    qputenv("HOME", old_);
+  }
   std::string File(const std::string& name) const { return dir_.File(name); }
   std::vector<std::string> Entries() const { return dir_.Entries(); }
 
@@ -334,6 +361,32 @@ TEST(PrintOutput, WithoutAPrinterTheDialogPrintsToAPdfFile) {
   AcceptPrintDialogWhenShown(OutputDir() + "/print_dialog_job_without_printer.png", &shown);
   ASSERT_TRUE(plat::qt::PrintJobWithDialog(job, nullptr));
   EXPECT_EQ(PdfPages(home.File("KORVENTA報告書.pdf")), 3);
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+// A report printed to PDF goes where the person's other files go: beside
+// the open project, then into the folder the last PDF went to; never into
+// the home folder while a project is open.
+TEST(PrintOutput, APdfIsProposedBesideTheProjectThenWhereTheLastOneWent) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this desktop has a printer";
+  plat::ScopedHeadlessUi ui;
+  ScratchHome home;
+  testutil::ScratchDir project{"_project"}, other{"_other"};
+  plat::SetDocumentFolderSource([&project] { return CString(project.Path().string()); });
+  CInsAll3 job;
+  CStringArray values;
+  FillJob(job, values);
+  QString printer;
+  AcceptPrintDialogWhenShown(OutputDir() + "/print_dialog_beside_project.png", &printer);
+  ASSERT_TRUE(plat::qt::PrintJobWithDialog(job, nullptr));
+  EXPECT_EQ(project.Entries(), std::vector<std::string>{"KORVENTA報告書.pdf"});
+  EXPECT_EQ(PdfPages(project.File("KORVENTA報告書.pdf")), 3);
+  // The next one written elsewhere; the one after that is proposed there.
+  AcceptPrintDialogWritingTo(QString::fromStdString(other.File("控え.pdf")));
+  ASSERT_TRUE(plat::qt::PrintJobWithDialog(job, nullptr));
+  EXPECT_EQ(other.Entries(), std::vector<std::string>{"控え.pdf"});
+  EXPECT_EQ(plat::qt::ProposedPdfFile("KORVENTA報告書").toStdString(), other.File("KORVENTA報告書.pdf"));
+  EXPECT_TRUE(home.Entries().empty());
   EXPECT_TRUE(ui->Shown().empty());
 }
 
