@@ -31,6 +31,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/dialog_template.h"
 #include "platform/core/frame_wnd.h"
+#include "platform/qt/file_dialog_view.h"
 #include "platform/qt/qt_program_run.h"
 #include "platform/core/popup_menu.h"
 #include "platform/qt/qt_dc.h"
@@ -238,6 +239,7 @@ bool QtDesktop::ChooseFile(FileChoice& choice) {
   for (const auto& [name, pattern] : ParseFileFilter(choice.filter)) filters << FileDialogFilter(name, pattern);
   QFileDialog dlg(nullptr, QString::fromUtf8(choice.title.c_str()), QString::fromUtf8(choice.initialPath.c_str()),
                   filters.join(";;"));
+  SetUpFileDialogView(dlg);
   dlg.setAcceptMode(choice.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dlg.setFileMode(choice.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   // The overwrite question is the program's own (CFileDialog), asked once.
