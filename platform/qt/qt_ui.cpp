@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,7 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QShowEvent>
+#include <QSpacerItem>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrinter>
@@ -68,19 +69,21 @@ int MessageBoxTitleWidth(const QString& title) {
 
 namespace {
 // A message box at least as wide as its whole title needs: a short message
-// never has its title ("KORVENTA Version13") cut short by the title bar.
-class TitledMessageBox : public QMessageBox {
- protected:
-  void showEvent(QShowEvent* e) override {
-    QMessageBox::showEvent(e);  // sizes the box to its text
-    const int need = MessageBoxTitleWidth(windowTitle());
-    if (width() < need) setFixedWidth(need);
-  }
-};
+// never has its title ("KORVENTA Version13") cut short by the title bar. The
+// box sizes itself to its contents again after it shows, so the width goes
+// into its contents: an empty row as wide as the title, below the rest.
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int width = MessageBoxTitleWidth(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 }  // namespace
 
 int QtUi::MessageBox(const CString& text, const CString& caption, UINT type) {
-  TitledMessageBox box;
+  QMessageBox box;
   box.setWindowTitle(QString::fromUtf8((caption.IsEmpty() ? AppTitle() : caption).c_str()));
   box.setText(QString::fromUtf8(text.c_str()));
   switch (type & MB_ICONMASK) {
@@ -114,6 +117,7 @@ int QtUi::MessageBox(const CString& text, const CString& caption, UINT type) {
   for (const Button& b : buttons) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
   const size_t def = (type & MB_DEFMASK) >> 8;
   box.setDefaultButton(static_cast<QPushButton*>(made[def < made.size() ? def : 0]));
+  KeepTitleWhole(box);
   box.exec();
   for (size_t i = 0; i < made.size(); ++i)
     if (box.clickedButton() == made[i]) return buttons[i].id;
