@@ -1,6 +1,7 @@
 #include "platform/qt/file_dialog_view.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -19,6 +20,8 @@ QString FileDialogDateText(const QDateTime& time) {
 namespace {
 // The file system model's column of modification times.
 constexpr int kDateColumn = 3;
+// Marks a dialog set up.
+constexpr const char* kSetUp = "taluskFileDialogView";
 
 // The dialog's file list with the dates in the program's form.
 class ProgramDates : public QIdentityProxyModel {
@@ -34,6 +37,7 @@ class ProgramDates : public QIdentityProxyModel {
 }  // namespace
 
 void SetUpFileDialogView(QFileDialog& dialog) {
+  dialog.setProperty(kSetUp, true);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.setProxyModel(new ProgramDates(&dialog));
@@ -45,6 +49,13 @@ void SetUpFileDialogView(QFileDialog& dialog) {
   }
   // Room for a name beside the three columns.
   dialog.resize(qMax(dialog.width(), 860), qMax(dialog.height(), 480));
+}
+
+bool FileDialogViews::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show)
+    if (auto* dialog = qobject_cast<QFileDialog*>(watched); dialog && !dialog->property(kSetUp).toBool())
+      SetUpFileDialogView(*dialog);
+  return false;
 }
 
 }  // namespace plat::qt

@@ -4,6 +4,8 @@
 // rather than in the toolkit's English form.
 #pragma once
 
+#include <QObject>
+
 class QDateTime;
 class QFileDialog;
 class QString;
@@ -13,4 +15,12 @@ namespace plat::qt {
 void SetUpFileDialogView(QFileDialog& dialog);
 // A file's time as the dialogs show it.
 QString FileDialogDateText(const QDateTime& time);
+
+// Sets up, as it first shows, a file dialog the toolkit's own dialogs open
+// (the print dialog's "..." for its PDF file). The backend installs it on
+// the application for its lifetime.
+class FileDialogViews : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 }  // namespace plat::qt

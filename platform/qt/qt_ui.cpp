@@ -390,6 +390,7 @@ Backend::Backend(int& argc, char** argv)
     QCoreApplication::installTranslator(translator_.get());
   // Without a window manager nobody else gives a new window the keyboard.
   qApp->installEventFilter(&focus_);
+  qApp->installEventFilter(&fileDialogs_);
   plat::SetUi(&ui_);
   plat::SetDesktop(&desktop_);
   plat::SetPrinting(&printing_);
@@ -402,6 +403,7 @@ Backend::Backend(int& argc, char** argv)
 Backend::~Backend() {
   if (translator_) QCoreApplication::removeTranslator(translator_.get());
   if (qApp) qApp->removeEventFilter(&focus_);
+  if (qApp) qApp->removeEventFilter(&fileDialogs_);
   plat::SetDialogBaseUnits(previousUnits_);
   plat::SetUi(previousUi_);
   plat::SetDesktop(previousDesktop_);

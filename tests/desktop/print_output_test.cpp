@@ -2,8 +2,10 @@
 // drawn through the Qt backend, its pages counted and its text extracted.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +28,7 @@
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/qt_print_service.h"
+#include "platform/qt/qt_ui.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/file_nature.h"
 #include "tests/support/test_util.h"
@@ -35,6 +39,7 @@ using desktop_test::RunCommand;
 namespace {
 
 const CString kForms = TALUSK_TEST_DATA "/print/";
+int g_printArgc = 0;
 
 // Three pages: a portrait page with a title, a figure and rows, a landscape
 // page, and a portrait page after a break.
@@ -388,6 +393,48 @@ TEST(PrintOutput, APdfIsProposedBesideTheProjectThenWhereTheLastOneWent) {
   EXPECT_EQ(plat::qt::ProposedPdfFile("KORVENTA報告書").toStdString(), other.File("KORVENTA報告書.pdf"));
   EXPECT_TRUE(home.Entries().empty());
   EXPECT_TRUE(ui->Shown().empty());
+}
+
+// The print dialog's "..." opens the toolkit's own file dialog for the PDF:
+// it shows the folder's files with their dates as the program's dialogs do.
+TEST(PrintOutput, ThePrintDialogsFileChoiceShowsDatesAsTheProgramWritesThem) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this desktop has a printer";
+  plat::qt::Backend backend(g_printArgc, nullptr);
+  ScratchHome home;
+  testutil::ScratchDir project{"_project"};
+  plat::SetDocumentFolderSource([&project] { return CString(project.Path().string()); });
+  const std::string old = project.File("前回の報告書.pdf");
+  std::ofstream(old) << "pdf";
+  ASSERT_TRUE(testutil::SetLocalFileTime(old, 2024, 12, 18, 18, 45));
+  QString date;
+  int waited = 0;
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+      if (auto* browse = print->findChild<QAbstractButton*>("fileBrowser")) QTimer::singleShot(0, browse, &QAbstractButton::click);
+      else print->reject();
+      return;
+    }
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    auto* list = files ? files->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+    if (!list) return;
+    QAbstractItemModel* model = list->model();
+    if (model->rowCount(list->rootIndex()) < 1 && ++waited < 250) return;
+    timer->stop();
+    timer->deleteLater();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+      if (model->index(row, 0, list->rootIndex()).data().toString() == QString::fromUtf8("前回の報告書.pdf"))
+        date = model->index(row, 3, list->rootIndex()).data().toString();
+    files->reject();
+    QTimer::singleShot(0, [] {
+      if (auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) print->reject();
+    });
+  });
+  timer->start(20);
+  QPrinter printer;
+  EXPECT_FALSE(plat::qt::AskPrinter(printer, {"KORVENTA報告書", 1}));
+  EXPECT_EQ(date.toStdString(), "2024-12-18 18:45");
 }
 
 TEST(PrintOutput, TheProposedPdfFileIsADocumentNameInTheHomeFolder) {

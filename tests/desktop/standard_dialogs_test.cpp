@@ -2,8 +2,6 @@
 // file dialog shows each filter's pattern once and its file list whole.
 #include <gtest/gtest.h>
 
-#include <utime.h>
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -14,7 +12,6 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -80,20 +77,8 @@ TEST(StandardDialogs, TheFileListShowsSizeTypeAndDateWhole) {
   std::ofstream(dir.File("メモ.txt")) << "memo";
   // A workbook: a long type name ("Excel 2007-365 spreadsheet").
   std::ofstream(dir.File("比較表.xlsx")) << std::string(12000, 'x');
-  // 18 December 2024, 18:45:03 local time.
-  std::tm tm{};
-  tm.tm_year = 2024 - 1900;
-  tm.tm_mon = 11;
-  tm.tm_mday = 18;
-  tm.tm_hour = 18;
-  tm.tm_min = 45;
-  tm.tm_sec = 3;
-  tm.tm_isdst = -1;
-  const std::time_t when = std::mktime(&tm);
-  for (const std::string& f : {project, dir.File("メモ.txt"), dir.File("比較表.xlsx")}) {
-    const utimbuf times{when, when};
-    ASSERT_EQ(utime(f.c_str(), &times), 0);
-  }
+  for (const std::string& f : {project, dir.File("メモ.txt"), dir.File("比較表.xlsx")})
+    ASSERT_TRUE(testutil::SetLocalFileTime(f, 2024, 12, 18, 18, 45));
   FileChoice choice;
   choice.open = true;
   choice.initialPath = project;
