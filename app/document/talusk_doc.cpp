@@ -4,6 +4,7 @@
 #include "app/application/talusk_app.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
+#include "core/case/result_inputs.h"
 #include "input/settings/show_grid_dlg.h"
 #include "input/shapes/base_dlg.h"
 #include "input/strength/reserved_cfai_dlg.h"
@@ -54,15 +55,25 @@ BOOL CTaluskDoc::OnSaveDocument(const CString& path) {
 
 CString CTaluskDoc::GetPathName() const { return g_strProjectPath; }
 
-// The two specified strength pairs of the case; the view is redrawn after OK.
+// The two specified strength pairs of the case; the view is redrawn after OK
+// and, when a pair changed, the results are asked about.
 void CTaluskDoc::OnSetKyoudo() {
   if (!m_pCase) return;
   CReserevedCFaiDlg dlg;
   dlg.SetCF(m_pCase->GetFixCF(0), m_pCase->GetFixCF(1));
   dlg.SetCaseName(m_pCase->GetName());
   if (dlg.DoModal() != IDOK) return;
-  dlg.GetCF(m_pCase->GetFixCF(0), m_pCase->GetFixCF(1));
+  Ccf pairs[2];
+  dlg.GetCF(&pairs[0], &pairs[1]);
+  bool changed = false;
+  for (int i = 0; i < 2; ++i) {
+    Ccf* stored = m_pCase->GetFixCF(i);
+    changed = changed || stored->C != pairs[i].C || stored->Fai != pairs[i].Fai;
+    *stored = pairs[i];
+  }
   inp::RedrawView();
+  // Slip segments and cracks of the specified kinds were calculated with the old pairs.
+  if (changed) AskClearResultsAfterChange(*m_pCase, "指定強度");
 }
 
 // The drawing area and grid of the active case; the view is redrawn after OK.

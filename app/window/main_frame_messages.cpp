@@ -6,6 +6,7 @@
 #include "app/window/main_frame.h"
 #include "app/window/talusk_view.h"
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/shape.h"
 #include "input/shapes/input_shapes_dlg.h"
 #include "input/slope/input_slope_dlg.h"
@@ -130,12 +131,11 @@ void CMainFrame::OnInputClosed(WPARAM w) {
   if (m_pSlopeDlg) m_pSlopeDlg->ShowWindow(SW_HIDE);
   RedrawActiveView();
   CCase* c = GetActiveCase();
-  if (c && c->IsModify2() && !c->IsEmptyResult()) {
-    const int answer =
-        AfxMessageBox("地形構成要素が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？", MB_YESNO);
-    c->SetModify2(0);
-    if (answer == IDYES) c->EmptyAllResult(0);
-  }
+  if (!c || !c->IsModify2()) return;
+  // Asked once for the change: results computed after it rest on the terrain
+  // as it now is, so a case without results forgets the change as well.
+  c->SetModify2(0);
+  AskClearResultsAfterChange(*c, "地形構成要素");
 }
 
 CInputSlopeDlg* CMainFrame::InputSlopeDlg() {
@@ -191,6 +191,7 @@ LRESULT CMainFrame::OnSelectStage(int stage, LPARAM lParam) {
   const LRESULT result = view->OnSelectStage(stage);
   (void)lParam;
   if (stage == s) m->SetComid(s, cmd);
+  if (stage != 0 && m_pInputDlg) m_pInputDlg->ShowDialog(0);
   return result;
 }
 

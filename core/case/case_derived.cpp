@@ -320,7 +320,7 @@ bool CCase::IsComment() const {
 
 void CCase::SetCommentCalcAfter(int stage, bool /*flag*/) {
   static const char* const kDigits[5] = {"０", "１", "２", "３", "４"};
-  CString text = plat::LocalTimeText("%Y-%m-%d %H:%M");
+  CString text = plat::LocalTimeText(plat::kDateTimeFormat);
   if (stage >= 0 && stage <= 4) text += CString(" [第") + kDigits[stage] + "ステージ]";
   m_lastCalc = text;
 }

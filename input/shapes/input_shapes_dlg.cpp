@@ -2,6 +2,7 @@
 
 #include "core/case/case.h"
 #include "core/case/case_array.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/shape.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/crack.h"
@@ -121,6 +122,33 @@ void CInputShapesDlg::OnUpdateData() {
   for (auto& p : m_pages) p->SetCase(ActiveCase());
 }
 
+void CInputShapesDlg::OnChangeCase() {
+  if (m_terrainCase && m_terrainCase != ActiveCase()) {
+    MarkTerrainChange();
+    TakeTerrainSnapshot();
+  }
+  OnUpdateData();
+}
+
+void CInputShapesDlg::TakeTerrainSnapshot() {
+  m_terrainCase = ActiveCase();
+  m_terrainBytes = m_terrainCase ? TerrainInputBytes(*m_terrainCase) : std::string();
+}
+
+bool CInputShapesDlg::MarkTerrainChange() {
+  // Only a case still in the project is looked at: the one left may have
+  // gone with the project it belonged to.
+  if (!m_terrainCase || !m_pCaseArray || m_pCaseArray->FindMatchPtr(m_terrainCase) < 0) return false;
+  if (TerrainInputBytes(*m_terrainCase) == m_terrainBytes) return false;
+  m_terrainCase->SetModify2(1);
+  return true;
+}
+
+void CInputShapesDlg::ForgetTerrainSnapshot() {
+  m_terrainCase = nullptr;
+  m_terrainBytes.clear();
+}
+
 CBaseDlg* CInputShapesDlg::GetPage(int tab) const {
   return tab >= 0 && tab < static_cast<int>(m_pages.size()) ? m_pages[static_cast<size_t>(tab)].get() : nullptr;
 }
@@ -214,6 +242,11 @@ void CInputShapesDlg::ShowDialog(int show) {
   } else {
     CShape::SetShowHilight(0);
     inp::RedrawView();
+    // Hidden from outside (another stage chosen) after a change the results
+    // rest on: the main frame asks about them as when the window is closed.
+    const bool changed = m_terrainCase == ActiveCase() && MarkTerrainChange();
+    ForgetTerrainSnapshot();
+    if (changed) inp::PostToMain(UM_INPUT_CLOSED, 0, 0);
   }
 }
 
@@ -225,6 +258,7 @@ void CInputShapesDlg::ShowCloseProc(int show) {
   CCase* c = ActiveCase();
   CShapeArray* loads = c ? c->GetSpArray(SHAPE_LOAD) : nullptr;
   if (show) {
+    TakeTerrainSnapshot();
     m_kajuSnapshot = std::make_unique<CShapeArray>(1);
     m_kiretuSnapshot.reset();
     if (loads)
@@ -240,6 +274,9 @@ void CInputShapesDlg::ShowCloseProc(int show) {
     }
     return;
   }
+  // Marked before the posted message is handled, below.
+  MarkTerrainChange();
+  ForgetTerrainSnapshot();
   if (c) {
     const int n = loads ? loads->GetSize() : 0;
     const int before = m_kajuSnapshot ? m_kajuSnapshot->GetSize() : 0;

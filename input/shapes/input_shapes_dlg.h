@@ -3,10 +3,13 @@
 // (original and planned terrain, stratum boundaries, slip surface, water line,
 // loads, tension crack, sketch). It adds the mouse-input switch, the reverse
 // order, the copy of all coordinates, and on closing the check whether the
-// loads or the crack changed. The main frame creates it and calls it back.
+// loads or the crack changed and whether anything the results rest on
+// changed (the main frame then asks about the results). The main frame
+// creates it and calls it back.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "input/shapes/base_dlg.h"
@@ -35,7 +38,9 @@ class CInputShapesDlg : public CDialog {
   void OnEnterKey(CWnd* focus) override;
 
   void OnUpdateData();
-  void OnChangeCase() { OnUpdateData(); }
+  // Another case became active: a change to the one left is marked on it,
+  // and the pages take the new one.
+  void OnChangeCase();
   void SetPointData(CDPoint* point, int id1, int id2);
   void BackPoint();
   void SetInitActivePage();
@@ -62,6 +67,15 @@ class CInputShapesDlg : public CDialog {
   CCaseArray* m_pCaseArray = nullptr;
   std::vector<std::unique_ptr<CBaseDlg>> m_pages;
   CBaseDlg* m_pCurPage = nullptr;
+  // The terrain of the case being edited as it was when the window opened
+  // (or when that case became active): what the closing compares to mark a
+  // change the results rest on.
+  void TakeTerrainSnapshot();
+  // Marks the case edited when its terrain differs from the snapshot; true then.
+  bool MarkTerrainChange();
+  void ForgetTerrainSnapshot();
+  CCase* m_terrainCase = nullptr;
+  std::string m_terrainBytes;
   std::unique_ptr<CShapeArray> m_kajuSnapshot;
   std::unique_ptr<CSpKiretu> m_kiretuSnapshot;
   static int s_bDegMode;

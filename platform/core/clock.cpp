@@ -4,10 +4,12 @@
 #include <ctime>
 
 namespace plat {
-CString LocalTimeText(const char* format) {
-  std::time_t now = std::time(nullptr);
+CString LocalTimeText(const char* format) { return LocalTimeText(format, static_cast<long long>(std::time(nullptr))); }
+
+CString LocalTimeText(const char* format, long long seconds) {
+  const auto t = static_cast<std::time_t>(seconds);
   std::tm tm{};
-  localtime_r(&now, &tm);
+  localtime_r(&t, &tm);
   char buf[128];
   size_t n = std::strftime(buf, sizeof buf, format ? format : "", &tm);
   return CString(std::string(buf, n));

@@ -6,8 +6,13 @@
 #include "platform/core/cstring.h"
 
 namespace plat {
-// The local time formatted by strftime rules, e.g. "%Y-%m-%d %H:%M".
+// How the program writes a date with its time (strftime rules): the time of
+// a calculation, the files of the file dialogs ("2024-12-18 18:45").
+inline constexpr const char* kDateTimeFormat = "%Y-%m-%d %H:%M";
+// The local time formatted by strftime rules, e.g. kDateTimeFormat.
 CString LocalTimeText(const char* format);
+// A calendar time (seconds since the epoch) as local time by strftime rules.
+CString LocalTimeText(const char* format, long long seconds);
 // Seconds on a steady clock, for remaining-time estimates.
 double SteadySeconds();
 // Calendar time in whole seconds (time()), the clock of the progress

@@ -36,6 +36,14 @@ std::string UserFolder(const CString& defaultExt) {
   const char* home = std::getenv("HOME");
   return home && IsFolder(home) ? std::string(home) : std::string();
 }
+// A file the installation ships, named with or without its extension (the
+// catalogue editors propose "tlParts" for "tlParts.pats").
+bool IsShipped(const std::filesystem::path& p, const CString& defaultExt) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(p, ec)) return true;
+  return !defaultExt.IsEmpty() && !p.has_extension() &&
+         std::filesystem::is_regular_file(p.string() + "." + defaultExt.str(), ec);
+}
 }  // namespace
 
 void SetDocumentFolderSource(std::function<CString()> source) { DocumentFolderSource() = std::move(source); }
@@ -43,7 +51,7 @@ void SetDocumentFolderSource(std::function<CString()> source) { DocumentFolderSo
 CString ProposedFilePath(const CString& initialPath, const CString& defaultExt, bool open) {
   const std::filesystem::path p(initialPath.str());
   const bool bare = !p.has_parent_path();
-  const bool program = !bare && !open && IsInsideFolder(initialPath, ExecutableFolder());
+  const bool program = !bare && IsInsideFolder(initialPath, ExecutableFolder()) && !(open && IsShipped(p, defaultExt));
   if (!bare && !program) return initialPath;
   const std::string folder = UserFolder(defaultExt);
   if (folder.empty()) return initialPath;

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/core/file_proposal.h"
 #include "platform/core/print_service.h"
 
 namespace plat::qt {
@@ -17,7 +18,11 @@ QString ProposedPdfFile(const CString& docName) {
         ch == '|' || ch.unicode() < 0x20)
       ch = '_';
   if (name.isEmpty() || name.startsWith('.')) name.prepend(QString::fromUtf8("印刷"));
-  return QDir(QDir::homePath()).filePath(name + ".pdf");
+  // Where every user's file is proposed: the folder last chosen for PDF
+  // files, else beside the project, else the home folder.
+  const QString file = name + ".pdf";
+  const QString proposed = QString::fromUtf8(plat::ProposedFilePath(CString(file.toStdString()), "pdf", false).c_str());
+  return QDir::isAbsolutePath(proposed) ? proposed : QDir(QDir::homePath()).filePath(file);
 }
 
 bool AskPrinter(QPrinter& printer, const PrintDialogSetup& setup, QWidget* parent) {
@@ -36,7 +41,10 @@ bool AskPrinter(QPrinter& printer, const PrintDialogSetup& setup, QWidget* paren
     dialog.setMinMax(1, setup.pages);
     dialog.setFromTo(1, setup.pages);
   }
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // The folder of a PDF chosen comes back for the next one.
+  if (const CString pdf = ChosenPdfFile(printer); !pdf.IsEmpty()) plat::RememberChosenFolder(pdf, "pdf");
+  return true;
 }
 
 CString ChosenPdfFile(const QPrinter& printer) {

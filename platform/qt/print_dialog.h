@@ -26,7 +26,8 @@ bool AskPrinter(QPrinter& printer, const PrintDialogSetup& setup, QWidget* paren
 CString ChosenPdfFile(const QPrinter& printer);
 
 // The file proposed when a document goes to PDF: its name, with the
-// characters no file name may hold replaced, and ".pdf", in the home folder.
+// characters no file name may hold replaced, and ".pdf", in the folder last
+// chosen for a PDF, else beside the open project, else in the home folder.
 QString ProposedPdfFile(const CString& docName);
 
 // Starts painter on printer; when the printer cannot start, the user is

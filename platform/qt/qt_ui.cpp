@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,7 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QShowEvent>
+#include <QSpacerItem>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrinter>
@@ -31,6 +32,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/dialog_template.h"
 #include "platform/core/frame_wnd.h"
+#include "platform/qt/file_dialog_view.h"
 #include "platform/qt/qt_program_run.h"
 #include "platform/core/popup_menu.h"
 #include "platform/qt/qt_dc.h"
@@ -67,19 +69,21 @@ int MessageBoxTitleWidth(const QString& title) {
 
 namespace {
 // A message box at least as wide as its whole title needs: a short message
-// never has its title ("KORVENTA Version13") cut short by the title bar.
-class TitledMessageBox : public QMessageBox {
- protected:
-  void showEvent(QShowEvent* e) override {
-    QMessageBox::showEvent(e);  // sizes the box to its text
-    const int need = MessageBoxTitleWidth(windowTitle());
-    if (width() < need) setFixedWidth(need);
-  }
-};
+// never has its title ("KORVENTA Version13") cut short by the title bar. The
+// box sizes itself to its contents again after it shows, so the width goes
+// into its contents: an empty row as wide as the title, below the rest.
+void KeepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QMargins margins = grid->contentsMargins();
+  const int width = MessageBoxTitleWidth(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
 }  // namespace
 
 int QtUi::MessageBox(const CString& text, const CString& caption, UINT type) {
-  TitledMessageBox box;
+  QMessageBox box;
   box.setWindowTitle(QString::fromUtf8((caption.IsEmpty() ? AppTitle() : caption).c_str()));
   box.setText(QString::fromUtf8(text.c_str()));
   switch (type & MB_ICONMASK) {
@@ -113,6 +117,7 @@ int QtUi::MessageBox(const CString& text, const CString& caption, UINT type) {
   for (const Button& b : buttons) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
   const size_t def = (type & MB_DEFMASK) >> 8;
   box.setDefaultButton(static_cast<QPushButton*>(made[def < made.size() ? def : 0]));
+  KeepTitleWhole(box);
   box.exec();
   for (size_t i = 0; i < made.size(); ++i)
     if (box.clickedButton() == made[i]) return buttons[i].id;
@@ -238,6 +243,7 @@ bool QtDesktop::ChooseFile(FileChoice& choice) {
   for (const auto& [name, pattern] : ParseFileFilter(choice.filter)) filters << FileDialogFilter(name, pattern);
   QFileDialog dlg(nullptr, QString::fromUtf8(choice.title.c_str()), QString::fromUtf8(choice.initialPath.c_str()),
                   filters.join(";;"));
+  SetUpFileDialogView(dlg);
   dlg.setAcceptMode(choice.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dlg.setFileMode(choice.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   // The overwrite question is the program's own (CFileDialog), asked once.
@@ -384,6 +390,7 @@ Backend::Backend(int& argc, char** argv)
     QCoreApplication::installTranslator(translator_.get());
   // Without a window manager nobody else gives a new window the keyboard.
   qApp->installEventFilter(&focus_);
+  qApp->installEventFilter(&fileDialogs_);
   plat::SetUi(&ui_);
   plat::SetDesktop(&desktop_);
   plat::SetPrinting(&printing_);
@@ -396,6 +403,7 @@ Backend::Backend(int& argc, char** argv)
 Backend::~Backend() {
   if (translator_) QCoreApplication::removeTranslator(translator_.get());
   if (qApp) qApp->removeEventFilter(&focus_);
+  if (qApp) qApp->removeEventFilter(&fileDialogs_);
   plat::SetDialogBaseUnits(previousUnits_);
   plat::SetUi(previousUi_);
   plat::SetDesktop(previousDesktop_);

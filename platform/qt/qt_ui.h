@@ -10,6 +10,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_template.h"
 #include "platform/core/ui.h"
+#include "platform/qt/file_dialog_view.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/window_focus.h"
 
@@ -102,6 +103,7 @@ class Backend {
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QTranslator> translator_;
   WindowFocus focus_;
+  FileDialogViews fileDialogs_;
   QtUi ui_;
   QtDesktop desktop_;
   QtPrintServices printing_;

@@ -1,6 +1,7 @@
 #include "stage/conditions/tiso_table_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/stratum_poly.h"
 #include "core/stages/stg1_engine.h"
@@ -276,6 +277,7 @@ void CTisoTableDlg::OnOK() {
   CUIntArray inverse;
   inverse.SetSize(n);
   for (int r = 0; r < n; ++r) inverse[static_cast<int>(m_order[r])] = static_cast<UINT>(r);
+  bool changed = false;
   if (CShapeArray* polys = m_pCase ? m_pCase->GetTisoPolyArray() : nullptr) {
     std::vector<CShape*> old;
     for (int i = 0; i < polys->GetSize(); ++i) old.push_back(polys->GetAt(i));
@@ -289,6 +291,8 @@ void CTisoTableDlg::OnOK() {
       CSpTisoPoly* poly = Polygon(r);
       if (!poly) continue;
       CTisoProp* p = GetWork(r);
+      // A row keeps its stratum when it moves: only new values are a change.
+      if (!SameSoilForStability(*poly->GetPropPtr(), *p)) changed = true;
       poly->GetPropPtr()->Copy(p);
       if (p->m_bNoPass) {
         if (CRepEngine* e = m_pCase->GetStg1RepEng()) e->SetFutuukaSou(r, 1);
@@ -300,6 +304,7 @@ void CTisoTableDlg::OnOK() {
     }
   }
   stage::SendModified();
+  if (changed) AskClearResultsAfterChange(*m_pCase, "土質定数");
   EndDialog(IDOK);
 }
 

@@ -2,15 +2,19 @@
 // drawn through the Qt backend, its pages counted and its text extracted.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
 #include <QPixmap>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cerrno>
 #include <cstring>
@@ -18,11 +22,13 @@
 #include <fstream>
 
 #include "platform/core/dc.h"
+#include "platform/core/file_proposal.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/qt_print_service.h"
+#include "platform/qt/qt_ui.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/file_nature.h"
 #include "tests/support/test_util.h"
@@ -33,6 +39,7 @@ using desktop_test::RunCommand;
 namespace {
 
 const CString kForms = TALUSK_TEST_DATA "/print/";
+int g_printArgc = 0;
 
 // Three pages: a portrait page with a title, a figure and rows, a landscape
 // page, and a portrait page after a break.
@@ -258,11 +265,36 @@ void AcceptPrintDialogWhenShown(const std::string& picture, QString* printer) {
   timer->start(20);
 }
 
-// The home folder moved to a scratch folder for the life of the object.
+// Accepts the print dialog when it shows, with its PDF file renamed to
+// path, as the person types another file into it.
+void AcceptPrintDialogWritingTo(const QString& path) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, path] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+      if (edit->text().endsWith(".pdf")) edit->setText(path);
+    dialog->accept();
+  });
+  timer->start(20);
+}
+
+// The home folder moved to a scratch folder for the life of the object,
+// with no project open and no folder chosen before.
 class ScratchHome {
  public:
-  ScratchHome() : old_(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(dir_.Path().string())); }
-  ~ScratchHome() { qputenv("HOME", old_); }
+  ScratchHome() : old_(qgetenv("HOME")) {
+    qputenv("HOME", QByteArray::fromStdString(dir_.Path().string()));
+    plat::SetDocumentFolderSource({});
+    plat::ForgetChosenFolders();
+  }
+  ~ScratchHome() {
+    plat::SetDocumentFolderSource({});
+    plat::ForgetChosenFolders();
+    qputenv("HOME", old_);
+  }
   std::string File(const std::string& name) const { return dir_.File(name); }
   std::vector<std::string> Entries() const { return dir_.Entries(); }
 
@@ -335,6 +367,74 @@ TEST(PrintOutput, WithoutAPrinterTheDialogPrintsToAPdfFile) {
   ASSERT_TRUE(plat::qt::PrintJobWithDialog(job, nullptr));
   EXPECT_EQ(PdfPages(home.File("KORVENTA報告書.pdf")), 3);
   EXPECT_TRUE(ui->Shown().empty());
+}
+
+// A report printed to PDF goes where the person's other files go: beside
+// the open project, then into the folder the last PDF went to; never into
+// the home folder while a project is open.
+TEST(PrintOutput, APdfIsProposedBesideTheProjectThenWhereTheLastOneWent) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this desktop has a printer";
+  plat::ScopedHeadlessUi ui;
+  ScratchHome home;
+  testutil::ScratchDir project{"_project"}, other{"_other"};
+  plat::SetDocumentFolderSource([&project] { return CString(project.Path().string()); });
+  CInsAll3 job;
+  CStringArray values;
+  FillJob(job, values);
+  QString printer;
+  AcceptPrintDialogWhenShown(OutputDir() + "/print_dialog_beside_project.png", &printer);
+  ASSERT_TRUE(plat::qt::PrintJobWithDialog(job, nullptr));
+  EXPECT_EQ(project.Entries(), std::vector<std::string>{"KORVENTA報告書.pdf"});
+  EXPECT_EQ(PdfPages(project.File("KORVENTA報告書.pdf")), 3);
+  // The next one written elsewhere; the one after that is proposed there.
+  AcceptPrintDialogWritingTo(QString::fromStdString(other.File("控え.pdf")));
+  ASSERT_TRUE(plat::qt::PrintJobWithDialog(job, nullptr));
+  EXPECT_EQ(other.Entries(), std::vector<std::string>{"控え.pdf"});
+  EXPECT_EQ(plat::qt::ProposedPdfFile("KORVENTA報告書").toStdString(), other.File("KORVENTA報告書.pdf"));
+  EXPECT_TRUE(home.Entries().empty());
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+// The print dialog's "..." opens the toolkit's own file dialog for the PDF:
+// it shows the folder's files with their dates as the program's dialogs do.
+TEST(PrintOutput, ThePrintDialogsFileChoiceShowsDatesAsTheProgramWritesThem) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this desktop has a printer";
+  plat::qt::Backend backend(g_printArgc, nullptr);
+  ScratchHome home;
+  testutil::ScratchDir project{"_project"};
+  plat::SetDocumentFolderSource([&project] { return CString(project.Path().string()); });
+  const std::string old = project.File("前回の報告書.pdf");
+  std::ofstream(old) << "pdf";
+  ASSERT_TRUE(testutil::SetLocalFileTime(old, 2024, 12, 18, 18, 45));
+  QString date;
+  int waited = 0;
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+      if (auto* browse = print->findChild<QAbstractButton*>("fileBrowser")) QTimer::singleShot(0, browse, &QAbstractButton::click);
+      else print->reject();
+      return;
+    }
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    auto* list = files ? files->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+    if (!list) return;
+    QAbstractItemModel* model = list->model();
+    if (model->rowCount(list->rootIndex()) < 1 && ++waited < 250) return;
+    timer->stop();
+    timer->deleteLater();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row)
+      if (model->index(row, 0, list->rootIndex()).data().toString() == QString::fromUtf8("前回の報告書.pdf"))
+        date = model->index(row, 3, list->rootIndex()).data().toString();
+    files->reject();
+    QTimer::singleShot(0, [] {
+      if (auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) print->reject();
+    });
+  });
+  timer->start(20);
+  QPrinter printer;
+  EXPECT_FALSE(plat::qt::AskPrinter(printer, {"KORVENTA報告書", 1}));
+  EXPECT_EQ(date.toStdString(), "2024-12-18 18:45");
 }
 
 TEST(PrintOutput, TheProposedPdfFileIsADocumentNameInTheHomeFolder) {

@@ -3,6 +3,8 @@
 // refusals), clicking, choosing, message boxes and the modal run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -114,23 +116,31 @@ TEST(QtDialog, ModalRunWithAMessageBoxInBetween) {
 }
 
 // A short message keeps its title whole: the box is as wide as the title
-// bar needs for the application's title.
+// bar needs for the application's title, and stays so once it has settled
+// (the box sizes itself again after it shows; "出力完了" of the comparison
+// workbook showed "KOR… n13").
 TEST(QtDialog, AMessageBoxIsWideEnoughForItsTitle) {
   int argc = 0;
   plat::qt::Backend backend(argc, nullptr);
   backend.Ui().SetAppTitle("KORVENTA Version13");
-  int width = 0, needed = 0;
-  std::function<void()> look = [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return QTimer::singleShot(0, look);
-    width = box->width();
-    needed = plat::qt::MessageBoxTitleWidth(box->windowTitle());
-    box->buttons().front()->click();
-  };
-  QTimer::singleShot(0, look);
-  EXPECT_EQ(AfxMessageBox("済", MB_OK), IDOK);
-  EXPECT_GT(needed, 150);
-  EXPECT_GE(width, needed);
+  for (const char* text : {"済", "出力完了"}) {
+    SCOPED_TRACE(text);
+    int narrowest = 1 << 20, needed = 0, looks = 0;
+    std::function<void()> look = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box) {
+        narrowest = std::min(narrowest, box->width());
+        needed = plat::qt::MessageBoxTitleWidth(box->windowTitle());
+        // Looked at for a while after it showed, then answered.
+        if (++looks == 10) return box->buttons().front()->click();
+      }
+      QTimer::singleShot(30, look);
+    };
+    QTimer::singleShot(0, look);
+    EXPECT_EQ(AfxMessageBox(text, MB_OK), IDOK);
+    EXPECT_GT(needed, 150);
+    EXPECT_GE(narrowest, needed);
+  }
 }
 
 // A move of the mouse over the dialog's own area (not a control) reaches the

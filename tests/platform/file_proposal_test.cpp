@@ -38,6 +38,9 @@ struct Proposals {
 TEST(FileProposal, BareNamesAndProgramFoldersMoveBesideTheProject) {
   Proposals t;
   const CString system = plat::ExecutableFolder() + "SystemData/tlZai.kkk";
+  // A form template the build puts beside the program: a file it ships.
+  const CString shipped = plat::ExecutableFolder() + "PrnFiles/CaseMemoT.gfm";
+  ASSERT_TRUE(plat::FileExists(shipped));
   const CString user = t.In(t.other, "mine.kkk");
   const struct {
     bool open;
@@ -47,10 +50,15 @@ TEST(FileProposal, BareNamesAndProgramFoldersMoveBesideTheProject) {
       {false, "docx", "補強後の安全率照査_No.1.docx", t.In(t.project, "補強後の安全率照査_No.1.docx")},
       {false, "xlsx", "比較表.xlsx", t.In(t.project, "比較表.xlsx")},
       {false, "dxf", "標準断面図", t.In(t.project, "標準断面図")},
-      // A save into the program's SystemData goes beside the project; reading
-      // the shipped table from there stays possible.
+      // A save into the program's SystemData goes beside the project, and so
+      // does an open of a file the program does not ship there (the member
+      // catalogue's "…" proposes "tlZai"); reading a shipped file from there
+      // stays possible, named with or without its extension.
       {false, "kkk", system, t.In(t.project, "tlZai.kkk")},
-      {true, "kkk", system, system},
+      {true, "kkk", system, t.In(t.project, "tlZai.kkk")},
+      {true, "kkk", plat::ExecutableFolder() + "SystemData/tlZai", t.In(t.project, "tlZai")},
+      {true, "gfm", shipped, shipped},
+      {true, "gfm", plat::ExecutableFolder() + "PrnFiles/CaseMemoT", shipped},
       // A folder of the user's stays as it is.
       {false, "kkk", user, user},
   };

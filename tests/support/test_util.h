@@ -3,9 +3,11 @@
 #pragma once
 
 #include <unistd.h>
+#include <utime.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <initializer_list>
 #include <filesystem>
 #include <string>
@@ -143,6 +145,21 @@ void LoadV(T& object, const std::string& bytes, int version) {
   CArchive ar(&f, CArchive::load);
   object.Serialize(ar, version);
   EXPECT_EQ(ar.Remaining(), 0u) << "bytes left unread";
+}
+
+// Sets a file's modification (and access) time to a local date and time;
+// false when the system refuses.
+inline bool SetLocalFileTime(const std::string& path, int year, int month, int day, int hour, int minute) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_isdst = -1;
+  const std::time_t when = std::mktime(&tm);
+  const utimbuf times{when, when};
+  return utime(path.c_str(), &times) == 0;
 }
 
 }  // namespace testutil

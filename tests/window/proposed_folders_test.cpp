@@ -43,6 +43,16 @@ TEST_F(ProposedFolders, SpecCatalogueAndCadDrawingBesideTheProject) {
   });
   Command(ID_EDIT_KIKAKU);
   EXPECT_EQ(LastFolder(), project);
+  // Its "．．．", which reads a catalogue: the same folder, the same name.
+  desktop_->ScriptFile("");
+  desktop_->ScriptDialog(CStage2_KikakuDlg::IDD, [](DialogDriver& d) {
+    d.Click(CStage2_KikakuDlg::IDC_OPEN);
+    d.Cancel();
+  });
+  Command(ID_EDIT_KIKAKU);
+  EXPECT_EQ(LastFolder(), project);
+  EXPECT_TRUE(desktop_->FileChoices().back().open);
+  EXPECT_EQ(std::filesystem::path(desktop_->FileChoices().back().initialPath.str()).filename(), "tlZai");
   // "標準断面図の出力" > CAD出力.
   desktop_->ScriptFile("");
   desktop_->ScriptDialog(CDv5ExportDlg::IDD, [](DialogDriver& d) {

@@ -1,0 +1,67 @@
+#include "core/case/result_inputs.h"
+
+#include <limits>
+#include <memory>
+
+#include "core/case/case.h"
+#include "core/geometry/library_globals.h"
+#include "core/section/ground_line.h"
+#include "core/section/soil_props.h"
+#include "platform/core/archive.h"
+#include "platform/core/file.h"
+#include "platform/core/ui.h"
+
+bool HasResults(CCase& c) { return !c.IsEmptyResult() || !c.IsEmptyResult(1); }
+
+bool AskClearResultsAfterChange(CCase& c, const CString& what) {
+  if (!HasResults(c)) return false;
+  const CString question = what + "が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？";
+  if (AfxMessageBox(question, MB_YESNO) != IDYES) return false;
+  c.EmptyAllResult(0);
+  return true;
+}
+
+namespace {
+// Every field goes into the comparison, whatever layout the project was read in.
+class LatestLayout {
+ public:
+  LatestLayout() { _talSetDocVer(std::numeric_limits<int>::max()); }
+  ~LatestLayout() { _talSetDocVer(saved_); }
+  LatestLayout(const LatestLayout&) = delete;
+  LatestLayout& operator=(const LatestLayout&) = delete;
+
+ private:
+  const int saved_ = _talGetDocVer();
+};
+}  // namespace
+
+std::string TerrainInputBytes(CCase& c) {
+  LatestLayout latest;
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  for (int kind = 0; kind < CCase::SHAPE_KINDS; ++kind) {
+    CShapeArray* shapes = c.GetSpArray(kind);
+    const int n = shapes ? shapes->GetSize() : 0;
+    ar << static_cast<std::int32_t>(n);
+    for (int i = 0; i < n; ++i) {
+      CShape* s = shapes->GetAt(i);
+      std::unique_ptr<CShape> copy(s ? s->Copy() : nullptr);
+      if (!copy) continue;
+      copy->SetName(CString());
+      if (auto* ground = dynamic_cast<CSpTikei*>(copy.get())) ground->m_hataage.RemoveAll();
+      copy->Serialize(ar);
+    }
+    // Every load counts and a stratum line is only being edited: for the
+    // other kinds the active shape is the one calculated.
+    const bool activeCounts = kind != SHAPE_LOAD && kind != SHAPE_STRATUM_LINE;
+    ar << static_cast<std::int32_t>(activeCounts && shapes ? shapes->GetActiveShapeId() : -1);
+  }
+  ar << static_cast<std::int32_t>(c.IsEnableHaraTikei());
+  return file.GetBytes();
+}
+
+bool SameSoilForStability(const CTisoProp& a, const CTisoProp& b) {
+  return a.m_gammaT == b.m_gammaT && a.m_gammaSat == b.m_gammaSat && a.m_phi == b.m_phi && a.m_c == b.m_c &&
+         a.m_c0 == b.m_c0 && a.m_bUseCoef == b.m_bUseCoef && a.m_coefK == b.m_coefK &&
+         a.m_baseLevel == b.m_baseLevel && a.m_bNoPass == b.m_bNoPass;
+}

@@ -1,0 +1,35 @@
+// What a case's calculated results rest on, and the question asked when it
+// changes under them: the terrain (ground lines, strata, slip surfaces,
+// water lines, loads, the tension crack), the soil constants of the strata
+// and the specified strengths. Results computed before such a change no
+// longer belong to the case's input; the person decides whether they go.
+#pragma once
+
+#include <string>
+
+#include "platform/core/cstring.h"
+
+class CCase;
+class CTisoProp;
+
+// True when the case holds a result of any stage: a search, a specified-slip
+// safety factor, an arrangement, a check after reinforcement or one during
+// construction.
+bool HasResults(CCase& c);
+
+// "<what>が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？" (Yes/No), asked
+// only when the case holds results; Yes clears the results of every stage.
+// True when they were cleared.
+bool AskClearResultsAfterChange(CCase& c, const CString& what);
+
+// The terrain the results are computed from, as bytes to compare: every
+// shape of kinds 0-6 with its points, values, strengths and styles, the
+// shapes the calculations take (existing and planned ground, slip surface,
+// water line, crack) and whether the existing ground is used. Names and
+// flag texts are left out: renaming changes no result.
+std::string TerrainInputBytes(CCase& c);
+
+// True when two soil-constant records give the same stability results: unit
+// weights, φ, C and C0, the strength increase and the no-pass flag (names,
+// colours and the skin friction of the members are not among them).
+bool SameSoilForStability(const CTisoProp& a, const CTisoProp& b);
