@@ -8,6 +8,7 @@
 #include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_rtf.h"
 #include "tests/facing/han_print_fixture.h"
+#include "tests/facing/han_print_lines.h"
 
 using namespace hanprinttest;
 
@@ -305,7 +306,7 @@ TEST(HanPrintDaikei, AllowableStressesJudgeEachDirectionOnItsOwnPage) {
   EXPECT_EQ(f.Slot(615), "0.123");
   EXPECT_EQ(f.Slot(624), "0.13");
   EXPECT_EQ(f.Slot(618), "0.250");
-  EXPECT_EQ(CallsTo(f.print, "Han_9_ouryoku.gfm"), (std::vector<std::string>{"0", "1", "10"}));
+  EXPECT_EQ(CallsTo(f.print, "Han_9_ouryoku.gfm"), (std::vector<std::string>{"0", "1", "14", "10"}));
 }
 
 // ---- RT frame ----
@@ -430,6 +431,50 @@ TEST(HanPrintFrameBadInput, IndicesOutsideTheBarTableGiveEmptyFields) {
   EXPECT_EQ(r.Slot(312), "");
   EXPECT_EQ(r.Slot(322), "");
   EXPECT_EQ(r.Slot(535), "");
+}
+
+// The chapter numbers of the printed pages run 1, 2, 3 ... as the chapters
+// are printed, for each method and with the optional pages on or off.
+TEST(HanPrintDaikei, ChaptersAreNumberedAsPrinted) {
+  struct Case {
+    bool seinou, checks;
+    size_t chapters;
+  } cases[] = {
+      // policy, conditions, loads, vertical, horizontal, maxima; the vertical
+      // stresses, the horizontal neutral axis, stresses and bond; laps
+      {false, false, 11},
+      // + ground, bearing, plate
+      {false, true, 14},
+      // ...; data, bending and shear of the vertical then the horizontal member; laps
+      {true, false, 12},
+      {true, true, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "limit states " << c.seinou << ", checks " << c.checks);
+    DaikeiReport f(c.seinou);
+    if (c.checks) f.AllChecks();
+    EXPECT_EQ(f.m.PrintDaikei(&f.print, &f.list, &f.a), 1);
+    const auto lines = PrintedLines(f.print);
+    EXPECT_EQ(ChapterNumbers(lines), OneTo(c.chapters));
+    if (c.seinou) {
+      // The shear of each member is its own chapter, named by the member.
+      int shear = 0;
+      for (const auto& l : lines) shear += l.find("せん断耐力の照査 （縦枠）") != std::string::npos ||
+                                             l.find("せん断耐力の照査 （横枠）") != std::string::npos;
+      EXPECT_EQ(shear, 2);
+    }
+  }
+}
+
+TEST(HanPrintRtf, ChaptersAreNumberedAsPrinted) {
+  // policy, conditions, loads, vertical, horizontal, maxima, data, bending,
+  // shear, laps; with stirrups the web-compression page is part of the shear.
+  for (int row : {0, 4}) {
+    SCOPED_TRACE(row);
+    RtfReport f(row);
+    EXPECT_EQ(f.m.PrintRtf(&f.print, &f.list, &f.a), 1);
+    EXPECT_EQ(ChapterNumbers(PrintedLines(f.print)), OneTo(10));
+  }
 }
 
 }  // namespace
