@@ -558,6 +558,33 @@ TEST(HanPrintFrameFormulas, BearingStressAndPlateThickness) {
   }
 }
 
+TEST(HanPrintFrameFormulas, DesignForcesOfTheLimitStates) {
+  // M' = γf·Mmax and V' = γf·Smax, then Md = γa·M' and Vd = γa·V' (γf once),
+  // each to 0.01.
+  ComputedFrame f(1, 1, 1);
+  CHanJoukenWaku& c = f.m.m_JoukenCalc.m_Waku;
+  c.m_nKeisan = 0;
+  c.m_Anzen = f.waku.m_Anzen[0];
+  f.w->CalcMmax();
+  f.w->CalcSmax();
+  f.m.PrintTekkinHyoudai(&f.print, &f.list, &f.a);
+  f.m.PrintMomentSendan(&f.print, &f.list, &f.a);
+  f.m.PrintTekkinSeinouSyogen(&f.print, &f.list, &f.a);
+  const auto lines = PrintedLines(f.print);
+  for (const char* first : {"M' ＝ γf・Mmax ＝", "V' ＝ γf・Smax ＝"}) {
+    const auto v = NumbersAfter(lines, first);  // γf, Mmax (Smax), M' (V')
+    ASSERT_EQ(v.size(), 3u) << first;
+    EXPECT_EQ(v[0], c.m_Anzen.m_dGammaF);
+    EXPECT_NEAR(v[2], HalfUp(v[0] * v[1], 0.01), 1e-9) << first;
+  }
+  for (const char* design : {"Md ＝ γa・M' ＝", "Vd ＝ γa・V' ＝"}) {
+    const auto v = NumbersAfter(lines, design);  // γa, M' (V'), Md (Vd)
+    ASSERT_EQ(v.size(), 3u) << design;
+    EXPECT_EQ(v[0], c.m_Anzen.m_dGammaA);
+    EXPECT_NEAR(v[2], HalfUp(v[0] * v[1], 0.01), 1e-9) << design;
+  }
+}
+
 TEST(HanPrintFrameFormulas, ChaptersAreNumberedAsPrinted) {
   // Every optional chapter on or off, by either method: the chapter numbers
   // of the pages run 1, 2, 3 ... without a gap or a repeat.

@@ -14,21 +14,29 @@
 
 namespace hanprinttest {
 
+// The lines of one page's text (PrintPage::Text), superscripts written as
+// they print.
+inline std::vector<std::string> LinesOfPage(std::string text) {
+  for (const auto& [mark, shown] : {std::pair<const char*, const char*>{"{^2}", "²"}, {"{^3}", "³"}, {"{^6}", "⁶"}}) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+      text.replace(at, std::string(mark).size(), shown);
+  }
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = text.find('\n');; end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
 // Every line of every page, in reading order.
 inline std::vector<std::string> PrintedLines(const CInsAll3& print) {
   std::vector<std::string> lines;
   for (const PrintPage& page : print.GetPages()) {
-    std::string text = page.Text().str();
-    for (const auto& [mark, shown] : {std::pair<const char*, const char*>{"{^2}", "²"}, {"{^3}", "³"}, {"{^6}", "⁶"}}) {
-      for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-        text.replace(at, std::string(mark).size(), shown);
-    }
-    size_t start = 0;
-    for (size_t end = text.find('\n'); ; end = text.find('\n', start)) {
-      lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+    const std::vector<std::string> more = LinesOfPage(page.Text().str());
+    lines.insert(lines.end(), more.begin(), more.end());
   }
   return lines;
 }

@@ -7,6 +7,7 @@
 
 #include "facing/check/han_result_niji.h"
 #include "tests/facing/han_print_fixture.h"
+#include "tests/facing/han_print_lines.h"
 
 using namespace hanprinttest;
 
@@ -153,6 +154,8 @@ TEST(HanPrintNiji, PrestNetWireAndBar) {
     EXPECT_FALSE(n.BlocksOf(c.form).empty()) << c.name;
     EXPECT_TRUE(n.BlocksOf("Han_1_Niji.gfm").empty());
     EXPECT_TRUE(n.print.GetErrors().empty());
+    // Conditions, allowable values, design load, ground, connection, pin.
+    EXPECT_EQ(ChapterNumbers(PrintedLines(n.print)), OneTo(6)) << c.name;
   }
 }
 
