@@ -2,6 +2,7 @@
 // forces, the laps and the ground bearing, read back from the page model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -476,12 +477,18 @@ TEST(HanPrintFrameFormulas, StressesOfTheChosenBars) {
   // σs = M·10⁶/(As·j·d) up to 0.1, τc = S·10³/(b·j·d) up to 0.001, and the bond
   // stress on the perimeter of all n bars, n·U: τo = S·10³/(n·U·j·d), on half
   // the shear where stirrups carry it; up to 0.01.
+  // The shear closes with the stirrups' design, or with why there is none.
   struct Case {
     double td;
     bool stirrups;
     const char* bond;
-  } cases[] = {{17.682, false, "τo ＝ S／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）"},
-               {120.0, true, "τo ＝ (S／2)／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）"}};
+    const char* shear;
+  } cases[] = {{17.682, false, "τo ＝ S／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）",
+                "τc ≦ τca のため、スターラップによるせん断補強は行わない。"},
+               {120.0, true, "τo ＝ (S／2)／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）",
+                "以上より、スターラップの配置は上表のとおりとする。"},
+               {120.0, false, "τo ＝ S／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）",
+                "τc ＞ τca であるが、この断面はスターラップを用いないため、せん断補強は行わない。"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bond);
     ComputedFrame f(1, 1, 1, false, 0.0, 3, c.td);
@@ -509,6 +516,7 @@ TEST(HanPrintFrameFormulas, StressesOfTheChosenBars) {
     EXPECT_NEAR(o.back(), Up(shear / (o[k] * o[k + 1] * o[k + 2] * o[k + 3]), 0.01), 1e-9);
     // The one-bar perimeter beside the bar area is the U of the formula.
     EXPECT_EQ(NumbersAfter(lines, "周長  U ＝").at(0), o[k + 1]);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.shear), lines.end()) << c.shear;
   }
 }
 
