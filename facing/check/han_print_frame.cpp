@@ -235,9 +235,10 @@ void SiatuPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, con
     Num(list, 168, s.m_dSigmaBa, 2);
     Num(list, 169, s.m_dSigmaB, 2);
     Judge(list, 170, 171, s.m_nJudge == 1);
-    // The bearing area less the box-out is the other of the two formulas.
-    const bool hole = IsSetValue(g->m_dHakonukiD) && g->m_dHakonukiD > 0.0;
-    ChapterPage(print, list, circular ? "Han_10_siatu2.gfm" : "Han_10_siatu.gfm", hole ? boxOut : plain);
+    // The bearing area as the check took it: less the box-out when the
+    // result deducts it, else the whole section.
+    ChapterPage(print, list, circular ? "Han_10_siatu2.gfm" : "Han_10_siatu.gfm",
+                g->m_bHakonukiKoujo == 1 ? boxOut : plain);
   }
   if (g->m_bPlate != 0) {
     const CHanResPlate& p = r.m_Plate;

@@ -45,17 +45,7 @@ struct DaikeiReport : Report {
     a.m_nSelect = 0;
   }
   // Every optional page on: ground, bearing, plate.
-  void AllChecks() {
-    CHanResDaik& g = d->m_ResDaik;
-    g.m_bJiban = 1;
-    g.m_dQa = 200.0;
-    g.m_bSiatu = 1;
-    g.m_dPlateU = 150.0;
-    g.m_bPlate = 1;
-    g.m_dPlateSigma = 140.0;
-    g.m_dPlateT = 12.0;
-    g.m_dPlateD1 = 100.0;
-  }
+  void AllChecks() { AllFramePages(d->m_ResDaik); }
   CHanResultDaik* d = nullptr;
 };
 
@@ -186,7 +176,7 @@ TEST(HanPrintDaikei, BearingSwitchTwoHasNoBearingPageButAnyPlateSwitchHasItsPage
     std::vector<std::string> square, circle, plates;
   } cases[] = {
       {2, 3, 0, {}, {}, {"0"}},
-      {1, 0, 1, {}, {"6,7,9"}, {}},  // a box-out at the head: the first area formula
+      {1, 0, 1, {}, {"6,7,9"}, {}},
       {1, 1, 0, {"6,7,9"}, {}, {"0"}},
   };
   for (const Case& c : cases) {
@@ -195,6 +185,7 @@ TEST(HanPrintDaikei, BearingSwitchTwoHasNoBearingPageButAnyPlateSwitchHasItsPage
     g.m_bSiatu = c.bearing;
     g.m_bPlate = c.plate;
     g.m_nPlateShape = c.shape;
+    g.m_bHakonukiKoujo = 1;  // the area less the box-out: the first area formula
     f.m.PrintDaikeiKyoyouSiatu(&f.print, &f.list, &f.a);
     EXPECT_EQ(CallsTo(f.print, "Han_10_siatu.gfm"), c.square) << c.bearing;
     EXPECT_EQ(CallsTo(f.print, "Han_10_siatu2.gfm"), c.circle) << c.bearing;
@@ -333,6 +324,7 @@ TEST(HanPrintRtf, WholeReportWithAndWithoutStirrups) {
     f.r->m_ResRtf.m_bSiatu = 1;
     f.r->m_ResRtf.m_dPlateU = 150.0;
     f.r->m_ResRtf.m_dHakonukiD = 48.0;
+    f.r->m_ResRtf.m_bHakonukiKoujo = 1;  // the area less the box-out: the first area formula
     f.m.m_JoukenCalc.m_Rtf.m_nBunpuTate = 0;  // over the whole length: the note could apply
     EXPECT_EQ(f.m.PrintRtf(&f.print, &f.list, &f.a), 1);
     EXPECT_EQ(f.list.GetSize(), 550);  // the RT report keeps the caller's size

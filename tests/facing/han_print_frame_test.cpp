@@ -99,6 +99,22 @@ TEST(HanPrintFrame, LimitStateListStartsANewPageAfterTwo) {
   }
 }
 
+TEST(HanPrintFrame, LimitStateFootLeavesALimitNotWorkedOutEmpty) {
+  // With stirrups the foot shows "≦" and the diagonal-compression limit
+  // Vwcd; one not worked out is no number (it printed the no-value mark).
+  CastFrameReport f(true);
+  f.w->m_ResWaku.m_Waku.m_Stirrup.m_bUse = 1;
+  f.w->m_aryTekkin.push_back(std::make_unique<CHanResTekkinSeinou>());
+  f.m.PrintTekkinItiranSeinou(&f.print, &f.list, &f.a);
+  const auto foot = f.Placed(kCastFrameForm, "10");
+  ASSERT_EQ(foot.size(), 1u);
+  EXPECT_EQ(foot[0]->SlotText(398), CString("≦"));
+  EXPECT_EQ(foot[0]->SlotText(396), CString("≦"));
+  f.w->m_Judge.m_dVwcd = 41.237;
+  f.m.PrintTekkinItiranSeinou(&f.print, &f.list, &f.a);
+  EXPECT_EQ(f.Placed(kCastFrameForm, "10").back()->SlotText(398), CString("≦41.24"));
+}
+
 TEST(HanPrintFrame, ShortOverhangIsTakenAsHalfTheWidthInTheLoads) {
   CastFrameReport f;
   f.m.m_JoukenCalc.m_Waku.m_nBunpuTate = 0;  // over the whole length
@@ -524,7 +540,9 @@ TEST(HanPrintFrameFormulas, BearingStressAndPlateThickness) {
   // σba1 = (0.05·A/Aa + 0.25)·f'ck, σba2 = 0.5·f'ck, σb = To·10³/Aa (no
   // factors), P = To·10³/2, M = P·D1/4, td = √(6M/(u·σsa)) up to 0.1.
   for (bool seinou : {false, true}) {
-    SCOPED_TRACE(seinou ? "limit states" : "allowable stresses");
+   for (int deduct : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << (seinou ? "limit states" : "allowable stresses") << ", box-out deducted "
+                                    << deduct);
     ComputedFrame f(1, 1, 1);
     CHanJoukenWaku& c = f.m.m_JoukenCalc.m_Waku;
     c.m_nKeisan = seinou ? 0 : 1;
@@ -532,6 +550,7 @@ TEST(HanPrintFrameFormulas, BearingStressAndPlateThickness) {
     CHanResWaku& g = f.w->m_ResWaku;
     g.m_bSiatu = 1;
     g.m_dHakonukiD = 48.0;
+    g.m_bHakonukiKoujo = deduct;
     g.m_dPlateU = 150.0;
     g.m_bPlate = 1;
     g.m_dPlateSigma = 140.0;
@@ -563,6 +582,13 @@ TEST(HanPrintFrameFormulas, BearingStressAndPlateThickness) {
     const auto t = NumbersAfter(lines, "td ＝ √(6・M／(u・σsa)) ＝ √(6 ×");  // M, u, σsa, td
     ASSERT_EQ(t.size(), 4u);
     EXPECT_NEAR(t[3], Up(std::sqrt(6.0 * t[0] / (t[1] * t[2])), 0.1), 1e-9);
+    // The bearing area as the check took it, named so: b² = 200² = 40000,
+    // or less the box-out, 40000 − π·48²/4 = 38190.4, 38190 mm2.
+    if (deduct == 1)
+      EXPECT_EQ(NumbersAfter(lines, "支圧面積（箱抜きを控除）  A ＝").at(0), 38190.0);
+    else
+      EXPECT_EQ(NumbersAfter(lines, "支圧面積  A ＝").at(0), 40000.0);
+   }
   }
 }
 
