@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "facing/check/han_result_niji.h"
 #include "tests/facing/han_print_fixture.h"
@@ -64,6 +65,34 @@ TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
   none.list.SetAt(6, "untouched");
   EXPECT_EQ(none.m.PrintNiji(&none.print, &none.list, &none.a), 0);
   EXPECT_EQ(none.Slot(6), "untouched");
+}
+
+// The ground pressure as worked out from the force and the area the page
+// prints: q = To/A up to a whole kN/m2, and q = 2·To/A for an LL product.
+TEST(HanPrintNiji, GroundPressureWorkedFromThePrintedForceAndArea) {
+  struct Case {
+    int kind;
+    int row;
+    const char* form;
+    const char* formula;
+    double factor;
+  } cases[] = {{1, 2, "Han_1_Niji.gfm", "q ＝ To／A ＝", 1.0}, {8, 0, "Han_1_LL.gfm", "q ＝ 2・To／A ＝ 2 ×", 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    ProductReport n(c.kind, 30.0);
+    CHanResultNiji* r = n.Range();
+    r->m_Res.Niji = n.niji.GetNijiData(c.kind, c.row);
+    r->m_bJiban = 1;
+    r->m_dQa = 500.0;
+    const double to = n.m.m_JoukenCalc.CalcTo(30.0);
+    r->m_Res.Calc(to, to, 1, r->m_dQa);
+    EXPECT_EQ(n.m.PrintNiji(&n.print, &n.list, &n.a), 1);
+    EXPECT_FALSE(n.BlocksOf(c.form).empty());
+    const auto v = NumbersAfter(PrintedLines(n.print), c.formula);  // To, A, q
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0], 30.0);
+    EXPECT_NEAR(v[2], std::ceil(c.factor * v[0] / v[1] - 1e-9), 1e-9);
+  }
 }
 
 // A spider net on a slope entered as 1:1.5 (33.69 degrees).
