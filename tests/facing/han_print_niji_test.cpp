@@ -132,6 +132,25 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   EXPECT_TRUE(angle.Placed("Han_1_Kumonosu.gfm", "9").empty());
 }
 
+TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
+  // The net's ω in N/m2 and the vegetation's D1 in cm, as entered: on the
+  // spacings L = 1.5 m, B = 2.0 m, Wt = 1.5 × 2.0 × (17.5/1000)/2 = 0.02625
+  // kN and Wc = 1.5 × 2.0 × (3/100) × 15/2 = 0.675 kN; the notes state the
+  // formulas with those units.
+  SpiderNetReport s;
+  s.AddRow(0, 1.0, 2.0, 30);
+  s.r->CalcNiji(30, 30, 0, 0);
+  s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
+  const auto lines = PrintedLines(s.print);
+  const auto w = NumbersAfter(lines, "W ＝ Ws ＋ Wt ＋ Wc ＝");  // Ws, Wt, Wc, W
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_NEAR(w[1], 0.026, 1e-9);
+  EXPECT_NEAR(w[2], 0.675, 1e-9);
+  EXPECT_NEAR(w[3], w[0] + w[1] + w[2], 1e-9);
+  for (const char* note : {"※Wt ＝ L・B・(ω／1000)／2（ω：N/m²）", "※Wc ＝ L・B・(D1／100)・γ2／2（D1：cm）"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end()) << note;
+}
+
 TEST(HanPrintNiji, SpiderNetListMarksEveryCaseNearTheGoverningAngle) {
   SpiderNetReport s;
   CDataKmn& row = s.r->m_pResKmn->NetRow;
