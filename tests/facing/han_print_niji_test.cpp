@@ -336,6 +336,8 @@ TEST(HanPrintNiji, HaluPassesAndTheirChecks) {
       if (b == "0" || b == "1") titles.push_back(b);
     EXPECT_EQ(titles, c.titles) << c.option;
     EXPECT_EQ(n.print.GetPageCount(), c.pages);
+    // Each load case printed is a chapter, numbered as printed.
+    EXPECT_EQ(ChapterNumbers(PrintedLines(n.print)), OneTo(c.titles.size())) << c.option;
     if (c.option != 1) {
       const PlacedBlock* check = n.Placed("Han_1_Hal.gfm", "5")[0];
       EXPECT_EQ(check->SlotText(26), CString("≦"));
