@@ -151,6 +151,19 @@ TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end()) << note;
 }
 
+TEST(HanPrintNiji, SpiderNetReducedStrengthsOfUnsetValuesAreEmpty) {
+  // C1 = a·C and φ1 = a·φ; with C or φ not entered there is none to print
+  // (they printed a times the no-value mark as a number).
+  SpiderNetReport s;
+  CDataKmn& k = s.r->m_pResKmn->NetRow;
+  k.Teigen = 0.5;
+  k.SoilC = NV;
+  k.SoilPhi = 30.0;
+  s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
+  EXPECT_EQ(s.Slot(22), "");
+  EXPECT_EQ(s.Slot(23), "15.00");  // 0.5 × 30
+}
+
 TEST(HanPrintNiji, SpiderNetListMarksEveryCaseNearTheGoverningAngle) {
   SpiderNetReport s;
   CDataKmn& row = s.r->m_pResKmn->NetRow;
