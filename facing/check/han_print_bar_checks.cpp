@@ -28,6 +28,13 @@ const CHanResTekkinKyoyou* ChosenKyoyou(CHanResultWaku* w) {
   return dynamic_cast<const CHanResTekkinKyoyou*>(w->GetResTekkin(-1));
 }
 
+// The closing line of a section without stirrups: "10" when the concrete
+// carries the shear, "15" when it does not and the section has none.
+const char* NoStirrupBlock(const CHanResTekkinKyoyou& bars, const CDataOuryoku& o) {
+  return hanprint::IsSetValue(bars.m_dTau) && hanprint::IsSetValue(o.m_dTauCa) && bars.m_dTau > o.m_dTauCa ? "15"
+                                                                                                           : "10";
+}
+
 // A bar size of the frame database's table (an empty row outside it).
 CDataTekkin BarRow(const CHanResultWaku* w, int index) { return hanprint::FrameBar(w->m_pDBWaku, index); }
 
@@ -49,7 +56,7 @@ void CHanManager::PrintTekkinSeinouSyogen(CInsAll3* print, CStringArray* list, C
   Num(list, 314, bars->m_dAs, 1);
   Num(list, 315, t.m_dFyk, 0);
   Num(list, 316, t.m_dEs, 0);
-  hanprint::Page(print, form, "0");
+  hanprint::ChapterPage(print, list, form, "0");
   hanprint::StirrupData(print, list, t, *bars, w->m_pDBWaku, w->IsUseStirrup() != 0);
   Num(list, 331, w->m_ResWaku.GetHaitiL(main.m_dPhi), 0);
   Num(list, 332, bars->m_dC, 0);
@@ -109,7 +116,7 @@ void CHanManager::PrintTekkinSeinouTugite(CInsAll3* print, CStringArray* list, C
   Num(list, 537, bars->m_dKc, 3);
   Num(list, 538, bars->m_dAlpha, 1);
   Num(list, 539, bars->m_dTugite, 0);
-  hanprint::Page(print, kTugite, "4" + suffix);
+  hanprint::ChapterPage(print, list, kTugite, "4" + suffix);
   if (w->IsUseStirrup() != 0) {
     Put(list, 534, BarCount(bars->GetStirrupName(w->m_pDBWaku), bars->m_nStirrupHonsu));
     Num(list, 535, BarAreaMm2(BarRow(w, bars->m_nStirrup)), 2);
@@ -147,12 +154,14 @@ void CHanManager::PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
   Num(list, 141, bars->m_dK, 5);
   Num(list, 142, bars->m_dJ, 3);
   Num(list, 143, bars->m_dM, 2);
-  hanprint::Page(print, "Han_8_ouryoku.gfm", "0");
+  hanprint::ChapterPage(print, list, "Han_8_ouryoku.gfm", "0");
   hanprint::NewPageGap(print, 5);
   hanprint::Page(print, "Han_8_ouryoku.gfm", "1");
   const char* form = "Han_9_ouryoku.gfm";
   hanprint::Page(print, form, "0");
   hanprint::Page(print, form, c.m_nSendanOuryoku != 0 ? "2" : "1");
+  // The bond stress is taken on half the shear where stirrups carry it.
+  hanprint::Page(print, form, bars->m_bStirrup != 0 ? "13" : "12");
   if (bars->m_bStirrup != 0 && w->IsUseStirrup() != 0) {
     Num(list, 147, bars->m_dSc, 0);
     Num(list, 148, bars->m_dSs, 0);
@@ -170,7 +179,7 @@ void CHanManager::PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
     hanprint::Page(print, form, c.m_nScShiki == 1 ? "6" : "5");
     hanprint::Page(print, form, "7");
   } else {
-    hanprint::Page(print, form, "10");
+    hanprint::Page(print, form, NoStirrupBlock(*bars, o));
   }
 }
 
@@ -188,5 +197,5 @@ void CHanManager::PrintTekkinKyoyouTugite(CInsAll3* print, CStringArray* list, C
   Put(list, 181, "鉄筋と" + m_JoukenCalc.m_Waku.GetWakuzaiName(false) + "の許容付着応力度");
   Num(list, 182, BarRow(w, bars->m_nTekkin).m_dPhi, 0);
   Num(list, 183, bars->m_dTugite, 0);
-  hanprint::Page(print, kTugite, "0");
+  hanprint::ChapterPage(print, list, kTugite, "0");
 }

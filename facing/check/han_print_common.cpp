@@ -147,6 +147,16 @@ void Left(CInsAll3* print, const char* form, const CString& blocks) {
 
 void Gap(CInsAll3* print, int lines) { Page(print, kGyokan, Format("%d", lines)); }
 
+void StartChapters(CStringArray* list) { Put(list, kChapterSlot, ""); }
+
+void ChapterPage(CInsAll3* print, CStringArray* list, const char* form, const CString& blocks) {
+  // The slot holds the number of the last chapter printed ("4."), empty
+  // before the first.
+  const int last = std::atoi(Get(list, kChapterSlot).c_str());
+  Put(list, kChapterSlot, Format("%d.", last + 1));
+  Page(print, form, blocks);
+}
+
 void NewPageGap(CInsAll3* print, int lines) {
   if (!print) return;
   print->SetReturn();

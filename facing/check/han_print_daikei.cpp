@@ -26,6 +26,7 @@ int CHanManager::PrintDaikei(CInsAll3* print, CStringArray* list, CHanResultArra
   const double tdDash = m_JoukenCalc.CalcTd_Dash(a->GetTd(0));
   d->CalcDaik(m_JoukenCalc.CalcTo(tdDash), tdDash, 0, 1);
   list->SetSize(kDaikeiListSize);
+  hanprint::StartChapters(list);
 
   const CHanJoukenDaik& c = m_JoukenCalc.m_Daik;
   PrintDaikeiHyoudai(print, list, a);
@@ -97,7 +98,7 @@ void CHanManager::PrintDaikeiJiban(CInsAll3* print, CStringArray* list, CHanResu
   Num(list, 31, d->m_ResDaik.m_dQa, 0);
   Num(list, 32, ground.m_dQ, 0);
   hanprint::Judge(list, 33, 34, ground.m_nJudge == 1);
-  hanprint::Page(print, "Han_3_keijyou2.gfm", "0");
+  hanprint::ChapterPage(print, list, "Han_3_keijyou2.gfm", "0");
   hanprint::Page(print, "Han_3_keijyou2.gfm", "1");
 }
 
@@ -116,5 +117,5 @@ void CHanManager::PrintDaikeiMomentSendan(CInsAll3* print, CStringArray* list, C
   Num(list, 135, mv.GetMmax(1), 2);
   Num(list, 136, mv.GetSmax(1), 2);
   hanprint::NewPageGap(print, 5);
-  hanprint::Page(print, "Han_7_moment.gfm", "2");
+  hanprint::ChapterPage(print, list, "Han_7_moment.gfm", "2");
 }

@@ -89,12 +89,17 @@ void CHanManager::PrintDaikeiKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
   Num(list, 143, e->m_dK2p, 2);
   Num(list, 601, perimeter ? bar.m_dPerimeter * 10.0 : NO_VALUE, 0);
   Num(list, 603, perimeter ? bar.m_dPerimeter * 10.0 * e->m_nHonsu : NO_VALUE, 0);
-  hanprint::Page(print, first, "3");
+  hanprint::ChapterPage(print, list, first, "3");
   hanprint::NewPageGap(print, 5);
   hanprint::Page(print, first, "1");
   hanprint::Page(print, second, "0");
-  hanprint::Page(print, second, c.m_nSendanOuryoku == 0 ? "1" : "2");
-  hanprint::Page(print, second, "10");
+  // The trapezoid's vertical member takes its shear stress on j·d and its
+  // bond on the perimeter of all its bars, whatever the shear switch.
+  hanprint::Page(print, second, "1");
+  hanprint::Page(print, second, "14");
+  const bool shearOk = !hanprint::IsSetValue(e->m_dTau[0]) || !hanprint::IsSetValue(c.m_Ouryoku.m_dTauCa) ||
+                       e->m_dTau[0] <= c.m_Ouryoku.m_dTauCa;
+  hanprint::Page(print, second, shearOk ? "10" : "15");
 
   const CHanResDaik& g = d->m_ResDaik;
   Num(list, 605, g.Get_bd(), 0);
@@ -105,11 +110,11 @@ void CHanManager::PrintDaikeiKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
   const double b1 = g.Get_b1();
   Num(list, 635, hanprint::IsSetValue(rowBd) && hanprint::IsSetValue(b1) ? rowBd - b1 : NO_VALUE, 0);
   DaikStressJudges(list, *e, c.m_Ouryoku, 1);
-  hanprint::Page(print, first, "5");
+  hanprint::ChapterPage(print, list, first, "5");
   hanprint::NewPageGap(print, 5);
-  hanprint::Page(print, first, "6");
+  hanprint::ChapterPage(print, list, first, "6");
   hanprint::NewPageGap(print, 5);
-  hanprint::Page(print, first, "8");
+  hanprint::ChapterPage(print, list, first, "8");
 }
 
 void CHanManager::PrintDaikeiKyoyouSiatu(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
@@ -126,7 +131,7 @@ void CHanManager::PrintDaikeiKyoyouTugite(CInsAll3* print, CStringArray* list, C
   Put(list, 181, "鉄筋と" + m_JoukenCalc.m_Daik.GetWakuzaiName(false) + "の許容付着応力度");
   Num(list, 182, hanprint::FrameBar(d->m_pDBWaku, e->m_nTekkin).m_dPhi, 0);
   Num(list, 183, e->m_dTugite, 0);
-  hanprint::Page(print, "Han_12_tugite.gfm", "0");
+  hanprint::ChapterPage(print, list, "Han_12_tugite.gfm", "0");
 }
 
 void CHanManager::PrintDaikeiSeinouSyogen(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
@@ -152,7 +157,7 @@ void CHanManager::PrintDaikeiSeinouSyogen(CInsAll3* print, CStringArray* list, C
   Num(list, 334, e->m_dA2, 0);
   Put(list, 641, m + "のヤング係数");
   Num(list, 642, t.m_dEc, 1);
-  hanprint::Page(print, form, "9");
+  hanprint::ChapterPage(print, list, form, "9");
   Num(list, 361, d->m_MV.GetM_Dash(0), 2);
   Num(list, 362, d->m_MV.GetV_Dash(0), 2);
   Num(list, 363, d->m_MV.GetM_Dash(1), 2);
@@ -171,7 +176,7 @@ void CHanManager::PrintDaikeiSeinouMomentTate(CInsAll3* print, CStringArray* lis
   print->SetReturn();
   const bool ductile = e->IsJudge_p(&judge, 0);
   CString notes = hanprint::BalanceRatio(list, c, judge, m.Get_p(0), ductile);
-  hanprint::Page(print, "Han_14_seinou2.gfm", hanprint::ByMaterial(c, "0,1", "0,2") + notes);
+  hanprint::ChapterPage(print, list, "Han_14_seinou2.gfm", hanprint::ByMaterial(c, "0,1", "0,2") + notes);
   notes = hanprint::CapacityValues(list, m, 0, ductile, e->IsJudge_Mud(&judge, 0));
   hanprint::Page(print, "Han_14_seinou.gfm", hanprint::ByMaterial(c, "6,7", "6,8") + notes);
 }
@@ -196,7 +201,7 @@ void CHanManager::PrintDaikeiSeinouMomentYoko(CInsAll3* print, CStringArray* lis
   CString notes;
   if (!judge.IsSame_alpha()) notes += ",9";
   if (!judge.IsSame_ecu()) notes += ",10";
-  hanprint::Page(print, form, hanprint::ByMaterial(c, "6,7", "6,8") + notes);
+  hanprint::ChapterPage(print, list, form, hanprint::ByMaterial(c, "6,7", "6,8") + notes);
   print->SetReturn();
   hanprint::Page(print, form, "11");
   hanprint::NewPageGap(print, 5);
@@ -223,7 +228,8 @@ void DaikShearPages(CInsAll3* print, CStringArray* list, const CHanJoukenDaik& c
   print->SetReturn();
   const CString notes = hanprint::ShearValues(list, v, dir);
   Num(list, 367, d->m_MV.GetVd(dir), 2);
-  hanprint::Page(print, "Han_15_seinou2.gfm", hanprint::ByMaterial(c, "0,1,6", "0,2,7") + notes);
+  Put(list, 547, dir == 0 ? "（縦枠）" : "（横枠）");
+  hanprint::ChapterPage(print, list, "Han_15_seinou2.gfm", hanprint::ByMaterial(c, "0,1,6", "0,2,7") + notes);
   hanprint::Page(print, "Han_16_seinou.gfm", hanprint::ByMaterial(c, "3", "4"));
   Num(list, 511, v.Get_syousaVyd(dir), 2);
   hanprint::Judge(list, 512, 513, e.IsJudge_Vyd(&d->m_Judge, dir));
@@ -268,6 +274,6 @@ void CHanManager::PrintDaikeiSeinouTugite(CInsAll3* print, CStringArray* list, C
   Num(list, 537, e->m_dCPhi, 3);
   Num(list, 538, e->m_dAlpha, 1);
   Num(list, 539, e->m_dTugite, 0);
-  hanprint::Page(print, "Han_12_tugite.gfm", "4" + notes);
+  hanprint::ChapterPage(print, list, "Han_12_tugite.gfm", "4" + notes);
   hanprint::Page(print, "Han_12_tugite.gfm", "7,9");
 }

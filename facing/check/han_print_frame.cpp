@@ -77,7 +77,7 @@ void ConditionHead(CInsAll3* print, CStringArray* list, const CHanJouken& j, con
   constexpr const char* form = "Han_3_keijyou.gfm";
   NewPageGap(print, 5);
   Put(list, 25, a.GetNo("[ 補強材 No.%d ]", 0));
-  Page(print, form, j.GetSenTd(a.m_nStage, 0) != 0 ? "1" : "0");
+  ChapterPage(print, list, form, j.GetSenTd(a.m_nStage, 0) != 0 ? "1" : "0");
   if (j.IsHosei() != 0) {
     Page(print, form, "2");
     Page(print, form, j.m_bToTd != 0 ? "6" : "5");
@@ -131,7 +131,7 @@ void LoadPage(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const
   // The width in m for these blocks; the heading's text in mm comes back after.
   const CString widthMm = Get(list, 51);
   if (!widthMm.IsEmpty()) Num(list, 51, std::strtod(widthMm.c_str(), nullptr) / 1000.0, 3);
-  Page(print, form, "0");
+  ChapterPage(print, list, form, "0");
   if (c.m_nBunpuTate != 0)
     Page(print, form, "2");
   else
@@ -181,14 +181,18 @@ void MomentPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, co
     Num(list, 112, c.GetSmaxBunsi(k), 0);
     Num(list, 113, c.GetSmaxBunbo(k), 0);
 
+    // The load and the span of the direction, which the formulas show.
+    Num(list, dir == 0 ? 100 : 101, mv.m_dW[dir], 2);
+    Num(list, dir == 0 ? 41 : 45, g.m_dSpan[dir], 3);
+
     const char* plain = dir == 0 ? "Han_5_moment.gfm" : "Han_6_moment.gfm";
     const char* spans = dir == 0 ? "Han_5_moment2.gfm" : "Han_6_moment2.gfm";
     if (overhangs) {
       NewPageGap(print, 5);
-      Page(print, plain, block);
+      ChapterPage(print, list, plain, block);
     } else {
       if (dir == 0) NewPageGap(print, 5);
-      Page(print, k > 0 ? spans : plain, block);
+      ChapterPage(print, list, k > 0 ? spans : plain, block);
     }
 
     const int label = dir == 0 ? 120 : 122;
@@ -220,6 +224,9 @@ void SiatuPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, con
     print->SetReturn();
     Put(list, 160, m + "の設計基準強度");
     Put(list, 161, m + "面の全面積");
+    // The strength the allowable bearing stresses are taken from.
+    Put(list, 545, c.IsCalcSeinou() ? "f'ck" : "σck");
+    Num(list, 546, c.GetKijun_ck(), 0);
     Num(list, 162, g->m_dPlateU, 0);
     Num(list, 164, s.m_dA, 0);
     Num(list, 165, s.m_dAa, 0);
@@ -228,9 +235,10 @@ void SiatuPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, con
     Num(list, 168, s.m_dSigmaBa, 2);
     Num(list, 169, s.m_dSigmaB, 2);
     Judge(list, 170, 171, s.m_nJudge == 1);
-    // The bearing area less the box-out is the other of the two formulas.
-    const bool hole = IsSetValue(g->m_dHakonukiD) && g->m_dHakonukiD > 0.0;
-    Page(print, circular ? "Han_10_siatu2.gfm" : "Han_10_siatu.gfm", hole ? boxOut : plain);
+    // The bearing area as the check took it: less the box-out when the
+    // result deducts it, else the whole section.
+    ChapterPage(print, list, circular ? "Han_10_siatu2.gfm" : "Han_10_siatu.gfm",
+                g->m_bHakonukiKoujo == 1 ? boxOut : plain);
   }
   if (g->m_bPlate != 0) {
     const CHanResPlate& p = r.m_Plate;
@@ -242,7 +250,7 @@ void SiatuPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, con
     Num(list, 176, p.m_dT, 1);
     Num(list, 177, g->m_dPlateT, 0);
     Num(list, 178, g->m_dPlateD1, 0);
-    Page(print, "Han_10_Plate.gfm", circular ? "3" : "0");
+    ChapterPage(print, list, "Han_10_Plate.gfm", circular ? "3" : "0");
   }
 }
 

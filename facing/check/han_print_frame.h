@@ -117,7 +117,7 @@ void OneDirectionMoment(CInsAll3* print, CStringArray* list, const CHanJoukenFrm
   print->SetReturn();
   const bool ductile = bars.IsJudge_p(&judge);
   CString notes = BalanceRatio(list, c, judge, m.Get_p(0), ductile);
-  Page(print, form, ByMaterial(c, "0,1", "0,2") + notes);
+  ChapterPage(print, list, form, ByMaterial(c, "0,1", "0,2") + notes);
   notes = CapacityValues(list, m, 0, ductile, bars.IsJudge_Mud(&judge));
   const CString head(secondHead);
   Page(print, form, ByMaterial(c, (head + ",7").c_str(), (head + ",8").c_str()) + notes);
@@ -140,7 +140,7 @@ void OneDirectionShear(CInsAll3* print, CStringArray* list, const CHanJoukenFrm&
     notes += ",6";
   }
   const CString base = ByMaterial(c, "0,1", "0,2");
-  Page(print, "Han_15_seinou.gfm", base + notes);
+  ChapterPage(print, list, "Han_15_seinou.gfm", base + notes);
   Page(print, "Han_16_seinou.gfm", base);
 
   const char* form = "Han_16_seinou.gfm";

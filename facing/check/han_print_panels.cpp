@@ -260,6 +260,7 @@ int CHanManager::PrintNijiHal(CInsAll3* print, CStringArray* list, CHanResultArr
   Put(list, 379, panels[1].GetSunpou());
 
   bool printed = false;
+  hanprint::StartChapters(list);
   for (int k = 0; k < 2; ++k) {
     if (k == 0 && option == 1) continue;
     if (k == 1 && (option == 0 || option == -1)) continue;
@@ -275,7 +276,7 @@ int CHanManager::PrintNijiHal(CInsAll3* print, CStringArray* list, CHanResultArr
     else
       Num(list, 10, j.m_dMyu, 2);
     Put(list, 15, j.GetHanNameGroup("( %s )"));
-    hanprint::Page(print, kHal, k == 0 ? "0" : "1");
+    hanprint::ChapterPage(print, list, kHal, k == 0 ? "0" : "1");
     Put(list, 25, a->GetNo("[ 補強材 No.%d ]", 0));
     hanprint::Page(print, kHal, j.GetSenTd(a->m_nStage, 0) == 0 ? "2" : "3");
     hanprint::HalPanelChecks(print, list, kHal, panels, k, to, j.m_bToTd != 0, used, range, safe[k]);

@@ -26,6 +26,7 @@ int CHanManager::PrintRtf(CInsAll3* print, CStringArray* list, CHanResultArray* 
   if (!print || !list || !r) return 0;
   const double tdDash = m_JoukenCalc.CalcTd_Dash(a->GetTd(0));
   r->CalcRtf(m_JoukenCalc.CalcTo(tdDash), tdDash, 0, 1);
+  hanprint::StartChapters(list);
   PrintRtfHyoudai(print, list, a);
   PrintRtfSeinouHyou(print, list, a);
   PrintHousin(print, list, a);
@@ -125,7 +126,7 @@ void CHanManager::PrintRtfMomentSendan(CInsAll3* print, CStringArray* list, CHan
   Num(list, 133, r->m_MV.GetMmax(0), 2);
   Num(list, 134, r->m_MV.GetSmax(0), 2);
   hanprint::NewPageGap(print, 5);
-  hanprint::Page(print, "Han_7_moment.gfm", "0");
+  hanprint::ChapterPage(print, list, "Han_7_moment.gfm", "0");
 }
 
 void CHanManager::PrintRtfSeinouSyogen(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
@@ -148,7 +149,7 @@ void CHanManager::PrintRtfSeinouSyogen(CInsAll3* print, CStringArray* list, CHan
   auto whole = [](double v) { return hanprint::IsSetValue(v) ? static_cast<int>(v) : 0; };
   Put(list, 317, row.m_strName + Format("(%d - %d)", whole(row.m_dJoumen), whole(row.m_dKamen)));
   Num(list, 332, row.m_dKaburiMin, 0);
-  hanprint::Page(print, form, "13");
+  hanprint::ChapterPage(print, list, form, "13");
   hanprint::StirrupData(print, list, t, *e, r->m_pDBWaku, r->IsUseStirrup() != 0);
   Num(list, 361, r->m_MV.GetM_Dash(0), 2);
   Num(list, 362, r->m_MV.GetV_Dash(0), 2);
@@ -193,7 +194,7 @@ void CHanManager::PrintRtfSeinouTugite(CInsAll3* print, CStringArray* list, CHan
   Num(list, 537, e->m_dKc, 3);
   Num(list, 538, e->m_dAlpha, 1);
   Num(list, 539, e->m_dTugite, 0);
-  hanprint::Page(print, form, "11" + notes);
+  hanprint::ChapterPage(print, list, form, "11" + notes);
   if (r->IsUseStirrup() != 0) {
     Put(list, 534, hanprint::BarCount(e->GetStirrupName(r->m_pDBWaku), e->m_nStirrupHonsu));
     Num(list, 535, hanprint::BarAreaMm2(hanprint::FrameBar(r->m_pDBWaku, e->m_nStirrup)), 2);

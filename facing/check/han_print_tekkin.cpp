@@ -30,6 +30,7 @@ CString LoadModelBlock(int model, int first) {
 int CHanManager::PrintTekkin(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !hanprint::SelectedWaku(a)) return 0;
   const bool seinou = m_JoukenCalc.m_Waku.IsCalcSeinou();
+  hanprint::StartChapters(list);
   PrintTekkinHyoudai(print, list, a);
   if (seinou)
     PrintTekkinSeinouHyou(print, list, a);
@@ -59,7 +60,7 @@ void CHanManager::PrintHousin(CInsAll3* print, CStringArray* list, CHanResultArr
   const CHanJoukenFrm* c = m_JoukenCalc.GetJoukenFrm();
   if (!c) return;
   print->SetReturn();
-  hanprint::Page(print, kJyouken, "0");
+  hanprint::ChapterPage(print, list, kJyouken, "0");
   const char* whole = "全荷重をのり枠長で均等配分する。";
   Put(list, 90, c->m_nBunpuTate == 0
                     ? whole
@@ -94,7 +95,7 @@ void CHanManager::PrintJiban(CInsAll3* print, CStringArray* list, CHanResultArra
   Num(list, 31, qa, 0);
   Num(list, 32, q, 0);
   hanprint::Judge(list, 33, 34, formed && hanprint::IsSetValue(qa) && q <= qa);
-  hanprint::Page(print, kKeijou, "12");
+  hanprint::ChapterPage(print, list, kKeijou, "12");
   hanprint::Page(print, kKeijou, "13");
 }
 
@@ -110,5 +111,5 @@ void CHanManager::PrintMomentSendan(CInsAll3* print, CStringArray* list, CHanRes
   Num(list, 133, w->m_MV.GetMmax(0), 2);
   Num(list, 134, w->m_MV.GetSmax(0), 2);
   hanprint::NewPageGap(print, 5);
-  hanprint::Page(print, "Han_7_moment.gfm", "0");
+  hanprint::ChapterPage(print, list, "Han_7_moment.gfm", "0");
 }

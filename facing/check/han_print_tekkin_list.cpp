@@ -159,9 +159,11 @@ void SeinouTable(CInsAll3* print, CStringArray* list, CHanResultWaku* w, const s
   }
   const double pb = judge->Get_075pb();
   Put(list, 396, hanprint::IsSetValue(pb) ? Format("≦%.5lf", pb) : CString("≦"));
-  if (stirrups)
-    Put(list, 398, Format("≦%.2lf", judge->GetSyousaVwcd()));
-  else
+  if (stirrups) {
+    // A limit that was not worked out is not printed as a number.
+    const double vwcd = judge->GetSyousaVwcd();
+    Put(list, 398, hanprint::IsSetValue(vwcd) ? Format("≦%.2lf", vwcd) : CString("≦"));
+  } else
     Put(list, 398, CString(kDash) + "   ");
   hanprint::Page(print, kNori, "10");
 }

@@ -76,6 +76,14 @@ void Page(CInsAll3* print, const char* form, const CString& blocks);
 void Left(CInsAll3* print, const char* form, const CString& blocks);
 // A blank gap of n lines.
 void Gap(CInsAll3* print, int lines);
+
+// Chapter numbers of a report: the slot that the chapter heads of the
+// templates show their number in ("4."). A report starts its chapters at 1;
+// ChapterPage gives the next number to the blocks it places, so the chapters
+// run 1, 2, 3 ... as they are printed, whichever are left out.
+inline constexpr int kChapterSlot = 548;
+void StartChapters(CStringArray* list);
+void ChapterPage(CInsAll3* print, CStringArray* list, const char* form, const CString& blocks);
 // A page break followed by a gap of n lines.
 void NewPageGap(CInsAll3* print, int lines);
 

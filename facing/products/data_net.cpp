@@ -78,6 +78,11 @@ void CDataNet::CalcKoubai() {
   }
 }
 
-double CDataNet::Get_c1() const { return f8_45(SoilC * Teigen, 0.01); }
+// A value not entered gives none, never a product of the no-value mark.
+double CDataNet::Get_c1() const {
+  return SoilC == NO_VALUE || Teigen == NO_VALUE ? NO_VALUE : f8_45(SoilC * Teigen, 0.01);
+}
 
-double CDataNet::Get_phi1() const { return f8_45(SoilPhi * Teigen, 0.01); }
+double CDataNet::Get_phi1() const {
+  return SoilPhi == NO_VALUE || Teigen == NO_VALUE ? NO_VALUE : f8_45(SoilPhi * Teigen, 0.01);
+}

@@ -11,6 +11,8 @@
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/check/han_result_array.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
@@ -18,6 +20,7 @@
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
+#include "tests/desktop/pdf_words.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/example_project.h"
 #include "tests/support/print_items.h"
@@ -78,5 +81,20 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
                                     [&](CDC* dc, int) { manager->DrawPrintPictOnlyStage2(dc, nullptr, &job); });
   job.EndPrinting();
   EXPECT_NE(text.find("のり枠"), std::string::npos);
+
+  // The cast-frame calculation report of range 1, as the facing result dialog
+  // prints it: no word of it printed over another.
+  c->GetHkPattern(2)->GetHanResultArray(0)->m_nSelect = 0;
+  CInsAll3 frame;
+  frame.BeginPrinting();
+  frame.SetSoejiFlag(1);  // as the view prints the facing report
+  c->PrintHan(&frame, 4, 1, 2, 0);
+  EXPECT_GT(frame.GetPageCount(), 8);
+  const std::string frameText = WritePdf(frame, "example_facing_frame", nullptr);
+  frame.EndPrinting();
+  EXPECT_NE(frameText.find("作用荷重"), std::string::npos);
+  const auto words = desktop_test::PdfWords(OutputDir() + "/example_facing_frame.pdf");
+  EXPECT_GT(words.size(), 500u);
+  for (const std::string& pair : desktop_test::OverlappingWords(words)) ADD_FAILURE() << pair;
   app.ExitInstance();
 }

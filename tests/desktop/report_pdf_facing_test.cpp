@@ -7,6 +7,7 @@
 
 #include "facing/check/han_result_daik.h"
 #include "platform/qt/print_output.h"
+#include "tests/desktop/pdf_words.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/facing/han_print_fixture.h"
 
@@ -27,6 +28,9 @@ std::string WriteFacingPdf(Report& r, const std::string& name) {
   CString error;
   EXPECT_TRUE(plat::qt::WritePrintJobPdf(r.print, path.c_str(), nullptr, &error)) << error.str();
   RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
+  // No word printed over another.
+  for (const std::string& pair : desktop_test::OverlappingWords(desktop_test::PdfWords(path)))
+    ADD_FAILURE() << name << " " << pair;
   return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
 }
 
@@ -48,6 +52,49 @@ TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
   const std::string text = WriteFacingPdf(r, "facing_cast_frame");
   for (const char* part : {"のり面工範囲別の計算結果", "( のり枠工 )", "枠のみ", "80.500", "設計方針", "作用荷重"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// The cast-frame report with every page it can have (ground, bearing, plate,
+// overhangs, the shear taken off the support, stirrups), by either method:
+// every formula line set without a word over another.
+TEST(ReportPdfFacing, CastFrameReportWithEveryPage) {
+  for (int method : {0, 1}) {
+    Report r(0, 60.0);
+    CHanJoukenWaku& c = r.m.m_JoukenCalc.m_Waku;
+    c.m_nKeisan = method;
+    c.m_Ouryoku = r.waku.m_Ouryoku[0][1];
+    c.m_Anzen = r.waku.m_Anzen[0];
+    c.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "SD345", 345.0);
+    c.m_bHaridasi = 1;
+    c.m_nToubunpu = 1;
+    c.m_nBunpuTate = 0;
+    c.m_nSendanIti = 0;
+    c.m_dSendanX = 0.15;
+    CHanResultWaku* w = CastFrameRange(r, 0, 2);
+    CHanResWaku& g = w->m_ResWaku;
+    g.m_nCompSpan = 1;
+    g.m_dCompLa = 0.1;
+    hanprinttest::AllFramePages(g);
+    g.m_dHakonukiD = 48.0;
+    g.m_bHakonukiKoujo = 1;
+    g.m_Waku.m_Stirrup.SetData(1, 0, 2, 100, 300);
+    r.a.m_nSelect = 0;
+    const double to = r.m.m_JoukenCalc.CalcTo(r.m.m_JoukenCalc.CalcTd_Dash(r.a.GetTd(0)));
+    w->CalcToubunpu(to);
+    w->CalcMmax();
+    w->CalcSmax();
+    w->m_Siatu.Calc(to, &c, &g);
+    w->m_Plate.Calc(to, &g);
+    w->m_TekkinKyoyou.InitData(1);
+    w->m_TekkinKyoyou.m_nHonsu = 2;
+    w->m_TekkinKyoyou.CalcOne(&r.m.m_JoukenCalc, &r.waku, &g, &w->m_MV, &w->m_Judge);
+    w->m_TekkinSeinou.InitData(1);
+    w->m_TekkinSeinou.m_nHonsu = 2;
+    EXPECT_EQ(r.m.PrintTekkin(&r.print, &r.list, &r.a), 1);
+    ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+    const std::string text = WriteFacingPdf(r, method == 0 ? "facing_cast_frame_limit" : "facing_cast_frame_allow");
+    for (const char* part : {"作用荷重", "地盤の支持力", "支圧板の検討"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
 }
 
 TEST(ReportPdfFacing, SpiderNetReport) {

@@ -8,6 +8,7 @@
 #include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_rtf.h"
 #include "tests/facing/han_print_fixture.h"
+#include "tests/facing/han_print_lines.h"
 
 using namespace hanprinttest;
 
@@ -44,17 +45,7 @@ struct DaikeiReport : Report {
     a.m_nSelect = 0;
   }
   // Every optional page on: ground, bearing, plate.
-  void AllChecks() {
-    CHanResDaik& g = d->m_ResDaik;
-    g.m_bJiban = 1;
-    g.m_dQa = 200.0;
-    g.m_bSiatu = 1;
-    g.m_dPlateU = 150.0;
-    g.m_bPlate = 1;
-    g.m_dPlateSigma = 140.0;
-    g.m_dPlateT = 12.0;
-    g.m_dPlateD1 = 100.0;
-  }
+  void AllChecks() { AllFramePages(d->m_ResDaik); }
   CHanResultDaik* d = nullptr;
 };
 
@@ -185,7 +176,7 @@ TEST(HanPrintDaikei, BearingSwitchTwoHasNoBearingPageButAnyPlateSwitchHasItsPage
     std::vector<std::string> square, circle, plates;
   } cases[] = {
       {2, 3, 0, {}, {}, {"0"}},
-      {1, 0, 1, {}, {"6,7,9"}, {}},  // a box-out at the head: the first area formula
+      {1, 0, 1, {}, {"6,7,9"}, {}},
       {1, 1, 0, {"6,7,9"}, {}, {"0"}},
   };
   for (const Case& c : cases) {
@@ -194,6 +185,7 @@ TEST(HanPrintDaikei, BearingSwitchTwoHasNoBearingPageButAnyPlateSwitchHasItsPage
     g.m_bSiatu = c.bearing;
     g.m_bPlate = c.plate;
     g.m_nPlateShape = c.shape;
+    g.m_bHakonukiKoujo = 1;  // the area less the box-out: the first area formula
     f.m.PrintDaikeiKyoyouSiatu(&f.print, &f.list, &f.a);
     EXPECT_EQ(CallsTo(f.print, "Han_10_siatu.gfm"), c.square) << c.bearing;
     EXPECT_EQ(CallsTo(f.print, "Han_10_siatu2.gfm"), c.circle) << c.bearing;
@@ -305,7 +297,7 @@ TEST(HanPrintDaikei, AllowableStressesJudgeEachDirectionOnItsOwnPage) {
   EXPECT_EQ(f.Slot(615), "0.123");
   EXPECT_EQ(f.Slot(624), "0.13");
   EXPECT_EQ(f.Slot(618), "0.250");
-  EXPECT_EQ(CallsTo(f.print, "Han_9_ouryoku.gfm"), (std::vector<std::string>{"0", "1", "10"}));
+  EXPECT_EQ(CallsTo(f.print, "Han_9_ouryoku.gfm"), (std::vector<std::string>{"0", "1", "14", "10"}));
 }
 
 // ---- RT frame ----
@@ -332,6 +324,7 @@ TEST(HanPrintRtf, WholeReportWithAndWithoutStirrups) {
     f.r->m_ResRtf.m_bSiatu = 1;
     f.r->m_ResRtf.m_dPlateU = 150.0;
     f.r->m_ResRtf.m_dHakonukiD = 48.0;
+    f.r->m_ResRtf.m_bHakonukiKoujo = 1;  // the area less the box-out: the first area formula
     f.m.m_JoukenCalc.m_Rtf.m_nBunpuTate = 0;  // over the whole length: the note could apply
     EXPECT_EQ(f.m.PrintRtf(&f.print, &f.list, &f.a), 1);
     EXPECT_EQ(f.list.GetSize(), 550);  // the RT report keeps the caller's size
@@ -430,6 +423,50 @@ TEST(HanPrintFrameBadInput, IndicesOutsideTheBarTableGiveEmptyFields) {
   EXPECT_EQ(r.Slot(312), "");
   EXPECT_EQ(r.Slot(322), "");
   EXPECT_EQ(r.Slot(535), "");
+}
+
+// The chapter numbers of the printed pages run 1, 2, 3 ... as the chapters
+// are printed, for each method and with the optional pages on or off.
+TEST(HanPrintDaikei, ChaptersAreNumberedAsPrinted) {
+  struct Case {
+    bool seinou, checks;
+    size_t chapters;
+  } cases[] = {
+      // policy, conditions, loads, vertical, horizontal, maxima; the vertical
+      // stresses, the horizontal neutral axis, stresses and bond; laps
+      {false, false, 11},
+      // + ground, bearing, plate
+      {false, true, 14},
+      // ...; data, bending and shear of the vertical then the horizontal member; laps
+      {true, false, 12},
+      {true, true, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "limit states " << c.seinou << ", checks " << c.checks);
+    DaikeiReport f(c.seinou);
+    if (c.checks) f.AllChecks();
+    EXPECT_EQ(f.m.PrintDaikei(&f.print, &f.list, &f.a), 1);
+    const auto lines = PrintedLines(f.print);
+    EXPECT_EQ(ChapterNumbers(lines), OneTo(c.chapters));
+    if (c.seinou) {
+      // The shear of each member is its own chapter, named by the member.
+      int shear = 0;
+      for (const auto& l : lines) shear += l.find("せん断耐力の照査 （縦枠）") != std::string::npos ||
+                                             l.find("せん断耐力の照査 （横枠）") != std::string::npos;
+      EXPECT_EQ(shear, 2);
+    }
+  }
+}
+
+TEST(HanPrintRtf, ChaptersAreNumberedAsPrinted) {
+  // policy, conditions, loads, vertical, horizontal, maxima, data, bending,
+  // shear, laps; with stirrups the web-compression page is part of the shear.
+  for (int row : {0, 4}) {
+    SCOPED_TRACE(row);
+    RtfReport f(row);
+    EXPECT_EQ(f.m.PrintRtf(&f.print, &f.list, &f.a), 1);
+    EXPECT_EQ(ChapterNumbers(PrintedLines(f.print)), OneTo(10));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "facing/check/han_hokyo.h"
+#include "facing/check/han_res_frame.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
@@ -120,6 +121,20 @@ struct Report {
   CStringArray list;
   CInsAll3 print;
 };
+
+// Every optional page of a frame report on: the ground (qa 200 kN/m2), the
+// bearing under a 150 mm plate and the plate of 12 mm on a 100 mm span
+// (σsa 140 N/mm2).
+inline void AllFramePages(CHanResFrame& g) {
+  g.m_bJiban = 1;
+  g.m_dQa = 200.0;
+  g.m_bSiatu = 1;
+  g.m_dPlateU = 150.0;
+  g.m_bPlate = 1;
+  g.m_dPlateSigma = 140.0;
+  g.m_dPlateT = 12.0;
+  g.m_dPlateD1 = 100.0;
+}
 
 // Cast-frame range `area`: 3 spans of 1.5 m down the slope, 4 of 2.0 m
 // across, overhangs 0.5 m, b = h = 300 mm, d = 250 mm, `rows` member rows.

@@ -2,12 +2,14 @@
 // forces, the laps and the ground bearing, read back from the page model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_waku.h"
 #include "tests/facing/han_print_fixture.h"
+#include "tests/facing/han_print_lines.h"
 
 using namespace hanprinttest;
 
@@ -95,6 +97,22 @@ TEST(HanPrintFrame, LimitStateListStartsANewPageAfterTwo) {
     // Without stirrups the Vwcd limit is a dash.
     EXPECT_EQ(f.Slot(398), "－   ");
   }
+}
+
+TEST(HanPrintFrame, LimitStateFootLeavesALimitNotWorkedOutEmpty) {
+  // With stirrups the foot shows "≦" and the diagonal-compression limit
+  // Vwcd; one not worked out is no number (it printed the no-value mark).
+  CastFrameReport f(true);
+  f.w->m_ResWaku.m_Waku.m_Stirrup.m_bUse = 1;
+  f.w->m_aryTekkin.push_back(std::make_unique<CHanResTekkinSeinou>());
+  f.m.PrintTekkinItiranSeinou(&f.print, &f.list, &f.a);
+  const auto foot = f.Placed(kCastFrameForm, "10");
+  ASSERT_EQ(foot.size(), 1u);
+  EXPECT_EQ(foot[0]->SlotText(398), CString("≦"));
+  EXPECT_EQ(foot[0]->SlotText(396), CString("≦"));
+  f.w->m_Judge.m_dVwcd = 41.237;
+  f.m.PrintTekkinItiranSeinou(&f.print, &f.list, &f.a);
+  EXPECT_EQ(f.Placed(kCastFrameForm, "10").back()->SlotText(398), CString("≦41.24"));
 }
 
 TEST(HanPrintFrame, ShortOverhangIsTakenAsHalfTheWidthInTheLoads) {
@@ -258,3 +276,377 @@ TEST(HanPrintFrame, TrapezoidTablesOfBothDirections) {
 }
 
 }  // namespace
+
+// ---- The formulas the cast-frame report states, worked again from the
+// numbers it prints beside them ----
+
+namespace {
+
+// Half up to a unit, as the checks round.
+double HalfUp(double v, double unit) { return std::floor(v / unit + 0.5 + 1e-9) * unit; }
+double Up(double v, double unit) { return std::ceil(v / unit - 1e-9) * unit; }
+
+// The cast frame of CastFrameRange with its loads, moments and shears worked
+// out by the check itself for To = 17.682 kN (μ = 1, no skew correction).
+struct ComputedFrame : Report {
+  explicit ComputedFrame(int model, int tate, int yoko, bool overhangs = false, double x = 0.0, int spans = 3,
+                         double td = 17.682)
+      : Report(0, td) {
+    CHanJoukenWaku& c = m.m_JoukenCalc.m_Waku;
+    c.m_nKeisan = 1;
+    c.m_Ouryoku = waku.m_Ouryoku[0][1];
+    c.m_nToubunpu = model;
+    c.m_nBunpuTate = tate;
+    c.m_nBunpuYoko = yoko;
+    c.m_bHaridasi = overhangs ? 1 : 0;
+    c.m_nSendanIti = 0;
+    c.m_dSendanX = x;
+    w = CastFrameRange(*this, 0, 1);
+    CHanResWaku& g = w->m_ResWaku;
+    g.m_nCompSpan = spans;
+    g.m_dCompLa = 0.08;  // shorter than b/2: taken as 0.100 in the loaded length
+    g.m_dCompLb = 0.45;
+    g.m_Waku.m_dB = 200;
+    a.m_nSelect = 0;
+    to = m.m_JoukenCalc.CalcTo(m.m_JoukenCalc.CalcTd_Dash(a.GetTd(0)));
+    w->CalcToubunpu(to);
+    w->CalcMmax();
+    w->CalcSmax();
+  }
+  // The report's pages from the summary to the member forces.
+  std::vector<std::string> Lines() {
+    m.PrintTekkinHyoudai(&print, &list, &a);
+    m.PrintSayou(&print, &list, &a);
+    m.PrintMomentSendan(&print, &list, &a);
+    return PrintedLines(print);
+  }
+  CHanResultWaku* w = nullptr;
+  double to = 0.0;
+};
+
+}  // namespace
+
+TEST(HanPrintFrameFormulas, LoadedLengthsAndTheLoadOfEachLoadModel) {
+  // lh, lw: the span, or (la + n·l + lb)/(n + 1) over the whole frame with an
+  // overhang shorter than b/2 = 0.100 m taken as b/2. w by the load model:
+  // 0 To/(lh + lw), 1 To/(lh + lw − b), 2 To/lh and To/lw, 3 (To/2)/lh and
+  // (To/2)/lw, each to 0.01 kN/m.
+  struct Case {
+    int model, tate, yoko;
+    const char* formula;
+  } cases[] = {
+      {0, 0, 0, "w1 ＝ w2 ＝ To／(lh ＋ lw) ＝"},
+      {1, 1, 1, "w1 ＝ w2 ＝ To／(lh ＋ lw － b) ＝"},  // the example's frame
+      {2, 0, 1, "縦枠  w1 ＝ To／lh ＝"},
+      {3, 1, 0, "縦枠  w1 ＝ (To／2)／lh ＝"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    ComputedFrame f(c.model, c.tate, c.yoko);
+    const auto lines = f.Lines();
+    // The loaded lengths as printed.
+    double lh = 0.0, lw = 0.0;
+    if (c.tate == 0) {
+      // (0.100 + 3 × 1.500 + 0.450)/(3 + 1) = 5.05/4 = 1.2625 -> 1.263
+      const auto v = NumbersAfter(lines, "lh ＝ (l1a ＋ n1・l1 ＋ l1b)／(n1 ＋ 1)", 1);
+      ASSERT_EQ(v.size(), 7u);
+      EXPECT_EQ(v[0], 0.1);  // widened to b/2
+      EXPECT_EQ(v[6], 1.263);
+      EXPECT_NEAR(v[6], HalfUp((v[0] + v[1] * v[2] + v[3]) / (v[4] + v[5]), 0.001), 1e-9);
+      lh = v[6];
+    } else {
+      lh = NumbersAfter(lines, "lh ＝ l1 ＝").at(0);
+      EXPECT_EQ(lh, 1.5);
+    }
+    if (c.yoko == 0) {
+      // (0.500 + 4 × 2.000 + 0.500)/(4 + 1) = 9/5 = 1.800
+      const auto v = NumbersAfter(lines, "lw ＝ (l2a ＋ n2・l2 ＋ l2b)／(n2 ＋ 1)", 1);
+      ASSERT_EQ(v.size(), 7u);
+      EXPECT_NEAR(v[6], HalfUp((v[0] + v[1] * v[2] + v[3]) / (v[4] + v[5]), 0.001), 1e-9);
+      lw = v[6];
+    } else {
+      lw = NumbersAfter(lines, "lw ＝ l2 ＝").at(0);
+      EXPECT_EQ(lw, 2.0);
+    }
+    // The load line: To and the lengths it prints are those above, and its
+    // result is the formula worked again.
+    const auto v = NumbersAfter(lines, c.formula, c.model <= 1 ? 1 : 0);
+    switch (c.model) {
+      case 0:  // 17.682/(lh + lw)
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_EQ(v[0], 17.682);
+        EXPECT_EQ(v[1], lh);
+        EXPECT_EQ(v[2], lw);
+        EXPECT_NEAR(v[3], HalfUp(v[0] / (v[1] + v[2]), 0.01), 1e-9);
+        break;
+      case 1:  // 17.682/(1.5 + 2.0 − 0.2) = 5.358 -> 5.36
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_EQ(v[3], 0.2);
+        EXPECT_NEAR(v[4], HalfUp(v[0] / (v[1] + v[2] - v[3]), 0.01), 1e-9);
+        EXPECT_EQ(v[4], 5.36);
+        break;
+      case 2: {
+        ASSERT_EQ(v.size(), 3u);
+        EXPECT_NEAR(v[2], HalfUp(v[0] / v[1], 0.01), 1e-9);
+        const auto h = NumbersAfter(lines, "横枠  w2 ＝ To／lw ＝");
+        ASSERT_EQ(h.size(), 3u);
+        EXPECT_EQ(h[1], lw);
+        EXPECT_NEAR(h[2], HalfUp(h[0] / h[1], 0.01), 1e-9);
+        break;
+      }
+      default: {
+        ASSERT_EQ(v.size(), 4u);  // (To／2)／lh: To, 2, lh, w1
+        EXPECT_EQ(v[2], lh);
+        EXPECT_NEAR(v[3], HalfUp(v[0] / 2.0 / v[2], 0.01), 1e-9);
+        const auto h = NumbersAfter(lines, "横枠  w2 ＝ (To／2)／lw ＝");
+        ASSERT_EQ(h.size(), 4u);
+        EXPECT_NEAR(h[3], HalfUp(h[0] / 2.0 / h[2], 0.01), 1e-9);
+        break;
+      }
+    }
+    // The member-force pages work with the loads printed here.
+    EXPECT_EQ(NumbersAfter(lines, "等分布荷重  w ＝").at(0), c.model <= 1 ? v.back() : v[c.model == 2 ? 2 : 3]);
+  }
+}
+
+TEST(HanPrintFrameFormulas, MomentsAndShearsOfTheVerticalFrame) {
+  // Km, Ks of the conditions' coefficient set; a, c the longer and the shorter
+  // overhang; every result to 0.01 (half up).
+  struct Case {
+    int spans;
+    bool overhangs;
+    double x;
+  } cases[] = {{0, false, 0.0}, {0, true, 0.15}, {1, false, 0.0}, {1, false, 0.15}, {1, true, 0.0},
+               {1, true, 0.15}, {2, true, 0.0},  {3, false, 0.15}, {5, true, 0.15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.spans << " spans, overhangs " << c.overhangs << ", x " << c.x);
+    ComputedFrame f(2, 0, 0, c.overhangs, c.x, c.spans);
+    const auto lines = f.Lines();
+    const double x = c.x;
+    // The overhangs as the moments take them: a the longer (0.450), c the
+    // shorter (0.080, not widened).
+    if (c.spans == 0 || c.overhangs) {
+      const auto ov = NumbersAfter(lines, "張出し長  a ＝ l");
+      ASSERT_GE(ov.size(), 2u);
+      EXPECT_EQ(ov.back(), 0.08);
+    }
+    if (c.spans == 0) {
+      // M = w·a²/2, S = w·a (or w·(a − x)).
+      const auto m = NumbersAfter(lines, "張出し部の曲げモーメント  M ＝ w・a²／2 ＝");
+      ASSERT_EQ(m.size(), 4u);
+      EXPECT_EQ(m[1], 0.45);
+      EXPECT_NEAR(m[3], HalfUp(m[0] * m[1] * m[1] / 2.0, 0.01), 1e-9);
+      if (x != 0.0) {
+        const auto s = NumbersAfter(lines, "張出し部のせん断力  S ＝ w・(a － x) ＝");
+        ASSERT_EQ(s.size(), 4u);
+        EXPECT_NEAR(s[3], HalfUp(s[0] * (s[1] - s[2]), 0.01), 1e-9);
+      } else {
+        const auto s = NumbersAfter(lines, "張出し部のせん断力  S ＝ w・a ＝");
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_NEAR(s[2], HalfUp(s[0] * s[1], 0.01), 1e-9);
+      }
+      continue;
+    }
+    if (c.spans == 1 && c.overhangs) {
+      // M = Km/l²·w·[(l + a)² − c²]·[(l − a)² − c²]: Km, w, l, l, a, c on the
+      // second line, l, a, c, M on the third.
+      const auto m = NumbersAfter(lines, "［(l － a)² － c²］", 2);
+      ASSERT_EQ(m.size(), 11u);
+      const double km = m[0] / m[1], w = m[2], l = m[3], a = m[5], cc = m[6];
+      EXPECT_NEAR(m[10], HalfUp(std::fabs(km / (l * l) * w * ((l + a) * (l + a) - cc * cc) *
+                                          ((l - a) * (l - a) - cc * cc)),
+                                0.01),
+                  1e-9);
+      // S = Ks/l·w·(l² + a² − c²) − w·x.
+      const auto s = NumbersAfter(lines, "支間部のせん断力  S ＝ Ks／l・w・(l² ＋ a² － c²)", 2);
+      ASSERT_EQ(s.size(), x != 0.0 ? 10u : 8u);
+      const double ks = s[0] / s[1];
+      const double shift = x != 0.0 ? s[7] * s[8] : 0.0;
+      EXPECT_NEAR(s.back(), HalfUp(ks / s[3] * s[2] * (s[4] * s[4] + s[5] * s[5] - s[6] * s[6]) - shift, 0.01),
+                  1e-9);
+    } else {
+      // M = Km·w·l² (1/8 for one span without the overhangs), S = Ks·w·l − w·x.
+      const char* mf = c.spans == 1 ? "支間部の曲げモーメント  M ＝ 1／8・w・l² ＝"
+                                    : "支間部の曲げモーメント  M ＝ Km・w・l² ＝";
+      const auto m = NumbersAfter(lines, mf);
+      ASSERT_EQ(m.size(), 5u);
+      EXPECT_NEAR(m[4], HalfUp(m[0] / m[1] * m[2] * m[3] * m[3], 0.01), 1e-9);
+      const std::string sf = std::string(c.spans == 1 ? "支間部のせん断力  S ＝ 1／2・w・l" : "支間部のせん断力  S ＝ Ks・w・l") +
+                             (x != 0.0 ? " － w・x ＝" : " ＝");
+      const auto s = NumbersAfter(lines, sf, 1);
+      ASSERT_EQ(s.size(), x != 0.0 ? 7u : 5u);
+      const double shift = x != 0.0 ? s[4] * s[5] : 0.0;
+      EXPECT_NEAR(s.back(), HalfUp(s[0] / s[1] * s[2] * s[3] - shift, 0.01), 1e-9);
+    }
+    if (c.overhangs) {
+      const auto m = NumbersAfter(lines, "張出し部の曲げモーメント  M ＝ w・a²／2 ＝");
+      ASSERT_EQ(m.size(), 4u);
+      EXPECT_NEAR(m[3], HalfUp(m[0] * m[1] * m[1] / 2.0, 0.01), 1e-9);
+      const auto s = NumbersAfter(lines, x != 0.0 ? "張出し部のせん断力  S ＝ w・(a － x) ＝" : "張出し部のせん断力  S ＝ w・a ＝");
+      ASSERT_EQ(s.size(), x != 0.0 ? 4u : 3u);
+      EXPECT_NEAR(s.back(), HalfUp(s[0] * (s[1] - (x != 0.0 ? s[2] : 0.0)), 0.01), 1e-9);
+    }
+  }
+}
+
+TEST(HanPrintFrameFormulas, StressesOfTheChosenBars) {
+  // σs = M·10⁶/(As·j·d) up to 0.1, τc = S·10³/(b·j·d) up to 0.001, and the bond
+  // stress on the perimeter of all n bars, n·U: τo = S·10³/(n·U·j·d), on half
+  // the shear where stirrups carry it; up to 0.01.
+  // The shear closes with the stirrups' design, or with why there is none.
+  struct Case {
+    double td;
+    bool stirrups;
+    const char* bond;
+    const char* shear;
+  } cases[] = {{17.682, false, "τo ＝ S／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）",
+                "τc ≦ τca のため、スターラップによるせん断補強は行わない。"},
+               {120.0, true, "τo ＝ (S／2)／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）",
+                "以上より、スターラップの配置は上表のとおりとする。"},
+               {120.0, false, "τo ＝ S／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）",
+                "τc ＞ τca であるが、この断面はスターラップを用いないため、せん断補強は行わない。"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bond);
+    ComputedFrame f(1, 1, 1, false, 0.0, 3, c.td);
+    CHanResWaku& g = f.w->m_ResWaku;
+    g.m_Waku.m_Stirrup.SetData(c.stirrups ? 1 : 0, 0, 2, 100, 300);
+    CHanResTekkinKyoyou& bars = f.w->m_TekkinKyoyou;
+    bars.InitData(1);
+    bars.m_nHonsu = 2;
+    bars.CalcOne(&f.m.m_JoukenCalc, &f.waku, &g, &f.w->m_MV, &f.w->m_Judge);
+    ASSERT_EQ(bars.m_bStirrup != 0, c.stirrups);
+    EXPECT_EQ(f.m.PrintTekkin(&f.print, &f.list, &f.a), 1);
+    const auto lines = PrintedLines(f.print);
+
+    const auto s = NumbersAfter(lines, "σs ＝ M／(As・j・d) ＝");  // M, 10, As, j, d, σs
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_NEAR(s[5], Up(s[0] * 1e6 / (s[2] * s[3] * s[4]), 0.1), 1e-9);
+    const auto t = NumbersAfter(lines, "τc ＝ S／(b・j・d) ＝");  // S, 10, b, j, d, τc
+    ASSERT_EQ(t.size(), 6u);
+    EXPECT_NEAR(t[5], Up(t[0] * 1e3 / (t[2] * t[3] * t[4]), 0.001), 1e-9);
+    const auto o = NumbersAfter(lines, c.bond, 1);  // S, 10, (2,) n, U, j, d, τo
+    ASSERT_EQ(o.size(), c.stirrups ? 8u : 7u);
+    const size_t k = c.stirrups ? 3 : 2;
+    EXPECT_EQ(o[k], 2.0);  // the bar count of the summary table
+    const double shear = o[0] * 1e3 / (c.stirrups ? 2.0 : 1.0);
+    EXPECT_NEAR(o.back(), Up(shear / (o[k] * o[k + 1] * o[k + 2] * o[k + 3]), 0.01), 1e-9);
+    // The one-bar perimeter beside the bar area is the U of the formula.
+    EXPECT_EQ(NumbersAfter(lines, "周長  U ＝").at(0), o[k + 1]);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.shear), lines.end()) << c.shear;
+  }
+}
+
+TEST(HanPrintFrameFormulas, BearingStressAndPlateThickness) {
+  // σba1 = (0.05·A/Aa + 0.25)·f'ck, σba2 = 0.5·f'ck, σb = To·10³/Aa (no
+  // factors), P = To·10³/2, M = P·D1/4, td = √(6M/(u·σsa)) up to 0.1.
+  for (bool seinou : {false, true}) {
+   for (int deduct : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << (seinou ? "limit states" : "allowable stresses") << ", box-out deducted "
+                                    << deduct);
+    ComputedFrame f(1, 1, 1);
+    CHanJoukenWaku& c = f.m.m_JoukenCalc.m_Waku;
+    c.m_nKeisan = seinou ? 0 : 1;
+    c.m_Tokusei.m_dFck = 18.0;
+    CHanResWaku& g = f.w->m_ResWaku;
+    g.m_bSiatu = 1;
+    g.m_dHakonukiD = 48.0;
+    g.m_bHakonukiKoujo = deduct;
+    g.m_dPlateU = 150.0;
+    g.m_bPlate = 1;
+    g.m_dPlateSigma = 140.0;
+    g.m_dPlateT = 12.0;
+    g.m_dPlateD1 = 60.0;
+    f.w->m_Siatu.Calc(f.to, &c, &g);
+    f.w->m_Plate.Calc(f.to, &g);
+    f.m.PrintTekkinHyoudai(&f.print, &f.list, &f.a);  // To, as the report prints it first
+    if (seinou)
+      f.m.PrintTekkinSeinouSiatu(&f.print, &f.list, &f.a);
+    else
+      f.m.PrintTekkinKyoyouSiatu(&f.print, &f.list, &f.a);
+    const auto lines = PrintedLines(f.print);
+    // The strength of the method: f'ck 18 or σck of the allowable-stress row.
+    const double ck = seinou ? 18.0 : c.m_Ouryoku.m_dSigmaCk;
+    const auto ba = NumbersAfter(lines, seinou ? "σba2 ＝ 0.5・ f'ck ＝" : "σba2 ＝ 0.5・ σck ＝");
+    ASSERT_EQ(ba.size(), 1u);
+    EXPECT_NEAR(ba[0], HalfUp(0.5 * ck, 0.01), 1e-9);
+    const auto b = NumbersAfter(lines, "σb ＝ To × 10³／Aa ＝");  // To, 10, Aa, σb
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0], 17.682);
+    EXPECT_NEAR(b[3], HalfUp(b[0] * 1e3 / b[2], 0.01), 1e-9);
+    const auto p = NumbersAfter(lines, "P ＝ To × 10³／2 ＝");  // To, 10, 2, P
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_NEAR(p[3], HalfUp(p[0] * 1e3 / 2.0, 1.0), 1e-9);
+    const auto m = NumbersAfter(lines, "M ＝ P・D1／4 ＝");  // P, D1, 4, M
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_NEAR(m[3], HalfUp(m[0] * m[1] / 4.0, 1.0), 1e-9);
+    const auto t = NumbersAfter(lines, "td ＝ √(6・M／(u・σsa)) ＝ √(6 ×");  // M, u, σsa, td
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_NEAR(t[3], Up(std::sqrt(6.0 * t[0] / (t[1] * t[2])), 0.1), 1e-9);
+    // The bearing area as the check took it, named so: b² = 200² = 40000,
+    // or less the box-out, 40000 − π·48²/4 = 38190.4, 38190 mm2.
+    if (deduct == 1)
+      EXPECT_EQ(NumbersAfter(lines, "支圧面積（箱抜きを控除）  A ＝").at(0), 38190.0);
+    else
+      EXPECT_EQ(NumbersAfter(lines, "支圧面積  A ＝").at(0), 40000.0);
+   }
+  }
+}
+
+TEST(HanPrintFrameFormulas, DesignForcesOfTheLimitStates) {
+  // M' = γf·Mmax and V' = γf·Smax, then Md = γa·M' and Vd = γa·V' (γf once),
+  // each to 0.01.
+  ComputedFrame f(1, 1, 1);
+  CHanJoukenWaku& c = f.m.m_JoukenCalc.m_Waku;
+  c.m_nKeisan = 0;
+  c.m_Anzen = f.waku.m_Anzen[0];
+  f.w->CalcMmax();
+  f.w->CalcSmax();
+  f.m.PrintTekkinHyoudai(&f.print, &f.list, &f.a);
+  f.m.PrintMomentSendan(&f.print, &f.list, &f.a);
+  f.m.PrintTekkinSeinouSyogen(&f.print, &f.list, &f.a);
+  const auto lines = PrintedLines(f.print);
+  for (const char* first : {"M' ＝ γf・Mmax ＝", "V' ＝ γf・Smax ＝"}) {
+    const auto v = NumbersAfter(lines, first);  // γf, Mmax (Smax), M' (V')
+    ASSERT_EQ(v.size(), 3u) << first;
+    EXPECT_EQ(v[0], c.m_Anzen.m_dGammaF);
+    EXPECT_NEAR(v[2], HalfUp(v[0] * v[1], 0.01), 1e-9) << first;
+  }
+  for (const char* design : {"Md ＝ γa・M' ＝", "Vd ＝ γa・V' ＝"}) {
+    const auto v = NumbersAfter(lines, design);  // γa, M' (V'), Md (Vd)
+    ASSERT_EQ(v.size(), 3u) << design;
+    EXPECT_EQ(v[0], c.m_Anzen.m_dGammaA);
+    EXPECT_NEAR(v[2], HalfUp(v[0] * v[1], 0.01), 1e-9) << design;
+  }
+}
+
+TEST(HanPrintFrameFormulas, ChaptersAreNumberedAsPrinted) {
+  // Every optional chapter on or off, by either method: the chapter numbers
+  // of the pages run 1, 2, 3 ... without a gap or a repeat.
+  struct Case {
+    bool seinou, ground, bearing, plate;
+    size_t chapters;
+  } cases[] = {
+      // policy, conditions, loads, vertical, horizontal, maxima, stresses, laps
+      {false, false, false, false, 8},
+      // + ground, bearing, plate
+      {false, true, true, true, 11},
+      // policy, conditions, loads, vertical, horizontal, maxima, data, bending,
+      // shear, laps
+      {true, false, false, false, 10},
+      {true, true, true, true, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "limit states " << c.seinou << ", checks " << c.ground);
+    ComputedFrame f(1, 1, 1);
+    f.m.m_JoukenCalc.m_Waku.m_nKeisan = c.seinou ? 0 : 1;
+    CHanResWaku& g = f.w->m_ResWaku;
+    g.m_bJiban = c.ground;
+    g.m_dQa = 200.0;
+    g.m_bSiatu = c.bearing;
+    g.m_dHakonukiD = 48.0;
+    g.m_dPlateU = 150.0;
+    g.m_bPlate = c.plate;
+    EXPECT_EQ(f.m.PrintTekkin(&f.print, &f.list, &f.a), 1);
+    EXPECT_EQ(ChapterNumbers(PrintedLines(f.print)), OneTo(c.chapters));
+  }
+}

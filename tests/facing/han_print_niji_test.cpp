@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "facing/check/han_result_niji.h"
 #include "tests/facing/han_print_fixture.h"
+#include "tests/facing/han_print_lines.h"
 
 using namespace hanprinttest;
 
@@ -65,6 +67,34 @@ TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
   EXPECT_EQ(none.Slot(6), "untouched");
 }
 
+// The ground pressure as worked out from the force and the area the page
+// prints: q = To/A up to a whole kN/m2, and q = 2·To/A for an LL product.
+TEST(HanPrintNiji, GroundPressureWorkedFromThePrintedForceAndArea) {
+  struct Case {
+    int kind;
+    int row;
+    const char* form;
+    const char* formula;
+    double factor;
+  } cases[] = {{1, 2, "Han_1_Niji.gfm", "q ＝ To／A ＝", 1.0}, {8, 0, "Han_1_LL.gfm", "q ＝ 2・To／A ＝ 2 ×", 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    ProductReport n(c.kind, 30.0);
+    CHanResultNiji* r = n.Range();
+    r->m_Res.Niji = n.niji.GetNijiData(c.kind, c.row);
+    r->m_bJiban = 1;
+    r->m_dQa = 500.0;
+    const double to = n.m.m_JoukenCalc.CalcTo(30.0);
+    r->m_Res.Calc(to, to, 1, r->m_dQa);
+    EXPECT_EQ(n.m.PrintNiji(&n.print, &n.list, &n.a), 1);
+    EXPECT_FALSE(n.BlocksOf(c.form).empty());
+    const auto v = NumbersAfter(PrintedLines(n.print), c.formula);  // To, A, q
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0], 30.0);
+    EXPECT_NEAR(v[2], std::ceil(c.factor * v[0] / v[1] - 1e-9), 1e-9);
+  }
+}
+
 // A spider net on a slope entered as 1:1.5 (33.69 degrees).
 struct SpiderNetReport : ProductReport {
   SpiderNetReport() : ProductReport(9) { r = SpiderNetRange(*this); }
@@ -100,6 +130,38 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   const auto eight = angle.Placed("Han_1_Kumonosu.gfm", "8");
   EXPECT_EQ(eight.size(), 1u);
   EXPECT_TRUE(angle.Placed("Han_1_Kumonosu.gfm", "9").empty());
+}
+
+TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
+  // The net's ω in N/m2 and the vegetation's D1 in cm, as entered: on the
+  // spacings L = 1.5 m, B = 2.0 m, Wt = 1.5 × 2.0 × (17.5/1000)/2 = 0.02625
+  // kN and Wc = 1.5 × 2.0 × (3/100) × 15/2 = 0.675 kN; the notes state the
+  // formulas with those units.
+  SpiderNetReport s;
+  s.AddRow(0, 1.0, 2.0, 30);
+  s.r->CalcNiji(30, 30, 0, 0);
+  s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
+  const auto lines = PrintedLines(s.print);
+  const auto w = NumbersAfter(lines, "W ＝ Ws ＋ Wt ＋ Wc ＝");  // Ws, Wt, Wc, W
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_NEAR(w[1], 0.026, 1e-9);
+  EXPECT_NEAR(w[2], 0.675, 1e-9);
+  EXPECT_NEAR(w[3], w[0] + w[1] + w[2], 1e-9);
+  for (const char* note : {"※Wt ＝ L・B・(ω／1000)／2（ω：N/m²）", "※Wc ＝ L・B・(D1／100)・γ2／2（D1：cm）"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end()) << note;
+}
+
+TEST(HanPrintNiji, SpiderNetReducedStrengthsOfUnsetValuesAreEmpty) {
+  // C1 = a·C and φ1 = a·φ; with C or φ not entered there is none to print
+  // (they printed a times the no-value mark as a number).
+  SpiderNetReport s;
+  CDataKmn& k = s.r->m_pResKmn->NetRow;
+  k.Teigen = 0.5;
+  k.SoilC = NV;
+  k.SoilPhi = 30.0;
+  s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
+  EXPECT_EQ(s.Slot(22), "");
+  EXPECT_EQ(s.Slot(23), "15.00");  // 0.5 × 30
 }
 
 TEST(HanPrintNiji, SpiderNetListMarksEveryCaseNearTheGoverningAngle) {
@@ -153,6 +215,8 @@ TEST(HanPrintNiji, PrestNetWireAndBar) {
     EXPECT_FALSE(n.BlocksOf(c.form).empty()) << c.name;
     EXPECT_TRUE(n.BlocksOf("Han_1_Niji.gfm").empty());
     EXPECT_TRUE(n.print.GetErrors().empty());
+    // Conditions, allowable values, design load, ground, connection, pin.
+    EXPECT_EQ(ChapterNumbers(PrintedLines(n.print)), OneTo(6)) << c.name;
   }
 }
 
@@ -285,6 +349,8 @@ TEST(HanPrintNiji, HaluPassesAndTheirChecks) {
       if (b == "0" || b == "1") titles.push_back(b);
     EXPECT_EQ(titles, c.titles) << c.option;
     EXPECT_EQ(n.print.GetPageCount(), c.pages);
+    // Each load case printed is a chapter, numbered as printed.
+    EXPECT_EQ(ChapterNumbers(PrintedLines(n.print)), OneTo(c.titles.size())) << c.option;
     if (c.option != 1) {
       const PlacedBlock* check = n.Placed("Han_1_Hal.gfm", "5")[0];
       EXPECT_EQ(check->SlotText(26), CString("≦"));

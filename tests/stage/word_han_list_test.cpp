@@ -931,6 +931,10 @@ TEST(WordHanFrameSheet, TheCastFrameReportReadsAsACalculationSheet) {
       }
       EXPECT_TRUE(has("　　　γi・Vd／Vyd ＝ ")) << all;
     } else {
+      // The summary's bar table heads the bar area in mm2 over the area of
+      // two D13 bars: As = 2 × 126.7 = 253.4 mm2.
+      EXPECT_TRUE(has("|As|σs|σc|τc|τo||ｽﾀｰﾗｯﾌﾟ|s|判定|||(mm2)|(N/mm2)|")) << all;
+      EXPECT_TRUE(has("|2|253.4|")) << all;
       // The bar stress by M / (As・j・d) with Mmax 3.24 kN·m, then its judgement.
       EXPECT_TRUE(has("　　　σs ＝ M／(As・j・d) ＝ 3.24 × 10⁶／(")) << all;
       const auto* bars = dynamic_cast<const CHanResTekkinKyoyou*>(h.result->GetResTekkin(-1));

@@ -25,6 +25,7 @@
 #include "platform/core/word_recording.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/support/test_util.h"
+#include "tests/stage/word_han_report.h"
 #include "tests/support/word_docs.h"
 #include "tests/support/word_template_tags.h"
 
@@ -520,6 +521,27 @@ TEST(WordHanPanelNets, SpiderNetDesignWithWeightsAndNetName) {
       EXPECT_LT(h.IndexOf(block), h.Blocks().size()) << block;
     EXPECT_GE(h.At(h.IndexOf(kPanelResult.c_str()), "Ｒｅｓｕｌｔ").Find("支圧板（クモ用プレート）"), 0);
     wordtags::ExpectAllInTemplate(h.rec.log, "TAL_NIJI");
+  }
+}
+
+// The written net reports give the vegetation's thickness in the unit it is
+// entered and worked in, cm.
+TEST(WordHanPanelNets, VegetationThicknessInCentimetres) {
+  struct Case {
+    bool spider;
+    const char* line;
+  } cases[] = {{true, "　植生工　単位体積重量　γ２ ＝ 15.0 kN/m3　厚さ　Ｄ１ ＝ 3 cm"},
+               {false, "　植生工　単位体積重量　γ３ ＝ 15.0 kN/m3　厚さ　ｔ ＝ 3 cm"}};
+  for (const Case& c : cases) {
+    testutil::ScratchDir dir;
+    NetCase h(c.spider);
+    h.Net().Shokusei = 1;
+    h.Net().ShokuseiGamma = 15.0;
+    h.Net().ShokuseiAtusa = 3.0;
+    const std::string name = c.spider ? "spider_net.docx" : "hd_net.docx";
+    const std::string out = hanreport::Write(h.writer, dir, 5, "TAL_NIJI", name, name);
+    const std::vector<std::string> paragraphs = worddocs::DocumentParagraphs(out);
+    EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), c.line), paragraphs.end()) << c.line;
   }
 }
 

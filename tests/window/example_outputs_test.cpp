@@ -5,6 +5,7 @@
 // both comparison tables compare the two cases; the CAD export holds the
 // section and the members.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
+#include "facing/check/han_result_array.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/dxf_file.h"
@@ -28,6 +30,7 @@
 #include "platform/core/word_recording.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/app/xlsx_cells.h"
+#include "tests/facing/han_print_lines.h"
 #include "tests/support/example_project.h"
 #include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
@@ -125,6 +128,41 @@ TEST_F(ExampleOutputs, FacingReportAndEstimateHavePages) {
       PagesOfButton(CGaisanSoukatuDaysDlg::IDD, IDC_GAISAN_PRINT, [&] { c_->GaisanDaysUtiwakeDlgShow(p); });
   EXPECT_GE(costPages, 1) << Shown();
   EXPECT_GE(dayPages, 1) << Shown();
+}
+
+// The cast-frame calculation report of case No.1 as the facing result dialog
+// prints it: its chapters numbered as printed, and its load and bond stress
+// worked again from the numbers the pages show with the formulas they state.
+TEST_F(ExampleOutputs, CastFrameReportStatesTheFormulasItComputes) {
+  // Range 1 chosen in the result dialog of slip A.
+  CHanResultArray* a = c_->GetHkPattern(2)->GetHanResultArray(0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_GT(a->GetSize(), 0);
+  a->m_nSelect = 0;
+  ASSERT_GE(PrintedPages(5, 4), 8) << Shown();
+  std::vector<std::string> lines;
+  for (const CString& page : print_->Jobs().back().texts) {
+    const auto more = hanprinttest::LinesOfPage(page.str());
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  const std::vector<int> chapters = hanprinttest::ChapterNumbers(lines);
+  EXPECT_EQ(chapters, hanprinttest::OneTo(chapters.size()));
+  EXPECT_GE(chapters.size(), 8u);
+  // Both frames continuous per span with the crossing counted once:
+  // w = To/(lh + lw − b) = 17.682/(2.000 + 2.000 − 0.200) = 4.653, 4.65 kN/m.
+  const auto w = hanprinttest::NumbersAfter(lines, "w1 ＝ w2 ＝ To／(lh ＋ lw － b) ＝", 1);
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_EQ(w[0], 17.682);
+  EXPECT_EQ(w[1], 2.0);
+  EXPECT_EQ(w[2], 2.0);
+  EXPECT_EQ(w[3], 0.2);
+  EXPECT_EQ(w[4], 4.65);
+  // The bond stress on the perimeter of both bars, n·U:
+  // τo = S·10³/(n·U·j·d), rounded up to 0.01.
+  const auto t = hanprinttest::NumbersAfter(lines, "τo ＝ S／(n・U・j・d)（n：主鉄筋の本数、U：主鉄筋1本の周長）", 1);
+  ASSERT_EQ(t.size(), 7u);
+  EXPECT_EQ(t[2], 2.0);
+  EXPECT_NEAR(t[6], std::ceil(t[0] * 1e3 / (t[2] * t[3] * t[4] * t[5]) * 100.0 - 1e-9) / 100.0, 1e-9);
 }
 
 TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {

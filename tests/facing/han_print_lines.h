@@ -1,0 +1,90 @@
+// The printed facing report read as a person reads it: the lines of every
+// page (superscripts written as they print), the numbers that follow a
+// formula on its line, and the chapter numbers the pages carry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/core/print_job.h"
+
+namespace hanprinttest {
+
+// The lines of one page's text (PrintPage::Text), superscripts written as
+// they print.
+inline std::vector<std::string> LinesOfPage(std::string text) {
+  for (const auto& [mark, shown] : {std::pair<const char*, const char*>{"{^2}", "²"}, {"{^3}", "³"}, {"{^6}", "⁶"}}) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+      text.replace(at, std::string(mark).size(), shown);
+  }
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = text.find('\n');; end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Every line of every page, in reading order.
+inline std::vector<std::string> PrintedLines(const CInsAll3& print) {
+  std::vector<std::string> lines;
+  for (const PrintPage& page : print.GetPages()) {
+    const std::vector<std::string> more = LinesOfPage(page.Text().str());
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  return lines;
+}
+
+// The numbers of a text, left to right (superscripts are not digits).
+inline std::vector<double> NumbersIn(const std::string& text) {
+  static const std::regex number(R"(-?\d+(\.\d+)?)");
+  std::vector<double> out;
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+    out.push_back(std::strtod(it->str().c_str(), nullptr));
+  return out;
+}
+
+// The numbers printed after the first line holding formula: those after the
+// formula on its line, then those of the next `more` lines. Empty (with a
+// test failure) when no line holds it.
+inline std::vector<double> NumbersAfter(const std::vector<std::string>& lines, const std::string& formula,
+                                        int more = 0) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t at = lines[i].find(formula);
+    if (at == std::string::npos) continue;
+    std::vector<double> out = NumbersIn(lines[i].substr(at + formula.size()));
+    for (int k = 1; k <= more && i + k < lines.size(); ++k) {
+      const std::vector<double> next = NumbersIn(lines[i + k]);
+      out.insert(out.end(), next.begin(), next.end());
+    }
+    return out;
+  }
+  ADD_FAILURE() << "no printed line holds: " << formula;
+  return {};
+}
+
+// The chapter numbers of the pages, in print order: the lines that open
+// with "n. ".
+inline std::vector<int> ChapterNumbers(const std::vector<std::string>& lines) {
+  static const std::regex head(R"(^(\d+)\. \S)");
+  std::vector<int> out;
+  std::smatch m;
+  for (const std::string& line : lines)
+    if (std::regex_search(line, m, head)) out.push_back(std::atoi(m[1].str().c_str()));
+  return out;
+}
+
+// 1, 2, ... n.
+inline std::vector<int> OneTo(size_t n) {
+  std::vector<int> out;
+  for (size_t i = 1; i <= n; ++i) out.push_back(static_cast<int>(i));
+  return out;
+}
+
+}  // namespace hanprinttest
