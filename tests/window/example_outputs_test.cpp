@@ -2,8 +2,9 @@
 // person does from the window: the printed reports of stages 0-4, the facing
 // report and the printed estimate have pages; the Word reports of each
 // stage, the complete report and the estimate report have their chapters;
-// both comparison tables compare the two cases; the CAD export holds the
-// section and the members.
+// both comparison tables compare the two cases, Type 1 with the decided
+// designs' safety factors also after a check during construction; the CAD
+// export holds the section and the members.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -15,17 +16,21 @@
 #include "app/compare/compare1_dlg.h"
 #include "app/compare/compare2_dlg.h"
 #include "app/exchange/cad_export_dlg.h"
+#include "app/window/stage_commands.h"
 #include "core/case/case.h"
 #include "core/case/case_compare.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/stages/stg4_engine.h"
 #include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/dxf_file.h"
 #include "platform/core/file.h"
+#include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/word_recording.h"
+#include "stage/construction/kekka4_dlgs.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/app/xlsx_cells.h"
 #include "tests/support/example_project.h"
@@ -97,6 +102,32 @@ class ExampleOutputs : public ShellFixture {
     std::string all;
     for (const auto& m : ui_->Shown()) all += std::string(m.text.GetString()) + "\n";
     return all;
+  }
+  // Stage 4's simple check run from its window, as a person does (stage 4,
+  // 簡易照査, 計算開始, 閉じる); the stored steps are cleared when asked.
+  void RunSimpleCheck() {
+    Command(shell::ID_SELECT_STAGE4);
+    ui_->SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
+    bool ran = false;
+    desktop_->ScriptDialog(CStage4_KaniKihonKekkaDlg::IDD, [&](DialogDriver& d) {
+      d.Click(CStage4_KaniKihonKekkaDlg::IDC_RUN);
+      ran = true;
+      d.Cancel();
+    });
+    Command(shell::StageCommandMenuId(4, 3));
+    ASSERT_TRUE(ran);
+    ASSERT_GT(c_->GetStg4EnginePtr()->GetDanSize(0), 0) << Shown();
+  }
+  // The texts of the first page of the Type 1 comparison's preview.
+  std::string CompareOneTexts() {
+    const size_t before = print_->Jobs().size();
+    desktop_->ScriptDialog(CCaseCompareDlg::IDD, [&](DialogDriver& d) {
+      d.Click(CCaseCompareDlg::IDC_PREVIEW);
+      d.Cancel();
+    });
+    ShowCompare1Dlg(&app_->GetCaseArray());
+    if (print_->Jobs().size() == before || print_->Jobs().back().texts.empty()) return std::string();
+    return print_->Jobs().back().texts.front().GetString();
   }
   CCase* c_ = nullptr;
 };
@@ -218,6 +249,27 @@ TEST_F(ExampleOutputs, ComparisonTablesCompareTheTwoCases) {
     const std::string name = app_->GetCaseArray().GetCase(i)->GetName().GetString();
     EXPECT_NE(strings.find(name), std::string::npos) << name;
   }
+}
+
+// After a check during construction the comparison still gives the decided
+// design's safety factors after reinforcement, as on a fresh open and as the
+// arrangement list holds them (normal, earthquake in brackets), and the
+// arrangement keeps them: at stage 4 they were worked out with that check's
+// bond stress (its earthquake value unset) and read 1.464, 1.246 and 1.538
+// for 1.058, 1.033 and 1.104.
+TEST_F(ExampleOutputs, ComparisonAfterAConstructionCheckShowsTheDesignsFactors) {
+  CHokyoPattern* decided = c_->GetHkPattern(3);
+  auto pairs = [&] {
+    std::vector<std::string> out;
+    for (int k = 0; k < 3; ++k) out.push_back(Format("%.3lf (%.3lf)", decided->GetFs(0, k), decided->GetFs(1, k)).str());
+    return out;
+  };
+  const std::vector<std::string> listed = pairs();
+  const std::string fresh = CompareOneTexts();
+  for (const std::string& pair : listed) EXPECT_NE(fresh.find(pair), std::string::npos) << pair << "\n" << fresh;
+  ASSERT_NO_FATAL_FAILURE(RunSimpleCheck());
+  EXPECT_EQ(CompareOneTexts(), fresh);
+  EXPECT_EQ(pairs(), listed);
 }
 
 TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
