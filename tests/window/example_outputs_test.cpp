@@ -136,6 +136,21 @@ size_t Count(const std::vector<CString>& blocks, const char* name) {
   return static_cast<size_t>(std::count(blocks.begin(), blocks.end(), CString(name)));
 }
 
+// The excavation stages a text gives, in order: the number before each
+// "段目掘削" ("%2d段目掘削" in the step tables, "%d 段目掘削" over the figures).
+std::vector<int> ExcavationStages(const std::string& text) {
+  static const std::string kMark = "段目掘削";
+  std::vector<int> out;
+  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + kMark.size())) {
+    size_t end = at;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 && text[begin - 1] >= '0' && text[begin - 1] <= '9') --begin;
+    out.push_back(begin < end ? std::atoi(text.substr(begin, end - begin).c_str()) : -1);
+  }
+  return out;
+}
+
 TEST_F(ExampleOutputs, PrintedStageReportsHavePages) {
   // The least pages each report of the example fills (measured on the
   // example: they grow with the results it holds).
@@ -270,6 +285,36 @@ TEST_F(ExampleOutputs, ComparisonAfterAConstructionCheckShowsTheDesignsFactors) 
   ASSERT_NO_FATAL_FAILURE(RunSimpleCheck());
   EXPECT_EQ(CompareOneTexts(), fresh);
   EXPECT_EQ(pairs(), listed);
+}
+
+// The example's stage 4 shows its simple check, three member rows: each row
+// is excavated (step 2r + 1) and then gets its members (step 2r + 2) at the
+// same elevation, so the steps are the excavation stages 1, 1, 2, 2, 3, 3 as
+// the result window numbers them, in the printed step table and over every
+// step's figure, and in the Word report's table and figures (every step read
+// "0段目掘削").
+TEST_F(ExampleOutputs, StageFourStepsAreNumberedByExcavationStage) {
+  const std::vector<int> stages = {1, 1, 2, 2, 3, 3};
+  std::vector<int> twice = stages;
+  twice.insert(twice.end(), stages.begin(), stages.end());
+  TickAll(4);
+  const size_t before = print_->Jobs().size();
+  frame_->SendMessage(UM_PRINT, 0, 0);
+  ASSERT_GT(print_->Jobs().size(), before) << Shown();
+  std::string printed;
+  for (const CString& page : print_->Jobs().back().texts) printed += page.str() + "\n";
+  EXPECT_EQ(ExcavationStages(printed), twice) << printed;
+
+  ScopedWordRecorder rec;
+  ASSERT_TRUE(WriteWord(0, 0, "stage4_steps.docx")) << Shown();
+  const std::vector<CString> blocks = rec.log.Blocks();
+  std::string written;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i] == "ＺＰ＿ＷＯＲＫＩＮＧ＿ＭＡＮＵＡＬ＿ＤＡＴＡ") written += rec.log.FieldAtBlock(i, "Ｄｉｇ").str() + "\n";
+    if (blocks[i] == "ＺＰ＿ＷＯＲＫＩＮＧ＿ＣＯＭＭＯＮ＿ＤＡＮＭＥＮＩＮＦＯ")
+      written += rec.log.FieldAtBlock(i, "Ｓｔｅｐ").str() + "\n";
+  }
+  EXPECT_EQ(ExcavationStages(written), twice) << written;
 }
 
 TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
