@@ -219,6 +219,20 @@ TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
   EXPECT_GE(checked, 3);
 }
 
+// The complete report's member conditions give the allowable bond stress
+// with the stage-2 report's symbol and unit: the example's τca, 1.6 N/mm2
+// normal and 2.4 N/mm2 in an earthquake, beside Fsa 2.00 and 1.50 (they
+// read "付着応力度 τc = 1.6 (kN/m²)").
+TEST_F(ExampleOutputs, CompleteReportGivesTheBondStressInNewtonsPerSquareMillimetre) {
+  TickAll(0);
+  ASSERT_TRUE(WriteWord(0, 0, "bond.docx")) << Shown();
+  std::vector<std::string> bond;
+  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("bond.docx")))
+    if (line.find("付着応力度 τc") != std::string::npos) bond.push_back(line);
+  EXPECT_EQ(bond, (std::vector<std::string>{"【常時】 引抜き安全率 Fsa = 2.00　付着応力度 τca = 1.6 (N/mm²)",
+                                            "【地震時】 引抜き安全率 Fsa = 1.50　付着応力度 τca = 2.4 (N/mm²)"}));
+}
+
 TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
   CHokyoPattern* p = c_->GetHkPattern(3);
   std::vector<CString> blocks;
