@@ -6,6 +6,7 @@
 // designs' safety factors also after a check during construction; the CAD
 // export holds the section and the members.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -219,18 +220,36 @@ TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
   EXPECT_GE(checked, 3);
 }
 
-// The complete report's member conditions give the allowable bond stress
-// with the stage-2 report's symbol and unit: the example's τca, 1.6 N/mm2
-// normal and 2.4 N/mm2 in an earthquake, beside Fsa 2.00 and 1.50 (they
-// read "付着応力度 τc = 1.6 (kN/m²)").
-TEST_F(ExampleOutputs, CompleteReportGivesTheBondStressInNewtonsPerSquareMillimetre) {
+// The complete report's members as their values are worked out. The bond
+// stress has the stage-2 report's symbol and unit: the example's τca, 1.6
+// N/mm2 normal and 2.4 N/mm2 in an earthquake, in the design conditions and
+// beside Fsa 2.00 and 1.50 in the trial conditions (it read "付着応力度 τc =
+// 1.6 (kN/m²)" there). The pull-out resistance on the moving
+// side is T1pa = min(ΣL1·tpa, ΣL1·tca) / (1 − μ), as the program works it
+// out (slip A, normal: 13.559 / (1 − 0.70) = 45.197 kN); it was stated
+// μ·min(…) beside "0.70 × 13.559 = 45.197".
+TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
   TickAll(0);
-  ASSERT_TRUE(WriteWord(0, 0, "bond.docx")) << Shown();
+  ASSERT_TRUE(WriteWord(0, 0, "members.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("members.docx"));
   std::vector<std::string> bond;
-  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("bond.docx")))
+  for (const std::string& line : lines)
     if (line.find("付着応力度 τc") != std::string::npos) bond.push_back(line);
   EXPECT_EQ(bond, (std::vector<std::string>{"【常時】 引抜き安全率 Fsa = 2.00　付着応力度 τca = 1.6 (N/mm²)",
                                             "【地震時】 引抜き安全率 Fsa = 1.50　付着応力度 τca = 2.4 (N/mm²)"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "　許容付着応力度　常時 τca = 1.6 N/mm2　地震時 τca = 2.4 N/mm2"),
+            lines.end());
+  int checked = 0;
+  for (size_t i = 0; i + 2 < lines.size(); ++i) {
+    if (lines[i].find("移動土塊側の引抜き抵抗 T1pa") == std::string::npos) continue;
+    EXPECT_EQ(lines[i], "移動土塊側の引抜き抵抗 T1pa = min(ΣL1·tpa, ΣL1·tca) / (1 − μ)");
+    double sum = 0, myu = 0, t1pa = 0;
+    ASSERT_EQ(std::sscanf(lines[i + 1].c_str(), "　= %lf / (1 − %lf)", &sum, &myu), 2) << lines[i + 1];
+    ASSERT_EQ(std::sscanf(lines[i + 2].c_str(), "　= %lf (kN)", &t1pa), 1) << lines[i + 2];
+    EXPECT_NEAR(t1pa, sum / (1 - myu), 0.0015) << lines[i + 1] << " " << lines[i + 2];
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
 }
 
 TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
