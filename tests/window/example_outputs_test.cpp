@@ -350,6 +350,21 @@ TEST_F(ExampleOutputs, StageFourStepsAreNumberedByExcavationStage) {
   EXPECT_EQ(ExcavationStages(written), twice) << written;
 }
 
+// The Word stage-4 report names its conditions by what they are: σck is the
+// grout's design strength (it read "吹付けの設計基準強度", the sprayed
+// facing's) and λ reduces the members' tensile force (it read "補強材の引抜き
+// 抵抗の係数"); the example's temporary values beside them.
+TEST_F(ExampleOutputs, StageFourWordReportNamesItsConditions) {
+  TickAll(4);
+  ASSERT_TRUE(WriteWord(0, 0, "stage4_conditions.docx")) << Shown();
+  std::string all;
+  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("stage4_conditions.docx")))
+    all += line + "\n";
+  // The conditions' table, a label cell and its value cell a row.
+  EXPECT_NE(all.find("|注入材の設計基準強度 σck(N/mm2)|24|"), std::string::npos) << all;
+  EXPECT_NE(all.find("|補強材引張力の低減係数 λ|0.7"), std::string::npos) << all;
+}
+
 TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
   const std::string path = scratch_.File("section.dxf");
   desktop_->ScriptFile(path.c_str());
