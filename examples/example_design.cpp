@@ -21,6 +21,7 @@
 #include "facing/check/han_result_array.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/no_value.h"
+#include "stage/construction/step_results.h"
 
 namespace example {
 namespace {
@@ -235,7 +236,9 @@ bool RunStageFour(CCase& c) {
   }
   e->SetfirstLev(18.5);
   e->SetPitch4(1.5);
-  SetSearch(e->GetRepEngine(), c, 2);
+  // The centres and radii of stage 1, so that every step is searched over
+  // the circles the slope's own critical one (slip A) belongs to.
+  SetSearch(e->GetRepEngine(), c, 1);
   for (int mode : {0, 1, 3}) {
     e->SetCurSyousa(mode);
     if (e->CheckAndShowMessage(mode) == 0) return false;
@@ -245,6 +248,9 @@ bool RunStageFour(CCase& c) {
       default: e->CalcLoopAuto(nullptr, &c); break;
     }
     if (e->GetDanSize(mode) == 0) return false;
+    // The excavation stage of each step, as the result window writes it
+    // when it shows the steps: counted from the top of the cut.
+    stage4::NumberSteps(e, mode, stage4::TopOfCut(e), mode == 3);
   }
   e->SetCurSyousa(0);
   // The steps' typical points and contours as reading the file makes them.

@@ -9,9 +9,10 @@
 //   60, 35°, 0.6) with boundaries at 14 m and 8 m that run to the existing
 //   ground; a water line; 10 kN/m2 on the crest; kh 0.15; planned safety
 //   factors 1.2 (normal) and 1.0 (earthquake).
-// - Stage 1: 10 x 10 circle centres, radii 14 to 26 m; slip A the lowest
-//   safety factor, B the largest earthquake restraining force of another
-//   circle, C the lowest safety factor of a third radius.
+// - Stage 1: 12 x 10 circle centres (x 18 to 40, y 24 to 42 m by 2 m),
+//   radii 12 to 24 m by 3 m; slip A the lowest safety factor, B the largest
+//   earthquake restraining force of another circle, C the lowest safety
+//   factor of a third radius.
 // - Stage 2 (切土補強土工法): ネジ節棒鋼（SD345） D19 to D25 with σsa 200 /
 //   300 / 300 and τsa 120 / 180 / 180 N/mm2 (normal / earthquake /
 //   temporary), the corrosion-allowance switch of the member conditions on
@@ -28,7 +29,9 @@
 //   prices held in the spec file.
 // - Stage 3: the circle search over the decided members, its lowest safety
 //   factor registered. Stage 4: temporary, Fsp 1.1, excavation 1.0 m below
-//   each row; the simple, basic and automatic checks.
+//   each row, the circles of stage 1; the simple, basic and automatic
+//   checks, their steps numbered by excavation stage as the result window
+//   numbers them.
 //
 //   talusk_make_example examples/cut_slope.tl13
 //

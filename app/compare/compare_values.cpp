@@ -3,6 +3,7 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
+#include "core/case/case_stage_scope.h"
 #include "core/case/view_inf.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
@@ -124,7 +125,10 @@ PatternTexts GetPatternTexts(CCase* c, CHokyoPattern* p) {
 FacingTexts GetFacingTexts(CCase* c, CHokyoPattern* p) {
   FacingTexts t;
   if (!c || !p || c->IsHanCalc(2, 0) == 0) return t;
-  p->CalcHanOne(c, 2, 0, 0);
+  {
+    CaseStageScope design(*c, 2);
+    p->CalcHanOne(c, 2, 0, 0);
+  }
   const CHanJouken& j = FacingConditions(c);
   const bool sprayed = IsSprayed(j);
   t.present = true;
@@ -147,6 +151,8 @@ SlipTexts GetSlipTexts(CCase* c, CHokyoPattern* p) {
   SlipTexts t;
   for (int k = 0; k < 3; ++k) t.force[k] = t.before[k] = t.after[k] = kDash;
   if (!c) return t;
+  // The decided design's values, whatever stage the case's window is at.
+  CaseStageScope design(*c, 2);
   const CString forceFormat = DigitsFormat(25);
   const CString fsFormat = DigitsFormat(13);
   const int load = NormalLoad(c);

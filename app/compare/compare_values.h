@@ -6,7 +6,8 @@
 //
 // Filling a table recomputes what the stage commands recompute (safety
 // factors after reinforcement, the facing check, the estimate): the cases keep
-// those results.
+// those results. They are the decided design's, worked out as at stage 2
+// whatever stage a case's window is at.
 #pragma once
 
 #include <vector>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/case/case.h"
+#include "core/case/case_stage_scope.h"
 #include "core/case/slide_angle.h"
 #include "core/geometry/arc.h"
 #include "core/geometry/numeric_text.h"
@@ -278,6 +279,10 @@ void AnalyseSlideSegments(std::vector<SlideSegment> segs, CSpSuberi* surface, bo
 void CCase::CalcStg2FsAfter() {
   CHokyoPattern* pattern = GetHkPattern(3);
   if (!pattern) return;
+  // The decided design's factors, also when the window is at the check
+  // during construction, whose bond stress and temporary condition are not
+  // the design's.
+  CaseStageScope design(*this, 2);
   // One group: member intervals, slices on the surface (null: the case's
   // own), then the normal and earthquake safety factors with the pattern.
   auto evaluate = [&](int group, CSpSuberi* surface, bool preset) {

@@ -2,10 +2,12 @@
 // person does from the window: the printed reports of stages 0-4, the facing
 // report and the printed estimate have pages; the Word reports of each
 // stage, the complete report and the estimate report have their chapters;
-// both comparison tables compare the two cases; the CAD export holds the
-// section and the members.
+// both comparison tables compare the two cases, Type 1 with the decided
+// designs' safety factors also after a check during construction; the CAD
+// export holds the section and the members.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,9 +18,11 @@
 #include "app/compare/compare1_dlg.h"
 #include "app/compare/compare2_dlg.h"
 #include "app/exchange/cad_export_dlg.h"
+#include "app/window/stage_commands.h"
 #include "core/case/case.h"
 #include "core/case/case_compare.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/stages/stg4_engine.h"
 #include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "facing/check/han_result_array.h"
@@ -26,8 +30,10 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/dxf_file.h"
 #include "platform/core/file.h"
+#include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/word_recording.h"
+#include "stage/construction/kekka4_dlgs.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/app/xlsx_cells.h"
 #include "tests/facing/han_print_lines.h"
@@ -101,11 +107,52 @@ class ExampleOutputs : public ShellFixture {
     for (const auto& m : ui_->Shown()) all += std::string(m.text.GetString()) + "\n";
     return all;
   }
+  // Stage 4's simple check run from its window, as a person does (stage 4,
+  // 簡易照査, 計算開始, 閉じる); the stored steps are cleared when asked.
+  void RunSimpleCheck() {
+    Command(shell::ID_SELECT_STAGE4);
+    ui_->SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
+    bool ran = false;
+    desktop_->ScriptDialog(CStage4_KaniKihonKekkaDlg::IDD, [&](DialogDriver& d) {
+      d.Click(CStage4_KaniKihonKekkaDlg::IDC_RUN);
+      ran = true;
+      d.Cancel();
+    });
+    Command(shell::StageCommandMenuId(4, 3));
+    ASSERT_TRUE(ran);
+    ASSERT_GT(c_->GetStg4EnginePtr()->GetDanSize(0), 0) << Shown();
+  }
+  // The texts of the first page of the Type 1 comparison's preview.
+  std::string CompareOneTexts() {
+    const size_t before = print_->Jobs().size();
+    desktop_->ScriptDialog(CCaseCompareDlg::IDD, [&](DialogDriver& d) {
+      d.Click(CCaseCompareDlg::IDC_PREVIEW);
+      d.Cancel();
+    });
+    ShowCompare1Dlg(&app_->GetCaseArray());
+    if (print_->Jobs().size() == before || print_->Jobs().back().texts.empty()) return std::string();
+    return print_->Jobs().back().texts.front().GetString();
+  }
   CCase* c_ = nullptr;
 };
 
 size_t Count(const std::vector<CString>& blocks, const char* name) {
   return static_cast<size_t>(std::count(blocks.begin(), blocks.end(), CString(name)));
+}
+
+// The excavation stages a text gives, in order: the number before each
+// "段目掘削" ("%2d段目掘削" in the step tables, "%d 段目掘削" over the figures).
+std::vector<int> ExcavationStages(const std::string& text) {
+  static const std::string kMark = "段目掘削";
+  std::vector<int> out;
+  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + kMark.size())) {
+    size_t end = at;
+    while (end > 0 && text[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 && text[begin - 1] >= '0' && text[begin - 1] <= '9') --begin;
+    out.push_back(begin < end ? std::atoi(text.substr(begin, end - begin).c_str()) : -1);
+  }
+  return out;
 }
 
 TEST_F(ExampleOutputs, PrintedStageReportsHavePages) {
@@ -235,6 +282,38 @@ TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
   EXPECT_GE(checked, 3);
 }
 
+// The complete report's members as their values are worked out. The bond
+// stress has the stage-2 report's symbol and unit: the example's τca, 1.6
+// N/mm2 normal and 2.4 N/mm2 in an earthquake, in the design conditions and
+// beside Fsa 2.00 and 1.50 in the trial conditions (it read "付着応力度 τc =
+// 1.6 (kN/m²)" there). The pull-out resistance on the moving
+// side is T1pa = min(ΣL1·tpa, ΣL1·tca) / (1 − μ), as the program works it
+// out (slip A, normal: 13.559 / (1 − 0.70) = 45.197 kN); it was stated
+// μ·min(…) beside "0.70 × 13.559 = 45.197".
+TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
+  TickAll(0);
+  ASSERT_TRUE(WriteWord(0, 0, "members.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("members.docx"));
+  std::vector<std::string> bond;
+  for (const std::string& line : lines)
+    if (line.find("付着応力度 τc") != std::string::npos) bond.push_back(line);
+  EXPECT_EQ(bond, (std::vector<std::string>{"【常時】 引抜き安全率 Fsa = 2.00　付着応力度 τca = 1.6 (N/mm²)",
+                                            "【地震時】 引抜き安全率 Fsa = 1.50　付着応力度 τca = 2.4 (N/mm²)"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "　許容付着応力度　常時 τca = 1.6 N/mm2　地震時 τca = 2.4 N/mm2"),
+            lines.end());
+  int checked = 0;
+  for (size_t i = 0; i + 2 < lines.size(); ++i) {
+    if (lines[i].find("移動土塊側の引抜き抵抗 T1pa") == std::string::npos) continue;
+    EXPECT_EQ(lines[i], "移動土塊側の引抜き抵抗 T1pa = min(ΣL1·tpa, ΣL1·tca) / (1 − μ)");
+    double sum = 0, myu = 0, t1pa = 0;
+    ASSERT_EQ(std::sscanf(lines[i + 1].c_str(), "　= %lf / (1 − %lf)", &sum, &myu), 2) << lines[i + 1];
+    ASSERT_EQ(std::sscanf(lines[i + 2].c_str(), "　= %lf (kN)", &t1pa), 1) << lines[i + 2];
+    EXPECT_NEAR(t1pa, sum / (1 - myu), 0.0015) << lines[i + 1] << " " << lines[i + 2];
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
+}
+
 TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
   CHokyoPattern* p = c_->GetHkPattern(3);
   std::vector<CString> blocks;
@@ -280,6 +359,72 @@ TEST_F(ExampleOutputs, ComparisonTablesCompareTheTwoCases) {
     const std::string name = app_->GetCaseArray().GetCase(i)->GetName().GetString();
     EXPECT_NE(strings.find(name), std::string::npos) << name;
   }
+}
+
+// After a check during construction the comparison still gives the decided
+// design's safety factors after reinforcement, as on a fresh open and as the
+// arrangement list holds them (normal, earthquake in brackets), and the
+// arrangement keeps them: at stage 4 they were worked out with that check's
+// bond stress (its earthquake value unset) and read 1.464, 1.246 and 1.538
+// for 1.058, 1.033 and 1.104.
+TEST_F(ExampleOutputs, ComparisonAfterAConstructionCheckShowsTheDesignsFactors) {
+  CHokyoPattern* decided = c_->GetHkPattern(3);
+  auto pairs = [&] {
+    std::vector<std::string> out;
+    for (int k = 0; k < 3; ++k) out.push_back(Format("%.3lf (%.3lf)", decided->GetFs(0, k), decided->GetFs(1, k)).str());
+    return out;
+  };
+  const std::vector<std::string> listed = pairs();
+  const std::string fresh = CompareOneTexts();
+  for (const std::string& pair : listed) EXPECT_NE(fresh.find(pair), std::string::npos) << pair << "\n" << fresh;
+  ASSERT_NO_FATAL_FAILURE(RunSimpleCheck());
+  EXPECT_EQ(CompareOneTexts(), fresh);
+  EXPECT_EQ(pairs(), listed);
+}
+
+// The example's stage 4 shows its simple check, three member rows: each row
+// is excavated (step 2r + 1) and then gets its members (step 2r + 2) at the
+// same elevation, so the steps are the excavation stages 1, 1, 2, 2, 3, 3 as
+// the result window numbers them, in the printed step table and over every
+// step's figure, and in the Word report's table and figures (every step read
+// "0段目掘削").
+TEST_F(ExampleOutputs, StageFourStepsAreNumberedByExcavationStage) {
+  const std::vector<int> stages = {1, 1, 2, 2, 3, 3};
+  std::vector<int> twice = stages;
+  twice.insert(twice.end(), stages.begin(), stages.end());
+  TickAll(4);
+  const size_t before = print_->Jobs().size();
+  frame_->SendMessage(UM_PRINT, 0, 0);
+  ASSERT_GT(print_->Jobs().size(), before) << Shown();
+  std::string printed;
+  for (const CString& page : print_->Jobs().back().texts) printed += page.str() + "\n";
+  EXPECT_EQ(ExcavationStages(printed), twice) << printed;
+
+  ScopedWordRecorder rec;
+  ASSERT_TRUE(WriteWord(0, 0, "stage4_steps.docx")) << Shown();
+  const std::vector<CString> blocks = rec.log.Blocks();
+  std::string written;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i] == "ＺＰ＿ＷＯＲＫＩＮＧ＿ＭＡＮＵＡＬ＿ＤＡＴＡ") written += rec.log.FieldAtBlock(i, "Ｄｉｇ").str() + "\n";
+    if (blocks[i] == "ＺＰ＿ＷＯＲＫＩＮＧ＿ＣＯＭＭＯＮ＿ＤＡＮＭＥＮＩＮＦＯ")
+      written += rec.log.FieldAtBlock(i, "Ｓｔｅｐ").str() + "\n";
+  }
+  EXPECT_EQ(ExcavationStages(written), twice) << written;
+}
+
+// The Word stage-4 report names its conditions by what they are: σck is the
+// grout's design strength (it read "吹付けの設計基準強度", the sprayed
+// facing's) and λ reduces the members' tensile force (it read "補強材の引抜き
+// 抵抗の係数"); the example's temporary values beside them.
+TEST_F(ExampleOutputs, StageFourWordReportNamesItsConditions) {
+  TickAll(4);
+  ASSERT_TRUE(WriteWord(0, 0, "stage4_conditions.docx")) << Shown();
+  std::string all;
+  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("stage4_conditions.docx")))
+    all += line + "\n";
+  // The conditions' table, a label cell and its value cell a row.
+  EXPECT_NE(all.find("|注入材の設計基準強度 σck(N/mm2)|24|"), std::string::npos) << all;
+  EXPECT_NE(all.find("|補強材引張力の低減係数 λ|0.7"), std::string::npos) << all;
 }
 
 TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {

@@ -21,6 +21,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stages/stg2_engine.h"
+#include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "facing/check/han_manager.h"
 #include "input/shapes/input_load_dlg.h"
@@ -270,6 +271,34 @@ TEST_F(ExampleProject, EveryStageFourModeRunsOnTheExistingGround) {
   ui_->ClearShown();
   Command(shell::StageCommandMenuId(4, 7));
   EXPECT_EQ(ShownTexts().find("原地形"), std::string::npos) << ShownTexts();
+}
+
+// The automatic mode ends on the finished cut with no member installed: that
+// is stage 1's section, and the search covers stage 1's circles, so its
+// lowest Fs is slip A's, the circle (24, 26) R 12 with Fs 1.250 (it gave
+// 1.331, slip C's, when the search took every other centre of stage 1 and
+// left A's out).
+TEST_F(ExampleProject, TheAutomaticModeMeetsSlipAOnTheFinishedCut) {
+  CStg4Engine* e = c_->GetStg4EnginePtr();
+  const CStg4DanInfo* finished = nullptr;
+  for (int i = 0; i < e->GetDanSize(3); ++i) {
+    const CStg4DanInfo* step = e->GetDanInfo(i, 3);
+    if (step->HkCount == 0 && (!finished || step->Hyoukou < finished->Hyoukou)) finished = step;
+  }
+  ASSERT_NE(finished, nullptr);
+  CDPoint low, high;
+  e->FindDiffPosRange(low, high);
+  EXPECT_EQ(finished->Hyoukou, low.y);
+  CRepPoint* a = engine_->GetSelectABCpt(0);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->GetPoint().x, 24);
+  EXPECT_EQ(a->GetPoint().y, 26);
+  EXPECT_EQ(a->GetRadius(), 12);
+  EXPECT_EQ(finished->CenterX, a->GetPoint().x);
+  EXPECT_EQ(finished->CenterY, a->GetPoint().y);
+  EXPECT_EQ(finished->Radius, a->GetRadius());
+  EXPECT_DOUBLE_EQ(finished->MinFs, c_->GetRegFs(0, 0));
+  EXPECT_NEAR(finished->MinFs, 1.250, 0.0005);
 }
 
 TEST_F(ExampleProject, TheLoadPageShowsTheCrestLoadWhenItOpens) {

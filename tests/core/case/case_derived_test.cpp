@@ -16,8 +16,10 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
+#include "core/stages/stg4_engine.h"
 #include "platform/core/ui.h"
 #include "tests/core/case/case_builders.h"
+#include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/core/stability/slope_case.h"
 
 namespace {
@@ -314,6 +316,34 @@ TEST(CaseStg2FsAfter, SafetyFactorsOfTheSlices) {
   c->CalcStg2FsAfter();
   EXPECT_EQ(pattern->GetFs(0, 0), 2.080);
   EXPECT_EQ(pattern->GetFs(1, 0), 1.685);
+  EXPECT_TRUE(ui->Shown().empty());
+}
+
+// The factors are the decided design's at whatever stage the window is: at
+// stage 4 the construction-stage check's own bond stress (0.05 N/mm2, so
+// that tca = π·0.025·50 = 3.93 kN/m would govern over tpa = π·0.065·100 / 2
+// = 10.21 kN/m) and its temporary condition must not enter them, and the
+// case stays at stage 4.
+TEST(CaseStg2FsAfter, AtTheConstructionStageTheDesignsFactors) {
+  plat::ScopedHeadlessUi ui;
+  reinforced::ReinforcedSlope slope;
+  CCase* c = slope.get();
+  c->SetQuake(1);
+  c->SetKh(0.1);
+  CHokyoPattern* p = slope.p.release();
+  c->SetHkPattern(p, true);
+  CStg4Engine* four = c->GetStg4EnginePtr();
+  four->SetKasetu(1);
+  for (int q = 0; q < 3; ++q) four->SetFutyaku(q, 0.05);
+  c->CalcStg2FsAfter();
+  const double normal = p->GetFs(0, 0), quake = p->GetFs(1, 0);
+  ASSERT_NE(normal, NO_VALUE);
+  ASSERT_NE(quake, NO_VALUE);
+  slope.c.stage = 4;
+  c->CalcStg2FsAfter();
+  EXPECT_EQ(p->GetFs(0, 0), normal);
+  EXPECT_EQ(p->GetFs(1, 0), quake);
+  EXPECT_EQ(c->GetCurStage(), 4);
   EXPECT_TRUE(ui->Shown().empty());
 }
 
