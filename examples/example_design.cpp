@@ -46,14 +46,23 @@ void SetArea(CHokyoArea& a, const char* name, int priority, CDPoint upper, CDPoi
 
 // The circle search of a later stage over the centres and radii of stage 1,
 // every step'th centre of them.
-void SetSearch(CRepEngine* e, CCase& c, int step) {
+void SetSearch(CRepEngine* e, CCase& c, int step, const CSpSuberi* through = nullptr) {
   e->SetCasePtr(&c);
   e->SetSelArcSet(0);
   CArcSetRadius* s = e->GetArcSet(0);
   const CArcSetRadius* one = c.GetStg1RepEng()->GetArcSet(0);
   s->m_CenterMesh = one->m_CenterMesh;
-  s->m_CenterMesh.m_dXPitch *= step;
-  s->m_CenterMesh.m_dYPitch *= step;
+  CCenterMesh& m = s->m_CenterMesh;
+  m.m_dXPitch *= step;
+  m.m_dYPitch *= step;
+  if (through) {
+    // The wider grid laid so that the given circle's centre is one of its
+    // nodes: its start moved on by what lies between them past whole pitches.
+    double x = 0, y = 0, r = 0;
+    through->GetOR(&x, &y, &r);
+    m.m_dXStart += std::fmod(x - m.m_dXStart, m.m_dXPitch);
+    m.m_dYStart += std::fmod(y - m.m_dYStart, m.m_dYPitch);
+  }
   s->m_dRadStart = one->m_dRadStart;
   s->m_dRadEnd = one->m_dRadEnd;
   s->m_dRadPitch = one->m_dRadPitch;
@@ -236,9 +245,10 @@ bool RunStageFour(CCase& c) {
   }
   e->SetfirstLev(18.5);
   e->SetPitch4(1.5);
-  // The centres and radii of stage 1, so that every step is searched over
-  // the circles the slope's own critical one (slip A) belongs to.
-  SetSearch(e->GetRepEngine(), c, 1);
+  // Every other centre of stage 1, laid so that slip A's centre is one of
+  // them, and the radii of stage 1: every step is searched over circles the
+  // slope's own critical one belongs to.
+  SetSearch(e->GetRepEngine(), c, 2, c.GetSuberiST1(0));
   for (int mode : {0, 1, 3}) {
     e->SetCurSyousa(mode);
     if (e->CheckAndShowMessage(mode) == 0) return false;

@@ -29,7 +29,8 @@
 //   prices held in the spec file.
 // - Stage 3: the circle search over the decided members, its lowest safety
 //   factor registered. Stage 4: temporary, Fsp 1.1, excavation 1.0 m below
-//   each row, the circles of stage 1; the simple, basic and automatic
+//   each row, every other centre of stage 1 laid through slip A's centre
+//   with the radii of stage 1; the simple, basic and automatic
 //   checks, their steps numbered by excavation stage as the result window
 //   numbers them.
 //
