@@ -7,6 +7,9 @@
 #include "core/case/case_array.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/case_bytes.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using apptest::AppTest;
@@ -63,3 +66,5 @@ TEST_F(CaseFileRead, RefusedFilesChangeNothing) {
   EXPECT_EQ(case_dlg::ReadProjectCases("/nonexistent/x.tl13", &app_->GetEstyFile(), &app_->GetHanFile()), nullptr);
 }
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

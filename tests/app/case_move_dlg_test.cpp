@@ -16,6 +16,9 @@
 #include "platform/core/main_messages.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/case_bytes.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using D = CCaseReplacementDlg;
@@ -264,3 +267,5 @@ TEST_F(CaseMoveDlg, CopyButton) {
   EXPECT_TRUE(Sent(UM_SET_MODIFIED, 1));
 }
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

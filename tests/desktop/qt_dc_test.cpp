@@ -8,6 +8,9 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -193,3 +196,5 @@ TEST(QtDC, PointFontsOnAPrintedPageInTwips) {
   pdf.TextOut(1440, -1440, "計画安全率");
   EXPECT_TRUE(pdf.Close());
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -9,6 +9,9 @@
 #include "stage/dialogs/resize_ctrl.h"
 
 #include <QWidget>
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 enum { IDD_LIST = 90201, IDC_GRID = 1001, IDC_CLOSE = 1002, IDC_NOTE = 1003 };
@@ -117,3 +120,5 @@ TEST(ResizeLayout, SizingTheWindowMovesTheWidgets) {
   EXPECT_EQ(plat::qt::ControlWidget(dlg, IDC_GRID)->height(), plat::DluToPixelY(60) + dy);
   dlg.DestroyWindow();
 }
+
+}  // namespace TALUSK_UNITY_ID

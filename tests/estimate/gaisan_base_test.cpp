@@ -12,6 +12,9 @@
 #include "estimate/model/gaisan_messages.h"
 #include "estimate/model/koujihi_data.h"
 #include "estimate/model/settei.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using talcost::NO_VALUE;
 
@@ -364,3 +367,5 @@ TEST(EstimateText, ErrorMessages) {
   for (int id = 501; id <= 549; ++id) EXPECT_FALSE(GetGaisanMessage(id).IsEmpty()) << id;
   for (int id = 1; id <= 548; ++id) EXPECT_EQ(GetGaisanMessage(id).Find("クローン"), -1) << id;
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -5,6 +5,9 @@
 #include "estimate/model/tanka_kouzai.h"
 #include "estimate/model/tanka_version.h"
 #include "tests/estimate/estimate_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace esttest;
 using talcost::NO_VALUE;
@@ -185,3 +188,5 @@ TEST(TankaKouzai, InitDataKeepsTheSteelPrices) {
   EXPECT_EQ(t.KouzaiHon[5].Tanka, 105);
   EXPECT_EQ(t.KouzaiM.Tanka, 900);
 }
+
+}  // namespace TALUSK_UNITY_ID

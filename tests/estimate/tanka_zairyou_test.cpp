@@ -6,6 +6,9 @@
 #include "estimate/model/data_zairyou.h"
 #include "estimate/model/tanka_zairyou.h"
 #include "tests/estimate/estimate_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace esttest;
 using talcost::NO_VALUE;
@@ -109,3 +112,5 @@ TEST(DataZairyou, AssignedSpecialPart) {
   EXPECT_EQ(r.Bikou, CString("special"));
   EXPECT_EQ(r.Suuti, 2.0);
 }
+
+}  // namespace TALUSK_UNITY_ID

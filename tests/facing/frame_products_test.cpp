@@ -9,6 +9,9 @@
 #include "facing/products/data_ouryoku.h"
 #include "facing/products/data_tokusei.h"
 #include "tests/facing/default_blocks.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace facingtest;
 
@@ -219,3 +222,5 @@ TEST(AryRtfTest, StirrupGradeNeededWhenUsed) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -17,6 +17,9 @@
 #include "platform/core/ui.h"
 #include "tests/facing/db_test_util.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace facingtest;
 
@@ -260,3 +263,5 @@ TEST(HanFileSystemData, ShippedSettingsFileIsTheFactoryTables) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -12,6 +12,9 @@
 #include "facing/check/han_result_niji.h"
 #include "facing/products/han_db_niji.h"
 #include "tests/facing/facing_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace facingtest;
 
@@ -524,3 +527,5 @@ TEST(HanResultNijiTest, CopiesAreDeepAndOnlyFromTheSameClass) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

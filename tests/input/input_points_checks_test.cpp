@@ -7,6 +7,9 @@
 #include "input/shapes/kaisetu_suii_dlg.h"
 #include "platform/core/grid_driver.h"
 #include "tests/input/input_dialog_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -208,3 +211,5 @@ TEST_F(PointsChecks, TheWaterCommentaryOpensWithItsCloseButton) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -13,6 +13,9 @@
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "tests/input/input_dialog_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -146,3 +149,5 @@ TEST_F(SketchPageWindow, TheGridOfTheSketchTakesTheFocusAndThePointGridStretches
   EXPECT_EQ(Height(page, S::IDC_GRID), grid + 75);
 }
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -14,6 +14,9 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
 #include "tests/input/slip_case.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -218,3 +221,5 @@ TEST_F(SlipPage, ThreePointReplacementRefillsTheGrid) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

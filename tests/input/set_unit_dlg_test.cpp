@@ -18,6 +18,9 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using D = CSetUnitDlg;
@@ -250,3 +253,5 @@ TEST(SetUnitDlg, TheCommandClearsAndRoundsEveryCaseThatIsNotEmpty) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -13,6 +13,9 @@
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using D = CShowGridDlg;
@@ -216,3 +219,5 @@ TEST(ShowGridDlg, EnterMovesOnAndOnlyTheOkButtonCloses) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -7,6 +7,9 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using D = CShowSliceInfoDlg;
@@ -108,3 +111,5 @@ TEST(ShowSliceInfoDlg, EnterInACheckBoxMovesOnAndCancelTellsNothing) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -8,6 +8,9 @@
 #include "input/strength/suberi_kyoudo_dlg.h"
 #include "platform/core/dialog_driver.h"
 #include "tests/input/input_test_env.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -222,3 +225,5 @@ TEST_F(SlideStretch, EnterMovesOnExceptOnButtons) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

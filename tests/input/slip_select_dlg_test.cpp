@@ -12,6 +12,9 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
 #include "tests/input/slip_case.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -139,3 +142,5 @@ TEST(SlipSelect, TheListShowsThePiecesAndTheViewTheCursorRowsPiece) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -8,6 +8,9 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
 #include "tests/input/input_test_env.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -95,3 +98,5 @@ TEST_F(SlipStrengthCell, CancelAndRowsWithoutAPointChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

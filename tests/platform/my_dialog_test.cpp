@@ -6,6 +6,9 @@
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/ui.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -58,3 +61,5 @@ TEST(MyDialog, EnterInAnEditMovesOnAndElsewherePressesTheButton) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

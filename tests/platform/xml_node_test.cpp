@@ -8,6 +8,9 @@
 
 #include "platform/core/file.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::ToHex;
 
@@ -405,3 +408,5 @@ TEST(XmlNodeBuildTest, FlagsTextsAndSetTag) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

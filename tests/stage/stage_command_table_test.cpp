@@ -17,6 +17,9 @@
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -195,3 +198,5 @@ TEST(StageCommandTable, EmptyCaseEveryCommand) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -26,6 +26,9 @@
 #include "tests/support/test_util.h"
 #include "tests/support/view_fixture.h"
 #include "tests/support/word_docs.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -480,3 +483,5 @@ TEST_F(StagePrintWordRunTest, WritesADocumentThroughTheModule) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -15,6 +15,9 @@
 #include "core/stability/rep_point.h"
 #include "core/stages/kikaku_hani.h"
 #include "tests/core/case/case_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -495,3 +498,5 @@ TEST(CaseMethodDefaults, ArrangementText) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

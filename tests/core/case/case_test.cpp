@@ -10,6 +10,9 @@
 #include "core/section/suberi.h"
 #include "core/stages/kikaku_hani.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -331,3 +334,5 @@ TEST(CaseTest, SlopeDirection) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

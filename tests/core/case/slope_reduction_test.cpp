@@ -7,6 +7,9 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::Bytes;
 using testutil::Cat;
@@ -118,3 +121,5 @@ TEST(SlopeReductionTest, ShortStreamLeavesTheRecordUnchanged) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

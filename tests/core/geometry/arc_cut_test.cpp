@@ -9,6 +9,9 @@
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/shape_array.h"
 #include "platform/core/arrays.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -143,3 +146,5 @@ TEST(ArcCutArc, DegenerateArcsGiveFiniteResults) {
   const CArc bad(0, 0, NAN, 1, 2);
   EXPECT_TRUE(Cut(bad, &a).empty());
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -10,6 +10,9 @@
 #include "core/case/view_inf.h"
 #include "core/geometry/plane_geometry.h"
 #include "platform/core/recording_dc.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -572,3 +575,5 @@ TEST_F(CArcDraw, NoArcWhenEndsMeetOnTheDevice) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -17,6 +17,9 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/recording_dc.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -493,3 +496,5 @@ TEST(ShapeArrayDraw, OnlyTheActiveShapeIsHighlighted) {
   a.Draw(&view, false, -1, -1, 0);
   EXPECT_EQ(widths(), (std::vector<int>{1, 1}));
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -15,6 +15,9 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/devy.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -827,3 +830,5 @@ TEST(ShapeGetDistanceShape, OffsetLines) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -8,6 +8,9 @@
 #include "core/geometry/shape.h"
 #include "core/section/water_line.h"
 #include "platform/core/recording_dc.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -327,3 +330,5 @@ TEST_F(ShapeDraw, PaintedPolygonFillOrOutline) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -20,6 +20,9 @@
 #include "core/section/water_line.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -502,3 +505,5 @@ TEST(ShapeFactory, CodesOutsideTheTableGiveNull) {
   EXPECT_EQ(plain->GetSize(), 0);
   EXPECT_TRUE(plain->m_ownsPoints);
 }
+
+}  // namespace TALUSK_UNITY_ID

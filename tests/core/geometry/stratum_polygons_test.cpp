@@ -12,6 +12,9 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_line.h"
 #include "core/section/stratum_poly.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -825,3 +828,5 @@ TEST(StratumCopyProp, ConstantsFollowThePlaceAndOptionallyTheOrder) {
   untouched->CopyStratumProp(nullptr, true);
   EXPECT_TRUE(AsPoly(untouched->GetAt(0))->m_prop.IsEmpty());
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -9,6 +9,9 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -269,3 +272,5 @@ TEST(Line2D, SerializeIsStartThenDirection) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -10,6 +10,9 @@
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/catalogue_files.h"
 #include "tests/core/reinforcement/reinforcement_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace hktest;
 using namespace patsfile;
@@ -241,3 +244,5 @@ TEST(PartsFile, AtStartAMissingOrRefusedFileLeavesTheBuiltInValues) {
     if (t.message) { EXPECT_EQ(ui->Shown()[0].text, CString(t.message)); }
   }
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -13,6 +13,9 @@
 #include "platform/core/file.h"
 #include "tests/core/roundtrip/seed_files.h"
 #include "tests/support/round_trip.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -81,3 +84,5 @@ TEST(RoundTripTest, WriteSeedFilesWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

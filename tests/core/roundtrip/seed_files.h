@@ -58,7 +58,7 @@ inline Files Kikaku() {
   } older[] = {{105, 14, false}, {104, 14, true}, {103, 12, false}, {101, 10, false}, {60, 9, false}};
   for (const auto& t : older)
     files.push_back({"v" + std::to_string(t.version) + ".kkk",
-                     File(t.version, Material(Rep("01000000", t.flags) + (t.extra ? "07000000" : "")))});
+                     File(t.version, kkkfile::Material(Rep("01000000", t.flags) + (t.extra ? "07000000" : "")))});
   return files;
 }
 

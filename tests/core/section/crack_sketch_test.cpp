@@ -9,6 +9,9 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::ExpectCoords;
 using section_test::Hex;
@@ -406,3 +409,5 @@ TEST(SpCartoonTest, DrawsACircle) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

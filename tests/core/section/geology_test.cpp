@@ -11,6 +11,9 @@
 #include "platform/core/ui.h"
 #include "tests/support/round_trip.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::Bytes;
 using testutil::Cat;
@@ -357,3 +360,5 @@ TEST(GeologyRoundTripTest, AListWhoseFileWouldBeTooLargeToReadIsNotWrittenAndThe
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

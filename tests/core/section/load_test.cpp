@@ -11,6 +11,9 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::DocVersion;
 using section_test::ExpectCoords;
@@ -863,3 +866,5 @@ TEST(WakuInpKajuTest, InitSameAndArchive) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -7,6 +7,9 @@
 
 #include "platform/core/archive.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::DocVersion;
 using section_test::Hex;
@@ -268,3 +271,5 @@ TEST(SpTisoPolyTest, DrawNameCentresTheStratumNameOnTheInnerPoint) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

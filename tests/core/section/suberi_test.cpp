@@ -16,6 +16,9 @@
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::DocVersion;
 using section_test::ExpectCoords;
@@ -700,3 +703,5 @@ TEST(SpSuberiTest, DrawPensAndMarks) {
   empty.DrawWithColor(&tv.view, 0, 0);
   EXPECT_TRUE(tv.dc.Ops().empty());
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -15,6 +15,9 @@
 #include "platform/core/file.h"
 #include "platform/core/gdi.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::Hex;
 using section_test::Load;
@@ -1007,3 +1010,5 @@ TEST(SpSuberiWorkDegenerate, NoDivisionByZeroNaNOrHang) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -7,6 +7,9 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_line.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::ExpectCoords;
 using section_test::Hex;
@@ -139,3 +142,5 @@ TEST(SpSuiiTest, WaterBelowTheGroundNeedsNoFitting) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

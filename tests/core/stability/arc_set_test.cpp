@@ -16,6 +16,9 @@
 #include "platform/core/file.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -404,3 +407,5 @@ TEST(CArcSetRadius, CopiesAreDeepAndKindChecked) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

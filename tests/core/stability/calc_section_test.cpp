@@ -7,6 +7,9 @@
 
 #include "core/stability/calc_driver.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -166,3 +169,5 @@ TEST(CalcSection, MirroredSectionGivesTheSameSafetyFactors) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

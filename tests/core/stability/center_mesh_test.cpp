@@ -13,6 +13,9 @@
 #include "platform/core/file.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -268,3 +271,5 @@ TEST(CArcNotLine, LayoutsOfEveryVersion) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

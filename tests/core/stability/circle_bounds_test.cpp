@@ -26,6 +26,9 @@
 #include "core/stability/slice_list.h"
 #include "platform/core/no_value.h"
 #include "tests/support/cut_section.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -309,3 +312,5 @@ TEST(CircleBounds, ArcsReachingBeyondTheirEndsAreExact) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -8,6 +8,9 @@
 
 #include "platform/core/archive.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::DocVersion;
 using section_test::Load;
@@ -411,3 +414,5 @@ TEST(RepKeyTest, ShortStreamLeavesTheKeyAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -20,6 +20,9 @@
 #include "core/stability/search_threads.h"
 #include "platform/core/archive.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::ToHex;
 using testutil::Bytes;
@@ -490,3 +493,5 @@ TEST(RepMeshTest, ALargeMeshIsWalkedOnTheSearchThreadsInTheOrderOfOne) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -11,6 +11,9 @@
 #include "core/stability/rep_key.h"
 #include "platform/core/archive.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::DocVersion;
 using section_test::ToHex;
@@ -434,3 +437,5 @@ TEST(RepPointTest, ShortOrHostileStreamsChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

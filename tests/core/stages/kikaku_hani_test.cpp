@@ -6,6 +6,9 @@
 
 #include "platform/core/archive.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::Load;
 using section_test::Store;
@@ -84,3 +87,5 @@ TEST(KikakuHaniTest, ShortOrHostileRecordLeavesTheRangeAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -19,6 +19,9 @@
 #include "tests/support/doc_version.h"
 #include "tests/support/old_search_blocks.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::Bytes;
 using testutil::Cat;
@@ -493,3 +496,5 @@ TEST(Stg1EngineTest, BackCalculatedTanPhiAndStrataFlags) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

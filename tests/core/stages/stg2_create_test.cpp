@@ -19,6 +19,9 @@
 #include "core/stages/stg2_engine.h"
 #include "platform/core/no_value.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -531,3 +534,5 @@ TEST(Stg2Create, LengthRules) {
     EXPECT_NEAR(e.YochoMarume(k.x), k.rounded, 1e-12) << k.mode << " " << k.unit << " " << k.x;
   }
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -16,6 +16,9 @@
 #include "tests/core/stages/stg2_sample.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::DocVersion;
 using testutil::Hex;
@@ -430,3 +433,5 @@ TEST(Stg2EngineArchive, ResultListIsStoredArrangementByArrangement) {
   EXPECT_EQ(kept->GetResultCount(), 2);
   EXPECT_EQ(kept->GetSelectResultId(), 1);
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -16,6 +16,9 @@
 #include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 #include "tests/support/view_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -216,3 +219,5 @@ TEST(Stg2EngineCase, SpecificationsTheDesignCanUse) {
   EXPECT_TRUE(e->IsAbleToCalc(&pac));
   EXPECT_FALSE(e->IsAbleToCalc(nullptr));
 }
+
+}  // namespace TALUSK_UNITY_ID

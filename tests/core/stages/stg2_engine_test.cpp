@@ -17,6 +17,9 @@
 #include "tests/core/stages/stg2_sample.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::DocVersion;
 using testutil::StoredWith;
@@ -627,3 +630,5 @@ TEST(Stg2EngineTrials, NormalizePutsTheRangesInOrder) {
   EXPECT_EQ(e.L2From, 1.0);
   EXPECT_EQ(e.L2To, 2.0);
 }
+
+}  // namespace TALUSK_UNITY_ID

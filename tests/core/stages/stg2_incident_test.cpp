@@ -7,6 +7,9 @@
 
 #include "platform/core/archive.h"
 #include "tests/support/section_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using section_test::DocVersion;
 using section_test::ToHex;
@@ -461,3 +464,5 @@ TEST(Stg2IncidentTest, ShortOrHostileBlocksLeaveTheOptionsAsTheyWere) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -26,6 +26,9 @@
 #include "tests/support/view_fixture.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::Bytes;
 using testutil::DocVersion;
@@ -446,3 +449,5 @@ TEST(Stg3EngineDraw, ForgettingARegistration) {
   alone.ClearEnkoInfo(nullptr, 3, true);
   EXPECT_EQ(alone.GetHokyoEngine()->GetSerialAt(0)->GetABC(), -1);
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -18,6 +18,9 @@
 #include "tests/support/doc_version.h"
 #include "tests/support/old_search_blocks.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using testutil::Bytes;
 using testutil::DocVersion;
@@ -611,3 +614,5 @@ TEST(Stg4EngineTest, CopiedStepsStandOnTheCaseTerrain) {
   // The source, without a case, has no terrain to give its own steps.
   EXPECT_EQ(src.GetDanInfo(0, 1)->Tikei, nullptr);
 }
+
+}  // namespace TALUSK_UNITY_ID

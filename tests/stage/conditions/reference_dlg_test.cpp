@@ -12,6 +12,9 @@
 #include "stage/conditions/sankouti_taup_dlg.h"
 #include "stage/conditions/sankouti_tiso_dlg.h"
 #include "tests/stage/conditions/condition_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using cond_test::Env;
@@ -264,3 +267,5 @@ TEST(SankoutiKh, NoClassGivesZero) {
   EXPECT_EQ(dlg.GetJibanIndex(), -1);
 }
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

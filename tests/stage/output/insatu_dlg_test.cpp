@@ -17,6 +17,9 @@
 #include "stage/output/print_pages.h"
 #include "tests/core/reinforcement/faced_slope.h"
 #include "tests/stage/conditions/condition_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using D = CInsatuDlg;
@@ -449,3 +452,5 @@ TEST(InsatuPageLayout, TheNoteStandsBelowTheRowsAndWithinThePage) {
     EXPECT_LE(noteEnd, t->cy);
   }
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -10,6 +10,9 @@
 #include "stage/conditions/jouken_dlg.h"
 #include "stage/output/sekkei_point_dlg.h"
 #include "tests/stage/conditions/condition_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using D = CSekkeiPointDlg;
@@ -79,3 +82,5 @@ TEST(SekkeiPointDlg, PageTextOfCp932Bytes) {
   EXPECT_EQ(HtmlPageText(bytes), "設計\r\nz");
 }
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

@@ -8,6 +8,9 @@
 #include "platform/core/recording_dc.h"
 #include "stage/report/cfai_graph.h"
 #include "tests/stage/report/report_case.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using namespace report_test;
@@ -166,3 +169,5 @@ TEST(StrengthGroups, SumsByKey) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

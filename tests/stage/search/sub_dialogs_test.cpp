@@ -15,6 +15,9 @@
 #include "stage/search/tuukaten_itiran_dlg.h"
 #include "tests/stage/search/search_fixture.h"
 #include "tests/support/view_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 using search_test::PageOf;
@@ -349,3 +352,5 @@ TEST(SearchSubWindows, DeletedWithTheRangeWindowLeaveNoMarks) {
   }
 }
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID
