@@ -43,6 +43,11 @@ struct Document {
 // Reads one document by its name's ending; false for any other file.
 bool ReadDocument(const std::string& path, Document& out);
 
+// The lines of a PDF page (1 the first), top down, each its words left to
+// right: a word belongs to a line when its box and the line's first word's
+// overlap by half the height of the lower one at least.
+std::vector<std::vector<const PdfWord*>> PdfLines(const Document& d, int page);
+
 // One check: appends a line per fault found in the document.
 struct DocumentCheck {
   const char* name;
