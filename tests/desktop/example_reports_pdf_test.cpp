@@ -47,13 +47,6 @@ std::string WritePdf(CInsAll3& job, const std::string& name, const plat::qt::Pri
   RunCommand("pdftoppm -png -r 50 -l 4 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
   return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
 }
-std::vector<std::string> DocumentFaults(const documents::Document& d, const char* check) {
-  std::vector<std::string> faults;
-  for (const documents::DocumentCheck& c : documents::DocumentChecks())
-    if (std::string(c.name) == check) c.run(d, faults);
-  return faults;
-}
-
 // The number a printed word reads as; NaN when it is no number.
 double Number(const std::string& word) {
   char* end = nullptr;
@@ -126,7 +119,7 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
     documents::Document d;
     ASSERT_TRUE(documents::ReadDocument(OutputDir() + "/" + name + ".pdf", d));
     for (const char* check : {"no word over another", "no formula without its value"})
-      for (const std::string& fault : DocumentFaults(d, check)) ADD_FAILURE() << name << ": " << check << ": " << fault;
+      for (const std::string& fault : documents::Faults(d, check)) ADD_FAILURE() << name << ": " << check << ": " << fault;
     if (stage == 2) ExpectAllowableForceLines(d);
   }
   CStageManage::ResetPrintSettings();

@@ -204,11 +204,6 @@ TEST(ReportPdfStage0, ExampleFlowChartTextsStayApartWhateverTheFontWidths) {
       boxes.words.push_back(w);
     }
     ASSERT_FALSE(boxes.words.empty());
-    for (const documents::DocumentCheck& check : documents::DocumentChecks()) {
-      if (std::string(check.name) != "no word over another") continue;
-      std::vector<std::string> faults;
-      check.run(boxes, faults);
-      for (const std::string& fault : faults) ADD_FAILURE() << fault;
-    }
+    for (const std::string& fault : documents::Faults(boxes, "no word over another")) ADD_FAILURE() << fault;
   }
 }

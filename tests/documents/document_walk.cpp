@@ -389,4 +389,11 @@ const std::vector<DocumentCheck>& DocumentChecks() {
   return checks;
 }
 
+std::vector<std::string> Faults(const Document& d, const std::string& checkName) {
+  std::vector<std::string> faults;
+  for (const DocumentCheck& c : DocumentChecks())
+    if (checkName == c.name) c.run(d, faults);
+  return faults;
+}
+
 }  // namespace documents

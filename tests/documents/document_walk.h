@@ -54,6 +54,8 @@ struct DocumentCheck {
   std::function<void(const Document&, std::vector<std::string>& faults)> run;
 };
 const std::vector<DocumentCheck>& DocumentChecks();
+// The faults the check of that name finds in the document.
+std::vector<std::string> Faults(const Document& d, const std::string& checkName);
 
 // The smallest letter height a printed word may have, in points (2 mm is
 // about 5.7 pt; below 5 pt a text cannot be read on paper).

@@ -22,13 +22,6 @@ namespace {
 
 using namespace documents;
 
-std::vector<std::string> Faults(const Document& d, const char* checkName) {
-  std::vector<std::string> faults;
-  for (const DocumentCheck& c : DocumentChecks())
-    if (std::string(c.name) == checkName) c.run(d, faults);
-  return faults;
-}
-
 TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
   const std::vector<std::string> paths = DocumentsIn({TALUSK_DESKTOP_OUT, TALUSK_DOCUMENTS_OUT});
   // The desktop tests print the example's reports: without them the walk
