@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/stages/stg2_engine.h"
@@ -13,6 +14,7 @@
 #include "platform/core/ui.h"
 #include "platform/qt/print_output.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/documents/document_walk.h"
 #include "tests/stage/report/stage2_job.h"
 
 using desktop_test::OutputDir;
@@ -62,4 +64,9 @@ TEST(ReportPdfStage2, NonFrameReport) {
   for (const char* part : {"ノンフレーム工法 報告書", "設計条件", "各補強材の必要引張り力", "補強材の長さの算定",
                            "補強力の算出", "補強後の安定性の照査", "移動層の N値"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+  // The α graph's titles and labels as large as its frame holds: none over
+  // the graph's scale or over another text.
+  documents::Document d;
+  ASSERT_TRUE(documents::ReadDocument(OutputDir() + "/nnf_report.pdf", d));
+  for (const std::string& fault : documents::Faults(d, "no word over another")) ADD_FAILURE() << fault;
 }
