@@ -39,6 +39,7 @@ TEST(ReportPdfStage0, FlowChartAndDesignMethodReport) {
   t.c->SetGenba("国道9号線");
   t.c->SetComment(0, "切土のり面の補強を検討する。");
   t.c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
+  t.EnterDesignValues();
   stage0_test::Stage0Job::Tick({0, 1, 2});
   CStageManage::SetCommonPrnFlag(0, 1);
   // A construction step of the simple check: chapter 5 prints.

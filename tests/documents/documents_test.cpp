@@ -244,8 +244,8 @@ TEST_F(HandMade, WordsPrintedOverEachOtherAreFound) {
   }
 }
 
-// Formula lines with and without their values: on a PDF page, where the
-// words of a line are side by side, and in Word paragraphs.
+// Formula lines with and without their values on a PDF page, where the words
+// of a line stand side by side; a Word document is not read for them.
 TEST_F(HandMade, FormulaLinesWithoutTheirValueAreFound) {
   struct PdfCase {
     const char* what;
@@ -277,27 +277,12 @@ TEST_F(HandMade, FormulaLinesWithoutTheirValueAreFound) {
               1)
         << c.what << ": " << (faults.empty() ? "none" : faults[0]);
   }
-  struct WordCase {
-    const char* paragraph;  // runs split at "|"
-    bool fault;
-  } wordCases[] = {
-      {"必要抑止力　Pr ＝ |-7.4| kN/m", false},
-      {"必要抑止力　Pr ＝ || kN/m", true},
-      {"計画安全率　Fsp ＝ |1.200|（|1.000|）", false},
-      {"補強後の安全率　Fs ＝ ", true},
-      {"To ＝ μ・Td ＝ |17.682| kN", false},
-      {"To ＝ μ・Td ＝ × 0.70", true},
-      {"※( )は地震時", false},
-  };
-  for (const WordCase& c : wordCases) {
-    std::string runs;
-    std::istringstream parts(c.paragraph);
-    for (std::string part; std::getline(parts, part, '|');) runs += "<w:r><w:t xml:space=\"preserve\">" + part + "</w:t></w:r>";
-    plat::ZipWriter zip;
-    zip.Add("word/document.xml", "<w:document xmlns:w=\"x\"><w:body><w:p>" + runs + "</w:p></w:body></w:document>");
-    EXPECT_EQ(Faults(Written("flow.docx", zip.Finish()), "no formula without its value").size(), c.fault ? 1u : 0u)
-        << c.paragraph;
-  }
+  // A Word paragraph with an empty field after its "＝" is what a template
+  // test writes; it is not read.
+  plat::ZipWriter zip;
+  zip.Add("word/document.xml",
+          "<w:document xmlns:w=\"x\"><w:body><w:p><w:r><w:t>補強後の安全率　Fs ＝ </w:t></w:r></w:p></w:body></w:document>");
+  EXPECT_TRUE(Faults(Written("flow.docx", zip.Finish()), "no formula without its value").empty());
 }
 
 }  // namespace
