@@ -12,6 +12,8 @@
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_manager.h"
@@ -90,8 +92,12 @@ struct Stage0Job {
     c->SetPFs(1.05, 2);
     c->SetSiteiFs(0.98, 1);
     c->GetStg2EnginePtr()->SetKyodo(24.0);
-    for (CHokyoPattern* p : {pattern, c->GetStg2EnginePtr()->ResultArray->GetHokyoPtn(0)})
-      for (int i = 0; p && i < p->GetSize(); ++i) p->GetHokyozaiPtr(i)->GetKikakuPacPtr()->Kei.m_dSakkou = 65.0;
+    c->GetStg2EnginePtr()->SetSakukouVal(65.0);  // the drill diameter entered
+    for (CHokyoPattern* p : {pattern, c->GetStg2EnginePtr()->ResultArray->GetHokyoPtn(0)}) {
+      if (!p) continue;
+      if (KikakuPac* spec = p->GetKikakuPacPtr(0)) spec->Kei.m_dSakkou = 65.0;
+      for (int i = 0; i < p->GetSize(); ++i) p->GetHokyozaiPtr(i)->GetKikakuPacPtr()->Kei.m_dSakkou = 65.0;
+    }
     CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
     j.m_dMyu = 0.7;
     for (int k = 0; k < 3; ++k)
