@@ -5,6 +5,7 @@
 #include "app/compare/compare_values.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
+#include "core/case/view_labels.h"
 #include "platform/core/dc.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
@@ -102,6 +103,8 @@ CCase* CCaseCompareDlg::SlotCase(int slot) const {
 void CCaseCompareDlg::DrawCasePicture(int slot, CDC* dc, const CRect& rc) {
   CCase* c = SlotCase(slot);
   dc->FillSolidRect(&rc, c ? RGB(255, 255, 255) : kEmptyFrame);
+  // The strata names and slip letters of the picture clear of each other.
+  CViewLabelScope labels(dc);
   compare::DrawCaseTo(dc, rc, c, GetDlgItem(kFrame[slot]), kMargin, 1, m_pCompare->m_showStage);
 }
 

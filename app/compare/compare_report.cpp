@@ -1,11 +1,13 @@
 #include "app/compare/compare_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/compare/compare_values.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
+#include "core/case/view_labels.h"
 #include "core/geometry/numeric_text.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
@@ -23,8 +25,11 @@ const char* const kCaseFields[] = {
 constexpr int kTitleSlot = 1;
 constexpr int kColumnSlots = 100;
 // The picture of the report is 460 x 400 pixels with a margin of 20: the
-// frame keeps that shape and the margin its share of the width.
+// frame keeps that shape and the margin its share of the width, but never
+// less than the scale's labels need on paper (four digits and their tick, in
+// 0.1 mm), so that they stay in the frame and off the table below it.
 constexpr double kPictureMarginShare = 20.0 / 460.0;
+constexpr int kScaleLabelsRoom = 65;
 }  // namespace
 
 CString CellName(const CString& base, int column) { return Format("%s%d", base.c_str(), column); }
@@ -155,8 +160,12 @@ void CompareReport::DrawFigures(CInsAll3& job, CDC* dc, int page) {
     fdc->SetMapMode(MM_LOMETRIC);
     fdc->DPtoLP(&rc);
     rc.NormalizeRect();
-    const int margin = static_cast<int>(rc.Width() * kPictureMarginShare);
-    DrawCaseTo(fdc, rc, c, nullptr, margin, 1, m_cc.m_showStage, true);
+    const int margin = std::max(static_cast<int>(rc.Width() * kPictureMarginShare), kScaleLabelsRoom);
+    {
+      // The strata names and slip letters of the picture clear of each other.
+      CViewLabelScope labels(fdc);
+      DrawCaseTo(fdc, rc, c, nullptr, margin, 1, m_cc.m_showStage, true);
+    }
     job.DeleteGraphDC();
   }
 }

@@ -44,7 +44,9 @@ std::vector<std::pair<CDC*, CViewLabels*>>& Kept() {
 }
 }  // namespace
 
-CViewLabelScope::CViewLabelScope(ViewInf* view) : m_dc(view ? view->m_pDC : nullptr) {
+CViewLabelScope::CViewLabelScope(ViewInf* view) : CViewLabelScope(view ? view->m_pDC : nullptr) {}
+
+CViewLabelScope::CViewLabelScope(CDC* dc) : m_dc(dc) {
   if (!m_dc) return;
   for (const auto& [dc, labels] : Kept())
     if (dc == m_dc) {

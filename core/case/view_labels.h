@@ -30,10 +30,13 @@ class CViewLabels {
 };
 
 // Keeps the labels of one drawing on the view's device context while the
-// drawing runs; a drawing inside it (on the same context) keeps to them too.
+// drawing runs; a drawing inside it (on the same context) keeps to them too:
+// the window's drawing, each figure of a printed page, each picture of a
+// report.
 class CViewLabelScope {
  public:
   explicit CViewLabelScope(ViewInf* view);
+  explicit CViewLabelScope(CDC* dc);
   ~CViewLabelScope();
   CViewLabelScope(const CViewLabelScope&) = delete;
   CViewLabelScope& operator=(const CViewLabelScope&) = delete;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
 #include "core/geometry/library_globals.h"
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
@@ -104,7 +105,9 @@ void CSpTisoPoly::DrawName(ViewInf* view) {
   // Half the text height above the point, so the text is centred on it; the
   // printer's y axis points up.
   at.y += view->IsPrinting() ? 6 * m : -6 * m;
-  dc->TextOut(at.x, at.y, m_prop.m_name);
+  // Among the labels of the drawing, so that the slip letters and member
+  // numbers written after it keep clear of it.
+  WriteViewLabel(view, dc, at, m_prop.m_name);
   dc->SetTextAlign(oldAlign);
   dc->SelectObject(oldFont);
   font.DeleteObject();

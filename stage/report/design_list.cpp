@@ -19,6 +19,13 @@
 #include "stage/report/design_passes.h"
 #include "stage/report/design_surfaces.h"
 
+namespace {
+// The gap of five lines that heads a page the list continues on: from the
+// landscape line spacing, so that the page is landscape as the list is (the
+// portrait spacing turned it portrait and cut the list's right columns off).
+constexpr const char* kLandscapeGap = "GyokanY.gfm";
+}  // namespace
+
 void CStageBase::PrintSekkeiIchiran() {
   if (!m_pInsAll || !m_pCase) return;
   CCase* c = m_pCase;
@@ -105,7 +112,7 @@ void CStageBase::PrintSekkeiIchiran() {
     if (p == 1) {
       if (printed) {
         m_pInsAll->SetReturn();
-        PrintGyokan(5);
+        m_pInsAll->SetPage(kLandscapeGap, 1, "5");
       }
       if (S && repeat) SetPrintStr(233, n[1]);
     }
@@ -128,7 +135,7 @@ void CStageBase::PrintSekkeiIchiran() {
       if (CheckPrintBottomOver(2100)) {
         m_pInsAll->SetPage(form, 1, foot);
         m_pInsAll->SetReturn();
-        PrintGyokan(5);
+        m_pInsAll->SetPage(kLandscapeGap, 1, "5");
         m_pInsAll->SetPage(form, 1, head);
       }
       // Every row writes its facing, estimate and day columns, empty when

@@ -2,7 +2,9 @@
 // method over the N value of the moving layer, with the curves of the
 // moving-layer thickness L = 1, 2, 3 m and the reading lines of the
 // arrangement; drawn into a printed frame and into the Word output.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/case/case.h"
 #include "core/case/draw_figure_object.h"
@@ -33,6 +35,19 @@ NnfAlphaAxes NnfAlphaAxesOf(int soil, int fai) {
 // graph (device coordinates stay integers).
 bool NnfAlphaUsable(double a) { return a != NO_VALUE && std::isfinite(a) && std::fabs(a) < 1e6; }
 
+// A font size of the graph in tenths of a point: p per cent of the frame's
+// width counted in pixels of a 96-dpi picture. A picture's context counts in
+// those pixels; a printed frame counts in twips, fifteen to such a pixel, so
+// that its texts are as large beside its frame as a picture's (counted in
+// twips they came out fifteen times larger, the axis title over the graph).
+int NnfAlphaFontTenths(const CDrawFigureObject& fig, CDC* dc, double p) {
+  const int caps = dc->GetDeviceCaps(LOGPIXELSY);
+  CPoint inch[2] = {{0, 0}, {0, caps > 0 ? caps : 96}};
+  dc->DPtoLP(inch, 2);
+  const int perInch = std::max(1, std::abs(inch[1].y - inch[0].y));
+  return static_cast<int>(std::lround(static_cast<double>(fig.szX(p)) * 96.0 / perInch));
+}
+
 }  // namespace
 
 void CStage2::PaintHokyoKokaKeisu(CDC* dc, ViewInf* /*view*/, CRect frame, bool print) {
@@ -58,8 +73,8 @@ void CStage2::PaintHokyoKokaKeisu(CDC* dc, ViewInf* /*view*/, CRect frame, bool 
   fig.DrawGridLines(false, false);
 
   CFont title, label;
-  title.CreatePointFont(fig.szX(20), "ＭＳ 明朝", dc);
-  label.CreatePointFont(fig.szX(15), "ＭＳ 明朝", dc);
+  title.CreatePointFont(NnfAlphaFontTenths(fig, dc, 20), "ＭＳ 明朝", dc);
+  label.CreatePointFont(NnfAlphaFontTenths(fig, dc, 15), "ＭＳ 明朝", dc);
   CFont* oldFont = dc->SelectObject(&title);
   fig.DrawTextA(fig.dpX(45), fig.dpY(94), "移動層の N値", false);
   fig.DrawTextA(fig.dpX(2.5), fig.dpY(30), "補強効果係数α", true);

@@ -8,6 +8,7 @@
 
 #include "core/case/case.h"
 #include "core/case/show_info.h"
+#include "core/case/view_labels.h"
 #include "core/case/view_inf.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
@@ -151,6 +152,9 @@ void CStageBase::DrawPrintPict(CDC* dc, ViewInf* view) {
 void CStageBase::DrawPrintFrame(CDC* dc, ViewInf* view, const CString& name, CRect rect) {
   CCase* c = m_pCase;
   if (!c || !view) return;
+  // The labels of the figure (strata names, member numbers, the letters of
+  // the registered slip surfaces) keep clear of each other, as on the screen.
+  CViewLabelScope labels(dc);
   // The figures frame the case as its window does (its automatic range when
   // it has one, so that the whole section and the search grid show), however
   // long ago the window last drew it.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case/case.h"
+#include "core/case/view_labels.h"
 #include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
@@ -167,7 +168,12 @@ void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect r
       }
     }
   }
-  if (adapter) (this->*adapter)(&view, rect);
+  if (adapter) {
+    // The labels of the picture (strata names, member numbers, slip
+    // letters) keep clear of each other, as on the screen.
+    CViewLabelScope labels(&view);
+    (this->*adapter)(&view, rect);
+  }
 
   dc.SetBkMode(oldBk);
   dc.SelectClipRgn(nullptr);

@@ -4,7 +4,9 @@
 // the dialog (combos, stage, the modified message, the preview).
 #include "app/compare/compare1_dlg.h"
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "app/case_dialogs/case_file_read.h"
 #include "app/compare/compare_report.h"
@@ -13,6 +15,7 @@
 #include "core/case/case_compare.h"
 #include "core/geometry/library_globals.h"
 #include "core/geometry/unit_filter.h"
+#include "platform/core/cp932.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
@@ -212,6 +215,50 @@ TEST_F(Compare1, DialogEditsTheRecordAndMarksModifiedOnlyAfterAChange) {
     EXPECT_EQ(Modified(), r.messages) << r.what;
   }
   EXPECT_EQ(Compare().m_mark[5], 1);  // "  ○" of the last row
+}
+
+// The picture of a repeated-search case in the dialog: the letters of its
+// registered slips A, B and C (red) stand apart from each other and from
+// the strata names, as texts of nominal width (half a letter height for a
+// half-width letter) show them.
+TEST_F(Compare1, PictureKeepsSlipLettersAndStrataNamesApart) {
+  app_->GetCaseArray().GetCase(0)->SetRepeatCase(1);  // the example's search, A, B and C registered
+  Compare().m_caseNo[0] = 0;
+  CRecordingDC dc;
+  desktop_->ScriptDialog(Cmp1::IDD, [&](DialogDriver& d) {
+    DRAWITEMSTRUCT dis;
+    dis.CtlID = Cmp1::IDC_FRAME1;
+    dis.pDC = &dc;
+    dis.rcItem = CRect(0, 0, 230, 200);
+    static_cast<Cmp1&>(d.Dialog()).OnDrawItem(Cmp1::IDC_FRAME1, &dis);
+    d.Escape();
+  });
+  ShowCompare1Dlg(&app_->GetCaseArray());
+  struct Box {
+    CString text;
+    CRect rc;
+  };
+  std::vector<Box> boxes;
+  int letters = 0;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+    const bool letter = op.color == RGB(255, 0, 0);
+    const bool name = op.text == "表土" || op.text == "風化砂岩" || op.text == "砂岩";
+    if (!letter && !name) continue;
+    letters += letter;
+    const int h = std::abs(op.font.height), w = (h + 1) / 2 * SjisLength(op.text.str());
+    int left = op.pts[0].x;
+    if ((op.textAlign & TA_CENTER) == TA_CENTER) left -= w / 2;
+    else if (op.textAlign & TA_RIGHT) left -= w;
+    boxes.push_back({op.text, CRect(left, op.pts[0].y, left + w, op.pts[0].y + h)});
+  }
+  EXPECT_EQ(letters, 3);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const CRect& a = boxes[i].rc;
+      const CRect& b = boxes[j].rc;
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << boxes[i].text.str() << " over " << boxes[j].text.str();
+    }
 }
 
 TEST_F(Compare1, PreviewShowsTheFilledPages) {

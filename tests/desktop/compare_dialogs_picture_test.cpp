@@ -1,14 +1,17 @@
 // The comparison tables drawn offscreen for a person to look at: the Type 2
 // dialog with two cases and their texts, the Type 1 dialog, the progress
 // dialog, and a page of the Type 1 report with its pictures, into
-// desktop_out/.
+// desktop_out/ (the page as a picture and as a PDF whose words stand apart).
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/application/talusk_app.h"
 #include "app/case_dialogs/case_file_read.h"
@@ -28,6 +31,7 @@
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/documents/document_walk.h"
 #include "tests/support/test_util.h"
 
 namespace {
@@ -134,7 +138,25 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     const QRect k4(static_cast<int>((1134 + 5640) * px), static_cast<int>((850 + 830) * px),
                    static_cast<int>(3220 * px), static_cast<int>(2800 * px));
     EXPECT_GT(CmpDarkPixels(page, k4), 100);
+    // The same page as the preview prints it, for the walk over the written
+    // documents.
+    const std::string pdf = desktop_test::OutputDir() + "/compare_type1.pdf";
+    std::filesystem::remove(pdf);
+    CString error;
+    EXPECT_TRUE(plat::qt::WritePrintJobPdf(job, pdf.c_str(), [&](CDC* dc, int p) { report.DrawFigures(job, dc, p); },
+                                           &error))
+        << error.str();
     job.EndPrinting();
+    // The picture's texts apart and in its frame: the slip letters off the
+    // strata names and each other, the scale's labels off the table below.
+    documents::Document d;
+    ASSERT_TRUE(documents::ReadDocument(pdf, d));
+    for (const std::string& fault : documents::Faults(d, "no word over another")) ADD_FAILURE() << fault;
+    // Each registered slip's letter is in the first case's picture.
+    for (const char* letter : {"A", "B", "C"})
+      EXPECT_TRUE(std::any_of(d.words.begin(), d.words.end(),
+                              [&](const documents::PdfWord& w) { return w.text.find(letter) != std::string::npos && w.text.size() <= 3; }))
+          << letter;
   }
   app.ExitInstance();
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/application/talusk_app.h"
+#include "platform/core/ui.h"
+#include "platform/qt/qt_ui.h"
 #include "tests/support/example_project.h"
 #include "tests/support/test_util.h"
 
@@ -14,5 +16,18 @@ inline bool StartOnExample(CTaluskApp& app, const testutil::ScratchDir& scratch)
   app.SetUserDataFolder(scratch.File("user") + "/");
   return app.InitInstance(0, nullptr) && app.ReadProjectFile(exampletest::ProjectPath().c_str());
 }
+
+// The Qt backend, the headless message boxes and the application with the
+// example project read.
+struct ExampleApp {
+  static inline int argc = 1;
+  static inline char name[] = "desktop_tests";
+  static inline char* argv[] = {name, nullptr};
+  plat::qt::Backend backend{argc, argv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  bool Open() { return StartOnExample(app, scratch); }
+};
 
 }  // namespace desktop_test

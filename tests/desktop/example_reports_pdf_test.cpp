@@ -2,11 +2,16 @@
 // makes them with every item the stage can print ticked: stages 0 to 4 and
 // the facing report, written to PDFs with their figures and left as
 // pictures (first pages) for a person to look at; each has pages and its
-// chapter heads.
+// chapter heads, no word over another and no formula without its value, and
+// the stage-2 report works each member's pull-out resistance T1pa through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
@@ -21,6 +26,7 @@
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/pdf_words.h"
+#include "tests/documents/document_walk.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/example_project.h"
 #include "tests/support/print_items.h"
@@ -43,6 +49,45 @@ std::string WritePdf(CInsAll3& job, const std::string& name, const plat::qt::Pri
   EXPECT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), hook, &error)) << error.str();
   RunCommand("pdftoppm -png -r 50 -l 4 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
   return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+}
+// The number a printed word reads as; NaN when it is no number.
+double Number(const std::string& word) {
+  char* end = nullptr;
+  const double v = std::strtod(word.c_str(), &end);
+  return end && *end == '\0' && end != word.c_str() ? v : std::nan("");
+}
+
+// The pull-out resistance of the members' head side as the report works it
+// through: "T1pa = min( ΣL1・τpa , ΣL1・τca ) / (1 - μ)" and on the next line
+// "= a / (1 - μ) = T1pa (kN/本)", every value in its place and T1pa the
+// quotient of the two values before it.
+void ExpectAllowableForceLines(const documents::Document& d) {
+  int lines = 0;
+  const int pages = d.words.empty() ? 0 : d.words.back().page;
+  for (int page = 1; page <= pages; ++page) {
+    const auto all = documents::PdfLines(d, page);
+    for (size_t i = 0; i + 1 < all.size(); ++i) {
+      std::vector<std::string> formula;
+      for (const documents::PdfWord* w : all[i]) formula.push_back(w->text);
+      if (formula.size() < 3 || formula[0] != "T1pa" || formula[1] != "=" || formula[2] != "min(") continue;
+      ++lines;
+      EXPECT_EQ(formula.back(), "μ)") << "page " << page << ": " << testing::PrintToString(formula);
+      std::vector<std::string> worked;
+      for (const documents::PdfWord* w : all[i + 1]) worked.push_back(w->text);
+      ASSERT_EQ(worked.size(), 10u) << "page " << page << ": " << testing::PrintToString(worked);
+      EXPECT_EQ(worked[0], "=");
+      EXPECT_EQ(worked[2] + worked[3] + worked[4], "/(1-");
+      EXPECT_EQ(worked[6] + worked[7], ")=");
+      EXPECT_EQ(worked[9], "(kN/本)");
+      const double sum = Number(worked[1]), myu = Number(worked[5]), t1pa = Number(worked[8]);
+      // The example's first member: 13.559 / (1 - 0.70) = 45.1967, printed
+      // 45.197; the sum is printed rounded to 0.001, T1pa worked from it
+      // unrounded.
+      EXPECT_NEAR(sum / (1 - myu), t1pa, 0.0005 / (1 - myu) + 0.0005)
+          << "page " << page << ": " << worked[1] << " / (1 - " << worked[5] << ") = " << worked[8];
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 }  // namespace
 
@@ -67,10 +112,18 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
     manager->SetInsatu(&job);
     for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
     EXPECT_GT(job.GetPageCount(), 1);
-    const std::string text = WritePdf(job, "example_stage" + std::to_string(stage),
-                                      [&](CDC* dc, int) { manager->DrawPrintPict(dc, nullptr); });
+    const std::string name = "example_stage" + std::to_string(stage);
+    const std::string text = WritePdf(job, name, [&](CDC* dc, int) { manager->DrawPrintPict(dc, nullptr); });
     job.EndPrinting();
     EXPECT_NE(text.find(heads[stage]), std::string::npos);
+    // Every word and value legible: none printed over another (the section
+    // figures' slip letters, member numbers and strata names included), no
+    // formula line without its value.
+    documents::Document d;
+    ASSERT_TRUE(documents::ReadDocument(OutputDir() + "/" + name + ".pdf", d));
+    for (const char* check : {"no word over another", "no formula without its value"})
+      for (const std::string& fault : documents::Faults(d, check)) ADD_FAILURE() << name << ": " << check << ": " << fault;
+    if (stage == 2) ExpectAllowableForceLines(d);
   }
   CStageManage::ResetPrintSettings();
   CInsAll3 job;

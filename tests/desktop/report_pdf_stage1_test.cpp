@@ -24,20 +24,7 @@
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
 
-namespace {
-int g_stage1ReportArgc = 1;
-char g_stage1ReportName[] = "desktop_tests";
-char* g_stage1ReportArgv[] = {g_stage1ReportName, nullptr};
-
-// The application with the example project read.
-struct ExampleApp {
-  plat::qt::Backend backend{g_stage1ReportArgc, g_stage1ReportArgv};
-  plat::ScopedHeadlessUi ui;
-  testutil::ScratchDir scratch;
-  CTaluskApp app;
-  bool Open() { return desktop_test::StartOnExample(app, scratch); }
-};
-}  // namespace
+using desktop_test::ExampleApp;
 
 TEST(ReportPdfStage1, ExampleProjectWholeReport) {
   ExampleApp ex;

@@ -5,14 +5,19 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "platform/qt/print_output.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/documents/document_walk.h"
 #include "tests/stage/report/stage2_job.h"
 
 using desktop_test::OutputDir;
@@ -37,6 +42,7 @@ std::string St2PdfText(stage2_test::Stage2Job& t, const std::string& name) {
 TEST(ReportPdfStage2, WholeReport) {
   plat::ScopedHeadlessUi ui;
   stage2_test::Stage2Job t;
+  t.c->SetPFs(1.2, 0);  // the planned safety factor the case's conditions give
   t.AddResults(3);
   t.pattern->SetTypeSendan(0);
   stage2_test::Stage2Job::Tick({0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 17, 19});
@@ -53,6 +59,17 @@ TEST(ReportPdfStage2, NonFrameReport) {
   plat::ScopedHeadlessUi ui;
   stage2_test::Stage2Job t;
   t.c->SetKohoType(6);
+  // The design values entered for the method (planned safety factor, drill
+  // diameter, vertical spacing, the least length in the stable layer) and the stability calculation's results on
+  // the specified slip: ΣS = (289.80 - 0.00) × 0.577350 + 10.00 × 13.416 =
+  // 301.476, ΣT = 144.90, Fs = 301.476 / 144.90 = 2.081, Pr = 2.5 × 144.90 -
+  // 301.476 = 60.774.
+  t.c->SetPFs(2.5, 0);
+  t.c->SetSiteiFs(2.081, 0);
+  t.c->SetSiteiPr(60.774, 0);
+  t.c->GetStg2EnginePtr()->L2min = 1.0;
+  t.pattern->SetTateKankaku(1.5);
+  for (int i = 0; i < t.pattern->GetSize(); ++i) t.pattern->GetHokyozaiPtr(i)->GetKikakuPacPtr()->Kei.m_dSakkou = 65.0;
   t.AddResults(1);
   t.pattern->SetDirectPatternIdoatuHokyokoka(1.5, 6.0, 1.0);
   stage2_test::Stage2Job::Tick({2, 10, 18});
@@ -62,4 +79,9 @@ TEST(ReportPdfStage2, NonFrameReport) {
   for (const char* part : {"ノンフレーム工法 報告書", "設計条件", "各補強材の必要引張り力", "補強材の長さの算定",
                            "補強力の算出", "補強後の安定性の照査", "移動層の N値"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+  // The α graph's titles and labels as large as its frame holds: none over
+  // the graph's scale or over another text.
+  documents::Document d;
+  ASSERT_TRUE(documents::ReadDocument(OutputDir() + "/nnf_report.pdf", d));
+  for (const std::string& fault : documents::Faults(d, "no word over another")) ADD_FAILURE() << fault;
 }

@@ -78,6 +78,7 @@ TEST(ReportPdf, DesignMethodReport) {
   t.c->SetGenba("現場A");
   t.c->GetStg1EnginePtr()->Quake = 1;
   t.c->GetStg1EnginePtr()->Kh = 0.15;
+  t.EnterDesignValues();
   CSpKaju* load = t.slope.c.AddLoad();
   load->m_x1 = 2;
   load->m_x2 = 8;

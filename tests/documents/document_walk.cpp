@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -116,6 +117,27 @@ bool ReadDocument(const std::string& path, Document& out) {
   return true;
 }
 
+std::vector<std::vector<const PdfWord*>> PdfLines(const Document& d, int page) {
+  std::vector<const PdfWord*> words;
+  for (const PdfWord& w : d.words)
+    if (w.page == page) words.push_back(&w);
+  std::stable_sort(words.begin(), words.end(), [](const PdfWord* a, const PdfWord* b) { return a->yMin < b->yMin; });
+  std::vector<std::vector<const PdfWord*>> lines;
+  for (const PdfWord* w : words) {
+    auto sameLine = [w](const std::vector<const PdfWord*>& line) {
+      const PdfWord* f = line.front();
+      const double shared = std::min(f->yMax, w->yMax) - std::max(f->yMin, w->yMin);
+      return shared >= 0.5 * std::min(f->yMax - f->yMin, w->yMax - w->yMin);
+    };
+    auto line = std::find_if(lines.begin(), lines.end(), sameLine);
+    if (line == lines.end()) lines.push_back({w});
+    else line->push_back(w);
+  }
+  for (auto& line : lines)
+    std::stable_sort(line.begin(), line.end(), [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+  return lines;
+}
+
 std::vector<std::string> DocumentsIn(const std::vector<std::string>& folders) {
   std::vector<std::string> out;
   for (const std::string& folder : folders) {
@@ -198,6 +220,105 @@ void CheckNoValueNumbers(const Document& d, std::vector<std::string>& faults) {
   }
 }
 
+// The part of the smaller box of two words that both boxes cover (0 to 1).
+double SharedPart(const PdfWord& a, const PdfWord& b) {
+  const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+  const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+  if (w <= 0 || h <= 0) return 0;
+  const double smaller = std::min((a.xMax - a.xMin) * (a.yMax - a.yMin), (b.xMax - b.xMin) * (b.yMax - b.yMin));
+  return smaller > 0 ? w * h / smaller : 0;
+}
+
+// No word of a PDF page printed over another: two words whose boxes share
+// more than a third of the smaller box cannot both be read. Boxes are taken
+// as the page has them, so a turned word (a scale label written upward) is
+// measured by the box it covers on the page, across whatever runs under it.
+// No pair is excused: the pages set a raised or lowered index beside its
+// letter, never above or below another text, and a text the page means to
+// stack is set on lines of its own.
+void CheckOverlappingWords(const Document& d, std::vector<std::string>& faults) {
+  std::vector<const PdfWord*> words;
+  for (const PdfWord& w : d.words) words.push_back(&w);
+  std::sort(words.begin(), words.end(), [](const PdfWord* a, const PdfWord* b) {
+    return a->page != b->page ? a->page < b->page : a->xMin < b->xMin;
+  });
+  for (size_t i = 0; i < words.size(); ++i) {
+    const PdfWord& a = *words[i];
+    for (size_t j = i + 1; j < words.size() && words[j]->page == a.page && words[j]->xMin < a.xMax; ++j) {
+      const PdfWord& b = *words[j];
+      if (SharedPart(a, b) <= 1.0 / 3.0) continue;
+      std::ostringstream s;
+      s.precision(1);
+      s << std::fixed << "page " << a.page << ": \"" << a.text << "\" and \"" << b.text << "\" over each other at ("
+        << std::max(a.xMin, b.xMin) << ", " << std::max(a.yMin, b.yMin) << ")";
+      faults.push_back(s.str());
+    }
+  }
+}
+
+bool StartsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
+bool EndsWith(const std::string& s, const char* tail) {
+  const size_t n = std::char_traits<char>::length(tail);
+  return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// A word that asks for a value after it: a formula's "=" ("Fs=", "=", "＝").
+bool AsksForValue(const std::string& word) { return EndsWith(word, "=") || EndsWith(word, "＝"); }
+
+// A unit standing where a value belongs: a bracketed text that is no
+// number ("(kN/本)", "(m)", "(°)"), or a bare unit ("kN/m").
+bool IsUnit(const std::string& word) {
+  for (const char* unit : {"kN", "N", "m", "mm", "cm", "kN/m", "kN/m2", "kN/m3", "kN/本", "N/mm2", "m2", "m3", "cm2",
+                           "mm2", "㎡", "°", "度"})
+    if (word == unit) return true;
+  for (const auto& [open, close] : {std::pair{"(", ")"}, std::pair{"（", "）"}}) {
+    if (!StartsWith(word, open) || !EndsWith(word, close)) continue;
+    const std::string inner = word.substr(std::strlen(open), word.size() - std::strlen(open) - std::strlen(close));
+    if (inner.empty()) return true;
+    const bool number = std::isdigit(static_cast<unsigned char>(inner[0])) || inner[0] == '.' || inner[0] == '-' ||
+                        inner[0] == '+' || StartsWith(inner, "－") || StartsWith(inner, "−");
+    for (const char* digit : {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"})
+      if (StartsWith(inner, digit)) return false;
+    return !number;
+  }
+  return false;
+}
+
+// What may not follow a formula's "=" in place of its value: nothing; an
+// operator or closing bracket that needs a value before it ("× 0.70", ") =");
+// the unit of the missing value; or the next label, which asks for a value
+// itself ("Fs= Pr= 8.9", or "1.250Pr=" where the value ran into that label).
+bool IsValueMissing(const std::string* next) {
+  if (!next || next->empty()) return true;
+  for (const char* op : {"=", "＝", "×", "÷", "/", "／", "・", "+", "＋", "*", ")", "）"})
+    if (StartsWith(*next, op)) return true;
+  return IsUnit(*next) || AsksForValue(*next);
+}
+
+// No printed formula without its value: on a PDF page, a word ending in "="
+// or "＝" is followed on its line by the value, not by nothing, an operator,
+// a unit or the next label. The forms print a formula's label and its value
+// side by side on one line (a slot's field after the fixed text), so a value
+// that is empty, off the page or run into the next label shows this way.
+// Word documents are left out: the tests write every block of each template
+// with its fields empty on purpose, where an empty value is what is written.
+void CheckFormulaValues(const Document& d, std::vector<std::string>& faults) {
+  if (d.kind != Document::Kind::Pdf) return;
+  const int pages = d.words.empty() ? 0 : d.words.back().page;
+  for (int page = 1; page <= pages; ++page)
+    for (const std::vector<const PdfWord*>& line : PdfLines(d, page))
+      for (size_t i = 0; i < line.size(); ++i) {
+        const PdfWord* w = line[i];
+        const PdfWord* next = i + 1 < line.size() ? line[i + 1] : nullptr;
+        if (!AsksForValue(w->text) || !IsValueMissing(next ? &next->text : nullptr)) continue;
+        std::ostringstream s;
+        s.precision(1);
+        s << std::fixed << "page " << page << ": \"" << w->text << "\" then "
+          << (next ? "\"" + next->text + "\"" : "nothing") << " at (" << w->xMin << ", " << w->yMin << ")";
+        faults.push_back(s.str());
+      }
+}
+
 }  // namespace
 
 const std::vector<DocumentCheck>& DocumentChecks() {
@@ -206,8 +327,17 @@ const std::vector<DocumentCheck>& DocumentChecks() {
       {"no word under 5 pt", CheckSmallWords},
       {"well-formed XML parts", CheckWellFormedParts},
       {"no unset value as a number", CheckNoValueNumbers},
+      {"no word over another", CheckOverlappingWords},
+      {"no formula without its value", CheckFormulaValues},
   };
   return checks;
+}
+
+std::vector<std::string> Faults(const Document& d, const std::string& checkName) {
+  std::vector<std::string> faults;
+  for (const DocumentCheck& c : DocumentChecks())
+    if (checkName == c.name) c.run(d, faults);
+  return faults;
 }
 
 }  // namespace documents

@@ -43,12 +43,19 @@ struct Document {
 // Reads one document by its name's ending; false for any other file.
 bool ReadDocument(const std::string& path, Document& out);
 
+// The lines of a PDF page (1 the first), top down, each its words left to
+// right: a word belongs to a line when its box and the line's first word's
+// overlap by half the height of the lower one at least.
+std::vector<std::vector<const PdfWord*>> PdfLines(const Document& d, int page);
+
 // One check: appends a line per fault found in the document.
 struct DocumentCheck {
   const char* name;
   std::function<void(const Document&, std::vector<std::string>& faults)> run;
 };
 const std::vector<DocumentCheck>& DocumentChecks();
+// The faults the check of that name finds in the document.
+std::vector<std::string> Faults(const Document& d, const std::string& checkName);
 
 // The smallest letter height a printed word may have, in points (2 mm is
 // about 5.7 pt; below 5 pt a text cannot be read on paper).

@@ -1,8 +1,10 @@
 // Every document the tests wrote (the desktop tests' PDFs in desktop_out/,
 // the Word reports and workbooks the other tests keep in documents_out/)
 // passes every check of DocumentChecks(); and the checks themselves on small
-// documents made by hand: a PDF with a tiny word and turned scale labels, a
-// package with a broken part and one with a control character.
+// documents made by hand: a PDF with a tiny word and turned scale labels,
+// words printed over each other or side by side, formula lines with and
+// without their values, a package with a broken part and one with a control
+// character.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +21,6 @@
 namespace {
 
 using namespace documents;
-
-std::vector<std::string> Faults(const Document& d, const char* checkName) {
-  std::vector<std::string> faults;
-  for (const DocumentCheck& c : DocumentChecks())
-    if (std::string(c.name) == checkName) c.run(d, faults);
-  return faults;
-}
 
 TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
   const std::vector<std::string> paths = DocumentsIn({TALUSK_DESKTOP_OUT, TALUSK_DOCUMENTS_OUT});
@@ -53,17 +48,16 @@ TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
             << counts[Document::Kind::Xlsx] << " .xlsx\n";
 }
 
-// A one-page PDF in Helvetica (A4, points, y up): "Report" at 10 pt, "tiny
-// note" at 3 pt, and scale labels turned a quarter upward and downward at
-// 8 pt ("0", "10", "20") and at 3 pt ("5").
-std::string HandMadePdf() {
-  const std::string content =
-      "BT /F1 10 Tf 100 700 Td (Report) Tj ET\n"
-      "BT /F1 3 Tf 100 650 Td (tiny note) Tj ET\n"
-      "BT /F1 8 Tf 0 -1 1 0 200 600 Tm (0) Tj ET\n"
-      "BT /F1 8 Tf 0 -1 1 0 220 600 Tm (10) Tj ET\n"
-      "BT /F1 8 Tf 0 1 -1 0 240 600 Tm (20) Tj ET\n"
-      "BT /F1 3 Tf 0 -1 1 0 260 600 Tm (5) Tj ET\n";
+// A one-page PDF in Helvetica (A4, points, y up) drawing the given content
+// stream; by default "Report" at 10 pt, "tiny note" at 3 pt, and scale
+// labels turned a quarter upward and downward at 8 pt ("0", "10", "20") and
+// at 3 pt ("5").
+std::string HandMadePdf(const std::string& content = "BT /F1 10 Tf 100 700 Td (Report) Tj ET\n"
+                                                     "BT /F1 3 Tf 100 650 Td (tiny note) Tj ET\n"
+                                                     "BT /F1 8 Tf 0 -1 1 0 200 600 Tm (0) Tj ET\n"
+                                                     "BT /F1 8 Tf 0 -1 1 0 220 600 Tm (10) Tj ET\n"
+                                                     "BT /F1 8 Tf 0 1 -1 0 240 600 Tm (20) Tj ET\n"
+                                                     "BT /F1 3 Tf 0 -1 1 0 260 600 Tm (5) Tj ET\n") {
   const std::vector<std::string> objects = {
       "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> "
@@ -97,6 +91,14 @@ class HandMade : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string File(const std::string& name) const { return (folder_ / name).string(); }
+  // The document of the bytes written as the named file, read back.
+  Document Written(const std::string& name, const std::string& bytes) const {
+    const std::string path = File(name);
+    plat::WriteFileBytes(path.c_str(), bytes);
+    Document d;
+    EXPECT_TRUE(ReadDocument(path, d)) << name;
+    return d;
+  }
   std::filesystem::path folder_;
 };
 
@@ -204,6 +206,83 @@ TEST_F(HandMade, TextsOfADocumentAndWhatIsWalked) {
   EXPECT_EQ(Faults(broken, "readable").size(), 1u);
   Document none;
   EXPECT_FALSE(ReadDocument(File("notes.txt"), none));
+}
+
+// A line of 10 pt Helvetica at x, y: its text drawn as it stands.
+std::string PdfText(double x, double y, const char* text, double size = 10) {
+  std::ostringstream s;
+  s << "BT /F1 " << size << " Tf " << x << " " << y << " Td (" << text << ") Tj ET\n";
+  return s.str();
+}
+
+// Two texts on a page: whether the walk finds them over each other. In
+// 10 pt Helvetica a digit is 5.56 points wide and a line 9.25 high.
+TEST_F(HandMade, WordsPrintedOverEachOtherAreFound) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool over;
+  } cases[] = {
+      // "Fs=" is 16.1 points wide: "1.349" from 110 covers most of its "=".
+      {"a value over its label", PdfText(100, 700, "Fs=") + PdfText(110, 700, "1.349"), true},
+      {"a value beside its label", PdfText(100, 700, "Fs=") + PdfText(120, 700, "1.349"), false},
+      // The second word's first letter under the last one of the first: a
+      // sliver of the smaller word, legible still.
+      {"words that touch", PdfText(100, 700, "13.559") + PdfText(130, 700, "0.70"), false},
+      {"one line over another", PdfText(100, 700, "kh = 0.15") + PdfText(100, 697, "(input)"), true},
+      {"lines a line apart", PdfText(100, 700, "kh = 0.15") + PdfText(100, 688, "(input)"), false},
+      // A scale label turned upward, drawn across a word of the line.
+      {"a turned label across a word", PdfText(100, 700, "Material") + "BT /F1 8 Tf 0 1 -1 0 120 695 Tm (20) Tj ET\n",
+       true},
+      // A lowered index right after its letter, as the forms set "T{_1pa}".
+      {"an index beside its letter", PdfText(100, 700, "T") + PdfText(106.2, 697, "1pa", 7), false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> faults = Faults(Written("over.pdf", HandMadePdf(c.content)), "no word over another");
+    EXPECT_EQ(!faults.empty(), c.over) << c.what << (faults.empty() ? "" : ": " + faults[0]);
+    for (const std::string& f : faults) EXPECT_EQ(f.rfind("page 1: ", 0), 0u) << f;
+  }
+}
+
+// Formula lines with and without their values on a PDF page, where the words
+// of a line stand side by side; a Word document is not read for them.
+TEST_F(HandMade, FormulaLinesWithoutTheirValueAreFound) {
+  struct PdfCase {
+    const char* what;
+    std::string content;
+    const char* fault;  // the label without its value; null: none
+  } pdfCases[] = {
+      {"the value after the label", PdfText(100, 700, "Fs=") + PdfText(130, 700, "1.250"), nullptr},
+      {"the label alone", PdfText(100, 700, "Fs=") + PdfText(100, 680, "1.250"), "\"Fs=\" then nothing"},
+      {"the next label in the value's place", PdfText(100, 700, "Fs=") + PdfText(200, 700, "Pr=") +
+                                                  PdfText(230, 700, "8.9"),
+       "\"Fs=\" then \"Pr=\""},
+      {"a value run into the next label", PdfText(100, 700, "Fs=") + PdfText(120, 700, "1.250Pr="), "\"Fs=\""},
+      {"an operator in the value's place", PdfText(100, 700, "mu =") + PdfText(140, 700, "* 0.70"),
+       "\"=\" then \"*\""},
+      {"the unit in the value's place", PdfText(100, 700, "T2pa =") + PdfText(200, 700, "(kN/m)"),
+       "\"=\" then \"(kN/m)\""},
+      {"a formula worked through", PdfText(100, 700, "Td = L x Tpa = 0.70 x 13.559 = 9.491 (kN/m)"), nullptr},
+      {"a negative value", PdfText(100, 700, "Pr= -7.4"), nullptr},
+  };
+  for (const PdfCase& c : pdfCases) {
+    const std::vector<std::string> faults =
+        Faults(Written("formula.pdf", HandMadePdf(c.content)), "no formula without its value");
+    if (!c.fault) {
+      EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults[0]);
+      continue;
+    }
+    EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                            [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }),
+              1)
+        << c.what << ": " << (faults.empty() ? "none" : faults[0]);
+  }
+  // A Word paragraph with an empty field after its "＝" is what a template
+  // test writes; it is not read.
+  plat::ZipWriter zip;
+  zip.Add("word/document.xml",
+          "<w:document xmlns:w=\"x\"><w:body><w:p><w:r><w:t>補強後の安全率　Fs ＝ </w:t></w:r></w:p></w:body></w:document>");
+  EXPECT_TRUE(Faults(Written("flow.docx", zip.Finish()), "no formula without its value").empty());
 }
 
 }  // namespace

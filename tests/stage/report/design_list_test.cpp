@@ -1,10 +1,11 @@
 // The list of the trial arrangements in chapter 4 of the design-method
 // report, read from the page model of a stage-0 job: the template by the
 // facing check and the estimate columns, the blocks by the number of slip
-// columns and the method, the passes, the conclusion, and the columns a
-// trial without an estimate leaves empty.
+// columns and the method, the passes, the conclusion, the columns a trial
+// without an estimate leaves empty, and the landscape pages it runs over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,27 @@ TEST(DesignList, EarthquakePass) {
   EXPECT_EQ(heads[0]->SlotText(197), " 1.200");
   EXPECT_EQ(heads[1]->SlotText(197), " 1.000");
   EXPECT_EQ(j.t.job.GetPageCount(), 2);
+}
+
+// A list longer than a page goes on over landscape pages, as it starts, and
+// so does the earthquake pass after its page break: each page that holds a
+// part of the list is as wide as the list (a portrait page cut its right
+// columns off).
+TEST(DesignList, ContinuedOnLandscapePages) {
+  IchiranJob j(60);
+  j.e1->Quake = 1;
+  j.t.c->SetPFs(1.2, 0);
+  j.t.c->SetPFs(1.0, 1);
+  j.Print();
+  int pages = 0;
+  for (const PrintPage& page : j.t.job.GetPages()) {
+    const bool list = std::any_of(page.blocks.begin(), page.blocks.end(),
+                                  [](const PlacedBlock& b) { return b.templateName == "PlanAccount10.gfm"; });
+    if (!list) continue;
+    ++pages;
+    EXPECT_TRUE(page.landscape) << "page " << page.number;
+  }
+  EXPECT_GT(pages, 2);  // each pass runs over more than one page
 }
 
 // A trial without an estimate shows empty estimate and day columns, not

@@ -12,8 +12,12 @@
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
+#include "facing/check/han_manager.h"
+#include "facing/check/han_result_array.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage0.h"
 #include "stage/controller/stage_manage.h"
@@ -77,6 +81,30 @@ struct Stage0Job {
   static void Tick(std::initializer_list<int> items) {
     for (int i = 0; i <= 2; ++i) CStageManage::SetPrnForm(0, i, 0);
     for (int i : items) CStageManage::SetPrnForm(0, i, 1);
+  }
+  // The design values a case has once its conditions are entered, for a
+  // report read as a person reads it: the planned safety factors, the
+  // earthquake Fs of the specified slip, the grout strength, the drill
+  // diameter of every member's spec, and the facing check's μ and Td.
+  void EnterDesignValues() {
+    c->SetPFs(1.2, 0);
+    c->SetPFs(1.0, 1);
+    c->SetPFs(1.05, 2);
+    c->SetSiteiFs(0.98, 1);
+    c->GetStg2EnginePtr()->SetKyodo(24.0);
+    c->GetStg2EnginePtr()->SetSakukouVal(65.0);  // the drill diameter entered
+    for (CHokyoPattern* p : {pattern, c->GetStg2EnginePtr()->ResultArray->GetHokyoPtn(0)}) {
+      if (!p) continue;
+      if (KikakuPac* spec = p->GetKikakuPacPtr(0)) spec->Kei.m_dSakkou = 65.0;
+      for (int i = 0; i < p->GetSize(); ++i) p->GetHokyozaiPtr(i)->GetKikakuPacPtr()->Kei.m_dSakkou = 65.0;
+    }
+    CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
+    j.m_dMyu = 0.7;
+    for (int k = 0; k < 3; ++k)
+      if (CHanResultArray* r = pattern->GetHanResultArray(k)) {
+        r->m_pJouken = &j;
+        r->m_dTdMax = 17.5;
+      }
   }
   // The base set-up and an open job, for a chapter called on its own.
   void Open() {
