@@ -80,8 +80,15 @@ void Judge(CStringArray* list, int relation, int verdict, bool ok) {
 
 void DesignForces(CStringArray* list, const CHanJouken& j, double td) {
   const double tdDash = j.CalcTd_Dash(td);
-  Num(list, 6, j.m_dZeta, 1);
-  Num(list, 7, j.m_dPsi, 1);
+  // The skew angles take part only with the skew correction on; without it
+  // Td' is Td and they print as a dash, as μ does where To is Td.
+  if (j.IsHosei()) {
+    Num(list, 6, j.m_dZeta, 1);
+    Num(list, 7, j.m_dPsi, 1);
+  } else {
+    Put(list, 6, kDash);
+    Put(list, 7, kDash);
+  }
   Num(list, 8, tdDash, 3);
   Num(list, 9, td, 3);
   if (j.m_bToTd != 0)

@@ -88,8 +88,10 @@ void NetSection(CInsAll3* print, CStringArray* list, const CHanResultNiji& r, co
 
   CString blocks = "8";
   Num(list, 61, m.SoilW, 3);
+  // A weight taken is printed on its own line too, its working in the note
+  // below the sum.
   if (weight) {
-    Put(list, 62, "");
+    Put(list, 62, hanprint::IsSetValue(m.NetW) ? Format("%.3f (kN)", m.NetW) : CString());
     Num(list, 63, m.NetW, 3);
     blocks += ",9";
   } else {
@@ -98,7 +100,7 @@ void NetSection(CInsAll3* print, CStringArray* list, const CHanResultNiji& r, co
     Put(list, 63, "0.000");
   }
   if (vegetation) {
-    Put(list, 64, "");
+    Put(list, 64, hanprint::IsSetValue(m.VegW) ? Format("%.3f (kN)", m.VegW) : CString());
     Num(list, 65, m.VegW, 3);
     blocks += ",10";
   } else {

@@ -146,8 +146,8 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
   const std::string frameText = WritePdf(frame, "example_facing_frame", nullptr);
   frame.EndPrinting();
   EXPECT_NE(frameText.find("作用荷重"), std::string::npos);
-  const auto words = desktop_test::PdfWords(OutputDir() + "/example_facing_frame.pdf");
-  EXPECT_GT(words.size(), 500u);
-  for (const std::string& pair : desktop_test::OverlappingWords(words)) ADD_FAILURE() << pair;
+  const std::string framePdf = OutputDir() + "/example_facing_frame.pdf";
+  EXPECT_GT(desktop_test::PdfWords(framePdf).size(), 500u);
+  for (const std::string& pair : desktop_test::OverlappingWords(framePdf)) ADD_FAILURE() << pair;
   app.ExitInstance();
 }

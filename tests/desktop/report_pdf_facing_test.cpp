@@ -29,7 +29,7 @@ std::string WriteFacingPdf(Report& r, const std::string& name) {
   EXPECT_TRUE(plat::qt::WritePrintJobPdf(r.print, path.c_str(), nullptr, &error)) << error.str();
   RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
   // No word printed over another.
-  for (const std::string& pair : desktop_test::OverlappingWords(desktop_test::PdfWords(path)))
+  for (const std::string& pair : desktop_test::OverlappingWords(path))
     ADD_FAILURE() << name << " " << pair;
   return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
 }

@@ -135,6 +135,32 @@ TEST(HanPrintFrame, ShortOverhangIsTakenAsHalfTheWidthInTheLoads) {
   EXPECT_TRUE(f.print.GetErrors().empty());
 }
 
+// The skew angles print as entered only where the skew correction takes
+// them; without it Td' is Td and they print as a dash (they printed empty
+// beside their unit, "ζ ＝ (°)").
+TEST(HanPrintFrame, SkewAnglesOnlyWhereTheCorrectionTakesThem) {
+  const struct {
+    int correction;
+    double zeta, psi;
+    const char *zetaText, *psiText;
+  } cases[] = {
+      {0, NV, NV, "－", "－"},
+      {0, 10.0, 20.0, "－", "－"},
+      {1, 10.0, 20.0, "10.0", "20.0"},
+  };
+  for (const auto& c : cases) {
+    CastFrameReport f;
+    f.m.m_JoukenCalc.m_bHosei = c.correction;
+    f.m.m_JoukenCalc.m_dZeta = c.zeta;
+    f.m.m_JoukenCalc.m_dPsi = c.psi;
+    f.m.PrintTekkin(&f.print, &f.list, &f.a);
+    const auto summary = f.Placed(kCastFrameForm, "1");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(summary[0]->SlotText(6), CString(c.zetaText)) << c.correction;
+    EXPECT_EQ(summary[0]->SlotText(7), CString(c.psiText)) << c.correction;
+  }
+}
+
 TEST(HanPrintFrame, MomentBlocksBySpanCountAndShearDistance) {
   struct Case {
     int spans;

@@ -110,8 +110,11 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   EXPECT_EQ(conditions[0]->SlotText(4), CString("(33.7°)"));
   EXPECT_EQ(s.Slot(84), "期待でない。");
   EXPECT_EQ(s.Slot(83), "OUT");
-  // Net weight and vegetation on: the block list 8,9,10 and their values.
-  EXPECT_EQ(s.Slot(62), "");
+  // Net weight and vegetation on: the block list 8,9,10 and their values,
+  // each weight on its own line as in the sum (it was left blank there).
+  // An unset weight prints nothing, never the no-value mark.
+  EXPECT_EQ(s.Slot(62), s.Slot(63).empty() ? "" : s.Slot(63) + " (kN)");
+  EXPECT_EQ(s.Slot(64), s.Slot(65).empty() ? "" : s.Slot(65) + " (kN)");
   const auto blocks = s.BlocksOf("Han_1_Kumonosu.gfm");
   EXPECT_NE(std::find(blocks.begin(), blocks.end(), "10"), blocks.end());
   EXPECT_TRUE(s.print.GetErrors().empty());
@@ -147,6 +150,9 @@ TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
   EXPECT_NEAR(w[1], 0.026, 1e-9);
   EXPECT_NEAR(w[2], 0.675, 1e-9);
   EXPECT_NEAR(w[3], w[0] + w[1] + w[2], 1e-9);
+  // Each weight taken stands on its own line too (the lines were blank).
+  EXPECT_EQ(NumbersAfter(lines, "Wt ＝"), std::vector<double>{0.026});
+  EXPECT_EQ(NumbersAfter(lines, "Wc ＝"), std::vector<double>{0.675});
   for (const char* note : {"※Wt ＝ L・B・(ω／1000)／2（ω：N/m²）", "※Wc ＝ L・B・(D1／100)・γ2／2（D1：cm）"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end()) << note;
 }
