@@ -26,15 +26,26 @@ formats=("$@")
 [ ${#formats[@]} -eq 0 ] && formats=(geology kikaku parts terrain_xml case_block zip facing_master estimate_master project link_request dxf)
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LC_ALL=C.UTF-8
+# One fuzzer a core at a time (each is single-threaded); the reports follow
+# in the order of the formats.
+jobs=$(nproc)
+run_one() {
+  local format=$1
+  local work="$build/corpus/$format" artifacts="$build/artifacts/$format/"
+  mkdir -p "$work" "$artifacts"
+  "$build/fuzz/${format}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=5 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$format" >"$build/$format.log" 2>&1
+}
+declare -A pids
+for format in "${formats[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_one "$format" &
+  pids[$format]=$!
+done
 status=0
 for format in "${formats[@]}"; do
-  work="$build/corpus/$format"
-  artifacts="$build/artifacts/$format/"
-  mkdir -p "$work" "$artifacts"
   echo "== $format: $seconds s"
-  if ! "$build/fuzz/${format}_fuzz" -max_total_time="$seconds" -seed="${FUZZ_SEED:-0}" -timeout=5 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "fuzz/corpus/$format" \
-      >"$build/$format.log" 2>&1; then
+  if ! wait "${pids[$format]}"; then
     status=1
     tail -n 60 "$build/$format.log"
   fi
