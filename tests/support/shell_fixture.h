@@ -21,14 +21,10 @@
 #include "platform/core/print_service.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
+#include "tests/support/example_project.h"
 #include "tests/support/test_util.h"
 
 namespace shelltest {
-
-// The example project the program opens when started without a project.
-inline std::string ExampleProjectPath() {
-  return (std::filesystem::path(TALUSK_TEST_DATA) / ".." / ".." / "examples" / "cut_slope.tl13").lexically_normal().string();
-}
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -51,6 +47,15 @@ class ShellFixture : public ::testing::Test {
   CCase* ActiveCase() const { return frame_->GetActiveCase(); }
   // Sends a menu command to the main window, as a menu item does.
   void Command(UINT id) { frame_->SendMessage(WM_COMMAND, id, 0); }
+  // Opens the example project as a person does, with nothing to save first
+  // (the flag is the program's, shared by the tests): it opens without a
+  // message.
+  void OpenExample() {
+    ui_->ClearShown();
+    app_->SetProjectModified(0);
+    ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
+    ASSERT_TRUE(ui_->Shown().empty()) << ui_->Shown().front().text.GetString();
+  }
 
   testutil::ScratchDir scratch_;
   plat::ScopedHeadlessUi ui_;

@@ -52,9 +52,7 @@ class ExampleOutputs : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     CStageManage::ResetPrintSettings();
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
-    ASSERT_TRUE(ui_->Shown().empty()) << ui_->Shown().front().text.GetString();
+    OpenExample();
     c_ = ActiveCase();
     ASSERT_NE(c_, nullptr);
     ASSERT_NE(c_->GetHkPattern(3), nullptr);

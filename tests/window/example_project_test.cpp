@@ -46,10 +46,7 @@ class ExampleProject : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    // Nothing to save first (the flag is the program's, shared by the tests).
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
-    ASSERT_TRUE(ui_->Shown().empty()) << ui_->Shown().front().text.GetString();
+    OpenExample();
     c_ = app_->GetCaseArray().GetCase(0);
     ASSERT_EQ(ActiveCase(), c_);
     engine_ = c_->GetStg1RepEng();
@@ -332,8 +329,7 @@ TEST_F(OpenInputWhileTheCaseChanges, ThePagesFollowTheActiveCase) {
   ASSERT_TRUE(DialogDriver(*dlg).Select(CInputShapesDlg::IDC_TAB, kLoadTab));
   DialogDriver page(*dlg->GetPage(kLoadTab));
   EXPECT_EQ(page.Text(CInputKajuDlg::IDC_X1), "");
-  app_->SetProjectModified(0);
-  ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
+  OpenExample();
   ASSERT_TRUE(dlg->IsWindowVisible());
   CCase* example = ActiveCase();
   ASSERT_EQ(example, app_->GetCaseArray().GetCase(0));

@@ -17,8 +17,7 @@ class PrintSelection : public shelltest::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(shelltest::ExampleProjectPath().c_str()));
+    OpenExample();
     ui_->ClearShown();
   }
   void TearDown() override {

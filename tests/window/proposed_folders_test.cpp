@@ -18,8 +18,7 @@ class ProposedFolders : public shelltest::ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     plat::ForgetChosenFolders();
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(shelltest::ExampleProjectPath().c_str()));
+    OpenExample();
   }
   void TearDown() override {
     plat::ForgetChosenFolders();
@@ -34,7 +33,7 @@ class ProposedFolders : public shelltest::ShellFixture {
 };
 
 TEST_F(ProposedFolders, SpecCatalogueAndCadDrawingBesideTheProject) {
-  const std::filesystem::path project = std::filesystem::path(shelltest::ExampleProjectPath()).parent_path();
+  const std::filesystem::path project = std::filesystem::path(exampletest::ProjectPath()).parent_path();
   // "補強材の規格" > 保存: the catalogue came from the program's SystemData.
   desktop_->ScriptFile("");
   desktop_->ScriptDialog(CStage2_KikakuDlg::IDD, [](DialogDriver& d) {

@@ -38,8 +38,7 @@ class ResultQuestions : public ShellFixture {
   }
   // The example as it was written, its first case active.
   void Reopen() {
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
+    OpenExample();
     c_ = ActiveCase();
     ASSERT_NE(c_, nullptr);
     ASSERT_FALSE(c_->IsEmptyResult());

@@ -22,8 +22,7 @@ class TrialCount : public shelltest::ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(shelltest::ExampleProjectPath().c_str()));
+    OpenExample();
     ui_->ClearShown();
   }
   // The count a dialog shows when the stage-2 command opens it.
