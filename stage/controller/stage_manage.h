@@ -72,7 +72,8 @@ class CStageManage : public CObject {
   // object; without a printed stage only the page-number option.
   void SetInsatu(CInsAll3* insAll);
   // A Word report of a kind (0 the printed stages' reports, a document
-  // each); 1 when every one was written.
+  // each); 1 when every one was written, -1 when a facing report was refused
+  // with its own message before anything was asked (CStagePrintWord::WordStart).
   int SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path, int type, int flag);
   // The figures of the printed page's stage report on that page.
   void DrawPrintPict(CDC* dc, ViewInf* view);

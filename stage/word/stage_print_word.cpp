@@ -105,6 +105,7 @@ CString CStagePrintWord::GetDefFileName(int stage, int type) const {
 }
 
 int CStagePrintWord::WordStart(int stage, int type, int param) {
+  if (type == 5 && !HanDirectRangeChosen(stage, param)) return -1;
   CFileDialog dlg(FALSE, "docx", GetDefFileName(stage, type) + ".docx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   "Wordファイル形式(*.docx)|*.docx|すべて|*.*||", nullptr);
   if (dlg.DoModal() != IDOK) return 0;

@@ -67,8 +67,16 @@ class CStagePrintWord {
   // 3 construction days, 4 reduction coefficient μ, 5 facing check (param),
   // 6 frame loads. 1 when the document was written; 0 when the person
   // cancelled, the module could not be started, the stage was outside 0-4,
-  // the report wrote no document or the document could not be saved.
+  // the report wrote no document or the document could not be saved; -1
+  // when a facing report of one range was asked for without a range chosen
+  // (the person has been told which to choose; nothing was asked or written).
   int WordStart(int stage, int type, int param);
+  // The facing report of one range (parts 3 to 7 and 9) needs the range
+  // chosen in the facing results of the stage's pattern: without it the
+  // person is told to choose one and false is returned. The power net has
+  // one check over the whole face, the one the printed report gives: its
+  // first range is taken when none is chosen.
+  bool HanDirectRangeChosen(int stage, int part);
   // Whether a report (stage and type as WordStart takes them) is one the
   // writer knows; the view tells of any other before anything is asked.
   static bool IsWriterBuilt(int stage, int type);

@@ -8,6 +8,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "platform/core/format.h"
+#include "platform/core/ui.h"
 #include "platform/core/word_module.h"
 #include "stage/word/word_han_rows.h"
 #include "stage/word/stage_print_word.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr const char* kHanTemplateFrame = "TAL_WAKU.docx";
 constexpr const char* kHanTemplateNiji = "TAL_NIJI.docx";
 constexpr const char* kHanSectionPortrait = "ＺＰ＿ＳＥＣＴＩＯＮ＿ＰＯＲＴＲＡＩＴ";
+// The printed report of a range asks for it in "印刷するのり面工範囲の
+//選択"; the Word report of one asks the person to choose it first.
+constexpr const char* kHanNoRangeChosen =
+    "出力するのり面工範囲が選択されていません。\nのり面工の結果情報で、出力するのり面工範囲を選択してください。";
 }  // namespace
 
 CHanJouken* CStagePrintWord::HanConditions() const {
@@ -212,6 +217,22 @@ void CStagePrintWord::WordHanBarList() {
   } else if (j->IsRtf()) {
     WordHanBarListFrameRtf();
   }
+}
+
+bool CStagePrintWord::HanDirectRangeChosen(int stage, int part) {
+  constexpr int kPowerNetPart = 9;
+  if (part != 3 && part != 4 && part != 5 && part != 6 && part != 7 && part != kPowerNetPart) return true;
+  // The array PreHanResultArray reports first; its recomputation keeps the
+  // chosen range.
+  CHokyoPattern* p = m_pCase ? m_pCase->GetHkPattern(stage == 2 ? 2 : 3) : nullptr;
+  CHanResultArray* a = p ? p->GetHanResultArray(0) : nullptr;
+  if (a && a->GetSelectResult()) return true;
+  if (part == kPowerNetPart && a && a->GetSize() > 0 && a->GetAt(0)) {
+    a->m_nSelect = 0;
+    return true;
+  }
+  AfxMessageBox(kHanNoRangeChosen, MB_OK);
+  return false;
 }
 
 void CStagePrintWord::WordHanDirect(int part) {

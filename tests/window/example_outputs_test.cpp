@@ -210,6 +210,26 @@ TEST_F(ExampleOutputs, CastFrameReportStatesTheFormulasItComputes) {
   EXPECT_NEAR(t[6], std::ceil(t[0] * 1e3 / (t[2] * t[3] * t[4] * t[5]) * 100.0 - 1e-9) / 100.0, 1e-9);
 }
 
+// The cast-frame report in Word, as the detailed design's button asks for
+// it: without a range chosen in the facing results the person is told to
+// choose one and nothing is written; with range 1 chosen it is written.
+TEST_F(ExampleOutputs, FacingWordReportNeedsItsRangeChosen) {
+  CHanResultArray* arrays[] = {c_->GetHkPattern(2)->GetHanResultArray(0), c_->GetHkPattern(3)->GetHanResultArray(0)};
+  for (CHanResultArray* a : arrays) {
+    ASSERT_NE(a, nullptr);
+    ASSERT_GT(a->GetSize(), 0);
+    a->m_nSelect = -1;
+  }
+  const size_t asked = desktop_->FileChoices().size();
+  ui_->ClearShown();
+  frame_->SendMessage(UM_WORD, 5, 4);
+  ASSERT_EQ(ui_->Shown().size(), 1u) << Shown();
+  EXPECT_EQ(std::string(ui_->Shown()[0].text.GetString()).rfind("出力するのり面工範囲が選択されていません。", 0), 0u);
+  EXPECT_EQ(desktop_->FileChoices().size(), asked);  // no file asked for, none written
+  for (CHanResultArray* a : arrays) a->m_nSelect = 0;
+  EXPECT_GE(WordBlocks(5, 4).size(), 20u) << Shown();
+}
+
 TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {
   for (int stage = 1; stage < 5; ++stage) {
     TickAll(stage);

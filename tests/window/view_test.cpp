@@ -219,6 +219,30 @@ TEST_F(CaseView, TheFacingReportInWordClosesItsDocument) {
   CStageManage::SetPrnStage(-1);
 }
 
+// A facing report of one range asked for in Word with no range chosen (the
+// case has none): the person is told to choose the range, no file is asked
+// for and none is written, and no "完了" follows (it wrote an empty
+// document and said the output was complete). The power net's report (9)
+// has no range of its own to choose and asks for one only when there is
+// none at all.
+TEST_F(CaseView, AFacingWordReportOfARangeWithoutOneChosenWritesNothing) {
+  testutil::ScratchDir dir;
+  for (int part : {3, 4, 5, 6, 7, 9}) {
+    SCOPED_TRACE(part);
+    const std::string path = dir.File("range" + std::to_string(part) + ".docx");
+    desktop_->ScriptFile(path.c_str());
+    const size_t asked = desktop_->FileChoices().size();
+    ui_->ClearShown();
+    frame_->SendMessage(UM_WORD, 5, part);
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_EQ(ui_->Shown()[0].text,
+              "出力するのり面工範囲が選択されていません。\nのり面工の結果情報で、出力するのり面工範囲を選択してください。");
+    EXPECT_EQ(desktop_->FileChoices().size(), asked);
+    EXPECT_FALSE(plat::FileExists(path.c_str()));
+  }
+  CStageManage::SetPrnStage(-1);
+}
+
 // The Word command at stage 1: the selection (the ground data ticked), the
 // file name, the stage-1 report written from the program's template.
 TEST_F(CaseView, TheWordCommandWritesTheStageOneReport) {
