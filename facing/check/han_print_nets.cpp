@@ -33,7 +33,9 @@ void NetSection(CInsAll3* print, CStringArray* list, const CHanResultNiji& r, co
     Num(list, 3, net.KoubaiTheta, 1);
     Put(list, 4, "(°)");
   }
-  Num(list, 5, m.Alpha, 0);
+  // The governing angle as the list gives it: a step of a fraction of a
+  // degree must not print a whole angle that ρ = θ − α contradicts.
+  Num(list, 5, m.Alpha, 1);
   Num(list, 6, net.KoubaiTheta, 1);
   Num(list, 11, m.ThetaAlpha, 1);
   Num(list, 12, m.Lx, 3);
@@ -86,10 +88,11 @@ void NetSection(CInsAll3* print, CStringArray* list, const CHanResultNiji& r, co
   hanprint::Page(print, form, "7");
   print->SetReturn();
 
+  // The soil's weight ("8"), the net's and the vegetation's each worked out
+  // with its numbers ("9", "10") or stated as not counted ("15", "16"), then
+  // the sum, the forces and the verdict ("11").
   CString blocks = "8";
   Num(list, 61, m.SoilW, 3);
-  // A weight taken is printed on its own line too, its working in the note
-  // below the sum.
   if (weight) {
     Put(list, 62, hanprint::IsSetValue(m.NetW) ? Format("%.3f (kN)", m.NetW) : CString());
     Num(list, 63, m.NetW, 3);
@@ -98,6 +101,7 @@ void NetSection(CInsAll3* print, CStringArray* list, const CHanResultNiji& r, co
     Put(list, 62, spider ? "0.000 (kN)　　　※高強度ネットの重量は考慮しない。"
                          : "0.000 (kN)　　　※HDネットの重量は考慮しない。");
     Put(list, 63, "0.000");
+    blocks += ",15";
   }
   if (vegetation) {
     Put(list, 64, hanprint::IsSetValue(m.VegW) ? Format("%.3f (kN)", m.VegW) : CString());
@@ -106,7 +110,9 @@ void NetSection(CInsAll3* print, CStringArray* list, const CHanResultNiji& r, co
   } else {
     Put(list, 64, "0.000 (kN)　　　※植生工の重量は考慮しない。");
     Put(list, 65, "0.000");
+    blocks += ",16";
   }
+  blocks += ",11";
   Num(list, 66, m.SumW, 3);
   Num(list, 67, m.SlideS, 3);
   Num(list, 71, m.ResistR, 3);
@@ -238,6 +244,7 @@ void CHanManager::PrintNijiPsn(CInsAll3* print, CStringArray* list, CHanResultAr
   const CString size = CString(square ? "□" : "φ") + Format("%.0f", p.Tate);
   Put(list, 71, size);
   if (ground) {
+    Num(list, hanprint::kPlateAreaSlot, p.A, 3);
     Num(list, 72, hanprint::IsSetValue(p.Tate) ? p.Tate / 1000.0 : NO_VALUE, 3);
     Num(list, 73, r->m_Res.JibanQ, 0);
     Num(list, 74, r->m_dQa, 0);

@@ -23,6 +23,13 @@ struct NijiLayout {
   CString name;                     // the product in the closing sentence
 };
 
+// The unit net's plate diameter φ, wire diameter φn and the spacings X
+// (across) and Y (along the slope), in mm, that its A and TA are worked from.
+constexpr int kUtnPlateSlot = 541;
+constexpr int kUtnWireSlot = 542;
+constexpr int kUtnXSlot = 543;
+constexpr int kUtnYSlot = 544;
+
 // The integer field of a product row, none when unset.
 double NijiIntField(const CDataNiji& p) { return p.IntPrm == INT_MIN ? NO_VALUE : p.IntPrm; }
 
@@ -60,6 +67,7 @@ int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray*
     case 2:
     case 3:
       Num(list, 18, NijiIntField(p), 0);
+      Num(list, hanprint::kPlateAreaSlot, p.A, 3);
       layout.firstForm = code == 2 ? "Han_1_Kumonosu.gfm" : "Han_1_hd.gfm";
       layout.laterForm = "Han_1_LL.gfm";
       layout.name = code == 2 ? " 支圧板（クモ用プレート）" : " 支圧板（HDプレート）";
@@ -74,8 +82,15 @@ int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray*
       Num(list, 19, p.TUN, 1);
       const double tate = r->m_dTateKankaku;
       const double suihei = r->m_dSuiheiKankaku;
-      Put(list, 20, NijiPair(hanprint::IsSetValue(tate) ? tate * 1000.0 : NO_VALUE,
-                             hanprint::IsSetValue(suihei) ? suihei * 1000.0 : NO_VALUE));
+      const double y = hanprint::IsSetValue(tate) ? tate * 1000.0 : NO_VALUE;
+      const double x = hanprint::IsSetValue(suihei) ? suihei * 1000.0 : NO_VALUE;
+      Put(list, 20, NijiPair(y, x));
+      // What A and TA of the unit net are worked out from: the plate's
+      // diameter, the wire's and the spacings in mm.
+      Num(list, kUtnPlateSlot, NijiIntField(p), 0);
+      Num(list, kUtnWireSlot, p.NetPhi, 1);
+      Num(list, kUtnXSlot, x, 0);
+      Num(list, kUtnYSlot, y, 0);
       hanprint::Page(print, "Han_1_utn.gfm", groundBlock);
       break;
     }
@@ -100,15 +115,18 @@ int CHanManager::PrintNiji(CInsAll3* print, CStringArray* list, CHanResultArray*
   hanprint::NijiChecks(list, *r, *a, layout.name);
 
   const char* later = layout.laterForm;
+  // The ground pressure as the check works it out: a net's plate bears To
+  // on its own area ("15"), the LL product twice To ("9", "10").
+  const bool netPlate = code == 2 || code == 3;
   hanprint::Page(print, later, j.GetSenTd(a->m_nStage, 0) == 0 ? "2" : "3");
   if (j.IsHosei() != 0) {
     hanprint::Page(print, later, "4");
     hanprint::Page(print, later, j.m_bToTd != 0 ? "8" : "7");
-    if (ground) hanprint::Page(print, later, "10");
+    if (ground) hanprint::Page(print, later, netPlate ? "15" : "10");
   } else {
     hanprint::Page(print, later, j.m_bToTd != 0 ? "6" : "5");
     if (code == 5) hanprint::Page(print, later, "13");
-    if (ground) hanprint::Page(print, later, (code == 5 || code == 9 || code == 10) ? "14" : "9");
+    if (ground) hanprint::Page(print, later, netPlate ? "15" : (code == 5 || code == 9 || code == 10) ? "14" : "9");
   }
   hanprint::Page(print, later, "11");
 

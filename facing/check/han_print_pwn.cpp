@@ -11,6 +11,7 @@
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
 #include "platform/core/format.h"
+#include "platform/core/numfix.h"
 #include "platform/core/print_job.h"
 
 using hanprint::kDash;
@@ -31,11 +32,14 @@ CHanResultNiji* PwnResult(const CHanResultArray* a) {
   return r && r->m_pResPwn ? r : nullptr;
 }
 
-// The block lists chosen by the resistance type r and the anchoring type h.
+// The block lists chosen by the resistance type r (1: the restraining term
+// cos αδ alone, "9"; 2: the tightening term sin αδ·tan φ alone, "8"; any
+// other: both, "10") and the anchoring type h (a negative restraining term
+// taken as 0, "7").
 CString PwnFormulaBlocks(int r, int h) {
   if (r == 1) return h == 0 ? "6,9" : "6,7,9";
   if (r == 2) return "6,8";
-  return h == 0 ? "6" : "6,7";
+  return h == 0 ? "6,10" : "6,7,10";
 }
 
 CString PwnGroundBlocks(int r, int h) {
@@ -55,7 +59,7 @@ void PwnVerdict(CStringArray* list, int first, bool ok) {
 void PwnConditions(CStringArray* list, double pr, double spacing, int count, const CDataPwn& row) {
   Num(list, 6, pr, 1);
   Num(list, 7, spacing, 3);
-  Num(list, 8, count, 0);
+  Num(list, 8, count < 0 ? NO_VALUE : count, 0);  // none set: empty, not -1
   Num(list, 9, row.V, 1);
   Num(list, 10, row.GammaVd, 1);
   Num(list, 11, row.GammaRd, 1);
@@ -64,8 +68,10 @@ void PwnConditions(CStringArray* list, double pr, double spacing, int count, con
   Num(list, 18, row.m_Ami.GammaE, 1);
 }
 
+// cos or sin of an angle in degrees as the resistance of a row takes it,
+// rounded half up to 0.0001 (cut, it printed 0.9396 for the 0.9397 used).
 double PwnDegrees(double v, double (*f)(double)) {
-  return hanprint::IsSetValue(v) ? f(v / 180.0 * 3.14159265358979) : NO_VALUE;
+  return hanprint::IsSetValue(v) ? f8_45(f(v / 180.0 * 3.14159265358979), 0.0001) : NO_VALUE;
 }
 
 }  // namespace
@@ -106,11 +112,8 @@ int CHanManager::PrintNijiPwn(CInsAll3* print, CStringArray* list, CHanResultArr
   Num(list, 22, a->m_dTsaMin, 3);
   Num(list, 23, a->m_dTpaMin, 3);
   hanprint::Page(print, kPwn, "4");
-  if (CheckPrintBottomOver(print, 4550) == 1) hanprint::NewPageGap(print, 5);
-  hanprint::Page(print, kPwn, PwnFormulaBlocks(teikoType, hikitomeType));
-  print->SetReturn();
-
-  Num(list, 24, row.GetVd(), 3);
+  // The row of the largest TRd, whose numbers the formula of TRd is worked
+  // with and the ground check names.
   const int best = a->GetHokyoNumTRdMax();
   if (best >= 0 && best < a->m_aHokyo.GetSize() && a->m_aHokyo.GetAt(best)) {
     const CHanHokyo* h = a->m_aHokyo.GetAt(best);
@@ -118,6 +121,11 @@ int CHanManager::PrintNijiPwn(CInsAll3* print, CStringArray* list, CHanResultArr
     Num(list, 26, h->m_dFaiCross, 4);
     Num(list, 28, h->m_dSuihei, 3);
   }
+  if (CheckPrintBottomOver(print, 4550) == 1) hanprint::NewPageGap(print, 5);
+  hanprint::Page(print, kPwn, PwnFormulaBlocks(teikoType, hikitomeType));
+  print->SetReturn();
+
+  Num(list, 24, row.GetVd(), 3);
   const double to = a->GetTo();
   Num(list, 27, to, 3);
   Num(list, 31, hanprint::IsSetValue(to) ? ami.GetGammae_To(to) : NO_VALUE, 3);
@@ -128,8 +136,10 @@ int CHanManager::PrintNijiPwn(CInsAll3* print, CStringArray* list, CHanResultArr
   Put(list, 35, ami.DROk ? "安全である。" : "不安定である。");
   PwnVerdict(list, 36, pwn.JudgeTsa);
   hanprint::Page(print, kPwn2, PwnGroundBlocks(teikoType, hikitomeType));
+  // How To is found, then the checks that use it.
   CHanJouken* conditions = a->m_pJouken ? a->m_pJouken : &m_JoukenCalc;
   hanprint::Page(print, kPwn2, conditions->GetSenTo(a->m_nStage) == 0 ? "4" : "5");
+  hanprint::Page(print, kPwn2, "11");
   print->SetReturn();
   return 1;
 }

@@ -18,6 +18,10 @@ class CInsAll3;
 namespace hanprint {
 
 inline constexpr const char* kGyokan = "Gyokan.gfm";
+// The bearing area A of a net's plate: the spider and HD nets print their
+// crossing count in slot 18, where the other products print A, and the prest
+// net writes no slot 18.
+inline constexpr int kPlateAreaSlot = 540;
 inline constexpr const char* kDash = "－";
 
 inline bool IsSetValue(double v) { return v != NO_VALUE; }

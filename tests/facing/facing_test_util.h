@@ -129,6 +129,20 @@ inline void Grid(CHanResFrame& g, int n, double l, double la, double lb) {
   g.m_dCompLb = lb;
 }
 
+// A GTF row with its in-between check on: a slope of 45°, the soil 18, the
+// frame 24 and the sprayed base 10 kN/m3 of 50 mm, the factory geogrid.
+inline CDataGtf GtfCheckedRow() {
+  CDataGtf g;
+  g.NakanukeOn = 1;
+  g.SoilGamma = 18;
+  g.FrameGamma = 24;
+  g.BaseGamma = 10;
+  g.KoubaiType = 1;
+  g.KoubaiTheta = 45;
+  g.SprayD = 50;
+  return g;
+}
+
 // An RT-frame case of one range: "RTⅣ型S" (row 4 of the factory table) on 3
 // spans of 2.0 m both ways, To = Td = 40 kN, D 48 mm; the range keeps the
 // given member count after its calculation.

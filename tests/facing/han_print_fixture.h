@@ -179,4 +179,88 @@ inline CHanResultNiji* SpiderNetRange(Report& r) {
   return n;
 }
 
+// The selected range 0 of the report's secondary-product kind on row `row`
+// of its product table, its member rows 1.5 m apart along the slope and
+// 2.0 m across, with one member row unless told.
+inline CHanResultNiji* ProductRange(Report& r, int row, bool withMember = true) {
+  auto* n = r.AddRange<CHanResultNiji>(0);
+  n->m_dTateKankaku = 1.5;
+  n->m_dSuiheiKankaku = 2.0;
+  n->m_nHokyoNum = 1;
+  n->m_Res.Niji = r.niji.GetNijiData(r.m.m_JoukenCalc.m_nKindHan, row);
+  r.a.m_nSelect = 0;
+  if (withMember) r.AddRow(0, 1.0, 2.0, r.a.GetTd(0));
+  return n;
+}
+
+// To of the report's Td through the conditions' force chain.
+inline double ReportTo(const Report& r) {
+  return r.m.m_JoukenCalc.CalcTo(r.m.m_JoukenCalc.CalcTd_Dash(r.a.GetTd(0)));
+}
+
+// A spider net (spider) or an HD net on a slope of 1:1.5 (33.7°) in a soil
+// of 18 kN/m3, C 5 kN/m2, φ 30°, the factory net with its weight and a
+// vegetation of 3 cm at 15 kN/m3, on the second plate with the ground check
+// (qa 2000 kN/m2), checked: every value of its report is known.
+inline CHanResultNiji* NetCollapseRange(Report& r, bool spider) {
+  CHanJoukenNiji& c = r.m.m_JoukenCalc.m_Niji;
+  CDataNet& row = spider ? static_cast<CDataNet&>(c.m_Kmn) : static_cast<CDataNet&>(c.m_Hdn);
+  row.KoubaiType = 0;
+  row.KoubaiN = 1.5;
+  row.KoubaiTheta = 33.7;
+  row.SoilGamma = 18;
+  row.SoilC = 5;
+  row.SoilPhi = 30;
+  row.ShokuseiAtusa = 3;
+  row.ShokuseiGamma = 15;
+  c.m_bJiban = 1;
+  c.m_dQa = 2000.0;
+  CHanResultNiji* n = ProductRange(r, 1);
+  n->CalcNiji(ReportTo(r), ReportTo(r), 0, 0);
+  return n;
+}
+
+// The GTF plate with its in-between check on a slope of 45° (1:1.00), the
+// horizontal frames 2.0 m apart, the soil 18, the frame 24 and the sprayed
+// base 10 kN/m3 of 50 mm, the factory geogrid, checked.
+inline CHanResultNiji* GtfCollapseRange(Report& r) {
+  CDataGtf& g = r.m.m_JoukenCalc.m_Niji.m_Gtf;
+  g = facingtest::GtfCheckedRow();
+  g.KoubaiN = 1.0;
+  CHanResultNiji* n = ProductRange(r, 0);
+  n->m_dTateKankaku = 2.0;
+  n->CalcNiji(ReportTo(r), ReportTo(r), 0, 0);
+  return n;
+}
+
+// A power net of three member rows (δ, αδ, φ) under Pr = 10 kN/m on rows
+// 2.0 m apart in n = 3 tiers, γRd = 0.7, V = 10 kN, on a slope of 40° in a
+// soil of 18 kN/m3, C 5 kN/m2, φ 30°, δ1 60° and t 1.0 m, with both terms of
+// resistance: TRd = Pr·B/(γRd·n)/(cos αδ + sin αδ·tan φ), each term rounded
+// to 0.0001:
+// row 1 (αδ 20°, φ 30°): k = 0.9397 + 0.1975 = 1.1372, TRd = 8.375 kN;
+// row 2 (αδ 30°, φ 25°): k = 0.8660 + 0.2332 = 1.0992,
+// TRd = 10 × 2.0/(0.7 × 3)/1.0992 = 8.664 kN, the largest;
+// row 3 (αδ 25°, φ 28°): k = 0.9063 + 0.2247 = 1.1310, TRd = 8.421 kN.
+inline CHanResultNiji* PowerNetRange(Report& r) {
+  CDataPwn& row = r.m.m_JoukenCalc.m_Niji.m_Pwn;
+  row.V = 10;
+  row.KoubaiTheta = 40;
+  row.SoilGamma = 18;
+  row.SoilC = 5;
+  row.SoilPhi = 30;
+  row.Delta1 = 60;
+  row.TMode = 1;
+  row.TSitei = 1.0;
+  CHanResultNiji* n = ProductRange(r, 0, false);
+  const double rows[3][4] = {{20, 20, 30, 8.375}, {25, 30, 25, 8.664}, {20, 25, 28, 8.421}};  // δ αδ φ TRd
+  for (const auto& v : rows) {
+    CHanHokyo* h = r.AddRow(0, 1.0, 2.0, 30.0);
+    h->SetDataZai(v[3], 40.0, 60.0, 60.0, v[0], v[1], v[2], NO_VALUE, NO_VALUE);
+  }
+  r.a.SetDataPwn(8.664, 60.0, 60.0, 20.0, 1.0, 10.0, 3);
+  n->CalcNijiPwn(r.a.GetTo(), 60.0, 60.0, 20.0, 1.0, 0, 0);
+  return n;
+}
+
 }  // namespace hanprinttest

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -78,6 +79,29 @@ inline std::vector<int> ChapterNumbers(const std::vector<std::string>& lines) {
   for (const std::string& line : lines)
     if (std::regex_search(line, m, head)) out.push_back(std::atoi(m[1].str().c_str()));
   return out;
+}
+
+// Degrees and radians as a person redoes a printed formula.
+inline constexpr double kPrintPi = 3.14159265358979;
+inline double Deg(double degrees) { return degrees / 180.0 * kPrintPi; }
+inline double ToDeg(double radians) { return radians * 180.0 / kPrintPi; }
+// The multiple of step a value is cut up or down to.
+inline double CutUp(double v, double step) { return std::ceil(v / step - 1e-9) * step; }
+inline double CutDown(double v, double step) { return std::floor(v / step + 1e-9) * step; }
+
+// A printed value against the one worked out again from the printed numbers
+// of its formula line (each cut to its printed decimals): within twice the
+// last printed digit and a little more.
+inline void ExpectWorked(double printed, double worked, double digit, const std::string& what) {
+  EXPECT_NEAR(printed, worked, 2.0 * digit + 0.002 * std::fabs(worked)) << what;
+}
+
+// The first line holding text, empty (with a test failure) when none does.
+inline std::string LineWith(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& l : lines)
+    if (l.find(text) != std::string::npos) return l;
+  ADD_FAILURE() << "no printed line holds: " << text;
+  return "";
 }
 
 // 1, 2, ... n.

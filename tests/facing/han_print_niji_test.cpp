@@ -68,7 +68,9 @@ TEST(HanPrintNiji, ProductCheckBlocksAndClosingSentence) {
 }
 
 // The ground pressure as worked out from the force and the area the page
-// prints: q = To/A up to a whole kN/m2, and q = 2·To/A for an LL product.
+// prints: q = To/A up to a whole kN/m2, and q = 2·To/A for an LL product; a
+// net's plate bears To on its own area (it printed 2·To over the plate's
+// crossing count).
 TEST(HanPrintNiji, GroundPressureWorkedFromThePrintedForceAndArea) {
   struct Case {
     int kind;
@@ -76,7 +78,10 @@ TEST(HanPrintNiji, GroundPressureWorkedFromThePrintedForceAndArea) {
     const char* form;
     const char* formula;
     double factor;
-  } cases[] = {{1, 2, "Han_1_Niji.gfm", "q ＝ To／A ＝", 1.0}, {8, 0, "Han_1_LL.gfm", "q ＝ 2・To／A ＝ 2 ×", 2.0}};
+  } cases[] = {{1, 2, "Han_1_Niji.gfm", "q ＝ To／A ＝", 1.0},
+               {8, 0, "Han_1_LL.gfm", "q ＝ 2・To／A ＝ 2 ×", 2.0},
+               {9, 1, "Han_1_LL.gfm", "q ＝ To／A ＝", 1.0},
+               {18, 0, "Han_1_LL.gfm", "q ＝ To／A ＝", 1.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     ProductReport n(c.kind, 30.0);
@@ -91,6 +96,7 @@ TEST(HanPrintNiji, GroundPressureWorkedFromThePrintedForceAndArea) {
     const auto v = NumbersAfter(PrintedLines(n.print), c.formula);  // To, A, q
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[0], 30.0);
+    EXPECT_EQ(v[1], r->m_Res.Niji.A);
     EXPECT_NEAR(v[2], std::ceil(c.factor * v[0] / v[1] - 1e-9), 1e-9);
   }
 }
@@ -150,11 +156,17 @@ TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
   EXPECT_NEAR(w[1], 0.026, 1e-9);
   EXPECT_NEAR(w[2], 0.675, 1e-9);
   EXPECT_NEAR(w[3], w[0] + w[1] + w[2], 1e-9);
-  // Each weight taken stands on its own line too (the lines were blank).
-  EXPECT_EQ(NumbersAfter(lines, "Wt ＝"), std::vector<double>{0.026});
-  EXPECT_EQ(NumbersAfter(lines, "Wc ＝"), std::vector<double>{0.675});
-  for (const char* note : {"※Wt ＝ L・B・(ω／1000)／2（ω：N/m²）", "※Wc ＝ L・B・(D1／100)・γ2／2（D1：cm）"})
-    EXPECT_NE(std::find(lines.begin(), lines.end(), note), lines.end()) << note;
+  // Each weight taken stands on its own lines, worked out with the units
+  // it is entered in (the lines were blank).
+  for (const auto& [formula, weight] : {std::pair<const char*, double>{"ネットの重量  Wt ＝ L・B・(ω／1000)／2", 0.026},
+                                        {"植生工の重量  Wc ＝ L・B・(D1／100)・γ2／2", 0.675}}) {
+    const auto worked = NumbersAfter(lines, formula, 1);
+    ASSERT_FALSE(worked.empty()) << formula;
+    EXPECT_EQ(worked.back(), weight) << formula;
+  }
+  const auto units = NumbersAfter(lines, "ネットの重量  ω ＝");  // entered in N/m2
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(units[0], 17.5);
 }
 
 TEST(HanPrintNiji, SpiderNetReducedStrengthsOfUnsetValuesAreEmpty) {
@@ -289,7 +301,8 @@ TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
       {1, 0, {"6", "9"}, {"0", "3"}},
       {1, 1, {"6", "7", "9"}, {"0", "1", "3"}},
       {2, 1, {"6", "8"}, {"0", "2"}},
-      {0, 0, {"6"}, {"0"}},
+      {0, 0, {"6", "10"}, {"0"}},
+      {0, 1, {"6", "7", "10"}, {"0", "1"}},
   };
   for (const Case& c : cases) {
     ProductReport n(24);
@@ -299,7 +312,10 @@ TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
     auto pwn = n.BlocksOf("Han_1_Pwn.gfm");
     EXPECT_EQ(std::vector<std::string>(pwn.begin() + 4, pwn.end()), c.formula) << c.r << c.h;
     auto pwn2 = n.BlocksOf("Han_1_Pwn2.gfm");
-    EXPECT_EQ(std::vector<std::string>(pwn2.begin(), pwn2.end() - 1), c.ground);
+    // The ground blocks, then how To is found and the checks with it.
+    ASSERT_GE(pwn2.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(pwn2.begin(), pwn2.end() - 2), c.ground);
+    EXPECT_EQ(std::vector<std::string>(pwn2.end() - 2, pwn2.end()), (std::vector<std::string>{"4", "11"}));
     EXPECT_EQ(n.Slot(28), "2.000");  // the spacing of the row of largest TRd
   }
   for (double delta1 : {90.0, 89.999}) {

@@ -127,17 +127,7 @@ TEST(PwnNakanukeTest, NegativeForcesBecomeZeroAndHighAnglesStop) {
 }
 
 // The GTF row of the check: θ 45°, γ soil 18, frame 24, base 10, spray 50 mm.
-CDataGtf GtfRow() {
-  CDataGtf g;
-  g.NakanukeOn = 1;
-  g.SoilGamma = 18;
-  g.FrameGamma = 24;
-  g.BaseGamma = 10;
-  g.KoubaiType = 1;
-  g.KoubaiTheta = 45;
-  g.SprayD = 50;
-  return g;
-}
+CDataGtf GtfRow() { return facingtest::GtfCheckedRow(); }
 
 TEST(GtfNakanukeTest, InBetweenCollapseByTheFourteenSteps) {
   const CDataGtf g = GtfRow();
