@@ -112,12 +112,15 @@ void CHanManager::PrintTekkinSeinouTugite(CInsAll3* print, CStringArray* list, C
   } else {
     Num(list, 533, fbod0, 3);
   }
-  Num(list, 536, bars->m_dCDash, 0);
+  const bool stirrups = w->IsUseStirrup() != 0;
+  hanprint::LapFormulaValues(list, BarRow(w, bars->m_nTekkin).m_dPhi, w->m_Judge.m_dFyd,
+                             stirrups ? bars->m_dAw : NO_VALUE, stirrups ? bars->m_dKankaku : NO_VALUE,
+                             bars->m_dCDash);
   Num(list, 537, bars->m_dKc, 3);
   Num(list, 538, bars->m_dAlpha, 1);
   Num(list, 539, bars->m_dTugite, 0);
   hanprint::ChapterPage(print, list, kTugite, "4" + suffix);
-  if (w->IsUseStirrup() != 0) {
+  if (stirrups) {
     Put(list, 534, BarCount(bars->GetStirrupName(w->m_pDBWaku), bars->m_nStirrupHonsu));
     Num(list, 535, BarAreaMm2(BarRow(w, bars->m_nStirrup)), 2);
     hanprint::Page(print, kTugite, "6");
@@ -194,6 +197,7 @@ void CHanManager::PrintTekkinKyoyouTugite(CInsAll3* print, CStringArray* list, C
   const CHanResTekkinKyoyou* bars = w ? ChosenKyoyou(w) : nullptr;
   if (!print || !list || !bars) return;
   print->SetReturn();
+  hanprint::KyoyouHeading(list, m_JoukenCalc.m_Waku);  // τoa and σsa of ld's formula
   Put(list, 181, "鉄筋と" + m_JoukenCalc.m_Waku.GetWakuzaiName(false) + "の許容付着応力度");
   Num(list, 182, BarRow(w, bars->m_nTekkin).m_dPhi, 0);
   Num(list, 183, bars->m_dTugite, 0);

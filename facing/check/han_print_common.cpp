@@ -170,4 +170,12 @@ void NewPageGap(CInsAll3* print, int lines) {
   Gap(print, lines);
 }
 
+void LapFormulaValues(CStringArray* list, double phi, double fyd, double at, double s, double c) {
+  Num(list, 524, phi, 0);
+  Num(list, 525, fyd, 0);
+  Num(list, 526, at, 1);
+  Num(list, 527, s, 0);
+  Num(list, 536, c, 0);
+}
+
 }  // namespace hanprint

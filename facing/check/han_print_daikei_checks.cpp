@@ -128,6 +128,7 @@ void CHanManager::PrintDaikeiKyoyouTugite(CInsAll3* print, CStringArray* list, C
   const CHanResTekkinDaikKyoyou* e = DaikKyoyouBars(d);
   if (!print || !list || !e) return;
   print->SetReturn();
+  hanprint::KyoyouHeading(list, m_JoukenCalc.m_Daik);  // τoa and σsa of ld's formula
   Put(list, 181, "鉄筋と" + m_JoukenCalc.m_Daik.GetWakuzaiName(false) + "の許容付着応力度");
   Num(list, 182, hanprint::FrameBar(d->m_pDBWaku, e->m_nTekkin).m_dPhi, 0);
   Num(list, 183, e->m_dTugite, 0);
@@ -270,7 +271,8 @@ void CHanManager::PrintDaikeiSeinouTugite(CInsAll3* print, CStringArray* list, C
   Num(list, 532, e->m_dFbod, 3);
   if (!e->IsSame_fbod()) notes += ",5";
   Num(list, 533, e->Get_fbod(), 3);
-  Num(list, 536, e->m_dCDash, 0);
+  hanprint::LapFormulaValues(list, hanprint::FrameBar(d->m_pDBWaku, e->m_nTekkin).m_dPhi, d->m_Judge.m_dFyd, NO_VALUE,
+                             NO_VALUE, e->m_dCDash);
   Num(list, 537, e->m_dCPhi, 3);
   Num(list, 538, e->m_dAlpha, 1);
   Num(list, 539, e->m_dTugite, 0);

@@ -191,11 +191,16 @@ void CHanManager::PrintRtfSeinouTugite(CInsAll3* print, CStringArray* list, CHan
   Num(list, 532, e->m_dFbod, 3);
   if (!e->IsSame_fbod()) notes += ",12";
   Num(list, 533, e->Get_fbod(), 3);
+  // The cover the RT section gives kc with.
+  const bool stirrups = r->IsUseStirrup() != 0;
+  hanprint::LapFormulaValues(list, hanprint::FrameBar(r->m_pDBWaku, e->m_nTekkin).m_dPhi, r->m_Judge.m_dFyd,
+                             stirrups ? e->m_dAw : NO_VALUE, stirrups ? e->m_dKankaku : NO_VALUE,
+                             r->m_ResRtf.m_Rtf.m_dKaburiMin);
   Num(list, 537, e->m_dKc, 3);
   Num(list, 538, e->m_dAlpha, 1);
   Num(list, 539, e->m_dTugite, 0);
   hanprint::ChapterPage(print, list, form, "11" + notes);
-  if (r->IsUseStirrup() != 0) {
+  if (stirrups) {
     Put(list, 534, hanprint::BarCount(e->GetStirrupName(r->m_pDBWaku), e->m_nStirrupHonsu));
     Num(list, 535, hanprint::BarAreaMm2(hanprint::FrameBar(r->m_pDBWaku, e->m_nStirrup)), 2);
     hanprint::Page(print, form, "6");

@@ -81,6 +81,11 @@ void Left(CInsAll3* print, const char* form, const CString& blocks);
 // A blank gap of n lines.
 void Gap(CInsAll3* print, int lines);
 
+// What a frame's lap length by limit states is worked out from, for its
+// formula lines: the main bar's φ [524], fyd [525], the stirrups' At [526]
+// and spacing s [527] (none without stirrups) and the cover c [536].
+void LapFormulaValues(CStringArray* list, double phi, double fyd, double at, double s, double c);
+
 // Chapter numbers of a report: the slot that the chapter heads of the
 // templates show their number in ("4."). A report starts its chapters at 1;
 // ChapterPage gives the next number to the blocks it places, so the chapters

@@ -470,3 +470,84 @@ TEST(HanPrintRtf, ChaptersAreNumberedAsPrinted) {
 }
 
 }  // namespace
+
+// ---- Laps of the three frames ----
+
+namespace {
+
+// The lap length as the frame's lap page states it, worked again from the
+// numbers it prints: by limit states ld = α·fyd·φ/(4·f'bod) up to a whole
+// mm, α from kc (c/φ, with stirrups + 15·At/(s·φ)) by steps of 0.5; by
+// allowable stresses ld = σsa·φ/(4·τoa) up to a whole mm.
+void ExpectLapWorked(const std::vector<std::string>& lines, bool limit, bool stirrups, const std::string& what) {
+  SCOPED_TRACE(what);
+  if (!limit) {
+    const auto ld = NumbersAfter(lines, "ld ＝ σsa・φ／(4・τoa) ＝");  // σsa φ 4 τoa ld
+    ASSERT_EQ(ld.size(), 5u);
+    EXPECT_NEAR(ld[4], CutUp(ld[0] * ld[1] / (4 * ld[3]), 1.0), 1e-9);
+    return;
+  }
+  double kc = 0.0;
+  if (stirrups) {
+    const auto k = NumbersAfter(lines, "kc ＝ c／φ ＋ 15・At／(s・φ) ＝");  // c φ 15 At s φ kc
+    ASSERT_EQ(k.size(), 7u);
+    ExpectWorked(k[6], k[0] / k[1] + 15 * k[3] / (k[4] * k[5]), 0.001, "kc");
+    kc = k[6];
+  } else {
+    const auto k = NumbersAfter(lines, "kc ＝ c／φ ＝");  // c φ kc
+    ASSERT_GE(k.size(), 3u);
+    ExpectWorked(k[2], k[0] / k[1], 0.001, "kc");
+    kc = k[2];
+  }
+  const auto ld = NumbersAfter(lines, "ld ＝ α・fyd・φ／(4・f'bod) ＝");  // α fyd φ 4 f'bod ld
+  ASSERT_EQ(ld.size(), 6u);
+  const double alpha = kc > 2.5 ? 0.6 : kc > 2.0 ? 0.7 : kc > 1.5 ? 0.8 : kc > 1.0 ? 0.9 : 1.0;
+  EXPECT_EQ(ld[0], alpha);
+  EXPECT_NEAR(ld[5], CutUp(ld[0] * ld[1] * ld[2] / (4 * ld[4]), 1.0), 1.0);
+}
+
+}  // namespace
+
+TEST(HanPrintFrameFormulas, LapLengthsWorkedFromThePrintedFormulas) {
+  // Trapezoid frames by either method (c/φ alone), RT frames without and
+  // with stirrups (rows 0 and 4), cast frames by either method: D13 × 2 on
+  // 200 mm, c = min(300 − (6.5 + 250), (200 − 13 − 13)/2) = 44 mm,
+  // kc = 44/13 = 3.385, α = 0.6, ld = 0.6 × 345 × 13/(4 × 1.479) = 454.9,
+  // 455 mm.
+  for (bool limit : {true, false}) {
+    DaikeiReport f(limit);
+    f.d->CalcDaik(40.0, 40.0, 0, 1);
+    ASSERT_EQ(f.m.PrintDaikei(&f.print, &f.list, &f.a), 1);
+    ExpectLapWorked(PrintedLines(f.print), limit, false, limit ? "trapezoid, limit states" : "trapezoid, allowable");
+  }
+  for (int row : {0, 4}) {
+    RtfReport f(row);
+    f.m.m_JoukenCalc.m_Rtf.m_dHakonukiD = 48.0;
+    f.r->CalcSame(40.0, 40.0, row);
+    ASSERT_EQ(f.m.PrintRtf(&f.print, &f.list, &f.a), 1);
+    ExpectLapWorked(PrintedLines(f.print), true, row == 4, "RT row " + std::to_string(row));
+  }
+  for (int method : {0, 1}) {
+    Report f(0, 40.0);
+    CastFrameConditions(f, method);
+    CHanResultWaku* w = CastFrameRange(f, 0, 1);
+    w->m_ResWaku.m_Waku.m_dHaitiL = 200.0;  // the bars' placing width
+    f.a.m_nSelect = 0;
+    // D13 × 2 checked on the loads of To = 40 kN.
+    w->CalcToubunpu(40.0);
+    w->CalcMmax();
+    w->CalcSmax();
+    if (method == 0) {
+      w->CalcSeinouJouken();
+      w->m_TekkinSeinou.InitData(1);
+      w->m_TekkinSeinou.m_nHonsu = 2;
+      w->m_TekkinSeinou.CalcOne(&f.m.m_JoukenCalc, &f.waku, &w->m_ResWaku, &w->m_MV, &w->m_Judge);
+    } else {
+      w->m_TekkinKyoyou.InitData(1);
+      w->m_TekkinKyoyou.m_nHonsu = 2;
+      w->m_TekkinKyoyou.CalcOne(&f.m.m_JoukenCalc, &f.waku, &w->m_ResWaku, &w->m_MV, &w->m_Judge);
+    }
+    ASSERT_EQ(f.m.PrintTekkin(&f.print, &f.list, &f.a), 1);
+    ExpectLapWorked(PrintedLines(f.print), method == 0, false, method == 0 ? "cast frame, limit" : "cast frame, allowable");
+  }
+}
