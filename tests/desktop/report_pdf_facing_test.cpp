@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include <functional>
+
 #include "facing/check/han_result_daik.h"
+#include "facing/check/han_result_rtf.h"
 #include "platform/qt/print_output.h"
 #include "tests/desktop/pdf_words.h"
 #include "tests/desktop/qt_env.h"
@@ -15,6 +18,8 @@ using desktop_test::OutputDir;
 using desktop_test::RunCommand;
 using facingtest::NV;
 using hanprinttest::CastFrameRange;
+using hanprinttest::ProductRange;
+using hanprinttest::ReportTo;
 using hanprinttest::Report;
 using hanprinttest::SpiderNetRange;
 
@@ -60,11 +65,7 @@ TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
 TEST(ReportPdfFacing, CastFrameReportWithEveryPage) {
   for (int method : {0, 1}) {
     Report r(0, 60.0);
-    CHanJoukenWaku& c = r.m.m_JoukenCalc.m_Waku;
-    c.m_nKeisan = method;
-    c.m_Ouryoku = r.waku.m_Ouryoku[0][1];
-    c.m_Anzen = r.waku.m_Anzen[0];
-    c.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "SD345", 345.0);
+    CHanJoukenWaku& c = hanprinttest::CastFrameConditions(r, method);
     c.m_bHaridasi = 1;
     c.m_nToubunpu = 1;
     c.m_nBunpuTate = 0;
@@ -126,6 +127,81 @@ TEST(ReportPdfFacing, SeracAndHaluPanels) {
   ASSERT_TRUE(halu.print.GetErrors().empty()) << halu.print.GetErrors()[0].str();
   text = WriteFacingPdf(halu, "facing_halu");
   for (const char* part : {"常時", "地震時", "では使用しない"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// The RT frame's report by either design method with every page it can
+// have (ground, bearing under a box-out, plate, stirrups): no word printed
+// over another.
+TEST(ReportPdfFacing, RtFrameReportByEitherMethod) {
+  for (int method : {0, 1}) {
+    Report r(23, 40.0);
+    CHanJoukenRtf& c = r.m.m_JoukenCalc.m_Rtf;
+    c.m_nKeisan = method;
+    c.m_dHakonukiD = 48.0;
+    auto* f = r.AddRange<CHanResultRtf>(0);
+    f->m_ResRtf.SetDataRtf(&c.m_AryRtf, 4);  // "RTⅣ型S", D10 stirrups
+    facingtest::Grid(f->m_ResRtf, 3, 2.0, 0.1, 0.1);
+    hanprinttest::AllFramePages(f->m_ResRtf);
+    f->m_ResRtf.m_bHakonukiKoujo = 1;
+    f->CalcSame(ReportTo(r), ReportTo(r), 4);
+    f->m_nHokyoNum = 1;
+    r.AddRow(0, 1.0, 2.0, 40.0);
+    r.a.m_nSelect = 0;
+    EXPECT_EQ(r.m.PrintRtf(&r.print, &r.list, &r.a), 1);
+    ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+    const std::string text = WriteFacingPdf(r, method == 0 ? "facing_rt_frame_limit" : "facing_rt_frame_allow");
+    for (const char* part : {"作用荷重", "RT"}) EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+}
+
+// The secondary products whose pages state their formulas with numbers, one
+// PDF each: no word printed over another, every page left as a picture.
+TEST(ReportPdfFacing, ProductReportsWithTheirFormulas) {
+  // Each is checked on a row of its product table (with the ground check
+  // when asked) or on a range of its own; the power net is printed by its
+  // own sections, as the case's report driver does.
+  using Setup = std::function<void(Report&)>;
+  struct Case {
+    const char* file;
+    int kind;
+    int row;
+    bool ground;
+    Setup conditions;  // before the range
+    Setup range;       // in place of the row's
+    const char* part;  // a formula the pages state
+  } cases[] = {
+      {"facing_hd_net", 18, 0, false, nullptr, [](Report& r) { hanprinttest::NetCollapseRange(r, false); }, "R2"},
+      {"facing_gtf", 25, 0, false, nullptr, [](Report& r) { hanprinttest::GtfCollapseRange(r); }, "Pud"},
+      // PN-□750-φ14.5SS400 with its preload.
+      {"facing_prest_net_bar", 19, 22, true, [](Report& r) { r.m.m_JoukenCalc.m_Niji.m_Psn.Seal = 1; }, nullptr, "Tta"},
+      {"facing_prest_net_wire", 19, 27, false, [](Report& r) { r.m.m_JoukenCalc.m_Niji.m_Psn.WireType = 1; }, nullptr,
+       "Tta"},
+      {"facing_power_net", 24, 0, false, nullptr, [](Report& r) { hanprinttest::PowerNetRange(r); }, "ared"},
+      {"facing_unit_net", 20, 0, false, nullptr, nullptr, "TUN"},
+      {"facing_es_net", 28, 0, true, nullptr, nullptr, "支圧板"},
+      {"facing_ll", 8, 0, true, nullptr, nullptr, "2・To"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Report r(c.kind, 30.0);
+    r.m.m_JoukenCalc.m_Niji.m_bJiban = c.ground ? 1 : 0;
+    r.m.m_JoukenCalc.m_Niji.m_dQa = 500;
+    if (c.conditions) c.conditions(r);
+    if (c.range)
+      c.range(r);
+    else
+      ProductRange(r, c.row)->CalcNiji(ReportTo(r), ReportTo(r), 0, 0);
+    if (c.kind == 24) {
+      r.m.PrintNijiPwn(&r.print, &r.list, &r.a, 0, 1, 2.0);
+      r.m.PrintNijiPwnNakanuke(&r.print, &r.list, &r.a);
+    } else {
+      r.m.PrintNiji(&r.print, &r.list, &r.a);
+    }
+    ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+    ASSERT_GT(r.print.GetPageCount(), 0);
+    const std::string text = WriteFacingPdf(r, c.file);
+    EXPECT_NE(text.find(c.part), std::string::npos) << c.part;
+  }
 }
 
 }  // namespace
