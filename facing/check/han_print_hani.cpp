@@ -157,8 +157,8 @@ void HaniTable(CInsAll3* print, CStringArray* list, CHanResultArray* a, const Ha
     Put(list, 11, Format("%d", i + 1));
     HaniBreak(print, t, kHani, "14");
     hanprint::Left(print, t.rowForm, t.left);
+    const CHanHokyo* previous = nullptr;
     if (members(r)) {
-      const CHanHokyo* previous = nullptr;
       for (int k = 0; k < a->m_aHokyo.GetSize(); ++k) {
         const CHanHokyo* h = a->m_aHokyo.GetAt(k);
         if (!h || h->m_nAreaNo != i) continue;
@@ -167,7 +167,11 @@ void HaniTable(CInsAll3* print, CStringArray* list, CHanResultArray* a, const Ha
         hanprint::Page(print, t.rowForm, t.right);
         previous = h;
       }
-    } else {
+    }
+    // A range without member rows to list (none, or none handed in with a
+    // count above 0) still closes its line, so the next range's left part
+    // is never printed over it.
+    if (!previous) {
       HaniPlaceholders(list, family == HaniFamily::Niji);
       hanprint::Page(print, t.rowForm, t.right);
     }

@@ -149,5 +149,24 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
   const std::string framePdf = OutputDir() + "/example_facing_frame.pdf";
   EXPECT_GT(desktop_test::PdfWords(framePdf).size(), 500u);
   for (const std::string& pair : desktop_test::OverlappingWords(framePdf)) ADD_FAILURE() << pair;
+
+  // The sprayed facing of case No.2 (吹付工), which prints its range summary:
+  // each range with its rows, thickness and sprayed length, every word
+  // legible and every formula with its value.
+  CCase* sprayed = app.GetCaseArray().GetCase(1);
+  ASSERT_NE(sprayed, nullptr);
+  sprayed->GetHkPattern(2)->CalcHanOne(sprayed, 2, 0, 0);  // as the facing result dialog prints it
+  CInsAll3 spray;
+  spray.BeginPrinting();
+  spray.SetSoejiFlag(1);
+  sprayed->PrintHan(&spray, 0, 1, 2, 0);
+  EXPECT_GE(spray.GetPageCount(), 1);
+  const std::string sprayText = WritePdf(spray, "example_facing_sprayed", nullptr);
+  spray.EndPrinting();
+  for (const char* part : {"吹付工", "吹付のり長", "範囲"}) EXPECT_NE(sprayText.find(part), std::string::npos) << part;
+  documents::Document sprayPdf;
+  ASSERT_TRUE(documents::ReadDocument(OutputDir() + "/example_facing_sprayed.pdf", sprayPdf));
+  for (const char* check : {"no word over another", "no formula without its value"})
+    for (const std::string& fault : documents::Faults(sprayPdf, check)) ADD_FAILURE() << check << ": " << fault;
   app.ExitInstance();
 }

@@ -271,6 +271,7 @@ inline CHanResultNiji* PowerNetRange(Report& r) {
     h->SetDataZai(v[3], 40.0, 60.0, 60.0, v[0], v[1], v[2], NO_VALUE, NO_VALUE);
   }
   r.a.SetDataPwn(8.664, 60.0, 60.0, 20.0, 1.0, 10.0, 3);
+  r.a.m_nHaikin = 3;  // the pattern's three tiers
   n->CalcNijiPwn(r.a.GetTo(), 60.0, 60.0, 20.0, 1.0, 0, 0);
   return n;
 }

@@ -204,4 +204,30 @@ TEST(HanPrintHani, SecondaryProductsAndSprayedFacings) {
   EXPECT_EQ(s.Placed("Han_Hanibetu.gfm", "9")[0]->SlotText(31), CString("－"));
 }
 
+// A range that counts members but has none handed in to list (the arrays of
+// the example's sprayed case before a check was run) closes its line with
+// the placeholders: the next range's row is printed below it, not over it
+// (range 2's "2", "0" and thickness were printed over range 1's).
+TEST(HanPrintHani, ARangeWithoutRowsToListStillTakesItsLine) {
+  for (int kind : {12, 0}) {
+    Report r(kind);
+    if (kind == 0) {
+      CastFrameRange(r, 0, 3);
+      CastFrameRange(r, 1, 0);
+    } else {
+      r.AddRange(0)->m_nHokyoNum = 3;
+      r.AddRange(1)->m_nHokyoNum = 0;
+    }
+    r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
+    const char* left = kind == 0 ? "2" : "8";
+    const char* right = kind == 0 ? "3" : "9";
+    const auto lefts = r.Placed("Han_Hanibetu.gfm", left);
+    ASSERT_EQ(lefts.size(), 2u) << kind;
+    EXPECT_NE(lefts[0]->top, lefts[1]->top) << kind;
+    const auto rights = r.Placed("Han_Hanibetu.gfm", right);
+    ASSERT_EQ(rights.size(), 2u) << kind;
+    EXPECT_EQ(rights[0]->SlotText(31), CString("－")) << kind;
+  }
+}
+
 }  // namespace

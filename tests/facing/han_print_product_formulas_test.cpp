@@ -248,6 +248,25 @@ TEST(HanPrintProductFormulas, PanelForcesAsComputed) {
   }
 }
 
+TEST(HanPrintProductFormulas, SkewCorrectedForceWorkedFromItsNumbers) {
+  // Td' = Td·cos ζ·cos ψ up to 0.001 kN: 100 × cos 10° × cos 5° = 98.106,
+  // then To = μ·Td' (it printed Td' without the numbers it is worked from).
+  ProductReport n(1, 100.0);
+  n.m.m_JoukenCalc.m_bHosei = 1;
+  n.m.m_JoukenCalc.m_dZeta = 10.0;
+  n.m.m_JoukenCalc.m_dPsi = 5.0;
+  n.Range(2)->CalcNiji(n.To(), n.To(), 0, 0);
+  ASSERT_EQ(n.m.PrintNiji(&n.print, &n.list, &n.a), 1);
+  const auto lines = PrintedLines(n.print);
+  const auto td = NumbersIn(LineWith(lines, "° × cos"));  // Td ζ ψ Td'
+  ASSERT_EQ(td.size(), 4u);
+  EXPECT_EQ(td[0], 100.0);
+  EXPECT_NEAR(td[3], CutUp(td[0] * std::cos(Deg(td[1])) * std::cos(Deg(td[2])), 0.001), 1e-9);
+  const auto to = NumbersAfter(lines, "To ＝ μ・Td' ＝");  // μ Td' To
+  ASSERT_EQ(to.size(), 3u);
+  EXPECT_EQ(to[1], td[3]);
+}
+
 TEST(HanPrintProductFormulas, UnitNetAreaAndLoadFromTheSpacings) {
   // The unit net's A and TA from the plate φ, the wire φn and the spacings:
   // A = {π·φ²/4 + (2·X·Y/500 − 2·φ)·φn}/10⁶, TA = TUN·X·Y/(2·500²).
