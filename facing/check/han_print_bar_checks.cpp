@@ -121,8 +121,8 @@ void CHanManager::PrintTekkinSeinouTugite(CInsAll3* print, CStringArray* list, C
   Num(list, 539, bars->m_dTugite, 0);
   hanprint::ChapterPage(print, list, kTugite, "4" + suffix);
   if (stirrups) {
-    Put(list, 534, BarCount(bars->GetStirrupName(w->m_pDBWaku), bars->m_nStirrupHonsu));
-    Num(list, 535, BarAreaMm2(BarRow(w, bars->m_nStirrup)), 2);
+    hanprint::StirrupLap(list, bars->GetStirrupName(w->m_pDBWaku), bars->m_nStirrup, bars->m_nStirrupHonsu,
+                         w->m_pDBWaku);
     hanprint::Page(print, kTugite, "6");
     hanprint::Page(print, kTugite, "7,8");
   } else {

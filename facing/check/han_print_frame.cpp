@@ -18,7 +18,19 @@ CDataTekkin FrameBar(const CHanDBWaku* db, int index) {
 
 double BarAreaMm2(const CDataTekkin& row) { return IsSetValue(row.m_dArea) ? row.m_dArea * 100.0 : NO_VALUE; }
 
-CString BarCount(const CString& name, int count) { return Format("%s - %d本", name.c_str(), count); }
+CString BarCount(const CString& name, int count) {
+  return count < 0 ? CString(kDash) : Format("%s - %d本", name.c_str(), count);
+}
+
+void StirrupLap(CStringArray* list, const CString& name, int bar, int legs, const CHanDBWaku* db) {
+  // A bar of -1 is none laid; an index outside the table leaves the area empty.
+  const bool laid = bar != -1 && legs >= 0;
+  Put(list, 534, laid ? BarCount(name, legs) : CString(kDash));
+  if (laid)
+    Num(list, 535, BarAreaMm2(FrameBar(db, bar)), 2);
+  else
+    Put(list, 535, kDash);
+}
 
 void SeinouHeading(CStringArray* list, const CHanJoukenFrm& c, bool stirrups, const CHanResMV& mv) {
   const CString name = c.GetWakuzaiName(false);

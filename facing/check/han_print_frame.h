@@ -28,8 +28,12 @@ T* SelectedAs(const CHanResultArray* a) {
 CDataTekkin FrameBar(const CHanDBWaku* db, int index);
 // One bar's area in mm2 from the table's cm2; none stays none.
 double BarAreaMm2(const CDataTekkin& row);
-// "A - n本".
+// "A - n本"; a dash where no count was designed (a negative count).
 CString BarCount(const CString& name, int count);
+// The stirrups of the lap page (cast and RT frame): [534] "A - n本" and [535]
+// the area of one stirrup bar in mm2, both dashes where the bar design laid
+// no stirrups (its main bars found no count that fits).
+void StirrupLap(CStringArray* list, const CString& name, int bar, int legs, const CHanDBWaku* db);
 // The mortar or the concrete variant of a block list.
 inline CString ByMaterial(const CHanJoukenFrm& c, const char* mortar, const char* concrete) {
   return c.IsMortar() ? mortar : concrete;

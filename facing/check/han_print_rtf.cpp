@@ -201,8 +201,7 @@ void CHanManager::PrintRtfSeinouTugite(CInsAll3* print, CStringArray* list, CHan
   Num(list, 539, e->m_dTugite, 0);
   hanprint::ChapterPage(print, list, form, "11" + notes);
   if (stirrups) {
-    Put(list, 534, hanprint::BarCount(e->GetStirrupName(r->m_pDBWaku), e->m_nStirrupHonsu));
-    Num(list, 535, hanprint::BarAreaMm2(hanprint::FrameBar(r->m_pDBWaku, e->m_nStirrup)), 2);
+    hanprint::StirrupLap(list, e->GetStirrupName(r->m_pDBWaku), e->m_nStirrup, e->m_nStirrupHonsu, r->m_pDBWaku);
     hanprint::Page(print, form, "6");
     hanprint::Page(print, form, "13,14");
   } else {

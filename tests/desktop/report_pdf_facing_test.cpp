@@ -17,11 +17,14 @@
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
 using facingtest::NV;
+using hanprinttest::CastFrameConditions;
 using hanprinttest::CastFrameRange;
+using hanprinttest::LaidCastFrameRange;
 using hanprinttest::ProductRange;
 using hanprinttest::ReportTo;
 using hanprinttest::Report;
 using hanprinttest::SpiderNetRange;
+using hanprinttest::WorkOutCastFrame;
 
 namespace {
 
@@ -41,14 +44,10 @@ std::string WriteFacingPdf(Report& r, const std::string& name) {
 
 TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
   Report r(0);
-  r.m.m_JoukenCalc.m_Waku.m_nKeisan = 1;
-  r.m.m_JoukenCalc.m_Waku.m_Ouryoku = r.waku.m_Ouryoku[0][1];
-  CastFrameRange(r, 0, 0);
-  CHanResultWaku* w = CastFrameRange(r, 1, 2);
-  w->m_TekkinKyoyou.m_nTekkin = 3;
-  w->m_TekkinKyoyou.m_nHonsu = 2;
-  r.AddRow(1, 1.2, 1.5, 80.5);
-  r.AddRow(1, 3.0, 1.5, 90.25);
+  CastFrameConditions(r, 1);
+  CastFrameRange(r, 0, 0);  // a frame without member rows
+  LaidCastFrameRange(r, 1, {80.5, 90.25});
+  ASSERT_NE(WorkOutCastFrame(r), -1);
   r.a.m_nSelect = 1;
   r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
   r.m.PrintTekkin(&r.print, &r.list, &r.a);
@@ -64,33 +63,22 @@ TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
 // every formula line set without a word over another.
 TEST(ReportPdfFacing, CastFrameReportWithEveryPage) {
   for (int method : {0, 1}) {
-    Report r(0, 60.0);
-    CHanJoukenWaku& c = hanprinttest::CastFrameConditions(r, method);
+    Report r(0);
+    CHanJoukenWaku& c = CastFrameConditions(r, method);
     c.m_bHaridasi = 1;
     c.m_nToubunpu = 1;
     c.m_nBunpuTate = 0;
     c.m_nSendanIti = 0;
     c.m_dSendanX = 0.15;
-    CHanResultWaku* w = CastFrameRange(r, 0, 2);
-    CHanResWaku& g = w->m_ResWaku;
-    g.m_nCompSpan = 1;
-    g.m_dCompLa = 0.1;
-    hanprinttest::AllFramePages(g);
-    g.m_dHakonukiD = 48.0;
-    g.m_bHakonukiKoujo = 1;
-    g.m_Waku.m_Stirrup.SetData(1, 0, 2, 100, 300);
+    // Stirrups put in use in the table's 300 mm section, which the check takes.
+    c.m_AryWaku.GetDataWaku(2)->SetStirrup(1, 0, 2, 100, 300);
+    // By allowable stresses a force whose shear stress needs the stirrups.
+    const double td = method == 0 ? 60.0 : 70.0;
+    CHanResultWaku* w = LaidCastFrameRange(r, 0, {td - 5.0, td}, 0.2, 0.5);
+    hanprinttest::AllFramePages(w->m_ResWaku);
+    w->m_ResWaku.m_bHakonukiKoujo = 1;
+    ASSERT_EQ(WorkOutCastFrame(r), 2) << method;
     r.a.m_nSelect = 0;
-    const double to = r.m.m_JoukenCalc.CalcTo(r.m.m_JoukenCalc.CalcTd_Dash(r.a.GetTd(0)));
-    w->CalcToubunpu(to);
-    w->CalcMmax();
-    w->CalcSmax();
-    w->m_Siatu.Calc(to, &c, &g);
-    w->m_Plate.Calc(to, &g);
-    w->m_TekkinKyoyou.InitData(1);
-    w->m_TekkinKyoyou.m_nHonsu = 2;
-    w->m_TekkinKyoyou.CalcOne(&r.m.m_JoukenCalc, &r.waku, &g, &w->m_MV, &w->m_Judge);
-    w->m_TekkinSeinou.InitData(1);
-    w->m_TekkinSeinou.m_nHonsu = 2;
     EXPECT_EQ(r.m.PrintTekkin(&r.print, &r.list, &r.a), 1);
     ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
     const std::string text = WriteFacingPdf(r, method == 0 ? "facing_cast_frame_limit" : "facing_cast_frame_allow");

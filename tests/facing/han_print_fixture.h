@@ -21,6 +21,7 @@
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/file.h"
+#include "platform/core/numfix.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "tests/facing/facing_test_util.h"
@@ -164,6 +165,86 @@ inline CHanResultWaku* CastFrameRange(Report& r, int area, int rows) {
   g.m_Waku.m_dD = 250;
   w->m_nHokyoNum = rows;
   return w;
+}
+
+// The cast-frame conditions a user enters for a design by `method` (0 limit
+// states, 1 allowable stresses) besides what the program's factory values
+// give (the section table, the load model, the spans of the horizontal
+// frame): the box-out of a VU 40 pipe (outer diameter 48 mm) at the member
+// heads, the guide's allowable stresses for SD295 bars, its safety factors and
+// the member strengths of a mortar frame with SD345 bars and stirrups.
+inline CHanJoukenWaku& CastFrameConditions(Report& r, int method) {
+  CHanJoukenWaku& c = r.m.m_JoukenCalc.m_Waku;
+  c.m_nKeisan = method;
+  c.m_dHakonukiD = 48.0;
+  c.m_Ouryoku = r.waku.m_Ouryoku[0][1];
+  c.m_Anzen = r.waku.m_Anzen[0];
+  c.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "SD345", 345.0);
+  return c;
+}
+
+// Cast-frame range `area` laid out as the stage-2 range builder lays a frame
+// over member rows (one per design force in `tds`, kN): the rows 1.5 m apart
+// down the slope and 2.0 m apart across it, the first `top` m below the
+// range's top and the last `foot` m above its foot. The vertical frame has a
+// span between each two rows and reaches to the range's ends (overhangs of
+// at most half a span); the horizontal frame has the conditions' span count,
+// with overhangs of the conditions' ratio of a span where the design takes the
+// overhangs, and the member forces are taken over the overhangs only then.
+// The array's design force is the largest of its rows', as the arrangement
+// hands it to the check.
+inline CHanResultWaku* LaidCastFrameRange(Report& r, int area, const std::vector<double>& tds, double top = 0.5,
+                                          double foot = 0.5) {
+  const double SV = 1.5;
+  const double SH = 2.0;
+  const CHanJoukenWaku& c = r.m.m_JoukenCalc.m_Waku;
+  const bool overhangs = c.m_bHaridasi != 0;
+  const int rows = static_cast<int>(tds.size());
+  auto* w = r.AddRange<CHanResultWaku>(area);
+  w->m_nHokyoNum = rows;
+  w->m_dAreaL = top + SV * (rows - 1) + foot;
+  w->m_dHariU = top;
+  w->m_dHariD = foot;
+  CHanResWaku& g = w->m_ResWaku;
+  g.m_nSpan[0] = g.m_nCompSpan = rows - 1;
+  g.m_nSpan[1] = c.m_nYokoSpan;
+  g.m_dSpan[0] = SV;
+  g.m_dSpan[1] = SH;
+  g.m_dLa[0] = c.GetHariU(SV, top);
+  g.m_dLb[0] = c.GetHariD(SV, foot);
+  g.m_dLa[1] = overhangs ? c.GetHariL(SH) : 0.0;
+  g.m_dLb[1] = overhangs ? c.GetHariR(SH) : 0.0;
+  g.m_dCompLa = overhangs ? g.m_dLa[0] : 0.0;
+  g.m_dCompLb = overhangs ? g.m_dLb[0] : 0.0;
+  for (int i = 0; i < rows; ++i) r.AddRow(area, top + SV * i, SH, tds[i]);
+  r.a.m_nNoTdMax = -1;
+  r.a.m_dTdMax = NO_VALUE;
+  for (int i = 0; i < r.a.m_aHokyo.GetSize(); ++i) {
+    const double td = r.a.m_aHokyo[i]->m_dTd;
+    if (r.a.m_nNoTdMax == -1 || td > r.a.m_dTdMax) {
+      r.a.m_nNoTdMax = i + 1;
+      r.a.m_dTdMax = td;
+    }
+  }
+  return w;
+}
+
+// What the program works out for a cast frame before its report: the
+// stage-2 size selection (each candidate section of the conditions' table in
+// turn, at its width, until every range of the array passes; answers the row
+// taken, -1 when none passes) and then the check of the chosen arrangement.
+inline int WorkOutCastFrame(Report& r) {
+  int chosen = -1;
+  const CAryWaku& table = r.m.m_JoukenCalc.m_Waku.m_AryWaku;
+  for (int row = 0; row < CAryWaku::kRows && chosen == -1; ++row) {
+    const CDataWaku* s = table.GetDataWaku(row);
+    if (s->m_bKentou == 0) continue;
+    r.a.m_dCheckAtusa = RoundUp(s->m_dB / 1000.0, 0.001);
+    if (r.a.CalcLoop(row) != NO_VALUE) chosen = row;
+    r.a.m_dCheckAtusa = NO_VALUE;
+  }
+  r.a.CalcOne(2, 0, 0);
+  return chosen;
 }
 
 // The spider-net conditions of a slope entered as 1:1.5 (33.69 degrees) and

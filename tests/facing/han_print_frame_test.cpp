@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <regex>
 
 #include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_waku.h"
@@ -208,6 +209,39 @@ TEST(HanPrintFrame, LapLengthCapsTheBondStrength) {
     const auto blocks = f.BlocksOf("Han_12_tugite.gfm");
     ASSERT_FALSE(blocks.empty());
     EXPECT_EQ(blocks[0] + (blocks.size() > 1 && blocks[1] == "5" ? ",5" : ""), c.block);
+  }
+}
+
+// The stirrups on the lap page of a limit-state range worked out as the
+// program does: laid, their bar and legs with one bar's area; where the main
+// bars find no count beside the box-out (a VU 150 pipe, outer 165 mm, in the
+// 186 mm the 300 mm section gives its bars: (186 - 165) / 2 = 10.5 mm is
+// less than one D13) no bars and so no stirrups are laid, and the page shows
+// dashes, not the unset legs ("スターラップ - -1本", an area left empty).
+TEST(HanPrintFrame, LapPageShowsTheStirrupsLaidOrDashes) {
+  struct Case {
+    double boxOut;
+    int chosen;
+    const char* stirrups;
+  } cases[] = {
+      {48.0, 2, "スターラップ D10 - 2本 　1本の断面積 ＝ 71.33 (mm²)"},  // D10: 0.7133 cm2 = 71.33 mm2
+      {165.0, -1, "スターラップ － 　1本の断面積 ＝ － (mm²)"},
+  };
+  for (const Case& c : cases) {
+    Report r(0, 60.0);
+    CHanJoukenWaku& j = CastFrameConditions(r, 0);
+    j.m_dHakonukiD = c.boxOut;
+    // The 300 mm section alone, with its stirrups in use.
+    for (int row = 0; row < CAryWaku::kRows; ++row) j.m_AryWaku.GetDataWaku(row)->m_bKentou = row == 2 ? 1 : 0;
+    j.m_AryWaku.GetDataWaku(2)->SetStirrup(1, 0, 2, 100, 300);
+    LaidCastFrameRange(r, 0, {55.0, 60.0});
+    EXPECT_EQ(WorkOutCastFrame(r), c.chosen) << c.boxOut;
+    r.a.m_nSelect = 0;
+    r.m.PrintTekkinSeinouTugite(&r.print, &r.list, &r.a);
+    std::string line;
+    for (const std::string& l : PrintedLines(r.print))
+      if (l.find("スターラップ") != std::string::npos) line = l;
+    EXPECT_EQ(std::regex_replace(line, std::regex(" +"), " "), c.stirrups) << c.boxOut;
   }
 }
 
