@@ -117,29 +117,27 @@ TEST(ReportPdfFacing, SeracAndHaluPanels) {
   for (const char* part : {"常時", "地震時", "では使用しない"}) EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
-// The RT frame's report by either design method with every page it can
-// have (ground, bearing under a box-out, plate, stirrups): no word printed
-// over another.
-TEST(ReportPdfFacing, RtFrameReportByEitherMethod) {
-  for (int method : {0, 1}) {
-    Report r(23, 40.0);
-    CHanJoukenRtf& c = r.m.m_JoukenCalc.m_Rtf;
-    c.m_nKeisan = method;
-    c.m_dHakonukiD = 48.0;
-    auto* f = r.AddRange<CHanResultRtf>(0);
-    f->m_ResRtf.SetDataRtf(&c.m_AryRtf, 4);  // "RTⅣ型S", D10 stirrups
-    facingtest::Grid(f->m_ResRtf, 3, 2.0, 0.1, 0.1);
-    hanprinttest::AllFramePages(f->m_ResRtf);
-    f->m_ResRtf.m_bHakonukiKoujo = 1;
-    f->CalcSame(ReportTo(r), ReportTo(r), 4);
-    f->m_nHokyoNum = 1;
-    r.AddRow(0, 1.0, 2.0, 40.0);
-    r.a.m_nSelect = 0;
-    EXPECT_EQ(r.m.PrintRtf(&r.print, &r.list, &r.a), 1);
-    ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
-    const std::string text = WriteFacingPdf(r, method == 0 ? "facing_rt_frame_limit" : "facing_rt_frame_allow");
-    for (const char* part : {"作用荷重", "RT"}) EXPECT_NE(text.find(part), std::string::npos) << part;
-  }
+// The RT frame's report (a product checked by limit states only) with every
+// page it can have (ground, bearing under a box-out, plate, stirrups): no
+// word printed over another.
+TEST(ReportPdfFacing, RtFrameReportWithEveryPage) {
+  Report r(23, 40.0);
+  CHanJoukenRtf& c = r.m.m_JoukenCalc.m_Rtf;
+  c.m_nKeisan = 0;
+  c.m_dHakonukiD = 48.0;
+  auto* f = r.AddRange<CHanResultRtf>(0);
+  f->m_ResRtf.SetDataRtf(&c.m_AryRtf, 4);  // "RTⅣ型S", D10 stirrups
+  facingtest::Grid(f->m_ResRtf, 3, 2.0, 0.1, 0.1);
+  hanprinttest::AllFramePages(f->m_ResRtf);
+  f->m_ResRtf.m_bHakonukiKoujo = 1;
+  f->CalcSame(ReportTo(r), ReportTo(r), 4);
+  f->m_nHokyoNum = 1;
+  r.AddRow(0, 1.0, 2.0, 40.0);
+  r.a.m_nSelect = 0;
+  EXPECT_EQ(r.m.PrintRtf(&r.print, &r.list, &r.a), 1);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  const std::string text = WriteFacingPdf(r, "facing_rt_frame_limit");
+  for (const char* part : {"作用荷重", "RT"}) EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 // The secondary products whose pages state their formulas with numbers, one

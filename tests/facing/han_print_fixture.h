@@ -123,18 +123,6 @@ struct Report {
   CInsAll3 print;
 };
 
-// Cast-frame conditions by a design method (0 limit states, 1 allowable
-// stresses): the factory's stresses and factors, concrete of 18 N/mm2,
-// SD345 main bars and stirrups.
-inline CHanJoukenWaku& CastFrameConditions(Report& r, int method) {
-  CHanJoukenWaku& c = r.m.m_JoukenCalc.m_Waku;
-  c.m_nKeisan = method;
-  c.m_Ouryoku = r.waku.m_Ouryoku[0][1];
-  c.m_Anzen = r.waku.m_Anzen[0];
-  c.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "SD345", 345.0);
-  return c;
-}
-
 // Every optional page of a frame report on: the ground (qa 200 kN/m2), the
 // bearing under a 150 mm plate and the plate of 12 mm on a 100 mm span
 // (σsa 140 N/mm2).

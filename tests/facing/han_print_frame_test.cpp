@@ -240,7 +240,7 @@ TEST(HanPrintFrame, LapPageShowsTheStirrupsLaidOrDashes) {
     r.m.PrintTekkinSeinouTugite(&r.print, &r.list, &r.a);
     std::string line;
     for (const std::string& l : PrintedLines(r.print))
-      if (l.find("スターラップ") != std::string::npos) line = l;
+      if (l.rfind("スターラップ", 0) == 0) line = l;  // not the lap formula's legend
     EXPECT_EQ(std::regex_replace(line, std::regex(" +"), " "), c.stirrups) << c.boxOut;
   }
 }
