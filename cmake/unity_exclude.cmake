@@ -94,4 +94,7 @@ set(TALUSK_UNITY_EXCLUDE
   stage/output/sekkei_point_dlg.cpp
   stage/report/slice_summary.cpp
   stage/word/word_contents.cpp
+  # The tests' replacement of the global operator new and delete, compiled alone
+  # so that no caller sees it inlined (g++ then warns of a free of what new gave).
+  tests/alloc_failure/failing_new.cpp
 )
