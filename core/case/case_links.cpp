@@ -404,6 +404,11 @@ void CCase::PrintHan(CInsAll3* print, int kind, int newJob, int stage, int optio
     CHanResultArray* b = p->GetHanResultArray(1);
     CHanResultArray* c = p->GetHanResultArray(2);
     const int repeat = IsRepeatCase();
+    // The facing forms write their units and powers with the markup
+    // ("mm{^2}", "l{^2}"): their blocks draw it raised in whatever report
+    // they are printed, the stage reports included.
+    const bool soeji = print->GetSoejiFlag();
+    print->SetSoejiFlag(1);
     switch (kind) {
       case 0: m_han.PrintHani(print, list, repeat, GetRepeatStyleCase(), a, b, c, option); break;
       case 1: m_han.PrintHani(print, list, repeat, GetRepeatStyleCase(), a, nullptr, nullptr, option); break;
@@ -441,6 +446,7 @@ void CCase::PrintHan(CInsAll3* print, int kind, int newJob, int stage, int optio
       case 17: m_han.PrintNijiKaniHal(print, list, a, option); break;
       default: break;
     }
+    print->SetSoejiFlag(soeji);
   }
 
   if (newJob) print->SetEnd();

@@ -153,6 +153,7 @@ void CInsAll3::PlaceBlock(const PrintTemplate& t, const CString& name, bool adva
   placed.name = block.name;
   placed.top = m_nPos;
   placed.height = block.height;
+  placed.subscripts = m_bSoeji;
   const int left = kPageMarginLeft + m_nSpaceX;
   PrintPage& page = m_pages.back();
   for (const auto& it : block.items) {

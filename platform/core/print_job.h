@@ -56,9 +56,10 @@ class CInsAll3 {
 
   // 1: the pages opened from now on print their page number.
   void SetPrintPageNum(int on) { m_bPageNum = on != 0; }
-  // 1: "{_x}" and "{^x}" in the texts of the pages opened from now on are
-  // drawn as subscripts and superscripts.
+  // 1: "{_x}" and "{^x}" in the texts of the blocks placed from now on (and
+  // of the pages opened from now on) are drawn as subscripts and superscripts.
   void SetSoejiFlag(int on) { m_bSoeji = on != 0; }
+  bool GetSoejiFlag() const { return m_bSoeji; }
 
   // Horizontal offset of the blocks and a gap before the next block (twips).
   void SetSpace(int x, int y);

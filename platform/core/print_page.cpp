@@ -130,7 +130,7 @@ void DrawPrintPage(CDC* dc, const PrintPage& page) {
     for (const auto& it : b.items) {
       switch (it.kind) {
         case PlacedItem::TEXT:
-        case PlacedItem::SLOT: DrawText(dc, it, page.subscripts); break;
+        case PlacedItem::SLOT: DrawText(dc, it, page.subscripts || b.subscripts); break;
         case PlacedItem::LINE:
         case PlacedItem::BOX: {
           CPen pen(PS_SOLID, it.penWidth, RGB(0, 0, 0));

@@ -38,6 +38,9 @@ struct PlacedBlock {
   CString name;
   int top = 0;     // page y of the block's top edge
   int height = 0;
+  // "{_x}" and "{^x}" in its texts are drawn lowered and raised: placed while
+  // the job drew them so, whatever the page it shares did before.
+  bool subscripts = false;
   std::vector<PlacedItem> items;
 
   // The text the block shows for slot n; empty when it has no such field.

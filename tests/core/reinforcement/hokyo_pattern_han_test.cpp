@@ -14,6 +14,7 @@
 #include "facing/check/han_result_waku.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/print_job.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/cast_frame_conditions.h"
 #include "tests/core/reinforcement/faced_slope.h"
@@ -299,6 +300,43 @@ TEST(PatternFacing, ReportOfTheCheckedFrame) {
       EXPECT_EQ(first->SlotText(75), CString("D13"));
     }
   }
+}
+
+// The cast-frame report inside a stage report, whose own pages draw the
+// markup as it stands: the facing pages still draw their units and powers
+// raised ("mm²", "l²", "10⁶"; the stage-2 report printed "(N/mm{^2})" and
+// "× 2.000{^2}"), and the job's setting is the stage report's again after.
+TEST(PatternFacing, ReportInsideAStageReportDrawsItsPowersRaised) {
+  plat::ScopedHeadlessUi ui;
+  FacedSlope s;
+  CHokyoPattern& p = *s.p;
+  CCase* c = s.get();
+  s.HandRows();
+  s.AddFrame(0);
+  ASSERT_EQ(p.CalcHanOne(c, 2, 0, 0), 0);
+  p.GetHanResultArray(0)->m_nSelect = 0;
+  c->SetHkPattern(s.p.release(), true);
+
+  CInsAll3 print;
+  print.SetPrintPageNum(1);
+  print.SetSoejiFlag(0);  // as the view prints a stage report
+  CStringArray list;
+  print.SetStart(&list, c->GetPrintFormPath());
+  c->PrintHan(&print, 4, 0, 2, 0);
+  EXPECT_FALSE(print.GetSoejiFlag());
+  print.SetEnd();
+  ASSERT_TRUE(print.GetErrors().empty()) << print.GetErrors()[0].str();
+  ASSERT_GT(print.GetPageCount(), 0);
+  int marked = 0;
+  for (int page = 1; page <= print.GetPageCount(); ++page) {
+    for (const PlacedBlock& b : print.GetPage(page)->blocks)
+      for (const PlacedItem& it : b.items) marked += it.text.Find("{^") >= 0 ? 1 : 0;
+    CRecordingDC dc;
+    print.DrawPage(&dc, page, page);
+    for (const auto& op : dc.OpsOf(DrawOp::Kind::Text))
+      EXPECT_EQ(op.text.Find("{"), -1) << "page " << page << ": " << op.text.str();
+  }
+  EXPECT_GT(marked, 10);  // the report has its powers to draw
 }
 
 }  // namespace

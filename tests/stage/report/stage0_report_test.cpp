@@ -18,6 +18,7 @@
 #include "core/stages/stg4_engine.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/print_job.h"
+#include "platform/core/print_template.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage0.h"
 #include "stage/controller/stage_manage.h"
@@ -320,6 +321,22 @@ TEST(Stage0Flow, RegisteredSlipRows) {
 
 // Printing through the stage manager leaves the case's current registered
 // slip as it was, although the flow chart sets it to the specified slip's 0.
+// The chart's lines and boxes stay inside its width (0 to 9600 twips): the
+// head of a case with a stage-3 slip drew a line beside the soil-constant box
+// at 9700 that joined nothing.
+TEST(Stage0Flow, EveryLineStaysInsideTheChart) {
+  for (const char* name : {"Koho_Flow.gfm", "Koho_Flow_Svl.gfm", "Koho_Flow2.gfm"}) {
+    CString error;
+    auto t = LoadPrintTemplate(CCase::GetPrintFormPath(), name, &error);
+    ASSERT_NE(t, nullptr) << error.str();
+    for (const PrintTemplateBlock& b : t->blocks)
+      for (const PrintTemplateItem& it : b.items) {
+        if (it.kind != PrintTemplateItem::LINE && it.kind != PrintTemplateItem::BOX) continue;
+        for (int x : {it.x1, it.x2}) EXPECT_TRUE(x >= 0 && x <= 9600) << name << " block " << b.name.str() << ": " << x;
+      }
+  }
+}
+
 TEST(Stage0Report, PrintKeepsTheCurrentSlip) {
   Stage0Job t;
   plat::ScopedHeadlessUi ui;
