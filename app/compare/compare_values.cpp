@@ -261,6 +261,9 @@ void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int g
   } else {
     c->GetStg1EnginePtr()->Draw(&view, grid);
   }
+  // The scale once more over what was drawn: a section reaching below or
+  // left of its shown area is drawn over the labels there otherwise.
+  if (grid == 1) c->DrawGrid(&view);
   view.m_pDC = nullptr;
   dc->RestoreDC(saved);
 }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/case/case_array.h"
+#include "core/case/view_inf.h"
 #include "core/case/case_compare.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/suberi.h"
@@ -244,6 +247,34 @@ TEST(CompareCasePicture, DrawsTheSectionInsideTheRectangleOnly) {
   CRecordingDC none;
   compare::DrawCaseTo(&none, rc, nullptr, nullptr, 20, 1, 0);
   EXPECT_TRUE(none.Ops().empty());
+}
+
+// A section reaching below its shown area: the scale's labels under the
+// area are drawn after the section, so its fills never cover them (the
+// printed comparison cut a short section's x labels in half).
+TEST(CompareCasePicture, ScaleLabelsAreDrawnOverTheSection) {
+  AdoptedSlope s;
+  CCase* c = s.get();
+  ViewInf* area = c->GetViewInf();
+  area->SetArea(area->m_left, area->m_top, area->m_right, area->m_bottom + 0.5 * (area->m_top - area->m_bottom));
+  for (bool print : {false, true}) {
+    CRecordingDC dc;
+    compare::DrawCaseTo(&dc, CRect(0, 0, 460, 400), c, nullptr, 20, 1, 0, print);
+    const auto& ops = dc.Ops();
+    size_t lastFill = 0;
+    for (size_t i = 0; i < ops.size(); ++i)
+      if (ops[i].kind == DrawOp::Kind::Polygon || ops[i].kind == DrawOp::Kind::FillRect) lastFill = i;
+    ASSERT_GT(lastFill, 0u) << print;
+    // The labels of the x scale: the numbers the grid gives at its pitch.
+    int labelsAfter = 0;
+    for (size_t i = lastFill + 1; i < ops.size(); ++i)
+      if (ops[i].kind == DrawOp::Kind::Text) {
+        CString text = ops[i].text;
+        const std::string t = text.Trim().str();
+        if (!t.empty() && t.find_first_not_of("-0123456789.") == std::string::npos) ++labelsAfter;
+      }
+    EXPECT_GE(labelsAfter, 2) << print;
+  }
 }
 
 }  // namespace
