@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "facing/check/han_hokyo.h"
 #include "facing/check/han_jouken_frm.h"
 #include "facing/check/han_res_mv.h"
 #include "facing/check/han_res_waku.h"
+#include "facing/check/han_result_array.h"
+#include "platform/core/format.h"
 #include "platform/core/numfix.h"
 
 namespace hanprint {
@@ -90,6 +93,19 @@ void ConditionHead(CInsAll3* print, CStringArray* list, const CHanJouken& j, con
   NewPageGap(print, 5);
   Put(list, 25, a.GetNo("[ 補強材 No.%d ]", 0));
   ChapterPage(print, list, form, j.GetSenTd(a.m_nStage, 0) != 0 ? "1" : "0");
+  // A range without members of its own (frame only) is checked with the
+  // force of the governing member, which stands in another range: the page
+  // says so instead of leaving the member to look like one of this range.
+  const CHanResult* chosen = a.GetSelectResult();
+  const int row = a.m_nNoTdMax;
+  if (chosen && chosen->m_nHokyoNum == 0 && !a.GetNo("%d", 0).IsEmpty() && row <= a.m_aHokyo.GetSize()) {
+    const CHanHokyo* governing = a.m_aHokyo.GetAt(row - 1);
+    if (governing && governing->m_nAreaNo >= 0) {
+      Put(list, 26, Format("この範囲 %d には補強材がないため、範囲 %d の補強材 No.%d の引張力で枠を照査する。",
+                           a.m_nSelect + 1, governing->m_nAreaNo + 1, row));
+      Page(print, form, "15");
+    }
+  }
   if (j.IsHosei() != 0) {
     Page(print, form, "2");
     Page(print, form, j.m_bToTd != 0 ? "6" : "5");

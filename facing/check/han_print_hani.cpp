@@ -76,7 +76,9 @@ void HaniMemberRow(CStringArray* list, int j, const CHanHokyo* h, const CHanHoky
   } else {
     Num(list, 35, previous ? HaniDistance(h->m_dAreaPos, previous->m_dAreaPos) : h->m_dAreaPos, 3);
   }
-  Num(list, 36, h->m_dTd, 3);
+  // A row that does not reach the slip surface has no Td: "－" as every
+  // other absent value of the table.
+  NumOr(list, 36, h->m_dTd, 3, CString(kDash) + "  ");
 }
 
 // The page test before a row: the closing rule, a new page, the continuation

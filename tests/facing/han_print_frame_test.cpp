@@ -162,6 +162,38 @@ TEST(HanPrintFrame, SkewAnglesOnlyWhereTheCorrectionTakesThem) {
   }
 }
 
+// The design conditions of a frame-only range name the governing member of
+// the other range and say the frame is checked with its force; a range with
+// members of its own prints only the governing member's sentence.
+TEST(HanPrintFrame, FrameOnlyRangeSaysWhoseForceChecksIt) {
+  const struct {
+    int select;
+    const char* note;  // slot 26 of the note, none when empty
+  } cases[] = {
+      {0, ""},
+      {1, "この範囲 2 には補強材がないため、範囲 1 の補強材 No.1 の引張力で枠を照査する。"},
+  };
+  for (const auto& c : cases) {
+    CastFrameReport f;
+    CastFrameRange(f, 1, 0);
+    f.AddRow(0, 0.5, 2.0, 17.682);
+    f.a.m_nNoTdMax = 1;
+    f.a.m_nSelect = c.select;
+    f.m.PrintJouken(&f.print, &f.list, &f.a);
+    const auto head = f.Placed("Han_3_keijyou.gfm", "0");
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_EQ(head[0]->SlotText(25), CString("[ 補強材 No.1 ]"));
+    const auto note = f.Placed("Han_3_keijyou.gfm", "15");
+    if (*c.note == 0) {
+      EXPECT_TRUE(note.empty()) << c.select;
+    } else {
+      ASSERT_EQ(note.size(), 1u) << c.select;
+      EXPECT_EQ(note[0]->SlotText(26), CString(c.note));
+    }
+    EXPECT_TRUE(f.print.GetErrors().empty());
+  }
+}
+
 TEST(HanPrintFrame, MomentBlocksBySpanCountAndShearDistance) {
   struct Case {
     int spans;

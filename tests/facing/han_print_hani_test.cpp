@@ -127,6 +127,21 @@ TEST(HanPrintHani, FrameOnlyRangeAndMemberRows) {
   EXPECT_EQ(r.BlocksOf("Han_Hanibetu.gfm"), (std::vector<std::string>{"0", "1", "2", "3", "14", "2", "3", "3", "14"}));
 }
 
+// A member row that does not reach the slip surface (slip B of a repeated
+// search) has no design force: its Td column reads "－" as every other
+// absent value of the table does, beside the Td of a row that reaches it.
+TEST(HanPrintHani, MemberWithoutTdReadsADash) {
+  Report r(0);
+  CastFrameRange(r, 0, 2);
+  r.AddRow(0, 1.2, 1.5, NV);
+  r.AddRow(0, 2.7, 1.5, 17.682);
+  r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
+  const auto rows = r.Placed("Han_Hanibetu.gfm", "3");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->SlotText(36), CString("－  "));
+  EXPECT_EQ(rows[1]->SlotText(36), CString("17.682"));
+}
+
 TEST(HanPrintHani, JudgementWithoutTdAndRangesSkipped) {
   Report r(0, NV);  // no Td
   CastFrameRange(r, 0, 2);

@@ -9,8 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -330,6 +334,79 @@ TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
     ++checked;
   }
   EXPECT_GE(checked, 3);
+}
+
+// The symbols of the complete report's pull-out lines, T1pa = min(ΣL1·tpa,
+// ΣL1·tca) / (1 − μ) and T2pa = min(ΣL2·tpa, ΣL2·tca), are each defined
+// under them ("<symbols>[ = formula]：meaning"): tpa and tca were named
+// nowhere in the report but in the stage-2 one.
+TEST_F(ExampleOutputs, CompleteReportDefinesTheSymbolsOfItsPullOutLines) {
+  TickAll(0);
+  ASSERT_TRUE(WriteWord(0, 0, "pull_out.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("pull_out.docx"));
+  // The symbols a line defines: those before "：", after a leading
+  // "ここに、" and before " = ".
+  auto defined = [](std::string line) {
+    std::set<std::string> out;
+    const size_t colon = line.find("：");
+    if (colon == std::string::npos) return out;
+    line = line.substr(0, colon);
+    for (const char* lead : {"　", "ここに、"})
+      while (line.rfind(lead, 0) == 0) line.erase(0, std::strlen(lead));
+    line = line.substr(0, line.find(" = "));
+    for (size_t at = 0; at <= line.size();) {
+      const size_t comma = std::min(line.find(',', at), line.size());
+      std::string symbol = line.substr(at, comma - at);
+      symbol.erase(0, symbol.find_first_not_of(' '));
+      symbol.erase(symbol.find_last_not_of(' ') + 1);
+      if (!symbol.empty()) out.insert(symbol);
+      at = comma + 1;
+    }
+    return out;
+  };
+  // The symbols a formula uses right of its "=": names between the operators,
+  // without "min" and plain numbers.
+  auto used = [](const std::string& line) {
+    std::set<std::string> out;
+    std::string rest = line.substr(line.find(" = ") + 3);
+    for (const char* op : {"min", "(", ")", "·", ",", "/", "−", "Σ"})
+      for (size_t at = rest.find(op); at != std::string::npos; at = rest.find(op))
+        rest.replace(at, std::strlen(op), " ");
+    std::istringstream words(rest);
+    for (std::string w; words >> w;)
+      if (w.find_first_not_of("0123456789.") != std::string::npos) out.insert(w);
+    return out;
+  };
+  int checked = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("T1pa = min(") == std::string::npos && lines[i].find("T2pa = min(") == std::string::npos)
+      continue;
+    std::set<std::string> known;
+    for (size_t k = i; k < std::min(lines.size(), i + 12); ++k) {
+      const std::set<std::string> d = defined(lines[k]);
+      known.insert(d.begin(), d.end());
+    }
+    for (const std::string& symbol : used(lines[i]))
+      EXPECT_TRUE(known.count(symbol)) << symbol << " of \"" << lines[i] << "\" is defined nowhere under it";
+    ++checked;
+  }
+  EXPECT_GE(checked, 1);
+}
+
+// The stage-2 report's tensile conditions state τp in the unit of its
+// values, N/mm² (the example's 0.050, 0.300 and 0.600 read "kN/m2").
+TEST_F(ExampleOutputs, StageTwoWordReportStatesTauPInItsUnit) {
+  TickAll(2);
+  ASSERT_TRUE(WriteWord(0, 0, "stage2_tensile.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("stage2_tensile.docx"));
+  static const std::regex tauP(R"(τp = ([0-9.]+) (\S+) \()");
+  std::vector<std::string> units;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, tauP)) units.push_back(m[2]);
+  }
+  ASSERT_FALSE(units.empty());
+  for (const std::string& unit : units) EXPECT_EQ(unit, "N/mm2");
 }
 
 TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {

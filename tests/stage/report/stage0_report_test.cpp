@@ -405,6 +405,43 @@ TEST(Stage0Flow, SlopeFacePart) {
   EXPECT_TRUE(t.Blocks("Koho_Flow.gfm", "14").empty());
 }
 
+// The slope-face line as it prints: with To set equal to Td, μ enters
+// nothing beside it and is not shown ("To=Td= 17.682 kN μ=0.70" read as
+// To = 0.70 × 17.682); with To = μ·Td it stands beside To.
+TEST(Stage0Flow, ReductionShownOnlyWhereItEntersTo) {
+  struct {
+    int koho;
+    int toTd;
+    const char* to;  // the text that leads the line
+    bool myu;        // "μ=" and 0.70 on that line
+  } cases[] = {
+      {0, 1, "To=Td=", false}, {3, 1, "To=Td=", false}, {0, 0, "To=", true}, {3, 0, "To=", true},
+  };
+  for (const auto& k : cases) {
+    Stage0Job t;
+    t.c->SetKohoType(k.koho);
+    for (int i = 0; i < 3; ++i) t.pattern->GetHokyozaiPtr(i)->SetSuiheiKankaku(1.8);
+    CHanJouken& j = t.c->GetHanManager()->m_JoukenCalc;
+    j.m_bCalc = 1;
+    j.m_bToTd = k.toTd;
+    j.m_dMyu = 0.7;
+    t.Open();
+    t.stage.PrintKohoFlow();
+    t.job.SetEnd();
+    std::string line;
+    for (const PrintPage& page : t.job.GetPages()) {
+      const std::string text = page.Text().str();
+      const size_t at = text.find(std::string("設計引張り力 Td="));
+      if (at == std::string::npos) continue;
+      line = text.substr(at, text.find('\n', at) - at);
+    }
+    ASSERT_NE(line, "") << k.koho << " " << k.toTd;
+    EXPECT_NE(line.find(k.to), std::string::npos) << line;
+    EXPECT_EQ(line.find("μ") != std::string::npos, k.myu) << line;
+    EXPECT_EQ(line.find("0.70") != std::string::npos, k.myu) << line;
+  }
+}
+
 }  // namespace
 
 namespace {
