@@ -131,7 +131,7 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   angle.r->m_pResKmn->NetRow.Shokusei = 0;
   angle.r->m_pResKmn->MinNakanuke.Fs = 1.0;
   angle.m.PrintNijiKmn(&angle.print, &angle.list, &angle.a);
-  EXPECT_EQ(angle.Placed("Han_1_Kumonosu.gfm", "3")[0]->SlotText(3), CString("33.6"));
+  EXPECT_EQ(angle.Placed("Han_1_Kumonosu.gfm", "3")[0]->SlotText(3), CString("33.7"));
   EXPECT_EQ(angle.Slot(4), "(°)");
   EXPECT_EQ(angle.Slot(84), "期待できることとなる。");
   EXPECT_EQ(angle.Slot(62), "0.000 (kN)　　　※高強度ネットの重量は考慮しない。");
@@ -139,6 +139,45 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   const auto eight = angle.Placed("Han_1_Kumonosu.gfm", "8");
   EXPECT_EQ(eight.size(), 1u);
   EXPECT_TRUE(angle.Placed("Han_1_Kumonosu.gfm", "9").empty());
+}
+
+// The slope angle stands rounded to its one decimal on every line of the
+// conditions, as in the bracket after the gradient, and ρ = θ − α holds on
+// the printed numbers. An angle taken from the terrain's slope (33.69°)
+// printed "(33.7°)" beside "θ ＝ 33.6".
+TEST(HanPrintNiji, SpiderNetSlopeAngleOneWay) {
+  struct Case {
+    int type;  // 0 entered as a gradient, 1 as an angle
+    double theta;
+    double shown;
+  } cases[] = {{0, 33.69, 33.7}, {1, 33.69, 33.7}, {1, 33.64, 33.6}, {1, 45.0, 45.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theta);
+    SpiderNetReport s;
+    CDataKmn& k = s.r->m_pResKmn->NetRow;
+    k.KoubaiType = c.type;
+    k.KoubaiTheta = c.theta;
+    s.AddRow(0, 1.0, 2.0, 30);
+    s.r->CalcNiji(30, 30, 0, 0);
+    ASSERT_EQ(k.KoubaiTheta, c.theta);
+    s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
+    const auto lines = PrintedLines(s.print);
+    const auto slope = NumbersAfter(lines, "θ ＝");
+    ASSERT_FALSE(slope.empty());
+    EXPECT_EQ(slope[0], c.shown);
+    if (c.type == 0) {
+      const auto bracket = NumbersAfter(lines, "1:1.50");  // "(33.7°)　θ ＝ 33.7"
+      ASSERT_EQ(bracket.size(), 2u);
+      EXPECT_EQ(bracket[0], bracket[1]);
+    } else {
+      EXPECT_EQ(NumbersAfter(lines, "のり面勾配")[0], c.shown);
+    }
+    const auto angles = NumbersAfter(lines, "崩壊土塊の勾配  α ＝");  // α, ρ
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_NEAR(angles[1], c.shown - angles[0], 1e-9);
+    // The formula lines take θ as it is printed above them.
+    EXPECT_EQ(NumbersAfter(lines, "× cos")[0], c.shown);
+  }
 }
 
 TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
