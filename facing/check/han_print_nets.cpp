@@ -225,12 +225,13 @@ void CHanManager::PrintNijiPsn(CInsAll3* print, CStringArray* list, CHanResultAr
   } else {
     hanprint::Page(print, form, "0");
   }
-  print->SetReturn();
+  // The chapters run on down the pages (each of a few lines stood alone).
+  hanprint::NextSection(print);
   const char* allowable[2][6] = {{"140", "210", "185", "277.5", "80", "120"},
                                  {"45.80", "68.70", "65.90", "98.85", "80", "120"}};
   for (int i = 0; i < 6; ++i) Put(list, 51 + i, allowable[wire ? 1 : 0][i]);
   hanprint::Page(print, form, square ? "4" : "3");
-  print->SetReturn();
+  hanprint::NextSection(print);
   Num(list, 63, td, 3);
 
   bool toGoverns = true;
@@ -270,7 +271,7 @@ void CHanManager::PrintNijiPsn(CInsAll3* print, CStringArray* list, CHanResultAr
   } else {
     hanprint::Page(print, form, "12");
   }
-  hanprint::NewPageGap(print, 5);
+  hanprint::NextSection(print);
 
   Num(list, 81, psn.PsnRow.FutanF, 2);
   Num(list, 82, psn.Pc, 2);

@@ -180,6 +180,45 @@ TEST(HanPrintNiji, SpiderNetSlopeAngleOneWay) {
   }
 }
 
+// The GTF plate's in-between check and the prest net's chapters, of a few
+// lines each, run on down the pages: a page ends only where the block that
+// opens the next one does not fit below what it holds (the GTF check stood
+// on five pages of three to five lines, each prest-net chapter on its own).
+TEST(HanPrintNiji, ShortSectionsShareTheirPage) {
+  struct Case {
+    const char* name;
+    int kind;
+    int row;  // of the product table; -1: the GTF range
+    bool wire;
+  } cases[] = {{"GTF", 25, -1, false}, {"prest net, bar", 19, 22, false}, {"prest net, wire", 19, 27, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(c.kind, 30.0);
+    r.m.m_JoukenCalc.m_Niji.m_bJiban = c.wire ? 0 : 1;
+    r.m.m_JoukenCalc.m_Niji.m_dQa = 500;
+    if (c.kind == 19) {
+      r.m.m_JoukenCalc.m_Niji.m_Psn.Seal = c.wire ? 0 : 1;
+      r.m.m_JoukenCalc.m_Niji.m_Psn.WireType = c.wire ? 1 : 0;
+    }
+    if (c.row < 0)
+      GtfCollapseRange(r);
+    else
+      ProductRange(r, c.row)->CalcNiji(ReportTo(r), ReportTo(r), 0, 0);
+    r.m.PrintNiji(&r.print, &r.list, &r.a);
+    ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+    const auto& pages = r.print.GetPages();
+    ASSERT_FALSE(pages.empty());
+    for (size_t i = 0; i + 1 < pages.size(); ++i) {
+      int lowest = 0;
+      for (const PlacedBlock& b : pages[i].blocks) lowest = std::min(lowest, b.top - b.height);
+      const int limit = -(pages[i].HeightTwips() - kPageMarginBottom);
+      const PlacedBlock& next = pages[i + 1].blocks.front();
+      EXPECT_LT(lowest - next.height, limit) << "page " << i + 1 << " has room for " << next.templateName.str()
+                                             << " block " << next.name.str();
+    }
+  }
+}
+
 TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
   // The net's ω in N/m2 and the vegetation's D1 in cm, as entered: on the
   // spacings L = 1.5 m, B = 2.0 m, Wt = 1.5 × 2.0 × (17.5/1000)/2 = 0.02625
@@ -373,15 +412,18 @@ TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
   EXPECT_EQ(empty.print.GetPageCount(), 0);
 }
 
-TEST(HanPrintNiji, GtfCollapseCheckOnFivePages) {
+TEST(HanPrintNiji, GtfCollapseCheckRunsOnOnePage) {
+  // Its five parts, a blank line between them, fill one page (they stood
+  // on five).
   ProductReport n(25);
   n.m.m_JoukenCalc.m_Niji.m_Gtf.NakanukeOn = 1;
   n.Range();
   n.m.PrintNijiGtf(&n.print, &n.list, &n.a);
   const auto pages = n.Pages();
-  ASSERT_EQ(pages.size(), 5u);
-  const char* blocks[] = {"7", "9", "11", "13", "15"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(pages[i], std::vector<std::string>{std::string("Han_1_gtf.gfm:") + blocks[i]});
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0], (std::vector<std::string>{"Han_1_gtf.gfm:7", "Gyokan.gfm:1", "Han_1_gtf.gfm:9", "Gyokan.gfm:1",
+                                                "Han_1_gtf.gfm:11", "Gyokan.gfm:1", "Han_1_gtf.gfm:13", "Gyokan.gfm:1",
+                                                "Han_1_gtf.gfm:15"}));
   EXPECT_EQ(n.Slot(24), "1.50");  // lx - b = 2.0 - 0.5
   EXPECT_EQ(n.Slot(26), "1");
 
