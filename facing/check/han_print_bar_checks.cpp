@@ -171,7 +171,10 @@ void CHanManager::PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
     Num(list, 149, bars->m_dAwDash, 2);
     Num(list, 150, BarAreaMm2(BarRow(w, bars->m_nStirrup)), 2);
     Num(list, 151, bars->m_nStirrupHonsu < 0 ? NO_VALUE : bars->m_nStirrupHonsu, 0);
-    Num(list, 152, bars->m_dAw, 2);
+    // Aw is rounded to 0.1 mm² in the check: printed to that decimal, it
+    // agrees with the one bar's area × legs beside it (142.66 is 142.7,
+    // where "142.70" claimed a digit it does not have).
+    Num(list, 152, bars->m_dAw, 1);
     const bool found = bars->IsStarrapJudge() != 0;
     Put(list, 153, found ? "≧" : "＜");
     Put(list, 154, hanprint::OkText(found));

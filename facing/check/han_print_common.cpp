@@ -170,6 +170,16 @@ void NewPageGap(CInsAll3* print, int lines) {
   Gap(print, lines);
 }
 
+void NextSection(CInsAll3* print) {
+  if (!print) return;
+  constexpr int kLine = 360;  // a line of the reports' gap form
+  const PrintPage* page = print->GetPage(print->GetPageCount());
+  if (!page || page->blocks.empty() || CHanManager::CheckPrintBottomOver(print, 2 * kLine))
+    print->SetReturn();
+  else
+    Gap(print, 1);
+}
+
 void LapFormulaValues(CStringArray* list, double phi, double fyd, double at, double s, double c) {
   Num(list, 524, phi, 0);
   Num(list, 525, fyd, 0);

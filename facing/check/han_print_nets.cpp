@@ -9,6 +9,7 @@
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
 #include "platform/core/format.h"
+#include "platform/core/numfix.h"
 #include "platform/core/print_job.h"
 
 using hanprint::Num;
@@ -16,6 +17,9 @@ using hanprint::Put;
 using hanprint::SelectedNiji;
 
 namespace {
+
+// An angle rounded half up to 0.1 degree; none stays none.
+double Rounded1(double degrees) { return hanprint::IsSetValue(degrees) ? f8_45(degrees, 0.1) : NO_VALUE; }
 
 // The main section of a net; spider: the spider net's extra values.
 template <class Res>
@@ -26,18 +30,23 @@ void NetSection(CInsAll3* print, CStringArray* list, const CHanResultNiji& r, co
   const CDataNetNakanuke& m = res.MinNakanuke;
   Num(list, 1, r.m_dSuiheiKankaku, 3);
   Num(list, 2, r.m_dTateKankaku, 3);
+  // The slope angle is written rounded to its one decimal wherever it
+  // stands, as in the bracket after the gradient: an angle taken from the
+  // terrain (33.69°) read "(33.7°)" there and "θ ＝ 33.6" beside it.
+  const double theta = Rounded1(net.KoubaiTheta);
   if (net.IsKoubaiN()) {
     Put(list, 3, hanprint::IsSetValue(net.KoubaiN) ? Format("1:%.2lf", net.KoubaiN) : CString());
-    Put(list, 4, hanprint::IsSetValue(net.KoubaiTheta) ? Format("(%.1lf°)", net.KoubaiTheta) : CString("(°)"));
+    Put(list, 4, hanprint::IsSetValue(theta) ? Format("(%.1lf°)", theta) : CString("(°)"));
   } else {
-    Num(list, 3, net.KoubaiTheta, 1);
+    Num(list, 3, theta, 1);
     Put(list, 4, "(°)");
   }
   // The governing angle as the list gives it: a step of a fraction of a
-  // degree must not print a whole angle that ρ = θ − α contradicts.
+  // degree must not print a whole angle that ρ = θ − α contradicts, and ρ
+  // is rounded as θ is.
   Num(list, 5, m.Alpha, 1);
-  Num(list, 6, net.KoubaiTheta, 1);
-  Num(list, 11, m.ThetaAlpha, 1);
+  Num(list, 6, theta, 1);
+  Num(list, 11, Rounded1(m.ThetaAlpha), 1);
   Num(list, 12, m.Lx, 3);
   Num(list, 13, m.Hz, 3);
   if (spider) Num(list, 14, m.Hn, 3);
@@ -216,12 +225,13 @@ void CHanManager::PrintNijiPsn(CInsAll3* print, CStringArray* list, CHanResultAr
   } else {
     hanprint::Page(print, form, "0");
   }
-  print->SetReturn();
+  // The chapters run on down the pages (each of a few lines stood alone).
+  hanprint::NextSection(print);
   const char* allowable[2][6] = {{"140", "210", "185", "277.5", "80", "120"},
                                  {"45.80", "68.70", "65.90", "98.85", "80", "120"}};
   for (int i = 0; i < 6; ++i) Put(list, 51 + i, allowable[wire ? 1 : 0][i]);
   hanprint::Page(print, form, square ? "4" : "3");
-  print->SetReturn();
+  hanprint::NextSection(print);
   Num(list, 63, td, 3);
 
   bool toGoverns = true;
@@ -261,7 +271,7 @@ void CHanManager::PrintNijiPsn(CInsAll3* print, CStringArray* list, CHanResultAr
   } else {
     hanprint::Page(print, form, "12");
   }
-  hanprint::NewPageGap(print, 5);
+  hanprint::NextSection(print);
 
   Num(list, 81, psn.PsnRow.FutanF, 2);
   Num(list, 82, psn.Pc, 2);

@@ -200,8 +200,10 @@ void CHanManager::PrintNijiGtf(CInsAll3* print, CStringArray* list, CHanResultAr
   hanprint::Judge(list, 76, 77, gtf.JudgeRatio);
   Num(list, 81, n.Lreq, 2);
   hanprint::Judge(list, 82, 83, gtf.JudgeLreq);
+  // The five parts of the check, each of a few lines, run on down the
+  // pages (each stood on a page of its own).
   for (const char* block : {"7", "9", "11", "13", "15"}) {
-    print->SetReturn();
+    hanprint::NextSection(print);
     hanprint::Page(print, "Han_1_gtf.gfm", block);
   }
 }

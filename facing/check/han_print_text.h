@@ -95,5 +95,11 @@ void StartChapters(CStringArray* list);
 void ChapterPage(CInsAll3* print, CStringArray* list, const char* form, const CString& blocks);
 // A page break followed by a gap of n lines.
 void NewPageGap(CInsAll3* print, int lines);
+// The next section of a report: after a blank line on the page in hand,
+// or at the top of a new page when the page has no room left for a line of
+// it. A section that does not fit below the line opens its own page (the
+// job breaks the page before a block that does not fit), so a section of a
+// few lines no longer stands on a page of its own.
+void NextSection(CInsAll3* print);
 
 }  // namespace hanprint

@@ -105,6 +105,40 @@ void CInsAll3::NewPage(bool landscape) {
   m_bBreakPending = false;
 }
 
+void CInsAll3::NewPageKeeping(bool landscape, bool fresh) {
+  std::vector<PlacedBlock> carried;
+  if (!m_pages.empty()) {
+    std::vector<PlacedBlock>& blocks = m_pages.back().blocks;
+    size_t first = blocks.size();
+    while (first > 0 && blocks[first - 1].keepWithNext) --first;
+    // A page of headings alone that the next block does not fit below
+    // would not fit it on a new page either: it stays.
+    const bool all = first == 0;
+    // A heading with a picture frame stays where its frame was given.
+    const bool framed = std::any_of(blocks.begin() + static_cast<std::ptrdiff_t>(first), blocks.end(), [](const PlacedBlock& b) {
+      return std::any_of(b.items.begin(), b.items.end(), [](const PlacedItem& it) { return it.kind == PlacedItem::FRAME; });
+    });
+    if (first < blocks.size() && !framed && (fresh || !all)) {
+      carried.assign(blocks.begin() + static_cast<std::ptrdiff_t>(first), blocks.end());
+      blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(first), blocks.end());
+      if (blocks.empty()) m_pages.pop_back();
+    }
+  }
+  const int below = carried.empty() ? 0 : m_nPos - carried.front().top;  // the headings' span, negative
+  NewPage(landscape);
+  if (carried.empty()) return;
+  const int shift = m_nPos - carried.front().top;
+  for (PlacedBlock& b : carried) {
+    b.top += shift;
+    for (PlacedItem& it : b.items) {
+      it.y1 += shift;
+      if (it.kind != PlacedItem::TEXT && it.kind != PlacedItem::SLOT) it.y2 += shift;
+    }
+    m_pages.back().blocks.push_back(std::move(b));
+  }
+  m_nPos += below;
+}
+
 void CInsAll3::SetPage(const CString& templateName, int advance, const CString& blocks) {
   Call call;
   call.kind = Call::PAGE;
@@ -139,14 +173,15 @@ void CInsAll3::SetPage(const CString& templateName, int advance, const CString& 
 void CInsAll3::PlaceBlock(const PrintTemplate& t, const CString& name, bool advance) {
   const PrintTemplateBlock& block = *t.FindBlock(name);
   // The first block of a page gives the page its orientation.
-  if (m_pages.empty() || m_bBreakPending) NewPage(t.landscape);
+  if (m_pages.empty() || m_bBreakPending) NewPageKeeping(t.landscape, true);
   else if (m_pages.back().blocks.empty()) {
     m_pages.back().landscape = t.landscape;
     m_nBottom = -(m_pages.back().HeightTwips() - kPageMarginBottom);
   }
   // A block that does not fit opens a new page, unless the page is still
   // empty (a block taller than a page is placed and runs off it).
-  if (-(m_nPos - block.height) > -m_nBottom && !m_pages.back().blocks.empty()) NewPage(m_pages.back().landscape);
+  if (-(m_nPos - block.height) > -m_nBottom && !m_pages.back().blocks.empty())
+    NewPageKeeping(m_pages.back().landscape, false);
 
   PlacedBlock placed;
   placed.templateName = t.fileName;
@@ -154,6 +189,7 @@ void CInsAll3::PlaceBlock(const PrintTemplate& t, const CString& name, bool adva
   placed.top = m_nPos;
   placed.height = block.height;
   placed.subscripts = m_bSoeji;
+  placed.keepWithNext = block.keepWithNext;
   const int left = kPageMarginLeft + m_nSpaceX;
   PrintPage& page = m_pages.back();
   for (const auto& it : block.items) {

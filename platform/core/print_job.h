@@ -117,6 +117,11 @@ class CInsAll3 {
   void Error(const CString& text);
   const PrintTemplate* Template(const CString& name);
   void NewPage(bool landscape);
+  // Opens a new page and carries onto it the headings that end the page
+  // before (blocks kept with the next one); a page they held alone is
+  // dropped, the new page taking its number. fresh: the new page opens
+  // because of a page break, not because the next block does not fit.
+  void NewPageKeeping(bool landscape, bool fresh);
   void PlaceBlock(const PrintTemplate& t, const CString& name, bool advance);
 
   CStringArray* m_pList = nullptr;  // borrowed between SetStart and SetEnd

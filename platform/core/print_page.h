@@ -41,6 +41,7 @@ struct PlacedBlock {
   // "{_x}" and "{^x}" in its texts are drawn lowered and raised: placed while
   // the job drew them so, whatever the page it shares did before.
   bool subscripts = false;
+  bool keepWithNext = false;  // a heading carried to the page of what follows it
   std::vector<PlacedItem> items;
 
   // The text the block shows for slot n; empty when it has no such field.

@@ -94,12 +94,14 @@ class Parser {
         if (!Count(1, 3) || !Font(&f)) return nullptr;
       } else if (key == "block") {
         if (block) return Fail("ブロック \"" + block->name.str() + "\" が end で閉じられていません");
-        if (!Count(2, 2) || !Name(0) || !BlockName(0)) return nullptr;
+        if (!Count(2, 3) || !Name(0) || !BlockName(0)) return nullptr;
         int height = 0;
         if (!Int(1, 0, kTemplateMaxHeight, &height)) return nullptr;
+        const bool keep = args_.size() == 3;
+        if (keep && (args_[2].quoted || args_[2].text != "keep")) return Fail("ブロックの高さの後に書けるのは keep だけです");
         if (t->FindBlock(args_[0].text)) return Fail("ブロック \"" + args_[0].text + "\" が重複しています");
         if (static_cast<int>(t->blocks.size()) >= kTemplateMaxBlocks) return Fail("ブロックが多すぎます");
-        t->blocks.push_back(PrintTemplateBlock{args_[0].text, height, {}});
+        t->blocks.push_back(PrintTemplateBlock{args_[0].text, height, {}, keep});
         block = &t->blocks.back();
         blockLine = line_;
         blockFont = font;

@@ -26,6 +26,9 @@ struct PrintTemplateBlock {
   CString name;
   int height = 0;  // twips
   std::vector<PrintTemplateItem> items;
+  // A heading: kept on the page of the block that follows it, so that it
+  // never ends a page alone ("block "14" 420 keep").
+  bool keepWithNext = false;
 };
 
 class PrintTemplate {

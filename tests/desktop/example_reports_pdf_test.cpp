@@ -89,6 +89,25 @@ void ExpectAllowableForceLines(const documents::Document& d) {
   }
   EXPECT_GT(lines, 0);
 }
+
+// No page holds a heading alone: a heading stays on the page of what
+// follows it (the design-method report's "切土補強土工法の配置検討結果" stood
+// on a page of its own before the list it heads).
+void ExpectNoPageOfAHeadingAlone(const documents::Document& d, const std::string& name) {
+  int last = 0;
+  for (const documents::PdfWord& w : d.words) last = std::max(last, w.page);
+  for (int page = 1; page <= last; ++page) {
+    std::vector<std::string> lines;
+    for (const auto& line : documents::PdfLines(d, page)) {
+      std::string text;
+      for (const documents::PdfWord* w : line) text += w->text;
+      if (text.rfind("-", 0) == 0 && text.size() > 1 && text.back() == '-') continue;  // "- 16 -"
+      lines.push_back(text);
+    }
+    EXPECT_NE(lines.size(), 1u) << name << " page " << page << ": " << (lines.empty() ? "" : lines[0]);
+  }
+}
+
 }  // namespace
 
 TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
@@ -132,6 +151,7 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
     for (const char* check : {"no word over another", "no formula without its value"})
       for (const std::string& fault : documents::Faults(d, check)) ADD_FAILURE() << name << ": " << check << ": " << fault;
     if (stage == 2) ExpectAllowableForceLines(d);
+    ExpectNoPageOfAHeadingAlone(d, name);
   }
   CStageManage::ResetPrintSettings();
   CInsAll3 job;

@@ -628,6 +628,38 @@ TEST(HanPrintFrameFormulas, StressesOfTheChosenBars) {
   }
 }
 
+TEST(HanPrintFrameFormulas, StirrupAreaAgreesWithItsLegs) {
+  // Aw = one bar's area × legs, rounded to 0.1 mm² in the check: it is
+  // printed to that decimal ("71.33 × 2 本 ＝ Aw ＝ 142.70" did not agree),
+  // and the Aw compared with Asa on the next line is the same.
+  Report r(0);
+  CHanJoukenWaku& c = CastFrameConditions(r, 1);
+  c.m_AryWaku.GetDataWaku(2)->SetStirrup(1, 0, 2, 100, 300);
+  CHanResultWaku* w = LaidCastFrameRange(r, 0, {65.0, 70.0}, 0.2, 0.5);
+  AllFramePages(w->m_ResWaku);
+  ASSERT_EQ(WorkOutCastFrame(r), 2);
+  r.a.m_nSelect = 0;
+  EXPECT_EQ(r.m.PrintTekkin(&r.print, &r.list, &r.a), 1);
+  const auto lines = PrintedLines(r.print);
+  const auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("スターラップ1本の断面積 ＝") != std::string::npos;
+  });
+  ASSERT_NE(line, lines.end());
+  const auto aw = NumbersAfter(lines, "スターラップ1本の断面積 ＝");  // a, legs, Aw
+  ASSERT_EQ(aw.size(), 3u) << *line;
+  const std::smatch printed = [&] {
+    std::smatch m;
+    static const std::regex last(R"(Aw ＝ +\d+(\.(\d*))?)");
+    std::regex_search(*line, m, last);
+    return m;
+  }();
+  ASSERT_FALSE(printed.empty()) << *line;
+  const double unit = std::pow(10.0, -static_cast<double>(printed[2].length()));
+  EXPECT_NEAR(aw[2], aw[0] * aw[1], unit / 2.0 + 1e-9) << *line;
+  ASSERT_EQ((line + 1)->rfind("Aw ＝", 0), 0u) << *(line + 1);
+  EXPECT_EQ(NumbersIn(*(line + 1)).at(0), aw[2]) << *(line + 1);
+}
+
 TEST(HanPrintFrameFormulas, BearingStressAndPlateThickness) {
   // σba1 = (0.05·A/Aa + 0.25)·f'ck, σba2 = 0.5·f'ck, σb = To·10³/Aa (no
   // factors), P = To·10³/2, M = P·D1/4, td = √(6M/(u·σsa)) up to 0.1.

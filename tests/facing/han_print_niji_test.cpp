@@ -131,7 +131,7 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   angle.r->m_pResKmn->NetRow.Shokusei = 0;
   angle.r->m_pResKmn->MinNakanuke.Fs = 1.0;
   angle.m.PrintNijiKmn(&angle.print, &angle.list, &angle.a);
-  EXPECT_EQ(angle.Placed("Han_1_Kumonosu.gfm", "3")[0]->SlotText(3), CString("33.6"));
+  EXPECT_EQ(angle.Placed("Han_1_Kumonosu.gfm", "3")[0]->SlotText(3), CString("33.7"));
   EXPECT_EQ(angle.Slot(4), "(°)");
   EXPECT_EQ(angle.Slot(84), "期待できることとなる。");
   EXPECT_EQ(angle.Slot(62), "0.000 (kN)　　　※高強度ネットの重量は考慮しない。");
@@ -139,6 +139,84 @@ TEST(HanPrintNiji, SpiderNetSlopeAndVerdict) {
   const auto eight = angle.Placed("Han_1_Kumonosu.gfm", "8");
   EXPECT_EQ(eight.size(), 1u);
   EXPECT_TRUE(angle.Placed("Han_1_Kumonosu.gfm", "9").empty());
+}
+
+// The slope angle stands rounded to its one decimal on every line of the
+// conditions, as in the bracket after the gradient, and ρ = θ − α holds on
+// the printed numbers. An angle taken from the terrain's slope (33.69°)
+// printed "(33.7°)" beside "θ ＝ 33.6".
+TEST(HanPrintNiji, SpiderNetSlopeAngleOneWay) {
+  struct Case {
+    int type;  // 0 entered as a gradient, 1 as an angle
+    double theta;
+    double shown;
+  } cases[] = {{0, 33.69, 33.7}, {1, 33.69, 33.7}, {1, 33.64, 33.6}, {1, 45.0, 45.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theta);
+    SpiderNetReport s;
+    CDataKmn& k = s.r->m_pResKmn->NetRow;
+    k.KoubaiType = c.type;
+    k.KoubaiTheta = c.theta;
+    s.AddRow(0, 1.0, 2.0, 30);
+    s.r->CalcNiji(30, 30, 0, 0);
+    ASSERT_EQ(k.KoubaiTheta, c.theta);
+    s.m.PrintNijiKmn(&s.print, &s.list, &s.a);
+    const auto lines = PrintedLines(s.print);
+    const auto slope = NumbersAfter(lines, "θ ＝");
+    ASSERT_FALSE(slope.empty());
+    EXPECT_EQ(slope[0], c.shown);
+    if (c.type == 0) {
+      const auto bracket = NumbersAfter(lines, "1:1.50");  // "(33.7°)　θ ＝ 33.7"
+      ASSERT_EQ(bracket.size(), 2u);
+      EXPECT_EQ(bracket[0], bracket[1]);
+    } else {
+      EXPECT_EQ(NumbersAfter(lines, "のり面勾配")[0], c.shown);
+    }
+    const auto angles = NumbersAfter(lines, "崩壊土塊の勾配  α ＝");  // α, ρ
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_NEAR(angles[1], c.shown - angles[0], 1e-9);
+    // The formula lines take θ as it is printed above them.
+    EXPECT_EQ(NumbersAfter(lines, "× cos")[0], c.shown);
+  }
+}
+
+// The GTF plate's in-between check and the prest net's chapters, of a few
+// lines each, run on down the pages: a page ends only where the block that
+// opens the next one does not fit below what it holds (the GTF check stood
+// on five pages of three to five lines, each prest-net chapter on its own).
+TEST(HanPrintNiji, ShortSectionsShareTheirPage) {
+  struct Case {
+    const char* name;
+    int kind;
+    int row;  // of the product table; -1: the GTF range
+    bool wire;
+  } cases[] = {{"GTF", 25, -1, false}, {"prest net, bar", 19, 22, false}, {"prest net, wire", 19, 27, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report r(c.kind, 30.0);
+    r.m.m_JoukenCalc.m_Niji.m_bJiban = c.wire ? 0 : 1;
+    r.m.m_JoukenCalc.m_Niji.m_dQa = 500;
+    if (c.kind == 19) {
+      r.m.m_JoukenCalc.m_Niji.m_Psn.Seal = c.wire ? 0 : 1;
+      r.m.m_JoukenCalc.m_Niji.m_Psn.WireType = c.wire ? 1 : 0;
+    }
+    if (c.row < 0)
+      GtfCollapseRange(r);
+    else
+      ProductRange(r, c.row)->CalcNiji(ReportTo(r), ReportTo(r), 0, 0);
+    r.m.PrintNiji(&r.print, &r.list, &r.a);
+    ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+    const auto& pages = r.print.GetPages();
+    ASSERT_FALSE(pages.empty());
+    for (size_t i = 0; i + 1 < pages.size(); ++i) {
+      int lowest = 0;
+      for (const PlacedBlock& b : pages[i].blocks) lowest = std::min(lowest, b.top - b.height);
+      const int limit = -(pages[i].HeightTwips() - kPageMarginBottom);
+      const PlacedBlock& next = pages[i + 1].blocks.front();
+      EXPECT_LT(lowest - next.height, limit) << "page " << i + 1 << " has room for " << next.templateName.str()
+                                             << " block " << next.name.str();
+    }
+  }
 }
 
 TEST(HanPrintNiji, SpiderNetWeightsWithTheirUnits) {
@@ -334,15 +412,18 @@ TEST(HanPrintNiji, PowerNetBlocksByResistanceAndAnchoring) {
   EXPECT_EQ(empty.print.GetPageCount(), 0);
 }
 
-TEST(HanPrintNiji, GtfCollapseCheckOnFivePages) {
+TEST(HanPrintNiji, GtfCollapseCheckRunsOnOnePage) {
+  // Its five parts, a blank line between them, fill one page (they stood
+  // on five).
   ProductReport n(25);
   n.m.m_JoukenCalc.m_Niji.m_Gtf.NakanukeOn = 1;
   n.Range();
   n.m.PrintNijiGtf(&n.print, &n.list, &n.a);
   const auto pages = n.Pages();
-  ASSERT_EQ(pages.size(), 5u);
-  const char* blocks[] = {"7", "9", "11", "13", "15"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(pages[i], std::vector<std::string>{std::string("Han_1_gtf.gfm:") + blocks[i]});
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0], (std::vector<std::string>{"Han_1_gtf.gfm:7", "Gyokan.gfm:1", "Han_1_gtf.gfm:9", "Gyokan.gfm:1",
+                                                "Han_1_gtf.gfm:11", "Gyokan.gfm:1", "Han_1_gtf.gfm:13", "Gyokan.gfm:1",
+                                                "Han_1_gtf.gfm:15"}));
   EXPECT_EQ(n.Slot(24), "1.50");  // lx - b = 2.0 - 0.5
   EXPECT_EQ(n.Slot(26), "1");
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
@@ -207,6 +209,67 @@ TEST(PrintJob, PageBreaksOrientationFramesAndPageNumbers) {
   EXPECT_EQ(print.GetPage(2)->frames[1].name, CString("画面表示3"));
 }
 
+// A heading marked keep never ends a page alone: a page break or a block
+// that does not fit right after it carries it to the top of the new page
+// (a page it held alone is dropped); the pages' blocks keep their order.
+TEST(PrintJob, AHeadingIsKeptWithTheBlockThatFollowsIt) {
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir dir;
+  plat::WriteFileBytes(dir.File("Keep.gfm").c_str(),
+                       Utf8ToCp932("block \"title\" 720\n  text 0 0 \"計算書\"\nend\n"
+                                   "block \"heading\" 420 keep\n  text 0 0 \"検討結果\"\nend\n"
+                                   "block \"row\" 360\n  slot 11 0 0\nend\n"));
+  plat::WriteFileBytes(dir.File("KeepY.gfm").c_str(),
+                       Utf8ToCp932("page landscape\nblock \"list\" 1000\n  text 0 0 \"一覧\"\nend\n"));
+  const CString folder = (dir.Path().string() + "/").c_str();
+  auto names = [](const PrintPage& page) {
+    std::vector<std::string> out;
+    for (const PlacedBlock& b : page.blocks) out.push_back(b.name.str());
+    return out;
+  };
+  {
+    // The heading on a page of its own, then a landscape list after a break:
+    // the heading heads the list's page.
+    CInsAll3 print;
+    CStringArray slots = Slots(30);
+    print.SetStart(&slots, folder);
+    print.SetPage("Keep.gfm", 1, "title");
+    print.SetReturn();
+    print.SetPage("Keep.gfm", 1, "heading");
+    print.SetReturn();
+    print.SetPage("KeepY.gfm", 1, "list");
+    print.SetEnd();
+    EXPECT_TRUE(print.GetErrors().empty());
+    ASSERT_EQ(print.GetPageCount(), 2);
+    const PrintPage& page = *print.GetPage(2);
+    EXPECT_EQ(page.number, 2);
+    EXPECT_TRUE(page.landscape);
+    EXPECT_EQ(names(page), (std::vector<std::string>{"heading", "list"}));
+    EXPECT_EQ(page.blocks[0].top, kTop);
+    EXPECT_EQ(page.blocks[0].items[0].y1, kTop);
+    EXPECT_EQ(page.blocks[1].top, kTop - 420);
+    EXPECT_EQ(print.m_nPos, kTop - 1420);
+  }
+  {
+    // The heading at a page's foot with no room for the row after it: both
+    // go to the next page. After the title and 38 rows 15988 - 1570 - 13680
+    // = 738 twips are left: room for the heading's 420, not for the row's
+    // 360 after it.
+    CInsAll3 print;
+    CStringArray slots = Slots(30);
+    print.SetStart(&slots, folder);
+    print.SetPage("Keep.gfm", 1, "title");
+    for (int i = 0; i < 38; ++i) print.SetPage("Keep.gfm", 1, "row");
+    print.SetPage("Keep.gfm", 1, "heading");
+    print.SetPage("Keep.gfm", 1, "row");
+    print.SetEnd();
+    ASSERT_EQ(print.GetPageCount(), 2);
+    EXPECT_EQ(print.GetPage(1)->blocks.back().name, CString("row"));
+    EXPECT_EQ(names(*print.GetPage(2)), (std::vector<std::string>{"heading", "row"}));
+    EXPECT_EQ(print.GetPage(2)->blocks[1].top, kTop - 420);
+  }
+}
+
 TEST(PrintJob, EveryJobStartsWithEmptySlots) {
   plat::ScopedHeadlessUi ui;
   CInsAll3 print;
@@ -281,6 +344,7 @@ TEST(PrintJob, DamagedTemplatesAreRefusedNamingFileAndLine) {
       {"block \"0\" 360\n  frame 図 0 0 10 10\nend\n", "Bad.gfm 2 行目: 名前は \"\" で囲みます"},
       {"end\n", "Bad.gfm 1 行目: end に対応する block がありません"},
       {"page sideways\n", "Bad.gfm 1 行目: page は portrait か landscape です"},
+      {"block \"0\" 360 kept\nend\n", "Bad.gfm 1 行目: ブロックの高さの後に書けるのは keep だけです"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -29,7 +29,7 @@ const std::map<std::string, std::vector<std::string>> kFinishSchemaOrder = {
      {"w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:widowControl", "w:tabs", "w:spacing",
       "w:ind", "w:jc", "w:outlineLvl", "w:rPr", "w:sectPr"}},
     {"w:rPr",
-     {"w:rStyle", "w:rFonts", "w:b", "w:bCs", "w:i", "w:iCs", "w:color", "w:kern", "w:sz", "w:szCs", "w:u",
+     {"w:rStyle", "w:rFonts", "w:b", "w:bCs", "w:i", "w:iCs", "w:color", "w:w", "w:kern", "w:sz", "w:szCs", "w:u",
       "w:vertAlign", "w:lang"}},
     {"w:tblPr",
      {"w:tblStyle", "w:tblW", "w:jc", "w:tblInd", "w:tblBorders", "w:tblLayout", "w:tblCellMar", "w:tblLook"}},

@@ -797,6 +797,48 @@ TEST(WordStage0Arrange, TrialListPagesAndEdges) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
 
+// Every trial list of the template, whatever its columns, sets its rows at
+// the template's 7 pt with the widest texts the example writes in them (the
+// member "ネジ節棒鋼（SD345）", the facing "200×200  D10", costs of seven
+// digits): the finishing pass, which sets a cell text wider than its cell
+// smaller, finds nothing to shrink. The list with three slip surfaces, the
+// facing, the costs and the days was set at 5.5 pt, its members at 5 pt
+// and narrowed.
+TEST(WordStage0Arrange, EveryTrialListIsSetAtItsOwnSize) {
+  const std::map<std::string, std::string> widest = {
+      {"Ｎｏ", "60"},       {"Ｒｅｇ", "○"},        {"ＢａｒＭ", "ネジ節棒鋼（SD345）"}, {"ＢａｒＤ", "D19"},
+      {"ＳＶ", "1.50"},     {"ＳＨ", "1.50"},       {"ｎ", "5"},                      {"α", "15.00"},
+      {"Ｌｐ", "5.00"},     {"Ｌ", "6.30"},         {"Ｆｓ１", "1.594"},               {"Ｆｓ２", "1.584"},
+      {"Ｆｓ３", "1.641"},  {"ＦｒｍＴｙｐｅ", "200×200  D10"}, {"ΣＬＢ", "166.667"},  {"Ｅｓｔｙ１", "1,907,504"},
+      {"Ｅｓｔｙ２", "5,313,444"}, {"Ｅｓｔｙ３", "7,220,948"}, {"Ｄａｙ１", "7.5"},     {"Ｄａｙ２", "10.2"},
+      {"Ｄａｙ３", "17.7"}};
+  testutil::ScratchDir dir;
+  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), dir.File("TAL_HOUKOKU.docx"));
+  std::vector<std::string> rows;
+  for (const std::string& tag : worddocs::TemplateTags("TAL_HOUKOKU"))
+    if (tag.rfind("ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ", 0) == 0 && tag.find("＿ＤＡＴＡ") == tag.size() - std::string("＿ＤＡＴＡ").size())
+      rows.push_back(tag);
+  ASSERT_FALSE(rows.empty());
+  for (const std::string& row : rows) {
+    SCOPED_TRACE(row);
+    DocxWordOutput out;
+    out.OpenTemplate(dir.File("TAL_HOUKOKU.docx").c_str(), TRUE);
+    for (const auto& [field, text] : widest) out.SetField(field.c_str(), text.c_str());
+    out.InsertBlock(row.c_str());
+    ASSERT_EQ(out.SaveAs(dir.File("row.docx").c_str()), 1) << out.Error().str();
+    pugi::xml_document doc;
+    const worddocs::Package pkg = worddocs::ReadPackage(dir.File("row.docx"));
+    ASSERT_TRUE(worddocs::LoadXml(doc, pkg.Part("word/document.xml")->data));
+    const pugi::xpath_node_set runs = doc.select_nodes("//w:tc//w:r[w:t]");
+    ASSERT_FALSE(runs.empty());
+    for (const pugi::xpath_node& r : runs) {
+      const std::string text = r.node().child("w:t").text().get();
+      EXPECT_EQ(r.node().child("w:rPr").child("w:sz").attribute("w:val").as_int(0), 14) << text;
+      EXPECT_FALSE(r.node().child("w:rPr").child("w:w")) << text << " narrowed";
+    }
+  }
+}
+
 // The trial list on paper: a table like the stage-2 report's (head rows
 // with the column names, one table row per arrangement, joined), its cost
 // columns on the basis of the result list on screen (the members' cost
