@@ -83,6 +83,24 @@ CString OtherRangeMember(const CHanResultArray& a) {
   return Format("範囲 %d の補強材 No.%d", governing->m_nAreaNo + 1, row);
 }
 
+CString FrameOnlyNote(const CHanResultArray& a) {
+  const CHanResult* chosen = a.GetSelectResult();
+  const CString other = OtherRangeMember(a);
+  if (!chosen || chosen->m_nHokyoNum != 0 || other.IsEmpty()) return CString();
+  return Format("この範囲 %d には補強材がないため、%s の引張力で枠を照査する。", a.m_nSelect + 1, other.c_str());
+}
+
+CString BareVerticalWhy(const CHanResultArray& a) {
+  return Format("この範囲 %d には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。",
+                a.m_nSelect + 1);
+}
+
+CString BareVerticalCheckedWith(const CHanResultArray& a) {
+  const CString other = OtherRangeMember(a);
+  return other.IsEmpty() ? CString("枠は、横枠の断面力で照査する。")
+                         : Format("枠は、%s の引張力による横枠の断面力で照査する。", other.c_str());
+}
+
 namespace {
 
 double Size(double v) { return IsSetValue(v) ? std::fabs(v) : 0.0; }
@@ -126,11 +144,9 @@ void ConditionHead(CInsAll3* print, CStringArray* list, const CHanJouken& j, con
   // A range without members of its own (frame only) is checked with the
   // force of the governing member, which stands in another range: the page
   // says so instead of leaving the member to look like one of this range.
-  const CHanResult* chosen = a.GetSelectResult();
-  const CString other = OtherRangeMember(a);
-  if (chosen && chosen->m_nHokyoNum == 0 && !other.IsEmpty()) {
-    Put(list, 26, Format("この範囲 %d には補強材がないため、%s の引張力で枠を照査する。", a.m_nSelect + 1,
-                         other.c_str()));
+  const CString note = FrameOnlyNote(a);
+  if (!note.IsEmpty()) {
+    Put(list, 26, note);
     Page(print, form, "15");
   }
   if (j.IsHosei() != 0) {
@@ -212,11 +228,8 @@ namespace {
 // says why no force is worked out for it and with whose force the frame is
 // checked; its row of the maxima reads "－".
 void BareVerticalPage(CInsAll3* print, CStringArray* list, const CHanResultArray& a) {
-  Put(list, 27, Format("この範囲 %d には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。",
-                       a.m_nSelect + 1));
-  const CString other = OtherRangeMember(a);
-  Put(list, 28, other.IsEmpty() ? CString("枠は、横枠の断面力で照査する。")
-                                : Format("枠は、%s の引張力による横枠の断面力で照査する。", other.c_str()));
+  Put(list, 27, BareVerticalWhy(a));
+  Put(list, 28, BareVerticalCheckedWith(a));
   NewPageGap(print, 5);
   ChapterPage(print, list, "Han_5_moment.gfm", "13");
   Put(list, 120, "　　　－");

@@ -49,6 +49,14 @@ void KyoyouHeading(CStringArray* list, const CHanJoukenFrm& c);
 // "範囲 r の補強材 No.n": the governing member of the array when it stands in
 // another range than the chosen one; empty when it is not known.
 CString OtherRangeMember(const CHanResultArray& a);
+// "この範囲 s には補強材がないため、範囲 r の補強材 No.n の引張力で枠を照査する。"
+// for a chosen range without members checked with the governing member of
+// another range; empty otherwise.
+CString FrameOnlyNote(const CHanResultArray& a);
+// Why no force is worked out for the vertical frame of the chosen range
+// (BareVertical), and with whose force its frame is checked.
+CString BareVerticalWhy(const CHanResultArray& a);
+CString BareVerticalCheckedWith(const CHanResultArray& a);
 // A range without members (r) whose vertical frame has, in the member
 // calculation, neither a span nor an overhang: it rests on no member and
 // none of its forces decides the maxima, so none is worked out for it.
