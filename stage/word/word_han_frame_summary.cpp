@@ -162,7 +162,7 @@ void CStagePrintWord::HanBareVerticalChapter() {
   PageReturn();
   HanField("ＢａｒｅＷｈｙ", hanprint::BareVerticalWhy(*m_pHanRes[0]));
   HanField("ＢａｒｅＣｈｅｃｋ", hanprint::BareVerticalCheckedWith(*m_pHanRes[0]));
-  HanChapterBlock("ＺＰ＿ＭＳ＿ＶＥＲＴ＿ＮＯＮＥ", 6);
+  HanChapterBlock("ＺＰ＿ＭＳ＿ＶＥＲＴ＿ＮＯＮＥ", 7);
 }
 
 void CStagePrintWord::HanBareVerticalMaxima() {
