@@ -2,6 +2,7 @@
 #include "facing/check/han_print_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "facing/check/han_hokyo.h"
@@ -74,7 +75,50 @@ void KyoyouHeading(CStringArray* list, const CHanJoukenFrm& c) {
   Num(list, 59, o.m_dSigmaSa, 0);
 }
 
-void ShapeHeading(CStringArray* list, const CHanResFrame& g) {
+CString OtherRangeMember(const CHanResultArray& a) {
+  const int row = a.m_nNoTdMax;
+  if (a.GetNo("%d", 0).IsEmpty() || row < 1 || row > a.m_aHokyo.GetSize()) return CString();
+  const CHanHokyo* governing = a.m_aHokyo.GetAt(row - 1);
+  if (!governing || governing->m_nAreaNo < 0 || governing->m_nAreaNo == a.m_nSelect) return CString();
+  return Format("範囲 %d の補強材 No.%d", governing->m_nAreaNo + 1, row);
+}
+
+CString FrameOnlyNote(const CHanResultArray& a) {
+  const CHanResult* chosen = a.GetSelectResult();
+  const CString other = OtherRangeMember(a);
+  if (!chosen || chosen->m_nHokyoNum != 0 || other.IsEmpty()) return CString();
+  return Format("この範囲 %d には補強材がないため、%s の引張力で枠を照査する。", a.m_nSelect + 1, other.c_str());
+}
+
+CString BareVerticalWhy(const CHanResultArray& a) {
+  return Format("この範囲 %d には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。",
+                a.m_nSelect + 1);
+}
+
+CString BareVerticalCheckedWith(const CHanResultArray& a) {
+  const CString other = OtherRangeMember(a);
+  return other.IsEmpty() ? CString("枠は、横枠の断面力で照査する。")
+                         : Format("枠は、%s の引張力による横枠の断面力で照査する。", other.c_str());
+}
+
+namespace {
+
+double Size(double v) { return IsSetValue(v) ? std::fabs(v) : 0.0; }
+
+}  // namespace
+
+bool BareVertical(const CHanResult* r, const CHanResFrame& g, const CHanResMV& mv) {
+  if (!r || r->m_nHokyoNum != 0 || g.GetSpan(0) != 0) return false;
+  const double la = g.Getla(0);
+  const double lb = g.Getlb(0);
+  if (!IsSetValue(la) || !IsSetValue(lb) || la != 0.0 || lb != 0.0) return false;
+  // Where the vertical frame's figures would still decide the maxima, they
+  // are printed as worked out.
+  return Size(mv.m_dM1[0]) <= std::max(Size(mv.m_dM1[1]), Size(mv.m_dM2[1])) &&
+         Size(mv.m_dS1[0]) <= std::max(Size(mv.m_dS1[1]), Size(mv.m_dS2[1]));
+}
+
+void ShapeHeading(CStringArray* list, const CHanResFrame& g, bool bareVertical) {
   for (int dir = 0; dir < 2; ++dir) {
     const int base = dir == 0 ? 40 : 44;
     Num(list, base, g.GetSpan(dir) < 0 ? NO_VALUE : g.GetSpan(dir), 0);
@@ -82,6 +126,10 @@ void ShapeHeading(CStringArray* list, const CHanResFrame& g) {
     Num(list, base + 2, g.Getla(dir), 3);
     Num(list, base + 3, g.Getlb(dir), 3);
   }
+  // The span count and overhangs of a vertical frame that rests on no member
+  // are none, as in the range list; its span length stays, the loads use it.
+  if (bareVertical)
+    for (int i : {40, 42, 43}) Put(list, i, kDash);
   Num(list, 49, g.Get_d(), 0);
   Num(list, 50, g.Get_h(), 0);
   Num(list, 51, g.Get_b(), 0);
@@ -96,15 +144,10 @@ void ConditionHead(CInsAll3* print, CStringArray* list, const CHanJouken& j, con
   // A range without members of its own (frame only) is checked with the
   // force of the governing member, which stands in another range: the page
   // says so instead of leaving the member to look like one of this range.
-  const CHanResult* chosen = a.GetSelectResult();
-  const int row = a.m_nNoTdMax;
-  if (chosen && chosen->m_nHokyoNum == 0 && !a.GetNo("%d", 0).IsEmpty() && row <= a.m_aHokyo.GetSize()) {
-    const CHanHokyo* governing = a.m_aHokyo.GetAt(row - 1);
-    if (governing && governing->m_nAreaNo >= 0) {
-      Put(list, 26, Format("この範囲 %d には補強材がないため、範囲 %d の補強材 No.%d の引張力で枠を照査する。",
-                           a.m_nSelect + 1, governing->m_nAreaNo + 1, row));
-      Page(print, form, "15");
-    }
+  const CString note = FrameOnlyNote(a);
+  if (!note.IsEmpty()) {
+    Put(list, 26, note);
+    Page(print, form, "15");
   }
   if (j.IsHosei() != 0) {
     Page(print, form, "2");
@@ -138,6 +181,13 @@ void LoadPage(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const
               const CHanResMV& mv, bool notes) {
   constexpr const char* form = "Han_4_sayou.gfm";
   print->SetReturn();
+  // The whole-length load of the vertical frame is worked out with its span
+  // count and overhangs, also where the heading shows none.
+  if (c.m_nBunpuTate == 0) {
+    Num(list, 40, g.GetSpan(0) < 0 ? NO_VALUE : g.GetSpan(0), 0);
+    Num(list, 42, g.Getla(0), 3);
+    Num(list, 43, g.Getlb(0), 3);
+  }
   const double b = g.Get_b();
   const double half = IsSetValue(b) ? b / 2000.0 : NO_VALUE;
   // An overhang shorter than half the frame width is taken as half the width.
@@ -172,10 +222,32 @@ void LoadPage(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const
   Put(list, 51, widthMm);
 }
 
+namespace {
+
+// The vertical frame of a range without members, resting on none: the page
+// says why no force is worked out for it and with whose force the frame is
+// checked; its row of the maxima reads "－".
+void BareVerticalPage(CInsAll3* print, CStringArray* list, const CHanResultArray& a) {
+  Put(list, 27, BareVerticalWhy(a));
+  Put(list, 28, BareVerticalCheckedWith(a));
+  NewPageGap(print, 5);
+  ChapterPage(print, list, "Han_5_moment.gfm", "13");
+  Put(list, 120, "　　　－");
+  Put(list, 121, "　　　－");
+  for (int i : {124, 125, 128, 129}) Put(list, i, DashBlanks(1));
+}
+
+}  // namespace
+
 void MomentPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const CHanResFrame& g,
-                 const CHanResMV& mv) {
+                 const CHanResMV& mv, const CHanResultArray* a) {
   const bool overhangs = c.m_bHaridasi != 0;
+  const bool bare = a && BareVertical(a->GetSelectResult(), g, mv);
   for (int dir = 0; dir < 2; ++dir) {
+    if (dir == 0 && bare) {
+      BareVerticalPage(print, list, *a);
+      continue;
+    }
     const char* ua = dir == 0 ? "1a" : "2a";
     const char* ub = dir == 0 ? "1b" : "2b";
     const double la = g.Getla(dir);

@@ -46,9 +46,25 @@ inline CString ByMaterial(const CHanJoukenFrm& c, const char* mortar, const char
 void SeinouHeading(CStringArray* list, const CHanJoukenFrm& c, bool stirrups, const CHanResMV& mv);
 // The allowable-stress values of the heading: [54] material, [55]-[59].
 void KyoyouHeading(CStringArray* list, const CHanJoukenFrm& c);
+// "範囲 r の補強材 No.n": the governing member of the array when it stands in
+// another range than the chosen one; empty when it is not known.
+CString OtherRangeMember(const CHanResultArray& a);
+// "この範囲 s には補強材がないため、範囲 r の補強材 No.n の引張力で枠を照査する。"
+// for a chosen range without members checked with the governing member of
+// another range; empty otherwise.
+CString FrameOnlyNote(const CHanResultArray& a);
+// Why no force is worked out for the vertical frame of the chosen range
+// (BareVertical), and with whose force its frame is checked.
+CString BareVerticalWhy(const CHanResultArray& a);
+CString BareVerticalCheckedWith(const CHanResultArray& a);
+// A range without members (r) whose vertical frame has, in the member
+// calculation, neither a span nor an overhang: it rests on no member and
+// none of its forces decides the maxima, so none is worked out for it.
+bool BareVertical(const CHanResult* r, const CHanResFrame& g, const CHanResMV& mv);
 // The shape values of the heading: [40]-[47] spans and overhangs of both
-// directions, [49] d, [50] h, [51] b (mm), [163] the box-out diameter.
-void ShapeHeading(CStringArray* list, const CHanResFrame& g);
+// directions, [49] d, [50] h, [51] b (mm), [163] the box-out diameter; with
+// bareVertical the vertical frame's span count and overhangs read "－".
+void ShapeHeading(CStringArray* list, const CHanResFrame& g, bool bareVertical = false);
 
 // The design-condition page up to the frame shape: a new page with the
 // spacer, [25] the governing member, the Td and To blocks of
@@ -65,9 +81,12 @@ void ConditionAllowable(CInsAll3* print, CStringArray* list, const CHanJoukenFrm
 void LoadPage(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const CHanResFrame& g,
               const CHanResMV& mv, bool notes);
 // The member-force pages of both directions, with the position labels and
-// maxima of the summary ([105]-[131]); the caller adds its summary.
+// maxima of the summary ([105]-[131]); the caller adds its summary. With the
+// array of a frame checked with the larger force of its two directions (a),
+// a vertical frame that rests on no member (BareVertical) gets block "13" of
+// "Han_5_moment.gfm" ([27], [28]) instead of a cantilever of no length.
 void MomentPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const CHanResFrame& g,
-                 const CHanResMV& mv);
+                 const CHanResMV& mv, const CHanResultArray* a = nullptr);
 // The bearing page (when bearing) with the blocks boxOut (a box-out at the
 // member head) or plain of "Han_10_siatu.gfm" ("Han_10_siatu2.gfm" for a
 // circular plate), and the plate page (when its check is on).

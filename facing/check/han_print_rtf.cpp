@@ -48,7 +48,7 @@ void CHanManager::PrintRtfHyoudai(CInsAll3* print, CStringArray* list, CHanResul
   const CHanJoukenRtf& c = m_JoukenCalc.m_Rtf;
   const CHanResRtf& g = r->m_ResRtf;
   hanprint::DesignForces(list, m_JoukenCalc, a->GetTd(0));
-  hanprint::ShapeHeading(list, g);
+  hanprint::ShapeHeading(list, g, hanprint::BareVertical(r, g, r->m_MV));
   const double b = g.Get_b();
   Num(list, 52, hanprint::IsSetValue(b) ? f8_45(b / 1000.0, 0.001) : NO_VALUE, 3);
   Put(list, 53, g.m_Rtf.m_strName);
@@ -122,7 +122,7 @@ void CHanManager::PrintRtfSayou(CInsAll3* print, CStringArray* list, CHanResultA
 void CHanManager::PrintRtfMomentSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   CHanResultRtf* r = PrintedRtf(a);
   if (!print || !list || !r) return;
-  hanprint::MomentPages(print, list, m_JoukenCalc.m_Rtf, r->m_ResRtf, r->m_MV);
+  hanprint::MomentPages(print, list, m_JoukenCalc.m_Rtf, r->m_ResRtf, r->m_MV, a);
   Num(list, 133, r->m_MV.GetMmax(0), 2);
   Num(list, 134, r->m_MV.GetSmax(0), 2);
   hanprint::NewPageGap(print, 5);

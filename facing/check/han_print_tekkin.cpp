@@ -107,7 +107,7 @@ void CHanManager::PrintSayou(CInsAll3* print, CStringArray* list, CHanResultArra
 void CHanManager::PrintMomentSendan(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   CHanResultWaku* w = hanprint::SelectedWaku(a);
   if (!print || !list || !w) return;
-  hanprint::MomentPages(print, list, m_JoukenCalc.m_Waku, w->m_ResWaku, w->m_MV);
+  hanprint::MomentPages(print, list, m_JoukenCalc.m_Waku, w->m_ResWaku, w->m_MV, a);
   Num(list, 133, w->m_MV.GetMmax(0), 2);
   Num(list, 134, w->m_MV.GetSmax(0), 2);
   hanprint::NewPageGap(print, 5);

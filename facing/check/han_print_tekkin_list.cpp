@@ -109,7 +109,7 @@ void CHanManager::PrintTekkinHyoudai(CInsAll3* print, CStringArray* list, CHanRe
   hanprint::DesignForces(list, j, a->GetTd(0));
 
   const CHanResWaku& g = w->m_ResWaku;
-  hanprint::ShapeHeading(list, g);
+  hanprint::ShapeHeading(list, g, hanprint::BareVertical(w, g, w->m_MV));
   const double b = g.Get_b();
   Num(list, 52, hanprint::IsSetValue(b) ? f8_45(b / 1000.0, 0.001) : NO_VALUE, 3);
   if (c.IsCalcKyoyou()) {

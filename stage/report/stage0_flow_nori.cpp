@@ -51,7 +51,8 @@ void CStage0::PrintKohoFlowNori() {
         SetPrintValue(91, td2, 6, 47);
         SetPrintValue(92, J.CalcTo(J.CalcTd_Dash(td2)), 6, 47);
         SetPrintValue(93, J.m_dMyu, 4, 43);
-        block = "13";
+        // With To set equal to Td the two-slip box shows no μ beside To.
+        block = J.m_bToTd ? "16" : "13";
       }
     }
     CString panels[2];

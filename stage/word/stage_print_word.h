@@ -1292,8 +1292,18 @@ class CStagePrintWord {
                         const std::function<void()>& afterRow);
   // The table's opening: title, To of the design force, slip name, header.
   void HanListHead(const char* title, const char* head, double td, const CString& slipName);
-  // The spans and overhangs of the frame (n1, n2, l1, l2, l1a, l2a, l1b, l2b).
-  void HanFrameLayout(const class CHanResFrame& g);
+  // The spans and overhangs of the frame (n1, n2, l1, l2, l1a, l2a, l1b, l2b);
+  // with bareVertical the vertical frame's n1, l1a, l1b read "－".
+  void HanFrameLayout(const class CHanResFrame& g, bool bareVertical = false);
+  // A cast or RT frame of a range without members whose vertical frame rests
+  // on no member (as the printed report decides it): no force is worked out
+  // for it.
+  bool HanBareVertical(const CHanResultFrame* r) const;
+  // The vertical frame's chapter of such a frame: why no force is worked
+  // out and with whose force the frame is checked.
+  void HanBareVerticalChapter();
+  // The vertical row of the maxima of such a frame: "－".
+  void HanBareVerticalMaxima();
   // The partial safety factors (γb3, γb4 "-" without stirrups).
   void HanFrameSafetyFactors(bool stirrups);
   // The allowable stresses of the frame conditions.

@@ -4,6 +4,7 @@
 // trapezoid frame's result too).
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
+#include "facing/check/han_print_frame.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_waku.h"
 #include "platform/core/word_module.h"
@@ -111,6 +112,13 @@ void CStagePrintWord::WordHanReportFrameDesignTd() {
   HanField("μ", SetWordDbl(j->m_dMyu, 64));
   HanField("Ｔｏ", SetWordDbl(to, 63));
   HanBlock(j->GetSenTd(a->m_nStage, 0) == 0 ? "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＭＡＸ" : "ＺＰ＿ＤＥＳＩＧＮ＿ＴＤ＿ＶＡＬＵＥ", 1);
+  // A range without members is checked with the governing member's force
+  // from another range: the page says so.
+  const CString frameOnly = hanprint::FrameOnlyNote(*a);
+  if (!frameOnly.IsEmpty()) {
+    HanField("ＦｒａｍｅＯｎｌｙ", frameOnly);
+    HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＯＴＨＥＲ＿ＲＡＮＧＥ", 2);
+  }
   HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＴＯ", 2);
   if (j->IsHosei()) return;
   if (j->m_bToTd) {
@@ -124,7 +132,7 @@ void CStagePrintWord::WordHanReportFrameDesignShape() {
   CHanResultWaku* r = HanFrameResult();
   if (!r) return;
   const CHanResWaku& g = r->m_ResWaku;
-  HanFrameLayout(g);
+  HanFrameLayout(g, HanBareVertical(r));
   HanField("ｂ", SetWordDbl(g.Get_b(), 61));
   HanField("ｈ", SetWordDbl(g.Get_h(), 61));
   HanField("ｄ", SetWordDbl(g.Get_d(), 61));
@@ -222,6 +230,11 @@ void CStagePrintWord::WordHanReportFrameMSDirOf(CHanResultFrame* r, int dir) {
   const CHanJoukenFrm* f = j ? j->GetJoukenFrm() : nullptr;
   if (!r || !r->Frame() || !f) return;
   const bool vert = dir == 0;
+  // The trapezoid frame's report keeps its vertical frame as worked out.
+  if (vert && r == HanFrameResult() && HanBareVertical(r)) {
+    HanBareVerticalChapter();
+    return;
+  }
   const CHanResFrame& g = *r->Frame();
   const CHanResMV& mv = r->m_MV;
   const hanword::SpanSuffixes sfx = hanword::SpanSuffixesOf(g.GetSpan(dir));
@@ -304,6 +317,7 @@ void CStagePrintWord::WordHanReportFrameMSMax() {
     HanField(("Ｍｍａｘ" + digit + "ｈ").c_str(), overhangs ? SetWordDbl(mv.m_dM2[dir], 64) : CString("-"));
     HanField(("Ｓｍａｘ" + digit + "ｈ").c_str(), overhangs ? SetWordDbl(mv.m_dS2[dir], 64) : CString("-"));
   }
+  if (HanBareVertical(r)) HanBareVerticalMaxima();
   HanField("Ｍｍａｘ", SetWordDbl(mv.GetMmax(0), 64));
   HanField("Ｓｍａｘ", SetWordDbl(mv.GetSmax(0), 64));
   HanChapterBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);

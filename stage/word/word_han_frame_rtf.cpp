@@ -122,7 +122,7 @@ void CStagePrintWord::WordHanReportFrameCalcInpRtf() {
   HanField("Ｔｄ", SetWordDbl(td, 63));
   HanField("μ", j->m_bToTd ? CString("-") : SetWordDbl(j->m_dMyu, 64));
   HanField("Ｔｏ", SetWordDbl(to, 63));
-  HanFrameLayout(r->m_ResRtf);
+  HanFrameLayout(r->m_ResRtf, HanBareVertical(r));
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＩＮＰ", 11);
 }
 
@@ -189,7 +189,7 @@ void CStagePrintWord::WordHanReportFrameDesignShapeRtf() {
   CHanResultRtf* r = HanRtfResult();
   if (!r) return;
   const CHanResRtf& g = r->m_ResRtf;
-  HanFrameLayout(g);
+  HanFrameLayout(g, HanBareVertical(r));
   HanField("ＦｒｍＴｙｐｅ", SetWordStr(g.m_Rtf.m_strName));
   HanField("ｂ１", SetWordDbl(g.Get_b1(), 61));
   HanField("ｂ２", SetWordDbl(g.Get_b2(), 61));
@@ -226,6 +226,10 @@ void CStagePrintWord::WordHanReportFrameMSDirRtf(int dir) {
   const CHanJoukenFrm* f = RtfFrameConditions(HanConditions());
   if (!r || !f) return;
   const bool vert = dir == 0;
+  if (vert && HanBareVertical(r)) {
+    HanBareVerticalChapter();
+    return;
+  }
   const CHanResRtf& g = r->m_ResRtf;
   const CHanResMV& mv = r->m_MV;
   const hanword::SpanSuffixes sfx = hanword::SpanSuffixesOf(g.GetSpan(dir));
@@ -278,6 +282,7 @@ void CStagePrintWord::WordHanReportFrameMSMaxRtf() {
     HanField(("Ｍｍａｘ" + digit + "ｈ").c_str(), "-");
     HanField(("Ｓｍａｘ" + digit + "ｈ").c_str(), "-");
   }
+  if (HanBareVertical(r)) HanBareVerticalMaxima();
   HanChapterBlock("ＺＰ＿ＭＳ＿ＭＡＸ", 10);
   HanField("Ｍｍａｘ", SetWordDbl(mv.GetMmax(0), 64));
   HanField("Ｓｍａｘ", SetWordDbl(mv.GetSmax(0), 64));

@@ -9,6 +9,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_frm.h"
 #include "facing/check/han_manager.h"
+#include "facing/check/han_print_frame.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_waku.h"
 #include "platform/core/word_module.h"
@@ -117,7 +118,7 @@ void CStagePrintWord::WordHanReportFrameCalcInp() {
   HanField("Ｔｄ", SetWordDbl(td, 63));
   HanField("μ", j->m_bToTd ? CString("-") : SetWordDbl(j->m_dMyu, 64));
   HanField("Ｔｏ", SetWordDbl(to, 63));
-  HanFrameLayout(g);
+  HanFrameLayout(g, HanBareVertical(r));
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＩＮＰ", 11);
 }
 
@@ -140,15 +141,33 @@ void CStagePrintWord::WordHanReportFrameCalcLimitInp() {
   HanBlock("ＺＰ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ", 13);
 }
 
-void CStagePrintWord::HanFrameLayout(const CHanResFrame& g) {
-  HanField("ｎ１", SetWordInt(g.GetSpan(0), kFrameNoInt));
+void CStagePrintWord::HanFrameLayout(const CHanResFrame& g, bool bareVertical) {
+  HanField("ｎ１", bareVertical ? CString("－") : SetWordInt(g.GetSpan(0), kFrameNoInt));
   HanField("ｎ２", SetWordInt(g.GetSpan(1), kFrameNoInt));
+  // The span length of a bare vertical frame stays: the loads use it.
   HanField("ｌ１", SetWordDbl(g.m_dSpan[0], 63));
   HanField("ｌ２", SetWordDbl(g.m_dSpan[1], 63));
-  HanField("ｌ１ａ", SetWordDbl(g.Getla(0), 63));
+  HanField("ｌ１ａ", bareVertical ? CString("－") : SetWordDbl(g.Getla(0), 63));
   HanField("ｌ２ａ", SetWordDbl(g.Getla(1), 63));
-  HanField("ｌ１ｂ", SetWordDbl(g.Getlb(0), 63));
+  HanField("ｌ１ｂ", bareVertical ? CString("－") : SetWordDbl(g.Getlb(0), 63));
   HanField("ｌ２ｂ", SetWordDbl(g.Getlb(1), 63));
+}
+
+bool CStagePrintWord::HanBareVertical(const CHanResultFrame* r) const {
+  return r && r->Frame() && m_pHanRes[0] && m_pHanRes[0]->GetSelectResult() == r &&
+         hanprint::BareVertical(r, *r->Frame(), r->m_MV);
+}
+
+void CStagePrintWord::HanBareVerticalChapter() {
+  PageReturn();
+  HanField("ＢａｒｅＷｈｙ", hanprint::BareVerticalWhy(*m_pHanRes[0]));
+  HanField("ＢａｒｅＣｈｅｃｋ", hanprint::BareVerticalCheckedWith(*m_pHanRes[0]));
+  HanChapterBlock("ＺＰ＿ＭＳ＿ＶＥＲＴ＿ＮＯＮＥ", 7);
+}
+
+void CStagePrintWord::HanBareVerticalMaxima() {
+  for (const char* field : {"ＰｏｓＭ１", "ＰｏｓＭ１ｈ", "Ｍｍａｘ１ｓ", "Ｓｍａｘ１ｓ", "Ｍｍａｘ１ｈ", "Ｓｍａｘ１ｈ"})
+    HanField(field, "－");
 }
 
 void CStagePrintWord::HanFrameSafetyFactors(bool stirrups) {

@@ -256,7 +256,8 @@ void CStagePrintWord::WordStage0FlowFrame() {
       HanField("Ｔｏ２", SetWordDbl(j.CalcTo(j.CalcTd_Dash(td2)), 47));
       HanField("Ｔｄ２", SetWordDbl(td2, 47));
       HanField("μ２", SetWordDbl(j.m_dMyu, 43));
-      block = "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ２";
+      // With To set equal to Td the two-slip box shows no μ beside To.
+      block = j.m_bToTd ? "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ２" : "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ２";
       lines = 10;
     }
     CString panels[2];

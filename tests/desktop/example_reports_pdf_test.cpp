@@ -178,6 +178,27 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
   EXPECT_GT(desktop_test::PdfWords(framePdf).size(), 500u);
   for (const std::string& pair : desktop_test::OverlappingWords(framePdf)) ADD_FAILURE() << pair;
 
+
+  // Range 2 holds the frame only: its report works out no force for a
+  // vertical frame that rests on no member (it printed a cantilever of
+  // length 0 with "M ＝ … ＝ 0.00"), says with whose force the frame is
+  // checked, and keeps the horizontal frame's forces.
+  c->GetHkPattern(2)->GetHanResultArray(0)->m_nSelect = 1;
+  CInsAll3 only;
+  only.BeginPrinting();
+  only.SetSoejiFlag(1);
+  c->PrintHan(&only, 4, 1, 2, 0);
+  const std::string onlyText = WritePdf(only, "example_facing_frame_only", nullptr);
+  only.EndPrinting();
+  EXPECT_EQ(onlyText.find("片持ち梁"), std::string::npos);
+  for (const char* part : {"この範囲 2 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。",
+                           "枠は、範囲 1 の補強材 No.3 の引張力による横枠の断面力で照査する。", "断面力の算定（横枠）"})
+    EXPECT_NE(onlyText.find(part), std::string::npos) << part;
+  documents::Document onlyPdf;
+  ASSERT_TRUE(documents::ReadDocument(OutputDir() + "/example_facing_frame_only.pdf", onlyPdf));
+  for (const char* check : {"no word over another", "no formula without its value"})
+    for (const std::string& fault : documents::Faults(onlyPdf, check)) ADD_FAILURE() << check << ": " << fault;
+
   // The sprayed facing of case No.2 (吹付工), which prints its range summary:
   // each range with its rows, thickness and sprayed length, every word
   // legible and every formula with its value.

@@ -581,6 +581,76 @@ TEST(HanPrintFrameFormulas, MomentsAndShearsOfTheVerticalFrame) {
   }
 }
 
+// A range without members (range 1) checked with member No.1 of range 2: its
+// vertical frame rests on no member and has no overhang, so the report works
+// out no force for it (it printed a cantilever of length 0, "支間数 n ＝ 0"
+// and "M ＝ … ＝ 0.00"): the heading's n1, l1a, l1b and the vertical row of the
+// maxima read "－", the page says with whose force the frame is checked, and
+// the loads and the horizontal frame keep their numbers. Where the vertical
+// frame's figures still decide a maximum (a shear distance beyond the
+// horizontal frame's shear), and for a range with one member, the vertical
+// frame prints as worked out.
+TEST(HanPrintFrameFormulas, FrameOnlyRangeWorksOutNoVerticalFrame) {
+  const struct {
+    const char* what;
+    int members;  // of the chosen range
+    int tate;     // 0 the whole length, 1 per span
+    double x;
+    const char* vertical;  // block of "Han_5_moment.gfm"
+  } cases[] = {
+      {"frame only", 0, 1, 0.0, "13"},
+      {"frame only, loads over the whole length", 0, 0, 0.0, "13"},
+      {"frame only, shear taken beyond the horizontal frame's", 0, 1, 0.7, "7"},
+      {"one member", 1, 1, 0.0, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ComputedFrame f(1, c.tate, 1, false, c.x, 0);
+    CHanResWaku& g = f.w->m_ResWaku;
+    g.m_dCompLa = g.m_dCompLb = 0.0;  // overhangs not designed
+    f.w->m_nHokyoNum = c.members;
+    f.AddRow(c.members == 0 ? 1 : 0, 0.5, 2.0, 17.682);
+    f.a.m_nNoTdMax = 1;
+    f.w->CalcToubunpu(f.to);
+    f.w->CalcMmax();
+    f.w->CalcSmax();
+    const std::vector<std::string> lines = f.Lines();
+    EXPECT_TRUE(f.print.GetErrors().empty());
+    const bool bare = std::string(c.vertical) == "13";
+    const auto summary = f.Placed(kCastFrameForm, "1");
+    ASSERT_EQ(summary.size(), 1u);
+    for (int slot : {40, 42, 43})
+      EXPECT_EQ(summary[0]->SlotText(slot) == CString("－"), bare) << slot << " " << summary[0]->SlotText(slot).str();
+    EXPECT_EQ(summary[0]->SlotText(41), CString("1.500"));  // the span length the loads take
+    EXPECT_EQ(f.BlocksOf("Han_5_moment.gfm"), std::vector<std::string>{c.vertical});
+    const std::string all = [&] {
+      std::string t;
+      for (const std::string& l : lines) t += l + "\n";
+      return t;
+    }();
+    EXPECT_EQ(all.find("片持ち梁") == std::string::npos, bare) << all;
+    const auto maxima = f.Placed("Han_7_moment.gfm", "0");
+    ASSERT_EQ(maxima.size(), 1u);
+    EXPECT_EQ(maxima[0]->SlotText(124) == CString("－ "), bare) << maxima[0]->SlotText(124).str();
+    EXPECT_EQ(maxima[0]->SlotText(128) == CString("－ "), bare) << maxima[0]->SlotText(128).str();
+    // Mmax and Smax are the horizontal frame's, printed as the check takes them.
+    EXPECT_EQ(maxima[0]->SlotText(133), CString(Format("%.2f", f.w->m_MV.GetMmax(0))));
+    EXPECT_EQ(maxima[0]->SlotText(134), CString(Format("%.2f", f.w->m_MV.GetSmax(0))));
+    if (!bare) continue;
+    const auto page = f.Placed("Han_5_moment.gfm", "13");
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0]->SlotText(27),
+              CString("この範囲 1 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。"));
+    EXPECT_EQ(page[0]->SlotText(28), CString("枠は、範囲 2 の補強材 No.1 の引張力による横枠の断面力で照査する。"));
+    EXPECT_EQ(f.w->m_MV.GetMmax(0), f.w->m_MV.m_dM1[1]);
+    if (c.tate == 0) {
+      // lh = (l1a + n1·l1 + l1b)/(n1 + 1) with the overhangs taken as b/2 = 0.100.
+      const auto lh = NumbersAfter(lines, "lh ＝ (l1a ＋ n1・l1 ＋ l1b)／(n1 ＋ 1)", 1);
+      EXPECT_EQ(lh, (std::vector<double>{0.1, 0.0, 1.5, 0.1, 0.0, 1.0, 0.2}));
+    }
+  }
+}
+
 TEST(HanPrintFrameFormulas, StressesOfTheChosenBars) {
   // σs = M·10⁶/(As·j·d) up to 0.1, τc = S·10³/(b·j·d) up to 0.001, and the bond
   // stress on the perimeter of all n bars, n·U: τo = S·10³/(n·U·j·d), on half

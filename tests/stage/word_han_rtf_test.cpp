@@ -316,6 +316,61 @@ TEST(WordHanRtfReport, MemberForceBlocksBySpanCountAndShearPosition) {
   EXPECT_EQ(h.At(2, "ｌ２ｍｘ"), "0.400");
 }
 
+// An RT range without members whose vertical frame has neither a span nor an
+// overhang rests on no member: its report works out no force for it (it
+// wrote a cantilever of length 0) but says why and with whose force the
+// frame is checked, and its n1, l1a, l1b and the vertical maxima read "－";
+// with a member of its own the same frame is worked out as a cantilever.
+TEST(WordHanRtfReport, VerticalFrameOfARangeWithoutMembers) {
+  const struct {
+    int members;
+    std::vector<CString> vertical;
+    const char* n1;
+  } cases[] = {
+      {0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ＿ＮＯＮＥ"}, "－"},
+      {1,
+       {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ０", "ＺＰ＿Ｍ＿ＶＥＲＴ０", "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０",
+        "ＺＰ＿Ｓ＿ＶＥＲＴ０", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０", "ＳｐａｃｅＬｉｎｅ２"},
+       "0"},
+  };
+  const RtfTemplate tpl;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.members);
+    RtfWordCase h(0);
+    CHanResRtf& g = h.r->m_ResRtf;
+    g.m_nSpan[0] = g.m_nCompSpan = 0;
+    h.r->m_nHokyoNum = k.members;
+    CHanResMV& mv = h.r->m_MV;
+    mv.m_dX = 0.0;
+    mv.m_dM1[0] = mv.m_dS1[0] = mv.m_dM2[0] = mv.m_dS2[0] = 0.0;
+    mv.m_dM1[1] = 1.99;
+    mv.m_dS1[1] = 5.65;
+    h.writer.m_nLine = 3;
+    h.writer.WordHanReportFrameMSVertRtf();
+    EXPECT_EQ(h.Blocks(), k.vertical);
+    const bool bare = k.members == 0;
+    if (bare) {
+      EXPECT_EQ(h.At(1, "ＢａｒｅＷｈｙ"),
+                "この範囲 1 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。");
+      EXPECT_EQ(h.At(1, "ＢａｒｅＣｈｅｃｋ"), "枠は、横枠の断面力で照査する。");
+    }
+    h.writer.WordHanReportFrameDesignShapeRtf();
+    const size_t shape = h.Find("ＺＰ＿ＲＴＦ＿ＳＨＡＰＥ");
+    ASSERT_LT(shape, h.Blocks().size());
+    EXPECT_EQ(h.At(shape, "ｎ１"), k.n1);
+    for (const char* f : {"ｌ１ａ", "ｌ１ｂ"}) EXPECT_EQ(h.At(shape, f), bare ? "－" : "0.000") << f;
+    EXPECT_EQ(h.At(shape, "ｌ１"), "2.000");  // the span length the loads take
+    h.writer.WordHanReportFrameMSMaxRtf();
+    const size_t max = h.Find("ＺＰ＿ＭＳ＿ＭＡＸ");
+    ASSERT_LT(max, h.Blocks().size());
+    EXPECT_EQ(h.At(max, "ＰｏｓＭ１"), bare ? "－" : "補強材支点位置");
+    EXPECT_EQ(h.At(max, "Ｍｍａｘ１ｓ") == "－", bare);
+    EXPECT_EQ(h.At(max, "Ｓｍａｘ１ｓ") == "－", bare);
+    EXPECT_EQ(h.At(max, "Ｍｍａｘ２ｓ"), "1.99");
+    h.ExpectInTemplate(tpl);
+  }
+}
+
 TEST(WordHanRtfReport, MaximaPositionsWithoutOverhangs) {
   struct Case {
     int n1, n2;
@@ -409,7 +464,8 @@ TEST(WordHanRtfTemplate, BlocksAsHighAsTheyCount) {
       {"ＺＰ＿ＲＴＦ＿ＣＡＬＣ＿ＬＩＭＩＴ＿ＩＮＰ", 16}, {"ＺＰ＿ＲＴＦ＿ＳＨＡＰＥ", 19},
       {"ＺＰ＿ＲＴＦ＿ＬＩＭＩＴ＿ＳＰＥＣ＿ＦＲＡＭＥ", 17}, {"ＺＰ＿ＲＴＦ＿ＬＩＭＩＴ＿ＣＨＥＣＫ＿ＭＵＤ＿ＩＭＡＧＥ", 10},
       {"ＺＰ＿ＲＴＦ＿ＢＥＡＲＩＮＧ＿Ｕ", 3}, {"ＺＰ＿ＲＴＦ＿ＢＥＡＲＩＮＧ＿Ａ", 2},
-      {"ＺＰ＿ＲＴＦ＿ＢＥＡＲＩＮＧ＿ＡＤ", 2}, {"ＺＰ＿ＲＴＦ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 5}};
+      {"ＺＰ＿ＲＴＦ＿ＢＥＡＲＩＮＧ＿ＡＤ", 2}, {"ＺＰ＿ＲＴＦ＿ＪＯＩＮＴ＿ＬＩＭＩＴ＿ＩＮＰ", 5},
+      {"ＺＰ＿ＭＳ＿ＶＥＲＴ＿ＮＯＮＥ", 6}, {"ＺＰ＿ＤＥＳＩＧＮ＿ＯＴＨＥＲ＿ＲＡＮＧＥ", 1}};
   for (const auto& [name, lines] : heights) {
     ASSERT_TRUE(tpl.blockLines.count(name)) << name;
     EXPECT_EQ(tpl.blockLines.at(name), lines) << name;

@@ -589,7 +589,7 @@ TEST(WordStage0FlowFrame, PowerNet) {
 
 // SERAC: catalogue panels without rows at 1.8 m read "配置無し、"; the
 // user-defined panel leaves "ＦｒａｍｅＤ" empty; "To ＝ Td" takes the plain
-// block, but two arcs with earthquake take the "μ２" block all the same.
+// block, and with two arcs with earthquake the two-arc block without μ.
 TEST(WordStage0FlowFrame, SeracPanels) {
   {
     FlowCase w;
@@ -619,19 +619,44 @@ TEST(WordStage0FlowFrame, SeracPanels) {
     EXPECT_NE(ch.At(0, "ＦｒａｍｅＳ").Find("水平間隔1.20m、("), -1) << ch.At(0, "ＦｒａｍｅＳ").str();
     EXPECT_EQ(ch.At(0, "ＦｒａｍｅＤ"), CString());
   }
-  FlowCase w;
-  w.c->SetKohoType(3);
-  w.c->SetQuake(1);
-  w.Repeat({0, 1});
-  w.Facing(22, 1);
-  w.AddRange<CHanResultNiji>(0);
-  FlowChapter ch(w);
-  w.writer.WordStage0FlowFrame();
-  ASSERT_EQ(ch.Blocks(), std::vector<CString>{"ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ２"});
-  EXPECT_EQ(w.writer.m_nLine, 10);
-  EXPECT_EQ(ch.At(0, "Ｔｄ２"), CString("40.000"));  // arc B's array
-  EXPECT_EQ(ch.At(0, "Ｔｏ２"), CString("40.000"));
-  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+  // Two arcs with earthquake: one line for each, μ beside To only where To =
+  // μ·Td ("To ＝ Td ＝" with no μ when To is set equal to Td).
+  const struct {
+    int toTd;
+    const char* block;
+    bool myu;
+  } twoArcs[] = {{0, "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ２", true}, {1, "ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ２", false}};
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file((worddocs::TemplateFolder("TAL_HOUKOKU") + "/word/document.xml").c_str()));
+  for (const auto& k : twoArcs) {
+    SCOPED_TRACE(k.toTd);
+    FlowCase w;
+    w.c->SetKohoType(3);
+    w.c->SetQuake(1);
+    w.Repeat({0, 1});
+    w.Facing(22, k.toTd);
+    w.AddRange<CHanResultNiji>(0);
+    FlowChapter ch(w);
+    w.writer.WordStage0FlowFrame();
+    ASSERT_EQ(ch.Blocks(), std::vector<CString>{k.block});
+    EXPECT_EQ(w.writer.m_nLine, 10);
+    EXPECT_EQ(ch.At(0, "Ｔｄ２"), CString("40.000"));  // arc B's array
+    EXPECT_EQ(ch.At(0, "Ｔｏ２"), CString(k.toTd ? "40.000" : "28.000"));
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+    // The block's force lines as the document prints them.
+    const std::string xpath = std::string("//w:sdt[w:sdtPr/w:tag/@w:val='") + k.block + "']/w:sdtContent/w:p";
+    std::vector<std::string> lines;
+    for (const pugi::xpath_node& para : doc.select_nodes(xpath.c_str())) {
+      std::string text;
+      for (const pugi::xpath_node& t : para.node().select_nodes(".//w:t")) text += t.node().text().get();
+      if (text.find("Td ＝") != std::string::npos) lines.push_back(text);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("μ") != std::string::npos, k.myu) << line;
+      EXPECT_EQ(line.find("To ＝ Td ＝") != std::string::npos, !k.myu) << line;
+    }
+  }
 }
 
 // ---- Whole runs ----
@@ -758,6 +783,7 @@ TEST(WordStage0FlowTemplate, BlocksAsHighAsTheyCount) {
       {"ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ１", 9},
       {"ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ", 9},
       {"ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ＿μ２", 10},
+      {"ＺＰ＿ＳＶＬ＿ＦＬＯＷ＿ＦＲＡＭＥ２", 10},
   };
   for (const auto& [name, lines] : expected) {
     ASSERT_TRUE(t.blockLines.count(name)) << name;

@@ -234,6 +234,36 @@ TEST_F(ExampleOutputs, FacingWordReportNeedsItsRangeChosen) {
   EXPECT_GE(WordBlocks(5, 4).size(), 20u) << Shown();
 }
 
+// The Word cast-frame report of range 2, which holds the frame only, says
+// what its printed report says: the range is checked with member No.3 of
+// range 1, its vertical frame rests on no member so no force is worked out
+// for it (it wrote a cantilever of length 0, "片持ち梁", with n1 0 and
+// l1a, l1b 0.000), and its n1, l1a, l1b and its row of the maxima read "－".
+TEST_F(ExampleOutputs, FrameOnlyRangeWordReportWorksOutNoVerticalFrame) {
+  for (CHanResultArray* a : {c_->GetHkPattern(2)->GetHanResultArray(0), c_->GetHkPattern(3)->GetHanResultArray(0)}) {
+    ASSERT_NE(a, nullptr);
+    ASSERT_GT(a->GetSize(), 1);
+    a->m_nSelect = 1;
+  }
+  ASSERT_TRUE(WriteWord(5, 4, "frame_only.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("frame_only.docx"));
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  EXPECT_EQ(all.find("片持ち梁"), std::string::npos) << all;
+  const char* const expected[] = {
+      "この範囲 2 には補強材がないため、範囲 1 の補強材 No.3 の引張力で枠を照査する。",
+      "この範囲 2 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。",
+      "枠は、範囲 1 の補強材 No.3 の引張力による横枠の断面力で照査する。",
+      "縦枠　スパン数 n1 ＝ －　スパン長 l1 ＝ ",
+      "張出し長 l1a ＝ － m　l1b ＝ － m",
+      "縦枠の断面力\n　(1) 支間数 n1 ＝ －　張出し長 l1a ＝ －　l1b ＝ －\n",
+      "曲げモーメント M ＝ －　せん断力 S ＝ －",
+      "断面力の最大値\n　縦枠\n　　－　M ＝ － kN・m　S ＝ － kN\n　　－　M ＝ － kN・m　S ＝ － kN\n",
+      "横枠の断面力",
+  };
+  for (const char* part : expected) EXPECT_NE(all.find(part), std::string::npos) << part << "\n" << all;
+}
+
 TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {
   for (int stage = 1; stage < 5; ++stage) {
     TickAll(stage);

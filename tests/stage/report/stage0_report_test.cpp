@@ -4,6 +4,7 @@
 // head and member text.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -405,22 +406,38 @@ TEST(Stage0Flow, SlopeFacePart) {
   EXPECT_TRUE(t.Blocks("Koho_Flow.gfm", "14").empty());
 }
 
-// The slope-face line as it prints: with To set equal to Td, μ enters
-// nothing beside it and is not shown ("To=Td= 17.682 kN μ=0.70" read as
-// To = 0.70 × 17.682); with To = μ·Td it stands beside To.
+// The slope-face lines as they print: with To set equal to Td, μ enters
+// nothing beside them and is not shown ("To=Td= 17.682 kN μ=0.70" read as
+// To = 0.70 × 17.682); with To = μ·Td it stands beside To. SERAC with two
+// slips (normal and earthquake) prints one line for each.
 TEST(Stage0Flow, ReductionShownOnlyWhereItEntersTo) {
   struct {
     int koho;
+    bool twoSlips;
     int toTd;
-    const char* to;  // the text that leads the line
-    bool myu;        // "μ=" and 0.70 on that line
+    const char* to;  // the text before To on each line
+    bool myu;        // "μ=" and 0.70 on each line
   } cases[] = {
-      {0, 1, "To=Td=", false}, {3, 1, "To=Td=", false}, {0, 0, "To=", true}, {3, 0, "To=", true},
+      {0, false, 1, "To=Td=", false}, {3, false, 1, "To=Td=", false}, {0, false, 0, "To=", true},
+      {3, false, 0, "To=", true},     {3, true, 1, "To=Td=", false},  {3, true, 0, "To=", true},
   };
   for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.koho << " " << k.twoSlips << " " << k.toTd);
     Stage0Job t;
     t.c->SetKohoType(k.koho);
     for (int i = 0; i < 3; ++i) t.pattern->GetHokyozaiPtr(i)->SetSuiheiKankaku(1.8);
+    if (k.twoSlips) {
+      CStg1Engine* e = t.c->GetStg1EnginePtr();
+      e->SetRepeat(1);
+      e->SetRepeatStyle(0);
+      e->Quake = 1;
+      for (int arc : {0, 1}) {
+        auto* slip = new CSpSuberi;
+        slip->Add(4, 10);
+        slip->Add(16, 4);
+        t.c->SetSuberi(arc, slip);
+      }
+    }
     CHanJouken& j = t.c->GetHanManager()->m_JoukenCalc;
     j.m_bCalc = 1;
     j.m_bToTd = k.toTd;
@@ -428,17 +445,23 @@ TEST(Stage0Flow, ReductionShownOnlyWhereItEntersTo) {
     t.Open();
     t.stage.PrintKohoFlow();
     t.job.SetEnd();
-    std::string line;
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    std::vector<std::string> lines;
     for (const PrintPage& page : t.job.GetPages()) {
-      const std::string text = page.Text().str();
-      const size_t at = text.find(std::string("設計引張り力 Td="));
-      if (at == std::string::npos) continue;
-      line = text.substr(at, text.find('\n', at) - at);
+      std::istringstream text(page.Text().str());
+      for (std::string line; std::getline(text, line);)
+        if (line.find("Td=") != std::string::npos && line.find("kN") != std::string::npos) lines.push_back(line);
     }
-    ASSERT_NE(line, "") << k.koho << " " << k.toTd;
-    EXPECT_NE(line.find(k.to), std::string::npos) << line;
-    EXPECT_EQ(line.find("μ") != std::string::npos, k.myu) << line;
-    EXPECT_EQ(line.find("0.70") != std::string::npos, k.myu) << line;
+    ASSERT_EQ(lines.size(), k.twoSlips ? 2u : 1u);
+    if (k.twoSlips) {
+      EXPECT_NE(lines[0].find("常時"), std::string::npos) << lines[0];
+      EXPECT_NE(lines[1].find("地震時"), std::string::npos) << lines[1];
+    }
+    for (const std::string& line : lines) {
+      EXPECT_NE(line.find(k.to), std::string::npos) << line;
+      EXPECT_EQ(line.find("μ") != std::string::npos, k.myu) << line;
+      EXPECT_EQ(line.find("0.70") != std::string::npos, k.myu) << line;
+    }
   }
 }
 
