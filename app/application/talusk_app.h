@@ -104,7 +104,8 @@ class CTaluskApp {
   void StoreProject(CArchive& ar);
   // Reads a project in place of the current one: the whole file is read
   // into new objects first; a file that cannot be read, is refused by its
-  // header or is damaged leaves the project as it was (false).
+  // header or is damaged leaves the project as it was (false), and so does
+  // one whose read ran out of memory (with the out-of-memory message).
   bool ReadProjectFile(const CString& path);
   // IDYES, IDNO or IDCANCEL; IDCANCEL too when the save was cancelled or failed.
   int SaveModified();
@@ -213,6 +214,8 @@ class CTaluskApp {
   static CString BuildAppTitle(bool linkMode);
 
  private:
+  // ReadProjectFile's read of the file's bytes, from the head on.
+  bool ReadProjectArchive(CArchive& ar, const CString& path);
   void SaveSettings();
   // Keeps count of the files shutdown could not write.
   void NoteSaved(const CString& path, bool saved);

@@ -38,6 +38,15 @@ void TellNamesOutside(const std::vector<CString>& refused) {
   AfxMessageBox(CString(kNameOutsideFolder) + names, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// A path in the exchange folder as the request named it (without the
+// folder); any other path as it is.
+CString NameInFolder(const CString& folder, const CString& path) {
+  const CString prefix = xchg::InFolder(folder, CString());
+  if (!folder.IsEmpty() && path.GetLength() > prefix.GetLength() && path.Left(prefix.GetLength()) == prefix)
+    return path.Mid(prefix.GetLength());
+  return path;
+}
+
 }  // namespace
 
 bool CTaluskApp::HasProjectPath() const {
@@ -168,6 +177,14 @@ void CTaluskApp::TransferToSerac() {
   }
   if (AfxMessageBox(kTransferQuestion, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
   if (!HasProjectPath()) return;
+  // The project file is checked again as the result names are: replaced by
+  // a link since the start, it may lead out of the folder, and the save
+  // would write through it.
+  if (!xchg::StaysInFolder(m_link.folder, m_strProjectPath)) {
+    TellNamesOutside({NameInFolder(m_link.folder, m_strProjectPath)});
+    WriteLinkResult(-1);
+    return;
+  }
   if (!WriteProjectFile(m_strProjectPath)) return;
   WriteLinkResult(m_caseArray.GetActiveCaseId());
 }

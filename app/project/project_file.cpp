@@ -1,7 +1,9 @@
 // The project file of the application: the writer and the reader of the
 // current and every older layout.
 #include <exception>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
@@ -81,11 +83,11 @@ void ReadOldPrintSettings(CArchive& ar, int version) {
   CStageManage::SetCommonPrnFlag(4, 2);
 }
 
-// Moves the elements of from into to, whose old elements are deleted.
+// Moves the elements of from into to, whose old elements are deleted;
+// allocates nothing.
 void TakeKyoudo(CKyoudoArray& to, CKyoudoArray& from) {
   to.DeleteAll();
-  for (int i = 0; i < from.GetSize(); ++i) to.Add(from.GetAt(i));
-  from.RemoveAll();
+  to.vec().swap(from.vec());
 }
 }  // namespace
 
@@ -104,19 +106,33 @@ bool CTaluskApp::WriteProjectFile(const CString& path) {
   // Save still asks for a name.
   const int previousVersion = _talGetDocVer();
   _talSetDocVer(project::kDocVersion);
+  CString pathHere, pathShown;
   try {
+    pathHere = path;
+    pathShown = path;
     plat::WriteArchiveFile(path, [this](CArchive& ar) { StoreProject(ar); });
   } catch (const CFileException& e) {
     _talSetDocVer(previousVersion);
     AfxMessageBox(Format(kCannotWrite, path.c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
     return false;
+  } catch (const std::bad_alloc&) {
+    // The temporary file is gone with the writer; the file in place is
+    // untouched.
+    _talSetDocVer(previousVersion);
+    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    return false;
   }
   // Only a file that is complete and in place makes the project saved.
-  m_strProjectPath = path;
-  g_strProjectPath = path;
-  if (!m_bLinkMode) AddToRecentFileList(path);
+  m_strProjectPath = std::move(pathHere);
+  g_strProjectPath = std::move(pathShown);
   SetProjectModified(0);
-  SendMain(UM_UPDATE_TITLE);
+  try {
+    if (!m_bLinkMode) AddToRecentFileList(path);
+    SendMain(UM_UPDATE_TITLE);
+  } catch (const std::bad_alloc&) {
+    // The project is saved; the recent files or the title could not follow.
+    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+  }
   return true;
 }
 
@@ -127,9 +143,22 @@ bool CTaluskApp::ReadProjectFile(const CString& path) {
   } catch (const CFileException&) {
     AfxMessageBox(project::kCannotRead, MB_OK);
     return false;
+  } catch (const std::bad_alloc&) {
+    // A sound file that could not be held is not refused as damaged.
+    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    return false;
   }
-  CMemFile file(bytes);
-  CArchive ar(&file, CArchive::load);
+  try {
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    return ReadProjectArchive(ar, path);
+  } catch (const std::bad_alloc&) {
+    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    return false;
+  }
+}
+
+bool CTaluskApp::ReadProjectArchive(CArchive& ar, const CString& path) {
   int version = 0;
   CString magic;
   try {
@@ -152,6 +181,8 @@ bool CTaluskApp::ReadProjectFile(const CString& path) {
   CSystemConfig saved;
   saved.Capture();
   CKyoudoArray kyoudo;
+  // The path the project takes, made before the read.
+  CString pathHere = path, pathShown = path;
   _talSetDocVer(version);
   try {
     if (version >= project::kVersionSystemConfig) {
@@ -181,35 +212,45 @@ bool CTaluskApp::ReadProjectFile(const CString& path) {
         m_caseArray.Serialize(ar, &m_esty);
       }
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     saved.SetStaticMember(false);
     _talSetDocVer(savedVersion);
-    AfxMessageBox(project::kCannotRead, MB_OK);
+    // Memory that ran out is told as such: the file may well be sound.
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+    AfxMessageBox(memory ? plat::kOutOfMemoryText : project::kCannotRead, memory ? MB_OK | MB_ICONSTOP : MB_OK);
     return false;
   }
-  // The whole file was read: the project is the file's.
+  // The whole file was read: the project is the file's. Its soil table and
+  // its path are taken without allocating, so that the project and its name
+  // always go together (a save must never write the file's project over
+  // the old file).
   TakeKyoudo(m_kyoudo, kyoudo);
-  BindDocumentsToCases();
-  m_caseArray.SetEstyFile(&m_esty);
-  m_caseArray.SetHanFile(&m_han);
-  // The SERAC method is chosen only through the design-support link: its
-  // cases become the standard method outside the link, each with the
-  // message; in the link a project keeps them, as the link saved them.
-  for (int i = 0; i < m_caseArray.GetSize() && !m_bLinkMode; ++i) {
-    CCase* c = m_caseArray.GetCase(i);
-    if (c->GetKohoType() != kKohoSerac) continue;
-    c->SetKohoType(kKohoStandard);
-    c->DefKouhou();
-    AfxMessageBox(project::kSeracConverted, MB_OK);
-  }
-  m_strProjectPath = path;
-  g_strProjectPath = path;
-  if (!m_bLinkMode) AddToRecentFileList(path);
+  m_strProjectPath = std::move(pathHere);
+  g_strProjectPath = std::move(pathShown);
   SetProjectModified(0);
-  TitleDocuments();
-  SendMain(UM_UPDATE_TITLE);
-  SendMain(UM_ACTIVATE_CASE, static_cast<WPARAM>(m_caseArray.GetActiveCaseId()));
-  if (CCase* active = m_caseArray.GetActiveCasePtr()) active->SetCurShapeKind(1);
-  SendMain(WM_COMMAND, ID_REDRAW_CASE);
+  try {
+    BindDocumentsToCases();
+    m_caseArray.SetEstyFile(&m_esty);
+    m_caseArray.SetHanFile(&m_han);
+    // The SERAC method is chosen only through the design-support link: its
+    // cases become the standard method outside the link, each with the
+    // message; in the link a project keeps them, as the link saved them.
+    for (int i = 0; i < m_caseArray.GetSize() && !m_bLinkMode; ++i) {
+      CCase* c = m_caseArray.GetCase(i);
+      if (c->GetKohoType() != kKohoSerac) continue;
+      c->SetKohoType(kKohoStandard);
+      c->DefKouhou();
+      AfxMessageBox(project::kSeracConverted, MB_OK);
+    }
+    if (!m_bLinkMode) AddToRecentFileList(path);
+    TitleDocuments();
+    SendMain(UM_UPDATE_TITLE);
+    SendMain(UM_ACTIVATE_CASE, static_cast<WPARAM>(m_caseArray.GetActiveCaseId()));
+    if (CCase* active = m_caseArray.GetActiveCasePtr()) active->SetCurShapeKind(1);
+    SendMain(WM_COMMAND, ID_REDRAW_CASE);
+  } catch (const std::bad_alloc&) {
+    // The project is open; what shows it could not all be done.
+    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+  }
   return true;
 }

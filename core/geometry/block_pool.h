@@ -5,13 +5,26 @@
 // heap is not asked again and again, nor fragmented between the results that
 // a long search keeps. Blocks of any other size (a derived class) go to the
 // heap as usual. A thread's list holds at most 16 MB of blocks; the blocks
-// still on a list go back to the heap when the thread ends.
+// still on a list go back to the heap when the thread ends, or when the
+// thread asks for it (ReleaseThreadBlocks: a search gives back what it kept
+// as it ends).
 #pragma once
 
 #include <pthread.h>
 
 #include <cstddef>
 #include <new>
+
+namespace block_pools {
+// Notes a pooled class: the functions hand the calling thread's blocks of it
+// back to the heap and count the bytes they hold. Made once per class, as
+// the first list of the class is made; allocates nothing.
+void Register(void (*release)(), std::size_t (*held)()) noexcept;
+// Hands the calling thread's blocks of every pooled class back to the heap.
+void ReleaseThreadBlocks() noexcept;
+// The bytes on the calling thread's free lists, every pooled class together.
+std::size_t ThreadBlockBytes() noexcept;
+}  // namespace block_pools
 
 // Under AddressSanitizer a block on a free list is poisoned, so a use of a
 // record after it was deleted is still reported although the heap never saw
@@ -90,7 +103,8 @@ class BlockPool {
   [[gnu::tls_model("initial-exec")]] static inline thread_local std::size_t t_count = 0;
   [[gnu::tls_model("initial-exec")]] static inline thread_local bool t_releases = false;
 
-  static void ReleaseList(void*) {
+  static void ReleaseList(void*) { ReleaseHere(); }
+  static void ReleaseHere() noexcept {
     while (t_head) {
       TALUSK_POOL_UNPOISON(t_head, kBlock);
       Node* next = t_head->next;
@@ -99,6 +113,7 @@ class BlockPool {
     }
     t_count = 0;
   }
+  static std::size_t HeldHere() noexcept { return t_count * kBlock; }
 
   // The release goes through a thread key made once per process, not a
   // thread_local object with a destructor: registering such a destructor
@@ -109,6 +124,7 @@ class BlockPool {
     static const struct Key {
       pthread_key_t key{};
       bool made = pthread_key_create(&key, &BlockPool::ReleaseList) == 0;
+      bool noted = (block_pools::Register(&BlockPool::ReleaseHere, &BlockPool::HeldHere), true);
     } key;
     if (!key.made || pthread_setspecific(key.key, &t_head) != 0) return false;
     t_releases = true;

@@ -24,10 +24,18 @@ constexpr double kSamePoint = 0.0001;
 
 using ArrayPtr = std::unique_ptr<CShapeArray>;
 
-// Moves every shape of from to the end of to; from is left empty.
+// Moves every shape of from to the end of to; from is left empty. Each
+// shape has one owner throughout: when to cannot grow (the memory has run
+// out), the shapes not moved stay with from and the failure goes on.
 void MoveShapes(CShapeArray* from, CShapeArray* to) {
   if (!from || !to) return;
-  for (CShape* s : *from) to->Add(s);
+  int moved = 0;
+  try {
+    for (; moved < from->GetSize(); ++moved) to->Add(from->GetAt(moved));
+  } catch (...) {
+    from->RemoveAt(0, moved);
+    throw;
+  }
   from->RemoveAll();
 }
 

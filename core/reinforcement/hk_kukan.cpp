@@ -30,7 +30,12 @@ void CHkKukanArray::DeleteAll() {
 void CHkKukanArray::CopyFrom(const CHkKukanArray& src) {
   if (&src == this) return;
   DeleteAll();
-  for (const CHkKukan* k : src) Add(new CHkKukan(*k));
+  // Each copy has one owner at every moment (a growth that fails deletes it).
+  for (const CHkKukan* k : src) {
+    auto copy = std::make_unique<CHkKukan>(*k);
+    Add(copy.get());
+    copy.release();
+  }
 }
 
 namespace {
@@ -63,9 +68,9 @@ void CHkKukanArray::Serialize(CArchive& ar) {
   for (int i = 0; i < n; ++i) {
     auto k = std::make_unique<CHkKukan>();
     k->Serialize(ar);
-    read.Add(k.release());
+    read.Add(k.get());
+    k.release();
   }
   DeleteAll();
-  for (CHkKukan* k : read) Add(k);
-  read.RemoveAll();
+  vec().swap(read.vec());
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -62,11 +63,12 @@ double CHokyoPattern::Calc_MaxTd(int condition, int slip, CCase* c, int* row, CH
     // The specification's drilled diameter, else the row's own (mm to m).
     const double drilled = spec && spec->Kei.m_dSakkou != NO_VALUE ? spec->Kei.m_dSakkou : h->GetSakkou();
     const double hole = drilled != NO_VALUE ? drilled / 1000.0 : NO_VALUE;
-    auto* out = new CHanHokyo;
+    auto out = std::make_unique<CHanHokyo>();
     out->SetData(spec ? spec->Zai.m_strName : CString(), spec ? spec->Kei.m_strName : CString(),
                  parts ? parts->Zai.m_strName : CString(), parts ? h->GetPartsPacIndex() : -1, dist,
                  h->GetSuiheiKankaku(), h->GetSita(), hole, GetLength(i), td, range, condition);
-    set->m_aHokyo.Add(out);
+    set->m_aHokyo.Add(out.get());
+    out.release();
   }
   return best;
 }

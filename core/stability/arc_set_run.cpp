@@ -443,6 +443,7 @@ void CArcSetRadius::DropFailedRun(CRepArray* children) {
 
 CRepMesh* CArcSetRadius::CalcRepeat(ViewInf* view, int pointKind) {
   if (!m_pRepEngine || !m_pCase) return nullptr;
+  const SearchMemoryGiveBack giveBack;
   PrepareRun();
   CRepArray* children = nullptr;
   try {
@@ -869,6 +870,7 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
 
 CRepMesh* CArcSetRadius::CalcRepeatLine(ViewInf* view, int pointKind) {
   if (!m_pRepEngine || !m_pCase) return nullptr;
+  const SearchMemoryGiveBack giveBack;
   PrepareRun();
   CRepMesh* mesh = nullptr;
   try {

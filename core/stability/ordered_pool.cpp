@@ -29,6 +29,7 @@ class OrderedPool::Crew {
       const int index = static_cast<int>(m_threads.size());
       try {
         m_threads.emplace_back([this, index, seen = m_generation] { Loop(index, seen); });
+        s_started.fetch_add(1, std::memory_order_relaxed);
       } catch (...) {
         if (m_threads.empty()) throw;
         threads = index;
@@ -40,6 +41,19 @@ class OrderedPool::Crew {
     ++m_generation;
     m_start.notify_all();
   }
+
+  // job(w) on each thread started so far; starts none.
+  void StartOnEach(std::function<void(int)> job) {
+    int started = 0;
+    {
+      std::lock_guard lock(m_mutex);
+      started = static_cast<int>(m_threads.size());
+    }
+    Start(started, std::move(job));
+  }
+
+  static long Started() { return s_started.load(std::memory_order_relaxed); }
+  static void CountOwnThread() { s_started.fetch_add(1, std::memory_order_relaxed); }
 
   // Gives the crew back unused (its threads could not be started).
   void Release() { m_lent.store(false); }
@@ -89,6 +103,7 @@ class OrderedPool::Crew {
   std::atomic<bool> m_lent{false};
   static inline thread_local bool t_member = false;
   static inline std::atomic<bool> s_forked{false};
+  static inline std::atomic<long> s_started{0};
 };
 
 namespace {
@@ -105,6 +120,20 @@ void OrderedPool::SetItemProbeForTests(std::function<void(int)> probe) {
 }
 
 bool OrderedPool::OnWorker() { return t_onOrderedPoolWorker; }
+
+void OrderedPool::OnEachThread(const std::function<void()>& fn) {
+  Crew* crew = Crew::Borrow();
+  if (!crew) return;
+  try {
+    crew->StartOnEach([&fn](int) { fn(); });
+  } catch (...) {
+    crew->Release();
+    return;
+  }
+  crew->Join();
+}
+
+long OrderedPool::ThreadsStarted() { return Crew::Started(); }
 
 OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> work, int published)
     : m_work(std::move(work)), m_items(items > 0 ? items : 0) {
@@ -126,6 +155,7 @@ OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> w
   for (int w = 0; w < threads; ++w) {
     try {
       m_own.emplace_back([this, w] { Run(w); });
+      Crew::CountOwnThread();
     } catch (...) {
       // The threads already started take every item; without one, nothing
       // has run and the pool cannot be had.

@@ -49,6 +49,14 @@ class OrderedPool {
   bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
   // Whether the calling thread is a worker of a run (inside an item).
   static bool OnWorker();
+  // fn() on each of the process's threads started so far, each on its own
+  // thread; returns when all are done. Nothing when another run holds the
+  // threads (a call from inside an item) or the process was forked. fn must
+  // not throw.
+  static void OnEachThread(const std::function<void()>& fn);
+  // The threads the pools have started since the process began: the
+  // process's own and those of runs made while they were busy.
+  static long ThreadsStarted();
   // Tests: a function every worker calls with the item as it starts it,
   // inside the item (an exception it throws is the item's); empty: none.
   static void SetItemProbeForTests(std::function<void(int)> probe);

@@ -49,11 +49,22 @@ void MoveLines(CArcNotLine& to, CArcNotLine& from) {
 }  // namespace
 
 CRepEngine::CRepEngine() {
-  for (int i = 0; i < ARCSET_COUNT; ++i) m_pArcSet[i] = CreateArcSet(i, this);
-  // The key exists from the start so that the engine can always be stored;
-  // SetRepType replaces it by one of the engine's type.
-  m_pRepKey = CRepKey::CreateRepKey(m_nRepType);
-  Init();
+  try {
+    for (int i = 0; i < ARCSET_COUNT; ++i) m_pArcSet[i] = CreateArcSet(i, this);
+    // The key exists from the start so that the engine can always be stored;
+    // SetRepType replaces it by one of the engine's type.
+    m_pRepKey = CRepKey::CreateRepKey(m_nRepType);
+    Init();
+  } catch (...) {
+    // An engine that could not be made whole (the memory ran out) leaves
+    // nothing behind: its destructor does not run.
+    for (CArcSetRadius*& set : m_pArcSet) {
+      delete set;
+      set = nullptr;
+    }
+    delete m_pRepKey;
+    throw;
+  }
 }
 
 CRepEngine::~CRepEngine() {

@@ -4,9 +4,10 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
-#include <thread>
 
+#include "core/geometry/block_pool.h"
 #include "core/stability/ordered_pool.h"
+#include "platform/core/cpu_limit.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,8 +24,7 @@ int SearchThreadSetting() { return g_searchThreads.load(std::memory_order_relaxe
 int SearchThreads() {
   const int n = SearchThreadSetting();
   if (n > 0) return n;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 0 ? static_cast<int>(cores) : 1;
+  return plat::UsableCores();
 }
 
 void ForEachOnSearchThreads(int count, bool spread, const std::function<void(int)>& fn) {
@@ -58,4 +58,25 @@ void KeepHeapForSearches() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
   });
+}
+
+void GiveBackSearchMemory() noexcept {
+  if (OrderedPool::OnWorker()) return;
+  block_pools::ReleaseThreadBlocks();
+  try {
+    OrderedPool::OnEachThread([] { block_pools::ReleaseThreadBlocks(); });
+  } catch (...) {
+    // The threads' lists stay until the next search's end.
+  }
+#if defined(__GLIBC__)
+  // The heap keeps what a search frees while it runs (KeepHeapForSearches);
+  // at its end the free pages of every arena go back.
+  malloc_trim(0);
+#endif
+}
+
+std::size_t SearchListBytes() {
+  std::atomic<std::size_t> bytes{block_pools::ThreadBlockBytes()};
+  OrderedPool::OnEachThread([&] { bytes.fetch_add(block_pools::ThreadBlockBytes()); });
+  return bytes.load();
 }

@@ -82,7 +82,12 @@ Stg2LoopWorkers::Stg2LoopWorkers(CCase* c, CStg2Engine* e, int threads) : m_case
   }
 }
 
-Stg2LoopWorkers::~Stg2LoopWorkers() = default;
+Stg2LoopWorkers::~Stg2LoopWorkers() {
+  // The workers' copies of the case go first: what they held is given back
+  // with the rest.
+  m_workers.clear();
+  GiveBackSearchMemory();
+}
 
 int Stg2LoopWorkers::Run(int count, const Trial& trial, const Keep& keep) {
   if (count <= 0) return 0;

@@ -1,5 +1,7 @@
 #include "platform/core/frame_wnd.h"
 
+#include <new>
+
 #include "platform/core/dialog.h"
 
 // ---- Menus ----
@@ -102,11 +104,18 @@ void CFrameWnd::RunPosted() {
 
 bool CFrameWnd::ExecuteCommand(UINT id) {
   if (id == 0) return false;
-  if (CPaintWnd* view = GetActiveView(); view && view->OnCmdMsg(id)) return true;
-  if (active_ && active_->OnCmdMsg(id)) return true;
-  if (OnCmdMsg(id)) return true;
-  for (CCmdTarget* t : targets_)
-    if (t->OnCmdMsg(id)) return true;
+  try {
+    if (CPaintWnd* view = GetActiveView(); view && view->OnCmdMsg(id)) return true;
+    if (active_ && active_->OnCmdMsg(id)) return true;
+    if (OnCmdMsg(id)) return true;
+    for (CCmdTarget* t : targets_)
+      if (t->OnCmdMsg(id)) return true;
+  } catch (const std::bad_alloc&) {
+    // A command that ran out of memory ends with the message; the program
+    // goes on.
+    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    return true;
+  }
   return false;
 }
 

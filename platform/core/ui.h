@@ -194,6 +194,10 @@ class ScopedHeadlessUi {
   HeadlessUi ui_;
   UiServices* previous_;
 };
+
+// What a command, an open or a save that could not get the memory it needed
+// tells the user; the program and the open project are left as they were.
+inline constexpr const char* kOutOfMemoryText = "メモリが不足したため、処理を中止しました。";
 }  // namespace plat
 
 // The framework's entry points, routed to the services in force.

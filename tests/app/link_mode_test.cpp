@@ -3,6 +3,7 @@
 // result files in the exchange folder.
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -311,6 +312,7 @@ TEST_F(LinkModeTest, EachNameOfTheRequestIsTheFileWritten) {
     const char* refusedAtTransfer;
     const char* marker;  // result.txt after the transfer
     std::vector<std::string> written, notWritten;  // in the scratch folder
+    std::string keptOutside = {};  // a file outside whose text must stay "kept"
   };
   const Row rows[] = {
       {"a link to a file not there yet", "FileName=p.tl13\r\n[soil]\r\nSoil01=dangling.xml\r\n",
@@ -321,6 +323,20 @@ TEST_F(LinkModeTest, EachNameOfTheRequestIsTheFileWritten) {
       {"a link made after the start", "FileName=p.tl13\r\n[soil]\r\nSoil01=late.xml\r\n", nullptr,
        [&] { fs::create_symlink("../outside/late.xml", InFolder("late.xml")); }, nullptr, "late.xml", "",
        {"exchange/p.tl13"}, {"outside/late.xml"}},
+      // The project file replaced by a link leading out, after the start.
+      {"the project file made a link to a file not there yet", "FileName=p.tl13\r\n", nullptr,
+       [&] {
+         fs::remove(InFolder("p.tl13"));
+         fs::create_symlink("../outside/p.tl13", InFolder("p.tl13"));
+       },
+       nullptr, "p.tl13", "", {}, {"outside/p.tl13"}},
+      {"the project file made a link to a file outside", "FileName=p.tl13\r\n", nullptr,
+       [&] {
+         std::ofstream(outside + "/kept.tl13") << "kept";
+         fs::remove(InFolder("p.tl13"));
+         fs::create_symlink("../outside/kept.tl13", InFolder("p.tl13"));
+       },
+       nullptr, "p.tl13", "", {}, {}, "outside/kept.tl13"},
       {"a project name in this folder", "FileName=./p2.tl13\r\n", nullptr, nullptr, nullptr, nullptr, "0",
        {"exchange/p2.tl13"}, {"work/p2.tl13"}},
       {"a project name in a subfolder", "FileName=sub/p3.tl13\r\n",
@@ -369,6 +385,7 @@ TEST_F(LinkModeTest, EachNameOfTheRequestIsTheFileWritten) {
     EXPECT_EQ(Read("result.txt"), row.marker);
     for (const std::string& f : row.written) EXPECT_TRUE(fs::exists(dir_.File(f))) << f;
     for (const std::string& f : row.notWritten) EXPECT_FALSE(fs::exists(dir_.File(f))) << f;
+    if (!row.keptOutside.empty()) EXPECT_EQ(plat::ReadFileBytes(dir_.File(row.keptOutside).c_str()), "kept");
   }
 }
 

@@ -27,23 +27,14 @@
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "tests/support/cut_section.h"
+#include "tests/support/search_threads_setting.h"
 
 namespace {
 
 // The thread counts every search here runs at.
 constexpr int kThreadCounts[] = {1, 2, 8};
 
-// The searches' thread setting for one scope.
-class ScopedSearchThreads {
- public:
-  explicit ScopedSearchThreads(int n) : m_old(SearchThreadSetting()) { SetSearchThreads(n); }
-  ~ScopedSearchThreads() { SetSearchThreads(m_old); }
-  ScopedSearchThreads(const ScopedSearchThreads&) = delete;
-  ScopedSearchThreads& operator=(const ScopedSearchThreads&) = delete;
-
- private:
-  int m_old;
-};
+using testutil::ScopedSearchThreads;
 
 // The circle path switched on or off for one scope: off, every circle goes
 // the general way (on the workers, through their own copies of the case).

@@ -1,0 +1,115 @@
+// The project's open and save when the memory runs out at any one of their
+// allocations: each ends with the out-of-memory message (never "読み込めない
+// ファイル形式です。" for the sound file), the open project stays as it was,
+// the file on disk too, and the program goes on: the next open or save is
+// whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "platform/core/file.h"
+#include "platform/core/ui.h"
+#include "tests/alloc_failure/failing_new.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+class ProjectFileAllocFailure : public apptest::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    Start();
+  }
+  void TearDown() override {
+    failing_new::FailNone();
+    AppTest::TearDown();
+  }
+};
+
+struct FileStep {
+  const char* what;
+  bool open;  // the open of the example (else the save of the project over it)
+};
+
+TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject) {
+  const std::string example = Write("example.tl13", plat::ReadFileBytes(apptest::ExampleProject().c_str()));
+  const std::string saved = dir_.File("saved.tl13");
+  for (const FileStep step : {FileStep{"open", true}, FileStep{"save", false}}) {
+    SCOPED_TRACE(step.what);
+    // The open: the saved project open, the example read over it. The save:
+    // the example open, saved over the file of the project.
+    const CString examplePath(example.c_str()), savedPath(saved.c_str());
+    auto act = [&] { return step.open ? app_->ReadProjectFile(examplePath) : app_->WriteProjectFile(savedPath); };
+    if (step.open) {
+      ASSERT_TRUE(app_->WriteProjectFile(saved.c_str()));
+      ASSERT_TRUE(app_->ReadProjectFile(saved.c_str()));
+    } else {
+      ASSERT_TRUE(app_->ReadProjectFile(example.c_str()));
+    }
+    // The allocations a whole open or save makes.
+    failing_new::FailNthHere(0);
+    ASSERT_TRUE(act());
+    const long whole = failing_new::AllocationsHere();
+    ASSERT_GT(whole, 0);
+    // What the project is once the open or the save is done.
+    const std::string done = ProjectBytes();
+    const CString pathDone = app_->GetProjectPath();
+    auto putBack = [&] {
+      if (step.open) ASSERT_TRUE(app_->ReadProjectFile(savedPath));
+    };
+    putBack();
+    const std::string before = ProjectBytes();
+    const std::string onDisk = plat::ReadFileBytes(saved.c_str());
+    const CString path = app_->GetProjectPath();
+    // Every one of the first allocations (the file's bytes, the head), then
+    // a score spread over the rest.
+    const long dense = std::min(whole, 40L);
+    const long spread = std::max(1L, (whole - dense) / 20);
+    for (long n = 1; n <= whole; n += n < dense ? 1 : spread) {
+      SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(whole));
+      ui_->ClearShown();
+      const long thrown = failing_new::FailuresThrown();
+      failing_new::FailNthHere(n);
+      bool made = false;
+      try {
+        made = act();
+      } catch (const std::bad_alloc&) {
+        failing_new::FailNone();
+        ADD_FAILURE() << "the failure left the " << step.what;
+        break;
+      }
+      failing_new::FailNone();
+      if (failing_new::FailuresThrown() == thrown) {
+        // Fewer allocations this time: the open or save was whole.
+        EXPECT_TRUE(made);
+        putBack();
+        continue;
+      }
+      EXPECT_TRUE(plat::ReadFileBytes(saved.c_str()) == onDisk);
+      if (made) {
+        // A failure past the read or the write (the title, the view) is told;
+        // one a step gets over by itself (a recalculation made again later)
+        // is not. Either way the project is the file's, under its name.
+        EXPECT_LE(ui_->Shown().size(), 1u) << Texts();
+        if (!ui_->Shown().empty()) EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+        EXPECT_TRUE(ProjectBytes() == done);
+        EXPECT_EQ(app_->GetProjectPath(), pathDone);
+        putBack();
+      } else {
+        ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
+        EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+        EXPECT_TRUE(ProjectBytes() == before);
+        EXPECT_EQ(app_->GetProjectPath(), path);
+      }
+      if (HasFailure()) break;
+    }
+    // The program goes on.
+    ui_->ClearShown();
+    EXPECT_TRUE(act());
+    EXPECT_TRUE(ui_->Shown().empty()) << Texts();
+  }
+}
+
+}  // namespace
