@@ -172,8 +172,9 @@ TEST_F(ResultQuestions, ANewTauPAsksAboutTheResultsFromTheArrangementOn) {
   }
 }
 
-// Whatever clears the results after its question, the view is drawn anew:
-// the old safety-factor mesh and slips A, B, C do not stay on the screen.
+// Whatever clears the results after its question, the view is drawn anew
+// (the redraw command reaches the main window after the answer): the old
+// safety-factor mesh and slips A, B, C do not stay on the screen.
 TEST_F(ResultQuestions, TheViewIsDrawnAnewAfterTheResultsAreCleared) {
   const struct {
     const char* what;
@@ -200,20 +201,24 @@ TEST_F(ResultQuestions, TheViewIsDrawnAnewAfterTheResultsAreCleared) {
          CloseTerrain(*dlg);
        }},
   };
-  int atQuestion = -1;
+  bool asked = false;
   for (const auto& k : changes) {
     SCOPED_TRACE(k.what);
     Reopen();
-    atQuestion = -1;
+    asked = false;
     ui_->SetAnswerer([&](const MessageBoxCall& m) {
       if ((m.type & MB_TYPEMASK) != MB_YESNO) return IDOK;
-      atQuestion = View()->Invalidations();
+      asked = true;
+      frame_->ClearMessages();  // what the main window gets from here on
       return IDYES;
     });
     k.change();
-    ASSERT_GE(atQuestion, 0);  // asked and answered Yes
-    EXPECT_EQ(c_->GetStg2EnginePtr()->IsResultEmpty(), true);
-    EXPECT_GT(View()->Invalidations(), atQuestion);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(c_->GetStg2EnginePtr()->IsResultEmpty());
+    bool redrawn = false;
+    for (const auto& m : frame_->Messages())
+      redrawn = redrawn || (m.message == WM_COMMAND && LOWORD(m.wParam) == ID_REDRAW_CASE);
+    EXPECT_TRUE(redrawn);
   }
   ui_->SetAnswerer(nullptr);
 }
