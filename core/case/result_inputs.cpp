@@ -9,15 +9,25 @@
 #include "core/section/soil_props.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "platform/core/window.h"
 
-bool HasResults(CCase& c) { return !c.IsEmptyResult() || !c.IsEmptyResult(1); }
+bool HasResults(CCase& c, int fromStage) {
+  if (fromStage <= 1) return !c.IsEmptyResult() || !c.IsEmptyResult(1);
+  for (int stage = fromStage; stage <= 4; ++stage)
+    if (!c.IsEmptyResult(stage)) return true;
+  return fromStage == 2 && c.GetHkPattern(3) != nullptr;
+}
 
-bool AskClearResultsAfterChange(CCase& c, const CString& what) {
-  if (!HasResults(c)) return false;
-  const CString question = what + "が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？";
+bool AskClearResultsAfterChange(CCase& c, const CString& what, int fromStage) {
+  if (!HasResults(c, fromStage)) return false;
+  const CString question = what + "が変更されました。\n" + (fromStage <= 1 ? "第１" : "第２") +
+                           "ステージ以降の計算結果をすべてクリアしますか？";
   if (AfxMessageBox(question, MB_YESNO) != IDYES) return false;
-  c.EmptyAllResult(0);
+  c.EmptyAllResult(fromStage <= 1 ? 0 : 2);
+  // The view drew what is gone: the meshes, the registered slips, the arrangement.
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
   return true;
 }
 
@@ -59,6 +69,8 @@ std::string TerrainInputBytes(CCase& c) {
   ar << static_cast<std::int32_t>(c.IsEnableHaraTikei());
   return file.GetBytes();
 }
+
+bool SameSkinFriction(const CTisoProp& a, const CTisoProp& b) { return a.m_tauP == b.m_tauP; }
 
 bool SameSoilForStability(const CTisoProp& a, const CTisoProp& b) {
   return a.m_gammaT == b.m_gammaT && a.m_gammaSat == b.m_gammaSat && a.m_phi == b.m_phi && a.m_c == b.m_c &&

@@ -12,15 +12,17 @@
 class CCase;
 class CTisoProp;
 
-// True when the case holds a result of any stage: a search, a specified-slip
-// safety factor, an arrangement, a check after reinforcement or one during
-// construction.
-bool HasResults(CCase& c);
+// True when the case holds a result of the stage or a later one: from stage 1
+// a search or a specified-slip safety factor; from stage 2 the arrangement's
+// candidates or the decided arrangement, a check after reinforcement or one
+// during construction.
+bool HasResults(CCase& c, int fromStage = 1);
 
-// "<what>が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？" (Yes/No), asked
-// only when the case holds results; Yes clears the results of every stage.
-// True when they were cleared.
-bool AskClearResultsAfterChange(CCase& c, const CString& what);
+// "<what>が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？" (Yes/No; "第２ステージ"
+// when fromStage is 2), asked only when the case holds results of that stage
+// or a later one; Yes clears them and has the view redrawn, so that nothing
+// cleared stays drawn. True when they were cleared.
+bool AskClearResultsAfterChange(CCase& c, const CString& what, int fromStage = 1);
 
 // The terrain the results are computed from, as bytes to compare: every
 // shape of kinds 0-6 with its points, values, strengths and styles, the
@@ -33,3 +35,8 @@ std::string TerrainInputBytes(CCase& c);
 // weights, φ, C and C0, the strength increase and the no-pass flag (names,
 // colours and the skin friction of the members are not among them).
 bool SameSoilForStability(const CTisoProp& a, const CTisoProp& b);
+
+// True when two records give the members the same pull-out resistance: the
+// ultimate skin friction τp (the ground kind and N value count only through
+// the τp they give). The arrangement and every check after it take it.
+bool SameSkinFriction(const CTisoProp& a, const CTisoProp& b);

@@ -9,6 +9,7 @@
 #include "platform/core/dialog.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
+#include "platform/core/grid.h"
 #include "platform/core/num_edit_typing.h"
 #include "platform/core/picture_standin.h"
 
@@ -423,6 +424,18 @@ bool CZ_Edit::UserType(const CString& text) {
   Notify(WindowPeer::Change::Value);
   if (changed) NotifyParent(EN_CHANGE);
   return true;
+}
+
+short CZ_Edit::RefusalOf(const CString& text) const {
+  if (num_.textMode) return 0;
+  CString t = text;
+  t.Trim();
+  if (t.IsEmpty()) return 0;
+  double v = NO_VALUE;
+  // A sign or point without digits yet ("-" of -1) is judged by the number it begins.
+  if (!ParseNumber(t, num_.integer, &v) && !ParseNumber(t + "1", num_.integer, &v)) return GRID_ERR_NOT_NUMBER;
+  if ((num_.lo != NO_VALUE && v < num_.lo) || (num_.hi != NO_VALUE && v > num_.hi)) return GRID_ERR_RANGE;
+  return 0;
 }
 
 bool IsUnfinishedNumber(const CZ_Edit& edit, const CString& text) {

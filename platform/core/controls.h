@@ -275,6 +275,9 @@ class CZ_Edit : public CControl {
   // Typing: empty gives NO_VALUE; a number outside the range, or not a
   // number, is refused and the edit keeps its value (returns false).
   bool UserType(const CString& text);
+  // Why UserType refuses a text: 0 it does not (or only for the edit's
+  // state), GRID_ERR_NOT_NUMBER, GRID_ERR_RANGE (the grid's codes).
+  short RefusalOf(const CString& text) const;
   // The text of a value with the edit's decimals ("" for NO_VALUE).
   CString Format(double v) const;
   void TakeValueFrom(const CControl& other) override;

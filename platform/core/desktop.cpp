@@ -8,6 +8,7 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/file_proposal.h"
 #include "platform/core/format.h"
+#include "platform/core/grid_refusal.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/scroll_bar.h"
 #include "platform/core/ui.h"
@@ -202,7 +203,12 @@ bool DialogDriver::Type(int id, const CString& text) {
   CControl* c = Usable(id);
   if (!c) return false;
   c->SetFocus();
-  if (auto* z = dynamic_cast<CZ_Edit*>(c)) return z->UserType(text);
+  if (auto* z = dynamic_cast<CZ_Edit*>(c)) {
+    // Refused as the desktop refuses it, with the reason told.
+    if (z->UserType(text)) return true;
+    plat::TellRefusedNumber(*z, text);
+    return false;
+  }
   if (auto* e = dynamic_cast<CEdit*>(c)) return e->UserType(text);
   if (auto* cb = dynamic_cast<CComboBox*>(c)) return cb->UserType(text);
   return false;

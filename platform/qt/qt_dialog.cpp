@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "platform/core/dialog.h"
+#include "platform/core/grid_refusal.h"
 #include "platform/core/num_edit_typing.h"
 #include "platform/core/popup_menu.h"
 #include "platform/core/scroll_bar.h"
@@ -496,21 +497,27 @@ QWidget* MakeWidget(CDialog& dlg, CControl& ctl, QWidget* parent) {
         // A number on its way ("4" of 45 in 10-80, a lone sign) stays shown;
         // it is checked when the edit is left.
         if (z && !ok && IsUnfinishedNumber(*z, C(t))) return;
-        // A refused or replaced text: the edit shows what the control holds.
+        // A refused or replaced text: the edit shows what the control holds,
+        // and a refused number is told why (after the text is given back, so
+        // that the focus the message takes finds nothing left to check).
         if (c && (!ok || C(t) != c->GetWindowText())) {
           const QSignalBlocker block(e);
           e->setText(Q(c->GetWindowText()));
         }
+        if (z && !ok) plat::TellRefusedNumber(*z, C(t));
       });
       if (ctl.Kind() == CtlKind::NumEdit)
         QObject::connect(e, &QLineEdit::editingFinished, [control, e] {
           auto* z = dynamic_cast<CZ_Edit*>(control());
           if (!z || C(e->text()) == z->GetWindowText()) return;
-          // What was left unfinished is taken now or given back.
-          if (!z->UserType(C(e->text())) || C(e->text()) != z->GetWindowText()) {
+          // What was left unfinished is taken now, or given back and told why.
+          const CString typed = C(e->text());
+          const bool ok = z->UserType(typed);
+          if (!ok || typed != z->GetWindowText()) {
             const QSignalBlocker block(e);
             e->setText(Q(z->GetWindowText()));
           }
+          if (!ok) plat::TellRefusedNumber(*z, typed);
         });
       return e;
     }

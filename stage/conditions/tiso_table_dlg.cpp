@@ -277,7 +277,7 @@ void CTisoTableDlg::OnOK() {
   CUIntArray inverse;
   inverse.SetSize(n);
   for (int r = 0; r < n; ++r) inverse[static_cast<int>(m_order[r])] = static_cast<UINT>(r);
-  bool changed = false;
+  bool changed = false, tauChanged = false;
   if (CShapeArray* polys = m_pCase ? m_pCase->GetTisoPolyArray() : nullptr) {
     std::vector<CShape*> old;
     for (int i = 0; i < polys->GetSize(); ++i) old.push_back(polys->GetAt(i));
@@ -293,6 +293,7 @@ void CTisoTableDlg::OnOK() {
       CTisoProp* p = GetWork(r);
       // A row keeps its stratum when it moves: only new values are a change.
       if (!SameSoilForStability(*poly->GetPropPtr(), *p)) changed = true;
+      if (!SameSkinFriction(*poly->GetPropPtr(), *p)) tauChanged = true;
       poly->GetPropPtr()->Copy(p);
       if (p->m_bNoPass) {
         if (CRepEngine* e = m_pCase->GetStg1RepEng()) e->SetFutuukaSou(r, 1);
@@ -304,7 +305,10 @@ void CTisoTableDlg::OnOK() {
     }
   }
   stage::SendModified();
+  // The stability of every stage takes the constants; the members' pull-out
+  // resistance, from the arrangement on, takes τp.
   if (changed) AskClearResultsAfterChange(*m_pCase, "土質定数");
+  else if (tauChanged) AskClearResultsAfterChange(*m_pCase, "極限周面摩擦抵抗τp", 2);
   EndDialog(IDOK);
 }
 

@@ -204,8 +204,9 @@ int CStage1::Command1_EnkoKeisan() {
       return 0;
     }
   }
+  // A search its settings refuse (the list's run says why) clears nothing.
   CRepEngine* rep = m_pCase->GetStg1RepEng();
-  if (rep && rep->GetTotalSize() > 0 &&
+  if (rep && rep->GetTotalSize() > 0 && rep->SettingErrorText(m_pCase).IsEmpty() &&
       AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
     rep->DeleteResultAll();
     for (int i = 0; i < 3; ++i) m_pCase->SetSuberiST1(i, nullptr, true);

@@ -66,8 +66,9 @@ int CStage3::Command3_EnkoJouken() {
 }
 
 int CStage3::Command3_EnkoKeisan() {
+  // A search its settings refuse (the list's run says why) clears nothing.
   CRepEngine* rep = m_pCase->GetStg3RepEng();
-  if (rep && rep->GetTotalSize() > 0 &&
+  if (rep && rep->GetTotalSize() > 0 && rep->SettingErrorText(m_pCase).IsEmpty() &&
       AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
     rep->DeleteResultAll();
     m_pCase->SetNullSuberiST3();

@@ -120,6 +120,8 @@ class CStage2_KekkaDlg : public CDialog {
   void OnGaisanJouken();
   void OnKoyomi();
   void OnRun();
+  // After a run: the count of candidates made when the filters hide them all.
+  void TellHiddenCandidates();
   bool CheckBeforeClear();
   bool RunCommon();
   bool RunNonFrame();

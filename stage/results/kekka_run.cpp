@@ -13,6 +13,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "platform/core/dialog_helpers.h"
+#include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -202,6 +203,21 @@ void CStage2_KekkaDlg::OnRun() {
   }
   m_pCase->SetCommentCalcAfter(2, false);
   stage::SendModified();
+  TellHiddenCandidates();
+}
+
+// A run whose every candidate fails a check the filters hide would leave an
+// empty list without a word: the person is told what the run made.
+void CStage2_KekkaDlg::TellHiddenCandidates() {
+  const int made = m_pEngine->GetResultCount();
+  if (made == 0 || m_list.GetSize() > 0) return;
+  CString filters;
+  if (m_pEngine->ResultFilterFs) filters = "安全率OUT";
+  if (m_pEngine->ResultFilterHan) filters += CString(filters.IsEmpty() ? "" : "、") + "のり面工OUT";
+  AfxMessageBox(Format("計算した配置 %d 件のうち、非表示項目（%s）に該当する %d 件を一覧に表示していません。\n"
+                       "非表示項目のチェックを外すと表示されます。",
+                       made, filters.GetString(), made - m_list.GetSize()),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 // ---- Buttons of the chosen row ----

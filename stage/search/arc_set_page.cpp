@@ -278,6 +278,31 @@ void CStage1_ArcSetPage::WritePoints(CArcSetRadius* set, const CDPoint* picked, 
   }
 }
 
+CString CStage1_ArcSetPage::PitchRefusal() const {
+  struct Range {
+    CSpreadSheet60* grid;
+    long row;
+    const char* name;
+  };
+  const Range ranges[] = {{CentreGrid(), 1, "中心のX座標"},
+                          {CentreGrid(), 2, "中心のY座標"},
+                          {RangeGrid(), 1, m_nKind == 1 ? "深度" : "半径"}};
+  for (const Range& r : ranges) {
+    if (!r.grid) continue;
+    const double start = search::CellNumber(*r.grid, 1, r.row);
+    const double end = search::CellNumber(*r.grid, 2, r.row);
+    const double pitch = search::CellNumber(*r.grid, 3, r.row);
+    if (start != NO_VALUE && end != NO_VALUE && start != end && pitch != NO_VALUE && pitch <= 0)
+      return CString(r.name) + "のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）";
+  }
+  // The radii between the two pass points always span a range.
+  if (m_nKind == 4) {
+    const double pitch = Item<CZ_Edit>(IDC_RAD_PITCH)->GetValue();
+    if (pitch != NO_VALUE && pitch <= 0) return CString("半径のピッチには 0 より大きい値を入力してください。");
+  }
+  return CString();
+}
+
 void CStage1_ArcSetPage::LoadArcSet(CRepEngine* engine) {
   CArcSetRadius* s = engine ? engine->GetArcSet(m_nKind) : nullptr;
   if (!s || !IsCreated()) return;

@@ -46,6 +46,10 @@ class CStage1_ArcSetPage : public CDialog {
   // The secondary-tracking dialog of the set of a kind.
   void OnNijiTuiseki(int kind);
 
+  // Why the page's ranges cannot be searched: a range whose start and end
+  // differ with a pitch of 0 or less gives no trials (empty when none does).
+  CString PitchRefusal() const;
+
   // The toe check of the pass-point page (shown in stage 4 only).
   void ShowToe(int flag);
   int GetToe() const { return m_bToe; }

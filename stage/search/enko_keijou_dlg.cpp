@@ -15,6 +15,7 @@
 #include "stage/controller/stage_messages.h"
 #include "stage/dialogs/color_buttons.h"
 #include "platform/core/sheet_helpers.h"
+#include "platform/core/ui.h"
 #include "stage/output/sekkei_point_dlg.h"
 #include "stage/search/arc_set_page.h"
 #include "stage/search/kisei_ryouiki_dlg.h"
@@ -339,6 +340,14 @@ void CStage1_EnkoKeijouDlg::CloseSubDialogs() {
 
 void CStage1_EnkoKeijouDlg::OnOK() {
   if (m_pKiseiDlg || m_pTuukatenDlg || m_pTuukaSenDlg) return;
+  // A range the search would find nothing in stays open to be mended.
+  if (CStage1_ArcSetPage* page = GetPage(GetCurrentTab())) {
+    const CString refusal = page->PitchRefusal();
+    if (!refusal.IsEmpty()) {
+      AfxMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+  }
   for (auto& page : m_pages) page->SaveArcSet(m_pEngine);
   if (GetStageNum() == 4 && m_pCase)
     if (CStage1_ArcSetPage* page = GetPage(KindToTab(2))) m_pCase->GetStg4EnginePtr()->SetKatan(page->GetToe());

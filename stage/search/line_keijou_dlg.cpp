@@ -808,6 +808,17 @@ LRESULT CStage1_LineKeijouDlg::OnCloseHeadList(WPARAM, LPARAM) {
 
 void CStage1_LineKeijouDlg::OnOK() {
   if (SubOpen()) return;
+  // A set of inclinations the search would find nothing in stays open to be mended.
+  CSpreadSheet60& g = Sets();
+  for (long row = 1; row <= g.GetMaxRows(); ++row) {
+    const CLineRepeatSet s = GetRowData(g, row);
+    if (!s.IsValid() || s.m_dAngleFrom == NO_VALUE || s.m_dAngleTo == NO_VALUE || s.m_dAngleFrom == s.m_dAngleTo ||
+        s.m_dAnglePitch == NO_VALUE || s.m_dAnglePitch > 0)
+      continue;
+    AfxMessageBox(Format("%ld行目の傾斜角のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）", row),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   StoreLineArray();
   if (m_pEngine) {
     search::StoreNoPassStrata(Strata(), m_pEngine);

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +34,21 @@ const DialogTemplate kTypingKit = {
 const plat::DialogTemplateRegistrar kTypingKitReg(kTypingKit);
 
 int g_typingArgc = 0;
+
+// Runs the action and answers the one message box it shows; its text, or
+// "(none)" when none showed.
+std::string AnswerBox(const std::function<void()>& action) {
+  std::string text = "(none)";
+  QTimer::singleShot(0, [&text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text().toStdString();
+      box->accept();
+    }
+  });
+  action();
+  QApplication::processEvents();
+  return text;
+}
 
 // Types the text key by key into the line edit that has the focus.
 void TypeKeys(QWidget* w, const std::string& text) {
@@ -65,20 +82,33 @@ TEST(NumEditTyping, ANumberOnItsWayIsKeptAndCheckedWhenLeft) {
     TypeKeys(pitch, "0.5");
     EXPECT_EQ(pitch->text().toStdString(), "0.5");
     EXPECT_DOUBLE_EQ(pitchEdit->GetValue(), 0.5);
-    // Left at "9" (below 10): the edit gives back what it holds.
+    // Left at "9" (below 10): the edit gives back what it holds and says why.
     angle->setFocus();
     angle->selectAll();
     TypeKeys(angle, "9");
     EXPECT_EQ(angle->text().toStdString(), "9");
-    name->setFocus();
-    QApplication::processEvents();
+    EXPECT_EQ(AnswerBox([&] {
+      name->setFocus();
+      QApplication::processEvents();
+    }), "10.0 ～ 80.0 の範囲で入力してください。");
     EXPECT_EQ(angle->text().toStdString(), "45");
     EXPECT_DOUBLE_EQ(angleEdit->GetValue(), 45.0);
-    // Letters are refused at once.
-    angle->setFocus();
-    angle->selectAll();
-    TypeKeys(angle, "x");
-    EXPECT_EQ(angle->text().toStdString(), "45");
+    // Letters are refused at once, and so is a sign below a range of
+    // positive numbers ("-1" would otherwise become 1 as the "1" is typed).
+    const struct {
+      const char* keys;
+      const char* told;
+    } refused[] = {{"x", "数値を入力してください。"}, {"-", "0.001 ～ 99.999 の範囲で入力してください。"}};
+    for (const auto& r : refused) {
+      SCOPED_TRACE(r.keys);
+      QLineEdit* edit = *r.keys == 'x' ? angle : pitch;
+      const std::string before = edit->text().toStdString();
+      edit->setFocus();
+      edit->selectAll();
+      EXPECT_EQ(AnswerBox([&] { TypeKeys(edit, r.keys); }), r.told);
+      EXPECT_EQ(edit->text().toStdString(), before);
+    }
+    EXPECT_DOUBLE_EQ(pitchEdit->GetValue(), 0.5);
     ran = true;
     dlg.EndDialog(IDCANCEL);
   });

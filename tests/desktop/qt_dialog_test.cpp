@@ -63,8 +63,12 @@ TEST(QtDialog, WidgetsFollowTheControlsAndTypingReachesThem) {
   EXPECT_FALSE(l->isEnabled());
   h->clear();
   dlg.Item<CZ_Edit>(IDC_H)->UserType("");
-  // "150" is outside 0-100: the third key is refused, the edit keeps "15".
+  // "150" is outside 0-100: the third key is refused and the range told,
+  // the edit keeps "15".
+  QString seen;
+  AnswerBox("OK", &seen);
   Keys(h, "150");
+  EXPECT_TRUE(seen.endsWith(QString::fromUtf8("|0.00 ～ 100.00 の範囲で入力してください。"))) << seen.toStdString();
   EXPECT_EQ(h->text().toStdString(), "15");
   EXPECT_EQ(dlg.Item<CZ_Edit>(IDC_H)->GetValue(), 15.0);
   // The other radio: the model's group and the enabling follow.

@@ -197,13 +197,14 @@ TEST_F(SlideStretch, AnAngledExtensionNeedsItsAngle) {
       d.OK();
       open = !d.Ended();
       EXPECT_EQ(d.Dialog().GetFocus(), d.Dialog().GetDlgItem(k.edit));
-      // Out of range is refused as it is typed.
+      // Out of range is refused as it is typed, and the range told.
       EXPECT_FALSE(d.Type(k.edit, "181"));
       d.Cancel();
     });
     EXPECT_TRUE(open) << k.radio;
-    ASSERT_EQ(ui_->Shown().size(), 1u) << k.radio;
+    ASSERT_EQ(ui_->Shown().size(), 2u) << k.radio;
     EXPECT_EQ(ui_->Shown()[0].text, "指定角度を入力してください。");
+    EXPECT_EQ(ui_->Shown()[1].text, "-180.00 ～ 180.00 の範囲で入力してください。");
     EXPECT_EQ(Current(), (Params{0, 0, 90, 0, -1, -1}));
     EXPECT_EQ(Modified(), 0);
   }

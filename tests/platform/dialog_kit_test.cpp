@@ -3,6 +3,8 @@
 // scripted nested dialogs and message boxes, and the common dialogs.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <filesystem>
 #include <fstream>
 
@@ -69,15 +71,24 @@ TEST(DialogKit, CancelChangesNothing) {
 TEST(DialogKit, OutOfRangeAndMissingValuesAreRefused) {
   Headless env;
   FillDlg dlg;
-  env.desktop->ScriptDialog(IDD_FILL, [](DialogDriver& d) {
+  env.desktop->ScriptDialog(IDD_FILL, [&env](DialogDriver& d) {
     EXPECT_TRUE(d.Type(IDC_H, "40"));
-    // Outside 0-100, or not a number: the edit keeps its value and no change is sent.
+    // Outside 0-100, or not a number: the edit keeps its value, no change is
+    // sent, and the user is told why.
     const int changes = static_cast<FillDlg&>(d.Dialog()).hChanged;
-    for (const char* bad : {"100.5", "-1", "abc", "1.2.3", "1e3"}) {
+    const char* const range = "0.00 ～ 100.00 の範囲で入力してください。";
+    const char* const number = "数値を入力してください。";
+    const std::pair<const char*, const char*> bads[] = {
+        {"100.5", range}, {"-1", range}, {"abc", number}, {"1.2.3", number}, {"1e3", number}};
+    for (const auto& [bad, told] : bads) {
+      env.ui->ClearShown();
       EXPECT_FALSE(d.Type(IDC_H, bad)) << bad;
       EXPECT_EQ(d.Value(IDC_H), 40.0) << bad;
       EXPECT_EQ(d.Text(IDC_H), "40") << bad;
+      ASSERT_EQ(env.ui->Shown().size(), 1u) << bad;
+      EXPECT_EQ(env.ui->Shown()[0].text, told) << bad;
     }
+    env.ui->ClearShown();
     EXPECT_EQ(static_cast<FillDlg&>(d.Dialog()).hChanged, changes);
     // Full-width digits from the input method are numbers too.
     EXPECT_TRUE(d.Type(IDC_H, "１２．５"));

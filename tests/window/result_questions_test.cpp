@@ -18,6 +18,7 @@
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "stage/conditions/tiso_table_dlg.h"
+#include "stage/search/enko_kekka_dlg.h"
 #include "tests/support/example_project.h"
 #include "tests/support/shell_fixture.h"
 
@@ -131,6 +132,111 @@ TEST_F(ResultQuestions, TheSoilTableAsksOnlyAfterAValueTheResultsTake) {
     EXPECT_EQ(Shown(), k.asked ? std::string("土質定数") + kAfter + "\n" : std::string());
     ExpectResults(true);
   }
+}
+
+// τp is taken by the members' pull-out resistance, from the arrangement on:
+// a new τp, typed or looked up by a new ground kind, asks about the results
+// from stage 2, and Yes clears those alone.
+TEST_F(ResultQuestions, ANewTauPAsksAboutTheResultsFromTheArrangementOn) {
+  const struct {
+    const char* what;
+    std::function<void(DialogDriver&, GridDriver&)> edit;
+  } edits[] = {
+      {"typed", [](DialogDriver&, GridDriver& g) {
+         EXPECT_TRUE(g.Choose(T::COL_KIND, 1, 0));  // "指定": τp as typed
+         EXPECT_TRUE(g.Type(T::COL_TAUP, 1, "0.321"));
+       }},
+      {"ground kind", [](DialogDriver&, GridDriver& g) {
+         const short kind = g.Text(T::COL_KIND, 2) == "硬岩" ? 2 : 1;
+         const CString before = g.Text(T::COL_TAUP, 2);
+         EXPECT_TRUE(g.Choose(T::COL_KIND, 2, kind));
+         EXPECT_NE(g.Text(T::COL_TAUP, 2), before);
+       }},
+  };
+  const std::string question = std::string("極限周面摩擦抵抗τpが変更されました。\n") +
+                               "第２ステージ以降の計算結果をすべてクリアしますか？\n";
+  for (const auto& e : edits) {
+    for (int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::string(e.what) + (answer == IDYES ? " yes" : " no"));
+      Reopen();
+      ui_->ScriptAnswers({answer});
+      SoilTable(e.edit);
+      EXPECT_EQ(Shown(), question);
+      // The searches and the slips A, B, C of stage 1 do not take τp.
+      EXPECT_FALSE(c_->IsEmptyResult(1));
+      EXPECT_NE(c_->GetSuberiST1(0), nullptr);
+      EXPECT_EQ(c_->GetRegFs(0, 0), slipA_);
+      EXPECT_EQ(c_->GetStg2EnginePtr()->IsResultEmpty(), answer == IDYES);
+      EXPECT_EQ(c_->GetHkPattern(3) == nullptr, answer == IDYES);
+    }
+  }
+}
+
+// Whatever clears the results after its question, the view is drawn anew
+// (the redraw command reaches the main window after the answer): the old
+// safety-factor mesh and slips A, B, C do not stay on the screen.
+TEST_F(ResultQuestions, TheViewIsDrawnAnewAfterTheResultsAreCleared) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"soil", [this] { SoilTable([](DialogDriver&, GridDriver& g) { EXPECT_TRUE(g.Type(T::COL_PHI, 2, "25")); }); }},
+      {"τp", [this] {
+         SoilTable([](DialogDriver&, GridDriver& g) {
+           EXPECT_TRUE(g.Choose(T::COL_KIND, 1, 0));
+           EXPECT_TRUE(g.Type(T::COL_TAUP, 1, "0.321"));
+         });
+       }},
+      {"strength", [this] {
+         desktop_->ScriptDialog(CReserevedCFaiDlg::IDD, [](DialogDriver& d) {
+           EXPECT_TRUE(d.Fill(CReserevedCFaiDlg::IDC_C1, "12"));
+           d.OK();
+         });
+         Command(CTaluskDoc::ID_SET_KYOUDO);
+       }},
+      {"terrain", [this] {
+         CInputShapesDlg* dlg = OpenTerrain(kLoadTab);
+         ASSERT_NE(dlg, nullptr);
+         EXPECT_TRUE(DialogDriver(*dlg->GetPage(kLoadTab)).Fill(CInputKajuDlg::IDC_Q1, "20"));
+         CloseTerrain(*dlg);
+       }},
+  };
+  bool asked = false;
+  for (const auto& k : changes) {
+    SCOPED_TRACE(k.what);
+    Reopen();
+    asked = false;
+    ui_->SetAnswerer([&](const MessageBoxCall& m) {
+      if ((m.type & MB_TYPEMASK) != MB_YESNO) return IDOK;
+      asked = true;
+      frame_->ClearMessages();  // what the main window gets from here on
+      return IDYES;
+    });
+    k.change();
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(c_->GetStg2EnginePtr()->IsResultEmpty());
+    bool redrawn = false;
+    for (const auto& m : frame_->Messages())
+      redrawn = redrawn || (m.message == WM_COMMAND && LOWORD(m.wParam) == ID_REDRAW_CASE);
+    EXPECT_TRUE(redrawn);
+  }
+  ui_->SetAnswerer(nullptr);
+}
+
+// A centre grid of pitch 0 (as a project written before the range window
+// refused it holds) gives no circle: the stage's calculation command asks
+// nothing and clears nothing, and the list's run says what is wrong.
+TEST_F(ResultQuestions, ASearchItsSettingsRefuseClearsNothing) {
+  c_->GetStg1RepEng()->GetArcSetSelect()->m_CenterMesh.m_dXPitch = 0;
+  ui_->SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
+  desktop_->ScriptDialog(CStage1_EnkoKekkaDlg::IDD, [](DialogDriver& d) {
+    d.Click(CStage1_EnkoKekkaDlg::IDC_RUN);
+    d.Click(CStage1_EnkoKekkaDlg::IDC_CLOSE);
+  });
+  Command(shell::StageCommandMenuId(1, 5));
+  EXPECT_EQ(Shown(), "繰り返し円弧の設定が十分ではありません。\n[中心範囲の設定、検討範囲の設定]を行ってください。\n");
+  ExpectResults(true);
+  ui_->SetAnswerer(nullptr);
 }
 
 TEST_F(ResultQuestions, ANewSpecifiedStrengthAsksAndYesClears) {

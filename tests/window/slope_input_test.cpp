@@ -208,13 +208,19 @@ TEST_F(SlopeInput, EmptyOrRefusedValuesDoNothing) {
   d.Click(S::IDC_SLOPE);
   d.Fill(S::IDC_BERM_WIDTH, "2");
   d.Click(S::IDC_BERM);
-  // Text that is no number, and a value out of range, are refused as typed.
+  EXPECT_TRUE(ui_->Shown().empty());
+  // Text that is no number, and a value out of range, are refused as typed,
+  // and the user told why.
   EXPECT_FALSE(d.Type(S::IDC_HEIGHT, "abc"));
   EXPECT_FALSE(d.Type(S::IDC_GRADIENT, "1e6"));
+  EXPECT_FALSE(d.Type(S::IDC_GRADIENT, "1000000"));
   EXPECT_DOUBLE_EQ(d.Value(S::IDC_GRADIENT), 1.5);
   EXPECT_EQ(Planned()->GetSize(), 0);
   EXPECT_EQ(g_bProjectModified, 0);
-  EXPECT_TRUE(ui_->Shown().empty());
+  ASSERT_EQ(ui_->Shown().size(), 3u);
+  EXPECT_EQ(ui_->Shown()[0].text, "数値を入力してください。");
+  EXPECT_EQ(ui_->Shown()[1].text, "数値を入力してください。");
+  EXPECT_EQ(ui_->Shown()[2].text, "-100.000 ～ 100.000 の範囲で入力してください。");
 }
 
 TEST_F(SlopeInput, OtherShapesLeaveTheStartAsItIsAndClosingTheInputHidesIt) {

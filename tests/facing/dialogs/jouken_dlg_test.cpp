@@ -344,12 +344,13 @@ TEST(JoukenEdits, ValuesOutsideTheirRangesAreRefused) {
     int id;
     const char* bad;
     const char* good;
+    const char* told;
   };
   const Case cases[] = {
-      {24, 0, CHanJoukenPwnSayouDlg::IDD, CHanJoukenPwnSayouDlg::IDC_V, "1000", "999"},
-      {24, 2, 1308, CHanNetSlopePage::IDC_N, "4.5", "0.1"},
-      {9, 2, 1157, CHanNetSlopePage::IDC_THETA, "0.5", "85"},
-      {20, 2, CHanJoukenUtnDlg::IDD, CHanJoukenUtnDlg::IDC_QA, "0", "9999"},
+      {24, 0, CHanJoukenPwnSayouDlg::IDD, CHanJoukenPwnSayouDlg::IDC_V, "1000", "999", "0 ～ 999 の範囲で入力してください。"},
+      {24, 2, 1308, CHanNetSlopePage::IDC_N, "4.5", "0.1", "0.10 ～ 4.00 の範囲で入力してください。"},
+      {9, 2, 1157, CHanNetSlopePage::IDC_THETA, "0.5", "85", "1.0 ～ 85.0 の範囲で入力してください。"},
+      {20, 2, CHanJoukenUtnDlg::IDD, CHanJoukenUtnDlg::IDC_QA, "0", "9999", "1 ～ 9999 の範囲で入力してください。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bad);
@@ -363,7 +364,9 @@ TEST(JoukenEdits, ValuesOutsideTheirRangesAreRefused) {
     const double kept = p.Value(c.id);
     EXPECT_FALSE(p.Fill(c.id, c.bad));
     EXPECT_EQ(p.Value(c.id), kept);
-    EXPECT_EQ(rig.env.Boxes(), 0u);
+    // The user is told the range the value left.
+    ASSERT_EQ(rig.env.Boxes(), 1u);
+    EXPECT_EQ(rig.env.Box(0), c.told);
   }
 }
 }  // namespace

@@ -95,6 +95,35 @@ TEST(JoukenDlg, OkWritesTheConditions) {
   CStageManage::SetCommonPrnFlag(4, 2);
 }
 
+// A planned safety factor or a seismic coefficient outside its range, or not
+// a number, is refused as it is typed and the user told why; OK stores the
+// value the edit kept, never another one.
+TEST(JoukenDlg, RefusedValuesAreToldAndTheOldOnesKept) {
+  const struct {
+    int id;
+    const char* text;
+    const char* told;
+  } cases[] = {
+      {J::IDC_FS_NORMAL, "-1", "0.000 ～ 99.000 の範囲で入力してください。"},
+      {J::IDC_FS_QUAKE, "120", "0.000 ～ 99.000 の範囲で入力してください。"},
+      {J::IDC_FS_NORMAL, "abc", "数値を入力してください。"},
+      {J::IDC_KH, "-0.1", "0.00 ～ 1.00 の範囲で入力してください。"},  // Kh at the digits of its unit rule
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    JoukenCase t;
+    t.Run([&](DialogDriver& d) {
+      EXPECT_FALSE(d.Fill(k.id, k.text));
+      EXPECT_EQ(t.Boxes(), 1u);
+      EXPECT_EQ(t.Box(0), k.told);
+      d.OK();
+    });
+    EXPECT_DOUBLE_EQ(t.c()->GetPFs(0), 1.2);
+    EXPECT_DOUBLE_EQ(t.c()->GetPFs(1), 1.0);
+    EXPECT_DOUBLE_EQ(t.c()->GetKh(), 0.15);
+  }
+}
+
 // Which results a change of the method or the repeated shape clears.
 TEST(JoukenDlg, ChangeQuestionsClearFromTheirStage) {
   struct Case {

@@ -68,20 +68,30 @@ TEST(TisoTable, CancelAfterEditsAndMovesLeavesTheCaseAsItWas) {
 }
 
 // Negative, absurd and non-numeric values are refused cell by cell as they
-// are typed: the cell keeps its value and OK writes the old one.
+// are typed, and the user is told why: the cell keeps its value and OK writes
+// the old one.
 TEST(TisoTable, BadNumbersAreRefusedAndNothingIsWritten) {
   struct Bad {
     long col;
     const char* text;
+    const char* told;
   };
-  const Bad cases[] = {{T::COL_GAMMA_T, "-18"}, {T::COL_GAMMA_SAT, "120"}, {T::COL_PHI, "95"},
-                       {T::COL_C, "-1"},        {T::COL_C, "abc"},        {T::COL_GAMMA_T, "1,8"}};
+  const char* const kNumber = "数値を入力してください。";
+  const Bad cases[] = {{T::COL_GAMMA_T, "-18", "0.0000 ～ 99.9900 の範囲で入力してください。"},
+                       {T::COL_GAMMA_SAT, "120", "0.0000 ～ 99.9900 の範囲で入力してください。"},
+                       {T::COL_PHI, "95", "0.0000 ～ 89.9999 の範囲で入力してください。"},
+                       {T::COL_C, "-1", "0.00 ～ 9999.00 の範囲で入力してください。"},
+                       {T::COL_C, "-10", "0.00 ～ 9999.00 の範囲で入力してください。"},
+                       {T::COL_C, "abc", kNumber},
+                       {T::COL_GAMMA_T, "1,8", kNumber}};
   for (const Bad& b : cases) {
     SCOPED_TRACE(b.text);
     TableCase t;
     const CTisoProp before = Prop(t.c(), 0);
     t.Run([&](DialogDriver& d, GridDriver& g) {
       EXPECT_FALSE(g.Type(b.col, 1, b.text));
+      EXPECT_EQ(t.Boxes(), 1u);
+      EXPECT_EQ(t.Box(0), b.told);
       d.OK();
     });
     EXPECT_EQ(Prop(t.c(), 0).Compare(&before), 0);

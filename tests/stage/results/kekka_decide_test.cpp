@@ -156,6 +156,30 @@ TEST(KekkaRun, TheRunReplacesTheCandidatesAndClearsTheLaterStages) {
   EXPECT_EQ(t.Sent(UM_SET_MODIFIED, 1), 1);
 }
 
+// A run whose every candidate falls short of Fsp leaves the filtered list
+// empty: the person is told how many the run made and why none are listed,
+// and unticking the filter shows them.
+TEST(KekkaRun, ARunWhoseCandidatesAreAllHiddenSaysHowManyItMade) {
+  ResultCase t;
+  t.c()->SetSiteiFs(1.0, 0);
+  t.c()->SetSiteiPr(100.0, 0);
+  t.c()->SetPFs(90.0, 0);  // no arrangement reaches it
+  t.e()->SetKyodo(24.0);
+  if (t.e()->GetFutyaku(0) <= 0) t.e()->SetFutyaku(0, 1.6);
+  t.e()->ResultFilterFs = 1;
+  t.Run([&](DialogDriver& d) {
+    d.Click(KD::IDC_RUN);
+    EXPECT_EQ(Grid(d).GetMaxRows(), 0);
+    EXPECT_EQ(t.Boxes(), 1u);
+    EXPECT_EQ(t.Box(0), "計算した配置 4 件のうち、非表示項目（安全率OUT）に該当する 4 件を一覧に表示していません。\n"
+                        "非表示項目のチェックを外すと表示されます。");
+    d.Click(KD::IDC_HIDE_FS);
+    EXPECT_EQ(Grid(d).GetMaxRows(), 4);
+    d.Click(KD::IDC_CLOSE);
+  });
+  EXPECT_EQ(t.e()->GetResultCount(), 4);
+}
+
 TEST(KekkaCopy, TheEngineTextForTheStandardMethodsAndTheGridForTheNonFrameOne) {
   ResultCase t;
   t.Run([&](DialogDriver& d) { d.Click(KD::IDC_COPY); });

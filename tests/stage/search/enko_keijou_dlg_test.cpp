@@ -174,6 +174,54 @@ TEST(EnkoKeijouDlg, RadiusRangeIsOrderedOnOk) {
   }
 }
 
+// A range whose start and end differ gives no circle with a pitch of 0 or
+// less: OK says so and the window stays open, in every stage; a pitch of a
+// range of one value, or a good pitch, is taken.
+TEST(EnkoKeijouDlg, AZeroPitchOfARangeIsRefusedAtOk) {
+  const struct {
+    const char* what;
+    int grid;
+    long row;
+    const char* pitch;
+    const char* told;  // null: taken
+  } cases[] = {
+      {"centre x 0", P::IDC_CENTRE, 1, "0", "中心のX座標のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）"},
+      {"centre y -1", P::IDC_CENTRE, 2, "-1", "中心のY座標のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）"},
+      {"radius 0", P::IDC_RADIUS, 1, "0", "半径のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）"},
+      {"centre x 0.5", P::IDC_CENTRE, 1, "0.5", nullptr},
+  };
+  for (int stage : {1, 3, 4}) {
+    for (const auto& k : cases) {
+      SCOPED_TRACE(testing::Message() << "stage " << stage << " " << k.what);
+      RangeEnv r;
+      r.Engine(stage)->SetSelArcSet(0);
+      D* dlg = r.Open(stage);
+      ASSERT_NE(dlg, nullptr);
+      GridDriver centre(*PageOf(dlg, 0), P::IDC_CENTRE);
+      GridDriver radius(*PageOf(dlg, 0), P::IDC_RADIUS);
+      for (GridDriver* g : {&centre, &radius})
+        for (long row = 1; row <= (g == &centre ? 2 : 1); ++row) {
+          EXPECT_TRUE(g->Type(1, row, "10"));
+          EXPECT_TRUE(g->Type(2, row, "20"));
+          EXPECT_TRUE(g->Type(3, row, "1"));
+        }
+      EXPECT_TRUE((k.grid == P::IDC_CENTRE ? centre : radius).Type(3, k.row, k.pitch));
+      r.env.ui->ClearShown();
+      DialogDriver(*dlg).OK();
+      if (k.told) {
+        EXPECT_EQ(r.env.Box(0), k.told);
+        EXPECT_EQ(r.Stage(stage)->GetEnkoKeijouDlg(), dlg);  // still open
+        EXPECT_EQ(r.Modified(), 0);
+        // Mended, it is taken.
+        EXPECT_TRUE((k.grid == P::IDC_CENTRE ? centre : radius).Type(3, k.row, "2"));
+        DialogDriver(*dlg).OK();
+      }
+      EXPECT_EQ(r.Stage(stage)->GetEnkoKeijouDlg(), nullptr);
+      EXPECT_EQ(r.Modified(), 1);
+    }
+  }
+}
+
 TEST(EnkoKeijouDlg, CentreGridReachesTheSetWhenTheCellIsLeft) {
   RangeEnv r;
   D* dlg = r.Open();

@@ -58,6 +58,37 @@ TEST(LineKeijouDlg, TheTrialSetsFollowTheBorderTheUserDrags) {
   EXPECT_EQ(d.Resize(10, 10), CSize(win.Width(), win.Height()));
 }
 
+// Inclinations from 20° to 40° give no line with a pitch of 0 (the grid
+// takes no negative one): OK says which row and the window stays open; one
+// inclination needs no pitch.
+TEST(LineKeijouDlg, AZeroPitchOfARangeOfInclinationsIsRefusedAtOk) {
+  const struct {
+    const char* to;
+    const char* pitch;
+    bool refused;
+  } cases[] = {{"40", "0", true}, {"20", "0", false}, {"40", "5", false}};
+  for (int stage : {1, 3, 4}) {
+    for (const auto& k : cases) {
+      SCOPED_TRACE(testing::Message() << "stage " << stage << " to " << k.to << " pitch " << k.pitch);
+      LineEnv r;
+      LineD* dlg = r.OpenLine(stage);
+      ASSERT_NE(dlg, nullptr);
+      GridDriver g(*dlg, LineD::IDC_SETS);
+      EXPECT_TRUE(g.Type(1, 2, "15"));
+      EXPECT_TRUE(g.Type(2, 2, "5"));
+      EXPECT_TRUE(g.Type(3, 2, "20"));
+      EXPECT_TRUE(g.Type(5, 2, k.to));
+      EXPECT_TRUE(g.Type(6, 2, k.pitch));
+      r.env.ui->ClearShown();
+      DialogDriver(*dlg).OK();
+      EXPECT_EQ(r.Stage(stage)->GetLineKeijouDlg() != nullptr, k.refused);
+      EXPECT_EQ(r.env.Box(0), k.refused ? "2行目の傾斜角のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）"
+                                        : "(none)");
+      EXPECT_EQ(r.Modified(), k.refused ? 0 : 1);
+    }
+  }
+}
+
 TEST(LineKeijouDlg, RowsAreStoredWithOrderedInclinationsAndWithoutRowsMissingTheEnd) {
   struct Case {
     const char *from, *to;
