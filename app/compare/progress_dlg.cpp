@@ -50,7 +50,7 @@ void CProgressDlg::SetPos(int n) {
 }
 
 bool CProgressDlg::IsCancel() {
-  plat::Ui().PumpMessages();
+  plat::Ui().PollMessages();
   return m_bCancel;
 }
 

@@ -20,7 +20,8 @@ class CProgressDlg : public CDialog {
   void SetCaption(const CString& text);
   // Status "帳票作成中", count "第n案/total案中".
   void SetPos(int n);
-  // Dispatches the waiting events, then tells whether "中止" was pressed.
+  // Polls the waiting events (a few times a second on the desktop), then
+  // tells whether "中止" was pressed.
   bool IsCancel();
   // Keeps the dialog's place for the next one, then destroys the window.
   void DestroyWindow();

@@ -20,6 +20,7 @@
 
 QtWindowHooks::~QtWindowHooks() {
   backend_.Ui().Main().SetHandler(nullptr);
+  backend_.Ui().Main().SetWidget(nullptr);
   delete window_;
 }
 
@@ -32,6 +33,7 @@ void QtWindowHooks::ShowFrame(CMainFrame& frame, int showCommand) {
   if (!window_) {
     window_ = plat::qt::MakeFrameWindow(frame);
     window_->resize(1280, 820);
+    backend_.Ui().Main().SetWidget(window_);
   }
   if (showCommand == 3) window_->showMaximized();
   else window_->show();

@@ -2,6 +2,7 @@
 // centre grid, the restriction polygon, the passing points and segments, the
 // pass and no-pass lines, the line settings' last points, the child searches
 // and the result contours of a set.
+#include <climits>
 #include <vector>
 
 #include "core/case/view_inf.h"
@@ -39,12 +40,20 @@ void CCenterMesh::Draw(ViewInf* view, CShape*) {
   CPen* oldPen = dc->SelectObject(&pen);
   CGdiObject* oldBrush = dc->SelectStockObject(HOLLOW_BRUSH);
   if (!(m_dXPitch > 0) || !(m_dYPitch > 0)) Outline(view, dc, m_dXStart, m_dYStart, m_dXEnd, m_dYEnd);
-  for (int iy = 0; iy + 1 < m_nCountY; ++iy)
+  // A fine grid has more cells than pixels: a cell whose outline falls on
+  // the pixels of the one drawn before it in its row is not drawn again.
+  for (int iy = 0; iy + 1 < m_nCountY; ++iy) {
+    CPoint lastLow(INT_MIN, INT_MIN), lastHigh(INT_MIN, INT_MIN);
     for (int ix = 0; ix + 1 < m_nCountX; ++ix) {
       if (!GetFlag(ix, iy) || !GetFlag(ix + 1, iy) || !GetFlag(ix + 1, iy + 1) || !GetFlag(ix, iy + 1)) continue;
       const CDPoint a = IndexToPosition(ix, iy), b = IndexToPosition(ix + 1, iy + 1);
+      const CPoint low = view->LPtoDP(&a), high = view->LPtoDP(&b);
+      if (low == lastLow && high == lastHigh) continue;
+      lastLow = low;
+      lastHigh = high;
       Outline(view, dc, a.x, a.y, b.x, b.y);
     }
+  }
   dc->SelectObject(oldPen);
   dc->SelectObject(oldBrush);
 }

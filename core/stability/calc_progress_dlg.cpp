@@ -97,7 +97,7 @@ void CCalcProgressDlg::SetPos(int pos) {
 void CCalcProgressDlg::AddPos() { SetPos(++m_nPos); }
 
 bool CCalcProgressDlg::IsCancel() {
-  plat::Ui().PumpMessages();
+  plat::Ui().PollMessages();
   return m_bCancel;
 }
 

@@ -38,8 +38,9 @@ class CCalcProgressDlg {
   int GetPos() const { return m_nPos; }
   int GetRange() const { return m_nRange; }
   void SetShowTime(bool on) { m_bShowTime = on; }
-  // Dispatches every waiting window message, then tells whether the cancel
-  // button was pressed (the flag stays set).
+  // Dispatches every waiting window message (through the platform's poll,
+  // which on the desktop does it a few times a second), then tells whether
+  // the cancel button was pressed (the flag stays set).
   bool IsCancel();
   // The cancel button: cancelled, and the window is hidden.
   void OnCancel();

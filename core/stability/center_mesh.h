@@ -59,7 +59,8 @@ class CCenterMesh : public CObject {
   int GetFlag(int ix, int iy) const;
   CDPoint IndexToPosition(int ix, int iy) const;
   // The grid in grey: the outline of a grid without pitches, and every cell
-  // whose four corners are valid. The shape is not used.
+  // whose four corners are valid (once where cells side by side fall on the
+  // same pixels). The shape is not used.
   void Draw(ViewInf* view, CShape* unused);
   int GetCountX() const { return m_nCountX; }
   int GetCountY() const { return m_nCountY; }

@@ -86,7 +86,9 @@ class CRepEngine {
   // Reorders the result list by the sort key's value for the condition (2
   // counts as 0): ascending with sort flag 0, descending otherwise; a
   // negative key rebuilds the list in mesh order. Equal values keep their
-  // order ascending and take the reverse order descending.
+  // order ascending and take the reverse order descending. Results without a
+  // value of the key (-9e32, +9e32) follow every result with one, in either
+  // direction.
   void SortSerial(int condition);
 
   // ---- Results ----

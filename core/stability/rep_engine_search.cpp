@@ -158,25 +158,31 @@ void CRepEngine::SortSerial(int condition) {
     return;
   }
   // One value per point, read once; a sort by value that keeps equal values
-  // in list order when ascending and reverses them when descending.
+  // in list order when ascending and reverses them when descending. A point
+  // without a value (no driving force gives no safety factor) comes after
+  // every point with one in either direction, so that the first row is the
+  // extreme the engineer looks for.
   struct Entry {
     double value;
+    bool valued;
     int index;
     void* point;
   };
   std::vector<Entry> entries;
   entries.reserve(static_cast<size_t>(m_arySerial.GetSize()));
   for (int i = 0; i < m_arySerial.GetSize(); ++i) {
-    double v = At(m_arySerial, i)->GetKeyValue(m_nSortNum, condition);
-    if (std::isnan(v)) v = -HUGE_VAL;
-    entries.push_back({v, i, m_arySerial.GetAt(i)});
+    const double v = At(m_arySerial, i)->GetKeyValue(m_nSortNum, condition);
+    const bool valued = v > -kBig && v < kBig;
+    entries.push_back({valued ? v : 0.0, valued, i, m_arySerial.GetAt(i)});
   }
   if (m_nSortFlg == 0) {
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      if (a.valued != b.valued) return a.valued;
       return a.value < b.value || (a.value == b.value && a.index < b.index);
     });
   } else {
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      if (a.valued != b.valued) return a.valued;
       return a.value > b.value || (a.value == b.value && a.index > b.index);
     });
   }

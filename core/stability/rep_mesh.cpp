@@ -1,6 +1,7 @@
 #include "core/stability/rep_mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -217,7 +218,14 @@ void CRepMesh::TakeRows(CRepMesh& from) {
 
 // ---- Result lists
 
+namespace {
+std::atomic<long long> g_serialCopies{0};
+}  // namespace
+
+long long CRepMesh::SerialCopies() { return g_serialCopies.load(); }
+
 int CRepMesh::SerialCopy(CPtrArray* out, const CRepKey* key) {
+  ++g_serialCopies;
   std::vector<CRepPoint*> list;
   int total = 0;
   for (const Column* col : m_rows) {

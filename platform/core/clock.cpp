@@ -29,7 +29,17 @@ long long CalendarSeconds() {
 
 void SetCalendarClock(std::function<long long()> clock) { CalendarClock() = std::move(clock); }
 
+namespace {
+std::function<double()>& SteadyClock() {
+  static std::function<double()> clock;
+  return clock;
+}
+}  // namespace
+
+void SetSteadyClock(std::function<double()> clock) { SteadyClock() = std::move(clock); }
+
 double SteadySeconds() {
+  if (SteadyClock()) return SteadyClock()();
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }

@@ -13,8 +13,11 @@ inline constexpr const char* kDateTimeFormat = "%Y-%m-%d %H:%M";
 CString LocalTimeText(const char* format);
 // A calendar time (seconds since the epoch) as local time by strftime rules.
 CString LocalTimeText(const char* format, long long seconds);
-// Seconds on a steady clock, for remaining-time estimates.
+// Seconds on a steady clock, for remaining-time estimates and the message
+// polls of long calculations.
 double SteadySeconds();
+// Replaces the steady clock (tests); an empty function restores the system's.
+void SetSteadyClock(std::function<double()> clock);
 // Calendar time in whole seconds (time()), the clock of the progress
 // dialog's remaining-time estimate.
 long long CalendarSeconds();
@@ -28,5 +31,14 @@ class ScopedCalendarClock {
   ~ScopedCalendarClock() { SetCalendarClock({}); }
   ScopedCalendarClock(const ScopedCalendarClock&) = delete;
   ScopedCalendarClock& operator=(const ScopedCalendarClock&) = delete;
+};
+
+// Installs a steady clock for the lifetime of the object (tests).
+class ScopedSteadyClock {
+ public:
+  explicit ScopedSteadyClock(std::function<double()> clock) { SetSteadyClock(std::move(clock)); }
+  ~ScopedSteadyClock() { SetSteadyClock({}); }
+  ScopedSteadyClock(const ScopedSteadyClock&) = delete;
+  ScopedSteadyClock& operator=(const ScopedSteadyClock&) = delete;
 };
 }  // namespace plat

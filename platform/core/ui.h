@@ -88,6 +88,12 @@ class UiServices {
   // Dispatches the events that are waiting and returns at once when none are.
   // A quit request met here is kept pending for the main loop, never dropped.
   virtual void PumpMessages() = 0;
+  // The poll of a long calculation, asked between its steps: dispatches the
+  // waiting events as PumpMessages does, where the services may do it only a
+  // few times a second (the desktop's, so that a view the calculation marks
+  // for repainting at every step is repainted a few times a second). The
+  // headless services pump at every poll.
+  virtual void PollMessages() { PumpMessages(); }
   virtual void PostQuitMessage(int exitCode) = 0;
   virtual bool IsQuitPending() const = 0;
   // A new progress window; onCancel runs when its cancel button is pressed.

@@ -1,7 +1,9 @@
 #include "platform/qt/qt_grid.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,6 +64,9 @@ class GridWidget : public QAbstractScrollArea {
   void Refresh() {
     CSpreadSheet60* g = Grid();
     if (!g) return;
+    // The grid changed (not by the fitting's own widening): its texts are
+    // fitted again at the next paint.
+    if (!fitting_) fitDue_ = true;
     const QSignalBlocker bv(verticalScrollBar()), bh(horizontalScrollBar());
     // Scrolled a row or a column at a time; no bar while everything fits.
     const long visible = g->GetVisibleRows();
@@ -235,9 +240,17 @@ class GridWidget : public QAbstractScrollArea {
   // no heading or value is cut by its own cell; a joined block widens its
   // last column and heightens its last row. A grid that grows past its
   // window scrolls.
+  // The texts are walked again only after the grid changed, never while
+  // its painting is off (a long list being filled); each text is measured
+  // once in the font it is shown in.
   void FitTexts(CSpreadSheet60& g) {
-    if (fitting_) return;
+    if (fitting_ || !fitDue_ || !g.GetReDraw()) return;
+    fitDue_ = false;
     fitting_ = true;
+    if (measuredFont_ != viewport()->font()) {
+      measuredFont_ = viewport()->font();
+      measured_.clear();
+    }
     const QFontMetrics fm(viewport()->font());
     const double unit = 7.0 * plat::GetDialogBaseUnits().cx / 6.0;  // pixels of a width character
     std::vector<long> cols, rows;
@@ -259,7 +272,11 @@ class GridWidget : public QAbstractScrollArea {
         for (long i = 0; i < nr; ++i) h += g.RowHeightPixels(row + i);
         const QStringList lines = text.split('\n');
         int widest = 0;
-        for (const QString& l : lines) widest = std::max(widest, fm.horizontalAdvance(l));
+        for (const QString& l : lines) {
+          auto known = measured_.constFind(l);
+          if (known == measured_.cend()) known = measured_.insert(l, fm.horizontalAdvance(l));
+          widest = std::max(widest, *known);
+        }
         const int needW = widest + 8 + (v.type == GRID_TYPE_COMBO ? 12 : 0);
         const int needH = static_cast<int>(lines.size()) * fm.height() + 3;
         if (needW > w) {
@@ -460,6 +477,9 @@ class GridWidget : public QAbstractScrollArea {
   std::array<long, 4> dragBlock_ = {0, 0, 0, 0};  // the dragged block: col, row, col2, row2
   long comboCol_ = 0, comboRow_ = 0;
   bool fitting_ = false;
+  bool fitDue_ = true;
+  QFont measuredFont_;
+  QHash<QString, int> measured_;
 };
 }  // namespace
 

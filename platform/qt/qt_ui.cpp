@@ -26,6 +26,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/core/clock.h"
 #include "platform/core/command_prompts.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/controls.h"
@@ -47,6 +48,17 @@ LRESULT QtMainWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (messages_.size() >= 1024) messages_.erase(messages_.begin(), messages_.begin() + 512);
   messages_.push_back({message, wParam, lParam, false});
   return handler_ ? handler_(message, wParam, lParam) : 0;
+}
+
+void QtMainWindow::SetWidget(QWidget* frame) { frame_ = frame; }
+
+void QtMainWindow::GetWindowRect(CRect* rc) const {
+  if (!frame_) {
+    CWnd::GetWindowRect(rc);
+    return;
+  }
+  const QRect g = frame_->frameGeometry();
+  *rc = CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
 }
 
 BOOL QtMainWindow::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -145,6 +157,14 @@ std::string QtUi::ClipboardBytes() const {
 
 void QtUi::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void QtUi::PollMessages() {
+  const double now = plat::SteadySeconds();
+  if (polled_ && now - lastPoll_ < kPollSeconds && now >= lastPoll_) return;
+  polled_ = true;
+  lastPoll_ = now;
+  PumpMessages();
+}
+
 void QtUi::PostQuitMessage(int exitCode) {
   quit_ = true;
   QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
@@ -176,16 +196,20 @@ class QtProgressWindow : public ProgressWindow {
     v->addWidget(bar_);
     v->addLayout(row);
     v->addWidget(cancel, 0, Qt::AlignHCenter);
-    if (!normal.IsRectEmpty()) w_->setGeometry(normal.left, normal.top, normal.Width(), normal.Height());
+    if (!normal.IsRectEmpty()) MoveWindow(normal);
     else w_->resize(310, 110);
   }
+  // The rectangle's top-left corner is the window's frame's (its title bar
+  // included, where the window manager puts one), its size the window's own:
+  // a window put at the main window's corner shows its title bar there.
   void GetWindowRect(CRect* rc) const override {
     if (!w_) return;
-    const QRect g = w_->geometry();
-    *rc = CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+    *rc = CRect(w_->x(), w_->y(), w_->x() + w_->width(), w_->y() + w_->height());
   }
   void MoveWindow(const CRect& rc) override {
-    if (w_) w_->setGeometry(rc.left, rc.top, rc.Width(), rc.Height());
+    if (!w_) return;
+    w_->resize(rc.Width(), rc.Height());
+    w_->move(rc.left, rc.top);
   }
   void ShowWindow(bool show) override {
     if (w_) w_->setVisible(show);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -29,9 +31,15 @@ class QtMainWindow : public CWnd {
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
   void SetHandler(std::function<LRESULT(UINT, WPARAM, LPARAM)> h) { handler_ = std::move(h); }
+  // The shell's frame window, whose place on the screen (its frame
+  // included) is the main window's rectangle; null: the rectangle it was
+  // given, as any window.
+  void SetWidget(QWidget* frame);
+  void GetWindowRect(CRect* rc) const override;
 
  private:
   std::function<LRESULT(UINT, WPARAM, LPARAM)> handler_;
+  QPointer<QWidget> frame_;
 };
 
 // The width a message box needs for its whole title in the title bar.
@@ -45,6 +53,9 @@ class QtUi : public UiServices {
   CWnd* MainWindow() override { return &main_; }
   QtMainWindow& Main() { return main_; }
   void PumpMessages() override;
+  // Pumps when kPollSeconds have passed since the last poll that pumped.
+  void PollMessages() override;
+  static constexpr double kPollSeconds = 0.2;
   void PostQuitMessage(int exitCode) override;
   bool IsQuitPending() const override { return quit_; }
   std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) override;
@@ -56,6 +67,8 @@ class QtUi : public UiServices {
   QtMainWindow main_;
   int waitDepth_ = 0;
   bool quit_ = false;
+  bool polled_ = false;
+  double lastPoll_ = 0;
 };
 
 class QtDesktop : public DesktopServices {

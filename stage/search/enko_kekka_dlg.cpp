@@ -9,6 +9,7 @@
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/stages/stg1_engine.h"
+#include "core/stability/calc_progress_dlg.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
@@ -237,7 +238,7 @@ void CStage1_EnkoKekkaDlg::SetSheetHeader() {
   for (int c = 1; c <= COL_COUNT; ++c) sheet::SetText(m_grid, c, 0, head[c]);
 }
 
-void CStage1_EnkoKekkaDlg::SetSheetData() {
+void CStage1_EnkoKekkaDlg::SetSheetData(CCalcProgressDlg* progress) {
   SetDlgItemText(IDC_COUNTS, m_pRep->GetHyoujiKensuuMoji());
   const int n = ListSize();
   m_grid.SetMaxRows(n);
@@ -247,14 +248,32 @@ void CStage1_EnkoKekkaDlg::SetSheetData() {
   for (int i = 0; i < n; ++i) marks.slot.push_back(m_pRep->GetSerialAt(i)->GetABC());
   marks.CellsFromSlots(m_bCombined, PairFirst());
   WriteMarks(marks);
-  const double fsp = PlannedFs();
-  for (int i = 0; i < n; ++i) WriteRow(i, fsp);
+  // The extremes the rows are marked by, worked out once for the whole list.
+  const int m = m_nDispMode;
+  RowMarks x;
+  x.fsp = PlannedFs();
+  x.minFs = m_pRep->GetMinVal(7, m);
+  if (m_nStage == 1) {
+    x.maxPr = m_pRep->GetMaxVal(8, m);
+  } else {
+    x.minAfter = m_pRep->GetMinVal(9, m);
+    x.maxForce = m_pRep->GetMaxVal(m_pCase->GetKohoType() == kKohoToKekka ? 14 : 21, m);
+  }
+  constexpr int kRowsPerStep = 64;
+  for (int i = 0; i < n; ++i) {
+    WriteRow(i, x);
+    if (progress && ((i + 1) % kRowsPerStep == 0 || i + 1 == n)) {
+      progress->SetPos(i + 1);
+      progress->IsCancel();
+    }
+  }
   m_grid.SetReDraw(TRUE);
   m_grid.Invalidate();
   stage::SendRedraw();
 }
 
-void CStage1_EnkoKekkaDlg::WriteRow(int i, double fsp) {
+void CStage1_EnkoKekkaDlg::WriteRow(int i, const RowMarks& x) {
+  const double fsp = x.fsp;
   const int m = m_nDispMode;
   const long r = i + 1;
   CRepPoint* p = m_pRep->GetSerialAt(i);
@@ -268,13 +287,11 @@ void CStage1_EnkoKekkaDlg::WriteRow(int i, double fsp) {
   const double fs = p->GetFs(m);
   SetKekkaValue(m_grid, COL_FS, r, fs, 10000, 13);
   sheet::SetForeColor(m_grid, COL_FS, r, fsp > fs ? kKekkaRed : kKekkaBlue);
-  const double minFs = m_pRep->GetMinVal(7, m);
-  sheet::SetBackColor(m_grid, COL_FS, r, minFs != NO_VALUE && fs == minFs ? kExtreme : kKekkaWhite);
+  sheet::SetBackColor(m_grid, COL_FS, r, x.minFs != NO_VALUE && fs == x.minFs ? kExtreme : kKekkaWhite);
   if (m_nStage == 1) {
     const double pr = p->GetPr(m);
     SetKekkaValue(m_grid, COL_PR, r, pr, 100000, 25);
-    const double maxPr = m_pRep->GetMaxVal(8, m);
-    sheet::SetBackColor(m_grid, COL_PR, r, maxPr != NO_VALUE && pr == maxPr ? kExtreme : kKekkaWhite);
+    sheet::SetBackColor(m_grid, COL_PR, r, x.maxPr != NO_VALUE && pr == x.maxPr ? kExtreme : kKekkaWhite);
     return;
   }
   auto* h = dynamic_cast<CRepPointHokyo*>(p);
@@ -283,15 +300,13 @@ void CStage1_EnkoKekkaDlg::WriteRow(int i, double fsp) {
   const double after = h->GetFsAfter(m);
   SetKekkaValue(m_grid, COL_FS_AFTER, r, after, 10000, 13);
   sheet::SetForeColor(m_grid, COL_FS_AFTER, r, fsp > after ? kKekkaRed : kKekkaBlue);
-  const double minAfter = m_pRep->GetMinVal(9, m);
-  sheet::SetBackColor(m_grid, COL_FS_AFTER, r, minAfter != NO_VALUE && after == minAfter ? kExtreme : kKekkaWhite);
+  sheet::SetBackColor(m_grid, COL_FS_AFTER, r, x.minAfter != NO_VALUE && after == x.minAfter ? kExtreme : kKekkaWhite);
   sheet::SetText(m_grid, COL_SR, r, h->GetSr(m), 3);
   sheet::SetText(m_grid, COL_TAU, r, h->GetTau(m), 3);
   const bool to = method == kKohoToKekka;
   const double force = to ? h->GetTo() : h->GetTd(m);
   sheet::SetText(m_grid, COL_TD, r, force, 3);
-  const double maxForce = m_pRep->GetMaxVal(to ? 14 : 21, m);
-  sheet::SetForeColor(m_grid, COL_TD, r, maxForce != NO_VALUE && force == maxForce ? kKekkaGreen : kKekkaBlack);
+  sheet::SetForeColor(m_grid, COL_TD, r, x.maxForce != NO_VALUE && force == x.maxForce ? kKekkaGreen : kKekkaBlack);
   CString judge = h->GetHanJudgeStr();
   if (to && judge == "Td なし") judge = "To なし";
   const CHanJouken& facing = m_pCase->GetHanManager()->m_JoukenCalc;

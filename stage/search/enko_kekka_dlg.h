@@ -8,10 +8,12 @@
 
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
+#include "platform/core/no_value.h"
 #include "stage/dialogs/color_buttons.h"
 #include "stage/dialogs/resize_ctrl.h"
 #include "stage/search/reg_marks.h"
 
+class CCalcProgressDlg;
 class CCase;
 class CRepEngine;
 class CRepPoint;
@@ -77,11 +79,22 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   // ---- The list ----
   void InitKekkaDisp();
   void SetSheetHeader();
-  void SetSheetData();
+  // Fills the rows; a progress window, when given, is moved and polled as
+  // they are written.
+  void SetSheetData(CCalcProgressDlg* progress = nullptr);
   void EnableKekkaButtons();
   void SelectRepPoint(int row);
   void HideColumns();
-  void WriteRow(int i, double fsp);
+  // What a row's colours are judged by: the planned safety factor and the
+  // extremes of the list (no value: none).
+  struct RowMarks {
+    double fsp = NO_VALUE;
+    double minFs = NO_VALUE;
+    double maxPr = NO_VALUE;
+    double minAfter = NO_VALUE;
+    double maxForce = NO_VALUE;
+  };
+  void WriteRow(int i, const RowMarks& x);
   // The planned safety factor of the display mode.
   double PlannedFs() const;
   void ShowPlannedFs();

@@ -7,6 +7,7 @@
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg3_engine.h"
 #include "core/stability/arc_set.h"
+#include "core/stability/calc_progress_dlg.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
@@ -71,11 +72,21 @@ void CStage1_EnkoKekkaDlg::OnKeisanStart() {
   if (m_pView) m_pView->m_pMovie = m_pCase->GetViewInf()->m_pMovie;
   if (m_pCase->IsRepeatLineCase()) m_pRep->CalcLineLoop(m_pView, m_pCase);
   else m_pRep->CalcLoop(m_pView, m_pCase);
-  m_pRep->SortSerial(m_nDispMode);
-  m_pCase->DestroyMovie();
-  if (m_pView) m_pView->m_pMovie = nullptr;
-  SetSheetHeader();
-  SetSheetData();
+  {
+    // The list of a large search takes a moment to sort and fill: a
+    // progress window stays up meanwhile, and the window messages go on
+    // being dispatched. Its cancel button only closes it: the search is
+    // done, and its list is filled whole.
+    CCalcProgressDlg progress;
+    progress.SetShowTime(false);
+    progress.Show(m_pRep->GetSerialSize(), 1);
+    m_pRep->SortSerial(m_nDispMode);
+    m_pCase->DestroyMovie();
+    if (m_pView) m_pView->m_pMovie = nullptr;
+    SetSheetHeader();
+    SetSheetData(&progress);
+    progress.DestroyWindow();
+  }
   EnableKekkaButtons();
   if (ListSize() > 0) m_grid.SetActiveCell(1, 1);
   SelectRepPoint(1);

@@ -187,3 +187,25 @@ TEST(QtGrid, TabInTheEditorTakesTheValueAndMovesOn) {
   EXPECT_EQ(dlg.grid.GetActiveCol(), COL_X);
   dlg.DestroyWindow();
 }
+
+// A long list is filled with painting off: the window painted meanwhile
+// leaves the columns as they are (it measures no text), and the first paint
+// after painting is back on widens a column to its widest text.
+TEST(QtGrid, TextsWrittenWithPaintingOffAreFittedWhenItIsBackOn) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  GridDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_GRID));
+  plat::qt::GrabDialog(dlg);
+  CSpreadSheet60& g = dlg.grid;
+  const int before = g.ColWidthPixels(COL_NOTE);
+  g.SetReDraw(FALSE);
+  g.SetRow(2);
+  g.SetCol(COL_NOTE);
+  g.SetText("法尻から法肩までの長い備考の文字列");
+  plat::qt::GrabDialog(dlg);
+  EXPECT_EQ(g.ColWidthPixels(COL_NOTE), before);
+  g.SetReDraw(TRUE);
+  plat::qt::GrabDialog(dlg);
+  EXPECT_GT(g.ColWidthPixels(COL_NOTE), before);
+}

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "core/stability/calc_progress_dlg.h"
+#include "platform/core/clock.h"
 #include "platform/core/desktop.h"
 #include "platform/core/main_messages.h"
 #include "platform/qt/qt_dc.h"
@@ -65,6 +67,82 @@ TEST(QtServices, WaitCursorNestsAndMainWindowMessagesReachTheShell) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0], static_cast<UINT>(UM_SET_MODIFIED));
   EXPECT_EQ(got[1], static_cast<UINT>(ID_REDRAW_CASE));
+}
+
+// A long calculation polls between its steps; the desktop dispatches the
+// waiting events (a view's repaint, the cancel button) at most every
+// kPollSeconds, so that a view marked for repainting at every step is not
+// repainted at every step. Pumping itself is never held back.
+TEST(QtServices, ACalculationsPollDispatchesAFewTimesASecond) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  double now = 100;
+  plat::ScopedSteadyClock clock([&] { return now; });
+  std::vector<UINT> got;
+  backend.Ui().Main().SetHandler([&](UINT m, WPARAM w, LPARAM) -> LRESULT {
+    if (m == WM_COMMAND) got.push_back(static_cast<UINT>(w));
+    return 0;
+  });
+  constexpr double kStep = plat::qt::QtUi::kPollSeconds;
+  const struct {
+    double after;  // seconds since the previous poll
+    bool dispatched;
+  } kPolls[] = {{0, true}, {0, false}, {kStep * 0.5, false}, {kStep * 0.6, true}, {kStep * 0.1, false}, {kStep, true}};
+  for (const auto& poll : kPolls) {
+    now += poll.after;
+    SCOPED_TRACE(now);
+    got.clear();
+    AfxGetMainWnd()->PostMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
+    plat::Ui().PollMessages();
+    EXPECT_EQ(got.size(), poll.dispatched ? 1u : 0u);
+    plat::Ui().PumpMessages();
+    EXPECT_EQ(got.size(), 1u);
+  }
+  // The progress dialog's cancel poll goes through it: a press of its
+  // button is seen at the next poll that dispatches.
+  CCalcProgressDlg dlg;
+  dlg.Show(100, 1);
+  now += kStep;
+  EXPECT_FALSE(dlg.IsCancel());
+  QPushButton* cancel = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8("計算中")) cancel = w->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  QMetaObject::invokeMethod(cancel, [cancel] { cancel->click(); }, Qt::QueuedConnection);
+  EXPECT_FALSE(dlg.IsCancel());
+  now += kStep;
+  EXPECT_TRUE(dlg.IsCancel());
+  dlg.DestroyWindow();
+  backend.Ui().Main().SetHandler(nullptr);
+}
+
+// The progress window of a calculation opens over the program: its frame's
+// top-left corner on the main window's, whatever place the previous one was
+// left at, and with its own size.
+TEST(QtServices, TheProgressWindowOpensAtTheMainWindowsCorner) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  QWidget frame;
+  frame.resize(900, 600);
+  frame.move(240, 160);
+  frame.show();
+  backend.Ui().Main().SetWidget(&frame);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    CCalcProgressDlg dlg;
+    dlg.Show(10, 1);
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QString::fromUtf8("計算中")) shown = w;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->pos(), frame.frameGeometry().topLeft());
+    EXPECT_LT(shown->width(), frame.width());
+    EXPECT_LT(shown->height(), frame.height());
+    // The user drags it aside; the next one opens at the corner again.
+    shown->move(700, 500);
+    dlg.DestroyWindow();
+  }
+  backend.Ui().Main().SetWidget(nullptr);
 }
 
 TEST(QtServices, PicturesInMemoryThroughThePlatform) {

@@ -3,6 +3,9 @@
 // pass and no-pass lines, and the trials drawn while a search runs.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 #include "core/stability/arc_not_line.h"
 #include "core/stability/arc_set_depth_pass.h"
 #include "platform/core/recording_dc.h"
@@ -53,6 +56,41 @@ TEST(SearchDraw, GridCellsPointsAndRubberBand) {
   s.OnLButtonDown(&view, CDPoint(4, 4));
   EXPECT_FALSE(s.m_bDrag);
   EXPECT_EQ(s.m_ptEnd.x, 4);
+}
+
+// A centre grid finer than the pixels (1,201 x 7 nodes at 0.01 m over 12 m,
+// some 15 pixels a metre) draws each cell outline the device shows once:
+// every cell's outline is drawn, none twice over the same pixels.
+TEST(SearchDraw, AGridFinerThanThePixelsDrawsEachOutlineOnce) {
+  CRecordingDC dc;
+  ViewInf view = testutil::MakeTestView(&dc, -2, 30, 38, -2, 600, 480);
+  CArcSetRadius s;
+  CCenterMesh& g = s.m_CenterMesh;
+  g.m_dXStart = 12;
+  g.m_dXEnd = 24;
+  g.m_dXPitch = 0.01;
+  g.m_dYStart = 12;
+  g.m_dYEnd = 24;
+  g.m_dYPitch = 2;
+  s.SetFlagByPoly();
+  ASSERT_EQ(g.GetCountX(), 1201);
+  s.DrawOnlyGrid(&view);
+  auto outline = [&](int ix, int iy) {
+    const CDPoint a = g.IndexToPosition(ix, iy), b = g.IndexToPosition(ix + 1, iy + 1);
+    const CPoint p = view.LPtoDP(&a), q = view.LPtoDP(&b);
+    return std::array<long, 4>{p.x, p.y, q.x, q.y};
+  };
+  std::set<std::array<long, 4>> cells;
+  for (int iy = 0; iy + 1 < g.GetCountY(); ++iy)
+    for (int ix = 0; ix + 1 < g.GetCountX(); ++ix) cells.insert(outline(ix, iy));
+  std::set<std::array<long, 4>> drawn;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Polyline)) {
+    ASSERT_EQ(op.pts.size(), 5u);
+    EXPECT_EQ(op.pts[4], op.pts[0]);
+    EXPECT_TRUE(drawn.insert({op.pts[0].x, op.pts[0].y, op.pts[2].x, op.pts[2].y}).second)
+        << op.pts[0].x << "," << op.pts[0].y << " drawn twice";
+  }
+  EXPECT_EQ(drawn, cells);
 }
 
 TEST(SearchDraw, LinesOfTheEngineAndTrialsOfARun) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/stability/rep_mesh.h"
 #include "tests/stage/search/kekka_fixture.h"
 
 namespace {
@@ -149,6 +151,85 @@ TEST(EnkoKekkaList, TheGridFollowsTheBorderTheUserDrags) {
     EXPECT_EQ(close2.top, close.top + 120);
     EXPECT_EQ(d.Resize(100, 100), CSize(630, 250));
   });
+}
+
+}  // namespace
+
+namespace {
+
+// Surfaces without a safety factor (no driving force) come after every
+// surface with one, whichever the direction: row 1 of the ascending list is
+// the least Fs, row 1 of the descending one the greatest.
+TEST(EnkoKekkaList, SurfacesWithoutASafetyFactorComeLastInBothDirections) {
+  KekkaCase t;
+  const int n = t.rep()->GetSerialSize();
+  ASSERT_GE(n, 6);
+  for (int row : {2, 5}) {
+    t.At(row)->m_T[0] = 0;
+    t.At(row)->m_Fs[0] = NO_VALUE;
+  }
+  double least = 9e32, greatest = -9e32;
+  for (int row = 1; row <= n; ++row) {
+    const double fs = t.At(row)->GetFs(0);
+    if (fs == NO_VALUE) continue;
+    least = std::min(least, fs);
+    greatest = std::max(greatest, fs);
+  }
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), K::IDC_GRID);
+    CSpreadSheet60& grid = kekka_test::Grid(d);
+    const struct {
+      const char* direction;
+      double first;
+    } kClicks[] = {{"ascending", least}, {"descending", greatest}};
+    for (const auto& click : kClicks) {
+      SCOPED_TRACE(click.direction);
+      g.Click(K::COL_FS, 0);
+      EXPECT_NEAR(sheet::GetText(grid, K::COL_FS, 1), click.first, 0.0005);
+      EXPECT_EQ(t.At(1)->GetFs(0), click.first);
+      for (long row = n - 1; row <= n; ++row) {
+        EXPECT_EQ(sheet::GetTextStr(grid, K::COL_FS, row), "") << row;
+        EXPECT_EQ(t.At(static_cast<int>(row))->GetFs(0), NO_VALUE) << row;
+      }
+      std::vector<double> fs = KekkaFsColumn(grid);
+      fs.resize(static_cast<size_t>(n - 2));
+      if (click.first == least) EXPECT_TRUE(std::is_sorted(fs.begin(), fs.end()));
+      else EXPECT_TRUE(std::is_sorted(fs.rbegin(), fs.rend()));
+    }
+  });
+}
+
+// The list's extremes (least Fs and Fs after reinforcement, greatest Pr and
+// Td) are worked out once for a fill, not once for each row: a fill of a
+// long list walks the results as often as a fill of a short one.
+TEST(EnkoKekkaList, AFillWalksTheResultsAsOftenForALongListAsForAShortOne) {
+  const cut_section::Grid kShort{24, 26, 2, 24, 26, 2, 14, 26, 3};
+  const cut_section::Grid kLong{24, 36, 2, 24, 48, 2, 14, 26, 3};
+  for (int stage : {1, 3}) {
+    SCOPED_TRACE(stage);
+    long long walks[2] = {};
+    int rows[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      KekkaCase t(k == 0 ? kShort : kLong);
+      CRepEngine* rep = t.rep();
+      if (stage == 3) {
+        t.c()->GetStg3RepEng()->CopyKeijyouSet(t.rep());
+        t.c()->SetHkPattern(new CHokyoPattern, true);
+        rep = t.c()->GetStg3RepEng();
+      }
+      t.Run([&](DialogDriver& d) {
+        if (stage == 3) d.Click(K::IDC_RUN);
+        rows[k] = rep->GetSerialSize();
+        const long long before = CRepMesh::SerialCopies();
+        GridDriver(d.Dialog(), K::IDC_GRID).Click(K::COL_FS, 0);
+        walks[k] = CRepMesh::SerialCopies() - before;
+        EXPECT_EQ(kekka_test::Grid(d).GetMaxRows(), rows[k]);
+      }, stage);
+    }
+    ASSERT_GT(rows[1], rows[0]);
+    EXPECT_GT(walks[0], 0);
+    EXPECT_EQ(walks[1], walks[0]);
+  }
 }
 
 }  // namespace

@@ -103,4 +103,46 @@ TEST(EnkoKekkaRun, NothingToClearAsksNothing) {
   EXPECT_GT(t.rep()->GetSerialSize(), 0);
 }
 
+// After the search the list is sorted and filled under a progress window of
+// its own, placed at the main window's corner and pumping the window
+// messages; its cancel button closes it at once and the list is still
+// filled whole (the search is done: only its showing is left).
+TEST(EnkoKekkaRun, TheListIsFilledUnderAProgressWindow) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel);
+    KekkaCase t;
+    t.rep()->DeleteResultAll();
+    t.ui->MainWindow()->SetWindowRect(CRect(100, 80, 1100, 780));
+    bool seen = false;
+    CSpreadSheet60* grid = nullptr;
+    // Looks at every pump: a progress window up while the grid has its rows.
+    std::function<void()> watch = [&] {
+      const int k = t.ui->ProgressCount() - 1;
+      if (grid && grid->GetMaxRows() > 0 && k >= 0) {
+        const ProgressRecord& p = t.ui->Progress(k);
+        if (p.shown && !p.destroyed) {
+          seen = true;
+          EXPECT_EQ(p.rect.TopLeft(), CPoint(100, 80));
+          if (cancel) t.ui->PressProgressCancel();
+        }
+      }
+      t.ui->PostEvent(watch);
+    };
+    t.Run([&](DialogDriver& d) {
+      grid = &kekka_test::Grid(d);
+      ASSERT_EQ(grid->GetMaxRows(), 0);
+      t.ui->PostEvent(watch);
+      d.Click(K::IDC_RUN);
+      const int n = t.rep()->GetSerialSize();
+      ASSERT_GT(n, 0);
+      EXPECT_EQ(grid->GetMaxRows(), n);
+      EXPECT_NEAR(sheet::GetText(*grid, K::COL_X, n), t.At(n)->GetPoint().x, 0.0005);
+      EXPECT_NEAR(sheet::GetText(*grid, K::COL_R, n), t.At(n)->GetRadius(), 0.0005);
+      grid = nullptr;
+    });
+    EXPECT_TRUE(seen);
+    for (int i = 0; i < t.ui->ProgressCount(); ++i) EXPECT_TRUE(t.ui->Progress(i).destroyed) << i;
+  }
+}
+
 }  // namespace

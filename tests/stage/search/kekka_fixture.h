@@ -29,9 +29,9 @@ using K = CStage1_EnkoKekkaDlg;
 struct KekkaCase {
   plat::ScopedHeadlessUi ui;
   plat::ScopedHeadlessDesktop desk;
-  cut_section::Section s{cut_section::Grid{24, 32, 2, 24, 44, 2, 14, 26, 3}};
+  cut_section::Section s;
 
-  KekkaCase() {
+  explicit KekkaCase(const cut_section::Grid& grid = cut_section::Grid{24, 32, 2, 24, 44, 2, 14, 26, 3}) : s(grid) {
     c()->SetPFs(1.2, 0);
     c()->SetPFs(1.0, 1);
     rep()->CalcLoop(nullptr, c());
