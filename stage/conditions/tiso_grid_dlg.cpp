@@ -1,4 +1,5 @@
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/section/stratum_poly.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/ui.h"
@@ -105,6 +106,10 @@ bool CTisoGridDlg::TauPReference(bool fromTable) {
   }
   WriteAllRows();
   return true;
+}
+
+void CTisoGridDlg::AskAfterNewTauP() {
+  if (m_pCase) AskClearResultsAfterChange(*m_pCase, "極限周面摩擦抵抗τp", 2);
 }
 
 void CTisoGridDlg::OnLeaveCell(long col, long row, long newCol, long newRow) {

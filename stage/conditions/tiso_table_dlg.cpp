@@ -308,7 +308,7 @@ void CTisoTableDlg::OnOK() {
   // The stability of every stage takes the constants; the members' pull-out
   // resistance, from the arrangement on, takes τp.
   if (changed) AskClearResultsAfterChange(*m_pCase, "土質定数");
-  else if (tauChanged) AskClearResultsAfterChange(*m_pCase, "極限周面摩擦抵抗τp", 2);
+  else if (tauChanged) AskAfterNewTauP();
   EndDialog(IDOK);
 }
 
@@ -366,8 +366,14 @@ void CTisoTauPDlg::OnKeyDown(short* key) {
 
 void CTisoTauPDlg::OnOK() {
   ReadAllRows();
+  // The ground kind and N value count only through the τp they give.
+  bool tauChanged = false;
   for (int r = 0; r < GetRowCount(); ++r)
-    if (CSpTisoPoly* poly = Polygon(r)) poly->GetPropPtr()->Copy(GetWork(r));
+    if (CSpTisoPoly* poly = Polygon(r)) {
+      if (!SameSkinFriction(*poly->GetPropPtr(), *GetWork(r))) tauChanged = true;
+      poly->GetPropPtr()->Copy(GetWork(r));
+    }
   stage::SendModified();
+  if (tauChanged) AskAfterNewTauP();
   EndDialog(IDOK);
 }

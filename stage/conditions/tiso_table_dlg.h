@@ -43,6 +43,9 @@ class CTisoGridDlg : public CDialog {
   void RecomputeTauP(long row);
   // The τp reference on the current row; true when it was confirmed.
   bool TauPReference(bool fromTable);
+  // After OK wrote a new τp into a stratum: the arrangement and every check
+  // after it take τp, so the person is asked whether to clear their results.
+  void AskAfterNewTauP();
   void OnLeaveCell(long col, long row, long newCol, long newRow);
   void OnBlockSelected(long row, long row2);
   // Ground kind of a combo cell, 0 for none.

@@ -5,6 +5,7 @@
 // without a change that matters asks nothing.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
@@ -18,6 +19,11 @@
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "stage/conditions/tiso_table_dlg.h"
+#include "stage/controller/stage2.h"
+#include "stage/members/jouken_dlg.h"
+#include "stage/members/member_conditions.h"
+#include "stage/members/rf_jouken_dlg.h"
+#include "stage/members/rf_jouken_page.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/support/example_project.h"
 #include "tests/support/shell_fixture.h"
@@ -30,6 +36,8 @@ using T = CTisoTableDlg;
 constexpr int kWaterTab = 4;
 constexpr int kLoadTab = 5;
 const char* const kAfter = "が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？";
+const char* const kTauPQuestion =
+    "極限周面摩擦抵抗τpが変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？\n";
 
 class ResultQuestions : public ShellFixture {
  protected:
@@ -60,6 +68,16 @@ class ResultQuestions : public ShellFixture {
     EXPECT_EQ(c_->GetStg2EnginePtr()->IsResultEmpty(), !kept);
     EXPECT_EQ(c_->GetSuberiST1(0) != nullptr, kept);
     EXPECT_EQ(c_->GetRegFs(0, 0), kept ? slipA_ : NO_VALUE);
+  }
+  // After a τp question: the searches and the slips A, B, C of stage 1,
+  // which do not take τp, are kept; the arrangement's candidates and the
+  // decided arrangement are cleared or kept.
+  void ExpectFromStage2(bool cleared) {
+    EXPECT_FALSE(c_->IsEmptyResult(1));
+    EXPECT_NE(c_->GetSuberiST1(0), nullptr);
+    EXPECT_EQ(c_->GetRegFs(0, 0), slipA_);
+    EXPECT_EQ(c_->GetStg2EnginePtr()->IsResultEmpty(), cleared);
+    EXPECT_EQ(c_->GetHkPattern(3) == nullptr, cleared);
   }
   // 土質定数 from the stage menu with the table's edits scripted.
   void SoilTable(std::function<void(DialogDriver&, GridDriver&)> edit) {
@@ -153,21 +171,88 @@ TEST_F(ResultQuestions, ANewTauPAsksAboutTheResultsFromTheArrangementOn) {
          EXPECT_NE(g.Text(T::COL_TAUP, 2), before);
        }},
   };
-  const std::string question = std::string("極限周面摩擦抵抗τpが変更されました。\n") +
-                               "第２ステージ以降の計算結果をすべてクリアしますか？\n";
   for (const auto& e : edits) {
     for (int answer : {IDNO, IDYES}) {
       SCOPED_TRACE(std::string(e.what) + (answer == IDYES ? " yes" : " no"));
       Reopen();
       ui_->ScriptAnswers({answer});
       SoilTable(e.edit);
-      EXPECT_EQ(Shown(), question);
-      // The searches and the slips A, B, C of stage 1 do not take τp.
-      EXPECT_FALSE(c_->IsEmptyResult(1));
-      EXPECT_NE(c_->GetSuberiST1(0), nullptr);
-      EXPECT_EQ(c_->GetRegFs(0, 0), slipA_);
-      EXPECT_EQ(c_->GetStg2EnginePtr()->IsResultEmpty(), answer == IDYES);
-      EXPECT_EQ(c_->GetHkPattern(3) == nullptr, answer == IDYES);
+      EXPECT_EQ(Shown(), kTauPQuestion);
+      ExpectFromStage2(answer == IDYES);
+    }
+  }
+}
+
+// τp is also set in stage 2: "極限周面摩擦抵抗" of the member conditions opens
+// the skin-friction table. A new τp there, typed or given by a new ground
+// kind or N value, asks the same question about the results from stage 2 on
+// (Yes clears those alone, No keeps them); the table closed with every τp
+// as it was asks nothing, whatever else it changed.
+TEST_F(ResultQuestions, TheSkinFrictionTableOfTheMemberConditionsAsksAfterANewTauP) {
+  using P = CTisoTauPDlg;
+  const struct {
+    const char* what;
+    std::function<void(GridDriver&)> edit;
+    bool asked;
+  } edits[] = {
+      {"nothing", [](GridDriver&) {}, false},
+      {"N of a typed τp", [](GridDriver& g) { EXPECT_TRUE(g.Type(P::COL_N, 2, "25")); }, false},
+      {"typed", [](GridDriver& g) { EXPECT_TRUE(g.Type(P::COL_TAUP, 1, "0.321")); }, true},
+      {"ground kind", [](GridDriver& g) {
+         const CString before = g.Text(P::COL_TAUP, 2);
+         EXPECT_TRUE(g.Choose(P::COL_KIND, 2, 1));  // 硬岩
+         EXPECT_NE(g.Text(P::COL_TAUP, 2), before);
+       }, true},
+      {"N of a sand", [](GridDriver& g) {
+         EXPECT_TRUE(g.Choose(P::COL_KIND, 3, 6));  // 砂: τp by N
+         EXPECT_TRUE(g.Type(P::COL_N, 3, "10"));
+         const CString before = g.Text(P::COL_TAUP, 3);
+         EXPECT_TRUE(g.Type(P::COL_N, 3, "40"));
+         EXPECT_NE(g.Text(P::COL_TAUP, 3), before);
+       }, true},
+  };
+  // The example's method opens the modeless spec-and-conditions window;
+  // the other methods open the modal conditions dialog.
+  const struct {
+    const char* name;
+    int method;
+  } openers[] = {{"window", 0}, {"dialog", 1}};
+  for (const auto& o : openers) {
+    for (const auto& e : edits) {
+      for (int answer : e.asked ? std::vector<int>{IDNO, IDYES} : std::vector<int>{IDYES}) {
+        SCOPED_TRACE(std::string(o.name) + " " + e.what + (answer == IDYES ? " yes" : " no"));
+        Reopen();
+        c_->SetKohoType(o.method);
+        if (e.asked) ui_->ScriptAnswers({answer});
+        const size_t dialogs = desktop_->Dialogs().size();
+        desktop_->ScriptDialog(P::IDD, [&](DialogDriver& d) {
+          GridDriver g(d.Dialog(), P::IDC_GRID);
+          e.edit(g);
+          d.OK();
+        });
+        if (o.method == 0) {
+          Command(shell::StageCommandMenuId(2, 1));
+          CStage2_RfJoukenDlg* window = Manager()->Stage2()->GetRfJoukenDlg();
+          ASSERT_NE(window, nullptr);
+          DialogDriver w(*window);
+          EXPECT_TRUE(w.Select(CStage2_RfJoukenDlg::IDC_TAB, 1));
+          EXPECT_TRUE(DialogDriver(*window->GetJoukenPage()).Click(members::IDC_TAUP));
+          w.Cancel();
+        } else {
+          desktop_->ScriptDialog(CStage2_JoukenDlg::IDD, [](DialogDriver& d) {
+            EXPECT_TRUE(d.Click(members::IDC_TAUP));
+            d.Cancel();
+          });
+          Command(shell::StageCommandMenuId(2, 1));
+        }
+        // The table ran and was closed with OK.
+        bool tableOk = false;
+        for (size_t i = dialogs; i < desktop_->Dialogs().size(); ++i)
+          tableOk |= desktop_->Dialogs()[i].templateId == P::IDD && desktop_->Dialogs()[i].result == IDOK;
+        EXPECT_TRUE(tableOk);
+        EXPECT_EQ(Shown(), e.asked ? kTauPQuestion : "");
+        ExpectFromStage2(e.asked && answer == IDYES);
+      }
     }
   }
 }
