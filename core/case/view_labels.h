@@ -22,11 +22,18 @@ void MoveClearOf(LabelBox& box, const std::vector<LabelBox>& written);
 class CViewLabels {
  public:
   // Writes text at the device point with the context's alignment, moved
-  // until clear of the labels written before; returns where it went.
+  // until clear of the labels written before; returns where it went. A
+  // label that a line of the drawing would cross goes to the nearest place
+  // up or down that no line crosses and no label covers, when there is one
+  // within three text heights.
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp);
+  // A polyline of the drawing (device points) the labels keep off.
+  void AddLine(const std::vector<CPoint>& points);
 
  private:
+  bool Crossed(const LabelBox& box, int sign) const;
   std::vector<LabelBox> m_boxes;
+  std::vector<std::vector<CPoint>> m_lines;
 };
 
 // Keeps the labels of one drawing on the view's device context while the
@@ -49,3 +56,7 @@ class CViewLabelScope {
 // Writes a label through the labels of the drawing on the view's context
 // when one keeps them, else as it stands.
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text);
+// Tells the labels of the drawing on the context of a line (device points)
+// they keep off, drawn before or after them; nothing without a drawing that
+// keeps labels.
+void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points);

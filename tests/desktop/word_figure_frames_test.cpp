@@ -4,15 +4,23 @@
 // picture's edges (each picture is left in desktop_out/ for a person).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
+#include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
+#include "platform/core/cp932.h"
 #include "platform/core/desktop.h"
 #include "platform/core/file.h"
 #include "platform/core/png.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
 #include "platform/qt/qt_ui.h"
@@ -117,5 +125,82 @@ TEST(WordFigureFrames, ExampleReportsDrawEveryFigureInsideItsPicture) {
   EXPECT_GT(pictures, 0);
   for (const auto& m : ui->Shown()) ADD_FAILURE() << m.text.str();
   CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+}
+
+namespace {
+// The box a text of the recorded drawing takes (the extent rule of the
+// device context: the font's cell per character), down the page.
+CRect TextBox(const DrawOp& op) {
+  const int h = std::abs(op.font.height) > 0 ? std::abs(op.font.height) : 16;
+  const int w = (std::abs(op.font.width) > 0 ? std::abs(op.font.width) : (h + 1) / 2) * SjisLength(op.text.str());
+  const CPoint at = op.pts.front();
+  const int left = (op.textAlign & TA_CENTER) == TA_CENTER ? at.x - w / 2 : (op.textAlign & TA_RIGHT) ? at.x - w : at.x;
+  return CRect(left, at.y, left + w, at.y + h);
+}
+
+// Whether the segment passes through the inside of the box (tested at a
+// fine step along it).
+bool Crosses(CPoint a, CPoint b, const CRect& box) {
+  const int n = std::max(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+  for (int i = 0; i <= n; ++i) {
+    const double x = a.x + (b.x - a.x) * static_cast<double>(i) / n;
+    const double y = a.y + (b.y - a.y) * static_cast<double>(i) / n;
+    if (x > box.left && x < box.right && y > box.top && y < box.bottom) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// The strata names of the example's section, at every stage as the figures
+// draw it: no line of the drawing (the water line, drawn after them, the
+// strata's outlines) runs through a name.
+TEST(WordFigureFrames, StrataNamesOfTheExampleAreClearOfItsLines) {
+  plat::qt::Backend backend{desktop_test::ExampleApp::argc, desktop_test::ExampleApp::argv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
+  CCase* c = app.GetDocument(0)->GetCase();
+  ASSERT_NE(c, nullptr);
+  const char* const names[] = {"表土", "風化砂岩", "砂岩"};
+  struct Picture {
+    int stage, width, height;
+  };
+  const Picture pictures[] = {{0, 640, 473}, {1, 960, 600}, {2, 960, 600}, {3, 960, 600}, {4, 1240, 760}};
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.stage);
+    CRecordingDC dc;
+    ViewInf view;
+    c->GetDrawingArea(&view);
+    view.m_pDC = &dc;
+    view.m_bWord = true;
+    view.m_width = p.width;
+    view.m_height = p.height;
+    view.m_centerX = p.width / 2;
+    view.m_centerY = p.height / 2;
+    view.CalcScale();
+    {
+      CViewLabelScope labels(&view);
+      c->Draw(&view, p.stage, 1);
+    }
+    std::vector<std::pair<CPoint, CPoint>> segments;
+    for (const DrawOp& op : dc.Ops()) {
+      if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline)
+        for (size_t i = 0; i + 1 < op.pts.size(); ++i) segments.emplace_back(op.pts[i], op.pts[i + 1]);
+      if (op.kind == DrawOp::Kind::Polygon)
+        for (size_t i = 0; i < op.pts.size(); ++i) segments.emplace_back(op.pts[i], op.pts[(i + 1) % op.pts.size()]);
+    }
+    int written = 0;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+      if (std::find(std::begin(names), std::end(names), op.text.str()) == std::end(names)) continue;
+      ++written;
+      const CRect box = TextBox(op);
+      for (const auto& [a, b] : segments)
+        EXPECT_FALSE(Crosses(a, b, box)) << op.text.str() << " at " << box.left << "," << box.top << " crossed by the line "
+                                         << a.x << "," << a.y << " - " << b.x << "," << b.y;
+    }
+    EXPECT_EQ(written, 3);
+  }
   app.ExitInstance();
 }
