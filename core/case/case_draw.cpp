@@ -62,8 +62,9 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
   const bool hilight = CShape::GetShowHilight() != 0;
   const bool stage4Dialog = m_stg4.IsShowDlg() != 0;
   CSpTikei* planned = GroundOf(GetActiveShape(SHAPE_PLANNED_GROUND));
-  // The strata names keep off the water line, drawn after them, and off
-  // the ground lines and the strata's outlines.
+  // The labels of the drawing (strata names, slip letters) keep off the
+  // water line and the slip surfaces, drawn after the names, and off the
+  // ground lines and the strata's outlines.
   if (view->m_pDC) {
     auto keepOff = [&](CShape* shape, bool closed) {
       if (!shape || shape->GetSize() < 2) return;
@@ -73,6 +74,10 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
       AddViewLabelLine(view->m_pDC, points);
     };
     for (CShape* water : m_shapes[SHAPE_WATER]) keepOff(water, false);
+    // The registered slip surfaces and those after reinforcement, drawn
+    // over the section in the figures that show them.
+    for (int i = 0; i < 3; ++i) keepOff(m_stg1.GetEnkoABC(i), false);
+    for (int kind = 3; kind <= 5; ++kind) keepOff(GetSuberiST3(kind), false);
     for (int kind : {SHAPE_PLANNED_GROUND, SHAPE_EXISTING_GROUND})
       for (CShape* line : m_shapes[kind]) {
         keepOff(line, false);

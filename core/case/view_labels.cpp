@@ -1,5 +1,6 @@
 #include "core/case/view_labels.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/case/view_inf.h"
@@ -19,9 +20,10 @@ void MoveClearOf(LabelBox& b, const std::vector<LabelBox>& written) {
 }
 
 namespace {
-bool Covers(const LabelBox& b, const std::vector<LabelBox>& written) {
+// Whether the box comes nearer than the gap to one of those written.
+bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap) {
   for (const LabelBox& w : written)
-    if (b.left < w.right && w.left < b.right && b.top < w.bottom && w.top < b.bottom) return true;
+    if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap) return true;
   return false;
 }
 
@@ -56,8 +58,13 @@ void CViewLabels::AddLine(const std::vector<CPoint>& points) {
 
 bool CViewLabels::Crossed(const LabelBox& box, int sign) const {
   for (const std::vector<CPoint>& line : m_lines)
-    for (size_t i = 0; i + 1 < line.size(); ++i)
-      if (SegmentCrossesBox(line[i].x, line[i].y * sign, line[i + 1].x, line[i + 1].y * sign, box)) return true;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      const int ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
+      if (std::max(ax, bx) <= box.left || std::min(ax, bx) >= box.right || std::max(ay, by) <= box.top ||
+          std::min(ay, by) >= box.bottom)
+        continue;
+      if (SegmentCrossesBox(ax, ay, bx, by, box)) return true;
+    }
   return false;
 }
 
@@ -71,25 +78,32 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
   const int down = at.y * sign;
   b.top = (align & TA_BOTTOM) ? down - size.cy : down;
   b.bottom = b.top + size.cy;
-  const int start = b.top;
   const LabelBox asked = b;
-  MoveClearOf(b, m_boxes);
-  if (!m_lines.empty() && Crossed(b, sign)) {
-    // Off the line: the nearest place either way, in steps of two units.
+  // Labels that touch read as one ("BA"): a gap between them.
+  const int gap = std::max(1, size.cy / 8);
+  if (Covers(b, m_boxes, gap) || Crossed(b, sign)) {
+    // The nearest place clear of the labels and the lines, ring by ring up
+    // to three text heights away: down, up, to either side, then aslant.
+    static const int kDirections[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    const int step = std::max(2, size.cy / 6);
     bool found = false;
-    for (int d = 2; d <= 3 * size.cy && !found; d += 2)
-      for (int dir : {-1, 1}) {
+    for (int d = step; d <= 3 * size.cy && !found; d += step)
+      for (const auto& dir : kDirections) {
         LabelBox c = asked;
-        c.top += dir * d;
-        c.bottom += dir * d;
-        if (!Covers(c, m_boxes) && !Crossed(c, sign)) {
+        c.left += dir[0] * d;
+        c.right += dir[0] * d;
+        c.top += dir[1] * d;
+        c.bottom += dir[1] * d;
+        if (!Covers(c, m_boxes, gap) && !Crossed(c, sign)) {
           b = c;
           found = true;
           break;
         }
       }
+    // Else down the page until clear of the labels, lines or not.
+    if (!found) MoveClearOf(b, m_boxes);
   }
-  const CPoint placed(at.x, at.y + (b.top - start) * sign);
+  const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
   dc->TextOut(placed.x, placed.y, text);
   m_boxes.push_back(b);
   return placed;
@@ -113,10 +127,13 @@ CViewLabelScope::CViewLabelScope(CDC* dc) : m_dc(dc) {
       return;
     }
   Kept().emplace_back(m_dc, &m_labels);
+  // The lines drawn while the drawing runs: the labels written after them keep off them.
+  m_watcher = m_dc->SetLineWatcher([labels = &m_labels](const std::vector<CPoint>& points) { labels->AddLine(points); });
 }
 
 CViewLabelScope::~CViewLabelScope() {
   if (!m_dc) return;
+  m_dc->SetLineWatcher(std::move(m_watcher));
   auto& kept = Kept();
   for (auto it = kept.begin(); it != kept.end(); ++it)
     if (it->second == &m_labels) {

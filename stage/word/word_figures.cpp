@@ -334,11 +334,13 @@ void CStagePrintWord::SetRepeatABC(ViewInf* view) {
       continue;
     }
     const CPoint p = view->LPtoDP(&at);
+    // Among the picture's labels: clear of the strata names, the member
+    // numbers, the other letters and the lines drawn.
     if (havePrevious && p == previous) {
       ++count;
-      dc->TextOut(p.x + 10 * m * count, p.y + 5 * m * d, kLetters[i]);
+      WriteViewLabel(view, dc, CPoint(p.x + 10 * m * count, p.y + 5 * m * d), kLetters[i]);
     } else {
-      dc->TextOut(p.x, p.y + 5 * m * d, kLetters[i]);
+      WriteViewLabel(view, dc, CPoint(p.x, p.y + 5 * m * d), kLetters[i]);
       count = 0;
     }
     previous = p;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/stages/stg1_engine.h"
+#include "app/compare/compare_values.h"
 #include "platform/core/cp932.h"
 #include "platform/core/desktop.h"
 #include "platform/core/file.h"
@@ -151,6 +154,114 @@ bool Crosses(CPoint a, CPoint b, const CRect& box) {
   return false;
 }
 }  // namespace
+
+// The labels of a recorded drawing (strata names and slip letters) with
+// what crosses or touches them: a line of the drawing through a label's
+// box, or two labels' boxes nearer than a gap. On paper (yUp) the y axis
+// points up: boxes and lines are turned down the page first.
+std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn) {
+  static const char* const kLabels[] = {"表土", "風化砂岩", "砂岩", "A", "B", "C"};
+  const int sign = yUp ? -1 : 1;
+  std::vector<std::pair<CPoint, CPoint>> segments;
+  auto down = [sign](CPoint p) { return CPoint(p.x, p.y * sign); };
+  for (const DrawOp& op : dc.Ops()) {
+    if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline)
+      for (size_t i = 0; i + 1 < op.pts.size(); ++i) segments.emplace_back(down(op.pts[i]), down(op.pts[i + 1]));
+    if (op.kind == DrawOp::Kind::Polygon)
+      for (size_t i = 0; i < op.pts.size(); ++i)
+        segments.emplace_back(down(op.pts[i]), down(op.pts[(i + 1) % op.pts.size()]));
+  }
+  std::vector<std::pair<std::string, CRect>> labels;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+    if (std::find(std::begin(kLabels), std::end(kLabels), op.text.str()) == std::end(kLabels)) continue;
+    DrawOp turned = op;
+    turned.pts.front() = down(op.pts.front());
+    labels.emplace_back(op.text.str(), TextBox(turned));
+  }
+  std::vector<std::string> faults;
+  auto where = [](const std::pair<std::string, CRect>& l) {
+    return "\"" + l.first + "\" at " + std::to_string(l.second.left) + "," + std::to_string(l.second.top);
+  };
+  for (const auto& label : labels)
+    for (const auto& [a, b] : segments)
+      if (Crosses(a, b, label.second)) {
+        faults.push_back(where(label) + " crossed by the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
+                         std::to_string(b.x) + "," + std::to_string(b.y));
+        break;
+      }
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const CRect& p = labels[i].second;
+      const CRect& q = labels[j].second;
+      if (p.left <= q.right && q.left <= p.right && p.top <= q.bottom && q.top <= p.bottom)
+        faults.push_back(where(labels[i]) + " touches " + where(labels[j]));
+    }
+  if (labelsDrawn && labels.size() < 6) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
+  return faults;
+}
+
+// A picture that records what is drawn on it (its pixels stay white).
+struct RecordedPicture : ImageSurface {
+  std::shared_ptr<CRecordingDC> dc = std::make_shared<CRecordingDC>();
+  CBitmap blank;
+  RecordedPicture(int width, int height) : blank(width, height) {}
+  CDC& DC() override { return *dc; }
+  CBitmap Bitmap() override { return blank; }
+};
+// The desktop whose pictures in memory record their drawings.
+struct RecordingDesktop : PathDesktop {
+  std::vector<std::shared_ptr<CRecordingDC>> drawings;
+  std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF) override {
+    auto picture = std::make_unique<RecordedPicture>(width, height);
+    drawings.push_back(picture->dc);
+    return picture;
+  }
+};
+
+// The labels of the example's figures: every figure of its Word reports of
+// stages 0 (the complete report) to 4, and the comparison's Type 1 picture
+// on paper. No line of a drawing (the water line and the slip surfaces
+// drawn after the strata names, the ground and strata lines, the members,
+// the arcs drawn before the letters) runs through a label, and no two
+// labels touch.
+TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
+  plat::qt::Backend backend{desktop_test::ExampleApp::argc, desktop_test::ExampleApp::argv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
+  CStageManage* manager = app.GetDocument(0)->GetStageManage();
+  CCase* c = app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  for (int stage = 0; stage < 5; ++stage) {
+    SCOPED_TRACE(stage);
+    CStageManage::ResetPrintSettings();
+    printitems::TickEvery(*manager, stage);
+    ScopedWordRecorder rec;
+    RecordingDesktop desktop;
+    desktop.path = scratch.File("labels" + std::to_string(stage) + ".docx").c_str();
+    plat::SetDesktop(&desktop);
+    const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+    plat::SetDesktop(&backend.Desktop());
+    ASSERT_EQ(written, 1);
+    EXPECT_FALSE(desktop.drawings.empty());
+    for (size_t i = 0; i < desktop.drawings.size(); ++i)
+      for (const std::string& fault : LabelFaults(*desktop.drawings[i], false, false))
+        ADD_FAILURE() << "drawing " << i << ": " << fault;
+  }
+  CStageManage::ResetPrintSettings();
+  {
+    SCOPED_TRACE("comparison Type 1 on paper");
+    CRecordingDC dc;
+    dc.SetMapMode(MM_LOMETRIC);
+    {
+      CViewLabelScope labels(&dc);
+      compare::DrawCaseTo(&dc, CRect(0, -700, 900, 0), c, nullptr, 100, 1, 0, true);
+    }
+    for (const std::string& fault : LabelFaults(dc, true, true)) ADD_FAILURE() << fault;
+  }
+  app.ExitInstance();
+}
 
 // The strata names of the example's section, at every stage as the figures
 // draw it: no line of the drawing (the water line, drawn after them, the
