@@ -69,6 +69,10 @@ bool CViewLabels::Crossed(const LabelBox& box, int sign) const {
 }
 
 CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
+  // The same label asked for again at the same place (a drawing that
+  // writes a slip's letter twice) is the one already written.
+  for (const Written& w : m_written)
+    if (w.text == text && w.asked == at) return w.placed;
   const CSize size = dc->GetTextExtent(text);
   const UINT align = dc->GetTextAlign();
   const int sign = yUp ? -1 : 1;
@@ -106,6 +110,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
   const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
   dc->TextOut(placed.x, placed.y, text);
   m_boxes.push_back(b);
+  m_written.push_back({text, at, placed});
   return placed;
 }
 

@@ -35,6 +35,11 @@ class CViewLabels {
  private:
   bool Crossed(const LabelBox& box, int sign) const;
   std::vector<LabelBox> m_boxes;
+  struct Written {
+    CString text;
+    CPoint asked, placed;
+  };
+  std::vector<Written> m_written;
   std::vector<std::vector<CPoint>> m_lines;
 };
 

@@ -196,6 +196,10 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
       if (p.left <= q.right && q.left <= p.right && p.top <= q.bottom && q.top <= p.bottom)
         faults.push_back(where(labels[i]) + " touches " + where(labels[j]));
     }
+  // A slip letter stands once at its arc.
+  for (const char* letter : {"A", "B", "C"})
+    if (std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == letter; }) > 1)
+      faults.push_back(std::string("\"") + letter + "\" written more than once");
   if (labelsDrawn && labels.size() < 6) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
   return faults;
 }
@@ -250,6 +254,18 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
         ADD_FAILURE() << "drawing " << i << ": " << fault;
   }
   CStageManage::ResetPrintSettings();
+  // The printed reports' section figures with the registered arcs.
+  struct Printed {
+    int stage;
+    const char* frame;
+  };
+  const Printed printed[] = {{1, "補強材配置前"}, {2, "断面図鉄筋配置Ａ"}, {2, "断面図鉄筋配置Ｂ"}, {2, "補強材配置後"}};
+  for (const Printed& f : printed) {
+    SCOPED_TRACE(f.frame);
+    CRecordingDC dc;
+    manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.frame, CRect(0, 0, 700, 450));
+    for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << fault;
+  }
   {
     SCOPED_TRACE("comparison Type 1 on paper");
     CRecordingDC dc;
