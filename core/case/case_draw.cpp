@@ -7,6 +7,7 @@
 
 #include "core/case/case.h"
 #include "core/case/show_info.h"
+#include "core/case/view_labels.h"
 #include "core/case/slice_info_surface.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
@@ -61,6 +62,29 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
   const bool hilight = CShape::GetShowHilight() != 0;
   const bool stage4Dialog = m_stg4.IsShowDlg() != 0;
   CSpTikei* planned = GroundOf(GetActiveShape(SHAPE_PLANNED_GROUND));
+  // The labels of the drawing (strata names, slip letters) keep off the
+  // water line and the slip surfaces, drawn after the names, and off the
+  // ground lines and the strata's outlines.
+  if (view->m_pDC) {
+    auto keepOff = [&](CShape* shape, bool closed) {
+      if (!shape || shape->GetSize() < 2) return;
+      std::vector<CPoint> points;
+      for (int i = 0; i < shape->GetSize(); ++i) points.push_back(view->LPtoDP(shape->GetAt(i)));
+      if (closed) points.push_back(points.front());
+      AddViewLabelLine(view->m_pDC, points);
+    };
+    for (CShape* water : m_shapes[SHAPE_WATER]) keepOff(water, false);
+    // The registered slip surfaces and those after reinforcement, drawn
+    // over the section in the figures that show them.
+    for (int i = 0; i < 3; ++i) keepOff(m_stg1.GetEnkoABC(i), false);
+    for (int kind = 3; kind <= 5; ++kind) keepOff(GetSuberiST3(kind), false);
+    for (int kind : {SHAPE_PLANNED_GROUND, SHAPE_EXISTING_GROUND})
+      for (CShape* line : m_shapes[kind]) {
+        keepOff(line, false);
+        if (CSpTikei* ground = GroundOf(line); ground && ground->GetPolyArray())
+          for (CShape* stratum : *ground->GetPolyArray()) keepOff(stratum, true);
+      }
+  }
   for (int kind = 0; kind < SHAPE_KINDS; ++kind) {
     CShapeArray& shapes = m_shapes[kind];
     const bool highlighted = kind == m_curShapeKind && hilight;

@@ -1,9 +1,11 @@
-// The labels written in one drawing of the view: a label that would cover one
-// written before it moves down the screen (down the paper) until it is clear,
-// so that the letters of the registered slip surfaces and the member numbers
-// never run into each other, as the slice labels do not.
+// The labels written in one drawing of the view: a label that would touch one
+// written before it, or stand across a line the drawing names, goes to the
+// nearest clear place, so that the letters of the registered slip surfaces,
+// the member numbers and the strata names never run into each other or
+// under a line, as the slice labels do not.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/cstring.h"
@@ -21,12 +23,24 @@ void MoveClearOf(LabelBox& box, const std::vector<LabelBox>& written);
 
 class CViewLabels {
  public:
-  // Writes text at the device point with the context's alignment, moved
-  // until clear of the labels written before; returns where it went.
+  // Writes text at the device point with the context's alignment; returns
+  // where it went. A label that would touch one written before, or that a
+  // line of the drawing would cross, goes to the nearest place within three
+  // text heights that keeps a gap to the labels and that no line crosses;
+  // without one it moves down until clear of the labels.
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp);
+  // A polyline of the drawing (device points) the labels keep off.
+  void AddLine(const std::vector<CPoint>& points);
 
  private:
+  bool Crossed(const LabelBox& box, int sign) const;
   std::vector<LabelBox> m_boxes;
+  struct Written {
+    CString text;
+    CPoint asked, placed;
+  };
+  std::vector<Written> m_written;
+  std::vector<std::vector<CPoint>> m_lines;
 };
 
 // Keeps the labels of one drawing on the view's device context while the
@@ -44,8 +58,13 @@ class CViewLabelScope {
  private:
   CDC* m_dc = nullptr;
   CViewLabels m_labels;
+  std::function<void(const std::vector<CPoint>&)> m_watcher;  // the context's watcher before
 };
 
 // Writes a label through the labels of the drawing on the view's context
 // when one keeps them, else as it stands.
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text);
+// Tells the labels of the drawing on the context of a line (device points)
+// they keep off, drawn before or after them; nothing without a drawing that
+// keeps labels.
+void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points);

@@ -39,6 +39,8 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended) {
       CPen* old = dc->SelectObject(&pen);
       view->Line(dc, from.x, from.y, to.x, to.y);
       dc->SelectObject(old);
+      // The slip letters written after the members keep off them.
+      AddViewLabelLine(dc, {view->LPtoDP(&from), view->LPtoDP(&to)});
     }
     if (staggered) alternate = !alternate;
   }

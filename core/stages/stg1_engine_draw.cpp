@@ -33,14 +33,13 @@ void CStg1Engine::DrawEnkoAll(ViewInf* view) {
 void CStg1Engine::DrawEnkoABC(ViewInf* view, int slot, bool labels) {
   if (view == nullptr || view->m_pDC == nullptr) return;
   static const char* const kLabels[kSlots] = {"A", "B", "C"};
+  for (int k = 0; k < kSlots; ++k)
+    if ((slot == -1 || slot == k) && EnkoABC[k] != nullptr) EnkoABC[k]->Draw(view, 0, -1, -1, 1);
+  if (!labels) return;
+  // The letters after every surface, so that each keeps clear of them all.
   CSlipLabelWriter writer(view);
-  for (int k = 0; k < kSlots; ++k) {
-    if (slot != -1 && slot != k) continue;
-    CSpSuberi* surface = EnkoABC[k];
-    if (surface == nullptr) continue;
-    surface->Draw(view, 0, -1, -1, 1);
-    if (labels) writer.Write(surface, kLabels[k], IsRepeatLine());
-  }
+  for (int k = 0; k < kSlots; ++k)
+    if ((slot == -1 || slot == k) && EnkoABC[k] != nullptr) writer.Write(EnkoABC[k], kLabels[k], IsRepeatLine());
 }
 
 void CStg1Engine::DrawEnkoSelect(ViewInf* view, int index) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "platform/core/cp932.h"
 
@@ -117,7 +118,18 @@ CPoint CDC::MoveTo(int x, int y) {
   return old;
 }
 
+CDC::LineWatcher CDC::SetLineWatcher(LineWatcher watcher) {
+  LineWatcher before = std::move(lineWatcher_);
+  lineWatcher_ = std::move(watcher);
+  return before;
+}
+
+void CDC::Watch(const std::vector<CPoint>& pts) const {
+  if (lineWatcher_ && penInfo_.style != PS_NULL) lineWatcher_(pts);
+}
+
 BOOL CDC::LineTo(int x, int y) {
+  Watch({pos_, {x, y}});
   DoLine(pos_, {x, y});
   pos_ = {x, y};
   return TRUE;
@@ -135,12 +147,16 @@ BOOL CDC::Ellipse(int l, int t, int r, int b) {
 
 BOOL CDC::Polygon(const CPoint* pts, int count) {
   if (!pts || count < 2) return FALSE;
+  std::vector<CPoint> outline(pts, pts + count);
+  outline.push_back(pts[0]);
+  Watch(outline);
   DoPolygon(std::vector<CPoint>(pts, pts + count));
   return TRUE;
 }
 
 BOOL CDC::Polyline(const CPoint* pts, int count) {
   if (!pts || count < 2) return FALSE;
+  Watch(std::vector<CPoint>(pts, pts + count));
   DoPolyline(std::vector<CPoint>(pts, pts + count));
   return TRUE;
 }

@@ -6,6 +6,7 @@
 // a window) implements the primitives.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/bitmap.h"
@@ -106,6 +107,12 @@ class CDC {
   virtual BOOL IsPrinting() const { return printing_; }
   void SetPrinting(bool printing) { printing_ = printing; }
 
+  // Told of every line, polyline and polygon outline drawn with a visible
+  // pen (logical points; a polygon closed), while set: the labels of a
+  // drawing keep off the lines drawn before them. Returns the one before.
+  using LineWatcher = std::function<void(const std::vector<CPoint>&)>;
+  LineWatcher SetLineWatcher(LineWatcher watcher);
+
  protected:
   // Primitives in logical coordinates, with the state above in force.
   virtual void DoLine(CPoint from, CPoint to) = 0;
@@ -123,6 +130,9 @@ class CDC {
   double UnitsPerInch() const;
 
  private:
+  // Tells the watcher of a line drawn.
+  void Watch(const std::vector<CPoint>& pts) const;
+  LineWatcher lineWatcher_;
   // A rectangle in device units, unrounded, so that a clip given in fine
   // logical units reads back as it was given.
   struct DeviceBox {

@@ -1100,6 +1100,9 @@ class CStagePrintWord {
   // ---- State shared by the chapter writers ----
   ViewInf m_viewInf;
   bool m_viewSet = false;  // a window's view was handed in (SetViewInf)
+  // The room a section figure keeps on each side of its rectangle for what
+  // its drawing sets beside the area (FitFigureArea); none between figures.
+  CRect m_figureInset{0, 0, 0, 0};
   CCase* m_pCase = nullptr;
   CStage0* m_pStage0 = nullptr;
   CStage1* m_pStage1 = nullptr;
@@ -1148,6 +1151,10 @@ class CStagePrintWord {
   void SetReContour(CRepEngine* engine, int on, int model);
   // The picture's area: the view record sized and scaled to the rectangle.
   void SetFigureArea(ViewInf* view, CRect rect);
+  // Widens the world area of a section figure until everything its adapter
+  // draws in the rectangle (texts, axes and mesh values beyond the area
+  // included) lies inside the rectangle with a margin.
+  void FitFigureArea(ViewInf* view, void (CStagePrintWord::*adapter)(ViewInf*, CRect), CRect rect);
 
   // Figure adapters: the families they share.
   void DrawPlainSection(ViewInf* view, CRect rect);

@@ -194,13 +194,15 @@ void CStagePrintWord::DrawArrangeSection(ViewInf* view, CRect rect, int loadSet,
   AdapterLoadSet loads(m_pCase, loadSet);
   AdapterNoScaffold scaffold;
   m_pCase->Draw(view, 2, 1);
-  if (m_pCase->IsRepeatCase()) {
+  const bool repeat = m_pCase->IsRepeatCase();
+  if (repeat) {
     CStg1Engine* e = m_pCase->GetStg1EnginePtr();
     for (int i = 0; i < 3; ++i) AdapterDrawSlip(e->GetEnkoABC(i), view, 0);
-    if (letters) SetRepeatABC(view);
   }
   if (areas) m_pCase->GetStg2EnginePtr()->DrawArea(view, false);
   if (CHokyoPattern* p = m_pCase->GetHkPattern(code)) p->Draw(view, m_pCase, true, true);
+  // The letters last, clear of the members and areas drawn.
+  if (repeat && letters) SetRepeatABC(view);
 }
 
 void CStagePrintWord::DrawResistanceSection(ViewInf* view, CRect rect, int loadSet, int arc, bool onlyRepeat) {
@@ -209,13 +211,17 @@ void CStagePrintWord::DrawResistanceSection(ViewInf* view, CRect rect, int loadS
   AdapterLoadSet loads(m_pCase, loadSet);
   AdapterNoScaffold scaffold;
   m_pCase->Draw(view, 2, 1);
+  CHokyoPattern* p = m_pCase->GetHkPattern(DialogArrangementCode());
   if (!onlyRepeat || m_pCase->IsRepeatCase()) {
     SetBackupABC(1, arc == 0, arc == 1, arc == 2);
     AdapterDrawSlip(m_pCase->GetStg1EnginePtr()->GetEnkoABC(arc), view, 0);
+    // The letter after the members, clear of them.
+    if (p) p->Draw(view, m_pCase, true, true);
     SetRepeatABC(view);
     SetBackupABC(0, arc == 0, arc == 1, arc == 2);
+  } else if (p) {
+    p->Draw(view, m_pCase, true, true);
   }
-  if (CHokyoPattern* p = m_pCase->GetHkPattern(DialogArrangementCode())) p->Draw(view, m_pCase, true, true);
 }
 
 void CStagePrintWord::DrawStage3Overlay(ViewInf* view, CSpSuberi* slip) {

@@ -2,8 +2,13 @@
 // drawing code into a picture of the size the chapter asks for and handed
 // to the Word-output module under its name. The picture name and the report
 // stage choose the drawing (the table below).
+#include <algorithm>
+#include <cstdint>
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/case/view_labels.h"
@@ -118,7 +123,84 @@ const size_t WordFigureTable::kCount = sizeof(WordFigureTable::kEntries) / sizeo
 namespace {
 // Any stage-4 name containing this is the working figure of an excavation step.
 const char* const kStage4Working = "DANMEN_WORKING_";
+
+// The white strip a section figure keeps along the picture's edges.
+constexpr int kFigureMargin = 10;
+
+// The section figures, framed on the world area of the case; the slice
+// figures frame the sliding mass and show the section around it cut on
+// purpose.
+bool FramedOnSection(const std::string& name) {
+  return name.rfind("DANMEN_", 0) == 0 && name.find("SLICE") == std::string::npos;
+}
+
+// The box of the pixels that are not white; empty on a white picture.
+CRect InkBox(const CBitmap& b) {
+  CRect box(b.Width(), b.Height(), 0, 0);
+  const std::vector<std::uint8_t>& rgb = b.Rgb();
+  for (int y = 0; y < b.Height(); ++y) {
+    const std::uint8_t* row = rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(b.Width()) * 3;
+    for (int x = 0; x < b.Width(); ++x)
+      if (row[3 * x] != 255 || row[3 * x + 1] != 255 || row[3 * x + 2] != 255) {
+        box.left = std::min<int>(box.left, x);
+        box.right = std::max<int>(box.right, x + 1);
+        box.top = std::min<int>(box.top, y);
+        box.bottom = std::max<int>(box.bottom, y + 1);
+      }
+  }
+  return box;
+}
 }  // namespace
+
+void CStagePrintWord::FitFigureArea(ViewInf* view, Adapter adapter, CRect rect) {
+  const int w = rect.Width();
+  const int h = rect.Height();
+  const int pad = std::max(w, h) / 4;
+  // What ran over each side (left, top, right, bottom) in the round before.
+  int before[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+  // A few rounds, each widening the world area on a side by what runs over
+  // it (the search mesh, the section beyond the window's part); where that
+  // brings nothing in (the texts set at a fixed distance beside the area,
+  // as the axes' numbers), the rectangle the area is fitted into is
+  // narrowed on that side instead.
+  for (int round = 0; round < 8; ++round) {
+    // The figure drawn unclipped on a picture larger by the padding on
+    // every side, so that what runs over the rectangle shows.
+    std::unique_ptr<ImageSurface> probe = plat::CreateImage(w + 2 * pad, h + 2 * pad, RGB(255, 255, 255));
+    if (!probe) return;
+    CDC& dc = probe->DC();
+    const int oldBk = dc.SetBkMode(TRANSPARENT);
+    ViewInf drawn(*view);
+    drawn.m_pDC = &dc;
+    CRect padded = rect;
+    padded.OffsetRect(pad - rect.left, pad - rect.top);
+    {
+      CViewLabelScope labels(&drawn);
+      (this->*adapter)(&drawn, padded);
+    }
+    dc.SetBkMode(oldBk);
+    CRect ink = InkBox(probe->Bitmap());
+    if (ink.IsRectEmpty() || drawn.m_scale <= 0) return;
+    ink.OffsetRect(rect.left - pad, rect.top - pad);
+    const int over[4] = {std::max(0, rect.left + kFigureMargin - ink.left), std::max(0, rect.top + kFigureMargin - ink.top),
+                         std::max(0, ink.right - (rect.right - kFigureMargin)),
+                         std::max(0, ink.bottom - (rect.bottom - kFigureMargin))};
+    if (over[0] + over[1] + over[2] + over[3] == 0) return;
+    // World y grows upwards, the picture's downwards.
+    const double s = drawn.m_scale;
+    double* edge[4] = {&view->m_left, &view->m_top, &view->m_right, &view->m_bottom};
+    const double outwards[4] = {-1, 1, 1, -1};
+    int* inset[4] = {&m_figureInset.left, &m_figureInset.top, &m_figureInset.right, &m_figureInset.bottom};
+    for (int side = 0; side < 4; ++side) {
+      if (over[side] == 0) continue;
+      if (over[side] < before[side])
+        *edge[side] += outwards[side] * over[side] / s;
+      else
+        *inset[side] += over[side];
+      before[side] = over[side];
+    }
+  }
+}
 
 void CStagePrintWord::CreateBitmapWord(const CString& name, CRect rect) {
   CreateBitmap(&m_bitmap, name, rect);
@@ -135,9 +217,10 @@ void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect r
   if (!surface) return;
   CDC& dc = surface->DC();
   ViewInf view(m_viewInf);
-  // Without a window's view handed in, the section's area as the window
-  // would show it (the window takes it from the case each time it draws).
-  if (!m_viewSet && m_pCase) view.SetArea(m_pCase->GetViewInf());
+  // The case framed as the printed figures frame it: its automatic range
+  // when it has one (the whole section and the search grid), however long
+  // ago the window last drew it; else the area the window shows.
+  if (m_pCase) m_pCase->GetDrawingArea(&view);
   view.m_pDC = &dc;
   view.m_bScroll = false;
   view.m_scrollX = 0;
@@ -168,12 +251,14 @@ void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect r
       }
     }
   }
+  if (adapter && FramedOnSection(n)) FitFigureArea(&view, adapter, rect);
   if (adapter) {
     // The labels of the picture (strata names, member numbers, slip
     // letters) keep clear of each other, as on the screen.
     CViewLabelScope labels(&view);
     (this->*adapter)(&view, rect);
   }
+  m_figureInset = CRect(0, 0, 0, 0);
 
   dc.SetBkMode(oldBk);
   dc.SelectClipRgn(nullptr);
@@ -249,11 +334,13 @@ void CStagePrintWord::SetRepeatABC(ViewInf* view) {
       continue;
     }
     const CPoint p = view->LPtoDP(&at);
+    // Among the picture's labels: clear of the strata names, the member
+    // numbers, the other letters and the lines drawn.
     if (havePrevious && p == previous) {
       ++count;
-      dc->TextOut(p.x + 10 * m * count, p.y + 5 * m * d, kLetters[i]);
+      WriteViewLabel(view, dc, CPoint(p.x + 10 * m * count, p.y + 5 * m * d), kLetters[i]);
     } else {
-      dc->TextOut(p.x, p.y + 5 * m * d, kLetters[i]);
+      WriteViewLabel(view, dc, CPoint(p.x, p.y + 5 * m * d), kLetters[i]);
       count = 0;
     }
     previous = p;
@@ -267,6 +354,11 @@ void CStagePrintWord::SetRepeatABC(ViewInf* view) {
 
 void CStagePrintWord::SetFigureArea(ViewInf* view, CRect rect) {
   rect.NormalizeRect();
+  // Inside the room the fitting keeps for what is drawn beside the area.
+  rect.left += m_figureInset.left;
+  rect.top += m_figureInset.top;
+  rect.right -= m_figureInset.right;
+  rect.bottom -= m_figureInset.bottom;
   view->m_width = rect.Width();
   view->m_height = rect.Height();
   const CPoint centre = rect.CenterPoint();

@@ -1,0 +1,333 @@
+// The figures of the example's Word reports framed on everything they draw:
+// the section, the search mesh with its values, the arcs, the labels and the
+// axes lie inside each picture with a margin, so that nothing is cut at the
+// picture's edges (each picture is left in desktop_out/ for a person).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
+#include "core/case/case.h"
+#include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
+#include "core/stages/stg1_engine.h"
+#include "app/compare/compare_values.h"
+#include "platform/core/cp932.h"
+#include "platform/core/desktop.h"
+#include "platform/core/file.h"
+#include "platform/core/png.h"
+#include "platform/core/recording_dc.h"
+#include "platform/core/ui.h"
+#include "platform/core/word_recording.h"
+#include "platform/qt/qt_ui.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/desktop/example_app.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/support/print_items.h"
+
+namespace {
+// The Qt desktop whose file question is answered with a path.
+struct PathDesktop : plat::qt::QtDesktop {
+  CString path;
+  bool ChooseFile(FileChoice& choice) override {
+    choice.path = path;
+    return true;
+  }
+};
+
+// The first inked pixel of the strip `band` pixels wide along the
+// picture's edges, as "x,y"; "" when the strip is white. A graph is framed
+// by a line of its own along the picture's edges: the strip inside it.
+std::string InkAtEdge(const CBitmap& b, int band, bool ownFrame) {
+  const int from = ownFrame ? 1 : 0;
+  for (int y = from; y < b.Height() - from; ++y)
+    for (int x = from; x < b.Width() - from; ++x) {
+      const bool edge = x < band || y < band || x >= b.Width() - band || y >= b.Height() - band;
+      if (edge && b.GetPixel(x, y) != RGB(255, 255, 255)) return std::to_string(x) + "," + std::to_string(y);
+    }
+  return "";
+}
+
+// The figures drawn with the picture's edges on purpose: the graphs in
+// their frame, the slices as a detail of the section around the sliding
+// mass, which fills the picture.
+bool OwnFrame(const std::string& name) { return name.rfind("GRAPH_", 0) == 0 || name.rfind("DIAGRAM_", 0) == 0; }
+bool Detail(const std::string& name) { return name.find("SLICE") != std::string::npos; }
+}  // namespace
+
+// Every picture of the example's Word reports of stages 0 (the complete
+// report) to 4 keeps a white strip along its edges: the margin the drawing
+// is framed with, whatever area the window showed when the report was asked
+// for (the whole case, or a part of it chosen with the automatic range off).
+TEST(WordFigureFrames, ExampleReportsDrawEveryFigureInsideItsPicture) {
+  plat::qt::Backend backend{desktop_test::ExampleApp::argc, desktop_test::ExampleApp::argv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
+  CStageManage* manager = app.GetDocument(0)->GetStageManage();
+  CCase* c = app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  struct Framing {
+    const char* what;
+    bool autoRange;
+    double left, top, right, bottom;  // the case's area when the automatic range is off
+  };
+  const Framing framings[] = {
+      {"as the example opens", true, 0, 0, 0, 0},
+      {"the window on the slope alone", false, 5, 25, 55, 0},
+  };
+  int pictures = 0;
+  for (const Framing& f : framings) {
+    SCOPED_TRACE(f.what);
+    if (!f.autoRange) {
+      c->SetAutoRange(0);
+      c->SetAreaLeft(f.left);
+      c->SetAreaTop(f.top);
+      c->SetAreaRight(f.right);
+      c->SetAreaBottom(f.bottom);
+    }
+    // The window's view as it hands it to the Word command.
+    ViewInf window;
+    window.SetArea(c->GetViewInf());
+    window.m_marginX = window.m_marginY = 30;
+    window.m_width = 1000;
+    window.m_height = 700;
+    for (int stage = 0; stage < 5; ++stage) {
+      SCOPED_TRACE(stage);
+      CStageManage::ResetPrintSettings();
+      printitems::TickEvery(*manager, stage);
+      ScopedWordRecorder rec;
+      PathDesktop desktop;
+      desktop.path = scratch.File("stage" + std::to_string(stage) + ".docx").c_str();
+      plat::SetDesktop(&desktop);
+      const int written = manager->SetInsatuWord(c, &window, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+      plat::SetDesktop(&backend.Desktop());
+      ASSERT_EQ(written, 1);
+      const std::vector<WordCall> named = rec.log.Of(WordCall::InsertPicture);
+      ASSERT_EQ(named.size(), rec.log.pictures.size());
+      for (size_t i = 0; i < named.size(); ++i) {
+        const CBitmap& picture = rec.log.pictures[i];
+        const std::string name = named[i].name.str();
+        const std::string file = std::string("word_frame_") + (f.autoRange ? "" : "window_") + "stage" +
+                                 std::to_string(stage) + "_" + std::to_string(i) + "_" + name + ".png";
+        plat::WriteFileBytes((desktop_test::OutputDir() + "/" + file).c_str(), plat::EncodePng(picture));
+        ++pictures;
+        if (Detail(name)) continue;
+        EXPECT_EQ(InkAtEdge(picture, 6, OwnFrame(name)), "") << file << ": drawn at the picture's edge";
+      }
+    }
+  }
+  EXPECT_GT(pictures, 0);
+  for (const auto& m : ui->Shown()) ADD_FAILURE() << m.text.str();
+  CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+}
+
+namespace {
+// The box a text of the recorded drawing takes (the extent rule of the
+// device context: the font's cell per character), down the page.
+CRect TextBox(const DrawOp& op) {
+  const int h = std::abs(op.font.height) > 0 ? std::abs(op.font.height) : 16;
+  const int w = (std::abs(op.font.width) > 0 ? std::abs(op.font.width) : (h + 1) / 2) * SjisLength(op.text.str());
+  const CPoint at = op.pts.front();
+  const int left = (op.textAlign & TA_CENTER) == TA_CENTER ? at.x - w / 2 : (op.textAlign & TA_RIGHT) ? at.x - w : at.x;
+  return CRect(left, at.y, left + w, at.y + h);
+}
+
+// Whether the segment passes through the inside of the box (tested at a
+// fine step along it).
+bool Crosses(CPoint a, CPoint b, const CRect& box) {
+  const int n = std::max(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+  for (int i = 0; i <= n; ++i) {
+    const double x = a.x + (b.x - a.x) * static_cast<double>(i) / n;
+    const double y = a.y + (b.y - a.y) * static_cast<double>(i) / n;
+    if (x > box.left && x < box.right && y > box.top && y < box.bottom) return true;
+  }
+  return false;
+}
+}  // namespace
+
+// The labels of a recorded drawing (strata names and slip letters) with
+// what crosses or touches them: a line of the drawing through a label's
+// box, or two labels' boxes nearer than a gap. On paper (yUp) the y axis
+// points up: boxes and lines are turned down the page first.
+std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn) {
+  static const char* const kLabels[] = {"表土", "風化砂岩", "砂岩", "A", "B", "C"};
+  const int sign = yUp ? -1 : 1;
+  std::vector<std::pair<CPoint, CPoint>> segments;
+  auto down = [sign](CPoint p) { return CPoint(p.x, p.y * sign); };
+  for (const DrawOp& op : dc.Ops()) {
+    if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline)
+      for (size_t i = 0; i + 1 < op.pts.size(); ++i) segments.emplace_back(down(op.pts[i]), down(op.pts[i + 1]));
+    if (op.kind == DrawOp::Kind::Polygon)
+      for (size_t i = 0; i < op.pts.size(); ++i)
+        segments.emplace_back(down(op.pts[i]), down(op.pts[(i + 1) % op.pts.size()]));
+  }
+  std::vector<std::pair<std::string, CRect>> labels;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+    if (std::find(std::begin(kLabels), std::end(kLabels), op.text.str()) == std::end(kLabels)) continue;
+    DrawOp turned = op;
+    turned.pts.front() = down(op.pts.front());
+    labels.emplace_back(op.text.str(), TextBox(turned));
+  }
+  std::vector<std::string> faults;
+  auto where = [](const std::pair<std::string, CRect>& l) {
+    return "\"" + l.first + "\" at " + std::to_string(l.second.left) + "," + std::to_string(l.second.top);
+  };
+  for (const auto& label : labels)
+    for (const auto& [a, b] : segments)
+      if (Crosses(a, b, label.second)) {
+        faults.push_back(where(label) + " crossed by the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
+                         std::to_string(b.x) + "," + std::to_string(b.y));
+        break;
+      }
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (size_t j = i + 1; j < labels.size(); ++j) {
+      const CRect& p = labels[i].second;
+      const CRect& q = labels[j].second;
+      if (p.left <= q.right && q.left <= p.right && p.top <= q.bottom && q.top <= p.bottom)
+        faults.push_back(where(labels[i]) + " touches " + where(labels[j]));
+    }
+  // A slip letter stands once at its arc.
+  for (const char* letter : {"A", "B", "C"})
+    if (std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == letter; }) > 1)
+      faults.push_back(std::string("\"") + letter + "\" written more than once");
+  if (labelsDrawn && labels.size() < 6) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
+  return faults;
+}
+
+// A picture that records what is drawn on it (its pixels stay white).
+struct RecordedPicture : ImageSurface {
+  std::shared_ptr<CRecordingDC> dc = std::make_shared<CRecordingDC>();
+  CBitmap blank;
+  RecordedPicture(int width, int height) : blank(width, height) {}
+  CDC& DC() override { return *dc; }
+  CBitmap Bitmap() override { return blank; }
+};
+// The desktop whose pictures in memory record their drawings.
+struct RecordingDesktop : PathDesktop {
+  std::vector<std::shared_ptr<CRecordingDC>> drawings;
+  std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF) override {
+    auto picture = std::make_unique<RecordedPicture>(width, height);
+    drawings.push_back(picture->dc);
+    return picture;
+  }
+};
+
+// The labels of the example's figures: every figure of its Word reports of
+// stages 0 (the complete report) to 4, and the comparison's Type 1 picture
+// on paper. No line of a drawing (the water line and the slip surfaces
+// drawn after the strata names, the ground and strata lines, the members,
+// the arcs drawn before the letters) runs through a label, and no two
+// labels touch.
+TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
+  plat::qt::Backend backend{desktop_test::ExampleApp::argc, desktop_test::ExampleApp::argv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
+  CStageManage* manager = app.GetDocument(0)->GetStageManage();
+  CCase* c = app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  for (int stage = 0; stage < 5; ++stage) {
+    SCOPED_TRACE(stage);
+    CStageManage::ResetPrintSettings();
+    printitems::TickEvery(*manager, stage);
+    ScopedWordRecorder rec;
+    RecordingDesktop desktop;
+    desktop.path = scratch.File("labels" + std::to_string(stage) + ".docx").c_str();
+    plat::SetDesktop(&desktop);
+    const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+    plat::SetDesktop(&backend.Desktop());
+    ASSERT_EQ(written, 1);
+    EXPECT_FALSE(desktop.drawings.empty());
+    for (size_t i = 0; i < desktop.drawings.size(); ++i)
+      for (const std::string& fault : LabelFaults(*desktop.drawings[i], false, false))
+        ADD_FAILURE() << "drawing " << i << ": " << fault;
+  }
+  CStageManage::ResetPrintSettings();
+  // The printed reports' section figures with the registered arcs.
+  struct Printed {
+    int stage;
+    const char* frame;
+  };
+  const Printed printed[] = {{1, "補強材配置前"}, {2, "断面図鉄筋配置Ａ"}, {2, "断面図鉄筋配置Ｂ"}, {2, "補強材配置後"}};
+  for (const Printed& f : printed) {
+    SCOPED_TRACE(f.frame);
+    CRecordingDC dc;
+    manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.frame, CRect(0, 0, 700, 450));
+    for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << fault;
+  }
+  {
+    SCOPED_TRACE("comparison Type 1 on paper");
+    CRecordingDC dc;
+    dc.SetMapMode(MM_LOMETRIC);
+    {
+      CViewLabelScope labels(&dc);
+      compare::DrawCaseTo(&dc, CRect(0, -700, 900, 0), c, nullptr, 100, 1, 0, true);
+    }
+    for (const std::string& fault : LabelFaults(dc, true, true)) ADD_FAILURE() << fault;
+  }
+  app.ExitInstance();
+}
+
+// The strata names of the example's section, at every stage as the figures
+// draw it: no line of the drawing (the water line, drawn after them, the
+// strata's outlines) runs through a name.
+TEST(WordFigureFrames, StrataNamesOfTheExampleAreClearOfItsLines) {
+  plat::qt::Backend backend{desktop_test::ExampleApp::argc, desktop_test::ExampleApp::argv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
+  CCase* c = app.GetDocument(0)->GetCase();
+  ASSERT_NE(c, nullptr);
+  const char* const names[] = {"表土", "風化砂岩", "砂岩"};
+  struct Picture {
+    int stage, width, height;
+  };
+  const Picture pictures[] = {{0, 640, 473}, {1, 960, 600}, {2, 960, 600}, {3, 960, 600}, {4, 1240, 760}};
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.stage);
+    CRecordingDC dc;
+    ViewInf view;
+    c->GetDrawingArea(&view);
+    view.m_pDC = &dc;
+    view.m_bWord = true;
+    view.m_width = p.width;
+    view.m_height = p.height;
+    view.m_centerX = p.width / 2;
+    view.m_centerY = p.height / 2;
+    view.CalcScale();
+    {
+      CViewLabelScope labels(&view);
+      c->Draw(&view, p.stage, 1);
+    }
+    std::vector<std::pair<CPoint, CPoint>> segments;
+    for (const DrawOp& op : dc.Ops()) {
+      if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline)
+        for (size_t i = 0; i + 1 < op.pts.size(); ++i) segments.emplace_back(op.pts[i], op.pts[i + 1]);
+      if (op.kind == DrawOp::Kind::Polygon)
+        for (size_t i = 0; i < op.pts.size(); ++i) segments.emplace_back(op.pts[i], op.pts[(i + 1) % op.pts.size()]);
+    }
+    int written = 0;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+      if (std::find(std::begin(names), std::end(names), op.text.str()) == std::end(names)) continue;
+      ++written;
+      const CRect box = TextBox(op);
+      for (const auto& [a, b] : segments)
+        EXPECT_FALSE(Crosses(a, b, box)) << op.text.str() << " at " << box.left << "," << box.top << " crossed by the line "
+                                         << a.x << "," << a.y << " - " << b.x << "," << b.y;
+    }
+    EXPECT_EQ(written, 3);
+  }
+  app.ExitInstance();
+}
