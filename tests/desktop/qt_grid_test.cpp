@@ -238,9 +238,11 @@ TEST(QtGrid, ALongListFilledWithPaintingOffScrollsToItsLastRow) {
     g.SetText(Format("%.3f", 12.0 + 0.01 * static_cast<double>(r % 1201)));
   }
   g.SetReDraw(TRUE);
-  const QImage filled = plat::qt::GrabDialog(dlg);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(bar->isVisibleTo(area));
   EXPECT_EQ(bar->maximum(), kRows - 1);
+  plat::qt::GrabDialog(dlg);
+  EXPECT_TRUE(bar->isVisibleTo(area));
   EXPECT_EQ(bar->pageStep(), g.GetVisibleRows());
   const long page = g.GetVisibleRows();
   ASSERT_GT(page, 1);
