@@ -540,11 +540,16 @@ void CSpreadSheet60::SetLeftCol(long col) {
   Changed();
 }
 
-long CSpreadSheet60::GetVisibleRows() const {
+int CSpreadSheet60::DataHeight() const {
   CRect rc;
   GetClientRect(&rc);
   int h = rc.Height();
   for (size_t i = 0; i < hrows_.size(); ++i) h -= RowHeightPixels(i == 0 ? 0 : GRID_HEADER + static_cast<long>(i));
+  return h;
+}
+
+long CSpreadSheet60::GetVisibleRows() const {
+  int h = DataHeight();
   long n = 0;
   for (long r = topRow_; r <= GetMaxRows(); ++r) {
     const int rh = RowHeightPixels(r);

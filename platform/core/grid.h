@@ -43,8 +43,8 @@ enum : short { GRID_ERR_NOT_NUMBER = 1, GRID_ERR_RANGE = 2, GRID_ERR_LOCKED = 3 
 
 // Virtual key codes the grid and its dialogs handle.
 enum : short {
-  VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
-  VK_INSERT = 45, VK_DELETE = 46, VK_MULTIPLY = 106,
+  VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
+  VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46, VK_MULTIPLY = 106,
 };
 
 // The events of a grid, bound by its dialog. A heading cell is reported as
@@ -282,8 +282,10 @@ class CSpreadSheet60 : public CControl {
   // not allowed or the block would leave the table.
   bool UserDragDropBlock(long col, long row, long col2, long row2, long newCol, long newRow, bool copy = false);
   // A key with the shift state (1 shift, 2 control): the key-down event,
-  // then the grid moves on the arrows and Tab and copies, cuts and pastes on
-  // Ctrl+C, X, V. Enter and Escape that the handler left go on to the dialog
+  // then the grid moves on the arrows and Tab, a page down or up on Page
+  // Down and Up (the rows in view with it), to the row's last or first
+  // column on End and Home (with Ctrl: the table's last or first cell), and
+  // copies, cuts and pastes on Ctrl+C, X, V. Enter and Escape that the handler left go on to the dialog
   // (*toDialog set), which treats them as it does for its other controls.
   bool UserKeyDown(short key, short shift = 0, bool* toDialog = nullptr);
   bool UserPaste();
@@ -334,6 +336,12 @@ class CSpreadSheet60 : public CControl {
   bool EditableCell(long col, long row) const;
   long ClampCol(long c) const;
   long ClampRow(long r) const;
+  // The pixels under the heading rows in the client area.
+  int DataHeight() const;
+  // The top row that shows the last rows at the window's foot.
+  long LastTopRow() const;
+  // Page Up and Down, Home and End (with Ctrl: the table's first and last cell).
+  bool PageOrEndKey(short key, bool control);
   void NormalizeBlock(long* c1, long* r1, long* c2, long* r2) const;
   long ReportRow(long row) const;
   long ReportCol(long col) const;

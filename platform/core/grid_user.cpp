@@ -368,6 +368,10 @@ bool CSpreadSheet60::UserKeyDown(short key, short shift, bool* toDialog) {
     case VK_TAB: return (shift & 1) ? step(-1, 0) : step(1, 0);
     case VK_UP: return step(0, -1);
     case VK_DOWN: return step(0, 1);
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: return PageOrEndKey(key, control);
     case 'C':
       if (control) ClipboardCopy();
       return true;
@@ -379,6 +383,54 @@ bool CSpreadSheet60::UserKeyDown(short key, short shift, bool* toDialog) {
       return true;
     default: return true;
   }
+}
+
+long CSpreadSheet60::LastTopRow() const {
+  int h = DataHeight();
+  long top = GetMaxRows();
+  for (long r = GetMaxRows(); r >= 1; --r) {
+    const int rh = RowHeightPixels(r);
+    if (rh > h) break;
+    h -= rh;
+    top = r;
+  }
+  return std::max(1L, top);
+}
+
+bool CSpreadSheet60::PageOrEndKey(short key, bool control) {
+  // The first shown row or column from v on in the direction d (v itself when none).
+  auto shownRow = [this](long r, long d) {
+    for (long v = r; v >= 1 && v <= GetMaxRows(); v += d)
+      if (!IsRowHidden(v)) return v;
+    return r;
+  };
+  auto shownCol = [this](long c, long d) {
+    for (long v = c; v >= 1 && v <= GetMaxCols(); v += d)
+      if (!IsColHidden(v)) return v;
+    return c;
+  };
+  long col = activeCol_, row = activeRow_;
+  if (key == VK_HOME) {
+    col = shownCol(1, 1);
+    if (control) row = shownRow(1, 1);
+  } else if (key == VK_END) {
+    col = shownCol(GetMaxCols(), -1);
+    if (control) row = shownRow(GetMaxRows(), -1);
+  } else {
+    const long page = std::max(1L, GetVisibleRows());
+    row = key == VK_NEXT ? shownRow(std::min(GetMaxRows(), row + page), -1) : shownRow(std::max(1L, row - page), 1);
+  }
+  const long fromRow = activeRow_, fromTop = topRow_;
+  if (!UserMoveTo(col, row)) return false;
+  // A page key takes the rows in view along by as many rows as the active
+  // cell moved; UserMoveTo has kept the active row in view.
+  if (key == VK_PRIOR || key == VK_NEXT) {
+    topRow_ = std::clamp(fromTop + (row - fromRow), 1L, LastTopRow());
+    if (row < topRow_) topRow_ = row;
+    else if (const long vis = std::max(1L, GetVisibleRows()); row >= topRow_ + vis) topRow_ = row - vis + 1;
+    Changed();
+  }
+  return true;
 }
 
 bool CSpreadSheet60::UserPaste() {

@@ -48,10 +48,10 @@ class GridWidget : public QAbstractScrollArea {
     combo_ = new QComboBox(viewport());
     combo_->hide();
     QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, [this](int v) {
-      if (CSpreadSheet60* g = Grid(); g && g->GetTopRow() != v + 1) g->SetTopRow(v + 1);
+      if (CSpreadSheet60* g = Grid(); g && !refreshing_ && g->GetTopRow() != v + 1) g->SetTopRow(v + 1);
     });
     QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int v) {
-      if (CSpreadSheet60* g = Grid(); g && g->GetLeftCol() != v + 1) g->SetLeftCol(v + 1);
+      if (CSpreadSheet60* g = Grid(); g && !refreshing_ && g->GetLeftCol() != v + 1) g->SetLeftCol(v + 1);
     });
     QObject::connect(combo_, &QComboBox::activated, [this](int i) {
       combo_->hide();
@@ -67,27 +67,44 @@ class GridWidget : public QAbstractScrollArea {
     // The grid changed (not by the fitting's own widening): its texts are
     // fitted again at the next paint.
     if (!fitting_) fitDue_ = true;
-    const QSignalBlocker bv(verticalScrollBar()), bh(horizontalScrollBar());
-    // Scrolled a row or a column at a time; no bar while everything fits.
-    const long visible = g->GetVisibleRows();
-    const bool allRows = g->GetTopRow() == 1 && visible >= g->GetMaxRows();
-    verticalScrollBar()->setRange(0, allRows ? 0 : std::max(0L, g->GetMaxRows() - 1));
-    verticalScrollBar()->setPageStep(std::max(1L, visible));
-    verticalScrollBar()->setValue(g->GetTopRow() - 1);
-    int width = 0;
-    for (long i = 0; i < g->GetRowHeaderCols(); ++i) width += g->ColWidthPixels(GRID_HEADER + i);
-    for (long c = 1; c <= g->GetMaxCols(); ++c) width += g->ColWidthPixels(c);
-    // The room beside the vertical bar when the rows need one, whether or
-    // not it shows yet: no column may hide behind it.
-    const int room = this->width() - 2 * frameWidth() - (allRows ? 0 : verticalScrollBar()->sizeHint().width());
-    const bool allCols = g->GetLeftCol() == 1 && width <= std::min(room, viewport()->width());
-    horizontalScrollBar()->setRange(0, allCols ? 0 : std::max(0L, g->GetMaxCols() - 1));
-    horizontalScrollBar()->setValue(g->GetLeftCol() - 1);
+    // The bars follow the grid without moving it back. Their signals stay on:
+    // the window shows or hides a bar when its range changes (a list filled
+    // after the window was laid out gets its bar), which resizes the rows'
+    // room and asks for the bars once more.
+    if (refreshing_) {
+      refreshAgain_ = true;
+      return;
+    }
+    refreshing_ = true;
+    for (int pass = 0; pass < 3; ++pass) {
+      refreshAgain_ = false;
+      SetBars(*g);
+      if (!refreshAgain_) break;
+    }
+    refreshing_ = false;
     viewport()->update();
   }
 
  protected:
   CSpreadSheet60* Grid() const { return dlg_.Item<CSpreadSheet60>(id_); }
+
+  // Scrolled a row or a column at a time; no bar while everything fits.
+  void SetBars(const CSpreadSheet60& g) {
+    const long visible = g.GetVisibleRows();
+    const bool allRows = g.GetTopRow() == 1 && visible >= g.GetMaxRows();
+    verticalScrollBar()->setRange(0, allRows ? 0 : std::max(0L, g.GetMaxRows() - 1));
+    verticalScrollBar()->setPageStep(std::max(1L, visible));
+    verticalScrollBar()->setValue(g.GetTopRow() - 1);
+    int width = 0;
+    for (long i = 0; i < g.GetRowHeaderCols(); ++i) width += g.ColWidthPixels(GRID_HEADER + i);
+    for (long c = 1; c <= g.GetMaxCols(); ++c) width += g.ColWidthPixels(c);
+    // The room beside the vertical bar when the rows need one, whether or
+    // not it shows yet: no column may hide behind it.
+    const int room = this->width() - 2 * frameWidth() - (allRows ? 0 : verticalScrollBar()->sizeHint().width());
+    const bool allCols = g.GetLeftCol() == 1 && width <= std::min(room, viewport()->width());
+    horizontalScrollBar()->setRange(0, allCols ? 0 : std::max(0L, g.GetMaxCols() - 1));
+    horizontalScrollBar()->setValue(g.GetLeftCol() - 1);
+  }
 
   // The columns and rows in view: headings first, then data from the left
   // column and the top row until the window is full.
@@ -376,6 +393,10 @@ class GridWidget : public QAbstractScrollArea {
       case Qt::Key_Right: key = VK_RIGHT; break;
       case Qt::Key_Up: key = VK_UP; break;
       case Qt::Key_Down: key = VK_DOWN; break;
+      case Qt::Key_PageUp: key = VK_PRIOR; break;
+      case Qt::Key_PageDown: key = VK_NEXT; break;
+      case Qt::Key_Home: key = VK_HOME; break;
+      case Qt::Key_End: key = VK_END; break;
       case Qt::Key_Tab: key = VK_TAB; break;
       case Qt::Key_Backtab: key = VK_TAB; break;
       case Qt::Key_Return:
@@ -478,6 +499,8 @@ class GridWidget : public QAbstractScrollArea {
   long comboCol_ = 0, comboRow_ = 0;
   bool fitting_ = false;
   bool fitDue_ = true;
+  bool refreshing_ = false;    // the bars being set from the grid
+  bool refreshAgain_ = false;  // the grid or the room changed meanwhile
   QFont measuredFont_;
   QHash<QString, int> measured_;
 };

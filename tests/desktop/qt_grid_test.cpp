@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/qt/qt_ui.h"
 #include "tests/desktop/qt_env.h"
@@ -208,4 +209,72 @@ TEST(QtGrid, TextsWrittenWithPaintingOffAreFittedWhenItIsBackOn) {
   g.SetReDraw(TRUE);
   plat::qt::GrabDialog(dlg);
   EXPECT_GT(g.ColWidthPixels(COL_NOTE), before);
+}
+
+// A search's list: the window opens on an empty list, then 45,000 rows are
+// written with the painting off and shown at once. The window gets its
+// vertical bar over every row; the bar, the wheel and the keys reach the last
+// row, and the active cell follows the keys.
+TEST(QtGrid, ALongListFilledWithPaintingOffScrollsToItsLastRow) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  GridDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_GRID));
+  auto* area = qobject_cast<QAbstractScrollArea*>(plat::qt::ControlWidget(dlg, IDC_GRID));
+  ASSERT_TRUE(area);
+  CSpreadSheet60& g = dlg.grid;
+  g.SetMaxRows(0);
+  plat::qt::GrabDialog(dlg);  // shown with no row
+  area->resize(area->width(), area->height() + 1);  // and laid out anew
+  area->resize(area->width(), area->height() - 1);
+  QScrollBar* bar = area->verticalScrollBar();
+  EXPECT_FALSE(bar->isVisibleTo(area));
+  constexpr long kRows = 45000;
+  g.SetMaxRows(kRows);
+  g.SetReDraw(FALSE);
+  for (long r = 1; r <= kRows; ++r) {
+    g.SetRow(r);
+    g.SetCol(COL_X);
+    g.SetText(Format("%.3f", 12.0 + 0.01 * static_cast<double>(r % 1201)));
+  }
+  g.SetReDraw(TRUE);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(bar->isVisibleTo(area));
+  EXPECT_EQ(bar->maximum(), kRows - 1);
+  plat::qt::GrabDialog(dlg);
+  EXPECT_TRUE(bar->isVisibleTo(area));
+  EXPECT_EQ(bar->pageStep(), g.GetVisibleRows());
+  const long page = g.GetVisibleRows();
+  ASSERT_GT(page, 1);
+  auto lastRowInView = [&] { return g.GetTopRow() + g.GetVisibleRows() - 1; };
+  // Ctrl+End: the last row's last cell, at the window's foot.
+  area->setFocus();
+  Key(area, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(g.GetActiveRow(), kRows);
+  EXPECT_EQ(g.GetActiveCol(), COL_NOTE);
+  EXPECT_EQ(lastRowInView(), kRows);
+  EXPECT_EQ(bar->value(), g.GetTopRow() - 1);
+  const QImage end = plat::qt::GrabDialog(dlg);
+  end.save(QString::fromStdString(desktop_test::OutputDir() + "/grid_long_list_end.png"));
+  // Ctrl+Home back to the first cell; Page Down a page on; End the row's last column.
+  Key(area, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(g.GetActiveRow(), 1);
+  EXPECT_EQ(g.GetTopRow(), 1);
+  Key(area, Qt::Key_PageDown);
+  EXPECT_EQ(g.GetActiveRow(), 1 + page);
+  EXPECT_EQ(g.GetTopRow(), 1 + page);
+  Key(area, Qt::Key_End);
+  EXPECT_EQ(g.GetActiveRow(), 1 + page);
+  EXPECT_EQ(g.GetActiveCol(), COL_NOTE);
+  Key(area, Qt::Key_Home);
+  EXPECT_EQ(g.GetActiveCol(), COL_X);
+  // The wheel scrolls the rows; the bar dragged to its end shows the last row.
+  const long top = g.GetTopRow();
+  QWheelEvent wheel(QPointF(20, 40), area->viewport()->mapToGlobal(QPointF(20, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(area->viewport(), &wheel);
+  EXPECT_GT(g.GetTopRow(), top);
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(g.GetTopRow(), kRows);
+  dlg.DestroyWindow();
 }

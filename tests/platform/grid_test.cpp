@@ -573,6 +573,47 @@ TEST(Grid, VisibleRowsFollowTheClientHeightAndTheActiveRowStaysInView) {
   EXPECT_EQ(s.RowOffsets()[10], 360);
 }
 
+// Page Down and Page Up move the active cell a page and the rows in view
+// with it, stopping at the table's ends; Home and End go to the row's first
+// and last column, with Ctrl to the table's first and last cell. Hidden rows
+// and columns are skipped.
+TEST(Grid, PageHomeAndEndKeysMoveThroughTheTable) {
+  struct Case {
+    const char* name;
+    long col, row, top;
+    short key, shift;
+    long wantCol, wantRow, wantTop;
+  };
+  const Case cases[] = {
+      {"page down", 2, 5, 1, VK_NEXT, 0, 2, 15, 11},
+      {"page down near the end", 2, 95, 90, VK_NEXT, 0, 2, 99, 90},
+      {"page down with the active row above the view", 2, 3, 40, VK_NEXT, 0, 2, 13, 13},
+      {"page up", 2, 25, 20, VK_PRIOR, 0, 2, 15, 10},
+      {"page up near the start", 2, 5, 1, VK_PRIOR, 0, 2, 1, 1},
+      {"end", 1, 7, 1, VK_END, 0, 3, 7, 1},
+      {"home", 3, 7, 1, VK_HOME, 0, 1, 7, 1},
+      {"ctrl end", 1, 1, 1, VK_END, 2, 3, 99, 90},
+      {"ctrl home", 3, 99, 90, VK_HOME, 2, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSpreadSheet60 s;
+    s.SetMaxCols(4);
+    s.SetMaxRows(100);
+    s.SetClientSize(300, 200);  // 10 rows of 18 pixels under the heading
+    s.SetCol(4);
+    s.SetColHidden(TRUE);
+    s.SetRow(100);
+    s.SetRowHidden(TRUE);
+    s.SetActiveCell(c.col, c.row);
+    s.SetTopRow(c.top);
+    EXPECT_TRUE(s.UserKeyDown(c.key, c.shift));
+    EXPECT_EQ(s.GetActiveCol(), c.wantCol);
+    EXPECT_EQ(s.GetActiveRow(), c.wantRow);
+    EXPECT_EQ(s.GetTopRow(), c.wantTop);
+  }
+}
+
 TEST(Grid, EnterTheGridLeavesGoesToTheDialog) {
   Headless env;
   GridDlg dlg;
