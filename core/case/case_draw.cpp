@@ -14,6 +14,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
+#include "core/stages/slip_labels.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/cp932.h"
 #include "platform/core/format.h"
@@ -75,9 +76,12 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     };
     for (CShape* water : m_shapes[SHAPE_WATER]) keepOff(water, false);
     // The registered slip surfaces and those after reinforcement, drawn
-    // over the section in the figures that show them.
-    for (int i = 0; i < 3; ++i) keepOff(m_stg1.GetEnkoABC(i), false);
-    for (int kind = 3; kind <= 5; ++kind) keepOff(GetSuberiST3(kind), false);
+    // over the section in the figures that show them, along their arcs (a
+    // chord between two vertices of an arc passes well above its bottom).
+    // A device unit further off: the arc as drawn may lie a unit off the chords.
+    auto keepOffSlip = [&](CSpSuberi* slip) { AddViewLabelLine(view->m_pDC, SlipOutline(view, slip), 1); };
+    for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
+    for (int kind = 3; kind <= 5; ++kind) keepOffSlip(GetSuberiST3(kind));
     for (int kind : {SHAPE_PLANNED_GROUND, SHAPE_EXISTING_GROUND})
       for (CShape* line : m_shapes[kind]) {
         keepOff(line, false);

@@ -1,6 +1,8 @@
 #include "core/case/view_labels.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <utility>
 
 #include "core/case/view_inf.h"
@@ -50,14 +52,38 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBo
   }
   return t0 < t1;
 }
+
+// The grid steps within `reach` steps of a place, nearer first; of two as
+// near the one straighter below or above, below first, then the one to
+// the right.
+const std::vector<std::pair<int, int>>& RingOffsets(int reach) {
+  thread_local std::map<int, std::vector<std::pair<int, int>>> made;
+  std::vector<std::pair<int, int>>& offsets = made[reach];
+  if (!offsets.empty()) return offsets;
+  for (int i = -reach; i <= reach; ++i)
+    for (int j = -reach; j <= reach; ++j)
+      if ((i || j) && i * i + j * j <= reach * reach) offsets.emplace_back(i, j);
+  std::stable_sort(offsets.begin(), offsets.end(), [](const auto& a, const auto& b) {
+    const int da = a.first * a.first + a.second * a.second, db = b.first * b.first + b.second * b.second;
+    if (da != db) return da < db;
+    if (std::abs(a.first) != std::abs(b.first)) return std::abs(a.first) < std::abs(b.first);
+    return a.second != b.second ? a.second > b.second : a.first > b.first;
+  });
+  return offsets;
+}
 }  // namespace
 
-void CViewLabels::AddLine(const std::vector<CPoint>& points) {
-  if (points.size() >= 2) m_lines.push_back(points);
+void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
+  if (points.size() < 2) return;
+  m_lines.push_back(points);
+  m_margins.push_back(margin);
 }
 
-bool CViewLabels::Crossed(const LabelBox& box, int sign) const {
-  for (const std::vector<CPoint>& line : m_lines)
+bool CViewLabels::Crossed(const LabelBox& inner, int sign) const {
+  for (size_t l = 0; l < m_lines.size(); ++l) {
+    const std::vector<CPoint>& line = m_lines[l];
+    const int m = m_margins[l];
+    const LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     for (size_t i = 0; i + 1 < line.size(); ++i) {
       const int ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
       if (std::max(ax, bx) <= box.left || std::min(ax, bx) >= box.right || std::max(ay, by) <= box.top ||
@@ -65,10 +91,11 @@ bool CViewLabels::Crossed(const LabelBox& box, int sign) const {
         continue;
       if (SegmentCrossesBox(ax, ay, bx, by, box)) return true;
     }
+  }
   return false;
 }
 
-CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
+CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near) {
   // The same label asked for again at the same place (a drawing that
   // writes a slip's letter twice) is the one already written.
   for (const Written& w : m_written)
@@ -86,24 +113,40 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp) {
   // Labels that touch read as one ("BA"): a gap between them.
   const int gap = std::max(1, size.cy / 8);
   if (Covers(b, m_boxes, gap) || Crossed(b, sign)) {
-    // The nearest place clear of the labels and the lines, ring by ring up
-    // to three text heights away: down, up, to either side, then aslant.
-    static const int kDirections[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    // The nearest place clear of the labels and the lines, up to three text
+    // heights away, on a grid of a sixth of a text height (RingOffsets).
+    // A label of a line (a slip's letter) takes, of the clear places up to
+    // five text heights away, the one nearest its line: next to it, not
+    // next to another.
+    const bool byLine = near && !near->empty();
     const int step = std::max(2, size.cy / 6);
-    bool found = false;
-    for (int d = step; d <= 3 * size.cy && !found; d += step)
-      for (const auto& dir : kDirections) {
-        LabelBox c = asked;
-        c.left += dir[0] * d;
-        c.right += dir[0] * d;
-        c.top += dir[1] * d;
-        c.bottom += dir[1] * d;
-        if (!Covers(c, m_boxes, gap) && !Crossed(c, sign)) {
-          b = c;
-          found = true;
-          break;
-        }
+    const int reach = (byLine ? 5 : 3) * size.cy / step;
+    auto distanceToNear = [&](const LabelBox& c) {
+      double nearest = std::numeric_limits<double>::max();
+      for (const CPoint& q : *near) {
+        const double y = q.y * sign;
+        const double dx = std::max({0.0, c.left - static_cast<double>(q.x), q.x - static_cast<double>(c.right)});
+        const double dy = std::max({0.0, c.top - y, y - c.bottom});
+        nearest = std::min(nearest, dx * dx + dy * dy);
       }
+      return nearest;
+    };
+    bool found = false;
+    double best = std::numeric_limits<double>::max();
+    for (const auto& [i, j] : RingOffsets(reach)) {
+      LabelBox c = asked;
+      c.left += i * step;
+      c.right += i * step;
+      c.top += j * step;
+      c.bottom += j * step;
+      const double d = byLine ? distanceToNear(c) : 0;
+      if (found && d >= best) continue;
+      if (Covers(c, m_boxes, gap) || Crossed(c, sign)) continue;
+      b = c;
+      best = d;
+      found = true;
+      if (!byLine || d == 0) break;
+    }
     // Else down the page until clear of the labels, lines or not.
     if (!found) MoveClearOf(b, m_boxes);
   }
@@ -147,14 +190,14 @@ CViewLabelScope::~CViewLabelScope() {
     }
 }
 
-CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text) {
+CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>* near) {
   for (const auto& [kept, labels] : Kept())
-    if (kept == dc) return labels->Write(dc, at, text, view && view->m_bPrint);
+    if (kept == dc) return labels->Write(dc, at, text, view && view->m_bPrint, near);
   dc->TextOut(at.x, at.y, text);
   return at;
 }
 
-void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points) {
+void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin) {
   for (const auto& [kept, labels] : Kept())
-    if (kept == dc) labels->AddLine(points);
+    if (kept == dc) labels->AddLine(points, margin);
 }

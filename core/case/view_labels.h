@@ -28,9 +28,13 @@ class CViewLabels {
   // line of the drawing would cross, goes to the nearest place within three
   // text heights that keeps a gap to the labels and that no line crosses;
   // without one it moves down until clear of the labels.
-  CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp);
+  // With a line the label belongs to (device points), the clear place
+  // nearest that line is taken.
+  CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr);
   // A polyline of the drawing (device points) the labels keep off.
-  void AddLine(const std::vector<CPoint>& points);
+  // margin: device units the labels keep further off it (a line told ahead
+  // by points a little off those it is drawn through).
+  void AddLine(const std::vector<CPoint>& points, int margin = 0);
 
  private:
   bool Crossed(const LabelBox& box, int sign) const;
@@ -41,6 +45,7 @@ class CViewLabels {
   };
   std::vector<Written> m_written;
   std::vector<std::vector<CPoint>> m_lines;
+  std::vector<int> m_margins;  // per line
 };
 
 // Keeps the labels of one drawing on the view's device context while the
@@ -63,8 +68,10 @@ class CViewLabelScope {
 
 // Writes a label through the labels of the drawing on the view's context
 // when one keeps them, else as it stands.
-CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text);
+// near: the line (device points) the label names, which it stays next to.
+CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text,
+                      const std::vector<CPoint>* near = nullptr);
 // Tells the labels of the drawing on the context of a line (device points)
 // they keep off, drawn before or after them; nothing without a drawing that
 // keeps labels.
-void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points);
+void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin = 0);

@@ -1,9 +1,34 @@
 #include "core/stages/slip_labels.h"
 
+#include <algorithm>
+
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
 #include "core/section/suberi.h"
 #include "platform/core/dc.h"
+
+std::vector<CPoint> SlipOutline(ViewInf* view, CSpSuberi* surface) {
+  std::vector<CPoint> points;
+  if (view == nullptr || surface == nullptr || surface->GetSize() < 2) return points;
+  double from = surface->GetAt(0)->x, to = from;
+  for (int i = 1; i < surface->GetSize(); ++i) {
+    from = std::min(from, surface->GetAt(i)->x);
+    to = std::max(to, surface->GetAt(i)->x);
+  }
+  constexpr int kChords = 64;
+  for (int i = 0; i <= kChords && to > from; ++i) {
+    const double x = from + (to - from) * i / kChords;
+    const double y = surface->GetY(x);
+    if (y == NO_VALUE) continue;
+    const CDPoint q(x, y);
+    points.push_back(view->LPtoDP(&q));
+  }
+  if (points.size() < 2) {
+    points.clear();
+    for (int i = 0; i < surface->GetSize(); ++i) points.push_back(view->LPtoDP(surface->GetAt(i)));
+  }
+  return points;
+}
 
 CSlipLabelWriter::CSlipLabelWriter(ViewInf* view)
     : m_view(view), m_dc(view->m_pDC), m_multiple(view->GetFontMultiple()) {
@@ -29,12 +54,13 @@ void CSlipLabelWriter::Write(CSpSuberi* surface, const char* label, bool middle)
   m_dc->SetTextAlign(surface->IsRightUpper() ? TA_LEFT : TA_RIGHT);
   const CDPoint anchor = middle ? surface->MiddleX() : *surface->GetAt(1);
   const CPoint p = m_view->LPtoDP(&anchor);
+  const std::vector<CPoint> outline = SlipOutline(m_view, surface);
   if (m_hasPrevious && p == m_previous) {
     ++m_count;
     WriteViewLabel(m_view, m_dc, CPoint(p.x + 10 * f * m_count, p.y + 5 * f * s), label);
   } else {
     m_count = 0;
-    WriteViewLabel(m_view, m_dc, CPoint(p.x, p.y + 5 * f * s), label);
+    WriteViewLabel(m_view, m_dc, CPoint(p.x, p.y + 5 * f * s), label, &outline);
   }
   m_previous = p;
   m_hasPrevious = true;

@@ -1,8 +1,11 @@
 // The labels "A", "B", "C" of registered slip surfaces in a figure: red
 // "ＭＳ ゴシック" text below each label point, right of it when the surface
 // rises to the right, and labels that fall on one device point set side by
-// side. The font and colour hold while the writer lives.
+// side; a label that has to give way to the drawing's lines stays next to
+// its own surface. The font and colour hold while the writer lives.
 #pragma once
+
+#include <vector>
 
 #include "platform/core/gdi.h"
 #include "platform/core/types.h"
@@ -10,6 +13,10 @@
 class CDC;
 class CSpSuberi;
 class ViewInf;
+
+// The surface as drawn, in device points along it (its arcs in short
+// chords); empty for a surface of fewer than two points.
+std::vector<CPoint> SlipOutline(ViewInf* view, CSpSuberi* surface);
 
 class CSlipLabelWriter {
  public:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "platform/core/cp932.h"
@@ -162,6 +163,28 @@ BOOL CDC::Polyline(const CPoint* pts, int count) {
 }
 
 BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (lineWatcher_ && penInfo_.style != PS_NULL) {
+    // The arc as the device draws it (counterclockwise on the device from
+    // the start ray to the end ray), in short chords, in logical units.
+    CRect box(x1, y1, x2, y2);
+    CPoint rays[2] = {{x3, y3}, {x4, y4}};
+    LPtoDP(&box);
+    LPtoDP(rays, 2);
+    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    const double rx = std::abs(box.right - box.left) / 2.0, ry = std::abs(box.bottom - box.top) / 2.0;
+    const double a1 = std::atan2(-(rays[0].y - cy), rays[0].x - cx);
+    double span = std::atan2(-(rays[1].y - cy), rays[1].x - cx) - a1;
+    while (span <= 0) span += 2 * std::numbers::pi;
+    const int n = std::clamp(static_cast<int>(span * std::max(rx, ry) / 8), 4, 64);
+    std::vector<CPoint> chords;
+    for (int i = 0; i <= n; ++i) {
+      const double a = a1 + span * i / n;
+      chords.emplace_back(static_cast<int>(std::lround(cx + rx * std::cos(a))),
+                          static_cast<int>(std::lround(cy - ry * std::sin(a))));
+    }
+    DPtoLP(chords.data(), static_cast<int>(chords.size()));
+    Watch(chords);
+  }
   DoArc({x1, y1, x2, y2}, {x3, y3}, {x4, y4});
   return TRUE;
 }

@@ -106,8 +106,6 @@ void CStage2::Draw(ViewInf* view) {
     for (int i = 0; i < 3; ++i) {
       if (CSpSuberi* surface = stg1->GetEnkoABC(i)) surface->Draw(view, 0, -1, -1, 1);
     }
-    const int type = m_pCase->GetKohoType();
-    if (type != kNonFrame && type != 9) DrawABC(view);
   }
   if (m_pRfJoukenDlg)
     m_pRfJoukenDlg->Draw(view);
@@ -128,6 +126,8 @@ void CStage2::Draw(ViewInf* view) {
       fixGround->DrawSimpleShape(view);
     view->m_pDC->SelectObject(old);
   }
+  // The letters last, so that they keep clear of the members and lines drawn.
+  if (const int type = m_pCase->GetKohoType(); stg1->IsRepeat() && type != kNonFrame && type != 9) DrawABC(view);
 }
 
 int CStage2::Command200() {

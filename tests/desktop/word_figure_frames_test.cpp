@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +155,24 @@ bool Crosses(CPoint a, CPoint b, const CRect& box) {
   }
   return false;
 }
+
+// The points along a recorded arc, down the page, as the device draws it:
+// counterclockwise on the page from the start ray to the end ray.
+std::vector<CPoint> ArcPoints(const DrawOp& op, bool yUp) {
+  const int sign = yUp ? -1 : 1;
+  const double cx = (op.pts[0].x + op.pts[1].x) / 2.0, cy = sign * (op.pts[0].y + op.pts[1].y) / 2.0;
+  const double rx = std::abs(op.pts[1].x - op.pts[0].x) / 2.0, ry = std::abs(op.pts[1].y - op.pts[0].y) / 2.0;
+  const double a1 = std::atan2(-(sign * op.pts[2].y - cy), op.pts[2].x - cx);
+  double span = std::atan2(-(sign * op.pts[3].y - cy), op.pts[3].x - cx) - a1;
+  while (span <= 0) span += 2 * std::numbers::pi;
+  std::vector<CPoint> points;
+  for (int i = 0; i <= 360; ++i) {
+    const double a = a1 + span * i / 360;
+    points.emplace_back(static_cast<int>(std::lround(cx + rx * std::cos(a))),
+                        static_cast<int>(std::lround(cy - ry * std::sin(a))));
+  }
+  return points;
+}
 }  // namespace
 
 // The labels of a recorded drawing (strata names and slip letters) with
@@ -170,6 +190,10 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
     if (op.kind == DrawOp::Kind::Polygon)
       for (size_t i = 0; i < op.pts.size(); ++i)
         segments.emplace_back(down(op.pts[i]), down(op.pts[(i + 1) % op.pts.size()]));
+    if (op.kind == DrawOp::Kind::Arc) {
+      const std::vector<CPoint> arc = ArcPoints(op, yUp);
+      for (size_t i = 0; i + 1 < arc.size(); ++i) segments.emplace_back(arc[i], arc[i + 1]);
+    }
   }
   std::vector<std::pair<std::string, CRect>> labels;
   for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
@@ -328,6 +352,72 @@ TEST(WordFigureFrames, StrataNamesOfTheExampleAreClearOfItsLines) {
                                          << a.x << "," << a.y << " - " << b.x << "," << b.y;
     }
     EXPECT_EQ(written, 3);
+  }
+  app.ExitInstance();
+}
+
+// The letters A, B and C of the registered slips in the comparison's Type 1
+// picture of the example, on paper and in the dialog: each stands next to
+// its own arc (within two letter heights of a point of it; the arcs of the
+// three slips are drawn in that order, each right before the letters), and
+// no line or arc of the picture runs through a letter or a stratum name.
+TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
+  plat::qt::Backend backend{desktop_test::ExampleApp::argc, desktop_test::ExampleApp::argv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
+  CCase* c = app.GetDocument(0)->GetCase();
+  ASSERT_NE(c, nullptr);
+  struct Picture {
+    const char* what;
+    bool paper;
+    CRect rc;
+    int margin;
+  };
+  const Picture pictures[] = {
+      {"printed page", true, CRect(0, -700, 900, 0), 100},
+      {"small printed cell", true, CRect(0, -420, 520, 0), 60},
+      {"dialog", false, CRect(0, 0, 240, 228), 20},
+      {"workbook picture", false, CRect(0, 0, 460, 400), 20},
+  };
+  for (const Picture& p : pictures) {
+    SCOPED_TRACE(p.what);
+    CRecordingDC dc;
+    if (p.paper) dc.SetMapMode(MM_LOMETRIC);
+    {
+      CViewLabelScope labels(&dc);
+      compare::DrawCaseTo(&dc, p.rc, c, nullptr, p.margin, 1, 0, p.paper);
+    }
+    const int sign = p.paper ? -1 : 1;
+    std::vector<DrawOp> arcs;
+    std::vector<DrawOp> letters;
+    for (const DrawOp& op : dc.Ops()) {
+      if (op.kind == DrawOp::Kind::Arc && op.pen.color == RGB(255, 0, 0) && letters.empty()) arcs.push_back(op);
+      if (op.kind == DrawOp::Kind::Text && op.color == RGB(255, 0, 0) &&
+          (op.text == "A" || op.text == "B" || op.text == "C"))
+        letters.push_back(op);
+    }
+    ASSERT_EQ(letters.size(), 3u);
+    ASSERT_GE(arcs.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+      const DrawOp& letter = letters[k];
+      EXPECT_EQ(letter.text.str(), std::string(1, static_cast<char>('A' + k)));
+      DrawOp turned = letter;
+      turned.pts.front().y *= sign;
+      const CRect box = TextBox(turned);
+      const std::vector<CPoint> arc = ArcPoints(arcs[arcs.size() - 3 + k], p.paper);
+      double nearest = 1e9;
+      for (const CPoint& q : arc) {
+        const double dx = std::max({0, box.left - q.x, q.x - box.right});
+        const double dy = std::max({0, box.top - q.y, q.y - box.bottom});
+        nearest = std::min(nearest, std::hypot(dx, dy));
+      }
+      EXPECT_LE(nearest, 2.0 * box.Height())
+          << letter.text.str() << " at " << box.left << "," << box.top << ", its arc from " << arc.front().x << ","
+          << arc.front().y << " to " << arc.back().x << "," << arc.back().y;
+    }
+    for (const std::string& fault : LabelFaults(dc, p.paper, true)) ADD_FAILURE() << fault;
   }
   app.ExitInstance();
 }
