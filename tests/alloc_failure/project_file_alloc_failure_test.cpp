@@ -57,7 +57,9 @@ TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject
     const std::string done = ProjectBytes();
     const CString pathDone = app_->GetProjectPath();
     auto putBack = [&] {
-      if (step.open) ASSERT_TRUE(app_->ReadProjectFile(savedPath));
+      if (step.open) {
+        ASSERT_TRUE(app_->ReadProjectFile(savedPath));
+      }
     };
     putBack();
     const std::string before = ProjectBytes();
@@ -93,7 +95,9 @@ TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject
         // one a step gets over by itself (a recalculation made again later)
         // is not. Either way the project is the file's, under its name.
         EXPECT_LE(ui_->Shown().size(), 1u) << Texts();
-        if (!ui_->Shown().empty()) EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+        if (!ui_->Shown().empty()) {
+          EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+        }
         EXPECT_TRUE(ProjectBytes() == done);
         EXPECT_EQ(app_->GetProjectPath(), pathDone);
         putBack();

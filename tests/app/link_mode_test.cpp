@@ -385,7 +385,9 @@ TEST_F(LinkModeTest, EachNameOfTheRequestIsTheFileWritten) {
     EXPECT_EQ(Read("result.txt"), row.marker);
     for (const std::string& f : row.written) EXPECT_TRUE(fs::exists(dir_.File(f))) << f;
     for (const std::string& f : row.notWritten) EXPECT_FALSE(fs::exists(dir_.File(f))) << f;
-    if (!row.keptOutside.empty()) EXPECT_EQ(plat::ReadFileBytes(dir_.File(row.keptOutside).c_str()), "kept");
+    if (!row.keptOutside.empty()) {
+      EXPECT_EQ(plat::ReadFileBytes(dir_.File(row.keptOutside).c_str()), "kept");
+    }
   }
 }
 

@@ -29,6 +29,7 @@
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
 #include "platform/qt/qt_ui.h"
+#include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
