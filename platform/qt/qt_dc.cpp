@@ -301,7 +301,7 @@ bool CQtImageDC::SavePng(const CString& path) { return Image().save(QString::fro
 // ---- PDF ----
 
 CQtPdfDC::CQtPdfDC(const CString& path, double widthMm, double heightMm, int dpi)
-    : CQtDC(nullptr, dpi), target_(path), widthMm_(widthMm), heightMm_(heightMm) {
+    : CQtDC(nullptr, dpi), target_(path) {
   bytes_ = std::make_unique<QBuffer>();
   bytes_->open(QIODevice::WriteOnly);
   writer_ = std::make_unique<QPdfWriter>(bytes_.get());

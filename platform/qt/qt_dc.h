@@ -102,5 +102,4 @@ class CQtPdfDC : public CQtDC {
   std::unique_ptr<QPainter> painter_;
   CString target_;
   CString error_;
-  double widthMm_, heightMm_;
 };
