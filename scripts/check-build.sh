@@ -18,5 +18,5 @@ fi
 # tables are all the sanitizers' reports need.
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
-  -DTALUSK_FUZZ=ON -DTALUSK_TESTS=ON -DTALUSK_UNITY=ON >&2
+  -DTALUSK_FUZZ=ON -DTALUSK_TESTS=ON -DTALUSK_UNITY=ON "-DTALUSK_WERROR=${TALUSK_WERROR:-OFF}" >&2
 echo "$build"

@@ -7,7 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${BUILD_DIR:-build-run}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALUSK_TESTS=OFF >/dev/null
+# The program alone, optimised, in unity batches (the first build takes half
+# the time of one compiler run a source) with line tables and function names
+# (-g1: what a backtrace needs). CI runs this very script, so it builds
+# exactly what a newcomer builds.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  -DTALUSK_TESTS=OFF -DTALUSK_UNITY=ON >/dev/null
 cmake --build "$build" --target talusk
 args=("$@")
 example=examples/cut_slope.tl13
