@@ -15,7 +15,8 @@ fi
 # The libraries at -O1, so that the tests and the fuzzers run at twice the
 # speed or more; the test programs' own code at -O0 (tests/CMakeLists.txt):
 # measured on two cores, the fastest build and run of all three choices. Line
-# tables are all the sanitizers' reports need.
+# tables are all the sanitizers' reports need. TALUSK_WERROR=ON (CI sets it)
+# makes every compiler warning an error.
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" \
   -DTALUSK_FUZZ=ON -DTALUSK_TESTS=ON -DTALUSK_UNITY=ON "-DTALUSK_WERROR=${TALUSK_WERROR:-OFF}" >&2
