@@ -57,8 +57,16 @@ CString ConditionsRefusal(const CStg2Engine& e, int q, int type) {
   };
   add(Unset(e.GetSakukouVal()), "削孔径");
   add(e.GetKyodo() < 0, "σck");
-  add(e.GetFutyaku(q) <= 0, q == 1 ? "地震時 τc" : "τc");
-  add(e.GetFsa(q) < 0, q == 1 ? "地震時 Fsa" : "Fsa");
+  // With the earthquake the tab shows a normal and an earthquake row, named so.
+  if (q == 1) {
+    add(e.GetFutyaku(0) <= 0, "常時 τc");
+    add(e.GetFutyaku(1) <= 0, "地震時 τc");
+    add(e.GetFsa(0) < 0, "常時 Fsa");
+    add(e.GetFsa(1) < 0, "地震時 Fsa");
+  } else {
+    add(e.GetFutyaku(q) <= 0, "τc");
+    add(e.GetFsa(q) < 0, "Fsa");
+  }
   if (type != kMethodNonFrame) {
     add(e.GetMyu(false) < 0, "μ");
     add(e.GetRamda() < 0, "λ");

@@ -171,6 +171,23 @@ TEST(KekkaRun, TheMemberConditionsRefusalNamesTheEmptyValuesOfTheirTab) {
     EXPECT_EQ(t.Box(0), CString("[補強材の規格・条件] を確認してください。\n「補強材条件」タブの未入力の値：") + k.names);
     EXPECT_EQ(t.e()->GetResultCount(), 4);
   }
+  // With the earthquake the tab has a normal and an earthquake row of τc and
+  // Fsa: each empty one is named by its caption.
+  ResultCase t;
+  t.c()->SetKohoType(0);
+  t.c()->SetQuake(1);
+  for (int m : {0, 1}) {
+    t.c()->SetSiteiFs(1.0, m);
+    t.c()->SetSiteiPr(100.0, m);
+  }
+  t.e()->SetKyodo(24);
+  for (int m : {0, 1}) {
+    t.e()->SetFutyaku(m, NO_VALUE);
+    t.e()->SetFsa(m, NO_VALUE);
+  }
+  t.Run([&](DialogDriver& d) { d.Click(KD::IDC_RUN); });
+  ASSERT_EQ(t.Boxes(), 1u);
+  EXPECT_EQ(t.Box(0), "[補強材の規格・条件] を確認してください。\n「補強材条件」タブの未入力の値：常時 τc、地震時 τc、常時 Fsa、地震時 Fsa");
 }
 
 TEST(KekkaRun, TheRunReplacesTheCandidatesAndClearsTheLaterStages) {
