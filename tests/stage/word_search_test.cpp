@@ -247,6 +247,7 @@ TEST(WordSearchList, ACancelledSearchSaysSoInTheTitles) {
   ASSERT_TRUE(d.Write(doc));
   ExpectTextsInOrder(worddocs::ParagraphTexts(doc), {"繰り返し円弧計算 計算結果一覧【常時 ※計算中断：途中までの結果】",
                                                      "繰り返し円弧計算 計算結果一覧【地震時 ※計算中断：途中までの結果】"});
+  worddocs::KeepForLooking(d.dir.File("out.docx"), "stage1_cancelled_search.docx");
 }
 
 // The head of the result list stands three lines high with no empty table
