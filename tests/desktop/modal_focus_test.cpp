@@ -193,7 +193,8 @@ TEST(ModalDialogs, AModalOpenedFromAModelessDialogBelongsToIt) {
   CDialog fromMain(IDD_MODAL_KIT);
   QTimer::singleShot(0, [&] {
     QApplication::processEvents();
-    if (QWidget* w = plat::qt::DialogWidget(fromMain)) EXPECT_EQ(w->parentWidget(), &main);
+    QWidget* w = plat::qt::DialogWidget(fromMain);
+    EXPECT_TRUE(w && w->parentWidget() == &main);
     fromMain.EndDialog(IDCANCEL);
   });
   fromMain.DoModal();
