@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "app/application/app_globals.h"
 #include "app/application/app_window_hooks.h"
@@ -188,10 +189,17 @@ BOOL CTaluskApp::InitInstance(int argc, char** argv) {
   _talSetDocVer(GetDocVersion());
   m_strProjectPath = kUntitledProject;
   g_strProjectPath = m_strProjectPath;
-  // The user's files are proposed beside the project.
+  // The user's files are proposed beside the project; while no project is
+  // open (after a start or 新規), beside the last one opened or saved, which
+  // heads the recent files.
   plat::SetDocumentFolderSource([] {
     const std::filesystem::path project(g_strProjectPath.str());
-    return project.is_absolute() ? CString(project.parent_path().string()) : CString();
+    if (project.is_absolute()) return CString(project.parent_path().string());
+    const CTaluskApp* app = CTaluskApp::Instance();
+    const std::vector<CString> recent = app ? app->GetRecentFiles() : std::vector<CString>();
+    if (recent.empty()) return CString();
+    const std::filesystem::path last(recent.front().str());
+    return last.is_absolute() ? CString(last.parent_path().string()) : CString();
   });
   // The main frame; without it start-up ends.
   if (m_pHooks && !m_pHooks->CreateMainFrame(*this)) return FALSE;

@@ -4,6 +4,7 @@
 
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
 #include "app/project/project_header.h"
 #include "core/geometry/library_globals.h"
 #include "platform/core/common_dialogs.h"
@@ -11,6 +12,7 @@
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "stage/controller/stage_manage.h"
 
 namespace {
 constexpr const char* kSaveQuestion = "ﾌｧｲﾙ '%s'の内容は変更されています。\n保存しますか？";
@@ -43,6 +45,12 @@ void CTaluskApp::OnNewProject() {
   SetProjectModified(0);
   m_caseArray.CreateCase(true);
   BindDocumentsToCases();
+  // The new cases have no terrain yet: every case window starts at stage 0,
+  // as at the program's start, and the flow chart shows it (the window of a
+  // case left at a later stage would show an empty section under that
+  // stage's chart).
+  for (auto& doc : m_docs)
+    if (CStageManage* manage = doc->GetStageManage()) manage->SetComid(0, 0);
   m_caseArray.SetEstyFile(&m_esty);
   m_caseArray.SetHanFile(&m_han);
   m_kyoudo.DeleteAll();

@@ -262,11 +262,19 @@ class CRepEngine {
   CRepPoint* GetSelectABCptSvl(int mark);
   // "表示件数 %d  /  全ﾃﾞｰﾀ件数 %d".
   CString GetHyoujiKensuuMoji();
+  // Whether the user cancelled the last run: its result mesh or the mesh of
+  // one of its tracking searches is marked interrupted, so the list holds
+  // only what was computed before the cancel.
+  bool IsInterrupted() const;
+  // The mark of such a list ("※計算中断：途中までの結果"), else empty.
+  CString GetInterruptMoji() const;
   // Contours of the result mesh and of the child searches for the key.
   void RemakeContour();
 
   // ---- Drawing ----
   void Draw(ViewInf* view, bool mesh, bool lines);
+  // The meshes of the selected search with their contours and values; the
+  // mark of a cancelled search over them.
   void DrawMesh(ViewInf* view);
   void DrawGridOnly(ViewInf* view);
   // -1 the picked result, else the listed one.
@@ -274,6 +282,9 @@ class CRepEngine {
   void DrawRepShow(ViewInf* view);
   void DrawRepAll(ViewInf* view);
   void DrawSen(ViewInf* view);
+
+ private:
+  void DrawMeshResults(ViewInf* view);
 };
 
 // A scratch record of nine values in three groups of three, used by the

@@ -11,9 +11,11 @@
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/section/ground_line.h"
+#include "core/stability/arc_set.h"
 #include "core/stability/arc_set_line.h"
 #include "core/stability/rep_contour.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_interrupt_mark.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
@@ -309,6 +311,18 @@ CString CRepEngine::GetHyoujiKensuuMoji() {
   return Format("表示件数 %d  /  全ﾃﾞｰﾀ件数 %d", m_arySerial.GetSize(), m_nTotalSize);
 }
 
+bool CRepEngine::IsInterrupted() const {
+  if (m_pResultMesh && m_pResultMesh->IsInterrupt()) return true;
+  if (!m_pChildMesh) return false;
+  for (int i = 0; i < m_pChildMesh->GetSize(); ++i) {
+    const CArcSetRadius* child = m_pChildMesh->GetChild(i);
+    if (child && child->GetResultMesh() && child->GetResultMesh()->IsInterrupt()) return true;
+  }
+  return false;
+}
+
+CString CRepEngine::GetInterruptMoji() const { return IsInterrupted() ? CString(rep::kInterruptedText) : CString(); }
+
 // ---- Contours ----
 
 void CRepEngine::RemakeContour() {
@@ -343,6 +357,11 @@ void CRepEngine::Draw(ViewInf* view, bool mesh, bool lines) {
 }
 
 void CRepEngine::DrawMesh(ViewInf* view) {
+  DrawMeshResults(view);
+  if (IsInterrupted()) rep::DrawInterruptMark(view);
+}
+
+void CRepEngine::DrawMeshResults(ViewInf* view) {
   if (m_pCase && m_pCase->IsRepeatLineCase()) {
     auto* line = static_cast<CArcSetLine1*>(m_pArcSet[6]);
     line->m_bRightUp = m_pCase->IsRightUpper();

@@ -207,6 +207,8 @@ void CRepMesh::CopyData(const CRepMesh* src) {
   }
   TakeRows(copy);
   m_nRepType = src->m_nRepType;
+  // A copy of a cancelled search is as partial as the search.
+  m_bInterrupt = src->m_bInterrupt;
 }
 
 void CRepMesh::TakeRows(CRepMesh& from) {

@@ -61,7 +61,8 @@ class CRepMesh : public CObject {
   // carry one; +9e32 and -9e32 when none does.
   double GetMinVal(int code) const;
   double GetMaxVal(int code) const;
-  // Deep copy of the nodes and their children; not the key or contours.
+  // Deep copy of the nodes and their children and of the interrupt flag;
+  // not the key or contours.
   void CopyData(const CRepMesh* src);
 
   // The result list under key (null: every child); returns its length.

@@ -38,12 +38,43 @@ const char* const kM2 = "[補強材を配置するのり面を選択]で設定�
 const char* const kM3 =
     "注入材の設計基準強度σckまたは許容付着応力τcを入力してください。\n[補強材の規格・条件] から確認できます。";
 
-bool Refuse(const char* text) {
+bool Refuse(const CString& text) {
   AfxMessageBox(text, MB_OK);
   return false;
 }
 
 bool Unset(double v) { return v == NO_VALUE; }
+
+// M1 for the member conditions, naming the values of the conditions that are
+// not entered (of the tab "補強材条件" in the default method's window): the
+// engineer sees at once what to fill in. q: the load case the run checks.
+CString ConditionsRefusal(const CStg2Engine& e, int q, int type) {
+  CString names;
+  auto add = [&names](bool missing, const char* name) {
+    if (!missing) return;
+    if (!names.IsEmpty()) names += "、";
+    names += name;
+  };
+  add(Unset(e.GetSakukouVal()), "削孔径");
+  add(e.GetKyodo() < 0, "σck");
+  // With the earthquake the tab shows a normal and an earthquake row, named so.
+  if (q == 1) {
+    add(e.GetFutyaku(0) <= 0, "常時 τc");
+    add(e.GetFutyaku(1) <= 0, "地震時 τc");
+    add(e.GetFsa(0) < 0, "常時 Fsa");
+    add(e.GetFsa(1) < 0, "地震時 Fsa");
+  } else {
+    add(e.GetFutyaku(q) <= 0, "τc");
+    add(e.GetFsa(q) < 0, "Fsa");
+  }
+  if (type != kMethodNonFrame) {
+    add(e.GetMyu(false) < 0, "μ");
+    add(e.GetRamda() < 0, "λ");
+  }
+  add(e.GetAlfaType() == 3 && Unset(e.GetFixedAlfa()), "θ");
+  if (names.IsEmpty()) return kM1;
+  return CString(kM1) + (type == 0 ? "\n「補強材条件」タブの未入力の値：" : "\n未入力の値：") + names;
+}
 
 // The largest number of result slots a run presizes; a run that would need
 // more is refused before anything is allocated.
@@ -213,14 +244,14 @@ bool CStg2Engine::IsValidSetting(CCase* c, CKikaku* catalogue) {
   if (nSpec == 0) return Refuse(kM1);
   const int q = c->GetKentouNQK(2);
   if (type == kMethodNonFrame) {
-    if (GetFsa(q) < 0) return Refuse(kM1);
+    if (GetFsa(q) < 0) return Refuse(ConditionsRefusal(*this, q, type));
     if (!c->IsRepeatCase() && c->GetSiteiPr(c->IsKasetu() ? 2 : 0) == NO_VALUE)
       return Refuse("計算開始前に、安定計算を行う必要があります。[ 1: 安定解析 ] ");
   } else if (type >= 0 && type <= 14) {
-    if (GetFsa(q) < 0 || GetMyu(false) < 0 || GetRamda() < 0) return Refuse(kM1);
+    if (GetFsa(q) < 0 || GetMyu(false) < 0 || GetRamda() < 0) return Refuse(ConditionsRefusal(*this, q, type));
   }
   if (GetKyodo() < 0 || GetFutyaku(q) <= 0) return Refuse(kM3);
-  if (GetAlfaType() == 3 && Unset(GetFixedAlfa())) return Refuse(kM1);
+  if (GetAlfaType() == 3 && Unset(GetFixedAlfa())) return Refuse(ConditionsRefusal(*this, q, type));
   if ((L2Saiteki || NagasaMode == 1) && Unset(Lmin)) return Refuse(kM0);
   if (L2Saiteki && Unset(L2min)) return Refuse(kM0);
   if (MarumeOn && Unset(MarumeTani)) return Refuse(kM0);

@@ -119,9 +119,13 @@ CString CHanJoukenFrm::CheckInputData() const {
   return "";
 }
 
+CString CHanJoukenFrm::StrengthsMissing(const CString& names) {
+  return "部材強度が入力されていません。\n「部材強度・安全係数」タブ：" + names;
+}
+
 CString CHanJoukenFrm::CheckSeinou(bool stirrups, bool daik) const {
   const bool strengths = daik ? m_Tokusei.IsValidDaik() : m_Tokusei.IsValidWaku(stirrups);
-  if (!strengths) return "部材強度が入力されていません。";
+  if (!strengths) return StrengthsMissing(daik ? m_Tokusei.MissingDaik() : m_Tokusei.MissingWaku(stirrups));
   if (!m_Anzen.IsValid(stirrups)) return "安全係数が入力されていません。";
   return "";
 }

@@ -83,4 +83,7 @@ class CHanJoukenFrm {
  protected:
   // The message of a frame's strengths and safety factors, or empty.
   CString CheckSeinou(bool stirrups, bool daik) const;
+  // "部材強度が入力されていません。" with the tab of the strengths and the
+  // names of the missing ones.
+  static CString StrengthsMissing(const CString& names);
 };

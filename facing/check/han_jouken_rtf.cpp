@@ -25,7 +25,7 @@ void CHanJoukenRtf::Copy(const CHanJoukenFrm* other) {
 
 CString CHanJoukenRtf::CheckInputData() const {
   if (!m_AryRtf.IsValidRtf()) return "RTフレームの断面形状が正しく入力されていません。";
-  if (!m_Tokusei.IsValidRtf()) return "部材強度が入力されていません。";
+  if (!m_Tokusei.IsValidRtf()) return StrengthsMissing(m_Tokusei.MissingRtf());
   if (!m_Anzen.IsValid(IsKentouStirrup())) return "安全係数が入力されていません。";
   return CHanJoukenFrm::CheckInputData();
 }

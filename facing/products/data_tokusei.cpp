@@ -1,8 +1,23 @@
 #include "facing/products/data_tokusei.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "facing/archive_fields.h"
 
 using talverd::Field;
+
+namespace {
+CString UnsetNames(std::initializer_list<std::pair<double, const char*>> fields) {
+  CString names;
+  for (const auto& [value, name] : fields) {
+    if (value != NO_VALUE) continue;
+    if (!names.IsEmpty()) names += "、";
+    names += name;
+  }
+  return names;
+}
+}  // namespace
 
 void CDataTokusei::InitData() { SetData(NO_VALUE, NO_VALUE, "", NO_VALUE, NO_VALUE, "", NO_VALUE); }
 
@@ -51,3 +66,14 @@ bool CDataTokusei::IsValidDaik() const {
 }
 
 bool CDataTokusei::IsValidRtf() const { return m_dFck != NO_VALUE && m_dEs != NO_VALUE; }
+
+CString CDataTokusei::MissingWaku(bool stirrupsConsidered) const {
+  if (!stirrupsConsidered) return UnsetNames({{m_dFck, "f'ck"}, {m_dFyk, "fyk"}, {m_dEs, "Es"}});
+  return UnsetNames({{m_dFck, "f'ck"}, {m_dFyk, "fyk"}, {m_dEs, "Es"}, {m_dFwyk, "fwyk"}});
+}
+
+CString CDataTokusei::MissingDaik() const {
+  return UnsetNames({{m_dFck, "f'ck"}, {m_dEc, "Ec"}, {m_dFyk, "fyk"}, {m_dEs, "Es"}});
+}
+
+CString CDataTokusei::MissingRtf() const { return UnsetNames({{m_dFck, "f'ck"}, {m_dEs, "Es"}}); }

@@ -23,6 +23,11 @@ class CDataTokusei {
   bool IsValidWaku(bool stirrupsConsidered) const;
   bool IsValidDaik() const;
   bool IsValidRtf() const;
+  // The strengths each check above needs that are not entered, named as the
+  // strength page labels them, "、" between them (empty when none).
+  CString MissingWaku(bool stirrupsConsidered) const;
+  CString MissingDaik() const;
+  CString MissingRtf() const;
 
   double m_dFck = NO_VALUE;   // N/mm2
   double m_dEc = NO_VALUE;    // kN/mm2

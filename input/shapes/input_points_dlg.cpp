@@ -13,6 +13,7 @@
 #include "input/shapes/shape_list.h"
 #include "input/strength/suberi_kyoudo_dlg.h"
 #include "platform/core/format.h"
+#include "platform/core/grid.h"
 #include "platform/core/grid_refusal.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
@@ -103,6 +104,10 @@ BOOL CInputPointsDlg::OnInitDialog() {
     if (*key == 'V' && (shift & 2)) {
       *key = 0;
       PastePoints();
+      return;
+    }
+    if (*key == VK_TAB && TabAcrossRows((shift & 1) != 0)) {
+      *key = 0;
       return;
     }
     OnKeyDown(key);
@@ -330,6 +335,20 @@ void CInputPointsDlg::OnKeyDown(short* key) {
     case inp::GridKey::Interpolate: InterpolatePoint(); break;
     default: break;
   }
+}
+
+bool CInputPointsDlg::TabAcrossRows(bool back) {
+  CSpreadSheet60& g = *m_pGrid;
+  const long col = g.GetActiveCol(), row = g.GetActiveRow();
+  if (!back && col == g.GetMaxCols() && row < g.GetMaxRows()) {
+    g.UserMoveTo(1, row + 1);
+    return true;
+  }
+  if (back && col == 1 && row > 1) {
+    g.UserMoveTo(g.GetMaxCols(), row - 1);
+    return true;
+  }
+  return false;
 }
 
 void CInputPointsDlg::InterpolatePoint() {

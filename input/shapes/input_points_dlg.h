@@ -71,6 +71,10 @@ class CInputPointsDlg : public CBaseDlg {
   void OnLeaveCell(long newRow, BOOL* cancel);
   void OnBlockSelected(long row, long row2);
   void OnKeyDown(short* key);
+  // Tab in the last column moves on to the first column of the next row,
+  // Shift+Tab in the first back to the last column of the row before;
+  // false (the grid moves as usual) elsewhere.
+  bool TabAcrossRows(bool back);
   void OnButtonClicked(long col, long row);
   // The strength choice of the slip-surface segment of a row (or of every segment).
   void ChangeStrengthType(long row);

@@ -8,6 +8,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/dialog.h"
 #include "platform/core/dc.h"
+#include "platform/core/fixed_text.h"
 #include "platform/core/format.h"
 #include "platform/core/grid.h"
 #include "platform/core/num_edit_typing.h"
@@ -341,7 +342,7 @@ void CProgressBar::TakeValueFrom(const CControl& other) {
 CString CZ_Edit::Format(double v) const {
   if (v == NO_VALUE) return CString();
   if (num_.integer) return ::Format("%d", static_cast<int>(std::lround(v)));
-  return ::Format("%.*f", num_.decimals < 0 ? 0 : num_.decimals, v);
+  return CString(FixedText(v, num_.decimals < 0 ? 0 : num_.decimals));
 }
 
 void CZ_Edit::SetValue(double v) {
@@ -417,6 +418,8 @@ bool CZ_Edit::UserType(const CString& text) {
       const double f = std::pow(10.0, num_.decimals);
       v = std::round(v * f) / f;
     }
+    // "-0" (or a small negative that rounds away) is zero, never a negative zero shown "-0.000".
+    if (v == 0) v = 0.0;
   }
   const bool changed = v != value_;
   value_ = v;
@@ -432,10 +435,13 @@ short CZ_Edit::RefusalOf(const CString& text) const {
   t.Trim();
   if (t.IsEmpty()) return 0;
   double v = NO_VALUE;
-  // A sign or point without digits yet ("-" of -1) is judged by the number it begins.
-  if (!ParseNumber(t, num_.integer, &v) && !ParseNumber(t + "1", num_.integer, &v)) return GRID_ERR_NOT_NUMBER;
+  const bool number = ParseNumber(t, num_.integer, &v);
+  // A sign or point without digits ("-" of -1) is judged by the number it
+  // begins: outside the range it is told so; inside, it is still no number
+  // ("+" or "." left in the edit gives back the value, and says why).
+  if (!number && !ParseNumber(t + "1", num_.integer, &v)) return GRID_ERR_NOT_NUMBER;
   if ((num_.lo != NO_VALUE && v < num_.lo) || (num_.hi != NO_VALUE && v > num_.hi)) return GRID_ERR_RANGE;
-  return 0;
+  return number ? 0 : GRID_ERR_NOT_NUMBER;
 }
 
 bool IsUnfinishedNumber(const CZ_Edit& edit, const CString& text) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/clipboard.h"
 #include "platform/core/cp932.h"
+#include "platform/core/fixed_text.h"
 #include "platform/core/format.h"
 #include "platform/core/grid.h"
 #include "platform/core/grid_impl.h"
@@ -135,7 +136,8 @@ bool CSpreadSheet60::Accept(long col, long row, const CString& typed, CString* s
         return false;
       }
       const short d = Resolve(col, row, Format::kDecimals, [](const Format& f) { return f.decimals; });
-      *stored = ::Format("%.*f", std::max<int>(0, d), value);
+      // "-0" is stored as the zero it is ("0.0000", never "-0.0000").
+      *stored = FixedText(value, d);
       return true;
     }
     case GRID_TYPE_CHECK:

@@ -670,9 +670,13 @@ void BuildPage(CDialog& page, QWidget* host) {
 }
 
 // The window a new modal dialog belongs to: the modal dialog running now,
-// else the main window, else the window in front.
+// else the modeless dialog it is opened from (which stays where it is, under
+// it, rather than go behind the main window the window manager raises with
+// the dialog), else the main window, else the window in front.
 QWidget* ModalOwner() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (auto* modeless = dynamic_cast<DialogWindow*>(QApplication::activeWindow()); modeless && modeless->isVisible())
+    return modeless;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
   return QApplication::activeWindow();

@@ -71,7 +71,10 @@ void CStage1::PrintEnkoKekkaItiran() {
     CPtrArray* list = engine->GetSerial(false);
     if (!list || list->GetSize() == 0) return;
     if (mi > 0) KaiPage(false);
-    SetPrintStr(0, CString(arc ? "繰り返し円弧計算結果一覧 " : "繰り返し直線計算結果一覧 ") + kLabel[models[mi].code]);
+    // A cancelled search says so in its title: its least Fs is not the search's.
+    const CString mark = engine->GetInterruptMoji();
+    SetPrintStr(0, CString(arc ? "繰り返し円弧計算結果一覧 " : "繰り返し直線計算結果一覧 ") + kLabel[models[mi].code] +
+                       (mark.IsEmpty() ? CString() : "  " + mark));
     m_pInsAll->SetPage(kListTitle, 1, "0");
     m_pInsAll->SetPage(form, 1, head);
     int n = 0;

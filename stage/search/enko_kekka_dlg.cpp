@@ -16,6 +16,7 @@
 #include "core/stability/rep_point.h"
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
+#include "platform/core/controls.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
@@ -95,6 +96,7 @@ BOOL CStage1_EnkoKekkaDlg::OnInitDialog() {
     if (newRow > 0) SelectRepPoint(static_cast<int>(newRow));
   };
   SetupResize();
+  Item<CZ_Label>(IDC_INTERRUPTED)->SetForeColor(kKekkaRed);
   CRepMesh::SetDrawEnko(1);
   GetDlgItem(IDC_MODE_SWITCH)->SetToolTipText("結果の表示切り替え");
   GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
@@ -240,6 +242,8 @@ void CStage1_EnkoKekkaDlg::SetSheetHeader() {
 
 void CStage1_EnkoKekkaDlg::SetSheetData(CCalcProgressDlg* progress) {
   SetDlgItemText(IDC_COUNTS, m_pRep->GetHyoujiKensuuMoji());
+  // A cancelled search lists only the centres computed before the cancel.
+  SetDlgItemText(IDC_INTERRUPTED, m_pRep->GetInterruptMoji());
   const int n = ListSize();
   m_grid.SetMaxRows(n);
   if (n == 0) return;

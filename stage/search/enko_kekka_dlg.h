@@ -33,6 +33,7 @@ class CStage1_EnkoKekkaDlg : public CDialog {
     IDC_FSP_CAPTION = 11175,
     IDC_FSP = 11225,
     IDC_COUNTS = 11223,
+    IDC_INTERRUPTED = 11224,
     IDC_GRID = 11088,
     IDC_DETAIL = 11140,
     IDC_FACING = 11142,

@@ -23,24 +23,28 @@ constexpr int kSearchListOnlyA = 6;  // the construction method that marks arc A
 }  // namespace
 
 void CStagePrintWord::WordRepeatList() {
+  // A cancelled search says so in the list's title: its least Fs is not the search's.
+  CRepEngine* engine = m_pCase ? m_pCase->GetStg1RepEng() : nullptr;
+  const CString mark = engine ? engine->GetInterruptMoji() : CString();
+  auto mode = [&](const char* text) { HanField("Ｍｏｄｅ", mark.IsEmpty() ? CString(text) : CString(text) + " " + mark); };
   switch (m_nModel) {
     case 0:
-      HanField("Ｍｏｄｅ", "常時");
+      mode("常時");
       WordRepeatListSub(0);
       break;
     case 1:
-      HanField("Ｍｏｄｅ", "地震時");
+      mode("地震時");
       WordRepeatListSub(1);
       break;
     case 2:
-      HanField("Ｍｏｄｅ", "常時");
+      mode("常時");
       WordRepeatListSub(0);
       PageReturn();
-      HanField("Ｍｏｄｅ", "地震時");
+      mode("地震時");
       WordRepeatListSub(1);
       break;
     case 3:
-      HanField("Ｍｏｄｅ", "仮設");
+      mode("仮設");
       WordRepeatListSub(2);
       break;
     default: break;

@@ -11,6 +11,7 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/geometry/unit_filter.h"
+#include "platform/core/file_proposal.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/settings.h"
 #include "stage/controller/stage_manage.h"
@@ -61,6 +62,37 @@ TEST_F(ProjectCommandsTest, SaveOfANewProjectAsksForAName) {
   EXPECT_TRUE(app_->OnSaveProject());
   EXPECT_EQ(desktop_->FileChoices().size(), 1u);
   EXPECT_EQ(g_bProjectModified, 0);
+}
+
+// After a restart no project is open, and 開く starts in the folder of the
+// project last opened or saved (the head of the recent files), not in the
+// home folder; after 新規 as well.
+TEST_F(ProjectCommandsTest, OpenAfterARestartStartsInTheFolderOfTheLastProject) {
+  plat::ForgetChosenFolders();
+  std::filesystem::create_directories(dir_.File("site"));
+  desktop_->ScriptFile(dir_.File("site/slope.tl13").c_str());
+  ASSERT_TRUE(app_->OnSaveProjectAs());
+  // The program again, on the same settings file; the folders chosen in the
+  // last run are gone with it.
+  app_->ExitInstance();
+  started_ = false;
+  app_ = std::make_unique<CTaluskApp>();
+  app_->SetSettingsPath(dir_.File("settings.ini"));
+  app_->SetUserDataFolder(dir_.File("data"));
+  g_strProjectPath = kUntitledProject;
+  plat::ForgetChosenFolders();
+  Start();
+  for (bool afterNew : {false, true}) {
+    SCOPED_TRACE(afterNew);
+    if (afterNew) app_->OnNewProject();
+    desktop_->ScriptFile("");
+    app_->OnOpenProject();
+    ASSERT_FALSE(desktop_->FileChoices().empty());
+    const FileChoice& open = desktop_->FileChoices().back();
+    EXPECT_TRUE(open.open);
+    EXPECT_EQ(std::filesystem::path(open.initialPath.str()).parent_path(), std::filesystem::path(dir_.File("site")));
+  }
+  plat::ForgetChosenFolders();
 }
 
 TEST_F(ProjectCommandsTest, SaveOfAConvertedProjectIsSaveAsWithoutTheOldExtension) {

@@ -155,3 +155,48 @@ TEST(ModalDialogs, AnOpenedDialogHasTheKeyboard) {
     EXPECT_EQ(QApplication::activeWindow(), &main);  // the keyboard goes back to the main window
   }
 }
+
+// A modal dialog opened from a modeless one (the member conditions' window
+// opening the skin-friction table) belongs to it: the modeless window stays
+// shown where it was, under the modal one, instead of going behind the main
+// window the window manager raises with a dialog the main window owns.
+TEST(ModalDialogs, AModalOpenedFromAModelessDialogBelongsToIt) {
+  plat::qt::Backend backend(g_modalArgc, nullptr);
+  QMainWindow main;
+  main.show();
+  main.activateWindow();
+  QApplication::processEvents();
+  CDialog modeless(IDD_MODAL_KIT);
+  ASSERT_TRUE(modeless.Create(IDD_MODAL_KIT, nullptr));
+  QWidget* window = plat::qt::DialogWidget(modeless);
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), window);
+  CDialog modal(IDD_MODAL_KIT);
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    QApplication::processEvents();
+    QWidget* w = plat::qt::DialogWidget(modal);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), window);
+    EXPECT_TRUE(window->isVisible());
+    checked = true;
+    modal.EndDialog(IDCANCEL);
+  });
+  modal.DoModal();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(window->isVisible());
+  // From the main window, a modal dialog belongs to the main window as before.
+  main.activateWindow();
+  QApplication::processEvents();
+  CDialog fromMain(IDD_MODAL_KIT);
+  QTimer::singleShot(0, [&] {
+    QApplication::processEvents();
+    QWidget* w = plat::qt::DialogWidget(fromMain);
+    EXPECT_TRUE(w && w->parentWidget() == &main);
+    fromMain.EndDialog(IDCANCEL);
+  });
+  fromMain.DoModal();
+  modeless.DestroyWindow();
+}

@@ -116,6 +116,40 @@ TEST(NumEditTyping, ANumberOnItsWayIsKeptAndCheckedWhenLeft) {
   EXPECT_TRUE(ran);
 }
 
+// A sign or a point alone stays shown while it is typed, but left so it is
+// no number: the edit gives back what it holds and says why (it was read as
+// "+1" or ".1" and given back without a word).
+TEST(NumEditTyping, ASignOrPointAloneIsGivenBackWithTheMessage) {
+  plat::qt::Backend backend(g_typingArgc, nullptr);
+  for (const char* keys : {"+", ".", "+."}) {
+    SCOPED_TRACE(keys);
+    CDialog dlg(IDD_TYPING_KIT);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      auto* pitch = qobject_cast<QLineEdit*>(plat::qt::ControlWidget(dlg, IDC_TYPING_PITCH));
+      auto* name = plat::qt::ControlWidget(dlg, IDC_TYPING_NAME);
+      ASSERT_TRUE(pitch && name);
+      auto* pitchEdit = dlg.Item<CZ_Edit>(IDC_TYPING_PITCH);
+      pitch->setFocus();
+      TypeKeys(pitch, "0.5");
+      pitch->selectAll();
+      TypeKeys(pitch, keys);
+      EXPECT_EQ(pitch->text().toStdString(), keys);  // on its way: kept while typed
+      EXPECT_EQ(AnswerBox([&] {
+        name->setFocus();
+        QApplication::processEvents();
+      }), "数値を入力してください。");
+      EXPECT_EQ(pitch->text().toStdString(), "0.5");
+      EXPECT_DOUBLE_EQ(pitchEdit->GetValue(), 0.5);
+      ran = true;
+      dlg.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(ran);
+  }
+}
+
 TEST(NumEditTyping, UnfinishedNumbersAsTheControlSeesThem) {
   CZ_Edit e;
   NumSettings s;

@@ -10,6 +10,8 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/section/load.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
@@ -26,6 +28,32 @@ using desktop_test::RunCommand;
 
 using desktop_test::ExampleApp;
 
+namespace {
+// The stage-1 report of the case with the print items set, written to
+// <name>.pdf with its figures and left as <name>-N.png; its text by pdftotext
+// with the options. At least minPages pages.
+std::string PrintStage1(CCase* c, const std::string& name, const std::string& textOptions, int minPages) {
+  CStage1 stage;
+  stage.SetCasePtr(c);
+  CInsAll3 job;
+  job.BeginPrinting();
+  job.SetPrintPageNum(1);
+  stage.SetInsAll(&job);
+  stage.SetInsatu();
+  for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
+  EXPECT_GE(job.GetPageCount(), minPages);
+  const std::string path = OutputDir() + "/" + name + ".pdf";
+  std::filesystem::remove(path);
+  auto hook = [&](CDC* dc, int) { stage.DrawPrintPict(dc, nullptr); };
+  CString error;
+  const bool written = plat::qt::WritePrintJobPdf(job, path.c_str(), hook, &error);
+  job.EndPrinting();
+  EXPECT_TRUE(written) << error.str();
+  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
+  return RunCommand("pdftotext " + textOptions + " '" + path + "' - 2>/dev/null");
+}
+}  // namespace
+
 TEST(ReportPdfStage1, ExampleProjectWholeReport) {
   ExampleApp ex;
   ASSERT_TRUE(ex.Open());
@@ -37,25 +65,32 @@ TEST(ReportPdfStage1, ExampleProjectWholeReport) {
   CStageManage::SetCommonPrnFlag(1, 1);
   CStageManage::SetCommonPrnFlag(2, 1);
   CStageManage::SetCommonPrnFlag(3, 1);
-  CStage1 stage;
-  stage.SetCasePtr(c);
-  CInsAll3 job;
-  job.BeginPrinting();
-  job.SetPrintPageNum(1);
-  stage.SetInsAll(&job);
-  stage.SetInsatu();
-  for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
-  EXPECT_GT(job.GetPageCount(), 2);
-
-  const std::string path = OutputDir() + "/stage1_report.pdf";
-  std::filesystem::remove(path);
-  auto hook = [&](CDC* dc, int) { stage.DrawPrintPict(dc, nullptr); };
-  CString error;
-  ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, path.c_str(), hook, &error)) << error.str();
-  job.EndPrinting();
-  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/stage1_report' 2>/dev/null");
-  const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+  const std::string text = PrintStage1(c, "stage1_report", "-layout", 3);
   EXPECT_NE(text.find("安定解析"), std::string::npos);
+  CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+}
+
+// The search chapter of the example after a cancelled search, on paper: the
+// list's title and the contour figure both carry the mark (left as
+// stage1_cancelled_search*.png to look at).
+TEST(ReportPdfStage1, CancelledSearchIsMarkedOnTheListAndTheFigure) {
+  ExampleApp ex;
+  ASSERT_TRUE(ex.Open());
+  CTaluskApp& app = ex.app;
+  CCase* c = app.GetCaseArray().GetCase(0);
+  ASSERT_NE(c, nullptr);
+  CRepEngine* engine = c->GetStg1RepEng();
+  ASSERT_NE(engine->GetResultMesh(), nullptr);
+  ASSERT_GT(engine->GetSerialSize(), 0);
+  engine->GetResultMesh()->SetInterrupt(true);  // as a cancel leaves it
+  CStageManage::ResetPrintSettings();
+  CStageManage::SetPrnForm(1, 2, 1);
+  const std::string text = PrintStage1(c, "stage1_cancelled_search", "", 1);
+  size_t marks = 0;
+  for (size_t at = text.find("※計算中断：途中までの結果"); at != std::string::npos; at = text.find("※計算中断：途中までの結果", at + 1))
+    ++marks;
+  EXPECT_GE(marks, 2u) << text;
   CStageManage::ResetPrintSettings();
   app.ExitInstance();
 }

@@ -64,7 +64,8 @@ TEST(HanJoukenFrmTest, CastFrameInputCheckOrder) {
   };
   const Case cases[] = {
       {[](CHanJoukenWaku& x) { x.m_nHaitiMode = 1; }, "のり枠の断面形状が正しく入力されていません。"},
-      {[](CHanJoukenWaku& x) { x.m_Tokusei.m_dFwyk = NV; }, "部材強度が入力されていません。"},  // row 3 has stirrups
+      {[](CHanJoukenWaku& x) { x.m_Tokusei.m_dFwyk = NV; },
+       "部材強度が入力されていません。\n「部材強度・安全係数」タブ：fwyk"},  // row 3 has stirrups
       {[](CHanJoukenWaku& x) { x.m_Anzen.m_dGammaBVwcd = NV; }, "安全係数が入力されていません。"},
       {[](CHanJoukenWaku& x) {
          x.m_nKeisan = 1;
@@ -109,7 +110,7 @@ TEST(HanJoukenFrmTest, TrapezoidAndRtFrameChecks) {
   d.m_Tokusei.SetData(18, NV, "", 295, 200, "", NV);
   d.m_Anzen.Default();
   d.m_Anzen.m_dGammaBVsd = NV;  // the trapezoid frame never examines stirrups
-  EXPECT_EQ(d.CheckInputData(), "部材強度が入力されていません。");  // Ec is needed
+  EXPECT_EQ(d.CheckInputData(), "部材強度が入力されていません。\n「部材強度・安全係数」タブ：Ec");  // Ec is needed
   d.m_Tokusei.m_dEc = 22;
   EXPECT_EQ(d.CheckInputData(), "");
   d.m_nHaitiMode = 1;
@@ -121,7 +122,7 @@ TEST(HanJoukenFrmTest, TrapezoidAndRtFrameChecks) {
   EXPECT_EQ(r.CheckInputData(), "");  // its factory strengths and factors suffice
   r.m_nKeisan = 1;                    // no allowable-stress branch: still the strengths
   r.m_Tokusei.m_dEs = NV;
-  EXPECT_EQ(r.CheckInputData(), "部材強度が入力されていません。");
+  EXPECT_EQ(r.CheckInputData(), "部材強度が入力されていません。\n「部材強度・安全係数」タブ：Es");
   r.m_Tokusei.m_dEs = 200;
   r.m_Anzen.m_dGammaBVsd = NV;  // row 4 examines stirrups
   EXPECT_EQ(r.CheckInputData(), "安全係数が入力されていません。");

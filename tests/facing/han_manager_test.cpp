@@ -102,6 +102,30 @@ TEST(HanManagerTest, QueriesReadTheCalculationSet) {
   EXPECT_EQ(m.GetGaisanPsnType(), 1);
 }
 
+// A cast frame checked by the limit-state method without its member
+// strengths: the message names the tab and the strengths to fill in, before
+// the dialog they are in.
+TEST(HanManagerTest, MissingStrengthsAreNamedWithTheirTab) {
+  plat::ScopedHeadlessUi ui;
+  CHanManager m;
+  m.m_Jouken.m_bCalc = 1;
+  m.m_Jouken.m_nKindHan = 0;  // cast frame
+  CHanJoukenWaku& w = m.m_Jouken.m_Waku;
+  w.InitData();
+  w.m_dHakonukiD = 100;
+  w.m_Anzen.Default();
+  w.m_Tokusei.InitData();  // f'ck, fyk, Es and fwyk empty; its row 3 has stirrups
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  ASSERT_EQ(ui->Shown().size(), 1u);
+  EXPECT_EQ(ui->Shown()[0].text,
+            "部材強度が入力されていません。\n「部材強度・安全係数」タブ：f'ck、fyk、Es、fwyk\n"
+            "「のり面工の条件設定」にて値を確認してください。");
+  w.m_Tokusei.SetData(18, NO_VALUE, "SD295A", 295, 200, "SD295A", NO_VALUE);
+  EXPECT_EQ(m.CheckHanJouken(), 0);
+  EXPECT_EQ(ui->Shown()[1].text,
+            "部材強度が入力されていません。\n「部材強度・安全係数」タブ：fwyk\n「のり面工の条件設定」にて値を確認してください。");
+}
+
 TEST(HanManagerTest, ConditionCheckMessages) {
   plat::ScopedHeadlessUi ui;
   CHanManager m;

@@ -79,6 +79,30 @@ class PointsChecks : public inputtest::InputDialog {
   CShape* Shape(int kind) { return Case()->GetActiveShape(kind); }
 };
 
+// Tab in the last column of a terrain (ハタ上げ) goes on to the first column
+// of the next row; Shift+Tab in the first
+// column back to the last of the row before.
+TEST_F(PointsChecks, TabFromTheLastColumnGoesOnToTheNextRow) {
+  TypePoints(1, {{0, 10}, {10, 10}});
+  GridDriver g(Tab(1), P::IDC_GRID);
+  ASSERT_EQ(g.Grid()->GetMaxCols(), 3);
+  EXPECT_EQ(g.Text(3, 0), "ハタ上げ");
+  ASSERT_TRUE(g.MoveTo(3, 1));
+  ASSERT_TRUE(g.Key(VK_TAB));
+  EXPECT_EQ(g.ActiveCol(), 1);
+  EXPECT_EQ(g.ActiveRow(), 2);
+  ASSERT_TRUE(g.Key(VK_TAB));  // within the row as before
+  EXPECT_EQ(g.ActiveCol(), 2);
+  EXPECT_EQ(g.ActiveRow(), 2);
+  ASSERT_TRUE(g.Key(VK_TAB));
+  ASSERT_TRUE(g.Key(VK_TAB));
+  EXPECT_EQ(g.ActiveCol(), 1);
+  EXPECT_EQ(g.ActiveRow(), 3);
+  ASSERT_TRUE(g.Key(VK_TAB, 1));
+  EXPECT_EQ(g.ActiveCol(), 3);
+  EXPECT_EQ(g.ActiveRow(), 2);
+}
+
 TEST_F(PointsChecks, ACrossingGroundIsRefusedBeforeItIsWritten) {
   TypePoints(1, {{0, 0}, {10, 0}, {0, 5}});
   CShape* ground = Shape(SHAPE_PLANNED_GROUND);

@@ -13,6 +13,7 @@
 #include "core/section/crack.h"
 #include "core/stability/arc_set_depth_pass.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "platform/core/no_value.h"
 #include "stage/word/stage_print_word.h"
@@ -232,6 +233,21 @@ TEST(WordSearchList, Stage1ReportInBlockOrder) {
                       "繰り返し円弧計算 計算結果一覧【常時】", "解析断面図(常時)", "繰り返し円弧計算 計算結果一覧【地震時】",
                       "解析断面図(地震時)"});
   EXPECT_EQ(doc.select_nodes("//w:drawing").size(), 2u);
+}
+
+// A cancelled search says so in the titles of its lists (the flag as a
+// cancel leaves it on the result mesh).
+TEST(WordSearchList, ACancelledSearchSaysSoInTheTitles) {
+  SearchCase s(false, false);
+  s.get()->GetStg1RepEng()->GetResultMesh()->SetInterrupt(true);
+  CStageManage::ResetPrintSettings();
+  Stage1Word d(s.get());
+  Stage1Word::Tick({2});
+  pugi::xml_document doc;
+  ASSERT_TRUE(d.Write(doc));
+  ExpectTextsInOrder(worddocs::ParagraphTexts(doc), {"繰り返し円弧計算 計算結果一覧【常時 ※計算中断：途中までの結果】",
+                                                     "繰り返し円弧計算 計算結果一覧【地震時 ※計算中断：途中までの結果】"});
+  worddocs::KeepForLooking(d.dir.File("out.docx"), "stage1_cancelled_search.docx");
 }
 
 // The head of the result list stands three lines high with no empty table

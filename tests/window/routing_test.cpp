@@ -3,6 +3,7 @@
 // handler; a method that does not need stages 3 and 4 refuses them.
 #include <gtest/gtest.h>
 
+#include "app/application/app_command_ids.h"
 #include "app/window/docking_wnd.h"
 #include "app/window/stage_commands.h"
 #include "input/flow/flow_pictures.h"
@@ -120,4 +121,19 @@ TEST_F(Routing, SelectingTheCurrentStageKeepsItsCommand) {
   EXPECT_EQ(frame_->SendMessage(UM_GET_COMMAND_ID), 32886);
   Manager()->SetComid(4, 0);
   EXPECT_EQ(frame_->SendMessage(UM_GET_COMMAND_ID), 0);
+}
+
+// After 新規 the flow chart shows the stage the new project's active case
+// window is at, not the stage the previous project was left at.
+TEST_F(Routing, NewProjectShowsItsOwnStageInTheFlowChart) {
+  OpenExample();
+  Command(shell::ID_SELECT_STAGE2);
+  ASSERT_EQ(Manager()->GetStage(), 2);
+  ASSERT_EQ(frame_->FlowChart().ShortcutBar().GetActivePane(), 2);
+  app_->SetProjectModified(0);
+  Command(ID_FILE_NEW_PROJECT);
+  ui_->PumpMessages();
+  EXPECT_EQ(g_strProjectPath, CString(kUntitledProject));
+  EXPECT_EQ(Manager()->GetStage(), 0);
+  EXPECT_EQ(frame_->FlowChart().ShortcutBar().GetActivePane(), Manager()->GetStage());
 }

@@ -23,6 +23,8 @@
 #include "core/stability/rep_point.h"
 #include "platform/core/cp932.h"
 #include "platform/core/recording_dc.h"
+#include "platform/core/ui.h"
+#include "tests/support/cut_section.h"
 #include "tests/support/registered_search.h"
 #include "tests/support/view_fixture.h"
 
@@ -291,6 +293,39 @@ TEST(Stg1ViewDraw, AnUnsetStrengthPrintsThePartsMarkAndNothingElseIsMissing) {
   }
   EXPECT_GT(unsetC, 0);
   EXPECT_EQ(unsetC, unsetPhi);
+}
+
+// A search the user cancelled is marked in red at the window's top left
+// corner, half a text height (14 / 2) inside it, on a white box, over the
+// painted bands it may stand on; a whole search draws no mark.
+TEST(Stg1ViewDraw, ACancelledSearchIsMarkedAtTheCorner) {
+  for (bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel);
+    cut_section::Section s{cut_section::Grid{24, 32, 2, 24, 44, 2, 14, 26, 3}};
+    {
+      plat::ScopedHeadlessUi ui;
+      if (cancel) ui->ScriptProgressCancel(1 + 3);
+      ASSERT_TRUE(s.Engine()->CalcLoop(nullptr, s.c.get()));
+    }
+    ASSERT_EQ(s.Engine()->IsInterrupted(), cancel);
+    CRecordingDC dc;
+    ViewInf view = FirstWindowView(&dc);
+    s.c->DrawStg1Engine(&view);
+    std::vector<size_t> marks;
+    for (size_t i = 0; i < dc.Ops().size(); ++i)
+      if (dc.Ops()[i].kind == Kind::Text && dc.Ops()[i].text == "※計算中断：途中までの結果") marks.push_back(i);
+    if (!cancel) {
+      EXPECT_TRUE(marks.empty());
+      continue;
+    }
+    ASSERT_EQ(marks.size(), 1u);
+    const DrawOp& mark = dc.Ops()[marks[0]];
+    EXPECT_EQ(mark.color, RGB(255, 0, 0));
+    EXPECT_EQ(mark.pts[0], CPoint(7, 7));
+    EXPECT_EQ(std::abs(mark.font.height), 14);
+    // After every painted band: none covers it.
+    for (size_t i = marks[0] + 1; i < dc.Ops().size(); ++i) EXPECT_NE(dc.Ops()[i].kind, Kind::Polygon) << i;
+  }
 }
 
 }  // namespace

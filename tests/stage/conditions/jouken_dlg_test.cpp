@@ -2,7 +2,9 @@
 // clear later results, the specified strength, and the reference values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -284,6 +286,41 @@ TEST(JoukenDlg, KhFromTheReferenceAndByHand) {
   EXPECT_EQ(t.stg1()->CzIndex, 1);
   EXPECT_EQ(t.stg1()->Kh0Index, 4);
   EXPECT_DOUBLE_EQ(t.c()->GetKh(), 0.15);
+}
+
+// A sign or a point left alone in Fsp or Kh holds no number: it is given back
+// with the message, as a letter is (it was read as the number it begins,
+// "+1" or ".1", and given back without a word). "-0" is zero: kept and shown
+// as 0, never as a negative zero "-0.000".
+TEST(JoukenDlg, ASignOrPointAloneIsRefusedAndMinusZeroIsZero) {
+  for (int id : {static_cast<int>(J::IDC_FS_NORMAL), static_cast<int>(J::IDC_KH)})
+    for (const char* typed : {"+", ".", "＋", "．", "+."}) {
+      SCOPED_TRACE(std::string(typed) + " in " + std::to_string(id));
+      JoukenCase t;
+      t.Run([&](DialogDriver& d) {
+        const double before = d.Value(id);
+        EXPECT_FALSE(d.Type(id, typed));
+        EXPECT_DOUBLE_EQ(d.Value(id), before);
+        d.Cancel();
+      });
+      ASSERT_EQ(t.Boxes(), 1u);
+      EXPECT_EQ(t.Box(0), "数値を入力してください。");
+    }
+  JoukenCase t;
+  t.Run([](DialogDriver& d) {
+    EXPECT_TRUE(d.Type(J::IDC_KH, "-0"));
+    EXPECT_TRUE(d.Type(J::IDC_FS_NORMAL, "-0.000"));
+    d.OK();
+  });
+  EXPECT_EQ(t.c()->GetKh(), 0.0);
+  EXPECT_FALSE(std::signbit(t.c()->GetKh()));
+  EXPECT_EQ(t.c()->GetPFs(0), 0.0);
+  EXPECT_FALSE(std::signbit(t.c()->GetPFs(0)));
+  t.Run([](DialogDriver& d) {
+    EXPECT_EQ(d.Text(J::IDC_KH), "0.00");  // Kh shows the decimals of its unit rule
+    EXPECT_EQ(d.Text(J::IDC_FS_NORMAL), "0.000");
+    d.Cancel();
+  });
 }
 
 // The Fsp reference fills the normal edit of a permanent model and the

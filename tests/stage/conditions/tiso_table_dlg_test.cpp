@@ -3,6 +3,7 @@
 // and the reference steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -96,6 +97,23 @@ TEST(TisoTable, BadNumbersAreRefusedAndNothingIsWritten) {
     });
     EXPECT_EQ(Prop(t.c(), 0).Compare(&before), 0);
   }
+}
+
+// "-0" typed in a constant is zero: the cell shows "0.0000" and the stratum
+// gets 0, never a negative zero shown "-0.0000".
+TEST(TisoTable, MinusZeroIsStoredAndShownAsZero) {
+  TableCase t;
+  t.Run([](DialogDriver& d, GridDriver& g) {
+    EXPECT_TRUE(g.Type(T::COL_GAMMA_T, 1, "-0"));
+    EXPECT_EQ(g.Text(T::COL_GAMMA_T, 1), "0.0000");
+    EXPECT_TRUE(g.Type(T::COL_GAMMA_SAT, 1, "-0.00"));
+    EXPECT_EQ(g.Text(T::COL_GAMMA_SAT, 1), "0.0000");
+    d.OK();
+  });
+  EXPECT_TRUE(t.Boxes() == 0u) << t.Box(0).str();
+  EXPECT_EQ(Prop(t.c(), 0).m_gammaT, 0.0);
+  EXPECT_FALSE(std::signbit(Prop(t.c(), 0).m_gammaT));
+  EXPECT_FALSE(std::signbit(Prop(t.c(), 0).m_gammaSat));
 }
 
 TEST(TisoTable, MovingTheThirdStratumToTheTopReordersTheCaseAndItsLayerLists) {

@@ -513,6 +513,25 @@ TEST(Stage1Lists, BothModelsValuesAndMarks) {
   EXPECT_EQ(r.Blocks(f, "3").size(), 3u);
 }
 
+// A cancelled search says so in the title of its list: its least Fs is not
+// the search's. The mark lives with the meshes, as a cancel leaves them.
+TEST(Stage1Lists, ACancelledSearchSaysSoInTheTitle) {
+  for (bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled);
+    ReportJob r(Straight());
+    r.c->SetRepeatCase(1);
+    SetListPoints(Engine(r), {{0, 1.1, 0.9, 100}, {-1, 1.2, 1.0, 100}});
+    Engine(r)->GetResultMesh()->SetInterrupt(cancelled);
+    r.stage.CStageBase::SetInsatu();
+    r.stage.PrintEnkoKekkaItiran();
+    ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
+    auto titles = r.Blocks("Enko_Syousa_Ichran.gfm", "0");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].block->SlotText(0), cancelled ? CString("繰り返し円弧計算結果一覧 (常時)  ※計算中断：途中までの結果")
+                                                      : CString("繰り返し円弧計算結果一覧 (常時)"));
+  }
+}
+
 // ---- Missing data ----
 
 TEST(Stage1Report, EmptyCaseWithEveryItemPrintsWithoutFault) {

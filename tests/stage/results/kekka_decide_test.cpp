@@ -129,6 +129,67 @@ TEST(KekkaRun, TheEngineRefusesBeforeTheLaterResultsAreCleared) {
   }
 }
 
+// The refusal of the member conditions names the values of the tab
+// "補強材条件" the engineer left empty (the edits store no value for them).
+TEST(KekkaRun, TheMemberConditionsRefusalNamesTheEmptyValuesOfTheirTab) {
+  const struct {
+    const char* what;
+    void (*empty)(CStg2Engine*);
+    const char* names;
+  } cases[] = {
+      {"six values",
+       [](CStg2Engine* e) {
+         e->SetSakukouVal(NO_VALUE);
+         e->SetKyodo(NO_VALUE);
+         e->SetFutyaku(0, NO_VALUE);
+         e->SetFsa(0, NO_VALUE);
+         e->SetMyu(NO_VALUE);
+         e->SetRamda(NO_VALUE);
+       },
+       "削孔径、σck、τc、Fsa、μ、λ"},
+      {"λ alone", [](CStg2Engine* e) { e->SetRamda(NO_VALUE); }, "λ"},
+      {"the angle of 角度指定",
+       [](CStg2Engine* e) {
+         e->SetAlfaType(3);
+         e->SetFixedAlfa(NO_VALUE);
+       },
+       "θ"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ResultCase t;
+    t.c()->SetKohoType(0);
+    t.c()->SetQuake(0);
+    t.c()->SetSiteiFs(1.0, 0);
+    t.c()->SetSiteiPr(100.0, 0);
+    // The grout's strength and bond stress entered (the loop fixture runs without them).
+    t.e()->SetKyodo(24);
+    t.e()->SetFutyaku(0, 0.8);
+    k.empty(t.e());
+    t.Run([&](DialogDriver& d) { d.Click(KD::IDC_RUN); });
+    ASSERT_EQ(t.Boxes(), 1u);
+    EXPECT_EQ(t.Box(0), CString("[補強材の規格・条件] を確認してください。\n「補強材条件」タブの未入力の値：") + k.names);
+    EXPECT_EQ(t.e()->GetResultCount(), 4);
+  }
+  // With the earthquake the tab has a normal and an earthquake row of τc and
+  // Fsa: each empty one is named by its caption.
+  ResultCase t;
+  t.c()->SetKohoType(0);
+  t.c()->SetQuake(1);
+  for (int m : {0, 1}) {
+    t.c()->SetSiteiFs(1.0, m);
+    t.c()->SetSiteiPr(100.0, m);
+  }
+  t.e()->SetKyodo(24);
+  for (int m : {0, 1}) {
+    t.e()->SetFutyaku(m, NO_VALUE);
+    t.e()->SetFsa(m, NO_VALUE);
+  }
+  t.Run([&](DialogDriver& d) { d.Click(KD::IDC_RUN); });
+  ASSERT_EQ(t.Boxes(), 1u);
+  EXPECT_EQ(t.Box(0), "[補強材の規格・条件] を確認してください。\n「補強材条件」タブの未入力の値：常時 τc、地震時 τc、常時 Fsa、地震時 Fsa");
+}
+
 TEST(KekkaRun, TheRunReplacesTheCandidatesAndClearsTheLaterStages) {
   ResultCase t;
   t.c()->SetSiteiFs(1.0, 0);

@@ -96,6 +96,32 @@ TEST(EnkoKekkaRun, ASearchLargerThanMemoryIsAskedAboutFirst) {
   }
 }
 
+// A search the user cancels lists what it computed before the cancel, with
+// the mark beside the counts so that its least Fs is not read as the
+// search's; the next whole run takes the mark away.
+TEST(EnkoKekkaRun, ACancelledSearchIsMarkedBesideTheCounts) {
+  KekkaCase t;
+  const int whole = t.rep()->GetTotalSize();
+  ASSERT_GT(whole, 0);
+  t.ui->ScriptAnswers({IDYES, IDYES});
+  t.Run([&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(K::IDC_INTERRUPTED), "");
+    // Cancel while the fourth centre is searched: three centres are done.
+    t.ui->ScriptProgressCancel(1 + 3);
+    d.Click(K::IDC_RUN);
+    EXPECT_TRUE(t.rep()->IsInterrupted());
+    EXPECT_GT(t.rep()->GetTotalSize(), 0);
+    EXPECT_LT(t.rep()->GetTotalSize(), whole);
+    EXPECT_EQ(d.Text(K::IDC_COUNTS), t.rep()->GetHyoujiKensuuMoji());
+    EXPECT_EQ(d.Text(K::IDC_INTERRUPTED), "※計算中断：途中までの結果");
+    EXPECT_TRUE(d.Visible(K::IDC_INTERRUPTED));
+    t.ui->ScriptProgressCancel(0);
+    d.Click(K::IDC_RUN);
+    EXPECT_EQ(t.rep()->GetTotalSize(), whole);
+    EXPECT_EQ(d.Text(K::IDC_INTERRUPTED), "");
+  });
+}
+
 TEST(EnkoKekkaRun, NothingToClearAsksNothing) {
   KekkaCase t;
   t.Run([&](DialogDriver& d) { d.Click(K::IDC_RUN); });
