@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/core/dialog.h"
+#include "platform/core/ui.h"
 
 // ---- Menus ----
 
