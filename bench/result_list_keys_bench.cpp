@@ -3,8 +3,8 @@
 // in lists of about 100, 45,000 and 200,000 rows. Each step is the key or
 // wheel event sent to the list's grid, then the window events dispatched,
 // so that the grid and (when the active row changed) the view are painted.
-// Reports the list's rows and the view's repaints per step, and the view
-// drawn again alone.
+// Reports the list's rows and the view's repaints per step, the view drawn
+// again alone, the first paint after a fill and a header click.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -157,11 +157,25 @@ void BM_ListHeaderClick(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(l.rows);
 }
+// The first paint after the list's contents changed, as after its fill:
+// the columns fitted to the headings, the rows in view and a sample.
+void BM_ListPaintAfterAFill(benchmark::State& state) {
+  OpenList& l = Show(static_cast<int>(state.range(0)));
+  auto* g = l.dlg->Item<CSpreadSheet60>(CStage1_EnkoKekkaDlg::IDC_GRID);
+  for (auto _ : state) {
+    g->SetCol(CStage1_EnkoKekkaDlg::COL_X);
+    g->SetRow(1);
+    g->SetText(g->GetText());
+    QCoreApplication::processEvents();
+  }
+  state.counters["rows"] = static_cast<double>(l.rows);
+}
 BENCHMARK(BM_ListArrowDownUp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListArrowRightLeft)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListPageDownUp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListWheel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ViewRedraw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListPaintAfterAFill)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListHeaderClick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
