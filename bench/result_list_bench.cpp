@@ -8,36 +8,20 @@
 // the view's repaints.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QEvent>
-#include <QObject>
 #include <QWidget>
 
-#include <cstdlib>
-#include <memory>
-
+#include "bench/main_view_canvas.h"
 #include "core/case/case.h"
-#include "core/case/view_inf.h"
 #include "core/stability/rep_engine.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
-#include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/support/cut_section.h"
 
 namespace {
-
-// Made once and kept to the end of the process (the windows of the
-// libraries' registrations outlive the benchmarks).
-plat::qt::Backend& Qt() {
-  static int argc = 0;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static auto* backend = new plat::qt::Backend(argc, nullptr);
-  return *backend;
-}
 
 // The centre grids: 40 centres across at 1 m (range 0), or 79 at 0.5 m
 // (range 1); 40 rows at 1 m, radii 12 to 31 m at 1 m.
@@ -45,53 +29,8 @@ cut_section::Grid GridOf(int doubled) {
   return cut_section::Grid{20, 59, doubled ? 0.5 : 1.0, 22, 61, 1, 12, 31, 1};
 }
 
-constexpr int kViewWidth = 1200, kViewHeight = 760;
-
-// The program's view as the search sees it: a window that is marked for
-// repainting, and a canvas whose repaint draws the case and its search (the
-// centre grid, the contours, the picked result) into the back buffer.
-class View : public CWnd, public QObject {
- public:
-  View(QWidget* frame, CCase* c) : c_(c), canvas_(plat::qt::MakeCanvas(frame, kViewWidth, kViewHeight)) {
-    inf_.SetArea(-5, 45, 85, -25);
-    inf_.m_width = kViewWidth;
-    inf_.m_height = kViewHeight;
-    inf_.m_centerX = kViewWidth / 2;
-    inf_.m_centerY = kViewHeight / 2;
-    inf_.CalcScale();
-    inf_.m_pWnd = this;
-    canvas_->installEventFilter(this);
-    canvas_->show();
-  }
-  ViewInf* Inf() { return &inf_; }
-  void Invalidate(BOOL erase = TRUE) override {
-    CWnd::Invalidate(erase);
-    canvas_->update();
-  }
-  int Paints() const { return paints_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == canvas_ && event->type() == QEvent::Paint) Draw();
-    return false;
-  }
-
- private:
-  void Draw() {
-    ++paints_;
-    CQtImageDC* dc = plat::qt::CanvasDC(canvas_);
-    dc->FillSolidRect(0, 0, kViewWidth, kViewHeight, RGB(255, 255, 255));
-    inf_.m_pDC = dc;
-    c_->Draw(&inf_, 1, 1);
-    c_->GetStg1RepEng()->Draw(&inf_, true, true);
-    inf_.m_pDC = nullptr;
-  }
-
-  CCase* c_;
-  QWidget* canvas_;
-  ViewInf inf_;
-  int paints_ = 0;
-};
+using bench_view::Qt;
+using bench_view::View;
 
 // The run button of the stage-1 result list in its window, with the view
 // of the program behind it.

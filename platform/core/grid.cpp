@@ -118,6 +118,11 @@ void CSpreadSheet60::ApplyFormat(unsigned bit, Set set) {
 }
 
 void CSpreadSheet60::Changed() {
+  ++revision_;
+  Moved();
+}
+
+void CSpreadSheet60::Moved() {
   if (redraw_) Notify(WindowPeer::Change::Value);
 }
 
@@ -532,12 +537,12 @@ void CSpreadSheet60::SetReDraw(BOOL on) {
 
 void CSpreadSheet60::SetTopRow(long row) {
   topRow_ = std::clamp(row, 1L, std::max(1L, GetMaxRows()));
-  Changed();
+  Moved();
 }
 
 void CSpreadSheet60::SetLeftCol(long col) {
   leftCol_ = std::clamp(col, 1L, std::max(1L, GetMaxCols()));
-  Changed();
+  Moved();
 }
 
 int CSpreadSheet60::DataHeight() const {

@@ -231,6 +231,10 @@ class CSpreadSheet60 : public CControl {
   void SetLeftCol(long col);
   // Data rows that fit under the headings in the client area from the top row.
   long GetVisibleRows() const;
+  // Counts the changes of texts, formats, sizes and structure, but not the
+  // moves of the top row, the left column, the active cell or the selection:
+  // the window measures the texts again only when it has grown.
+  unsigned long GetContentRevision() const { return revision_; }
 
   // ---- Active cell and selection ----
   long GetActiveCol() const { return activeCol_; }
@@ -330,7 +334,10 @@ class CSpreadSheet60 : public CControl {
   template <class Set>
   void ApplyFormat(unsigned bit, Set set);
   void WriteCellText(long col, long row, const CString& text);
+  // The display is told of a change: Changed for the contents, Moved for
+  // the top row, the left column, the active cell or the selection only.
   void Changed();
+  void Moved();
   // Accepts or refuses a typed text for a cell: the text to store or false.
   bool Accept(long col, long row, const CString& typed, CString* stored, short* error) const;
   bool EditableCell(long col, long row) const;
@@ -363,6 +370,7 @@ class CSpreadSheet60 : public CControl {
   long opMode_ = GRID_OP_NORMAL;
   BOOL dragDrop_ = FALSE;
   long topRow_ = 1, leftCol_ = 1;
+  unsigned long revision_ = 0;
   COLORREF shadow_ = RGB(192, 192, 192), shadowDark_ = RGB(128, 128, 128), shadowText_ = RGB(0, 0, 0);
   GridEvents events_;
 };

@@ -177,7 +177,7 @@ void CSpreadSheet60::SetActiveCell(long col, long row) {
   activeCol_ = col;
   activeRow_ = row;
   hasBlock_ = false;
-  Changed();
+  Moved();
 }
 
 void CSpreadSheet60::GetSelection(long, long* col, long* row, long* col2, long* row2) const {
@@ -192,12 +192,12 @@ void CSpreadSheet60::GetSelection(long, long* col, long* row, long* col2, long* 
 void CSpreadSheet60::SetSelection(long col, long row, long col2, long row2) {
   hasBlock_ = true;
   selCol_ = col, selRow_ = row, selCol2_ = col2, selRow2_ = row2;
-  Changed();
+  Moved();
 }
 
 void CSpreadSheet60::ClearSelection() {
   hasBlock_ = false;
-  Changed();
+  Moved();
 }
 
 bool CSpreadSheet60::UserMoveTo(long col, long row) {
@@ -221,7 +221,7 @@ bool CSpreadSheet60::UserMoveTo(long col, long row) {
   // Keep the active row in view.
   if (row < topRow_) topRow_ = row;
   else if (const long vis = GetVisibleRows(); vis > 0 && row >= topRow_ + vis) topRow_ = row - vis + 1;
-  Changed();
+  Moved();
   return true;
 }
 
@@ -430,7 +430,7 @@ bool CSpreadSheet60::PageOrEndKey(short key, bool control) {
     topRow_ = std::clamp(fromTop + (row - fromRow), 1L, LastTopRow());
     if (row < topRow_) topRow_ = row;
     else if (const long vis = std::max(1L, GetVisibleRows()); row >= topRow_ + vis) topRow_ = row - vis + 1;
-    Changed();
+    Moved();
   }
   return true;
 }

@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/core/file.h"
 #include "platform/qt/font_map.h"
@@ -247,14 +250,36 @@ void CQtDC::DoBitmap(CPoint at, const CBitmap& bmp, const CRect& src) {
   p_->drawImage(QPoint(d.x, d.y), image, QRect(src.left, src.top, src.Width(), src.Height()));
 }
 
+struct CQtDC::Extents {
+  LOGFONT font;
+  double scale = 0;
+  const QPaintDevice* device = nullptr;
+  std::optional<QFontMetricsF> metrics;
+  std::unordered_map<std::string, CSize> sizes;
+};
+
 CSize CQtDC::GetTextExtent(const CString& text) const {
   const LOGFONT& lf = GetCurrentFontInfo();
   const double scale = Scale();
-  const double h = (lf.height == 0 ? 16.0 : std::abs(lf.height)) * scale;
-  QFont font = plat::qt::MakeFont(lf, h, std::abs(lf.width) * scale);
-  const QFontMetricsF fm = p_ && p_->device() ? QFontMetricsF(font, p_->device()) : QFontMetricsF(font);
-  const double w = fm.horizontalAdvance(QString::fromUtf8(text.c_str()));
-  return {static_cast<int>(std::lround(w / scale)), static_cast<int>(std::lround(fm.height() / scale))};
+  const QPaintDevice* device = p_ ? p_->device() : nullptr;
+  if (!extents_) extents_ = std::make_unique<Extents>();
+  Extents& e = *extents_;
+  constexpr size_t kMaxTexts = 20000;
+  if (!e.metrics || !(e.font == lf) || e.scale != scale || e.device != device || e.sizes.size() >= kMaxTexts) {
+    const double h = (lf.height == 0 ? 16.0 : std::abs(lf.height)) * scale;
+    const QFont font = plat::qt::MakeFont(lf, h, std::abs(lf.width) * scale);
+    e.metrics.emplace(device ? QFontMetricsF(font, device) : QFontMetricsF(font));
+    e.font = lf;
+    e.scale = scale;
+    e.device = device;
+    e.sizes.clear();
+  }
+  const auto [it, fresh] = e.sizes.try_emplace(text.str());
+  if (fresh) {
+    const double w = e.metrics->horizontalAdvance(QString::fromUtf8(text.c_str()));
+    it->second = {static_cast<int>(std::lround(w / scale)), static_cast<int>(std::lround(e.metrics->height() / scale))};
+  }
+  return it->second;
 }
 
 // ---- Image ----

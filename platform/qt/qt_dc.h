@@ -62,6 +62,11 @@ class CQtDC : public CDC {
   int dpi_;
   bool recording_ = false;
   std::vector<Primitive> recorded_;
+  // The texts measured in the font, scale and device of the last
+  // measurement: a drawing that writes thousands of values in one font
+  // makes that font and measures each text once.
+  struct Extents;
+  mutable std::unique_ptr<Extents> extents_;
 };
 
 // An image in memory with its device context (a memory DC with a bitmap selected).

@@ -64,9 +64,6 @@ class GridWidget : public QAbstractScrollArea {
   void Refresh() {
     CSpreadSheet60* g = Grid();
     if (!g) return;
-    // The grid changed (not by the fitting's own widening): its texts are
-    // fitted again at the next paint.
-    if (!fitting_) fitDue_ = true;
     // The bars follow the grid without moving it back. Their signals stay on:
     // the window shows or hides a bar when its range changes (a list filled
     // after the window was laid out gets its bar), which resizes the rows'
@@ -257,24 +254,58 @@ class GridWidget : public QAbstractScrollArea {
   // no heading or value is cut by its own cell; a joined block widens its
   // last column and heightens its last row. A grid that grows past its
   // window scrolls.
-  // The texts are walked again only after the grid changed, never while
-  // its painting is off (a long list being filled); each text is measured
-  // once in the font it is shown in.
+  // After the grid's contents changed the headings, the rows in view and a
+  // sample of the others spread over the table are measured (a long list
+  // costs no more than a list of kSampleRows rows); a row that comes into
+  // view later is measured then. Moving the active cell or scrolling
+  // measures only the rows in view, and only when they are others; nothing
+  // is measured while the grid's painting is off (a long list being
+  // filled). Each text is measured once in the font it is shown in.
+  static constexpr long kSampleRows = 1000;
   void FitTexts(CSpreadSheet60& g) {
-    if (fitting_ || !fitDue_ || !g.GetReDraw()) return;
-    fitDue_ = false;
+    if (fitting_ || !g.GetReDraw()) return;
+    const bool fontChanged = measuredFont_ != viewport()->font();
+    const bool contents = fontChanged || !fitted_ || g.GetContentRevision() != fittedRevision_;
+    const int height = viewport()->height();
+    if (!contents && g.GetTopRow() == fittedTop_ && height <= fittedHeight_) return;
     fitting_ = true;
-    if (measuredFont_ != viewport()->font()) {
+    if (fontChanged) {
       measuredFont_ = viewport()->font();
       measured_.clear();
     }
+    std::vector<long> rows;
+    if (contents) {
+      for (long i = 0; i < g.GetColHeaderRows(); ++i) rows.push_back(GRID_HEADER + i);
+      const long n = g.GetMaxRows();
+      if (n <= kSampleRows) {
+        for (long r = 1; r <= n; ++r) rows.push_back(r);
+      } else {
+        for (long i = 0; i < kSampleRows; ++i) rows.push_back(1 + static_cast<long>(static_cast<long long>(i) * (n - 1) / (kSampleRows - 1)));
+      }
+    }
+    if (!contents || g.GetMaxRows() > kSampleRows) {
+      // The rows in view: as many as fit below the headings.
+      int y = 0;
+      for (long i = 0; i < g.GetColHeaderRows(); ++i) y += g.RowHeightPixels(GRID_HEADER + i);
+      for (long r = g.GetTopRow(); r <= g.GetMaxRows() && y < height; ++r) {
+        rows.push_back(r);
+        y += g.RowHeightPixels(r);
+      }
+    }
+    FitRows(g, rows);
+    fitting_ = false;
+    fitted_ = true;
+    fittedRevision_ = g.GetContentRevision();
+    fittedTop_ = g.GetTopRow();
+    fittedHeight_ = height;
+  }
+
+  void FitRows(CSpreadSheet60& g, const std::vector<long>& rows) {
     const QFontMetrics fm(viewport()->font());
     const double unit = 7.0 * plat::GetDialogBaseUnits().cx / 6.0;  // pixels of a width character
-    std::vector<long> cols, rows;
+    std::vector<long> cols;
     for (long i = 0; i < g.GetRowHeaderCols(); ++i) cols.push_back(GRID_HEADER + i);
     for (long c = 1; c <= g.GetMaxCols(); ++c) cols.push_back(c);
-    for (long i = 0; i < g.GetColHeaderRows(); ++i) rows.push_back(GRID_HEADER + i);
-    for (long r = 1; r <= g.GetMaxRows(); ++r) rows.push_back(r);
     for (long row : rows)
       for (long col : cols) {
         if (g.ColWidthPixels(col) == 0 || g.RowHeightPixels(row) == 0) continue;
@@ -305,7 +336,6 @@ class GridWidget : public QAbstractScrollArea {
           g.SetRowHeight(last, std::ceil((g.RowHeightPixels(last) + needH - h) * 0.75));
         }
       }
-    fitting_ = false;
   }
 
   bool HitTest(const QPoint& pt, long* col, long* row) const {
@@ -498,7 +528,10 @@ class GridWidget : public QAbstractScrollArea {
   std::array<long, 4> dragBlock_ = {0, 0, 0, 0};  // the dragged block: col, row, col2, row2
   long comboCol_ = 0, comboRow_ = 0;
   bool fitting_ = false;
-  bool fitDue_ = true;
+  bool fitted_ = false;                 // measured at least once
+  unsigned long fittedRevision_ = 0;    // the grid's contents when last measured
+  long fittedTop_ = 0;                  // and its top row
+  int fittedHeight_ = 0;                // and the room of the rows
   bool refreshing_ = false;    // the bars being set from the grid
   bool refreshAgain_ = false;  // the grid or the room changed meanwhile
   QFont measuredFont_;

@@ -91,9 +91,14 @@ BOOL CStage1_EnkoKekkaDlg::OnInitDialog() {
     return TRUE;
   }
   if (m_pCase->GetRepeatStyleCase() == 1) SetWindowText("繰り返し直線すべり計算");
-  m_grid.Events().click = [this](long col, long row) { OnSheetClick(col, row); };
-  m_grid.Events().leaveCell = [this](long, long, long, long newRow, BOOL*) {
-    if (newRow > 0) SelectRepPoint(static_cast<int>(newRow));
+  m_grid.Events().click = [this](long col, long row) {
+    if (m_nBusy == 0) OnSheetClick(col, row);
+  };
+  // The view shows the active row's result: it is drawn again when another
+  // row becomes active, not for a move along the same row.
+  m_grid.Events().leaveCell = [this](long, long row, long, long newRow, BOOL* cancel) {
+    if (m_nBusy > 0) *cancel = TRUE;
+    else if (newRow > 0 && newRow != row) SelectRepPoint(static_cast<int>(newRow));
   };
   SetupResize();
   Item<CZ_Label>(IDC_INTERRUPTED)->SetForeColor(kKekkaRed);
@@ -240,7 +245,15 @@ void CStage1_EnkoKekkaDlg::SetSheetHeader() {
   for (int c = 1; c <= COL_COUNT; ++c) sheet::SetText(m_grid, c, 0, head[c]);
 }
 
+LRESULT CStage1_EnkoKekkaDlg::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_nBusy > 0 && message == WM_COMMAND) return 0;
+  return CDialog::SendMessage(message, wParam, lParam);
+}
+
 void CStage1_EnkoKekkaDlg::SetSheetData(CCalcProgressDlg* progress) {
+  // The progress window dispatches the messages: a header click or a new
+  // filter met there would sort or shorten the list under this loop.
+  const Busy busy(m_nBusy);
   SetDlgItemText(IDC_COUNTS, m_pRep->GetHyoujiKensuuMoji());
   // A cancelled search lists only the centres computed before the cancel.
   SetDlgItemText(IDC_INTERRUPTED, m_pRep->GetInterruptMoji());

@@ -66,6 +66,10 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   // Escape and Enter end the dialog as the close button does.
   void OnOK() override { OnClose(); }
   void OnCancel() override { OnClose(); }
+  // Refuses the commands met while the search runs or the list is being
+  // filled (their progress windows dispatch the window messages meanwhile):
+  // a run, a filter, a switch or a close would change the list under them.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
 
   // The registration table of the opening (or of the last run).
   int GetTableSlot(int slot) const { return m_reg[slot]; }
@@ -153,4 +157,14 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   CColorTextButton m_point;
   CResizeManage m_resize;
   bool m_bResizeReady = false;
+  // The runs and fills under way: while one is, the grid's clicks and moves
+  // and the dialog's commands are refused, so none of them is entered again.
+  int m_nBusy = 0;
+  struct Busy {
+    int& count;
+    explicit Busy(int& n) : count(n) { ++count; }
+    ~Busy() { --count; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+  };
 };

@@ -1,6 +1,8 @@
 // The command buttons of the result list: the run of the search and the
 // outputs (contours, display conditions, details, facing results, print,
 // Word, clipboard, the copy of the stage-1 conditions, the design point).
+#include <optional>
+
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -68,6 +70,9 @@ void CStage1_EnkoKekkaDlg::OnKeisanStart() {
   if (m_pView) *m_pCase->GetViewInf() = *m_pView;
   m_pCase->m_bMovie = m_bMovie;
   m_pCase->CreateMovie();
+  // The search and the fill dispatch the window messages: the list's own
+  // commands are refused until both are done.
+  std::optional<Busy> busy(std::in_place, m_nBusy);
   ShowWindow(SW_MINIMIZE);
   if (m_pView) m_pView->m_pMovie = m_pCase->GetViewInf()->m_pMovie;
   if (m_pCase->IsRepeatLineCase()) m_pRep->CalcLineLoop(m_pView, m_pCase);
@@ -87,6 +92,7 @@ void CStage1_EnkoKekkaDlg::OnKeisanStart() {
     SetSheetData(&progress);
     progress.DestroyWindow();
   }
+  busy.reset();
   EnableKekkaButtons();
   if (ListSize() > 0) m_grid.SetActiveCell(1, 1);
   SelectRepPoint(1);

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -276,5 +277,35 @@ TEST(QtGrid, ALongListFilledWithPaintingOffScrollsToItsLastRow) {
   EXPECT_GT(g.GetTopRow(), top);
   bar->setValue(bar->maximum());
   EXPECT_EQ(g.GetTopRow(), kRows);
+  dlg.DestroyWindow();
+}
+
+// A long list is measured from its headings, the rows in view and a sample
+// spread over it, not from every row: a wider value in a row outside all
+// three widens its column when it is scrolled into view, so no value shown
+// is ever cut by its cell.
+TEST(QtGrid, AWideValueFarDownALongListWidensItsColumnWhenItComesIntoView) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  GridDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_GRID));
+  CSpreadSheet60& g = dlg.grid;
+  constexpr long kRows = 45000, kWide = 30002;
+  g.SetMaxRows(kRows);
+  g.SetReDraw(FALSE);
+  for (long r = 1; r <= kRows; ++r) {
+    g.SetRow(r);
+    g.SetCol(COL_NOTE);
+    g.SetText(r == kWide ? "法尻から法肩までの長い備考の文字列" : "法尻");
+  }
+  g.SetReDraw(TRUE);
+  plat::qt::GrabDialog(dlg);
+  auto* area = qobject_cast<QAbstractScrollArea*>(plat::qt::ControlWidget(dlg, IDC_GRID));
+  ASSERT_TRUE(area);
+  const QFontMetrics fm(area->viewport()->font());
+  const int wide = fm.horizontalAdvance(QString::fromUtf8("法尻から法肩までの長い備考の文字列"));
+  g.SetTopRow(kWide - 3);
+  plat::qt::GrabDialog(dlg);
+  EXPECT_GE(g.ColWidthPixels(COL_NOTE), wide + 8);
   dlg.DestroyWindow();
 }

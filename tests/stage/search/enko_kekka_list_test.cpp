@@ -1,6 +1,7 @@
 // The result list: the colours and forms of the values, sorting by the
 // headers, and the list the display switch and the conditions show.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/reinforcement/hokyo_pattern.h"
@@ -230,6 +231,47 @@ TEST(EnkoKekkaList, AFillWalksTheResultsAsOftenForALongListAsForAShortOne) {
     EXPECT_GT(walks[0], 0);
     EXPECT_EQ(walks[1], walks[0]);
   }
+}
+
+// The view shows the active row's circle: it is drawn again when another
+// row becomes active (the arrow keys, Page Down), not when the active cell
+// moves along its row or the list scrolls under it.
+TEST(EnkoKekkaList, TheViewIsRedrawnOnlyWhenAnotherRowBecomesActive) {
+  KekkaCase t;
+  auto redraws = [&] {
+    int n = 0;
+    for (const auto& m : t.ui->MainWindow()->Messages()) n += m.message == WM_COMMAND && m.wParam == ID_REDRAW_CASE;
+    return n;
+  };
+  t.Run([&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), K::IDC_GRID);
+    CSpreadSheet60& grid = Grid(d);
+    ASSERT_GT(grid.GetMaxRows(), 40);
+    ASSERT_TRUE(g.MoveTo(K::COL_X, 2));
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      int redraws;
+      int row;  // the active row after it
+    };
+    const Step steps[] = {
+        {"right along the row", [&] { g.Key(VK_RIGHT); }, 0, 2},
+        {"left along the row", [&] { g.Key(VK_LEFT); }, 0, 2},
+        {"a click in the same row", [&] { g.Click(K::COL_FS, 2); }, 0, 2},
+        {"the list scrolled", [&] { grid.SetTopRow(20); }, 0, 2},
+        {"down", [&] { g.Key(VK_DOWN); }, 1, 3},
+        {"page down", [&] { g.Key(VK_NEXT); }, 1, 3 + static_cast<int>(std::max(1L, grid.GetVisibleRows()))},
+        {"a click in another row", [&] { g.Click(K::COL_X, 1); }, 1, 1},
+    };
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.what);
+      const int before = redraws();
+      s.act();
+      EXPECT_EQ(redraws() - before, s.redraws);
+      EXPECT_EQ(grid.GetActiveRow(), s.row);
+      EXPECT_EQ(t.rep()->GetRepPointSelect(), t.At(s.row));
+    }
+  });
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The run of the search from the result list: the refusals before it, the
 // question before registered slips and later results are cleared, and the
 // list after it.
+#include <algorithm>
+#include <vector>
+
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/stability/rep_key.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/format.h"
 #include "platform/core/memory_limit.h"
+#include "stage/search/hyouji_jouken_dlg.h"
 #include "tests/stage/search/kekka_fixture.h"
 
 namespace {
@@ -168,6 +174,64 @@ TEST(EnkoKekkaRun, TheListIsFilledUnderAProgressWindow) {
     });
     EXPECT_TRUE(seen);
     for (int i = 0; i < t.ui->ProgressCount(); ++i) EXPECT_TRUE(t.ui->Progress(i).destroyed) << i;
+  }
+}
+
+// The fill pumps the window messages, and the dialog is only minimised
+// meanwhile: a header click, a narrower filter or the run button met there
+// is refused. The list is filled once, whole, in the order of the run, and
+// neither the sort nor the filter of the list changes under the fill.
+TEST(EnkoKekkaRun, ClicksDuringTheFillAreRefused) {
+  using HyoujiT = CStage1_HyoujiJoukenDlg;
+  enum What { kHeader, kFilter, kRunAgain };
+  for (What what : {kHeader, kFilter, kRunAgain}) {
+    SCOPED_TRACE(what);
+    KekkaCase t;
+    // A filter that keeps the third of the results with the least Fs.
+    std::vector<double> fs;
+    for (int i = 1; i <= t.rep()->GetSerialSize(); ++i) fs.push_back(t.At(i)->GetFs(0));
+    std::sort(fs.begin(), fs.end());
+    const double upper = fs[fs.size() / 3];
+    t.desk->ScriptDialog(HyoujiT::IDD, [&](DialogDriver& h) {
+      h.Click(HyoujiT::kRows[HyoujiT::ROW_FS].check);
+      h.Fill(HyoujiT::kRows[HyoujiT::ROW_FS].upper, Format("%.3f", upper));
+      h.OK();
+    });
+    t.rep()->DeleteResultAll();
+    const int sortNum = t.rep()->GetSortNum(), sortFlg = t.rep()->GetSortFlg();
+    DialogDriver* list = nullptr;
+    int delivered = 0;
+    // Waits in the pump for the fill (the grid has its rows and a progress
+    // window is up), then clicks once.
+    std::function<void()> poke = [&] {
+      const int k = t.ui->ProgressCount() - 1;
+      CSpreadSheet60* grid = list ? &kekka_test::Grid(*list) : nullptr;
+      if (delivered == 0 && grid && grid->GetMaxRows() > 0 && k >= 0 && !t.ui->Progress(k).destroyed) {
+        ++delivered;
+        if (what == kHeader) GridDriver(list->Dialog(), K::IDC_GRID).Click(K::COL_FS, 0);
+        else list->Click(what == kFilter ? K::IDC_CONDITIONS : K::IDC_RUN);
+      }
+      if (delivered == 0) t.ui->PostEvent(poke);
+    };
+    t.Run([&](DialogDriver& d) {
+      list = &d;
+      t.ui->PostEvent(poke);
+      d.Click(K::IDC_RUN);
+      ASSERT_EQ(delivered, 1);
+      const int n = t.rep()->GetSerialSize();
+      ASSERT_GT(n, 0);
+      CSpreadSheet60& grid = kekka_test::Grid(d);
+      EXPECT_EQ(grid.GetMaxRows(), n);
+      for (int r = 1; r <= n; ++r) {
+        EXPECT_NEAR(sheet::GetText(grid, K::COL_X, r), t.At(r)->GetPoint().x, 0.0005) << r;
+        EXPECT_NEAR(sheet::GetText(grid, K::COL_R, r), t.At(r)->GetRadius(), 0.0005) << r;
+      }
+      list = nullptr;
+    });
+    EXPECT_EQ(t.rep()->GetSortNum(), sortNum);
+    EXPECT_EQ(t.rep()->GetSortFlg(), sortFlg);
+    EXPECT_EQ(t.Runs(HyoujiT::IDD), 0);
+    EXPECT_EQ(t.rep()->GetRepKey()->m_filtFlag[REPKEY_FS][0], 0);
   }
 }
 
