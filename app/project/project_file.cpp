@@ -38,6 +38,20 @@ constexpr int kPrnItems361 = 14;
 constexpr int kKohoSerac = 3;
 constexpr int kKohoStandard = 0;
 
+// A message of the open or the save, its text made by text(); where the
+// memory for it cannot be had, the out-of-memory message in its place.
+template <class Text>
+void Tell(const Text& text, UINT type) {
+  try {
+    AfxMessageBox(text(), type);
+  } catch (const std::bad_alloc&) {
+    plat::TellOutOfMemory();
+  }
+}
+void Tell(const char* text, UINT type) {
+  Tell([text] { return CString(text); }, type);
+}
+
 void SendMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(message, wParam, lParam);
 }
@@ -104,6 +118,7 @@ void CTaluskApp::StoreProject(CArchive& ar) {
 bool CTaluskApp::WriteProjectFile(const CString& path) {
   // A converted project that could not be written stays converted, so that
   // Save still asks for a name.
+  plat::KeepMemoryReserve();
   const int previousVersion = _talGetDocVer();
   _talSetDocVer(project::kDocVersion);
   CString pathHere, pathShown;
@@ -113,13 +128,13 @@ bool CTaluskApp::WriteProjectFile(const CString& path) {
     plat::WriteArchiveFile(path, [this](CArchive& ar) { StoreProject(ar); });
   } catch (const CFileException& e) {
     _talSetDocVer(previousVersion);
-    AfxMessageBox(Format(kCannotWrite, path.c_str(), e.what()), MB_OK | MB_ICONEXCLAMATION);
+    Tell([&] { return Format(kCannotWrite, path.c_str(), e.what()); }, MB_OK | MB_ICONEXCLAMATION);
     return false;
   } catch (const std::bad_alloc&) {
     // The temporary file is gone with the writer; the file in place is
     // untouched.
     _talSetDocVer(previousVersion);
-    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    plat::TellOutOfMemory();
     return false;
   }
   // Only a file that is complete and in place makes the project saved.
@@ -131,21 +146,22 @@ bool CTaluskApp::WriteProjectFile(const CString& path) {
     SendMain(UM_UPDATE_TITLE);
   } catch (const std::bad_alloc&) {
     // The project is saved; the recent files or the title could not follow.
-    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    plat::TellOutOfMemory();
   }
   return true;
 }
 
 bool CTaluskApp::ReadProjectFile(const CString& path) {
+  plat::KeepMemoryReserve();
   std::string bytes;
   try {
     bytes = plat::ReadFileBytes(path);
   } catch (const CFileException&) {
-    AfxMessageBox(project::kCannotRead, MB_OK);
+    Tell(project::kCannotRead, MB_OK);
     return false;
   } catch (const std::bad_alloc&) {
     // A sound file that could not be held is not refused as damaged.
-    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    plat::TellOutOfMemory();
     return false;
   }
   try {
@@ -153,7 +169,7 @@ bool CTaluskApp::ReadProjectFile(const CString& path) {
     CArchive ar(&file, CArchive::load);
     return ReadProjectArchive(ar, path);
   } catch (const std::bad_alloc&) {
-    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    plat::TellOutOfMemory();
     return false;
   }
 }
@@ -170,7 +186,7 @@ bool CTaluskApp::ReadProjectArchive(CArchive& ar, const CString& path) {
     }
   } catch (const CArchiveException&) {
     // Too short to hold a head: not a project file.
-    AfxMessageBox(project::kCannotRead, MB_OK);
+    Tell(project::kCannotRead, MB_OK);
     return false;
   }
   if (!CheckProjectHeader(magic, version)) return false;
@@ -217,7 +233,8 @@ bool CTaluskApp::ReadProjectArchive(CArchive& ar, const CString& path) {
     _talSetDocVer(savedVersion);
     // Memory that ran out is told as such: the file may well be sound.
     const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
-    AfxMessageBox(memory ? plat::kOutOfMemoryText : project::kCannotRead, memory ? MB_OK | MB_ICONSTOP : MB_OK);
+    if (memory) plat::TellOutOfMemory();
+    else Tell(project::kCannotRead, MB_OK);
     return false;
   }
   // The whole file was read: the project is the file's. Its soil table and
@@ -250,7 +267,7 @@ bool CTaluskApp::ReadProjectArchive(CArchive& ar, const CString& path) {
     SendMain(WM_COMMAND, ID_REDRAW_CASE);
   } catch (const std::bad_alloc&) {
     // The project is open; what shows it could not all be done.
-    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    plat::TellOutOfMemory();
   }
   return true;
 }

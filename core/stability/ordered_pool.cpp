@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "core/stability/search_counts.h"
+
 // The process's worker threads: started as runs ask for more of them, they
 // wait between runs for the next run's job. One run at a time borrows them.
 class OrderedPool::Crew {
@@ -29,7 +31,7 @@ class OrderedPool::Crew {
       const int index = static_cast<int>(m_threads.size());
       try {
         m_threads.emplace_back([this, index, seen = m_generation] { Loop(index, seen); });
-        s_started.fetch_add(1, std::memory_order_relaxed);
+        search_counts::Add(search_counts::Count::kThreadsStarted);
       } catch (...) {
         if (m_threads.empty()) throw;
         threads = index;
@@ -52,8 +54,6 @@ class OrderedPool::Crew {
     Start(started, std::move(job));
   }
 
-  static long Started() { return s_started.load(std::memory_order_relaxed); }
-  static void CountOwnThread() { s_started.fetch_add(1, std::memory_order_relaxed); }
 
   // Gives the crew back unused (its threads could not be started).
   void Release() { m_lent.store(false); }
@@ -103,7 +103,6 @@ class OrderedPool::Crew {
   std::atomic<bool> m_lent{false};
   static inline thread_local bool t_member = false;
   static inline std::atomic<bool> s_forked{false};
-  static inline std::atomic<long> s_started{0};
 };
 
 namespace {
@@ -133,8 +132,6 @@ void OrderedPool::OnEachThread(const std::function<void()>& fn) {
   crew->Join();
 }
 
-long OrderedPool::ThreadsStarted() { return Crew::Started(); }
-
 OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> work, int published)
     : m_work(std::move(work)), m_items(items > 0 ? items : 0) {
   m_published = published < 0 || published > m_items ? m_items : published;
@@ -155,7 +152,7 @@ OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> w
   for (int w = 0; w < threads; ++w) {
     try {
       m_own.emplace_back([this, w] { Run(w); });
-      Crew::CountOwnThread();
+      search_counts::Add(search_counts::Count::kThreadsStarted);
     } catch (...) {
       // The threads already started take every item; without one, nothing
       // has run and the pool cannot be had.

@@ -54,9 +54,6 @@ class OrderedPool {
   // threads (a call from inside an item) or the process was forked. fn must
   // not throw.
   static void OnEachThread(const std::function<void()>& fn);
-  // The threads the pools have started since the process began: the
-  // process's own and those of runs made while they were busy.
-  static long ThreadsStarted();
   // Tests: a function every worker calls with the item as it starts it,
   // inside the item (an exception it throws is the item's); empty: none.
   static void SetItemProbeForTests(std::function<void(int)> probe);

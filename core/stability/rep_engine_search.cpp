@@ -20,6 +20,7 @@
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/rep_value_labels.h"
+#include "core/stability/search_threads.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
 #include "platform/core/memory_limit.h"
@@ -84,6 +85,8 @@ bool CRepEngine::RunSearch(CCase* c, const std::function<void()>& search) {
     // memory is back, the engine holds no results.
     DeleteResultAll();
     c->SetSuberiRep(nullptr);
+    // A failure past the run itself (its list) gives back what it dropped.
+    GiveBackSearchMemory();
     m_bOutOfMemory = true;
     AfxMessageBox(kOutOfMemoryText, MB_OK | MB_ICONSTOP);
     return false;

@@ -1,7 +1,6 @@
 #include "core/stability/rep_mesh.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/rep_value_labels.h"
+#include "core/stability/search_counts.h"
 #include "core/stability/search_threads.h"
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
@@ -220,14 +220,8 @@ void CRepMesh::TakeRows(CRepMesh& from) {
 
 // ---- Result lists
 
-namespace {
-std::atomic<long long> g_serialCopies{0};
-}  // namespace
-
-long long CRepMesh::SerialCopies() { return g_serialCopies.load(); }
-
 int CRepMesh::SerialCopy(CPtrArray* out, const CRepKey* key) {
-  ++g_serialCopies;
+  search_counts::Add(search_counts::Count::kResultLists);
   std::vector<CRepPoint*> list;
   int total = 0;
   for (const Column* col : m_rows) {

@@ -67,9 +67,6 @@ class CRepMesh : public CObject {
 
   // The result list under key (null: every child); returns its length.
   int SerialCopy(CPtrArray* out, const CRepKey* key);
-  // The lists SerialCopy has made in this process, so that a caller's walks
-  // over the results can be counted.
-  static long long SerialCopies();
   // Every registered child (iy outer, ix inner); returns the count.
   int SerialCurrentChoice(CPtrArray* out) const;
   // Every registered child that is not in list loses its registration.

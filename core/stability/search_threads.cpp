@@ -70,9 +70,34 @@ void GiveBackSearchMemory() noexcept {
   }
 #if defined(__GLIBC__)
   // The heap keeps what a search frees while it runs (KeepHeapForSearches);
-  // at its end the free pages of every arena go back.
+  // here the free pages of every arena go back.
   malloc_trim(0);
 #endif
+}
+
+namespace {
+// The heap's free memory, every arena together (none where the C library
+// does not tell).
+std::size_t HeapFreeBytes() noexcept {
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+  return mallinfo2().fordblks;
+#else
+  return 0;
+#endif
+}
+}  // namespace
+
+void KeepSearchMemoryForNext(std::size_t bound) noexcept {
+  if (OrderedPool::OnWorker()) return;
+  std::size_t kept = 0;
+  try {
+    kept = SearchListBytes();
+  } catch (...) {
+    // The lists could not be counted: they go back.
+    GiveBackSearchMemory();
+    return;
+  }
+  if (kept + HeapFreeBytes() > bound) GiveBackSearchMemory();
 }
 
 std::size_t SearchListBytes() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 
 // The setting as given (0: every usable core); a negative value counts as 0.
@@ -30,17 +31,41 @@ void KeepHeapForSearches();
 
 // Gives back what a search kept for the next trial while it ran: the free
 // lists of small records of this thread and of every search thread, and the
-// heap's free memory to the system. Each search calls it as it ends, failed
-// or not; a search made inside a worker's item leaves it to the run around
-// it.
+// heap's free memory to the system. A search that fails calls it as it ends,
+// so that failed searches, one after the other, cannot pile up memory until
+// an open or a save finds none; a search made inside a worker's item leaves
+// it to the run around it.
 void GiveBackSearchMemory() noexcept;
-// Gives it back as the scope of a search is left, by its end or a failure.
+
+// The most a search that ends whole leaves to the next one: the free lists of
+// small records and the heap's free memory together. The next search takes
+// its trials from them without a page fault, which eight threads faulting in
+// fresh pages at once pay dearly for. A search over 40 x 40 centres and 20
+// radii on eight threads leaves about 7 MB after its first run, and some
+// 1.5 MB more after each run that follows (the results the workers made are
+// deleted on the calling thread, onto its lists, while the workers take
+// fresh blocks), so the bound holds some sixty such runs before everything
+// goes back once; and an unusually large search does not leave hundreds of
+// megabytes to a program that may sit idle after it.
+inline constexpr std::size_t kSearchMemoryKept = std::size_t{96} << 20;
+// The end of a whole search: what it kept stays for the next one, within
+// bound bytes; beyond them, everything goes back (GiveBackSearchMemory).
+void KeepSearchMemoryForNext(std::size_t bound = kSearchMemoryKept) noexcept;
+
+// At the end of the scope of a search: a failure (an exception leaving the
+// scope) gives the memory back, a whole end keeps it for the next search.
 class SearchMemoryGiveBack {
  public:
   SearchMemoryGiveBack() = default;
-  ~SearchMemoryGiveBack() { GiveBackSearchMemory(); }
+  ~SearchMemoryGiveBack() {
+    if (std::uncaught_exceptions() > m_exceptions) GiveBackSearchMemory();
+    else KeepSearchMemoryForNext();
+  }
   SearchMemoryGiveBack(const SearchMemoryGiveBack&) = delete;
   SearchMemoryGiveBack& operator=(const SearchMemoryGiveBack&) = delete;
+
+ private:
+  int m_exceptions = std::uncaught_exceptions();
 };
 // The bytes the free lists of small records hold on this thread and on
 // every search thread together.

@@ -18,13 +18,17 @@ namespace plat {
 namespace {
 std::mutex g_mutex;
 std::string g_folderForTests;
+// The affinity's processors the tests give; 0: the thread's own.
+int g_affinityForTests = 0;
 // The quotas' cores read under the folder; none before the first read.
 std::optional<int> g_quotaCores;
 
 // quota / period rounded up, at least 1; none for no quota.
 std::optional<int> QuotaCores(std::optional<std::uint64_t> quota, std::optional<std::uint64_t> period) {
   if (!quota || !period || *period == 0 || *quota == 0) return std::nullopt;
-  const std::uint64_t cores = (*quota + *period - 1) / *period;
+  // Rounded up without adding to the quota: a quota within one period of
+  // 2^64 would wrap to a few cores.
+  const std::uint64_t cores = *quota / *period + (*quota % *period != 0 ? 1 : 0);
   return static_cast<int>(std::min<std::uint64_t>(cores, INT_MAX));
 }
 
@@ -84,18 +88,20 @@ int UsableCoresUnder(const std::string& root, int affinity) {
 }
 
 int UsableCores() {
-  int quota = INT_MAX;
+  int quota = INT_MAX, affinity = 0;
   {
     std::lock_guard lock(g_mutex);
     if (!g_quotaCores) g_quotaCores = GroupsCores(Root(g_folderForTests.empty() ? std::string("/") : g_folderForTests));
     quota = *g_quotaCores;
+    affinity = g_affinityForTests;
   }
-  return std::max(1, std::min(AffinityCores(), quota));
+  return std::max(1, std::min(affinity > 0 ? affinity : AffinityCores(), quota));
 }
 
-void SetCoreFolderForTests(const std::string& root) {
+void SetCoreFolderForTests(const std::string& root, int affinity) {
   std::lock_guard lock(g_mutex);
   g_folderForTests = root;
+  g_affinityForTests = affinity > 0 ? affinity : 0;
   g_quotaCores.reset();
 }
 }  // namespace plat

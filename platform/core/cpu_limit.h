@@ -21,14 +21,16 @@ int UsableCores();
 int UsableCoresUnder(const std::string& root, int affinity);
 // The processors the calling thread's CPU affinity allows.
 int AffinityCores();
-// Tests: the folder UsableCores reads the control groups under; empty gives
-// back "/".
-void SetCoreFolderForTests(const std::string& root);
+// Tests: the folder UsableCores reads the control groups under (empty gives
+// back "/") and the processors it takes the affinity to allow (0: the
+// calling thread's own).
+void SetCoreFolderForTests(const std::string& root, int affinity = 0);
 
-// Reads under the folder for the lifetime of the object (tests).
+// Reads under the folder, with so many processors in the affinity when one is
+// given, for the lifetime of the object (tests).
 class ScopedCoreFolder {
  public:
-  explicit ScopedCoreFolder(const std::string& root) { SetCoreFolderForTests(root); }
+  explicit ScopedCoreFolder(const std::string& root, int affinity = 0) { SetCoreFolderForTests(root, affinity); }
   ~ScopedCoreFolder() { SetCoreFolderForTests(std::string()); }
   ScopedCoreFolder(const ScopedCoreFolder&) = delete;
   ScopedCoreFolder& operator=(const ScopedCoreFolder&) = delete;

@@ -105,6 +105,9 @@ void CFrameWnd::RunPosted() {
 
 bool CFrameWnd::ExecuteCommand(UINT id) {
   if (id == 0) return false;
+  // The memory the out-of-memory message needs, taken again if an earlier
+  // command used it.
+  plat::KeepMemoryReserve();
   try {
     if (CPaintWnd* view = GetActiveView(); view && view->OnCmdMsg(id)) return true;
     if (active_ && active_->OnCmdMsg(id)) return true;
@@ -112,9 +115,9 @@ bool CFrameWnd::ExecuteCommand(UINT id) {
     for (CCmdTarget* t : targets_)
       if (t->OnCmdMsg(id)) return true;
   } catch (const std::bad_alloc&) {
-    // A command that ran out of memory ends with the message; the program
-    // goes on.
-    AfxMessageBox(plat::kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+    // A command that ran out of memory ends with the message, shown from
+    // the memory held for it; the program goes on.
+    plat::TellOutOfMemory();
     return true;
   }
   return false;

@@ -1,5 +1,8 @@
 #include "platform/core/ui.h"
 
+#include <atomic>
+#include <new>
+
 namespace {
 UiServices* g_ui = nullptr;
 
@@ -116,3 +119,33 @@ int AfxMessageBox(const CString& text, UINT type, UINT) {
 }
 
 CWnd* AfxGetMainWnd() { return plat::Ui().MainWindow(); }
+
+namespace {
+// Enough for the message box of either interface (its window, texts and
+// the record of a headless one) to be made when every other allocation
+// fails; taken as the program is loaded, before any memory can run out.
+constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
+std::atomic<void*> g_reserve{::operator new(kReserveBytes, std::nothrow)};
+}  // namespace
+
+namespace plat {
+void KeepMemoryReserve() noexcept {
+  if (g_reserve.load(std::memory_order_relaxed)) return;
+  void* block = ::operator new(kReserveBytes, std::nothrow);
+  if (!block) return;
+  void* none = nullptr;
+  if (!g_reserve.compare_exchange_strong(none, block)) ::operator delete(block);
+}
+
+std::size_t MemoryReserveBytes() noexcept { return g_reserve.load(std::memory_order_relaxed) ? kReserveBytes : 0; }
+
+void TellOutOfMemory() noexcept {
+  ::operator delete(g_reserve.exchange(nullptr));
+  try {
+    AfxMessageBox(kOutOfMemoryText, MB_OK | MB_ICONSTOP);
+  } catch (...) {
+    // Not even the reserve was enough: the program goes on untold.
+  }
+  KeepMemoryReserve();
+}
+}  // namespace plat

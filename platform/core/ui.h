@@ -4,6 +4,7 @@
 // batch runs: message boxes are answered by a script and recorded.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -202,8 +203,20 @@ class ScopedHeadlessUi {
 };
 
 // What a command, an open or a save that could not get the memory it needed
-// tells the user; the program and the open project are left as they were.
+// tells the user. The program goes on. An open or a save leaves the open
+// project and the file on disk as they were; any other command ends where
+// its memory ran out, with what it had changed up to there.
 inline constexpr const char* kOutOfMemoryText = "メモリが不足したため、処理を中止しました。";
+// Tells kOutOfMemoryText (stop icon) when no memory is left for it: the
+// memory held in reserve for the message is handed back first, and taken
+// again once the message is gone when there is room. Throws nothing; with
+// no reserve left and no memory, nothing is shown.
+void TellOutOfMemory() noexcept;
+// Takes the reserve again if a message used it and there is room now (a
+// command, an open and a save call it as they start).
+void KeepMemoryReserve() noexcept;
+// The bytes held in reserve (0 while it is out).
+std::size_t MemoryReserveBytes() noexcept;
 }  // namespace plat
 
 // The framework's entry points, routed to the services in force.

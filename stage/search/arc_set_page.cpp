@@ -12,6 +12,7 @@
 #include "stage/conditions/condition_support.h"
 #include "platform/core/sheet_helpers.h"
 #include "stage/search/enko_keijou_dlg.h"
+#include "stage/search/pitch_refusal.h"
 #include "stage/search/search_common.h"
 #include "stage/search/second_set_dlg.h"
 
@@ -292,8 +293,7 @@ CString CStage1_ArcSetPage::PitchRefusal() const {
     const double start = search::CellNumber(*r.grid, 1, r.row);
     const double end = search::CellNumber(*r.grid, 2, r.row);
     const double pitch = search::CellNumber(*r.grid, 3, r.row);
-    if (start != NO_VALUE && end != NO_VALUE && start != end && pitch != NO_VALUE && pitch <= 0)
-      return CString(r.name) + "のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）";
+    if (search::PitchRefused(start, end, pitch)) return search::PitchRefusalText(r.name);
   }
   // The radii between the two pass points always span a range.
   if (m_nKind == 4) {

@@ -23,6 +23,7 @@
 #include "stage/search/line_head_list_dlg.h"
 #include "stage/search/line_ikkatu_dlg.h"
 #include "stage/search/pitch_dainyu_dlg.h"
+#include "stage/search/pitch_refusal.h"
 #include "stage/search/range_common.h"
 #include "stage/search/point_fill.h"
 #include "stage/search/tuuka_sen_dlg.h"
@@ -812,11 +813,8 @@ void CStage1_LineKeijouDlg::OnOK() {
   CSpreadSheet60& g = Sets();
   for (long row = 1; row <= g.GetMaxRows(); ++row) {
     const CLineRepeatSet s = GetRowData(g, row);
-    if (!s.IsValid() || s.m_dAngleFrom == NO_VALUE || s.m_dAngleTo == NO_VALUE || s.m_dAngleFrom == s.m_dAngleTo ||
-        s.m_dAnglePitch == NO_VALUE || s.m_dAnglePitch > 0)
-      continue;
-    AfxMessageBox(Format("%ld行目の傾斜角のピッチには 0 より大きい値を入力してください。\n（開始と終了が異なる範囲です）", row),
-                  MB_OK | MB_ICONEXCLAMATION);
+    if (!s.IsValid() || !search::PitchRefused(s.m_dAngleFrom, s.m_dAngleTo, s.m_dAnglePitch)) continue;
+    AfxMessageBox(search::PitchRefusalText(Format("%ld行目の傾斜角", row)), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   StoreLineArray();

@@ -116,4 +116,50 @@ TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject
   }
 }
 
+// The memory has run out before the open or the save begins: 0 to 1,024
+// bytes left for everything it allocates. Each ends with the message (shown
+// from the memory the program holds for it, nothing thrown out of the open
+// or the save) and the project as it was, or whole; the program goes on.
+TEST_F(ProjectFileAllocFailure, NoMemoryLeftIsToldAndLeavesTheProject) {
+  const std::string example = Write("example.tl13", plat::ReadFileBytes(apptest::ExampleProject().c_str()));
+  const std::string saved = dir_.File("saved.tl13");
+  ASSERT_TRUE(app_->WriteProjectFile(saved.c_str()));
+  for (const FileStep step : {FileStep{"open", true}, FileStep{"save", false}}) {
+    for (const long left : {0L, 64L, 256L, 1024L}) {
+      SCOPED_TRACE(std::string(step.what) + " with " + std::to_string(left) + " bytes left");
+      // The open: the saved project open, the example read over it. The
+      // save: the example open, saved over the saved project's file.
+      ASSERT_TRUE(app_->ReadProjectFile(step.open ? saved.c_str() : example.c_str()));
+      const std::string before = ProjectBytes();
+      const std::string onDisk = plat::ReadFileBytes(saved.c_str());
+      const CString path = app_->GetProjectPath();
+      const CString examplePath(example.c_str()), savedPath(saved.c_str());
+      ui_->ClearShown();
+      bool made = false, thrown = false;
+      failing_new::LeaveBytes(left);
+      try {
+        made = step.open ? app_->ReadProjectFile(examplePath) : app_->WriteProjectFile(savedPath);
+      } catch (const std::bad_alloc&) {
+        thrown = true;
+      }
+      failing_new::FailNone();
+      ASSERT_FALSE(thrown) << "the failure left the " << step.what;
+      // A kilobyte holds neither the file's bytes nor its head.
+      EXPECT_FALSE(made);
+      ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
+      EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+      EXPECT_EQ(ui_->Shown()[0].type, UINT(MB_OK | MB_ICONSTOP));
+      EXPECT_TRUE(ProjectBytes() == before);
+      EXPECT_EQ(app_->GetProjectPath(), path);
+      EXPECT_TRUE(plat::ReadFileBytes(saved.c_str()) == onDisk);
+      // The next open or save, with memory again, is whole and takes the
+      // reserve back for the next message.
+      ui_->ClearShown();
+      EXPECT_TRUE(step.open ? app_->ReadProjectFile(examplePath) : app_->WriteProjectFile(savedPath));
+      EXPECT_TRUE(ui_->Shown().empty()) << Texts();
+      EXPECT_GT(plat::MemoryReserveBytes(), 0u);
+    }
+  }
+}
+
 }  // namespace

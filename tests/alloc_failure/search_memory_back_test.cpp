@@ -2,10 +2,11 @@
 // gives back what it took as it ends. The free lists of small records that
 // the calling thread and the search threads fill while a search runs (its
 // dropped slices, trial surfaces and points) are empty again after the run,
-// failed or whole, so failed runs cannot pile up memory until an open or a
-// save finds none; the next run is whole.
+// failed, so failed runs cannot pile up memory until an open or a save finds
+// none; the next run is whole. A whole run leaves them to the next run.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <new>
 #include <string>
 
@@ -54,7 +55,37 @@ TEST(SearchMemoryBack, RepeatedFailedSearchesGiveTheirMemoryBack) {
     ui->ClearShown();
     EXPECT_TRUE(search.Run());
     EXPECT_EQ(search.Engine()->GetTotalSize(), search.Whole());
-    EXPECT_EQ(SearchListBytes(), 0u) << "after the next whole run";
+    // The whole run leaves what it dropped to the next run, within the bound.
+    EXPECT_LE(SearchListBytes(), kSearchMemoryKept) << "after the next whole run";
+  }
+}
+
+// A whole run keeps the records it dropped on the threads' lists for the
+// next run to take (without fresh pages); a failed run after it gives them
+// back, and so does the next whole run's failure past the search itself.
+TEST(SearchMemoryBack, AWholeSearchLeavesItsListsToTheNext) {
+  for (const SearchWay& way : kWaysBack) {
+    SCOPED_TRACE(way.what);
+    plat::ScopedHeadlessUi ui;
+    SearchRun search(way, kGridBack);
+    ASSERT_GT(search.Whole(), 0);
+    ASSERT_TRUE(search.Run());
+    const std::size_t kept = SearchListBytes();
+    EXPECT_GT(kept, 0u);
+    EXPECT_LE(kept, kSearchMemoryKept);
+    // Within the bound it stays; past a bound it goes back.
+    KeepSearchMemoryForNext(kSearchMemoryKept);
+    EXPECT_EQ(SearchListBytes(), kept);
+    KeepSearchMemoryForNext(kept - 1);
+    EXPECT_EQ(SearchListBytes(), 0u);
+    ASSERT_TRUE(search.Run());
+    EXPECT_GT(SearchListBytes(), 0u);
+    OrderedPool::SetItemProbeForTests([](int item) {
+      if (item == 1) throw std::bad_alloc();
+    });
+    EXPECT_FALSE(search.Run());
+    OrderedPool::SetItemProbeForTests({});
+    EXPECT_EQ(SearchListBytes(), 0u);
   }
 }
 

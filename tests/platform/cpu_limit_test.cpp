@@ -52,6 +52,15 @@ TEST(CpuLimit, TheLeastOfTheAffinityAndEveryQuota) {
       {"a quota of one and a half cores", With(Machine(), {{v2 + "cpu.max", "150000 100000\n"}}), 8, 2},
       // 50000 / 100000: half a core is still one thread.
       {"a quota of half a core", With(Machine(), {{v2 + "cpu.max", "50000 100000\n"}}), 8, 1},
+      // 18446744073709551615 / 100000 = 184467440737095.5...: no limit on
+      // eight processors. Rounded up by adding 99999 first, the quota wrapped
+      // to 99998 (and 18446744073709500000 below to 48383): 0 cores, one
+      // thread.
+      {"a quota of 2^64 - 1", With(Machine(), {{v2 + "cpu.max", "18446744073709551615 100000\n"}}), 8, 8},
+      {"a version 1 quota within one period of 2^64",
+       With(Hybrid(), {{v1 + "jobs/run7/cpu.cfs_quota_us", "18446744073709500000\n"},
+                       {v1 + "jobs/run7/cpu.cfs_period_us", "100000\n"}}),
+       16, 16},
       // The quota allows more than the affinity: the affinity holds.
       {"a quota above the affinity", With(Machine(), {{v2 + "cpu.max", "800000 100000\n"}}), 3, 3},
       // The process's group has none; the group above it allows 3 cores.

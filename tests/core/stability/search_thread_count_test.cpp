@@ -8,6 +8,7 @@
 
 #include "core/stability/ordered_pool.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/search_counts.h"
 #include "core/stability/search_threads.h"
 #include "platform/core/cpu_limit.h"
 #include "tests/support/cut_section.h"
@@ -26,34 +27,55 @@ void Walk() {
   EXPECT_EQ(done.load(), 256);
 }
 
+struct CountCase {
+  const char* what;
+  const char* cpuMax;  // the container's cpu.max (null: none)
+  int affinity;        // the processors the affinity allows
+  int threads;
+};
+
+// The affinity and the control groups are laid out for the test (a machine
+// of any size runs it): the setting 0 takes the least of the two.
 TEST(SearchThreadCount, TheSettingZeroTakesTheCoresTheProcessMayUse) {
+  const ScopedSearchThreads all(0);
+  const CountCase cases[] = {
+      {"an affinity of two processors", nullptr, 2, 2},
+      {"a machine of eight", nullptr, 8, 8},
+      // 300000 / 100000: three cores' time.
+      {"a container whose quota is three cores", "300000 100000\n", 8, 3},
+      // 18446744073709551615 / 100000 is far above eight.
+      {"a quota of 2^64 - 1", "18446744073709551615 100000\n", 8, 8},
+      {"a quota above the affinity", "800000 100000\n", 4, 4},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    testutil::ScratchDir root;
+    testutil::MemoryFiles files = testutil::Machine();
+    if (c.cpuMax) files = testutil::With(files, {{"sys/fs/cgroup/cpu.max", c.cpuMax}});
+    testutil::WriteFiles(root.Path(), files);
+    plat::ScopedCoreFolder folder(root.Path().string(), c.affinity);
+    EXPECT_EQ(SearchThreads(), c.threads);
+    // A setting of its own holds.
+    const ScopedSearchThreads five(5);
+    EXPECT_EQ(SearchThreads(), 5);
+  }
+}
+
+// The calling thread's own affinity, narrowed to one processor (which every
+// machine has): one thread.
+TEST(SearchThreadCount, TheSettingZeroFollowsTheThreadsAffinity) {
   const ScopedSearchThreads all(0);
   cpu_set_t old;
   ASSERT_EQ(sched_getaffinity(0, sizeof old, &old), 0);
-  if (CPU_COUNT(&old) < 3) GTEST_SKIP() << "fewer than three processors";
-  // Two processors of the machine's.
-  cpu_set_t two;
-  CPU_ZERO(&two);
-  for (int cpu = 0, set = 0; set < 2; ++cpu)
-    if (CPU_ISSET(cpu, &old)) {
-      CPU_SET(cpu, &two);
-      ++set;
-    }
-  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &old)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
   const int underAffinity = SearchThreads();
   ASSERT_EQ(sched_setaffinity(0, sizeof old, &old), 0);
-  EXPECT_EQ(underAffinity, 2);
-
-  // A container whose quota is three cores.
-  testutil::ScratchDir root;
-  testutil::WriteFiles(root.Path(), testutil::With(testutil::Machine(), {{"sys/fs/cgroup/cpu.max", "300000 100000\n"}}));
-  {
-    plat::ScopedCoreFolder folder(root.Path().string());
-    EXPECT_EQ(SearchThreads(), 3);
-  }
-  // A setting of its own holds.
-  const ScopedSearchThreads five(5);
-  EXPECT_EQ(SearchThreads(), 5);
+  EXPECT_EQ(underAffinity, 1);
 }
 
 // Run after run, walks and searches alike take the threads the first run
@@ -61,7 +83,7 @@ TEST(SearchThreadCount, TheSettingZeroTakesTheCoresTheProcessMayUse) {
 TEST(SearchThreadCount, TheThreadsAreStartedOnceAndKept) {
   const ScopedSearchThreads three(3);
   Walk();
-  const long started = OrderedPool::ThreadsStarted();
+  const long long started = search_counts::Read(search_counts::Count::kThreadsStarted);
   cut_section::Section section{cut_section::Grid{24, 30, 2, 24, 30, 2, 14, 20, 3}};
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
@@ -69,7 +91,7 @@ TEST(SearchThreadCount, TheThreadsAreStartedOnceAndKept) {
     EXPECT_TRUE(section.Engine()->CalcLoop(nullptr, section.c.get()));
     EXPECT_GT(section.Engine()->GetTotalSize(), 0);
   }
-  EXPECT_EQ(OrderedPool::ThreadsStarted(), started);
+  EXPECT_EQ(search_counts::Read(search_counts::Count::kThreadsStarted), started);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/rep_mesh.h"
+#include "core/stability/search_counts.h"
 #include "tests/stage/search/kekka_fixture.h"
 
 namespace {
@@ -221,9 +222,9 @@ TEST(EnkoKekkaList, AFillWalksTheResultsAsOftenForALongListAsForAShortOne) {
       t.Run([&](DialogDriver& d) {
         if (stage == 3) d.Click(K::IDC_RUN);
         rows[k] = rep->GetSerialSize();
-        const long long before = CRepMesh::SerialCopies();
+        const long long before = search_counts::Read(search_counts::Count::kResultLists);
         GridDriver(d.Dialog(), K::IDC_GRID).Click(K::COL_FS, 0);
-        walks[k] = CRepMesh::SerialCopies() - before;
+        walks[k] = search_counts::Read(search_counts::Count::kResultLists) - before;
         EXPECT_EQ(kekka_test::Grid(d).GetMaxRows(), rows[k]);
       }, stage);
     }
