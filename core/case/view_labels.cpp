@@ -107,10 +107,12 @@ void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   m_margins.push_back(margin);
 }
 
-bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap) const {
+bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own) const {
   for (size_t l = 0; l < m_lines.size(); ++l) {
     const std::vector<CPoint>& line = m_lines[l];
-    const int m = m_margins[l] + gap;
+    // The label's own line (a member beside its number) may touch it: the
+    // number stands at the member's end.
+    const int m = m_margins[l] + (own && line == *own ? 0 : gap);
     const LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     for (size_t i = 0; i + 1 < line.size(); ++i) {
       const int ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
@@ -159,7 +161,9 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
       if (!other.empty() && SquaredDistance(c, other, sign) <= own) return false;
     return true;
   };
-  auto clear = [&](const LabelBox& c) { return !Covers(c, m_boxes, gap) && !Crossed(c, sign, lineGap) && nearerOwn(c); };
+  auto clear = [&](const LabelBox& c) {
+    return !Covers(c, m_boxes, gap) && !Crossed(c, sign, lineGap, byLine ? near : nullptr) && nearerOwn(c);
+  };
   if (!clear(b)) {
     // The nearest place clear of the labels and the lines, up to three text
     // heights away (a label of one of several things five, so that it finds
@@ -169,9 +173,10 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
     // line: next to it, not next to another.
     const bool nearestLine = byLine && !owned;
     const int step = std::max(2, size.cy / 6);
-    const int reach = (byLine ? 5 : 3) * size.cy / step;
     bool found = false;
     for (int pass = 0; pass < 2 && !found; ++pass) {
+      // The second pass looks as far as a label of a line does.
+      const int reach = (byLine || pass == 1 ? 5 : 3) * size.cy / step;
       if (pass == 1) {
         gap = 1;
         lineGap = 0;

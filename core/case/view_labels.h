@@ -27,14 +27,14 @@ class CViewLabels {
   // where it went. A label that would come nearer than a quarter of its
   // height to one written before or to a line of the drawing goes to the
   // nearest place within three text heights that keeps that gap to the
-  // labels and the lines; without one, the nearest a unit clear of the
-  // labels that no line crosses; without that it moves down until clear of
-  // the labels.
-  // With a line the label belongs to (device points), the clear place
-  // nearest that line is taken; with the lines of the other things labelled
-  // alike as well (the other members beside a member), the nearest clear
-  // place to where it was asked for that stands nearer its own line than
-  // any of theirs.
+  // labels and the lines; without one, to the nearest within five text
+  // heights a unit clear of the labels that no line crosses; without that
+  // it moves down until clear of the labels.
+  // With a line the label belongs to (device points), which may touch it
+  // but not cross it, the clear place nearest that line is taken; with the
+  // lines of the other things labelled alike as well (the other members
+  // beside a member), the nearest clear place to where it was asked for
+  // that stands nearer its own line than any of theirs.
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr,
                const std::vector<std::vector<CPoint>>* others = nullptr);
   // A polyline of the drawing (device points) the labels keep off.
@@ -43,7 +43,7 @@ class CViewLabels {
   void AddLine(const std::vector<CPoint>& points, int margin = 0);
 
  private:
-  bool Crossed(const LabelBox& box, int sign, int gap) const;
+  bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own) const;
   std::vector<LabelBox> m_boxes;
   struct Written {
     CString text;

@@ -185,9 +185,11 @@ TEST(ViewLabels, EachMemberNumberStandsNearerItsOwnMemberThanAnyOther) {
     const double own = SquaredDistance(box, members[i][0], members[i][1]);
     for (size_t k = 0; k < members.size(); ++k) {
       const double d = SquaredDistance(box, members[k][0], members[k][1]);
-      // Off every member by a quarter of the height (3 units).
+      if (k == i) continue;  // its own member may touch it at its end, as the number stands there
+      // Off every other member by a quarter of the height (3 units), and
+      // further from it than from its own.
       EXPECT_GE(d, 9.0) << "number " << i + 1 << " at " << p.x << "," << p.y << " on member " << k + 1;
-      if (k != i) EXPECT_LT(own, d) << "number " << i + 1 << " at " << p.x << "," << p.y << " nearer member " << k + 1;
+      EXPECT_LT(own, d) << "number " << i + 1 << " at " << p.x << "," << p.y << " nearer member " << k + 1;
     }
     // Within two text heights of its member's end.
     const CPoint end = members[i].back();
