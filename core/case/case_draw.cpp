@@ -12,7 +12,6 @@
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/ground_line.h"
-#include "core/section/load.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/stages/slip_labels.h"
@@ -64,14 +63,6 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
   const bool hilight = CShape::GetShowHilight() != 0;
   const bool stage4Dialog = m_stg4.IsShowDlg() != 0;
   CSpTikei* planned = GroundOf(GetActiveShape(SHAPE_PLANNED_GROUND));
-  // The loads the drawing shows: of the stage-4 condition, the temporary
-  // condition, the one chosen to be drawn, or by the case's model.
-  auto loadSelector = [&] {
-    if (stage == 4) return m_stg4.GetKasetu() ? 3 : 0;
-    if (IsKasetu()) return 3;
-    if (m_drawKaju != -1) return m_drawKaju;
-    return IsQuake() ? 2 : 0;
-  };
   // The labels of the drawing (strata names, slip letters) keep off the
   // water line and the slip surfaces, drawn after the names, and off the
   // ground lines and the strata's outlines.
@@ -84,19 +75,6 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
       AddViewLabelLine(view->m_pDC, points);
     };
     for (CShape* water : m_shapes[SHAPE_WATER]) keepOff(water, false);
-    // The loads, drawn after the names as ticks over the ground: the band
-    // they cover.
-    auto keepOffLoad = [&](CShape* shape) {
-      if (auto* load = dynamic_cast<CSpKaju*>(shape)) AddViewLabelLine(view->m_pDC, load->DrawnOutline(view));
-    };
-    if (stage == 0 && m_drawKaju == -1) {
-      for (CShape* load : m_shapes[SHAPE_LOAD]) keepOffLoad(load);
-    } else {
-      CShapeArray loads(0);
-      GetKajuShapeArray(loads, loadSelector());
-      for (CShape* load : loads) keepOffLoad(load);
-      loads.RemoveAll();
-    }
     // The registered slip surfaces and those after reinforcement, drawn
     // over the section in the figures that show them, along their arcs (a
     // chord between two vertices of an arc passes well above its bottom).
@@ -143,8 +121,17 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
           last = 1;
           break;
         }
+        int selector;
+        if (stage == 4)
+          selector = m_stg4.GetKasetu() ? 3 : 0;
+        else if (IsKasetu())
+          selector = 3;
+        else if (m_drawKaju != -1)
+          selector = m_drawKaju;
+        else
+          selector = IsQuake() ? 2 : 0;
         CShapeArray loads(0);
-        GetKajuShapeArray(loads, loadSelector());
+        GetKajuShapeArray(loads, selector);
         loads.Draw(view, highlighted, m_curPointId1, m_curPointId2, 1);
         loads.RemoveAll();
         continue;

@@ -1,6 +1,7 @@
 #include "core/case/view_labels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <utility>
@@ -107,12 +108,27 @@ void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   m_margins.push_back(margin);
 }
 
+namespace {
+// Whether two polylines run through the same points, a device unit apart at
+// most (a line named ahead and the same line as the context drew it).
+bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b) {
+  if (a.size() != b.size()) return false;
+  auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
+  bool forward = true, backward = true;
+  for (size_t i = 0; i < a.size(); ++i) {
+    forward = forward && close(a[i], b[i]);
+    backward = backward && close(a[i], b[b.size() - 1 - i]);
+  }
+  return forward || backward;
+}
+}  // namespace
+
 bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own) const {
   for (size_t l = 0; l < m_lines.size(); ++l) {
     const std::vector<CPoint>& line = m_lines[l];
     // The label's own line (a member beside its number) may touch it: the
     // number stands at the member's end.
-    const int m = m_margins[l] + (own && line == *own ? 0 : gap);
+    const int m = m_margins[l] + (own && SameLine(line, *own) ? 0 : gap);
     const LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     for (size_t i = 0; i + 1 < line.size(); ++i) {
       const int ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
@@ -246,6 +262,12 @@ CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, co
     if (kept == dc) return labels->Write(dc, at, text, view && view->m_bPrint, near, others);
   dc->TextOut(at.x, at.y, text);
   return at;
+}
+
+bool HasViewLabels(CDC* dc) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) return true;
+  return false;
 }
 
 void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin) {

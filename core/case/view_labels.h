@@ -80,6 +80,8 @@ class CViewLabelScope {
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text,
                       const std::vector<CPoint>* near = nullptr,
                       const std::vector<std::vector<CPoint>>* others = nullptr);
+// Whether a drawing on the context keeps its labels.
+bool HasViewLabels(CDC* dc);
 // Tells the labels of the drawing on the context of a line (device points)
 // they keep off, drawn before or after them; nothing without a drawing that
 // keeps labels.

@@ -331,36 +331,19 @@ void CSpKaju::SetDrawingData(CShape* ground, double yOffset, int stage) {
 
 // ---- Symbol ----
 
-// The direction the load's ticks point to (degrees from +x, counterclockwise);
-// false for a direction that draws nothing.
-bool CSpKaju::TickDirection(double* phi) const {
-  switch (m_dirType) {
-    case DIR_VERTICAL: *phi = 90.0; return true;
-    case DIR_RIGHT: *phi = 0.0; return true;
-    case DIR_LEFT: *phi = 180.0; return true;
-    case DIR_ANGLE:
-      if (!Has(m_angle)) return false;
-      *phi = 90.0 - m_angle;
-      return true;
-    default: return false;
-  }
-}
-
-std::vector<CPoint> CSpKaju::DrawnOutline(ViewInf* view) const {
-  std::vector<CPoint> outline;
-  double phi = 0;
-  if (!view || !IsValidSettings() || GetSize() == 0 || !TickDirection(&phi)) return outline;
-  const CPoint shaft = DeviceOffset(view, IsBunpu() ? kShaftBunpu : kShaftSyutyu, phi);
-  for (int i = 0; i < GetSize(); ++i) outline.push_back(view->LPtoDP(GetAt(i)));
-  for (int i = GetSize() - 1; i >= 0; --i) outline.push_back(view->LPtoDP(GetAt(i)) + shaft);
-  if (!outline.empty()) outline.push_back(outline.front());
-  return outline;
-}
-
 void CSpKaju::Draw(ViewInf* view, int selected, int from, int to, int mode) {
   if (!view || !view->m_pDC || !IsValidSettings() || GetSize() == 0) return;
   double phi;
-  if (!TickDirection(&phi)) return;
+  switch (m_dirType) {
+    case DIR_VERTICAL: phi = 90.0; break;
+    case DIR_RIGHT: phi = 0.0; break;
+    case DIR_LEFT: phi = 180.0; break;
+    case DIR_ANGLE:
+      if (!Has(m_angle)) return;
+      phi = 90.0 - m_angle;
+      break;
+    default: return;
+  }
   CDC* dc = view->m_pDC;
   CPen pen(PS_SOLID, selected ? 2 : 1, RGB(0, 180, 0));
   CPen* old = dc->SelectObject(&pen);

@@ -5,8 +5,6 @@
 // drawing line, rebuilt on the ground under the load (SetDrawingData).
 #pragma once
 
-#include <vector>
-
 #include "core/geometry/shape.h"
 #include "core/section/frame_load_input.h"
 
@@ -37,13 +35,6 @@ class CSpKaju : public CShape {
   void Serialize(CArchive& ar) override;
   void ChangeValid() override;
   void Draw(ViewInf* view, int selected, int from, int to, int mode) override;
-  // The outline of the band Draw covers (the load's points, then the tops
-  // of its ticks back along it), in device points; empty when it draws
-  // nothing. The labels of a drawing keep off it.
-  std::vector<CPoint> DrawnOutline(ViewInf* view) const;
-  // The direction its ticks point to (degrees from +x, counterclockwise);
-  // false for one that draws nothing.
-  bool TickDirection(double* phi) const;
   int WhatKind() const override { return SHAPE_LOAD; }
   CShape* Copy() override;
   bool IsEmptyShape() override;

@@ -29,6 +29,7 @@
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
 #include "platform/qt/qt_ui.h"
+#include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
@@ -216,6 +217,7 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
   }
   std::vector<std::pair<std::string, CRect>> labels;
   std::vector<int> heights;
+  std::vector<bool> numbers;
   for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
     if (std::find(std::begin(kLabels), std::end(kLabels), op.text.str()) == std::end(kLabels) && !IsMemberNumber(op))
       continue;
@@ -223,7 +225,16 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
     turned.pts.front() = down(op.pts.front());
     labels.emplace_back(op.text.str(), TextBox(turned));
     heights.push_back(labels.back().second.Height());
+    numbers.push_back(IsMemberNumber(op));
   }
+  // A member's number stands at its member's end (by the corner of its
+  // box, within a text height): that member may come near it, not cross it.
+  auto ownMember = [&](size_t i, CPoint a, CPoint b) {
+    const CPoint corner = labels[i].second.TopLeft();
+    const int reach = heights[i];
+    auto at = [&](CPoint q) { return std::abs(q.x - corner.x) <= reach && std::abs(q.y - corner.y) <= reach; };
+    return numbers[i] && (at(a) || at(b));
+  };
   std::vector<std::string> faults;
   auto where = [](const std::pair<std::string, CRect>& l) {
     return "\"" + l.first + "\" at " + std::to_string(l.second.left) + "," + std::to_string(l.second.top);
@@ -233,7 +244,7 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
   auto gapOf = [&](size_t i) { return keepGap ? std::max(0, (heights[i] + 2) / 4 - 1) : 0; };
   for (size_t i = 0; i < labels.size(); ++i)
     for (const auto& [a, b] : segments)
-      if (Near(a, b, labels[i].second, gapOf(i))) {
+      if (Near(a, b, labels[i].second, ownMember(i, a, b) ? 0 : gapOf(i))) {
         faults.push_back(where(labels[i]) + " on the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
                          std::to_string(b.x) + "," + std::to_string(b.y));
         break;
