@@ -5,6 +5,7 @@
 #include "core/case/case_compare.h"
 #include "core/case/case_stage_scope.h"
 #include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -23,6 +24,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/dc.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 
@@ -240,7 +242,6 @@ void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int g
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(&rc);
   ViewInf view;
-  view.m_pDC = dc;
   view.SetArea(c->GetViewInf());
   view.m_scrollX = view.m_scrollY = 0;
   view.m_pWnd = wnd;
@@ -251,19 +252,34 @@ void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int g
   view.m_centerX = rc.CenterPoint().x;
   view.m_centerY = rc.CenterPoint().y;
   view.CalcScale();
-  c->Draw(&view, 2, grid);
-  if (CHokyoPattern* p = CasePattern(c)) p->Draw(&view, c, false, true);
-  if (shownStage == 1) {
-    c->GetStg3EnginePtr()->Draw(&view);
-    const std::vector<int> kinds = c->GetKohoType() == kMethodSerac ? std::vector<int>{4, 5} : std::vector<int>{3};
-    for (int kind : kinds)
-      if (CSpSuberi* s = c->GetSuberiST3(kind)) s->Draw(&view, 0, -1, -1, 1);
-  } else {
-    c->GetStg1EnginePtr()->Draw(&view, grid);
+  auto draw = [&](CDC* on) {
+    view.m_pDC = on;
+    c->Draw(&view, 2, grid);
+    if (CHokyoPattern* p = CasePattern(c)) p->Draw(&view, c, false, true);
+    if (shownStage == 1) {
+      c->GetStg3EnginePtr()->Draw(&view);
+      const std::vector<int> kinds = c->GetKohoType() == kMethodSerac ? std::vector<int>{4, 5} : std::vector<int>{3};
+      for (int kind : kinds)
+        if (CSpSuberi* s = c->GetSuberiST3(kind)) s->Draw(&view, 0, -1, -1, 1);
+    } else {
+      c->GetStg1EnginePtr()->Draw(&view, grid);
+    }
+    // The scale once more over what was drawn: a section reaching below or
+    // left of its shown area is drawn over the labels there otherwise.
+    if (grid == 1) c->DrawGrid(&view);
+  };
+  // The picture's lines told to its labels before they are written: the
+  // search's lines to the arcs' centres and the loads' ticks, drawn after
+  // the strata names, are kept clear of too (a small picture has no room
+  // to spare). A drawing on a context that keeps no labels needs none.
+  if (HasViewLabels(dc)) {
+    CRecordingDC probe;
+    probe.SetMapMode(dc->GetMapMode());
+    draw(&probe);
+    for (const DrawOp& op : probe.Ops())
+      if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) AddViewLabelLine(dc, op.pts);
   }
-  // The scale once more over what was drawn: a section reaching below or
-  // left of its shown area is drawn over the labels there otherwise.
-  if (grid == 1) c->DrawGrid(&view);
+  draw(dc);
   view.m_pDC = nullptr;
   dc->RestoreDC(saved);
 }

@@ -1,6 +1,7 @@
 #include "core/case/view_labels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <utility>
@@ -53,6 +54,34 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBo
   return t0 < t1;
 }
 
+// The squared distance from the box to the polyline (0 where it runs
+// through the box); the largest double for no line.
+double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign) {
+  double nearest = std::numeric_limits<double>::max();
+  auto toBox = [&](double x, double y) {
+    const double dx = std::max({0.0, box.left - x, x - box.right});
+    const double dy = std::max({0.0, box.top - y, y - box.bottom});
+    return dx * dx + dy * dy;
+  };
+  auto toSegment = [](double px, double py, double ax, double ay, double bx, double by) {
+    const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
+    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
+    const double dx = ax + t * vx - px, dy = ay + t * vy - py;
+    return dx * dx + dy * dy;
+  };
+  for (size_t i = 0; i < line.size(); ++i) {
+    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+    nearest = std::min(nearest, toBox(ax, ay));
+    if (i + 1 == line.size()) break;
+    const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+    if (SegmentCrossesBox(ax, ay, bx, by, box)) return 0;
+    for (const auto& [cx, cy] : {std::pair<double, double>(box.left, box.top), {box.right, box.top},
+                                 {box.left, box.bottom}, {box.right, box.bottom}})
+      nearest = std::min(nearest, toSegment(cx, cy, ax, ay, bx, by));
+  }
+  return nearest;
+}
+
 // The grid steps within `reach` steps of a place, nearer first; of two as
 // near the one straighter below or above, below first, then the one to
 // the right.
@@ -79,10 +108,27 @@ void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   m_margins.push_back(margin);
 }
 
-bool CViewLabels::Crossed(const LabelBox& inner, int sign) const {
+namespace {
+// Whether two polylines run through the same points, a device unit apart at
+// most (a line named ahead and the same line as the context drew it).
+bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b) {
+  if (a.size() != b.size()) return false;
+  auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
+  bool forward = true, backward = true;
+  for (size_t i = 0; i < a.size(); ++i) {
+    forward = forward && close(a[i], b[i]);
+    backward = backward && close(a[i], b[b.size() - 1 - i]);
+  }
+  return forward || backward;
+}
+}  // namespace
+
+bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own) const {
   for (size_t l = 0; l < m_lines.size(); ++l) {
     const std::vector<CPoint>& line = m_lines[l];
-    const int m = m_margins[l];
+    // The label's own line (a member beside its number) may touch it: the
+    // number stands at the member's end.
+    const int m = m_margins[l] + (own && SameLine(line, *own) ? 0 : gap);
     const LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     for (size_t i = 0; i + 1 < line.size(); ++i) {
       const int ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
@@ -95,7 +141,8 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign) const {
   return false;
 }
 
-CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near) {
+CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
+                          const std::vector<std::vector<CPoint>>* others) {
   // The same label asked for again at the same place (a drawing that
   // writes a slip's letter twice) is the one already written.
   for (const Written& w : m_written)
@@ -110,42 +157,61 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   b.top = (align & TA_BOTTOM) ? down - size.cy : down;
   b.bottom = b.top + size.cy;
   const LabelBox asked = b;
-  // Labels that touch read as one ("BA"): a gap between them.
-  const int gap = std::max(1, size.cy / 8);
-  if (Covers(b, m_boxes, gap) || Crossed(b, sign)) {
+  // Labels that touch read as one ("BA", "1風化砂岩"): half a half-width
+  // letter between them at least (a letter is half as wide as high), and
+  // as much between a label and a line, so that no letter stands on a line
+  // or on the mark at its corner, whatever the picture's scale.
+  // Where no place within reach keeps that much (a small picture's thin
+  // stratum), one that keeps a unit off the labels and is crossed by no
+  // line is taken before the label moves down.
+  const int fullGap = std::max(1, (size.cy + 2) / 4);
+  int gap = fullGap, lineGap = fullGap;
+  const bool byLine = near && !near->empty();
+  const bool owned = byLine && others && !others->empty();
+  // A label of one of several things (a member's number) stands nearer its
+  // own than any other's.
+  auto nearerOwn = [&](const LabelBox& c) {
+    if (!owned) return true;
+    const double own = SquaredDistance(c, *near, sign);
+    for (const std::vector<CPoint>& other : *others)
+      if (!other.empty() && SquaredDistance(c, other, sign) <= own) return false;
+    return true;
+  };
+  auto clear = [&](const LabelBox& c) {
+    return !Covers(c, m_boxes, gap) && !Crossed(c, sign, lineGap, byLine ? near : nullptr) && nearerOwn(c);
+  };
+  if (!clear(b)) {
     // The nearest place clear of the labels and the lines, up to three text
-    // heights away, on a grid of a sixth of a text height (RingOffsets).
-    // A label of a line (a slip's letter) takes, of the clear places up to
-    // five text heights away, the one nearest its line: next to it, not
-    // next to another.
-    const bool byLine = near && !near->empty();
+    // heights away (a label of one of several things five, so that it finds
+    // a place at its own), on a grid of a sixth of a text height
+    // (RingOffsets). A label of a line alone (a slip's letter) takes, of
+    // the clear places up to five text heights away, the one nearest its
+    // line: next to it, not next to another.
+    const bool nearestLine = byLine && !owned;
     const int step = std::max(2, size.cy / 6);
-    const int reach = (byLine ? 5 : 3) * size.cy / step;
-    auto distanceToNear = [&](const LabelBox& c) {
-      double nearest = std::numeric_limits<double>::max();
-      for (const CPoint& q : *near) {
-        const double y = q.y * sign;
-        const double dx = std::max({0.0, c.left - static_cast<double>(q.x), q.x - static_cast<double>(c.right)});
-        const double dy = std::max({0.0, c.top - y, y - c.bottom});
-        nearest = std::min(nearest, dx * dx + dy * dy);
-      }
-      return nearest;
-    };
     bool found = false;
-    double best = std::numeric_limits<double>::max();
-    for (const auto& [i, j] : RingOffsets(reach)) {
-      LabelBox c = asked;
-      c.left += i * step;
-      c.right += i * step;
-      c.top += j * step;
-      c.bottom += j * step;
-      const double d = byLine ? distanceToNear(c) : 0;
-      if (found && d >= best) continue;
-      if (Covers(c, m_boxes, gap) || Crossed(c, sign)) continue;
-      b = c;
-      best = d;
-      found = true;
-      if (!byLine || d == 0) break;
+    for (int pass = 0; pass < 2 && !found; ++pass) {
+      // The second pass looks as far as a label of a line does.
+      const int reach = (byLine || pass == 1 ? 5 : 3) * size.cy / step;
+      if (pass == 1) {
+        gap = 1;
+        lineGap = 0;
+      }
+      double best = std::numeric_limits<double>::max();
+      for (const auto& [i, j] : RingOffsets(reach)) {
+        LabelBox c = asked;
+        c.left += i * step;
+        c.right += i * step;
+        c.top += j * step;
+        c.bottom += j * step;
+        const double d = nearestLine ? SquaredDistance(c, *near, sign) : 0;
+        if (found && d >= best) continue;
+        if (!clear(c)) continue;
+        b = c;
+        best = d;
+        found = true;
+        if (!nearestLine || d == 0) break;
+      }
     }
     // Else down the page until clear of the labels, lines or not.
     if (!found) MoveClearOf(b, m_boxes);
@@ -190,11 +256,18 @@ CViewLabelScope::~CViewLabelScope() {
     }
 }
 
-CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>* near) {
+CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>* near,
+                      const std::vector<std::vector<CPoint>>* others) {
   for (const auto& [kept, labels] : Kept())
-    if (kept == dc) return labels->Write(dc, at, text, view && view->m_bPrint, near);
+    if (kept == dc) return labels->Write(dc, at, text, view && view->m_bPrint, near, others);
   dc->TextOut(at.x, at.y, text);
   return at;
+}
+
+bool HasViewLabels(CDC* dc) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) return true;
+  return false;
 }
 
 void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin) {

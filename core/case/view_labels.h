@@ -24,20 +24,26 @@ void MoveClearOf(LabelBox& box, const std::vector<LabelBox>& written);
 class CViewLabels {
  public:
   // Writes text at the device point with the context's alignment; returns
-  // where it went. A label that would touch one written before, or that a
-  // line of the drawing would cross, goes to the nearest place within three
-  // text heights that keeps a gap to the labels and that no line crosses;
-  // without one it moves down until clear of the labels.
-  // With a line the label belongs to (device points), the clear place
-  // nearest that line is taken.
-  CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr);
+  // where it went. A label that would come nearer than a quarter of its
+  // height to one written before or to a line of the drawing goes to the
+  // nearest place within three text heights that keeps that gap to the
+  // labels and the lines; without one, to the nearest within five text
+  // heights a unit clear of the labels that no line crosses; without that
+  // it moves down until clear of the labels.
+  // With a line the label belongs to (device points), which may touch it
+  // but not cross it, the clear place nearest that line is taken; with the
+  // lines of the other things labelled alike as well (the other members
+  // beside a member), the nearest clear place to where it was asked for
+  // that stands nearer its own line than any of theirs.
+  CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr,
+               const std::vector<std::vector<CPoint>>* others = nullptr);
   // A polyline of the drawing (device points) the labels keep off.
   // margin: device units the labels keep further off it (a line told ahead
   // by points a little off those it is drawn through).
   void AddLine(const std::vector<CPoint>& points, int margin = 0);
 
  private:
-  bool Crossed(const LabelBox& box, int sign) const;
+  bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own) const;
   std::vector<LabelBox> m_boxes;
   struct Written {
     CString text;
@@ -68,9 +74,14 @@ class CViewLabelScope {
 
 // Writes a label through the labels of the drawing on the view's context
 // when one keeps them, else as it stands.
-// near: the line (device points) the label names, which it stays next to.
+// near: the line (device points) the label names, which it stays next to;
+// others: the lines of the other things labelled alike, which it stands
+// further from than from its own.
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text,
-                      const std::vector<CPoint>* near = nullptr);
+                      const std::vector<CPoint>* near = nullptr,
+                      const std::vector<std::vector<CPoint>>* others = nullptr);
+// Whether a drawing on the context keeps its labels.
+bool HasViewLabels(CDC* dc);
 // Tells the labels of the drawing on the context of a line (device points)
 // they keep off, drawn before or after them; nothing without a drawing that
 // keeps labels.

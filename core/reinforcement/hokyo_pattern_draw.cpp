@@ -2,6 +2,9 @@
 // pen (alternating in a staggered arrangement), the row numbers at the
 // bottom points, and with the extended drawing the bearing elements at the
 // heads and the scaffolding.
+#include <algorithm>
+#include <vector>
+
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
@@ -51,13 +54,27 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended) {
     CFont* oldFont = dc->SelectObject(&font);
     const UINT oldAlign = dc->SetTextAlign(TA_LEFT);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
+    // Each number at its own member: of the places clear of the other
+    // labels and of the lines, the nearest to the member's end that stands
+    // nearer that member than any other.
+    std::vector<std::vector<CPoint>> members(static_cast<size_t>(std::max(0, GetSize())));
+    for (int i = 0; i < GetSize(); ++i) {
+      const CHokyozai* row = m_aryHokyozai.GetAt(i);
+      const CDPoint from = extended ? row->GetYotyoTopPoint() : row->GetTopPoint();
+      const CDPoint to = row->GetBottomPoint();
+      if (from.IsValidPoint() && to.IsValidPoint()) members[static_cast<size_t>(i)] = {view->LPtoDP(&from), view->LPtoDP(&to)};
+    }
     for (int i = 0; i < GetSize(); ++i) {
       const CHokyozai* row = m_aryHokyozai.GetAt(i);
       CDPoint bottom = row->GetBottomPoint();
       if (!bottom.IsValidPoint()) continue;
       dc->SetTextColor(row->GetUse2() ? RGB(0, 0, 0) : RGB(204, 204, 204));
       const CPoint at = view->LPtoDP(&bottom);
-      WriteViewLabel(view, dc, at, Format("%d", i + 1));
+      std::vector<std::vector<CPoint>> others;
+      for (size_t k = 0; k < members.size(); ++k)
+        if (k != static_cast<size_t>(i) && !members[k].empty()) others.push_back(members[k]);
+      const std::vector<CPoint>& own = members[static_cast<size_t>(i)];
+      WriteViewLabel(view, dc, at, Format("%d", i + 1), own.empty() ? nullptr : &own, &others);
     }
     dc->SetBkMode(oldMode);
     dc->SetTextAlign(oldAlign);

@@ -82,10 +82,12 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
   if (!info || info->Show == 0 || !view || !view->m_pDC) return;
   CDC* dc = view->m_pDC;
   const int mult = view->GetFontMultiple();
-  const int step = view->IsPrinting() ? -10 * mult : 10;
+  // The labels as high as the member numbers (12 units times the multiple):
+  // on paper that is the reports' smallest size, 6.5 pt and over.
+  const int step = view->IsPrinting() ? -12 * mult : 12;
 
   CFont font;
-  font.CreateFont(10 * mult, 5 * mult, 0, 0, 100, 0, 0, 0, SHIFTJIS_CHARSET, 6, 0x30, 2, 0x11, "ＭＳ ゴシック");
+  font.CreateFont(12 * mult, 6 * mult, 0, 0, 100, 0, 0, 0, SHIFTJIS_CHARSET, 6, 0x30, 2, 0x11, "ＭＳ ゴシック");
   CPen edgePen(PS_SOLID, 1, kEdgeColour);
   CPen leaderPen(PS_SOLID, 1, kLeaderColour);
   CFont* oldFont = dc->SelectObject(&font);

@@ -57,7 +57,7 @@ void CSlipLabelWriter::Write(CSpSuberi* surface, const char* label, bool middle)
   const std::vector<CPoint> outline = SlipOutline(m_view, surface);
   if (m_hasPrevious && p == m_previous) {
     ++m_count;
-    WriteViewLabel(m_view, m_dc, CPoint(p.x + 10 * f * m_count, p.y + 5 * f * s), label);
+    WriteViewLabel(m_view, m_dc, CPoint(p.x + 12 * f * m_count, p.y + 5 * f * s), label);
   } else {
     m_count = 0;
     WriteViewLabel(m_view, m_dc, CPoint(p.x, p.y + 5 * f * s), label, &outline);

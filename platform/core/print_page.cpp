@@ -65,9 +65,9 @@ LOGFONT FontOf(const PlacedItem& it, int tenths) {
 }
 
 // The smallest size a text is set at to fit its field or as an index, in
-// tenths of a point: smaller it cannot be read on paper. A form's own
-// smaller font is kept.
-constexpr int kLeastTenths = 50;
+// tenths of a point: 6.5 points, the reports' smallest, which still reads on
+// paper without a glass. A form's own smaller font is kept.
+constexpr int kLeastTenths = 65;
 int LeastTenths(int fontTenths) { return std::min(kLeastTenths, fontTenths); }
 
 // Draws a text in runs (plain, lowered, raised) from its left edge at x.
@@ -96,8 +96,8 @@ void DrawText(CDC* dc, const PlacedItem& it, bool subscripts) {
   int width = 0;
   DrawRuns(dc, it, runs, false, 0, &width);
   // A text wider than its field is set smaller until it fits, down to half
-  // its size and never under 5 points; the smaller text keeps the middle of
-  // the line.
+  // its size and never under 6.5 points; the smaller text keeps the middle
+  // of the line.
   PlacedItem fitted = it;
   if (it.x2 > 0 && width > it.x2) {
     const int least = std::max(LeastTenths(it.fontTenths), it.fontTenths / 2);

@@ -200,9 +200,9 @@ void SetRunHalfPoints(pugi::xml_node run, int halfPoints) {
   }
 }
 
-// The smallest size a fitted text is set in, in half points (5 pt): below it
+// The smallest size a fitted text is set in, in half points (6.5 pt): below it
 // a printed word no longer reads; a text that needs less is narrowed instead.
-constexpr int kLeastFittedHalfPoints = 10;
+constexpr int kLeastFittedHalfPoints = 13;
 
 // Narrows a run's characters to percent of their width (w:w).
 void SetRunWidthPercent(pugi::xml_node run, int percent) {
@@ -216,7 +216,7 @@ void SetRunWidthPercent(pugi::xml_node run, int percent) {
 }
 
 // Sets the one-line texts of a cell that are wider than the cell smaller,
-// down to 5 pt (or the text's own size when that is smaller), and narrows
+// down to 6.5 pt (or the text's own size when that is smaller), and narrows
 // what still does not fit.
 void FitCellText(pugi::xml_node tc, int cellMargins, int defaultHalfPoints) {
   pugi::xml_node width = tc.child("w:tcPr").child("w:tcW");

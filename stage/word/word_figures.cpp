@@ -338,7 +338,7 @@ void CStagePrintWord::SetRepeatABC(ViewInf* view) {
     // numbers, the other letters and the lines drawn.
     if (havePrevious && p == previous) {
       ++count;
-      WriteViewLabel(view, dc, CPoint(p.x + 10 * m * count, p.y + 5 * m * d), kLetters[i]);
+      WriteViewLabel(view, dc, CPoint(p.x + 12 * m * count, p.y + 5 * m * d), kLetters[i]);
     } else {
       WriteViewLabel(view, dc, CPoint(p.x, p.y + 5 * m * d), kLetters[i]);
       count = 0;

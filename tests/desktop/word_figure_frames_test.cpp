@@ -176,11 +176,30 @@ std::vector<CPoint> ArcPoints(const DrawOp& op, bool yUp) {
 }
 }  // namespace
 
-// The labels of a recorded drawing (strata names and slip letters) with
-// what crosses or touches them: a line of the drawing through a label's
-// box, or two labels' boxes nearer than a gap. On paper (yUp) the y axis
-// points up: boxes and lines are turned down the page first.
-std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn) {
+// Whether the text is a member's number: digits in the members' number font
+// (cells twice as high as wide in "ＭＳ ゴシック"), written from its left edge.
+bool IsMemberNumber(const DrawOp& op) {
+  const std::string t = op.text.str();
+  if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return false;
+  return op.font.faceName == "ＭＳ ゴシック" && op.font.width > 0 && std::abs(op.font.height) == 2 * op.font.width &&
+         (op.textAlign & (TA_CENTER | TA_RIGHT)) == 0;
+}
+
+// Whether the segment comes within the gap of the box (tested at a fine
+// step along it).
+bool Near(CPoint a, CPoint b, const CRect& box, int gap) {
+  CRect grown = box;
+  grown.InflateRect(gap, gap);
+  return Crosses(a, b, grown);
+}
+
+// The labels of a recorded drawing (strata names, slip letters and member
+// numbers) with what crosses or touches them: a line of the drawing through
+// a label's box or within a quarter of its height of it (the letters' feet
+// on the water line, a letter on the mark at its corner), or two labels'
+// boxes nearer than that. On paper (yUp) the y axis points up: boxes and
+// lines are turned down the page first.
+std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap = true) {
   static const char* const kLabels[] = {"表土", "風化砂岩", "砂岩", "A", "B", "C"};
   const int sign = yUp ? -1 : 1;
   std::vector<std::pair<CPoint, CPoint>> segments;
@@ -197,28 +216,45 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
     }
   }
   std::vector<std::pair<std::string, CRect>> labels;
+  std::vector<int> heights;
+  std::vector<bool> numbers;
   for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
-    if (std::find(std::begin(kLabels), std::end(kLabels), op.text.str()) == std::end(kLabels)) continue;
+    if (std::find(std::begin(kLabels), std::end(kLabels), op.text.str()) == std::end(kLabels) && !IsMemberNumber(op))
+      continue;
     DrawOp turned = op;
     turned.pts.front() = down(op.pts.front());
     labels.emplace_back(op.text.str(), TextBox(turned));
+    heights.push_back(labels.back().second.Height());
+    numbers.push_back(IsMemberNumber(op));
   }
+  // A member's number stands at its member's end (by the corner of its
+  // box, within a text height): that member may come near it, not cross it.
+  auto ownMember = [&](size_t i, CPoint a, CPoint b) {
+    const CPoint corner = labels[i].second.TopLeft();
+    const int reach = heights[i];
+    auto at = [&](CPoint q) { return std::abs(q.x - corner.x) <= reach && std::abs(q.y - corner.y) <= reach; };
+    return numbers[i] && (at(a) || at(b));
+  };
   std::vector<std::string> faults;
   auto where = [](const std::pair<std::string, CRect>& l) {
     return "\"" + l.first + "\" at " + std::to_string(l.second.left) + "," + std::to_string(l.second.top);
   };
-  for (const auto& label : labels)
+  // A quarter of the label's height, less a unit for the rounding of the
+  // device's points.
+  auto gapOf = [&](size_t i) { return keepGap ? std::max(0, (heights[i] + 2) / 4 - 1) : 0; };
+  for (size_t i = 0; i < labels.size(); ++i)
     for (const auto& [a, b] : segments)
-      if (Crosses(a, b, label.second)) {
-        faults.push_back(where(label) + " crossed by the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
+      if (Near(a, b, labels[i].second, ownMember(i, a, b) ? 0 : gapOf(i))) {
+        faults.push_back(where(labels[i]) + " on the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
                          std::to_string(b.x) + "," + std::to_string(b.y));
         break;
       }
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
+      const int gap = std::max(gapOf(i), gapOf(j));
       const CRect& p = labels[i].second;
       const CRect& q = labels[j].second;
-      if (p.left <= q.right && q.left <= p.right && p.top <= q.bottom && q.top <= p.bottom)
+      if (p.left < q.right + gap && q.left < p.right + gap && p.top < q.bottom + gap && q.top < p.bottom + gap)
         faults.push_back(where(labels[i]) + " touches " + where(labels[j]));
     }
   // A slip letter stands once at its arc.
@@ -382,6 +418,9 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
       {"dialog", false, CRect(0, 0, 240, 228), 20},
       {"workbook picture", false, CRect(0, 0, 460, 400), 20},
   };
+  // The dialog's picture is too small for the gaps: there the labels need
+  // only stay clear (its thin top stratum holds "表土" just under the slope).
+  const bool gapped[] = {true, true, false, true};
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.what);
     CRecordingDC dc;
@@ -418,7 +457,7 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
           << letter.text.str() << " at " << box.left << "," << box.top << ", its arc from " << arc.front().x << ","
           << arc.front().y << " to " << arc.back().x << "," << arc.back().y;
     }
-    for (const std::string& fault : LabelFaults(dc, p.paper, true)) ADD_FAILURE() << fault;
+    for (const std::string& fault : LabelFaults(dc, p.paper, true, gapped[&p - pictures])) ADD_FAILURE() << fault;
   }
   app.ExitInstance();
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -45,6 +46,7 @@ bool ReadPdf(Document& d) {
   int page = 0;
   for (const pugi::xpath_node& p : doc.select_nodes("//*[local-name()='page']")) {
     ++page;
+    d.pages.push_back({p.node().attribute("width").as_double(), p.node().attribute("height").as_double()});
     for (const pugi::xpath_node& w : p.node().select_nodes(".//*[local-name()='word']")) {
       PdfWord word;
       word.page = page;
@@ -158,10 +160,34 @@ void CheckReadable(const Document& d, std::vector<std::string>& faults) {
   if (!d.readError.empty()) faults.push_back(d.readError);
 }
 
-// No word of a PDF smaller than can be read on paper.
+// Half-points of a Word run's size (w:sz) below the smallest printed size.
+constexpr int kSmallestRunHalfPoints = static_cast<int>(kSmallestPrintedPoints * 2);
+
+void CheckSmallRuns(const XmlPart& part, std::vector<std::string>& faults) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(part.bytes.data(), part.bytes.size())) return;
+  for (const pugi::xpath_node& r : doc.select_nodes("//*[local-name()='r']")) {
+    const pugi::xml_node size = r.node().child("w:rPr").child("w:sz");
+    if (!size || size.attribute("w:val").as_int(kSmallestRunHalfPoints) >= kSmallestRunHalfPoints) continue;
+    std::string text;
+    for (pugi::xml_node t = r.node().child("w:t"); t; t = t.next_sibling("w:t")) text += t.text().get();
+    if (text.empty()) continue;
+    std::ostringstream s;
+    s << part.name << ": \"" << text << "\" " << size.attribute("w:val").as_int() / 2.0 << " pt";
+    faults.push_back(s.str());
+  }
+}
+
+// No word of a PDF smaller than can be read on paper, no text of a Word
+// document set smaller (the size each run is given: the writer sets a
+// cell's text smaller where it would not fit).
 void CheckSmallWords(const Document& d, std::vector<std::string>& faults) {
+  if (d.kind == Document::Kind::Docx)
+    for (const XmlPart& p : d.parts)
+      if (p.name.rfind("word/", 0) == 0) CheckSmallRuns(p, faults);
   for (const PdfWord& w : d.words) {
-    if (w.Size() >= kSmallestPrintedPoints) continue;
+    // pdftotext measures to a hundredth: a 6.5-pt word may read 6.48.
+    if (w.Size() >= kSmallestPrintedPoints - 0.05) continue;
     std::ostringstream s;
     s.precision(2);
     s << std::fixed << "page " << w.page << ": \"" << w.text << "\" " << w.Size() << " pt at (" << w.xMin << ", "
@@ -319,12 +345,128 @@ void CheckFormulaValues(const Document& d, std::vector<std::string>& faults) {
       }
 }
 
+// Every word of a PDF page inside its text area: across, between the side
+// margins; down, on the paper (heads and page numbers stand in the bands
+// above and below the blocks). A formula wider than the page was cut at its
+// edge.
+void CheckPdfTextArea(const Document& d, std::vector<std::string>& faults) {
+  // pdftotext's boxes are the glyphs' cells: a full stop closing a line
+  // that a Word layout lets hang (its cell past the margin, its dot inside)
+  // reads within the area.
+  constexpr double kSlack = 1.5;
+  for (const PdfWord& w : d.words) {
+    if (w.page < 1 || static_cast<size_t>(w.page) > d.pages.size()) continue;
+    const PdfPage& page = d.pages[static_cast<size_t>(w.page - 1)];
+    if (w.xMin >= kSideMarginPoints - kSlack && w.xMax <= page.width - kSideMarginPoints + kSlack && w.yMin >= 0 &&
+        w.yMax <= page.height)
+      continue;
+    std::ostringstream s;
+    s.precision(1);
+    s << std::fixed << "page " << w.page << ": \"" << w.text << "\" from (" << w.xMin << ", " << w.yMin << ") to ("
+      << w.xMax << ", " << w.yMax << "), the text area " << kSideMarginPoints << " to "
+      << page.width - kSideMarginPoints << " across";
+    faults.push_back(s.str());
+  }
+}
+
+// The width (twips) inside the margins of a Word section's properties.
+int SectionTextWidth(const pugi::xml_node& sectPr) {
+  const pugi::xml_node size = sectPr.child("w:pgSz"), margins = sectPr.child("w:pgMar");
+  return size.attribute("w:w").as_int() - margins.attribute("w:left").as_int() - margins.attribute("w:right").as_int();
+}
+
+// What a Word document lays across its text: each table by its columns (and
+// its indent), each picture by its extent; every one within the width of the
+// section it stands in. A section's properties close it: those of a
+// paragraph the content before it, those of the body the rest.
+void CheckDocxTextArea(const Document& d, std::vector<std::string>& faults) {
+  for (const XmlPart& part : d.parts) {
+    if (part.name != "word/document.xml") continue;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(part.bytes.data(), part.bytes.size())) return;
+    struct Wide {
+      std::string what;
+      int twips;
+    };
+    std::vector<Wide> pending;
+    int sections = 0;
+    auto close = [&](const pugi::xml_node& sectPr) {
+      ++sections;
+      const int width = SectionTextWidth(sectPr);
+      for (const Wide& w : pending)
+        if (width > 0 && w.twips > width)
+          faults.push_back("section " + std::to_string(sections) + ": " + w.what + " " + std::to_string(w.twips) +
+                           " twips wide in a text width of " + std::to_string(width));
+      pending.clear();
+    };
+    std::function<void(const pugi::xml_node&, bool)> walk = [&](const pugi::xml_node& n, bool inTable) {
+      for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        const std::string name = c.name();
+        // A paragraph's section properties close the section with that
+        // paragraph: its picture is the section's.
+        if (name == "w:sectPr") {
+          if (std::string(n.name()) != "w:pPr") close(c);
+          continue;
+        }
+        if (name == "w:p" && c.child("w:pPr").child("w:sectPr")) {
+          walk(c, inTable);
+          close(c.child("w:pPr").child("w:sectPr"));
+          continue;
+        }
+        if (name == "w:tbl" && !inTable) {
+          int twips = c.child("w:tblPr").child("w:tblInd").attribute("w:w").as_int();
+          for (pugi::xml_node g = c.child("w:tblGrid").child("w:gridCol"); g; g = g.next_sibling("w:gridCol"))
+            twips += g.attribute("w:w").as_int();
+          std::string first;
+          for (const pugi::xpath_node& t : c.select_nodes(".//*[local-name()='t']")) {
+            first = t.node().text().get();
+            if (!first.empty()) break;
+          }
+          pending.push_back({"the table \"" + first + "\"", twips});
+        }
+        if (name == "wp:extent" && !inTable)
+          pending.push_back({"a picture", static_cast<int>(c.attribute("cx").as_llong() / 635)});
+        walk(c, inTable || name == "w:tbl");
+      }
+    };
+    walk(doc.child("w:document").child("w:body"), false);
+  }
+}
+
+void CheckTextArea(const Document& d, std::vector<std::string>& faults) {
+  if (d.kind == Document::Kind::Pdf) CheckPdfTextArea(d, faults);
+  if (d.kind == Document::Kind::Docx) CheckDocxTextArea(d, faults);
+}
+
+// No PDF page that holds only its head: every page with words has one
+// below the head band and above the foot band (the running head, the case
+// name and the page number alone are a page the report broke to and then
+// wrote nothing on).
+void CheckHeadOnlyPages(const Document& d, std::vector<std::string>& faults) {
+  if (d.kind != Document::Kind::Pdf) return;
+  for (size_t i = 0; i < d.pages.size(); ++i) {
+    const int page = static_cast<int>(i + 1);
+    const double height = d.pages[i].height;
+    std::string head;
+    bool words = false, body = false;
+    for (const PdfWord& w : d.words) {
+      if (w.page != page) continue;
+      words = true;
+      if (w.yMax > kHeadBandPoints - 1 && w.yMin < height - kHeadBandPoints + 1) body = true;
+      else head += (head.empty() ? "" : " ") + w.text;
+    }
+    if (words && !body) faults.push_back("page " + std::to_string(page) + " holds only \"" + head + "\"");
+  }
+}
+
 }  // namespace
 
 const std::vector<DocumentCheck>& DocumentChecks() {
   static const std::vector<DocumentCheck> checks = {
       {"readable", CheckReadable},
-      {"no word under 5 pt", CheckSmallWords},
+      {"no word under 6.5 pt", CheckSmallWords},
+      {"every word inside the text area", CheckTextArea},
+      {"no page with only its head", CheckHeadOnlyPages},
       {"well-formed XML parts", CheckWellFormedParts},
       {"no unset value as a number", CheckNoValueNumbers},
       {"no word over another", CheckOverlappingWords},

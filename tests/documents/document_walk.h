@@ -28,12 +28,18 @@ struct XmlPart {
   std::string bytes;
 };
 
+// The size of a PDF page in points.
+struct PdfPage {
+  double width = 0, height = 0;
+};
+
 struct Document {
   enum class Kind { Pdf, Docx, Xlsx };
   std::string path;
   Kind kind = Kind::Pdf;
   std::string readError;        // why the document could not be read; empty when read
   std::vector<PdfWord> words;   // PDF
+  std::vector<PdfPage> pages;   // PDF: page 1 first
   std::vector<XmlPart> parts;   // .docx, .xlsx: the XML parts (.xml, .rels)
   // What the document says: the words of a PDF, the texts of the XML parts'
   // elements (a Word run, a workbook cell or shared string).
@@ -57,9 +63,18 @@ const std::vector<DocumentCheck>& DocumentChecks();
 // The faults the check of that name finds in the document.
 std::vector<std::string> Faults(const Document& d, const std::string& checkName);
 
-// The smallest letter height a printed word may have, in points (2 mm is
-// about 5.7 pt; below 5 pt a text cannot be read on paper).
-constexpr double kSmallestPrintedPoints = 5.0;
+// The smallest letter height a printed word may have, in points: the
+// reports' smallest size, 6.5 pt (2.3 mm), which an engineer still reads on
+// paper without a glass. A Word run is measured by its size (w:sz).
+constexpr double kSmallestPrintedPoints = 6.5;
+
+// The text area of a page: the paper less 20 mm on the left and on the
+// right (the printed reports' blocks and the Word templates' margins). Heads
+// and page numbers stand above and below it, inside the paper.
+constexpr double kSideMarginPoints = 20.0 / 25.4 * 72.0;
+// The band at the top and at the bottom of a page that holds its head and
+// its number (15 mm: the printed reports' first block starts there).
+constexpr double kHeadBandPoints = 15.0 / 25.4 * 72.0;
 
 // Every .pdf, .docx and .xlsx under the folders (not descending further),
 // sorted by path.

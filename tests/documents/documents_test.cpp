@@ -48,22 +48,19 @@ TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
             << counts[Document::Kind::Xlsx] << " .xlsx\n";
 }
 
-// A one-page PDF in Helvetica (A4, points, y up) drawing the given content
-// stream; by default "Report" at 10 pt, "tiny note" at 3 pt, and scale
-// labels turned a quarter upward and downward at 8 pt ("0", "10", "20") and
-// at 3 pt ("5").
-std::string HandMadePdf(const std::string& content = "BT /F1 10 Tf 100 700 Td (Report) Tj ET\n"
-                                                     "BT /F1 3 Tf 100 650 Td (tiny note) Tj ET\n"
-                                                     "BT /F1 8 Tf 0 -1 1 0 200 600 Tm (0) Tj ET\n"
-                                                     "BT /F1 8 Tf 0 -1 1 0 220 600 Tm (10) Tj ET\n"
-                                                     "BT /F1 8 Tf 0 1 -1 0 240 600 Tm (20) Tj ET\n"
-                                                     "BT /F1 3 Tf 0 -1 1 0 260 600 Tm (5) Tj ET\n") {
-  const std::vector<std::string> objects = {
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> "
-      ">>",
-      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+// A PDF in Helvetica (A4, points, y up), a page for each content stream.
+std::string HandMadePdfPages(const std::vector<std::string>& contents) {
+  const size_t pages = contents.size(), font = 3 + 2 * pages;
+  std::string kids;
+  for (size_t i = 0; i < pages; ++i) kids += std::to_string(3 + 2 * i) + " 0 R ";
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                      "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>"};
+  for (size_t i = 0; i < pages; ++i) {
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents " + std::to_string(4 + 2 * i) +
+                      " 0 R /Resources << /Font << /F1 " + std::to_string(font) + " 0 R >> >> >>");
+    objects.push_back("<< /Length " + std::to_string(contents[i].size()) + " >>\nstream\n" + contents[i] + "endstream");
+  }
+  objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
   std::string pdf = "%PDF-1.4\n";
   std::vector<size_t> offsets;
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -80,6 +77,18 @@ std::string HandMadePdf(const std::string& content = "BT /F1 10 Tf 100 700 Td (R
   pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
          std::to_string(xref) + "\n%%EOF\n";
   return pdf;
+}
+
+// A one-page PDF drawing the given content stream; by default "Report" at
+// 10 pt, "tiny note" at 3 pt, and scale labels turned a quarter upward and
+// downward at 8 pt ("0", "10", "20") and at 3 pt ("5").
+std::string HandMadePdf(const std::string& content = "BT /F1 10 Tf 100 700 Td (Report) Tj ET\n"
+                                                     "BT /F1 3 Tf 100 650 Td (tiny note) Tj ET\n"
+                                                     "BT /F1 8 Tf 0 -1 1 0 200 600 Tm (0) Tj ET\n"
+                                                     "BT /F1 8 Tf 0 -1 1 0 220 600 Tm (10) Tj ET\n"
+                                                     "BT /F1 8 Tf 0 1 -1 0 240 600 Tm (20) Tj ET\n"
+                                                     "BT /F1 3 Tf 0 -1 1 0 260 600 Tm (5) Tj ET\n") {
+  return HandMadePdfPages({content});
 }
 
 class HandMade : public ::testing::Test {
@@ -118,7 +127,7 @@ TEST_F(HandMade, WordsUnderFivePointsAreFoundWhicheverWayTheyRun) {
   EXPECT_NEAR(sizes["10"], 7.4, 0.05);
   EXPECT_NEAR(sizes["20"], 7.4, 0.05);
   EXPECT_NEAR(sizes["5"], 2.775, 0.05);
-  const std::vector<std::string> faults = Faults(d, "no word under 5 pt");
+  const std::vector<std::string> faults = Faults(d, "no word under 6.5 pt");
   ASSERT_EQ(faults.size(), 3u);
   for (const char* word : {"\"tiny\"", "\"note\"", "\"5\""})
     EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
@@ -283,6 +292,92 @@ TEST_F(HandMade, FormulaLinesWithoutTheirValueAreFound) {
   zip.Add("word/document.xml",
           "<w:document xmlns:w=\"x\"><w:body><w:p><w:r><w:t>補強後の安全率　Fs ＝ </w:t></w:r></w:p></w:body></w:document>");
   EXPECT_TRUE(Faults(Written("flow.docx", zip.Finish()), "no formula without its value").empty());
+}
+
+// Words against the text area of an A4 page (595 x 842 points, 20 mm =
+// 56.7 points in from each side, so the area runs 56.7 to 538.3 across).
+// In 10 pt Helvetica "kh" is 10.6 points wide, "W" 9.4, a blank 2.8 (the
+// boxes as pdftotext rounds them).
+TEST_F(HandMade, WordsOutsideTheTextAreaAreFound) {
+  struct Case {
+    const char* what;
+    std::string content;
+    const char* fault;  // part of the fault line; null: none
+  } cases[] = {
+      {"a line inside the area", PdfText(60, 700, "Fs = 1.250"), nullptr},
+      // "kh" from 520 to 530.6, "W" from 533.3 to 542.8: past 538.3.
+      {"a formula run over the right margin", PdfText(520, 700, "kh W"), "\"W\" from (533.3"},
+      {"a word in the left margin", PdfText(40, 700, "No."), "\"No.\""},
+      {"a running head above the blocks", PdfText(60, 825, "Case 1"), nullptr},
+      {"a word past the paper's edge", PdfText(560, 700, "cos"), "\"cos\""},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> faults =
+        Faults(Written("area.pdf", HandMadePdf(c.content)), "every word inside the text area");
+    if (!c.fault) {
+      EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults[0]);
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u) << c.what;
+    EXPECT_NE(faults[0].find(c.fault), std::string::npos) << c.what << ": " << faults[0];
+  }
+}
+
+// A Word document's tables and pictures against the width of their
+// section: A4 portrait with 1134-twip margins leaves 11906 - 2 x 1134 =
+// 9638 twips, landscape 16838 - 2 x 1134 = 14570. A picture's extent is in
+// EMU, 635 to a twip.
+TEST_F(HandMade, TablesAndPicturesWiderThanTheirSectionAreFound) {
+  const std::string table = "<w:tbl><w:tblGrid><w:gridCol w:w=\"5000\"/><w:gridCol w:w=\"5000\"/></w:tblGrid>"
+                            "<w:tr><w:tc><w:p><w:r><w:t>呼び径</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+  auto picture = [](long long emu) {
+    return "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"" + std::to_string(emu) +
+           "\" cy=\"100\"/></wp:inline></w:drawing></w:r></w:p>";
+  };
+  const std::string portrait = "<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:left=\"1134\" w:right=\"1134\"/>";
+  const std::string landscape = "<w:pgSz w:w=\"16838\" w:h=\"11906\"/><w:pgMar w:left=\"1134\" w:right=\"1134\"/>";
+  // Section 1 (portrait): the 10000-twip table and a picture of 9638 twips
+  // (6120130 EMU), which just fits; section 2 (landscape): the same table,
+  // which fits, and a picture of 15000 twips (9525000 EMU), which does not.
+  const std::string body = "<w:document xmlns:w=\"w\" xmlns:wp=\"wp\"><w:body>" + table + picture(6120130) +
+                           "<w:p><w:pPr><w:sectPr>" + portrait + "</w:sectPr></w:pPr></w:p>" + table +
+                           picture(9525000) + "<w:sectPr>" + landscape + "</w:sectPr></w:body></w:document>";
+  plat::ZipWriter zip;
+  zip.Add("word/document.xml", body);
+  const std::vector<std::string> faults = Faults(Written("wide.docx", zip.Finish()), "every word inside the text area");
+  ASSERT_EQ(faults.size(), 2u) << (faults.empty() ? "" : faults[0]);
+  EXPECT_EQ(faults[0], "section 1: the table \"呼び径\" 10000 twips wide in a text width of 9638");
+  EXPECT_EQ(faults[1], "section 2: a picture 15000 twips wide in a text width of 14570");
+}
+
+// Text sizes: a PDF word in 10 pt Helvetica is 9.25 high, 7.5 pt is 6.94
+// and 6 pt 5.55 (under 6.5); a Word run's size is in half-points.
+TEST_F(HandMade, TextSmallerThanSixAndAHalfPointsIsFound) {
+  const std::vector<std::string> pdf =
+      Faults(Written("sizes.pdf", HandMadePdf(PdfText(60, 700, "SD345", 7.5) + PdfText(60, 650, "D19", 6))),
+             "no word under 6.5 pt");
+  ASSERT_EQ(pdf.size(), 1u);
+  EXPECT_NE(pdf[0].find("\"D19\""), std::string::npos) << pdf[0];
+  plat::ZipWriter zip;
+  zip.Add("word/document.xml",
+          "<w:document xmlns:w=\"w\"><w:body><w:p><w:r><w:rPr><w:sz w:val=\"10\"/></w:rPr><w:t>呼び径</w:t></w:r>"
+          "<w:r><w:rPr><w:sz w:val=\"13\"/></w:rPr><w:t>補強材</w:t></w:r><w:r><w:t>のり面工</w:t></w:r>"
+          "<w:r><w:rPr><w:sz w:val=\"8\"/></w:rPr></w:r></w:p></w:body></w:document>");
+  const std::vector<std::string> docx = Faults(Written("sizes.docx", zip.Finish()), "no word under 6.5 pt");
+  EXPECT_EQ(docx, (std::vector<std::string>{"word/document.xml: \"呼び径\" 5 pt"}));
+}
+
+// A page that holds only its running head and its number: the case name
+// high in the head band (y 825 is 17 points below the paper's top, in the
+// band of 42.5), the number low in the foot band.
+TEST_F(HandMade, PagesWithOnlyTheirHeadAreFound) {
+  const std::string head = PdfText(60, 825, "Case 1") + PdfText(280, 25, "- 2 -");
+  const std::vector<std::string> faults =
+      Faults(Written("pages.pdf", HandMadePdfPages({head + PdfText(60, 700, "Report"), head, ""})),
+             "no page with only its head");
+  // The third page has no word at all: a figure alone, which the text
+  // does not show, is no fault of this check.
+  EXPECT_EQ(faults, (std::vector<std::string>{"page 2 holds only \"Case 1 - 2 -\""}));
 }
 
 }  // namespace

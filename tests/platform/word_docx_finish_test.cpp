@@ -208,8 +208,8 @@ TEST(WordDocxFinish, EveryTemplateWritesPropertiesInOrderWholePicturesAndLineHig
   }
 }
 
-// A one-line text wider than its cell is set smaller, but not below 5 pt
-// (10 half points), and what still does not fit is narrowed: a half em is
+// A one-line text wider than its cell is set smaller, but not below 6.5 pt
+// (13 half points), and what still does not fit is narrowed: a half em is
 // 5 twips a half point. Cells without margins.
 TEST(WordDocxFinish, ACellTextWiderThanItsCellIsSetSmallerThenNarrowed) {
   const struct {
@@ -217,11 +217,17 @@ TEST(WordDocxFinish, ACellTextWiderThanItsCellIsSetSmallerThenNarrowed) {
     int halfPoints, cellTwips;
     int wantHalfPoints, wantPercent;  // 0: no narrowing
   } cases[] = {
-      // 8 half ems at 14: 560 twips in 500 -> 14 x 500 / 560 = 12.5, 12 (480 twips).
-      {"ABCDEFGH", 14, 500, 12, 0},
-      // 19 half ems at 11: 1045 twips in 660 -> 6.9 would go under 5 pt:
-      // 10 half points (950 twips), narrowed to 660 / 950 = 69 %.
-      {"ネジ節棒鋼（SD345）", 11, 660, 10, 69},
+      // 8 half ems at 20: 800 twips in 700 -> 20 x 700 / 800 = 17.5, 17 (680 twips).
+      {"ABCDEFGH", 20, 700, 17, 0},
+      // 8 half ems at 14: 560 twips in 500 -> 12.5 would go under 6.5 pt:
+      // 13 half points (520 twips), narrowed to 500 / 520 = 96 %.
+      {"ABCDEFGH", 14, 500, 13, 96},
+      // 19 half ems at 22: 2090 twips in 1100 -> 11.6 would go under 6.5 pt:
+      // 13 half points (1235 twips), narrowed to 1100 / 1235 = 89 % (the
+      // trial list's material names were set in 5 pt).
+      {"ネジ節棒鋼（SD345）", 22, 1100, 13, 89},
+      // Set in 5.5 pt already: kept at its size, narrowed to 660 / (5 x 19 x 11) = 63 %.
+      {"ネジ節棒鋼（SD345）", 11, 660, 11, 63},
       // Set in 4 pt already: kept at its size, narrowed to 300 / (5 x 8 x 8) = 93 %.
       {"ABCDEFGH", 8, 300, 8, 93},
       // Fits: left alone.

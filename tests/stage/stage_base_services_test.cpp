@@ -98,25 +98,26 @@ TEST(StageBaseServices, LabelsOfTheRegisteredSurfaces) {
   ASSERT_EQ(texts.size(), 3u);
   CDPoint shared(16, 4), c(18, 2);
   CPoint p = view.LPtoDP(&shared), q = view.LPtoDP(&c);
-  // Screen (m = 1, d = 1): A at (x, y + 5), B beside it 10 further right.
+  // Screen (m = 1, d = 1): A at (x, y + 5), B beside it 12 further right
+  // (its 8-unit letter and half a letter between).
   EXPECT_EQ(texts[0].text, "A");
   EXPECT_EQ(texts[0].pts[0], CPoint(p.x, p.y + 5));
   EXPECT_EQ(texts[1].text, "B");
-  EXPECT_EQ(texts[1].pts[0], CPoint(p.x + 10, p.y + 5));
+  EXPECT_EQ(texts[1].pts[0], CPoint(p.x + 12, p.y + 5));
   EXPECT_EQ(texts[2].pts[0], CPoint(q.x, q.y + 5));
   EXPECT_EQ(texts[0].color, RGB(255, 0, 0));
   EXPECT_EQ(texts[0].font.faceName, "ＭＳ ゴシック");
   EXPECT_EQ(texts[0].font.height, 16);
   EXPECT_EQ(texts[0].textAlign, static_cast<UINT>(TA_RIGHT));
   EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
-  // On paper (m = 2, y up): 10·2 apart, 5·2 below.
+  // On paper (m = 2, y up): 12·2 apart, 5·2 below.
   dc.Clear();
   view.m_bPrint = true;
   p = view.LPtoDP(&shared);
   t.manage.GetStageObject(2)->DrawABC(&view);
   texts = dc.OpsOf(DrawOp::Kind::Text);
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[1].pts[0], CPoint(p.x + 20, p.y - 10));
+  EXPECT_EQ(texts[1].pts[0], CPoint(p.x + 24, p.y - 10));
   EXPECT_EQ(texts[0].font.height, 32);
   // Labels switched off, or a specified-slip case: nothing.
   dc.Clear();

@@ -428,7 +428,8 @@ TEST_F(StagePrintWordRunTest, RegisteredArcsHiddenAndLabelled) {
   EXPECT_EQ(case_.GetSuberiST1(2), arcs[2]);
   EXPECT_EQ(writer_.m_pBackup[1], nullptr);
 
-  // All three: B's label point is A's, so B moves 10 pixels right; C has its own.
+  // All three: B's label point is A's, so B moves 12 pixels right (its
+  // letter and half a letter between); C has its own.
   CRecordingDC dc2;
   view.m_pDC = &dc2;
   writer_.SetRepeatABC(&view);
@@ -436,7 +437,7 @@ TEST_F(StagePrintWordRunTest, RegisteredArcsHiddenAndLabelled) {
   ASSERT_EQ(texts.size(), 3u);
   const CPoint a = view.LPtoDP(arcs[0]->GetAt(1));
   EXPECT_EQ(texts[0].pts[0], CPoint(a.x, a.y + 5));
-  EXPECT_EQ(texts[1].pts[0], CPoint(a.x + 10, a.y + 5));
+  EXPECT_EQ(texts[1].pts[0], CPoint(a.x + 12, a.y + 5));
   EXPECT_EQ(texts[2].text, "C");
   EXPECT_EQ(dc2.GetTextColor(), RGB(0, 0, 0));
   CSpSuberi::SetShowABC(showABC);

@@ -197,3 +197,21 @@ TEST(WordTemplateText, TheFrameTemplateLabelsNoValueWithItsFieldName) {
 }
 
 }  // namespace
+
+namespace {
+// A field's name is a word of full-width letters ("Ｆｓ", "ＤＡＮＭＥＮ＿ＡＲＣ"): a
+// name with a half-width blank is a text of the template wrapped as a field
+// by mistake, which the writer empties as it empties every field it does not
+// set (the stage-2 report's "ΣS = Σ" stood without the rest of its formula).
+bool LooksLikeText(const std::string& tag) { return tag.find(' ') != std::string::npos; }
+}  // namespace
+
+TEST(WordTemplateText, NoTextOfAnyTemplateIsWrappedAsAField) {
+  EXPECT_TRUE(LooksLikeText("c・l + (W・cosθ − u・l)・tanφ"));
+  EXPECT_FALSE(LooksLikeText("ＦｓＡＮ"));
+  EXPECT_FALSE(LooksLikeText("DANMEN_ARC_A"));
+  for (const std::string& name : TemplateNames())
+    for (const Paragraph& p : TemplateParagraphs(name))
+      for (const Piece& piece : p.pieces)
+        EXPECT_FALSE(piece.field && LooksLikeText(piece.text)) << name << " " << p.block << ": " << p.Text();
+}

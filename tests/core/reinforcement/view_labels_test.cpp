@@ -1,8 +1,12 @@
 // The labels of one drawing of the view keep clear of each other: the letter
 // of a registered slip surface and the number of the member whose end lies
-// where the letter goes are both readable.
+// where the letter goes are both readable; labels stand half a letter apart
+// and as far off the lines, and each member's number stands nearer its own
+// member than any other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "core/case/view_labels.h"
 #include "core/section/suberi.h"
 #include "core/stages/slip_labels.h"
+#include "platform/core/format.h"
 #include "platform/core/recording_dc.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/support/view_fixture.h"
@@ -74,6 +79,129 @@ TEST(ViewLabels, SlipLetterAndMemberNumberKeepClear) {
       EXPECT_GT(overlaps, 0);
   }
   CHokyozai::SetShowNumber(shown);
+}
+
+// The recording context measures a text by its font's cell: 16 by 8 units
+// a letter here (the slip letters' font at a multiple of 1), so a quarter
+// of the height, 4 units, is half a letter.
+struct LabelFont {
+  CRecordingDC dc;
+  CFont font;
+  explicit LabelFont(int height = 16) {
+    font.CreateFont(height, height / 2, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    dc.SelectObject(&font);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+  }
+  // Where the texts were drawn, in order.
+  std::vector<CPoint> Placed() const {
+    std::vector<CPoint> out;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) out.push_back(op.pts.front());
+    return out;
+  }
+};
+
+// Two slip letters asked for side by side, a letter and an eighth apart
+// (9 units, as the letters of arcs through one point were set 10 units of
+// 8-unit letters apart): the second moves until half a letter (4 units)
+// lies between them. Before, a gap of an eighth of the height (2 units)
+// was enough and "C" and "B" stood 1 unit apart, reading "CB".
+TEST(ViewLabels, LettersOfDifferentSlipsStandHalfALetterApart) {
+  LabelFont f;
+  CViewLabels labels;
+  labels.Write(&f.dc, CPoint(100, 100), "C", false);
+  labels.Write(&f.dc, CPoint(109, 100), "B", false);
+  const std::vector<CPoint> at = f.Placed();
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_EQ(at[0], CPoint(100, 100));
+  // "C" covers x 100 to 108; "B" stands 4 units clear of it on its line or
+  // 4 units clear above or below.
+  const bool beside = at[1].x >= 112 || at[1].x + 8 <= 96;
+  const bool apart = at[1].y >= 120 || at[1].y + 16 <= 96;
+  EXPECT_TRUE(beside || apart) << at[1].x << "," << at[1].y;
+}
+
+// A label whose box would stand a unit above a line (a stratum name on the
+// water line, its letters' feet on it) keeps a quarter of its height off it,
+// on the screen (y down) and on paper (y up): the Word pictures keep the gap
+// the print keeps. The mark at the line's corner is within the gap too.
+TEST(ViewLabels, ALabelKeepsAQuarterOfItsHeightOffTheLines) {
+  for (bool yUp : {false, true}) {
+    SCOPED_TRACE(yUp);
+    const int s = yUp ? -1 : 1;
+    LabelFont f;
+    CViewLabels labels;
+    // The name's box runs 100 to 116 down the page; the line at 117 with a
+    // corner at x 130, under the name's last letter.
+    labels.AddLine({CPoint(50, 117 * s), CPoint(130, 117 * s), CPoint(200, 160 * s)});
+    labels.Write(&f.dc, CPoint(100, 100 * s), "風化砂岩", yUp);
+    const std::vector<CPoint> at = f.Placed();
+    ASSERT_EQ(at.size(), 1u);
+    const int top = at[0].y * s, bottom = top + 16;
+    // Down the page at x 100 to 164 the line runs at 117 up to x 130, then
+    // falls to the right: the box clears it by 4 units above, or lies below it.
+    EXPECT_TRUE(bottom + 4 <= 117 || top >= 117 + 4 + 9) << at[0].x << "," << at[0].y;
+    // It moved as little as that asks: at most a text height.
+    EXPECT_LE(std::abs(top - 100), 16);
+  }
+}
+
+// The squared distance from the box to the segment a-b.
+double SquaredDistance(const CRect& box, CPoint a, CPoint b) {
+  double best = 1e18;
+  for (int i = 0; i <= 400; ++i) {
+    const double x = a.x + (b.x - a.x) * i / 400.0, y = a.y + (b.y - a.y) * i / 400.0;
+    const double dx = std::max({0.0, box.left - x, x - box.right}), dy = std::max({0.0, box.top - y, y - box.bottom});
+    best = std::min(best, dx * dx + dy * dy);
+  }
+  return best;
+}
+
+// Three members whose ends lie close under a stratum name (the example's
+// stage-3 figure: the numbers stood 3 to 6 m from their ends, "1" against
+// "風化砂岩" and "2 3" below the water line): each number stands clear of the
+// name, of the other numbers and of every member, nearer its own member than
+// any other, and near its end. The members run up to the right from their
+// ends, 18 units apart down the page; the numbers are 12 by 6 units.
+TEST(ViewLabels, EachMemberNumberStandsNearerItsOwnMemberThanAnyOther) {
+  LabelFont f(12);
+  CViewLabels labels;
+  const std::vector<std::vector<CPoint>> members = {
+      {CPoint(200, 40), CPoint(100, 100)}, {CPoint(210, 58), CPoint(104, 118)}, {CPoint(220, 76), CPoint(108, 136)}};
+  for (const auto& m : members) labels.AddLine(m);
+  // The stratum name written first, over the first member's end.
+  labels.Write(&f.dc, CPoint(90, 96), "風化", false);
+  for (size_t i = 0; i < members.size(); ++i) {
+    std::vector<std::vector<CPoint>> others;
+    for (size_t k = 0; k < members.size(); ++k)
+      if (k != i) others.push_back(members[k]);
+    labels.Write(&f.dc, members[i].back(), Format("%d", static_cast<int>(i + 1)), false, &members[i], &others);
+  }
+  const std::vector<CPoint> at = f.Placed();
+  ASSERT_EQ(at.size(), 4u);
+  std::vector<CRect> boxes = {CRect(at[0].x, at[0].y, at[0].x + 24, at[0].y + 12)};
+  for (size_t i = 0; i < members.size(); ++i) {
+    const CPoint p = at[i + 1];
+    const CRect box(p.x, p.y, p.x + 6, p.y + 12);
+    const double own = SquaredDistance(box, members[i][0], members[i][1]);
+    for (size_t k = 0; k < members.size(); ++k) {
+      const double d = SquaredDistance(box, members[k][0], members[k][1]);
+      if (k == i) continue;  // its own member may touch it at its end, as the number stands there
+      // Off every other member by a quarter of the height (3 units), and
+      // further from it than from its own.
+      EXPECT_GE(d, 9.0) << "number " << i + 1 << " at " << p.x << "," << p.y << " on member " << k + 1;
+      EXPECT_LT(own, d) << "number " << i + 1 << " at " << p.x << "," << p.y << " nearer member " << k + 1;
+    }
+    // Within two text heights of its member's end.
+    const CPoint end = members[i].back();
+    const double dx = std::max({0, box.left - end.x, end.x - box.right});
+    const double dy = std::max({0, box.top - end.y, end.y - box.bottom});
+    EXPECT_LE(std::hypot(dx, dy), 24.0) << "number " << i + 1 << " at " << p.x << "," << p.y;
+    for (const CRect& other : boxes)
+      EXPECT_FALSE(box.left < other.right + 3 && other.left < box.right + 3 && box.top < other.bottom + 3 &&
+                   other.top < box.bottom + 3)
+          << "number " << i + 1 << " at " << p.x << "," << p.y << " against " << other.left << "," << other.top;
+    boxes.push_back(box);
+  }
 }
 
 }  // namespace

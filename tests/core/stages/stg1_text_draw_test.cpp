@@ -243,12 +243,13 @@ TEST(Stg1Draw, LabelsOfTheRegisteredSurfaces) {
   std::vector<DrawOp> texts = Texts(dc);
   ASSERT_EQ(texts.size(), 3u);
   // f = 1, s = +1 on the screen: 5 below the anchor, each further label on
-  // the same device point 10·n to the right.
+  // the same device point 12·n to the right: a letter (8) and half a letter
+  // between (10·n left 2, and "CB" read as one word).
   const char* labels[] = {"A", "B", "C"};
   for (int k = 0; k < 3; ++k) {
     const DrawOp& t = texts[static_cast<size_t>(k)];
     EXPECT_EQ(t.text, labels[k]);
-    EXPECT_EQ(t.pts[0], CPoint(p.x + 10 * k, p.y + 5)) << k;
+    EXPECT_EQ(t.pts[0], CPoint(p.x + 12 * k, p.y + 5)) << k;
     EXPECT_EQ(t.color, RGB(255, 0, 0));
     EXPECT_EQ(t.font.faceName, "ＭＳ ゴシック");
     EXPECT_EQ(t.font.charSet, SHIFTJIS_CHARSET);
@@ -261,7 +262,7 @@ TEST(Stg1Draw, LabelsOfTheRegisteredSurfaces) {
   EXPECT_EQ(dc.GetCurrentFont(), before);
   EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
 
-  // On paper (print mapping, f = 2, y up): 32 by 16, 10 below, shifts of 20.
+  // On paper (print mapping, f = 2, y up): 32 by 16, 10 below, shifts of 24.
   CRecordingDC paper;
   ViewInf print = testutil::MakeTestView(&paper, 0, 20, 20, 0, 500, 500);
   print.m_bPrint = true;
@@ -269,8 +270,8 @@ TEST(Stg1Draw, LabelsOfTheRegisteredSurfaces) {
   e.DrawEnkoABC(&print, -1, true);
   texts = Texts(paper);
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[1].pts[0], CPoint(q.x + 20, q.y - 10));
-  EXPECT_EQ(texts[2].pts[0], CPoint(q.x + 40, q.y - 10));
+  EXPECT_EQ(texts[1].pts[0], CPoint(q.x + 24, q.y - 10));
+  EXPECT_EQ(texts[2].pts[0], CPoint(q.x + 48, q.y - 10));
   EXPECT_EQ(texts[0].font.height, 32);
   EXPECT_EQ(texts[0].font.width, 16);
 

@@ -73,12 +73,14 @@ struct StageCase {
   }
   ~StageCase() { CStageManage::ResetPrintSettings(); }
 
-  // A stage-3 job of one slice page (the slice figure's page), ended.
+  // A stage-3 job of one slice page (the slice figure's page), ended; on a
+  // landscape page, as the report sets its slice summary (on a portrait
+  // one its table ran over the paper's edge).
   void PrintSlicePage(CInsAll3& job) {
     job.BeginPrinting();
     st3.SetInsAll(&job);
     st3.SetInsatu();
-    st3.NewPage(0, 0, false);
+    st3.NewPage(0, 0, true);
     st3.PrintSliceInfo(-1, 0, 0);
     job.SetEnd();
   }
