@@ -269,6 +269,31 @@ TEST(WordHanRtfReport, SectionNameWidthsAndWorkLoad) {
   }
 }
 
+// A vertical frame that carries nothing (no span, no overhang) takes no share
+// of To, whichever load model the conditions name: the page says so and
+// works out w2 = To/lw alone (it wrote w1 = w2 = To/(lh + lw − b) with w1
+// left empty).
+TEST(WordHanRtfReport, WorkLoadOfAFrameOnlyRange) {
+  const RtfTemplate tpl;
+  for (int kind : {0, 1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    RtfWordCase w(0);
+    w.Rtf().m_nToubunpu = kind;
+    CHanResMV& mv = w.r->m_MV;
+    mv.m_dL[0] = mv.m_dL[1] = 2.0;
+    mv.m_dW[0] = NO_VALUE;
+    mv.m_dW[1] = 8.84;  // 17.682/2.000
+    w.writer.WordHanReportFrameWorkLoadRtf();
+    const std::vector<CString> b = w.Blocks();
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.back(), "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＹＯＫＯ");
+    EXPECT_EQ(w.At(b.size() - 1, "ｗ２"), "8.84");
+    EXPECT_EQ(w.At(b.size() - 1, "ｌｗ"), "2.000");
+    EXPECT_EQ(w.writer.m_nLine, 14 + 8);
+    w.ExpectInTemplate(tpl);
+  }
+}
+
 TEST(WordHanRtfReport, MemberForceBlocksBySpanCountAndShearPosition) {
   struct Case {
     int spans;
