@@ -19,7 +19,6 @@
 #include "platform/core/desktop.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
-#include "platform/core/picture_standin.h"
 #include "platform/core/png.h"
 #include "platform/core/ui.h"
 #include "platform/core/xlsx_writer.h"
@@ -109,21 +108,13 @@ int TextWidth(const CString& text) {
 constexpr double kCostSpecWidth = 16;
 constexpr double kCostRowHeight = 13.5;  // points, one line
 
-// A picture of the program's own drawing (it carries no picture files): the
-// titled panel of the picture stand-in at width x height points.
-std::string StandInPng(const CString& title, double width, double height) {
+// A method or facing picture at width x height points, drawn as the facing
+// looks from the front (the program carries no picture files): a titled
+// stand-in there read as a missing figure.
+std::string FacingPng(FacingLook look, double width, double height) {
   const int w = static_cast<int>(width) * kPointPx, h = static_cast<int>(height) * kPointPx;
   std::unique_ptr<ImageSurface> image = plat::CreateImage(w, h, RGB(255, 255, 255));
-  plat::DrawPictureStandIn(&image->DC(), CRect(0, 0, w, h), title);
-  return plat::EncodePng(image->Bitmap());
-}
-
-// The facing picture, drawn as the facing of the kind looks from the front:
-// a titled stand-in there read as a missing figure.
-std::string FacingPng(int kind) {
-  const int side = static_cast<int>(kFacingSide) * kPointPx;
-  std::unique_ptr<ImageSurface> image = plat::CreateImage(side, side, RGB(255, 255, 255));
-  DrawFacingPicture(&image->DC(), CRect(0, 0, side, side), kind);
+  DrawFacingPicture(&image->DC(), CRect(0, 0, w, h), look);
   return plat::EncodePng(image->Bitmap());
 }
 
@@ -249,13 +240,14 @@ void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, C
   const int method = c->GetKohoType();
   if (method >= 1 && method <= 14) {
     const double left = kSmallLeft[n] + (rightUpper ? 0 : kMethodShift);
-    book.AddPicture(kSummarySheet, StandInPng(c->GetKohoName(), kMethodWidth, kMethodHeight), left, kSmallTop[page],
-                    kMethodWidth, kMethodHeight);
+    book.AddPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), left,
+                    kSmallTop[page], kMethodWidth, kMethodHeight);
   } else if (method == 0) {
     const CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
     if (j.IsHan() && !FacingPictureName(c->GetKindHan()).IsEmpty()) {
       const double left = kSmallLeft[n] + (rightUpper ? 0 : kFacingShift);
-      book.AddPicture(kSummarySheet, FacingPng(c->GetKindHan()), left, kSmallTop[page], kFacingSide, kFacingSide);
+      book.AddPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), left,
+                      kSmallTop[page], kFacingSide, kFacingSide);
     }
   }
 }

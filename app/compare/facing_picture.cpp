@@ -35,13 +35,27 @@ FacingLook FacingLookOf(int kind) {
   }
 }
 
-void DrawFacingPicture(CDC* dc, const CRect& rc, int kind) {
+FacingLook MethodLookOf(int method) {
+  switch (method) {
+    case 3:   // SERAC
+    case 14:  // HALU panels
+      return FacingLook::Panels;
+    case 2:   // LL
+    case 4:   // SP soil nail
+    case 10:  // GTF plates
+    case 13:  // wood bars
+      return FacingLook::Plates;
+    default:  // the net methods
+      return FacingLook::Net;
+  }
+}
+
+void DrawFacingPicture(CDC* dc, const CRect& rc, FacingLook look) {
   if (!dc || rc.Width() <= 0 || rc.Height() <= 0) return;
   const int saved = dc->SaveDC();
   dc->FillSolidRect(&rc, RGB(255, 255, 255));
   const int margin = std::max(2, rc.Width() / 16);
   const CRect face(rc.left + margin, rc.top + margin, rc.right - margin, rc.bottom - margin);
-  const FacingLook look = FacingLookOf(kind);
   dc->FillSolidRect(&face, look == FacingLook::Sprayed ? kSpray : kSoil);
   CPen edge(PS_SOLID, 1, kEdge);
   dc->SelectObject(&edge);
@@ -71,9 +85,27 @@ void DrawFacingPicture(CDC* dc, const CRect& rc, int kind) {
         dc->LineTo(x + 1, y + 1);
       }
     dc->SelectObject(&edge);
-  } else {
-    // A plate at each head.
-    const int half = std::max(3, std::min(stepX, stepY) / 4);
+  } else if (look == FacingLook::Net) {
+    // The net: two sets of diagonal strands over the whole face.
+    CPen strand(PS_SOLID, 1, RGB(70, 110, 70));
+    dc->SelectObject(&strand);
+    const int mesh = std::max(4, std::min(stepX, stepY) / 3);
+    const int w = face.Width(), h = face.Height();
+    for (int k = -h; k < w; k += mesh) {
+      // Down to the right from (k, 0) and up to the right from (k, h), clipped to the face.
+      const int x0 = std::max(0, k), y0 = x0 - k, x1 = std::min(w, k + h), y1 = x1 - k;
+      dc->MoveTo(face.left + x0, face.top + y0);
+      dc->LineTo(face.left + x1, face.top + y1);
+      dc->MoveTo(face.left + x0, face.bottom - y0);
+      dc->LineTo(face.left + x1, face.bottom - y1);
+    }
+    dc->SelectObject(&edge);
+  }
+  if (look == FacingLook::Plates || look == FacingLook::Net || look == FacingLook::Panels) {
+    // A plate at each head (a panel almost the spacing wide).
+    const int half = look == FacingLook::Panels ? std::max(3, std::min(stepX, stepY) * 9 / 20)
+                     : look == FacingLook::Net  ? std::max(3, std::min(stepX, stepY) / 7)
+                                                : std::max(3, std::min(stepX, stepY) / 4);
     CBrush plate(kConcrete);
     dc->SelectObject(&plate);
     for (int i = 0; i < kHeads; ++i)
