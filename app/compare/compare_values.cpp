@@ -19,6 +19,7 @@
 #include "core/stages/stg2_method_types.h"
 #include "core/stages/stg3_engine.h"
 #include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_print.h"
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/koujihi_data.h"
 #include "facing/check/han_jouken.h"
@@ -55,9 +56,11 @@ void AppendSummaryRows(const CUtiwake& table, bool days, std::vector<BreakdownRo
     if (!d) continue;
     BreakdownRow r;
     r.name = d->Meisyou;
-    r.spec = d->Kikaku[1].IsEmpty() ? d->Kikaku[0] : d->Kikaku[0] + ", " + d->Kikaku[1];
-    r.unit = d->Tani;
-    if (d->Suuryou != NO_VALUE) r.quantity = Format("%.3f", d->Suuryou);
+    // As the printed estimate shows them: units with their exponents, whole
+    // counts without decimals.
+    r.spec = ShownCostText(d->Kikaku[1].IsEmpty() ? d->Kikaku[0] : d->Kikaku[0] + ", " + d->Kikaku[1]);
+    r.unit = ShownCostText(d->Tani);
+    if (d->Suuryou != NO_VALUE) r.quantity = AdjustPointNumBlank(d->Suuryou, 10, 4, NO_VALUE);
     if (d->Kingaku != -1) r.amount = Format("%d", d->Kingaku);
     if (days && d->Koyomi != NO_VALUE) r.days = Format("%.1f", d->Koyomi);
     out.push_back(r);

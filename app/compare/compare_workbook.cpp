@@ -7,6 +7,7 @@
 
 #include "app/compare/compare2_dlg.h"
 #include "app/compare/compare_values.h"
+#include "app/compare/facing_picture.h"
 #include "app/compare/progress_dlg.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
@@ -18,7 +19,6 @@
 #include "platform/core/desktop.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
-#include "platform/core/picture_standin.h"
 #include "platform/core/png.h"
 #include "platform/core/ui.h"
 #include "platform/core/xlsx_writer.h"
@@ -86,17 +86,35 @@ const std::map<int, const char*> kFacingPictures = {
 std::string Cell(char col, int row) { return Book::CellName(col - 'A' + 1, row); }
 
 // A range written as one: its cells joined and the value in the first.
-void SetRange(Book& book, int sheet, char first, char last, int row, const CString& text) {
+void SetRange(Book& book, int sheet, char first, char last, int row, const CString& text,
+              Book::Style style = Book::kPlain) {
   if (last != first) book.Merge(sheet, Cell(first, row), Cell(last, row));
-  book.SetText(sheet, Cell(first, row), text);
+  book.SetText(sheet, Cell(first, row), text, style);
 }
 
-// A picture of the program's own drawing (it carries no picture files): the
-// titled panel of the picture stand-in at width x height points.
-std::string StandInPng(const CString& title, double width, double height) {
+// The width of a text in character widths of the sheet: one for an ASCII
+// character, two for any other (a full-width one).
+int TextWidth(const CString& text) {
+  int width = 0;
+  for (unsigned char ch : text.str())
+    if (ch < 0x80)
+      ++width;
+    else if ((ch & 0xC0) != 0x80)
+      width += 2;
+  return width;
+}
+
+// The spec cells of a breakdown row (E:F) are this wide together.
+constexpr double kCostSpecWidth = 16;
+constexpr double kCostRowHeight = 13.5;  // points, one line
+
+// A method or facing picture at width x height points, drawn as the facing
+// looks from the front (the program carries no picture files): a titled
+// stand-in there read as a missing figure.
+std::string FacingPng(FacingLook look, double width, double height) {
   const int w = static_cast<int>(width) * kPointPx, h = static_cast<int>(height) * kPointPx;
   std::unique_ptr<ImageSurface> image = plat::CreateImage(w, h, RGB(255, 255, 255));
-  plat::DrawPictureStandIn(&image->DC(), CRect(0, 0, w, h), title);
+  DrawFacingPicture(&image->DC(), CRect(0, 0, w, h), look);
   return plat::EncodePng(image->Bitmap());
 }
 
@@ -186,8 +204,8 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
   }
   static const char* const kCostHead[6] = {"名称", "規格", "", "単位", "数量", "金額(円)"};
   book.SetColumnWidth(kCostSheet, 4, 20);
-  book.SetColumnWidth(kCostSheet, 5, 16);
-  book.SetColumnWidth(kCostSheet, 6, 16);
+  book.SetColumnWidth(kCostSheet, 5, kCostSpecWidth);
+  book.SetColumnWidth(kCostSheet, 6, kCostSpecWidth);
   for (int s = 0; s < blocks; ++s) {
     if (!shown[s]) continue;
     const int b = kCostBlockRows * s;
@@ -222,13 +240,13 @@ void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, C
   const int method = c->GetKohoType();
   if (method >= 1 && method <= 14) {
     const double left = kSmallLeft[n] + (rightUpper ? 0 : kMethodShift);
-    book.AddPicture(kSummarySheet, StandInPng(c->GetKohoName(), kMethodWidth, kMethodHeight), left, kSmallTop[page],
-                    kMethodWidth, kMethodHeight);
+    book.AddPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), left,
+                    kSmallTop[page], kMethodWidth, kMethodHeight);
   } else if (method == 0) {
     const CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
     if (j.IsHan() && !FacingPictureName(c->GetKindHan()).IsEmpty()) {
       const double left = kSmallLeft[n] + (rightUpper ? 0 : kFacingShift);
-      book.AddPicture(kSummarySheet, StandInPng(j.GetHanNameGroup("%s"), kFacingSide, kFacingSide), left,
+      book.AddPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), left,
                       kSmallTop[page], kFacingSide, kFacingSide);
     }
   }
@@ -267,7 +285,12 @@ void WriteBreakdownRows(Book& book, const Breakdown& d, int slot) {
     // and the next case's block.
     if (r > b + kLastBreakdownRow) break;
     SetRange(book, kCostSheet, 'D', 'D', r, row.name);
-    SetRange(book, kCostSheet, 'E', 'F', r, row.spec);
+    // A spec longer than its cells wraps on a row made tall enough for it:
+    // it ran on under the unit cell, which cut it.
+    const int lines = (TextWidth(row.spec) + static_cast<int>(2 * kCostSpecWidth) - 1) /
+                      static_cast<int>(2 * kCostSpecWidth);
+    if (lines > 1) book.SetRowHeight(kCostSheet, r, lines * kCostRowHeight);
+    SetRange(book, kCostSheet, 'E', 'F', r, row.spec, lines > 1 ? Book::kWrapped : Book::kPlain);
     SetRange(book, kCostSheet, 'G', 'G', r, row.unit);
     SetRange(book, kCostSheet, 'H', 'H', r, row.quantity);
     SetRange(book, kCostSheet, 'I', 'I', r, row.amount);

@@ -34,8 +34,8 @@ bool IsSoukatu(const CString& title) { return title.Find("総括表") >= 0; }
 void SetCostRow(CStringArray& list, const CKoujihiData& row) {
   list[16] = row.Kousyu;
   list[2] = row.Meisyou;
-  TwoParts(list, 3, row.Kikaku[0], row.Kikaku[1]);
-  list[6] = row.Tani;
+  TwoParts(list, 3, ShownCostText(row.Kikaku[0]), ShownCostText(row.Kikaku[1]));
+  list[6] = ShownCostText(row.Tani);
   list[7] = AdjustPointNumBlank(row.Suuryou, 10, 4, NV);
   list[8] = GetKingakuMoji(row.Tanka, -1);
   list[9] = GetKingakuMoji(row.Kingaku, -1);
@@ -46,8 +46,8 @@ void SetCostRow(CStringArray& list, const CKoujihiData& row) {
 void SetDaysRow(CStringArray& list, const CKoujihiData& row) {
   list[17] = row.Kousyu;
   list[2] = row.Meisyou;
-  TwoParts(list, 3, row.Kikaku[0], row.Kikaku[1]);
-  list[6] = row.DaysTani;
+  TwoParts(list, 3, ShownCostText(row.Kikaku[0]), ShownCostText(row.Kikaku[1]));
+  list[6] = ShownCostText(row.DaysTani);
   list[7] = AdjustPointNumBlank(row.DaysSuuryou, 10, 4, NV);
   if (row.Days == NV) {
     list[8] = list[9] = list[10] = "－";
@@ -82,7 +82,7 @@ void CEstyManager::PrintTableTree(CGaisanPrintSink& out, CStringArray& list, con
   const CString rowBlock = summary ? "1" : "4";
   const CString closing = summary || !days ? "2" : "5";
   list.SetSize(20);
-  list[0] = days ? table.TitleDays : table.Title;
+  list[0] = ShownCostText(days ? table.TitleDays : table.Title);
   list[1] = table.Label;
   TwoParts(list, days ? 14 : 13, table.Jouken1, table.Jouken2);
   out.SetPage(form, header, list);

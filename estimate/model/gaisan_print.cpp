@@ -1,12 +1,11 @@
 #include "estimate/model/gaisan_print.h"
 
 #include <cstdlib>
-
-#include "platform/core/print_job.h"
-
+#include <regex>
 #include <string>
 
 #include "platform/core/format.h"
+#include "platform/core/print_job.h"
 
 void CGaisanPrintRecorder::SetPage(const CString& form, const CString& block, const CStringArray& list) {
   Step step;
@@ -39,6 +38,17 @@ CString AdjustPointNumBlank(double value, int, int decimals, double blank) {
   }
   if (text == "-0") text = "0";
   return CString(text);
+}
+
+CString ShownCostText(const CString& text) {
+  std::string t = text.str();
+  auto replaceAll = [&t](const std::string& from, const std::string& to) {
+    for (size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size())) t.replace(at, from.size(), to);
+  };
+  replaceAll("^2", "²");
+  replaceAll("^3", "³");
+  static const std::regex wholeBars("総本数 = ([0-9]+)\\.000本");
+  return CString(std::regex_replace(t, wholeBars, "総本数 = $1本"));
 }
 
 // The block reads the job's own list, which is the one the section printers

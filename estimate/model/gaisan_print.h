@@ -75,3 +75,9 @@ class CGaisanPrintJob : public CGaisanPrintSink {
 // A number with a fixed number of decimals, trailing zeros (and a bare
 // point) cut; empty for the blank value.
 CString AdjustPointNumBlank(double value, int width, int decimals, double blank);
+
+// A text of a cost row (title, specification, unit) as a page or a workbook
+// shows it: the estimate's unit markup "m^2", "m^3" as m², m³, and a whole
+// bar count ("総本数 = 15.000本") without decimals; a count of part bars
+// ("総本数 = 6.667本", per 10 m) keeps them.
+CString ShownCostText(const CString& text);

@@ -18,6 +18,19 @@ CHanResultDaik* PrintedDaik(const CHanResultArray* a) { return hanprint::Selecte
 // A length in mm as m rounded half up to 0.001; none stays none.
 double DaikMetres(double mm) { return hanprint::IsSetValue(mm) ? f8_45(mm / 1000.0, 0.001) : NO_VALUE; }
 
+// The largest moment and shear of each member, [133]-[136]; those of a
+// vertical member that carries nothing read "－" (the stress pages after
+// take the values again: nothing carried is nothing stressed).
+void DaikMaxima(CStringArray* list, const CHanResMV& mv, bool bareVertical) {
+  Num(list, 133, mv.GetMmax(0), 2);
+  Num(list, 134, mv.GetSmax(0), 2);
+  Num(list, 135, mv.GetMmax(1), 2);
+  Num(list, 136, mv.GetSmax(1), 2);
+  if (!bareVertical) return;
+  Put(list, 133, hanprint::kDash);
+  Put(list, 134, hanprint::kDash);
+}
+
 }  // namespace
 
 int CHanManager::PrintDaikei(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
@@ -61,8 +74,9 @@ void CHanManager::PrintDaikeiHyoudai(CInsAll3* print, CStringArray* list, CHanRe
   const CHanJoukenDaik& c = m_JoukenCalc.m_Daik;
   const CHanResDaik& g = d->m_ResDaik;
   const CHanResMV& mv = d->m_MV;
+  const bool bare = hanprint::BareVertical(d, g, mv);
   hanprint::DesignForces(list, m_JoukenCalc, a->GetTd(0));
-  hanprint::ShapeHeading(list, g);
+  hanprint::ShapeHeading(list, g, bare);
   Num(list, 52, g.Get_b1(), 0);
   Num(list, 53, g.Get_b2(), 0);
   Num(list, 60, DaikMetres(g.Get_b()), 3);
@@ -72,15 +86,19 @@ void CHanManager::PrintDaikeiHyoudai(CInsAll3* print, CStringArray* list, CHanRe
     hanprint::SeinouHeading(list, c, false, mv);
     Num(list, 368, mv.GetMd(1), 2);
     Num(list, 369, mv.GetVd(1), 2);
+    if (bare) {
+      Put(list, 366, hanprint::kDash);
+      Put(list, 367, hanprint::kDash);
+    }
     hanprint::Page(print, "Han_1_daikei.gfm", "7");
+    Num(list, 366, mv.GetMd(0), 2);
+    Num(list, 367, mv.GetVd(0), 2);
     return;
   }
   hanprint::KyoyouHeading(list, c);
-  Num(list, 133, mv.GetMmax(0), 2);
-  Num(list, 134, mv.GetSmax(0), 2);
-  Num(list, 135, mv.GetMmax(1), 2);
-  Num(list, 136, mv.GetSmax(1), 2);
+  DaikMaxima(list, mv, bare);
   hanprint::Page(print, "Han_1_daikei.gfm", "1");
+  DaikMaxima(list, mv, false);
 }
 
 void CHanManager::PrintDaikeiJouken(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
@@ -111,11 +129,10 @@ void CHanManager::PrintDaikeiMomentSendan(CInsAll3* print, CStringArray* list, C
   CHanResultDaik* d = PrintedDaik(a);
   if (!print || !list || !d) return;
   const CHanResMV& mv = d->m_MV;
-  hanprint::MomentPages(print, list, m_JoukenCalc.m_Daik, d->m_ResDaik, mv);
-  Num(list, 133, mv.GetMmax(0), 2);
-  Num(list, 134, mv.GetSmax(0), 2);
-  Num(list, 135, mv.GetMmax(1), 2);
-  Num(list, 136, mv.GetSmax(1), 2);
+  // A vertical member that carries nothing prints as in the cast frame's report.
+  hanprint::MomentPages(print, list, m_JoukenCalc.m_Daik, d->m_ResDaik, mv, a);
+  DaikMaxima(list, mv, hanprint::BareVertical(d, d->m_ResDaik, mv));
   hanprint::NewPageGap(print, 5);
   hanprint::ChapterPage(print, list, "Han_7_moment.gfm", "2");
+  DaikMaxima(list, mv, false);
 }

@@ -91,6 +91,8 @@ CString FrameOnlyNote(const CHanResultArray& a) {
 }
 
 CString BareVerticalWhy(const CHanResultArray& a) {
+  const CHanResult* chosen = a.GetSelectResult();
+  if (chosen && chosen->m_nHokyoNum != 0) return CString("縦枠には支間も張出しもなく、縦枠の断面力は算定しない。");
   return Format("この範囲 %d には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。",
                 a.m_nSelect + 1);
 }
@@ -101,21 +103,8 @@ CString BareVerticalCheckedWith(const CHanResultArray& a) {
                          : Format("枠は、%s の引張力による横枠の断面力で照査する。", other.c_str());
 }
 
-namespace {
-
-double Size(double v) { return IsSetValue(v) ? std::fabs(v) : 0.0; }
-
-}  // namespace
-
-bool BareVertical(const CHanResult* r, const CHanResFrame& g, const CHanResMV& mv) {
-  if (!r || r->m_nHokyoNum != 0 || g.GetSpan(0) != 0) return false;
-  const double la = g.Getla(0);
-  const double lb = g.Getlb(0);
-  if (!IsSetValue(la) || !IsSetValue(lb) || la != 0.0 || lb != 0.0) return false;
-  // Where the vertical frame's figures would still decide the maxima, they
-  // are printed as worked out.
-  return Size(mv.m_dM1[0]) <= std::max(Size(mv.m_dM1[1]), Size(mv.m_dM2[1])) &&
-         Size(mv.m_dS1[0]) <= std::max(Size(mv.m_dS1[1]), Size(mv.m_dS2[1]));
+bool BareVertical(const CHanResult* r, const CHanResFrame& g, const CHanResMV& /*mv*/) {
+  return r && CHanResMV::IsIdle(g, 0);
 }
 
 void ShapeHeading(CStringArray* list, const CHanResFrame& g, bool bareVertical) {
@@ -218,7 +207,10 @@ void LoadPage(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, const
     Page(print, form, "5");
   else
     Page(print, form, markYoko ? "4,3" : "4");
-  Page(print, form, FrameLoadModelBlock(c.m_nToubunpu, 6));
+  // A vertical frame that carries nothing leaves To whole to the horizontal
+  // frame, whichever load model the conditions name.
+  const CString model = FrameLoadModelBlock(c.m_nToubunpu, 6);
+  Page(print, form, CHanResMV::IsIdle(g, 0) && !model.IsEmpty() ? CString("10") : model);
   Put(list, 51, widthMm);
 }
 
@@ -294,6 +286,12 @@ void MomentPages(CInsAll3* print, CStringArray* list, const CHanJoukenFrm& c, co
       if (dir == 0) NewPageGap(print, 5);
       ChapterPage(print, list, k > 0 ? spans : plain, block);
     }
+    // A check position at or beyond the overhang's end: the overhang's shear
+    // is none, as the line above shows it.
+    const bool cantilever = k == 0 || overhangs;
+    if (cantilever && IsSetValue(mv.m_dX) && mv.m_dX != 0.0 && IsSetValue(la) && IsSetValue(lb) &&
+        mv.m_dX >= std::max(la, lb))
+      Page(print, plain, "14");
 
     const int label = dir == 0 ? 120 : 122;
     if (k == 0) {

@@ -57,9 +57,9 @@ CString FrameOnlyNote(const CHanResultArray& a);
 // (BareVertical), and with whose force its frame is checked.
 CString BareVerticalWhy(const CHanResultArray& a);
 CString BareVerticalCheckedWith(const CHanResultArray& a);
-// A range without members (r) whose vertical frame has, in the member
-// calculation, neither a span nor an overhang: it rests on no member and
-// none of its forces decides the maxima, so none is worked out for it.
+// A range (r) whose vertical frame has, in the member calculation, neither a
+// span nor an overhang (CHanResMV::IsIdle): it carries no load and no force
+// is worked out for it.
 bool BareVertical(const CHanResult* r, const CHanResFrame& g, const CHanResMV& mv);
 // The shape values of the heading: [40]-[47] spans and overhangs of both
 // directions, [49] d, [50] h, [51] b (mm), [163] the box-out diameter; with

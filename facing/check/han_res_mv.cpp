@@ -15,6 +15,14 @@ void Unset(double (&v)[2]) { v[0] = v[1] = NO_VALUE; }
 
 double Fraction(int num, int den) { return den != 0 ? static_cast<double>(num) / den : NO_VALUE; }
 
+// No span and no overhang: the direction rests on one support with nothing
+// either side of it.
+bool Beamless(const CHanResFrame& g, int dir) {
+  const double la = g.Getla(dir);
+  const double lb = g.Getlb(dir);
+  return g.GetSpan(dir) == 0 && IsSet(la) && IsSet(lb) && la == 0.0 && lb == 0.0;
+}
+
 }  // namespace
 
 // ---- Member forces ----
@@ -52,8 +60,20 @@ void CHanResMV::Toubunpu(double To, CHanJoukenFrm* j, CHanResFrame* g) {
       m_dW[1] = set ? per(To / 2.0, l1) : NO_VALUE;
       break;
     default:
-      break;
+      return;
   }
+  // A direction that carries nothing takes no share of To: the other
+  // direction carries it whole, whichever way the shares were to be taken.
+  for (int dir = 0; dir < 2; ++dir) {
+    if (!IsIdle(*g, dir)) continue;
+    m_dW[dir] = NO_VALUE;
+    m_dW[1 - dir] = per(To, m_dL[1 - dir]);
+  }
+}
+
+bool CHanResMV::IsIdle(const CHanResFrame& g, int dir) {
+  const int d = Dir(dir);
+  return Beamless(g, d) && !Beamless(g, 1 - d);
 }
 
 void CHanResMV::CalcMoment(int dir, CHanJoukenFrm* j, int n, double l, double la, double lb) {
@@ -101,7 +121,8 @@ void CHanResMV::CalcSendan(int dir, CHanJoukenFrm* j, int n, double l, double la
   const double c = std::min(la, lb);
   const double ks = Fraction(j->GetSmaxBunsi(n), j->GetSmaxBunbo(n));
   const bool overhang = j->m_bHaridasi != 0;
-  const double cantilever = R45(w * a - w * x, 0.01);
+  // The overhang carries no shear beyond its end.
+  const double cantilever = x < a ? R45(w * a - w * x, 0.01) : 0.0;
   if (n == 0) {
     m_dS1[dir] = cantilever;
   } else if (n == 1 && overhang) {
@@ -116,12 +137,16 @@ void CHanResMV::CalcSendan(int dir, CHanJoukenFrm* j, int n, double l, double la
 }
 
 void CHanResMV::Governing(double (&part1)[2], double (&part2)[2], double (&max)[2], double (&dash)[2],
-                          double (&design)[2], CHanJoukenFrm* j, bool common) {
+                          double (&design)[2], CHanJoukenFrm* j, bool common, const bool (&idle)[2]) {
   for (int dir = 0; dir < 2; ++dir) {
     max[dir] = NO_VALUE;
     if (IsSet(part1[dir])) max[dir] = std::fabs(part1[dir]);
     if (IsSet(part2[dir]) && std::fabs(part2[dir]) > max[dir]) max[dir] = std::fabs(part2[dir]);
   }
+  // A direction without forces has none of its own to take part in the
+  // common maximum; checked on its own, it carries nothing.
+  for (int dir = 0; dir < 2; ++dir)
+    if (idle[dir]) max[dir] = common ? max[1 - dir] : 0.0;
   if (common) {
     if (max[1] > max[0]) max[0] = max[1];
     max[1] = max[0];
@@ -147,14 +172,16 @@ void CHanResMV::Mmax(CHanJoukenFrm* j, CHanResFrame* g, bool common) {
   if (!j || !g) return;
   for (int dir = 0; dir < 2; ++dir)
     CalcMoment(dir, j, g->GetSpan(dir), g->m_dSpan[dir], g->Getla(dir), g->Getlb(dir));
-  Governing(m_dM1, m_dM2, m_dMmax, m_dMDash, m_dMd, j, common);
+  const bool idle[2] = {IsIdle(*g, 0), IsIdle(*g, 1)};
+  Governing(m_dM1, m_dM2, m_dMmax, m_dMDash, m_dMd, j, common, idle);
 }
 
 void CHanResMV::Smax(CHanJoukenFrm* j, CHanResFrame* g, bool common) {
   if (!j || !g) return;
   for (int dir = 0; dir < 2; ++dir)
     CalcSendan(dir, j, g->GetSpan(dir), g->m_dSpan[dir], g->Getla(dir), g->Getlb(dir), g->Get_b(), g->Get_h());
-  Governing(m_dS1, m_dS2, m_dSmax, m_dVDash, m_dVd, j, common);
+  const bool idle[2] = {IsIdle(*g, 0), IsIdle(*g, 1)};
+  Governing(m_dS1, m_dS2, m_dSmax, m_dVDash, m_dVd, j, common, idle);
 }
 
 bool CHanResMV::IsMmaxSmax() const {

@@ -31,6 +31,11 @@ class CHanResMV {
   void CalcSmax(CHanJoukenWaku* j, CHanResWaku* g) { Smax(j, g, true); }
   void CalcSmax(CHanJoukenDaik* j, CHanResDaik* g) { Smax(j, g, false); }
   void CalcSmax(CHanJoukenRtf* j, CHanResRtf* g) { Smax(j, g, true); }
+  // A direction without a span and without an overhang, while the other has
+  // one or the other: it takes no share of To (w stays unset) and has no
+  // forces (M1, M2, S1, S2 unset). The cast and RT frames take the other
+  // direction's maxima for both; the trapezoid frame's maxima of it are 0.
+  static bool IsIdle(const CHanResFrame& g, int dir);
   // Mmax and Smax of both directions set.
   bool IsMmaxSmax() const;
   double GetMmax(int dir) const { return m_dMmax[Dir(dir)]; }
@@ -62,9 +67,10 @@ class CHanResMV {
   void CalcMoment(int dir, CHanJoukenFrm* j, int n, double l, double la, double lb);
   void CalcSendan(int dir, CHanJoukenFrm* j, int n, double l, double la, double lb, double b, double h);
   // The larger of the two parts of each direction, then (cast and RT frames)
-  // of the two directions, and the design values under the limit-state method.
+  // of the two directions (an idle one takes no part), and the design values
+  // under the limit-state method.
   static void Governing(double (&part1)[2], double (&part2)[2], double (&max)[2], double (&dash)[2],
-                        double (&design)[2], CHanJoukenFrm* j, bool common);
+                        double (&design)[2], CHanJoukenFrm* j, bool common, const bool (&idle)[2]);
 };
 
 // The ground under the frame: pressure q = To / A against qa (kN/m²).

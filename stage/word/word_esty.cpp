@@ -2,11 +2,13 @@
 // viewer with every breakdown below it, the scaffolding quantity table, and
 // the construction-day table with the calendar-day rate. Each table starts a
 // page; its breakdowns follow depth first, each on a new page.
+#include <cmath>
 #include <vector>
 
 #include "core/case/case.h"
 #include "estimate/model/asiba_data.h"
 #include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_print.h"
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/jouken_gaisan.h"
 #include "estimate/model/koujihi_data.h"
@@ -62,6 +64,17 @@ void CStagePrintWord::WordEstyDay() {
   m_pWord->InsertBlock("Ｅｎｄ");
 }
 
+namespace {
+
+// A quantity of a cost row: a whole one (a count, one set) without decimals,
+// any other with the table's three.
+CString EstyQuantity(double v) {
+  if (v != talcost::NO_VALUE && v == std::floor(v) && std::fabs(v) < 1e9) return Format("%.0f", v);
+  return CStagePrintWord::SetWordDbl(v, kEstyDigits3);
+}
+
+}  // namespace
+
 void CStagePrintWord::WordEstyHeader(const CUtiwake& table, const CString& title) {
   m_pWord->SetField("Ｎｏ", table.Label.c_str());
   m_pWord->SetField("Ｔｉｔｌｅ", SetWordStr(title).c_str());
@@ -92,10 +105,10 @@ void CStagePrintWord::WordEstySub(const CUtiwake* table) {
     EstyUnitParts(row->Tani, &unit, &exponent);
     m_pWord->SetField("Ｋｉｎｄ", SetWordStr(row->Kousyu).c_str());
     m_pWord->SetField("Ｎａｍｅ", SetWordStr(row->Meisyou).c_str());
-    m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、")).c_str());
+    m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(ShownCostText(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、"))).c_str());
     m_pWord->SetField("Ｕｎｉｔ", unit.c_str());
     m_pWord->SetField("Ｕｎｉｔ２", exponent.c_str());
-    m_pWord->SetField("Ｑｔｙ", SetWordDbl(row->Suuryou, kEstyDigits3).c_str());
+    m_pWord->SetField("Ｑｔｙ", EstyQuantity(row->Suuryou).c_str());
     m_pWord->SetField("Ｐｒｉｃｅ", SetWordComma3(row->Tanka, -1).c_str());
     m_pWord->SetField("Ａｍｏｕｎｔ", SetWordComma3(row->Kingaku, -1).c_str());
     m_pWord->SetField("Ｒｅｍａｒｋ", SetWordStr(row->Bikou[0] + row->Bikou[1]).c_str());
@@ -137,10 +150,10 @@ void CStagePrintWord::WordEstyDaySub(const CUtiwake* table) {
     EstyUnitParts(row->DaysTani, &unit, &exponent);
     m_pWord->SetField("Ｋｉｎｄ", SetWordStr(row->Kousyu).c_str());
     m_pWord->SetField("Ｎａｍｅ", SetWordStr(row->Meisyou).c_str());
-    m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、")).c_str());
+    m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(ShownCostText(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、"))).c_str());
     m_pWord->SetField("Ｕｎｉｔ", unit.c_str());
     m_pWord->SetField("Ｕｎｉｔ２", exponent.c_str());
-    m_pWord->SetField("Ｑｔｙ", SetWordDbl(row->DaysSuuryou, kEstyDigits3).c_str());
+    m_pWord->SetField("Ｑｔｙ", EstyQuantity(row->DaysSuuryou).c_str());
     if (row->Days == talcost::NO_VALUE) {
       for (const char* f : {"Ｄａｙ", "Ｗｏｒｋ", "Ｃａｌｅｎｄｅｒ"}) m_pWord->SetField(f, "-");
     } else {

@@ -55,6 +55,12 @@ void CStagePrintWord::HanWorkLoadSpread(const CHanJoukenFrm& f, double to, doubl
   HanField("ｂ", SetWordDbl(b == NO_VALUE ? NO_VALUE : b / 1000.0, 63));
   HanField("ｗ１", SetWordDbl(mv.m_dW[0], 64));
   HanField("ｗ２", SetWordDbl(mv.m_dW[1], 64));
+  // A vertical frame that carries nothing leaves To whole to the horizontal
+  // frame, whichever load model the conditions name (CHanResMV::IsIdle).
+  if (mv.m_dW[0] == NO_VALUE && mv.m_dW[1] != NO_VALUE && f.m_nToubunpu >= 0 && f.m_nToubunpu <= 3) {
+    HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＹＯＫＯ", 8);
+    return;
+  }
   switch (f.m_nToubunpu) {
     case 0: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ", 5); break;
     case 1: HanBlock("ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＣＲＯＳＳ＿Ｂ", 5); break;

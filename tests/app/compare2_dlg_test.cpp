@@ -465,6 +465,28 @@ TEST(CompareWorkbook, BreakdownRowsStopAtTheBlockEndAndKeepTheNote) {
   EXPECT_EQ(none.Cell(3, "J7"), "<none>");
 }
 
+// A spec longer than its two cells (E:F, 2 × 16 character widths) ran on
+// under the unit cell, which cut it ("…D19（例題単価）、総本数式"): it wraps on a
+// row tall enough for its lines. "SD345（例題単価）, D19（例題単価）、総本数 = 15本"
+// is 5 + 12 + 2 + 3 + 12 + 8 + 3 + 2 + 2 = 49 widths: two lines of 13.5 points.
+TEST(CompareWorkbook, LongSpecWrapsOnATallerRow) {
+  plat::XlsxWorkbook book({"1", "2", "3"});
+  compare::Breakdown d;
+  d.present = true;
+  d.rows.push_back({"鋼材材料費", "SD345（例題単価）, D19（例題単価）、総本数 = 15本", "式", "1", "1000", ""});
+  d.rows.push_back({"削孔工", "φ90", "m", "80", "2000", ""});
+  compare::WriteBreakdownRows(book, d, 0);
+  xlsxtest::Workbook read(book.Bytes());
+  EXPECT_EQ(read.Cell(3, "E7"), "SD345（例題単価）, D19（例題単価）、総本数 = 15本");
+  EXPECT_EQ(read.Cell(3, "G7"), "式");
+  const std::string sheet = read.Sheet(3);
+  EXPECT_NE(sheet.find("<row r=\"7\" ht=\"27\" customHeight=\"1\""), std::string::npos) << sheet;
+  EXPECT_EQ(sheet.find("<row r=\"8\" ht="), std::string::npos);  // a short spec keeps its row
+  // The long spec's cell wraps (style 1), the short one does not.
+  EXPECT_NE(sheet.find("<c r=\"E7\" s=\"1\""), std::string::npos);
+  EXPECT_EQ(sheet.find("<c r=\"E8\" s="), std::string::npos);
+}
+
 TEST(CompareWorkbook, PictureFilesOfMethodsAndFacings) {
   EXPECT_EQ(compare::MethodPictureName(1), "Excel_Hdn.bmp");
   EXPECT_EQ(compare::MethodPictureName(14), "Excel_Hal.bmp");

@@ -221,7 +221,7 @@ TEST(CompareCosts, FacingTextAndBreakdownRowOfAFacedSlope) {
   EXPECT_EQ(r.name, "のり枠工");
   EXPECT_EQ(r.spec, "総延長 = 35.250m");
   EXPECT_EQ(r.unit, "式");
-  EXPECT_EQ(r.quantity, "1.000");
+  EXPECT_EQ(r.quantity, "1");  // one set: a count, no decimals
   EXPECT_EQ(r.amount, "299625");
   EXPECT_EQ(r.days, "2.7");
   // The days switch of the estimate off: no day texts.

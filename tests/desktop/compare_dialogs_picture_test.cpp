@@ -23,9 +23,11 @@
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
 #include "core/geometry/library_globals.h"
+#include "platform/core/file.h"
 #include "platform/core/print_job.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
+#include "platform/core/zip_archive.h"
 #include "platform/qt/print_output.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
@@ -101,6 +103,26 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     // The workbook with the pictures drawn on the desktop, for a person to open.
     EXPECT_TRUE(dlg.WriteExcel((desktop_test::OutputDir() + "/compare_type2.xlsx").c_str()));
     dlg.DestroyWindow();
+    // Case 1's facing picture (its cast frame) is drawn: the slope behind the
+    // frame's lattice, not a titled grey stand-in that reads as a missing figure.
+    std::vector<plat::ZipEntry> parts;
+    ASSERT_TRUE(plat::ReadZip(plat::ReadFileBytes((desktop_test::OutputDir() + "/compare_type2.xlsx").c_str()), parts,
+                              nullptr));
+    const auto facing = std::find_if(parts.begin(), parts.end(),
+                                     [](const plat::ZipEntry& e) { return e.name == "xl/media/image2.png"; });
+    ASSERT_NE(facing, parts.end());
+    const QImage picture = QImage::fromData(reinterpret_cast<const uchar*>(facing->data.data()),
+                                            static_cast<int>(facing->data.size()));
+    ASSERT_FALSE(picture.isNull());
+    int soil = 0, concrete = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb p = picture.pixel(x, y);
+        if (qRed(p) == 214 && qGreen(p) == 196 && qBlue(p) == 160) ++soil;
+        if (qRed(p) == 170 && qGreen(p) == 170 && qBlue(p) == 170) ++concrete;
+      }
+    EXPECT_GT(soil, picture.width() * picture.height() / 4);
+    EXPECT_GT(concrete, picture.width() * picture.height() / 20);
   }
   {
     CCaseCompareDlg dlg;

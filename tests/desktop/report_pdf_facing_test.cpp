@@ -58,6 +58,26 @@ TEST(ReportPdfFacing, RangeSummaryAndCastFrameReport) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
+// The report of the range without members, checked with the member of the
+// other range: its load page gives To whole to the horizontal frame and its
+// vertical frame's page says why it has no forces, no word over another.
+TEST(ReportPdfFacing, FrameOnlyRangeReport) {
+  Report r(0);
+  CastFrameConditions(r, 1);
+  // A frame without member rows whose vertical frame has no span and no overhang.
+  CHanResWaku& g = CastFrameRange(r, 0, 0)->m_ResWaku;
+  g.m_nSpan[0] = g.m_nCompSpan = 0;
+  g.m_dLa[0] = g.m_dCompLa = g.m_dLb[0] = g.m_dCompLb = 0.0;
+  LaidCastFrameRange(r, 1, {80.5, 90.25});
+  ASSERT_NE(WorkOutCastFrame(r), -1);
+  r.a.m_nSelect = 0;
+  r.m.PrintTekkin(&r.print, &r.list, &r.a);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  const std::string text = WriteFacingPdf(r, "facing_cast_frame_only");
+  for (const char* part : {"(3) 等分布荷重（縦枠は荷重を受け持たない）", "w2 ＝ To／lw ＝", "縦枠の断面力は算定しない。"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
 // The cast-frame report with every page it can have (ground, bearing, plate,
 // overhangs, the shear taken off the support, stirrups), by either method:
 // every formula line set without a word over another.

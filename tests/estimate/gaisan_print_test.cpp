@@ -124,6 +124,42 @@ TEST(GaisanPrint, PageBreaks) {
                                     "GaisanUtiwake.gfm:2"}));
 }
 
+// The printed rows show the estimate's units as m³ and m² (it printed
+// "m^3", "空m^3" and "総面積 = 288.440m^2" as they are kept), and a whole bar
+// count without decimals ("総本数 = 15.000本"); a count of part bars (per
+// 10 m of slope) keeps its decimals, and so do lengths and areas.
+TEST(GaisanPrint, UnitsWithTheirExponentsAndWholeCounts) {
+  CEstyManager m;
+  CUtiwake table;
+  table.SetTitle(10, "", "グラウト注入1m^3当たり単価表", "", "");
+  table.AddData("注入材料", "セメント", "", "m^3", 0.279, 1, 1, "", "");
+  table.AddData("ネット張工", "", "総面積 = 288.440m^2", "m^2", 288.44, 1, 1, "", "");
+  table.AddData("鋼材材料費", "D19", "、総本数 = 15.000本", "式", 1.0, 1, 1, "", "");
+  table.AddData("鉄筋材料", "D19", "、総本数 = 6.667本", "式", 1.0, 1, 1, "", "");
+  table.AddData("足場", "", "", "空m^3", 12.5, 1, 1, "", "");
+  CGaisanPrintRecorder out;
+  CStringArray list;
+  m.PrintGaisanUtiwake(out, list, table);
+  ASSERT_EQ(out.Steps().size(), 7u);
+  EXPECT_EQ(out.Steps()[0].list[0], "グラウト注入1m³当たり単価表");
+  const struct {
+    const char* unit;
+    const char* spec2;
+    const char* quantity;
+  } rows[] = {{"m³", "", "0.279"},
+              {"m²", "総面積 = 288.440m²", "288.44"},
+              {"式", "、総本数 = 15本", "1"},
+              {"式", "、総本数 = 6.667本", "1"},
+              {"空m³", "", "12.5"}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const Step& row = out.Steps()[1 + i];
+    EXPECT_EQ(row.list[6], rows[i].unit);
+    EXPECT_EQ(row.list[7], rows[i].quantity);
+    if (*rows[i].spec2) EXPECT_EQ(row.list[5], rows[i].spec2);  // the second of two spec lines
+  }
+}
+
 TEST(GaisanPrint, DaysTablePlaces) {
   plat::ScopedHeadlessUi ui;
   CEstyManager m;

@@ -558,6 +558,137 @@ TEST(RtFrameTest, TypeTwoAndTheEstimate) {
   EXPECT_EQ(areaL, NV);
 }
 
+// ---- Member forces of a direction that carries nothing ----
+
+// A frame-only range: the vertical frame has no span and no overhang (one
+// support, nothing either side), the horizontal frame 4 spans of 2.0 m
+// without overhangs; b 200, h 300, To 17.682, load per span and the lengths'
+// sum less b (method 1), coefficient set 2. The vertical frame carries
+// nothing, so it takes no share of To: w2 = 17.682/2.000 = 8.841 → 8.84 (it
+// was 17.682/(2.0 + 2.0 − 0.2) = 4.65 on both). It has no forces, and the
+// horizontal frame's are the maxima of the cast and RT frames:
+// M = 3/28·8.84·2.0² = 3.7886 → 3.79; S = 17/28·8.84·2.0 − 8.84·x = 10.7343 − 8.84·x.
+// Its shear at x was −w·x: the trapezoid frame checked its vertical member
+// with it, and the cast and RT frames took it for both once w·x passed the
+// horizontal frame's shear (at the entered x of 0.7: 4.65·0.7 = 3.26 against
+// 17/28·4.65·2.0 − 3.26 = 2.39).
+TEST(FrameForcesTest, FrameOnlyRangeLoadsAndShearsTheHorizontalFrameOnly) {
+  struct Position {
+    const char* what;
+    int mode;
+    double entered;
+    double x;
+    double s;  // 10.7343 − 8.84·x rounded half up to 0.01
+  } positions[] = {
+      {"x = 0", 0, 0.0, 0.0, 10.73},
+      {"x = b/2", 1, 0.0, 0.1, 9.85},          // 10.7343 − 0.884 = 9.8503
+      {"x = (b + h)/2", 2, 0.0, 0.25, 8.52},   // 10.7343 − 2.21 = 8.5243
+      {"entered x", 0, 0.7, 0.7, 4.55},        // 10.7343 − 6.188 = 4.5463
+  };
+  auto layout = [](CHanResFrame& g) {
+    Grid(g, 4, 2.0, 0.0, 0.0);
+    g.m_nCompSpan = 0;
+    g.m_dCompLa = g.m_dCompLb = 0.0;
+  };
+  auto conditions = [](CHanJoukenFrm& c, const Position& p) {
+    c.m_nToubunpu = 1;
+    c.m_nBunpuTate = c.m_nBunpuYoko = 1;
+    c.m_nKoushiki = 2;
+    c.m_nSendanIti = p.mode;
+    c.m_dSendanX = p.entered;
+  };
+  auto check = [](const CHanResMV& mv, const Position& p, bool common, const char* kind) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(mv.m_dW[0], NV);
+    EXPECT_DOUBLE_EQ(mv.m_dW[1], 8.84);
+    for (double v : {mv.m_dM1[0], mv.m_dM2[0], mv.m_dS1[0], mv.m_dS2[0]}) EXPECT_EQ(v, NV);
+    EXPECT_DOUBLE_EQ(mv.m_dX, p.x);
+    EXPECT_DOUBLE_EQ(mv.GetMmax(1), 3.79);
+    EXPECT_DOUBLE_EQ(mv.GetSmax(1), p.s);
+    // The cast and RT frames check with the horizontal frame's forces; the
+    // trapezoid frame's vertical member carries nothing.
+    EXPECT_DOUBLE_EQ(mv.GetMmax(0), common ? 3.79 : 0.0);
+    EXPECT_DOUBLE_EQ(mv.GetSmax(0), common ? p.s : 0.0);
+  };
+  // The member forces of one frame kind: its conditions c, its geometry g
+  // with the layout above and b, h.
+  auto forces = [&](auto& c, auto& g, double& b, double& h, const Position& p) {
+    layout(g);
+    b = 200;
+    h = 300;
+    conditions(c, p);
+    CHanResMV mv;
+    mv.CalcToubunpu(17.682, &c, &g);
+    mv.CalcMmax(&c, &g);
+    mv.CalcSmax(&c, &g);
+    return mv;
+  };
+  for (const Position& p : positions) {
+    SCOPED_TRACE(p.what);
+    CastFrame cast;
+    CHanResWaku& w = cast.r.m_ResWaku;
+    check(forces(cast.j.m_Waku, w, w.m_Waku.m_dB, w.m_Waku.m_dH, p), p, true, "cast frame");
+    TrapezoidFrame trapezoid;
+    CHanResDaik& d = trapezoid.r.m_ResDaik;
+    check(forces(trapezoid.j.m_Daik, d, d.m_Daik.m_dTateHaba, d.m_Daik.m_dH, p), p, false, "trapezoid frame");
+    RtFrame rt;
+    CHanResRtf& t = rt.r.m_ResRtf;
+    check(forces(rt.j.m_Rtf, t, t.m_Rtf.m_dYukouHaba, t.m_Rtf.m_dH, p), p, true, "RT frame");
+  }
+}
+
+// Whatever the load model, a direction that carries nothing leaves To whole
+// to the other: 17.682/2.000 = 8.84 (methods 0 to 3 gave 4.42, 4.65, 8.84
+// and 4.42 on both).
+TEST(FrameForcesTest, FrameOnlyRangeTakesToWholeUnderEveryLoadModel) {
+  for (int method : {0, 1, 2, 3}) {
+    SCOPED_TRACE(method);
+    CastFrame f;
+    CHanResWaku& g = f.r.m_ResWaku;
+    Grid(g, 4, 2.0, 0.0, 0.0);
+    g.m_nCompSpan = 0;
+    g.m_dCompLa = g.m_dCompLb = 0.0;
+    g.m_Waku.m_dB = 200;
+    f.j.m_Waku.m_nToubunpu = method;
+    CHanResMV mv;
+    mv.CalcToubunpu(17.682, &f.j.m_Waku, &g);
+    EXPECT_EQ(mv.m_dW[0], NV);
+    EXPECT_DOUBLE_EQ(mv.m_dW[1], 8.84);
+  }
+}
+
+// An overhang carries no shear beyond its end: with no span, overhangs 0.8
+// and 0.3, and w = 50/0.8 = 62.5 (method 2, per span of 0.8), the cantilever
+// of a = 0.8 gives S = 62.5·(0.8 − x) up to x = a and 0 beyond (at x = 1.0 it
+// gave 62.5·(0.8 − 1.0) = −12.5, taken as 12.5); M = 62.5·0.8²/2 = 20.0.
+TEST(FrameForcesTest, NoOverhangShearBeyondTheOverhangsEnd) {
+  const struct {
+    double x;
+    double s;
+  } cases[] = {{0.5, 18.75}, {0.8, 0.0}, {1.0, 0.0}};  // 62.5·0.3 = 18.75
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    CastFrame f;
+    CHanResWaku& g = f.r.m_ResWaku;
+    Grid(g, 0, 0.8, 0.8, 0.3);
+    g.m_Waku.m_dB = 200;
+    g.m_Waku.m_dH = 300;
+    CHanJoukenWaku& j = f.j.m_Waku;
+    j.m_nToubunpu = 2;
+    j.m_nBunpuTate = j.m_nBunpuYoko = 1;
+    j.m_nSendanIti = 0;
+    j.m_dSendanX = c.x;
+    CHanResMV mv;
+    mv.CalcToubunpu(50.0, &j, &g);
+    ASSERT_DOUBLE_EQ(mv.m_dW[0], 62.5);  // 50/0.8
+    mv.CalcMmax(&j, &g);
+    mv.CalcSmax(&j, &g);
+    EXPECT_DOUBLE_EQ(mv.m_dS1[0], c.s);
+    EXPECT_DOUBLE_EQ(mv.GetSmax(0), c.s);
+    EXPECT_DOUBLE_EQ(mv.GetMmax(0), 20.0);  // 62.5·0.8²/2
+  }
+}
+
 // ---- The array runs the frames ----
 
 TEST(FrameArrayTest, SizeSelectionAndOneCase) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_rtf.h"
+#include "platform/core/format.h"
 #include "tests/facing/han_print_fixture.h"
 #include "tests/facing/han_print_lines.h"
 
@@ -168,6 +170,49 @@ TEST(HanPrintDaikei, MemberForcePagesAndTheSummaryOfBothDirections) {
     // Equal overhangs list the a label first.
     EXPECT_EQ(f.Slot(105), "2a");
   }
+}
+
+// A range without members whose vertical member has no span and no overhang
+// prints and is checked as in the cast frame's report: To goes whole to the
+// horizontal member (load page block "10"), the vertical member gets the page
+// saying why it has no forces (block "13") and "－" for its maxima in the
+// heading and the summary, and its stresses are those of no force. It printed
+// a cantilever of no length with S = w·(0 − 0.7) and checked the member with
+// |S| = w·0.7.
+TEST(HanPrintDaikei, FrameOnlyVerticalMemberCarriesNothing) {
+  DaikeiReport f(false);
+  CHanResDaik& g = f.d->m_ResDaik;
+  f.d->m_nHokyoNum = 0;
+  g.m_nCompSpan = 0;
+  g.m_dCompLa = g.m_dCompLb = 0.0;
+  CHanJoukenDaik& c = f.m.m_JoukenCalc.m_Daik;
+  c.m_nSendanIti = 0;
+  c.m_dSendanX = 0.7;
+  ASSERT_EQ(f.m.PrintDaikei(&f.print, &f.list, &f.a), 1);
+  const CHanResMV& mv = f.d->m_MV;
+  EXPECT_EQ(mv.m_dW[0], NV);
+  EXPECT_EQ(mv.GetMmax(0), 0.0);
+  EXPECT_EQ(mv.GetSmax(0), 0.0);
+  EXPECT_EQ(CallsTo(f.print, "Han_4_sayou.gfm").back(), "10");
+  EXPECT_EQ(CallsTo(f.print, "Han_5_moment.gfm"), std::vector<std::string>{"13"});
+  const auto loads = f.Placed("Han_4_sayou.gfm", "10");
+  ASSERT_EQ(loads.size(), 1u);
+  // w2 = To/lw with lw the span 2.000 of the horizontal member.
+  EXPECT_EQ(loads[0]->SlotText(96), CString("2.000"));
+  EXPECT_EQ(loads[0]->SlotText(101), CString(Format("%.2f", mv.m_dW[1])));
+  for (const auto& [form, block] : {std::pair{"Han_1_daikei.gfm", "1"}, std::pair{"Han_7_moment.gfm", "2"}}) {
+    const auto placed = f.Placed(form, block);
+    ASSERT_EQ(placed.size(), 1u) << form;
+    EXPECT_EQ(placed[0]->SlotText(133), CString("－")) << form;
+    EXPECT_EQ(placed[0]->SlotText(134), CString("－")) << form;
+    EXPECT_EQ(placed[0]->SlotText(135), CString(Format("%.2f", mv.GetMmax(1)))) << form;
+  }
+  // The vertical member's stress page works with no force.
+  const auto stresses = f.Placed("Han_8_ouryoku.gfm", "1");
+  ASSERT_EQ(stresses.size(), 1u);
+  EXPECT_EQ(stresses[0]->SlotText(133), CString("0.00"));
+  EXPECT_EQ(stresses[0]->SlotText(134), CString("0.00"));
+  EXPECT_EQ(f.d->m_TekkinKyoyou.m_dSigmaS[0], 0.0);
 }
 
 TEST(HanPrintDaikei, BearingSwitchTwoHasNoBearingPageButAnyPlateSwitchHasItsPage) {

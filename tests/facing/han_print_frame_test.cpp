@@ -586,28 +586,34 @@ TEST(HanPrintFrameFormulas, MomentsAndShearsOfTheVerticalFrame) {
 // out no force for it (it printed a cantilever of length 0, "支間数 n ＝ 0"
 // and "M ＝ … ＝ 0.00"): the heading's n1, l1a, l1b and the vertical row of the
 // maxima read "－", the page says with whose force the frame is checked, and
-// the loads and the horizontal frame keep their numbers. Where the vertical
-// frame's figures still decide a maximum (a shear distance beyond the
-// horizontal frame's shear), and for a range with one member, the vertical
-// frame prints as worked out.
+// the loads and the horizontal frame keep their numbers. A shear distance
+// beyond the horizontal frame's shear changes nothing (the vertical frame's
+// −w·x took the maxima there), nor does one member in the range with no
+// overhang designed (no span, no overhang either): only a real cantilever
+// prints as worked out.
 TEST(HanPrintFrameFormulas, FrameOnlyRangeWorksOutNoVerticalFrame) {
   const struct {
     const char* what;
     int members;  // of the chosen range
     int tate;     // 0 the whole length, 1 per span
     double x;
+    double overhang;       // of the vertical frame, both ends
     const char* vertical;  // block of "Han_5_moment.gfm"
   } cases[] = {
-      {"frame only", 0, 1, 0.0, "13"},
-      {"frame only, loads over the whole length", 0, 0, 0.0, "13"},
-      {"frame only, shear taken beyond the horizontal frame's", 0, 1, 0.7, "7"},
-      {"one member", 1, 1, 0.0, "1"},
+      {"frame only", 0, 1, 0.0, 0.0, "13"},
+      {"frame only, loads over the whole length", 0, 0, 0.0, 0.0, "13"},
+      {"frame only, shear taken beyond the horizontal frame's", 0, 1, 0.7, 0.0, "13"},
+      {"one member without overhangs", 1, 1, 0.0, 0.0, "13"},
+      {"one member with overhangs", 1, 1, 0.0, 0.5, "1"},
+      // Checked beyond the overhang's end: S = 0, which the note under the
+      // formula says (it printed w·(0.500 − 0.700) and took its size).
+      {"one member, shear taken beyond the overhang", 1, 1, 0.7, 0.5, "7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ComputedFrame f(1, c.tate, 1, false, c.x, 0);
     CHanResWaku& g = f.w->m_ResWaku;
-    g.m_dCompLa = g.m_dCompLb = 0.0;  // overhangs not designed
+    g.m_dCompLa = g.m_dCompLb = c.overhang;  // none: overhangs not designed
     f.w->m_nHokyoNum = c.members;
     f.AddRow(c.members == 0 ? 1 : 0, 0.5, 2.0, 17.682);
     f.a.m_nNoTdMax = 1;
@@ -622,7 +628,20 @@ TEST(HanPrintFrameFormulas, FrameOnlyRangeWorksOutNoVerticalFrame) {
     for (int slot : {40, 42, 43})
       EXPECT_EQ(summary[0]->SlotText(slot) == CString("－"), bare) << slot << " " << summary[0]->SlotText(slot).str();
     EXPECT_EQ(summary[0]->SlotText(41), CString("1.500"));  // the span length the loads take
-    EXPECT_EQ(f.BlocksOf("Han_5_moment.gfm"), std::vector<std::string>{c.vertical});
+    const bool beyond = c.x >= c.overhang && c.overhang > 0.0;
+    std::vector<std::string> moments{c.vertical};
+    if (beyond) moments.push_back("14");
+    EXPECT_EQ(f.BlocksOf("Han_5_moment.gfm"), moments);
+    if (beyond) EXPECT_EQ(f.w->m_MV.m_dS1[0], 0.0);
+    // The vertical frame that carries nothing takes no share of To: the
+    // horizontal frame takes it whole, w2 = To/lw (it took To/(lh + lw − b)).
+    EXPECT_EQ(f.BlocksOf("Han_4_sayou.gfm").back(), bare ? "10" : "7");
+    if (bare) {
+      const auto w = NumbersAfter(lines, "横枠  w2 ＝ To／lw ＝");  // To, lw, w2
+      ASSERT_EQ(w.size(), 3u);
+      EXPECT_NEAR(w[2], HalfUp(w[0] / w[1], 0.01), 1e-9);
+      EXPECT_EQ(w[2], f.w->m_MV.m_dW[1]);
+    }
     const std::string all = [&] {
       std::string t;
       for (const std::string& l : lines) t += l + "\n";
@@ -639,9 +658,14 @@ TEST(HanPrintFrameFormulas, FrameOnlyRangeWorksOutNoVerticalFrame) {
     if (!bare) continue;
     const auto page = f.Placed("Han_5_moment.gfm", "13");
     ASSERT_EQ(page.size(), 1u);
-    EXPECT_EQ(page[0]->SlotText(27),
-              CString("この範囲 1 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。"));
-    EXPECT_EQ(page[0]->SlotText(28), CString("枠は、範囲 2 の補強材 No.1 の引張力による横枠の断面力で照査する。"));
+    if (c.members == 0) {
+      EXPECT_EQ(page[0]->SlotText(27),
+                CString("この範囲 1 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。"));
+      EXPECT_EQ(page[0]->SlotText(28), CString("枠は、範囲 2 の補強材 No.1 の引張力による横枠の断面力で照査する。"));
+    } else {
+      EXPECT_EQ(page[0]->SlotText(27), CString("縦枠には支間も張出しもなく、縦枠の断面力は算定しない。"));
+      EXPECT_EQ(page[0]->SlotText(28), CString("枠は、横枠の断面力で照査する。"));
+    }
     EXPECT_EQ(f.w->m_MV.GetMmax(0), f.w->m_MV.m_dM1[1]);
     if (c.tate == 0) {
       // lh = (l1a + n1·l1 + l1b)/(n1 + 1) with the overhangs taken as b/2 = 0.100.

@@ -120,6 +120,27 @@ TEST(WordEsty, CostTablesDepthFirstWithRowFields) {
   w.ExpectAllInTemplate();
 }
 
+// A whole quantity (one set, a count) has no decimals, any other keeps the
+// table's three; a whole bar count in the spec loses its ".000" and the
+// spec's units their "^" (it wrote "1.000", "総本数 = 15.000本", "m^2").
+TEST(WordEsty, WholeCountsAndUnitsOfTheSpec) {
+  EstyWord w;
+  CUtiwake summary;
+  summary.SetTitle(10, "", "概算工事費 総括表（施工10m当たり）", "", "");
+  summary.AddData("鉄筋材料", "D19", "総本数 = 15.000本", "式", 1.0, -1, 184125, "", "");
+  summary.AddData("ネット張工", "HDネット", "総面積 = 288.440m^2", "m^2", 288.44, 100, 28844, "", "");
+  summary.AddData("注入材料", "セメントミルク", "", "m^3", 0.279, 28536, 7961, "", "");
+  w.run.SetPrintUtiwake(&summary);
+  w.writer.WordEsty();
+  EXPECT_EQ(w.At(2, "Ｑｔｙ"), "1");
+  EXPECT_EQ(w.At(2, "Ｓｔａｎｄａｒｄ"), "D19、総本数 = 15本");
+  EXPECT_EQ(w.At(3, "Ｑｔｙ"), "288.440");
+  EXPECT_EQ(w.At(3, "Ｓｔａｎｄａｒｄ"), "HDネット、総面積 = 288.440m²");
+  EXPECT_EQ(w.At(4, "Ｑｔｙ"), "0.279");
+  EXPECT_EQ(w.At(4, "Ｕｎｉｔ"), "m");
+  EXPECT_EQ(w.At(4, "Ｕｎｉｔ２"), "3");
+}
+
 // 19 rows fill a page of a cost table; the 20th starts the next page under
 // the repeated title and head: 2 + 1 + 19 x 2 = 41 counted lines, 42 - 41 <= 2.
 // A day table holds 18 (2 + 2 + 18 x 2 = 40, 42 - 40 <= 3) and its foot

@@ -800,6 +800,9 @@ TEST(WordHanFrameReport, MemberForceBlocksBySpanCount) {
     h.writer.m_pWord = &word;
     h.writer.m_nLine = 3;
     r->m_ResWaku.m_nCompSpan = k.spans;
+    // No span: a cantilever of 0.5 m (with no overhang either the vertical
+    // frame carries nothing and gets its own block).
+    r->m_ResWaku.m_dCompLa = k.spans == 0 ? 0.5 : 0.0;
     f->m_bHaridasi = k.overhangs;
     r->m_MV.m_dX = k.x;
     h.writer.WordHanReportFrameMSVert();
@@ -823,6 +826,7 @@ TEST(WordHanFrameReport, MaximaPositionsAndDesignForce) {
   for (const Case& k : {Case{0, "補強材支点位置", "-"}, Case{1, "支間中央、支点位置", "補強材支点位置(張出し側)"},
                         Case{5, "第一内部支点", "張出し部"}}) {
     r->m_ResWaku.m_nCompSpan = k.spans;
+    r->m_ResWaku.m_dCompLa = k.spans == 0 ? 0.5 : 0.0;  // no span: a cantilever
     h.writer.WordHanReportFrameMSMax();
     const std::vector<CString> b = h.Blocks();
     const size_t at = b.size() - 2;

@@ -269,6 +269,31 @@ TEST(WordHanRtfReport, SectionNameWidthsAndWorkLoad) {
   }
 }
 
+// A vertical frame that carries nothing (no span, no overhang) takes no share
+// of To, whichever load model the conditions name: the page says so and
+// works out w2 = To/lw alone (it wrote w1 = w2 = To/(lh + lw − b) with w1
+// left empty).
+TEST(WordHanRtfReport, WorkLoadOfAFrameOnlyRange) {
+  const RtfTemplate tpl;
+  for (int kind : {0, 1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    RtfWordCase w(0);
+    w.Rtf().m_nToubunpu = kind;
+    CHanResMV& mv = w.r->m_MV;
+    mv.m_dL[0] = mv.m_dL[1] = 2.0;
+    mv.m_dW[0] = NO_VALUE;
+    mv.m_dW[1] = 8.84;  // 17.682/2.000
+    w.writer.WordHanReportFrameWorkLoadRtf();
+    const std::vector<CString> b = w.Blocks();
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b.back(), "ＺＰ＿ＷＯＲＫ＿ＬＯＡＤ＿ＹＯＫＯ");
+    EXPECT_EQ(w.At(b.size() - 1, "ｗ２"), "8.84");
+    EXPECT_EQ(w.At(b.size() - 1, "ｌｗ"), "2.000");
+    EXPECT_EQ(w.writer.m_nLine, 14 + 8);
+    w.ExpectInTemplate(tpl);
+  }
+}
+
 TEST(WordHanRtfReport, MemberForceBlocksBySpanCountAndShearPosition) {
   struct Case {
     int spans;
@@ -316,29 +341,38 @@ TEST(WordHanRtfReport, MemberForceBlocksBySpanCountAndShearPosition) {
   EXPECT_EQ(h.At(2, "ｌ２ｍｘ"), "0.400");
 }
 
-// An RT range without members whose vertical frame has neither a span nor an
-// overhang rests on no member: its report works out no force for it (it
-// wrote a cantilever of length 0) but says why and with whose force the
-// frame is checked, and its n1, l1a, l1b and the vertical maxima read "－";
-// with a member of its own the same frame is worked out as a cantilever.
+// An RT range whose vertical frame has neither a span nor an overhang rests
+// on one support with nothing either side: its report works out no force for
+// it (it wrote a cantilever of length 0) but says why and with whose force
+// the frame is checked, and its n1, l1a, l1b and the vertical maxima read
+// "－"; so with a member of its own and no overhang. A real cantilever (an
+// overhang of 0.5 m) is worked out.
 TEST(WordHanRtfReport, VerticalFrameOfARangeWithoutMembers) {
+  const std::vector<CString> bareBlocks = {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ＿ＮＯＮＥ"};
   const struct {
     int members;
+    double overhang;
     std::vector<CString> vertical;
     const char* n1;
+    const char* why;
   } cases[] = {
-      {0, {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ＿ＮＯＮＥ"}, "－"},
+      {0, 0.0, bareBlocks, "－",
+       "この範囲 1 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。"},
+      {1, 0.0, bareBlocks, "－", "縦枠には支間も張出しもなく、縦枠の断面力は算定しない。"},
       {1,
+       0.5,
        {"ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＭＳ＿ＶＥＲＴ", "ＺＰ＿ＭＳ＿ＶＥＲＴ０", "ＺＰ＿Ｍ＿ＶＥＲＴ０", "ＺＰ＿Ｍ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０",
         "ＺＰ＿Ｓ＿ＶＥＲＴ０", "ＺＰ＿Ｓ＿ＶＥＲＴ＿ＦＯＲＭＵＬＡ０", "ＳｐａｃｅＬｉｎｅ２"},
-       "0"},
+       "0", nullptr},
   };
   const RtfTemplate tpl;
   for (const auto& k : cases) {
     SCOPED_TRACE(k.members);
+    SCOPED_TRACE(k.overhang);
     RtfWordCase h(0);
     CHanResRtf& g = h.r->m_ResRtf;
     g.m_nSpan[0] = g.m_nCompSpan = 0;
+    g.m_dLa[0] = g.m_dLb[0] = g.m_dCompLa = g.m_dCompLb = k.overhang;
     h.r->m_nHokyoNum = k.members;
     CHanResMV& mv = h.r->m_MV;
     mv.m_dX = 0.0;
@@ -348,17 +382,16 @@ TEST(WordHanRtfReport, VerticalFrameOfARangeWithoutMembers) {
     h.writer.m_nLine = 3;
     h.writer.WordHanReportFrameMSVertRtf();
     EXPECT_EQ(h.Blocks(), k.vertical);
-    const bool bare = k.members == 0;
+    const bool bare = k.why != nullptr;
     if (bare) {
-      EXPECT_EQ(h.At(1, "ＢａｒｅＷｈｙ"),
-                "この範囲 1 には補強材がないため、縦枠には補強材の支点も張出しもなく、縦枠の断面力は算定しない。");
+      EXPECT_EQ(h.At(1, "ＢａｒｅＷｈｙ"), k.why);
       EXPECT_EQ(h.At(1, "ＢａｒｅＣｈｅｃｋ"), "枠は、横枠の断面力で照査する。");
     }
     h.writer.WordHanReportFrameDesignShapeRtf();
     const size_t shape = h.Find("ＺＰ＿ＲＴＦ＿ＳＨＡＰＥ");
     ASSERT_LT(shape, h.Blocks().size());
     EXPECT_EQ(h.At(shape, "ｎ１"), k.n1);
-    for (const char* f : {"ｌ１ａ", "ｌ１ｂ"}) EXPECT_EQ(h.At(shape, f), bare ? "－" : "0.000") << f;
+    for (const char* f : {"ｌ１ａ", "ｌ１ｂ"}) EXPECT_EQ(h.At(shape, f), bare ? "－" : "0.500") << f;
     EXPECT_EQ(h.At(shape, "ｌ１"), "2.000");  // the span length the loads take
     h.writer.WordHanReportFrameMSMaxRtf();
     const size_t max = h.Find("ＺＰ＿ＭＳ＿ＭＡＸ");
@@ -381,6 +414,7 @@ TEST(WordHanRtfReport, MaximaPositionsWithoutOverhangs) {
     RtfWordCase h(0);
     h.r->m_ResRtf.m_nSpan[0] = h.r->m_ResRtf.m_nCompSpan = k.n1;
     h.r->m_ResRtf.m_nSpan[1] = k.n2;
+    h.r->m_ResRtf.m_dCompLa = k.n1 == 0 ? 0.5 : 0.0;  // no span: a cantilever
     h.writer.WordHanReportFrameMSMaxRtf();
     const size_t at = h.Find("ＺＰ＿ＭＳ＿ＭＡＸ");
     ASSERT_LT(at, h.Blocks().size());
