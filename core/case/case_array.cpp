@@ -35,7 +35,17 @@ class KeepClassOptions {
 
 CCaseArray::CCaseArray() { CreateCase(true); }
 
-CCaseArray::~CCaseArray() = default;
+CCaseArray::~CCaseArray() {
+  if (Project() == this) SetProject(nullptr);
+}
+
+namespace {
+CCaseArray* g_projectCases = nullptr;
+}  // namespace
+
+CCaseArray* CCaseArray::Project() { return g_projectCases; }
+
+void CCaseArray::SetProject(CCaseArray* cases) { g_projectCases = cases; }
 
 void CCaseArray::CreateCase(bool withBasicShapes) {
   m_cases.clear();
