@@ -29,6 +29,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/results/kekka_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
+#include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/word_docs.h"
@@ -135,6 +136,7 @@ class RequiredForce : public ShellFixture {
     const std::string path = scratch_.File(file);
     desktop_->ScriptFile(path.c_str());
     frame_->SendMessage(UM_WORD, 0, 0);
+    testutil::KeepDocument(path);
     std::string all;
     for (const std::string& line : worddocs::DocumentParagraphs(path)) all += line + "\n";
     return all;
