@@ -8,6 +8,7 @@
 // whose question was answered Yes leaves no value of the slips it cleared.
 #include <cmath>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,7 @@ TEST_F(RequiredForce, ANewFspGivesEveryPlaceThePrOfIt) {
   ASSERT_NE(c_->GetSuberiST1(0), nullptr);
 
   ResultList(fsp, pr);
+
   EXPECT_EQ(fsp, "2.500");
   EXPECT_EQ(pr, "185.5");
 
@@ -183,10 +185,17 @@ TEST_F(RequiredForce, ANewFspGivesEveryPlaceThePrOfIt) {
   EXPECT_EQ(fsA, std::string(Format("%.3lf", c_->GetRegFs(0, 0)).GetString()));
   EXPECT_EQ(tablePrA, std::string(Format("%.1lf", a->GetPr(0)).GetString()));
 
+  // The printed report: slip A's result and its row of the result list
+  // (No, mark, X, Y, R, depth, Fs, Pr, ΣS, ΣT).
   const std::string printed = PrintedStageOne();
-  EXPECT_NE(printed.find("185.5"), std::string::npos) << Shown();
+  EXPECT_TRUE(std::regex_search(printed, std::regex(R"(Fsp =\s+2\.500\s+Pr =\s+185\.5\s+kN/m)"))) << Shown();
+  EXPECT_TRUE(std::regex_search(
+      printed, std::regex(R"(24\.000\s+26\.000\s+12\.000\s+2\.015\s+1\.250\s+185\.5\s+185\.57\s+148\.42)")));
+  EXPECT_FALSE(std::regex_search(printed, std::regex(R"(Pr =\s+-7\.4\s+kN/m)")));
+  // The Word report: slip A's table and its working of Pr with Fsp 2.5.
   const std::string word = WordStageOne("stage1_fsp25.docx");
-  EXPECT_NE(word.find("185.5"), std::string::npos) << Shown();
+  EXPECT_TRUE(std::regex_search(word, std::regex(R"(2\.500 × 148\.42 − [^\n]*\n\s*= 185\.5 \(kN/m\))"))) << Shown();
+  EXPECT_EQ(word.find("= -7.4 (kN/m)"), std::string::npos);
 
   // The saved project carries the forces of 2.5.
   const std::string path = scratch_.File("fsp25.tl13");
