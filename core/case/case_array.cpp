@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/case/case.h"
+#include "core/case/required_forces.h"
 #include "core/geometry/library_globals.h"
 #include "facing/products/han_file.h"
 #include "platform/core/archive.h"
@@ -196,6 +197,9 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   CCaseCompare compare;
   compare.Serialize(ar, version);
 
+  // A project written while a new Fsp left the search's Pr as they were
+  // shows the Pr of the Fsp in force.
+  for (auto& c : cases) RenewReadRequiredForces(*c);
   options.Done();
   m_cases = std::move(cases);
   m_activeCase = active;

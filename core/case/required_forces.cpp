@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kSlots = 3;
 
-// The registered slips A, B, C take their Pr from the results that hold them.
-void RenewRegistered(CCase& c) {
+// The registered slips A, B, C take their Pr from the results that hold
+// them; one without its result loses its Pr when clearUnheld.
+void RenewRegistered(CCase& c, bool clearUnheld) {
   CStg1Engine* s1 = c.GetStg1EnginePtr();
   CRepEngine* e = c.GetStg1RepEng();
   const CRepPoint* holder[kSlots] = {};
@@ -37,6 +38,7 @@ void RenewRegistered(CCase& c) {
   for (int slot = 0; slot < kSlots; ++slot) {
     if (!s1->GetEnkoABC(slot)) continue;
     const CRepPoint* p = holder[slot];
+    if (!p && !clearUnheld) continue;
     c.SetRegPr(p ? p->GetPr(0) : NO_VALUE, normal, slot);
     c.SetRegPr(p ? p->GetPr(1) : NO_VALUE, 1, slot);
   }
@@ -67,13 +69,24 @@ double FspInForce(CCase& c, int cs) {
 
 double PrInForce(CCase& c, const CRepPoint& p, int cs) { return p.PrFor(cs, FspInForce(c, cs)); }
 
+namespace {
+// The search results: the back-analysis results' safety factors are those
+// of the adopted strength, not of their S; their Pr, which nothing shows,
+// stays.
+void RenewSearch(CCase& c) {
+  if (CRepEngine* e = c.GetStg1RepEng()) e->RenewPr(FspInForce(c, 0), FspInForce(c, 1));
+}
+}  // namespace
+
 void RenewRequiredForces(CCase& c) {
-  const double fsp = FspInForce(c, 0), fspQuake = FspInForce(c, 1);
-  // The back-analysis results' safety factors are those of the adopted
-  // strength, not of their S: their Pr, which nothing shows, stays.
-  if (CRepEngine* e = c.GetStg1RepEng()) e->RenewPr(fsp, fspQuake);
+  RenewSearch(c);
   if (c.IsRepeatCase())
-    RenewRegistered(c);
+    RenewRegistered(c, true);
   else
     RenewSpecified(c);
+}
+
+void RenewReadRequiredForces(CCase& c) {
+  RenewSearch(c);
+  if (c.IsRepeatCase()) RenewRegistered(c, false);
 }

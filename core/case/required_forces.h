@@ -15,8 +15,16 @@ double FspInForce(CCase& c, int cs);
 // The Pr of a stage-1 search result of load case cs for the Fsp in force.
 double PrInForce(CCase& c, const CRepPoint& p, int cs);
 
-// Every stored stage-1 Pr follows the Fsp in force and the formula of Pr:
-// the results of the search (from their stored S and T), the registered slips A, B, C (from the results that hold
-// them; none found, the registered Pr is cleared) and the specified slip
-// surface (worked out again on it).
+// After a new Fsp or formula of Pr, every stored stage-1 Pr follows them:
+// the results of the search (from their stored S and T), the registered
+// slips A, B, C (from the results that hold them; none found, the
+// registered Pr is cleared) and the specified slip surface (worked out again
+// on it).
 void RenewRequiredForces(CCase& c);
+
+// A case as read: the search results and the registered slips that hold
+// a result take the Pr of the Fsp in force, as they would have after
+// RenewRequiredForces (a project written while a new Fsp left them as they
+// were); nothing is calculated, and a registered slip without its result
+// keeps what was written.
+void RenewReadRequiredForces(CCase& c);

@@ -115,8 +115,8 @@ class CRepPoint : public CObject {
   // this value for the Fsp in force (see RenewRequiredForces).
   double PrFor(int cs, double fsp) const;
   // Every Pr of the point and of its children becomes PrFor with fsp for
-  // case 0 and fspQuake for case 1.
-  void RenewPr(double fsp, double fspQuake);
+  // case 0 and fspQuake for case 1; true when one of them changed.
+  bool RenewPr(double fsp, double fspQuake);
   int GetSerial() const { return m_nSerial; }
   void SetSerial(int n) { m_nSerial = n; }
   int GetABC() const { return m_nABC; }

@@ -16,33 +16,43 @@ double CRepPoint::PrFor(int cs, double fsp) const {
   return slice_formula::ResultPr(slice_formula::RequiredForce(divide, m_T[c], m_S[c], fsp));
 }
 
-void CRepPoint::RenewPr(double fsp, double fspQuake) {
-  m_Pr[0] = PrFor(0, fsp);
-  m_Pr[1] = PrFor(1, fspQuake);
+bool CRepPoint::RenewPr(double fsp, double fspQuake) {
+  const double renewed[2] = {PrFor(0, fsp), PrFor(1, fspQuake)};
+  bool changed = false;
+  for (int c = 0; c < 2; ++c) {
+    changed = changed || renewed[c] != m_Pr[c];
+    m_Pr[c] = renewed[c];
+  }
   for (CRepPoint* child : m_children)
-    if (child != nullptr) child->RenewPr(fsp, fspQuake);
+    if (child != nullptr && child->RenewPr(fsp, fspQuake)) changed = true;
+  return changed;
 }
 
-void CRepMesh::RenewPr(double fsp, double fspQuake) {
+bool CRepMesh::RenewPr(double fsp, double fspQuake) {
+  bool changed = false;
   for (Column* col : m_rows) {
     if (col == nullptr) continue;
     for (CRepPoint* node : *col)
-      if (node != nullptr) node->RenewPr(fsp, fspQuake);
+      if (node != nullptr && node->RenewPr(fsp, fspQuake)) changed = true;
   }
+  return changed;
 }
 
-void CRepEngine::RenewPr(double fsp, double fspQuake) {
-  if (!m_pResultMesh) return;
-  m_pResultMesh->RenewPr(fsp, fspQuake);
+bool CRepEngine::RenewPr(double fsp, double fspQuake) {
+  if (!m_pResultMesh) return false;
+  bool changed = m_pResultMesh->RenewPr(fsp, fspQuake);
   if (m_pChildMesh) {
     for (int i = 0; i < m_pChildMesh->GetSize(); ++i) {
       CArcSetRadius* child = m_pChildMesh->GetChild(i);
-      if (CRepMesh* mesh = child ? child->GetResultMesh() : nullptr) mesh->RenewPr(fsp, fspQuake);
+      CRepMesh* mesh = child ? child->GetResultMesh() : nullptr;
+      if (mesh && mesh->RenewPr(fsp, fspQuake)) changed = true;
     }
   }
+  if (!changed) return false;
   // The display filter and the contours take Pr: the list and the lines
   // follow the new values, in the order the list had.
   SerialCurrent();
   SortSerial(0);
   RemakeContour();
+  return true;
 }

@@ -65,6 +65,7 @@ class RequiredForce : public ShellFixture {
     ASSERT_EQ(c_, app_->GetCaseArray().GetCase(1));
     ASSERT_NE(c_->GetSuberiST1(0), nullptr);
     ASSERT_FALSE(c_->GetStg2EnginePtr()->IsResultEmpty());
+    first_ = app_->GetCaseArray().GetCase(0)->GetRegPr(0, 0);
     ui_->ClearShown();
   }
   std::string Shown() {
@@ -143,6 +144,7 @@ class RequiredForce : public ShellFixture {
     return all;
   }
   CCase* c_ = nullptr;
+  double first_ = 0;  // the first case's slip A Pr as written
 };
 
 // Case 2 holds (24, 26) R 12 with S = 185.57 and T = 148.42 kN/m, worked
@@ -234,6 +236,35 @@ TEST_F(RequiredForce, AnFspSetAfterTheSearchGivesThePr) {
   std::string tableFsp, fsA, prA;
   StageTwoTable(tableFsp, fsA, prA);
   EXPECT_NE(prA, "");
+}
+
+// A project written while a new Fsp left the search's Pr as they were (the
+// Fsp stored, the results not followed, as the conditions dialog used to
+// leave them) is read with the Pr of the Fsp in force: 185.5 for (24, 26)
+// R 12 with 2.5 (the working above).
+TEST_F(RequiredForce, AProjectWrittenWithTheOldPrIsReadWithThePrOfItsFsp) {
+  c_->SetPFs(2.5, 0);
+  ASSERT_NE(Circle(24, 26, 12)->GetPr(0), 185.5);
+  const std::string path = scratch_.File("stale.tl13");
+  desktop_->ScriptFile(path.c_str());
+  ASSERT_TRUE(app_->OnSaveProjectAs());
+  app_->SetProjectModified(0);
+  ASSERT_TRUE(app_->OpenProjectPath(path.c_str()));
+  frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
+  c_ = ActiveCase();
+  EXPECT_DOUBLE_EQ(c_->GetPFs(0), 2.5);
+  CRepPoint* p = Circle(24, 26, 12);
+  ASSERT_NE(p, nullptr);
+  EXPECT_NEAR(p->GetPr(0), 185.5, 1e-9);
+  CRepPoint* a = c_->GetStg1RepEng()->GetSelectABCpt(0);
+  ASSERT_NE(a, nullptr);
+  EXPECT_DOUBLE_EQ(c_->GetRegPr(0, 0), a->GetPr(0));
+  std::string fsp, pr;
+  ResultList(fsp, pr);
+  EXPECT_EQ(fsp, "2.500");
+  EXPECT_EQ(pr, "185.5");
+  // The other case, whose Fsp stayed 1.2, reads as it was written.
+  EXPECT_NEAR(app_->GetCaseArray().GetCase(0)->GetRegPr(0, 0), first_, 1e-9);
 }
 
 // No to the question: the dialog stays open, nothing is written, every
