@@ -9,6 +9,7 @@
 #include "app/application/app_window_hooks.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
+#include "core/case/case_array.h"
 #include "core/case/make_avi.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/kikaku.h"
@@ -36,6 +37,7 @@ CString EnvFolder(const char* variable, const char* fallbackBelowHome) {
 
 CTaluskApp::CTaluskApp() : m_strProjectPath(kUntitledProject) {
   g_pApp = this;
+  CCaseArray::SetProject(&m_caseArray);
   m_settings.SetPath(DefaultSettingsPath());
   m_strUserData = DefaultUserDataFolder();
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/case/case.h"
+#include "core/case/required_forces.h"
 #include "core/geometry/library_globals.h"
 #include "facing/products/han_file.h"
 #include "platform/core/archive.h"
@@ -35,7 +36,17 @@ class KeepClassOptions {
 
 CCaseArray::CCaseArray() { CreateCase(true); }
 
-CCaseArray::~CCaseArray() = default;
+CCaseArray::~CCaseArray() {
+  if (Project() == this) SetProject(nullptr);
+}
+
+namespace {
+CCaseArray* g_projectCases = nullptr;
+}  // namespace
+
+CCaseArray* CCaseArray::Project() { return g_projectCases; }
+
+void CCaseArray::SetProject(CCaseArray* cases) { g_projectCases = cases; }
 
 void CCaseArray::CreateCase(bool withBasicShapes) {
   m_cases.clear();
@@ -186,6 +197,9 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   CCaseCompare compare;
   compare.Serialize(ar, version);
 
+  // A project written while a new Fsp left the search's Pr as they were
+  // shows the Pr of the Fsp in force.
+  for (auto& c : cases) RenewReadRequiredForces(*c);
   options.Done();
   m_cases = std::move(cases);
   m_activeCase = active;

@@ -57,6 +57,12 @@ class CCaseArray : public CObject {
 
   CCaseCompare* GetCaseCompare() { return &m_compare; }
 
+  // The cases of the open project, which the settings shared by all cases
+  // (the detailed calculation conditions) reach; the application names its
+  // array. Null while none is named.
+  static CCaseArray* Project();
+  static void SetProject(CCaseArray* cases);
+
   // Not used for the project file.
   void Serialize(CArchive&) override {}
   // The case block of the project file at the document version. Reading is

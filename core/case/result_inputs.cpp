@@ -20,14 +20,33 @@ bool HasResults(CCase& c, int fromStage) {
   return fromStage == 2 && c.GetHkPattern(3) != nullptr;
 }
 
+namespace {
+CString ClearQuestion(const CString& what, int fromStage) {
+  return what + "が変更されました。\n" + (fromStage <= 1 ? "第１" : "第２") + "ステージ以降の計算結果をすべてクリアしますか？";
+}
+void ClearFrom(CCase& c, int fromStage) { c.EmptyAllResult(fromStage <= 1 ? 0 : 2); }
+// The view drew what is gone: the meshes, the registered slips, the arrangement.
+void RedrawAfterClear() {
+  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
+}
+}  // namespace
+
 bool AskClearResultsAfterChange(CCase& c, const CString& what, int fromStage) {
   if (!HasResults(c, fromStage)) return false;
-  const CString question = what + "が変更されました。\n" + (fromStage <= 1 ? "第１" : "第２") +
-                           "ステージ以降の計算結果をすべてクリアしますか？";
-  if (AfxMessageBox(question, MB_YESNO) != IDYES) return false;
-  c.EmptyAllResult(fromStage <= 1 ? 0 : 2);
-  // The view drew what is gone: the meshes, the registered slips, the arrangement.
-  if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
+  if (AfxMessageBox(ClearQuestion(what, fromStage), MB_YESNO) != IDYES) return false;
+  ClearFrom(c, fromStage);
+  RedrawAfterClear();
+  return true;
+}
+
+bool ConfirmClearAfterChange(const std::vector<CCase*>& cases, const CString& what, int fromStage) {
+  std::vector<CCase*> holding;
+  for (CCase* c : cases)
+    if (c && HasResults(*c, fromStage)) holding.push_back(c);
+  if (holding.empty()) return true;
+  if (AfxMessageBox(ClearQuestion(what, fromStage), MB_YESNO) != IDYES) return false;
+  for (CCase* c : holding) ClearFrom(*c, fromStage);
+  RedrawAfterClear();
   return true;
 }
 

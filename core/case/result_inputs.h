@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/cstring.h"
 
@@ -23,6 +24,13 @@ bool HasResults(CCase& c, int fromStage = 1);
 // or a later one; Yes clears them and has the view redrawn, so that nothing
 // cleared stays drawn. True when they were cleared.
 bool AskClearResultsAfterChange(CCase& c, const CString& what, int fromStage = 1);
+
+// Before a change of a condition the results of the cases were worked with
+// (a setting shared by all of them, or one case's): true when it may go
+// ahead, because no case holds results of that stage or a later one, or
+// because the same question was answered Yes (they are then cleared from
+// every case); false on No, with every result kept.
+bool ConfirmClearAfterChange(const std::vector<CCase*>& cases, const CString& what, int fromStage = 1);
 
 // The terrain the results are computed from, as bytes to compare: every
 // shape of kinds 0-6 with its points, values, strengths and styles, the

@@ -2,6 +2,7 @@
 #include "core/section/stratum_poly.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/case/view_inf.h"
@@ -42,14 +43,15 @@ void CSpTisoPoly::SetProperty(CShape* source) {
 }
 
 CShape* CSpTisoPoly::Copy() {
-  auto* copy = new CSpTisoPoly;
+  // A copy whose points run out of memory is not left behind.
+  auto copy = std::make_unique<CSpTisoPoly>();
   copy->m_name = m_name;
   copy->CopyPoints(this);
   copy->SetProperty(this);
   copy->m_innerPoint = m_innerPoint;
   copy->m_tisoId = m_tisoId;
   copy->m_bGyaku = m_bGyaku;
-  return copy;
+  return copy.release();
 }
 
 CString CSpTisoPoly::GetPropString(int index) const {

@@ -111,6 +111,11 @@ class CRepEngine {
   // object holds (the construction stages keep theirs with each step).
   void CopyTotalSize(const CRepEngine* src) { m_nTotalSize = src->m_nTotalSize; }
   int GetSerialSize() const { return m_arySerial.GetSize(); }
+  // After a new planned safety factor (fsp for case 0, fspQuake for case 1)
+  // or a new formula of Pr: every result's Pr is worked out again from its
+  // stored S and T, and when one changed the list and the contours are made
+  // anew (true).
+  bool RenewPr(double fsp, double fspQuake);
   // Null for a negative index; otherwise the index must be within the list.
   CRepPoint* GetSerialAt(int index) const;
 

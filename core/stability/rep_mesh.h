@@ -53,6 +53,10 @@ class CRepMesh : public CObject {
 
   // Remembers the key and lets every node take its typical child.
   void SetTypicalPoint(const CRepKey* key);
+  // Every node's and child's Pr worked out again from its S and T
+  // (CRepPoint::RenewPr); the typical children stay as they are. True when
+  // a Pr changed.
+  bool RenewPr(double fsp, double fspQuake);
   // First node (ix outer, iy inner) whose centre equals p.
   bool Find(CDPoint p, int* ix, int* iy, CRepPoint** node) const;
   // Whether any node exists.

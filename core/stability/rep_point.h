@@ -108,6 +108,15 @@ class CRepPoint : public CObject {
   double GetT(int cs) const { return m_T[Case(cs)]; }
   double GetFs(int cs) const { return m_Fs[Case(cs)]; }
   double GetPr(int cs) const { return m_Pr[Case(cs)]; }
+  // The required restraining force of case cs for the planned safety factor
+  // fsp, worked out from the stored S and T by the formula in force
+  // (CCase::IsSikiBunbo) and rounded as a stored Pr: NO_VALUE without a
+  // safety factor of that case or without a positive fsp. A stored Pr is
+  // this value for the Fsp in force (see RenewRequiredForces).
+  double PrFor(int cs, double fsp) const;
+  // Every Pr of the point and of its children becomes PrFor with fsp for
+  // case 0 and fspQuake for case 1; true when one of them changed.
+  bool RenewPr(double fsp, double fspQuake);
   int GetSerial() const { return m_nSerial; }
   void SetSerial(int n) { m_nSerial = n; }
   int GetABC() const { return m_nABC; }

@@ -1,6 +1,11 @@
 #include "stage/conditions/calc_cond_dlg.h"
 
+#include <vector>
+
 #include "core/case/case.h"
+#include "core/case/case_array.h"
+#include "core/case/required_forces.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/unit_filter.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/ui.h"
@@ -116,12 +121,36 @@ void CStage1_CalcCondDlg::OnEnterKey(CWnd* focus) {
   NextDlgCtrl();
 }
 
+namespace {
+// Every case of the open project.
+std::vector<CCase*> ProjectCases() {
+  std::vector<CCase*> out;
+  if (CCaseArray* cases = CCaseArray::Project())
+    for (int i = 0; i < cases->GetSize(); ++i)
+      if (CCase* c = cases->GetCase(i)) out.push_back(c);
+  return out;
+}
+}  // namespace
+
+bool CStage1_CalcCondDlg::CheckChange() {
+  const bool forces = m_nNU != CCase::IsNU0() || (m_nSou == 0 ? 1 : 0) != CCase::IsSouMaxh() ||
+                      m_dGammaW != CCase::GetGammaW() || m_nSlice != CSliceList::GetEnRegDist() ||
+                      (m_nSlice != 0 && m_dWidth != CSliceList::GetRegDist());
+  if (forces) return ConfirmClearAfterChange(ProjectCases(), "計算条件の詳細設定", 1);
+  const bool formula = (m_nSiki == 1 ? 1 : 0) != CCase::IsSikiBunbo();
+  return !formula || ConfirmClearAfterChange(ProjectCases(), "必要抑止力の算定式", 2);
+}
+
 void CStage1_CalcCondDlg::OnOK() {
   if (GetFocus() != GetDlgItem(IDOK)) {
     NextDlgCtrl();
     return;
   }
   UpdateData(TRUE);
+  // An empty value is refused below, before any question.
+  const bool complete = m_dGammaW >= 0 && m_dWidth >= 0;
+  if (complete && !CheckChange()) return;
+  const bool formula = (m_nSiki == 1 ? 1 : 0) != CCase::IsSikiBunbo();
   CCase::SetSikiBunbo(m_nSiki == 1 ? 1 : 0);
   CCase::SetNU0(m_nNU);
   CCase::SetSouMaxh(m_nSou == 0 ? 1 : 0);
@@ -138,6 +167,9 @@ void CStage1_CalcCondDlg::OnOK() {
   }
   CSliceList::SetRegDist(m_dWidth);
   CSliceList::SetEnRegDist(m_nSlice);
+  // The search results kept under the new formula take its Pr.
+  if (formula)
+    for (CCase* c : ProjectCases()) RenewRequiredForces(*c);
   stage::SendModified();
   EndDialog(IDOK);
 }

@@ -29,6 +29,12 @@ class CStage1_CalcCondDlg : public CDialog {
   void OnRadioSouatu();
 
  private:
+  // The settings every case's results were worked with, checked on OK: a
+  // change of what the slices' forces take (slice width, thickness h,
+  // N - U, water) asks to clear the results from stage 1, a new formula of
+  // Pr those from stage 2; false on No (nothing is then written).
+  bool CheckChange();
+
   int m_nSlice = -1;
   int m_nSou = -1;
   int m_nNU = -1;

@@ -1,6 +1,8 @@
 #include "stage/conditions/jouken_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/required_forces.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/kyoudo.h"
 #include "core/stages/stg1_engine.h"
@@ -333,6 +335,49 @@ bool CStage1_JoukenDlg::CheckChange() {
   return true;
 }
 
+bool CStage1_JoukenDlg::FspChanged() {
+  const bool quake = m_nModel == 0 && IsDlgButtonChecked(IDC_QUAKE);
+  const struct {
+    int id, index;
+    bool inForce;
+  } edits[] = {{IDC_FS_NORMAL, 0, m_nModel == 0}, {IDC_FS_QUAKE, 1, quake}, {IDC_FS_TEMP, 2, m_nModel == 1}};
+  for (const auto& e : edits)
+    if (e.inForce && Item<CZ_Edit>(e.id)->GetValue() != m_pCase->GetPFs(e.index)) return true;
+  return false;
+}
+
+bool CStage1_JoukenDlg::CheckConditionChange() {
+  CCase& c = *m_pCase;
+  const bool quake = IsDlgButtonChecked(IDC_QUAKE) != 0;
+  double repC = NO_VALUE, repFai = NO_VALUE;
+  c.GetRepCF(&repC, &repFai);
+  const bool strength =
+      m_nStrength == 1 ? c.GetRepKyoudo() != 6 || m_dC != repC || m_dFai != repFai : c.GetRepKyoudo() == 6;
+  const struct {
+    bool changed;
+    const char* what;
+  } forces[] = {
+      {m_nModel != c.GetModel(), "解析モデル"},
+      {quake != (c.IsQuake() != 0), "地震時の検討"},
+      {m_nModel == 0 && quake && Item<CZ_Edit>(IDC_KH)->GetValue() != c.GetKh(), "設計水平震度Kh"},
+      {m_nSiki != c.GetKeisanSiki(), "安定計算式"},
+      {m_bSuiatu != (c.IsSuiatu1() != 0 ? 1 : 0), "間隙水圧の考慮"},
+      {strength && c.IsRepeatCase() != 0, "すべり面強度"},
+  };
+  CString what;
+  for (const auto& f : forces) {
+    if (!f.changed) continue;
+    if (!what.IsEmpty()) what += "、";
+    what += f.what;
+  }
+  const bool fsp = FspChanged();
+  if (!what.IsEmpty()) {
+    if (fsp) what += "、計画安全率Fsp";
+    return ConfirmClearAfterChange({&c}, what, 1);
+  }
+  return !fsp || ConfirmClearAfterChange({&c}, "計画安全率Fsp", 2);
+}
+
 void CStage1_JoukenDlg::OnOK() {
   UpdateData(TRUE);
   if (!m_pCase) {
@@ -346,6 +391,8 @@ void CStage1_JoukenDlg::OnOK() {
     return;
   }
   if (!CheckChange()) return;
+  if (!CheckConditionChange()) return;
+  const bool fspChanged = FspChanged();
   m_pCase->SetModel(m_nModel);
   m_pCase->SetKeisanSiki(m_nSiki);
   m_pCase->SetSuiatu1(m_bSuiatu);
@@ -378,6 +425,9 @@ void CStage1_JoukenDlg::OnOK() {
   const int examined = m_pCase->GetKentouNQK(1);
   if (examined != m_nInitNQK) CStageManage::SetCommonPrnFlag(4, examined == 1 ? 2 : 0);
   cond::CopyRepeatStyleToKeys(m_pCase);
+  // What is kept of the results was worked with the old planned safety
+  // factor: its Pr follows the new one.
+  if (fspChanged) RenewRequiredForces(*m_pCase);
   stage::SendModified();
   stage::SendRedraw();
   EndDialog(IDOK);

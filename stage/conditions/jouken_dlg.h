@@ -43,6 +43,16 @@ class CStage1_JoukenDlg : public CDialog {
   void ShowCF();
   // The change check of OK: false when the user keeps the results.
   bool CheckChange();
+  // The conditions the stored results were worked with, checked on OK: a
+  // change that the slices' forces take (model, earthquake, Kh, formula,
+  // pore pressure, slip strength) asks to clear the results from stage 1, a
+  // new planned safety factor those from stage 2 (the arrangement was
+  // designed and judged against it). False when the user keeps them: the
+  // dialog then stays open and nothing is written.
+  bool CheckConditionChange();
+  // Whether a planned safety factor the results are judged by differs from
+  // the case's.
+  bool FspChanged();
 
   void OnPermanent();
   void OnTemporary();

@@ -143,8 +143,10 @@ void CStage2_KekkaDlg::FillFsTable() {
   bool single = !repeat;
   if (repeat) {
     for (int i = 0; i < 3; ++i) {
-      results::SetValueCell(m_fsGrid, i + 1, 1, m_pCase->GetRegFs(m, i), 13, 10000.0);
-      results::SetValueCell(m_fsGrid, i + 1, 2, m_pCase->GetRegPr(m, i), 25, 100000.0);
+      // A slip no longer registered has no values, whatever a file kept.
+      const bool registered = m_pCase->GetSuberiST1(i) != nullptr;
+      results::SetValueCell(m_fsGrid, i + 1, 1, registered ? m_pCase->GetRegFs(m, i) : NO_VALUE, 13, 10000.0);
+      results::SetValueCell(m_fsGrid, i + 1, 2, registered ? m_pCase->GetRegPr(m, i) : NO_VALUE, 25, 100000.0);
     }
     single = m_pCase->GetKohoType() == results::kMethodNonFrame;
   } else {

@@ -50,7 +50,9 @@ bool CStage1_EnkoKekkaDlg::ClearBeforeRun() {
                        m_pCase->GetHkPattern(3) != nullptr;
     if ((registered || later) &&
         AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-      for (int i = 0; i < 3; ++i) m_pCase->SetSuberiST1(i, nullptr, true);
+      // The slips go with their safety factors and forces, which the
+      // later stages' tables show.
+      stg1->ClearEnkoABC(true, true, true, true);
       m_pCase->EmptyAllResult(2);
     }
   } else {

@@ -9,6 +9,8 @@
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/kyoudo.h"
+#include "core/stability/calc_driver.h"
+#include "core/stability/slice_list.h"
 #include "core/stages/stg1_engine.h"
 #include "stage/conditions/condition_dialogs.h"
 #include "stage/conditions/jouken_dlg.h"
@@ -95,6 +97,35 @@ TEST(JoukenDlg, OkWritesTheConditions) {
   // The examined set changed from normal and earthquake to temporary.
   EXPECT_EQ(CStageManage::GetCommonPrnFlag(4), 0);
   CStageManage::SetCommonPrnFlag(4, 2);
+}
+
+// The specified slip's Pr worked with Fsp 1.2 follows a new Fsp of 2.5:
+// Pr = Fsp T - S with the slip's own sums, to the 0.1 kN/m of its rounding
+// (a negative force, -30.49, is kept as -30.4); the earthquake Pr, whose Fsp
+// stays 1.0, stays as it was.
+TEST(JoukenDlg, ANewFspGivesTheSpecifiedSlipThePrOfIt) {
+  JoukenCase t;
+  CCalcDriver driver;
+  driver.CreateCalc(t.c());
+  CSliceList* list = driver.CreateSliceList(-1);
+  ASSERT_NE(list, nullptr);
+  double fs = NO_VALUE, fse = NO_VALUE, pr = NO_VALUE, pre = NO_VALUE;
+  driver.KeisanFsPr(&fs, &fse, &pr, &pre, 1.2, 1.0, list, nullptr, nullptr, nullptr, 1);
+  ASSERT_NE(pr, NO_VALUE);
+  const double S = list->GetTotalS(), T = list->GetTotalT(0);
+  EXPECT_NEAR(pr, 1.2 * T - S, 0.1);
+  t.c()->SetSiteiFs(fs, 0);
+  t.c()->SetSiteiPr(pr, 0);
+  t.c()->SetSiteiFs(fse, 1);
+  t.c()->SetSiteiPr(pre, 1);
+  t.Run([](DialogDriver& d) {
+    d.Type(J::IDC_FS_NORMAL, "2.5");
+    d.OK();
+  });
+  EXPECT_TRUE(t.ui->Shown().empty());
+  EXPECT_NEAR(t.c()->GetSiteiPr(0), 2.5 * T - S, 0.1);
+  EXPECT_DOUBLE_EQ(t.c()->GetSiteiFs(0), fs);
+  EXPECT_DOUBLE_EQ(t.c()->GetSiteiPr(1), pre);
 }
 
 // A planned safety factor or a seismic coefficient outside its range, or not
