@@ -84,8 +84,11 @@ void CStagePrintWord::WordRepeatListSub(int model) {
       HanField("Ｔ", SetWordDbl(p->GetT(e), 29));
       HanField("Ｆｓ", SetWordDbl(p->GetFs(e), 13));
       HanField("Ｐｒ", SetWordDbl(p->GetPr(e), 25));
-      HanField("ＦｓＭ", p->GetFs(e) == minFs ? "※" : "");
-      HanField("ＰｒＭ", p->GetPr(e) == maxPr ? "※" : "");
+      // The marks of the least Fs and the greatest Pr, on the rows that have
+      // the value: without any Pr (a search run before its planned safety
+      // factor was set) the greatest is the no-value mark itself.
+      HanField("ＦｓＭ", p->GetFs(e) == minFs && minFs != NO_VALUE ? "※" : "");
+      HanField("ＰｒＭ", p->GetPr(e) == maxPr && maxPr != NO_VALUE ? "※" : "");
       HanBlock("ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＤＡＴＡ", 1);
     }
   }
@@ -150,7 +153,7 @@ void CStagePrintWord::WordRepeatListWorking() {
       HanField("Ｔ", SetWordDbl(p->GetT(0), 29));
       HanField("Ｓｒ", SetWordDbl(after ? after->GetSr(0) : NO_VALUE, 56));
       HanField("Ｆｓ", SetWordDbl(fsA, 13));
-      const bool least = step->MinFs == fsA;
+      const bool least = step->MinFs == fsA && fsA != NO_VALUE;
       if (least) minRow = p;
       HanField("ＦｓＭ", least ? "※" : "");
       HanBlock("ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＤＡＴＡ", 1);
