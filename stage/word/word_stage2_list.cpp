@@ -21,6 +21,7 @@
 #include "platform/core/word_module.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_base.h"
+#include "stage/report/report_text.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -135,7 +136,7 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
       HanField("ＦｒｍＴｙｐｅ", SetWordStr(size));
     }
     HanField("ΣＬＢ", SetWordDbl(p->GetSigmaLB(), 57));
-    WordListCostFields(p, esty, days, size == "OUT", CString());
+    WordListCostFields(p, esty, days, size == "OUT", report::kNotEstimated);
   });
 }
 
