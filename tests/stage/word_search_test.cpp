@@ -209,7 +209,7 @@ TEST(WordSearchList, MinimumMarksAndPageBreak) {
 // A search run before its planned safety factor was set has no Pr on any
 // row: no row is marked as the greatest Pr (every row was, the greatest of
 // nothing being the no-value mark), and a circle without Fs is not marked
-// the least.
+// the least; a value that does not exist reads "－", as printed.
 TEST(WordSearchList, NoMarkWithoutTheValue) {
   SearchCase s(false, false);
   CRepEngine* e = s.get()->GetStg1RepEng();
@@ -231,6 +231,8 @@ TEST(WordSearchList, NoMarkWithoutTheValue) {
       EXPECT_EQ(ch.At(i, "Ｆｓ"), CStagePrintWord::SetWordDbl(minFs, 13));
     }
     if (ch.At(i, "ＰｒＭ") == "※") ++prMarks;
+    EXPECT_EQ(ch.At(i, "Ｐｒ"), "－");  // no Pr, as the printed list shows it
+    if (ch.At(i, "Ｎｏ") == "2") EXPECT_EQ(ch.At(i, "Ｆｓ"), "－");
   }
   EXPECT_EQ(rows, static_cast<size_t>(e->GetSerialSize()));
   EXPECT_EQ(fsMarks, 1u);
