@@ -114,7 +114,9 @@ class CHokyoPattern : public CObject {
   // Bounding box of the rows and span shapes: (least x, greatest y) and
   // (greatest x, least y); empty: (+9e32, -9e32) and (-9e32, +9e32).
   void GetRect(CDPoint& topLeft, CDPoint& bottomRight) const;
-  void Draw(ViewInf* view, CCase* c, bool numbers, bool extended);
+  // installedOnly leaves out the rows not in use (the members not yet
+  // installed at an excavation step).
+  void Draw(ViewInf* view, CCase* c, bool numbers, bool extended, bool installedOnly = false);
   // ---- Packs ----
   KikakuPac* GetKikakuPacPtr(int i) const;
   PartsPac* GetPartsPacPtr(int i) const;
@@ -334,7 +336,9 @@ class CHokyoPattern : public CObject {
   double GetMaxTp(CCase* c, int condition, int slip) const;
   void SetTpaGraphArea(CDrawFigureObject* fig, CCase* c, int condition, int slip) const;
   void DrawTpaGraph(CDrawFigureObject* fig, CCase* c, int condition, int slip, int unused) const;
-  void DrawHanryoku(ViewInf* view, CCase* c, bool staggered);
+  // installedOnly: the plates of the rows in use alone, without the facing
+  // shared by the rows (an excavation step's figure).
+  void DrawHanryoku(ViewInf* view, CCase* c, bool staggered, bool installedOnly = false);
   void GetHanryokuLines(CCase* c, PolyLineArray2D& outlines, PolyLineArray2D& arcs);
   void GetHanryokuTextPos(CCase* c, CShape* anchors);
   static void GetHanryokuPoly(PolyLine2D& out, CShape* outer, CShape* inner);

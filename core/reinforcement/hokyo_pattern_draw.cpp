@@ -26,7 +26,7 @@ void CreateNumberFont(CFont& font, int multiple) {
 
 }  // namespace
 
-void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended) {
+void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended, bool installedOnly) {
   if (!view || !view->m_pDC) return;
   CDC* dc = view->m_pDC;
   dc->SetTextColor(RGB(0, 0, 0));
@@ -34,6 +34,10 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended) {
   bool alternate = false;
   for (int i = 0; i < GetSize(); ++i) {
     const CHokyozai* row = m_aryHokyozai.GetAt(i);
+    if (installedOnly && !(row->GetUse() && row->GetUse2())) {
+      if (staggered) alternate = !alternate;
+      continue;
+    }
     const CDPoint from = extended ? row->GetYotyoTopPoint() : row->GetTopPoint();
     const CDPoint to = row->GetBottomPoint();
     if (from.IsValidPoint() && to.IsValidPoint()) {
@@ -67,7 +71,7 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended) {
     for (int i = 0; i < GetSize(); ++i) {
       const CHokyozai* row = m_aryHokyozai.GetAt(i);
       CDPoint bottom = row->GetBottomPoint();
-      if (!bottom.IsValidPoint()) continue;
+      if (!bottom.IsValidPoint() || (installedOnly && !(row->GetUse() && row->GetUse2()))) continue;
       dc->SetTextColor(row->GetUse2() ? RGB(0, 0, 0) : RGB(204, 204, 204));
       const CPoint at = view->LPtoDP(&bottom);
       std::vector<std::vector<CPoint>> others;
@@ -82,6 +86,6 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended) {
     dc->SetTextColor(RGB(0, 0, 0));
   }
 
-  if (extended && CHokyozai::IsShowHanryoku()) DrawHanryoku(view, c, staggered);
+  if (extended && CHokyozai::IsShowHanryoku()) DrawHanryoku(view, c, staggered, installedOnly);
   if (CHokyozai::IsShowAsiba() && c && c->GetCurStage() != 4) DrawAsiba(view);
 }

@@ -286,7 +286,7 @@ void CHokyoPattern::GetHanryokuPoly(PolyLine2D& out, CShape* outer, CShape* inne
   else if (no > 0 || ni > 0) out.AddPoint(last.x, last.y);
 }
 
-void CHokyoPattern::DrawHanryoku(ViewInf* view, CCase* c, bool staggered) {
+void CHokyoPattern::DrawHanryoku(ViewInf* view, CCase* c, bool staggered, bool installedOnly) {
   if (!view || !view->m_pDC) return;
   Figure fig;
   if (!Collect(*this, c, 0.1, fig)) return;
@@ -296,6 +296,10 @@ void CHokyoPattern::DrawHanryoku(ViewInf* view, CCase* c, bool staggered) {
   bool alternate = false;
   int lastRow = -1;
   for (const Outline& o : fig.outlines) {
+    if (installedOnly) {
+      const CHokyozai* row = o.row >= 0 ? GetHokyozaiPtr(o.row) : nullptr;
+      if (!row || !row->GetUse() || !row->GetUse2()) continue;
+    }
     CPen pen;
     CPen* old = nullptr;
     if (o.row >= 0) {

@@ -148,7 +148,7 @@ void CCalcBase::KeisanFs(CSliceList* list, CCase* c, double* fs, double* fse, CH
   }
 
   const RESULTSLICE& t = list->GetTotal();
-  if (std::fabs(t.T) > 1e-9) {
+  if (slice_formula::Slides(t.T)) {
     Put(fs, Displayed(t.S / t.T));
     if (sr != NO_VALUE) Put(fsR, Displayed((sr + t.S) / t.T));
   }
@@ -156,7 +156,7 @@ void CCalcBase::KeisanFs(CSliceList* list, CCase* c, double* fs, double* fse, CH
   // the earthquake sums give no earthquake safety factor.
   if (!entered && m_kh == NO_VALUE) return;
   const double d = t.Tq + t.Te;
-  if (std::fabs(d) > 1e-9) {
+  if (slice_formula::Slides(d)) {
     Put(fse, Displayed(t.Se / d));
     if (sre != NO_VALUE) Put(fseR, Displayed((sre + t.Se) / d));
   }

@@ -253,6 +253,9 @@ CRepPoint* CRepEngine::GetMinValPoint(int code, int condition, double& value) {
   return best;
 }
 
+// The summaries name a circle by a value it has: a trial without it (no Fs
+// for a mass that does not slide, no Pr before a planned safety factor was
+// set) is passed over, and null stands for "none has one".
 CRepPoint* CRepEngine::GetPointMinFs(int condition, int code) {
   CPtrArray list;
   SerialResult(&list, nullptr);
@@ -260,7 +263,7 @@ CRepPoint* CRepEngine::GetPointMinFs(int condition, int code) {
   CRepPoint* chosen = nullptr;
   for (int i = 0; i < list.GetSize(); ++i) {
     const double v = At(list, i)->GetKeyValue(code, condition);
-    if (v < best) {
+    if (v > -kBig && v < best) {
       best = v;
       chosen = At(list, i);
     }
@@ -275,7 +278,7 @@ CRepPoint* CRepEngine::GetPointMaxPr(int condition, int code) {
   CRepPoint* chosen = nullptr;
   for (int i = 0; i < list.GetSize(); ++i) {
     const double v = At(list, i)->GetKeyValue(code, condition);
-    if (v >= best) {
+    if (v > -kBig && v < kBig && v >= best) {
       best = v;
       chosen = At(list, i);
     }

@@ -5,6 +5,7 @@
 #include "core/geometry/arc.h"
 #include "core/geometry/library_globals.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/circle/slice_formulas.h"
 #include "core/stability/rep_key.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
@@ -199,6 +200,9 @@ void CRepPoint::SetTypicalPoint2(const CRepKey* key, int code, double sense) {
   for (const CRepPoint* child : m_children) {
     if (child == nullptr || !child->IsValid(key)) continue;
     const double v = child->GetKeyValue(code, cs);
+    // A child without the value (a mass that does not slide has no Fs) is
+    // never the least nor the greatest.
+    if (!(v > -kBig && v < kBig)) continue;
     if (sense > 0 ? v < best : v > best) {
       best = v;
       chosen = child;
@@ -229,8 +233,8 @@ double CRepPoint::GetKeyValue(int code, int cs) const {
     case 4: return m_depth;
     case 5: return m_S[c];
     case 6: return m_T[c];
-    case 7: return m_Fs[c];
-    case 8: return m_Pr[c];
+    case 7: return GetFs(cs);
+    case 8: return GetPr(cs);
     default: return NO_VALUE;
   }
 }
@@ -359,6 +363,15 @@ void CRepPoint::Load(CArchive& ar, int version, int depth) {
   }
   ReadChildrenOrSlide(ar, version, depth);
   if (version >= 1204) m_lineInfo.Serialize(ar);
+  DropStandingMassValues();
+}
+
+void CRepPoint::DropStandingMassValues() {
+  for (int c = 0; c < 2; ++c) {
+    if (m_T[c] == NO_VALUE || slice_formula::Slides(m_T[c])) continue;
+    m_Fs[c] = NO_VALUE;
+    m_Pr[c] = NO_VALUE;
+  }
 }
 
 void CRepPoint::ReadChildrenOrSlide(CArchive& ar, int version, int depth) {
@@ -412,6 +425,7 @@ void CRepPoint::Serialize7(CArchive& ar, int version, int depth) {
   if (version >= 364) s.to = ar.ReadDouble();
   TakeOldSlots(s);
   ReadChildrenOrSlide(ar, version, depth);
+  DropStandingMassValues();
 }
 
 // ================================================================ CRepPointGyaku
@@ -605,6 +619,12 @@ void CRepPointHokyo::Load(CArchive& ar, int version, int depth) {
 void CRepPointHokyo::Serialize7(CArchive& ar, int version, int depth) {
   Init();
   CRepPoint::Serialize7(ar, version, depth);
+}
+
+void CRepPointHokyo::DropStandingMassValues() {
+  CRepPoint::DropStandingMassValues();
+  for (int c = 0; c < 2; ++c)
+    if (m_T[c] != NO_VALUE && !slice_formula::Slides(m_T[c])) m_FsAfter[c] = NO_VALUE;
 }
 
 void CRepPointHokyo::TakeOldSlots(const OldSlots& s) {

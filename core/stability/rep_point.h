@@ -160,6 +160,10 @@ class CRepPoint : public CObject {
   };
   virtual void Serialize7(CArchive& ar, int version, int depth);
   virtual void TakeOldSlots(const OldSlots&) {}
+  // A mass whose driving sum does not move it down the slope has no safety
+  // factor nor required force: files written before that rule held the
+  // ratio of such a mass as one; reading drops it.
+  virtual void DropStandingMassValues();
 
  private:
   void StoreBase(CArchive& ar, int version) const;
@@ -251,6 +255,7 @@ class CRepPointHokyo : public CRepPoint {
   void Load(CArchive& ar, int version, int depth) override;
   void Serialize7(CArchive& ar, int version, int depth) override;
   void TakeOldSlots(const OldSlots& s) override;
+  void DropStandingMassValues() override;
   void ClearOwn();
 };
 

@@ -144,6 +144,18 @@ class CStg4Engine : public CStgEngineBase {
   // A new terrain (owned by the caller) of an excavation reaching level
   // between the top and the bottom of the cut; null when it cannot be built.
   CSpTikei* CreatePlan(double level, double top, double bottom);
+  // A new terrain (owned by the caller) of the ground as cut down to level,
+  // for the figure of a step whose search ran on the finished slope (the
+  // simple check): where the existing terrain stands apart from the planned
+  // one, the terrain the basic check builds at that level; otherwise the
+  // planned terrain with the excavation's floor at level over the part below
+  // it. Null without a planned terrain of two points or without a level.
+  CSpTikei* CreateCutTikei(double level);
+  // The terrain of a step's figure (owned by the caller) when it is not the
+  // step's own: the ground as cut at the step for the simple check, and for
+  // a step without a terrain of its own; null when the step's own terrain
+  // is the one to draw.
+  CSpTikei* CreateStepFigureTikei(const CStg4DanInfo* step);
   // A new water line (owned by the caller) for the terrain, or null when no
   // water line of two points or more was saved.
   CSpSuii* CreatePlanSuii(CSpTikei* terrain);
@@ -174,6 +186,11 @@ class CStg4Engine : public CStgEngineBase {
   void EnLimitTopLevel(int v) { m_set.LimitTopLevel = v; }
   int IsShowDlg() const { return m_bShowDlg; }
   void SetShowDlg(int v) { m_bShowDlg = v; }
+  // The figure of an excavation step in a report is drawn: the members
+  // installed at the step only, and not the finished slope hatched over the
+  // ground as cut.
+  int IsStepFigure() const { return m_bStepFigure; }
+  void SetStepFigure(int v) { m_bStepFigure = v; }
   CSpTikei* GetTikeiBackup() const { return m_pTikeiBackup; }
   CSpSuii* GetSuiiBackup() const { return m_pSuiiBackup; }
   CStg4DanInfo* GetSelDanInfoPtr() const { return m_pSelDanInfo; }
@@ -318,6 +335,7 @@ class CStg4Engine : public CStgEngineBase {
   std::unique_ptr<CRepEngine> m_pRepEngine;
   Settings m_set;
   int m_bShowDlg = 0;
+  int m_bStepFigure = 0;
   CSpTikei* m_pTikeiBackup = nullptr;     // borrowed
   CSpSuii* m_pSuiiBackup = nullptr;       // borrowed
   CStg4DanInfo* m_pSelDanInfo = nullptr;  // borrowed

@@ -170,8 +170,9 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool lines) {
       if (CShapeArray* existing = c->GetSpArray(SHAPE_EXISTING_GROUND)) existing->Draw(inf, false, -1, -1, 1);
       if (auto* planned = dynamic_cast<CSpTikei*>(c->GetActiveShape(SHAPE_PLANNED_GROUND))) planned->DrawHasen(inf);
     }
-    if (m_pTikeiBackup) m_pTikeiBackup->DrawHasen(inf);
-    if (CHokyoPattern* shown = m_pWorkPattern ? m_pWorkPattern : decided) shown->Draw(inf, c, true, true);
+    const bool figure = m_bStepFigure != 0;
+    if (m_pTikeiBackup && !figure) m_pTikeiBackup->DrawHasen(inf);
+    if (CHokyoPattern* shown = m_pWorkPattern ? m_pWorkPattern : decided) shown->Draw(inf, c, true, true, figure);
     if (m_pSelDanInfo && m_pSelDanInfo->MinSlip) {
       CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
       CPen* old = dc->SelectObject(&pen);

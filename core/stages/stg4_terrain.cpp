@@ -3,6 +3,7 @@
 // step, the excavation elevation that belongs to a member head, the toe of an
 // excavation face, and saving and restoring the case's terrain around a
 // calculation loop.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/water_line.h"
+#include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 
 namespace {
@@ -152,6 +154,37 @@ CSpTikei* CStg4Engine::CreatePlan(double level, double top, double bottom) {
   bool rightUpper = m_pTikeiBackup->IsRightUpper();
   if (c->GetSlopeUp() != 0) rightUpper = c->IsRightUpper();
   return existing->CreateLevelLine(m_pTikeiBackup, level, rightUpper);
+}
+
+CSpTikei* CStg4Engine::CreateCutTikei(double level) {
+  CCase* c = GetCasePtr();
+  CSpTikei* planned = m_pTikeiBackup ? m_pTikeiBackup : GroundOf(c, SHAPE_PLANNED_GROUND);
+  if (!planned || planned->GetSize() < 2 || level == NO_VALUE) return nullptr;
+  CDPoint low, high;
+  FindDiffPosRange(low, high);
+  if (low.IsValidPoint() && high.IsValidPoint() && m_pTikeiBackup) return CreatePlan(level, high.y, low.y);
+  // The planned line, left to right, with every stretch below the level
+  // raised to it: the floor of the excavation where the ground has not yet
+  // been taken down to the finished slope. The strata stay those of the
+  // planned terrain.
+  std::unique_ptr<CShape> line = LeftToRightCopy(planned);
+  std::unique_ptr<CSpTikei> cut(CopyTikei(planned));
+  cut->DeleteAll();
+  for (int i = 0; i < line->GetSize(); ++i) {
+    const CDPoint a = *line->GetAt(i);
+    if (i > 0) {
+      const CDPoint b = *line->GetAt(i - 1);
+      if ((b.y - level) * (a.y - level) < 0) cut->Add(b.x + (level - b.y) * (a.x - b.x) / (a.y - b.y), level);
+    }
+    cut->Add(a.x, std::max(a.y, level));
+  }
+  cut->DelSamePoint(kSamePoint);
+  return cut.release();
+}
+
+CSpTikei* CStg4Engine::CreateStepFigureTikei(const CStg4DanInfo* step) {
+  if (!step || (m_set.CurSyousa != 0 && step->Tikei)) return nullptr;
+  return CreateCutTikei(step->Hyoukou);
 }
 
 CSpSuii* CStg4Engine::CreatePlanSuii(CSpTikei* terrain) {

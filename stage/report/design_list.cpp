@@ -18,6 +18,7 @@
 #include "stage/controller/stage_base.h"
 #include "stage/report/design_passes.h"
 #include "stage/report/design_surfaces.h"
+#include "stage/report/report_text.h"
 
 namespace {
 // The gap of five lines that heads a page the list continues on: from the
@@ -172,9 +173,11 @@ void CStageBase::PrintSekkeiIchiran() {
         SetPrintStr(254, size == "OUT" || pt->IsHanSame() ? CString() : CString("※4"));
       }
       if (estyOn && pt->IsGaisan())
-        SetPrintStr(256, pt->CheckGaisanErr() ? CString() : size == "OUT" ? CString("－") : pt->GetGoukeiMoji(-1));
+        SetPrintStr(256, pt->CheckGaisanErr() ? CString(report::kNotEstimated)
+                         : size == "OUT"      ? CString("－")
+                                              : pt->GetGoukeiMoji(-1));
       if (daysOn && pt->IsGaisan())
-        SetPrintStr(257, pt->CheckGaisanDaysErr() ? CString()
+        SetPrintStr(257, pt->CheckGaisanDaysErr() ? CString(report::kNotEstimated)
                          : size == "OUT"          ? CString("－")
                                                   : pt->GetKoyomiGoukeiMoji(-1));
       m_pInsAll->SetPage(form, 1, row);

@@ -470,6 +470,10 @@ void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int slice
   CStg4DanInfo* savedDan = engine->GetSelDanInfoPtr();
   const int savedId = engine->GetSelDanInfoId();
   const int savedShow = engine->IsShowDlg();
+  // The ground as cut at the step (the simple check searches on the
+  // finished slope, but its step is cut to its elevation all the same).
+  std::unique_ptr<CSpTikei> cut(engine->CreateStepFigureTikei(dan));
+  CShape* ground = cut ? static_cast<CShape*>(cut.get()) : dan ? static_cast<CShape*>(dan->Tikei) : nullptr;
   if (dan) {
     CHokyoPattern* work = engine->GetWorkHkPattern();
     CHokyoPattern* decided = m_pCase->GetHkPattern(2);
@@ -481,9 +485,10 @@ void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int slice
     if (work) work->SetUseFlag(dan->HkCount, &dan->ExcludeHk);
     engine->SetSelDanInfoPtr(dan, step);
     engine->SetShowDlg(1);
+    engine->SetStepFigure(1);
   }
   {
-    ShapeSwap ground(m_pCase, 1, dan ? static_cast<CShape*>(dan->Tikei) : nullptr);
+    ShapeSwap swapGround(m_pCase, 1, ground);
     ShapeSwap water(m_pCase, 4, dan ? static_cast<CShape*>(dan->Suii) : nullptr);
     FrameView v(dc, *view, rect);
     m_pCase->Draw(v.get(), 4, 1);
@@ -495,6 +500,7 @@ void CStageBase::GamenInsatuStage4(CDC* dc, ViewInf* view, CRect rect, int slice
   }
   engine->SetSelDanInfoPtr(savedDan, savedId);
   engine->SetShowDlg(savedShow);
+  engine->SetStepFigure(0);
 }
 
 void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int quake, int back) {

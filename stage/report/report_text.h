@@ -16,6 +16,11 @@ CString Count(int value, int width);
 // A field width of the decimals of unit kind plus extra characters.
 int Digits(int kind, int extra);
 
+// What a cost or a day count of a trial arrangement reads when it was not
+// worked out (no estimate, or a size the unit prices do not cover), in the
+// printed and the Word lists alike.
+inline constexpr const char* kNotEstimated = "未算定";
+
 // The strength-type text of a slice table.
 CString StrengthText(int type);
 

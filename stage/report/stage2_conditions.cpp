@@ -186,7 +186,11 @@ void CStage2::SetInsatu2_2() {
   auto range = [&](int slot, double from, double to, double pitch, int mode, const char* block) {
     SetPrintValue(slot, from, 9, mode);
     SetPrintValue(slot + 1, to, 9, mode);
-    SetPrintValue(slot + 2, pitch, 9, mode);
+    // A range of one value tried has no pitch entered: "－", not a blank.
+    if (pitch == NO_VALUE && from != NO_VALUE && from == to)
+      SetPrintStr(slot + 2, "－");
+    else
+      SetPrintValue(slot + 2, pitch, 9, mode);
     list += block;
   };
   SetPrintValueInt(14, e->DanFrom, 9, 0);

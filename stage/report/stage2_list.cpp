@@ -17,6 +17,7 @@
 #include "platform/core/print_job.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/report/report_text.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void CStage2::SetInsatu2_3() {
       const bool out = size == "OUT";
       if (esty && pt->IsGaisan()) {
         if (pt->CheckGaisanErr()) {
-          SetPrintStr(26, ""), SetPrintStr(27, ""), SetPrintStr(19, "");
+          for (int slot : {26, 27, 19}) SetPrintStr(slot, report::kNotEstimated);
         } else {
           SetPrintStr(26, pt->GetGoukeiMoji(0));
           SetPrintStr(27, out ? CString("－") : pt->GetGoukeiMoji(1));
@@ -192,7 +193,7 @@ void CStage2::SetInsatu2_3() {
       }
       if (days && pt->IsGaisan()) {
         if (pt->CheckGaisanDaysErr()) {
-          SetPrintStr(28, ""), SetPrintStr(29, ""), SetPrintStr(30, "");
+          for (int slot : {28, 29, 30}) SetPrintStr(slot, report::kNotEstimated);
         } else {
           SetPrintStr(28, pt->GetKoyomiGoukeiMoji(0));
           SetPrintStr(29, out ? CString("－") : pt->GetKoyomiGoukeiMoji(1));

@@ -78,9 +78,10 @@ void CStage3::SetInsatu3_8() {
       SetPrintValue(5, r->GetS(p), 9, 28);
       SetPrintValue(6, r->GetT(p), 9, 29);
       SetPrintValue(7, r->GetSr(p), 9, 56);
+      // Without a driving sum, or for a mass that does not slide, the "－".
       if (r->GetT(p) != 0) {
-        SetPrintValue(8, r->GetFs(p), 8, 13);
-        SetPrintValue(9, r->GetFsAfter(p), 8, 13);
+        if (r->GetFs(p) != NO_VALUE) SetPrintValue(8, r->GetFs(p), 8, 13);
+        if (r->GetFsAfter(p) != NO_VALUE) SetPrintValue(9, r->GetFsAfter(p), 8, 13);
       }
       if (r->GetTd(p) != NO_VALUE) SetPrintValue(13, r->GetTd(p), 9, 33);
       if (p == 1) {

@@ -35,9 +35,10 @@ constexpr int kKohoNonFrameKekka = 6;
 constexpr int kKohoToKekka = 9;
 
 // A value whose size reaches the limit is written in exponent form, else
-// with the decimals of its unit rule; no value leaves the cell empty.
+// with the decimals of its unit rule; no value (the Fs of a mass that does
+// not slide, a Pr before the planned safety factor) reads "－", as printed.
 void SetKekkaValue(CSpreadSheet60& g, long col, long row, double v, double limit, int code) {
-  if (v == NO_VALUE) sheet::SetText(g, col, row, CString());
+  if (v == NO_VALUE) sheet::SetText(g, col, row, CString("－"));
   else if (std::fabs(v) >= limit) sheet::SetText(g, col, row, ExpStr(v, 2, false));
   else sheet::SetText(g, col, row, v, CUnitFilter::ValidDigit(code));
 }
@@ -303,7 +304,7 @@ void CStage1_EnkoKekkaDlg::WriteRow(int i, const RowMarks& x) {
   SetKekkaValue(m_grid, COL_T, r, p->GetT(m), 1000000, 29);
   const double fs = p->GetFs(m);
   SetKekkaValue(m_grid, COL_FS, r, fs, 10000, 13);
-  sheet::SetForeColor(m_grid, COL_FS, r, fsp > fs ? kKekkaRed : kKekkaBlue);
+  sheet::SetForeColor(m_grid, COL_FS, r, fs != NO_VALUE && fsp > fs ? kKekkaRed : kKekkaBlue);
   sheet::SetBackColor(m_grid, COL_FS, r, x.minFs != NO_VALUE && fs == x.minFs ? kExtreme : kKekkaWhite);
   if (m_nStage == 1) {
     const double pr = p->GetPr(m);

@@ -638,15 +638,19 @@ void CStagePrintWord::DrawStage4Danmen(ViewInf* view, CRect rect) {
   CStg4DanInfo* dan = e->GetDanInfo(m_nStage4Dan, -1);
   if (!dan) return;
   const int shown = e->IsShowDlg();
+  // The ground as cut at the step and only the members installed at it.
+  std::unique_ptr<CSpTikei> cut(e->CreateStepFigureTikei(dan));
   e->SetShowDlg(1);
+  e->SetStepFigure(1);
   e->SetSelDanInfoPtr(dan, m_nStage4Dan);
   {
-    AdapterFirstShape ground(m_pCase, 1, dan->Tikei);
+    AdapterFirstShape ground(m_pCase, 1, cut ? cut.get() : dan->Tikei);
     AdapterFirstShape water(m_pCase, 4, dan->Suii);
     if (CHokyoPattern* work = AdapterWorkPattern(m_pCase)) work->SetUseFlag(dan->HkCount, &dan->ExcludeHk);
     m_pCase->Draw(view, 4, 1);
     e->Draw(view, true, true);
   }
+  e->SetStepFigure(0);
   e->SetShowDlg(shown);
 }
 

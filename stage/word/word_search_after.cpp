@@ -160,17 +160,14 @@ void CStagePrintWord::AfterListRow(int index, CRepPoint* p, int e, int reg, bool
   HanField("Ｓ", SetWordDbl(p->GetS(e), 28));
   HanField("Ｔ", SetWordDbl(t, 29));
   HanField("Ｓｒ", SetWordDbl(h ? h->GetSr(e) : NO_VALUE, 56));
-  if (t == 0) {
-    HanField("Ｆｓ", "-");
-    HanField("ＦｓＡ", "-");
-  } else {
-    HanField("Ｆｓ", SetWordDbl(p->GetFs(e), 13));
-    HanField("ＦｓＡ", SetWordDbl(fsA, 13));
-  }
+  // A mass that does not slide has no Fs: "-" as without a driving sum.
+  const double fs = p->GetFs(e);
+  HanField("Ｆｓ", t == 0 || fs == NO_VALUE ? CString("-") : SetWordDbl(fs, 13));
+  HanField("ＦｓＡ", t == 0 || fsA == NO_VALUE ? CString("-") : SetWordDbl(fsA, 13));
   HanField("Ｔｄ", td == NO_VALUE ? CString("-") : SetWordDbl(td, 47));
-  HanField("ＦｓＭ", p->GetFs(e) == x.minFs ? "※" : "");
-  HanField("ＦｓＡＭ", fsA == x.minFsA ? "※" : "");
-  HanField("ＴｄＭ", td == x.maxTd ? "※" : "");
+  HanField("ＦｓＭ", fs != NO_VALUE && fs == x.minFs ? "※" : "");
+  HanField("ＦｓＡＭ", fsA != NO_VALUE && fsA == x.minFsA ? "※" : "");
+  HanField("ＴｄＭ", td != NO_VALUE && td == x.maxTd ? "※" : "");
 }
 
 CStagePrintWord::AfterListExtremes CStagePrintWord::AfterExtremes(CRepEngine* engine, int e) {

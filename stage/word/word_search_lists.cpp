@@ -86,10 +86,14 @@ void CStagePrintWord::WordRepeatListSub(int model) {
       HanField("ｄ", SetWordDbl(p->GetDepth(), 34));
       HanField("Ｓ", SetWordDbl(p->GetS(e), 28));
       HanField("Ｔ", SetWordDbl(p->GetT(e), 29));
-      HanField("Ｆｓ", SetWordDbl(p->GetFs(e), 13));
-      HanField("Ｐｒ", SetWordDbl(p->GetPr(e), 25));
-      HanField("ＦｓＭ", p->GetFs(e) == minFs ? "※" : "");
-      HanField("ＰｒＭ", p->GetPr(e) == maxPr ? "※" : "");
+      // A circle whose mass does not slide has neither: "－", as printed.
+      HanField("Ｆｓ", p->GetFs(e) == NO_VALUE ? CString("－") : SetWordDbl(p->GetFs(e), 13));
+      HanField("Ｐｒ", p->GetPr(e) == NO_VALUE ? CString("－") : SetWordDbl(p->GetPr(e), 25));
+      // The marks of the least Fs and the greatest Pr, on the rows that have
+      // the value: without any Pr (a search run before its planned safety
+      // factor was set) the greatest is the no-value mark itself.
+      HanField("ＦｓＭ", p->GetFs(e) == minFs && minFs != NO_VALUE ? "※" : "");
+      HanField("ＰｒＭ", p->GetPr(e) == maxPr && maxPr != NO_VALUE ? "※" : "");
       HanBlock("ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＤＡＴＡ", 1);
     }
   }
@@ -153,8 +157,8 @@ void CStagePrintWord::WordRepeatListWorking() {
       HanField("Ｓ", SetWordDbl(p->GetS(0), 28));
       HanField("Ｔ", SetWordDbl(p->GetT(0), 29));
       HanField("Ｓｒ", SetWordDbl(after ? after->GetSr(0) : NO_VALUE, 56));
-      HanField("Ｆｓ", SetWordDbl(fsA, 13));
-      const bool least = step->MinFs == fsA;
+      HanField("Ｆｓ", fsA == NO_VALUE ? CString("－") : SetWordDbl(fsA, 13));
+      const bool least = step->MinFs == fsA && fsA != NO_VALUE;
       if (least) minRow = p;
       HanField("ＦｓＭ", least ? "※" : "");
       HanBlock("ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＤＡＴＡ", 1);

@@ -19,6 +19,7 @@
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
+#include "stage/report/report_text.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -31,9 +32,6 @@ constexpr int kArrangeEsNet = 11;
 constexpr int kArrangeEagle = 12;
 constexpr int kArrangeHalu = 14;
 constexpr int kArrangeListPage = 56;  // lines of a page of the trial lists
-// A cost or day count of a trial arrangement that was not worked out (no
-// estimate, or a unit price missing).
-const char* const kArrangeNotEstimated = "未算定";
 
 // "a unit" for equal ends, else "a ～ b unit", the ends with two decimals;
 // an unset end is left out, and with both unset the text is empty.
@@ -279,7 +277,7 @@ void CStagePrintWord::WordStage0ArrangeCondList(int m) {
     HanField("ΣＬＢ", SetWordDbl(p->GetSigmaLB(), 57));
     // The costs as the result list on screen shows them (members, facing,
     // total), a cost not worked out marked as such.
-    WordListCostFields(p, cost, cost && days, size == "OUT", kArrangeNotEstimated);
+    WordListCostFields(p, cost, cost && days, size == "OUT", report::kNotEstimated);
     HanBlock(row.c_str(), 1);
   }
   HanBlock(foot, 2);

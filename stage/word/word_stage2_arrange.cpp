@@ -102,7 +102,9 @@ void CStagePrintWord::Stage2ArrAngle(const char* perpendicular) {
   }
   HanField("α１", SetWordDbl(e.KakudoFrom, 39));
   HanField("α２", SetWordDbl(e.KakudoTo, 39));
-  HanField("αｐ", SetWordDbl(e.KakudoPitch, 39));
+  // One angle tried has no pitch entered: "－", not a blank.
+  const bool single = e.KakudoPitch == NO_VALUE && e.KakudoFrom != NO_VALUE && e.KakudoFrom == e.KakudoTo;
+  HanField("αｐ", single ? CString("－") : SetWordDbl(e.KakudoPitch, 39));
   HanBlock("ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ＿α＿ＴＲＩＡＬ", 1);
 }
 

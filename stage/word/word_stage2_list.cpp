@@ -21,6 +21,7 @@
 #include "platform/core/word_module.h"
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_base.h"
+#include "stage/report/report_text.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -141,20 +142,21 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
 
 // The cost and day columns of a candidate on the basis of the result list on
 // screen: the members (1), the facing (2) and their total (3). A candidate
-// without an estimate, or whose estimate failed, shows the blank text in
-// every column, never the values of the row before.
+// without an estimate shows the blank text in every column, one whose
+// estimate could not be worked out "未算定", never the values of the row
+// before.
 void CStagePrintWord::WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut,
                                          const CString& blank) {
-  auto fields = [&](const char* name, bool shown, CString (CHokyoPattern::*text)(int) const) {
+  auto fields = [&](const char* name, bool failed, CString (CHokyoPattern::*text)(int) const) {
     for (int part : {0, 1, -1}) {
       const CString field = CString(name) + GetFullCharNum(part < 0 ? 3 : part + 1);
       CString value = blank;
-      if (shown) value = part != 0 && facingOut ? CString("-") : (p->*text)(part);
+      if (p->IsGaisan()) value = failed ? CString(report::kNotEstimated) : part != 0 && facingOut ? CString("-") : (p->*text)(part);
       HanField(field.c_str(), value);
     }
   };
-  if (esty) fields("Ｅｓｔｙ", p->IsGaisan() && !p->CheckGaisanErr(), &CHokyoPattern::GetGoukeiMoji);
-  if (days) fields("Ｄａｙ", p->IsGaisan() && !p->CheckGaisanDaysErr(), &CHokyoPattern::GetKoyomiGoukeiMoji);
+  if (esty) fields("Ｅｓｔｙ", p->CheckGaisanErr() != 0, &CHokyoPattern::GetGoukeiMoji);
+  if (days) fields("Ｄａｙ", p->CheckGaisanDaysErr() != 0, &CHokyoPattern::GetKoyomiGoukeiMoji);
 }
 
 void CStagePrintWord::Stage2ListRows(const CString& head, const CString& row, const char* foot,

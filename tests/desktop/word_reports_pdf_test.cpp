@@ -31,6 +31,7 @@
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage0.h"
 #include "stage/controller/stage1.h"
+#include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
@@ -109,6 +110,50 @@ TEST(WordReportsPdf, ExampleStageOneReport) {
     EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
     EXPECT_EQ(fonts.find("DejaVu"), std::string::npos) << fonts;
   }
+}
+
+// The stage-4 Word report of the example draws each excavation step as it
+// is cut: the figures of the steps differ from one another (the first step
+// has no member and the ground cut to 16.109 m, the last three members and
+// the ground cut to 13.891 m), where each showed the finished slope with
+// every member. The pictures are left in the document for a person to look
+// at.
+TEST(WordReportsPdf, ExampleStageFourStepFigures) {
+  plat::qt::Backend backend{g_wordPdfArgc, g_wordPdfArgv};
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir scratch;
+  CTaluskApp app;
+  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
+  CCase* c = app.GetCaseArray().GetCase(0);
+  ASSERT_NE(c, nullptr);
+  CStageManage::ResetPrintSettings();
+  for (int item = 0; item <= 16; ++item) CStageManage::SetPrnForm(4, item, 1);
+  CStage4 stage;
+  stage.SetCasePtr(c);
+  CStagePrintWord writer;
+  writer.SetCase(c);
+  writer.SetStage(nullptr, nullptr, nullptr, nullptr, &stage);
+  writer.SetPath(plat::ExecutableFolder() + "PrnFiles/");
+  const std::string docx = OutputDir() + "/example_stage4.docx";
+  std::filesystem::remove(docx);
+  AnsweringDesktop desktop;
+  desktop.path = docx.c_str();
+  plat::SetDesktop(&desktop);
+  const int written = writer.WordStart(4, 0, 0);
+  plat::SetDesktop(&backend.Desktop());
+  ASSERT_EQ(written, 1);
+  CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+  const worddocs::Package pkg = worddocs::ReadPackage(docx);
+  std::vector<QImage> pictures;
+  for (const plat::ZipEntry& part : pkg.parts) {
+    if (part.name.rfind("word/media/", 0) != 0) continue;
+    QImage image;
+    if (image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())))
+      pictures.push_back(image);
+  }
+  ASSERT_GE(pictures.size(), 6u);
+  for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
 }
 
 // The complete report's flow chart (the printed chart drawn as a picture)

@@ -207,6 +207,39 @@ TEST(WordSearchList, MinimumMarksAndPageBreak) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
 }
 
+// A search run before its planned safety factor was set has no Pr on any
+// row: no row is marked as the greatest Pr (every row was, the greatest of
+// nothing being the no-value mark), and a circle without Fs is not marked
+// the least; a value that does not exist reads "－", as printed.
+TEST(WordSearchList, NoMarkWithoutTheValue) {
+  SearchCase s(false, false);
+  CRepEngine* e = s.get()->GetStg1RepEng();
+  ASSERT_GE(e->GetSerialSize(), 3);
+  for (int i = 0; i < e->GetSerialSize(); ++i) e->GetSerialAt(i)->m_Pr[0] = NO_VALUE;
+  e->GetSerialAt(1)->m_Fs[0] = NO_VALUE;  // a mass that does not slide
+  const double minFs = e->GetMinVal(7, 0);
+  ASSERT_NE(minFs, NO_VALUE);
+  Stage1Word w(s.get());
+  ChapterWord ch(w);
+  w.writer.WordRepeatListSub(0);
+  const auto blocks = ch.Blocks();
+  size_t rows = 0, fsMarks = 0, prMarks = 0;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (blocks[i] != "ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＤＡＴＡ") continue;
+    ++rows;
+    if (ch.At(i, "ＦｓＭ") == "※") {
+      ++fsMarks;
+      EXPECT_EQ(ch.At(i, "Ｆｓ"), CStagePrintWord::SetWordDbl(minFs, 13));
+    }
+    if (ch.At(i, "ＰｒＭ") == "※") ++prMarks;
+    EXPECT_EQ(ch.At(i, "Ｐｒ"), "－");  // no Pr, as the printed list shows it
+    if (ch.At(i, "Ｎｏ") == "2") EXPECT_EQ(ch.At(i, "Ｆｓ"), "－");
+  }
+  EXPECT_EQ(rows, static_cast<size_t>(e->GetSerialSize()));
+  EXPECT_EQ(fsMarks, 1u);
+  EXPECT_EQ(prMarks, 0u);
+}
+
 // The whole search chapter of a stage-1 report (item 2) in block order, and
 // the written document's texts in that order.
 TEST(WordSearchList, Stage1ReportInBlockOrder) {

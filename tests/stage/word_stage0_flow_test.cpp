@@ -403,6 +403,12 @@ TEST(WordStage0FlowRepeat, SearchResultsFromTheirPoints) {
   c->SetRepeatCase(1);
   c->SetQuake(0);  // the normal state alone
   CRepEngine* e = c->GetStg1RepEng();
+  // The fixture's search ran without a planned safety factor: its results
+  // get the Pr a run with Fsp 1.2 gives, Pr = 1.2 ΣT - ΣS.
+  for (int i = 0; i < e->GetSerialSize(); ++i) {
+    CRepPoint* p = e->GetSerialAt(i);
+    if (p->m_S[0] != NO_VALUE && p->m_T[0] != NO_VALUE) p->m_Pr[0] = 1.2 * p->m_T[0] - p->m_S[0];
+  }
   CRepPoint* pmax = e->GetPointMaxPr(0, 8);
   CRepPoint* fmin = e->GetPointMinFs(0, 7);
   ASSERT_NE(pmax, nullptr);
@@ -428,6 +434,40 @@ TEST(WordStage0FlowRepeat, SearchResultsFromTheirPoints) {
   // Arc A is the search's lowest result: its Fs from its slices is the least.
   EXPECT_EQ(rec.log.FieldAtBlock(1, "Ｆｓ１"), CStagePrintWord::SetWordDbl(search.lowest->GetFs(0), 13));
   worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
+}
+
+// A search run before its planned safety factor was set (no Pr on any
+// result) with a circle whose mass does not slide (no Fs): the summary's
+// "Fs最小" names the least Fs that exists with that circle's own Pr (none),
+// and "Pr最大" names no circle at all, where it gave the Fs of the last
+// result beside an empty Pr and "Fs最小" took the circle without Fs.
+TEST(WordStage0FlowRepeat, SummaryNamesOnlyCirclesThatHaveTheValue) {
+  FlowPrintGuard guard;
+  registered_search::RunSearch search;
+  ASSERT_TRUE(search.ran);
+  CCase* c = search.s.c.get();
+  c->SetRepeatCase(1);
+  c->SetQuake(0);
+  CRepEngine* e = c->GetStg1RepEng();
+  ASSERT_GE(e->GetSerialSize(), 2);
+  for (int i = 0; i < e->GetSerialSize(); ++i) e->GetSerialAt(i)->m_Pr[0] = NO_VALUE;
+  CRepPoint* standing = e->GetSerialAt(0) == search.lowest ? e->GetSerialAt(1) : e->GetSerialAt(0);
+  standing->m_Fs[0] = NO_VALUE;
+  plat::ScopedHeadlessUi ui;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+  CStagePrintWord writer;
+  writer.SetCase(c);
+  writer.m_pWord = &word;
+  writer.m_nArcA = 1;
+  writer.WordStage0FlowRepeat();
+  writer.m_pWord = nullptr;
+  ASSERT_FALSE(rec.log.Blocks().empty());
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｐｒｍａｘ"), CString());
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｆｓ"), CString());
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｐｒ"), CString());
+  EXPECT_EQ(rec.log.FieldAtBlock(0, "Ｆｓｍｉｎ"), CStagePrintWord::SetWordDbl(search.lowest->GetFs(0), 13));
 }
 
 // ---- The check ----

@@ -473,6 +473,28 @@ TEST(WordStage2List, EstimateColumnsOfCandidatesWithoutAnEstimate) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
 }
 
+// A candidate whose estimate could not be worked out (an error flag of the
+// estimate: a size the unit prices do not cover) says so, "未算定", in its
+// cost columns, as the printed list does; it stood as empty as a candidate
+// without any estimate.
+TEST(WordStage2List, EstimateThatCouldNotBeWorkedOutSaysSo) {
+  Stage2Word w;
+  w.AddResults(1);
+  w.c->GetEstyManager()->SetGaisan(1);
+  Stage2Word::Tick({13});
+  CHokyoPattern* first = w.c->GetStg2EnginePtr()->ResultArray->GetAt(0);
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  run->GetGaisan()->m_Err[137] = 1;
+  first->SetGaisanRes(run);
+  ASSERT_TRUE(first->CheckGaisanErr());
+  Stage2Chapter ch(w.writer, 0);
+  w.writer.WordStage2List();
+  const auto blocks = ch.Blocks();
+  ASSERT_EQ(blocks[2], "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＥＳＴＹ＿ＤＡＴＡ");
+  for (const char* f : {"Ｅｓｔｙ１", "Ｅｓｔｙ２", "Ｅｓｔｙ３"}) EXPECT_EQ(ch.At(2, f), "未算定") << f;
+}
+
 // The written list reads as the printed one: every text of a candidate's row
 // on one line of its cell at 5 pt or more, narrowed to no less than 80 % of
 // its width, so that each row is the one line the writer counts and the

@@ -341,9 +341,9 @@ void Calc::Fill(Slices& s, CRepPoint* out) {
   // The safety factors and the required forces.
   double fs = NO_VALUE, fse = NO_VALUE, pr = NO_VALUE, pre = NO_VALUE;
   if (done && valid) {
-    if (std::fabs(total.T) > 1e-9) fs = CCalcBase::DisplayedFs(total.S / total.T);
+    if (sf::Slides(total.T)) fs = CCalcBase::DisplayedFs(total.S / total.T);
     const double t = total.Tq + total.Te;
-    if (quake && std::fabs(t) > 1e-9) fse = CCalcBase::DisplayedFs(total.Se / t);
+    if (quake && sf::Slides(t)) fse = CCalcBase::DisplayedFs(total.Se / t);
   }
   if (!d.quakeCase) fse = NO_VALUE;
   if (fs != NO_VALUE && d.fsp > 0) pr = sf::RequiredForce(d.divide, total.T, total.S, d.fsp);

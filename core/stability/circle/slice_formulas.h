@@ -599,6 +599,11 @@ inline void AddToTotals(const RESULTSLICE& r, RESULTSLICE& total) {
   total.Ne += r.Ne;
 }
 
+// Whether a driving sum (ΣT, or ΣTq + ΣTe) moves the mass down the slope: a
+// sum of zero or one that pulls it back up gives no safety factor, as a
+// ratio S / T of a mass that does not slide means nothing.
+inline bool Slides(double drivingSum) { return drivingSum > 1e-9; }
+
 // The restraining force that brings the driving force T and the resisting
 // force S to the planned safety factor fsp (unit code 25): T - S / fsp when
 // the case's formula divides, else fsp T - S.

@@ -395,6 +395,30 @@ TEST(CalcHand, EnteredSums) {
   EXPECT_EQ(stage3.fs, 2.080);
 }
 
+// A mass whose driving sum is not positive does not slide down the slope:
+// ΣS / ΣT is then no safety factor. Entered ΣS 354.24 and ΣT -0.11 (the
+// ratio -3220.364 was listed as Fs 3220.364), ΣT 0, and earthquake sums
+// ΣSe 90 with ΣTq + ΣTe -5: no Fs, no Pr, no Fse, no Pre.
+TEST(CalcHand, MassThatDoesNotSlideHasNoSafetyFactor) {
+  SettingsGuard guard;
+  for (double t : {-0.11, 0.0}) {
+    SCOPED_TRACE(t);
+    SlopeCase c(Straight());
+    c->SetInpKaiseki(1);
+    c->SetKaisekiS(0, 354.24);
+    c->SetKaisekiT(0, t);
+    c->SetKaisekiS(1, 90);
+    c->SetKaisekiT(1, -5);
+    c->SetQuake(1);
+    c->SetKh(NO_VALUE);
+    Calc run(c.get(), 1.2, 1.0, nullptr, 1, false);
+    EXPECT_EQ(run.fs, NO_VALUE);
+    EXPECT_EQ(run.pr, NO_VALUE);
+    EXPECT_EQ(run.fse, NO_VALUE);
+    EXPECT_EQ(run.pre, NO_VALUE);
+  }
+}
+
 // ---- Reinforcement ----
 
 TEST(CalcHand, PatternWithoutRowsAddsNothing) {

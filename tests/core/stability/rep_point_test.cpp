@@ -346,6 +346,53 @@ TEST(RepPointTest, ChildrenAndSurfaceRoundTrip) {
   EXPECT_EQ(StoreAt(back, 1209), bytes);
 }
 
+// A mass whose driving sum ΣT is not positive does not slide: it has no
+// safety factor. Files written before that rule hold the ratio anyway (a
+// circle of ΣS 354.24, ΣT -0.11 was listed with Fs |354.24 / -0.11| =
+// 3220.364); reading drops it with the Pr, after reinforcement too, and
+// keeps the values of a mass that slides. Such a circle is never the
+// least Fs of its centre.
+TEST(RepPointTest, MassThatDoesNotSlideHasNoSafetyFactor) {
+  CRepPointSekou node;
+  auto* standing = static_cast<CRepPointHokyo*>(Child(3, 3220.364, 12.0, 3300.0));
+  standing->m_S[0] = 354.24;
+  standing->m_T[0] = -0.11;
+  auto* level = static_cast<CRepPointHokyo*>(Child(3, 1.5, 4.0, 1.6));
+  level->m_T[0] = 0.0;
+  node.AddChild(standing);
+  node.AddChild(level);
+  node.AddChild(Child(3, 1.205, 30.0, 1.4));  // ΣT 10: slides
+  const std::string bytes = StoreAt(node, 1209);
+  CRepPointSekou back;
+  LoadAt(back, bytes, 1209);
+  ASSERT_EQ(back.GetChildSize(), 3);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    auto* b = static_cast<CRepPointHokyo*>(back.GetChild(i));
+    EXPECT_EQ(b->GetFs(0), NO_VALUE);
+    EXPECT_EQ(b->GetPr(0), NO_VALUE);
+    EXPECT_EQ(b->GetFsAfter(0), NO_VALUE);
+  }
+  EXPECT_EQ(back.GetChild(0)->m_S[0], 354.24);  // the sums stay as computed
+  EXPECT_EQ(back.GetChild(0)->m_T[0], -0.11);
+  auto* slides = static_cast<CRepPointHokyo*>(back.GetChild(2));
+  EXPECT_EQ(slides->GetFs(0), 1.205);
+  EXPECT_EQ(slides->GetPr(0), 30.0);
+  EXPECT_EQ(slides->GetFsAfter(0), 1.4);
+
+  // The typical point of a centre is its least Fs that exists, not a
+  // circle without one (which, the no-value mark being below every number,
+  // stood as the least).
+  CRepKey key;
+  CRepPoint centre;
+  centre.AddChild(Child(0, 1.3, 50));
+  CRepPoint* none = Child(0, NO_VALUE, NO_VALUE);
+  none->m_T[0] = -0.11;
+  centre.AddChild(none);
+  centre.SetTypicalPoint(&key);
+  EXPECT_EQ(centre.GetFs(0), 1.3);
+}
+
 TEST(RepPointTest, LayoutBeforeVersion700) {
   const Bytes nv = testutil::kNoValue;
   // Version 420: Fs, slot, Pr, T, S, slot, two slots (from 411), slot per

@@ -125,6 +125,40 @@ TEST(RepEngineExtremes, MinimumOverTheResultsThatHaveAValue) {
   }
 }
 
+// The summaries of a search (the design flow's "Pr最大" and "Fs最小") name
+// the point of the greatest Pr and the point of the least Fs by the values
+// they have. A circle without an Fs (its mass does not slide) is not the
+// least Fs, and a search run before its planned safety factor was set has
+// no Pr anywhere: no point of the greatest Pr then, where the last point
+// (Fs 1.495, Pr empty) stood.
+TEST(RepEngineExtremes, SummaryPointsHaveTheirValues) {
+  CRepEngine e;
+  struct Case {
+    const char* name;
+    std::vector<double> fs, pr;
+    int minFsAt, maxPrAt;  // positions in the list, -1 none
+  };
+  const Case cases[] = {
+      {"one circle without Fs", {1.3, NO_VALUE, 1.205, 1.495}, {12, NO_VALUE, 30, 5}, 2, 2},
+      {"no Pr (Fsp set after the search)",
+       {1.3, NO_VALUE, 1.205, 1.495},
+       {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE},
+       2,
+       -1},
+      {"nothing has a value", {NO_VALUE, 9e32}, {NO_VALUE, NO_VALUE}, -1, -1},
+      {"a negative Pr is a value", {1.6, 1.8}, {-4, -2}, 0, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FillList(e, k.fs);
+    for (size_t i = 0; i < k.pr.size(); ++i) e.GetSerialAt(static_cast<int>(i))->m_Pr[0] = k.pr[i];
+    CRepPoint* minFs = e.GetPointMinFs(0, 7);
+    CRepPoint* maxPr = e.GetPointMaxPr(0, 8);
+    EXPECT_EQ(minFs, k.minFsAt < 0 ? nullptr : e.GetSerialAt(k.minFsAt));
+    EXPECT_EQ(maxPr, k.maxPrAt < 0 ? nullptr : e.GetSerialAt(k.maxPrAt));
+  }
+}
+
 // A working surface through the points (straight segments).
 std::unique_ptr<CSpSuberiWork> Work(std::initializer_list<CDPoint> pts) {
   auto w = std::make_unique<CSpSuberiWork>();

@@ -6,7 +6,9 @@
 // the five strata and a homogeneous soil, and more loads. Changes that only
 // make the search cheaper must leave all of them as they are, and so must
 // the worker threads the searches split their trials over: every
-// fingerprint is taken at 1, 2 and 8 threads.
+// fingerprint is taken at 1, 2 and 8 threads. (The value hashes were taken
+// again when the trials whose mass does not slide, ΣT ≤ 0, lost the ratio
+// that had stood as their Fs, and their Pr.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,10 +160,10 @@ TEST(SearchFingerprint, TrialsOfTheCutAreUnchanged) {
   // too, so centres and radii fall between whole metres), and a corner of
   // its full grid where the circles cut every stratum and the water line.
   const Expected cases[] = {
-      {"pitch 3, radii by 2", {20, 59, 3, 22, 61, 3, 12, 31, 2}, 587, 0.91800000000000026, 0xcc8b9e98f762dd91ull,
+      {"pitch 3, radii by 2", {20, 59, 3, 22, 61, 3, 12, 31, 2}, 587, 0.91800000000000026, 0x60280d9f5d0bf987ull,
        0x03e66be69a482010ull},
       {"pitch 2.5, radii by 1.5", {20, 59, 2.5, 22, 61, 2.5, 12, 31, 1.5}, 1050, 0.91600000000000026,
-       0x53cecf7761ed9ce0ull, 0xa76e6608716fd518ull},
+       0x5eebbc7c7dd40c93ull, 0xa76e6608716fd518ull},
       {"full pitch near the toe", {30, 39, 1, 22, 31, 1, 12, 31, 1}, 1713, 0.91000000000000025,
        0xac22ac9b23df274aull, 0xa0cbaacb9e09924bull},
   };
@@ -211,13 +213,13 @@ TEST(SearchFingerprint, TrialsOfOtherSearchesAreUnchanged) {
   const cut_section::Grid coarse{20, 59, 3, 22, 61, 3, 12, 31, 2};
   const Variant cases[] = {
       {"homogeneous soil", coarse, Soil::kHomogeneous, nullptr, false,
-       587, 1.1510000000000002, 0x5ef3eef657614f7bull, 0x3cdd47ef29de85a5ull, 0x4efdd32597e1430cull},
+       587, 1.1510000000000002, 0xb30ee0faa99408c7ull, 0x3cdd47ef29de85a5ull, 0x6cee4f2fcbee461cull},
       {"depth search", coarse, Soil::kFiveStrata, DepthSearch, false,
-       1578, 0.94700000000000017, 0x09de108cb670005aull, 0x17ab5669780e38efull, 0x4e9b79f86b6d2f0aull},
+       1578, 0.94700000000000017, 0x032332c365726d75ull, 0x17ab5669780e38efull, 0x75f845fc5591fe95ull},
       {"secondary tracking", {30, 45, 3, 22, 37, 3, 12, 31, 2}, Soil::kFiveStrata, Tracking, false,
        464, 0.91600000000000026, 0xa81ae2e7a8312fd3ull, 0x2093aecf4e79741aull, 0x6056684ca280b2e7ull},
       {"more loads", coarse, Soil::kFiveStrata, cut_section::MoreLoads, false,
-       587, 0.93100000000000027, 0x07cdd15a118093bdull, 0x889a1928468c8423ull, 0x1d4ca6eccc74e754ull},
+       587, 0.93100000000000027, 0xd6f416329ff42b4dull, 0x889a1928468c8423ull, 0xcb1ea1f95b0afa94ull},
       {"straight lines", coarse, Soil::kFiveStrata, LineSearch, true,
        11, 1.7440000000000004, 0xcc15eddaa801928bull, 0x20a6b9b1a9740475ull, 0x1ce67fb3e8d65decull},
   };

@@ -204,6 +204,61 @@ TEST(Stg4TerrainTest, StepTerrainsOfEveryList) {
   EXPECT_NEAR(YAt(e->GetDanInfo(1, 1)->Tikei, 17), expected[1], 1e-9);
 }
 
+// The figure of a step draws the ground as cut at the step. The simple
+// check searches every step on the finished slope (its steps hold the
+// planned terrain), so its figure gets the terrain of the cut at the step's
+// elevation; a step of the other checks is drawn on its own terrain.
+TEST(Stg4TerrainTest, StepFigureShowsTheGroundAsCutAtTheStep) {
+  {
+    SCOPED_TRACE("existing ground apart from the planned one");
+    auto c = CutCase();
+    CStg4Engine* e = c->GetStg4EnginePtr();
+    e->AddDanInfo(0, Step(5.0));
+    e->AddDanInfo(1, Step(5.0));
+    e->CreateTikeiOnly(0);
+    e->SetCurSyousa(1);
+    e->CreateTikeiOnly(1);
+    e->SetCurSyousa(0);
+    // The simple step holds the finished slope: 3 m at x = 17.
+    ASSERT_EQ(YAt(e->GetDanInfo(0, 0)->Tikei, 17), 3.0);
+    std::unique_ptr<CSpTikei> cut(e->CreateStepFigureTikei(e->GetDanInfo(0, 0)));
+    ASSERT_NE(cut, nullptr);
+    // The cut to 5 m between the top (10 m) and the bottom (0 m): the
+    // existing ground below the level (y = x - 10 at x = 12), the bench at
+    // 5 m (x = 17), the planned profile above (6 m at x = 23, 10 m at 35).
+    EXPECT_NEAR(YAt(cut.get(), 12), 2.0, 1e-9);
+    EXPECT_NEAR(YAt(cut.get(), 17), 5.0, 1e-9);
+    EXPECT_NEAR(YAt(cut.get(), 23), 6.0, 1e-9);
+    EXPECT_NEAR(YAt(cut.get(), 35), 10.0, 1e-9);
+    // A basic step is drawn on its own terrain, already cut.
+    e->SetCurSyousa(1);
+    EXPECT_EQ(e->CreateStepFigureTikei(e->GetDanInfo(0, 1)), nullptr);
+    EXPECT_NEAR(YAt(e->GetDanInfo(0, 1)->Tikei, 17), 5.0, 1e-9);
+  }
+  {
+    SCOPED_TRACE("planned ground only");
+    auto c = CutCase();
+    c->GetSpArray(SHAPE_EXISTING_GROUND)->DeleteAll();
+    CStg4Engine* e = c->GetStg4EnginePtr();
+    e->AddDanInfo(0, Step(3.0));
+    e->CreateTikeiOnly(0);
+    std::unique_ptr<CSpTikei> cut(e->CreateStepFigureTikei(e->GetDanInfo(0, 0)));
+    ASSERT_NE(cut, nullptr);
+    // The planned line (0,0) (14,0) (20,6) (26,6) (30,10) (40,10) with the
+    // floor of the excavation at 3 m over what lies below: it leaves the
+    // slope where the slope passes 3 m, at x = 14 + 3 (6 / 6) = 17.
+    EXPECT_NEAR(YAt(cut.get(), 5), 3.0, 1e-9);
+    EXPECT_NEAR(YAt(cut.get(), 16), 3.0, 1e-9);
+    EXPECT_NEAR(YAt(cut.get(), 18), 4.0, 1e-9);
+    EXPECT_NEAR(YAt(cut.get(), 23), 6.0, 1e-9);
+    EXPECT_NEAR(YAt(cut.get(), 35), 10.0, 1e-9);
+    EXPECT_EQ(cut->GetSize(), 8);  // (0,3) (10,3) (14,3) (17,3) (20,6) (26,6) (30,10) (40,10)
+    // A step without an elevation has no cut to draw.
+    std::unique_ptr<CStg4DanInfo> none(Step(NO_VALUE));
+    EXPECT_EQ(e->CreateStepFigureTikei(none.get()), nullptr);
+  }
+}
+
 TEST(Stg4TerrainTest, SavedTerrainGoesBackIntoTheCase) {
   auto c = CutCase();
   SetPoints(c->GetShape(SHAPE_WATER, 0), {{0, 8}, {40, 8}});

@@ -220,6 +220,28 @@ TEST(DesignList, ContinuedOnLandscapePages) {
   EXPECT_GT(pages, 2);  // each pass runs over more than one page
 }
 
+// A trial whose estimate could not be worked out (a size the unit prices do
+// not cover, an error flag of the estimate) says so in its cost and day
+// columns, "未算定" as the Word report writes it, where both stood empty.
+TEST(DesignList, CostThatCouldNotBeWorkedOutSaysSo) {
+  IchiranJob j(1);
+  j.t.c->GetEstyManager()->SetGaisan(1);
+  j.t.c->GetEstyManager()->SetDays(1);
+  j.t.c->GetEstyManager()->GetJoukenGaisan().SekisanKijun = 0;
+  auto* run = new CGaisanRes;
+  run->CreateGaisan(0);
+  run->GetGaisan()->m_Err[137] = 1;
+  run->GetGaisan()->m_DaysErr[0] = 1;
+  j.Trial(0)->SetGaisanRes(run);
+  ASSERT_TRUE(j.Trial(0)->IsGaisan());
+  ASSERT_TRUE(j.Trial(0)->CheckGaisanErr());
+  j.Print();
+  const auto rows = j.t.Blocks("PlanAccount10_Esty_Days.gfm", "2");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->SlotText(256), "未算定");
+  EXPECT_EQ(rows[0]->SlotText(257), "未算定");
+}
+
 // A trial without an estimate shows empty estimate and day columns, not
 // those of the trial above it.
 TEST(DesignList, TrialWithoutEstimateLeavesItsColumnEmpty) {

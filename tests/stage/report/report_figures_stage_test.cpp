@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/case/view_inf.h"
 #include "platform/core/format.h"
 #include "platform/core/print_job.h"
 #include "platform/core/recording_dc.h"
@@ -129,8 +130,9 @@ int DottedMembers(const CRecordingDC& dc) {
 }
 
 // The step figure marks the step's members in the work arrangement (a copy
-// of the decided one when the engine has none): rows 1 and 3 are not
-// installed in step 0 (row 1 left out, row 3 beyond the count of 2).
+// of the decided one when the engine has none) and draws only those: rows 1
+// and 3 are not installed in step 0 (row 1 left out, row 3 beyond the count
+// of 2) and are not drawn at all (the dialog draws them dotted grey).
 TEST(ReportFiguresStages, StepFigureMarksTheStepMembers) {
   StageCase sc;
   CStg4Engine* e = sc.c->GetStg4EnginePtr();
@@ -144,7 +146,17 @@ TEST(ReportFiguresStages, StepFigureMarksTheStepMembers) {
   EXPECT_EQ(work->GetHokyozaiPtr(0)->GetUse(), 0);
   EXPECT_EQ(work->GetHokyozaiPtr(1)->GetUse(), 1);
   EXPECT_EQ(work->GetHokyozaiPtr(2)->GetUse(), 0);
-  EXPECT_EQ(DottedMembers(dc), 2);
+  EXPECT_EQ(DottedMembers(dc), 0);
+  // The dialog's drawing of the same step shows the two dotted.
+  e->SetShowDlg(1);
+  e->SetSelDanInfoPtr(sc.dan, 0);
+  CRecordingDC dialog;
+  dialog.SetMapMode(MM_TWIPS);
+  ViewInf view = *sc.c->GetViewInf();
+  view.m_pDC = &dialog;
+  e->Draw(&view, false, false);
+  EXPECT_EQ(DottedMembers(dialog), 2);
+  e->SetShowDlg(0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(sc.c->GetHkPattern(2)->GetHokyozaiPtr(i)->GetUse(), 1);
 
   // A second step with all three installed: the same work arrangement,
@@ -214,7 +226,8 @@ TEST(ReportFiguresStages, StageThreeSlicePageThroughTheJob) {
 // with s 23.95 the first from (798, -904) to (683, -991).
 // A stage-2 figure of the arrangement draws the rows twice (the stage's own
 // drawing and the arrangement's); the figure before the arrangement none;
-// the stage-4 step figures only the step's row 2; the slice figures number
+// the stage-4 step figures only the step's row 2 (and number it alone: the
+// rows not installed are not drawn); the slice figures number
 // their slices (5 of the stage-3 slip, 7 of the step's working slip).
 TEST(ReportFiguresStages, MembersAndSlicesWhereTheFrameMapsThem) {
   struct Frame {
@@ -275,6 +288,7 @@ TEST(ReportFiguresStages, MembersAndSlicesWhereTheFrameMapsThem) {
     }
     std::vector<CString> want;
     if (f.lines > 0 || f.slices >= 0) want = {"1", "2", "3"};
+    if (f.stage == 4 && f.lines == 1) want = {"2"};  // the step figure numbers its row alone
     for (int i = 1; i <= f.slices; ++i) want.push_back(Format("%d", i));
     EXPECT_EQ(numbers, want);
     if (f.lines >= 3) {

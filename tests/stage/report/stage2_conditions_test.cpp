@@ -158,6 +158,32 @@ TEST(Stage2Conditions, UnsetConditionsPrintEmpty) {
   EXPECT_GT(texts, 10);
 }
 
+
+// One angle tried (from 15° to 15°) needs no pitch and none is entered: the
+// pitch reads "－" where it stood blank; a range keeps its pitch.
+TEST(Stage2Conditions, SingleAngleHasNoPitch) {
+  for (double pitch : {NO_VALUE, 5.0}) {
+    SCOPED_TRACE(pitch);
+    Stage2Job t;
+    t.c->SetKohoType(0);
+    CStg2Engine* e = t.c->GetStg2EnginePtr();
+    e->ResetMatName();
+    e->AddMatName("異形棒鋼", "SD345", "D19", "D25");
+    e->KakudoChokkaku = 0;
+    e->KakudoFrom = e->KakudoTo = 15;
+    e->KakudoPitch = pitch;
+    t.Open(-1, false);
+    t.stage.SetInsatu2_2();
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    const auto rows = t.Blocks("st2_02.gfm", "5");
+    ASSERT_EQ(rows.size(), 1u);
+    CString text = rows[0]->SlotText(25);
+    text.Trim();
+    EXPECT_EQ(text, pitch == NO_VALUE ? CString("－") : CString("5.00"));
+  }
+}
+
 }  // namespace
 
 namespace {

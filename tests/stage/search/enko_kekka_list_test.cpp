@@ -60,6 +60,24 @@ TEST(EnkoKekkaList, SumsFromAMillionUpAreWrittenInExponentForm) {
   });
 }
 
+// A circle whose mass does not slide has no Fs and no Pr: its cells read
+// "－" (they stood empty), in the colour of a safe Fs, not the red of one
+// below the planned safety factor; it is not the least Fs.
+TEST(EnkoKekkaList, NoFsReadsADash) {
+  KekkaCase t;
+  ASSERT_GE(t.rep()->GetSerialSize(), 2);
+  t.At(1)->m_Fs[0] = NO_VALUE;
+  t.At(1)->m_Pr[0] = NO_VALUE;
+  t.Run([&](DialogDriver& d) {
+    CSpreadSheet60& g = kekka_test::Grid(d);
+    EXPECT_EQ(sheet::GetTextStr(g, K::COL_FS, 1), "－");
+    EXPECT_EQ(sheet::GetTextStr(g, K::COL_PR, 1), "－");
+    EXPECT_EQ(sheet::GetForeColor(g, K::COL_FS, 1), kKekkaListBlue);
+    EXPECT_EQ(sheet::GetBackColor(g, K::COL_FS, 1), kKekkaListWhite);
+    d.Click(K::IDC_CLOSE);
+  });
+}
+
 std::vector<double> KekkaFsColumn(CSpreadSheet60& g) {
   std::vector<double> out;
   for (long r = 1; r <= g.GetMaxRows(); ++r) out.push_back(sheet::GetText(g, K::COL_FS, r));
@@ -161,7 +179,7 @@ namespace {
 
 // Surfaces without a safety factor (no driving force) come after every
 // surface with one, whichever the direction: row 1 of the ascending list is
-// the least Fs, row 1 of the descending one the greatest.
+// the least Fs, row 1 of the descending one the greatest; their Fs reads "－".
 TEST(EnkoKekkaList, SurfacesWithoutASafetyFactorComeLastInBothDirections) {
   KekkaCase t;
   const int n = t.rep()->GetSerialSize();
@@ -190,7 +208,7 @@ TEST(EnkoKekkaList, SurfacesWithoutASafetyFactorComeLastInBothDirections) {
       EXPECT_NEAR(sheet::GetText(grid, K::COL_FS, 1), click.first, 0.0005);
       EXPECT_EQ(t.At(1)->GetFs(0), click.first);
       for (long row = n - 1; row <= n; ++row) {
-        EXPECT_EQ(sheet::GetTextStr(grid, K::COL_FS, row), "") << row;
+        EXPECT_EQ(sheet::GetTextStr(grid, K::COL_FS, row), "－") << row;  // no Fs, as printed
         EXPECT_EQ(t.At(static_cast<int>(row))->GetFs(0), NO_VALUE) << row;
       }
       std::vector<double> fs = KekkaFsColumn(grid);
