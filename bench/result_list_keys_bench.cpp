@@ -19,6 +19,7 @@
 #include "bench/main_view_canvas.h"
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg1_engine.h"
 #include "platform/core/grid.h"
 #include "platform/core/main_messages.h"
 #include "platform/qt/qt_ui.h"
@@ -61,6 +62,9 @@ OpenList& ListOf(int size) {
   c->SetPFs(1.2, 0);
   c->SetPFs(1.0, 1);
   l->section->Engine()->CalcLoop(nullptr, c);
+  // The stage-1 command marks the list open while it runs its dialog: the
+  // view then draws the search's results with the active row's circle.
+  c->GetStg1EnginePtr()->EnkoShow = true;
   l->frame = std::make_unique<QWidget>();
   l->frame->resize(1280, 820);
   l->frame->show();
