@@ -222,7 +222,8 @@ TEST_F(RequiredForce, AnFspSetAfterTheSearchGivesThePr) {
   std::string fsp, pr = "unset";
   ResultList(fsp, pr);
   EXPECT_EQ(fsp, "");
-  EXPECT_EQ(pr, "");
+  // A value that does not exist reads as a dash in the list.
+  EXPECT_EQ(pr, "－");
   EXPECT_EQ(c_->GetRegPr(0, 0), NO_VALUE);
 
   // Nothing of stage 2 is left to ask about.
