@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -233,7 +234,9 @@ TEST(WordSearchList, NoMarkWithoutTheValue) {
     }
     if (ch.At(i, "ＰｒＭ") == "※") ++prMarks;
     EXPECT_EQ(ch.At(i, "Ｐｒ"), "－");  // no Pr, as the printed list shows it
-    if (ch.At(i, "Ｎｏ") == "2") EXPECT_EQ(ch.At(i, "Ｆｓ"), "－");
+    if (ch.At(i, "Ｎｏ") == "2") {
+      EXPECT_EQ(ch.At(i, "Ｆｓ"), "－");
+    }
   }
   EXPECT_EQ(rows, static_cast<size_t>(e->GetSerialSize()));
   EXPECT_EQ(fsMarks, 1u);
@@ -285,15 +288,20 @@ TEST(WordSearchList, ACancelledSearchSaysSoInTheTitles) {
 
 // The head of the result list stands three lines high with no empty table
 // row under its titles: a row without any text is only the continuation of
-// cells merged downwards, for the circle and the straight-line lists.
-TEST(WordSearchList, HeadHasNoEmptyRows) {
+// cells merged downwards, for the circle and the straight-line lists. Nor
+// has it a column without a heading: as on the printed list, where the
+// least Fs and the greatest Pr are marked in their own value's cell, the
+// marks' columns stand under the "Fs" and "Pr(kN/m)" headings (the heading
+// spans the value and its mark).
+TEST(WordSearchList, HeadHasNoEmptyRowsOrColumns) {
   for (bool lines : {false, true}) {
+    SCOPED_TRACE(lines ? "lines" : "circles");
     SearchCase s(false, false);
     s.get()->SetRepeatStyleCase(lines ? 1 : 0);
     Stage1Word d(s.get());
     Stage1Word::Tick({2});
     pugi::xml_document doc;
-    ASSERT_TRUE(d.Write(doc)) << lines;
+    ASSERT_TRUE(d.Write(doc));
     int heads = 0;
     for (const pugi::xpath_node& tbl : doc.select_nodes("//w:tbl")) {
       std::string all;
@@ -306,13 +314,25 @@ TEST(WordSearchList, HeadHasNoEmptyRows) {
         if (tr.select_node(".//w:t")) continue;
         for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc")) {
           const pugi::xml_node merge = tc.child("w:tcPr").child("w:vMerge");
-          EXPECT_TRUE(merge && std::string(merge.attribute("w:val").value()) != "restart")
-              << (lines ? "lines" : "circles") << " row " << rows;
+          EXPECT_TRUE(merge && std::string(merge.attribute("w:val").value()) != "restart") << "row " << rows;
         }
       }
       EXPECT_EQ(rows, 3);
+      // The heading over each grid column, from the first row.
+      std::vector<std::string> over;
+      for (pugi::xml_node tc = tbl.node().child("w:tr").child("w:tc"); tc; tc = tc.next_sibling("w:tc")) {
+        std::string text;
+        for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) text += t.node().text().get();
+        const int span = std::max(1, tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+        for (int k = 0; k < span; ++k) over.push_back(text);
+      }
+      ASSERT_EQ(over.size(), tbl.node().child("w:tblGrid").select_nodes("w:gridCol").size());
+      ASSERT_EQ(over.size(), 12u);
+      for (size_t k = 0; k < over.size(); ++k) EXPECT_FALSE(over[k].empty()) << "column " << k + 1;
+      EXPECT_EQ(over[9], "Fs");         // the least-Fs mark
+      EXPECT_EQ(over[11], "Pr(kN/m)");  // the greatest-Pr mark
     }
-    EXPECT_GE(heads, 1) << lines;
+    EXPECT_GE(heads, 1);
   }
 }
 

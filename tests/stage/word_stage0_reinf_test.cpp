@@ -102,6 +102,24 @@ int ReinfLinesSinceBreak(const std::vector<CString>& blocks) {
   return lines;
 }
 
+// The recorded calls played into the template and written out: the
+// document's XML in doc.
+bool ReinfWritten(ReinfWord& w, const WordCallLog& log, pugi::xml_document& doc) {
+  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), w.dir.File("TAL_HOUKOKU.docx"));
+  DocxWordOutput out;
+  out.OpenTemplate(w.dir.File("TAL_HOUKOKU.docx").c_str(), TRUE);
+  for (const WordCall& c : log.calls) {
+    if (c.kind == WordCall::SetField) out.SetField(c.name, c.text);
+    if (c.kind == WordCall::InsertBlock) out.InsertBlock(c.name);
+  }
+  if (out.SaveAs(w.dir.File("written.docx").c_str()) != 1) {
+    ADD_FAILURE() << out.Error().str();
+    return false;
+  }
+  const worddocs::Package pkg = worddocs::ReadPackage(w.dir.File("written.docx"));
+  return pkg.Part("word/document.xml") && worddocs::LoadXml(doc, pkg.Part("word/document.xml")->data);
+}
+
 // The section headings of the chapter stand in the driver's order.
 void ExpectReinfSectionsInOrder(const std::vector<CString>& blocks) {
   const char* const heads[] = {"ＺＰ＿ＢＥＦＯＲＥ＿ＦＳ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＣＯＮＤ", "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＲＥＳ",
@@ -865,17 +883,8 @@ TEST(WordStage0Arrange, TrialListIsATableWithTheScreensCostBasis) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 
   // The same calls into the template: a table whose rows carry the values.
-  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), w.dir.File("TAL_HOUKOKU.docx"));
-  DocxWordOutput out;
-  out.OpenTemplate(w.dir.File("TAL_HOUKOKU.docx").c_str(), TRUE);
-  for (const WordCall& c : ch.rec.log.calls) {
-    if (c.kind == WordCall::SetField) out.SetField(c.name, c.text);
-    if (c.kind == WordCall::InsertBlock) out.InsertBlock(c.name);
-  }
-  ASSERT_EQ(out.SaveAs(w.dir.File("list.docx").c_str()), 1) << out.Error().str();
   pugi::xml_document doc;
-  const worddocs::Package pkg = worddocs::ReadPackage(w.dir.File("list.docx"));
-  ASSERT_TRUE(worddocs::LoadXml(doc, pkg.Part("word/document.xml")->data));
+  ASSERT_TRUE(ReinfWritten(w, ch.rec.log, doc));
   std::vector<std::string> tables;
   for (const std::string& t : worddocs::ParagraphTexts(doc))
     if (!t.empty() && t.front() == '[') tables.push_back(t);
@@ -1255,6 +1264,39 @@ TEST(WordStage0Resist, PartsAndPullOutTexts) {
   }
 }
 
+// The note under the restraining force says what the calculation does with
+// it, as written in the document: Sh always adds to the resistance (never
+// taken off the sliding force), and under the negative-restraint rule 1 a
+// negative Sh counts as 0.0 (rule 0 keeps it, and there is no note); the
+// resistance types only choose the components that count.
+TEST(WordStage0Resist, RestraintNoteSaysWhatTheCalculationDoes) {
+  const std::string note = "※引き止め力がマイナスの場合は 0.0 とする。";
+  for (int hikitome : {0, 1}) {
+    for (int teiko : {0, 1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "hikitome " << hikitome << " teiko " << teiko);
+      ReinfWord w;
+      ReinfCrossingRow(w.c);
+      CStg2Engine* e = w.c->GetStg2EnginePtr();
+      e->HikitomeType = hikitome;
+      e->TeikoType = teiko;
+      ReinfChapter ch(w);
+      w.writer.WordStage0Resist();
+      ASSERT_NE(ch.Find("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＲＣＥ"), std::string::npos);
+      pugi::xml_document doc;
+      ASSERT_TRUE(ReinfWritten(w, ch.rec.log, doc));
+      std::string all;
+      int notes = 0;
+      for (const std::string& t : worddocs::ParagraphTexts(doc)) {
+        all += t + "\n";
+        if (t == note) ++notes;
+      }
+      EXPECT_NE(all.find("引き止め力 Sh = Tm·cosβ = "), std::string::npos) << all;
+      EXPECT_EQ(all.find("差し引"), std::string::npos) << all;
+      EXPECT_EQ(all.find("滑動力から"), std::string::npos) << all;
+      EXPECT_EQ(notes, hikitome == 1 ? 1 : 0) << all;
+    }
+  }
+}
 // A repeated search with A and C: parts (1) and (2) named by their slips; a
 // row that does not cross gives only the "not" block; SERAC's repeated
 // search computes the earthquake part on B, the normal one on A.
