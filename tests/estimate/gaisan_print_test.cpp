@@ -156,7 +156,9 @@ TEST(GaisanPrint, UnitsWithTheirExponentsAndWholeCounts) {
     const Step& row = out.Steps()[1 + i];
     EXPECT_EQ(row.list[6], rows[i].unit);
     EXPECT_EQ(row.list[7], rows[i].quantity);
-    if (*rows[i].spec2) EXPECT_EQ(row.list[5], rows[i].spec2);  // the second of two spec lines
+    if (*rows[i].spec2) {
+      EXPECT_EQ(row.list[5], rows[i].spec2);  // the second of two spec lines
+    }
   }
 }
 

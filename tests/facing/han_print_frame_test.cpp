@@ -632,7 +632,9 @@ TEST(HanPrintFrameFormulas, FrameOnlyRangeWorksOutNoVerticalFrame) {
     std::vector<std::string> moments{c.vertical};
     if (beyond) moments.push_back("14");
     EXPECT_EQ(f.BlocksOf("Han_5_moment.gfm"), moments);
-    if (beyond) EXPECT_EQ(f.w->m_MV.m_dS1[0], 0.0);
+    if (beyond) {
+      EXPECT_EQ(f.w->m_MV.m_dS1[0], 0.0);
+    }
     // The vertical frame that carries nothing takes no share of To: the
     // horizontal frame takes it whole, w2 = To/lw (it took To/(lh + lw − b)).
     EXPECT_EQ(f.BlocksOf("Han_4_sayou.gfm").back(), bare ? "10" : "7");
