@@ -214,6 +214,10 @@ class CStageBase : public CObject {
   // 1 when a spec's bar is taken with its corrosion allowance (the reduced
   // d and As, as the member forces take it), else 0; 0 without a spec.
   static int SpecCorroded(const KikakuPac* pac);
+  // The note under the member force table naming the members (0-based) that
+  // do not cross the slip surface and so have no Tpa and nothing after it;
+  // empty when every member crosses.
+  static CString UncrossedMembersNote(const std::vector<int>& members);
 
  protected:
   // The contents and the first two chapters of the design-method report.
@@ -405,7 +409,9 @@ class CStageBase : public CObject {
                              bool t1AtZeroOnly);
   // The rows of that table for slip a and model m, and ΣSh, ΣSs in slots
   // 17, 18: a row that would leave less than room below closes the table
-  // (block close of form) and goes on under block head on a new page.
+  // (block close of form) and goes on under block head on a new page. A
+  // value that does not exist prints "－"; slot 20 takes the note naming the
+  // members that do not cross the slip surface (UncrossedMembersNote).
   void PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZeroOnly, const char* form, int room,
                             const char* close, const char* head);
   // The insertion lengths of every member per soil layer (form st2_10.gfm or

@@ -2,6 +2,8 @@
 // slip surface and model pass: the resisting force of one member worked
 // through, the resisting forces of every member, and the insertion lengths
 // of every member per soil layer.
+#include <vector>
+
 #include "core/case/case.h"
 #include "core/reinforcement/hk_kukan.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -35,6 +37,13 @@ CString St210LayerName(CCase* c, int id) {
 }
 
 }  // namespace
+
+CString CStageBase::UncrossedMembersNote(const std::vector<int>& members) {
+  if (members.empty()) return CString();
+  CString list;
+  for (size_t i = 0; i < members.size(); ++i) list += ::Format(i ? "、[%d]" : "[%d]", members[i] + 1);
+  return "※ " + list + " はすべり面と交差しないため、Tpa 以降の値はない。";
+}
 
 // Each test is a strict less-than: a tie takes the later branch.
 const char* CStageBase::GoverningTpaText(bool t1Counts, double t1, double t2, double ts) {
@@ -131,6 +140,14 @@ void CStageBase::PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZ
   m_pCase->SetCurABC(a);
   P->PresetAlpha(m_pCase);
   const CString dash = "    －";
+  // A value that does not exist reads "－" as every other absent value.
+  auto value = [&](int slot, double v, int digits, int mode) {
+    if (v == NO_VALUE)
+      SetPrintStr(slot, dash);
+    else
+      SetPrintValue(slot, v, digits, mode);
+  };
+  std::vector<int> uncrossed;
   for (int k = 0; k < P->GetSize(); ++k) {
     CHokyozai* h = P->GetHokyozaiPtr(k);
     if (!h) continue;
@@ -141,6 +158,9 @@ void CStageBase::PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZ
       m_pInsAll->SetPage(form, 1, head);
     }
     const double L1 = h->GetMoveLength(a), L2 = h->GetBaseLength(a);
+    // Only a member with a length on both sides of the slip surface carries
+    // a force: past Tsa such a row has no value.
+    if (!(L1 > 0 && L2 > 0)) uncrossed.push_back(k);
     const double beta = P->Calc_Beta(k, a, m_pCase);
     const double t1 = P->Calc_T1pa(k, m, a, m_pCase);
     const double t2 = P->Calc_T2pa(k, m, a, m_pCase);
@@ -148,30 +168,26 @@ void CStageBase::PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZ
     const double tp = P->Calc_Tpa(k, m, a, m_pCase);
     const bool betaSet = beta != NO_VALUE;
     SetPrintStr(7, ::Format("[%d]", k + 1));
-    SetPrintValue(8, beta, 6, 48);
+    value(8, beta, 6, 48);
     const bool t1Shown = t1AtZeroOnly ? t1 == 0 : t1 != NO_VALUE;
     if (!noT1 && (t1 > 0 || (t1Shown && L1 > 0 && betaSet)))
-      SetPrintValue(9, t1, 8, 51);
+      value(9, t1, 8, 51);
     else
       SetPrintStr(9, dash);
     if (t2 > 0 || L2 > 0)
-      SetPrintValue(10, t2, 8, 52);
+      value(10, t2, 8, 52);
     else
       SetPrintStr(10, dash);
-    SetPrintValue(11, ts, 8, 53);
-    SetPrintValue(12, tp, 8, 49);
-    if (t1 <= 0 && t2 <= 0 && L1 <= 0 && L2 <= 0) {
-      SetPrintStr(13, ""), SetPrintStr(14, "");
-    } else {
-      SetPrintValue(13, P->Calc_Td(k, m, a, m_pCase), 8, 47);
-      SetPrintValue(14, P->Calc_Tm(k, m, a, m_pCase), 8, 46);
-    }
+    value(11, ts, 8, 53);
+    value(12, tp, 8, 49);
+    value(13, P->Calc_Td(k, m, a, m_pCase), 8, 47);
+    value(14, P->Calc_Tm(k, m, a, m_pCase), 8, 46);
     if (teiko != 2)
-      SetPrintValue(15, P->Calc_Sh(k, m, a, m_pCase), 8, 54);
+      value(15, P->Calc_Sh(k, m, a, m_pCase), 8, 54);
     else
       SetPrintStr(15, dash);
     if (teiko != 1)
-      SetPrintValue(16, P->Calc_Ss(k, m, a, m_pCase), 8, 55);
+      value(16, P->Calc_Ss(k, m, a, m_pCase), 8, 55);
     else
       SetPrintStr(16, dash);
     // The row marks the term that governs Tpa; Tsa before T2pa before T1pa.
@@ -186,6 +202,7 @@ void CStageBase::PrintMemberForceRows(CHokyoPattern* P, int a, int m, bool t1AtZ
     }
     m_pInsAll->SetPage(rows, 1, block);
   }
+  SetPrintStr(20, UncrossedMembersNote(uncrossed));
   SetPrintStr(17, dash);
   SetPrintStr(18, dash);
   if (teiko != 2) SetPrintValue(17, P->Calc_SigmaSh(m, m_pCase), 8, 54);

@@ -705,6 +705,13 @@ class CStagePrintWord {
   void WordStage2ResistanceSubSr(int loadCase, int slip, CHokyoPattern* pattern, int row);
   void WordStage2ResistanceListSub(int loadCase, int slip);
   void WordStage2ResistanceListSubSr(int loadCase, int slip, CHokyoPattern* pattern);
+  // The columns from T2pa on of a row of an allowable-force table (the stage-2
+  // list and the complete report's): T2pa when over 0, Tsa, Tpa, Td, T, and
+  // Sh, Ss unless the restraint type leaves them out; "－" for every value
+  // that does not exist.
+  void WordMemberForceColumns(CHokyoPattern* pattern, int row, int loadCase, int slip, int teiko);
+  // A number of a unit code, or "－" for a value that does not exist.
+  static CString WordDblOrDash(double value, int unitCode);
   void WordStage2ResistanceGraphSub(int loadCase, int slip);
   void WordStage2ResistanceLengthSub(int loadCase, int slip);
   void WordStage2ResistanceLengthSubLB(int loadCase, int slip, CHokyoPattern* pattern);

@@ -8,6 +8,7 @@
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "platform/core/format.h"
+#include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_module.h"
 #include "stage/word/word_han_rows.h"
@@ -93,7 +94,9 @@ void CStagePrintWord::HanMemberRow(const CHanHokyo& row, int k, const CString& s
   HanField("ｂａｒＤ", SetWordStr(row.m_strKei));
   HanField("ＳＨ", SetWordDbl(row.m_dSuihei, 63));
   HanField("ＳＶ", sv);
-  HanField("Ｔｄ", SetWordDbl(td, 63));
+  // A row that does not reach the slip surface has no Td: "－" as on the
+  // printed list.
+  HanField("Ｔｄ", td == NO_VALUE ? CString("－") : SetWordDbl(td, 63));
 }
 
 void CStagePrintWord::HanListRangeRows(CHanResultArray* array, const std::vector<int>& rows, const char* data1,

@@ -14,6 +14,7 @@
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
+#include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -152,6 +153,9 @@ void CStagePrintWord::WordStage0ArrangeResistanceSub(int i, int arc) {
   CStg2Engine* e = c->GetStg2EnginePtr();
   const int teiko = e->GetTeikoType();
   const int hikinuki = e->GetHikinukiType();
+  // A value that does not exist reads "－", as on the printed table.
+  const CString dash("－");
+  std::vector<int> uncrossed;
   for (int r = 0; r < pattern->GetSize(); ++r) {
     if (kArrResPage - m_nLine <= 3) {
       HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ", 1);
@@ -165,17 +169,13 @@ void CStagePrintWord::WordStage0ArrangeResistanceSub(int i, int arc) {
     const double tsa = pattern->Calc_Tsa(r, i, c);
     const double tpa = pattern->Calc_Tpa(r, i, arc, c);
     const bool betaSet = beta != NO_VALUE;
-    HanField("β", SetWordDbl(beta, 48));
+    // Only a member with a length on both sides of the slip carries a force.
+    CHokyozai* h = pattern->GetHokyozaiPtr(r);
+    if (h && !(h->GetMoveLength(arc) > 0 && h->GetBaseLength(arc) > 0)) uncrossed.push_back(r);
+    HanField("β", WordDblOrDash(beta, 48));
     const bool t1Shown = (t1pa != NO_VALUE && t1pa > 0 && hikinuki != 1) || (t1pa == 0 && betaSet);
-    HanField("Ｔ１ｐａ", t1Shown ? SetWordDbl(t1pa, 51) : CString("-"));
-    HanField("Ｔ２ｐａ", t2pa != NO_VALUE && t2pa > 0 ? SetWordDbl(t2pa, 52) : CString("-"));
-    HanField("Ｔｓａ", SetWordDbl(tsa, 53));
-    HanField("Ｔｐａ", SetWordDbl(tpa, 49));
-    const bool pulled = (t1pa != NO_VALUE && t1pa > 0) || (t2pa != NO_VALUE && t2pa > 0);
-    HanField("Ｔｄ", pulled ? SetWordDbl(pattern->Calc_Td(r, i, arc, c), 47) : CString());
-    HanField("Ｔｍ", pulled ? SetWordDbl(pattern->Calc_Tm(r, i, arc, c), 46) : CString());
-    HanField("Ｓｈ", teiko == 2 ? CString("-") : SetWordDbl(pattern->Calc_Sh(r, i, arc, c), 54));
-    HanField("Ｓｓ", teiko == 1 ? CString("-") : SetWordDbl(pattern->Calc_Ss(r, i, arc, c), 55));
+    HanField("Ｔ１ｐａ", t1Shown ? WordDblOrDash(t1pa, 51) : dash);
+    WordMemberForceColumns(pattern, r, i, arc, teiko);
     // The block names the allowable force that governs; Tsa wins a tie.
     const char* block = "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ";
     if ((tpa != NO_VALUE && tpa > 0) || (tpa == 0 && betaSet)) {
@@ -188,8 +188,13 @@ void CStagePrintWord::WordStage0ArrangeResistanceSub(int i, int arc) {
     }
     HanBlock(block, 1);
   }
-  HanField("Ｓｈ", teiko == 2 ? CString("-") : SetWordDbl(pattern->Calc_SigmaSh(i, c), 54));
-  HanField("Ｓｓ", teiko == 1 ? CString("-") : SetWordDbl(pattern->Calc_SigmaSs(i, c), 55));
+  HanField("Ｓｈ", teiko == 2 ? dash : SetWordDbl(pattern->Calc_SigmaSh(i, c), 54));
+  HanField("Ｓｓ", teiko == 1 ? dash : SetWordDbl(pattern->Calc_SigmaSs(i, c), 55));
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ＿ＴＯＴＡＬ", 1);
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ", 1);
+  // Why a row stops after Tsa: the members that do not cross the slip.
+  if (!uncrossed.empty()) {
+    HanField("Ｕｎｃｒｏｓｓｅｄ", CStageBase::UncrossedMembersNote(uncrossed));
+    HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＵＮＣＲＯＳＳＥＤ", 1);
+  }
 }

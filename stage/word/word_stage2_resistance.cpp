@@ -4,6 +4,8 @@
 // figure, the graph of the allowable member force and the insertion length
 // of each member in each stratum. The inner writers of one row, of the list
 // and of the lengths serve the stage-3 report too.
+#include <vector>
+
 #include "core/case/case.h"
 #include "core/reinforcement/hk_kukan.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -13,6 +15,7 @@
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
+#include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 
@@ -238,12 +241,32 @@ void CStagePrintWord::WordStage2ResistanceListSub(int loadCase, int slip) {
   WordStage2ResistanceListSubSr(loadCase, slip, pattern);
 }
 
+CString CStagePrintWord::WordDblOrDash(double value, int unitCode) {
+  return value == NO_VALUE ? CString("－") : SetWordDbl(value, unitCode);
+}
+
+void CStagePrintWord::WordMemberForceColumns(CHokyoPattern* pattern, int row, int loadCase, int slip, int teiko) {
+  CCase* c = m_pCase;
+  const CString dash("－");
+  const double t2 = pattern->Calc_T2pa(row, loadCase, slip, c);
+  HanField("Ｔ２ｐａ", t2 > 0 ? WordDblOrDash(t2, 52) : dash);
+  HanField("Ｔｓａ", WordDblOrDash(pattern->Calc_Tsa(row, loadCase, c), 53));
+  HanField("Ｔｐａ", WordDblOrDash(pattern->Calc_Tpa(row, loadCase, slip, c), 49));
+  HanField("Ｔｄ", WordDblOrDash(pattern->Calc_Td(row, loadCase, slip, c), 47));
+  HanField("Ｔｍ", WordDblOrDash(pattern->Calc_Tm(row, loadCase, slip, c), 46));
+  HanField("Ｓｈ", teiko == 2 ? dash : WordDblOrDash(pattern->Calc_Sh(row, loadCase, slip, c), 54));
+  HanField("Ｓｓ", teiko == 1 ? dash : WordDblOrDash(pattern->Calc_Ss(row, loadCase, slip, c), 55));
+}
+
 void CStagePrintWord::WordStage2ResistanceListSubSr(int loadCase, int slip, CHokyoPattern* pattern) {
   if (!m_pCase || !pattern) return;
   CCase* c = m_pCase;
   CStg2Engine* e = c->GetStg2EnginePtr();
   const int pullOut = e->GetHikinukiType();
   const int teiko = e->GetTeikoType();
+  // A value that does not exist reads "－", as on the printed table.
+  const CString dash("－");
+  std::vector<int> uncrossed;
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＨＥＡＤ", 3);
   for (int i = 0; i < pattern->GetSize(); ++i) {
     CHokyozai* h = pattern->GetHokyozaiPtr(i);
@@ -256,22 +279,17 @@ void CStagePrintWord::WordStage2ResistanceListSubSr(int loadCase, int slip, CHok
     HanField("Ｎｏ", ::Format("[%d]", i + 1));
     const double l1 = h->GetMoveLength(slip);
     const double l2 = h->GetBaseLength(slip);
+    // Only a member with a length on both sides of the slip carries a force.
+    if (!(l1 > 0 && l2 > 0)) uncrossed.push_back(i);
     const double beta = pattern->Calc_Beta(i, slip, c);
     const double t1 = pattern->Calc_T1pa(i, loadCase, slip, c);
     const double t2 = pattern->Calc_T2pa(i, loadCase, slip, c);
     const double tsa = pattern->Calc_Tsa(i, loadCase, c);
     const double tpa = pattern->Calc_Tpa(i, loadCase, slip, c);
-    HanField("β", SetWordDbl(beta, 48));
+    HanField("β", WordDblOrDash(beta, 48));
     const bool t1Shown = (t1 > 0 && pullOut != 1) || (t1 == 0 && beta != NO_VALUE);
-    HanField("Ｔ１ｐａ", t1Shown ? SetWordDbl(t1, 51) : CString("-"));
-    HanField("Ｔ２ｐａ", t2 > 0 ? SetWordDbl(t2, 52) : CString("-"));
-    HanField("Ｔｓａ", SetWordDbl(tsa, 53));
-    HanField("Ｔｐａ", SetWordDbl(tpa, 49));
-    const bool carries = t1 > 0 || t2 > 0 || l1 > 0 || l2 > 0;
-    HanField("Ｔｄ", carries ? SetWordDbl(pattern->Calc_Td(i, loadCase, slip, c), 47) : CString());
-    HanField("Ｔｍ", carries ? SetWordDbl(pattern->Calc_Tm(i, loadCase, slip, c), 46) : CString());
-    HanField("Ｓｈ", teiko == 2 ? CString("-") : SetWordDbl(pattern->Calc_Sh(i, loadCase, slip, c), 54));
-    HanField("Ｓｓ", teiko == 1 ? CString("-") : SetWordDbl(pattern->Calc_Ss(i, loadCase, slip, c), 55));
+    HanField("Ｔ１ｐａ", t1Shown ? WordDblOrDash(t1, 51) : dash);
+    WordMemberForceColumns(pattern, i, loadCase, slip, teiko);
     // The block variant marks the candidate that governs Tpa.
     const char* block = "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ";
     if ((tpa != NO_VALUE && tpa > 0) || (tpa == 0 && beta != NO_VALUE)) {
@@ -284,10 +302,15 @@ void CStagePrintWord::WordStage2ResistanceListSubSr(int loadCase, int slip, CHok
     }
     HanBlock(block, 1);
   }
-  HanField("Ｓｈ", teiko == 2 ? CString("-") : SetWordDbl(pattern->Calc_SigmaSh(loadCase, c), 54));
-  HanField("Ｓｓ", teiko == 1 ? CString("-") : SetWordDbl(pattern->Calc_SigmaSs(loadCase, c), 55));
+  HanField("Ｓｈ", teiko == 2 ? dash : SetWordDbl(pattern->Calc_SigmaSh(loadCase, c), 54));
+  HanField("Ｓｓ", teiko == 1 ? dash : SetWordDbl(pattern->Calc_SigmaSs(loadCase, c), 55));
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ＿ＴＯＴＡＬ", 1);
   HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ", 1);
+  // Why a row stops after Tsa: the members that do not cross the slip.
+  if (!uncrossed.empty()) {
+    HanField("Ｕｎｃｒｏｓｓｅｄ", CStageBase::UncrossedMembersNote(uncrossed));
+    HanBlock("ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＵＮＣＲＯＳＳＥＤ", 1);
+  }
 }
 
 // ---- The graph ----

@@ -369,6 +369,22 @@ TEST(WordHanFrameList, AFrameWithoutMembersAndJudgements) {
   EXPECT_EQ(none.At(2, "Ｅｖａ"), "-");
 }
 
+// A member that does not reach the slip surface has no design force: its Td
+// reads "－" as on the printed list, not blank; the rows beside it keep theirs.
+TEST(WordHanFrameList, AMemberWithoutTdReadsADash) {
+  HanCase h(0);
+  h.AddFrame(0, 3);
+  h.AddRows(0, 0, 3);
+  h.Array(0)->m_aHokyo[1]->m_dTd = NO_VALUE;
+  h.writer.WordHanListFrameSub(h.Array(0), "指定すべり面");
+  ASSERT_EQ(h.Blocks(), (std::vector<CString>{kHanTitle, kHanHead, kHanData1, kHanData1, kHanData2}));
+  EXPECT_EQ(h.At(2, "Ｔｄ"), "10.000");
+  EXPECT_EQ(h.At(3, "Ｎｏ"), "[2]");
+  EXPECT_EQ(h.At(3, "Ｔｄ"), "－");
+  EXPECT_EQ(h.At(4, "Ｔｄ"), "12.000");
+  ExpectAllInTemplate(h.rec.log, "TAL_WAKU");
+}
+
 TEST(WordHanFrameList, RangesLeftOutAndRowsOfNoRange) {
   HanCase h(0);
   CHanResultWaku* unlaid = h.AddFrame(0, 1);

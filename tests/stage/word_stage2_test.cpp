@@ -688,12 +688,60 @@ TEST(WordStage2Resistance, ListBreaksAt43Lines) {
   EXPECT_EQ(blocks[3], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＨＥＡＤ");
   EXPECT_EQ(blocks[4], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ＿Ｔ２ＰＡ");
   EXPECT_EQ(ch.At(4, "Ｎｏ"), "[1]");
-  EXPECT_EQ(ch.At(4, "Ｔ１ｐａ"), "-");
+  EXPECT_EQ(ch.At(4, "Ｔ１ｐａ"), "－");
   EXPECT_EQ(ch.At(4, "Ｔｓａ"), "166.200");
   EXPECT_EQ(blocks[blocks.size() - 2], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ＿ＴＯＴＡＬ");
   EXPECT_EQ(blocks.back(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ");
   EXPECT_EQ(w.writer.m_nLine, 3 + 3 + 2);
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+}
+
+// A member that does not cross the slip: its row has T2pa (6 × 10.21) and
+// Tsa and reads "－" in every column after them and in β, as the printed
+// table does; the note after the foot says why the row stops. A list whose
+// members all cross writes no note.
+TEST(WordStage2Resistance, RowOfAMemberThatDoesNotCrossTheSlip) {
+  Stage2Word w;
+  stage2_test::AddMemberBelowTheSlip(w.slope, w.pattern);
+  {
+    Stage2Chapter ch(w.writer);
+    w.writer.WordStage2ResistanceListSubSr(0, 0, w.pattern);
+    const auto blocks = ch.Blocks();
+    ASSERT_EQ(blocks.size(), 8u);
+    EXPECT_EQ(blocks[4], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＤＡＴＡ");
+    EXPECT_EQ(ch.At(4, "Ｎｏ"), "[4]");
+    EXPECT_EQ(ch.At(4, "Ｔ２ｐａ"), "61.260");
+    EXPECT_EQ(ch.At(4, "Ｔｓａ"), "166.200");
+    for (const char* f : {"β", "Ｔ１ｐａ", "Ｔｐａ", "Ｔｄ", "Ｔｍ", "Ｓｈ", "Ｓｓ"}) EXPECT_EQ(ch.At(4, f), "－") << f;
+    EXPECT_EQ(ch.At(1, "Ｔｐａ"), "35.735");  // a crossing row keeps its values
+    EXPECT_EQ(blocks[6], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ");
+    EXPECT_EQ(blocks[7], "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＵＮＣＲＯＳＳＥＤ");
+    EXPECT_EQ(ch.At(7, "Ｕｎｃｒｏｓｓｅｄ"), "※ [4] はすべり面と交差しないため、Tpa 以降の値はない。");
+    worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOKYO");
+  }
+  Stage2Word all;
+  Stage2Chapter ch(all.writer);
+  all.writer.WordStage2ResistanceListSubSr(0, 0, all.pattern);
+  EXPECT_EQ(ch.Blocks().back(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＦＯＯＴ");
+}
+
+// The complete report's table of the same rows: the member below the slip
+// reads "－" after its T2pa and Tsa and the note says why.
+TEST(WordStage2Resistance, CompleteReportRowOfAMemberThatDoesNotCrossTheSlip) {
+  Stage2Word w;
+  stage2_test::AddMemberBelowTheSlip(w.slope, w.pattern);
+  w.writer.m_bStage2Hk = true;
+  ASSERT_EQ(w.c->GetHkPattern(2), w.pattern);
+  Stage2Chapter ch(w.writer);
+  w.writer.WordStage0ArrangeResistanceSub(0, 0);
+  const size_t row = ch.rec.log.Blocks().size() - 4;  // [4], the totals, the foot, the note
+  EXPECT_EQ(ch.At(row, "Ｎｏ"), "[4]");
+  EXPECT_EQ(ch.At(row, "Ｔ２ｐａ"), "61.260");
+  EXPECT_EQ(ch.At(row, "Ｔｓａ"), "166.200");
+  for (const char* f : {"β", "Ｔ１ｐａ", "Ｔｐａ", "Ｔｄ", "Ｔｍ", "Ｓｈ", "Ｓｓ"}) EXPECT_EQ(ch.At(row, f), "－") << f;
+  EXPECT_EQ(ch.Blocks().back(), "ＺＰ＿ＲＥＳＩＳＴＡＮＣＥ＿ＵＮＣＲＯＳＳＥＤ");
+  EXPECT_EQ(ch.At(ch.Blocks().size() - 1, "Ｕｎｃｒｏｓｓｅｄ"), "※ [4] はすべり面と交差しないため、Tpa 以降の値はない。");
+  worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
 }
 
 // Insertion lengths: the two intervals of the one stratum (cut at the slip)

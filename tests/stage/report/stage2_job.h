@@ -57,6 +57,18 @@ inline void AddTrialResults(CCase* c, CHokyoPattern* pattern, int n) {
   }
 }
 
+// A fourth member with its head below the toe (16, 4) of the specified
+// slip, at (17, 3) on the face: it lies wholly in the ground that stays (L1
+// 0, L2 6 m), so it has T2pa = 6 × 10.21 = 61.3 kN and Tsa 166.2 kN but no
+// Tpa and so no Td, T, Sh or Ss.
+inline void AddMemberBelowTheSlip(reinforced::ReinforcedSlope& slope, CHokyoPattern* p) {
+  CCase* c = slope.get();
+  p->InsertHk(p->GetSize(), c, 0, CDPoint(17, 3), 1.5, 6.0, reinforced::kSita, 65.0);
+  p->SetCalcParam(c, &slope.pack, 1.5);
+  p->SetUseFlag(p->GetSize(), nullptr);
+  p->PresetAlpha(c);
+}
+
 // The reinforced slope's pattern as the stage-2 trial, a stage-2 object on
 // it and a print job.
 struct Stage2Job {

@@ -155,6 +155,45 @@ TEST(Stage2Members, TableMarksTheGoverningTerm) {
   }
 }
 
+// A member that does not cross the slip surface: its row has T2pa and Tsa
+// and no value after them; each of those reads "－", not blank, and the
+// table's foot says why the row stops. The crossing rows keep their values
+// and the foot of a table whose members all cross has no note.
+TEST(Stage2Members, TableRowOfAMemberThatDoesNotCrossTheSlip) {
+  Stage2Job t;
+  stage2_test::AddMemberBelowTheSlip(t.slope, t.pattern);
+  ASSERT_EQ(t.pattern->GetSize(), 4);
+  CHokyozai* below = t.pattern->GetHokyozaiPtr(3);
+  ASSERT_EQ(below->GetMoveLength(0), 0.0);
+  ASSERT_NEAR(below->GetBaseLength(0), 6.0, 1e-9);
+  t.Open(-1, false);
+  t.stage.SetInsatu2_9();
+  t.job.SetEnd();
+  ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+  auto rows = t.Blocks("ST2_ItiranKobetu.gfm");
+  ASSERT_EQ(rows.size(), 4u);
+  const PlacedBlock* r = rows[3];
+  EXPECT_EQ(r->SlotText(7), CString("[4]"));
+  EXPECT_NEAR(Num(r->SlotText(10)), 61.3, 0.1);   // T2pa
+  EXPECT_NEAR(Num(r->SlotText(11)), 166.2, 0.1);  // Tsa
+  for (int slot : {8, 9, 12, 13, 14, 15, 16}) EXPECT_EQ(r->SlotText(slot), CString("    －")) << slot;
+  EXPECT_EQ(r->name, CString("1"));  // nothing framed: no Tpa
+  // A crossing row keeps its numbers.
+  EXPECT_NEAR(Num(rows[0]->SlotText(12)), 35.7, 0.1);  // Tpa
+  EXPECT_NEAR(Num(rows[0]->SlotText(13)), 28.6, 0.1);  // Td = λ·Tpa = 0.8 × 35.7
+  const auto foot = t.Blocks("st2_09.gfm", "3");
+  ASSERT_EQ(foot.size(), 1u);
+  EXPECT_EQ(foot[0]->SlotText(20), CString("※ [4] はすべり面と交差しないため、Tpa 以降の値はない。"));
+
+  Stage2Job all;
+  all.Open(-1, false);
+  all.stage.SetInsatu2_9();
+  all.job.SetEnd();
+  ASSERT_EQ(all.Blocks("st2_09.gfm", "3").size(), 1u);
+  EXPECT_EQ(all.Blocks("st2_09.gfm", "3")[0]->SlotText(20), CString());
+  EXPECT_EQ(CStageBase::UncrossedMembersNote({3, 4}), CString("※ [4]、[5] はすべり面と交差しないため、Tpa 以降の値はない。"));
+}
+
 // The insertion lengths: both intervals of a member lie in the one stratum
 // and print as one row of the summed length 2.5 + 3.5 = 6.0 m (member 1);
 // a sealed zone adds the "シール材" row with its lengths before it.
