@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
@@ -72,10 +73,11 @@ int ConvertToPdf(const std::string& name) {
   return pages.empty() ? 0 : std::stoi(pages);
 }
 
-}  // namespace
-
-TEST(WordReportsPdf, ExampleStageOneReport) {
-  plat::qt::Backend backend{g_wordPdfArgc, g_wordPdfArgv};
+// Writes the example's Word report of one stage, every item of it asked
+// for, into docx as the program's Word command does; the messages shown on
+// the way are failures.
+template <class Stage>
+void WriteExampleStageReport(plat::qt::Backend& backend, int stageNo, const std::string& docx) {
   plat::ScopedHeadlessUi ui;
   testutil::ScratchDir scratch;
   CTaluskApp app;
@@ -83,24 +85,36 @@ TEST(WordReportsPdf, ExampleStageOneReport) {
   CCase* c = app.GetCaseArray().GetCase(0);
   ASSERT_NE(c, nullptr);
   CStageManage::ResetPrintSettings();
-  for (int item = 0; item <= 16; ++item) CStageManage::SetPrnForm(1, item, 1);
-  CStage1 stage;
+  for (int item = 0; item <= 16; ++item) CStageManage::SetPrnForm(stageNo, item, 1);
+  Stage stage;
   stage.SetCasePtr(c);
   CStagePrintWord writer;
   writer.SetCase(c);
-  writer.SetStage(nullptr, &stage, nullptr, nullptr, nullptr);
+  if constexpr (std::is_same_v<Stage, CStage1>) {
+    writer.SetStage(nullptr, &stage, nullptr, nullptr, nullptr);
+  } else {
+    writer.SetStage(nullptr, nullptr, nullptr, nullptr, &stage);
+  }
   writer.SetPath(plat::ExecutableFolder() + "PrnFiles/");
-  const std::string docx = OutputDir() + "/example_stage1.docx";
   std::filesystem::remove(docx);
   AnsweringDesktop desktop;
   desktop.path = docx.c_str();
   plat::SetDesktop(&desktop);
-  const int written = writer.WordStart(1, 0, 0);
+  const int written = writer.WordStart(stageNo, 0, 0);
   plat::SetDesktop(&backend.Desktop());
+  CStageManage::ResetPrintSettings();
   ASSERT_EQ(written, 1);
   for (const auto& m : ui->Shown()) ADD_FAILURE() << m.text.str();
-  CStageManage::ResetPrintSettings();
   app.ExitInstance();
+}
+
+}  // namespace
+
+TEST(WordReportsPdf, ExampleStageOneReport) {
+  plat::qt::Backend backend{g_wordPdfArgc, g_wordPdfArgv};
+  const std::string docx = OutputDir() + "/example_stage1.docx";
+  WriteExampleStageReport<CStage1>(backend, 1, docx);
+  if (HasFatalFailure()) return;
 
   if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed: the document is left unconverted";
   const int pages = ConvertToPdf("example_stage1");
@@ -120,30 +134,9 @@ TEST(WordReportsPdf, ExampleStageOneReport) {
 // at.
 TEST(WordReportsPdf, ExampleStageFourStepFigures) {
   plat::qt::Backend backend{g_wordPdfArgc, g_wordPdfArgv};
-  plat::ScopedHeadlessUi ui;
-  testutil::ScratchDir scratch;
-  CTaluskApp app;
-  ASSERT_TRUE(desktop_test::StartOnExample(app, scratch));
-  CCase* c = app.GetCaseArray().GetCase(0);
-  ASSERT_NE(c, nullptr);
-  CStageManage::ResetPrintSettings();
-  for (int item = 0; item <= 16; ++item) CStageManage::SetPrnForm(4, item, 1);
-  CStage4 stage;
-  stage.SetCasePtr(c);
-  CStagePrintWord writer;
-  writer.SetCase(c);
-  writer.SetStage(nullptr, nullptr, nullptr, nullptr, &stage);
-  writer.SetPath(plat::ExecutableFolder() + "PrnFiles/");
   const std::string docx = OutputDir() + "/example_stage4.docx";
-  std::filesystem::remove(docx);
-  AnsweringDesktop desktop;
-  desktop.path = docx.c_str();
-  plat::SetDesktop(&desktop);
-  const int written = writer.WordStart(4, 0, 0);
-  plat::SetDesktop(&backend.Desktop());
-  ASSERT_EQ(written, 1);
-  CStageManage::ResetPrintSettings();
-  app.ExitInstance();
+  WriteExampleStageReport<CStage4>(backend, 4, docx);
+  if (HasFatalFailure()) return;
   const worddocs::Package pkg = worddocs::ReadPackage(docx);
   std::vector<QImage> pictures;
   for (const plat::ZipEntry& part : pkg.parts) {
