@@ -9,8 +9,10 @@
 #include <cstdlib>
 
 #include "core/case/case.h"
+#include "core/case/marked_picture.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/stages/stg1_engine.h"
 #include "platform/core/window.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
@@ -31,7 +33,8 @@ constexpr int kViewWidth = 1200, kViewHeight = 760;
 // The program's view: a window that is marked for repainting, and a canvas
 // whose repaint draws the case and its stage-1 search (the centre grid, the
 // contours, the picked result, their labels) into the back buffer, as the
-// main view draws the section in stage 1.
+// main view draws the section in stage 1: after a change of the picked
+// result alone (RedrawMark) the picture kept under it with the new one over it.
 class View : public CWnd, public QObject {
  public:
   View(QWidget* frame, CCase* c) : c_(c), canvas_(plat::qt::MakeCanvas(frame, kViewWidth, kViewHeight)) {
@@ -47,7 +50,13 @@ class View : public CWnd, public QObject {
   }
   ViewInf* Inf() { return &inf_; }
   void Invalidate(BOOL erase = TRUE) override {
+    picture_.Drop();
     CWnd::Invalidate(erase);
+    canvas_->update();
+  }
+  void RedrawMark() {
+    picture_.MarkChanged();
+    CWnd::Invalidate(TRUE);
     canvas_->update();
   }
   int Paints() const { return paints_; }
@@ -62,12 +71,18 @@ class View : public CWnd, public QObject {
   void Draw() {
     ++paints_;
     CQtImageDC* dc = plat::qt::CanvasDC(canvas_);
-    dc->FillSolidRect(0, 0, kViewWidth, kViewHeight, RGB(255, 255, 255));
     inf_.m_pDC = dc;
-    c_->Draw(&inf_, 1, 1);
-    {
+    CStg1Engine* stage1 = c_->GetStg1EnginePtr();
+    if (picture_.Restore(dc, {})) {
+      const CViewLabelScope labels(&inf_, picture_.Labels());
+      stage1->DrawMark(&inf_);
+    } else {
+      dc->FillSolidRect(0, 0, kViewWidth, kViewHeight, RGB(255, 255, 255));
+      c_->Draw(&inf_, 1, 1);
       const CViewLabelScope labels(&inf_);
-      c_->DrawStg1Engine(&inf_);
+      stage1->DrawUnderMark(&inf_, 1);
+      if (stage1->DrawsMarkAlone() && labels.Labels()) picture_.Keep(dc, *labels.Labels(), {});
+      stage1->DrawMark(&inf_);
     }
     inf_.m_pDC = nullptr;
   }
@@ -75,6 +90,7 @@ class View : public CWnd, public QObject {
   CCase* c_;
   QWidget* canvas_;
   ViewInf inf_;
+  CMarkedPicture picture_;
   int paints_ = 0;
 };
 

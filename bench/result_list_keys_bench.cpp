@@ -4,7 +4,8 @@
 // wheel event sent to the list's grid, then the window events dispatched,
 // so that the grid and (when the active row changed) the view are painted.
 // Reports the list's rows and the view's repaints per step, the view drawn
-// again alone, the first paint after a fill and a header click.
+// again alone (the whole of it, and the picked result alone over the rest),
+// the first paint after a fill and a header click.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
@@ -83,6 +84,7 @@ OpenList& Show(int size) {
   View* view = l.view.get();
   backend.Ui().Main().SetHandler([view](UINT m, WPARAM w, LPARAM) -> LRESULT {
     if (m == WM_COMMAND && w == ID_REDRAW_CASE) view->Invalidate();
+    if (m == UM_REDRAW_MARK) view->RedrawMark();
     return 0;
   });
   if (!l.grid) {
@@ -145,10 +147,15 @@ void BM_ListPageDownUp(benchmark::State& state) {
 void BM_ListWheel(benchmark::State& state) {
   Steps(state, [](OpenList& l, bool forth) { Wheel(l.grid, forth ? -120 : 120); });
 }
-// The view drawn again alone, as each step to another row draws it: what
-// a move costs beyond the list's own part.
+// The view drawn again alone, as every change but the picked result's
+// draws it.
 void BM_ViewRedraw(benchmark::State& state) {
   Steps(state, [](OpenList& l, bool) { l.view->Invalidate(); });
+}
+// The view after a change of the picked result alone, as each step to
+// another row draws it: what a move costs beyond the list's own part.
+void BM_ViewRedrawMark(benchmark::State& state) {
+  Steps(state, [](OpenList& l, bool) { l.view->RedrawMark(); });
 }
 // A header click: the list sorted by Fs, filled again and painted, the
 // columns fitted to it (from the rows in view and a sample).
@@ -179,6 +186,7 @@ BENCHMARK(BM_ListArrowRightLeft)->DenseRange(0, 2)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ListPageDownUp)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListWheel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ViewRedraw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ViewRedrawMark)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListPaintAfterAFill)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListHeaderClick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -62,6 +62,12 @@ LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case UM_SHOW_SLOPE_INPUT: ShowSlopeInput(); return 0;
     case UM_REFRESH_CASES: RefreshCaseSelector(); return 0;
     case UM_UPDATE_TITLE: OnUpdateTitle(); return 0;
+    case UM_REDRAW_MARK:
+      // As the redraw command, the view then drawing the new mark alone
+      // when nothing else changed.
+      if (c && c->IsAutoRange()) c->SetViewAutoRange();
+      if (view) view->RedrawMark();
+      return 0;
     case UM_OPEN_LEN_DLG:
     case UM_CLOSE_LEN_DLG:
     case UM_OPEN_FIXGROUND_DLG:

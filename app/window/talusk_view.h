@@ -6,7 +6,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "core/case/marked_picture.h"
 #include "core/case/show_info.h"
 #include "core/case/view_inf.h"
 #include "platform/core/view.h"
@@ -58,7 +60,14 @@ class CTaluskView : public CScrollView {
   LRESULT OnSelectStage(int stage);
 
   // ---- Drawing, zoom and mouse ----
+  // A window paint: the whole section, or, when only the marked result
+  // changed since the last (RedrawMark) and the stage draws its mark alone,
+  // the picture kept under the mark with the new mark over it.
   void OnDraw(CDC* dc) override;
+  // Every change the view shows: the whole section is drawn again.
+  void Invalidate(BOOL erase = TRUE) override;
+  // UM_REDRAW_MARK: only the marked result changed (another row of a result list).
+  void RedrawMark();
   void OnZoomAll();
   void OnZoomIn();
   void OnLButtonDown(UINT flags, CPoint pt) override;
@@ -108,6 +117,10 @@ class CTaluskView : public CScrollView {
   void BindCommands();
   void BindToggle(UINT id, int* flag);
   void DrawSection(ViewInf* view, bool withTable);
+  // What is drawn over the stage's mark: the slice information, the table.
+  void DrawOverMark(ViewInf* view, bool withTable);
+  // What the kept picture was drawn with: the view's layout and switches.
+  std::vector<double> PictureLayout() const;
   // The view record for paper: the case's area, print mapping, margins of
   // 100 logical units, the given size and centre, its scale.
   void LayOutOnPaper(CDC* dc, CSize size, CPoint centre);
@@ -128,4 +141,5 @@ class CTaluskView : public CScrollView {
   CTaluskDoc* m_pDocument;
   CStageManage* m_pStageManage = nullptr;
   CDC* m_pWindowDC = nullptr;
+  CMarkedPicture m_picture;
 };

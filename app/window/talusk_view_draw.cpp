@@ -1,6 +1,8 @@
 // The view's drawing, zoom, scroll and mouse.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "app/document/talusk_doc.h"
 #include "app/window/main_frame.h"
@@ -51,10 +53,46 @@ void CTaluskView::OnDraw(CDC* dc) {
     m_ViewInf.m_scrollY = GetScrollPosition().y;
   }
   m_ViewInf.CalcScale();
-  DrawSection(&m_ViewInf, true);
+  const bool cached = !dc->IsPrinting() && m_pStageManage && m_pStageManage->DrawsMarkAlone();
+  const std::vector<double> layout = cached ? PictureLayout() : std::vector<double>();
+  if (cached && m_picture.Restore(dc, layout)) {
+    m_pStageManage->DrawMark(&m_ViewInf, m_picture.Labels());
+    DrawOverMark(&m_ViewInf, true);
+  } else if (cached) {
+    c->Draw(&m_ViewInf, m_pStageManage->GetStage(), 1);
+    m_pStageManage->Draw(&m_ViewInf, [&](const CViewLabels& labels) { m_picture.Keep(dc, labels, layout); });
+    DrawOverMark(&m_ViewInf, true);
+  } else {
+    m_picture.Drop();
+    DrawSection(&m_ViewInf, true);
+  }
   m_ViewInf.m_scrollX = GetScrollPosition().x;
   m_ViewInf.m_scrollY = GetScrollPosition().y;
   m_ViewInf.m_pDC = nullptr;
+}
+
+void CTaluskView::Invalidate(BOOL erase) {
+  m_picture.Drop();
+  CScrollView::Invalidate(erase);
+}
+
+void CTaluskView::RedrawMark() {
+  m_picture.MarkChanged();
+  CScrollView::Invalidate(TRUE);
+}
+
+std::vector<double> CTaluskView::PictureLayout() const {
+  const ViewInf& v = m_ViewInf;
+  CRect rc;
+  GetClientRect(&rc);
+  const CPoint scroll = GetScrollPosition();
+  const CSize total = GetTotalSize();
+  return {v.m_left, v.m_right, v.m_top, v.m_bottom, v.m_scale, double(v.m_bScroll), double(v.m_scrollX),
+          double(v.m_scrollY), double(v.m_centerX), double(v.m_centerY), double(v.m_width), double(v.m_height),
+          double(v.m_marginX), double(v.m_marginY), double(rc.Width()), double(rc.Height()), double(scroll.x),
+          double(scroll.y), double(total.cx), double(total.cy), double(m_pStageManage->GetStage()),
+          double(m_bShowTisoName), double(m_bShowNumber), double(m_bShowABC), double(m_bShowHanryoku),
+          double(m_bShowAsiba), double(m_bShowCartoon), double(reinterpret_cast<std::uintptr_t>(GetCase()))};
 }
 
 void CTaluskView::DrawSection(ViewInf* view, bool withTable) {
@@ -62,6 +100,12 @@ void CTaluskView::DrawSection(ViewInf* view, bool withTable) {
   const int stage = m_pStageManage ? m_pStageManage->GetStage() : 0;
   c->Draw(view, stage, 1);
   if (m_pStageManage) m_pStageManage->Draw(view);
+  DrawOverMark(view, withTable);
+}
+
+void CTaluskView::DrawOverMark(ViewInf* view, bool withTable) {
+  CCase* c = GetCase();
+  const int stage = m_pStageManage ? m_pStageManage->GetStage() : 0;
   if (m_ShowInfo.Show && stage != 4) {
     CShapeArray* planned = c->GetSpArray(SHAPE_PLANNED_GROUND);
     auto* tikei = planned && planned->GetSize() > 0 ? dynamic_cast<CSpTikei*>(planned->GetAt(0)) : nullptr;

@@ -233,6 +233,10 @@ std::vector<std::pair<CDC*, CViewLabels*>>& Kept() {
 
 CViewLabelScope::CViewLabelScope(ViewInf* view) : CViewLabelScope(view ? view->m_pDC : nullptr) {}
 
+CViewLabelScope::CViewLabelScope(ViewInf* view, const CViewLabels& from) : CViewLabelScope(view) {
+  if (m_dc) m_labels = from;
+}
+
 CViewLabelScope::CViewLabelScope(CDC* dc) : m_dc(dc) {
   if (!m_dc) return;
   for (const auto& [dc, labels] : Kept())

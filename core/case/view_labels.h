@@ -62,9 +62,14 @@ class CViewLabelScope {
  public:
   explicit CViewLabelScope(ViewInf* view);
   explicit CViewLabelScope(CDC* dc);
+  // Goes on from the labels and lines of a drawing kept part way (the
+  // view's picture under its marked result).
+  CViewLabelScope(ViewInf* view, const CViewLabels& from);
   ~CViewLabelScope();
   CViewLabelScope(const CViewLabelScope&) = delete;
   CViewLabelScope& operator=(const CViewLabelScope&) = delete;
+  // The labels and lines so far; null when an enclosing drawing keeps them.
+  const CViewLabels* Labels() const { return m_dc ? &m_labels : nullptr; }
 
  private:
   CDC* m_dc = nullptr;

@@ -277,7 +277,11 @@ class CRepEngine {
   void RemakeContour();
 
   // ---- Drawing ----
+  // DrawUnderSelect, then the picked result over it.
   void Draw(ViewInf* view, bool mesh, bool lines);
+  // The meshes (with mesh) and their search lines (with lines, not for the
+  // printer or Word), every listed result when the key asks for it.
+  void DrawUnderSelect(ViewInf* view, bool mesh, bool lines);
   // The meshes of the selected search with their contours and values; the
   // mark of a cancelled search over them.
   void DrawMesh(ViewInf* view);

@@ -354,12 +354,17 @@ void CRepEngine::RemakeContour() {
 
 void CRepEngine::Draw(ViewInf* view, bool mesh, bool lines) {
   if (!view) return;
+  DrawUnderSelect(view, mesh, lines);
+  DrawRepSelect(view, -1);
+}
+
+void CRepEngine::DrawUnderSelect(ViewInf* view, bool mesh, bool lines) {
+  if (!view) return;
   if (mesh) {
     DrawMesh(view);
     if (lines && !view->IsPrinting() && !view->IsWord()) DrawSen(view);
   }
   if (m_pRepKey && m_pRepKey->m_bDrawListed) DrawRepAll(view);
-  DrawRepSelect(view, -1);
 }
 
 void CRepEngine::DrawMesh(ViewInf* view) {

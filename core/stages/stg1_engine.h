@@ -73,6 +73,13 @@ class CStg1Engine : public CStgEngineBase {
   // printer or Word), every listed surface when the key asks for it and the
   // registered surfaces, labelled when mode is 1.
   virtual void Draw(ViewInf* view, int mode);
+  // Draw in two parts: all but the picked result of the open result
+  // dialog, then that result (the active row's circle) over it. The second
+  // draws something only while a result dialog is open (DrawsMarkAlone),
+  // the first draws all the rest.
+  bool DrawsMarkAlone() const { return Repeat != 0 && (EnkoShow || GyakuShow); }
+  void DrawUnderMark(ViewInf* view, int mode);
+  void DrawMark(ViewInf* view);
   // The text of the search results for the clipboard: one registration
   // column for method type 6 (the non-frame method), else the A, B and C
   // columns. quake adds the earthquake columns; style non-zero: straight

@@ -9,13 +9,24 @@
 #include "platform/core/dc.h"
 
 void CStg1Engine::Draw(ViewInf* view, int mode) {
+  DrawUnderMark(view, mode);
+  DrawMark(view);
+}
+
+void CStg1Engine::DrawMark(ViewInf* view) {
+  if (view == nullptr || !DrawsMarkAlone()) return;
+  if (EnkoShow) EnkoEngine->DrawRepSelect(view, -1);
+  else GyakuEngine->DrawRepSelect(view, -1);
+}
+
+void CStg1Engine::DrawUnderMark(ViewInf* view, int mode) {
   if (view == nullptr || Repeat == 0) return;
   if (EnkoShow) {
-    EnkoEngine->Draw(view, true, true);
+    EnkoEngine->DrawUnderSelect(view, true, true);
     return;
   }
   if (GyakuShow) {
-    GyakuEngine->Draw(view, true, true);
+    GyakuEngine->DrawUnderSelect(view, true, true);
     return;
   }
   EnkoEngine->DrawMesh(view);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/bitmap.h"
@@ -112,6 +113,17 @@ class CDC {
   // drawing keep off the lines drawn before them. Returns the one before.
   using LineWatcher = std::function<void(const std::vector<CPoint>&)>;
   LineWatcher SetLineWatcher(LineWatcher watcher);
+
+  // The pixels drawn so far, kept to be put back later (the part of a
+  // drawing that has not changed). A context without pixels keeps none.
+  class Pixels {
+   public:
+    virtual ~Pixels() = default;
+  };
+  virtual std::shared_ptr<const Pixels> KeepPixels() { return nullptr; }
+  // Puts back the pixels a context of its kind and size kept, whatever the
+  // clip, mapping and raster operation; false when it cannot.
+  virtual bool PutPixels(const Pixels& /*kept*/) { return false; }
 
  protected:
   // Primitives in logical coordinates, with the state above in force.

@@ -29,6 +29,7 @@ enum : UINT {
   UM_SHOW_SLOPE_INPUT = WM_USER + 0x75,    // 1141
   UM_REFRESH_CASES = WM_USER + 0x76,       // 1142
   UM_UPDATE_TITLE = WM_USER + 0x78,        // 1144
+  UM_REDRAW_MARK = WM_USER + 0x79,         // 1145: the view's marked result alone changed
   UM_OPEN_LEN_DLG = WM_USER + 0x7B,        // 1147
   UM_CLOSE_LEN_DLG = WM_USER + 0x7C,       // 1148
   UM_OPEN_FIXGROUND_DLG = WM_USER + 0x7D,  // 1149

@@ -323,6 +323,29 @@ CBitmap CQtImageDC::ToBitmap() {
 
 bool CQtImageDC::SavePng(const CString& path) { return Image().save(QString::fromUtf8(path.c_str()), "PNG"); }
 
+namespace {
+struct QtPixels : CDC::Pixels {
+  QImage image;
+};
+}  // namespace
+
+std::shared_ptr<const CDC::Pixels> CQtImageDC::KeepPixels() {
+  auto kept = std::make_shared<QtPixels>();
+  kept->image = Image().copy();
+  return kept;
+}
+
+bool CQtImageDC::PutPixels(const Pixels& kept) {
+  const auto* pixels = dynamic_cast<const QtPixels*>(&kept);
+  if (!pixels || pixels->image.size() != image_->size() || pixels->image.format() != image_->format()) return false;
+  // The painter takes its pen, brush, clip and mode from the context at
+  // each primitive: it starts again on the pixels put back.
+  painter_->end();
+  *image_ = pixels->image.copy();
+  painter_->begin(image_.get());
+  return true;
+}
+
 // ---- PDF ----
 
 CQtPdfDC::CQtPdfDC(const CString& path, double widthMm, double heightMm, int dpi)

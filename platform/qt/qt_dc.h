@@ -78,6 +78,8 @@ class CQtImageDC : public CQtDC {
   CBitmap ToBitmap();
   COLORREF GetPixel(int x, int y);
   bool SavePng(const CString& path);
+  std::shared_ptr<const Pixels> KeepPixels() override;
+  bool PutPixels(const Pixels& kept) override;
 
  private:
   std::unique_ptr<QImage> image_;

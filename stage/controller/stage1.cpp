@@ -2,6 +2,7 @@
 
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg1_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/calc_cond_dlg.h"
@@ -42,7 +43,18 @@ void CStage1::OnMouseMove(ViewInf* view, CDPoint* point) {
 }
 
 void CStage1::Draw(ViewInf* view) {
-  if (m_pCase) m_pCase->DrawStg1Engine(view);
+  DrawUnderMark(view);
+  DrawMark(view);
+}
+
+bool CStage1::DrawsMarkAlone() const { return m_pCase && m_pCase->GetStg1EnginePtr()->DrawsMarkAlone(); }
+
+void CStage1::DrawUnderMark(ViewInf* view) {
+  if (m_pCase) m_pCase->GetStg1EnginePtr()->DrawUnderMark(view, 1);
+}
+
+void CStage1::DrawMark(ViewInf* view) {
+  if (m_pCase) m_pCase->GetStg1EnginePtr()->DrawMark(view);
   DrawRangeDlg(view);
 }
 

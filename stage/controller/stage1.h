@@ -23,6 +23,10 @@ class CStage1 : public CStageBase {
   void OnMouseMove(ViewInf* view, CDPoint* point) override;
   int OnUseDragScroll() override { return 1; }
   void Draw(ViewInf* view) override;
+  // While a result list is open: its circle, then the range windows' drawing.
+  bool DrawsMarkAlone() const override;
+  void DrawUnderMark(ViewInf* view) override;
+  void DrawMark(ViewInf* view) override;
 
   void SetKyoudoArray(CKyoudoArray* kyoudo) { m_pKyoudo = kyoudo; }
   // The printed report of the frame loads (report kind 6).

@@ -49,6 +49,13 @@ class CStageBase : public CObject {
   // 1 when the stage has the command (and ran it), 0 when it has not.
   virtual int DoCommand(int) { return 0; }
   virtual void Draw(ViewInf*) {}
+  // Draw in two parts, for a view that keeps the picture under the marked
+  // result (the active row's circle of an open result list) and draws
+  // another mark over it alone: a stage that can says so; its Draw is
+  // DrawUnderMark, then DrawMark.
+  virtual bool DrawsMarkAlone() const { return false; }
+  virtual void DrawUnderMark(ViewInf* view) { Draw(view); }
+  virtual void DrawMark(ViewInf*) {}
   virtual void DrawForPrinting(ViewInf*, int) {}
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();

@@ -86,10 +86,28 @@ int CStageManage::DoCommand(ViewInf*) {
   return stage ? stage->DoCommand(m_nComid) : 0;
 }
 
-void CStageManage::Draw(ViewInf* view) {
+void CStageManage::Draw(ViewInf* view, const std::function<void(const CViewLabels&)>& keep) {
   // The labels of one drawing keep clear of each other.
   CViewLabelScope labels(view);
-  if (CStageBase* stage = GetStageObject(m_nStage)) stage->Draw(view);
+  CStageBase* stage = GetStageObject(m_nStage);
+  if (!stage) return;
+  if (!keep || !stage->DrawsMarkAlone()) {
+    stage->Draw(view);
+    return;
+  }
+  stage->DrawUnderMark(view);
+  if (const CViewLabels* under = labels.Labels()) keep(*under);
+  stage->DrawMark(view);
+}
+
+bool CStageManage::DrawsMarkAlone() const {
+  const CStageBase* stage = GetStageObject(m_nStage);
+  return stage && stage->DrawsMarkAlone();
+}
+
+void CStageManage::DrawMark(ViewInf* view, const CViewLabels& under) {
+  CViewLabelScope labels(view, under);
+  if (CStageBase* stage = GetStageObject(m_nStage)) stage->DrawMark(view);
 }
 
 void CStageManage::OnLButtonDown(ViewInf* view, CDPoint* point) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ class CStage1;
 class CStage2;
 class CStage3;
 class CStage4;
+class CViewLabels;
 class CStagePrintWord;
 class ViewInf;
 
@@ -51,7 +53,14 @@ class CStageManage : public CObject {
   int GetComid() const { return m_nComid; }
   // The current stage's command; 1 when the stage has it, 0 when not.
   int DoCommand(ViewInf* view);
-  void Draw(ViewInf* view);
+  // The current stage's drawing, its labels kept clear of each other. With
+  // keep, for a stage that draws its mark alone (CStageBase::DrawsMarkAlone):
+  // keep is told of the labels written under the mark before it is drawn.
+  void Draw(ViewInf* view, const std::function<void(const CViewLabels&)>& keep = {});
+  bool DrawsMarkAlone() const;
+  // The mark alone over a picture kept under it, its labels keeping clear
+  // of those written under it.
+  void DrawMark(ViewInf* view, const CViewLabels& under);
   void OnLButtonDown(ViewInf* view, CDPoint* point);
   void OnLButtonUp(ViewInf* view, CDPoint* point);
   void OnMouseMove(ViewInf* view, CDPoint* point);

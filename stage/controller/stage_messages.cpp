@@ -12,6 +12,8 @@ void SendMain(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SendRedraw() { SendMain(WM_COMMAND, ID_REDRAW_CASE, 0); }
 
+void SendRedrawMark() { SendMain(UM_REDRAW_MARK, 0, 0); }
+
 void SendModified() { SendMain(UM_SET_MODIFIED, 1, 0); }
 
 int PendingDialog(const char* name) { return NotBuiltYet(name); }

@@ -7,6 +7,10 @@
 namespace stage {
 // The redraw command ID_REDRAW_CASE (WM_COMMAND, lParam 0).
 void SendRedraw();
+// UM_REDRAW_MARK: only the view's marked result changed (another row of a
+// result list became active); the view draws the new mark over the rest as
+// it was.
+void SendRedrawMark();
 // A user message to the main window.
 void SendMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // The project is modified: UM_SET_MODIFIED with wParam 1.

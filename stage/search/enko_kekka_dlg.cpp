@@ -99,7 +99,7 @@ BOOL CStage1_EnkoKekkaDlg::OnInitDialog() {
   // row becomes active, not for a move along the same row.
   m_grid.Events().leaveCell = [this](long, long row, long, long newRow, BOOL* cancel) {
     if (m_nBusy > 0) *cancel = TRUE;
-    else if (newRow > 0 && newRow != row) SelectRepPoint(static_cast<int>(newRow));
+    else if (newRow > 0 && newRow != row) SelectRepPoint(static_cast<int>(newRow), true);
   };
   SetupResize();
   Item<CZ_Label>(IDC_INTERRUPTED)->SetForeColor(kKekkaRed);
@@ -337,13 +337,14 @@ void CStage1_EnkoKekkaDlg::EnableKekkaButtons() {
   for (int id : {IDC_DETAIL, IDC_FACING, IDC_PRINT, IDC_WORD, IDC_REGISTER, IDC_HIDDEN}) GetDlgItem(id)->EnableWindow(any);
 }
 
-void CStage1_EnkoKekkaDlg::SelectRepPoint(int row) {
+void CStage1_EnkoKekkaDlg::SelectRepPoint(int row, bool markOnly) {
   if (row <= 0) return;
   if (CRepPoint* p = PointAt(row)) {
     m_pRep->SetRepPointSelect(p);
     m_pCase->SetSuberiRep(p->GetSlide() ? p->GetSlide()->TransSpSlide(0xFFFFFFFF) : nullptr);
   }
-  stage::SendRedraw();
+  if (markOnly) stage::SendRedrawMark();
+  else stage::SendRedraw();
 }
 
 int CStage1_EnkoKekkaDlg::RememberSelection() {

@@ -88,7 +88,9 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   // they are written.
   void SetSheetData(CCalcProgressDlg* progress = nullptr);
   void EnableKekkaButtons();
-  void SelectRepPoint(int row);
+  // markOnly: nothing but the picked result changed (the user moved to
+  // another row), so the view draws the new circle over the rest as it was.
+  void SelectRepPoint(int row, bool markOnly = false);
   void HideColumns();
   // What a row's colours are judged by: the planned safety factor and the
   // extremes of the list (no value: none).

@@ -254,12 +254,21 @@ TEST(EnkoKekkaList, AFillWalksTheResultsAsOftenForALongListAsForAShortOne) {
 
 // The view shows the active row's circle: it is drawn again when another
 // row becomes active (the arrow keys, Page Down), not when the active cell
-// moves along its row or the list scrolls under it.
+// moves along its row or the list scrolls under it; and then only the
+// circle changed (UM_REDRAW_MARK), not the rest of the view.
 TEST(EnkoKekkaList, TheViewIsRedrawnOnlyWhenAnotherRowBecomesActive) {
   KekkaCase t;
   auto redraws = [&] {
     int n = 0;
-    for (const auto& m : t.ui->MainWindow()->Messages()) n += m.message == WM_COMMAND && m.wParam == ID_REDRAW_CASE;
+    for (const auto& m : t.ui->MainWindow()->Messages()) {
+      n += m.message == WM_COMMAND && m.wParam == ID_REDRAW_CASE;
+      n += m.message == UM_REDRAW_MARK;
+    }
+    return n;
+  };
+  auto circleAlone = [&] {
+    int n = 0;
+    for (const auto& m : t.ui->MainWindow()->Messages()) n += m.message == UM_REDRAW_MARK;
     return n;
   };
   t.Run([&](DialogDriver& d) {
@@ -284,9 +293,10 @@ TEST(EnkoKekkaList, TheViewIsRedrawnOnlyWhenAnotherRowBecomesActive) {
     };
     for (const Step& s : steps) {
       SCOPED_TRACE(s.what);
-      const int before = redraws();
+      const int before = redraws(), alone = circleAlone();
       s.act();
       EXPECT_EQ(redraws() - before, s.redraws);
+      EXPECT_EQ(circleAlone() - alone, s.redraws);
       EXPECT_EQ(grid.GetActiveRow(), s.row);
       EXPECT_EQ(t.rep()->GetRepPointSelect(), t.At(s.row));
     }
