@@ -5,6 +5,7 @@
 // is installed (TALUSK_LIBREOFFICE=1), converted to PDF and pictures there
 // for a person to look at.
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +17,9 @@
 #include "app/document/talusk_doc.h"
 #include "core/stages/stg3_engine.h"
 #include "platform/core/desktop.h"
+#include "platform/core/ui.h"
 #include "platform/core/file.h"
+#include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
@@ -41,11 +44,19 @@ TEST(WordStage3Pdf, ExampleWithoutRegisteredSlipListsTheSearch) {
   CStageManage::SetPrnWordBoltHan(1, 0);
   const std::string docx = OutputDir() + "/example_stage3_unregistered.docx";
   std::filesystem::remove(docx);
-  {
-    plat::ScopedHeadlessDesktop desk;
-    desk->ScriptFile(docx.c_str());
-    ASSERT_EQ(manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0), 1);
-  }
+  // The Qt desktop draws the figures; its file question is answered.
+  struct AnsweringDesktop : plat::qt::QtDesktop {
+    CString path;
+    bool ChooseFile(FileChoice& choice) override {
+      choice.path = path;
+      return true;
+    }
+  } desktop;
+  desktop.path = docx.c_str();
+  plat::SetDesktop(&desktop);
+  const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+  plat::SetDesktop(&ex.backend.Desktop());
+  ASSERT_EQ(written, 1);
   CStageManage::ResetPrintSettings();
   for (const auto& m : ex.ui->Shown()) ADD_FAILURE() << m.text.str();
   const std::vector<std::string> texts = worddocs::DocumentParagraphs(docx);
@@ -55,6 +66,21 @@ TEST(WordStage3Pdf, ExampleWithoutRegisteredSlipListsTheSearch) {
   EXPECT_TRUE(has("(2) 補強材の配置"));
   EXPECT_TRUE(has("補強後の繰り返し計算 入力条件"));
   EXPECT_TRUE(has("補強後の繰り返し計算 計算結果一覧"));
+  // The figures are drawn: the arrangement and the search's contour maps
+  // each mark a good part of their picture.
+  const worddocs::Package package = worddocs::ReadPackage(docx);
+  int pictures = 0;
+  for (const plat::ZipEntry& part : package.parts) {
+    if (part.name.rfind("word/media/", 0) != 0) continue;
+    ++pictures;
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())));
+    int marked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) marked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(marked, image.width() * image.height() / 400) << part.name;
+  }
+  EXPECT_GE(pictures, 2);
   ex.app.ExitInstance();
 
   if (!std::getenv("TALUSK_LIBREOFFICE") || RunCommand("command -v soffice").empty())
