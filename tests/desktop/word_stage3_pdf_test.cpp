@@ -75,10 +75,7 @@ TEST(WordStage3Pdf, ExampleWithoutRegisteredSlipListsTheSearch) {
     ++pictures;
     QImage image;
     ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())));
-    int marked = 0;
-    for (int y = 0; y < image.height(); y += 2)
-      for (int x = 0; x < image.width(); x += 2) marked += image.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_GT(marked, image.width() * image.height() / 400) << part.name;
+    EXPECT_GT(desktop_test::InkPixels(image), image.width() * image.height() / 400) << part.name;
   }
   EXPECT_GE(pictures, 2);
   ex.app.ExitInstance();
