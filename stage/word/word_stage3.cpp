@@ -25,6 +25,25 @@ constexpr int kSt3KohoSerac = 3;  // the SERAC construction method
 const char* const kSt3ModeTexts[3] = {"常時", "地震時", "仮設"};
 
 bool St3IsSet(double v) { return v != NO_VALUE && v != -NO_VALUE; }
+
+// The items of the reinforcement report that show results after
+// reinforcement; each stands on the stage-3 slip surface.
+constexpr int kSt3ResultItems[] = {0, 2, 3, 4, 5, 6, 18};
+
+// Whether the reinforcement report, asked for the results after
+// reinforcement or for the list of the search's results (item 7), has none
+// of its results to show because the stage-3 search has no registered slip
+// surface, while that search has results to list. The printed report lists
+// them then (its list of the check results comes after the member
+// chapters); the Word report does the same rather than end on the
+// arrangement as if it were finished.
+bool St3SearchInPlaceOfResults(CStage3* stage, bool fromDialog) {
+  if (fromDialog || !stage || stage->CanPrint(0) || !stage->CanPrint(7)) return false;
+  if (CStageManage::GetPrnForm(3, 7)) return true;
+  for (int item : kSt3ResultItems)
+    if (CStageManage::GetPrnForm(3, item)) return true;
+  return false;
+}
 }  // namespace
 
 void CStagePrintWord::WordStage3() {
@@ -80,6 +99,14 @@ void CStagePrintWord::WordStage3() {
       WordStage3Shear();
     }
     CheckPageOrient(1, kSt3Portrait2);
+    if (St3SearchInPlaceOfResults(m_pStage3, m_bPrnFromDlg)) {
+      // The search's chapter is the stability report's.
+      m_pWord->OpenTemplate((m_strPath + "TAL_ANTEI.docx").c_str(), TRUE);
+      portrait();
+      pageCheck();
+      WordStage3RepeatList();
+      CheckPageOrient(1, kSt3Portrait3);
+    }
   } else if (choice == 1) {
     m_pWord->OpenTemplate((m_strPath + "TAL_ANTEI.docx").c_str(), TRUE);
     if (!m_pWord->HasDocument()) return;

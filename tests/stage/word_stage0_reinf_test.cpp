@@ -1094,6 +1094,67 @@ TEST(WordStage0ArrangeResistance, MemberTable) {
   }
 }
 
+// The section's tables on paper: the spec, member and allowable-force lists
+// are Word tables, each row with as many cells as its table has columns (the
+// value that governs Tpa marked "*" in its own cell, never an eleventh
+// field), their heads table heading rows, and the long member list split by
+// a page break takes its head again as heading rows of a table. They were
+// lines of text with "｜" between the fields.
+TEST(WordStage0ArrangeResistance, TablesAreWordTables) {
+  ReinfWord w;
+  std::vector<double> distances;
+  for (int i = 0; i < 30; ++i) distances.push_back(0.2 + 0.45 * i);
+  ReinfRows(w.c, distances);
+  ReinfChapter ch(w);
+  w.writer.WordStage0ArrangeResistance();
+  // The figure's page, 3 + 1 spec lines, a blank line and the member head
+  // leave 46 - 24 - 4 - 1 - 3 = 14 rows before the break.
+  ASSERT_EQ(ch.Count("ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳ＿ＨＥＡＤ"), 2u);
+  pugi::xml_document doc;
+  ASSERT_TRUE(ReinfWritten(w, ch.rec.log, doc));
+  for (const std::string& t : worddocs::ParagraphTexts(doc)) EXPECT_EQ(t.find("｜"), std::string::npos) << t;
+  std::vector<std::string> heads;  // the texts of the heading rows of each table
+  std::vector<std::string> rows;   // the texts of the other rows
+  for (const pugi::xpath_node& tn : doc.select_nodes("//w:tbl")) {
+    const pugi::xml_node tbl = tn.node();
+    const size_t columns = tbl.child("w:tblGrid").select_nodes("w:gridCol").size();
+    std::string head;
+    for (pugi::xml_node tr = tbl.child("w:tr"); tr; tr = tr.next_sibling("w:tr")) {
+      std::string text;
+      size_t cells = 0;
+      for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc"), ++cells) {
+        text += "|";
+        for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) text += t.node().text().get();
+      }
+      EXPECT_EQ(cells, columns) << text;
+      if (tr.child("w:trPr").child("w:tblHeader")) {
+        head += text;
+      } else {
+        rows.push_back(text);
+      }
+    }
+    if (!head.empty()) heads.push_back(head);
+  }
+  const std::string memberHead = "|No|規格|D|頭部 X|頭部 Y|SH|SV|α|L|LB|配置範囲|||(mm)|(m)|(m)|(m)|(m)|(°)|(m)|(m)|";
+  const std::string forceHead = "|No|β|T1pa|T2pa|Tsa|Tpa|Td|Tm|Sh|Ss||(°)|(kN)|(kN)|(kN)|(kN)|(kN)|(kN/m)|(kN/m)|(kN/m)";
+  ASSERT_GE(heads.size(), 4u);
+  EXPECT_EQ(heads[0], "|規格|材料名|呼び径|w|d|As|腐食しろ||||(kg/m)|(mm)|(cm²)|");
+  EXPECT_EQ(heads[1], memberHead);
+  EXPECT_EQ(heads[2], memberHead);  // after the page break
+  EXPECT_EQ(heads[3], forceHead);
+  // Spec: 材-1, SD345, D19, w 2.25, the corrosive d 17.0 and As 2.270.
+  ASSERT_GE(rows.size(), 31u);
+  EXPECT_EQ(rows[0], "|材-1|SD345|D19|2.25|17.0|2.270|考慮する");
+  EXPECT_EQ(rows[1].rfind("|[1]|", 0), 0u) << rows[1];
+  EXPECT_NE(rows[1].find("|5.000|"), std::string::npos) << rows[1];  // L
+  EXPECT_EQ(rows[1].substr(rows[1].size() - 7), "|上段") << rows[1];
+  EXPECT_EQ(rows[30].rfind("|[30]|", 0), 0u) << rows[30];
+  EXPECT_EQ(rows[31].rfind("|[1]|", 0), 0u) << rows[31];  // the first allowable-force row
+  const auto total = std::find_if(rows.begin(), rows.end(), [](const std::string& r) { return r.rfind("|合計|", 0) == 0; });
+  ASSERT_NE(total, rows.end());
+  EXPECT_EQ(std::count(total->begin(), total->end(), '|'), 10) << *total;
+}
+
 // The allowable-force tables: one per slip and load case, named by the
 // fields before them; a repeated search over A and C with the earthquake
 // writes four; SERAC without a repeated search names both "指定すべり";

@@ -560,3 +560,50 @@ TEST(WordStage3, DocumentInBlockOrder) {
   EXPECT_TRUE(landscape);
   EXPECT_STRNE(sections[sections.size() - 1].node().child("w:pgSz").attribute("w:orient").value(), "landscape");
 }
+
+// A stage-3 search whose slip surface is not registered (its registration
+// forgotten, as the result list does): the reinforcement report asked for
+// its results has none of them, since they stand on that slip, and lists
+// the search after the arrangement, as the printed report does, in the
+// stability report's words; it was the cover and the member tables alone.
+// Asked for the arrangement only, it writes the arrangement only.
+TEST(WordStage3, SearchWithoutRegisteredSlipListsTheSearch) {
+  Stage3Word w;
+  w.c->GetStg1EnginePtr()->Quake = 0;
+  CRepEngine* e = w.c->GetStg3RepEng();
+  e->SetResultMesh(Stage3ListMesh({{1.0, 50, 1.25, 10, NO_VALUE, -1, 3}, {1.2, 40, 1.3, 20, 8, 0, -1}}));
+  e->GetSerial(true);
+  w.c->GetStg3EnginePtr()->ClearEnkoInfo(w.c, 3, true);
+  ASSERT_EQ(w.c->GetSuberiST3(3), nullptr);
+  CStageManage::SetPrnWordBoltHan(1, 0);
+  Stage3Word::Tick({17, 0, 1, 2, 3, 4, 5, 6, 18});
+  const WordCallLog log = w.Record();
+  const auto opened = log.Of(WordCall::OpenTemplate);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1].name, w.dir.File("TAL_ANTEI.docx").c_str());
+  const auto blocks = log.Blocks();
+  ExpectBlocksInOrder(blocks, {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＤＡＮＭＥＮ", "ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳ＿ＨＥＡＤ", kSt3Return,
+                               "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＩＮＰ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＴＩＴＬＥ",
+                               "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＤＡＴＡ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＤＡＴＡ", "Ｅｎｄ"});
+  EXPECT_EQ(IndexOf(blocks, kSt3CheckRes), std::string::npos);
+  // No row is marked as the registered slip's.
+  for (size_t i = 0; i < blocks.size(); ++i)
+    if (blocks[i] == "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＤＡＴＡ") EXPECT_EQ(log.FieldAtBlock(i, "Ｒｅｇ"), "") << i;
+
+  // The written document: the member tables, then the search's conditions
+  // and its list.
+  for (const char* t : {"TAL_HOKYO", "TAL_ANTEI"})
+    worddocs::PackTemplate(worddocs::TemplateFolder(t), w.dir.File(std::string(t) + ".docx"));
+  w.desk->ScriptFile(w.dir.File("st3_written.docx").c_str());
+  ASSERT_EQ(w.writer.WordStart(3, 0, 0), 1);
+  EXPECT_TRUE(w.ui->Shown().empty());
+  const std::vector<std::string> texts = worddocs::DocumentParagraphs(w.dir.File("st3_written.docx"));
+  ExpectTextsInOrder(texts, {"補強後の安全率照査", "(2) 補強材の配置", "補強後の繰り返し計算 入力条件",
+                             "補強後の繰り返し計算 計算結果一覧【常時】", "[No.|登録|"});
+
+  // The arrangement asked for alone.
+  Stage3Word::Tick({1});
+  const auto only = w.Record().Blocks();
+  EXPECT_NE(IndexOf(only, "ＺＰ＿ＡＲＲＡＮＧＥ＿ＲＥＳ＿ＨＥＡＤ"), std::string::npos);
+  EXPECT_EQ(IndexOf(only, "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＩＮＰ＿ＴＩＴＬＥ"), std::string::npos);
+}
