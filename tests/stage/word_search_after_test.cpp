@@ -4,7 +4,10 @@
 // marks, "-" for T = 0 and a missing Td, the stage-3 slip's "○", the page
 // break, and the facing list on landscape pages with To and the judgement.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,37 @@ struct AfterFacedCase {
     return slope.get();
   }
 };
+// The list as written into the template: the head's text over each grid
+// column of the table and the cells of each row of values.
+struct WrittenAfterList {
+  std::vector<std::string> over;
+  std::vector<std::vector<std::string>> rows;
+};
+
+std::string CellText(pugi::xml_node tc) {
+  std::string text;
+  for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) text += t.node().text().get();
+  return text;
+}
+
+bool WriteAfterList(AfterWord& a, WrittenAfterList& out) {
+  pugi::xml_document doc;
+  if (!worddocs::WriteRecorded(a.ch.rec.log, "TAL_ANTEI", a.w.dir.Path(), doc)) return false;
+  for (const pugi::xpath_node& tr : doc.select_nodes("//w:tr")) {
+    const pugi::xml_node first = tr.node().child("w:tc");
+    if (CellText(first) == "No.") {
+      out.over.clear();
+      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) {
+        const int span = std::max(1, tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+        for (int k = 0; k < span; ++k) out.over.push_back(CellText(tc));
+      }
+    } else if (!CellText(first).empty() && std::isdigit(static_cast<unsigned char>(CellText(first)[0]))) {
+      out.rows.emplace_back();
+      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) out.rows.back().push_back(CellText(tc));
+    }
+  }
+  return true;
+}
 }  // namespace
 
 // The output conditions after reinforcement: "Ｃｈａｐ", the four filter
@@ -377,4 +411,79 @@ TEST(WordSearchAfter, ListWithoutResults) {
   EXPECT_EQ(a.ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＨＥＡＤ",
                                                   "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＦＯＯＴ", "ＳｐａｃｅＬｉｎｅ２", "ＺＰ＿ＲＥＰＥＡＴ＿ＩＳＯＬＩＮＥ＿Ｋ"}));
   EXPECT_EQ(a.ch.At(4, "Ｉｓｏｌｉｎｅ"), "解析断面図(仮設)");
+}
+
+// Written into the template, every column of the list has a head and each
+// "※" stands in the column headed as the value it marks, beside that value
+// (the marks' columns had no head); a mark never stands beside a "-": in the
+// earthquake model the facing list shows no To and marks none (the largest
+// To of the normal case was marked beside "-").
+TEST(WordSearchAfter, MarksStandUnderTheirValuesHeads) {
+  struct Case {
+    bool facing;
+    int koho;
+    int model;
+    bool lines;
+  };
+  for (const Case& k : {Case{false, 0, 0, false}, Case{false, 0, 0, true}, Case{true, 0, 0, false},
+                        Case{true, 0, 0, true}, Case{true, 9, 0, false}, Case{true, 0, 1, false}}) {
+    SCOPED_TRACE(::testing::Message() << "facing " << k.facing << " koho " << k.koho << " model " << k.model
+                                      << (k.lines ? " lines" : " circles"));
+    stage_figures::StageCase sc;
+    sc.c->SetKohoType(k.koho);
+    sc.c->SetRepeatStyleCase(k.lines ? 1 : 0);
+    sc.c->GetHanManager()->m_JoukenCalc.m_bCalc = k.facing ? 1 : 0;
+    CRepEngine* e = sc.c->GetStg3RepEng();
+    // Least Fs 1.0 (row 1), least FsA 1.25 (rows 1 and 3), largest Td 20
+    // (rows 2 and 3), largest To 8 (row 3); the earthquake values are those
+    // of the normal case.
+    e->SetResultMesh(Stage3ListMesh({
+        {1.0, 50, 1.25, 10, NO_VALUE, -1, 3},
+        {1.4, 30, 1.6, 20, 5, 0, -1},
+        {1.2, 40, 1.25, 20, 8, 1, -1},
+    }));
+    for (int i = 0; i < 3; ++i) {
+      auto* p = static_cast<CRepPointHokyo*>(e->GetResultMesh()->GetRepPoint(i, 0)->GetChild(0));
+      p->m_S[1] = p->m_S[0];
+      p->m_T[1] = p->m_T[0];
+      p->m_Fs[1] = p->m_Fs[0];
+      p->m_FsAfter[1] = p->m_FsAfter[0];
+      p->m_Td[1] = p->m_Td[0];
+    }
+    e->GetSerial(true);
+    AfterWord a(sc.c);
+    a.writer().WordRepeatListAfterSub(k.model, 3);
+    WrittenAfterList list;
+    ASSERT_TRUE(WriteAfterList(a, list));
+    ASSERT_EQ(list.rows.size(), 3u);
+    ASSERT_EQ(list.over.size(), k.facing ? 18u : 15u);
+    for (size_t c = 0; c < list.over.size(); ++c) EXPECT_FALSE(list.over[c].empty()) << "column " << c + 1;
+    // The value and its mark under one head: Fs, FsA, Td (and To).
+    EXPECT_EQ(list.over[9], "Fs");
+    EXPECT_EQ(list.over[10], "Fs");
+    EXPECT_EQ(list.over[11], "FsA");
+    EXPECT_EQ(list.over[12], "FsA");
+    EXPECT_EQ(list.over[13], "Td(kN)");
+    EXPECT_EQ(list.over[14], "Td(kN)");
+    if (k.facing) {
+      EXPECT_EQ(list.over[15], "To(kN)");
+      EXPECT_EQ(list.over[16], "To(kN)");
+    }
+    std::vector<std::string> marked;
+    for (size_t r = 0; r < list.rows.size(); ++r) {
+      const std::vector<std::string>& row = list.rows[r];
+      ASSERT_EQ(row.size(), list.over.size());
+      for (size_t c = 1; c < row.size(); ++c) {
+        if (row[c] != "※") continue;
+        EXPECT_EQ(list.over[c], list.over[c - 1]) << "row " << r + 1 << " column " << c + 1;
+        EXPECT_NE(row[c - 1], "-") << "row " << r + 1 << " column " << c + 1;
+        marked.push_back(std::to_string(r + 1) + " " + list.over[c]);
+      }
+    }
+    std::vector<std::string> want = {"1 Fs", "1 FsA", "2 Td(kN)", "3 FsA", "3 Td(kN)"};
+    if (k.facing && k.model == 0) want.push_back("3 To(kN)");
+    std::sort(marked.begin(), marked.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(marked, want);
+  }
 }

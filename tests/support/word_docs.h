@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/file.h"
+#include "platform/core/word_docx.h"
 #include "platform/core/word_recording.h"
 #include "platform/core/zip_archive.h"
 #include "tests/support/kept_documents.h"
@@ -342,6 +343,28 @@ inline void ExpectAllInTemplate(const WordCallLog& log, const char* name) {
     if (c.kind == WordCall::InsertBlock && kModuleOwn.count(c.name.str())) continue;
     EXPECT_TRUE(tags.count(c.name.str())) << name << " lacks " << c.name.str();
   }
+}
+
+// The fields and blocks of a recorded run played into the named template,
+// packed and written in folder: the written document's XML in doc; false
+// (with the writer's error reported) when it could not be written.
+inline bool WriteRecorded(const WordCallLog& log, const char* name, const std::filesystem::path& folder,
+                          pugi::xml_document& doc) {
+  const std::string packed = (folder / (std::string(name) + ".docx")).string();
+  const std::string written = (folder / "recorded.docx").string();
+  PackTemplate(TemplateFolder(name), packed);
+  DocxWordOutput out;
+  out.OpenTemplate(packed.c_str(), TRUE);
+  for (const WordCall& c : log.calls) {
+    if (c.kind == WordCall::SetField) out.SetField(c.name, c.text);
+    if (c.kind == WordCall::InsertBlock) out.InsertBlock(c.name);
+  }
+  if (out.SaveAs(written.c_str()) != 1) {
+    ADD_FAILURE() << out.Error().str();
+    return false;
+  }
+  const Package pkg = ReadPackage(written);
+  return pkg.Part("word/document.xml") && LoadXml(doc, pkg.Part("word/document.xml")->data);
 }
 
 }  // namespace worddocs
