@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -53,37 +52,6 @@ struct AfterFacedCase {
     return slope.get();
   }
 };
-// The list as written into the template: the head's text over each grid
-// column of the table and the cells of each row of values.
-struct WrittenAfterList {
-  std::vector<std::string> over;
-  std::vector<std::vector<std::string>> rows;
-};
-
-std::string CellText(pugi::xml_node tc) {
-  std::string text;
-  for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) text += t.node().text().get();
-  return text;
-}
-
-bool WriteAfterList(AfterWord& a, WrittenAfterList& out) {
-  pugi::xml_document doc;
-  if (!worddocs::WriteRecorded(a.ch.rec.log, "TAL_ANTEI", a.w.dir.Path(), doc)) return false;
-  for (const pugi::xpath_node& tr : doc.select_nodes("//w:tr")) {
-    const pugi::xml_node first = tr.node().child("w:tc");
-    if (CellText(first) == "No.") {
-      out.over.clear();
-      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) {
-        const int span = std::max(1, tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
-        for (int k = 0; k < span; ++k) out.over.push_back(CellText(tc));
-      }
-    } else if (!CellText(first).empty() && std::isdigit(static_cast<unsigned char>(CellText(first)[0]))) {
-      out.rows.emplace_back();
-      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) out.rows.back().push_back(CellText(tc));
-    }
-  }
-  return true;
-}
 }  // namespace
 
 // The output conditions after reinforcement: "Ｃｈａｐ", the four filter
@@ -453,8 +421,9 @@ TEST(WordSearchAfter, MarksStandUnderTheirValuesHeads) {
     e->GetSerial(true);
     AfterWord a(sc.c);
     a.writer().WordRepeatListAfterSub(k.model, 3);
-    WrittenAfterList list;
-    ASSERT_TRUE(WriteAfterList(a, list));
+    pugi::xml_document doc;
+    ASSERT_TRUE(worddocs::WriteRecorded(a.ch.rec.log, "TAL_ANTEI", a.w.dir.Path(), doc));
+    const worddocs::HeadedRows list = worddocs::ReadHeadedRows(doc, "No.");
     ASSERT_EQ(list.rows.size(), 3u);
     ASSERT_EQ(list.over.size(), k.facing ? 18u : 15u);
     for (size_t c = 0; c < list.over.size(); ++c) EXPECT_FALSE(list.over[c].empty()) << "column " << c + 1;

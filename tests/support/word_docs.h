@@ -367,4 +367,36 @@ inline bool WriteRecorded(const WordCallLog& log, const char* name, const std::f
   return pkg.Part("word/document.xml") && LoadXml(doc, pkg.Part("word/document.xml")->data);
 }
 
+// A written list table read by grid column: the head's text over each
+// column (a head spanning columns stands over each of them) and the cells of
+// each row of values (a row whose first cell begins with a digit). The head
+// is the row whose first cell reads firstHead.
+struct HeadedRows {
+  std::vector<std::string> over;
+  std::vector<std::vector<std::string>> rows;
+};
+inline std::string CellText(pugi::xml_node tc) {
+  std::string text;
+  for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) text += t.node().text().get();
+  return text;
+}
+inline HeadedRows ReadHeadedRows(const pugi::xml_document& doc, const char* firstHead) {
+  HeadedRows out;
+  for (const pugi::xpath_node& tr : doc.select_nodes("//w:tr")) {
+    const pugi::xml_node first = tr.node().child("w:tc");
+    const std::string lead = CellText(first);
+    if (lead == firstHead) {
+      out.over.clear();
+      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) {
+        const int span = std::max(1, tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+        for (int k = 0; k < span; ++k) out.over.push_back(CellText(tc));
+      }
+    } else if (!lead.empty() && lead[0] >= '0' && lead[0] <= '9') {
+      out.rows.emplace_back();
+      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) out.rows.back().push_back(CellText(tc));
+    }
+  }
+  return out;
+}
+
 }  // namespace worddocs
