@@ -410,14 +410,7 @@ TEST(WordSearchAfter, MarksStandUnderTheirValuesHeads) {
         {1.4, 30, 1.6, 20, 5, 0, -1},
         {1.2, 40, 1.25, 20, 8, 1, -1},
     }));
-    for (int i = 0; i < 3; ++i) {
-      auto* p = static_cast<CRepPointHokyo*>(e->GetResultMesh()->GetRepPoint(i, 0)->GetChild(0));
-      p->m_S[1] = p->m_S[0];
-      p->m_T[1] = p->m_T[0];
-      p->m_Fs[1] = p->m_Fs[0];
-      p->m_FsAfter[1] = p->m_FsAfter[0];
-      p->m_Td[1] = p->m_Td[0];
-    }
+    Stage3ListQuakeAsNormal(e);
     e->GetSerial(true);
     AfterWord a(sc.c);
     a.writer().WordRepeatListAfterSub(k.model, 3);

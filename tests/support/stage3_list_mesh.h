@@ -66,3 +66,17 @@ inline void ListStage3FourRows(CRepEngine* engine, int abc1) {
     static_cast<CRepPointHokyo*>(engine->GetResultMesh()->GetRepPoint(i, 0)->GetChild(0))->m_Sr[0] = kStage3FourRowsSr[i];
   engine->GetSerial(true);
 }
+
+// The earthquake values of every listed result of the engine's mesh made
+// those of its normal case (S, T, Fs, Fs after reinforcement, Td).
+inline void Stage3ListQuakeAsNormal(CRepEngine* engine) {
+  CRepMesh* m = engine->GetResultMesh();
+  for (int i = 0; m && i < m->GetSizeX(); ++i) {
+    auto* p = static_cast<CRepPointHokyo*>(m->GetRepPoint(i, 0)->GetChild(0));
+    p->m_S[1] = p->m_S[0];
+    p->m_T[1] = p->m_T[0];
+    p->m_Fs[1] = p->m_Fs[0];
+    p->m_FsAfter[1] = p->m_FsAfter[0];
+    p->m_Td[1] = p->m_Td[0];
+  }
+}
