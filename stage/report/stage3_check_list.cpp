@@ -34,6 +34,7 @@ void CStage3::SetInsatu3_8() {
   }
   const bool facing = m_pCase->IsHanCalc(3, 0) != 0;
   const char* form = facing ? (koho == 9 ? "Enko_kekka3_Pwn.gfm" : "Enko_kekka3.gfm") : "Enko_kekka2.gfm";
+  const bool markTo = facing && koho == 9;
   const bool line = m_pCase->GetRepeatStyleCase() != 0;
   const char* head = m_pCase->IsRepeatEnkoCase() ? "0" : "10";
   const CHanJouken& han = m_pCase->GetHanManager()->m_JoukenCalc;
@@ -79,7 +80,8 @@ void CStage3::SetInsatu3_8() {
       SetPrintValue(6, r->GetT(p), 9, 29);
       SetPrintValue(7, r->GetSr(p), 9, 56);
       // Without a driving sum, or for a mass that does not slide, the "－".
-      if (r->GetT(p) != 0) {
+      const bool slides = r->GetT(p) != 0;
+      if (slides) {
         if (r->GetFs(p) != NO_VALUE) SetPrintValue(8, r->GetFs(p), 8, 13);
         if (r->GetFsAfter(p) != NO_VALUE) SetPrintValue(9, r->GetFsAfter(p), 8, 13);
       }
@@ -95,9 +97,12 @@ void CStage3::SetInsatu3_8() {
         const int judge = r->GetHanJudge();
         SetPrintStr(11, judge == 1 ? "OUT" : judge == 0 && !noJudge ? "OK" : "－");
       }
-      if (Stage3IsExtreme(r->GetFs(p), leastFs)) m_pInsAll->SetPage(form, 0, "3");
-      if (Stage3IsExtreme(r->GetFsAfter(p), leastAfter)) m_pInsAll->SetPage(form, 0, "4");
-      if (koho == 9 ? Stage3IsExtreme(r->GetTo(), greatestTo) : Stage3IsExtreme(r->GetTd(p), greatestTd))
+      // Each mark in its value's column, beside a value printed there: the
+      // power net's To is printed in the normal pass of the facing list only
+      // (the list without the facing check has no To column: its Td marked).
+      if (slides && Stage3IsExtreme(r->GetFs(p), leastFs)) m_pInsAll->SetPage(form, 0, "3");
+      if (slides && Stage3IsExtreme(r->GetFsAfter(p), leastAfter)) m_pInsAll->SetPage(form, 0, "4");
+      if (markTo ? p == 0 && Stage3IsExtreme(r->GetTo(), greatestTo) : Stage3IsExtreme(r->GetTd(p), greatestTd))
         m_pInsAll->SetPage(form, 0, "5");
       m_pInsAll->SetPage(form, 1, "1");
     }

@@ -161,12 +161,15 @@ void CStagePrintWord::AfterListRow(int index, CRepPoint* p, int e, int reg, bool
   HanField("Ｔ", SetWordDbl(t, 29));
   HanField("Ｓｒ", SetWordDbl(h ? h->GetSr(e) : NO_VALUE, 56));
   // A mass that does not slide has no Fs: "-" as without a driving sum.
+  // Each mark stands beside a value it marks, never beside a "-".
   const double fs = p->GetFs(e);
-  HanField("Ｆｓ", t == 0 || fs == NO_VALUE ? CString("-") : SetWordDbl(fs, 13));
-  HanField("ＦｓＡ", t == 0 || fsA == NO_VALUE ? CString("-") : SetWordDbl(fsA, 13));
+  const bool showFs = t != 0 && fs != NO_VALUE;
+  const bool showFsA = t != 0 && fsA != NO_VALUE;
+  HanField("Ｆｓ", showFs ? SetWordDbl(fs, 13) : CString("-"));
+  HanField("ＦｓＡ", showFsA ? SetWordDbl(fsA, 13) : CString("-"));
   HanField("Ｔｄ", td == NO_VALUE ? CString("-") : SetWordDbl(td, 47));
-  HanField("ＦｓＭ", fs != NO_VALUE && fs == x.minFs ? "※" : "");
-  HanField("ＦｓＡＭ", fsA != NO_VALUE && fsA == x.minFsA ? "※" : "");
+  HanField("ＦｓＭ", showFs && fs == x.minFs ? "※" : "");
+  HanField("ＦｓＡＭ", showFsA && fsA == x.minFsA ? "※" : "");
   HanField("ＴｄＭ", td != NO_VALUE && td == x.maxTd ? "※" : "");
 }
 
@@ -236,6 +239,8 @@ void CStagePrintWord::WordRepeatListAfterSubFrame(int model, int reg) {
     AfterListRow(i, p, e, reg, circle, x);
     auto* h = dynamic_cast<CRepPointHokyo*>(p);
     const double to = h ? h->GetTo() : NO_VALUE;
+    // To is shown in the normal model only; the mark goes with it.
+    const bool showTo = model != 1 && to != NO_VALUE;
     if (model == 1) {
       HanField("Ｔｏ", "-");
       HanField("Ｅｖａ", "-");
@@ -251,7 +256,7 @@ void CStagePrintWord::WordRepeatListAfterSubFrame(int model, int reg) {
         default: break;
       }
     }
-    HanField("ＴｏＭ", to == x.maxTo ? "※" : "");
+    HanField("ＴｏＭ", showTo && to == x.maxTo ? "※" : "");
     HanBlock(data, 1);
   }
   HanBlock(foot, 1);

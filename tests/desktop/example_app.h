@@ -30,4 +30,14 @@ struct ExampleApp {
   bool Open() { return StartOnExample(app, scratch); }
 };
 
+// The Qt desktop whose file question is answered with a path: where the
+// Word commands write their document.
+struct AnsweringDesktop : plat::qt::QtDesktop {
+  CString path;
+  bool ChooseFile(FileChoice& choice) override {
+    choice.path = path;
+    return true;
+  }
+};
+
 }  // namespace desktop_test

@@ -1,7 +1,11 @@
 // The repeated-search result list and the specified-slip calculation drawn
-// by the Qt backend on cases, left in desktop_out/ for a person to look at.
+// by the Qt backend on cases (the example's stage-3 list among them), left
+// in desktop_out/ for a person to look at.
 #include <gtest/gtest.h>
 
+#include "app/application/talusk_app.h"
+#include "core/case/case.h"
+#include "core/case/case_array.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
@@ -10,6 +14,7 @@
 #include "stage/conditions/sitei_keisan_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/grab_dialog.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/cut_section.h"
@@ -58,4 +63,22 @@ TEST(SearchDialogsPicture, ResultListsOfBothStages) {
     dlg.SetDataPtr(s.c.get(), nullptr, 3);
     Grab(dlg, "search_11028_stage3.png");
   }
+}
+
+// The example's stage-3 result list, as the stage-3 search command opens it,
+// its grid scrolled to the columns of the safety factors, the member force
+// and the facing judgement.
+TEST(SearchDialogsPicture, ExampleStageThreeList) {
+  desktop_test::ExampleApp e;
+  ASSERT_TRUE(e.Open());
+  CCase* c = e.app.GetCaseArray().GetCase(0);
+  ASSERT_NE(c, nullptr);
+  ASSERT_GT(c->GetStg3RepEng()->GetSerialSize(), 0);
+  CStage1_EnkoKekkaDlg dlg;
+  dlg.SetDataPtr(c, nullptr, 3);
+  ASSERT_TRUE(static_cast<CDialog&>(dlg).Create(CStage1_EnkoKekkaDlg::IDD, nullptr));
+  dlg.Item<CSpreadSheet60>(CStage1_EnkoKekkaDlg::IDC_GRID)->SetLeftCol(CStage1_EnkoKekkaDlg::COL_T);
+  plat::qt::GrabDialog(dlg).save(QString::fromStdString(desktop_test::OutputDir() + "/search_11028_example_stage3.png"));
+  dlg.DestroyWindow();
+  e.app.ExitInstance();
 }

@@ -50,14 +50,7 @@ int g_wordPdfArgc = 1;
 char g_wordPdfName[] = "desktop_tests";
 char* g_wordPdfArgv[] = {g_wordPdfName, nullptr};
 
-// The Qt desktop whose file question is answered with a path.
-struct AnsweringDesktop : plat::qt::QtDesktop {
-  CString path;
-  bool ChooseFile(FileChoice& choice) override {
-    choice.path = path;
-    return true;
-  }
-};
+using desktop_test::AnsweringDesktop;
 
 // Only on request (TALUSK_LIBREOFFICE=1): CI does not need LibreOffice.
 bool HaveLibreOffice() { return std::getenv("TALUSK_LIBREOFFICE") && !RunCommand("command -v soffice").empty() && !RunCommand("command -v pdfinfo").empty(); }

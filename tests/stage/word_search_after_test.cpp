@@ -4,7 +4,9 @@
 // marks, "-" for T = 0 and a missing Td, the stage-3 slip's "○", the page
 // break, and the facing list on landscape pages with To and the judgement.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -377,4 +379,73 @@ TEST(WordSearchAfter, ListWithoutResults) {
   EXPECT_EQ(a.ch.Blocks(), (std::vector<CString>{"ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＴＩＴＬＥ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＨＥＡＤ",
                                                   "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＦＯＯＴ", "ＳｐａｃｅＬｉｎｅ２", "ＺＰ＿ＲＥＰＥＡＴ＿ＩＳＯＬＩＮＥ＿Ｋ"}));
   EXPECT_EQ(a.ch.At(4, "Ｉｓｏｌｉｎｅ"), "解析断面図(仮設)");
+}
+
+// Written into the template, every column of the list has a head and each
+// "※" stands in the column headed as the value it marks, beside that value
+// (the marks' columns had no head); a mark never stands beside a "-": in the
+// earthquake model the facing list shows no To and marks none (the largest
+// To of the normal case was marked beside "-").
+TEST(WordSearchAfter, MarksStandUnderTheirValuesHeads) {
+  struct Case {
+    bool facing;
+    int koho;
+    int model;
+    bool lines;
+  };
+  for (const Case& k : {Case{false, 0, 0, false}, Case{false, 0, 0, true}, Case{true, 0, 0, false},
+                        Case{true, 0, 0, true}, Case{true, 9, 0, false}, Case{true, 0, 1, false}}) {
+    SCOPED_TRACE(::testing::Message() << "facing " << k.facing << " koho " << k.koho << " model " << k.model
+                                      << (k.lines ? " lines" : " circles"));
+    stage_figures::StageCase sc;
+    sc.c->SetKohoType(k.koho);
+    sc.c->SetRepeatStyleCase(k.lines ? 1 : 0);
+    sc.c->GetHanManager()->m_JoukenCalc.m_bCalc = k.facing ? 1 : 0;
+    CRepEngine* e = sc.c->GetStg3RepEng();
+    // Least Fs 1.0 (row 1), least FsA 1.25 (rows 1 and 3), largest Td 20
+    // (rows 2 and 3), largest To 8 (row 3); the earthquake values are those
+    // of the normal case.
+    e->SetResultMesh(Stage3ListMesh({
+        {1.0, 50, 1.25, 10, NO_VALUE, -1, 3},
+        {1.4, 30, 1.6, 20, 5, 0, -1},
+        {1.2, 40, 1.25, 20, 8, 1, -1},
+    }));
+    Stage3ListQuakeAsNormal(e);
+    e->GetSerial(true);
+    AfterWord a(sc.c);
+    a.writer().WordRepeatListAfterSub(k.model, 3);
+    pugi::xml_document doc;
+    ASSERT_TRUE(worddocs::WriteRecorded(a.ch.rec.log, "TAL_ANTEI", a.w.dir.Path(), doc));
+    const worddocs::HeadedRows list = worddocs::ReadHeadedRows(doc, "No.");
+    ASSERT_EQ(list.rows.size(), 3u);
+    ASSERT_EQ(list.over.size(), k.facing ? 18u : 15u);
+    for (size_t c = 0; c < list.over.size(); ++c) EXPECT_FALSE(list.over[c].empty()) << "column " << c + 1;
+    // The value and its mark under one head: Fs, FsA, Td (and To).
+    EXPECT_EQ(list.over[9], "Fs");
+    EXPECT_EQ(list.over[10], "Fs");
+    EXPECT_EQ(list.over[11], "FsA");
+    EXPECT_EQ(list.over[12], "FsA");
+    EXPECT_EQ(list.over[13], "Td(kN)");
+    EXPECT_EQ(list.over[14], "Td(kN)");
+    if (k.facing) {
+      EXPECT_EQ(list.over[15], "To(kN)");
+      EXPECT_EQ(list.over[16], "To(kN)");
+    }
+    std::vector<std::string> marked;
+    for (size_t r = 0; r < list.rows.size(); ++r) {
+      const std::vector<std::string>& row = list.rows[r];
+      ASSERT_EQ(row.size(), list.over.size());
+      for (size_t c = 1; c < row.size(); ++c) {
+        if (row[c] != "※") continue;
+        EXPECT_EQ(list.over[c], list.over[c - 1]) << "row " << r + 1 << " column " << c + 1;
+        EXPECT_NE(row[c - 1], "-") << "row " << r + 1 << " column " << c + 1;
+        marked.push_back(std::to_string(r + 1) + " " + list.over[c]);
+      }
+    }
+    std::vector<std::string> want = {"1 Fs", "1 FsA", "2 Td(kN)", "3 FsA", "3 Td(kN)"};
+    if (k.facing && k.model == 0) want.push_back("3 To(kN)");
+    std::sort(marked.begin(), marked.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(marked, want);
+  }
 }

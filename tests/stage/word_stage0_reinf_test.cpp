@@ -105,19 +105,7 @@ int ReinfLinesSinceBreak(const std::vector<CString>& blocks) {
 // The recorded calls played into the template and written out: the
 // document's XML in doc.
 bool ReinfWritten(ReinfWord& w, const WordCallLog& log, pugi::xml_document& doc) {
-  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), w.dir.File("TAL_HOUKOKU.docx"));
-  DocxWordOutput out;
-  out.OpenTemplate(w.dir.File("TAL_HOUKOKU.docx").c_str(), TRUE);
-  for (const WordCall& c : log.calls) {
-    if (c.kind == WordCall::SetField) out.SetField(c.name, c.text);
-    if (c.kind == WordCall::InsertBlock) out.InsertBlock(c.name);
-  }
-  if (out.SaveAs(w.dir.File("written.docx").c_str()) != 1) {
-    ADD_FAILURE() << out.Error().str();
-    return false;
-  }
-  const worddocs::Package pkg = worddocs::ReadPackage(w.dir.File("written.docx"));
-  return pkg.Part("word/document.xml") && worddocs::LoadXml(doc, pkg.Part("word/document.xml")->data);
+  return worddocs::WriteRecorded(log, "TAL_HOUKOKU", w.dir.Path(), doc);
 }
 
 // The section headings of the chapter stand in the driver's order.

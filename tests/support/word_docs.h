@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/file.h"
+#include "platform/core/word_docx.h"
 #include "platform/core/word_recording.h"
 #include "platform/core/zip_archive.h"
 #include "tests/support/kept_documents.h"
@@ -342,6 +343,60 @@ inline void ExpectAllInTemplate(const WordCallLog& log, const char* name) {
     if (c.kind == WordCall::InsertBlock && kModuleOwn.count(c.name.str())) continue;
     EXPECT_TRUE(tags.count(c.name.str())) << name << " lacks " << c.name.str();
   }
+}
+
+// The fields and blocks of a recorded run played into the named template,
+// packed and written in folder: the written document's XML in doc; false
+// (with the writer's error reported) when it could not be written.
+inline bool WriteRecorded(const WordCallLog& log, const char* name, const std::filesystem::path& folder,
+                          pugi::xml_document& doc) {
+  const std::string packed = (folder / (std::string(name) + ".docx")).string();
+  const std::string written = (folder / "recorded.docx").string();
+  PackTemplate(TemplateFolder(name), packed);
+  DocxWordOutput out;
+  out.OpenTemplate(packed.c_str(), TRUE);
+  for (const WordCall& c : log.calls) {
+    if (c.kind == WordCall::SetField) out.SetField(c.name, c.text);
+    if (c.kind == WordCall::InsertBlock) out.InsertBlock(c.name);
+  }
+  if (out.SaveAs(written.c_str()) != 1) {
+    ADD_FAILURE() << out.Error().str();
+    return false;
+  }
+  const Package pkg = ReadPackage(written);
+  return pkg.Part("word/document.xml") && LoadXml(doc, pkg.Part("word/document.xml")->data);
+}
+
+// A written list table read by grid column: the head's text over each
+// column (a head spanning columns stands over each of them) and the cells of
+// each row of values (a row whose first cell begins with a digit). The head
+// is the row whose first cell reads firstHead.
+struct HeadedRows {
+  std::vector<std::string> over;
+  std::vector<std::vector<std::string>> rows;
+};
+inline std::string CellText(pugi::xml_node tc) {
+  std::string text;
+  for (const pugi::xpath_node& t : tc.select_nodes(".//w:t")) text += t.node().text().get();
+  return text;
+}
+inline HeadedRows ReadHeadedRows(const pugi::xml_document& doc, const char* firstHead) {
+  HeadedRows out;
+  for (const pugi::xpath_node& tr : doc.select_nodes("//w:tr")) {
+    const pugi::xml_node first = tr.node().child("w:tc");
+    const std::string lead = CellText(first);
+    if (lead == firstHead) {
+      out.over.clear();
+      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) {
+        const int span = std::max(1, tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1));
+        for (int k = 0; k < span; ++k) out.over.push_back(CellText(tc));
+      }
+    } else if (!lead.empty() && lead[0] >= '0' && lead[0] <= '9') {
+      out.rows.emplace_back();
+      for (pugi::xml_node tc = first; tc; tc = tc.next_sibling("w:tc")) out.rows.back().push_back(CellText(tc));
+    }
+  }
+  return out;
 }
 
 }  // namespace worddocs

@@ -341,6 +341,47 @@ TEST(Stage3Report, CheckList) {
   }
 }
 
+// A mark of the list stands beside a value printed in its column, never
+// beside a "－": a row without a driving sum (both Fs "－") carries no mark
+// of the least Fs, and in the earthquake pass of the power net, where To
+// reads "－", no row is marked as the greatest To.
+TEST(Stage3Report, CheckListMarksNoDash) {
+  for (int koho : {0, 9}) {
+    // Model choice 0 the normal pass alone, 1 the earthquake pass alone.
+    for (int choice : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << "koho " << koho << " choice " << choice);
+      Stage3Job t;
+      t.c->SetKohoType(koho);
+      t.c->GetHanManager()->m_JoukenCalc.m_bCalc = 1;
+      t.c->GetStg1EnginePtr()->Quake = 1;
+      ASSERT_EQ(t.c->GetKentouNQK(3), 1);
+      CRepEngine* engine = t.c->GetStg3RepEng();
+      engine->SetResultMesh(Stage3ListMesh({
+          {1.0, 0, 1.25, 10, 4, 0, -1},
+          {1.2, 40, 1.3, 20, 8, 0, -1},
+      }));
+      Stage3ListQuakeAsNormal(engine);
+      engine->GetSerial(true);
+      ASSERT_EQ(engine->GetSerialSize(), 2);
+      t.stage.CStageBase::SetInsatu();
+      t.stage.m_nQuakePrn = choice;
+      t.stage.NewPage(0, 0, false);
+      t.stage.SetInsatu3_8();
+      t.job.SetEnd();
+      ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+      std::vector<std::string> names;
+      for (const PlacedBlock* b : t.Blocks(koho == 9 ? "Enko_kekka3_Pwn.gfm" : "Enko_kekka3.gfm"))
+        if (b->name != "0" && b->name != "7" && b->name != "2") names.push_back(b->name.str());
+      // Row 1 (T = 0): no "3", no "4"; row 2: its Td 20 the greatest ("5"),
+      // for the power net its To 8 the greatest, in the normal pass only.
+      std::vector<std::string> want = {"1"};
+      if (koho == 0 || choice == 0) want.push_back("5");
+      want.push_back("1");
+      EXPECT_EQ(names, want);
+    }
+  }
+}
+
 // The chapters shared with stage 2 print the stage-3 pattern: the head
 // points in fields of 9 (stage 2: 8), and the reduced-friction block "13"
 // whenever a member has its skin friction reduced (stage 2: SERAC only).

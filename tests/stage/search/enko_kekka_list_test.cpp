@@ -1,5 +1,6 @@
 // The result list: the colours and forms of the values, sorting by the
-// headers, and the list the display switch and the conditions show.
+// headers, and the list the display switch and the conditions show; the
+// stage-3 list's marks of the extremes and its facing judgement.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/search_counts.h"
+#include "facing/check/han_manager.h"
+#include "platform/core/format.h"
+#include "tests/support/stage3_list_mesh.h"
 #include "tests/stage/search/kekka_fixture.h"
 
 namespace {
@@ -304,3 +308,57 @@ TEST(EnkoKekkaList, TheViewIsRedrawnOnlyWhenAnotherRowBecomesActive) {
 }
 
 }  // namespace
+
+// The stage-3 list of the four results of ListStage3FourRows.
+// Each extreme is marked in its own value's cell: the least Fs 1.205 (row
+// 1) and the least Fs after 1.300 (row 2) by their background, the greatest
+// Td 18.403 (row 3; for the power net the greatest To 12.882, row 3) by its
+// green; every shown column has its own head; the facing column says "OK"
+// and "OUT" for a frame, " － " for a sprayed facing that passes, "Td なし"
+// ("To なし") where no force reaches the facing.
+TEST(EnkoKekkaList, StageThreeMarksEachExtremeInItsOwnCell) {
+  struct Case {
+    int koho;
+    int facingKind;
+    std::vector<CString> force, judge;
+  };
+  const Case cases[] = {
+      {0, 0, {"17.682", "14.352", "18.403", ""}, {"OK", "OUT", "OK", "Td なし"}},
+      {0, 13, {"17.682", "14.352", "18.403", ""}, {" － ", "OUT", " － ", "Td なし"}},
+      {9, 0, {"12.378", "10.046", "12.882", ""}, {"OK", "OUT", "OK", "To なし"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "koho " << k.koho << " facing " << k.facingKind);
+    KekkaCase t;
+    t.c()->SetKohoType(k.koho);
+    t.c()->GetHanManager()->m_JoukenCalc.m_nKindHan = k.facingKind;
+    CRepEngine* rep3 = t.c()->GetStg3RepEng();
+    ListStage3FourRows(rep3, -1);
+    ASSERT_EQ(rep3->GetSerialSize(), 4);
+    t.Run([&](DialogDriver& d) {
+      CSpreadSheet60& g = Grid(d);
+      const long cols[] = {K::COL_SR, K::COL_FS, K::COL_FS_AFTER, K::COL_TD, K::COL_FACING};
+      std::vector<CString> heads;
+      for (long col : cols) {
+        EXPECT_FALSE(g.IsColHidden(col)) << col;
+        heads.push_back(sheet::GetTextStr(g, col, 0));
+        EXPECT_FALSE(heads.back().IsEmpty()) << col;
+      }
+      for (size_t i = 0; i < heads.size(); ++i)
+        for (size_t j = i + 1; j < heads.size(); ++j) EXPECT_NE(heads[i], heads[j]) << heads[i].str();
+      EXPECT_EQ(heads[3], k.koho == 9 ? "設計荷重\nTo(kN/本)" : "引張り力\nTd(kN/本)");
+      for (long row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(sheet::GetTextStr(g, K::COL_SR, row), Format("%.3f", kStage3FourRowsSr[row - 1]));
+        EXPECT_EQ(sheet::GetBackColor(g, K::COL_SR, row), kKekkaListWhite);
+        EXPECT_EQ(sheet::GetBackColor(g, K::COL_FS, row), row == 1 ? K::kExtreme : kKekkaListWhite);
+        EXPECT_EQ(sheet::GetBackColor(g, K::COL_FS_AFTER, row), row == 2 ? K::kExtreme : kKekkaListWhite);
+        EXPECT_EQ(sheet::GetTextStr(g, K::COL_TD, row), k.force[row - 1]);
+        EXPECT_EQ(sheet::GetForeColor(g, K::COL_TD, row), row == 3 ? RGB(0, 128, 0) : RGB(0, 0, 0));
+        EXPECT_EQ(sheet::GetTextStr(g, K::COL_FACING, row), k.judge[row - 1]);
+        EXPECT_EQ(sheet::GetForeColor(g, K::COL_FACING, row), row == 2 ? kKekkaListRed : RGB(0, 0, 0));
+      }
+      d.Click(K::IDC_CLOSE);
+    }, 3);
+  }
+}
