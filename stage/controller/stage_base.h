@@ -49,7 +49,9 @@ class CStageBase : public CObject {
   // 1 when the stage has the command (and ran it), 0 when it has not.
   virtual int DoCommand(int) { return 0; }
   virtual void Draw(ViewInf*) {}
-  virtual void DrawForPrinting(ViewInf*, int) {}
+  // The printed figure of the stage with the slip of the mode; mesh: with
+  // the search's mesh (a slice figure draws it without).
+  virtual void DrawForPrinting(ViewInf*, int, bool = true) {}
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();
   virtual int CanPrint(int) { return 1; }
