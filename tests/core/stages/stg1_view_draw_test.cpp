@@ -282,13 +282,16 @@ TEST(Stg1ViewDraw, SearchValuesStandApartInsideTheirMeshAndFrame) {
         u = {std::min(u.left, e.left), std::max(u.right, e.right), std::min(u.top, e.top), std::max(u.bottom, e.bottom)};
       }
       EXPECT_TRUE(node) << v.text.str();
-      if (room)
+      if (room) {
         EXPECT_TRUE(b.left >= u.left && b.right <= u.right && b.top >= u.top && b.bottom <= u.bottom)
             << v.text.str() << " at " << v.pts[0].x << "," << v.pts[0].y << " in " << u.left << "-" << u.right << ", "
             << u.top << "-" << u.bottom;
+      }
       if (room && !framed) ++roomy;
     }
-    if (!framed) EXPECT_GT(roomy, 10);
+    if (!framed) {
+      EXPECT_GT(roomy, 10);
+    }
   }
 }
 
