@@ -162,6 +162,15 @@ void CCaseCompareDlg::OnPreview() {
     AfxMessageBox("印刷用のファイルが見つかりませんでした。", MB_OK);
     return;
   }
+  // A form without a case compares nothing (a project of one case, whose
+  // slots were never chosen, printed an empty form).
+  bool chosen = false;
+  for (int s = 0; s < 6; ++s)
+    if (m_pCompare->m_caseNo[s] >= 0 && m_pCompare->m_caseNo[s] < m_pCases->GetSize()) chosen = true;
+  if (!chosen) {
+    AfxMessageBox(kNothingToCompare, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   CInsAll3 job;
   job.BeginPrinting();
   compare::CompareReport report(*m_pCases, *m_pCompare);

@@ -39,6 +39,9 @@ class CCaseCompareDlg : public CDialog {
     IDC_STAGE3 = 1058,
   };
   static constexpr COLORREF kEmptyFrame = RGB(223, 223, 223);
+  // The preview's word when no slot holds a case.
+  static constexpr const char* kNothingToCompare =
+      "比較するケースが選ばれていません。\n第1案～第6案で比較するケースを選んでください。";
   static constexpr int kMargin = 20;
   static const int kCaseCombo[6];
   static const int kMarkCombo[6];

@@ -96,7 +96,8 @@ void CHokyoPattern::DrawTpaGraph(CDrawFigureObject* fig, CCase* c, int condition
   fig->DrawGridLines(false, true);
 
   dc->SelectObject(&titleFont);
-  fig->DrawTextA(fig->dpX(43), fig->dpY(3), "許容補強材力 Tpa", false);
+  // The force axis with its unit, as every force of the reports is given.
+  fig->DrawTextA(fig->dpX(40), fig->dpY(3), "許容補強材力 Tpa (kN/本)", false);
   fig->DrawTextA(fig->dpX(3), fig->dpY(40), "補強材No", true);
   dc->SelectObject(&legendFont);
 

@@ -669,6 +669,22 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
   CRepValueLabels* labels = CRepValueLabels::Gathering() ? CRepValueLabels::Gathering() : &own;
   const UINT textAlign = static_cast<UINT>(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
   const int nx = GetSizeX(), ny = GetSizeY();
+  // The device box of the mesh's nodes, which its values keep inside.
+  CRect extent;
+  bool any = false;
+  for (int iy = 0; iy < ny; ++iy)
+    for (int ix = 0; ix < nx; ++ix) {
+      const CRepPoint* node = GetRepPoint(ix, iy);
+      if (node == nullptr) continue;
+      const CDPoint centre = node->GetPoint();
+      const CPoint p = view->LPtoDP(&centre);
+      if (!any) extent = CRect(p.x, p.y, p.x, p.y);
+      extent.left = std::min(extent.left, p.x);
+      extent.right = std::max(extent.right, p.x);
+      extent.top = std::min(extent.top, p.y);
+      extent.bottom = std::max(extent.bottom, p.y);
+      any = true;
+    }
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
       const CRepPoint* node = GetRepPoint(ix, iy);
@@ -678,7 +694,7 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
       if (align == 1) text = text + " ";
       if (align == 2) text = " " + text;
       const CDPoint centre = node->GetPoint();
-      labels->Add(view->LPtoDP(&centre), text, textAlign, node->GetContourValue(m_pKey));
+      labels->Add(view->LPtoDP(&centre), text, textAlign, node->GetContourValue(m_pKey), extent);
     }
   if (labels == &own) own.Write(view);
 }

@@ -22,8 +22,10 @@ class CRepValueLabels {
   // seekLargest: the extreme value is the largest (restraining force).
   explicit CRepValueLabels(bool seekLargest = false) : m_bSeekLargest(seekLargest) {}
 
-  // One node's value: its text at a device point with its text alignment.
-  void Add(CPoint at, const CString& text, UINT align, double value);
+  // One node's value: its text at a device point with its text alignment,
+  // and the device box of the nodes of its mesh (left, top, right, bottom as
+  // the device counts them) that the value keeps inside where it can.
+  void Add(CPoint at, const CString& text, UINT align, double value, const CRect& mesh);
   bool IsEmpty() const { return m_labels.empty(); }
 
   // Writes the values in the mesh value font ("ＭＳ ゴシック", 12 by 6 times
@@ -40,6 +42,7 @@ class CRepValueLabels {
     CString text;
     UINT align;
     double value;
+    CRect mesh;
   };
   bool m_bSeekLargest;
   std::vector<Label> m_labels;

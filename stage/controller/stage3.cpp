@@ -42,7 +42,7 @@ void CStage3::Draw(ViewInf* view) {
   DrawRangeDlg(view);
 }
 
-void CStage3::DrawForPrinting(ViewInf* view, int slip) {
+void CStage3::DrawForPrinting(ViewInf* view, int slip, bool mesh) {
   if (!m_pCase) return;
   CRepEngine* rep = m_pCase->GetStg3RepEng();
   const bool all = rep && rep->GetRepKey() && rep->GetRepKey()->m_bDrawListed;
@@ -52,10 +52,8 @@ void CStage3::DrawForPrinting(ViewInf* view, int slip) {
   // The arrangement lies under the surfaces, or over them when every
   // surface is shown.
   if (!all && pattern) pattern->Draw(view, m_pCase, true, true);
-  if (rep) {
-    rep->DrawMesh(view);
-    if (all) rep->DrawRepAll(view);
-  }
+  if (rep && mesh) rep->DrawMesh(view);
+  if (rep && all) rep->DrawRepAll(view);
   if (CSpSuberi* surface = m_pCase->GetSuberi(slip)) surface->Draw(view, 1, -1, -1, 1);
   if (all && pattern) pattern->Draw(view, m_pCase, true, true);
   CRepMesh::SetDrawEnko(drawEnko);

@@ -21,7 +21,7 @@ class CStage3 : public CStage1 {
   int DoCommand(int command) override;
   void Draw(ViewInf* view) override;
   // The stage-3 figure of the report for the slip surface of an index.
-  void DrawForPrinting(ViewInf* view, int slip) override;
+  void DrawForPrinting(ViewInf* view, int slip, bool mesh = true) override;
 
   void SetParts(CPartsPeculiar* parts) { m_pParts = parts; }
   CPartsPeculiar* GetParts() const { return m_pParts; }

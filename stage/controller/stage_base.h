@@ -56,7 +56,9 @@ class CStageBase : public CObject {
   virtual bool DrawsMarkAlone() const { return false; }
   virtual void DrawUnderMark(ViewInf* view) { Draw(view); }
   virtual void DrawMark(ViewInf*) {}
-  virtual void DrawForPrinting(ViewInf*, int) {}
+  // The printed figure of the stage with the slip of the mode; mesh: with
+  // the search's mesh (a slice figure draws it without).
+  virtual void DrawForPrinting(ViewInf*, int, bool = true) {}
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();
   virtual int CanPrint(int) { return 1; }

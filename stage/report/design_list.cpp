@@ -130,11 +130,18 @@ void CStageBase::PrintSekkeiIchiran() {
 
     bool adoptedMet = false;
     CHokyoPattern* adopted = nullptr;
+    // The foot carries the note of the mark "※4" only under a page whose
+    // rows carry it.
+    bool marked = false;
+    auto close = [&]() {
+      m_pInsAll->SetPage(form, 1, facing && !marked ? foot + "n" : foot);
+      marked = false;
+    };
     for (int r = 0; r < list.GetSize(); ++r) {
       CHokyoPattern* pt = list.GetHokyoPtn(r);
       if (!pt) continue;
       if (CheckPrintBottomOver(2100)) {
-        m_pInsAll->SetPage(form, 1, foot);
+        close();
         m_pInsAll->SetReturn();
         m_pInsAll->SetPage(kLandscapeGap, 1, "5");
         m_pInsAll->SetPage(form, 1, head);
@@ -170,7 +177,9 @@ void CStageBase::PrintSekkeiIchiran() {
         size = pt->GetHanSizeNameMax();
         if (t == 9 && size == "Td なし") size = "To なし";
         SetPrintStr(253, S ? (info.GetSize() > 2 ? info.GetAt(2) : CString()) : size);
-        SetPrintStr(254, size == "OUT" || pt->IsHanSame() ? CString() : CString("※4"));
+        const bool differs = size != "OUT" && !pt->IsHanSame();
+        SetPrintStr(254, differs ? CString("※4") : CString());
+        marked = marked || differs;
       }
       if (estyOn && pt->IsGaisan())
         SetPrintStr(256, pt->CheckGaisanErr() ? CString(report::kNotEstimated)
@@ -182,7 +191,7 @@ void CStageBase::PrintSekkeiIchiran() {
                                                   : pt->GetKoyomiGoukeiMoji(-1));
       m_pInsAll->SetPage(form, 1, row);
     }
-    m_pInsAll->SetPage(form, 1, foot);
+    close();
     if (list.GetSize() > 1 && adoptedMet && t != 3) {
       const KikakuPac* spec = adopted->GetKikakuPacPtr(0);
       const CString name = spec ? spec->Zai.m_strName + spec->Kei.m_strName : CString();

@@ -541,18 +541,20 @@ void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int 
   if (back == 1 && slip) {
     slip->DrawSimpleShape(v.get());
   } else if (stage == 1 && stg1->EnkoShow && search) {
-    // The search's grid, its contour and the printed slip.
-    search->DrawGridOnly(v.get());
-    CRepMesh* mesh = search->GetResultMesh();
-    CRepKey* key = search->GetRepKey();
-    if (mesh && key) {
-      const int lines = m_pCase->IsRepeatLineCase() ? (m_pCase->IsRightUpper() ? 1 : 2) : 0;
-      mesh->DrawContour(v.get(), key->m_bShowContour, key->m_bShowValue, lines);
-    }
+    // A slice figure shows the slices of its slip: the search's grid, bands
+    // and values belong to the section figure (framed on the slices, they
+    // stood cut along the frame and over the slice numbers).
     if (slip) slip->DrawSimpleShape(v.get());
+  } else if (stage == 1 && stg1->IsRepeat() && !stg1->GyakuShow) {
+    // The registered slips with their letters, without the search.
+    stg1->DrawEnkoABC(v.get(), -1, true);
   } else if (stage == 3) {
     AsibaForPrint asiba;
-    DrawForPrinting(v.get(), fromDlg ? 6 : mode3);
+    DrawForPrinting(v.get(), fromDlg ? 6 : mode3, false);
+  } else if (stage == 4) {
+    // The step's members and slip, without its search.
+    m_pCase->GetStg4EnginePtr()->Draw(v.get(), false, false);
+    if (CSpSuberi* rep4 = m_pCase->GetSuberiRep()) rep4->Draw(v.get(), 0, -1, -1, 0);
   } else if (stage != 0) {
     Draw(v.get());
   }

@@ -435,5 +435,13 @@ void CStageBase::PrintRepeatInpPass(CRepEngine* engine) {
       m_pInsAll->SetPage(kCondForm3, 1, "2");
     }
     PrintGyokan(1);
+  } else {
+    // The item says there is no range, so that the items after it keep
+    // their numbers in a row ((3), then (5) stood without a (4)).
+    if (CheckPrintBottomOver(480)) {
+      KaiPage(false);
+      PrintGyokan(5);
+    }
+    m_pInsAll->SetPage(kCondForm3, 1, "3");
   }
 }

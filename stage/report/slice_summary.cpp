@@ -165,10 +165,12 @@ void CStageBase::PrintSliceSecCFai(int section, CSliceList* list, int) {
     double c = NO_VALUE, fai = NO_VALUE;
     list->GetCF(i, &c, &fai);
     if (!printed) {
-      SetPrintStr(0, Cut(s.start.x, 9, 33));
-      SetPrintStr(1, Cut(s.start.y, 9, 34));
-      SetPrintStr(2, Cut(s.end.x, 9, 33));
-      SetPrintStr(3, Cut(s.end.y, 9, 34));
+      // The section's ends rounded as the slice co-ordinates print the same
+      // points (half up): cut, 4.0006 read 4.000 here and 4.001 there.
+      SetPrintStr(0, Half(s.start.x, 9, 33));
+      SetPrintStr(1, Half(s.start.y, 9, 34));
+      SetPrintStr(2, Half(s.end.x, 9, 33));
+      SetPrintStr(3, Half(s.end.y, 9, 34));
     } else if (c == lastC && fai == lastFai) {
       continue;
     } else {

@@ -133,13 +133,20 @@ void CStage2::SetInsatu2_3() {
     const char* cb = serac ? kClose[1] : kClose[c];
     m_pInsAll->SetPage(form, 1, hb);
 
+    // The closing rule carries the note of the mark "※4" only under a page
+    // whose rows carry it.
+    bool marked = false;
+    auto close = [&]() {
+      m_pInsAll->SetPage(form, 1, facing && !marked ? CString(cb) + "n" : CString(cb));
+      marked = false;
+    };
     CHokyoResArray list;
     engine->GetResultOutFs(m_pCase, &list);
     for (int r = 0; r < list.GetSize(); ++r) {
       CHokyoPattern* pt = list.GetHokyoPtn(r);
       if (!pt) continue;
       if (CheckPrintBottomOver(1500)) {
-        m_pInsAll->SetPage(form, 1, cb);
+        close();
         NewPage(1, 0, true);
         PrintGyokan(5);
         m_pInsAll->SetPage(form, 1, hb);
@@ -179,7 +186,9 @@ void CStage2::SetInsatu2_3() {
         } else {
           SetPrintStr(20, size);
         }
-        SetPrintStr(21, serac || size == "OUT" || pt->IsHanSame() ? CString() : CString("※4"));
+        const bool differs = !serac && size != "OUT" && !pt->IsHanSame();
+        SetPrintStr(21, differs ? CString("※4") : CString());
+        marked = marked || differs;
       }
       const bool out = size == "OUT";
       if (esty && pt->IsGaisan()) {
@@ -202,6 +211,6 @@ void CStage2::SetInsatu2_3() {
       }
       m_pInsAll->SetPage(form, 1, rb);
     }
-    m_pInsAll->SetPage(form, 1, cb);
+    close();
   }
 }

@@ -1179,7 +1179,8 @@ class CStagePrintWord {
   void DrawResistanceSection(ViewInf* view, CRect rect, int loads, int arc, bool onlyRepeat);
   void DrawStage3Section(ViewInf* view, CRect rect, int loads, int model, CSpSuberi* slip, int margins);
   // The stage-3 overlay: arrangement, search mesh and results, the slip.
-  void DrawStage3Overlay(ViewInf* view, CSpSuberi* slip);
+  // mesh: with the stage-3 search's mesh (a slice figure draws it without).
+  void DrawStage3Overlay(ViewInf* view, CSpSuberi* slip, bool mesh = true);
   // stage 1, 3 or 4; loads -2 leaves the load set; keep as above (-2 keeps
   // every arc); model -1 leaves the isolines; which: the slip and overlay.
   enum class SliceFigure { Specified, Selected, Arc, RepRev, Stage3N, Stage3Q, Stage3Sel, Stage4 };

@@ -224,16 +224,14 @@ void CStagePrintWord::DrawResistanceSection(ViewInf* view, CRect rect, int loadS
   }
 }
 
-void CStagePrintWord::DrawStage3Overlay(ViewInf* view, CSpSuberi* slip) {
+void CStagePrintWord::DrawStage3Overlay(ViewInf* view, CSpSuberi* slip, bool mesh) {
   CRepEngine* search = m_pCase->GetStg3RepEng();
   const bool all = search && search->GetRepKey() && search->GetRepKey()->m_bDrawListed;
   AdapterNoCircles circles(true);
   CHokyoPattern* p = m_pCase->GetStg3EnginePtr()->GetSelectedHkPattern();
   if (!all && p) p->Draw(view, m_pCase, true, true);
-  if (search) {
-    search->DrawMesh(view);
-    if (all) search->DrawRepAll(view);
-  }
+  if (search && mesh) search->DrawMesh(view);
+  if (search && all) search->DrawRepAll(view);
   AdapterDrawSlip(slip, view, 1);
   if (all && p) p->Draw(view, m_pCase, true, true);
 }
@@ -296,9 +294,19 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
         case SliceFigure::RepRev: AdapterDrawSlip(slip, view, 1); break;
         case SliceFigure::Stage3N:
         case SliceFigure::Stage3Q:
-        case SliceFigure::Stage3Sel: DrawStage3Overlay(view, slip); break;
-        case SliceFigure::Stage4: m_pCase->GetStg4EnginePtr()->Draw(view, true, false); break;
-        default: m_pCase->GetStg1EnginePtr()->Draw(view, 1); break;
+        case SliceFigure::Stage3Sel: DrawStage3Overlay(view, slip, false); break;
+        case SliceFigure::Stage4:
+          m_pCase->GetStg4EnginePtr()->Draw(view, false, false);
+          AdapterDrawSlip(slip, view, 0);
+          break;
+        default: {
+          // The registered slips with their letters; the search's grid and
+          // values belong to the section figure (framed on the slices, they
+          // stood cut along the frame and over the slice numbers).
+          CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+          if (stg1->IsRepeat()) stg1->DrawEnkoABC(view, -1, true);
+          break;
+        }
       }
       SHOWINFO info = AdapterSliceNumbers();
       list.Draw(view, &info);

@@ -205,10 +205,12 @@ void CStagePrintWord::WordSliceParamSub(CSliceList* list) {
     written = true;
 
     HanField("Ｓｅｃｔｉｏｎ", Format("%d", g + 1));
-    HanField("Ｘ１", SetWordDbl(SliceDown(left.x, 0.001), 33));
-    HanField("Ｙ１", SetWordDbl(SliceDown(left.y, 0.001), 34));
-    HanField("Ｘ２", SetWordDbl(SliceDown(right.x, 0.001), 33));
-    HanField("Ｙ２", SetWordDbl(SliceDown(right.y, 0.001), 34));
+    // The section's ends rounded as the slice co-ordinates write the same
+    // points (half up): cut, 4.0006 read 4.000 here and 4.001 there.
+    HanField("Ｘ１", SetWordDbl(SliceHalfUp(left.x, 0.001), 33));
+    HanField("Ｙ１", SetWordDbl(SliceHalfUp(left.y, 0.001), 34));
+    HanField("Ｘ２", SetWordDbl(SliceHalfUp(right.x, 0.001), 33));
+    HanField("Ｙ２", SetWordDbl(SliceHalfUp(right.y, 0.001), 34));
     double c = NO_VALUE;
     double fai = NO_VALUE;
     list->GetCF(first, &c, &fai);

@@ -261,6 +261,24 @@ TEST_F(Compare1, PictureKeepsSlipLettersAndStrataNamesApart) {
     }
 }
 
+// A project whose slots hold no case (a project of one case never has its
+// slots chosen) has nothing to compare: the preview says so and shows no
+// empty form.
+TEST_F(Compare1, PreviewWithoutACaseSaysThereIsNothingToCompare) {
+  plat::ScopedHeadlessPrint print;
+  CCaseArray& cases = app_->GetCaseArray();
+  // A slot pointing past the project's cases holds none either.
+  Compare().m_caseNo[2] = cases.GetSize();
+  desktop_->ScriptDialog(Cmp1::IDD, [&](DialogDriver& d) {
+    d.Click(Cmp1::IDC_PREVIEW);
+    d.OK();
+  });
+  ShowCompare1Dlg(&cases);
+  EXPECT_TRUE(print->Jobs().empty());
+  ASSERT_EQ(ui_->Shown().size(), 1u);
+  EXPECT_EQ(ui_->Shown()[0].text, Cmp1::kNothingToCompare);
+}
+
 TEST_F(Compare1, PreviewShowsTheFilledPages) {
   plat::ScopedHeadlessPrint print;
   Compare().m_caseNo[4] = 0;

@@ -130,7 +130,7 @@ TEST(TpaGraph, LinesBetweenRowsAndTpaAsSquares) {
   EXPECT_EQ(squares[2].pts[0].y, centre.y - 5);
   bool title = false;
   for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
-    if (op.text == CString("許容補強材力 Tpa")) {
+    if (op.text == CString("許容補強材力 Tpa (kN/本)")) {
       title = true;
       EXPECT_EQ(op.font.faceName, CString("ＭＳ 明朝"));
     }

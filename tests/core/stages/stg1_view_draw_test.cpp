@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,12 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
   for (const DrawOp& v : values) {
     EXPECT_EQ(v.font.width, 6);
     EXPECT_EQ(v.color, RGB(0, 0, 0));
-    EXPECT_EQ(v.textAlign, static_cast<UINT>(TA_BASELINE));
+    // Above and right of its node (on its baseline, or wholly above it),
+    // or on the other side of it at the mesh's edges.
+    const UINT side = v.textAlign & TA_CENTER, vertical = v.textAlign & TA_BASELINE;
+    EXPECT_TRUE(side == TA_LEFT || side == TA_RIGHT) << v.text.str() << " " << v.textAlign;
+    EXPECT_TRUE(vertical == TA_BASELINE || vertical == TA_BOTTOM || vertical == TA_TOP)
+        << v.text.str() << " " << v.textAlign;
   }
   for (size_t i = 0; i < values.size(); ++i)
     for (size_t j = i + 1; j < values.size(); ++j)
@@ -156,12 +162,14 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
 // yellow to dark blue: each is written in black on a white box that holds
 // it, drawn just before it, and no smaller than the other texts of the
 // figure (the ground's scale, the strata names; the slip letters are larger
-// on purpose).
+// on purpose). At one and a half times the first window's scale, where the
+// grid holds more than ten of them a letter's height apart (at the first
+// window's scale, with the grid's nodes 15 pixels apart, six).
 TEST(Stg1ViewDraw, NodeValuesAreLegibleOnEveryBand) {
   RunSearch run;
   ASSERT_TRUE(run.ran);
   CRecordingDC dc;
-  ViewInf view = FirstWindowView(&dc);
+  ViewInf view = FirstWindowView(&dc, 1.5);
   run.s.c->DrawStg1Engine(&view);
   run.s.c->Draw(&view, 1, 1);
   int values = 0, largestOther = 0;
@@ -186,6 +194,105 @@ TEST(Stg1ViewDraw, NodeValuesAreLegibleOnEveryBand) {
     EXPECT_GE(std::max(box.pts[0].y, box.pts[1].y), b.bottom);
   }
   EXPECT_GT(values, 10);
+}
+
+// The values of a mesh read as a table of their nodes only when their rows
+// stand apart: at one and a half times the first window's scale the rows of
+// the grid are 24 pixels apart and a value's box 12 high, so written row by
+// row on their baselines the boxes stood 9 to 12 pixels apart and, with
+// their white margins, touched (the printed figure showed rows of white
+// boxes with bars of the band between). Written ones stay a letter's height
+// (12) apart one above the other. Each stays inside a mesh it is a node of
+// (the top row's values stood above the grid, the right column's past its
+// edge, the bottom row's descended below it) and inside the figure's frame:
+// with a frame that cuts the grid no value is cut.
+TEST(Stg1ViewDraw, SearchValuesStandApartInsideTheirMeshAndFrame) {
+  RunSearch run;
+  ASSERT_TRUE(run.ran);
+  const CRepKey* key = run.s.Engine()->GetRepKey();
+  std::vector<const CRepMesh*> meshes{run.s.Engine()->GetResultMesh()};
+  if (CRepArray* children = run.s.Engine()->GetChildMesh())
+    for (int i = 0; i < children->GetSize(); ++i) meshes.push_back(children->GetChild(i)->GetResultMesh());
+  for (const bool framed : {false, true}) {
+    SCOPED_TRACE(framed ? "framed" : "whole");
+    CRecordingDC dc;
+    ViewInf view = FirstWindowView(&dc, 1.5);
+    // Each mesh's nodes on the device, and whether it holds a value's node.
+    std::vector<Box> extents;
+    for (const CRepMesh* m : meshes) {
+      Box e{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+      for (int ix = 0; m && ix < m->GetSizeX(); ++ix)
+        for (int iy = 0; iy < m->GetSizeY(); ++iy)
+          if (const CRepPoint* n = m->GetRepPoint(ix, iy)) {
+            const CDPoint c = n->GetPoint();
+            const CPoint p = view.LPtoDP(&c);
+            e = {std::min(e.left, p.x), std::max(e.right, p.x), std::min(e.top, p.y), std::max(e.bottom, p.y)};
+          }
+      extents.push_back(e);
+    }
+    auto holds = [&](size_t k, const DrawOp& v) {
+      const CRepMesh* m = meshes[k];
+      for (int ix = 0; m && ix < m->GetSizeX(); ++ix)
+        for (int iy = 0; iy < m->GetSizeY(); ++iy)
+          if (const CRepPoint* n = m->GetRepPoint(ix, iy); n && n->GetSlide()) {
+            const CDPoint c = n->GetPoint();
+            if (view.LPtoDP(&c) == v.pts[0] && n->GetContourStr(key) == v.text) return true;
+          }
+      return false;
+    };
+    const Box& grid = extents[0];
+    ASSERT_GT(grid.right - grid.left, 60);
+    ASSERT_GT(grid.bottom - grid.top, 100);
+    // A frame through the middle of the main grid, both ways.
+    const CRect frame(0, (grid.top + grid.bottom) / 2, (grid.left + grid.right) / 2, 2000);
+    if (framed) dc.IntersectClipRect(&frame);
+    run.s.c->DrawStg1Engine(&view);
+    std::vector<std::pair<DrawOp, DrawOp>> values;  // the white box before each value
+    const std::vector<DrawOp>& ops = dc.Ops();
+    for (size_t i = 1; i < ops.size(); ++i)
+      if (ops[i].kind == Kind::Text && IsValueFont(ops[i])) values.emplace_back(ops[i - 1], ops[i]);
+    ASSERT_GT(values.size(), framed ? 3u : 10u);
+    for (size_t i = 0; i < values.size(); ++i)
+      for (size_t j = i + 1; j < values.size(); ++j) {
+        const Box a = BoxOf(values[i].second), b = BoxOf(values[j].second);
+        const bool sideBySide = a.left < b.right + 5 && b.left < a.right + 5;
+        EXPECT_FALSE(sideBySide && a.top < b.bottom + 12 && b.top < a.bottom + 12)
+            << values[i].second.text.str() << " at " << a.left << "," << a.top << " and " << values[j].second.text.str()
+            << " at " << b.left << "," << b.top;
+      }
+    int roomy = 0;
+    for (const auto& [white, v] : values) {
+      if (framed) {
+        EXPECT_GE(std::min(white.pts[0].x, white.pts[1].x), frame.left) << v.text.str();
+        EXPECT_LE(std::max(white.pts[0].x, white.pts[1].x), frame.right) << v.text.str();
+        EXPECT_GE(std::min(white.pts[0].y, white.pts[1].y), frame.top) << v.text.str();
+        EXPECT_LE(std::max(white.pts[0].y, white.pts[1].y), frame.bottom) << v.text.str();
+      }
+      const Box b = BoxOf(v);
+      // Inside the meshes it is a node of (a node on the main grid's edge
+      // may be one of a tracking grid's too); a mesh too narrow or too low
+      // for any value (a tracking grid of one column) holds none of it.
+      bool node = false, room = false;
+      Box u{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
+      for (size_t k = 0; k < meshes.size(); ++k) {
+        if (!holds(k, v)) continue;
+        node = true;
+        const Box& e = extents[k];
+        room = room || (e.right - e.left >= b.right - b.left && e.bottom - e.top >= b.bottom - b.top);
+        u = {std::min(u.left, e.left), std::max(u.right, e.right), std::min(u.top, e.top), std::max(u.bottom, e.bottom)};
+      }
+      EXPECT_TRUE(node) << v.text.str();
+      if (room) {
+        EXPECT_TRUE(b.left >= u.left && b.right <= u.right && b.top >= u.top && b.bottom <= u.bottom)
+            << v.text.str() << " at " << v.pts[0].x << "," << v.pts[0].y << " in " << u.left << "-" << u.right << ", "
+            << u.top << "-" << u.bottom;
+      }
+      if (room && !framed) ++roomy;
+    }
+    if (!framed) {
+      EXPECT_GT(roomy, 10);
+    }
+  }
 }
 
 TEST(Stg1ViewDraw, TheRegisteredSlipAIsDrawnWithItsLabel) {

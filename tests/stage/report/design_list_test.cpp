@@ -89,7 +89,13 @@ TEST(DesignList, TemplateByFacingAndEstimate) {
     j.t.c->GetEstyManager()->GetJoukenGaisan().SekisanKijun = 0;
     ASSERT_TRUE(j.t.c->GetEstyManager()->GetJoukenGaisan().IsDaysKijun());
     j.Print();
-    EXPECT_EQ(j.t.Names(k.form), (std::vector<std::string>{"0", "1", "2", "2", "13", "15"})) << k.form;
+    // With the facing, the foot's note of the mark "※4" (a facing that
+    // differs by range) stands only under rows that carry the mark: these
+    // trials have no facing result, so none does, and the foot is the rule
+    // alone ("13n").
+    const char* foot = k.facing ? "13n" : "13";
+    EXPECT_EQ(j.t.Names(k.form), (std::vector<std::string>{"0", "1", "2", "2", foot, "15"})) << k.form;
+    for (const PlacedBlock* row : j.t.Blocks(k.form, "2")) EXPECT_EQ(row->SlotText(254), "") << k.form;
   }
 }
 

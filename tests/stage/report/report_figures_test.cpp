@@ -6,17 +6,22 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 
 #include "core/section/ground_line.h"
 #include "core/section/suberi.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_point.h"
+#include "core/stages/stg1_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/recording_dc.h"
 #include "stage/report/print_case_guard.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/stage/report/report_case.h"
+#include "tests/support/registered_search.h"
 
 namespace {
 using namespace report_test;
@@ -53,6 +58,45 @@ TEST(ReportFigures, SliceFigureNumbersTheSlices) {
   for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) texts.push_back(op.text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), CString("1")), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), CString("2")), texts.end());
+}
+
+// The slice figure of slip A of a run search, printed while the search's
+// results are on view (with its values and bands): the figure is framed on
+// the slices, so the search's grid stood cut along the frame with its values
+// ("1.632" cut to "1.63", a value past the edge, over the number of slice 1).
+// It draws the slices and the slip, and none of the search's values or bands.
+TEST(ReportFigures, SliceFigureOfARunSearchDrawsNoSearchMesh) {
+  registered_search::RunSearch run;
+  ASSERT_TRUE(run.ran);
+  CStage1 stage;
+  stage.SetCasePtr(run.s.c.get());
+  CStg1Engine* e = run.s.c->GetStg1EnginePtr();
+  ASSERT_EQ(e->GetEnkoEngine(), run.s.Engine());
+  const CRepKey* key = run.s.Engine()->GetRepKey();
+  ASSERT_TRUE(key->m_bShowValue && key->m_bPaint);
+  std::set<std::string> values;
+  for (const CRepPoint* n : run.Nodes())
+    if (!n->GetContourStr(key).IsEmpty()) values.insert(n->GetContourStr(key).str());
+  ASSERT_GT(values.size(), 10u);
+  e->EnkoShow = true;
+  CRecordingDC dc;
+  dc.SetMapMode(MM_TWIPS);
+  stage.DrawPrintFrame(&dc, run.s.c->GetViewInf(), "スライス図A", CRect(1134, -2000, 9000, -8000));
+  e->EnkoShow = false;
+  int numbers = 0;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+    EXPECT_EQ(values.count(op.text.str()), 0u) << op.text.str();
+    if (op.text == CString("1")) ++numbers;
+  }
+  EXPECT_GT(numbers, 0) << "the slices are numbered";
+  // Nor its bands: with the results on view or not, the figure paints the
+  // strata alone (the search's bands, over 200 cells of them, were painted
+  // under the slices either way, the frame cutting them).
+  CRecordingDC off;
+  off.SetMapMode(MM_TWIPS);
+  stage.DrawPrintFrame(&off, run.s.c->GetViewInf(), "スライス図A", CRect(1134, -2000, 9000, -8000));
+  EXPECT_EQ(dc.OpsOf(DrawOp::Kind::Polygon).size(), off.OpsOf(DrawOp::Kind::Polygon).size());
+  EXPECT_LT(off.OpsOf(DrawOp::Kind::Polygon).size(), 10u);
 }
 
 // A page's frames through the job: each is opened and closed, the context

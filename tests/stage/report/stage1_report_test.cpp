@@ -10,6 +10,7 @@
 #include "core/case/case.h"
 #include "core/section/crack.h"
 #include "core/section/load.h"
+#include "core/stability/arc_limit.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/arc_set_depth_pass.h"
 #include "core/stability/arc_set_line.h"
@@ -155,6 +156,35 @@ TEST(Stage1Conditions, EarthquakePlannedFactorUnderItsHeading) {
       EXPECT_GT(quake, formula) << line << choice;
       EXPECT_GT(formula, strength) << line << choice;
     }
+  }
+}
+
+// The items of the conditions are numbered in a row, (1) to (8), with or
+// without a range of the slip surfaces (without one, "(3) 通過させない地層"
+// was followed by "(5) 計画安全率": the range's item (4) says "なし").
+TEST(Stage1Conditions, ItemsNumberedInARowWithOrWithoutARange) {
+  for (int range : {0, 1}) {
+    SCOPED_TRACE(range);
+    ReportJob r(Straight());
+    CArcLimit& lim = Engine(r)->m_Limit;
+    lim.m_bUseX = range;
+    lim.m_dXMin = 2;
+    lim.m_dXMax = 8;
+    r.stage.PrintEnkoJouken(0, "繰り返し円弧計算条件", 0);
+    r.End();
+    CRecordingDC dc;
+    dc.SetPrinting(true);
+    r.job.DrawPage(&dc, 1, r.job.GetPageCount());
+    std::vector<int> items;
+    std::string rangeItem;
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
+      const std::string t = op.text.str();
+      if (t.size() >= 3 && t[0] == '(' && t[1] >= '1' && t[1] <= '9' && t[2] == ')') items.push_back(t[1] - '0');
+      if (t.rfind("(4)", 0) == 0) rangeItem = t;
+    }
+    const std::vector<int> inARow = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(items, inARow);
+    EXPECT_EQ(rangeItem, range ? "(4) すべり面の範囲" : "(4) すべり面の範囲 : なし");
   }
 }
 
@@ -588,6 +618,38 @@ TEST(Stage1Report, SliceSummaryPrintsBeforeTheCoordinates) {
   ASSERT_FALSE(summary.empty());
   ASSERT_FALSE(coords.empty());
   EXPECT_LT(summary[0].page, coords[0].page);
+}
+
+// The ends of a slip section are the first and the last boundary of its
+// slices: the summary prints them as the co-ordinate list does, rounded half
+// up. The slip from (4.0006, 10) on the crest to (16.0006, 3.9994) on the
+// face (y = 20 - x): x 4.0006 reads 4.001 and 16.0006 reads 16.001 in both
+// (the summary cut them to 4.000 and 16.000, two pages before 4.001).
+TEST(Stage1Report, SliceSummaryPrintsTheSectionEndsAsTheCoordinatesDo) {
+  Section section = Straight();
+  section.slip = {{4.0006, 10}, {16.0006, 3.9994}};
+  ReportJob r(section);
+  r.c->SetRepeatCase(1);
+  SetListPoints(Engine(r), {{0, 1.1, 1, 100}});
+  auto* slip = static_cast<CSpSuberi*>(r.c->GetShape(3, 0)->Copy());
+  r.c->GetStg1EnginePtr()->SetEnkoABC(0, slip, true);
+  CStageManage::SetPrnForm(1, 3, 1);
+  CStageManage::SetPrnForm(1, 4, 1);
+  r.stage.SetInsatu();
+  ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
+  auto summary = r.Blocks("Slice_Syuukei_Top.gfm", "4");
+  auto rows = r.Blocks("Slice_Zahyo.gfm", "1");
+  ASSERT_FALSE(summary.empty());
+  ASSERT_GE(rows.size(), 2u);
+  const PlacedBlock* first = rows.front().block;
+  const PlacedBlock* last = rows.back().block;
+  EXPECT_EQ(Trimmed(summary[0].block->SlotText(0)), CString("4.001"));
+  EXPECT_EQ(Trimmed(summary[0].block->SlotText(2)), CString("16.001"));
+  EXPECT_EQ(Trimmed(summary[0].block->SlotText(3)), CString("3.999"));
+  EXPECT_EQ(Trimmed(summary[0].block->SlotText(0)), Trimmed(first->SlotText(1)));
+  EXPECT_EQ(Trimmed(summary[0].block->SlotText(1)), Trimmed(first->SlotText(4)));
+  EXPECT_EQ(Trimmed(summary[0].block->SlotText(2)), Trimmed(last->SlotText(1)));
+  EXPECT_EQ(Trimmed(summary[0].block->SlotText(3)), Trimmed(last->SlotText(4)));
 }
 
 // A specified slip with a back-analysis part: the back-calculation pages

@@ -1,7 +1,8 @@
 // The allowable-force graph of the stage-2 report on paper (frame
 // "許容補強材力" of st2_Tpa.gfm, landscape, drawn in the page's twips, y up):
 // its title, axis title, scale values and legend names are all written at a
-// size that reads on paper; the legend names at its 10 points.
+// size that reads on paper; the legend names at its 10 points; the force axis
+// says its unit (its scale 0, 50, 100 stood without one).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,10 +28,10 @@ TEST(TpaGraphPage, EveryTextOfTheGraphIsLegible) {
     EXPECT_GE(pt, 5.0) << op.text.str();
   }
   // The axis title stands upright letter by letter: "補", "強", "材", "No".
-  for (const char* name : {"許容補強材力 Tpa", "補", "No", "T1pa", "T2pa", "Tsa", "Tpa"})
+  for (const char* name : {"許容補強材力 Tpa (kN/本)", "補", "No", "T1pa", "T2pa", "Tsa", "Tpa"})
     EXPECT_EQ(points.count(name), 1u) << name;
   for (const char* name : {"T1pa", "T2pa", "Tsa", "Tpa"}) EXPECT_NEAR(points[name], 10.0, 0.1) << name;
-  EXPECT_NEAR(points["許容補強材力 Tpa"], 11.0, 0.1);
+  EXPECT_NEAR(points["許容補強材力 Tpa (kN/本)"], 11.0, 0.1);
 }
 
 }  // namespace

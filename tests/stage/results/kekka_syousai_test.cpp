@@ -150,7 +150,7 @@ TEST(KekkaSyousai, TheTpaChartSpansTheLargestForceInStepsOfFifty) {
     dis.rcItem = CRect(0, 0, 600, 400);
     static_cast<CStage2_KyoyouRyokuDlg&>(d.Dialog()).OnDrawItem(CStage2_KyoyouRyokuDlg::IDC_FRAME, &dis);
     bool title = false;
-    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) title = title || op.text == "許容補強材力 Tpa";
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) title = title || op.text == "許容補強材力 Tpa (kN/本)";
     EXPECT_TRUE(title);
     EXPECT_FALSE(dc.OpsOf(DrawOp::Kind::Line).empty());
     d.Click(CStage2_KyoyouRyokuDlg::IDC_CLOSE);
