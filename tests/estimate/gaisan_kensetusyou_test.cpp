@@ -12,6 +12,9 @@
 #include "estimate/model/kouzai.h"
 #include "estimate/model/koujihi_data.h"
 #include "estimate/model/settei.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using talcost::NO_VALUE;
 
@@ -529,3 +532,5 @@ TEST(GaisanKensetusyou, MadeForStandardOneAndAssignable) {
   EXPECT_EQ(copy.m_Err[3], 1);
   EXPECT_EQ(copy.m_pJoukenSekou, nullptr);
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -13,6 +13,9 @@
 #include "platform/core/grid_driver.h"
 #include "platform/core/ui.h"
 #include "tests/support/grid_dialog.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace testgrid;
 
@@ -636,3 +639,5 @@ TEST(Grid, EnterTheGridLeavesGoesToTheDialog) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -13,6 +13,9 @@
 
 #include "tests/support/memory_files.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -128,3 +131,5 @@ TEST(MemoryLimit, ThisMachineHasRoomWithinItsMemory) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

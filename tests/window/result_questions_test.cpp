@@ -27,6 +27,9 @@
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/support/example_project.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -406,3 +409,5 @@ TEST_F(ResultQuestions, AnotherStageChosenAfterALoadChangeAsks) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID

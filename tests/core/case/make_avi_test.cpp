@@ -16,6 +16,9 @@
 #include "tests/support/keep_movie_compressor.h"
 
 #include <jpeglib.h>
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -556,3 +559,5 @@ TEST(MakeAvi, MotionJpegMoviesAreWellFormed) {
   EXPECT_EQ(plain.ChooseCompressor(1, w, h), 0);
   EXPECT_EQ(CMakeAvi::RememberedHandler(), kAviMotionJpeg);
 }
+
+}  // namespace TALUSK_UNITY_ID

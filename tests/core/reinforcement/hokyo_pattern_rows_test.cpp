@@ -12,6 +12,9 @@
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/reinforcement/parts_pac.h"
 #include "platform/core/ui.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -254,3 +257,5 @@ TEST(HokyoPatternRows, OperationsWithoutTheirSubsystemSaySoOnlyWhenThereIsWork) 
   EXPECT_TRUE(ui->Shown().empty());
   EXPECT_EQ(p.GetSize(), 1);
 }
+
+}  // namespace TALUSK_UNITY_ID

@@ -11,6 +11,9 @@
 #include "tests/core/reinforcement/catalogue_files.h"
 #include "tests/core/reinforcement/catalogue_test_util.h"
 #include "tests/core/reinforcement/reinforcement_test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 using namespace hktest;
 using namespace kkkfile;
@@ -387,3 +390,5 @@ TEST(KikakuFile, EarlierFormAppendsKindsInTheirProjectLayout) {
   EXPECT_EQ(ui->Shown()[0].text, CString(kNotSupported));
   EXPECT_EQ(ui->Shown()[1].text, CString("補強材の規格ファイル c7.kkk は壊れているため読み込めませんでした。"));
 }
+
+}  // namespace TALUSK_UNITY_ID

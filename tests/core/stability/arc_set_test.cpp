@@ -53,7 +53,7 @@ void SetGrid(CArcSetRadius& s) {
   g.ResetFlag();
 }
 
-void Load(CArcSet& s, const std::string& bytes) {
+void LoadSet(CArcSet& s, const std::string& bytes) {
   CMemFile f(bytes);
   CArchive ar(&f, CArchive::load);
   s.Serialize(ar);
@@ -284,7 +284,7 @@ TEST(CArcSetRadius, LayoutsByVersion) {
   DocVersion v(700);
   CArcSetRadius back;
   back.m_bUsePoly = 0;
-  Load(back, body);
+  LoadSet(back, body);
   EXPECT_EQ(back.m_dRadStart, 5);
   EXPECT_EQ(back.m_dRadPitch, 2);
   EXPECT_EQ(back.m_bInnerMesh, 1);
@@ -295,7 +295,7 @@ TEST(CArcSetRadius, LayoutsByVersion) {
   DocVersion v2(1300);
   std::string tri = Hex("03 54 52 49") + Hex("04 00 00 00") + D0 + D0 + D10 + D0 + D0 + D10 + D0 + D0;
   CArcSetRadius withPoly;
-  Load(withPoly, body + I1 + tri);
+  LoadSet(withPoly, body + I1 + tri);
   EXPECT_EQ(withPoly.m_bUsePoly, 1);
   EXPECT_EQ(withPoly.m_Poly.GetSize(), 4);
   EXPECT_STREQ(withPoly.m_Poly.GetName(), "TRI");
@@ -305,7 +305,7 @@ TEST(CArcSetRadius, LayoutsByVersion) {
   ExpectEveryPrefixRefused<CArcSetRadius>(body + I1 + tri, 1300);
   // A hostile vertex count is refused without allocating for it.
   CArcSetRadius hostile;
-  EXPECT_THROW(Load(hostile, body + I1 + Hex("00 FF FF FF 7F")), CArchiveException);
+  EXPECT_THROW(LoadSet(hostile, body + I1 + Hex("00 FF FF FF 7F")), CArchiveException);
 }
 
 TEST(CArcSetPass, LayoutsOfEachKind) {
@@ -318,7 +318,7 @@ TEST(CArcSetPass, LayoutsOfEachKind) {
   {
     DocVersion old(770);
     CArcSetPass1 back;
-    Load(back, GRID + D3 + D5 + I1 + I0);
+    LoadSet(back, GRID + D3 + D5 + I1 + I0);
     EXPECT_EQ(back.m_ptPass.y, 5);
     EXPECT_EQ(back.m_bInnerMesh, 1);
   }
@@ -334,7 +334,7 @@ TEST(CArcSetPass, LayoutsOfEachKind) {
   {
     DocVersion old(500);  // no version test
     CArcSetPass2 back;
-    Load(back, b2);
+    LoadSet(back, b2);
     EXPECT_EQ(back.m_ptPass2.x, 10);
     EXPECT_EQ(back.m_dPassRadEnd, 10);
   }
@@ -349,7 +349,7 @@ TEST(CArcSetPass, LayoutsOfEachKind) {
   {
     DocVersion old(770);
     CArcSetPass3 back;
-    Load(back, GRID + D1 + D2 + D3 + D5 + D2 + I0 + I1);
+    LoadSet(back, GRID + D1 + D2 + D3 + D5 + D2 + I0 + I1);
     EXPECT_EQ(back.m_dPassRadPitch, 2);
     EXPECT_EQ(back.m_nOuterCount, 1);
   }
@@ -362,7 +362,7 @@ TEST(CArcSetPass, LayoutsOfEachKind) {
   {
     DocVersion old(500);  // no version test
     CArcSetPass4 back;
-    Load(back, b4);
+    LoadSet(back, b4);
     ASSERT_EQ(back.m_PassPoints.GetSize(), 1);
     EXPECT_EQ(back.m_PassPoints.GetAt(0)->y, 2);
   }

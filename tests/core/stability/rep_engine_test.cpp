@@ -15,6 +15,9 @@
 #include "platform/core/file.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/test_util.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -547,3 +550,5 @@ TEST(RepEngineTest, RangeRectCoversSettingsAndLines) {
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID
