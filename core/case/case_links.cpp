@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -298,7 +299,12 @@ bool CCase::CheckHanOld(int version) {
 void CCase::HanJoukenDlgShow() {
   HanCreateTikei();
   LentMyu lent(m_han.m_Jouken, m_stg2.GetMyu(false));
-  m_han.HanJoukenDlgShow();
+  // The arrangement was checked and costed with the facing conditions, and
+  // the check after reinforcement judged the facing with them: new ones
+  // replace them only when those results may go.
+  m_han.HanJoukenDlgShow([this](const CHanJouken& before, const CHanJouken& after) {
+    return SameFacingConditions(before, after) || ConfirmClearAfterChange({this}, "のり面工の条件", 2);
+  });
 }
 
 void CCase::HanJoukenSvlDlgShow() { m_han.HanJoukenSvlDlgShow(); }

@@ -5,6 +5,8 @@
 // and opens the facing dialogs and reports.
 #pragma once
 
+#include <functional>
+
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_tikei.h"
 #include "facing/products/han_databases_fwd.h"
@@ -56,7 +58,9 @@ class CHanManager {
   int CheckHanJouken();
 
   // Dialogs.
-  void HanJoukenDlgShow();
+  // The conditions dialog; confirm, when given, decides on OK whether the
+  // typed conditions may replace those in force (see CHanJoukenDlg).
+  void HanJoukenDlgShow(const std::function<bool(const CHanJouken&, const CHanJouken&)>& confirm = {});
   void HanJoukenSvlDlgShow();
   CDataWaku* HanReferenceSunpouDlgShow();
   double HanReferenceGammaDlgShow(int kind);

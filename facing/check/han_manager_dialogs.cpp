@@ -13,9 +13,10 @@
 #include "platform/core/ui.h"
 
 
-void CHanManager::HanJoukenDlgShow() {
+void CHanManager::HanJoukenDlgShow(const std::function<bool(const CHanJouken&, const CHanJouken&)>& confirm) {
   CHanJoukenDlg dlg;
   dlg.SetData(&m_Jouken, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask, &m_Tikei);
+  dlg.SetConfirm(confirm);
   dlg.DoModal();
 }
 
