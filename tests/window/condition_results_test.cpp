@@ -9,7 +9,9 @@
 // open and the case as it was.
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
@@ -20,9 +22,12 @@
 #include "facing/check/han_manager.h"
 #include "facing/dialogs/han_jouken_dlg.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/format.h"
+#include "platform/core/grid_driver.h"
 #include "platform/core/no_value.h"
 #include "stage/construction/jouken4_dlg.h"
 #include "stage/construction/kekka4_dlgs.h"
+#include "stage/construction/kisei_jouken4_dlg.h"
 #include "tests/support/second_case_fixture.h"
 
 namespace {
@@ -31,6 +36,7 @@ using shelltest::SecondCaseFixture;
 using J4 = CStage4_JoukenDlg;
 using K4 = CStage4_KaniKihonKekkaDlg;
 using H = CHanJoukenDlg;
+using R4 = CStage4_KiseiJoukenDlg;
 
 const char* const kFromStage4 = "が変更されました。\n第４ステージ以降の計算結果をすべてクリアしますか？";
 const char* const kFromStage2 = "が変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？";
@@ -166,6 +172,54 @@ TEST_F(ConditionResults, YesToTheFspQuestionLeavesNoStepInTheFile) {
   EXPECT_EQ(Stg4()->GetPfs(), 1.5);
   EXPECT_EQ(Steps(), 0);
   EXPECT_NE(c_->GetHkPattern(3), nullptr);
+}
+
+// 規制条件 from the basic check's window: the key is every mode's, so the
+// steps of the simple and automatic checks take their least Fs among the
+// results it passes as the basic check's do (the simple check's steps kept
+// those of the old key, Fs 1.295 at the third cut among them). With Fs
+// limited to 1.4 ≦ Fs ≦ 99 no step keeps a least Fs below 1.4.
+TEST_F(ConditionResults, NewRestrictionsGiveEveryModeItsLeastFsAnew) {
+  std::vector<double> below;
+  for (int i = 0; i < Stg4()->GetDanSize(0); ++i)
+    if (Stg4()->GetDanInfo(i, 0)->MinFs < 1.4) below.push_back(Stg4()->GetDanInfo(i, 0)->MinFs);
+  ASSERT_FALSE(below.empty());
+  bool limited = false;
+  desktop_->ScriptDialog(R4::IDD, [&](DialogDriver& d) {
+    if (!d.Check(R4::IDC_FS_ON)) EXPECT_TRUE(d.Click(R4::IDC_FS_ON));
+    EXPECT_TRUE(d.Type(R4::IDC_FS_LO, "1.4"));
+    EXPECT_TRUE(d.Type(R4::IDC_FS_HI, "99"));
+    d.OK();
+    limited = d.Ended();
+  });
+  desktop_->ScriptDialog(K4::IDD, [&](DialogDriver& d) {
+    EXPECT_TRUE(d.Click(K4::IDC_KISEI));
+    d.Cancel();
+  });
+  Command(shell::StageCommandMenuId(4, 6));
+  ASSERT_TRUE(limited);
+  for (int mode : {0, 1, 3})
+    for (int i = 0; i < Stg4()->GetDanSize(mode); ++i) {
+      const double fs = Stg4()->GetDanInfo(i, mode)->MinFs;
+      EXPECT_TRUE(fs == NO_VALUE || fs >= 1.4) << mode << " " << i << " " << fs;
+    }
+  // The simple check's window and the printed page show none of the old minima.
+  std::vector<std::string> shown;
+  desktop_->ScriptDialog(K4::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), K4::IDC_GRID);
+    for (long row = 1; row <= Stg4()->GetDanSize(0); ++row) shown.push_back(g.Text(K4::COL_FS, row).GetString());
+    d.Cancel();
+  });
+  Command(shell::StageCommandMenuId(4, 4));
+  ASSERT_EQ(shown.size(), static_cast<size_t>(Stg4()->GetDanSize(0)));
+  const std::string printed = Printed(4);
+  for (double fs : below) {
+    const std::string old = Format("%.3lf", fs).GetString();
+    for (const std::string& cell : shown) EXPECT_NE(cell, old);
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("段目掘削") != std::string::npos) EXPECT_EQ((line + " ").find(" " + old + " "), std::string::npos) << line;
+  }
 }
 
 // のり面工の条件: an OK with nothing changed asks nothing; a change asks
