@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -295,13 +296,26 @@ bool CCase::CheckHanOld(int version) {
   return outdated;
 }
 
+namespace {
+// New facing conditions replace those in force only when nothing changed or
+// the results from stage 2 may go.
+CHanConfirm FacingChangeConfirm(CCase* c) {
+  return [c](const CHanJouken& before, const CHanJouken& after) {
+    return SameFacingConditions(before, after) || ConfirmClearAfterChange({c}, "のり面工の条件", 2);
+  };
+}
+}  // namespace
+
 void CCase::HanJoukenDlgShow() {
   HanCreateTikei();
   LentMyu lent(m_han.m_Jouken, m_stg2.GetMyu(false));
-  m_han.HanJoukenDlgShow();
+  // The arrangement was checked and costed with the facing conditions, and
+  // the check after reinforcement judged the facing with them: new ones
+  // replace them only when those results may go.
+  m_han.HanJoukenDlgShow(FacingChangeConfirm(this));
 }
 
-void CCase::HanJoukenSvlDlgShow() { m_han.HanJoukenSvlDlgShow(); }
+void CCase::HanJoukenSvlDlgShow() { m_han.HanJoukenSvlDlgShow(FacingChangeConfirm(this)); }
 
 int CCase::CheckHanJouken() {
   LentMyu lent(m_han.m_Jouken, m_stg2.GetMyu(false));

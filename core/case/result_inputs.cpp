@@ -7,6 +7,7 @@
 #include "core/geometry/library_globals.h"
 #include "core/section/ground_line.h"
 #include "core/section/soil_props.h"
+#include "facing/check/han_jouken.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
 #include "platform/core/main_messages.h"
@@ -22,9 +23,11 @@ bool HasResults(CCase& c, int fromStage) {
 
 namespace {
 CString ClearQuestion(const CString& what, int fromStage) {
-  return what + "が変更されました。\n" + (fromStage <= 1 ? "第１" : "第２") + "ステージ以降の計算結果をすべてクリアしますか？";
+  static const char* const kStages[] = {"第１", "第２", "第３", "第４"};
+  const int stage = fromStage < 1 ? 1 : fromStage > 4 ? 4 : fromStage;
+  return what + "が変更されました。\n" + kStages[stage - 1] + "ステージ以降の計算結果をすべてクリアしますか？";
 }
-void ClearFrom(CCase& c, int fromStage) { c.EmptyAllResult(fromStage <= 1 ? 0 : 2); }
+void ClearFrom(CCase& c, int fromStage) { c.EmptyAllResult(fromStage); }
 // The view drew what is gone: the meshes, the registered slips, the arrangement.
 void RedrawAfterClear() {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, ID_REDRAW_CASE, 0);
@@ -96,3 +99,16 @@ bool SameSoilForStability(const CTisoProp& a, const CTisoProp& b) {
          a.m_c0 == b.m_c0 && a.m_bUseCoef == b.m_bUseCoef && a.m_coefK == b.m_coefK &&
          a.m_baseLevel == b.m_baseLevel && a.m_bNoPass == b.m_bNoPass;
 }
+
+namespace {
+std::string FacingBytes(const CHanJouken& conditions) {
+  LatestLayout latest;
+  CHanJouken copy(conditions);
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  copy.Serialize(ar, std::numeric_limits<int>::max());
+  return file.GetBytes();
+}
+}  // namespace
+
+bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b) { return FacingBytes(a) == FacingBytes(b); }

@@ -11,6 +11,7 @@
 #include "platform/core/cstring.h"
 
 class CCase;
+class CHanJouken;
 class CTisoProp;
 
 // True when the case holds a result of the stage or a later one: from stage 1
@@ -20,7 +21,7 @@ class CTisoProp;
 bool HasResults(CCase& c, int fromStage = 1);
 
 // "<what>が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？" (Yes/No; "第２ステージ"
-// when fromStage is 2), asked only when the case holds results of that stage
+// when fromStage is 2, and so on up to "第４ステージ"), asked only when the case holds results of that stage
 // or a later one; Yes clears them and has the view redrawn, so that nothing
 // cleared stays drawn. True when they were cleared.
 bool AskClearResultsAfterChange(CCase& c, const CString& what, int fromStage = 1);
@@ -48,3 +49,8 @@ bool SameSoilForStability(const CTisoProp& a, const CTisoProp& b);
 // ultimate skin friction τp (the ground kind and N value count only through
 // the τp they give). The arrangement and every check after it take it.
 bool SameSkinFriction(const CTisoProp& a, const CTisoProp& b);
+
+// True when two sets of facing conditions are the same in every value that
+// is stored (the arrangement's facing check and costs and the facing check
+// after reinforcement take them).
+bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b);

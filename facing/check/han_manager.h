@@ -7,6 +7,7 @@
 
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_tikei.h"
+#include "facing/dialogs/han_confirm.h"
 #include "facing/products/han_databases_fwd.h"
 #include "platform/core/no_value.h"
 
@@ -56,8 +57,11 @@ class CHanManager {
   int CheckHanJouken();
 
   // Dialogs.
-  void HanJoukenDlgShow();
-  void HanJoukenSvlDlgShow();
+  // The conditions dialog; confirm, when given, decides on OK whether the
+  // typed conditions may replace those in force (see CHanJoukenDlg).
+  void HanJoukenDlgShow(const CHanConfirm& confirm = {});
+  // The SERAC panel; confirm as for the conditions dialog.
+  void HanJoukenSvlDlgShow(const CHanConfirm& confirm = {});
   CDataWaku* HanReferenceSunpouDlgShow();
   double HanReferenceGammaDlgShow(int kind);
   // The bearing area per member picked from the secondary-product database

@@ -13,15 +13,17 @@
 #include "platform/core/ui.h"
 
 
-void CHanManager::HanJoukenDlgShow() {
+void CHanManager::HanJoukenDlgShow(const CHanConfirm& confirm) {
   CHanJoukenDlg dlg;
   dlg.SetData(&m_Jouken, m_pDBWaku, m_pDBNiji, m_pDBFuki, m_pDBCjm, m_pDBBask, &m_Tikei);
+  dlg.SetConfirm(confirm);
   dlg.DoModal();
 }
 
-void CHanManager::HanJoukenSvlDlgShow() {
+void CHanManager::HanJoukenSvlDlgShow(const CHanConfirm& confirm) {
   CHanJoukenPanelDlg dlg;
   dlg.SetData(&m_Jouken);
+  dlg.SetConfirm(confirm);
   dlg.DoModal();
 }
 

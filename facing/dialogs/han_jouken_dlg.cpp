@@ -264,6 +264,7 @@ void CHanJoukenDlg::OnOK() {
     return;
   }
   if (m_Jouken.IsNijiPsn()) m_Jouken.CheckHanPsnJouken();
+  if (m_confirm && m_pJouken && !m_confirm(*m_pJouken, m_Jouken)) return;
   if (m_pJouken) *m_pJouken = m_Jouken;
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(UM_SET_MODIFIED, 1, 0);
   EndDialog(IDOK);

@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "facing/check/han_jouken.h"
+#include "facing/dialogs/han_confirm.h"
 #include "platform/core/dialog.h"
 
 class CHanTikei;
@@ -47,6 +49,8 @@ class CHanJoukenDlg : public CDialog {
   // The page of a dialog id (null when the table has none).
   CDialog* Page(UINT id) const;
   const CHanJouken& Working() const { return m_Jouken; }
+  // Asked on OK before the conditions are written (see CHanConfirm).
+  void SetConfirm(CHanConfirm confirm) { m_confirm = std::move(confirm); }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -73,6 +77,7 @@ class CHanJoukenDlg : public CDialog {
 
   int m_bCalc = 0;
   CHanJouken* m_pJouken = nullptr;
+  CHanConfirm m_confirm;
   CHanJouken m_Jouken;
   CHanDBWaku* m_pDBWaku = nullptr;
   CHanDBNiji* m_pDBNiji = nullptr;

@@ -73,7 +73,8 @@ void CHanJoukenPanelDlg::OnOK() {
     AfxMessageBox("製品寸法の横が入力されていません。", MB_OK);
     return;
   }
-  CDataSvl& s = m_pJouken->m_Niji.m_Svl;
+  CHanJouken typed(*m_pJouken);
+  CDataSvl& s = typed.m_Niji.m_Svl;
   s.KikakuName = sheet::GetTextStr(m_grid, 1, 1);
   s.Tate = sheet::GetText(m_grid, 2, 1);
   s.Yoko = yoko;
@@ -83,5 +84,7 @@ void CHanJoukenPanelDlg::OnOK() {
   s.TA[1] = sheet::GetText(m_grid, 7, 1);
   s.AnaSu = count;
   s.IntPrm = static_cast<int>(yoko / count);
+  if (m_confirm && !m_confirm(*m_pJouken, typed)) return;
+  m_pJouken->m_Niji.m_Svl = s;
   EndDialog(IDOK);
 }

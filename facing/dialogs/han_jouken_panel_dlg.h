@@ -3,6 +3,9 @@
 // panel record on OK.
 #pragma once
 
+#include <utility>
+
+#include "facing/dialogs/han_confirm.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
 
@@ -13,6 +16,8 @@ class CHanJoukenPanelDlg : public CDialog {
   enum { IDD = 1452, IDC_GRID = 5022 };
   explicit CHanJoukenPanelDlg(CWnd* parent = nullptr);
   void SetData(CHanJouken* jouken) { m_pJouken = jouken; }
+  // Asked on OK before the panel is written (see CHanConfirm).
+  void SetConfirm(CHanConfirm confirm) { m_confirm = std::move(confirm); }
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
@@ -20,4 +25,5 @@ class CHanJoukenPanelDlg : public CDialog {
  private:
   CSpreadSheet60 m_grid;
   CHanJouken* m_pJouken = nullptr;
+  CHanConfirm m_confirm;
 };

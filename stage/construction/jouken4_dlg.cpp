@@ -1,6 +1,7 @@
 #include "stage/construction/jouken4_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/controls.h"
@@ -216,8 +217,59 @@ void CStage4_JoukenDlg::OnRefRamda() {
   if (dlg.DoModal() == IDOK) SetNumber(IDC_RAMDA, dlg.GetLambda());
 }
 
+namespace {
+constexpr int kAutomaticMode = 3;
+}  // namespace
+
+bool CStage4_JoukenDlg::CheckConditionChange() {
+  if (!m_pStg4 || !m_pCase) return true;
+  const CStg4Engine& e = *m_pStg4;
+  auto value = [this](int id) { return Item<CZ_Edit>(id)->GetValue(); };
+  // τc and Fsa count for the situation in force, μ while T1pa is
+  // considered and the corrosion switch in the temporary situation: the
+  // others take no part in the calculation.
+  const bool sameSituation = m_nSituation == e.GetKasetu();
+  const int q = m_nSituation == 1 ? 2 : 0;
+  const int tauc = q == 2 ? IDC_TAUC_TEMPORARY : IDC_TAUC_NORMAL;
+  const int fsa = q == 2 ? IDC_FSA_TEMPORARY : IDC_FSA_NORMAL;
+  const bool sameT1pa = m_nNoT1pa == e.GetHikinukiType();
+  const struct {
+    bool changed;
+    const char* what;
+  } forces[] = {
+      {!sameSituation, "補強材の諸強度"},
+      {sameSituation && q == 2 && m_bNoCorrosion != e.GetFusyoku(), "腐食しろ設定"},
+      {m_bSuiatu != e.IsSuiatu(), "間隙水圧の考慮"},
+      {value(IDC_SCK) != e.GetKyodo(), "注入材の設計基準強度σck"},
+      {sameSituation && value(tauc) != e.GetFutyaku(q), "許容付着応力τc"},
+      {sameSituation && value(fsa) != e.GetFsa(q), "周面摩擦抵抗の安全率Fsa"},
+      {!sameT1pa, "引抜き抵抗力(T1pa)の考慮"},
+      {sameT1pa && m_nNoT1pa == 0 && value(IDC_MYU) != e.GetMyu(true), "のり面工の低減係数μ"},
+      {value(IDC_RAMDA) != e.GetRamda(), "補強材の引張り力の低減係数λ"},
+  };
+  CString what;
+  for (const auto& f : forces) {
+    if (!f.changed) continue;
+    if (!what.IsEmpty()) what += "、";
+    what += f.what;
+  }
+  // The safety factor of each step does not rest on Fsp, and the windows
+  // and pages judge it by the Fsp in force; the automatic mode chose its
+  // steps and members by it.
+  const bool fsp = value(IDC_FSP) != e.GetPfs();
+  if (!what.IsEmpty()) {
+    if (fsp) what += "、施工時の計画安全率Fsp";
+    return ConfirmClearAfterChange({m_pCase}, what, 4);
+  }
+  if (!fsp || e.IsResultEmpty(kAutomaticMode)) return true;
+  return ConfirmClearAfterChange({m_pCase}, "施工時の計画安全率Fsp", 4);
+}
+
 void CStage4_JoukenDlg::OnOK() {
   UpdateData(TRUE);
+  // Results worked with the old conditions go only after a Yes; a No keeps
+  // the dialog open with what was typed.
+  if (!CheckConditionChange()) return;
   if (m_pStg4) {
     auto value = [this](int id) { return Item<CZ_Edit>(id)->GetValue(); };
     m_pStg4->SetSuiatu(m_bSuiatu);

@@ -49,6 +49,10 @@ class CStage4_JoukenDlg : public CMyDialog {
   void OnRefMyu();
   void OnRefRamda();
   void SetNumber(int id, double value);
+  // Before OK writes the conditions: true when the stored stage-4 results
+  // do not rest on what changed, or the question to clear them was
+  // answered Yes (they are then cleared).
+  bool CheckConditionChange();
 
   CCase* m_pCase = nullptr;
   CStg2Engine* m_pStg2 = nullptr;

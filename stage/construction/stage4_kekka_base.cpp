@@ -228,7 +228,8 @@ void CStage4KekkaBase::OnKisei() {
   if (KiseiMode() >= 0) dlg.SetMode(KiseiMode());
   if (dlg.DoModal() != IDOK) return;
   dlg.WriteRepKey(e->GetRepEngine()->GetRepKey());
-  if (stage4::ReevaluateSteps(e, m_nMode)) {
+  // The key is every mode's: no step may keep the minimum of the old one.
+  if (stage4::ReevaluateEveryMode(e)) {
     e->DanInfoRemakeContour();
     FillRows();
     stage::SendRedraw();
@@ -252,7 +253,7 @@ void CStage4KekkaBase::OnCopyConditions() {
   CStg4Engine* e = Engine();
   CRepEngine* stg3 = m_pCase->GetStg3RepEng();
   if (stg3 && stg3->GetRepKey()) e->GetRepEngine()->GetRepKey()->CopyWithOption(stg3->GetRepKey(), 4);
-  if (stage4::ReevaluateSteps(e, m_nMode)) FillRows();
+  if (stage4::ReevaluateEveryMode(e)) FillRows();
   e->DanInfoRemakeContour();
   stage::SendRedraw();
   stage::SendModified();

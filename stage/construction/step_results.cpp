@@ -61,6 +61,13 @@ bool ReevaluateSteps(CStg4Engine* engine, int mode) {
   return changed;
 }
 
+bool ReevaluateEveryMode(CStg4Engine* engine) {
+  bool changed = false;
+  for (int mode = 0; mode < CStg4Engine::MODE_COUNT; ++mode)
+    if (ReevaluateSteps(engine, mode)) changed = true;
+  return changed;
+}
+
 double TopOfCut(CStg4Engine* engine) {
   if (!engine) return NO_VALUE;
   CDPoint low, high;

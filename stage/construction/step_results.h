@@ -32,6 +32,10 @@ class StepRepEngine {
 // its minimum and slip. Steps without stored results keep their values.
 // True when any step was evaluated.
 bool ReevaluateSteps(CStg4Engine* engine, int mode);
+// The same for the steps of every mode: the key is the engine's, shared by
+// the simple, basic, manual and automatic checks, so that a new key leaves
+// no step with the minimum of the old one.
+bool ReevaluateEveryMode(CStg4Engine* engine);
 
 // The y of the top of the cut (the highest point where the planned ground
 // leaves the original one); NO_VALUE when the grounds never differ.

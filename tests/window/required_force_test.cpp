@@ -32,12 +32,12 @@
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
-#include "tests/support/shell_fixture.h"
+#include "tests/support/second_case_fixture.h"
 #include "tests/support/word_docs.h"
 
 namespace {
 
-using shelltest::ShellFixture;
+using shelltest::SecondCaseFixture;
 using J = CStage1_JoukenDlg;
 using L = CStage1_EnkoKekkaDlg;
 using K = CStage2_KekkaDlg;
@@ -46,32 +46,12 @@ using D = CStage1_CalcCondDlg;
 const char* const kFromStage1 = "が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？";
 const char* const kFspQuestion = "計画安全率Fspが変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？";
 
-class RequiredForce : public ShellFixture {
+class RequiredForce : public SecondCaseFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    CStageManage::ResetPrintSettings();
-    OpenSecondCase();
-  }
-  void TearDown() override {
-    CStageManage::ResetPrintSettings();
-    ShellFixture::TearDown();
-  }
-  // The example opened anew, its second case (the sprayed facing) active.
-  void OpenSecondCase() {
-    OpenExample();
-    frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
-    c_ = ActiveCase();
-    ASSERT_EQ(c_, app_->GetCaseArray().GetCase(1));
+  void Checked() override {
     ASSERT_NE(c_->GetSuberiST1(0), nullptr);
     ASSERT_FALSE(c_->GetStg2EnginePtr()->IsResultEmpty());
     first_ = app_->GetCaseArray().GetCase(0)->GetRegPr(0, 0);
-    ui_->ClearShown();
-  }
-  std::string Shown() {
-    std::string all;
-    for (const auto& m : ui_->Shown()) all += std::string(m.text.GetString()) + "\n";
-    return all;
   }
   // 安定計算の条件 from the stage menu, the edits scripted before OK (and
   // Cancel when OK left it open and cancelAfter); whether OK left it open.
@@ -120,17 +100,7 @@ class RequiredForce : public ShellFixture {
     });
     Command(shell::StageCommandMenuId(2, 7));
   }
-  // Every text of the printed stage-1 report, every item ticked.
-  std::string PrintedStageOne() {
-    Command(shell::ID_SELECT_STAGE1);
-    printitems::TickEvery(*Manager(), 1);
-    const size_t before = print_->Jobs().size();
-    frame_->SendMessage(UM_PRINT, 0, 0);
-    std::string all;
-    if (print_->Jobs().size() == before) return all;
-    for (const CString& page : print_->Jobs().back().texts) all += std::string(page.GetString()) + "\n";
-    return all;
-  }
+  std::string PrintedStageOne() { return Printed(1); }
   // Every paragraph of the Word stage-1 report, every item ticked.
   std::string WordStageOne(const std::string& file) {
     Command(shell::ID_SELECT_STAGE1);
@@ -143,7 +113,6 @@ class RequiredForce : public ShellFixture {
     for (const std::string& line : worddocs::DocumentParagraphs(path)) all += line + "\n";
     return all;
   }
-  CCase* c_ = nullptr;
   double first_ = 0;  // the first case's slip A Pr as written
 };
 
@@ -200,13 +169,7 @@ TEST_F(RequiredForce, ANewFspGivesEveryPlaceThePrOfIt) {
   EXPECT_EQ(word.find("= -7.4 (kN/m)"), std::string::npos);
 
   // The saved project carries the forces of 2.5.
-  const std::string path = scratch_.File("fsp25.tl13");
-  desktop_->ScriptFile(path.c_str());
-  ASSERT_TRUE(app_->OnSaveProjectAs());
-  app_->SetProjectModified(0);
-  ASSERT_TRUE(app_->OpenProjectPath(path.c_str()));
-  frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
-  c_ = ActiveCase();
+  SaveAndOpen("fsp25.tl13");
   p = Circle(24, 26, 12);
   ASSERT_NE(p, nullptr);
   EXPECT_NEAR(p->GetPr(0), 185.5, 1e-9);
@@ -246,13 +209,7 @@ TEST_F(RequiredForce, AnFspSetAfterTheSearchGivesThePr) {
 TEST_F(RequiredForce, AProjectWrittenWithTheOldPrIsReadWithThePrOfItsFsp) {
   c_->SetPFs(2.5, 0);
   ASSERT_NE(Circle(24, 26, 12)->GetPr(0), 185.5);
-  const std::string path = scratch_.File("stale.tl13");
-  desktop_->ScriptFile(path.c_str());
-  ASSERT_TRUE(app_->OnSaveProjectAs());
-  app_->SetProjectModified(0);
-  ASSERT_TRUE(app_->OpenProjectPath(path.c_str()));
-  frame_->SendMessage(UM_ACTIVATE_CASE, 1, 0);
-  c_ = ActiveCase();
+  SaveAndOpen("stale.tl13");
   EXPECT_DOUBLE_EQ(c_->GetPFs(0), 2.5);
   CRepPoint* p = Circle(24, 26, 12);
   ASSERT_NE(p, nullptr);

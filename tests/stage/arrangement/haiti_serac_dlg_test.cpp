@@ -6,7 +6,10 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_jouken_niji.h"
 #include "facing/check/han_manager.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/dialogs/han_jouken_panel_dlg.h"
 #include "facing/products/data_svl.h"
+#include "platform/core/grid_driver.h"
 #include "stage/arrangement/haiti_serac_dlg.h"
 #include "tests/stage/arrangement/arrangement_fixture.h"
 
@@ -153,6 +156,44 @@ TEST(Stage2HaitiSerac, NoAreasNoPanel) {
   EXPECT_EQ(t.engine()->TateKotei, NO_VALUE);
   EXPECT_EQ(t.engine()->Incident.SeracNini.y, NO_VALUE);
   EXPECT_DOUBLE_EQ(t.engine()->Incident.SeracNini.x, 1.8);
+}
+
+// "パネル設定" after an arrangement was decided: the panel is a facing
+// condition the arrangement was made with. A new height asks about the
+// results from stage 2; No keeps the panel dialog open and the panel in
+// force, Yes clears the arrangement and takes the panel. An OK with nothing
+// changed asks nothing.
+TEST(Stage2HaitiSerac, ANewPanelAsksAboutTheArrangement) {
+  using PanelD = CHanJoukenPanelDlg;
+  for (int answer : {0, int{IDNO}, int{IDYES}}) {
+    SCOPED_TRACE(answer);
+    SeracCase t;
+    t.Panel().Tate = 1500;
+    t.Panel().Yoko = 1800;
+    t.Panel().AnaSu = 2;
+    t.Panel().IntPrm = 900;  // the share per bar a panel OK leaves: 1800 / 2
+    t.c()->SetHkPattern(new CHokyoPattern, true);
+    if (answer != 0) t.env.ui->ScriptAnswers({answer});
+    bool stayed = false;
+    t.env.desk->ScriptDialog(PanelD::IDD, [&](DialogDriver& d) {
+      GridDriver g(d.Dialog(), PanelD::IDC_GRID);
+      if (answer != 0) EXPECT_TRUE(g.Type(2, 1, "2000"));
+      d.OK();
+      stayed = !d.Ended();
+      if (stayed) d.Cancel();
+    });
+    t.Run([](DialogDriver& d) {
+      EXPECT_TRUE(d.Click(SeracD::IDC_RULE4));
+      EXPECT_TRUE(d.Click(SeracD::IDC_PANEL));
+      d.Cancel();
+    });
+    EXPECT_EQ(t.env.Boxes(), answer == 0 ? 0u : 1u);
+    if (answer != 0)
+      EXPECT_EQ(t.env.Box(0), "のり面工の条件が変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？");
+    EXPECT_EQ(stayed, answer == IDNO);
+    EXPECT_DOUBLE_EQ(t.Panel().Tate, answer == IDYES ? 2000 : 1500);
+    EXPECT_EQ(t.c()->GetHkPattern(3) != nullptr, answer != IDYES);
+  }
 }
 
 }  // namespace

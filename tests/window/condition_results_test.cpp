@@ -1,0 +1,257 @@
+// The results of stages 3 and 4 and of the facing check follow the
+// conditions they were worked with. The example's second case holds the
+// steps of the simple, basic and automatic checks during construction, the
+// check after reinforcement and a decided arrangement whose facing was
+// checked. A condition a step's safety factor rests on asks about the
+// stage-4 results; Fsp alone asks only about the automatic mode's (which
+// chose its steps by it), the others are judged by the Fsp in force. A new
+// facing condition asks about the results from stage 2. No keeps the dialog
+// open and the case as it was.
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/window/stage_commands.h"
+#include "core/case/case.h"
+#include "core/stability/rep_engine.h"
+#include "core/stages/stg2_engine.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
+#include "facing/check/han_manager.h"
+#include "facing/dialogs/han_jouken_dlg.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/format.h"
+#include "platform/core/grid_driver.h"
+#include "platform/core/no_value.h"
+#include "stage/construction/jouken4_dlg.h"
+#include "stage/construction/kekka4_dlgs.h"
+#include "stage/construction/kisei_jouken4_dlg.h"
+#include "tests/support/second_case_fixture.h"
+
+namespace {
+
+using shelltest::SecondCaseFixture;
+using J4 = CStage4_JoukenDlg;
+using K4 = CStage4_KaniKihonKekkaDlg;
+using H = CHanJoukenDlg;
+using R4 = CStage4_KiseiJoukenDlg;
+
+const char* const kFromStage4 = "が変更されました。\n第４ステージ以降の計算結果をすべてクリアしますか？";
+const char* const kFromStage2 = "が変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？";
+
+class ConditionResults : public SecondCaseFixture {
+ protected:
+  void Checked() override {
+    for (int mode : {0, 1, 3}) ASSERT_GT(Stg4()->GetDanSize(mode), 0) << mode;
+    ASSERT_NE(c_->GetHkPattern(3), nullptr);
+    ASSERT_GT(c_->GetStg3RepEng()->GetSerialSize(), 0);
+  }
+  CStg4Engine* Stg4() { return c_->GetStg4EnginePtr(); }
+  int Steps() {
+    int n = 0;
+    for (int mode = 0; mode < CStg4Engine::MODE_COUNT; ++mode) n += Stg4()->GetDanSize(mode);
+    return n;
+  }
+  // A conditions dialog from the stage menu, edited and OK'd (Cancel after,
+  // when OK left it open); whether OK left it open.
+  bool Run(UINT idd, int stage, int command, const std::function<void(DialogDriver&)>& edit) {
+    bool stayed = false;
+    desktop_->ScriptDialog(idd, [&](DialogDriver& d) {
+      edit(d);
+      d.OK();
+      stayed = !d.Ended();
+      if (stayed) d.Cancel();
+    });
+    Command(shell::StageCommandMenuId(stage, command));
+    return stayed;
+  }
+  bool Stage4Conditions(const std::function<void(DialogDriver&)>& edit) { return Run(J4::IDD, 4, 1, edit); }
+};
+
+// Every condition a step's safety factor rests on: No keeps the dialog open
+// and every step with the value it was worked with; Yes clears the steps of
+// every mode and takes the new value.
+TEST_F(ConditionResults, AConditionOfTheStepsAsksAboutTheStageFourResults) {
+  const struct {
+    const char* what;
+    std::function<void(DialogDriver&)> edit;
+    std::function<bool(CStg4Engine&)> taken;  // the new value is in the engine
+  } cases[] = {
+      {"補強材の引張り力の低減係数λ", [](DialogDriver& d) { EXPECT_TRUE(d.Type(J4::IDC_RAMDA, "0.3")); },
+       [](CStg4Engine& e) { return e.GetRamda() == 0.3; }},
+      {"注入材の設計基準強度σck", [](DialogDriver& d) { EXPECT_TRUE(d.Type(J4::IDC_SCK, "40")); },
+       [](CStg4Engine& e) { return e.GetKyodo() == 40; }},
+      {"間隙水圧の考慮", [](DialogDriver& d) { EXPECT_TRUE(d.Click(J4::IDC_SUIATU)); },
+       [](CStg4Engine& e) { return e.IsSuiatu() == 0; }},
+      {"引抜き抵抗力(T1pa)の考慮", [](DialogDriver& d) { EXPECT_TRUE(d.Click(J4::IDC_NO_T1PA)); },
+       [](CStg4Engine& e) { return e.GetHikinukiType() == 1; }},
+      {"補強材の引張り力の低減係数λ、施工時の計画安全率Fsp",
+       [](DialogDriver& d) {
+         EXPECT_TRUE(d.Type(J4::IDC_RAMDA, "0.3"));
+         EXPECT_TRUE(d.Type(J4::IDC_FSP, "1.50"));
+       },
+       [](CStg4Engine& e) { return e.GetRamda() == 0.3 && e.GetPfs() == 1.5; }},
+  };
+  for (const auto& k : cases) {
+    for (int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::string(k.what) + (answer == IDYES ? " yes" : " no"));
+      OpenSecondCase();
+      ASSERT_EQ(Stg4()->IsSuiatu(), 1);
+      ASSERT_EQ(Stg4()->GetHikinukiType(), 0);
+      const int steps = Steps();
+      ui_->ScriptAnswers({answer});
+      const bool stayed = Stage4Conditions(k.edit);
+      EXPECT_EQ(Shown(), std::string(k.what) + kFromStage4 + "\n");
+      EXPECT_EQ(stayed, answer == IDNO);
+      EXPECT_EQ(k.taken(*Stg4()), answer == IDYES);
+      EXPECT_EQ(Steps(), answer == IDYES ? 0 : steps);
+      // What came before stage 4 stays.
+      EXPECT_NE(c_->GetHkPattern(3), nullptr);
+      EXPECT_GT(c_->GetStg3RepEng()->GetSerialSize(), 0);
+    }
+  }
+}
+
+// Fsp alone: the automatic mode chose its steps by it and is asked about;
+// without it, nothing is asked, and the window, the printed page and the
+// saved project judge the steps by the new Fsp. An OK with nothing changed
+// asks nothing.
+TEST_F(ConditionResults, FspAloneAsksOnlyAboutTheAutomaticMode) {
+  Stage4Conditions([](DialogDriver&) {});
+  EXPECT_EQ(Shown(), "");
+  const int steps = Steps();
+  ui_->ScriptAnswers({IDNO});
+  EXPECT_TRUE(Stage4Conditions([](DialogDriver& d) { EXPECT_TRUE(d.Type(J4::IDC_FSP, "9.50")); }));
+  EXPECT_EQ(Shown(), std::string("施工時の計画安全率Fsp") + kFromStage4 + "\n");
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_NE(Stg4()->GetPfs(), 9.5);
+
+  // The simple and basic checks' steps alone: their safety factors stay, the
+  // judgement is the new Fsp's.
+  Stg4()->EmptyDanInfo(3);
+  const int kept = Steps();
+  ASSERT_GT(kept, 0);
+  ui_->ClearShown();
+  EXPECT_FALSE(Stage4Conditions([](DialogDriver& d) { EXPECT_TRUE(d.Type(J4::IDC_FSP, "9.50")); }));
+  EXPECT_EQ(Shown(), "");
+  EXPECT_EQ(Stg4()->GetPfs(), 9.5);
+  EXPECT_EQ(Steps(), kept);
+  std::string fsp;
+  desktop_->ScriptDialog(K4::IDD, [&](DialogDriver& d) {
+    fsp = d.Text(K4::IDC_FSP).GetString();
+    d.Cancel();
+  });
+  Command(shell::StageCommandMenuId(4, 4));
+  EXPECT_EQ(fsp, "9.50");
+  // Every step's Fs is below 9.5: the page judges each OUT.
+  const std::string printed = Printed(4);
+  const CStg4DanInfo* first = Stg4()->GetDanInfo(0, 0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->MinFs, NO_VALUE);
+  ASSERT_LT(first->MinFs, 9.5);
+  EXPECT_TRUE(std::regex_search(printed, std::regex(R"(施工時計画安全率 Fsp :\s+9\.50)")));
+  EXPECT_TRUE(std::regex_search(printed, std::regex(R"(段目掘削[^\n]* OUT\n)")));
+  EXPECT_FALSE(std::regex_search(printed, std::regex(R"(段目掘削[^\n]* OK\n)")));
+
+  SaveAndOpen("fsp950.tl13");
+  EXPECT_EQ(Stg4()->GetPfs(), 9.5);
+  EXPECT_EQ(Steps(), kept);
+  EXPECT_EQ(Stg4()->GetDanSize(3), 0);
+}
+
+// Yes to the Fsp question: no step of any mode is left, in the case or in
+// the saved project.
+TEST_F(ConditionResults, YesToTheFspQuestionLeavesNoStepInTheFile) {
+  ui_->ScriptAnswers({IDYES});
+  EXPECT_FALSE(Stage4Conditions([](DialogDriver& d) { EXPECT_TRUE(d.Type(J4::IDC_FSP, "1.50")); }));
+  EXPECT_EQ(Shown(), std::string("施工時の計画安全率Fsp") + kFromStage4 + "\n");
+  EXPECT_EQ(Steps(), 0);
+  SaveAndOpen("fsp150.tl13");
+  EXPECT_EQ(Stg4()->GetPfs(), 1.5);
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_NE(c_->GetHkPattern(3), nullptr);
+}
+
+// 規制条件 from the basic check's window: the key is every mode's, so the
+// steps of the simple and automatic checks take their least Fs among the
+// results it passes as the basic check's do (the simple check's steps kept
+// those of the old key, Fs 1.295 at the third cut among them). With Fs
+// limited to 1.4 ≦ Fs ≦ 99 no step keeps a least Fs below 1.4.
+TEST_F(ConditionResults, NewRestrictionsGiveEveryModeItsLeastFsAnew) {
+  std::vector<double> below;
+  for (int i = 0; i < Stg4()->GetDanSize(0); ++i)
+    if (Stg4()->GetDanInfo(i, 0)->MinFs < 1.4) below.push_back(Stg4()->GetDanInfo(i, 0)->MinFs);
+  ASSERT_FALSE(below.empty());
+  bool limited = false;
+  desktop_->ScriptDialog(R4::IDD, [&](DialogDriver& d) {
+    if (!d.Check(R4::IDC_FS_ON)) EXPECT_TRUE(d.Click(R4::IDC_FS_ON));
+    EXPECT_TRUE(d.Type(R4::IDC_FS_LO, "1.4"));
+    EXPECT_TRUE(d.Type(R4::IDC_FS_HI, "99"));
+    d.OK();
+    limited = d.Ended();
+  });
+  desktop_->ScriptDialog(K4::IDD, [&](DialogDriver& d) {
+    EXPECT_TRUE(d.Click(K4::IDC_KISEI));
+    d.Cancel();
+  });
+  Command(shell::StageCommandMenuId(4, 6));
+  ASSERT_TRUE(limited);
+  for (int mode : {0, 1, 3})
+    for (int i = 0; i < Stg4()->GetDanSize(mode); ++i) {
+      const double fs = Stg4()->GetDanInfo(i, mode)->MinFs;
+      EXPECT_TRUE(fs == NO_VALUE || fs >= 1.4) << mode << " " << i << " " << fs;
+    }
+  // The simple check's window and the printed page show none of the old minima.
+  std::vector<std::string> shown;
+  desktop_->ScriptDialog(K4::IDD, [&](DialogDriver& d) {
+    GridDriver g(d.Dialog(), K4::IDC_GRID);
+    for (long row = 1; row <= Stg4()->GetDanSize(0); ++row) shown.push_back(g.Text(K4::COL_FS, row).GetString());
+    d.Cancel();
+  });
+  Command(shell::StageCommandMenuId(4, 4));
+  ASSERT_EQ(shown.size(), static_cast<size_t>(Stg4()->GetDanSize(0)));
+  const std::string printed = Printed(4);
+  for (double fs : below) {
+    const std::string old = Format("%.3lf", fs).GetString();
+    for (const std::string& cell : shown) EXPECT_NE(cell, old);
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("段目掘削") != std::string::npos) EXPECT_EQ((line + " ").find(" " + old + " "), std::string::npos) << line;
+  }
+}
+
+// のり面工の条件: an OK with nothing changed asks nothing; a change asks
+// about the results from stage 2 (the arrangement was checked and costed
+// with the facing conditions): No keeps the dialog open and the conditions
+// in force, Yes clears the arrangement, the check after reinforcement and
+// the steps.
+TEST_F(ConditionResults, ANewFacingConditionAsksAboutTheResultsFromStageTwo) {
+  ASSERT_NE(c_->GetHanManager()->m_Jouken.m_bCalc, 0);
+  EXPECT_FALSE(Run(H::IDD, 2, 5, [](DialogDriver&) {}));
+  EXPECT_EQ(Shown(), "");
+  EXPECT_NE(c_->GetHkPattern(3), nullptr);
+
+  ui_->ScriptAnswers({IDNO});
+  EXPECT_TRUE(Run(H::IDD, 2, 5, [](DialogDriver& d) { EXPECT_TRUE(d.Click(H::IDC_CALC)); }));
+  EXPECT_EQ(Shown(), std::string("のり面工の条件") + kFromStage2 + "\n");
+  EXPECT_NE(c_->GetHanManager()->m_Jouken.m_bCalc, 0);
+  EXPECT_NE(c_->GetHkPattern(3), nullptr);
+  EXPECT_FALSE(c_->GetStg2EnginePtr()->IsResultEmpty());
+
+  ui_->ClearShown();
+  ui_->ScriptAnswers({IDYES});
+  EXPECT_FALSE(Run(H::IDD, 2, 5, [](DialogDriver& d) { EXPECT_TRUE(d.Click(H::IDC_CALC)); }));
+  EXPECT_EQ(Shown(), std::string("のり面工の条件") + kFromStage2 + "\n");
+  EXPECT_EQ(c_->GetHanManager()->m_Jouken.m_bCalc, 0);
+  EXPECT_EQ(c_->GetHkPattern(3), nullptr);
+  EXPECT_TRUE(c_->GetStg2EnginePtr()->IsResultEmpty());
+  EXPECT_EQ(c_->GetStg3RepEng()->GetSerialSize(), 0);
+  EXPECT_EQ(Steps(), 0);
+  SaveAndOpen("facing_off.tl13");
+  EXPECT_EQ(c_->GetHkPattern(3), nullptr);
+  EXPECT_EQ(Steps(), 0);
+}
+
+}  // namespace
