@@ -573,6 +573,20 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
       if (p->GetT(0) != NO_VALUE && p->GetT(0) <= 0) EXPECT_EQ(p->GetFs(0), NO_VALUE) << i;
     }
 
+  // The printed stage-1 list reads "－" for the Fs and the Pr of a circle
+  // whose mass does not slide (row: No, X, Y, R, depth, Fs, Pr, ΣS, ΣT).
+  int standing = 0;
+  for (const std::string& line : Lines(printed[1])) {
+    std::smatch m;
+    if (!std::regex_match(line, m, std::regex(R"(\d+ [0-9.]+ [0-9.]+ [0-9.]+ [0-9.]+ (\S+) (\S+) -?[0-9.]+ (-?[0-9.]+))")))
+      continue;
+    if (std::stod(m[3]) > 0) continue;
+    ++standing;
+    EXPECT_EQ(m[1], "－") << line;
+    EXPECT_EQ(m[2], "－") << line;
+  }
+  EXPECT_GT(standing, 0) << "no circle of the search whose mass does not slide";
+
   // The design-flow summary of the complete report (stage 0): the circle
   // of the least Fs and the circle of the greatest Pr, each with its own
   // other value, worked here from each circle's sums: Fs = ΣS / ΣT and
@@ -658,6 +672,17 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     EXPECT_NEAR(cut->GetY(face - 0.5), h + 0.625, 1e-6) << "step " << i + 1;
     EXPECT_NEAR(cut->GetY(ground + 0.5), h - 0.5 / 1.5, 1e-6) << "step " << i + 1;
   }
+  // The printed step table: the first step, cut before any member is
+  // installed, has no range of rows: "－" at both ends and for the count
+  // (its ends stood empty around the "〜").
+  const std::vector<std::string> stepTable = Lines(printed[4]);
+  const auto first = std::find_if(stepTable.begin(), stepTable.end(),
+                                  [](const std::string& l) { return l.rfind("1 1段目掘削 ", 0) == 0; });
+  ASSERT_NE(first, stepTable.end());
+  EXPECT_TRUE(std::regex_search(*first, std::regex("－ ?〜 ?－ － OK$"))) << *first;
+  // The Word step table's row of that step: its rows "－" (it read "～").
+  EXPECT_TRUE(says(words[4], "| 1段目掘削|－|－|")) << "no such row in the Word stage-4 report";
+
   // The Word stage-4 report's step figures: each differs from the one
   // before (its own cut and its own members).
   const std::vector<QImage> pictures = desktop_test::DocxPictures(scratch_.File("stage4.docx"));
