@@ -59,7 +59,7 @@ bool IsPending(const std::string& file, const char* check, const std::string& fa
 }
 
 // One walk over every project: each has written its printed and its Word
-// reports, and every one of them passes every check.
+// reports and a workbook, and every one of them passes every check.
 TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
   const std::vector<std::string> paths = DocumentsIn({TALUSK_DESKTOP_OUT, TALUSK_DOCUMENTS_OUT});
   // The desktop tests print the example's reports: without them the walk
@@ -90,6 +90,7 @@ TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
     }
     EXPECT_GT(counts[Document::Kind::Pdf], 0) << "no printed report of " << project.name;
     EXPECT_GT(counts[Document::Kind::Docx], 0) << "no Word report of " << project.name;
+    EXPECT_GT(counts[Document::Kind::Xlsx], 0) << "no workbook of " << project.name;
     std::cout << project.name << ": walked " << counts[Document::Kind::Pdf] << " PDF, "
               << counts[Document::Kind::Docx] << " .docx, " << counts[Document::Kind::Xlsx] << " .xlsx\n";
   }
@@ -269,6 +270,31 @@ std::string PdfText(double x, double y, const char* text, double size = 10) {
   std::ostringstream s;
   s << "BT /F1 " << size << " Tf " << x << " " << y << " Td (" << text << ") Tj ET\n";
   return s.str();
+}
+
+// The safety factor of a circle whose mass does not slide printed as
+// ΣS / ΣT = 354.24 / 0.032 = 11070 in a field of "%.2E"-like width read
+// "1.10E4"; fixed decimals and words with an "E" in them are no fault.
+TEST_F(HandMade, ValuesInExponentNotationAreFound) {
+  struct Case {
+    const char* text;
+    bool fault;
+  } cases[] = {
+      {"1.10E4", true},      {"Fs = 3.88E+04", true}, {"2.5e-3", true},  {"1.205", false},
+      {"3220.364", false},   {"E4 区間", false},      {"SD345E", false}, {"No.1E2", false},
+      {"D19-1.5E", false},
+  };
+  for (const Case& c : cases) {
+    plat::ZipWriter zip;
+    zip.Add("word/document.xml", std::string("<w:document xmlns:w=\"x\"><w:p><w:r><w:t>") + c.text +
+                                     "</w:t></w:r></w:p></w:document>");
+    EXPECT_EQ(Faults(Written("exponent.docx", zip.Finish()), "no value in exponent notation").empty(), !c.fault)
+        << c.text;
+  }
+  // A PDF word as pdftotext reads it.
+  EXPECT_EQ(Faults(Written("exponent.pdf", HandMadePdf(PdfText(100, 700, "Fs 1.10E4"))), "no value in exponent notation")
+                .size(),
+            1u);
 }
 
 // Two texts on a page: whether the walk finds them over each other. In

@@ -4,10 +4,11 @@
 // after it, slip A registered, stage 2 with D19-D29 members the estimate
 // master cannot price and sprayed mortar, a stage-3 search without a
 // registered slip, a stage-4 simple check); then every printed report of it
-// written as a PDF (desktop_out/second_*.pdf) and every Word report kept
-// (documents_out/SecondProject.*), for the walk over every written
-// document (tests/documents/documents_test.cpp); and the values its pages
-// print held to what the results are.
+// written as a PDF (desktop_out/second_*.pdf), every Word report, the
+// estimate's included, and the comparison workbook kept
+// (documents_out/SecondProject.*) for the walk over every written document
+// (tests/documents/documents_test.cpp); and the values its pages print held
+// to what the results are.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -24,6 +25,7 @@
 #include "app/application/app_command_ids.h"
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
+#include "app/compare/compare2_dlg.h"
 #include "app/document/talusk_doc.h"
 #include "app/window/main_frame.h"
 #include "app/window/stage_commands.h"
@@ -44,6 +46,7 @@
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
+#include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "estimate/model/esty_manager.h"
 #include "estimate/model/jouken_gaisan.h"
 #include "estimate/model/tanka_kouzai.h"
@@ -565,6 +568,25 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   };
   std::vector<std::vector<std::string>> words;
   for (int stage = 0; stage < 5; ++stage) words.push_back(word(stage, "stage" + std::to_string(stage) + ".docx"));
+  // The estimate's Word report from its breakdown viewer, and the
+  // comparison workbook (Type 2) of the one case.
+  const std::string estimate = scratch_.File("estimate.docx"), compare = scratch_.File("compare.xlsx");
+  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
+    desktop_->ScriptFile(estimate.c_str());
+    d.Click(IDC_GAISAN_WORD);
+    d.Cancel();
+  });
+  c->GaisanUtiwakeDlgShow(c->GetHkPattern(3));
+  EXPECT_TRUE(std::filesystem::is_regular_file(estimate)) << Shown();
+  testutil::KeepDocument(estimate);
+  desktop_->ScriptFile(compare.c_str());
+  desktop_->ScriptDialog(CCaseCompare2Dlg::IDD, [&](DialogDriver& d) {
+    d.Click(CCaseCompare2Dlg::IDC_EXCEL);
+    d.Cancel();
+  });
+  ShowCompare2Dlg(&app_->GetCaseArray());
+  EXPECT_TRUE(std::filesystem::is_regular_file(compare)) << Shown();
+  testutil::KeepDocument(compare);
 
   // No safety factor for a circle whose mass does not slide (ΣT ≤ 0).
   for (CRepEngine* e : {c->GetStg1RepEng(), c->GetStg3RepEng()})
@@ -630,6 +652,25 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   EXPECT_NEAR(fsminPr, up(minFsPr), 1e-9);
   EXPECT_NEAR(prmax, up(maxPr), 1e-9);
   EXPECT_NEAR(prmaxFs, maxPrFs, 0.0015);
+  // The printed flow page says the same: "Pr最大: Fs= b Pr= a kN/m" and
+  // "Fs最小: Fs= b Pr= a kN/m".
+  auto printedSummary = [&](const char* head, double& fs, double& pr) {
+    const std::regex line(std::string(head) + R"(: Fs= (-?[0-9.]+) Pr= (-?[0-9.]+) kN/m)");
+    for (const std::string& l : Lines(printed[0])) {
+      std::smatch m;
+      if (!std::regex_search(l, m, line)) continue;
+      fs = std::stod(m[1]), pr = std::stod(m[2]);
+      return true;
+    }
+    return false;
+  };
+  double printedFs = 0, printedPr = 0;
+  ASSERT_TRUE(printedSummary("Pr最大", printedFs, printedPr));
+  EXPECT_NEAR(printedFs, maxPrFs, 0.0015);
+  EXPECT_NEAR(printedPr, up(maxPr), 1e-9);
+  ASSERT_TRUE(printedSummary("Fs最小", printedFs, printedPr));
+  EXPECT_NEAR(printedFs, minFs, 0.0015);
+  EXPECT_NEAR(printedPr, up(minFsPr), 1e-9);
   // Slip A, the least Fs, has the Pr of the Fsp set after the search.
   EXPECT_NEAR(c->GetRegPr(0, 0), up(minFsPr), 1e-9);
 
