@@ -689,9 +689,26 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   EXPECT_TRUE(says(words[2], "未算定"));
 
   // The restraining force is added to the resistance: no report says it is
-  // taken off the sliding force.
+  // taken off the sliding force, and the complete report's formula is the
+  // one its numbers follow. Slip A: ΣS 429.10 and ΣT 375.75 kN/m, the
+  // members' ΣSh and ΣSs as the report prints them (51.850 and 49.848):
+  // (429.10 + 51.850 + 49.848) / 375.75 = 1.4126, the decided arrangement's
+  // Fs 1.412 (taking Sh off the sliding force would give
+  // (429.10 + 49.848) / (375.75 − 51.850) = 1.479).
   for (size_t stage = 0; stage < words.size(); ++stage)
     EXPECT_FALSE(says(words[stage], "滑動力から差し引く")) << "Word stage " << stage;
+  EXPECT_TRUE(says(words[0], "FsA = (ΣS + ΣSh + ΣSs) / ΣT"));
+  double sh = 0, ss = 0;
+  for (const std::string& l : words[0]) {
+    std::smatch m;
+    if (!std::regex_search(l, m, std::regex(R"(^ΣSh = ([0-9.]+) \(kN/m\)　ΣSs = ([0-9.]+) \(kN/m\))"))) continue;
+    sh = std::stod(m[1]), ss = std::stod(m[2]);
+    break;
+  }
+  ASSERT_GT(sh, 0);
+  const CRepPoint* slipA = one->GetSelectABCpt(0);
+  ASSERT_NE(slipA, nullptr);
+  EXPECT_NEAR((slipA->GetS(0) + sh + ss) / slipA->GetT(0), c->GetHkPattern(3)->GetFs(0, 0), 0.0015);
 
   // Stage 4: every step of the simple check is drawn on the ground as cut
   // at its elevation H. Above H the cut face stands as planned, at
