@@ -83,6 +83,7 @@
 #include "tests/desktop/docx_pictures.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
+#include "tests/documents/report_pages.h"
 #include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
 #include "tests/support/test_util.h"
@@ -534,9 +535,13 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     manager->SetInsatu(&job);
     for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
     EXPECT_GT(job.GetPageCount(), 1);
-    printed[static_cast<size_t>(stage)] =
+    const documents::Document& d = printed[static_cast<size_t>(stage)] =
         WritePdf(job, "stage" + std::to_string(stage), [&](CDC* dc, int) { manager->DrawPrintPict(dc, nullptr); });
     job.EndPrinting();
+    // As the example's reports: the pull-out resistance worked through, no
+    // page of a heading alone.
+    if (stage == 2) documents::ExpectAllowableForceLines(d);
+    documents::ExpectNoPageOfAHeadingAlone(d, "second_stage" + std::to_string(stage));
   }
   CStageManage::ResetPrintSettings();
   {
