@@ -26,10 +26,10 @@ void FillConstructionStepRow(CStageBase& s, const CStg4DanInfo& dan, double fsp,
   }
   int low = -1, high = -1, count = 0;
   dan.GetHokyozaiID(low, high, count);
-  if (dan.HkCount > 0) {
-    s.SetPrintStr(36, ::Format("%2d", low + 1));
-    s.SetPrintStr(37, ::Format("%2d", high + 1));
-  }
+  // A step with no member installed yet (none counted, or every counted
+  // one left out) has no range of rows: "－" for both ends.
+  s.SetPrintStr(36, count > 0 ? ::Format("%2d", low + 1) : CString("－"));
+  s.SetPrintStr(37, count > 0 ? ::Format("%2d", high + 1) : CString("－"));
   s.SetPrintStr(38, ::Format("%2d段目掘削", dan.DigStage));
   s.SetPrintStr(39, count > 0 ? ::Format("%2d", count) : CString("－"));
 }

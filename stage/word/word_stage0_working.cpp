@@ -104,7 +104,7 @@ void CStagePrintWord::WordStage0WorkingList(int mode, bool free) {
     HanField("Ｙ", found ? SetWordDbl(dan->CenterY, 34) : CString("-"));
     HanField("ｒ", found ? SetWordDbl(dan->Radius, arcs ? 33 : 64) : CString("-"));
     HanField("Ｆｓ", found ? SetWordDbl(dan->MinFs, 13) : CString("-"));
-    HanField("ｎ１", count > 0 ? Format("%d ～ %d", first + 1, last + 1) : CString("～"));
+    HanField("ｎ１", count > 0 ? Format("%d ～ %d", first + 1, last + 1) : CString("－"));
     HanField("Ｊｕｄｇｅ", found ? CString(dan->MinFs >= pfs ? "OK" : "OUT") : CString("-"));
     if (free && mode == 3 && i > 0) {
       const CStg4DanInfo* before = e->GetDanInfo(i - 1, mode);

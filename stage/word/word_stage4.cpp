@@ -28,12 +28,12 @@ constexpr int kStage4LandscapeLines = 30;
 constexpr int kStage4MaxFigures = 40;
 
 // "%d ～ %d" of the first and last member row placed (numbered from 1), or
-// "～" when none is.
+// "－" when none is (a range that does not exist).
 CString Stage4RowRange(const CStg4DanInfo& step, int* count) {
   int low = -1, high = -1, n = 0;
   step.GetHokyozaiID(low, high, n);
   if (count) *count = n;
-  if (n <= 0) return "～";
+  if (n <= 0) return "－";
   return Format("%d ～ %d", low + 1, high + 1);
 }
 }  // namespace

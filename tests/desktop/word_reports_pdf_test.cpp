@@ -36,6 +36,7 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/desktop/docx_pictures.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/print_items.h"
@@ -130,14 +131,7 @@ TEST(WordReportsPdf, ExampleStageFourStepFigures) {
   const std::string docx = OutputDir() + "/example_stage4.docx";
   WriteExampleStageReport<CStage4>(backend, 4, docx);
   if (HasFatalFailure()) return;
-  const worddocs::Package pkg = worddocs::ReadPackage(docx);
-  std::vector<QImage> pictures;
-  for (const plat::ZipEntry& part : pkg.parts) {
-    if (part.name.rfind("word/media/", 0) != 0) continue;
-    QImage image;
-    if (image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())))
-      pictures.push_back(image);
-  }
+  const std::vector<QImage> pictures = desktop_test::DocxPictures(docx);
   ASSERT_GE(pictures.size(), 6u);
   for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
 }

@@ -246,6 +246,16 @@ void CheckNoValueNumbers(const Document& d, std::vector<std::string>& faults) {
   }
 }
 
+// No value in exponent notation ("1.10E4", "3.88E+04"): a report prints its
+// values in fixed decimals, and only a quotient over a vanishing divisor (a
+// safety factor ΣS / ΣT of a mass that does not slide) grows past the width
+// that makes a printf switch to it.
+void CheckExponentNumbers(const Document& d, std::vector<std::string>& faults) {
+  static const std::regex kExponent(R"((^|[^A-Za-z0-9_.])[0-9]+\.[0-9]+[Ee][+-]?[0-9]+($|[^A-Za-z0-9_]))");
+  for (const std::string& t : d.Texts())
+    if (std::regex_search(t, kExponent)) faults.push_back("\"" + t.substr(0, 60) + "\"");
+}
+
 // The part of the smaller box of two words that both boxes cover (0 to 1).
 double SharedPart(const PdfWord& a, const PdfWord& b) {
   const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
@@ -469,6 +479,7 @@ const std::vector<DocumentCheck>& DocumentChecks() {
       {"no page with only its head", CheckHeadOnlyPages},
       {"well-formed XML parts", CheckWellFormedParts},
       {"no unset value as a number", CheckNoValueNumbers},
+      {"no value in exponent notation", CheckExponentNumbers},
       {"no word over another", CheckOverlappingWords},
       {"no formula without its value", CheckFormulaValues},
   };

@@ -299,8 +299,9 @@ TEST(WordStage0Outline, OneBlockByMethodType) {
 
 // The basic check by height: conditions, excavation, the table. Steps: Fs
 // equal to the planned 1.20 reads "OK", 1.19 "OUT"; a step without members
-// shows "－" and "～"; a step without a surface "-" in X, Y, r, Fs and the
-// judgement; members 0-2 installed with member 1 excluded read "1 ～ 3", 2.
+// shows "－" for its count and its rows (its rows read "～" alone); a step
+// without a surface "-" in X, Y, r, Fs and the judgement; members 0-2
+// installed with member 1 excluded read "1 ～ 3", 2.
 TEST(WordStage0Working, StepRowsAndJudgement) {
   Stage0Word w;
   w.c->SetRepeatCase(1);
@@ -335,7 +336,7 @@ TEST(WordStage0Working, StepRowsAndJudgement) {
   EXPECT_EQ(ch.At(r1, "Ｈ"), CString("12.500"));  // code 34: 3 decimals
   EXPECT_EQ(ch.At(r1, "Ｄｉｇ"), CString(" 1段目掘削"));
   EXPECT_EQ(ch.At(r1, "Ｄａｎ"), CString("－"));
-  EXPECT_EQ(ch.At(r1, "ｎ１"), CString("～"));
+  EXPECT_EQ(ch.At(r1, "ｎ１"), CString("－"));
   EXPECT_EQ(ch.At(r1, "Ｘ"), CString("4.250"));
   EXPECT_EQ(ch.At(r1, "ｒ"), CString("15.125"));
   EXPECT_EQ(ch.At(r1, "Ｊｕｄｇｅ"), CString("OK"));

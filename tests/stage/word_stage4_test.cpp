@@ -92,7 +92,8 @@ CStg4DanInfo* Stage4TestStep(double h, double fs, int hkCount) {
 }  // namespace
 
 // The step table: a step at exactly the planned Fs reads "OK", below it
-// "OUT"; a step without rows "－" and "～"; a hidden result "-"; the
+// "OUT"; a step without rows "－" for its count and its rows (which read
+// "～" alone); a hidden result "-"; the
 // automatic mode marks a step at the elevation of the one before with "※".
 TEST(WordStage4, StepTableJudgement) {
   Stage4Word w;
@@ -111,7 +112,7 @@ TEST(WordStage4, StepTableJudgement) {
   EXPECT_EQ(blocks[4], "ＺＰ＿ＷＯＲＫＩＮＧ＿ＦＲＥＥ＿ＦＯＯＴ");
   EXPECT_EQ(ch.At(1, "Ｊｕｄｇｅ"), "OK");
   EXPECT_EQ(ch.At(1, "Ｄａｎ"), "－");
-  EXPECT_EQ(ch.At(1, "ｎ１"), "～");
+  EXPECT_EQ(ch.At(1, "ｎ１"), "－");
   EXPECT_EQ(ch.At(1, "Ｄｉｇ"), " 2段目掘削");
   EXPECT_EQ(ch.At(1, "ＨＭ"), "");
   EXPECT_EQ(ch.At(2, "Ｊｕｄｇｅ"), "OUT");

@@ -98,8 +98,9 @@ TEST(DesignConstruction, ConditionAndHeadBlocks) {
 }
 
 // Rows: OK at Fs = Fsp, OUT below; n = 5 with row 4 left out covers rows
-// 1-4 (4 installed); rows covered but none installed read " 0", " 0", "－";
-// no rows covered leaves both ends empty.
+// 1-4 (4 installed); a step with no member installed (rows covered but
+// every one left out, or none covered) has no range: "－" at both ends and
+// for the count (its ends read " 0" or stood empty around the "〜").
 TEST(DesignConstruction, StepRows) {
   SekouJob j;
   j.e->SetCurSyousa(1);
@@ -115,8 +116,8 @@ TEST(DesignConstruction, StepRows) {
   } want[] = {
       {" 1", "    1.200", "    5.000", "OK", " 1", " 4", " 4"},
       {" 2", "    1.190", "    5.000", "OUT", " 2", " 2", " 1"},
-      {" 3", "    1.500", "    5.000", "OK", " 0", " 0", "－"},
-      {" 4", "    －", "    －", "－", "", "", "－"},
+      {" 3", "    1.500", "    5.000", "OK", "－", "－", "－"},
+      {" 4", "    －", "    －", "－", "－", "－", "－"},
   };
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i]->SlotText(30), want[i].no) << i;

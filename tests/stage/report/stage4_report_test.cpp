@@ -173,7 +173,8 @@ TEST(Stage4Report, ModeTableHeads) {
 }
 
 // Rows: OK at Fs = Fsp (1.2), OUT below, dashes for a hidden step and a step
-// without result; installed rows from GetHokyozaiID (1-based).
+// without result; installed rows from GetHokyozaiID (1-based), "－" at both
+// ends of a step with none installed.
 TEST(Stage4Report, ModeTableRows) {
   Stage4Job t;
   t.e->EmptyDanInfo(0);
@@ -191,9 +192,9 @@ TEST(Stage4Report, ModeTableRows) {
   } want[] = {
       {"1.200", "5.000", "OK", " 1", " 2", " 2"},
       {"1.190", "5.000", "OUT", " 2", " 3", " 2"},
-      {"1.500", "5.000", "OK", " 0", " 0", "－"},
-      {"    －", "    －", "－", "", "", "－"},
-      {"    －", "    －", "－", "", "", "－"},
+      {"1.500", "5.000", "OK", "－", "－", "－"},
+      {"    －", "    －", "－", "－", "－", "－"},
+      {"    －", "    －", "－", "－", "－", "－"},
   };
   for (size_t i = 0; i < 5; ++i) {
     const PlacedBlock* r = rows[i];
