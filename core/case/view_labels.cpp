@@ -197,8 +197,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
         nearest = std::min(nearest, toPoint(c, other.back().x, static_cast<double>(other.back().y) * sign));
     return nearest;
   };
-  const bool askedClear = clear(b);
-  if (!askedClear || owned) {
+  if (!clear(b)) {
     // The nearest place clear of the labels and the lines, up to three text
     // heights away (a label of one of several things five, so that it finds
     // a place at its own), on a grid of a sixth of a text height
@@ -238,10 +237,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
         for (const auto& [labelGap, toLines] : gaps) {
           gap = labelGap;
           lineGap = toLines;
-          // The place asked for, when clear, is the first to beat.
-          double best = askedClear ? toPoint(asked, endX, endY) : within * within;
-          double room = askedClear ? offOtherEnds(asked) : 0;
-          found = askedClear;
+          double best = within * within, room = 0;
           for (const auto& [i, j] : RingOffsets(reach)) {
             const LabelBox c = moved(i, j, fine);
             const double d = toPoint(c, endX, endY);
@@ -258,8 +254,6 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
         if (found) break;
       }
       gap = lineGap = fullGap;
-      // Where it cannot stand by its end, at the place asked for when that is clear.
-      found = found || askedClear;
     }
     for (int pass = 0; pass < 2 && !found; ++pass) {
       // The second pass looks as far as a label of a line does.

@@ -213,7 +213,7 @@ TEST(ViewLabels, EachMemberNumberStandsNearerItsOwnMemberThanAnyOther) {
 
 // The example's stage-3 figure as printed (p. 2, numbers 12 units high, 6
 // wide, gap 3): three members 11 units apart across, their ends between the
-// arc drawn over them and a stratum line 7 units under the last end, "表土"
+// arc drawn over them and a stratum line 6 units under the middle end, "表土"
 // left of the first end and "風化砂岩" written under the line first. "1"
 // stood left of "風化砂岩", 26 units from its end, and "2" under the water
 // line, 30 units from its; each number now stands by its own end (within a
@@ -224,15 +224,15 @@ TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
   CViewLabels labels;
   const std::vector<std::vector<CPoint>> members = {{CPoint(174, 107), CPoint(148, 122)},
                                                     {CPoint(185, 114), CPoint(159, 130)},
-                                                    {CPoint(196, 121), CPoint(170, 137)}};
-  const std::vector<CPoint> stratum = {CPoint(100, 137), CPoint(208, 137)};
+                                                    {CPoint(196, 120), CPoint(170, 136)}};
+  const std::vector<CPoint> stratum = {CPoint(100, 136), CPoint(208, 136)};
   const std::vector<CPoint> water = {CPoint(100, 157), CPoint(180, 157), CPoint(240, 180)};
   const std::vector<CPoint> arc = {CPoint(140, 100), CPoint(148, 109), CPoint(159, 118), CPoint(170, 126),
-                                   CPoint(192, 134), CPoint(208, 137)};
-  const std::vector<CPoint> face = {CPoint(160, 100), CPoint(208, 137), CPoint(240, 160)};
+                                   CPoint(192, 133), CPoint(208, 136)};
+  const std::vector<CPoint> face = {CPoint(160, 100), CPoint(208, 136), CPoint(240, 160)};
   // The names first, as the section draws them, then the lines drawn after.
   labels.Write(&f.dc, CPoint(108, 116), "表土", false);
-  labels.Write(&f.dc, CPoint(133, 140), "風化砂岩", false);
+  labels.Write(&f.dc, CPoint(133, 139), "風化砂岩", false);
   for (const auto& line : {stratum, water, arc, face}) labels.AddLine(line);
   for (const auto& m : members) labels.AddLine(m);
   WriteMemberNumbers(labels, f, members);
