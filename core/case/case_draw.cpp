@@ -78,9 +78,14 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     // The registered slip surfaces and those after reinforcement, drawn
     // over the section in the figures that show them, along their arcs (a
     // chord between two vertices of an arc passes well above its bottom).
+    // The stage-3 figures draw the check surfaces after reinforcement, not
+    // the registered ones: those are no lines to keep off there (the
+    // members' numbers stood metres from their members, clear of three
+    // arcs that were not drawn).
     // A device unit further off: the arc as drawn may lie a unit off the chords.
     auto keepOffSlip = [&](CSpSuberi* slip) { AddViewLabelLine(view->m_pDC, SlipOutline(view, slip), 1); };
-    for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
+    if (stage != 3)
+      for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
     for (int kind = 3; kind <= 5; ++kind) keepOffSlip(GetSuberiST3(kind));
     for (int kind : {SHAPE_PLANNED_GROUND, SHAPE_EXISTING_GROUND})
       for (CShape* line : m_shapes[kind]) {

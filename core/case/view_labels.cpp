@@ -180,6 +180,23 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   auto clear = [&](const LabelBox& c) {
     return !Covers(c, m_boxes, gap) && !Crossed(c, sign, lineGap, byLine ? near : nullptr) && nearerOwn(c);
   };
+  // The squared distance from a box to a point (down the page).
+  auto toPoint = [](const LabelBox& c, double x, double y) {
+    const double dx = std::max({0.0, c.left - x, x - c.right});
+    const double dy = std::max({0.0, c.top - y, y - c.bottom});
+    return dx * dx + dy * dy;
+  };
+  // How far a box stands from the ends of the other things' lines (where
+  // they end, as this one's ends where it is asked for): of two places as
+  // near its own end, a member's number takes the one further from the
+  // others' ends, which keeps room beside them for their own numbers.
+  auto offOtherEnds = [&](const LabelBox& c) {
+    double nearest = std::numeric_limits<double>::max();
+    for (const std::vector<CPoint>& other : *others)
+      if (!other.empty())
+        nearest = std::min(nearest, toPoint(c, other.back().x, static_cast<double>(other.back().y) * sign));
+    return nearest;
+  };
   if (!clear(b)) {
     // The nearest place clear of the labels and the lines, up to three text
     // heights away (a label of one of several things five, so that it finds
@@ -189,7 +206,55 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
     // line: next to it, not next to another.
     const bool nearestLine = byLine && !owned;
     const int step = std::max(2, size.cy / 6);
+    // The box asked for moved i and j steps of `by` across and down.
+    auto moved = [&](int i, int j, int by) {
+      LabelBox c = asked;
+      c.left += i * by;
+      c.right += i * by;
+      c.top += j * by;
+      c.bottom += j * by;
+      return c;
+    };
     bool found = false;
+    if (owned) {
+      // A member's number looks about its member's end (the point it was
+      // asked at): of the places nearer that end than any other member's,
+      // the one nearest it within a text height and the gap; half a letter
+      // off the other labels, and as far off the lines, else half that,
+      // else crossed by none. Where the lines leave no such place (a slip surface drawn
+      // through the ends), the same within two and a half text heights.
+      // Only where none is there either does it give way further (a number
+      // metres from its member, clear by the full gap, reads as another
+      // member's).
+      const double endX = at.x, endY = static_cast<double>(at.y) * sign;
+      const std::pair<int, int> gaps[] = {{fullGap, fullGap}, {fullGap, fullGap / 2}, {fullGap, 0}};
+      // On a finer grid than the search further off: between a member's
+      // end, the lines about it and the next stratum's line the room may be
+      // a unit or two.
+      const int fine = std::max(1, size.cy / 12);
+      for (const double within : {static_cast<double>(size.cy + fullGap), 2.5 * size.cy}) {
+        const int reach = static_cast<int>(within + size.cy) / fine + 1;
+        for (const auto& [labelGap, toLines] : gaps) {
+          gap = labelGap;
+          lineGap = toLines;
+          double best = within * within, room = 0;
+          for (const auto& [i, j] : RingOffsets(reach)) {
+            const LabelBox c = moved(i, j, fine);
+            const double d = toPoint(c, endX, endY);
+            if (d > best) continue;
+            const double others = offOtherEnds(c);
+            if (others <= d || (found && d == best && others <= room) || !clear(c)) continue;
+            b = c;
+            best = d;
+            room = others;
+            found = true;
+          }
+          if (found) break;
+        }
+        if (found) break;
+      }
+      gap = lineGap = fullGap;
+    }
     for (int pass = 0; pass < 2 && !found; ++pass) {
       // The second pass looks as far as a label of a line does.
       const int reach = (byLine || pass == 1 ? 5 : 3) * size.cy / step;
@@ -199,11 +264,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
       }
       double best = std::numeric_limits<double>::max();
       for (const auto& [i, j] : RingOffsets(reach)) {
-        LabelBox c = asked;
-        c.left += i * step;
-        c.right += i * step;
-        c.top += j * step;
-        c.bottom += j * step;
+        const LabelBox c = moved(i, j, step);
         const double d = nearestLine ? SquaredDistance(c, *near, sign) : 0;
         if (found && d >= best) continue;
         if (!clear(c)) continue;

@@ -33,8 +33,11 @@ class CViewLabels {
   // With a line the label belongs to (device points), which may touch it
   // but not cross it, the clear place nearest that line is taken; with the
   // lines of the other things labelled alike as well (the other members
-  // beside a member), the nearest clear place to where it was asked for
-  // that stands nearer its own line than any of theirs.
+  // beside a member), a place that stands nearer its own line than any of
+  // theirs: the one nearest the point asked for (the member's end) within
+  // a text height and the gap of it, keeping the gaps, else half of them,
+  // else a unit off the labels and crossed by no line; only without one,
+  // the nearest clear place further off.
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr,
                const std::vector<std::vector<CPoint>>* others = nullptr);
   // A polyline of the drawing (device points) the labels keep off.

@@ -16,9 +16,6 @@ class CStage0 : public CStageBase {
   // design-method report (item 0); item 2 adds the software line.
   int CanPrint(int item) override;
   void SetInsatu() override;
-  // The design flow chart alone on the job's pages, without the page head:
-  // the drawing the complete Word report shows as its flow chart.
-  void PrintKohoFlowOn(CInsAll3* job);
 
  protected:
   // The flow chart, its part after reinforcement on the stage-3 slip surface

@@ -47,15 +47,3 @@ void CStage0::SetInsatu() {
   }
   m_pInsAll->SetEnd();
 }
-
-void CStage0::PrintKohoFlowOn(CInsAll3* job) {
-  if (!job || !m_pCase) return;
-  CStageBase::SetInsatu();
-  CInsAll3* const saved = m_pInsAll;
-  m_pInsAll = job;
-  m_arPrnValue.SetSize(500);
-  job->SetStart(&m_arPrnValue, m_strPrnPath);
-  PrintKohoFlow();
-  job->SetEnd();
-  m_pInsAll = saved;
-}

@@ -38,7 +38,6 @@ class CRepPointHokyo;
 class CShape;
 class CSliceList;
 class CSpSuberi;
-class CInsAll3;
 class CStage0;
 class CStage1;
 class CStage2;
@@ -192,12 +191,6 @@ class CStagePrintWord {
   // the decided pattern that three of them show.
   void WordStage0Flow();
   void WordStage0FlowInp();
-  // The flow chart of the printed stage-0 report drawn into the picture
-  // "FLOW_CHART" (nothing without the stage-0 object); the picture of a
-  // job's pages from the chart's first box down, at 288 dpi.
-  // The lines the flow chart takes (0 when it could not be drawn).
-  int WordStage0FlowChart();
-  static CBitmap FlowChartPicture(const CInsAll3& job);
   void WordStage0FlowSpecif();
   void WordStage0FlowRepeat();
   void WordStage0FlowCheck();

@@ -173,10 +173,9 @@ void CStagePrintWord::WordStage0FlowInp() {
   }
   HanField("Ｍｅｔｈｏｄ", method);
   HanField("Ｓｔｒｅｎｇｔｈ", strength);
-  // The heads and the chart on the first page, the section figure where it
-  // fits whole.
-  const int chart = WordStage0FlowChart();
-  HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 6 + chart);
+  // The heads, then the section figure where it fits whole; the boxes of
+  // the flow follow (the flow is written once, as its boxes).
+  HanBlock("ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 6);
   CreateBitmapWord("DANMEN_FLOW", kStage0FlowFigure);
   KeptBlock("ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", 1 + PictureLines(kStage0FlowFigure.Width(), kStage0FlowFigure.Height()));
 }

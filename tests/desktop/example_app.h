@@ -3,8 +3,13 @@
 #pragma once
 
 #include "app/application/talusk_app.h"
+#include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "facing/check/han_result_array.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/support/print_items.h"
 #include "tests/support/example_project.h"
 #include "tests/support/test_util.h"
 
@@ -39,5 +44,21 @@ struct AnsweringDesktop : plat::qt::QtDesktop {
     return true;
   }
 };
+
+// The print settings of a stage's report with every item ticked, as the
+// example's printed reports are made: the common items on, and the facing
+// chapters of stages 2 and 3 on the range the print dialog proposes (the
+// first, its facing worked out). False when the case has no facing range.
+inline bool TickEveryReportItem(CStageManage& manager, CCase& c, int stage) {
+  CStageManage::ResetPrintSettings();
+  printitems::TickEvery(manager, stage);
+  CStageManage::SetCommonPrnFlag(1, 1);
+  if (stage != 2 && stage != 3) return true;
+  CHokyoPattern* p = c.GetHkPattern(2);
+  if (!p || !p->IsHan()) return false;
+  p->CalcHanOne(&c, stage, 0, 0);
+  p->GetHanResultArray(0)->m_nSelect = 0;
+  return true;
+}
 
 }  // namespace desktop_test

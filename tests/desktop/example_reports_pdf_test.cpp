@@ -66,17 +66,9 @@ TEST(ExampleReportsPdf, EveryStageAndTheFacingReport) {
   const char* const heads[5] = {"設計", "安定解析", "補強材", "補強後", "施工"};
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
-    CStageManage::ResetPrintSettings();
-    printitems::TickEvery(*manager, stage);
-    CStageManage::SetCommonPrnFlag(1, 1);
     // The facing chapters of stages 2 and 3 print the range the print
     // dialog has the person choose: the first, as it proposes.
-    if (stage == 2 || stage == 3) {
-      CHokyoPattern* p = c->GetHkPattern(2);
-      ASSERT_TRUE(p && p->IsHan());
-      p->CalcHanOne(c, stage, 0, 0);
-      p->GetHanResultArray(0)->m_nSelect = 0;
-    }
+    ASSERT_TRUE(desktop_test::TickEveryReportItem(*manager, *c, stage));
     CInsAll3 job;
     job.BeginPrinting();
     manager->SetInsatu(&job);

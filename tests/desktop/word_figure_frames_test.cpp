@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,14 +26,17 @@
 #include "platform/core/desktop.h"
 #include "platform/core/file.h"
 #include "platform/core/png.h"
+#include "platform/core/print_job.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
+#include "platform/qt/print_output.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/documents/document_walk.h"
 #include "tests/support/print_items.h"
 
 namespace {
@@ -193,6 +197,46 @@ bool Near(CPoint a, CPoint b, const CRect& box, int gap) {
   return Crosses(a, b, grown);
 }
 
+// A member number of a recorded drawing with the end of its member: the
+// members' lines are drawn from head to end in their order right before
+// their numbers ("1", "2", ... in turn), so the numbers of a run are matched
+// with the lines drawn just before it.
+struct MemberNumber {
+  DrawOp text;
+  CPoint end;
+};
+std::vector<MemberNumber> MemberNumbers(const CRecordingDC& dc) {
+  const std::vector<DrawOp>& ops = dc.Ops();
+  std::vector<MemberNumber> out;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].kind != DrawOp::Kind::Text || !IsMemberNumber(ops[i]) || ops[i].text.str() != "1") continue;
+    size_t n = 0;
+    while (i + n < ops.size() && ops[i + n].kind == DrawOp::Kind::Text && IsMemberNumber(ops[i + n]) &&
+           ops[i + n].text.str() == std::to_string(n + 1))
+      ++n;
+    if (n > i) continue;
+    bool lines = true;
+    for (size_t k = 0; k < n; ++k) lines = lines && ops[i - n + k].kind == DrawOp::Kind::Line;
+    if (!lines) continue;
+    for (size_t k = 0; k < n; ++k) out.push_back({ops[i + k], ops[i - n + k].pts.back()});
+    i += n - 1;
+  }
+  return out;
+}
+
+// The text turned down the page (sign -1 on paper).
+DrawOp Turned(DrawOp op, int sign) {
+  op.pts.front() = CPoint(op.pts.front().x, op.pts.front().y * sign);
+  return op;
+}
+
+// The distance from the box to the point (0 inside it).
+double Distance(const CRect& box, CPoint p) {
+  const double dx = std::max({0, box.left - p.x, p.x - box.right});
+  const double dy = std::max({0, box.top - p.y, p.y - box.bottom});
+  return std::hypot(dx, dy);
+}
+
 // The labels of a recorded drawing (strata names, slip letters and member
 // numbers) with what crosses or touches them: a line of the drawing through
 // a label's box or within a quarter of its height of it (the letters' feet
@@ -229,6 +273,8 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
   }
   // A member's number stands at its member's end (by the corner of its
   // box, within a text height): that member may come near it, not cross it.
+  // Beside its end a number may come nearer the lines than a name does, the
+  // ends lying close between them; no line runs across it.
   auto ownMember = [&](size_t i, CPoint a, CPoint b) {
     const CPoint corner = labels[i].second.TopLeft();
     const int reach = heights[i];
@@ -244,7 +290,7 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
   auto gapOf = [&](size_t i) { return keepGap ? std::max(0, (heights[i] + 2) / 4 - 1) : 0; };
   for (size_t i = 0; i < labels.size(); ++i)
     for (const auto& [a, b] : segments)
-      if (Near(a, b, labels[i].second, ownMember(i, a, b) ? 0 : gapOf(i))) {
+      if (Near(a, b, labels[i].second, ownMember(i, a, b) || numbers[i] ? 0 : gapOf(i))) {
         faults.push_back(where(labels[i]) + " on the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
                          std::to_string(b.x) + "," + std::to_string(b.y));
         break;
@@ -257,11 +303,78 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
       if (p.left < q.right + gap && q.left < p.right + gap && p.top < q.bottom + gap && q.top < p.bottom + gap)
         faults.push_back(where(labels[i]) + " touches " + where(labels[j]));
     }
+  // Each member's number stands at its own member's end: nearer that end
+  // than any other member's, and within two and a half text heights of it
+  // (a text height and the gap where the lines leave room there; where a
+  // slip surface runs through ends 9 units apart, the nearest clear place).
+  const std::vector<MemberNumber> members = MemberNumbers(dc);
+  for (const MemberNumber& m : members) {
+    const CRect box = TextBox(Turned(m.text, sign));
+    const double own = Distance(box, down(m.end));
+    const std::string at = "\"" + m.text.text.str() + "\" at " + std::to_string(box.left) + "," + std::to_string(box.top);
+    for (const MemberNumber& other : members)
+      if (other.end != m.end && Distance(box, down(other.end)) <= own)
+        faults.push_back(at + " nearer the end of member " + other.text.text.str() + " than its own");
+    const int height = box.Height();
+    if (own > 2.5 * height)
+      faults.push_back(at + " " + std::to_string(std::lround(own)) + " units from its member's end, " +
+                       std::to_string(height) + " high");
+  }
   // A slip letter stands once at its arc.
   for (const char* letter : {"A", "B", "C"})
     if (std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == letter; }) > 1)
       faults.push_back(std::string("\"") + letter + "\" written more than once");
   if (labelsDrawn && labels.size() < 6) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
+  return faults;
+}
+
+// The member numbers of a printed page as the PDF has them (pdftotext
+// -bbox: points, y down from the page's top) against the ends of their
+// members, which the figures drawn again on a recording context give (in
+// 0.1 mm or twips from the page's top left, y up): each number nearer its
+// own member's end than any other member's, and within two and a half text
+// heights of it (as on the recorded drawings). A number is the word of its
+// text nearest to where the recording wrote it.
+std::vector<std::string> PrintedMemberNumberFaults(const std::vector<documents::PdfWord>& words, int page,
+                                                   const CRecordingDC& figures) {
+  std::vector<std::string> faults;
+  const std::vector<MemberNumber> members = MemberNumbers(figures);
+  auto toPoints = [](const DrawOp& op, CPoint p) {
+    const double k = op.mapMode == MM_LOMETRIC ? 72.0 / 254.0 : op.mapMode == MM_TWIPS ? 1.0 / 20.0 : 0;
+    return std::pair<double, double>(p.x * k, -p.y * k);
+  };
+  auto distance = [](const documents::PdfWord& w, std::pair<double, double> p) {
+    const double dx = std::max({0.0, w.xMin - p.first, p.first - w.xMax});
+    const double dy = std::max({0.0, w.yMin - p.second, p.second - w.yMax});
+    return std::hypot(dx, dy);
+  };
+  for (const MemberNumber& m : members) {
+    if (m.text.mapMode != MM_LOMETRIC && m.text.mapMode != MM_TWIPS) continue;
+    const auto written = toPoints(m.text, m.text.pts.front());
+    const documents::PdfWord* word = nullptr;
+    for (const documents::PdfWord& w : words)
+      if (w.page == page && w.text == m.text.text.str() &&
+          (!word || distance(w, written) < distance(*word, written)))
+        word = &w;
+    if (!word || distance(*word, written) > 40) {
+      faults.push_back("number \"" + m.text.text.str() + "\" not on the page");
+      continue;
+    }
+    std::ostringstream at;
+    at.precision(1);
+    at << std::fixed << "\"" << word->text << "\" at (" << word->xMin << ", " << word->yMin << ")";
+    const double own = distance(*word, toPoints(m.text, m.end));
+    for (const MemberNumber& other : members)
+      if (other.end != m.end && distance(*word, toPoints(other.text, other.end)) <= own)
+        faults.push_back(at.str() + " nearer the end of member " + other.text.text.str() + " than its own");
+    const double height = word->yMax - word->yMin;
+    if (own > height * 2.5) {
+      std::ostringstream s;
+      s.precision(1);
+      s << std::fixed << at.str() << " " << own << " pt from its member's end, " << height << " high";
+      faults.push_back(s.str());
+    }
+  }
   return faults;
 }
 
@@ -327,6 +440,40 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
     manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.frame, CRect(0, 0, 700, 450));
     for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << fault;
   }
+  // Every figure of the printed reports of stages 0 to 4 as the print draws
+  // it, frame by frame on its page (twips, y up), the members' numbers
+  // included: on the stage-3 pages "1" stood against "風化砂岩" and "2"
+  // below the water line, metres from their members' ends.
+  int numbered = 0;
+  for (int stage = 0; stage < 5; ++stage) {
+    SCOPED_TRACE(stage);
+    ASSERT_TRUE(desktop_test::TickEveryReportItem(*manager, *c, stage));
+    CInsAll3 job;
+    job.BeginPrinting();
+    manager->SetInsatu(&job);
+    // The report on paper, its words where the print put them.
+    const std::string pdf = scratch.File("labels_stage" + std::to_string(stage) + ".pdf");
+    CString error;
+    ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, pdf.c_str(), [&](CDC* dc, int) { manager->DrawPrintPict(dc, nullptr); },
+                                           &error))
+        << error.str();
+    documents::Document printed;
+    ASSERT_TRUE(documents::ReadDocument(pdf, printed));
+    for (int page = 1; page <= job.GetPageCount(); ++page) {
+      if (job.GetPage(page)->frames.empty()) continue;
+      CRecordingDC text, figures;
+      job.DrawPage(&text, page, page);
+      manager->DrawPrintPict(&figures, nullptr);
+      numbered += static_cast<int>(MemberNumbers(figures).size());
+      for (const std::string& fault : LabelFaults(figures, true, false))
+        ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
+      for (const std::string& fault : PrintedMemberNumberFaults(printed.words, page, figures))
+        ADD_FAILURE() << "stage " << stage << " printed page " << page << ": " << fault;
+    }
+    job.EndPrinting();
+  }
+  EXPECT_GT(numbered, 0);
+  CStageManage::ResetPrintSettings();
   {
     SCOPED_TRACE("comparison Type 1 on paper");
     CRecordingDC dc;

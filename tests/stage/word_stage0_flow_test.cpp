@@ -869,58 +869,37 @@ TEST(WordStage0FlowDocument, TheBoxesInOrder) {
 }
 
 
-// The flow chart of the complete report is the printed report's drawing: the
-// picture "FLOW_CHART" is handed in before the title block that places it,
-// and it covers the printed chart from its first box down to its last block
-// at 288 dpi (3 pixels for each 15 twips), with 60 twips of white around it.
-// The design flow was text lines only.
-TEST(WordStage0FlowDocument, TheChartIsThePrintedReportsDrawing) {
+// The design flow appears once in the complete report, as the template's
+// boxes: no picture of the printed chart beside them (the document held the
+// chart drawn on its first page, then the same flow as boxes on the next
+// two), the section figure its only picture, each box's head once.
+TEST(WordStage0FlowDocument, TheFlowIsWrittenOnceAsItsBoxes) {
   FlowCase w;
   w.CheckedWithFrame();
-
-  CInsAll3 job;
-  job.BeginPrinting();
-  w.stage.PrintKohoFlowOn(&job);
-  EXPECT_TRUE(job.GetErrors().empty());
-  ASSERT_EQ(job.GetPageCount(), 1);
-  const PrintPage& page = *job.GetPage(1);
-  // The chart's values as the printed report shows them: Fs 2.080 before and
-  // 2.569 after reinforcement, To 21.000 kN.
-  const std::string text = page.Text().str();
-  for (const char* value : {"2.080", "2.569", "21.000"}) EXPECT_NE(text.find(value), std::string::npos) << value;
-  int firstBox = INT_MIN;
-  int left = INT_MAX;
-  int right = INT_MIN;
-  for (const PlacedBlock& b : page.blocks)
-    for (const PlacedItem& it : b.items)
-      if (it.kind == PlacedItem::BOX || it.kind == PlacedItem::LINE) {
-        if (it.kind == PlacedItem::BOX) firstBox = std::max({firstBox, it.y1, it.y2});
-        left = std::min({left, it.x1, it.x2});
-        right = std::max({right, it.x1, it.x2});
-      }
-  const PlacedBlock& last = page.blocks.back();
-  const int bottom = last.top - last.height;
-  job.EndPrinting();
-
-  ScopedWordRecorder rec;
+  {
+    ScopedWordRecorder rec;
+    w.desk->ScriptFile(w.dir.File("out.docx").c_str());
+    ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1);
+    std::vector<CString> pictures;
+    for (const WordCall& c : rec.log.Of(WordCall::InsertPicture)) pictures.push_back(c.name);
+    EXPECT_EQ(pictures, std::vector<CString>{"DANMEN_FLOW"});
+  }
+  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU"), w.dir.File("TAL_HOUKOKU.docx"));
   w.desk->ScriptFile(w.dir.File("out.docx").c_str());
   ASSERT_EQ(w.writer.WordStart(0, 0, 0), 1);
-  size_t picture = rec.log.calls.size();
-  size_t title = rec.log.calls.size();
-  for (size_t i = 0; i < rec.log.calls.size(); ++i) {
-    const WordCall& c = rec.log.calls[i];
-    if (c.kind == WordCall::InsertPicture && c.name == "FLOW_CHART") picture = i;
-    if (c.kind == WordCall::InsertBlock && c.name == "ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ") title = i;
-  }
-  ASSERT_LT(picture, rec.log.calls.size());
-  EXPECT_LT(picture, title);
-  const std::vector<int>& size = rec.log.calls[picture].ints;
-  ASSERT_EQ(size.size(), 2u);
-  // The boxes and lines span the width; the texts stay inside them.
-  EXPECT_EQ(size[0], (right - left + 120) * 3 / 15);
-  EXPECT_EQ(size[1], (firstBox - bottom + 120) * 3 / 15);
-  EXPECT_GT(size[1], size[0] / 4);  // the boxes down the page, not one line
-  worddocs::ExpectAllInTemplate(rec.log, "TAL_HOUKOKU");
+  worddocs::Package p = worddocs::ReadPackage(w.dir.File("out.docx"));
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  ASSERT_NE(part, nullptr);
+  const std::string xml(part->data.begin(), part->data.end());
+  size_t drawings = 0;
+  for (size_t at = xml.find("<w:drawing"); at != std::string::npos; at = xml.find("<w:drawing", at + 1)) ++drawings;
+  EXPECT_EQ(drawings, 1u);
+  pugi::xml_document doc;
+  ASSERT_TRUE(worddocs::LoadXml(doc, xml));
+  const std::vector<std::string> texts = worddocs::ParagraphTexts(doc);
+  for (const char* head : {"切土補強土工法設計フロー", "【補強前の安定性評価（既知のすべり面）】", "【補強後の安全性の照査】",
+                           "【のり面工の設計】"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(head)), 1) << head;
 }
 
 }  // namespace

@@ -93,20 +93,21 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   w.c->SetRepeatStyleCase(1);
   CStageManage::SetPrnForm(0, 1, 1);
   const WordCallLog log = w.Record();
-  // The flow chart fills the first page; the section figure starts the next.
-  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＳｅｔＲｅｔｕｒｎ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ",
-                                         "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ", "Ｅｎｄ"};
+  // The heads and the section figure share the first page; the flow's
+  // boxes follow.
+  const std::vector<CString> expected = {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", "ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", "ＺＰ＿ＦＬＯＷ＿ＲＥＰＥＡＴ＿Ｎ",
+                                         "Ｅｎｄ"};
   EXPECT_EQ(log.Blocks(), expected);
   EXPECT_EQ(log.FieldAtBlock(3, "Ｐｒｍａｘ"), CString());
   EXPECT_EQ(log.FieldAtBlock(0, "Ｔｉｔｌｅ"), CString("HDネット工法設計フロー"));
   EXPECT_EQ(log.FieldAtBlock(0, "Ｍｅｔｈｏｄ"), CString("繰返し直線で検討する。"));
   EXPECT_EQ(log.FieldAtBlock(0, "ＲｅｐＴｙｐｅ"), CString("直線"));
-  // The flow chart as the printed report draws it, then the section figure.
+  // The section figure is the flow's one picture: the flow itself is its
+  // boxes (it was drawn a second time, as the printed chart, before them).
   const auto pictures = log.Of(WordCall::InsertPicture);
-  ASSERT_EQ(pictures.size(), 2u);
-  EXPECT_EQ(pictures[0].name, CString("FLOW_CHART"));
-  EXPECT_EQ(pictures[1].name, CString("DANMEN_FLOW"));
-  EXPECT_EQ(pictures[1].ints, (std::vector<int>{640, 473}));
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].name, CString("DANMEN_FLOW"));
+  EXPECT_EQ(pictures[0].ints, (std::vector<int>{640, 473}));
   EXPECT_TRUE(w.ui->Shown().empty());
   EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(0, 0));
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
@@ -836,7 +837,7 @@ TEST(WordStage0Template, BlocksAsHighAsTheyCount) {
   const std::map<std::string, int> heights = HoukokuBlockLines();
   const std::map<std::string, int> expected = {
       {"ＺＰ＿ＣＯＶＥＲ", 46},
-      {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 7},
+      {"ＺＰ＿ＦＬＯＷ＿ＴＩＴＬＥ", 6},
       {"ＺＰ＿ＦＬＯＷ＿ＤＡＮＭＥＮ", 24},
       {"ＺＰ＿ＩＮＤＥＸ", 2},
       {"ＺＰ＿ＩＮＤＥＸ＿ＣＨＡＰＴＥＲ１", 1},

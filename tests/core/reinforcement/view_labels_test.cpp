@@ -156,6 +156,18 @@ double SquaredDistance(const CRect& box, CPoint a, CPoint b) {
   return best;
 }
 
+// The members' numbers "1", "2", ... written at their ends (the lines' last
+// points) as the arrangement writes them: each with its member and the
+// others.
+void WriteMemberNumbers(CViewLabels& labels, LabelFont& f, const std::vector<std::vector<CPoint>>& members) {
+  for (size_t i = 0; i < members.size(); ++i) {
+    std::vector<std::vector<CPoint>> others;
+    for (size_t k = 0; k < members.size(); ++k)
+      if (k != i) others.push_back(members[k]);
+    labels.Write(&f.dc, members[i].back(), Format("%d", static_cast<int>(i + 1)), false, &members[i], &others);
+  }
+}
+
 // Three members whose ends lie close under a stratum name (the example's
 // stage-3 figure: the numbers stood 3 to 6 m from their ends, "1" against
 // "風化砂岩" and "2 3" below the water line): each number stands clear of the
@@ -170,12 +182,7 @@ TEST(ViewLabels, EachMemberNumberStandsNearerItsOwnMemberThanAnyOther) {
   for (const auto& m : members) labels.AddLine(m);
   // The stratum name written first, over the first member's end.
   labels.Write(&f.dc, CPoint(90, 96), "風化", false);
-  for (size_t i = 0; i < members.size(); ++i) {
-    std::vector<std::vector<CPoint>> others;
-    for (size_t k = 0; k < members.size(); ++k)
-      if (k != i) others.push_back(members[k]);
-    labels.Write(&f.dc, members[i].back(), Format("%d", static_cast<int>(i + 1)), false, &members[i], &others);
-  }
+  WriteMemberNumbers(labels, f, members);
   const std::vector<CPoint> at = f.Placed();
   ASSERT_EQ(at.size(), 4u);
   std::vector<CRect> boxes = {CRect(at[0].x, at[0].y, at[0].x + 24, at[0].y + 12)};
@@ -200,6 +207,65 @@ TEST(ViewLabels, EachMemberNumberStandsNearerItsOwnMemberThanAnyOther) {
       EXPECT_FALSE(box.left < other.right + 3 && other.left < box.right + 3 && box.top < other.bottom + 3 &&
                    other.top < box.bottom + 3)
           << "number " << i + 1 << " at " << p.x << "," << p.y << " against " << other.left << "," << other.top;
+    boxes.push_back(box);
+  }
+}
+
+// The example's stage-3 figure as printed (p. 2, numbers 12 units high, 6
+// wide, gap 3): three members 11 units apart across, their ends between the
+// arc drawn over them and a stratum line 6 units under the middle end, "表土"
+// left of the first end and "風化砂岩" written under the line first. "1"
+// stood left of "風化砂岩", 26 units from its end, and "2" under the water
+// line, 30 units from its; each number now stands by its own end (within a
+// text height and the gap of it), nearer that end than any other member's,
+// clear of the labels and crossed by no line.
+TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
+  LabelFont f(12);
+  CViewLabels labels;
+  const std::vector<std::vector<CPoint>> members = {{CPoint(174, 107), CPoint(148, 122)},
+                                                    {CPoint(185, 114), CPoint(159, 130)},
+                                                    {CPoint(196, 120), CPoint(170, 136)}};
+  const std::vector<CPoint> stratum = {CPoint(100, 136), CPoint(208, 136)};
+  const std::vector<CPoint> water = {CPoint(100, 157), CPoint(180, 157), CPoint(240, 180)};
+  const std::vector<CPoint> arc = {CPoint(140, 100), CPoint(148, 109), CPoint(159, 118), CPoint(170, 126),
+                                   CPoint(192, 133), CPoint(208, 136)};
+  const std::vector<CPoint> face = {CPoint(160, 100), CPoint(208, 136), CPoint(240, 160)};
+  // The names first, as the section draws them, then the lines drawn after.
+  labels.Write(&f.dc, CPoint(108, 116), "表土", false);
+  labels.Write(&f.dc, CPoint(133, 139), "風化砂岩", false);
+  for (const auto& line : {stratum, water, arc, face}) labels.AddLine(line);
+  for (const auto& m : members) labels.AddLine(m);
+  WriteMemberNumbers(labels, f, members);
+  const std::vector<CPoint> at = f.Placed();
+  ASSERT_EQ(at.size(), 5u);
+  std::vector<CRect> boxes = {CRect(at[0].x, at[0].y, at[0].x + 24, at[0].y + 12),
+                              CRect(at[1].x, at[1].y, at[1].x + 48, at[1].y + 12)};
+  auto toPoint = [](const CRect& box, CPoint p) {
+    const double dx = std::max({0, box.left - p.x, p.x - box.right});
+    const double dy = std::max({0, box.top - p.y, p.y - box.bottom});
+    return std::hypot(dx, dy);
+  };
+  for (size_t i = 0; i < members.size(); ++i) {
+    const CPoint p = at[i + 2];
+    const CRect box(p.x, p.y, p.x + 6, p.y + 12);
+    const double own = toPoint(box, members[i].back());
+    // A text height and the gap: 12 + 3.
+    EXPECT_LE(own, 15.0) << "number " << i + 1 << " at " << p.x << "," << p.y;
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k == i) continue;
+      EXPECT_LT(own, toPoint(box, members[k].back()))
+          << "number " << i + 1 << " at " << p.x << "," << p.y << " nearer the end of member " << k + 1;
+    }
+    std::vector<std::vector<CPoint>> lines = {stratum, water, arc, face};
+    for (size_t k = 0; k < members.size(); ++k)
+      if (k != i) lines.push_back(members[k]);  // its own member may touch it at its end
+    for (const auto& line : lines)
+      for (size_t s = 0; s + 1 < line.size(); ++s)
+        EXPECT_GT(SquaredDistance(box, line[s], line[s + 1]), 0.0)
+            << "number " << i + 1 << " at " << p.x << "," << p.y << " on a line";
+    for (const CRect& other : boxes)
+      EXPECT_FALSE(box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom)
+          << "number " << i + 1 << " at " << p.x << "," << p.y << " over the label at " << other.left << "," << other.top;
     boxes.push_back(box);
   }
 }
