@@ -4,7 +4,8 @@
 // whose memory ran out (the allocation halfway through a whole search fails
 // with std::bad_alloc, on whichever thread makes it, and the run gives back
 // what it took). Each search is one iteration, in wall-clock time; the
-// counters give the circles per second of the ten.
+// counters give the circles per second of the ten. And what a whole search
+// does at its end to keep its memory for the next one.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -97,6 +98,37 @@ void Searches(benchmark::State& state, bool afterFailed) {
 void BM_SearchRepeated(benchmark::State& state) { Searches(state, false); }
 void BM_SearchRepeatedAfterFailed(benchmark::State& state) { Searches(state, true); }
 
+// What a whole search does at its end, inside its time, to leave its memory
+// to the next one (KeepSearchMemoryForNext: what the lists hold against the
+// bound), timed once after each of ten searches (as the search's own end
+// does, with its results held) on one and on eight threads, after ten
+// searches on the other setting, as BM_Cores of talusk_bench runs them. It
+// waits for no thread and walks no heap (the free chunks the C library
+// holds after such searches took some 3 ms to count, a tenth of a search on
+// eight threads).
+void BM_SearchEnd(benchmark::State& state) {
+  plat::ScopedHeadlessUi ui;
+  cut_section::Section section{cut_section::Grid()};
+  const int before = SearchThreadSetting();
+  const int threads = static_cast<int>(state.range(0));
+  CRepEngine* e = section.Engine();
+  SetSearchThreads(threads == 1 ? 8 : 1);
+  for (int run = 0; run < kSearches; ++run) {
+    e->DeleteResultAll();
+    e->CalcLoop(nullptr, section.c.get());
+  }
+  SetSearchThreads(threads);
+  for (auto _ : state) {
+    state.PauseTiming();
+    e->DeleteResultAll();
+    e->CalcLoop(nullptr, section.c.get());
+    state.ResumeTiming();
+    KeepSearchMemoryForNext();
+  }
+  SetSearchThreads(before);
+  state.counters["kept MB"] = static_cast<double>(SearchListBytes()) / (1 << 20);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SearchRepeated)->Arg(1)->Arg(8)->Iterations(kSearches)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -106,3 +138,4 @@ BENCHMARK(BM_SearchRepeatedAfterFailed)
     ->Iterations(kSearches)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchEnd)->Arg(1)->Arg(8)->Iterations(kSearches)->UseRealTime()->Unit(benchmark::kMicrosecond);

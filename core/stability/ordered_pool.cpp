@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "core/geometry/block_pool.h"
 #include "core/stability/search_counts.h"
 
 // The process's worker threads: started as runs ask for more of them, they
@@ -30,6 +31,7 @@ class OrderedPool::Crew {
     while (static_cast<int>(m_threads.size()) < threads) {
       const int index = static_cast<int>(m_threads.size());
       try {
+        m_listBytes.resize(m_threads.size() + 1);
         m_threads.emplace_back([this, index, seen = m_generation] { Loop(index, seen); });
         search_counts::Add(search_counts::Count::kThreadsStarted);
       } catch (...) {
@@ -55,6 +57,16 @@ class OrderedPool::Crew {
   }
 
 
+  // What the threads' free lists held as each left its last job.
+  static std::size_t ListBytes() {
+    Crew* crew = s_made.load(std::memory_order_acquire);
+    if (!crew) return 0;
+    std::lock_guard lock(crew->m_mutex);
+    std::size_t bytes = 0;
+    for (const std::size_t b : crew->m_listBytes) bytes += b;
+    return bytes;
+  }
+
   // Gives the crew back unused (its threads could not be started).
   void Release() { m_lent.store(false); }
 
@@ -73,7 +85,9 @@ class OrderedPool::Crew {
     // Never destroyed: its threads wait for work until the process ends.
     static Crew* crew = [] {
       pthread_atfork(nullptr, nullptr, [] { s_forked.store(true); });
-      return new Crew;
+      Crew* made = new Crew;
+      s_made.store(made, std::memory_order_release);
+      return made;
     }();
     return *crew;
   }
@@ -88,7 +102,11 @@ class OrderedPool::Crew {
       const std::function<void(int)>* job = &m_job;
       lock.unlock();
       (*job)(index);
+      // Between jobs a thread allocates nothing: what its lists hold now
+      // they hold until its next job.
+      const std::size_t held = block_pools::ThreadBlockBytes();
       lock.lock();
+      m_listBytes[static_cast<size_t>(index)] = held;
       if (--m_running == 0) m_finished.notify_all();
     }
   }
@@ -96,6 +114,9 @@ class OrderedPool::Crew {
   std::mutex m_mutex;
   std::condition_variable m_start, m_finished;
   std::vector<std::thread> m_threads;
+  // Per thread: the bytes on its free lists of small records as it left its
+  // last job (ListBytes).
+  std::vector<std::size_t> m_listBytes;
   std::function<void(int)> m_job;
   long m_generation = 0;
   int m_wanted = 0;
@@ -103,6 +124,7 @@ class OrderedPool::Crew {
   std::atomic<bool> m_lent{false};
   static inline thread_local bool t_member = false;
   static inline std::atomic<bool> s_forked{false};
+  static inline std::atomic<Crew*> s_made{nullptr};
 };
 
 namespace {
@@ -131,6 +153,8 @@ void OrderedPool::OnEachThread(const std::function<void()>& fn) {
   }
   crew->Join();
 }
+
+std::size_t OrderedPool::ThreadsListBytes() { return Crew::ListBytes(); }
 
 OrderedPool::OrderedPool(int items, int threads, std::function<void(int, int)> work, int published)
     : m_work(std::move(work)), m_items(items > 0 ? items : 0) {

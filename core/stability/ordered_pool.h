@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ class OrderedPool {
   // threads (a call from inside an item) or the process was forked. fn must
   // not throw.
   static void OnEachThread(const std::function<void()>& fn);
+  // The bytes the free lists of small records of the process's threads held
+  // as each left its last job (the run's or OnEachThread's): read without
+  // waking them, so it waits for no thread; nothing made after the last job.
+  static std::size_t ThreadsListBytes();
   // Tests: a function every worker calls with the item as it starts it,
   // inside the item (an exception it throws is the item's); empty: none.
   static void SetItemProbeForTests(std::function<void(int)> probe);

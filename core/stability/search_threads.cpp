@@ -75,18 +75,6 @@ void GiveBackSearchMemory() noexcept {
 #endif
 }
 
-namespace {
-// The heap's free memory, every arena together (none where the C library
-// does not tell).
-std::size_t HeapFreeBytes() noexcept {
-#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
-  return mallinfo2().fordblks;
-#else
-  return 0;
-#endif
-}
-}  // namespace
-
 void KeepSearchMemoryForNext(std::size_t bound) noexcept {
   if (OrderedPool::OnWorker()) return;
   std::size_t kept = 0;
@@ -97,11 +85,7 @@ void KeepSearchMemoryForNext(std::size_t bound) noexcept {
     GiveBackSearchMemory();
     return;
   }
-  if (kept + HeapFreeBytes() > bound) GiveBackSearchMemory();
+  if (kept > bound) GiveBackSearchMemory();
 }
 
-std::size_t SearchListBytes() {
-  std::atomic<std::size_t> bytes{block_pools::ThreadBlockBytes()};
-  OrderedPool::OnEachThread([&] { bytes.fetch_add(block_pools::ThreadBlockBytes()); });
-  return bytes.load();
-}
+std::size_t SearchListBytes() { return block_pools::ThreadBlockBytes() + OrderedPool::ThreadsListBytes(); }

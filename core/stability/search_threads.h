@@ -37,16 +37,21 @@ void KeepHeapForSearches();
 // it to the run around it.
 void GiveBackSearchMemory() noexcept;
 
-// The most a search that ends whole leaves to the next one: the free lists of
-// small records and the heap's free memory together. The next search takes
-// its trials from them without a page fault, which eight threads faulting in
-// fresh pages at once pay dearly for. A search over 40 x 40 centres and 20
-// radii on eight threads leaves about 7 MB after its first run, and some
-// 1.5 MB more after each run that follows (the results the workers made are
-// deleted on the calling thread, onto its lists, while the workers take
-// fresh blocks), so the bound holds some sixty such runs before everything
-// goes back once; and an unusually large search does not leave hundreds of
-// megabytes to a program that may sit idle after it.
+// The most a search that ends whole leaves to the next one on the free lists
+// of small records (of the calling thread and of every search thread). The
+// next search takes its trials from them without a page fault, which eight
+// threads faulting in fresh pages at once pay dearly for. A search over
+// 40 x 40 centres and 20 radii on eight threads leaves about 7 MB after its
+// first run, and some 1.5 MB more after each run that follows (the results
+// the workers made are deleted on the calling thread, onto its lists, while
+// the workers take fresh blocks), so the bound holds some sixty such runs
+// before everything goes back once; and an unusually large search does not
+// leave hundreds of megabytes to a program that may sit idle after it. The
+// heap's own free memory is not counted: it serves any allocation of the
+// process, and the C library keeps it within the trim threshold that
+// KeepHeapForSearches sets; counting it walks every free chunk of every
+// arena, a few milliseconds at each search's end, a tenth of a search of
+// the cut section on eight threads.
 inline constexpr std::size_t kSearchMemoryKept = std::size_t{96} << 20;
 // The end of a whole search: what it kept stays for the next one, within
 // bound bytes; beyond them, everything goes back (GiveBackSearchMemory).
@@ -68,5 +73,6 @@ class SearchMemoryGiveBack {
   int m_exceptions = std::uncaught_exceptions();
 };
 // The bytes the free lists of small records hold on this thread and on
-// every search thread together.
+// every search thread together (each search thread's as it left its last
+// job: the count wakes none of them).
 std::size_t SearchListBytes();
