@@ -76,6 +76,41 @@ class SliceLabelBlocks {
   std::vector<Block> m_written;
 };
 
+// The slice numbers over the slices' top lines. Numbers of narrow slices
+// (at a toe) would run into each other and read as one ("10" over "9"): a
+// number that comes nearer than half a letter to one written before goes up
+// the page a line at a time until it is clear, still centred over its slice.
+class SliceNumbers {
+ public:
+  // step as for SliceLabelBlocks; the numbers are written bottom-aligned.
+  SliceNumbers(CDC* dc, int step) : m_dc(dc), m_height(std::abs(step)), m_sign(step < 0 ? -1 : 1) {}
+  // The anchor the number is to be written at.
+  CPoint Place(CPoint at, const CString& text) {
+    const int width = static_cast<int>(m_dc->GetTextExtent(text).cx);
+    const int gap = m_height / 4;  // half a letter: the letters are half as wide as high
+    const int down = at.y * m_sign;
+    LabelBox b{at.x - width / 2, at.x - width / 2 + width, down - m_height, down};
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const LabelBox& w : m_written)
+        if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap) {
+          const int by = b.bottom - (w.top - gap);
+          b.top -= by;
+          b.bottom -= by;
+          moved = true;
+        }
+    }
+    m_written.push_back(b);
+    return CPoint(at.x, b.bottom * m_sign);
+  }
+
+ private:
+  CDC* m_dc;
+  int m_height;
+  int m_sign;
+  std::vector<LabelBox> m_written;
+};
+
 }  // namespace
 
 void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
@@ -103,6 +138,7 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
 
   auto square = [&](CPoint p, int half) { dc->Rectangle(p.x - half, p.y - half, p.x + half + 1, p.y + half + 1); };
   SliceLabelBlocks labels(dc, step);
+  SliceNumbers numbers(dc, step);
   auto coordinates = [&](double x, double y) {
     const CDPoint w(x, y);
     labels.Write(view->LPtoDP(&w), {Format("X%.3lf", x), Format("Y%.3lf", y)});
@@ -138,7 +174,8 @@ void CSliceList::Draw(ViewInf* view, SHOWINFO* info) {
       }
       const CDPoint at(x, top);
       dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
-      labels.Write(view->LPtoDP(&at), {Format("%d", number)});
+      const CString text = Format("%d", number);
+      labels.Write(numbers.Place(view->LPtoDP(&at), text), {text});
     }
 
     // Coordinates of the line ends.

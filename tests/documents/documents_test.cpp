@@ -38,26 +38,6 @@ const Project kProjects[] = {
     {"the second project (one case, two strata)", OfSecondProject},
 };
 
-// Faults of the second project's documents being mended apart, each by its
-// document, its check and the start of its fault line: the slice figure of
-// slip A (stage-1 report, page 18) draws a value of the search mesh past
-// the frame's right edge and the numbers of the two narrow slices at the
-// toe over each other. Every other fault of these documents still fails.
-struct Pending {
-  const char* file;
-  const char* check;
-  const char* fault;
-};
-const Pending kPending[] = {
-    {"second_stage1.pdf", "every word inside the text area", "page 18: \"1.319\" from"},
-    {"second_stage1.pdf", "no word over another", "page 18: \"10\" and \"9\" over each other"},
-};
-bool IsPending(const std::string& file, const char* check, const std::string& fault) {
-  return std::any_of(std::begin(kPending), std::end(kPending), [&](const Pending& p) {
-    return file == p.file && std::string(check) == p.check && fault.rfind(p.fault, 0) == 0;
-  });
-}
-
 // One walk over every project: each has written its printed and its Word
 // reports and a workbook, and every one of them passes every check.
 TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
@@ -77,9 +57,6 @@ TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
       for (const DocumentCheck& c : DocumentChecks()) {
         std::vector<std::string> faults;
         c.run(d, faults);
-        faults.erase(std::remove_if(faults.begin(), faults.end(),
-                                    [&](const std::string& f) { return IsPending(file, c.name, f); }),
-                     faults.end());
         if (faults.empty()) continue;
         std::ostringstream s;
         s << file << " fails \"" << c.name << "\" (" << faults.size() << "):";

@@ -4,6 +4,7 @@
 // settings and the drawing of the slice information.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -703,6 +704,47 @@ TEST(SliceListDraw, ARangeCarriesOneNumber) {
   EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3"}));
   // Five edges less the one inside the range.
   EXPECT_EQ(v.dc.OpsOf(DrawOp::Kind::Line).size(), 4u);
+}
+
+// Drawn small, the slices of the two-strata section are narrower than their
+// numbers (slice 1 spans x 4-8 at 1 unit a metre, its number is 6 units
+// wide): each number stays centred over its slice and goes up a line where
+// it would come nearer than half a letter (3 units) to its neighbour's.
+TEST(SliceListDraw, NumbersOfNarrowSlicesStandApart) {
+  SettingsGuard guard;
+  Section s = TwoStrata();
+  s.slip = {{1, 10}, {4, 5}, {8, 4.5}, {16, 4}};
+  SlopeCase c(s);
+  CSliceList list;
+  ASSERT_GT(list.CreateSlice(c.get(), nullptr, nullptr, nullptr), 3);
+  section_test::TestView v;
+  v.view.m_scale = 1.0;
+  SHOWINFO info;
+  info.Show = info.Number = 1;
+  list.Draw(&v.view, &info);
+  struct Box {
+    int left, right, top, bottom;
+  };
+  std::vector<Box> boxes;
+  for (const DrawOp& op : v.dc.OpsOf(DrawOp::Kind::Text)) {
+    const int w = std::abs(op.font.width) * op.text.GetLength();  // one byte a digit
+    const CPoint p = op.pts.front();
+    boxes.push_back({p.x - w / 2, p.x - w / 2 + w, p.y - 12, p.y});
+  }
+  ASSERT_EQ(boxes.size(), static_cast<size_t>(list.GetSize()));
+  bool lifted = false;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const CDPoint mid(list.GetSlicePtr(static_cast<int>(i))->GetCenterX(), 0);
+    EXPECT_NEAR((boxes[i].left + boxes[i].right) / 2.0, v.view.LPtoDP(&mid).x, 1.0) << "slice " << i + 1;
+    for (size_t k = 0; k < i; ++k) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[k];
+      const bool apart = a.left >= b.right + 3 || b.left >= a.right + 3 || a.top >= b.bottom + 3 || b.top >= a.bottom + 3;
+      EXPECT_TRUE(apart) << "numbers " << k + 1 << " and " << i + 1;
+      lifted = lifted || a.bottom <= b.top || b.bottom <= a.top;
+    }
+  }
+  EXPECT_TRUE(lifted) << "the fixture's slices are wide enough for their numbers";
 }
 
 }  // namespace
