@@ -597,7 +597,9 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   for (CRepEngine* e : {c->GetStg1RepEng(), c->GetStg3RepEng()})
     for (int i = 0; i < e->GetSerialSize(); ++i) {
       const CRepPoint* p = e->GetSerialAt(i);
-      if (p->GetT(0) != NO_VALUE && p->GetT(0) <= 0) EXPECT_EQ(p->GetFs(0), NO_VALUE) << i;
+      if (p->GetT(0) != NO_VALUE && p->GetT(0) <= 0) {
+        EXPECT_EQ(p->GetFs(0), NO_VALUE) << i;
+      }
     }
 
   // The printed stage-1 list reads "－" for the Fs and the Pr of a circle

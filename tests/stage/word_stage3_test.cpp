@@ -588,7 +588,9 @@ TEST(WordStage3, SearchWithoutRegisteredSlipListsTheSearch) {
   EXPECT_EQ(IndexOf(blocks, kSt3CheckRes), std::string::npos);
   // No row is marked as the registered slip's.
   for (size_t i = 0; i < blocks.size(); ++i)
-    if (blocks[i] == "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＤＡＴＡ") EXPECT_EQ(log.FieldAtBlock(i, "Ｒｅｇ"), "") << i;
+    if (blocks[i] == "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＤＡＴＡ") {
+      EXPECT_EQ(log.FieldAtBlock(i, "Ｒｅｇ"), "") << i;
+    }
 
   // The written document: the member tables, then the search's conditions
   // and its list.

@@ -186,7 +186,9 @@ TEST_F(ConditionResults, NewRestrictionsGiveEveryModeItsLeastFsAnew) {
   ASSERT_FALSE(below.empty());
   bool limited = false;
   desktop_->ScriptDialog(R4::IDD, [&](DialogDriver& d) {
-    if (!d.Check(R4::IDC_FS_ON)) EXPECT_TRUE(d.Click(R4::IDC_FS_ON));
+    if (!d.Check(R4::IDC_FS_ON)) {
+      EXPECT_TRUE(d.Click(R4::IDC_FS_ON));
+    }
     EXPECT_TRUE(d.Type(R4::IDC_FS_LO, "1.4"));
     EXPECT_TRUE(d.Type(R4::IDC_FS_HI, "99"));
     d.OK();
@@ -218,7 +220,9 @@ TEST_F(ConditionResults, NewRestrictionsGiveEveryModeItsLeastFsAnew) {
     for (const std::string& cell : shown) EXPECT_NE(cell, old);
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);)
-      if (line.find("段目掘削") != std::string::npos) EXPECT_EQ((line + " ").find(" " + old + " "), std::string::npos) << line;
+      if (line.find("段目掘削") != std::string::npos) {
+        EXPECT_EQ((line + " ").find(" " + old + " "), std::string::npos) << line;
+      }
   }
 }
 

@@ -177,7 +177,9 @@ TEST(Stage2HaitiSerac, ANewPanelAsksAboutTheArrangement) {
     bool stayed = false;
     t.env.desk->ScriptDialog(PanelD::IDD, [&](DialogDriver& d) {
       GridDriver g(d.Dialog(), PanelD::IDC_GRID);
-      if (answer != 0) EXPECT_TRUE(g.Type(2, 1, "2000"));
+      if (answer != 0) {
+        EXPECT_TRUE(g.Type(2, 1, "2000"));
+      }
       d.OK();
       stayed = !d.Ended();
       if (stayed) d.Cancel();
@@ -188,8 +190,9 @@ TEST(Stage2HaitiSerac, ANewPanelAsksAboutTheArrangement) {
       d.Cancel();
     });
     EXPECT_EQ(t.env.Boxes(), answer == 0 ? 0u : 1u);
-    if (answer != 0)
+    if (answer != 0) {
       EXPECT_EQ(t.env.Box(0), "のり面工の条件が変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？");
+    }
     EXPECT_EQ(stayed, answer == IDNO);
     EXPECT_DOUBLE_EQ(t.Panel().Tate, answer == IDYES ? 2000 : 1500);
     EXPECT_EQ(t.c()->GetHkPattern(3) != nullptr, answer != IDYES);
