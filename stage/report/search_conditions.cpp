@@ -199,6 +199,9 @@ void CStageBase::PrintLineJouken(int both, CString title, int back) {
       } else {
         PrintGyokan(2);
       }
+      // The shapes are item (2), between the lower ends (1) and the strata
+      // not passed (3).
+      m_pInsAll->SetPage(kLineForm, 1, "16");
       m_pInsAll->SetPage(kLineForm, 1, "4");
       for (size_t i = 0; i < sets.size(); ++i) {
         const CLineRepeatSet* s = sets[i];
@@ -246,7 +249,14 @@ void CStageBase::PrintLineJouken(int both, CString title, int back) {
           m_pInsAll->SetPage(kLineForm, 1, "14");
         }
       }
-    } else if (!foot) {
+    } else {
+      if (CheckPrintBottomOver(720)) {
+        KaiPage(false);
+        PrintGyokan(5);
+      } else {
+        PrintGyokan(2);
+      }
+      m_pInsAll->SetPage(kLineForm, 1, "16");
       m_pInsAll->SetPage(kLineForm, 1, "6");
     }
   }

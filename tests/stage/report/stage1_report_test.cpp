@@ -161,11 +161,15 @@ TEST(Stage1Conditions, EarthquakePlannedFactorUnderItsHeading) {
 
 // The items of the conditions are numbered in a row, (1) to (8), with or
 // without a range of the slip surfaces (without one, "(3) 通過させない地層"
-// was followed by "(5) 計画安全率": the range's item (4) says "なし").
+// was followed by "(5) 計画安全率": the range's item (4) says "なし"), on
+// the circle and the straight-line pages alike (the line page went from
+// "(1) 探索方法" to "(3)": its shapes are item (2)).
 TEST(Stage1Conditions, ItemsNumberedInARowWithOrWithoutARange) {
-  for (int range : {0, 1}) {
-    SCOPED_TRACE(range);
+  for (int page = 0; page < 4; ++page) {
+    const int range = page % 2, line = page / 2;
+    SCOPED_TRACE(testing::Message() << "range " << range << " line " << line);
     ReportJob r(Straight());
+    Engine(r)->GetRepKey()->m_bAveH = line;
     CArcLimit& lim = Engine(r)->m_Limit;
     lim.m_bUseX = range;
     lim.m_dXMin = 2;
