@@ -157,6 +157,15 @@ void CStageBase::PrintLineJouken(int both, CString title, int back) {
   SetPrintStr(0, title);
   m_pInsAll->SetPage(kLineForm, 1, "0");
   auto* line = dynamic_cast<CArcSetLine1*>(engine->GetArcSet(6));
+  // A new page when the next part needs more than is left, else a gap.
+  auto breakOrGap = [&](int h) {
+    if (CheckPrintBottomOver(h)) {
+      KaiPage(false);
+      PrintGyokan(5);
+    } else {
+      PrintGyokan(2);
+    }
+  };
   auto check = [&](int h, const char* again) {
     if (CheckPrintBottomOver(h)) {
       KaiPage(false);
@@ -193,12 +202,7 @@ void CStageBase::PrintLineJouken(int both, CString title, int back) {
     }
     if (foot) m_pInsAll->SetPage(kLineForm, 1, "15");
     if (!line->IsAllSingleLine(foot)) {
-      if (CheckPrintBottomOver(1800)) {
-        KaiPage(false);
-        PrintGyokan(5);
-      } else {
-        PrintGyokan(2);
-      }
+      breakOrGap(1800);
       // The shapes are item (2), between the lower ends (1) and the strata
       // not passed (3).
       m_pInsAll->SetPage(kLineForm, 1, "16");
@@ -234,12 +238,7 @@ void CStageBase::PrintLineJouken(int both, CString title, int back) {
       }
       const CShape& heads = line->m_HeadList;
       if (line->m_nHeadSource == 1 && heads.GetSize() > 0) {
-        if (CheckPrintBottomOver(1800)) {
-          KaiPage(false);
-          PrintGyokan(5);
-        } else {
-          PrintGyokan(2);
-        }
+        breakOrGap(1800);
         m_pInsAll->SetPage(kLineForm, 1, "13");
         for (int i = 0; i < heads.GetSize(); ++i) {
           check(1080, "13");
@@ -250,22 +249,12 @@ void CStageBase::PrintLineJouken(int both, CString title, int back) {
         }
       }
     } else {
-      if (CheckPrintBottomOver(720)) {
-        KaiPage(false);
-        PrintGyokan(5);
-      } else {
-        PrintGyokan(2);
-      }
+      breakOrGap(720);
       m_pInsAll->SetPage(kLineForm, 1, "16");
       m_pInsAll->SetPage(kLineForm, 1, "6");
     }
   }
-  if (CheckPrintBottomOver(3600)) {
-    KaiPage(false);
-    PrintGyokan(5);
-  } else {
-    PrintGyokan(2);
-  }
+  breakOrGap(3600);
   PrintRepeatInpPass(engine);
   PrintJoukenTail(engine, both, back, kLineForm, "9", "10");
 }
