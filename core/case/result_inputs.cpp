@@ -5,6 +5,7 @@
 
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
+#include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/ground_line.h"
 #include "core/section/soil_props.h"
 #include "core/stability/rep_engine.h"
@@ -130,6 +131,21 @@ std::string Stage2ConditionBytes(const CStg2Engine& e) {
   for (int slip : e.TaisyoSuberi) ar << static_cast<std::int32_t>(slip);
   return file.GetBytes();
 }
+
+namespace {
+std::string ArrangementBytes(const CHokyoPattern& p) {
+  LatestLayout latest;
+  std::unique_ptr<CHokyoPattern> copy(p.CopyObject(true));
+  if (!copy) return std::string();
+  copy->SetRegist(0);
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  copy->Serialize(ar);
+  return file.GetBytes();
+}
+}  // namespace
+
+bool SameArrangement(const CHokyoPattern& a, const CHokyoPattern& b) { return ArrangementBytes(a) == ArrangementBytes(b); }
 
 CStage2ConditionsKept::CStage2ConditionsKept(CCase* c, CStg2Engine* e) : case_(c), engine_(e) {
   if (!engine_) return;

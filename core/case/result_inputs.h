@@ -13,6 +13,7 @@
 
 class CCase;
 class CHanJouken;
+class CHokyoPattern;
 class CStg2Engine;
 class CTisoProp;
 
@@ -63,6 +64,11 @@ bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b);
 // areas) and the slips counted for L2. How the result list is filtered and
 // sorted is left out: it changes no result.
 std::string Stage2ConditionBytes(const CStg2Engine& e);
+
+// True when two arrangements are the same in every value that is stored
+// (the list's mark aside): deciding a candidate again that is the decided
+// arrangement changes nothing that was worked with it.
+bool SameArrangement(const CHokyoPattern& a, const CHokyoPattern& b);
 
 // The stage-2 conditions as a dialog found them, kept while its OK writes
 // the new ones into the engine. Confirm then decides whether the dialog may

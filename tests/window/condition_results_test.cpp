@@ -385,6 +385,32 @@ TEST_F(ConditionResults, AnUnchangedOkStoresTheSameConditionsInEveryMethod) {
   }
 }
 
+// 配置決定 on the candidate the decided arrangement was copied from, with
+// nothing changed in it since, asks nothing and keeps what was worked with
+// it. The example's decided arrangement is not stored as its marked
+// candidate is; here the decided one is made a copy of that candidate.
+TEST_F(ConditionResults, DecidingTheDecidedArrangementAgainKeepsItsResults) {
+  const CHokyoPattern* marked = nullptr;
+  for (int i = 0; i < Engine()->GetResultCount() && !marked; ++i)
+    if (Engine()->GetResultAt(i)->GetRegist()) marked = Engine()->GetResultAt(i);
+  ASSERT_NE(marked, nullptr);
+  EXPECT_FALSE(SameArrangement(*marked, *c_->GetHkPattern(3)));
+  CHokyoPattern* again = marked->CopyObject(true);
+  c_->SetHkPattern(again, true);
+  ASSERT_EQ(c_->GetHkPattern(3), again);
+  ASSERT_TRUE(SameArrangement(*marked, *again));
+  bool decided = false;
+  desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
+    d.Click(KD::IDC_DECIDE);
+    decided = d.Ended();
+    if (!decided) d.Cancel();
+  });
+  Command(shell::StageCommandMenuId(2, 7));
+  EXPECT_TRUE(decided);
+  EXPECT_EQ(Shown(), "");
+  ExpectResults(true);
+}
+
 // 配置決定 with a check after reinforcement and steps during construction
 // worked with the arrangement decided before: No decides nothing and keeps
 // the list open; Yes decides and clears them, in the saved project too.
@@ -396,9 +422,8 @@ TEST_F(ConditionResults, ANewDecidedArrangementAsksAboutTheResultsFromStageThree
     ui_->ScriptAnswers({answer});
     bool stayed = false;
     desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
-      bool marked = false;
-      for (int i = 0; i < Engine()->GetResultCount(); ++i) marked |= Engine()->GetResultAt(i)->GetRegist() != 0;
-      if (!marked) EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, 1));
+      // The second listed candidate, not the one decided.
+      EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, 2));
       d.Click(KD::IDC_DECIDE);
       stayed = !d.Ended();
       if (stayed) d.Cancel();
