@@ -5,8 +5,11 @@
 
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
+#include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/ground_line.h"
 #include "core/section/soil_props.h"
+#include "core/stability/rep_engine.h"
+#include "core/stages/stg2_engine.h"
 #include "facing/check/han_jouken.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
@@ -18,6 +21,8 @@ bool HasResults(CCase& c, int fromStage) {
   if (fromStage <= 1) return !c.IsEmptyResult() || !c.IsEmptyResult(1);
   for (int stage = fromStage; stage <= 4; ++stage)
     if (!c.IsEmptyResult(stage)) return true;
+  // The check after reinforcement lists its slips without a mesh too.
+  if (fromStage <= 3 && c.GetStg3RepEng() && c.GetStg3RepEng()->GetSerialSize() > 0) return true;
   return fromStage == 2 && c.GetHkPattern(3) != nullptr;
 }
 
@@ -112,3 +117,49 @@ std::string FacingBytes(const CHanJouken& conditions) {
 }  // namespace
 
 bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b) { return FacingBytes(a) == FacingBytes(b); }
+
+std::string Stage2ConditionBytes(const CStg2Engine& e) {
+  LatestLayout latest;
+  CStg2Engine settings;
+  settings.Copy(const_cast<CStg2Engine*>(&e));
+  settings.ResultFilterFs = 0;
+  settings.ResultFilterHan = 0;
+  for (int& key : settings.SortKey) key = 0;
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  settings.Serialize(ar);
+  for (int slip : e.TaisyoSuberi) ar << static_cast<std::int32_t>(slip);
+  return file.GetBytes();
+}
+
+namespace {
+std::string ArrangementBytes(const CHokyoPattern& p) {
+  LatestLayout latest;
+  std::unique_ptr<CHokyoPattern> copy(p.CopyObject(true));
+  if (!copy) return std::string();
+  copy->SetRegist(0);
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  copy->Serialize(ar);
+  return file.GetBytes();
+}
+}  // namespace
+
+bool SameArrangement(const CHokyoPattern& a, const CHokyoPattern& b) { return ArrangementBytes(a) == ArrangementBytes(b); }
+
+CStage2ConditionsKept::CStage2ConditionsKept(CCase* c, CStg2Engine* e) : case_(c), engine_(e) {
+  if (!engine_) return;
+  kept_ = std::make_unique<CStg2Engine>();
+  kept_->Copy(engine_);
+  before_ = Stage2ConditionBytes(*engine_);
+}
+
+CStage2ConditionsKept::~CStage2ConditionsKept() = default;
+
+bool CStage2ConditionsKept::Confirm(const CString& what) {
+  if (!engine_ || !case_ || Stage2ConditionBytes(*engine_) == before_) return true;
+  if (ConfirmClearAfterChange({case_}, what, 2)) return true;
+  engine_->ResetMatName();
+  engine_->Copy(kept_.get());
+  return false;
+}

@@ -5,6 +5,7 @@
 // longer belong to the case's input; the person decides whether they go.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 
 class CCase;
 class CHanJouken;
+class CHokyoPattern;
+class CStg2Engine;
 class CTisoProp;
 
 // True when the case holds a result of the stage or a later one: from stage 1
 // a search or a specified-slip safety factor; from stage 2 the arrangement's
-// candidates or the decided arrangement, a check after reinforcement or one
-// during construction.
+// candidates or the decided arrangement; from stage 3 a check after
+// reinforcement (its mesh or its listed slips) or one during construction.
 bool HasResults(CCase& c, int fromStage = 1);
 
 // "<what>が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？" (Yes/No; "第２ステージ"
@@ -54,3 +57,39 @@ bool SameSkinFriction(const CTisoProp& a, const CTisoProp& b);
 // is stored (the arrangement's facing check and costs and the facing check
 // after reinforcement take them).
 bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b);
+
+// The stage-2 conditions an arrangement is worked from, as bytes to compare:
+// every stored setting of the engine (spacings, rows, angles, lengths, the
+// specs tried, the member conditions, the method's own conditions, the
+// areas) and the slips counted for L2. How the result list is filtered and
+// sorted is left out: it changes no result.
+std::string Stage2ConditionBytes(const CStg2Engine& e);
+
+// True when two arrangements are the same in every value that is stored
+// (the list's mark aside): deciding a candidate again that is the decided
+// arrangement changes nothing that was worked with it.
+bool SameArrangement(const CHokyoPattern& a, const CHokyoPattern& b);
+
+// The stage-2 conditions as a dialog found them, kept while its OK writes
+// the new ones into the engine. Confirm then decides whether the dialog may
+// close.
+class CStage2ConditionsKept {
+ public:
+  CStage2ConditionsKept(CCase* c, CStg2Engine* e);
+  ~CStage2ConditionsKept();
+  CStage2ConditionsKept(const CStage2ConditionsKept&) = delete;
+  CStage2ConditionsKept& operator=(const CStage2ConditionsKept&) = delete;
+
+  // True when the dialog may close: nothing the results rest on changed,
+  // the case holds no result from stage 2 on, or the question about them
+  // ("<what>が変更されました。…第２ステージ以降…") was answered Yes and they
+  // were cleared. False on No: the engine has its settings back as they
+  // were and every result is kept.
+  bool Confirm(const CString& what);
+
+ private:
+  CCase* case_;
+  CStg2Engine* engine_;
+  std::unique_ptr<CStg2Engine> kept_;
+  std::string before_;
+};

@@ -1,6 +1,7 @@
 #include "stage/arrangement/haiti_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
@@ -261,6 +262,7 @@ void CStage2_HaitiDlg::OnEnterKey(CWnd* focus) {
 
 void CStage2_HaitiDlg::OnOK() {
   UpdateData(TRUE);
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   if (m_pEngine) {
     CStg2Engine& e = *m_pEngine;
     e.DanFrom = arrange::EditInt(*this, IDC_DAN_FROM);
@@ -280,6 +282,7 @@ void CStage2_HaitiDlg::OnOK() {
     e.TateBairitu = arrange::EditValue(*this, IDC_TATE_RATE);
     e.TateKotei = arrange::EditValue(*this, IDC_TATE_FIXED);
   }
+  if (!kept.Confirm("補強材の配置条件")) return;
   stage::SendModified();
   EndDialog(IDOK);
 }

@@ -1,6 +1,7 @@
 #include "stage/arrangement/haiti_net_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/numeric_text.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
@@ -321,7 +322,9 @@ void CStage2_HaitiNetDlg::OnOK() {
       return;
     }
   }
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   if (m_pEngine) Collect(*m_pEngine, false);
+  if (!kept.Confirm("補強材の配置条件")) return;
   stage::SendModified();
   EndDialog(IDOK);
 }

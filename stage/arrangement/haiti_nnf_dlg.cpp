@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
@@ -271,17 +272,17 @@ void CStage2_HaitiNnfDlg::DrawChart(CDC* dc, const CRect& rc) {
 }
 
 void CStage2_HaitiNnfDlg::OnOK() {
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   if (m_pEngine) {
     // α goes with the thickness it is stored beside: a thickness typed
     // after the last recompute gets its own α, not the previous one's.
     UpdateAlpha();
     CollectConditions(m_pEngine);
-  }
-  stage::SendModified();
-  if (m_pEngine) {
     m_pEngine->NnfIdoatu[0] = arrange::EditValue(*this, IDC_IDOATU);
-    m_pEngine->NnfChanged = 0;
   }
+  if (!kept.Confirm("補強材の配置条件")) return;
+  stage::SendModified();
+  if (m_pEngine) m_pEngine->NnfChanged = 0;
   EndDialog(IDOK);
 }
 

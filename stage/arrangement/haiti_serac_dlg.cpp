@@ -1,6 +1,7 @@
 #include "stage/arrangement/haiti_serac_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/numeric_text.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_jouken.h"
@@ -246,6 +247,9 @@ void CStage2_HaitiSeracDlg::OnEnterKey(CWnd* focus) {
 
 void CStage2_HaitiSeracDlg::OnOK() {
   UpdateData(TRUE);
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
+  CDataSvl* const shownPanel = Panel();
+  const int custom = shownPanel ? shownPanel->Custom : 0;
   if (m_pEngine) {
     CStg2Engine& e = *m_pEngine;
     e.KakudoFrom = arrange::EditValue(*this, IDC_ANGLE_FROM);
@@ -266,6 +270,11 @@ void CStage2_HaitiSeracDlg::OnOK() {
     e.Incident.TeigenDan.RemoveAll();
     CSpreadSheet60& g = Grid();
     for (int i = 1; i <= n; ++i) e.Incident.TeigenDan.Add(i <= g.GetMaxRows() ? sheet::GetTextInt(g, 1, i, 0) : 0);
+  }
+  if (!kept.Confirm("補強材の配置条件")) {
+    // The panel keeps the size rule it had too.
+    if (shownPanel) shownPanel->Custom = custom;
+    return;
   }
   stage::SendModified();
   EndDialog(IDOK);

@@ -1,6 +1,7 @@
 #include "stage/arrangement/len_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/stages/stg2_engine.h"
 #include "estimate/model/esty_manager.h"
 #include "platform/core/dialog_helpers.h"
@@ -295,6 +296,7 @@ void CStage2_LenDlg::OnEnterKey(CWnd* focus) { arrange::EnterMovesUnlessOk(*this
 
 void CStage2_LenDlg::OnOK() {
   UpdateData(TRUE);
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   if (m_pEngine) {
     CStg2Engine& e = *m_pEngine;
     if (!IsSerac()) {
@@ -317,6 +319,7 @@ void CStage2_LenDlg::OnOK() {
     e.MarumeTani = arrange::EditValue(*this, IDC_MARUME);
     if (IsSerac()) e.NagasaMode = 1;
   }
+  if (!kept.Confirm("補強材の長さ条件")) return;
   if (IsUnitNet() && m_pCase) m_pCase->GetEstyManager()->GetJoukenGaisan().UtnHeadOld = m_nHead == 1 ? 1 : 0;
   stage::SendModified();
   EndDialog(IDOK);

@@ -1,6 +1,7 @@
 #include "stage/arrangement/len_nnf_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/main_messages.h"
@@ -60,6 +61,7 @@ BOOL CStage2_LenNnfDlg::OnInitDialog() {
 }
 
 void CStage2_LenNnfDlg::OnOK() {
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   if (m_pEngine) {
     // The three values shown for editing are stored with the fixed extra
     // length: the method's arrangement reads all four.
@@ -68,6 +70,7 @@ void CStage2_LenNnfDlg::OnOK() {
     m_pEngine->MarumeTani = arrange::EditValue(*this, IDC_MARUME);
     m_pEngine->YochoVal = kYocho;
   }
+  if (!kept.Confirm("補強材の長さ条件")) return;
   stage::SendModified();
   stage::SendMain(UM_CLOSE_LEN_DLG, 1, 0);
 }

@@ -1,6 +1,7 @@
 #include "stage/members/jouken_dlg.h"
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/ui.h"
@@ -71,7 +72,9 @@ void CStage2_JoukenDlg::TransferData(bool save) {
 
 void CStage2_JoukenDlg::OnOK() {
   if (!m_spec.Check()) return;
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   TransferData(true);
+  if (!kept.Confirm("補強材の規格・条件")) return;
   stage::SendModified();
   EndDialog(IDOK);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/format.h"
@@ -254,7 +255,9 @@ void CStage2_JoukenNnfDlg::OnTauP() {
 
 void CStage2_JoukenNnfDlg::OnOK() {
   if (!m_spec.Check()) return;
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   TransferData(true);
+  if (!kept.Confirm("補強材の規格・条件")) return;
   if (m_pEngine) m_pEngine->NnfChanged = 1;
   stage::SendModified();
   EndDialog(IDOK);

@@ -1,5 +1,7 @@
 #include "stage/members/rf_jouken_dlg.h"
 
+#include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "platform/core/enter_rules.h"
 #include "platform/core/ui.h"
 #include "platform/core/main_messages.h"
@@ -85,7 +87,9 @@ void CStage2_RfJoukenDlg::TransferAll(bool save) {
 void CStage2_RfJoukenDlg::OnOK() {
   if (!m_pKikakuPage->CheckYobikei() || !m_pKikakuPage->CheckPartsSelected() || !m_pKikakuPage->CheckPartsRange())
     return;
+  CStage2ConditionsKept kept(m_pCase, m_pCase ? m_pCase->GetStg2EnginePtr() : nullptr);
   TransferAll(true);
+  if (!kept.Confirm("補強材の規格・条件")) return;
   stage::SendModified();
   // The stage destroys this window while the message is handled: nothing
   // may touch it afterwards.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/shape.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi.h"
@@ -359,6 +360,11 @@ void CStage2_KekkaDlg::OnDecide() {
     return;
   }
   if (!cond::ConfirmDrillLength(m_pCase, p)) return;
+  // The check after reinforcement and the steps during construction were
+  // worked with the arrangement decided before: they go with it, or nothing
+  // is decided. Deciding the same arrangement again keeps them.
+  const CHokyoPattern* decided = m_pCase->GetHkPattern(3);
+  if (!(decided && SameArrangement(*decided, *p)) && !ConfirmClearAfterChange({m_pCase}, "補強材の配置", 3)) return;
   const int type = m_pCase->GetKohoType();
   const bool repeat = m_pCase->IsRepeatCase() != 0;
   int h = 0;

@@ -5,8 +5,10 @@
 // checked. A condition a step's safety factor rests on asks about the
 // stage-4 results; Fsp alone asks only about the automatic mode's (which
 // chose its steps by it), the others are judged by the Fsp in force. A new
-// facing condition asks about the results from stage 2. No keeps the dialog
-// open and the case as it was.
+// facing condition asks about the results from stage 2, and so does a new
+// arrangement, length or member condition of stage 2; a new decided
+// arrangement asks about the results from stage 3. No keeps the dialog open
+// and the case (and so the saved project) as it was.
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -15,6 +17,8 @@
 
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
+#include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_dan_info.h"
@@ -25,9 +29,17 @@
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/no_value.h"
+#include "stage/arrangement/haiti_dlg.h"
+#include "stage/arrangement/len_dlg.h"
 #include "stage/construction/jouken4_dlg.h"
 #include "stage/construction/kekka4_dlgs.h"
 #include "stage/construction/kisei_jouken4_dlg.h"
+#include "stage/controller/stage2.h"
+#include "stage/members/jouken_dlg.h"
+#include "stage/members/member_conditions.h"
+#include "stage/members/rf_jouken_dlg.h"
+#include "stage/members/rf_jouken_page.h"
+#include "stage/results/kekka_dlg.h"
 #include "tests/support/second_case_fixture.h"
 
 namespace {
@@ -37,9 +49,14 @@ using J4 = CStage4_JoukenDlg;
 using K4 = CStage4_KaniKihonKekkaDlg;
 using H = CHanJoukenDlg;
 using R4 = CStage4_KiseiJoukenDlg;
+using HD = CStage2_HaitiDlg;
+using LD = CStage2_LenDlg;
+using JD = CStage2_JoukenDlg;
+using KD = CStage2_KekkaDlg;
 
 const char* const kFromStage4 = "が変更されました。\n第４ステージ以降の計算結果をすべてクリアしますか？";
 const char* const kFromStage2 = "が変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？";
+const char* const kFromStage3 = "が変更されました。\n第３ステージ以降の計算結果をすべてクリアしますか？";
 
 class ConditionResults : public SecondCaseFixture {
  protected:
@@ -68,6 +85,33 @@ class ConditionResults : public SecondCaseFixture {
     return stayed;
   }
   bool Stage4Conditions(const std::function<void(DialogDriver&)>& edit) { return Run(J4::IDD, 4, 1, edit); }
+  CStg2Engine* Engine() { return c_->GetStg2EnginePtr(); }
+  // Every result from stage 2 (from stage 3, the candidates staying) is
+  // there, or none; what stage 1 found stays.
+  void ExpectResults(bool kept, int fromStage = 2) {
+    EXPECT_EQ(Engine()->IsResultEmpty(), fromStage <= 2 && !kept);
+    EXPECT_EQ(c_->GetHkPattern(3) != nullptr, fromStage > 2 || kept);
+    EXPECT_EQ(c_->GetStg3RepEng()->GetSerialSize() > 0, kept);
+    EXPECT_EQ(Steps() > 0, kept);
+    EXPECT_FALSE(c_->IsEmptyResult(1));
+  }
+  // The modeless spec-and-conditions window of the example's method, its
+  // member conditions edited and OK'd (Cancel after, when OK left it open);
+  // whether OK left it open.
+  bool RunWindow(const std::function<void(DialogDriver&)>& edit) {
+    Command(shell::StageCommandMenuId(2, 1));
+    CStage2_RfJoukenDlg* window = Manager()->Stage2()->GetRfJoukenDlg();
+    EXPECT_NE(window, nullptr);
+    if (!window) return false;
+    DialogDriver w(*window);
+    EXPECT_TRUE(w.Select(CStage2_RfJoukenDlg::IDC_TAB, 1));
+    DialogDriver page(*window->GetJoukenPage());
+    edit(page);
+    w.OK();
+    const bool stayed = Manager()->Stage2()->GetRfJoukenDlg() != nullptr;
+    if (stayed) w.Cancel();
+    return stayed;
+  }
 };
 
 // Every condition a step's safety factor rests on: No keeps the dialog open
@@ -256,6 +300,146 @@ TEST_F(ConditionResults, ANewFacingConditionAsksAboutTheResultsFromStageTwo) {
   SaveAndOpen("facing_off.tl13");
   EXPECT_EQ(c_->GetHkPattern(3), nullptr);
   EXPECT_EQ(Steps(), 0);
+}
+
+// Each stage-2 conditions dialog: an OK with nothing changed asks nothing;
+// a change asks; No keeps the dialog open, the condition and every result,
+// in the case and in the saved project; Yes takes the new condition and
+// clears the results from stage 2 on, in the saved project too.
+TEST_F(ConditionResults, ANewStageTwoConditionAsksAboutTheResultsFromStageTwo) {
+  const struct {
+    const char* what;
+    int method;  // the construction method: 0 opens the modeless window
+    std::function<bool(std::function<void(DialogDriver&)>)> run;
+    std::function<CString(CStg2Engine&)> newValue;  // typed, from the value in force
+    int id;
+    std::function<double(CStg2Engine&)> value;
+  } cases[] = {
+      {"補強材の配置条件", 0, [this](auto edit) { return Run(HD::IDD, 2, 3, edit); },
+       [](CStg2Engine& e) { return Format("%.1lf", e.KakudoTo + 5.0); }, HD::IDC_ANGLE_TO,
+       [](CStg2Engine& e) { return e.KakudoTo; }},
+      {"補強材の長さ条件", 0, [this](auto edit) { return Run(LD::IDD, 2, 4, edit); },
+       [](CStg2Engine& e) { return Format("%.1lf", e.LTo + 1.0); }, LD::IDC_LB_TO,
+       [](CStg2Engine& e) { return e.LTo; }},
+      {"補強材の規格・条件", 0, [this](auto edit) { return RunWindow(edit); },
+       [](CStg2Engine& e) { return Format("%.2lf", e.GetRamda() == 0.3 ? 0.4 : 0.3); }, members::IDC_RAMDA,
+       [](CStg2Engine& e) { return e.GetRamda(); }},
+      {"補強材の規格・条件", 1, [this](auto edit) { return Run(JD::IDD, 2, 1, edit); },
+       [](CStg2Engine& e) { return Format("%.2lf", e.GetRamda() == 0.3 ? 0.4 : 0.3); }, members::IDC_RAMDA,
+       [](CStg2Engine& e) { return e.GetRamda(); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.what) + " " + std::to_string(k.method));
+    OpenSecondCase();
+    c_->SetKohoType(k.method);
+    EXPECT_FALSE(k.run([](DialogDriver&) {}));
+    EXPECT_EQ(Shown(), "");
+    ExpectResults(true);
+
+    for (int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+      OpenSecondCase();
+      c_->SetKohoType(k.method);
+      const double before = k.value(*Engine());
+      const CString typed = k.newValue(*Engine());
+      ui_->ScriptAnswers({answer});
+      const bool stayed = k.run([&](DialogDriver& d) { EXPECT_TRUE(d.Type(k.id, typed)); });
+      EXPECT_EQ(Shown(), std::string(k.what) + kFromStage2 + "\n");
+      EXPECT_EQ(stayed, answer == IDNO);
+      const double after = answer == IDYES ? atof(typed.GetString()) : before;
+      EXPECT_DOUBLE_EQ(k.value(*Engine()), after);
+      ExpectResults(answer == IDNO);
+      SaveAndOpen(answer == IDYES ? "stage2_yes.tl13" : "stage2_no.tl13");
+      EXPECT_DOUBLE_EQ(k.value(*Engine()), after);
+      ExpectResults(answer == IDNO);
+    }
+  }
+}
+
+// Every method's conditions dialogs give back what they show: a second OK
+// with nothing changed stores the conditions the first one stored, so an
+// unchanged OK never asks (the question compares the same conditions).
+TEST_F(ConditionResults, AnUnchangedOkStoresTheSameConditionsInEveryMethod) {
+  auto okOnce = [this](int command) {
+    const size_t modeless = desktop_->OpenModeless().size();
+    desktop_->ScriptDialog(0, [](DialogDriver& d) {
+      d.OK();
+      if (!d.Ended()) d.Cancel();
+    });
+    Command(shell::StageCommandMenuId(2, command));
+    if (desktop_->OpenModeless().size() > modeless) {
+      CDialog* window = desktop_->OpenModeless().back();
+      if (command == 1 && Manager()->Stage2()->GetRfJoukenDlg())
+        EXPECT_TRUE(DialogDriver(*window).Select(CStage2_RfJoukenDlg::IDC_TAB, 1));
+      DialogDriver(*window).OK();
+      if (desktop_->OpenModeless().size() > modeless) DialogDriver(*desktop_->OpenModeless().back()).Cancel();
+    }
+  };
+  for (int method = 0; method <= 14; ++method) {
+    OpenSecondCase();
+    c_->SetKohoType(method);
+    for (int command : {1, 3, 4}) {
+      SCOPED_TRACE(std::to_string(method) + " " + std::to_string(command));
+      ui_->ScriptAnswers({IDYES, IDYES, IDYES});
+      okOnce(command);
+      const std::string first = Stage2ConditionBytes(*Engine());
+      okOnce(command);
+      EXPECT_TRUE(Stage2ConditionBytes(*Engine()) == first);
+    }
+  }
+}
+
+// 配置決定 on the candidate the decided arrangement was copied from, with
+// nothing changed in it since, asks nothing and keeps what was worked with
+// it. The example's decided arrangement is not stored as its marked
+// candidate is; here the decided one is made a copy of that candidate.
+TEST_F(ConditionResults, DecidingTheDecidedArrangementAgainKeepsItsResults) {
+  const CHokyoPattern* marked = nullptr;
+  for (int i = 0; i < Engine()->GetResultCount() && !marked; ++i)
+    if (Engine()->GetResultAt(i)->GetRegist()) marked = Engine()->GetResultAt(i);
+  ASSERT_NE(marked, nullptr);
+  EXPECT_FALSE(SameArrangement(*marked, *c_->GetHkPattern(3)));
+  CHokyoPattern* again = marked->CopyObject(true);
+  c_->SetHkPattern(again, true);
+  ASSERT_EQ(c_->GetHkPattern(3), again);
+  ASSERT_TRUE(SameArrangement(*marked, *again));
+  bool decided = false;
+  desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
+    d.Click(KD::IDC_DECIDE);
+    decided = d.Ended();
+    if (!decided) d.Cancel();
+  });
+  Command(shell::StageCommandMenuId(2, 7));
+  EXPECT_TRUE(decided);
+  EXPECT_EQ(Shown(), "");
+  ExpectResults(true);
+}
+
+// 配置決定 with a check after reinforcement and steps during construction
+// worked with the arrangement decided before: No decides nothing and keeps
+// the list open; Yes decides and clears them, in the saved project too.
+TEST_F(ConditionResults, ANewDecidedArrangementAsksAboutTheResultsFromStageThree) {
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    OpenSecondCase();
+    CHokyoPattern* decided = c_->GetHkPattern(3);
+    ui_->ScriptAnswers({answer});
+    bool stayed = false;
+    desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
+      // The second listed candidate, not the one decided.
+      EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, 2));
+      d.Click(KD::IDC_DECIDE);
+      stayed = !d.Ended();
+      if (stayed) d.Cancel();
+    });
+    Command(shell::StageCommandMenuId(2, 7));
+    EXPECT_EQ(Shown(), std::string("補強材の配置") + kFromStage3 + "\n");
+    EXPECT_EQ(stayed, answer == IDNO);
+    if (answer == IDNO) EXPECT_EQ(c_->GetHkPattern(3), decided);
+    ExpectResults(answer == IDNO, 3);
+    SaveAndOpen(answer == IDYES ? "decide_yes.tl13" : "decide_no.tl13");
+    ExpectResults(answer == IDNO, 3);
+  }
 }
 
 }  // namespace
