@@ -369,8 +369,9 @@ TEST_F(ConditionResults, AnUnchangedOkStoresTheSameConditionsInEveryMethod) {
     Command(shell::StageCommandMenuId(2, command));
     if (desktop_->OpenModeless().size() > modeless) {
       CDialog* window = desktop_->OpenModeless().back();
-      if (command == 1 && Manager()->Stage2()->GetRfJoukenDlg())
+      if (command == 1 && Manager()->Stage2()->GetRfJoukenDlg()) {
         EXPECT_TRUE(DialogDriver(*window).Select(CStage2_RfJoukenDlg::IDC_TAB, 1));
+      }
       DialogDriver(*window).OK();
       if (desktop_->OpenModeless().size() > modeless) DialogDriver(*desktop_->OpenModeless().back()).Cancel();
     }
@@ -435,7 +436,9 @@ TEST_F(ConditionResults, ANewDecidedArrangementAsksAboutTheResultsFromStageThree
     Command(shell::StageCommandMenuId(2, 7));
     EXPECT_EQ(Shown(), std::string("補強材の配置") + kFromStage3 + "\n");
     EXPECT_EQ(stayed, answer == IDNO);
-    if (answer == IDNO) EXPECT_EQ(c_->GetHkPattern(3), decided);
+    if (answer == IDNO) {
+      EXPECT_EQ(c_->GetHkPattern(3), decided);
+    }
     ExpectResults(answer == IDNO, 3);
     SaveAndOpen(answer == IDYES ? "decide_yes.tl13" : "decide_no.tl13");
     ExpectResults(answer == IDNO, 3);
