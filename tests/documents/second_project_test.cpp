@@ -86,6 +86,7 @@
 #include "tests/documents/report_pages.h"
 #include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
+#include "tests/support/simple_check_window.h"
 #include "tests/support/test_util.h"
 #include "tests/support/unity_id.h"
 #include "tests/support/word_docs.h"
@@ -469,14 +470,7 @@ void SecondProject::CheckStageFour() {
   }
   // Every other centre of stage 1.
   ASSERT_NO_FATAL_FAILURE(Range(4, {16, 32, 4}, {26, 34, 4}, {14, 26, 3}));
-  bool ran = false;
-  desktop_->ScriptDialog(CStage4_KaniKihonKekkaDlg::IDD, [&](DialogDriver& d) {
-    d.Click(CStage4_KaniKihonKekkaDlg::IDC_RUN);
-    ran = true;
-    d.Cancel();
-  });
-  Command(shell::StageCommandMenuId(4, 3));
-  ASSERT_TRUE(ran);
+  ASSERT_TRUE(simplecheck::RunFromWindow(desktop_, frame_));
   ASSERT_GT(e->GetDanSize(0), 0) << Shown();
 }
 

@@ -44,8 +44,9 @@
 #include "tests/support/example_project.h"
 #include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
-#include "tests/support/word_docs.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/simple_check_window.h"
+#include "tests/support/word_docs.h"
 
 namespace {
 
@@ -114,14 +115,7 @@ class ExampleOutputs : public ShellFixture {
   void RunSimpleCheck() {
     Command(shell::ID_SELECT_STAGE4);
     ui_->SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
-    bool ran = false;
-    desktop_->ScriptDialog(CStage4_KaniKihonKekkaDlg::IDD, [&](DialogDriver& d) {
-      d.Click(CStage4_KaniKihonKekkaDlg::IDC_RUN);
-      ran = true;
-      d.Cancel();
-    });
-    Command(shell::StageCommandMenuId(4, 3));
-    ASSERT_TRUE(ran);
+    ASSERT_TRUE(simplecheck::RunFromWindow(desktop_, frame_));
     ASSERT_GT(c_->GetStg4EnginePtr()->GetDanSize(0), 0) << Shown();
   }
   // The texts of the first page of the Type 1 comparison's preview.
