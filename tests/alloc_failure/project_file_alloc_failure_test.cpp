@@ -119,7 +119,11 @@ TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject
 // The memory has run out before the open or the save begins: 0 to 1,024
 // bytes left for everything it allocates. Each ends with the message (shown
 // from the memory the program holds for it, nothing thrown out of the open
-// or the save) and the project as it was, or whole; the program goes on.
+// or the save) and the project as it was; the program goes on. The open
+// holds the whole file, which a kilobyte never does. The save streams the
+// project to the file, so a kilobyte may hold it when the file's names are
+// short: then the file is whole and the project saved under its name, and
+// only what follows (the recent files) is told.
 TEST_F(ProjectFileAllocFailure, NoMemoryLeftIsToldAndLeavesTheProject) {
   const std::string example = Write("example.tl13", plat::ReadFileBytes(apptest::ExampleProject().c_str()));
   const std::string saved = dir_.File("saved.tl13");
@@ -144,14 +148,26 @@ TEST_F(ProjectFileAllocFailure, NoMemoryLeftIsToldAndLeavesTheProject) {
       }
       failing_new::FailNone();
       ASSERT_FALSE(thrown) << "the failure left the " << step.what;
-      // A kilobyte holds neither the file's bytes nor its head.
-      EXPECT_FALSE(made);
-      ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
-      EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
-      EXPECT_EQ(ui_->Shown()[0].type, UINT(MB_OK | MB_ICONSTOP));
+      // Told once, unless a save that got through had enough for the rest.
+      if (made) {
+        ASSERT_LE(ui_->Shown().size(), 1u) << Texts();
+      } else {
+        ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
+      }
+      if (!ui_->Shown().empty()) {
+        EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+        EXPECT_EQ(ui_->Shown()[0].type, UINT(MB_OK | MB_ICONSTOP));
+      }
       EXPECT_TRUE(ProjectBytes() == before);
-      EXPECT_EQ(app_->GetProjectPath(), path);
-      EXPECT_TRUE(plat::ReadFileBytes(saved.c_str()) == onDisk);
+      if (made) {
+        EXPECT_FALSE(step.open) << "a kilobyte held the whole file";
+        EXPECT_GE(left, 256L) << "the save needs more than its file's names";
+        EXPECT_TRUE(plat::ReadFileBytes(saved.c_str()) == before);
+        EXPECT_EQ(app_->GetProjectPath(), savedPath);
+      } else {
+        EXPECT_EQ(app_->GetProjectPath(), path);
+        EXPECT_TRUE(plat::ReadFileBytes(saved.c_str()) == onDisk);
+      }
       // The next open or save, with memory again, is whole and takes the
       // reserve back for the next message.
       ui_->ClearShown();
