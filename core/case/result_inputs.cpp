@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
@@ -47,14 +48,28 @@ bool AskClearResultsAfterChange(CCase& c, const CString& what, int fromStage) {
   return true;
 }
 
-bool ConfirmClearAfterChange(const std::vector<CCase*>& cases, const CString& what, int fromStage) {
+bool AskClearAfterChange(const std::vector<CCase*>& cases, const CString& what, int fromStage,
+                         std::vector<CCase*>& toClear) {
+  toClear.clear();
   std::vector<CCase*> holding;
   for (CCase* c : cases)
     if (c && HasResults(*c, fromStage)) holding.push_back(c);
   if (holding.empty()) return true;
   if (AfxMessageBox(ClearQuestion(what, fromStage), MB_YESNO) != IDYES) return false;
-  for (CCase* c : holding) ClearFrom(*c, fromStage);
+  toClear = std::move(holding);
+  return true;
+}
+
+void ClearResultsFrom(const std::vector<CCase*>& cases, int fromStage) {
+  if (cases.empty()) return;
+  for (CCase* c : cases) ClearFrom(*c, fromStage);
   RedrawAfterClear();
+}
+
+bool ConfirmClearAfterChange(const std::vector<CCase*>& cases, const CString& what, int fromStage) {
+  std::vector<CCase*> toClear;
+  if (!AskClearAfterChange(cases, what, fromStage, toClear)) return false;
+  ClearResultsFrom(toClear, fromStage);
   return true;
 }
 

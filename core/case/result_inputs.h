@@ -36,6 +36,14 @@ bool AskClearResultsAfterChange(CCase& c, const CString& what, int fromStage = 1
 // every case); false on No, with every result kept.
 bool ConfirmClearAfterChange(const std::vector<CCase*>& cases, const CString& what, int fromStage = 1);
 
+// The same question asked ahead of a step that may still be cancelled after
+// it: true when the step may go ahead, with the cases whose results are to
+// go in toClear (empty when none holds any); nothing is cleared yet.
+// ClearResultsFrom clears them once the step is taken.
+bool AskClearAfterChange(const std::vector<CCase*>& cases, const CString& what, int fromStage,
+                         std::vector<CCase*>& toClear);
+void ClearResultsFrom(const std::vector<CCase*>& cases, int fromStage);
+
 // The terrain the results are computed from, as bytes to compare: every
 // shape of kinds 0-6 with its points, values, strengths and styles, the
 // shapes the calculations take (existing and planned ground, slip surface,

@@ -1,6 +1,7 @@
 // The result list's estimate controls, the run of the design loop, the
 // buttons of the chosen row, the outputs and the decision.
 #include <algorithm>
+#include <vector>
 
 #include "core/case/case.h"
 #include "core/case/result_inputs.h"
@@ -364,7 +365,11 @@ void CStage2_KekkaDlg::OnDecide() {
   // worked with the arrangement decided before: they go with it, or nothing
   // is decided. Deciding the same arrangement again keeps them.
   const CHokyoPattern* decided = m_pCase->GetHkPattern(3);
-  if (!(decided && SameArrangement(*decided, *p)) && !ConfirmClearAfterChange({m_pCase}, "補強材の配置", 3)) return;
+  // Asked before the facing results are chosen; cleared only once the
+  // arrangement is decided, so that a cancelled choice keeps them.
+  std::vector<CCase*> toClear;
+  if (!(decided && SameArrangement(*decided, *p)) && !AskClearAfterChange({m_pCase}, "補強材の配置", 3, toClear))
+    return;
   const int type = m_pCase->GetKohoType();
   const bool repeat = m_pCase->IsRepeatCase() != 0;
   int h = 0;
@@ -379,6 +384,7 @@ void CStage2_KekkaDlg::OnDecide() {
     h = m_pCase->HanResultPwnPrintDlgShow(p, 1);
     if (h == -1) return;
   }
+  ClearResultsFrom(toClear, 3);
   CHokyoPattern* copy = p->CopyObject(true);
   if (type == results::kMethodPowerNet && repeat) copy->SetPwnSelect(h);
   m_pCase->SetHkPattern(copy, true);

@@ -25,6 +25,7 @@
 #include "core/stages/stg4_engine.h"
 #include "facing/check/han_manager.h"
 #include "facing/dialogs/han_jouken_dlg.h"
+#include "facing/dialogs/han_result_pwn_dlgs.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
@@ -88,6 +89,19 @@ class ConditionResults : public SecondCaseFixture {
   CStg2Engine* Engine() { return c_->GetStg2EnginePtr(); }
   // Every result from stage 2 (from stage 3, the candidates staying) is
   // there, or none; what stage 1 found stays.
+  // 配置決定 in the list of candidates on the second one listed, not the one
+  // decided; whether the list stayed open (cancelled then).
+  bool DecideTheSecondCandidate() {
+    bool stayed = false;
+    desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
+      EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, 2));
+      d.Click(KD::IDC_DECIDE);
+      stayed = !d.Ended();
+      if (stayed) d.Cancel();
+    });
+    Command(shell::StageCommandMenuId(2, 7));
+    return stayed;
+  }
   void ExpectResults(bool kept, int fromStage = 2) {
     EXPECT_EQ(Engine()->IsResultEmpty(), fromStage <= 2 && !kept);
     EXPECT_EQ(c_->GetHkPattern(3) != nullptr, fromStage > 2 || kept);
@@ -425,15 +439,7 @@ TEST_F(ConditionResults, ANewDecidedArrangementAsksAboutTheResultsFromStageThree
     OpenSecondCase();
     CHokyoPattern* decided = c_->GetHkPattern(3);
     ui_->ScriptAnswers({answer});
-    bool stayed = false;
-    desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
-      // The second listed candidate, not the one decided.
-      EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, 2));
-      d.Click(KD::IDC_DECIDE);
-      stayed = !d.Ended();
-      if (stayed) d.Cancel();
-    });
-    Command(shell::StageCommandMenuId(2, 7));
+    const bool stayed = DecideTheSecondCandidate();
     EXPECT_EQ(Shown(), std::string("補強材の配置") + kFromStage3 + "\n");
     EXPECT_EQ(stayed, answer == IDNO);
     if (answer == IDNO) {
@@ -443,6 +449,29 @@ TEST_F(ConditionResults, ANewDecidedArrangementAsksAboutTheResultsFromStageThree
     SaveAndOpen(answer == IDYES ? "decide_yes.tl13" : "decide_no.tl13");
     ExpectResults(answer == IDNO, 3);
   }
+}
+
+// A repeat case of the method that has its facing results chosen after the
+// question: cancelling the choice decides nothing and keeps what was worked
+// with the decided arrangement, though the question was answered Yes.
+TEST_F(ConditionResults, ACancelledFacingChoiceAfterTheQuestionKeepsTheResults) {
+  OpenSecondCase();
+  c_->SetKohoType(9);
+  c_->SetRepeatCase(1);
+  CHokyoPattern* decided = c_->GetHkPattern(3);
+  ui_->ScriptAnswers({IDYES});
+  bool chose = false;
+  desktop_->ScriptDialog(CHanResultPwnSelectDlg::IDD, [&](DialogDriver& d) {
+    chose = true;
+    d.Cancel();
+  });
+  // The second listed candidate holds facing results.
+  const bool stayed = DecideTheSecondCandidate();
+  EXPECT_EQ(Shown(), std::string("補強材の配置") + kFromStage3 + "\n");
+  EXPECT_TRUE(chose);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(c_->GetHkPattern(3), decided);
+  ExpectResults(true, 3);
 }
 
 }  // namespace
