@@ -2,6 +2,8 @@
 // the package's order, as Qt reads them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 
 #include <string>
@@ -19,6 +21,28 @@ inline std::vector<QImage> DocxPictures(const std::string& docx) {
     QImage image;
     if (image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())))
       pictures.push_back(image);
+  }
+  return pictures;
+}
+
+// Every picture of a written Word document loads and is drawn: its pixels
+// other than white, every other one counted across and down, are more than
+// 1/400 of its area. The number of pictures.
+inline int ExpectDrawnPictures(const std::string& docx) {
+  const worddocs::Package pkg = worddocs::ReadPackage(docx);
+  int pictures = 0;
+  for (const plat::ZipEntry& part : pkg.parts) {
+    if (part.name.rfind("word/media/", 0) != 0) continue;
+    ++pictures;
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size()))) {
+      ADD_FAILURE() << part.name << " does not load";
+      continue;
+    }
+    int marked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) marked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(marked, image.width() * image.height() / 400) << part.name;
   }
   return pictures;
 }

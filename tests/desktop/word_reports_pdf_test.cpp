@@ -232,20 +232,8 @@ TEST(WordReportsPdf, ExampleCompleteReportWithItsFigures) {
   CStageManage::ResetPrintSettings();
   app.ExitInstance();
 
-  const worddocs::Package package = worddocs::ReadPackage(docx);
-  int pictures = 0;
-  for (const plat::ZipEntry& part : package.parts) {
-    if (part.name.rfind("word/media/", 0) != 0) continue;
-    ++pictures;
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())))
-        << part.name;
-    // A drawn section or chart marks a good part of its picture.
-    int marked = 0;
-    for (int y = 0; y < image.height(); y += 2)
-      for (int x = 0; x < image.width(); x += 2) marked += image.pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_GT(marked, image.width() * image.height() / 400) << part.name;
-  }
+  // Each drawn section or chart marks a good part of its picture.
+  const int pictures = desktop_test::ExpectDrawnPictures(docx);
   EXPECT_GE(pictures, 8);
 
   if (!HaveLibreOffice()) GTEST_SKIP() << "LibreOffice is not installed: the document is left unconverted";

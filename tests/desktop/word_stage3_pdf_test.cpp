@@ -5,7 +5,6 @@
 // is installed (TALUSK_LIBREOFFICE=1), converted to PDF and pictures there
 // for a person to look at.
 #include <gtest/gtest.h>
-#include <QImage>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "platform/core/file.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
+#include "tests/desktop/docx_pictures.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/print_items.h"
@@ -68,15 +68,7 @@ TEST(WordStage3Pdf, ExampleWithoutRegisteredSlipListsTheSearch) {
   EXPECT_TRUE(has("補強後の繰り返し計算 計算結果一覧"));
   // The figures are drawn: the arrangement and the search's contour maps
   // each mark a good part of their picture.
-  const worddocs::Package package = worddocs::ReadPackage(docx);
-  int pictures = 0;
-  for (const plat::ZipEntry& part : package.parts) {
-    if (part.name.rfind("word/media/", 0) != 0) continue;
-    ++pictures;
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(part.data.data()), static_cast<int>(part.data.size())));
-    EXPECT_GT(desktop_test::InkPixels(image), image.width() * image.height() / 400) << part.name;
-  }
+  const int pictures = desktop_test::ExpectDrawnPictures(docx);
   EXPECT_GE(pictures, 2);
   ex.app.ExitInstance();
 

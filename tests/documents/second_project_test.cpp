@@ -86,6 +86,7 @@
 #include "tests/documents/report_pages.h"
 #include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
+#include "tests/support/shell_fixture.h"
 #include "tests/support/simple_check_window.h"
 #include "tests/support/test_util.h"
 #include "tests/support/unity_id.h"
@@ -130,13 +131,7 @@ class SecondProject : public ::testing::Test {
  protected:
   void SetUp() override {
     CStageManage::ResetPrintSettings();
-    app_ = std::make_unique<CTaluskApp>();
-    app_->SetSettingsPath(scratch_.File("settings.ini"));
-    app_->SetUserDataFolder(scratch_.File("user") + "/");
-    app_->SetWindowHooks(&hooks_);
-    ASSERT_TRUE(app_->InitInstance(0, nullptr));
-    frame_ = hooks_.GetMainFrame();
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(shelltest::StartShell(scratch_, hooks_, app_, frame_));
     // Every question answered Yes, every notice OK.
     ui_->SetAnswerer([](const MessageBoxCall& m) { return (m.type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK; });
   }

@@ -26,16 +26,23 @@
 
 namespace shelltest {
 
+// Starts the application with the window layer's hooks, its settings and the
+// user's master data in the scratch folder; frame is its main window.
+inline void StartShell(const testutil::ScratchDir& scratch, CWindowHooks& hooks, std::unique_ptr<CTaluskApp>& app,
+                       CMainFrame*& frame) {
+  app = std::make_unique<CTaluskApp>();
+  app->SetSettingsPath(scratch.File("settings.ini"));
+  app->SetUserDataFolder(scratch.File("user") + "/");
+  app->SetWindowHooks(&hooks);
+  ASSERT_TRUE(app->InitInstance(0, nullptr));
+  frame = hooks.GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+}
+
 class ShellFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<CTaluskApp>();
-    app_->SetSettingsPath(scratch_.File("settings.ini"));
-    app_->SetUserDataFolder(scratch_.File("user") + "/");
-    app_->SetWindowHooks(&hooks_);
-    ASSERT_TRUE(app_->InitInstance(0, nullptr));
-    frame_ = hooks_.GetMainFrame();
-    ASSERT_NE(frame_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartShell(scratch_, hooks_, app_, frame_));
     ui_->ClearShown();
   }
   void TearDown() override {

@@ -603,16 +603,22 @@ TEST(Stage1Report, RegisteredSurfaceWithoutAListedResultPrintsBlanks) {
 
 namespace {
 
-// Items 3 (co-ordinates) and 4 (summary) of a repeated search with slip A:
-// the summary prints first.
-TEST(Stage1Report, SliceSummaryPrintsBeforeTheCoordinates) {
-  ReportJob r(Straight());
+// A repeated search of one listed circle, the section's slip registered as
+// slip A, and items 3 (co-ordinates) and 4 (summary) asked for.
+void ListSlipAWithItsSliceItems(ReportJob& r) {
   r.c->SetRepeatCase(1);
   SetListPoints(Engine(r), {{0, 1.1, 1, 100}});
   auto* slip = static_cast<CSpSuberi*>(r.c->GetShape(3, 0)->Copy());
   r.c->GetStg1EnginePtr()->SetEnkoABC(0, slip, true);
   CStageManage::SetPrnForm(1, 3, 1);
   CStageManage::SetPrnForm(1, 4, 1);
+}
+
+// Items 3 (co-ordinates) and 4 (summary) of a repeated search with slip A:
+// the summary prints first.
+TEST(Stage1Report, SliceSummaryPrintsBeforeTheCoordinates) {
+  ReportJob r(Straight());
+  ListSlipAWithItsSliceItems(r);
   ASSERT_EQ(r.stage.CanPrint(3), 1);
   ASSERT_EQ(r.stage.CanPrint(4), 1);
   r.stage.SetInsatu();
@@ -633,12 +639,7 @@ TEST(Stage1Report, SliceSummaryPrintsTheSectionEndsAsTheCoordinatesDo) {
   Section section = Straight();
   section.slip = {{4.0006, 10}, {16.0006, 3.9994}};
   ReportJob r(section);
-  r.c->SetRepeatCase(1);
-  SetListPoints(Engine(r), {{0, 1.1, 1, 100}});
-  auto* slip = static_cast<CSpSuberi*>(r.c->GetShape(3, 0)->Copy());
-  r.c->GetStg1EnginePtr()->SetEnkoABC(0, slip, true);
-  CStageManage::SetPrnForm(1, 3, 1);
-  CStageManage::SetPrnForm(1, 4, 1);
+  ListSlipAWithItsSliceItems(r);
   r.stage.SetInsatu();
   ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
   auto summary = r.Blocks("Slice_Syuukei_Top.gfm", "4");
