@@ -37,6 +37,7 @@
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/no_value.h"
+#include "stage/arrangement/area_dlg.h"
 #include "stage/arrangement/haiti_dlg.h"
 #include "stage/arrangement/len_dlg.h"
 #include "stage/conditions/calc_cond_dlg.h"
@@ -732,6 +733,37 @@ TEST_F(StageOneConditions, EveryQuestionOfTheConditionsComesBeforeAnyChange) {
         ExpectEveryResultKept();
       }
     }
+  }
+}
+
+
+// 配置のり面の選択, the window of the ranges the arrangement is worked in:
+// a new range asks about the results from stage 2. No keeps the window
+// open, the ranges in force and every result, in the saved project too;
+// Yes takes the range and clears them.
+TEST_F(ConditionResults, ANewArrangementRangeAsksAboutTheResultsFromStageTwo) {
+  using AD = CStage2_AreaDlg;
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    OpenSecondCase();
+    const std::string before = Stage2ConditionBytes(*Engine());
+    Command(shell::StageCommandMenuId(2, 2));
+    AD* window = Manager()->Stage2()->GetAreaDlg();
+    ASSERT_NE(window, nullptr);
+    DialogDriver d(*window);
+    // The members are placed up to the frame of the range, or not.
+    ASSERT_TRUE(d.Enabled(AD::IDC_ENCHOU));
+    EXPECT_TRUE(d.Click(AD::IDC_ENCHOU));
+    ui_->ScriptAnswers({answer});
+    d.Click(AD::IDC_OK);
+    EXPECT_EQ(Shown(), std::string("配置のり面の範囲") + kFromStage2 + "\n");
+    EXPECT_EQ(Manager()->Stage2()->GetAreaDlg() != nullptr, answer == IDNO);
+    EXPECT_EQ(Stage2ConditionBytes(*Engine()) == before, answer == IDNO);
+    ExpectResults(answer == IDNO);
+    if (answer == IDNO) d.Cancel();
+    SaveAndOpen("area.tl13");
+    EXPECT_EQ(Stage2ConditionBytes(*Engine()) == before, answer == IDNO);
+    ExpectResults(answer == IDNO);
   }
 }
 
