@@ -767,4 +767,45 @@ TEST_F(ConditionResults, ANewArrangementRangeAsksAboutTheResultsFromStageTwo) {
   }
 }
 
+
+// 地形データの読込 into the second case from a file whose water line
+// carries another unit weight of water, which holds for every case: after
+// the question about the case read into, the one about the other cases'
+// results. No reads nothing: the unit weight, the terrain and every result
+// stay, in the saved project too; Yes clears the first case's results and
+// reads the file.
+TEST_F(ConditionResults, ATerrainFileWithAnotherUnitWeightOfWaterAsksAboutTheOtherCases) {
+  const double gammaW = CCase::GetGammaW();
+  const std::string path = scratch_.File("water.xml");
+  CCase::SetGammaW(gammaW + 0.5);
+  app_->WriteCommonTerrainXml(path.c_str());
+  CCase::SetGammaW(gammaW);
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    OpenSecondCase();
+    CCase* first = app_->GetCaseArray().GetCase(0);
+    ASSERT_FALSE(first->IsEmptyResult());
+    const std::string terrain = TerrainInputBytes(*c_);
+    ui_->ScriptAnswers({IDOK, answer});
+    desktop_->ScriptFile(path.c_str());
+    Command(ID_XML_TERRAIN_READ);
+    EXPECT_EQ(Shown(), std::string(Format("編集中のケース「%s」の計算結果が消去されます。\nよろしいですか？\n",
+                                          c_->GetName().c_str())
+                                       .GetString()) +
+                           "水の単位体積重量" + kFromStageOne + "\n");
+    const double after = answer == IDYES ? gammaW + 0.5 : gammaW;
+    EXPECT_DOUBLE_EQ(CCase::GetGammaW(), after);
+    EXPECT_EQ(first->IsEmptyResult() != 0, answer == IDYES);
+    if (answer == IDNO) {
+      EXPECT_TRUE(TerrainInputBytes(*c_) == terrain);
+      ExpectResults(true);
+    } else {
+      EXPECT_TRUE(c_->IsEmptyResult());
+    }
+    SaveAndOpen("water.tl13");
+    EXPECT_DOUBLE_EQ(CCase::GetGammaW(), after);
+    EXPECT_EQ(app_->GetCaseArray().GetCase(0)->IsEmptyResult() != 0, answer == IDYES);
+  }
+}
+
 }  // namespace
