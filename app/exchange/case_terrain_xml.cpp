@@ -437,6 +437,21 @@ void FinishTerrainRead(const CZCmnStructure& doc, CCase& c, TerrainReadKind kind
   if (!(CCase::GetGammaW() >= 0)) CCase::SetGammaW(10.0);
 }
 
+double TerrainXmlGammaW(const CZCmnStructure& doc) {
+  double gammaW = CCase::GetGammaW();
+  for (int i = 0; i < doc.GetSizeFeature(); ++i) {
+    const CZCmnFeature* f = doc.GetAtFeature(i);
+    if (!f || f->GetFeatureType() == CZCmnFeature::kLoad || f->GetFeatureType() == CZCmnFeature::kCartoon ||
+        !f->IsWater())
+      continue;
+    CString name;
+    COLORREF colour;
+    f->GetWater(name, colour, gammaW);
+    break;
+  }
+  return gammaW >= 0 ? gammaW : 10.0;
+}
+
 void BuildTerrainXml(CCase& c, CZCmnStructure& doc, TerrainWriteKind kind, int stage) {
   doc.SetApp(GetAppTitleStr(), GetAppVersionStr(2), GetAppSubTitleStr(0));
 

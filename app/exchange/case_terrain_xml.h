@@ -35,6 +35,11 @@ TerrainReadResult ApplyTerrainXml(const CZCmnStructure& doc, CCase& c, TerrainRe
 // conditions (dialog only) and the unit weight of water checked.
 void FinishTerrainRead(const CZCmnStructure& doc, CCase& c, TerrainReadKind kind, const TerrainReadResult& r);
 
+// The unit weight of water a dialog or direct read of the document leaves
+// in force (a setting of every case): the first water line's, else the one
+// in force; 10 when that is none.
+double TerrainXmlGammaW(const CZCmnStructure& doc);
+
 enum class TerrainWriteKind {
   Dialog,  // ground-line labels; the slip's centre on its first point
   Direct   // no labels; the slip as fitted to the ground, arcs on every point

@@ -2,11 +2,13 @@
 // from the active case through the file dialogs, and the direct reads and
 // write of a case slot that the link mode uses.
 #include <filesystem>
+#include <vector>
 
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
 #include "app/exchange/case_terrain_xml.h"
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/library_globals.h"
 #include "core/section/terrain_xml_document.h"
 #include "platform/core/file.h"
@@ -83,6 +85,14 @@ void CTaluskApp::ReadCommonTerrainXml() {
   // dialog or a refused file leaves the case as it was.
   CZCmnStructure doc;
   if (!doc.ReadXML(CurrentFolder(), AfxGetMainWnd())) return;
+  // The unit weight of water holds for every case: the other cases' results
+  // were worked with the one in force. No reads nothing.
+  if (xchg::TerrainXmlGammaW(doc) != CCase::GetGammaW()) {
+    std::vector<CCase*> others;
+    for (int i = 0; i < m_caseArray.GetSize(); ++i)
+      if (CCase* other = m_caseArray.GetCase(i); other && other != c) others.push_back(other);
+    if (!ConfirmClearAfterChange(others, "水の単位体積重量", 1)) return;
+  }
   CWaitCursor wait;
   c->ClearShapeResult();
   const xchg::TerrainReadResult r = xchg::ApplyTerrainXml(doc, *c, xchg::TerrainReadKind::Dialog, 0, stage);

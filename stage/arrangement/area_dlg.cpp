@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/shape.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
@@ -439,7 +440,6 @@ void CStage2_AreaDlg::Draw(ViewInf* view) {
 
 void CStage2_AreaDlg::OnAreaOk() {
   StoreChecks();
-  if (m_pEngine) m_pEngine->AutoGround = m_bAutoGround;
   int missing = -1;
   bool complete[11] = {};
   for (int i = 0; i < 10; ++i) {
@@ -464,12 +464,17 @@ void CStage2_AreaDlg::OnAreaOk() {
       return;
     }
   }
+  // The arrangement was worked within the ranges in force: a change asks
+  // about its results, and No keeps the window open and the ranges.
+  CStage2ConditionsKept kept(m_pCase, m_pEngine);
   if (m_pEngine) {
+    m_pEngine->AutoGround = m_bAutoGround;
     for (int i = 0; i < 10; ++i) {
       m_pEngine->SetAreaSetting(i, &m_Area[i]);
       if (CHokyoArea* a = m_pEngine->GetAreaPtrFromID(i)) a->Normalize();
     }
   }
+  if (!kept.Confirm("配置のり面の範囲")) return;
   Close();
   stage::SendRedraw();
   stage::SendModified();

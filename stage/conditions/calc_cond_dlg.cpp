@@ -147,24 +147,24 @@ void CStage1_CalcCondDlg::OnOK() {
     return;
   }
   UpdateData(TRUE);
-  // An empty value is refused below, before any question.
-  const bool complete = m_dGammaW >= 0 && m_dWidth >= 0;
-  if (complete && !CheckChange()) return;
+  // An empty value is refused before any question and any write: the
+  // dialog stays open and every setting stays as it was.
+  const struct {
+    double value;
+    int id;
+  } required[] = {{m_dGammaW, IDC_GAMMA_W}, {m_dWidth, IDC_WIDTH}};
+  for (const auto& r : required)
+    if (r.value < 0) {
+      plat::Ui().MessageBox("値が未入力です。", "計算条件の詳細設定", MB_OK | MB_ICONWARNING);
+      GetDlgItem(r.id)->SetFocus();
+      return;
+    }
+  if (!CheckChange()) return;
   const bool formula = (m_nSiki == 1 ? 1 : 0) != CCase::IsSikiBunbo();
   CCase::SetSikiBunbo(m_nSiki == 1 ? 1 : 0);
   CCase::SetNU0(m_nNU);
   CCase::SetSouMaxh(m_nSou == 0 ? 1 : 0);
-  if (m_dGammaW < 0) {
-    plat::Ui().MessageBox("値が未入力です。", "計算条件の詳細設定", MB_OK | MB_ICONWARNING);
-    GetDlgItem(IDC_GAMMA_W)->SetFocus();
-    return;
-  }
   CCase::SetGammaW(m_dGammaW);
-  if (m_dWidth < 0) {
-    plat::Ui().MessageBox("値が未入力です。", "計算条件の詳細設定", MB_OK | MB_ICONWARNING);
-    GetDlgItem(IDC_WIDTH)->SetFocus();
-    return;
-  }
   CSliceList::SetRegDist(m_dWidth);
   CSliceList::SetEnRegDist(m_nSlice);
   // The search results kept under the new formula take its Pr.

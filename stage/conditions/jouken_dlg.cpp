@@ -1,5 +1,7 @@
 #include "stage/conditions/jouken_dlg.h"
 
+#include <vector>
+
 #include "core/case/case.h"
 #include "core/case/required_forces.h"
 #include "core/case/result_inputs.h"
@@ -303,36 +305,30 @@ void CStage1_JoukenDlg::OnCalcCond() {
 // The design points of the stability conditions: topic group 0.
 void CStage1_JoukenDlg::OnPoint() { ShowSekkeiPoint(0); }
 
-bool CStage1_JoukenDlg::CheckChange() {
+int CStage1_JoukenDlg::AskMethodChange() {
   const bool a = m_nMethod != m_nInitMethod;
   const bool b = m_nShape != m_nInitShape;
-  if (!a && !b) return true;
-  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  if (!a && !b) return 0;
+  const char* question = "検討方法の変更により、第１ステージ以降の計算結果をクリアします。\nよろしいですか？";
+  int fromStage = 1;
   if (m_nMethod == 0 && !a && b) {
-    if (AfxMessageBox("繰り返し計算の手法変更により、第３ステージ以降の計算結果をクリアします。\nよろしいですか？",
-                      MB_YESNO | MB_ICONQUESTION) != IDYES)
-      return false;
-    stg1->SetRepeatStyle(m_nShape);
-    m_pCase->EmptyAllResult(3);
-    return true;
+    question = "繰り返し計算の手法変更により、第３ステージ以降の計算結果をクリアします。\nよろしいですか？";
+    fromStage = 3;
+  } else if (a && !b) {
+    question = "検討方法の変更により、第２ステージ以降の計算結果をクリアします。\nよろしいですか？";
+    fromStage = 2;
   }
-  if (a && !b) {
-    if (AfxMessageBox("検討方法の変更により、第２ステージ以降の計算結果をクリアします。\nよろしいですか？",
-                      MB_YESNO | MB_ICONQUESTION) != IDYES)
-      return false;
-    stg1->SetRepeat(m_nMethod == 1 ? 1 : 0);
-    stg1->SetRepeatStyle(m_nShape);
-    m_pCase->EmptyAllResult(2);
-    stage::SendRedraw();
-    return true;
-  }
-  if (AfxMessageBox("検討方法の変更により、第１ステージ以降の計算結果をクリアします。\nよろしいですか？",
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return false;
-  stg1->SetRepeat(m_nMethod == 1 ? 1 : 0);
+  return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES ? fromStage : -1;
+}
+
+void CStage1_JoukenDlg::ApplyMethodChange(int fromStage) {
+  if (fromStage <= 0) return;
+  CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
+  // Only the shape matters while the specified slip is examined.
+  if (fromStage != 3) stg1->SetRepeat(m_nMethod == 1 ? 1 : 0);
   stg1->SetRepeatStyle(m_nShape);
-  m_pCase->EmptyAllResult(1);
-  return true;
+  m_pCase->EmptyAllResult(fromStage);
+  if (fromStage == 2) stage::SendRedraw();
 }
 
 bool CStage1_JoukenDlg::FspChanged() {
@@ -346,7 +342,7 @@ bool CStage1_JoukenDlg::FspChanged() {
   return false;
 }
 
-bool CStage1_JoukenDlg::CheckConditionChange() {
+bool CStage1_JoukenDlg::AskConditionChange(int methodFrom, std::vector<CCase*>& toClear, int& fromStage) {
   CCase& c = *m_pCase;
   const bool quake = IsDlgButtonChecked(IDC_QUAKE) != 0;
   double repC = NO_VALUE, repFai = NO_VALUE;
@@ -362,7 +358,7 @@ bool CStage1_JoukenDlg::CheckConditionChange() {
       {m_nModel == 0 && quake && Item<CZ_Edit>(IDC_KH)->GetValue() != c.GetKh(), "設計水平震度Kh"},
       {m_nSiki != c.GetKeisanSiki(), "安定計算式"},
       {m_bSuiatu != (c.IsSuiatu1() != 0 ? 1 : 0), "間隙水圧の考慮"},
-      {strength && c.IsRepeatCase() != 0, "すべり面強度"},
+      {strength && m_nMethod == 1, "すべり面強度"},
   };
   CString what;
   for (const auto& f : forces) {
@@ -371,11 +367,14 @@ bool CStage1_JoukenDlg::CheckConditionChange() {
     what += f.what;
   }
   const bool fsp = FspChanged();
-  if (!what.IsEmpty()) {
-    if (fsp) what += "、計画安全率Fsp";
-    return ConfirmClearAfterChange({&c}, what, 1);
-  }
-  return !fsp || ConfirmClearAfterChange({&c}, "計画安全率Fsp", 2);
+  toClear.clear();
+  fromStage = what.IsEmpty() ? 2 : 1;
+  if (what.IsEmpty() && !fsp) return true;
+  if (!what.IsEmpty() && fsp) what += "、計画安全率Fsp";
+  if (what.IsEmpty()) what = "計画安全率Fsp";
+  // What the method's change clears already takes these results with it.
+  if (methodFrom > 0 && methodFrom <= fromStage) return true;
+  return AskClearAfterChange({&c}, what, fromStage, toClear);
 }
 
 void CStage1_JoukenDlg::OnOK() {
@@ -390,8 +389,15 @@ void CStage1_JoukenDlg::OnOK() {
     AfxMessageBox("指定ｃ、φの値が未設定です。", MB_OK);
     return;
   }
-  if (!CheckChange()) return;
-  if (!CheckConditionChange()) return;
+  // Every question is asked before anything changes: a No keeps the dialog
+  // open and the case as it was.
+  const int methodFrom = AskMethodChange();
+  if (methodFrom < 0) return;
+  std::vector<CCase*> toClear;
+  int conditionFrom = 1;
+  if (!AskConditionChange(methodFrom, toClear, conditionFrom)) return;
+  ApplyMethodChange(methodFrom);
+  ClearResultsFrom(toClear, conditionFrom);
   const bool fspChanged = FspChanged();
   m_pCase->SetModel(m_nModel);
   m_pCase->SetKeisanSiki(m_nSiki);

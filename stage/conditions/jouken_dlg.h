@@ -4,6 +4,8 @@
 // OK writes the case, after the questions that clear later results.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/dialog.h"
 #include "stage/dialogs/color_buttons.h"
 
@@ -41,15 +43,20 @@ class CStage1_JoukenDlg : public CDialog {
   void EnableStrength();
   void SetCaptions();
   void ShowCF();
-  // The change check of OK: false when the user keeps the results.
-  bool CheckChange();
+  // The question of a new method or repeated shape: 0 when neither
+  // changed, -1 on No, else the stage its results are cleared from once OK
+  // has every answer (ApplyMethodChange then switches the method and clears).
+  int AskMethodChange();
+  void ApplyMethodChange(int fromStage);
   // The conditions the stored results were worked with, checked on OK: a
   // change that the slices' forces take (model, earthquake, Kh, formula,
-  // pore pressure, slip strength) asks to clear the results from stage 1, a
-  // new planned safety factor those from stage 2 (the arrangement was
-  // designed and judged against it). False when the user keeps them: the
-  // dialog then stays open and nothing is written.
-  bool CheckConditionChange();
+  // pore pressure, slip strength) asks about the results from stage 1, a
+  // new planned safety factor about those from stage 2 (the arrangement was
+  // designed and judged against it); not asked when the method's change
+  // clears them already (methodFrom, as AskMethodChange gave it). False on
+  // No; on Yes the cases to clear and the stage are in toClear and
+  // fromStage, nothing is cleared yet.
+  bool AskConditionChange(int methodFrom, std::vector<CCase*>& toClear, int& fromStage);
   // Whether a planned safety factor the results are judged by differs from
   // the case's.
   bool FspChanged();

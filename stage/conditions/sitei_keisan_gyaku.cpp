@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/kyoudo.h"
 #include "core/stages/stg1_engine.h"
@@ -132,8 +133,15 @@ void CStage1_SiteiKeisanDlg::OnTanFai() {
 
 void CStage1_SiteiKeisanDlg::OnFsp(int column) {
   const int cs = column == 0 ? NK() : 1;
-  const double v = EditValue(column == 0 ? IDC_FSP : IDC_FSP_QUAKE);
+  const int id = column == 0 ? IDC_FSP : IDC_FSP_QUAKE;
+  const double v = EditValue(id);
   if (!GyakuDiffers(v, m_pCase->GetPFs(cs))) return;
+  // The arrangement was designed and judged against the Fsp in force: No
+  // gives the edit its value back and keeps everything.
+  if (!ConfirmClearAfterChange({m_pCase}, "計画安全率Fsp", 2)) {
+    SetEditValue(id, m_pCase->GetPFs(cs));
+    return;
+  }
   m_pCase->SetPFs(v, cs);
   ComputePrOnly();
   SetEditValue(column == 0 ? IDC_PR : IDC_PR_QUAKE, m_pCase->GetSiteiPr(cs));

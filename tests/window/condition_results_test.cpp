@@ -13,12 +13,19 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/application/app_command_ids.h"
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
 #include "core/case/result_inputs.h"
+#include "core/geometry/shape.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/section/suberi.h"
+#include "core/stability/rep_point.h"
+#include "core/stability/slice_list.h"
+#include "core/stages/stg1_engine.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_dan_info.h"
@@ -30,8 +37,12 @@
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/no_value.h"
+#include "stage/arrangement/area_dlg.h"
 #include "stage/arrangement/haiti_dlg.h"
 #include "stage/arrangement/len_dlg.h"
+#include "stage/conditions/calc_cond_dlg.h"
+#include "stage/conditions/jouken_dlg.h"
+#include "stage/conditions/sitei_keisan_dlg.h"
 #include "stage/construction/jouken4_dlg.h"
 #include "stage/construction/kekka4_dlgs.h"
 #include "stage/construction/kisei_jouken4_dlg.h"
@@ -54,10 +65,14 @@ using HD = CStage2_HaitiDlg;
 using LD = CStage2_LenDlg;
 using JD = CStage2_JoukenDlg;
 using KD = CStage2_KekkaDlg;
+using CD = CStage1_CalcCondDlg;
+using J1 = CStage1_JoukenDlg;
+using SD = CStage1_SiteiKeisanDlg;
 
 const char* const kFromStage4 = "が変更されました。\n第４ステージ以降の計算結果をすべてクリアしますか？";
 const char* const kFromStage2 = "が変更されました。\n第２ステージ以降の計算結果をすべてクリアしますか？";
 const char* const kFromStage3 = "が変更されました。\n第３ステージ以降の計算結果をすべてクリアしますか？";
+const char* const kFromStageOne = "が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？";
 
 class ConditionResults : public SecondCaseFixture {
  protected:
@@ -472,6 +487,325 @@ TEST_F(ConditionResults, ACancelledFacingChoiceAfterTheQuestionKeepsTheResults) 
   EXPECT_TRUE(stayed);
   EXPECT_EQ(c_->GetHkPattern(3), decided);
   ExpectResults(true, 3);
+}
+
+
+// The settings of 計算条件の詳細設定 (every case's, kept in the project's
+// settings) and what stage 1 found with them: the Pr of the first search
+// result of the second case, the formula's.
+struct DetailedSettings {
+  int siki, nu0, souMaxh, mode;
+  double gammaW, width, pr;
+  bool operator==(const DetailedSettings&) const = default;
+};
+
+class StageOneConditions : public ConditionResults {
+ protected:
+  // Every result of the second case is there: the search, the arrangement,
+  // the check after reinforcement and the steps.
+  void ExpectEveryResultKept() {
+    EXPECT_GT(c_->GetStg1RepEng()->GetSerialSize(), 0);
+    EXPECT_FALSE(Engine()->IsResultEmpty());
+    EXPECT_NE(c_->GetHkPattern(3), nullptr);
+    EXPECT_GT(c_->GetStg3RepEng()->GetSerialSize(), 0);
+    EXPECT_GT(Steps(), 0);
+  }
+  DetailedSettings Settings() {
+    CRepEngine* e = c_->GetStg1RepEng();
+    return {CCase::IsSikiBunbo(),       CCase::IsNU0(),
+            CCase::IsSouMaxh(),         CSliceList::GetEnRegDist(),
+            CCase::GetGammaW(),         CSliceList::GetRegDist(),
+            e && e->GetSerialSize() > 0 ? e->GetSerialAt(0)->GetPr(0) : NO_VALUE};
+  }
+  // 計算条件の詳細設定 from the menu, edited and OK'd; Cancel after when OK
+  // left it open. Whether OK left it open.
+  bool Detailed(const std::function<void(DialogDriver&)>& edit) {
+    bool stayed = false;
+    desktop_->ScriptDialog(CD::IDD, [&](DialogDriver& d) {
+      edit(d);
+      d.OK();
+      stayed = !d.Ended();
+      if (stayed) d.Cancel();
+    });
+    Command(ID_CALC_CONDITIONS);
+    return stayed;
+  }
+  bool Conditions(const std::function<void(DialogDriver&)>& edit) { return Run(J1::IDD, 1, 1, edit); }
+  // The second case examined by a specified slip surface through the cut
+  // (from above the crest to above the toe), every result kept.
+  void Specified() {
+    ASSERT_GE(c_->AddShape(SHAPE_SLIP, "指定すべり面"), 0);
+    auto* slip = dynamic_cast<CSpSuberi*>(c_->GetActiveShape(SHAPE_SLIP));
+    ASSERT_NE(slip, nullptr);
+    slip->DeleteAll();
+    for (const auto& [x, y] : {std::pair{10.0, 21.0}, {20.0, 13.0}, {32.0, 7.0}, {43.0, 5.0}}) slip->Add(x, y);
+    // The strata's own strength along it.
+    for (int i = 0; i < slip->GetSize(); ++i) slip->SetStrengthType(i, 2);
+    c_->GetStg1EnginePtr()->SetRepeat(0);
+    ASSERT_EQ(c_->IsRepeatCase(), 0);
+  }
+};
+
+// 計算条件の詳細設定 with the unit weight of water or the slice width
+// empty, beside a new formula of Pr, a new N - U rule and a new thickness
+// rule: "値が未入力です。" and no question; Cancel after it leaves every
+// setting and every result as it was, in the saved project too, and the
+// next unchanged OK asks and writes nothing. Filled in, the question comes:
+// No keeps everything, Yes takes every setting and clears from stage 2.
+TEST_F(StageOneConditions, AnEmptyDetailedConditionIsRefusedBeforeTheQuestionAndAnyWrite) {
+  auto changeRules = [](DialogDriver& d) {
+    EXPECT_TRUE(d.Click(d.Check(CD::IDC_SIKI_BUNBO) ? CD::IDC_SIKI_PLUS : CD::IDC_SIKI_BUNBO));
+    EXPECT_TRUE(d.Click(d.Check(CD::IDC_NU_ZERO) ? CD::IDC_NU_MINUS : CD::IDC_NU_ZERO));
+    EXPECT_TRUE(d.Click(d.Check(CD::IDC_SOU_MAX) ? CD::IDC_SOU_AVE : CD::IDC_SOU_MAX));
+  };
+  const struct {
+    const char* what;
+    int empty;  // the edit left empty, 0 none
+    int answer;
+  } cases[] = {
+      {"water empty", CD::IDC_GAMMA_W, 0},
+      {"width empty", CD::IDC_WIDTH, 0},
+      {"filled, no", 0, IDNO},
+      {"filled, yes", 0, IDYES},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    OpenSecondCase();
+    const DetailedSettings before = Settings();
+    ASSERT_NE(before.pr, NO_VALUE);
+    if (k.answer) ui_->ScriptAnswers({k.answer});
+    const bool stayed = Detailed([&](DialogDriver& d) {
+      changeRules(d);
+      // The width is typed in whatever mode: a mode without it still keeps it.
+      if (!d.Enabled(CD::IDC_WIDTH)) {
+        EXPECT_TRUE(d.Click(CD::IDC_SLICE1));
+      }
+      if (k.empty) {
+        EXPECT_TRUE(d.Type(k.empty, ""));
+      }
+    });
+    if (k.empty) {
+      EXPECT_EQ(Shown(), "値が未入力です。\n");
+    } else {
+      EXPECT_EQ(Shown(), std::string("計算条件の詳細設定") + kFromStageOne + "\n");
+    }
+    EXPECT_EQ(stayed, k.answer != IDYES);
+    const DetailedSettings after = Settings();
+    if (k.answer == IDYES) {
+      EXPECT_NE(after.siki, before.siki);
+      EXPECT_NE(after.nu0, before.nu0);
+      EXPECT_NE(after.souMaxh, before.souMaxh);
+      EXPECT_TRUE(c_->IsEmptyResult(1) && Engine()->IsResultEmpty());
+      EXPECT_EQ(c_->GetHkPattern(3), nullptr);
+      EXPECT_EQ(Steps(), 0);
+    } else {
+      EXPECT_TRUE(after == before);
+      ExpectEveryResultKept();
+      // The next OK finds nothing changed: it asks and rewrites nothing.
+      ui_->ClearShown();
+      EXPECT_FALSE(Detailed([](DialogDriver&) {}));
+      EXPECT_EQ(Shown(), "");
+      EXPECT_TRUE(Settings() == before);
+    }
+    SaveAndOpen("detailed.tl13");
+    if (k.answer == IDYES) {
+      EXPECT_TRUE(Settings().siki == after.siki && Settings().nu0 == after.nu0 && Settings().souMaxh == after.souMaxh);
+      EXPECT_TRUE(Engine()->IsResultEmpty());
+    } else {
+      EXPECT_TRUE(Settings() == before);
+      ExpectEveryResultKept();
+    }
+  }
+}
+
+// 指定すべり計算 on the second case examined by its specified slip, whose
+// arrangement was designed with the slip's Pr of Fsp 1.2 (and 1.0 in an
+// earthquake): a new Fsp in either column asks as 安定計算の条件 does. No
+// gives the edit its value back and keeps the Fsp, the slip's Pr and every
+// result, also after closing and in the saved project; Yes takes the Fsp,
+// works the slip's Pr out for it and clears the results from stage 2.
+TEST_F(StageOneConditions, ANewFspInTheSpecifiedSlipDialogAsksAboutTheResultsFromStageTwo) {
+  const struct {
+    int edit, index;
+    const char* typed;
+    double value;
+  } columns[] = {{SD::IDC_FSP, 0, "2.5", 2.5}, {SD::IDC_FSP_QUAKE, 1, "1.5", 1.5}};
+  for (const auto& k : columns) {
+    for (int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(std::to_string(k.index) + (answer == IDYES ? " yes" : " no"));
+      OpenSecondCase();
+      Specified();
+      ASSERT_EQ(c_->IsQuake(), 1);
+      const double fsp = c_->GetPFs(k.index);
+      ASSERT_NE(fsp, k.value);
+      ui_->ScriptAnswers({answer});
+      double shownFsp = NO_VALUE, prBefore = NO_VALUE;
+      bool opened = false;
+      desktop_->ScriptDialog(SD::IDD, [&](DialogDriver& d) {
+        opened = true;
+        prBefore = c_->GetSiteiPr(k.index);
+        EXPECT_TRUE(d.Fill(k.edit, k.typed));
+        shownFsp = d.Value(k.edit);
+        d.Click(SD::IDC_CLOSE);
+      });
+      Command(shell::StageCommandMenuId(1, 2));
+      ASSERT_TRUE(opened) << Shown();
+      EXPECT_EQ(Shown(), std::string("計画安全率Fsp") + kFromStage2 + "\n");
+      const double after = answer == IDYES ? k.value : fsp;
+      EXPECT_DOUBLE_EQ(shownFsp, after);
+      EXPECT_DOUBLE_EQ(c_->GetPFs(k.index), after);
+      if (answer == IDYES) {
+        EXPECT_NE(c_->GetSiteiPr(k.index), prBefore);
+        EXPECT_TRUE(Engine()->IsResultEmpty());
+        EXPECT_EQ(c_->GetHkPattern(3), nullptr);
+        EXPECT_EQ(Steps(), 0);
+      } else {
+        EXPECT_DOUBLE_EQ(c_->GetSiteiPr(k.index), prBefore);
+        EXPECT_FALSE(Engine()->IsResultEmpty());
+        EXPECT_NE(c_->GetHkPattern(3), nullptr);
+        EXPECT_GT(Steps(), 0);
+      }
+      SaveAndOpen("specified_fsp.tl13");
+      EXPECT_DOUBLE_EQ(c_->GetPFs(k.index), after);
+      EXPECT_EQ(Engine()->IsResultEmpty(), answer == IDYES);
+      EXPECT_EQ(c_->GetHkPattern(3) == nullptr, answer == IDYES);
+    }
+  }
+}
+
+// 安定計算の条件 with a new method or repeated shape and a condition that
+// asks too: every question comes before anything changes. Yes to the first
+// and No to the second, then Cancel, keeps the method, the shape, the
+// condition and every result, in the saved project too; Yes to both takes
+// them and clears; No to the first asks nothing more.
+TEST_F(StageOneConditions, EveryQuestionOfTheConditionsComesBeforeAnyChange) {
+  const char* const methodFrom2 = "検討方法の変更により、第２ステージ以降の計算結果をクリアします。\nよろしいですか？\n";
+  const char* const shapeFrom3 = "繰り返し計算の手法変更により、第３ステージ以降の計算結果をクリアします。\nよろしいですか？\n";
+  const struct {
+    const char* what;
+    bool specified;  // the case examined by its specified slip first
+    std::function<void(DialogDriver&)> edit;
+    std::string questions;  // both, as Yes to the first shows them
+  } cases[] = {
+      {"the method and Kh", false,
+       [](DialogDriver& d) {
+         EXPECT_TRUE(d.Click(J1::IDC_SITEI));
+         EXPECT_TRUE(d.Type(J1::IDC_KH, "0.2"));
+       },
+       std::string(methodFrom2) + "設計水平震度Kh" + kFromStageOne + "\n"},
+      {"the shape and Fsp", true,
+       [](DialogDriver& d) {
+         EXPECT_TRUE(d.Click(d.Check(J1::IDC_ARC) ? J1::IDC_LINE : J1::IDC_ARC));
+         EXPECT_TRUE(d.Type(J1::IDC_FS_NORMAL, "2.5"));
+       },
+       std::string(shapeFrom3) + "計画安全率Fsp" + kFromStage2 + "\n"},
+  };
+  for (const auto& k : cases) {
+    for (const std::vector<int>& answers : {std::vector<int>{IDYES, IDNO}, std::vector<int>{IDYES, IDYES},
+                                            std::vector<int>{IDNO}}) {
+      const bool taken = answers.size() == 2 && answers[1] == IDYES;
+      SCOPED_TRACE(std::string(k.what) + (taken ? " yes yes" : answers.size() == 2 ? " yes no" : " no"));
+      OpenSecondCase();
+      if (k.specified) Specified();
+      CStg1Engine* stg1 = c_->GetStg1EnginePtr();
+      const int repeat = stg1->IsRepeat(), line = c_->GetRepeatStyleCase();
+      const double kh = c_->GetKh(), fsp = c_->GetPFs(0);
+      for (int answer : answers) ui_->ScriptAnswers({answer});
+      const bool stayed = Conditions(k.edit);
+      EXPECT_EQ(Shown(), answers.size() == 2 ? k.questions : k.questions.substr(0, k.questions.find('\n', k.questions.find('\n') + 1) + 1));
+      EXPECT_EQ(stayed, !taken);
+      if (taken) {
+        EXPECT_TRUE(stg1->IsRepeat() != repeat || c_->GetRepeatStyleCase() != line);
+        EXPECT_TRUE(c_->GetKh() != kh || c_->GetPFs(0) != fsp);
+        EXPECT_EQ(c_->GetHkPattern(3), nullptr);
+        EXPECT_EQ(Steps(), 0);
+      } else {
+        EXPECT_EQ(stg1->IsRepeat(), repeat);
+        EXPECT_EQ(c_->GetRepeatStyleCase(), line);
+        EXPECT_EQ(c_->GetKh(), kh);
+        EXPECT_EQ(c_->GetPFs(0), fsp);
+        ExpectEveryResultKept();
+      }
+      SaveAndOpen("conditions_two.tl13");
+      EXPECT_EQ(c_->GetStg1EnginePtr()->IsRepeat() == repeat && c_->GetRepeatStyleCase() == line, !taken);
+      EXPECT_EQ(c_->GetHkPattern(3) == nullptr, taken);
+      if (!taken) {
+        ExpectEveryResultKept();
+      }
+    }
+  }
+}
+
+
+// 配置のり面の選択, the window of the ranges the arrangement is worked in:
+// a new range asks about the results from stage 2. No keeps the window
+// open, the ranges in force and every result, in the saved project too;
+// Yes takes the range and clears them.
+TEST_F(ConditionResults, ANewArrangementRangeAsksAboutTheResultsFromStageTwo) {
+  using AD = CStage2_AreaDlg;
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    OpenSecondCase();
+    const std::string before = Stage2ConditionBytes(*Engine());
+    Command(shell::StageCommandMenuId(2, 2));
+    AD* window = Manager()->Stage2()->GetAreaDlg();
+    ASSERT_NE(window, nullptr);
+    DialogDriver d(*window);
+    // The members are placed up to the frame of the range, or not.
+    ASSERT_TRUE(d.Enabled(AD::IDC_ENCHOU));
+    EXPECT_TRUE(d.Click(AD::IDC_ENCHOU));
+    ui_->ScriptAnswers({answer});
+    d.Click(AD::IDC_OK);
+    EXPECT_EQ(Shown(), std::string("配置のり面の範囲") + kFromStage2 + "\n");
+    EXPECT_EQ(Manager()->Stage2()->GetAreaDlg() != nullptr, answer == IDNO);
+    EXPECT_EQ(Stage2ConditionBytes(*Engine()) == before, answer == IDNO);
+    ExpectResults(answer == IDNO);
+    if (answer == IDNO) d.Cancel();
+    SaveAndOpen("area.tl13");
+    EXPECT_EQ(Stage2ConditionBytes(*Engine()) == before, answer == IDNO);
+    ExpectResults(answer == IDNO);
+  }
+}
+
+
+// 地形データの読込 into the second case from a file whose water line
+// carries another unit weight of water, which holds for every case: after
+// the question about the case read into, the one about the other cases'
+// results. No reads nothing: the unit weight, the terrain and every result
+// stay, in the saved project too; Yes clears the first case's results and
+// reads the file.
+TEST_F(ConditionResults, ATerrainFileWithAnotherUnitWeightOfWaterAsksAboutTheOtherCases) {
+  const double gammaW = CCase::GetGammaW();
+  const std::string path = scratch_.File("water.xml");
+  CCase::SetGammaW(gammaW + 0.5);
+  app_->WriteCommonTerrainXml(path.c_str());
+  CCase::SetGammaW(gammaW);
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    OpenSecondCase();
+    CCase* first = app_->GetCaseArray().GetCase(0);
+    ASSERT_FALSE(first->IsEmptyResult());
+    const std::string terrain = TerrainInputBytes(*c_);
+    ui_->ScriptAnswers({IDOK, answer});
+    desktop_->ScriptFile(path.c_str());
+    Command(ID_XML_TERRAIN_READ);
+    EXPECT_EQ(Shown(), std::string(Format("編集中のケース「%s」の計算結果が消去されます。\nよろしいですか？\n",
+                                          c_->GetName().c_str())
+                                       .GetString()) +
+                           "水の単位体積重量" + kFromStageOne + "\n");
+    const double after = answer == IDYES ? gammaW + 0.5 : gammaW;
+    EXPECT_DOUBLE_EQ(CCase::GetGammaW(), after);
+    EXPECT_EQ(first->IsEmptyResult() != 0, answer == IDYES);
+    if (answer == IDNO) {
+      EXPECT_TRUE(TerrainInputBytes(*c_) == terrain);
+      ExpectResults(true);
+    } else {
+      EXPECT_TRUE(c_->IsEmptyResult());
+    }
+    SaveAndOpen("water.tl13");
+    EXPECT_DOUBLE_EQ(CCase::GetGammaW(), after);
+    EXPECT_EQ(app_->GetCaseArray().GetCase(0)->IsEmptyResult() != 0, answer == IDYES);
+  }
 }
 
 }  // namespace
