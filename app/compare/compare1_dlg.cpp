@@ -164,10 +164,7 @@ void CCaseCompareDlg::OnPreview() {
   }
   // A form without a case compares nothing (a project of one case, whose
   // slots were never chosen, printed an empty form).
-  bool chosen = false;
-  for (int s = 0; s < 6; ++s)
-    if (m_pCompare->m_caseNo[s] >= 0 && m_pCompare->m_caseNo[s] < m_pCases->GetSize()) chosen = true;
-  if (!chosen) {
+  if (!compare::IsAnySlotUsed(*m_pCases, *m_pCompare)) {
     AfxMessageBox(kNothingToCompare, MB_OK | MB_ICONINFORMATION);
     return;
   }

@@ -5,6 +5,7 @@
 // place; closing marks the project modified when anything changed.
 #pragma once
 
+#include "app/compare/compare_values.h"
 #include "core/case/case_compare.h"
 #include "platform/core/dialog.h"
 
@@ -40,8 +41,7 @@ class CCaseCompareDlg : public CDialog {
   };
   static constexpr COLORREF kEmptyFrame = RGB(223, 223, 223);
   // The preview's word when no slot holds a case.
-  static constexpr const char* kNothingToCompare =
-      "比較するケースが選ばれていません。\n第1案～第6案で比較するケースを選んでください。";
+  static constexpr const char* kNothingToCompare = compare::kNothingToCompare;
   static constexpr int kMargin = 20;
   static const int kCaseCombo[6];
   static const int kMarkCombo[6];

@@ -75,6 +75,12 @@ CCase* SlotCase(CCaseArray& cases, const CCaseCompare& cc, int slot) {
   return cases.GetCase(index);
 }
 
+bool IsAnySlotUsed(CCaseArray& cases, const CCaseCompare& cc) {
+  for (int s = 0; s < kSlots; ++s)
+    if (SlotCase(cases, cc, s)) return true;
+  return false;
+}
+
 bool IsSecondPageUsed(CCaseArray& cases, const CCaseCompare& cc) {
   for (int s = kSlotsPerPage; s < kSlots; ++s)
     if (SlotCase(cases, cc, s)) return true;

@@ -32,6 +32,11 @@ inline int SlotColumn(int slot) { return slot % kSlotsPerPage + 1; }
 // The case of a slot; null for an unused slot (no case index, or an index
 // the case array does not hold).
 CCase* SlotCase(CCaseArray& cases, const CCaseCompare& cc, int slot);
+// At least one slot holds a case: a comparison without one compares nothing.
+bool IsAnySlotUsed(CCaseArray& cases, const CCaseCompare& cc);
+// What both comparisons say when no slot holds a case, and write nothing.
+inline constexpr const char* kNothingToCompare =
+    "比較するケースが選ばれていません。\n第1案～第6案で比較するケースを選んでください。";
 // At least one of slots 3-5 is used.
 bool IsSecondPageUsed(CCaseArray& cases, const CCaseCompare& cc);
 // At least one used slot's case is a repeated-search case.

@@ -304,6 +304,11 @@ void WriteBreakdownRows(Book& book, const Breakdown& d, int slot) {
 void CCaseCompare2Dlg::OnExcelOutput() {
   UpdateData(TRUE);
   GetGridTexts(m_nPage);
+  // A workbook without a case holds labels only: nothing is asked or written.
+  if (!compare::IsAnySlotUsed(*m_pCases, *m_pCompare)) {
+    AfxMessageBox(compare::kNothingToCompare, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
   CFileDialog dlg(FALSE, "xlsx", "比較表.xlsx", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
                   "Excel ブック(*.xlsx)|*.xlsx||", this);
   if (dlg.DoModal() != IDOK) return;

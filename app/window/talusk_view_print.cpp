@@ -10,6 +10,7 @@
 #include "core/geometry/shape.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/sketch.h"
+#include "facing/check/han_manager.h"
 #include "platform/core/file.h"
 #include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
@@ -55,6 +56,9 @@ class CasePrintState {
 LRESULT CTaluskView::OnUmPrint(int kind, int param) {
   m_nPrnKind = kind;
   m_nPrnParam = param;
+  // A facing section the facing kind does not have starts no job.
+  CCase* c = GetCase();
+  if (kind == 5 && c && !c->GetHanManager()->CheckReportSection(param)) return 0;
   return RunPrintJob(false) ? 1 : 0;
 }
 

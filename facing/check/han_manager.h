@@ -73,6 +73,13 @@ class CHanManager {
   int HanResultPwnSelectDlgShow(int repeatStyle, CHanResultArray* a, CHanResultArray* b, CHanResultArray* c,
                                 int* select);
 
+  // Whether the facing kind of the last check has the report section a
+  // detailed design asks for, the main-bar list (3) of the three frames or
+  // the main-bar calculation (4) of the cast frame; a sprayed facing has
+  // neither. When it has not, the person is told that there is nothing to
+  // print and false comes back: no print job is started, no document asked
+  // for. Every other section is asked for by the dialogs of its own kinds.
+  bool CheckReportSection(int section) const;
   // The facing report: each fills the form's list and pages from the result sets.
   int PrintHani(CInsAll3* print, CStringArray* list, int repeat, int repeatStyle, CHanResultArray* a,
                 CHanResultArray* b, CHanResultArray* c, int option);

@@ -1,8 +1,10 @@
 // Facing report: the bar-check lists of the frames and the design-condition
 // summary of the cast frame, each bar table in its list form (every
-// arrangement tried) and its summary form (the chosen one).
+// arrangement tried) and its summary form (the chosen one); and which facing
+// kinds have these sections at all.
 #include <vector>
 
+#include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_print_frame.h"
 #include "facing/check/han_result_array.h"
@@ -13,6 +15,7 @@
 #include "platform/core/format.h"
 #include "platform/core/numfix.h"
 #include "platform/core/print_job.h"
+#include "platform/core/ui.h"
 
 using hanprint::kDash;
 using hanprint::Num;
@@ -44,6 +47,13 @@ void StirrupSpacing(CStringArray* list, int index, const CHanResTekkin* bars) {
 }
 
 }  // namespace
+
+bool CHanManager::CheckReportSection(int section) const {
+  const CHanJouken& j = m_JoukenCalc;
+  const bool has = section == 3 ? j.IsWaku() || j.IsDaik() || j.IsRtf() : section == 4 ? j.IsWaku() : true;
+  if (!has) AfxMessageBox("印刷できる情報がありません。", MB_OK);
+  return has;
+}
 
 int CHanManager::PrintTekkinItiran(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a) return 0;

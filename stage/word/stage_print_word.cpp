@@ -3,6 +3,7 @@
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/stages/stg1_engine.h"
+#include "facing/check/han_manager.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_module.h"
@@ -105,6 +106,9 @@ CString CStagePrintWord::GetDefFileName(int stage, int type) const {
 }
 
 int CStagePrintWord::WordStart(int stage, int type, int param) {
+  // A facing section the facing kind does not have, or one of a range when
+  // none is chosen, is refused before a file is asked for.
+  if (type == 5 && m_pCase && !m_pCase->GetHanManager()->CheckReportSection(param)) return -1;
   if (type == 5 && !HanDirectRangeChosen(stage, param)) return -1;
   CFileDialog dlg(FALSE, "docx", GetDefFileName(stage, type) + ".docx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   "Wordファイル形式(*.docx)|*.docx|すべて|*.*||", nullptr);

@@ -16,6 +16,7 @@
 
 #include "app/case_dialogs/case_file_read.h"
 #include "app/compare/bitmap_file.h"
+#include "app/compare/compare1_dlg.h"
 #include "app/compare/compare_values.h"
 #include "app/compare/compare_workbook.h"
 #include "app/compare/progress_dlg.h"
@@ -415,6 +416,18 @@ TEST_F(Compare2Dlg, ProgressCountsTheCasesAndAStopBeforePageTwoWritesNothing) {
   EXPECT_EQ(count, "第3案/6案中");  // page 1 done, of six with the second page
   EXPECT_FALSE(plat::FileExists(path.c_str()));
   EXPECT_EQ(Shown(), "");
+}
+
+// Slots without a case (the defaults, or an index past the project's cases)
+// give a workbook of labels only: the output says what the preview of Type 1
+// says, asks for no file and writes none.
+TEST_F(Compare2Dlg, WithoutACaseSaysThereIsNothingToCompareAndWritesNothing) {
+  Compare().m_caseNo[3] = app_->GetCaseArray().GetSize();
+  const std::string path = dir_.File("empty.xlsx");
+  Output(path);
+  EXPECT_TRUE(desktop_->FileChoices().empty());
+  EXPECT_FALSE(plat::FileExists(path.c_str()));
+  EXPECT_EQ(Shown(), std::string(CCaseCompareDlg::kNothingToCompare) + "|");
 }
 
 TEST_F(Compare2Dlg, RefusedAndFailedSavesSayWhyAndWriteNothing) {

@@ -563,7 +563,8 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   std::vector<std::vector<std::string>> words;
   for (int stage = 0; stage < 5; ++stage) words.push_back(word(stage, "stage" + std::to_string(stage) + ".docx"));
   // The estimate's Word report from its breakdown viewer, and the
-  // comparison workbook (Type 2) of the one case.
+  // comparison workbook (Type 2) of the one case, chosen as 第1案 (a
+  // workbook without a case is refused).
   const std::string estimate = scratch_.File("estimate.docx"), compare = scratch_.File("compare.xlsx");
   desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
     desktop_->ScriptFile(estimate.c_str());
@@ -575,6 +576,7 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   testutil::KeepDocument(estimate);
   desktop_->ScriptFile(compare.c_str());
   desktop_->ScriptDialog(CCaseCompare2Dlg::IDD, [&](DialogDriver& d) {
+    d.Select(CCaseCompare2Dlg::IDC_CASE1, 1);
     d.Click(CCaseCompare2Dlg::IDC_EXCEL);
     d.Cancel();
   });

@@ -337,4 +337,31 @@ TEST(HanManagerTest, ReportSectionsWithoutAPrintObjectPrintNothing) {
   EXPECT_EQ(list.GetSize(), 0);
 }
 
+// The main-bar list is the frames' report and the main-bar calculation the
+// cast frame's: for every other kind (a sprayed facing, for one) asking for
+// them says there is nothing to print; the other sections pass, their own
+// dialogs ask for them.
+TEST(HanManagerTest, MainBarReportsBelongToTheFrames) {
+  plat::ScopedHeadlessUi ui;
+  struct Case {
+    int kind;
+    bool list, calc;
+  };
+  const Case cases[] = {{0, true, true},   {17, true, false}, {23, true, false}, {12, false, false},
+                        {13, false, false}, {14, false, false}, {33, false, false}, {35, false, false},
+                        {1, false, false},  {20, false, false}, {37, false, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    CHanManager m;
+    m.m_JoukenCalc.m_nKindHan = k.kind;
+    ui->ClearShown();
+    EXPECT_EQ(m.CheckReportSection(3), k.list);
+    EXPECT_EQ(m.CheckReportSection(4), k.calc);
+    for (int section : {0, 1, 5, 6, 7, 9, 10}) EXPECT_TRUE(m.CheckReportSection(section)) << section;
+    const size_t refused = (k.list ? 0u : 1u) + (k.calc ? 0u : 1u);
+    ASSERT_EQ(ui->Shown().size(), refused);
+    for (const auto& shown : ui->Shown()) EXPECT_EQ(shown.text, "印刷できる情報がありません。");
+  }
+}
+
 }  // namespace
