@@ -221,6 +221,11 @@ class CHokyoPattern : public CObject {
   int IsDays() const;
   int CheckGaisanErr() const;
   int CheckGaisanDaysErr() const;
+  // The same for one part: 0 the method estimate, 1 the facing works (when
+  // the run carries a facing), any other the whole run. The facing works
+  // have their own unit prices: the members' missing ones leave them whole.
+  int CheckGaisanErr(int part) const;
+  int CheckGaisanDaysErr(int part) const;
   // The drilled-hole diameter (mm) and the nominal diameter d (mm) of spec
   // pack 0; NO_VALUE without one.
   double GetKikakuPacSakkoukei() const;

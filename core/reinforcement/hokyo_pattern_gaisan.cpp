@@ -13,6 +13,8 @@
 #include "core/reinforcement/parts_pac.h"
 #include "core/section/stratum_poly.h"
 #include "estimate/model/esty_manager.h"
+#include "estimate/model/gaisan_base.h"
+#include "estimate/model/gaisan_han_base.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/numfix.h"
 
@@ -189,3 +191,27 @@ int CHokyoPattern::IsDays() const { return m_pGaisanRes && m_pGaisanRes->GetDays
 int CHokyoPattern::CheckGaisanErr() const { return m_pGaisanRes ? m_pGaisanRes->IsGaisanErr() : 0; }
 
 int CHokyoPattern::CheckGaisanDaysErr() const { return m_pGaisanRes ? m_pGaisanRes->IsGaisanDaysErr() : 0; }
+
+namespace {
+
+// The error of one part of a run (0 the method estimate, 1 the facing works
+// of a run that carries a facing) by the estimates' own check.
+int GaisanPartErr(const CGaisanRes& run, int part, int (CGaisanBase::*method)() const,
+            int (CGaisanHanBase::*facing)() const) {
+  if (part == 0) return run.GetGaisan() && (run.GetGaisan()->*method)() ? 1 : 0;
+  return run.IsHan() && run.GetGaisanHan() && (run.GetGaisanHan()->*facing)() ? 1 : 0;
+}
+
+}  // namespace
+
+int CHokyoPattern::CheckGaisanErr(int part) const {
+  if (part != 0 && part != 1) return CheckGaisanErr();
+  return m_pGaisanRes ? GaisanPartErr(*m_pGaisanRes, part, &CGaisanBase::CheckGaisanErr, &CGaisanHanBase::CheckGaisanErr) : 0;
+}
+
+int CHokyoPattern::CheckGaisanDaysErr(int part) const {
+  if (part != 0 && part != 1) return CheckGaisanDaysErr();
+  return m_pGaisanRes ? GaisanPartErr(*m_pGaisanRes, part, &CGaisanBase::CheckGaisanDaysErr,
+                                &CGaisanHanBase::CheckGaisanDaysErr)
+                      : 0;
+}

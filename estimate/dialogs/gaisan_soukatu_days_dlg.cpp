@@ -3,6 +3,7 @@
 #include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_viewer_common.h"
 #include "estimate/dialogs/moji.h"
+#include "estimate/model/gaisan_print.h"
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/jouken_gaisan.h"
 #include "estimate/model/koujihi_data.h"
@@ -63,7 +64,7 @@ void CGaisanSoukatuDaysDlg::WriteRow(long row, const CKoujihiData& d) {
   const COLORREF color = d.Kousyu.IsEmpty() ? RGB(0, 0, 0) : kKousyuBlue;
   CString days[3];
   DayTexts(d, days);
-  const CString texts[9] = {d.Kousyu, d.Meisyou, JoinPart(d.Kikaku[0], d.Kikaku[1], "\n"), d.DaysTani,
+  const CString texts[9] = {d.Kousyu, d.Meisyou, ShownUnitText(JoinPart(d.Kikaku[0], d.Kikaku[1], "\n")), ShownUnitText(d.DaysTani),
                             GetValueMoji(d.DaysSuuryou, 3, talcost::NO_VALUE), days[0], days[1], days[2],
                             DayRemarks(d, SoukatuDaysFullRemarks(d), "\n")};
   for (int c = 0; c < 9; ++c) sheet::SetTextAndColor(m_grid, c + 2, row, color, texts[c]);
@@ -85,7 +86,7 @@ CString CGaisanSoukatuDaysDlg::CopyText() const {
     const CKoujihiData& d = *m_Soukatu.GetAt(i);
     CString days[3];
     DayTexts(d, days);
-    out += d.Kousyu + "\t" + d.Meisyou + "\t" + JoinPart(d.Kikaku[0], d.Kikaku[1], "、") + "\t" + d.DaysTani + "\t" +
+    out += d.Kousyu + "\t" + d.Meisyou + "\t" + ShownUnitText(JoinPart(d.Kikaku[0], d.Kikaku[1], "、")) + "\t" + ShownUnitText(d.DaysTani) + "\t" +
            QuantityText(d.DaysSuuryou) + "\t" + days[0] + "\t" + days[1] + "\t" + days[2];
     const bool full = SoukatuDaysFullRemarks(d);
     if (full || !d.Bikou[1].IsEmpty()) out += "\t" + DayRemarks(d, full, "、");

@@ -3,6 +3,7 @@
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
 #include "estimate/dialogs/gaisan_viewer_common.h"
 #include "estimate/dialogs/moji.h"
+#include "estimate/model/gaisan_print.h"
 #include "estimate/model/gaisan_res.h"
 #include "estimate/model/koujihi_data.h"
 #include "platform/core/dialog_helpers.h"
@@ -54,8 +55,8 @@ void CGaisanSoukatuDlg::WriteRow(long row, const CKoujihiData& d) {
   const COLORREF color = d.Kousyu.IsEmpty() ? RGB(0, 0, 0) : kKousyuBlue;
   const CString texts[8] = {d.Kousyu,
                             d.Meisyou,
-                            JoinPart(d.Kikaku[0], d.Kikaku[1], "\n"),
-                            d.Tani,
+                            ShownUnitText(JoinPart(d.Kikaku[0], d.Kikaku[1], "\n")),
+                            ShownUnitText(d.Tani),
                             GetValueMoji(d.Suuryou, 3, talcost::NO_VALUE),
                             GetKingakuMoji(d.Tanka, -1),
                             GetKingakuMoji(d.Kingaku, -1),
@@ -76,7 +77,7 @@ CString CGaisanSoukatuDlg::CopyText() const {
   out += "工種\t名称\t規格\t単位\t数量\t単価\t金額\t摘要\n";
   for (int i = 0; i < m_Soukatu.GetSize(); ++i) {
     const CKoujihiData& d = *m_Soukatu.GetAt(i);
-    out += d.Kousyu + "\t" + d.Meisyou + "\t" + JoinPart(d.Kikaku[0], d.Kikaku[1], "、") + "\t" + d.Tani + "\t" +
+    out += d.Kousyu + "\t" + d.Meisyou + "\t" + ShownUnitText(JoinPart(d.Kikaku[0], d.Kikaku[1], "、")) + "\t" + ShownUnitText(d.Tani) + "\t" +
            QuantityText(d.Suuryou) + "\t" + GetKingakuMoji(d.Tanka, -1) + "\t" + GetKingakuMoji(d.Kingaku, -1) +
            "\t" + JoinPart(d.Bikou[0], d.Bikou[1], "、") + "\n";
   }

@@ -40,15 +40,19 @@ CString AdjustPointNumBlank(double value, int, int decimals, double blank) {
   return CString(text);
 }
 
-CString ShownCostText(const CString& text) {
+CString ShownUnitText(const CString& text) {
   std::string t = text.str();
   auto replaceAll = [&t](const std::string& from, const std::string& to) {
     for (size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size())) t.replace(at, from.size(), to);
   };
   replaceAll("^2", "²");
   replaceAll("^3", "³");
+  return CString(t);
+}
+
+CString ShownCostText(const CString& text) {
   static const std::regex wholeBars("総本数 = ([0-9]+)\\.000本");
-  return CString(std::regex_replace(t, wholeBars, "総本数 = $1本"));
+  return CString(std::regex_replace(ShownUnitText(text).str(), wholeBars, "総本数 = $1本"));
 }
 
 // The block reads the job's own list, which is the one the section printers

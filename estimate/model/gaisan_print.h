@@ -76,6 +76,11 @@ class CGaisanPrintJob : public CGaisanPrintSink {
 // point) cut; empty for the blank value.
 CString AdjustPointNumBlank(double value, int width, int decimals, double blank);
 
+// A text of the estimate (a table's title, a row's name, specification or
+// unit) with its unit markup "m^2", "m^3" written m², m³, as every output
+// shows it (the pages, the workbook, the Word report, the viewers).
+CString ShownUnitText(const CString& text);
+
 // A text of a cost row (title, specification, unit) as a page or a workbook
 // shows it: the estimate's unit markup "m^2", "m^3" as m², m³, and a whole
 // bar count ("総本数 = 15.000本") without decimals; a count of part bars

@@ -26,13 +26,15 @@ constexpr const char* kHani2 = "Han_Hanibetu2.gfm";
 constexpr int kHaniRoom = 1000;
 
 // The blocks of one family's table: head, left part of a range row, right
-// part (a member row).
+// part (a member row), and the rule that closes each range, as wide as the
+// table (the tables of the families differ in width).
 struct HaniBlocks {
   const char* headForm;
   const char* head;
   const char* rowForm;
   const char* left;
   const char* right;
+  const char* close = "14";
 };
 
 enum class HaniFamily { Frame, Niji, Spray };
@@ -157,14 +159,14 @@ void HaniTable(CInsAll3* print, CStringArray* list, CHanResultArray* a, const Ha
     if (family != HaniFamily::Spray && !r->IsValidWakuOnly()) continue;
     if (!fill(i, r)) continue;
     Put(list, 11, Format("%d", i + 1));
-    HaniBreak(print, t, kHani, "14");
+    HaniBreak(print, t, kHani, t.close);
     hanprint::Left(print, t.rowForm, t.left);
     const CHanHokyo* previous = nullptr;
     if (members(r)) {
       for (int k = 0; k < a->m_aHokyo.GetSize(); ++k) {
         const CHanHokyo* h = a->m_aHokyo.GetAt(k);
         if (!h || h->m_nAreaNo != i) continue;
-        if (HaniBreak(print, t, kHani, "14")) hanprint::Left(print, t.rowForm, t.left);
+        if (HaniBreak(print, t, kHani, t.close)) hanprint::Left(print, t.rowForm, t.left);
         HaniMemberRow(list, k, h, previous, doubledSv);
         hanprint::Page(print, t.rowForm, t.right);
         previous = h;
@@ -177,7 +179,7 @@ void HaniTable(CInsAll3* print, CStringArray* list, CHanResultArray* a, const Ha
       HaniPlaceholders(list, family == HaniFamily::Niji);
       hanprint::Page(print, t.rowForm, t.right);
     }
-    hanprint::Page(print, kHani, "14");
+    hanprint::Page(print, kHani, t.close);
   }
 }
 
@@ -241,7 +243,7 @@ void CHanManager::PrintHaniWaku(CInsAll3* print, CStringArray* list, CHanResultA
 
 void CHanManager::PrintHaniDaik(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a) return;
-  const HaniBlocks t{kHani, "10", kHani, "11", "12"};
+  const HaniBlocks t{kHani, "10", kHani, "11", "12", "16"};
   HaniTable(print, list, a, t, HaniFamily::Frame, false,
             [&](int, CHanResult* r) {
               auto* d = dynamic_cast<CHanResultDaik*>(r);
@@ -266,7 +268,7 @@ void CHanManager::PrintHaniDaik(CInsAll3* print, CStringArray* list, CHanResultA
 
 void CHanManager::PrintHaniRtf(CInsAll3* print, CStringArray* list, CHanResultArray* a) {
   if (!print || !list || !a) return;
-  const HaniBlocks t{kHani2, "1", kHani2, "2", "3"};
+  const HaniBlocks t{kHani2, "1", kHani2, "2", "3", "19"};
   HaniTable(print, list, a, t, HaniFamily::Frame, false,
             [&](int, CHanResult* r) {
               auto* f = dynamic_cast<CHanResultRtf*>(r);
@@ -298,7 +300,7 @@ void CHanManager::PrintHaniNiji(CInsAll3* print, CStringArray* list, CHanResultA
   if (!print || !list || !a) return;
   const int kind = m_JoukenCalc.GetKindHan();
   Put(list, 4, kind == 8 ? "枠形状(mm)" : "製品寸法(mm)");
-  const HaniBlocks t{kHani, "4", kHani, "5", "6"};
+  const HaniBlocks t{kHani, "4", kHani, "5", "6", "17"};
   HaniTable(print, list, a, t, HaniFamily::Niji, kind == 9,
             [&](int, CHanResult* r) {
               auto* n = dynamic_cast<CHanResultNiji*>(r);
@@ -324,7 +326,7 @@ namespace {
 
 // The three sprayed families differ only in the decimals of the thickness.
 void HaniSpray(CInsAll3* print, CStringArray* list, CHanResultArray* a, int thicknessDigits) {
-  const HaniBlocks t{kHani, "7", kHani, "8", "9"};
+  const HaniBlocks t{kHani, "7", kHani, "8", "9", "18"};
   HaniTable(print, list, a, t, HaniFamily::Spray, false,
             [&](int, CHanResult* r) {
               Num(list, 13, r->m_nHokyoNum, 0);

@@ -19,6 +19,7 @@
 #include "stage/report/design_passes.h"
 #include "stage/report/design_surfaces.h"
 #include "stage/report/report_text.h"
+#include "stage/report/trial_cost_text.h"
 
 namespace {
 // The gap of five lines that heads a page the list continues on: from the
@@ -132,10 +133,12 @@ void CStageBase::PrintSekkeiIchiran() {
     CHokyoPattern* adopted = nullptr;
     // The foot carries the note of the mark "※4" only under a page whose
     // rows carry it.
-    bool marked = false;
+    // A page whose rows read "未算定" says why under its closing rule.
+    bool marked = false, unpriced = false;
     auto close = [&]() {
       m_pInsAll->SetPage(form, 1, facing && !marked ? foot + "n" : foot);
-      marked = false;
+      if (unpriced) m_pInsAll->SetPage(report::kNotEstimatedNoteForm, 1, "2");
+      marked = unpriced = false;
     };
     for (int r = 0; r < list.GetSize(); ++r) {
       CHokyoPattern* pt = list.GetHokyoPtn(r);
@@ -181,14 +184,14 @@ void CStageBase::PrintSekkeiIchiran() {
         SetPrintStr(254, differs ? CString("※4") : CString());
         marked = marked || differs;
       }
-      if (estyOn && pt->IsGaisan())
-        SetPrintStr(256, pt->CheckGaisanErr() ? CString(report::kNotEstimated)
-                         : size == "OUT"      ? CString("－")
-                                              : pt->GetGoukeiMoji(-1));
-      if (daysOn && pt->IsGaisan())
-        SetPrintStr(257, pt->CheckGaisanDaysErr() ? CString(report::kNotEstimated)
-                         : size == "OUT"          ? CString("－")
-                                                  : pt->GetKoyomiGoukeiMoji(-1));
+      if (estyOn && pt->IsGaisan()) {
+        SetPrintStr(256, report::TrialEstimateText(*pt, -1, false, size == "OUT", "－"));
+        unpriced = unpriced || report::TrialNotEstimated(*pt, false);
+      }
+      if (daysOn && pt->IsGaisan()) {
+        SetPrintStr(257, report::TrialEstimateText(*pt, -1, true, size == "OUT", "－"));
+        unpriced = unpriced || report::TrialNotEstimated(*pt, true);
+      }
       m_pInsAll->SetPage(form, 1, row);
     }
     close();

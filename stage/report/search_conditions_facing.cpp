@@ -74,8 +74,12 @@ void CStageBase::PrintJoukenHan(CHokyoPattern* pattern) {
       SetPrintStr(67, bars ? AdjustPointInt(bars->m_nHonsu, 2, 0, buffer) : "");
       m_pInsAll->SetPage(kFacingCondForm, 1, "3");
     } else {
+      // A sprayed facing's specification names its thickness already
+      // ("モルタル吹付工(t=8cm)"): its size ("吹付工( 8cm )") would say it
+      // again, run into the name.
+      const bool sprayed = j->IsFuki() || j->IsCjm() || j->IsBask();
       SetPrintStr(68, res->GetHanKikakuName());
-      SetPrintStr(69, res->GetHanSizeName());
+      SetPrintStr(69, sprayed ? CString() : res->GetHanSizeName());
       m_pInsAll->SetPage(kFacingCondForm, 1, "4");
     }
   }

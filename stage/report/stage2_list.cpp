@@ -18,6 +18,7 @@
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/report/report_text.h"
+#include "stage/report/trial_cost_text.h"
 
 namespace {
 
@@ -135,10 +136,12 @@ void CStage2::SetInsatu2_3() {
 
     // The closing rule carries the note of the mark "※4" only under a page
     // whose rows carry it.
-    bool marked = false;
+    // A page whose rows read "未算定" says why under its closing rule.
+    bool marked = false, unpriced = false;
     auto close = [&]() {
       m_pInsAll->SetPage(form, 1, facing && !marked ? CString(cb) + "n" : CString(cb));
-      marked = false;
+      if (unpriced) m_pInsAll->SetPage(report::kNotEstimatedNoteForm, 1, "1");
+      marked = unpriced = false;
     };
     CHokyoResArray list;
     engine->GetResultOutFs(m_pCase, &list);
@@ -192,22 +195,16 @@ void CStage2::SetInsatu2_3() {
       }
       const bool out = size == "OUT";
       if (esty && pt->IsGaisan()) {
-        if (pt->CheckGaisanErr()) {
-          for (int slot : {26, 27, 19}) SetPrintStr(slot, report::kNotEstimated);
-        } else {
-          SetPrintStr(26, pt->GetGoukeiMoji(0));
-          SetPrintStr(27, out ? CString("－") : pt->GetGoukeiMoji(1));
-          SetPrintStr(19, out ? CString("－") : pt->GetGoukeiMoji(-1));
-        }
+        SetPrintStr(26, report::TrialEstimateText(*pt, 0, false, out, "－"));
+        SetPrintStr(27, report::TrialEstimateText(*pt, 1, false, out, "－"));
+        SetPrintStr(19, report::TrialEstimateText(*pt, -1, false, out, "－"));
+        unpriced = unpriced || report::TrialNotEstimated(*pt, false);
       }
       if (days && pt->IsGaisan()) {
-        if (pt->CheckGaisanDaysErr()) {
-          for (int slot : {28, 29, 30}) SetPrintStr(slot, report::kNotEstimated);
-        } else {
-          SetPrintStr(28, pt->GetKoyomiGoukeiMoji(0));
-          SetPrintStr(29, out ? CString("－") : pt->GetKoyomiGoukeiMoji(1));
-          SetPrintStr(30, out ? CString("－") : pt->GetKoyomiGoukeiMoji(-1));
-        }
+        SetPrintStr(28, report::TrialEstimateText(*pt, 0, true, out, "－"));
+        SetPrintStr(29, report::TrialEstimateText(*pt, 1, true, out, "－"));
+        SetPrintStr(30, report::TrialEstimateText(*pt, -1, true, out, "－"));
+        unpriced = unpriced || report::TrialNotEstimated(*pt, true);
       }
       m_pInsAll->SetPage(form, 1, rb);
     }

@@ -77,9 +77,11 @@ CString EstyQuantity(double v) {
 
 void CStagePrintWord::WordEstyHeader(const CUtiwake& table, const CString& title) {
   m_pWord->SetField("Ｎｏ", table.Label.c_str());
-  m_pWord->SetField("Ｔｉｔｌｅ", SetWordStr(title).c_str());
-  m_pWord->SetField("Ｉｎｆｏ１", SetWordStr(table.Jouken1).c_str());
-  m_pWord->SetField("Ｉｎｆｏ２", SetWordStr(table.Jouken2).c_str());
+  // The titles and conditions name their units as the pages do
+  // ("吹付工1m²当たり単価表", not the estimate's "1m^2").
+  m_pWord->SetField("Ｔｉｔｌｅ", SetWordStr(ShownUnitText(title)).c_str());
+  m_pWord->SetField("Ｉｎｆｏ１", SetWordStr(ShownUnitText(table.Jouken1)).c_str());
+  m_pWord->SetField("Ｉｎｆｏ２", SetWordStr(ShownUnitText(table.Jouken2)).c_str());
 }
 
 void CStagePrintWord::WordEstySub(const CUtiwake* table) {
@@ -103,15 +105,15 @@ void CStagePrintWord::WordEstySub(const CUtiwake* table) {
     }
     CString unit, exponent;
     EstyUnitParts(row->Tani, &unit, &exponent);
-    m_pWord->SetField("Ｋｉｎｄ", SetWordStr(row->Kousyu).c_str());
-    m_pWord->SetField("Ｎａｍｅ", SetWordStr(row->Meisyou).c_str());
+    m_pWord->SetField("Ｋｉｎｄ", SetWordStr(ShownUnitText(row->Kousyu)).c_str());
+    m_pWord->SetField("Ｎａｍｅ", SetWordStr(ShownUnitText(row->Meisyou)).c_str());
     m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(ShownCostText(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、"))).c_str());
     m_pWord->SetField("Ｕｎｉｔ", unit.c_str());
     m_pWord->SetField("Ｕｎｉｔ２", exponent.c_str());
     m_pWord->SetField("Ｑｔｙ", EstyQuantity(row->Suuryou).c_str());
     m_pWord->SetField("Ｐｒｉｃｅ", SetWordComma3(row->Tanka, -1).c_str());
     m_pWord->SetField("Ａｍｏｕｎｔ", SetWordComma3(row->Kingaku, -1).c_str());
-    m_pWord->SetField("Ｒｅｍａｒｋ", SetWordStr(row->Bikou[0] + row->Bikou[1]).c_str());
+    m_pWord->SetField("Ｒｅｍａｒｋ", SetWordStr(ShownUnitText(row->Bikou[0] + row->Bikou[1])).c_str());
     m_pWord->InsertBlock(data);
     m_nLine += 2;
     if (row->IsUtiwake || row->IsSuuryou) children.push_back(&row->Utiwake);
@@ -148,8 +150,8 @@ void CStagePrintWord::WordEstyDaySub(const CUtiwake* table) {
     }
     CString unit, exponent;
     EstyUnitParts(row->DaysTani, &unit, &exponent);
-    m_pWord->SetField("Ｋｉｎｄ", SetWordStr(row->Kousyu).c_str());
-    m_pWord->SetField("Ｎａｍｅ", SetWordStr(row->Meisyou).c_str());
+    m_pWord->SetField("Ｋｉｎｄ", SetWordStr(ShownUnitText(row->Kousyu)).c_str());
+    m_pWord->SetField("Ｎａｍｅ", SetWordStr(ShownUnitText(row->Meisyou)).c_str());
     m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(ShownCostText(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、"))).c_str());
     m_pWord->SetField("Ｕｎｉｔ", unit.c_str());
     m_pWord->SetField("Ｕｎｉｔ２", exponent.c_str());
@@ -164,7 +166,7 @@ void CStagePrintWord::WordEstyDaySub(const CUtiwake* table) {
     m_pWord->SetField("Ｐｒｉｃｅ", SetWordComma3(row->Tanka, -1).c_str());
     m_pWord->SetField("Ａｍｏｕｎｔ", SetWordComma3(row->Kingaku, -1).c_str());
     const bool own = row->IsDays || row->IsSuuryou;
-    m_pWord->SetField("Ｒｅｍａｒｋ", SetWordStr(own ? row->Bikou[0] + row->Bikou[1] : row->Bikou[1]).c_str());
+    m_pWord->SetField("Ｒｅｍａｒｋ", SetWordStr(ShownUnitText(own ? row->Bikou[0] + row->Bikou[1] : row->Bikou[1])).c_str());
     m_pWord->InsertBlock(data);
     m_nLine += 2;
     if (own) children.push_back(&row->Utiwake);

@@ -22,6 +22,7 @@
 #include "stage/controller/stage2.h"
 #include "stage/controller/stage_base.h"
 #include "stage/report/report_text.h"
+#include "stage/report/trial_cost_text.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -142,21 +143,19 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
 
 // The cost and day columns of a candidate on the basis of the result list on
 // screen: the members (1), the facing (2) and their total (3). A candidate
-// without an estimate shows the blank text in every column, one whose
-// estimate could not be worked out "未算定", never the values of the row
-// before.
+// without an estimate shows the blank text in every column, a part whose
+// estimate could not be worked out "未算定" (the facing keeps its cost when
+// only the members' prices are missing), never the values of the row before.
 void CStagePrintWord::WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut,
                                          const CString& blank) {
-  auto fields = [&](const char* name, bool failed, CString (CHokyoPattern::*text)(int) const) {
+  auto fields = [&](const char* name, bool dayCount) {
     for (int part : {0, 1, -1}) {
       const CString field = CString(name) + GetFullCharNum(part < 0 ? 3 : part + 1);
-      CString value = blank;
-      if (p->IsGaisan()) value = failed ? CString(report::kNotEstimated) : part != 0 && facingOut ? CString("-") : (p->*text)(part);
-      HanField(field.c_str(), value);
+      HanField(field.c_str(), p->IsGaisan() ? report::TrialEstimateText(*p, part, dayCount, facingOut, "-") : blank);
     }
   };
-  if (esty) fields("Ｅｓｔｙ", p->CheckGaisanErr() != 0, &CHokyoPattern::GetGoukeiMoji);
-  if (days) fields("Ｄａｙ", p->CheckGaisanDaysErr() != 0, &CHokyoPattern::GetKoyomiGoukeiMoji);
+  if (esty) fields("Ｅｓｔｙ", false);
+  if (days) fields("Ｄａｙ", true);
 }
 
 void CStagePrintWord::Stage2ListRows(const CString& head, const CString& row, const char* foot,

@@ -256,6 +256,17 @@ void CheckExponentNumbers(const Document& d, std::vector<std::string>& faults) {
     if (std::regex_search(t, kExponent)) faults.push_back("\"" + t.substr(0, 60) + "\"");
 }
 
+// No unit written in markup: the estimate keeps "m^2" and "m^3", the forms
+// and dialogs "m{^2}" and "γ{_sat}"; a page, a workbook or a Word report
+// writes m², m³ (the Word report's unit column raises the exponent of its
+// own run), never the markup ("吹付工1m^2当たり単価表" was the Word
+// estimate's title of a sprayed facing's table).
+void CheckUnitMarkup(const Document& d, std::vector<std::string>& faults) {
+  static const std::regex kMarkup(R"(\^[0-9]|\{[\^_])");
+  for (const std::string& t : d.Texts())
+    if (std::regex_search(t, kMarkup)) faults.push_back("\"" + t.substr(0, 60) + "\"");
+}
+
 // The part of the smaller box of two words that both boxes cover (0 to 1).
 double SharedPart(const PdfWord& a, const PdfWord& b) {
   const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
@@ -480,6 +491,7 @@ const std::vector<DocumentCheck>& DocumentChecks() {
       {"well-formed XML parts", CheckWellFormedParts},
       {"no unset value as a number", CheckNoValueNumbers},
       {"no value in exponent notation", CheckExponentNumbers},
+      {"no unit in markup", CheckUnitMarkup},
       {"no word over another", CheckOverlappingWords},
       {"no formula without its value", CheckFormulaValues},
   };

@@ -274,6 +274,23 @@ TEST_F(HandMade, ValuesInExponentNotationAreFound) {
             1u);
 }
 
+// Units written in markup instead of as the pages write them.
+TEST_F(HandMade, UnitsInMarkupAreFound) {
+  struct Case {
+    const char* text;
+    bool fault;
+  } cases[] = {
+      {"吹付工1m^2当たり単価表", true}, {"注入材料 m^3", true}, {"(kN/m{^2})", true}, {"γ{_sat}", true},
+      {"吹付工1m²当たり単価表", false}, {"10.000 kN/m2", false}, {"空m³", false},      {"2^", false},
+  };
+  for (const Case& c : cases) {
+    plat::ZipWriter zip;
+    zip.Add("word/document.xml", std::string("<w:document xmlns:w=\"x\"><w:p><w:r><w:t>") + c.text +
+                                     "</w:t></w:r></w:p></w:document>");
+    EXPECT_EQ(Faults(Written("units.docx", zip.Finish()), "no unit in markup").empty(), !c.fault) << c.text;
+  }
+}
+
 // Two texts on a page: whether the walk finds them over each other. In
 // 10 pt Helvetica a digit is 5.56 points wide and a line 9.25 high.
 TEST_F(HandMade, WordsPrintedOverEachOtherAreFound) {

@@ -2,6 +2,8 @@
 // back from the page model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "facing/check/han_result_waku.h"
 #include "tests/facing/han_print_fixture.h"
 
@@ -215,7 +217,7 @@ TEST(HanPrintHani, SecondaryProductsAndSprayedFacings) {
   Report s(35);  // the one with a decimal in the thickness
   s.AddRange(0)->m_nHokyoNum = 0;
   s.m.PrintHani(&s.print, &s.list, 0, 0, &s.a, nullptr, nullptr, 0);
-  EXPECT_EQ(s.BlocksOf("Han_Hanibetu.gfm"), (std::vector<std::string>{"0", "7", "8", "9", "14"}));
+  EXPECT_EQ(s.BlocksOf("Han_Hanibetu.gfm"), (std::vector<std::string>{"0", "7", "8", "9", "18"}));
   EXPECT_EQ(s.Placed("Han_Hanibetu.gfm", "9")[0]->SlotText(31), CString("－"));
 }
 
@@ -242,6 +244,42 @@ TEST(HanPrintHani, ARangeWithoutRowsToListStillTakesItsLine) {
     const auto rights = r.Placed("Han_Hanibetu.gfm", right);
     ASSERT_EQ(rights.size(), 2u) << kind;
     EXPECT_EQ(rights[0]->SlotText(31), CString("－")) << kind;
+  }
+}
+
+// The right end of the lines a placed block draws (twips from the left).
+int RightEnd(const PlacedBlock& b) {
+  int right = 0;
+  for (const PlacedItem& i : b.items)
+    if (i.kind == PlacedItem::LINE) right = std::max({right, i.x1, i.x2});
+  return right;
+}
+
+// Each family's table is closed by a rule that ends at the table's right
+// edge, the end of its head's top rule: the sprayed facing's (10740 twips
+// wide) and the secondary product's (12240) were closed by the cast frame's
+// rule of 14180, which ran far past them.
+TEST(HanPrintHani, ClosingRulesEndAtTheirTablesEdge) {
+  const struct {
+    int kind;
+    const char* head;
+  } cases[] = {{0, "1"}, {9, "4"}, {12, "7"}, {33, "7"}, {35, "7"}};
+  for (const auto& c : cases) {
+    Report r(c.kind);
+    if (c.kind == 0) {
+      CastFrameRange(r, 0, 0);
+    } else {
+      r.AddRange(0)->m_nHokyoNum = 1;
+      r.AddRow(0, 1.0, 2.0, 30);
+    }
+    r.m.PrintHani(&r.print, &r.list, 0, 0, &r.a, nullptr, nullptr, 0);
+    const auto heads = r.Placed("Han_Hanibetu.gfm", c.head);
+    const std::vector<std::string> blocks = r.BlocksOf("Han_Hanibetu.gfm");
+    ASSERT_FALSE(heads.empty()) << c.kind;
+    ASSERT_FALSE(blocks.empty()) << c.kind;
+    const auto closes = r.Placed("Han_Hanibetu.gfm", blocks.back().c_str());
+    ASSERT_FALSE(closes.empty()) << c.kind;
+    EXPECT_EQ(RightEnd(*closes.back()), RightEnd(*heads[0])) << "kind " << c.kind << " closed by " << blocks.back();
   }
 }
 

@@ -474,9 +474,10 @@ TEST(WordStage2List, EstimateColumnsOfCandidatesWithoutAnEstimate) {
 }
 
 // A candidate whose estimate could not be worked out (an error flag of the
-// estimate: a size the unit prices do not cover) says so, "未算定", in its
-// cost columns, as the printed list does; it stood as empty as a candidate
-// without any estimate.
+// method estimate: a size the unit prices do not cover) says so, "未算定",
+// in its members' and total cost columns, as the printed list does; it stood
+// as empty as a candidate without any estimate. The facing column is the
+// facing works' own estimate, which the members' prices do not enter.
 TEST(WordStage2List, EstimateThatCouldNotBeWorkedOutSaysSo) {
   Stage2Word w;
   w.AddResults(1);
@@ -492,7 +493,8 @@ TEST(WordStage2List, EstimateThatCouldNotBeWorkedOutSaysSo) {
   w.writer.WordStage2List();
   const auto blocks = ch.Blocks();
   ASSERT_EQ(blocks[2], "ＺＰ＿ＡＲＲＡＮＧＥ＿ＡＲＣ１＿ＥＳＴＹ＿ＤＡＴＡ");
-  for (const char* f : {"Ｅｓｔｙ１", "Ｅｓｔｙ２", "Ｅｓｔｙ３"}) EXPECT_EQ(ch.At(2, f), "未算定") << f;
+  for (const char* f : {"Ｅｓｔｙ１", "Ｅｓｔｙ３"}) EXPECT_EQ(ch.At(2, f), "未算定") << f;
+  EXPECT_EQ(ch.At(2, "Ｅｓｔｙ２"), first->GetGoukeiMoji(1));
 }
 
 // The written list reads as the printed one: every text of a candidate's row

@@ -94,9 +94,10 @@ TEST(ShippedSymbols, BondStressIsTauCa) {
   EXPECT_GT(seen, 3);
 }
 
-// ΣL/B of the trial lists is the members' length per 10 m of slope
-// (Σ L·10/B, 80.000 for 2 rows of 4.0 m at 1.0 m): its heading says so. It
-// read "(m)".
+// ΣLB of the trial lists is the drilled length per 10 m of slope
+// (Σ LB·10/SH, 80.000 for 2 rows of 4.0 m at 1.0 m): its heading says so,
+// and the stage-2 lists and the design-method report's list head it alike
+// (the one read "ΣLB (m)", the other "ΣL/B (m/10m)").
 TEST(ShippedSymbols, SigmaLbHeadingIsMetresPer10m) {
   const std::string folder = kSource + "PrnFiles/";
   int headings = 0;
@@ -107,7 +108,9 @@ TEST(ShippedSymbols, SigmaLbHeadingIsMetresPer10m) {
     if (!t) continue;
     for (const PrintTemplateBlock& b : t->blocks)
       for (const PrintTemplateItem& head : b.items) {
-        if (head.kind != PrintTemplateItem::TEXT || head.text.str() != "ΣL/B") continue;
+        if (head.kind != PrintTemplateItem::TEXT) continue;
+        EXPECT_NE(head.text.str(), "ΣL/B") << e.path().filename().string() << " block " << b.name.str();
+        if (head.text.str() != "ΣLB") continue;
         ++headings;
         // The unit stands under the heading, in its column.
         std::string unit = "<none>";
