@@ -608,7 +608,9 @@ TEST(Grid, FewerRowsLeaveAFullPageInView) {
     s.SetMaxRows(c.newRows);
     EXPECT_EQ(s.GetTopRow(), c.wantTop);
     EXPECT_EQ(s.GetActiveRow(), c.wantActive);
-    if (c.newRows > 0) EXPECT_EQ(s.GetVisibleRows(), std::min(10L, c.newRows));
+    if (c.newRows > 0) {
+      EXPECT_EQ(s.GetVisibleRows(), std::min(10L, c.newRows));
+    }
   }
 }
 
