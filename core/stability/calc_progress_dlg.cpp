@@ -36,6 +36,7 @@ void CCalcProgressDlg::Show(int range, int pump) {
     m_pWnd = plat::Ui().CreateProgressWindow([this] { OnCancel(); });
     // The window takes the size and place of the previous dialog.
     m_pWnd->Create(m_rcLast);
+    m_bTextsSent = false;
   }
   // Its top-left corner goes onto the main window's, keeping its size.
   CRect own;
@@ -50,7 +51,15 @@ void CCalcProgressDlg::Show(int range, int pump) {
 
 void CCalcProgressDlg::SetRange(int range) {
   m_nRange = range;
-  if (m_pWnd) m_pWnd->SetBarRange(std::min(std::max(range, 0), kBarMax));
+  // A new count: the bar and its texts start empty together, whatever an
+  // earlier count of this dialog left in them.
+  m_strTime.Empty();
+  m_strPercent.Empty();
+  if (m_pWnd) {
+    m_pWnd->SetBarRange(std::min(std::max(range, 0), kBarMax));
+    m_pWnd->SetBarPos(0);
+  }
+  UpdateControls();
   m_tStart = plat::CalendarSeconds();
 }
 
@@ -64,33 +73,40 @@ void CCalcProgressDlg::SetPos(int pos) {
   if (m_pWnd) m_pWnd->SetBarPos(BarValue(std::max(pos, 0), m_nRange));
   const long long now = plat::CalendarSeconds();
   if (pos == 0) {
+    // The start of a count: the estimate and its text go, and the
+    // percentage starts from the empty bar with it.
     m_nSum = 0;
     m_nCount = 0;
     m_nAverage = 0;
     m_tLastSecond = now;
+    m_strTime.Empty();
+    if (m_nRange > 0) m_strPercent = "0%";
+    UpdateControls();
     return;
   }
   const double ratio = static_cast<double>(m_nRange) / pos;
+  // The percentage is the bar's at every step: only the remaining time is
+  // worked out once a second (100 p / range; a dialog without a range has
+  // nothing to count against).
+  if (m_nRange > 0) m_strPercent = Format("%.0lf%%", 100.0 / ratio);
   if (m_bShowTime) {
     const long long elapsed = now - m_tStart;
     const long long remaining = static_cast<long long>(elapsed * ratio) - elapsed;
     if (now == m_tLastSecond) {
       m_nSum += remaining;
       ++m_nCount;
-      return;
-    }
-    m_tLastSecond = now;
-    if (m_nCount != 0) m_nAverage = static_cast<int>(m_nSum / m_nCount);
-    m_nSum = 0;
-    m_nCount = 0;
-    if (remaining < 0) {
-      m_strTime = "計算範囲が拡張されました。";
-    } else if (m_nAverage != 0) {
-      m_strTime = RemainingText(m_nAverage);
+    } else {
+      m_tLastSecond = now;
+      if (m_nCount != 0) m_nAverage = static_cast<int>(m_nSum / m_nCount);
+      m_nSum = 0;
+      m_nCount = 0;
+      if (remaining < 0) {
+        m_strTime = "計算範囲が拡張されました。";
+      } else if (m_nAverage != 0) {
+        m_strTime = RemainingText(m_nAverage);
+      }
     }
   }
-  // 100 p / range; a dialog without a range has nothing to count against.
-  if (m_nRange > 0) m_strPercent = Format("%.0lf%%", 100.0 / ratio);
   UpdateControls();
 }
 
@@ -119,5 +135,11 @@ int CCalcProgressDlg::DestroyWindow() {
 }
 
 void CCalcProgressDlg::UpdateControls() {
-  if (m_pWnd) m_pWnd->SetTexts(m_strTime, m_strPercent);
+  // The window is told only of a text that changed: a step that moves the
+  // bar by less than a percent sends nothing.
+  if (!m_pWnd || (m_bTextsSent && m_strTime == m_strSentTime && m_strPercent == m_strSentPercent)) return;
+  m_pWnd->SetTexts(m_strTime, m_strPercent);
+  m_strSentTime = m_strTime;
+  m_strSentPercent = m_strPercent;
+  m_bTextsSent = true;
 }

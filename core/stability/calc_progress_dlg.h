@@ -27,9 +27,11 @@ class CCalcProgressDlg {
   // with pump 1 the waiting window messages are dispatched.
   void Show(int range, int pump);
   // The position that means 100 %; the start of the remaining-time estimate.
+  // The bar and its texts start empty.
   void SetRange(int range);
-  // Moves the bar, and updates the estimate and the texts (at most once a
-  // second while the remaining time is shown).
+  // Moves the bar and sets the percentage beside it to the bar's; the
+  // remaining time is estimated at every call and shown at most once a
+  // second. Position 0 starts the count: no estimate, "0%".
   void SetPos(int pos);
   // The kept position + 1, shown.
   void AddPos();
@@ -72,6 +74,10 @@ class CCalcProgressDlg {
   int m_nPos = 0;
   CString m_strTime;
   CString m_strPercent;
+  // The texts the window shows (none sent to it yet: false).
+  bool m_bTextsSent = false;
+  CString m_strSentTime;
+  CString m_strSentPercent;
   std::unique_ptr<ProgressWindow> m_pWnd;
 
   // Shared by every dialog of the process.

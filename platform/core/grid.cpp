@@ -147,6 +147,9 @@ void CSpreadSheet60::SetMaxRows(long n) {
   spans_.erase(std::remove_if(spans_.begin(), spans_.end(), [n](const Span& s) { return s.row > n; }), spans_.end());
   activeRow_ = std::min(std::max(activeRow_, 1L), std::max(n, 1L));
   topRow_ = std::min(std::max(topRow_, 1L), std::max(n, 1L));
+  // Rows in view that went leave the last page full, not the new last row
+  // alone over empty space.
+  if (rows_.size() < old) topRow_ = std::min(topRow_, LastTopRow());
   if (hasBlock_ && (selRow_ > n || selRow2_ > n)) hasBlock_ = false;
   Changed();
 }

@@ -126,7 +126,9 @@ class CSpreadSheet60 : public CControl {
   long GetMaxCols() const;
   long GetMaxRows() const;
   void SetMaxCols(long n);
-  // More rows come empty in the columns' formats; fewer drop the last ones.
+  // More rows come empty in the columns' formats; fewer drop the last ones
+  // (the active row and the rows in view then stay within the table, the
+  // view a full page where the table has one).
   void SetMaxRows(long n);
   long GetColHeaderRows() const;
   void SetColHeaderRows(long n);

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_ui.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -185,6 +187,9 @@ class QtProgressWindow : public ProgressWindow {
     bar_->setTextVisible(false);
     time_ = new QLabel;
     percent_ = new QLabel;
+    // Room for any percentage from the start, flush right under the bar's end.
+    percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    percent_->setMinimumWidth(percent_->fontMetrics().horizontalAdvance(QStringLiteral("1000%")));
     auto* row = new QHBoxLayout;
     row->addWidget(time_);
     row->addStretch();
@@ -220,10 +225,23 @@ class QtProgressWindow : public ProgressWindow {
   void SetBarPos(int pos) override {
     if (w_ && bar_) bar_->setValue(pos);
   }
+  // The bar paints itself as soon as it moves; a text that changed is
+  // painted at once too, at the width it needs (the layout is brought up to
+  // date first), so the percentage on the screen is always the bar's and
+  // whole, not what the calculation last let the events show.
   void SetTexts(const CString& timeText, const CString& percentText) override {
     if (!w_) return;
-    time_->setText(QString::fromUtf8(timeText.c_str()));
-    percent_->setText(QString::fromUtf8(percentText.c_str()));
+    QLabel* changed[2] = {};
+    int n = 0;
+    for (auto [label, text] : {std::pair{time_, &timeText}, std::pair{percent_, &percentText}}) {
+      const QString q = QString::fromUtf8(text->c_str());
+      if (label->text() == q) continue;
+      label->setText(q);
+      changed[n++] = label;
+    }
+    if (n == 0 || !w_->isVisible()) return;
+    w_->layout()->activate();
+    for (int i = 0; i < n; ++i) changed[i]->repaint();
   }
   void Destroy() override {
     delete w_.data();

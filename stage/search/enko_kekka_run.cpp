@@ -96,7 +96,10 @@ void CStage1_EnkoKekkaDlg::OnKeisanStart() {
   }
   busy.reset();
   EnableKekkaButtons();
+  // The new list is looked at from its first row, the one selected: the
+  // rows in view of the old list may lie past its end.
   if (ListSize() > 0) m_grid.SetActiveCell(1, 1);
+  m_grid.SetTopRow(1);
   SelectRepPoint(1);
   stage::SendModified();
   ShowWindow(SW_RESTORE);

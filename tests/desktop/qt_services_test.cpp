@@ -3,8 +3,11 @@
 // rubber band on a window's canvas.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,6 +43,73 @@ TEST(QtServices, ProgressWindowShowsAndCancels) {
   plat::Ui().PumpMessages();
   EXPECT_EQ(cancels, 1);
   win->Destroy();
+}
+
+namespace {
+// The shown progress window other than except (null when none is).
+QWidget* ShownProgressWindow(const QWidget* except = nullptr) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != except && w->isVisible() && w->windowTitle() == QString::fromUtf8("計算中")) return w;
+  return nullptr;
+}
+}  // namespace
+
+// The bar paints itself at once when it moves; the texts beside it do too,
+// whole, before the calculation lets any event through: the percentage on
+// the screen is the bar's, not the one of the last dispatch.
+TEST(QtServices, TheProgressTextsArePaintedWithTheBar) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  plat::ScopedCalendarClock clock([] { return 7000LL; });
+  CCalcProgressDlg dlg;
+  dlg.Show(1000, 1);
+  QWidget* shown = ShownProgressWindow();
+  ASSERT_NE(shown, nullptr);
+  QCoreApplication::processEvents();
+  // Counts the paints of the labels.
+  struct Paints : QObject {
+    std::map<QObject*, int> n;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n[o];
+      return false;
+    }
+  } paints;
+  const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 2);
+  for (QLabel* l : labels) l->installEventFilter(&paints);
+  auto label = [&](const QString& text) -> QLabel* {
+    for (QLabel* l : labels)
+      if (l->text() == text) return l;
+    return nullptr;
+  };
+  auto expectWhole = [&](QLabel* l) {
+    ASSERT_NE(l, nullptr);
+    EXPECT_GE(paints.n[l], 1) << l->text().toStdString();
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+    paints.n[l] = 0;
+  };
+  // The start of the count, then steps of the same second (no event
+  // dispatched in between): each new percentage is on the screen at once.
+  dlg.ResetPos(-1);
+  dlg.AddPos();
+  expectWhole(label("0%"));
+  dlg.SetPos(500);
+  EXPECT_EQ(shown->findChild<QProgressBar*>()->value(), 500);
+  expectWhole(label("50%"));
+  dlg.SetPos(1000);
+  expectWhole(label("100%"));
+  // A text that needs more room than the empty one had.
+  auto win = plat::Ui().CreateProgressWindow([] {});
+  win->Create(CRect(10, 10, 320, 120));
+  win->ShowWindow(true);
+  QCoreApplication::processEvents();
+  QWidget* other = ShownProgressWindow(shown);
+  ASSERT_NE(other, nullptr);
+  for (QLabel* l : other->findChildren<QLabel*>()) l->installEventFilter(&paints);
+  win->SetTexts("残りおよそ 00分 35秒 で終了", "72%");
+  for (QLabel* l : other->findChildren<QLabel*>()) expectWhole(l);
+  win->Destroy();
+  dlg.DestroyWindow();
 }
 
 TEST(QtServices, WaitCursorNestsAndMainWindowMessagesReachTheShell) {

@@ -576,6 +576,44 @@ TEST(Grid, VisibleRowsFollowTheClientHeightAndTheActiveRowStaysInView) {
   EXPECT_EQ(s.RowOffsets()[10], 360);
 }
 
+// A table refilled with fewer rows than the window had scrolled past shows a
+// full last page, never its last row alone over empty space; the active row
+// stays within the table. More rows, or fewer that leave the rows in view,
+// move nothing.
+TEST(Grid, FewerRowsLeaveAFullPageInView) {
+  struct Case {
+    const char* name;
+    long rows, top, active, newRows;
+    long wantTop, wantActive;
+  };
+  // 10 rows of 18 pixels fit under the heading: the last page of n rows
+  // starts at n - 9.
+  const Case cases[] = {
+      {"the rows in view gone", 100, 91, 95, 50, 41, 50},
+      {"the top row the new last", 100, 91, 95, 91, 82, 91},
+      {"the last row at the top before", 100, 100, 100, 60, 51, 60},
+      {"fewer rows than a page", 100, 91, 95, 4, 1, 4},
+      {"the rows in view kept", 100, 20, 25, 50, 20, 25},
+      {"more rows", 50, 41, 45, 100, 41, 45},
+      {"none", 100, 91, 95, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSpreadSheet60 s;
+    s.SetMaxCols(2);
+    s.SetMaxRows(c.rows);
+    s.SetClientSize(300, 200);
+    s.SetActiveCell(1, c.active);
+    s.SetTopRow(c.top);
+    s.SetMaxRows(c.newRows);
+    EXPECT_EQ(s.GetTopRow(), c.wantTop);
+    EXPECT_EQ(s.GetActiveRow(), c.wantActive);
+    if (c.newRows > 0) {
+      EXPECT_EQ(s.GetVisibleRows(), std::min(10L, c.newRows));
+    }
+  }
+}
+
 // Page Down and Page Up move the active cell a page and the rows in view
 // with it, stopping at the table's ends; Home and End go to the row's first
 // and last column, with Ctrl to the table's first and last cell. Hidden rows

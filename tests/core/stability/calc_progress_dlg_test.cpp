@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/clock.h"
 #include "platform/core/ui.h"
 
@@ -44,13 +46,15 @@ TEST(CalcProgressDlg, PercentageAndRemainingTime) {
   CCalcProgressDlg dlg;
   dlg.Show(100, 0);
   dlg.SetPos(0);  // clears the estimate
+  EXPECT_EQ(dlg.GetPercentText(), "0%");
   // Second 1000 (the start): two estimates fall into the second of the reset
-  // and are summed; nothing is shown yet.
+  // and are summed; no time is shown yet, the percentage is the bar's.
   dlg.SetPos(1);
   dlg.SetPos(2);
-  EXPECT_EQ(dlg.GetPercentText(), "");
+  EXPECT_EQ(dlg.GetPercentText(), "2%");
+  EXPECT_EQ(dlg.GetTimeText(), "");
   // Second 1010, 10 % done: the previous second's mean (0) is taken, so no
-  // time yet; the percentage is shown.
+  // time yet.
   clock.now = 1010;
   dlg.SetPos(10);
   EXPECT_EQ(dlg.GetPercentText(), "10%");
@@ -70,6 +74,64 @@ TEST(CalcProgressDlg, PercentageAndRemainingTime) {
   EXPECT_EQ(dlg.GetTimeText(), "計算範囲が拡張されました。");
   EXPECT_EQ(dlg.GetPercentText(), "150%");
   EXPECT_EQ(ui->Progress(0).timeText, "計算範囲が拡張されました。");
+}
+
+// The percentage beside the bar is the bar's at every step, also within the
+// second in which the remaining time keeps its text, and after the cancel
+// button; a second count on the same dialog starts with the bar and both
+// texts empty, and its first position reads "0%" beside the empty bar.
+TEST(CalcProgressDlg, ThePercentageIsAlwaysTheBars) {
+  plat::ScopedHeadlessUi ui;
+  Clock clock;
+  CCalcProgressDlg dlg;
+  dlg.Show(400, 0);
+  const ProgressRecord& r = ui->Progress(0);
+  // The text's percentage against the bar's, to its rounding.
+  auto expectBars = [&](int step) {
+    ASSERT_FALSE(r.percentText.IsEmpty()) << step;
+    EXPECT_EQ(r.percentText.Right(1), "%") << step;
+    EXPECT_NEAR(std::atof(r.percentText.c_str()), 100.0 * r.barPos / r.barUpper, 0.5 + 1e-9) << step;
+  };
+  dlg.ResetPos(-1);
+  dlg.AddPos();  // position 0: the start of the count
+  EXPECT_EQ(r.barPos, 0);
+  EXPECT_EQ(r.percentText, "0%");
+  // Every step of the first second, where no remaining time is shown yet.
+  for (int i = 1; i <= 380; ++i) {
+    dlg.AddPos();
+    expectBars(i);
+  }
+  EXPECT_EQ(r.barPos, 380);
+  EXPECT_EQ(r.percentText, "95%");
+  EXPECT_EQ(r.timeText, "");
+  // A step in the next second.
+  clock.now += 1;
+  dlg.ResetPos(384);
+  dlg.SetPos(384);
+  EXPECT_EQ(r.percentText, "96%");
+  // The cancel button hides the window; the step the loop makes before it
+  // asks leaves the percentage the bar's: 385 of 400 is 96.25 %.
+  ui->PressProgressCancel();
+  dlg.AddPos();
+  EXPECT_TRUE(dlg.IsCancel());
+  EXPECT_EQ(r.barPos, 385);
+  EXPECT_EQ(r.percentText, "96%");
+  // Steps that leave the texts as they were tell the window nothing.
+  const int updates = r.textUpdates;
+  dlg.SetPos(385);
+  EXPECT_EQ(r.textUpdates, updates);
+  // A new count on the same window: bar and texts start empty together.
+  clock.now += 5;
+  dlg.Show(100, 0);
+  EXPECT_EQ(ui->ProgressCount(), 1);
+  EXPECT_EQ(r.barUpper, 100);
+  EXPECT_EQ(r.barPos, 0);
+  EXPECT_EQ(r.percentText, "");
+  EXPECT_EQ(r.timeText, "");
+  dlg.SetPos(0);
+  EXPECT_EQ(r.percentText, "0%");
+  dlg.SetPos(70);
+  EXPECT_EQ(r.percentText, "70%");
 }
 
 TEST(CalcProgressDlg, TimeTextsAndWithoutTime) {

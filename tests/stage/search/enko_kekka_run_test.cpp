@@ -2,11 +2,14 @@
 // question before registered slips and later results are cleared, and the
 // list after it.
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/rep_key.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/clock.h"
 #include "platform/core/format.h"
 #include "platform/core/memory_limit.h"
 #include "stage/search/hyouji_jouken_dlg.h"
@@ -126,6 +129,80 @@ TEST(EnkoKekkaRun, ACancelledSearchIsMarkedBesideTheCounts) {
     EXPECT_EQ(t.rep()->GetTotalSize(), whole);
     EXPECT_EQ(d.Text(K::IDC_INTERRUPTED), "");
   });
+}
+
+// A run cancelled part way lists fewer rows than the last one, whose end the
+// person was looking at: the new list shows a full page from its first row,
+// the one selected, not the old rows' place past its end. Meanwhile the
+// progress window's percentage is its bar's from the start of the run, in
+// the steps of one second (whose remaining time keeps its text) and after
+// the cancel.
+TEST(EnkoKekkaRun, ACancelledRunWithFewerRowsShowsAFullPageFromTheFirstRow) {
+  KekkaCase t;
+  const int whole = t.rep()->GetSerialSize();
+  // Every step falls into one second.
+  plat::ScopedCalendarClock clock([] { return 5000LL; });
+  // The newest open progress window's percentage against its bar, at every
+  // pump of the run: empty only beside the empty bar of a window just shown.
+  int checked = 0;
+  auto expectBars = [&](const ProgressRecord& p) {
+    if (p.percentText.IsEmpty()) {
+      EXPECT_EQ(p.barPos, 0);
+      return;
+    }
+    ASSERT_GT(p.barUpper, 0);
+    EXPECT_NEAR(std::atof(p.percentText.c_str()), 100.0 * p.barPos / p.barUpper, 0.5 + 1e-9) << p.percentText.c_str();
+  };
+  bool watching = true;
+  std::function<void()> watch = [&] {
+    if (!watching) return;
+    for (int k = t.ui->ProgressCount() - 1; k >= 0; --k) {
+      const ProgressRecord& p = t.ui->Progress(k);
+      if (!p.shown || p.destroyed) continue;
+      expectBars(p);
+      ++checked;
+      break;
+    }
+    t.ui->PostEvent(watch);
+  };
+  t.Run([&](DialogDriver& d) {
+    CSpreadSheet60& grid = kekka_test::Grid(d);
+    GridDriver g(d.Dialog(), K::IDC_GRID);
+    ASSERT_EQ(grid.GetMaxRows(), whole);
+    // The end of the list in view, its last row active.
+    ASSERT_TRUE(g.MoveTo(K::COL_X, 1));
+    ASSERT_TRUE(g.Key(VK_END, 2));
+    const long page = grid.GetVisibleRows();
+    ASSERT_GT(page, 1);
+    ASSERT_GT(grid.GetTopRow(), 1);
+    ASSERT_EQ(grid.GetActiveRow(), whole);
+    // Cancel after three quarters of the centres (55 of them).
+    const int windowsBefore = t.ui->ProgressCount();
+    t.ui->ScriptProgressCancel(1 + 41);
+    t.ui->PostEvent(watch);
+    d.Click(K::IDC_RUN);
+    watching = false;
+    ASSERT_TRUE(t.rep()->IsInterrupted());
+    const int n = t.rep()->GetSerialSize();
+    ASSERT_GT(n, page);
+    ASSERT_LT(n, whole - page);
+    EXPECT_EQ(grid.GetMaxRows(), n);
+    EXPECT_EQ(grid.GetTopRow(), 1);
+    EXPECT_EQ(grid.GetActiveRow(), 1);
+    EXPECT_EQ(grid.GetVisibleRows(), page);
+    EXPECT_EQ(t.rep()->GetRepPointSelect(), t.At(1));
+    for (long r = grid.GetTopRow(); r < grid.GetTopRow() + grid.GetVisibleRows(); ++r)
+      EXPECT_NEAR(sheet::GetText(grid, K::COL_X, r), t.At(static_cast<int>(r))->GetPoint().x, 0.0005) << r;
+    // The search's window and the fill's, as each was left.
+    ASSERT_GE(t.ui->ProgressCount(), windowsBefore + 1);
+    for (int k = windowsBefore; k < t.ui->ProgressCount(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_FALSE(t.ui->Progress(k).percentText.IsEmpty());
+      expectBars(t.ui->Progress(k));
+    }
+    t.ui->ScriptProgressCancel(0);
+  });
+  EXPECT_GT(checked, 40);
 }
 
 TEST(EnkoKekkaRun, NothingToClearAsksNothing) {
