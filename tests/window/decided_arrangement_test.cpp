@@ -4,7 +4,8 @@
 // arrangement, decided from its marked candidate, holds the facing set and
 // the values the decision worked out), after a save and a reopen, and after
 // deciding it once more before the save. A candidate with the same rows and
-// another member spec is another arrangement: it asks.
+// another member spec is another arrangement: it asks. So does the same
+// arrangement with the power net's facing of another slip chosen.
 #include <string>
 
 #include "app/window/stage_commands.h"
@@ -13,6 +14,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_engine.h"
+#include "facing/dialogs/han_result_pwn_dlgs.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/ui.h"
 #include "stage/results/kekka_dlg.h"
@@ -106,6 +108,38 @@ TEST_F(DecidedArrangement, TheSameRowsWithAnotherSpecAsk) {
   EXPECT_FALSE(Decide());
   EXPECT_EQ(Shown(), "補強材の配置が変更されました。\n第３ステージ以降の計算結果をすべてクリアしますか？\n");
   EXPECT_EQ(c_->GetHkPattern(3), decided);
+  ExpectLaterResults();
+}
+
+// A repeat case of the power net chooses the slip of its facing after the
+// question: the same arrangement with another slip chosen asks then (No
+// decides nothing), with the slip chosen before it asks nothing.
+TEST_F(DecidedArrangement, AnotherSlipOfThePowerNetsFacingAsks) {
+  c_->SetKohoType(9);
+  c_->SetRepeatCase(1);
+  CHokyoPattern* decided = c_->GetHkPattern(3);
+  int chosen = -1;
+  auto choose = [&] {
+    desktop_->ScriptDialog(CHanResultPwnSelectDlg::IDD, [&](DialogDriver& d) {
+      static_cast<CHanResultPwnSelectDlg&>(d.Dialog()).GetSelect(&chosen);
+      d.OK();
+    });
+  };
+  ASSERT_EQ(decided->GetPwnSelect(), -1);
+  choose();
+  ui_->ScriptAnswers({IDNO});
+  EXPECT_FALSE(Decide());
+  EXPECT_EQ(Shown(), "補強材の配置が変更されました。\n第３ステージ以降の計算結果をすべてクリアしますか？\n");
+  EXPECT_EQ(c_->GetHkPattern(3), decided);
+  ExpectLaterResults();
+  ASSERT_GE(chosen, 0);
+  decided->SetPwnSelect(chosen);
+  ui_->ClearShown();
+  choose();
+  EXPECT_TRUE(Decide());
+  EXPECT_EQ(Shown(), "");
+  EXPECT_NE(c_->GetHkPattern(3), decided);
+  EXPECT_EQ(c_->GetHkPattern(3)->GetPwnSelect(), chosen);
   ExpectLaterResults();
 }
 
