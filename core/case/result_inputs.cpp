@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/case/case.h"
