@@ -1,18 +1,25 @@
 #include "core/case/result_inputs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
+#include "core/reinforcement/parts_pac.h"
 #include "core/section/ground_line.h"
 #include "core/section/soil_props.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_jouken.h"
 #include "platform/core/archive.h"
+#include "platform/core/arrays.h"
 #include "platform/core/file.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
@@ -161,6 +168,41 @@ std::string ArrangementBytes(const CHokyoPattern& p) {
 }  // namespace
 
 bool SameArrangement(const CHokyoPattern& a, const CHokyoPattern& b) { return ArrangementBytes(a) == ArrangementBytes(b); }
+
+namespace {
+// The member specs and head parts the rows refer to, as stored.
+template <class Pack>
+std::string PackBytes(const CTypedPtrArray<CPtrArray, Pack*>& packs) {
+  LatestLayout latest;
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  ar << static_cast<std::int32_t>(packs.GetSize());
+  for (const Pack* pack : packs) {
+    Pack copy(*pack);
+    copy.Serialize(ar);
+  }
+  return file.GetBytes();
+}
+bool Near(double a, double b) { return std::fabs(a - b) <= 1e-6; }
+}  // namespace
+
+bool SameArrangementToWorkFrom(CHokyoPattern& a, CHokyoPattern& b) {
+  if (!a.IsSame(&b)) return false;
+  for (int i = 0; i < a.GetSize(); ++i)
+    if (a.GetHokyozaiPtr(i)->GetUse() != b.GetHokyozaiPtr(i)->GetUse()) return false;
+  if (!Near(a.GetSuiheiKankaku(), b.GetSuiheiKankaku()) || !Near(a.GetTateKankaku(), b.GetTateKankaku()) ||
+      a.GetDansuu() != b.GetDansuu() || !Near(a.GetKakudo(), b.GetKakudo()) ||
+      !Near(a.GetKentouL(), b.GetKentouL()) || a.GetUseCount() != b.GetUseCount() ||
+      a.GetSTypeCount() != b.GetSTypeCount() || a.GetTypeSendan() != b.GetTypeSendan())
+    return false;
+  if (PackBytes(a.m_aryKikakuPac) != PackBytes(b.m_aryKikakuPac) ||
+      PackBytes(a.m_aryPartsPac) != PackBytes(b.m_aryPartsPac))
+    return false;
+  // The facing the governing slip's check chose, by size and by product.
+  if ((a.IsHan() != 0) != (b.IsHan() != 0)) return false;
+  return !a.IsHan() || (a.GetHanSizeNameMax() == b.GetHanSizeNameMax() &&
+                        a.GetHanKikakuNameMax() == b.GetHanKikakuNameMax());
+}
 
 CStage2ConditionsKept::CStage2ConditionsKept(CCase* c, CStg2Engine* e) : case_(c), engine_(e) {
   if (!engine_) return;

@@ -74,9 +74,19 @@ bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b);
 std::string Stage2ConditionBytes(const CStg2Engine& e);
 
 // True when two arrangements are the same in every value that is stored
-// (the list's mark aside): deciding a candidate again that is the decided
-// arrangement changes nothing that was worked with it.
+// (the list's mark aside).
 bool SameArrangement(const CHokyoPattern& a, const CHokyoPattern& b);
+
+// True when the check after reinforcement and the steps during construction
+// would be worked from the same arrangement: the same rows in use (heads,
+// bottoms, lengths, angles, spacings, drilling diameters), the same spacings,
+// row count, angle and length condition, the same member specs and head
+// parts, and the same facing chosen by the governing check. What deciding
+// changes in the decided copy (the facing set it keeps, the estimate, the
+// safety factors worked out again) does not count, so the decided
+// arrangement, also as saved and read back, is the same as the candidate it
+// was decided from.
+bool SameArrangementToWorkFrom(CHokyoPattern& a, CHokyoPattern& b);
 
 // The stage-2 conditions as a dialog found them, kept while its OK writes
 // the new ones into the engine. Confirm then decides whether the dialog may

@@ -2,7 +2,8 @@
 // centres computed before the cancel, so its least safety factor is not the
 // search's. The mark goes wherever the results are shown (the result list,
 // the section drawing, the printed and Word lists); it lives with the
-// meshes in memory and is not stored in the project file.
+// meshes in memory and is not stored in the project file: reading finds it
+// again where what was stored shows it (CRepEngine::MarkCancelledFirstGrid).
 #pragma once
 
 class CString;

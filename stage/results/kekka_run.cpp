@@ -364,14 +364,14 @@ void CStage2_KekkaDlg::OnDecide() {
   // The check after reinforcement and the steps during construction were
   // worked with the arrangement decided before: they go with it, or nothing
   // is decided. Deciding the same arrangement again keeps them.
-  const CHokyoPattern* decided = m_pCase->GetHkPattern(3);
+  CHokyoPattern* decided = m_pCase->GetHkPattern(3);
+  const bool same = decided && SameArrangementToWorkFrom(*decided, *p);
+  const int type = m_pCase->GetKohoType();
+  const bool repeat = m_pCase->IsRepeatCase() != 0;
   // Asked before the facing results are chosen; cleared only once the
   // arrangement is decided, so that a cancelled choice keeps them.
   std::vector<CCase*> toClear;
-  if (!(decided && SameArrangement(*decided, *p)) && !AskClearAfterChange({m_pCase}, "補強材の配置", 3, toClear))
-    return;
-  const int type = m_pCase->GetKohoType();
-  const bool repeat = m_pCase->IsRepeatCase() != 0;
+  if (!same && !AskClearAfterChange({m_pCase}, "補強材の配置", 3, toClear)) return;
   int h = 0;
   if (p->IsHan()) {
     h = p->CalcHanOne(m_pCase, 2, 1, 0);
@@ -383,6 +383,9 @@ void CStage2_KekkaDlg::OnDecide() {
   if (type == results::kMethodPowerNet && repeat) {
     h = m_pCase->HanResultPwnPrintDlgShow(p, 1);
     if (h == -1) return;
+    // The same arrangement with the facing of another slip chosen.
+    if (same && h != decided->GetPwnSelect() && !AskClearAfterChange({m_pCase}, "補強材の配置", 3, toClear))
+      return;
   }
   ClearResultsFrom(toClear, 3);
   CHokyoPattern* copy = p->CopyObject(true);

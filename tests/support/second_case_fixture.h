@@ -9,8 +9,10 @@
 #include "app/window/stage_commands.h"
 #include "platform/core/main_messages.h"
 #include "stage/controller/stage_manage.h"
+#include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/word_docs.h"
 
 namespace shelltest {
 
@@ -51,6 +53,19 @@ class SecondCaseFixture : public ShellFixture {
     std::string all;
     if (print_->Jobs().size() == before) return all;
     for (const CString& page : print_->Jobs().back().texts) all += std::string(page.GetString()) + "\n";
+    return all;
+  }
+  // Every paragraph of the Word report of a stage, every item ticked, the
+  // document written under file in the scratch folder and kept for looking.
+  std::string WordParagraphs(int stage, const std::string& file) {
+    Command(shell::ID_SELECT_STAGE1 + static_cast<UINT>(stage - 1));
+    printitems::TickEvery(*Manager(), stage);
+    const std::string path = scratch_.File(file);
+    desktop_->ScriptFile(path.c_str());
+    frame_->SendMessage(UM_WORD, 0, 0);
+    testutil::KeepDocument(path);
+    std::string all;
+    for (const std::string& line : worddocs::DocumentParagraphs(path)) all += line + "\n";
     return all;
   }
   // The project saved under name in the scratch folder and opened again,

@@ -102,17 +102,7 @@ class RequiredForce : public SecondCaseFixture {
   }
   std::string PrintedStageOne() { return Printed(1); }
   // Every paragraph of the Word stage-1 report, every item ticked.
-  std::string WordStageOne(const std::string& file) {
-    Command(shell::ID_SELECT_STAGE1);
-    printitems::TickEvery(*Manager(), 1);
-    const std::string path = scratch_.File(file);
-    desktop_->ScriptFile(path.c_str());
-    frame_->SendMessage(UM_WORD, 0, 0);
-    testutil::KeepDocument(path);
-    std::string all;
-    for (const std::string& line : worddocs::DocumentParagraphs(path)) all += line + "\n";
-    return all;
-  }
+  std::string WordStageOne(const std::string& file) { return WordParagraphs(1, file); }
   double first_ = 0;  // the first case's slip A Pr as written
 };
 
