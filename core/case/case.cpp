@@ -3,6 +3,7 @@
 #include "core/case/case.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi.h"
@@ -178,7 +179,12 @@ void CCase::Copy(CCase* src) {
   // Each shape copies itself through its own kind, in the same order.
   auto copyShapes = [](CShapeArray& dst, CShapeArray& from) {
     dst.DeleteAll();
-    for (CShape* s : from) dst.Add(s ? s->Copy() : nullptr);
+    for (CShape* s : from) {
+      // Held until the list has taken it: a list that cannot grow loses no copy.
+      std::unique_ptr<CShape> copy(s ? s->Copy() : nullptr);
+      dst.Add(copy.get());
+      copy.release();
+    }
     dst.SetActiveShapeId(from.GetActiveShapeId());
   };
   for (int k = 0; k < SHAPE_KINDS; ++k) copyShapes(m_shapes[k], src->m_shapes[k]);
