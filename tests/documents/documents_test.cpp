@@ -274,6 +274,28 @@ TEST_F(HandMade, ValuesInExponentNotationAreFound) {
             1u);
 }
 
+// A value that is no number printed as the C library prints it: found in a
+// Word run and a PDF word alike; words that merely hold the letters are no
+// fault.
+TEST_F(HandMade, InfinitiesAndNaNsAreFound) {
+  struct Case {
+    const char* text;
+    bool fault;
+  } cases[] = {
+      {"inf", true},        {"Pr = inf kN/m", true}, {"-nan", true},          {"NaN", true},
+      {"-INF", true},       {"Fs infinity", true},   {"Pr = － kN/m", false}, {"information", false},
+      {"Fsinfo", false},    {"nano", false},         {"1.250", false},
+  };
+  for (const Case& c : cases) {
+    plat::ZipWriter zip;
+    zip.Add("word/document.xml", std::string("<w:document xmlns:w=\"x\"><w:p><w:r><w:t>") + c.text +
+                                     "</w:t></w:r></w:p></w:document>");
+    EXPECT_EQ(Faults(Written("notanumber.docx", zip.Finish()), "no infinity or NaN").empty(), !c.fault) << c.text;
+  }
+  EXPECT_EQ(Faults(Written("notanumber.pdf", HandMadePdf(PdfText(100, 700, "Pr -nan"))), "no infinity or NaN").size(),
+            1u);
+}
+
 // Two texts on a page: whether the walk finds them over each other. In
 // 10 pt Helvetica a digit is 5.56 points wide and a line 9.25 high.
 TEST_F(HandMade, WordsPrintedOverEachOtherAreFound) {
