@@ -14,6 +14,7 @@
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/section/terrain_xml_document.h"
+#include "core/stages/condition_limits.h"
 #include "platform/core/no_value.h"
 
 namespace xchg {
@@ -429,9 +430,12 @@ void FinishTerrainRead(const CZCmnStructure& doc, CCase& c, TerrainReadKind kind
     CZCmnCondition cond;
     doc.GetCond(cond);
     c.SetQuake(cond.GetQuake());
-    if (IsSet(cond.GetFsp())) c.SetPFs(cond.GetFsp(), 0);
-    if (IsSet(cond.GetFspQ())) c.SetPFs(cond.GetFspQ(), 1);
-    if (IsSet(cond.GetKh())) c.SetKh(cond.GetKh());
+    // Only values the conditions dialog allows are taken; any other leaves
+    // the case's.
+    auto within = [](double v, double lo, double hi) { return IsSet(v) && v >= lo && v <= hi; };
+    if (within(cond.GetFsp(), cond_limits::kFsLow, cond_limits::kFsHigh)) c.SetPFs(cond.GetFsp(), 0);
+    if (within(cond.GetFspQ(), cond_limits::kFsLow, cond_limits::kFsHigh)) c.SetPFs(cond.GetFspQ(), 1);
+    if (within(cond.GetKh(), cond_limits::kKhLow, cond_limits::kKhHigh)) c.SetKh(cond.GetKh());
     if (cond.GetRRMethod() != 0) c.DefKouhouRR();
   }
   if (!(CCase::GetGammaW() >= 0)) CCase::SetGammaW(10.0);

@@ -1,6 +1,8 @@
 // The file commands of the application: New, Open, Save, Save As, the
 // recent files, the save question and the dropped file.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
@@ -11,6 +13,7 @@
 #include "platform/core/file.h"
 #include "platform/core/format.h"
 #include "platform/core/main_messages.h"
+#include "platform/core/settings.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 
@@ -141,7 +144,11 @@ void CTaluskApp::AddToRecentFileList(const CString& path) {
   files.erase(std::remove(files.begin(), files.end(), path), files.end());
   files.insert(files.begin(), path);
   if (static_cast<int>(files.size()) > kRecentFiles) files.resize(kRecentFiles);
-  WriteRecentList(m_settings, files);
+  // The list changes whole or not at all: it is made on a copy of the
+  // settings, which takes their place once made.
+  CIniSettings updated = m_settings;
+  WriteRecentList(updated, files);
+  std::swap(m_settings, updated);
   SaveSettings();
 }
 

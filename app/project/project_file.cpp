@@ -141,13 +141,20 @@ bool CTaluskApp::WriteProjectFile(const CString& path) {
   m_strProjectPath = std::move(pathHere);
   g_strProjectPath = std::move(pathShown);
   SetProjectModified(0);
+  // The project is saved: what could not follow it is told as such, never
+  // as a save that stopped.
+  const char* failed = nullptr;
   try {
     if (!m_bLinkMode) AddToRecentFileList(path);
+  } catch (const std::bad_alloc&) {
+    failed = project::kSavedRecentNotUpdated;
+  }
+  try {
     SendMain(UM_UPDATE_TITLE);
   } catch (const std::bad_alloc&) {
-    // The project is saved; the recent files or the title could not follow.
-    plat::TellOutOfMemory();
+    if (!failed) failed = project::kSavedTitleNotUpdated;
   }
+  if (failed) plat::TellOutOfMemory(failed);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The head of the project file: the document version, the magic text and
-// the version text, the check of a file's head with its notices, and the
-// message of a file that cannot be read.
+// the version text, the check of a file's head with its notices, the
+// message of a file that cannot be read and those of a save that memory cut
+// short after its file was whole.
 #pragma once
 
 #include "platform/core/cstring.h"
@@ -18,6 +19,12 @@ inline constexpr const char* kTooNew =
     "ご使用のKORVENTAよりも新しいバージョンで保存されたファイルのため\n読み込むことができません。";
 inline constexpr const char* kOtherVersion =
     "異なるバージョンのファイルを読み込もうとしています。\n読み込んだ後は設定の確認と再計算を行ってください。";
+// A save whose file is whole and in place, when the memory ran out in what
+// follows it.
+inline constexpr const char* kSavedRecentNotUpdated =
+    "ファイルは保存しましたが、メモリが不足したため、最近使ったファイルの一覧を更新できませんでした。";
+inline constexpr const char* kSavedTitleNotUpdated =
+    "ファイルは保存しましたが、メモリが不足したため、タイトルを更新できませんでした。";
 extern const char* const kVersion12Notice;
 extern const char* const kVersion11Notice;
 inline constexpr const char* kSeracConverted =

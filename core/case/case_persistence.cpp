@@ -11,6 +11,7 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
+#include "core/stages/condition_limits.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/kikaku_hani.h"
 #include "platform/core/archive.h"
@@ -279,7 +280,9 @@ void CCase::Load6(CArchive& ar, int version) {
   ar.ReadInt();  // not used
   m_stg1.KeisanSiki = ar.ReadInt();
   m_stg1.Quake = ar.ReadInt();
-  ar >> m_stg1.Kh >> m_stg1.PFs[0] >> m_stg1.PFs[1];
+  m_stg1.Kh = cond_limits::ReadKh(ar);
+  m_stg1.PFs[0] = cond_limits::ReadFs(ar);
+  m_stg1.PFs[1] = cond_limits::ReadFs(ar);
   for (int i = 0; i < 3; ++i) ar >> m_stg1.RegFs[0][i] >> m_stg1.RegFs[1][i];
   m_bSikiBunbo = ar.ReadInt();
   m_stg1.SetRepeat(ar.ReadInt());

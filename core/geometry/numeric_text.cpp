@@ -64,13 +64,15 @@ bool IsNoValueMark(double value) { return value == -9e32 || value == 9e32; }
 
 CString FixedStr(double value, int decimals) {
   if (IsNoValueMark(value)) return CString();
+  // Never "inf" or "nan" on a page: no number, no text.
+  if (!std::isfinite(value)) return CString();
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   return Format("%.*f", decimals, value);
 }
 
 CString FixedStrInBrackets(double value, int decimals) {
-  if (IsNoValueMark(value)) return CString();
+  if (IsNoValueMark(value) || !std::isfinite(value)) return CString();
   return "(" + FixedStr(value, decimals) + ")";
 }
 

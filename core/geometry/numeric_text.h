@@ -24,9 +24,9 @@ CString IntStr(int value);
 bool IsNoValueMark(double value);
 // The value in fixed-point notation with decimals decimals (0 to 15), in the
 // C locale; a no-value mark gives "", so an unset value never reaches a page
-// as a number.
+// as a number; an infinity or NaN gives "" too, never "inf" or "nan".
 CString FixedStr(double value, int decimals);
-// FixedStr in round brackets, "(1.50)"; "" for a no-value mark.
+// FixedStr in round brackets, "(1.50)"; "" for a no-value mark or no number.
 CString FixedStrInBrackets(double value, int decimals);
 // A count as "%d"; "" below zero (-1 is the unset count).
 CString CountStr(int count);
@@ -35,7 +35,8 @@ CString CountStr(int count);
 CString RangeStr(const CString& from, const CString& to);
 // Exponent notation: mantissa with digits decimals, "E", the exponent without
 // sign or leading zeros ("1.23E4", "1.23E-4"). truncate cuts the decimals,
-// otherwise they are rounded. The no-value double (and +9e32) gives "".
+// otherwise they are rounded. The no-value double (and +9e32) gives "", an
+// infinity or NaN too.
 CString ExpStr(double value, int digits, bool truncate);
 // The text without leading and trailing white space.
 CString Trim(const CString& text);

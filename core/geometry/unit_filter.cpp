@@ -64,6 +64,7 @@ int CUnitFilter::ValidDigit(int code) { return unit_round::Digits(code); }
 
 CString CUnitFilter::ValidValStr(double value, int code) {
   if (value <= kNoValueLimit) return CString();
+  if (!std::isfinite(value)) return CString();
   CString text = Format("%f", value);
   const int digits = ValidDigit(code);
   const int point = text.Find('.');
@@ -79,6 +80,7 @@ CString CUnitFilter::ValidValStr(double value, int code) {
 
 CString CUnitFilter::DblToStr(double value) {
   if (value <= kNoValueLimit) return CString();
+  if (!std::isfinite(value)) return CString();
   CString text = Format("%lf", value);
   while (text.Find('.') >= 0) {
     const char last = text.GetAt(text.GetLength() - 1);

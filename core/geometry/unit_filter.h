@@ -30,7 +30,8 @@ class CUnitFilter {
 
   // Digits after the decimal point of a code (0 for unknown codes).
   static int ValidDigit(int code);
-  // The display text of a value with the code's digits (cut, not rounded).
+  // The display text of a value with the code's digits (cut, not rounded);
+  // "" for no value and for an infinity or NaN (as DblToStr).
   static CString ValidValStr(double value, int code);
   // Six decimals without trailing zeros: 2.5 -> "2.5", 3.0 -> "3".
   static CString DblToStr(double value);

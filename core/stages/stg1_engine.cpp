@@ -8,6 +8,7 @@
 #include "core/geometry/library_globals.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/suberi.h"
+#include "core/stages/condition_limits.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_point.h"
@@ -327,6 +328,7 @@ void CStg1Engine::SerializeLoadCases(CArchive& ar) {
                      &KaisekiS[i], &KaisekiT[i], &KaisekiMr[i], &KaisekiMd[i], &KaisekiR[i]};
     for (double* v : row) {
       if (ar.IsStoring()) ar << *v;
+      else if (v == &PFs[i]) *v = cond_limits::ReadFs(ar);
       else ar >> *v;
     }
     for (int j = 0; j < kSlots; ++j) {
@@ -363,14 +365,14 @@ void CStg1Engine::LoadInto(CArchive& ar, int version) {
   const bool current = version >= kVerLayout721;
   ReadInt(ar, Model);
   ReadInt(ar, Quake);
-  ar >> Kh;
+  Kh = cond_limits::ReadKh(ar);
   ReadInt(ar, KeisanSiki);
   ReadInt(ar, Suiatu1);
   ReadInt(ar, Repeat);
   if (current && version >= kVerRepeatStyle) ReadInt(ar, RepeatStyle);
   ReadInt(ar, GyakuType);
   ReadInt(ar, GyakuNQK);
-  if (current && version >= kVerSiteiFs0) ar >> SiteiFs0;
+  if (current && version >= kVerSiteiFs0) SiteiFs0 = cond_limits::ReadFs(ar);
   ReadInt(ar, InpKaiseki);
   ReadInt(ar, TypeKaiseki);
   ReadInt(ar, RepKyoudo);
@@ -379,7 +381,7 @@ void CStg1Engine::LoadInto(CArchive& ar, int version) {
   SerializeLoadCases(ar);
   ReadInt(ar, GyakuRepeat);
   if (current && version >= kVerGyakuRepNQK) ReadInt(ar, GyakuRepNQK);
-  ar >> GyakuRepFs;
+  GyakuRepFs = cond_limits::ReadFs(ar);
   ReadInt(ar, GyakuKotei);
   ar >> GyakuInC >> GyakuInFai >> GyakuInTanFai >> GyakuOutC >> GyakuOutFai >> GyakuOutTanFai >> GyakuMinFs;
   std::int32_t n = 0;

@@ -6,6 +6,7 @@
 #include "core/geometry/shape.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi_work.h"
+#include "core/stages/condition_limits.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
@@ -20,7 +21,8 @@ constexpr size_t kMinStepBytes = 8 + 8 + 4;
 
 std::int32_t I32(int v) { return static_cast<std::int32_t>(v); }
 
-
+// The safety factors the construction-stage dialog keeps in range.
+double ReadStage4Fs(CArchive& ar) { return ar.ReadDoubleWithin(cond_limits::kStage4FsLow, cond_limits::kStage4FsHigh); }
 
 }  // namespace
 
@@ -161,14 +163,14 @@ void CStg4Engine::Load(CArchive& ar, int version) {
   // engine's record, the last item, was read whole.
   Settings s = m_set;
   s.SckId = ar.ReadInt();
-  for (double& v : s.Fsa) v = ar.ReadDouble();
-  s.Myu = ar.ReadDouble();
-  s.Ramda = ar.ReadDouble();
+  for (double& v : s.Fsa) v = ReadStage4Fs(ar);
+  s.Myu = ar.ReadFiniteDouble();
+  s.Ramda = ar.ReadFiniteDouble();
   s.Kasetu = ar.ReadInt();
   if (version >= 1120) s.Fusyoku = ar.ReadInt();
   s.Katan = ar.ReadInt();
   if (version >= 807) s.HikinukiType = ar.ReadInt();
-  s.Pfs = ar.ReadDouble();
+  s.Pfs = ReadStage4Fs(ar);
   for (int i = 0; i < 3; ++i) {
     s.TypeKussaku[i] = ar.ReadInt();
     s.Hikou[i] = ar.ReadDouble();
@@ -180,8 +182,8 @@ void CStg4Engine::Load(CArchive& ar, int version) {
   s.KeepAllResult = ar.ReadInt();
   s.LimitTopLevel = ar.ReadInt();
   s.Suiatu = ar.ReadInt();
-  s.Kyodo = ar.ReadDouble();
-  for (double& v : s.Futyaku) v = ar.ReadDouble();
+  s.Kyodo = ar.ReadFiniteDouble();
+  for (double& v : s.Futyaku) v = ar.ReadFiniteDouble();
   StepList lists[MODE_COUNT];
   for (StepList& list : lists) LoadSteps(ar, list);
   if (version >= 1020) {
@@ -243,14 +245,14 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
   StepList lists[MODE_COUNT];
   if (version >= 700) {
     s.SckId = ar.ReadInt();
-    s.Fsa[0] = ar.ReadDouble();
-    s.Fsa[1] = ar.ReadDouble();
-    s.Fsa[2] = version >= 732 ? ar.ReadDouble() : s.Fsa[1];
-    s.Myu = ar.ReadDouble();
-    s.Ramda = ar.ReadDouble();
+    s.Fsa[0] = ReadStage4Fs(ar);
+    s.Fsa[1] = ReadStage4Fs(ar);
+    s.Fsa[2] = version >= 732 ? ReadStage4Fs(ar) : s.Fsa[1];
+    s.Myu = ar.ReadFiniteDouble();
+    s.Ramda = ar.ReadFiniteDouble();
     s.Kasetu = ar.ReadInt();
     s.Katan = version >= 750 ? ar.ReadInt() : 0;
-    s.Pfs = ar.ReadDouble();
+    s.Pfs = ReadStage4Fs(ar);
     s.Hikou[0] = ar.ReadDouble();
     s.Hikou[1] = ar.ReadDouble();
     s.Pitch4 = ar.ReadDouble();
@@ -259,17 +261,17 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     s.KeepAllResult = ar.ReadInt();
     s.LimitTopLevel = ar.ReadInt();
     s.Suiatu = ar.ReadInt();
-    s.Kyodo = ar.ReadDouble();
-    s.Futyaku[0] = ar.ReadDouble();
-    s.Futyaku[1] = ar.ReadDouble();
-    s.Futyaku[2] = version >= 732 ? ar.ReadDouble() : s.Futyaku[1];
+    s.Kyodo = ar.ReadFiniteDouble();
+    s.Futyaku[0] = ar.ReadFiniteDouble();
+    s.Futyaku[1] = ar.ReadFiniteDouble();
+    s.Futyaku[2] = version >= 732 ? ar.ReadFiniteDouble() : s.Futyaku[1];
     for (StepList& list : lists) LoadSteps(ar, list);
   } else {
     s.SckId = ar.ReadInt();
-    s.Fsa[0] = ar.ReadDouble();
-    s.Fsa[2] = ar.ReadDouble();
-    s.Myu = ar.ReadDouble();
-    s.Ramda = ar.ReadDouble();
+    s.Fsa[0] = ReadStage4Fs(ar);
+    s.Fsa[2] = ReadStage4Fs(ar);
+    s.Myu = ar.ReadFiniteDouble();
+    s.Ramda = ar.ReadFiniteDouble();
     if (version < 28) ar.ReadInt();
     if (version < 103) {
       ar.ReadInt();
@@ -277,7 +279,7 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     } else {
       s.Kasetu = ar.ReadInt();
     }
-    s.Pfs = ar.ReadDouble();
+    s.Pfs = ReadStage4Fs(ar);
     ar.ReadDouble();
     s.Hikou[0] = ar.ReadDouble();
     s.Hikou[1] = ar.ReadDouble();
@@ -288,9 +290,9 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     s.LimitTopLevel = ar.ReadInt();
     if (version >= 30) s.Suiatu = ar.ReadInt();
     if (version >= 300) {
-      s.Kyodo = ar.ReadDouble();
-      s.Futyaku[0] = ar.ReadDouble();
-      s.Futyaku[2] = ar.ReadDouble();
+      s.Kyodo = ar.ReadFiniteDouble();
+      s.Futyaku[0] = ar.ReadFiniteDouble();
+      s.Futyaku[2] = ar.ReadFiniteDouble();
     }
   }
   // The search engine is read into a fresh one so that a failed read leaves

@@ -125,27 +125,63 @@ namespace {
 // the record of a headless one) to be made when every other allocation
 // fails; taken as the program is loaded, before any memory can run out.
 constexpr std::size_t kReserveBytes = std::size_t{4} << 20;
+// After a message the memory runs as short as before, less what the message
+// kept (its record, what the interface made on first use): the reserve is
+// taken back a little smaller then, as much as is free to within a grain,
+// down to half of it.
+constexpr std::size_t kReserveLeast = kReserveBytes / 2;
+constexpr std::size_t kReserveGrain = 256;
 std::atomic<void*> g_reserve{::operator new(kReserveBytes, std::nothrow)};
+std::atomic<std::size_t> g_reserveBytes{g_reserve.load() ? kReserveBytes : 0};
+
+// Hands the reserve back to the heap.
+void FreeReserve() noexcept {
+  g_reserveBytes.store(0);
+  ::operator delete(g_reserve.exchange(nullptr));
+}
+
+// Holds a block of bytes as the reserve in place of the one held (if any);
+// false, with the old reserve kept, when there is no room for it.
+bool TakeReserve(std::size_t bytes) noexcept {
+  void* block = ::operator new(bytes, std::nothrow);
+  if (!block) return false;
+  FreeReserve();
+  g_reserve.store(block);
+  g_reserveBytes.store(bytes);
+  return true;
+}
+
+void Show(const char* text, UINT type) noexcept {
+  FreeReserve();
+  try {
+    AfxMessageBox(text, type);
+  } catch (...) {
+    // Not even the reserve was enough: the program goes on untold.
+  }
+  if (TakeReserve(kReserveBytes)) return;
+  // The largest block there is room for, between the least and the whole.
+  std::size_t fits = 0, tooBig = kReserveBytes;
+  for (std::size_t low = kReserveLeast; tooBig - low > kReserveGrain;) {
+    const std::size_t bytes = low + (tooBig - low) / 2;
+    if (void* probe = ::operator new(bytes, std::nothrow)) {
+      ::operator delete(probe);
+      fits = low = bytes;
+    } else {
+      tooBig = bytes;
+    }
+  }
+  if (fits == 0 || !TakeReserve(fits)) TakeReserve(kReserveLeast);
+}
 }  // namespace
 
 namespace plat {
 void KeepMemoryReserve() noexcept {
-  if (g_reserve.load(std::memory_order_relaxed)) return;
-  void* block = ::operator new(kReserveBytes, std::nothrow);
-  if (!block) return;
-  void* none = nullptr;
-  if (!g_reserve.compare_exchange_strong(none, block)) ::operator delete(block);
+  if (g_reserveBytes.load() < kReserveBytes) TakeReserve(kReserveBytes);
 }
 
-std::size_t MemoryReserveBytes() noexcept { return g_reserve.load(std::memory_order_relaxed) ? kReserveBytes : 0; }
+std::size_t MemoryReserveBytes() noexcept { return g_reserveBytes.load(); }
 
-void TellOutOfMemory() noexcept {
-  ::operator delete(g_reserve.exchange(nullptr));
-  try {
-    AfxMessageBox(kOutOfMemoryText, MB_OK | MB_ICONSTOP);
-  } catch (...) {
-    // Not even the reserve was enough: the program goes on untold.
-  }
-  KeepMemoryReserve();
-}
+void TellOutOfMemory() noexcept { Show(kOutOfMemoryText, MB_OK | MB_ICONSTOP); }
+
+void TellOutOfMemory(const char* text) noexcept { Show(text, MB_OK | MB_ICONEXCLAMATION); }
 }  // namespace plat

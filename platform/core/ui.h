@@ -209,11 +209,16 @@ class ScopedHeadlessUi {
 inline constexpr const char* kOutOfMemoryText = "メモリが不足したため、処理を中止しました。";
 // Tells kOutOfMemoryText (stop icon) when no memory is left for it: the
 // memory held in reserve for the message is handed back first, and taken
-// again once the message is gone when there is room. Throws nothing; with
-// no reserve left and no memory, nothing is shown.
+// again once the message is gone, as much of it as the message left free,
+// so that the next failure is told too while the memory stays short.
+// Throws nothing; with no reserve left and no memory, nothing is shown.
 void TellOutOfMemory() noexcept;
-// Takes the reserve again if a message used it and there is room now (a
-// command, an open and a save call it as they start).
+// The same for a step that ran out of memory after the work itself was
+// done (a save whose file is whole): text says what failed, with a warning
+// icon, from the same reserve.
+void TellOutOfMemory(const char* text) noexcept;
+// Takes the reserve again, whole, if a message used it and there is room now
+// (a command, an open and a save call it as they start).
 void KeepMemoryReserve() noexcept;
 // The bytes held in reserve (0 while it is out).
 std::size_t MemoryReserveBytes() noexcept;

@@ -34,6 +34,10 @@ CString ListValue(double v, double hi, double lo, int expWidth, int kind, const 
   return CStageBase::AdjustPointNumBlank45(v, 9, kind, NO_VALUE, buffer, true);
 }
 
+// The number of a list row, right-aligned in its four places; a longer
+// number is printed whole, never in the exponent form.
+CString RowNumber(int n) { return RightStr(IntStr(n), 4); }
+
 CRepPoint* SerialPoint(CPtrArray* list, int i) { return static_cast<CRepPoint*>(list->GetAt(i)); }
 }  // namespace
 
@@ -81,8 +85,7 @@ void CStage1::PrintEnkoKekkaItiran() {
     for (int i = 0; i < list->GetSize(); ++i) {
       CRepPoint* p = SerialPoint(list, i);
       if (!p) continue;
-      char buffer[256];
-      SetPrintStr(14, AdjustPointNum45(++n, 4, 0, buffer, false));
+      SetPrintStr(14, RowNumber(++n));
       const int abc = p->GetABC();
       CString mark;
       if (type == 6)
@@ -136,8 +139,7 @@ void CStage1::PrintEnkoKekkaGyakuItiran() {
       PrintGyokan(5);
       m_pInsAll->SetPage(form, 1, head);
     }
-    char buffer[256];
-    SetPrintStr(14, AdjustPointNum45(i + 1, 4, 0, buffer, false));
+    SetPrintStr(14, RowNumber(i + 1));
     SetPrintValue(15, p->GetPoint().x, 9, 33);
     SetPrintValue(16, p->GetPoint().y, 9, 34);
     SetPrintValue(17, p->GetRadius(), 7, arc ? 33 : 64);

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "app/project/project_header.h"
 #include "platform/core/file.h"
 #include "platform/core/ui.h"
 #include "tests/alloc_failure/failing_new.h"
@@ -94,9 +99,11 @@ TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject
         // A failure past the read or the write (the title, the view) is told;
         // one a step gets over by itself (a recalculation made again later)
         // is not. Either way the project is the file's, under its name.
+        // A save says what did not follow its whole file, never that it stopped.
         EXPECT_LE(ui_->Shown().size(), 1u) << Texts();
         if (!ui_->Shown().empty()) {
-          EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+          EXPECT_EQ(ui_->Shown()[0].text,
+                    CString(step.open ? plat::kOutOfMemoryText : project::kSavedRecentNotUpdated));
         }
         EXPECT_TRUE(ProjectBytes() == done);
         EXPECT_EQ(app_->GetProjectPath(), pathDone);
@@ -175,6 +182,81 @@ TEST_F(ProjectFileAllocFailure, NoMemoryLeftIsToldAndLeavesTheProject) {
       EXPECT_TRUE(ui_->Shown().empty()) << Texts();
       EXPECT_GT(plat::MemoryReserveBytes(), 0u);
     }
+  }
+}
+
+// The memory runs out in the last steps of a save, after its file is whole
+// and in place (the recent files): the project is saved under the file's
+// name, and the message says the recent files could not be updated, not that
+// the save stopped. The list is never left half made. Each of the last allocations fails in turn until the
+// failure reaches the writing of the file.
+TEST_F(ProjectFileAllocFailure, AWholeSaveSaysWhatDidNotFollowIt) {
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  const std::string project = ProjectBytes();
+  failing_new::FailNthHere(0);
+  ASSERT_TRUE(app_->WriteProjectFile(dir_.File("whole.tl13").c_str()));
+  const long whole = failing_new::AllocationsHere();
+  int toldAfterTheFile = 0;
+  for (long n = whole; n >= 1; --n) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(whole));
+    // A name of its own each time: a recent-file list that followed would
+    // have it first.
+    const std::string target = dir_.File("saved" + std::to_string(n) + ".tl13");
+    const std::vector<CString> recent = app_->GetRecentFiles();
+    ui_->ClearShown();
+    failing_new::FailNthHere(n);
+    const bool made = app_->WriteProjectFile(target.c_str());
+    failing_new::FailNone();
+    if (!made) break;  // the failure is in the writing now
+    ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
+    EXPECT_EQ(ui_->Shown()[0].text, CString(project::kSavedRecentNotUpdated));
+    EXPECT_NE(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
+    EXPECT_EQ(ui_->Shown()[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_TRUE(plat::ReadFileBytes(target.c_str()) == project);
+    EXPECT_EQ(app_->GetProjectPath(), CString(target.c_str()));
+    EXPECT_EQ(g_bProjectModified, 0);
+    // The list is as it was, or whole with the file first when only the
+    // settings file could not be written: never half made.
+    std::vector<CString> followed = recent;
+    followed.insert(followed.begin(), CString(target.c_str()));
+    if (followed.size() > size_t(CTaluskApp::kRecentFiles)) followed.resize(CTaluskApp::kRecentFiles);
+    const std::vector<CString> after = app_->GetRecentFiles();
+    EXPECT_TRUE(after == recent || after == followed) << (after.empty() ? "" : after[0].c_str());
+    ++toldAfterTheFile;
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(toldAfterTheFile, 0) << "no allocation after the file";
+}
+
+// Two saves in a row refused for want of memory, the memory short all the
+// while: each is told, the second from the reserve the first message gave
+// back. The file's name is long enough that a few hundred bytes never hold
+// the save.
+TEST_F(ProjectFileAllocFailure, EachRefusedSaveInARowIsTold) {
+  const std::string folder = dir_.File(std::string(200, 'a') + "/" + std::string(200, 'b'));
+  std::filesystem::create_directories(folder);
+  const CString target((folder + "/" + std::string(200, 'c') + ".tl13").c_str());
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  for (const long left : {0L, 64L, 256L, 512L}) {
+    SCOPED_TRACE(std::to_string(left) + " bytes left");
+    const CString path = app_->GetProjectPath();
+    // Nothing the test keeps allocates while the memory is short.
+    std::vector<std::size_t> told(3, 0);
+    bool made = false, otherText = false;
+    failing_new::LeaveBytes(left);
+    for (std::size_t& shown : told) {
+      ui_->ClearShown();
+      made = app_->WriteProjectFile(target) || made;
+      shown = ui_->Shown().size();
+      for (const auto& m : ui_->Shown()) otherText = otherText || std::strcmp(m.text.c_str(), plat::kOutOfMemoryText) != 0;
+    }
+    failing_new::FailNone();
+    EXPECT_FALSE(otherText);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(told, (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_EQ(app_->GetProjectPath(), path);
+    EXPECT_FALSE(plat::FileExists(target));
+    EXPECT_GT(plat::MemoryReserveBytes(), 0u);
   }
 }
 

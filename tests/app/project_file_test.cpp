@@ -4,6 +4,8 @@
 // files refused with the project left as it was.
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,9 +19,13 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/stg1_engine.h"
+#include "platform/core/file.h"
+#include "platform/core/no_value.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/project_bytes.h"
+#include "tests/support/archive_bytes.h"
 #include "tests/support/case_records.h"
 
 namespace {
@@ -375,3 +381,99 @@ TEST_F(ProjectFileTest, FailedWriteKeepsTheProjectUnsavedAndTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+// The stored stability conditions of a case's stage-1 record, in the
+// layout's order: model, quake, Kh, formula, pore pressure, repeat, repeat
+// shape, back-analysis kind and case, Fs0, input and kind of the analysis,
+// strength kind, the repeated C-φ, the two fixed C-φ, then per load case
+// (normal, earthquake, temporary) Fsp, nine results and three pairs of the
+// registered surfaces' Fs and Pr.
+struct Stage1Record {
+  std::string head;  // model to the fixed C-φ
+  size_t kh = 8;     // offsets from the record's start
+  size_t fsp[3] = {0, 0, 0};
+};
+
+Stage1Record Stage1RecordOf(CStg1Engine& e) {
+  using oldblocks::D;
+  Stage1Record r;
+  r.head = I(e.Model) + I(e.Quake) + D(e.Kh) + I(e.KeisanSiki) + I(e.Suiatu1) + I(e.Repeat) + I(e.RepeatStyle) +
+           I(e.GyakuType) + I(e.GyakuNQK) + D(e.SiteiFs0) + I(e.InpKaiseki) + I(e.TypeKaiseki) + I(e.RepKyoudo) +
+           D(e.RepCF.C) + D(e.RepCF.Fai) + D(e.FixCF[0].C) + D(e.FixCF[0].Fai) + D(e.FixCF[1].C) + D(e.FixCF[1].Fai);
+  // Each load case: ten doubles, then three pairs of doubles.
+  constexpr size_t kLoadCaseBytes = 10 * 8 + 3 * 2 * 8;
+  for (size_t i = 0; i < 3; ++i) r.fsp[i] = r.head.size() + i * kLoadCaseBytes;
+  return r;
+}
+}  // namespace
+
+// The example with a stored planned safety factor or Kh no dialog allows
+// (an infinity, NaN, 1e308, out of the range): refused as a damaged file,
+// the open project left as it was; the values at the ends of the range and
+// no value are read. The offsets come from the layout of the active case's
+// stage-1 record, found in the file by its leading fields.
+TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreRefused) {
+  const std::string example = plat::ReadFileBytes(apptest::ExampleProject().c_str());
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  CCase* active = app_->GetCaseArray().GetActiveCasePtr();
+  ASSERT_NE(active, nullptr);
+  const Stage1Record rec = Stage1RecordOf(*active->GetStg1EnginePtr());
+  const size_t at = example.find(rec.head);
+  ASSERT_NE(at, std::string::npos) << "the stage-1 record was not found";
+  // The bytes where the layout says the values are hold the case's values.
+  ASSERT_EQ(example.substr(at + rec.fsp[0], 8), oldblocks::D(active->GetPFs(0)));
+  ASSERT_EQ(example.substr(at + rec.fsp[1], 8), oldblocks::D(active->GetPFs(1)));
+  ASSERT_EQ(example.substr(at + rec.fsp[2], 8), oldblocks::D(active->GetPFs(2)));
+  ASSERT_GT(active->GetPFs(0), 1.0);  // a real Fsp: the Pr of the example come from it
+
+  // Another project open, which a refused file leaves alone.
+  ASSERT_TRUE(app_->WriteProjectFile(dir_.File("open.tl13").c_str()));
+  app_->GetCaseArray().GetCase(1)->SetName("残るケース");
+  const std::string before = ProjectBytes();
+  const CString path = app_->GetProjectPath();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    size_t offset;
+    double value;
+    bool read;
+  } cases[] = {
+      {"Fsp normal +inf", rec.fsp[0], inf, false},
+      {"Fsp normal -inf", rec.fsp[0], -inf, false},
+      {"Fsp normal NaN", rec.fsp[0], nan, false},
+      {"Fsp normal 1e308", rec.fsp[0], 1e308, false},
+      {"Fsp normal 99.001", rec.fsp[0], 99.001, false},
+      {"Fsp normal -0.5", rec.fsp[0], -0.5, false},
+      {"Fsp earthquake +inf", rec.fsp[1], inf, false},
+      {"Fsp temporary NaN", rec.fsp[2], nan, false},
+      {"Kh +inf", rec.kh, inf, false},
+      {"Kh 1.5", rec.kh, 1.5, false},
+      {"Fsp normal 99", rec.fsp[0], 99.0, true},
+      {"Fsp normal 0", rec.fsp[0], 0.0, true},
+      {"Fsp normal no value", rec.fsp[0], NO_VALUE, true},
+      {"Kh 1", rec.kh, 1.0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = example;
+    bytes.replace(at + c.offset, 8, oldblocks::D(c.value));
+    const std::string file = Write("patched.tl13", bytes);
+    ui_->ClearShown();
+    bool read = false;
+    ASSERT_NO_THROW(read = app_->ReadProjectFile(file.c_str()));
+    EXPECT_EQ(read, c.read);
+    if (c.read) {
+      EXPECT_TRUE(ui_->Shown().empty()) << Texts();
+      // Back to the project the refusals must leave alone.
+      ASSERT_TRUE(app_->ReadProjectFile(dir_.File("open.tl13").c_str()));
+      app_->GetCaseArray().GetCase(1)->SetName("残るケース");
+      continue;
+    }
+    ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
+    EXPECT_EQ(ui_->Shown()[0].text, CString(project::kCannotRead));
+    EXPECT_TRUE(ProjectBytes() == before);
+    EXPECT_EQ(app_->GetProjectPath(), path);
+  }
+}

@@ -285,6 +285,25 @@ TEST_F(TerrainXmlTest, TheDialogReadTakesTheConditionsAndTheRRFlag) {
   EXPECT_EQ(desktop_->FileChoices()[0].filter, CString("TAVIR共通地形データ(XML形式) (*.xml)|*.xml|"));
 }
 
+// Conditions no dialog allows (Fsp 1e308 or above 99, Kh above 1) are not
+// taken: the case keeps its own; those within the range are.
+TEST_F(TerrainXmlTest, TheDialogReadTakesNoConditionOutsideItsRange) {
+  const std::string path =
+      File(Vertex(0, 0, 10) + Vertex(1, 10, 10) + Vertex(2, 20, 0), Feature("FT_GROUND", "地表", {0, 1, 2}),
+           "<COND><QUAKEFLAG>1</QUAKEFLAG><FSP>1e308,99.5</FSP><KH>1.5</KH><RRMETHOD>0</RRMETHOD></COND>");
+  CCase* c = Slot(0);
+  c->SetPFs(1.25, 0);
+  c->SetPFs(1.05, 1);
+  c->SetKh(0.2);
+  app_->GetCaseArray().SetActiveCaseId(0);
+  desktop_->ScriptFile(path.c_str());
+  app_->OnCommand(ID_XML_TERRAIN_READ);
+  EXPECT_EQ(c->IsQuake(), 1);
+  EXPECT_DOUBLE_EQ(c->GetPFs(0), 1.25);
+  EXPECT_DOUBLE_EQ(c->GetPFs(1), 1.05);
+  EXPECT_DOUBLE_EQ(c->GetKh(), 0.2);
+}
+
 TEST_F(TerrainXmlTest, ACancelledOrRefusedDialogReadLeavesTheCase) {
   CCase* c = Slot(0);
   FillCase(c);

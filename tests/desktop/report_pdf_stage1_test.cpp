@@ -4,7 +4,11 @@
 // text holds the chapter heads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/application/talusk_app.h"
 #include "core/case/case.h"
@@ -12,6 +16,7 @@
 #include "core/section/load.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "platform/core/dc.h"
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
@@ -91,6 +96,75 @@ TEST(ReportPdfStage1, CancelledSearchIsMarkedOnTheListAndTheFigure) {
   for (size_t at = text.find("※計算中断：途中までの結果"); at != std::string::npos; at = text.find("※計算中断：途中までの結果", at + 1))
     ++marks;
   EXPECT_GE(marks, 2u) << text;
+  CStageManage::ResetPrintSettings();
+  app.ExitInstance();
+}
+
+// The search list of the example grown past ten thousand rows, on paper:
+// the rows from 10,000 on read 10000, 10001, ... in the text of the pages,
+// none in the exponent form (the last pages are left as
+// stage1_list_10000-N.png to look at).
+TEST(ReportPdfStage1, ListRowsFromTenThousandOnAreNumberedWhole) {
+  constexpr int kRows = 10003;
+  ExampleApp ex;
+  ASSERT_TRUE(ex.Open());
+  CTaluskApp& app = ex.app;
+  CCase* c = app.GetCaseArray().GetCase(0);
+  CRepEngine* engine = c->GetStg1RepEng();
+  ASSERT_GT(engine->GetSerialSize(), 0);
+  // Rows like the example's first one, a centre each, under one node.
+  const CRepPoint* first = engine->GetSerialAt(0);
+  auto* mesh = new CRepMesh(1, 1);
+  auto* node = new CRepPoint;
+  for (int i = 0; i < kRows; ++i) {
+    auto* p = new CRepPoint;
+    p->SetPoint(CDPoint(first->GetPoint().x + 0.001 * i, first->GetPoint().y));
+    p->m_radius = first->m_radius;
+    p->m_depth = first->m_depth;
+    for (int k = 0; k < 2; ++k) {
+      p->m_S[k] = first->m_S[k];
+      p->m_T[k] = first->m_T[k];
+      p->m_Fs[k] = first->m_Fs[k];
+      p->m_Pr[k] = first->m_Pr[k];
+    }
+    node->AddChild(p);
+  }
+  mesh->SetRepPoint(0, 0, node);
+  engine->DeleteResultAll();
+  engine->SetResultMesh(mesh);
+  ASSERT_EQ(engine->GetSerial(true)->GetSize(), kRows);
+  CStageManage::ResetPrintSettings();
+  CStageManage::SetPrnForm(1, 2, 1);
+  CStage1 stage;
+  stage.SetCasePtr(c);
+  CInsAll3 job;
+  job.BeginPrinting();
+  job.SetPrintPageNum(1);
+  stage.SetInsAll(&job);
+  stage.SetInsatu();
+  for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
+  const int pages = job.GetPageCount();
+  const std::string path = OutputDir() + "/stage1_list_10000.pdf";
+  std::filesystem::remove(path);
+  CString error;
+  const bool written =
+      plat::qt::WritePrintJobPdf(job, path.c_str(), [&](CDC* dc, int) { stage.DrawPrintPict(dc, nullptr); }, &error);
+  job.EndPrinting();
+  ASSERT_TRUE(written) << error.str();
+  RunCommand("pdftoppm -png -r 60 -f " + std::to_string(pages - 2) + " '" + path + "' '" + OutputDir() +
+             "/stage1_list_10000' 2>/dev/null");
+  const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+  // Each row number begins its line of the list.
+  std::vector<std::string> firstWords;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word;
+    if (words >> word) firstWords.push_back(word);
+  }
+  for (const char* row : {"9999", "10000", "10001", "10003"})
+    EXPECT_NE(std::find(firstWords.begin(), firstWords.end(), std::string(row)), firstWords.end()) << row;
+  EXPECT_EQ(text.find("1.00E4"), std::string::npos);
   CStageManage::ResetPrintSettings();
   app.ExitInstance();
 }

@@ -267,6 +267,15 @@ void CheckUnitMarkup(const Document& d, std::vector<std::string>& faults) {
     if (std::regex_search(t, kMarkup)) faults.push_back("\"" + t.substr(0, 60) + "\"");
 }
 
+// No infinity or NaN as the C library prints them ("inf", "-nan",
+// "INF"): a value that is no number leaves its field empty.
+void CheckNotANumbers(const Document& d, std::vector<std::string>& faults) {
+  static const std::regex kNotANumber(R"((^|[^A-Za-z0-9_])[+-]?(inf|infinity|nan)($|[^A-Za-z0-9_]))",
+                                      std::regex::icase);
+  for (const std::string& t : d.Texts())
+    if (std::regex_search(t, kNotANumber)) faults.push_back("\"" + t.substr(0, 60) + "\"");
+}
+
 // The part of the smaller box of two words that both boxes cover (0 to 1).
 double SharedPart(const PdfWord& a, const PdfWord& b) {
   const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
@@ -492,6 +501,7 @@ const std::vector<DocumentCheck>& DocumentChecks() {
       {"no unset value as a number", CheckNoValueNumbers},
       {"no value in exponent notation", CheckExponentNumbers},
       {"no unit in markup", CheckUnitMarkup},
+      {"no infinity or NaN", CheckNotANumbers},
       {"no word over another", CheckOverlappingWords},
       {"no formula without its value", CheckFormulaValues},
   };

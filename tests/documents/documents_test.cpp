@@ -133,6 +133,13 @@ class HandMade : public ::testing::Test {
     EXPECT_TRUE(ReadDocument(path, d)) << name;
     return d;
   }
+  // One text in a Word run: the faults the named check finds in it.
+  std::vector<std::string> FaultsOfRun(const char* name, const std::string& text, const char* check) const {
+    plat::ZipWriter zip;
+    zip.Add("word/document.xml",
+            std::string("<w:document xmlns:w=\"x\"><w:p><w:r><w:t>") + text + "</w:t></w:r></w:p></w:document>");
+    return Faults(Written(name, zip.Finish()), check);
+  }
   std::filesystem::path folder_;
 };
 
@@ -283,12 +290,26 @@ TEST_F(HandMade, UnitsInMarkupAreFound) {
       {"吹付工1m^2当たり単価表", true}, {"注入材料 m^3", true}, {"(kN/m{^2})", true}, {"γ{_sat}", true},
       {"吹付工1m²当たり単価表", false}, {"10.000 kN/m2", false}, {"空m³", false},      {"2^", false},
   };
-  for (const Case& c : cases) {
-    plat::ZipWriter zip;
-    zip.Add("word/document.xml", std::string("<w:document xmlns:w=\"x\"><w:p><w:r><w:t>") + c.text +
-                                     "</w:t></w:r></w:p></w:document>");
-    EXPECT_EQ(Faults(Written("units.docx", zip.Finish()), "no unit in markup").empty(), !c.fault) << c.text;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(FaultsOfRun("units.docx", c.text, "no unit in markup").empty(), !c.fault) << c.text;
+}
+
+// A value that is no number printed as the C library prints it: found in a
+// Word run and a PDF word alike; words that merely hold the letters are no
+// fault.
+TEST_F(HandMade, InfinitiesAndNaNsAreFound) {
+  struct Case {
+    const char* text;
+    bool fault;
+  } cases[] = {
+      {"inf", true},        {"Pr = inf kN/m", true}, {"-nan", true},          {"NaN", true},
+      {"-INF", true},       {"Fs infinity", true},   {"Pr = － kN/m", false}, {"information", false},
+      {"Fsinfo", false},    {"nano", false},         {"1.250", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FaultsOfRun("notanumber.docx", c.text, "no infinity or NaN").empty(), !c.fault) << c.text;
+  EXPECT_EQ(Faults(Written("notanumber.pdf", HandMadePdf(PdfText(100, 700, "Pr -nan"))), "no infinity or NaN").size(),
+            1u);
 }
 
 // Two texts on a page: whether the walk finds them over each other. In

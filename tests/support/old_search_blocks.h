@@ -120,8 +120,11 @@ inline std::string SearchEngine(int version, int repType, int sel) {
 
 // Fixture of the stage-1 engine record with distinct values, laid out by hand
 // for the given document version (700 to 1142, 1203 on). Load-case double k
-// (0-15) of load case i is 100 i + k + 0.5; slot A holds a surface, B and C
-// none; Model 1, earthquake on, Kh 0.25.
+// (1-15) of load case i is 100 i + k + 0.5, double 0 (Fsp) kStg1RecordFsp[i];
+// slot A holds a surface, B and C none; Model 1, earthquake on, Kh 0.25.
+// The planned safety factors of the stage-1 fixture: normal, earthquake,
+// temporary.
+inline constexpr double kStg1RecordFsp[3] = {1.2, 1.05, 1.5};
 inline std::string Stg1Record(int version) {
   const bool v721 = version >= 721;
   std::string s;
@@ -132,8 +135,12 @@ inline std::string Stg1Record(int version) {
   s += I(1) + I(1) + I(6);                          // InpKaiseki, TypeKaiseki, RepKyoudo
   s += D(10) + D(20);                               // RepCF
   s += D(11) + D(21) + D(12) + D(22);               // FixCF
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 16; ++k) s += D(100 * i + k + 0.5);
+  // Per load case: Fsp (planned safety factors within their range), then
+  // the results and registered values.
+  for (int i = 0; i < 3; ++i) {
+    s += D(kStg1RecordFsp[i]);
+    for (int k = 1; k < 16; ++k) s += D(100 * i + k + 0.5);
+  }
   s += I(1);                                         // GyakuRepeat
   if (v721 && version >= 801) s += I(1);            // GyakuRepNQK
   s += D(1.05) + I(0);                              // GyakuRepFs, GyakuKotei

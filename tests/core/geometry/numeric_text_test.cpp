@@ -6,6 +6,7 @@
 
 #include "core/geometry/dpoint.h"
 #include "core/geometry/numeric_text.h"
+#include "core/geometry/unit_filter.h"
 #include "platform/core/ui.h"
 
 namespace {
@@ -125,6 +126,24 @@ TEST(TextHelpers, ExpStrEmptyForMarkersAndNonNumbers) {
   EXPECT_EQ(ExpStr(8e32, 1, true), "8.0E32");
   // More decimals than "%.13e" holds are not invented.
   EXPECT_EQ(ExpStr(12345.678, 20, true), "1.2345678000000E4");
+}
+
+// The number texts of the pages never read "inf" or "nan": a value that is
+// no number leaves its field empty, as an unset one does; a large finite
+// value is still printed.
+TEST(TextHelpers, NumberTextsAreEmptyForNonNumbers) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double v : {inf, -inf, nan, -nan}) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(FixedStr(v, 2), "");
+    EXPECT_EQ(FixedStrInBrackets(v, 2), "");
+    EXPECT_EQ(CUnitFilter::ValidValStr(v, 13), "");
+    EXPECT_EQ(CUnitFilter::DblToStr(v), "");
+  }
+  EXPECT_EQ(FixedStr(1.5, 2), "1.50");
+  EXPECT_EQ(FixedStr(1e20, 0), "100000000000000000000");
+  EXPECT_EQ(CUnitFilter::DblToStr(2.5), "2.5");
 }
 
 TEST(TextHelpers, RightStrCountsShiftJisBytes) {

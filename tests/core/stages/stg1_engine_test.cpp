@@ -182,7 +182,7 @@ TEST(Stg1EngineTest, ReadsEveryLayoutOfTheRecord) {
     EXPECT_EQ(e.FixCF[1].Fai, 22);
     for (int i = 0; i < 3; ++i) {
       const double b = 100 * i + 0.5;
-      EXPECT_EQ(e.PFs[i], b + 0);
+      EXPECT_EQ(e.PFs[i], oldblocks::kStg1RecordFsp[i]);
       EXPECT_EQ(e.SiteiFs[i], b + 1);
       EXPECT_EQ(e.SiteiPr[i], b + 2);
       EXPECT_EQ(e.GyakuC[i], b + 3);

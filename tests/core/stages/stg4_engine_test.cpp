@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -613,6 +614,57 @@ TEST(Stg4EngineTest, CopiedStepsStandOnTheCaseTerrain) {
   EXPECT_NEAR(e->GetDanInfo(1, 1)->Tikei->GetY(17), 7.0, 1e-9);  // nothing cut yet
   // The source, without a case, has no terrain to give its own steps.
   EXPECT_EQ(src.GetDanInfo(0, 1)->Tikei, nullptr);
+}
+
+// A stored planned or allowed safety factor the construction-stage dialog
+// never allows (an infinity, NaN, 1e308, above 9.99), or a μ, strength or
+// bond stress that is no number: the record is refused and the engine stays
+// as it was. Each value is found in the writer's record by a distinct value
+// set before writing.
+TEST(Stg4EngineTest, StoredConditionsOutsideTheirRangeAreRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    void (*set)(CStg4Engine&, double);
+    double bad;
+  } cases[] = {
+      {"Fsp +inf", [](CStg4Engine& e, double v) { e.SetPfs(v); }, inf},
+      {"Fsp NaN", [](CStg4Engine& e, double v) { e.SetPfs(v); }, nan},
+      {"Fsp 1e308", [](CStg4Engine& e, double v) { e.SetPfs(v); }, 1e308},
+      {"Fsp 10", [](CStg4Engine& e, double v) { e.SetPfs(v); }, 10.0},
+      {"Fsp -1", [](CStg4Engine& e, double v) { e.SetPfs(v); }, -1.0},
+      {"Fsa normal -inf", [](CStg4Engine& e, double v) { e.SetFsa(0, v); }, -inf},
+      {"Fsa temporary 1e308", [](CStg4Engine& e, double v) { e.SetFsa(2, v); }, 1e308},
+      {"μ NaN", [](CStg4Engine& e, double v) { e.SetMyu(v); }, nan},
+      {"strength +inf", [](CStg4Engine& e, double v) { e.SetKyodo(v); }, inf},
+      {"bond stress NaN", [](CStg4Engine& e, double v) { e.SetFutyaku(0, v); }, nan},
+  };
+  constexpr double kMarker = 1.234567;  // within every range
+  DocVersion v(1209);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CStg4Engine written;
+    c.set(written, kMarker);
+    std::string bytes = StoreEngine(written);
+    const std::string marker = StoredWith([&](CArchive& ar) { ar << kMarker; });
+    const size_t at = bytes.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(marker, at + 1), std::string::npos);
+    {
+      // The marked record reads back.
+      CStg4Engine back;
+      LoadEngine(back, bytes);
+    }
+    bytes.replace(at, 8, StoredWith([&](CArchive& ar) { ar << c.bad; }));
+    CStg4Engine target;
+    target.SetPfs(1.5);
+    const std::string before = StoreEngine(target);
+    CMemFile f(bytes);
+    CArchive ar(&f, CArchive::load);
+    EXPECT_THROW(target.Serialize(ar), CArchiveException);
+    EXPECT_EQ(ToHex(StoreEngine(target)), ToHex(before));
+  }
 }
 
 }  // namespace TALUSK_UNITY_ID

@@ -547,6 +547,38 @@ TEST(Stage1Lists, BothModelsValuesAndMarks) {
   EXPECT_EQ(r.Blocks(f, "3").size(), 3u);
 }
 
+// A list of more than ten thousand rows: the rows from 10,000 on are
+// numbered whole (10000, 10001, ...) as the page draws them, as those below
+// are in their four places; none falls back to the exponent form ("1.00E4").
+TEST(Stage1Lists, RowsFromTenThousandOnAreNumberedWhole) {
+  constexpr int kRows = 10002;
+  ReportJob r(Straight());
+  r.c->SetRepeatCase(1);
+  SetListPoints(Engine(r), std::vector<ListPoint>(kRows, ListPoint{-1, 1.2, 1.0, 100}));
+  r.stage.CStageBase::SetInsatu();
+  r.stage.PrintEnkoKekkaItiran();
+  ASSERT_TRUE(r.job.GetErrors().empty()) << r.job.GetErrors()[0].str();
+  const char* f = "Enko_Kekka1.gfm";
+  const auto rows = r.Blocks(f, "1");
+  ASSERT_EQ(rows.size(), size_t(kRows));
+  EXPECT_EQ(r.Slot(f, "1", 0, 14), CString("   1"));
+  EXPECT_EQ(r.Slot(f, "1", 9998, 14), CString("9999"));
+  EXPECT_EQ(r.Slot(f, "1", 9999, 14), CString("10000"));
+  EXPECT_EQ(r.Slot(f, "1", kRows - 1, 14), CString("10002"));
+  r.End();
+  // The texts the pages of the last rows draw.
+  std::vector<std::string> drawn;
+  for (int page = rows[9998].page; page <= r.job.GetPageCount(); ++page) {
+    CRecordingDC dc;
+    dc.SetPrinting(true);
+    r.job.DrawPage(&dc, page, r.job.GetPageCount());
+    for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) drawn.push_back(Trimmed(op.text).str());
+  }
+  for (const char* n : {"9999", "10000", "10001", "10002"})
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), std::string(n)), drawn.end()) << n;
+  for (const std::string& t : drawn) EXPECT_EQ(t.find("E4"), std::string::npos) << t;
+}
+
 // A cancelled search says so in the title of its list: its least Fs is not
 // the search's. The mark lives with the meshes, as a cancel leaves them.
 TEST(Stage1Lists, ACancelledSearchSaysSoInTheTitle) {
