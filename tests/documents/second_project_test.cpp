@@ -803,6 +803,14 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   const std::vector<QImage> pictures = desktop_test::DocxPictures(scratch_.File("stage4.docx"));
   EXPECT_GE(pictures.size(), static_cast<size_t>(four->GetDanSize(0)));
   for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
+
+  // The project kept for a person to open in the window
+  // (desktop_out/second_project.tl13).
+  const std::string kept = desktop_test::OutputDir() + "/second_project.tl13";
+  std::filesystem::remove(kept);
+  desktop_->ScriptFile(kept.c_str());
+  EXPECT_TRUE(app_->OnSaveProjectAs()) << Shown();
+  EXPECT_TRUE(std::filesystem::is_regular_file(kept)) << Shown();
 }
 
 }  // namespace
