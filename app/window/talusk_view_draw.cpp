@@ -8,6 +8,7 @@
 #include "app/window/main_frame.h"
 #include "app/window/talusk_view.h"
 #include "core/case/case.h"
+#include "core/case/view_labels.h"
 #include "core/geometry/shape.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
@@ -59,6 +60,10 @@ void CTaluskView::OnDraw(CDC* dc) {
     m_pStageManage->DrawMark(&m_ViewInf, m_picture.Labels());
     DrawOverMark(&m_ViewInf, true);
   } else if (cached) {
+    // The section's names and lines among the labels of the stage's
+    // drawing: the member numbers and slip letters keep off the strata lines
+    // drawn before them.
+    CViewLabelScope labels(&m_ViewInf);
     c->Draw(&m_ViewInf, m_pStageManage->GetStage(), 1);
     m_pStageManage->Draw(&m_ViewInf, [&](const CViewLabels& labels) { m_picture.Keep(dc, labels, layout); });
     DrawOverMark(&m_ViewInf, true);
@@ -98,6 +103,8 @@ std::vector<double> CTaluskView::PictureLayout() const {
 void CTaluskView::DrawSection(ViewInf* view, bool withTable) {
   CCase* c = GetCase();
   const int stage = m_pStageManage ? m_pStageManage->GetStage() : 0;
+  // One drawing's labels: the section's and the stage's.
+  CViewLabelScope labels(view);
   c->Draw(view, stage, 1);
   if (m_pStageManage) m_pStageManage->Draw(view);
   DrawOverMark(view, withTable);

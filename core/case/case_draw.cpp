@@ -3,6 +3,7 @@
 // slice information of the current slip surface and the table of soil
 // constants; and the repair of the grid settings.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/case/case.h"
@@ -14,7 +15,9 @@
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 #include "core/stages/slip_labels.h"
+#include "core/stages/stg4_dan_info.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/cp932.h"
 #include "platform/core/format.h"
@@ -87,6 +90,19 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     if (stage != 3)
       for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
     for (int kind = 3; kind <= 5; ++kind) keepOffSlip(GetSuberiST3(kind));
+    // Stage 4 draws the least safe slip of the step shown and the
+    // representative slip (a printed step's own) over the section.
+    if (stage == 4) {
+      if (const CStg4DanInfo* step = m_stg4.GetSelDanInfoPtr(); step && step->MinSlip) {
+        if (auto* work = dynamic_cast<CSpSuberiWork*>(step->MinSlip)) {
+          const std::unique_ptr<CSpSuberi> slip(work->TransSpSlide(0xFFFFFFFF));
+          keepOffSlip(slip.get());
+        } else {
+          keepOffSlip(dynamic_cast<CSpSuberi*>(step->MinSlip));
+        }
+      }
+      keepOffSlip(GetSuberiRep());
+    }
     for (int kind : {SHAPE_PLANNED_GROUND, SHAPE_EXISTING_GROUND})
       for (CShape* line : m_shapes[kind]) {
         keepOff(line, false);

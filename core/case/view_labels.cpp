@@ -1,6 +1,7 @@
 #include "core/case/view_labels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -170,11 +171,15 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   const bool owned = byLine && others && !others->empty();
   // A label of one of several things (a member's number) stands nearer its
   // own than any other's.
+  // Squared distances to a segment are worked through a division: two that
+  // differ by less than this are taken as equal, so that the place a label
+  // takes does not hang on the last bits of a compiler's arithmetic.
+  constexpr double kTie = 1e-6;
   auto nearerOwn = [&](const LabelBox& c) {
     if (!owned) return true;
     const double own = SquaredDistance(c, *near, sign);
     for (const std::vector<CPoint>& other : *others)
-      if (!other.empty() && SquaredDistance(c, other, sign) <= own) return false;
+      if (!other.empty() && SquaredDistance(c, other, sign) <= own + kTie) return false;
     return true;
   };
   auto clear = [&](const LabelBox& c) {
@@ -243,7 +248,12 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
             const double d = toPoint(c, endX, endY);
             if (d > best) continue;
             const double others = offOtherEnds(c);
-            if (others <= d || (found && d == best && others <= room) || !clear(c)) continue;
+            // Nearer its own end by a quarter of the gap at least, so that
+            // it stays nearer on a device whose letters are a little
+            // smaller or larger than their cell (the printed page).
+            if (std::sqrt(others) < std::sqrt(d) + fullGap / 4.0 || (found && d == best && others <= room) ||
+                !clear(c))
+              continue;
             b = c;
             best = d;
             room = others;
@@ -266,12 +276,12 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
       for (const auto& [i, j] : RingOffsets(reach)) {
         const LabelBox c = moved(i, j, step);
         const double d = nearestLine ? SquaredDistance(c, *near, sign) : 0;
-        if (found && d >= best) continue;
+        if (found && d >= best - kTie) continue;
         if (!clear(c)) continue;
         b = c;
         best = d;
         found = true;
-        if (!nearestLine || d == 0) break;
+        if (!nearestLine || d <= kTie) break;
       }
     }
     // Else down the page until clear of the labels, lines or not.
@@ -303,8 +313,10 @@ CViewLabelScope::CViewLabelScope(CDC* dc) : m_dc(dc) {
   for (const auto& [dc, labels] : Kept())
     if (dc == m_dc) {
       m_dc = nullptr;  // an enclosing drawing keeps them already
+      m_kept = labels;
       return;
     }
+  m_kept = &m_labels;
   Kept().emplace_back(m_dc, &m_labels);
   // The lines drawn while the drawing runs: the labels written after them keep off them.
   m_watcher = m_dc->SetLineWatcher([labels = &m_labels](const std::vector<CPoint>& points) { labels->AddLine(points); });

@@ -71,12 +71,14 @@ class CViewLabelScope {
   ~CViewLabelScope();
   CViewLabelScope(const CViewLabelScope&) = delete;
   CViewLabelScope& operator=(const CViewLabelScope&) = delete;
-  // The labels and lines so far; null when an enclosing drawing keeps them.
-  const CViewLabels* Labels() const { return m_dc ? &m_labels : nullptr; }
+  // The labels and lines of the drawing so far (those of an enclosing
+  // drawing on the same context when one keeps them); null without a context.
+  const CViewLabels* Labels() const { return m_kept; }
 
  private:
   CDC* m_dc = nullptr;
   CViewLabels m_labels;
+  const CViewLabels* m_kept = nullptr;  // m_labels, or the enclosing drawing's
   std::function<void(const std::vector<CPoint>&)> m_watcher;  // the context's watcher before
 };
 

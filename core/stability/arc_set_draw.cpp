@@ -3,6 +3,7 @@
 // pass and no-pass lines, the line settings' last points, the child searches
 // and the result contours of a set.
 #include <climits>
+#include <optional>
 #include <vector>
 
 #include "core/case/view_inf.h"
@@ -13,6 +14,7 @@
 #include "core/stability/center_mesh.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
+#include "core/stability/rep_value_labels.h"
 #include "platform/core/dc.h"
 #include "platform/core/gdi.h"
 
@@ -82,10 +84,17 @@ void CArcSetRadius::DrawOnlyGrid(ViewInf* view) {
 
 void CArcSetRadius::Draw(ViewInf* view) {
   if (!DcOf(view)) return;
+  // The node values are written last, over the grid and the arcs (as a
+  // search's drawing writes those of all its meshes), so that no grid line
+  // runs through a value ("1.880" read "1,380"); a gathering open already
+  // writes them after the whole search.
+  std::optional<CRepValueGather> values;
+  if (!CRepValueLabels::Gathering()) values.emplace(m_pRepKey != nullptr && m_pRepKey->m_nContourItem == 1);
   if (m_pResultMesh && m_pRepKey)
     m_pResultMesh->DrawContour(view, m_pRepKey->m_bShowContour, m_pRepKey->m_bShowValue, 0);
   DrawOnlyGrid(view);
   if (m_pResultMesh) m_pResultMesh->DrawArc(view);
+  if (values) values->Labels().Write(view);
 }
 
 void CArcSetRadius::RubberClick(CDPoint p) {

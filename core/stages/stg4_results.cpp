@@ -13,6 +13,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
+#include "core/stability/rep_value_labels.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
@@ -186,14 +187,20 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool lines) {
   if (!search) return;
 
   const bool lineSearch = c->IsRepeatLineCase();
-  if (m_pSelDanInfo && m_pSelDanInfo->ResultMesh) {
+  {
+    // The step's node values are written after the centre grid, so that no
+    // grid line runs through a value.
     const CRepKey* key = m_pRepEngine->GetRepKey();
-    const int side = !lineSearch ? 0 : (c->IsRightUpper() ? 1 : 2);
-    m_pSelDanInfo->ResultMesh->Draw(inf, key ? key->m_bShowContour : 0, key ? key->m_bShowValue : 0, side);
-    if (m_pSelDanInfo->ChildMesh) m_pSelDanInfo->ChildMesh->Draw(inf, false);
+    CRepValueGather values(key != nullptr && key->m_nContourItem == 1);
+    if (m_pSelDanInfo && m_pSelDanInfo->ResultMesh) {
+      const int side = !lineSearch ? 0 : (c->IsRightUpper() ? 1 : 2);
+      m_pSelDanInfo->ResultMesh->Draw(inf, key ? key->m_bShowContour : 0, key ? key->m_bShowValue : 0, side);
+      if (m_pSelDanInfo->ChildMesh) m_pSelDanInfo->ChildMesh->Draw(inf, false);
+    }
+    // The centre grid and the restriction polygon (light grey when in use).
+    if (!lineSearch) m_pRepEngine->GetArcSetSelect()->DrawOnlyGrid(inf);
+    values.Labels().Write(inf);
   }
-  // The centre grid and the restriction polygon (light grey when in use).
-  if (!lineSearch) m_pRepEngine->GetArcSetSelect()->DrawOnlyGrid(inf);
   if (CSpSuberi* rep = c->GetSuberiRep()) rep->Draw(inf, 0, -1, -1, 0);
   if (lines) m_pRepEngine->DrawSen(inf);
 }

@@ -9,6 +9,7 @@
 #include "core/case/case.h"
 #include "core/case/show_info.h"
 #include "core/case/view_labels.h"
+#include "core/stages/slip_labels.h"
 #include "core/case/view_inf.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
@@ -535,6 +536,9 @@ void CStageBase::GamenInsatuS(CDC* dc, ViewInf* view, CRect rect, int type, int 
     if (right > left && top > bottom) v->SetArea(left, top, right, bottom);
     v->CalcScale();
   }
+  // The slips drawn over the section: the strata names keep off them.
+  AddViewLabelLine(v->m_pDC, SlipOutline(v.get(), slip.get()), 1);
+  if (stage == 4) AddViewLabelLine(v->m_pDC, SlipOutline(v.get(), m_pCase->GetSuberiRep()), 1);
   m_pCase->Draw(v.get(), stage, 0);
   CStg1Engine* stg1 = m_pCase->GetStg1EnginePtr();
   CRepEngine* search = stg1->GetEnkoEngine();

@@ -9,6 +9,7 @@
 #include "core/case/draw_figure_object.h"
 #include "core/case/graph_c_fai.h"
 #include "core/case/show_info.h"
+#include "core/case/view_labels.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
@@ -21,6 +22,7 @@
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/slip_labels.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "core/stages/stg3_engine.h"
@@ -289,6 +291,8 @@ void CStagePrintWord::DrawSliceFigure(ViewInf* view, CRect rect, int stage, int 
         view->m_bottom = bottom;
       }
       SetFigureArea(view, rect);
+      // The slip is drawn over the section: the strata names keep off it.
+      AddViewLabelLine(view->m_pDC, SlipOutline(view, slip), 1);
       m_pCase->Draw(view, stage, 1);
       switch (which) {
         case SliceFigure::RepRev: AdapterDrawSlip(slip, view, 1); break;

@@ -1,14 +1,17 @@
 // A second project, unlike the example: made from a new project as an
 // engineer makes it in the window (one case, a single cut slope in two
 // strata under a water line, the soil constants, a stage-1 search, Fsp set
-// after it, slip A registered, stage 2 with D19-D29 members the estimate
-// master cannot price and sprayed mortar, a stage-3 search without a
-// registered slip, a stage-4 simple check); then every printed report of it
-// written as a PDF (desktop_out/second_*.pdf), every Word report, the
-// estimate's included, and the comparison workbook kept
-// (documents_out/SecondProject.*) for the walk over every written document
-// (tests/documents/documents_test.cpp); and the values its pages print held
-// to what the results are.
+// after it, slip A registered, stage 2 with five rows of D19-D29 members
+// 1.5 m apart, their inner ends about the stratum boundary, slip A through
+// the upper three, the estimate master cannot price them all, and sprayed
+// mortar, a stage-3 search without a registered slip, a stage-4 simple
+// check); then every printed report of it written as a PDF
+// (desktop_out/second_*.pdf), every Word report, the estimate's included,
+// and the comparison workbook kept (documents_out/SecondProject.*) for the
+// walk over every written document (tests/documents/documents_test.cpp); the
+// values its pages print held to what the results are, and the labels of
+// every figure of print, Word and the window's views to the rules of the
+// example's.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -59,6 +62,7 @@
 #include "input/shapes/shape_name_dlg.h"
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
+#include "platform/core/file.h"
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
@@ -81,6 +85,7 @@
 #include "stage/search/enko_keijou_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/desktop/docx_pictures.h"
+#include "tests/desktop/figure_labels.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
 #include "tests/documents/report_pages.h"
@@ -334,24 +339,30 @@ void SecondProject::DesignStageTwo() {
   e->SetMyu(0.7);
   e->SetRamda(0.7);
   e->ClearAreaData();
+  // The area: the face from 16 m (x 18.4) down to 10.5 m (x 22.8), 7.04 m
+  // along it, its rows centred on it. Slip A leaves the face at 12.88 m: of
+  // five rows 1.5 m apart (1.17 m in height) the upper three, at 15.59,
+  // 14.42 and 13.25 m, cross it, the lower two, at 12.08 and 10.91 m, stand
+  // below it in 砂岩. The inner ends of the upper ones lie about the
+  // boundary, which falls from 13.3 m at x 13 to 12.8 m at the face.
   CHokyoArea& a = e->Area[0];
   a.Name = "切土のり面";
   a.Priority = 1;
-  a.UpperPt = CDPoint(12, 24);
-  a.LowerPt = CDPoint(24.8, 8);
+  a.UpperPt = CDPoint(18.4, 16);
+  a.LowerPt = CDPoint(22.8, 10.5);
   a.LineType = CHokyoArea::LINE_STRAIGHT;
-  a.NoriLength = std::hypot(12.8, 16.0);
-  // 補強材の配置条件: 9 to 11 rows over the 20.49 m face, one angle of 20° (no pitch), spacing
-  // 1.5 to 2.0 m by 0.5 across and the same up the face.
+  a.NoriLength = std::hypot(4.4, 5.5);
+  // 補強材の配置条件: 5 rows over the area, one angle of 20° (no pitch),
+  // spacing 1.5 m across and the same up the face.
   desktop_->ScriptDialog(CStage2_HaitiDlg::IDD, [](DialogDriver& d) {
     using H = CStage2_HaitiDlg;
-    for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{{H::IDC_DAN_FROM, "9"},
-                                                                          {H::IDC_DAN_TO, "11"},
+    for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{{H::IDC_DAN_FROM, "5"},
+                                                                          {H::IDC_DAN_TO, "5"},
                                                                           {H::IDC_DAN_PITCH, "1"},
                                                                           {H::IDC_ANGLE_FROM, "20"},
                                                                           {H::IDC_ANGLE_TO, "20"},
                                                                           {H::IDC_SH_FROM, "1.5"},
-                                                                          {H::IDC_SH_TO, "2"},
+                                                                          {H::IDC_SH_TO, "1.5"},
                                                                           {H::IDC_SH_PITCH, "0.5"}})
       EXPECT_TRUE(d.Fill(id, text)) << id;
     d.Click(H::IDC_TATE_RATE_RADIO);
@@ -359,9 +370,9 @@ void SecondProject::DesignStageTwo() {
     d.OK();
   });
   Command(shell::StageCommandMenuId(2, 3));
-  EXPECT_EQ(e->DanFrom, 9) << Shown();
-  EXPECT_EQ(e->DanTo, 11);
-  EXPECT_EQ(e->KankakuTo, 2.0);
+  EXPECT_EQ(e->DanFrom, 5) << Shown();
+  EXPECT_EQ(e->DanTo, 5);
+  EXPECT_EQ(e->KankakuTo, 1.5);
   // 補強材の長さ条件: the total length 5 to 9 m by 1 m, for slip A.
   desktop_->ScriptDialog(CStage2_LenDlg::IDD, [](DialogDriver& d) {
     using N = CStage2_LenDlg;
@@ -493,6 +504,16 @@ std::vector<std::string> Lines(const documents::Document& d) {
   return out;
 }
 
+// The labels of one figure of the project held to the rules of the
+// example's: strata names, slip letters and member numbers off the lines and
+// each other, each member's number at its own member's end, each slip letter
+// at its arc, each value of a search mesh clear of the lines drawn over it.
+void ExpectClearLabels(const CRecordingDC& dc, bool yUp, const std::string& where) {
+  for (const std::string& fault : figurelabels::LabelFaults(dc, yUp, false)) ADD_FAILURE() << where << ": " << fault;
+  for (const std::string& fault : figurelabels::SlipLetterFaults(dc, yUp)) ADD_FAILURE() << where << ": " << fault;
+  for (const std::string& fault : figurelabels::MeshValueFaults(dc, yUp)) ADD_FAILURE() << where << ": " << fault;
+}
+
 TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   // 新規, with nothing to save first.
   app_->SetProjectModified(0);
@@ -509,6 +530,7 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
 
   // The printed reports of stages 0 to 4, every item ticked, and the facing report.
   std::vector<documents::Document> printed(5);
+  int numbered = 0;
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
     CStageManage::ResetPrintSettings();
@@ -526,6 +548,19 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     EXPECT_GT(job.GetPageCount(), 1);
     const documents::Document& d = printed[static_cast<size_t>(stage)] =
         WritePdf(job, "stage" + std::to_string(stage), [&](CDC* dc, int) { manager->DrawPrintPict(dc, nullptr); });
+    // Each figure of the pages as the print draws it, frame by frame, and
+    // the member numbers where the PDF has them.
+    for (int page = 1; page <= job.GetPageCount(); ++page) {
+      if (job.GetPage(page)->frames.empty()) continue;
+      CRecordingDC text, figures;
+      job.DrawPage(&text, page, page);
+      manager->DrawPrintPict(&figures, nullptr);
+      numbered += static_cast<int>(figurelabels::MemberNumbers(figures).size());
+      const std::string where = "printed stage " + std::to_string(stage) + " page " + std::to_string(page);
+      ExpectClearLabels(figures, true, where);
+      for (const std::string& fault : figurelabels::PrintedMemberNumberFaults(d.words, page, figures))
+        ADD_FAILURE() << where << ": " << fault;
+    }
     job.EndPrinting();
     // As the example's reports: the pull-out resistance worked through, no
     // page of a heading alone.
@@ -562,6 +597,32 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   };
   std::vector<std::vector<std::string>> words;
   for (int stage = 0; stage < 5; ++stage) words.push_back(word(stage, "stage" + std::to_string(stage) + ".docx"));
+  // The pictures of the Word reports, drawn again on recording pictures.
+  for (int stage = 0; stage < 5; ++stage) {
+    CStageManage::ResetPrintSettings();
+    printitems::TickEvery(*manager, stage);
+    figurelabels::RecordingDesktop recording;
+    recording.path = scratch_.File("labels" + std::to_string(stage) + ".docx").c_str();
+    plat::SetDesktop(&recording);
+    EXPECT_EQ(manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0), 1);
+    plat::SetDesktop(&*desktop_);
+    EXPECT_FALSE(recording.drawings.empty());
+    for (size_t i = 0; i < recording.drawings.size(); ++i)
+      ExpectClearLabels(*recording.drawings[i], false,
+                        "Word stage " + std::to_string(stage) + " drawing " + std::to_string(i));
+  }
+  CStageManage::ResetPrintSettings();
+  // The views of stages 2, 3 and 4 as the window draws them.
+  for (int stage = 2; stage <= 4; ++stage) {
+    Command(shell::ID_SELECT_STAGE1 + static_cast<UINT>(stage - 1));
+    View()->Resize(1200, 800);
+    View()->OnZoomAll();
+    CRecordingDC dc;
+    View()->Paint(&dc);
+    numbered += static_cast<int>(figurelabels::MemberNumbers(dc).size());
+    ExpectClearLabels(dc, false, "view of stage " + std::to_string(stage));
+  }
+  EXPECT_GT(numbered, 0);
   // The estimate's Word report from its breakdown viewer, and the
   // comparison workbook (Type 2) of the one case, chosen as 第1案 (a
   // workbook without a case is refused).
@@ -689,10 +750,10 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   // The restraining force is added to the resistance: no report says it is
   // taken off the sliding force, and the complete report's formula is the
   // one its numbers follow. Slip A: ΣS 429.10 and ΣT 375.75 kN/m, the
-  // members' ΣSh and ΣSs as the report prints them (51.850 and 49.848):
-  // (429.10 + 51.850 + 49.848) / 375.75 = 1.4126, the decided arrangement's
-  // Fs 1.412 (taking Sh off the sliding force would give
-  // (429.10 + 49.848) / (375.75 − 51.850) = 1.479).
+  // members' ΣSh and ΣSs as the report prints them (25.487 and 18.231):
+  // (429.10 + 25.487 + 18.231) / 375.75 = 1.2583, the decided arrangement's
+  // Fs 1.258 (taking Sh off the sliding force would give
+  // (429.10 + 18.231) / (375.75 − 25.487) = 1.277).
   for (size_t stage = 0; stage < words.size(); ++stage)
     EXPECT_FALSE(says(words[stage], "滑動力から差し引く")) << "Word stage " << stage;
   EXPECT_TRUE(says(words[0], "FsA = (ΣS + ΣSh + ΣSs) / ΣT"));
@@ -744,6 +805,14 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   const std::vector<QImage> pictures = desktop_test::DocxPictures(scratch_.File("stage4.docx"));
   EXPECT_GE(pictures.size(), static_cast<size_t>(four->GetDanSize(0)));
   for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]) << i;
+
+  // The project kept for a person to open in the window
+  // (desktop_out/second_project.tl13).
+  const std::string kept = desktop_test::OutputDir() + "/second_project.tl13";
+  std::filesystem::remove(kept);
+  desktop_->ScriptFile(kept.c_str());
+  EXPECT_TRUE(app_->OnSaveProjectAs()) << Shown();
+  EXPECT_TRUE(std::filesystem::is_regular_file(kept)) << Shown();
 }
 
 }  // namespace

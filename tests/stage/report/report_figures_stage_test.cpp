@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/case/view_inf.h"
@@ -292,14 +293,18 @@ TEST(ReportFiguresStages, MembersAndSlicesWhereTheFrameMapsThem) {
     for (int i = 1; i <= f.slices; ++i) want.push_back(Format("%d", i));
     EXPECT_EQ(numbers, want);
     if (f.lines >= 3) {
-      // The member numbers stand at the feet.
+      // The member numbers stand at the feet; on stage 4's step figure,
+      // whose slip is drawn over the feet, by them (within a text height and
+      // a quarter), off the slip.
+      const bool slipOver = f.stage == 4 && std::string(f.name) == "画面表示";
       const std::vector<DrawOp> texts = dc.OpsOf(DrawOp::Kind::Text);
       int placed = 0;
       for (const DrawOp& op : texts)
         for (int k = 0; k < 3; ++k)
           if (op.text == Format("%d", k + 1)) {
             const CPoint foot = at(heads[k][0] - 4.8, heads[k][1] - 3.6);
-            placed += std::abs(op.pts[0].x - foot.x) <= 1 && std::abs(op.pts[0].y - foot.y) <= 1 ? 1 : 0;
+            const int reach = slipOver ? std::abs(op.font.height) * 5 / 4 : 1;
+            placed += std::abs(op.pts[0].x - foot.x) <= reach && std::abs(op.pts[0].y - foot.y) <= reach ? 1 : 0;
           }
       EXPECT_EQ(placed, 3);
     }
