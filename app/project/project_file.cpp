@@ -273,8 +273,9 @@ bool CTaluskApp::ReadProjectArchive(CArchive& ar, const CString& path) {
     if (CCase* active = m_caseArray.GetActiveCasePtr()) active->SetCurShapeKind(1);
     SendMain(WM_COMMAND, ID_REDRAW_CASE);
   } catch (const std::bad_alloc&) {
-    // The project is open; what shows it could not all be done.
-    plat::TellOutOfMemory();
+    // The project is open; what shows it could not all be done, which is
+    // told as such, never as an open that stopped.
+    plat::TellOutOfMemory(project::kOpenedNotShown);
   }
   return true;
 }

@@ -25,6 +25,10 @@ inline constexpr const char* kSavedRecentNotUpdated =
     "ファイルは保存しましたが、メモリが不足したため、最近使ったファイルの一覧を更新できませんでした。";
 inline constexpr const char* kSavedTitleNotUpdated =
     "ファイルは保存しましたが、メモリが不足したため、タイトルを更新できませんでした。";
+// An open whose project was read whole, when the memory ran out in showing
+// it (the recent-files list, the titles, the view).
+inline constexpr const char* kOpenedNotShown =
+    "ファイルは開きましたが、メモリが不足したため、表示を更新できませんでした。";
 extern const char* const kVersion12Notice;
 extern const char* const kVersion11Notice;
 inline constexpr const char* kSeracConverted =
