@@ -118,10 +118,14 @@ TEST(SecondProjectPages, WordCompleteReportNumbersItsHeadingsInARow) {
   const auto start = std::find(paragraphs.begin(), paragraphs.end(), "4.4 補強材の配置仕様と各補強材の抵抗力");
   ASSERT_NE(start, paragraphs.end());
   std::vector<int> numbers;
+  std::string last;
   int arrangement = 0;
   for (auto p = start + 1; p != paragraphs.end() && p->rfind("4.5", 0) != 0; ++p) {
     std::smatch m;
     if (!std::regex_search(*p, m, std::regex(R"(^\(([0-9]+)\) (.*))"))) continue;
+    // A table that goes on over the next page repeats its heading there.
+    if (*p == last) continue;
+    last = *p;
     numbers.push_back(std::stoi(m[1]));
     if (std::string(m[2]).rfind("補強材の配置", 0) == 0) ++arrangement;
   }
