@@ -42,7 +42,7 @@ int InkPixels(const QImage& img) {
 }
 
 std::string OutputDir() {
-  const auto dir = std::filesystem::current_path() / "desktop_out";
+  const std::filesystem::path dir = TALUSK_DESKTOP_OUT;
   std::filesystem::create_directories(dir);
   return dir.string();
 }
