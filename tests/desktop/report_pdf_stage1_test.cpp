@@ -35,9 +35,11 @@ using desktop_test::ExampleApp;
 
 namespace {
 // The stage-1 report of the case with the print items set, written to
-// <name>.pdf with its figures and left as <name>-N.png; its text by pdftotext
-// with the options. At least minPages pages.
-std::string PrintStage1(CCase* c, const std::string& name, const std::string& textOptions, int minPages) {
+// <name>.pdf with its figures and left as <name>-N.png (only its last
+// lastPictures pages where that is not 0); its text by pdftotext with the
+// options. At least minPages pages.
+std::string PrintStage1(CCase* c, const std::string& name, const std::string& textOptions, int minPages,
+                        int lastPictures = 0) {
   CStage1 stage;
   stage.SetCasePtr(c);
   CInsAll3 job;
@@ -46,7 +48,8 @@ std::string PrintStage1(CCase* c, const std::string& name, const std::string& te
   stage.SetInsAll(&job);
   stage.SetInsatu();
   for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
-  EXPECT_GE(job.GetPageCount(), minPages);
+  const int pages = job.GetPageCount();
+  EXPECT_GE(pages, minPages);
   const std::string path = OutputDir() + "/" + name + ".pdf";
   std::filesystem::remove(path);
   auto hook = [&](CDC* dc, int) { stage.DrawPrintPict(dc, nullptr); };
@@ -54,7 +57,8 @@ std::string PrintStage1(CCase* c, const std::string& name, const std::string& te
   const bool written = plat::qt::WritePrintJobPdf(job, path.c_str(), hook, &error);
   job.EndPrinting();
   EXPECT_TRUE(written) << error.str();
-  RunCommand("pdftoppm -png -r 60 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
+  const std::string first = lastPictures > 0 ? " -f " + std::to_string(std::max(1, pages - lastPictures + 1)) : "";
+  RunCommand("pdftoppm -png -r 60" + first + " '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
   return RunCommand("pdftotext " + textOptions + " '" + path + "' - 2>/dev/null");
 }
 }  // namespace
@@ -135,25 +139,7 @@ TEST(ReportPdfStage1, ListRowsFromTenThousandOnAreNumberedWhole) {
   ASSERT_EQ(engine->GetSerial(true)->GetSize(), kRows);
   CStageManage::ResetPrintSettings();
   CStageManage::SetPrnForm(1, 2, 1);
-  CStage1 stage;
-  stage.SetCasePtr(c);
-  CInsAll3 job;
-  job.BeginPrinting();
-  job.SetPrintPageNum(1);
-  stage.SetInsAll(&job);
-  stage.SetInsatu();
-  for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
-  const int pages = job.GetPageCount();
-  const std::string path = OutputDir() + "/stage1_list_10000.pdf";
-  std::filesystem::remove(path);
-  CString error;
-  const bool written =
-      plat::qt::WritePrintJobPdf(job, path.c_str(), [&](CDC* dc, int) { stage.DrawPrintPict(dc, nullptr); }, &error);
-  job.EndPrinting();
-  ASSERT_TRUE(written) << error.str();
-  RunCommand("pdftoppm -png -r 60 -f " + std::to_string(pages - 2) + " '" + path + "' '" + OutputDir() +
-             "/stage1_list_10000' 2>/dev/null");
-  const std::string text = RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+  const std::string text = PrintStage1(c, "stage1_list_10000", "-layout", 1, 3);
   // Each row number begins its line of the list.
   std::vector<std::string> firstWords;
   std::istringstream lines(text);

@@ -269,10 +269,7 @@ TEST_F(HandMade, ValuesInExponentNotationAreFound) {
       {"D19-1.5E", false},
   };
   for (const Case& c : cases) {
-    plat::ZipWriter zip;
-    zip.Add("word/document.xml", std::string("<w:document xmlns:w=\"x\"><w:p><w:r><w:t>") + c.text +
-                                     "</w:t></w:r></w:p></w:document>");
-    EXPECT_EQ(Faults(Written("exponent.docx", zip.Finish()), "no value in exponent notation").empty(), !c.fault)
+    EXPECT_EQ(FaultsOfRun("exponent.docx", c.text, "no value in exponent notation").empty(), !c.fault)
         << c.text;
   }
   // A PDF word as pdftotext reads it.
