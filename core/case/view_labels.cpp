@@ -83,6 +83,20 @@ double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int
   return nearest;
 }
 
+// A member's number stands this much as far from its own member's end as
+// from any other member's at most where the room allows: a number nearer
+// its own, yet not by that much, reads as standing between the two.
+constexpr double kClearlyNearer = 0.75;
+
+// Whether a member's number that stands at the squared distance `own` from
+// its member's end, and `other` from the nearest end of another member,
+// stands `ratio` as far from its own end as from the other at most, with a
+// quarter of the gap to spare, so that it stays so on a device whose
+// letters are a little smaller or larger than their cell (the printed page).
+bool ReadsAsOwn(double own, double other, int gap, double ratio) {
+  return std::sqrt(own) + gap / 4.0 <= ratio * std::sqrt(other);
+}
+
 // The grid steps within `reach` steps of a place, nearer first; of two as
 // near the one straighter below or above, below first, then the one to
 // the right.
@@ -223,8 +237,9 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
     bool found = false;
     if (owned) {
       // A member's number looks about its member's end (the point it was
-      // asked at): of the places nearer that end than any other member's,
-      // the one nearest it within a text height and the gap; half a letter
+      // asked at): of the places clearly nearer that end than any other
+      // member's (kClearlyNearer), else of those nearer it at all, the one
+      // nearest it within a text height and the gap; half a letter
       // off the other labels, and as far off the lines, else half that,
       // else crossed by none. Where the lines leave no such place (a slip surface drawn
       // through the ends), the same within two and a half text heights.
@@ -237,27 +252,26 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
       // end, the lines about it and the next stratum's line the room may be
       // a unit or two.
       const int fine = std::max(1, size.cy / 12);
-      for (const double within : {static_cast<double>(size.cy + fullGap), 2.5 * size.cy}) {
-        const int reach = static_cast<int>(within + size.cy) / fine + 1;
-        for (const auto& [labelGap, toLines] : gaps) {
-          gap = labelGap;
-          lineGap = toLines;
-          double best = within * within, room = 0;
-          for (const auto& [i, j] : RingOffsets(reach)) {
-            const LabelBox c = moved(i, j, fine);
-            const double d = toPoint(c, endX, endY);
-            if (d > best) continue;
-            const double others = offOtherEnds(c);
-            // Nearer its own end by a quarter of the gap at least, so that
-            // it stays nearer on a device whose letters are a little
-            // smaller or larger than their cell (the printed page).
-            if (std::sqrt(others) < std::sqrt(d) + fullGap / 4.0 || (found && d == best && others <= room) ||
-                !clear(c))
-              continue;
-            b = c;
-            best = d;
-            room = others;
-            found = true;
+      for (const double margin : {kClearlyNearer, 1.0}) {
+        for (const double within : {static_cast<double>(size.cy + fullGap), 2.5 * size.cy}) {
+          const int reach = static_cast<int>(within + size.cy) / fine + 1;
+          for (const auto& [labelGap, toLines] : gaps) {
+            gap = labelGap;
+            lineGap = toLines;
+            double best = within * within, room = 0;
+            for (const auto& [i, j] : RingOffsets(reach)) {
+              const LabelBox c = moved(i, j, fine);
+              const double d = toPoint(c, endX, endY);
+              if (d > best) continue;
+              const double others = offOtherEnds(c);
+              if (!ReadsAsOwn(d, others, fullGap, margin) || (found && d == best && others <= room) || !clear(c))
+                continue;
+              b = c;
+              best = d;
+              room = others;
+              found = true;
+            }
+            if (found) break;
           }
           if (found) break;
         }

@@ -36,7 +36,9 @@ class CViewLabels {
   // beside a member), a place that stands nearer its own line than any of
   // theirs: the one nearest the point asked for (the member's end) within
   // a text height and the gap of it, keeping the gaps, else half of them,
-  // else a unit off the labels and crossed by no line; only without one,
+  // else a unit off the labels and crossed by no line; of such places
+  // first those three quarters as far from that end as from any of the
+  // others' ends at most, then those nearer it at all; only without one,
   // the nearest clear place further off.
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr,
                const std::vector<std::vector<CPoint>>* others = nullptr);

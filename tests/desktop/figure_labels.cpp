@@ -113,7 +113,8 @@ double Distance(const CRect& box, CPoint p) {
 // on the water line, a letter on the mark at its corner), or two labels'
 // boxes nearer than that. On paper (yUp) the y axis points up: boxes and
 // lines are turned down the page first.
-std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap) {
+std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap,
+                                     double nearerBy) {
   static const char* const kLabels[] = {"表土", "風化砂岩", "砂岩", "崖錐", "A", "B", "C"};
   const int sign = yUp ? -1 : 1;
   std::vector<std::pair<CPoint, CPoint>> segments;
@@ -183,8 +184,10 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
     const double own = Distance(box, down(m.end));
     const std::string at = "\"" + m.text.text.str() + "\" at " + std::to_string(box.left) + "," + std::to_string(box.top);
     for (const MemberNumber& other : members)
-      if (other.end != m.end && Distance(box, down(other.end)) <= own)
-        faults.push_back(at + " nearer the end of member " + other.text.text.str() + " than its own");
+      if (other.end != m.end && (own > nearerBy * Distance(box, down(other.end)) || Distance(box, down(other.end)) <= own))
+        faults.push_back(at + " not clearly nearer its own member's end than member " + other.text.text.str() + "'s (" +
+                         std::to_string(std::lround(own)) + " to " +
+                         std::to_string(std::lround(Distance(box, down(other.end)))) + ")");
     const int height = box.Height();
     if (own > 2.5 * height)
       faults.push_back(at + " " + std::to_string(std::lround(own)) + " units from its member's end, " +
@@ -265,8 +268,13 @@ std::vector<std::string> PrintedMemberNumberFaults(const std::vector<documents::
     at << std::fixed << "\"" << word->text << "\" at (" << word->xMin << ", " << word->yMin << ")";
     const double own = distance(*word, toPoints(m.text, m.end));
     for (const MemberNumber& other : members)
-      if (other.end != m.end && distance(*word, toPoints(other.text, other.end)) <= own)
-        faults.push_back(at.str() + " nearer the end of member " + other.text.text.str() + " than its own");
+      if (other.end != m.end && own > kClearlyNearer * distance(*word, toPoints(other.text, other.end))) {
+        std::ostringstream s;
+        s.precision(1);
+        s << std::fixed << at.str() << " not clearly nearer its own member's end than member " << other.text.text.str()
+          << "'s (" << own << " to " << distance(*word, toPoints(other.text, other.end)) << " pt)";
+        faults.push_back(s.str());
+      }
     const double height = word->yMax - word->yMin;
     if (own > height * 2.5) {
       std::ostringstream s;

@@ -35,13 +35,19 @@ struct MemberNumber {
   CPoint end;
 };
 std::vector<MemberNumber> MemberNumbers(const CRecordingDC& dc);
+// A member's number stands this much nearer its own member's end than any
+// other member's at most (distance to its own end over distance to the other).
+inline constexpr double kClearlyNearer = 0.75;
 
 // The labels of a recorded drawing (strata names, slip letters and member
 // numbers) with what crosses or touches them, and each member's number
-// nearer its own member's end than any other's and near it. labelsDrawn:
+// clearly nearer its own member's end than any other's and near it. labelsDrawn:
 // the drawing writes six labels at least; keepGap: a quarter of a label's
-// height kept off the lines and the other labels.
-std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap = true);
+// height kept off the lines and the other labels; nearerBy: how far from its
+// own end a number stands at most, against another member's end
+// (kClearlyNearer; 1 where it need only be nearer).
+std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap = true,
+                                     double nearerBy = kClearlyNearer);
 // The member numbers of a printed page as the PDF has them against the ends
 // of their members, which the figures drawn again on a recording context give.
 std::vector<std::string> PrintedMemberNumberFaults(const std::vector<documents::PdfWord>& words, int page,

@@ -217,8 +217,8 @@ TEST(ViewLabels, EachMemberNumberStandsNearerItsOwnMemberThanAnyOther) {
 // left of the first end and "風化砂岩" written under the line first. "1"
 // stood left of "風化砂岩", 26 units from its end, and "2" under the water
 // line, 30 units from its; each number now stands by its own end (within a
-// text height and the gap of it), nearer that end than any other member's,
-// clear of the labels and crossed by no line.
+// text height and the gap of it), clearly nearer that end than any other
+// member's, clear of the labels and crossed by no line.
 TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
   LabelFont f(12);
   CViewLabels labels;
@@ -253,8 +253,11 @@ TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
     EXPECT_LE(own, 15.0) << "number " << i + 1 << " at " << p.x << "," << p.y;
     for (size_t k = 0; k < members.size(); ++k) {
       if (k == i) continue;
-      EXPECT_LT(own, toPoint(box, members[k].back()))
-          << "number " << i + 1 << " at " << p.x << "," << p.y << " nearer the end of member " << k + 1;
+      // Three quarters as far from its own end as from another's at most:
+      // a number only a little nearer reads as standing between the two.
+      EXPECT_LE(own, 0.75 * toPoint(box, members[k].back()))
+          << "number " << i + 1 << " at " << p.x << "," << p.y << " not clearly nearer its own end than member " << k + 1
+          << "'s";
     }
     std::vector<std::vector<CPoint>> lines = {stratum, water, arc, face};
     for (size_t k = 0; k < members.size(); ++k)
