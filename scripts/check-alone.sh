@@ -20,7 +20,7 @@ fi
 [ -z "$files" ] && exit 0
 # The tests' definitions stand for any folder: only the compile is checked.
 flags="-std=c++20 -fsyntax-only -Wall -Wextra -Wno-unused-parameter -Werror -I. $(pkg-config --cflags Qt6Widgets Qt6PrintSupport Qt6Gui)
-  -DTALUSK_TEST_DATA=\"tests/data\" -DTALUSK_DOCUMENTS_OUT=\"out\" -DTALUSK_DESKTOP_OUT=\"out\" -DTALUSK_WORD_OUT=\"out\" -DTALUSK_SYSTEM_DATA=\"SystemData/\""
+  -DTALUSK_TEST_DATA=\"tests/data\" -DTALUSK_DOCUMENTS_OUT=\"out\" -DTALUSK_DESKTOP_OUT=\"out\" -DTALUSK_SYSTEM_DATA=\"SystemData/\""
 export flags
 # A header is checked as the only include of a file.
 echo "$files" | xargs -P "${JOBS:-$(nproc)}" -I{} sh -c '

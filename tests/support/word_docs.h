@@ -106,11 +106,11 @@ inline void ExpectRatioCheck(const std::string& all, double p, double pa, bool o
   EXPECT_NE(all.substr(at, end - at).find(ok ? "・・・ OK" : "・・・ OUT"), std::string::npos) << all.substr(at, end - at);
 }
 
-// A copy of a written document in word_out/ of the build's tests folder,
-// for a person to open in a word processor.
+// A copy of a written document in word_out/ of the build's tests folder
+// (beside desktop_out/), for a person to open in a word processor.
 inline void KeepForLooking(const std::string& path, const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path dir = TALUSK_WORD_OUT;
+  const fs::path dir = fs::path(TALUSK_DESKTOP_OUT).parent_path() / "word_out";
   std::error_code ec;
   fs::create_directories(dir, ec);
   fs::copy_file(path, dir / name, fs::copy_options::overwrite_existing, ec);
