@@ -197,7 +197,7 @@ namespace {
 // The error of one part of a run (0 the method estimate, 1 the facing works
 // of a run that carries a facing) by the estimates' own check.
 int GaisanPartErr(const CGaisanRes& run, int part, int (CGaisanBase::*method)() const,
-            int (CGaisanHanBase::*facing)() const) {
+                  int (CGaisanHanBase::*facing)() const) {
   if (part == 0) return run.GetGaisan() && (run.GetGaisan()->*method)() ? 1 : 0;
   return run.IsHan() && run.GetGaisanHan() && (run.GetGaisanHan()->*facing)() ? 1 : 0;
 }

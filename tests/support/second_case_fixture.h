@@ -7,8 +7,11 @@
 #include <string>
 
 #include "app/window/stage_commands.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/grid_driver.h"
 #include "platform/core/main_messages.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/results/kekka_dlg.h"
 #include "tests/support/kept_documents.h"
 #include "tests/support/print_items.h"
 #include "tests/support/shell_fixture.h"
@@ -35,6 +38,23 @@ class SecondCaseFixture : public ShellFixture {
     ASSERT_EQ(c_, app_->GetCaseArray().GetCase(1));
     Checked();
     ui_->ClearShown();
+  }
+  // 配置決定 in the list of candidates, on the row-th listed where row > 0,
+  // else on the marked one; whether it decided (the list closed; a list that
+  // stayed open is cancelled).
+  bool DecideInTheList(int row = 0) {
+    using KD = CStage2_KekkaDlg;
+    bool decided = false;
+    desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
+      if (row > 0) {
+        EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, row));
+      }
+      d.Click(KD::IDC_DECIDE);
+      decided = d.Ended();
+      if (!decided) d.Cancel();
+    });
+    Command(shell::StageCommandMenuId(2, 7));
+    return decided;
   }
   // What a test takes of the example as it opens (asserted).
   virtual void Checked() {}

@@ -106,17 +106,7 @@ class ConditionResults : public SecondCaseFixture {
   // there, or none; what stage 1 found stays.
   // 配置決定 in the list of candidates on the second one listed, not the one
   // decided; whether the list stayed open (cancelled then).
-  bool DecideTheSecondCandidate() {
-    bool stayed = false;
-    desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
-      EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, 2));
-      d.Click(KD::IDC_DECIDE);
-      stayed = !d.Ended();
-      if (stayed) d.Cancel();
-    });
-    Command(shell::StageCommandMenuId(2, 7));
-    return stayed;
-  }
+  bool DecideTheSecondCandidate() { return !DecideInTheList(2); }
   void ExpectResults(bool kept, int fromStage = 2) {
     EXPECT_EQ(Engine()->IsResultEmpty(), fromStage <= 2 && !kept);
     EXPECT_EQ(c_->GetHkPattern(3) != nullptr, fromStage > 2 || kept);
@@ -433,14 +423,7 @@ TEST_F(ConditionResults, DecidingTheDecidedArrangementAgainKeepsItsResults) {
   c_->SetHkPattern(again, true);
   ASSERT_EQ(c_->GetHkPattern(3), again);
   ASSERT_TRUE(SameArrangement(*marked, *again));
-  bool decided = false;
-  desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
-    d.Click(KD::IDC_DECIDE);
-    decided = d.Ended();
-    if (!decided) d.Cancel();
-  });
-  Command(shell::StageCommandMenuId(2, 7));
-  EXPECT_TRUE(decided);
+  EXPECT_TRUE(DecideInTheList());
   EXPECT_EQ(Shown(), "");
   ExpectResults(true);
 }

@@ -8,7 +8,6 @@
 // arrangement with the power net's facing of another slip chosen.
 #include <string>
 
-#include "app/window/stage_commands.h"
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/rep_engine.h"
@@ -17,12 +16,9 @@
 #include "facing/dialogs/han_result_pwn_dlgs.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/ui.h"
-#include "stage/results/kekka_dlg.h"
 #include "tests/support/second_case_fixture.h"
 
 namespace {
-
-using KD = CStage2_KekkaDlg;
 
 class DecidedArrangement : public shelltest::SecondCaseFixture {
  protected:
@@ -48,17 +44,6 @@ class DecidedArrangement : public shelltest::SecondCaseFixture {
       }
     return marked;
   }
-  // 配置決定 in the list of candidates on the marked one; whether it decided.
-  bool Decide() {
-    bool decided = false;
-    desktop_->ScriptDialog(KD::IDD, [&](DialogDriver& d) {
-      d.Click(KD::IDC_DECIDE);
-      decided = d.Ended();
-      if (!decided) d.Cancel();
-    });
-    Command(shell::StageCommandMenuId(2, 7));
-    return decided;
-  }
 };
 
 TEST_F(DecidedArrangement, DecidingTheMarkedCandidateAgainAsksNothing) {
@@ -78,13 +63,13 @@ TEST_F(DecidedArrangement, DecidingTheMarkedCandidateAgainAsksNothing) {
     ASSERT_NE(Marked(), nullptr);
     ExpectLaterResults();
     if (k.decideBeforeSave) {
-      EXPECT_TRUE(Decide());
+      EXPECT_TRUE(DecideInTheList());
       EXPECT_EQ(Shown(), "");
     }
     if (k.saveAndOpen) SaveAndOpen("decided_again.tl13");
     ASSERT_NE(Marked(), nullptr);
     ui_->ClearShown();
-    EXPECT_TRUE(Decide());
+    EXPECT_TRUE(DecideInTheList());
     EXPECT_EQ(Shown(), "");
     ExpectLaterResults();
   }
@@ -105,7 +90,7 @@ TEST_F(DecidedArrangement, TheSameRowsWithAnotherSpecAsk) {
   other->SetRegist(1);
   CHokyoPattern* decided = c_->GetHkPattern(3);
   ui_->ScriptAnswers({IDNO});
-  EXPECT_FALSE(Decide());
+  EXPECT_FALSE(DecideInTheList());
   EXPECT_EQ(Shown(), "補強材の配置が変更されました。\n第３ステージ以降の計算結果をすべてクリアしますか？\n");
   EXPECT_EQ(c_->GetHkPattern(3), decided);
   ExpectLaterResults();
@@ -128,7 +113,7 @@ TEST_F(DecidedArrangement, AnotherSlipOfThePowerNetsFacingAsks) {
   ASSERT_EQ(decided->GetPwnSelect(), -1);
   choose();
   ui_->ScriptAnswers({IDNO});
-  EXPECT_FALSE(Decide());
+  EXPECT_FALSE(DecideInTheList());
   EXPECT_EQ(Shown(), "補強材の配置が変更されました。\n第３ステージ以降の計算結果をすべてクリアしますか？\n");
   EXPECT_EQ(c_->GetHkPattern(3), decided);
   ExpectLaterResults();
@@ -136,7 +121,7 @@ TEST_F(DecidedArrangement, AnotherSlipOfThePowerNetsFacingAsks) {
   decided->SetPwnSelect(chosen);
   ui_->ClearShown();
   choose();
-  EXPECT_TRUE(Decide());
+  EXPECT_TRUE(DecideInTheList());
   EXPECT_EQ(Shown(), "");
   EXPECT_NE(c_->GetHkPattern(3), decided);
   EXPECT_EQ(c_->GetHkPattern(3)->GetPwnSelect(), chosen);
