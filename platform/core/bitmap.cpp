@@ -3,11 +3,16 @@
 void CBitmap::Create(int width, int height, COLORREF fill) {
   w_ = width > 0 ? width : 0;
   h_ = height > 0 ? height : 0;
-  rgb_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_) * 3, 0);
-  for (size_t i = 0; i < rgb_.size(); i += 3) {
-    rgb_[i] = static_cast<std::uint8_t>(GetRValue(fill));
-    rgb_[i + 1] = static_cast<std::uint8_t>(GetGValue(fill));
-    rgb_[i + 2] = static_cast<std::uint8_t>(GetBValue(fill));
+  const size_t size = static_cast<size_t>(w_) * static_cast<size_t>(h_) * 3;
+  const std::uint8_t r = static_cast<std::uint8_t>(GetRValue(fill));
+  const std::uint8_t g = static_cast<std::uint8_t>(GetGValue(fill));
+  const std::uint8_t b = static_cast<std::uint8_t>(GetBValue(fill));
+  // A grey (white, black) fills every byte alike; another colour pixel by pixel.
+  rgb_.assign(size, r);
+  if (r == g && g == b) return;
+  for (size_t i = 0; i < size; i += 3) {
+    rgb_[i + 1] = g;
+    rgb_[i + 2] = b;
   }
 }
 

@@ -9,7 +9,9 @@
 #include <QPdfWriter>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -311,13 +313,11 @@ COLORREF CQtImageDC::GetPixel(int x, int y) {
 }
 
 CBitmap CQtImageDC::ToBitmap() {
-  const QImage& img = Image();
-  CBitmap bmp(img.width(), img.height());
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) {
-      const QRgb p = img.pixel(x, y);
-      bmp.SetPixel(x, y, RGB(qRed(p), qGreen(p), qBlue(p)));
-    }
+  // Row by row in the bitmap's own byte order (red, green, blue), as Qt converts it.
+  const QImage rgb = Image().convertToFormat(QImage::Format_RGB888);
+  CBitmap bmp(rgb.width(), rgb.height());
+  const size_t row = static_cast<size_t>(rgb.width()) * 3;
+  for (int y = 0; y < rgb.height(); ++y) std::memcpy(bmp.Rgb().data() + row * static_cast<size_t>(y), rgb.constScanLine(y), row);
   return bmp;
 }
 

@@ -3,6 +3,7 @@
 // to the Word-output module under its name. The picture name and the report
 // stage choose the drawing (the table below).
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <climits>
 #include <cstring>
@@ -138,15 +139,20 @@ bool FramedOnSection(const std::string& name) {
 CRect InkBox(const CBitmap& b) {
   CRect box(b.Width(), b.Height(), 0, 0);
   const std::vector<std::uint8_t>& rgb = b.Rgb();
+  const size_t width = static_cast<size_t>(b.Width()) * 3;
+  const std::vector<std::uint8_t> white(width, 255);
   for (int y = 0; y < b.Height(); ++y) {
-    const std::uint8_t* row = rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(b.Width()) * 3;
-    for (int x = 0; x < b.Width(); ++x)
-      if (row[3 * x] != 255 || row[3 * x + 1] != 255 || row[3 * x + 2] != 255) {
-        box.left = std::min<int>(box.left, x);
-        box.right = std::max<int>(box.right, x + 1);
-        box.top = std::min<int>(box.top, y);
-        box.bottom = std::max<int>(box.bottom, y + 1);
-      }
+    const std::uint8_t* row = rgb.data() + static_cast<size_t>(y) * width;
+    // Most rows are white: those are passed over whole.
+    if (std::memcmp(row, white.data(), width) == 0) continue;
+    // Else from each side to the first byte that is not white.
+    size_t first = 0, last = width - 1;
+    while (row[first] == 255) ++first;
+    while (row[last] == 255) --last;
+    box.left = std::min<int>(box.left, static_cast<int>(first / 3));
+    box.right = std::max<int>(box.right, static_cast<int>(last / 3) + 1);
+    box.top = std::min<int>(box.top, y);
+    box.bottom = std::max<int>(box.bottom, y + 1);
   }
   return box;
 }
