@@ -55,30 +55,48 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBo
   return t0 < t1;
 }
 
+// How far [lo, hi] lies outside [from, to] (0 where they overlap).
+double Outside(double lo, double hi, double from, double to) {
+  double d = 0.0;
+  if (from - hi > d) d = from - hi;
+  if (lo - to > d) d = lo - to;
+  return d;
+}
+
+// The squared distance from a box to a point (down the page).
+double SquaredToPoint(const LabelBox& c, double x, double y) {
+  const double dx = Outside(x, x, c.left, c.right), dy = Outside(y, y, c.top, c.bottom);
+  return dx * dx + dy * dy;
+}
+
 // The squared distance from the box to the polyline (0 where it runs
-// through the box); the largest double for no line.
+// through the box); the largest double for no line. The nearest point of
+// the line is taken first; a segment whose bounding box then lies further
+// off than that (by more than any rounding of the distance to it) is passed
+// over: it can neither run through the box nor come nearer.
 double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign) {
   double nearest = std::numeric_limits<double>::max();
-  auto toBox = [&](double x, double y) {
-    const double dx = std::max({0.0, box.left - x, x - box.right});
-    const double dy = std::max({0.0, box.top - y, y - box.bottom});
-    return dx * dx + dy * dy;
-  };
+  for (const CPoint& p : line) nearest = std::min(nearest, SquaredToPoint(box, p.x, static_cast<double>(p.y) * sign));
   auto toSegment = [](double px, double py, double ax, double ay, double bx, double by) {
     const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
-    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
+    double t = len > 0 ? ((px - ax) * vx + (py - ay) * vy) / len : 0.0;
+    if (t < 0.0) t = 0.0;
+    if (t > 1.0) t = 1.0;
     const double dx = ax + t * vx - px, dy = ay + t * vy - py;
     return dx * dx + dy * dy;
   };
-  for (size_t i = 0; i < line.size(); ++i) {
+  constexpr double kRounding = 1e-6;
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
     const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
-    nearest = std::min(nearest, toBox(ax, ay));
-    if (i + 1 == line.size()) break;
     const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+    const double gx = Outside(std::min(ax, bx), std::max(ax, bx), box.left, box.right);
+    const double gy = Outside(std::min(ay, by), std::max(ay, by), box.top, box.bottom);
+    if (gx * gx + gy * gy > nearest + kRounding) continue;
     if (SegmentCrossesBox(ax, ay, bx, by, box)) return 0;
-    for (const auto& [cx, cy] : {std::pair<double, double>(box.left, box.top), {box.right, box.top},
-                                 {box.left, box.bottom}, {box.right, box.bottom}})
-      nearest = std::min(nearest, toSegment(cx, cy, ax, ay, bx, by));
+    nearest = std::min(nearest, toSegment(box.left, box.top, ax, ay, bx, by));
+    nearest = std::min(nearest, toSegment(box.right, box.top, ax, ay, bx, by));
+    nearest = std::min(nearest, toSegment(box.left, box.bottom, ax, ay, bx, by));
+    nearest = std::min(nearest, toSegment(box.right, box.bottom, ax, ay, bx, by));
   }
   return nearest;
 }
@@ -142,14 +160,26 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
   for (size_t l = 0; l < m_lines.size(); ++l) {
     const std::vector<CPoint>& line = m_lines[l];
     // The label's own line (a member beside its number) may touch it: the
-    // number stands at the member's end.
-    const int m = m_margins[l] + (own && SameLine(line, *own) ? 0 : gap);
-    const LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
+    // number stands at the member's end. Whether this is the own line is
+    // asked only once a segment comes within the wider margin.
+    int m = m_margins[l] + gap;
+    bool asked = !own || gap == 0;
+    LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     for (size_t i = 0; i + 1 < line.size(); ++i) {
       const int ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
-      if (std::max(ax, bx) <= box.left || std::min(ax, bx) >= box.right || std::max(ay, by) <= box.top ||
-          std::min(ay, by) >= box.bottom)
-        continue;
+      auto apart = [&] {
+        return std::max(ax, bx) <= box.left || std::min(ax, bx) >= box.right || std::max(ay, by) <= box.top ||
+               std::min(ay, by) >= box.bottom;
+      };
+      if (apart()) continue;
+      if (!asked) {
+        asked = true;
+        if (SameLine(line, *own)) {
+          m = m_margins[l];
+          box = LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
+          if (apart()) continue;
+        }
+      }
       if (SegmentCrossesBox(ax, ay, bx, by, box)) return true;
     }
   }
@@ -199,12 +229,6 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   auto clear = [&](const LabelBox& c) {
     return !Covers(c, m_boxes, gap) && !Crossed(c, sign, lineGap, byLine ? near : nullptr) && nearerOwn(c);
   };
-  // The squared distance from a box to a point (down the page).
-  auto toPoint = [](const LabelBox& c, double x, double y) {
-    const double dx = std::max({0.0, c.left - x, x - c.right});
-    const double dy = std::max({0.0, c.top - y, y - c.bottom});
-    return dx * dx + dy * dy;
-  };
   // How far a box stands from the ends of the other things' lines (where
   // they end, as this one's ends where it is asked for): of two places as
   // near its own end, a member's number takes the one further from the
@@ -213,7 +237,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
     double nearest = std::numeric_limits<double>::max();
     for (const std::vector<CPoint>& other : *others)
       if (!other.empty())
-        nearest = std::min(nearest, toPoint(c, other.back().x, static_cast<double>(other.back().y) * sign));
+        nearest = std::min(nearest, SquaredToPoint(c, other.back().x, static_cast<double>(other.back().y) * sign));
     return nearest;
   };
   if (!clear(b)) {
@@ -261,7 +285,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
             double best = within * within, room = 0;
             for (const auto& [i, j] : RingOffsets(reach)) {
               const LabelBox c = moved(i, j, fine);
-              const double d = toPoint(c, endX, endY);
+              const double d = SquaredToPoint(c, endX, endY);
               if (d > best) continue;
               const double others = offOtherEnds(c);
               if (!ReadsAsOwn(d, others, fullGap, margin) || (found && d == best && others <= room) || !clear(c))
