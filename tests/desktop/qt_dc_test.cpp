@@ -45,6 +45,27 @@ TEST(QtDC, LinesAndRectanglesCoverThePixelsOfGdi) {
   EXPECT_EQ(dc.GetPixel(4, 36), kWhite);
 }
 
+// The bitmap of a drawing holds each pixel the device shows, red, green and
+// blue in their places, on a width whose rows Qt pads (3 bytes a pixel).
+TEST(QtDC, TheBitmapOfADrawingHoldsEveryPixelAsTheDeviceShowsIt) {
+  CQtImageDC dc(7, 5);
+  dc.FillSolidRect(1, 1, 3, 2, RGB(10, 200, 30));
+  dc.FillSolidRect(6, 0, 1, 5, RGB(250, 5, 128));
+  dc.FillSolidRect(0, 4, 2, 1, kBlack);
+  const CBitmap b = dc.ToBitmap();
+  ASSERT_EQ(b.Width(), 7);
+  ASSERT_EQ(b.Height(), 5);
+  ASSERT_EQ(b.Rgb().size(), 7u * 5u * 3u);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(b.GetPixel(x, y), dc.GetPixel(x, y)) << x << "," << y;
+  // Pixel (6, 1) starts at (1 * 7 + 6) * 3 = 39.
+  EXPECT_EQ(b.Rgb()[39], 250);
+  EXPECT_EQ(b.Rgb()[40], 5);
+  EXPECT_EQ(b.Rgb()[41], 128);
+  EXPECT_EQ(b.GetPixel(2, 2), RGB(10, 200, 30));
+  EXPECT_EQ(b.GetPixel(0, 0), kWhite);
+}
+
 TEST(QtDC, MetricModesPutYUpAndScaleByTheResolution) {
   // MM_LOMETRIC: 0.1 mm units; at 96 dpi 254 units are 96 pixels, y upward.
   CQtImageDC dc(200, 200);
