@@ -56,12 +56,7 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBo
 }
 
 // How far [lo, hi] lies outside [from, to] (0 where they overlap).
-double Outside(double lo, double hi, double from, double to) {
-  double d = 0.0;
-  if (from - hi > d) d = from - hi;
-  if (lo - to > d) d = lo - to;
-  return d;
-}
+double Outside(double lo, double hi, double from, double to) { return std::max({0.0, from - hi, lo - to}); }
 
 // The squared distance from a box to a point (down the page).
 double SquaredToPoint(const LabelBox& c, double x, double y) {
@@ -79,9 +74,7 @@ double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int
   for (const CPoint& p : line) nearest = std::min(nearest, SquaredToPoint(box, p.x, static_cast<double>(p.y) * sign));
   auto toSegment = [](double px, double py, double ax, double ay, double bx, double by) {
     const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
-    double t = len > 0 ? ((px - ax) * vx + (py - ay) * vy) / len : 0.0;
-    if (t < 0.0) t = 0.0;
-    if (t > 1.0) t = 1.0;
+    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
     const double dx = ax + t * vx - px, dy = ay + t * vy - py;
     return dx * dx + dy * dy;
   };
@@ -93,10 +86,9 @@ double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int
     const double gy = Outside(std::min(ay, by), std::max(ay, by), box.top, box.bottom);
     if (gx * gx + gy * gy > nearest + kRounding) continue;
     if (SegmentCrossesBox(ax, ay, bx, by, box)) return 0;
-    nearest = std::min(nearest, toSegment(box.left, box.top, ax, ay, bx, by));
-    nearest = std::min(nearest, toSegment(box.right, box.top, ax, ay, bx, by));
-    nearest = std::min(nearest, toSegment(box.left, box.bottom, ax, ay, bx, by));
-    nearest = std::min(nearest, toSegment(box.right, box.bottom, ax, ay, bx, by));
+    for (const auto& [cx, cy] : {std::pair<double, double>(box.left, box.top), {box.right, box.top},
+                                 {box.left, box.bottom}, {box.right, box.bottom}})
+      nearest = std::min(nearest, toSegment(cx, cy, ax, ay, bx, by));
   }
   return nearest;
 }

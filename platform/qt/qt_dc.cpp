@@ -317,7 +317,8 @@ CBitmap CQtImageDC::ToBitmap() {
   const QImage rgb = Image().convertToFormat(QImage::Format_RGB888);
   CBitmap bmp(rgb.width(), rgb.height());
   const size_t row = static_cast<size_t>(rgb.width()) * 3;
-  for (int y = 0; y < rgb.height(); ++y) std::memcpy(bmp.Rgb().data() + row * static_cast<size_t>(y), rgb.constScanLine(y), row);
+  for (int y = 0; y < rgb.height(); ++y)
+    std::memcpy(bmp.Rgb().data() + row * static_cast<size_t>(y), rgb.constScanLine(y), row);
   return bmp;
 }
 
