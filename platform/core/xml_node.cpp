@@ -428,7 +428,10 @@ void XmlPut(CFile& file, std::string_view bytes) { file.Write(bytes.data(), byte
 
 }  // namespace
 
-void CXmlNode::WriteXmlHeader(CFile& file) { XmlPut(file, std::string(kDeclaration) + "\r\n"); }
+void CXmlNode::WriteXmlHeader(CFile& file) {
+  XmlPut(file, kDeclaration);
+  XmlPut(file, "\r\n");
+}
 
 void CXmlNode::WriteNode(CFile& file) const {
   // Iterative pre-order walk: each frame is a node and the next child to write.

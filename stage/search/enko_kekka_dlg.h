@@ -60,6 +60,9 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   void SetDataPtr(CCase* c, ViewInf* view, int stage);
   // Runs the dialog, then takes its drawing out of the view.
   INT_PTR DoModal() override;
+  // A list created without its modal loop (a picture of it, say) puts the
+  // drawing state it set back when its window goes, as the loop's end does.
+  void PostNcDestroy() override { OnDestroyDlg(); }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

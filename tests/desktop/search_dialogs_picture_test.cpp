@@ -8,6 +8,7 @@
 #include "core/case/case_array.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "platform/core/ui.h"
 #include "stage/conditions/gyaku_select_dlg.h"
@@ -47,6 +48,7 @@ TEST(SearchDialogsPicture, ResultListsOfBothStages) {
   int argc = 0;
   plat::qt::Backend backend(argc, nullptr);
   plat::ScopedHeadlessUi ui;
+  const int drawEnko = CRepMesh::IsDrawEnko();
   cut_section::Section s{cut_section::Grid{24, 32, 2, 24, 44, 2, 14, 26, 3}};
   s.c->SetPFs(1.2, 0);
   s.c->SetPFs(1.0, 1);
@@ -63,6 +65,9 @@ TEST(SearchDialogsPicture, ResultListsOfBothStages) {
     dlg.SetDataPtr(s.c.get(), nullptr, 3);
     Grab(dlg, "search_11028_stage3.png");
   }
+  // The lists drew their circles while open; once gone, the later drawings
+  // of the process are drawn as before.
+  EXPECT_EQ(CRepMesh::IsDrawEnko(), drawEnko);
 }
 
 // The example's stage-3 result list, as the stage-3 search command opens it,
@@ -71,6 +76,7 @@ TEST(SearchDialogsPicture, ResultListsOfBothStages) {
 TEST(SearchDialogsPicture, ExampleStageThreeList) {
   desktop_test::ExampleApp e;
   ASSERT_TRUE(e.Open());
+  const int drawEnko = CRepMesh::IsDrawEnko();
   CCase* c = e.app.GetCaseArray().GetCase(0);
   ASSERT_NE(c, nullptr);
   ASSERT_GT(c->GetStg3RepEng()->GetSerialSize(), 0);
@@ -80,5 +86,6 @@ TEST(SearchDialogsPicture, ExampleStageThreeList) {
   dlg.Item<CSpreadSheet60>(CStage1_EnkoKekkaDlg::IDC_GRID)->SetLeftCol(CStage1_EnkoKekkaDlg::COL_T);
   plat::qt::GrabDialog(dlg).save(QString::fromStdString(desktop_test::OutputDir() + "/search_11028_example_stage3.png"));
   dlg.DestroyWindow();
+  EXPECT_EQ(CRepMesh::IsDrawEnko(), drawEnko);
   e.app.ExitInstance();
 }
