@@ -99,11 +99,11 @@ TEST_F(ProjectFileAllocFailure, EachAllocationThatFailsIsToldAndLeavesTheProject
         // A failure past the read or the write (the title, the view) is told;
         // one a step gets over by itself (a recalculation made again later)
         // is not. Either way the project is the file's, under its name.
-        // A save says what did not follow its whole file, never that it stopped.
+        // Each says what did not follow its whole file, never that it stopped.
         EXPECT_LE(ui_->Shown().size(), 1u) << Texts();
         if (!ui_->Shown().empty()) {
           EXPECT_EQ(ui_->Shown()[0].text,
-                    CString(step.open ? plat::kOutOfMemoryText : project::kSavedRecentNotUpdated));
+                    CString(step.open ? project::kOpenedNotShown : project::kSavedRecentNotUpdated));
         }
         EXPECT_TRUE(ProjectBytes() == done);
         EXPECT_EQ(app_->GetProjectPath(), pathDone);
