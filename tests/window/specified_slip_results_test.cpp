@@ -26,6 +26,9 @@
 #include "stage/conditions/sitei_cfai_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
 #include "tests/support/second_case_fixture.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
 
 namespace {
 
@@ -225,3 +228,5 @@ TEST_F(SpecifiedSlipResults, EachInputThatChangesTheSlipsResultsAsksAboutTheResu
 }
 
 }  // namespace
+
+}  // namespace TALUSK_UNITY_ID
