@@ -8,6 +8,7 @@
 #include "app/document/talusk_doc.h"
 #include "app/exchange/case_terrain_xml.h"
 #include "core/case/case.h"
+#include "core/case/case_array.h"
 #include "core/case/result_inputs.h"
 #include "core/geometry/library_globals.h"
 #include "core/section/terrain_xml_document.h"
@@ -61,6 +62,17 @@ bool WriteTerrainOrTell(CZCmnStructure& doc, const CString& path) {
   }
 }
 
+// The unit weight of water holds for every case: the other cases' results
+// were worked with the one in force. Before a read that brings another one,
+// the question about them; false on No (nothing is to be read).
+bool OtherCasesTakeGammaW(CCaseArray& cases, const CCase* read, const CZCmnStructure& doc) {
+  if (xchg::TerrainXmlGammaW(doc) == CCase::GetGammaW()) return true;
+  std::vector<CCase*> others;
+  for (int i = 0; i < cases.GetSize(); ++i)
+    if (CCase* other = cases.GetCase(i); other && other != read) others.push_back(other);
+  return ConfirmClearAfterChange(others, "水の単位体積重量", 1);
+}
+
 }  // namespace
 
 int CTaluskApp::GetActiveStage() const {
@@ -85,14 +97,7 @@ void CTaluskApp::ReadCommonTerrainXml() {
   // dialog or a refused file leaves the case as it was.
   CZCmnStructure doc;
   if (!doc.ReadXML(CurrentFolder(), AfxGetMainWnd())) return;
-  // The unit weight of water holds for every case: the other cases' results
-  // were worked with the one in force. No reads nothing.
-  if (xchg::TerrainXmlGammaW(doc) != CCase::GetGammaW()) {
-    std::vector<CCase*> others;
-    for (int i = 0; i < m_caseArray.GetSize(); ++i)
-      if (CCase* other = m_caseArray.GetCase(i); other && other != c) others.push_back(other);
-    if (!ConfirmClearAfterChange(others, "水の単位体積重量", 1)) return;
-  }
+  if (!OtherCasesTakeGammaW(m_caseArray, c, doc)) return;
   CWaitCursor wait;
   c->ClearShapeResult();
   const xchg::TerrainReadResult r = xchg::ApplyTerrainXml(doc, *c, xchg::TerrainReadKind::Dialog, 0, stage);
@@ -106,6 +111,7 @@ void CTaluskApp::ReadCommonTerrainXmlDirect(const CString& path, int caseIndex) 
   if (!c) return;
   CZCmnStructure doc;
   if (!ReadTerrainFile(doc, path)) return;
+  if (!OtherCasesTakeGammaW(m_caseArray, c, doc)) return;
   CWaitCursor wait;
   c->ClearShapeResult();
   const xchg::TerrainReadResult r =

@@ -1,6 +1,9 @@
 #include "stage/conditions/sitei_keisan_dlg.h"
 
+#include <functional>
+
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/suberi.h"
 #include "core/stages/stg1_engine.h"
@@ -10,6 +13,7 @@
 #include "platform/core/ui.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/conditions/sitei_cfai_dlg.h"
+#include "stage/conditions/sitei_keisan_values.h"
 #include "stage/conditions/syousai_info_dlg.h"
 #include "stage/controller/stage_messages.h"
 #include "platform/core/sheet_helpers.h"
@@ -17,6 +21,8 @@
 namespace {
 using SiteiD = CStage1_SiteiKeisanDlg;
 constexpr short kSiteiDeleteKey = 46;
+// What the entered sums and their option and kind are called in the question.
+constexpr const char* kSiteiKaisekiName = "解析済の値";
 
 // The controls of the back-calculation and of the strength of the slip.
 constexpr int kSiteiGyakuControls[] = {
@@ -80,9 +86,6 @@ BOOL CStage1_SiteiKeisanDlg::OnInitDialog() {
   m_calc.CreateCalc(m_pCase);
   m_calc.CreateSliceList(-1);
   Compute();
-  m_bKaiseki = m_pCase->IsInpKaiseki() ? 1 : 0;
-  m_nInpKind = m_pCase->GetTypeKaiseki() == 1 ? 1 : 0;
-  m_nGyakuNQK = m_pCase->IsKasetu() || m_pCase->GetGyakuNQK() != 1 ? 0 : 1;
   if (m_pCase->IsKasetu()) {
     for (CSpreadSheet60* g : {&m_result, &m_kaiseki}) sheet::SetText(*g, 1, 0, CString("仮設"));
     SetDlgItemText(IDC_GYAKU_NORMAL, "仮設");
@@ -95,6 +98,14 @@ BOOL CStage1_SiteiKeisanDlg::OnInitDialog() {
   }
   m_kaiseki.Events().change = [this](long col, long row) { OnKaisekiCell(col, row); };
   m_kaiseki.Events().keyDown = [this](short* key, short) { OnKaisekiKey(key); };
+  ShowCase();
+  return TRUE;
+}
+
+void CStage1_SiteiKeisanDlg::ShowCase() {
+  m_bKaiseki = m_pCase->IsInpKaiseki() ? 1 : 0;
+  m_nInpKind = m_pCase->GetTypeKaiseki() == 1 ? 1 : 0;
+  m_nGyakuNQK = m_pCase->IsKasetu() || m_pCase->GetGyakuNQK() != 1 ? 0 : 1;
   UpdateData(FALSE);
   Fill();
   WriteResultGrid();
@@ -102,7 +113,29 @@ BOOL CStage1_SiteiKeisanDlg::OnInitDialog() {
   EnableRules();
   SetDlgItemText(IDC_GYAKU_LABEL, m_pCase->GetGyakuName(0));
   RedrawGraph();
-  return TRUE;
+}
+
+void CStage1_SiteiKeisanDlg::Change(const char* what, const std::function<void()>& change) {
+  if (m_bChanging) {
+    change();
+    return;
+  }
+  CStg1Engine* e = m_pCase->GetStg1EnginePtr();
+  const CSiteiKeisanValues kept(*e);
+  m_bChanging = true;
+  change();
+  // The arrangement, its check and the steps were worked with the slip's
+  // Fs and Pr and the strength they came from.
+  const bool changed = kept.DiffersFrom(*e);
+  const bool taken = !changed || ConfirmClearAfterChange({m_pCase}, what, 2);
+  m_bChanging = false;
+  if (!changed) return;
+  if (taken) {
+    stage::SendModified();
+    return;
+  }
+  kept.PutBack(*e);
+  ShowCase();
 }
 
 void CStage1_SiteiKeisanDlg::Compute() {
@@ -221,29 +254,31 @@ void CStage1_SiteiKeisanDlg::EnableRules() {
 }
 
 void CStage1_SiteiKeisanDlg::OnKaisekiCheck() {
-  UpdateData(TRUE);
-  m_pCase->SetInpKaiseki(m_bKaiseki);
-  if (m_bKaiseki) {
-    ReadKaisekiGrid();
-    WriteKaisekiGrid();
-  } else {
-    Compute();
-    WriteResultGrid();
-  }
-  Fill();
-  EnableRules();
-  stage::SendModified();
+  Change(kSiteiKaisekiName, [this] {
+    UpdateData(TRUE);
+    m_pCase->SetInpKaiseki(m_bKaiseki);
+    if (m_bKaiseki) {
+      ReadKaisekiGrid();
+      WriteKaisekiGrid();
+    } else {
+      Compute();
+      WriteResultGrid();
+    }
+    Fill();
+    EnableRules();
+  });
   RedrawGraph();
 }
 
 void CStage1_SiteiKeisanDlg::OnInputKind() {
-  UpdateData(TRUE);
-  m_pCase->SetTypeKaiseki(m_nInpKind);
-  ReadKaisekiGrid();
-  Fill();
-  WriteKaisekiGrid();
-  EnableRules();
-  stage::SendModified();
+  Change(kSiteiKaisekiName, [this] {
+    UpdateData(TRUE);
+    m_pCase->SetTypeKaiseki(m_nInpKind);
+    ReadKaisekiGrid();
+    Fill();
+    WriteKaisekiGrid();
+    EnableRules();
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnKaisekiCell(long col, long row) {
@@ -258,10 +293,11 @@ void CStage1_SiteiKeisanDlg::OnKaisekiCell(long col, long row) {
       return;
     }
   }
-  ReadKaisekiGrid();
-  Fill();
-  WriteKaisekiGrid();
-  stage::SendModified();
+  Change(kSiteiKaisekiName, [this] {
+    ReadKaisekiGrid();
+    Fill();
+    WriteKaisekiGrid();
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnKaisekiKey(short* key) {

@@ -3,8 +3,12 @@
 // sums of the slices or sums entered from an earlier analysis, the
 // back-calculation of C or φ of the back-calculated parts from an assumed
 // safety factor Fs0, the specified C-φ pairs and the C-tanφ relation graph.
-// Every change is written into the case at once.
+// Every change is written into the case at once; one that changes what the
+// arrangement and the later stages were worked with asks first whether
+// their results go, and No puts it back.
 #pragma once
+
+#include <functional>
 
 #include "core/stability/calc_driver.h"
 #include "platform/core/dialog.h"
@@ -47,6 +51,15 @@ class CStage1_SiteiKeisanDlg : public CDialog {
   int GyakuCondition() const;
 
  private:
+  // ---- Changes ----
+  // One change of the person's; every handler writes the values of the
+  // slip through it. When it changed one of them and the case holds
+  // results from stage 2 on, "<what>が変更されました。…第２ステージ以降…";
+  // No puts every value back into the case and the controls. Asked once:
+  // a change made inside another is part of it.
+  void Change(const char* what, const std::function<void()>& change);
+  // The controls as the case holds its values.
+  void ShowCase();
   // ---- Results ----
   void Compute();
   void ComputePrOnly();
@@ -87,6 +100,7 @@ class CStage1_SiteiKeisanDlg : public CDialog {
   int m_nInpKind = 0;
   int m_nGyakuNQK = 0;
   int m_bKaiseki = 0;
+  bool m_bChanging = false;
   CSpreadSheet60 m_result;
   CSpreadSheet60 m_kaiseki;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/case/case.h"
-#include "core/case/result_inputs.h"
 #include "core/geometry/unit_filter.h"
 #include "core/section/kyoudo.h"
 #include "core/stages/stg1_engine.h"
@@ -15,12 +14,14 @@
 #include "stage/conditions/gyaku_select_dlg.h"
 #include "stage/conditions/sitei_cfai_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
-#include "stage/controller/stage_messages.h"
 #include "stage/report/cfai_graph.h"
 
 namespace {
 constexpr double kGyakuPi = 3.1415926536;
 constexpr COLORREF kGyakuFace = RGB(240, 240, 240);
+// What the strength entries are called in the question about the results.
+constexpr const char* kGyakuCName = "粘着力C";
+constexpr const char* kGyakuFaiName = "内部摩擦角φ";
 
 // Whether an edit's value differs from the stored one: a program's own
 // write of the edit then starts nothing.
@@ -96,39 +97,43 @@ void CStage1_SiteiKeisanDlg::OnFs0() {
   CStg1Engine* e = m_pCase->GetStg1EnginePtr();
   const double v = EditValue(IDC_FS0);
   if (!GyakuDiffers(v, e->SiteiFs0)) return;
-  e->SiteiFs0 = v;
-  BackCalc(0);
-  Fill();
-  stage::SendModified();
+  Change("仮定安全率Fs0", [&] {
+    e->SiteiFs0 = v;
+    BackCalc(0);
+    Fill();
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnC() {
   const double v = EditValue(IDC_C);
   if (!GyakuDiffers(v, m_pCase->GetGyakuC(0))) return;
-  m_pCase->SetGyakuC(v, 0);
-  BackCalc(1);
-  Fill();
-  stage::SendModified();
+  Change(kGyakuCName, [&] {
+    m_pCase->SetGyakuC(v, 0);
+    BackCalc(1);
+    Fill();
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnFai() {
   const double v = EditValue(IDC_FAI);
   if (!GyakuDiffers(v, m_pCase->GetGyakuFai(0))) return;
-  m_pCase->SetGyakuFai(v, 0);
-  SetEditValue(IDC_TANFAI, m_pCase->GetGyakuTanFai(0));
-  BackCalc(2);
-  Fill();
-  stage::SendModified();
+  Change(kGyakuFaiName, [&] {
+    m_pCase->SetGyakuFai(v, 0);
+    SetEditValue(IDC_TANFAI, m_pCase->GetGyakuTanFai(0));
+    BackCalc(2);
+    Fill();
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnTanFai() {
   const double v = EditValue(IDC_TANFAI);
   if (!GyakuDiffers(v, m_pCase->GetGyakuTanFai(0))) return;
-  m_pCase->SetGyakuFai(GyakuFaiOfTan(v), 0);
-  SetEditValue(IDC_FAI, m_pCase->GetGyakuFai(0));
-  BackCalc(2);
-  Fill();
-  stage::SendModified();
+  Change(kGyakuFaiName, [&] {
+    m_pCase->SetGyakuFai(GyakuFaiOfTan(v), 0);
+    SetEditValue(IDC_FAI, m_pCase->GetGyakuFai(0));
+    BackCalc(2);
+    Fill();
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnFsp(int column) {
@@ -136,16 +141,12 @@ void CStage1_SiteiKeisanDlg::OnFsp(int column) {
   const int id = column == 0 ? IDC_FSP : IDC_FSP_QUAKE;
   const double v = EditValue(id);
   if (!GyakuDiffers(v, m_pCase->GetPFs(cs))) return;
-  // The arrangement was designed and judged against the Fsp in force: No
-  // gives the edit its value back and keeps everything.
-  if (!ConfirmClearAfterChange({m_pCase}, "計画安全率Fsp", 2)) {
-    SetEditValue(id, m_pCase->GetPFs(cs));
-    return;
-  }
-  m_pCase->SetPFs(v, cs);
-  ComputePrOnly();
-  SetEditValue(column == 0 ? IDC_PR : IDC_PR_QUAKE, m_pCase->GetSiteiPr(cs));
-  stage::SendModified();
+  // The arrangement was designed and judged against the Fsp in force.
+  Change("計画安全率Fsp", [&] {
+    m_pCase->SetPFs(v, cs);
+    ComputePrOnly();
+    SetEditValue(column == 0 ? IDC_PR : IDC_PR_QUAKE, m_pCase->GetSiteiPr(cs));
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnRecalc() {
@@ -154,18 +155,19 @@ void CStage1_SiteiKeisanDlg::OnRecalc() {
   ask.SetEditItem(-1);
   ask.SetFocusItem(m_pCase->GetGyakuType());
   if (ask.DoModal() != IDOK) return;
-  SolveFor(ask.GetGyakuItem());
+  Change("逆算値", [&] { SolveFor(ask.GetGyakuItem()); });
 }
 
 void CStage1_SiteiKeisanDlg::OnGyakuCondition() {
   const int before = GyakuCondition();
-  UpdateData(TRUE);
-  m_pCase->SetGyakuType(m_pCase->GetGyakuType(), GyakuCondition());
-  if (GyakuCondition() != before) {
-    BackCalc(0);
-    Fill();
-    stage::SendModified();
-  }
+  Change("逆算モード", [&] {
+    UpdateData(TRUE);
+    m_pCase->SetGyakuType(m_pCase->GetGyakuType(), GyakuCondition());
+    if (GyakuCondition() != before) {
+      BackCalc(0);
+      Fill();
+    }
+  });
   RedrawGraph();
 }
 
@@ -173,11 +175,12 @@ void CStage1_SiteiKeisanDlg::OnCEqH() {
   CSliceList* list = m_calc.GetSliceList();
   if (!list) return;
   const double c = CUnitFilter::RoundUnit(list->GetH(CCase::IsSouMaxh()), 3);
-  SetEditValue(IDC_C, c);
-  m_pCase->SetGyakuC(c, 0);
-  BackCalc(1);
-  Fill();
-  stage::SendModified();
+  Change(kGyakuCName, [&] {
+    SetEditValue(IDC_C, c);
+    m_pCase->SetGyakuC(c, 0);
+    BackCalc(1);
+    Fill();
+  });
 }
 
 void CStage1_SiteiKeisanDlg::OnPick() {
@@ -187,16 +190,17 @@ void CStage1_SiteiKeisanDlg::OnPick() {
   const int row = list.GetSelect();
   if (row < 1 || row > m_pKyoudo->GetSize()) return;
   const CKyoudo* k = m_pKyoudo->GetKyoudo(row - 1);
-  m_pCase->SetGyakuC(k->GetC(), 0);
-  m_pCase->SetGyakuFai(k->GetFai(), 0);
-  SetEditValue(IDC_C, m_pCase->GetGyakuC(0));
-  SetEditValue(IDC_FAI, m_pCase->GetGyakuFai(0));
-  SetEditValue(IDC_TANFAI, k->GetTanFai());
-  m_pCase->SetGyakuType(0, GyakuCondition());
-  SetDlgItemText(IDC_GYAKU_LABEL, m_pCase->GetGyakuName(0));
-  Compute();
-  Fill();
-  stage::SendModified();
+  Change("すべり面強度", [&] {
+    m_pCase->SetGyakuC(k->GetC(), 0);
+    m_pCase->SetGyakuFai(k->GetFai(), 0);
+    SetEditValue(IDC_C, m_pCase->GetGyakuC(0));
+    SetEditValue(IDC_FAI, m_pCase->GetGyakuFai(0));
+    SetEditValue(IDC_TANFAI, k->GetTanFai());
+    m_pCase->SetGyakuType(0, GyakuCondition());
+    SetDlgItemText(IDC_GYAKU_LABEL, m_pCase->GetGyakuName(0));
+    Compute();
+    Fill();
+  });
   RedrawGraph();
 }
 

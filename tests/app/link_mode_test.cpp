@@ -408,4 +408,38 @@ TEST_F(LinkModeTest, FilesThatCannotBeWrittenAreTold) {
   EXPECT_EQ(ui_->Shown()[0].text, CString("result.txtに書き込めませんでした。"));
 }
 
+// "-load" reading a terrain file into a slot of a project whose other cases
+// hold results, the file's water line with another unit weight of water
+// (one setting of every case): after the question about the slot, the one
+// about the other cases' results, as the read from the menu asks it. No
+// reads nothing: the unit weight, the slot and every other case's results
+// stay; Yes clears the other cases' results and reads the file.
+TEST_F(LinkModeTest, ATerrainFileWithAnotherUnitWeightOfWaterAsksAboutTheOtherCases) {
+  ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  const double gammaW = CCase::GetGammaW();
+  CCase::SetGammaW(gammaW + 0.5);
+  ASSERT_TRUE(app_->WriteCommonTerrainXmlDirect(InFolder("water.xml").c_str(), 1));
+  CCase::SetGammaW(gammaW);
+  fs::copy_file(apptest::ExampleProject(), InFolder("p.tl13"));
+  Request("[param]\r\nFileName=p.tl13\r\nActiveCase=1\r\n[tavirXml]\r\nXml02=water.xml\r\nUpXml02=1\r\n");
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    AppTest::TearDown();
+    AppTest::SetUp();
+    Start();
+    ui_->ScriptAnswers({IDOK, answer});
+    EXPECT_EQ(app_->ReadLinkRequest("-pws", "-load", folder_.c_str(), nullptr), 1);
+    EXPECT_EQ(Texts(), "編集中のケース「" + std::string(Slot(1)->GetName().c_str()) +
+                           "」の計算結果が消去されます。\nよろしいですか？|"
+                           "水の単位体積重量が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？|");
+    EXPECT_DOUBLE_EQ(CCase::GetGammaW(), answer == IDYES ? gammaW + 0.5 : gammaW);
+    EXPECT_EQ(Slot(0)->IsEmptyResult() != 0, answer == IDYES);
+    // The slot read into: its results stay with its terrain on No, go with
+    // the read on Yes.
+    EXPECT_EQ(Slot(1)->IsEmptyResult() != 0, answer == IDYES);
+    EXPECT_EQ(Slot(1)->GetHkPattern(3) == nullptr, answer == IDYES);
+    EXPECT_EQ(app_->GetCaseArray().GetActiveCaseId(), 1);
+  }
+}
+
 }  // namespace
