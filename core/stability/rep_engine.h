@@ -273,10 +273,6 @@ class CRepEngine {
   bool IsInterrupted() const;
   // The mark of such a list ("※計算中断：途中までの結果"), else empty.
   CString GetInterruptMoji() const;
-  // After reading a circle search (the project file does not store the
-  // mark): marks the result mesh interrupted when what was read shows a run
-  // cancelled in its first grid.
-  void MarkCancelledFirstGrid();
   // Contours of the result mesh and of the child searches for the key.
   void RemakeContour();
 

@@ -330,27 +330,6 @@ bool CRepEngine::IsInterrupted() const {
 
 CString CRepEngine::GetInterruptMoji() const { return IsInterrupted() ? CString(rep::kInterruptedText) : CString(); }
 
-void CRepEngine::MarkCancelledFirstGrid() {
-  // A whole first grid in which some centre found a safety factor is always
-  // followed by the half-pitch grid around its least one when the setting
-  // asks for it, and the file keeps that grid as a child search. A cancel
-  // in the first grid makes none. Nothing else that is stored tells a
-  // cancelled search from a whole one: a whole search leaves centres
-  // without a trial too (all their circles dropped by the limits), and
-  // every centre may keep any number of trials.
-  if (!m_pResultMesh || m_pResultMesh->IsInterrupt() || IsTypeGyaku()) return;
-  if (m_pChildMesh && m_pChildMesh->GetSize() > 0) return;
-  const CArcSetRadius* set = GetArcSetSelect();
-  if (!set || !set->m_bInnerMesh) return;
-  bool found = false;
-  for (int ix = 0; ix < m_pResultMesh->GetSizeX() && !found; ++ix)
-    for (int iy = 0; iy < m_pResultMesh->GetSizeY() && !found; ++iy) {
-      const CRepPoint* node = m_pResultMesh->GetRepPoint(ix, iy);
-      found = node && node->GetFsMin(m_pRepKey) != NO_VALUE;
-    }
-  if (found) m_pResultMesh->SetInterrupt(true);
-}
-
 // ---- Contours ----
 
 void CRepEngine::RemakeContour() {

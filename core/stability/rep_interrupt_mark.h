@@ -2,8 +2,10 @@
 // centres computed before the cancel, so its least safety factor is not the
 // search's. The mark goes wherever the results are shown (the result list,
 // the section drawing, the printed and Word lists); it lives with the
-// meshes in memory and is not stored in the project file: reading finds it
-// again where what was stored shows it (CRepEngine::MarkCancelledFirstGrid).
+// meshes in memory and is not stored in the project file, so a search read
+// from a file carries none. Nothing stored tells a cancelled search from a
+// whole one for certain, and a whole search told as cancelled is worse than
+// a cancelled one untold.
 #pragma once
 
 class CString;

@@ -311,15 +311,12 @@ void CStg1Engine::Serialize(CArchive& ar) {
     // record before, and stay. The search engine reads all or nothing.
     EnkoEngine->Serialize(ar);
     GyakuEngine->CopyKeijyouSet(EnkoEngine.get());
-    EnkoEngine->MarkCancelledFirstGrid();
     return;
   }
   CStg1Engine read;
   read.SetCasePtr(GetCasePtr());
   read.LoadInto(ar, version);
   TakeRead(read);
-  // A straight-line search makes no further grid.
-  if (!IsRepeatLine()) EnkoEngine->MarkCancelledFirstGrid();
 }
 
 void CStg1Engine::SerializeLoadCases(CArchive& ar) {

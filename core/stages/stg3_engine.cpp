@@ -82,8 +82,6 @@ void CStg3Engine::Serialize(CArchive& ar) {
   // it reads aside and takes it over only when the record is whole, starting
   // from the current settings for what an older layout lacks.
   HokyoEngine->Serialize(ar);
-  // A straight-line search makes no further grid.
-  if (!ar.IsStoring() && !(GetCasePtr() && GetCasePtr()->IsRepeatLineCase())) HokyoEngine->MarkCancelledFirstGrid();
 }
 
 CString CStg3Engine::GetStrResult(int quake, int style, int /*methodType*/) const {

@@ -15,6 +15,7 @@
 #include "stage/search/enko_keijou_dlg.h"
 #include "stage/search/line_keijou_dlg.h"
 #include "stage/search/search_dialogs.h"
+#include "stage/search/search_results_question.h"
 
 int CStage1::DoCommand(int command) {
   switch (command) {
@@ -218,13 +219,8 @@ int CStage1::Command1_EnkoKeisan() {
   }
   // A search its settings refuse (the list's run says why) clears nothing.
   CRepEngine* rep = m_pCase->GetStg1RepEng();
-  if (rep && rep->GetTotalSize() > 0 && rep->SettingErrorText(m_pCase).IsEmpty() &&
-      AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    rep->DeleteResultAll();
-    for (int i = 0; i < 3; ++i) m_pCase->SetSuberiST1(i, nullptr, true);
-    m_pCase->EmptyAllResult(2);
-    stage::SendModified();
-  }
+  if (rep && rep->GetTotalSize() > 0 && rep->SettingErrorText(m_pCase).IsEmpty())
+    search::AskClearSearchResults(m_pCase, 1);
   return Command1_EnkoKekka();
 }
 

@@ -8,9 +8,9 @@
 #include "core/stability/rep_mesh.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
-#include "stage/controller/stage_messages.h"
 #include "stage/results/syousai_dlg.h"
 #include "stage/search/search_dialogs.h"
+#include "stage/search/search_results_question.h"
 
 int CStage3::DoCommand(int command) {
   if (command < 1 || command > 5) return 0;
@@ -66,12 +66,8 @@ int CStage3::Command3_EnkoJouken() {
 int CStage3::Command3_EnkoKeisan() {
   // A search its settings refuse (the list's run says why) clears nothing.
   CRepEngine* rep = m_pCase->GetStg3RepEng();
-  if (rep && rep->GetTotalSize() > 0 && rep->SettingErrorText(m_pCase).IsEmpty() &&
-      AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-    rep->DeleteResultAll();
-    m_pCase->SetNullSuberiST3();
-    stage::SendModified();
-  }
+  if (rep && rep->GetTotalSize() > 0 && rep->SettingErrorText(m_pCase).IsEmpty())
+    search::AskClearSearchResults(m_pCase, 3);
   return Command3_EnkoKekka();
 }
 

@@ -397,6 +397,7 @@ void CStage1_ArcSetPage::OnNijiTuiseki(int kind) {
   if (!s) return;
   CStage1_SecondSetDlg dlg(this);
   dlg.SetSecondSet(s);
+  dlg.SetSearch(m_pEngine);
   if (dlg.DoModal() == IDOK) dlg.GetSecondSet(s);
 }
 

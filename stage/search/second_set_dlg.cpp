@@ -3,8 +3,10 @@
 #include "platform/core/ui.h"
 
 #include "core/stability/arc_set.h"
+#include "core/stability/rep_engine.h"
 #include "stage/conditions/condition_support.h"
 #include "stage/controller/stage_messages.h"
+#include "stage/search/search_results_question.h"
 
 namespace second_set_layout {
 using D = CStage1_SecondSetDlg;
@@ -52,13 +54,17 @@ void CStage1_SecondSetDlg::SetSecondSet(const CArcSetRadius* set) {
   m_bOuter = count != 0 ? 1 : 0;
   m_bNoLimit = count == -1 ? 1 : 0;
   if (count > 0) m_nMax = count;
+  m_bInnerLoaded = m_bInner;
+  m_nCountLoaded = count;
 }
 
 void CStage1_SecondSetDlg::GetSecondSet(CArcSetRadius* set) const {
   if (!set) return;
   set->m_bInnerMesh = m_bInner;
-  set->m_nOuterCount = !m_bOuter ? 0 : m_bNoLimit ? -1 : m_nMax;
+  set->m_nOuterCount = OuterCount();
 }
+
+int CStage1_SecondSetDlg::OuterCount() const { return !m_bOuter ? 0 : m_bNoLimit ? -1 : m_nMax; }
 
 BOOL CStage1_SecondSetDlg::OnInitDialog() {
   CDialog::OnInitDialog();
@@ -100,6 +106,14 @@ void CStage1_SecondSetDlg::OnOK() {
   // The count is checked before the project is marked modified, so that a
   // refused count leaves the mark as it was.
   if (!UpdateData(TRUE)) return;
+  // The stored results were searched with the tracking as loaded.
+  const bool changed = m_bInner != m_bInnerLoaded || OuterCount() != m_nCountLoaded;
+  CCase* c = m_pEngine ? m_pEngine->GetCasePtr() : nullptr;
+  const int stage = search::SearchStageOf(c, m_pEngine);
+  if (changed && stage != 0 && m_pEngine->GetTotalSize() > 0) {
+    if (!search::AskClearSearchResults(c, stage)) return;
+    stage::SendRedraw();
+  }
   stage::SendModified();
   EndDialog(IDOK);
 }

@@ -1,12 +1,15 @@
 // The secondary tracking of one circle search set (dialog 11027
 // "２次追跡の設定"): outer tracking beyond the edge of the searched mesh, at
 // most a number of times or without limit, and a finer mesh of half the
-// pitch around the minimum.
+// pitch around the minimum. The tracking is a condition of the search:
+// changed while the search keeps results, OK asks whether to clear them
+// first, as a new search does; No keeps the dialog open and the results.
 #pragma once
 
 #include "platform/core/dialog.h"
 
 class CArcSetRadius;
+class CRepEngine;
 
 class CStage1_SecondSetDlg : public CDialog {
  public:
@@ -20,6 +23,9 @@ class CStage1_SecondSetDlg : public CDialog {
   // Takes the set's inner flag and outer count; stores them back after IDOK.
   void SetSecondSet(const CArcSetRadius* set);
   void GetSecondSet(CArcSetRadius* set) const;
+  // The search engine the set belongs to (its case and stage tell whose
+  // results a change would leave stale).
+  void SetSearch(CRepEngine* engine) { m_pEngine = engine; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -31,8 +37,14 @@ class CStage1_SecondSetDlg : public CDialog {
 
  private:
   void ApplyEnabling();
+  // The outer count the switches give (0 off, -1 without limit).
+  int OuterCount() const;
+  CRepEngine* m_pEngine = nullptr;  // borrowed
   int m_bOuter = 0;
   int m_bNoLimit = 0;
   int m_bInner = 0;
   int m_nMax = 1;
+  // The set's tracking as it was loaded.
+  int m_bInnerLoaded = 0;
+  int m_nCountLoaded = 0;
 };

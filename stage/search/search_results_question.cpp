@@ -1,0 +1,32 @@
+#include "stage/search/search_results_question.h"
+
+#include "core/case/case.h"
+#include "core/stability/rep_engine.h"
+#include "platform/core/ui.h"
+#include "stage/controller/stage_messages.h"
+
+namespace search {
+
+int SearchStageOf(CCase* c, const CRepEngine* engine) {
+  if (!c || !engine) return 0;
+  if (engine == c->GetStg1RepEng()) return 1;
+  if (engine == c->GetStg3RepEng()) return 3;
+  return 0;
+}
+
+bool AskClearSearchResults(CCase* c, int stage) {
+  if (!c || (stage != 1 && stage != 3)) return false;
+  if (AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  if (stage == 1) {
+    c->GetStg1RepEng()->DeleteResultAll();
+    for (int i = 0; i < 3; ++i) c->SetSuberiST1(i, nullptr, true);
+    c->EmptyAllResult(2);
+  } else {
+    c->GetStg3RepEng()->DeleteResultAll();
+    c->SetNullSuberiST3();
+  }
+  stage::SendModified();
+  return true;
+}
+
+}  // namespace search
