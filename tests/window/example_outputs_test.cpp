@@ -4,7 +4,10 @@
 // stage, the complete report and the estimate report have their chapters;
 // both comparison tables compare the two cases, Type 1 with the decided
 // designs' safety factors also after a check during construction; the CAD
-// export holds the section and the members.
+// export holds the section and the members; the cast frame's stress checks
+// say what they judge.
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +32,8 @@
 #include "core/stages/stg4_engine.h"
 #include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "platform/core/dialog_driver.h"
@@ -561,6 +566,68 @@ TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
   // The grounds, strata, water line and every member row of the decided
   // arrangement.
   EXPECT_GE(lines, static_cast<size_t>(5 + c_->GetHkPattern(3)->GetSize()));
+}
+
+// The lines of the pages of the last print job.
+std::vector<std::string> JobLines(const std::vector<CString>& texts) {
+  std::vector<std::string> lines;
+  for (const CString& page : texts) {
+    const auto more = hanprinttest::LinesOfPage(page.str());
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  return lines;
+}
+
+// The lines from the first holding `from` on.
+std::vector<std::string> From(const std::vector<std::string>& lines, const std::string& from) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(from) != std::string::npos) return std::vector<std::string>(lines.begin() + i, lines.end());
+  ADD_FAILURE() << "no line holds " << from;
+  return {};
+}
+
+// Range 1 of slip A, in the complete report printed and written: its main
+// bars D10 × 2 (As = 142.7 mm²) checked against the conditions' allowable
+// stresses, each on its line with its allowable value: σs 117.5 ≦ σsa 176,
+// σc 3.51 ≦ σca 7.0, τ 0.209 ≦ τca 0.40, τo 0.70 ≦ τoa 1.4 (N/mm²), the
+// values the facing report of the range works out and states. They read
+// "σs ＝ 117.5 ≦ ・・・ OK" on paper and "σs ＝ 117.5 N/mm2 ≦ σsa　…　OK" in
+// Word, the allowable values only on the line above.
+TEST_F(ExampleOutputs, CompleteReportJudgesEachStressAgainstItsAllowableValue) {
+  const CDataOuryoku& o = c_->GetHanManager()->m_JoukenCalc.m_Waku.m_Ouryoku;
+  EXPECT_EQ(o.m_dSigmaSa, 176.0);
+  EXPECT_EQ(o.m_dSigmaCa, 7.0);
+  EXPECT_EQ(o.m_dTauCa, 0.4);
+  EXPECT_EQ(o.m_dTauOa, 1.4);
+  const hanprinttest::StressCheck expected[] = {
+      {"σs", "≦", "σsa", "OK", 117.5, 176}, {"σc", "≦", "σca", "OK", 3.51, 7.0},
+      {"τ", "≦", "τca", "OK", 0.209, 0.40}, {"τo", "≦", "τoa", "OK", 0.70, 1.4}};
+  auto expectRange1 = [&](const std::vector<hanprinttest::StressCheck>& checks, const char* what) {
+    ASSERT_GE(checks.size(), 4u) << what;
+    for (size_t i = 0; i < 4; ++i) {
+      const std::string stress = expected[i].stress == "τ" && checks[i].stress == "τc" ? "τc" : expected[i].stress;
+      EXPECT_EQ(checks[i].stress, stress) << what;
+      EXPECT_EQ(checks[i].allowable, expected[i].allowable) << what;
+      EXPECT_DOUBLE_EQ(checks[i].value, expected[i].value) << what;
+      EXPECT_DOUBLE_EQ(checks[i].limit, expected[i].limit) << what;
+      EXPECT_EQ(checks[i].verdict, expected[i].verdict) << what;
+    }
+  };
+  TickAll(0);
+  ASSERT_GT(PrintedPages(0, 0), 0) << Shown();
+  const std::vector<std::string> printed = From(JobLines(print_->Jobs().back().texts), "のり枠の鉄筋の検討（許容応力度法）");
+  expectRange1(hanprinttest::ExpectStressChecksWhole(printed, "printed"), "printed");
+  ASSERT_TRUE(WriteWord(0, 0, "complete_checks.docx")) << Shown();
+  const std::vector<std::string> written =
+      From(worddocs::DocumentParagraphs(scratch_.File("complete_checks.docx")), "許容応力度法による照査");
+  expectRange1(hanprinttest::ExpectStressChecksWhole(written, "Word"), "Word");
+
+  // The facing report of the range states the same stresses.
+  CStageManage::ResetPrintSettings();
+  c_->GetHkPattern(2)->GetHanResultArray(0)->m_nSelect = 0;
+  ASSERT_GT(PrintedPages(5, 4), 0) << Shown();
+  const std::vector<std::string> report = From(JobLines(print_->Jobs().back().texts), "応力度の照査");
+  expectRange1(hanprinttest::ExpectStressChecksWhole(report, "facing report"), "facing report");
 }
 
 }  // namespace
