@@ -5,7 +5,7 @@
 // both comparison tables compare the two cases, Type 1 with the decided
 // designs' safety factors also after a check during construction; the CAD
 // export holds the section and the members; the cast frame's stress checks
-// say what they judge.
+// and range lists say what they judge and show.
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -35,6 +35,7 @@
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "facing/check/han_result_waku.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/dxf_file.h"
@@ -586,6 +587,29 @@ std::vector<std::string> From(const std::vector<std::string>& lines, const std::
   return {};
 }
 
+// The cells of a printed line, as its blanks part them.
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t blank = line.find(' ', at);
+    const size_t end = blank == std::string::npos ? line.size() : blank;
+    if (end > at) out.push_back(line.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+// The first line that opens with the cells, split at its blanks.
+std::vector<std::string> RowOpening(const std::vector<std::string>& lines, const std::vector<std::string>& lead) {
+  for (const std::string& line : lines) {
+    const std::vector<std::string> cells = Cells(line);
+    if (cells.size() >= lead.size() && std::equal(lead.begin(), lead.end(), cells.begin())) return cells;
+  }
+  ADD_FAILURE() << "no row opens with " << lead.front() << " " << (lead.size() > 1 ? lead[1] : "");
+  return {};
+}
+
 // Range 1 of slip A, in the complete report printed and written: its main
 // bars D10 × 2 (As = 142.7 mm²) checked against the conditions' allowable
 // stresses, each on its line with its allowable value: σs 117.5 ≦ σsa 176,
@@ -628,6 +652,61 @@ TEST_F(ExampleOutputs, CompleteReportJudgesEachStressAgainstItsAllowableValue) {
   ASSERT_GT(PrintedPages(5, 4), 0) << Shown();
   const std::vector<std::string> report = From(JobLines(print_->Jobs().back().texts), "応力度の照査");
   expectRange1(hanprinttest::ExpectStressChecksWhole(report, "facing report"), "facing report");
+}
+
+// The range lists of slip A. Range 1 holds members 1 to 3, 2.0 m apart, the
+// first 5.211 m below the range's top, in a frame 200 mm wide laid over the
+// whole range: printed, the frame as it stands, n1 = 2 + 2 + 2 = 6 spans of
+// 2.000 m with la = 0.100 + (5.111 − 2 × 2.0) = 1.211 m above and lb = 1.211 m
+// below, 1.211 + 6 × 2.000 + 1.211 = 14.422 m, the range's length; in Word
+// the beam model of the member forces, the n1 = 3 − 1 = 2 spans between the
+// members without overhangs (the design does not take them: 0.000). Each
+// list says which it gives (they stood under the same titles without a word).
+// Range 2 holds the frame only: no layout in either.
+TEST_F(ExampleOutputs, RangeListsNameTheLayoutTheyShow) {
+  const CHanResultArray* a = c_->GetHkPattern(3)->GetHanResultArray(0);
+  ASSERT_GE(a->GetSize(), 2);
+  const auto* r1 = dynamic_cast<const CHanResultWaku*>(a->GetAt(0));
+  ASSERT_NE(r1, nullptr);
+  EXPECT_EQ(r1->m_nHokyoNum, 3);
+  EXPECT_DOUBLE_EQ(r1->m_dAreaL, 14.422);
+  EXPECT_EQ(c_->GetHanManager()->m_JoukenCalc.m_Waku.m_bHaridasi, 0);
+
+  ASSERT_GT(PrintedPages(5, 0), 0) << Shown();
+  const std::vector<std::string> printed = JobLines(print_->Jobs().back().texts);
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "n1・la・lb：縦枠の配置（縦枠の長さ ＝ la ＋ n1・l1 ＋ lb）"),
+            printed.end());
+  const std::vector<std::string> row1 = RowOpening(printed, {"1", "OK"});
+  ASSERT_GE(row1.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(row1.begin() + 2, row1.begin() + 8),
+            (std::vector<std::string>{"6", "4", "2.000", "2.000", "1.211", "1.211"}));
+  EXPECT_NEAR(std::atof(row1[6].c_str()) + 6 * std::atof(row1[4].c_str()) + std::atof(row1[7].c_str()), r1->m_dAreaL,
+              0.0005);
+  const std::vector<std::string> row2 = RowOpening(printed, {"2", "枠のみ"});
+  ASSERT_GE(row2.size(), 8u);
+  EXPECT_EQ(row2[2], "－");
+  EXPECT_EQ(row2[6], "－");
+
+  ASSERT_TRUE(WriteWord(5, 0, "facing_list_layouts.docx")) << Shown();
+  const std::string docx = scratch_.File("facing_list_layouts.docx");
+  const std::vector<std::string> written = worddocs::DocumentParagraphs(docx);
+  bool named = false;
+  for (const std::string& line : written)
+    named = named || line.find("n1・la・lb：縦枠の梁の計算モデル（M・S算出用）") != std::string::npos;
+  EXPECT_TRUE(named);
+  const worddocs::Package p = worddocs::ReadPackage(docx);
+  pugi::xml_document doc;
+  ASSERT_TRUE(worddocs::LoadXml(doc, std::string(p.Part("word/document.xml")->data.begin(),
+                                                 p.Part("word/document.xml")->data.end())));
+  const worddocs::HeadedRows rows = worddocs::ReadHeadedRows(doc, "区間");
+  ASSERT_GE(rows.rows.size(), 2u);
+  ASSERT_GE(rows.over.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(rows.over.begin() + 2, rows.over.begin() + 8),
+            (std::vector<std::string>{"n1", "n2", "l1", "l2", "la", "lb"}));
+  EXPECT_EQ(std::vector<std::string>(rows.rows[0].begin(), rows.rows[0].begin() + 8),
+            (std::vector<std::string>{"1", "OK", "2", "4", "2.000", "2.000", "0.000", "0.000"}));
+  EXPECT_EQ(rows.rows.back()[1], "枠のみ");
+  EXPECT_EQ(rows.rows.back()[2], "-");
 }
 
 }  // namespace
