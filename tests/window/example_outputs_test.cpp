@@ -4,8 +4,8 @@
 // stage, the complete report and the estimate report have their chapters;
 // both comparison tables compare the two cases, Type 1 with the decided
 // designs' safety factors also after a check during construction; the CAD
-// export holds the section and the members; the cast frame's stress checks
-// and range lists say what they judge and show.
+// export holds the section and the members; the cast frame's stress checks,
+// range lists and estimate say what they judge, show and price.
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -707,6 +707,28 @@ TEST_F(ExampleOutputs, RangeListsNameTheLayoutTheyShow) {
             (std::vector<std::string>{"1", "OK", "2", "4", "2.000", "2.000", "0.000", "0.000"}));
   EXPECT_EQ(rows.rows.back()[1], "枠のみ");
   EXPECT_EQ(rows.rows.back()[2], "-");
+}
+
+// The estimate of the decided arrangement prices both ranges of 14.422 m at
+// 10 m of slope: k = 10 / 2.0 = 5 vertical frames and c = 10 − 5 × 0.200 =
+// 9.000 m of horizontal frame on each of the 6 + 1 lines, 5 × 14.422 + 9.000
+// × 7 = 135.110 m. Range 1 is the list's "200 200 D10"; range 2, which the
+// list calls 枠のみ without main bars, is "200×200  枠のみ" (it was priced as
+// "200×200  D13").
+TEST_F(ExampleOutputs, EstimateNamesEachFrameAsTheListDoes) {
+  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
+    desktop_->ScriptFile(scratch_.File("estimate_frames.docx").c_str());
+    d.Click(IDC_GAISAN_WORD);
+    d.Cancel();
+  });
+  c_->GaisanUtiwakeDlgShow(c_->GetHkPattern(3));
+  testutil::KeepDocument(scratch_.File("estimate_frames.docx"));
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("estimate_frames.docx"));
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  EXPECT_NE(all.find("範囲 1|200×200  D10|m|135.110|"), std::string::npos) << all;
+  EXPECT_NE(all.find("範囲 2|200×200  枠のみ|m|135.110|"), std::string::npos) << all;
+  EXPECT_EQ(all.find("200×200  D13"), std::string::npos) << all;
 }
 
 }  // namespace
