@@ -146,6 +146,14 @@ void CHanManager::PrintTekkinKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
   auto atMost = [](double stress, double allowable) {
     return hanprint::IsSetValue(stress) && hanprint::IsSetValue(allowable) && stress <= allowable;
   };
+  // The stresses the check lines judge and their allowable values, as the
+  // bar table and the conditions show them (the section does not count on
+  // those having been printed before it).
+  hanprint::KyoyouHeading(list, c);
+  Num(list, 78, bars->m_dSigmaS, 1);
+  Num(list, 79, bars->m_dSigmaC, 2);
+  Num(list, 80, bars->m_dTau, 3);
+  Num(list, 81, bars->m_dTauO, 2);
   hanprint::Judge(list, 65, 66, atMost(bars->m_dSigmaS, o.m_dSigmaSa));
   hanprint::Judge(list, 67, 68, atMost(bars->m_dSigmaC, o.m_dSigmaCa));
   hanprint::Judge(list, 69, 70, atMost(bars->m_dTau, o.m_dTauCa));

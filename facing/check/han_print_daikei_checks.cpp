@@ -51,8 +51,10 @@ void CubicValues(CStringArray* list, const CDataDaikYokoSyousa& q, double p, dou
   Num(list, 619, q.m_theta, 4);
 }
 
-// The four judgement pairs [65]-[72] of one direction's stresses.
+// One direction's stresses in their slots and their four judgement pairs
+// [65]-[72].
 void DaikStressJudges(CStringArray* list, const CHanResTekkinDaikKyoyou& e, const CDataOuryoku& o, int dir) {
+  hanprint::DaikStressValues(list, e, dir);
   // A stress passes when it is there and does not exceed its allowable value.
   auto atMost = [](double stress, double allowable) {
     return hanprint::IsSetValue(stress) && hanprint::IsSetValue(allowable) && stress <= allowable;
@@ -78,6 +80,7 @@ void CHanManager::PrintDaikeiKyoyouOuryoku(CInsAll3* print, CStringArray* list, 
   Put(list, 62, m + "のせん断応力度");
   Put(list, 63, "鉄筋と" + m + "の付着応力度");
   Put(list, 64, m + "の負担するせん断力");
+  hanprint::KyoyouHeading(list, c);  // the allowable values of the check lines
   DaikStressJudges(list, *e, c.m_Ouryoku, 0);
   const CDataTekkin bar = hanprint::FrameBar(d->m_pDBWaku, e->m_nTekkin);
   const bool perimeter = hanprint::IsSetValue(bar.m_dPerimeter);

@@ -10,6 +10,15 @@
 #include "platform/core/format.h"
 #include "platform/core/print_job.h"
 
+void hanprint::DaikStressValues(CStringArray* list, const CHanResTekkinDaikKyoyou& e, int dir) {
+  const int d = dir == 0 ? 0 : 1;
+  static constexpr int kSlots[2][4] = {{78, 79, 80, 81}, {632, 631, 633, 634}};
+  Num(list, kSlots[d][0], e.m_dSigmaS[d], 1);
+  Num(list, kSlots[d][1], e.m_dSigmaC[d], 2);
+  Num(list, kSlots[d][2], e.m_dTau[d], 3);
+  Num(list, kSlots[d][3], e.m_dTauO[d], 2);
+}
+
 namespace {
 
 constexpr const char* kDaikei = "Han_1_daikei.gfm";
@@ -69,13 +78,7 @@ void DaikKyoyouTable(CInsAll3* print, CStringArray* list, CHanResultDaik* d,
     hanprint::Num(list, 76, e->m_nHonsu, 0);
     hanprint::Num(list, 87, 2 * e->m_nHonsu, 0);
     hanprint::Num(list, 77, e->m_dAs, 1);
-    const int slots[2][4] = {{78, 79, 80, 81}, {632, 631, 633, 634}};
-    for (int dir = 0; dir < 2; ++dir) {
-      hanprint::Num(list, slots[dir][0], e->m_dSigmaS[dir], 1);
-      hanprint::Num(list, slots[dir][1], e->m_dSigmaC[dir], 2);
-      hanprint::Num(list, slots[dir][2], e->m_dTau[dir], 3);
-      hanprint::Num(list, slots[dir][3], e->m_dTauO[dir], 2);
-    }
+    for (int dir = 0; dir < 2; ++dir) hanprint::DaikStressValues(list, *e, dir);
     hanprint::Put(list, 82, hanprint::kDash);
     hanprint::Put(list, 83, hanprint::kDash);
     hanprint::Put(list, 84, "");

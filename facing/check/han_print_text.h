@@ -10,6 +10,7 @@
 
 class CDataNiji;
 class CHanJouken;
+class CHanResTekkinDaikKyoyou;
 class CHanResultArray;
 class CHanResultNiji;
 class CHanResultWaku;
@@ -40,6 +41,12 @@ CString DashBlanks(int n);
 void Judge(CStringArray* list, int relation, int verdict, bool ok);
 // "OK" or "OUT".
 inline CString OkText(bool ok) { return ok ? "OK" : "OUT"; }
+
+// The stresses σs, σc, τc and τo of one member of a trapezoid frame checked
+// by allowable stresses: the vertical member (dir 0) in [78]-[81], the
+// horizontal one in [632], [631], [633], [634], as the bar table and the
+// check lines of the facing report show them.
+void DaikStressValues(CStringArray* list, const CHanResTekkinDaikKyoyou& e, int dir);
 
 // The design forces every product and frame section opens with: [6] ζ, [7] ψ,
 // [8] Td', [9] Td, [10] μ ("－" when To = Td), [11] To, from Td.

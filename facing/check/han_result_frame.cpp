@@ -94,7 +94,11 @@ void CHanResultFrame::SetGaisanParam(double* /*positions*/, CString* s1, CString
                                      int* /*i5*/, double* e1, double* /*e2*/, double* /*e3*/) {
   const double totalLength = GaisanLength();
   if (s1) *s1 = Format("範囲 %d", m_nAreaNo + 1);
-  if (s2) *s2 = GetHanSizeName();
+  // A range without members of its own is in the facing list "枠のみ" with no
+  // main bars: the estimate names its section so, the price being the
+  // section's (its bars stand in its own report, checked with another
+  // range's force).
+  if (s2) *s2 = m_nHokyoNum == 0 ? Format("%.0lf×%.0lf  枠のみ", Frame()->Get_b(), Frame()->Get_h()) : GetHanSizeName();
   if (s3) s3->Empty();
   if (d1) *d1 = IsSet(totalLength) && totalLength >= 0.0 ? totalLength : 0.0;
   if (d2) *d2 = 0.0;

@@ -210,6 +210,33 @@ TEST(ReportPdfFacing, ProductReportsWithTheirFormulas) {
   }
 }
 
+// The trapezoid frame checked by allowable stresses, its report and the
+// design report's chapter: each member's stresses against the allowable
+// values on lines of their own, no word over another.
+TEST(ReportPdfFacing, TrapezoidFrameByAllowableStresses) {
+  Report r(17, 40.0);
+  CHanJoukenDaik& c = r.m.m_JoukenCalc.m_Daik;
+  c.m_nKeisan = 1;
+  c.m_Ouryoku = r.waku.m_Ouryoku[0][1];
+  c.m_Tokusei.SetData(18.0, 22.0, "SD345", 345.0, 200.0, "", NV);
+  auto* d = r.AddRange<CHanResultDaik>(0);
+  d->m_nHokyoNum = 1;
+  d->m_ResDaik.SetDataDaik(&c.m_AryDaik, 2);
+  d->m_ResDaik.m_dHakonukiD = 48.0;
+  facingtest::Grid(d->m_ResDaik, 3, 2.0, 0.1, 0.1);
+  CHanResTekkinDaikKyoyou& e = d->m_TekkinKyoyou;
+  e.InitData(1);
+  e.m_nHonsu = 2;
+  hanprinttest::SetDaikStresses(e, {117.5, 8.23, 0.415, 0.70}, {180.2, 2.47, 0.209, 0.95});
+  r.a.m_nSelect = 0;
+  r.m.PrintDaikei(&r.print, &r.list, &r.a);
+  r.m.PrintDaikeiKani(&r.print, &r.list, &r.a);
+  ASSERT_TRUE(r.print.GetErrors().empty()) << r.print.GetErrors()[0].str();
+  const std::string text = WriteFacingPdf(r, "facing_trapezoid_frame_allow");
+  for (const char* part : {"縦枠の応力度の照査", "横枠の応力度の照査", "台形フレームの鉄筋の検討（許容応力度法）"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
 }  // namespace
 
 TEST(ReportPdfFacing, TrapezoidFrameAndSimplifiedChapter) {

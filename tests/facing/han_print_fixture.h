@@ -11,6 +11,7 @@
 
 #include "facing/check/han_hokyo.h"
 #include "facing/check/han_res_frame.h"
+#include "facing/check/han_res_tekkin_daik.h"
 #include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
 #include "facing/check/han_result_niji.h"
@@ -122,6 +123,24 @@ struct Report {
   CStringArray list;
   CInsAll3 print;
 };
+
+// The stresses σs, σc, τ and τo of a frame member (N/mm2).
+struct MemberStresses {
+  double s, c, tau, o;
+};
+
+// A trapezoid frame's allowable-stress design with these stresses of its
+// vertical and horizontal members.
+inline void SetDaikStresses(CHanResTekkinDaikKyoyou& e, const MemberStresses& vertical,
+                            const MemberStresses& horizontal) {
+  const MemberStresses both[2] = {vertical, horizontal};
+  for (int dir = 0; dir < 2; ++dir) {
+    e.m_dSigmaS[dir] = both[dir].s;
+    e.m_dSigmaC[dir] = both[dir].c;
+    e.m_dTau[dir] = both[dir].tau;
+    e.m_dTauO[dir] = both[dir].o;
+  }
+}
 
 // Every optional page of a frame report on: the ground (qa 200 kN/m2), the
 // bearing under a 150 mm plate and the plate of 12 mm on a 100 mm span

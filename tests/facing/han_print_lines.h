@@ -104,6 +104,73 @@ inline std::string LineWith(const std::vector<std::string>& lines, const std::st
   return "";
 }
 
+// A check of a frame's stress against its allowable value, one line as a
+// person reads it: "σs ＝ 117.5 ≦ σsa ＝ 176 (N/mm²) ・・・ OK" as print sets
+// it, "σs ＝ 117.5 N/mm2 ≦ σsa ＝ 176 N/mm2　…　OK" as Word writes it (a
+// member or a wording may open the line).
+struct StressCheck {
+  std::string stress, relation, allowable, verdict;
+  double value = 0.0, limit = 0.0;
+};
+
+// The line's check, or false when it holds none whole.
+inline bool ReadStressCheck(const std::string& line, StressCheck* check) {
+  static const std::string gap = "(?:\\s|　)*";
+  static const std::string stress = "(σs|σc|τc|τo|τ)";
+  static const std::string number = "(-?\\d+(?:\\.\\d+)?)";
+  static const std::string allowable = "(σsa|σca|τca|τoa)";
+  static const std::regex printed(stress + gap + "＝" + gap + number + gap + "(≦|＞)" + gap + allowable + gap + "＝" +
+                                  gap + number + gap + "\\(N/mm²\\)" + gap + "・・・" + gap + "(OK|OUT)$");
+  static const std::regex written(stress + " ＝ " + number + " N/mm2 (≦|＞) " + allowable + " ＝ " + number +
+                                  " N/mm2　…　(OK|OUT)$");
+  std::smatch m;
+  if (!std::regex_search(line, m, printed) && !std::regex_search(line, m, written)) return false;
+  check->stress = m[1];
+  check->value = std::strtod(m[2].str().c_str(), nullptr);
+  check->relation = m[3];
+  check->allowable = m[4];
+  check->limit = std::strtod(m[5].str().c_str(), nullptr);
+  check->verdict = m[6];
+  return true;
+}
+
+// The lines that judge a stress ("・・・" or "…" after one of σs, σc, τc, τo,
+// τ and its equals sign).
+inline std::vector<std::string> StressCheckLines(const std::vector<std::string>& lines) {
+  static const std::regex judged("(σs|σc|τc|τo|τ)(?:\\s|　)*＝.*(・・・|…)");
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (std::regex_search(l, judged)) out.push_back(l);
+  return out;
+}
+
+// Each judged stress line whole: its stress, the allowable value of that
+// stress by its symbol and number, and the relation and verdict of the two
+// numbers it shows. Returns the checks, in order.
+inline std::vector<StressCheck> ExpectStressChecksWhole(const std::vector<std::string>& lines,
+                                                        const std::string& what) {
+  static const std::pair<const char*, const char*> kAllowable[] = {
+      {"σs", "σsa"}, {"σc", "σca"}, {"τc", "τca"}, {"τ", "τca"}, {"τo", "τoa"}};
+  std::vector<StressCheck> out;
+  for (const std::string& line : StressCheckLines(lines)) {
+    StressCheck c;
+    if (!ReadStressCheck(line, &c)) {
+      ADD_FAILURE() << what << ": a check line without its allowable value: " << line;
+      continue;
+    }
+    for (const auto& [stress, allowable] : kAllowable) {
+      if (c.stress == stress) {
+        EXPECT_EQ(c.allowable, allowable) << what << ": " << line;
+      }
+    }
+    const bool within = c.value <= c.limit;
+    EXPECT_EQ(c.relation, within ? "≦" : "＞") << what << ": " << line;
+    EXPECT_EQ(c.verdict, within ? "OK" : "OUT") << what << ": " << line;
+    out.push_back(c);
+  }
+  return out;
+}
+
 // 1, 2, ... n.
 inline std::vector<int> OneTo(size_t n) {
   std::vector<int> out;

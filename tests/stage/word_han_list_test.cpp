@@ -1,10 +1,12 @@
 // The facing chapters of the Word reports: which arrays are reported under
 // which slip names, the dispatch by facing family, the facing report alone
 // and the result lists with their page fitting, on recorded runs checked
-// against the template sources, and one document written and taken apart.
+// against the template sources, and documents written and taken apart (the
+// frames' lists beside the printed ones, each naming the layout it shows).
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -13,19 +15,24 @@
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "facing/check/han_manager.h"
+#include "facing/check/han_result_daik.h"
 #include "facing/check/han_result_fuki.h"
 #include "facing/check/han_result_niji.h"
+#include "facing/check/han_result_rtf.h"
 #include "facing/check/han_result_waku.h"
 #include "facing/products/data_waku.h"
 #include "facing/products/han_db_niji.h"
 #include "facing/products/han_db_waku.h"
 #include "platform/core/desktop.h"
 #include "platform/core/file.h"
+#include "platform/core/format.h"
+#include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_docx.h"
 #include "platform/core/word_recording.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
+#include "tests/facing/han_print_lines.h"
 #include "tests/stage/word_han_report.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
@@ -1065,6 +1072,251 @@ TEST(WordHanSelection, TheConditionsOfTheResultsGovern) {
   const std::vector<CString> b = h.Blocks();
   EXPECT_TRUE(HanHas(b, "ＺＰ＿ＣＡＬＣ＿ＡＬＬＯＷ＿ＢＡＲ＿ＨＥＡＤ"));  // the allowable stresses of the check
   EXPECT_FALSE(HanHas(b, "ＺＰ＿ＳＰＲＡＹ＿ＬＩＳＴ＿ＨＥＡＤ"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The two layouts of a frame in the two lists ----
+//
+// A frame carries two layouts down the slope: the frame as it stands over
+// the range (its spans extended to the range's ends) and the beam model of
+// the member forces (the spans between the members, overhangs only where the
+// design takes them). The printed range list shows the first, the Word list
+// the second; under the same column titles each list says which it shows,
+// and each shows the values of the layout it names.
+
+// What each list says its n1, la and lb are.
+const char* const kPrintedLayout = "n1・la・lb：縦枠の配置（縦枠の長さ ＝ la ＋ n1・l1 ＋ lb）";
+const char* const kWordModel = "n1・la・lb：縦枠の梁の計算モデル（M・S算出用）";
+
+// One range of the family: its member rows SV apart down the slope, the
+// first `top` m below the range's top and the last `foot` m above its foot,
+// in a frame `width` mm wide.
+struct Range {
+  int members;
+  double sv, top, foot;
+  double width;
+};
+
+// n1, la and lb of a layout.
+struct Layout {
+  int n1;
+  double la, lb;
+};
+
+double Round3(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+// The frame over the whole range: half the frame width stays at either end
+// and every whole spacing left beyond the outer members adds a span, so that
+// la + n1·SV + lb is the range's length.
+Layout Standing(const Range& r) {
+  const double half = r.width / 2000.0;
+  const double up = r.top - half;
+  const double down = r.foot - half;
+  const int above = static_cast<int>(std::floor(up / r.sv + 1e-9));
+  const int below = static_cast<int>(std::floor(down / r.sv + 1e-9));
+  return {r.members - 1 + above + below, Round3(half + up - above * r.sv), Round3(half + down - below * r.sv)};
+}
+
+// The beam model: the spans between the members, and the distances to the
+// range's ends as overhangs only where the design takes the overhangs.
+Layout Model(const Range& r, bool overhangs) {
+  return {r.members - 1, overhangs ? r.top : 0.0, overhangs ? r.foot : 0.0};
+}
+
+// Eight ranges of one to five members, spacings of 1.5 and 2.0 m, the outer
+// members 0.6 to 4.1 m from the range's ends, frames 200 and 300 mm wide.
+std::vector<Range> Family() {
+  static const int kMembers[] = {1, 2, 3, 5};
+  std::vector<Range> out;
+  for (int i = 0; i < 8; ++i)
+    out.push_back({kMembers[i % 4], i / 4 % 2 ? 2.0 : 1.5, 0.6 + 1.75 * (i % 3), 0.5 + 1.8 * ((i + 1) % 3),
+                   i / 2 % 2 ? 300.0 : 200.0});
+  return out;
+}
+
+// Range `r` laid out in array A of the case as the arrangement lays it, with
+// its member rows.
+void AddLaid(HanCase& h, const Range& r, bool overhangs) {
+  CHanJouken& j = *h.Conditions();
+  CHanResult* result = h.AddRange<CHanResult>(0, r.members);
+  const int area = result->m_nAreaNo;
+  auto* frame = dynamic_cast<CHanResultFrame*>(result);
+  ASSERT_NE(frame, nullptr);
+  CHanResFrame& g = *frame->Frame();
+  if (auto* w = dynamic_cast<CHanResultWaku*>(result)) {
+    w->m_ResWaku.SetDataWaku(&j.m_Waku.m_AryWaku, 2);
+    w->m_ResWaku.m_Waku.m_dB = r.width;
+  } else if (auto* d = dynamic_cast<CHanResultDaik*>(result)) {
+    d->m_ResDaik.SetDataDaik(&j.m_Daik.m_AryDaik, 2);
+    d->m_ResDaik.m_Daik.m_dTateHaba = r.width;
+  } else if (auto* t = dynamic_cast<CHanResultRtf*>(result)) {
+    t->m_ResRtf.SetDataRtf(&j.m_Rtf.m_AryRtf, 0);
+  }
+  const Range laid{r.members, r.sv, r.top, r.foot, g.Get_b()};
+  const Layout standing = Standing(laid);
+  const Layout model = Model(laid, overhangs);
+  g.m_nSpan[0] = standing.n1;
+  g.m_dSpan[0] = r.sv;
+  g.m_dLa[0] = standing.la;
+  g.m_dLb[0] = standing.lb;
+  g.m_nCompSpan = r.members == 0 ? 0 : model.n1;
+  g.m_dCompLa = model.la;
+  g.m_dCompLb = model.lb;
+  g.m_nSpan[1] = 4;
+  g.m_dSpan[1] = 2.0;
+  g.m_dLa[1] = g.m_dLb[1] = 0.0;
+  for (int i = 0; i < r.members; ++i) {
+    auto* m = new CHanHokyo;
+    m->m_strZaisitu = "SD345";
+    m->m_strKei = "D19";
+    m->m_dAreaPos = r.top + r.sv * i;
+    m->m_dSuihei = 2.0;
+    m->m_dTd = 10.0 + i;
+    m->m_nAreaNo = area;
+    h.Array(0)->m_aHokyo.Add(m);
+  }
+}
+
+// A case of the facing kind whose array A holds the family, then a range
+// without members.
+void LayFamily(HanCase& h, bool overhangs) {
+  h.Conditions()->GetJoukenFrm()->m_bHaridasi = overhangs ? 1 : 0;
+  for (const Range& r : Family()) AddLaid(h, r, overhangs);
+  AddLaid(h, {0, 2.0, 3.0, 3.0, 200.0}, overhangs);
+}
+
+// The range summary's table rows as printed: per range its n1, la and lb,
+// and the lines of the pages.
+struct Printed {
+  std::vector<Layout> rows;
+  std::vector<std::string> lines;
+  std::vector<std::string> texts;  // n1, la, lb as printed, per range
+};
+
+Printed PrintList(HanCase& k, int kind) {
+  CStringArray list;
+  list.SetSize(550);
+  CInsAll3 print;
+  print.SetStart(&list, plat::ExecutableFolder() + "PrnFiles/");
+  CHanManager* han = k.c.GetHanManager();
+  const char* form = "Han_Hanibetu.gfm";
+  const char* left = "2";
+  if (kind == 0) {
+    han->PrintHaniWaku(&print, &list, k.Array(0));
+  } else if (kind == 17) {
+    han->PrintHaniDaik(&print, &list, k.Array(0));
+    left = "11";
+  } else {
+    han->PrintHaniRtf(&print, &list, k.Array(0));
+    form = "Han_Hanibetu2.gfm";
+  }
+  print.SetEnd();
+  for (const CString& e : print.GetErrors()) ADD_FAILURE() << e.str();
+  Printed out;
+  out.lines = hanprinttest::PrintedLines(print);
+  for (const PrintPage& p : print.GetPages())
+    for (const PlacedBlock& b : p.blocks) {
+      if (b.templateName != form || b.name != left) continue;
+      out.texts.push_back(b.SlotText(13).str() + " " + b.SlotText(17).str() + " " + b.SlotText(18).str());
+    }
+  return out;
+}
+
+// The Word list's rows as written, n1, la and lb per range, and the text of
+// the paragraphs.
+Printed WriteList(HanCase& k, int kind) {
+  testutil::ScratchDir dir;
+  worddocs::PackTemplate(TemplateFolder("TAL_WAKU"), dir.File("TAL_WAKU.docx"));
+  plat::ScopedWordOutput builtIn{[] { return std::unique_ptr<WordOutput>(new DocxWordOutput()); }};
+  CWordOutModule word;
+  EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+  CStagePrintWord& writer = k.writer;
+  writer.m_pWord = &word;
+  writer.SetPath((dir.Path().string() + "/").c_str());
+  writer.m_nStage = 2;
+  writer.m_bDlgSt2 = 1;
+  writer.m_nPrnType = 0;
+  writer.WordHanDirect(0);
+  const std::string out = dir.File("list.docx");
+  EXPECT_EQ(word.SaveAs(out.c_str()), 1) << kind;
+  writer.m_pWord = &k.word;
+  Printed written;
+  const worddocs::Package p = worddocs::ReadPackage(out);
+  const plat::ZipEntry* part = p.Part("word/document.xml");
+  EXPECT_NE(part, nullptr);
+  if (!part) return written;
+  pugi::xml_document doc;
+  EXPECT_TRUE(worddocs::LoadXml(doc, std::string(part->data.begin(), part->data.end())));
+  written.lines = worddocs::ParagraphTexts(doc);
+  const worddocs::HeadedRows rows = worddocs::ReadHeadedRows(doc, "区間");
+  auto column = [&](const char* head) {
+    for (size_t i = 0; i < rows.over.size(); ++i)
+      if (rows.over[i] == head) return i;
+    ADD_FAILURE() << "no column " << head;
+    return size_t{0};
+  };
+  const size_t n1 = column("n1"), la = column("la"), lb = column("lb");
+  for (const auto& row : rows.rows)
+    if (row.size() > lb) written.texts.push_back(row[n1] + " " + row[la] + " " + row[lb]);
+  return written;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::string Shown(const Layout& l) { return Format("%d %.3f %.3f", l.n1, l.la, l.lb).str(); }
+
+// Hand values of two of the ranges at 1.5 m: 1 member 0.6 m below the top and
+// 2.3 m above the foot in a frame 200 mm wide: n1 = 0 + 0 + 1 = 1, la = 0.1 +
+// 0.5 = 0.600, lb = 0.1 + (2.2 − 1.5) = 0.800 (0.600 + 1.5 + 0.800 = 2.9 m,
+// the range's length); 3 members 4.1 m and 0.5 m from the ends in a frame
+// 300 mm wide: n1 = 2 + 2 + 0 = 4, la = 0.15 + (3.95 − 3.0) = 1.100, lb =
+// 0.500, and its beam model 2 spans with la = lb = 0, or the distances 4.100
+// and 0.500 where the design takes the overhangs.
+TEST(HanListLayouts, EachListShowsTheLayoutItNames) {
+  const std::vector<Range> family = Family();
+  EXPECT_EQ(Shown(Standing(family[0])), "1 0.600 0.800");
+  EXPECT_EQ(Shown(Standing(family[2])), "4 1.100 0.500");
+  EXPECT_EQ(Shown(Model(family[2], false)), "2 0.000 0.000");
+  EXPECT_EQ(Shown(Model(family[2], true)), "2 4.100 0.500");
+  for (int kind : {0, 17, 23}) {
+    for (bool overhangs : {false, true}) {
+      SCOPED_TRACE(Format("kind %d, overhangs %d", kind, overhangs ? 1 : 0).str());
+      HanCase k(kind);
+      LayFamily(k, overhangs);
+      const Printed printed = PrintList(k, kind);
+      const Printed written = WriteList(k, kind);
+      ASSERT_EQ(printed.texts.size(), family.size() + 1);
+      ASSERT_EQ(written.texts.size(), family.size() + 1);
+      bool differ = false;
+      for (size_t i = 0; i < family.size(); ++i) {
+        const CHanResFrame& g = *dynamic_cast<CHanResultFrame*>(k.Array(0)->GetAt(static_cast<int>(i)))->Frame();
+        const Range laid{family[i].members, family[i].sv, family[i].top, family[i].foot, g.Get_b()};
+        const Layout standing = Standing(laid);
+        EXPECT_NEAR(standing.la + standing.n1 * laid.sv + standing.lb,
+                    laid.top + (laid.members - 1) * laid.sv + laid.foot, 0.0015)
+            << i;
+        EXPECT_EQ(printed.texts[i], Shown(standing)) << "printed range " << i + 1;
+        EXPECT_EQ(written.texts[i], Shown(Model(laid, overhangs))) << "Word range " << i + 1;
+        differ = differ || printed.texts[i] != written.texts[i];
+      }
+      // The range without members: no layout in either list.
+      EXPECT_EQ(printed.texts.back(), "－ － －");
+      EXPECT_EQ(written.texts.back(), "- - -");
+      // Two layouts under the same titles: each list names its own.
+      EXPECT_TRUE(differ);
+      EXPECT_TRUE(HasLine(printed.lines, kPrintedLayout));
+      EXPECT_FALSE(HasLine(printed.lines, kWordModel));
+      EXPECT_TRUE(HasLine(written.lines, kWordModel));
+      EXPECT_FALSE(HasLine(written.lines, kPrintedLayout));
+    }
+  }
 }
 
 }  // namespace

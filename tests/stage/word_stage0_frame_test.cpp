@@ -41,6 +41,8 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
+#include "tests/facing/han_print_fixture.h"
+#include "tests/facing/han_print_lines.h"
 #include "tests/stage/word_stage0_fixture.h"
 #include "tests/support/test_util.h"
 #include "tests/support/word_docs.h"
@@ -678,10 +680,9 @@ TEST(WordStage0FrameCast, LimitStates) {
   }
 }
 
-// By allowable stresses: a stress equal to its allowable value passes, one
-// above it fails; 10 + 4 × 4 + 7 = 33 lines.
-TEST(WordStage0FrameCast, AllowableStresses) {
-  FacingChapterCase w(0);
+// The frame conditions by allowable stresses: σsa 160, σca 8.0, τca 0.39,
+// τoa 1.6 and σck 18 N/mm2.
+void ByAllowableStresses(FacingChapterCase& w) {
   CHanJoukenFrm* f = w.Calc().GetJoukenFrm();
   f->m_nKeisan = 1;
   f->m_Ouryoku.m_dSigmaSa = 160.0;
@@ -689,6 +690,13 @@ TEST(WordStage0FrameCast, AllowableStresses) {
   f->m_Ouryoku.m_dTauCa = 0.39;
   f->m_Ouryoku.m_dTauOa = 1.6;
   f->m_Ouryoku.m_dSigmaCk = 18.0;
+}
+
+// By allowable stresses: a stress equal to its allowable value passes, one
+// above it fails; 10 + 4 × 4 + 7 = 33 lines.
+TEST(WordStage0FrameCast, AllowableStresses) {
+  FacingChapterCase w(0);
+  ByAllowableStresses(w);
   auto* r = w.AddRange<CHanResultWaku>(0);
   ASSERT_TRUE(r);
   CHanResTekkinKyoyou& bars = r->m_TekkinKyoyou;
@@ -1113,6 +1121,47 @@ std::string FacingReportTexts(FacingChapterCase& w) {
   std::string all;
   for (const std::string& t : worddocs::ParagraphTexts(doc)) all += t + "\n";
   return all;
+}
+
+// The bar checks by allowable stresses in a written report, cast and
+// trapezoid frame: each stress on its line with the allowable value it is
+// judged against, symbol and number (σsa 160, σca 8.0, τca 0.39, τoa 1.6
+// N/mm2): "σs ＝ 160.0 N/mm2 ≦ σsa ＝ 160 N/mm2　…　OK", σc 8.50 ＞ 8.0 OUT,
+// τc 0.200 ≦ 0.39, τo 1.00 ≦ 1.6; the trapezoid's second member σs 170.0 ＞
+// 160 OUT. They read "≦ σsa　…　OK", the number only on the line above, and
+// the trapezoid's members "部材1　160.0 N/mm2", without the stress's symbol.
+TEST(WordStage0FrameChapter, StressChecksCarryTheirAllowableValues) {
+  struct Expected {
+    const char* stress;
+    double value, limit;
+  };
+  for (int kind : {0, 17}) {
+    SCOPED_TRACE(kind);
+    FacingChapterCase w(kind);
+    ByAllowableStresses(w);
+    std::vector<Expected> expected;
+    if (kind == 0) {
+      CHanResTekkinKyoyou& bars = w.AddRange<CHanResultWaku>(0)->m_TekkinKyoyou;
+      bars.m_dSigmaS = 160.0;
+      bars.m_dSigmaC = 8.5;
+      bars.m_dTau = 0.2;
+      bars.m_dTauO = 1.0;
+      expected = {{"σs", 160.0, 160}, {"σc", 8.5, 8.0}, {"τc", 0.2, 0.39}, {"τo", 1.0, 1.6}};
+    } else {
+      hanprinttest::SetDaikStresses(w.AddRange<CHanResultDaik>(0)->m_TekkinKyoyou, {160.0, 8.5, 0.2, 1.0},
+                                    {170.0, 2.4, 0.25, 1.2});
+      expected = {{"σs", 160.0, 160}, {"σs", 170.0, 160}, {"σc", 8.5, 8.0},  {"σc", 2.4, 8.0},
+                  {"τc", 0.2, 0.39},  {"τc", 0.25, 0.39}, {"τo", 1.0, 1.6}, {"τo", 1.2, 1.6}};
+    }
+    const std::vector<std::string> lines = hanprinttest::LinesOfPage(FacingReportTexts(w));
+    const std::vector<hanprinttest::StressCheck> checks = hanprinttest::ExpectStressChecksWhole(lines, "Word");
+    ASSERT_EQ(checks.size(), expected.size());
+    for (size_t i = 0; i < checks.size(); ++i) {
+      EXPECT_EQ(checks[i].stress, expected[i].stress) << i;
+      EXPECT_DOUBLE_EQ(checks[i].value, expected[i].value) << i;
+      EXPECT_DOUBLE_EQ(checks[i].limit, expected[i].limit) << i;
+    }
+  }
 }
 
 // A report per facing family unzips with the facing chapter after the

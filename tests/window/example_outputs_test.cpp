@@ -4,7 +4,10 @@
 // stage, the complete report and the estimate report have their chapters;
 // both comparison tables compare the two cases, Type 1 with the decided
 // designs' safety factors also after a check during construction; the CAD
-// export holds the section and the members.
+// export holds the section and the members; the cast frame's stress checks,
+// range lists and estimate say what they judge, show and price.
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -29,7 +32,10 @@
 #include "core/stages/stg4_engine.h"
 #include "estimate/dialogs/gaisan_days_dlgs.h"
 #include "estimate/dialogs/gaisan_utiwake_dlgs.h"
+#include "facing/check/han_jouken.h"
+#include "facing/check/han_manager.h"
 #include "facing/check/han_result_array.h"
+#include "facing/check/han_result_waku.h"
 #include "facing/dialogs/han_result_dlg.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/dxf_file.h"
@@ -561,6 +567,168 @@ TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
   // The grounds, strata, water line and every member row of the decided
   // arrangement.
   EXPECT_GE(lines, static_cast<size_t>(5 + c_->GetHkPattern(3)->GetSize()));
+}
+
+// The lines of the pages of the last print job.
+std::vector<std::string> JobLines(const std::vector<CString>& texts) {
+  std::vector<std::string> lines;
+  for (const CString& page : texts) {
+    const auto more = hanprinttest::LinesOfPage(page.str());
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  return lines;
+}
+
+// The lines from the first holding `from` on.
+std::vector<std::string> From(const std::vector<std::string>& lines, const std::string& from) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(from) != std::string::npos) return std::vector<std::string>(lines.begin() + i, lines.end());
+  ADD_FAILURE() << "no line holds " << from;
+  return {};
+}
+
+// The cells of a printed line, as its blanks part them.
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < line.size()) {
+    const size_t blank = line.find(' ', at);
+    const size_t end = blank == std::string::npos ? line.size() : blank;
+    if (end > at) out.push_back(line.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+// The first line that opens with the cells, split at its blanks.
+std::vector<std::string> RowOpening(const std::vector<std::string>& lines, const std::vector<std::string>& lead) {
+  for (const std::string& line : lines) {
+    const std::vector<std::string> cells = Cells(line);
+    if (cells.size() >= lead.size() && std::equal(lead.begin(), lead.end(), cells.begin())) return cells;
+  }
+  ADD_FAILURE() << "no row opens with " << lead.front() << " " << (lead.size() > 1 ? lead[1] : "");
+  return {};
+}
+
+// Range 1 of slip A, in the complete report printed and written: its main
+// bars D10 × 2 (As = 142.7 mm²) checked against the conditions' allowable
+// stresses, each on its line with its allowable value: σs 117.5 ≦ σsa 176,
+// σc 3.51 ≦ σca 7.0, τ 0.209 ≦ τca 0.40, τo 0.70 ≦ τoa 1.4 (N/mm²), the
+// values the facing report of the range works out and states. They read
+// "σs ＝ 117.5 ≦ ・・・ OK" on paper and "σs ＝ 117.5 N/mm2 ≦ σsa　…　OK" in
+// Word, the allowable values only on the line above.
+TEST_F(ExampleOutputs, CompleteReportJudgesEachStressAgainstItsAllowableValue) {
+  const CDataOuryoku& o = c_->GetHanManager()->m_JoukenCalc.m_Waku.m_Ouryoku;
+  EXPECT_EQ(o.m_dSigmaSa, 176.0);
+  EXPECT_EQ(o.m_dSigmaCa, 7.0);
+  EXPECT_EQ(o.m_dTauCa, 0.4);
+  EXPECT_EQ(o.m_dTauOa, 1.4);
+  const hanprinttest::StressCheck expected[] = {
+      {"σs", "≦", "σsa", "OK", 117.5, 176}, {"σc", "≦", "σca", "OK", 3.51, 7.0},
+      {"τ", "≦", "τca", "OK", 0.209, 0.40}, {"τo", "≦", "τoa", "OK", 0.70, 1.4}};
+  auto expectRange1 = [&](const std::vector<hanprinttest::StressCheck>& checks, const char* what) {
+    ASSERT_GE(checks.size(), 4u) << what;
+    for (size_t i = 0; i < 4; ++i) {
+      const std::string stress = expected[i].stress == "τ" && checks[i].stress == "τc" ? "τc" : expected[i].stress;
+      EXPECT_EQ(checks[i].stress, stress) << what;
+      EXPECT_EQ(checks[i].allowable, expected[i].allowable) << what;
+      EXPECT_DOUBLE_EQ(checks[i].value, expected[i].value) << what;
+      EXPECT_DOUBLE_EQ(checks[i].limit, expected[i].limit) << what;
+      EXPECT_EQ(checks[i].verdict, expected[i].verdict) << what;
+    }
+  };
+  TickAll(0);
+  ASSERT_GT(PrintedPages(0, 0), 0) << Shown();
+  const std::vector<std::string> printed = From(JobLines(print_->Jobs().back().texts), "のり枠の鉄筋の検討（許容応力度法）");
+  expectRange1(hanprinttest::ExpectStressChecksWhole(printed, "printed"), "printed");
+  ASSERT_TRUE(WriteWord(0, 0, "complete_checks.docx")) << Shown();
+  const std::vector<std::string> written =
+      From(worddocs::DocumentParagraphs(scratch_.File("complete_checks.docx")), "許容応力度法による照査");
+  expectRange1(hanprinttest::ExpectStressChecksWhole(written, "Word"), "Word");
+
+  // The facing report of the range states the same stresses.
+  CStageManage::ResetPrintSettings();
+  c_->GetHkPattern(2)->GetHanResultArray(0)->m_nSelect = 0;
+  ASSERT_GT(PrintedPages(5, 4), 0) << Shown();
+  const std::vector<std::string> report = From(JobLines(print_->Jobs().back().texts), "応力度の照査");
+  expectRange1(hanprinttest::ExpectStressChecksWhole(report, "facing report"), "facing report");
+}
+
+// The range lists of slip A. Range 1 holds members 1 to 3, 2.0 m apart, the
+// first 5.211 m below the range's top, in a frame 200 mm wide laid over the
+// whole range: printed, the frame as it stands, n1 = 2 + 2 + 2 = 6 spans of
+// 2.000 m with la = 0.100 + (5.111 − 2 × 2.0) = 1.211 m above and lb = 1.211 m
+// below, 1.211 + 6 × 2.000 + 1.211 = 14.422 m, the range's length; in Word
+// the beam model of the member forces, the n1 = 3 − 1 = 2 spans between the
+// members without overhangs (the design does not take them: 0.000). Each
+// list says which it gives (they stood under the same titles without a word).
+// Range 2 holds the frame only: no layout in either.
+TEST_F(ExampleOutputs, RangeListsNameTheLayoutTheyShow) {
+  const CHanResultArray* a = c_->GetHkPattern(3)->GetHanResultArray(0);
+  ASSERT_GE(a->GetSize(), 2);
+  const auto* r1 = dynamic_cast<const CHanResultWaku*>(a->GetAt(0));
+  ASSERT_NE(r1, nullptr);
+  EXPECT_EQ(r1->m_nHokyoNum, 3);
+  EXPECT_DOUBLE_EQ(r1->m_dAreaL, 14.422);
+  EXPECT_EQ(c_->GetHanManager()->m_JoukenCalc.m_Waku.m_bHaridasi, 0);
+
+  ASSERT_GT(PrintedPages(5, 0), 0) << Shown();
+  const std::vector<std::string> printed = JobLines(print_->Jobs().back().texts);
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "n1・la・lb：縦枠の配置（縦枠の長さ ＝ la ＋ n1・l1 ＋ lb）"),
+            printed.end());
+  const std::vector<std::string> row1 = RowOpening(printed, {"1", "OK"});
+  ASSERT_GE(row1.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(row1.begin() + 2, row1.begin() + 8),
+            (std::vector<std::string>{"6", "4", "2.000", "2.000", "1.211", "1.211"}));
+  EXPECT_NEAR(std::atof(row1[6].c_str()) + 6 * std::atof(row1[4].c_str()) + std::atof(row1[7].c_str()), r1->m_dAreaL,
+              0.0005);
+  const std::vector<std::string> row2 = RowOpening(printed, {"2", "枠のみ"});
+  ASSERT_GE(row2.size(), 8u);
+  EXPECT_EQ(row2[2], "－");
+  EXPECT_EQ(row2[6], "－");
+
+  ASSERT_TRUE(WriteWord(5, 0, "facing_list_layouts.docx")) << Shown();
+  const std::string docx = scratch_.File("facing_list_layouts.docx");
+  const std::vector<std::string> written = worddocs::DocumentParagraphs(docx);
+  bool named = false;
+  for (const std::string& line : written)
+    named = named || line.find("n1・la・lb：縦枠の梁の計算モデル（M・S算出用）") != std::string::npos;
+  EXPECT_TRUE(named);
+  const worddocs::Package p = worddocs::ReadPackage(docx);
+  pugi::xml_document doc;
+  ASSERT_TRUE(worddocs::LoadXml(doc, std::string(p.Part("word/document.xml")->data.begin(),
+                                                 p.Part("word/document.xml")->data.end())));
+  const worddocs::HeadedRows rows = worddocs::ReadHeadedRows(doc, "区間");
+  ASSERT_GE(rows.rows.size(), 2u);
+  ASSERT_GE(rows.over.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(rows.over.begin() + 2, rows.over.begin() + 8),
+            (std::vector<std::string>{"n1", "n2", "l1", "l2", "la", "lb"}));
+  EXPECT_EQ(std::vector<std::string>(rows.rows[0].begin(), rows.rows[0].begin() + 8),
+            (std::vector<std::string>{"1", "OK", "2", "4", "2.000", "2.000", "0.000", "0.000"}));
+  EXPECT_EQ(rows.rows.back()[1], "枠のみ");
+  EXPECT_EQ(rows.rows.back()[2], "-");
+}
+
+// The estimate of the decided arrangement prices both ranges of 14.422 m at
+// 10 m of slope: k = 10 / 2.0 = 5 vertical frames and c = 10 − 5 × 0.200 =
+// 9.000 m of horizontal frame on each of the 6 + 1 lines, 5 × 14.422 + 9.000
+// × 7 = 135.110 m. Range 1 is the list's "200 200 D10"; range 2, which the
+// list calls 枠のみ without main bars, is "200×200  枠のみ" (it was priced as
+// "200×200  D13").
+TEST_F(ExampleOutputs, EstimateNamesEachFrameAsTheListDoes) {
+  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
+    desktop_->ScriptFile(scratch_.File("estimate_frames.docx").c_str());
+    d.Click(IDC_GAISAN_WORD);
+    d.Cancel();
+  });
+  c_->GaisanUtiwakeDlgShow(c_->GetHkPattern(3));
+  testutil::KeepDocument(scratch_.File("estimate_frames.docx"));
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("estimate_frames.docx"));
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  EXPECT_NE(all.find("範囲 1|200×200  D10|m|135.110|"), std::string::npos) << all;
+  EXPECT_NE(all.find("範囲 2|200×200  枠のみ|m|135.110|"), std::string::npos) << all;
+  EXPECT_EQ(all.find("200×200  D13"), std::string::npos) << all;
 }
 
 }  // namespace
