@@ -56,12 +56,30 @@ void CopyOut(const CString& text, char* buffer) {
   buffer[n] = '\0';
 }
 
-// The steps every formatting function takes after the library: no bare
-// trailing point, and the exponent form when the value did not fit.
-char* Finish(char* buffer, const CString& expText) {
+// The greatest magnitude a report prints whole: far above any value a
+// dialog takes or a section gives (an Fsp of 99, a Pr of millions of kN/m),
+// below the marks of no value (9e32) and what only a damaged file holds,
+// which keep the short exponent form.
+constexpr double kWholeLimit = 1e15;
+
+// The steps every formatting function takes after the library: a value too
+// wide for its field is written whole at its decimals, wider than the field
+// (the page sets a text wider than its field smaller), not in the exponent
+// form; no bare trailing point.
+char* Finish(char* buffer, double shown, int points, const CString& expText) {
+  if (buffer[0] == '#') {
+    if (std::isfinite(shown) && std::fabs(shown) < kWholeLimit) {
+      char whole[256];
+      AdjustPointNum(shown, 64, points, whole);
+      const char* text = whole;
+      while (*text == ' ') ++text;
+      std::memmove(buffer, text, std::strlen(text) + 1);
+    } else {
+      CopyOut(expText, buffer);
+    }
+  }
   size_t len = std::strlen(buffer);
   if (len > 0 && buffer[len - 1] == '.') buffer[len - 1] = '\0';
-  if (buffer[0] == '#') CopyOut(expText, buffer);
   return buffer;
 }
 }  // namespace
@@ -116,28 +134,31 @@ double CStageBase::Round45(double value, int digits, bool unit) {
 int CStageBase::ValidPoint(int unitCode) { return CUnitFilter::ValidDigit(unitCode) + 1; }
 
 char* CStageBase::AdjustPointNum45(double value, int width, int digits, char* buffer, bool unit) {
-  AdjustPointNum(Round45(value, digits, unit), width, Points(digits, unit), buffer);
-  return Finish(buffer, ExpStr(value, 2, false));
+  const double shown = Round45(value, digits, unit);
+  AdjustPointNum(shown, width, Points(digits, unit), buffer);
+  return Finish(buffer, shown, Points(digits, unit), ExpStr(value, 2, false));
 }
 
 char* CStageBase::AdjustPointNumBlank45(double value, int width, int digits, double blank, char* buffer,
                                         bool unit) {
   double passed = value == blank ? value : Round45(value, digits, unit);
   AdjustPointNumBlank(passed, width, Points(digits, unit), blank, buffer);
-  return Finish(buffer, RightStr(ExpStr(value, 2, false), width));
+  return Finish(buffer, passed, Points(digits, unit), RightStr(ExpStr(value, 2, false), width));
 }
 
 char* CStageBase::AdjustPointNumFloor(double value, int width, int digits, char* buffer, bool unit) {
   const int points = Points(digits, unit);
-  AdjustPointNum(CutAtPoints(value, points), width, points, buffer);
-  return Finish(buffer, ExpStr(value, 2, true));
+  const double shown = CutAtPoints(value, points);
+  AdjustPointNum(shown, width, points, buffer);
+  return Finish(buffer, shown, points, ExpStr(value, 2, true));
 }
 
 char* CStageBase::AdjustPointNumBlankFloor(double value, int width, int digits, double blank, char* buffer,
                                            bool unit) {
   const int points = Points(digits, unit);
-  AdjustPointNumBlank(value == blank ? value : CutAtPoints(value, points), width, points, blank, buffer);
-  return Finish(buffer, RightStr(ExpStr(value, 2, true), width));
+  const double shown = value == blank ? value : CutAtPoints(value, points);
+  AdjustPointNumBlank(shown, width, points, blank, buffer);
+  return Finish(buffer, shown, points, RightStr(ExpStr(value, 2, true), width));
 }
 
 CString CStageBase::slideName0(int i) const {

@@ -169,7 +169,9 @@ class CStageBase : public CObject {
   // The decimal count of a unit code plus one: the point setting of a field.
   static int ValidPoint(int unitCode);
   // Report values in a field of width characters written into buffer (256
-  // characters); a value that does not fit is shown in exponent form.
+  // characters); a value that does not fit is written whole, wider than the
+  // field, and only a magnitude of 1e15 or more (no input nor section gives
+  // one) in exponent form.
   static char* AdjustPointNum45(double value, int width, int digits, char* buffer, bool unit);
   static char* AdjustPointNumBlank45(double value, int width, int digits, double blank, char* buffer,
                                      bool unit);

@@ -80,7 +80,7 @@ void CStageBase::PrintSekkeiGyaku() {
   };
   m_pInsAll->SetPage(kBackResultForm, 1, i == 2 ? "1" : "0");
   results(kBackResultForm, i, false);
-  SetPrintStr(201, c->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *c, 201, 1);
   m_pInsAll->SetPage(kBackResultForm, 1, "7");
   if (!whole) m_pInsAll->SetPage(kBackResultForm, 1, "10");
 

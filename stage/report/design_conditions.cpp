@@ -13,6 +13,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
+#include "stage/report/report_text.h"
 
 namespace {
 constexpr const char* kSoilForm = "PlanAccount2.gfm";
@@ -89,16 +90,18 @@ void CStageBase::PrintSekkeiJyouken() {
   // The planned safety factor.
   m_pInsAll->SetReturn();
   m_pInsAll->SetPage(kSoilForm, 1, PlannedFsSourceBlock(c->GetSyuttenFsp()));
+  // At the decimals of every other Fs and Fsp of the report.
+  const int fspDigits = report::Digits(14, 3);
   if (c->GetModel() == 0) {
-    SetPrintValue(35, c->GetPFs(0), 4, 64);
+    SetPrintValue(35, c->GetPFs(0), fspDigits, 14);
     if (c->IsQuake()) {
-      SetPrintValue(36, c->GetPFs(1), 4, 64);
+      SetPrintValue(36, c->GetPFs(1), fspDigits, 14);
       m_pInsAll->SetPage(kSoilForm, 1, "13");
     } else {
       m_pInsAll->SetPage(kSoilForm, 1, "12");
     }
   } else {
-    SetPrintValue(35, c->GetPFs(2), 4, 64);
+    SetPrintValue(35, c->GetPFs(2), fspDigits, 14);
     m_pInsAll->SetPage(kSoilForm, 1, "14");
   }
 

@@ -11,6 +11,7 @@
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
 #include "stage/report/construction_rows.h"
+#include "stage/report/report_text.h"
 
 namespace {
 constexpr const char* kSekouForm = "PlanAccount15.gfm";
@@ -31,7 +32,8 @@ void CStageBase::PrintSekou() {
   if (!e) return;
   SetPrintStr(440, c->IsRepeatEnkoCase() ? "円弧" : "直線");
   const int cond = c->GetKentouNQK(4) == 2 ? 2 : 0;
-  SetPrintValue(431, e->GetPfs(), 4, 64);
+  // The planned safety factor at the decimals of every other Fs and Fsp.
+  SetPrintValue(431, e->GetPfs(), report::Digits(14, 3), 14);
   SetPrintValue(432, e->GetKyodo(), 3, 61);
   SetPrintValue(433, e->GetFutyaku(cond), 3, 42);
   SetPrintValue(435, e->GetFsa(cond), 5, 59);

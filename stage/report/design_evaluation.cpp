@@ -15,6 +15,7 @@
 #include "stage/controller/stage_base.h"
 #include "stage/report/design_passes.h"
 #include "stage/report/design_surfaces.h"
+#include "stage/report/report_text.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ const char* const kHyokaLabel[3] = {"常時", "地震時", "仮設"};
 struct HyokaValues {
   double fa = NO_VALUE, S = NO_VALUE, T = NO_VALUE, sh = NO_VALUE, ss = NO_VALUE;
 };
+
+// The section head on a page of its own: with the line naming the members'
+// arrangement ("0"), or without it ("1") for a method whose arrangement has
+// no name, rather than the line's label followed by nothing.
+void HyokaHead(CStageBase& s, CInsAll3* job, const CCase& c) {
+  const CString arrangement = report::ArrangementLine(c);
+  s.SetPrintStr(290, arrangement);
+  job->SetReturn();
+  job->SetPage(kHyokaForm, 1, arrangement.IsEmpty() ? "1" : "0");
+}
 
 }  // namespace
 
@@ -70,9 +81,7 @@ void CStageBase::PrintSekkeiHyokaEnko() {
   const int teiko = c->GetStg2EnginePtr()->GetTeikoType();
   const CString dash = "    －";
 
-  SetPrintStr(290, c->GetKohoHaitiText(1));
-  m_pInsAll->SetReturn();
-  m_pInsAll->SetPage(kHyokaForm, 1, "0");
+  HyokaHead(*this, m_pInsAll, *c);
   for (int k = 0; k < sf.count; ++k) SetPrintStr(112 + 20 * k, sf.name[sf.id[k]]);
 
   HyokaValues values[3][2];
@@ -157,9 +166,7 @@ void CStageBase::PrintSekkeiHyokaSitei() {
   const DesignPasses passes = DesignPassesN(c, 2);
   const int teiko = c->GetStg2EnginePtr()->GetTeikoType();
   const CString dash = "    －";
-  SetPrintStr(290, c->GetKohoHaitiText(1));
-  m_pInsAll->SetReturn();
-  m_pInsAll->SetPage(kHyokaForm, 1, "0");
+  HyokaHead(*this, m_pInsAll, *c);
   HyokaValues values[2];
   for (int p = 0; p < passes.count; ++p) {
     const int m = passes.model[p];

@@ -64,14 +64,19 @@ void CStageBase::PrintSekkeiIchiran() {
   // blocks with no column filled.
   static const char* const kHead[4] = {"1", "1", "5", "9"};
   static const char* const kRow[4] = {"2", "2", "6", "10"};
-  CString head, row, foot = "13";
+  // The footer's rule is as wide as the table it closes: "13" (the unit
+  // net's "14") under three slip columns, with "-1", "-5" or "-3" under the
+  // head of that name (one column, two, SERAC; its arbitrary spacing's "11"
+  // is as wide as one column's).
+  CString head, row, foot;
   auto blocksFor = [&](int columns) {
     const int k = columns >= 0 && columns <= 3 ? columns : 1;
     head = kHead[k];
     row = kRow[k];
     if (S) head = R4 ? "11" : "3", row = R4 ? "12" : "4";
+    foot = t == 8 ? "14" : "13";
+    if (head != "9") foot += head == "11" ? CString("-1") : "-" + head;
   };
-  if (t == 8) foot = "14";
   if (t == 3) {
     SetPrintStr(268, "0.9m");
     SetPrintStr(269, "1.8m");

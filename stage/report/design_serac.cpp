@@ -15,6 +15,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
+#include "stage/report/report_text.h"
 
 namespace {
 constexpr const char* kSikiForm = "PlanAccount8_Kurikaesi.gfm";
@@ -43,7 +44,7 @@ void CStageBase::PrintSekkeiSiki() {
     m_pInsAll->SetPage(kSikiForm, 1, "4");
     m_pInsAll->SetPage(kSikiForm, 1, bunbo ? "6" : "5");
   }
-  SetPrintStr(17, c->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *c, 17, 1);
   m_pInsAll->SetPage(kSikiForm, 1, "8");
   if (m_bQuake) m_pInsAll->SetPage(kSikiForm, 1, "9");
 }
@@ -111,7 +112,7 @@ void CStageBase::PrintSekkeiSiteiSvl() {
   // The result page of the normal or temporary state.
   m_pInsAll->SetPage(kResultForm, 1, m0 == 0 ? "0" : "1");
   SetSvlResultSlots(t, uniform, false, c->GetSiteiFs(m0), c->GetPFs(m0), c->GetSiteiPr(m0));
-  SetPrintStr(201, c->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *c, 201, 1);
   m_pInsAll->SetPage(kResultForm, 1, "7");
 
   // The earthquake page; slots 182 and 186 keep the values above.
@@ -145,7 +146,7 @@ void CStageBase::PrintSekkeiAnteiSvl() {
   bool uniform = false;
   slices(list, 0, uniform);
   SetSvlResultSlots(list.GetTotal(), uniform, false, c->GetRegFs(m0, 0), c->GetPFs(m0), c->GetRegPr(m0, 0));
-  SetPrintStr(201, c->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *c, 201, 1);
   m_pInsAll->SetPage(kResultForm, 1, "7");
   if (c->IsQuake() && !c->IsKasetu()) {
     // The earthquake state: the slices of B (A when no B is registered),

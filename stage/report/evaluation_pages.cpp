@@ -11,6 +11,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
+#include "stage/report/report_text.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void CStageBase::PrintAnteiHyouka(int, int model, int& counter, int surface, int
   m_pInsAll->SetPage(form, 1, model == 2 ? "3" : "2");
   FillEvalFs(*this, e, model);
   m_pInsAll->SetPage(form, 1, e.uniform ? "8" : "9");
-  SetPrintStr(10, m_pCase->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *m_pCase, 10, 1);
   m_pInsAll->SetPage(form, 1, "11");
 }
 
@@ -203,7 +204,7 @@ void CStageBase::PrintYokusi(int, int model, int& counter, int surface, int firs
   EvalPageHead(*this, m_pInsAll, {form2, form1, "(%d) 必要抑止力の計算"}, m_bQuake != 0, model, surface, first,
                counter);
   PrintYokusiBody(*this, m_pInsAll, form2, e, model, fsp);
-  SetPrintStr(11, m_pCase->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *m_pCase, 11, 1);
   m_pInsAll->SetPage(form2, 1, "6");
 }
 
@@ -222,6 +223,6 @@ void CStageBase::PrintYokusiNnf(int model, int surface) {
 
 void CStageBase::PrintYokusiNnf2(int model) {
   if (!m_pInsAll || !m_pCase) return;
-  SetPrintStr(11, m_pCase->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *m_pCase, 11, 1);
   m_pInsAll->SetPage(model == 1 ? "ST1_Antei_Zisin2.gfm" : "ST1_Antei2.gfm", 1, "7");
 }

@@ -1,5 +1,6 @@
 #include "stage/report/report_text.h"
 
+#include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
 #include "platform/core/no_value.h"
 #include "platform/core/numfix.h"
@@ -32,6 +33,32 @@ int Digits(int kind, int extra) { return CUnitFilter::ValidDigit(kind) + extra; 
 CString Count(int value, int width) {
   char buffer[256];
   return AdjustPointInt(value, width, 0, buffer);
+}
+
+CString PoreTerm(const CCase& c, int variant) {
+  CString term = c.GetSikiTextU(variant);
+  term.Replace("cosθ", "cosα");
+  return term;
+}
+
+CString PoreTermSymbols(const CCase& c) {
+  static const char* const kSymbols[3] = {
+      "u : 間隙水圧、l : スライス底面の長さ",
+      "u : 間隙水圧、b : スライス幅、α : スライス底面の傾斜角",
+      "u : 間隙水圧、b : スライス幅",
+  };
+  const int formula = c.GetKeisanSiki();
+  return formula >= 0 && formula <= 2 ? CString(kSymbols[formula]) : CString();
+}
+
+void SetPoreTerm(CStageBase& s, const CCase& c, int slot, int variant) {
+  s.SetPrintStr(slot, PoreTerm(c, variant));
+  s.SetPrintStr(kPoreSymbolsSlot, PoreTermSymbols(c));
+}
+
+CString ArrangementLine(const CCase& c) {
+  const CString name = c.GetKohoHaitiText(1);
+  return name.IsEmpty() ? CString() : "補強材の配置 : " + name;
 }
 
 CString StrengthText(int type) {

@@ -5,12 +5,13 @@
 #include "core/case/case.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
+#include "stage/report/report_text.h"
 
 void CStageBase::PrintResistanceMethod(bool reduced, bool quake) {
   if (!m_pInsAll || !m_pCase) return;
   const char* form = "st2_07.gfm";
   SetPrintStr(0, "");
-  SetPrintStr(1, m_pCase->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *m_pCase, 1, 1);
   SetPrintStr(2, "");
   m_pInsAll->SetPage(form, 1, reduced ? "13" : "0");
   KaiPage(false);

@@ -14,6 +14,7 @@
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/report/report_text.h"
 
 namespace {
 int AccountDigits(int kind, int extra) { return CUnitFilter::ValidDigit(kind) + extra; }
@@ -116,7 +117,7 @@ void CStageBase::SetTisoIncreaseRow(int first, int number, const CTisoProp& p) {
 void CStageBase::PrintSentei(int stage) {
   if (!m_pInsAll || !m_pCase) return;
   const int model = m_pCase->GetStg1EnginePtr()->GetModelNK();
-  SetPrintStr(1, m_pCase->GetSikiTextU(0));
+  report::SetPoreTerm(*this, *m_pCase, 1, 0);
   const char* form = "ST1_Account1.gfm";
   SetPrintStr(0, model == 2 ? "仮設" : "永久");
   m_pInsAll->SetPage(form, 1, "2");
@@ -167,7 +168,7 @@ void CStageBase::PrintKeisanSiki(int stage) {
     m_pInsAll->SetPage(form, 1, "3");
     m_pInsAll->SetPage(form, 1, bunbo ? "5" : "4");
   }
-  SetPrintStr(17, m_pCase->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *m_pCase, 17, 1);
   m_pInsAll->SetPage(form, 1, "7");
   if (quake) m_pInsAll->SetPage(form, 1, "8");
 }
@@ -251,7 +252,7 @@ void CStageBase::PrintGyakusan(int stage, CSliceList* list) {
     SetPrintValue(5, tanFai, 8, 11);
     const char* b = eng->GyakuType == 2 ? (temp ? "3" : "1") : (temp ? "4" : "2");
     m_pInsAll->SetPage(form, 1, b);
-    SetPrintStr(8, m_pCase->GetSikiTextU(1));
+    report::SetPoreTerm(*this, *m_pCase, 8, 1);
     m_pInsAll->SetPage(form, 1, "5");
   } else {
     m_pInsAll->SetPage(form, 1, "8");
@@ -261,7 +262,7 @@ void CStageBase::PrintGyakusan(int stage, CSliceList* list) {
     SetPrintValue(6, tanFai, 8, 11);
     const char* b = eng->GyakuType == 2 ? (temp ? "11" : "9") : (temp ? "12" : "10");
     m_pInsAll->SetPage(form, 1, b);
-    SetPrintStr(8, m_pCase->GetSikiTextU(1));
+    report::SetPoreTerm(*this, *m_pCase, 8, 1);
     m_pInsAll->SetPage(form, 1, "13");
   }
   KaiPage(false);
@@ -286,7 +287,7 @@ void CStageBase::PrintGyakusan(int stage, CSliceList* list) {
     SetPrintValue(5, m_pCase->GetSiteiFs(q), AccountDigits(13, 3), 13);
     m_pInsAll->SetPage(cf, 1, q == 1 ? "14" : "4");
   }
-  SetPrintStr(8, m_pCase->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *m_pCase, 8, 1);
 }
 
 void CStageBase::PrintAnteiKaiseki(int stage) {

@@ -3,6 +3,7 @@
 // and the three chapters of the back-analysis (its calculation, the soil
 // constants and the C-tanφ check).
 #include <cmath>
+#include <limits>
 
 #include "core/case/case.h"
 #include "core/geometry/numeric_text.h"
@@ -18,9 +19,11 @@
 #include "platform/core/print_job.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/report/report_text.h"
 
 namespace {
 constexpr double kNotComputed = 9e32;
+constexpr double kAnyValue = std::numeric_limits<double>::infinity();
 const char* const kListTitle = "Enko_Syousa_Ichran.gfm";
 
 int ResultDigits(int kind, int extra) { return CUnitFilter::ValidDigit(kind) + extra; }
@@ -100,7 +103,9 @@ void CStage1::PrintEnkoKekkaItiran() {
       const double fs = p->GetFs(k);
       const double pr = p->GetPr(k);
       SetPrintStr(18, ListValue(fs, 99999.999, -9999.999, 9, 13, "    －"));
-      SetPrintStr(19, ListValue(pr, 99999.999, -99999.999, 9, 25, "    －"));
+      // A required force prints whole whatever its size: an Fsp the
+      // dialog takes (up to 99) gives one past 100,000 kN/m.
+      SetPrintStr(19, ListValue(pr, kAnyValue, -kAnyValue, 9, 25, "    －"));
       SetPrintStr(23, ListValue(p->GetS(k), 9999999.999, -999999.999, 11, 28, ""));
       SetPrintStr(22, ListValue(p->GetT(k), 9999999.999, -999999.999, 11, 29, ""));
       if (CheckPrintBottomOver(1260)) {
@@ -283,7 +288,7 @@ void CStage1::PrintCFaiGyakuDositu() {
     PrintGyokan(1);
   }
   SetPrintValue(6, eng->GyakuRepFs, 5, 14);
-  SetPrintStr(7, m_pCase->GetSikiTextU(1));
+  report::SetPoreTerm(*this, *m_pCase, 7, 1);
   SetPrintStr(8, eng->GetModelNK() == 0 ? "(常時)" : "(仮設)");
   m_pInsAll->SetPage(form, 1, m == 1 ? "14" : "13");
   KaiPage(false);

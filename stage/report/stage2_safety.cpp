@@ -12,6 +12,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage2.h"
+#include "stage/report/report_text.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void CStage2::SetInsatu2_11() {
     PrintGyokan(0);
     SetPrintStr(0, kSt211ModelNames[m]);
     SetPrintValueInt(28, P->GetSize(), 3, 0);
-    SetPrintStr(29, m_pCase->GetKohoHaitiText(1));
+    SetPrintStr(29, report::ArrangementLine(*m_pCase));
     if (!repeat) {
       m_pCase->SetCurABC(0);
       St211Values& v = values[0][p];

@@ -1435,13 +1435,16 @@ class CStagePrintWord {
   void Stage2AfterDashColumns();
   CString Stage2AfterClosingBlock(const char* base, size_t count) const;
   // The cost and day fields of a candidate row ("Ｅｓｔｙ１"-"３", "Ｄａｙ１"-"３":
-  // members, facing, total), the blank text where nothing was estimated.
-  void WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut, const CString& blank);
+  // members, facing, total), the blank text where nothing was estimated;
+  // whether one of them reads "未算定".
+  bool WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut, const CString& blank);
   // The rows of a candidate list under its head, with the foot, a page break
   // and the head again at 30 lines, and the foot after the last; fields sets
-  // a row's own fields after the number, check mark, material, size and SV.
+  // a row's own fields after the number, check mark, material, size and SV
+  // and says whether the row reads "未算定": a page with such a row has the
+  // note of why over its foot.
   void Stage2ListRows(const CString& head, const CString& row, const char* foot,
-                      const std::function<void(CHokyoPattern*)>& fields);
+                      const std::function<bool(CHokyoPattern*)>& fields);
   // The passes of the after-reinforcement or shear chapter: the registered
   // arcs' writer of a repeated search, else the specified slip's.
   void Stage2SlipPasses(void (CStagePrintWord::*repeat)(int), void (CStagePrintWord::*specif)(int));

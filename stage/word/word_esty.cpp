@@ -26,17 +26,12 @@ constexpr int kEstyAsibaRows = 17;
 
 CGaisanRes* EstyRun(CCase* c) { return c ? c->GetEstyManager()->GetGaisanResShown() : nullptr; }
 
-// A unit text marks an exponent with "^": the unit before the first one and
-// the exponent after it.
-void EstyUnitParts(const CString& unit, CString* base, CString* exponent) {
-  const int at = unit.Find('^');
-  if (at < 0) {
-    *base = unit;
-    exponent->Empty();
-  } else {
-    *base = unit.Left(at);
-    *exponent = unit.Mid(at + 1);
-  }
+// The unit column as the printed tables write it: the exponent of the
+// estimate's unit text ("m^3") as its character ("m³"), the superscript
+// field next to it left empty, so that the document says m³ as it shows it.
+void EstyUnitFields(CWordOutModule* word, const CString& unit) {
+  word->SetField("Ｕｎｉｔ", ShownUnitText(unit).c_str());
+  word->SetField("Ｕｎｉｔ２", "");
 }
 
 CString EstyJoin(const CString& a, const CString& b, const char* sep) { return b.IsEmpty() ? a : a + sep + b; }
@@ -103,13 +98,10 @@ void CStagePrintWord::WordEstySub(const CUtiwake* table) {
       m_pWord->InsertBlock(head);
       m_nLine += 3;
     }
-    CString unit, exponent;
-    EstyUnitParts(row->Tani, &unit, &exponent);
     m_pWord->SetField("Ｋｉｎｄ", SetWordStr(ShownUnitText(row->Kousyu)).c_str());
     m_pWord->SetField("Ｎａｍｅ", SetWordStr(ShownUnitText(row->Meisyou)).c_str());
     m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(ShownCostText(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、"))).c_str());
-    m_pWord->SetField("Ｕｎｉｔ", unit.c_str());
-    m_pWord->SetField("Ｕｎｉｔ２", exponent.c_str());
+    EstyUnitFields(m_pWord, row->Tani);
     m_pWord->SetField("Ｑｔｙ", EstyQuantity(row->Suuryou).c_str());
     m_pWord->SetField("Ｐｒｉｃｅ", SetWordComma3(row->Tanka, -1).c_str());
     m_pWord->SetField("Ａｍｏｕｎｔ", SetWordComma3(row->Kingaku, -1).c_str());
@@ -148,13 +140,10 @@ void CStagePrintWord::WordEstyDaySub(const CUtiwake* table) {
       m_pWord->InsertBlock(head);
       m_nLine += 4;
     }
-    CString unit, exponent;
-    EstyUnitParts(row->DaysTani, &unit, &exponent);
     m_pWord->SetField("Ｋｉｎｄ", SetWordStr(ShownUnitText(row->Kousyu)).c_str());
     m_pWord->SetField("Ｎａｍｅ", SetWordStr(ShownUnitText(row->Meisyou)).c_str());
     m_pWord->SetField("Ｓｔａｎｄａｒｄ", SetWordStr(ShownCostText(EstyJoin(row->Kikaku[0], row->Kikaku[1], "、"))).c_str());
-    m_pWord->SetField("Ｕｎｉｔ", unit.c_str());
-    m_pWord->SetField("Ｕｎｉｔ２", exponent.c_str());
+    EstyUnitFields(m_pWord, row->DaysTani);
     m_pWord->SetField("Ｑｔｙ", EstyQuantity(row->DaysSuuryou).c_str());
     if (row->Days == talcost::NO_VALUE) {
       for (const char* f : {"Ｄａｙ", "Ｗｏｒｋ", "Ｃａｌｅｎｄｅｒ"}) m_pWord->SetField(f, "-");

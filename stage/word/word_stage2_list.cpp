@@ -30,6 +30,8 @@ constexpr int kListSerac = 3;     // SERAC工法
 constexpr int kListUnitNet = 8;   // ユニットネット工法
 constexpr int kListNoTd = 9;      // the method whose facing speaks of To
 constexpr int kListPageFull = 30; // a list row needs the page below this count
+// The note under the rows of a page of which some read "未算定".
+constexpr const char* kListNotEstimatedNote = "ＺＰ＿ＡＲＲＡＮＧＥ＿ＭＩＳＡＮＴＥＩ";
 const CRect kArrangeFigure(0, 0, 960, 600);
 
 }  // namespace
@@ -137,7 +139,7 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
       HanField("ＦｒｍＴｙｐｅ", SetWordStr(size));
     }
     HanField("ΣＬＢ", SetWordDbl(p->GetSigmaLB(), 57));
-    WordListCostFields(p, esty, days, size == "OUT", CString());
+    return WordListCostFields(p, esty, days, size == "OUT", CString());
   });
 }
 
@@ -146,7 +148,8 @@ void CStagePrintWord::WordStage2ListSub(int loadCase) {
 // without an estimate shows the blank text in every column, a part whose
 // estimate could not be worked out "未算定" (the facing keeps its cost when
 // only the members' prices are missing), never the values of the row before.
-void CStagePrintWord::WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut,
+// Says whether a column reads "未算定".
+bool CStagePrintWord::WordListCostFields(CHokyoPattern* p, bool esty, bool days, bool facingOut,
                                          const CString& blank) {
   auto fields = [&](const char* name, bool dayCount) {
     for (int part : {0, 1, -1}) {
@@ -156,18 +159,27 @@ void CStagePrintWord::WordListCostFields(CHokyoPattern* p, bool esty, bool days,
   };
   if (esty) fields("Ｅｓｔｙ", false);
   if (days) fields("Ｄａｙ", true);
+  return (esty && report::TrialNotEstimated(*p, false)) || (days && report::TrialNotEstimated(*p, true));
 }
 
 void CStagePrintWord::Stage2ListRows(const CString& head, const CString& row, const char* foot,
-                                     const std::function<void(CHokyoPattern*)>& fields) {
+                                     const std::function<bool(CHokyoPattern*)>& fields) {
   HanBlock(head.c_str(), 5);
   CHokyoResArray list;
   m_pCase->GetStg2EnginePtr()->GetResultOutFs(m_pCase, &list);
+  // A page whose rows read "未算定" says why under its rows, as the printed
+  // list says it under its closing rule: the note takes a line of the page.
+  bool unpriced = false;
+  auto close = [&]() {
+    if (unpriced) HanBlock(kListNotEstimatedNote, 1);
+    HanBlock(foot, 2);
+    unpriced = false;
+  };
   for (int i = 0; i < list.GetSize(); ++i) {
     CHokyoPattern* p = list.GetHokyoPtn(i);
     if (!p) continue;
-    if (m_nLine >= kListPageFull) {
-      HanBlock(foot, 2);
+    if (m_nLine >= kListPageFull - (unpriced ? 1 : 0)) {
+      close();
       PageReturn();
       HanBlock(head.c_str(), 5);
     }
@@ -177,10 +189,10 @@ void CStagePrintWord::Stage2ListRows(const CString& head, const CString& row, co
     HanField("ＢａｒＭ", SetWordStr(pac ? pac->Zai.m_strName : CString()));
     HanField("ＢａｒＤ", SetWordStr(pac ? pac->Kei.m_strName : CString()));
     HanField("ＳＶ", SetWordDbl(p->GetTateKankaku(), 38));
-    fields(p);
+    unpriced = fields(p) || unpriced;
     HanBlock(row.c_str(), 1);
   }
-  HanBlock(foot, 2);
+  close();
 }
 
 void CStagePrintWord::WordStage2ListSubSvl(int loadCase) {
@@ -232,6 +244,7 @@ void CStagePrintWord::WordStage2ListSubSvl(int loadCase) {
     HanField("Ｆｓ１", SetWordDbl(p->GetFs(kind, arc), 13));
     HanField("ＦｒｍＴｙｐｅ", SetWordStr(text(2)));
     HanField("ΣＬＢ", SetWordDbl(p->GetSigmaLB(), 57));
+    return false;  // no estimate columns
   });
 }
 

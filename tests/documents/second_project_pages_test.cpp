@@ -28,16 +28,26 @@ Document Read(const std::string& path) {
 Document Printed(const std::string& name) { return Read(std::string(TALUSK_DESKTOP_OUT) + "/second_" + name + ".pdf"); }
 Document Word(const std::string& name) { return Read(kWordPrefix + name + ".docx"); }
 
-// The lines of every page of a PDF, each line's words joined by blanks.
-std::vector<std::string> Lines(const Document& d) {
-  std::vector<std::string> out;
+// The lines of each page of a PDF, each line's words joined by blanks.
+std::vector<std::vector<std::string>> PageLines(const Document& d) {
+  std::vector<std::vector<std::string>> out;
   const int pages = d.words.empty() ? 0 : d.words.back().page;
-  for (int page = 1; page <= pages; ++page)
+  for (int page = 1; page <= pages; ++page) {
+    std::vector<std::string> lines;
     for (const auto& line : PdfLines(d, page)) {
       std::string text;
       for (const PdfWord* w : line) text += (text.empty() ? "" : " ") + w->text;
-      out.push_back(text);
+      lines.push_back(text);
     }
+    out.push_back(lines);
+  }
+  return out;
+}
+
+// The lines of every page of a PDF, one page after the other.
+std::vector<std::string> Lines(const Document& d) {
+  std::vector<std::string> out;
+  for (const auto& page : PageLines(d)) out.insert(out.end(), page.begin(), page.end());
   return out;
 }
 
@@ -210,6 +220,154 @@ TEST(SecondProjectPages, UnpricedMembersKeepTheFacingCostAndSayWhy) {
     }
     EXPECT_GT(rows, 0) << name;
   }
+}
+
+// Whether a text holds a symbol as a word of its own ("tpa" in "L1・tpa",
+// not in "T1pa").
+bool HasSymbol(const std::string& text, const std::string& symbol) {
+  static const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + 1)) {
+    const bool before = at > 0 && letters.find(text[at - 1]) != std::string::npos;
+    const size_t end = at + symbol.size();
+    const bool after = end < text.size() && letters.find(text[end]) != std::string::npos;
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+// The Word trial lists write as the printed ones do: a page of rows that
+// read "未算定" says why (the stage-2 list had 未算定 without its reason), and
+// the drilled length per 10 m of slope is headed "(m/10m)" (it read "(m)").
+TEST(SecondProjectPages, WordTrialListsSayWhatThePrintSays) {
+  const std::vector<std::string> stage2 = Paragraphs(Word("stage2"));
+  EXPECT_TRUE(Says(stage2, kNotEstimatedNote));
+  for (const char* name : {"stage2", "stage0"}) {
+    const std::vector<std::vector<std::string>> rows = TableRows(Word(name));
+    int heads = 0;
+    for (size_t r = 0; r + 1 < rows.size(); ++r) {
+      const auto at = std::find(rows[r].begin(), rows[r].end(), "ΣLB");
+      if (at == rows[r].end()) continue;
+      ++heads;
+      const size_t column = static_cast<size_t>(at - rows[r].begin());
+      ASSERT_LT(column, rows[r + 1].size()) << name;
+      EXPECT_EQ(rows[r + 1][column], "(m/10m)") << name << ": " << testing::PrintToString(rows[r + 1]);
+    }
+    EXPECT_GT(heads, 0) << name;
+  }
+}
+
+// The Word stage-2 report and the complete report write the members'
+// resistances with the printed symbols and units: τpa and τca (not tpa,
+// tca), T the force per metre (not Tm), a member's forces in kN/本 (not kN).
+TEST(SecondProjectPages, WordResistancesUseThePrintedSymbols) {
+  for (const char* name : {"stage2", "stage0"}) {
+    const Document d = Word(name);
+    std::vector<std::string> texts = Paragraphs(d);
+    const std::vector<std::vector<std::string>> rows = TableRows(d);
+    for (const auto& row : rows) texts.insert(texts.end(), row.begin(), row.end());
+    for (const std::string& t : texts)
+      for (const char* symbol : {"tpa", "tca", "Tm"}) EXPECT_FALSE(HasSymbol(t, symbol)) << name << ": " << t;
+    EXPECT_TRUE(Says(texts, "τpa")) << name;
+    // The list of the members' forces: T1pa to Td per member, T to Ss per metre.
+    int heads = 0;
+    for (size_t r = 0; r + 1 < rows.size(); ++r) {
+      const auto at = std::find(rows[r].begin(), rows[r].end(), "T1pa");
+      if (at == rows[r].end() || std::find(rows[r].begin(), rows[r].end(), "Td") == rows[r].end()) continue;
+      ++heads;
+      for (size_t c = 0; c < rows[r].size() && c < rows[r + 1].size(); ++c) {
+        const std::string& symbol = rows[r][c];
+        const bool member = symbol == "T1pa" || symbol == "T2pa" || symbol == "Tsa" || symbol == "Tpa" || symbol == "Td";
+        const bool perMetre = symbol == "T" || symbol == "Sh" || symbol == "Ss";
+        if (member || perMetre) {
+          EXPECT_EQ(rows[r + 1][c], member ? "(kN/本)" : "(kN/m)") << name << " " << symbol;
+        }
+      }
+      EXPECT_NE(std::find(rows[r].begin(), rows[r].end(), "T"), rows[r].end()) << name;
+    }
+    EXPECT_GT(heads, 0) << name;
+  }
+}
+
+// The Word estimate's unit column writes its exponents as the printed
+// tables do ("m³"; it wrote "m" and a raised "3", read "m3").
+TEST(SecondProjectPages, WordEstimateUnitColumnAsPrinted) {
+  int cubic = 0;
+  for (const std::vector<std::string>& row : TableRows(Word("estimate")))
+    for (const std::string& cell : row) {
+      EXPECT_TRUE(cell != "m2" && cell != "m3") << testing::PrintToString(row);
+      cubic += cell == "m³" ? 1 : 0;
+    }
+  EXPECT_GT(cubic, 0);
+}
+
+// The printed trial lists set no word under 6.5 pt as the PDF measures it:
+// the material "ネジ節棒鋼（SD345）", fitted to its field, read 6.48 pt.
+TEST(SecondProjectPages, PrintedTrialListsKeepTheSmallestSize) {
+  for (const char* name : {"stage2", "stage0"}) {
+    const Document d = Printed(name);
+    const auto pages = PageLines(d);
+    int lists = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+      const bool list = std::any_of(pages[p].begin(), pages[p].end(), [](const std::string& l) {
+        return l.rfind("No.", 0) == 0 && l.find("ΣLB") != std::string::npos;
+      });
+      if (!list) continue;
+      ++lists;
+      for (const PdfWord& w : d.words) {
+        if (w.page != static_cast<int>(p) + 1) continue;
+        EXPECT_GE(w.Size(), kSmallestPrintedPoints) << name << " page " << w.page << ": " << w.text;
+      }
+    }
+    EXPECT_GT(lists, 0) << name;
+  }
+}
+
+// The slice's base angle is α wherever the pore-pressure term names it, and
+// the page that writes the term defines it (the stage-2 page wrote
+// "U＝u・b・cosθ" with θ the members' angle on the next page; stage 1 left θ
+// undefined); the Word stage-2 formulas define the α they use.
+TEST(SecondProjectPages, ThePorePressureTermDefinesItsAngle) {
+  int terms = 0;
+  for (const char* name : {"stage0", "stage1", "stage2", "stage3"}) {
+    const auto pages = PageLines(Printed(name));
+    for (size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_FALSE(Says(pages[p], "cosθ")) << name << " page " << p + 1;
+      const bool term = Says(pages[p], "U＝u・b・cosα") || Says(pages[p], "U＝u·b·cosα");
+      if (!term) continue;
+      ++terms;
+      EXPECT_TRUE(Says(pages[p], "α : スライス底面の傾斜角")) << name << " page " << p + 1;
+    }
+  }
+  EXPECT_GT(terms, 0);
+  const std::vector<std::string> word = Paragraphs(Word("stage2"));
+  EXPECT_TRUE(Says(word, "cosα"));
+  EXPECT_TRUE(Says(word, "α : スライスのすべり面の傾斜角"));
+}
+
+// Every page of the printed complete report gives the planned safety factor
+// at the same decimals (three, as the Fs beside it): the planned safety
+// factor's own page wrote "Fsp = 1.25", the construction's "1.10".
+TEST(SecondProjectPages, PrintedCompleteReportGivesFspAlike) {
+  int found = 0;
+  for (const std::string& l : Lines(Printed("stage0"))) {
+    std::smatch m;
+    if (!std::regex_search(l, m, std::regex(R"(Fsp\s*[=:＝]?\s*(\d+)\.(\d+))"))) continue;
+    ++found;
+    EXPECT_EQ(m[2].length(), 3) << l;
+  }
+  EXPECT_GT(found, 3);
+}
+
+// A printed line never names the members' arrangement and then nothing: a
+// method whose arrangement has no name of its own leaves the line out.
+TEST(SecondProjectPages, PrintedArrangementLineIsNeverEmpty) {
+  for (const char* name : {"stage0", "stage2"})
+    for (std::string l : Lines(Printed(name))) {
+      while (!l.empty() && l.back() == ' ') l.pop_back();
+      EXPECT_FALSE(l.size() >= 3 && l.substr(l.size() - 2) == " :" &&
+                   l.find("補強材の配置") != std::string::npos)
+          << name << ": " << l;
+    }
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST(StageBaseFormat, FieldTexts) {
       {"bare point removed", 12.0, 6, 1, "   12"},  // "   12." without its point
       {"integer", 12.4, 5, 0, "   12"},
       {"negative digits give an integer", 12.4, 5, -1, "   12"},
-      {"too wide: exponent form", 123456.0, 4, 3, "1.23E5"},
+      {"too wide: written whole, wider than the width", 123456.0, 4, 3, "123456.00"},
+      {"from 1e15 on: the exponent form", 1.234e15, 4, 3, "1.23E15"},
       {"negative", -1.005, 8, 3, "   -1.01"},  // f8_45 at 0.001 -> -1.005, then 2 decimals away from zero
   };
   for (const Row& r : rows) {
@@ -68,14 +69,21 @@ TEST(StageBaseFormat, BlankVariants) {
   // The blank value goes to the library unrounded and gives no text.
   EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(NO_VALUE, 8, 3, NO_VALUE, buffer, false)), "");
   EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(1.5, 8, 2, NO_VALUE, buffer, false)), "     1.5");
-  // Too wide: the exponent form right-aligned in the width.
+  // Too wide: the value whole, wider than the width (an Fsp of 99 at three
+  // decimals, a required force past 100,000 kN/m read as numbers).
   EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(123456.0, 8, 3, NO_VALUE, buffer, false)),
-            "  1.23E5");
-  // The floor forms cut: 123456 -> 1.23E5 (cut), 987654 -> 9.87E5 (cut, not 9.88).
-  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(987654.0, 8, 3, NO_VALUE, buffer, false)),
-            "  9.87E5");
-  EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(987654.0, 4, 3, buffer, false)), "9.87E5");
-  EXPECT_EQ(std::string(CStageBase::AdjustPointNum45(987654.0, 4, 3, buffer, false)), "9.88E5");
+            "123456.00");
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(99.0, 5, 4, NO_VALUE, buffer, false)), "99.000");
+  // The floor forms cut at the decimals shown: 987654.009 -> 987654.00, and
+  // the half-up forms round: 987654.005 -> 987654.01.
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(987654.009, 8, 3, NO_VALUE, buffer, false)),
+            "987654.00");
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(987654.009, 4, 3, buffer, false)), "987654.00");
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNum45(987654.005, 4, 3, buffer, false)), "987654.01");
+  // From 1e15 on (no input nor section gives one) the exponent form stays,
+  // right-aligned in the width; the high mark of no value prints empty.
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(-9.87e15, 9, 3, NO_VALUE, buffer, false)), " -9.87E15");
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlank45(9e32, 8, 3, NO_VALUE, buffer, false)), "        ");
   // A negative value is cut toward zero at the decimals shown: -1.239 -> -1.2.
   EXPECT_EQ(std::string(CStageBase::AdjustPointNumFloor(-1.239, 6, 2, buffer, false)), "  -1.2");
 }
@@ -107,9 +115,9 @@ TEST(StageBaseFormat, CutFormsCutTowardZero) {
   }
   char buffer[256];
   EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(NO_VALUE, 9, 4, NO_VALUE, buffer, false)), "");
-  // A value that does not fit keeps the cut exponent form.
-  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(98765432.0, 9, 4, NO_VALUE, buffer, false)),
-            "   9.87E7");
+  // A value that does not fit is written whole, cut.
+  EXPECT_EQ(std::string(CStageBase::AdjustPointNumBlankFloor(98765432.1239, 9, 4, NO_VALUE, buffer, false)),
+            "98765432.123");
 }
 
 }  // namespace

@@ -102,17 +102,19 @@ TEST(WordEsty, CostTablesDepthFirstWithRowFields) {
   EXPECT_EQ(blocks.back(), "Ｅｎｄ");
   ASSERT_EQ(w.rec.log.Of(WordCall::OpenTemplate).size(), 1u);
   EXPECT_EQ(w.rec.log.Of(WordCall::OpenTemplate)[0].name, "/tmpl/TAL_GAISAN.docx");
-  // The first row: the work type escaped once, the unit split at "^".
+  // The first row: the work type escaped once, the unit's exponent written
+  // as its character as the printed tables write it ("m^3" is "m³"), the
+  // superscript field beside it empty.
   EXPECT_EQ(w.At(2, "Ｋｉｎｄ"), "&lt;工&gt;");
-  EXPECT_EQ(w.At(2, "Ｕｎｉｔ"), "m");
-  EXPECT_EQ(w.At(2, "Ｕｎｉｔ２"), "3");
+  EXPECT_EQ(w.At(2, "Ｕｎｉｔ"), "m³");
+  EXPECT_EQ(w.At(2, "Ｕｎｉｔ２"), "");
   EXPECT_EQ(w.At(2, "Ｓｔａｎｄａｒｄ"), "φ65、L=3m");
   EXPECT_EQ(w.At(2, "Ｑｔｙ"), "1.500");
   EXPECT_EQ(w.At(2, "Ｐｒｉｃｅ"), "1,234,567");
   EXPECT_EQ(w.At(2, "Ａｍｏｕｎｔ"), "");
   EXPECT_EQ(w.At(2, "Ｒｅｍａｒｋ"), "第1号単価表");
-  EXPECT_EQ(w.At(3, "Ｕｎｉｔ"), "空m");
-  EXPECT_EQ(w.At(3, "Ｕｎｉｔ２"), "3");
+  EXPECT_EQ(w.At(3, "Ｕｎｉｔ"), "空m³");
+  EXPECT_EQ(w.At(3, "Ｕｎｉｔ２"), "");
   EXPECT_EQ(w.At(7, "Ｕｎｉｔ"), "日");
   EXPECT_EQ(w.At(7, "Ｕｎｉｔ２"), "");
   EXPECT_EQ(w.At(5, "Ｉｎｆｏ２"), "二行目");
@@ -137,8 +139,9 @@ TEST(WordEsty, WholeCountsAndUnitsOfTheSpec) {
   EXPECT_EQ(w.At(3, "Ｑｔｙ"), "288.440");
   EXPECT_EQ(w.At(3, "Ｓｔａｎｄａｒｄ"), "HDネット、総面積 = 288.440m²");
   EXPECT_EQ(w.At(4, "Ｑｔｙ"), "0.279");
-  EXPECT_EQ(w.At(4, "Ｕｎｉｔ"), "m");
-  EXPECT_EQ(w.At(4, "Ｕｎｉｔ２"), "3");
+  EXPECT_EQ(w.At(3, "Ｕｎｉｔ"), "m²");
+  EXPECT_EQ(w.At(4, "Ｕｎｉｔ"), "m³");
+  EXPECT_EQ(w.At(4, "Ｕｎｉｔ２"), "");
 }
 
 // 19 rows fill a page of a cost table; the 20th starts the next page under

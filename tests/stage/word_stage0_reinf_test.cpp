@@ -1124,7 +1124,10 @@ TEST(WordStage0ArrangeResistance, TablesAreWordTables) {
     if (!head.empty()) heads.push_back(head);
   }
   const std::string memberHead = "|No|規格|D|頭部 X|頭部 Y|SH|SV|α|L|LB|配置範囲|||(mm)|(m)|(m)|(m)|(m)|(°)|(m)|(m)|";
-  const std::string forceHead = "|No|β|T1pa|T2pa|Tsa|Tpa|Td|Tm|Sh|Ss||(°)|(kN)|(kN)|(kN)|(kN)|(kN)|(kN/m)|(kN/m)|(kN/m)";
+  // The member's forces per member (kN/本), T per metre of width, as the
+  // printed list heads them.
+  const std::string forceHead =
+      "|No|β|T1pa|T2pa|Tsa|Tpa|Td|T|Sh|Ss||(°)|(kN/本)|(kN/本)|(kN/本)|(kN/本)|(kN/本)|(kN/m)|(kN/m)|(kN/m)";
   ASSERT_GE(heads.size(), 4u);
   EXPECT_EQ(heads[0], "|規格|材料名|呼び径|w|d|As|腐食しろ||||(kg/m)|(mm)|(cm²)|");
   EXPECT_EQ(heads[1], memberHead);
@@ -1339,7 +1342,7 @@ TEST(WordStage0Resist, RestraintNoteSaysWhatTheCalculationDoes) {
         all += t + "\n";
         if (t == note) ++notes;
       }
-      EXPECT_NE(all.find("引き止め力 Sh = Tm·cosβ = "), std::string::npos) << all;
+      EXPECT_NE(all.find("引き止め力 Sh = T·cosβ = "), std::string::npos) << all;
       EXPECT_EQ(all.find("差し引"), std::string::npos) << all;
       EXPECT_EQ(all.find("滑動力から"), std::string::npos) << all;
       EXPECT_EQ(notes, hikitome == 1 ? 1 : 0) << all;

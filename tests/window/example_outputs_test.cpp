@@ -339,8 +339,8 @@ TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
 // N/mm2 normal and 2.4 N/mm2 in an earthquake, in the design conditions and
 // beside Fsa 2.00 and 1.50 in the trial conditions (it read "付着応力度 τc =
 // 1.6 (kN/m²)" there). The pull-out resistance on the moving
-// side is T1pa = min(ΣL1·tpa, ΣL1·tca) / (1 − μ), as the program works it
-// out (slip A, normal: 13.559 / (1 − 0.70) = 45.197 kN); it was stated
+// side is T1pa = min(ΣL1·τpa, ΣL1·τca) / (1 − μ), as the program works it
+// out (slip A, normal: 13.559 / (1 − 0.70) = 45.197 kN/本); it was stated
 // μ·min(…) beside "0.70 × 13.559 = 45.197".
 TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
   TickAll(0);
@@ -356,20 +356,21 @@ TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
   int checked = 0;
   for (size_t i = 0; i + 2 < lines.size(); ++i) {
     if (lines[i].find("移動土塊側の引抜き抵抗 T1pa") == std::string::npos) continue;
-    EXPECT_EQ(lines[i], "移動土塊側の引抜き抵抗 T1pa = min(ΣL1·tpa, ΣL1·tca) / (1 − μ)");
+    EXPECT_EQ(lines[i], "移動土塊側の引抜き抵抗 T1pa = min(ΣL1·τpa, ΣL1·τca) / (1 − μ)");
     double sum = 0, myu = 0, t1pa = 0;
     ASSERT_EQ(std::sscanf(lines[i + 1].c_str(), "　= %lf / (1 − %lf)", &sum, &myu), 2) << lines[i + 1];
-    ASSERT_EQ(std::sscanf(lines[i + 2].c_str(), "　= %lf (kN)", &t1pa), 1) << lines[i + 2];
+    ASSERT_EQ(std::sscanf(lines[i + 2].c_str(), "　= %lf (kN/本)", &t1pa), 1) << lines[i + 2];
+    EXPECT_NE(lines[i + 2].find("(kN/本)"), std::string::npos) << lines[i + 2];
     EXPECT_NEAR(t1pa, sum / (1 - myu), 0.0015) << lines[i + 1] << " " << lines[i + 2];
     ++checked;
   }
   EXPECT_GE(checked, 3);
 }
 
-// The symbols of the complete report's pull-out lines, T1pa = min(ΣL1·tpa,
-// ΣL1·tca) / (1 − μ) and T2pa = min(ΣL2·tpa, ΣL2·tca), are each defined
-// under them ("<symbols>[ = formula]：meaning"): tpa and tca were named
-// nowhere in the report but in the stage-2 one.
+// The symbols of the complete report's pull-out lines, T1pa = min(ΣL1·τpa,
+// ΣL1·τca) / (1 − μ) and T2pa = min(ΣL2·τpa, ΣL2·τca), are each defined
+// under them ("<symbols>[ = formula]：meaning"): they were named nowhere in
+// the report but in the stage-2 one.
 TEST_F(ExampleOutputs, CompleteReportDefinesTheSymbolsOfItsPullOutLines) {
   TickAll(0);
   ASSERT_TRUE(WriteWord(0, 0, "pull_out.docx")) << Shown();

@@ -132,7 +132,8 @@ TEST(DesignPlannedFs, SourceAndModel) {
     for (const std::string& b : t.Names("PlanAccount2.gfm"))
       if (b != "0" && b != "1" && b != "2" && b != "3" && b != "4") got.push_back(b);
     EXPECT_EQ(got, k.blocks) << k.source << k.model;
-    EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(k.slot)), CString(::Format("%.2f", k.fs))) << k.source;
+    // At the Fs decimals (three) as on every other page of the report.
+    EXPECT_EQ(stage0_test::Trim(t.stage.GetPrintValue(k.slot)), CString(::Format("%.3f", k.fs))) << k.source;
   }
 }
 

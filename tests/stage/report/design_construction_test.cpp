@@ -85,7 +85,8 @@ TEST(DesignConstruction, ConditionAndHeadBlocks) {
     // temporary works, else of index 0.
     EXPECT_EQ(cond[0]->SlotText(433), k.kasetu ? "1.0" : "0.8") << k.mode;
     EXPECT_EQ(cond[0]->SlotText(435), k.kasetu ? " 1.20" : " 1.50") << k.mode;
-    EXPECT_EQ(cond[0]->SlotText(431), "1.20");
+    // The planned safety factor at the Fs decimals of the other pages.
+    EXPECT_EQ(cond[0]->SlotText(431), " 1.200");
     if (*k.depth) {
       const auto head = k.line ? j.t.Blocks("PlanAccount15_Line.gfm") : j.t.Blocks("PlanAccount15.gfm", k.heads[2].c_str());
       ASSERT_EQ(head.size(), 1u);

@@ -12,6 +12,7 @@
 #include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
 #include "tests/stage/report/stage0_job.h"
 
@@ -62,7 +63,7 @@ TEST(DesignEvaluation, SpecifiedSlipByResistanceType) {
     HyokaJob j;
     j.t.c->GetStg2EnginePtr()->SetTeikoType(teiko);
     j.Print(false);
-    EXPECT_EQ(j.t.Names("PlanAccount11.gfm"), (std::vector<std::string>{"0", "2", "9", "11"})) << teiko;
+    EXPECT_EQ(j.t.Names("PlanAccount11.gfm"), (std::vector<std::string>{"1", "2", "9", "11"})) << teiko;
     const PlacedBlock* page = j.t.Blocks("PlanAccount11.gfm", "9")[0];
     EXPECT_EQ(page->SlotText(112), "指定すべり");
     EXPECT_EQ(TrimHyoka(page->SlotText(161)), "1.050");
@@ -89,7 +90,7 @@ TEST(DesignEvaluation, SpecifiedSlipEarthquakeOnNewPage) {
   HyokaJob j;
   j.e1->Quake = 1;
   j.Print(false);
-  EXPECT_EQ(j.t.Names("PlanAccount11.gfm"), (std::vector<std::string>{"0", "2", "9", "3", "9", "12"}));
+  EXPECT_EQ(j.t.Names("PlanAccount11.gfm"), (std::vector<std::string>{"1", "2", "9", "3", "9", "12"}));
   const PrintPage& second = j.t.job.GetPages()[1];
   ASSERT_GE(second.blocks.size(), 2u);
   EXPECT_EQ(second.blocks[0].templateName, CString("Gyokan.gfm"));
@@ -105,7 +106,7 @@ TEST(DesignEvaluation, RegisteredSurfacesTakeTheColumns) {
   j.t.c->SetRegFs(1.01, 0, 0);
   j.t.c->SetRegFs(1.03, 0, 2);
   j.Print(true);
-  EXPECT_EQ(j.t.Names("PlanAccount11.gfm"), (std::vector<std::string>{"0", "2", "11", "11"}));
+  EXPECT_EQ(j.t.Names("PlanAccount11.gfm"), (std::vector<std::string>{"1", "2", "11", "11"}));
   EXPECT_EQ(j.t.Names("PlanAccount11_EnkoLine.gfm"), (std::vector<std::string>{"6"}));
   const PlacedBlock* cols = j.t.Blocks("PlanAccount11_EnkoLine.gfm", "6")[0];
   EXPECT_EQ(cols->SlotText(112), j.t.stage.slideName0(0));
@@ -125,8 +126,8 @@ TEST(DesignEvaluation, SeracSurfacesByPass) {
     std::vector<int> arcs;
     std::vector<std::string> names;
   } cases[] = {
-      {{0, 1}, {"0", "2", "3", "13", "14"}},
-      {{0}, {"0", "2", "11"}},
+      {{0, 1}, {"1", "2", "3", "13", "14"}},
+      {{0}, {"1", "2", "11"}},
   };
   for (const auto& k : cases) {
     HyokaJob j;
@@ -148,6 +149,44 @@ TEST(DesignEvaluation, SeracSurfacesByPass) {
   }
 }
 
+// The section head names the members' arrangement where the method has a
+// name for it (staggered, the unit net's square one); for the others it
+// leaves the line out ("1") rather than print its label over nothing.
+TEST(DesignEvaluation, HeadNamesTheArrangementOnlyWhereItHasOne) {
+  struct {
+    int koho;
+    int staggered;
+    const char* head;
+    const char* line;
+  } cases[] = {
+      {0, 0, "1", ""},
+      {0, 1, "0", "補強材の配置 : (千鳥配置)"},
+      {8, 0, "0", "補強材の配置 : (正方配置)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.koho * 10 + k.staggered);
+    HyokaJob j;
+    j.t.c->SetKohoType(k.koho);
+    j.t.c->GetStg2EnginePtr()->HaitiKousei = k.staggered;
+    j.Print(false);
+    const auto heads = j.t.Blocks("PlanAccount11.gfm", k.head);
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(j.t.Names("PlanAccount11.gfm").front(), k.head);
+    EXPECT_EQ(heads[0]->SlotText(290), k.line);
+    // No text of the printed head ends in the label's colon.
+    for (int page = 1; page <= j.t.job.GetPageCount(); ++page) {
+      CRecordingDC each;
+      each.SetPrinting(true);
+      j.t.job.DrawPage(&each, page, j.t.job.GetPageCount());
+      for (const DrawOp& op : each.OpsOf(DrawOp::Kind::Text)) {
+        CString text = op.text;
+        text.Trim();
+        EXPECT_NE(text, CString("補強材の配置 :"));
+      }
+    }
+  }
+}
+
 // The design report's pages set the case's current registered slip to the
 // surface they compute (C, the last); printed through the stage manager the
 // case keeps the slip it had.
@@ -158,7 +197,7 @@ TEST(DesignEvaluation, PrintingKeepsTheCurrentSlip) {
     Stage0Job::Tick({0});
     j.t.c->SetCurABC(1);
     j.t.stage.SetInsatu();
-    EXPECT_FALSE(j.t.Blocks("PlanAccount11.gfm", "0").empty());
+    EXPECT_FALSE(j.t.Blocks("PlanAccount11.gfm", "1").empty());
     EXPECT_EQ(j.t.c->GetCurABC(), 2);
     j.e1->GetEnkoSerial()->RemoveAll();
   }

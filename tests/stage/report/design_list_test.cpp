@@ -92,8 +92,8 @@ TEST(DesignList, TemplateByFacingAndEstimate) {
     // With the facing, the foot's note of the mark "※4" (a facing that
     // differs by range) stands only under rows that carry the mark: these
     // trials have no facing result, so none does, and the foot is the rule
-    // alone ("13n").
-    const char* foot = k.facing ? "13n" : "13";
+    // alone (the "n" form); one slip column, its foot as wide.
+    const char* foot = k.facing ? "13-1n" : "13-1";
     EXPECT_EQ(j.t.Names(k.form), (std::vector<std::string>{"0", "1", "2", "2", foot, "15"})) << k.form;
     for (const PlacedBlock* row : j.t.Blocks(k.form, "2")) EXPECT_EQ(row->SlotText(254), "") << k.form;
   }
@@ -107,11 +107,11 @@ TEST(DesignList, BlocksByColumnsAndMethod) {
     int koho;
     std::vector<std::string> names;
   } cases[] = {
-      {{}, 0, {"0", "1", "2", "13"}},
-      {{0, 2}, 0, {"0", "5", "6", "13"}},
+      {{}, 0, {"0", "1", "2", "13-1"}},
+      {{0, 2}, 0, {"0", "5", "6", "13-5"}},
       {{0, 1, 2}, 0, {"0", "9", "10", "13"}},
-      {{}, 8, {"0", "1", "2", "14"}},
-      {{0}, 3, {"0", "3", "4", "13"}},
+      {{}, 8, {"0", "1", "2", "14-1"}},
+      {{0}, 3, {"0", "3", "4", "13-3"}},
   };
   for (const auto& k : cases) {
     IchiranJob j(1);
@@ -138,6 +138,60 @@ TEST(DesignList, BlocksByColumnsAndMethod) {
   }
 }
 
+// The right end of a block's rules (its horizontal lines).
+int RuleEnd(const PlacedBlock& b) {
+  int end = 0;
+  for (const PlacedItem& it : b.items)
+    if (it.kind == PlacedItem::LINE && it.y1 == it.y2) end = std::max(end, std::max(it.x1, it.x2));
+  return end;
+}
+
+// Every table closes with a rule as long as its head's: under one, two and
+// three slip columns, SERAC's and its arbitrary spacing's, in each of the
+// six templates (the rule of three columns stood 95 pt past a table of one).
+TEST(DesignList, ClosingRuleEndsWithTheTable) {
+  struct {
+    std::vector<int> arcs;
+    int koho, rule;
+  } tables[] = {{{}, 0, 0}, {{0, 2}, 0, 0}, {{0, 1, 2}, 0, 0}, {{}, 8, 0}, {{0, 1}, 8, 0}, {{0}, 3, 0}, {{0}, 3, 4}};
+  struct {
+    int facing, gaisan, days;
+    const char* form;
+  } forms[] = {
+      {0, 0, 0, "PlanAccount10.gfm"},          {0, 1, 0, "PlanAccount10_Esty.gfm"},
+      {0, 1, 1, "PlanAccount10_Esty_Days.gfm"}, {1, 0, 0, "PlanAccount10_Nori.gfm"},
+      {1, 1, 0, "PlanAccount10_Nori_Esty.gfm"}, {1, 1, 1, "PlanAccount10_Nori_Esty_Days.gfm"},
+  };
+  for (const auto& f : forms)
+    for (const auto& k : tables) {
+      SCOPED_TRACE(std::string(f.form) + " method " + std::to_string(k.koho) + " columns " +
+                   std::to_string(k.arcs.size()) + " rule " + std::to_string(k.rule));
+      IchiranJob j(2);
+      j.t.c->SetKohoType(k.koho);
+      j.e2->GetIncident()->SeracRule = k.rule;
+      j.t.c->GetHanManager()->m_JoukenCalc.m_bCalc = f.facing;
+      j.t.c->GetEstyManager()->SetGaisan(f.gaisan);
+      j.t.c->GetEstyManager()->SetDays(f.days);
+      j.t.c->GetEstyManager()->GetJoukenGaisan().SekisanKijun = 0;
+      for (int arc : k.arcs) j.Register({arc});
+      j.Print();
+      // The head after the section head "0", the footers "13…" and "14…".
+      const std::vector<std::string> names = j.t.Names(f.form);
+      ASSERT_GE(names.size(), 2u);
+      const auto head = j.t.Blocks(f.form, names[1].c_str());
+      ASSERT_FALSE(head.empty());
+      EXPECT_GT(RuleEnd(*head[0]), 0);
+      int feet = 0;
+      for (const std::string& name : names) {
+        if (name.rfind("13", 0) != 0 && name.rfind("14", 0) != 0) continue;
+        ++feet;
+        for (const PlacedBlock* foot : j.t.Blocks(f.form, name.c_str()))
+          EXPECT_EQ(RuleEnd(*foot), RuleEnd(*head[0])) << names[1] << " closed by " << name;
+      }
+      EXPECT_GT(feet, 0);
+    }
+}
+
 // SERAC with the arbitrary spacing rule: panel spacing 1.2 → "1.20m" and
 // "1.80m", blocks "11"/"12"; the rows show the spacing and the row count.
 TEST(DesignList, SeracArbitrarySpacing) {
@@ -151,7 +205,7 @@ TEST(DesignList, SeracArbitrarySpacing) {
     j.e2->GetIncident()->SeracRule = 4;
     j.e2->GetIncident()->SeracNini.x = k.x;
     j.Print();
-    EXPECT_EQ(j.t.Names("PlanAccount10.gfm"), (std::vector<std::string>{"0", "11", "12", "13"}));
+    EXPECT_EQ(j.t.Names("PlanAccount10.gfm"), (std::vector<std::string>{"0", "11", "12", "13-1"}));
     const PlacedBlock* head = j.t.Blocks("PlanAccount10.gfm", "11")[0];
     EXPECT_EQ(head->SlotText(268), k.s268);
     EXPECT_EQ(head->SlotText(269), k.s269);

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_manage.h"
@@ -79,5 +84,36 @@ struct ReportJob {
     return all[static_cast<size_t>(i)].block->SlotText(slot);
   }
 };
+
+// Results of a repeated search as the engine's listed points: registration
+// mark, Fs of both models, ΣS and Pr.
+struct ListPoint {
+  int mark;
+  double fs0, fs1, s0;
+  double pr = 1;
+};
+inline void SetListPoints(CRepEngine* engine, const std::vector<ListPoint>& pts) {
+  auto* mesh = new CRepMesh(1, 1);
+  auto* node = new CRepPoint;
+  double x = 10;
+  for (const ListPoint& k : pts) {
+    auto* p = new CRepPoint;
+    p->SetABC(k.mark);
+    p->SetPoint(CDPoint(x, 20));
+    x += 1;
+    p->m_radius = 12;
+    p->m_depth = 2;
+    p->m_Fs[0] = k.fs0;
+    p->m_Fs[1] = k.fs1;
+    p->m_Pr[0] = p->m_Pr[1] = k.pr;
+    p->m_S[0] = p->m_S[1] = k.s0;
+    p->m_T[0] = p->m_T[1] = 50;
+    node->AddChild(p);
+  }
+  mesh->SetRepPoint(0, 0, node);
+  engine->DeleteResultAll();
+  engine->SetResultMesh(mesh);
+  engine->GetSerial(true);
+}
 
 }  // namespace report_test

@@ -33,8 +33,8 @@ TEST(ReportPage, SetUpTakesTheCaseSettings) {
   EXPECT_EQ(r.stage.m_nQuakePrn, -1);
 }
 
-// The number texts of the Part's examples: width, unit kind (its decimals),
-// rounding half up, blanks for no value and the exponent form that is not cut.
+// The number texts of the report fields: width, unit kind (its decimals),
+// rounding half up, blanks for no value and a value wider than its field.
 TEST(ReportPage, NumberTexts) {
   ReportJob r(Straight());
   struct Case {
@@ -47,7 +47,7 @@ TEST(ReportPage, NumberTexts) {
       {9e32, 9, 63, "         "},       // the high value: an empty exponent form padded to the width
       {1.26, 5, 62, "  1.3"},           // kind 62: one decimal, 1.26 → 1.3
       {2.5, 5, 0, "   3"},              // kind 0: "    3." half up, its point removed
-      {123456.7, 5, 64, "1.23E5"},      // does not fit in 5: exponent form, longer than the width
+      {123456.7, 5, 64, "123456.70"},   // does not fit in 5: written whole, longer than the width
       {-1.2345, 9, 63, "   -1.235"},    // negatives go half away from zero at 0.001
       {12.3454, 9, 63, "   12.345"},    // three decimals of kind 63
       {0.125, 6, 64, "  0.13"},         // 0.125 at two decimals → 0.13

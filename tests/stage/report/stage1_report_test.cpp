@@ -380,35 +380,6 @@ TEST(Stage1Evaluation, HeadingsOfBothModels) {
   EXPECT_EQ(r.Slot("ST1_Antei_Zisin2.gfm", "0", 0, 0), CString("(5) 必要抑止力の計算(地震時)"));
 }
 
-// Results of a repeated search as the engine's listed points.
-struct ListPoint {
-  int mark;
-  double fs0, fs1, s0;
-};
-void SetListPoints(CRepEngine* engine, const std::vector<ListPoint>& pts) {
-  auto* mesh = new CRepMesh(1, 1);
-  auto* node = new CRepPoint;
-  double x = 10;
-  for (const ListPoint& k : pts) {
-    auto* p = new CRepPoint;
-    p->SetABC(k.mark);
-    p->SetPoint(CDPoint(x, 20));
-    x += 1;
-    p->m_radius = 12;
-    p->m_depth = 2;
-    p->m_Fs[0] = k.fs0;
-    p->m_Fs[1] = k.fs1;
-    p->m_Pr[0] = p->m_Pr[1] = 1;
-    p->m_S[0] = p->m_S[1] = k.s0;
-    p->m_T[0] = p->m_T[1] = 50;
-    node->AddChild(p);
-  }
-  mesh->SetRepPoint(0, 0, node);
-  engine->DeleteResultAll();
-  engine->SetResultMesh(mesh);
-  engine->GetSerial(true);
-}
-
 TEST(Stage1Evaluation, SeriesOfRegisteredSurfacesNumbersOnlyTheFirst) {
   ReportJob r(Straight());
   r.c->SetRepeatCase(1);
