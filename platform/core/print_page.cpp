@@ -65,9 +65,12 @@ LOGFONT FontOf(const PlacedItem& it, int tenths) {
 }
 
 // The smallest size a text is set at to fit its field or as an index, in
-// tenths of a point: 6.5 points, the reports' smallest, which still reads on
-// paper without a glass. A form's own smaller font is kept.
-constexpr int kLeastTenths = 65;
+// tenths of a point: never under 6.5 points, the reports' smallest, which
+// still reads on paper without a glass. The device sets a font in whole
+// pixels, and 6.5 points come out at 6.48 on a 1200-dpi page (108.33
+// pixels set as 108): 6.6 points are 110 pixels there, 28 at 300 dpi and 9
+// on a screen, none under 6.5. A form's own smaller font is kept.
+constexpr int kLeastTenths = 66;
 int LeastTenths(int fontTenths) { return std::min(kLeastTenths, fontTenths); }
 
 // Draws a text in runs (plain, lowered, raised) from its left edge at x.

@@ -186,8 +186,8 @@ void CheckSmallWords(const Document& d, std::vector<std::string>& faults) {
     for (const XmlPart& p : d.parts)
       if (p.name.rfind("word/", 0) == 0) CheckSmallRuns(p, faults);
   for (const PdfWord& w : d.words) {
-    // pdftotext measures to a hundredth: a 6.5-pt word may read 6.48.
-    if (w.Size() >= kSmallestPrintedPoints - 0.05) continue;
+    // pdftotext measures to a hundredth.
+    if (w.Size() >= kSmallestPrintedPoints - 0.005) continue;
     std::ostringstream s;
     s.precision(2);
     s << std::fixed << "page " << w.page << ": \"" << w.text << "\" " << w.Size() << " pt at (" << w.xMin << ", "

@@ -553,9 +553,10 @@ std::vector<DrawOp> SlotTexts(const char* text, int field, int align, int tenths
 }  // namespace
 
 // No text of a page is set under 6.5 points: a 9-point text too wide for
-// its field stops at 6.5 points (not at half, 4.5), a 12-point one too (not
-// at half, 6), a 7-point text's index at 6.5 points (not at 7 tenths, 4.9);
-// a form's own font under 6.5 points is kept.
+// its field stops at 6.6 points (not at half, 4.5), a 12-point one too (not
+// at half, 6), a 7-point text's index at 6.6 points (not at 7 tenths, 4.9);
+// a form's own font under 6.5 points is kept. 6.6, not 6.5: a device sets
+// whole pixels, and 6.5 points come out at 6.48 on a 1200-dpi page.
 TEST(PrintPageDrawing, NoTextIsSetUnderSixAndAHalfPoints) {
   const struct {
     const char* text;
@@ -563,9 +564,9 @@ TEST(PrintPageDrawing, NoTextIsSetUnderSixAndAHalfPoints) {
     bool subscripts;
     std::vector<int> drawn;  // tenths of each run as drawn
   } cases[] = {
-      {"0123456789012345678901234567890123456789", 90, 1000, false, {65}},
-      {"0123456789012345678901234567890123456789", 120, 1000, false, {65}},
-      {"(kN/m{^2})", 70, 0, true, {70, 65, 70}},
+      {"0123456789012345678901234567890123456789", 90, 1000, false, {66}},
+      {"0123456789012345678901234567890123456789", 120, 1000, false, {66}},
+      {"(kN/m{^2})", 70, 0, true, {70, 66, 70}},
       {"(kN/m{^2})", 100, 0, true, {100, 70, 100}},
       {"0123456789012345678901234567890123456789", 40, 1000, false, {40}},
   };
@@ -592,12 +593,12 @@ TEST(PrintPageDrawing, ATextWiderThanItsFieldIsSetSmallerToFit) {
       {"D19", 1000, 1, 100, 2000 + 500 - 150, -1000},
       // 13 bytes, 1300: 10 pt × 1000 / 1300 = 7.6 pt, 988 wide; 24 twips lower.
       {"ネジ節(SD345)", 1000, 1, 76, 2000 + 500 - 494, -1024},
-      // 17 bytes, 1700: 10 pt × 1000 / 1700 = 5.8 pt would be under 6.5 pt:
-      // 6.5 pt, 1105 wide (the field too narrow for it), 35 twips lower.
-      {"ネジ節棒鋼(SD345)", 1000, 1, 65, 2000 + 500 - 552, -1035},
-      {"ネジ節棒鋼(SD345)", 1000, 2, 65, 2000 + 1000 - 1105, -1035},
-      // 40 bytes: no smaller than 6.5 points (2600 wide, left as it is past the field).
-      {"0123456789012345678901234567890123456789", 1000, 0, 65, 2000, -1035},
+      // 17 bytes, 1700: 10 pt × 1000 / 1700 = 5.8 pt would be under the
+      // floor: 6.6 pt, 1122 wide (the field too narrow for it), 34 twips lower.
+      {"ネジ節棒鋼(SD345)", 1000, 1, 66, 2000 + 500 - 561, -1034},
+      {"ネジ節棒鋼(SD345)", 1000, 2, 66, 2000 + 1000 - 1122, -1034},
+      // 40 bytes: no smaller than the floor (2640 wide, left as it is past the field).
+      {"0123456789012345678901234567890123456789", 1000, 0, 66, 2000, -1034},
       // No field width: no limit.
       {"0123456789012345678901234567890123456789", 0, 0, 100, 2000, -1000},
   };
