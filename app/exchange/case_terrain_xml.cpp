@@ -432,10 +432,12 @@ void FinishTerrainRead(const CZCmnStructure& doc, CCase& c, TerrainReadKind kind
     c.SetQuake(cond.GetQuake());
     // Only values the conditions dialog allows are taken; any other leaves
     // the case's.
-    auto within = [](double v, double lo, double hi) { return IsSet(v) && v >= lo && v <= hi; };
-    if (within(cond.GetFsp(), cond_limits::kFsLow, cond_limits::kFsHigh)) c.SetPFs(cond.GetFsp(), 0);
-    if (within(cond.GetFspQ(), cond_limits::kFsLow, cond_limits::kFsHigh)) c.SetPFs(cond.GetFspQ(), 1);
-    if (within(cond.GetKh(), cond_limits::kKhLow, cond_limits::kKhHigh)) c.SetKh(cond.GetKh());
+    const double fsp = cond_limits::Held(cond.GetFsp(), cond_limits::kFs);
+    const double fspQuake = cond_limits::Held(cond.GetFspQ(), cond_limits::kFs);
+    const double kh = cond_limits::Held(cond.GetKh(), cond_limits::kKh);
+    if (IsSet(fsp)) c.SetPFs(fsp, 0);
+    if (IsSet(fspQuake)) c.SetPFs(fspQuake, 1);
+    if (IsSet(kh)) c.SetKh(kh);
     if (cond.GetRRMethod() != 0) c.DefKouhouRR();
   }
   if (!(CCase::GetGammaW() >= 0)) CCase::SetGammaW(10.0);

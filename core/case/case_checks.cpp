@@ -9,6 +9,7 @@
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
+#include "core/stages/condition_limits.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/ui.h"
 
@@ -329,6 +330,10 @@ void CCase::UnitDataRound() {
     p->m_c = CUnitFilter::RoundUnit(p->m_c, 3);
   }
   // The small lift keeps a value that is stored just below a digit boundary
-  // from rounding down.
-  SetKh(CUnitFilter::RoundUnit(GetKh() + 1e-10, 21));
+  // from rounding down; without rounding the value stays as it is. The
+  // rounding of the upper bound is a multiple of a step that is not exact (1
+  // to two decimals is 100 x 0.010000000000000002), and 0.995 rounds up to
+  // it: the value is kept within what its dialog allows.
+  if (!CUnitFilter::IsEnableRoundValue()) return;
+  SetKh(cond_limits::Clamped(CUnitFilter::RoundUnit(GetKh() + 1e-10, 21), cond_limits::kKh));
 }

@@ -21,8 +21,13 @@ constexpr size_t kMinStepBytes = 8 + 8 + 4;
 
 std::int32_t I32(int v) { return static_cast<std::int32_t>(v); }
 
-// The safety factors the construction-stage dialog keeps in range.
-double ReadStage4Fs(CArchive& ar) { return ar.ReadDoubleWithin(cond_limits::kStage4FsLow, cond_limits::kStage4FsHigh); }
+// The conditions as the construction-stage dialog keeps them: a stored
+// value outside its range is read as no value.
+double ReadFs(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kStage4Fs); }
+double ReadMyu(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kMyu); }
+double ReadRamda(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kRamda); }
+double ReadStrength(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kStrength); }
+double ReadBond(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kBond); }
 
 }  // namespace
 
@@ -163,14 +168,14 @@ void CStg4Engine::Load(CArchive& ar, int version) {
   // engine's record, the last item, was read whole.
   Settings s = m_set;
   s.SckId = ar.ReadInt();
-  for (double& v : s.Fsa) v = ReadStage4Fs(ar);
-  s.Myu = ar.ReadFiniteDouble();
-  s.Ramda = ar.ReadFiniteDouble();
+  for (double& v : s.Fsa) v = ReadFs(ar);
+  s.Myu = ReadMyu(ar);
+  s.Ramda = ReadRamda(ar);
   s.Kasetu = ar.ReadInt();
   if (version >= 1120) s.Fusyoku = ar.ReadInt();
   s.Katan = ar.ReadInt();
   if (version >= 807) s.HikinukiType = ar.ReadInt();
-  s.Pfs = ReadStage4Fs(ar);
+  s.Pfs = ReadFs(ar);
   for (int i = 0; i < 3; ++i) {
     s.TypeKussaku[i] = ar.ReadInt();
     s.Hikou[i] = ar.ReadDouble();
@@ -182,8 +187,8 @@ void CStg4Engine::Load(CArchive& ar, int version) {
   s.KeepAllResult = ar.ReadInt();
   s.LimitTopLevel = ar.ReadInt();
   s.Suiatu = ar.ReadInt();
-  s.Kyodo = ar.ReadFiniteDouble();
-  for (double& v : s.Futyaku) v = ar.ReadFiniteDouble();
+  s.Kyodo = ReadStrength(ar);
+  for (double& v : s.Futyaku) v = ReadBond(ar);
   StepList lists[MODE_COUNT];
   for (StepList& list : lists) LoadSteps(ar, list);
   if (version >= 1020) {
@@ -245,14 +250,14 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
   StepList lists[MODE_COUNT];
   if (version >= 700) {
     s.SckId = ar.ReadInt();
-    s.Fsa[0] = ReadStage4Fs(ar);
-    s.Fsa[1] = ReadStage4Fs(ar);
-    s.Fsa[2] = version >= 732 ? ReadStage4Fs(ar) : s.Fsa[1];
-    s.Myu = ar.ReadFiniteDouble();
-    s.Ramda = ar.ReadFiniteDouble();
+    s.Fsa[0] = ReadFs(ar);
+    s.Fsa[1] = ReadFs(ar);
+    s.Fsa[2] = version >= 732 ? ReadFs(ar) : s.Fsa[1];
+    s.Myu = ReadMyu(ar);
+    s.Ramda = ReadRamda(ar);
     s.Kasetu = ar.ReadInt();
     s.Katan = version >= 750 ? ar.ReadInt() : 0;
-    s.Pfs = ReadStage4Fs(ar);
+    s.Pfs = ReadFs(ar);
     s.Hikou[0] = ar.ReadDouble();
     s.Hikou[1] = ar.ReadDouble();
     s.Pitch4 = ar.ReadDouble();
@@ -261,17 +266,17 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     s.KeepAllResult = ar.ReadInt();
     s.LimitTopLevel = ar.ReadInt();
     s.Suiatu = ar.ReadInt();
-    s.Kyodo = ar.ReadFiniteDouble();
-    s.Futyaku[0] = ar.ReadFiniteDouble();
-    s.Futyaku[1] = ar.ReadFiniteDouble();
-    s.Futyaku[2] = version >= 732 ? ar.ReadFiniteDouble() : s.Futyaku[1];
+    s.Kyodo = ReadStrength(ar);
+    s.Futyaku[0] = ReadBond(ar);
+    s.Futyaku[1] = ReadBond(ar);
+    s.Futyaku[2] = version >= 732 ? ReadBond(ar) : s.Futyaku[1];
     for (StepList& list : lists) LoadSteps(ar, list);
   } else {
     s.SckId = ar.ReadInt();
-    s.Fsa[0] = ReadStage4Fs(ar);
-    s.Fsa[2] = ReadStage4Fs(ar);
-    s.Myu = ar.ReadFiniteDouble();
-    s.Ramda = ar.ReadFiniteDouble();
+    s.Fsa[0] = ReadFs(ar);
+    s.Fsa[2] = ReadFs(ar);
+    s.Myu = ReadMyu(ar);
+    s.Ramda = ReadRamda(ar);
     if (version < 28) ar.ReadInt();
     if (version < 103) {
       ar.ReadInt();
@@ -279,7 +284,7 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     } else {
       s.Kasetu = ar.ReadInt();
     }
-    s.Pfs = ReadStage4Fs(ar);
+    s.Pfs = ReadFs(ar);
     ar.ReadDouble();
     s.Hikou[0] = ar.ReadDouble();
     s.Hikou[1] = ar.ReadDouble();
@@ -290,9 +295,9 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     s.LimitTopLevel = ar.ReadInt();
     if (version >= 30) s.Suiatu = ar.ReadInt();
     if (version >= 300) {
-      s.Kyodo = ar.ReadFiniteDouble();
-      s.Futyaku[0] = ar.ReadFiniteDouble();
-      s.Futyaku[2] = ar.ReadFiniteDouble();
+      s.Kyodo = ReadStrength(ar);
+      s.Futyaku[0] = ReadBond(ar);
+      s.Futyaku[2] = ReadBond(ar);
     }
   }
   // The search engine is read into a fresh one so that a failed read leaves

@@ -1,11 +1,9 @@
 #include "platform/core/archive.h"
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "platform/core/cp932.h"
-#include "platform/core/no_value.h"
 
 namespace {
 template <class T>
@@ -112,19 +110,6 @@ CArchive& CArchive::operator>>(double& v) {
   std::uint64_t bits = GetLE<std::uint64_t>(*this);
   std::memcpy(&v, &bits, sizeof v);
   return *this;
-}
-
-double CArchive::ReadDoubleWithin(double lo, double hi) {
-  const double v = ReadDouble();
-  // Written so that NaN fails the test too.
-  if (v != NO_VALUE && !(v >= lo && v <= hi)) ThrowBadSchema("value out of its range");
-  return v;
-}
-
-double CArchive::ReadFiniteDouble() {
-  const double v = ReadDouble();
-  if (!std::isfinite(v)) ThrowBadSchema("value not a number");
-  return v;
 }
 
 CArchive& CArchive::operator>>(CString& s) {

@@ -68,12 +68,6 @@ class CArchive {
     *this >> v;
     return v;
   }
-  // A value a dialog keeps within [lo, hi], or NO_VALUE where there is none;
-  // anything else (an infinity, NaN, a number out of its range) is a damaged
-  // file and throws CArchiveException.
-  double ReadDoubleWithin(double lo, double hi);
-  // A number or NO_VALUE; an infinity or NaN throws CArchiveException.
-  double ReadFiniteDouble();
 
   // Raw bytes (magic texts of fixed size, table reservations).
   void Write(const void* buf, size_t n);

@@ -1,11 +1,15 @@
 // The project file as its fuzzer reads it (tests/app/project_round_trip.h):
 // the seed files (hand-built files of the current layout and of version 756,
 // the example project without its search results) are read and survive
-// their round trip, and every file of the fuzzer's corpus is refused
-// cleanly or survives it. With TALUSK_WRITE_SEEDS=<folder> the seed files
+// their round trip, the hand-built ones are in the corpus as their fixtures
+// make them, the seeds in the corpus are read and its cut file is refused,
+// and every other file of the fuzzer's corpus is refused cleanly or survives
+// it. With TALUSK_WRITE_SEEDS=<folder> the seed files
 // are written out there (fuzz/corpus/project/ holds them).
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,20 +78,40 @@ TEST_F(ProjectCorpusTest, EverySeedIsReadAndSurvivesItsRoundTrip) {
   bool accepted = true;
   EXPECT_EQ(check.Check(seeds[0].second.substr(0, 900), accepted), "");
   EXPECT_FALSE(accepted);
+  // The hand-built seeds in the corpus are their fixtures' bytes (the
+  // example's follows the example): a fixture mended is a seed written again.
+  for (const auto& [name, bytes] : seeds) {
+    if (name == "example-without-results.tl13") continue;
+    EXPECT_TRUE(plat::ReadFileBytes(RepoPath("fuzz/corpus/project/" + name)) == bytes)
+        << name << " differs from its fixture: write the seeds again with TALUSK_WRITE_SEEDS";
+  }
 }
 
+// The seeds in the corpus are read (each gives the fuzzer a layout's
+// reading to start from) and the cut one is refused; a file the fuzzer adds
+// may be either.
 TEST_F(ProjectCorpusTest, EveryCorpusFileIsRefusedOrSurvivesItsRoundTrip) {
+  const std::map<std::string, bool> named = {
+      {"current.tl13", true},
+      {"v756.tl10", true},
+      {"example-without-results.tl13", true},
+      {"current-cut.tl13", false},
+  };
   projectrt::MakeStartingProject(*app_);
   projectrt::ProjectRoundTrip check(*app_, *ui_, dir_.Path().string());
   const fs::path folder = RepoPath("fuzz/corpus/project");
   ASSERT_TRUE(fs::is_directory(folder)) << folder;
-  int read = 0;
+  std::set<std::string> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
     bool accepted = false;
     EXPECT_EQ(check.Check(plat::ReadFileBytes(entry.path().string()), accepted), "") << entry.path();
-    read += accepted ? 1 : 0;
+    const std::string name = entry.path().filename().string();
+    const auto seed = named.find(name);
+    if (seed == named.end()) continue;
+    found.insert(name);
+    EXPECT_EQ(accepted, seed->second) << name << (seed->second ? " is refused" : " is read");
   }
-  EXPECT_GT(read, 0);
+  for (const auto& seed : named) EXPECT_EQ(found.count(seed.first), 1u) << seed.first << " is not in the corpus";
 }
 
 TEST_F(ProjectCorpusTest, WriteSeedFilesWhenAsked) {

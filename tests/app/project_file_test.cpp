@@ -409,51 +409,49 @@ Stage1Record Stage1RecordOf(CStg1Engine& e) {
 }  // namespace
 
 // The example with a stored planned safety factor or Kh no dialog allows
-// (an infinity, NaN, 1e308, out of the range): refused as a damaged file,
-// the open project left as it was; the values at the ends of the range and
-// no value are read. The offsets come from the layout of the active case's
-// stage-1 record, found in the file by its leading fields.
-TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreRefused) {
+// (an infinity, NaN, 1e308, out of the range, as a damaged file or an earlier
+// program holds it): read without a message, the value as no value and the
+// other planned safety factors as stored; the values at the ends of the
+// range, a bound by a rounding's error (1.0000000000000002) and no value are
+// read as they are meant. The offsets come from the layout of the active
+// case's stage-1 record, found in the file by its leading fields.
+TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
   const std::string example = plat::ReadFileBytes(apptest::ExampleProject().c_str());
   ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+  const int activeId = app_->GetCaseArray().GetActiveCaseId();
   CCase* active = app_->GetCaseArray().GetActiveCasePtr();
   ASSERT_NE(active, nullptr);
   const Stage1Record rec = Stage1RecordOf(*active->GetStg1EnginePtr());
   const size_t at = example.find(rec.head);
   ASSERT_NE(at, std::string::npos) << "the stage-1 record was not found";
   // The bytes where the layout says the values are hold the case's values.
-  ASSERT_EQ(example.substr(at + rec.fsp[0], 8), oldblocks::D(active->GetPFs(0)));
-  ASSERT_EQ(example.substr(at + rec.fsp[1], 8), oldblocks::D(active->GetPFs(1)));
-  ASSERT_EQ(example.substr(at + rec.fsp[2], 8), oldblocks::D(active->GetPFs(2)));
-  ASSERT_GT(active->GetPFs(0), 1.0);  // a real Fsp: the Pr of the example come from it
+  const double fsp[3] = {active->GetPFs(0), active->GetPFs(1), active->GetPFs(2)};
+  const double kh = active->GetKh();
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(example.substr(at + rec.fsp[i], 8), oldblocks::D(fsp[i])) << i;
+  ASSERT_GT(fsp[0], 1.0);  // a real Fsp: the Pr of the example come from it
 
-  // Another project open, which a refused file leaves alone.
-  ASSERT_TRUE(app_->WriteProjectFile(dir_.File("open.tl13").c_str()));
-  app_->GetCaseArray().GetCase(1)->SetName("残るケース");
-  const std::string before = ProjectBytes();
-  const CString path = app_->GetProjectPath();
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
     const char* what;
     size_t offset;
-    double value;
-    bool read;
+    double value, read;
   } cases[] = {
-      {"Fsp normal +inf", rec.fsp[0], inf, false},
-      {"Fsp normal -inf", rec.fsp[0], -inf, false},
-      {"Fsp normal NaN", rec.fsp[0], nan, false},
-      {"Fsp normal 1e308", rec.fsp[0], 1e308, false},
-      {"Fsp normal 99.001", rec.fsp[0], 99.001, false},
-      {"Fsp normal -0.5", rec.fsp[0], -0.5, false},
-      {"Fsp earthquake +inf", rec.fsp[1], inf, false},
-      {"Fsp temporary NaN", rec.fsp[2], nan, false},
-      {"Kh +inf", rec.kh, inf, false},
-      {"Kh 1.5", rec.kh, 1.5, false},
-      {"Fsp normal 99", rec.fsp[0], 99.0, true},
-      {"Fsp normal 0", rec.fsp[0], 0.0, true},
-      {"Fsp normal no value", rec.fsp[0], NO_VALUE, true},
-      {"Kh 1", rec.kh, 1.0, true},
+      {"Fsp normal +inf", rec.fsp[0], inf, NO_VALUE},
+      {"Fsp normal -inf", rec.fsp[0], -inf, NO_VALUE},
+      {"Fsp normal NaN", rec.fsp[0], nan, NO_VALUE},
+      {"Fsp normal 1e308", rec.fsp[0], 1e308, NO_VALUE},
+      {"Fsp normal 99.001", rec.fsp[0], 99.001, NO_VALUE},
+      {"Fsp normal -0.5", rec.fsp[0], -0.5, NO_VALUE},
+      {"Fsp earthquake 100.5", rec.fsp[1], 100.5, NO_VALUE},
+      {"Fsp temporary NaN", rec.fsp[2], nan, NO_VALUE},
+      {"Kh +inf", rec.kh, inf, NO_VALUE},
+      {"Kh 1.5", rec.kh, 1.5, NO_VALUE},
+      {"Kh 1.0000000000000002", rec.kh, 1.0000000000000002, 1.0},
+      {"Fsp normal 99", rec.fsp[0], 99.0, 99.0},
+      {"Fsp normal 0", rec.fsp[0], 0.0, 0.0},
+      {"Fsp normal no value", rec.fsp[0], NO_VALUE, NO_VALUE},
+      {"Kh 1", rec.kh, 1.0, 1.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -463,17 +461,10 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreRefused) {
     ui_->ClearShown();
     bool read = false;
     ASSERT_NO_THROW(read = app_->ReadProjectFile(file.c_str()));
-    EXPECT_EQ(read, c.read);
-    if (c.read) {
-      EXPECT_TRUE(ui_->Shown().empty()) << Texts();
-      // Back to the project the refusals must leave alone.
-      ASSERT_TRUE(app_->ReadProjectFile(dir_.File("open.tl13").c_str()));
-      app_->GetCaseArray().GetCase(1)->SetName("残るケース");
-      continue;
-    }
-    ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
-    EXPECT_EQ(ui_->Shown()[0].text, CString(project::kCannotRead));
-    EXPECT_TRUE(ProjectBytes() == before);
-    EXPECT_EQ(app_->GetProjectPath(), path);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(ui_->Shown().empty()) << Texts();
+    CCase* back = app_->GetCaseArray().GetCase(activeId);
+    EXPECT_EQ(back->GetKh(), c.offset == rec.kh ? c.read : kh);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(back->GetPFs(i), c.offset == rec.fsp[i] ? c.read : fsp[i]) << i;
   }
 }

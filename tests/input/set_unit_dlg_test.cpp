@@ -18,6 +18,7 @@
 #include "platform/core/dialog_driver.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
+#include "tests/support/rounding_rules.h"
 #include "tests/support/unity_id.h"
 
 namespace TALUSK_UNITY_ID {
@@ -29,9 +30,7 @@ const char* const kQuestion = "設定の変更により、すべての計算結�
 
 // The rules are process-wide: every test starts from the same ones and leaves them as they were.
 struct RulesGuard {
-  int round = U::m_bRoundValue, mode = U::m_RoundType, modeFs = U::m_RoundTypeFs, modePr = U::m_RoundTypePr;
-  int fs = U::m_ValidFs, pr = U::m_ValidPr, c = U::m_ValidC, fai = U::m_ValidFAI, kh = U::m_ValidKh;
-  int mesh = U::m_ValidMesh, si = U::m_bSIUnit;
+  testutil::ScopedRoundingRules kept;
   RulesGuard() {
     U::EnableRoundValue(1);
     U::SetRoundType(U::ROUND_HALF_UP);
@@ -43,19 +42,6 @@ struct RulesGuard {
     U::SetValidFAI(1);
     U::SetValidKh(2);
     U::SetValidMesh(0);
-  }
-  ~RulesGuard() {
-    U::EnableRoundValue(round);
-    U::SetRoundType(mode);
-    U::SetRoundTypeFs(modeFs);
-    U::SetRoundTypePr(modePr);
-    U::SetValidFs(fs);
-    U::SetValidPr(pr);
-    U::SetValidC(c);
-    U::SetValidFAI(fai);
-    U::SetValidKh(kh);
-    U::SetValidMesh(mesh);
-    U::m_bSIUnit = si;
   }
 };
 

@@ -1,6 +1,5 @@
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,7 +7,6 @@
 #include "platform/core/archive.h"
 #include "platform/core/arrays.h"
 #include "platform/core/file.h"
-#include "platform/core/no_value.h"
 #include "platform/core/types.h"
 #include "tests/support/test_util.h"
 
@@ -227,42 +225,6 @@ TEST(ArchiveCount, CheckCountRefusesCountsTheStreamCannotHold) {
   for (int k = 0; k < 9; ++k) ar >> skip;  // four bytes left
   EXPECT_EQ(ar.CheckCount(1, 4), 1);
   EXPECT_THROW(ar.CheckCount(2, 4), CArchiveException);
-}
-
-// A value a dialog keeps in a range: read when inside it (its ends too) or
-// the no-value double; an infinity, NaN or a number outside it is refused.
-// A value that must only be a number refuses an infinity and NaN alone.
-TEST(ArchiveLoad, ValuesOutsideTheirRangeAreRefused) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const struct {
-    double value;
-    bool within, finite;  // read by ReadDoubleWithin(0, 99), by ReadFiniteDouble
-  } cases[] = {
-      {0.0, true, true},   {99.0, true, true},   {1.25, true, true},    {NO_VALUE, true, true},
-      {-0.001, false, true}, {99.001, false, true}, {1e308, false, true}, {-1e308, false, true},
-      {inf, false, false}, {-inf, false, false}, {nan, false, false},   {-nan, false, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.value);
-    CMemFile out;
-    {
-      CArchive ar(&out, CArchive::store);
-      ar << c.value << c.value;
-    }
-    CMemFile in(out.GetBytes());
-    CArchive ar(&in, CArchive::load);
-    if (c.within) {
-      EXPECT_EQ(ar.ReadDoubleWithin(0, 99), c.value);
-    } else {
-      EXPECT_THROW(ar.ReadDoubleWithin(0, 99), CArchiveException);
-    }
-    if (c.finite) {
-      EXPECT_EQ(ar.ReadFiniteDouble(), c.value);
-    } else {
-      EXPECT_THROW(ar.ReadFiniteDouble(), CArchiveException);
-    }
-  }
 }
 
 TEST(ArchivePosition, BackPatchesATableOfOffsets) {

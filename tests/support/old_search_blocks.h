@@ -120,30 +120,39 @@ inline std::string SearchEngine(int version, int repType, int sel) {
 
 // Fixture of the stage-1 engine record with distinct values, laid out by hand
 // for the given document version (700 to 1142, 1203 on). Load-case double k
-// (1-15) of load case i is 100 i + k + 0.5, double 0 (Fsp) kStg1RecordFsp[i];
-// slot A holds a surface, B and C none; Model 1, earthquake on, Kh 0.25.
+// (1-15) of load case i is 100 i + k + 0.5, double 0 (Fsp) the conditions'
+// fsp[i]; slot A holds a surface, B and C none; Model 1, earthquake on.
 // The planned safety factors of the stage-1 fixture: normal, earthquake,
 // temporary.
 inline constexpr double kStg1RecordFsp[3] = {1.2, 1.05, 1.5};
-inline std::string Stg1Record(int version) {
+// The fixture's stored conditions a dialog keeps in a range: Kh, the Fs0 of
+// the specified slip, the planned safety factors and the Fs0 of the repeated
+// back-analysis.
+struct Stg1Conditions {
+  double kh = 0.25;
+  double fs0 = 1.2;
+  double fsp[3] = {kStg1RecordFsp[0], kStg1RecordFsp[1], kStg1RecordFsp[2]};
+  double repFs = 1.05;
+};
+inline std::string Stg1Record(int version, const Stg1Conditions& c = {}) {
   const bool v721 = version >= 721;
   std::string s;
-  s += I(1) + I(1) + D(0.25) + I(2) + I(0) + I(0);  // Model, Quake, Kh, KeisanSiki, Suiatu1, Repeat
+  s += I(1) + I(1) + D(c.kh) + I(2) + I(0) + I(0);  // Model, Quake, Kh, KeisanSiki, Suiatu1, Repeat
   if (v721 && version >= 1143) s += I(1);          // RepeatStyle
   s += I(1) + I(2);                                 // GyakuType, GyakuNQK
-  if (v721 && version >= 1008) s += D(1.2);         // SiteiFs0
+  if (v721 && version >= 1008) s += D(c.fs0);       // SiteiFs0
   s += I(1) + I(1) + I(6);                          // InpKaiseki, TypeKaiseki, RepKyoudo
   s += D(10) + D(20);                               // RepCF
   s += D(11) + D(21) + D(12) + D(22);               // FixCF
   // Per load case: Fsp (planned safety factors within their range), then
   // the results and registered values.
   for (int i = 0; i < 3; ++i) {
-    s += D(kStg1RecordFsp[i]);
+    s += D(c.fsp[i]);
     for (int k = 1; k < 16; ++k) s += D(100 * i + k + 0.5);
   }
   s += I(1);                                         // GyakuRepeat
   if (v721 && version >= 801) s += I(1);            // GyakuRepNQK
-  s += D(1.05) + I(0);                              // GyakuRepFs, GyakuKotei
+  s += D(c.repFs) + I(0);                           // GyakuRepFs, GyakuKotei
   for (int k = 31; k <= 37; ++k) s += D(k);          // GyakuIn*, GyakuOut*, GyakuMinFs
   s += I(3) + U(1) + U(0) + U(1);                   // SouGyaku
   auto surface = MakeSurface(0.0);

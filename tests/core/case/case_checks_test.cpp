@@ -2,13 +2,16 @@
 // and its predicates and calculation aids.
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <functional>
 
 #include "core/geometry/unit_filter.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg4_dan_info.h"
+#include "platform/core/no_value.h"
 #include "tests/core/case/case_fixture.h"
+#include "tests/support/rounding_rules.h"
 
 namespace {
 
@@ -411,6 +414,56 @@ TEST(CaseChecks, RoundingToDisplayUnits) {
   bare->SetKh(0.144999999995);
   bare->UnitDataRound();
   EXPECT_EQ(bare->GetKh(), 0.144999999995);
+}
+
+// Kh rounded again stays within what its dialog allows (0 to 1) in every
+// rounding setting: a rounding of 1 is a multiple of a step that is not
+// exact (100 x 0.010000000000000002 = 1.0000000000000002, and 1000 x
+// 0.0010000000000000002 too), and 0.995 rounds up to it at two decimals;
+// both are 1. Without rounding Kh stays as it is (the lift of 1e-10 is only
+// for the rounding).
+TEST(CaseChecks, RoundingKeepsKhWithinItsRange) {
+  using U = CUnitFilter;
+  testutil::ScopedRoundingRules kept;
+  const struct {
+    const char* what;
+    int round, mode, digits;
+    double kh, expected;
+  } cases[] = {
+      {"1, up, 2", 1, U::ROUND_UP, 2, 1.0, 1.0},
+      {"1, down, 2", 1, U::ROUND_DOWN, 2, 1.0, 1.0},
+      {"1, half, 2", 1, U::ROUND_HALF_UP, 2, 1.0, 1.0},
+      {"1, up, 3", 1, U::ROUND_UP, 3, 1.0, 1.0},
+      {"1, down, 3", 1, U::ROUND_DOWN, 3, 1.0, 1.0},
+      {"1, half, 3", 1, U::ROUND_HALF_UP, 3, 1.0, 1.0},
+      {"1, no rounding", 0, U::ROUND_HALF_UP, 2, 1.0, 1.0},
+      // trunc(99.5 + 0.99999) = 100 steps; trunc(99.9 + 0.5) = 100.
+      {"0.995, up, 2", 1, U::ROUND_UP, 2, 0.995, 1.0},
+      {"0.999, half, 2", 1, U::ROUND_HALF_UP, 2, 0.999, 1.0},
+      {"0.9995, half, 3", 1, U::ROUND_HALF_UP, 3, 0.9995, 1.0},
+      {"0, up, 2", 1, U::ROUND_UP, 2, 0.0, 0.0},
+      {"0, no rounding", 0, U::ROUND_UP, 3, 0.0, 0.0},
+      {"no value", 1, U::ROUND_UP, 2, NO_VALUE, NO_VALUE},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    U::EnableRoundValue(k.round);
+    U::SetRoundType(k.mode);
+    U::SetValidKh(k.digits);
+    auto c = ReadyCase();
+    c->SetKh(k.kh);
+    c->UnitDataRound();
+    EXPECT_EQ(c->GetKh(), k.expected) << std::setprecision(17) << c->GetKh();
+  }
+  // Below the bound the rounding is as before: trunc(99.5 + 0.00001) = 99
+  // steps at two decimals, rounded down.
+  U::EnableRoundValue(1);
+  U::SetRoundType(U::ROUND_DOWN);
+  U::SetValidKh(2);
+  auto c = ReadyCase();
+  c->SetKh(0.995);
+  c->UnitDataRound();
+  EXPECT_NEAR(c->GetKh(), 0.99, 1e-12);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // adjustments made after reading, and the class-wide options.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/stages/kikaku_hani.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "tests/support/case_records.h"
 #include "tests/support/doc_version.h"
@@ -478,6 +480,41 @@ TEST(CasePersistenceTest, LayoutBelow700) {
       EXPECT_EQ(c.GetRegFs(other, i), NO_VALUE);
     }
     EXPECT_EQ(c.GetSiteiFs(other), NO_VALUE);
+  }
+}
+
+// The layout below 700 with a stored Kh or planned safety factor no dialog
+// allows, as earlier programs could write it: the case is read whole, the
+// value as no value (a Kh of 1 rounded to two decimals as 1), the others
+// as stored.
+TEST(CasePersistenceTest, LayoutBelow700ReadsConditionsOutsideTheirRangeAsNoValue) {
+  KeepStatics keep;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string stored = D(0.2) + D(1.2) + D(1.05);  // Kh, Fsp normal and earthquake of the fixture
+  const struct {
+    const char* what;
+    double kh, fsp, fspQuake;  // stored; read
+    double khRead, fspRead, fspQuakeRead;
+  } rows[] = {
+      {"Kh 1 rounded", 1.0000000000000002, 1.2, 1.05, 1, 1.2, 1.05},
+      {"Kh NaN", nan, 1.2, 1.05, NO_VALUE, 1.2, 1.05},
+      {"Fsp 100.5 and 1e308", 0.2, 100.5, 1e308, 0.2, NO_VALUE, NO_VALUE},
+      {"Fsp -1 and 99", 0.2, -1, 99, 0.2, NO_VALUE, 99},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    DocVersion v(350);
+    std::string bytes = caserec::Record6(350, Ascii("K"), caserec::OldStg2("SPソイルネイル", 0));
+    const size_t at = bytes.find(stored);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, stored.size(), D(r.kh) + D(r.fsp) + D(r.fspQuake));
+    CCase c;
+    ASSERT_NO_THROW(Read(c, bytes));
+    EXPECT_EQ(c.GetKh(), r.khRead);
+    EXPECT_EQ(c.GetPFs(0), r.fspRead);
+    EXPECT_EQ(c.GetPFs(1), r.fspQuakeRead);
+    EXPECT_EQ(c.GetRegFs(0, 0), 1.31);
+    EXPECT_EQ(c.GetSiteiFs(0), 1.4);
   }
 }
 

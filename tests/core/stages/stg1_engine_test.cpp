@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/stability/rep_point.h"
 #include "platform/core/archive.h"
 #include "platform/core/file.h"
+#include "platform/core/no_value.h"
 #include "tests/core/stages/stg1_fixtures.h"
 #include "tests/support/doc_version.h"
 #include "tests/support/old_search_blocks.h"
@@ -221,6 +223,62 @@ TEST(Stg1EngineTest, ReadsEveryLayoutOfTheRecord) {
     EXPECT_EQ(e.GetEnkoEngine()->GetSelArcSet(), 3);
     EXPECT_EQ(e.GetGyakuEngine()->GetSelArcSet(), 2);
     EXPECT_TRUE(e.GetGyakuEngine()->IsTypeGyaku());
+  }
+}
+
+// Stored conditions no dialog allows, as earlier programs wrote them (the
+// planned safety factors 0.5, 100.5 and 200.5 of the old layout's fuzz seed,
+// a Kh taken from a terrain file, a Kh of 1 rounded to two decimals, a
+// damaged file's infinity or NaN): the record is read whole, a value past
+// its range as no value, a value past a bound by a rounding's error as the
+// bound, and every other condition as stored; in every layout.
+TEST(Stg1EngineTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const oldblocks::Stg1Conditions fixture;
+  struct Row {
+    const char* what;
+    oldblocks::Stg1Conditions stored, read;
+  };
+  auto with = [&](auto change) {
+    oldblocks::Stg1Conditions c = fixture;
+    change(c);
+    return c;
+  };
+  const Row rows[] = {
+      {"the old seed's Fsp", with([](auto& c) { c.fsp[0] = 0.5; c.fsp[1] = 100.5; c.fsp[2] = 200.5; }),
+       with([](auto& c) { c.fsp[0] = 0.5; c.fsp[1] = NO_VALUE; c.fsp[2] = NO_VALUE; })},
+      {"Fsp 99.001, -0.5, NaN", with([&](auto& c) { c.fsp[0] = 99.001; c.fsp[1] = -0.5; c.fsp[2] = nan; }),
+       with([](auto& c) { c.fsp[0] = c.fsp[1] = c.fsp[2] = NO_VALUE; })},
+      {"Fsp 99 rounded, 0, 99", with([](auto& c) { c.fsp[0] = 99.00000000000001; c.fsp[1] = 0; c.fsp[2] = 99; }),
+       with([](auto& c) { c.fsp[0] = 99; c.fsp[1] = 0; c.fsp[2] = 99; })},
+      {"Kh 1 rounded to two decimals", with([](auto& c) { c.kh = 1.0000000000000002; }),
+       with([](auto& c) { c.kh = 1; })},
+      {"Kh 1.5", with([](auto& c) { c.kh = 1.5; }), with([](auto& c) { c.kh = NO_VALUE; })},
+      {"Kh +inf", with([&](auto& c) { c.kh = inf; }), with([](auto& c) { c.kh = NO_VALUE; })},
+      {"Kh no value", with([](auto& c) { c.kh = NO_VALUE; }), with([](auto& c) { c.kh = NO_VALUE; })},
+      {"Fs0 1e308, repeated Fs0 NaN", with([&](auto& c) { c.fs0 = 1e308; c.repFs = nan; }),
+       with([](auto& c) { c.fs0 = c.repFs = NO_VALUE; })},
+      {"Fs0 -inf, repeated Fs0 100", with([&](auto& c) { c.fs0 = -inf; c.repFs = 100; }),
+       with([](auto& c) { c.fs0 = c.repFs = NO_VALUE; })},
+  };
+  for (int version : {1209, 1142, 1008, 1007, 801, 721, 700}) {
+    DocVersion v(version);
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::to_string(version) + " " + r.what);
+      CStg1Engine e;
+      ASSERT_NO_THROW(LoadEngine(e, oldblocks::Stg1Record(version, r.stored)));
+      EXPECT_EQ(e.Kh, r.read.kh);
+      // Fs0 is stored from 1008 on.
+      EXPECT_EQ(e.SiteiFs0, version >= 1008 ? r.read.fs0 : NO_VALUE);
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(e.PFs[i], r.read.fsp[i]) << i;
+      EXPECT_EQ(e.GyakuRepFs, r.read.repFs);
+      // The values beside them as stored.
+      EXPECT_EQ(e.SiteiFs[1], 101.5);
+      EXPECT_EQ(e.RegPr[2][2], 215.5);
+      EXPECT_EQ(e.GyakuMinFs, 37);
+      EXPECT_NE(e.GetEnkoABC(0), nullptr);
+    }
   }
 }
 

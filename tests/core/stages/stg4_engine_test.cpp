@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/section/ground_line.h"
 #include "core/stability/arc_set.h"
@@ -368,7 +370,8 @@ TEST(Stg4EngineTest, OldLayoutsWriteAndReadTheirFields) {
   // Before 700: Fsa[1] stays unset; the reader starts from the defaults.
   {
     DocVersion v(650);
-    const std::string bytes = I(5) + D1 + D2 + D3 + D1 + I(0) +  // SckId, Fsa[0], Fsa[2], μ, λ, Kasetu
+    const std::string myu = StoredWith([](CArchive& ar) { ar << 0.5; });  // within its range 0 to 1
+    const std::string bytes = I(5) + D1 + D2 + myu + D1 + I(0) +  // SckId, Fsa[0], Fsa[2], μ, λ, Kasetu
                               D2 + NV + D3 + D1 + D2 + D3 +      // Fsp, skipped, Hikou[0..1], pitch, first
                               I(1) + I(0) + I(0) + I(0) +        // CurSyousa, Keep, Limit, Suiatu
                               D1 + D2 + D3;                      // σck, Futyaku[0], Futyaku[2]
@@ -380,7 +383,7 @@ TEST(Stg4EngineTest, OldLayoutsWriteAndReadTheirFields) {
     EXPECT_EQ(e.GetFsa(0), 1.0);
     EXPECT_EQ(e.GetFsa(1), NO_VALUE);
     EXPECT_EQ(e.GetFsa(2), 2.0);
-    EXPECT_EQ(e.GetMyu(true), 3.0);
+    EXPECT_EQ(e.GetMyu(true), 0.5);
     EXPECT_EQ(e.GetKasetu(), 0);
     EXPECT_EQ(e.GetPfs(), 2.0);
     EXPECT_EQ(e.GetHikou(0), 3.0);
@@ -616,54 +619,98 @@ TEST(Stg4EngineTest, CopiedStepsStandOnTheCaseTerrain) {
   EXPECT_EQ(src.GetDanInfo(0, 1)->Tikei, nullptr);
 }
 
-// A stored planned or allowed safety factor the construction-stage dialog
-// never allows (an infinity, NaN, 1e308, above 9.99), or a μ, strength or
-// bond stress that is no number: the record is refused and the engine stays
-// as it was. Each value is found in the writer's record by a distinct value
-// set before writing.
-TEST(Stg4EngineTest, StoredConditionsOutsideTheirRangeAreRefused) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const struct {
+// A stored planned or allowed safety factor, μ, λ, strength or bond stress
+// that the construction-stage dialog never allows (an infinity, NaN, 1e308,
+// a number past its range) is read as no value, in the current layout and
+// the older ones, and the record's other conditions as they were stored; a
+// value past a bound by the error of a rounding (1.0000000000000002 for 1)
+// is that bound. Each value is found in the writer's record by a distinct
+// marker set before writing.
+TEST(Stg4EngineTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
+  struct Field {
     const char* what;
     void (*set)(CStg4Engine&, double);
-    double bad;
-  } cases[] = {
-      {"Fsp +inf", [](CStg4Engine& e, double v) { e.SetPfs(v); }, inf},
-      {"Fsp NaN", [](CStg4Engine& e, double v) { e.SetPfs(v); }, nan},
-      {"Fsp 1e308", [](CStg4Engine& e, double v) { e.SetPfs(v); }, 1e308},
-      {"Fsp 10", [](CStg4Engine& e, double v) { e.SetPfs(v); }, 10.0},
-      {"Fsp -1", [](CStg4Engine& e, double v) { e.SetPfs(v); }, -1.0},
-      {"Fsa normal -inf", [](CStg4Engine& e, double v) { e.SetFsa(0, v); }, -inf},
-      {"Fsa temporary 1e308", [](CStg4Engine& e, double v) { e.SetFsa(2, v); }, 1e308},
-      {"μ NaN", [](CStg4Engine& e, double v) { e.SetMyu(v); }, nan},
-      {"strength +inf", [](CStg4Engine& e, double v) { e.SetKyodo(v); }, inf},
-      {"bond stress NaN", [](CStg4Engine& e, double v) { e.SetFutyaku(0, v); }, nan},
+    double (*get)(const CStg4Engine&);
+    double lo, hi;  // the dialog's range
   };
-  constexpr double kMarker = 1.234567;  // within every range
-  DocVersion v(1209);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+  const Field fields[] = {
+      {"Fsp", [](CStg4Engine& e, double v) { e.SetPfs(v); }, [](const CStg4Engine& e) { return e.GetPfs(); }, 0, 9.99},
+      {"Fsa normal", [](CStg4Engine& e, double v) { e.SetFsa(0, v); },
+       [](const CStg4Engine& e) { return e.GetFsa(0); }, 0, 9.99},
+      {"Fsa earthquake", [](CStg4Engine& e, double v) { e.SetFsa(1, v); },
+       [](const CStg4Engine& e) { return e.GetFsa(1); }, 0, 9.99},
+      {"Fsa temporary", [](CStg4Engine& e, double v) { e.SetFsa(2, v); },
+       [](const CStg4Engine& e) { return e.GetFsa(2); }, 0, 9.99},
+      {"μ", [](CStg4Engine& e, double v) { e.SetMyu(v); }, [](const CStg4Engine& e) { return e.GetMyu(true); }, 0, 1},
+      {"λ", [](CStg4Engine& e, double v) { e.SetRamda(v); }, [](const CStg4Engine& e) { return e.GetRamda(); }, 0, 1},
+      {"σck", [](CStg4Engine& e, double v) { e.SetKyodo(v); }, [](const CStg4Engine& e) { return e.GetKyodo(); }, 0,
+       99},
+      {"τc normal", [](CStg4Engine& e, double v) { e.SetFutyaku(0, v); },
+       [](const CStg4Engine& e) { return e.GetFutyaku(0); }, 0.1, 9.9},
+      {"τc earthquake", [](CStg4Engine& e, double v) { e.SetFutyaku(1, v); },
+       [](const CStg4Engine& e) { return e.GetFutyaku(1); }, 0.1, 9.9},
+      {"τc temporary", [](CStg4Engine& e, double v) { e.SetFutyaku(2, v); },
+       [](const CStg4Engine& e) { return e.GetFutyaku(2); }, 0.1, 9.9},
+  };
+  // Markers within every range, one a field.
+  auto marker = [](size_t i) { return 0.5 + 0.01 * static_cast<double>(i + 1); };
+  // The stored value and what is read, by the field's range.
+  struct Value {
+    const char* what;
+    double (*stored)(const Field&);
+    double (*read)(const Field&);
+  };
+  static const Value values[] = {
+      {"+inf", [](const Field&) { return std::numeric_limits<double>::infinity(); }, [](const Field&) { return NO_VALUE; }},
+      {"-inf", [](const Field&) { return -std::numeric_limits<double>::infinity(); }, [](const Field&) { return NO_VALUE; }},
+      {"NaN", [](const Field&) { return std::numeric_limits<double>::quiet_NaN(); }, [](const Field&) { return NO_VALUE; }},
+      {"1e308", [](const Field&) { return 1e308; }, [](const Field&) { return NO_VALUE; }},
+      {"a step past the top", [](const Field& f) { return f.hi + 0.01; }, [](const Field&) { return NO_VALUE; }},
+      {"a step below the bottom", [](const Field& f) { return f.lo - 0.01; }, [](const Field&) { return NO_VALUE; }},
+      {"the top by a rounding's error", [](const Field& f) { return f.hi * (1 + 2.3e-16); },
+       [](const Field& f) { return f.hi; }},
+      {"the top", [](const Field& f) { return f.hi; }, [](const Field& f) { return f.hi; }},
+      {"the bottom", [](const Field& f) { return f.lo; }, [](const Field& f) { return f.lo; }},
+      {"no value", [](const Field&) { return NO_VALUE; }, [](const Field&) { return NO_VALUE; }},
+  };
+  // The layouts: the current one, 700 to 751 and below 700 (without the
+  // earthquake Fsa and τc).
+  for (int version : {1209, 756, 600}) {
+    DocVersion v(version);
     CStg4Engine written;
-    c.set(written, kMarker);
-    std::string bytes = StoreEngine(written);
-    const std::string marker = StoredWith([&](CArchive& ar) { ar << kMarker; });
-    const size_t at = bytes.find(marker);
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(bytes.find(marker, at + 1), std::string::npos);
-    {
-      // The marked record reads back.
-      CStg4Engine back;
-      LoadEngine(back, bytes);
+    for (size_t i = 0; i < std::size(fields); ++i) fields[i].set(written, marker(i));
+    // The engine's own items from its writer, the search record of the
+    // version after them.
+    const std::string all = StoreEngine(written);
+    const std::string search = oldblocks::StoreRep(*written.GetRepEngine());
+    const std::string record = all.substr(0, all.size() - search.size()) + oldblocks::SearchEngine(version, REPTYPE_SEKOU, 0);
+    // Where each marker is; a field the layout does not hold is read as no
+    // value.
+    std::vector<size_t> at(std::size(fields));
+    for (size_t i = 0; i < std::size(fields); ++i) {
+      const std::string stored = StoredWith([&](CArchive& ar) { ar << marker(i); });
+      at[i] = record.find(stored);
+      if (at[i] != std::string::npos) {
+        EXPECT_EQ(record.find(stored, at[i] + 1), std::string::npos) << fields[i].what;
+      }
     }
-    bytes.replace(at, 8, StoredWith([&](CArchive& ar) { ar << c.bad; }));
-    CStg4Engine target;
-    target.SetPfs(1.5);
-    const std::string before = StoreEngine(target);
-    CMemFile f(bytes);
-    CArchive ar(&f, CArchive::load);
-    EXPECT_THROW(target.Serialize(ar), CArchiveException);
-    EXPECT_EQ(ToHex(StoreEngine(target)), ToHex(before));
+    for (size_t i : {size_t{2}, size_t{8}}) EXPECT_EQ(at[i] == std::string::npos, version < 700) << fields[i].what;
+    for (size_t i = 0; i < std::size(fields); ++i) {
+      const Field& f = fields[i];
+      if (at[i] == std::string::npos) continue;
+      for (const Value& value : values) {
+        SCOPED_TRACE(std::to_string(version) + " " + f.what + " " + value.what);
+        std::string bytes = record;
+        bytes.replace(at[i], 8, StoredWith([&](CArchive& ar) { ar << value.stored(f); }));
+        CStg4Engine back;
+        ASSERT_NO_THROW(LoadEngine(back, bytes));
+        EXPECT_EQ(f.get(back), value.read(f));
+        for (size_t k = 0; k < std::size(fields); ++k) {
+          if (k == i) continue;
+          EXPECT_EQ(fields[k].get(back), at[k] == std::string::npos ? NO_VALUE : marker(k)) << fields[k].what;
+        }
+      }
+    }
   }
 }
 
