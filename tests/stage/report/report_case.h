@@ -11,6 +11,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
+#include "platform/core/cstring.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_manage.h"
@@ -114,6 +115,12 @@ inline void SetListPoints(CRepEngine* engine, const std::vector<ListPoint>& pts)
   engine->DeleteResultAll();
   engine->SetResultMesh(mesh);
   engine->GetSerial(true);
+}
+
+// A slot's text without its padding blanks.
+inline CString Trimmed(CString s) {
+  s.Trim();
+  return s;
 }
 
 }  // namespace report_test

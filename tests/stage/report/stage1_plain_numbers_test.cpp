@@ -55,11 +55,6 @@ bool Has(const std::vector<std::string>& texts, const std::string& text) {
 
 double Number(const CString& text) { return std::strtod(text.c_str(), nullptr); }
 
-CString Trimmed(CString s) {
-  s.Trim();
-  return s;
-}
-
 struct Row {
   double fsp;         // the normal Fsp, as typed into the dialog
   const char* shown;  // as the pages print it (three decimals of Fs)

@@ -25,11 +25,6 @@
 namespace {
 using namespace report_test;
 
-CString Trimmed(CString s) {
-  s.Trim();
-  return s;
-}
-
 // ---- Frame loads ----
 
 struct FrameLoadJob {
