@@ -13,6 +13,8 @@
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
 #include "core/stability/calc_driver.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_value_labels.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
@@ -266,10 +268,13 @@ void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int g
     c->Draw(&view, 2, grid);
     if (CHokyoPattern* p = CasePattern(c)) p->Draw(&view, c, false, true);
     if (shownStage == 1) {
+      // The search's values over the slips.
+      CRepValueGather values(c->GetStg3RepEng() ? c->GetStg3RepEng()->GetRepKey() : nullptr);
       c->GetStg3EnginePtr()->Draw(&view);
       const std::vector<int> kinds = c->GetKohoType() == kMethodSerac ? std::vector<int>{4, 5} : std::vector<int>{3};
       for (int kind : kinds)
         if (CSpSuberi* s = c->GetSuberiST3(kind)) s->Draw(&view, 0, -1, -1, 1);
+      values.Write(&view);
     } else {
       c->GetStg1EnginePtr()->Draw(&view, grid);
     }

@@ -3,7 +3,6 @@
 // pass and no-pass lines, the line settings' last points, the child searches
 // and the result contours of a set.
 #include <climits>
-#include <optional>
 #include <vector>
 
 #include "core/case/view_inf.h"
@@ -87,14 +86,13 @@ void CArcSetRadius::Draw(ViewInf* view) {
   // The node values are written last, over the grid and the arcs (as a
   // search's drawing writes those of all its meshes), so that no grid line
   // runs through a value ("1.880" read "1,380"); a gathering open already
-  // writes them after the whole search.
-  std::optional<CRepValueGather> values;
-  if (!CRepValueLabels::Gathering()) values.emplace(m_pRepKey != nullptr && m_pRepKey->m_nContourItem == 1);
+  // writes them after the whole figure.
+  CRepValueGather values(m_pRepKey);
   if (m_pResultMesh && m_pRepKey)
     m_pResultMesh->DrawContour(view, m_pRepKey->m_bShowContour, m_pRepKey->m_bShowValue, 0);
   DrawOnlyGrid(view);
   if (m_pResultMesh) m_pResultMesh->DrawArc(view);
-  if (values) values->Labels().Write(view);
+  values.Write(view);
 }
 
 void CArcSetRadius::RubberClick(CDPoint p) {

@@ -374,6 +374,10 @@ void CRepEngine::DrawMesh(ViewInf* view) {
 }
 
 void CRepEngine::DrawMeshResults(ViewInf* view) {
+  // The node values of the selected search and of its tracking searches are
+  // written together after all of them have painted their bands and drawn
+  // their grids and arcs.
+  CRepValueGather values(m_pRepKey);
   if (m_pCase && m_pCase->IsRepeatLineCase()) {
     auto* line = static_cast<CArcSetLine1*>(m_pArcSet[6]);
     line->m_bRightUp = m_pCase->IsRightUpper();
@@ -383,14 +387,11 @@ void CRepEngine::DrawMeshResults(ViewInf* view) {
         mesh->DrawContour(view, m_pRepKey->m_bShowContour, m_pRepKey->m_bShowValue, line->m_bRightUp ? 1 : 2);
       mesh->DrawArc(view);
     }
-    return;
+  } else {
+    GetArcSetSelect()->Draw(view);
+    if (m_pChildMesh) m_pChildMesh->Draw(view, false);
   }
-  // The node values of the selected search and of its tracking searches are
-  // written together after all of them have painted their bands.
-  CRepValueGather values(m_pRepKey != nullptr && m_pRepKey->m_nContourItem == 1);
-  GetArcSetSelect()->Draw(view);
-  if (m_pChildMesh) m_pChildMesh->Draw(view, false);
-  values.Labels().Write(view);
+  values.Write(view);
 }
 
 void CRepEngine::DrawGridOnly(ViewInf* view) {

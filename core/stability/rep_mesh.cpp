@@ -665,26 +665,12 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
   if (!showValues) return;
   // The values go to the gathering of the drawing when one is open (it writes
   // them after every mesh has painted its bands), else they are written now.
-  CRepValueLabels own(m_pKey != nullptr && m_pKey->m_nContourItem == 1);
+  CRepValueLabels own(m_pKey);
   CRepValueLabels* labels = CRepValueLabels::Gathering() ? CRepValueLabels::Gathering() : &own;
+  // Each value at its node's device point: on its baseline, starting there
+  // (ending there, a space after it, for straight lines rising to the right).
   const UINT textAlign = static_cast<UINT>(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
   const int nx = GetSizeX(), ny = GetSizeY();
-  // The device box of the mesh's nodes, which its values keep inside.
-  CRect extent;
-  bool any = false;
-  for (int iy = 0; iy < ny; ++iy)
-    for (int ix = 0; ix < nx; ++ix) {
-      const CRepPoint* node = GetRepPoint(ix, iy);
-      if (node == nullptr) continue;
-      const CDPoint centre = node->GetPoint();
-      const CPoint p = view->LPtoDP(&centre);
-      if (!any) extent = CRect(p.x, p.y, p.x, p.y);
-      extent.left = std::min(extent.left, p.x);
-      extent.right = std::max(extent.right, p.x);
-      extent.top = std::min(extent.top, p.y);
-      extent.bottom = std::max(extent.bottom, p.y);
-      any = true;
-    }
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
       const CRepPoint* node = GetRepPoint(ix, iy);
@@ -694,7 +680,7 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
       if (align == 1) text = text + " ";
       if (align == 2) text = " " + text;
       const CDPoint centre = node->GetPoint();
-      labels->Add(view->LPtoDP(&centre), text, textAlign, node->GetContourValue(m_pKey), extent);
+      labels->Add(view->LPtoDP(&centre), text, textAlign, node->GetContourValue(m_pKey));
     }
   if (labels == &own) own.Write(view);
 }

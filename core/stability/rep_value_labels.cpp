@@ -1,20 +1,20 @@
 #include "core/stability/rep_value_labels.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "core/case/view_inf.h"
+#include "core/stability/rep_key.h"
 #include "platform/core/dc.h"
 #include "platform/core/gdi.h"
 
 CRepValueLabels* CRepValueLabels::s_pGathering = nullptr;
 
-void CRepValueLabels::Add(CPoint at, const CString& text, UINT align, double value, const CRect& mesh) {
+CRepValueLabels::CRepValueLabels(const CRepKey* key) : m_bSeekLargest(key != nullptr && key->m_nContourItem == 1) {}
+
+void CRepValueLabels::Add(CPoint at, const CString& text, UINT align, double value) {
   if (text.IsEmpty()) return;
-  CRect box = mesh;
-  box.NormalizeRect();
-  m_labels.push_back({at, text, align, value, box});
+  m_labels.push_back({at, text, align, value});
 }
 
 namespace {
@@ -56,14 +56,6 @@ ValueTextBox ValueTextBoxAt(CPoint p, CSize ext, UINT align, bool yUp) {
   return {left, left + ext.cx, p.y - above, p.y + below};
 }
 
-// The text alignment with the text on the other side of its point: left and
-// right exchanged (mirrorX).
-UINT MirroredAlign(UINT align, bool mirrorX) {
-  UINT horizontal = align & TA_CENTER;
-  if (mirrorX && horizontal != TA_CENTER) horizontal = horizontal == TA_RIGHT ? TA_LEFT : TA_RIGHT;
-  return (align & ~static_cast<UINT>(TA_CENTER)) | horizontal;
-}
-
 }  // namespace
 
 int CRepValueLabels::Write(ViewInf* view) {
@@ -98,66 +90,22 @@ int CRepValueLabels::Write(ViewInf* view) {
   // The figure's frame: a value it would cut is not written.
   const bool framed = dc->HasClip();
   const CRect frame = framed ? dc->GetClipRect() : CRect();
-  // The places of each value: beside its node as the mesh asks, else on the
-  // other side of the node (left of it, below it), those that keep inside
-  // the mesh; always inside the frame.
-  struct Placed {
-    const Label* label;
-    CSize ext;
-    int pad;
-    bool roomy;  // its mesh has room for it
-    std::vector<std::pair<UINT, ValueTextBox>> places;
-  };
-  std::vector<Placed> all;
-  for (const Label& l : labels) {
-    Placed p{&l, dc->GetTextExtent(l.text), 0, false, {}};
-    p.pad = std::max(1, p.ext.cy / 8);
-    std::vector<std::pair<UINT, ValueTextBox>> inMesh, inFrame;
-    for (int k = 0; k < 6; ++k) {
-      // Above the node on its baseline, then wholly above it (the bottom row
-      // of a mesh), then below it; each on the node's own side first.
-      const UINT side = MirroredAlign(l.align, (k & 1) != 0) & TA_CENTER;
-      const UINT vertical = k < 2 ? (l.align & TA_BASELINE) : k < 4 ? TA_BOTTOM : TA_TOP;
-      const UINT a = (l.align & ~static_cast<UINT>(TA_CENTER | TA_BASELINE)) | side | vertical;
-      const ValueTextBox b = ValueTextBoxAt(l.at, p.ext, a, view->m_bPrint);
-      if (framed && !b.Padded(p.pad).Inside(frame.left, frame.top, frame.right, frame.bottom)) continue;
-      inFrame.emplace_back(a, b);
-      if (b.Inside(l.mesh.left, l.mesh.top, l.mesh.right, l.mesh.bottom)) inMesh.emplace_back(a, b);
-    }
-    // A mesh with room for a value keeps its values inside (a node whose
-    // places all run out of it has none); one without room (a tracking grid
-    // of one column) writes them round their nodes.
-    p.roomy = l.mesh.Width() >= p.ext.cx && l.mesh.Height() >= p.ext.cy;
-    // The extreme value is always written, where the frame holds it.
-    const bool extreme = all.empty();
-    p.places = p.roomy && !(extreme && inMesh.empty()) ? std::move(inMesh) : std::move(inFrame);
-    all.push_back(std::move(p));
-  }
-  // The extreme value first; then the values that keep inside their meshes,
-  // before those of meshes too small for them (a node that two meshes share
-  // carries the value where it stays inside a mesh).
-  if (all.size() > 1)
-    std::stable_partition(all.begin() + 1, all.end(), [](const Placed& p) { return p.roomy; });
-
   std::vector<ValueTextBox> written;
-  for (const Placed& p : all) {
-    const Label& l = *p.label;
-    const std::pair<UINT, ValueTextBox>* chosen = nullptr;
-    for (const std::pair<UINT, ValueTextBox>& place : p.places) {
-      const ValueTextBox& b = place.second;
-      if (std::any_of(written.begin(), written.end(), [&](const ValueTextBox& w) { return w.Crowds(b, gap, p.ext.cy); }))
-        continue;
-      chosen = &place;
-      break;
-    }
-    if (!chosen) continue;
+  for (const Label& l : labels) {
+    // At its node, as its mesh aligns it: a value never leaves its node to
+    // make room; one without room there is left out.
+    const CSize ext = dc->GetTextExtent(l.text);
+    const ValueTextBox b = ValueTextBoxAt(l.at, ext, l.align, view->m_bPrint);
+    const ValueTextBox white = b.Padded(std::max(1, ext.cy / 8));
+    if (framed && !white.Inside(frame.left, frame.top, frame.right, frame.bottom)) continue;
+    if (std::any_of(written.begin(), written.end(), [&](const ValueTextBox& w) { return w.Crowds(b, gap, ext.cy); }))
+      continue;
     // Black on a white box: legible on every band colour of the scale (dark
-    // blue as well as yellow) and over the grid and contour lines.
-    const ValueTextBox white = chosen->second.Padded(p.pad);
+    // blue as well as yellow); the grid, contour and slip lines under it.
     dc->FillSolidRect(white.left, white.low, white.right - white.left, white.high - white.low, kValueBox);
-    dc->SetTextAlign(chosen->first);
+    dc->SetTextAlign(l.align);
     dc->TextOut(l.at.x, l.at.y, l.text);
-    written.push_back(chosen->second);
+    written.push_back(b);
   }
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldColor);
@@ -167,9 +115,13 @@ int CRepValueLabels::Write(ViewInf* view) {
   return static_cast<int>(written.size());
 }
 
-CRepValueGather::CRepValueGather(bool seekLargest)
-    : m_labels(seekLargest), m_pPrevious(CRepValueLabels::s_pGathering) {
-  CRepValueLabels::s_pGathering = &m_labels;
+CRepValueGather::CRepValueGather(const CRepKey* key)
+    : m_labels(key), m_bOwner(CRepValueLabels::s_pGathering == nullptr) {
+  if (m_bOwner) CRepValueLabels::s_pGathering = &m_labels;
 }
 
-CRepValueGather::~CRepValueGather() { CRepValueLabels::s_pGathering = m_pPrevious; }
+CRepValueGather::~CRepValueGather() {
+  if (m_bOwner) CRepValueLabels::s_pGathering = nullptr;
+}
+
+int CRepValueGather::Write(ViewInf* view) { return m_bOwner ? m_labels.Write(view) : 0; }

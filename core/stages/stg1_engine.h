@@ -136,6 +136,8 @@ class CStg1Engine : public CStgEngineBase {
   // The registered surfaces (slot -1: all three) in their own style; with
   // labels, "A", "B", "C" in red beside them.
   void DrawEnkoABC(ViewInf* view, int slot, bool labels);
+  // The letters "A", "B", "C" of the registered surfaces alone.
+  void WriteEnkoLabels(ViewInf* view, int slot);
   // Result i of the sorted list (-1: the selected one) highlighted.
   void DrawEnkoSelect(ViewInf* view, int index);
   void DrawGyakuSelect(ViewInf* view, int index);

@@ -4,13 +4,22 @@
 #include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
+#include "core/stability/rep_value_labels.h"
 #include "core/stages/slip_labels.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/dc.h"
 
 void CStg1Engine::Draw(ViewInf* view, int mode) {
+  if (!DrawsMarkAlone()) {
+    DrawUnderMark(view, mode);
+    return;
+  }
+  // The marked result of the open dialog lies under the search's values as
+  // well (the window draws it alone over its kept picture).
+  CRepValueGather values((EnkoShow ? EnkoEngine : GyakuEngine)->GetRepKey());
   DrawUnderMark(view, mode);
   DrawMark(view);
+  values.Write(view);
 }
 
 void CStg1Engine::DrawMark(ViewInf* view) {
@@ -21,18 +30,22 @@ void CStg1Engine::DrawMark(ViewInf* view) {
 
 void CStg1Engine::DrawUnderMark(ViewInf* view, int mode) {
   if (view == nullptr || Repeat == 0) return;
-  if (EnkoShow) {
-    EnkoEngine->DrawUnderSelect(view, true, true);
+  if (EnkoShow || GyakuShow) {
+    CRepEngine* shown = EnkoShow ? EnkoEngine.get() : GyakuEngine.get();
+    CRepValueGather values(shown->GetRepKey());
+    shown->DrawUnderSelect(view, true, true);
+    values.Write(view);
     return;
   }
-  if (GyakuShow) {
-    GyakuEngine->DrawUnderSelect(view, true, true);
-    return;
-  }
+  // The search's values over the surfaces drawn with it (the radii of slip
+  // A ran through the values round its centre), the letters over them.
+  CRepValueGather values(EnkoEngine->GetRepKey());
   EnkoEngine->DrawMesh(view);
   if (!view->IsPrinting() && !view->IsWord()) EnkoEngine->DrawSen(view);
   DrawEnkoAll(view);
-  DrawEnkoABC(view, -1, mode == 1);
+  DrawEnkoABC(view, -1, false);
+  values.Write(view);
+  if (mode == 1) WriteEnkoLabels(view, -1);
 }
 
 void CStg1Engine::DrawEnkoAll(ViewInf* view) {
@@ -43,10 +56,14 @@ void CStg1Engine::DrawEnkoAll(ViewInf* view) {
 
 void CStg1Engine::DrawEnkoABC(ViewInf* view, int slot, bool labels) {
   if (view == nullptr || view->m_pDC == nullptr) return;
-  static const char* const kLabels[kSlots] = {"A", "B", "C"};
   for (int k = 0; k < kSlots; ++k)
     if ((slot == -1 || slot == k) && EnkoABC[k] != nullptr) EnkoABC[k]->Draw(view, 0, -1, -1, 1);
-  if (!labels) return;
+  if (labels) WriteEnkoLabels(view, slot);
+}
+
+void CStg1Engine::WriteEnkoLabels(ViewInf* view, int slot) {
+  if (view == nullptr || view->m_pDC == nullptr) return;
+  static const char* const kLabels[kSlots] = {"A", "B", "C"};
   // The letters after every surface, so that each keeps clear of them all.
   CSlipLabelWriter writer(view);
   for (int k = 0; k < kSlots; ++k)

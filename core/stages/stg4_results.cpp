@@ -188,10 +188,10 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool lines) {
 
   const bool lineSearch = c->IsRepeatLineCase();
   {
-    // The step's node values are written after the centre grid, so that no
-    // grid line runs through a value.
+    // The step's node values are written after the centre grid and the
+    // case's slip, so that no grid line nor radius runs through a value.
     const CRepKey* key = m_pRepEngine->GetRepKey();
-    CRepValueGather values(key != nullptr && key->m_nContourItem == 1);
+    CRepValueGather values(key);
     if (m_pSelDanInfo && m_pSelDanInfo->ResultMesh) {
       const int side = !lineSearch ? 0 : (c->IsRightUpper() ? 1 : 2);
       m_pSelDanInfo->ResultMesh->Draw(inf, key ? key->m_bShowContour : 0, key ? key->m_bShowValue : 0, side);
@@ -199,8 +199,8 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool lines) {
     }
     // The centre grid and the restriction polygon (light grey when in use).
     if (!lineSearch) m_pRepEngine->GetArcSetSelect()->DrawOnlyGrid(inf);
-    values.Labels().Write(inf);
+    if (CSpSuberi* rep = c->GetSuberiRep()) rep->Draw(inf, 0, -1, -1, 0);
+    values.Write(inf);
   }
-  if (CSpSuberi* rep = c->GetSuberiRep()) rep->Draw(inf, 0, -1, -1, 0);
   if (lines) m_pRepEngine->DrawSen(inf);
 }

@@ -44,8 +44,10 @@ void CStage1::OnMouseMove(ViewInf* view, CDPoint* point) {
 }
 
 void CStage1::Draw(ViewInf* view) {
-  DrawUnderMark(view);
-  DrawMark(view);
+  // The engine draws the marked result under the search's values as well
+  // (the window's kept picture has the mark drawn alone over it).
+  if (m_pCase) m_pCase->GetStg1EnginePtr()->Draw(view, 1);
+  DrawRangeDlg(view);
 }
 
 bool CStage1::DrawsMarkAlone() const { return m_pCase && m_pCase->GetStg1EnginePtr()->DrawsMarkAlone(); }

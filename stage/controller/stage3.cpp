@@ -6,6 +6,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
+#include "core/stability/rep_value_labels.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/results/syousai_dlg.h"
@@ -29,15 +30,21 @@ int CStage3::SuberiKey() const { return m_pCase && m_pCase->GetKohoType() == 3 ?
 
 void CStage3::Draw(ViewInf* view) {
   if (!m_pCase) return;
-  m_pCase->GetStg3EnginePtr()->Draw(view, true, m_bNoriCheck);
-  auto drawSurface = [&](CSpSuberi* surface, int mode) {
-    if (surface) surface->Draw(view, mode, -1, -1, 1);
-  };
-  if (m_bKekkaOpen) {
-    drawSurface(m_pCase->GetSuberiRep(), 1);
-  } else {
-    drawSurface(m_pCase->GetSuberiST3(SuberiKey()), 0);
-    if (m_pCase->GetKohoType() == 3) drawSurface(m_pCase->GetSuberiST3(5), 0);
+  {
+    // The search's values over the surfaces drawn after it.
+    CRepEngine* search = m_pCase->GetStg3RepEng();
+    CRepValueGather values(search ? search->GetRepKey() : nullptr);
+    m_pCase->GetStg3EnginePtr()->Draw(view, true, m_bNoriCheck);
+    auto drawSurface = [&](CSpSuberi* surface, int mode) {
+      if (surface) surface->Draw(view, mode, -1, -1, 1);
+    };
+    if (m_bKekkaOpen) {
+      drawSurface(m_pCase->GetSuberiRep(), 1);
+    } else {
+      drawSurface(m_pCase->GetSuberiST3(SuberiKey()), 0);
+      if (m_pCase->GetKohoType() == 3) drawSurface(m_pCase->GetSuberiST3(5), 0);
+    }
+    values.Write(view);
   }
   DrawRangeDlg(view);
 }
@@ -52,9 +59,14 @@ void CStage3::DrawForPrinting(ViewInf* view, int slip, bool mesh) {
   // The arrangement lies under the surfaces, or over them when every
   // surface is shown.
   if (!all && pattern) pattern->Draw(view, m_pCase, true, true);
-  if (rep && mesh) rep->DrawMesh(view);
-  if (rep && all) rep->DrawRepAll(view);
-  if (CSpSuberi* surface = m_pCase->GetSuberi(slip)) surface->Draw(view, 1, -1, -1, 1);
+  {
+    // The search's values over the surfaces.
+    CRepValueGather values(rep ? rep->GetRepKey() : nullptr);
+    if (rep && mesh) rep->DrawMesh(view);
+    if (rep && all) rep->DrawRepAll(view);
+    if (CSpSuberi* surface = m_pCase->GetSuberi(slip)) surface->Draw(view, 1, -1, -1, 1);
+    values.Write(view);
+  }
   if (all && pattern) pattern->Draw(view, m_pCase, true, true);
   CRepMesh::SetDrawEnko(drawEnko);
 }

@@ -18,6 +18,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
+#include "core/stability/rep_value_labels.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/hokyo_area.h"
@@ -451,9 +452,14 @@ void CStageBase::GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int slice
   ContourModel contour(this, quake, 3);
   FrameView v(dc, *view, rect, flow == 1);
   m_pCase->Draw(v.get(), 3, 1);
-  m_pCase->GetStg3EnginePtr()->Draw(v.get(), true, false);
-  const int mode = Stage3SlipMode(m_pCase, quake);
-  if (CSpSuberi* slip = m_pCase->GetSuberi(mode)) slip->DrawSimpleShape(v.get());
+  {
+    // The search's values over the slip.
+    CRepValueGather values(m_pCase->GetStg3RepEng() ? m_pCase->GetStg3RepEng()->GetRepKey() : nullptr);
+    m_pCase->GetStg3EnginePtr()->Draw(v.get(), true, false);
+    const int mode = Stage3SlipMode(m_pCase, quake);
+    if (CSpSuberi* slip = m_pCase->GetSuberi(mode)) slip->DrawSimpleShape(v.get());
+    values.Write(v.get());
+  }
   if (sliceInfo == 1) {
     SHOWINFO info = FigureInfo();
     m_pCase->DrawSliceInfo(v.get(), 3, &info);

@@ -20,6 +20,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
+#include "core/stability/rep_value_labels.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
 #include "core/stages/slip_labels.h"
@@ -232,9 +233,14 @@ void CStagePrintWord::DrawStage3Overlay(ViewInf* view, CSpSuberi* slip, bool mes
   AdapterNoCircles circles(true);
   CHokyoPattern* p = m_pCase->GetStg3EnginePtr()->GetSelectedHkPattern();
   if (!all && p) p->Draw(view, m_pCase, true, true);
-  if (search && mesh) search->DrawMesh(view);
-  if (search && all) search->DrawRepAll(view);
-  AdapterDrawSlip(slip, view, 1);
+  {
+    // The search's values over the slip.
+    CRepValueGather values(search ? search->GetRepKey() : nullptr);
+    if (search && mesh) search->DrawMesh(view);
+    if (search && all) search->DrawRepAll(view);
+    AdapterDrawSlip(slip, view, 1);
+    values.Write(view);
+  }
   if (all && p) p->Draw(view, m_pCase, true, true);
 }
 

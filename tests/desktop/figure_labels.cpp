@@ -348,6 +348,63 @@ std::vector<std::string> SlipLetterFaults(const CRecordingDC& dc, bool yUp) {
   return faults;
 }
 
+namespace {
+// A value of a search mesh: a number with a decimal point, blanks before
+// or after it (the straight-line searches' values), in the values' font.
+bool IsMeshValue(const DrawOp& op) {
+  if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック") return false;
+  const std::string t = op.text.str();
+  return t.find_first_not_of(" -") != std::string::npos && t.find('.') != std::string::npos &&
+         t.find_first_not_of("0123456789. -") == std::string::npos;
+}
+
+std::string Trimmed(const std::string& t) {
+  const size_t from = t.find_first_not_of(' ');
+  return from == std::string::npos ? std::string() : t.substr(from, t.find_last_not_of(' ') - from + 1);
+}
+
+// Where a value's text stands on the device, down the page: the point its
+// text starts at (ends at, for a value with a blank after it) on its
+// baseline, worked out from its alignment and its font's cell (the ascent
+// four fifths of the height).
+struct WrittenValue {
+  size_t op;
+  std::string text;  // without its blanks
+  CPoint anchor;
+  bool endsAtNode;
+};
+std::vector<WrittenValue> WrittenValues(const CRecordingDC& dc, bool yUp) {
+  const int sign = yUp ? -1 : 1;
+  std::vector<WrittenValue> out;
+  const std::vector<DrawOp>& ops = dc.Ops();
+  for (size_t k = 1; k < ops.size(); ++k) {
+    const DrawOp& op = ops[k];
+    // Each value is written on the white box drawn just before it.
+    if (!IsMeshValue(op) || ops[k - 1].kind != DrawOp::Kind::FillRect || ops[k - 1].color != RGB(255, 255, 255))
+      continue;
+    const std::string t = op.text.str();
+    const int h = std::abs(op.font.height) > 0 ? std::abs(op.font.height) : 16;
+    const int w = (std::abs(op.font.width) > 0 ? std::abs(op.font.width) : (h + 1) / 2) * static_cast<int>(t.size());
+    const CPoint at(op.pts.front().x, op.pts.front().y * sign);
+    const int left = (op.textAlign & TA_CENTER) == TA_CENTER ? at.x - w / 2 : (op.textAlign & TA_RIGHT) ? at.x - w : at.x;
+    const int ascent = h * 4 / 5;
+    const int baseline = (op.textAlign & TA_BASELINE) == TA_BASELINE ? at.y
+                         : (op.textAlign & TA_BOTTOM)                ? at.y - (h - ascent)
+                                                                     : at.y + ascent;
+    const bool ends = !t.empty() && t.back() == ' ';
+    out.push_back({k, Trimmed(t), CPoint(ends ? left + w : left, baseline), ends});
+  }
+  return out;
+}
+
+std::string Offset(double dx, double dy) {
+  std::ostringstream o;
+  o.precision(1);
+  o << std::fixed << dx << "," << dy;
+  return o.str();
+}
+}  // namespace
+
 std::vector<std::string> MeshValueFaults(const CRecordingDC& dc, bool yUp) {
   const int sign = yUp ? -1 : 1;
   const std::vector<Stroke> strokes = Strokes(dc, yUp);
@@ -355,12 +412,9 @@ std::vector<std::string> MeshValueFaults(const CRecordingDC& dc, bool yUp) {
   const std::vector<DrawOp>& ops = dc.Ops();
   for (size_t k = 0; k < ops.size(); ++k) {
     const DrawOp& op = ops[k];
-    if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック") continue;
+    if (!IsMeshValue(op)) continue;
     const std::string t = op.text.str();
     const size_t digits = t.find_first_not_of(" -");
-    const size_t point = t.find('.');
-    if (digits == std::string::npos || point == std::string::npos || t.find_first_not_of("0123456789. -") != std::string::npos)
-      continue;
     // The box as the values lay it out: the ascent four fifths of the
     // height above a baseline.
     const int h = std::abs(op.font.height) > 0 ? std::abs(op.font.height) : 16;
@@ -373,11 +427,111 @@ std::vector<std::string> MeshValueFaults(const CRecordingDC& dc, bool yUp) {
     const int trail = static_cast<int>(t.size() - 1 - t.find_last_not_of(' ')) * (w / static_cast<int>(t.size()));
     const CRect box(left + lead, top, left + w - trail, top + h);
     for (const Stroke& s : strokes)
-      if (s.op > k && s.color != RGB(255, 0, 0) && Crosses(s.a, s.b, box)) {
+      if (s.op > k && Crosses(s.a, s.b, box)) {
         faults.push_back(At(t, box) + " under the line " + std::to_string(s.a.x) + "," + std::to_string(s.a.y) + " - " +
-                         std::to_string(s.b.x) + "," + std::to_string(s.b.y));
+                         std::to_string(s.b.x) + "," + std::to_string(s.b.y) +
+                         (s.color == RGB(255, 0, 0) ? " (red)" : ""));
         break;
       }
+  }
+  return faults;
+}
+
+std::vector<MeshNode> GridNodes(const CRecordingDC& dc, bool yUp) {
+  const int sign = yUp ? -1 : 1;
+  std::vector<MeshNode> nodes;
+  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Polyline)) {
+    if (op.pen.color != RGB(180, 180, 180) || op.pts.size() != 5) continue;
+    for (size_t i = 0; i < 4; ++i) {
+      const CPoint p(op.pts[i].x, op.pts[i].y * sign);
+      if (std::none_of(nodes.begin(), nodes.end(), [&](const MeshNode& n) { return n.at == p; })) nodes.push_back({p, ""});
+    }
+  }
+  return nodes;
+}
+
+std::vector<std::string> MeshValueNodeFaults(const CRecordingDC& dc, bool yUp, const std::vector<MeshNode>& nodes,
+                                             int* checked) {
+  std::vector<std::string> faults;
+  const std::vector<WrittenValue> values = WrittenValues(dc, yUp);
+  if (checked) *checked = static_cast<int>(values.size());
+  for (const WrittenValue& v : values) {
+    // The nearest node that carries the value (any node when the values
+    // are not known).
+    const MeshNode* nearest = nullptr;
+    double best = 1e18;
+    for (const MeshNode& n : nodes) {
+      if (!n.value.empty() && n.value != v.text) continue;
+      const double d = std::hypot(n.at.x - v.anchor.x, n.at.y - v.anchor.y);
+      if (d < best) best = d, nearest = &n;
+    }
+    const std::string what = "\"" + v.text + "\" " + (v.endsAtNode ? "ending" : "starting") + " at " +
+                             std::to_string(v.anchor.x) + "," + std::to_string(v.anchor.y);
+    if (!nearest)
+      faults.push_back(what + ": no node carries it");
+    else if (best > 1)
+      faults.push_back(what + ", " + Offset(v.anchor.x - nearest->at.x, v.anchor.y - nearest->at.y) +
+                       " off its node " + std::to_string(nearest->at.x) + "," + std::to_string(nearest->at.y));
+  }
+  return faults;
+}
+
+std::vector<std::string> SearchValueFaults(const CRecordingDC& dc, bool yUp, int* checked) {
+  std::vector<std::string> faults = MeshValueNodeFaults(dc, yUp, GridNodes(dc, yUp), checked);
+  for (std::string& f : MeshValueFaults(dc, yUp)) faults.push_back(std::move(f));
+  return faults;
+}
+
+std::vector<std::string> PrintedMeshValueFaults(const std::vector<documents::PdfWord>& words, int page,
+                                                const CRecordingDC& figures, int* checked) {
+  std::vector<std::string> faults;
+  if (checked) *checked = 0;
+  const std::vector<WrittenValue> values = WrittenValues(figures, true);
+  if (values.empty()) return faults;
+  const int mapMode = figures.Ops()[values.front().op].mapMode;
+  const double k = mapMode == MM_LOMETRIC ? 72.0 / 254.0 : mapMode == MM_TWIPS ? 1.0 / 20.0 : 0;
+  if (k == 0) return faults;
+  // The nodes on the page, in points down from its top, and the part of the
+  // page the values of the grids take: from the grids' left edge to a value
+  // past their right edge, from a value above their top to their bottom.
+  std::vector<std::pair<double, double>> nodes;
+  double left = 1e18, right = -1e18, top = 1e18, bottom = -1e18;
+  for (const MeshNode& n : GridNodes(figures, true)) {
+    const double x = n.at.x * k, y = n.at.y * k;
+    nodes.emplace_back(x, y);
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  if (nodes.empty()) return faults;
+  // The values' font on the page.
+  const DrawOp& font = figures.Ops()[values.front().op];
+  const double letter = std::abs(font.font.width) * k, height = std::abs(font.font.height) * k;
+  left -= letter, right += 7 * letter, top -= 1.5 * height, bottom += height;
+  for (const documents::PdfWord& w : words) {
+    if (w.page != page || w.xMin < left || w.xMax > right || w.yMin < top || w.yMax > bottom) continue;
+    const size_t point = w.text.find('.');
+    if (point == std::string::npos || point == 0 || w.text.find_first_not_of("0123456789.-") != std::string::npos)
+      continue;
+    if (checked) ++*checked;
+    // Starting at its node, or ending a blank before it (straight lines
+    // rising to the right), the node on its baseline: in the lower part of
+    // the word's box.
+    const double h = w.yMax - w.yMin;
+    bool at = false;
+    double nearest = 1e18;
+    std::pair<double, double> node{0, 0};
+    for (const auto& n : nodes) {
+      const double d = std::hypot(n.first - w.xMin, n.second - w.yMax);
+      if (d < nearest) nearest = d, node = n;
+      const bool x = std::abs(n.first - w.xMin) <= 1.0 || std::abs(n.first - (w.xMax + letter)) <= 1.0;
+      at = at || (x && n.second >= w.yMax - 0.3 * h && n.second <= w.yMax);
+    }
+    if (!at) {
+      std::ostringstream o;
+      o.precision(1);
+      o << std::fixed << "\"" << w.text << "\" at (" << w.xMin << ", " << w.yMin << ")-(" << w.xMax << ", " << w.yMax
+        << "), nearest node (" << node.first << ", " << node.second << ")";
+      faults.push_back(o.str());
+    }
   }
   return faults;
 }

@@ -56,10 +56,36 @@ std::vector<std::string> PrintedMemberNumberFaults(const std::vector<documents::
 // line or arc of the drawing (its slip surface).
 std::vector<std::string> SlipLetterFaults(const CRecordingDC& dc, bool yUp);
 // The values of a search mesh (numbers with a decimal point in the values'
-// font) that a line drawn after them runs through: the grid of the centres
-// and the section's lines (a registered slip's own red lines, its arc and
-// the radii to its centre, are not looked at).
+// font) that a line drawn after them runs through: the grid of the centres,
+// the section's lines and the slips' arcs and radii.
 std::vector<std::string> MeshValueFaults(const CRecordingDC& dc, bool yUp);
+// A node of a search mesh on the device, down the page, with its value as
+// written ("" when not known).
+struct MeshNode {
+  CPoint at;
+  std::string value;
+};
+// The nodes of the centre grids a recording draws: the corners of their
+// cells (grey outlines), values not known.
+std::vector<MeshNode> GridNodes(const CRecordingDC& dc, bool yUp);
+// The values of the search meshes written each on its white box (numbers
+// with a decimal point in the values' font) that do not stand at their own
+// node: a value's text starts at its node on its baseline, or ends there
+// with a blank after it (straight lines rising to the right). With values
+// given, the node must carry the value written. checked: how many values
+// were looked at.
+std::vector<std::string> MeshValueNodeFaults(const CRecordingDC& dc, bool yUp, const std::vector<MeshNode>& nodes,
+                                             int* checked = nullptr);
+// Both on a recording, the nodes being the corners of its grids: each value
+// at a node, no line drawn after it through it.
+std::vector<std::string> SearchValueFaults(const CRecordingDC& dc, bool yUp, int* checked = nullptr);
+// The values of the search meshes of a printed page as the PDF has them
+// (words of digits with a decimal point where the grids of the figures,
+// drawn again on a recording context, have their values), each at a node of
+// those grids: starting at it (or ending a blank before it) with the node on
+// the word's baseline. checked: how many words were looked at.
+std::vector<std::string> PrintedMeshValueFaults(const std::vector<documents::PdfWord>& words, int page,
+                                                const CRecordingDC& figures, int* checked = nullptr);
 
 // A picture that records what is drawn on it (its pixels stay white).
 struct RecordedPicture : ImageSurface {

@@ -156,6 +156,8 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
   CStageManage* manager = app.GetDocument(0)->GetStageManage();
   CCase* c = app.GetDocument(0)->GetCase();
   ASSERT_TRUE(manager && c);
+  // The values of the search meshes each at its node, under no line.
+  int valued = 0, printedValues = 0;
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
     CStageManage::ResetPrintSettings();
@@ -177,6 +179,10 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
       const bool smallest = !numbers.empty() && TextBox(numbers.front().text).Height() <= 12;
       for (const std::string& fault : LabelFaults(*desktop.drawings[i], false, false, true, smallest ? 1.0 : kClearlyNearer))
         ADD_FAILURE() << "drawing " << i << ": " << fault;
+      int values = 0;
+      for (const std::string& fault : SearchValueFaults(*desktop.drawings[i], false, &values))
+        ADD_FAILURE() << "drawing " << i << ": " << fault;
+      valued += values;
     }
   }
   CStageManage::ResetPrintSettings();
@@ -221,10 +227,19 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
       for (const std::string& fault : PrintedMemberNumberFaults(printed.words, page, figures))
         ADD_FAILURE() << "stage " << stage << " printed page " << page << ": " << fault;
+      int values = 0, onPage = 0;
+      for (const std::string& fault : SearchValueFaults(figures, true, &values))
+        ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
+      for (const std::string& fault : PrintedMeshValueFaults(printed.words, page, figures, &onPage))
+        ADD_FAILURE() << "stage " << stage << " printed page " << page << ": " << fault;
+      valued += values;
+      printedValues += onPage;
     }
     job.EndPrinting();
   }
   EXPECT_GT(numbered, 0);
+  EXPECT_GT(valued, 0);
+  EXPECT_GT(printedValues, 0);
   CStageManage::ResetPrintSettings();
   {
     SCOPED_TRACE("comparison Type 1 on paper");

@@ -507,11 +507,15 @@ std::vector<std::string> Lines(const documents::Document& d) {
 // The labels of one figure of the project held to the rules of the
 // example's: strata names, slip letters and member numbers off the lines and
 // each other, each member's number at its own member's end, each slip letter
-// at its arc, each value of a search mesh clear of the lines drawn over it.
-void ExpectClearLabels(const CRecordingDC& dc, bool yUp, const std::string& where) {
+// at its arc, each value of a search mesh at its node and clear of the lines
+// drawn after it. Returns how many values it looked at.
+int ExpectClearLabels(const CRecordingDC& dc, bool yUp, const std::string& where) {
   for (const std::string& fault : figurelabels::LabelFaults(dc, yUp, false)) ADD_FAILURE() << where << ": " << fault;
   for (const std::string& fault : figurelabels::SlipLetterFaults(dc, yUp)) ADD_FAILURE() << where << ": " << fault;
-  for (const std::string& fault : figurelabels::MeshValueFaults(dc, yUp)) ADD_FAILURE() << where << ": " << fault;
+  int values = 0;
+  for (const std::string& fault : figurelabels::SearchValueFaults(dc, yUp, &values))
+    ADD_FAILURE() << where << ": " << fault;
+  return values;
 }
 
 TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
@@ -530,7 +534,7 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
 
   // The printed reports of stages 0 to 4, every item ticked, and the facing report.
   std::vector<documents::Document> printed(5);
-  int numbered = 0;
+  int numbered = 0, valued = 0, printedValues = 0;
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
     CStageManage::ResetPrintSettings();
@@ -557,9 +561,13 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
       manager->DrawPrintPict(&figures, nullptr);
       numbered += static_cast<int>(figurelabels::MemberNumbers(figures).size());
       const std::string where = "printed stage " + std::to_string(stage) + " page " + std::to_string(page);
-      ExpectClearLabels(figures, true, where);
+      valued += ExpectClearLabels(figures, true, where);
       for (const std::string& fault : figurelabels::PrintedMemberNumberFaults(d.words, page, figures))
         ADD_FAILURE() << where << ": " << fault;
+      int onPage = 0;
+      for (const std::string& fault : figurelabels::PrintedMeshValueFaults(d.words, page, figures, &onPage))
+        ADD_FAILURE() << where << ": " << fault;
+      printedValues += onPage;
     }
     job.EndPrinting();
     // As the example's reports: the pull-out resistance worked through, no
@@ -608,21 +616,23 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     plat::SetDesktop(&*desktop_);
     EXPECT_FALSE(recording.drawings.empty());
     for (size_t i = 0; i < recording.drawings.size(); ++i)
-      ExpectClearLabels(*recording.drawings[i], false,
-                        "Word stage " + std::to_string(stage) + " drawing " + std::to_string(i));
+      valued += ExpectClearLabels(*recording.drawings[i], false,
+                                  "Word stage " + std::to_string(stage) + " drawing " + std::to_string(i));
   }
   CStageManage::ResetPrintSettings();
-  // The views of stages 2, 3 and 4 as the window draws them.
-  for (int stage = 2; stage <= 4; ++stage) {
+  // The views of stages 1 to 4 as the window draws them.
+  for (int stage = 1; stage <= 4; ++stage) {
     Command(shell::ID_SELECT_STAGE1 + static_cast<UINT>(stage - 1));
     View()->Resize(1200, 800);
     View()->OnZoomAll();
     CRecordingDC dc;
     View()->Paint(&dc);
     numbered += static_cast<int>(figurelabels::MemberNumbers(dc).size());
-    ExpectClearLabels(dc, false, "view of stage " + std::to_string(stage));
+    valued += ExpectClearLabels(dc, false, "view of stage " + std::to_string(stage));
   }
   EXPECT_GT(numbered, 0);
+  EXPECT_GT(valued, 0);
+  EXPECT_GT(printedValues, 0);
   // The estimate's Word report from its breakdown viewer, and the
   // comparison workbook (Type 2) of the one case, chosen as 第1案 (a
   // workbook without a case is refused).

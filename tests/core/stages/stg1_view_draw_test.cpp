@@ -114,11 +114,8 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
   for (const DrawOp& v : values) {
     EXPECT_EQ(v.font.width, 6);
     EXPECT_EQ(v.color, RGB(0, 0, 0));
-    // Above and right of its node (on its baseline, or wholly above it),
-    // or on the other side of it at the mesh's edges.
-    const UINT side = v.textAlign & TA_CENTER, vertical = v.textAlign & TA_BASELINE;
-    EXPECT_TRUE(side == TA_LEFT || side == TA_RIGHT) << v.text.str() << " " << v.textAlign;
-    EXPECT_TRUE(vertical == TA_BASELINE || vertical == TA_BOTTOM || vertical == TA_TOP)
+    // Starting at its node, on its baseline.
+    EXPECT_EQ(v.textAlign & (TA_CENTER | TA_BASELINE), static_cast<UINT>(TA_LEFT | TA_BASELINE))
         << v.text.str() << " " << v.textAlign;
   }
   for (size_t i = 0; i < values.size(); ++i)
@@ -202,11 +199,12 @@ TEST(Stg1ViewDraw, NodeValuesAreLegibleOnEveryBand) {
 // row on their baselines the boxes stood 9 to 12 pixels apart and, with
 // their white margins, touched (the printed figure showed rows of white
 // boxes with bars of the band between). Written ones stay a letter's height
-// (12) apart one above the other. Each stays inside a mesh it is a node of
-// (the top row's values stood above the grid, the right column's past its
-// edge, the bottom row's descended below it) and inside the figure's frame:
-// with a frame that cuts the grid no value is cut.
-TEST(Stg1ViewDraw, SearchValuesStandApartInsideTheirMeshAndFrame) {
+// (12) apart one above the other, each at its own node (a value that has no
+// room there is left out, never moved beside another node: the right
+// column's values stood half a row off, the refinement's row from the least
+// Fs on half a node along), and inside the figure's frame: with a frame
+// that cuts the grid no value is cut.
+TEST(Stg1ViewDraw, SearchValuesStandApartAtTheirNodesInsideTheFrame) {
   RunSearch run;
   ASSERT_TRUE(run.ran);
   const CRepKey* key = run.s.Engine()->GetRepKey();
@@ -260,7 +258,7 @@ TEST(Stg1ViewDraw, SearchValuesStandApartInsideTheirMeshAndFrame) {
             << values[i].second.text.str() << " at " << a.left << "," << a.top << " and " << values[j].second.text.str()
             << " at " << b.left << "," << b.top;
       }
-    int roomy = 0;
+    int rightColumn = 0;
     for (const auto& [white, v] : values) {
       if (framed) {
         EXPECT_GE(std::min(white.pts[0].x, white.pts[1].x), frame.left) << v.text.str();
@@ -268,29 +266,16 @@ TEST(Stg1ViewDraw, SearchValuesStandApartInsideTheirMeshAndFrame) {
         EXPECT_GE(std::min(white.pts[0].y, white.pts[1].y), frame.top) << v.text.str();
         EXPECT_LE(std::max(white.pts[0].y, white.pts[1].y), frame.bottom) << v.text.str();
       }
-      const Box b = BoxOf(v);
-      // Inside the meshes it is a node of (a node on the main grid's edge
-      // may be one of a tracking grid's too); a mesh too narrow or too low
-      // for any value (a tracking grid of one column) holds none of it.
-      bool node = false, room = false;
-      Box u{1 << 30, -(1 << 30), 1 << 30, -(1 << 30)};
-      for (size_t k = 0; k < meshes.size(); ++k) {
-        if (!holds(k, v)) continue;
-        node = true;
-        const Box& e = extents[k];
-        room = room || (e.right - e.left >= b.right - b.left && e.bottom - e.top >= b.bottom - b.top);
-        u = {std::min(u.left, e.left), std::max(u.right, e.right), std::min(u.top, e.top), std::max(u.bottom, e.bottom)};
-      }
-      EXPECT_TRUE(node) << v.text.str();
-      if (room) {
-        EXPECT_TRUE(b.left >= u.left && b.right <= u.right && b.top >= u.top && b.bottom <= u.bottom)
-            << v.text.str() << " at " << v.pts[0].x << "," << v.pts[0].y << " in " << u.left << "-" << u.right << ", "
-            << u.top << "-" << u.bottom;
-      }
-      if (room && !framed) ++roomy;
+      // At a node of a mesh that carries it: starting there on its baseline.
+      bool node = false;
+      for (size_t k = 0; k < meshes.size(); ++k) node = node || holds(k, v);
+      EXPECT_TRUE(node) << v.text.str() << " at " << v.pts[0].x << "," << v.pts[0].y;
+      EXPECT_EQ(v.textAlign & (TA_CENTER | TA_BASELINE), static_cast<UINT>(TA_LEFT | TA_BASELINE)) << v.text.str();
+      if (v.pts[0].x == grid.right) ++rightColumn;
     }
+    // The main grid's right column carries values too, past the grid's edge.
     if (!framed) {
-      EXPECT_GT(roomy, 10);
+      EXPECT_GT(rightColumn, 0);
     }
   }
 }
