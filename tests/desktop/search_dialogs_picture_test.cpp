@@ -22,16 +22,6 @@
 
 using desktop_test::Grab;
 
-namespace {
-// The result list switches the drawing of the meshes' circles on as it
-// opens and off as its modal run ends; opened here without one, it leaves
-// the switch as the tests after these expect it.
-struct DrawEnkoGuard {
-  int saved = CRepMesh::IsDrawEnko();
-  ~DrawEnkoGuard() { CRepMesh::SetDrawEnko(saved); }
-};
-}  // namespace
-
 TEST(SearchDialogsPicture, SpecifiedSlipWithItsBackCalculation) {
   int argc = 0;
   plat::qt::Backend backend(argc, nullptr);
@@ -55,7 +45,6 @@ TEST(SearchDialogsPicture, SpecifiedSlipWithItsBackCalculation) {
 }
 
 TEST(SearchDialogsPicture, ResultListsOfBothStages) {
-  DrawEnkoGuard circles;
   int argc = 0;
   plat::qt::Backend backend(argc, nullptr);
   plat::ScopedHeadlessUi ui;
@@ -85,7 +74,6 @@ TEST(SearchDialogsPicture, ResultListsOfBothStages) {
 // its grid scrolled to the columns of the safety factors, the member force
 // and the facing judgement.
 TEST(SearchDialogsPicture, ExampleStageThreeList) {
-  DrawEnkoGuard circles;
   desktop_test::ExampleApp e;
   ASSERT_TRUE(e.Open());
   const int drawEnko = CRepMesh::IsDrawEnko();
