@@ -3,6 +3,7 @@
 // slice information of the current slip surface and the table of soil
 // constants; and the repair of the grid settings.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "core/case/slice_info_surface.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
@@ -102,6 +105,31 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
         }
       }
       keepOffSlip(GetSuberiRep());
+    }
+    // The members of the arrangements the stage's figures draw over the
+    // section (the names stood across them, and a member's end inside a
+    // name left its number no place), and beyond each member's end, where
+    // its number goes, a text height of its line kept half a text height
+    // clear (a name right beside an end left the number no place there).
+    if (stage >= 2) {
+      const int height = 12 * view->GetFontMultiple();
+      for (const int selector : {2, 3, 4}) {
+        const CHokyoPattern* pattern = GetHkPattern(selector);
+        if (!pattern || (selector == 4 && stage != 4) || (selector == 2 && pattern == GetHkPattern(3))) continue;
+        for (int i = 0; i < pattern->GetSize(); ++i) {
+          const CHokyozai* row = pattern->GetHokyozaiPtr(i);
+          if (!row) continue;
+          CDPoint head = row->GetYotyoTopPoint(), end = row->GetBottomPoint();
+          if (!head.IsValidPoint() || !end.IsValidPoint()) continue;
+          const CPoint from = view->LPtoDP(&head), to = view->LPtoDP(&end);
+          AddViewLabelLine(view->m_pDC, {from, to});
+          const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+          if (len <= 0) continue;
+          const CPoint beyond(to.x + static_cast<int>(std::lround(dx / len * height)),
+                              to.y + static_cast<int>(std::lround(dy / len * height)));
+          AddViewLabelLine(view->m_pDC, {to, beyond}, height / 2);
+        }
+      }
     }
     for (int kind : {SHAPE_PLANNED_GROUND, SHAPE_EXISTING_GROUND})
       for (CShape* line : m_shapes[kind]) {
