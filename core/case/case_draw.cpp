@@ -19,6 +19,9 @@
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/slip_labels.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stability/slice_list.h"
@@ -93,6 +96,23 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     if (stage != 3)
       for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
     for (int kind = 3; kind <= 5; ++kind) keepOffSlip(GetSuberiST3(kind));
+    // While a search's result list is open its mesh draws the registered
+    // surfaces of the stage's search too (CRepMesh::DrawArc), in the view
+    // and in the figures printed or written from the list.
+    if (CRepMesh::IsDrawEnko()) {
+      CRepEngine* search = stage == 3 ? GetStg3RepEng() : stage == 4 ? GetStg4RepEng() : GetStg1RepEng();
+      if (const CRepMesh* mesh = search ? search->GetResultMesh() : nullptr)
+        for (int iy = 0; iy < mesh->GetSizeY(); ++iy)
+          for (int ix = 0; ix < mesh->GetSizeX(); ++ix) {
+            const CRepPoint* node = mesh->GetRepPoint(ix, iy);
+            for (int i = 0; node && i < node->GetChildSize(); ++i) {
+              const CRepPoint* child = node->GetChild(i);
+              if (!child || !child->GetSlide() || child->GetABC() == -1) continue;
+              const std::unique_ptr<CSpSuberi> slip(child->GetSlide()->TransSpSlide(0xFFFFFFFF));
+              keepOffSlip(slip.get());
+            }
+          }
+    }
     // Stage 4 draws the least safe slip of the step shown and the
     // representative slip (a printed step's own) over the section.
     if (stage == 4) {
