@@ -3,6 +3,7 @@
 // slice information of the current slip surface and the table of soil
 // constants; and the repair of the grid settings.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,10 +13,15 @@
 #include "core/case/slice_info_surface.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
 #include "core/section/ground_line.h"
 #include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/slip_labels.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stability/slice_list.h"
@@ -90,6 +96,23 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     if (stage != 3)
       for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
     for (int kind = 3; kind <= 5; ++kind) keepOffSlip(GetSuberiST3(kind));
+    // While a search's result list is open its mesh draws the registered
+    // surfaces of the stage's search too (CRepMesh::DrawArc), in the view
+    // and in the figures printed or written from the list.
+    if (CRepMesh::IsDrawEnko()) {
+      CRepEngine* search = stage == 3 ? GetStg3RepEng() : stage == 4 ? GetStg4RepEng() : GetStg1RepEng();
+      if (const CRepMesh* mesh = search ? search->GetResultMesh() : nullptr)
+        for (int iy = 0; iy < mesh->GetSizeY(); ++iy)
+          for (int ix = 0; ix < mesh->GetSizeX(); ++ix) {
+            const CRepPoint* node = mesh->GetRepPoint(ix, iy);
+            for (int i = 0; node && i < node->GetChildSize(); ++i) {
+              const CRepPoint* child = node->GetChild(i);
+              if (!child || !child->GetSlide() || child->GetABC() == -1) continue;
+              const std::unique_ptr<CSpSuberi> slip(child->GetSlide()->TransSpSlide(0xFFFFFFFF));
+              keepOffSlip(slip.get());
+            }
+          }
+    }
     // Stage 4 draws the least safe slip of the step shown and the
     // representative slip (a printed step's own) over the section.
     if (stage == 4) {
@@ -102,6 +125,31 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
         }
       }
       keepOffSlip(GetSuberiRep());
+    }
+    // The members of the arrangements the stage's figures draw over the
+    // section (the names stood across them, and a member's end inside a
+    // name left its number no place), and beyond each member's end, where
+    // its number goes, a text height of its line kept half a text height
+    // clear (a name right beside an end left the number no place there).
+    if (stage >= 2) {
+      const int height = 12 * view->GetFontMultiple();
+      for (const int selector : {2, 3, 4}) {
+        const CHokyoPattern* pattern = GetHkPattern(selector);
+        if (!pattern || (selector == 4 && stage != 4) || (selector == 2 && pattern == GetHkPattern(3))) continue;
+        for (int i = 0; i < pattern->GetSize(); ++i) {
+          const CHokyozai* row = pattern->GetHokyozaiPtr(i);
+          if (!row) continue;
+          CDPoint head = row->GetYotyoTopPoint(), end = row->GetBottomPoint();
+          if (!head.IsValidPoint() || !end.IsValidPoint()) continue;
+          const CPoint from = view->LPtoDP(&head), to = view->LPtoDP(&end);
+          AddViewLabelLine(view->m_pDC, {from, to});
+          const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+          if (len <= 0) continue;
+          const CPoint beyond(to.x + static_cast<int>(std::lround(dx / len * height)),
+                              to.y + static_cast<int>(std::lround(dy / len * height)));
+          AddViewLabelLine(view->m_pDC, {to, beyond}, height / 2);
+        }
+      }
     }
     for (int kind : {SHAPE_PLANNED_GROUND, SHAPE_EXISTING_GROUND})
       for (CShape* line : m_shapes[kind]) {

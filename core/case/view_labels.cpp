@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <utility>
 
+#include "core/case/label_geometry.h"
 #include "core/case/view_inf.h"
 #include "platform/core/dc.h"
+
+using namespace labelgeo;
 
 void MoveClearOf(LabelBox& b, const std::vector<LabelBox>& written) {
   for (bool moved = true; moved;) {
@@ -23,138 +25,25 @@ void MoveClearOf(LabelBox& b, const std::vector<LabelBox>& written) {
   }
 }
 
-namespace {
-// Whether the box comes nearer than the gap to one of those written.
-bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap) {
-  for (const LabelBox& w : written)
-    if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap) return true;
-  return false;
-}
-
-// Whether the segment from a to b (down-the-page co-ordinates) passes
-// through the box (Liang-Barsky clipping).
-bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBox& box) {
-  double t0 = 0, t1 = 1;
-  const double dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - box.left, box.right - ax, ay - box.top, box.bottom - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      if (t > t1) return false;
-      if (t > t0) t0 = t;
-    } else {
-      if (t < t0) return false;
-      if (t < t1) t1 = t;
-    }
-  }
-  return t0 < t1;
-}
-
-// How far [lo, hi] lies outside [from, to] (0 where they overlap).
-double Outside(double lo, double hi, double from, double to) { return std::max({0.0, from - hi, lo - to}); }
-
-// The squared distance from a box to a point (down the page).
-double SquaredToPoint(const LabelBox& c, double x, double y) {
-  const double dx = Outside(x, x, c.left, c.right), dy = Outside(y, y, c.top, c.bottom);
-  return dx * dx + dy * dy;
-}
-
-// The squared distance from the box to the polyline (0 where it runs
-// through the box); the largest double for no line. The nearest point of
-// the line is taken first; a segment whose bounding box then lies further
-// off than that (by more than any rounding of the distance to it) is passed
-// over: it can neither run through the box nor come nearer.
-double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign) {
-  double nearest = std::numeric_limits<double>::max();
-  for (const CPoint& p : line) nearest = std::min(nearest, SquaredToPoint(box, p.x, static_cast<double>(p.y) * sign));
-  auto toSegment = [](double px, double py, double ax, double ay, double bx, double by) {
-    const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
-    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
-    const double dx = ax + t * vx - px, dy = ay + t * vy - py;
-    return dx * dx + dy * dy;
-  };
-  constexpr double kRounding = 1e-6;
-  for (size_t i = 0; i + 1 < line.size(); ++i) {
-    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
-    const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
-    const double gx = Outside(std::min(ax, bx), std::max(ax, bx), box.left, box.right);
-    const double gy = Outside(std::min(ay, by), std::max(ay, by), box.top, box.bottom);
-    if (gx * gx + gy * gy > nearest + kRounding) continue;
-    if (SegmentCrossesBox(ax, ay, bx, by, box)) return 0;
-    for (const auto& [cx, cy] : {std::pair<double, double>(box.left, box.top), {box.right, box.top},
-                                 {box.left, box.bottom}, {box.right, box.bottom}})
-      nearest = std::min(nearest, toSegment(cx, cy, ax, ay, bx, by));
-  }
-  return nearest;
-}
-
-// A member's number stands this much as far from its own member's end as
-// from any other member's at most where the room allows: a number nearer
-// its own, yet not by that much, reads as standing between the two.
-constexpr double kClearlyNearer = 0.75;
-
-// Whether a member's number that stands at the squared distance `own` from
-// its member's end, and `other` from the nearest end of another member,
-// stands `ratio` as far from its own end as from the other at most, with a
-// quarter of the gap to spare, so that it stays so on a device whose
-// letters are a little smaller or larger than their cell (the printed page).
-bool ReadsAsOwn(double own, double other, int gap, double ratio) {
-  return std::sqrt(own) + gap / 4.0 <= ratio * std::sqrt(other);
-}
-
-// The grid steps within `reach` steps of a place, nearer first; of two as
-// near the one straighter below or above, below first, then the one to
-// the right.
-const std::vector<std::pair<int, int>>& RingOffsets(int reach) {
-  thread_local std::map<int, std::vector<std::pair<int, int>>> made;
-  std::vector<std::pair<int, int>>& offsets = made[reach];
-  if (!offsets.empty()) return offsets;
-  for (int i = -reach; i <= reach; ++i)
-    for (int j = -reach; j <= reach; ++j)
-      if ((i || j) && i * i + j * j <= reach * reach) offsets.emplace_back(i, j);
-  std::stable_sort(offsets.begin(), offsets.end(), [](const auto& a, const auto& b) {
-    const int da = a.first * a.first + a.second * a.second, db = b.first * b.first + b.second * b.second;
-    if (da != db) return da < db;
-    if (std::abs(a.first) != std::abs(b.first)) return std::abs(a.first) < std::abs(b.first);
-    return a.second != b.second ? a.second > b.second : a.first > b.first;
-  });
-  return offsets;
-}
-}  // namespace
-
 void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   if (points.size() < 2) return;
   m_lines.push_back(points);
   m_margins.push_back(margin);
 }
 
-namespace {
-// Whether two polylines run through the same points, a device unit apart at
-// most (a line named ahead and the same line as the context drew it).
-bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b) {
-  if (a.size() != b.size()) return false;
-  auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
-  bool forward = true, backward = true;
-  for (size_t i = 0; i < a.size(); ++i) {
-    forward = forward && close(a[i], b[i]);
-    backward = backward && close(a[i], b[b.size() - 1 - i]);
-  }
-  return forward || backward;
-}
-}  // namespace
-
-bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own) const {
+bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own,
+                          bool margins) const {
   for (size_t l = 0; l < m_lines.size(); ++l) {
     const std::vector<CPoint>& line = m_lines[l];
     // The label's own line (a member beside its number) may touch it: the
     // number stands at the member's end. Whether this is the own line is
     // asked only once a segment comes within the wider margin.
-    int m = m_margins[l] + gap;
+    // The same member named ahead along its line, and the room named ahead
+    // beyond its end, are no lines its number keeps off: the member as
+    // drawn is.
+    if (own && !SameLine(line, *own) && AlongMember(line, *own)) continue;
+    const int margin = margins ? m_margins[l] : 0;
+    int m = margin + gap;
     bool asked = !own || gap == 0;
     LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     for (size_t i = 0; i + 1 < line.size(); ++i) {
@@ -167,7 +56,7 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
       if (!asked) {
         asked = true;
         if (SameLine(line, *own)) {
-          m = m_margins[l];
+          m = margin;
           box = LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
           if (apart()) continue;
         }
@@ -218,83 +107,34 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
       if (!other.empty() && SquaredDistance(c, other, sign) <= own + kTie) return false;
     return true;
   };
+  // Beside a member's number, on its line, a label stands a whole letter
+  // off it: "3B" and "A1" read as one word.
+  auto besideNumber = [&](const LabelBox& c) {
+    if (owned) return false;
+    for (size_t k = 0; k < m_boxes.size(); ++k) {
+      const LabelBox& w = m_boxes[k];
+      const int letter = std::max(c.bottom - c.top, w.bottom - w.top);
+      if (m_written[k].number && c.top < w.bottom && w.top < c.bottom && c.left < w.right + letter &&
+          w.left < c.right + letter)
+        return true;
+    }
+    return false;
+  };
   auto clear = [&](const LabelBox& c) {
-    return !Covers(c, m_boxes, gap) && !Crossed(c, sign, lineGap, byLine ? near : nullptr) && nearerOwn(c);
+    return !(owned ? NearLabels(c, gap) : Covers(c, m_boxes, gap) || besideNumber(c)) &&
+           !Crossed(c, sign, lineGap, byLine ? near : nullptr) && nearerOwn(c);
   };
-  // How far a box stands from the ends of the other things' lines (where
-  // they end, as this one's ends where it is asked for): of two places as
-  // near its own end, a member's number takes the one further from the
-  // others' ends, which keeps room beside them for their own numbers.
-  auto offOtherEnds = [&](const LabelBox& c) {
-    double nearest = std::numeric_limits<double>::max();
-    for (const std::vector<CPoint>& other : *others)
-      if (!other.empty())
-        nearest = std::min(nearest, SquaredToPoint(c, other.back().x, static_cast<double>(other.back().y) * sign));
-    return nearest;
-  };
-  if (!clear(b)) {
+  // A member's number at its member's end, else joined to it by a line.
+  bool leader = false, found = false;
+  if (owned) found = PlaceNumber(asked, at, sign, *near, *others, b, leader);
+  if (!found && !clear(b)) {
     // The nearest place clear of the labels and the lines, up to three text
-    // heights away (a label of one of several things five, so that it finds
-    // a place at its own), on a grid of a sixth of a text height
-    // (RingOffsets). A label of a line alone (a slip's letter) takes, of
-    // the clear places up to five text heights away, the one nearest its
-    // line: next to it, not next to another.
+    // heights away (a label of one of several things five), on a grid of a
+    // sixth of a text height (RingOffsets). A label of a line alone (a
+    // slip's letter) takes, of the clear places up to five text heights
+    // away, the one nearest its line: next to it, not next to another.
     const bool nearestLine = byLine && !owned;
     const int step = std::max(2, size.cy / 6);
-    // The box asked for moved i and j steps of `by` across and down.
-    auto moved = [&](int i, int j, int by) {
-      LabelBox c = asked;
-      c.left += i * by;
-      c.right += i * by;
-      c.top += j * by;
-      c.bottom += j * by;
-      return c;
-    };
-    bool found = false;
-    if (owned) {
-      // A member's number looks about its member's end (the point it was
-      // asked at): of the places clearly nearer that end than any other
-      // member's (kClearlyNearer), else of those nearer it at all, the one
-      // nearest it within a text height and the gap; half a letter
-      // off the other labels, and as far off the lines, else half that,
-      // else crossed by none. Where the lines leave no such place (a slip surface drawn
-      // through the ends), the same within two and a half text heights.
-      // Only where none is there either does it give way further (a number
-      // metres from its member, clear by the full gap, reads as another
-      // member's).
-      const double endX = at.x, endY = static_cast<double>(at.y) * sign;
-      const std::pair<int, int> gaps[] = {{fullGap, fullGap}, {fullGap, fullGap / 2}, {fullGap, 0}};
-      // On a finer grid than the search further off: between a member's
-      // end, the lines about it and the next stratum's line the room may be
-      // a unit or two.
-      const int fine = std::max(1, size.cy / 12);
-      for (const double margin : {kClearlyNearer, 1.0}) {
-        for (const double within : {static_cast<double>(size.cy + fullGap), 2.5 * size.cy}) {
-          const int reach = static_cast<int>(within + size.cy) / fine + 1;
-          for (const auto& [labelGap, toLines] : gaps) {
-            gap = labelGap;
-            lineGap = toLines;
-            double best = within * within, room = 0;
-            for (const auto& [i, j] : RingOffsets(reach)) {
-              const LabelBox c = moved(i, j, fine);
-              const double d = SquaredToPoint(c, endX, endY);
-              if (d > best) continue;
-              const double others = offOtherEnds(c);
-              if (!ReadsAsOwn(d, others, fullGap, margin) || (found && d == best && others <= room) || !clear(c))
-                continue;
-              b = c;
-              best = d;
-              room = others;
-              found = true;
-            }
-            if (found) break;
-          }
-          if (found) break;
-        }
-        if (found) break;
-      }
-      gap = lineGap = fullGap;
-    }
     for (int pass = 0; pass < 2 && !found; ++pass) {
       // The second pass looks as far as a label of a line does.
       const int reach = (byLine || pass == 1 ? 5 : 3) * size.cy / step;
@@ -304,7 +144,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
       }
       double best = std::numeric_limits<double>::max();
       for (const auto& [i, j] : RingOffsets(reach)) {
-        const LabelBox c = moved(i, j, step);
+        const LabelBox c = Moved(asked, i, j, step);
         const double d = nearestLine ? SquaredDistance(c, *near, sign) : 0;
         if (found && d >= best - kTie) continue;
         if (!clear(c)) continue;
@@ -316,11 +156,16 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
     }
     // Else down the page until clear of the labels, lines or not.
     if (!found) MoveClearOf(b, m_boxes);
+    // A member's number that had to stand off its end is joined to it,
+    // where the line crosses no member and no label.
+    const double off = std::sqrt(SquaredToPoint(b, at.x, static_cast<double>(at.y) * sign));
+    leader = owned && off > NumberReach(size.cy) && LeaderCost(b, at, sign, *near, *others, off, false) >= 0;
   }
   const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
   dc->TextOut(placed.x, placed.y, text);
   m_boxes.push_back(b);
-  m_written.push_back({text, at, placed});
+  m_written.push_back({text, at, placed, owned});
+  if (leader) DrawLeader(dc, at, b, sign);
   return placed;
 }
 

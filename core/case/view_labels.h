@@ -31,15 +31,10 @@ class CViewLabels {
   // heights a unit clear of the labels that no line crosses; without that
   // it moves down until clear of the labels.
   // With a line the label belongs to (device points), which may touch it
-  // but not cross it, the clear place nearest that line is taken; with the
-  // lines of the other things labelled alike as well (the other members
-  // beside a member), a place that stands nearer its own line than any of
-  // theirs: the one nearest the point asked for (the member's end) within
-  // a text height and the gap of it, keeping the gaps, else half of them,
-  // else a unit off the labels and crossed by no line; of such places
-  // first those three quarters as far from that end as from any of the
-  // others' ends at most, then those nearer it at all; only without one,
-  // the nearest clear place further off.
+  // but not cross it, the clear place nearest that line is taken.
+  // With the lines of the other things labelled alike as well (the other
+  // members beside a member, the point asked for its end), the label is
+  // that member's number: see PlaceNumber.
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr,
                const std::vector<std::vector<CPoint>>* others = nullptr);
   // A polyline of the drawing (device points) the labels keep off.
@@ -48,15 +43,52 @@ class CViewLabels {
   void AddLine(const std::vector<CPoint>& points, int margin = 0);
 
  private:
-  bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own) const;
+  // Whether a line of the drawing runs through the box grown by the gap
+  // and the line's margin (without `margins`, the gap alone).
+  bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins = true) const;
+  // Where a member's number goes (its box down the page), asked at its
+  // member's end. A place at the end stands within half a text height and
+  // the gap of it, clearly nearer it than any other member (its middle
+  // three quarters as far from the end as from the nearest point of any
+  // other member, with a little to spare), half a letter off the other
+  // labels (a whole letter off one on its line: "風化砂岩3", "34" read as
+  // one word) and off the lines (the member's own may touch it): the place
+  // asked when it is one, else the one whose middle is nearest the end,
+  // else the same a quarter of a letter off the lines. Where there is no
+  // such place (the ends too close for the lines about them), a clear place
+  // within five text heights joined to the end by a short line (`leader`,
+  // LeaderCost), the cheapest; else at its end as above a unit off the
+  // lines. False without any of these.
+  bool PlaceNumber(const LabelBox& asked, CPoint end, int sign, const std::vector<CPoint>& own,
+                   const std::vector<std::vector<CPoint>>& others, LabelBox& box, bool& leader) const;
+  // What the line from a member's end (`at`) to its number's box costs: its
+  // length, a text height more for each line it crosses, for each label it
+  // passes nearer than the gap and for a middle no nearer its own end than
+  // another member; below zero where it may not be drawn: along a member's
+  // direction (within 45°), within half the gap of a label, across or
+  // against another member, past another member's end within half a text
+  // height, across another number's line, or to a box within half a text
+  // height of another member's end. Not strict: within 15° of a member's
+  // direction, a unit of a label, the gap of another's end; across another
+  // number's line at two text heights more.
+  double LeaderCost(const LabelBox& box, CPoint at, int sign, const std::vector<CPoint>& own,
+                    const std::vector<std::vector<CPoint>>& others, double length, bool strict) const;
+  // Draws the line from a member's end to its number's box; the labels
+  // after keep off it.
+  void DrawLeader(CDC* dc, CPoint at, const LabelBox& box, int sign);
+  // Whether the box comes nearer the labels written than they keep: the
+  // gap, a whole letter (the box's height) across from a label on its line.
+  bool NearLabels(const LabelBox& box, int gap) const;
   std::vector<LabelBox> m_boxes;
   struct Written {
     CString text;
     CPoint asked, placed;
+    bool number = false;  // a member's number
   };
   std::vector<Written> m_written;
   std::vector<std::vector<CPoint>> m_lines;
   std::vector<int> m_margins;  // per line
+  std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers
 };
 
 // Keeps the labels of one drawing on the view's device context while the

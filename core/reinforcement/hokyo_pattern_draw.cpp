@@ -58,9 +58,9 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended, b
     CFont* oldFont = dc->SelectObject(&font);
     const UINT oldAlign = dc->SetTextAlign(TA_LEFT);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    // Each number at its own member: of the places clear of the other
-    // labels and of the lines, the nearest to the member's end that stands
-    // nearer that member than any other.
+    // Each number at its own member's end, clear of the other labels and
+    // of the lines and clearly nearer that end than any other member, or
+    // joined to its end by a short line (CViewLabels::PlaceNumber).
     std::vector<std::vector<CPoint>> members(static_cast<size_t>(std::max(0, GetSize())));
     for (int i = 0; i < GetSize(); ++i) {
       const CHokyozai* row = m_aryHokyozai.GetAt(i);

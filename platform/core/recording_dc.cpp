@@ -1,18 +1,24 @@
 #include "platform/core/recording_dc.h"
 
-DrawOp CRecordingDC::Make(DrawOp::Kind kind, std::vector<CPoint> pts) const {
+#include <utility>
+
+DrawOp RecordedOp(const CDC& dc, DrawOp::Kind kind, std::vector<CPoint> pts) {
   DrawOp op;
   op.kind = kind;
   op.pts = std::move(pts);
-  op.pen = GetCurrentPenInfo();
-  op.brush = GetCurrentBrushInfo();
-  op.font = GetCurrentFontInfo();
-  op.color = GetTextColor();
-  op.bkMode = GetBkMode();
-  op.textAlign = GetTextAlign();
-  op.rop2 = GetROP2();
-  op.mapMode = GetMapMode();
+  op.pen = dc.GetCurrentPenInfo();
+  op.brush = dc.GetCurrentBrushInfo();
+  op.font = dc.GetCurrentFontInfo();
+  op.color = dc.GetTextColor();
+  op.bkMode = dc.GetBkMode();
+  op.textAlign = dc.GetTextAlign();
+  op.rop2 = dc.GetROP2();
+  op.mapMode = dc.GetMapMode();
   return op;
+}
+
+DrawOp CRecordingDC::Make(DrawOp::Kind kind, std::vector<CPoint> pts) const {
+  return RecordedOp(*this, kind, std::move(pts));
 }
 
 std::vector<DrawOp> CRecordingDC::OpsOf(DrawOp::Kind kind) const {

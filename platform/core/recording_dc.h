@@ -21,6 +21,10 @@ struct DrawOp {
   int mapMode = MM_TEXT;
 };
 
+// The operation of a primitive drawn on a context, with the context's state
+// in force (a recording of another context's drawing takes it too).
+DrawOp RecordedOp(const CDC& dc, DrawOp::Kind kind, std::vector<CPoint> pts);
+
 class CRecordingDC : public CDC {
  public:
   CRecordingDC() = default;

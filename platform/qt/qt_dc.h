@@ -28,11 +28,13 @@ class CQtDC : public CDC {
   CSize GetTextExtent(const CString& text) const override;
   int GetDeviceCaps(int index) const override;
 
-  // The primitives drawn so far (kind and logical points), kept when on.
+  // The primitives drawn so far (kind, logical points and the mapping
+  // mode they are in), kept when on.
   struct Primitive {
     DrawOp::Kind kind;
     std::vector<CPoint> pts;
     CString text;
+    int mapMode = MM_TEXT;
     bool operator==(const Primitive&) const = default;
   };
   void SetRecording(bool on) { recording_ = on; }

@@ -1,16 +1,15 @@
 #include "tests/desktop/figure_labels.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/cp932.h"
+#include "tests/desktop/member_numbers.h"
 
 namespace figurelabels {
 
@@ -71,35 +70,6 @@ bool Near(CPoint a, CPoint b, const CRect& box, int gap) {
   return Crosses(a, b, grown);
 }
 
-// A member number of a recorded drawing with the end of its member: the
-// members' lines are drawn from head to end in their order right before
-// their numbers ("1", "2", ... in turn), so the numbers of a run are matched
-// with the lines drawn just before it.
-std::vector<MemberNumber> MemberNumbers(const CRecordingDC& dc) {
-  const std::vector<DrawOp>& ops = dc.Ops();
-  std::vector<MemberNumber> out;
-  for (size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind != DrawOp::Kind::Text || !IsMemberNumber(ops[i]) || ops[i].text.str() != "1") continue;
-    size_t n = 0;
-    while (i + n < ops.size() && ops[i + n].kind == DrawOp::Kind::Text && IsMemberNumber(ops[i + n]) &&
-           ops[i + n].text.str() == std::to_string(n + 1))
-      ++n;
-    if (n > i) continue;
-    bool lines = true;
-    for (size_t k = 0; k < n; ++k) lines = lines && ops[i - n + k].kind == DrawOp::Kind::Line;
-    if (!lines) continue;
-    for (size_t k = 0; k < n; ++k) out.push_back({ops[i + k], ops[i - n + k].pts.back()});
-    i += n - 1;
-  }
-  return out;
-}
-
-// The text turned down the page (sign -1 on paper).
-DrawOp Turned(DrawOp op, int sign) {
-  op.pts.front() = CPoint(op.pts.front().x, op.pts.front().y * sign);
-  return op;
-}
-
 // The distance from the box to the point (0 inside it).
 double Distance(const CRect& box, CPoint p) {
   const double dx = std::max({0, box.left - p.x, p.x - box.right});
@@ -107,14 +77,13 @@ double Distance(const CRect& box, CPoint p) {
   return std::hypot(dx, dy);
 }
 
-// The labels of a recorded drawing (strata names, slip letters and member
-// numbers) with what crosses or touches them: a line of the drawing through
-// a label's box or within a quarter of its height of it (the letters' feet
-// on the water line, a letter on the mark at its corner), or two labels'
-// boxes nearer than that. On paper (yUp) the y axis points up: boxes and
-// lines are turned down the page first.
-std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap,
-                                     double nearerBy) {
+// The labels of a recorded drawing (strata names and slip letters) with
+// what crosses or touches them: a line of the drawing through a label's box
+// or within a quarter of its height of it (the letters' feet on the water
+// line, a letter on the mark at its corner), or two labels' boxes nearer
+// than that; the member numbers by their own rules. On paper (yUp) the y
+// axis points up: boxes and lines are turned down the page first.
+std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap) {
   static const char* const kLabels[] = {"表土", "風化砂岩", "砂岩", "崖錐", "A", "B", "C"};
   const int sign = yUp ? -1 : 1;
   std::vector<std::pair<CPoint, CPoint>> segments;
@@ -132,36 +101,31 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
   }
   std::vector<std::pair<std::string, CRect>> labels;
   std::vector<int> heights;
-  std::vector<bool> numbers;
   for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
-    if (std::find(std::begin(kLabels), std::end(kLabels), op.text.str()) == std::end(kLabels) && !IsMemberNumber(op))
-      continue;
+    if (std::find(std::begin(kLabels), std::end(kLabels), op.text.str()) == std::end(kLabels)) continue;
     DrawOp turned = op;
     turned.pts.front() = down(op.pts.front());
     labels.emplace_back(op.text.str(), TextBox(turned));
     heights.push_back(labels.back().second.Height());
-    numbers.push_back(IsMemberNumber(op));
   }
-  // A member's number stands at its member's end (by the corner of its
-  // box, within a text height): that member may come near it, not cross it.
-  // Beside its end a number may come nearer the lines than a name does, the
-  // ends lying close between them; no line runs across it.
-  auto ownMember = [&](size_t i, CPoint a, CPoint b) {
-    const CPoint corner = labels[i].second.TopLeft();
-    const int reach = heights[i];
-    auto at = [&](CPoint q) { return std::abs(q.x - corner.x) <= reach && std::abs(q.y - corner.y) <= reach; };
-    return numbers[i] && (at(a) || at(b));
-  };
   std::vector<std::string> faults;
   auto where = [](const std::pair<std::string, CRect>& l) {
     return "\"" + l.first + "\" at " + std::to_string(l.second.left) + "," + std::to_string(l.second.top);
   };
   // A quarter of the label's height, less a unit for the rounding of the
-  // device's points.
+  // device's points; a unit from the short line joining a member's number
+  // to its end.
+  const membernumbers::Figure figure = membernumbers::FromRecording(dc.Ops(), yUp);
+  auto leader = [&](CPoint a, CPoint b) {
+    auto at = [](CPoint p, membernumbers::Point q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
+    for (const membernumbers::Figure::Number& n : figure.numbers)
+      if (n.leader && ((at(a, n.line.a) && at(b, n.line.b)) || (at(a, n.line.b) && at(b, n.line.a)))) return true;
+    return false;
+  };
   auto gapOf = [&](size_t i) { return keepGap ? std::max(0, (heights[i] + 2) / 4 - 1) : 0; };
   for (size_t i = 0; i < labels.size(); ++i)
     for (const auto& [a, b] : segments)
-      if (Near(a, b, labels[i].second, ownMember(i, a, b) || numbers[i] ? 0 : gapOf(i))) {
+      if (Near(a, b, labels[i].second, leader(a, b) ? 0 : gapOf(i))) {
         faults.push_back(where(labels[i]) + " on the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
                          std::to_string(b.x) + "," + std::to_string(b.y));
         break;
@@ -174,115 +138,14 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
       if (p.left < q.right + gap && q.left < p.right + gap && p.top < q.bottom + gap && q.top < p.bottom + gap)
         faults.push_back(where(labels[i]) + " touches " + where(labels[j]));
     }
-  // Each member's number stands at its own member's end: nearer that end
-  // than any other member's, and within two and a half text heights of it
-  // (a text height and the gap where the lines leave room there; where a
-  // slip surface runs through ends 9 units apart, the nearest clear place).
-  const std::vector<MemberNumber> members = MemberNumbers(dc);
-  for (const MemberNumber& m : members) {
-    const CRect box = TextBox(Turned(m.text, sign));
-    const double own = Distance(box, down(m.end));
-    const std::string at = "\"" + m.text.text.str() + "\" at " + std::to_string(box.left) + "," + std::to_string(box.top);
-    for (const MemberNumber& other : members)
-      if (other.end != m.end && (own > nearerBy * Distance(box, down(other.end)) || Distance(box, down(other.end)) <= own))
-        faults.push_back(at + " not clearly nearer its own member's end than member " + other.text.text.str() + "'s (" +
-                         std::to_string(std::lround(own)) + " to " +
-                         std::to_string(std::lround(Distance(box, down(other.end)))) + ")");
-    const int height = box.Height();
-    if (own > 2.5 * height)
-      faults.push_back(at + " " + std::to_string(std::lround(own)) + " units from its member's end, " +
-                       std::to_string(height) + " high");
-  }
+  // Each member's number at its own member's end, clear of the lines and labels.
+  for (const std::string& fault : membernumbers::Faults(figure)) faults.push_back(fault);
   // A slip letter stands once at its arc.
   for (const char* letter : {"A", "B", "C"})
     if (std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == letter; }) > 1)
       faults.push_back(std::string("\"") + letter + "\" written more than once");
-  if (labelsDrawn && labels.size() < 6) faults.push_back("only " + std::to_string(labels.size()) + " labels drawn");
-  return faults;
-}
-
-// The member numbers of a printed page as the PDF has them (pdftotext
-// -bbox: points, y down from the page's top) against the ends of their
-// members, which the figures drawn again on a recording context give (in
-// 0.1 mm or twips from the page's top left, y up): each number nearer its
-// own member's end than any other member's, and within two and a half text
-// heights of it (as on the recorded drawings). A number is the word of its
-// text nearest to where the recording wrote it.
-std::vector<std::string> PrintedMemberNumberFaults(const std::vector<documents::PdfWord>& words, int page,
-                                                   const CRecordingDC& figures) {
-  std::vector<std::string> faults;
-  const std::vector<MemberNumber> members = MemberNumbers(figures);
-  auto toPoints = [](const DrawOp& op, CPoint p) {
-    const double k = op.mapMode == MM_LOMETRIC ? 72.0 / 254.0 : op.mapMode == MM_TWIPS ? 1.0 / 20.0 : 0;
-    return std::pair<double, double>(p.x * k, -p.y * k);
-  };
-  auto distance = [](const documents::PdfWord& w, std::pair<double, double> p) {
-    const double dx = std::max({0.0, w.xMin - p.first, p.first - w.xMax});
-    const double dy = std::max({0.0, w.yMin - p.second, p.second - w.yMax});
-    return std::hypot(dx, dy);
-  };
-  for (const MemberNumber& m : members) {
-    if (m.text.mapMode != MM_LOMETRIC && m.text.mapMode != MM_TWIPS) continue;
-    const auto written = toPoints(m.text, m.text.pts.front());
-    // The word of the number, or its part of a word of digits: the reader
-    // joins numbers a few points apart ("3" and "4" half a letter apart read
-    // "34"), each digit taking its share of the word's width.
-    // A digit as wide as a word of one digit on the page; in a word of two
-    // numbers the first starts at its left edge, the last ends at its right.
-    const std::string number = m.text.text.str();
-    double single = 0;
-    for (const documents::PdfWord& w : words)
-      if (w.page == page && w.text.size() == 1 && std::isdigit(static_cast<unsigned char>(w.text[0])))
-        single = single > 0 ? std::min(single, w.xMax - w.xMin) : w.xMax - w.xMin;
-    std::vector<documents::PdfWord> parts;
-    for (const documents::PdfWord& w : words) {
-      if (w.page != page || w.text.find_first_not_of("0123456789") != std::string::npos) continue;
-      if (w.text == number) {
-        parts.push_back(w);
-        continue;
-      }
-      const double share = (w.xMax - w.xMin) / static_cast<double>(w.text.size());
-      const double digit = single > 0 ? std::min(single, share) : share;
-      if (w.text.rfind(number, 0) == 0) {
-        documents::PdfWord part = w;
-        part.xMax = w.xMin + digit * static_cast<double>(number.size());
-        part.text = number;
-        parts.push_back(part);
-      }
-      if (w.text.size() > number.size() && w.text.compare(w.text.size() - number.size(), number.size(), number) == 0) {
-        documents::PdfWord part = w;
-        part.xMin = w.xMax - digit * static_cast<double>(number.size());
-        part.text = number;
-        parts.push_back(part);
-      }
-    }
-    const documents::PdfWord* word = nullptr;
-    for (const documents::PdfWord& w : parts)
-      if (!word || distance(w, written) < distance(*word, written)) word = &w;
-    if (!word || distance(*word, written) > 40) {
-      faults.push_back("number \"" + m.text.text.str() + "\" not on the page");
-      continue;
-    }
-    std::ostringstream at;
-    at.precision(1);
-    at << std::fixed << "\"" << word->text << "\" at (" << word->xMin << ", " << word->yMin << ")";
-    const double own = distance(*word, toPoints(m.text, m.end));
-    for (const MemberNumber& other : members)
-      if (other.end != m.end && own > kClearlyNearer * distance(*word, toPoints(other.text, other.end))) {
-        std::ostringstream s;
-        s.precision(1);
-        s << std::fixed << at.str() << " not clearly nearer its own member's end than member " << other.text.text.str()
-          << "'s (" << own << " to " << distance(*word, toPoints(other.text, other.end)) << " pt)";
-        faults.push_back(s.str());
-      }
-    const double height = word->yMax - word->yMin;
-    if (own > height * 2.5) {
-      std::ostringstream s;
-      s.precision(1);
-      s << std::fixed << at.str() << " " << own << " pt from its member's end, " << height << " high";
-      faults.push_back(s.str());
-    }
-  }
+  const size_t drawn = labels.size() + membernumbers::Count(figure);
+  if (labelsDrawn && drawn < 6) faults.push_back("only " + std::to_string(drawn) + " labels drawn");
   return faults;
 }
 

@@ -1,8 +1,8 @@
 // The labels of a recorded figure measured against its lines: the strata
 // names, slip letters and member numbers clear of the lines and of each
-// other, each member's number at its own member's end (on the recording and
-// on the printed page), each slip letter at its arc and each value of a
-// search mesh clear of the lines drawn over it. The example's figures and
+// other, each member's number at its own member's end (tests/desktop/
+// member_numbers.h), each slip letter at its arc and each value of a search
+// mesh clear of the lines drawn over it. The example's figures and
 // the second project's are held to the same rules.
 #pragma once
 
@@ -29,29 +29,12 @@ std::vector<CPoint> ArcPoints(const DrawOp& op, bool yUp);
 // Whether the text is a member's number (digits in the members' number font).
 bool IsMemberNumber(const DrawOp& op);
 
-// A member number of a recorded drawing with the end of its member.
-struct MemberNumber {
-  DrawOp text;
-  CPoint end;
-};
-std::vector<MemberNumber> MemberNumbers(const CRecordingDC& dc);
-// A member's number stands this much nearer its own member's end than any
-// other member's at most (distance to its own end over distance to the other).
-inline constexpr double kClearlyNearer = 0.75;
-
-// The labels of a recorded drawing (strata names, slip letters and member
-// numbers) with what crosses or touches them, and each member's number
-// clearly nearer its own member's end than any other's and near it. labelsDrawn:
-// the drawing writes six labels at least; keepGap: a quarter of a label's
-// height kept off the lines and the other labels; nearerBy: how far from its
-// own end a number stands at most, against another member's end
-// (kClearlyNearer; 1 where it need only be nearer).
-std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap = true,
-                                     double nearerBy = kClearlyNearer);
-// The member numbers of a printed page as the PDF has them against the ends
-// of their members, which the figures drawn again on a recording context give.
-std::vector<std::string> PrintedMemberNumberFaults(const std::vector<documents::PdfWord>& words, int page,
-                                                   const CRecordingDC& figures);
+// The labels of a recorded drawing (strata names and slip letters) with
+// what crosses or touches them, and its member numbers held to the rules of
+// membernumbers::Faults. labelsDrawn: the drawing writes six labels at
+// least (the numbers counted); keepGap: a quarter of a label's height kept
+// off the lines and the other labels.
+std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap = true);
 // Each slip letter (red "A", "B", "C") within two of its heights of a red
 // line or arc of the drawing (its slip surface).
 std::vector<std::string> SlipLetterFaults(const CRecordingDC& dc, bool yUp);

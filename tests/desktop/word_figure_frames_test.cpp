@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <sstream>
@@ -31,11 +32,13 @@
 #include "platform/core/ui.h"
 #include "platform/core/word_recording.h"
 #include "platform/qt/print_output.h"
+#include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
+#include "tests/desktop/member_numbers.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
 #include "tests/support/print_items.h"
@@ -171,19 +174,17 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
     ASSERT_EQ(written, 1);
     EXPECT_FALSE(desktop.drawings.empty());
     for (size_t i = 0; i < desktop.drawings.size(); ++i) {
-      // Each number clearly nearer its own end than another's, but in the
-      // smallest pictures (numbers 12 pixels high), where the slip surfaces
-      // run through the ends 17 pixels apart and the next stratum's name
-      // stands under them: there it stands nearer its own.
-      const std::vector<MemberNumber> numbers = MemberNumbers(*desktop.drawings[i]);
-      const bool smallest = !numbers.empty() && TextBox(numbers.front().text).Height() <= 12;
-      for (const std::string& fault : LabelFaults(*desktop.drawings[i], false, false, true, smallest ? 1.0 : kClearlyNearer))
+      for (const std::string& fault : LabelFaults(*desktop.drawings[i], false, false))
         ADD_FAILURE() << "drawing " << i << ": " << fault;
       int values = 0;
       for (const std::string& fault : SearchValueFaults(*desktop.drawings[i], false, &values))
         ADD_FAILURE() << "drawing " << i << ": " << fault;
       valued += values;
     }
+    // The member numbers of the pictures as written, in their pixels.
+    for (const std::string& fault : membernumbers::WordPictureFaults(
+             *manager, c, scratch.File("example_numbers_stage" + std::to_string(stage) + ".docx"), nullptr))
+      ADD_FAILURE() << "as written: " << fault;
   }
   CStageManage::ResetPrintSettings();
   // The printed reports' section figures with the registered arcs.
@@ -212,8 +213,16 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
     // The report on paper, its words where the print put them.
     const std::string pdf = scratch.File("labels_stage" + std::to_string(stage) + ".pdf");
     CString error;
-    ASSERT_TRUE(plat::qt::WritePrintJobPdf(job, pdf.c_str(), [&](CDC* dc, int) { manager->DrawPrintPict(dc, nullptr); },
-                                           &error))
+    // What each page's figures drew on the PDF.
+    std::map<int, std::vector<CQtDC::Primitive>> drawn;
+    ASSERT_TRUE(plat::qt::WritePrintJobPdf(
+        job, pdf.c_str(),
+        [&](CDC* dc, int page) {
+          membernumbers::PageRecording recording(dc);
+          manager->DrawPrintPict(dc, nullptr);
+          drawn[page] = recording.Drawn();
+        },
+        &error))
         << error.str();
     documents::Document printed;
     ASSERT_TRUE(documents::ReadDocument(pdf, printed));
@@ -222,18 +231,19 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
       CRecordingDC text, figures;
       job.DrawPage(&text, page, page);
       manager->DrawPrintPict(&figures, nullptr);
-      numbered += static_cast<int>(MemberNumbers(figures).size());
       for (const std::string& fault : LabelFaults(figures, true, false))
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
-      for (const std::string& fault : PrintedMemberNumberFaults(printed.words, page, figures))
+      const membernumbers::Figure onPage = membernumbers::FromPage(printed.words, page, drawn[page]);
+      numbered += static_cast<int>(membernumbers::Count(onPage));
+      for (const std::string& fault : membernumbers::Faults(onPage))
         ADD_FAILURE() << "stage " << stage << " printed page " << page << ": " << fault;
-      int values = 0, onPage = 0;
+      int values = 0, valuesOnPage = 0;
       for (const std::string& fault : SearchValueFaults(figures, true, &values))
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
-      for (const std::string& fault : PrintedMeshValueFaults(printed.words, page, figures, &onPage))
+      for (const std::string& fault : PrintedMeshValueFaults(printed.words, page, figures, &valuesOnPage))
         ADD_FAILURE() << "stage " << stage << " printed page " << page << ": " << fault;
       valued += values;
-      printedValues += onPage;
+      printedValues += valuesOnPage;
     }
     job.EndPrinting();
   }

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -70,6 +71,7 @@
 #include "platform/core/print_job.h"
 #include "platform/core/ui.h"
 #include "platform/qt/print_output.h"
+#include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/arrangement/haiti_dlg.h"
 #include "stage/arrangement/len_dlg.h"
@@ -86,6 +88,7 @@
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/desktop/docx_pictures.h"
 #include "tests/desktop/figure_labels.h"
+#include "tests/desktop/member_numbers.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
 #include "tests/documents/report_pages.h"
@@ -550,24 +553,30 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     manager->SetInsatu(&job);
     for (const CString& e : job.GetErrors()) ADD_FAILURE() << e.str();
     EXPECT_GT(job.GetPageCount(), 1);
+    // What each page's figures drew on the PDF.
+    std::map<int, std::vector<CQtDC::Primitive>> drawn;
     const documents::Document& d = printed[static_cast<size_t>(stage)] =
-        WritePdf(job, "stage" + std::to_string(stage), [&](CDC* dc, int) { manager->DrawPrintPict(dc, nullptr); });
+        WritePdf(job, "stage" + std::to_string(stage), [&](CDC* dc, int page) {
+          membernumbers::PageRecording recording(dc);
+          manager->DrawPrintPict(dc, nullptr);
+          drawn[page] = recording.Drawn();
+        });
     // Each figure of the pages as the print draws it, frame by frame, and
-    // the member numbers where the PDF has them.
+    // the member numbers where the PDF has them against the strokes drawn.
     for (int page = 1; page <= job.GetPageCount(); ++page) {
       if (job.GetPage(page)->frames.empty()) continue;
       CRecordingDC text, figures;
       job.DrawPage(&text, page, page);
       manager->DrawPrintPict(&figures, nullptr);
-      numbered += static_cast<int>(figurelabels::MemberNumbers(figures).size());
       const std::string where = "printed stage " + std::to_string(stage) + " page " + std::to_string(page);
       valued += ExpectClearLabels(figures, true, where);
-      for (const std::string& fault : figurelabels::PrintedMemberNumberFaults(d.words, page, figures))
+      const membernumbers::Figure onPage = membernumbers::FromPage(d.words, page, drawn[page]);
+      numbered += static_cast<int>(membernumbers::Count(onPage));
+      for (const std::string& fault : membernumbers::Faults(onPage)) ADD_FAILURE() << where << " as printed: " << fault;
+      int valuesOnPage = 0;
+      for (const std::string& fault : figurelabels::PrintedMeshValueFaults(d.words, page, figures, &valuesOnPage))
         ADD_FAILURE() << where << ": " << fault;
-      int onPage = 0;
-      for (const std::string& fault : figurelabels::PrintedMeshValueFaults(d.words, page, figures, &onPage))
-        ADD_FAILURE() << where << ": " << fault;
-      printedValues += onPage;
+      printedValues += valuesOnPage;
     }
     job.EndPrinting();
     // As the example's reports: the pull-out resistance worked through, no
@@ -605,7 +614,8 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   };
   std::vector<std::vector<std::string>> words;
   for (int stage = 0; stage < 5; ++stage) words.push_back(word(stage, "stage" + std::to_string(stage) + ".docx"));
-  // The pictures of the Word reports, drawn again on recording pictures.
+  // The pictures of the Word reports, drawn again on recording pictures,
+  // and the member numbers of the pictures as written, in their pixels.
   for (int stage = 0; stage < 5; ++stage) {
     CStageManage::ResetPrintSettings();
     printitems::TickEvery(*manager, stage);
@@ -618,6 +628,9 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     for (size_t i = 0; i < recording.drawings.size(); ++i)
       valued += ExpectClearLabels(*recording.drawings[i], false,
                                   "Word stage " + std::to_string(stage) + " drawing " + std::to_string(i));
+    for (const std::string& fault : membernumbers::WordPictureFaults(
+             *manager, c, scratch_.File("second_numbers_stage" + std::to_string(stage) + ".docx"), &numbered))
+      ADD_FAILURE() << "Word stage " << stage << " as written: " << fault;
   }
   CStageManage::ResetPrintSettings();
   // The views of stages 1 to 4 as the window draws them.
@@ -627,7 +640,7 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
     View()->OnZoomAll();
     CRecordingDC dc;
     View()->Paint(&dc);
-    numbered += static_cast<int>(figurelabels::MemberNumbers(dc).size());
+    numbered += static_cast<int>(membernumbers::Count(membernumbers::FromRecording(dc.Ops(), false)));
     valued += ExpectClearLabels(dc, false, "view of stage " + std::to_string(stage));
   }
   EXPECT_GT(numbered, 0);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/case/view_labels.h"
@@ -211,14 +212,110 @@ TEST(ViewLabels, EachMemberNumberStandsNearerItsOwnMemberThanAnyOther) {
   }
 }
 
+// The members' numbers as the labels wrote them on the recording (12 by 6
+// units each, written from their top left), each with the line from its
+// member's end to it that follows it when it stands off its end.
+struct WrittenNumber {
+  CRect box;
+  bool leader = false;
+  CPoint from, to;
+};
+std::vector<WrittenNumber> Numbers(const CRecordingDC& dc) {
+  std::vector<WrittenNumber> out;
+  const std::vector<DrawOp>& ops = dc.Ops();
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const DrawOp& op = ops[i];
+    if (op.kind != DrawOp::Kind::Text || op.text.str().find_first_not_of("0123456789") != std::string::npos) continue;
+    WrittenNumber n;
+    const CPoint p = op.pts.front();
+    n.box = CRect(p.x, p.y, p.x + 6 * op.text.GetLength(), p.y + 12);
+    if (i + 1 < ops.size() && ops[i + 1].kind == DrawOp::Kind::Line) {
+      n.leader = true;
+      n.from = ops[i + 1].pts.front();
+      n.to = ops[i + 1].pts.back();
+    }
+    out.push_back(n);
+  }
+  return out;
+}
+
+double ToPoint(const CRect& box, double x, double y) {
+  const double dx = std::max({0.0, box.left - x, x - box.right});
+  const double dy = std::max({0.0, box.top - y, y - box.bottom});
+  return std::hypot(dx, dy);
+}
+
+// The distance from a point to the segment a-b.
+double PointToSegment(double x, double y, CPoint a, CPoint b) {
+  const double vx = b.x - a.x, vy = b.y - a.y, len = vx * vx + vy * vy;
+  const double t = len > 0 ? std::clamp(((x - a.x) * vx + (y - a.y) * vy) / len, 0.0, 1.0) : 0.0;
+  return std::hypot(a.x + t * vx - x, a.y + t * vy - y);
+}
+
+// Each number of the members (y down) at its own member: its middle three
+// quarters as far from its end as from any other member at most, its box
+// within half a text height and the gap of its end; or joined to its end
+// by a line from the end to its box that comes near no other member. No
+// line but its member and its own line through it, a letter across from a
+// label on its line and the gap from the others.
+void ExpectNumbersAtTheirMembers(const CRecordingDC& dc, const std::vector<std::vector<CPoint>>& members,
+                                 const std::vector<std::vector<CPoint>>& lines, const std::vector<CRect>& labels) {
+  const std::vector<WrittenNumber> numbers = Numbers(dc);
+  ASSERT_EQ(numbers.size(), members.size());
+  std::vector<CRect> written = labels;
+  for (size_t i = 0; i < members.size(); ++i) {
+    const WrittenNumber& n = numbers[i];
+    const CPoint end = members[i].back();
+    const double mx = (n.box.left + n.box.right) / 2.0, my = (n.box.top + n.box.bottom) / 2.0;
+    const std::string at = "number " + std::to_string(i + 1) + " at " + std::to_string(n.box.left) + "," +
+                           std::to_string(n.box.top);
+    if (!n.leader) {
+      // 12 / 2 + 3.
+      EXPECT_LE(ToPoint(n.box, end.x, end.y), 9.0) << at << " off its end with no line to it";
+      for (size_t k = 0; k < members.size(); ++k) {
+        if (k == i) continue;
+        EXPECT_LE(std::hypot(mx - end.x, my - end.y), 0.75 * PointToSegment(mx, my, members[k][0], members[k][1]))
+            << at << " not clearly nearer its own end than member " << k + 1;
+      }
+    } else {
+      EXPECT_EQ(n.from, end) << at << ": its line starts off its end";
+      EXPECT_LE(ToPoint(n.box, n.to.x, n.to.y), 1.5) << at << ": its line stops short of it";
+      for (size_t k = 0; k < members.size(); ++k) {
+        if (k == i) continue;
+        for (int s = 1; s <= 40; ++s) {
+          const double t = s / 40.0;
+          const double x = n.from.x + (n.to.x - n.from.x) * t, y = n.from.y + (n.to.y - n.from.y) * t;
+          EXPECT_GT(PointToSegment(x, y, members[k][0], members[k][1]), 1.0) << at << ": its line on member " << k + 1;
+        }
+      }
+    }
+    for (const auto& line : lines)
+      for (size_t s = 0; s + 1 < line.size(); ++s)
+        EXPECT_GT(SquaredDistance(n.box, line[s], line[s + 1]), 0.0) << at << " on a line";
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k == i) continue;
+      EXPECT_GT(SquaredDistance(n.box, members[k][0], members[k][1]), 0.0) << at << " on member " << k + 1;
+    }
+    for (const CRect& other : written) {
+      const bool onItsLine = n.box.top < other.bottom && other.top < n.box.bottom;
+      const int gap = onItsLine ? 12 : 3;
+      EXPECT_FALSE(n.box.left < other.right + gap && other.left < n.box.right + gap && n.box.top < other.bottom + 3 &&
+                   other.top < n.box.bottom + 3)
+          << at << " against the label at " << other.left << "," << other.top;
+    }
+    written.push_back(n.box);
+  }
+}
+
 // The example's stage-3 figure as printed (p. 2, numbers 12 units high, 6
 // wide, gap 3): three members 11 units apart across, their ends between the
 // arc drawn over them and a stratum line 6 units under the middle end, "表土"
 // left of the first end and "風化砂岩" written under the line first. "1"
 // stood left of "風化砂岩", 26 units from its end, and "2" under the water
-// line, 30 units from its; each number now stands by its own end (within a
-// text height and the gap of it), clearly nearer that end than any other
-// member's, clear of the labels and crossed by no line.
+// line, 30 units from its; then each by its own end, but "2" and "3" a
+// little nearer their own ends than the next only (their middles 0.9 as
+// far), "3" after "風化砂岩" on its line. Each number now stands at its own
+// end clearly nearer it, or joined to it by a line.
 TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
   LabelFont f(12);
   CViewLabels labels;
@@ -237,40 +334,77 @@ TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
   for (const auto& m : members) labels.AddLine(m);
   WriteMemberNumbers(labels, f, members);
   const std::vector<CPoint> at = f.Placed();
-  ASSERT_EQ(at.size(), 5u);
-  std::vector<CRect> boxes = {CRect(at[0].x, at[0].y, at[0].x + 24, at[0].y + 12),
-                              CRect(at[1].x, at[1].y, at[1].x + 48, at[1].y + 12)};
-  auto toPoint = [](const CRect& box, CPoint p) {
-    const double dx = std::max({0, box.left - p.x, p.x - box.right});
-    const double dy = std::max({0, box.top - p.y, p.y - box.bottom});
-    return std::hypot(dx, dy);
-  };
-  for (size_t i = 0; i < members.size(); ++i) {
-    const CPoint p = at[i + 2];
-    const CRect box(p.x, p.y, p.x + 6, p.y + 12);
-    const double own = toPoint(box, members[i].back());
-    // A text height and the gap: 12 + 3.
-    EXPECT_LE(own, 15.0) << "number " << i + 1 << " at " << p.x << "," << p.y;
-    for (size_t k = 0; k < members.size(); ++k) {
-      if (k == i) continue;
-      // Three quarters as far from its own end as from another's at most:
-      // a number only a little nearer reads as standing between the two.
-      EXPECT_LE(own, 0.75 * toPoint(box, members[k].back()))
-          << "number " << i + 1 << " at " << p.x << "," << p.y << " not clearly nearer its own end than member " << k + 1
-          << "'s";
-    }
-    std::vector<std::vector<CPoint>> lines = {stratum, water, arc, face};
-    for (size_t k = 0; k < members.size(); ++k)
-      if (k != i) lines.push_back(members[k]);  // its own member may touch it at its end
-    for (const auto& line : lines)
-      for (size_t s = 0; s + 1 < line.size(); ++s)
-        EXPECT_GT(SquaredDistance(box, line[s], line[s + 1]), 0.0)
-            << "number " << i + 1 << " at " << p.x << "," << p.y << " on a line";
-    for (const CRect& other : boxes)
-      EXPECT_FALSE(box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom)
-          << "number " << i + 1 << " at " << p.x << "," << p.y << " over the label at " << other.left << "," << other.top;
-    boxes.push_back(box);
+  ASSERT_GE(at.size(), 5u);
+  ExpectNumbersAtTheirMembers(f.dc, members, {stratum, water, arc, face},
+                              {CRect(at[0].x, at[0].y, at[0].x + 24, at[0].y + 12),
+                               CRect(at[1].x, at[1].y, at[1].x + 48, at[1].y + 12)});
+}
+
+// Five members 1.5 m apart as the second project prints them (numbers 12
+// units high, their ends 14 units apart down the face's line, the stratum
+// boundary through the third end): written at its end's lower right, as
+// the arrangement asks, "2" stood beside the third end and "3" and "4" in
+// a row after it, read as the numbers of members 3 to 5. Each now reads
+// as its own: at its end, its middle clearly nearer it than any other
+// member, or joined to it by a line.
+TEST(ViewLabels, NumbersAtEndsCloserThanTheirHeightReadAsTheirOwn) {
+  LabelFont f(12);
+  CViewLabels labels;
+  std::vector<std::vector<CPoint>> members;
+  for (int i = 0; i < 5; ++i) {
+    // Heads on the face 10 across and 10 down apart, 40 units long at 20°.
+    const CPoint head(220 + 10 * i, 100 + 11 * i);
+    members.push_back({head, CPoint(head.x - 38, head.y + 14)});
   }
+  const CPoint third = members[2].back();
+  const std::vector<CPoint> boundary = {CPoint(100, third.y - 4), CPoint(260, third.y + 2)};
+  labels.AddLine(boundary);
+  for (const auto& m : members) labels.AddLine(m);
+  WriteMemberNumbers(labels, f, members);
+  ExpectNumbersAtTheirMembers(f.dc, members, {boundary}, {});
+}
+
+// A number whose end a name and the members about it close in (the name
+// right under the end, the next members' ends a little less than a text
+// height off) stands off its end joined to it by a line; a number with
+// room beside its end needs none.
+TEST(ViewLabels, ANumberWithNoRoomAtItsEndIsJoinedToItByALine) {
+  LabelFont f(12);
+  CViewLabels labels;
+  const std::vector<std::vector<CPoint>> members = {{CPoint(200, 80), CPoint(150, 98)},
+                                                    {CPoint(208, 90), CPoint(158, 108)},
+                                                    {CPoint(216, 100), CPoint(166, 118)}};
+  // "風化砂岩" under the middle member's end, from left of it to past the last end.
+  labels.Write(&f.dc, CPoint(130, 111), "風化砂岩", false);
+  for (const auto& m : members) labels.AddLine(m);
+  WriteMemberNumbers(labels, f, members);
+  const std::vector<CPoint> at = f.Placed();
+  ASSERT_GE(at.size(), 1u);
+  ExpectNumbersAtTheirMembers(f.dc, members, {}, {CRect(at[0].x, at[0].y, at[0].x + 48, at[0].y + 12)});
+  const std::vector<WrittenNumber> numbers = Numbers(f.dc);
+  ASSERT_EQ(numbers.size(), 3u);
+  EXPECT_TRUE(numbers[1].leader) << "number 2 at " << numbers[1].box.left << "," << numbers[1].box.top;
+  EXPECT_FALSE(numbers[0].leader) << "number 1 at " << numbers[0].box.left << "," << numbers[0].box.top;
+}
+
+// A label written beside a member's number on its line (a slip's letter
+// asked for just after it) stands a whole letter off it: half a letter
+// apart, "3B" read as one word.
+TEST(ViewLabels, ALetterBesideAMemberNumberOnItsLineStandsALetterOffIt) {
+  LabelFont f(12);
+  CViewLabels labels;
+  const std::vector<std::vector<CPoint>> members = {{CPoint(200, 80), CPoint(150, 100)},
+                                                    {CPoint(200, 140), CPoint(150, 160)}};
+  WriteMemberNumbers(labels, f, members);
+  const std::vector<CPoint> numbers = f.Placed();
+  ASSERT_EQ(numbers.size(), 2u);
+  // "B" asked half a letter after the first number, on its line.
+  labels.Write(&f.dc, CPoint(numbers[0].x + 9, numbers[0].y), "B", false);
+  const CPoint letter = f.Placed().back();
+  const CRect number(numbers[0].x, numbers[0].y, numbers[0].x + 6, numbers[0].y + 12);
+  const CRect b(letter.x, letter.y, letter.x + 6, letter.y + 12);
+  const bool onItsLine = b.top < number.bottom && number.top < b.bottom;
+  EXPECT_FALSE(onItsLine && b.left < number.right + 12 && number.left < b.right + 12) << letter.x << "," << letter.y;
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "core/case/label_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace labelgeo {
+
+// Whether the box comes nearer than the gap to one of those written.
+bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap) {
+  for (const LabelBox& w : written)
+    if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap) return true;
+  return false;
+}
+
+// Whether the segment from a to b (down-the-page co-ordinates) passes
+// through the box (Liang-Barsky clipping).
+bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBox& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - box.left, box.right - ax, ay - box.top, box.bottom - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      if (t > t1) return false;
+      if (t > t0) t0 = t;
+    } else {
+      if (t < t0) return false;
+      if (t < t1) t1 = t;
+    }
+  }
+  return t0 < t1;
+}
+
+namespace {
+// How far [lo, hi] lies outside [from, to] (0 where they overlap).
+double Outside(double lo, double hi, double from, double to) { return std::max({0.0, from - hi, lo - to}); }
+}  // namespace
+
+// The squared distance from a box to a point (down the page).
+double SquaredToPoint(const LabelBox& c, double x, double y) {
+  const double dx = Outside(x, x, c.left, c.right), dy = Outside(y, y, c.top, c.bottom);
+  return dx * dx + dy * dy;
+}
+
+// The squared distance from the box to the polyline (0 where it runs
+// through the box); the largest double for no line. The nearest point of
+// the line is taken first; a segment whose bounding box then lies further
+// off than that (by more than any rounding of the distance to it) is passed
+// over: it can neither run through the box nor come nearer.
+double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign) {
+  double nearest = std::numeric_limits<double>::max();
+  for (const CPoint& p : line) nearest = std::min(nearest, SquaredToPoint(box, p.x, static_cast<double>(p.y) * sign));
+  auto toSegment = [](double px, double py, double ax, double ay, double bx, double by) {
+    const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
+    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
+    const double dx = ax + t * vx - px, dy = ay + t * vy - py;
+    return dx * dx + dy * dy;
+  };
+  constexpr double kRounding = 1e-6;
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+    const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+    const double gx = Outside(std::min(ax, bx), std::max(ax, bx), box.left, box.right);
+    const double gy = Outside(std::min(ay, by), std::max(ay, by), box.top, box.bottom);
+    if (gx * gx + gy * gy > nearest + kRounding) continue;
+    if (SegmentCrossesBox(ax, ay, bx, by, box)) return 0;
+    for (const auto& [cx, cy] : {std::pair<double, double>(box.left, box.top), {box.right, box.top},
+                                 {box.left, box.bottom}, {box.right, box.bottom}})
+      nearest = std::min(nearest, toSegment(cx, cy, ax, ay, bx, by));
+  }
+  return nearest;
+}
+
+// The squared distance from a point to the polyline (down the page).
+double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line, int sign) {
+  double nearest = std::numeric_limits<double>::max();
+  for (size_t i = 0; i < line.size(); ++i) {
+    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+    if (i + 1 == line.size()) {
+      if (line.size() == 1) nearest = std::min(nearest, (px - ax) * (px - ax) + (py - ay) * (py - ay));
+      break;
+    }
+    const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+    const double vx = bx - ax, vy = by - ay, len = vx * vx + vy * vy;
+    const double t = len > 0 ? std::clamp(((px - ax) * vx + (py - ay) * vy) / len, 0.0, 1.0) : 0.0;
+    const double dx = ax + t * vx - px, dy = ay + t * vy - py;
+    nearest = std::min(nearest, dx * dx + dy * dy);
+  }
+  return nearest;
+}
+
+// Whether the segment a-b meets the polyline (down the page) further than
+// `from` along it from a (a line that runs through a member's end does not
+// stop a short line from that end).
+bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign,
+                      double from) {
+  const double rx = bx - ax, ry = by - ay, len = std::hypot(rx, ry);
+  if (len <= 0) return false;
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    const double cx = line[i].x, cy = static_cast<double>(line[i].y) * sign;
+    const double sx = line[i + 1].x - cx, sy = static_cast<double>(line[i + 1].y) * sign - cy;
+    const double denom = rx * sy - ry * sx;
+    if (std::fabs(denom) < 1e-12) continue;  // parallel: a line along it is kept off by the box's gap
+    const double t = ((cx - ax) * sy - (cy - ay) * sx) / denom;
+    const double u = ((cx - ax) * ry - (cy - ay) * rx) / denom;
+    if (t >= 0 && t <= 1 && u >= 0 && u <= 1 && t * len > from) return true;
+  }
+  return false;
+}
+
+// The grid steps within `reach` steps of a place, nearer first; of two as
+// near the one straighter below or above, below first, then the one to
+// the right.
+const std::vector<std::pair<int, int>>& RingOffsets(int reach) {
+  thread_local std::map<int, std::vector<std::pair<int, int>>> made;
+  std::vector<std::pair<int, int>>& offsets = made[reach];
+  if (!offsets.empty()) return offsets;
+  for (int i = -reach; i <= reach; ++i)
+    for (int j = -reach; j <= reach; ++j)
+      if ((i || j) && i * i + j * j <= reach * reach) offsets.emplace_back(i, j);
+  std::stable_sort(offsets.begin(), offsets.end(), [](const auto& a, const auto& b) {
+    const int da = a.first * a.first + a.second * a.second, db = b.first * b.first + b.second * b.second;
+    if (da != db) return da < db;
+    if (std::abs(a.first) != std::abs(b.first)) return std::abs(a.first) < std::abs(b.first);
+    return a.second != b.second ? a.second > b.second : a.first > b.first;
+  });
+  return offsets;
+}
+
+// The box moved i and j steps of `by` across and down.
+LabelBox Moved(const LabelBox& box, int i, int j, int by) {
+  return LabelBox{box.left + i * by, box.right + i * by, box.top + j * by, box.bottom + j * by};
+}
+
+// How far a member's number stands from its end at most without a line to
+// it: half a text height and the gap.
+double NumberReach(int height) { return height / 2.0 + std::max(1, (height + 2) / 4); }
+
+// Where the line from a member's end (down the page) to its number's box
+// stops: at the box's point nearest the end, a unit short of it.
+CPoint LeaderEnd(const LabelBox& box, double x, double y) {
+  const double px = std::clamp(x, static_cast<double>(box.left), static_cast<double>(box.right));
+  const double py = std::clamp(y, static_cast<double>(box.top), static_cast<double>(box.bottom));
+  const double len = std::hypot(px - x, py - y);
+  const double k = len > 1 ? (len - 1) / len : 0;
+  return CPoint(static_cast<int>(std::lround(x + (px - x) * k)), static_cast<int>(std::lround(y + (py - y) * k)));
+}
+
+// Whether two polylines run through the same points, a device unit apart at
+// most (a line named ahead and the same line as the context drew it).
+bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b) {
+  if (a.size() != b.size()) return false;
+  auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
+  bool forward = true, backward = true;
+  for (size_t i = 0; i < a.size(); ++i) {
+    forward = forward && close(a[i], b[i]);
+    backward = backward && close(a[i], b[b.size() - 1 - i]);
+  }
+  return forward || backward;
+}
+
+bool AlongMember(const std::vector<CPoint>& line, const std::vector<CPoint>& member) {
+  if (line.size() != 2 || member.size() != 2) return false;
+  const CPoint end = member.back(), head = member.front();
+  auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
+  const CPoint other = close(line.front(), end) ? line.back() : close(line.back(), end) ? line.front() : end;
+  if (other == end) return false;
+  const double vx = head.x - end.x, vy = head.y - end.y, len = std::hypot(vx, vy);
+  if (len <= 0) return false;
+  return std::fabs(vx * (other.y - end.y) - vy * (other.x - end.x)) / len <= 1;
+}
+
+}  // namespace labelgeo

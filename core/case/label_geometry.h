@@ -1,0 +1,52 @@
+// The geometry the labels of a drawing are placed by: boxes in device
+// units down the page (LabelBox), the drawing's lines as device points
+// (turned down the page by `sign`, -1 on paper), distances and crossings
+// between them, and the grid of places looked at about a label.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/case/view_labels.h"
+#include "platform/core/types.h"
+
+namespace labelgeo {
+
+// Whether the box comes nearer than the gap to one of those written.
+bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap);
+// Whether the segment from a to b (down the page) passes through the box.
+bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBox& box);
+// The squared distance from a box to a point (down the page).
+double SquaredToPoint(const LabelBox& c, double x, double y);
+// The squared distance from the box to the polyline (0 where it runs
+// through the box); the largest double for no line.
+double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign);
+// The squared distance from a point (down the page) to the polyline.
+double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line, int sign);
+// Whether the segment a-b (down the page) meets the polyline further than
+// `from` along it from a.
+bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign,
+                      double from);
+// The grid steps within `reach` steps of a place, nearer first; of two as
+// near the one straighter below or above, below first, then the one to
+// the right.
+const std::vector<std::pair<int, int>>& RingOffsets(int reach);
+// The box moved i and j steps of `by` across and down.
+LabelBox Moved(const LabelBox& box, int i, int j, int by);
+// How far a member's number stands from its end at most without a line to
+// it: half a text height and the gap.
+double NumberReach(int height);
+// Where the line from a member's end (down the page) to its number's box
+// stops: at the box's point nearest the end, a unit short of it.
+CPoint LeaderEnd(const LabelBox& box, double x, double y);
+// Whether two polylines run through the same points, a device unit apart at
+// most (a line named ahead and the same line as the context drew it).
+bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b);
+// Whether a segment runs along a member's line from its end, either way
+// (the member named ahead from its head with the extra length, drawn from
+// its head without; the room named ahead beyond its end for its number):
+// one of its points at the member's end, the other on the member's line, a
+// device unit off at most.
+bool AlongMember(const std::vector<CPoint>& line, const std::vector<CPoint>& member);
+
+}  // namespace labelgeo

@@ -1,0 +1,355 @@
+// The member numbers of the arrangement figures on a family of generated
+// sections, not only on the two projects the other tests know: one and two
+// cut slopes, three to eight members 1 to 2.5 m apart at 5° to 30°, of one
+// length or of lengths that differ, a stratum boundary through a member's
+// end, between two ends or at any depth, a water line or none, registered
+// slips A (and B) through the upper members. Each section's figure is
+// written as the print writes it (a PDF page, measured by its word boxes
+// against the strokes drawn there), as the Word report draws it (a
+// picture, measured in its pixels) and as the window draws it; each
+// number stands at its own member's end, clearly nearer it than any other
+// member, or is joined to its end by a short line, clear of the lines and
+// of the other labels (tests/desktop/member_numbers.h). The pages and
+// pictures are left in desktop_out/member_numbers/ for a person.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/hokyozai.h"
+#include "core/reinforcement/kikaku_pac.h"
+#include "core/section/suberi.h"
+#include "core/stages/stg1_engine.h"
+#include "platform/core/desktop.h"
+#include "platform/core/file.h"
+#include "platform/core/png.h"
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_ui.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage1.h"
+#include "stage/controller/stage2.h"
+#include "stage/controller/stage3.h"
+#include "stage/controller/stage4.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/core/reinforcement/row_case_fixture.h"
+#include "tests/core/stability/slope_case.h"
+#include "tests/desktop/member_numbers.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/documents/document_walk.h"
+#include "tests/support/test_util.h"
+
+namespace {
+
+using slope_test::Points;
+using slope_test::XY;
+
+// One generated section: its ground, its boundary and water line, its
+// members (head, length) at one angle and spacing, its registered slips
+// (three points of an arc each).
+struct Generated {
+  std::string what;
+  Points ground, boundary, water;
+  const char* upper = "表土";
+  std::vector<std::pair<XY, double>> members;
+  double angle = 20, spacing = 1.5;
+  std::vector<Points> slips;
+};
+
+double Uniform(std::mt19937& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+int Pick(std::mt19937& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+// The ground's elevation at x (the polyline runs left to right).
+double GroundAt(const Points& g, double x) {
+  for (size_t i = 0; i + 1 < g.size(); ++i)
+    if (x >= g[i].x && x <= g[i + 1].x) {
+      const double t = g[i + 1].x > g[i].x ? (x - g[i].x) / (g[i + 1].x - g[i].x) : 0;
+      return g[i].y + t * (g[i + 1].y - g[i].y);
+    }
+  return g.back().y;
+}
+
+// The section: a crest at H from x 0 to 10, one face at 1:n to the toe at
+// 0, or two faces with a berm halfway; the members along the faces from a
+// metre below the crest, `spacing` apart along them (a berm's members start
+// a metre below it); the boundary through a point chosen by `kind`.
+Generated Make(std::mt19937& rng) {
+  Generated g;
+  const double h = Uniform(rng, 9, 18), n = Uniform(rng, 0.5, 1.3);
+  const bool two = Pick(rng, 0, 2) == 0;
+  // The level ground beyond the toe: the wider the section, the smaller
+  // its figure's scale and the nearer the members' ends against the text.
+  const double flat = Uniform(rng, 15, 60);
+  std::vector<std::pair<XY, XY>> faces;
+  if (two) {
+    const double berm = Uniform(rng, 1.5, 3), mid = h / 2;
+    const XY a{10, h}, b{10 + n * (h - mid), mid}, c{b.x + berm, mid}, d{c.x + n * mid, 0};
+    g.ground = {{0, h}, a, b, c, d, {d.x + flat, 0}};
+    faces = {{a, b}, {c, d}};
+  } else {
+    const XY a{10, h}, b{10 + n * h, 0};
+    g.ground = {{0, h}, a, b, {b.x + flat, 0}};
+    faces = {{a, b}};
+  }
+  g.spacing = Uniform(rng, 1.0, 2.5);
+  g.angle = Uniform(rng, 5, 30);
+  // One length, or lengths that grow or shrink down the face by up to a
+  // metre a row, half a metre either way about that.
+  const bool varied = Pick(rng, 0, 1) == 1;
+  const double length = Uniform(rng, 3.5, 9), trend = varied ? Uniform(rng, -1, 1) : 0;
+  // Three to eight members, on each face of two its share.
+  const int wanted = Pick(rng, 3, 8);
+  const int perFace = (wanted + static_cast<int>(faces.size()) - 1) / static_cast<int>(faces.size());
+  for (const auto& [top, toe] : faces) {
+    const double along = std::hypot(toe.x - top.x, toe.y - top.y);
+    const double ux = (toe.x - top.x) / along, uy = (toe.y - top.y) / along;
+    int onFace = 0;
+    for (double t = 1.0; t < along - 0.5 && onFace < perFace && static_cast<int>(g.members.size()) < wanted;
+         t += g.spacing, ++onFace)
+      g.members.push_back({{top.x + ux * t, top.y + uy * t},
+                           varied ? std::max(2.5, length + trend * static_cast<double>(g.members.size()) +
+                                                      Uniform(rng, -0.5, 0.5))
+                                  : length});
+  }
+  // The members' ends.
+  const double rad = g.angle * 3.14159265358979 / 180;
+  std::vector<XY> ends;
+  for (const auto& [head, l] : g.members) ends.push_back({head.x - l * std::cos(rad), head.y - l * std::sin(rad)});
+  // The boundary: through an end, between two, or anywhere between the
+  // ends' depths, falling or rising a little to the right.
+  if (ends.size() < 3) return g;
+  const int kind = Pick(rng, 0, 2);
+  const size_t k = static_cast<size_t>(Pick(rng, 0, static_cast<int>(ends.size()) - 2));
+  XY p = ends[k];
+  if (kind == 1) p = {(ends[k].x + ends[k + 1].x) / 2, (ends[k].y + ends[k + 1].y) / 2};
+  if (kind == 2) p.y = Uniform(rng, ends.back().y, ends.front().y);
+  const double slope = Uniform(rng, -0.08, 0.08);
+  // Where it meets the ground to the right of p.
+  double meet = p.x;
+  while (meet < g.ground.back().x && p.y + slope * (meet - p.x) < GroundAt(g.ground, meet)) meet += 0.05;
+  g.boundary = {{0, p.y - slope * p.x}, {meet, GroundAt(g.ground, meet)}};
+  g.upper = Pick(rng, 0, 1) ? "表土" : "風化砂岩";
+  // A water line from the left, under the upper members, to below the toe.
+  if (Pick(rng, 0, 2) > 0) {
+    const double w = Uniform(rng, ends.back().y - 2, ends.front().y);
+    g.water = {{0, w}, {g.ground[g.ground.size() - 2].x, -1}, {g.ground.back().x, -1.5}};
+  }
+  // Slip A from the crest through the upper members to the face below
+  // member j, sagging below its chord by a sixth to a third of it;
+  // slip B, with two faces, through the lower face's members.
+  auto slip = [&](size_t from, size_t to) {
+    const XY start{g.members[from].first.x - Uniform(rng, 1.5, 5), 0};
+    const XY exit = to + 1 < g.members.size()
+                        ? XY{(g.members[to].first.x + g.members[to + 1].first.x) / 2,
+                             (g.members[to].first.y + g.members[to + 1].first.y) / 2}
+                        : XY{g.members[to].first.x + 0.5, 0};
+    const XY top{start.x, GroundAt(g.ground, start.x)};
+    const XY bottom{exit.x, to + 1 < g.members.size() ? exit.y : GroundAt(g.ground, exit.x)};
+    const double mx = (top.x + bottom.x) / 2, my = (top.y + bottom.y) / 2;
+    const double len = std::hypot(bottom.x - top.x, bottom.y - top.y);
+    const double sag = len * Uniform(rng, 0.15, 0.35);
+    // Down and to the left of the chord's middle, square to it.
+    const double nx = -(bottom.y - top.y) / len, ny = (bottom.x - top.x) / len;
+    g.slips.push_back({top, {mx - std::fabs(nx) * sag, my - std::fabs(ny) * sag}, bottom});
+  };
+  const size_t through = static_cast<size_t>(Pick(rng, 0, static_cast<int>(g.members.size()) - 1));
+  slip(0, through);
+  if (two && g.members.size() > 2) slip(g.members.size() / 2, g.members.size() - 1);
+  std::ostringstream what;
+  what.precision(2);
+  what << std::fixed << (two ? "two slopes" : "one slope") << " 1:" << n << " H " << h << ", " << g.members.size()
+       << " members " << g.spacing << " m apart at " << g.angle << "°, " << length << " m long";
+  if (varied) what << " and " << trend << " m more a row";
+  what << ", the boundary " << (kind == 0 ? "through end " : kind == 1 ? "between ends " : "near end ") << k + 1 << (g.water.empty() ? ", no water" : ", water") << ", slip A to member " << through + 1
+       << (g.slips.size() > 1 ? ", slip B" : "");
+  g.what = what.str();
+  return g;
+}
+
+// The case of a generated section at stage 2 with its arrangement and its
+// registered slips (a repeated circle search).
+struct FamilyCase {
+  slope_test::SettingsGuard settings;
+  rowfix::StaticGuard statics;
+  int shown = CHokyozai::IsShowNumber();
+  std::unique_ptr<slope_test::SlopeCase> slope;
+  KikakuPac pack;
+  CStageManage manage;
+
+  explicit FamilyCase(const Generated& g) {
+    slope_test::Section s;
+    s.ground = g.ground;
+    const double bottom = -10, right = g.ground.back().x;
+    // The upper stratum over the boundary, the lower under it.
+    Points upper, lower;
+    for (const XY& p : g.ground)
+      if (p.x <= g.boundary.back().x) upper.push_back(p);
+    upper.push_back(g.boundary.back());
+    upper.push_back(g.boundary.front());
+    lower = {g.boundary.front(), g.boundary.back()};
+    for (const XY& p : g.ground)
+      if (p.x > g.boundary.back().x) lower.push_back(p);
+    lower.push_back({right, bottom});
+    lower.push_back({0, bottom});
+    slope_test::Soil top, rock;
+    top.name = g.upper;
+    rock.name = "砂岩";
+    rock.gammaT = 21;
+    s.strata = {{upper, top}, {lower, rock}};
+    s.slip = g.slips.front();
+    s.water = g.water;
+    slope = std::make_unique<slope_test::SlopeCase>(s);
+    slope->stage = 2;
+    CCase* c = slope->get();
+    // The strata's names at their inner points, as the recognition places them.
+    for (int i = 0; i < slope->Strata()->GetSize(); ++i) slope->Strata()->GetAt(i)->CalcInnerPoint();
+    c->SetRepeatCase(1);
+    c->SetRepeatStyleCase(0);
+    CStg1Engine* stg1 = c->GetStg1EnginePtr();
+    stg1->SetRepeat(1);
+    for (size_t i = 0; i < g.slips.size(); ++i) {
+      auto* arc = new CSpSuberi;
+      for (const XY& p : g.slips[i]) arc->Add(p.x, p.y);
+      arc->SetStyle(0, SUBERI_ARC_3P);
+      stg1->SetEnkoABC(static_cast<int>(i), arc, true);
+    }
+    rowfix::SetTestSpec(pack);
+    rowfix::SetTestStage2(c->GetStg2EnginePtr(), 1.0, 0.8);
+    auto p = std::make_unique<CHokyoPattern>();
+    p->SetSuiheiKankaku(g.spacing);
+    p->SetDansuu(0);
+    // Inserted bottom row first, each at the front, as the arrangement does.
+    for (size_t i = g.members.size(); i-- > 0;)
+      p->InsertHk(0, c, 0, CDPoint(g.members[i].first.x, g.members[i].first.y), g.spacing, g.members[i].second, g.angle,
+                  65.0);
+    p->SetCalcParam(c, &pack, g.spacing);
+    p->SetUseFlag(3, nullptr);
+    c->SetHkPattern(p.release(), true);
+    CHokyozai::SetShowNumber(1);
+    manage.SetCasePtr(c);
+    manage.SetStage(2);
+  }
+  ~FamilyCase() { CHokyozai::SetShowNumber(shown); }
+  CCase* get() { return slope->get(); }
+};
+
+std::string Folder() {
+  const std::string folder = desktop_test::OutputDir() + "/member_numbers";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// The stage-2 arrangement figure as printed, in a frame 170 by 95 mm: the
+// faults of its numbers on the PDF page, and their count.
+std::vector<std::string> PrintedFaults(FamilyCase& f, const std::string& pdf, size_t* count) {
+  std::vector<CQtDC::Primitive> drawn;
+  {
+    CQtPdfDC page(pdf.c_str(), 210, 297, 600);
+    if (!page.IsOpen()) return {"the page cannot be written"};
+    page.SetPrinting(true);
+    {
+      membernumbers::PageRecording recording(&page);
+      page.SetMapMode(MM_TWIPS);
+      f.manage.GetStageObject(2)->DrawPrintFrame(&page, f.get()->GetViewInf(), "補強材配置後",
+                                                 CRect(1134, -1700, 1134 + 9638, -1700 - 5386));
+      drawn = recording.Drawn();
+    }
+    if (!page.Close()) return {"the page cannot be written"};
+  }
+  documents::Document d;
+  if (!documents::ReadDocument(pdf, d)) return {"the page cannot be read"};
+  const membernumbers::Figure figure = membernumbers::FromPage(d.words, 1, drawn);
+  *count = figure.numbers.size();
+  return membernumbers::Faults(figure);
+}
+
+// The stage-2 arrangement picture of the Word report (960 by 600 pixels):
+// the faults of its numbers in its pixels, and their count.
+std::vector<std::string> WordFaults(FamilyCase& f, const std::string& png, size_t* count) {
+  membernumbers::PictureDesktop pictures;
+  DesktopServices& before = plat::Desktop();
+  plat::SetDesktop(&pictures);
+  CStagePrintWord writer;
+  writer.SetCase(f.get());
+  writer.SetStage(dynamic_cast<CStage0*>(f.manage.GetStageObject(0)), dynamic_cast<CStage1*>(f.manage.GetStageObject(1)),
+                  dynamic_cast<CStage2*>(f.manage.GetStageObject(2)), dynamic_cast<CStage3*>(f.manage.GetStageObject(3)),
+                  dynamic_cast<CStage4*>(f.manage.GetStageObject(4)));
+  writer.m_nStage = 2;
+  CBitmap picture;
+  writer.CreateBitmap(&picture, "DANMEN_ARRANGE", CRect(0, 0, 960, 600));
+  plat::SetDesktop(&before);
+  const membernumbers::PictureDC* drawn = pictures.pictures.Of(picture);
+  if (!drawn) return {"no picture drawn"};
+  plat::WriteFileBytes(png.c_str(), plat::EncodePng(picture));
+  const membernumbers::Figure figure = membernumbers::FromPicture(drawn->Ops(), drawn->Extents(), picture);
+  *count = figure.numbers.size();
+  return membernumbers::Faults(figure);
+}
+
+// The window's drawing of stage 2 (1200 by 800 pixels, the whole case in
+// view): the faults of its numbers in its pixels, and their count.
+std::vector<std::string> WindowFaults(FamilyCase& f, const std::string& png, size_t* count) {
+  membernumbers::PictureDC dc(1200, 800, RGB(255, 255, 255));
+  ViewInf view;
+  f.get()->GetDrawingArea(&view);
+  view.m_pDC = &dc;
+  view.m_width = 1200;
+  view.m_height = 800;
+  view.m_centerX = 600;
+  view.m_centerY = 400;
+  view.m_marginX = view.m_marginY = 30;
+  view.CalcScale();
+  dc.SetBkMode(TRANSPARENT);
+  {
+    CViewLabelScope labels(&view);
+    f.get()->Draw(&view, 2, 1);
+    f.manage.Draw(&view);
+  }
+  const CBitmap picture = dc.ToBitmap();
+  plat::WriteFileBytes(png.c_str(), plat::EncodePng(picture));
+  const membernumbers::Figure figure = membernumbers::FromPicture(dc.Ops(), dc.Extents(), picture);
+  *count = figure.numbers.size();
+  return membernumbers::Faults(figure);
+}
+
+TEST(MemberNumberFamily, EachNumberAtItsOwnMemberOnGeneratedSections) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  testutil::ScratchDir scratch;
+  const std::string folder = Folder();
+  std::mt19937 rng(20261229);
+  constexpr int kSections = 40;
+  size_t printed = 0, pictured = 0, viewed = 0;
+  for (int i = 0; i < kSections; ++i) {
+    Generated g = Make(rng);
+    while (g.members.size() < 3) g = Make(rng);  // a face too short for three
+    SCOPED_TRACE("section " + std::to_string(i) + ": " + g.what);
+    FamilyCase f(g);
+    const std::string stem = folder + "/section_" + std::to_string(i);
+    size_t n = 0;
+    for (const std::string& fault : PrintedFaults(f, stem + ".pdf", &n)) ADD_FAILURE() << "printed: " << fault;
+    EXPECT_EQ(n, g.members.size()) << "printed";
+    printed += n;
+    for (const std::string& fault : WordFaults(f, stem + "_word.png", &n)) ADD_FAILURE() << "Word: " << fault;
+    EXPECT_EQ(n, g.members.size()) << "Word";
+    pictured += n;
+    for (const std::string& fault : WindowFaults(f, stem + "_window.png", &n)) ADD_FAILURE() << "window: " << fault;
+    EXPECT_EQ(n, g.members.size()) << "window";
+    viewed += n;
+  }
+  EXPECT_GT(printed, 100u);
+  EXPECT_GT(pictured, 100u);
+  EXPECT_GT(viewed, 100u);
+}
+
+}  // namespace
