@@ -30,8 +30,9 @@
 #include "tests/desktop/figure_labels.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/view_fixture.h"
+#include "tests/support/unity_id.h"
 
-namespace {
+namespace TALUSK_UNITY_ID {
 
 struct SearchCase {
   const char* name;
@@ -175,4 +176,4 @@ TEST(MeshValueNodes, EveryValueAtItsOwnNodeUnderNoLineOnGeneratedSearches) {
   }
 }
 
-}  // namespace
+}  // namespace TALUSK_UNITY_ID
