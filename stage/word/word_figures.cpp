@@ -14,6 +14,7 @@
 #include "core/case/case.h"
 #include "core/case/view_labels.h"
 #include "core/section/suberi.h"
+#include "core/stages/slip_labels.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "platform/core/desktop.h"
@@ -315,47 +316,13 @@ void CStagePrintWord::SetBackupABC(int on, bool keepA, bool keepB, bool keepC) {
 
 void CStagePrintWord::SetRepeatABC(ViewInf* view) {
   if (!m_pCase || !view || !view->m_pDC || !m_pCase->IsRepeatCase() || !CSpSuberi::GetShowABC()) return;
-  CDC* dc = view->m_pDC;
-  const int m = view->GetFontMultiple();
-  CFont font;
-  font.CreateFont(16 * m, 8 * m, 0, 0, 400, 0, 0, 0, 128, 6, 48, 2, 17, "ＭＳ ゴシック");
-  CFont* oldFont = dc->SelectObject(&font);
-  const COLORREF oldColor = dc->SetTextColor(RGB(255, 0, 0));
-  const UINT oldAlign = dc->GetTextAlign();
-  const int d = view->m_bPrint ? -1 : 1;
   static const char* const kLetters[] = {"A", "B", "C"};
-  int count = 0;
-  bool havePrevious = false;
-  CPoint previous;
-  for (int i = 0; i < 3; ++i) {
-    CSpSuberi* arc = m_pCase->GetSuberiST1(i);
-    if (!arc) continue;
-    dc->SetTextAlign(arc->IsRightUpper() ? TA_LEFT : TA_RIGHT);
-    CDPoint at;
-    if (m_pCase->IsRepeatLineCase()) {
-      at = arc->MiddleX();
-    } else if (arc->GetSize() > 1) {
-      at = *arc->GetAt(1);
-    } else {
-      continue;
-    }
-    const CPoint p = view->LPtoDP(&at);
-    // Among the picture's labels: clear of the strata names, the member
-    // numbers, the other letters and the lines drawn.
-    if (havePrevious && p == previous) {
-      ++count;
-      WriteViewLabel(view, dc, CPoint(p.x + 12 * m * count, p.y + 5 * m * d), kLetters[i]);
-    } else {
-      WriteViewLabel(view, dc, CPoint(p.x, p.y + 5 * m * d), kLetters[i]);
-      count = 0;
-    }
-    previous = p;
-    havePrevious = true;
-  }
-  dc->SetTextAlign(oldAlign);
-  dc->SelectObject(oldFont);
-  dc->SetTextColor(RGB(0, 0, 0));
-  (void)oldColor;
+  // Written as the printed figures write them: a letter that has to give
+  // way to the lines drawn (the arcs meet at the toe, among the members and
+  // the strata lines) stays next to its own arc.
+  CSlipLabelWriter writer(view);
+  const bool middle = m_pCase->IsRepeatLineCase();
+  for (int i = 0; i < 3; ++i) writer.Write(m_pCase->GetSuberiST1(i), kLetters[i], middle);
 }
 
 void CStagePrintWord::SetFigureArea(ViewInf* view, CRect rect) {
