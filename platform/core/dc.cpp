@@ -256,6 +256,18 @@ CPoint CDC::SetViewportOrg(int x, int y) {
   return old;
 }
 
+CSize CDC::SetWindowExt(int cx, int cy) {
+  const CSize old = windowExt_;
+  windowExt_ = {cx, cy};
+  return old;
+}
+
+CSize CDC::SetViewportExt(int cx, int cy) {
+  const CSize old = viewportExt_;
+  viewportExt_ = {cx, cy};
+  return old;
+}
+
 double CDC::UnitsPerInch() const {
   switch (mapMode_) {
     case MM_LOMETRIC: return 254.0;
@@ -279,6 +291,19 @@ double Dpi(int caps) { return caps > 0 ? caps : 96.0; }
 }  // namespace
 
 void CDC::DeviceScale(double& sx, double& sy) const {
+  if (mapMode_ == MM_ISOTROPIC) {
+    // Each way's ratio, where the window has an extent that way.
+    const auto ratio = [](int window, int viewport) {
+      return window != 0 ? static_cast<double>(viewport) / window : 0.0;
+    };
+    const double rx = ratio(windowExt_.cx, viewportExt_.cx), ry = ratio(windowExt_.cy, viewportExt_.cy);
+    // The smaller both ways; extents without size map one to one.
+    double smaller = rx != 0 && ry != 0 ? std::min(std::abs(rx), std::abs(ry)) : std::abs(rx != 0 ? rx : ry);
+    if (smaller == 0) smaller = 1.0;
+    sx = rx < 0 ? -smaller : smaller;
+    sy = ry < 0 ? -smaller : smaller;
+    return;
+  }
   const double upi = UnitsPerInch();
   sx = upi > 0 ? Dpi(GetDeviceCaps(LOGPIXELSX)) / upi : 1.0;
   sy = upi > 0 ? -Dpi(GetDeviceCaps(LOGPIXELSY)) / upi : 1.0;  // metric modes: y up
@@ -360,7 +385,7 @@ CRect CDC::GetClipDeviceRect() const {
 
 CDC::State CDC::Save() const {
   return {pen_, brush_, font_, penInfo_, brushInfo_, fontInfo_, pos_, textColor_, bkColor_, bkMode_, textAlign_, rop2_, mapMode_,
-          windowOrg_, viewportOrg_, hasClip_, clip_};
+          windowOrg_, viewportOrg_, windowExt_, viewportExt_, hasClip_, clip_};
 }
 
 void CDC::Restore(const State& s) {
@@ -379,6 +404,8 @@ void CDC::Restore(const State& s) {
   mapMode_ = s.mapMode;
   windowOrg_ = s.windowOrg;
   viewportOrg_ = s.viewportOrg;
+  windowExt_ = s.windowExt;
+  viewportExt_ = s.viewportExt;
   hasClip_ = s.hasClip;
   clip_ = s.clip;
 }

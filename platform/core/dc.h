@@ -81,6 +81,13 @@ class CDC {
   CPoint SetViewportOrg(int x, int y);
   CPoint GetWindowOrg() const { return windowOrg_; }
   CPoint GetViewportOrg() const { return viewportOrg_; }
+  // The extents of MM_ISOTROPIC (1 by 1 until set): the window's logical
+  // units go onto the viewport's device units, at the smaller of the two
+  // ratios in both directions, y down where both extents have one sign.
+  CSize SetWindowExt(int cx, int cy);
+  CSize SetViewportExt(int cx, int cy);
+  CSize GetWindowExt() const { return windowExt_; }
+  CSize GetViewportExt() const { return viewportExt_; }
   // Logical to device and back through the mapping mode and the origins.
   void LPtoDP(CPoint* pts, int count = 1) const;
   void DPtoLP(CPoint* pts, int count = 1) const;
@@ -140,6 +147,8 @@ class CDC {
   virtual void DoBitmap(CPoint /*at*/, const CBitmap& /*bmp*/, const CRect& /*src*/) {}
   // Logical units per device unit factor of the mapping mode (0 for MM_TEXT).
   double UnitsPerInch() const;
+  // Device units per logical unit in x and y (y negative in the metric modes).
+  void DeviceScale(double& sx, double& sy) const;
 
  private:
   // Tells the watcher of a line drawn.
@@ -150,8 +159,6 @@ class CDC {
   struct DeviceBox {
     double left = 0, top = 0, right = 0, bottom = 0;
   };
-  // Device units per logical unit in x and y (y negative in the metric modes).
-  void DeviceScale(double& sx, double& sy) const;
   void ToDevice(double& x, double& y) const;
   void ToLogical(double& x, double& y) const;
 
@@ -168,6 +175,7 @@ class CDC {
     UINT textAlign;
     int rop2, mapMode;
     CPoint windowOrg, viewportOrg;
+    CSize windowExt, viewportExt;
     bool hasClip;
     DeviceBox clip;
   };
@@ -189,6 +197,8 @@ class CDC {
   int mapMode_ = MM_TEXT;
   CPoint windowOrg_;
   CPoint viewportOrg_;
+  CSize windowExt_{1, 1};
+  CSize viewportExt_{1, 1};
   bool hasClip_ = false;
   DeviceBox clip_;
   bool printing_ = false;

@@ -31,7 +31,9 @@ enum {
   R2_COPYPEN = 13, R2_MERGEPENNOT = 14, R2_MERGEPEN = 15, R2_WHITE = 16
 };
 // Mapping modes.
-enum { MM_TEXT = 1, MM_LOMETRIC = 2, MM_HIMETRIC = 3, MM_LOENGLISH = 4, MM_HIENGLISH = 5, MM_TWIPS = 6 };
+// MM_ISOTROPIC: as many device units to a logical unit across as down, by
+// the window and viewport extents.
+enum { MM_TEXT = 1, MM_LOMETRIC = 2, MM_HIMETRIC = 3, MM_LOENGLISH = 4, MM_HIENGLISH = 5, MM_TWIPS = 6, MM_ISOTROPIC = 7 };
 // Font weights and character sets.
 enum { FW_DONTCARE = 0, FW_NORMAL = 400, FW_BOLD = 700 };
 enum { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128 };

@@ -63,8 +63,9 @@ int CQtDC::GetDeviceCaps(int index) const {
 }
 
 double CQtDC::Scale() const {
-  const double upi = UnitsPerInch();
-  return upi > 0 ? dpi_ / upi : 1.0;
+  double sx = 1, sy = 1;
+  DeviceScale(sx, sy);
+  return std::abs(sy);
 }
 
 CPoint CQtDC::Dev(CPoint p) const {
@@ -90,7 +91,11 @@ void CQtDC::Apply(bool withPen, bool withBrush) {
   if (!withPen || lp.style == PS_NULL) {
     pen = Qt::NoPen;
   } else {
-    const double w = lp.width <= 0 ? 1.0 : std::max(1.0, std::round(lp.width * Scale()));
+    // A pen of no width draws one device pixel; in isotropic units (a
+    // picture drawn at several pixels to its unit) one unit, so that its
+    // lines weigh what they would drawn pixel for pixel.
+    const double thinnest = GetMapMode() == MM_ISOTROPIC ? std::max(1.0, std::round(Scale())) : 1.0;
+    const double w = lp.width <= 0 ? thinnest : std::max(1.0, std::round(lp.width * Scale()));
     pen = QPen(ToQColor(lp.color), w);
     if (w <= 1.0) pen.setCosmetic(true);
     switch (lp.style) {

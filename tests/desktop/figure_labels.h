@@ -14,6 +14,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/recording_dc.h"
 #include "platform/qt/qt_ui.h"
+#include "tests/desktop/painted_recording.h"
 #include "tests/documents/document_walk.h"
 
 namespace figurelabels {
@@ -70,25 +71,27 @@ std::vector<std::string> SearchValueFaults(const CRecordingDC& dc, bool yUp, int
 std::vector<std::string> PrintedMeshValueFaults(const std::vector<documents::PdfWord>& words, int page,
                                                 const CRecordingDC& figures, int* checked = nullptr);
 
-// A picture that records what is drawn on it (its pixels stay white).
+// A picture that records what is drawn on it and paints it, as the Word
+// pictures are painted (the figures are framed on their pixels, the labels
+// laid out in the picture's fonts).
 struct RecordedPicture : ImageSurface {
-  std::shared_ptr<CRecordingDC> dc = std::make_shared<CRecordingDC>();
-  CBitmap blank;
-  RecordedPicture(int width, int height) : blank(width, height) {}
+  std::shared_ptr<PaintedRecording> dc;
+  RecordedPicture(int width, int height, COLORREF fill) : dc(std::make_shared<PaintedRecording>(width, height, fill)) {}
   CDC& DC() override { return *dc; }
-  CBitmap Bitmap() override { return blank; }
+  CBitmap Bitmap() override { return dc->Bitmap(); }
 };
 // The Qt desktop whose pictures in memory record their drawings and whose
-// file question is answered with a path.
+// file question is answered with a path. The drawings are all the pictures
+// made, those a figure is framed on first included.
 struct RecordingDesktop : plat::qt::QtDesktop {
   CString path;
-  std::vector<std::shared_ptr<CRecordingDC>> drawings;
+  std::vector<std::shared_ptr<PaintedRecording>> drawings;
   bool ChooseFile(FileChoice& choice) override {
     choice.path = path;
     return true;
   }
-  std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF) override {
-    auto picture = std::make_unique<RecordedPicture>(width, height);
+  std::unique_ptr<ImageSurface> CreateImage(int width, int height, COLORREF fill) override {
+    auto picture = std::make_unique<RecordedPicture>(width, height, fill);
     drawings.push_back(picture->dc);
     return picture;
   }

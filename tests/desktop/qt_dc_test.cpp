@@ -5,6 +5,8 @@
 
 #include <QFontInfo>
 
+#include <cstdlib>
+
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
 #include "tests/desktop/qt_env.h"
@@ -82,6 +84,50 @@ TEST(QtDC, MetricModesPutYUpAndScaleByTheResolution) {
   p = CPoint(1440, -720);
   dc.LPtoDP(&p);
   EXPECT_EQ(p, CPoint(96, 48));
+}
+
+// A picture drawn at two pixels to its unit (MM_ISOTROPIC): lines, fills and
+// text twice as large in pixels (a pen of no width too), the text measured
+// in the units as it would be one to one, the clip on the pixels it covers.
+TEST(QtDC, IsotropicUnitsDrawTwiceAsLargeAndMeasureAsOneToOne) {
+  CQtImageDC plain(100, 60), twice(200, 120);
+  twice.SetMapMode(MM_ISOTROPIC);
+  twice.SetWindowExt(100, 60);
+  twice.SetViewportExt(200, 120);
+  CFont font;
+  font.CreateFont(12, 6, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+  int rows[2] = {0, 0};
+  CSize extents[2];
+  CQtImageDC* dcs[2] = {&plain, &twice};
+  for (int k = 0; k < 2; ++k) {
+    CQtImageDC& dc = *dcs[k];
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    extents[k] = dc.GetTextExtent("地層");
+    dc.TextOut(10, 10, "地層");
+    dc.FillSolidRect(60, 40, 10, 5, RGB(0, 128, 0));
+    // The rows the text inks.
+    const int scale = k + 1;
+    for (int y = 0; y < 30 * scale; ++y)
+      if (Inked(dc, CRect(0, y, 50 * scale, y + 1)) > 0) ++rows[k];
+  }
+  EXPECT_EQ(extents[0].cx, 24);  // two full-width characters of a 12-unit face
+  EXPECT_EQ(extents[1].cx, 24);
+  EXPECT_LE(std::abs(extents[1].cy - extents[0].cy), 1);  // the face's line, rounded at its size
+  EXPECT_GE(rows[0], 9);
+  EXPECT_GE(rows[1], 2 * rows[0] - 2);
+  EXPECT_LE(rows[1], 2 * rows[0] + 2);
+  // A pen of no width a unit wide, as the picture would draw it pixel for pixel.
+  twice.MoveTo(0, 55);
+  twice.LineTo(40, 55);
+  EXPECT_EQ(Inked(twice, CRect(30, 100, 31, 120)), 2);
+  EXPECT_EQ(twice.GetPixel(121, 81), RGB(0, 128, 0));
+  EXPECT_EQ(twice.GetPixel(139, 89), RGB(0, 128, 0));
+  EXPECT_EQ(twice.GetPixel(141, 91), kWhite);
+  twice.IntersectClipRect(0, 0, 50, 30);
+  twice.FillSolidRect(0, 0, 100, 60, kBlack);
+  EXPECT_EQ(twice.GetPixel(99, 59), kBlack);
+  EXPECT_EQ(twice.GetPixel(101, 61), kWhite);
 }
 
 TEST(QtDC, NotXorRubberBandDrawnTwiceLeavesNoTrace) {

@@ -89,6 +89,7 @@
 #include "tests/desktop/docx_pictures.h"
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/member_numbers.h"
+#include "tests/desktop/picture_labels.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
 #include "tests/documents/report_pages.h"
@@ -615,19 +616,32 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   std::vector<std::vector<std::string>> words;
   for (int stage = 0; stage < 5; ++stage) words.push_back(word(stage, "stage" + std::to_string(stage) + ".docx"));
   // The pictures of the Word reports, drawn again on recording pictures,
-  // and the member numbers of the pictures as written, in their pixels.
+  // each as the report places it: its labels clear, each slip letter at
+  // its own arc in its pixels, every text of a section picture at least
+  // 6.5 pt high on the page; and the member numbers of the pictures as
+  // written, in their pixels.
+  const figurelabels::SlipCircles circles = figurelabels::RegisteredCircles(c);
   for (int stage = 0; stage < 5; ++stage) {
     CStageManage::ResetPrintSettings();
     printitems::TickEvery(*manager, stage);
     figurelabels::RecordingDesktop recording;
-    recording.path = scratch_.File("labels" + std::to_string(stage) + ".docx").c_str();
+    const std::string docx = scratch_.File("labels" + std::to_string(stage) + ".docx");
+    recording.path = docx.c_str();
     plat::SetDesktop(&recording);
     EXPECT_EQ(manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0), 1);
     plat::SetDesktop(&*desktop_);
-    EXPECT_FALSE(recording.drawings.empty());
-    for (size_t i = 0; i < recording.drawings.size(); ++i)
-      valued += ExpectClearLabels(*recording.drawings[i], false,
-                                  "Word stage " + std::to_string(stage) + " drawing " + std::to_string(i));
+    const std::vector<figurelabels::PaintedPicture> pictures = figurelabels::PaintedPictures(docx, recording.drawings);
+    EXPECT_FALSE(pictures.empty());
+    for (const figurelabels::PaintedPicture& p : pictures) {
+      const std::string where = "Word stage " + std::to_string(stage) + " " + p.placed.name;
+      ASSERT_NE(p.drawing, nullptr) << where << ": no drawing painted the picture";
+      valued += ExpectClearLabels(*p.drawing, false, where);
+      for (const std::string& fault : figurelabels::SlipLetterFaults(*p.drawing, circles))
+        ADD_FAILURE() << where << ": " << fault;
+      if (p.placed.name.rfind("DANMEN_", 0) == 0)
+        for (const std::string& fault : figurelabels::PlacedSizeFaults(*p.drawing, p.placed.widthPt))
+          ADD_FAILURE() << where << ": " << fault;
+    }
     for (const std::string& fault : membernumbers::WordPictureFaults(
              *manager, c, scratch_.File("second_numbers_stage" + std::to_string(stage) + ".docx"), &numbered))
       ADD_FAILURE() << "Word stage " << stage << " as written: " << fault;

@@ -195,6 +195,58 @@ TEST(DcMapping, RoundTripsAtTheDeviceResolution) {
   }
 }
 
+// MM_ISOTROPIC: the window's units onto the viewport's pixels at the
+// smaller ratio of the extents both ways (a picture drawn at twice its
+// units), y turned where the extents' signs differ; the extents are kept
+// with the state and mean nothing in the other modes.
+TEST(DcMapping, IsotropicTakesTheSmallerRatioOfItsExtents) {
+  struct Case {
+    CSize window, viewport;
+    CPoint origin;  // the viewport's
+    CPoint logical, device;
+  };
+  const Case cases[] = {
+      {{850, 531}, {1700, 1062}, {0, 0}, {425, 100}, {850, 200}},
+      {{850, 531}, {1700, 1500}, {0, 0}, {425, 100}, {850, 200}},   // across is the smaller: 2 both ways
+      {{100, 100}, {300, 150}, {0, 0}, {10, 20}, {15, 30}},         // down is the smaller: 1.5
+      {{100, 100}, {200, -200}, {0, 500}, {10, 20}, {20, 460}},     // y up
+      {{0, 100}, {200, 200}, {5, 5}, {10, 20}, {25, 45}},           // no extent across: down's ratio
+      {{0, 0}, {200, 200}, {0, 0}, {10, 20}, {10, 20}},             // no extents: one to one
+  };
+  for (const Case& c : cases) {
+    CRecordingDC dc;
+    dc.SetMapMode(MM_ISOTROPIC);
+    EXPECT_EQ(dc.SetWindowExt(c.window.cx, c.window.cy), CSize(1, 1));
+    EXPECT_EQ(dc.SetViewportExt(c.viewport.cx, c.viewport.cy), CSize(1, 1));
+    dc.SetViewportOrg(c.origin.x, c.origin.y);
+    CPoint p = c.logical;
+    dc.LPtoDP(&p);
+    EXPECT_EQ(p, c.device) << c.window.cx << "x" << c.window.cy << " onto " << c.viewport.cx << "x" << c.viewport.cy;
+    dc.DPtoLP(&p);
+    EXPECT_EQ(p, c.logical);
+  }
+  // The clip given in units stays on the pixels it covered.
+  CRecordingDC dc;
+  dc.SetMapMode(MM_ISOTROPIC);
+  dc.SetWindowExt(850, 531);
+  dc.SetViewportExt(1700, 1062);
+  dc.IntersectClipRect(0, 0, 850, 531);
+  EXPECT_EQ(dc.GetClipDeviceRect(), CRect(0, 0, 1700, 1062));
+  EXPECT_EQ(dc.GetClipRect(), CRect(0, 0, 850, 531));
+  // Kept with the state; in another mode the extents map nothing.
+  const int saved = dc.SaveDC();
+  dc.SetMapMode(MM_TEXT);
+  dc.SetViewportExt(1, 1);
+  CPoint q(10, 10);
+  dc.LPtoDP(&q);
+  EXPECT_EQ(q, CPoint(10, 10));
+  EXPECT_TRUE(dc.RestoreDC(saved));
+  EXPECT_EQ(dc.GetMapMode(), MM_ISOTROPIC);
+  EXPECT_EQ(dc.GetViewportExt(), CSize(1700, 1062));
+  dc.LPtoDP(&q);
+  EXPECT_EQ(q, CPoint(20, 20));
+}
+
 TEST(DcMapping, ExtremeCoordinatesSaturate) {
   CRecordingDC dc;
   dc.SetDeviceCaps(LOGPIXELSY, 0);  // a device that reports no resolution

@@ -1,0 +1,313 @@
+#include "tests/desktop/picture_labels.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "core/case/case.h"
+#include "core/section/suberi.h"
+#include "platform/core/file.h"
+#include "platform/core/no_value.h"
+#include "platform/core/png.h"
+#include "platform/core/zip_archive.h"
+#include "tests/desktop/figure_labels.h"
+
+namespace figurelabels {
+
+bool IsSlipLetter(const DrawOp& op) {
+  return op.kind == DrawOp::Kind::Text && op.color == RGB(255, 0, 0) &&
+         (op.text == "A" || op.text == "B" || op.text == "C");
+}
+
+SlipCircles RegisteredCircles(CCase* c) {
+  SlipCircles out;
+  for (int k = 0; k < 3; ++k) {
+    CSpSuberi* s = c ? c->GetSuberiST1(k) : nullptr;
+    double x = NO_VALUE, y = NO_VALUE, r = NO_VALUE;
+    if (s) s->GetOR(&x, &y, &r);
+    if (s && x != NO_VALUE && y != NO_VALUE && r != NO_VALUE && r > 0) out[static_cast<size_t>(k)] = {x, y, r};
+  }
+  return out;
+}
+
+namespace {
+bool IsRed(COLORREF c) { return GetRValue(c) >= 200 && GetGValue(c) <= 120 && GetBValue(c) <= 120; }
+
+// The pixels a picture shows, looked up without leaving it.
+struct Pixels {
+  CBitmap bitmap;
+  bool Red(int x, int y) const {
+    return x >= 0 && y >= 0 && x < bitmap.Width() && y < bitmap.Height() && IsRed(bitmap.GetPixel(x, y));
+  }
+  // Whether a red pixel lies within a pixel of the point.
+  bool RedNear(CPoint p) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (Red(p.x + dx, p.y + dy)) return true;
+    return false;
+  }
+};
+
+// A box's distance to a point (0 inside it).
+double BoxDistance(const CRect& box, CPoint p) {
+  const double dx = std::max({0, box.left - p.x, p.x - box.right + 1});
+  const double dy = std::max({0, box.top - p.y, p.y - box.bottom + 1});
+  return std::hypot(dx, dy);
+}
+
+// The points of an operation's lines on the picture's pixels, a pixel
+// apart at most.
+std::vector<CPoint> PaintedPoints(const DrawOp& op, const PaintedRecording::Mapping& m) {
+  std::vector<CPoint> corners;
+  if (op.kind == DrawOp::Kind::Arc) {
+    for (const CPoint& p : ArcPoints(op, false)) corners.push_back(m.Device(p));
+  } else if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline || op.kind == DrawOp::Kind::Polygon) {
+    for (const CPoint& p : op.pts) corners.push_back(m.Device(p));
+    if (op.kind == DrawOp::Kind::Polygon && !op.pts.empty()) corners.push_back(m.Device(op.pts.front()));
+  }
+  std::vector<CPoint> out;
+  for (size_t i = 0; i + 1 < corners.size(); ++i) {
+    const CPoint a = corners[i], b = corners[i + 1];
+    const int n = std::max(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+    for (int j = 0; j < n; ++j)
+      out.emplace_back(static_cast<int>(std::lround(a.x + (b.x - a.x) * static_cast<double>(j) / n)),
+                       static_cast<int>(std::lround(a.y + (b.y - a.y) * static_cast<double>(j) / n)));
+  }
+  if (!corners.empty()) out.push_back(corners.back());
+  return out;
+}
+
+bool RedStroke(const DrawOp& op) {
+  return (op.kind == DrawOp::Kind::Arc || op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline ||
+          op.kind == DrawOp::Kind::Polygon) &&
+         op.pen.style != PS_NULL && op.pen.color == RGB(255, 0, 0);
+}
+
+// A red arc of the picture: its circle in pixels and its operation.
+struct PaintedArc {
+  double cx, cy, r;
+  size_t op;
+};
+
+std::string At(const std::string& text, const CRect& box) {
+  return "\"" + text + "\" at " + std::to_string(box.left) + "," + std::to_string(box.top);
+}
+}  // namespace
+
+std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips) {
+  const std::vector<DrawOp>& ops = picture.Ops();
+  if (std::none_of(ops.begin(), ops.end(), IsSlipLetter)) return {};
+  const std::vector<PaintedRecording::Mapping>& maps = picture.Mappings();
+  const Pixels pixels{picture.Bitmap()};
+  // The pixels of the red lines, which the letters' glyphs are told from:
+  // each stroke's points, as wide as its pen.
+  std::vector<std::vector<bool>> stroke(static_cast<size_t>(pixels.bitmap.Height()),
+                                        std::vector<bool>(static_cast<size_t>(pixels.bitmap.Width()), false));
+  std::vector<CPoint> redLines;
+  std::vector<PaintedArc> arcs;
+  for (size_t k = 0; k < ops.size(); ++k) {
+    if (!RedStroke(ops[k])) continue;
+    const PaintedRecording::Mapping& m = maps[k];
+    const int reach = std::max(1, static_cast<int>(std::lround(ops[k].pen.width * std::abs(m.sy))) / 2 + 1);
+    for (const CPoint& p : PaintedPoints(ops[k], m)) {
+      if (pixels.RedNear(p)) redLines.push_back(p);
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const int x = p.x + dx, y = p.y + dy;
+          if (x >= 0 && y >= 0 && x < pixels.bitmap.Width() && y < pixels.bitmap.Height())
+            stroke[static_cast<size_t>(y)][static_cast<size_t>(x)] = true;
+        }
+    }
+    if (ops[k].kind == DrawOp::Kind::Arc) {
+      const CPoint a = m.Device(ops[k].pts[0]), b = m.Device(ops[k].pts[1]);
+      arcs.push_back({(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (std::abs(b.x - a.x) + std::abs(b.y - a.y)) / 4.0, k});
+    }
+  }
+  // The letters, each with the box of its glyph's red pixels.
+  struct Letter {
+    std::string text;
+    size_t slot;
+    CRect glyph;
+    double height;  // the text's height in pixels (its font's)
+  };
+  std::vector<Letter> letters;
+  std::vector<std::string> faults;
+  for (size_t k = 0; k < ops.size(); ++k) {
+    const DrawOp& op = ops[k];
+    if (!IsSlipLetter(op)) continue;
+    const CRect cell = TextBox(op);
+    const CPoint a = maps[k].Device(cell.TopLeft()), b = maps[k].Device(cell.BottomRight());
+    CRect found(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = std::min(a.y, b.y) - 3; y <= std::max(a.y, b.y) + 3; ++y)
+      for (int x = std::min(a.x, b.x) - 3; x <= std::max(a.x, b.x) + 3; ++x)
+        if (pixels.Red(x, y) && !stroke[static_cast<size_t>(y)][static_cast<size_t>(x)]) {
+          found.left = std::min(found.left, x);
+          found.top = std::min(found.top, y);
+          found.right = std::max(found.right, x + 1);
+          found.bottom = std::max(found.bottom, y + 1);
+        }
+    const std::string text = op.text.str();
+    if (found.left > found.right) {
+      faults.push_back("\"" + text + "\" written at " + std::to_string(a.x) + "," + std::to_string(a.y) +
+                       " is not seen in the picture");
+      continue;
+    }
+    const double height = (op.font.height == 0 ? 16 : std::abs(op.font.height)) * std::abs(maps[k].sy);
+    letters.push_back({text, static_cast<size_t>(text[0] - 'A'), found, height});
+  }
+  if (letters.empty()) return faults;
+  // The arc of each letter's slip: of the scales and origins that map one
+  // slip's circle onto an arc drawn, those under which every letter's slip
+  // has an arc; they must agree on it.
+  std::optional<std::vector<size_t>> own;
+  bool apart = true;
+  for (const PaintedArc& arc : arcs)
+    for (size_t k = 0; k < 3; ++k) {
+      if (slips[k].r <= 0) continue;
+      const double s = arc.r / slips[k].r, ox = arc.cx - s * slips[k].x, oy = arc.cy + s * slips[k].y;
+      std::vector<size_t> mapped;
+      for (const Letter& l : letters) {
+        const SlipCircle& c = slips[l.slot];
+        size_t found = c.r <= 0 ? SIZE_MAX : ops.size();
+        for (const PaintedArc& other : arcs) {
+          const double tol = 2 + 0.01 * other.r;
+          if (c.r > 0 && std::abs(other.cx - (ox + s * c.x)) <= tol && std::abs(other.cy - (oy - s * c.y)) <= tol &&
+              std::abs(other.r - s * c.r) <= tol) {
+            found = other.op;
+            break;
+          }
+        }
+        if (found == ops.size()) break;
+        mapped.push_back(found);
+      }
+      if (mapped.size() != letters.size()) continue;
+      if (own && *own != mapped) apart = false;
+      own = mapped;
+    }
+  if (!apart) faults.push_back("the slips' arcs are not told apart in the picture");
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const Letter& l = letters[i];
+    const double height = l.height;
+    std::vector<CPoint> line;
+    if (slips[l.slot].r <= 0) {
+      line = redLines;
+    } else if (own && (*own)[i] != SIZE_MAX) {
+      for (const CPoint& p : PaintedPoints(ops[(*own)[i]], maps[(*own)[i]]))
+        if (pixels.RedNear(p)) line.push_back(p);
+    }
+    if (line.empty()) {
+      faults.push_back(At(l.text, l.glyph) + ": its slip's arc is not seen in the picture");
+      continue;
+    }
+    double nearest = 1e18;
+    for (const CPoint& p : line) nearest = std::min(nearest, BoxDistance(l.glyph, p));
+    if (nearest > 2.0 * height) {
+      std::ostringstream s;
+      s.precision(1);
+      s << std::fixed << At(l.text, l.glyph) << " stands " << nearest / height << " of its heights (" << height
+        << " pixels) from its own arc";
+      faults.push_back(s.str());
+    }
+  }
+  return faults;
+}
+
+std::shared_ptr<PaintedRecording> DrawingOf(const CBitmap& picture,
+                                            const std::vector<std::shared_ptr<PaintedRecording>>& drawings) {
+  for (const std::shared_ptr<PaintedRecording>& d : drawings) {
+    const CBitmap drawn = d->Bitmap();
+    if (drawn.Width() == picture.Width() && drawn.Height() == picture.Height() && drawn.Rgb() == picture.Rgb())
+      return d;
+  }
+  return nullptr;
+}
+
+std::vector<PlacedPicture> PlacedPictures(const std::string& docx) {
+  std::vector<PlacedPicture> out;
+  std::vector<plat::ZipEntry> parts;
+  std::string error;
+  if (!plat::ReadZip(plat::ReadFileBytes(docx.c_str()), parts, &error)) return out;
+  auto part = [&](const std::string& name) -> const std::string* {
+    for (const plat::ZipEntry& e : parts)
+      if (e.name == name) return &e.data;
+    return nullptr;
+  };
+  const std::string* body = part("word/document.xml");
+  const std::string* rels = part("word/_rels/document.xml.rels");
+  if (!body || !rels) return out;
+  pugi::xml_document doc, links;
+  doc.load_buffer(body->data(), body->size());
+  links.load_buffer(rels->data(), rels->size());
+  std::map<std::string, std::string> targets;
+  for (pugi::xml_node r : links.child("Relationships").children("Relationship"))
+    targets[r.attribute("Id").value()] = r.attribute("Target").value();
+  for (const pugi::xpath_node& n : doc.select_nodes("//wp:inline")) {
+    const pugi::xml_node in = n.node();
+    PlacedPicture p;
+    p.name = in.child("wp:docPr").attribute("name").value();
+    p.widthPt = in.child("wp:extent").attribute("cx").as_llong() / 12700.0;
+    const pugi::xpath_node blip = in.select_node(".//a:blip");
+    const std::string target = targets[blip.node().attribute("r:embed").value()];
+    if (const std::string* png = part("word/" + target)) p.png = *png;
+    out.push_back(p);
+  }
+  return out;
+}
+
+std::vector<PaintedPicture> PaintedPictures(const std::string& docx,
+                                            const std::vector<std::shared_ptr<PaintedRecording>>& drawings) {
+  std::vector<PaintedPicture> out;
+  std::map<const PaintedRecording*, std::string> encoded;
+  for (const PlacedPicture& p : PlacedPictures(docx)) {
+    PaintedPicture painted{p, nullptr};
+    for (const std::shared_ptr<PaintedRecording>& d : drawings) {
+      auto [it, fresh] = encoded.try_emplace(d.get());
+      if (fresh) it->second = plat::EncodePng(d->Bitmap());
+      if (it->second == p.png) {
+        painted.drawing = d;
+        break;
+      }
+    }
+    out.push_back(painted);
+  }
+  return out;
+}
+
+std::vector<std::string> PlacedSizeFaults(const PaintedRecording& picture, double widthPt, double least) {
+  std::vector<std::string> faults;
+  const std::vector<DrawOp>& ops = picture.Ops();
+  const int width = picture.GetDeviceCaps(HORZRES);
+  if (width <= 0) return faults;
+  const double ptPerPixel = widthPt / width;
+  // The texts too small, by their height in pixels: how many, and the first.
+  std::map<double, std::pair<int, std::string>> small;
+  for (size_t k = 0; k < ops.size(); ++k) {
+    const DrawOp& op = ops[k];
+    if (op.kind != DrawOp::Kind::Text || op.text.str().find_first_not_of(' ') == std::string::npos) continue;
+    const double pixels = (op.font.height == 0 ? 16 : std::abs(op.font.height)) * std::abs(picture.Mappings()[k].sy);
+    if (pixels * ptPerPixel >= least) continue;
+    auto& [count, first] = small[pixels];
+    if (count++ == 0) {
+      const CPoint at = picture.Mappings()[k].Device(op.pts.front());
+      first = "\"" + op.text.str() + "\" at " + std::to_string(at.x) + "," + std::to_string(at.y);
+    }
+  }
+  for (const auto& [pixels, texts] : small) {
+    std::ostringstream s;
+    s.precision(2);
+    s << std::fixed << texts.first << " texts " << pixels << " pixels high, " << pixels * ptPerPixel
+      << " pt as placed (" << texts.second << ")";
+    faults.push_back(s.str());
+  }
+  return faults;
+}
+
+}  // namespace figurelabels

@@ -1,0 +1,176 @@
+// The labels of the Word pictures as the reader sees them: in the example's
+// written reports each slip letter next to its own arc in the picture's
+// pixels and every text of a section picture at least 6.5 pt high as the
+// picture is placed on the page (each picture is left in desktop_out/ for a
+// person); on generated sections, the letters of arcs that meet, nest and
+// cross.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
+#include "core/case/case.h"
+#include "core/section/suberi.h"
+#include "platform/core/file.h"
+#include "platform/core/png.h"
+#include "platform/core/word_module.h"
+#include "platform/core/word_recording.h"
+#include "platform/core/ui.h"
+#include "platform/qt/qt_ui.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/desktop/example_app.h"
+#include "tests/desktop/figure_labels.h"
+#include "tests/desktop/picture_labels.h"
+#include "tests/desktop/qt_env.h"
+#include "tests/support/cut_section.h"
+#include "tests/support/print_items.h"
+#include "tests/support/view_fixture.h"
+
+namespace {
+using namespace figurelabels;
+
+TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  const SlipCircles circles = RegisteredCircles(c);
+  int letters = 0, sections = 0;
+  for (int stage = 0; stage < 5; ++stage) {
+    SCOPED_TRACE(stage);
+    CStageManage::ResetPrintSettings();
+    printitems::TickEvery(*manager, stage);
+    RecordingDesktop desktop;
+    const std::string docx = example.scratch.File("pictures" + std::to_string(stage) + ".docx");
+    desktop.path = docx.c_str();
+    plat::SetDesktop(&desktop);
+    const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+    plat::SetDesktop(&example.backend.Desktop());
+    ASSERT_EQ(written, 1);
+    const std::vector<PaintedPicture> pictures = PaintedPictures(docx, desktop.drawings);
+    EXPECT_FALSE(pictures.empty());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      const PaintedPicture& p = pictures[i];
+      const std::string where = "stage " + std::to_string(stage) + " " + p.placed.name;
+      // Left for a person to look at.
+      const std::string file = desktop_test::OutputDir() + "/word_labels_stage" + std::to_string(stage) + "_" +
+                               std::to_string(i) + "_" + p.placed.name + ".png";
+      plat::WriteFileBytes(file.c_str(), p.placed.png);
+      ASSERT_NE(p.drawing, nullptr) << where << ": no drawing painted the picture";
+      const std::vector<DrawOp>& ops = p.drawing->Ops();
+      letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
+      for (const std::string& fault : SlipLetterFaults(*p.drawing, circles)) ADD_FAILURE() << where << ": " << fault;
+      if (p.placed.name.rfind("DANMEN_", 0) != 0) continue;
+      ++sections;
+      for (const std::string& fault : PlacedSizeFaults(*p.drawing, p.placed.widthPt))
+        ADD_FAILURE() << where << ": " << fault;
+    }
+  }
+  EXPECT_GT(letters, 20);
+  EXPECT_GT(sections, 20);
+  for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
+  CStageManage::ResetPrintSettings();
+  example.app.ExitInstance();
+}
+// A registered arc of the circle as the search registers one: from where
+// it enters the ground to where it leaves, through its lowest point
+// between; null when the circle does not cut the ground twice.
+CSpSuberi* ArcOf(const SlipCircle& c) {
+  auto below = [&](double x) { return c.y - std::sqrt(std::max(0.0, c.r * c.r - (x - c.x) * (x - c.x))); };
+  std::vector<double> crossings;
+  constexpr int kSteps = 4000;
+  for (int i = 0; i < kSteps; ++i) {
+    const double a = c.x - c.r + 2 * c.r * i / kSteps, b = c.x - c.r + 2 * c.r * (i + 1) / kSteps;
+    const double fa = below(a) - cut_section::GroundY(a), fb = below(b) - cut_section::GroundY(b);
+    if ((fa > 0) != (fb > 0)) crossings.push_back(a + (b - a) * fa / (fa - fb));
+  }
+  if (crossings.size() != 2) return nullptr;
+  auto* s = new CSpSuberi;
+  const double mid = (crossings[0] + crossings[1]) / 2;
+  s->Add(crossings[0], below(crossings[0]));
+  s->Add(mid, below(mid));
+  s->Add(crossings[1], below(crossings[1]));
+  s->SetStyle(0, SUBERI_ARC_3P);
+  s->SetOR(c.x, c.y, c.r);
+  return s;
+}
+
+// The letters of registered arcs on sections they are not tuned to: the
+// arcs of the stage-2 section picture (the cut of cut_section.h, its five
+// strata and its water line), one to three, meeting at one point on the
+// slope or at the toe, nested about one centre, crossing, deep and shallow,
+// lowest on a stratum line above the water line;
+// each letter within two of its heights of its own arc in the picture's
+// pixels.
+TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  // The circles through a point: centres and the point they pass.
+  auto through = [](double x, double y, std::vector<std::pair<double, double>> centres) {
+    std::vector<SlipCircle> out;
+    for (const auto& [cx, cy] : centres) out.push_back({cx, cy, std::hypot(cx - x, cy - y)});
+    return out;
+  };
+  struct Family {
+    const char* what;
+    std::vector<SlipCircle> circles;
+  };
+  const Family families[] = {
+      {"meeting on the slope", through(34, cut_section::GroundY(34), {{36, 30}, {33, 31}, {40, 36}})},
+      {"meeting at the toe", through(40, 5, {{42, 26}, {38, 28}, {46, 32}})},
+      {"nested", {{34, 30, 22}, {34, 30, 25}, {34, 30, 28}}},
+      {"crossing", {{30, 26, 15}, {40, 34, 24}, {34, 40, 28}}},
+      {"deep and shallow", {{28, 26, 14}, {45, 44, 40}, {30, 20, 9}}},
+      {"lowest on a stratum line", {{28, 24, 14}, {27, 26, 16}, {29, 28, 18}}},
+      {"two meeting at the crest", through(14, 20, {{30, 30}, {34, 34}})},
+      {"one", {{36, 32, 20}}},
+  };
+  int letters = 0;
+  for (const Family& f : families) {
+    SCOPED_TRACE(f.what);
+    cut_section::Section s;
+    CCase* c = s.c.get();
+    SlipCircles circles;
+    for (size_t k = 0; k < f.circles.size(); ++k) {
+      CSpSuberi* arc = ArcOf(f.circles[k]);
+      ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
+      c->SetSuberiST1(static_cast<int>(k), arc, true);
+      circles[k] = f.circles[k];
+    }
+    const int showABC = CSpSuberi::GetShowABC();
+    CSpSuberi::SetShowABC(1);
+    CStagePrintWord writer;
+    writer.SetCase(c);
+    const ViewInf view = testutil::MakeTestView(nullptr, -5, 25, 85, -22, 800, 500);
+    writer.SetViewInf(&view);
+    writer.m_nStage = 2;
+    ScopedWordRecorder rec;
+    CWordOutModule word;
+    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+    writer.m_pWord = &word;
+    RecordingDesktop desktop;
+    plat::SetDesktop(&desktop);
+    writer.CreateBitmapWord("DANMEN_REPEAT_N", CRect(0, 0, 960, 600));
+    plat::SetDesktop(&backend.Desktop());
+    writer.m_pWord = nullptr;
+    CSpSuberi::SetShowABC(showABC);
+    ASSERT_EQ(rec.log.pictures.size(), 1u);
+    const std::shared_ptr<PaintedRecording> drawing = DrawingOf(rec.log.pictures[0], desktop.drawings);
+    ASSERT_NE(drawing, nullptr);
+    const std::vector<DrawOp>& ops = drawing->Ops();
+    letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
+    for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
+    const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - families) + ".png";
+    plat::WriteFileBytes(file.c_str(), plat::EncodePng(rec.log.pictures[0]));
+  }
+  EXPECT_EQ(letters, 3 * 6 + 2 + 1);
+}
+
+}  // namespace
