@@ -1153,8 +1153,9 @@ class CStagePrintWord {
   void SetFigureArea(ViewInf* view, CRect rect);
   // Widens the world area of a section figure until everything its adapter
   // draws in the rectangle (texts, axes and mesh values beyond the area
-  // included) lies inside the rectangle with a margin.
-  void FitFigureArea(ViewInf* view, void (CStagePrintWord::*adapter)(ViewInf*, CRect), CRect rect);
+  // included) lies inside the rectangle with a margin; the figure is tried
+  // on pictures of the pixels to the unit of its own.
+  void FitFigureArea(ViewInf* view, void (CStagePrintWord::*adapter)(ViewInf*, CRect), CRect rect, int pixelsPerUnit);
 
   // Figure adapters: the families they share.
   void DrawPlainSection(ViewInf* view, CRect rect);

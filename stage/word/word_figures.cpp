@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -136,6 +137,49 @@ bool FramedOnSection(const std::string& name) {
   return name.rfind("DANMEN_", 0) == 0 && name.find("SLICE") == std::string::npos;
 }
 
+// How a picture is drawn for its place in the report. The report places a
+// picture at its pixels' size at 96 dpi, narrowed to the text of its page:
+// 170 mm on the portrait pages the figures up to 960 pixels wide are drawn
+// for, 257 mm on the landscape pages of the wider ones (the slices, the
+// resistance graphs, the excavation steps). A picture its page narrows is
+// drawn in logical units whose labels (12 units high) stand at least as
+// large as on the printed page, 2.4 mm, and at two pixels to the unit, so
+// that each glyph of a label reads (a kanji of many strokes, a decimal
+// point); a picture that keeps its size is drawn pixel for pixel.
+struct PictureUnits {
+  CRect logical;  // the rectangle the figure is drawn in
+  int pixelsPerUnit = 1;
+};
+constexpr int kPortraitFigureWidth = 960;
+constexpr double kPortraitTextMm = 170.0;
+constexpr double kLandscapeTextMm = 257.0;
+constexpr double kUnitsPerPlacedMm = 12 / 2.4;
+constexpr int kNarrowedPixelsPerUnit = 2;
+
+PictureUnits UnitsOf(CRect rect) {
+  const int w = rect.Width(), h = rect.Height();
+  const double textMm = w <= kPortraitFigureWidth ? kPortraitTextMm : kLandscapeTextMm;
+  if (w * 25.4 / 96.0 <= textMm) return {rect, 1};
+  const int width = std::min(w, static_cast<int>(std::lround(textMm * kUnitsPerPlacedMm)));
+  const int height = static_cast<int>(std::lround(static_cast<double>(h) * width / w));
+  return {CRect(rect.left, rect.top, rect.left + width, rect.top + height), kNarrowedPixelsPerUnit};
+}
+
+// A white picture of the rectangle's logical size at the pixels to the
+// unit, its context drawing in the units.
+std::unique_ptr<ImageSurface> CreateUnitPicture(const CRect& logical, int pixelsPerUnit) {
+  const int w = logical.Width(), h = logical.Height();
+  std::unique_ptr<ImageSurface> picture = plat::CreateImage(w * pixelsPerUnit, h * pixelsPerUnit, RGB(255, 255, 255));
+  if (!picture) return picture;
+  CDC& dc = picture->DC();
+  if (pixelsPerUnit != 1) {
+    dc.SetMapMode(MM_ISOTROPIC);
+    dc.SetWindowExt(w, h);
+    dc.SetViewportExt(w * pixelsPerUnit, h * pixelsPerUnit);
+  }
+  return picture;
+}
+
 // The box of the pixels that are not white; empty on a white picture.
 CRect InkBox(const CBitmap& b) {
   CRect box(b.Width(), b.Height(), 0, 0);
@@ -159,7 +203,7 @@ CRect InkBox(const CBitmap& b) {
 }
 }  // namespace
 
-void CStagePrintWord::FitFigureArea(ViewInf* view, Adapter adapter, CRect rect) {
+void CStagePrintWord::FitFigureArea(ViewInf* view, Adapter adapter, CRect rect, int pixelsPerUnit) {
   const int w = rect.Width();
   const int h = rect.Height();
   const int pad = std::max(w, h) / 4;
@@ -173,21 +217,25 @@ void CStagePrintWord::FitFigureArea(ViewInf* view, Adapter adapter, CRect rect) 
   for (int round = 0; round < 8; ++round) {
     // The figure drawn unclipped on a picture larger by the padding on
     // every side, so that what runs over the rectangle shows.
-    std::unique_ptr<ImageSurface> probe = plat::CreateImage(w + 2 * pad, h + 2 * pad, RGB(255, 255, 255));
+    const CRect padded(0, 0, w + 2 * pad, h + 2 * pad);
+    std::unique_ptr<ImageSurface> probe = CreateUnitPicture(padded, pixelsPerUnit);
     if (!probe) return;
     CDC& dc = probe->DC();
     const int oldBk = dc.SetBkMode(TRANSPARENT);
     ViewInf drawn(*view);
     drawn.m_pDC = &dc;
-    CRect padded = rect;
-    padded.OffsetRect(pad - rect.left, pad - rect.top);
+    CRect inside = rect;
+    inside.OffsetRect(pad - rect.left, pad - rect.top);
     {
       CViewLabelScope labels(&drawn);
-      (this->*adapter)(&drawn, padded);
+      (this->*adapter)(&drawn, inside);
     }
     dc.SetBkMode(oldBk);
     CRect ink = InkBox(probe->Bitmap());
     if (ink.IsRectEmpty() || drawn.m_scale <= 0) return;
+    // In the units the figure is drawn in, outwards to whole units.
+    ink = CRect(ink.left / pixelsPerUnit, ink.top / pixelsPerUnit, (ink.right + pixelsPerUnit - 1) / pixelsPerUnit,
+                (ink.bottom + pixelsPerUnit - 1) / pixelsPerUnit);
     ink.OffsetRect(rect.left - pad, rect.top - pad);
     const int over[4] = {std::max(0, rect.left + kFigureMargin - ink.left), std::max(0, rect.top + kFigureMargin - ink.top),
                          std::max(0, ink.right - (rect.right - kFigureMargin)),
@@ -217,10 +265,15 @@ void CStagePrintWord::CreateBitmapWord(const CString& name, CRect rect) {
   if (!picture.IsEmpty() && m_pWord) m_pWord->InsertPicture(name.c_str(), std::move(picture));
 }
 
-void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect rect) {
+void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect asked) {
   *bitmap = CBitmap();
-  if (rect.Width() <= 0 || rect.Height() <= 0) return;
-  std::unique_ptr<ImageSurface> surface = plat::CreateImage(rect.Width(), rect.Height(), RGB(255, 255, 255));
+  if (asked.Width() <= 0 || asked.Height() <= 0) return;
+  // The section pictures: their labels are drawn in the figure's units (the
+  // graphs size theirs in the device's points and keep their pixels).
+  const std::string& n = name.str();
+  const PictureUnits units = n.rfind("DANMEN_", 0) == 0 ? UnitsOf(asked) : PictureUnits{asked, 1};
+  const CRect rect = units.logical;
+  std::unique_ptr<ImageSurface> surface = CreateUnitPicture(rect, units.pixelsPerUnit);
   if (!surface) return;
   CDC& dc = surface->DC();
   ViewInf view(m_viewInf);
@@ -237,16 +290,13 @@ void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect r
   view.m_bWord = true;
 
   const int oldBk = dc.SetBkMode(TRANSPARENT);
-  CRect device = rect;
-  dc.LPtoDP(&device);
-  dc.IntersectClipRect(&device);
+  dc.IntersectClipRect(&rect);
   CPen white(PS_SOLID, 1, RGB(255, 255, 255));
   CPen* oldPen = dc.SelectObject(&white);
   dc.Rectangle(&rect);
   dc.SelectObject(oldPen);
 
   Adapter adapter = nullptr;
-  const std::string& n = name.str();
   if (m_nStage == 4 && n.find(kStage4Working) != std::string::npos) {
     adapter = &CStagePrintWord::DrawStage4Danmen;
   } else {
@@ -258,7 +308,7 @@ void CStagePrintWord::CreateBitmap(CBitmap* bitmap, const CString& name, CRect r
       }
     }
   }
-  if (adapter && FramedOnSection(n)) FitFigureArea(&view, adapter, rect);
+  if (adapter && FramedOnSection(n)) FitFigureArea(&view, adapter, rect, units.pixelsPerUnit);
   if (adapter) {
     // The labels of the picture (strata names, member numbers, slip
     // letters) keep clear of each other, as on the screen.

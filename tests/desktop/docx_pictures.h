@@ -25,9 +25,10 @@ inline std::vector<QImage> DocxPictures(const std::string& docx) {
   return pictures;
 }
 
-// Every picture of a written Word document loads and is drawn: its pixels
-// other than white, every other one counted across and down, are more than
-// 1/400 of its area. The number of pictures.
+// Every picture of a written Word document loads and is drawn: its blocks
+// of two pixels by two that hold a pixel other than white are more than
+// 1/400 of its area (a line a pixel wide counts wherever it runs, on an odd
+// row or an even one). The number of pictures.
 inline int ExpectDrawnPictures(const std::string& docx) {
   const worddocs::Package pkg = worddocs::ReadPackage(docx);
   int pictures = 0;
@@ -40,8 +41,12 @@ inline int ExpectDrawnPictures(const std::string& docx) {
       continue;
     }
     int marked = 0;
+    auto inked = [&](int x, int y) {
+      return x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(255, 255, 255);
+    };
     for (int y = 0; y < image.height(); y += 2)
-      for (int x = 0; x < image.width(); x += 2) marked += image.pixel(x, y) != qRgb(255, 255, 255);
+      for (int x = 0; x < image.width(); x += 2)
+        marked += inked(x, y) || inked(x + 1, y) || inked(x, y + 1) || inked(x + 1, y + 1);
     EXPECT_GT(marked, image.width() * image.height() / 400) << part.name;
   }
   return pictures;

@@ -345,7 +345,9 @@ Figure FromPage(const std::vector<documents::PdfWord>& words, int page, const st
   return f;
 }
 
-Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& extents, const CBitmap& pixels) {
+Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& extents, const CBitmap& pixels,
+                   double pixelsPerUnit) {
+  const double s = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
   auto to = [](CPoint p) { return Point{static_cast<double>(p.x), static_cast<double>(p.y)}; };
   Figure f;
   for (const DrawOp& op : ops) AddSegments(op, false, to, f.lines);
@@ -359,11 +361,12 @@ Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& ext
       for (int i = 0; i < 4; ++i) marked.push_back({to(corners[i]), to(corners[(i + 1) % 4])});
     }
   // The box of a text's ink: the pixels in its cell that differ from the
-  // colour about the cell and lie on no line or mark drawn.
+  // colour about the cell and lie on no line or mark drawn (within a pixel
+  // or two of it), in the units drawn in.
   auto ink = [&](size_t k) {
     const Box cell = Cell(ops[k], extents[k], 1);
-    const int x0 = static_cast<int>(std::floor(cell.left)), x1 = static_cast<int>(std::ceil(cell.right)) - 1;
-    const int y0 = static_cast<int>(std::floor(cell.top)), y1 = static_cast<int>(std::ceil(cell.bottom)) - 1;
+    const int x0 = static_cast<int>(std::floor(cell.left * s)), x1 = static_cast<int>(std::ceil(cell.right * s)) - 1;
+    const int y0 = static_cast<int>(std::floor(cell.top * s)), y1 = static_cast<int>(std::ceil(cell.bottom * s)) - 1;
     std::map<COLORREF, int> ring;
     for (int x = x0 - 1; x <= x1 + 1; ++x)
       for (int y : {y0 - 1, y1 + 1}) ++ring[pixels.GetPixel(x, y)];
@@ -374,10 +377,11 @@ Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& ext
     for (const auto& [c, count] : ring)
       if (count > most) most = count, back = c;
     std::vector<const Segment*> near;
-    for (const Segment& s : marked)
-      if (SegmentToBox(s, Box{cell.left - 2, cell.top - 2, cell.right + 2, cell.bottom + 2}) <= 0.0 ||
-          SegmentToBox(s, cell) <= 2)
-        near.push_back(&s);
+    const double two = 2 / s;
+    for (const Segment& line : marked)
+      if (SegmentToBox(line, Box{cell.left - two, cell.top - two, cell.right + two, cell.bottom + two}) <= 0.0 ||
+          SegmentToBox(line, cell) <= two)
+        near.push_back(&line);
     Box b{1e9, 1e9, -1e9, -1e9};
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
@@ -385,13 +389,13 @@ Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& ext
         const int diff = std::abs(GetRValue(c) - GetRValue(back)) + std::abs(GetGValue(c) - GetGValue(back)) +
                          std::abs(GetBValue(c) - GetBValue(back));
         if (diff < 60) continue;
-        const Point p{x + 0.5, y + 0.5};
-        if (std::any_of(near.begin(), near.end(), [&](const Segment* s) { return PointToSegment(p, *s) <= 1.2; }))
-          continue;
-        b.left = std::min(b.left, static_cast<double>(x));
-        b.top = std::min(b.top, static_cast<double>(y));
-        b.right = std::max(b.right, x + 1.0);
-        b.bottom = std::max(b.bottom, y + 1.0);
+        const Point p{(x + 0.5) / s, (y + 0.5) / s};
+        const auto onLine = [&](const Segment* line) { return PointToSegment(p, *line) * s <= 1.2; };
+        if (std::any_of(near.begin(), near.end(), onLine)) continue;
+        b.left = std::min(b.left, x / s);
+        b.top = std::min(b.top, y / s);
+        b.right = std::max(b.right, (x + 1.0) / s);
+        b.bottom = std::max(b.bottom, (y + 1.0) / s);
       }
     return b.left > b.right ? cell : b;
   };
@@ -409,6 +413,9 @@ Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& ext
 }
 
 void PictureDC::Add(DrawOp::Kind kind, std::vector<CPoint> pts, const CString& text) {
+  double sx = 1, sy = 1;
+  DeviceScale(sx, sy);
+  pixelsPerUnit_ = std::abs(sy);
   DrawOp op = RecordedOp(*this, kind, std::move(pts));
   op.text = text;
   ops_.push_back(op);
@@ -476,7 +483,7 @@ std::vector<std::string> PictureFaults(const Pictures& pictures, const std::vect
     const std::string name = i < names.size() ? names[i] : "";
     const PictureDC* drawn = pictures.Of(kept[i]);
     if (!drawn) continue;  // a picture drawn otherwise (a graph copied from the screen)
-    const Figure f = FromPicture(drawn->Ops(), drawn->Extents(), kept[i]);
+    const Figure f = FromPicture(drawn->Ops(), drawn->Extents(), kept[i], drawn->PixelsPerUnit());
     if (numbers) *numbers += static_cast<int>(f.numbers.size());
     if (!f.numbers.empty())
       plat::WriteFileBytes(

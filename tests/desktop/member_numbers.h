@@ -62,8 +62,10 @@ Figure FromRecording(const std::vector<DrawOp>& ops, bool yUp);
 // drew there (twips from the page's top left, y up), in points.
 Figure FromPage(const std::vector<documents::PdfWord>& words, int page, const std::vector<CQtDC::Primitive>& drawn);
 // A picture: what was drawn on it (with each text's extent as the context
-// measured it) and its pixels, in pixels.
-Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& extents, const CBitmap& pixels);
+// measured it) and its pixels, in the units drawn in (a section picture of
+// the Word report is drawn at two pixels to its unit).
+Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& extents, const CBitmap& pixels,
+                   double pixelsPerUnit = 1);
 // The members' numbers of a figure (their count).
 inline size_t Count(const Figure& f) { return f.numbers.size(); }
 
@@ -74,6 +76,9 @@ class PictureDC : public CQtImageDC {
   PictureDC(int width, int height, COLORREF fill) : CQtImageDC(width, height, fill) {}
   const std::vector<DrawOp>& Ops() const { return ops_; }
   const std::vector<CSize>& Extents() const { return extents_; }  // per op (0 for all but texts)
+  // The pixels to a unit of what was drawn (1 but on a picture drawn in
+  // isotropic units).
+  double PixelsPerUnit() const { return pixelsPerUnit_; }
 
  protected:
   void DoLine(CPoint from, CPoint to) override;
@@ -88,6 +93,7 @@ class PictureDC : public CQtImageDC {
   void Add(DrawOp::Kind kind, std::vector<CPoint> pts, const CString& text = CString());
   std::vector<DrawOp> ops_;
   std::vector<CSize> extents_;
+  double pixelsPerUnit_ = 1;
 };
 
 // The pictures a desktop made, each recording what is drawn on it.

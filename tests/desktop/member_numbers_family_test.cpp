@@ -273,8 +273,9 @@ std::vector<std::string> PrintedFaults(FamilyCase& f, const std::string& pdf, si
   return membernumbers::Faults(figure);
 }
 
-// The stage-2 arrangement picture of the Word report (960 by 600 pixels):
-// the faults of its numbers in its pixels, and their count.
+// The stage-2 arrangement picture of the Word report (asked 960 by 600
+// pixels, drawn at two pixels to its unit): the faults of its numbers in
+// its pixels, and their count.
 std::vector<std::string> WordFaults(FamilyCase& f, const std::string& png, size_t* count) {
   membernumbers::PictureDesktop pictures;
   DesktopServices& before = plat::Desktop();
@@ -291,7 +292,8 @@ std::vector<std::string> WordFaults(FamilyCase& f, const std::string& png, size_
   const membernumbers::PictureDC* drawn = pictures.pictures.Of(picture);
   if (!drawn) return {"no picture drawn"};
   plat::WriteFileBytes(png.c_str(), plat::EncodePng(picture));
-  const membernumbers::Figure figure = membernumbers::FromPicture(drawn->Ops(), drawn->Extents(), picture);
+  const membernumbers::Figure figure =
+      membernumbers::FromPicture(drawn->Ops(), drawn->Extents(), picture, drawn->PixelsPerUnit());
   *count = figure.numbers.size();
   return membernumbers::Faults(figure);
 }

@@ -53,21 +53,24 @@ TEST(WordFigure, SectionFiguresAreDrawnAtTheirSizes) {
   }
   writer.m_pWord = nullptr;
   ASSERT_EQ(rec.log.pictures.size(), std::size(cases));
+  // The 960 x 600 picture of a portrait page, which the page narrows to its
+  // text (170 mm): drawn as a figure 850 units wide, its labels as large as
+  // printed, at two pixels to the unit.
   for (size_t i = 0; i < std::size(cases); ++i) {
     const CBitmap& bmp = rec.log.pictures[i];
-    EXPECT_EQ(bmp.Width(), 960);
-    EXPECT_EQ(bmp.Height(), 600);
+    EXPECT_EQ(bmp.Width(), 1700);
+    EXPECT_EQ(bmp.Height(), 1062);
     if (cases[i].drawn) {
       EXPECT_GT(Inked(bmp), 200) << cases[i].name;  // a line drawing: ink on one sampled pixel in 70
     } else {
       EXPECT_EQ(Inked(bmp), 0) << cases[i].name;
     }
   }
-  // The section fills the picture within its 50-pixel margins: ink near the
+  // The section fills the picture within its 50-unit margins: ink near the
   // margins on the left and right, none in the corners outside them.
   const CBitmap& coord = rec.log.pictures[0];
-  EXPECT_EQ(coord.GetPixel(5, 5), RGB(255, 255, 255));
-  EXPECT_EQ(coord.GetPixel(955, 595), RGB(255, 255, 255));
+  EXPECT_EQ(coord.GetPixel(10, 10), RGB(255, 255, 255));
+  EXPECT_EQ(coord.GetPixel(1690, 1052), RGB(255, 255, 255));
   plat::WriteFileBytes((desktop_test::OutputDir() + "/word_danmen_coord.png").c_str(), plat::EncodePng(coord));
 
   // The figure in a document, for a person to open.

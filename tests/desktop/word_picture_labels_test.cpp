@@ -1,7 +1,9 @@
 // The labels of the Word pictures as the reader sees them: in the example's
 // written reports each slip letter next to its own arc in the picture's
-// pixels (each picture is left in desktop_out/ for a person); on generated
-// sections, the letters of arcs that meet, nest and cross.
+// pixels and every text of a section picture at least 6.5 pt high as the
+// picture is placed on the page (each picture is left in desktop_out/ for a
+// person); on generated sections, the letters of arcs that meet, nest and
+// cross.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,14 +35,14 @@
 namespace {
 using namespace figurelabels;
 
-TEST(WordPictureLabels, ExampleLettersStandAtTheirArcs) {
+TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   desktop_test::ExampleApp example;
   ASSERT_TRUE(example.Open());
   CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
   CCase* c = example.app.GetDocument(0)->GetCase();
   ASSERT_TRUE(manager && c);
   const SlipCircles circles = RegisteredCircles(c);
-  int letters = 0;
+  int letters = 0, sections = 0;
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
     CStageManage::ResetPrintSettings();
@@ -65,9 +67,14 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcs) {
       const std::vector<DrawOp>& ops = p.drawing->Ops();
       letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
       for (const std::string& fault : SlipLetterFaults(*p.drawing, circles)) ADD_FAILURE() << where << ": " << fault;
+      if (p.placed.name.rfind("DANMEN_", 0) != 0) continue;
+      ++sections;
+      for (const std::string& fault : PlacedSizeFaults(*p.drawing, p.placed.widthPt))
+        ADD_FAILURE() << where << ": " << fault;
     }
   }
   EXPECT_GT(letters, 20);
+  EXPECT_GT(sections, 20);
   for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
   CStageManage::ResetPrintSettings();
   example.app.ExitInstance();

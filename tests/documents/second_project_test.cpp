@@ -617,7 +617,8 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
   for (int stage = 0; stage < 5; ++stage) words.push_back(word(stage, "stage" + std::to_string(stage) + ".docx"));
   // The pictures of the Word reports, drawn again on recording pictures,
   // each as the report places it: its labels clear, each slip letter at
-  // its own arc in its pixels; and the member numbers of the pictures as
+  // its own arc in its pixels, every text of a section picture at least
+  // 6.5 pt high on the page; and the member numbers of the pictures as
   // written, in their pixels.
   const figurelabels::SlipCircles circles = figurelabels::RegisteredCircles(c);
   for (int stage = 0; stage < 5; ++stage) {
@@ -637,6 +638,9 @@ TEST_F(SecondProject, MadeFromNewAndEveryDocumentWritten) {
       valued += ExpectClearLabels(*p.drawing, false, where);
       for (const std::string& fault : figurelabels::SlipLetterFaults(*p.drawing, circles))
         ADD_FAILURE() << where << ": " << fault;
+      if (p.placed.name.rfind("DANMEN_", 0) == 0)
+        for (const std::string& fault : figurelabels::PlacedSizeFaults(*p.drawing, p.placed.widthPt))
+          ADD_FAILURE() << where << ": " << fault;
     }
     for (const std::string& fault : membernumbers::WordPictureFaults(
              *manager, c, scratch_.File("second_numbers_stage" + std::to_string(stage) + ".docx"), &numbered))

@@ -350,18 +350,32 @@ TEST_F(StagePrintWordRunTest, RegisteredArcBIsLeftOutOnATemporarySeracSlope) {
   }
 }
 
+// The pictures come in the shape asked for: pixel for pixel, but for the
+// section pictures their page narrows to its text (wider than 170 mm at
+// 96 dpi on a portrait page, 257 mm on a landscape one), drawn at two pixels
+// to the unit of a figure whose labels stand as large as printed: 850 units
+// across a portrait page's text, the 1240-pixel figures of the landscape
+// pages in their own units.
 TEST_F(StagePrintWordRunTest, NamedFiguresComeAtTheirSizes) {
   struct Case {
     int stage;
     const char* name;
     int width;
     int height;
+    int pixelsAcross, pixelsDown;
   };
   const Case cases[] = {
-      {0, "DANMEN_FLOW", 640, 473},         {0, "DIAGRAM_SPECIF_CFAI", 500, 450}, {0, "DANMEN_SOIL", 960, 600},
-      {1, "DANMEN_ISOLINE_N", 960, 680},    {1, "DANMEN_SLICE_A", 1240, 760},     {1, "DIAGRAM_REPREV_CFAI", 500, 400},
-      {2, "GRAPH_MYU", 600, 350},           {2, "GRAPH_EFFECT", 640, 360},        {4, "DANMEN_WORKING_3", 1240, 760},
-      {3, "danmen_result_n", 960, 600},     {9, "DANMEN_SOIL", 960, 600},         // unknown: a white picture all the same
+      {0, "DANMEN_FLOW", 640, 473, 640, 473},
+      {0, "DIAGRAM_SPECIF_CFAI", 500, 450, 500, 450},
+      {0, "DANMEN_SOIL", 960, 600, 1700, 1062},
+      {1, "DANMEN_ISOLINE_N", 960, 680, 1700, 1204},
+      {1, "DANMEN_SLICE_A", 1240, 760, 2480, 1520},
+      {1, "DIAGRAM_REPREV_CFAI", 500, 400, 500, 400},
+      {2, "GRAPH_MYU", 600, 350, 600, 350},
+      {2, "GRAPH_EFFECT", 640, 360, 640, 360},
+      {4, "DANMEN_WORKING_3", 1240, 760, 2480, 1520},
+      {3, "danmen_result_n", 960, 600, 960, 600},
+      {9, "DANMEN_SOIL", 960, 600, 1700, 1062},  // unknown: a white picture all the same
   };
   RecordingWriter w;
   w.writer.SetCase(&case_);
@@ -374,7 +388,7 @@ TEST_F(StagePrintWordRunTest, NamedFiguresComeAtTheirSizes) {
   ASSERT_EQ(pictures.size(), std::size(cases));
   for (size_t i = 0; i < pictures.size(); ++i) {
     EXPECT_EQ(pictures[i].name, cases[i].name);
-    EXPECT_EQ(pictures[i].ints, (std::vector<int>{cases[i].width, cases[i].height})) << cases[i].name;
+    EXPECT_EQ(pictures[i].ints, (std::vector<int>{cases[i].pixelsAcross, cases[i].pixelsDown})) << cases[i].name;
     EXPECT_EQ(w.rec.log.pictures[i].GetPixel(cases[i].width / 2, cases[i].height / 2), RGB(255, 255, 255));
   }
   w.writer.DeleteBitmap();

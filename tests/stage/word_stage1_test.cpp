@@ -348,7 +348,9 @@ TEST(WordStage1Heads, ArcsAAndCGiveTwoSliceSummaries) {
   ASSERT_EQ(pictures.size(), 2u);
   EXPECT_EQ(pictures[0].name, "DANMEN_SLICE_A");
   EXPECT_EQ(pictures[1].name, "DANMEN_SLICE_C");
-  EXPECT_EQ(pictures[1].ints, (std::vector<int>{1240, 760}));
+  // Asked 1240 x 760 for a landscape page, which narrows it: at two pixels
+  // to the unit.
+  EXPECT_EQ(pictures[1].ints, (std::vector<int>{2480, 1520}));
   const size_t figureA = ch.Find("ＺＰ＿ＳＬＩＣＥ＿ＤＡＮＭＥＮ＿Ａ");
   const size_t titleC = ch.Find("ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ", 1);
   ASSERT_NE(figureA, std::string::npos);
