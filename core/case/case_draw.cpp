@@ -128,9 +128,10 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     }
     // The members of the arrangements the stage's figures draw over the
     // section (the names stood across them, and a member's end inside a
-    // name left its number no place), and beyond each member's end, where
-    // its number goes, a text height of its line kept half a text height
-    // clear (a name right beside an end left the number no place there).
+    // name left its number no place), and beyond each member's end and
+    // head, where its number goes, a text height of its line kept half a
+    // text height clear (a name right beside an end left the number no
+    // place there, a name over the first head left the first number none).
     if (stage >= 2) {
       const int height = 12 * view->GetFontMultiple();
       for (const int selector : {2, 3, 4}) {
@@ -148,6 +149,11 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
           const CPoint beyond(to.x + static_cast<int>(std::lround(dx / len * height)),
                               to.y + static_cast<int>(std::lround(dy / len * height)));
           AddViewLabelLine(view->m_pDC, {to, beyond}, height / 2);
+          // And as much beyond its head, where its number goes when the
+          // ends stand too close.
+          const CPoint out(from.x - static_cast<int>(std::lround(dx / len * height)),
+                           from.y - static_cast<int>(std::lround(dy / len * height)));
+          AddViewLabelLine(view->m_pDC, {from, out}, height / 2);
         }
       }
     }
@@ -320,14 +326,19 @@ void CCase::DrawGrid(ViewInf* view) {
   ForEachGridValue(left, m_labelPitchX, [&](double x) { return x < right + 0.001; }, [&](double x) {
     CPoint p = Device(view, x, bottom - 0.5);
     p.x += printing ? offset : -offset;
-    dc->TextOut(p.x, p.y, Format(format, x));
+    const CString label = Format(format, x);
+    dc->TextOut(p.x, p.y, label);
+    // The labels of the drawing (member numbers, names, letters) keep off it.
+    KeepViewLabel(view, dc, p, label, true);
   });
   dc->SelectObject(&upright);
   dc->SetTextAlign(TA_RIGHT);
   ForEachGridValue(bottom, m_labelPitchY, [&](double y) { return y < top + 0.001; }, [&](double y) {
     CPoint p = Device(view, left - 0.5, y);
     p.y += printing ? offset : -offset;
-    dc->TextOut(p.x, p.y, Format(format, y));
+    const CString label = Format(format, y);
+    dc->TextOut(p.x, p.y, label);
+    KeepViewLabel(view, dc, p, label, false);
   });
 
   dc->SetTextAlign(oldAlign);

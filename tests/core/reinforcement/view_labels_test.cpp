@@ -161,12 +161,9 @@ double SquaredDistance(const CRect& box, CPoint a, CPoint b) {
 // points) as the arrangement writes them: each with its member and the
 // others.
 void WriteMemberNumbers(CViewLabels& labels, LabelFont& f, const std::vector<std::vector<CPoint>>& members) {
-  for (size_t i = 0; i < members.size(); ++i) {
-    std::vector<std::vector<CPoint>> others;
-    for (size_t k = 0; k < members.size(); ++k)
-      if (k != i) others.push_back(members[k]);
-    labels.Write(&f.dc, members[i].back(), Format("%d", static_cast<int>(i + 1)), false, &members[i], &others);
-  }
+  std::vector<MemberNumber> numbers;
+  for (size_t i = 0; i < members.size(); ++i) numbers.push_back({Format("%d", static_cast<int>(i + 1)), RGB(0, 0, 0), i});
+  labels.WriteNumbers(&f.dc, numbers, members, false);
 }
 
 // Three members whose ends lie close under a stratum name (the example's
@@ -253,11 +250,13 @@ double PointToSegment(double x, double y, CPoint a, CPoint b) {
 }
 
 // Each number of the members (y down) at its own member: its middle three
-// quarters as far from its end as from any other member at most, its box
-// within half a text height and the gap of its end; or joined to its end
-// by a line from the end to its box that comes near no other member. No
-// line but its member and its own line through it, a letter across from a
-// label on its line and the gap from the others.
+// quarters as far from its member as from any other member at most, its
+// box within half a text height and the gap of its end, or within a text
+// height of its head beyond it; or joined to its end by a line of two text
+// heights at most from the end to its box that comes near no other member.
+// No line but its member and its own line through it, a letter across from
+// a label on its line and the gap from the others. Where one stands at its
+// head all do, in order.
 void ExpectNumbersAtTheirMembers(const CRecordingDC& dc, const std::vector<std::vector<CPoint>>& members,
                                  const std::vector<std::vector<CPoint>>& lines, const std::vector<CRect>& labels) {
   const std::vector<WrittenNumber> numbers = Numbers(dc);
@@ -269,16 +268,29 @@ void ExpectNumbersAtTheirMembers(const CRecordingDC& dc, const std::vector<std::
     const double mx = (n.box.left + n.box.right) / 2.0, my = (n.box.top + n.box.bottom) / 2.0;
     const std::string at = "number " + std::to_string(i + 1) + " at " + std::to_string(n.box.left) + "," +
                            std::to_string(n.box.top);
+    const CPoint head = members[i].front();
+    const bool atHead = ToPoint(n.box, head.x, head.y) < ToPoint(n.box, end.x, end.y);
+    if (i > 0) {
+      const CPoint before = members[i - 1].front();
+      EXPECT_EQ(atHead, ToPoint(numbers[i - 1].box, before.x, before.y) <
+                            ToPoint(numbers[i - 1].box, members[i - 1].back().x, members[i - 1].back().y))
+          << at << ": one number at its head, the one before at its end";
+    }
     if (!n.leader) {
-      // 12 / 2 + 3.
-      EXPECT_LE(ToPoint(n.box, end.x, end.y), 9.0) << at << " off its end with no line to it";
+      // 12 / 2 + 3 at the end; a text height beyond the head.
+      if (atHead)
+        EXPECT_LE(ToPoint(n.box, head.x, head.y), 12.0) << at << " off its head";
+      else
+        EXPECT_LE(ToPoint(n.box, end.x, end.y), 9.0) << at << " off its end with no line to it";
       for (size_t k = 0; k < members.size(); ++k) {
         if (k == i) continue;
-        EXPECT_LE(std::hypot(mx - end.x, my - end.y), 0.75 * PointToSegment(mx, my, members[k][0], members[k][1]))
-            << at << " not clearly nearer its own end than member " << k + 1;
+        EXPECT_LE(PointToSegment(mx, my, members[i][0], members[i][1]),
+                  0.75 * PointToSegment(mx, my, members[k][0], members[k][1]))
+            << at << " not clearly nearer its own member than member " << k + 1;
       }
     } else {
       EXPECT_EQ(n.from, end) << at << ": its line starts off its end";
+      EXPECT_LE(std::hypot(n.to.x - n.from.x, n.to.y - n.from.y), 24.0) << at << ": its line longer than two heights";
       EXPECT_LE(ToPoint(n.box, n.to.x, n.to.y), 1.5) << at << ": its line stops short of it";
       for (size_t k = 0; k < members.size(); ++k) {
         if (k == i) continue;
@@ -314,9 +326,9 @@ void ExpectNumbersAtTheirMembers(const CRecordingDC& dc, const std::vector<std::
 // stood left of "風化砂岩", 26 units from its end, and "2" under the water
 // line, 30 units from its; then each by its own end, but "2" and "3" a
 // little nearer their own ends than the next only (their middles 0.9 as
-// far), "3" after "風化砂岩" on its line. Each number now stands at its own
-// end clearly nearer it, or joined to it by a line.
-TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
+// far), "3" after "風化砂岩" on its line. Each number now reads as its own
+// member's beyond doubt, at its end or beyond its head.
+TEST(ViewLabels, MemberNumbersReadAsTheirOwnBetweenAnArcAndAStratumLine) {
   LabelFont f(12);
   CViewLabels labels;
   const std::vector<std::vector<CPoint>> members = {{CPoint(174, 107), CPoint(148, 122)},
@@ -366,9 +378,9 @@ TEST(ViewLabels, NumbersAtEndsCloserThanTheirHeightReadAsTheirOwn) {
 
 // A number whose end a name and the members about it close in (the name
 // right under the end, the next members' ends a little less than a text
-// height off) stands off its end joined to it by a line; a number with
-// room beside its end needs none.
-TEST(ViewLabels, ANumberWithNoRoomAtItsEndIsJoinedToItByALine) {
+// height off) found its place only on a line across the name's corner:
+// the numbers stand in order beyond the heads, in the open.
+TEST(ViewLabels, NumbersWithNoRoomAtAnEndStandInOrderBeyondTheHeads) {
   LabelFont f(12);
   CViewLabels labels;
   const std::vector<std::vector<CPoint>> members = {{CPoint(200, 80), CPoint(150, 98)},
@@ -383,8 +395,12 @@ TEST(ViewLabels, ANumberWithNoRoomAtItsEndIsJoinedToItByALine) {
   ExpectNumbersAtTheirMembers(f.dc, members, {}, {CRect(at[0].x, at[0].y, at[0].x + 48, at[0].y + 12)});
   const std::vector<WrittenNumber> numbers = Numbers(f.dc);
   ASSERT_EQ(numbers.size(), 3u);
-  EXPECT_TRUE(numbers[1].leader) << "number 2 at " << numbers[1].box.left << "," << numbers[1].box.top;
-  EXPECT_FALSE(numbers[0].leader) << "number 1 at " << numbers[0].box.left << "," << numbers[0].box.top;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const CPoint head = members[i].front();
+    EXPECT_LE(ToPoint(numbers[i].box, head.x, head.y), 12.0) << "number " << i + 1 << " at " << numbers[i].box.left
+                                                             << "," << numbers[i].box.top;
+    EXPECT_FALSE(numbers[i].leader);
+  }
 }
 
 // A label written beside a member's number on its line (a slip's letter
