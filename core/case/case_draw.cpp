@@ -128,10 +128,11 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     }
     // The members of the arrangements the stage's figures draw over the
     // section (the names stood across them, and a member's end inside a
-    // name left its number no place), and beyond each member's end and
-    // head, where its number goes, a text height of its line kept half a
-    // text height clear (a name right beside an end left the number no
-    // place there, a name over the first head left the first number none).
+    // name left its number no place), and beyond each member's end, where
+    // its number goes, a text height of its line kept half a text height
+    // clear (a name right beside an end left the number no place there),
+    // beyond its head a text height of its line (a name over the first head
+    // left the first number none).
     if (stage >= 2) {
       const int height = 12 * view->GetFontMultiple();
       for (const int selector : {2, 3, 4}) {
@@ -149,11 +150,12 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
           const CPoint beyond(to.x + static_cast<int>(std::lround(dx / len * height)),
                               to.y + static_cast<int>(std::lround(dy / len * height)));
           AddViewLabelLine(view->m_pDC, {to, beyond}, height / 2);
-          // And as much beyond its head, where its number goes when the
-          // ends stand too close.
+          // And a text height of its line beyond its head, where its number
+          // goes when the ends stand too close, kept as a line is (a name
+          // half a text height off it found no place beside a talus).
           const CPoint out(from.x - static_cast<int>(std::lround(dx / len * height)),
                            from.y - static_cast<int>(std::lround(dy / len * height)));
-          AddViewLabelLine(view->m_pDC, {from, out}, height / 2);
+          AddViewLabelLine(view->m_pDC, {from, out});
         }
       }
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,26 @@ std::vector<size_t> EveryKth(size_t count, size_t k) {
   if (count > 1) picked.push_back(count - 1);
   return picked;
 }
+
+// The places a number joined to its end may take, as grid steps of `step`
+// from the box asked at the end's lower right (its top left at the end),
+// with their distances from the end, nearest first: a gap off the end at
+// least (a line shorter reads as none), two text heights at most. The same
+// for every number of a size: made once.
+const std::vector<std::pair<double, std::pair<int, int>>>& LeaderPlaces(int width, int height, int step) {
+  thread_local std::map<std::tuple<int, int, int>, std::vector<std::pair<double, std::pair<int, int>>>> made;
+  auto& places = made[{width, height, step}];
+  if (!places.empty()) return places;
+  const int fullGap = std::max(1, (height + 2) / 4);
+  const int far = (2 * height + std::max(width, height)) / step + 1;
+  const LabelBox asked{0, width, 0, height};
+  for (const auto& [i, j] : RingOffsets(far)) {
+    const double d = std::sqrt(SquaredToPoint(Moved(asked, i, j, step), 0, 0));
+    if (d >= fullGap && d <= 2.0 * height) places.push_back({d, {i, j}});
+  }
+  std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+  return places;
+}
 }  // namespace
 
 bool CViewLabels::NearLabels(const LabelBox& c, int gap) const {
@@ -130,15 +152,15 @@ double CViewLabels::LeaderCost(const LabelBox& c, CPoint at, int sign, const std
                       static_cast<int>(std::min(endY, ty)) - 1, static_cast<int>(std::max(endY, ty)) + 1};
   size_t current = static_cast<size_t>(-1);
   bool skip = false;
-  for (const auto& [l, i] : Near(span, sign)) {
+  const bool crosses = AnyNear(span, sign, [&](uint32_t l, uint32_t i) {
     const std::vector<CPoint>& drawn = m_lines[l];
     if (l != current) {
       current = l;
       skip = SameLine(drawn, own) || AlongMember(drawn, own);
     }
-    if (skip) continue;
-    if (SegmentMeetsLine(endX, endY, tx, ty, {drawn[i], drawn[i + 1]}, sign, kFrom)) return -1;
-  }
+    return !skip && SegmentMeetsLine(endX, endY, tx, ty, {drawn[i], drawn[i + 1]}, sign, kFrom);
+  });
+  if (crosses) return -1;
   return length;
 }
 
@@ -189,15 +211,8 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
   // two text heights, a gap off the end at least (a line shorter reads as
   // none), the nearest whose line may be drawn.
   const int step = std::max(1, height / 8);
-  const int far = (2 * height + std::max(width, height)) / step + 1;
-  std::vector<std::pair<double, LabelBox>> places;
-  for (const auto& [i, j] : RingOffsets(far)) {
-    const LabelBox c = Moved(asked, i, j, step);
-    const double d = std::sqrt(SquaredToPoint(c, endX, endY));
-    if (d >= fullGap && d <= 2.0 * height) places.emplace_back(d, c);
-  }
-  std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
-  for (const auto& [d, c] : places) {
+  for (const auto& [d, offset] : LeaderPlaces(width, height, step)) {
+    const LabelBox c = Moved(asked, offset.first, offset.second, step);
     if (!clearOf(c, fullGap)) continue;
     if (LeaderCost(c, at, sign, own, others, d) < 0) continue;
     box = c;

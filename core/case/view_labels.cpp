@@ -62,28 +62,28 @@ void CViewLabels::Index(size_t l) const {
   }
 }
 
-const std::vector<std::pair<uint32_t, uint32_t>>& CViewLabels::Near(const LabelBox& b, int sign) const {
-  m_near.clear();
-  if (m_lines.empty()) return m_near;
+bool CViewLabels::AnyNear(const LabelBox& b, int sign,
+                          const std::function<bool(uint32_t, uint32_t)>& test) const {
+  if (m_lines.empty()) return false;
   if (m_cell == 0) {
     // Cells of about two text heights of the first label asked about.
     m_cell = std::max(8, 2 * (b.bottom - b.top));
     m_cells.clear();
     for (size_t l = 0; l < m_lines.size(); ++l) Index(l);
-    m_indexed = m_lines.size();
   }
-  // The box as drawn (up the page on paper).
+  // The box as drawn (up the page on paper). A segment in two cells is
+  // tested twice: an answer, not a list.
   const int y0 = std::min(b.top * sign, b.bottom * sign), y1 = std::max(b.top * sign, b.bottom * sign);
   const int64_t cx0 = CellOf(b.left, m_cell), cx1 = CellOf(b.right, m_cell);
   const int64_t cy0 = CellOf(y0, m_cell), cy1 = CellOf(y1, m_cell);
   for (int64_t cx = cx0; cx <= cx1; ++cx)
     for (int64_t cy = cy0; cy <= cy1; ++cy) {
       const auto it = m_cells.find(CellKey(cx, cy));
-      if (it != m_cells.end()) m_near.insert(m_near.end(), it->second.begin(), it->second.end());
+      if (it == m_cells.end()) continue;
+      for (const auto& [l, i] : it->second)
+        if (test(l, i)) return true;
     }
-  std::sort(m_near.begin(), m_near.end());
-  m_near.erase(std::unique(m_near.begin(), m_near.end()), m_near.end());
-  return m_near;
+  return false;
 }
 
 bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own,
@@ -93,25 +93,22 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
   size_t current = static_cast<size_t>(-1);
   bool skip = false;
   LabelBox box{};
-  for (const auto& [l, i] : Near(about, sign)) {
+  return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+    const std::vector<CPoint>& line = m_lines[l];
     if (l != current) {
       current = l;
-      const std::vector<CPoint>& line = m_lines[l];
       // The label's own line (a member beside its number) may touch it: the
       // number stands at the member's end.
       // The same member named ahead along its line, and the room named ahead
-      // beyond its end, are no lines its number keeps off: the member as
-      // drawn is.
+      // beyond its end and head, are no lines its number keeps off: the
+      // member as drawn is.
       const bool mine = own && SameLine(line, *own);
       skip = own && !mine && AlongMember(line, *own);
       const int m = (margins ? m_margins[l] : 0) + (mine && gap > 0 ? 0 : gap);
       box = LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     }
-    if (skip) continue;
-    const std::vector<CPoint>& line = m_lines[l];
-    if (SegmentCrossesBox(line[i].x, line[i].y * sign, line[i + 1].x, line[i + 1].y * sign, box)) return true;
-  }
-  return false;
+    return !skip && SegmentCrossesBox(line[i].x, line[i].y * sign, line[i + 1].x, line[i + 1].y * sign, box);
+  });
 }
 
 void CViewLabels::Keep(const LabelBox& b, const CString& text, CPoint asked, CPoint placed, bool number) {

@@ -69,10 +69,11 @@ class CViewLabels {
   // and the line's margin (without `margins`, the gap alone); the lines
   // looked at are those the index (Near) finds about the box.
   bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins = true) const;
-  // The lines' segments (line, segment) whose cells of the index meet the
-  // box (down the page), each once, by line. The index (cells of about two
-  // text heights) is made at the first question and kept as lines come.
-  const std::vector<std::pair<uint32_t, uint32_t>>& Near(const LabelBox& box, int sign) const;
+  // Whether the test holds for one of the lines' segments (line, segment)
+  // whose cells of the index meet the box (down the page); the index (cells
+  // of about two text heights) is made at the first question and kept as
+  // lines come.
+  bool AnyNear(const LabelBox& box, int sign, const std::function<bool(uint32_t, uint32_t)>& test) const;
   void Index(size_t line) const;
   // Where a member's number goes at its member's end (its box down the
   // page, asked at the end's lower right): within half a text height and
@@ -130,9 +131,7 @@ class CViewLabels {
   int m_maxMargin = 0;
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
-  mutable size_t m_indexed = 0;  // lines indexed
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;
-  mutable std::vector<std::pair<uint32_t, uint32_t>> m_near;  // Near's answer
 };
 
 // Keeps the labels of one drawing on the view's device context while the
