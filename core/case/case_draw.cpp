@@ -11,6 +11,7 @@
 #include "core/case/show_info.h"
 #include "core/case/view_labels.h"
 #include "core/case/slice_info_surface.h"
+#include "core/geometry/arc.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -93,9 +94,22 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     // arcs that were not drawn).
     // A device unit further off: the arc as drawn may lie a unit off the chords.
     auto keepOffSlip = [&](CSpSuberi* slip) { AddViewLabelLine(view->m_pDC, SlipOutline(view, slip), 1); };
+    // A circle's radii to its ends as well, which the figures draw dotted
+    // from its centre after the members' numbers.
+    auto keepOffRadii = [&](CSpSuberi* slip) {
+      if (!slip || slip->GetSize() < 2) return;
+      const double x = (slip->GetAt(0)->x + slip->GetAt(slip->GetSize() - 1)->x) / 2;
+      const std::unique_ptr<CArc> arc(slip->GetArc(x));
+      if (!arc) return;
+      CDPoint start = arc->GetStart(), centre = arc->m_center, end = arc->GetEnd();
+      AddViewLabelLine(view->m_pDC, {view->LPtoDP(&start), view->LPtoDP(&centre), view->LPtoDP(&end)});
+    };
     if (stage != 3)
       for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
-    for (int kind = 3; kind <= 5; ++kind) keepOffSlip(GetSuberiST3(kind));
+    for (int kind = 3; kind <= 5; ++kind) {
+      keepOffSlip(GetSuberiST3(kind));
+      if (stage >= 3) keepOffRadii(GetSuberiST3(kind));
+    }
     // While a search's result list is open its mesh draws the registered
     // surfaces of the stage's search too (CRepMesh::DrawArc), in the view
     // and in the figures printed or written from the list.
@@ -130,9 +144,7 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     // section (the names stood across them, and a member's end inside a
     // name left its number no place), and beyond each member's end, where
     // its number goes, a text height of its line kept half a text height
-    // clear (a name right beside an end left the number no place there),
-    // beyond its head a text height of its line (a name over the first head
-    // left the first number none).
+    // clear (a name right beside an end left the number no place there).
     if (stage >= 2) {
       const int height = 12 * view->GetFontMultiple();
       for (const int selector : {2, 3, 4}) {
@@ -150,12 +162,6 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
           const CPoint beyond(to.x + static_cast<int>(std::lround(dx / len * height)),
                               to.y + static_cast<int>(std::lround(dy / len * height)));
           AddViewLabelLine(view->m_pDC, {to, beyond}, height / 2);
-          // And a text height of its line beyond its head, where its number
-          // goes when the ends stand too close, kept as a line is (a name
-          // half a text height off it found no place beside a talus).
-          const CPoint out(from.x - static_cast<int>(std::lround(dx / len * height)),
-                           from.y - static_cast<int>(std::lround(dy / len * height)));
-          AddViewLabelLine(view->m_pDC, {from, out});
         }
       }
     }

@@ -170,15 +170,9 @@ bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b) {
 
 bool AlongMember(const std::vector<CPoint>& line, const std::vector<CPoint>& member) {
   if (line.size() != 2 || member.size() != 2) return false;
-  auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
   const CPoint end = member.back(), head = member.front();
-  // From its end, or from its head.
-  CPoint other = end;
-  for (const CPoint from : {end, head}) {
-    if (other != end) break;
-    other = close(line.front(), from) ? line.back() : close(line.back(), from) ? line.front() : end;
-    if (other == from) other = end;
-  }
+  auto close = [](CPoint p, CPoint q) { return std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1; };
+  const CPoint other = close(line.front(), end) ? line.back() : close(line.back(), end) ? line.front() : end;
   if (other == end) return false;
   const double vx = head.x - end.x, vy = head.y - end.y, len = std::hypot(vx, vy);
   if (len <= 0) return false;

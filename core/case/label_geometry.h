@@ -42,11 +42,11 @@ CPoint LeaderEnd(const LabelBox& box, double x, double y);
 // Whether two polylines run through the same points, a device unit apart at
 // most (a line named ahead and the same line as the context drew it).
 bool SameLine(const std::vector<CPoint>& a, const std::vector<CPoint>& b);
-// Whether a segment runs along a member's line from its end or its head,
-// either way (the member named ahead from its head with the extra length,
-// drawn from its head without; the room named ahead beyond its end and
-// beyond its head for its number): one of its points at the member's end
-// or head, the other on the member's line, a device unit off at most.
+// Whether a segment runs along a member's line from its end, either way
+// (the member named ahead from its head with the extra length, drawn from
+// its head without; the room named ahead beyond its end for its number):
+// one of its points at the member's end, the other on the member's line, a
+// device unit off at most.
 bool AlongMember(const std::vector<CPoint>& line, const std::vector<CPoint>& member);
 
 }  // namespace labelgeo
