@@ -346,7 +346,9 @@ void CCase::DrawGrid(ViewInf* view) {
     p.y += printing ? offset : -offset;
     const CString label = Format(format, y);
     dc->TextOut(p.x, p.y, label);
-    KeepViewLabel(view, dc, p, label, false);
+    // Aligned right: the spaces it starts with stand left of its digits.
+    CString digits = label;
+    KeepViewLabel(view, dc, p, digits.TrimLeft(), false);
   });
 
   dc->SetTextAlign(oldAlign);

@@ -123,9 +123,12 @@ void CViewLabels::Keep(CDC* dc, CPoint at, const CString& text, bool yUp, bool t
   const int down = at.y * sign;
   LabelBox b;
   if (turned) {
-    // A quarter turn either way: across the point by its height, along the
-    // page from it by its length, each way the turn and the alignment may take it.
-    b = LabelBox{at.x - size.cy, at.x + size.cy, down - size.cx, down + size.cx};
+    // A quarter turn that reads down the page from the point (on paper,
+    // aligned left: its letters' tops to the right) or up the page to it
+    // (on the screen, aligned right: their tops to the left): its length
+    // down the page from the point, its height across.
+    const bool right = (align & TA_RIGHT) != 0;
+    b = LabelBox{right ? at.x : at.x - size.cy, right ? at.x + size.cy : at.x, down, down + size.cx};
   } else {
     b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
     b.right = b.left + size.cx;
