@@ -403,6 +403,70 @@ TEST(ViewLabels, NumbersWithNoRoomAtAnEndStandInOrderBeyondTheHeads) {
   }
 }
 
+// Members whose heads stand 10 units apart down a face (numbers 12 units
+// high): no number fits between two of them, at their ends or beyond their
+// heads, where it would not read as a neighbour's. The first and the last
+// are numbered, outside the face beyond the heads or at their ends on their
+// open sides, each its middle three quarters as far from its own member as
+// from any other; those between are left without a number rather than one
+// that reads as another's.
+TEST(ViewLabels, NumbersOfMembersCloserThanTheirHeightReadAsTheirOwnOrAreLeftOut) {
+  LabelFont f(12);
+  CViewLabels labels;
+  std::vector<std::vector<CPoint>> members;
+  for (int i = 0; i < 12; ++i) {
+    const CPoint head(300 + 6 * i, 100 + 8 * i);
+    members.push_back({head, CPoint(head.x - 60, head.y + 22)});
+  }
+  for (const auto& m : members) labels.AddLine(m);
+  // The face through the heads.
+  labels.AddLine({CPoint(294, 92), CPoint(372, 196)});
+  WriteMemberNumbers(labels, f, members);
+  const std::vector<DrawOp> texts = f.dc.OpsOf(DrawOp::Kind::Text);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts.front().text.str(), "1");
+  EXPECT_EQ(texts.back().text.str(), "12");
+  int before = 0;
+  for (const DrawOp& op : texts) {
+    const int n = std::atoi(op.text.str().c_str());
+    EXPECT_GT(n, before) << "numbers out of order";
+    before = n;
+    const CPoint p = op.pts.front();
+    const CRect box(p.x, p.y, p.x + 6 * op.text.GetLength(), p.y + 12);
+    const double mx = (box.left + box.right) / 2.0, my = (box.top + box.bottom) / 2.0;
+    const auto& own = members[static_cast<size_t>(n - 1)];
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k == static_cast<size_t>(n - 1)) continue;
+      EXPECT_LE(PointToSegment(mx, my, own[0], own[1]), 0.75 * PointToSegment(mx, my, members[k][0], members[k][1]))
+          << "number " << n << " at " << p.x << "," << p.y << " not clearly nearer its own member than member " << k + 1;
+    }
+  }
+}
+
+// An axis label of the frame, kept as written, is one the numbers keep off:
+// the first member's end right by the label "10" (it ran into it).
+TEST(ViewLabels, AMemberNumberKeepsOffAnAxisLabel) {
+  LabelFont f(12);
+  CViewLabels labels;
+  const std::vector<std::vector<CPoint>> members = {{CPoint(200, 100), CPoint(112, 130)},
+                                                    {CPoint(200, 150), CPoint(112, 180)}};
+  for (const auto& m : members) labels.AddLine(m);
+  f.dc.SetTextAlign(TA_RIGHT | TA_TOP);
+  f.dc.TextOut(110, 130, "10");
+  labels.Keep(&f.dc, CPoint(110, 130), "10", false);
+  f.dc.SetTextAlign(TA_LEFT | TA_TOP);
+  WriteMemberNumbers(labels, f, members);
+  const CRect axis(98, 130, 110, 142);
+  for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Text)) {
+    if (op.text.str() == "10") continue;
+    const CPoint p = op.pts.front();
+    const CRect box(p.x, p.y, p.x + 6 * op.text.GetLength(), p.y + 12);
+    EXPECT_FALSE(box.left < axis.right + 3 && axis.left < box.right + 3 && box.top < axis.bottom + 3 &&
+                 axis.top < box.bottom + 3)
+        << "number " << op.text.str() << " at " << p.x << "," << p.y << " against the axis label";
+  }
+}
+
 // A label written beside a member's number on its line (a slip's letter
 // asked for just after it) stands a whole letter off it: half a letter
 // apart, "3B" read as one word.
