@@ -157,6 +157,17 @@ double SquaredDistance(const CRect& box, CPoint a, CPoint b) {
   return best;
 }
 
+// A row of members down a face: `count` heads `step` apart from `first`,
+// each end `toEnd` from its head.
+std::vector<std::vector<CPoint>> Row(int count, CPoint first, CPoint step, CPoint toEnd) {
+  std::vector<std::vector<CPoint>> members;
+  for (int i = 0; i < count; ++i) {
+    const CPoint head(first.x + step.x * i, first.y + step.y * i);
+    members.push_back({head, CPoint(head.x + toEnd.x, head.y + toEnd.y)});
+  }
+  return members;
+}
+
 // The members' numbers "1", "2", ... written at their ends (the lines' last
 // points) as the arrangement writes them: each with its member and the
 // others.
@@ -362,12 +373,8 @@ TEST(ViewLabels, MemberNumbersReadAsTheirOwnBetweenAnArcAndAStratumLine) {
 TEST(ViewLabels, NumbersAtEndsCloserThanTheirHeightReadAsTheirOwn) {
   LabelFont f(12);
   CViewLabels labels;
-  std::vector<std::vector<CPoint>> members;
-  for (int i = 0; i < 5; ++i) {
-    // Heads on the face 10 across and 10 down apart, 40 units long at 20°.
-    const CPoint head(220 + 10 * i, 100 + 11 * i);
-    members.push_back({head, CPoint(head.x - 38, head.y + 14)});
-  }
+  // Heads on the face 10 across and 11 down apart, 40 units long at 20°.
+  const std::vector<std::vector<CPoint>> members = Row(5, CPoint(220, 100), CPoint(10, 11), CPoint(-38, 14));
   const CPoint third = members[2].back();
   const std::vector<CPoint> boundary = {CPoint(100, third.y - 4), CPoint(260, third.y + 2)};
   labels.AddLine(boundary);
@@ -413,11 +420,7 @@ TEST(ViewLabels, NumbersWithNoRoomAtAnEndStandInOrderBeyondTheHeads) {
 TEST(ViewLabels, NumbersOfMembersCloserThanTheirHeightReadAsTheirOwnOrAreLeftOut) {
   LabelFont f(12);
   CViewLabels labels;
-  std::vector<std::vector<CPoint>> members;
-  for (int i = 0; i < 12; ++i) {
-    const CPoint head(300 + 6 * i, 100 + 8 * i);
-    members.push_back({head, CPoint(head.x - 60, head.y + 22)});
-  }
+  const std::vector<std::vector<CPoint>> members = Row(12, CPoint(300, 100), CPoint(6, 8), CPoint(-60, 22));
   for (const auto& m : members) labels.AddLine(m);
   // The face through the heads.
   labels.AddLine({CPoint(294, 92), CPoint(372, 196)});
