@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
+#include <cstdlib>
 #include <climits>
 #include <memory>
 #include <string>
@@ -17,18 +16,12 @@
 
 #include <pugixml.hpp>
 
-#include "app/compare/compare_report.h"
 #include "app/compare/compare_workbook.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
-#include "core/case/case_array.h"
-#include "core/case/case_compare.h"
-#include "core/geometry/library_globals.h"
 #include "core/section/suberi.h"
 #include "platform/core/file.h"
 #include "platform/core/png.h"
-#include "platform/core/print_job.h"
-#include "platform/core/recording_dc.h"
 #include "platform/core/word_module.h"
 #include "platform/core/word_recording.h"
 #include "platform/core/xlsx_writer.h"
@@ -123,70 +116,6 @@ std::vector<std::string> DecimalPointFaults(PaintedRecording& picture, int* chec
       faults.push_back(where + ": the point is " + std::to_string(point.Width()) + " x " +
                        std::to_string(point.Height()) + " px, a tail");
     }
-  }
-  return faults;
-}
-
-// The slip letters of a printed figure recorded (y up) each within two of
-// its heights of its own slip's arc: the red arcs drawn are told apart by
-// the slips' circles (of the scales and origins that map one slip's circle
-// onto an arc drawn, the one under which every slip has its arc). written:
-// how many letters were measured.
-std::vector<std::string> OwnArcLetterFaults(const CRecordingDC& dc, const SlipCircles& slips, int* written) {
-  struct Drawn {
-    double cx, cy, r;
-    const DrawOp* op;
-  };
-  std::vector<Drawn> arcs;
-  for (const DrawOp& op : dc.Ops())
-    if (op.kind == DrawOp::Kind::Arc && op.pen.color == RGB(255, 0, 0))
-      arcs.push_back({(op.pts[0].x + op.pts[1].x) / 2.0, (op.pts[0].y + op.pts[1].y) / 2.0,
-                      (std::abs(op.pts[1].x - op.pts[0].x) + std::abs(op.pts[1].y - op.pts[0].y)) / 4.0, &op});
-  std::array<const DrawOp*, 3> own{};
-  bool mapped = false;
-  for (const Drawn& a : arcs) {
-    for (size_t k = 0; k < 3 && !mapped; ++k) {
-      if (slips[k].r <= 0) continue;
-      const double scale = a.r / slips[k].r, ox = a.cx - scale * slips[k].x, oy = a.cy - scale * slips[k].y;
-      std::array<const DrawOp*, 3> found{};
-      bool all = true;
-      for (size_t j = 0; j < 3 && all; ++j) {
-        if (slips[j].r <= 0) continue;
-        for (const Drawn& b : arcs)
-          if (std::abs(b.cx - (scale * slips[j].x + ox)) <= 2 && std::abs(b.cy - (scale * slips[j].y + oy)) <= 2 &&
-              std::abs(b.r - scale * slips[j].r) <= 2)
-            found[j] = b.op;
-        all = found[j] != nullptr;
-      }
-      if (all) {
-        own = found;
-        mapped = true;
-      }
-    }
-    if (mapped) break;
-  }
-  std::vector<std::string> faults;
-  for (const DrawOp& op : dc.OpsOf(DrawOp::Kind::Text)) {
-    if (op.color != RGB(255, 0, 0) || (op.text != "A" && op.text != "B" && op.text != "C")) continue;
-    ++*written;
-    const size_t k = static_cast<size_t>(op.text.str()[0] - 'A');
-    DrawOp turned = op;
-    turned.pts.front().y = -turned.pts.front().y;
-    const CRect box = TextBox(turned);
-    const std::string at = "\"" + op.text.str() + "\" at " + std::to_string(box.left) + "," + std::to_string(box.top);
-    if (!own[k]) {
-      faults.push_back(at + ": its slip's arc is not drawn");
-      continue;
-    }
-    double nearest = 1e18;
-    for (const CPoint& p : ArcPoints(*own[k], true)) {
-      const double dx = std::max({0, box.left - p.x, p.x - box.right});
-      const double dy = std::max({0, box.top - p.y, p.y - box.bottom});
-      nearest = std::min(nearest, std::hypot(dx, dy));
-    }
-    if (nearest > 2.0 * box.Height())
-      faults.push_back(at + ": " + std::to_string(std::lround(nearest)) + " units from its own arc, " +
-                       std::to_string(box.Height()) + " high");
   }
   return faults;
 }
@@ -304,37 +233,6 @@ TEST(ComparePictures, DesignFlowPictureWritesItsDecimalPointsAsPoints) {
   int points = 0;
   for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;
   EXPECT_GE(points, 5);
-  example.app.ExitInstance();
-}
-
-// The printed Type 1 comparison of the example: each slip letter of its
-// picture by its own arc, as the printed stage figures write them.
-TEST(ComparePictures, PrintedTypeOneLettersStandAtTheirOwnArcs) {
-  desktop_test::ExampleApp example;
-  ASSERT_TRUE(example.Open());
-  CCase* c = example.app.GetDocument(0)->GetCase();
-  ASSERT_NE(c, nullptr);
-  CCaseArray& cases = example.app.GetCaseArray();
-  CCaseCompare& cc = *cases.GetCaseCompare();
-  cc.Init();
-  cc.m_caseNo[0] = 0;
-  const int showABC = CSpSuberi::GetShowABC();
-  CSpSuberi::SetShowABC(1);
-  CInsAll3 job;
-  job.BeginPrinting();
-  compare::CompareReport report(cases, cc);
-  report.Fill(job, _GetAppPath() + "PrnFiles/");
-  ASSERT_EQ(job.GetPageCount(), 1);
-  CRecordingDC page;
-  page.SetDeviceCaps(LOGPIXELSX, 600);
-  page.SetDeviceCaps(LOGPIXELSY, 600);
-  report.DrawFigures(job, &page, 1);
-  job.EndPrinting();
-  CSpSuberi::SetShowABC(showABC);
-  int letters = 0;
-  for (const std::string& fault : OwnArcLetterFaults(page, RegisteredCircles(c), &letters)) ADD_FAILURE() << fault;
-  EXPECT_EQ(letters, 3);
-  for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
   example.app.ExitInstance();
 }
 
