@@ -198,7 +198,9 @@ TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
     }
     int points = 0;
     for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;
-    if (stage == 0) EXPECT_GE(points, 3);
+    if (stage == 0) {
+      EXPECT_GE(points, 3);
+    }
   }
   CSpSuberi::SetShowABC(showABC);
   for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
