@@ -6,9 +6,14 @@
 // and memory hang on the rows it writes, not on what they hold. Reports, as
 // counters, the rows, the file's bytes, the process's peak memory growth
 // while it writes (VmHWM reset through /proc/self/clear_refs, against the
-// memory in use before) and that growth over the file's size.
+// memory in use before) and that growth over the file's size and per row.
+// Each report is written in a process forked for it after the search, so
+// that each starts from the same memory; its growth is what any report
+// costs (the template read and copied, the figure drawn) and what its rows
+// cost.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,8 +72,13 @@ Searched& Case() {
   return searched;
 }
 
-void BM_WordStage1List(benchmark::State& state) {
-  const int rows = static_cast<int>(state.range(0));
+// Writes the stage-1 report of a list of rows as the Word output command
+// does; the peak memory growth while it writes, -1 when it wrote nothing.
+struct Written {
+  long long growth = -1;
+  long long bytes = 0;
+};
+Written WriteReport(int rows) {
   Searched& searched = Case();
   searched.ListOf(rows);
   CCase* c = searched.s.c.get();
@@ -86,26 +96,57 @@ void BM_WordStage1List(benchmark::State& state) {
   writer.SetPath(ProgramFolder() + "PrnFiles/");
   const std::string path = std::filesystem::temp_directory_path().string() + "/word_list_bench_" +
                            std::to_string(::getpid()) + ".docx";
-  long long growth = 0, bytes = 0;
-  for (auto _ : state) {
-    desk->ScriptFile(path.c_str());
-    const long long before = StatusBytes("VmRSS");
-    ResetPeak();
-    const int result = writer.WordStart(1, 0, 0);
-    growth = StatusBytes("VmHWM") - before;
-    if (result != 1) {
-      state.SkipWithError("the report was not written");
-      break;
-    }
-    bytes = static_cast<long long>(std::filesystem::file_size(path));
+  desk->ScriptFile(path.c_str());
+  Written w;
+  const long long before = StatusBytes("VmRSS");
+  ResetPeak();
+  const int result = writer.WordStart(1, 0, 0);
+  const long long peak = StatusBytes("VmHWM");
+  if (result == 1) {
+    w.growth = peak - before;
+    w.bytes = static_cast<long long>(std::filesystem::file_size(path));
   }
   std::filesystem::remove(path);
   CStageManage::ResetPrintSettings();
+  return w;
+}
+
+// The report written in a child process forked for it, so that each
+// measure starts from the same memory (the searched case, no report
+// written before, nothing of an earlier one left in the allocator).
+Written WriteReportAlone(int rows) {
+  Case();
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const Written w = WriteReport(rows);
+    const ssize_t n = ::write(fds[1], &w, sizeof w);
+    ::_exit(n == static_cast<ssize_t>(sizeof w) ? 0 : 1);
+  }
+  ::close(fds[1]);
+  Written w;
+  if (pid < 0 || ::read(fds[0], &w, sizeof w) != static_cast<ssize_t>(sizeof w)) w = Written{};
+  ::close(fds[0]);
+  if (pid > 0) ::waitpid(pid, nullptr, 0);
+  return w;
+}
+
+void BM_WordStage1List(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  Written w;
+  for (auto _ : state) {
+    w = WriteReportAlone(rows);
+    if (w.growth < 0) {
+      state.SkipWithError("the report was not written");
+      break;
+    }
+  }
   state.counters["rows"] = rows;
-  state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
-  state.counters["peak_growth_MB"] = static_cast<double>(growth) / (1 << 20);
-  state.counters["growth_per_file_byte"] = bytes > 0 ? static_cast<double>(growth) / static_cast<double>(bytes) : 0;
-  state.counters["growth_per_row_B"] = static_cast<double>(growth) / rows;
+  state.counters["file_MB"] = static_cast<double>(w.bytes) / (1 << 20);
+  state.counters["peak_growth_MB"] = static_cast<double>(w.growth) / (1 << 20);
+  state.counters["growth_per_file_byte"] = w.bytes > 0 ? static_cast<double>(w.growth) / static_cast<double>(w.bytes) : 0;
+  state.counters["growth_per_row_B"] = static_cast<double>(w.growth) / rows;
 }
 BENCHMARK(BM_WordStage1List)->Arg(30000)->Arg(500000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -91,10 +91,10 @@ unsigned long ZipCrc(const std::string& data, unsigned long crc) {
   return crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
 }
 
-std::string ZipLocalHeader(const ZipRecord& e) {
-  std::string out;
-  Put32(out, kLocalSig);
-  Put16(out, kVersion);
+namespace {
+// What the local header and the central record both tell of an entry, from
+// its flags to its name's length.
+void PutEntryFields(std::string& out, const ZipRecord& e) {
   Put16(out, NeedsUtf8Flag(e.name) ? kUtf8Names : 0);
   Put16(out, static_cast<std::uint32_t>(e.method));
   Put16(out, kDosTime);
@@ -103,6 +103,14 @@ std::string ZipLocalHeader(const ZipRecord& e) {
   Put32(out, static_cast<std::uint32_t>(e.packed));
   Put32(out, static_cast<std::uint32_t>(e.size));
   Put16(out, static_cast<std::uint32_t>(e.name.size()));
+}
+}  // namespace
+
+std::string ZipLocalHeader(const ZipRecord& e) {
+  std::string out;
+  Put32(out, kLocalSig);
+  Put16(out, kVersion);
+  PutEntryFields(out, e);
   Put16(out, 0);
   out += e.name;
   return out;
@@ -114,14 +122,7 @@ std::string ZipCentralDirectory(const std::vector<ZipRecord>& entries, std::uint
     Put32(out, kCentralSig);
     Put16(out, kVersion);  // made by
     Put16(out, kVersion);  // needed
-    Put16(out, NeedsUtf8Flag(e.name) ? kUtf8Names : 0);
-    Put16(out, static_cast<std::uint32_t>(e.method));
-    Put16(out, kDosTime);
-    Put16(out, kDosDate);
-    Put32(out, static_cast<std::uint32_t>(e.crc));
-    Put32(out, static_cast<std::uint32_t>(e.packed));
-    Put32(out, static_cast<std::uint32_t>(e.size));
-    Put16(out, static_cast<std::uint32_t>(e.name.size()));
+    PutEntryFields(out, e);
     Put16(out, 0);  // extra
     Put16(out, 0);  // comment
     Put16(out, 0);  // disk
@@ -142,9 +143,10 @@ std::string ZipCentralDirectory(const std::vector<ZipRecord>& entries, std::uint
   return out;
 }
 
-void ZipWriter::Add(const std::string& name, const std::string& data, bool compress) {
-  ZipRecord e{name, ZipCrc(data), data.size(), data.size(), body_.size(), 0};
-  std::string packed;
+ZipRecord ZipPack(const std::string& name, const std::string& data, bool compress, std::uint64_t offset,
+                  std::string& packed) {
+  ZipRecord e{name, ZipCrc(data), data.size(), data.size(), offset, 0};
+  packed.clear();
   if (compress && !data.empty()) {
     packed = ZipDeflate(data);
     if (!packed.empty() && packed.size() < data.size()) {
@@ -152,6 +154,12 @@ void ZipWriter::Add(const std::string& name, const std::string& data, bool compr
       e.packed = packed.size();
     }
   }
+  return e;
+}
+
+void ZipWriter::Add(const std::string& name, const std::string& data, bool compress) {
+  std::string packed;
+  ZipRecord e = ZipPack(name, data, compress, body_.size(), packed);
   body_ += ZipLocalHeader(e);
   body_ += e.method == 8 ? packed : data;
   entries_.push_back(std::move(e));

@@ -36,6 +36,11 @@ std::string ZipCentralDirectory(const std::vector<ZipRecord>& entries, std::uint
 // when zlib fails.
 std::string ZipDeflate(const std::string& data);
 unsigned long ZipCrc(const std::string& data, unsigned long crc = 0);
+// The record of an entry of data at offset: deflated into packed when
+// compress is true and the bytes shrink (method 8), else stored (packed
+// empty, the data written as it is).
+ZipRecord ZipPack(const std::string& name, const std::string& data, bool compress, std::uint64_t offset,
+                  std::string& packed);
 
 class ZipWriter {
  public:

@@ -113,15 +113,8 @@ bool ZipDeflateSpool::CopyTo(CFile& out) {
 }
 
 void ZipFileWriter::Add(const std::string& name, const std::string& data, bool compress) {
-  ZipRecord e{name, ZipCrc(data), data.size(), data.size(), at_, 0};
   std::string packed;
-  if (compress && !data.empty()) {
-    packed = ZipDeflate(data);
-    if (!packed.empty() && packed.size() < data.size()) {
-      e.method = 8;
-      e.packed = packed.size();
-    }
-  }
+  ZipRecord e = ZipPack(name, data, compress, at_, packed);
   const std::string header = ZipLocalHeader(e);
   const std::string& bytes = e.method == 8 ? packed : data;
   out_.Write(header.data(), header.size());
