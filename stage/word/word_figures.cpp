@@ -233,6 +233,8 @@ void CStagePrintWord::FitFigureArea(ViewInf* view, Adapter adapter, CRect rect, 
 }
 
 void CStagePrintWord::CreateBitmapWord(const CString& name, CRect rect) {
+  // An output stopped with its 中止 draws no more pictures.
+  if (m_pWord && m_pWord->IsStopped()) return;
   CreateBitmap(&m_bitmap, name, rect);
   CBitmap picture = std::move(m_bitmap);
   m_bitmap = CBitmap();
