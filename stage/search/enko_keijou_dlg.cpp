@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/case/view_inf.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
@@ -21,7 +22,6 @@
 #include "stage/search/kisei_ryouiki_dlg.h"
 #include "stage/search/range_common.h"
 #include "stage/search/search_results_question.h"
-#include "stage/search/search_setting_bytes.h"
 #include "stage/search/tuuka_sen_dlg.h"
 #include "stage/search/tuukaten_itiran_dlg.h"
 
@@ -240,7 +240,7 @@ void CStage1_EnkoKeijouDlg::OnCopyPrevious() {
   // changes them asks, as a change of its tracking does, and its results
   // go with the range's OK.
   if (stage == 3 && m_pEngine->GetTotalSize() > 0 &&
-      search::CircleSettingBytes(*source) != search::CircleSettingBytes(*m_pEngine)) {
+      CircleSearchSettingBytes(*source) != CircleSearchSettingBytes(*m_pEngine)) {
     if (!search::AskYes(search::ConditionQuestion(kCopyChanges, 3))) return;
     m_nClearOnOK = 3;
   }

@@ -3,7 +3,6 @@
 // once, when it goes: at the end of its modal loop, when its window is
 // destroyed, or when a list created without the loop is dropped with its
 // window. Whatever the switch is set to after that stays.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,70 +23,54 @@ class ResultListSwitch : public shelltest::SecondCaseFixture {};
 
 TEST_F(ResultListSwitch, TheListPutsTheSwitchBackAsItFoundItOnce) {
   const int atStart = CRepMesh::IsDrawEnko();
-  struct Path {
+  // The list through its command (計算結果一覧, then 閉じる).
+  for (int found : {0, 1}) {
+    SCOPED_TRACE("計算結果一覧, found " + std::to_string(found));
+    CRepMesh::SetDrawEnko(found);
+    int open = -1;
+    desktop_->ScriptDialog(L::IDD, [&](DialogDriver& d) {
+      open = CRepMesh::IsDrawEnko();
+      d.Click(L::IDC_CLOSE);
+    });
+    Command(shell::StageCommandMenuId(1, 6));
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(CRepMesh::IsDrawEnko(), found);
+  }
+  // A list object of its own: run modally, or created without the loop and
+  // its window destroyed or left to go with the object. Once the list went,
+  // a switch set anew stays when the object is dropped.
+  enum class Goes { Modal, Destroyed, Dropped };
+  const struct {
     const char* name;
-    // Opens a list over the switch found and lets it go; the switch as the
-    // list showed it.
-    std::function<int(int found)> run;
-  };
-  const Path paths[] = {
-      {"計算結果一覧 and 閉じる",
-       [this](int) {
-         int open = -1;
-         desktop_->ScriptDialog(L::IDD, [&](DialogDriver& d) {
-           open = CRepMesh::IsDrawEnko();
-           d.Click(L::IDC_CLOSE);
-         });
-         Command(shell::StageCommandMenuId(1, 6));
-         return open;
-       }},
-      {"modal, then the object dropped",
-       [this](int found) {
-         int open = -1;
-         auto list = std::make_unique<L>();
-         list->SetDataPtr(c_, nullptr, 1);
-         desktop_->ScriptDialog(L::IDD, [&](DialogDriver& d) {
-           open = CRepMesh::IsDrawEnko();
-           d.Click(L::IDC_CLOSE);
-         });
-         list->DoModal();
-         EXPECT_EQ(CRepMesh::IsDrawEnko(), found);
-         CRepMesh::SetDrawEnko(7);
-         list.reset();
-         EXPECT_EQ(CRepMesh::IsDrawEnko(), 7) << "put back twice";
-         return open;
-       }},
-      {"created, its window destroyed, then the object dropped",
-       [this](int found) {
-         auto list = std::make_unique<L>();
-         list->SetDataPtr(c_, nullptr, 1);
-         EXPECT_TRUE(static_cast<CDialog&>(*list).Create(L::IDD, nullptr));
-         const int open = CRepMesh::IsDrawEnko();
-         list->DestroyWindow();
-         EXPECT_EQ(CRepMesh::IsDrawEnko(), found);
-         CRepMesh::SetDrawEnko(7);
-         list.reset();
-         EXPECT_EQ(CRepMesh::IsDrawEnko(), 7) << "put back twice";
-         return open;
-       }},
-      {"created and dropped with its window",
-       [this](int) {
-         auto list = std::make_unique<L>();
-         list->SetDataPtr(c_, nullptr, 1);
-         EXPECT_TRUE(static_cast<CDialog&>(*list).Create(L::IDD, nullptr));
-         const int open = CRepMesh::IsDrawEnko();
-         list.reset();
-         return open;
-       }},
-  };
-  for (const Path& p : paths)
+    Goes goes;
+  } paths[] = {{"modal, then the object dropped", Goes::Modal},
+               {"created, its window destroyed, then the object dropped", Goes::Destroyed},
+               {"created and dropped with its window", Goes::Dropped}};
+  for (const auto& p : paths)
     for (int found : {0, 1}) {
       SCOPED_TRACE(std::string(p.name) + ", found " + std::to_string(found));
       CRepMesh::SetDrawEnko(found);
-      EXPECT_EQ(p.run(found), 1);
-      const int after = CRepMesh::IsDrawEnko();
-      // Set anew after the list went, and left so.
-      EXPECT_EQ(after, after == 7 ? 7 : found);
+      int open = -1;
+      auto list = std::make_unique<L>();
+      list->SetDataPtr(c_, nullptr, 1);
+      if (p.goes == Goes::Modal) {
+        desktop_->ScriptDialog(L::IDD, [&](DialogDriver& d) {
+          open = CRepMesh::IsDrawEnko();
+          d.Click(L::IDC_CLOSE);
+        });
+        list->DoModal();
+      } else {
+        EXPECT_TRUE(static_cast<CDialog&>(*list).Create(L::IDD, nullptr));
+        open = CRepMesh::IsDrawEnko();
+        if (p.goes == Goes::Destroyed) list->DestroyWindow();
+      }
+      EXPECT_EQ(open, 1);
+      if (p.goes != Goes::Dropped) {
+        EXPECT_EQ(CRepMesh::IsDrawEnko(), found);
+        CRepMesh::SetDrawEnko(7);
+      }
+      list.reset();
+      EXPECT_EQ(CRepMesh::IsDrawEnko(), p.goes == Goes::Dropped ? found : 7);
     }
   CRepMesh::SetDrawEnko(atStart);
 }
