@@ -152,8 +152,11 @@ void CStage1_SiteiKeisanDlg::ComputeAtOpening() {
     kept.PutBack(*e);
     return;
   }
+  // Without results from stage 2 they are taken as the dialog always took
+  // them; over results, only on Yes, which clears them.
+  const bool underResults = HasResults(*m_pCase, 2);
   if (ConfirmClearAfterChange({m_pCase}, kSiteiResultsName, 2)) {
-    stage::SendModified();
+    if (underResults) stage::SendModified();
     return;
   }
   // No: the stored Fs and Pr and every result worked from them stay. The
