@@ -223,6 +223,10 @@ Stg2LoopRun::~Stg2LoopRun() {
 
 bool CStg2Engine::IsValidSetting(CCase* c, CKikaku* catalogue) {
   if (!c) return false;
+  // Every method lists its arrangements against the planned safety factors:
+  // without them no arrangement can be said to meet one.
+  if (!c->HasPlannedFs())
+    return Refuse(c->GetKohoName() + "では、計画安全率を入力する必要があります。\n[安定計算の条件]を確認してください。");
   const int type = c->GetKohoType();
   const int nSpec = GetKikakuPatternSizeTotal(catalogue);
   const int nTrial = GetPatternSizeTotal(type);
@@ -242,10 +246,6 @@ bool CStg2Engine::IsValidSetting(CCase* c, CKikaku* catalogue) {
   }
   if (nTrial == 0) return Refuse(kM0);
   if (nSpec == 0) return Refuse(kM1);
-  // Every method lists its arrangements against the planned safety factors:
-  // without them no arrangement can be said to meet one.
-  if (!c->HasPlannedFs())
-    return Refuse(c->GetKohoName() + "では、計画安全率を入力する必要があります。\n[安定計算の条件]を確認してください。");
   const int q = c->GetKentouNQK(2);
   if (type == kMethodNonFrame) {
     if (GetFsa(q) < 0) return Refuse(ConditionsRefusal(*this, q, type));
