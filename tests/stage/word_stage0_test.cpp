@@ -298,6 +298,22 @@ TEST(WordStage0Outline, OneBlockByMethodType) {
 
 // ---- Construction stages ----
 
+namespace {
+// The basic check by height, 1.5 m, of a repeated circle search in the
+// normal state, with its planned safety factor.
+CStg4Engine* BasicCheckByHeight(Stage0Word& w, double fsp) {
+  w.c->SetRepeatCase(1);
+  w.c->SetRepeatStyleCase(0);
+  CStg4Engine* e = w.c->GetStg4EnginePtr();
+  e->SetKasetu(0);
+  e->SetCurSyousa(1);
+  e->SetPfs(fsp);
+  e->SetTypeKussaku(1, 0);
+  e->SetHikou(1, 1.5);
+  return e;
+}
+}  // namespace
+
 // The basic check by height: conditions, excavation, the table. Steps: Fs
 // equal to the planned 1.20 reads "OK", 1.19 "OUT"; a step without members
 // shows "－" for its count and its rows (its rows read "～" alone); a step
@@ -305,14 +321,7 @@ TEST(WordStage0Outline, OneBlockByMethodType) {
 // installed with member 1 excluded read "1 ～ 3", 2.
 TEST(WordStage0Working, StepRowsAndJudgement) {
   Stage0Word w;
-  w.c->SetRepeatCase(1);
-  w.c->SetRepeatStyleCase(0);
-  CStg4Engine* e = w.c->GetStg4EnginePtr();
-  e->SetKasetu(0);
-  e->SetCurSyousa(1);
-  e->SetPfs(1.2);
-  e->SetTypeKussaku(1, 0);
-  e->SetHikou(1, 1.5);
+  CStg4Engine* e = BasicCheckByHeight(w, 1.2);
   e->AddDanInfo(1, Step(12.5, 1.2, 0, 1, 4.25, 20.5, 15.125));
   CStg4DanInfo* s2 = Step(11.0, 1.19, 3, 2);
   s2->ExcludeHk.Add(1);
@@ -354,14 +363,7 @@ TEST(WordStage0Working, StepRowsAndJudgement) {
 // value): no step is judged, neither "OK" nor "OUT", and Fsp reads blank.
 TEST(WordStage0Working, NoFspJudgesNoStep) {
   Stage0Word w;
-  w.c->SetRepeatCase(1);
-  w.c->SetRepeatStyleCase(0);
-  CStg4Engine* e = w.c->GetStg4EnginePtr();
-  e->SetKasetu(0);
-  e->SetCurSyousa(1);
-  e->SetPfs(NO_VALUE);
-  e->SetTypeKussaku(1, 0);
-  e->SetHikou(1, 1.5);
+  CStg4Engine* e = BasicCheckByHeight(w, NO_VALUE);
   e->AddDanInfo(1, Step(12.5, 1.2, 0, 1, 4.25, 20.5, 15.125));
   e->AddDanInfo(1, Step(11.0, 0.5, 3, 2));
   Stage0Chapter ch(w);

@@ -32,6 +32,14 @@ struct Refusal {
   CString text;
 };
 
+// The earthquake examined without Kh, the case at a stage.
+void QuakeWithoutKhAt(CCase& c, int stage) {
+  static int stages[5] = {0, 1, 2, 3, 4};
+  c.AttachCurStage(&stages[stage]);
+  c.SetQuake(1);
+  c.SetKh(NO_VALUE);
+}
+
 void ExpectRefusals(const std::vector<Refusal>& rows, int (CCase::*check)()) {
   for (const Refusal& row : rows) {
     SCOPED_TRACE(row.what);
@@ -165,22 +173,8 @@ TEST(CaseChecks, RepeatedSearchRefusalsInOrder) {
       {"no earthquake, no Kh", [](CCase& c) { c.SetQuake(0); c.SetKh(NO_VALUE); }, 0, t},
       {"earthquake without Kh, temporary state",
        [](CCase& c) { c.SetModel(1); c.SetQuake(1); c.SetKh(NO_VALUE); }, 0, t},
-      {"earthquake without Kh, construction stage",
-       [](CCase& c) {
-         static int stage4 = 4;
-         c.AttachCurStage(&stage4);
-         c.SetQuake(1);
-         c.SetKh(NO_VALUE);
-       },
-       0, t},
-      {"earthquake without Kh, stage-3 search",
-       [](CCase& c) {
-         static int stage3 = 3;
-         c.AttachCurStage(&stage3);
-         c.SetQuake(1);
-         c.SetKh(NO_VALUE);
-       },
-       10, text(6)},
+      {"earthquake without Kh, construction stage", [](CCase& c) { QuakeWithoutKhAt(c, 4); }, 0, t},
+      {"earthquake without Kh, stage-3 search", [](CCase& c) { QuakeWithoutKhAt(c, 3); }, 10, text(6)},
   };
   ExpectRefusals(rows, &CCase::CheckCalcStabRep);
 }
