@@ -210,6 +210,8 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   // A project written while a new Fsp left the search's Pr as they were
   // shows the Pr of the Fsp in force.
   for (auto& c : cases) RenewReadRequiredForces(*c);
+  // Made while a failure still leaves the project as it was.
+  const CString told = read_unset::Message(unset, cleared);
   options.Done();
   m_cases = std::move(cases);
   m_activeCase = active;
@@ -218,6 +220,5 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
     AfxMessageBox(
         "変更または削除されているのり面工の規格が選択されたファイルを読み込みました。\nよって、計算結果はクリアされますので注意してください。",
         MB_OK);
-  const CString told = read_unset::Message(unset, cleared);
   if (!told.IsEmpty()) AfxMessageBox(told, MB_OK | MB_ICONWARNING);
 }
