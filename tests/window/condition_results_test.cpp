@@ -215,7 +215,7 @@ TEST_F(ConditionResults, FspAloneAsksOnlyAboutTheAutomaticMode) {
   ASSERT_NE(first, nullptr);
   ASSERT_NE(first->MinFs, NO_VALUE);
   ASSERT_LT(first->MinFs, 9.5);
-  EXPECT_TRUE(std::regex_search(printed, std::regex(R"(施工時計画安全率 Fsp :\s+9\.50)")));
+  EXPECT_TRUE(std::regex_search(printed, std::regex(R"(施工時計画安全率 Fsp :\s+9\.500)")));
   EXPECT_TRUE(std::regex_search(printed, std::regex(R"(段目掘削[^\n]* OUT\n)")));
   EXPECT_FALSE(std::regex_search(printed, std::regex(R"(段目掘削[^\n]* OK\n)")));
 
