@@ -19,6 +19,8 @@
 #include "core/stability/search_threads.h"
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
+#include "platform/core/format.h"
+#include "platform/core/no_value.h"
 #include "platform/core/gdi.h"
 
 int CRepMesh::m_bDrawEnko = 0;
@@ -671,16 +673,48 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
   // (ending there, a space after it, for straight lines rising to the right).
   const UINT textAlign = static_cast<UINT>(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
   const int nx = GetSizeX(), ny = GetSizeY();
+  // The longest value's letters (those of the smallest and the largest
+  // value), so that the lattice of the values is known before any is made.
+  double low = 0, high = 0;
+  bool any = false;
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
       const CRepPoint* node = GetRepPoint(ix, iy);
       if (node == nullptr || node->GetSlide() == nullptr) continue;
-      CString text = node->GetContourStr(m_pKey);
-      if (text.IsEmpty()) continue;
-      if (align == 1) text = text + " ";
-      if (align == 2) text = " " + text;
+      const double v = node->GetContourValue(m_pKey);
+      if (v == NO_VALUE) continue;
+      low = any ? std::min(low, v) : v;
+      high = any ? std::max(high, v) : v;
+      any = true;
+    }
+  if (!any) return;
+  const char* format = m_pKey != nullptr && m_pKey->m_nContourItem == 1 ? "%.1lf" : "%.3lf";
+  const int chars = std::max(Format(format, low).GetLength(), Format(format, high).GetLength()) + (align == 1 || align == 2 ? 1 : 0);
+  const int mesh = labels->AddMesh(nx, ny, chars);
+  // Only the nodes whose value would show are given their text: a window
+  // zoomed in on a fine search shows a few of its nodes.
+  CRect visible;
+  const bool bounded = CRepValueLabels::VisibleArea(view, visible);
+  if (bounded) {
+    visible.NormalizeRect();
+    const int reach = 12 * view->GetFontMultiple() * (chars + 1);
+    visible.InflateRect(reach, reach);
+  }
+  for (int iy = 0; iy < ny; ++iy)
+    for (int ix = 0; ix < nx; ++ix) {
+      const CRepPoint* node = GetRepPoint(ix, iy);
+      if (node == nullptr || node->GetSlide() == nullptr) continue;
+      const double value = node->GetContourValue(m_pKey);
+      if (value == NO_VALUE) continue;
       const CDPoint centre = node->GetPoint();
-      labels->Add(view->LPtoDP(&centre), text, textAlign, node->GetContourValue(m_pKey));
+      const CPoint at = view->LPtoDP(&centre);
+      CString text;
+      if (!bounded || visible.PtInRect(at)) {
+        text = node->GetContourStr(m_pKey);
+        if (align == 1) text = text + " ";
+        if (align == 2) text = " " + text;
+      }
+      labels->Add(mesh, ix, iy, centre, at, text, textAlign, value);
     }
   if (labels == &own) own.Write(view);
 }
