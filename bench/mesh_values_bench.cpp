@@ -1,9 +1,9 @@
 // The paint of a search mesh of 150 by 150, 212 by 212 and 300 by 300 nodes
 // (22,500, about 45,000 and 90,000) in a window zoomed in on a part of it
-// (about 30 by 19 nodes show), with its painted contours, with and without
-// its values, on the Qt backend offscreen. Reports the time of a paint and
-// the values written; the values' part should stay small and grow with the
-// nodes at most as they do.
+// (about 30 by 19 nodes show): its painted contours alone (drawn:0), with its
+// values (drawn:1), and its values alone (drawn:2), on the Qt backend
+// offscreen. Reports the time of a paint and the values written; the values'
+// part should stay small and grow with the nodes at most as they do.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -61,7 +61,8 @@ struct Fine {
 void BM_ZoomedMeshPaint(benchmark::State& state) {
   Qt();
   const int n = static_cast<int>(state.range(0));
-  const bool values = state.range(1) != 0;
+  // 0: the contours alone, 1: the contours and the values, 2: the values alone.
+  const int what = static_cast<int>(state.range(1));
   static std::unique_ptr<Fine> fine;
   if (!fine || fine->mesh->GetSizeX() != n) fine = std::make_unique<Fine>(n);
   std::unique_ptr<ImageSurface> picture = plat::CreateImage(kWidth, kHeight);
@@ -81,15 +82,15 @@ void BM_ZoomedMeshPaint(benchmark::State& state) {
   int written = 0;
   for (auto _ : state) {
     CRepValueGather gather(&fine->key);
-    fine->mesh->DrawContour(&view, 1, values ? 1 : 0, 0);
+    fine->mesh->DrawContour(&view, what != 2, what != 0, 0);
     written = gather.Write(&view);
   }
   state.counters["nodes"] = static_cast<double>(n) * n;
   state.counters["values"] = written;
 }
 BENCHMARK(BM_ZoomedMeshPaint)
-    ->ArgsProduct({{150, 212, 300}, {0, 1}})
-    ->ArgNames({"n", "values"})
+    ->ArgsProduct({{150, 212, 300}, {0, 1, 2}})
+    ->ArgNames({"n", "drawn"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

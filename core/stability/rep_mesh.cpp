@@ -673,48 +673,67 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
   // (ending there, a space after it, for straight lines rising to the right).
   const UINT textAlign = static_cast<UINT>(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
   const int nx = GetSizeX(), ny = GetSizeY();
-  // The longest value's letters (those of the smallest and the largest
-  // value), so that the lattice of the values is known before any is made.
-  double low = 0, high = 0;
+  // What the lattice of the values is taken from, over all the nodes: the
+  // nodes with the smallest and the largest value (their letters the
+  // longest), the nearest neighbours along each direction.
+  CRepValueLabels::MeshSummary summary;
+  summary.nx = nx;
+  summary.ny = ny;
+  auto valueAt = [&](int ix, int iy, CDPoint& at) {
+    const CRepPoint* node = GetRepPoint(ix, iy);
+    if (node == nullptr || node->GetSlide() == nullptr) return NO_VALUE;
+    at = node->GetPoint();
+    return node->GetContourValue(m_pKey);
+  };
+  auto nearer = [](double& best, double d) {
+    if (d > 1e-9 && (best == 0 || d < best)) best = d;
+  };
   bool any = false;
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
-      const CRepPoint* node = GetRepPoint(ix, iy);
-      if (node == nullptr || node->GetSlide() == nullptr) continue;
-      const double v = node->GetContourValue(m_pKey);
+      CDPoint at;
+      const double v = valueAt(ix, iy, at);
       if (v == NO_VALUE) continue;
-      low = any ? std::min(low, v) : v;
-      high = any ? std::max(high, v) : v;
+      if (!any || v < summary.lowest.value) summary.lowest = {ix, iy, at, v};
+      if (!any || v > summary.highest.value) summary.highest = {ix, iy, at, v};
       any = true;
+      if (const CRepPoint* right = ix + 1 < nx ? GetRepPoint(ix + 1, iy) : nullptr)
+        nearer(summary.pitchX, std::fabs(right->GetPoint().x - at.x));
+      if (const CRepPoint* up = iy + 1 < ny ? GetRepPoint(ix, iy + 1) : nullptr)
+        nearer(summary.pitchY, std::fabs(up->GetPoint().y - at.y));
     }
   if (!any) return;
+  if (const CRepPoint* origin = GetRepPoint(0, 0)) {
+    summary.origin = origin->GetPoint();
+    if (const CRepPoint* p = nx > 1 ? GetRepPoint(1, 0) : nullptr)
+      summary.stepX = CDPoint(p->GetPoint().x - summary.origin.x, p->GetPoint().y - summary.origin.y);
+    if (const CRepPoint* p = ny > 1 ? GetRepPoint(0, 1) : nullptr)
+      summary.stepY = CDPoint(p->GetPoint().x - summary.origin.x, p->GetPoint().y - summary.origin.y);
+  }
   const char* format = m_pKey != nullptr && m_pKey->m_nContourItem == 1 ? "%.1lf" : "%.3lf";
-  const int chars = std::max(Format(format, low).GetLength(), Format(format, high).GetLength()) + (align == 1 || align == 2 ? 1 : 0);
-  const int mesh = labels->AddMesh(nx, ny, chars);
+  summary.chars = std::max(Format(format, summary.lowest.value).GetLength(),
+                           Format(format, summary.highest.value).GetLength()) +
+                  (align == 1 || align == 2 ? 1 : 0);
+  const int mesh = labels->AddMesh(summary);
   // Only the nodes whose value would show are given their text: a window
   // zoomed in on a fine search shows a few of its nodes.
   CRect visible;
   const bool bounded = CRepValueLabels::VisibleArea(view, visible);
   if (bounded) {
     visible.NormalizeRect();
-    const int reach = 12 * view->GetFontMultiple() * (chars + 1);
+    const int reach = 12 * view->GetFontMultiple() * (summary.chars + 1);
     visible.InflateRect(reach, reach);
   }
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
-      const CRepPoint* node = GetRepPoint(ix, iy);
-      if (node == nullptr || node->GetSlide() == nullptr) continue;
-      const double value = node->GetContourValue(m_pKey);
-      if (value == NO_VALUE) continue;
-      const CDPoint centre = node->GetPoint();
+      CDPoint centre;
+      if (valueAt(ix, iy, centre) == NO_VALUE) continue;
       const CPoint at = view->LPtoDP(&centre);
-      CString text;
-      if (!bounded || visible.PtInRect(at)) {
-        text = node->GetContourStr(m_pKey);
-        if (align == 1) text = text + " ";
-        if (align == 2) text = " " + text;
-      }
-      labels->Add(mesh, ix, iy, centre, at, text, textAlign, value);
+      if (bounded && !visible.PtInRect(at)) continue;
+      CString text = GetRepPoint(ix, iy)->GetContourStr(m_pKey);
+      if (align == 1) text = text + " ";
+      if (align == 2) text = " " + text;
+      labels->Add(mesh, ix, iy, at, text, textAlign);
     }
   if (labels == &own) own.Write(view);
 }

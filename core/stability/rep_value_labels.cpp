@@ -23,15 +23,15 @@ CRepValueLabels* CRepValueLabels::s_pGathering = nullptr;
 
 CRepValueLabels::CRepValueLabels(const CRepKey* key) : m_bSeekLargest(key != nullptr && key->m_nContourItem == 1) {}
 
-int CRepValueLabels::AddMesh(int nx, int ny, int chars) {
-  m_meshes.push_back({std::max(0, nx), std::max(0, ny), std::max(1, chars)});
+int CRepValueLabels::AddMesh(const MeshSummary& mesh) {
+  m_meshes.push_back(mesh);
+  m_meshes.back().chars = std::max(1, mesh.chars);
   return static_cast<int>(m_meshes.size()) - 1;
 }
 
-void CRepValueLabels::Add(int mesh, int ix, int iy, const CDPoint& node, CPoint at, const CString& text, UINT align,
-                          double value) {
-  if (mesh < 0 || mesh >= static_cast<int>(m_meshes.size()) || value == NO_VALUE) return;
-  m_labels.push_back({mesh, ix, iy, node, at, text, align, value});
+void CRepValueLabels::Add(int mesh, int ix, int iy, CPoint at, const CString& text, UINT align) {
+  if (mesh < 0 || mesh >= static_cast<int>(m_meshes.size()) || text.IsEmpty()) return;
+  m_labels.push_back({mesh, ix, iy, at, text, align});
 }
 
 bool CRepValueLabels::VisibleArea(const ViewInf* view, CRect& area) {
@@ -176,14 +176,6 @@ class SectionSegments {
   std::vector<size_t> m_long;  // segments filed in no cell
 };
 
-// The node a label's lattice runs through in its mesh: the extreme node in
-// its own mesh, elsewhere the mesh's node nearest the extreme.
-struct Anchor {
-  int ix = 0, iy = 0;
-  bool set = false;
-  double distance = 0;
-};
-
 int FloorMod(int a, int n) { return ((a % n) + n) % n; }
 
 }  // namespace
@@ -191,75 +183,64 @@ int FloorMod(int a, int n) { return ((a % n) + n) % n; }
 int CRepValueLabels::Write(ViewInf* view) {
   std::vector<Label> labels;
   labels.swap(m_labels);
-  std::vector<Mesh> meshes;
+  std::vector<MeshSummary> meshes;
   meshes.swap(m_meshes);
-  if (!view || !view->m_pDC || labels.empty()) return 0;
+  if (!view || !view->m_pDC || meshes.empty()) return 0;
   CDC* dc = view->m_pDC;
   const int multiple = view->GetFontMultiple();
 
-  // The most telling node (the earliest of equal ones).
-  size_t extreme = 0;
-  for (size_t i = 1; i < labels.size(); ++i) {
-    const bool better = m_bSeekLargest ? labels[i].value > labels[extreme].value : labels[i].value < labels[extreme].value;
-    if (better) extreme = i;
+  // The most telling node of all the meshes (the earliest of equal ones).
+  int extremeMesh = -1;
+  MeshSummary::Node extreme;
+  for (size_t m = 0; m < meshes.size(); ++m) {
+    const MeshSummary::Node& n = m_bSeekLargest ? meshes[m].highest : meshes[m].lowest;
+    if (n.ix < 0) continue;
+    if (extremeMesh < 0 || (m_bSeekLargest ? n.value > extreme.value : n.value < extreme.value)) {
+      extremeMesh = static_cast<int>(m);
+      extreme = n;
+    }
   }
-  const Label& most = labels[extreme];
+  if (extremeMesh < 0) return 0;
 
   // Each mesh's lattice: its steps from the pitch of its nodes in letter
   // widths (from the world and the view's scale, not from device units
   // rounded), through its node at or nearest the most telling one.
-  const double letter = 6.0 * multiple;
-  std::vector<std::vector<int>> byNode(meshes.size());
-  std::vector<Anchor> anchors(meshes.size());
-  for (size_t m = 0; m < meshes.size(); ++m)
-    byNode[m].assign(static_cast<size_t>(meshes[m].nx) * static_cast<size_t>(meshes[m].ny), -1);
-  for (size_t i = 0; i < labels.size(); ++i) {
-    const Label& l = labels[i];
-    const Mesh& mesh = meshes[static_cast<size_t>(l.mesh)];
-    if (l.ix < 0 || l.iy < 0 || l.ix >= mesh.nx || l.iy >= mesh.ny) continue;
-    byNode[static_cast<size_t>(l.mesh)][static_cast<size_t>(l.iy) * static_cast<size_t>(mesh.nx) +
-                                        static_cast<size_t>(l.ix)] = static_cast<int>(i);
-    Anchor& a = anchors[static_cast<size_t>(l.mesh)];
-    const double d = i == extreme ? -1 : std::hypot(l.node.x - most.node.x, l.node.y - most.node.y);
-    if (!a.set || d < a.distance) a = {l.ix, l.iy, true, d};
-  }
   struct Lattice {
-    int stepX = 1, stepY = 1;
+    int stepX = 1, stepY = 1, ix = 0, iy = 0;
   };
   std::vector<Lattice> lattices(meshes.size());
+  const double letters = view->m_scale / (6.0 * multiple);
   for (size_t m = 0; m < meshes.size(); ++m) {
-    const Mesh& mesh = meshes[m];
-    // The nearest neighbours along each direction that would crowd: those
-    // beside each other within a row's height, above each other within a
-    // value's width (in letter widths, the world times the scale).
-    const double k = view->m_scale / letter;
-    double across = 0, up = 0;
-    auto nearer = [](double& best, double d) {
-      if (d > 0 && (best == 0 || d < best)) best = d;
-    };
-    for (int iy = 0; iy < mesh.ny; ++iy)
-      for (int ix = 0; ix < mesh.nx; ++ix) {
-        const int at = byNode[m][static_cast<size_t>(iy) * static_cast<size_t>(mesh.nx) + static_cast<size_t>(ix)];
-        if (at < 0) continue;
-        const CDPoint& p = labels[static_cast<size_t>(at)].node;
-        if (ix + 1 < mesh.nx)
-          if (const int r = byNode[m][static_cast<size_t>(iy) * static_cast<size_t>(mesh.nx) + static_cast<size_t>(ix + 1)]; r >= 0) {
-            const CDPoint& q = labels[static_cast<size_t>(r)].node;
-            if (std::fabs(q.y - p.y) * k < 3) nearer(across, std::fabs(q.x - p.x) * k);
-          }
-        if (iy + 1 < mesh.ny)
-          if (const int u = byNode[m][static_cast<size_t>(iy + 1) * static_cast<size_t>(mesh.nx) + static_cast<size_t>(ix)]; u >= 0) {
-            const CDPoint& q = labels[static_cast<size_t>(u)].node;
-            if (std::fabs(q.x - p.x) * k < mesh.chars + 2.5) nearer(up, std::fabs(q.y - p.y) * k);
-          }
-      }
-    LatticeSteps(across, up, mesh.chars, lattices[m].stepX, lattices[m].stepY);
+    const MeshSummary& mesh = meshes[m];
+    Lattice& t = lattices[m];
+    LatticeSteps(mesh.pitchX * letters, mesh.pitchY * letters, mesh.chars, t.stepX, t.stepY);
+    if (static_cast<int>(m) == extremeMesh) {
+      t.ix = extreme.ix, t.iy = extreme.iy;
+      continue;
+    }
+    // The extreme's place in the mesh's indices: origin + a stepX + b stepY.
+    const double dx = extreme.at.x - mesh.origin.x, dy = extreme.at.y - mesh.origin.y;
+    const CDPoint& u = mesh.stepX;
+    const CDPoint& v = mesh.stepY;
+    const double det = u.x * v.y - v.x * u.y;
+    double a = 0, b = 0;
+    if (std::fabs(det) > 1e-12) {
+      a = (dx * v.y - dy * v.x) / det;
+      b = (u.x * dy - u.y * dx) / det;
+    } else {
+      a = std::fabs(u.x) > 1e-12 ? dx / u.x : 0;
+      b = std::fabs(v.y) > 1e-12 ? dy / v.y : 0;
+    }
+    t.ix = static_cast<int>(std::lround(std::clamp(a, -1e6, 1e6)));
+    t.iy = static_cast<int>(std::lround(std::clamp(b, -1e6, 1e6)));
   }
   auto onLattice = [&](const Label& l) {
-    const Anchor& a = anchors[static_cast<size_t>(l.mesh)];
     const Lattice& t = lattices[static_cast<size_t>(l.mesh)];
-    return FloorMod(l.ix - a.ix, t.stepX) == 0 && FloorMod(l.iy - a.iy, t.stepY) == 0;
+    return FloorMod(l.ix - t.ix, t.stepX) == 0 && FloorMod(l.iy - t.iy, t.stepY) == 0;
   };
+  const Label* most = nullptr;
+  for (const Label& l : labels)
+    if (l.mesh == extremeMesh && l.ix == extreme.ix && l.iy == extreme.iy) most = &l;
 
   // As large as the other texts of the figure (the ground's scale and the
   // strata names), so that a value reads as well as they do.
@@ -323,23 +304,23 @@ int CRepValueLabels::Write(ViewInf* view) {
   // The most telling value first, always: at its node as its mesh aligns
   // it, else the other way round (ending a space before its node) where
   // that keeps off the section and inside the frame, else as aligned.
-  if (!most.text.IsEmpty() && (!bounded || visible.PtInRect(most.at))) {
+  if (most && (!bounded || visible.PtInRect(most->at))) {
     Placed p;
-    if (!place(most.text, most.align, most.at, p)) {
-      CString digits = most.text;
+    if (!place(most->text, most->align, most->at, p)) {
+      CString digits = most->text;
       digits.Trim();
       Placed other;
-      const bool right = (most.align & TA_RIGHT) != 0;
-      if (place(right ? digits : digits + " ", right ? TA_BASELINE : (TA_BASELINE | TA_RIGHT), most.at, other)) p = other;
+      const bool right = (most->align & TA_RIGHT) != 0;
+      if (place(right ? digits : digits + " ", right ? TA_BASELINE : (TA_BASELINE | TA_RIGHT), most->at, other))
+        p = other;
     }
-    write(p, most.at);
+    write(p, most->at);
   }
   // Then the lattice of the mesh of the most telling node, then those of
   // the others laid over it, each only where it keeps clear of those before.
   for (const bool own : {true, false})
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const Label& l = labels[i];
-      if (i == extreme || (l.mesh == most.mesh) != own || l.text.IsEmpty() || !onLattice(l)) continue;
+    for (const Label& l : labels) {
+      if (&l == most || (l.mesh == extremeMesh) != own || !onLattice(l)) continue;
       Placed p;
       if (!place(l.text, l.align, l.at, p) || crowded(p.box)) continue;
       write(p, l.at);

@@ -52,15 +52,29 @@ class CRepValueLabels {
   // force, else the smallest safety factor.
   explicit CRepValueLabels(const CRepKey* key);
 
-  // A mesh of nx by ny nodes whose values follow (Add); its values have at
-  // most `chars` letters. Returns the mesh's number for Add.
-  int AddMesh(int nx, int ny, int chars);
-  // One node (ix, iy) of the mesh: its place in the world, its text at the
-  // device point with the text alignment of its mesh, and its value. An empty
-  // text (a node outside the visible area) is never written, but the node
-  // counts for the lattice and for the most telling value.
-  void Add(int mesh, int ix, int iy, const CDPoint& node, CPoint at, const CString& text, UINT align, double value);
-  bool IsEmpty() const { return m_labels.empty(); }
+  // What a mesh tells of all its nodes before its values (Add): its size,
+  // the letters of its longest value, the world step between neighbouring
+  // nodes along ix and iy (the nearest, 0 when not known) and from its node
+  // (0, 0) to (1, 0) and (0, 1), that node's place, and its nodes with the
+  // smallest and the largest value.
+  struct MeshSummary {
+    int nx = 0, ny = 0, chars = 1;
+    double pitchX = 0, pitchY = 0;  // nearest neighbours, world units
+    CDPoint origin = CDPoint(0, 0);  // node (0, 0)
+    CDPoint stepX = CDPoint(0, 0), stepY = CDPoint(0, 0);  // the world step from it along ix and iy
+    struct Node {
+      int ix = -1, iy = -1;
+      CDPoint at;
+      double value = 0;
+    } lowest, highest;
+  };
+  // Returns the mesh's number for Add.
+  int AddMesh(const MeshSummary& mesh);
+  // One node (ix, iy) of the mesh that may show: its text at the device
+  // point of the node with the text alignment of its mesh. The nodes far
+  // off the visible area need not be added.
+  void Add(int mesh, int ix, int iy, CPoint at, const CString& text, UINT align);
+  bool IsEmpty() const { return m_meshes.empty(); }
 
   // Writes the values in the mesh value font ("ＭＳ ゴシック", 12 by 6 times
   // the view's font multiple, black, each on a white box) and forgets them.
@@ -83,17 +97,12 @@ class CRepValueLabels {
  private:
   struct Label {
     int mesh, ix, iy;
-    CDPoint node;
     CPoint at;
     CString text;
     UINT align;
-    double value;
-  };
-  struct Mesh {
-    int nx, ny, chars;
   };
   bool m_bSeekLargest;
-  std::vector<Mesh> m_meshes;
+  std::vector<MeshSummary> m_meshes;
   std::vector<Label> m_labels;
 
   static CRepValueLabels* s_pGathering;

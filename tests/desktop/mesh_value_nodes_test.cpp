@@ -43,6 +43,7 @@
 #include "platform/core/no_value.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
+#include "platform/core/window.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
@@ -72,7 +73,7 @@ const SearchCase kCases[] = {
     {"pitch 1.5 by 2.5 m, 7 by 5, least Fs on the edge, neither", {24, 33, 1.5, 30, 40, 2.5, 14, 26, 3}, false, 0,
      false, true},
     {"straight lines from the toe and the bench", {}, false, 0, true, false},
-    {"pitch 2 m, 7 by 6, the lowest row on the crest", {6, 18, 2, 20, 30, 2, 8, 20, 3}, false, 0, false, true},
+    {"pitch 3 m, 5 by 4, the lowest row on the crest", {6, 18, 3, 20, 29, 3, 8, 20, 3}, false, 0, false, true},
 };
 
 // A drawing of the stage-1 figure: the window's at a zoom (y down), or the
@@ -273,11 +274,20 @@ bool SegmentMeetsRect(CPoint a, CPoint b, const CRect& r) {
 
 struct Medium {
   const char* name;
-  enum Kind { Window, Word, Print } kind;
+  enum Kind { Window, Word, Print, WindowPart } kind;
 };
 
 TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedium) {
-  const Medium media[] = {{"window", Medium::Window}, {"Word picture", Medium::Word}, {"print", Medium::Print}};
+  // The window also as it shows the left part of the figure (its client
+  // area, through the middle of the grids): only what shows is written, the
+  // lattice as when all shows.
+  const Medium media[] = {{"window", Medium::Window},
+                          {"Word picture", Medium::Word},
+                          {"print", Medium::Print},
+                          {"window's left part", Medium::WindowPart}};
+  constexpr int kPart = 442;
+  CWnd part;
+  part.SetClientSize(kPart, 700);
   // A tracked and refined search (three meshes laid over one another), a
   // fine one, and one whose lowest row lies on the crest.
   for (const SearchCase* sc : {&kCases[0], &kCases[1], &kCases[6]}) {
@@ -293,6 +303,7 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
     const CRepPoint* slipA = run.s.Engine()->GetRepPointSelect();
     const std::vector<std::vector<CDPoint>> section = SectionWorldLines(slipA);
     std::map<std::string, std::set<NodeId>> writtenBy;
+    std::map<NodeId, CRect> windowBoxes;
     for (const Medium& md : media) {
       SCOPED_TRACE(md.name);
       // One size: the window's 1000 by 700 pixels; the print's figure twice
@@ -311,6 +322,8 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
         view.m_centerX = 1000;
         view.m_centerY = -700;
         view.CalcScale();
+      } else if (md.kind == Medium::WindowPart) {
+        view.m_pWnd = &part;
       } else if (md.kind == Medium::Word) {
         view.m_bWord = true;
         dc.IntersectClipRect(0, 0, 1000, 700);
@@ -335,7 +348,7 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
       }
       int checked = 0;
       for (const std::string& f : figurelabels::MeshValueNodeFaults(dc, print, known, &checked)) ADD_FAILURE() << f;
-      EXPECT_GT(checked, 1);
+      if (md.kind != Medium::WindowPart) EXPECT_GT(checked, 1);
       // What was written, node by node.
       const std::vector<DrawOp>& ops = dc.Ops();
       std::vector<WrittenAt> written;
@@ -367,6 +380,7 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
         const auto [m, ix, iy] = w.id;
         const std::string where = "mesh " + std::to_string(m) + " node " + std::to_string(ix) + "," + std::to_string(iy);
         EXPECT_TRUE(ids.insert(w.id).second) << where << " written twice";
+        if (md.kind == Medium::Window) windowBoxes[w.id] = w.white;
         EXPECT_TRUE(w.marked) << where << ": its node is not marked";
         // No box over the ground, the water line or slip A's arc.
         for (const std::vector<CDPoint>& line : section)
@@ -378,8 +392,9 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
               break;
             }
       }
-      // The least Fs written.
-      EXPECT_EQ(ids.count(least->id), 1u) << "the least Fs " << least->text << " is not written";
+      // The least Fs written (where it shows).
+      if (md.kind != Medium::WindowPart || device(least->world).x + 6 * static_cast<int>(least->text.size()) < kPart)
+        EXPECT_EQ(ids.count(least->id), 1u) << "the least Fs " << least->text << " is not written";
       // Each mesh's values one lattice (through the least in its mesh), as
       // full as it fits: a value a space clear of the next, no lattice node
       // left out that stands clear of the section, of the values of the
@@ -401,7 +416,10 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
         if (count < 2) continue;
         ++lattices;
         const CRepMesh* m0 = meshes[static_cast<size_t>(mesh)];
-        const size_t chars = least->text.size();
+        // The mesh's longest value: the lattice has room for it.
+        size_t chars = 0;
+        for (const MeshNodeAt& n : nodes)
+          if (std::get<0>(n.id) == mesh) chars = std::max(chars, n.text.size());
         const CPoint o = device(m0->GetRepPoint(0, 0)->GetPoint());
         const double pitchX = m0->GetSizeX() > 1 ? std::abs(device(m0->GetRepPoint(1, 0)->GetPoint()).x - o.x) : 0;
         const double pitchY = m0->GetSizeY() > 1 ? std::abs(device(m0->GetRepPoint(0, 1)->GetPoint()).y - o.y) : 0;
@@ -426,7 +444,7 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
           // near a line of the section, another mesh's value or the edge.
           const CRect room(static_cast<int>(p.x - 1.5 * letter), static_cast<int>(p.y - 1.3 * height),
                            static_cast<int>(p.x + (n.text.size() + 1) * letter), static_cast<int>(p.y + 0.7 * height));
-          bool near = room.left < 0 || room.top < 0 || room.right > 1000 * (print ? 2 : 1) ||
+          bool near = room.left < 0 || room.top < 0 || room.right > (print ? 2000 : md.kind == Medium::WindowPart ? kPart : 1000) ||
                       room.bottom > 700 * (print ? 2 : 1);
           for (const std::vector<CDPoint>& line : section)
             for (size_t i = 0; i + 1 < line.size() && !near; ++i)
@@ -438,11 +456,16 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
                                                << ") clear of the section left out";
         }
       }
-      EXPECT_GT(lattices, 0);
+      if (md.kind != Medium::WindowPart) EXPECT_GT(lattices, 0);
     }
     // The same nodes on every medium.
     EXPECT_EQ(writtenBy["window"], writtenBy["Word picture"]);
     EXPECT_EQ(writtenBy["window"], writtenBy["print"]);
+    // The window's left part: those of the whole window that stand in it.
+    std::set<NodeId> inPart;
+    for (const auto& [id, box] : windowBoxes)
+      if (box.left >= 0 && box.right <= kPart) inPart.insert(id);
+    EXPECT_EQ(writtenBy["window's left part"], inPart);
   }
 }
 
