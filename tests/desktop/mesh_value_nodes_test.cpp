@@ -485,12 +485,12 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
     const char* frame;
     CRepEngine* search;
   };
-  const Figure figures[] = {{1, "補強材配置前", c->GetStg1RepEng()}, {3, "ステージ3", c->GetStg3RepEng()}};
-  for (const Figure& f : figures) {
-    SCOPED_TRACE(f.frame);
+  auto check = [&](const Figure& f) {
     CDPoint least;
     ASSERT_TRUE(MostTellingNode(f.search, least));
     CRecordingDC dc;
+    // Framed as the page frames it.
+    dc.IntersectClipRect(0, 0, 700, 450);
     std::vector<std::vector<CPoint>> section;
     {
       CViewLabelScope labels(&dc);
@@ -533,7 +533,36 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
           }
     }
     EXPECT_TRUE(leastWritten) << "the least Fs " << leastText << " is not written";
+  };
+  const Figure figures[] = {{1, "補強材配置前", c->GetStg1RepEng()}, {3, "ステージ3", c->GetStg3RepEng()}};
+  for (const Figure& f : figures) {
+    SCOPED_TRACE(f.frame);
+    check(f);
   }
+  // The automatic range off and the area ending half a metre, and three
+  // metres, short of the least Fs's node, beside it and below it, as wide
+  // as the figure for its height (so that the figure shows no more than the
+  // area): the figure takes it in.
+  CDPoint least;
+  ASSERT_TRUE(MostTellingNode(c->GetStg3RepEng(), least));
+  const int autoRange = c->IsAutoRange();
+  ViewInf kept(*c->GetViewInf());
+  double left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(c->GetViewAutoRange(left, top, right, bottom));
+  c->SetAutoRange(0);
+  for (const double shortBy : {0.5, 3.0})
+    for (const bool side : {true, false}) {
+      SCOPED_TRACE(std::string(side ? "the area's right edge " : "its top ") + std::to_string(shortBy) +
+                   " m short of the least");
+      const double r = side ? least.x - shortBy : left + (least.y - shortBy - bottom) * 700 / 450;
+      c->SetAreaLeft(left);
+      c->SetAreaRight(r);
+      c->SetAreaTop(side ? bottom + (r - left) * 450 / 700 : least.y - shortBy);
+      c->SetAreaBottom(bottom);
+      check(figures[1]);
+    }
+  c->SetAutoRange(autoRange);
+  c->GetViewInf()->SetArea(&kept);
 }
 
 }  // namespace TALUSK_UNITY_ID
