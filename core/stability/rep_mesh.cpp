@@ -20,8 +20,8 @@
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
-#include "platform/core/no_value.h"
 #include "platform/core/gdi.h"
+#include "platform/core/no_value.h"
 
 int CRepMesh::m_bDrawEnko = 0;
 
@@ -410,8 +410,8 @@ CShapeArray* CRepMesh::ContourPrimitive(int paint, double pitch) {
   return result.release();
 }
 
-void CRepMesh::ContourGridPrim(int paint, double pitch, CRepPoint* c0, CRepPoint* c1, CRepPoint* c2,
-                               CRepPoint* c3, CShapeArray* out) {
+void CRepMesh::ContourGridPrim(int paint, double pitch, CRepPoint* c0, CRepPoint* c1, CRepPoint* c2, CRepPoint* c3,
+                               CShapeArray* out) {
   if (paint) {
     ContourGridPrimPaint(pitch, c0, c1, c2, c3, out);
   } else {
@@ -711,9 +711,9 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
       summary.stepY = CDPoint(p->GetPoint().x - summary.origin.x, p->GetPoint().y - summary.origin.y);
   }
   const char* format = m_pKey != nullptr && m_pKey->m_nContourItem == 1 ? "%.1lf" : "%.3lf";
-  summary.chars = std::max(Format(format, summary.lowest.value).GetLength(),
-                           Format(format, summary.highest.value).GetLength()) +
-                  (align == 1 || align == 2 ? 1 : 0);
+  summary.chars =
+      std::max(Format(format, summary.lowest.value).GetLength(), Format(format, summary.highest.value).GetLength()) +
+      (align == 1 || align == 2 ? 1 : 0);
   const int mesh = labels->AddMesh(summary);
   // Only the nodes whose value would show are given their text: a window
   // zoomed in on a fine search shows a few of its nodes.

@@ -9,11 +9,11 @@
 #include "core/case/label_geometry.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
-#include "core/stability/arc_set.h"
 #include "platform/core/dc.h"
 #include "platform/core/gdi.h"
 #include "platform/core/no_value.h"
@@ -161,8 +161,7 @@ class SectionSegments {
     bool crossed = false;
     m_index.ForCells(b.left, b.low, b.right, b.high, [&](uint64_t k) {
       if (crossed) return;
-      if (const std::vector<size_t>* items = m_index.At(k))
-        crossed = std::any_of(items->begin(), items->end(), meets);
+      if (const std::vector<size_t>* items = m_index.At(k)) crossed = std::any_of(items->begin(), items->end(), meets);
     });
     return crossed;
   }
@@ -218,7 +217,8 @@ int CRepValueLabels::Write(ViewInf* view) {
       t.ix = extreme.ix, t.iy = extreme.iy;
       continue;
     }
-    // The extreme's place in the mesh's indices: origin + a stepX + b stepY.
+    // The extreme's place in the mesh's indices: origin + a stepX + b stepY;
+    // the mesh's lattice runs through its node nearest it.
     const double dx = extreme.at.x - mesh.origin.x, dy = extreme.at.y - mesh.origin.y;
     const CDPoint& u = mesh.stepX;
     const CDPoint& v = mesh.stepY;
@@ -231,8 +231,9 @@ int CRepValueLabels::Write(ViewInf* view) {
       a = std::fabs(u.x) > 1e-12 ? dx / u.x : 0;
       b = std::fabs(v.y) > 1e-12 ? dy / v.y : 0;
     }
-    t.ix = static_cast<int>(std::lround(std::clamp(a, -1e6, 1e6)));
-    t.iy = static_cast<int>(std::lround(std::clamp(b, -1e6, 1e6)));
+    // Its nearest node (one of its edge's beside an extreme beyond it).
+    t.ix = static_cast<int>(std::lround(std::clamp(a, 0.0, std::max(0.0, mesh.nx - 1.0))));
+    t.iy = static_cast<int>(std::lround(std::clamp(b, 0.0, std::max(0.0, mesh.ny - 1.0))));
   }
   auto onLattice = [&](const Label& l) {
     const Lattice& t = lattices[static_cast<size_t>(l.mesh)];
@@ -283,8 +284,8 @@ int CRepValueLabels::Write(ViewInf* view) {
     bool near = false;
     writtenIndex.ForCells(b.left - gapX, b.low - gapY, b.right + gapX, b.high + gapY, [&](uint64_t k) {
       if (const std::vector<size_t>* items = writtenIndex.At(k))
-        near = near || std::any_of(items->begin(), items->end(),
-                                   [&](size_t w) { return written[w].Crowds(b, gapX, gapY); });
+        near = near ||
+               std::any_of(items->begin(), items->end(), [&](size_t w) { return written[w].Crowds(b, gapX, gapY); });
     });
     return near;
   };

@@ -59,8 +59,8 @@ class CRepValueLabels {
   // smallest and the largest value.
   struct MeshSummary {
     int nx = 0, ny = 0, chars = 1;
-    double pitchX = 0, pitchY = 0;  // nearest neighbours, world units
-    CDPoint origin = CDPoint(0, 0);  // node (0, 0)
+    double pitchX = 0, pitchY = 0;                         // nearest neighbours, world units
+    CDPoint origin = CDPoint(0, 0);                        // node (0, 0)
     CDPoint stepX = CDPoint(0, 0), stepY = CDPoint(0, 0);  // the world step from it along ix and iy
     struct Node {
       int ix = -1, iy = -1;

@@ -9,10 +9,13 @@
 // baseline and is that node's value, and no line drawn after it (the grid,
 // the slip's arc and radii, the marked circle's) runs through it.
 // And the section with the search drawn once on each medium at one size (the
-// window, a Word picture, the print): the values in one regular lattice of
-// each mesh through the least Fs, as full as it fits, the same nodes on every
-// medium, each node marked, no value's box over the ground, the water line or
-// slip A's arc; one search's lowest row lies on the crest.
+// window, a Word picture, the print, the window showing part of it): the
+// values in one regular lattice of each mesh through the least Fs, as full
+// as it fits, the same nodes on every medium (in the window's part those of
+// the whole that stand in it), each node marked, no value's box over the
+// ground, the water line or slip A's arc; one search's lowest row lies on
+// the crest. And the example's printed stage-1 and stage-3 figures, the
+// latter also with its area ending short of the least Fs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,14 +32,14 @@
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/rep_value_labels.h"
-#include "core/section/suberi.h"
-#include "core/section/suberi_work.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/format.h"
 #include "platform/core/gdi.h"
@@ -50,28 +53,36 @@
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/painted_recording.h"
 #include "tests/support/cut_section.h"
-#include "tests/support/view_fixture.h"
 #include "tests/support/unity_id.h"
+#include "tests/support/view_fixture.h"
 
 namespace TALUSK_UNITY_ID {
 
 struct SearchCase {
   const char* name;
   cut_section::Grid grid;
-  bool refine;      // the half-pitch refinement round the least Fs
-  int outer;        // outer tracking steps
-  bool lines;       // straight slip lines instead of circles
-  bool leastOnEdge; // the least Fs of the main grid lies on its edge
+  bool refine;       // the half-pitch refinement round the least Fs
+  int outer;         // outer tracking steps
+  bool lines;        // straight slip lines instead of circles
+  bool leastOnEdge;  // the least Fs of the main grid lies on its edge
 };
 
 const SearchCase kCases[] = {
-    {"pitch 2 m, 5 by 11, least Fs on the edge, tracked and refined", {24, 32, 2, 24, 44, 2, 14, 26, 3}, true, 2,
-     false, true},
+    {"pitch 2 m, 5 by 11, least Fs on the edge, tracked and refined",
+     {24, 32, 2, 24, 44, 2, 14, 26, 3},
+     true,
+     2,
+     false,
+     true},
     {"pitch 1 m, 9 by 7, least Fs inside, refined", {30, 38, 1, 21, 27, 1, 14, 26, 3}, true, 0, false, false},
     {"pitch 1 m, 9 by 7, least Fs inside, not refined", {30, 38, 1, 21, 27, 1, 14, 26, 3}, false, 0, false, false},
     {"pitch 3 m, 7 by 5, least Fs inside, refined", {25, 43, 3, 18, 30, 3, 14, 26, 3}, true, 0, false, false},
-    {"pitch 1.5 by 2.5 m, 7 by 5, least Fs on the edge, neither", {24, 33, 1.5, 30, 40, 2.5, 14, 26, 3}, false, 0,
-     false, true},
+    {"pitch 1.5 by 2.5 m, 7 by 5, least Fs on the edge, neither",
+     {24, 33, 1.5, 30, 40, 2.5, 14, 26, 3},
+     false,
+     0,
+     false,
+     true},
     {"straight lines from the toe and the bench", {}, false, 0, true, false},
     {"pitch 3 m, 5 by 4, the lowest row on the crest", {6, 18, 3, 20, 29, 3, 8, 20, 3}, false, 0, false, true},
 };
@@ -156,8 +167,8 @@ TEST(MeshValueNodes, EveryValueAtItsOwnNodeUnderNoLineOnGeneratedSearches) {
       SCOPED_TRACE(d.name);
       CRecordingDC dc;
       if (d.print) dc.SetMapMode(MM_LOMETRIC);
-      ViewInf view = testutil::MakeTestView(&dc, -5, 56, 85, -22, static_cast<int>(1000 * d.zoom),
-                                            static_cast<int>(700 * d.zoom));
+      ViewInf view =
+          testutil::MakeTestView(&dc, -5, 56, 85, -22, static_cast<int>(1000 * d.zoom), static_cast<int>(700 * d.zoom));
       if (d.print) {
         // The page's figure: 180 by 126 mm, y up from its bottom edge.
         view.m_bPrint = true;
@@ -192,7 +203,8 @@ TEST(MeshValueNodes, EveryValueAtItsOwnNodeUnderNoLineOnGeneratedSearches) {
       // Slip A is drawn, its radii running from its centre, a node.
       bool red = false;
       for (const DrawOp& op : dc.Ops())
-        red = red || ((op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) && op.pen.color == RGB(255, 0, 0));
+        red = red ||
+              ((op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) && op.pen.color == RGB(255, 0, 0));
       EXPECT_TRUE(red || sc.lines);
     }
   }
@@ -216,7 +228,8 @@ std::vector<MeshNodeAt> NodesOf(const std::vector<const CRepMesh*>& meshes, cons
     for (int iy = 0; meshes[m] && iy < meshes[m]->GetSizeY(); ++iy)
       for (int ix = 0; ix < meshes[m]->GetSizeX(); ++ix)
         if (const CRepPoint* n = meshes[m]->GetRepPoint(ix, iy); n && n->GetSlide() && !n->GetContourStr(key).IsEmpty())
-          nodes.push_back({{static_cast<int>(m), ix, iy}, n->GetPoint(), n->GetContourStr(key).str(), n->GetContourValue(key)});
+          nodes.push_back(
+              {{static_cast<int>(m), ix, iy}, n->GetPoint(), n->GetContourStr(key).str(), n->GetContourValue(key)});
   return nodes;
 }
 
@@ -243,9 +256,12 @@ std::vector<std::vector<CDPoint>> SectionWorldLines(const CRepPoint* slipA) {
     for (int k = 0; k <= 720; ++k) {
       const double a = M_PI + M_PI * k / 720;  // the lower half, left to right
       const CDPoint p(c.x + r * std::cos(a), c.y + r * std::sin(a));
-      if (p.x >= 0 && p.x <= 80 && p.y <= cut_section::GroundY(p.x)) arc.push_back(p);
-      else if (arc.size() > 1) lines.push_back(arc), arc.clear();
-      else arc.clear();
+      if (p.x >= 0 && p.x <= 80 && p.y <= cut_section::GroundY(p.x))
+        arc.push_back(p);
+      else if (arc.size() > 1)
+        lines.push_back(arc), arc.clear();
+      else
+        arc.clear();
     }
     if (arc.size() > 1) lines.push_back(arc);
   }
@@ -265,8 +281,10 @@ bool SegmentMeetsRect(CPoint a, CPoint b, const CRect& r) {
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   return true;
@@ -348,7 +366,9 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
       }
       int checked = 0;
       for (const std::string& f : figurelabels::MeshValueNodeFaults(dc, print, known, &checked)) ADD_FAILURE() << f;
-      if (md.kind != Medium::WindowPart) EXPECT_GT(checked, 1);
+      if (md.kind != Medium::WindowPart) {
+        EXPECT_GT(checked, 1);
+      }
       // What was written, node by node.
       const std::vector<DrawOp>& ops = dc.Ops();
       std::vector<WrittenAt> written;
@@ -378,7 +398,8 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
       std::set<NodeId>& ids = writtenBy[md.name];
       for (const WrittenAt& w : written) {
         const auto [m, ix, iy] = w.id;
-        const std::string where = "mesh " + std::to_string(m) + " node " + std::to_string(ix) + "," + std::to_string(iy);
+        const std::string where =
+            "mesh " + std::to_string(m) + " node " + std::to_string(ix) + "," + std::to_string(iy);
         EXPECT_TRUE(ids.insert(w.id).second) << where << " written twice";
         if (md.kind == Medium::Window) windowBoxes[w.id] = w.white;
         EXPECT_TRUE(w.marked) << where << ": its node is not marked";
@@ -393,8 +414,9 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
             }
       }
       // The least Fs written (where it shows).
-      if (md.kind != Medium::WindowPart || device(least->world).x + 6 * static_cast<int>(least->text.size()) < kPart)
+      if (md.kind != Medium::WindowPart || device(least->world).x + 6 * static_cast<int>(least->text.size()) < kPart) {
         EXPECT_EQ(ids.count(least->id), 1u) << "the least Fs " << least->text << " is not written";
+      }
       // Each mesh's values one lattice (through the least in its mesh), as
       // full as it fits: a value a space clear of the next, no lattice node
       // left out that stands clear of the section, of the values of the
@@ -428,12 +450,16 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
         const bool own = mesh == std::get<0>(least->id);
         if (stepX > 0) {
           EXPECT_GE(stepX * pitchX, (chars + 1) * letter - 1) << "values side by side less than a space apart";
-          if (own)
-            EXPECT_LT((stepX - 1) * pitchX, (chars + 2.5) * letter) << "every " << stepX << " node across: fewer than fit";
+          if (own) {
+            EXPECT_LT((stepX - 1) * pitchX, (chars + 2.5) * letter)
+                << "every " << stepX << " node across: fewer than fit";
+          }
         }
         if (stepY > 0) {
           EXPECT_GE(stepY * pitchY, 1.25 * height - 1) << "rows less than a quarter height apart";
-          if (own) EXPECT_LT((stepY - 1) * pitchY, 1.5 * height) << "every " << stepY << " row: fewer than fit";
+          if (own) {
+            EXPECT_LT((stepY - 1) * pitchY, 1.5 * height) << "every " << stepY << " row: fewer than fit";
+          }
         }
         for (const MeshNodeAt& n : nodes) {
           const auto [m, ix, iy] = n.id;
@@ -444,7 +470,10 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
           // near a line of the section, another mesh's value or the edge.
           const CRect room(static_cast<int>(p.x - 1.5 * letter), static_cast<int>(p.y - 1.3 * height),
                            static_cast<int>(p.x + (n.text.size() + 1) * letter), static_cast<int>(p.y + 0.7 * height));
-          bool near = room.left < 0 || room.top < 0 || room.right > (print ? 2000 : md.kind == Medium::WindowPart ? kPart : 1000) ||
+          bool near = room.left < 0 || room.top < 0 ||
+                      room.right > (print                           ? 2000
+                                    : md.kind == Medium::WindowPart ? kPart
+                                                                    : 1000) ||
                       room.bottom > 700 * (print ? 2 : 1);
           for (const std::vector<CDPoint>& line : section)
             for (size_t i = 0; i + 1 < line.size() && !near; ++i)
@@ -452,11 +481,13 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
           for (const WrittenAt& w : written)
             near = near || (std::get<0>(w.id) != mesh && room.left < w.white.right && w.white.left < room.right &&
                             room.top < w.white.bottom && w.white.top < room.bottom);
-          EXPECT_TRUE(near || ids.count(n.id)) << "lattice node " << ix << "," << iy << " (" << n.text
-                                               << ") clear of the section left out";
+          EXPECT_TRUE(near || ids.count(n.id))
+              << "lattice node " << ix << "," << iy << " (" << n.text << ") clear of the section left out";
         }
       }
-      if (md.kind != Medium::WindowPart) EXPECT_GT(lattices, 0);
+      if (md.kind != Medium::WindowPart) {
+        EXPECT_GT(lattices, 0);
+      }
     }
     // The same nodes on every medium.
     EXPECT_EQ(writtenBy["window"], writtenBy["Word picture"]);
@@ -512,8 +543,9 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
     const std::vector<DrawOp>& ops = dc.Ops();
     for (size_t k = 1; k < ops.size(); ++k) {
       const DrawOp& op = ops[k];
-      if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック" || ops[k - 1].kind != DrawOp::Kind::FillRect ||
-          ops[k - 1].color != RGB(255, 255, 255) || op.text.str().find('.') == std::string::npos)
+      if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック" ||
+          ops[k - 1].kind != DrawOp::Kind::FillRect || ops[k - 1].color != RGB(255, 255, 255) ||
+          op.text.str().find('.') == std::string::npos)
         continue;
       std::string t = op.text.str();
       t.erase(0, t.find_first_not_of(' '));
@@ -521,11 +553,13 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
       leastWritten = leastWritten || t == leastText;
       CRect white(ops[k - 1].pts[0], ops[k - 1].pts[1]);
       white.NormalizeRect();
-      const bool marked = k + 1 < ops.size() && ops[k + 1].kind == DrawOp::Kind::FillRect && ops[k + 1].color == RGB(0, 0, 0);
+      const bool marked =
+          k + 1 < ops.size() && ops[k + 1].kind == DrawOp::Kind::FillRect && ops[k + 1].color == RGB(0, 0, 0);
       EXPECT_TRUE(marked) << "\"" << t << "\": its node is not marked";
       for (const std::vector<CPoint>& line : section)
         for (size_t i = 0; i + 1 < line.size(); ++i)
-          if (SegmentMeetsRect(line[i], line[i + 1], CRect(white.left + 1, white.top + 1, white.right - 1, white.bottom - 1))) {
+          if (SegmentMeetsRect(line[i], line[i + 1],
+                               CRect(white.left + 1, white.top + 1, white.right - 1, white.bottom - 1))) {
             ADD_FAILURE() << "\"" << t << "\" covers the section's line " << line[i].x << "," << line[i].y << " - "
                           << line[i + 1].x << "," << line[i + 1].y;
             i = line.size();
