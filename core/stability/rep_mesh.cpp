@@ -673,34 +673,51 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
   // (ending there, a space after it, for straight lines rising to the right).
   const UINT textAlign = static_cast<UINT>(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
   const int nx = GetSizeX(), ny = GetSizeY();
-  // What the lattice of the values is taken from, over all the nodes: the
-  // nodes with the smallest and the largest value (their letters the
-  // longest), the nearest neighbours along each direction.
+  // Only the nodes whose value would show are given their text: a window
+  // zoomed in on a fine search shows a few of its nodes (the area grown by
+  // a long value's room beyond it).
+  CRect visible;
+  const bool bounded = CRepValueLabels::VisibleArea(view, visible);
+  if (bounded) {
+    visible.NormalizeRect();
+    const int reach = 12 * view->GetFontMultiple() * 12;
+    visible.InflateRect(reach, reach);
+  }
+  // In one walk over the nodes, what the lattice of the values is taken
+  // from (the nodes with the smallest and the largest value, their letters
+  // the longest; the nearest neighbours along each direction) and the nodes
+  // that may show.
   CRepValueLabels::MeshSummary summary;
   summary.nx = nx;
   summary.ny = ny;
-  auto valueAt = [&](int ix, int iy, CDPoint& at) {
-    const CRepPoint* node = GetRepPoint(ix, iy);
-    if (node == nullptr || node->GetSlide() == nullptr) return NO_VALUE;
-    at = node->GetPoint();
-    return node->GetContourValue(m_pKey);
+  struct Shown {
+    int ix, iy;
+    CPoint at;
+    const CRepPoint* node;
   };
+  std::vector<Shown> shown;
   auto nearer = [](double& best, double d) {
     if (d > 1e-9 && (best == 0 || d < best)) best = d;
   };
   bool any = false;
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
-      CDPoint at;
-      const double v = valueAt(ix, iy, at);
+      const CRepPoint* node = GetRepPoint(ix, iy);
+      if (node == nullptr || node->GetSlide() == nullptr) continue;
+      const double v = node->GetContourValue(m_pKey);
       if (v == NO_VALUE) continue;
-      if (!any || v < summary.lowest.value) summary.lowest = {ix, iy, at, v};
-      if (!any || v > summary.highest.value) summary.highest = {ix, iy, at, v};
+      const CDPoint centre = node->GetPoint();
+      if (!any || v < summary.lowest.value) summary.lowest = {ix, iy, centre, v};
+      if (!any || v > summary.highest.value) summary.highest = {ix, iy, centre, v};
       any = true;
+      // Along a row the next node; up a column that of the first and the
+      // last columns.
       if (const CRepPoint* right = ix + 1 < nx ? GetRepPoint(ix + 1, iy) : nullptr)
-        nearer(summary.pitchX, std::fabs(right->GetPoint().x - at.x));
-      if (const CRepPoint* up = iy + 1 < ny ? GetRepPoint(ix, iy + 1) : nullptr)
-        nearer(summary.pitchY, std::fabs(up->GetPoint().y - at.y));
+        nearer(summary.pitchX, std::fabs(right->GetPoint().x - centre.x));
+      if (const CRepPoint* up = (ix == 0 || ix == nx - 1) && iy + 1 < ny ? GetRepPoint(ix, iy + 1) : nullptr)
+        nearer(summary.pitchY, std::fabs(up->GetPoint().y - centre.y));
+      const CPoint at = view->LPtoDP(&centre);
+      if (!bounded || visible.PtInRect(at)) shown.push_back({ix, iy, at, node});
     }
   if (!any) return;
   if (const CRepPoint* origin = GetRepPoint(0, 0)) {
@@ -715,25 +732,11 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
       std::max(Format(format, summary.lowest.value).GetLength(), Format(format, summary.highest.value).GetLength()) +
       (align == 1 || align == 2 ? 1 : 0);
   const int mesh = labels->AddMesh(summary);
-  // Only the nodes whose value would show are given their text: a window
-  // zoomed in on a fine search shows a few of its nodes.
-  CRect visible;
-  const bool bounded = CRepValueLabels::VisibleArea(view, visible);
-  if (bounded) {
-    visible.NormalizeRect();
-    const int reach = 12 * view->GetFontMultiple() * (summary.chars + 1);
-    visible.InflateRect(reach, reach);
+  for (const Shown& n : shown) {
+    CString text = n.node->GetContourStr(m_pKey);
+    if (align == 1) text = text + " ";
+    if (align == 2) text = " " + text;
+    labels->Add(mesh, n.ix, n.iy, n.at, text, textAlign);
   }
-  for (int iy = 0; iy < ny; ++iy)
-    for (int ix = 0; ix < nx; ++ix) {
-      CDPoint centre;
-      if (valueAt(ix, iy, centre) == NO_VALUE) continue;
-      const CPoint at = view->LPtoDP(&centre);
-      if (bounded && !visible.PtInRect(at)) continue;
-      CString text = GetRepPoint(ix, iy)->GetContourStr(m_pKey);
-      if (align == 1) text = text + " ";
-      if (align == 2) text = " " + text;
-      labels->Add(mesh, ix, iy, at, text, textAlign);
-    }
   if (labels == &own) own.Write(view);
 }
