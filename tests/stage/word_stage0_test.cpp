@@ -107,7 +107,8 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   const auto pictures = log.Of(WordCall::InsertPicture);
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0].name, CString("DANMEN_FLOW"));
-  EXPECT_EQ(pictures[0].ints, (std::vector<int>{640, 473}));
+  // Drawn at two pixels to the unit of its 640 x 473.
+  EXPECT_EQ(pictures[0].ints, (std::vector<int>{1280, 946}));
   EXPECT_TRUE(w.ui->Shown().empty());
   EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(0, 0));
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
