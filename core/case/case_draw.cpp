@@ -68,6 +68,9 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
   if (!view) return;
   if (mode == 1) DrawGrid(view);
   UpdateKajuDrawing(stage);
+  // What is told and drawn from here on is the section's own (the values of
+  // the search meshes keep off it); the grid above is not.
+  CSectionLinesMark section(view->m_pDC);
 
   const bool hilight = CShape::GetShowHilight() != 0;
   const bool stage4Dialog = m_stg4.IsShowDlg() != 0;
