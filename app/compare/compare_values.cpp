@@ -248,7 +248,8 @@ Breakdown GetBreakdown(CCase* c, CHokyoPattern* p) {
   return b;
 }
 
-void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage, bool print) {
+void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage, bool print,
+                bool document) {
   if (!dc || !c) return;
   const int saved = dc->SaveDC();
   dc->IntersectClipRect(&rc);
@@ -257,6 +258,7 @@ void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int g
   view.m_scrollX = view.m_scrollY = 0;
   view.m_pWnd = wnd;
   view.m_bPrint = print;
+  view.m_bWord = document;
   view.m_marginX = view.m_marginY = margin;
   view.m_width = rc.Width();
   view.m_height = rc.Height();

@@ -126,7 +126,9 @@ Breakdown GetBreakdown(CCase* c, CHokyoPattern* p);
 // (0 the stage-1 search, 1 the stage-3 check and its surfaces). Drawing is
 // clipped to rc; the background is the caller's. print: a printed page whose
 // y axis points up (the rectangle in its logical units, normalised).
+// document: a picture for a document, drawn as the printed figures are
+// (the search's lines to the arcs' centres left out).
 void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int grid, int shownStage,
-                bool print = false);
+                bool print = false, bool document = false);
 
 }  // namespace compare

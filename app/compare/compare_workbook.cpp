@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <map>
+#include <memory>
 
 #include "app/compare/compare2_dlg.h"
 #include "app/compare/compare_values.h"
@@ -12,6 +14,7 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
+#include "core/case/view_labels.h"
 #include "facing/check/han_jouken.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/common_dialogs.h"
@@ -22,17 +25,23 @@
 #include "platform/core/png.h"
 #include "platform/core/ui.h"
 #include "platform/core/xlsx_writer.h"
+#include "stage/word/picture_units.h"
 
 namespace compare {
 
 namespace {
 using Book = plat::XlsxWorkbook;
 
-// The case picture: drawn at 1800 x 1250 pixels, placed at 260 x 177 points.
-constexpr int kCaseWidthPx = 1800, kCaseHeightPx = 1250, kCaseMargin = 15;
+// The case picture, placed at 260 x 177 points: drawn as the Word report's
+// section pictures are, in the units of the width it is placed at (its
+// labels 2.4 mm high on the sheet) at two pixels to the unit, with the
+// scale, the strata names and the slip letters as the printed figures have
+// them; the margin keeps room for the scale's labels.
 constexpr double kCaseLeft[3] = {100, 465, 830};
 constexpr double kCaseTop[2] = {65, 940};
 constexpr double kCaseWidth = 260, kCaseHeight = 177;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+constexpr int kCaseAskedWidth = 1800, kCaseMargin = 36;
 // The method and facing pictures, beside the case picture.
 constexpr double kSmallLeft[3] = {60, 425, 790};
 constexpr double kSmallTop[2] = {70, 945};
@@ -232,8 +241,18 @@ void WriteSummarySheet(Book& book, CCaseArray& cases, const CCaseCompare& cc, in
 void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, CWnd* wnd) {
   if (!c || slot < 0 || slot >= kSlots) return;
   const int n = SlotColumn(slot) - 1;
-  std::unique_ptr<ImageSurface> image = plat::CreateImage(kCaseWidthPx, kCaseHeightPx, RGB(255, 255, 255));
-  DrawCaseTo(&image->DC(), CRect(0, 0, kCaseWidthPx, kCaseHeightPx), c, wnd, kCaseMargin, 0, shownStage);
+  const CRect asked(0, 0, kCaseAskedWidth, static_cast<int>(std::lround(kCaseAskedWidth * kCaseHeight / kCaseWidth)));
+  const PictureUnits units = UnitsForPlacedWidth(asked, kCaseWidth * kMmPerPoint);
+  std::unique_ptr<ImageSurface> image = CreateUnitPicture(units.logical, units.pixelsPerUnit);
+  if (!image) return;
+  {
+    // The strata names, member numbers and slip letters clear of each other.
+    CDC& dc = image->DC();
+    const int oldBk = dc.SetBkMode(TRANSPARENT);
+    CViewLabelScope labels(&dc);
+    DrawCaseTo(&dc, units.logical, c, wnd, kCaseMargin, 1, shownStage, false, true);
+    dc.SetBkMode(oldBk);
+  }
   book.AddPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), kCaseLeft[n], kCaseTop[page], kCaseWidth,
                   kCaseHeight);
   const bool rightUpper = c->IsRightUpper();

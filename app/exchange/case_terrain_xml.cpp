@@ -16,6 +16,7 @@
 #include "core/section/terrain_xml_document.h"
 #include "core/stages/condition_limits.h"
 #include "platform/core/no_value.h"
+#include "platform/core/ui.h"
 
 namespace xchg {
 namespace {
@@ -431,13 +432,24 @@ void FinishTerrainRead(const CZCmnStructure& doc, CCase& c, TerrainReadKind kind
     doc.GetCond(cond);
     c.SetQuake(cond.GetQuake());
     // Only values the conditions dialog allows are taken; any other leaves
-    // the case's.
-    const double fsp = cond_limits::Held(cond.GetFsp(), cond_limits::kFs);
-    const double fspQuake = cond_limits::Held(cond.GetFspQ(), cond_limits::kFs);
-    const double kh = cond_limits::Held(cond.GetKh(), cond_limits::kKh);
+    // the case's, and the user is told which were left.
+    cond_limits::UnsetLog skipped;
+    const double fsp = cond_limits::Held(cond.GetFsp(), cond_limits::kFs, cond_limits::PlannedFs(0));
+    const double fspQuake = cond_limits::Held(cond.GetFspQ(), cond_limits::kFs, cond_limits::PlannedFs(1));
+    const double kh = cond_limits::Held(cond.GetKh(), cond_limits::kKh, cond_limits::kKhUnset);
     if (IsSet(fsp)) c.SetPFs(fsp, 0);
     if (IsSet(fspQuake)) c.SetPFs(fspQuake, 1);
     if (IsSet(kh)) c.SetKh(kh);
+    if (!skipped.Entries().empty()) {
+      CString names;
+      for (const cond_limits::Unset& u : skipped.Entries()) {
+        if (!names.IsEmpty()) names += "、";
+        names += u.name;
+      }
+      AfxMessageBox(CString("地形XMLファイルの次の条件は範囲外の値のため読み込みませんでした。\n　") + names +
+                        "\n[安定計算の条件設定]で確認してください。",
+                    MB_OK | MB_ICONWARNING);
+    }
     if (cond.GetRRMethod() != 0) c.DefKouhouRR();
   }
   if (!(CCase::GetGammaW() >= 0)) CCase::SetGammaW(10.0);

@@ -7,6 +7,7 @@
 
 #include "app/application/app_globals.h"
 #include "app/application/talusk_app.h"
+#include "app/project/cancelled_search_note.h"
 #include "app/project/project_header.h"
 #include "app/project/system_config.h"
 #include "core/case/case.h"
@@ -155,6 +156,15 @@ bool CTaluskApp::WriteProjectFile(const CString& path) {
     if (!failed) failed = project::kSavedTitleNotUpdated;
   }
   if (failed) plat::TellOutOfMemory(failed);
+  // The save goes on; the person learns that a cancelled search will read
+  // as a whole one once the file is opened again.
+  CString note;
+  try {
+    note = project::CancelledSearchNote(m_caseArray);
+  } catch (const std::bad_alloc&) {
+    plat::TellOutOfMemory();
+  }
+  if (!note.IsEmpty()) Tell([&note] { return note; }, MB_OK | MB_ICONINFORMATION);
   return true;
 }
 

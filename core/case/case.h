@@ -400,6 +400,10 @@ class CCase : public CObject {
   // ---- Checks, names and predicates (case_checks.cpp) ----
   int CheckCalcStabSitei();
   int CheckCalcStabRep();
+  // The planned safety factors the case's load cases are designed to are
+  // set: the temporary one in the temporary state, else the normal one and,
+  // with the earthquake check, the earthquake one.
+  bool HasPlannedFs() const;
   static CString GetErrorText(int code);
   bool IsCanCalcKaiseki(int stage);
   void KaisekiSigmaST(CSliceList* list);

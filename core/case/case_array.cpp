@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/case/case.h"
+#include "core/case/read_unset.h"
 #include "core/case/required_forces.h"
 #include "core/geometry/library_globals.h"
 #include "facing/products/han_file.h"
@@ -169,6 +170,7 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
     }
   }
   std::vector<std::unique_ptr<CCase>> cases;
+  std::vector<read_unset::CaseUnset> unset;
   bool outdatedFacing = false;
   for (int i = 0; i < kSlots; ++i) {
     auto c = std::make_unique<CCase>();
@@ -181,7 +183,11 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
       c->AttachCurStage(old->GetCurStagePtr());
     }
     SetEstyFile(c.get(), esty);
-    c->Serialize(ar);
+    {
+      cond_limits::UnsetLog log;
+      c->Serialize(ar);
+      if (!log.Entries().empty()) unset.push_back({i, c->GetName(), log.Entries()});
+    }
     if (c->CheckHanOld(version)) outdatedFacing = true;
     cases.push_back(std::move(c));
   }
@@ -197,9 +203,15 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   CCaseCompare compare;
   compare.Serialize(ar, version);
 
+  // What was worked with a condition read as no value goes with it.
+  bool cleared = false;
+  for (const read_unset::CaseUnset& u : unset)
+    if (read_unset::ClearResting(*cases[static_cast<size_t>(u.slot)], u.unset)) cleared = true;
   // A project written while a new Fsp left the search's Pr as they were
   // shows the Pr of the Fsp in force.
   for (auto& c : cases) RenewReadRequiredForces(*c);
+  // Made while a failure still leaves the project as it was.
+  const CString told = read_unset::Message(unset, cleared);
   options.Done();
   m_cases = std::move(cases);
   m_activeCase = active;
@@ -208,4 +220,5 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
     AfxMessageBox(
         "変更または削除されているのり面工の規格が選択されたファイルを読み込みました。\nよって、計算結果はクリアされますので注意してください。",
         MB_OK);
+  if (!told.IsEmpty()) AfxMessageBox(told, MB_OK | MB_ICONWARNING);
 }

@@ -86,10 +86,7 @@ CString CCase::GetErrorText(int code) {
 
 int CCase::CheckCalcStabSitei() {
   // The non-frame method needs its planned safety factors.
-  if (m_kohoType == 6) {
-    const bool ok = IsKasetu() ? IsSet(GetPFs(2)) : IsSet(GetPFs(0)) && (!IsQuake() || IsSet(GetPFs(1)));
-    if (!ok) return Refuse(7, 11);
-  }
+  if (m_kohoType == 6 && !HasPlannedFs()) return Refuse(7, 11);
 
   auto* slip = dynamic_cast<CSpSuberi*>(GetActiveShape(SHAPE_SLIP));
   const bool repeat = IsRepeatCase() != 0;
@@ -160,7 +157,16 @@ int CCase::CheckCalcStabRep() {
       if (!HasStrengthIncrease(*p)) return Refuse(2, 6);
     }
   }
+  // A search that works the earthquake sums at this stage needs the seismic
+  // coefficient: without it every earthquake sum would be a sum of nothing.
+  // The construction stages work no earthquake and are not asked.
+  if (GetKentouNQK(GetCurStage()) == 1 && !IsSet(GetKh())) return Refuse(6, 10);
   return 0;
+}
+
+bool CCase::HasPlannedFs() const {
+  if (IsKasetu()) return IsSet(GetPFs(2));
+  return IsSet(GetPFs(0)) && (!IsQuake() || IsSet(GetPFs(1)));
 }
 
 // ---- Predicates and calculation aids ----

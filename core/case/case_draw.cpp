@@ -69,6 +69,9 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
   if (!view) return;
   if (mode == 1) DrawGrid(view);
   UpdateKajuDrawing(stage);
+  // What is told and drawn from here on is the section's own (the values of
+  // the search meshes keep off it); the grid above is not.
+  CSectionLinesMark section(view->m_pDC);
 
   const bool hilight = CShape::GetShowHilight() != 0;
   const bool stage4Dialog = m_stg4.IsShowDlg() != 0;
@@ -95,14 +98,16 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     // A device unit further off: the arc as drawn may lie a unit off the chords.
     auto keepOffSlip = [&](CSpSuberi* slip) { AddViewLabelLine(view->m_pDC, SlipOutline(view, slip), 1); };
     // A circle's radii to its ends as well, which the figures draw dotted
-    // from its centre after the members' numbers.
+    // from its centre after the members' numbers: two device units further
+    // off, so that they count as no line of the section's own (a search
+    // mesh's values may stand over them).
     auto keepOffRadii = [&](CSpSuberi* slip) {
       if (!slip || slip->GetSize() < 2) return;
       const double x = (slip->GetAt(0)->x + slip->GetAt(slip->GetSize() - 1)->x) / 2;
       const std::unique_ptr<CArc> arc(slip->GetArc(x));
       if (!arc) return;
       CDPoint start = arc->GetStart(), centre = arc->m_center, end = arc->GetEnd();
-      AddViewLabelLine(view->m_pDC, {view->LPtoDP(&start), view->LPtoDP(&centre), view->LPtoDP(&end)});
+      AddViewLabelLine(view->m_pDC, {view->LPtoDP(&start), view->LPtoDP(&centre), view->LPtoDP(&end)}, 2);
     };
     if (stage != 3)
       for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));

@@ -280,9 +280,9 @@ void CCase::Load6(CArchive& ar, int version) {
   ar.ReadInt();  // not used
   m_stg1.KeisanSiki = ar.ReadInt();
   m_stg1.Quake = ar.ReadInt();
-  m_stg1.Kh = cond_limits::Read(ar, cond_limits::kKh);
-  m_stg1.PFs[0] = cond_limits::Read(ar, cond_limits::kFs);
-  m_stg1.PFs[1] = cond_limits::Read(ar, cond_limits::kFs);
+  m_stg1.Kh = cond_limits::Read(ar, cond_limits::kKh, cond_limits::kKhUnset);
+  m_stg1.PFs[0] = cond_limits::Read(ar, cond_limits::kFs, cond_limits::PlannedFs(0));
+  m_stg1.PFs[1] = cond_limits::Read(ar, cond_limits::kFs, cond_limits::PlannedFs(1));
   for (int i = 0; i < 3; ++i) ar >> m_stg1.RegFs[0][i] >> m_stg1.RegFs[1][i];
   m_bSikiBunbo = ar.ReadInt();
   m_stg1.SetRepeat(ar.ReadInt());

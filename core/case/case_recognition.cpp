@@ -11,6 +11,7 @@
 #include "core/section/load.h"
 #include "core/section/stratum_poly.h"
 #include "core/stability/rep_engine.h"
+#include "core/stability/rep_value_labels.h"
 #include "platform/core/numfix.h"
 #include "platform/core/ui.h"
 
@@ -97,10 +98,15 @@ void CCase::SetViewAutoRange() {
 void CCase::GetDrawingArea(ViewInf* view) {
   if (!view) return;
   double left = 0, top = 0, right = 0, bottom = 0;
-  if (m_autoRange && GetViewAutoRange(left, top, right, bottom))
-    view->SetArea(left, top, right, bottom);
-  else
-    view->SetArea(&m_view);
+  if (!(m_autoRange && GetViewAutoRange(left, top, right, bottom)))
+    left = m_view.m_left, top = m_view.m_top, right = m_view.m_right, bottom = m_view.m_bottom;
+  // The least safety factor of each search is written in every figure of it:
+  // its node stands inside, its value's room with it.
+  if (left != ViewInf::kAreaNotSet) {
+    const CRepEngine* searches[] = {GetStg1RepEng(), GetStg3RepEng(), GetStg4RepEng()};
+    TakeMostTellingNodesIn(searches, 3, left, top, right, bottom);
+  }
+  view->SetArea(left, top, right, bottom);
 }
 
 // ---- Recognition ----

@@ -15,6 +15,7 @@
 #include "core/reinforcement/parts_pac.h"
 #include "core/section/ground_line.h"
 #include "core/section/soil_props.h"
+#include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_jouken.h"
@@ -151,6 +152,24 @@ std::string Stage2ConditionBytes(const CStg2Engine& e) {
   CArchive ar(&file, CArchive::store);
   settings.Serialize(ar);
   for (int slip : e.TaisyoSuberi) ar << static_cast<std::int32_t>(slip);
+  return file.GetBytes();
+}
+
+std::string CircleSearchSettingBytes(CRepEngine& e) {
+  LatestLayout latest;
+  // The straight-line search set: the circle range does not edit it.
+  constexpr int kLineKind = 6;
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  ar << static_cast<std::int32_t>(e.m_nSelArcSet);
+  ar << static_cast<std::int32_t>(e.m_aryFutuukaSou.GetSize());
+  for (int i = 0; i < e.m_aryFutuukaSou.GetSize(); ++i) ar << static_cast<std::uint32_t>(e.m_aryFutuukaSou[i]);
+  e.m_Limit.Store(ar);
+  e.m_EnkoMulti.Serialize(ar, _talGetDocVer());
+  for (int kind = 0; kind < CRepEngine::ARCSET_COUNT; ++kind)
+    if (kind != kLineKind && e.m_pArcSet[kind]) e.m_pArcSet[kind]->Serialize(ar);
+  e.m_PassLine.Serialize(ar);
+  e.m_NotLine.Serialize(ar);
   return file.GetBytes();
 }
 

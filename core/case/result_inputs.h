@@ -14,6 +14,7 @@
 class CCase;
 class CHanJouken;
 class CHokyoPattern;
+class CRepEngine;
 class CStg2Engine;
 class CTisoProp;
 
@@ -72,6 +73,13 @@ bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b);
 // areas) and the slips counted for L2. How the result list is filtered and
 // sorted is left out: it changes no result.
 std::string Stage2ConditionBytes(const CStg2Engine& e);
+
+// The settings a circle search runs with, as bytes to compare: which
+// method is selected, every circle method's ranges, pitches, secondary
+// tracking and centre polygon, the valid range, the no-pass strata, the
+// pass and no-pass lines and the several-points settings. Its results and
+// the straight-line settings are left out.
+std::string CircleSearchSettingBytes(CRepEngine& e);
 
 // True when two arrangements are the same in every value that is stored
 // (the list's mark aside).

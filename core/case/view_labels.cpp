@@ -290,3 +290,39 @@ void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin) {
   for (const auto& [kept, labels] : Kept())
     if (kept == dc) labels->AddLine(points, margin);
 }
+
+std::vector<const std::vector<CPoint>*> CViewLabels::SectionLines() const {
+  std::vector<const std::vector<CPoint>*> lines;
+  auto run = [&](size_t from, size_t to) {
+    for (size_t l = from; l < to && l < m_lines.size(); ++l)
+      if (m_margins[l] <= 1) lines.push_back(&m_lines[l]);
+  };
+  for (const auto& [from, to] : m_sectionRuns) run(from, to);
+  if (m_sectionDepth > 0) run(m_sectionFrom, m_lines.size());
+  return lines;
+}
+
+void CViewLabels::MarkSection(bool begin) {
+  if (begin) {
+    if (m_sectionDepth++ == 0) m_sectionFrom = m_lines.size();
+  } else if (m_sectionDepth > 0 && --m_sectionDepth == 0) {
+    m_sectionRuns.emplace_back(m_sectionFrom, m_lines.size());
+  }
+}
+
+const CViewLabels* ViewLabelsOf(CDC* dc) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) return labels;
+  return nullptr;
+}
+
+CSectionLinesMark::CSectionLinesMark(CDC* dc) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) m_labels = labels;
+  if (m_labels) m_labels->MarkSection(true);
+}
+
+CSectionLinesMark::~CSectionLinesMark() {
+  if (m_labels) m_labels->MarkSection(false);
+}
+

@@ -5,6 +5,7 @@
 // under a line, as the slice labels do not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -132,6 +133,20 @@ class CViewLabels {
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;
+
+ public:
+  // The lines told while the section itself was drawn (CSectionLinesMark):
+  // its ground, strata, water, loads and members and the slip surfaces drawn
+  // over it, which the values of a search mesh keep off. Room told ahead
+  // beyond a line (a margin wider than a unit) is no line drawn and is left out.
+  std::vector<const std::vector<CPoint>*> SectionLines() const;
+  // Opens (begin) or closes a run of lines told as the section's.
+  void MarkSection(bool begin);
+
+ private:
+  std::vector<std::pair<size_t, size_t>> m_sectionRuns;  // [first, last) of m_lines
+  size_t m_sectionFrom = static_cast<size_t>(-1);      // the open run's first line
+  int m_sectionDepth = 0;
 };
 
 // Keeps the labels of one drawing on the view's device context while the
@@ -178,3 +193,18 @@ bool HasViewLabels(CDC* dc);
 // they keep off, drawn before or after them; nothing without a drawing that
 // keeps labels.
 void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin = 0);
+
+// The labels kept by the drawing on the context, or null.
+const CViewLabels* ViewLabelsOf(CDC* dc);
+// While it lives, the lines told to the labels of the drawing on the context
+// are the section's own (CViewLabels::SectionLines); nothing without one.
+class CSectionLinesMark {
+ public:
+  explicit CSectionLinesMark(CDC* dc);
+  ~CSectionLinesMark();
+  CSectionLinesMark(const CSectionLinesMark&) = delete;
+  CSectionLinesMark& operator=(const CSectionLinesMark&) = delete;
+
+ private:
+  CViewLabels* m_labels = nullptr;
+};

@@ -11,6 +11,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/suberi.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 
 namespace {
@@ -285,6 +286,8 @@ bool CHokyoPattern::IsFsOK(CCase* c) const {
     const double planned = c->GetPFs(kasetu ? 2 : condition);
     const double fs = m_dFs[condition][slip];
     if (!(fs > 0)) continue;
+    // An Fs with no planned factor to meet is not judged as meeting it.
+    if (!judge::HasBasis(fs, planned)) return false;
     tested = true;
     if (fs < planned) return false;
   }

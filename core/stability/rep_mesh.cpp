@@ -19,7 +19,9 @@
 #include "core/stability/search_threads.h"
 #include "platform/core/archive.h"
 #include "platform/core/dc.h"
+#include "platform/core/format.h"
 #include "platform/core/gdi.h"
+#include "platform/core/no_value.h"
 
 int CRepMesh::m_bDrawEnko = 0;
 
@@ -408,8 +410,8 @@ CShapeArray* CRepMesh::ContourPrimitive(int paint, double pitch) {
   return result.release();
 }
 
-void CRepMesh::ContourGridPrim(int paint, double pitch, CRepPoint* c0, CRepPoint* c1, CRepPoint* c2,
-                               CRepPoint* c3, CShapeArray* out) {
+void CRepMesh::ContourGridPrim(int paint, double pitch, CRepPoint* c0, CRepPoint* c1, CRepPoint* c2, CRepPoint* c3,
+                               CShapeArray* out) {
   if (paint) {
     ContourGridPrimPaint(pitch, c0, c1, c2, c3, out);
   } else {
@@ -671,16 +673,70 @@ void CRepMesh::DrawContour(ViewInf* view, int showContours, int showValues, int 
   // (ending there, a space after it, for straight lines rising to the right).
   const UINT textAlign = static_cast<UINT>(align == 1 ? (TA_BASELINE | TA_RIGHT) : TA_BASELINE);
   const int nx = GetSizeX(), ny = GetSizeY();
+  // Only the nodes whose value would show are given their text: a window
+  // zoomed in on a fine search shows a few of its nodes (the area grown by
+  // a long value's room beyond it).
+  CRect visible;
+  const bool bounded = CRepValueLabels::VisibleArea(view, visible);
+  if (bounded) {
+    visible.NormalizeRect();
+    const int reach = 12 * view->GetFontMultiple() * 12;
+    visible.InflateRect(reach, reach);
+  }
+  // In one walk over the nodes, what the lattice of the values is taken
+  // from (the nodes with the smallest and the largest value, their letters
+  // the longest; the nearest neighbours along each direction) and the nodes
+  // that may show.
+  CRepValueLabels::MeshSummary summary;
+  summary.nx = nx;
+  summary.ny = ny;
+  struct Shown {
+    int ix, iy;
+    CPoint at;
+    const CRepPoint* node;
+  };
+  std::vector<Shown> shown;
+  auto nearer = [](double& best, double d) {
+    if (d > 1e-9 && (best == 0 || d < best)) best = d;
+  };
+  bool any = false;
   for (int iy = 0; iy < ny; ++iy)
     for (int ix = 0; ix < nx; ++ix) {
       const CRepPoint* node = GetRepPoint(ix, iy);
       if (node == nullptr || node->GetSlide() == nullptr) continue;
-      CString text = node->GetContourStr(m_pKey);
-      if (text.IsEmpty()) continue;
-      if (align == 1) text = text + " ";
-      if (align == 2) text = " " + text;
+      const double v = node->GetContourValue(m_pKey);
+      if (v == NO_VALUE) continue;
       const CDPoint centre = node->GetPoint();
-      labels->Add(view->LPtoDP(&centre), text, textAlign, node->GetContourValue(m_pKey));
+      if (!any || v < summary.lowest.value) summary.lowest = {ix, iy, centre, v};
+      if (!any || v > summary.highest.value) summary.highest = {ix, iy, centre, v};
+      any = true;
+      // Along a row the next node; up a column that of the first and the
+      // last columns.
+      if (const CRepPoint* right = ix + 1 < nx ? GetRepPoint(ix + 1, iy) : nullptr)
+        nearer(summary.pitchX, std::fabs(right->GetPoint().x - centre.x));
+      if (const CRepPoint* up = (ix == 0 || ix == nx - 1) && iy + 1 < ny ? GetRepPoint(ix, iy + 1) : nullptr)
+        nearer(summary.pitchY, std::fabs(up->GetPoint().y - centre.y));
+      const CPoint at = view->LPtoDP(&centre);
+      if (!bounded || visible.PtInRect(at)) shown.push_back({ix, iy, at, node});
     }
+  if (!any) return;
+  if (const CRepPoint* origin = GetRepPoint(0, 0)) {
+    summary.origin = origin->GetPoint();
+    if (const CRepPoint* p = nx > 1 ? GetRepPoint(1, 0) : nullptr)
+      summary.stepX = CDPoint(p->GetPoint().x - summary.origin.x, p->GetPoint().y - summary.origin.y);
+    if (const CRepPoint* p = ny > 1 ? GetRepPoint(0, 1) : nullptr)
+      summary.stepY = CDPoint(p->GetPoint().x - summary.origin.x, p->GetPoint().y - summary.origin.y);
+  }
+  const char* format = m_pKey != nullptr && m_pKey->m_nContourItem == 1 ? "%.1lf" : "%.3lf";
+  summary.chars =
+      std::max(Format(format, summary.lowest.value).GetLength(), Format(format, summary.highest.value).GetLength()) +
+      (align == 1 || align == 2 ? 1 : 0);
+  const int mesh = labels->AddMesh(summary);
+  for (const Shown& n : shown) {
+    CString text = n.node->GetContourStr(m_pKey);
+    if (align == 1) text = text + " ";
+    if (align == 2) text = " " + text;
+    labels->Add(mesh, n.ix, n.iy, n.at, text, textAlign);
+  }
   if (labels == &own) own.Write(view);
 }

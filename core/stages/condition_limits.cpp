@@ -19,6 +19,39 @@ double Held(double value, const Range& range) {
   return std::clamp(value, range.lo, range.hi);
 }
 
+double Held(double value, const Range& range, const Unset& what) {
+  const double held = Held(value, range);
+  if (held == NO_VALUE && value != NO_VALUE) UnsetLog::Note(what);
+  return held;
+}
+
+namespace {
+thread_local UnsetLog* t_log = nullptr;
+}  // namespace
+
+UnsetLog::UnsetLog() : m_outer(t_log) { t_log = this; }
+
+UnsetLog::~UnsetLog() { t_log = m_outer; }
+
+void UnsetLog::Note(const Unset& what) {
+  // Noting allocates: a read that runs out of memory here throws as any
+  // other part of the read would.
+  if (t_log) t_log->m_entries.push_back(what);
+}
+
+namespace {
+const char* const kLoadCaseFsp[3] = {"常時 Fsp", "地震時 Fsp", "仮設 Fsp"};
+const char* const kLoadCaseFsa[3] = {"常時 Fsa", "地震時 Fsa", "仮設 Fsa"};
+const char* const kLoadCaseTauc[3] = {"常時 τc", "地震時 τc", "仮設 τc"};
+int Slot(int loadCase) { return loadCase >= 0 && loadCase < 3 ? loadCase : 0; }
+}  // namespace
+
+Unset PlannedFs(int loadCase) { return {kStabilityDialog, kLoadCaseFsp[Slot(loadCase)], 1, Slot(loadCase)}; }
+Unset MembersFsa(int loadCase) { return {kMembersDialog, kLoadCaseFsa[Slot(loadCase)], 2, Slot(loadCase)}; }
+Unset MembersTauc(int loadCase) { return {kMembersDialog, kLoadCaseTauc[Slot(loadCase)], 2, Slot(loadCase)}; }
+Unset ConstructionFsa(int loadCase) { return {kConstructionDialog, kLoadCaseFsa[Slot(loadCase)], 4, -1}; }
+Unset ConstructionTauc(int loadCase) { return {kConstructionDialog, kLoadCaseTauc[Slot(loadCase)], 4, -1}; }
+
 double Clamped(double value, const Range& range) {
   if (value == NO_VALUE) return NO_VALUE;
   return std::clamp(value, range.lo, range.hi);

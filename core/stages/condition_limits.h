@@ -6,6 +6,8 @@
 // the dialog asks for it again; the file is not refused for it.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/archive.h"
 
 namespace cond_limits {
@@ -41,4 +43,68 @@ double Held(double value, const Range& range);
 double Clamped(double value, const Range& range);
 // A stored condition, held to its range.
 inline double Read(CArchive& ar, const Range& range) { return Held(ar.ReadDouble(), range); }
+
+// A stored condition a read found outside its range and set as no value: the
+// dialog that sets it and its name there, the stage whose results were
+// worked with it (0: none) and the load case it is of (-1: every one).
+struct Unset {
+  const char* dialog;
+  const char* name;
+  int stage;
+  int loadCase;
+};
+
+// While a log lives, every read of its thread that sets a stored condition
+// as no value (a value was there and is outside its range) notes it in the
+// log begun last; a read with no log notes nothing.
+class UnsetLog {
+ public:
+  UnsetLog();
+  ~UnsetLog();
+  UnsetLog(const UnsetLog&) = delete;
+  UnsetLog& operator=(const UnsetLog&) = delete;
+  const std::vector<Unset>& Entries() const { return m_entries; }
+  // Notes what in the log begun last, if any.
+  static void Note(const Unset& what);
+
+ private:
+  std::vector<Unset> m_entries;
+  UnsetLog* m_outer;
+};
+
+// value held to range as Held holds it; a value set as no value is noted as
+// what.
+double Held(double value, const Range& range, const Unset& what);
+// A stored condition, held to its range; a value set as no value is noted as
+// what.
+inline double Read(CArchive& ar, const Range& range, const Unset& what) {
+  return Held(ar.ReadDouble(), range, what);
+}
+
+// The stored conditions as the reads name them.
+inline constexpr const char* kStabilityDialog = "安定計算の条件設定";
+inline constexpr const char* kMembersDialog = "補強材の規格・条件";
+inline constexpr const char* kConstructionDialog = "施工時の照査　設定";
+// The planned safety factor Fsp of load case 0, 1 or 2 and the seismic
+// coefficient: the stage-1 results and every later stage rest on them.
+Unset PlannedFs(int loadCase);
+inline constexpr Unset kKhUnset = {kStabilityDialog, "設計水平震度 Kh", 1, 1};
+// The Fs0 of the specified slip's and of the repeated search's
+// back-analyses: inputs of a back-analysis the user runs again.
+inline constexpr Unset kSiteiFs0Unset = {"指定すべり安定計算", "逆算の安全率 Fs0", 0, -1};
+inline constexpr Unset kGyakuRepFsUnset = {"繰り返し計算による逆算", "仮定安全率", 0, -1};
+// Of the members' conditions (stage 2 on) and of the construction stage's
+// (its results): Fsa and τc of a load case, σck, μ and λ, and the
+// construction stage's Fsp.
+Unset MembersFsa(int loadCase);
+Unset MembersTauc(int loadCase);
+inline constexpr Unset kMembersSckUnset = {kMembersDialog, "σck", 2, -1};
+inline constexpr Unset kMembersMyuUnset = {kMembersDialog, "μ", 2, -1};
+inline constexpr Unset kMembersRamdaUnset = {kMembersDialog, "λ", 2, -1};
+Unset ConstructionFsa(int loadCase);
+Unset ConstructionTauc(int loadCase);
+inline constexpr Unset kConstructionFspUnset = {kConstructionDialog, "Fsp", 4, -1};
+inline constexpr Unset kConstructionSckUnset = {kConstructionDialog, "σck", 4, -1};
+inline constexpr Unset kConstructionMyuUnset = {kConstructionDialog, "μ", 4, -1};
+inline constexpr Unset kConstructionRamdaUnset = {kConstructionDialog, "λ", 4, -1};
 }  // namespace cond_limits

@@ -325,7 +325,7 @@ void CStg1Engine::SerializeLoadCases(CArchive& ar) {
                      &KaisekiS[i], &KaisekiT[i], &KaisekiMr[i], &KaisekiMd[i], &KaisekiR[i]};
     for (double* v : row) {
       if (ar.IsStoring()) ar << *v;
-      else if (v == &PFs[i]) *v = cond_limits::Read(ar, cond_limits::kFs);
+      else if (v == &PFs[i]) *v = cond_limits::Read(ar, cond_limits::kFs, cond_limits::PlannedFs(i));
       else ar >> *v;
     }
     for (int j = 0; j < kSlots; ++j) {
@@ -362,14 +362,14 @@ void CStg1Engine::LoadInto(CArchive& ar, int version) {
   const bool current = version >= kVerLayout721;
   ReadInt(ar, Model);
   ReadInt(ar, Quake);
-  Kh = cond_limits::Read(ar, cond_limits::kKh);
+  Kh = cond_limits::Read(ar, cond_limits::kKh, cond_limits::kKhUnset);
   ReadInt(ar, KeisanSiki);
   ReadInt(ar, Suiatu1);
   ReadInt(ar, Repeat);
   if (current && version >= kVerRepeatStyle) ReadInt(ar, RepeatStyle);
   ReadInt(ar, GyakuType);
   ReadInt(ar, GyakuNQK);
-  if (current && version >= kVerSiteiFs0) SiteiFs0 = cond_limits::Read(ar, cond_limits::kFs);
+  if (current && version >= kVerSiteiFs0) SiteiFs0 = cond_limits::Read(ar, cond_limits::kFs, cond_limits::kSiteiFs0Unset);
   ReadInt(ar, InpKaiseki);
   ReadInt(ar, TypeKaiseki);
   ReadInt(ar, RepKyoudo);
@@ -378,7 +378,7 @@ void CStg1Engine::LoadInto(CArchive& ar, int version) {
   SerializeLoadCases(ar);
   ReadInt(ar, GyakuRepeat);
   if (current && version >= kVerGyakuRepNQK) ReadInt(ar, GyakuRepNQK);
-  GyakuRepFs = cond_limits::Read(ar, cond_limits::kFs);
+  GyakuRepFs = cond_limits::Read(ar, cond_limits::kFs, cond_limits::kGyakuRepFsUnset);
   ReadInt(ar, GyakuKotei);
   ar >> GyakuInC >> GyakuInFai >> GyakuInTanFai >> GyakuOutC >> GyakuOutFai >> GyakuOutTanFai >> GyakuMinFs;
   std::int32_t n = 0;

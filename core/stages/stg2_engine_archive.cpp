@@ -9,6 +9,7 @@
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/reinforcement/hokyo_pattern.h"
+#include "core/stages/condition_limits.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/kikaku_hani.h"
 #include "core/stages/stg2_method_types.h"
@@ -54,6 +55,16 @@ constexpr int kVerHanryokuPos = 1116;
 constexpr size_t kMinRangeBytes = 4;
 // The least bytes a stored arrangement takes.
 constexpr size_t kMinPatternBytes = 4;
+
+// A condition the members' dialog keeps in a range: stored as it stands,
+// read held to the range (a value outside it is read as no value, as the
+// construction stage reads its own).
+void HeldField(CArchive& ar, double& v, const cond_limits::Range& range, const cond_limits::Unset& what) {
+  if (ar.IsStoring())
+    ar << v;
+  else
+    v = cond_limits::Read(ar, range, what);
+}
 
 // ---- Material names of older files ----
 
@@ -214,15 +225,15 @@ void CStg2Engine::SerializeSettings(CArchive& ar, int version) {
     Field(ar, PartsHaniY2);
   }
   Field(ar, SckId);
-  Field(ar, Fsa[0]);
-  if (version >= kVerFsa1) Field(ar, Fsa[1]);
+  HeldField(ar, Fsa[0], cond_limits::kStage4Fs, cond_limits::MembersFsa(0));
+  if (version >= kVerFsa1) HeldField(ar, Fsa[1], cond_limits::kStage4Fs, cond_limits::MembersFsa(1));
   if (version >= kVerThirdLoadCase) {
-    Field(ar, Fsa[2]);
+    HeldField(ar, Fsa[2], cond_limits::kStage4Fs, cond_limits::MembersFsa(2));
   } else if (loading) {
     Fsa[2] = Fsa[1];
   }
-  Field(ar, Myu);
-  Field(ar, Ramda);
+  HeldField(ar, Myu, cond_limits::kMyu, cond_limits::kMembersMyuUnset);
+  HeldField(ar, Ramda, cond_limits::kRamda, cond_limits::kMembersRamdaUnset);
   if (version >= kVerReserved) {
     int reserved = 0;
     Field(ar, reserved);
@@ -245,11 +256,11 @@ void CStg2Engine::SerializeSettings(CArchive& ar, int version) {
     Field(ar, L2min);
   }
   if (version >= kVerKyodo) {
-    Field(ar, Kyodo);
-    Field(ar, Futyaku[0]);
-    Field(ar, Futyaku[1]);
+    HeldField(ar, Kyodo, cond_limits::kStrength, cond_limits::kMembersSckUnset);
+    HeldField(ar, Futyaku[0], cond_limits::kBond, cond_limits::MembersTauc(0));
+    HeldField(ar, Futyaku[1], cond_limits::kBond, cond_limits::MembersTauc(1));
     if (version >= kVerThirdLoadCase) {
-      Field(ar, Futyaku[2]);
+      HeldField(ar, Futyaku[2], cond_limits::kBond, cond_limits::MembersTauc(2));
     } else if (loading) {
       Futyaku[2] = Futyaku[1];
     }

@@ -223,6 +223,10 @@ Stg2LoopRun::~Stg2LoopRun() {
 
 bool CStg2Engine::IsValidSetting(CCase* c, CKikaku* catalogue) {
   if (!c) return false;
+  // Every method lists its arrangements against the planned safety factors:
+  // without them no arrangement can be said to meet one.
+  if (!c->HasPlannedFs())
+    return Refuse(c->GetKohoName() + "では、計画安全率を入力する必要があります。\n[安定計算の条件]を確認してください。");
   const int type = c->GetKohoType();
   const int nSpec = GetKikakuPatternSizeTotal(catalogue);
   const int nTrial = GetPatternSizeTotal(type);

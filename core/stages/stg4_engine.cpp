@@ -23,11 +23,20 @@ std::int32_t I32(int v) { return static_cast<std::int32_t>(v); }
 
 // The conditions as the construction-stage dialog keeps them: a stored
 // value outside its range is read as no value.
-double ReadFs(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kStage4Fs); }
-double ReadMyu(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kMyu); }
-double ReadRamda(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kRamda); }
-double ReadStrength(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kStrength); }
-double ReadBond(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kBond); }
+double ReadFsa(CArchive& ar, int loadCase) {
+  return cond_limits::Read(ar, cond_limits::kStage4Fs, cond_limits::ConstructionFsa(loadCase));
+}
+double ReadPfs(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kStage4Fs, cond_limits::kConstructionFspUnset); }
+double ReadMyu(CArchive& ar) { return cond_limits::Read(ar, cond_limits::kMyu, cond_limits::kConstructionMyuUnset); }
+double ReadRamda(CArchive& ar) {
+  return cond_limits::Read(ar, cond_limits::kRamda, cond_limits::kConstructionRamdaUnset);
+}
+double ReadStrength(CArchive& ar) {
+  return cond_limits::Read(ar, cond_limits::kStrength, cond_limits::kConstructionSckUnset);
+}
+double ReadBond(CArchive& ar, int loadCase) {
+  return cond_limits::Read(ar, cond_limits::kBond, cond_limits::ConstructionTauc(loadCase));
+}
 
 }  // namespace
 
@@ -168,14 +177,14 @@ void CStg4Engine::Load(CArchive& ar, int version) {
   // engine's record, the last item, was read whole.
   Settings s = m_set;
   s.SckId = ar.ReadInt();
-  for (double& v : s.Fsa) v = ReadFs(ar);
+  for (int i = 0; i < 3; ++i) s.Fsa[i] = ReadFsa(ar, i);
   s.Myu = ReadMyu(ar);
   s.Ramda = ReadRamda(ar);
   s.Kasetu = ar.ReadInt();
   if (version >= 1120) s.Fusyoku = ar.ReadInt();
   s.Katan = ar.ReadInt();
   if (version >= 807) s.HikinukiType = ar.ReadInt();
-  s.Pfs = ReadFs(ar);
+  s.Pfs = ReadPfs(ar);
   for (int i = 0; i < 3; ++i) {
     s.TypeKussaku[i] = ar.ReadInt();
     s.Hikou[i] = ar.ReadDouble();
@@ -188,7 +197,7 @@ void CStg4Engine::Load(CArchive& ar, int version) {
   s.LimitTopLevel = ar.ReadInt();
   s.Suiatu = ar.ReadInt();
   s.Kyodo = ReadStrength(ar);
-  for (double& v : s.Futyaku) v = ReadBond(ar);
+  for (int i = 0; i < 3; ++i) s.Futyaku[i] = ReadBond(ar, i);
   StepList lists[MODE_COUNT];
   for (StepList& list : lists) LoadSteps(ar, list);
   if (version >= 1020) {
@@ -250,14 +259,14 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
   StepList lists[MODE_COUNT];
   if (version >= 700) {
     s.SckId = ar.ReadInt();
-    s.Fsa[0] = ReadFs(ar);
-    s.Fsa[1] = ReadFs(ar);
-    s.Fsa[2] = version >= 732 ? ReadFs(ar) : s.Fsa[1];
+    s.Fsa[0] = ReadFsa(ar, 0);
+    s.Fsa[1] = ReadFsa(ar, 1);
+    s.Fsa[2] = version >= 732 ? ReadFsa(ar, 2) : s.Fsa[1];
     s.Myu = ReadMyu(ar);
     s.Ramda = ReadRamda(ar);
     s.Kasetu = ar.ReadInt();
     s.Katan = version >= 750 ? ar.ReadInt() : 0;
-    s.Pfs = ReadFs(ar);
+    s.Pfs = ReadPfs(ar);
     s.Hikou[0] = ar.ReadDouble();
     s.Hikou[1] = ar.ReadDouble();
     s.Pitch4 = ar.ReadDouble();
@@ -267,14 +276,14 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     s.LimitTopLevel = ar.ReadInt();
     s.Suiatu = ar.ReadInt();
     s.Kyodo = ReadStrength(ar);
-    s.Futyaku[0] = ReadBond(ar);
-    s.Futyaku[1] = ReadBond(ar);
-    s.Futyaku[2] = version >= 732 ? ReadBond(ar) : s.Futyaku[1];
+    s.Futyaku[0] = ReadBond(ar, 0);
+    s.Futyaku[1] = ReadBond(ar, 1);
+    s.Futyaku[2] = version >= 732 ? ReadBond(ar, 2) : s.Futyaku[1];
     for (StepList& list : lists) LoadSteps(ar, list);
   } else {
     s.SckId = ar.ReadInt();
-    s.Fsa[0] = ReadFs(ar);
-    s.Fsa[2] = ReadFs(ar);
+    s.Fsa[0] = ReadFsa(ar, 0);
+    s.Fsa[2] = ReadFsa(ar, 2);
     s.Myu = ReadMyu(ar);
     s.Ramda = ReadRamda(ar);
     if (version < 28) ar.ReadInt();
@@ -284,7 +293,7 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     } else {
       s.Kasetu = ar.ReadInt();
     }
-    s.Pfs = ReadFs(ar);
+    s.Pfs = ReadPfs(ar);
     ar.ReadDouble();
     s.Hikou[0] = ar.ReadDouble();
     s.Hikou[1] = ar.ReadDouble();
@@ -296,8 +305,8 @@ void CStg4Engine::Load7(CArchive& ar, int version) {
     if (version >= 30) s.Suiatu = ar.ReadInt();
     if (version >= 300) {
       s.Kyodo = ReadStrength(ar);
-      s.Futyaku[0] = ReadBond(ar);
-      s.Futyaku[2] = ReadBond(ar);
+      s.Futyaku[0] = ReadBond(ar, 0);
+      s.Futyaku[2] = ReadBond(ar, 2);
     }
   }
   // The search engine is read into a fresh one so that a failed read leaves

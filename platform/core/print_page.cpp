@@ -1,6 +1,7 @@
 #include "platform/core/print_page.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/core/controls.h"
 #include "platform/core/dc.h"
@@ -67,18 +68,34 @@ LOGFONT FontOf(const PlacedItem& it, int tenths) {
 // The smallest size a text is set at to fit its field or as an index, in
 // tenths of a point: never under 6.5 points, the reports' smallest, which
 // still reads on paper without a glass. The device sets a font in whole
-// pixels, and 6.5 points come out at 6.48 on a 1200-dpi page (108.33
-// pixels set as 108): 6.6 points are 110 pixels there, 28 at 300 dpi and 9
-// on a screen, none under 6.5. A form's own smaller font is kept.
-constexpr int kLeastTenths = 66;
-int LeastTenths(int fontTenths) { return std::min(kLeastTenths, fontTenths); }
+// pixels, and 6.5 points are rarely a whole number of them (18.06 pixels at
+// 200 dpi, set as 18: 6.48 points): the least size is 6.5 points rounded up
+// to whole pixels of the page's device, given in tenths of a point at or
+// just above that many pixels, so that a device rounding to the nearest
+// pixel sets no fewer (at 200 dpi 6.9 points asked, 19.17 pixels, set as
+// 19: 6.84 points; at 1200 dpi 6.6 points, 110 pixels). A form's own
+// smaller font is kept.
+constexpr int kLeastPointTenths = 65;
+int LeastTenths(CDC* dc, int fontTenths) {
+  // The device pixels of ten inches of the page (MM_TWIPS).
+  CPoint inches[2] = {{0, 0}, {0, -14400}};
+  dc->LPtoDP(inches, 2);
+  const long long tenInches = std::abs(static_cast<long long>(inches[1].y) - inches[0].y);
+  int least = kLeastPointTenths;
+  if (tenInches > 0) {
+    // A tenth of a point is tenInches / 7200 pixels.
+    const long long pixels = (kLeastPointTenths * tenInches + 7199) / 7200;
+    least = static_cast<int>((pixels * 7200 + tenInches - 1) / tenInches);
+  }
+  return std::min(least, fontTenths);
+}
 
 // Draws a text in runs (plain, lowered, raised) from its left edge at x.
 void DrawRuns(CDC* dc, const PlacedItem& it, const std::vector<LabelRun>& runs, bool draw, int x, int* width) {
   int cx = x;
   for (const auto& run : runs) {
     const bool small = run.pos != LabelRun::Pos::Normal;
-    const int tenths = small ? std::max(LeastTenths(it.fontTenths), it.fontTenths * 7 / 10) : it.fontTenths;
+    const int tenths = small ? std::max(LeastTenths(dc, it.fontTenths), it.fontTenths * 7 / 10) : it.fontTenths;
     CFont font;
     font.CreateFontIndirect(FontOf(it, tenths));
     CFont* old = dc->SelectObject(&font);
@@ -103,7 +120,7 @@ void DrawText(CDC* dc, const PlacedItem& it, bool subscripts) {
   // of the line.
   PlacedItem fitted = it;
   if (it.x2 > 0 && width > it.x2) {
-    const int least = std::max(LeastTenths(it.fontTenths), it.fontTenths / 2);
+    const int least = std::max(LeastTenths(dc, it.fontTenths), it.fontTenths / 2);
     int tenths = std::max(least, static_cast<int>(static_cast<long long>(it.fontTenths) * it.x2 / width));
     for (;;) {
       fitted.fontTenths = tenths;

@@ -1,6 +1,7 @@
 #include "platform/core/print_service.h"
 
 #include "platform/core/print_job.h"
+#include "platform/core/print_pages.h"
 #include "platform/core/ui.h"
 
 bool HeadlessPrint::Answer() {
@@ -21,12 +22,21 @@ bool HeadlessPrint::Run(CInsAll3& job, const PrintFigures& figures, bool preview
   for (const auto& p : job.GetPages()) jobs_.back().texts.push_back(p.Text());
   CRecordingDC dc;
   dc.SetPrinting(true);
-  for (int page = 1; page <= job.GetPageCount(); ++page) {
+  const size_t index = jobs_.size() - 1;
+  auto draw = [&](int page) {
     job.DrawPage(&dc, page, page);
     if (figures) figures(&dc, page);
     job.OnPrintEnd(&dc);
+    ++jobs_[index].drawn;
+    return true;
+  };
+  if (preview) {
+    for (int page = 1; page <= job.GetPageCount(); ++page) draw(page);
+    return true;
   }
-  return true;
+  const plat::PagesPrinted printed = plat::PrintPagesWithProgress(1, job.GetPageCount(), draw);
+  jobs_[index].stopped = printed == plat::PagesPrinted::kStopped;
+  return printed == plat::PagesPrinted::kAll;
 }
 
 bool HeadlessPrint::PrintJob(CInsAll3& job, const PrintFigures& figures) { return Run(job, figures, false); }

@@ -5,7 +5,9 @@
 // drawn on a recording context the size of an A4 landscape page at 600 dpi;
 // the desktop backend shows the real dialogs, or writes PDF files when told to.
 // A print that cannot start is told to the user (plat::TellPrintNotStarted),
-// never dropped silently; a cancelled dialog is not.
+// never dropped silently; a cancelled dialog is not. A job prints under its
+// progress window (plat::PrintPagesWithProgress); stopped with its 中止 it
+// is not printed (PrintJob answers false) and leaves no file.
 #pragma once
 
 #include <deque>
@@ -44,6 +46,8 @@ class HeadlessPrint : public PrintServices {
     bool preview = false;
     int pages = 0;
     std::vector<CString> texts;  // each page's texts (PrintPage::Text)
+    int drawn = 0;               // the pages drawn before the print ended
+    bool stopped = false;        // 中止 was pressed in its progress window
   };
   // Answers of the print dialog, in order (true prints); prints when none are left.
   void ScriptAnswers(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }

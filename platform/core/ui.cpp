@@ -64,6 +64,10 @@ class HeadlessProgressWindow : public ProgressWindow {
     record_->percentText = percentText;
     ++record_->textUpdates;
   }
+  void SetLabels(const CString& caption, const CString& cancelText) override {
+    record_->caption = caption;
+    record_->cancelText = cancelText;
+  }
   void Destroy() override {
     record_->destroyed = true;
     record_->shown = false;

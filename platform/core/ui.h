@@ -51,6 +51,9 @@ class ProgressWindow {
   virtual void SetBarRange(int upper) = 0;
   virtual void SetBarPos(int pos) = 0;
   virtual void SetTexts(const CString& timeText, const CString& percentText) = 0;
+  // Another caption and cancel-button text than the calculation's ("計算中",
+  // "キャンセル"): a print's window reads "印刷中" with "中止".
+  virtual void SetLabels(const CString& caption, const CString& cancelText) = 0;
   virtual void Destroy() = 0;
 };
 
@@ -66,6 +69,8 @@ struct ProgressRecord {
   CString timeText;
   CString percentText;
   int textUpdates = 0;
+  CString caption;     // empty: the calculation's
+  CString cancelText;  // empty: the calculation's
   std::function<void()> onCancel;
 };
 

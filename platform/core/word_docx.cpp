@@ -12,6 +12,7 @@
 #include "platform/core/ui.h"
 #include "platform/core/xml_node.h"
 #include "platform/core/word_docx_finish.h"
+#include "platform/core/zip_stream.h"
 
 namespace {
 constexpr const char* kDocumentPart = "word/document.xml";
@@ -41,6 +42,35 @@ std::string Serialize(const pugi::xml_document& d) {
   StringWriter w;
   d.save(w, "", pugi::format_raw, pugi::encoding_utf8);
   return w.out;
+}
+
+std::string SerializeNode(pugi::xml_node n) {
+  StringWriter w;
+  n.print(w, "", pugi::format_raw, pugi::encoding_utf8);
+  return w.out;
+}
+
+// Serialized XML onto a spool, a piece at a time.
+struct SpoolWriter : pugi::xml_writer {
+  plat::ZipDeflateSpool& spool;
+  std::string buffer;
+  explicit SpoolWriter(plat::ZipDeflateSpool& s) : spool(s) {}
+  void write(const void* data, size_t size) override {
+    buffer.append(static_cast<const char*>(data), size);
+    if (buffer.size() >= (64u << 10)) Flush();
+  }
+  void Flush() {
+    spool.Append(buffer);
+    buffer.clear();
+  }
+};
+
+// The element children of a node.
+std::size_t ElementCount(pugi::xml_node parent, std::size_t enough) {
+  std::size_t n = 0;
+  for (pugi::xml_node c = parent.first_child(); c && n < enough; c = c.next_sibling())
+    if (c.type() == pugi::node_element) ++n;
+  return n;
 }
 
 std::string TagOf(pugi::xml_node sdt) { return sdt.child("w:sdtPr").child("w:tag").attribute("w:val").value(); }
@@ -255,8 +285,41 @@ struct DocxWordOutput::State {
     std::string png;
   };
   std::vector<Media> media;
+  // The document part as it is made: its opening (up to the body's first
+  // child) and the body's finished children, deflated onto the spool; the
+  // body keeps only its last child, which a section or a page break may
+  // still change. foot closes the part after the body's last child.
+  std::unique_ptr<plat::ZipDeflateSpool> spool;
+  std::string foot;
 
   pugi::xml_node SectPr() { return section.first_child(); }
+
+  // Opens the spool with the part's opening; false when it cannot be made.
+  bool StartSpool() {
+    pugi::xml_node marker = body.append_child("talusk-body-marker");
+    const std::string mark = SerializeNode(marker);
+    const std::string whole = Serialize(out);
+    body.remove_child(marker);
+    const std::size_t at = whole.find(mark);
+    spool = std::make_unique<plat::ZipDeflateSpool>();
+    if (at == std::string::npos || !spool->Ok()) return false;
+    foot = whole.substr(at + mark.size());
+    return spool->Append(whole.substr(0, at));
+  }
+
+  // Finishes the body's children but the last and moves them onto the spool.
+  bool Spill() {
+    if (ElementCount(body, 2) < 2) return true;
+    SpoolWriter w(*spool);
+    while (ElementCount(body, 2) >= 2) {
+      pugi::xml_node first = body.first_child();
+      if (first.type() == pugi::node_element) plat::FinishDocxDocument(first, measure);
+      first.print(w, "", pugi::format_raw, pugi::encoding_utf8);
+      body.remove_child(first);
+    }
+    w.Flush();
+    return spool->Ok();
+  }
 
   // Ends the section being written: its properties go into its last paragraph.
   void CloseSection() {
@@ -473,6 +536,10 @@ void DocxWordOutput::OpenTemplate(const CString& path, BOOL) {
       Orient(sp, 1);
     }
     while (s_->body.first_child()) s_->body.remove_child(s_->body.first_child());
+    if (!s_->StartSpool()) {
+      Fail("Word文書を作れません: 一時ファイルに書けません");
+      return;
+    }
   }
   s_->tpl = std::move(t);
 }
@@ -511,6 +578,7 @@ void DocxWordOutput::InsertBlock(const CString& name) {
     } else if (n == kBlockSpace2 || n == kBlockSpace3) {
       pugi::xml_document empty;
       s_->Append(empty.append_child("w:p"));
+      if (!s_->Spill()) Fail("Word文書を作れません: 一時ファイルに書けません");
     } else if (n == kBlockEnd) {
       s_->ended = true;
     } else {
@@ -541,6 +609,7 @@ void DocxWordOutput::InsertBlock(const CString& name) {
     s_->Fill(s_->Append(c));
   }
   if (n == kBlockEnd) s_->ended = true;
+  if (!s_->Spill()) Fail("Word文書を作れません: 一時ファイルに書けません");
 }
 
 void DocxWordOutput::SetOrientation(int orient) {
@@ -563,12 +632,17 @@ void DocxWordOutput::PageSetup(int orient, int top, int bottom, int left, int ri
   for (const auto& [attr, v] : values) SetIntAttr(pgMar, attr, std::clamp(v, -31680, 31680));
 }
 
-std::string DocxWordOutput::Package() const {
-  if (s_->failed || !s_->body) return {};
+DocxWordOutput::Written DocxWordOutput::WritePackage(CFile& file) const {
+  // The body's last child and the last section, finished on a copy, so
+  // that the document can still grow after it was written.
   pugi::xml_document doc;
   doc.reset(s_->out);
-  s_->EndWithLastSection(doc.child("w:document").child("w:body"));
+  pugi::xml_node body = doc.child("w:document").child("w:body");
+  s_->EndWithLastSection(body);
   plat::FinishDocxDocument(doc.child("w:document"), s_->measure);
+  std::string tail;
+  for (pugi::xml_node c = body.first_child(); c; c = c.next_sibling()) tail += SerializeNode(c);
+  tail += s_->foot;
 
   pugi::xml_document rels;
   pugi::xml_document types;
@@ -600,15 +674,27 @@ std::string DocxWordOutput::Package() const {
     }
   }
 
-  plat::ZipWriter zip;
+  plat::ZipFileWriter zip(file);
   zip.Add(kContentTypes, Serialize(types));
   for (const plat::ZipEntry& e : s_->base) {
     if (e.name == kContentTypes || e.name == kDocumentRels) continue;
-    zip.Add(e.name, e.name == kDocumentPart ? Serialize(doc) : e.data);
+    if (e.name != kDocumentPart) {
+      zip.Add(e.name, e.data);
+    } else if (!zip.AddSpooled(e.name, *s_->spool, tail)) {
+      return zip.TooLarge() ? Written::kTooLarge : Written::kSpoolLost;
+    }
   }
   zip.Add(kDocumentRels, Serialize(rels));
   for (const State::Media& m : s_->media) zip.Add(m.part, m.png, false);
-  return zip.Finish();
+  if (!zip.Finish()) return Written::kTooLarge;
+  return Written::kWhole;
+}
+
+std::string DocxWordOutput::Package() const {
+  if (s_->failed || !s_->body) return {};
+  CMemFile file;
+  if (WritePackage(file) != Written::kWhole) return {};
+  return file.GetBytes();
 }
 
 long DocxWordOutput::SaveAs(const CString& path) {
@@ -617,9 +703,19 @@ long DocxWordOutput::SaveAs(const CString& path) {
     Fail("Wordテンプレートが開かれていません");
     return 0;
   }
-  const std::string bytes = Package();
   try {
-    plat::WriteFileBytes(path, bytes);
+    // Written beside the target and put in its place only when whole.
+    CSafeOutFile file(path);
+    switch (WritePackage(file)) {
+      case Written::kWhole: break;
+      case Written::kTooLarge:
+        Fail("Word文書が大きすぎるため保存できません (4 GB 以上になります): " + path.str());
+        return 0;
+      case Written::kSpoolLost:
+        Fail("Word文書を保存できません: " + path.str() + "\n一時ファイルを読めません");
+        return 0;
+    }
+    file.Commit();
   } catch (const CFileException& e) {
     Fail("Word文書を保存できません: " + path.str() + "\n" + e.what());
     return 0;

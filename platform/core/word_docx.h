@@ -20,6 +20,11 @@
 // "&lt;", "&gt;", "&amp;", "&quot;" and "&apos;" that the writers' text
 // helper puts in are read back as their characters first.
 //
+// The document is not held whole: as blocks come in, the body's finished
+// parts are deflated onto a spool (a temporary file), so that a document of
+// a list of a million rows costs the memory of a few of them; SaveAs writes
+// the package beside the target and renames it into place.
+//
 // Errors (a template that cannot be read, a block, field or picture name
 // the template does not have) are told once, naming the template and the
 // name; from then on the document is not written: SaveAs gives 0 and leaves
@@ -33,6 +38,8 @@
 
 #include "platform/core/word_module.h"
 #include "platform/core/zip_archive.h"
+
+class CFile;
 
 namespace plat {
 // A field text as it goes into the document: the five entities decoded once,
@@ -61,6 +68,10 @@ class DocxWordOutput : public WordOutput {
 
  private:
   struct State;
+  enum class Written { kWhole, kTooLarge, kSpoolLost };
+  // Writes the package to file: the parts of the first template, the
+  // document part from its spool with the rest of the body after it.
+  Written WritePackage(CFile& file) const;
   void Fail(const CString& message);
   std::unique_ptr<State> s_;
   CString error_;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/core/output_progress.h"
 #include "platform/core/word_docx.h"
 
 namespace {
@@ -38,26 +39,43 @@ BOOL CWordOutModule::CreateDispatch(const char* progId) {
   return out_ ? TRUE : FALSE;
 }
 
+bool CWordOutModule::IsStopped() const { return progress_ && progress_->Cancelled(); }
+
+void CWordOutModule::Step(bool newPage) {
+  if (!progress_) return;
+  if (newPage) ++page_;
+  progress_->Page(page_);
+}
+
 void CWordOutModule::Close() {
   if (out_) out_->Close();
 }
 void CWordOutModule::SetField(const char* name, const char* text) {
-  if (out_) out_->SetField(name ? name : "", text ? text : "");
+  if (WordOutput* out = Live()) out->SetField(name ? name : "", text ? text : "");
 }
 void CWordOutModule::OpenTemplate(const char* path, BOOL flag) {
-  if (out_) out_->OpenTemplate(path ? path : "", flag);
+  if (WordOutput* out = Live()) out->OpenTemplate(path ? path : "", flag);
 }
 void CWordOutModule::InsertBlock(const char* name) {
-  if (out_) out_->InsertBlock(name ? name : "");
+  WordOutput* out = Live();
+  if (!out) return;
+  const CString block(name ? name : "");
+  out->InsertBlock(block);
+  Step(block == CString(plat::kWordPageBreakBlock));
 }
 void CWordOutModule::InsertPicture(const char* name, CBitmap bitmap) {
-  if (out_) out_->InsertPicture(name ? name : "", std::move(bitmap));
+  if (WordOutput* out = Live()) out->InsertPicture(name ? name : "", std::move(bitmap));
 }
-long CWordOutModule::SaveAs(const char* path) { return out_ ? out_->SaveAs(path ? path : "") : 0; }
+long CWordOutModule::SaveAs(const char* path) {
+  WordOutput* out = Live();
+  return out ? out->SaveAs(path ? path : "") : 0;
+}
 void CWordOutModule::SetOrientation(int orient) {
-  if (out_) out_->SetOrientation(orient);
+  if (WordOutput* out = Live()) out->SetOrientation(orient);
+  Step(false);
 }
 void CWordOutModule::PageSetup(int orient, int top, int bottom, int left, int right, int header, int footer,
                                int gutter) {
-  if (out_) out_->PageSetup(orient, top, bottom, left, right, header, footer, gutter);
+  if (WordOutput* out = Live()) out->PageSetup(orient, top, bottom, left, right, header, footer, gutter);
+  Step(false);
 }

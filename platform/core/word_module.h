@@ -41,8 +41,17 @@ class WordOutput {
   virtual bool HasDocument() const = 0;
 };
 
+namespace plat {
+class OutputProgress;
+// The layout block that starts the next block on a new page.
+inline constexpr const char* kWordPageBreakBlock = "ＳｅｔＲｅｔｕｒｎ";
+}  // namespace plat
+
 // The writers' connection to the module: one lives for one report run.
 // Calls on a connection that is not made do nothing (SaveAs gives 0).
+// With a progress window set, every block inserted is a step of it (the
+// page breaks count the pages); once its 中止 is pressed the calls do
+// nothing and SaveAs writes nothing and gives 0.
 class CWordOutModule {
  public:
   CWordOutModule() = default;
@@ -55,6 +64,12 @@ class CWordOutModule {
   void ReleaseDispatch() { out_.reset(); }
   bool IsConnected() const { return out_ != nullptr; }
   bool HasDocument() const { return out_ && out_->HasDocument(); }
+  // The run's progress window (null: none); it outlives the calls.
+  void SetProgress(plat::OutputProgress* progress) {
+    progress_ = progress;
+    page_ = 1;
+  }
+  bool IsStopped() const;
 
   void Close();                                            // 1000
   void SetField(const char* name, const char* text);       // 1001
@@ -66,7 +81,13 @@ class CWordOutModule {
   void PageSetup(int orient, int top, int bottom, int left, int right, int header, int footer, int gutter);  // 1011
 
  private:
+  // The connection calls go through: none once the run was stopped.
+  WordOutput* Live() const { return IsStopped() ? nullptr : out_.get(); }
+  // A step of the progress window after a call; a page break starts the next page.
+  void Step(bool newPage);
   std::unique_ptr<WordOutput> out_;
+  plat::OutputProgress* progress_ = nullptr;
+  int page_ = 1;
 };
 
 namespace plat {

@@ -30,24 +30,6 @@ bool NeedsUtf8Flag(const std::string& name) {
   return false;
 }
 
-std::string Deflate(const std::string& data) {
-  z_stream zs{};
-  if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-  std::string out(deflateBound(&zs, static_cast<uLong>(data.size())), '\0');
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  zs.avail_in = static_cast<uInt>(data.size());
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
-  const int rc = deflate(&zs, Z_FINISH);
-  out.resize(zs.total_out);
-  deflateEnd(&zs);
-  return rc == Z_STREAM_END ? out : std::string();
-}
-
-unsigned long Crc(const std::string& data) {
-  return crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
-}
-
 // Little-endian reads that never pass the end of the bytes.
 struct Cursor {
   const std::string& b;
@@ -91,48 +73,56 @@ bool Inflate(const char* packed, std::size_t packedSize, std::size_t size, std::
 }
 }  // namespace
 
-void ZipWriter::Add(const std::string& name, const std::string& data, bool compress) {
-  Written e{name, Crc(data), data.size(), data.size(), body_.size(), 0};
-  std::string packed;
-  if (compress && !data.empty()) {
-    packed = Deflate(data);
-    if (!packed.empty() && packed.size() < data.size()) {
-      e.method = 8;
-      e.packed = packed.size();
-    }
-  }
-  const std::uint16_t flags = NeedsUtf8Flag(name) ? kUtf8Names : 0;
-  Put32(body_, kLocalSig);
-  Put16(body_, kVersion);
-  Put16(body_, flags);
-  Put16(body_, static_cast<std::uint32_t>(e.method));
-  Put16(body_, kDosTime);
-  Put16(body_, kDosDate);
-  Put32(body_, static_cast<std::uint32_t>(e.crc));
-  Put32(body_, static_cast<std::uint32_t>(e.packed));
-  Put32(body_, static_cast<std::uint32_t>(e.size));
-  Put16(body_, static_cast<std::uint32_t>(name.size()));
-  Put16(body_, 0);
-  body_ += name;
-  body_ += e.method == 8 ? packed : data;
-  entries_.push_back(std::move(e));
+std::string ZipDeflate(const std::string& data) {
+  z_stream zs{};
+  if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  std::string out(deflateBound(&zs, static_cast<uLong>(data.size())), '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  zs.avail_in = static_cast<uInt>(data.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  const int rc = deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return rc == Z_STREAM_END ? out : std::string();
 }
 
-std::string ZipWriter::Finish() const {
-  std::string out = body_;
-  const std::size_t dirStart = out.size();
-  for (const Written& e : entries_) {
+unsigned long ZipCrc(const std::string& data, unsigned long crc) {
+  return crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+}
+
+namespace {
+// What the local header and the central record both tell of an entry, from
+// its flags to its name's length.
+void PutEntryFields(std::string& out, const ZipRecord& e) {
+  Put16(out, NeedsUtf8Flag(e.name) ? kUtf8Names : 0);
+  Put16(out, static_cast<std::uint32_t>(e.method));
+  Put16(out, kDosTime);
+  Put16(out, kDosDate);
+  Put32(out, static_cast<std::uint32_t>(e.crc));
+  Put32(out, static_cast<std::uint32_t>(e.packed));
+  Put32(out, static_cast<std::uint32_t>(e.size));
+  Put16(out, static_cast<std::uint32_t>(e.name.size()));
+}
+}  // namespace
+
+std::string ZipLocalHeader(const ZipRecord& e) {
+  std::string out;
+  Put32(out, kLocalSig);
+  Put16(out, kVersion);
+  PutEntryFields(out, e);
+  Put16(out, 0);
+  out += e.name;
+  return out;
+}
+
+std::string ZipCentralDirectory(const std::vector<ZipRecord>& entries, std::uint64_t dirStart) {
+  std::string out;
+  for (const ZipRecord& e : entries) {
     Put32(out, kCentralSig);
     Put16(out, kVersion);  // made by
     Put16(out, kVersion);  // needed
-    Put16(out, NeedsUtf8Flag(e.name) ? kUtf8Names : 0);
-    Put16(out, static_cast<std::uint32_t>(e.method));
-    Put16(out, kDosTime);
-    Put16(out, kDosDate);
-    Put32(out, static_cast<std::uint32_t>(e.crc));
-    Put32(out, static_cast<std::uint32_t>(e.packed));
-    Put32(out, static_cast<std::uint32_t>(e.size));
-    Put16(out, static_cast<std::uint32_t>(e.name.size()));
+    PutEntryFields(out, e);
     Put16(out, 0);  // extra
     Put16(out, 0);  // comment
     Put16(out, 0);  // disk
@@ -141,17 +131,41 @@ std::string ZipWriter::Finish() const {
     Put32(out, static_cast<std::uint32_t>(e.offset));
     out += e.name;
   }
-  const std::size_t dirSize = out.size() - dirStart;
+  const std::size_t dirSize = out.size();
   Put32(out, kEndSig);
   Put16(out, 0);
   Put16(out, 0);
-  Put16(out, static_cast<std::uint32_t>(entries_.size()));
-  Put16(out, static_cast<std::uint32_t>(entries_.size()));
+  Put16(out, static_cast<std::uint32_t>(entries.size()));
+  Put16(out, static_cast<std::uint32_t>(entries.size()));
   Put32(out, static_cast<std::uint32_t>(dirSize));
   Put32(out, static_cast<std::uint32_t>(dirStart));
   Put16(out, 0);
   return out;
 }
+
+ZipRecord ZipPack(const std::string& name, const std::string& data, bool compress, std::uint64_t offset,
+                  std::string& packed) {
+  ZipRecord e{name, ZipCrc(data), data.size(), data.size(), offset, 0};
+  packed.clear();
+  if (compress && !data.empty()) {
+    packed = ZipDeflate(data);
+    if (!packed.empty() && packed.size() < data.size()) {
+      e.method = 8;
+      e.packed = packed.size();
+    }
+  }
+  return e;
+}
+
+void ZipWriter::Add(const std::string& name, const std::string& data, bool compress) {
+  std::string packed;
+  ZipRecord e = ZipPack(name, data, compress, body_.size(), packed);
+  body_ += ZipLocalHeader(e);
+  body_ += e.method == 8 ? packed : data;
+  entries_.push_back(std::move(e));
+}
+
+std::string ZipWriter::Finish() const { return body_ + ZipCentralDirectory(entries_, body_.size()); }
 
 bool ReadZip(const std::string& bytes, std::vector<ZipEntry>& entries, std::string* error, const ZipLimits& limits) {
   auto fail = [&](const char* why) {
@@ -218,7 +232,7 @@ bool ReadZip(const std::string& bytes, std::vector<ZipEntry>& entries, std::stri
     } else if (!Inflate(bytes.data() + dataStart, packed, size, e.data)) {
       return fail("zip の項目を展開できません");
     }
-    if (Crc(e.data) != crc) return fail("zip の項目の検査値が合いません");
+    if (ZipCrc(e.data) != crc) return fail("zip の項目の検査値が合いません");
     if (!c.ok) return fail("zip が壊れています");
     read.push_back(std::move(e));
   }

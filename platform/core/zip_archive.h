@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,32 @@ struct ZipEntry {
   std::string data;  // the uncompressed bytes
 };
 
+// What the central directory tells of an entry written.
+struct ZipRecord {
+  std::string name;
+  unsigned long crc = 0;
+  std::uint64_t packed = 0;  // the bytes stored
+  std::uint64_t size = 0;    // the bytes uncompressed
+  std::uint64_t offset = 0;  // of the local header
+  int method = 0;            // 0 stored, 8 deflated
+};
+// No zip64: sizes and offsets stay below 4 GiB.
+inline constexpr std::uint64_t kZipMaxBytes = 0xFFFFFFFFu;
+// An entry's local header, as written before its bytes.
+std::string ZipLocalHeader(const ZipRecord& e);
+// The central directory of the entries and its end record, for a directory
+// that starts at dirStart.
+std::string ZipCentralDirectory(const std::vector<ZipRecord>& entries, std::uint64_t dirStart);
+// One entry's bytes deflated alone (raw deflate, as zip stores them); empty
+// when zlib fails.
+std::string ZipDeflate(const std::string& data);
+unsigned long ZipCrc(const std::string& data, unsigned long crc = 0);
+// The record of an entry of data at offset: deflated into packed when
+// compress is true and the bytes shrink (method 8), else stored (packed
+// empty, the data written as it is).
+ZipRecord ZipPack(const std::string& name, const std::string& data, bool compress, std::uint64_t offset,
+                  std::string& packed);
+
 class ZipWriter {
  public:
   // Appends an entry, deflated when compress is true, else stored. Entry
@@ -24,16 +51,8 @@ class ZipWriter {
   std::string Finish() const;
 
  private:
-  struct Written {
-    std::string name;
-    unsigned long crc;
-    std::size_t packed;
-    std::size_t size;
-    std::size_t offset;
-    int method;
-  };
   std::string body_;
-  std::vector<Written> entries_;
+  std::vector<ZipRecord> entries_;
 };
 
 struct ZipLimits {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/print_job.h"
+#include "platform/core/print_pages.h"
 #include "platform/core/print_service.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_dc.h"
@@ -50,12 +51,21 @@ bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook&
   const QSizeF first = PaperMm(*job.GetPage(from));
   CQtPdfDC pdf(path, first.width(), first.height(), 600);
   bool ok = pdf.IsOpen();
-  for (int p = from; ok && p <= to; ++p) {
-    if (p > from) {
-      const QSizeF size = PaperMm(*job.GetPage(p));
-      ok = pdf.NewPage(size.width(), size.height());
+  if (ok) {
+    const plat::PagesPrinted printed = plat::PrintPagesWithProgress(from, to, [&](int p) {
+      if (p > from) {
+        const QSizeF size = PaperMm(*job.GetPage(p));
+        if (!pdf.NewPage(size.width(), size.height())) return false;
+      }
+      DrawOne(job, &pdf, p, hook);
+      return true;
+    });
+    // Stopped: the file is never finished, so nothing takes the target's place.
+    if (printed == plat::PagesPrinted::kStopped) {
+      if (error) *error = CString();
+      return false;
     }
-    if (ok) DrawOne(job, &pdf, p, hook);
+    ok = printed == plat::PagesPrinted::kAll;
   }
   ok = ok && pdf.Close();
   if (!ok && error) {
@@ -68,7 +78,7 @@ bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook&
 bool WritePrintJobPdfTelling(CInsAll3& job, const CString& path, const PrintFigureHook& hook, int from, int to) {
   CString error;
   if (WritePrintJobPdf(job, path, hook, &error, from, to)) return true;
-  plat::TellPrintNotStarted(error);
+  if (!error.IsEmpty()) plat::TellPrintNotStarted(error);  // a print stopped has been told
   return false;
 }
 
@@ -88,17 +98,22 @@ bool PrintJobOn(QPrinter& printer, CInsAll3& job, const PrintFigureHook& hook, i
   if (!BeginOnPrinter(painter, printer)) return false;
   CQtDC dc(&painter, printer.resolution());
   dc.SetPrinting(true);
-  for (int p = from; p <= to; ++p) {
+  const plat::PagesPrinted printed = plat::PrintPagesWithProgress(from, to, [&](int p) {
     if (p > from) {
       orient(p);
-      if (!printer.newPage()) {
-        painter.end();
-        return false;
-      }
+      if (!printer.newPage()) return false;
     }
     DrawOne(job, &dc, p, hook);
+    return true;
+  });
+  if (printed == plat::PagesPrinted::kStopped) {
+    // The pages already sent are withdrawn from the printer's queue.
+    printer.abort();
+    painter.end();
+    return false;
   }
-  return painter.end();
+  const bool ended = painter.end();
+  return printed == plat::PagesPrinted::kAll && ended;
 }
 
 bool PrintJobWithDialog(CInsAll3& job, const PrintFigureHook& hook, QWidget* parent) {

@@ -24,7 +24,9 @@ using PrintFigureHook = std::function<void(CDC* dc, int page)>;
 // Writes pages from..to (1-based, 0 for all) of the job to a PDF file (each
 // page in its own orientation), through a temporary file renamed over path.
 // False, with the reason in error, when the job has no pages or the file
-// cannot be written.
+// cannot be written; false with error empty when the print was stopped
+// with its progress window's 中止 (told to the user; the target is left as
+// it was).
 bool WritePrintJobPdf(CInsAll3& job, const CString& path, const PrintFigureHook& hook, CString* error = nullptr,
                       int from = 0, int to = 0);
 // The same, telling the user when the file cannot be written.
@@ -32,7 +34,8 @@ bool WritePrintJobPdfTelling(CInsAll3& job, const CString& path, const PrintFigu
                              int to = 0);
 
 // Prints pages from..to (1-based, 0 for all) of the job on an already set-up
-// printer. False when the printer cannot be started (the user is told).
+// printer, under the print's progress window. False when the printer cannot
+// be started (the user is told) or the print was stopped (the job aborted).
 bool PrintJobOn(QPrinter& printer, CInsAll3& job, const PrintFigureHook& hook, int from = 0, int to = 0);
 
 // The desktop's print dialog (its PDF printer when the desktop has no

@@ -394,7 +394,10 @@ bool CQtPdfDC::Close() {
   }
   const QByteArray& pdf = bytes_->data();
   try {
-    plat::WriteFileBytes(target_, std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
+    // Written from the buffer as it is: a long report's file is not copied first.
+    CSafeOutFile file(target_);
+    file.Write(pdf.constData(), static_cast<size_t>(pdf.size()));
+    file.Commit();
   } catch (const CFileException& e) {
     error_ = e.what();
     return false;

@@ -194,7 +194,8 @@ class QtProgressWindow : public ProgressWindow {
     row->addWidget(time_);
     row->addStretch();
     row->addWidget(percent_);
-    auto* cancel = new QPushButton(QString::fromUtf8("キャンセル"));
+    cancel_ = new QPushButton(QString::fromUtf8("キャンセル"));
+    auto* cancel = cancel_;
     QObject::connect(cancel, &QPushButton::clicked, [this] {
       if (onCancel_) onCancel_();
     });
@@ -243,10 +244,16 @@ class QtProgressWindow : public ProgressWindow {
     w_->layout()->activate();
     for (int i = 0; i < n; ++i) changed[i]->repaint();
   }
+  void SetLabels(const CString& caption, const CString& cancelText) override {
+    if (!w_) return;
+    w_->setWindowTitle(QString::fromUtf8(caption.c_str()));
+    cancel_->setText(QString::fromUtf8(cancelText.c_str()));
+  }
   void Destroy() override {
     delete w_.data();
     w_ = nullptr;
     bar_ = nullptr;
+    cancel_ = nullptr;
   }
 
  private:
@@ -255,6 +262,7 @@ class QtProgressWindow : public ProgressWindow {
   QProgressBar* bar_ = nullptr;
   QLabel* time_ = nullptr;
   QLabel* percent_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 }  // namespace
 

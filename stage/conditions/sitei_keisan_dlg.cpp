@@ -23,6 +23,8 @@ using SiteiD = CStage1_SiteiKeisanDlg;
 constexpr short kSiteiDeleteKey = 46;
 // What the entered sums and their option and kind are called in the question.
 constexpr const char* kSiteiKaisekiName = "解析済の値";
+// What the question calls the slip's results when opening works them out anew.
+constexpr const char* kSiteiResultsName = "指定すべり面の安全率Fs・必要抑止力Pr";
 
 // The controls of the back-calculation and of the strength of the slip.
 constexpr int kSiteiGyakuControls[] = {
@@ -85,7 +87,7 @@ BOOL CStage1_SiteiKeisanDlg::OnInitDialog() {
   for (const auto& d : digits) Item<CZ_Edit>(d.id)->SetDecimals(CUnitFilter::ValidDigit(d.code));
   m_calc.CreateCalc(m_pCase);
   m_calc.CreateSliceList(-1);
-  Compute();
+  ComputeAtOpening();
   if (m_pCase->IsKasetu()) {
     for (CSpreadSheet60* g : {&m_result, &m_kaiseki}) sheet::SetText(*g, 1, 0, CString("仮設"));
     SetDlgItemText(IDC_GYAKU_NORMAL, "仮設");
@@ -135,22 +137,51 @@ void CStage1_SiteiKeisanDlg::Change(const char* what, const std::function<void()
     return;
   }
   kept.PutBack(*e);
+  // The slice list's sums as the kept option takes them (the entered sums
+  // replace them while it is on), for the result grid.
+  Work();
   ShowCase();
 }
 
-void CStage1_SiteiKeisanDlg::Compute() {
-  double fs = NO_VALUE, fse = NO_VALUE, pr = NO_VALUE, pre = NO_VALUE;
-  m_calc.KeisanFsPr(&fs, &fse, &pr, &pre, m_pCase->GetPFs(NK()), m_pCase->GetPFs(1), nullptr, nullptr, nullptr,
-                    nullptr, 1);
-  if (m_pCase->IsKasetu()) {
-    m_pCase->SetSiteiFs(fs, 2);
-    m_pCase->SetSiteiPr(pr, 2);
+void CStage1_SiteiKeisanDlg::ComputeAtOpening() {
+  CStg1Engine* e = m_pCase->GetStg1EnginePtr();
+  const CSiteiKeisanValues kept(*e);
+  Compute();
+  // Worked out as they are stored: the case keeps its own values.
+  if (!kept.DiffersFrom(*e)) {
+    kept.PutBack(*e);
     return;
   }
-  m_pCase->SetSiteiFs(fs, 0);
-  m_pCase->SetSiteiPr(pr, 0);
-  m_pCase->SetSiteiFs(fse, 1);
-  m_pCase->SetSiteiPr(pre, 1);
+  // Without results from stage 2 they are taken as the dialog always took
+  // them; over results, only on Yes, which clears them.
+  const bool underResults = HasResults(*m_pCase, 2);
+  if (ConfirmClearAfterChange({m_pCase}, kSiteiResultsName, 2)) {
+    if (underResults) stage::SendModified();
+    return;
+  }
+  // No: the stored Fs and Pr and every result worked from them stay. The
+  // slice list was worked with the same option as before.
+  kept.PutBack(*e);
+}
+
+CStage1_SiteiKeisanDlg::Worked CStage1_SiteiKeisanDlg::Work() {
+  Worked w;
+  m_calc.KeisanFsPr(&w.fs, &w.fse, &w.pr, &w.pre, m_pCase->GetPFs(NK()), m_pCase->GetPFs(1), nullptr, nullptr,
+                    nullptr, nullptr, 1);
+  return w;
+}
+
+void CStage1_SiteiKeisanDlg::Compute() {
+  const Worked w = Work();
+  if (m_pCase->IsKasetu()) {
+    m_pCase->SetSiteiFs(w.fs, 2);
+    m_pCase->SetSiteiPr(w.pr, 2);
+    return;
+  }
+  m_pCase->SetSiteiFs(w.fs, 0);
+  m_pCase->SetSiteiPr(w.pr, 0);
+  m_pCase->SetSiteiFs(w.fse, 1);
+  m_pCase->SetSiteiPr(w.pre, 1);
 }
 
 void CStage1_SiteiKeisanDlg::ComputePrOnly() {

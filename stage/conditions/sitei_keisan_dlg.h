@@ -5,7 +5,9 @@
 // safety factor Fs0, the specified C-φ pairs and the C-tanφ relation graph.
 // Every change is written into the case at once; one that changes what the
 // arrangement and the later stages were worked with asks first whether
-// their results go, and No puts it back.
+// their results go, and No puts it back. Opening works Fs and Pr out again:
+// when they differ from the stored ones under results from stage 2 on, the
+// same question is asked, and No keeps the stored ones.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "core/stability/calc_driver.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
+#include "platform/core/no_value.h"
 
 class CCase;
 class CKyoudoArray;
@@ -61,7 +64,16 @@ class CStage1_SiteiKeisanDlg : public CDialog {
   // The controls as the case holds its values.
   void ShowCase();
   // ---- Results ----
+  // The slip's Fs and Pr as the case's inputs give them now (the slice
+  // list takes its sums on the way); nothing is stored.
+  struct Worked {
+    double fs = NO_VALUE, fse = NO_VALUE, pr = NO_VALUE, pre = NO_VALUE;
+  };
+  Worked Work();
+  // Work, stored into the case.
   void Compute();
+  // Compute at opening, through the question when it changes the case.
+  void ComputeAtOpening();
   void ComputePrOnly();
   void Fill();
   void WriteResultGrid();

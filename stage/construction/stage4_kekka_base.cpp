@@ -7,6 +7,7 @@
 #include "core/section/water_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/enter_rules.h"
@@ -149,7 +150,10 @@ void CStage4KekkaBase::FillRows() {
     sheet::SetText(m_grid, COL_LEVEL, row, LevelText(i));
     sheet::SetText(m_grid, COL_STAGE, row, Format("%d", step->DigStage));
     if (step->MinFs != NO_VALUE && step->MinFs > 0) {
-      const COLORREF colour = fsp > step->MinFs ? RGB(255, 0, 0) : RGB(0, 0, 255);
+      // Red short of Fsp, blue meeting it; black with no Fsp to judge by.
+      const COLORREF colour = !judge::HasBasis(step->MinFs, fsp) ? RGB(0, 0, 0)
+                              : fsp > step->MinFs                 ? RGB(255, 0, 0)
+                                                                  : RGB(0, 0, 255);
       sheet::SetTextAndColor(m_grid, COL_FS, row, colour, step->MinFs, CUnitFilter::ValidDigit(13));
     }
     const int above = pattern->LevelToNum(step->Hyoukou);

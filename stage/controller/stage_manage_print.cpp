@@ -106,8 +106,8 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
     case 5: case 6: return m_pWord->WordStart(current, type, flag);
     default: break;
   }
-  // A document for each printed stage, in stage order; a refused or failed
-  // one ends the output.
+  // A document for each printed stage, in stage order; a refused, failed
+  // or stopped one ends the output.
   int result = 0;
   for (int stage : m_prnStages) {
     if (!GetStageObject(stage)) continue;
@@ -118,7 +118,7 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
       CPrintCaseGuard guard(pCase);
       result = m_pWord->WordStart(stage, 0, 0);
     }
-    if (!result) break;
+    if (result <= 0) break;
   }
   m_nStage = current;
   return result;

@@ -1,8 +1,8 @@
 #include "stage/report/construction_rows.h"
 
+#include "core/stages/judgement.h"
 #include "core/stages/stg4_dan_info.h"
 #include "platform/core/format.h"
-#include "platform/core/no_value.h"
 #include "stage/controller/stage_base.h"
 
 void FillConstructionStepRow(CStageBase& s, const CStg4DanInfo& dan, double fsp, bool arc, bool mark) {
@@ -22,7 +22,7 @@ void FillConstructionStepRow(CStageBase& s, const CStg4DanInfo& dan, double fsp,
     else
       s.SetPrintValue(34, dan.Radius, 8, 64);
     s.SetPrintValue(35, dan.MinFs, 9, 13);
-    if (dan.MinFs != NO_VALUE && fsp != NO_VALUE) s.SetPrintStr(40, fsp > dan.MinFs ? "OUT" : "OK");
+    s.SetPrintStr(40, judge::FsVerdict(dan.MinFs, fsp, "－"));
   }
   int low = -1, high = -1, count = 0;
   dan.GetHokyozaiID(low, high, count);

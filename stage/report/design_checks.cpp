@@ -12,6 +12,7 @@
 #include "core/stability/calc_driver.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
+#include "core/stages/judgement.h"
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
 #include "stage/controller/stage_base.h"
@@ -54,7 +55,7 @@ void CStageBase::PrintSekkeiSendan() {
       const double tau = P->Calc_SigmaTau(m, c);
       SetPrintValue(351, pr, 6 + CUnitFilter::ValidDigit(25), 25);
       SetPrintValue(352, tau, 9, 58);
-      SetPrintStr(353, pr > tau ? "OUT" : "OK");
+      SetPrintStr(353, judge::ForceVerdict(pr, tau, ""));
       m_pInsAll->SetPage(kSendanForm, 1, "14");
       continue;
     }
@@ -74,7 +75,7 @@ void CStageBase::PrintSekkeiSendan() {
       SetPrintStr(112 + 20 * i, sf.name[s]);
       SetPrintValue(351 + 3 * i, pr[p], 6 + CUnitFilter::ValidDigit(25), 25);
       SetPrintValue(352 + 3 * i, tau, 9, 58);
-      SetPrintStr(353 + 3 * i, pr[p] > tau ? "OUT" : "OK");
+      SetPrintStr(353 + 3 * i, judge::ForceVerdict(pr[p], tau, ""));
     }
     if (sf.count >= 1 && sf.count <= 3)
       m_pInsAll->SetPage(kSendanColumnsForm, 1, circle ? kCircle[sf.count] : kLine[sf.count]);

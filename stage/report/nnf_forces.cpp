@@ -15,6 +15,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
@@ -332,9 +333,10 @@ void CStage2::SetInsatu2_18NF_AfterDasetu(CHokyoPattern* P, int c) {
   SetPrintValue(110, S, 9, 64);
   SetPrintValue(111, T, 9, 64);
   SetPrintValue(113, Fsp, 6 - d, 13);
-  const bool ok = Fs != NO_VALUE && Fs >= Fsp;
-  SetPrintStr(112, ok ? "≧" : "＜");
-  SetPrintStr(114, ok ? "OK" : "OUT");
+  // Without an Fsp (or an Fs) the line states no comparison either way.
+  const char* verdict = judge::FsVerdict(Fs, Fsp, "");
+  SetPrintStr(112, *verdict == '\0' ? "" : Fs >= Fsp ? "≧" : "＜");
+  SetPrintStr(114, verdict);
   m_pInsAll->SetPage(form, 1, main);
   m_pInsAll->SetPage(form, 1, line ? "3" : e1 ? "4" : "2");
   KaiPage(false);

@@ -8,6 +8,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/calc_driver.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
@@ -197,7 +198,7 @@ void CStage2::SetInsatu2_12() {
       const double tau = P->Calc_SigmaTau(m, m_pCase);
       SetPrintValue(6, pr, 9, 25);
       SetPrintValue(7, tau, 9, 58);
-      SetPrintStr(8, pr > tau ? "OUT" : "OK");
+      SetPrintStr(8, judge::ForceVerdict(pr, tau, ""));
       m_pInsAll->SetPage(form, 1, "1");
       continue;
     }
@@ -228,7 +229,7 @@ void CStage2::SetInsatu2_12() {
       SetPrintValue(4 + 7 * n, y, 9, 34);
       SetPrintValue(6 + 7 * n, pr[p], 9, 25);
       SetPrintValue(7 + 7 * n, tau, 9, 58);
-      SetPrintStr(8 + 7 * n, pr[p] > tau ? "OUT" : "OK");
+      SetPrintStr(8 + 7 * n, judge::ForceVerdict(pr[p], tau, ""));
       if (++n == 3) break;
     }
     static const char* const kCircle[4] = {"", "2,3", "2,3,4", "2,3,4,5"};

@@ -9,6 +9,7 @@
 #include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/print_job.h"
@@ -162,7 +163,7 @@ void CStage3::SetInsatu3_7() {
       PrintResultPlace3(point, 3, 31);
       SetPrintValue(6, pr, 9, 25);
       SetPrintValue(7, tau, 9, 58);
-      SetPrintStr(8, pr > tau ? "OUT" : "OK");
+      SetPrintStr(8, judge::ForceVerdict(pr, tau, ""));
     }
     m_pInsAll->SetPage(form, 1, circle ? "2,6" : "7,12");
   }

@@ -11,6 +11,7 @@
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/report/construction_rows.h"
+#include "stage/report/report_text.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void CStage4::PrintModeTable(int mode) {
   }
   const int c = m_pCase->GetKentouNQK(4);
   const int cond = c >= 0 && c <= 2 ? c : 0;
-  SetPrintValue(14, e->GetPfs(), 4, 64);
+  SetPrintValue(14, e->GetPfs(), report::Digits(14, 2), 14);
   SetPrintValue(11, e->GetKyodo(), 3, 61);
   SetPrintValue(3, e->GetFutyaku(cond), 3, 42);
   SetPrintValue(4, e->GetFsa(cond), 5, 59);

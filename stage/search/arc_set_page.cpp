@@ -13,7 +13,9 @@
 #include "platform/core/sheet_helpers.h"
 #include "stage/search/enko_keijou_dlg.h"
 #include "stage/search/pitch_refusal.h"
+#include "stage/controller/stage_messages.h"
 #include "stage/search/search_common.h"
+#include "stage/search/search_results_question.h"
 #include "stage/search/second_set_dlg.h"
 
 namespace arc_page_detail {
@@ -398,7 +400,18 @@ void CStage1_ArcSetPage::OnNijiTuiseki(int kind) {
   CStage1_SecondSetDlg dlg(this);
   dlg.SetSecondSet(s);
   dlg.SetSearch(m_pEngine);
-  if (dlg.DoModal() == IDOK) dlg.GetSecondSet(s);
+  if (dlg.DoModal() != IDOK) return;
+  dlg.GetSecondSet(s);
+  if (const int stage = dlg.StageToClear()) {
+    // The results go once the new tracking is kept: at once, or with the
+    // range's OK when its Cancel would put the tracking back.
+    if (m_pOwner) {
+      m_pOwner->ClearWhenKept(stage);
+    } else {
+      search::ClearSearchResults(m_pEngine->GetCasePtr(), stage);
+      stage::SendRedraw();
+    }
+  }
 }
 
 void CStage1_ArcSetPage::ShowToe(int flag) {

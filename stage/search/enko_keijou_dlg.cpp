@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/case/view_inf.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
@@ -20,8 +21,14 @@
 #include "stage/search/arc_set_page.h"
 #include "stage/search/kisei_ryouiki_dlg.h"
 #include "stage/search/range_common.h"
+#include "stage/search/search_results_question.h"
 #include "stage/search/tuuka_sen_dlg.h"
 #include "stage/search/tuukaten_itiran_dlg.h"
+
+namespace {
+// The question's first line before the copy changes stored results' conditions.
+constexpr const char* kCopyChanges = "前の条件をｺﾋﾟｰすると円弧範囲の設定が変わります。";
+}  // namespace
 
 namespace enko_keijou_detail {
 const char* const kTabTexts[CStage1_EnkoKeijouDlg::kPages] = {"中心と半径",       "中心と深度",   "中心と通過点",
@@ -229,6 +236,14 @@ void CStage1_EnkoKeijouDlg::OnCopyPrevious() {
   const int stage = GetStageNum();
   CRepEngine* source = stage == 3 ? m_pCase->GetStg1RepEng() : stage == 4 ? m_pCase->GetStg3RepEng() : nullptr;
   if (!source || source == m_pEngine) return;
+  // Stage 3's search was run with its own conditions: the copy that
+  // changes them asks, as a change of its tracking does, and its results
+  // go with the range's OK.
+  if (stage == 3 && m_pEngine->GetTotalSize() > 0 &&
+      CircleSearchSettingBytes(*source) != CircleSearchSettingBytes(*m_pEngine)) {
+    if (!search::AskYes(search::ConditionQuestion(kCopyChanges, 3))) return;
+    m_nClearOnOK = 3;
+  }
   LoadFromEngine(source);
   if (stage == 4) ShowToe();
   for (auto& page : m_pages) page->SaveArcSet(m_pEngine);
@@ -356,8 +371,20 @@ void CStage1_EnkoKeijouDlg::OnOK() {
     search::StoreNoPassStrata(*Item<CSpreadSheet60>(IDC_STRATA), m_pEngine);
     if (m_pSecond) m_pSecond->CopyKeijyouSet(m_pEngine);
   }
+  // The new conditions are kept: the results given up for them go now.
+  if (m_nClearOnOK) search::ClearSearchResults(m_pCase, m_nClearOnOK);
+  m_nClearOnOK = 0;
   Finish();
   stage::SendModified();
+}
+
+void CStage1_EnkoKeijouDlg::ClearWhenKept(int stage) {
+  if (m_bCopied) {
+    m_nClearOnOK = stage;
+    return;
+  }
+  search::ClearSearchResults(m_pCase, stage);
+  stage::SendRedraw();
 }
 
 void CStage1_EnkoKeijouDlg::OnCancel() {
@@ -374,6 +401,8 @@ void CStage1_EnkoKeijouDlg::OnCancel() {
       m_pEngine->CopyOtherCondition(m_pOpening.get());
     }
   }
+  // The conditions are as the results were searched with: they stay.
+  m_nClearOnOK = 0;
   Finish();
 }
 

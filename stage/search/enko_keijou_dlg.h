@@ -6,7 +6,9 @@
 // view always shows the current settings; OK keeps the edits (and in stage 1
 // copies them into the back-analysis engine), Cancel puts back what was there
 // when it opened. Points picked in the view go to the current page or to the
-// open sub-window (centre polygon, pass-point list, pass lines).
+// open sub-window (centre polygon, pass-point list, pass lines). In stage 3
+// "前の条件をｺﾋﾟｰ" that changes the conditions of stored results asks first
+// whether they go; they go with OK, and Cancel keeps them.
 #pragma once
 
 #include <array>
@@ -52,6 +54,11 @@ class CStage1_EnkoKeijouDlg : public CDialog {
   void OnViewMouseMove(ViewInf* view, CDPoint* point);
   // What the view shows of the settings on top of the stage's drawing.
   void Draw(ViewInf* view);
+  // The stage's search results, given up (a Yes to the question) for a
+  // change of its secondary tracking, go once the change is kept: at once,
+  // or with OK after "前の条件をｺﾋﾟｰ", whose Cancel puts the opening's
+  // tracking back and keeps them.
+  void ClearWhenKept(int stage);
 
   CArcSetRadius* GetArcSet(int kind) const;
   void SetMouseMode(int mode);
@@ -104,6 +111,9 @@ class CStage1_EnkoKeijouDlg : public CDialog {
   // for a Cancel after "前の条件をｺﾋﾟｰ".
   std::unique_ptr<CRepEngine> m_pOpening;
   bool m_bCopied = false;
+  // The stage whose search results OK clears (0 none): a Yes given to a
+  // question whose change Cancel would take back.
+  int m_nClearOnOK = 0;
   int m_nKindAtOpening = 0;
   std::array<std::unique_ptr<CStage1_ArcSetPage>, kPages> m_pages;
   std::unique_ptr<CStage1_KiseiRyouikiDlg> m_pKiseiDlg;

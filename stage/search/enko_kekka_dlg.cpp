@@ -103,6 +103,7 @@ BOOL CStage1_EnkoKekkaDlg::OnInitDialog() {
   };
   SetupResize();
   Item<CZ_Label>(IDC_INTERRUPTED)->SetForeColor(kKekkaRed);
+  if (m_nDrawEnkoFound < 0) m_nDrawEnkoFound = CRepMesh::IsDrawEnko();
   CRepMesh::SetDrawEnko(1);
   GetDlgItem(IDC_MODE_SWITCH)->SetToolTipText("結果の表示切り替え");
   GetDlgItem(IDC_COPY)->SetToolTipText("結果をクリップボードへコピー");
@@ -506,9 +507,12 @@ void CStage1_EnkoKekkaDlg::OnClose() {
   EndDialog(IDOK);
 }
 
+CStage1_EnkoKekkaDlg::~CStage1_EnkoKekkaDlg() { OnDestroyDlg(); }
+
 void CStage1_EnkoKekkaDlg::OnDestroyDlg() {
-  if (!m_pCase) return;
-  CRepMesh::SetDrawEnko(0);
+  if (!m_pCase || m_nDrawEnkoFound < 0) return;
+  CRepMesh::SetDrawEnko(m_nDrawEnkoFound);
+  m_nDrawEnkoFound = -1;
   if (m_nStage == 3 && m_pRep) m_pRep->SetRepPointSelect(nullptr);
   m_pCase->SetSuberiRep(nullptr);
   m_pCase->SetDrawKaju(-1);

@@ -55,13 +55,16 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   static constexpr COLORREF kExtreme = RGB(200, 230, 64);
 
   explicit CStage1_EnkoKekkaDlg(CWnd* parent = nullptr);
+  // A list that opened and is dropped without its window's end (created
+  // for a picture, say) puts the drawing state back here.
+  ~CStage1_EnkoKekkaDlg() override;
   // The case, the active view's record and the stage (1 or 3; any other
   // stage leaves the engine unset).
   void SetDataPtr(CCase* c, ViewInf* view, int stage);
   // Runs the dialog, then takes its drawing out of the view.
   INT_PTR DoModal() override;
-  // A list created without its modal loop (a picture of it, say) puts the
-  // drawing state it set back when its window goes, as the loop's end does.
+  // A list created without its modal loop puts the drawing state it set
+  // back when its window goes, as the loop's end does.
   void PostNcDestroy() override { OnDestroyDlg(); }
 
   BOOL OnInitDialog() override;
@@ -127,6 +130,9 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   void OnClose();
   void SetSuberiToroku();
   void RegisterStage3Slip(CRepPoint* p, int slot);
+  // The list goes (the modal loop's end, the window's, or the object's,
+  // whichever comes first; once): the circles' switch as the opening found
+  // it, the view without the list's slip and load display.
   void OnDestroyDlg();
   LRESULT OnSizing(WPARAM, LPARAM);
   LRESULT OnMinMax(WPARAM, LPARAM);
@@ -162,6 +168,9 @@ class CStage1_EnkoKekkaDlg : public CDialog {
   CColorTextButton m_point;
   CResizeManage m_resize;
   bool m_bResizeReady = false;
+  // The circles' switch (CRepMesh::SetDrawEnko) as the opening found it,
+  // while the list has it on (-1: not set, or put back).
+  int m_nDrawEnkoFound = -1;
   // The runs and fills under way: while one is, the grid's clicks and moves
   // and the dialog's commands are refused, so none of them is entered again.
   int m_nBusy = 0;

@@ -16,7 +16,20 @@ int SearchStageOf(CCase* c, const CRepEngine* engine) {
 
 bool AskClearSearchResults(CCase* c, int stage) {
   if (!c || (stage != 1 && stage != 3)) return false;
-  if (AfxMessageBox("前回の計算結果をクリアしますか？", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  if (!AskYes("前回の計算結果をクリアしますか？")) return false;
+  ClearSearchResults(c, stage);
+  return true;
+}
+
+CString ConditionQuestion(const char* change, int stage) {
+  return CString(change) + "\n" +
+         (stage == 1 ? "第１ステージ以降の計算結果をすべてクリアしますか？" : "第３ステージの計算結果をクリアしますか？");
+}
+
+bool AskYes(const CString& question) { return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+
+void ClearSearchResults(CCase* c, int stage) {
+  if (!c || (stage != 1 && stage != 3)) return;
   if (stage == 1) {
     c->GetStg1RepEng()->DeleteResultAll();
     for (int i = 0; i < 3; ++i) c->SetSuberiST1(i, nullptr, true);
@@ -26,7 +39,6 @@ bool AskClearSearchResults(CCase* c, int stage) {
     c->SetNullSuberiST3();
   }
   stage::SendModified();
-  return true;
 }
 
 }  // namespace search

@@ -1,9 +1,12 @@
 // The question that stands between a search's stored results and what
-// replaces or changes their conditions: "前回の計算結果をクリアしますか？".
-// The calculation commands of stages 1 and 3 ask it before a new search,
-// and a change of a search's secondary tracking asks it while the results
-// are stored.
+// replaces or changes their conditions. The calculation commands of stages
+// 1 and 3 ask "前回の計算結果をクリアしますか？" before a new search; a change
+// of a search's conditions (its secondary tracking, the copy of the
+// previous stage's conditions) asks, while results are stored, which
+// results go with them.
 #pragma once
+
+#include "platform/core/cstring.h"
 
 class CCase;
 class CRepEngine;
@@ -12,9 +15,18 @@ namespace search {
 // The stage whose search the engine is: 1 or 3, else 0 (stage 4, whose
 // steps take their searches' results away, and the back-analysis).
 int SearchStageOf(CCase* c, const CRepEngine* engine);
-// Asks the question; Yes clears the stage's search results and what was
-// worked from them (stage 1: its slips A, B and C and every result from
-// stage 2 on; stage 3: its registered slips) and marks the project
-// modified. Whether the answer was Yes.
+// Asks "前回の計算結果をクリアしますか？"; Yes clears the stage's search
+// results (ClearSearchResults). Whether the answer was Yes.
 bool AskClearSearchResults(CCase* c, int stage);
+// The line that says what changes, then what goes on Yes: in stage 1
+// "第１ステージ以降の計算結果をすべてクリアしますか？" (the search, its slips
+// and every result from stage 2 on), in stage 3
+// "第３ステージの計算結果をクリアしますか？" (the search and its slips).
+CString ConditionQuestion(const char* change, int stage);
+// The question asked (Yes/No); nothing is cleared. Whether it was Yes.
+bool AskYes(const CString& question);
+// What a Yes clears: stage 1 its search, its slips A, B and C and every
+// result from stage 2 on; stage 3 its search and its registered slips. The
+// project is marked modified.
+void ClearSearchResults(CCase* c, int stage);
 }  // namespace search

@@ -110,9 +110,10 @@ void CStage1_SecondSetDlg::OnOK() {
   const bool changed = m_bInner != m_bInnerLoaded || OuterCount() != m_nCountLoaded;
   CCase* c = m_pEngine ? m_pEngine->GetCasePtr() : nullptr;
   const int stage = search::SearchStageOf(c, m_pEngine);
+  m_nClearStage = 0;
   if (changed && stage != 0 && m_pEngine->GetTotalSize() > 0) {
-    if (!search::AskClearSearchResults(c, stage)) return;
-    stage::SendRedraw();
+    if (!search::AskYes(search::ConditionQuestion("２次追跡の設定が変更されました。", stage))) return;
+    m_nClearStage = stage;
   }
   stage::SendModified();
   EndDialog(IDOK);

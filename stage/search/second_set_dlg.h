@@ -2,8 +2,10 @@
 // "２次追跡の設定"): outer tracking beyond the edge of the searched mesh, at
 // most a number of times or without limit, and a finer mesh of half the
 // pitch around the minimum. The tracking is a condition of the search:
-// changed while the search keeps results, OK asks whether to clear them
-// first, as a new search does; No keeps the dialog open and the results.
+// changed while the search of stage 1 or 3 keeps results, OK asks whether
+// they go ("２次追跡の設定が変更されました。…"); No keeps the dialog open and
+// the results. Yes ends it with the stage whose results are to go, which
+// the caller clears once the new tracking is kept.
 #pragma once
 
 #include "platform/core/dialog.h"
@@ -26,6 +28,9 @@ class CStage1_SecondSetDlg : public CDialog {
   // The search engine the set belongs to (its case and stage tell whose
   // results a change would leave stale).
   void SetSearch(CRepEngine* engine) { m_pEngine = engine; }
+  // After IDOK: the stage (1 or 3) whose search results the answer Yes
+  // gives up for the new tracking, 0 when none is to go.
+  int StageToClear() const { return m_nClearStage; }
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
@@ -47,4 +52,5 @@ class CStage1_SecondSetDlg : public CDialog {
   // The set's tracking as it was loaded.
   int m_bInnerLoaded = 0;
   int m_nCountLoaded = 0;
+  int m_nClearStage = 0;
 };

@@ -1,10 +1,15 @@
 #include "stage/word/stage_print_word.h"
 
+#include <optional>
+
 #include "core/case/case.h"
 #include "core/geometry/library_globals.h"
 #include "core/stages/stg1_engine.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/common_dialogs.h"
+#include "platform/core/format.h"
+#include "platform/core/memory_limit.h"
+#include "platform/core/output_progress.h"
 #include "platform/core/ui.h"
 #include "platform/core/word_module.h"
 #include "stage/controller/stage0.h"
@@ -110,6 +115,7 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
   // none is chosen, is refused before a file is asked for.
   if (type == 5 && m_pCase && !m_pCase->GetHanManager()->CheckReportSection(param)) return -1;
   if (type == 5 && !HanDirectRangeChosen(stage, param)) return -1;
+  if (!ConfirmWordMemory()) return -1;
   CFileDialog dlg(FALSE, "docx", GetDefFileName(stage, type) + ".docx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   "Wordファイル形式(*.docx)|*.docx|すべて|*.*||", nullptr);
   if (dlg.DoModal() != IDOK) return 0;
@@ -122,6 +128,9 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
     AfxMessageBox("Word出力モジュールが起動できません", MB_OK);
     return 0;
   }
+  // The pages as they are made and 中止, while the writer runs.
+  std::optional<plat::OutputProgress> progress(std::in_place, "Word出力中", "作成", 0);
+  word.SetProgress(&*progress);
   m_nLine = 0;
   m_nOrient = -1;
   m_nStage = stage;
@@ -183,9 +192,29 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
   // template could not be read, which the module has told) leaves nothing
   // to save; a document that could not be saved is a failure, not success.
   int result = 0;
-  if (word.HasDocument()) result = word.SaveAs(path.c_str()) ? 1 : 0;
+  const bool stopped = word.IsStopped();
+  if (!stopped && word.HasDocument()) result = word.SaveAs(path.c_str()) ? 1 : 0;
   DeleteBitmap();
   word.Close();
+  word.SetProgress(nullptr);
   word.ReleaseDispatch();
+  progress.reset();
+  if (stopped) {
+    // Nothing was written in place of the file chosen.
+    AfxMessageBox(kWordStoppedText, MB_OK | MB_ICONINFORMATION);
+    return -1;
+  }
   return result;
+}
+
+bool CStagePrintWord::ConfirmWordMemory() {
+  const double have = static_cast<double>(plat::UsableMemoryBytes());
+  const double need = static_cast<double>(kWordOutputBytes);
+  if (need <= have) return true;
+  constexpr double kMB = 1024.0 * 1024.0;
+  const CString text = Format(
+      "Word出力には約 %.0f MB のメモリが必要です。\n使用できるメモリは約 %.0f MB です。\n\n"
+      "メモリが不足すると出力は中断されます。出力を開始しますか？",
+      need / kMB, have / kMB);
+  return AfxMessageBox(text, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }

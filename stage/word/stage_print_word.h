@@ -68,8 +68,20 @@ class CStagePrintWord {
   // cancelled, the module could not be started, the stage was outside 0-4,
   // the report wrote no document or the document could not be saved; -1
   // when a facing report of one range was asked for without a range chosen
-  // (the person has been told which to choose; nothing was asked or written).
+  // (the person has been told which to choose; nothing was asked or
+  // written), when the memory the output needs is not there and the person
+  // chose not to start, or when the person stopped the output with its
+  // progress window's 中止 (told kWordStoppedText; no file written).
+  // The document's parts go to the file as they are made: its memory is
+  // that of a few of its rows, its pictures and its template.
   int WordStart(int stage, int type, int param);
+  static constexpr const char* kWordStoppedText = "Word 出力を中止しました。";
+  // What a Word output holds in memory at most, whatever its length: the
+  // template, the pictures of a report and a figure being drawn.
+  static constexpr unsigned long long kWordOutputBytes = 256ull << 20;
+  // With less memory than kWordOutputBytes free, asks whether to start
+  // (as a search asks); false when the person chose not to.
+  static bool ConfirmWordMemory();
   // The facing report of one range (parts 3 to 7 and 9) needs the range
   // chosen in the facing results of the stage's pattern: without it the
   // person is told to choose one and false is returned. The power net has

@@ -21,6 +21,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/gdi.h"
 #include "platform/core/word_module.h"
+#include "stage/word/picture_units.h"
 #include "stage/word/stage_print_word.h"
 
 using Adapter = void (CStagePrintWord::*)(ViewInf*, CRect);
@@ -137,47 +138,21 @@ bool FramedOnSection(const std::string& name) {
   return name.rfind("DANMEN_", 0) == 0 && name.find("SLICE") == std::string::npos;
 }
 
-// How a picture is drawn for its place in the report. The report places a
-// picture at its pixels' size at 96 dpi, narrowed to the text of its page:
-// 170 mm on the portrait pages the figures up to 960 pixels wide are drawn
-// for, 257 mm on the landscape pages of the wider ones (the slices, the
-// resistance graphs, the excavation steps). A picture its page narrows is
-// drawn in logical units whose labels (12 units high) stand at least as
-// large as on the printed page, 2.4 mm, and at two pixels to the unit, so
-// that each glyph of a label reads (a kanji of many strokes, a decimal
-// point); a picture that keeps its size is drawn pixel for pixel.
-struct PictureUnits {
-  CRect logical;  // the rectangle the figure is drawn in
-  int pixelsPerUnit = 1;
-};
+// How a section picture is drawn for its place in the report. The report
+// places a picture at its pixels' size at 96 dpi, narrowed to the text of
+// its page: 170 mm on the portrait pages the figures up to 960 pixels wide
+// are drawn for, 257 mm on the landscape pages of the wider ones (the
+// slices, the resistance graphs, the excavation steps). Each is drawn in
+// the units of the width it is placed at (picture_units.h); one its page
+// does not narrow (the design flow's section) keeps its units and takes
+// two pixels to each, placed as wide as the page lets it.
 constexpr int kPortraitFigureWidth = 960;
 constexpr double kPortraitTextMm = 170.0;
 constexpr double kLandscapeTextMm = 257.0;
-constexpr double kUnitsPerPlacedMm = 12 / 2.4;
-constexpr int kNarrowedPixelsPerUnit = 2;
 
 PictureUnits UnitsOf(CRect rect) {
-  const int w = rect.Width(), h = rect.Height();
-  const double textMm = w <= kPortraitFigureWidth ? kPortraitTextMm : kLandscapeTextMm;
-  if (w * 25.4 / 96.0 <= textMm) return {rect, 1};
-  const int width = std::min(w, static_cast<int>(std::lround(textMm * kUnitsPerPlacedMm)));
-  const int height = static_cast<int>(std::lround(static_cast<double>(h) * width / w));
-  return {CRect(rect.left, rect.top, rect.left + width, rect.top + height), kNarrowedPixelsPerUnit};
-}
-
-// A white picture of the rectangle's logical size at the pixels to the
-// unit, its context drawing in the units.
-std::unique_ptr<ImageSurface> CreateUnitPicture(const CRect& logical, int pixelsPerUnit) {
-  const int w = logical.Width(), h = logical.Height();
-  std::unique_ptr<ImageSurface> picture = plat::CreateImage(w * pixelsPerUnit, h * pixelsPerUnit, RGB(255, 255, 255));
-  if (!picture) return picture;
-  CDC& dc = picture->DC();
-  if (pixelsPerUnit != 1) {
-    dc.SetMapMode(MM_ISOTROPIC);
-    dc.SetWindowExt(w, h);
-    dc.SetViewportExt(w * pixelsPerUnit, h * pixelsPerUnit);
-  }
-  return picture;
+  const double textMm = rect.Width() <= kPortraitFigureWidth ? kPortraitTextMm : kLandscapeTextMm;
+  return UnitsForPlacedWidth(rect, std::min(rect.Width() * 25.4 / 96.0, textMm));
 }
 
 // The box of the pixels that are not white; empty on a white picture.
@@ -258,6 +233,8 @@ void CStagePrintWord::FitFigureArea(ViewInf* view, Adapter adapter, CRect rect, 
 }
 
 void CStagePrintWord::CreateBitmapWord(const CString& name, CRect rect) {
+  // An output stopped with its 中止 draws no more pictures.
+  if (m_pWord && m_pWord->IsStopped()) return;
   CreateBitmap(&m_bitmap, name, rect);
   CBitmap picture = std::move(m_bitmap);
   m_bitmap = CBitmap();

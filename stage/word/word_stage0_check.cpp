@@ -9,6 +9,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi.h"
 #include "core/stability/calc_driver.h"
+#include "core/stages/judgement.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
@@ -22,10 +23,7 @@ constexpr int kCheckSerac = 3;
 
 // "OUT" when Pr exceeds Στ, else "OK"; "-" when either has no value (a
 // missing Pr is no reason to call the reinforcement sufficient).
-CString CheckShearVerdict(double pr, double tau) {
-  if (pr == NO_VALUE || tau == NO_VALUE) return "-";
-  return pr > tau ? "OUT" : "OK";
-}
+CString CheckShearVerdict(double pr, double tau) { return judge::ForceVerdict(pr, tau, "-"); }
 
 struct ReinfCheckCondition {
   int condition;

@@ -63,13 +63,13 @@ void CStagePrintWord::WordStage0DesignPlanFs() {
     default: break;
   }
   if (m_pCase->GetModel() == 0 && m_pCase->IsQuake()) {
-    HanField("ＦｓｐＮ", SetWordDbl(m_pCase->GetPFs(0), 64));
-    HanField("ＦｓｐＱ", SetWordDbl(m_pCase->GetPFs(1), 64));
+    HanField("ＦｓｐＮ", SetWordDbl(m_pCase->GetPFs(0), 14));
+    HanField("ＦｓｐＱ", SetWordDbl(m_pCase->GetPFs(1), 14));
     HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＰＬＡＮ＿ＦＳ＿ＮＱ", 1);
   } else {
     const bool permanent = m_pCase->GetModel() == 0;
     HanField("Ｍｏｄｅ", permanent ? "常時" : "仮設");
-    HanField("Ｆｓｐ", SetWordDbl(m_pCase->GetPFs(permanent ? 0 : 2), 64));
+    HanField("Ｆｓｐ", SetWordDbl(m_pCase->GetPFs(permanent ? 0 : 2), 14));
     HanBlock("ＺＰ＿ＤＥＳＩＧＮ＿ＰＬＡＮ＿ＦＳ＿Ｎ", 1);
   }
   HanBlock("ＳｐａｃｅＬｉｎｅ２", 1);

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/case/case.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/format.h"
@@ -48,7 +49,7 @@ void CStagePrintWord::WordStage0WorkingInp() {
   CStg4Engine* e = m_pCase->GetStg4EnginePtr();
   const int model = m_pCase->GetKentouNQK(4) == 2 ? 2 : 0;
   HanField("Ｍｏｄｅ", model == 2 ? "仮設" : "常時");
-  HanField("Ｆｓｐ", SetWordDbl(e->GetPfs(), 64));
+  HanField("Ｆｓｐ", SetWordDbl(e->GetPfs(), 14));
   HanField("σｃｋ", SetWordDbl(e->GetKyodo(), 61));
   HanField("τｃ", SetWordDbl(e->GetFutyaku(model), 42));
   HanField("Ｆｓａ", SetWordDbl(e->GetFsa(model), 59));
@@ -105,7 +106,7 @@ void CStagePrintWord::WordStage0WorkingList(int mode, bool free) {
     HanField("ｒ", found ? SetWordDbl(dan->Radius, arcs ? 33 : 64) : CString("-"));
     HanField("Ｆｓ", found ? SetWordDbl(dan->MinFs, 13) : CString("-"));
     HanField("ｎ１", count > 0 ? Format("%d ～ %d", first + 1, last + 1) : CString("－"));
-    HanField("Ｊｕｄｇｅ", found ? CString(dan->MinFs >= pfs ? "OK" : "OUT") : CString("-"));
+    HanField("Ｊｕｄｇｅ", found ? judge::FsVerdict(dan->MinFs, pfs, "-") : "-");
     if (free && mode == 3 && i > 0) {
       const CStg4DanInfo* before = e->GetDanInfo(i - 1, mode);
       HanField("ＨＭ", before && before->Hyoukou == dan->Hyoukou ? "※" : "");

@@ -13,6 +13,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/no_value.h"
 #include "stage/word/stage_print_word.h"
@@ -283,7 +284,7 @@ void CStagePrintWord::WordStage2ShearSpecif(int loadCase) {
   const double tau = pattern->Calc_SigmaTau(loadCase, c);
   HanField("Ｐｒ", SetWordDbl(pr, 25));
   HanField("τ", SetWordDbl(tau, 58));
-  HanField("Ｅｖａ", pr > tau ? "OUT" : "OK");
+  HanField("Ｅｖａ", judge::ForceVerdict(pr, tau, "-"));
   HanBlock("ＺＰ＿ＳＨＥＡＲ", 12);
   HanBlock("ＺＰ＿ＳＨＥＡＲ＿ＳＰＥＣＩＦ", 8);
 }
@@ -307,7 +308,7 @@ void CStagePrintWord::WordStage2ShearRepeat(int loadCase) {
     Stage2AfterGeometryFields(n, a);
     HanField(("Ｐｒ" + n).c_str(), SetWordDbl(r.pr[k], 25));
     HanField(("τ" + n).c_str(), SetWordDbl(tau, 58));
-    HanField(("Ｅｖａ" + n).c_str(), r.pr[k] > tau ? "OUT" : "OK");
+    HanField(("Ｅｖａ" + n).c_str(), judge::ForceVerdict(r.pr[k], tau, "-"));
   }
   HanBlock(Stage2AfterClosingBlock("ＺＰ＿ＳＨＥＡＲ＿ＲＥＰＥＡＴ", arcs.size()).c_str(), c->IsRepeatEnkoCase() ? 11 : 16);
 }

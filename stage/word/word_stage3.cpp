@@ -9,6 +9,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi.h"
 #include "core/stability/rep_point.h"
+#include "core/stages/judgement.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
 #include "stage/controller/stage3.h"
@@ -309,7 +310,7 @@ void CStagePrintWord::WordStage3ShearSub(int loadCase) {
     Stage3PointPlace(point);
     HanField("Ｐｒ", SetWordDbl(pr, 25));
     HanField("τ", SetWordDbl(tau, 58));
-    HanField("Ｅｖａ", pr > tau ? "OUT" : "OK");
+    HanField("Ｅｖａ", judge::ForceVerdict(pr, tau, ""));
   }
   if (circle) {
     HanBlock("ＺＰ＿ＳＨＥＡＲ＿ＣＨＥＣＫ", 11);

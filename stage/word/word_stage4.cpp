@@ -10,6 +10,7 @@
 #include "core/section/suberi.h"
 #include "core/section/water_line.h"
 #include "core/section/suberi_work.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/no_value.h"
@@ -135,7 +136,7 @@ void CStagePrintWord::WordStage4Inp() {
   if (!e) return;
   const int k = m_pCase->GetKentouNQK(4);
   HanField("Ｍｏｄｅ", m_bKasetu ? "仮設" : "常時");
-  HanField("Ｆｓｐ", SetWordDbl(e->GetPfs(), 64));
+  HanField("Ｆｓｐ", SetWordDbl(e->GetPfs(), 14));
   HanField("σｃｋ", SetWordDbl(e->GetKyodo(), 61));
   HanField("τｃ", SetWordDbl(k >= 0 && k <= 2 ? e->GetFutyaku(k) : NO_VALUE, 42));
   HanField("Ｆｓａ", SetWordDbl(k >= 0 && k <= 2 ? e->GetFsa(k) : NO_VALUE, 59));
@@ -187,7 +188,7 @@ void CStagePrintWord::Stage4StepTable(int mode, bool free) {
       HanField("Ｙ", SetWordDbl(step->CenterY, 34));
       HanField("ｒ", SetWordDbl(step->Radius, circle ? 33 : 64));
       HanField("Ｆｓ", SetWordDbl(step->MinFs, 13));
-      HanField("Ｊｕｄｇｅ", e->GetPfs() > step->MinFs ? "OUT" : "OK");
+      HanField("Ｊｕｄｇｅ", judge::FsVerdict(step->MinFs, e->GetPfs(), "-"));
     }
     if (free && mode == 3 && before) HanField("ＨＭ", step->Hyoukou == before->Hyoukou ? "※" : "");
     if (free && mode == 3 && !before) HanField("ＨＭ", "");

@@ -59,6 +59,7 @@ class SteppedUi : public HeadlessUi {
       m_inner->SetBarPos(pos);
     }
     void SetTexts(const CString& time, const CString& percent) override { m_inner->SetTexts(time, percent); }
+    void SetLabels(const CString& caption, const CString& cancel) override { m_inner->SetLabels(caption, cancel); }
     void Destroy() override { m_inner->Destroy(); }
 
    private:

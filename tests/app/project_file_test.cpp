@@ -432,26 +432,34 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
 
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  // A value read as no value is told, under the case and the dialog that
+  // sets it; the results worked with it (those of a load case the case
+  // examines) are cleared, and the message says so.
+  ASSERT_EQ(active->IsEmptyResult(), 0);
+  const bool quake = active->IsQuake() && !active->IsKasetu();
+  const std::string caseName = active->GetName().GetString();
   const struct {
     const char* what;
     size_t offset;
     double value, read;
+    const char* told;  // the condition named, "" for none
+    bool cleared;
   } cases[] = {
-      {"Fsp normal +inf", rec.fsp[0], inf, NO_VALUE},
-      {"Fsp normal -inf", rec.fsp[0], -inf, NO_VALUE},
-      {"Fsp normal NaN", rec.fsp[0], nan, NO_VALUE},
-      {"Fsp normal 1e308", rec.fsp[0], 1e308, NO_VALUE},
-      {"Fsp normal 99.001", rec.fsp[0], 99.001, NO_VALUE},
-      {"Fsp normal -0.5", rec.fsp[0], -0.5, NO_VALUE},
-      {"Fsp earthquake 100.5", rec.fsp[1], 100.5, NO_VALUE},
-      {"Fsp temporary NaN", rec.fsp[2], nan, NO_VALUE},
-      {"Kh +inf", rec.kh, inf, NO_VALUE},
-      {"Kh 1.5", rec.kh, 1.5, NO_VALUE},
-      {"Kh 1.0000000000000002", rec.kh, 1.0000000000000002, 1.0},
-      {"Fsp normal 99", rec.fsp[0], 99.0, 99.0},
-      {"Fsp normal 0", rec.fsp[0], 0.0, 0.0},
-      {"Fsp normal no value", rec.fsp[0], NO_VALUE, NO_VALUE},
-      {"Kh 1", rec.kh, 1.0, 1.0},
+      {"Fsp normal +inf", rec.fsp[0], inf, NO_VALUE, "常時 Fsp", true},
+      {"Fsp normal -inf", rec.fsp[0], -inf, NO_VALUE, "常時 Fsp", true},
+      {"Fsp normal NaN", rec.fsp[0], nan, NO_VALUE, "常時 Fsp", true},
+      {"Fsp normal 1e308", rec.fsp[0], 1e308, NO_VALUE, "常時 Fsp", true},
+      {"Fsp normal 99.001", rec.fsp[0], 99.001, NO_VALUE, "常時 Fsp", true},
+      {"Fsp normal -0.5", rec.fsp[0], -0.5, NO_VALUE, "常時 Fsp", true},
+      {"Fsp earthquake 100.5", rec.fsp[1], 100.5, NO_VALUE, "地震時 Fsp", quake},
+      {"Fsp temporary NaN", rec.fsp[2], nan, NO_VALUE, "仮設 Fsp", active->IsKasetu() != 0},
+      {"Kh +inf", rec.kh, inf, NO_VALUE, "設計水平震度 Kh", quake},
+      {"Kh 1.5", rec.kh, 1.5, NO_VALUE, "設計水平震度 Kh", quake},
+      {"Kh 1.0000000000000002", rec.kh, 1.0000000000000002, 1.0, "", false},
+      {"Fsp normal 99", rec.fsp[0], 99.0, 99.0, "", false},
+      {"Fsp normal 0", rec.fsp[0], 0.0, 0.0, "", false},
+      {"Fsp normal no value", rec.fsp[0], NO_VALUE, NO_VALUE, "", false},
+      {"Kh 1", rec.kh, 1.0, 1.0, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -462,8 +470,15 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
     bool read = false;
     ASSERT_NO_THROW(read = app_->ReadProjectFile(file.c_str()));
     ASSERT_TRUE(read);
-    EXPECT_TRUE(ui_->Shown().empty()) << Texts();
+    const std::string told =
+        *c.told ? "次の条件は範囲外の値のため未設定にしました。\n\n" + caseName + "\n　[安定計算の条件設定] " + c.told +
+                      "\n\n" +
+                      (c.cleared ? "これらの値で計算された結果はクリアしました。\n条件を設定して再計算してください。|"
+                                 : "条件を設定してから計算してください。|")
+                : "";
+    EXPECT_EQ(Texts(), told);
     CCase* back = app_->GetCaseArray().GetCase(activeId);
+    EXPECT_EQ(back->IsEmptyResult() != 0, c.cleared);
     EXPECT_EQ(back->GetKh(), c.offset == rec.kh ? c.read : kh);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(back->GetPFs(i), c.offset == rec.fsp[i] ? c.read : fsp[i]) << i;
   }

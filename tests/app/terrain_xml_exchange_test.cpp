@@ -286,7 +286,8 @@ TEST_F(TerrainXmlTest, TheDialogReadTakesTheConditionsAndTheRRFlag) {
 }
 
 // Conditions no dialog allows (Fsp 1e308 or above 99, Kh above 1) are not
-// taken: the case keeps its own; those within the range are.
+// taken: the case keeps its own, and the user is told which; those within
+// the range are.
 TEST_F(TerrainXmlTest, TheDialogReadTakesNoConditionOutsideItsRange) {
   const std::string path =
       File(Vertex(0, 0, 10) + Vertex(1, 10, 10) + Vertex(2, 20, 0), Feature("FT_GROUND", "地表", {0, 1, 2}),
@@ -302,6 +303,9 @@ TEST_F(TerrainXmlTest, TheDialogReadTakesNoConditionOutsideItsRange) {
   EXPECT_DOUBLE_EQ(c->GetPFs(0), 1.25);
   EXPECT_DOUBLE_EQ(c->GetPFs(1), 1.05);
   EXPECT_DOUBLE_EQ(c->GetKh(), 0.2);
+  EXPECT_EQ(Count("地形XMLファイルの次の条件は範囲外の値のため読み込みませんでした。\n　常時 Fsp、地震時 Fsp、設計水平震度 "
+                  "Kh\n[安定計算の条件設定]で確認してください。"),
+            1);
 }
 
 TEST_F(TerrainXmlTest, ACancelledOrRefusedDialogReadLeavesTheCase) {

@@ -8,50 +8,83 @@
 // measured on the recording: every written value starts at its node on its
 // baseline and is that node's value, and no line drawn after it (the grid,
 // the slip's arc and radii, the marked circle's) runs through it.
+// And the section with the search drawn once on each medium at one size (the
+// window, a Word picture, the print, the window showing part of it): the
+// values in one regular lattice of each mesh through the least Fs, as full
+// as it fits, the same nodes on every medium (in the window's part those of
+// the whole that stand in it), each node marked, no value's box over the
+// ground, the water line or slip A's arc; one search's lowest row lies on
+// the crest. And the example's printed stage-1 and stage-3 figures, the
+// latter also with its area ending short of the least Fs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/application/talusk_app.h"
+#include "app/document/talusk_doc.h"
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
+#include "core/case/view_labels.h"
+#include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
-#include "core/section/suberi.h"
-#include "core/section/suberi_work.h"
+#include "core/stability/rep_value_labels.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/format.h"
 #include "platform/core/gdi.h"
 #include "platform/core/no_value.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/ui.h"
+#include "platform/core/window.h"
+#include "stage/controller/stage_base.h"
+#include "stage/controller/stage_manage.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
+#include "tests/desktop/painted_recording.h"
 #include "tests/support/cut_section.h"
-#include "tests/support/view_fixture.h"
 #include "tests/support/unity_id.h"
+#include "tests/support/view_fixture.h"
 
 namespace TALUSK_UNITY_ID {
 
 struct SearchCase {
   const char* name;
   cut_section::Grid grid;
-  bool refine;      // the half-pitch refinement round the least Fs
-  int outer;        // outer tracking steps
-  bool lines;       // straight slip lines instead of circles
-  bool leastOnEdge; // the least Fs of the main grid lies on its edge
+  bool refine;       // the half-pitch refinement round the least Fs
+  int outer;         // outer tracking steps
+  bool lines;        // straight slip lines instead of circles
+  bool leastOnEdge;  // the least Fs of the main grid lies on its edge
 };
 
 const SearchCase kCases[] = {
-    {"pitch 2 m, 5 by 11, least Fs on the edge, tracked and refined", {24, 32, 2, 24, 44, 2, 14, 26, 3}, true, 2,
-     false, true},
+    {"pitch 2 m, 5 by 11, least Fs on the edge, tracked and refined",
+     {24, 32, 2, 24, 44, 2, 14, 26, 3},
+     true,
+     2,
+     false,
+     true},
     {"pitch 1 m, 9 by 7, least Fs inside, refined", {30, 38, 1, 21, 27, 1, 14, 26, 3}, true, 0, false, false},
     {"pitch 1 m, 9 by 7, least Fs inside, not refined", {30, 38, 1, 21, 27, 1, 14, 26, 3}, false, 0, false, false},
     {"pitch 3 m, 7 by 5, least Fs inside, refined", {25, 43, 3, 18, 30, 3, 14, 26, 3}, true, 0, false, false},
-    {"pitch 1.5 by 2.5 m, 7 by 5, least Fs on the edge, neither", {24, 33, 1.5, 30, 40, 2.5, 14, 26, 3}, false, 0,
-     false, true},
+    {"pitch 1.5 by 2.5 m, 7 by 5, least Fs on the edge, neither",
+     {24, 33, 1.5, 30, 40, 2.5, 14, 26, 3},
+     false,
+     0,
+     false,
+     true},
     {"straight lines from the toe and the bench", {}, false, 0, true, false},
+    {"pitch 3 m, 5 by 4, the lowest row on the crest", {6, 18, 3, 20, 29, 3, 8, 20, 3}, false, 0, false, true},
 };
 
 // A drawing of the stage-1 figure: the window's at a zoom (y down), or the
@@ -134,8 +167,8 @@ TEST(MeshValueNodes, EveryValueAtItsOwnNodeUnderNoLineOnGeneratedSearches) {
       SCOPED_TRACE(d.name);
       CRecordingDC dc;
       if (d.print) dc.SetMapMode(MM_LOMETRIC);
-      ViewInf view = testutil::MakeTestView(&dc, -5, 56, 85, -22, static_cast<int>(1000 * d.zoom),
-                                            static_cast<int>(700 * d.zoom));
+      ViewInf view =
+          testutil::MakeTestView(&dc, -5, 56, 85, -22, static_cast<int>(1000 * d.zoom), static_cast<int>(700 * d.zoom));
       if (d.print) {
         // The page's figure: 180 by 126 mm, y up from its bottom edge.
         view.m_bPrint = true;
@@ -170,10 +203,400 @@ TEST(MeshValueNodes, EveryValueAtItsOwnNodeUnderNoLineOnGeneratedSearches) {
       // Slip A is drawn, its radii running from its centre, a node.
       bool red = false;
       for (const DrawOp& op : dc.Ops())
-        red = red || ((op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) && op.pen.color == RGB(255, 0, 0));
+        red = red ||
+              ((op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) && op.pen.color == RGB(255, 0, 0));
       EXPECT_TRUE(red || sc.lines);
     }
   }
+}
+
+// ---- One lattice, the same nodes on every medium, clear of the section
+
+// A node of a mesh: its mesh's place in the drawing's list and its indices.
+using NodeId = std::tuple<int, int, int>;
+
+struct MeshNodeAt {
+  NodeId id;
+  CDPoint world;
+  std::string text;
+  double value;
+};
+
+std::vector<MeshNodeAt> NodesOf(const std::vector<const CRepMesh*>& meshes, const CRepKey* key) {
+  std::vector<MeshNodeAt> nodes;
+  for (size_t m = 0; m < meshes.size(); ++m)
+    for (int iy = 0; meshes[m] && iy < meshes[m]->GetSizeY(); ++iy)
+      for (int ix = 0; ix < meshes[m]->GetSizeX(); ++ix)
+        if (const CRepPoint* n = meshes[m]->GetRepPoint(ix, iy); n && n->GetSlide() && !n->GetContourStr(key).IsEmpty())
+          nodes.push_back(
+              {{static_cast<int>(m), ix, iy}, n->GetPoint(), n->GetContourStr(key).str(), n->GetContourValue(key)});
+  return nodes;
+}
+
+// A value as a medium wrote it: its node, its white box down the page, and
+// whether a black dot marks its node.
+struct WrittenAt {
+  NodeId id;
+  CRect white;
+  bool marked = false;
+};
+
+// The section's own lines and slip A's arc, in the world: the ground, the
+// water line, and the circle of slip A where it runs below the ground.
+std::vector<std::vector<CDPoint>> SectionWorldLines(const CRepPoint* slipA) {
+  std::vector<std::vector<CDPoint>> lines;
+  std::vector<CDPoint> ground;
+  for (const cut_section::XY& p : cut_section::Ground()) ground.emplace_back(p.x, p.y);
+  lines.push_back(ground);
+  lines.push_back({CDPoint(0, 12), CDPoint(20, 12), CDPoint(40, 3), CDPoint(80, 3)});
+  if (slipA) {
+    const CDPoint c = slipA->GetPoint();
+    const double r = slipA->GetRadius();
+    std::vector<CDPoint> arc;
+    for (int k = 0; k <= 720; ++k) {
+      const double a = M_PI + M_PI * k / 720;  // the lower half, left to right
+      const CDPoint p(c.x + r * std::cos(a), c.y + r * std::sin(a));
+      if (p.x >= 0 && p.x <= 80 && p.y <= cut_section::GroundY(p.x))
+        arc.push_back(p);
+      else if (arc.size() > 1)
+        lines.push_back(arc), arc.clear();
+      else
+        arc.clear();
+    }
+    if (arc.size() > 1) lines.push_back(arc);
+  }
+  return lines;
+}
+
+bool SegmentMeetsRect(CPoint a, CPoint b, const CRect& r) {
+  // Clipped by each edge in turn (Liang-Barsky).
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(a.x - r.left), static_cast<double>(r.right - a.x),
+                       static_cast<double>(a.y - r.top), static_cast<double>(r.bottom - a.y)};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+struct Medium {
+  const char* name;
+  enum Kind { Window, Word, Print, WindowPart } kind;
+};
+
+TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedium) {
+  // The window also as it shows the left part of the figure (its client
+  // area, through the middle of the grids): only what shows is written, the
+  // lattice as when all shows.
+  const Medium media[] = {{"window", Medium::Window},
+                          {"Word picture", Medium::Word},
+                          {"print", Medium::Print},
+                          {"window's left part", Medium::WindowPart}};
+  constexpr int kPart = 442;
+  CWnd part;
+  part.SetClientSize(kPart, 700);
+  // A tracked and refined search (three meshes laid over one another), a
+  // fine one, and one whose lowest row lies on the crest.
+  for (const SearchCase* sc : {&kCases[0], &kCases[1], &kCases[6]}) {
+    SCOPED_TRACE(sc->name);
+    SearchRun run(*sc);
+    ASSERT_TRUE(run.ran);
+    const CRepKey* key = run.s.Engine()->GetRepKey();
+    const std::vector<MeshNodeAt> nodes = NodesOf(run.Meshes(), key);
+    ASSERT_FALSE(nodes.empty());
+    const MeshNodeAt* least = &nodes.front();
+    for (const MeshNodeAt& n : nodes)
+      if (n.value < least->value) least = &n;
+    const CRepPoint* slipA = run.s.Engine()->GetRepPointSelect();
+    const std::vector<std::vector<CDPoint>> section = SectionWorldLines(slipA);
+    std::map<std::string, std::set<NodeId>> writtenBy;
+    std::map<NodeId, CRect> windowBoxes;
+    for (const Medium& md : media) {
+      SCOPED_TRACE(md.name);
+      // One size: the window's 1000 by 700 pixels; the print's figure twice
+      // as many units, as its letters are twice as many.
+      CRecordingDC recording;
+      figurelabels::RecordedPicture picture(1000, 700, RGB(255, 255, 255));
+      CRecordingDC& dc = md.kind == Medium::Word ? *picture.dc : recording;
+      const bool print = md.kind == Medium::Print;
+      if (print) dc.SetMapMode(MM_LOMETRIC);
+      ViewInf view = testutil::MakeTestView(&dc, -5, 56, 85, -22, 1000, 700);
+      if (print) {
+        view.m_bPrint = true;
+        view.m_width = 2000;
+        view.m_height = 1400;
+        view.m_marginX = view.m_marginY = 100;
+        view.m_centerX = 1000;
+        view.m_centerY = -700;
+        view.CalcScale();
+      } else if (md.kind == Medium::WindowPart) {
+        view.m_pWnd = &part;
+      } else if (md.kind == Medium::Word) {
+        view.m_bWord = true;
+        dc.IntersectClipRect(0, 0, 1000, 700);
+      }
+      const int sign = print ? -1 : 1;
+      {
+        CViewLabelScope labels(&view);
+        run.s.c->Draw(&view, 1, 0);
+        run.s.c->DrawStg1Engine(&view);
+      }
+      // The nodes on the device, down the page.
+      std::map<std::pair<int, int>, const MeshNodeAt*> byPoint;
+      auto device = [&](const CDPoint& w) {
+        const CPoint p = view.LPtoDP(&w);
+        return CPoint(p.x, p.y * sign);
+      };
+      std::vector<figurelabels::MeshNode> known;
+      for (const MeshNodeAt& n : nodes) {
+        const CPoint p = device(n.world);
+        byPoint[{p.x, p.y}] = &n;
+        known.push_back({p, n.text});
+      }
+      int checked = 0;
+      for (const std::string& f : figurelabels::MeshValueNodeFaults(dc, print, known, &checked)) ADD_FAILURE() << f;
+      if (md.kind != Medium::WindowPart) {
+        EXPECT_GT(checked, 1);
+      }
+      // What was written, node by node.
+      const std::vector<DrawOp>& ops = dc.Ops();
+      std::vector<WrittenAt> written;
+      for (size_t k = 1; k < ops.size(); ++k) {
+        const DrawOp& op = ops[k];
+        if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック") continue;
+        const DrawOp& box = ops[k - 1];
+        if (box.kind != DrawOp::Kind::FillRect || box.color != RGB(255, 255, 255)) continue;
+        const CPoint at(op.pts.front().x, op.pts.front().y * sign);
+        const MeshNodeAt* n = nullptr;
+        for (int dx = -1; dx <= 1 && !n; ++dx)
+          for (int dy = -1; dy <= 1 && !n; ++dy)
+            if (auto it = byPoint.find({at.x + dx, at.y + dy}); it != byPoint.end()) n = it->second;
+        if (!n) continue;  // reported above
+        CRect white(box.pts[0].x, box.pts[0].y * sign, box.pts[1].x, box.pts[1].y * sign);
+        white.NormalizeRect();
+        WrittenAt w{n->id, white};
+        // The dot just left of the node and below it on the page.
+        for (size_t j = k + 1; j < ops.size() && j <= k + 2; ++j)
+          if (ops[j].kind == DrawOp::Kind::FillRect && ops[j].color == RGB(0, 0, 0)) {
+            CRect dot(ops[j].pts[0].x, ops[j].pts[0].y * sign, ops[j].pts[1].x, ops[j].pts[1].y * sign);
+            dot.NormalizeRect();
+            w.marked = dot.right == at.x && dot.top == at.y && dot.Width() > 0 && dot.Height() > 0;
+          }
+        written.push_back(w);
+      }
+      std::set<NodeId>& ids = writtenBy[md.name];
+      for (const WrittenAt& w : written) {
+        const auto [m, ix, iy] = w.id;
+        const std::string where =
+            "mesh " + std::to_string(m) + " node " + std::to_string(ix) + "," + std::to_string(iy);
+        EXPECT_TRUE(ids.insert(w.id).second) << where << " written twice";
+        if (md.kind == Medium::Window) windowBoxes[w.id] = w.white;
+        EXPECT_TRUE(w.marked) << where << ": its node is not marked";
+        // No box over the ground, the water line or slip A's arc.
+        for (const std::vector<CDPoint>& line : section)
+          for (size_t i = 0; i + 1 < line.size(); ++i)
+            if (SegmentMeetsRect(device(line[i]), device(line[i + 1]), w.white)) {
+              ADD_FAILURE() << where << ": its box " << w.white.left << "," << w.white.top << " - " << w.white.right
+                            << "," << w.white.bottom << " covers a line of the section or slip A";
+              i = line.size();
+              break;
+            }
+      }
+      // The least Fs written (where it shows).
+      if (md.kind != Medium::WindowPart || device(least->world).x + 6 * static_cast<int>(least->text.size()) < kPart) {
+        EXPECT_EQ(ids.count(least->id), 1u) << "the least Fs " << least->text << " is not written";
+      }
+      // Each mesh's values one lattice (through the least in its mesh), as
+      // full as it fits: a value a space clear of the next, no lattice node
+      // left out that stands clear of the section, of the values of the
+      // other meshes and of the figure's edge.
+      const double letter = 6.0 * view.GetFontMultiple(), height = 12.0 * view.GetFontMultiple();
+      const std::vector<const CRepMesh*> meshes = run.Meshes();
+      int lattices = 0;
+      for (int mesh = 0; mesh < static_cast<int>(meshes.size()); ++mesh) {
+        SCOPED_TRACE("mesh " + std::to_string(mesh));
+        const NodeId* first = nullptr;
+        int stepX = 0, stepY = 0, count = 0;
+        for (const NodeId& id : ids)
+          if (std::get<0>(id) == mesh) {
+            if (!first) first = &id;
+            stepX = std::gcd(stepX, std::abs(std::get<1>(id) - std::get<1>(*first)));
+            stepY = std::gcd(stepY, std::abs(std::get<2>(id) - std::get<2>(*first)));
+            ++count;
+          }
+        if (count < 2) continue;
+        ++lattices;
+        const CRepMesh* m0 = meshes[static_cast<size_t>(mesh)];
+        // The mesh's longest value: the lattice has room for it.
+        size_t chars = 0;
+        for (const MeshNodeAt& n : nodes)
+          if (std::get<0>(n.id) == mesh) chars = std::max(chars, n.text.size());
+        const CPoint o = device(m0->GetRepPoint(0, 0)->GetPoint());
+        const double pitchX = m0->GetSizeX() > 1 ? std::abs(device(m0->GetRepPoint(1, 0)->GetPoint()).x - o.x) : 0;
+        const double pitchY = m0->GetSizeY() > 1 ? std::abs(device(m0->GetRepPoint(0, 1)->GetPoint()).y - o.y) : 0;
+        // The steps, where no other mesh's values took nodes of the lattice
+        // (the least's mesh is written first).
+        const bool own = mesh == std::get<0>(least->id);
+        if (stepX > 0) {
+          EXPECT_GE(stepX * pitchX, (chars + 1) * letter - 1) << "values side by side less than a space apart";
+          if (own) {
+            EXPECT_LT((stepX - 1) * pitchX, (chars + 2.5) * letter)
+                << "every " << stepX << " node across: fewer than fit";
+          }
+        }
+        if (stepY > 0) {
+          EXPECT_GE(stepY * pitchY, 1.25 * height - 1) << "rows less than a quarter height apart";
+          if (own) {
+            EXPECT_LT((stepY - 1) * pitchY, 1.5 * height) << "every " << stepY << " row: fewer than fit";
+          }
+        }
+        for (const MeshNodeAt& n : nodes) {
+          const auto [m, ix, iy] = n.id;
+          const int ox = ix - std::get<1>(*first), oy = iy - std::get<2>(*first);
+          if (m != mesh || (stepX > 0 ? ox % stepX : ox) != 0 || (stepY > 0 ? oy % stepY : oy) != 0) continue;
+          const CPoint p = device(n.world);
+          // Its box as it would stand, a letter wider about: left out only
+          // near a line of the section, another mesh's value or the edge.
+          const CRect room(static_cast<int>(p.x - 1.5 * letter), static_cast<int>(p.y - 1.3 * height),
+                           static_cast<int>(p.x + (n.text.size() + 1) * letter), static_cast<int>(p.y + 0.7 * height));
+          bool near = room.left < 0 || room.top < 0 ||
+                      room.right > (print                           ? 2000
+                                    : md.kind == Medium::WindowPart ? kPart
+                                                                    : 1000) ||
+                      room.bottom > 700 * (print ? 2 : 1);
+          for (const std::vector<CDPoint>& line : section)
+            for (size_t i = 0; i + 1 < line.size() && !near; ++i)
+              near = SegmentMeetsRect(device(line[i]), device(line[i + 1]), room);
+          for (const WrittenAt& w : written)
+            near = near || (std::get<0>(w.id) != mesh && room.left < w.white.right && w.white.left < room.right &&
+                            room.top < w.white.bottom && w.white.top < room.bottom);
+          EXPECT_TRUE(near || ids.count(n.id))
+              << "lattice node " << ix << "," << iy << " (" << n.text << ") clear of the section left out";
+        }
+      }
+      if (md.kind != Medium::WindowPart) {
+        EXPECT_GT(lattices, 0);
+      }
+    }
+    // The same nodes on every medium.
+    EXPECT_EQ(writtenBy["window"], writtenBy["Word picture"]);
+    EXPECT_EQ(writtenBy["window"], writtenBy["print"]);
+    // The window's left part: those of the whole window that stand in it.
+    std::set<NodeId> inPart;
+    for (const auto& [id, box] : windowBoxes)
+      if (box.left >= 0 && box.right <= kPart) inPart.insert(id);
+    EXPECT_EQ(writtenBy["window's left part"], inPart);
+  }
+}
+
+// The example's printed stage-1 and stage-3 figures (the search before the
+// members and the check search after them), each drawn once: every value at
+// a node that carries it, under no line drawn after it, its node marked;
+// none of their boxes over a line of the section or a slip surface as the
+// figure told them; the least Fs of the figure's search written.
+TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  struct Figure {
+    int stage;
+    const char* frame;
+    CRepEngine* search;
+  };
+  auto check = [&](const Figure& f) {
+    CDPoint least;
+    ASSERT_TRUE(MostTellingNode(f.search, least));
+    CRecordingDC dc;
+    // Framed as the page frames it.
+    dc.IntersectClipRect(0, 0, 700, 450);
+    std::vector<std::vector<CPoint>> section;
+    {
+      CViewLabelScope labels(&dc);
+      manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.frame, CRect(0, 0, 700, 450));
+      for (const std::vector<CPoint>* line : labels.Labels()->SectionLines()) section.push_back(*line);
+    }
+    ASSERT_FALSE(section.empty());
+    int values = 0;
+    for (const std::string& fault : figurelabels::SearchValueFaults(dc, true, &values)) ADD_FAILURE() << fault;
+    EXPECT_GT(values, 1);
+    // The least Fs of the search, as the mesh writes it.
+    double lowest = 1e9;
+    std::vector<const CRepMesh*> meshes{f.search->GetResultMesh()};
+    if (CRepArray* children = f.search->GetChildMesh())
+      for (int i = 0; i < children->GetSize(); ++i) meshes.push_back(children->GetChild(i)->GetResultMesh());
+    for (const MeshNodeAt& n : NodesOf(meshes, f.search->GetRepKey())) lowest = std::min(lowest, n.value);
+    const std::string leastText = Format("%.3lf", lowest).str();
+    bool leastWritten = false;
+    const std::vector<DrawOp>& ops = dc.Ops();
+    for (size_t k = 1; k < ops.size(); ++k) {
+      const DrawOp& op = ops[k];
+      if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック" ||
+          ops[k - 1].kind != DrawOp::Kind::FillRect || ops[k - 1].color != RGB(255, 255, 255) ||
+          op.text.str().find('.') == std::string::npos)
+        continue;
+      std::string t = op.text.str();
+      t.erase(0, t.find_first_not_of(' '));
+      t.erase(t.find_last_not_of(' ') + 1);
+      leastWritten = leastWritten || t == leastText;
+      CRect white(ops[k - 1].pts[0], ops[k - 1].pts[1]);
+      white.NormalizeRect();
+      const bool marked =
+          k + 1 < ops.size() && ops[k + 1].kind == DrawOp::Kind::FillRect && ops[k + 1].color == RGB(0, 0, 0);
+      EXPECT_TRUE(marked) << "\"" << t << "\": its node is not marked";
+      for (const std::vector<CPoint>& line : section)
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+          if (SegmentMeetsRect(line[i], line[i + 1],
+                               CRect(white.left + 1, white.top + 1, white.right - 1, white.bottom - 1))) {
+            ADD_FAILURE() << "\"" << t << "\" covers the section's line " << line[i].x << "," << line[i].y << " - "
+                          << line[i + 1].x << "," << line[i + 1].y;
+            i = line.size();
+            break;
+          }
+    }
+    EXPECT_TRUE(leastWritten) << "the least Fs " << leastText << " is not written";
+  };
+  const Figure figures[] = {{1, "補強材配置前", c->GetStg1RepEng()}, {3, "ステージ3", c->GetStg3RepEng()}};
+  for (const Figure& f : figures) {
+    SCOPED_TRACE(f.frame);
+    check(f);
+  }
+  // The automatic range off and the area ending half a metre, and three
+  // metres, short of the least Fs's node, beside it and below it, as wide
+  // as the figure for its height (so that the figure shows no more than the
+  // area): the figure takes it in.
+  CDPoint least;
+  ASSERT_TRUE(MostTellingNode(c->GetStg3RepEng(), least));
+  const int autoRange = c->IsAutoRange();
+  ViewInf kept(*c->GetViewInf());
+  double left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(c->GetViewAutoRange(left, top, right, bottom));
+  c->SetAutoRange(0);
+  for (const double shortBy : {0.5, 3.0})
+    for (const bool side : {true, false}) {
+      SCOPED_TRACE(std::string(side ? "the area's right edge " : "its top ") + std::to_string(shortBy) +
+                   " m short of the least");
+      const double r = side ? least.x - shortBy : left + (least.y - shortBy - bottom) * 700 / 450;
+      c->SetAreaLeft(left);
+      c->SetAreaRight(r);
+      c->SetAreaTop(side ? bottom + (r - left) * 450 / 700 : least.y - shortBy);
+      c->SetAreaBottom(bottom);
+      check(figures[1]);
+    }
+  c->SetAutoRange(autoRange);
+  c->GetViewInf()->SetArea(&kept);
 }
 
 }  // namespace TALUSK_UNITY_ID

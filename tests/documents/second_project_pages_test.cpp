@@ -358,6 +358,33 @@ TEST(SecondProjectPages, PrintedCompleteReportGivesFspAlike) {
   EXPECT_GT(found, 3);
 }
 
+// The Word complete report and the stage-4 report give the planned safety
+// factor at three decimals too, as the printed report does: they wrote
+// "常時 Fsp = 1.20" and "施工時計画安全率 Fsp : 1.10". The value follows
+// "Fsp" in its paragraph, or in the next cell of its table row.
+TEST(SecondProjectPages, WordReportsGiveFspAlike) {
+  const std::regex inLine(R"(Fsp(\s|　)*[=:＝：]?(\s|　)*(\d+)\.(\d+))");
+  const std::regex inCell(R"(^(\d+)\.(\d+)$)");
+  auto endsWithFsp = [](const std::string& t) { return t.size() >= 3 && t.compare(t.size() - 3, 3, "Fsp") == 0; };
+  for (const char* name : {"stage0", "stage4"}) {
+    int found = 0;
+    const Document d = Word(name);
+    for (const std::string& p : Paragraphs(d))
+      for (auto m = std::sregex_iterator(p.begin(), p.end(), inLine); m != std::sregex_iterator(); ++m) {
+        ++found;
+        EXPECT_EQ((*m)[4].length(), 3) << name << ": " << p;
+      }
+    for (const std::vector<std::string>& row : TableRows(d))
+      for (size_t i = 0; i + 1 < row.size(); ++i) {
+        std::smatch cell;
+        if (!endsWithFsp(row[i]) || !std::regex_search(row[i + 1], cell, inCell)) continue;
+        ++found;
+        EXPECT_EQ(cell[2].length(), 3) << name << ": " << row[i] << " " << row[i + 1];
+      }
+    EXPECT_GT(found, 0) << name;
+  }
+}
+
 // A printed line never names the members' arrangement and then nothing: a
 // method whose arrangement has no name of its own leaves the line out.
 TEST(SecondProjectPages, PrintedArrangementLineIsNeverEmpty) {

@@ -2,6 +2,7 @@
 // slots, read back from the page model.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -530,9 +531,10 @@ TEST(PrintJob, DrawsAPageAndGivesEachFrameItsContext) {
 }
 
 namespace {
-// The texts a page of one slot draws: the slot at (2000, -1000) with its
-// field width, alignment and size.
-std::vector<DrawOp> SlotTexts(const char* text, int field, int align, int tenths, bool subscripts = false) {
+// The texts a page of one slot draws on a printer of dpi dots an inch: the
+// slot at (2000, -1000) with its field width, alignment and size.
+std::vector<DrawOp> SlotTexts(const char* text, int field, int align, int tenths, bool subscripts = false,
+                              int dpi = 1200) {
   PrintPage page;
   page.subscripts = subscripts;
   PlacedBlock block;
@@ -547,16 +549,19 @@ std::vector<DrawOp> SlotTexts(const char* text, int field, int align, int tenths
   block.items.push_back(it);
   page.blocks.push_back(block);
   CRecordingDC dc;
+  dc.SetDeviceCaps(LOGPIXELSX, dpi);
+  dc.SetDeviceCaps(LOGPIXELSY, dpi);
   DrawPrintPage(&dc, page);
   return dc.OpsOf(DrawOp::Kind::Text);
 }
 }  // namespace
 
-// No text of a page is set under 6.5 points: a 9-point text too wide for
-// its field stops at 6.6 points (not at half, 4.5), a 12-point one too (not
-// at half, 6), a 7-point text's index at 6.6 points (not at 7 tenths, 4.9);
-// a form's own font under 6.5 points is kept. 6.6, not 6.5: a device sets
-// whole pixels, and 6.5 points come out at 6.48 on a 1200-dpi page.
+// No text of a page is set under 6.5 points: on a 1200-dpi page a 9-point
+// text too wide for its field stops at 6.6 points (not at half, 4.5), a
+// 12-point one too (not at half, 6), a 7-point text's index at 6.6 points
+// (not at 7 tenths, 4.9); a form's own font under 6.5 points is kept. 6.6,
+// not 6.5: a device sets whole pixels, and 6.5 points come out at 6.48 on a
+// 1200-dpi page (108.33 pixels set as 108).
 TEST(PrintPageDrawing, NoTextIsSetUnderSixAndAHalfPoints) {
   const struct {
     const char* text;
@@ -575,6 +580,39 @@ TEST(PrintPageDrawing, NoTextIsSetUnderSixAndAHalfPoints) {
     std::vector<int> drawn;
     for (const DrawOp& op : SlotTexts(c.text, c.field, 0, c.tenths, c.subscripts)) drawn.push_back(-op.font.height / 2);
     EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
+// The least size is 6.5 points rounded up to whole pixels of the device,
+// at every resolution: asked in tenths of a point at or just above that
+// many pixels (tenths × dpi / 720), so that a device setting the nearest
+// whole pixel sets no fewer. By hand: 6.5 points are 6.5, 8.67, 18.06,
+// 27.08, 54.17 and 108.33 pixels at 72, 96, 200, 300, 600 and 1200 dpi, up
+// to 7, 9, 19, 28, 55 and 109; the least tenths giving as many are 70, 68,
+// 69, 68, 66 and 66 (6.6 points at 1200 dpi are 110 pixels; 6.5 would be
+// 108.33, set as 108: 6.48 points).
+TEST(PrintPageDrawing, TheLeastSizeIsSixAndAHalfPointsRoundedUpToWholePixels) {
+  const struct {
+    int dpi, tenths, pixels;  // asked; set at the nearest whole pixel
+  } cases[] = {{72, 70, 7}, {96, 68, 9}, {200, 69, 19}, {300, 68, 28}, {600, 66, 55}, {1200, 66, 110}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dpi) + " dpi");
+    // A 9-point text far too wide for its field, and a 7-point index.
+    const auto fitted = SlotTexts("0123456789012345678901234567890123456789", 1000, 0, 90, false, c.dpi);
+    const auto index = SlotTexts("(kN/m{^2})", 0, 0, 70, true, c.dpi);
+    ASSERT_EQ(fitted.size(), 1u);
+    ASSERT_EQ(index.size(), 3u);
+    for (const DrawOp& op : {fitted[0], index[1]}) {
+      const int twips = -op.font.height;
+      EXPECT_EQ(twips, c.tenths * 2);
+      const double exact = twips * c.dpi / 1440.0;
+      const long set = std::lround(exact);
+      EXPECT_EQ(set, c.pixels);
+      EXPECT_GE(set * 72.0 / c.dpi, 6.5);
+      // Rounded up: no whole pixel count at or above 6.5 points is skipped
+      // for one below it, whichever way the device rounds.
+      EXPECT_GE(exact, std::ceil(6.5 * c.dpi / 72.0));
+    }
   }
 }
 

@@ -351,11 +351,12 @@ TEST_F(StagePrintWordRunTest, RegisteredArcBIsLeftOutOnATemporarySeracSlope) {
 }
 
 // The pictures come in the shape asked for: pixel for pixel, but for the
-// section pictures their page narrows to its text (wider than 170 mm at
-// 96 dpi on a portrait page, 257 mm on a landscape one), drawn at two pixels
-// to the unit of a figure whose labels stand as large as printed: 850 units
-// across a portrait page's text, the 1240-pixel figures of the landscape
-// pages in their own units.
+// section pictures, drawn at two pixels to the unit of a figure whose
+// labels stand as large as printed: one their page narrows to its text
+// (wider than 170 mm at 96 dpi on a portrait page, 257 mm on a landscape
+// one) 850 units across a portrait page's text, the 1240-pixel figures of
+// the landscape pages in their own units, one that fits (the design
+// flow's) in its own units.
 TEST_F(StagePrintWordRunTest, NamedFiguresComeAtTheirSizes) {
   struct Case {
     int stage;
@@ -365,7 +366,7 @@ TEST_F(StagePrintWordRunTest, NamedFiguresComeAtTheirSizes) {
     int pixelsAcross, pixelsDown;
   };
   const Case cases[] = {
-      {0, "DANMEN_FLOW", 640, 473, 640, 473},
+      {0, "DANMEN_FLOW", 640, 473, 1280, 946},
       {0, "DIAGRAM_SPECIF_CFAI", 500, 450, 500, 450},
       {0, "DANMEN_SOIL", 960, 600, 1700, 1062},
       {1, "DANMEN_ISOLINE_N", 960, 680, 1700, 1204},

@@ -107,7 +107,8 @@ TEST(WordStage0Driver, TheTickedItemsDecideWhatIsWritten) {
   const auto pictures = log.Of(WordCall::InsertPicture);
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0].name, CString("DANMEN_FLOW"));
-  EXPECT_EQ(pictures[0].ints, (std::vector<int>{640, 473}));
+  // Drawn at two pixels to the unit of its 640 x 473.
+  EXPECT_EQ(pictures[0].ints, (std::vector<int>{1280, 946}));
   EXPECT_TRUE(w.ui->Shown().empty());
   EXPECT_TRUE(CStagePrintWord::IsWriterBuilt(0, 0));
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU");
@@ -298,6 +299,22 @@ TEST(WordStage0Outline, OneBlockByMethodType) {
 
 // ---- Construction stages ----
 
+namespace {
+// The basic check by height, 1.5 m, of a repeated circle search in the
+// normal state, with its planned safety factor.
+CStg4Engine* BasicCheckByHeight(Stage0Word& w, double fsp) {
+  w.c->SetRepeatCase(1);
+  w.c->SetRepeatStyleCase(0);
+  CStg4Engine* e = w.c->GetStg4EnginePtr();
+  e->SetKasetu(0);
+  e->SetCurSyousa(1);
+  e->SetPfs(fsp);
+  e->SetTypeKussaku(1, 0);
+  e->SetHikou(1, 1.5);
+  return e;
+}
+}  // namespace
+
 // The basic check by height: conditions, excavation, the table. Steps: Fs
 // equal to the planned 1.20 reads "OK", 1.19 "OUT"; a step without members
 // shows "－" for its count and its rows (its rows read "～" alone); a step
@@ -305,14 +322,7 @@ TEST(WordStage0Outline, OneBlockByMethodType) {
 // installed with member 1 excluded read "1 ～ 3", 2.
 TEST(WordStage0Working, StepRowsAndJudgement) {
   Stage0Word w;
-  w.c->SetRepeatCase(1);
-  w.c->SetRepeatStyleCase(0);
-  CStg4Engine* e = w.c->GetStg4EnginePtr();
-  e->SetKasetu(0);
-  e->SetCurSyousa(1);
-  e->SetPfs(1.2);
-  e->SetTypeKussaku(1, 0);
-  e->SetHikou(1, 1.5);
+  CStg4Engine* e = BasicCheckByHeight(w, 1.2);
   e->AddDanInfo(1, Step(12.5, 1.2, 0, 1, 4.25, 20.5, 15.125));
   CStg4DanInfo* s2 = Step(11.0, 1.19, 3, 2);
   s2->ExcludeHk.Add(1);
@@ -327,7 +337,7 @@ TEST(WordStage0Working, StepRowsAndJudgement) {
   ASSERT_EQ(b.size(), head.size() + 3);
   EXPECT_TRUE(std::equal(head.begin(), head.end(), b.begin()));
   EXPECT_EQ(ch.At(1, "Ｍｏｄｅ"), CString("常時"));
-  EXPECT_EQ(ch.At(1, "Ｆｓｐ"), CString("1.20"));  // code 64: 2 decimals
+  EXPECT_EQ(ch.At(1, "Ｆｓｐ"), CString("1.200"));  // at the decimals of every Fs
   EXPECT_EQ(ch.At(3, "Ｐｏｓ"), CString("比高"));
   EXPECT_EQ(ch.At(3, "Ｌｅｎ"), CString("1.50"));
   EXPECT_EQ(ch.At(3, "ＲｅｐＫｉｎｄ"), CString("繰り返し円弧計算"));
@@ -348,6 +358,24 @@ TEST(WordStage0Working, StepRowsAndJudgement) {
   EXPECT_EQ(ch.At(r1 + 2, "Ｈ"), CString("9.500"));
   EXPECT_EQ(ch.At(r1 + 2, "Ｄａｎ"), CString("3"));
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
+}
+
+// A step table whose Fsp has no value (blanked after the run, or read as no
+// value): no step is judged, neither "OK" nor "OUT", and Fsp reads blank.
+TEST(WordStage0Working, NoFspJudgesNoStep) {
+  Stage0Word w;
+  CStg4Engine* e = BasicCheckByHeight(w, NO_VALUE);
+  e->AddDanInfo(1, Step(12.5, 1.2, 0, 1, 4.25, 20.5, 15.125));
+  e->AddDanInfo(1, Step(11.0, 0.5, 3, 2));
+  Stage0Chapter ch(w);
+  w.writer.WordStage0Working();
+  const auto b = ch.Blocks();
+  ASSERT_EQ(b.size(), 9u);
+  EXPECT_EQ(ch.At(1, "Ｆｓｐ"), CString(""));
+  for (size_t row : {size_t{7}, size_t{8}}) {
+    EXPECT_EQ(ch.At(row, "Ｆｓ").IsEmpty(), false) << row;
+    EXPECT_EQ(ch.At(row, "Ｊｕｄｇｅ"), CString("-")) << row;
+  }
 }
 
 // The automatic mode on a line search: its block, the free footer, "ＨＭ"
@@ -480,11 +508,11 @@ TEST(WordStage0Design, PlannedSafetyFactorBySource) {
     EXPECT_EQ(w.writer.m_nLine, r.lines) << r.source;
     const size_t value = expected.size() - 2;
     if (r.quake) {
-      EXPECT_EQ(ch.At(value, "ＦｓｐＮ"), CString("1.20"));
-      EXPECT_EQ(ch.At(value, "ＦｓｐＱ"), CString("1.00"));
+      EXPECT_EQ(ch.At(value, "ＦｓｐＮ"), CString("1.200"));
+      EXPECT_EQ(ch.At(value, "ＦｓｐＱ"), CString("1.000"));
     } else {
       EXPECT_EQ(ch.At(value, "Ｍｏｄｅ"), CString(r.temporary ? "仮設" : "常時")) << r.source;
-      EXPECT_EQ(ch.At(value, "Ｆｓｐ"), CString(r.temporary ? "1.05" : "1.20")) << r.source;
+      EXPECT_EQ(ch.At(value, "Ｆｓｐ"), CString(r.temporary ? "1.050" : "1.200")) << r.source;
     }
     worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU");
   }

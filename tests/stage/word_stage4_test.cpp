@@ -126,6 +126,28 @@ TEST(WordStage4, StepTableJudgement) {
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_ANTEI");
 }
 
+// The step table and its conditions with no Fsp (blanked after the run, or
+// read as no value): Fsp blank, no step judged "OK" or "OUT"; an Fsp reads
+// at the decimals of every Fs.
+TEST(WordStage4, StepTableWithoutFspJudgesNoStep) {
+  for (double fsp : {NO_VALUE, 1.1}) {
+    SCOPED_TRACE(fsp);
+    Stage4Word w;
+    CStg4Engine* e = w.Engine();
+    e->SetPfs(fsp);
+    const int mode = 3;
+    e->AddDanInfo(mode, Stage4TestStep(8, 1.2, 0));
+    e->AddDanInfo(mode, Stage4TestStep(7, 0.5, 1));
+    Stage4Chapter ch(w.writer);
+    w.writer.WordStage4Inp();
+    w.writer.WordStage4ListFree(mode);
+    ASSERT_EQ(ch.Blocks().size(), 5u);
+    EXPECT_EQ(ch.At(0, "Ｆｓｐ"), fsp == NO_VALUE ? "" : "1.100");
+    EXPECT_EQ(ch.At(2, "Ｊｕｄｇｅ"), fsp == NO_VALUE ? "-" : "OK");
+    EXPECT_EQ(ch.At(3, "Ｊｕｄｇｅ"), fsp == NO_VALUE ? "-" : "OUT");
+  }
+}
+
 // Forty-one steps in the current mode with the print range unset: forty
 // figures, the block of figure 12 ends "１２", the 41st step gets none; a
 // landscape page holds one figure.

@@ -21,6 +21,7 @@
 #include "core/case/case.h"
 #include "core/stability/arc_set.h"
 #include "core/stability/rep_engine.h"
+#include "platform/core/archive.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/file.h"
 #include "platform/core/format.h"
@@ -49,6 +50,14 @@ using H = CStage1_HyoujiJoukenDlg;
 
 const char* const kMark = "※計算中断：途中までの結果";
 const char* const kClearQuestion = "前回の計算結果をクリアしますか？";
+// The questions of a changed tracking in stages 1 and 3, and of stage 3's
+// 前の条件をｺﾋﾟｰ over stored results.
+const char* const kTrackQuestion1 = "２次追跡の設定が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？";
+const char* const kTrackQuestion3 = "２次追跡の設定が変更されました。\n第３ステージの計算結果をクリアしますか？";
+const char* const kCopyQuestion = "前の条件をｺﾋﾟｰすると円弧範囲の設定が変わります。\n第３ステージの計算結果をクリアしますか？";
+// What a save of a cancelled search tells.
+const char* const kSavedCancelled = "途中で中断した繰り返し計算の結果を保存しました。\n";
+const char* const kReadAsWhole = "このファイルを開き直すと、中断の表示はなくなり、最後まで計算した結果として読み込まれます。";
 
 // The child process reads the projects named here (one a line) and writes
 // what it finds into the second file.
@@ -139,12 +148,31 @@ class CancelledSearchFile : public shelltest::SecondCaseFixture {
     });
     list.Click(L::IDC_CONDITIONS);
   }
-  // How often the question about the stored results was asked.
+  // How often a question about the stored results was asked.
   int Questions() {
     int n = 0;
     for (const auto& m : ui_->Shown())
-      if (m.text == kClearQuestion) ++n;
+      for (const char* q : {kClearQuestion, kTrackQuestion1, kTrackQuestion3, kCopyQuestion})
+        if (m.text == q) ++n;
     return n;
+  }
+  // 2次追跡の設定 of the open range's shown page: control switched, OK, the
+  // question answered; ｷｬﾝｾﾙ when the dialog stays open after it.
+  void TrackIn(R* range, int control, int answer) {
+    ui_->ScriptAnswers({answer});
+    desktop_->ScriptDialog(S::IDD, [&](DialogDriver& d) {
+      d.Click(control);
+      d.OK();
+      if (!d.Ended()) d.Cancel();
+    });
+    DialogDriver(*range->GetPage(range->GetCurrentTab())).Click(CStage1_ArcSetPage::IDC_SECOND);
+  }
+  // A search engine as stored: its settings and its results.
+  static std::string Stored(CRepEngine* e) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    e->Serialize(ar);
+    return file.GetBytes();
   }
 };
 
@@ -210,9 +238,15 @@ TEST_F(CancelledSearchFile, NoSearchReadFromAFileIsToldAsCancelled) {
          SaveAndOpen("ticked_by_the_previous_program.tl13");
          R* range = OpenRange(3);
          ASSERT_NE(range, nullptr) << Shown();
+         // Over stage 3's results the copy asks first; Yes clears them
+         // with OK.
+         ui_->ClearShown();
+         ui_->ScriptAnswers({IDYES});
          DialogDriver(*range).Click(R::IDC_COPY_PREVIOUS);
          DialogDriver(*range).OK();
+         EXPECT_EQ(Shown(), std::string(kCopyQuestion) + "\n");
          EXPECT_EQ(Engine(3)->GetArcSetSelect()->m_bInnerMesh, 1);
+         EXPECT_EQ(Engine(3)->GetTotalSize(), 0);
        },
        false, true},
       {"whole search while 0 ≤ Fs ≤ 0.5 hides every trial, the filter cleared",
@@ -321,10 +355,15 @@ TEST_F(CancelledSearchFile, TheMarkOfACancelledSearchStaysUntilTheSearchIsReadAg
     ASSERT_GT(Engine()->GetTotalSize(), 0);
     const int total = Engine()->GetTotalSize();
     EXPECT_EQ(Has(Printed(1), kMark), cancel);
-    // Saved: the search in memory keeps its mark.
+    // Saved: the search in memory keeps its mark, and the save tells once
+    // that the file, opened again, shows it as a whole search.
     const std::string path = scratch_.File(cancel ? "cancelled_search.tl13" : "whole_search.tl13");
     desktop_->ScriptFile(path.c_str());
+    ui_->ClearShown();
     ASSERT_TRUE(app_->OnSaveProjectAs());
+    EXPECT_EQ(Shown(), cancel ? std::string(kSavedCancelled) + "・" + c_->GetName().GetString() + " 第１ステージ\n" +
+                                    kReadAsWhole + "\n"
+                              : std::string());
     EXPECT_EQ(Engine()->IsInterrupted(), cancel);
     EXPECT_EQ(ListMark(), cancel ? kMark : "");
     EXPECT_EQ(ViewMarks(), cancel ? 1 : 0);
@@ -376,6 +415,8 @@ TEST_F(TrackingUnderResults, ANewTrackingAsksAboutTheStoredResults) {
         const bool yes = answer == IDYES;
         EXPECT_EQ(Track(stage, true, answer, change.control), yes);
         EXPECT_EQ(Questions(), 1) << Shown();
+        // The question says what goes: in stage 1 every result from stage 2 on too.
+        EXPECT_EQ(Shown(), std::string(stage == 1 ? kTrackQuestion1 : kTrackQuestion3) + "\n");
         set = Engine(stage)->GetArcSetSelect();
         EXPECT_EQ(set->m_bInnerMesh, yes && change.control == S::IDC_INNER ? 1 : 0);
         EXPECT_EQ(set->m_nOuterCount != 0, yes && change.control == S::IDC_OUTER);
@@ -398,6 +439,65 @@ TEST_F(TrackingUnderResults, ANewTrackingAsksAboutTheStoredResults) {
   EXPECT_TRUE(Track(1, false, IDNO));
   EXPECT_EQ(Questions(), 1);
   EXPECT_EQ(Engine(1)->GetArcSetSelect()->m_bInnerMesh, 0);
+}
+
+// Stage 3's 前の条件をｺﾋﾟｰ brings stage 1's ranges, pitches and tracking
+// (here stage 1's half-pitch grid, as a project of the previous program
+// has it): over stage 3's results it asks first. No copies nothing; Yes
+// copies, and the results go with the range's OK, when the copy is kept.
+// A tracking changed after the copy and answered Yes goes the same way:
+// the range's Cancel puts the opening's conditions back and keeps the
+// results, bit for bit.
+TEST_F(TrackingUnderResults, StageThreesCopyAndTrackingClearWhenTheRangeIsKept) {
+  struct Row {
+    const char* name;
+    int copy;   // the answer to the copy's question
+    int track;  // the answer to the tracking's question (0: not changed)
+    bool ok;    // the range's OK, else its ｷｬﾝｾﾙ
+    bool cleared;
+    int inner, outer;  // stage 3's tracking after
+  };
+  const Row rows[] = {
+      {"copy No, OK", IDNO, 0, true, false, 0, 0},
+      {"copy closed without an answer, ｷｬﾝｾﾙ", IDCANCEL, 0, false, false, 0, 0},
+      {"copy Yes, ｷｬﾝｾﾙ", IDYES, 0, false, false, 0, 0},
+      {"copy Yes, tracking Yes, ｷｬﾝｾﾙ", IDYES, IDYES, false, false, 0, 0},
+      {"copy Yes, tracking No, OK", IDYES, IDNO, true, true, 1, 0},
+      {"copy Yes, tracking Yes, OK", IDYES, IDYES, true, true, 1, 1},
+  };
+  for (const Row& k : rows) {
+    SCOPED_TRACE(k.name);
+    OpenSecondCase();
+    for (int kind = 0; kind < CRepEngine::ARCSET_COUNT - 1; ++kind) Engine(1)->GetArcSet(kind)->m_bInnerMesh = 1;
+    const int slip3 = c_->GetKohoType() == 3 ? 4 : 3;
+    ASSERT_NE(c_->GetSuberiST3(slip3), nullptr);
+    ASSERT_GT(Engine(3)->GetTotalSize(), 0);
+    const std::string before = Stored(Engine(3));
+    R* range = OpenRange(3);
+    ASSERT_NE(range, nullptr);
+    ui_->ClearShown();
+    ui_->ScriptAnswers({k.copy});
+    DialogDriver(*range).Click(R::IDC_COPY_PREVIOUS);
+    std::string expected = std::string(kCopyQuestion) + "\n";
+    if (k.track) {
+      TrackIn(range, S::IDC_OUTER, k.track);
+      expected += std::string(kTrackQuestion3) + "\n";
+    }
+    // Nothing goes before the range is kept.
+    EXPECT_GT(Engine(3)->GetTotalSize(), 0);
+    if (k.ok) DialogDriver(*range).OK();
+    else DialogDriver(*range).Cancel();
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Engine(3)->GetTotalSize() == 0, k.cleared);
+    EXPECT_EQ(c_->GetSuberiST3(slip3) == nullptr, k.cleared);
+    if (!k.cleared && !(k.copy == IDNO && k.ok)) {
+      EXPECT_TRUE(Stored(Engine(3)) == before);
+    }
+    EXPECT_GT(Engine(1)->GetTotalSize(), 0);
+    const CArcSetRadius* set = Engine(3)->GetArcSetSelect();
+    EXPECT_EQ(set->m_bInnerMesh, k.inner);
+    EXPECT_EQ(set->m_nOuterCount != 0, k.outer != 0);
+  }
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "stage/members/rf_jouken_page.h"
 #include "stage/results/kekka_dlg.h"
 #include "tests/support/second_case_fixture.h"
+#include "tests/support/specified_slip_worked.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(ConditionResults, FspAloneAsksOnlyAboutTheAutomaticMode) {
   ASSERT_NE(first, nullptr);
   ASSERT_NE(first->MinFs, NO_VALUE);
   ASSERT_LT(first->MinFs, 9.5);
-  EXPECT_TRUE(std::regex_search(printed, std::regex(R"(施工時計画安全率 Fsp :\s+9\.50)")));
+  EXPECT_TRUE(std::regex_search(printed, std::regex(R"(施工時計画安全率 Fsp :\s+9\.500)")));
   EXPECT_TRUE(std::regex_search(printed, std::regex(R"(段目掘削[^\n]* OUT\n)")));
   EXPECT_FALSE(std::regex_search(printed, std::regex(R"(段目掘削[^\n]* OK\n)")));
 
@@ -526,6 +527,8 @@ class StageOneConditions : public ConditionResults {
     for (int i = 0; i < slip->GetSize(); ++i) slip->SetStrengthType(i, 2);
     c_->GetStg1EnginePtr()->SetRepeat(0);
     ASSERT_EQ(c_->IsRepeatCase(), 0);
+    // Its Fs and Pr as an earlier opening of 指定すべり計算 stored them.
+    testutil::StoreSpecifiedSlipWorkedOut(c_);
   }
 };
 

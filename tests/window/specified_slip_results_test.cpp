@@ -5,8 +5,11 @@
 // the entered sums) asks once, as a new Fsp does, about the results from
 // stage 2. No puts the old input back in the dialog and keeps every value
 // and result, also after closing and in the saved project; Yes takes the
-// input and clears the results from stage 2.
+// input and clears the results from stage 2. Opening the dialog works the
+// slip's Fs and Pr out again: where they differ from the stored ones it
+// asks the same question before it writes them.
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -26,6 +29,7 @@
 #include "stage/conditions/sitei_cfai_dlg.h"
 #include "stage/conditions/sitei_keisan_dlg.h"
 #include "tests/support/second_case_fixture.h"
+#include "tests/support/specified_slip_worked.h"
 #include "tests/support/unity_id.h"
 
 namespace TALUSK_UNITY_ID {
@@ -90,6 +94,15 @@ class SpecifiedSlipResults : public shelltest::SecondCaseFixture {
       c_->SetKaisekiMr(i, NO_VALUE);
       c_->SetKaisekiMd(i, NO_VALUE);
       c_->SetKaisekiR(i, NO_VALUE);
+    }
+  }
+  // The slip's Fs and Pr as the dialog works them out, stored (as after an
+  // earlier opening of the dialog without results from stage 2), or given.
+  void StoreWorkedOut() { testutil::StoreSpecifiedSlipWorkedOut(c_); }
+  void StoreFsPr(const SlipValues& v) {
+    for (int i = 0; i < 2; ++i) {
+      c_->SetSiteiFs(v.fs[i], i);
+      c_->SetSiteiPr(v.pr[i], i);
     }
   }
   SlipValues Values() {
@@ -194,14 +207,16 @@ TEST_F(SpecifiedSlipResults, EachInputThatChangesTheSlipsResultsAsksAboutTheResu
       Specified(k.strength);
       ASSERT_EQ(c_->IsQuake(), 1);
       k.prepare();
+      StoreWorkedOut();
       ui_->ScriptAnswers({answer});
-      SlipValues before{}, after{};
+      // The values before the dialog opens: opening it writes nothing.
+      const SlipValues before = Values();
+      SlipValues after{};
       double shownFs = NO_VALUE, shownPr = NO_VALUE, shownInput = NO_VALUE;
       bool opened = false;
       desktop_->ScriptDialog(SD::IDD, [&](DialogDriver& d) {
         opened = true;
-        // The results as the dialog works them out when it opens.
-        before = Values();
+        EXPECT_TRUE(Values() == before);
         k.change(d);
         after = Values();
         shownFs = d.Value(SD::IDC_FS);
@@ -225,6 +240,103 @@ TEST_F(SpecifiedSlipResults, EachInputThatChangesTheSlipsResultsAsksAboutTheResu
       ExpectResultsFromStageTwo(answer == IDNO);
     }
   }
+}
+
+// The dialog opened on stored Fs and Pr that its slices no longer give (a
+// case as an earlier program stored it, or an Fsp that a read left unset
+// since the last opening): the question about the results from stage 2 is
+// asked before anything is written. Yes stores what the slip gives and
+// clears them; No and a box closed without an answer leave every stored
+// value bit for bit and every result, and the dialog shows what the case
+// holds. Worked out as stored, or without results from stage 2, opening
+// asks nothing. The rows run in turn on one opened case: only the Yes
+// clears its results. Then 解析済の値を使う answered No shows the sums of
+// the slices again.
+TEST_F(SpecifiedSlipResults, OpeningAsksBeforeItWritesTheSlipsResultsOverStoredOnes) {
+  const char* const kOpening = "指定すべり面の安全率Fs・必要抑止力Pr";
+  Specified(STRENGTH_STRATUM);
+  struct Row {
+    const char* name;
+    std::function<void()> stored;  // what the case holds as the dialog opens
+    int answer;                    // 0: no question
+    bool written;                  // the worked-out values are stored
+    bool cleared;                  // no result from stage 2 is left
+  };
+  auto stale = [this] {
+    StoreWorkedOut();
+    c_->SetSiteiFs(9.876, 0);
+    c_->SetSiteiPr(123.4, 1);
+  };
+  auto fspUnset = [this] {
+    StoreWorkedOut();
+    c_->SetPFs(NO_VALUE, 0);
+  };
+  const Row rows[] = {
+      {"worked out as stored", [this] { StoreWorkedOut(); }, 0, false, false},
+      {"stale, No", stale, IDNO, false, false},
+      {"stale, closed without an answer", stale, IDCANCEL, false, false},
+      {"Fsp unset since, No", fspUnset, IDNO, false, false},
+      {"stale, Yes", stale, IDYES, true, true},
+      {"stale, no results from stage 2", stale, 0, true, true},
+  };
+  for (const Row& k : rows) {
+    SCOPED_TRACE(k.name);
+    k.stored();
+    const SlipValues before = Values();
+    StoreWorkedOut();
+    const SlipValues worked = Values();
+    StoreFsPr(before);
+    ASSERT_EQ(std::memcmp(&before, &worked, sizeof before) != 0, k.answer != 0 || k.written);
+    ui_->ClearShown();
+    if (k.answer) ui_->ScriptAnswers({k.answer});
+    SlipValues opened{};
+    double shown[4] = {};
+    desktop_->ScriptDialog(SD::IDD, [&](DialogDriver& d) {
+      opened = Values();
+      shown[0] = d.Value(SD::IDC_FS);
+      shown[1] = d.Value(SD::IDC_PR);
+      shown[2] = d.Value(SD::IDC_FS_QUAKE);
+      shown[3] = d.Value(SD::IDC_PR_QUAKE);
+      d.Click(SD::IDC_CLOSE);
+    });
+    Command(shell::StageCommandMenuId(1, 2));
+    EXPECT_EQ(Shown(), k.answer ? std::string(kOpening) + kFromStage2 + "\n" : std::string());
+    // Bit for bit where nothing is written.
+    const SlipValues& expected = k.written ? worked : before;
+    EXPECT_EQ(std::memcmp(&opened, &expected, sizeof opened), 0);
+    EXPECT_TRUE(Values() == opened);
+    EXPECT_DOUBLE_EQ(shown[0], opened.fs[0]);
+    EXPECT_DOUBLE_EQ(shown[1], opened.pr[0]);
+    EXPECT_DOUBLE_EQ(shown[2], opened.fs[1]);
+    EXPECT_DOUBLE_EQ(shown[3], opened.pr[1]);
+    ExpectResultsFromStageTwo(!k.cleared);
+  }
+  // 解析済の値を使う answered No: the result grid shows the slices' sums
+  // again, not the entered ones the option put in their place.
+  OpenSecondCase();
+  Specified(STRENGTH_STRATUM);
+  StoreWorkedOut();
+  const SlipValues before = Values();
+  ui_->ScriptAnswers({IDNO});
+  desktop_->ScriptDialog(SD::IDD, [&](DialogDriver& d) {
+    GridDriver grid(d.Dialog(), SD::IDC_RESULT_GRID);
+    auto sums = [&grid] {
+      std::string all;
+      for (long row = 1; row <= 4; ++row)
+        for (long col = 1; col <= 2; ++col) all += std::string(grid.Text(col, row).GetString()) + " ";
+      return all;
+    };
+    const std::string opened = sums();
+    EXPECT_TRUE(d.Click(SD::IDC_KAISEKI));
+    EXPECT_EQ(d.Check(SD::IDC_KAISEKI), 0);
+    EXPECT_EQ(sums(), opened);
+    EXPECT_EQ(opened.find("400.0000"), std::string::npos) << opened;
+    d.Click(SD::IDC_CLOSE);
+  });
+  Command(shell::StageCommandMenuId(1, 2));
+  EXPECT_EQ(Shown(), std::string("解析済の値") + kFromStage2 + "\n");
+  EXPECT_TRUE(Values() == before);
+  ExpectResultsFromStageTwo(true);
 }
 
 }  // namespace

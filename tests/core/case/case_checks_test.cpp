@@ -32,6 +32,14 @@ struct Refusal {
   CString text;
 };
 
+// The earthquake examined without Kh, the case at a stage.
+void QuakeWithoutKhAt(CCase& c, int stage) {
+  static int stages[5] = {0, 1, 2, 3, 4};
+  c.AttachCurStage(&stages[stage]);
+  c.SetQuake(1);
+  c.SetKh(NO_VALUE);
+}
+
 void ExpectRefusals(const std::vector<Refusal>& rows, int (CCase::*check)()) {
   for (const Refusal& row : rows) {
     SCOPED_TRACE(row.what);
@@ -158,8 +166,41 @@ TEST(CaseChecks, RepeatedSearchRefusalsInOrder) {
          c.GetStg1EnginePtr()->GyakuRepeat = 1;
        },
        6, text(2)},
+      // A search works the earthquake sums with Kh: without it, refused with
+      // the specified slip's text; the temporary state and the construction
+      // stage work none and are not asked.
+      {"earthquake without Kh", [](CCase& c) { c.SetQuake(1); c.SetKh(NO_VALUE); }, 10, text(6)},
+      {"no earthquake, no Kh", [](CCase& c) { c.SetQuake(0); c.SetKh(NO_VALUE); }, 0, t},
+      {"earthquake without Kh, temporary state",
+       [](CCase& c) { c.SetModel(1); c.SetQuake(1); c.SetKh(NO_VALUE); }, 0, t},
+      {"earthquake without Kh, construction stage", [](CCase& c) { QuakeWithoutKhAt(c, 4); }, 0, t},
+      {"earthquake without Kh, stage-3 search", [](CCase& c) { QuakeWithoutKhAt(c, 3); }, 10, text(6)},
   };
   ExpectRefusals(rows, &CCase::CheckCalcStabRep);
+}
+
+// The planned safety factors the design needs: the temporary one in the
+// temporary state, else the normal one and, with the earthquake, both.
+TEST(CaseChecks, PlannedSafetyFactorsSet) {
+  struct Row {
+    int model, quake;
+    double normal, quakeFs, temporary;
+    bool set;
+  } rows[] = {
+      {0, 0, 1.2, NO_VALUE, NO_VALUE, true},  {0, 0, NO_VALUE, 1.0, 1.1, false},
+      {0, 1, 1.2, 1.0, NO_VALUE, true},       {0, 1, 1.2, NO_VALUE, 1.1, false},
+      {0, 1, NO_VALUE, 1.0, 1.1, false},      {1, 1, NO_VALUE, NO_VALUE, 1.1, true},
+      {1, 0, 1.2, 1.0, NO_VALUE, false},
+  };
+  for (const Row& r : rows) {
+    CCase c;
+    c.SetModel(r.model);
+    c.SetQuake(r.quake);
+    c.SetPFs(r.normal, 0);
+    c.SetPFs(r.quakeFs, 1);
+    c.SetPFs(r.temporary, 2);
+    EXPECT_EQ(c.HasPlannedFs(), r.set) << r.model << " " << r.quake << " " << r.normal << " " << r.quakeFs;
+  }
 }
 
 TEST(CaseChecks, MethodNamesAndGroups) {

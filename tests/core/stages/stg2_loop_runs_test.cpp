@@ -474,12 +474,48 @@ TEST(Stg2LoopRuns, FacingCheckWithoutCandidatesKeepsOneArrangementPerTrial) {
 
 // ---- The checks before a run ----
 
+// Every method lists its arrangements against the planned safety factors
+// of the load cases it examines: one of them unset refuses the run with the
+// non-frame method's text, in the method's name, before anything else is
+// asked.
+TEST(Stg2LoopRuns, ARunWithoutAPlannedSafetyFactorIsRefused) {
+  struct Row {
+    const char* what;
+    int method, model, quake, unset;
+  } rows[] = {
+      {"standard, normal", 0, 0, 0, 0},       {"standard, earthquake", 0, 0, 1, 1},
+      {"standard, temporary", 0, 1, 0, 2},    {"non-frame, normal", 6, 0, 0, 0},
+      {"non-frame, earthquake", 6, 0, 1, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    LoopSlope s;
+    OneSpec(s);
+    if (r.method == 6) NonFrame(s);
+    s.c->SetKohoType(r.method);
+    s.c->SetModel(r.model);
+    s.c->SetQuake(r.quake);
+    s.c->SetKh(0.15);
+    Planned(s.c, 1.2);
+    s.c->SetPFs(NV, r.unset);
+    s.ui->ClearShown();
+    EXPECT_FALSE(s.e->IsValidSetting(s.c, &s.catalogue));
+    ASSERT_EQ(s.ui->Shown().size(), 1u);
+    EXPECT_EQ(s.ui->Shown()[0].text,
+              s.c->GetKohoName() + "では、計画安全率を入力する必要があります。\n[安定計算の条件]を確認してください。");
+    if (r.method == 6) {
+      EXPECT_EQ(s.ui->Shown()[0].text, CCase::GetErrorText(7));
+    }
+  }
+}
+
 TEST(Stg2LoopRuns, TauPQuestionYesGoesOnToTheNonFrameChecks) {
   LoopSlope s;
   CCase* c = s.c;
   CStg2Engine* e = s.e;
   OneSpec(s);
   NonFrame(s);
+  Planned(c, 1.2);
   e->SetKyodo(24.0);
   e->SetHokyoHosei(0);
   e->DataOptimizationNonFrame(c, &s.catalogue);

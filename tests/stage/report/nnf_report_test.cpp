@@ -16,6 +16,7 @@
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/format.h"
+#include "platform/core/no_value.h"
 #include "stage/report/print_case_guard.h"
 #include "tests/stage/report/stage2_job.h"
 
@@ -102,6 +103,28 @@ TEST(NnfReport, RemarksAndTheAlphaDBlock) {
     EXPECT_EQ(effect->SlotText(9).IsEmpty(), !k.remarkN) << k.N;
     EXPECT_EQ(CString(effect->SlotText(7)).Trim(), CString(k.nText));
     EXPECT_EQ(t.First("NnfReport_2_Sekkei.gfm", "6") != nullptr, k.alphaD) << k.D;
+  }
+}
+
+// The stability after reinforcement: "Fs ≧ Fsp OK" (or "＜ … OUT") with an
+// Fsp; with none (blanked, or read as no value) the line states neither a
+// comparison nor a judgement.
+TEST(NnfReport, StabilityAfterReinforcementWithoutFspJudgesNothing) {
+  for (double fsp : {NO_VALUE, 0.01, 99.0}) {
+    SCOPED_TRACE(fsp);
+    NnfJob t;
+    t.c->SetPFs(fsp, 0);
+    t.Open(-1, false);
+    t.stage.SetInsatu2_18NF_AfterDasetu(t.pattern, 0);
+    t.job.SetEnd();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    std::vector<std::string> judged;
+    for (const PrintPage& p : t.job.GetPages())
+      for (const PlacedBlock& b : p.blocks)
+        if (b.templateName == "NnfReport_2_Result.gfm" && !b.SlotText(102).IsEmpty())
+          judged.push_back(std::string(b.SlotText(112).GetString()) + " " + b.SlotText(114).GetString());
+    ASSERT_EQ(judged.size(), 1u);
+    EXPECT_EQ(judged[0], fsp == NO_VALUE ? " " : fsp < 1 ? "≧ OK" : "＜ OUT");
   }
 }
 

@@ -32,6 +32,7 @@ class ReportStage2 : public CStage2 {
   using CStage2::SetInsatu2_11;
   using CStage2::SetInsatu2_12;
   using CStage2::SetInsatu2_18NF;
+  using CStage2::SetInsatu2_18NF_AfterDasetu;
   using CStage2::SetInsatu2_18NF_EachHokyozai;
   using CStage2::SetInsatu2_19;
   using CStage2::SetInsatu2_1;

@@ -546,8 +546,8 @@ TEST(Stage3Report, CheckResultsLineAndNoPoint) {
   EXPECT_EQ(row->SlotText(6), CString());
 }
 
-// The shear check on the stage-3 slip: the minimum's name, OK while
-// Pr ≦ Στ, the circle blocks "2,6".
+// The shear check on the stage-3 slip: the minimum's name, no judgement
+// without a Pr, the circle blocks "2,6".
 TEST(Stage3Report, ShearCheck) {
   Stage3Job t;
   t.Open(-1);
@@ -560,8 +560,12 @@ TEST(Stage3Report, ShearCheck) {
   EXPECT_EQ(head->SlotText(1), CString("(常時)"));
   const PlacedBlock* row = t.Blocks("st2_12.gfm", "6").at(0);
   EXPECT_EQ(row->SlotText(23), CString("補強後最小安全率円弧"));
-  const double pr = St3Num(row->SlotText(6)), tau = St3Num(row->SlotText(7));
-  EXPECT_EQ(row->SlotText(8), CString(pr > tau ? "OUT" : "OK"));
+  const double tau = St3Num(row->SlotText(7));
+  // The slip's point holds no Pr here: Στ is judged against nothing, so the
+  // check states neither OK nor OUT.
+  ASSERT_EQ(CString(row->SlotText(6)).Trim(), CString());
+  EXPECT_GT(tau, 0);
+  EXPECT_EQ(row->SlotText(8), CString());
 }
 
 // The member chapters on the stage-3 slip: pull-out type 1 leaves T1pa out

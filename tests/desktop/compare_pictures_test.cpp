@@ -1,0 +1,241 @@
+// The pictures of the example's comparison and of its design flow as the
+// reader sees them: the Type 2 workbook's case pictures read as the Word
+// report's section pictures do (every text at least 6.5 pt high as placed
+// on the sheet, the scale's labels, the strata names, each slip letter by
+// its own arc, the values' decimal points as points), and the design-flow
+// picture of the Word report with its values' points as points. Each
+// picture is left in desktop_out/ for a person.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "app/compare/compare_workbook.h"
+#include "app/document/talusk_doc.h"
+#include "core/case/case.h"
+#include "core/section/suberi.h"
+#include "platform/core/file.h"
+#include "platform/core/png.h"
+#include "platform/core/word_module.h"
+#include "platform/core/word_recording.h"
+#include "platform/core/xlsx_writer.h"
+#include "platform/core/zip_archive.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/desktop/example_app.h"
+#include "tests/desktop/figure_labels.h"
+#include "tests/desktop/picture_labels.h"
+#include "tests/desktop/qt_env.h"
+
+namespace {
+using namespace figurelabels;
+
+bool IsValueText(const DrawOp& op) {
+  if (op.kind != DrawOp::Kind::Text) return false;
+  const std::string t = op.text.str();
+  return t.find('.') != std::string::npos && t.find_first_of("0123456789") != std::string::npos &&
+         t.find_first_not_of("0123456789. -") == std::string::npos;
+}
+
+// The decimal points of a picture's values that do not read as points: in
+// the picture's pixels the ink of the point's cell (the black pixels; the
+// blue of the mesh's cells and the grey of its lines are no ink) is three
+// pixels across and down at least, stands on the digits' baseline (no more
+// than a third of it lower than the digits' ink reaches: a block half
+// under the line reads as a comma) and is no taller than it is wide (a
+// tail).
+// checked: how many points were looked at.
+std::vector<std::string> DecimalPointFaults(PaintedRecording& picture, int* checked) {
+  std::vector<std::string> faults;
+  const CBitmap pixels = picture.Bitmap();
+  auto ink = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= pixels.Width() || y >= pixels.Height()) return false;
+    const COLORREF c = pixels.GetPixel(x, y);
+    return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110;
+  };
+  // The box of the ink in the columns [left, right) and rows [top, bottom).
+  auto inkBox = [&](int left, int right, int top, int bottom) {
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (ink(x, y)) {
+          box.left = std::min(box.left, x);
+          box.right = std::max(box.right, x + 1);
+          box.top = std::min(box.top, y);
+          box.bottom = std::max(box.bottom, y + 1);
+        }
+    return box;
+  };
+  const std::vector<DrawOp>& ops = picture.Ops();
+  for (size_t k = 0; k < ops.size(); ++k) {
+    if (!IsValueText(ops[k])) continue;
+    const std::string text = ops[k].text.str();
+    // The text's cell, down the page: from its top, its baseline (the
+    // ascent four fifths of the height) or its bottom.
+    CRect cell = TextBox(ops[k]);
+    const int h = cell.Height();
+    if ((ops[k].textAlign & TA_BASELINE) == TA_BASELINE)
+      cell.OffsetRect(0, -(h * 4 + 4) / 5);
+    else if (ops[k].textAlign & TA_BOTTOM)
+      cell.OffsetRect(0, -h);
+    const CPoint a = picture.Mappings()[k].Device(cell.TopLeft()), b = picture.Mappings()[k].Device(cell.BottomRight());
+    const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const int height = std::abs(b.y - a.y);
+    // A quarter of a height more above and below.
+    const int top = std::min(a.y, b.y) - height / 4, bottom = std::max(a.y, b.y) + height / 4;
+    const double width = static_cast<double>(right - left) / static_cast<double>(text.size());
+    const size_t dot = text.find('.');
+    auto column = [&](size_t i) { return left + static_cast<int>(width * static_cast<double>(i)); };
+    CRect digits(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (i == dot || text[i] == ' ') continue;
+      const CRect d = inkBox(column(i), column(i + 1), top, bottom);
+      if (d.left > d.right) continue;
+      digits.top = std::min(digits.top, d.top);
+      digits.bottom = std::max(digits.bottom, d.bottom);
+    }
+    if (digits.top > digits.bottom) continue;  // covered: not seen, nothing to read
+    ++*checked;
+    const CRect point = inkBox(column(dot), column(dot + 1), digits.top, bottom);
+    const std::string where = "\"" + text + "\" at " + std::to_string(left) + "," + std::to_string(digits.top);
+    if (point.left > point.right) {
+      faults.push_back(where + ": no point seen");
+    } else if (point.Width() < 3 || point.Height() < 3) {
+      faults.push_back(where + ": the point is " + std::to_string(point.Width()) + " x " +
+                       std::to_string(point.Height()) + " px, a speck");
+    } else if (3 * (point.bottom - digits.bottom) > point.Height()) {
+      faults.push_back(where + ": the point, " + std::to_string(point.Height()) + " px high, reaches " +
+                       std::to_string(point.bottom - digits.bottom) + " px below the digits' baseline");
+    } else if (point.Height() > point.Width() + 1) {
+      faults.push_back(where + ": the point is " + std::to_string(point.Width()) + " x " +
+                       std::to_string(point.Height()) + " px, a tail");
+    }
+  }
+  return faults;
+}
+
+// A placed picture of a written workbook: its PNG and its width on the
+// sheet in points.
+struct SheetPicture {
+  std::string png;
+  double widthPt = 0;
+};
+
+std::vector<SheetPicture> SheetPictures(const std::string& xlsx) {
+  std::vector<SheetPicture> out;
+  std::vector<plat::ZipEntry> parts;
+  if (!plat::ReadZip(xlsx, parts, nullptr)) return out;
+  auto part = [&](const std::string& name) -> const std::string* {
+    for (const plat::ZipEntry& e : parts)
+      if (e.name == name) return &e.data;
+    return nullptr;
+  };
+  const std::string* drawing = part("xl/drawings/drawing1.xml");
+  const std::string* rels = part("xl/drawings/_rels/drawing1.xml.rels");
+  if (!drawing || !rels) return out;
+  pugi::xml_document doc, links;
+  doc.load_buffer(drawing->data(), drawing->size());
+  links.load_buffer(rels->data(), rels->size());
+  for (pugi::xml_node anchor : doc.child("xdr:wsDr").children()) {
+    const pugi::xml_node pic = anchor.child("xdr:pic");
+    const std::string rid = pic.child("xdr:blipFill").child("a:blip").attribute("r:embed").value();
+    const pugi::xml_node link = links.child("Relationships").find_child_by_attribute("Id", rid.c_str());
+    std::string target = link.attribute("Target").value();
+    if (target.rfind("../", 0) == 0) target = "xl/" + target.substr(3);
+    const std::string* png = part(target);
+    // 12,700 EMU to the point.
+    if (png) out.push_back({*png, anchor.child("xdr:ext").attribute("cx").as_double() / 12700.0});
+  }
+  return out;
+}
+
+// The example's case in the comparison workbook, at the stage-2 results and
+// at the stage-3 check: its picture as placed on the sheet.
+TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_NE(c, nullptr);
+  const SlipCircles circles = RegisteredCircles(c);
+  const int showABC = CSpSuberi::GetShowABC();
+  CSpSuberi::SetShowABC(1);
+  for (int stage = 0; stage < 2; ++stage) {
+    SCOPED_TRACE(stage);
+    RecordingDesktop desktop;
+    plat::SetDesktop(&desktop);
+    plat::XlsxWorkbook book({"比較表", "仕様", "内訳"});
+    compare::AddCasePictures(book, c, 0, 0, stage, nullptr);
+    plat::SetDesktop(&example.backend.Desktop());
+    const std::vector<SheetPicture> placed = SheetPictures(book.Bytes());
+    ASSERT_FALSE(placed.empty());
+    // The case picture is the first the slot places.
+    const SheetPicture& p = placed.front();
+    plat::WriteFileBytes((desktop_test::OutputDir() + "/compare_workbook_stage" + std::to_string(stage) + ".png").c_str(),
+                         p.png);
+    std::shared_ptr<PaintedRecording> drawing;
+    for (const std::shared_ptr<PaintedRecording>& d : desktop.drawings)
+      if (plat::EncodePng(d->Bitmap()) == p.png) drawing = d;
+    ASSERT_NE(drawing, nullptr) << "no drawing painted the case picture";
+    EXPECT_NEAR(p.widthPt, 260, 0.01);
+    for (const std::string& fault : PlacedSizeFaults(*drawing, p.widthPt)) ADD_FAILURE() << fault;
+    const std::vector<DrawOp>& ops = drawing->Ops();
+    auto written = [&](const char* text) {
+      return std::any_of(ops.begin(), ops.end(),
+                         [&](const DrawOp& op) { return op.kind == DrawOp::Kind::Text && op.text == text; });
+    };
+    // The scale's labels, the strata names and, with the stage-2 results,
+    // the letters of the registered slips, each by its own arc.
+    for (const char* label : {"  20", "  40", "表土", "風化砂岩", "砂岩"}) EXPECT_TRUE(written(label)) << label;
+    if (stage == 0) {
+      for (const char* letter : {"A", "B", "C"}) EXPECT_TRUE(written(letter)) << letter;
+      for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
+    }
+    int points = 0;
+    for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;
+    if (stage == 0) {
+      EXPECT_GE(points, 3);
+    }
+  }
+  CSpSuberi::SetShowABC(showABC);
+  for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
+  example.app.ExitInstance();
+}
+
+// The section of the design flow in the Word report: its values' decimal
+// points read as points in the picture's pixels.
+TEST(ComparePictures, DesignFlowPictureWritesItsDecimalPointsAsPoints) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c && manager->GetPrintWord());
+  CStagePrintWord& writer = *manager->GetPrintWord();
+  writer.SetCase(c);
+  writer.m_nStage = 0;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+  writer.m_pWord = &word;
+  RecordingDesktop desktop;
+  plat::SetDesktop(&desktop);
+  writer.CreateBitmapWord("DANMEN_FLOW", CRect(0, 0, 640, 473));
+  plat::SetDesktop(&example.backend.Desktop());
+  writer.m_pWord = nullptr;
+  ASSERT_EQ(rec.log.pictures.size(), 1u);
+  plat::WriteFileBytes((desktop_test::OutputDir() + "/word_design_flow.png").c_str(),
+                       plat::EncodePng(rec.log.pictures[0]));
+  const std::shared_ptr<PaintedRecording> drawing = DrawingOf(rec.log.pictures[0], desktop.drawings);
+  ASSERT_NE(drawing, nullptr);
+  int points = 0;
+  for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;
+  EXPECT_GE(points, 5);
+  example.app.ExitInstance();
+}
+
+}  // namespace
