@@ -8,23 +8,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
+#include "bench/main_view_canvas.h"
 #include "core/case/view_labels.h"
 #include "platform/core/format.h"
 #include "platform/core/gdi.h"
 #include "platform/qt/qt_dc.h"
-#include "platform/qt/qt_ui.h"
 
 namespace {
-
-plat::qt::Backend& Qt() {
-  static int argc = 0;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static auto* backend = new plat::qt::Backend(argc, nullptr);
-  return *backend;
-}
 
 constexpr int kWidth = 1200, kHeight = 800;
 
@@ -83,7 +75,7 @@ void Paint(CQtImageDC& dc, int arcs, bool labels, const std::vector<std::vector<
 
 // Arg 0: the slip surfaces drawn; arg 1: 1 with the labels, 0 without.
 void BM_FigurePaint(benchmark::State& state) {
-  Qt();
+  bench_view::Qt();
   CQtImageDC dc(kWidth, kHeight, RGB(255, 255, 255));
   dc.SetBkMode(TRANSPARENT);
   const std::vector<std::vector<CPoint>> members = Members();
