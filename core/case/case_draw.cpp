@@ -11,6 +11,7 @@
 #include "core/case/show_info.h"
 #include "core/case/view_labels.h"
 #include "core/case/slice_info_surface.h"
+#include "core/geometry/arc.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/unit_filter.h"
 #include "core/reinforcement/hokyo_pattern.h"
@@ -96,9 +97,24 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
     // arcs that were not drawn).
     // A device unit further off: the arc as drawn may lie a unit off the chords.
     auto keepOffSlip = [&](CSpSuberi* slip) { AddViewLabelLine(view->m_pDC, SlipOutline(view, slip), 1); };
+    // A circle's radii to its ends as well, which the figures draw dotted
+    // from its centre after the members' numbers: two device units further
+    // off, so that they count as no line of the section's own (a search
+    // mesh's values may stand over them).
+    auto keepOffRadii = [&](CSpSuberi* slip) {
+      if (!slip || slip->GetSize() < 2) return;
+      const double x = (slip->GetAt(0)->x + slip->GetAt(slip->GetSize() - 1)->x) / 2;
+      const std::unique_ptr<CArc> arc(slip->GetArc(x));
+      if (!arc) return;
+      CDPoint start = arc->GetStart(), centre = arc->m_center, end = arc->GetEnd();
+      AddViewLabelLine(view->m_pDC, {view->LPtoDP(&start), view->LPtoDP(&centre), view->LPtoDP(&end)}, 2);
+    };
     if (stage != 3)
       for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
-    for (int kind = 3; kind <= 5; ++kind) keepOffSlip(GetSuberiST3(kind));
+    for (int kind = 3; kind <= 5; ++kind) {
+      keepOffSlip(GetSuberiST3(kind));
+      if (stage >= 3) keepOffRadii(GetSuberiST3(kind));
+    }
     // While a search's result list is open its mesh draws the registered
     // surfaces of the stage's search too (CRepMesh::DrawArc), in the view
     // and in the figures printed or written from the list.
@@ -323,14 +339,21 @@ void CCase::DrawGrid(ViewInf* view) {
   ForEachGridValue(left, m_labelPitchX, [&](double x) { return x < right + 0.001; }, [&](double x) {
     CPoint p = Device(view, x, bottom - 0.5);
     p.x += printing ? offset : -offset;
-    dc->TextOut(p.x, p.y, Format(format, x));
+    const CString label = Format(format, x);
+    dc->TextOut(p.x, p.y, label);
+    // The labels of the drawing (member numbers, names, letters) keep off it.
+    KeepViewLabel(view, dc, p, label, true);
   });
   dc->SelectObject(&upright);
   dc->SetTextAlign(TA_RIGHT);
   ForEachGridValue(bottom, m_labelPitchY, [&](double y) { return y < top + 0.001; }, [&](double y) {
     CPoint p = Device(view, left - 0.5, y);
     p.y += printing ? offset : -offset;
-    dc->TextOut(p.x, p.y, Format(format, y));
+    const CString label = Format(format, y);
+    dc->TextOut(p.x, p.y, label);
+    // Aligned right: the spaces it starts with stand left of its digits.
+    CString digits = label;
+    KeepViewLabel(view, dc, p, digits.TrimLeft(), false);
   });
 
   dc->SetTextAlign(oldAlign);

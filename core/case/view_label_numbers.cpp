@@ -1,9 +1,12 @@
-// Where a member's number goes among the labels of a drawing: at its
-// member's end, clearly nearer it than any other member, or joined to it
-// by a short line (CViewLabels::PlaceNumber).
+// Where the members' numbers go among the labels of a drawing: at their
+// members' ends, clearly nearer each than any other member, or joined to
+// it by a short line; where one of them finds no such place, in order
+// beyond the members' heads (CViewLabels::WriteNumbers).
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,13 +47,50 @@ double MiddleToLines(const LabelBox& c, const std::vector<std::vector<CPoint>>& 
 }
 
 // Whether a number's box stands with its middle `ratio` as far from its
-// member's end (x, y down the page) as from any other member at most,
+// own (the squared distance given) as from any other member at most,
 // with a quarter of the gap to spare, so that it stays so on a device
 // whose letters are a little smaller or larger than their cell.
-bool ReadsAsOwn(const LabelBox& c, double x, double y, const std::vector<std::vector<CPoint>>& others, int sign,
+bool ReadsAsOwn(const LabelBox& c, double own, const std::vector<std::vector<CPoint>>& others, int sign,
                 double ratio) {
   const int gap = std::max(1, (c.bottom - c.top + 2) / 4);
-  return std::sqrt(MiddleTo(c, x, y)) + gap / 4.0 <= ratio * std::sqrt(MiddleToLines(c, others, sign));
+  return std::sqrt(own) + gap / 4.0 <= ratio * std::sqrt(MiddleToLines(c, others, sign));
+}
+
+// The box of the size given with its middle at the point (down the page).
+LabelBox CentredAt(const LabelBox& size, double x, double y) {
+  const int w = size.right - size.left, h = size.bottom - size.top;
+  const int left = static_cast<int>(std::lround(x - w / 2.0)), top = static_cast<int>(std::lround(y - h / 2.0));
+  return LabelBox{left, left + w, top, top + h};
+}
+
+// The members numbered when every k-th is, from the first, with the last
+// always: none nearer the last than k.
+std::vector<size_t> EveryKth(size_t count, size_t k) {
+  std::vector<size_t> picked;
+  for (size_t i = 0; i < count; i += k)
+    if (i == 0 || count - 1 - i >= k) picked.push_back(i);
+  if (count > 1) picked.push_back(count - 1);
+  return picked;
+}
+
+// The places a number joined to its end may take, as grid steps of `step`
+// from the box asked at the end's lower right (its top left at the end),
+// with their distances from the end, nearest first: a gap off the end at
+// least (a line shorter reads as none), two text heights at most. The same
+// for every number of a size: made once.
+const std::vector<std::pair<double, std::pair<int, int>>>& LeaderPlaces(int width, int height, int step) {
+  thread_local std::map<std::tuple<int, int, int>, std::vector<std::pair<double, std::pair<int, int>>>> made;
+  auto& places = made[{width, height, step}];
+  if (!places.empty()) return places;
+  const int fullGap = std::max(1, (height + 2) / 4);
+  const int far = (2 * height + std::max(width, height)) / step + 1;
+  const LabelBox asked{0, width, 0, height};
+  for (const auto& [i, j] : RingOffsets(far)) {
+    const double d = std::sqrt(SquaredToPoint(Moved(asked, i, j, step), 0, 0));
+    if (d >= fullGap && d <= 2.0 * height) places.push_back({d, {i, j}});
+  }
+  std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+  return places;
 }
 }  // namespace
 
@@ -66,7 +106,7 @@ bool CViewLabels::NearLabels(const LabelBox& c, int gap) const {
 }
 
 double CViewLabels::LeaderCost(const LabelBox& c, CPoint at, int sign, const std::vector<CPoint>& own,
-                               const std::vector<std::vector<CPoint>>& others, double length, bool strict) const {
+                               const std::vector<std::vector<CPoint>>& others, double length) const {
   const int height = c.bottom - c.top;
   const int fullGap = std::max(1, (height + 2) / 4);
   const double endX = at.x, endY = static_cast<double>(at.y) * sign;
@@ -74,26 +114,20 @@ double CViewLabels::LeaderCost(const LabelBox& c, CPoint at, int sign, const std
   const double tx = to.x, ty = to.y;
   const std::vector<CPoint> line = {at, CPoint(to.x, to.y * sign)};
   // Off the members' direction by 45° (nearer it reads as a member or a
-  // bend of one), by 15° where no place allows that.
-  const double offMembers = strict ? 0.71 : 0.26;  // sin 45°, sin 15°
+  // bend of one).
+  constexpr double kOffMembers = 0.71;  // sin 45°
   auto along = [&](const std::vector<CPoint>& member) {
     if (member.size() < 2) return false;
     const double ax = member.front().x, ay = static_cast<double>(member.front().y) * sign;
     const double bx = member.back().x, by = static_cast<double>(member.back().y) * sign;
     const double l = std::hypot(bx - ax, by - ay) * length;
-    return l > 0 && std::fabs((bx - ax) * (ty - endY) - (by - ay) * (tx - endX)) < offMembers * l;
+    return l > 0 && std::fabs((bx - ax) * (ty - endY) - (by - ay) * (tx - endX)) < kOffMembers * l;
   };
   if (along(own)) return -1;
-  // Off the labels by half the gap, by a unit where no place allows that
-  // (a text height more where nearer than the gap).
-  double cost = length;
-  for (const LabelBox& w : m_boxes) {
-    const int g = strict ? std::max(1, fullGap / 2) : 1;
+  // Off the labels by half the gap.
+  const int g = std::max(1, fullGap / 2);
+  for (const LabelBox& w : m_boxes)
     if (SegmentCrossesBox(endX, endY, tx, ty, LabelBox{w.left - g, w.right + g, w.top - g, w.bottom + g})) return -1;
-    if (SegmentCrossesBox(endX, endY, tx, ty,
-                          LabelBox{w.left - fullGap, w.right + fullGap, w.top - fullGap, w.bottom + fullGap}))
-      cost += height;
-  }
   // It starts on the end: a line that runs through the end is not crossed.
   constexpr double kFrom = 1.5;
   const double apart = fullGap * fullGap / 4.0;
@@ -102,48 +136,44 @@ double CViewLabels::LeaderCost(const LabelBox& c, CPoint at, int sign, const std
     if (along(other) || SegmentMeetsLine(endX, endY, tx, ty, other, sign, kFrom)) return -1;
     // Nor does it come near another member (it would read as touching
     // it), nor pass by its end within half a text height (it would read
-    // as coming from there).
+    // as coming from there), nor end by it.
     if (SquaredPointToLine(tx, ty, other, sign) < apart) return -1;
     for (const CPoint& p : other)
       if (SquaredPointToLine(p.x, static_cast<double>(p.y) * sign, line, sign) < apart) return -1;
     const CPoint e = other.back();
-    const double byEnd = strict ? height / 2.0 : fullGap;
+    const double byEnd = height / 2.0;
     if (SquaredPointToLine(e.x, static_cast<double>(e.y) * sign, line, sign) < byEnd * byEnd) return -1;
+    if (SquaredToPoint(c, e.x, static_cast<double>(e.y) * sign) < byEnd * byEnd) return -1;
   }
-  // Across another number's line only where no place allows otherwise
-  // (two straight lines that cross are still followed), at two text heights.
+  // Across no other number's line, nor any line of the drawing.
   for (const std::vector<CPoint>& leader : m_leaders)
-    if (SegmentMeetsLine(endX, endY, tx, ty, leader, sign, 0)) {
-      if (strict) return -1;
-      cost += 2 * height;
+    if (SegmentMeetsLine(endX, endY, tx, ty, leader, sign, 0)) return -1;
+  const LabelBox span{static_cast<int>(std::min(endX, tx)) - 1, static_cast<int>(std::max(endX, tx)) + 1,
+                      static_cast<int>(std::min(endY, ty)) - 1, static_cast<int>(std::max(endY, ty)) + 1};
+  size_t current = static_cast<size_t>(-1);
+  bool skip = false;
+  const bool crosses = AnyNear(span, sign, [&](uint32_t l, uint32_t i) {
+    const std::vector<CPoint>& drawn = m_lines[l];
+    if (l != current) {
+      current = l;
+      skip = SameLine(drawn, own) || AlongMember(drawn, own);
     }
-  // A number beside another member's end reads as that member's, line or
-  // not, and leaves that member's number no place: half a text height off
-  // it, the gap where no place allows that.
-  const double byOtherEnd = strict ? height / 2.0 : fullGap;
-  for (const std::vector<CPoint>& other : others)
-    if (!other.empty() &&
-        SquaredToPoint(c, other.back().x, static_cast<double>(other.back().y) * sign) < byOtherEnd * byOtherEnd)
-      return -1;
-  // A text height longer for each line it crosses and for a middle no
-  // nearer its own end than another member.
-  for (const std::vector<CPoint>& l : m_lines)
-    if (!SameLine(l, own) && !AlongMember(l, own) && SegmentMeetsLine(endX, endY, tx, ty, l, sign, kFrom))
-      cost += height;
-  if (!ReadsAsOwn(c, endX, endY, others, sign, 1.0)) cost += height;
-  return cost;
+    return !skip && SegmentMeetsLine(endX, endY, tx, ty, {drawn[i], drawn[i + 1]}, sign, kFrom);
+  });
+  if (crosses) return -1;
+  return length;
 }
 
-bool CViewLabels::PlaceNumber(const LabelBox& asked, CPoint at, int sign, const std::vector<CPoint>& own,
-                              const std::vector<std::vector<CPoint>>& others, LabelBox& box, bool& leader) const {
+bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const std::vector<CPoint>& own,
+                             const std::vector<std::vector<CPoint>>& others, bool across, LabelBox& box,
+                             bool& leader) const {
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
   const int fullGap = std::max(1, (height + 2) / 4);
   const double endX = at.x, endY = static_cast<double>(at.y) * sign;
-  // Where no place allows that, a number joined to its end may stand a
-  // unit off the lines, in the room named ahead beyond another member's
-  // end (`margins` off).
-  auto clearOf = [&](const LabelBox& c, int lineGap, bool margins = true) {
-    return !NearLabels(c, fullGap) && !Crossed(c, sign, lineGap, &own, margins);
+  // Across the lines (lineGap below zero), its own member not through it.
+  auto clearOf = [&](const LabelBox& c, int lineGap) {
+    if (NearLabels(c, fullGap)) return false;
+    return lineGap >= 0 ? !Crossed(c, sign, lineGap, &own) : SquaredDistance(c, own, sign) > 0 || own.empty();
   };
   // At its end: where the arrangement writes it, else on a fine grid
   // (between a member's end, the lines about it and the next stratum's line
@@ -152,6 +182,7 @@ bool CViewLabels::PlaceNumber(const LabelBox& asked, CPoint at, int sign, const 
   const double beside = NumberReach(height);
   const int fine = std::max(1, height / 12);
   const int reach = static_cast<int>(beside + std::max(width, height)) / fine + 1;
+  leader = false;
   auto atEnd = [&](int lineGap) {
     double best = std::numeric_limits<double>::max(), room = 0;
     bool found = false;
@@ -161,13 +192,12 @@ bool CViewLabels::PlaceNumber(const LabelBox& asked, CPoint at, int sign, const 
       if (d > best + kTie) return;
       const double off = MiddleToLines(c, others, sign);
       if (found && d >= best - kTie && off <= room + kTie) return;
-      if (!ReadsAsOwn(c, endX, endY, others, sign, kClearlyNearer) || !clearOf(c, lineGap)) return;
+      if (!ReadsAsOwn(c, d, others, sign, kClearlyNearer) || !clearOf(c, lineGap)) return;
       box = c;
       best = d;
       room = off;
       found = true;
     };
-    leader = false;
     // Where the arrangement writes it, when it reads as its own there and
     // keeps the gaps.
     consider(asked);
@@ -175,37 +205,201 @@ bool CViewLabels::PlaceNumber(const LabelBox& asked, CPoint at, int sign, const 
     for (const auto& [i, j] : RingOffsets(reach)) consider(Moved(asked, i, j, fine));
     return found;
   };
-  if (atEnd(fullGap) || atEnd(fullGap / 2)) return true;
+  if (across) return atEnd(-1);
+  if (atEnd(fullGap) || atEnd(std::max(1, fullGap / 2))) return true;
   // Joined to its end by a line (LeaderCost): of the clear places within
-  // five text heights, a gap off the end at least (a line shorter reads as
-  // none), the cheapest. The places by their distance from the end, nearest
-  // first: none further than the cheapest found costs less.
+  // two text heights, a gap off the end at least (a line shorter reads as
+  // none), the nearest whose line may be drawn.
   const int step = std::max(1, height / 8);
-  const int far = (5 * height + std::max(width, height)) / step + 1;
-  std::vector<std::pair<double, LabelBox>> places;
-  for (const auto& [i, j] : RingOffsets(far)) {
-    const LabelBox c = Moved(asked, i, j, step);
-    const double d = std::sqrt(SquaredToPoint(c, endX, endY));
-    if (d >= fullGap && d <= 5.0 * height) places.emplace_back(d, c);
+  for (const auto& [d, offset] : LeaderPlaces(width, height, step)) {
+    const LabelBox c = Moved(asked, offset.first, offset.second, step);
+    if (!clearOf(c, fullGap)) continue;
+    if (LeaderCost(c, at, sign, own, others, d) < 0) continue;
+    box = c;
+    leader = true;
+    return true;
   }
-  std::stable_sort(places.begin(), places.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
-  for (const bool strict : {true, false}) {
-    double best = std::numeric_limits<double>::max();
-    for (const auto& [d, c] : places) {
-      if (d >= best - kTie) break;
-      if (!clearOf(c, strict ? fullGap : 1, strict)) continue;
-      const double cost = LeaderCost(c, at, sign, own, others, d, strict);
-      if (cost < 0 || cost >= best - kTie) continue;
+  return false;
+}
+
+bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector<CPoint>& own,
+                              const std::vector<std::vector<CPoint>>& others, CPoint face, bool across,
+                              LabelBox& box) const {
+  if (own.size() < 2) return false;
+  const int height = asked.bottom - asked.top, width = asked.right - asked.left;
+  const int fullGap = std::max(1, (height + 2) / 4);
+  const double hx = own.front().x, hy = static_cast<double>(own.front().y) * sign;
+  const double ex = own.back().x, ey = static_cast<double>(own.back().y) * sign;
+  // Outside the line of the heads (`face`, down the page), on the side away
+  // from the member's end; square to the member without one.
+  double fx = face.x, fy = static_cast<double>(face.y) * sign;
+  if (fx == 0 && fy == 0) fx = -(hy - ey), fy = hx - ex;
+  const double inside = fx * (ey - hy) - fy * (ex - hx);
+  // Within a text height of the head less what a device's letters may
+  // differ from their cell; across the lines, half as far again.
+  const double beside = (across ? 1.5 : 1.0) * height - fullGap;
+  const int fine = std::max(1, height / 12);
+  const int reach = static_cast<int>(beside + std::max(width, height)) / fine + 1;
+  const LabelBox centred = CentredAt(asked, hx, hy);
+  // With the gap to the lines, a unit, or (`across`) across them: a thin
+  // line under a number reads better than a number that reads as another's.
+  for (const int lineGap : {fullGap, 1, -1}) {
+    if ((lineGap < 0) != across) continue;
+    double best = std::numeric_limits<double>::max(), room = 0;
+    bool found = false;
+    auto consider = [&](const LabelBox& c) {
+      if (SquaredToPoint(c, hx, hy) > beside * beside) return;
+      const auto [mx, my] = Middle(c);
+      if ((fx * (my - hy) - fy * (mx - hx)) * inside > 0) return;  // outside the heads' line only
+      const double d = (mx - hx) * (mx - hx) + (my - hy) * (my - hy);
+      if (d > best + kTie) return;
+      const double off = MiddleToLines(c, others, sign);
+      if (found && d >= best - kTie && off <= room + kTie) return;
+      if (!ReadsAsOwn(c, SquaredPointToLine(mx, my, own, sign), others, sign, kClearlyNearer)) return;
+      if (NearLabels(c, fullGap) || (lineGap >= 0 && Crossed(c, sign, lineGap, &own))) return;
+      // Its own member may touch it, not run through it.
+      if (lineGap < 0 && SquaredDistance(c, own, sign) <= 0) return;
       box = c;
-      best = cost;
+      best = d;
+      room = off;
+      found = true;
+    };
+    for (const auto& [i, j] : RingOffsets(reach)) consider(Moved(centred, i, j, fine));
+    if (found) return true;
+  }
+  return false;
+}
+
+void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers,
+                               const std::vector<std::vector<CPoint>>& members, bool yUp) {
+  const int sign = yUp ? -1 : 1;
+  struct Placed {
+    size_t number;
+    LabelBox box;
+    bool leader;
+  };
+  // What the labels kept before the numbers, to go back to when a way of
+  // placing them fails part way.
+  const size_t boxes = m_boxes.size(), leaders = m_leaders.size(), lines = m_lines.size();
+  auto back = [&] {
+    const bool drawnLines = m_lines.size() > lines;
+    m_boxes.resize(boxes);
+    m_written.resize(boxes);
+    m_leaders.resize(leaders);
+    m_lines.resize(lines);
+    m_margins.resize(lines);
+    if (m_cell > 0 && drawnLines) {
+      // The leaders' segments out of the index.
+      for (auto& [key, in] : m_cells)
+        in.erase(std::remove_if(in.begin(), in.end(), [&](const auto& id) { return id.first >= lines; }), in.end());
     }
-    if (best < std::numeric_limits<double>::max()) {
-      leader = true;
-      return true;
+  };
+  auto others = [&](size_t member) {
+    std::vector<std::vector<CPoint>> out;
+    for (size_t k = 0; k < members.size(); ++k)
+      if (k != member && members[k].size() >= 2) out.push_back(members[k]);
+    return out;
+  };
+  // The box of a number asked at its end's lower right (the text's top
+  // left at the end), as the arrangement writes it.
+  auto asked = [&](const MemberNumber& n) {
+    const CSize size = dc->GetTextExtent(n.text);
+    const CPoint end = members[n.member].back();
+    return LabelBox{end.x, end.x + size.cx, end.y * sign, end.y * sign + size.cy};
+  };
+  auto valid = [&](const MemberNumber& n) { return n.member < members.size() && members[n.member].size() >= 2; };
+  auto keep = [&](const Placed& p) {
+    const MemberNumber& n = numbers[p.number];
+    m_boxes.push_back(p.box);
+    m_written.push_back({n.text, members[n.member].back(), CPoint(p.box.left, p.box.top * sign), true});
+    if (p.leader) {
+      const CPoint at = members[n.member].back();
+      const CPoint to = LeaderEnd(p.box, at.x, static_cast<double>(at.y) * sign);
+      const std::vector<CPoint> line = {at, CPoint(to.x, to.y * sign)};
+      AddLine(line);
+      m_leaders.push_back(line);
+    }
+  };
+  std::vector<Placed> placed;
+  // All at their ends.
+  bool done = true;
+  for (size_t i = 0; i < numbers.size() && done; ++i) {
+    if (!valid(numbers[i])) continue;
+    Placed p{i, {}, false};
+    const std::vector<CPoint>& own = members[numbers[i].member];
+    done = PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, others(numbers[i].member), false, p.box, p.leader);
+    if (done) {
+      placed.push_back(p);
+      keep(p);
     }
   }
-  // Else at its end a unit off the lines.
-  return atEnd(1);
+  if (!done) {
+    // In order beyond the heads, every k-th where not every one finds its
+    // place off the lines; where not even the first and the last do, those
+    // two across the lines, as near as they read as their own.
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < numbers.size(); ++i)
+      if (valid(numbers[i])) shown.push_back(i);
+    // The line of the heads at a member: from the head before it to the one
+    // after it (its own at the first and the last).
+    auto face = [&](size_t s) {
+      const CPoint from = members[numbers[shown[s > 0 ? s - 1 : s]].member].front();
+      const CPoint to = members[numbers[shown[s + 1 < shown.size() ? s + 1 : s]].member].front();
+      return CPoint(to.x - from.x, to.y - from.y);
+    };
+    auto inOrder = [&](size_t k) {
+      back();
+      placed.clear();
+      for (const size_t s : EveryKth(shown.size(), k)) {
+        const size_t i = shown[s];
+        Placed p{i, {}, false};
+        if (!PlaceAtHead(asked(numbers[i]), sign, members[numbers[i].member], others(numbers[i].member), face(s),
+                         false, p.box))
+          return false;
+        placed.push_back(p);
+        keep(p);
+      }
+      return true;
+    };
+    done = false;
+    for (size_t k = 1; k < std::max<size_t>(2, shown.size()) && !done; ++k) done = inOrder(k);
+    if (!done) {
+      // The first and the last (the others' ends and heads too close for
+      // any number between): each on its open side, at its end or beyond
+      // its head off the lines, else beyond its head across them, else at
+      // its end across them.
+      back();
+      placed.clear();
+      for (const size_t s : EveryKth(shown.size(), std::max<size_t>(1, shown.size()))) {
+        const size_t i = shown[s];
+        const std::vector<CPoint>& own = members[numbers[i].member];
+        const std::vector<std::vector<CPoint>> rest = others(numbers[i].member);
+        Placed p{i, {}, false};
+        if (PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, false, p.box, p.leader) ||
+            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), false, p.box) ||
+            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), true, p.box) ||
+            PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, true, p.box, p.leader)) {
+          placed.push_back(p);
+          keep(p);
+        }
+      }
+    }
+  }
+  // What was placed, written (the numbers that found no place are left out:
+  // none is written where it would read as another member's).
+  back();
+  const COLORREF colour = dc->GetTextColor();
+  const UINT align = dc->SetTextAlign(TA_LEFT | TA_TOP);
+  for (const Placed& p : placed) {
+    const MemberNumber& n = numbers[p.number];
+    dc->SetTextColor(n.colour);
+    dc->TextOut(p.box.left, p.box.top * sign, n.text);
+    m_boxes.push_back(p.box);
+    m_written.push_back({n.text, members[n.member].back(), CPoint(p.box.left, p.box.top * sign), true});
+    if (p.leader) DrawLeader(dc, members[n.member].back(), p.box, sign);
+  }
+  dc->SetTextAlign(align);
+  dc->SetTextColor(colour);
 }
 
 void CViewLabels::DrawLeader(CDC* dc, CPoint at, const LabelBox& box, int sign) {

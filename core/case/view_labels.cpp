@@ -29,46 +29,116 @@ void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   if (points.size() < 2) return;
   m_lines.push_back(points);
   m_margins.push_back(margin);
+  m_maxMargin = std::max(m_maxMargin, margin);
+  if (m_cell > 0) Index(m_lines.size() - 1);
+}
+
+namespace {
+uint64_t CellKey(int64_t cx, int64_t cy) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cy);
+}
+int64_t CellOf(double v, int cell) { return static_cast<int64_t>(std::floor(v / cell)); }
+}  // namespace
+
+void CViewLabels::Index(size_t l) const {
+  // Each segment in pieces no longer than a cell, each piece in the cells
+  // its bounds meet: a long line in the cells along it, not in those of
+  // its bounds.
+  const std::vector<CPoint>& line = m_lines[l];
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    const double ax = line[i].x, ay = line[i].y, bx = line[i + 1].x, by = line[i + 1].y;
+    const double length = std::hypot(bx - ax, by - ay);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / m_cell)));
+    const std::pair<uint32_t, uint32_t> id(static_cast<uint32_t>(l), static_cast<uint32_t>(i));
+    for (int k = 0; k < pieces; ++k) {
+      const double x0 = ax + (bx - ax) * k / pieces, y0 = ay + (by - ay) * k / pieces;
+      const double x1 = ax + (bx - ax) * (k + 1) / pieces, y1 = ay + (by - ay) * (k + 1) / pieces;
+      for (int64_t cx = CellOf(std::min(x0, x1), m_cell); cx <= CellOf(std::max(x0, x1), m_cell); ++cx)
+        for (int64_t cy = CellOf(std::min(y0, y1), m_cell); cy <= CellOf(std::max(y0, y1), m_cell); ++cy) {
+          std::vector<std::pair<uint32_t, uint32_t>>& in = m_cells[CellKey(cx, cy)];
+          if (in.empty() || in.back() != id) in.push_back(id);
+        }
+    }
+  }
+}
+
+bool CViewLabels::AnyNear(const LabelBox& b, int sign,
+                          const std::function<bool(uint32_t, uint32_t)>& test) const {
+  if (m_lines.empty()) return false;
+  if (m_cell == 0) {
+    // Cells of about two text heights of the first label asked about.
+    m_cell = std::max(8, 2 * (b.bottom - b.top));
+    m_cells.clear();
+    for (size_t l = 0; l < m_lines.size(); ++l) Index(l);
+  }
+  // The box as drawn (up the page on paper). A segment in two cells is
+  // tested twice: an answer, not a list.
+  const int y0 = std::min(b.top * sign, b.bottom * sign), y1 = std::max(b.top * sign, b.bottom * sign);
+  const int64_t cx0 = CellOf(b.left, m_cell), cx1 = CellOf(b.right, m_cell);
+  const int64_t cy0 = CellOf(y0, m_cell), cy1 = CellOf(y1, m_cell);
+  for (int64_t cx = cx0; cx <= cx1; ++cx)
+    for (int64_t cy = cy0; cy <= cy1; ++cy) {
+      const auto it = m_cells.find(CellKey(cx, cy));
+      if (it == m_cells.end()) continue;
+      for (const auto& [l, i] : it->second)
+        if (test(l, i)) return true;
+    }
+  return false;
 }
 
 bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own,
                           bool margins) const {
-  for (size_t l = 0; l < m_lines.size(); ++l) {
+  const int reach = (margins ? m_maxMargin : 0) + std::max(0, gap);
+  const LabelBox about{inner.left - reach, inner.right + reach, inner.top - reach, inner.bottom + reach};
+  size_t current = static_cast<size_t>(-1);
+  bool skip = false;
+  LabelBox box{};
+  return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
     const std::vector<CPoint>& line = m_lines[l];
-    // The label's own line (a member beside its number) may touch it: the
-    // number stands at the member's end. Whether this is the own line is
-    // asked only once a segment comes within the wider margin.
-    // The same member named ahead along its line, and the room named ahead
-    // beyond its end, are no lines its number keeps off: the member as
-    // drawn is.
-    if (own && !SameLine(line, *own) && AlongMember(line, *own)) continue;
-    const int margin = margins ? m_margins[l] : 0;
-    int m = margin + gap;
-    bool asked = !own || gap == 0;
-    LabelBox box{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
-    for (size_t i = 0; i + 1 < line.size(); ++i) {
-      const int ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
-      auto apart = [&] {
-        return std::max(ax, bx) <= box.left || std::min(ax, bx) >= box.right || std::max(ay, by) <= box.top ||
-               std::min(ay, by) >= box.bottom;
-      };
-      if (apart()) continue;
-      if (!asked) {
-        asked = true;
-        if (SameLine(line, *own)) {
-          m = margin;
-          box = LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
-          if (apart()) continue;
-        }
-      }
-      if (SegmentCrossesBox(ax, ay, bx, by, box)) return true;
+    if (l != current) {
+      current = l;
+      // The label's own line (a member beside its number) may touch it: the
+      // number stands at the member's end.
+      // The same member named ahead along its line, and the room named ahead
+      // beyond its end and head, are no lines its number keeps off: the
+      // member as drawn is.
+      const bool mine = own && SameLine(line, *own);
+      skip = own && !mine && AlongMember(line, *own);
+      const int m = (margins ? m_margins[l] : 0) + (mine && gap > 0 ? 0 : gap);
+      box = LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
     }
-  }
-  return false;
+    return !skip && SegmentCrossesBox(line[i].x, line[i].y * sign, line[i + 1].x, line[i + 1].y * sign, box);
+  });
 }
 
-CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
-                          const std::vector<std::vector<CPoint>>* others) {
+void CViewLabels::Keep(const LabelBox& b, const CString& text, CPoint asked, CPoint placed, bool number) {
+  m_boxes.push_back(b);
+  m_written.push_back({text, asked, placed, number});
+}
+
+void CViewLabels::Keep(CDC* dc, CPoint at, const CString& text, bool yUp, bool turned) {
+  const CSize size = dc->GetTextExtent(text);
+  const UINT align = dc->GetTextAlign();
+  const int sign = yUp ? -1 : 1;
+  const int down = at.y * sign;
+  LabelBox b;
+  if (turned) {
+    // A quarter turn that reads down the page from the point (on paper,
+    // aligned left: its letters' tops to the right) or up the page to it
+    // (on the screen, aligned right: their tops to the left): its length
+    // down the page from the point, its height across.
+    const bool right = (align & TA_RIGHT) != 0;
+    b = LabelBox{right ? at.x : at.x - size.cy, right ? at.x + size.cy : at.x, down, down + size.cx};
+  } else {
+    b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
+    b.right = b.left + size.cx;
+    b.top = (align & TA_BOTTOM) ? down - size.cy : down;
+    b.bottom = b.top + size.cy;
+  }
+  Keep(b, text, at, at, false);
+}
+
+CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near) {
   // The same label asked for again at the same place (a drawing that
   // writes a slip's letter twice) is the one already written.
   for (const Written& w : m_written)
@@ -93,24 +163,13 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   const int fullGap = std::max(1, (size.cy + 2) / 4);
   int gap = fullGap, lineGap = fullGap;
   const bool byLine = near && !near->empty();
-  const bool owned = byLine && others && !others->empty();
-  // A label of one of several things (a member's number) stands nearer its
-  // own than any other's.
   // Squared distances to a segment are worked through a division: two that
   // differ by less than this are taken as equal, so that the place a label
   // takes does not hang on the last bits of a compiler's arithmetic.
   constexpr double kTie = 1e-6;
-  auto nearerOwn = [&](const LabelBox& c) {
-    if (!owned) return true;
-    const double own = SquaredDistance(c, *near, sign);
-    for (const std::vector<CPoint>& other : *others)
-      if (!other.empty() && SquaredDistance(c, other, sign) <= own + kTie) return false;
-    return true;
-  };
   // Beside a member's number, on its line, a label stands a whole letter
   // off it: "3B" and "A1" read as one word.
   auto besideNumber = [&](const LabelBox& c) {
-    if (owned) return false;
     for (size_t k = 0; k < m_boxes.size(); ++k) {
       const LabelBox& w = m_boxes[k];
       const int letter = std::max(c.bottom - c.top, w.bottom - w.top);
@@ -121,19 +180,15 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
     return false;
   };
   auto clear = [&](const LabelBox& c) {
-    return !(owned ? NearLabels(c, gap) : Covers(c, m_boxes, gap) || besideNumber(c)) &&
-           !Crossed(c, sign, lineGap, byLine ? near : nullptr) && nearerOwn(c);
+    return !(Covers(c, m_boxes, gap) || besideNumber(c)) && !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
-  // A member's number at its member's end, else joined to it by a line.
-  bool leader = false, found = false;
-  if (owned) found = PlaceNumber(asked, at, sign, *near, *others, b, leader);
-  if (!found && !clear(b)) {
+  bool found = false;
+  if (!clear(b)) {
     // The nearest place clear of the labels and the lines, up to three text
-    // heights away (a label of one of several things five), on a grid of a
-    // sixth of a text height (RingOffsets). A label of a line alone (a
-    // slip's letter) takes, of the clear places up to five text heights
-    // away, the one nearest its line: next to it, not next to another.
-    const bool nearestLine = byLine && !owned;
+    // heights away, on a grid of a sixth of a text height (RingOffsets). A
+    // label of a line (a slip's letter) takes, of the clear places up to
+    // five text heights away, the one nearest its line: next to it, not
+    // next to another.
     const int step = std::max(2, size.cy / 6);
     for (int pass = 0; pass < 2 && !found; ++pass) {
       // The second pass looks as far as a label of a line does.
@@ -145,27 +200,21 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
       double best = std::numeric_limits<double>::max();
       for (const auto& [i, j] : RingOffsets(reach)) {
         const LabelBox c = Moved(asked, i, j, step);
-        const double d = nearestLine ? SquaredDistance(c, *near, sign) : 0;
+        const double d = byLine ? SquaredDistance(c, *near, sign) : 0;
         if (found && d >= best - kTie) continue;
         if (!clear(c)) continue;
         b = c;
         best = d;
         found = true;
-        if (!nearestLine || d <= kTie) break;
+        if (!byLine || d <= kTie) break;
       }
     }
     // Else down the page until clear of the labels, lines or not.
     if (!found) MoveClearOf(b, m_boxes);
-    // A member's number that had to stand off its end is joined to it,
-    // where the line crosses no member and no label.
-    const double off = std::sqrt(SquaredToPoint(b, at.x, static_cast<double>(at.y) * sign));
-    leader = owned && off > NumberReach(size.cy) && LeaderCost(b, at, sign, *near, *others, off, false) >= 0;
   }
   const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
   dc->TextOut(placed.x, placed.y, text);
-  m_boxes.push_back(b);
-  m_written.push_back({text, at, placed, owned});
-  if (leader) DrawLeader(dc, at, b, sign);
+  Keep(b, text, at, placed, false);
   return placed;
 }
 
@@ -208,12 +257,27 @@ CViewLabelScope::~CViewLabelScope() {
     }
 }
 
-CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>* near,
-                      const std::vector<std::vector<CPoint>>* others) {
+CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>* near) {
   for (const auto& [kept, labels] : Kept())
-    if (kept == dc) return labels->Write(dc, at, text, view && view->m_bPrint, near, others);
+    if (kept == dc) return labels->Write(dc, at, text, view && view->m_bPrint, near);
   dc->TextOut(at.x, at.y, text);
   return at;
+}
+
+void WriteViewMemberNumbers(ViewInf* view, CDC* dc, const std::vector<MemberNumber>& numbers,
+                            const std::vector<std::vector<CPoint>>& members) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) return labels->WriteNumbers(dc, numbers, members, view && view->m_bPrint);
+  for (const MemberNumber& n : numbers) {
+    if (n.member >= members.size() || members[n.member].empty()) continue;
+    dc->SetTextColor(n.colour);
+    dc->TextOut(members[n.member].back().x, members[n.member].back().y, n.text);
+  }
+}
+
+void KeepViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, bool turned) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) labels->Keep(dc, at, text, view && view->m_bPrint, turned);
 }
 
 bool HasViewLabels(CDC* dc) {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,14 @@ struct LabelBox {
 // Moves the box down the page until it covers none of those written.
 void MoveClearOf(LabelBox& box, const std::vector<LabelBox>& written);
 
+// A member's number to write: its text and colour, and its member among
+// the members of the figure (their lines head to end, device points).
+struct MemberNumber {
+  CString text;
+  COLORREF colour = 0;
+  size_t member = 0;
+};
+
 class CViewLabels {
  public:
   // Writes text at the device point with the context's alignment; returns
@@ -34,11 +44,22 @@ class CViewLabels {
   // it moves down until clear of the labels.
   // With a line the label belongs to (device points), which may touch it
   // but not cross it, the clear place nearest that line is taken.
-  // With the lines of the other things labelled alike as well (the other
-  // members beside a member, the point asked for its end), the label is
-  // that member's number: see PlaceNumber.
-  CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr,
-               const std::vector<std::vector<CPoint>>* others = nullptr);
+  CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr);
+  // Writes the members' numbers of a figure (with the context's font), each
+  // its own member's beyond doubt: all at their members' ends (PlaceAtEnd)
+  // when each finds a place there; else in order beyond the members' heads
+  // (PlaceAtHead), every one, or where the heads stand too close for that
+  // every k-th from the first, the last always, with the least k for which
+  // each finds its place off the lines; else the first and the last alone,
+  // each on its open side: at its end or beyond its head off the lines,
+  // else beyond its head across them, else at its end across them. A
+  // number is never written where it reads as another member's.
+  void WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers,
+                    const std::vector<std::vector<CPoint>>& members, bool yUp);
+  // Keeps a text written at the device point outside the labels (an axis
+  // label of the figure's frame) as one the labels after keep off; `turned`
+  // for one written a quarter turn round.
+  void Keep(CDC* dc, CPoint at, const CString& text, bool yUp, bool turned = false);
   // A polyline of the drawing (device points) the labels keep off.
   // margin: device units the labels keep further off it (a line told ahead
   // by points a little off those it is drawn through).
@@ -46,41 +67,58 @@ class CViewLabels {
 
  private:
   // Whether a line of the drawing runs through the box grown by the gap
-  // and the line's margin (without `margins`, the gap alone).
+  // and the line's margin (without `margins`, the gap alone); the lines
+  // looked at are those the index (Near) finds about the box.
   bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins = true) const;
-  // Where a member's number goes (its box down the page), asked at its
-  // member's end. A place at the end stands within half a text height and
-  // the gap of it, clearly nearer it than any other member (its middle
-  // three quarters as far from the end as from the nearest point of any
-  // other member, with a little to spare), half a letter off the other
+  // Whether the test holds for one of the lines' segments (line, segment)
+  // whose cells of the index meet the box (down the page); the index (cells
+  // of about two text heights) is made at the first question and kept as
+  // lines come.
+  bool AnyNear(const LabelBox& box, int sign, const std::function<bool(uint32_t, uint32_t)>& test) const;
+  void Index(size_t line) const;
+  // Where a member's number goes at its member's end (its box down the
+  // page, asked at the end's lower right): within half a text height and
+  // the gap of the end, clearly nearer it than any other member (its
+  // middle three quarters as far from the end as from the nearest point of
+  // any other member, with a little to spare), half a letter off the other
   // labels (a whole letter off one on its line: "風化砂岩3", "34" read as
-  // one word) and off the lines (the member's own may touch it): the place
-  // asked when it is one, else the one whose middle is nearest the end,
-  // else the same a quarter of a letter off the lines. Where there is no
-  // such place (the ends too close for the lines about them), a clear place
-  // within five text heights joined to the end by a short line (`leader`,
-  // LeaderCost), the cheapest; else at its end as above a unit off the
-  // lines. False without any of these.
-  bool PlaceNumber(const LabelBox& asked, CPoint end, int sign, const std::vector<CPoint>& own,
-                   const std::vector<std::vector<CPoint>>& others, LabelBox& box, bool& leader) const;
-  // What the line from a member's end (`at`) to its number's box costs: its
-  // length, a text height more for each line it crosses, for each label it
-  // passes nearer than the gap and for a middle no nearer its own end than
-  // another member; below zero where it may not be drawn: along a member's
-  // direction (within 45°), within half the gap of a label, across or
-  // against another member, past another member's end within half a text
+  // one word) and a quarter of a letter off the lines (the member's own may
+  // touch it), else an eighth; the place asked when it is one, else the
+  // one whose middle is nearest the end. Else joined to the end by a
+  // straight line of two text heights at most that crosses no line, label
+  // or other number's line and passes no other member's end (`leader`,
+  // LeaderCost), the shortest. False without any of these. With `across`,
+  // only at its end across the lines, its own member not through it.
+  bool PlaceAtEnd(const LabelBox& asked, CPoint end, int sign, const std::vector<CPoint>& own,
+                  const std::vector<std::vector<CPoint>>& others, bool across, LabelBox& box, bool& leader) const;
+  // Where a member's number goes beyond its head: a box within a text
+  // height of the head (less the gap) outside the line of the heads
+  // (`face`, device units from the head before to the one after), on the
+  // side away from the member's end,
+  // clearly nearer the member than any other (as at the end), off the
+  // labels as at the end and off the lines by the gap, else by a unit; or
+  // (`across`) within half as far again, across the lines, its own member
+  // not through it; the one whose middle is nearest the head. False
+  // without one.
+  bool PlaceAtHead(const LabelBox& asked, int sign, const std::vector<CPoint>& own,
+                   const std::vector<std::vector<CPoint>>& others, CPoint face, bool across, LabelBox& box) const;
+  // What the line from a member's end (`at`) to its number's box costs (its
+  // length); below zero where it may not be drawn: along a member's
+  // direction (within 45°), through or within half the gap of a label,
+  // across any line of the drawing but those through the end, against or
+  // across another member, past another member's end within half a text
   // height, across another number's line, or to a box within half a text
-  // height of another member's end. Not strict: within 15° of a member's
-  // direction, a unit of a label, the gap of another's end; across another
-  // number's line at two text heights more.
+  // height of another member's end.
   double LeaderCost(const LabelBox& box, CPoint at, int sign, const std::vector<CPoint>& own,
-                    const std::vector<std::vector<CPoint>>& others, double length, bool strict) const;
+                    const std::vector<std::vector<CPoint>>& others, double length) const;
   // Draws the line from a member's end to its number's box; the labels
   // after keep off it.
   void DrawLeader(CDC* dc, CPoint at, const LabelBox& box, int sign);
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;
+  // A box written: kept with its text (a number's marked so).
+  void Keep(const LabelBox& box, const CString& text, CPoint asked, CPoint placed, bool number);
   std::vector<LabelBox> m_boxes;
   struct Written {
     CString text;
@@ -91,6 +129,10 @@ class CViewLabels {
   std::vector<std::vector<CPoint>> m_lines;
   std::vector<int> m_margins;  // per line
   std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers
+  int m_maxMargin = 0;
+  // The index of the lines' segments by cell (device units as drawn).
+  mutable int m_cell = 0;
+  mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;
 
  public:
   // The lines told while the section itself was drawn (CSectionLinesMark):
@@ -134,12 +176,17 @@ class CViewLabelScope {
 
 // Writes a label through the labels of the drawing on the view's context
 // when one keeps them, else as it stands.
-// near: the line (device points) the label names, which it stays next to;
-// others: the lines of the other things labelled alike, which it stands
-// further from than from its own.
+// near: the line (device points) the label names, which it stays next to.
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text,
-                      const std::vector<CPoint>* near = nullptr,
-                      const std::vector<std::vector<CPoint>>* others = nullptr);
+                      const std::vector<CPoint>* near = nullptr);
+// Writes the members' numbers through the labels of the drawing on the
+// view's context (CViewLabels::WriteNumbers); without a drawing that keeps
+// labels, each at its member's end as it stands.
+void WriteViewMemberNumbers(ViewInf* view, CDC* dc, const std::vector<MemberNumber>& numbers,
+                            const std::vector<std::vector<CPoint>>& members);
+// Keeps an axis label of the frame among the labels of the drawing on the
+// context (CViewLabels::Keep); nothing without one.
+void KeepViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, bool turned);
 // Whether a drawing on the context keeps its labels.
 bool HasViewLabels(CDC* dc);
 // Tells the labels of the drawing on the context of a line (device points)

@@ -8,6 +8,9 @@
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/geometry/polylines.h"
+#include "core/geometry/vector_records.h"
+#include "core/geometry/shape.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "platform/core/dc.h"
@@ -53,14 +56,40 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended, b
   }
 
   if (CHokyozai::IsShowNumber() && numbers) {
+    // The bearing elements and the scaffolding drawn after the numbers,
+    // told ahead: the numbers beyond the heads keep off them.
+    if (HasViewLabels(dc)) {
+      auto keepOff = [&](const std::vector<CDPoint>& points) {
+        std::vector<CPoint> device;
+        for (CDPoint p : points) device.push_back(view->LPtoDP(&p));
+        AddViewLabelLine(dc, device);
+      };
+      if (extended && CHokyozai::IsShowHanryoku()) {
+        PolyLineArray2D outlines, arcs;
+        GetHanryokuLines(c, outlines, arcs);
+        for (PolyLineArray2D* lines : {&outlines, &arcs})
+          for (int k = 0; k < lines->GetSize(); ++k) {
+            std::vector<CDPoint> points;
+            const PolyLine2D* line = lines->GetAt(k);
+            for (int j = 0; line && j < line->GetSize(); ++j)
+              if (const Point2D* q = line->GetAt(j)) points.push_back(CDPoint(q->x, q->y));
+            keepOff(points);
+          }
+      }
+      if (CHokyozai::IsShowAsiba() && c && c->GetCurStage() != 4)
+        for (CShape* s : m_aryAsiba) {
+          std::vector<CDPoint> points;
+          for (int j = 0; s && j < s->GetSize(); ++j) points.push_back(*s->GetAt(j));
+          keepOff(points);
+        }
+    }
     CFont font;
     CreateNumberFont(font, view->GetFontMultiple());
     CFont* oldFont = dc->SelectObject(&font);
     const UINT oldAlign = dc->SetTextAlign(TA_LEFT);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
-    // Each number at its own member's end, clear of the other labels and
-    // of the lines and clearly nearer that end than any other member, or
-    // joined to its end by a short line (CViewLabels::PlaceNumber).
+    // Each number its own member's beyond doubt: at the members' ends, or
+    // in order beyond their heads (CViewLabels::WriteNumbers).
     std::vector<std::vector<CPoint>> members(static_cast<size_t>(std::max(0, GetSize())));
     for (int i = 0; i < GetSize(); ++i) {
       const CHokyozai* row = m_aryHokyozai.GetAt(i);
@@ -68,18 +97,13 @@ void CHokyoPattern::Draw(ViewInf* view, CCase* c, bool numbers, bool extended, b
       const CDPoint to = row->GetBottomPoint();
       if (from.IsValidPoint() && to.IsValidPoint()) members[static_cast<size_t>(i)] = {view->LPtoDP(&from), view->LPtoDP(&to)};
     }
+    std::vector<MemberNumber> written;
     for (int i = 0; i < GetSize(); ++i) {
       const CHokyozai* row = m_aryHokyozai.GetAt(i);
-      CDPoint bottom = row->GetBottomPoint();
-      if (!bottom.IsValidPoint() || (installedOnly && !(row->GetUse() && row->GetUse2()))) continue;
-      dc->SetTextColor(row->GetUse2() ? RGB(0, 0, 0) : RGB(204, 204, 204));
-      const CPoint at = view->LPtoDP(&bottom);
-      std::vector<std::vector<CPoint>> others;
-      for (size_t k = 0; k < members.size(); ++k)
-        if (k != static_cast<size_t>(i) && !members[k].empty()) others.push_back(members[k]);
-      const std::vector<CPoint>& own = members[static_cast<size_t>(i)];
-      WriteViewLabel(view, dc, at, Format("%d", i + 1), own.empty() ? nullptr : &own, &others);
+      if (members[static_cast<size_t>(i)].empty() || (installedOnly && !(row->GetUse() && row->GetUse2()))) continue;
+      written.push_back({Format("%d", i + 1), row->GetUse2() ? RGB(0, 0, 0) : RGB(204, 204, 204), static_cast<size_t>(i)});
     }
+    WriteViewMemberNumbers(view, dc, written, members);
     dc->SetBkMode(oldMode);
     dc->SetTextAlign(oldAlign);
     dc->SelectObject(oldFont);

@@ -25,6 +25,11 @@ namespace membernumbers {
 
 namespace {
 
+// An axis label of a figure's frame: digits and spaces ("  10").
+bool IsAxisLabel(const std::string& text) {
+  return text.find_first_not_of(' ') != std::string::npos && text.find_first_not_of(" 0123456789") == std::string::npos;
+}
+
 // The names and letters a figure writes beside its lines.
 bool IsLabel(const std::string& text) {
   static const char* const kLabels[] = {"表土", "風化砂岩", "砂岩", "崖錐", "A", "B", "C"};
@@ -32,26 +37,34 @@ bool IsLabel(const std::string& text) {
 }
 
 // The numbers' runs of a drawing: the members' lines are drawn from head
-// to end in their order right before their numbers ("1", "2", ... in
-// turn), a number that stands off its end followed by its line from the
-// end. fonts: a number is written in the members' number font (a
-// recording knows the fonts; a page's primitives do not).
+// to end in their order right before their numbers (rising, each member's
+// or every k-th with the first and the last, in turn), a number that stands off
+// its end followed by its line from the end. fonts: a number is written in
+// the members' number font (a recording knows the fonts; a page's
+// primitives do not).
 struct Run {
-  std::vector<size_t> members, texts;
-  std::vector<long> leaders;  // the op of each number's line, -1 for none
+  std::vector<size_t> members, texts, of;  // of: each text's member among `members`
+  std::vector<long> leaders;               // the op of each number's line, -1 for none
 };
 std::vector<Run> Runs(const std::vector<DrawOp>& ops, bool fonts) {
-  auto number = [&](size_t k, size_t n) {
-    return ops[k].kind == DrawOp::Kind::Text && ops[k].text.str() == std::to_string(n) &&
-           (!fonts || figurelabels::IsMemberNumber(ops[k]));
+  auto value = [&](size_t k) {
+    if (ops[k].kind != DrawOp::Kind::Text || (fonts && !figurelabels::IsMemberNumber(ops[k]))) return 0;
+    const std::string t = ops[k].text.str();
+    if (t.empty() || t.size() > 3 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::atoi(t.c_str());
   };
   std::vector<Run> out;
   for (size_t i = 0; i < ops.size(); ++i) {
-    if (!number(i, 1)) continue;
+    // A run starts after the members' lines (at "1", or at a later number
+    // where the first members' stand too close for theirs).
+    if (value(i) < 1 || i == 0 || ops[i - 1].kind != DrawOp::Kind::Line) continue;
     Run run;
+    std::vector<int> values;
     size_t k = i;
     while (k < ops.size()) {
-      if (number(k, run.texts.size() + 1)) {
+      const int v = value(k);
+      if (v > 0 && (values.empty() || v > values.back())) {
+        values.push_back(v);
         run.texts.push_back(k);
         run.leaders.push_back(-1);
       } else if (ops[k].kind == DrawOp::Kind::Line && !run.texts.empty() && run.leaders.back() < 0) {
@@ -61,17 +74,18 @@ std::vector<Run> Runs(const std::vector<DrawOp>& ops, bool fonts) {
       }
       ++k;
     }
-    const size_t n = run.texts.size();
+    const size_t n = static_cast<size_t>(values.back());
     if (n > i) continue;
     bool lines = true;
     for (size_t m = 0; m < n; ++m) lines = lines && ops[i - n + m].kind == DrawOp::Kind::Line;
     if (!lines) continue;
-    for (size_t m = 0; m < n; ++m) {
-      run.members.push_back(i - n + m);
+    for (size_t m = 0; m < n; ++m) run.members.push_back(i - n + m);
+    for (size_t m = 0; m < values.size(); ++m) {
+      run.of.push_back(static_cast<size_t>(values[m] - 1));
       // A line that is not from the number's end is none of its own.
       const long l = run.leaders[m];
       if (l >= 0) {
-        const CPoint end = ops[i - n + m].pts.back(), from = ops[static_cast<size_t>(l)].pts.front();
+        const CPoint end = ops[run.members[run.of[m]]].pts.back(), from = ops[static_cast<size_t>(l)].pts.front();
         if (std::abs(end.x - from.x) > 1 || std::abs(end.y - from.y) > 1) run.leaders[m] = -1;
       }
     }
@@ -161,14 +175,16 @@ Box Cell(const DrawOp& op, CSize extent, int sign) {
 template <class To, class BoxOf>
 void AddNumbers(const std::vector<DrawOp>& ops, const std::vector<Run>& runs, const To& to, const BoxOf& box,
                 Figure& f) {
-  for (const Run& run : runs)
+  for (const Run& run : runs) {
+    const size_t first = f.members.size();
+    for (const size_t m : run.members) f.members.push_back({to(ops[m].pts.front()), to(ops[m].pts.back())});
     for (size_t m = 0; m < run.texts.size(); ++m) {
       Figure::Number n;
       const DrawOp& text = ops[run.texts[m]];
       n.text = text.text.str();
       box(text, n);
-      const DrawOp& member = ops[run.members[m]];
-      n.member = {to(member.pts.front()), to(member.pts.back())};
+      n.index = first + run.of[m];
+      n.member = f.members[n.index];
       if (run.leaders[m] >= 0) {
         const DrawOp& line = ops[static_cast<size_t>(run.leaders[m])];
         n.leader = true;
@@ -176,11 +192,21 @@ void AddNumbers(const std::vector<DrawOp>& ops, const std::vector<Run>& runs, co
       }
       f.numbers.push_back(n);
     }
+  }
 }
 }  // namespace
 
 std::vector<std::string> Faults(const Figure& f) {
   std::vector<std::string> faults;
+  // Whether two members next to each other have their heads or their ends
+  // closer than a text height.
+  bool dense = false;
+  for (size_t k = 0; k + 1 < f.members.size() && !f.numbers.empty(); ++k) {
+    const Segment& a = f.members[k];
+    const Segment& b = f.members[k + 1];
+    const double h = f.numbers.front().height > 0 ? f.numbers.front().height : f.numbers.front().box.Height();
+    dense = dense || std::hypot(a.a.x - b.a.x, a.a.y - b.a.y) < h || std::hypot(a.b.x - b.b.x, a.b.y - b.b.y) < h;
+  }
   for (size_t i = 0; i < f.numbers.size(); ++i) {
     const Figure::Number& n = f.numbers[i];
     const double h = n.height > 0 ? n.height : n.box.Height();
@@ -189,49 +215,82 @@ std::vector<std::string> Faults(const Figure& f) {
     const double tol = std::max(1.0, h / 10);
     const std::string at = "\"" + n.text + "\" at (" + Fixed(n.box.left) + ", " + Fixed(n.box.top) + ")";
     if (!n.joined.empty()) faults.push_back(at + " runs into \"" + n.joined + "\"");
-    const Point middle = n.box.Middle(), end = n.member.b;
-    const double own = std::hypot(middle.x - end.x, middle.y - end.y);
+    const Point middle = n.box.Middle(), end = n.member.b, head = n.member.a;
+    // Its middle to its own member (its end, or its head beyond it) and to
+    // any other, numbered or not.
+    const double own = PointToSegment(middle, n.member);
     double other = std::numeric_limits<double>::max();
     std::string by;
-    for (size_t k = 0; k < f.numbers.size(); ++k) {
-      if (k == i) continue;
-      const double d = PointToSegment(middle, f.numbers[k].member);
-      if (d < other) other = d, by = f.numbers[k].text;
+    for (size_t k = 0; k < f.members.size(); ++k) {
+      if (k == n.index) continue;
+      const double d = PointToSegment(middle, f.members[k]);
+      if (d < other) other = d, by = std::to_string(k + 1);
     }
+    const double length = n.leader ? std::hypot(n.line.b.x - n.line.a.x, n.line.b.y - n.line.a.y) : 0;
     if (!n.leader) {
-      const double off = ToPoint(n.box, end);
+      // A text height from its end; from its head, where it may stand
+      // across the lines in the open, half as far again.
+      const double off = std::min(ToPoint(n.box, end), ToPoint(n.box, head) / 1.5);
       if (off > h + tol)
-        faults.push_back(at + " " + Fixed(off) + " from its member's end (" + Fixed(h) + " high) with no line to it");
+        faults.push_back(at + " " + Fixed(off) + " from its member's end or head (" + Fixed(h) +
+                         " high) with no line to it");
       if (!by.empty() && own - tol / 2 > 0.75 * other)
-        faults.push_back(at + " not clearly nearer its own member's end than member " + by + " (" + Fixed(own) +
-                         " to " + Fixed(other) + ")");
+        faults.push_back(at + " not clearly nearer its own member than member " + by + " (" + Fixed(own) + " to " +
+                         Fixed(other) + ")");
     } else {
       if (!Near(n.line.a, end, tol)) faults.push_back(at + ": its line does not start at its member's end");
       if (ToPoint(n.cell, n.line.b) > 2 * tol) faults.push_back(at + ": its line stops short of it");
-      if (std::hypot(n.line.b.x - n.line.a.x, n.line.b.y - n.line.a.y) > 6 * h + tol)
-        faults.push_back(at + ": its line is longer than six text heights");
+      if (length > 2 * h + 2 * tol) faults.push_back(at + ": its line is longer than two text heights");
+      // Across no stroke (but its own member and what runs through its
+      // end), no text, no other number's line.
+      for (const Segment& s : f.lines) {
+        if (SameSegment(s, n.line, tol) || SameSegment(s, n.member, tol) || PointToSegment(end, s) <= tol) continue;
+        bool crosses = false;
+        for (int step = 1; step <= 32 && !crosses; ++step) {
+          const double t = static_cast<double>(step) / 32;
+          if (t * length <= tol) continue;
+          const Point p{n.line.a.x + (n.line.b.x - n.line.a.x) * t, n.line.a.y + (n.line.b.y - n.line.a.y) * t};
+          crosses = PointToSegment(p, s) < 0.5;
+        }
+        if (crosses) {
+          faults.push_back(at + ": its line runs across the line " + Fixed(s.a.x) + "," + Fixed(s.a.y) + " - " +
+                           Fixed(s.b.x) + "," + Fixed(s.b.y));
+          break;
+        }
+      }
       for (size_t k = 0; k < f.numbers.size(); ++k) {
         if (k == i) continue;
-        const Segment& m = f.numbers[k].member;
-        // Crossing another member (a short way past its own end).
-        const double len = std::hypot(n.line.b.x - n.line.a.x, n.line.b.y - n.line.a.y);
-        for (int s = 1; s <= 32; ++s) {
-          const double t = static_cast<double>(s) / 32;
-          if (t * len <= tol) continue;
-          const Point p{n.line.a.x + (n.line.b.x - n.line.a.x) * t, n.line.a.y + (n.line.b.y - n.line.a.y) * t};
-          if (PointToSegment(p, m) < 0.5) {
-            faults.push_back(at + ": its line runs across member " + f.numbers[k].text);
-            break;
-          }
-        }
         if (Through(n.line, f.numbers[k].box)) faults.push_back(at + ": its line runs through number " + f.numbers[k].text);
       }
       for (const auto& [text, box] : f.labels)
         if (Through(n.line, box)) faults.push_back(at + ": its line runs through \"" + text + "\"");
+      for (const auto& [text, box] : f.axes)
+        if (Through(n.line, box)) faults.push_back(at + ": its line runs through the axis label \"" + text + "\"");
     }
-    // No line through it or against it; its own member may touch it, not cross it.
+    for (const auto& [text, box] : f.axes)
+      if (BoxToBox(n.box, box) < h / 4 - tol)
+        faults.push_back(at + " against the axis label \"" + text + "\" (" + Fixed(BoxToBox(n.box, box)) + " apart)");
+    // Read in order: the next number further along the members than this
+    // one, as the next member's point it stands by is from this one's.
+    if (i + 1 < f.numbers.size()) {
+      const Figure::Number& next = f.numbers[i + 1];
+      auto by = [](const Figure::Number& m) {
+        const Point mid = m.box.Middle();
+        return std::hypot(mid.x - m.member.a.x, mid.y - m.member.a.y) <
+                       std::hypot(mid.x - m.member.b.x, mid.y - m.member.b.y)
+                   ? m.member.a
+                   : m.member.b;
+      };
+      const Point p = by(n), q = by(next), a = n.box.Middle(), b2 = next.box.Middle();
+      if ((b2.x - a.x) * (q.x - p.x) + (b2.y - a.y) * (q.y - p.y) <= 0)
+        faults.push_back(at + " and \"" + next.text + "\" read out of their members' order");
+    }
+    // No line through it or against it; its own member may touch it, not
+    // cross it. Where the members stand closer than a text height at the
+    // figure's scale a number may stand across a line: a thin line under a
+    // number reads better than a number that reads as another's.
     Box inner{n.box.left + 0.5, n.box.top + 0.5, n.box.right - 0.5, n.box.bottom - 0.5};
-    for (const Segment& s : f.lines) {
+    for (const Segment& s : dense ? std::vector<Segment>() : f.lines) {
       // Its member (drawn again from another head: the same line from its end) or its line.
       const double cross = (s.b.x - s.a.x) * (n.member.b.y - n.member.a.y) - (s.b.y - s.a.y) * (n.member.b.x - n.member.a.x);
       const double lengths = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y) *
@@ -282,7 +341,12 @@ Figure FromRecording(const std::vector<DrawOp>& ops, bool yUp) {
   };
   for (const DrawOp& op : ops)
     if (op.kind == DrawOp::Kind::Text && IsLabel(op.text.str())) f.labels.emplace_back(op.text.str(), cell(op));
-  AddNumbers(ops, Runs(ops, true), to,
+  const std::vector<Run> runs = Runs(ops, true);
+  for (size_t k = 0; k < ops.size(); ++k)
+    if (ops[k].kind == DrawOp::Kind::Text && ops[k].font.escapement == 0 && IsAxisLabel(ops[k].text.str()) &&
+        !figurelabels::IsMemberNumber(ops[k]))
+      f.axes.emplace_back(ops[k].text.str(), cell(ops[k]));
+  AddNumbers(ops, runs, to,
              [&](const DrawOp& op, Figure::Number& n) {
                n.box = n.cell = cell(op);
                n.height = n.box.Height();
@@ -314,6 +378,7 @@ Figure FromPage(const std::vector<documents::PdfWord>& words, int page, const st
   auto boxOf = [](const documents::PdfWord& w) { return Box{w.xMin, w.yMin, w.xMax, w.yMax}; };
   for (const documents::PdfWord* w : onPage)
     if (IsLabel(w->text)) f.labels.emplace_back(w->text, boxOf(*w));
+  std::vector<const documents::PdfWord*> taken;  // the numbers' words
   AddNumbers(ops, Runs(ops, false), to,
              [&](const DrawOp& op, Figure::Number& n) {
                // The word that starts where the number was written, or holds it.
@@ -333,6 +398,7 @@ Figure FromPage(const std::vector<documents::PdfWord>& words, int page, const st
                }
                n.box = n.cell = boxOf(*best);
                n.height = n.box.Height();
+               taken.push_back(best);
                if (best->text != text) {
                  n.joined = best->text;
                  // Its share of the word, from where it was written.
@@ -342,6 +408,9 @@ Figure FromPage(const std::vector<documents::PdfWord>& words, int page, const st
                }
              },
              f);
+  for (const documents::PdfWord* w : onPage)
+    if (IsAxisLabel(w->text) && std::find(taken.begin(), taken.end(), w) == taken.end())
+      f.axes.emplace_back(w->text, boxOf(*w));
   return f;
 }
 
@@ -401,6 +470,10 @@ Figure FromPicture(const std::vector<DrawOp>& ops, const std::vector<CSize>& ext
   };
   for (size_t k = 0; k < ops.size(); ++k)
     if (ops[k].kind == DrawOp::Kind::Text && IsLabel(ops[k].text.str())) f.labels.emplace_back(ops[k].text.str(), ink(k));
+  for (size_t k = 0; k < ops.size(); ++k)
+    if (ops[k].kind == DrawOp::Kind::Text && ops[k].font.escapement == 0 && IsAxisLabel(ops[k].text.str()) &&
+        !figurelabels::IsMemberNumber(ops[k]))
+      f.axes.emplace_back(ops[k].text.str(), Cell(ops[k], extents[k], 1));
   AddNumbers(ops, Runs(ops, true), to,
              [&](const DrawOp& op, Figure::Number& n) {
                const size_t k = static_cast<size_t>(&op - ops.data());

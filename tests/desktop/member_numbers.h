@@ -2,10 +2,12 @@
 // recording (each text's cell by the extent rule), on a printed page (the
 // PDF's word boxes against the strokes the page drew) and in a picture (the
 // pixels of the digits against the lines drawn). Each number stands at its
-// own member's end, its middle clearly nearer that end than any other
-// member, or it is joined to its end by a short line of its own; no line
-// runs through it, it keeps off the other lines and labels, and a whole
-// letter off a name on its line.
+// own member's end or beyond its head, its middle clearly nearer its own
+// member than any other (numbered or not), or it is joined to its end by a
+// line of two text heights at most that crosses no line, text or other
+// number's line; read 1, 2, 3 ... the numbers meet the members in order; no
+// line runs through a number, it keeps off the other lines and labels, and
+// a whole letter off a name on its line.
 #pragma once
 
 #include <memory>
@@ -40,6 +42,7 @@ struct Segment {
 struct Figure {
   struct Number {
     std::string text;
+    size_t index = 0;  // its member among `members`
     Box box;          // as the reader sees it (its ink in a picture)
     Box cell;         // the text's cell as the device measured it
     double height = 0;  // the height of its text (its cell)
@@ -49,8 +52,10 @@ struct Figure {
     std::string joined;  // the word of the page it runs into ("34", "風化砂岩3"); empty when none
   };
   std::vector<Number> numbers;
+  std::vector<Segment> members;  // every member of the run, numbered or not, head to end
   std::vector<Segment> lines;  // every line drawn, the members and the numbers' lines among them
   std::vector<std::pair<std::string, Box>> labels;  // the strata names and slip letters
+  std::vector<std::pair<std::string, Box>> axes;    // the frame's axis labels (upright in a picture)
 };
 
 // Each number against the rules above; where it is, and what it breaks.

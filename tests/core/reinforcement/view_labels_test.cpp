@@ -157,16 +157,24 @@ double SquaredDistance(const CRect& box, CPoint a, CPoint b) {
   return best;
 }
 
+// A row of members down a face: `count` heads `step` apart from `first`,
+// each end `toEnd` from its head.
+std::vector<std::vector<CPoint>> Row(int count, CPoint first, CPoint step, CPoint toEnd) {
+  std::vector<std::vector<CPoint>> members;
+  for (int i = 0; i < count; ++i) {
+    const CPoint head(first.x + step.x * i, first.y + step.y * i);
+    members.push_back({head, CPoint(head.x + toEnd.x, head.y + toEnd.y)});
+  }
+  return members;
+}
+
 // The members' numbers "1", "2", ... written at their ends (the lines' last
 // points) as the arrangement writes them: each with its member and the
 // others.
 void WriteMemberNumbers(CViewLabels& labels, LabelFont& f, const std::vector<std::vector<CPoint>>& members) {
-  for (size_t i = 0; i < members.size(); ++i) {
-    std::vector<std::vector<CPoint>> others;
-    for (size_t k = 0; k < members.size(); ++k)
-      if (k != i) others.push_back(members[k]);
-    labels.Write(&f.dc, members[i].back(), Format("%d", static_cast<int>(i + 1)), false, &members[i], &others);
-  }
+  std::vector<MemberNumber> numbers;
+  for (size_t i = 0; i < members.size(); ++i) numbers.push_back({Format("%d", static_cast<int>(i + 1)), RGB(0, 0, 0), i});
+  labels.WriteNumbers(&f.dc, numbers, members, false);
 }
 
 // Three members whose ends lie close under a stratum name (the example's
@@ -253,11 +261,13 @@ double PointToSegment(double x, double y, CPoint a, CPoint b) {
 }
 
 // Each number of the members (y down) at its own member: its middle three
-// quarters as far from its end as from any other member at most, its box
-// within half a text height and the gap of its end; or joined to its end
-// by a line from the end to its box that comes near no other member. No
-// line but its member and its own line through it, a letter across from a
-// label on its line and the gap from the others.
+// quarters as far from its member as from any other member at most, its
+// box within half a text height and the gap of its end, or within a text
+// height of its head beyond it; or joined to its end by a line of two text
+// heights at most from the end to its box that comes near no other member.
+// No line but its member and its own line through it, a letter across from
+// a label on its line and the gap from the others. Where one stands at its
+// head all do, in order.
 void ExpectNumbersAtTheirMembers(const CRecordingDC& dc, const std::vector<std::vector<CPoint>>& members,
                                  const std::vector<std::vector<CPoint>>& lines, const std::vector<CRect>& labels) {
   const std::vector<WrittenNumber> numbers = Numbers(dc);
@@ -269,16 +279,29 @@ void ExpectNumbersAtTheirMembers(const CRecordingDC& dc, const std::vector<std::
     const double mx = (n.box.left + n.box.right) / 2.0, my = (n.box.top + n.box.bottom) / 2.0;
     const std::string at = "number " + std::to_string(i + 1) + " at " + std::to_string(n.box.left) + "," +
                            std::to_string(n.box.top);
+    const CPoint head = members[i].front();
+    const bool atHead = ToPoint(n.box, head.x, head.y) < ToPoint(n.box, end.x, end.y);
+    if (i > 0) {
+      const CPoint before = members[i - 1].front();
+      EXPECT_EQ(atHead, ToPoint(numbers[i - 1].box, before.x, before.y) <
+                            ToPoint(numbers[i - 1].box, members[i - 1].back().x, members[i - 1].back().y))
+          << at << ": one number at its head, the one before at its end";
+    }
     if (!n.leader) {
-      // 12 / 2 + 3.
-      EXPECT_LE(ToPoint(n.box, end.x, end.y), 9.0) << at << " off its end with no line to it";
+      // 12 / 2 + 3 at the end; a text height beyond the head.
+      if (atHead)
+        EXPECT_LE(ToPoint(n.box, head.x, head.y), 12.0) << at << " off its head";
+      else
+        EXPECT_LE(ToPoint(n.box, end.x, end.y), 9.0) << at << " off its end with no line to it";
       for (size_t k = 0; k < members.size(); ++k) {
         if (k == i) continue;
-        EXPECT_LE(std::hypot(mx - end.x, my - end.y), 0.75 * PointToSegment(mx, my, members[k][0], members[k][1]))
-            << at << " not clearly nearer its own end than member " << k + 1;
+        EXPECT_LE(PointToSegment(mx, my, members[i][0], members[i][1]),
+                  0.75 * PointToSegment(mx, my, members[k][0], members[k][1]))
+            << at << " not clearly nearer its own member than member " << k + 1;
       }
     } else {
       EXPECT_EQ(n.from, end) << at << ": its line starts off its end";
+      EXPECT_LE(std::hypot(n.to.x - n.from.x, n.to.y - n.from.y), 24.0) << at << ": its line longer than two heights";
       EXPECT_LE(ToPoint(n.box, n.to.x, n.to.y), 1.5) << at << ": its line stops short of it";
       for (size_t k = 0; k < members.size(); ++k) {
         if (k == i) continue;
@@ -314,9 +337,9 @@ void ExpectNumbersAtTheirMembers(const CRecordingDC& dc, const std::vector<std::
 // stood left of "風化砂岩", 26 units from its end, and "2" under the water
 // line, 30 units from its; then each by its own end, but "2" and "3" a
 // little nearer their own ends than the next only (their middles 0.9 as
-// far), "3" after "風化砂岩" on its line. Each number now stands at its own
-// end clearly nearer it, or joined to it by a line.
-TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
+// far), "3" after "風化砂岩" on its line. Each number now reads as its own
+// member's beyond doubt, at its end or beyond its head.
+TEST(ViewLabels, MemberNumbersReadAsTheirOwnBetweenAnArcAndAStratumLine) {
   LabelFont f(12);
   CViewLabels labels;
   const std::vector<std::vector<CPoint>> members = {{CPoint(174, 107), CPoint(148, 122)},
@@ -350,12 +373,8 @@ TEST(ViewLabels, MemberNumbersStayAtTheirEndsBetweenAnArcAndAStratumLine) {
 TEST(ViewLabels, NumbersAtEndsCloserThanTheirHeightReadAsTheirOwn) {
   LabelFont f(12);
   CViewLabels labels;
-  std::vector<std::vector<CPoint>> members;
-  for (int i = 0; i < 5; ++i) {
-    // Heads on the face 10 across and 10 down apart, 40 units long at 20°.
-    const CPoint head(220 + 10 * i, 100 + 11 * i);
-    members.push_back({head, CPoint(head.x - 38, head.y + 14)});
-  }
+  // Heads on the face 10 across and 11 down apart, 40 units long at 20°.
+  const std::vector<std::vector<CPoint>> members = Row(5, CPoint(220, 100), CPoint(10, 11), CPoint(-38, 14));
   const CPoint third = members[2].back();
   const std::vector<CPoint> boundary = {CPoint(100, third.y - 4), CPoint(260, third.y + 2)};
   labels.AddLine(boundary);
@@ -366,9 +385,9 @@ TEST(ViewLabels, NumbersAtEndsCloserThanTheirHeightReadAsTheirOwn) {
 
 // A number whose end a name and the members about it close in (the name
 // right under the end, the next members' ends a little less than a text
-// height off) stands off its end joined to it by a line; a number with
-// room beside its end needs none.
-TEST(ViewLabels, ANumberWithNoRoomAtItsEndIsJoinedToItByALine) {
+// height off) found its place only on a line across the name's corner:
+// the numbers stand in order beyond the heads, in the open.
+TEST(ViewLabels, NumbersWithNoRoomAtAnEndStandInOrderBeyondTheHeads) {
   LabelFont f(12);
   CViewLabels labels;
   const std::vector<std::vector<CPoint>> members = {{CPoint(200, 80), CPoint(150, 98)},
@@ -383,8 +402,72 @@ TEST(ViewLabels, ANumberWithNoRoomAtItsEndIsJoinedToItByALine) {
   ExpectNumbersAtTheirMembers(f.dc, members, {}, {CRect(at[0].x, at[0].y, at[0].x + 48, at[0].y + 12)});
   const std::vector<WrittenNumber> numbers = Numbers(f.dc);
   ASSERT_EQ(numbers.size(), 3u);
-  EXPECT_TRUE(numbers[1].leader) << "number 2 at " << numbers[1].box.left << "," << numbers[1].box.top;
-  EXPECT_FALSE(numbers[0].leader) << "number 1 at " << numbers[0].box.left << "," << numbers[0].box.top;
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const CPoint head = members[i].front();
+    EXPECT_LE(ToPoint(numbers[i].box, head.x, head.y), 12.0) << "number " << i + 1 << " at " << numbers[i].box.left
+                                                             << "," << numbers[i].box.top;
+    EXPECT_FALSE(numbers[i].leader);
+  }
+}
+
+// Members whose heads stand 10 units apart down a face (numbers 12 units
+// high): no number fits between two of them, at their ends or beyond their
+// heads, where it would not read as a neighbour's. The first and the last
+// are numbered, outside the face beyond the heads or at their ends on their
+// open sides, each its middle three quarters as far from its own member as
+// from any other; those between are left without a number rather than one
+// that reads as another's.
+TEST(ViewLabels, NumbersOfMembersCloserThanTheirHeightReadAsTheirOwnOrAreLeftOut) {
+  LabelFont f(12);
+  CViewLabels labels;
+  const std::vector<std::vector<CPoint>> members = Row(12, CPoint(300, 100), CPoint(6, 8), CPoint(-60, 22));
+  for (const auto& m : members) labels.AddLine(m);
+  // The face through the heads.
+  labels.AddLine({CPoint(294, 92), CPoint(372, 196)});
+  WriteMemberNumbers(labels, f, members);
+  const std::vector<DrawOp> texts = f.dc.OpsOf(DrawOp::Kind::Text);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts.front().text.str(), "1");
+  EXPECT_EQ(texts.back().text.str(), "12");
+  int before = 0;
+  for (const DrawOp& op : texts) {
+    const int n = std::atoi(op.text.str().c_str());
+    EXPECT_GT(n, before) << "numbers out of order";
+    before = n;
+    const CPoint p = op.pts.front();
+    const CRect box(p.x, p.y, p.x + 6 * op.text.GetLength(), p.y + 12);
+    const double mx = (box.left + box.right) / 2.0, my = (box.top + box.bottom) / 2.0;
+    const auto& own = members[static_cast<size_t>(n - 1)];
+    for (size_t k = 0; k < members.size(); ++k) {
+      if (k == static_cast<size_t>(n - 1)) continue;
+      EXPECT_LE(PointToSegment(mx, my, own[0], own[1]), 0.75 * PointToSegment(mx, my, members[k][0], members[k][1]))
+          << "number " << n << " at " << p.x << "," << p.y << " not clearly nearer its own member than member " << k + 1;
+    }
+  }
+}
+
+// An axis label of the frame, kept as written, is one the numbers keep off:
+// the first member's end right by the label "10" (it ran into it).
+TEST(ViewLabels, AMemberNumberKeepsOffAnAxisLabel) {
+  LabelFont f(12);
+  CViewLabels labels;
+  const std::vector<std::vector<CPoint>> members = {{CPoint(200, 100), CPoint(112, 130)},
+                                                    {CPoint(200, 150), CPoint(112, 180)}};
+  for (const auto& m : members) labels.AddLine(m);
+  f.dc.SetTextAlign(TA_RIGHT | TA_TOP);
+  f.dc.TextOut(110, 130, "10");
+  labels.Keep(&f.dc, CPoint(110, 130), "10", false);
+  f.dc.SetTextAlign(TA_LEFT | TA_TOP);
+  WriteMemberNumbers(labels, f, members);
+  const CRect axis(98, 130, 110, 142);
+  for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Text)) {
+    if (op.text.str() == "10") continue;
+    const CPoint p = op.pts.front();
+    const CRect box(p.x, p.y, p.x + 6 * op.text.GetLength(), p.y + 12);
+    EXPECT_FALSE(box.left < axis.right + 3 && axis.left < box.right + 3 && box.top < axis.bottom + 3 &&
+                 axis.top < box.bottom + 3)
+        << "number " << op.text.str() << " at " << p.x << "," << p.y << " against the axis label";
+  }
 }
 
 // A label written beside a member's number on its line (a slip's letter
