@@ -1,5 +1,7 @@
 #include "app/compare/compare_values.h"
 
+#include <vector>
+
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
@@ -289,11 +291,28 @@ void DrawCaseTo(CDC* dc, const CRect& rc, CCase* c, CWnd* wnd, int margin, int g
   // the strata names, are kept clear of too (a small picture has no room
   // to spare). A drawing on a context that keeps no labels needs none.
   if (HasViewLabels(dc)) {
+    // Drawn as on the context (a printed picture draws what the screen's
+    // does not, and writes its names elsewhere).
     CRecordingDC probe;
     probe.SetMapMode(dc->GetMapMode());
+    probe.SetPrinting(dc->IsPrinting());
     draw(&probe);
+    std::vector<std::vector<CPoint>> lines;
     for (const DrawOp& op : probe.Ops())
-      if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) AddViewLabelLine(dc, op.pts);
+      if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) lines.push_back(op.pts);
+    for (const std::vector<CPoint>& line : lines) AddViewLabelLine(dc, line);
+    // The slips' letters placed ahead, on a drawing whose strata names give
+    // way to them: at this scale three arcs leave the ground a letter's
+    // width apart or less, and the strip above a letter's own end, the one
+    // place that reads as its own, is where a name stands otherwise.
+    CRecordingDC ahead;
+    ahead.SetMapMode(dc->GetMapMode());
+    ahead.SetPrinting(dc->IsPrinting());
+    CViewLabelScope letters(&ahead);
+    PlaceViewLettersAhead(&ahead);
+    for (const std::vector<CPoint>& line : lines) AddViewLabelLine(&ahead, line);
+    draw(&ahead);
+    if (letters.Labels()) ReserveViewLetters(dc, *letters.Labels());
   }
   draw(dc);
   view.m_pDC = nullptr;

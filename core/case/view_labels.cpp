@@ -143,6 +143,31 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   // writes a slip's letter twice) is the one already written.
   for (const Written& w : m_written)
     if (w.text == text && w.asked == at) return w.placed;
+  LabelBox asked;
+  const LabelBox b = Place(dc, at, text, yUp, near, asked);
+  const int sign = yUp ? -1 : 1;
+  const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
+  dc->TextOut(placed.x, placed.y, text);
+  Keep(b, text, at, placed, false);
+  m_written.back().soft = m_lettersAhead;
+  return placed;
+}
+
+bool CViewLabels::BesideNumber(const LabelBox& c) const {
+  // Beside a member's number, on its line, a label stands a whole letter
+  // off it: "3B" and "A1" read as one word.
+  for (size_t k = 0; k < m_boxes.size(); ++k) {
+    const LabelBox& w = m_boxes[k];
+    const int letter = std::max(c.bottom - c.top, w.bottom - w.top);
+    if (m_written[k].number && c.top < w.bottom && w.top < c.bottom && c.left < w.right + letter &&
+        w.left < c.right + letter)
+      return true;
+  }
+  return false;
+}
+
+LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
+                            LabelBox& asked) const {
   const CSize size = dc->GetTextExtent(text);
   const UINT align = dc->GetTextAlign();
   const int sign = yUp ? -1 : 1;
@@ -152,7 +177,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   const int down = at.y * sign;
   b.top = (align & TA_BOTTOM) ? down - size.cy : down;
   b.bottom = b.top + size.cy;
-  const LabelBox asked = b;
+  asked = b;
   // Labels that touch read as one ("BA", "1風化砂岩"): half a half-width
   // letter between them at least (a letter is half as wide as high), and
   // as much between a label and a line, so that no letter stands on a line
@@ -167,20 +192,8 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
   // differ by less than this are taken as equal, so that the place a label
   // takes does not hang on the last bits of a compiler's arithmetic.
   constexpr double kTie = 1e-6;
-  // Beside a member's number, on its line, a label stands a whole letter
-  // off it: "3B" and "A1" read as one word.
-  auto besideNumber = [&](const LabelBox& c) {
-    for (size_t k = 0; k < m_boxes.size(); ++k) {
-      const LabelBox& w = m_boxes[k];
-      const int letter = std::max(c.bottom - c.top, w.bottom - w.top);
-      if (m_written[k].number && c.top < w.bottom && w.top < c.bottom && c.left < w.right + letter &&
-          w.left < c.right + letter)
-        return true;
-    }
-    return false;
-  };
   auto clear = [&](const LabelBox& c) {
-    return !(Covers(c, m_boxes, gap) || besideNumber(c)) && !Crossed(c, sign, lineGap, byLine ? near : nullptr);
+    return !(Covers(c, m_boxes, gap) || BesideNumber(c)) && !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
   bool found = false;
   if (!clear(b)) {
@@ -212,10 +225,7 @@ CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, con
     // Else down the page until clear of the labels, lines or not.
     if (!found) MoveClearOf(b, m_boxes);
   }
-  const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
-  dc->TextOut(placed.x, placed.y, text);
-  Keep(b, text, at, placed, false);
-  return placed;
+  return b;
 }
 
 namespace {
@@ -326,3 +336,23 @@ CSectionLinesMark::~CSectionLinesMark() {
   if (m_labels) m_labels->MarkSection(false);
 }
 
+void WriteViewSlipLetters(ViewInf* view, CDC* dc, const std::vector<ViewSlipLetter>& letters) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) return labels->WriteLetters(dc, letters, view && view->m_bPrint);
+  const UINT align = dc->GetTextAlign();
+  for (const ViewSlipLetter& l : letters) {
+    dc->SetTextAlign(l.align);
+    dc->TextOut(l.at.x, l.at.y, l.text);
+  }
+  dc->SetTextAlign(align);
+}
+
+void PlaceViewLettersAhead(CDC* dc) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) labels->LettersAhead(true);
+}
+
+void ReserveViewLetters(CDC* dc, const CViewLabels& from) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) labels->ReserveLetters(from);
+}

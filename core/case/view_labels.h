@@ -33,6 +33,21 @@ struct MemberNumber {
   size_t member = 0;
 };
 
+// A registered slip's letter to write: its text, the point its label is
+// asked at (as for CViewLabels::Write) and its slip as drawn (device
+// points along it), with the centre its radii are drawn to (a circle's).
+struct ViewSlipLetter {
+  CString text;
+  CPoint at;
+  std::vector<CPoint> arc;
+  bool hasCentre = false;
+  CPoint centre;
+  UINT align = 0;  // the text's alignment (TA_LEFT | TA_TOP)
+  // Set beside the letter before it (their slips labelled at one point):
+  // placed as a label of no line.
+  bool besidePrevious = false;
+};
+
 class CViewLabels {
  public:
   // Writes text at the device point with the context's alignment; returns
@@ -56,6 +71,27 @@ class CViewLabels {
   // number is never written where it reads as another member's.
   void WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers,
                     const std::vector<std::vector<CPoint>>& members, bool yUp);
+  // Writes the registered slips' letters of a figure (with the context's
+  // font and alignment), in their order, each where a reader takes it for
+  // its own slip's: as Write places a label of a line, when every letter
+  // so placed has its middle within one and a half text heights of its own
+  // slip and nearer it than any other's; else, in a drawing that places
+  // its letters ahead (LettersAhead), each at the place nearest its own
+  // slip among those that are (SlipLetterPlace), the letter that reads
+  // least clearly as its own first (of two alike the one with the fewer
+  // places), so that the others leave it the little room it has. The
+  // slips' radii may run under a letter so placed. A letter placed ahead
+  // (ReserveLetters) takes its place.
+  void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
+  // Takes the letters written in a drawing made before this one to place
+  // them (LettersAhead) as written: the labels after keep off them, each
+  // letter takes its place when it comes. The strata names of a small
+  // picture so give way to letters that have nowhere else to stand.
+  void ReserveLetters(const CViewLabels& ahead);
+  // With `on`, a drawing that places its letters ahead: the labels Write
+  // writes are labels a letter may stand over where it finds no other
+  // place that reads as its own.
+  void LettersAhead(bool on) { m_lettersAhead = on; }
   // Keeps a text written at the device point outside the labels (an axis
   // label of the figure's frame) as one the labels after keep off; `turned`
   // for one written a quarter turn round.
@@ -114,6 +150,34 @@ class CViewLabels {
   // Draws the line from a member's end to its number's box; the labels
   // after keep off it.
   void DrawLeader(CDC* dc, CPoint at, const LabelBox& box, int sign);
+  // Whether the box stands on the line of a member's number less than a
+  // whole letter off it ("3B" and "A1" read as one word).
+  bool BesideNumber(const LabelBox& box) const;
+  // Where Write puts a label: its box down the page (`asked`, the box at
+  // the point asked).
+  LabelBox Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
+                 LabelBox& asked) const;
+  // Where a slip's letter (its box asked) reads as its own slip's: its
+  // middle within one and a half text heights of its slip and nearer it
+  // than any other slip (`others`); no line crosses it but the slips'
+  // radii (segments from one of `centres`), its own slip as named ahead may
+  // touch it; a quarter of a letter off the other lines and half a letter
+  // off the labels, else touching no line and a unit off the labels; off
+  // the labels a letter may stand over too, else over them. Of those the
+  // one nearest its slip that stands clearest of the others (its middle
+  // three quarters as far from its own as from any other at most, nine
+  // tenths, else nearer at all), then clear of those labels, then the
+  // kept gaps. `rank` tells how good it
+  // is (the smaller the better) and `count` how many places share that
+  // rank. False without one.
+  bool SlipLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
+                       const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
+                       LabelBox& box, int& rank, int& count) const;
+  // Whether a letter's box (its middle) reads as its own slip's: within
+  // one and a half text heights of it and nearer it than any other;
+  // `ratio` its distance from its own over that from the nearest other.
+  static bool OwnSlips(const LabelBox& box, int sign, const std::vector<CPoint>& own,
+                       const std::vector<const std::vector<CPoint>*>& others, double& ratio);
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;
@@ -124,12 +188,16 @@ class CViewLabels {
     CString text;
     CPoint asked, placed;
     bool number = false;  // a member's number
+    bool letter = false;  // a slip's letter
+    bool ahead = false;   // a letter placed ahead, not yet written
+    bool soft = false;    // a label a slip's letter may stand over (LettersAhead)
   };
   std::vector<Written> m_written;
   std::vector<std::vector<CPoint>> m_lines;
   std::vector<int> m_margins;  // per line
   std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers
   int m_maxMargin = 0;
+  bool m_lettersAhead = false;
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;
@@ -184,6 +252,16 @@ CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text,
 // labels, each at its member's end as it stands.
 void WriteViewMemberNumbers(ViewInf* view, CDC* dc, const std::vector<MemberNumber>& numbers,
                             const std::vector<std::vector<CPoint>>& members);
+// Writes the slips' letters through the labels of the drawing on the
+// view's context (CViewLabels::WriteLetters); without a drawing that keeps
+// labels, each at its point as it stands.
+void WriteViewSlipLetters(ViewInf* view, CDC* dc, const std::vector<ViewSlipLetter>& letters);
+// The labels of the drawing on the context: `ahead` makes it a drawing that
+// places its letters ahead (CViewLabels::LettersAhead); `from`, the labels
+// of such a drawing, gives it those letters (CViewLabels::ReserveLetters).
+// Nothing without a drawing that keeps labels.
+void PlaceViewLettersAhead(CDC* dc);
+void ReserveViewLetters(CDC* dc, const CViewLabels& from);
 // Keeps an axis label of the frame among the labels of the drawing on the
 // context (CViewLabels::Keep); nothing without one.
 void KeepViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, bool turned);

@@ -1,11 +1,13 @@
 #include "core/stages/slip_labels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
 #include "core/section/suberi.h"
 #include "platform/core/dc.h"
+#include "platform/core/no_value.h"
 
 std::vector<CPoint> SlipOutline(ViewInf* view, CSpSuberi* surface) {
   std::vector<CPoint> points;
@@ -40,6 +42,7 @@ CSlipLabelWriter::CSlipLabelWriter(ViewInf* view)
 }
 
 CSlipLabelWriter::~CSlipLabelWriter() {
+  WriteViewSlipLetters(m_view, m_dc, m_letters);
   m_dc->SetTextAlign(m_oldAlign);
   m_dc->SelectObject(m_oldFont);
   m_font.DeleteObject();
@@ -51,17 +54,29 @@ void CSlipLabelWriter::Write(CSpSuberi* surface, const char* label, bool middle)
   const int f = m_multiple;
   // Below the point on the screen (y down) and on paper (y up).
   const int s = m_view->m_bPrint ? -1 : 1;
-  m_dc->SetTextAlign(surface->IsRightUpper() ? TA_LEFT : TA_RIGHT);
+  ViewSlipLetter letter;
+  letter.text = label;
+  letter.align = surface->IsRightUpper() ? TA_LEFT : TA_RIGHT;
   const CDPoint anchor = middle ? surface->MiddleX() : *surface->GetAt(1);
   const CPoint p = m_view->LPtoDP(&anchor);
-  const std::vector<CPoint> outline = SlipOutline(m_view, surface);
+  letter.arc = SlipOutline(m_view, surface);
+  // The centre its radii are drawn to, a circle's.
+  double x = 0, y = 0, r = 0;
+  surface->GetOR(&x, &y, &r);
+  if (r > 0 && r != NO_VALUE && x != NO_VALUE && y != NO_VALUE) {
+    const CDPoint centre(x, y);
+    letter.centre = m_view->LPtoDP(&centre);
+    letter.hasCentre = true;
+  }
   if (m_hasPrevious && p == m_previous) {
     ++m_count;
-    WriteViewLabel(m_view, m_dc, CPoint(p.x + 12 * f * m_count, p.y + 5 * f * s), label);
+    letter.at = CPoint(p.x + 12 * f * m_count, p.y + 5 * f * s);
+    letter.besidePrevious = true;
   } else {
     m_count = 0;
-    WriteViewLabel(m_view, m_dc, CPoint(p.x, p.y + 5 * f * s), label, &outline);
+    letter.at = CPoint(p.x, p.y + 5 * f * s);
   }
+  m_letters.push_back(std::move(letter));
   m_previous = p;
   m_hasPrevious = true;
 }

@@ -2,11 +2,15 @@
 // "ＭＳ ゴシック" text below each label point, right of it when the surface
 // rises to the right, and labels that fall on one device point set side by
 // side; a label that has to give way to the drawing's lines stays next to
-// its own surface. The font and colour hold while the writer lives.
+// its own surface, where a reader takes it for its own surface's and no
+// other's (WriteViewSlipLetters). The letters are written together when
+// the writer ends, each placed knowing the others' surfaces. The font and
+// colour hold while the writer lives.
 #pragma once
 
 #include <vector>
 
+#include "core/case/view_labels.h"
 #include "platform/core/gdi.h"
 #include "platform/core/types.h"
 
@@ -31,6 +35,7 @@ class CSlipLabelWriter {
   void Write(CSpSuberi* surface, const char* label, bool middle);
 
  private:
+  std::vector<ViewSlipLetter> m_letters;
   ViewInf* m_view;
   CDC* m_dc;
   int m_multiple;

@@ -142,7 +142,11 @@ QImage RenderPrintPage(CInsAll3& job, int page, int dpi, const PrintFigureHook& 
   image.fill(Qt::white);
   QPainter painter(&image);
   {
+    // Drawn as the printer draws it: a figure that draws otherwise on the
+    // screen (its names, its scale's labels, the search's lines) shows the
+    // printed page.
     CQtDC dc(&painter, dpi);
+    dc.SetPrinting(true);
     DrawOne(job, &dc, page, hook);
   }
   painter.end();

@@ -87,9 +87,14 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
   static const char* const kLabels[] = {"表土", "風化砂岩", "砂岩", "崖錐", "A", "B", "C"};
   const int sign = yUp ? -1 : 1;
   std::vector<std::pair<CPoint, CPoint>> segments;
+  // The slips' radii, dotted red, which may run under a slip's letter (as
+  // under a mesh value) where the letters had to stand by their arcs.
+  std::vector<std::pair<CPoint, CPoint>> radii;
   auto down = [sign](CPoint p) { return CPoint(p.x, p.y * sign); };
   for (const DrawOp& op : dc.Ops()) {
-    if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline)
+    const bool radius = op.kind == DrawOp::Kind::Line && op.pen.style == PS_DOT && op.pen.color == RGB(255, 0, 0);
+    if (radius) radii.emplace_back(down(op.pts[0]), down(op.pts[1]));
+    if ((op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) && !radius)
       for (size_t i = 0; i + 1 < op.pts.size(); ++i) segments.emplace_back(down(op.pts[i]), down(op.pts[i + 1]));
     if (op.kind == DrawOp::Kind::Polygon)
       for (size_t i = 0; i < op.pts.size(); ++i)
@@ -123,11 +128,19 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
     return false;
   };
   auto gapOf = [&](size_t i) { return keepGap ? std::max(0, (heights[i] + 2) / 4 - 1) : 0; };
+  auto isLetter = [](const std::string& t) { return t == "A" || t == "B" || t == "C"; };
   for (size_t i = 0; i < labels.size(); ++i)
     for (const auto& [a, b] : segments)
       if (Near(a, b, labels[i].second, leader(a, b) ? 0 : gapOf(i))) {
         faults.push_back(where(labels[i]) + " on the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
                          std::to_string(b.x) + "," + std::to_string(b.y));
+        break;
+      }
+  for (size_t i = 0; i < labels.size(); ++i)
+    for (const auto& [a, b] : radii)
+      if (!isLetter(labels[i].first) && Near(a, b, labels[i].second, gapOf(i))) {
+        faults.push_back(where(labels[i]) + " on the radius " + std::to_string(a.x) + "," + std::to_string(a.y) +
+                         " - " + std::to_string(b.x) + "," + std::to_string(b.y));
         break;
       }
   for (size_t i = 0; i < labels.size(); ++i)

@@ -342,9 +342,13 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
       {"dialog", false, CRect(0, 0, 240, 228), 20},
       {"workbook picture", false, CRect(0, 0, 460, 400), 20},
   };
-  // The dialog's picture is too small for the gaps: there the labels need
-  // only stay clear (its thin top stratum holds "表土" just under the slope).
-  const bool gapped[] = {true, true, false, true};
+  // The dialog's picture and the small printed cell are too small for the
+  // gaps: there the labels need only stay clear (the dialog's thin top
+  // stratum holds "表土" just under the slope; in the small cell the three
+  // arcs leave the ground a letter's width apart, and a letter that stands
+  // at its own arc rather than beside another's keeps a unit off the lines
+  // and the other labels, a name it displaced as much).
+  const bool gapped[] = {true, false, false, true};
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.what);
     CRecordingDC dc;
