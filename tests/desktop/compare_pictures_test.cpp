@@ -22,8 +22,6 @@
 #include "core/section/suberi.h"
 #include "platform/core/file.h"
 #include "platform/core/png.h"
-#include "platform/core/word_module.h"
-#include "platform/core/word_recording.h"
 #include "platform/core/xlsx_writer.h"
 #include "platform/core/zip_archive.h"
 #include "stage/controller/stage_manage.h"
@@ -218,19 +216,10 @@ TEST(ComparePictures, DesignFlowPictureWritesItsDecimalPointsAsPoints) {
   CStagePrintWord& writer = *manager->GetPrintWord();
   writer.SetCase(c);
   writer.m_nStage = 0;
-  ScopedWordRecorder rec;
-  CWordOutModule word;
-  ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-  writer.m_pWord = &word;
-  RecordingDesktop desktop;
-  plat::SetDesktop(&desktop);
-  writer.CreateBitmapWord("DANMEN_FLOW", CRect(0, 0, 640, 473));
-  plat::SetDesktop(&example.backend.Desktop());
-  writer.m_pWord = nullptr;
-  ASSERT_EQ(rec.log.pictures.size(), 1u);
-  plat::WriteFileBytes((desktop_test::OutputDir() + "/word_design_flow.png").c_str(),
-                       plat::EncodePng(rec.log.pictures[0]));
-  const std::shared_ptr<PaintedRecording> drawing = DrawingOf(rec.log.pictures[0], desktop.drawings);
+  const RecordedWordPicture flow = RecordWordPicture(writer, "DANMEN_FLOW", CRect(0, 0, 640, 473));
+  ASSERT_TRUE(flow.made);
+  plat::WriteFileBytes((desktop_test::OutputDir() + "/word_design_flow.png").c_str(), plat::EncodePng(flow.picture));
+  const std::shared_ptr<PaintedRecording> drawing = flow.drawing;
   ASSERT_NE(drawing, nullptr);
   int points = 0;
   for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;

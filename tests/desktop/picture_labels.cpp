@@ -17,7 +17,11 @@
 #include "platform/core/file.h"
 #include "platform/core/no_value.h"
 #include "platform/core/png.h"
+#include "platform/core/desktop.h"
+#include "platform/core/word_module.h"
+#include "platform/core/word_recording.h"
 #include "platform/core/zip_archive.h"
+#include "stage/word/stage_print_word.h"
 #include "tests/desktop/figure_labels.h"
 
 namespace figurelabels {
@@ -278,6 +282,25 @@ std::vector<PaintedPicture> PaintedPictures(const std::string& docx,
     }
     out.push_back(painted);
   }
+  return out;
+}
+
+RecordedWordPicture RecordWordPicture(CStagePrintWord& writer, const char* name, const CRect& rect) {
+  RecordedWordPicture out;
+  ScopedWordRecorder rec;
+  CWordOutModule word;
+  if (!word.CreateDispatch(plat::kWordModuleProgId)) return out;
+  writer.m_pWord = &word;
+  RecordingDesktop desktop;
+  DesktopServices& before = plat::Desktop();
+  plat::SetDesktop(&desktop);
+  writer.CreateBitmapWord(name, rect);
+  plat::SetDesktop(&before);
+  writer.m_pWord = nullptr;
+  if (rec.log.pictures.size() != 1) return out;
+  out.made = true;
+  out.picture = rec.log.pictures[0];
+  out.drawing = DrawingOf(out.picture, desktop.drawings);
   return out;
 }
 

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/bitmap.h"
+#include "platform/core/types.h"
 #include "tests/desktop/painted_recording.h"
+
+class CStagePrintWord;
 
 class CCase;
 
@@ -56,6 +60,15 @@ struct PaintedPicture {
 };
 std::vector<PaintedPicture> PaintedPictures(const std::string& docx,
                                             const std::vector<std::shared_ptr<PaintedRecording>>& drawings);
+// The Word picture the writer makes of the named figure in the rectangle,
+// drawn through a Word module on a recording desktop (the desktop in use put
+// back after), with the drawing that painted it. `made`: one picture came.
+struct RecordedWordPicture {
+  bool made = false;
+  CBitmap picture;
+  std::shared_ptr<PaintedRecording> drawing;
+};
+RecordedWordPicture RecordWordPicture(CStagePrintWord& writer, const char* name, const CRect& rect);
 // The texts of a painted picture smaller than `least` points as it is
 // placed `widthPt` wide: the height of each text's font in the picture's
 // pixels, times the points a pixel takes on the page.

@@ -18,8 +18,6 @@
 #include "core/section/suberi.h"
 #include "platform/core/file.h"
 #include "platform/core/png.h"
-#include "platform/core/word_module.h"
-#include "platform/core/word_recording.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
@@ -151,24 +149,16 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     const ViewInf view = testutil::MakeTestView(nullptr, -5, 25, 85, -22, 800, 500);
     writer.SetViewInf(&view);
     writer.m_nStage = 2;
-    ScopedWordRecorder rec;
-    CWordOutModule word;
-    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-    writer.m_pWord = &word;
-    RecordingDesktop desktop;
-    plat::SetDesktop(&desktop);
-    writer.CreateBitmapWord("DANMEN_REPEAT_N", CRect(0, 0, 960, 600));
-    plat::SetDesktop(&backend.Desktop());
-    writer.m_pWord = nullptr;
+    const RecordedWordPicture picture = RecordWordPicture(writer, "DANMEN_REPEAT_N", CRect(0, 0, 960, 600));
     CSpSuberi::SetShowABC(showABC);
-    ASSERT_EQ(rec.log.pictures.size(), 1u);
-    const std::shared_ptr<PaintedRecording> drawing = DrawingOf(rec.log.pictures[0], desktop.drawings);
+    ASSERT_TRUE(picture.made);
+    const std::shared_ptr<PaintedRecording> drawing = picture.drawing;
     ASSERT_NE(drawing, nullptr);
     const std::vector<DrawOp>& ops = drawing->Ops();
     letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
     for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
     const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - families) + ".png";
-    plat::WriteFileBytes(file.c_str(), plat::EncodePng(rec.log.pictures[0]));
+    plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
   }
   EXPECT_EQ(letters, 3 * 6 + 2 + 1);
 }
