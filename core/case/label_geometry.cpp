@@ -19,6 +19,10 @@ bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap) {
 // Whether the segment from a to b (down-the-page co-ordinates) passes
 // through the box (Liang-Barsky clipping).
 bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBox& box) {
+  // Wholly to one side of it: no crossing (the clipping below says the same).
+  if (std::max(ax, bx) < box.left || std::min(ax, bx) > box.right || std::max(ay, by) < box.top ||
+      std::min(ay, by) > box.bottom)
+    return false;
   double t0 = 0, t1 = 1;
   const double dx = bx - ax, dy = by - ay;
   const double p[4] = {-dx, dx, -dy, dy};
@@ -42,12 +46,29 @@ bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBo
 
 namespace {
 // How far [lo, hi] lies outside [from, to] (0 where they overlap).
-double Outside(double lo, double hi, double from, double to) { return std::max({0.0, from - hi, lo - to}); }
+double Outside(double lo, double hi, double from, double to) { return std::max(std::max(0.0, from - hi), lo - to); }
 }  // namespace
 
 // The squared distance from a box to a point (down the page).
 double SquaredToPoint(const LabelBox& c, double x, double y) {
   const double dx = Outside(x, x, c.left, c.right), dy = Outside(y, y, c.top, c.bottom);
+  return dx * dx + dy * dy;
+}
+
+LabelBox Bounds(const std::vector<CPoint>& line, int sign) {
+  if (line.empty()) return LabelBox{0, 0, 0, 0};
+  LabelBox b{line.front().x, line.front().x, line.front().y * sign, line.front().y * sign};
+  for (const CPoint& p : line) {
+    b.left = std::min(b.left, p.x);
+    b.right = std::max(b.right, p.x);
+    b.top = std::min(b.top, p.y * sign);
+    b.bottom = std::max(b.bottom, p.y * sign);
+  }
+  return b;
+}
+
+double SquaredToBounds(const LabelBox& c, const LabelBox& b) {
+  const double dx = Outside(b.left, b.right, c.left, c.right), dy = Outside(b.top, b.bottom, c.top, c.bottom);
   return dx * dx + dy * dy;
 }
 

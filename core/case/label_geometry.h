@@ -18,6 +18,11 @@ bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap);
 bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBox& box);
 // The squared distance from a box to a point (down the page).
 double SquaredToPoint(const LabelBox& c, double x, double y);
+// The bounds of a polyline (down the page); all zero for no point.
+LabelBox Bounds(const std::vector<CPoint>& line, int sign);
+// The squared distance between two boxes (0 where they overlap): no more
+// than that from the box to any line within the other.
+double SquaredToBounds(const LabelBox& box, const LabelBox& bounds);
 // The squared distance from the box to the polyline (0 where it runs
 // through the box); the largest double for no line.
 double SquaredDistance(const LabelBox& box, const std::vector<CPoint>& line, int sign);

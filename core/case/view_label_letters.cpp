@@ -160,6 +160,7 @@ bool CViewLabels::SlipLetterPlace(const LabelBox& asked, int sign, const ViewSli
 }
 
 void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp) {
+  m_hints.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
   // A letter asked for again at the same place (a drawing that writes a

@@ -50,10 +50,20 @@ double MiddleToLines(const LabelBox& c, const std::vector<std::vector<CPoint>>& 
 // own (the squared distance given) as from any other member at most,
 // with a quarter of the gap to spare, so that it stays so on a device
 // whose letters are a little smaller or larger than their cell.
-bool ReadsAsOwn(const LabelBox& c, double own, const std::vector<std::vector<CPoint>>& others, int sign,
-                double ratio) {
+// `off`: the squared distance from its middle to the nearest other member
+// (MiddleToLines).
+bool ReadsAsOwn(const LabelBox& c, double own, double off, double ratio) {
   const int gap = std::max(1, (c.bottom - c.top + 2) / 4);
-  return std::sqrt(own) + gap / 4.0 <= ratio * std::sqrt(MiddleToLines(c, others, sign));
+  return std::sqrt(own) + gap / 4.0 <= ratio * std::sqrt(off);
+}
+
+// Whether no place further out in the rings (RingOffsets, by their squared
+// length) than the one at `ring` steps of `step` can have its middle as
+// near the point as `best` (squared) allows, the middle of the place
+// asked standing `from` off the point: the rings beyond need no looking at.
+bool RingsBeyond(int ring, int step, double from, double best) {
+  const double nearest = std::sqrt(static_cast<double>(ring)) * step - from;
+  return nearest > 0 && nearest * nearest > best + kTie;
 }
 
 // The box of the size given with its middle at the point (down the page).
@@ -190,9 +200,11 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
       if (std::sqrt(SquaredToPoint(c, endX, endY)) > beside) return;
       const double d = MiddleTo(c, endX, endY);
       if (d > best + kTie) return;
+      // The gaps first: most places about a crowded end fail them.
+      if (!clearOf(c, lineGap)) return;
       const double off = MiddleToLines(c, others, sign);
       if (found && d >= best - kTie && off <= room + kTie) return;
-      if (!ReadsAsOwn(c, d, others, sign, kClearlyNearer) || !clearOf(c, lineGap)) return;
+      if (!ReadsAsOwn(c, d, off, kClearlyNearer)) return;
       box = c;
       best = d;
       room = off;
@@ -202,7 +214,13 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
     // keeps the gaps.
     consider(asked);
     if (found && lineGap == fullGap) return true;
-    for (const auto& [i, j] : RingOffsets(reach)) consider(Moved(asked, i, j, fine));
+    // The rings by their size: once none further out can come as near the
+    // end as the place found, the rest are no nearer.
+    const double from = std::sqrt(MiddleTo(asked, endX, endY));
+    for (const auto& [i, j] : RingOffsets(reach)) {
+      if (found && RingsBeyond(i * i + j * j, fine, from, best)) break;
+      consider(Moved(asked, i, j, fine));
+    }
     return found;
   };
   if (across) return atEnd(-1);
@@ -224,7 +242,7 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
 
 bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector<CPoint>& own,
                               const std::vector<std::vector<CPoint>>& others, CPoint face, bool across,
-                              LabelBox& box) const {
+                              LabelBox& box, HeadTried* tried) const {
   if (own.size() < 2) return false;
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
   const int fullGap = std::max(1, (height + 2) / 4);
@@ -243,28 +261,47 @@ bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector
   const LabelBox centred = CentredAt(asked, hx, hy);
   // With the gap to the lines, a unit, or (`across`) across them: a thin
   // line under a number reads better than a number that reads as another's.
+  const std::vector<std::pair<int, int>>& rings = RingOffsets(reach);
+  const double from = std::sqrt(MiddleTo(centred, hx, hy));
   for (const int lineGap : {fullGap, 1, -1}) {
     if ((lineGap < 0) != across) continue;
+    // What the lines and members make of each place, tried once per number.
+    std::vector<signed char>* seen = tried ? &tried->found[lineGap == fullGap ? 0 : lineGap > 0 ? 1 : 2] : nullptr;
+    if (seen && seen->size() != rings.size()) seen->assign(rings.size(), 0);
     double best = std::numeric_limits<double>::max(), room = 0;
     bool found = false;
-    auto consider = [&](const LabelBox& c) {
+    auto consider = [&](const LabelBox& c, signed char* clear) {
       if (SquaredToPoint(c, hx, hy) > beside * beside) return;
       const auto [mx, my] = Middle(c);
       if ((fx * (my - hy) - fy * (mx - hx)) * inside > 0) return;  // outside the heads' line only
       const double d = (mx - hx) * (mx - hx) + (my - hy) * (my - hy);
       if (d > best + kTie) return;
+      if (clear && *clear < 0) return;
+      // Off the lines (its own member may touch it, not run through it),
+      // then nearer its own member than any other.
+      const bool tried = clear && *clear > 0;
+      if (!tried && !(lineGap >= 0 ? !Crossed(c, sign, lineGap, &own) : SquaredDistance(c, own, sign) > 0)) {
+        if (clear) *clear = -1;
+        return;
+      }
       const double off = MiddleToLines(c, others, sign);
+      if (!tried) {
+        const bool ok = ReadsAsOwn(c, SquaredPointToLine(mx, my, own, sign), off, kClearlyNearer);
+        if (clear) *clear = ok ? 1 : -1;
+        if (!ok) return;
+      }
       if (found && d >= best - kTie && off <= room + kTie) return;
-      if (!ReadsAsOwn(c, SquaredPointToLine(mx, my, own, sign), others, sign, kClearlyNearer)) return;
-      if (NearLabels(c, fullGap) || (lineGap >= 0 && Crossed(c, sign, lineGap, &own))) return;
-      // Its own member may touch it, not run through it.
-      if (lineGap < 0 && SquaredDistance(c, own, sign) <= 0) return;
+      if (NearLabels(c, fullGap)) return;
       box = c;
       best = d;
       room = off;
       found = true;
     };
-    for (const auto& [i, j] : RingOffsets(reach)) consider(Moved(centred, i, j, fine));
+    for (size_t k = 0; k < rings.size(); ++k) {
+      const auto [i, j] = rings[k];
+      if (found && RingsBeyond(i * i + j * j, fine, from, best)) break;
+      consider(Moved(centred, i, j, fine), seen ? &(*seen)[k] : nullptr);
+    }
     if (found) return true;
   }
   return false;
@@ -273,6 +310,7 @@ bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector
 void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers,
                                const std::vector<std::vector<CPoint>>& members, bool yUp) {
   const int sign = yUp ? -1 : 1;
+  m_hints.clear();
   struct Placed {
     size_t number;
     LabelBox box;
@@ -288,6 +326,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     m_leaders.resize(leaders);
     m_lines.resize(lines);
     m_margins.resize(lines);
+    m_hints.clear();
     if (m_cell > 0 && drawnLines) {
       // The leaders' segments out of the index.
       for (auto& [key, in] : m_cells)
@@ -347,6 +386,9 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
       const CPoint to = members[numbers[shown[s + 1 < shown.size() ? s + 1 : s]].member].front();
       return CPoint(to.x - from.x, to.y - from.y);
     };
+    // What each number's places beyond its head were found to be by the
+    // lines and members: the same whichever k is tried.
+    std::vector<HeadTried> tried(shown.size());
     auto inOrder = [&](size_t k) {
       back();
       placed.clear();
@@ -354,7 +396,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
         const size_t i = shown[s];
         Placed p{i, {}, false};
         if (!PlaceAtHead(asked(numbers[i]), sign, members[numbers[i].member], others(numbers[i].member), face(s),
-                         false, p.box))
+                         false, p.box, &tried[s]))
           return false;
         placed.push_back(p);
         keep(p);

@@ -45,18 +45,37 @@ void CViewLabels::Index(size_t l) const {
   // its bounds meet: a long line in the cells along it, not in those of
   // its bounds.
   const std::vector<CPoint>& line = m_lines[l];
+  // The cell the piece before went in: the next piece of a line is mostly
+  // in the same (the map's elements stay where they are as it grows).
+  uint64_t lastKey = 0;
+  std::vector<std::pair<uint32_t, uint32_t>>* last = nullptr;
   for (size_t i = 0; i + 1 < line.size(); ++i) {
     const double ax = line[i].x, ay = line[i].y, bx = line[i + 1].x, by = line[i + 1].y;
+    const std::pair<uint32_t, uint32_t> id(static_cast<uint32_t>(l), static_cast<uint32_t>(i));
+    auto in = [&](int64_t cx, int64_t cy) -> std::vector<std::pair<uint32_t, uint32_t>>& {
+      const uint64_t key = CellKey(cx, cy);
+      if (!last || key != lastKey) {
+        last = &m_cells[key];
+        lastKey = key;
+      }
+      return *last;
+    };
+    // A segment within one cell (most are) goes in it.
+    const int64_t cx = CellOf(ax, m_cell), cy = CellOf(ay, m_cell);
+    if (cx == CellOf(bx, m_cell) && cy == CellOf(by, m_cell)) {
+      std::vector<std::pair<uint32_t, uint32_t>>& cell = in(cx, cy);
+      if (cell.empty() || cell.back() != id) cell.push_back(id);
+      continue;
+    }
     const double length = std::hypot(bx - ax, by - ay);
     const int pieces = std::max(1, static_cast<int>(std::ceil(length / m_cell)));
-    const std::pair<uint32_t, uint32_t> id(static_cast<uint32_t>(l), static_cast<uint32_t>(i));
     for (int k = 0; k < pieces; ++k) {
       const double x0 = ax + (bx - ax) * k / pieces, y0 = ay + (by - ay) * k / pieces;
       const double x1 = ax + (bx - ax) * (k + 1) / pieces, y1 = ay + (by - ay) * (k + 1) / pieces;
       for (int64_t cx = CellOf(std::min(x0, x1), m_cell); cx <= CellOf(std::max(x0, x1), m_cell); ++cx)
         for (int64_t cy = CellOf(std::min(y0, y1), m_cell); cy <= CellOf(std::max(y0, y1), m_cell); ++cy) {
-          std::vector<std::pair<uint32_t, uint32_t>>& in = m_cells[CellKey(cx, cy)];
-          if (in.empty() || in.back() != id) in.push_back(id);
+          std::vector<std::pair<uint32_t, uint32_t>>& cell = in(cx, cy);
+          if (cell.empty() || cell.back() != id) cell.push_back(id);
         }
     }
   }
@@ -88,12 +107,25 @@ bool CViewLabels::AnyNear(const LabelBox& b, int sign,
 
 bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own,
                           bool margins) const {
+  for (size_t h = 0; h < m_hints.size(); ++h) {
+    const CrossedHint& hint = m_hints[h];
+    if (inner.right < hint.left || hint.right < inner.left || inner.bottom < hint.top || hint.bottom < inner.top)
+      continue;
+    if (hint.own != own || hint.gap != gap || hint.margins != margins) continue;
+    const int m = hint.room;
+    if (SegmentCrossesBox(hint.ax, hint.ay, hint.bx, hint.by,
+                          LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m})) {
+      if (h > 0) std::swap(m_hints[h], m_hints[h - 1]);
+      return true;
+    }
+  }
   const int reach = (margins ? m_maxMargin : 0) + std::max(0, gap);
   const LabelBox about{inner.left - reach, inner.right + reach, inner.top - reach, inner.bottom + reach};
   size_t current = static_cast<size_t>(-1);
   bool skip = false;
+  int room = 0;
   LabelBox box{};
-  return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+  const bool crossed = AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
     const std::vector<CPoint>& line = m_lines[l];
     if (l != current) {
       current = l;
@@ -104,11 +136,24 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
       // member as drawn is.
       const bool mine = own && SameLine(line, *own);
       skip = own && !mine && AlongMember(line, *own);
-      const int m = (margins ? m_margins[l] : 0) + (mine && gap > 0 ? 0 : gap);
-      box = LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m};
+      room = (margins ? m_margins[l] : 0) + (mine && gap > 0 ? 0 : gap);
+      box = LabelBox{inner.left - room, inner.right + room, inner.top - room, inner.bottom + room};
     }
-    return !skip && SegmentCrossesBox(line[i].x, line[i].y * sign, line[i + 1].x, line[i + 1].y * sign, box);
+    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+    const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
+    if (skip || !SegmentCrossesBox(ax, ay, bx, by, box)) return false;
+    // Kept to be tried first next time, the oldest of a few forgotten.
+    constexpr size_t kHints = 32;
+    if (m_hints.size() == kHints) m_hints.pop_back();
+    m_hints.insert(m_hints.begin(),
+                   CrossedHint{own, gap, margins, room, ax, ay, bx, by,
+                               static_cast<int>(std::floor(std::min(ax, bx))) - room,
+                               static_cast<int>(std::ceil(std::max(ax, bx))) + room,
+                               static_cast<int>(std::floor(std::min(ay, by))) - room,
+                               static_cast<int>(std::ceil(std::max(ay, by))) + room});
+    return true;
   });
+  return crossed;
 }
 
 void CViewLabels::Keep(const LabelBox& b, const CString& text, CPoint asked, CPoint placed, bool number) {
@@ -139,6 +184,7 @@ void CViewLabels::Keep(CDC* dc, CPoint at, const CString& text, bool yUp, bool t
 }
 
 CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near) {
+  m_hints.clear();
   // The same label asked for again at the same place (a drawing that
   // writes a slip's letter twice) is the one already written.
   for (const Written& w : m_written)
@@ -196,6 +242,9 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
     return !(Covers(c, m_boxes, gap) || BesideNumber(c)) && !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
   bool found = false;
+  // The line's bounds (down the page).
+  LabelBox nearBounds{0, 0, 0, 0};
+  if (byLine) nearBounds = Bounds(*near, sign);
   if (!clear(b)) {
     // The nearest place clear of the labels and the lines, up to three text
     // heights away, on a grid of a sixth of a text height (RingOffsets). A
@@ -213,9 +262,16 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
       double best = std::numeric_limits<double>::max();
       for (const auto& [i, j] : RingOffsets(reach)) {
         const LabelBox c = Moved(asked, i, j, step);
-        const double d = byLine ? SquaredDistance(c, *near, sign) : 0;
-        if (found && d >= best - kTie) continue;
+        // Once a place is found, those no nearer the line are passed over
+        // before their gaps are looked at: first by the line's bounds.
+        double d = 0;
+        if (found && byLine) {
+          if (SquaredToBounds(c, nearBounds) >= best - kTie) continue;
+          d = SquaredDistance(c, *near, sign);
+          if (d >= best - kTie) continue;
+        }
         if (!clear(c)) continue;
+        if (!found && byLine) d = SquaredDistance(c, *near, sign);
         b = c;
         best = d;
         found = true;

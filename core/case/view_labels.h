@@ -136,8 +136,16 @@ class CViewLabels {
   // (`across`) within half as far again, across the lines, its own member
   // not through it; the one whose middle is nearest the head. False
   // without one.
+  // `tried`, where given, keeps what the places tried were found to be by
+  // the lines and the members alone (not by the labels placed before), for
+  // the same number asked again with the same head: the ways of placing
+  // the numbers one after another ask each number again and again.
+  struct HeadTried {
+    std::vector<signed char> found[3];  // per gap to the lines: 1 clear, -1 not, 0 not yet tried
+  };
   bool PlaceAtHead(const LabelBox& asked, int sign, const std::vector<CPoint>& own,
-                   const std::vector<std::vector<CPoint>>& others, CPoint face, bool across, LabelBox& box) const;
+                   const std::vector<std::vector<CPoint>>& others, CPoint face, bool across, LabelBox& box,
+                   HeadTried* tried = nullptr) const;
   // What the line from a member's end (`at`) to its number's box costs (its
   // length); below zero where it may not be drawn: along a member's
   // direction (within 45°), through or within half the gap of a label,
@@ -198,6 +206,20 @@ class CViewLabels {
   std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers
   int m_maxMargin = 0;
   bool m_lettersAhead = false;
+  // The segments (line, segment) that last crossed a box Crossed was asked
+  // about, with what it asked (its own line, the gap and the margins) and
+  // the room kept about each: the places tried about one point are mostly
+  // crossed by the same few segments, so these are tried first. Forgotten
+  // whenever a placement starts or lines are taken back.
+  struct CrossedHint {
+    const std::vector<CPoint>* own;
+    int gap;
+    bool margins;
+    int room;
+    double ax, ay, bx, by;             // the segment (down the page)
+    int left, right, top, bottom;      // its bounds grown by the room
+  };
+  mutable std::vector<CrossedHint> m_hints;
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;

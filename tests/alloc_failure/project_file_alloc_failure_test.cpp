@@ -161,7 +161,16 @@ TEST_F(ProjectFileAllocFailure, NoMemoryLeftIsToldAndLeavesTheProject) {
       } else {
         ASSERT_EQ(ui_->Shown().size(), 1u) << Texts();
       }
-      if (!ui_->Shown().empty()) {
+      // A save that got through tells what did not follow it (the recent
+      // files, the title), as a warning; one that stopped, that it stopped.
+      // Which of the two a kilobyte allows hangs on the length of the
+      // folder's name.
+      if (!ui_->Shown().empty() && made) {
+        const CString told = ui_->Shown()[0].text;
+        EXPECT_TRUE(told == CString(project::kSavedRecentNotUpdated) || told == CString(project::kSavedTitleNotUpdated))
+            << Texts();
+        EXPECT_EQ(ui_->Shown()[0].type, UINT(MB_OK | MB_ICONEXCLAMATION));
+      } else if (!ui_->Shown().empty()) {
         EXPECT_EQ(ui_->Shown()[0].text, CString(plat::kOutOfMemoryText));
         EXPECT_EQ(ui_->Shown()[0].type, UINT(MB_OK | MB_ICONSTOP));
       }

@@ -75,15 +75,15 @@ TEST(TankaEditorsPicture, PagesListAndPictures) {
   CTankaPartsDlg partsDlg;
   partsDlg.SetTankaPointer(&file.m_Tanka, &parts);
   ASSERT_TRUE(partsDlg.Create(CTankaPartsDlg::IDD));
-  SaveTankaShot(partsDlg, "dialog_4300");
+  SaveTankaShot(partsDlg, "dialog_4300_filled");
   partsDlg.DestroyWindow();
   CZairyouItiranDlg list;
   list.SetZairyouList(&file.m_Tanka, 1, 25);
   ASSERT_TRUE(list.Create(CZairyouItiranDlg::IDD));
-  SaveTankaShot(list, "dialog_4171");
+  SaveTankaShot(list, "dialog_4171_filled");
   list.DestroyWindow();
   CZairyouDlg pictures;
   ASSERT_TRUE(pictures.Create(CZairyouDlg::IDD));
-  SaveTankaShot(pictures, "dialog_4179");
+  SaveTankaShot(pictures, "dialog_4179_filled");
   pictures.DestroyWindow();
 }
