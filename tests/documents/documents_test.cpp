@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/core/file.h"
 #include "platform/core/zip_archive.h"
@@ -45,15 +49,23 @@ TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
   // The desktop tests print the example's reports: without them the walk
   // ran before the tests that write (or they wrote nothing).
   ASSERT_FALSE(paths.empty()) << "no documents in " << TALUSK_DESKTOP_OUT << " or " << TALUSK_DOCUMENTS_OUT;
-  for (const Project& project : kProjects) {
-    SCOPED_TRACE(project.name);
-    std::map<Document::Kind, int> counts;
-    for (const std::string& path : paths) {
-      const std::string file = std::filesystem::path(path).filename().string();
-      if (!project.owns(file)) continue;
+  // Each document read and checked on its own, a few side by side (the
+  // reading waits on pdftotext); what each found is told below in the
+  // documents' order.
+  struct Walked {
+    bool read = false;
+    Document::Kind kind = Document::Kind::Pdf;
+    std::vector<std::string> faults;  // one per check that fails
+  };
+  std::vector<Walked> walked(paths.size());
+  std::atomic<size_t> next{0};
+  auto walk = [&] {
+    for (size_t k = next++; k < paths.size(); k = next++) {
       Document d;
-      if (!ReadDocument(path, d)) continue;
-      ++counts[d.kind];
+      if (!ReadDocument(paths[k], d)) continue;
+      walked[k].read = true;
+      walked[k].kind = d.kind;
+      const std::string file = std::filesystem::path(paths[k]).filename().string();
       for (const DocumentCheck& c : DocumentChecks()) {
         std::vector<std::string> faults;
         c.run(d, faults);
@@ -62,8 +74,23 @@ TEST(DocumentWalk, EveryDocumentTheTestsWrotePassesEveryCheck) {
         s << file << " fails \"" << c.name << "\" (" << faults.size() << "):";
         for (size_t i = 0; i < faults.size() && i < 12; ++i) s << "\n  " << faults[i];
         if (faults.size() > 12) s << "\n  ...";
-        ADD_FAILURE() << s.str();
+        walked[k].faults.push_back(s.str());
       }
+    }
+  };
+  {
+    std::vector<std::thread> workers;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (unsigned i = 0; i < count; ++i) workers.emplace_back(walk);
+    for (std::thread& w : workers) w.join();
+  }
+  for (const Project& project : kProjects) {
+    SCOPED_TRACE(project.name);
+    std::map<Document::Kind, int> counts;
+    for (size_t k = 0; k < paths.size(); ++k) {
+      if (!project.owns(std::filesystem::path(paths[k]).filename().string()) || !walked[k].read) continue;
+      ++counts[walked[k].kind];
+      for (const std::string& fault : walked[k].faults) ADD_FAILURE() << fault;
     }
     EXPECT_GT(counts[Document::Kind::Pdf], 0) << "no printed report of " << project.name;
     EXPECT_GT(counts[Document::Kind::Docx], 0) << "no Word report of " << project.name;
