@@ -13,8 +13,9 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*cla
   rm -rf "$build"
 fi
 # The libraries at -O1, so that the tests and the fuzzers run at twice the
-# speed or more; the test programs' own code at -O0 (tests/CMakeLists.txt):
-# measured on two cores, the fastest build and run of all three choices. Line
+# speed or more; the test programs' own code at -O0 (tests/CMakeLists.txt),
+# and so the libraries the tests run little of (CMakeLists.txt): measured on
+# two cores, the fastest build and run of all the choices. Line
 # tables are all the sanitizers' reports need. TALUSK_WERROR=ON (CI sets it)
 # makes every compiler warning an error.
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
