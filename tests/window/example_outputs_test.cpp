@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -53,6 +55,7 @@
 #include "tests/support/shell_fixture.h"
 #include "tests/support/simple_check_window.h"
 #include "tests/support/word_docs.h"
+#include "tests/support/word_tee.h"
 
 namespace {
 
@@ -111,6 +114,44 @@ class ExampleOutputs : public ShellFixture {
     testutil::KeepDocument(path);
     return true;
   }
+  // The same report written and kept as WriteWord does, its calls recorded
+  // into log on the way: one run gives both.
+  bool WriteWordRecorded(WPARAM kind, LPARAM param, const std::string& file, WordCallLog& log) {
+    worddocs::ScopedWordTee tee;
+    const bool written = WriteWord(kind, param, file);
+    log = std::move(tee.log);
+    return written;
+  }
+  // A Word report of the example as it opens, every item of one stage ticked.
+  struct FreshReport {
+    bool written = false;
+    std::string shown;  // the messages of the run
+    std::string bytes;  // the document
+    WordCallLog log;
+  };
+  // The Word report (kind 0) of the example as it opens with every item of
+  // the stage ticked (TickAll), written under file in the scratch folder and
+  // kept as WriteWord does. Asked for before anything else is changed: the
+  // report depends on nothing more, so each test program writes it once per
+  // stage, recorded on the way, and gives the same document and calls to
+  // every later test that asks.
+  const FreshReport& WriteFreshReport(int stage, const std::string& file) {
+    static std::map<int, FreshReport> written;
+    TickAll(stage);
+    const auto it = written.find(stage);
+    if (it == written.end()) {
+      unwritten_ = FreshReport();
+      unwritten_.written = WriteWordRecorded(0, 0, file, unwritten_.log);
+      unwritten_.shown = Shown();
+      if (!unwritten_.written) return unwritten_;
+      unwritten_.bytes = plat::ReadFileBytes(scratch_.File(file).c_str());
+      return written.emplace(stage, std::move(unwritten_)).first->second;
+    }
+    const std::string path = scratch_.File(file);
+    std::ofstream(path, std::ios::binary).write(it->second.bytes.data(), static_cast<std::streamsize>(it->second.bytes.size()));
+    testutil::KeepDocument(path);
+    return it->second;
+  }
   std::string Shown() {
     std::string all;
     for (const auto& m : ui_->Shown()) all += std::string(m.text.GetString()) + "\n";
@@ -136,6 +177,7 @@ class ExampleOutputs : public ShellFixture {
     return print_->Jobs().back().texts.front().GetString();
   }
   CCase* c_ = nullptr;
+  FreshReport unwritten_;
 };
 
 size_t Count(const std::vector<CString>& blocks, const char* name) {
@@ -267,9 +309,11 @@ TEST_F(ExampleOutputs, FrameOnlyRangeWordReportWorksOutNoVerticalFrame) {
 TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {
   for (int stage = 1; stage < 5; ++stage) {
     TickAll(stage);
-    const std::vector<CString> blocks = WordBlocks(0, 0);
+    WordCallLog log;
+    const bool written = WriteWordRecorded(0, 0, "stage" + std::to_string(stage) + ".docx", log);
+    const std::vector<CString> blocks = written ? log.Blocks() : std::vector<CString>{};
     EXPECT_GE(blocks.size(), 20u) << "stage " << stage << "\n" << Shown();
-    EXPECT_TRUE(WriteWord(0, 0, "stage" + std::to_string(stage) + ".docx")) << Shown();
+    EXPECT_TRUE(written) << Shown();
   }
 }
 
@@ -285,8 +329,13 @@ TEST_F(ExampleOutputs, WordReportsEndOnAPageOfTheirText) {
     WPARAM kind;
   } rows[] = {{"stage4_end.docx", 4, 0}, {"facing_list_end.docx", -1, 5}};
   for (const auto& r : rows) {
-    if (r.stage >= 0) TickAll(r.stage);
-    ASSERT_TRUE(WriteWord(r.kind, 0, r.file)) << r.file << "\n" << Shown();
+    if (r.kind == 0) {
+      const FreshReport& report = WriteFreshReport(r.stage, r.file);
+      ASSERT_TRUE(report.written) << r.file << "\n" << report.shown;
+    } else {
+      if (r.stage >= 0) TickAll(r.stage);
+      ASSERT_TRUE(WriteWord(r.kind, 0, r.file)) << r.file << "\n" << Shown();
+    }
     const std::string docx = scratch_.File(r.file);
     EXPECT_NE(worddocs::LastPageContent(docx), "") << r.file;
     const int pages = worddocs::LaidOutPages(docx);
@@ -301,9 +350,11 @@ TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
   TickAll(0);
   // Cover, page numbers and the case name in the page head.
   for (int i = 0; i < 3; ++i) CStageManage::SetCommonPrnFlag(i, 1);
-  const std::vector<CString> blocks = WordBlocks(0, 0);
+  WordCallLog log;
+  const bool written = WriteWordRecorded(0, 0, "complete.docx", log);
+  const std::vector<CString> blocks = written ? log.Blocks() : std::vector<CString>{};
   ASSERT_FALSE(blocks.empty()) << Shown();
-  EXPECT_TRUE(WriteWord(0, 0, "complete.docx")) << Shown();
+  EXPECT_TRUE(written) << Shown();
   for (const char* chapter : {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＩＮＤＥＸ", "ＺＰ＿ＳＩＴＥ", "ＺＰ＿ＯＵＴＬＩＮＥ"})
     EXPECT_EQ(Count(blocks, chapter), 1u) << chapter;
   EXPECT_GE(blocks.size(), 200u);
@@ -314,18 +365,18 @@ TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
 // resistance added to the slip's own (slip A of case No.1, normal: (185.57 +
 // 11.003 + 3.743) / 148.42 = 1.3497, printed 1.349).
 TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
-  TickAll(0);
-  // The formula as the written report states it.
-  ASSERT_TRUE(WriteWord(0, 0, "fs.docx")) << Shown();
+  // The formula as the written report states it, and the values of the
+  // same run as the writer was handed them.
+  const FreshReport& report = WriteFreshReport(0, "fs.docx");
+  ASSERT_TRUE(report.written) << report.shown;
   const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("fs.docx"));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "FsA = (ΣS + ΣSh + ΣSs) / ΣT"), lines.end());
-  ScopedWordRecorder rec;
-  ASSERT_TRUE(WriteWord(0, 0, "recorded.docx")) << Shown();
-  const std::vector<CString> blocks = rec.log.Blocks();
+  const WordCallLog& log = report.log;
+  const std::vector<CString> blocks = log.Blocks();
   int checked = 0;
   for (size_t i = 0; i < blocks.size(); ++i) {
     if (blocks[i] != "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ" && blocks[i] != "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ") continue;
-    auto value = [&](const char* field) { return std::atof(rec.log.FieldAtBlock(i, field).GetString()); };
+    auto value = [&](const char* field) { return std::atof(log.FieldAtBlock(i, field).GetString()); };
     const double fsA = value("ＦｓＡ");
     const double worked = (value("Ｓ") + value("Ｓｈ") + value("Ｓｓ")) / value("Ｔ");
     EXPECT_NEAR(fsA, worked, 0.0015) << blocks[i].GetString() << " #" << i;
@@ -343,8 +394,8 @@ TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
 // out (slip A, normal: 13.559 / (1 − 0.70) = 45.197 kN/本); it was stated
 // μ·min(…) beside "0.70 × 13.559 = 45.197".
 TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
-  TickAll(0);
-  ASSERT_TRUE(WriteWord(0, 0, "members.docx")) << Shown();
+  const FreshReport& report = WriteFreshReport(0, "members.docx");
+  ASSERT_TRUE(report.written) << report.shown;
   const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("members.docx"));
   std::vector<std::string> bond;
   for (const std::string& line : lines)
@@ -372,8 +423,8 @@ TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
 // under them ("<symbols>[ = formula]：meaning"): they were named nowhere in
 // the report but in the stage-2 one.
 TEST_F(ExampleOutputs, CompleteReportDefinesTheSymbolsOfItsPullOutLines) {
-  TickAll(0);
-  ASSERT_TRUE(WriteWord(0, 0, "pull_out.docx")) << Shown();
+  const FreshReport& report = WriteFreshReport(0, "pull_out.docx");
+  ASSERT_TRUE(report.written) << report.shown;
   const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("pull_out.docx"));
   // The symbols a line defines: those before "：", after a leading
   // "ここに、" and before " = ".
@@ -444,15 +495,11 @@ TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
   CHokyoPattern* p = c_->GetHkPattern(3);
   std::vector<CString> blocks;
   desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
-    {
-      ScopedWordRecorder rec;
-      desktop_->ScriptFile(scratch_.File("recorded.docx").c_str());
-      d.Click(IDC_GAISAN_WORD);
-      blocks = rec.log.Blocks();
-    }
-    // And written as a document.
+    // Written as a document, its blocks recorded on the way.
+    worddocs::ScopedWordTee tee;
     desktop_->ScriptFile(scratch_.File("estimate.docx").c_str());
     d.Click(IDC_GAISAN_WORD);
+    blocks = tee.log.Blocks();
     testutil::KeepDocument(scratch_.File("estimate.docx"));
     d.Cancel();
   });
@@ -543,8 +590,8 @@ TEST_F(ExampleOutputs, StageFourStepsAreNumberedByExcavationStage) {
 // facing's) and λ reduces the members' tensile force (it read "補強材の引抜き
 // 抵抗の係数"); the example's temporary values beside them.
 TEST_F(ExampleOutputs, StageFourWordReportNamesItsConditions) {
-  TickAll(4);
-  ASSERT_TRUE(WriteWord(0, 0, "stage4_conditions.docx")) << Shown();
+  const FreshReport& report = WriteFreshReport(4, "stage4_conditions.docx");
+  ASSERT_TRUE(report.written) << report.shown;
   std::string all;
   for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("stage4_conditions.docx")))
     all += line + "\n";
