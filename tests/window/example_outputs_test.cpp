@@ -134,7 +134,9 @@ class ExampleOutputs : public ShellFixture {
   // kept as WriteWord does. Asked for before anything else is changed: the
   // report depends on nothing more, so each test program writes it once per
   // stage, recorded on the way, and gives the same document and calls to
-  // every later test that asks.
+  // every later test that asks. The tests that take the same report stand a
+  // multiple of four tests apart in this file: each of CTest's four shards
+  // of a program runs every fourth test, so all of them run in one process.
   const FreshReport& WriteFreshReport(int stage, const std::string& file) {
     static std::map<int, FreshReport> written;
     TickAll(stage);
@@ -385,6 +387,53 @@ TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
   EXPECT_GE(checked, 3);
 }
 
+// The stage-2 report's tensile conditions state τp in the unit of its
+// values, N/mm² (the example's 0.050, 0.300 and 0.600 read "kN/m2").
+TEST_F(ExampleOutputs, StageTwoWordReportStatesTauPInItsUnit) {
+  TickAll(2);
+  ASSERT_TRUE(WriteWord(0, 0, "stage2_tensile.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("stage2_tensile.docx"));
+  static const std::regex tauP(R"(τp = ([0-9.]+) (\S+) \()");
+  std::vector<std::string> units;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, tauP)) units.push_back(m[2]);
+  }
+  ASSERT_FALSE(units.empty());
+  for (const std::string& unit : units) EXPECT_EQ(unit, "N/mm2");
+}
+
+// The Word stage-4 report names its conditions by what they are: σck is the
+// grout's design strength (it read "吹付けの設計基準強度", the sprayed
+// facing's) and λ reduces the members' tensile force (it read "補強材の引抜き
+// 抵抗の係数"); the example's temporary values beside them.
+TEST_F(ExampleOutputs, StageFourWordReportNamesItsConditions) {
+  const FreshReport& report = WriteFreshReport(4, "stage4_conditions.docx");
+  ASSERT_TRUE(report.written) << report.shown;
+  std::string all;
+  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("stage4_conditions.docx")))
+    all += line + "\n";
+  // The conditions' table, a label cell and its value cell a row.
+  EXPECT_NE(all.find("|注入材の設計基準強度 σck(N/mm2)|24|"), std::string::npos) << all;
+  EXPECT_NE(all.find("|補強材引張力の低減係数 λ|0.7"), std::string::npos) << all;
+}
+
+TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
+  CHokyoPattern* p = c_->GetHkPattern(3);
+  std::vector<CString> blocks;
+  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
+    // Written as a document, its blocks recorded on the way.
+    worddocs::ScopedWordTee tee;
+    desktop_->ScriptFile(scratch_.File("estimate.docx").c_str());
+    d.Click(IDC_GAISAN_WORD);
+    blocks = tee.log.Blocks();
+    testutil::KeepDocument(scratch_.File("estimate.docx"));
+    d.Cancel();
+  });
+  c_->GaisanUtiwakeDlgShow(p);
+  EXPECT_GE(blocks.size(), 5u) << Shown();
+}
+
 // The complete report's members as their values are worked out. The bond
 // stress has the stage-2 report's symbol and unit: the example's τca, 1.6
 // N/mm2 normal and 2.4 N/mm2 in an earthquake, in the design conditions and
@@ -416,95 +465,6 @@ TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
     ++checked;
   }
   EXPECT_GE(checked, 3);
-}
-
-// The symbols of the complete report's pull-out lines, T1pa = min(ΣL1·τpa,
-// ΣL1·τca) / (1 − μ) and T2pa = min(ΣL2·τpa, ΣL2·τca), are each defined
-// under them ("<symbols>[ = formula]：meaning"): they were named nowhere in
-// the report but in the stage-2 one.
-TEST_F(ExampleOutputs, CompleteReportDefinesTheSymbolsOfItsPullOutLines) {
-  const FreshReport& report = WriteFreshReport(0, "pull_out.docx");
-  ASSERT_TRUE(report.written) << report.shown;
-  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("pull_out.docx"));
-  // The symbols a line defines: those before "：", after a leading
-  // "ここに、" and before " = ".
-  auto defined = [](std::string line) {
-    std::set<std::string> out;
-    const size_t colon = line.find("：");
-    if (colon == std::string::npos) return out;
-    line = line.substr(0, colon);
-    for (const char* lead : {"　", "ここに、"})
-      while (line.rfind(lead, 0) == 0) line.erase(0, std::strlen(lead));
-    line = line.substr(0, line.find(" = "));
-    for (size_t at = 0; at <= line.size();) {
-      const size_t comma = std::min(line.find(',', at), line.size());
-      std::string symbol = line.substr(at, comma - at);
-      symbol.erase(0, symbol.find_first_not_of(' '));
-      symbol.erase(symbol.find_last_not_of(' ') + 1);
-      if (!symbol.empty()) out.insert(symbol);
-      at = comma + 1;
-    }
-    return out;
-  };
-  // The symbols a formula uses right of its "=": names between the operators,
-  // without "min" and plain numbers.
-  auto used = [](const std::string& line) {
-    std::set<std::string> out;
-    std::string rest = line.substr(line.find(" = ") + 3);
-    for (const char* op : {"min", "(", ")", "·", ",", "/", "−", "Σ"})
-      for (size_t at = rest.find(op); at != std::string::npos; at = rest.find(op))
-        rest.replace(at, std::strlen(op), " ");
-    std::istringstream words(rest);
-    for (std::string w; words >> w;)
-      if (w.find_first_not_of("0123456789.") != std::string::npos) out.insert(w);
-    return out;
-  };
-  int checked = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find("T1pa = min(") == std::string::npos && lines[i].find("T2pa = min(") == std::string::npos)
-      continue;
-    std::set<std::string> known;
-    for (size_t k = i; k < std::min(lines.size(), i + 12); ++k) {
-      const std::set<std::string> d = defined(lines[k]);
-      known.insert(d.begin(), d.end());
-    }
-    for (const std::string& symbol : used(lines[i]))
-      EXPECT_TRUE(known.count(symbol)) << symbol << " of \"" << lines[i] << "\" is defined nowhere under it";
-    ++checked;
-  }
-  EXPECT_GE(checked, 1);
-}
-
-// The stage-2 report's tensile conditions state τp in the unit of its
-// values, N/mm² (the example's 0.050, 0.300 and 0.600 read "kN/m2").
-TEST_F(ExampleOutputs, StageTwoWordReportStatesTauPInItsUnit) {
-  TickAll(2);
-  ASSERT_TRUE(WriteWord(0, 0, "stage2_tensile.docx")) << Shown();
-  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("stage2_tensile.docx"));
-  static const std::regex tauP(R"(τp = ([0-9.]+) (\S+) \()");
-  std::vector<std::string> units;
-  for (const std::string& line : lines) {
-    std::smatch m;
-    if (std::regex_search(line, m, tauP)) units.push_back(m[2]);
-  }
-  ASSERT_FALSE(units.empty());
-  for (const std::string& unit : units) EXPECT_EQ(unit, "N/mm2");
-}
-
-TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
-  CHokyoPattern* p = c_->GetHkPattern(3);
-  std::vector<CString> blocks;
-  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
-    // Written as a document, its blocks recorded on the way.
-    worddocs::ScopedWordTee tee;
-    desktop_->ScriptFile(scratch_.File("estimate.docx").c_str());
-    d.Click(IDC_GAISAN_WORD);
-    blocks = tee.log.Blocks();
-    testutil::KeepDocument(scratch_.File("estimate.docx"));
-    d.Cancel();
-  });
-  c_->GaisanUtiwakeDlgShow(p);
-  EXPECT_GE(blocks.size(), 5u) << Shown();
 }
 
 TEST_F(ExampleOutputs, ComparisonTablesCompareTheTwoCases) {
@@ -585,19 +545,61 @@ TEST_F(ExampleOutputs, StageFourStepsAreNumberedByExcavationStage) {
   EXPECT_EQ(ExcavationStages(written), twice) << written;
 }
 
-// The Word stage-4 report names its conditions by what they are: σck is the
-// grout's design strength (it read "吹付けの設計基準強度", the sprayed
-// facing's) and λ reduces the members' tensile force (it read "補強材の引抜き
-// 抵抗の係数"); the example's temporary values beside them.
-TEST_F(ExampleOutputs, StageFourWordReportNamesItsConditions) {
-  const FreshReport& report = WriteFreshReport(4, "stage4_conditions.docx");
+// The symbols of the complete report's pull-out lines, T1pa = min(ΣL1·τpa,
+// ΣL1·τca) / (1 − μ) and T2pa = min(ΣL2·τpa, ΣL2·τca), are each defined
+// under them ("<symbols>[ = formula]：meaning"): they were named nowhere in
+// the report but in the stage-2 one.
+TEST_F(ExampleOutputs, CompleteReportDefinesTheSymbolsOfItsPullOutLines) {
+  const FreshReport& report = WriteFreshReport(0, "pull_out.docx");
   ASSERT_TRUE(report.written) << report.shown;
-  std::string all;
-  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("stage4_conditions.docx")))
-    all += line + "\n";
-  // The conditions' table, a label cell and its value cell a row.
-  EXPECT_NE(all.find("|注入材の設計基準強度 σck(N/mm2)|24|"), std::string::npos) << all;
-  EXPECT_NE(all.find("|補強材引張力の低減係数 λ|0.7"), std::string::npos) << all;
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("pull_out.docx"));
+  // The symbols a line defines: those before "：", after a leading
+  // "ここに、" and before " = ".
+  auto defined = [](std::string line) {
+    std::set<std::string> out;
+    const size_t colon = line.find("：");
+    if (colon == std::string::npos) return out;
+    line = line.substr(0, colon);
+    for (const char* lead : {"　", "ここに、"})
+      while (line.rfind(lead, 0) == 0) line.erase(0, std::strlen(lead));
+    line = line.substr(0, line.find(" = "));
+    for (size_t at = 0; at <= line.size();) {
+      const size_t comma = std::min(line.find(',', at), line.size());
+      std::string symbol = line.substr(at, comma - at);
+      symbol.erase(0, symbol.find_first_not_of(' '));
+      symbol.erase(symbol.find_last_not_of(' ') + 1);
+      if (!symbol.empty()) out.insert(symbol);
+      at = comma + 1;
+    }
+    return out;
+  };
+  // The symbols a formula uses right of its "=": names between the operators,
+  // without "min" and plain numbers.
+  auto used = [](const std::string& line) {
+    std::set<std::string> out;
+    std::string rest = line.substr(line.find(" = ") + 3);
+    for (const char* op : {"min", "(", ")", "·", ",", "/", "−", "Σ"})
+      for (size_t at = rest.find(op); at != std::string::npos; at = rest.find(op))
+        rest.replace(at, std::strlen(op), " ");
+    std::istringstream words(rest);
+    for (std::string w; words >> w;)
+      if (w.find_first_not_of("0123456789.") != std::string::npos) out.insert(w);
+    return out;
+  };
+  int checked = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("T1pa = min(") == std::string::npos && lines[i].find("T2pa = min(") == std::string::npos)
+      continue;
+    std::set<std::string> known;
+    for (size_t k = i; k < std::min(lines.size(), i + 12); ++k) {
+      const std::set<std::string> d = defined(lines[k]);
+      known.insert(d.begin(), d.end());
+    }
+    for (const std::string& symbol : used(lines[i]))
+      EXPECT_TRUE(known.count(symbol)) << symbol << " of \"" << lines[i] << "\" is defined nowhere under it";
+    ++checked;
+  }
+  EXPECT_GE(checked, 1);
 }
 
 TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
