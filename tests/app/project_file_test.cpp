@@ -2,10 +2,13 @@
 // identity of the example project and of hand-built files of the current and
 // older layouts, the head's notices, the method conversion, and damaged
 // files refused with the project left as it was.
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -295,14 +298,23 @@ TEST_P(TruncationTest, CutExampleIsRefused) {
   const std::vector<size_t> cuts = CutPoints(bytes);
   ASSERT_GT(cuts.size(), 1024u + 10 * 17);  // the case starts were found
   const std::string path = dir_.File("cut.tl13");
-  for (size_t n = static_cast<size_t>(GetParam()); n < cuts.size(); n += kSlices) {
+  // The slice's cut points from the longest to the shortest: the example is
+  // written once, plainly (without the safe save's flush to disk), and each
+  // cut shortens the same file, so that no cut writes its bytes again.
+  std::vector<size_t> slice;
+  for (size_t n = static_cast<size_t>(GetParam()); n < cuts.size(); n += kSlices) slice.push_back(n);
+  std::stable_sort(slice.begin(), slice.end(), [&cuts](size_t a, size_t b) { return cuts[a] > cuts[b]; });
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good());
+  }
+  for (const size_t n : slice) {
     const size_t cut = cuts[n];
-    {
-      // A scratch file: written plainly, without the safe save's flush to disk.
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(cut));
-      ASSERT_TRUE(out.good()) << cut;
-    }
+    std::error_code cutError;
+    std::filesystem::resize_file(path, cut, cutError);
+    ASSERT_FALSE(cutError) << cut << ": " << cutError.message();
+    ASSERT_EQ(std::filesystem::file_size(path), cut);
     ui_->ClearShown();
     ASSERT_FALSE(app_->ReadProjectFile(path.c_str())) << cut;
     ASSERT_EQ(ui_->Shown().size(), 1u) << cut;

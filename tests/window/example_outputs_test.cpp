@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -53,6 +55,7 @@
 #include "tests/support/shell_fixture.h"
 #include "tests/support/simple_check_window.h"
 #include "tests/support/word_docs.h"
+#include "tests/support/word_tee.h"
 
 namespace {
 
@@ -111,6 +114,46 @@ class ExampleOutputs : public ShellFixture {
     testutil::KeepDocument(path);
     return true;
   }
+  // The same report written and kept as WriteWord does, its calls recorded
+  // into log on the way: one run gives both.
+  bool WriteWordRecorded(WPARAM kind, LPARAM param, const std::string& file, WordCallLog& log) {
+    worddocs::ScopedWordTee tee;
+    const bool written = WriteWord(kind, param, file);
+    log = std::move(tee.log);
+    return written;
+  }
+  // A Word report of the example as it opens, every item of one stage ticked.
+  struct FreshReport {
+    bool written = false;
+    std::string shown;  // the messages of the run
+    std::string bytes;  // the document
+    WordCallLog log;
+  };
+  // The Word report (kind 0) of the example as it opens with every item of
+  // the stage ticked (TickAll), written under file in the scratch folder and
+  // kept as WriteWord does. Asked for before anything else is changed: the
+  // report depends on nothing more, so each test program writes it once per
+  // stage, recorded on the way, and gives the same document and calls to
+  // every later test that asks. The tests that take the same report stand a
+  // multiple of four tests apart in this file: each of CTest's four shards
+  // of a program runs every fourth test, so all of them run in one process.
+  const FreshReport& WriteFreshReport(int stage, const std::string& file) {
+    static std::map<int, FreshReport> written;
+    TickAll(stage);
+    const auto it = written.find(stage);
+    if (it == written.end()) {
+      unwritten_ = FreshReport();
+      unwritten_.written = WriteWordRecorded(0, 0, file, unwritten_.log);
+      unwritten_.shown = Shown();
+      if (!unwritten_.written) return unwritten_;
+      unwritten_.bytes = plat::ReadFileBytes(scratch_.File(file).c_str());
+      return written.emplace(stage, std::move(unwritten_)).first->second;
+    }
+    const std::string path = scratch_.File(file);
+    std::ofstream(path, std::ios::binary).write(it->second.bytes.data(), static_cast<std::streamsize>(it->second.bytes.size()));
+    testutil::KeepDocument(path);
+    return it->second;
+  }
   std::string Shown() {
     std::string all;
     for (const auto& m : ui_->Shown()) all += std::string(m.text.GetString()) + "\n";
@@ -136,6 +179,7 @@ class ExampleOutputs : public ShellFixture {
     return print_->Jobs().back().texts.front().GetString();
   }
   CCase* c_ = nullptr;
+  FreshReport unwritten_;
 };
 
 size_t Count(const std::vector<CString>& blocks, const char* name) {
@@ -267,9 +311,11 @@ TEST_F(ExampleOutputs, FrameOnlyRangeWordReportWorksOutNoVerticalFrame) {
 TEST_F(ExampleOutputs, WordReportsOfEachStageHaveTheirChapters) {
   for (int stage = 1; stage < 5; ++stage) {
     TickAll(stage);
-    const std::vector<CString> blocks = WordBlocks(0, 0);
+    WordCallLog log;
+    const bool written = WriteWordRecorded(0, 0, "stage" + std::to_string(stage) + ".docx", log);
+    const std::vector<CString> blocks = written ? log.Blocks() : std::vector<CString>{};
     EXPECT_GE(blocks.size(), 20u) << "stage " << stage << "\n" << Shown();
-    EXPECT_TRUE(WriteWord(0, 0, "stage" + std::to_string(stage) + ".docx")) << Shown();
+    EXPECT_TRUE(written) << Shown();
   }
 }
 
@@ -285,8 +331,13 @@ TEST_F(ExampleOutputs, WordReportsEndOnAPageOfTheirText) {
     WPARAM kind;
   } rows[] = {{"stage4_end.docx", 4, 0}, {"facing_list_end.docx", -1, 5}};
   for (const auto& r : rows) {
-    if (r.stage >= 0) TickAll(r.stage);
-    ASSERT_TRUE(WriteWord(r.kind, 0, r.file)) << r.file << "\n" << Shown();
+    if (r.kind == 0) {
+      const FreshReport& report = WriteFreshReport(r.stage, r.file);
+      ASSERT_TRUE(report.written) << r.file << "\n" << report.shown;
+    } else {
+      if (r.stage >= 0) TickAll(r.stage);
+      ASSERT_TRUE(WriteWord(r.kind, 0, r.file)) << r.file << "\n" << Shown();
+    }
     const std::string docx = scratch_.File(r.file);
     EXPECT_NE(worddocs::LastPageContent(docx), "") << r.file;
     const int pages = worddocs::LaidOutPages(docx);
@@ -301,9 +352,11 @@ TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
   TickAll(0);
   // Cover, page numbers and the case name in the page head.
   for (int i = 0; i < 3; ++i) CStageManage::SetCommonPrnFlag(i, 1);
-  const std::vector<CString> blocks = WordBlocks(0, 0);
+  WordCallLog log;
+  const bool written = WriteWordRecorded(0, 0, "complete.docx", log);
+  const std::vector<CString> blocks = written ? log.Blocks() : std::vector<CString>{};
   ASSERT_FALSE(blocks.empty()) << Shown();
-  EXPECT_TRUE(WriteWord(0, 0, "complete.docx")) << Shown();
+  EXPECT_TRUE(written) << Shown();
   for (const char* chapter : {"ＺＰ＿ＣＯＶＥＲ", "ＺＰ＿ＩＮＤＥＸ", "ＺＰ＿ＳＩＴＥ", "ＺＰ＿ＯＵＴＬＩＮＥ"})
     EXPECT_EQ(Count(blocks, chapter), 1u) << chapter;
   EXPECT_GE(blocks.size(), 200u);
@@ -314,24 +367,71 @@ TEST_F(ExampleOutputs, CompleteReportHasEveryChapter) {
 // resistance added to the slip's own (slip A of case No.1, normal: (185.57 +
 // 11.003 + 3.743) / 148.42 = 1.3497, printed 1.349).
 TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
-  TickAll(0);
-  // The formula as the written report states it.
-  ASSERT_TRUE(WriteWord(0, 0, "fs.docx")) << Shown();
+  // The formula as the written report states it, and the values of the
+  // same run as the writer was handed them.
+  const FreshReport& report = WriteFreshReport(0, "fs.docx");
+  ASSERT_TRUE(report.written) << report.shown;
   const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("fs.docx"));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "FsA = (ΣS + ΣSh + ΣSs) / ΣT"), lines.end());
-  ScopedWordRecorder rec;
-  ASSERT_TRUE(WriteWord(0, 0, "recorded.docx")) << Shown();
-  const std::vector<CString> blocks = rec.log.Blocks();
+  const WordCallLog& log = report.log;
+  const std::vector<CString> blocks = log.Blocks();
   int checked = 0;
   for (size_t i = 0; i < blocks.size(); ++i) {
     if (blocks[i] != "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｎ" && blocks[i] != "ＺＰ＿ＣＡＬＣ＿ＦＳ＿Ｑ") continue;
-    auto value = [&](const char* field) { return std::atof(rec.log.FieldAtBlock(i, field).GetString()); };
+    auto value = [&](const char* field) { return std::atof(log.FieldAtBlock(i, field).GetString()); };
     const double fsA = value("ＦｓＡ");
     const double worked = (value("Ｓ") + value("Ｓｈ") + value("Ｓｓ")) / value("Ｔ");
     EXPECT_NEAR(fsA, worked, 0.0015) << blocks[i].GetString() << " #" << i;
     ++checked;
   }
   EXPECT_GE(checked, 3);
+}
+
+// The stage-2 report's tensile conditions state τp in the unit of its
+// values, N/mm² (the example's 0.050, 0.300 and 0.600 read "kN/m2").
+TEST_F(ExampleOutputs, StageTwoWordReportStatesTauPInItsUnit) {
+  TickAll(2);
+  ASSERT_TRUE(WriteWord(0, 0, "stage2_tensile.docx")) << Shown();
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("stage2_tensile.docx"));
+  static const std::regex tauP(R"(τp = ([0-9.]+) (\S+) \()");
+  std::vector<std::string> units;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, tauP)) units.push_back(m[2]);
+  }
+  ASSERT_FALSE(units.empty());
+  for (const std::string& unit : units) EXPECT_EQ(unit, "N/mm2");
+}
+
+// The Word stage-4 report names its conditions by what they are: σck is the
+// grout's design strength (it read "吹付けの設計基準強度", the sprayed
+// facing's) and λ reduces the members' tensile force (it read "補強材の引抜き
+// 抵抗の係数"); the example's temporary values beside them.
+TEST_F(ExampleOutputs, StageFourWordReportNamesItsConditions) {
+  const FreshReport& report = WriteFreshReport(4, "stage4_conditions.docx");
+  ASSERT_TRUE(report.written) << report.shown;
+  std::string all;
+  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("stage4_conditions.docx")))
+    all += line + "\n";
+  // The conditions' table, a label cell and its value cell a row.
+  EXPECT_NE(all.find("|注入材の設計基準強度 σck(N/mm2)|24|"), std::string::npos) << all;
+  EXPECT_NE(all.find("|補強材引張力の低減係数 λ|0.7"), std::string::npos) << all;
+}
+
+TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
+  CHokyoPattern* p = c_->GetHkPattern(3);
+  std::vector<CString> blocks;
+  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
+    // Written as a document, its blocks recorded on the way.
+    worddocs::ScopedWordTee tee;
+    desktop_->ScriptFile(scratch_.File("estimate.docx").c_str());
+    d.Click(IDC_GAISAN_WORD);
+    blocks = tee.log.Blocks();
+    testutil::KeepDocument(scratch_.File("estimate.docx"));
+    d.Cancel();
+  });
+  c_->GaisanUtiwakeDlgShow(p);
+  EXPECT_GE(blocks.size(), 5u) << Shown();
 }
 
 // The complete report's members as their values are worked out. The bond
@@ -343,8 +443,8 @@ TEST_F(ExampleOutputs, CompleteReportWorksOutFsAFromTheSumsItPrints) {
 // out (slip A, normal: 13.559 / (1 − 0.70) = 45.197 kN/本); it was stated
 // μ·min(…) beside "0.70 × 13.559 = 45.197".
 TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
-  TickAll(0);
-  ASSERT_TRUE(WriteWord(0, 0, "members.docx")) << Shown();
+  const FreshReport& report = WriteFreshReport(0, "members.docx");
+  ASSERT_TRUE(report.written) << report.shown;
   const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("members.docx"));
   std::vector<std::string> bond;
   for (const std::string& line : lines)
@@ -365,99 +465,6 @@ TEST_F(ExampleOutputs, CompleteReportStatesTheMembersAsTheyAreWorkedOut) {
     ++checked;
   }
   EXPECT_GE(checked, 3);
-}
-
-// The symbols of the complete report's pull-out lines, T1pa = min(ΣL1·τpa,
-// ΣL1·τca) / (1 − μ) and T2pa = min(ΣL2·τpa, ΣL2·τca), are each defined
-// under them ("<symbols>[ = formula]：meaning"): they were named nowhere in
-// the report but in the stage-2 one.
-TEST_F(ExampleOutputs, CompleteReportDefinesTheSymbolsOfItsPullOutLines) {
-  TickAll(0);
-  ASSERT_TRUE(WriteWord(0, 0, "pull_out.docx")) << Shown();
-  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("pull_out.docx"));
-  // The symbols a line defines: those before "：", after a leading
-  // "ここに、" and before " = ".
-  auto defined = [](std::string line) {
-    std::set<std::string> out;
-    const size_t colon = line.find("：");
-    if (colon == std::string::npos) return out;
-    line = line.substr(0, colon);
-    for (const char* lead : {"　", "ここに、"})
-      while (line.rfind(lead, 0) == 0) line.erase(0, std::strlen(lead));
-    line = line.substr(0, line.find(" = "));
-    for (size_t at = 0; at <= line.size();) {
-      const size_t comma = std::min(line.find(',', at), line.size());
-      std::string symbol = line.substr(at, comma - at);
-      symbol.erase(0, symbol.find_first_not_of(' '));
-      symbol.erase(symbol.find_last_not_of(' ') + 1);
-      if (!symbol.empty()) out.insert(symbol);
-      at = comma + 1;
-    }
-    return out;
-  };
-  // The symbols a formula uses right of its "=": names between the operators,
-  // without "min" and plain numbers.
-  auto used = [](const std::string& line) {
-    std::set<std::string> out;
-    std::string rest = line.substr(line.find(" = ") + 3);
-    for (const char* op : {"min", "(", ")", "·", ",", "/", "−", "Σ"})
-      for (size_t at = rest.find(op); at != std::string::npos; at = rest.find(op))
-        rest.replace(at, std::strlen(op), " ");
-    std::istringstream words(rest);
-    for (std::string w; words >> w;)
-      if (w.find_first_not_of("0123456789.") != std::string::npos) out.insert(w);
-    return out;
-  };
-  int checked = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find("T1pa = min(") == std::string::npos && lines[i].find("T2pa = min(") == std::string::npos)
-      continue;
-    std::set<std::string> known;
-    for (size_t k = i; k < std::min(lines.size(), i + 12); ++k) {
-      const std::set<std::string> d = defined(lines[k]);
-      known.insert(d.begin(), d.end());
-    }
-    for (const std::string& symbol : used(lines[i]))
-      EXPECT_TRUE(known.count(symbol)) << symbol << " of \"" << lines[i] << "\" is defined nowhere under it";
-    ++checked;
-  }
-  EXPECT_GE(checked, 1);
-}
-
-// The stage-2 report's tensile conditions state τp in the unit of its
-// values, N/mm² (the example's 0.050, 0.300 and 0.600 read "kN/m2").
-TEST_F(ExampleOutputs, StageTwoWordReportStatesTauPInItsUnit) {
-  TickAll(2);
-  ASSERT_TRUE(WriteWord(0, 0, "stage2_tensile.docx")) << Shown();
-  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("stage2_tensile.docx"));
-  static const std::regex tauP(R"(τp = ([0-9.]+) (\S+) \()");
-  std::vector<std::string> units;
-  for (const std::string& line : lines) {
-    std::smatch m;
-    if (std::regex_search(line, m, tauP)) units.push_back(m[2]);
-  }
-  ASSERT_FALSE(units.empty());
-  for (const std::string& unit : units) EXPECT_EQ(unit, "N/mm2");
-}
-
-TEST_F(ExampleOutputs, EstimateWordReportHasItsTables) {
-  CHokyoPattern* p = c_->GetHkPattern(3);
-  std::vector<CString> blocks;
-  desktop_->ScriptDialog(CGaisanSoukatuDlg::IDD, [&](DialogDriver& d) {
-    {
-      ScopedWordRecorder rec;
-      desktop_->ScriptFile(scratch_.File("recorded.docx").c_str());
-      d.Click(IDC_GAISAN_WORD);
-      blocks = rec.log.Blocks();
-    }
-    // And written as a document.
-    desktop_->ScriptFile(scratch_.File("estimate.docx").c_str());
-    d.Click(IDC_GAISAN_WORD);
-    testutil::KeepDocument(scratch_.File("estimate.docx"));
-    d.Cancel();
-  });
-  c_->GaisanUtiwakeDlgShow(p);
-  EXPECT_GE(blocks.size(), 5u) << Shown();
 }
 
 TEST_F(ExampleOutputs, ComparisonTablesCompareTheTwoCases) {
@@ -538,19 +545,61 @@ TEST_F(ExampleOutputs, StageFourStepsAreNumberedByExcavationStage) {
   EXPECT_EQ(ExcavationStages(written), twice) << written;
 }
 
-// The Word stage-4 report names its conditions by what they are: σck is the
-// grout's design strength (it read "吹付けの設計基準強度", the sprayed
-// facing's) and λ reduces the members' tensile force (it read "補強材の引抜き
-// 抵抗の係数"); the example's temporary values beside them.
-TEST_F(ExampleOutputs, StageFourWordReportNamesItsConditions) {
-  TickAll(4);
-  ASSERT_TRUE(WriteWord(0, 0, "stage4_conditions.docx")) << Shown();
-  std::string all;
-  for (const std::string& line : worddocs::DocumentParagraphs(scratch_.File("stage4_conditions.docx")))
-    all += line + "\n";
-  // The conditions' table, a label cell and its value cell a row.
-  EXPECT_NE(all.find("|注入材の設計基準強度 σck(N/mm2)|24|"), std::string::npos) << all;
-  EXPECT_NE(all.find("|補強材引張力の低減係数 λ|0.7"), std::string::npos) << all;
+// The symbols of the complete report's pull-out lines, T1pa = min(ΣL1·τpa,
+// ΣL1·τca) / (1 − μ) and T2pa = min(ΣL2·τpa, ΣL2·τca), are each defined
+// under them ("<symbols>[ = formula]：meaning"): they were named nowhere in
+// the report but in the stage-2 one.
+TEST_F(ExampleOutputs, CompleteReportDefinesTheSymbolsOfItsPullOutLines) {
+  const FreshReport& report = WriteFreshReport(0, "pull_out.docx");
+  ASSERT_TRUE(report.written) << report.shown;
+  const std::vector<std::string> lines = worddocs::DocumentParagraphs(scratch_.File("pull_out.docx"));
+  // The symbols a line defines: those before "：", after a leading
+  // "ここに、" and before " = ".
+  auto defined = [](std::string line) {
+    std::set<std::string> out;
+    const size_t colon = line.find("：");
+    if (colon == std::string::npos) return out;
+    line = line.substr(0, colon);
+    for (const char* lead : {"　", "ここに、"})
+      while (line.rfind(lead, 0) == 0) line.erase(0, std::strlen(lead));
+    line = line.substr(0, line.find(" = "));
+    for (size_t at = 0; at <= line.size();) {
+      const size_t comma = std::min(line.find(',', at), line.size());
+      std::string symbol = line.substr(at, comma - at);
+      symbol.erase(0, symbol.find_first_not_of(' '));
+      symbol.erase(symbol.find_last_not_of(' ') + 1);
+      if (!symbol.empty()) out.insert(symbol);
+      at = comma + 1;
+    }
+    return out;
+  };
+  // The symbols a formula uses right of its "=": names between the operators,
+  // without "min" and plain numbers.
+  auto used = [](const std::string& line) {
+    std::set<std::string> out;
+    std::string rest = line.substr(line.find(" = ") + 3);
+    for (const char* op : {"min", "(", ")", "·", ",", "/", "−", "Σ"})
+      for (size_t at = rest.find(op); at != std::string::npos; at = rest.find(op))
+        rest.replace(at, std::strlen(op), " ");
+    std::istringstream words(rest);
+    for (std::string w; words >> w;)
+      if (w.find_first_not_of("0123456789.") != std::string::npos) out.insert(w);
+    return out;
+  };
+  int checked = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("T1pa = min(") == std::string::npos && lines[i].find("T2pa = min(") == std::string::npos)
+      continue;
+    std::set<std::string> known;
+    for (size_t k = i; k < std::min(lines.size(), i + 12); ++k) {
+      const std::set<std::string> d = defined(lines[k]);
+      known.insert(d.begin(), d.end());
+    }
+    for (const std::string& symbol : used(lines[i]))
+      EXPECT_TRUE(known.count(symbol)) << symbol << " of \"" << lines[i] << "\" is defined nowhere under it";
+    ++checked;
+  }
+  EXPECT_GE(checked, 1);
 }
 
 TEST_F(ExampleOutputs, CadExportHoldsTheSectionAndTheMembers) {
