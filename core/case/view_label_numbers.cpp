@@ -279,13 +279,13 @@ bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector
       if (clear && *clear < 0) return;
       // Off the lines (its own member may touch it, not run through it),
       // then nearer its own member than any other.
-      const bool tried = clear && *clear > 0;
-      if (!tried && !(lineGap >= 0 ? !Crossed(c, sign, lineGap, &own) : SquaredDistance(c, own, sign) > 0)) {
+      const bool known = clear && *clear > 0;
+      if (!known && !(lineGap >= 0 ? !Crossed(c, sign, lineGap, &own) : SquaredDistance(c, own, sign) > 0)) {
         if (clear) *clear = -1;
         return;
       }
       const double off = MiddleToLines(c, others, sign);
-      if (!tried) {
+      if (!known) {
         const bool ok = ReadsAsOwn(c, SquaredPointToLine(mx, my, own, sign), off, kClearlyNearer);
         if (clear) *clear = ok ? 1 : -1;
         if (!ok) return;

@@ -49,17 +49,17 @@ void CViewLabels::Index(size_t l) const {
   // in the same (the map's elements stay where they are as it grows).
   uint64_t lastKey = 0;
   std::vector<std::pair<uint32_t, uint32_t>>* last = nullptr;
+  auto in = [&](int64_t cx, int64_t cy) -> std::vector<std::pair<uint32_t, uint32_t>>& {
+    const uint64_t key = CellKey(cx, cy);
+    if (!last || key != lastKey) {
+      last = &m_cells[key];
+      lastKey = key;
+    }
+    return *last;
+  };
   for (size_t i = 0; i + 1 < line.size(); ++i) {
     const double ax = line[i].x, ay = line[i].y, bx = line[i + 1].x, by = line[i + 1].y;
     const std::pair<uint32_t, uint32_t> id(static_cast<uint32_t>(l), static_cast<uint32_t>(i));
-    auto in = [&](int64_t cx, int64_t cy) -> std::vector<std::pair<uint32_t, uint32_t>>& {
-      const uint64_t key = CellKey(cx, cy);
-      if (!last || key != lastKey) {
-        last = &m_cells[key];
-        lastKey = key;
-      }
-      return *last;
-    };
     // A segment within one cell (most are) goes in it.
     const int64_t cx = CellOf(ax, m_cell), cy = CellOf(ay, m_cell);
     if (cx == CellOf(bx, m_cell) && cy == CellOf(by, m_cell)) {
@@ -111,7 +111,7 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
     const CrossedHint& hint = m_hints[h];
     if (inner.right < hint.left || hint.right < inner.left || inner.bottom < hint.top || hint.bottom < inner.top)
       continue;
-    if (hint.own != own || hint.gap != gap || hint.margins != margins) continue;
+    if (hint.sign != sign || hint.own != own || hint.gap != gap || hint.margins != margins) continue;
     const int m = hint.room;
     if (SegmentCrossesBox(hint.ax, hint.ay, hint.bx, hint.by,
                           LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m})) {
@@ -125,7 +125,7 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
   bool skip = false;
   int room = 0;
   LabelBox box{};
-  const bool crossed = AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+  return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
     const std::vector<CPoint>& line = m_lines[l];
     if (l != current) {
       current = l;
@@ -146,14 +146,13 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
     constexpr size_t kHints = 32;
     if (m_hints.size() == kHints) m_hints.pop_back();
     m_hints.insert(m_hints.begin(),
-                   CrossedHint{own, gap, margins, room, ax, ay, bx, by,
+                   CrossedHint{sign, own, gap, margins, room, ax, ay, bx, by,
                                static_cast<int>(std::floor(std::min(ax, bx))) - room,
                                static_cast<int>(std::ceil(std::max(ax, bx))) + room,
                                static_cast<int>(std::floor(std::min(ay, by))) - room,
                                static_cast<int>(std::ceil(std::max(ay, by))) + room});
     return true;
   });
-  return crossed;
 }
 
 void CViewLabels::Keep(const LabelBox& b, const CString& text, CPoint asked, CPoint placed, bool number) {

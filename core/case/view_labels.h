@@ -206,12 +206,13 @@ class CViewLabels {
   std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers
   int m_maxMargin = 0;
   bool m_lettersAhead = false;
-  // The segments (line, segment) that last crossed a box Crossed was asked
-  // about, with what it asked (its own line, the gap and the margins) and
-  // the room kept about each: the places tried about one point are mostly
-  // crossed by the same few segments, so these are tried first. Forgotten
-  // whenever a placement starts or lines are taken back.
+  // The segments that last crossed a box Crossed was asked about, with
+  // what it asked (the page's direction, its own line, the gap and the
+  // margins) and the room kept about each: the places tried about one point
+  // are mostly crossed by the same few segments, so these are tried first.
+  // Forgotten whenever a placement starts or lines are taken back.
   struct CrossedHint {
+    int sign;
     const std::vector<CPoint>* own;
     int gap;
     bool margins;

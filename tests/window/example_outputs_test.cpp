@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -150,7 +149,7 @@ class ExampleOutputs : public ShellFixture {
       return written.emplace(stage, std::move(unwritten_)).first->second;
     }
     const std::string path = scratch_.File(file);
-    std::ofstream(path, std::ios::binary).write(it->second.bytes.data(), static_cast<std::streamsize>(it->second.bytes.size()));
+    plat::WriteFileBytes(path.c_str(), it->second.bytes);
     testutil::KeepDocument(path);
     return it->second;
   }
