@@ -940,7 +940,8 @@ TEST(WordNnf, ChecksWithoutTheirBasisJudgeNothing) {
     nnf_basis::SetBase(w);
     k.set(w);
     stage2_test::Stage2Job::Tick({18});
-    const std::vector<std::string> texts = worddocs::DocumentParagraphs(WriteNnfDocument(w, "basis.docx"));
+    const std::string file = std::string("nnf_basis") + (k.fsp ? "" : "_fsp") + (k.pri ? "" : "_pri") + (k.tr ? "" : "_tr") + ".docx";
+    const std::vector<std::string> texts = worddocs::DocumentParagraphs(WriteNnfDocument(w, file.c_str()));
     const Check checks[] = {
         {"補強後の安全率 FsA =", std::regex("Fsp = 　"), k.fsp},
         {"長期許容引張り荷重　Pa =", std::regex("Pri =  kN"), k.pri},
