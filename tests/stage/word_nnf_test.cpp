@@ -960,8 +960,10 @@ TEST(WordNnf, ChecksWithoutTheirBasisJudgeNothing) {
         EXPECT_EQ(std::regex_search(t, c.blank), !c.judged) << t;
       }
     }
-    for (const std::string& t : texts)
-      if (t.find("τ = Tr / As =") != std::string::npos)
+    for (const std::string& t : texts) {
+      if (t.find("τ = Tr / As =") != std::string::npos) {
         EXPECT_EQ(t.find("Tr / As = 30.387 / ") != std::string::npos, k.tr) << t;
+      }
+    }
   }
 }
