@@ -22,21 +22,23 @@
 #include "tests/documents/document_walk.h"
 #include "tests/stage/report/nnf_missing_basis.h"
 #include "tests/stage/report/stage2_job.h"
+#include "tests/support/test_util.h"
 
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
 
 namespace {
 
-// The report of the ticked items as a PDF and its pages as pictures; the
-// text of the PDF.
-std::string St2PdfText(stage2_test::Stage2Job& t, const std::string& name) {
-  const std::string path = OutputDir() + "/" + name + ".pdf";
+// The report of the ticked items as a PDF in folder (the output folder of
+// the desktop tests, by default) and its pages as pictures; the text of the
+// PDF.
+std::string St2PdfText(stage2_test::Stage2Job& t, const std::string& name, const std::string& folder = OutputDir()) {
+  const std::string path = folder + "/" + name + ".pdf";
   std::filesystem::remove(path);
   auto hook = [&](CDC* dc, int) { t.stage.DrawPrintPict(dc, nullptr); };
   CString error;
   EXPECT_TRUE(plat::qt::WritePrintJobPdf(t.job, path.c_str(), hook, &error)) << error.str();
-  RunCommand("pdftoppm -png -r 50 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
+  RunCommand("pdftoppm -png -r 50 '" + path + "' '" + folder + "/" + name + "' 2>/dev/null");
   return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
 }
 
@@ -97,6 +99,7 @@ TEST(ReportPdfStage2, NonFrameReport) {
 // 4.155 / 10^4) = 73.134 N/mm2.
 TEST(ReportPdfStage2, NonFrameChecksWithoutTheirBasisJudgeNothing) {
   plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir dir;
   struct Check {
     std::regex line, blank;
     size_t count;
@@ -112,8 +115,10 @@ TEST(ReportPdfStage2, NonFrameChecksWithoutTheirBasisJudgeNothing) {
     stage2_test::Stage2Job::Tick({18});
     t.stage.SetInsatu();
     ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    // Written aside from the documents the walk over every report checks:
+    // these leave values blank on purpose.
     const std::string name = std::string("nnf_basis") + (k.fsp ? "" : "_fsp") + (k.pri ? "" : "_pri") + (k.tr ? "" : "_tr");
-    const std::string text = St2PdfText(t, name);
+    const std::string text = St2PdfText(t, name, dir.Path().string());
     const Check checks[] = {
         {std::regex(R"(^\s+Fs =\s+[0-9.]+\s+(≧|＜)?\s*Fsp =)"), std::regex(R"(Fsp =\s*$)"), 1, k.fsp},
         {std::regex(R"(Tsa = σsa × As =)"), std::regex(R"(Pri =\s*$)"), 3, k.pri},
