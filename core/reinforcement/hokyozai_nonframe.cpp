@@ -97,7 +97,7 @@ double CHokyozai::Calc_tau_NonFrame(int n, int i, CCase* c, double P) const {
     const double u = Round(90.0 - ToDeg(beta), 64);
     if (IsSet(m_dHoseiAngle) && m_dHoseiAngle + 1e-9 > u) return NO_VALUE;
   }
-  if (!IsSet(P)) return 0.0;
+  if (!IsSet(P)) return NO_VALUE;
   const double as = GetBarArea(c, false);
   if (!(as > 0)) return NO_VALUE;
   return Round(1000.0 * P / (1e6 * as / 10000.0), 58);

@@ -151,9 +151,7 @@ void CStage4KekkaBase::FillRows() {
     sheet::SetText(m_grid, COL_STAGE, row, Format("%d", step->DigStage));
     if (step->MinFs != NO_VALUE && step->MinFs > 0) {
       // Red short of Fsp, blue meeting it; black with no Fsp to judge by.
-      const COLORREF colour = !judge::HasBasis(step->MinFs, fsp) ? RGB(0, 0, 0)
-                              : fsp > step->MinFs                 ? RGB(255, 0, 0)
-                                                                  : RGB(0, 0, 255);
+      const COLORREF colour = judge::FsColour(step->MinFs, fsp, RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255));
       sheet::SetTextAndColor(m_grid, COL_FS, row, colour, step->MinFs, CUnitFilter::ValidDigit(13));
     }
     const int above = pattern->LevelToNum(step->Hyoukou);

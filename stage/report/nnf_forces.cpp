@@ -334,9 +334,9 @@ void CStage2::SetInsatu2_18NF_AfterDasetu(CHokyoPattern* P, int c) {
   SetPrintValue(111, T, 9, 64);
   SetPrintValue(113, Fsp, 6 - d, 13);
   // Without an Fsp (or an Fs) the line states no comparison either way.
-  const char* verdict = judge::FsVerdict(Fs, Fsp, "");
-  SetPrintStr(112, *verdict == '\0' ? "" : Fs >= Fsp ? "≧" : "＜");
-  SetPrintStr(114, verdict);
+  const judge::Line verdict = judge::NeedMet(Fsp, Fs, "≧", "＜");
+  SetPrintStr(112, verdict.sign);
+  SetPrintStr(114, verdict.verdict);
   m_pInsAll->SetPage(form, 1, main);
   m_pInsAll->SetPage(form, 1, line ? "3" : e1 ? "4" : "2");
   KaiPage(false);

@@ -12,6 +12,7 @@
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/soil_props.h"
 #include "core/section/suberi.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/cp932.h"
 #include "platform/core/format.h"
@@ -404,17 +405,20 @@ void CStage2::SetInsatu2_18NF_NagasaSantei(CHokyoPattern* P, double /*PrA*/, dou
       PrintGyokan(5);
     }
     m_pInsAll->SetPage(nagasa, 1, "9");
+    // Without Pri (or Tsa) the row states no comparison either way.
     const double TsaA = h->Calc_Tsa(n, m_pCase);
+    const judge::Line tensionA = judge::NeedMet(PriA, TsaA, "≧", "＜");
     SetPrintValue(54, TsaA, 5, 62);
-    SetPrintStr(55, TsaA < PriA ? "＜" : "≧");
-    SetPrintStr(56, TsaA < PriA ? "OUT" : "OK");
+    SetPrintStr(55, tensionA.sign);
+    SetPrintStr(56, tensionA.verdict);
     SetPrintValue(66, NnfBarAs(K), 6, 63);
     SetPrintValue(67, K ? K->Zai.GetSigmaSa(n) : NO_VALUE, 6, 40);
     if (quake) {
       const double TsaB = h->Calc_Tsa(1, m_pCase);
+      const judge::Line tensionB = judge::NeedMet(PriB, TsaB, "≧", "＜");
       SetPrintValue(57, TsaB, 5, 62);
-      SetPrintStr(58, TsaB < PriB ? "＜" : "≧");
-      SetPrintStr(59, TsaB < PriB ? "OUT" : "OK");
+      SetPrintStr(58, tensionB.sign);
+      SetPrintStr(59, tensionB.verdict);
       SetPrintValue(68, K ? K->Zai.GetSigmaSa(1) : NO_VALUE, 6, 40);
       m_pInsAll->SetPage(nagasa, 1, "11");
     } else {
@@ -445,9 +449,10 @@ void CStage2::SetInsatu2_18NF_Sendan(CHokyoPattern* P, int c, double Tr) {
   const double tauSa = K ? K->Zai.GetTauSa(c) : NO_VALUE;
   SetPrintValue(62, tau, 8, 63);
   SetPrintValue(64, tauSa, 6, 41);
-  const bool ok = tau <= tauSa;
-  SetPrintStr(63, ok ? "≦" : "＞");
-  SetPrintStr(65, ok ? "OK" : "OUT");
+  // A τ of a Tr never worked out is no value, and judges nothing.
+  const judge::Line shear = judge::NeedMet(tau, tauSa, "≦", "＞");
+  SetPrintStr(63, shear.sign);
+  SetPrintStr(65, shear.verdict);
   char buffer[64];
   const double as = NnfBarAs(K);
   SetPrintStr(61, as == NO_VALUE ? CString() : CString(NumToValidStr(as, 4, buffer)));

@@ -5,6 +5,7 @@
 #include "core/case/case.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 #include "estimate/model/esty_manager.h"
 #include "platform/core/enter_rules.h"
@@ -297,7 +298,8 @@ void CStage2_KekkaDlg::WriteRow(int index, CHokyoPattern* p, double fsp, bool& f
   }
   for (int k = 0; k < 3; ++k) {
     const double fs = p->GetFs(m_nDispModel, k);
-    sheet::SetTextAndColor(m_grid, COL_FS_A + k, r, fs >= fsp ? results::kBlue : results::kRed, results::FsText(fs));
+    sheet::SetTextAndColor(m_grid, COL_FS_A + k, r, judge::FsColour(fs, fsp, results::kBlack, results::kRed, results::kBlue),
+                           results::FsText(fs));
   }
   const bool facing = p->IsHan() != 0;
   CString size;

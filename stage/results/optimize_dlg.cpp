@@ -10,6 +10,7 @@
 #include "core/reinforcement/optimize_length.h"
 #include "core/stability/calc_driver.h"
 #include "core/stages/hokyo_res_array.h"
+#include "core/stages/judgement.h"
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
@@ -182,7 +183,8 @@ void CStage2_OptimizeDlg::FillList() {
     sheet::SetText(m_grid, COL_CHECK, r, CString("0"));
     for (int k = 0; k < 3; ++k) {
       const double fs = p->GetFs(0, k);
-      sheet::SetTextAndColor(m_grid, COL_FS_A + k, r, fs < fsp ? results::kRed : results::kBlue, OptimizeFsText(fs));
+      sheet::SetTextAndColor(m_grid, COL_FS_A + k, r, judge::FsColour(fs, fsp, results::kBlack, results::kRed, results::kBlue),
+                             OptimizeFsText(fs));
     }
     sheet::SetText(m_grid, COL_COST, r, cost);
     sheet::SetText(m_grid, COL_SIGMA_LB, r, CUnitFilter::ValidValStr(p->GetLengthTotal(), 57));

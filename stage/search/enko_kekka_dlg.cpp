@@ -8,6 +8,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stability/calc_progress_dlg.h"
 #include "core/stability/rep_engine.h"
@@ -305,7 +306,7 @@ void CStage1_EnkoKekkaDlg::WriteRow(int i, const RowMarks& x) {
   SetKekkaValue(m_grid, COL_T, r, p->GetT(m), 1000000, 29);
   const double fs = p->GetFs(m);
   SetKekkaValue(m_grid, COL_FS, r, fs, 10000, 13);
-  sheet::SetForeColor(m_grid, COL_FS, r, fs != NO_VALUE && fsp > fs ? kKekkaRed : kKekkaBlue);
+  sheet::SetForeColor(m_grid, COL_FS, r, judge::FsColour(fs, fsp, kKekkaBlack, kKekkaRed, kKekkaBlue));
   sheet::SetBackColor(m_grid, COL_FS, r, x.minFs != NO_VALUE && fs == x.minFs ? kExtreme : kKekkaWhite);
   if (m_nStage == 1) {
     const double pr = p->GetPr(m);
@@ -318,7 +319,7 @@ void CStage1_EnkoKekkaDlg::WriteRow(int i, const RowMarks& x) {
   const int method = m_pCase->GetKohoType();
   const double after = h->GetFsAfter(m);
   SetKekkaValue(m_grid, COL_FS_AFTER, r, after, 10000, 13);
-  sheet::SetForeColor(m_grid, COL_FS_AFTER, r, fsp > after ? kKekkaRed : kKekkaBlue);
+  sheet::SetForeColor(m_grid, COL_FS_AFTER, r, judge::FsColour(after, fsp, kKekkaBlack, kKekkaRed, kKekkaBlue));
   sheet::SetBackColor(m_grid, COL_FS_AFTER, r, x.minAfter != NO_VALUE && after == x.minAfter ? kExtreme : kKekkaWhite);
   sheet::SetText(m_grid, COL_SR, r, h->GetSr(m), 3);
   sheet::SetText(m_grid, COL_TAU, r, h->GetTau(m), 3);

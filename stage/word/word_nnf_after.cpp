@@ -6,6 +6,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/stability/calc_driver.h"
 #include "core/stability/slice_list.h"
+#include "core/stages/judgement.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
 #include "stage/word/stage_print_word.h"
@@ -79,10 +80,10 @@ void CStagePrintWord::WordStage2NnfResistanceAfterSub(int k) {
   HanField("ＦｓＡ", SetWordDbl(fsA, 13));
   HanField("Ｓ", SetWordDbl(k == 1 ? list.GetTotalSe() : list.GetTotalS(), 64));
   HanField("Ｔ", SetWordDbl(k == 1 ? list.GetTotalTTe() : list.GetTotalT(0), 64));
-  // An Fs that could not be worked out is not a pass.
-  const bool out = fsA == NO_VALUE || fsp > fsA;
-  HanField("≧", out ? "＜" : "≧");
-  HanField("Ｅｖａ", out ? "OUT" : "OK");
+  // Without an Fsp (or an Fs) the line states no comparison either way.
+  const judge::Line line = judge::NeedMet(fsp, fsA, "≧", "＜");
+  HanField("≧", line.sign);
+  HanField("Ｅｖａ", line.verdict);
   HanBlock(result, resultLines);
   HanBlock("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＡＦＴＥＲ＿ＦＯＲＭＵＬＡ", 9);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,22 +20,25 @@
 #include "platform/qt/print_output.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
+#include "tests/stage/report/nnf_missing_basis.h"
 #include "tests/stage/report/stage2_job.h"
+#include "tests/support/test_util.h"
 
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
 
 namespace {
 
-// The report of the ticked items as a PDF and its pages as pictures; the
-// text of the PDF.
-std::string St2PdfText(stage2_test::Stage2Job& t, const std::string& name) {
-  const std::string path = OutputDir() + "/" + name + ".pdf";
+// The report of the ticked items as a PDF in folder (the output folder of
+// the desktop tests, by default) and its pages as pictures; the text of the
+// PDF.
+std::string St2PdfText(stage2_test::Stage2Job& t, const std::string& name, const std::string& folder = OutputDir()) {
+  const std::string path = folder + "/" + name + ".pdf";
   std::filesystem::remove(path);
   auto hook = [&](CDC* dc, int) { t.stage.DrawPrintPict(dc, nullptr); };
   CString error;
   EXPECT_TRUE(plat::qt::WritePrintJobPdf(t.job, path.c_str(), hook, &error)) << error.str();
-  RunCommand("pdftoppm -png -r 50 '" + path + "' '" + OutputDir() + "/" + name + "' 2>/dev/null");
+  RunCommand("pdftoppm -png -r 50 '" + path + "' '" + folder + "/" + name + "' 2>/dev/null");
   return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
 }
 
@@ -84,4 +89,53 @@ TEST(ReportPdfStage2, NonFrameReport) {
   documents::Document d;
   ASSERT_TRUE(documents::ReadDocument(OutputDir() + "/nnf_report.pdf", d));
   for (const std::string& fault : documents::Faults(d, "no word over another")) ADD_FAILURE() << fault;
+}
+
+// The method's checks on paper with each of their bases missing (Fsp, Pri,
+// Tr): the value blank and neither a sign nor "OK" or "OUT" on its line;
+// with every value each line is judged. The three members cross the slip:
+// three tension and three shear lines, one line of Fs after reinforcement.
+// By hand: Tr = 60.774 × 1.5 / 3 = 30.387 kN, τ = 1000 × 30.387 / (10^6 ×
+// 4.155 / 10^4) = 73.134 N/mm2.
+TEST(ReportPdfStage2, NonFrameChecksWithoutTheirBasisJudgeNothing) {
+  plat::ScopedHeadlessUi ui;
+  testutil::ScratchDir dir;
+  struct Check {
+    std::regex line, blank;
+    size_t count;
+    bool judged;
+  };
+  for (const nnf_basis::Missing& k : nnf_basis::kCases) {
+    SCOPED_TRACE(k.what);
+    stage2_test::Stage2Job t;
+    t.c->SetKohoType(6);
+    nnf_basis::SetBase(t);
+    t.AddResults(1);
+    k.set(t);
+    stage2_test::Stage2Job::Tick({18});
+    t.stage.SetInsatu();
+    ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
+    // Written aside from the documents the walk over every report checks:
+    // these leave values blank on purpose.
+    const std::string name = std::string("nnf_basis") + (k.fsp ? "" : "_fsp") + (k.pri ? "" : "_pri") + (k.tr ? "" : "_tr");
+    const std::string text = St2PdfText(t, name, dir.Path().string());
+    const Check checks[] = {
+        {std::regex(R"(^\s+Fs =\s+[0-9.]+\s+(≧|＜)?\s*Fsp =)"), std::regex(R"(Fsp =\s*$)"), 1, k.fsp},
+        {std::regex(R"(Tsa = σsa × As =)"), std::regex(R"(Pri =\s*$)"), 3, k.pri},
+        {std::regex(R"(^\s+As =.*τ =)"), std::regex(R"(τ =\s+τsa =)"), 3, k.tr},
+    };
+    for (const Check& c : checks) {
+      std::vector<std::string> lines;
+      std::istringstream in(text);
+      for (std::string line; std::getline(in, line);)
+        if (std::regex_search(line, c.line)) lines.push_back(line);
+      ASSERT_EQ(lines.size(), c.count);
+      for (const std::string& l : lines) {
+        EXPECT_EQ(std::regex_search(l, std::regex(R"((OK|OUT)\s*$)")), c.judged) << l;
+        EXPECT_EQ(std::regex_search(l, std::regex("≧|＜|≦|＞")), c.judged) << l;
+        EXPECT_EQ(std::regex_search(l, c.blank), !c.judged) << l;
+      }
+    }
+    EXPECT_EQ(text.find("τ =           73.134") != std::string::npos, k.tr);
+  }
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/core/word_recording.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
+#include "tests/stage/report/nnf_missing_basis.h"
 #include "tests/stage/report/stage2_job.h"
 #include "tests/stage/word_stage1_fixture.h"
 #include "tests/support/test_util.h"
@@ -439,24 +441,30 @@ TEST(WordNnf, DriverLengthAndListChapters) {
   worddocs::ExpectAllInTemplate(log, "TAL_HOUKOKU_NNF");
 }
 
+namespace {
+// The whole non-frame document of the ticked items from its template, the
+// normal case, written as file in the scratch folder; its path.
+std::string WriteNnfDocument(NnfWord& w, const char* file) {
+  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU_NNF"), w.dir.File("TAL_HOUKOKU_NNF.docx"));
+  CWordOutModule word;
+  EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
+  w.writer.m_pWord = &word;
+  w.writer.m_nModel = 0;
+  w.writer.WordStage2Nnf();
+  EXPECT_TRUE(word.HasDocument());
+  EXPECT_TRUE(word.SaveAs(w.dir.File(file).c_str()));
+  w.writer.m_pWord = nullptr;
+  return w.dir.File(file);
+}
+}  // namespace
+
 // A whole non-frame document from its template: the texts in block order,
 // names with markup characters once, and the list in a landscape section.
 TEST(WordNnf, WholeDocumentFromTheTemplate) {
   NnfWord w;
   w.c->SetGenba("A<B&C");
   stage2_test::Stage2Job::Tick({18, 10, 2});
-  worddocs::PackTemplate(worddocs::TemplateFolder("TAL_HOUKOKU_NNF"), w.dir.File("TAL_HOUKOKU_NNF.docx"));
-  {
-    CWordOutModule word;
-    ASSERT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
-    w.writer.m_pWord = &word;
-    w.writer.m_nModel = 0;
-    w.writer.WordStage2Nnf();
-    ASSERT_TRUE(word.HasDocument());
-    EXPECT_TRUE(word.SaveAs(w.dir.File("out.docx").c_str()));
-    w.writer.m_pWord = nullptr;
-  }
-  worddocs::Package p = worddocs::ReadPackage(w.dir.File("out.docx"));
+  worddocs::Package p = worddocs::ReadPackage(WriteNnfDocument(w, "out.docx"));
   const plat::ZipEntry* part = p.Part("word/document.xml");
   ASSERT_NE(part, nullptr);
   pugi::xml_document doc;
@@ -853,7 +861,7 @@ TEST(WordNnf, SafetyFactorAfterReinforcement) {
     const CString fsA = ch.At(at, "ＦｓＡ");
     const CString eva = ch.At(at, "Ｅｖａ");
     if (fsA.IsEmpty()) {
-      EXPECT_EQ(eva, "OUT");
+      EXPECT_EQ(eva, "");
     } else {
       const bool ok = NnfStabilityNumber(fsA) >= fsps[k];
       EXPECT_EQ(eva, ok ? "OK" : "OUT") << fsA.str();
@@ -912,4 +920,50 @@ TEST(WordNnf, RepeatedCircleSearchUsesArcA) {
   EXPECT_EQ(ch.At(after, "Ｆｓ"), CStagePrintWord::SetWordDbl(w.c->GetRegFs(0, 0), 13));
   EXPECT_NE(w.c->GetSuberiRep(), nullptr);
   worddocs::ExpectAllInTemplate(ch.rec.log, "TAL_HOUKOKU_NNF");
+}
+
+// The checks of the document with each of their bases missing (Fsp, Pri,
+// Tr): the value blank, as every unset value is written, and neither a sign
+// nor "OK" or "OUT" beside it in the written paragraphs; with every value each
+// check is judged. The three members cross the slip: three tension and three
+// shear lines, one line of the safety factor after reinforcement. By hand:
+// Tr = Pr × SH / n = 60.774 × 1.5 / 3 = 30.387 kN.
+TEST(WordNnf, ChecksWithoutTheirBasisJudgeNothing) {
+  struct Check {
+    const char* opening;  // how the line starts, after its indent
+    std::regex blank;     // the value missing
+    bool judged;
+  };
+  for (const nnf_basis::Missing& k : nnf_basis::kCases) {
+    SCOPED_TRACE(k.what);
+    NnfWord w;
+    nnf_basis::SetBase(w);
+    k.set(w);
+    stage2_test::Stage2Job::Tick({18});
+    const std::string file = std::string("nnf_basis") + (k.fsp ? "" : "_fsp") + (k.pri ? "" : "_pri") + (k.tr ? "" : "_tr") + ".docx";
+    const std::vector<std::string> texts = worddocs::DocumentParagraphs(WriteNnfDocument(w, file.c_str()));
+    const Check checks[] = {
+        {"補強後の安全率 FsA =", std::regex("Fsp = 　"), k.fsp},
+        {"長期許容引張り荷重　Pa =", std::regex("Pri =  kN"), k.pri},
+        {"τ = Tr / As =", std::regex("Tr / As =  / .* =  N/mm2"), k.tr},
+    };
+    for (const Check& c : checks) {
+      SCOPED_TRACE(c.opening);
+      std::vector<std::string> lines;
+      for (const std::string& t : texts)
+        if (t.find(c.opening) != std::string::npos && t.find(c.opening) <= 6) lines.push_back(t);
+      ASSERT_EQ(lines.size(), std::string(c.opening).rfind("補強後", 0) == 0 ? 1u : 3u);
+      for (const std::string& t : lines) {
+        EXPECT_EQ(std::regex_search(t, std::regex("…\\s?(OK|OUT)$")), c.judged) << t;
+        EXPECT_EQ(std::regex_search(t, std::regex("≧|＜|≦|＞")), c.judged) << t;
+        // The missing basis is blank; a value there is written.
+        EXPECT_EQ(std::regex_search(t, c.blank), !c.judged) << t;
+      }
+    }
+    for (const std::string& t : texts) {
+      if (t.find("τ = Tr / As =") != std::string::npos) {
+        EXPECT_EQ(t.find("Tr / As = 30.387 / ") != std::string::npos, k.tr) << t;
+      }
+    }
+  }
 }

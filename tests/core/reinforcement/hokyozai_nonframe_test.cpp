@@ -107,7 +107,8 @@ TEST(HokyozaiNonFrame, ShearStressOfTheBar) {
   auto r = RowAtBeta(rc, 60.0);
   CCase* c = rc.c.get();
   EXPECT_NEAR(r->Calc_tau_NonFrame(0, 0, c, 50.0), 120.337, 1e-9);
-  EXPECT_EQ(r->Calc_tau_NonFrame(0, 0, c, NO_VALUE), 0.0);
+  // No Tr worked out: no stress either (it is not zero).
+  EXPECT_EQ(r->Calc_tau_NonFrame(0, 0, c, NO_VALUE), NO_VALUE);
   // The angle-limit rule on u = 90 - β: 30.00 against a limit of 30.
   r->SetHokyoHosei(1);
   r->SetHoseiAngle(30.0);

@@ -15,7 +15,7 @@ using results_test::Cell;
 using results_test::Grid;
 using results_test::KD;
 using results_test::ResultCase;
-constexpr COLORREF kListBlue = RGB(0, 0, 255), kListRed = RGB(255, 0, 0);
+constexpr COLORREF kListBlue = RGB(0, 0, 255), kListRed = RGB(255, 0, 0), kListBlack = RGB(0, 0, 0);
 
 std::vector<double> ListColumn(DialogDriver& d, long col) {
   std::vector<double> out;
@@ -97,6 +97,8 @@ TEST(KekkaList, ASecondMarkClearsTheFirstAndMarkedCandidatesStayListed) {
   });
 }
 
+// Without a planned safety factor (blanked, or read as no value) no Fs is
+// judged: each is black, neither red nor blue.
 TEST(KekkaList, SafetyFactorsAtFspAreBlueAndLargeOnesTakeTheExponentForm) {
   ResultCase t;
   struct {
@@ -110,16 +112,21 @@ TEST(KekkaList, SafetyFactorsAtFspAreBlueAndLargeOnesTakeTheExponentForm) {
       {9999.9, "9999.900", kListBlue},
   };
   for (int i = 0; i < 4; ++i) t.At(i)->SetFs(0, 0, rows[i].fs);
-  t.Run([&](DialogDriver& d) {
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(Cell(d, KD::COL_FS_A, i + 1), rows[i].text) << i;
-      EXPECT_EQ(sheet::GetForeColor(Grid(d), KD::COL_FS_A, i + 1), rows[i].colour) << i;
-    }
-    EXPECT_EQ(d.Text(KD::IDC_FSP), "1.200");
-    // The specified slip alone: one column of safety factors.
-    EXPECT_TRUE(Grid(d).IsColHidden(KD::COL_FS_B));
-    EXPECT_TRUE(Grid(d).IsColHidden(KD::COL_FS_C));
-  });
+  for (double fsp : {1.2, NO_VALUE}) {
+    SCOPED_TRACE(fsp);
+    t.c()->SetPFs(fsp, 0);
+    t.Run([&](DialogDriver& d) {
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Cell(d, KD::COL_FS_A, i + 1), rows[i].text) << i;
+        EXPECT_EQ(sheet::GetForeColor(Grid(d), KD::COL_FS_A, i + 1), fsp == NO_VALUE ? kListBlack : rows[i].colour) << i;
+      }
+      EXPECT_EQ(d.Text(KD::IDC_FSP), fsp == NO_VALUE ? "" : "1.200");
+      // The specified slip alone: one column of safety factors.
+      EXPECT_TRUE(Grid(d).IsColHidden(KD::COL_FS_B));
+      EXPECT_TRUE(Grid(d).IsColHidden(KD::COL_FS_C));
+      d.Click(KD::IDC_CLOSE);
+    });
+  }
 }
 
 TEST(KekkaList, ARowButtonWithoutACandidateRowSaysHowToChooseOne) {

@@ -195,4 +195,26 @@ TEST(KekkaSyousai2, TheTensileCheckComparesPriWithTsa) {
   }
 }
 
+// The bar's shear stress of each row from Tr: Pr 60.8 shared by three rows
+// at SH 1.5 gives Tr = 30.4 kN and τ = 1000 × 30.4 / (10^6 × 4.155 / 10^4)
+// = 73.165 N/mm2; without Pr there is no Tr, so no Pri, no τ (it is not 0)
+// and nothing judged.
+TEST(KekkaSyousai2, TheShearStressIsWorkedOnlyFromATr) {
+  for (double pr : {60.8, NO_VALUE}) {
+    SCOPED_TRACE(pr);
+    SyousaiCase t;
+    t.c()->SetKohoType(6);
+    t.c()->SetSiteiPr(pr, 0);
+    t.Run<S2>([&](DialogDriver& d) {
+      EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_TAU, 1), pr == NO_VALUE ? "" : "73.165");
+      for (long r = 1; r <= 3; ++r) {
+        EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_TAU, r).IsEmpty(), pr == NO_VALUE) << r;
+        EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_PRI, r).IsEmpty(), pr == NO_VALUE) << r;
+        EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_JUDGE, r).IsEmpty(), pr == NO_VALUE) << r;
+      }
+      d.Click(S2::IDC_CLOSE);
+    });
+  }
+}
+
 }  // namespace

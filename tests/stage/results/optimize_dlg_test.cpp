@@ -11,6 +11,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/grid_driver.h"
+#include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
 #include "stage/results/optimize_dlg.h"
@@ -110,6 +111,31 @@ TEST(Optimize, TheCheckedCandidateIsDecidedAsACopy) {
   // 0 holds the lengths of the start), the others stay 6.0.
   EXPECT_NEAR(decided->GetHokyozaiPtr(2)->GetTotalLength(), 5.5, 1e-9);
   EXPECT_NEAR(decided->GetHokyozaiPtr(0)->GetTotalLength(), 6.0, 1e-9);
+}
+
+// The candidates' Fs red below Fsp and blue from it (the first four of the
+// thirteen candidates, 2.569 down to 2.515, reach 2.5; 2.497 on fall short);
+// without a planned safety factor (blanked, or read as no value) none is
+// judged: black.
+TEST(Optimize, SafetyFactorsAreJudgedOnlyAgainstAnFsp) {
+  OptimizeCase t;
+  t.SetConditions();
+  for (double fsp : {2.5, NO_VALUE}) {
+    SCOPED_TRACE(fsp);
+    t.c()->SetPFs(fsp, 0);
+    t.Run([&](DialogDriver& d) {
+      d.Click(OD::IDC_RUN);
+      CSpreadSheet60& g = OptimizeGrid(d);
+      ASSERT_EQ(g.GetMaxRows(), 13);
+      EXPECT_EQ(sheet::GetTextStr(g, OD::COL_FS_A, 4), "2.515");
+      EXPECT_EQ(sheet::GetTextStr(g, OD::COL_FS_A, 5), "2.497");
+      for (long r = 1; r <= g.GetMaxRows(); ++r) {
+        const COLORREF judged = r <= 4 ? RGB(0, 0, 255) : RGB(255, 0, 0);
+        EXPECT_EQ(sheet::GetForeColor(g, OD::COL_FS_A, r), fsp == NO_VALUE ? RGB(0, 0, 0) : judged) << r;
+      }
+      d.Cancel();
+    });
+  }
 }
 
 // A second run while a candidate of the first is previewed: the case shows

@@ -17,7 +17,8 @@ namespace {
 using kekka_test::Grid;
 using kekka_test::K;
 using kekka_test::KekkaCase;
-constexpr COLORREF kKekkaListRed = RGB(255, 0, 0), kKekkaListBlue = RGB(0, 0, 255), kKekkaListWhite = RGB(255, 255, 255);
+constexpr COLORREF kKekkaListRed = RGB(255, 0, 0), kKekkaListBlue = RGB(0, 0, 255), kKekkaListWhite = RGB(255, 255, 255),
+                   kKekkaListBlack = RGB(0, 0, 0);
 
 TEST(EnkoKekkaList, FsIsRedBelowTheTargetAndEqualMinimaAreBothMarked) {
   KekkaCase t;
@@ -41,12 +42,30 @@ TEST(EnkoKekkaList, FsIsRedBelowTheTargetAndEqualMinimaAreBothMarked) {
     EXPECT_EQ(d.Text(K::IDC_FSP), "1.200");
     d.Click(K::IDC_CLOSE);
   });
-  // Without a planned safety factor every Fs is blue.
+  // Without a planned safety factor no Fs is judged: every one is black,
+  // neither red nor blue.
   t.c()->SetPFs(NO_VALUE, 0);
   t.Run([&](DialogDriver& d) {
-    for (long row = 1; row <= 4; ++row) EXPECT_EQ(sheet::GetForeColor(kekka_test::Grid(d), K::COL_FS, row), kKekkaListBlue) << row;
+    for (long row = 1; row <= 4; ++row) EXPECT_EQ(sheet::GetForeColor(kekka_test::Grid(d), K::COL_FS, row), kKekkaListBlack) << row;
     EXPECT_EQ(d.Text(K::IDC_FSP), "");
   });
+  // The stage-3 list judges Fs and Fs after reinforcement by the same Fsp
+  // (the four rows of Stage3ListMesh): Fs 1.205, 1.341, 1.372, 1.500 and
+  // after 1.349, 1.300, 1.420, 1.600 against 1.35; all black without it.
+  ListStage3FourRows(t.c()->GetStg3RepEng(), -1);
+  for (double fsp : {1.35, NO_VALUE}) {
+    SCOPED_TRACE(fsp);
+    t.c()->SetPFs(fsp, 0);
+    t.Run([&](DialogDriver& d) {
+      CSpreadSheet60& g = kekka_test::Grid(d);
+      for (long row = 1; row <= 4; ++row) {
+        const COLORREF judged = row <= 2 ? kKekkaListRed : kKekkaListBlue;
+        EXPECT_EQ(sheet::GetForeColor(g, K::COL_FS, row), fsp == NO_VALUE ? kKekkaListBlack : judged) << row;
+        EXPECT_EQ(sheet::GetForeColor(g, K::COL_FS_AFTER, row), fsp == NO_VALUE ? kKekkaListBlack : judged) << row;
+      }
+      d.Click(K::IDC_CLOSE);
+    }, 3);
+  }
 }
 
 TEST(EnkoKekkaList, SumsFromAMillionUpAreWrittenInExponentForm) {
