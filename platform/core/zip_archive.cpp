@@ -15,7 +15,6 @@ constexpr std::uint16_t kVersion = 20;     // 2.0: deflate
 constexpr std::uint16_t kUtf8Names = 0x0800;
 constexpr std::uint16_t kDosDate = 0x21;   // 1980-01-01
 constexpr std::uint16_t kDosTime = 0;
-constexpr std::uint64_t kEndBytes = 22;  // the end record without a comment
 
 void Put16(std::string& out, std::uint32_t v) {
   out += static_cast<char>(v & 0xFF);
@@ -164,8 +163,7 @@ bool ZipEntryFits(const ZipRecord& e, std::size_t before) {
 }
 
 bool ZipDirectoryFits(std::uint64_t dirStart, std::uint64_t written) {
-  const std::uint64_t records = written >= kEndBytes ? written - kEndBytes : 0;
-  return dirStart < kZipMaxBytes && records < kZipMaxBytes - dirStart;
+  return dirStart < kZipMaxBytes && written <= kZipMaxBytes - dirStart;
 }
 
 namespace {

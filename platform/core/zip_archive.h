@@ -36,8 +36,8 @@ inline constexpr std::size_t kZipMaxEntries = 0xFFFFu;
 bool ZipEntryFits(const ZipRecord& e, std::size_t before);
 // Whether the central directory written for dirStart (ZipCentralDirectory:
 // the records and the end record, `written` bytes in all) goes in without
-// zip64: the directory starts, and the end record starts, below
-// kZipMaxBytes.
+// zip64: every byte of the archive, its end record's last one too, lies at
+// an offset below kZipMaxBytes.
 bool ZipDirectoryFits(std::uint64_t dirStart, std::uint64_t written);
 // An entry's local header, as written before its bytes.
 std::string ZipLocalHeader(const ZipRecord& e);

@@ -55,10 +55,10 @@ TEST(ZipFileWriter, OffsetsAtTheZip64MarkerAreRefused) {
     bool whole;    // the directory is written
   };
   const Case cases[] = {
-      // The end record at 0xFFFFFFFE: every offset recorded is below the marker.
-      {"last that fits", kMarker - kEntry - kRecord - 1, false, true, true},
-      // The end record would start at 0xFFFFFFFF.
-      {"end record at the marker", kMarker - kEntry - kRecord, false, true, false},
+      // The archive's last byte at 0xFFFFFFFE: every offset below the marker.
+      {"last that fits", kMarker - kEntry - kRecord - kEnd, false, true, true},
+      // Its last byte would lie at 0xFFFFFFFF.
+      {"last byte at the marker", kMarker - kEntry - kRecord - kEnd + 1, false, true, false},
       {"directory at the marker", kMarker - kEntry, false, true, false},
       {"entry at the marker", kMarker, false, false, false},
       {"entry past the marker", kMarker + 1, false, false, false},
@@ -73,11 +73,11 @@ TEST(ZipFileWriter, OffsetsAtTheZip64MarkerAreRefused) {
       plat::ZipDeflateSpool spool;
       ASSERT_TRUE(spool.Ok());
       ASSERT_TRUE(spool.Append("x"));
-      EXPECT_EQ(zip.AddSpooled("a", spool, ""), k.entry);
+      ASSERT_EQ(zip.AddSpooled("a", spool, ""), k.entry);
     } else {
       zip.Add("a", "x", false);
     }
-    EXPECT_EQ(zip.Finish(), k.whole);
+    ASSERT_EQ(zip.Finish(), k.whole);
     EXPECT_EQ(zip.TooLarge(), !k.whole);
     const std::string& b = file.Bytes();
     if (!k.entry) {
@@ -101,12 +101,13 @@ TEST(ZipFileWriter, OffsetsAtTheZip64MarkerAreRefused) {
     const std::uint64_t dirStart = U32(b, end + 16);
     EXPECT_EQ(dirStart + kRecord, k.start + end);
     const std::size_t central = static_cast<std::size_t>(dirStart - k.start);
+    ASSERT_LE(central + kRecord, end);
     EXPECT_EQ(U32(b, central), 0x02014b50u);
     EXPECT_EQ(U32(b, central + 42), static_cast<std::uint32_t>(k.start));
     if (!k.spooled) {
       EXPECT_EQ(U32(b, central + 20), 1u);  // packed
       EXPECT_EQ(U32(b, central + 24), 1u);  // size
-      EXPECT_EQ(k.start + end, kMarker - 1);  // the end record at 0xFFFFFFFE
+      EXPECT_EQ(k.start + b.size(), kMarker);  // the last byte at 0xFFFFFFFE
     }
   }
 }
