@@ -116,8 +116,10 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
           EXPECT_EQ(Engine(stage)->GetTotalSize(), 0);
           EXPECT_EQ(c_->GetSuberiST1(0) == nullptr, stage == 1);
           EXPECT_EQ(c_->IsEmptyResult(2), stage == 1);
-          EXPECT_EQ(c_->GetSuberiST3(Slip3()) == nullptr, true);
-          if (stage == 3) EXPECT_TRUE(Stored(Engine(1)) == before1);
+          EXPECT_EQ(c_->GetSuberiST3(Slip3()), nullptr);
+          if (stage == 3) {
+            EXPECT_TRUE(Stored(Engine(1)) == before1);
+          }
           continue;
         }
         if (open) {
