@@ -9,17 +9,28 @@
 #include <vector>
 
 namespace plat {
-CString NewTempFile(const char* stem, const char* ext) {
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
-  if (ec) return CString();
+CString NewTempFile(const char* stem, const char* ext, const CString& folder) {
+  std::filesystem::path where(folder.str());
+  if (folder.IsEmpty()) {
+    std::error_code ec;
+    where = std::filesystem::temp_directory_path(ec);
+    if (ec) return CString();
+  }
   const std::string suffix = ext ? ext : "";
-  std::string pattern = (folder / (std::string(stem ? stem : "") + "XXXXXX" + suffix)).string();
+  std::string pattern = (where / (std::string(stem ? stem : "") + "XXXXXX" + suffix)).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemps(name.data(), static_cast<int>(suffix.size()));
   if (fd < 0) return CString();
   ::close(fd);
   return CString(std::string(name.data()));
+}
+
+CString TempFolder() {
+  std::error_code ec;
+  const std::filesystem::path where = std::filesystem::temp_directory_path(ec);
+  if (!ec) return CString(where.string());
+  const char* named = std::getenv("TMPDIR");
+  return CString(named && *named ? named : "/tmp");
 }
 }  // namespace plat

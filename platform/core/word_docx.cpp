@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -291,6 +292,9 @@ struct DocxWordOutput::State {
   // still change. foot closes the part after the body's last child.
   std::unique_ptr<plat::ZipDeflateSpool> spool;
   std::string foot;
+  // Where the spool is made: the target's folder once it is known, else the
+  // folder for temporary files (empty).
+  CString spoolFolder;
 
   pugi::xml_node SectPr() { return section.first_child(); }
 
@@ -301,7 +305,7 @@ struct DocxWordOutput::State {
     const std::string whole = Serialize(out);
     body.remove_child(marker);
     const std::size_t at = whole.find(mark);
-    spool = std::make_unique<plat::ZipDeflateSpool>();
+    spool = std::make_unique<plat::ZipDeflateSpool>(spoolFolder);
     if (at == std::string::npos || !spool->Ok()) return false;
     foot = whole.substr(at + mark.size());
     return spool->Append(whole.substr(0, at));
@@ -509,6 +513,18 @@ void DocxWordOutput::Fail(const CString& message) {
   AfxMessageBox(message, MB_OK | MB_ICONERROR);
 }
 
+void DocxWordOutput::FailSpool() {
+  const CString folder = s_->spool ? s_->spool->Folder() : s_->spoolFolder;
+  Fail("Word文書を作れません: " + folder.str() + "\n一時ファイルに書けません");
+}
+
+void DocxWordOutput::SetTarget(const CString& path) {
+  // Only before the spool is made: a document under way stays where it is.
+  if (s_->spool) return;
+  const std::filesystem::path folder = std::filesystem::path(path.str()).parent_path();
+  s_->spoolFolder = CString(folder.empty() ? std::string(".") : folder.string());
+}
+
 void DocxWordOutput::OpenTemplate(const CString& path, BOOL) {
   if (s_->failed) return;
   std::string p = path.str();
@@ -537,7 +553,7 @@ void DocxWordOutput::OpenTemplate(const CString& path, BOOL) {
     }
     while (s_->body.first_child()) s_->body.remove_child(s_->body.first_child());
     if (!s_->StartSpool()) {
-      Fail("Word文書を作れません: 一時ファイルに書けません");
+      FailSpool();
       return;
     }
   }
@@ -578,7 +594,7 @@ void DocxWordOutput::InsertBlock(const CString& name) {
     } else if (n == kBlockSpace2 || n == kBlockSpace3) {
       pugi::xml_document empty;
       s_->Append(empty.append_child("w:p"));
-      if (!s_->Spill()) Fail("Word文書を作れません: 一時ファイルに書けません");
+      if (!s_->Spill()) FailSpool();
     } else if (n == kBlockEnd) {
       s_->ended = true;
     } else {
@@ -609,7 +625,7 @@ void DocxWordOutput::InsertBlock(const CString& name) {
     s_->Fill(s_->Append(c));
   }
   if (n == kBlockEnd) s_->ended = true;
-  if (!s_->Spill()) Fail("Word文書を作れません: 一時ファイルに書けません");
+  if (!s_->Spill()) FailSpool();
 }
 
 void DocxWordOutput::SetOrientation(int orient) {

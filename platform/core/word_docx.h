@@ -21,9 +21,12 @@
 // helper puts in are read back as their characters first.
 //
 // The document is not held whole: as blocks come in, the body's finished
-// parts are deflated onto a spool (a temporary file), so that a document of
-// a list of a million rows costs the memory of a few of them; SaveAs writes
-// the package beside the target and renames it into place.
+// parts are deflated onto a spool (a temporary file, made with the first
+// template: in the target's folder when SetTarget named it first, else in
+// the folder for temporary files), so that a document of a list of a
+// million rows costs the memory of a few of them; SaveAs writes the package
+// beside the target and renames it into place. A spool that cannot be made
+// or written is told with the folder it was to be in.
 //
 // Errors (a template that cannot be read, a block, field or picture name
 // the template does not have) are told once, naming the template and the
@@ -51,6 +54,7 @@ class DocxWordOutput : public WordOutput {
  public:
   DocxWordOutput();
   ~DocxWordOutput() override;
+  void SetTarget(const CString& path) override;
   void OpenTemplate(const CString& path, BOOL flag) override;
   void SetField(const CString& name, const CString& text) override;
   void InsertPicture(const CString& name, CBitmap bitmap) override;
@@ -73,6 +77,8 @@ class DocxWordOutput : public WordOutput {
   // document part from its spool with the rest of the body after it.
   Written WritePackage(CFile& file) const;
   void Fail(const CString& message);
+  // Tells that the spool could not be made or written, naming its folder.
+  void FailSpool();
   std::unique_ptr<State> s_;
   CString error_;
 };

@@ -47,6 +47,9 @@ void CWordOutModule::Step(bool newPage) {
   progress_->Page(page_);
 }
 
+void CWordOutModule::SetTarget(const char* path) {
+  if (WordOutput* out = Live()) out->SetTarget(path ? path : "");
+}
 void CWordOutModule::Close() {
   if (out_) out_->Close();
 }

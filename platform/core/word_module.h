@@ -17,6 +17,10 @@
 class WordOutput {
  public:
   virtual ~WordOutput() = default;
+  // The file SaveAs will write, told before the first template opens, so
+  // that the module keeps its working files beside it (on the same disk, in
+  // a folder the person chose). A module may ignore it.
+  virtual void SetTarget(const CString& /*path*/) {}
   // Makes the .docx template at path the source of the blocks inserted from
   // now on; the document keeps what was inserted before.
   virtual void OpenTemplate(const CString& path, BOOL flag) = 0;
@@ -71,6 +75,8 @@ class CWordOutModule {
   }
   bool IsStopped() const;
 
+  // The file SaveAs will write, before the first template (WordOutput::SetTarget).
+  void SetTarget(const char* path);
   void Close();                                            // 1000
   void SetField(const char* name, const char* text);       // 1001
   void OpenTemplate(const char* path, BOOL flag);          // 1004

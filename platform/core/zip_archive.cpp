@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <stdexcept>
 
 namespace plat {
 namespace {
@@ -157,15 +158,32 @@ ZipRecord ZipPack(const std::string& name, const std::string& data, bool compres
   return e;
 }
 
+bool ZipEntryFits(const ZipRecord& e, std::size_t before) {
+  return e.size < kZipMaxBytes && e.packed < kZipMaxBytes && e.offset < kZipMaxBytes && before + 1 < kZipMaxEntries;
+}
+
+bool ZipDirectoryFits(std::uint64_t dirStart, std::uint64_t written) {
+  return dirStart < kZipMaxBytes && written <= kZipMaxBytes - dirStart;
+}
+
+namespace {
+const char* const kTooLarge = "zip64 なしの zip に収まりません";
+}  // namespace
+
 void ZipWriter::Add(const std::string& name, const std::string& data, bool compress) {
   std::string packed;
   ZipRecord e = ZipPack(name, data, compress, body_.size(), packed);
+  if (!ZipEntryFits(e, entries_.size())) throw std::length_error(kTooLarge);
   body_ += ZipLocalHeader(e);
   body_ += e.method == 8 ? packed : data;
   entries_.push_back(std::move(e));
 }
 
-std::string ZipWriter::Finish() const { return body_ + ZipCentralDirectory(entries_, body_.size()); }
+std::string ZipWriter::Finish() const {
+  const std::string directory = ZipCentralDirectory(entries_, body_.size());
+  if (!ZipDirectoryFits(body_.size(), directory.size())) throw std::length_error(kTooLarge);
+  return body_ + directory;
+}
 
 bool ReadZip(const std::string& bytes, std::vector<ZipEntry>& entries, std::string* error, const ZipLimits& limits) {
   auto fail = [&](const char* why) {

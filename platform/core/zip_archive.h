@@ -25,8 +25,20 @@ struct ZipRecord {
   std::uint64_t offset = 0;  // of the local header
   int method = 0;            // 0 stored, 8 deflated
 };
-// No zip64: sizes and offsets stay below 4 GiB.
+// No zip64: the sizes and offsets of the records stay below 0xFFFFFFFF and
+// the count of entries below 0xFFFF (those values themselves mark a zip64
+// archive, whose real values are elsewhere).
 inline constexpr std::uint64_t kZipMaxBytes = 0xFFFFFFFFu;
+inline constexpr std::size_t kZipMaxEntries = 0xFFFFu;
+// Whether an entry goes into an archive of `before` entries without zip64:
+// its sizes and its local header's offset below kZipMaxBytes, the entries
+// with it below kZipMaxEntries.
+bool ZipEntryFits(const ZipRecord& e, std::size_t before);
+// Whether the central directory written for dirStart (ZipCentralDirectory:
+// the records and the end record, `written` bytes in all) goes in without
+// zip64: every byte of the archive, its end record's last one too, lies at
+// an offset below kZipMaxBytes.
+bool ZipDirectoryFits(std::uint64_t dirStart, std::uint64_t written);
 // An entry's local header, as written before its bytes.
 std::string ZipLocalHeader(const ZipRecord& e);
 // The central directory of the entries and its end record, for a directory
@@ -46,8 +58,11 @@ class ZipWriter {
  public:
   // Appends an entry, deflated when compress is true, else stored. Entry
   // times are fixed (1980-01-01 00:00), so the same entries give the same bytes.
+  // Throws std::length_error, adding nothing, when the entry does not fit
+  // an archive without zip64 (ZipEntryFits).
   void Add(const std::string& name, const std::string& data, bool compress = true);
-  // The whole archive: the entries, the central directory and its end record.
+  // The whole archive: the entries, the central directory and its end
+  // record; std::length_error when the directory does not fit.
   std::string Finish() const;
 
  private:

@@ -38,8 +38,9 @@ struct ZipDeflateSpool::Zs {
   }
 };
 
-ZipDeflateSpool::ZipDeflateSpool() : zs_(std::make_unique<Zs>()) {
-  const CString path = NewTempFile("talusk_spool", ".tmp");
+ZipDeflateSpool::ZipDeflateSpool(const CString& folder)
+    : zs_(std::make_unique<Zs>()), folder_(folder.IsEmpty() ? TempFolder() : folder) {
+  const CString path = NewTempFile("talusk_spool", ".tmp", folder_);
   if (path.IsEmpty()) return;
   file_ = std::fopen(path.c_str(), "w+b");
   // Nobody else opens it, and it goes with the spool (or the process).
@@ -112,25 +113,32 @@ bool ZipDeflateSpool::CopyTo(CFile& out) {
   return good && ok_;
 }
 
+ZipFileWriter::ZipFileWriter(CFile& out) : out_(out), at_(out.GetPosition()) {}
+
 void ZipFileWriter::Add(const std::string& name, const std::string& data, bool compress) {
+  if (tooLarge_) return;
   std::string packed;
   ZipRecord e = ZipPack(name, data, compress, at_, packed);
+  if (!ZipEntryFits(e, entries_.size())) {
+    tooLarge_ = true;
+    return;
+  }
   const std::string header = ZipLocalHeader(e);
   const std::string& bytes = e.method == 8 ? packed : data;
   out_.Write(header.data(), header.size());
   out_.Write(bytes.data(), bytes.size());
   at_ += header.size() + bytes.size();
-  if (e.size > kZipMaxBytes || at_ > kZipMaxBytes) tooLarge_ = true;
   entries_.push_back(std::move(e));
 }
 
 bool ZipFileWriter::AddSpooled(const std::string& name, ZipDeflateSpool& spool, const std::string& tail) {
+  if (tooLarge_) return false;
   ZipRecord e;
   e.name = name;
   e.offset = at_;
   std::string end;
   if (!spool.Seal(tail, e, end)) return false;
-  if (e.size > kZipMaxBytes || e.packed > kZipMaxBytes) {
+  if (!ZipEntryFits(e, entries_.size())) {
     tooLarge_ = true;
     return false;
   }
@@ -139,7 +147,6 @@ bool ZipFileWriter::AddSpooled(const std::string& name, ZipDeflateSpool& spool, 
   if (!spool.CopyTo(out_)) return false;
   out_.Write(end.data(), end.size());
   at_ += header.size() + e.packed;
-  if (at_ > kZipMaxBytes) tooLarge_ = true;
   entries_.push_back(std::move(e));
   return true;
 }
@@ -147,7 +154,7 @@ bool ZipFileWriter::AddSpooled(const std::string& name, ZipDeflateSpool& spool, 
 bool ZipFileWriter::Finish() {
   if (tooLarge_) return false;
   const std::string directory = ZipCentralDirectory(entries_, at_);
-  if (at_ + directory.size() > kZipMaxBytes) {
+  if (!ZipDirectoryFits(at_, directory.size())) {
     tooLarge_ = true;
     return false;
   }

@@ -28,6 +28,8 @@
 namespace {
 // The question's first line before the copy changes stored results' conditions.
 constexpr const char* kCopyChanges = "前の条件をｺﾋﾟｰすると円弧範囲の設定が変わります。";
+// Its first line before OK keeps other settings than the results rest on.
+constexpr const char* kRangeChanged = "円弧範囲の設定が変更されました。";
 }  // namespace
 
 namespace enko_keijou_detail {
@@ -131,6 +133,7 @@ BOOL CStage1_EnkoKeijouDlg::OnInitDialog() {
   for (auto& page : m_pages) page->SetRepEngine(m_pEngine);
   LoadFromEngine(m_pEngine);
   for (auto& page : m_pages) page->BackupArcSet();
+  m_strOpeningSettings = SettingsOnOK();
   if (GetStageNum() == 4) ShowToe();
   if (GetStageNum() == 1) {
     GetDlgItem(IDC_COPY_PREVIOUS)->ShowWindow(SW_HIDE);
@@ -201,9 +204,12 @@ void CStage1_EnkoKeijouDlg::LoadFromEngine(CRepEngine* engine) {
 }
 
 void CStage1_EnkoKeijouDlg::ReadValidRange() {
-  if (!m_pEngine || !IsCreated()) return;
+  if (m_pEngine) ReadValidRangeInto(m_pEngine->m_Limit);
+}
+
+void CStage1_EnkoKeijouDlg::ReadValidRangeInto(CArcLimit& limit) {
+  if (!IsCreated()) return;
   CSpreadSheet60& g = LimitGrid();
-  CArcLimit& limit = m_pEngine->m_Limit;
   limit.m_bUseX = sheet::GetTextInt(g, 1, 1, 0);
   limit.m_bUseY = sheet::GetTextInt(g, 1, 2, 0);
   limit.m_dXMin = search::CellNumber(g, 2, 1);
@@ -363,19 +369,48 @@ void CStage1_EnkoKeijouDlg::OnOK() {
       return;
     }
   }
-  for (auto& page : m_pages) page->SaveArcSet(m_pEngine);
+  switch (AskAboutChangedRange()) {
+    case OnOKDo::kStay: return;
+    case OnOKDo::kPutBack: OnCancel(); return;
+    case OnOKDo::kKeep: break;
+  }
+  SaveInto(m_pEngine);
   if (GetStageNum() == 4 && m_pCase)
     if (CStage1_ArcSetPage* page = GetPage(KindToTab(2))) m_pCase->GetStg4EnginePtr()->SetKatan(page->GetToe());
-  ReadValidRange();
-  if (m_pEngine) {
-    search::StoreNoPassStrata(*Item<CSpreadSheet60>(IDC_STRATA), m_pEngine);
-    if (m_pSecond) m_pSecond->CopyKeijyouSet(m_pEngine);
-  }
+  if (m_pEngine && m_pSecond) m_pSecond->CopyKeijyouSet(m_pEngine);
   // The new conditions are kept: the results given up for them go now.
   if (m_nClearOnOK) search::ClearSearchResults(m_pCase, m_nClearOnOK);
   m_nClearOnOK = 0;
   Finish();
   stage::SendModified();
+}
+
+void CStage1_EnkoKeijouDlg::SaveInto(CRepEngine* engine) {
+  if (!engine) return;
+  for (auto& page : m_pages) page->SaveArcSet(engine);
+  ReadValidRangeInto(engine->m_Limit);
+  search::StoreNoPassStrata(*Item<CSpreadSheet60>(IDC_STRATA), engine);
+}
+
+std::string CStage1_EnkoKeijouDlg::SettingsOnOK() {
+  if (!m_pEngine) return std::string();
+  CRepEngine kept;
+  kept.CopyKeijyouSet(m_pEngine);
+  kept.CopySecondSet(m_pEngine);
+  SaveInto(&kept);
+  return CircleSearchSettingBytes(kept);
+}
+
+CStage1_EnkoKeijouDlg::OnOKDo CStage1_EnkoKeijouDlg::AskAboutChangedRange() {
+  // Stage 4's steps keep no search of their own to ask about.
+  const int stage = search::SearchStageOf(m_pCase, m_pEngine);
+  if (stage == 0 || m_nClearOnOK || m_pEngine->GetTotalSize() <= 0) return OnOKDo::kKeep;
+  if (SettingsOnOK() == m_strOpeningSettings) return OnOKDo::kKeep;
+  switch (search::AskYesNoCancel(search::ConditionQuestion(kRangeChanged, stage))) {
+    case IDYES: m_nClearOnOK = stage; return OnOKDo::kKeep;
+    case IDNO: return OnOKDo::kPutBack;
+    default: return OnOKDo::kStay;
+  }
 }
 
 void CStage1_EnkoKeijouDlg::ClearWhenKept(int stage) {

@@ -8,11 +8,16 @@
 // when it opened. Points picked in the view go to the current page or to the
 // open sub-window (centre polygon, pass-point list, pass lines). In stage 3
 // "前の条件をｺﾋﾟｰ" that changes the conditions of stored results asks first
-// whether they go; they go with OK, and Cancel keeps them.
+// whether they go; they go with OK, and Cancel keeps them. An OK that would
+// keep other settings than the stage's stored search was run with asks the
+// same question first, with ｷｬﾝｾﾙ: Yes keeps them and clears the results, No
+// puts back the settings of the opening (the results' own) and closes, ｷｬﾝｾﾙ
+// goes back to the window.
 #pragma once
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "core/geometry/dpoint.h"
 #include "core/stability/arc_limit.h"
@@ -92,6 +97,20 @@ class CStage1_EnkoKeijouDlg : public CDialog {
   void OnCopyPrevious();
   void OnLimitKey(short* key);
   void ShowToe();
+  // The valid-range grid into a range (start and end ordered).
+  void ReadValidRangeInto(CArcLimit& limit);
+  // What OK writes of the window into an engine: every page's grids, the
+  // valid range and the no-pass strata.
+  void SaveInto(CRepEngine* engine);
+  // The circle settings (CircleSearchSettingBytes) the engine would have
+  // after an OK now, worked out on a copy: the engine is not touched.
+  std::string SettingsOnOK();
+  // What OK does with the window's settings when they differ from those the
+  // stage's stored search results rest on: keep them (nothing differs, no
+  // results, a Yes given before, or a Yes now, with the results to clear),
+  // put back the opening's (No), or stay open (ｷｬﾝｾﾙ).
+  enum class OnOKDo { kKeep, kPutBack, kStay };
+  OnOKDo AskAboutChangedRange();
   LRESULT OnOpenKisei(WPARAM kind, LPARAM);
   LRESULT OnOpenTuukaten(WPARAM kind, LPARAM);
   LRESULT OnOpenTuukaSen(WPARAM noPass, LPARAM);
@@ -114,6 +133,9 @@ class CStage1_EnkoKeijouDlg : public CDialog {
   // The stage whose search results OK clears (0 none): a Yes given to a
   // question whose change Cancel would take back.
   int m_nClearOnOK = 0;
+  // The circle settings an OK would keep as the window opened: those of the
+  // results stored then.
+  std::string m_strOpeningSettings;
   int m_nKindAtOpening = 0;
   std::array<std::unique_ptr<CStage1_ArcSetPage>, kPages> m_pages;
   std::unique_ptr<CStage1_KiseiRyouikiDlg> m_pKiseiDlg;

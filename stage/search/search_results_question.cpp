@@ -28,6 +28,11 @@ CString ConditionQuestion(const char* change, int stage) {
 
 bool AskYes(const CString& question) { return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; }
 
+int AskYesNoCancel(const CString& question) {
+  const int answer = AfxMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION);
+  return answer == IDYES || answer == IDNO ? answer : IDCANCEL;
+}
+
 void ClearSearchResults(CCase* c, int stage) {
   if (!c || (stage != 1 && stage != 3)) return;
   if (stage == 1) {

@@ -1,9 +1,9 @@
 // The question that stands between a search's stored results and what
 // replaces or changes their conditions. The calculation commands of stages
 // 1 and 3 ask "前回の計算結果をクリアしますか？" before a new search; a change
-// of a search's conditions (its secondary tracking, the copy of the
-// previous stage's conditions) asks, while results are stored, which
-// results go with them.
+// of a search's conditions (its secondary tracking, its range kept with the
+// range window's OK, the copy of the previous stage's conditions) asks,
+// while results are stored, which results go with them.
 #pragma once
 
 #include "platform/core/cstring.h"
@@ -25,6 +25,9 @@ bool AskClearSearchResults(CCase* c, int stage);
 CString ConditionQuestion(const char* change, int stage);
 // The question asked (Yes/No); nothing is cleared. Whether it was Yes.
 bool AskYes(const CString& question);
+// The question asked with Yes, No and ｷｬﾝｾﾙ; nothing is cleared. IDYES,
+// IDNO, else IDCANCEL (also for a box closed without an answer).
+int AskYesNoCancel(const CString& question);
 // What a Yes clears: stage 1 its search, its slips A, B and C and every
 // result from stage 2 on; stage 3 its search and its registered slips. The
 // project is marked modified.

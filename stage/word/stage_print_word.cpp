@@ -128,6 +128,8 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
     AfxMessageBox("Word出力モジュールが起動できません", MB_OK);
     return 0;
   }
+  // Its working file beside the document, where the person chose room for it.
+  word.SetTarget(path.c_str());
   // The pages as they are made and 中止, while the writer runs.
   std::optional<plat::OutputProgress> progress(std::in_place, "Word出力中", "作成", 0);
   word.SetProgress(&*progress);

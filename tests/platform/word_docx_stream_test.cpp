@@ -4,10 +4,19 @@
 // grows after it was sealed; a document of thousands of rows keeps every row
 // finished and in order, and writing it leaves it as it was, so writing it
 // again (or after more blocks) gives the same package (or the longer one).
+// The spool is made beside the target the writer was told of, so a missing
+// folder for temporary files costs nothing, and a folder that cannot take
+// it is named.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -199,6 +208,89 @@ TEST_F(DocxStream, WritingTheDocumentLeavesItToGrow) {
   };
   EXPECT_EQ(texts(first), (std::vector<std::string>{"[安全率|1.000]", ""}));
   EXPECT_EQ(texts(second), (std::vector<std::string>{"[安全率|1.000]", "", "[安全率|2.000]", ""}));
+}
+
+// TMPDIR set to a folder for the test's length, put back after it.
+class ScopedTmpdir {
+ public:
+  explicit ScopedTmpdir(const std::string& folder) {
+    const char* was = std::getenv("TMPDIR");
+    had_ = was != nullptr;
+    if (had_) was_ = was;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~ScopedTmpdir() {
+    if (had_) ::setenv("TMPDIR", was_.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+  }
+  ScopedTmpdir(const ScopedTmpdir&) = delete;
+  ScopedTmpdir& operator=(const ScopedTmpdir&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string was_;
+};
+
+TEST_F(DocxStream, TheSpoolIsMadeBesideTheTargetAndAFolderThatCannotTakeItIsNamed) {
+  const std::string missing = dir_.File("no temporary folder");
+  ScopedTmpdir tmpdir(missing);
+  auto told = [](const std::string& folder) { return "Word文書を作れません: " + folder + "\n一時ファイルに書けません"; };
+  auto write = [&](DocxWordOutput& out, const std::string* target) {
+    if (target) out.SetTarget(target->c_str());
+    out.OpenTemplate(tpl_.c_str(), TRUE);
+    out.SetField("Ｖａｌｕｅ", "1.000");
+    out.InsertBlock("ＺＰ＿ＴＡＢＬＥ");
+  };
+  {
+    // Told where it goes, the writer needs no folder for temporary files;
+    // the spool leaves nothing beside the document.
+    const std::string folder = dir_.File("reports");
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/beside.docx";
+    DocxWordOutput out;
+    write(out, &path);
+    ASSERT_EQ(out.SaveAs(path.c_str()), 1) << out.Error().str();
+    EXPECT_TRUE(ui_->Shown().empty());
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"beside.docx"});
+  }
+  {
+    // Not told: the folder for temporary files, named when it is missing.
+    DocxWordOutput out;
+    write(out, nullptr);
+    EXPECT_EQ(out.Error().str(), told(missing));
+    EXPECT_EQ(out.SaveAs(dir_.File("untold.docx").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("untold.docx")));
+  }
+  // Target folders that cannot take the spool: told once, by name, as the
+  // first template opens; nothing is written.
+  const std::string plain = dir_.File("plain file");
+  std::ofstream(plain) << "x";
+  const std::string locked = dir_.File("locked");
+  std::filesystem::create_directories(locked);
+  ::chmod(locked.c_str(), 0555);
+  struct Case {
+    const char* name;
+    std::string folder;
+  };
+  std::vector<Case> cases = {{"missing", dir_.File("gone")}, {"a file", plain}};
+  // Only a user other than root is kept out of a folder by its mode.
+  if (::geteuid() != 0) cases.push_back({"not writable", locked});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ui_->ClearShown();
+    const std::string path = k.folder + "/report.docx";
+    DocxWordOutput out;
+    write(out, &path);
+    EXPECT_EQ(out.Error().str(), told(k.folder));
+    ASSERT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_EQ(ui_->Shown()[0].text.str(), told(k.folder));
+    EXPECT_EQ(out.SaveAs(path.c_str()), 0);
+    EXPECT_EQ(ui_->Shown().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  ::chmod(locked.c_str(), 0755);
 }
 
 }  // namespace TALUSK_UNITY_ID
