@@ -162,4 +162,10 @@ class PageRecording {
   size_t from_ = 0;
 };
 
+// The member numbers of a recording (down the page with yUp false) that
+// something drawn after them covers or runs through: a band or other
+// filled shape over a number's box, a white box (a value's), a line across
+// it; each with what and where. numbers: counts those looked at.
+std::vector<std::string> CoveredNumbers(const std::vector<DrawOp>& ops, bool yUp, int* numbers);
+
 }  // namespace membernumbers
