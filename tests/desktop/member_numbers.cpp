@@ -18,7 +18,13 @@
 #include "platform/core/file.h"
 #include "platform/core/png.h"
 #include "platform/core/word_recording.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage1.h"
+#include "stage/controller/stage2.h"
+#include "stage/controller/stage3.h"
+#include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/qt_env.h"
 
@@ -568,6 +574,22 @@ std::vector<std::string> PictureFaults(const Pictures& pictures, const std::vect
     for (const std::string& fault : all) faults.push_back("picture " + std::to_string(i) + " " + name + ": " + fault);
   }
   return faults;
+}
+
+const PictureDC* DrawWordPicture(PictureDesktop& pictures, CStageManage& manager, CCase* c, int stage,
+                                 const char* name, CBitmap& picture) {
+  DesktopServices& before = plat::Desktop();
+  plat::SetDesktop(&pictures);
+  CStagePrintWord writer;
+  writer.SetCase(c);
+  writer.SetStage(dynamic_cast<CStage0*>(manager.GetStageObject(0)), dynamic_cast<CStage1*>(manager.GetStageObject(1)),
+                  dynamic_cast<CStage2*>(manager.GetStageObject(2)), dynamic_cast<CStage3*>(manager.GetStageObject(3)),
+                  dynamic_cast<CStage4*>(manager.GetStageObject(4)));
+  writer.m_nStage = stage;
+  if (stage == 3) writer.m_nSuberiN = writer.m_nSuberiQ = 3;
+  writer.CreateBitmap(&picture, name, CRect(0, 0, 960, 600));
+  plat::SetDesktop(&before);
+  return pictures.pictures.Of(picture);
 }
 
 std::vector<std::string> WordPictureFaults(CStageManage& manager, CCase* c, const std::string& docx, int* numbers) {

@@ -41,18 +41,12 @@
 #include "core/stages/stg1_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/recording_dc.h"
-#include "platform/core/desktop.h"
 #include "platform/core/file.h"
 #include "platform/core/png.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
-#include "stage/controller/stage0.h"
-#include "stage/controller/stage1.h"
-#include "stage/controller/stage2.h"
-#include "stage/controller/stage3.h"
-#include "stage/controller/stage4.h"
+#include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
-#include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
 #include "tests/core/stability/slope_case.h"
 #include "tests/desktop/member_numbers.h"
@@ -330,18 +324,9 @@ std::vector<std::string> PrintedFaults(FamilyCase& f, const std::string& pdf, si
 // its pixels, and their count.
 std::vector<std::string> WordFaults(FamilyCase& f, const std::string& png, size_t* count) {
   membernumbers::PictureDesktop pictures;
-  DesktopServices& before = plat::Desktop();
-  plat::SetDesktop(&pictures);
-  CStagePrintWord writer;
-  writer.SetCase(f.get());
-  writer.SetStage(dynamic_cast<CStage0*>(f.manage.GetStageObject(0)), dynamic_cast<CStage1*>(f.manage.GetStageObject(1)),
-                  dynamic_cast<CStage2*>(f.manage.GetStageObject(2)), dynamic_cast<CStage3*>(f.manage.GetStageObject(3)),
-                  dynamic_cast<CStage4*>(f.manage.GetStageObject(4)));
-  writer.m_nStage = 2;
   CBitmap picture;
-  writer.CreateBitmap(&picture, "DANMEN_ARRANGE", CRect(0, 0, 960, 600));
-  plat::SetDesktop(&before);
-  const membernumbers::PictureDC* drawn = pictures.pictures.Of(picture);
+  const membernumbers::PictureDC* drawn =
+      membernumbers::DrawWordPicture(pictures, f.manage, f.get(), 2, "DANMEN_ARRANGE", picture);
   if (!drawn) return {"no picture drawn"};
   plat::WriteFileBytes(png.c_str(), plat::EncodePng(picture));
   const membernumbers::Figure figure =
@@ -541,8 +526,9 @@ TEST(MemberNumberFamily, NoNumberUnderTheStageThreeSearch) {
   for (const Case& k : all) {
     SCOPED_TRACE(k.name);
     Generated g = Make(rng, k.shape);
-    if (k.name == cases[0].name || k.name == cases[1].name)
+    if (k.name == cases[0].name || k.name == cases[1].name) {
       ASSERT_EQ(g.members.size(), static_cast<size_t>(k.shape.count));
+    }
     if (g.members.size() < 2) continue;  // a face too short for two
     SCOPED_TRACE(g.what);
     FamilyCase f(g);
@@ -577,21 +563,9 @@ TEST(MemberNumberFamily, NoNumberUnderTheStageThreeSearch) {
     }
     for (const char* name : {"DANMEN_RESISTANCE_NA", "DANMEN_ARRANGE", "DANMEN_RESULT_N"}) {
       membernumbers::PictureDesktop pictures;
-      DesktopServices& before = plat::Desktop();
-      plat::SetDesktop(&pictures);
-      CStagePrintWord writer;
-      writer.SetCase(f.get());
-      writer.SetStage(dynamic_cast<CStage0*>(f.manage.GetStageObject(0)),
-                      dynamic_cast<CStage1*>(f.manage.GetStageObject(1)),
-                      dynamic_cast<CStage2*>(f.manage.GetStageObject(2)),
-                      dynamic_cast<CStage3*>(f.manage.GetStageObject(3)),
-                      dynamic_cast<CStage4*>(f.manage.GetStageObject(4)));
-      writer.m_nStage = 3;
-      writer.m_nSuberiN = writer.m_nSuberiQ = 3;
       CBitmap picture;
-      writer.CreateBitmap(&picture, name, CRect(0, 0, 960, 600));
-      plat::SetDesktop(&before);
-      const membernumbers::PictureDC* drawn = pictures.pictures.Of(picture);
+      const membernumbers::PictureDC* drawn =
+          membernumbers::DrawWordPicture(pictures, f.manage, f.get(), 3, name, picture);
       ASSERT_TRUE(drawn) << name;
       plat::WriteFileBytes((Folder() + "/stage3_" + stem + "_" + name + ".png").c_str(), plat::EncodePng(picture));
       for (const std::string& fault : membernumbers::CoveredNumbers(drawn->Ops(), false, &numbers))

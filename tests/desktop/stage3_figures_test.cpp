@@ -17,17 +17,11 @@
 #include "core/case/view_labels.h"
 #include "core/geometry/arc.h"
 #include "core/section/suberi.h"
+#include "platform/core/bitmap.h"
 #include "platform/core/gdi.h"
 #include "platform/core/recording_dc.h"
-#include "platform/core/desktop.h"
-#include "stage/controller/stage0.h"
-#include "stage/controller/stage1.h"
-#include "stage/controller/stage2.h"
-#include "stage/controller/stage3.h"
-#include "stage/controller/stage4.h"
 #include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
-#include "stage/word/stage_print_word.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/member_numbers.h"
@@ -98,28 +92,6 @@ std::string ArcFault(const std::vector<std::vector<XYd>>& strokes, double& span)
   return "";
 }
 
-// A stage-3 picture of the Word report (asked 960 by 600 pixels) as drawn:
-// its recording; empty when none was drawn.
-std::vector<DrawOp> WordPicture(CStageManage* manager, CCase* c, const char* name) {
-  membernumbers::PictureDesktop pictures;
-  DesktopServices& before = plat::Desktop();
-  plat::SetDesktop(&pictures);
-  CStagePrintWord writer;
-  writer.SetCase(c);
-  writer.SetStage(dynamic_cast<CStage0*>(manager->GetStageObject(0)),
-                  dynamic_cast<CStage1*>(manager->GetStageObject(1)),
-                  dynamic_cast<CStage2*>(manager->GetStageObject(2)),
-                  dynamic_cast<CStage3*>(manager->GetStageObject(3)),
-                  dynamic_cast<CStage4*>(manager->GetStageObject(4)));
-  writer.m_nStage = 3;
-  writer.m_nSuberiN = writer.m_nSuberiQ = 3;
-  CBitmap picture;
-  writer.CreateBitmap(&picture, name, CRect(0, 0, 960, 600));
-  plat::SetDesktop(&before);
-  const membernumbers::PictureDC* drawn = pictures.pictures.Of(picture);
-  return drawn ? drawn->Ops() : std::vector<DrawOp>{};
-}
-
 // The example's stage-3 resistance figure, printed and as the Word report
 // draws it: the slip drawn as a red arc on both.
 TEST(Stage3Figures, TheResistanceFigureDrawsItsSlipAsTheWordPictureDoes) {
@@ -138,9 +110,12 @@ TEST(Stage3Figures, TheResistanceFigureDrawsItsSlipAsTheWordPictureDoes) {
   }
   double printed = 0, word = 0;
   EXPECT_EQ(ArcFault(StrokesOf(dc.Ops(), RGB(255, 0, 0), true), printed), "") << "printed";
-  const std::vector<DrawOp> picture = WordPicture(manager, c, "DANMEN_RESISTANCE_NA");
-  ASSERT_FALSE(picture.empty());
-  EXPECT_EQ(ArcFault(StrokesOf(picture, RGB(255, 0, 0), false), word), "") << "Word";
+  membernumbers::PictureDesktop pictures;
+  CBitmap picture;
+  const membernumbers::PictureDC* drawn =
+      membernumbers::DrawWordPicture(pictures, *manager, c, 3, "DANMEN_RESISTANCE_NA", picture);
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(ArcFault(StrokesOf(drawn->Ops(), RGB(255, 0, 0), false), word), "") << "Word";
   // The same arc on both (the picture's pixels round its bow), at least
   // from the slip's first point to its last.
   EXPECT_NEAR(printed, word, 0.06);
