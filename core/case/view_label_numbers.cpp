@@ -104,6 +104,43 @@ const std::vector<std::pair<double, std::pair<int, int>>>& LeaderPlaces(int widt
 }
 }  // namespace
 
+void CViewLabels::AddArea(const std::vector<CPoint>& polygon) {
+  if (polygon.size() < 3) return;
+  m_areas.push_back(polygon);
+  if (polygon.front() != polygon.back()) m_areas.back().push_back(polygon.front());
+}
+
+bool CViewLabels::AcrossArea(double ax, double ay, double bx, double by, int sign) const {
+  for (const std::vector<CPoint>& area : m_areas)
+    if (SegmentMeetsLine(ax, ay, bx, by, area, sign, 0)) return true;
+  return false;
+}
+
+bool CViewLabels::OverArea(const LabelBox& c, int sign) const {
+  const auto [mx, my] = Middle(c);
+  for (const std::vector<CPoint>& area : m_areas) {
+    // Its middle inside (the crossings of a ray to the right), or an edge
+    // across the box.
+    bool inside = false;
+    for (size_t i = 0; i + 1 < area.size(); ++i) {
+      const double ax = area[i].x, ay = static_cast<double>(area[i].y) * sign;
+      const double bx = area[i + 1].x, by = static_cast<double>(area[i + 1].y) * sign;
+      if (SegmentCrossesBox(ax, ay, bx, by, c)) return true;
+      if ((ay > my) != (by > my) && mx < ax + (my - ay) * (bx - ax) / (by - ay)) inside = !inside;
+    }
+    if (inside) return true;
+  }
+  return false;
+}
+
+bool CViewLabels::AcrossSlips(const LabelBox& c, int sign) const {
+  return AnyNear(c, sign, [&](uint32_t l, uint32_t i) {
+    if (m_margins[l] != 1 && m_margins[l] != 2) return false;
+    const CPoint a = m_lines[l][i], b = m_lines[l][i + 1];
+    return SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, b.x, static_cast<double>(b.y) * sign, c);
+  });
+}
+
 bool CViewLabels::NearLabels(const LabelBox& c, int gap) const {
   const int letter = c.bottom - c.top;
   for (const LabelBox& w : m_boxes) {
@@ -155,9 +192,11 @@ double CViewLabels::LeaderCost(const LabelBox& c, CPoint at, int sign, const std
     if (SquaredPointToLine(e.x, static_cast<double>(e.y) * sign, line, sign) < byEnd * byEnd) return -1;
     if (SquaredToPoint(c, e.x, static_cast<double>(e.y) * sign) < byEnd * byEnd) return -1;
   }
-  // Across no other number's line, nor any line of the drawing.
+  // Across no other number's line, nor any line of the drawing, nor into
+  // an area drawn over after it.
   for (const std::vector<CPoint>& leader : m_leaders)
     if (SegmentMeetsLine(endX, endY, tx, ty, leader, sign, 0)) return -1;
+  if (AcrossArea(endX, endY, tx, ty, sign)) return -1;
   const LabelBox span{static_cast<int>(std::min(endX, tx)) - 1, static_cast<int>(std::max(endX, tx)) + 1,
                       static_cast<int>(std::min(endY, ty)) - 1, static_cast<int>(std::max(endY, ty)) + 1};
   size_t current = static_cast<size_t>(-1);
@@ -182,8 +221,9 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
   const double endX = at.x, endY = static_cast<double>(at.y) * sign;
   // Across the lines (lineGap below zero), its own member not through it.
   auto clearOf = [&](const LabelBox& c, int lineGap) {
-    if (NearLabels(c, fullGap)) return false;
-    return lineGap >= 0 ? !Crossed(c, sign, lineGap, &own) : SquaredDistance(c, own, sign) > 0 || own.empty();
+    if (NearLabels(c, fullGap) || OverArea(c, sign)) return false;
+    return lineGap >= 0 ? !Crossed(c, sign, lineGap, &own)
+                        : (SquaredDistance(c, own, sign) > 0 || own.empty()) && !AcrossSlips(c, sign);
   };
   // At its end: where the arrangement writes it, else on a fine grid
   // (between a member's end, the lines about it and the next stratum's line
@@ -280,7 +320,9 @@ bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector
       // Off the lines (its own member may touch it, not run through it),
       // then nearer its own member than any other.
       const bool known = clear && *clear > 0;
-      if (!known && !(lineGap >= 0 ? !Crossed(c, sign, lineGap, &own) : SquaredDistance(c, own, sign) > 0)) {
+      if (!known && (OverArea(c, sign) ||
+                     !(lineGap >= 0 ? !Crossed(c, sign, lineGap, &own)
+                                    : SquaredDistance(c, own, sign) > 0 && !AcrossSlips(c, sign)))) {
         if (clear) *clear = -1;
         return;
       }

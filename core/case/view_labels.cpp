@@ -356,6 +356,11 @@ void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin) {
     if (kept == dc) labels->AddLine(points, margin);
 }
 
+void AddViewLabelArea(CDC* dc, const std::vector<CPoint>& polygon) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) labels->AddArea(polygon);
+}
+
 std::vector<const std::vector<CPoint>*> CViewLabels::SectionLines() const {
   std::vector<const std::vector<CPoint>*> lines;
   auto run = [&](size_t from, size_t to) {

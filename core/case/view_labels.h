@@ -100,6 +100,10 @@ class CViewLabels {
   // margin: device units the labels keep further off it (a line told ahead
   // by points a little off those it is drawn through).
   void AddLine(const std::vector<CPoint>& points, int margin = 0);
+  // An area of the drawing (a polygon, device points) painted or drawn over
+  // after the members' numbers (a search's grid and bands): the numbers keep
+  // out of it and off its outline, their lines across none of it.
+  void AddArea(const std::vector<CPoint>& polygon);
 
  private:
   // Whether a line of the drawing runs through the box grown by the gap
@@ -161,6 +165,15 @@ class CViewLabels {
   // Whether the box stands on the line of a member's number less than a
   // whole letter off it ("3B" and "A1" read as one word).
   bool BesideNumber(const LabelBox& box) const;
+  // Whether the box (down the page) meets an area told (AddArea): its
+  // middle inside one or an outline across it; or, for a number's line from
+  // a to b, an outline across that.
+  bool OverArea(const LabelBox& box, int sign) const;
+  bool AcrossArea(double ax, double ay, double bx, double by, int sign) const;
+  // Whether a slip surface or its radii as told ahead (lines of a margin
+  // of one or two units, drawn over the numbers) run through the box: a
+  // number placed across the lines stays off them all the same.
+  bool AcrossSlips(const LabelBox& box, int sign) const;
   // Where Write puts a label: its box down the page (`asked`, the box at
   // the point asked).
   LabelBox Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
@@ -204,6 +217,7 @@ class CViewLabels {
   std::vector<std::vector<CPoint>> m_lines;
   std::vector<int> m_margins;  // per line
   std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers
+  std::vector<std::vector<CPoint>> m_areas;    // AddArea, closed
   int m_maxMargin = 0;
   bool m_lettersAhead = false;
   // The segments that last crossed a box Crossed was asked about, with
@@ -294,6 +308,9 @@ bool HasViewLabels(CDC* dc);
 // they keep off, drawn before or after them; nothing without a drawing that
 // keeps labels.
 void AddViewLabelLine(CDC* dc, const std::vector<CPoint>& points, int margin = 0);
+// Tells the labels of the drawing on the context of an area drawn over after
+// the members' numbers (CViewLabels::AddArea); nothing without one.
+void AddViewLabelArea(CDC* dc, const std::vector<CPoint>& polygon);
 
 // The labels kept by the drawing on the context, or null.
 const CViewLabels* ViewLabelsOf(CDC* dc);

@@ -6,6 +6,7 @@
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_point.h"
+#include "core/stability/search_drawn_area.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
@@ -52,6 +53,9 @@ void CStg3Engine::Draw(ViewInf* view, bool mesh, bool labels) {
   const bool showAll = key != nullptr && key->m_bDrawListed;
   CHokyoPattern* pattern = GetSelectedHkPattern();
   CCase* c = GetCasePtr();
+  // The members' numbers keep out of the search's grid and bands drawn
+  // over them.
+  if (!showAll && pattern != nullptr && mesh) TellSearchDrawnArea(view, HokyoEngine.get());
   if (!showAll && pattern != nullptr) pattern->Draw(view, c, true, true);
   if (c != nullptr) c->GetStg2EnginePtr()->DrawArea(view, labels);
   HokyoEngine->Draw(view, mesh, true);

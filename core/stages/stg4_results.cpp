@@ -14,6 +14,7 @@
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_value_labels.h"
+#include "core/stability/search_drawn_area.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/dc.h"
 #include "platform/core/format.h"
@@ -164,6 +165,10 @@ void CStg4Engine::Draw(ViewInf* inf, bool search, bool lines) {
   CDC* dc = inf->m_pDC;
 
   CHokyoPattern* decided = c->GetHkPattern(3);
+  // The members' numbers keep out of the search's grid and bands drawn
+  // over them.
+  if (search && !c->IsRepeatLineCase())
+    TellSearchDrawnArea(inf, m_pRepEngine->GetArcSetSelect(), m_pSelDanInfo ? m_pSelDanInfo->ChildMesh : nullptr);
   if (m_bShowDlg) {
     bool showExisting = GetDanSize(-1) == 0 || (m_pPreviewDan && !m_pPreviewDan->Tikei);
     if (m_set.CurSyousa == 2 && m_pSelDanInfo && m_pSelDanInfo->Tikei) showExisting = false;

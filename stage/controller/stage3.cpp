@@ -7,6 +7,7 @@
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_value_labels.h"
+#include "core/stability/search_drawn_area.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/results/syousai_dlg.h"
@@ -57,7 +58,9 @@ void CStage3::DrawForPrinting(ViewInf* view, int slip, bool mesh) {
   const int drawEnko = CRepMesh::IsDrawEnko();
   CRepMesh::SetDrawEnko(0);
   // The arrangement lies under the surfaces, or over them when every
-  // surface is shown.
+  // surface is shown; under them its numbers keep out of the search's grid
+  // and bands.
+  if (!all && pattern && rep && mesh) TellSearchDrawnArea(view, rep);
   if (!all && pattern) pattern->Draw(view, m_pCase, true, true);
   {
     // The search's values over the surfaces.

@@ -453,11 +453,13 @@ void CStageBase::GamenInsatuStage3(CDC* dc, ViewInf* view, CRect rect, int slice
   FrameView v(dc, *view, rect, flow == 1);
   m_pCase->Draw(v.get(), 3, 1);
   {
-    // The search's values over the slip.
+    // The search's values over the slip, drawn as the other figures draw
+    // it: its arc in the wide red pen (through its vertices alone in the
+    // pen left selected it read as a thin line of two chords, or as none).
     CRepValueGather values(m_pCase->GetStg3RepEng() ? m_pCase->GetStg3RepEng()->GetRepKey() : nullptr);
     m_pCase->GetStg3EnginePtr()->Draw(v.get(), true, false);
     const int mode = Stage3SlipMode(m_pCase, quake);
-    if (CSpSuberi* slip = m_pCase->GetSuberi(mode)) slip->DrawSimpleShape(v.get());
+    if (CSpSuberi* slip = m_pCase->GetSuberi(mode)) slip->Draw(v.get(), 1, -1, -1, 1);
     values.Write(v.get());
   }
   if (sliceInfo == 1) {

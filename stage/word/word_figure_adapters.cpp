@@ -23,6 +23,7 @@
 #include "core/stability/rep_value_labels.h"
 #include "core/stability/rep_point.h"
 #include "core/stability/slice_list.h"
+#include "core/stability/search_drawn_area.h"
 #include "core/stages/slip_labels.h"
 #include "core/stages/stg1_engine.h"
 #include "core/stages/stg2_engine.h"
@@ -232,6 +233,8 @@ void CStagePrintWord::DrawStage3Overlay(ViewInf* view, CSpSuberi* slip, bool mes
   const bool all = search && search->GetRepKey() && search->GetRepKey()->m_bDrawListed;
   AdapterNoCircles circles(true);
   CHokyoPattern* p = m_pCase->GetStg3EnginePtr()->GetSelectedHkPattern();
+  // Under the search its numbers keep out of the grid and bands.
+  if (!all && p && search && mesh) TellSearchDrawnArea(view, search);
   if (!all && p) p->Draw(view, m_pCase, true, true);
   {
     // The search's values over the slip.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -17,7 +18,13 @@
 #include "platform/core/file.h"
 #include "platform/core/png.h"
 #include "platform/core/word_recording.h"
+#include "stage/controller/stage0.h"
+#include "stage/controller/stage1.h"
+#include "stage/controller/stage2.h"
+#include "stage/controller/stage3.h"
+#include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/qt_env.h"
 
@@ -569,6 +576,22 @@ std::vector<std::string> PictureFaults(const Pictures& pictures, const std::vect
   return faults;
 }
 
+const PictureDC* DrawWordPicture(PictureDesktop& pictures, CStageManage& manager, CCase* c, int stage,
+                                 const char* name, CBitmap& picture) {
+  DesktopServices& before = plat::Desktop();
+  plat::SetDesktop(&pictures);
+  CStagePrintWord writer;
+  writer.SetCase(c);
+  writer.SetStage(dynamic_cast<CStage0*>(manager.GetStageObject(0)), dynamic_cast<CStage1*>(manager.GetStageObject(1)),
+                  dynamic_cast<CStage2*>(manager.GetStageObject(2)), dynamic_cast<CStage3*>(manager.GetStageObject(3)),
+                  dynamic_cast<CStage4*>(manager.GetStageObject(4)));
+  writer.m_nStage = stage;
+  if (stage == 3) writer.m_nSuberiN = writer.m_nSuberiQ = 3;
+  writer.CreateBitmap(&picture, name, CRect(0, 0, 960, 600));
+  plat::SetDesktop(&before);
+  return pictures.pictures.Of(picture);
+}
+
 std::vector<std::string> WordPictureFaults(CStageManage& manager, CCase* c, const std::string& docx, int* numbers) {
   ScopedWordRecorder rec;
   PictureDesktop desktop;
@@ -626,6 +649,91 @@ std::vector<CQtDC::Primitive> PageRecording::Drawn() const {
   if (!dc_) return {};
   const auto& all = dc_->Recorded();
   return std::vector<CQtDC::Primitive>(all.begin() + static_cast<long>(from_), all.end());
+}
+
+std::vector<std::string> CoveredNumbers(const std::vector<DrawOp>& ops, bool yUp, int* numbers) {
+  const int sign = yUp ? -1 : 1;
+  std::vector<std::string> faults;
+  auto down = [&](CPoint p) { return CPoint(p.x, p.y * sign); };
+  for (size_t k = 0; k < ops.size(); ++k) {
+    if (ops[k].kind != DrawOp::Kind::Text || !figurelabels::IsMemberNumber(ops[k])) continue;
+    ++*numbers;
+    DrawOp text = ops[k];
+    text.pts.front() = down(text.pts.front());
+    CRect box = figurelabels::TextBox(text);
+    box.DeflateRect(1, 1);
+    auto inside = [&](CPoint p) { return p.x > box.left && p.x < box.right && p.y > box.top && p.y < box.bottom; };
+    auto fault = [&](size_t j, const char* what) {
+      const DrawOp& op = ops[j];
+      char colour[16];
+      std::snprintf(colour, sizeof colour, "%06X", static_cast<unsigned>(op.kind == DrawOp::Kind::FillRect ? op.color
+                                                                         : what[0] == 'a' && what[2] == 'p'
+                                                                             ? op.brush.color
+                                                                             : op.pen.color));
+      faults.push_back("\"" + ops[k].text.str() + "\" at " + std::to_string(box.left) + "," + std::to_string(box.top) +
+                       " under " + what + " drawn after it (operation " + std::to_string(j) + ", colour " + colour +
+                       ", " + std::to_string(op.pts.size()) + " points from " + std::to_string(op.pts.front().x) + "," +
+                       std::to_string(op.pts.front().y * sign) + ")");
+    };
+    for (size_t j = k + 1; j < ops.size(); ++j) {
+      const DrawOp& op = ops[j];
+      std::vector<CPoint> pts;
+      for (const CPoint& p : op.pts) pts.push_back(down(p));
+      const bool pen = op.pen.style != PS_NULL;
+      bool covered = false, crossed = false;
+      switch (op.kind) {
+        case DrawOp::Kind::Polygon: {
+          if (op.brush.style != BS_NULL) {
+            // A vertex inside the box, the box's middle inside the polygon,
+            // or an edge across the box.
+            const CPoint m((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+            bool in = false;
+            for (size_t i = 0; i < pts.size(); ++i) {
+              const CPoint a = pts[i], b = pts[(i + 1) % pts.size()];
+              covered = covered || inside(a) || figurelabels::Crosses(a, b, box);
+              if ((a.y > m.y) != (b.y > m.y) && m.x < a.x + static_cast<double>(m.y - a.y) * (b.x - a.x) / (b.y - a.y))
+                in = !in;
+            }
+            covered = covered || in;
+          }
+          for (size_t i = 0; pen && !crossed && i < pts.size(); ++i)
+            crossed = figurelabels::Crosses(pts[i], pts[(i + 1) % pts.size()], box);
+          break;
+        }
+        case DrawOp::Kind::Line:
+        case DrawOp::Kind::Polyline:
+          for (size_t i = 0; pen && !crossed && i + 1 < pts.size(); ++i)
+            crossed = figurelabels::Crosses(pts[i], pts[i + 1], box);
+          break;
+        case DrawOp::Kind::Rectangle: {
+          CRect r(pts[0], pts[1]);
+          r.NormalizeRect();
+          covered = op.brush.style != BS_NULL && r.left < box.right && box.left < r.right && r.top < box.bottom &&
+                    box.top < r.bottom;
+          const CPoint c[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+          for (int i = 0; pen && !crossed && i < 4; ++i) crossed = figurelabels::Crosses(c[i], c[(i + 1) % 4], box);
+          break;
+        }
+        case DrawOp::Kind::FillRect: {
+          CRect r(pts[0], pts[1]);
+          r.NormalizeRect();
+          covered = r.left < box.right && box.left < r.right && r.top < box.bottom && box.top < r.bottom;
+          break;
+        }
+        case DrawOp::Kind::Arc: {
+          const std::vector<CPoint> along = figurelabels::ArcPoints(op, yUp);
+          for (size_t i = 0; pen && !crossed && i + 1 < along.size(); ++i)
+            crossed = figurelabels::Crosses(along[i], along[i + 1], box);
+          break;
+        }
+        default: break;
+      }
+      if (covered) fault(j, "a painted shape");
+      else if (crossed) fault(j, "a line");
+      if (covered || crossed) break;
+    }
+  }
+  return faults;
 }
 
 }  // namespace membernumbers

@@ -162,4 +162,17 @@ class PageRecording {
   size_t from_ = 0;
 };
 
+// A picture of the stage's Word report (asked 960 by 600 pixels) as the
+// report draws it, on the desktop's recording pictures: its pixels in
+// `picture`, what was drawn (null when nothing). Stage 3 draws on its own
+// slip surface (the case's third).
+const PictureDC* DrawWordPicture(PictureDesktop& pictures, CStageManage& manager, CCase* c, int stage,
+                                 const char* name, CBitmap& picture);
+
+// The member numbers of a recording (down the page with yUp false) that
+// something drawn after them covers or runs through: a band or other
+// filled shape over a number's box, a white box (a value's), a line across
+// it; each with what and where. numbers: counts those looked at.
+std::vector<std::string> CoveredNumbers(const std::vector<DrawOp>& ops, bool yUp, int* numbers);
+
 }  // namespace membernumbers

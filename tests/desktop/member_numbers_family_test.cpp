@@ -31,19 +31,22 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/suberi.h"
+#include "core/section/suberi_work.h"
+#include "core/stability/arc_set.h"
+#include "core/stability/center_mesh.h"
+#include "core/stability/rep_engine.h"
+#include "core/stability/rep_key.h"
+#include "core/stability/rep_mesh.h"
+#include "core/stability/rep_point.h"
 #include "core/stages/stg1_engine.h"
-#include "platform/core/desktop.h"
+#include "platform/core/no_value.h"
+#include "platform/core/recording_dc.h"
 #include "platform/core/file.h"
 #include "platform/core/png.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
-#include "stage/controller/stage0.h"
-#include "stage/controller/stage1.h"
-#include "stage/controller/stage2.h"
-#include "stage/controller/stage3.h"
-#include "stage/controller/stage4.h"
+#include "stage/controller/stage_base.h"
 #include "stage/controller/stage_manage.h"
-#include "stage/word/stage_print_word.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
 #include "tests/core/stability/slope_case.h"
 #include "tests/desktop/member_numbers.h"
@@ -321,18 +324,9 @@ std::vector<std::string> PrintedFaults(FamilyCase& f, const std::string& pdf, si
 // its pixels, and their count.
 std::vector<std::string> WordFaults(FamilyCase& f, const std::string& png, size_t* count) {
   membernumbers::PictureDesktop pictures;
-  DesktopServices& before = plat::Desktop();
-  plat::SetDesktop(&pictures);
-  CStagePrintWord writer;
-  writer.SetCase(f.get());
-  writer.SetStage(dynamic_cast<CStage0*>(f.manage.GetStageObject(0)), dynamic_cast<CStage1*>(f.manage.GetStageObject(1)),
-                  dynamic_cast<CStage2*>(f.manage.GetStageObject(2)), dynamic_cast<CStage3*>(f.manage.GetStageObject(3)),
-                  dynamic_cast<CStage4*>(f.manage.GetStageObject(4)));
-  writer.m_nStage = 2;
   CBitmap picture;
-  writer.CreateBitmap(&picture, "DANMEN_ARRANGE", CRect(0, 0, 960, 600));
-  plat::SetDesktop(&before);
-  const membernumbers::PictureDC* drawn = pictures.pictures.Of(picture);
+  const membernumbers::PictureDC* drawn =
+      membernumbers::DrawWordPicture(pictures, f.manage, f.get(), 2, "DANMEN_ARRANGE", picture);
   if (!drawn) return {"no picture drawn"};
   plat::WriteFileBytes(png.c_str(), plat::EncodePng(picture));
   const membernumbers::Figure figure =
@@ -431,6 +425,172 @@ TEST(MemberNumberFamily, EachNumberAtItsOwnMemberWhereTheEndsCrowd) {
     const Generated g = Make(rng, c.shape);
     ASSERT_EQ(g.members.size(), static_cast<size_t>(c.shape.count)) << c.name;
     ExpectEachNumberItsOwn(g, c.name);
+  }
+}
+
+// The section at stage 3: the check search after reinforcement run over
+// its faces (centres in the air over them, from a metre above the upper
+// face's middle to five metres beyond the toe and as high above the crest
+// as the faces run wide; radii from half the height to twice it), its
+// bands painted and its values shown, its least slip the stage-3 slip.
+// False when the search finds none.
+bool RunStageThree(FamilyCase& f, const Generated& g) {
+  CCase* c = f.get();
+  f.slope->stage = 3;
+  f.manage.SetStage(3);
+  CRepEngine* e = c->GetStg3RepEng();
+  e->SetCasePtr(c);
+  e->SetSelArcSet(0);
+  CArcSetRadius* s = e->GetArcSet(0);
+  const double h = g.ground[1].y, toe = g.ground[g.ground.size() - 2].x, run = toe - 10;
+  // In the air over the faces, from a metre above the upper face's middle.
+  const double x0 = (g.ground[1].x + g.ground[2].x) / 2, y0 = GroundAt(g.ground, x0) + 1;
+  CCenterMesh& grid = s->m_CenterMesh;
+  grid.m_dXStart = x0;
+  grid.m_dXEnd = toe + 5;
+  grid.m_dXPitch = (toe + 5 - x0) / 10;
+  grid.m_dYStart = y0;
+  grid.m_dYEnd = h + run;
+  grid.m_dYPitch = (h + run - y0) / 10;
+  s->m_dRadStart = h / 2;
+  s->m_dRadEnd = 2 * h;
+  s->m_dRadPitch = h / 6;
+  s->SetFlagByPoly();
+  if (!e->CalcLoop(nullptr, c) || !e->GetResultMesh()) return false;
+  CRepKey* key = e->GetRepKey();
+  key->m_bShowContour = key->m_bShowValue = key->m_bPaint = 1;
+  key->m_nContourCase = 0;
+  e->RemakeContour();
+  const CRepMesh* mesh = e->GetResultMesh();
+  const CRepPoint* least = nullptr;
+  double lowest = 0;
+  for (int iy = 0; iy < mesh->GetSizeY(); ++iy)
+    for (int ix = 0; ix < mesh->GetSizeX(); ++ix) {
+      const CRepPoint* node = mesh->GetRepPoint(ix, iy);
+      if (!node || !node->GetSlide()) continue;
+      const double v = node->GetContourValue(key);
+      if (v == NO_VALUE || (least && v >= lowest)) continue;
+      least = node;
+      lowest = v;
+    }
+  if (!least) return false;
+  c->SetSuberiST3(3, least->GetSlide()->TransSpSlide(0xFFFFFFFF));
+  return true;
+}
+
+// The stage-3 figures, where the numbers stood under the search's bands
+// and grid (beyond the heads the grid comes near) or on the slip: two
+// slopes with a berm and 14 members, 16 members 1.0 m apart on a 15 m
+// slope, and sections sampled from the family. Each figure of the
+// stage drawn once as the print draws it (the resistance list's and the
+// check's result), as the Word report draws it and as the window does: no
+// number under a band, a grid cell or a value's box drawn after it, nor a
+// line drawn after it across it; and each number its own member's.
+TEST(MemberNumberFamily, NoNumberUnderTheStageThreeSearch) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  testutil::ScratchDir scratch;
+  std::mt19937 rng(138);
+  struct Case {
+    const char* name;
+    const char* stem;
+    Shape shape;
+  };
+  const Case cases[] = {
+      {"two slopes", "two", {true, 14, 1.0, 1.0, 20, 45, 6, 0, 14}},
+      {"sixteen", "sixteen", {false, 15, 1.0, 1.0, 20, 45, 6, 0, 16}},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // And sections sampled from the family's shapes whose members' heads
+  // the search's grid comes near: one slope or two, 8 to 20 m high, 1:0.5
+  // to 1:1.5, 5 to 16 members 1 to 2.5 m apart at 5° to 30°, 4 to 8 m long.
+  std::vector<std::string> names, stems;
+  for (int i = 0; i < 10; ++i) {
+    Shape sh;
+    sh.two = Pick(rng, 0, 1) == 1;
+    sh.h = Uniform(rng, 8, 20);
+    sh.n = Uniform(rng, 0.5, 1.5);
+    sh.spacing = Uniform(rng, 1.0, 2.5);
+    sh.angle = Uniform(rng, 5, 30);
+    sh.width = Uniform(rng, 30, 60);
+    sh.length = Uniform(rng, 4, 8);
+    sh.count = Pick(rng, 5, 16);
+    names.push_back("sampled " + std::to_string(i));
+    stems.push_back("sampled_" + std::to_string(i));
+    all.push_back({nullptr, nullptr, sh});
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    all[std::size(cases) + i].name = names[i].c_str();
+    all[std::size(cases) + i].stem = stems[i].c_str();
+  }
+  for (const Case& k : all) {
+    SCOPED_TRACE(k.name);
+    Generated g = Make(rng, k.shape);
+    if (k.name == cases[0].name || k.name == cases[1].name) {
+      ASSERT_EQ(g.members.size(), static_cast<size_t>(k.shape.count));
+    }
+    if (g.members.size() < 2) continue;  // a face too short for two
+    SCOPED_TRACE(g.what);
+    FamilyCase f(g);
+    ASSERT_TRUE(RunStageThree(f, g));
+    const std::string stem = k.stem;
+    int numbers = 0;
+    for (const char* frame : {"画面表示第３常時", "ステージ3"}) {
+      CRecordingDC dc;
+      dc.SetMapMode(MM_TWIPS);
+      {
+        CViewLabelScope labels(&dc);
+        f.manage.GetStageObject(3)->DrawPrintFrame(&dc, f.get()->GetViewInf(), frame,
+                                                   CRect(1134, -1700, 1134 + 9638, -1700 - 5386));
+      }
+      for (const std::string& fault : membernumbers::CoveredNumbers(dc.Ops(), true, &numbers))
+        ADD_FAILURE() << "printed " << frame << ": " << fault;
+      for (const std::string& fault : membernumbers::Faults(membernumbers::FromRecording(dc.Ops(), true)))
+        ADD_FAILURE() << "printed " << frame << ": " << fault;
+    }
+    {
+      // The page for a person to look at.
+      const std::string pdf = Folder() + "/stage3_" + stem + ".pdf";
+      CQtPdfDC page(pdf.c_str(), 210, 297, 600);
+      ASSERT_TRUE(page.IsOpen());
+      page.SetPrinting(true);
+      page.SetMapMode(MM_TWIPS);
+      f.manage.GetStageObject(3)->DrawPrintFrame(&page, f.get()->GetViewInf(), "画面表示第３常時",
+                                                 CRect(1134, -1700, 1134 + 9638, -1700 - 5386));
+      f.manage.GetStageObject(3)->DrawPrintFrame(&page, f.get()->GetViewInf(), "ステージ3",
+                                                 CRect(1134, -8000, 1134 + 9638, -8000 - 5386));
+      ASSERT_TRUE(page.Close());
+    }
+    for (const char* name : {"DANMEN_RESISTANCE_NA", "DANMEN_ARRANGE", "DANMEN_RESULT_N"}) {
+      membernumbers::PictureDesktop pictures;
+      CBitmap picture;
+      const membernumbers::PictureDC* drawn =
+          membernumbers::DrawWordPicture(pictures, f.manage, f.get(), 3, name, picture);
+      ASSERT_TRUE(drawn) << name;
+      plat::WriteFileBytes((Folder() + "/stage3_" + stem + "_" + name + ".png").c_str(), plat::EncodePng(picture));
+      for (const std::string& fault : membernumbers::CoveredNumbers(drawn->Ops(), false, &numbers))
+        ADD_FAILURE() << "Word " << name << ": " << fault;
+    }
+    membernumbers::PictureDC window(1200, 800, RGB(255, 255, 255));
+    {
+      ViewInf view;
+      f.get()->GetDrawingArea(&view);
+      view.m_pDC = &window;
+      view.m_width = 1200;
+      view.m_height = 800;
+      view.m_centerX = 600;
+      view.m_centerY = 400;
+      view.m_marginX = view.m_marginY = 30;
+      view.CalcScale();
+      window.SetBkMode(TRANSPARENT);
+      CViewLabelScope labels(&view);
+      f.get()->Draw(&view, 3, 1);
+      f.manage.Draw(&view);
+    }
+    plat::WriteFileBytes((Folder() + "/stage3_" + stem + "_window.png").c_str(), plat::EncodePng(window.ToBitmap()));
+    for (const std::string& fault : membernumbers::CoveredNumbers(window.Ops(), false, &numbers))
+      ADD_FAILURE() << "window: " << fault;
+    EXPECT_GT(numbers, 3);
   }
 }
 
