@@ -159,7 +159,12 @@ TEST_F(Compare2Dlg, TheReferencePaneShowsTheLocalPages) {
     const Cmp2& dlg = static_cast<const Cmp2&>(d.Dialog());
     // Offline: the connection test fails and the error page is shown.
     EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexErr.htm"), std::string::npos);
-    EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("接続できませんでした"), std::string::npos);
+    // It says only that the page cannot be shown: the reference is on, so
+    // it neither asks to turn it on nor tells of a connection.
+    const std::string error = d.Text(Cmp2::IDC_WEB).c_str();
+    EXPECT_NE(error.find("参考ページを表示できません。"), std::string::npos) << error;
+    for (const char* said : {"Webページへの参照を有効にする", "接続", "オンにする"})
+      EXPECT_EQ(error.find(said), std::string::npos) << said << " in " << error;
     d.Click(Cmp2::IDC_WEB_REF);
     EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexOff.htm"), std::string::npos);
     EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("無効"), std::string::npos);
