@@ -28,8 +28,9 @@
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/unity_id.h"
 
-namespace {
+namespace TALUSK_UNITY_ID {
 
 constexpr int kWidth = 1000, kHeight = 700;
 
@@ -168,4 +169,4 @@ TEST_F(ZoomedViewValues, AZoomedWindowWritesTheLeastAndItsLatticeOverAllItShows)
   }
 }
 
-}  // namespace
+}  // namespace TALUSK_UNITY_ID
