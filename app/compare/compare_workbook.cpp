@@ -164,10 +164,26 @@ CString FacingPictureName(int kind) {
 void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[kSlots]) {
   for (int sheet = 1; sheet <= 3; ++sheet)
     book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
+  // The summary's columns in characters of the workbook's font (ＭＳ Ｐゴシック
+  // 11 points, its digits 8 pixels wide at 96 to the inch, as a spreadsheet
+  // lays them out), each case picture within its own column also where the
+  // digits are 7 pixels wide (the common Latin font): the labels' 84 points,
+  // the case columns about 372 points each, the third ending past its
+  // picture. The sheet then prints its pictures at their size: on A3
+  // landscape one page wide (1,112 of its 1,133 printable points); on A4,
+  // too narrow for the three, upright with a page for each case and the
+  // labels' columns on each.
   book.SetColumnWidth(kSummarySheet, 1, 2);
   book.SetColumnWidth(kSummarySheet, 2, 12);
-  // A case column is 365 points wide (the pictures' steps): about 69 characters.
-  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, 69);
+  book.SetColumnWidth(kSummarySheet, 3, 62);
+  book.SetColumnWidth(kSummarySheet, 4, 62.2);
+  book.SetColumnWidth(kSummarySheet, 5, a3 ? 47 : 70);
+  if (!a3) {
+    book.SetPage(kSummarySheet, Book::kPaperA4, false, false);
+    book.AddColumnBreak(kSummarySheet, 3);
+    book.AddColumnBreak(kSummarySheet, 4);
+    book.SetPrintTitleColumns(kSummarySheet, 1, 2);
+  }
   SummaryPageLabels(book, 0);
   if (secondPage) {
     book.SetRowHeight(kSummarySheet, 13, kSummaryRowHeights[12]);
@@ -185,7 +201,8 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
   }
   if (last < 0) shown[last = 0] = true;
   // Each sheet prints its pages one page wide, as the A3 paper holds them;
-  // on A4 the sheet is scaled down to the paper's width. The specification
+  // on A4 the specification and cost sheets are scaled down to the paper's
+  // width, the summary printed a case a page (above). The specification
   // and cost sheets print down to the last case's block, an absent case's
   // block before it hidden.
   book.SetPrintArea(kSummarySheet, "A1", Cell('E', secondPage ? 24 : 12));

@@ -1,7 +1,8 @@
 // The Type 2 comparison as a workbook: the three sheets (summary with the
 // user's texts and pictures, specifications, cost breakdown) built in code
-// at fixed cells, one or two pages of three cases, A4 landscape or, with the
-// A3 check, A3 landscape opened in the page-break view.
+// at fixed cells, one or two pages of three cases, A4 landscape (the summary
+// upright, a case a page, so that its pictures print at their size) or, with
+// the A3 check, A3 landscape opened in the page-break view.
 #pragma once
 
 #include "platform/core/cstring.h"

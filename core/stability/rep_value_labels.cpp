@@ -40,11 +40,16 @@ bool CRepValueLabels::VisibleArea(const ViewInf* view, CRect& area) {
     area = view->m_pDC->GetClipRect();
     return true;
   }
-  // The window draws on its client area (scrolled: the part of the
-  // surface it shows); the print and the pictures are framed by their clip.
+  // The window draws on its client area; the print and the pictures are
+  // framed by their clip. A window zoomed in draws on its whole surface with
+  // the context's origin at the scroll position: the client area in the
+  // context's logical units is the part of the surface it shows.
   if (view->m_bPrint || view->IsWord() || !view->m_pWnd) return false;
   view->m_pWnd->GetClientRect(&area);
-  return !area.IsRectEmpty();
+  if (area.IsRectEmpty()) return false;
+  view->m_pDC->DPtoLP(&area);
+  area.NormalizeRect();
+  return true;
 }
 
 void CRepValueLabels::LatticeSteps(double pitchX, double pitchY, int chars, int& stepX, int& stepY) {
@@ -177,6 +182,22 @@ class SectionSegments {
 
 int FloorMod(int a, int n) { return ((a % n) + n) % n; }
 
+// The font of the values: as large as the other texts of the figure (the
+// ground's scale and the strata names), so that a value reads as well as
+// they do. On the window's pixels the monospaced face's point hangs half
+// under the digits' baseline at every size and reads as a comma ("2,306");
+// there the proportional face, whose digits keep one width, at 14 pixels
+// (the smallest at which its point is a round dot on the baseline).
+struct ValueFont {
+  int height, width, pitch;
+  const char* name;
+};
+ValueFont ValueFontOf(const ViewInf* view) {
+  if (!view->m_bPrint && !view->IsWord()) return {14, 7, 2 /*variable pitch*/, "ＭＳ Ｐゴシック"};
+  const int multiple = view->GetFontMultiple();
+  return {12 * multiple, 6 * multiple, 1 /*fixed pitch*/, "ＭＳ ゴシック"};
+}
+
 }  // namespace
 
 int CRepValueLabels::Write(ViewInf* view) {
@@ -208,7 +229,8 @@ int CRepValueLabels::Write(ViewInf* view) {
     int stepX = 1, stepY = 1, ix = 0, iy = 0;
   };
   std::vector<Lattice> lattices(meshes.size());
-  const double letters = view->m_scale / (6.0 * multiple);
+  const ValueFont face = ValueFontOf(view);
+  const double letters = view->m_scale / face.width;
   for (size_t m = 0; m < meshes.size(); ++m) {
     const MeshSummary& mesh = meshes[m];
     Lattice& t = lattices[m];
@@ -243,11 +265,9 @@ int CRepValueLabels::Write(ViewInf* view) {
   for (const Label& l : labels)
     if (l.mesh == extremeMesh && l.ix == extreme.ix && l.iy == extreme.iy) most = &l;
 
-  // As large as the other texts of the figure (the ground's scale and the
-  // strata names), so that a value reads as well as they do.
   CFont font;
-  font.CreateFont(12 * multiple, 6 * multiple, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 2 /*proof*/,
-                  1 /*fixed pitch*/, "ＭＳ ゴシック");
+  font.CreateFont(face.height, face.width, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 2 /*proof*/,
+                  face.pitch, face.name);
   CFont* oldFont = dc->SelectObject(&font);
   const UINT oldAlign = dc->GetTextAlign();
   const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));

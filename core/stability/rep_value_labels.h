@@ -12,7 +12,9 @@
 // safety factor, or the largest restraining force). The step is taken from
 // the node pitch in the values' own letter sizes (the figure's geometry), not
 // from a device's text metrics, so that the print, the Word pictures and the
-// window write the same nodes of a figure drawn at the same size. Each value
+// window write the same nodes of a figure drawn at the same size in letters;
+// a medium with more room in letters (a larger window, one zoomed in) writes
+// more of them. Each value
 // stands at its own node as the mesh aligns it, on a white box that the grid,
 // the contours and a slip's radii may pass under; a value whose box would
 // cover a line of the section itself or a slip surface (CViewLabels::
@@ -77,7 +79,9 @@ class CRepValueLabels {
   bool IsEmpty() const { return m_meshes.empty(); }
 
   // Writes the values in the mesh value font ("ＭＳ ゴシック", 12 by 6 times
-  // the view's font multiple, black, each on a white box) and forgets them.
+  // the view's font multiple; on the window's pixels "ＭＳ Ｐゴシック", 14 by 7,
+  // whose point reads as a point there), black, each on a white box, and
+  // forgets them.
   // Returns how many were written.
   int Write(ViewInf* view);
 
@@ -85,7 +89,7 @@ class CRepValueLabels {
   // or false when it is not known (everything is drawn then).
   static bool VisibleArea(const ViewInf* view, CRect& area);
   // The lattice steps of a mesh whose neighbouring nodes stand pitchX and
-  // pitchY apart in units of the values' letter width (six to their
+  // pitchY apart in units of the values' letter width (two to their
   // height), its values `chars` letters long: the fewest nodes in each
   // direction between two values that stand a space apart side by side and
   // a quarter of a height apart one above the other.

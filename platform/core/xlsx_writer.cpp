@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "platform/core/xml_node.h"
 #include "platform/core/zip_archive.h"
@@ -125,6 +127,23 @@ void XlsxWorkbook::SetPrintArea(int sheet, const std::string& first, const std::
   s->printArea = AbsoluteRef(std::min(c1, c2), std::min(r1, r2)) + ":" + AbsoluteRef(std::max(c1, c2), std::max(r1, r2));
 }
 
+void XlsxWorkbook::AddColumnBreak(int sheet, int col) {
+  Sheet* s = At(sheet);
+  if (!s || col < 1 || std::find(s->columnBreaks.begin(), s->columnBreaks.end(), col) != s->columnBreaks.end()) return;
+  s->columnBreaks.push_back(col);
+  std::sort(s->columnBreaks.begin(), s->columnBreaks.end());
+}
+
+void XlsxWorkbook::SetPrintTitleColumns(int sheet, int first, int last) {
+  Sheet* s = At(sheet);
+  if (!s || first < 1 || last < first) return;
+  auto column = [](int c) {
+    const std::string ref = AbsoluteRef(c, 1);  // "$A$1"
+    return ref.substr(0, ref.find('$', 1));
+  };
+  s->titleColumns = column(first) + ":" + column(last);
+}
+
 void XlsxWorkbook::SetBorders(int sheet, const std::string& first, const std::string& last) {
   Sheet* s = At(sheet);
   int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
@@ -225,14 +244,17 @@ std::string XlsxWorkbook::Bytes() const {
     pugi::xml_node names;
     for (int i = 1; i <= n; ++i) {
       const Sheet& s = sheets_[static_cast<size_t>(i - 1)];
-      if (s.printArea.empty()) continue;
-      if (!names) names = wb.append_child("definedNames");
-      pugi::xml_node name = names.append_child("definedName");
-      name.append_attribute("name") = "_xlnm.Print_Area";
-      name.append_attribute("localSheetId") = i - 1;
       std::string quoted = s.name.str();
       for (size_t at = quoted.find('\''); at != std::string::npos; at = quoted.find('\'', at + 2)) quoted.insert(at, 1, '\'');
-      name.text() = ("'" + quoted + "'!" + s.printArea).c_str();
+      for (const auto& [kind, range] : {std::pair<const char*, const std::string*>{"_xlnm.Print_Area", &s.printArea},
+                                        {"_xlnm.Print_Titles", &s.titleColumns}}) {
+        if (range->empty()) continue;
+        if (!names) names = wb.append_child("definedNames");
+        pugi::xml_node name = names.append_child("definedName");
+        name.append_attribute("name") = kind;
+        name.append_attribute("localSheetId") = i - 1;
+        name.text() = ("'" + quoted + "'!" + *range).c_str();
+      }
     }
     zip.Add("xl/workbook.xml", XlsxPart(d));
     pugi::xml_document r;
@@ -311,7 +333,9 @@ std::string XlsxWorkbook::Bytes() const {
     pugi::xml_document d;
     pugi::xml_node ws = XlsxRoot(d, "worksheet", kMainNs);
     ws.append_attribute("xmlns:r") = kRelNs;
-    if (!s.printArea.empty()) ws.append_child("sheetPr").append_child("pageSetUpPr").append_attribute("fitToPage") = 1;
+    // Scaled to one page wide, or at its size where its columns break.
+    const bool fitWidth = !s.printArea.empty() && s.columnBreaks.empty();
+    if (fitWidth) ws.append_child("sheetPr").append_child("pageSetUpPr").append_attribute("fitToPage") = 1;
     pugi::xml_node view = ws.append_child("sheetViews").append_child("sheetView");
     if (s.pageBreakView) view.append_attribute("view") = "pageBreakPreview";
     view.append_attribute("workbookViewId") = 0;
@@ -373,9 +397,11 @@ std::string XlsxWorkbook::Bytes() const {
     pugi::xml_node page = ws.append_child("pageSetup");
     page.append_attribute("paperSize") = static_cast<int>(s.paper);
     page.append_attribute("orientation") = s.landscape ? "landscape" : "portrait";
-    if (!s.printArea.empty()) {
+    if (fitWidth) {
       page.append_attribute("fitToWidth") = 1;
       page.append_attribute("fitToHeight") = 0;
+    } else if (!s.columnBreaks.empty()) {
+      page.append_attribute("scale") = 100;
     }
     if (!s.breaks.empty()) {
       pugi::xml_node breaks = ws.append_child("rowBreaks");
@@ -385,6 +411,17 @@ std::string XlsxWorkbook::Bytes() const {
         pugi::xml_node b = breaks.append_child("brk");
         b.append_attribute("id") = r;
         b.append_attribute("max") = 16383;
+        b.append_attribute("man") = 1;
+      }
+    }
+    if (!s.columnBreaks.empty()) {
+      pugi::xml_node breaks = ws.append_child("colBreaks");
+      breaks.append_attribute("count") = static_cast<unsigned>(s.columnBreaks.size());
+      breaks.append_attribute("manualBreakCount") = static_cast<unsigned>(s.columnBreaks.size());
+      for (int c : s.columnBreaks) {
+        pugi::xml_node b = breaks.append_child("brk");
+        b.append_attribute("id") = c;
+        b.append_attribute("max") = 1048575;
         b.append_attribute("man") = 1;
       }
     }

@@ -45,8 +45,14 @@ class XlsxWorkbook {
   // Paper size, orientation and whether the sheet opens in the page-break view.
   void SetPage(int sheet, Paper paper, bool landscape, bool pageBreakView);
   // What prints of the sheet: the range from first to last, scaled to one
-  // page wide (as many pages down as it takes, manual breaks kept).
+  // page wide (as many pages down as it takes, manual breaks kept); on a
+  // sheet with column breaks at its size instead, a page for each part
+  // between them.
   void SetPrintArea(int sheet, const std::string& first, const std::string& last);
+  // A manual page break right of column col (from 1).
+  void AddColumnBreak(int sheet, int col);
+  // Columns first to last (from 1) printed on every page left of its part.
+  void SetPrintTitleColumns(int sheet, int first, int last);
   // Thin borders round every cell of a range (cells without text too).
   void SetBorders(int sheet, const std::string& first, const std::string& last);
   // A PNG picture at left, top with width x height, all in points from the
@@ -70,6 +76,8 @@ class XlsxWorkbook {
     std::map<int, double> heights;
     std::set<int> hidden;
     std::vector<int> breaks;
+    std::vector<int> columnBreaks;
+    std::string titleColumns;  // "$A:$B", or empty
     Paper paper = kPaperA4;
     bool landscape = true;
     bool pageBreakView = false;

@@ -159,7 +159,12 @@ TEST_F(Compare2Dlg, TheReferencePaneShowsTheLocalPages) {
     const Cmp2& dlg = static_cast<const Cmp2&>(d.Dialog());
     // Offline: the connection test fails and the error page is shown.
     EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexErr.htm"), std::string::npos);
-    EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("接続できませんでした"), std::string::npos);
+    // It says only that the page cannot be shown: the reference is on, so
+    // it neither asks to turn it on nor tells of a connection.
+    const std::string error = d.Text(Cmp2::IDC_WEB).c_str();
+    EXPECT_NE(error.find("参考ページを表示できません。"), std::string::npos) << error;
+    for (const char* said : {"Webページへの参照を有効にする", "接続", "オンにする"})
+      EXPECT_EQ(error.find(said), std::string::npos) << said << " in " << error;
     d.Click(Cmp2::IDC_WEB_REF);
     EXPECT_NE(std::string(dlg.GetWebPage().c_str()).find("htmFiles/indexOff.htm"), std::string::npos);
     EXPECT_NE(std::string(d.Text(Cmp2::IDC_WEB).c_str()).find("無効"), std::string::npos);
@@ -192,8 +197,8 @@ TEST_F(Compare2Dlg, OnePageWorkbookHoldsTheSummaryCells) {
   const std::string& drawing = book.Part("xl/drawings/drawing1.xml");
   EXPECT_NE(drawing.find("<xdr:pos x=\"5905500\" y=\"825500\"/><xdr:ext cx=\"3302000\" cy=\"2247900\"/>"),
             std::string::npos);
-  // A4 landscape without the A3 check.
-  EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"landscape\""), std::string::npos);
+  // A4 without the A3 check: the summary upright, a case a page.
+  EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"portrait\""), std::string::npos);
   // Nothing is written beside the program (its folder may be read-only).
   EXPECT_FALSE(plat::FileExists(_GetAppPath() + "PrnFiles/excelTalusk.bmp"));
   // The progress counted 1 to 3 of 3 and was taken down.
@@ -295,8 +300,9 @@ bool IsXml10(const std::string& xml) {
   return true;
 }
 
-// The A4 workbook prints each sheet one page wide within its print area,
-// the summary table ruled; a control character typed into the title or a
+// The A4 workbook prints the specification and cost sheets one page wide
+// within their print areas, the summary at its size a case a page, its
+// table ruled; a control character typed into the title or a
 // text is left out, so that every part of the workbook is XML a
 // spreadsheet program opens.
 TEST_F(Compare2Dlg, A4WorkbookPrintSetUpAndTextsXmlCanHold) {
@@ -322,11 +328,22 @@ TEST_F(Compare2Dlg, A4WorkbookPrintSetUpAndTextsXmlCanHold) {
   // One case: the specification and cost sheets print its block alone.
   EXPECT_NE(workbook.find("localSheetId=\"1\">'仕様'!$A$1:$H$13<"), std::string::npos);
   EXPECT_NE(workbook.find("localSheetId=\"2\">'工事費内訳'!$A$1:$J$31<"), std::string::npos);
-  for (int s = 1; s <= 3; ++s) {
+  for (int s = 2; s <= 3; ++s) {
     EXPECT_NE(book.Sheet(s).find("<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"), std::string::npos) << s;
     EXPECT_NE(book.Sheet(s).find("fitToWidth=\"1\" fitToHeight=\"0\""), std::string::npos) << s;
     EXPECT_NE(book.Sheet(s).find("paperSize=\"9\" orientation=\"landscape\""), std::string::npos) << s;
   }
+  // The summary at its size, upright, a page for each case column with the
+  // labels' columns on each.
+  EXPECT_EQ(book.Sheet(1).find("fitTo"), std::string::npos);
+  EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"portrait\" scale=\"100\""), std::string::npos);
+  EXPECT_NE(book.Sheet(1).find("<colBreaks count=\"2\" manualBreakCount=\"2\"><brk id=\"3\" max=\"1048575\" "
+                               "man=\"1\"/><brk id=\"4\" max=\"1048575\" man=\"1\"/></colBreaks>"),
+            std::string::npos)
+      << book.Sheet(1);
+  EXPECT_NE(workbook.find("<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">'比較表'!$A:$B</definedName>"),
+            std::string::npos)
+      << workbook;
   // The summary table is ruled from B2 to E12: a label (bold, ruled), an
   // empty cell of the table (ruled, no value), nothing outside it.
   const std::string& styles = book.Part("xl/styles.xml");

@@ -151,7 +151,8 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     auto* pane = qobject_cast<QPlainTextEdit*>(plat::qt::ControlWidget(dlg, CCaseCompare2Dlg::IDC_WEB));
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(pane->isReadOnly());
-    EXPECT_GE(pane->document()->blockCount(), 4);
+    // The error page's title, its heading and its one sentence.
+    EXPECT_GE(pane->document()->blockCount(), 3);
     EXPECT_FALSE(pane->toPlainText().contains(QChar('\r')));
     // The workbook with the pictures drawn on the desktop, for a person to open.
     EXPECT_TRUE(dlg.WriteExcel((desktop_test::OutputDir() + "/compare_type2.xlsx").c_str()));

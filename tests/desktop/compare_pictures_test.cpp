@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,90 +31,6 @@
 
 namespace {
 using namespace figurelabels;
-
-bool IsValueText(const DrawOp& op) {
-  if (op.kind != DrawOp::Kind::Text) return false;
-  const std::string t = op.text.str();
-  return t.find('.') != std::string::npos && t.find_first_of("0123456789") != std::string::npos &&
-         t.find_first_not_of("0123456789. -") == std::string::npos;
-}
-
-// The decimal points of a picture's values that do not read as points: in
-// the picture's pixels the ink of the point's cell (the black pixels; the
-// blue of the mesh's cells and the grey of its lines are no ink) is three
-// pixels across and down at least, stands on the digits' baseline (no more
-// than a third of it lower than the digits' ink reaches: a block half
-// under the line reads as a comma) and is no taller than it is wide (a
-// tail).
-// checked: how many points were looked at.
-std::vector<std::string> DecimalPointFaults(PaintedRecording& picture, int* checked) {
-  std::vector<std::string> faults;
-  const CBitmap pixels = picture.Bitmap();
-  auto ink = [&](int x, int y) {
-    if (x < 0 || y < 0 || x >= pixels.Width() || y >= pixels.Height()) return false;
-    const COLORREF c = pixels.GetPixel(x, y);
-    return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110;
-  };
-  // The box of the ink in the columns [left, right) and rows [top, bottom).
-  auto inkBox = [&](int left, int right, int top, int bottom) {
-    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x)
-        if (ink(x, y)) {
-          box.left = std::min(box.left, x);
-          box.right = std::max(box.right, x + 1);
-          box.top = std::min(box.top, y);
-          box.bottom = std::max(box.bottom, y + 1);
-        }
-    return box;
-  };
-  const std::vector<DrawOp>& ops = picture.Ops();
-  for (size_t k = 0; k < ops.size(); ++k) {
-    if (!IsValueText(ops[k])) continue;
-    const std::string text = ops[k].text.str();
-    // The text's cell, down the page: from its top, its baseline (the
-    // ascent four fifths of the height) or its bottom.
-    CRect cell = TextBox(ops[k]);
-    const int h = cell.Height();
-    if ((ops[k].textAlign & TA_BASELINE) == TA_BASELINE)
-      cell.OffsetRect(0, -(h * 4 + 4) / 5);
-    else if (ops[k].textAlign & TA_BOTTOM)
-      cell.OffsetRect(0, -h);
-    const CPoint a = picture.Mappings()[k].Device(cell.TopLeft()), b = picture.Mappings()[k].Device(cell.BottomRight());
-    const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    const int height = std::abs(b.y - a.y);
-    // A quarter of a height more above and below.
-    const int top = std::min(a.y, b.y) - height / 4, bottom = std::max(a.y, b.y) + height / 4;
-    const double width = static_cast<double>(right - left) / static_cast<double>(text.size());
-    const size_t dot = text.find('.');
-    auto column = [&](size_t i) { return left + static_cast<int>(width * static_cast<double>(i)); };
-    CRect digits(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (i == dot || text[i] == ' ') continue;
-      const CRect d = inkBox(column(i), column(i + 1), top, bottom);
-      if (d.left > d.right) continue;
-      digits.top = std::min(digits.top, d.top);
-      digits.bottom = std::max(digits.bottom, d.bottom);
-    }
-    if (digits.top > digits.bottom) continue;  // covered: not seen, nothing to read
-    ++*checked;
-    const CRect point = inkBox(column(dot), column(dot + 1), digits.top, bottom);
-    const std::string where = "\"" + text + "\" at " + std::to_string(left) + "," + std::to_string(digits.top);
-    if (point.left > point.right) {
-      faults.push_back(where + ": no point seen");
-    } else if (point.Width() < 3 || point.Height() < 3) {
-      faults.push_back(where + ": the point is " + std::to_string(point.Width()) + " x " +
-                       std::to_string(point.Height()) + " px, a speck");
-    } else if (3 * (point.bottom - digits.bottom) > point.Height()) {
-      faults.push_back(where + ": the point, " + std::to_string(point.Height()) + " px high, reaches " +
-                       std::to_string(point.bottom - digits.bottom) + " px below the digits' baseline");
-    } else if (point.Height() > point.Width() + 1) {
-      faults.push_back(where + ": the point is " + std::to_string(point.Width()) + " x " +
-                       std::to_string(point.Height()) + " px, a tail");
-    }
-  }
-  return faults;
-}
 
 // A placed picture of a written workbook: its PNG and its width on the
 // sheet in points.

@@ -1,6 +1,7 @@
 #include "tests/desktop/figure_labels.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -224,11 +225,16 @@ std::vector<std::string> SlipLetterFaults(const CRecordingDC& dc, bool yUp) {
   return faults;
 }
 
+bool IsValueFont(const LOGFONT& font) {
+  return font.faceName == "ＭＳ ゴシック" ||
+         (font.faceName == "ＭＳ Ｐゴシック" && std::abs(font.height) == 14 && font.width == 7);
+}
+
 namespace {
 // A value of a search mesh: a number with a decimal point, blanks before
 // or after it (the straight-line searches' values), in the values' font.
 bool IsMeshValue(const DrawOp& op) {
-  if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック") return false;
+  if (op.kind != DrawOp::Kind::Text || !IsValueFont(op.font)) return false;
   const std::string t = op.text.str();
   return t.find_first_not_of(" -") != std::string::npos && t.find('.') != std::string::npos &&
          t.find_first_not_of("0123456789. -") == std::string::npos;
@@ -239,16 +245,14 @@ std::string Trimmed(const std::string& t) {
   return from == std::string::npos ? std::string() : t.substr(from, t.find_last_not_of(' ') - from + 1);
 }
 
-// Where a value's text stands on the device, down the page: the point its
-// text starts at (ends at, for a value with a blank after it) on its
-// baseline, worked out from its alignment and its font's cell (the ascent
-// four fifths of the height).
-struct WrittenValue {
-  size_t op;
-  std::string text;  // without its blanks
-  CPoint anchor;
-  bool endsAtNode;
-};
+std::string Offset(double dx, double dy) {
+  std::ostringstream o;
+  o.precision(1);
+  o << std::fixed << dx << "," << dy;
+  return o.str();
+}
+}  // namespace
+
 std::vector<WrittenValue> WrittenValues(const CRecordingDC& dc, bool yUp) {
   const int sign = yUp ? -1 : 1;
   std::vector<WrittenValue> out;
@@ -272,14 +276,6 @@ std::vector<WrittenValue> WrittenValues(const CRecordingDC& dc, bool yUp) {
   }
   return out;
 }
-
-std::string Offset(double dx, double dy) {
-  std::ostringstream o;
-  o.precision(1);
-  o << std::fixed << dx << "," << dy;
-  return o.str();
-}
-}  // namespace
 
 std::vector<std::string> MeshValueFaults(const CRecordingDC& dc, bool yUp) {
   const int sign = yUp ? -1 : 1;
@@ -407,6 +403,97 @@ std::vector<std::string> PrintedMeshValueFaults(const std::vector<documents::Pdf
       o << std::fixed << "\"" << w.text << "\" at (" << w.xMin << ", " << w.yMin << ")-(" << w.xMax << ", " << w.yMax
         << "), nearest node (" << node.first << ", " << node.second << ")";
       faults.push_back(o.str());
+    }
+  }
+  return faults;
+}
+
+namespace {
+bool IsValueText(const DrawOp& op) {
+  if (op.kind != DrawOp::Kind::Text) return false;
+  const std::string t = op.text.str();
+  return t.find('.') != std::string::npos && t.find_first_of("0123456789") != std::string::npos &&
+         t.find_first_not_of("0123456789. -") == std::string::npos;
+}
+}  // namespace
+
+std::vector<std::string> DecimalPointFaults(PaintedRecording& picture, int* checked, int least) {
+  std::vector<std::string> faults;
+  const CBitmap pixels = picture.Bitmap();
+  auto ink = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= pixels.Width() || y >= pixels.Height()) return false;
+    const COLORREF c = pixels.GetPixel(x, y);
+    return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110;
+  };
+  // The box of the ink in the columns [left, right) and rows [top, bottom).
+  auto inkBox = [&](int left, int right, int top, int bottom) {
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (ink(x, y)) {
+          box.left = std::min(box.left, x);
+          box.right = std::max(box.right, x + 1);
+          box.top = std::min(box.top, y);
+          box.bottom = std::max(box.bottom, y + 1);
+        }
+    return box;
+  };
+  const std::vector<DrawOp>& ops = picture.Ops();
+  for (size_t k = 0; k < ops.size(); ++k) {
+    if (!IsValueText(ops[k])) continue;
+    const std::string text = ops[k].text.str();
+    // The text's cell, down the page: from its top, its baseline (the
+    // ascent four fifths of the height) or its bottom.
+    CRect cell = TextBox(ops[k]);
+    const int h = cell.Height();
+    if ((ops[k].textAlign & TA_BASELINE) == TA_BASELINE)
+      cell.OffsetRect(0, -(h * 4 + 4) / 5);
+    else if (ops[k].textAlign & TA_BOTTOM)
+      cell.OffsetRect(0, -h);
+    const CPoint a = picture.Mappings()[k].Device(cell.TopLeft()), b = picture.Mappings()[k].Device(cell.BottomRight());
+    const int height = std::abs(b.y - a.y);
+    // A quarter of a height more above and below.
+    const int top = std::min(a.y, b.y) - height / 4, bottom = std::max(a.y, b.y) + height / 4;
+    // Each letter's column as the picture lays the text out in its font
+    // (the point of a proportional face narrower than the digits).
+    CFont font;
+    font.CreateFontIndirect(ops[k].font);
+    CFont* oldFont = picture.SelectObject(&font);
+    std::vector<int> edges;
+    const int whole = picture.GetTextExtent(CString(text.c_str())).cx;
+    const int start = (ops[k].textAlign & TA_CENTER) == TA_CENTER ? ops[k].pts.front().x - whole / 2
+                      : (ops[k].textAlign & TA_RIGHT)             ? ops[k].pts.front().x - whole
+                                                                  : ops[k].pts.front().x;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      const int cx = i == 0 ? 0 : picture.GetTextExtent(CString(text.substr(0, i).c_str())).cx;
+      edges.push_back(picture.Mappings()[k].Device(CPoint(start + cx, ops[k].pts.front().y)).x);
+    }
+    picture.SelectObject(oldFont);
+    const size_t dot = text.find('.');
+    auto column = [&](size_t i) { return edges[i]; };
+    CRect digits(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (i == dot || text[i] == ' ') continue;
+      const CRect d = inkBox(column(i), column(i + 1), top, bottom);
+      if (d.left > d.right) continue;
+      digits.top = std::min(digits.top, d.top);
+      digits.bottom = std::max(digits.bottom, d.bottom);
+    }
+    if (digits.top > digits.bottom) continue;  // covered: not seen, nothing to read
+    ++*checked;
+    const CRect point = inkBox(column(dot), column(dot + 1), digits.top, bottom);
+    const std::string where = "\"" + text + "\" at " + std::to_string(edges.front()) + "," + std::to_string(digits.top);
+    if (point.left > point.right) {
+      faults.push_back(where + ": no point seen");
+    } else if (point.Width() < least || point.Height() < least) {
+      faults.push_back(where + ": the point is " + std::to_string(point.Width()) + " x " +
+                       std::to_string(point.Height()) + " px, a speck");
+    } else if (3 * (point.bottom - digits.bottom) > point.Height()) {
+      faults.push_back(where + ": the point, " + std::to_string(point.Height()) + " px high, reaches " +
+                       std::to_string(point.bottom - digits.bottom) + " px below the digits' baseline");
+    } else if (point.Height() > point.Width() + 1) {
+      faults.push_back(where + ": the point is " + std::to_string(point.Width()) + " x " +
+                       std::to_string(point.Height()) + " px, a tail");
     }
   }
   return faults;

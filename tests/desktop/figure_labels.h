@@ -71,6 +71,32 @@ std::vector<std::string> SearchValueFaults(const CRecordingDC& dc, bool yUp, int
 std::vector<std::string> PrintedMeshValueFaults(const std::vector<documents::PdfWord>& words, int page,
                                                 const CRecordingDC& figures, int* checked = nullptr);
 
+// Where a value of a search mesh stands on the device, down the page: the
+// point its text starts at (ends at, for a value with a blank after it) on
+// its baseline, worked out from its alignment and its font's cell (the
+// ascent four fifths of the height); each written on its white box.
+struct WrittenValue {
+  size_t op;         // its operation in the recording
+  std::string text;  // without its blanks
+  CPoint anchor;
+  bool endsAtNode;
+};
+std::vector<WrittenValue> WrittenValues(const CRecordingDC& dc, bool yUp);
+
+// The decimal points of a painted recording's values that do not read as
+// points: in the picture's pixels the ink of the point's cell (the black
+// pixels; the blue of the mesh's cells and the grey of its lines are no
+// ink) is three pixels across and down at least, stands on the digits'
+// baseline (no more than a third of it lower than the digits' ink reaches:
+// a block half under the line reads as a comma) and is no taller than it is
+// wide (a tail). checked: how many points were looked at.
+// least: the fewest pixels across and down (three; two on the window's
+// pixels, where the letters are 14 pixels high).
+std::vector<std::string> DecimalPointFaults(PaintedRecording& picture, int* checked, int least = 3);
+// Whether the font is one the values of the search meshes are written in:
+// "ＭＳ ゴシック", or "ＭＳ Ｐゴシック" 14 by 7 on the window's pixels.
+bool IsValueFont(const LOGFONT& font);
+
 // A picture that records what is drawn on it and paints it, as the Word
 // pictures are painted (the figures are framed on their pixels, the labels
 // laid out in the picture's fonts).

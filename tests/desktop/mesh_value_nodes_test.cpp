@@ -374,7 +374,7 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
       std::vector<WrittenAt> written;
       for (size_t k = 1; k < ops.size(); ++k) {
         const DrawOp& op = ops[k];
-        if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック") continue;
+        if (op.kind != DrawOp::Kind::Text || !figurelabels::IsValueFont(op.font)) continue;
         const DrawOp& box = ops[k - 1];
         if (box.kind != DrawOp::Kind::FillRect || box.color != RGB(255, 255, 255)) continue;
         const CPoint at(op.pts.front().x, op.pts.front().y * sign);
@@ -421,7 +421,11 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
       // full as it fits: a value a space clear of the next, no lattice node
       // left out that stands clear of the section, of the values of the
       // other meshes and of the figure's edge.
-      const double letter = 6.0 * view.GetFontMultiple(), height = 12.0 * view.GetFontMultiple();
+      // The values' letters: 14 by 7 pixels on the window, else 12 by 6
+      // times the font multiple.
+      const bool window = !print && md.kind != Medium::Word;
+      const double letter = window ? 7.0 : 6.0 * view.GetFontMultiple();
+      const double height = window ? 14.0 : 12.0 * view.GetFontMultiple();
       const std::vector<const CRepMesh*> meshes = run.Meshes();
       int lattices = 0;
       for (int mesh = 0; mesh < static_cast<int>(meshes.size()); ++mesh) {
@@ -489,9 +493,11 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
         EXPECT_GT(lattices, 0);
       }
     }
-    // The same nodes on every medium.
-    EXPECT_EQ(writtenBy["window"], writtenBy["Word picture"]);
-    EXPECT_EQ(writtenBy["window"], writtenBy["print"]);
+    // The same nodes on the print and the Word picture, whose letters are as
+    // large against the figure. The window's letters are 14 by 7 pixels (its
+    // face's point reads as a point from that size), 7/6 as large against
+    // the figure drawn here: its lattice is its own, checked above.
+    EXPECT_EQ(writtenBy["Word picture"], writtenBy["print"]);
     // The window's left part: those of the whole window that stand in it.
     std::set<NodeId> inPart;
     for (const auto& [id, box] : windowBoxes)
@@ -543,7 +549,7 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
     const std::vector<DrawOp>& ops = dc.Ops();
     for (size_t k = 1; k < ops.size(); ++k) {
       const DrawOp& op = ops[k];
-      if (op.kind != DrawOp::Kind::Text || op.font.faceName != "ＭＳ ゴシック" ||
+      if (op.kind != DrawOp::Kind::Text || !figurelabels::IsValueFont(op.font) ||
           ops[k - 1].kind != DrawOp::Kind::FillRect || ops[k - 1].color != RGB(255, 255, 255) ||
           op.text.str().find('.') == std::string::npos)
         continue;

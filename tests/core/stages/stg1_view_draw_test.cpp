@@ -68,11 +68,12 @@ ViewInf FirstWindowView(CDC* dc, double zoom = 1) {
   return testutil::MakeTestView(dc, -5, 56, 85, -22, static_cast<int>(1000 * zoom), static_cast<int>(700 * zoom));
 }
 
-// A node value: a number with decimals in the figure font ("ＭＳ ゴシック"
-// 12 high, as the ground's scale and the strata names, whose texts carry no
-// decimals here).
+// A node value: a number with decimals in the window's value font
+// ("ＭＳ Ｐゴシック" 14 by 7, its point a point on the window's pixels; the
+// ground's scale and the strata names, whose texts carry no decimals here,
+// are 12 high).
 bool IsValueFont(const DrawOp& op) {
-  return std::abs(op.font.height) == 12 && op.font.faceName == CString("ＭＳ ゴシック") &&
+  return std::abs(op.font.height) == 14 && op.font.faceName == CString("ＭＳ Ｐゴシック") &&
          op.text.str().find('.') != std::string::npos;
 }
 
@@ -112,7 +113,7 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
   EXPECT_LT(lastBand, firstValue) << "a band painted over a value";
 
   for (const DrawOp& v : values) {
-    EXPECT_EQ(v.font.width, 6);
+    EXPECT_EQ(v.font.width, 7);
     EXPECT_EQ(v.color, RGB(0, 0, 0));
     // Starting at its node, on its baseline.
     EXPECT_EQ(v.textAlign & (TA_CENTER | TA_BASELINE), static_cast<UINT>(TA_LEFT | TA_BASELINE))
@@ -138,7 +139,7 @@ TEST(Stg1ViewDraw, SearchValuesAreWrittenAfterTheBandsClearOfEachOtherWithTheMin
 
   // Zoomed in five times every node of the main grid carries its value (the
   // refinement round the lowest centre, at half the pitch, is 43 pixels
-  // apart then: room for a value of 5 letters of 6 and the space between).
+  // apart then: room for a value of 5 letters of 7 and the space between).
   CRecordingDC big;
   ViewInf zoomed = FirstWindowView(&big, 5);
   run.s.c->DrawStg1Engine(&zoomed);
@@ -198,8 +199,10 @@ TEST(Stg1ViewDraw, NodeValuesAreLegibleOnEveryBand) {
 // the grid are 24 pixels apart and a value's box 12 high, so written row by
 // row on their baselines the boxes stood 9 to 12 pixels apart and, with
 // their white margins, touched (the printed figure showed rows of white
-// boxes with bars of the band between). Written ones stay a letter's height
-// (12) apart one above the other, each at its own node (a value that has no
+// boxes with bars of the band between). Written ones stay apart one above
+// the other, their white boxes a quarter of the values' height (14) apart
+// (the texts that far and the boxes' margins, an eighth of it on each side),
+// each at its own node (a value that has no
 // room there is left out, never moved beside another node: the right
 // column's values stood half a row off, the refinement's row from the least
 // Fs on half a node along), and inside the figure's frame: with a frame
@@ -241,8 +244,9 @@ TEST(Stg1ViewDraw, SearchValuesStandApartAtTheirNodesInsideTheFrame) {
     const Box& grid = extents[0];
     ASSERT_GT(grid.right - grid.left, 60);
     ASSERT_GT(grid.bottom - grid.top, 100);
-    // A frame through the middle of the main grid, both ways.
-    const CRect frame(0, (grid.top + grid.bottom) / 2, (grid.left + grid.right) / 2, 2000);
+    // A frame through the middle of the main grid, both ways: its lower
+    // right part, where the least Fs and its column stand.
+    const CRect frame((grid.left + grid.right) / 2, (grid.top + grid.bottom) / 2, 2000, 2000);
     if (framed) dc.IntersectClipRect(&frame);
     run.s.c->DrawStg1Engine(&view);
     std::vector<std::pair<DrawOp, DrawOp>> values;  // the white box before each value
@@ -254,7 +258,8 @@ TEST(Stg1ViewDraw, SearchValuesStandApartAtTheirNodesInsideTheFrame) {
       for (size_t j = i + 1; j < values.size(); ++j) {
         const Box a = BoxOf(values[i].second), b = BoxOf(values[j].second);
         const bool sideBySide = a.left < b.right + 5 && b.left < a.right + 5;
-        EXPECT_FALSE(sideBySide && a.top < b.bottom + 12 && b.top < a.bottom + 12)
+        constexpr int kApart = 14 / 4 + 2 * (14 / 8);
+        EXPECT_FALSE(sideBySide && a.top < b.bottom + kApart && b.top < a.bottom + kApart)
             << values[i].second.text.str() << " at " << a.left << "," << a.top << " and " << values[j].second.text.str()
             << " at " << b.left << "," << b.top;
       }
