@@ -1,6 +1,6 @@
 // The printed stage-1 report (cover, ground data and the search's result
-// list) of the example project with its list made 100,000 and 582,959 rows
-// long, printed from the main window as the print command does it: the
+// lists of both conditions) of the example project with its list made
+// 100,000 and 582,959 rows long (29,902 pages), printed from the main window as the print command does it: the
 // report laid out under its progress window, then each page drawn through
 // the print layer's page loop on a recording context of its own (the
 // headless printer without the record of every page's text the tests
@@ -9,7 +9,8 @@
 // as counters, the process's resident memory before the print, at its peak
 // (VmHWM reset through /proc/self/clear_refs) and after it, and after over
 // before, which must stay within 1.10: the print gives its memory back.
-// Each print runs in a process forked for it after the example was opened.
+// "Before" is after a print of the example's own report, so that what any
+// print takes once is in it. Each print runs in a process of its own.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -46,6 +47,10 @@ long long StatusBytes(const char* key) {
 }
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+#ifndef TALUSK_SOURCE_DIR
+#define TALUSK_SOURCE_DIR "."  // the build gives the source folder
+#endif
 
 std::string ExamplePath() {
   return (std::filesystem::path(TALUSK_SOURCE_DIR) / "examples" / "cut_slope.tl13").string();
@@ -93,16 +98,20 @@ Measured PrintReport(int rows) {
     app.SetWindowHooks(&hooks);
     if (app.InitInstance(0, nullptr) && app.OpenProjectPath(ExamplePath().c_str())) {
       CMainFrame* frame = hooks.GetMainFrame();
+      CStageManage::ResetPrintSettings();
+      CStageManage::SetPrnStage(1);
+      for (int item : {11, 0, 2}) CStageManage::SetPrnForm(1, item, 1);
+      CStageManage::SetCommonPrnFlag(4, 2);  // the lists of both conditions
+      // The example's own report first: what any print takes once (the
+      // command's memory reserve, the templates read) is in the memory before.
+      frame->SendMessage(UM_PRINT, 0, 0);
+      printer.drawn = 0;
       CRepEngine* engine = frame->GetActiveCase()->GetStg1RepEng();
       CPtrArray* serial = engine->GetSerial(false);
       std::vector<void*> kept;
       for (int i = 0; i < serial->GetSize(); ++i) kept.push_back(serial->GetAt(i));
       serial->RemoveAll();
       for (int i = 0; i < rows; ++i) serial->Add(kept[static_cast<size_t>(i) % kept.size()]);
-      CStageManage::ResetPrintSettings();
-      CStageManage::SetPrnStage(1);
-      for (int item : {11, 0, 2}) CStageManage::SetPrnForm(1, item, 1);
-      CStageManage::SetCommonPrnFlag(4, 0);  // the list under the normal condition
       m.before = StatusBytes("VmRSS");
       ResetPeak();
       frame->SendMessage(UM_PRINT, 0, 0);
