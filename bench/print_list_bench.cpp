@@ -13,18 +13,16 @@
 // print takes once is in it. Each print runs in a process of its own.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/application/talusk_app.h"
 #include "app/window/main_frame.h"
 #include "app/window/window_hooks.h"
+#include "bench/process_memory.h"
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
 #include "platform/core/desktop.h"
@@ -36,17 +34,6 @@
 #include "stage/controller/stage_manage.h"
 
 namespace {
-
-long long StatusBytes(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::string prefix = std::string(key) + ":";
-  while (std::getline(in, line))
-    if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size())) * 1024;
-  return -1;
-}
-
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 #ifndef TALUSK_SOURCE_DIR
 #define TALUSK_SOURCE_DIR "."  // the build gives the source folder
@@ -112,11 +99,11 @@ Measured PrintReport(int rows) {
       for (int i = 0; i < serial->GetSize(); ++i) kept.push_back(serial->GetAt(i));
       serial->RemoveAll();
       for (int i = 0; i < rows; ++i) serial->Add(kept[static_cast<size_t>(i) % kept.size()]);
-      m.before = StatusBytes("VmRSS");
-      ResetPeak();
+      m.before = benchmemory::StatusBytes("VmRSS");
+      benchmemory::ResetPeak();
       frame->SendMessage(UM_PRINT, 0, 0);
-      m.peak = StatusBytes("VmHWM");
-      m.after = StatusBytes("VmRSS");
+      m.peak = benchmemory::StatusBytes("VmHWM");
+      m.after = benchmemory::StatusBytes("VmRSS");
       m.pages = printer.drawn;
       serial->RemoveAll();
       for (void* p : kept) serial->Add(p);
@@ -130,20 +117,7 @@ Measured PrintReport(int rows) {
 }
 
 Measured PrintReportAlone(int rows) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const Measured m = PrintReport(rows);
-    const ssize_t n = ::write(fds[1], &m, sizeof m);
-    ::_exit(n == static_cast<ssize_t>(sizeof m) ? 0 : 1);
-  }
-  ::close(fds[1]);
-  Measured m;
-  if (pid < 0 || ::read(fds[0], &m, sizeof m) != static_cast<ssize_t>(sizeof m)) m = Measured{};
-  ::close(fds[0]);
-  if (pid > 0) ::waitpid(pid, nullptr, 0);
-  return m;
+  return benchmemory::MeasureAlone<Measured>([rows] { return PrintReport(rows); });
 }
 
 void BM_PrintStage1List(benchmark::State& state) {

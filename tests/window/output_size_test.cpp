@@ -20,8 +20,7 @@
 #include "platform/core/zip_archive.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
-#include "tests/support/print_items.h"
-#include "tests/support/shell_fixture.h"
+#include "tests/support/output_fixture.h"
 #include "tests/support/unity_id.h"
 #include "tests/support/word_docs.h"
 
@@ -48,19 +47,8 @@ class LongerList {
   std::vector<void*> kept_;
 };
 
-class OutputSize : public shelltest::ShellFixture {
+class OutputSize : public outputtest::OutputFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    CStageManage::ResetPrintSettings();
-    OpenExample();
-    printitems::TickEvery(*Manager(), 1);
-    ui_->ClearShown();
-  }
-  void TearDown() override {
-    CStageManage::ResetPrintSettings();
-    ShellFixture::TearDown();
-  }
   CRepEngine* Search() { return ActiveCase()->GetStg1RepEng(); }
   // How many times the report writes the search list: once a model.
   long long Lists() { return CStagePrintWord::ReportModel(ActiveCase()) == 2 ? 2 : 1; }
@@ -72,11 +60,6 @@ class OutputSize : public shelltest::ShellFixture {
   // The list sizes the writer told, as it was bound for the last output.
   CStagePrintWord::ListSize Told() { return Manager()->GetPrintWord()->ReportListSize(1, 0); }
 
-  std::vector<std::string> Texts() {
-    std::vector<std::string> out;
-    for (const auto& m : ui_->Shown()) out.push_back(m.text.str());
-    return out;
-  }
   // The progress windows whose last page text ends so, oldest first.
   std::vector<const ProgressRecord*> WindowsSaying(const std::string& tail) {
     std::vector<const ProgressRecord*> out;
@@ -87,31 +70,11 @@ class OutputSize : public shelltest::ShellFixture {
     }
     return out;
   }
-  // The person presses 中止 of the newest open progress window as soon as
-  // its page text is text; checked at every pump of the events until then.
-  void PressStopAt(const std::string& text) {
-    stopText_ = text;
-    stopped_ = false;
-    ui_->PostEvent([this] { CheckStop(); });
-  }
-  void CheckStop() {
-    if (stopped_) return;
-    for (int i = ui_->ProgressCount() - 1; i >= 0; --i) {
-      const ProgressRecord& r = ui_->Progress(i);
-      if (r.destroyed) continue;
-      if (r.timeText.str() == stopText_) stopped_ = ui_->PressProgressCancel();
-      break;
-    }
-    if (!stopped_) ui_->PostEvent([this] { CheckStop(); });
-  }
   // The stage-1 Word report through the window's message, into path.
   void WordReport(const std::string& path) {
     desktop_->ScriptFile(path.c_str());
     frame_->SendMessage(UM_WORD, 0, 0);
   }
-
-  std::string stopText_;
-  bool stopped_ = false;
 };
 
 TEST_F(OutputSize, PrintLaysItsPagesOutUnderItsOwnProgressWindowAndStopsAtItsButton) {
@@ -136,7 +99,7 @@ TEST_F(OutputSize, PrintLaysItsPagesOutUnderItsOwnProgressWindowAndStopsAtItsBut
 
   // 中止 while page 2 is made: nothing printed, no page loop, told as a stopped print.
   const int results = Search()->GetTotalSize();
-  PressStopAt("2 頁目を作成中");
+  PressStopAt("印刷中", "2 頁目を作成中");
   EXPECT_EQ(frame_->SendMessage(UM_PRINT, 0, 0), 0);
   EXPECT_TRUE(stopped_);
   EXPECT_EQ(print_->Jobs().size(), 1u) << "a stopped filling printed";
