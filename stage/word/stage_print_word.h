@@ -88,7 +88,8 @@ class CStagePrintWord {
   // in the document's part (kSearchListRowBytes a row: what the built-in
   // writer makes of a row with its table's markup, a little under).
   struct ListSize {
-    long long rows = 0;
+    int lists = 0;       // the tables
+    long long rows = 0;  // their rows together
     long long pages = 0;
     unsigned long long bytes = 0;
   };

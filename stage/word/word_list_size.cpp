@@ -43,6 +43,8 @@ CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
   ListSize size;
   if (type != 0 || stage != 1 || !m_pCase) return size;
   auto add = [&size](long long rows, long long perPage, unsigned long long rowBytes) {
+    if (rows <= 0) return;
+    ++size.lists;
     size.rows += rows;
     size.pages += ListPages(rows, perPage);
     size.bytes += static_cast<unsigned long long>(rows) * rowBytes;
@@ -65,16 +67,16 @@ CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
 
 bool CStagePrintWord::ConfirmWordSize(int stage, int type) {
   const ListSize size = ReportListSize(stage, type);
+  // "結果一覧が 92,853 行あり", "結果一覧が 2 表、計 185,706 行あり"
+  const CString lists = size.lists > 1 ? Format("結果一覧が %d 表、計 %s 行あり", size.lists, Grouped(size.rows).c_str())
+                                       : Format("結果一覧が %s 行あり", Grouped(size.rows).c_str());
   if (size.bytes >= plat::kZipMaxBytes) {
-    AfxMessageBox(Format("結果一覧が %s 行あり、Word文書が 4 GB を超えるため出力できません。\n"
-                         "一覧の行数を減らしてから出力してください。",
-                         Grouped(size.rows).c_str()),
+    AfxMessageBox(lists + "、Word文書が 4 GB を超えるため出力できません。\n一覧の行数を減らしてから出力してください。",
                   MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   if (size.pages < kAskListPages) return true;
-  return AfxMessageBox(Format("結果一覧が %s 行あり、Word文書は約 %s 頁になります。\n"
-                              "出力と、文書を開くのに時間がかかります。\n\n出力しますか？",
-                              Grouped(size.rows).c_str(), Grouped(size.pages).c_str()),
+  return AfxMessageBox(lists + Format("、一覧だけで約 %s 頁になります。\n出力と、文書を開くのに時間がかかります。\n\n出力しますか？",
+                                      Grouped(size.pages).c_str()),
                        MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

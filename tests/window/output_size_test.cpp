@@ -145,14 +145,18 @@ TEST_F(OutputSize, WordReportOfALongListTellsItsSizeAndAsks) {
     const auto& asked = ui_->Shown().front();
     EXPECT_EQ(asked.type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
     const std::string text = asked.text.str();
-    // "結果一覧が 21,001 行あり、Word文書は約 501 頁になります。…出力しますか？"
+    // "結果一覧が 2 表、計 21,002 行あり、一覧だけで約 502 頁になります。…出力しますか？"
     auto grouped = [](long long n) {
       std::string d = std::to_string(n);
       for (int at = static_cast<int>(d.size()) - 3; at > 0; at -= 3) d.insert(static_cast<size_t>(at), ",");
       return d;
     };
-    EXPECT_NE(text.find("結果一覧が " + grouped(big.rows) + " 行あり"), std::string::npos) << text;
-    EXPECT_NE(text.find("約 " + grouped(big.pages) + " 頁"), std::string::npos) << text;
+    const long long tables = lists + (BackRows() > 0 ? 1 : 0);
+    EXPECT_EQ(big.lists, tables);
+    const std::string head = tables > 1 ? "結果一覧が " + std::to_string(tables) + " 表、計 " + grouped(big.rows) + " 行あり、"
+                                        : "結果一覧が " + grouped(big.rows) + " 行あり、";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_NE(text.find("一覧だけで約 " + grouped(big.pages) + " 頁"), std::string::npos) << text;
     EXPECT_NE(text.find("出力しますか？"), std::string::npos) << text;
     if (!k.written) {
       // Nothing more: no file asked for or written, no window, no "完了".
