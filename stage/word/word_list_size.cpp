@@ -71,7 +71,7 @@ bool CStagePrintWord::ConfirmWordSize(int stage, int type) {
   const CString lists = size.lists > 1 ? Format("結果一覧が %d 表、計 %s 行あり", size.lists, Grouped(size.rows).c_str())
                                        : Format("結果一覧が %s 行あり", Grouped(size.rows).c_str());
   if (size.bytes >= plat::kZipMaxBytes) {
-    AfxMessageBox(lists + "、Word文書が 4 GB を超えるため出力できません。\n一覧の行数を減らしてから出力してください。",
+    AfxMessageBox(lists + "、\nWord文書が 4 GB を超えるため出力できません。\n一覧の行数を減らしてから出力してください。",
                   MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
