@@ -13,11 +13,9 @@
 // cost.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/case/case.h"
@@ -27,23 +25,11 @@
 #include "platform/core/ui.h"
 #include "stage/controller/stage1.h"
 #include "stage/controller/stage_manage.h"
+#include "bench/process_memory.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/support/cut_section.h"
 
 namespace {
-
-// A figure of /proc/self/status in bytes ("VmRSS", "VmHWM").
-long long StatusBytes(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  const std::string prefix = std::string(key) + ":";
-  while (std::getline(in, line))
-    if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size())) * 1024;
-  return -1;
-}
-
-// Sets the peak back to the memory in use now.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::string ProgramFolder() {
   return std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
@@ -98,10 +84,10 @@ Written WriteReport(int rows) {
                            std::to_string(::getpid()) + ".docx";
   desk->ScriptFile(path.c_str());
   Written w;
-  const long long before = StatusBytes("VmRSS");
-  ResetPeak();
+  const long long before = benchmemory::StatusBytes("VmRSS");
+  benchmemory::ResetPeak();
   const int result = writer.WordStart(1, 0, 0);
-  const long long peak = StatusBytes("VmHWM");
+  const long long peak = benchmemory::StatusBytes("VmHWM");
   if (result == 1) {
     w.growth = peak - before;
     w.bytes = static_cast<long long>(std::filesystem::file_size(path));
@@ -116,20 +102,7 @@ Written WriteReport(int rows) {
 // written before, nothing of an earlier one left in the allocator).
 Written WriteReportAlone(int rows) {
   Case();
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const Written w = WriteReport(rows);
-    const ssize_t n = ::write(fds[1], &w, sizeof w);
-    ::_exit(n == static_cast<ssize_t>(sizeof w) ? 0 : 1);
-  }
-  ::close(fds[1]);
-  Written w;
-  if (pid < 0 || ::read(fds[0], &w, sizeof w) != static_cast<ssize_t>(sizeof w)) w = Written{};
-  ::close(fds[0]);
-  if (pid > 0) ::waitpid(pid, nullptr, 0);
-  return w;
+  return benchmemory::MeasureAlone<Written>([rows] { return WriteReport(rows); });
 }
 
 void BM_WordStage1List(benchmark::State& state) {

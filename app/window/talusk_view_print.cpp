@@ -14,6 +14,7 @@
 #include "platform/core/file.h"
 #include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
+#include "platform/core/print_preparation.h"
 #include "platform/core/print_service.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
@@ -110,6 +111,8 @@ bool CTaluskView::RunPrintJob(bool preview) {
 bool CTaluskView::OnBeginPrinting() {
   if (!m_pInsAll) m_pInsAll = new CInsAll3;
   if (!m_pInsAll->BeginPrinting()) return false;
+  // A long report takes a while to lay out: its own progress window and 中止.
+  plat::PrintPreparation preparing(*m_pInsAll);
   CCase* c = GetCase();
   switch (m_nPrnKind) {
     case 0:
@@ -143,6 +146,7 @@ bool CTaluskView::OnBeginPrinting() {
       break;
     default: break;
   }
+  if (!preparing.Finish()) return false;
   return m_pInsAll->GetPageCount() > 0;
 }
 

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/dc.h"
+#include "platform/core/heap_trim.h"
+#include "platform/core/output_progress.h"
 #include "platform/core/print_template.h"
 #include "platform/core/ui.h"
+
+namespace {
+// A job of this many pages is given back to the system when it ends.
+constexpr size_t kLargeJobPages = 1000;
+}  // namespace
 
 CInsAll3::CInsAll3() { BeginPrinting(); }
 
@@ -14,7 +21,9 @@ bool CInsAll3::BeginPrinting() {
   m_pages.clear();
   m_errors.clear();
   m_templates.clear();
+  m_calls.clear();
   m_pList = nullptr;
+  m_bStopped = false;
   m_bBreakPending = false;
   m_bErrorShown = false;
   m_nCurrentPage = 0;
@@ -27,10 +36,15 @@ bool CInsAll3::BeginPrinting() {
 
 void CInsAll3::EndPrinting() {
   DeleteGraphDC();
-  m_pages.clear();
+  const bool large = m_pages.size() >= kLargeJobPages;
+  // Swapped out rather than cleared: a long list's pages and calls leave
+  // nothing held behind them.
+  std::vector<PrintPage>().swap(m_pages);
+  std::vector<Call>().swap(m_calls);
   m_templates.clear();
   m_pList = nullptr;
   m_nCurrentPage = 0;
+  if (large) plat::GiveBackFreedMemory();
 }
 
 void CInsAll3::Error(const CString& text) {
@@ -103,6 +117,7 @@ void CInsAll3::NewPage(bool landscape) {
   m_nPos = -kPageMarginTop;
   m_nBottom = -(m_pages.back().HeightTwips() - kPageMarginBottom);
   m_bBreakPending = false;
+  if (m_pProgress && !m_pProgress->Page(m_nCurrentPage)) m_bStopped = true;
 }
 
 void CInsAll3::NewPageKeeping(bool landscape, bool fresh) {
@@ -140,6 +155,7 @@ void CInsAll3::NewPageKeeping(bool landscape, bool fresh) {
 }
 
 void CInsAll3::SetPage(const CString& templateName, int advance, const CString& blocks) {
+  if (m_bStopped) return;  // 中止 was pressed: the rest of the filling places nothing
   Call call;
   call.kind = Call::PAGE;
   call.formFolder = templateName;
@@ -192,6 +208,7 @@ void CInsAll3::PlaceBlock(const PrintTemplate& t, const CString& name, bool adva
   placed.keepWithNext = block.keepWithNext;
   const int left = kPageMarginLeft + m_nSpaceX;
   PrintPage& page = m_pages.back();
+  placed.items.reserve(block.items.size());
   for (const auto& it : block.items) {
     PlacedItem p;
     p.kind = static_cast<PlacedItem::Kind>(it.kind);

@@ -21,6 +21,9 @@
 
 class CDC;
 class PrintTemplate;
+namespace plat {
+class OutputProgress;
+}
 
 class CInsAll3 {
  public:
@@ -49,10 +52,18 @@ class CInsAll3 {
   // last set; reports reset it to 0 before a table. It changes no layout.
   int m_nTableRow = 0;
 
-  // Starts a print run: no pages, no errors, no job open. Always true.
+  // Starts a print run: no pages, no errors, no calls, no job open, not
+  // stopped. Always true.
   bool BeginPrinting();
-  // Ends the print run: the pages are dropped.
+  // Ends the print run: the pages, the calls and the templates are dropped
+  // and their memory given back.
   void EndPrinting();
+
+  // The progress window of the filling (null: none; it outlives the
+  // filling): every page opened is a step of it. Once its 中止 is pressed
+  // the job is stopped: no block is placed from then on.
+  void SetProgress(plat::OutputProgress* progress) { m_pProgress = progress; }
+  bool IsStopped() const { return m_bStopped; }
 
   // 1: the pages opened from now on print their page number.
   void SetPrintPageNum(int on) { m_bPageNum = on != 0; }
@@ -137,6 +148,8 @@ class CInsAll3 {
   std::map<std::string, std::unique_ptr<PrintTemplate>> m_templates;  // by folder and name; null: refused
   int m_nCurrentPage = 0;
   int m_nNextFrame = 0;
+  plat::OutputProgress* m_pProgress = nullptr;
+  bool m_bStopped = false;
   CDC* m_pGraphDC = nullptr;
   int m_nGraphSaved = 0;
 };

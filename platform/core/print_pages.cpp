@@ -21,8 +21,10 @@ PagesPrinted PrintPagesWithProgress(int from, int to, const std::function<bool(i
     if (!stopped && !progress.Poll()) stopped = true;
   }
   if (!stopped) return PagesPrinted::kAll;
-  Ui().MessageBox(kPrintStoppedText, "印刷", MB_OK | MB_ICONINFORMATION);
+  TellPrintStopped();
   return PagesPrinted::kStopped;
 }
+
+void TellPrintStopped() { Ui().MessageBox(kPrintStoppedText, "印刷", MB_OK | MB_ICONINFORMATION); }
 
 }  // namespace plat

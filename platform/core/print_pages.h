@@ -18,4 +18,6 @@ PagesPrinted PrintPagesWithProgress(int from, int to, const std::function<bool(i
 
 // What the user is told of a print stopped with 中止.
 inline constexpr const char* kPrintStoppedText = "印刷を中止しました。";
+// Tells the user so.
+void TellPrintStopped();
 }  // namespace plat

@@ -86,6 +86,7 @@ void CStage1::PrintEnkoKekkaItiran() {
     m_pInsAll->SetPage(form, 1, head);
     int n = 0;
     for (int i = 0; i < list->GetSize(); ++i) {
+      if (m_pInsAll->IsStopped()) return;  // 中止: nothing more is placed
       CRepPoint* p = SerialPoint(list, i);
       if (!p) continue;
       SetPrintStr(14, RowNumber(++n));
@@ -136,6 +137,7 @@ void CStage1::PrintEnkoKekkaGyakuItiran() {
   m_pInsAll->SetPage(form, 1, head);
   const int m = m_pCase->GetStg1EnginePtr()->GyakuRepNQK == 1 ? 1 : 0;
   for (int i = 0; i < list->GetSize(); ++i) {
+    if (m_pInsAll->IsStopped()) return;
     auto* p = dynamic_cast<CRepPointGyaku*>(SerialPoint(list, i));
     if (!p) continue;
     if (CheckPrintBottomOver(1260)) {

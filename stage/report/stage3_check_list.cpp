@@ -58,6 +58,7 @@ void CStage3::SetInsatu3_8() {
     const double greatestTd = engine->GetMaxVal(21, p);
     const double greatestTo = engine->GetMaxVal(14, p);
     for (int i = 0; i < list->GetSize(); ++i) {
+      if (m_pInsAll->IsStopped()) break;  // 中止: nothing more is placed
       auto* r = dynamic_cast<CRepPointHokyo*>(static_cast<CRepPoint*>(list->GetAt(i)));
       if (!r) continue;
       if (CheckPrintBottomOver(1500)) {

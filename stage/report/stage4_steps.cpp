@@ -90,6 +90,7 @@ void CStage4::SetInsatu4_5() {
     const char* head = arc ? "0" : "10";
     m_pInsAll->SetPage(kStepList, 1, head);
     for (int i = 0; i < list.GetSize(); ++i) {
+      if (m_pInsAll->IsStopped()) break;  // 中止: nothing more is placed
       auto* p = static_cast<CRepPoint*>(list.GetAt(i));
       if (!p) continue;
       if (CheckPrintBottomOver(1500)) {

@@ -116,6 +116,7 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
   if (type == 5 && m_pCase && !m_pCase->GetHanManager()->CheckReportSection(param)) return -1;
   if (type == 5 && !HanDirectRangeChosen(stage, param)) return -1;
   if (!ConfirmWordMemory()) return -1;
+  if (!ConfirmWordSize(stage, type)) return -1;
   CFileDialog dlg(FALSE, "docx", GetDefFileName(stage, type) + ".docx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   "Wordファイル形式(*.docx)|*.docx|すべて|*.*||", nullptr);
   if (dlg.DoModal() != IDOK) return 0;
@@ -140,15 +141,10 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
   // The print model of the case: the print dialog's choice, narrowed by the
   // case (a temporary slope is its own model, no earthquake means normal).
   auto takeModel = [this] {
-    m_nModel = CStageManage::GetCommonPrnFlag(4);
+    m_nModel = ReportModel(m_pCase);
     if (!m_pCase) return;
     m_bKasetu = m_pCase->IsKasetu();
     m_bQuake = m_pCase->IsQuake();
-    if (m_bKasetu) {
-      m_nModel = 3;
-    } else if (!m_bQuake) {
-      m_nModel = 0;
-    }
   };
 
   switch (type) {

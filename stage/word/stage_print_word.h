@@ -82,6 +82,30 @@ class CStagePrintWord {
   // With less memory than kWordOutputBytes free, asks whether to start
   // (as a search asks); false when the person chose not to.
   static bool ConfirmWordMemory();
+  // The result lists a report is about to write (the stage-1 search list,
+  // once a model, and the back-analysis list): their rows, their pages as
+  // the output's progress counts them and the bytes the search lists make
+  // in the document's part (kSearchListRowBytes a row: what the built-in
+  // writer makes of a row with its table's markup, a little under).
+  struct ListSize {
+    int lists = 0;       // the tables
+    long long rows = 0;  // their rows together
+    long long pages = 0;
+    unsigned long long bytes = 0;
+  };
+  ListSize ReportListSize(int stage, int type);
+  static constexpr unsigned long long kSearchListRowBytes = 3150;
+  // Lists of this many pages or more are told before the output starts.
+  static constexpr long long kAskListPages = 500;
+  // Before a report whose lists would pass what a .docx file holds (4 GB),
+  // tells so and answers false; before one whose lists reach kAskListPages,
+  // tells their rows and pages and asks whether to go on (はい). False:
+  // nothing is to be asked or written.
+  bool ConfirmWordSize(int stage, int type);
+  // The print model of a stage report: the print dialog's choice, narrowed
+  // by the case (a temporary slope is its own model, no earthquake means
+  // the normal condition).
+  static int ReportModel(CCase* c);
   // The facing report of one range (parts 3 to 7 and 9) needs the range
   // chosen in the facing results of the stage's pattern: without it the
   // person is told to choose one and false is returned. The power net has

@@ -20,6 +20,7 @@
 
 #include "platform/core/print_job.h"
 #include "platform/core/print_pages.h"
+#include "platform/core/print_preparation.h"
 #include "platform/core/ui.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/qt_ui.h"
@@ -105,6 +106,57 @@ TEST(PrintProgress, StoppedOnItsFirstPageAPdfPrintLeavesTheEarlierFile) {
   EXPECT_EQ(ui.told, std::vector<std::string>{plat::kPrintStoppedText});
   EXPECT_EQ(Contents(target), "an earlier file");
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"報告書.pdf"});
+  EXPECT_EQ(ShownWindow("印刷中"), nullptr);
+}
+
+// The pages of a job laid out under the window of their own: "印刷中", the
+// page being made and no bar over pages not yet known; 中止 on page 2 stops
+// the filling there and the person is told the print was stopped.
+TEST(PrintProgress, AJobLaysItsPagesOutUnderItsWindowAndStopsAtItsButton) {
+  int argc = 0;
+  plat::qt::Backend backend(argc, nullptr);
+  TellingUi ui;
+  plat::SetUi(&ui);
+  CInsAll3 job;
+  CStringArray values;
+  values.SetSize(30);
+  QString pageText, percentText, button;
+  int barMax = -1;
+  bool shown = false;
+  bool finished = true;
+  {
+    plat::PrintPreparation preparing(job);
+    job.SetStart(&values, kForms);
+    for (int page = 1; page <= 5; ++page) {
+      values.SetAt(1, "頁 " + std::to_string(page));
+      job.SetPage("Sample.gfm", 1, "title");
+      job.SetReturn();
+      if (page != 2) continue;
+      QWidget* w = ShownWindow("印刷中");
+      shown = w != nullptr;
+      if (!w) break;
+      QList<QLabel*> labels = w->findChildren<QLabel*>();
+      if (labels.size() == 2) pageText = labels[0]->text(), percentText = labels[1]->text();
+      barMax = w->findChild<QProgressBar*>()->maximum();
+      QPushButton* stop = w->findChild<QPushButton*>();
+      button = stop->text();
+      w->grab().save(QString::fromStdString(desktop_test::OutputDir() + "/print_preparation.png"));
+      stop->click();
+    }
+    job.SetEnd();
+    finished = preparing.Finish();
+  }
+  plat::SetUi(&backend.Ui());
+
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(pageText.toStdString(), "2 頁目を作成中");
+  EXPECT_EQ(percentText.toStdString(), "");
+  EXPECT_EQ(button.toStdString(), "中止");
+  EXPECT_EQ(barMax, 0);
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(job.IsStopped());
+  EXPECT_EQ(job.GetPageCount(), 3) << "the page opened after the press is the last";
+  EXPECT_EQ(ui.told, std::vector<std::string>{plat::kPrintStoppedText});
   EXPECT_EQ(ShownWindow("印刷中"), nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/cp932.h"
 #include "platform/core/file.h"
+#include "platform/core/output_progress.h"
 #include "platform/core/print_job.h"
 #include "platform/core/print_template.h"
 #include "platform/core/recording_dc.h"
@@ -62,6 +63,49 @@ TEST(PrintJob, KeepsTheCallsInOrderAndBorrowsTheListForTheJob) {
   EXPECT_EQ(calls[3].kind, CInsAll3::Call::END);
   EXPECT_EQ(calls[4].kind, CInsAll3::Call::END);
   EXPECT_EQ(print.GetPageCount(), 0);
+}
+
+// A row is 360 twips: (15988 - 850) / 360 = 42 rows a page.
+TEST(PrintJob, TheFillingStepsItsProgressWindowAPageAndStopsAtItsButton) {
+  plat::ScopedHeadlessUi ui;
+  CInsAll3 print;
+  CStringArray slots = Slots(30);
+  {
+    plat::OutputProgress progress("印刷中", "作成", 0);
+    print.SetProgress(&progress);
+    print.SetStart(&slots, kForms);
+    for (int i = 0; i < 100; ++i) print.SetPage("Sample.gfm", 1, "row");
+    ASSERT_EQ(print.GetPageCount(), 3);
+    EXPECT_EQ(ui->Progress(0).timeText, "3 頁目を作成中");
+    EXPECT_FALSE(print.IsStopped());
+    // 中止 during page 3: the job stops as the next page opens, and nothing
+    // is placed or recorded from then on.
+    ASSERT_TRUE(ui->PressProgressCancel());
+    for (int i = 0; i < 100 && !print.IsStopped(); ++i) print.SetPage("Sample.gfm", 1, "row");
+    EXPECT_TRUE(print.IsStopped());
+    const int pages = print.GetPageCount();
+    const size_t calls = print.GetCalls().size();
+    EXPECT_EQ(pages, 4);
+    print.SetPage("Sample.gfm", 1, "row");
+    print.SetReturn();
+    print.SetPage("Sample.gfm", 1, "title");
+    EXPECT_EQ(print.GetPageCount(), pages);
+    EXPECT_EQ(print.GetPage(pages)->blocks.size(), 1u);
+    EXPECT_EQ(print.GetCalls().size(), calls + 1);  // the page break alone
+    print.SetEnd();
+    print.SetProgress(nullptr);
+  }
+  // A job ended holds no page or call; the next one starts afresh.
+  print.EndPrinting();
+  EXPECT_EQ(print.GetPageCount(), 0);
+  EXPECT_TRUE(print.GetCalls().empty());
+  ASSERT_TRUE(print.BeginPrinting());
+  EXPECT_FALSE(print.IsStopped());
+  print.SetStart(&slots, kForms);
+  print.SetPage("Sample.gfm", 1, "row");
+  print.SetEnd();
+  EXPECT_EQ(print.GetPageCount(), 1);
+  EXPECT_EQ(print.GetCalls().size(), 3u);
 }
 
 TEST(PrintJob, SlotTextsAreTakenWhenTheBlockIsPlaced) {

@@ -19,59 +19,19 @@
 #include "platform/core/print_pages.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
-#include "tests/support/print_items.h"
-#include "tests/support/shell_fixture.h"
+#include "tests/support/output_fixture.h"
 #include "tests/support/word_docs.h"
 #include "tests/support/unity_id.h"
 
 namespace TALUSK_UNITY_ID {
 
-class LongOutputs : public shelltest::ShellFixture {
+class LongOutputs : public outputtest::OutputFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    CStageManage::ResetPrintSettings();
-    OpenExample();
-    printitems::TickEvery(*Manager(), 1);
-    ui_->ClearShown();
-  }
-  void TearDown() override {
-    CStageManage::ResetPrintSettings();
-    ShellFixture::TearDown();
-  }
-
-  // The person presses 中止 of the newest progress window captioned caption
-  // as soon as its page text starts with page: the check runs at every pump
-  // of the events until then.
-  void PressStopAt(const std::string& caption, const std::string& page) {
-    stopCaption_ = caption;
-    stopPage_ = page;
-    stopped_ = false;
-    ui_->PostEvent([this] { CheckStop(); });
-  }
-  void CheckStop() {
-    if (stopped_) return;
-    for (int i = ui_->ProgressCount() - 1; i >= 0; --i) {
-      const ProgressRecord& r = ui_->Progress(i);
-      if (r.caption.str() != stopCaption_ || r.destroyed) continue;
-      if (r.timeText.str().rfind(stopPage_, 0) == 0) {
-        stopped_ = ui_->PressProgressCancel();
-        return;
-      }
-      break;
-    }
-    ui_->PostEvent([this] { CheckStop(); });
-  }
   // The newest progress window captioned caption; null when none was made.
   const ProgressRecord* Window(const std::string& caption) {
     for (int i = ui_->ProgressCount() - 1; i >= 0; --i)
       if (ui_->Progress(i).caption.str() == caption) return &ui_->Progress(i);
     return nullptr;
-  }
-  std::vector<std::string> Texts() {
-    std::vector<std::string> out;
-    for (const auto& m : ui_->Shown()) out.push_back(m.text.str());
-    return out;
   }
   bool Told(const std::string& text) {
     const std::vector<std::string> t = Texts();
@@ -92,10 +52,6 @@ class LongOutputs : public shelltest::ShellFixture {
     std::sort(out.begin(), out.end());
     return out;
   }
-
-  std::string stopCaption_;
-  std::string stopPage_;
-  bool stopped_ = false;
 };
 
 TEST_F(LongOutputs, PrintShowsEachPageAndStopsAtItsButton) {

@@ -1,0 +1,221 @@
+// The size of a long output before and while it is made, from the window: a
+// print lays its pages out under a progress window of its own ("印刷中",
+// the page being made, 中止 that stops it: nothing printed, the person told
+// as of a print stopped in its page loop), and a Word report whose result
+// lists run to hundreds of pages says their rows and pages and asks before
+// it starts (いいえ: nothing asked or written after it, no "完了"), or says
+// it cannot be written when the document would pass what a .docx holds.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/case/case.h"
+#include "core/stability/rep_engine.h"
+#include "platform/core/file.h"
+#include "platform/core/main_messages.h"
+#include "platform/core/print_pages.h"
+#include "platform/core/word_recording.h"
+#include "platform/core/zip_archive.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/word/stage_print_word.h"
+#include "tests/support/output_fixture.h"
+#include "tests/support/unity_id.h"
+#include "tests/support/word_docs.h"
+
+namespace TALUSK_UNITY_ID {
+
+// The example's search list made rows long, its rows repeated; put back
+// as it was when it ends (the list lends its rows, it owns none).
+class LongerList {
+ public:
+  LongerList(CRepEngine* engine, long long rows) : serial_(engine->GetSerial(false)) {
+    for (int i = 0; i < serial_->GetSize(); ++i) kept_.push_back(serial_->GetAt(i));
+    serial_->RemoveAll();
+    for (long long i = 0; i < rows; ++i) serial_->Add(kept_[static_cast<size_t>(i) % kept_.size()]);
+  }
+  ~LongerList() {
+    serial_->RemoveAll();
+    for (void* p : kept_) serial_->Add(p);
+  }
+  LongerList(const LongerList&) = delete;
+  LongerList& operator=(const LongerList&) = delete;
+
+ private:
+  CPtrArray* serial_;
+  std::vector<void*> kept_;
+};
+
+class OutputSize : public outputtest::OutputFixture {
+ protected:
+  CRepEngine* Search() { return ActiveCase()->GetStg1RepEng(); }
+  // How many times the report writes the search list: once a model.
+  long long Lists() { return CStagePrintWord::ReportModel(ActiveCase()) == 2 ? 2 : 1; }
+  // The rows of the back-analysis list the report writes besides.
+  long long BackRows() {
+    CRepEngine* back = ActiveCase()->GetStg1RepGyakuEng();
+    return Manager()->CanPrint(1, 7) && back ? back->GetSerialSize() : 0;
+  }
+  // The list sizes the writer told, as it was bound for the last output.
+  CStagePrintWord::ListSize Told() { return Manager()->GetPrintWord()->ReportListSize(1, 0); }
+
+  // The progress windows whose last page text ends so, oldest first.
+  std::vector<const ProgressRecord*> WindowsSaying(const std::string& tail) {
+    std::vector<const ProgressRecord*> out;
+    for (int i = 0; i < ui_->ProgressCount(); ++i) {
+      const std::string t = ui_->Progress(i).timeText.str();
+      if (t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0)
+        out.push_back(&ui_->Progress(i));
+    }
+    return out;
+  }
+  // The stage-1 Word report through the window's message, into path.
+  void WordReport(const std::string& path) {
+    desktop_->ScriptFile(path.c_str());
+    frame_->SendMessage(UM_WORD, 0, 0);
+  }
+};
+
+TEST_F(OutputSize, PrintLaysItsPagesOutUnderItsOwnProgressWindowAndStopsAtItsButton) {
+  frame_->SendMessage(UM_PRINT, 0, 0);
+  ASSERT_EQ(print_->Jobs().size(), 1u) << ::testing::PrintToString(Texts());
+  const int pages = print_->Jobs().back().pages;
+  ASSERT_GE(pages, 4);
+  // Before the page loop's window, the filling's: "印刷中", 中止, the page
+  // being made up to the last; closed before the pages are drawn.
+  const std::vector<const ProgressRecord*> made = WindowsSaying("頁目を作成中");
+  ASSERT_EQ(made.size(), 1u);
+  const ProgressRecord& w = *made.front();
+  EXPECT_EQ(w.caption, "印刷中");
+  EXPECT_EQ(w.cancelText, "中止");
+  EXPECT_TRUE(w.created);
+  EXPECT_TRUE(w.destroyed);
+  EXPECT_EQ(w.timeText.str(), std::to_string(pages) + " 頁目を作成中");
+  EXPECT_EQ(w.barUpper, 0) << "the pages are not known while they are made";
+  ASSERT_EQ(WindowsSaying("頁を印刷中").size(), 1u);
+  EXPECT_EQ(ui_->ProgressCount(), 2);
+  EXPECT_TRUE(Texts().empty()) << ::testing::PrintToString(Texts());
+
+  // 中止 while page 2 is made: nothing printed, no page loop, told as a stopped print.
+  const int results = Search()->GetTotalSize();
+  PressStopAt("印刷中", "2 頁目を作成中");
+  EXPECT_EQ(frame_->SendMessage(UM_PRINT, 0, 0), 0);
+  EXPECT_TRUE(stopped_);
+  EXPECT_EQ(print_->Jobs().size(), 1u) << "a stopped filling printed";
+  EXPECT_EQ(Texts(), std::vector<std::string>{plat::kPrintStoppedText});
+  EXPECT_EQ(ui_->Shown().front().caption, "印刷");
+  EXPECT_EQ(WindowsSaying("頁を印刷中").size(), 1u);
+  EXPECT_EQ(WindowsSaying("頁目を作成中").back()->timeText, "2 頁目を作成中");
+  EXPECT_TRUE(WindowsSaying("頁目を作成中").back()->destroyed);
+  EXPECT_EQ(Search()->GetTotalSize(), results);
+
+  // The next print runs whole, the same pages.
+  ui_->ClearShown();
+  frame_->SendMessage(UM_PRINT, 0, 0);
+  ASSERT_EQ(print_->Jobs().size(), 2u);
+  EXPECT_EQ(print_->Jobs().back().pages, pages);
+  EXPECT_EQ(print_->Jobs().back().drawn, pages);
+  EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(OutputSize, WordReportOfALongListTellsItsSizeAndAsks) {
+  // Lists of at least kAskListPages pages: the search's list once a model
+  // (both models: twice) at 42 rows a page.
+  const long long lists = Lists();
+  const long long rows = CStagePrintWord::kAskListPages * 42 / lists + 1;
+  LongerList longer(Search(), rows);
+
+  struct Case {
+    int answer;
+    bool written;
+  };
+  for (const Case& k : {Case{IDNO, false}, Case{IDYES, true}}) {
+    SCOPED_TRACE(k.written ? "はい" : "いいえ");
+    ui_->ClearShown();
+    const int windows = ui_->ProgressCount();
+    ScopedWordRecorder recorder;
+    ui_->ScriptAnswers({k.answer});
+    const std::string path = scratch_.File(k.written ? "yes.docx" : "no.docx");
+    WordReport(path);
+    ASSERT_GE(ui_->Shown().size(), 1u);
+    const CStagePrintWord::ListSize big = Told();
+    EXPECT_EQ(big.rows, rows * lists + BackRows());
+    EXPECT_GE(big.pages, CStagePrintWord::kAskListPages);
+    const auto& asked = ui_->Shown().front();
+    EXPECT_EQ(asked.type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+    const std::string text = asked.text.str();
+    // "結果一覧が 2 表、計 21,002 行あり、一覧だけで約 502 頁になります。…出力しますか？"
+    auto grouped = [](long long n) {
+      std::string d = std::to_string(n);
+      for (int at = static_cast<int>(d.size()) - 3; at > 0; at -= 3) d.insert(static_cast<size_t>(at), ",");
+      return d;
+    };
+    const long long tables = lists + (BackRows() > 0 ? 1 : 0);
+    EXPECT_EQ(big.lists, tables);
+    const std::string head = tables > 1 ? "結果一覧が " + std::to_string(tables) + " 表、計 " + grouped(big.rows) + " 行あり、"
+                                        : "結果一覧が " + grouped(big.rows) + " 行あり、";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_NE(text.find("一覧だけで約 " + grouped(big.pages) + " 頁"), std::string::npos) << text;
+    EXPECT_NE(text.find("出力しますか？"), std::string::npos) << text;
+    if (!k.written) {
+      // Nothing more: no file asked for or written, no window, no "完了".
+      EXPECT_EQ(ui_->Shown().size(), 1u) << ::testing::PrintToString(Texts());
+      EXPECT_TRUE(recorder.log.calls.empty());
+      EXPECT_EQ(ui_->ProgressCount(), windows);
+      EXPECT_FALSE(plat::FileExists(path.c_str()));
+      continue;
+    }
+    ASSERT_EQ(Texts().size(), 2u) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(Texts()[1], "Word 出力は完了しました。");
+    // Every row written; the pages told are the list's pages as written
+    // (a foot ends each), among the pages the output's window counted (the
+    // cover, the ground data and the other chapters besides).
+    const std::vector<CString> blocks = recorder.log.Blocks();
+    auto count = [&blocks](const char* name) { return std::count(blocks.begin(), blocks.end(), CString(name)); };
+    EXPECT_EQ(count("ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＤＡＴＡ"), rows * lists);
+    EXPECT_EQ(count("ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＦＯＯＴ") + (BackRows() > 0 ? (BackRows() + 2 + 42) / 43 : 0), big.pages);
+    ASSERT_EQ(ui_->ProgressCount(), windows + 1);
+    EXPECT_LT(big.pages, std::atoi(ui_->Progress(windows).timeText.c_str()));
+  }
+}
+
+TEST_F(OutputSize, WordReportPastWhatADocxHoldsIsRefusedBeforeItStarts) {
+  const long long lists = Lists();
+  const long long rows = static_cast<long long>(plat::kZipMaxBytes / CStagePrintWord::kSearchListRowBytes) / lists + 1;
+  LongerList longer(Search(), rows);
+  ScopedWordRecorder recorder;
+  const std::string path = scratch_.File("huge.docx");
+  const int windows = ui_->ProgressCount();
+  WordReport(path);
+  ASSERT_EQ(ui_->Shown().size(), 1u) << ::testing::PrintToString(Texts());
+  EXPECT_EQ(ui_->Shown().front().type & MB_TYPEMASK, static_cast<UINT>(MB_OK));
+  EXPECT_NE(Texts().front().find("4 GB を超えるため出力できません"), std::string::npos) << Texts().front();
+  EXPECT_TRUE(recorder.log.calls.empty());
+  EXPECT_EQ(ui_->ProgressCount(), windows);
+  EXPECT_FALSE(plat::FileExists(path.c_str()));
+}
+
+// What the built-in writer makes of a search list's row: the document
+// part grows by about kSearchListRowBytes a row (the estimate refuses no
+// document that fits, and one that passes 4 GB is refused near its size).
+TEST_F(OutputSize, SearchListRowBytesAreTheWritersOwn) {
+  const long long lists = Lists();
+  auto documentBytes = [&](long long rows) -> double {
+    LongerList longer(Search(), rows);
+    const std::string path = scratch_.File("rows" + std::to_string(rows) + ".docx");
+    WordReport(path);
+    const worddocs::Package p = worddocs::ReadPackage(path);
+    const auto* part = p.Part("word/document.xml");
+    return part ? static_cast<double>(part->data.size()) : -1;
+  };
+  const double few = documentBytes(200);
+  const double many = documentBytes(1200);
+  ASSERT_GT(few, 0);
+  const double perRow = (many - few) / (1000.0 * static_cast<double>(lists));
+  const double told = static_cast<double>(CStagePrintWord::kSearchListRowBytes);
+  EXPECT_GT(perRow, 0.9 * told);
+  EXPECT_LT(perRow, 1.05 * told);
+}
+
+}  // namespace TALUSK_UNITY_ID
