@@ -8,7 +8,6 @@
 #include "facing/check/han_manager.h"
 #include "platform/core/common_dialogs.h"
 #include "platform/core/format.h"
-#include "platform/core/long_work.h"
 #include "platform/core/memory_limit.h"
 #include "platform/core/output_progress.h"
 #include "platform/core/ui.h"
@@ -112,11 +111,6 @@ CString CStagePrintWord::GetDefFileName(int stage, int type) const {
 }
 
 int CStagePrintWord::WordStart(int stage, int type, int param) {
-  // One document at a time: the one being written keeps the writer.
-  if (m_pWord) {
-    plat::RefuseDuringLongWork();
-    return -1;
-  }
   // A facing section the facing kind does not have, or one of a range when
   // none is chosen, is refused before a file is asked for.
   if (type == 5 && m_pCase && !m_pCase->GetHanManager()->CheckReportSection(param)) return -1;
