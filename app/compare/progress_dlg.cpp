@@ -28,6 +28,7 @@ CRect& CProgressDlg::SharedRect() {
 }
 
 void CProgressDlg::Start(int total, int pump) {
+  m_work = std::make_unique<plat::LongWork>("帳票作成中", "中止");
   Create(IDD, nullptr);
   ShowWindow(SW_SHOW);
   m_nTotal = total;
@@ -63,4 +64,5 @@ void CProgressDlg::DestroyWindow() {
   if (!IsCreated()) return;
   GetWindowRect(&SharedRect());
   CDialog::DestroyWindow();
+  m_work.reset();
 }

@@ -2,10 +2,14 @@
 // owner that counts the cases of a report being written ("第%d案/%d案中")
 // and offers "中止". The writer pumps the waiting events at the start and at
 // every page, so a press takes effect at the next page. The last place of any
-// progress dialog is kept for the next one of the program's run.
+// progress dialog is kept for the next one of the program's run. While it
+// stands the report is the long work under way (plat::LongWork).
 #pragma once
 
+#include <memory>
+
 #include "platform/core/dialog.h"
+#include "platform/core/long_work.h"
 
 class CProgressDlg : public CDialog {
  public:
@@ -41,4 +45,5 @@ class CProgressDlg : public CDialog {
   CString m_strCount;
   bool m_bCancel = false;
   int m_nTotal = 0;
+  std::unique_ptr<plat::LongWork> m_work;
 };

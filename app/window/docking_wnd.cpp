@@ -2,6 +2,7 @@
 
 #include "app/window/main_frame.h"
 #include "input/flow/flow_pictures.h"
+#include "platform/core/long_work.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 
@@ -12,6 +13,8 @@ constexpr UINT kBitmaps[CDockingWnd::kPanes] = {299, 309, 310, 311, 300};
 }  // namespace
 
 bool CMyShortcutBar::ActivatePane(int pane) {
+  // No stage is chosen under a long work: the pane open stays.
+  if (plat::RefuseDuringLongWork()) return false;
   AfxGetMainWnd()->SendMessage(UM_SELECT_STAGE, static_cast<WPARAM>(pane), 0);
   if (m_pFrame && !m_pFrame->IsStageNeeded(pane)) return false;
   return CShortcutBar::ActivatePane(pane);

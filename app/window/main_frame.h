@@ -97,6 +97,11 @@ class CMainFrame : public CFrameWnd {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnControlNotify(UINT id, UINT code) override;
+  // Every message of the libraries but the queries and redraws starts work
+  // or changes the project.
+  bool StartsWork(UINT message) const override;
+  // 終了 is told as the closing is; the case selector shows the active case again.
+  void OnRefusedDuringLongWork(UINT message, WPARAM wParam) override;
 
  private:
   void BindCommands();

@@ -13,6 +13,7 @@
 #include "platform/core/desktop.h"
 #include "platform/core/dialog.h"
 #include "platform/core/file.h"
+#include "platform/core/long_work.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_manage.h"
@@ -85,6 +86,24 @@ LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     default: return 0;
   }
+}
+
+bool CMainFrame::StartsWork(UINT message) const {
+  switch (message) {
+    case UM_GET_COMMAND_ID:
+    case UM_SHOW_FLOW:
+    case UM_STAGE_CHANGED:
+    case UM_REFRESH_CASES:
+    case UM_UPDATE_TITLE:
+    case UM_REDRAW_MARK: return false;
+    default: return message >= WM_USER;
+  }
+}
+
+void CMainFrame::OnRefusedDuringLongWork(UINT message, WPARAM wParam) {
+  plat::RefuseDuringLongWork(message == WM_CLOSE || (message == WM_COMMAND && LOWORD(wParam) == ID_APP_EXIT));
+  Notify(WindowPeer::Change::Value);
+  if (m_pApp) m_wndCaseSelector.SetCurSel(m_pApp->GetCaseArray().GetActiveCaseId());
 }
 
 void CMainFrame::OnControlNotify(UINT id, UINT code) {

@@ -12,6 +12,7 @@
 #include "core/section/sketch.h"
 #include "facing/check/han_manager.h"
 #include "platform/core/file.h"
+#include "platform/core/long_work.h"
 #include "platform/core/not_built.h"
 #include "platform/core/print_job.h"
 #include "platform/core/print_preparation.h"
@@ -97,6 +98,11 @@ void CTaluskView::OnWordOutput() {
 }
 
 bool CTaluskView::RunPrintJob(bool preview) {
+  // One job at a time: the running one keeps its print object.
+  if (m_pInsAll) {
+    plat::RefuseDuringLongWork();
+    return false;
+  }
   CasePrintState keep(GetCase(), m_pStageManage);
   bool printed = false;
   if (OnBeginPrinting()) {

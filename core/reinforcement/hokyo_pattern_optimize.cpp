@@ -15,6 +15,7 @@
 #include "core/reinforcement/optimize_length.h"
 #include "core/stages/hokyo_res_array.h"
 #include "core/stages/stg2_engine.h"
+#include "platform/core/long_work.h"
 #include "platform/core/numfix.h"
 #include "platform/core/progress_ctrl.h"
 #include "platform/core/ui.h"
@@ -173,6 +174,9 @@ CHokyoResArray* CHokyoPattern::CalcOptimizeProc(CCase* c, CProgressCtrl* progres
   ResetOptimizeLengthInfo(c, settings, current.data(), minimum.data());
   CArrayT<double> lengths;
   int made = 0;
+  // The run lets the events through at every candidate (its dialog's 中止):
+  // nothing the person asks of the main window meanwhile starts under it.
+  const plat::LongWork work("計算中", "中止");
   while (GetRunningFlag()) {
     CHokyoPattern* candidate = CopyObject(true);
     lengths.RemoveAll();

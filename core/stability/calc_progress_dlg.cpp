@@ -33,6 +33,7 @@ CCalcProgressDlg::~CCalcProgressDlg() {
 
 void CCalcProgressDlg::Show(int range, int pump) {
   if (!m_pWnd) {
+    m_work = std::make_unique<plat::LongWork>("計算中", "キャンセル");
     m_pWnd = plat::Ui().CreateProgressWindow([this] { OnCancel(); });
     // The window takes the size and place of the previous dialog.
     m_pWnd->Create(m_rcLast);
@@ -131,6 +132,7 @@ int CCalcProgressDlg::DestroyWindow() {
   m_pWnd->GetWindowRect(&m_rcLast);
   m_pWnd->Destroy();
   m_pWnd.reset();
+  m_work.reset();
   return 1;
 }
 

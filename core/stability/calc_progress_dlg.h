@@ -3,12 +3,15 @@
 // optimisation advance it step by step. It keeps the counts, estimates the
 // remaining time and makes the texts; the window itself is the platform's
 // progress window. Its cancel poll dispatches the waiting window messages,
-// so the program stays responsive during the calculation.
+// so the program stays responsive during the calculation; from the first
+// Show to DestroyWindow the calculation is the long work under way
+// (plat::LongWork), so that nothing the person asks meanwhile starts under it.
 #pragma once
 
 #include <memory>
 
 #include "platform/core/cstring.h"
+#include "platform/core/long_work.h"
 #include "platform/core/types.h"
 
 class CWnd;
@@ -78,6 +81,7 @@ class CCalcProgressDlg {
   bool m_bTextsSent = false;
   CString m_strSentTime;
   CString m_strSentPercent;
+  std::unique_ptr<plat::LongWork> m_work;
   std::unique_ptr<ProgressWindow> m_pWnd;
 
   // Shared by every dialog of the process.

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/core/dialog.h"
+#include "platform/core/long_work.h"
 #include "platform/core/ui.h"
 
 // ---- Menus ----
@@ -75,6 +76,12 @@ LRESULT CFrameWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // The record keeps the latest messages: a window that runs for days must not grow with it.
   if (messages_.size() >= kMessageRecord) messages_.erase(messages_.begin(), messages_.begin() + kMessageRecord / 2);
   messages_.push_back({message, wParam, lParam, false});
+  // What the person asks while a long work lets the events through waits
+  // for it: nothing starts under the work, and the window stays.
+  if (plat::InLongWorkEvents() && (message == WM_COMMAND || message == WM_CLOSE || StartsWork(message))) {
+    OnRefusedDuringLongWork(message, wParam);
+    return 0;
+  }
   if (message == WM_COMMAND) {
     const UINT id = LOWORD(wParam), code = HIWORD(wParam);
     if (code != 0 && lParam != 0) OnControlNotify(id, code);
@@ -85,8 +92,24 @@ LRESULT CFrameWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     OnClose();
     return 0;
   }
-  return OnMessage(message, wParam, lParam);
+  // A message that starts an output (a dialog's print or Word button) is a
+  // command too: one that runs out of memory ends with the message.
+  plat::KeepMemoryReserve();
+  try {
+    return OnMessage(message, wParam, lParam);
+  } catch (const std::bad_alloc&) {
+    plat::TellOutOfMemory();
+    return 0;
+  }
 }
+
+void CFrameWnd::OnRefusedDuringLongWork(UINT message, WPARAM /*wParam*/) {
+  plat::RefuseDuringLongWork(message == WM_CLOSE);
+  // A tab or a combo box the person moved shows the frame's state again.
+  Notify(WindowPeer::Change::Value);
+}
+
+CFrameWnd::~CFrameWnd() { plat::DropWhenLongWorkEnds(this); }
 
 BOOL CFrameWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   posted_.push_back({message, wParam, lParam, true});
@@ -95,6 +118,15 @@ BOOL CFrameWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CFrameWnd::RunPosted() {
+  // Posted messages wait for a long work under way: once it has ended, the
+  // backend is told again, and runs them from its loop.
+  if (plat::IsLongWorkUnderWay()) {
+    if (!posted_.empty())
+      plat::WhenLongWorkEnds(this, [this] {
+        if (postHook_) postHook_();
+      });
+    return;
+  }
   while (!posted_.empty()) {
     const WindowMessage m = posted_.front();
     posted_.pop_front();
@@ -188,6 +220,10 @@ void CFrameWnd::AddChild(CMDIChildWnd* child) {
 }
 
 void CFrameWnd::MDIActivate(CMDIChildWnd* child) {
+  if (plat::InLongWorkEvents()) {
+    OnRefusedDuringLongWork(0, 0);
+    return;
+  }
   bool known = false;
   for (CMDIChildWnd* c : children_) known = known || c == child;
   if (!known) return;
@@ -217,6 +253,14 @@ void CFrameWnd::TrackPopupMenu(const std::vector<MenuItem>& items, CPoint screen
     popupChoice_ = 0;
   }
   if (id != 0) SendMessage(WM_COMMAND, id, 0);
+}
+
+void CFrameWnd::DropFiles(const std::vector<CString>& paths) {
+  if (plat::InLongWorkEvents()) {
+    OnRefusedDuringLongWork(0, 0);
+    return;
+  }
+  OnDropFiles(paths);
 }
 
 void CFrameWnd::DestroyWindow() {

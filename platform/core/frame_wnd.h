@@ -4,9 +4,12 @@
 // the child windows shown as tabs, each with its view. Commands are ids: a
 // menu item, a button or an accelerator sends WM_COMMAND with the id, and
 // the frame routes it to the active view, the active child, itself and then
-// the targets added after it (the application). The desktop backend shows
-// the model (platform/qt/qt_frame.h) and turns clicks, keys, closing and
-// dropped files into the same calls the tests make.
+// the targets added after it (the application). While a long work runs
+// (plat::LongWork), the commands, the closing and the messages that start
+// work which arrive through its events are refused, and posted messages wait
+// for its end. The desktop backend shows the model (platform/qt/qt_frame.h)
+// and turns clicks, keys, closing and dropped files into the same calls the
+// tests make.
 #pragma once
 
 #include <deque>
@@ -115,6 +118,7 @@ class CShortcutBar : public CWnd {
 class CFrameWnd : public CWnd, public CCmdTarget {
  public:
   CFrameWnd() = default;
+  ~CFrameWnd() override;
   CFrameWnd(const CFrameWnd&) = delete;
   CFrameWnd& operator=(const CFrameWnd&) = delete;
 
@@ -124,6 +128,8 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   // Queued and run later from the message loop (RunPosted).
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
   // Runs the posted messages; the backend calls it from its event loop.
+  // While a long work is under way (plat::LongWork) they wait, and the post
+  // hook is called again once it has ended.
   void RunPosted();
   // How the backend learns that something was posted.
   void SetPostHook(std::function<void()> hook) { postHook_ = std::move(hook); }
@@ -152,7 +158,8 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   int GetChildCount() const { return static_cast<int>(children_.size()); }
   CMDIChildWnd* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
   CMDIChildWnd* MDIGetActive() const { return active_; }
-  // Makes the child active (a tab clicked) and calls its ActivateFrame.
+  // Makes the child active (a tab clicked) and calls its ActivateFrame;
+  // refused in a long work's events, as a command is.
   void MDIActivate(CMDIChildWnd* child);
   CPaintWnd* GetActiveView() const { return active_ ? active_->GetView() : nullptr; }
 
@@ -171,7 +178,9 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   virtual void OnClose() { DestroyWindow(); }
   void DestroyWindow();
   bool IsDestroyed() const { return destroyed_; }
-  // Files dropped on the window, in order.
+  // Files dropped on the window, in order: DropFiles, which the backend
+  // calls, refuses them in a long work's events, else hands them on.
+  void DropFiles(const std::vector<CString>& paths);
   virtual void OnDropFiles(const std::vector<CString>& /*paths*/) {}
   bool IsZoomed() const { return zoomed_; }
   void SetZoomed(bool zoomed) { zoomed_ = zoomed; }
@@ -181,6 +190,13 @@ class CFrameWnd : public CWnd, public CCmdTarget {
   virtual LRESULT OnMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
   // WM_COMMAND from a control (notification code not 0), e.g. a combo box.
   virtual void OnControlNotify(UINT /*id*/, UINT /*code*/) {}
+  // The frame's own messages that start work or change the project: refused,
+  // as every command and the closing are, when they arrive through the events
+  // a long work lets through (plat::InLongWorkEvents). None by default.
+  virtual bool StartsWork(UINT /*message*/) const { return false; }
+  // A request refused so: the person is told (message WM_CLOSE: the closing;
+  // 0: a child chosen or files dropped), and the window shows its state again.
+  virtual void OnRefusedDuringLongWork(UINT message, WPARAM wParam);
 
  private:
   std::vector<MenuItem> menu_;

@@ -13,7 +13,7 @@ constexpr int kBarMax = 30000;
 }  // namespace
 
 OutputProgress::OutputProgress(const CString& caption, const CString& what, int total)
-    : what_(what), total_(std::max(total, 0)) {
+    : work_(caption, "中止"), what_(what), total_(std::max(total, 0)) {
   window_ = Ui().CreateProgressWindow([this] { cancelled_ = true; });
   window_->Create(CRect());
   window_->SetLabels(caption, "中止");

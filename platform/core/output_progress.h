@@ -3,12 +3,15 @@
 // button. Each step lets the waiting events through (the poll of long
 // loops, UiServices::PollMessages), so the program's windows are repainted
 // and the button can be pressed; a step after the press answers false, and
-// the output ends there without leaving a file told as written.
+// the output ends there without leaving a file told as written. The output
+// is the one long work under way while the window stands (plat::LongWork):
+// nothing the person asks of the main window meanwhile starts under it.
 #pragma once
 
 #include <memory>
 
 #include "platform/core/cstring.h"
+#include "platform/core/long_work.h"
 
 class ProgressWindow;
 
@@ -34,6 +37,7 @@ class OutputProgress {
   CString PageText(int page) const;
 
  private:
+  LongWork work_;
   std::unique_ptr<ProgressWindow> window_;
   CString what_;
   int total_ = 0;

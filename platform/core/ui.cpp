@@ -3,6 +3,8 @@
 #include <atomic>
 #include <new>
 
+#include "platform/core/long_work.h"
+
 namespace {
 UiServices* g_ui = nullptr;
 
@@ -97,6 +99,7 @@ bool HeadlessUi::PressProgressCancel() {
 }
 
 void HeadlessUi::PumpMessages() {
+  const plat::LongWorkEvents events;
   ++pumps_;
   if (cancelAtPump_ != 0 && pumps_ >= cancelAtPump_) {
     cancelAtPump_ = 0;

@@ -370,7 +370,7 @@ class FrameWindow : public QMainWindow, public WindowPeer {
     std::vector<CString> paths;
     for (const QUrl& u : e->mimeData()->urls())
       if (u.isLocalFile()) paths.emplace_back(u.toLocalFile().toUtf8().constData());
-    frame_.OnDropFiles(paths);
+    frame_.DropFiles(paths);
     e->acceptProposedAction();
   }
 

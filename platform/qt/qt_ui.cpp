@@ -35,6 +35,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/dialog_template.h"
 #include "platform/core/frame_wnd.h"
+#include "platform/core/long_work.h"
 #include "platform/qt/file_dialog_view.h"
 #include "platform/qt/qt_program_run.h"
 #include "platform/core/popup_menu.h"
@@ -157,7 +158,19 @@ std::string QtUi::ClipboardBytes() const {
   return Utf8ToCp932(KeepCp932(CString(QGuiApplication::clipboard()->text().toStdString())).str());
 }
 
-void QtUi::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+namespace {
+// The progress windows on the screen.
+int g_progressShown = 0;
+}  // namespace
+
+void QtUi::PumpMessages() {
+  const plat::LongWorkEvents events;
+  // A long work's window is modal: only its stop button takes the person's
+  // input. With none shown (not yet, or hidden once stopped), the person's
+  // input waits for the work's end.
+  const bool userInput = !plat::IsLongWorkUnderWay() || g_progressShown > 0;
+  QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
 
 void QtUi::PollMessages() {
   const double now = plat::SteadySeconds();
@@ -179,8 +192,10 @@ class QtProgressWindow : public ProgressWindow {
   explicit QtProgressWindow(std::function<void()> onCancel) : onCancel_(std::move(onCancel)) {}
   ~QtProgressWindow() override { Destroy(); }
   void Create(const CRect& normal) override {
-    // Started from a modal dialog, it belongs to that dialog: its cancel button stays usable.
+    // Started from a modal dialog, it belongs to that dialog. It is modal
+    // itself: while the work runs, its cancel button alone takes input.
     w_ = new QWidget(QApplication::activeModalWidget(), Qt::Tool | Qt::WindowTitleHint);
+    w_->setWindowModality(Qt::ApplicationModal);
     w_->setWindowTitle(QString::fromUtf8("計算中"));
     auto* v = new QVBoxLayout(w_);
     bar_ = new QProgressBar;
@@ -218,7 +233,9 @@ class QtProgressWindow : public ProgressWindow {
     w_->move(rc.left, rc.top);
   }
   void ShowWindow(bool show) override {
-    if (w_) w_->setVisible(show);
+    if (!w_) return;
+    w_->setVisible(show);
+    Count(show);
   }
   void SetBarRange(int upper) override {
     if (w_ && bar_) bar_->setRange(0, upper);
@@ -250,6 +267,7 @@ class QtProgressWindow : public ProgressWindow {
     cancel_->setText(QString::fromUtf8(cancelText.c_str()));
   }
   void Destroy() override {
+    Count(false);
     delete w_.data();
     w_ = nullptr;
     bar_ = nullptr;
@@ -257,8 +275,13 @@ class QtProgressWindow : public ProgressWindow {
   }
 
  private:
+  void Count(bool shown) {
+    if (shown != counted_) g_progressShown += shown ? 1 : -1;
+    counted_ = shown;
+  }
   std::function<void()> onCancel_;
   QPointer<QWidget> w_;
+  bool counted_ = false;
   QProgressBar* bar_ = nullptr;
   QLabel* time_ = nullptr;
   QLabel* percent_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "core/reinforcement/optimize_length.h"
 #include "core/stages/hokyo_res_array.h"
+#include "platform/core/long_work.h"
 #include "platform/core/progress_ctrl.h"
 #include "platform/core/ui.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
@@ -206,13 +207,18 @@ TEST(OptimizeLength, StopKeepsTheCandidatesMadeAndThePattern) {
   set->m_dMinTotal = 3.0;
   // The user presses stop while the third candidate is shown: one event
   // waits at every pump until then.
+  // The run is the long work under way while it lets the events through.
   int pumps = 0;
+  bool underWork = true;
   std::function<void()> tick = [&] {
+    underWork = underWork && plat::InLongWorkEvents();
     if (++pumps == 3) CHokyoPattern::SetRunningFlag(0);
     else ui->PostEvent(tick);
   };
   ui->PostEvent(tick);
   CHokyoResArray* out = s.p->CalcOptimizeProc(c, nullptr);
+  EXPECT_TRUE(underWork);
+  EXPECT_FALSE(plat::IsLongWorkUnderWay());
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->GetSize(), 3);
   EXPECT_EQ(c->GetHkPattern(3), s.p.get());

@@ -1,0 +1,94 @@
+#include "platform/core/long_work.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/core/format.h"
+#include "platform/core/ui.h"
+
+namespace plat {
+
+namespace {
+// The works under way, outermost first; the user-interface thread's alone.
+struct Work {
+  CString caption;
+  CString stopText;
+};
+std::vector<Work>& Works() {
+  static std::vector<Work> works;
+  return works;
+}
+int g_eventDepth = 0;
+// A refusal was told in the dispatch under way.
+bool g_told = false;
+
+std::vector<std::pair<const void*, std::function<void()>>>& Waiting() {
+  static std::vector<std::pair<const void*, std::function<void()>>> waiting;
+  return waiting;
+}
+}  // namespace
+
+LongWork::LongWork(const CString& caption, const CString& stopText) { Works().push_back({caption, stopText}); }
+
+LongWork::~LongWork() {
+  Works().pop_back();
+  if (!Works().empty()) return;
+  // What waited for the work runs now, each once; what it starts may ask to
+  // wait again, for a work it began itself.
+  auto waiting = std::move(Waiting());
+  Waiting().clear();
+  for (auto& [owner, run] : waiting)
+    if (run) run();
+}
+
+bool IsLongWorkUnderWay() { return !Works().empty(); }
+
+LongWorkEvents::LongWorkEvents() : counted_(IsLongWorkUnderWay()) {
+  if (!counted_) return;
+  if (g_eventDepth++ == 0) g_told = false;
+}
+
+LongWorkEvents::~LongWorkEvents() {
+  if (counted_) --g_eventDepth;
+}
+
+bool InLongWorkEvents() { return g_eventDepth > 0 && IsLongWorkUnderWay(); }
+
+CString LongWorkRefusalText(bool closing) {
+  const Work work = Works().empty() ? Work{"処理中", "中止"} : Works().front();
+  if (closing) return Format("%sです。「%s」で止めてから終了してください。", work.caption.c_str(), work.stopText.c_str());
+  return Format("%sです。終わるまでお待ちください。\n止めるときは「%s」を押してください。", work.caption.c_str(),
+                work.stopText.c_str());
+}
+
+bool RefuseDuringLongWork(bool closing) {
+  if (!InLongWorkEvents()) return false;
+  // One word for what one dispatch of the events brought (a click and the
+  // messages it sends).
+  if (!g_told) {
+    g_told = true;
+    Ui().MessageBox(LongWorkRefusalText(closing), Ui().AppTitle(), MB_OK | MB_ICONINFORMATION);
+  }
+  return true;
+}
+
+void WhenLongWorkEnds(const void* owner, std::function<void()> run) {
+  if (!IsLongWorkUnderWay()) {
+    if (run) run();
+    return;
+  }
+  for (auto& [who, what] : Waiting())
+    if (who == owner) {
+      what = std::move(run);
+      return;
+    }
+  Waiting().emplace_back(owner, std::move(run));
+}
+
+void DropWhenLongWorkEnds(const void* owner) {
+  auto& waiting = Waiting();
+  for (auto it = waiting.begin(); it != waiting.end();)
+    it = it->first == owner ? waiting.erase(it) : it + 1;
+}
+
+}  // namespace plat

@@ -1,0 +1,65 @@
+// One long work at a time. A print, a Word output, a calculation or a
+// comparison table lets the waiting events through while it runs (the poll
+// of its progress window), so that its window is repainted and its stop
+// button can be pressed. Nothing else may start under it: what arrives at
+// the main window through those events (a menu command, a tool-bar button,
+// a case chosen, the window closed) is refused with a word to the person,
+// and what the program posted to the main window waits until the work has
+// ended. The desktop makes the work's window modal besides, so that only
+// its stop button takes the person's input.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/cstring.h"
+
+namespace plat {
+
+// A long work under way for the lifetime of the object (works may nest:
+// a calculation's poll inside an output's; the outermost one is told).
+class LongWork {
+ public:
+  // caption: what the work's window says ("印刷中", "Word出力中", "計算中");
+  // stopText: its stop button ("中止", "キャンセル").
+  LongWork(const CString& caption, const CString& stopText);
+  ~LongWork();
+  LongWork(const LongWork&) = delete;
+  LongWork& operator=(const LongWork&) = delete;
+};
+
+// A long work is under way.
+bool IsLongWorkUnderWay();
+
+// Around the dispatch of the waiting events (the user-interface services'
+// pump): while a long work is under way, what is dispatched meanwhile comes
+// from the person or the event queue, never from the work itself.
+class LongWorkEvents {
+ public:
+  LongWorkEvents();
+  ~LongWorkEvents();
+  LongWorkEvents(const LongWorkEvents&) = delete;
+  LongWorkEvents& operator=(const LongWorkEvents&) = delete;
+
+ private:
+  bool counted_ = false;
+};
+
+// The events a long work lets through are being dispatched.
+bool InLongWorkEvents();
+
+// What the person is told of a request refused while a long work runs:
+// closing the program, or anything else.
+CString LongWorkRefusalText(bool closing);
+
+// Refuses a request that arrived through a long work's events: tells the
+// person (LongWorkRefusalText, once a dispatch of the events) and answers
+// true. False, and nothing told, outside those events.
+bool RefuseDuringLongWork(bool closing = false);
+
+// Runs once the outermost long work under way has ended (at once when none
+// is); a later call with the same owner replaces the earlier one, and
+// DropWhenLongWorkEnds forgets the owner's (an object going away).
+void WhenLongWorkEnds(const void* owner, std::function<void()> run);
+void DropWhenLongWorkEnds(const void* owner);
+
+}  // namespace plat
