@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/case/case.h"
+#include "core/stability/rep_engine.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/no_value.h"
 
@@ -93,13 +94,25 @@ std::vector<cond_limits::Unset> StoredBlanks(CCase& c, const std::vector<cond_li
 }
 
 bool ClearResting(CCase& c, const std::vector<cond_limits::Unset>& unset) {
+  bool had = false;
+  // The repeated search's back-analysis results (C0 and φ0 of every arc)
+  // were worked from its assumed safety factor; nothing else rests on them.
+  if (std::any_of(unset.begin(), unset.end(), [](const cond_limits::Unset& u) {
+        return Same(u, cond_limits::kGyakuRepFsUnset);
+      })) {
+    CRepEngine* back = c.GetStg1RepGyakuEng();
+    if (back->GetSerialSize() > 0 || back->GetResultMesh() != nullptr) {
+      back->DeleteResultAll();
+      had = true;
+    }
+  }
   int from = 0;
   for (const cond_limits::Unset& u : unset) {
     if (u.stage <= 0 || !Examined(c, u)) continue;
     from = from == 0 ? u.stage : std::min(from, u.stage);
   }
-  if (from == 0) return false;
-  const bool had = HasResultsFrom(c, from);
+  if (from == 0) return had;
+  had = HasResultsFrom(c, from) || had;
   c.EmptyAllResult(from);
   return had;
 }

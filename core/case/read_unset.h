@@ -40,9 +40,11 @@ std::vector<cond_limits::Unset> StoredBlanks(CCase& c, const std::vector<cond_li
 // Clears the results of c worked with a condition its read set as no value:
 // for a planned safety factor or Kh of a load case the case examines, the
 // stage-1 results and every later stage; for the members' conditions the
-// second stage on; for the construction stage's its results. A condition no
-// result rests on (a load case not examined, a back-analysis input) clears
-// nothing. True when there were results to clear.
+// second stage on; for the construction stage's its results; for the
+// assumed safety factor of the repeated back-analysis that analysis's
+// results. A condition no result rests on (a load case not examined, the
+// specified slip's Fs0, whose back-calculation the reports then leave out)
+// clears nothing. True when there were results to clear.
 bool ClearResting(CCase& c, const std::vector<cond_limits::Unset>& unset);
 
 // The message naming the cases and their conditions set as no value or

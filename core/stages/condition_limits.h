@@ -92,7 +92,8 @@ inline constexpr const char* kConstructionDialog = "施工時の照査　設定"
 Unset PlannedFs(int loadCase);
 inline constexpr Unset kKhUnset = {kStabilityDialog, "設計水平震度 Kh", 1, 1};
 // The Fs0 of the specified slip's and of the repeated search's
-// back-analyses: inputs of a back-analysis the user runs again.
+// back-analyses: inputs of a back-analysis the user runs again (the
+// repeated one's results rest on its own).
 inline constexpr Unset kSiteiFs0Unset = {"指定すべり安定計算", "逆算の安全率 Fs0", 0, -1};
 inline constexpr Unset kGyakuRepFsUnset = {"繰り返し計算による逆算", "仮定安全率", 0, -1};
 // Of the members' conditions (stage 2 on) and of the construction stage's

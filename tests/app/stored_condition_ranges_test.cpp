@@ -26,6 +26,7 @@
 #include "core/stages/stg4_engine.h"
 #include "platform/core/no_value.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/back_analysis_result.h"
 
 namespace {
 using apptest::AppTest;
@@ -260,7 +261,8 @@ TEST_F(StoredConditionRanges, FilesWithValuesPastTheirRangeOpenWithNoValueInThei
 // no dialog shows) is read as no value without a word and clears nothing;
 // a Kh or Fsp stored blank beside results worked with a value is told and
 // takes what rests on it (Kh stage 1 on, the earthquake Fsp stage 2 on);
-// the temporary Fsp, of a load case not examined, clears nothing.
+// the temporary Fsp, of a load case not examined, clears nothing; the
+// repeated back-analysis's assumed Fs takes that analysis's results alone.
 TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
@@ -271,6 +273,7 @@ TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
     const char* told;  // "[dialog] name", "" for nothing told
     bool blank;        // told as stored blank
     int cleared;       // the first stage cleared, 0 for none
+    bool back = false;  // the repeated search's back-analysis results made and cleared
   } rows[] = {
       {"members' μ", [](CCase& c, double v) { c.GetStg2EnginePtr()->SetMyu(v); },
        [](CCase& c) { return c.GetStg2EnginePtr()->GetMyu(true); }, 1.5, "[補強材の規格・条件] μ", false, 2},
@@ -292,6 +295,13 @@ TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
        [](CCase& c) { return c.GetPFs(1); }, NO_VALUE, "[安定計算の条件設定] 地震時 Fsp", true, 2},
       {"temporary Fsp stored blank, not examined", [](CCase& c, double v) { c.SetPFs(v, 2); },
        [](CCase& c) { return c.GetPFs(2); }, NO_VALUE, "", false, 0},
+      {"the repeated back-analysis's assumed Fs",
+       [](CCase& c, double v) {
+         back_analysis::AddGoverningResult(&c, 0);
+         c.GetStg1EnginePtr()->GyakuRepFs = v;
+       },
+       [](CCase& c) { return c.GetStg1EnginePtr()->GyakuRepFs; }, 1e308, "[繰り返し計算による逆算] 仮定安全率", false, 0,
+       true},
   };
   const std::string example = apptest::ExampleProject();
   const std::string path = dir_.File("one.tl13");
@@ -304,6 +314,7 @@ TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
     ASSERT_EQ(First().GetStg4EnginePtr()->GetHikinukiType(), 0);
     for (int stage : {1, 2, 4}) ASSERT_EQ(First().IsEmptyResult(stage), 0) << stage;
     r.set(First(), r.stored);
+    ASSERT_EQ(First().GetStg1EnginePtr()->IsResultEmptyGyaku(), !r.back);
     ASSERT_TRUE(app_->WriteProjectFile(path.c_str()));
     ui_->ClearShown();
     ASSERT_TRUE(app_->ReadProjectFile(path.c_str())) << Texts();
@@ -311,15 +322,17 @@ TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
         r.blank ? "次の条件は未設定のまま計算結果が保存されていました。" : "次の条件は範囲外の値のため未設定にしました。";
     const std::string told =
         *r.told ? head + "\n\n" + Names()[0].GetString() + "\n　" + r.told +
-                      (r.cleared ? "\n　これらの値で計算された結果はクリアしました。\n\n条件を設定して再計算してください。|"
-                                 : "\n\n条件を設定してから計算してください。|")
+                      (r.cleared || r.back
+                           ? "\n　これらの値で計算された結果はクリアしました。\n\n条件を設定して再計算してください。|"
+                           : "\n\n条件を設定してから計算してください。|")
                 : "";
     EXPECT_EQ(Texts(), told);
     EXPECT_EQ(r.get(First()), NO_VALUE);
+    EXPECT_TRUE(First().GetStg1EnginePtr()->IsResultEmptyGyaku());
     EXPECT_EQ(First().IsEmptyResult(1) != 0, r.cleared == 1);
     EXPECT_EQ(First().IsEmptyResult(2) != 0, r.cleared != 0 && r.cleared <= 2);
     EXPECT_EQ(First().IsEmptyResult(4) != 0, r.cleared != 0);
-    EXPECT_EQ(g_bProjectModified, r.cleared != 0 ? 1 : 0);
+    EXPECT_EQ(g_bProjectModified, r.cleared != 0 || r.back ? 1 : 0);
   }
 }
 
