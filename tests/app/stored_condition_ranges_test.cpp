@@ -360,7 +360,8 @@ TEST_F(StoredConditionRanges, TheOpenSaysCaseByCaseWhatItCleared) {
 // the dialog's last decimal (1e-12, where painting the contours on opening
 // ran 10,000 / pitch levels a cell), NaN or past the range opens at once as
 // no value, which draws no contours; the bounds of the ranges open as they
-// are. Nothing of it is told: no result rests on how it is shown.
+// are. Nothing of it is told: no result rests on how it is shown. The
+// view's grid and label pitches likewise.
 TEST_F(StoredConditionRanges, DisplayValuesOpenAtOnceHeldToTheirDialogs) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
@@ -400,6 +401,25 @@ TEST_F(StoredConditionRanges, DisplayValuesOpenAtOnceHeldToTheirDialogs) {
     EXPECT_EQ(Texts(), "");
     const double read = *r.field(*First().GetStg1RepEng()->GetRepKey());
     EXPECT_EQ(read, r.read) << std::setprecision(17) << read;
+  }
+  // The view's grid and label pitches as the grid dialog gives them (0.1 to
+  // 9999.9): any other is the default 10, as a terrain file's is.
+  const struct {
+    double stored[4], read[4];
+  } grids[] = {
+      {{1e-12, nan, 9999.9, 0.1}, {10, 10, 9999.9, 0.1}},
+      {{0.05, 10000, -1, 2.5}, {10, 10, 10, 2.5}},
+  };
+  for (const auto& g : grids) {
+    ASSERT_TRUE(app_->ReadProjectFile(example.c_str()));
+    First().SetGrid(g.stored[0], g.stored[1], g.stored[2], g.stored[3]);
+    ASSERT_TRUE(app_->WriteProjectFile(path.c_str()));
+    ui_->ClearShown();
+    ASSERT_TRUE(app_->ReadProjectFile(path.c_str()));
+    EXPECT_EQ(Texts(), "");
+    const double read[4] = {First().GetGridPitchX(), First().GetGridPitchY(), First().GetLabelPitchX(),
+                            First().GetLabelPitchY()};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(read[i], g.read[i]) << g.stored[i];
   }
 }
 
