@@ -221,8 +221,6 @@ void CStagePrintWord::WordStage0BeforeRevEquation(CSliceList* list, int conditio
 void CStagePrintWord::WordStage0BeforeFsGyaku() {
   CCase* c = m_pCase;
   if (!c || c->GetGyakuType() == 0 || !c->IsIncludeRev()) return;
-  // Left out without its Fs0, as the stage-1 chapter is.
-  if (!c->GetStg1EnginePtr()->IsSiteiFs0()) return;
   const int condition = c->GetGyakuNQK();
   const int m = c->IsKasetu() ? 2 : 0;
   CSliceList list;
