@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
@@ -79,9 +80,9 @@ std::vector<cond_limits::Unset> StoredBlanks(CCase& c, const std::vector<cond_li
   for (int i = 0; i < 3; ++i) {
     if (c.GetPFs(i) != NO_VALUE) continue;
     cond_limits::Unset fsp = cond_limits::PlannedFs(i);
-    // Only the non-frame method's search needs its planned safety factors;
-    // every method's arrangements do.
-    fsp.stage = c.GetKohoType() == 6 ? 1 : 2;
+    // A search may run without the planned safety factors (its Pr are then
+    // blank); every method's arrangements need them.
+    fsp.stage = 2;
     candidates.push_back(fsp);
   }
   std::vector<cond_limits::Unset> blank;
@@ -118,22 +119,34 @@ bool ClearResting(CCase& c, const std::vector<cond_limits::Unset>& unset) {
 }
 
 CString Message(const std::vector<CaseUnset>& cases) {
-  CString text;
   bool anyUnset = false, anyBlank = false, anyCleared = false;
   for (const CaseUnset& one : cases) {
-    if (one.unset.empty() && one.blank.empty()) continue;
     anyUnset = anyUnset || !one.unset.empty();
     anyBlank = anyBlank || !one.blank.empty();
+  }
+  // Where both kinds are told, those stored blank are marked.
+  const bool mark = anyUnset && anyBlank;
+  // Holds the marked names the entries point into while the text is made.
+  std::deque<CString> marked;
+  CString text;
+  for (const CaseUnset& one : cases) {
+    if (one.unset.empty() && one.blank.empty()) continue;
     anyCleared = anyCleared || one.cleared;
     std::vector<cond_limits::Unset> named = one.unset;
-    named.insert(named.end(), one.blank.begin(), one.blank.end());
+    for (cond_limits::Unset u : one.blank) {
+      if (mark) {
+        marked.push_back(CString(u.name) + "※");
+        u.name = marked.back().GetString();
+      }
+      named.push_back(u);
+    }
     // A line apart between the cases.
     if (!text.IsEmpty()) text += "\n";
     text += "\n" + one.caseName + ByDialog(named);
     if (one.cleared) text += "\n　これらの値で計算された結果はクリアしました。";
   }
   if (text.IsEmpty()) return text;
-  const char* head = "次の条件は範囲外の値のため未設定にしたか、未設定のまま計算結果が保存されていました。";
+  const char* head = "次の条件は範囲外の値のため未設定にしたか、未設定のまま計算結果が保存されていました（※）。";
   if (!anyBlank) head = "次の条件は範囲外の値のため未設定にしました。";
   else if (!anyUnset) head = "次の条件は未設定のまま計算結果が保存されていました。";
   return CString(head) + "\n" + text + "\n\n" +

@@ -33,7 +33,7 @@ std::vector<cond_limits::Unset> Used(CCase& c, const std::vector<cond_limits::Un
 // The Kh and the planned safety factors Fsp of the load cases c examines
 // that were stored blank while results rest on them (Kh: the stage-1
 // results with the earthquake examined; Fsp: the arrangements of stage 2
-// on, for the non-frame method the stage-1 results too); a condition in
+// on, a search running without it); a condition in
 // unset (read out of range) is not named again.
 std::vector<cond_limits::Unset> StoredBlanks(CCase& c, const std::vector<cond_limits::Unset>& unset);
 

@@ -453,7 +453,6 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
   ASSERT_EQ(active->IsEmptyResult(1), 0);
   ASSERT_EQ(active->IsEmptyResult(2), 0);
   const bool quake = active->IsQuake() && !active->IsKasetu();
-  const int viaFsp = active->GetKohoType() == 6 ? 1 : 2;
   const std::string caseName = active->GetName().GetString();
   const struct {
     const char* what;
@@ -476,7 +475,7 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
       {"Kh 1.0000000000000002", rec.kh, 1.0000000000000002, 1.0, "", false, 0},
       {"Fsp normal 99", rec.fsp[0], 99.0, 99.0, "", false, 0},
       {"Fsp normal 0", rec.fsp[0], 0.0, 0.0, "", false, 0},
-      {"Fsp normal stored blank", rec.fsp[0], NO_VALUE, NO_VALUE, "常時 Fsp", true, viaFsp},
+      {"Fsp normal stored blank", rec.fsp[0], NO_VALUE, NO_VALUE, "常時 Fsp", true, 2},
       {"Kh stored blank", rec.kh, NO_VALUE, NO_VALUE, quake ? "設計水平震度 Kh" : "", true, quake ? 1 : 0},
       {"Kh 1", rec.kh, 1.0, 1.0, "", false, 0},
   };

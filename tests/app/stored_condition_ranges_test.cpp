@@ -336,22 +336,28 @@ TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
   }
 }
 
-// Two cases with values past their range: the open says under each case
-// whether its results were cleared, the first's (its normal Fsp) and not the
-// second's (a back-analysis Fs0, on which no stored result rests).
+// Three cases: the open says under each case whether its results were
+// cleared: the first's (its normal Fsp past its range) and the second's (its
+// Kh stored blank beside them, marked as such since both kinds are told),
+// not the third's (a back-analysis Fs0, on which no stored result rests).
 TEST_F(StoredConditionRanges, TheOpenSaysCaseByCaseWhatItCleared) {
   const std::vector<CString> names = Names();
+  ASSERT_EQ(Cases().GetCase(1)->IsQuake(), 1);
   First().SetPFs(100.5, 0);
-  Cases().GetCase(1)->GetStg1EnginePtr()->SiteiFs0 = 1e308;
-  const std::string path = dir_.File("two.tl13");
+  Cases().GetCase(1)->SetKh(NO_VALUE);
+  Cases().GetCase(2)->GetStg1EnginePtr()->SiteiFs0 = 1e308;
+  const std::string path = dir_.File("three.tl13");
   ASSERT_TRUE(app_->WriteProjectFile(path.c_str()));
   ui_->ClearShown();
   ASSERT_TRUE(app_->ReadProjectFile(path.c_str()));
-  EXPECT_EQ(Texts(), std::string("次の条件は範囲外の値のため未設定にしました。\n\n") + names[0].GetString() +
+  EXPECT_EQ(Texts(), std::string("次の条件は範囲外の値のため未設定にしたか、未設定のまま計算結果が保存されていました（※）。\n\n") +
+                         names[0].GetString() +
                          "\n　[安定計算の条件設定] 常時 Fsp\n　これらの値で計算された結果はクリアしました。\n\n" +
-                         names[1].GetString() + "\n　[指定すべり安定計算] 逆算の安全率 Fs0\n\n条件を設定して再計算してください。|");
-  EXPECT_NE(Cases().GetCase(1)->GetHkPattern(3), nullptr);
+                         names[1].GetString() +
+                         "\n　[安定計算の条件設定] 設計水平震度 Kh※\n　これらの値で計算された結果はクリアしました。\n\n" +
+                         names[2].GetString() + "\n　[指定すべり安定計算] 逆算の安全率 Fs0\n\n条件を設定して再計算してください。|");
   EXPECT_EQ(First().GetHkPattern(3), nullptr);
+  EXPECT_EQ(Cases().GetCase(1)->GetHkPattern(3), nullptr);
 }
 
 // The display settings of the search's results (the contour dialog's
