@@ -390,6 +390,10 @@ class CCase : public CObject {
   void DrawTemporary(ViewInf* view);
   void DrawGrid(ViewInf* view);
   void ChangeValidGrid();
+  // A grid or label pitch as the grid dialog gives it (0.1 to 9999.9); any
+  // other, NaN included, is the default 10, so that no pitch far finer
+  // than the dialog's draws a hundred thousand lines and labels a paint.
+  static double HeldGridPitch(double pitch);
   void DrawSliceInfo(ViewInf* view, int stage, SHOWINFO* info);
   void DrawDosituPropTable(ViewInf* view);
   void DrawStg1Engine(ViewInf* view);

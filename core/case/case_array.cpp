@@ -56,6 +56,7 @@ void CCaseArray::CreateCase(bool withBasicShapes) {
     if (withBasicShapes) m_cases.back()->CreateBasicShapeSet();
   }
   m_activeCase = 0;
+  m_bClearedOnRead = false;
   SetDefaultCaseName();
   m_compare.Init();
 }
@@ -186,7 +187,11 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
     {
       cond_limits::UnsetLog log;
       c->Serialize(ar);
-      if (!log.Entries().empty()) unset.push_back({i, c->GetName(), log.Entries()});
+      // Told and cleared: what a check of the case uses, read as no value
+      // or stored blank beside the results worked with it.
+      std::vector<cond_limits::Unset> used = read_unset::Used(*c, log.Entries());
+      std::vector<cond_limits::Unset> blank = read_unset::StoredBlanks(*c, used);
+      if (!used.empty() || !blank.empty()) unset.push_back({i, c->GetName(), std::move(used), std::move(blank)});
     }
     if (c->CheckHanOld(version)) outdatedFacing = true;
     cases.push_back(std::move(c));
@@ -205,17 +210,22 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
 
   // What was worked with a condition read as no value goes with it.
   bool cleared = false;
-  for (const read_unset::CaseUnset& u : unset)
-    if (read_unset::ClearResting(*cases[static_cast<size_t>(u.slot)], u.unset)) cleared = true;
+  for (read_unset::CaseUnset& u : unset) {
+    std::vector<cond_limits::Unset> resting = u.unset;
+    resting.insert(resting.end(), u.blank.begin(), u.blank.end());
+    u.cleared = read_unset::ClearResting(*cases[static_cast<size_t>(u.slot)], resting);
+    cleared = cleared || u.cleared;
+  }
   // A project written while a new Fsp left the search's Pr as they were
   // shows the Pr of the Fsp in force.
   for (auto& c : cases) RenewReadRequiredForces(*c);
   // Made while a failure still leaves the project as it was.
-  const CString told = read_unset::Message(unset, cleared);
+  const CString told = read_unset::Message(unset);
   options.Done();
   m_cases = std::move(cases);
   m_activeCase = active;
   m_compare = compare;
+  m_bClearedOnRead = cleared;
   if (outdatedFacing)
     AfxMessageBox(
         "変更または削除されているのり面工の規格が選択されたファイルを読み込みました。\nよって、計算結果はクリアされますので注意してください。",

@@ -24,12 +24,17 @@
 #include "core/stability/rep_mesh.h"
 #include "core/stability/rep_point.h"
 #include "core/stages/slip_labels.h"
+#include "core/stages/condition_limits.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stability/slice_list.h"
 #include "platform/core/cp932.h"
 #include "platform/core/format.h"
+#include "platform/core/no_value.h"
 
 namespace {
+
+// The grid and label pitches as the grid dialog keeps them.
+constexpr cond_limits::Range kGridPitch = {0.1, 9999.9, 0.1};
 
 CSpTikei* GroundOf(CShape* s) { return dynamic_cast<CSpTikei*>(s); }
 
@@ -376,8 +381,12 @@ void CCase::ChangeValidGrid() {
   if (m_view.m_bottom > m_view.m_top) std::swap(m_view.m_bottom, m_view.m_top);
   if (m_view.m_left == m_view.m_right) m_view.m_right += 30;
   if (m_view.m_bottom == m_view.m_top) m_view.m_top += 30;
-  for (double* pitch : {&m_gridPitchX, &m_gridPitchY, &m_labelPitchX, &m_labelPitchY})
-    if (!(*pitch > 0) || *pitch > 9999.9) *pitch = 10;
+  for (double* pitch : {&m_gridPitchX, &m_gridPitchY, &m_labelPitchX, &m_labelPitchY}) *pitch = HeldGridPitch(*pitch);
+}
+
+double CCase::HeldGridPitch(double pitch) {
+  const double held = cond_limits::Held(pitch, kGridPitch);
+  return held == NO_VALUE ? 10 : held;
 }
 
 // ---- Slice information ----

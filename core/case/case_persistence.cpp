@@ -108,7 +108,8 @@ void CCase::LoadHead(CArchive& ar, bool withKh) {
 // The view rectangle and the grid and label pitches.
 void CCase::LoadViewGrid(CArchive& ar) {
   ar >> m_view.m_left >> m_view.m_right >> m_view.m_top >> m_view.m_bottom;
-  ar >> m_gridPitchX >> m_gridPitchY >> m_labelPitchX >> m_labelPitchY;
+  for (double* pitch : {&m_gridPitchX, &m_gridPitchY, &m_labelPitchX, &m_labelPitchY})
+    *pitch = HeldGridPitch(ar.ReadDouble());
 }
 
 // ---- The current layout ----

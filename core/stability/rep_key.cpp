@@ -1,17 +1,43 @@
 #include "core/stability/rep_key.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "core/geometry/library_globals.h"
 #include "core/geometry/unit_filter.h"
+#include "core/stages/condition_limits.h"
 #include "platform/core/archive.h"
 #include "platform/core/format.h"
+#include "platform/core/no_value.h"
 
 namespace {
 
 constexpr double kEps = 1e-9;
+
+// The display values as the contour dialog keeps them: the Fs pitch and
+// levels with three decimals up to 100, the Pr ones with one decimal within
+// ±99999; the bounds of the display conditions any number.
+constexpr cond_limits::Range kFsDisplay = {0, 100, 0.001};
+constexpr cond_limits::Range kPrDisplay = {-99999, 99999, 0.1};
+constexpr cond_limits::Range kBoundDisplay = {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                                              0};
+const cond_limits::Range& DisplayRange(int item) { return item == 1 ? kPrDisplay : kFsDisplay; }
+
+// A stored display value held to its range (outside it, no value).
+double ReadDisplay(CArchive& ar, const cond_limits::Range& range) { return cond_limits::Held(ar.ReadDouble(), range); }
+
+// A stored contour pitch as the dialog gives it: held to its range, and a
+// positive pitch finer than the dialog's last decimal (which would draw a
+// band every few millionths, millions of them a cell) as no value, which
+// draws no contours; zero and a negative pitch draw none either.
+double ReadPitch(CArchive& ar, const cond_limits::Range& range) {
+  const double pitch = ReadDisplay(ar, range);
+  if (pitch != NO_VALUE && pitch > 0 && pitch < range.step * (1 - 1e-5)) return NO_VALUE;
+  return pitch;
+}
+double ReadBound(CArchive& ar) { return ReadDisplay(ar, kBoundDisplay); }
 
 // A one-item range test. on/strict from the item's flags; n the normal (or
 // only) value, s the seismic value when twoCases. With two cases a bound
@@ -296,12 +322,13 @@ int CRepKey::CheckContourColorVal() const {
 
 CString CRepKey::GetToutisenMoji(int temporary) const {
   CString out = m_nContourCase == 1 ? "地震時" : (temporary ? "仮設" : "常時");
+  // A pitch left blank is written blank, never as the no-value number.
   if (m_nContourItem == 1) {
     out += " 最大抑止力 Prmax";
-    out += Format("  (間隔  %.0lf kN/m)", m_dPitch[1]);
+    out += m_dPitch[1] == NO_VALUE ? CString("  (間隔  kN/m)") : Format("  (間隔  %.0lf kN/m)", m_dPitch[1]);
   } else {
     out += " 最小安全率 Fsmin";
-    out += Format("  (間隔  %.3lf)", m_dPitch[0]);
+    out += m_dPitch[0] == NO_VALUE ? CString("  (間隔  )") : Format("  (間隔  %.3lf)", m_dPitch[0]);
   }
   return out;
 }
@@ -419,7 +446,7 @@ void CRepKey::LoadBase(CArchive& ar, int version) {
     const int items = version >= 1144 ? 5 : 4;
     for (int j = 0; j < 2; ++j) {
       for (int i = 0; i < items; ++i) m_filtFlag[i][j] = ar.ReadInt();
-      for (int i = 0; i < items; ++i) m_filtRange[i][j] = ar.ReadDouble();
+      for (int i = 0; i < items; ++i) m_filtRange[i][j] = ReadBound(ar);
     }
     m_bExclOverhang = ar.ReadInt();
     m_bExclAbnormal = ar.ReadInt();
@@ -431,10 +458,10 @@ void CRepKey::LoadBase(CArchive& ar, int version) {
     m_filtFlag[REPKEY_DEPTH][0] = ar.ReadInt();
     m_bExclOverhang = ar.ReadInt();
     m_bExclAbnormal = ar.ReadInt();
-    m_filtRange[REPKEY_FS][1] = ar.ReadDouble();
-    m_filtRange[REPKEY_PR][0] = ar.ReadDouble();
-    m_filtRange[REPKEY_T][0] = ar.ReadDouble();
-    m_filtRange[REPKEY_DEPTH][0] = ar.ReadDouble();
+    m_filtRange[REPKEY_FS][1] = ReadBound(ar);
+    m_filtRange[REPKEY_PR][0] = ReadBound(ar);
+    m_filtRange[REPKEY_T][0] = ReadBound(ar);
+    m_filtRange[REPKEY_DEPTH][0] = ReadBound(ar);
     for (int item : {REPKEY_FS, REPKEY_PR, REPKEY_T, REPKEY_DEPTH}) m_filtFlag[item][1] = 1;
   }
   LoadDisplay(ar);
@@ -449,13 +476,13 @@ void CRepKey::LoadDisplay(CArchive& ar) {
   m_bQuake = ar.ReadInt();
   m_nContourItem = ar.ReadInt();
   m_nContourCase = ar.ReadInt();
-  m_dPitch[0] = ar.ReadDouble();
-  m_dPitch[1] = ar.ReadDouble();
+  m_dPitch[0] = ReadPitch(ar, DisplayRange(0));
+  m_dPitch[1] = ReadPitch(ar, DisplayRange(1));
   m_bShowContour = ar.ReadInt();
   m_bShowValue = ar.ReadInt();
   m_bPaint = ar.ReadInt();
   for (int k = 0; k < 2; ++k)
-    for (int i = 0; i < 5; ++i) m_dLevel[k][i] = ar.ReadDouble();
+    for (int i = 0; i < 5; ++i) m_dLevel[k][i] = ReadDisplay(ar, DisplayRange(k));
   for (int k = 0; k < 2; ++k)
     for (int i = 0; i < 5; ++i) {
       std::uint32_t c;
@@ -475,10 +502,10 @@ void CRepKey::Serialize7(CArchive& ar) {
     m_filtFlag[REPKEY_T][0] = ar.ReadInt();
     m_filtFlag[REPKEY_DEPTH][0] = ar.ReadInt();
     m_bExclOverhang = ar.ReadInt();
-    m_filtRange[REPKEY_FS][1] = ar.ReadDouble();
-    m_filtRange[REPKEY_PR][0] = ar.ReadDouble();
-    m_filtRange[REPKEY_T][0] = ar.ReadDouble();
-    m_filtRange[REPKEY_DEPTH][0] = ar.ReadDouble();
+    m_filtRange[REPKEY_FS][1] = ReadBound(ar);
+    m_filtRange[REPKEY_PR][0] = ReadBound(ar);
+    m_filtRange[REPKEY_T][0] = ReadBound(ar);
+    m_filtRange[REPKEY_DEPTH][0] = ReadBound(ar);
     LoadDisplay(ar);
     if (version >= 718) m_bDrawListed = ar.ReadInt();
     return;
@@ -490,9 +517,9 @@ void CRepKey::Serialize7(CArchive& ar) {
   m_filtFlag[REPKEY_FS][1] = 1;
   m_filtFlag[REPKEY_PR][0] = ar.ReadInt();
   m_filtFlag[REPKEY_DEPTH][0] = ar.ReadInt();
-  m_filtRange[REPKEY_FS][1] = ar.ReadDouble();
-  m_filtRange[REPKEY_PR][0] = ar.ReadDouble();
-  m_filtRange[REPKEY_DEPTH][0] = ar.ReadDouble();
+  m_filtRange[REPKEY_FS][1] = ReadBound(ar);
+  m_filtRange[REPKEY_PR][0] = ReadBound(ar);
+  m_filtRange[REPKEY_DEPTH][0] = ReadBound(ar);
   m_bQuake = ar.ReadInt();
   std::uint32_t packed;
   ar >> packed;
@@ -590,15 +617,15 @@ void CRepKeyGyaku::LoadOwn(CArchive& ar, int version) {
     for (int j = 0; j < 2; ++j) {
       m_gyakuFlag[0][j] = ar.ReadInt();
       m_gyakuFlag[1][j] = ar.ReadInt();
-      m_gyakuRange[0][j] = ar.ReadDouble();
-      m_gyakuRange[1][j] = ar.ReadDouble();
+      m_gyakuRange[0][j] = ReadBound(ar);
+      m_gyakuRange[1][j] = ReadBound(ar);
     }
     return;
   }
   m_gyakuFlag[0][0] = ar.ReadInt();
   m_gyakuFlag[1][0] = ar.ReadInt();
-  m_gyakuRange[0][0] = ar.ReadDouble();
-  m_gyakuRange[1][0] = ar.ReadDouble();
+  m_gyakuRange[0][0] = ReadBound(ar);
+  m_gyakuRange[1][0] = ReadBound(ar);
   m_gyakuFlag[0][1] = 1;
   m_gyakuFlag[1][1] = 1;
 }
@@ -665,12 +692,12 @@ void CRepKeyHokyo::LoadOwn(CArchive& ar, int version) {
   if (version >= 1032) {
     for (int j = 0; j < 2; ++j) {
       m_afterFlag[j] = ar.ReadInt();
-      m_afterRange[j] = ar.ReadDouble();
+      m_afterRange[j] = ReadBound(ar);
     }
     return;
   }
   m_afterFlag[0] = ar.ReadInt();
-  m_afterRange[1] = ar.ReadDouble();
+  m_afterRange[1] = ReadBound(ar);
   m_afterFlag[1] = 1;
 }
 

@@ -589,10 +589,21 @@ void CRepMesh::ContourGridPrimPaint(double pitch, CRepPoint* c0, CRepPoint* c1, 
   const double vmin = *std::min_element(v, v + 4), vmax = *std::max_element(v, v + 4);
   const double upper = std::min(vmax, vmin + std::max(200 * pitch, 10000.0));
   const double first = FirstLevel(vmin, pitch);
+  // Only the levels within the colour scale are painted, and each of them
+  // below upper crosses the cell, which stays unpainted past the shape
+  // limit: the walk starts a level before the scale's lower end and stops
+  // past its upper end, so that a pitch far finer than the scale costs a
+  // cell no more than the limit's levels. The index is a double, which a
+  // pitch of any size cannot overflow; the walk's length is capped besides.
+  const double* scale = m_pKey->m_dLevel[m_pKey->m_nContourItem == 1 ? 1 : 0];
+  const double scaleLow = std::min(scale[0], scale[4]), scaleHigh = std::max(scale[0], scale[4]);
+  double start = scaleLow > first ? std::floor((scaleLow - first) / pitch) - 1 : 0;
+  if (!(start > 0)) start = 0;
+  constexpr int kMostLevels = 1000;
   std::vector<std::unique_ptr<CRepContour>> segments;
-  for (int i = 0;; ++i) {
-    const double level = first + i * pitch;
-    if (!(level < upper)) break;
+  for (int n = 0; n < kMostLevels; ++n) {
+    const double level = first + (start + n) * pitch;
+    if (!(level < upper) || level > scaleHigh) break;
     if (m_pKey->IsOutOfRage(level) != 0) continue;
     CRepContour* made[2];
     ContourGridPrimOne(level, c0, c1, c2, c3, &made[0], &made[1]);

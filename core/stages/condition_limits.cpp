@@ -49,8 +49,10 @@ int Slot(int loadCase) { return loadCase >= 0 && loadCase < 3 ? loadCase : 0; }
 Unset PlannedFs(int loadCase) { return {kStabilityDialog, kLoadCaseFsp[Slot(loadCase)], 1, Slot(loadCase)}; }
 Unset MembersFsa(int loadCase) { return {kMembersDialog, kLoadCaseFsa[Slot(loadCase)], 2, Slot(loadCase)}; }
 Unset MembersTauc(int loadCase) { return {kMembersDialog, kLoadCaseTauc[Slot(loadCase)], 2, Slot(loadCase)}; }
-Unset ConstructionFsa(int loadCase) { return {kConstructionDialog, kLoadCaseFsa[Slot(loadCase)], 4, -1}; }
-Unset ConstructionTauc(int loadCase) { return {kConstructionDialog, kLoadCaseTauc[Slot(loadCase)], 4, -1}; }
+Unset ConstructionFsa(int loadCase) { return {kConstructionDialog, kLoadCaseFsa[Slot(loadCase)], 4, Slot(loadCase)}; }
+Unset ConstructionTauc(int loadCase) {
+  return {kConstructionDialog, kLoadCaseTauc[Slot(loadCase)], 4, Slot(loadCase)};
+}
 
 double Clamped(double value, const Range& range) {
   if (value == NO_VALUE) return NO_VALUE;

@@ -32,6 +32,8 @@ inline constexpr Range kRamda = {0, 1, 0.1};
 // The grout's design strength σck (N/mm²) and the allowed bond stress τc.
 inline constexpr Range kStrength = {0, 99, 1};
 inline constexpr Range kBond = {0.1, 9.9, 0.1};
+// The members' drill diameter (mm).
+inline constexpr Range kDrill = {1.0, 999.9, 0.1};
 
 // value held to range: no value stays no value; a value past a bound by no
 // more than a hundred-thousandth of the step (the rounding's own allowance:
@@ -90,17 +92,19 @@ inline constexpr const char* kConstructionDialog = "施工時の照査　設定"
 Unset PlannedFs(int loadCase);
 inline constexpr Unset kKhUnset = {kStabilityDialog, "設計水平震度 Kh", 1, 1};
 // The Fs0 of the specified slip's and of the repeated search's
-// back-analyses: inputs of a back-analysis the user runs again.
+// back-analyses: inputs of a back-analysis the user runs again (the
+// repeated one's results rest on its own).
 inline constexpr Unset kSiteiFs0Unset = {"指定すべり安定計算", "逆算の安全率 Fs0", 0, -1};
 inline constexpr Unset kGyakuRepFsUnset = {"繰り返し計算による逆算", "仮定安全率", 0, -1};
 // Of the members' conditions (stage 2 on) and of the construction stage's
 // (its results): Fsa and τc of a load case, σck, μ and λ, and the
-// construction stage's Fsp.
+// construction stage's Fsp; the drill diameter of the members.
 Unset MembersFsa(int loadCase);
 Unset MembersTauc(int loadCase);
 inline constexpr Unset kMembersSckUnset = {kMembersDialog, "σck", 2, -1};
 inline constexpr Unset kMembersMyuUnset = {kMembersDialog, "μ", 2, -1};
 inline constexpr Unset kMembersRamdaUnset = {kMembersDialog, "λ", 2, -1};
+inline constexpr Unset kMembersDrillUnset = {kMembersDialog, "削孔径", 2, -1};
 Unset ConstructionFsa(int loadCase);
 Unset ConstructionTauc(int loadCase);
 inline constexpr Unset kConstructionFspUnset = {kConstructionDialog, "Fsp", 4, -1};

@@ -216,7 +216,7 @@ void CStg2Engine::SerializeSettings(CArchive& ar, int version) {
   SerializeMatNames(ar, version);
   Field(ar, UseFushoku);
   Field(ar, SakukouSelect);
-  Field(ar, SakukouVal);
+  HeldField(ar, SakukouVal, cond_limits::kDrill, cond_limits::kMembersDrillUnset);
   if (version >= kVerParts) {
     Field(ar, UseParts);
     Field(ar, PartsSelect);

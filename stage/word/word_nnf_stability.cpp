@@ -212,6 +212,8 @@ void CStagePrintWord::WordStage2NnfFormulaParam(int quake) {
 
 void CStagePrintWord::WordStage2NnfSpecifRev() {
   if (!m_pCase || (m_nGyakuType != 1 && m_nGyakuType != 2)) return;
+  // Left out without its Fs0, as the stage-1 chapter is.
+  if (!m_pCase->GetStg1EnginePtr()->IsSiteiFs0()) return;
   PageReturn();
   HanBlock("ＺＰ＿ＮＮＦ＿ＳＰＥＣＩＦ＿ＲＥＶ", 4);
   if (m_nGyakuType == 1)

@@ -29,6 +29,9 @@ CString BackCalcModeText(int condition) {
 
 void CStagePrintWord::WordStage1SpecifRev() {
   if (!m_pCase || !m_pCase->IsIncludeRev()) return;
+  // A back-calculation whose Fs0 is not set (read as no value) is left out,
+  // as the printed report leaves it: its C or φ would stand beside no Fs0.
+  if (!m_pCase->GetStg1EnginePtr()->IsSiteiFs0()) return;
   const int condition = m_pCase->GetGyakuNQK();
   const bool whole = m_pCase->IsIncludeRevOnly();
   const char* relation = nullptr;

@@ -446,8 +446,12 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   // A value read as no value is told, under the case and the dialog that
   // sets it; the results worked with it (those of a load case the case
-  // examines) are cleared, and the message says so.
-  ASSERT_EQ(active->IsEmptyResult(), 0);
+  // examines) are cleared, and the message says so under the case. A Kh or
+  // an Fsp stored blank beside results worked with a value is told and its
+  // results cleared the same way: Kh those of stage 1 on, with the
+  // earthquake examined; the normal Fsp the arrangements of stage 2 on.
+  ASSERT_EQ(active->IsEmptyResult(1), 0);
+  ASSERT_EQ(active->IsEmptyResult(2), 0);
   const bool quake = active->IsQuake() && !active->IsKasetu();
   const std::string caseName = active->GetName().GetString();
   const struct {
@@ -455,23 +459,25 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
     size_t offset;
     double value, read;
     const char* told;  // the condition named, "" for none
-    bool cleared;
+    bool blank;        // told as stored blank
+    int cleared;       // the first stage cleared, 0 for none
   } cases[] = {
-      {"Fsp normal +inf", rec.fsp[0], inf, NO_VALUE, "常時 Fsp", true},
-      {"Fsp normal -inf", rec.fsp[0], -inf, NO_VALUE, "常時 Fsp", true},
-      {"Fsp normal NaN", rec.fsp[0], nan, NO_VALUE, "常時 Fsp", true},
-      {"Fsp normal 1e308", rec.fsp[0], 1e308, NO_VALUE, "常時 Fsp", true},
-      {"Fsp normal 99.001", rec.fsp[0], 99.001, NO_VALUE, "常時 Fsp", true},
-      {"Fsp normal -0.5", rec.fsp[0], -0.5, NO_VALUE, "常時 Fsp", true},
-      {"Fsp earthquake 100.5", rec.fsp[1], 100.5, NO_VALUE, "地震時 Fsp", quake},
-      {"Fsp temporary NaN", rec.fsp[2], nan, NO_VALUE, "仮設 Fsp", active->IsKasetu() != 0},
-      {"Kh +inf", rec.kh, inf, NO_VALUE, "設計水平震度 Kh", quake},
-      {"Kh 1.5", rec.kh, 1.5, NO_VALUE, "設計水平震度 Kh", quake},
-      {"Kh 1.0000000000000002", rec.kh, 1.0000000000000002, 1.0, "", false},
-      {"Fsp normal 99", rec.fsp[0], 99.0, 99.0, "", false},
-      {"Fsp normal 0", rec.fsp[0], 0.0, 0.0, "", false},
-      {"Fsp normal no value", rec.fsp[0], NO_VALUE, NO_VALUE, "", false},
-      {"Kh 1", rec.kh, 1.0, 1.0, "", false},
+      {"Fsp normal +inf", rec.fsp[0], inf, NO_VALUE, "常時 Fsp", false, 1},
+      {"Fsp normal -inf", rec.fsp[0], -inf, NO_VALUE, "常時 Fsp", false, 1},
+      {"Fsp normal NaN", rec.fsp[0], nan, NO_VALUE, "常時 Fsp", false, 1},
+      {"Fsp normal 1e308", rec.fsp[0], 1e308, NO_VALUE, "常時 Fsp", false, 1},
+      {"Fsp normal 99.001", rec.fsp[0], 99.001, NO_VALUE, "常時 Fsp", false, 1},
+      {"Fsp normal -0.5", rec.fsp[0], -0.5, NO_VALUE, "常時 Fsp", false, 1},
+      {"Fsp earthquake 100.5", rec.fsp[1], 100.5, NO_VALUE, "地震時 Fsp", false, quake ? 1 : 0},
+      {"Fsp temporary NaN", rec.fsp[2], nan, NO_VALUE, "仮設 Fsp", false, active->IsKasetu() != 0 ? 1 : 0},
+      {"Kh +inf", rec.kh, inf, NO_VALUE, "設計水平震度 Kh", false, quake ? 1 : 0},
+      {"Kh 1.5", rec.kh, 1.5, NO_VALUE, "設計水平震度 Kh", false, quake ? 1 : 0},
+      {"Kh 1.0000000000000002", rec.kh, 1.0000000000000002, 1.0, "", false, 0},
+      {"Fsp normal 99", rec.fsp[0], 99.0, 99.0, "", false, 0},
+      {"Fsp normal 0", rec.fsp[0], 0.0, 0.0, "", false, 0},
+      {"Fsp normal stored blank", rec.fsp[0], NO_VALUE, NO_VALUE, "常時 Fsp", true, 2},
+      {"Kh stored blank", rec.kh, NO_VALUE, NO_VALUE, quake ? "設計水平震度 Kh" : "", true, quake ? 1 : 0},
+      {"Kh 1", rec.kh, 1.0, 1.0, "", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -482,15 +488,19 @@ TEST_F(ProjectFileTest, StoredConditionsOutsideTheirRangeAreReadAsNoValue) {
     bool read = false;
     ASSERT_NO_THROW(read = app_->ReadProjectFile(file.c_str()));
     ASSERT_TRUE(read);
+    const std::string head =
+        c.blank ? "次の条件は未設定のまま計算結果が保存されていました。" : "次の条件は範囲外の値のため未設定にしました。";
     const std::string told =
-        *c.told ? "次の条件は範囲外の値のため未設定にしました。\n\n" + caseName + "\n　[安定計算の条件設定] " + c.told +
-                      "\n\n" +
-                      (c.cleared ? "これらの値で計算された結果はクリアしました。\n条件を設定して再計算してください。|"
-                                 : "条件を設定してから計算してください。|")
+        *c.told ? head + "\n\n" + caseName + "\n　[安定計算の条件設定] " + c.told +
+                      (c.cleared ? "\n　これらの値で計算された結果はクリアしました。\n\n条件を設定して再計算してください。|"
+                                 : "\n\n条件を設定してから計算してください。|")
                 : "";
     EXPECT_EQ(Texts(), told);
     CCase* back = app_->GetCaseArray().GetCase(activeId);
-    EXPECT_EQ(back->IsEmptyResult() != 0, c.cleared);
+    EXPECT_EQ(back->IsEmptyResult(1) != 0, c.cleared == 1);
+    EXPECT_EQ(back->IsEmptyResult(2) != 0, c.cleared != 0);
+    // A project whose results went on opening differs from its file.
+    EXPECT_EQ(g_bProjectModified, c.cleared != 0 ? 1 : 0);
     EXPECT_EQ(back->GetKh(), c.offset == rec.kh ? c.read : kh);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(back->GetPFs(i), c.offset == rec.fsp[i] ? c.read : fsp[i]) << i;
   }

@@ -160,6 +160,19 @@ TEST(WordSpecifRev, GivenStrengthOtherTypesAndNoBackCalculation) {
     EXPECT_NEAR(BackTestNumber(ch.At(0, "Ｎ")), 260.815, 0.02);
     EXPECT_NEAR(BackTestNumber(ch.At(0, "Ｔ")), 202.856, 0.02);
   }
+  {
+    // C sought from an Fs0 that is not set (a project's Fs0 read as no
+    // value): the chapter is left out, as the printed report leaves it,
+    // rather than the C printed beside a blank Fs0.
+    c->SetGyakuType(1, 0);
+    c->GetStg1EnginePtr()->SiteiFs0 = NO_VALUE;
+    ChapterWord ch(w);
+    w.writer.m_nLine = 3;
+    w.writer.m_nGyakuType = 1;
+    w.writer.WordStage1SpecifRev();
+    EXPECT_TRUE(ch.Blocks().empty());
+    EXPECT_EQ(w.writer.m_nLine, 3);
+  }
   SlopeCase plain{slope_test::Straight()};
   Stage1Word p(plain.get());
   ChapterWord ch(p);

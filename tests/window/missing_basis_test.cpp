@@ -174,8 +174,9 @@ TEST_F(MissingBasis, ConditionsReadAsNoValueAreToldAndTheirResultsCleared) {
   SaveAndOpen("past_range.tl13");
   EXPECT_EQ(Shown(), std::string("次の条件は範囲外の値のため未設定にしました。\n\n") + c_->GetName().GetString() +
                          "\n　[安定計算の条件設定] 設計水平震度 Kh、常時 Fsp"
-                         "\n　[施工時の照査　設定] Fsp\n\n"
-                         "これらの値で計算された結果はクリアしました。\n条件を設定して再計算してください。\n");
+                         "\n　[施工時の照査　設定] Fsp"
+                         "\n　これらの値で計算された結果はクリアしました。\n\n"
+                         "条件を設定して再計算してください。\n");
   EXPECT_EQ(c_->GetPFs(0), NO_VALUE);
   EXPECT_EQ(c_->GetKh(), NO_VALUE);
   EXPECT_EQ(c_->GetStg4EnginePtr()->GetPfs(), NO_VALUE);

@@ -341,4 +341,33 @@ TEST_F(SpecifiedSlipResults, OpeningAsksBeforeItWritesTheSlipsResultsOverStoredO
 
 }  // namespace
 
+// C back-calculated from an Fs0 that a project then holds past its range:
+// the open reads Fs0 as no value and says so, the C stays, and the reports
+// of stages 0 and 1, printed and in Word, leave the back-calculation out
+// (its "仮定安全率" and Fs0) rather than print the C beside a blank Fs0.
+TEST_F(SpecifiedSlipResults, ABackCalculationWithoutItsFs0IsLeftOutOfPrintAndWord) {
+  Specified(STRENGTH_BACK);
+  c_->SetGyakuType(1, 0);
+  c_->GetStg1EnginePtr()->SiteiFs0 = 1.2;
+  StoreWorkedOut();
+  const double c = c_->GetGyakuC(0);
+  ASSERT_NE(c, NO_VALUE);
+  ASSERT_NE(WordParagraphs(1, "with_fs0.docx").find("仮定安全率"), std::string::npos);
+  ASSERT_NE(Printed(1).find("仮定安全率"), std::string::npos);
+  c_->GetStg1EnginePtr()->SiteiFs0 = 1e308;
+  SaveAndOpen("fs0_past_range.tl13");
+  EXPECT_NE(Shown().find("[指定すべり安定計算] 逆算の安全率 Fs0"), std::string::npos);
+  EXPECT_EQ(c_->GetStg1EnginePtr()->SiteiFs0, NO_VALUE);
+  EXPECT_EQ(c_->GetGyakuC(0), c);
+  for (int stage : {0, 1}) {
+    SCOPED_TRACE(stage);
+    const std::string word = WordParagraphs(stage, "without_fs0.docx");
+    const std::string printed = Printed(stage);
+    for (const char* text : {"仮定安全率", "Fs0"}) {
+      EXPECT_EQ(word.find(text), std::string::npos) << text;
+      EXPECT_EQ(printed.find(text), std::string::npos) << text;
+    }
+  }
+}
+
 }  // namespace TALUSK_UNITY_ID

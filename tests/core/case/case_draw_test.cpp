@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -184,6 +185,17 @@ TEST(CaseDrawGrid, ChangeValidGridRepairsTheRectangleAndPitches) {
       {"left equals right", 5, 5, 30, 0, {5, 5, 5, 5}, 5, 35, 30, 0, {5, 5, 5, 5}},
       {"bottom equals top", 0, 30, 7, 7, {5, 5, 5, 5}, 0, 30, 37, 7, {5, 5, 5, 5}},
       {"bad pitches", 0, 30, 30, 0, {0, -1, 10000, 9999.9}, 0, 30, 30, 0, {10, 10, 10, 9999.9}},
+      {"pitches finer than the dialog's or not a number",
+       0,
+       30,
+       30,
+       0,
+       {1e-12, std::numeric_limits<double>::quiet_NaN(), 0.1, 0.05},
+       0,
+       30,
+       30,
+       0,
+       {10, 10, 0.1, 10}},
   };
   for (const Case& k : cases) {
     CCase c;

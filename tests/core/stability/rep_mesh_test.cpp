@@ -397,6 +397,44 @@ TEST(RepMeshTest, PaintedBandsTakeTheColourOfTheirLowerLevel) {
   EXPECT_EQ(seen, 7);
 }
 
+// A pitch far finer than any the contour dialog gives (1e-12, where the
+// walk of the levels from the cell's least value used to run 10,000 / pitch
+// times a cell and overflow its count) paints at once: a cell below the
+// colour scale as one band of the scale's first colour, a cell across the
+// scale (a million levels in it) unpainted as past the shape limit; a
+// pitch of the dialog's sizes paints as it did.
+TEST(RepMeshTest, APitchFarFinerThanTheScalePaintsAtOnce) {
+  CRepKey key;
+  key.m_bPaint = 1;
+  key.m_dPitch[0] = 1e-12;
+  // Fs scale 1.0 (red) .. 1.25 (blue), levels that binary fractions hold.
+  const double levels[5] = {1.0, 1.0625, 1.125, 1.1875, 1.25};
+  for (int i = 0; i < 5; ++i) key.m_dLevel[0][i] = levels[i];
+  auto below = Cell(key, 0.5, 0.6, 0.6, 0.5);
+  CShapeArray* one = below->CreateContour(&key);
+  ASSERT_NE(one, nullptr);
+  ASSERT_EQ(one->GetSize(), 1);
+  auto* band = dynamic_cast<CPolygon*>(one->GetAt(0));
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->GetPaintColor(), key.m_color[0][0]);
+  auto across = Cell(key, 0.75, 1.5, 1.5, 0.75);
+  CShapeArray* none = across->CreateContour(&key);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->GetSize(), 0);
+  auto above = Cell(key, 1.5, 1.6, 1.6, 1.5);
+  CShapeArray* top = above->CreateContour(&key);
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->GetSize(), 1);
+  EXPECT_EQ(static_cast<CPolygon*>(top->GetAt(0))->GetPaintColor(), key.m_color[0][4]);
+  // Pitch 0.125 over 0.75 .. 1.5: the first level 0.125 · trunc(6) + 0.125
+  // = 0.875, then 1.0, 1.125, 1.25, 1.375; the three of the scale cut the
+  // cell into four bands.
+  key.m_dPitch[0] = 0.125;
+  CShapeArray* bands = across->CreateContour(&key);
+  ASSERT_NE(bands, nullptr);
+  EXPECT_EQ(bands->GetSize(), 4);
+}
+
 // A large mesh dropped with several search threads is deleted on them: the
 // blocks of its trials' surfaces go back to the threads that make the next
 // search's trials, not onto the calling thread's free list, where the trials
