@@ -246,7 +246,7 @@ void CStage1_EnkoKeijouDlg::OnCopyPrevious() {
   // changes them asks, as a change of its tracking does, and its results
   // go with the range's OK.
   if (stage == 3 && m_pEngine->GetTotalSize() > 0 &&
-      CircleSearchSettingBytes(*source) != CircleSearchSettingBytes(*m_pEngine)) {
+      SearchSettingBytes(*source, SearchShape::kCircle) != SearchSettingBytes(*m_pEngine, SearchShape::kCircle)) {
     if (!search::AskYes(search::ConditionQuestion(kCopyChanges, 3))) return;
     m_nClearOnOK = 3;
   }
@@ -369,10 +369,11 @@ void CStage1_EnkoKeijouDlg::OnOK() {
       return;
     }
   }
-  switch (AskAboutChangedRange()) {
-    case OnOKDo::kStay: return;
-    case OnOKDo::kPutBack: OnCancel(); return;
-    case OnOKDo::kKeep: break;
+  const bool changed = SettingsOnOK() != m_strOpeningSettings;
+  switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, m_nClearOnOK)) {
+    case search::KeptSettings::kStay: return;
+    case search::KeptSettings::kPutBack: OnCancel(); return;
+    case search::KeptSettings::kKeep: break;
   }
   SaveInto(m_pEngine);
   if (GetStageNum() == 4 && m_pCase)
@@ -398,19 +399,7 @@ std::string CStage1_EnkoKeijouDlg::SettingsOnOK() {
   kept.CopyKeijyouSet(m_pEngine);
   kept.CopySecondSet(m_pEngine);
   SaveInto(&kept);
-  return CircleSearchSettingBytes(kept);
-}
-
-CStage1_EnkoKeijouDlg::OnOKDo CStage1_EnkoKeijouDlg::AskAboutChangedRange() {
-  // Stage 4's steps keep no search of their own to ask about.
-  const int stage = search::SearchStageOf(m_pCase, m_pEngine);
-  if (stage == 0 || m_nClearOnOK || m_pEngine->GetTotalSize() <= 0) return OnOKDo::kKeep;
-  if (SettingsOnOK() == m_strOpeningSettings) return OnOKDo::kKeep;
-  switch (search::AskYesNoCancel(search::ConditionQuestion(kRangeChanged, stage))) {
-    case IDYES: m_nClearOnOK = stage; return OnOKDo::kKeep;
-    case IDNO: return OnOKDo::kPutBack;
-    default: return OnOKDo::kStay;
-  }
+  return SearchSettingBytes(kept, SearchShape::kCircle);
 }
 
 void CStage1_EnkoKeijouDlg::ClearWhenKept(int stage) {

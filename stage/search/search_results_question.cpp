@@ -33,6 +33,17 @@ int AskYesNoCancel(const CString& question) {
   return answer == IDYES || answer == IDNO ? answer : IDCANCEL;
 }
 
+KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
+                                  int& clearOnOK) {
+  const int stage = SearchStageOf(c, engine);
+  if (!changed || stage == 0 || clearOnOK || engine->GetTotalSize() <= 0) return KeptSettings::kKeep;
+  switch (AskYesNoCancel(ConditionQuestion(change, stage))) {
+    case IDYES: clearOnOK = stage; return KeptSettings::kKeep;
+    case IDNO: return KeptSettings::kPutBack;
+    default: return KeptSettings::kStay;
+  }
+}
+
 void ClearSearchResults(CCase* c, int stage) {
   if (!c || (stage != 1 && stage != 3)) return;
   if (stage == 1) {

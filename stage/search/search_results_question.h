@@ -28,6 +28,17 @@ bool AskYes(const CString& question);
 // The question asked with Yes, No and ｷｬﾝｾﾙ; nothing is cleared. IDYES,
 // IDNO, else IDCANCEL (also for a box closed without an answer).
 int AskYesNoCancel(const CString& question);
+// What a range window's OK does with the settings it would keep.
+enum class KeptSettings { kKeep, kPutBack, kStay };
+// Before a range window's OK keeps settings that differ (changed) from those
+// the stored search of the engine's stage was worked with, asks
+// ConditionQuestion(change, stage) with Yes, No and ｷｬﾝｾﾙ: Yes keeps them
+// and sets clearOnOK to the stage, whose results the OK then clears; No
+// puts back the settings of the opening; ｷｬﾝｾﾙ stays in the window. Nothing
+// is asked, and they are kept, when nothing changed, the engine is no
+// stage's search or holds no results, or clearOnOK already holds a Yes.
+KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
+                                  int& clearOnOK);
 // What a Yes clears: stage 1 its search, its slips A, B and C and every
 // result from stage 2 on; stage 3 its search and its registered slips. The
 // project is marked modified.
