@@ -380,7 +380,7 @@ void CStage1_EnkoKeijouDlg::OnOK() {
     if (CStage1_ArcSetPage* page = GetPage(KindToTab(2))) m_pCase->GetStg4EnginePtr()->SetKatan(page->GetToe());
   if (m_pEngine && m_pSecond) m_pSecond->CopyKeijyouSet(m_pEngine);
   // The new conditions are kept: the results given up for them go now.
-  if (m_nClearOnOK) search::ClearSearchResults(m_pCase, m_nClearOnOK);
+  if (m_nClearOnOK) search::ClearRangeResults(m_pCase, m_nClearOnOK);
   m_nClearOnOK = 0;
   Finish();
   stage::SendModified();

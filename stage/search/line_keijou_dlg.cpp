@@ -837,7 +837,7 @@ void CStage1_LineKeijouDlg::OnOK() {
   if (GetStageNum() == 4 && m_pCase) m_pCase->GetStg4EnginePtr()->SetKatan(IsDlgButtonChecked(IDC_KATAN) ? 1 : 0);
   if (m_pSecond && m_pEngine) m_pSecond->CopyKeijyouSet(m_pEngine);
   // The new settings are kept: the results given up for them go now.
-  if (clearOnOK) search::ClearSearchResults(m_pCase, clearOnOK);
+  if (clearOnOK) search::ClearRangeResults(m_pCase, clearOnOK);
   Finish();
   stage::SendModified();
 }

@@ -2,6 +2,7 @@
 
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg1_engine.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_messages.h"
 
@@ -36,12 +37,19 @@ int AskYesNoCancel(const CString& question) {
 KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
                                   int& clearOnOK) {
   const int stage = SearchStageOf(c, engine);
-  if (!changed || stage == 0 || clearOnOK || engine->GetTotalSize() <= 0) return KeptSettings::kKeep;
+  if (!changed || stage == 0 || clearOnOK) return KeptSettings::kKeep;
+  const bool backResults = stage == 1 && !c->GetStg1EnginePtr()->IsResultEmptyGyaku();
+  if (engine->GetTotalSize() <= 0 && !backResults) return KeptSettings::kKeep;
   switch (AskYesNoCancel(ConditionQuestion(change, stage))) {
     case IDYES: clearOnOK = stage; return KeptSettings::kKeep;
     case IDNO: return KeptSettings::kPutBack;
     default: return KeptSettings::kStay;
   }
+}
+
+void ClearRangeResults(CCase* c, int stage) {
+  if (c && stage == 1) c->GetStg1RepGyakuEng()->DeleteResultAll();
+  ClearSearchResults(c, stage);
 }
 
 void ClearSearchResults(CCase* c, int stage) {

@@ -31,14 +31,19 @@ int AskYesNoCancel(const CString& question);
 // What a range window's OK does with the settings it would keep.
 enum class KeptSettings { kKeep, kPutBack, kStay };
 // Before a range window's OK keeps settings that differ (changed) from those
-// the stored search of the engine's stage was worked with, asks
+// the stored results of the engine's stage were worked with, asks
 // ConditionQuestion(change, stage) with Yes, No and ｷｬﾝｾﾙ: Yes keeps them
-// and sets clearOnOK to the stage, whose results the OK then clears; No
-// puts back the settings of the opening; ｷｬﾝｾﾙ stays in the window. Nothing
-// is asked, and they are kept, when nothing changed, the engine is no
-// stage's search or holds no results, or clearOnOK already holds a Yes.
+// and sets clearOnOK to the stage, whose results the OK then clears
+// (ClearRangeResults); No puts back the settings of the opening; ｷｬﾝｾﾙ stays
+// in the window. In stage 1 the back-analysis results count too: the OK
+// writes the same settings into their engine. Nothing is asked, and they
+// are kept, when nothing changed, the engine is no stage's search, no such
+// results are stored, or clearOnOK already holds a Yes.
 KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
                                   int& clearOnOK);
+// What a Yes to AskAboutKeptSettings clears: ClearSearchResults, and in
+// stage 1 the back-analysis results too.
+void ClearRangeResults(CCase* c, int stage);
 // What a Yes clears: stage 1 its search, its slips A, B and C and every
 // result from stage 2 on; stage 3 its search and its registered slips. The
 // project is marked modified.

@@ -24,6 +24,8 @@
 #include "stage/search/arc_set_page.h"
 #include "stage/search/enko_keijou_dlg.h"
 #include "stage/search/line_keijou_dlg.h"
+#include "stage/search/search_results_question.h"
+#include "tests/support/back_analysis_result.h"
 #include "tests/support/second_case_fixture.h"
 #include "tests/support/unity_id.h"
 
@@ -43,6 +45,8 @@ const char* const kLineQuestion3 = "直線範囲の設定が変更されまし�
 class ChangedRange : public shelltest::SecondCaseFixture {
  protected:
   CRepEngine* Engine(int stage) { return stage == 3 ? c_->GetStg3RepEng() : c_->GetStg1RepEng(); }
+  // The back analysis, which stage 1's range window gives its settings.
+  CRepEngine* Back() { return c_->GetStg1RepGyakuEng(); }
   CStage1* Owner(int stage) { return dynamic_cast<CStage1*>(Manager()->GetStageObject(stage)); }
   // The range window of a stage opened by its command: 円弧範囲, or
   // 直線範囲 when the case searches straight lines.
@@ -147,7 +151,10 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
         ASSERT_NE(c_->GetSuberiST1(0), nullptr);
         ASSERT_FALSE(c_->IsEmptyResult(2));
         ASSERT_NE(c_->GetSuberiST3(Slip3()), nullptr);
-        const std::string before1 = Stored(Engine(1)), before3 = Stored(Engine(3));
+        // A back analysis stored too, whose engine stage 1's OK writes.
+        back_analysis::AddGoverningResult(c_, 0);
+        ASSERT_FALSE(c_->GetStg1EnginePtr()->IsResultEmptyGyaku());
+        const std::string before1 = Stored(Engine(1)), before3 = Stored(Engine(3)), beforeBack = Stored(Back());
         CDialog* range = OpenRange(stage);
         ASSERT_NE(range, nullptr) << Shown();
         ASSERT_EQ(dynamic_cast<L*>(range) != nullptr, change.line);
@@ -168,8 +175,10 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
           EXPECT_EQ(c_->GetSuberiST1(0) == nullptr, stage == 1);
           EXPECT_EQ(c_->IsEmptyResult(2), stage == 1);
           EXPECT_EQ(c_->GetSuberiST3(Slip3()), nullptr);
+          EXPECT_EQ(c_->GetStg1EnginePtr()->IsResultEmptyGyaku(), stage == 1);
           if (stage == 3) {
             EXPECT_TRUE(Stored(Engine(1)) == before1);
+            EXPECT_TRUE(Stored(Back()) == beforeBack);
           }
           continue;
         }
@@ -183,9 +192,37 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
         }
         EXPECT_TRUE(Stored(Engine(1)) == before1);
         EXPECT_TRUE(Stored(Engine(3)) == before3);
+        EXPECT_TRUE(Stored(Back()) == beforeBack);
         EXPECT_NE(c_->GetSuberiST1(0), nullptr);
         EXPECT_FALSE(c_->IsEmptyResult(2));
         EXPECT_NE(c_->GetSuberiST3(Slip3()), nullptr);
+      }
+    }
+}
+
+// Stage 1's range windows write their settings into the back analysis's
+// engine too: with its results alone stored, a change asks all the same;
+// No keeps them bit for bit, Yes clears them.
+TEST_F(ChangedRange, TheBackAnalysisAloneIsAskedAbout) {
+  for (bool line : {false, true})
+    for (int answer : {IDNO, IDYES}) {
+      SCOPED_TRACE(Format("%s, %s", line ? "直線範囲" : "円弧範囲", answer == IDYES ? "Yes" : "No").GetString());
+      OpenSecondCase();
+      if (line) AsLineSearch(1);
+      search::ClearSearchResults(c_, 1);
+      back_analysis::AddGoverningResult(c_, 0);
+      const std::string before = Stored(Back());
+      CDialog* range = OpenRange(1);
+      ASSERT_NE(range, nullptr);
+      EXPECT_TRUE(GridDriver(*range, R::IDC_STRATA).Click(1, 1));
+      ui_->ClearShown();
+      ui_->ScriptAnswers({answer});
+      DialogDriver(*range).OK();
+      EXPECT_EQ(Shown(), line ? kLineQuestion1 : kQuestion1);
+      EXPECT_EQ(Open(1), nullptr);
+      EXPECT_EQ(c_->GetStg1EnginePtr()->IsResultEmptyGyaku(), answer == IDYES);
+      if (answer == IDNO) {
+        EXPECT_TRUE(Stored(Back()) == before);
       }
     }
 }
