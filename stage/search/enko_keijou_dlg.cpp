@@ -369,8 +369,11 @@ void CStage1_EnkoKeijouDlg::OnOK() {
       return;
     }
   }
-  const bool changed = SettingsOnOK() != m_strOpeningSettings;
-  switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, m_nClearOnOK)) {
+  CRepEngine kept;
+  KeptOnOK(kept);
+  const bool changed = m_pEngine && SearchSettingBytes(kept, SearchShape::kCircle) != m_strOpeningSettings;
+  const bool backChanged = m_pEngine && search::ChangesBackAnalysis(m_pSecond, kept, SearchShape::kCircle);
+  switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, backChanged, m_nClearOnOK)) {
     case search::KeptSettings::kStay: return;
     case search::KeptSettings::kPutBack: OnCancel(); return;
     case search::KeptSettings::kKeep: break;
@@ -393,12 +396,17 @@ void CStage1_EnkoKeijouDlg::SaveInto(CRepEngine* engine) {
   search::StoreNoPassStrata(*Item<CSpreadSheet60>(IDC_STRATA), engine);
 }
 
-std::string CStage1_EnkoKeijouDlg::SettingsOnOK() {
-  if (!m_pEngine) return std::string();
-  CRepEngine kept;
+void CStage1_EnkoKeijouDlg::KeptOnOK(CRepEngine& kept) {
+  if (!m_pEngine) return;
   kept.CopyKeijyouSet(m_pEngine);
   kept.CopySecondSet(m_pEngine);
   SaveInto(&kept);
+}
+
+std::string CStage1_EnkoKeijouDlg::SettingsOnOK() {
+  if (!m_pEngine) return std::string();
+  CRepEngine kept;
+  KeptOnOK(kept);
   return SearchSettingBytes(kept, SearchShape::kCircle);
 }
 

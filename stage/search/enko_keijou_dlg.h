@@ -102,8 +102,10 @@ class CStage1_EnkoKeijouDlg : public CDialog {
   // What OK writes of the window into an engine: every page's grids, the
   // valid range and the no-pass strata.
   void SaveInto(CRepEngine* engine);
-  // The circle settings (SearchSettingBytes) the engine would have
-  // after an OK now, worked out on a copy: the engine is not touched.
+  // The settings the engine would have after an OK now, worked out on a
+  // copy (kept, a new engine): the engine is not touched.
+  void KeptOnOK(CRepEngine& kept);
+  // Their circle settings (SearchSettingBytes).
   std::string SettingsOnOK();
   LRESULT OnOpenKisei(WPARAM kind, LPARAM);
   LRESULT OnOpenTuukaten(WPARAM kind, LPARAM);

@@ -827,8 +827,11 @@ void CStage1_LineKeijouDlg::OnOK() {
     return;
   }
   int clearOnOK = 0;
-  const bool changed = SettingsOnOK() != m_strOpeningSettings;
-  switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, clearOnOK)) {
+  CRepEngine kept;
+  KeptOnOK(kept);
+  const bool changed = m_pEngine && SearchSettingBytes(kept, SearchShape::kLine) != m_strOpeningSettings;
+  const bool backChanged = m_pEngine && search::ChangesBackAnalysis(m_pSecond, kept, SearchShape::kLine);
+  switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, backChanged, clearOnOK)) {
     case search::KeptSettings::kStay: return;
     case search::KeptSettings::kPutBack: OnCancel(); return;
     case search::KeptSettings::kKeep: break;
@@ -850,11 +853,16 @@ void CStage1_LineKeijouDlg::SaveInto(CRepEngine* engine) {
   if (set) set->m_nHeadSource = m_nHeadMode;
 }
 
+void CStage1_LineKeijouDlg::KeptOnOK(CRepEngine& kept) {
+  if (!m_pEngine) return;
+  kept.CopyKeijyouSet(m_pEngine);
+  SaveInto(&kept);
+}
+
 std::string CStage1_LineKeijouDlg::SettingsOnOK() {
   if (!m_pEngine) return std::string();
   CRepEngine kept;
-  kept.CopyKeijyouSet(m_pEngine);
-  SaveInto(&kept);
+  KeptOnOK(kept);
   return SearchSettingBytes(kept, SearchShape::kLine);
 }
 

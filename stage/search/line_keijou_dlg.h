@@ -149,8 +149,10 @@ class CStage1_LineKeijouDlg : public CDialog {
   // What OK writes of the window into an engine: the trial sets, the
   // no-pass strata and the head mode.
   void SaveInto(CRepEngine* engine);
-  // The straight-line settings (SearchSettingBytes) the engine would have
-  // after an OK now, worked out on a copy: the engine is not touched.
+  // The settings the engine would have after an OK now, worked out on a
+  // copy (kept, a new engine): the engine is not touched.
+  void KeptOnOK(CRepEngine& kept);
+  // Their straight-line settings (SearchSettingBytes).
   std::string SettingsOnOK();
 
   CStage1* m_pStage = nullptr;

@@ -35,16 +35,28 @@ int AskYesNoCancel(const CString& question) {
 }
 
 KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
-                                  int& clearOnOK) {
+                                  bool backChanged, int& clearOnOK) {
   const int stage = SearchStageOf(c, engine);
-  if (!changed || stage == 0 || clearOnOK) return KeptSettings::kKeep;
-  const bool backResults = stage == 1 && !c->GetStg1EnginePtr()->IsResultEmptyGyaku();
-  if (engine->GetTotalSize() <= 0 && !backResults) return KeptSettings::kKeep;
+  if (stage == 0 || clearOnOK) return KeptSettings::kKeep;
+  const bool searchResults = changed && engine->GetTotalSize() > 0;
+  const bool backResults = stage == 1 && backChanged && !c->GetStg1EnginePtr()->IsResultEmptyGyaku();
+  if (!searchResults && !backResults) return KeptSettings::kKeep;
   switch (AskYesNoCancel(ConditionQuestion(change, stage))) {
     case IDYES: clearOnOK = stage; return KeptSettings::kKeep;
     case IDNO: return KeptSettings::kPutBack;
     default: return KeptSettings::kStay;
   }
+}
+
+bool ChangesBackAnalysis(CRepEngine* back, CRepEngine& kept, SearchShape shape) {
+  if (!back) return false;
+  CRepEngine before, after;
+  for (CRepEngine* e : {&before, &after}) {
+    e->CopyKeijyouSet(back);
+    e->CopySecondSet(back);
+  }
+  after.CopyKeijyouSet(&kept);
+  return SearchSettingBytes(before, shape) != SearchSettingBytes(after, shape);
 }
 
 void ClearRangeResults(CCase* c, int stage) {

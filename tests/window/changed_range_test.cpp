@@ -201,30 +201,40 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
 }
 
 // Stage 1's range windows write their settings into the back analysis's
-// engine too: with its results alone stored, a change asks all the same;
-// No keeps them bit for bit, Yes clears them.
+// engine too: with its results alone stored, an OK that would change them
+// asks all the same: a stratum switched in the window, or the window kept as
+// it opened over a back analysis run with a no-pass stratum of its own
+// (set with its unknown strata). No keeps them bit for bit, Yes clears them.
 TEST_F(ChangedRange, TheBackAnalysisAloneIsAskedAbout) {
   for (bool line : {false, true})
-    for (int answer : {IDNO, IDYES}) {
-      SCOPED_TRACE(Format("%s, %s", line ? "直線範囲" : "円弧範囲", answer == IDYES ? "Yes" : "No").GetString());
-      OpenSecondCase();
-      if (line) AsLineSearch(1);
-      search::ClearSearchResults(c_, 1);
-      back_analysis::AddGoverningResult(c_, 0);
-      const std::string before = Stored(Back());
-      CDialog* range = OpenRange(1);
-      ASSERT_NE(range, nullptr);
-      EXPECT_TRUE(GridDriver(*range, R::IDC_STRATA).Click(1, 1));
-      ui_->ClearShown();
-      ui_->ScriptAnswers({answer});
-      DialogDriver(*range).OK();
-      EXPECT_EQ(Shown(), line ? kLineQuestion1 : kQuestion1);
-      EXPECT_EQ(Open(1), nullptr);
-      EXPECT_EQ(c_->GetStg1EnginePtr()->IsResultEmptyGyaku(), answer == IDYES);
-      if (answer == IDNO) {
-        EXPECT_TRUE(Stored(Back()) == before);
+    for (bool inWindow : {true, false})
+      for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(Format("%s, %s, %s", line ? "直線範囲" : "円弧範囲", inWindow ? "window" : "its own stratum",
+                            answer == IDYES ? "Yes" : "No")
+                         .GetString());
+        OpenSecondCase();
+        if (line) AsLineSearch(1);
+        search::ClearSearchResults(c_, 1);
+        back_analysis::AddGoverningResult(c_, 0);
+        Back()->CopyKeijyouSet(Engine(1));
+        ASSERT_GT(Back()->GetAryFutuukaSou()->GetSize(), 0);
+        if (!inWindow) Back()->SetFutuukaSou(0, Engine(1)->GetFutuukaSou(0) ? 0 : 1);
+        const std::string before = Stored(Back());
+        CDialog* range = OpenRange(1);
+        ASSERT_NE(range, nullptr);
+        if (inWindow) {
+          EXPECT_TRUE(GridDriver(*range, R::IDC_STRATA).Click(1, 1));
+        }
+        ui_->ClearShown();
+        ui_->ScriptAnswers({answer});
+        DialogDriver(*range).OK();
+        EXPECT_EQ(Shown(), line ? kLineQuestion1 : kQuestion1);
+        EXPECT_EQ(Open(1), nullptr);
+        EXPECT_EQ(c_->GetStg1EnginePtr()->IsResultEmptyGyaku(), answer == IDYES);
+        if (answer == IDNO) {
+          EXPECT_TRUE(Stored(Back()) == before);
+        }
       }
-    }
 }
 
 // Nothing asked where nothing the results rest on changes: an OK of the
