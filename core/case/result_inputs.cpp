@@ -16,6 +16,7 @@
 #include "core/section/ground_line.h"
 #include "core/section/soil_props.h"
 #include "core/stability/arc_set.h"
+#include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg2_engine.h"
 #include "facing/check/han_jouken.h"
@@ -155,21 +156,30 @@ std::string Stage2ConditionBytes(const CStg2Engine& e) {
   return file.GetBytes();
 }
 
-std::string CircleSearchSettingBytes(CRepEngine& e) {
+std::string SearchSettingBytes(CRepEngine& e, SearchShape shape) {
   LatestLayout latest;
-  // The straight-line search set: the circle range does not edit it.
+  const int version = _talGetDocVer();
+  // The straight-line search set, which the circle methods leave alone.
   constexpr int kLineKind = 6;
   CMemFile file;
   CArchive ar(&file, CArchive::store);
-  ar << static_cast<std::int32_t>(e.m_nSelArcSet);
   ar << static_cast<std::int32_t>(e.m_aryFutuukaSou.GetSize());
   for (int i = 0; i < e.m_aryFutuukaSou.GetSize(); ++i) ar << static_cast<std::uint32_t>(e.m_aryFutuukaSou[i]);
   e.m_Limit.Store(ar);
-  e.m_EnkoMulti.Serialize(ar, _talGetDocVer());
-  for (int kind = 0; kind < CRepEngine::ARCSET_COUNT; ++kind)
-    if (kind != kLineKind && e.m_pArcSet[kind]) e.m_pArcSet[kind]->Serialize(ar);
   e.m_PassLine.Serialize(ar);
   e.m_NotLine.Serialize(ar);
+  if (shape == SearchShape::kCircle) {
+    ar << static_cast<std::int32_t>(e.m_nSelArcSet);
+    e.m_EnkoMulti.Serialize(ar, version);
+    for (int kind = 0; kind < CRepEngine::ARCSET_COUNT; ++kind)
+      if (kind != kLineKind && e.m_pArcSet[kind]) e.m_pArcSet[kind]->Serialize(ar);
+  } else if (auto* line = dynamic_cast<CArcSetLine1*>(e.m_pArcSet[kLineKind])) {
+    // The batch inputs' memory and choices make no line of their own.
+    line->m_aryLine.Serialize(ar, version);
+    line->m_HeadList.Serialize(ar);
+    line->m_SingleSet.Serialize(ar, version);
+    ar << static_cast<std::int32_t>(line->m_nHeadSource) << static_cast<std::int32_t>(line->m_bSingle);
+  }
   return file.GetBytes();
 }
 

@@ -74,12 +74,15 @@ bool SameFacingConditions(const CHanJouken& a, const CHanJouken& b);
 // sorted is left out: it changes no result.
 std::string Stage2ConditionBytes(const CStg2Engine& e);
 
-// The settings a circle search runs with, as bytes to compare: which
-// method is selected, every circle method's ranges, pitches, secondary
-// tracking and centre polygon, the valid range, the no-pass strata, the
-// pass and no-pass lines and the several-points settings. Its results and
-// the straight-line settings are left out.
-std::string CircleSearchSettingBytes(CRepEngine& e);
+// The settings a search of either shape runs with, as bytes to compare:
+// the no-pass strata, the valid range and the pass and no-pass lines; for
+// circles which method is selected, every circle method's ranges, pitches,
+// secondary tracking and centre polygon and the several-points settings;
+// for straight lines the trial sets, the head coordinates, the head mode
+// and the single set of stage 4. Its results and the other shape's
+// settings are left out.
+enum class SearchShape { kCircle, kLine };
+std::string SearchSettingBytes(CRepEngine& e, SearchShape shape);
 
 // True when two arrangements are the same in every value that is stored
 // (the list's mark aside).

@@ -246,7 +246,7 @@ void CStage1_EnkoKeijouDlg::OnCopyPrevious() {
   // changes them asks, as a change of its tracking does, and its results
   // go with the range's OK.
   if (stage == 3 && m_pEngine->GetTotalSize() > 0 &&
-      CircleSearchSettingBytes(*source) != CircleSearchSettingBytes(*m_pEngine)) {
+      SearchSettingBytes(*source, SearchShape::kCircle) != SearchSettingBytes(*m_pEngine, SearchShape::kCircle)) {
     if (!search::AskYes(search::ConditionQuestion(kCopyChanges, 3))) return;
     m_nClearOnOK = 3;
   }
@@ -369,17 +369,21 @@ void CStage1_EnkoKeijouDlg::OnOK() {
       return;
     }
   }
-  switch (AskAboutChangedRange()) {
-    case OnOKDo::kStay: return;
-    case OnOKDo::kPutBack: OnCancel(); return;
-    case OnOKDo::kKeep: break;
+  CRepEngine kept;
+  KeptOnOK(kept);
+  const bool changed = m_pEngine && SearchSettingBytes(kept, SearchShape::kCircle) != m_strOpeningSettings;
+  const bool backChanged = m_pEngine && search::ChangesBackAnalysis(m_pSecond, kept, SearchShape::kCircle);
+  switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, backChanged, m_nClearOnOK)) {
+    case search::KeptSettings::kStay: return;
+    case search::KeptSettings::kPutBack: OnCancel(); return;
+    case search::KeptSettings::kKeep: break;
   }
   SaveInto(m_pEngine);
   if (GetStageNum() == 4 && m_pCase)
     if (CStage1_ArcSetPage* page = GetPage(KindToTab(2))) m_pCase->GetStg4EnginePtr()->SetKatan(page->GetToe());
   if (m_pEngine && m_pSecond) m_pSecond->CopyKeijyouSet(m_pEngine);
   // The new conditions are kept: the results given up for them go now.
-  if (m_nClearOnOK) search::ClearSearchResults(m_pCase, m_nClearOnOK);
+  if (m_nClearOnOK) search::ClearRangeResults(m_pCase, m_nClearOnOK);
   m_nClearOnOK = 0;
   Finish();
   stage::SendModified();
@@ -392,25 +396,18 @@ void CStage1_EnkoKeijouDlg::SaveInto(CRepEngine* engine) {
   search::StoreNoPassStrata(*Item<CSpreadSheet60>(IDC_STRATA), engine);
 }
 
-std::string CStage1_EnkoKeijouDlg::SettingsOnOK() {
-  if (!m_pEngine) return std::string();
-  CRepEngine kept;
+void CStage1_EnkoKeijouDlg::KeptOnOK(CRepEngine& kept) {
+  if (!m_pEngine) return;
   kept.CopyKeijyouSet(m_pEngine);
   kept.CopySecondSet(m_pEngine);
   SaveInto(&kept);
-  return CircleSearchSettingBytes(kept);
 }
 
-CStage1_EnkoKeijouDlg::OnOKDo CStage1_EnkoKeijouDlg::AskAboutChangedRange() {
-  // Stage 4's steps keep no search of their own to ask about.
-  const int stage = search::SearchStageOf(m_pCase, m_pEngine);
-  if (stage == 0 || m_nClearOnOK || m_pEngine->GetTotalSize() <= 0) return OnOKDo::kKeep;
-  if (SettingsOnOK() == m_strOpeningSettings) return OnOKDo::kKeep;
-  switch (search::AskYesNoCancel(search::ConditionQuestion(kRangeChanged, stage))) {
-    case IDYES: m_nClearOnOK = stage; return OnOKDo::kKeep;
-    case IDNO: return OnOKDo::kPutBack;
-    default: return OnOKDo::kStay;
-  }
+std::string CStage1_EnkoKeijouDlg::SettingsOnOK() {
+  if (!m_pEngine) return std::string();
+  CRepEngine kept;
+  KeptOnOK(kept);
+  return SearchSettingBytes(kept, SearchShape::kCircle);
 }
 
 void CStage1_EnkoKeijouDlg::ClearWhenKept(int stage) {

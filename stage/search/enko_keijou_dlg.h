@@ -102,15 +102,11 @@ class CStage1_EnkoKeijouDlg : public CDialog {
   // What OK writes of the window into an engine: every page's grids, the
   // valid range and the no-pass strata.
   void SaveInto(CRepEngine* engine);
-  // The circle settings (CircleSearchSettingBytes) the engine would have
-  // after an OK now, worked out on a copy: the engine is not touched.
+  // The settings the engine would have after an OK now, worked out on a
+  // copy (kept, a new engine): the engine is not touched.
+  void KeptOnOK(CRepEngine& kept);
+  // Their circle settings (SearchSettingBytes).
   std::string SettingsOnOK();
-  // What OK does with the window's settings when they differ from those the
-  // stage's stored search results rest on: keep them (nothing differs, no
-  // results, a Yes given before, or a Yes now, with the results to clear),
-  // put back the opening's (No), or stay open (ｷｬﾝｾﾙ).
-  enum class OnOKDo { kKeep, kPutBack, kStay };
-  OnOKDo AskAboutChangedRange();
   LRESULT OnOpenKisei(WPARAM kind, LPARAM);
   LRESULT OnOpenTuukaten(WPARAM kind, LPARAM);
   LRESULT OnOpenTuukaSen(WPARAM noPass, LPARAM);

@@ -1,8 +1,10 @@
 #include "stage/search/line_keijou_dlg.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/case/case.h"
+#include "core/case/result_inputs.h"
 #include "core/geometry/numeric_text.h"
 #include "core/geometry/shape_array.h"
 #include "core/section/ground_line.h"
@@ -26,6 +28,7 @@
 #include "stage/search/pitch_refusal.h"
 #include "stage/search/range_common.h"
 #include "stage/search/point_fill.h"
+#include "stage/search/search_results_question.h"
 #include "stage/search/tuuka_sen_dlg.h"
 
 namespace line_keijou_detail {
@@ -44,6 +47,8 @@ const char* const kColumnTitles[D::kCols] = {
 };
 const COLORREF kLockedBack = RGB(176, 176, 176);
 const COLORREF kMarkBack = RGB(255, 255, 192);
+// The question's first line before OK keeps other settings than the results rest on.
+constexpr const char* kRangeChanged = "直線範囲の設定が変更されました。";
 
 double Cell(CSpreadSheet60& g, long col, long row) { return search::CellNumber(g, col, row); }
 
@@ -218,7 +223,10 @@ void CStage1_LineKeijouDlg::SetRowData(CSpreadSheet60& g, long row, const CLineR
 }
 
 void CStage1_LineKeijouDlg::StoreLineArray() {
-  CArcSetLine1* set = GetLineSet();
+  if (CArcSetLine1* set = GetLineSet()) StoreLineArrayInto(set);
+}
+
+void CStage1_LineKeijouDlg::StoreLineArrayInto(CArcSetLine1* set) {
   if (!set || !IsCreated()) return;
   set->m_aryLine.Init();
   CSpreadSheet60& g = Sets();
@@ -316,6 +324,7 @@ BOOL CStage1_LineKeijouDlg::OnInitDialog() {
   };
 
   LoadFromEngine(m_pEngine);
+  m_strOpeningSettings = SettingsOnOK();
   SetTempPoint(1, 1);
   UpdatePicture();
   UpdateCellMark(true);
@@ -817,15 +826,44 @@ void CStage1_LineKeijouDlg::OnOK() {
     AfxMessageBox(search::PitchRefusalText(Format("%ld行目の傾斜角", row)), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  StoreLineArray();
-  if (m_pEngine) {
-    search::StoreNoPassStrata(Strata(), m_pEngine);
-    if (CArcSetLine1* set = GetLineSet()) set->m_nHeadSource = m_nHeadMode;
+  int clearOnOK = 0;
+  CRepEngine kept;
+  KeptOnOK(kept);
+  const bool changed = m_pEngine && SearchSettingBytes(kept, SearchShape::kLine) != m_strOpeningSettings;
+  const bool backChanged = m_pEngine && search::ChangesBackAnalysis(m_pSecond, kept, SearchShape::kLine);
+  switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, backChanged, clearOnOK)) {
+    case search::KeptSettings::kStay: return;
+    case search::KeptSettings::kPutBack: OnCancel(); return;
+    case search::KeptSettings::kKeep: break;
   }
+  SaveInto(m_pEngine);
   if (GetStageNum() == 4 && m_pCase) m_pCase->GetStg4EnginePtr()->SetKatan(IsDlgButtonChecked(IDC_KATAN) ? 1 : 0);
   if (m_pSecond && m_pEngine) m_pSecond->CopyKeijyouSet(m_pEngine);
+  // The new settings are kept: the results given up for them go now.
+  if (clearOnOK) search::ClearRangeResults(m_pCase, clearOnOK);
   Finish();
   stage::SendModified();
+}
+
+void CStage1_LineKeijouDlg::SaveInto(CRepEngine* engine) {
+  if (!engine) return;
+  auto* set = dynamic_cast<CArcSetLine1*>(engine->GetArcSet(6));
+  StoreLineArrayInto(set);
+  search::StoreNoPassStrata(Strata(), engine);
+  if (set) set->m_nHeadSource = m_nHeadMode;
+}
+
+void CStage1_LineKeijouDlg::KeptOnOK(CRepEngine& kept) {
+  if (!m_pEngine) return;
+  kept.CopyKeijyouSet(m_pEngine);
+  SaveInto(&kept);
+}
+
+std::string CStage1_LineKeijouDlg::SettingsOnOK() {
+  if (!m_pEngine) return std::string();
+  CRepEngine kept;
+  KeptOnOK(kept);
+  return SearchSettingBytes(kept, SearchShape::kLine);
 }
 
 void CStage1_LineKeijouDlg::OnCancel() {
@@ -849,6 +887,9 @@ void CStage1_LineKeijouDlg::Finish() {
     if (m_pCase->m_tmpPoint == &m_ptMarker) m_pCase->m_tmpPoint = nullptr;
     m_pCase->m_tmpShape = nullptr;
   }
+  // The closed window waits for the next one to be deleted and may outlive
+  // its case (a project opened meanwhile): it touches the case no more.
+  m_pCase = nullptr;
   ShowWindow(SW_HIDE);
   if (m_pStage) m_pStage->ResetLineKeijouDlgHandle();
   search::Redraw();

@@ -6,11 +6,15 @@
 // modeless and edits the engine's straight-line set in place so that the
 // view always shows the current settings; OK keeps the edits (and in stage 1
 // copies them into the back-analysis engine), Cancel puts back what was
-// there when it opened. Points picked in the view fill the cell marked for
+// there when it opened. An OK that would keep other settings than the
+// stage's stored search was run with asks first, with ｷｬﾝｾﾙ: Yes keeps them
+// and clears the results, No puts back the settings of the opening (the
+// results' own) and closes, ｷｬﾝｾﾙ goes back to the window. Points picked in the view fill the cell marked for
 // the next click, or go to the open sub-window.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/geometry/dpoint.h"
@@ -87,6 +91,7 @@ class CStage1_LineKeijouDlg : public CDialog {
   // The trial sets of the rows that hold an end point, in row order (and
   // in stage 4 the single set without its end point).
   void StoreLineArray();
+  void StoreLineArrayInto(CArcSetLine1* set);
   void LoadFromEngine(CRepEngine* engine);
   // The tab-separated text of the trial-set grid.
   CString MakeClipboardText();
@@ -141,6 +146,14 @@ class CStage1_LineKeijouDlg : public CDialog {
   void DrawHeadPoints(ViewInf* view);
   void DrawEndPoints(ViewInf* view);
   void Finish();
+  // What OK writes of the window into an engine: the trial sets, the
+  // no-pass strata and the head mode.
+  void SaveInto(CRepEngine* engine);
+  // The settings the engine would have after an OK now, worked out on a
+  // copy (kept, a new engine): the engine is not touched.
+  void KeptOnOK(CRepEngine& kept);
+  // Their straight-line settings (SearchSettingBytes).
+  std::string SettingsOnOK();
 
   CStage1* m_pStage = nullptr;
   CCase* m_pCase = nullptr;
@@ -156,6 +169,9 @@ class CStage1_LineKeijouDlg : public CDialog {
   // opening, for a Cancel after "前の条件をｺﾋﾟｰ".
   std::unique_ptr<CRepEngine> m_pOpening;
   bool m_bCopied = false;
+  // The straight-line settings an OK would keep as the window opened: those
+  // of the results stored then.
+  std::string m_strOpeningSettings;
 
   int m_bMouse = 1;
   int m_nHeadMode = 0;

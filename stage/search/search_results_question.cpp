@@ -2,6 +2,7 @@
 
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg1_engine.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_messages.h"
 
@@ -31,6 +32,36 @@ bool AskYes(const CString& question) { return AfxMessageBox(question, MB_YESNO |
 int AskYesNoCancel(const CString& question) {
   const int answer = AfxMessageBox(question, MB_YESNOCANCEL | MB_ICONQUESTION);
   return answer == IDYES || answer == IDNO ? answer : IDCANCEL;
+}
+
+KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
+                                  bool backChanged, int& clearOnOK) {
+  const int stage = SearchStageOf(c, engine);
+  if (stage == 0 || clearOnOK) return KeptSettings::kKeep;
+  const bool searchResults = changed && engine->GetTotalSize() > 0;
+  const bool backResults = stage == 1 && backChanged && !c->GetStg1EnginePtr()->IsResultEmptyGyaku();
+  if (!searchResults && !backResults) return KeptSettings::kKeep;
+  switch (AskYesNoCancel(ConditionQuestion(change, stage))) {
+    case IDYES: clearOnOK = stage; return KeptSettings::kKeep;
+    case IDNO: return KeptSettings::kPutBack;
+    default: return KeptSettings::kStay;
+  }
+}
+
+bool ChangesBackAnalysis(CRepEngine* back, CRepEngine& kept, SearchShape shape) {
+  if (!back) return false;
+  CRepEngine before, after;
+  for (CRepEngine* e : {&before, &after}) {
+    e->CopyKeijyouSet(back);
+    e->CopySecondSet(back);
+  }
+  after.CopyKeijyouSet(&kept);
+  return SearchSettingBytes(before, shape) != SearchSettingBytes(after, shape);
+}
+
+void ClearRangeResults(CCase* c, int stage) {
+  if (c && stage == 1) c->GetStg1RepGyakuEng()->DeleteResultAll();
+  ClearSearchResults(c, stage);
 }
 
 void ClearSearchResults(CCase* c, int stage) {

@@ -6,6 +6,7 @@
 // while results are stored, which results go with them.
 #pragma once
 
+#include "core/case/result_inputs.h"
 #include "platform/core/cstring.h"
 
 class CCase;
@@ -28,6 +29,27 @@ bool AskYes(const CString& question);
 // The question asked with Yes, No and ｷｬﾝｾﾙ; nothing is cleared. IDYES,
 // IDNO, else IDCANCEL (also for a box closed without an answer).
 int AskYesNoCancel(const CString& question);
+// What a range window's OK does with the settings it would keep.
+enum class KeptSettings { kKeep, kPutBack, kStay };
+// Before a range window's OK keeps settings that differ (changed) from those
+// the stored results of the engine's stage were worked with, asks
+// ConditionQuestion(change, stage) with Yes, No and ｷｬﾝｾﾙ: Yes keeps them
+// and sets clearOnOK to the stage, whose results the OK then clears
+// (ClearRangeResults); No puts back the settings of the opening; ｷｬﾝｾﾙ stays
+// in the window. In stage 1 the back-analysis results count too, asked
+// about when the OK would give their engine other settings (backChanged).
+// Nothing is asked, and they are kept, when nothing changes under stored
+// results, the engine is no stage's search, or clearOnOK already holds a
+// Yes.
+KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
+                                  bool backChanged, int& clearOnOK);
+// Whether an OK that gives the back-analysis engine (back, or none) the
+// settings of kept, as stage 1's range windows do, changes the settings of
+// that shape its results were worked with.
+bool ChangesBackAnalysis(CRepEngine* back, CRepEngine& kept, SearchShape shape);
+// What a Yes to AskAboutKeptSettings clears: ClearSearchResults, and in
+// stage 1 the back-analysis results too.
+void ClearRangeResults(CCase* c, int stage);
 // What a Yes clears: stage 1 its search, its slips A, B and C and every
 // result from stage 2 on; stage 3 its search and its registered slips. The
 // project is marked modified.

@@ -1,6 +1,6 @@
-// 円弧範囲 kept with other settings than the stage's stored search was run
-// with: its OK asks the question a change of the tracking asks, with ｷｬﾝｾﾙ
-// beside Yes and No. Yes keeps the new settings and clears the search and
+// 円弧範囲 and 直線範囲 kept with other settings than the stage's stored
+// search was run with: their OK asks the question a change of the tracking
+// asks, with ｷｬﾝｾﾙ beside Yes and No. Yes keeps the new settings and clears the search and
 // what was worked from it; No puts back the settings the results were
 // worked with and closes the window; ｷｬﾝｾﾙ goes back to the window. On No
 // and on ｷｬﾝｾﾙ the stored engines stay bit for bit as they were.
@@ -12,6 +12,7 @@
 #include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
 #include "core/stability/arc_set.h"
+#include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 #include "platform/core/archive.h"
 #include "platform/core/dialog_driver.h"
@@ -22,6 +23,9 @@
 #include "stage/controller/stage1.h"
 #include "stage/search/arc_set_page.h"
 #include "stage/search/enko_keijou_dlg.h"
+#include "stage/search/line_keijou_dlg.h"
+#include "stage/search/search_results_question.h"
+#include "tests/support/back_analysis_result.h"
 #include "tests/support/second_case_fixture.h"
 #include "tests/support/unity_id.h"
 
@@ -30,19 +34,47 @@ namespace TALUSK_UNITY_ID {
 namespace {
 
 using R = CStage1_EnkoKeijouDlg;
+using L = CStage1_LineKeijouDlg;
 using P = CStage1_ArcSetPage;
 
 const char* const kQuestion1 = "円弧範囲の設定が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？\n";
 const char* const kQuestion3 = "円弧範囲の設定が変更されました。\n第３ステージの計算結果をクリアしますか？\n";
+const char* const kLineQuestion1 = "直線範囲の設定が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？\n";
+const char* const kLineQuestion3 = "直線範囲の設定が変更されました。\n第３ステージの計算結果をクリアしますか？\n";
 
 class ChangedRange : public shelltest::SecondCaseFixture {
  protected:
   CRepEngine* Engine(int stage) { return stage == 3 ? c_->GetStg3RepEng() : c_->GetStg1RepEng(); }
+  // The back analysis, which stage 1's range window gives its settings.
+  CRepEngine* Back() { return c_->GetStg1RepGyakuEng(); }
   CStage1* Owner(int stage) { return dynamic_cast<CStage1*>(Manager()->GetStageObject(stage)); }
-  // 円弧範囲 of a stage opened by its command.
-  R* OpenRange(int stage) {
+  // The range window of a stage opened by its command: 円弧範囲, or
+  // 直線範囲 when the case searches straight lines.
+  CDialog* OpenRange(int stage) {
     Command(shell::StageCommandMenuId(stage, stage == 1 ? 3 : 1));
-    return Owner(stage) ? Owner(stage)->GetEnkoKeijouDlg() : nullptr;
+    return Open(stage);
+  }
+  CDialog* Open(int stage) {
+    if (!Owner(stage)) return nullptr;
+    if (Owner(stage)->GetLineKeijouDlg()) return Owner(stage)->GetLineKeijouDlg();
+    return Owner(stage)->GetEnkoKeijouDlg();
+  }
+  // The case as a search of straight lines, the stage's line set holding
+  // three trial sets (one of each slip shape); its stored results stay.
+  void AsLineSearch(int stage) {
+    c_->SetRepeatStyleCase(1);
+    auto* set = dynamic_cast<CArcSetLine1*>(Engine(stage)->GetArcSet(6));
+    ASSERT_NE(set, nullptr);
+    set->m_aryLine.Init();
+    for (int i = 0; i < 3; ++i) {
+      auto* s = new CLineRepeatSet;
+      s->m_ptLast = CDPoint(12 + 2 * i, 8 - 2 * i);
+      s->m_dAngleFrom = 20;
+      s->m_dAngleTo = 40;
+      s->m_dAnglePitch = 5;
+      s->m_nLineType = i;
+      set->m_aryLine.Add(s);
+    }
   }
   // A search engine as stored: its settings and its results.
   static std::string Stored(CRepEngine* e) {
@@ -54,28 +86,45 @@ class ChangedRange : public shelltest::SecondCaseFixture {
   int Slip3() { return c_->GetKohoType() == 3 ? 4 : 3; }
 };
 
-// A change made in the open window.
+// A change made in the open window, of the circle range or of the
+// straight-line range; both stages take it, or stage 1 alone.
 struct Change {
   const char* name;
-  std::function<void(R&)> make;
+  bool line;
+  bool bothStages;
+  std::function<void(CDialog&)> make;
 };
 
-// The radius pitch of "中心と半径" doubled (the search's own kind made that
-// method first), the X valid range switched, another method chosen, the
-// first no-pass stratum switched: a grid read only at OK, one the engine
-// takes at once, a tab, and the strata OK writes.
+// 円弧範囲: the radius pitch of "中心と半径" doubled (the search's own kind
+// made that method first), the X valid range switched, another method
+// chosen, the first no-pass stratum switched: a grid read only at OK, one
+// the engine takes at once, a tab, and the strata OK writes. 直線範囲: a
+// trial set's inclination pitch (read only at OK), its slip end (taken at
+// once), the first no-pass stratum and the head mode (written by OK).
 std::vector<Change> Changes() {
   return {
-      {"R pitch",
-       [](R& r) {
+      {"R pitch", false, true,
+       [](CDialog& d) {
+         R& r = dynamic_cast<R&>(d);
          DialogDriver(r).Select(R::IDC_TAB, 0);
          GridDriver radius(*r.GetPage(0), P::IDC_RADIUS);
          const double pitch = CUnitFilter::StrToDbl(radius.Text(3, 1));
          EXPECT_TRUE(radius.Type(3, 1, Format("%.3f", pitch > 0 ? pitch * 2 : 1.0)));
        }},
-      {"valid range X", [](R& r) { EXPECT_TRUE(GridDriver(r, R::IDC_LIMIT).Click(1, 1)); }},
-      {"method", [](R& r) { DialogDriver(r).Select(R::IDC_TAB, r.GetCurrentTab() == 1 ? 2 : 1); }},
-      {"no-pass stratum", [](R& r) { EXPECT_TRUE(GridDriver(r, R::IDC_STRATA).Click(1, 1)); }},
+      {"valid range X", false, false, [](CDialog& d) { EXPECT_TRUE(GridDriver(d, R::IDC_LIMIT).Click(1, 1)); }},
+      {"method", false, false,
+       [](CDialog& d) {
+         R& r = dynamic_cast<R&>(d);
+         DialogDriver(r).Select(R::IDC_TAB, r.GetCurrentTab() == 1 ? 2 : 1);
+       }},
+      {"no-pass stratum", false, false, [](CDialog& d) { EXPECT_TRUE(GridDriver(d, R::IDC_STRATA).Click(1, 1)); }},
+      {"line inclination pitch", true, true,
+       [](CDialog& d) { EXPECT_TRUE(GridDriver(d, L::IDC_SETS).Type(L::COL_PITCH, 1, "2.50")); }},
+      {"line slip end X", true, false,
+       [](CDialog& d) { EXPECT_TRUE(GridDriver(d, L::IDC_SETS).Type(L::COL_X, 2, "15.000")); }},
+      {"line no-pass stratum", true, false,
+       [](CDialog& d) { EXPECT_TRUE(GridDriver(d, L::IDC_STRATA).Click(1, 1)); }},
+      {"line head mode", true, false, [](CDialog& d) { DialogDriver(d).Click(L::IDC_HEAD_LIST); }},
   };
 }
 
@@ -88,27 +137,36 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
   const std::vector<Change> changes = Changes();
   for (int stage : {1, 3})
     for (const Change& change : changes) {
-      // Stage 3 through the radius alone: the rule is the stages' one.
-      if (stage == 3 && std::string(change.name) != "R pitch") continue;
+      // Stage 3 through one change of each window: the rule is the stages' one.
+      if (stage == 3 && !change.bothStages) continue;
       for (const Answer& a : answers) {
         SCOPED_TRACE(Format("stage %d, %s, %s", stage, change.name, a.name).GetString());
         OpenSecondCase();
-        // The case's search as a search of "中心と半径", R pitch shown.
+        // The case's search as a search of "中心と半径", R pitch shown, or
+        // as one of straight lines.
         Engine(stage)->SetSelArcSet(0);
+        if (change.line) AsLineSearch(stage);
         ASSERT_GT(Engine(1)->GetTotalSize(), 0);
         ASSERT_GT(Engine(3)->GetTotalSize(), 0);
         ASSERT_NE(c_->GetSuberiST1(0), nullptr);
         ASSERT_FALSE(c_->IsEmptyResult(2));
         ASSERT_NE(c_->GetSuberiST3(Slip3()), nullptr);
-        const std::string before1 = Stored(Engine(1)), before3 = Stored(Engine(3));
-        R* range = OpenRange(stage);
+        // A back analysis stored too, whose engine stage 1's OK writes.
+        back_analysis::AddGoverningResult(c_, 0);
+        ASSERT_FALSE(c_->GetStg1EnginePtr()->IsResultEmptyGyaku());
+        const std::string before1 = Stored(Engine(1)), before3 = Stored(Engine(3)), beforeBack = Stored(Back());
+        CDialog* range = OpenRange(stage);
         ASSERT_NE(range, nullptr) << Shown();
+        ASSERT_EQ(dynamic_cast<L*>(range) != nullptr, change.line);
         change.make(*range);
         ui_->ClearShown();
         ui_->ScriptAnswers({a.answer});
         DialogDriver(*range).OK();
-        EXPECT_EQ(Shown(), stage == 1 ? kQuestion1 : kQuestion3);
-        const bool open = Owner(stage)->GetEnkoKeijouDlg() != nullptr;
+        if (change.line)
+          EXPECT_EQ(Shown(), stage == 1 ? kLineQuestion1 : kLineQuestion3);
+        else
+          EXPECT_EQ(Shown(), stage == 1 ? kQuestion1 : kQuestion3);
+        const bool open = Open(stage) != nullptr;
         EXPECT_EQ(open, a.answer == IDCANCEL);
         if (a.answer == IDYES) {
           // The new settings stand; what rested on the old ones is gone.
@@ -117,8 +175,10 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
           EXPECT_EQ(c_->GetSuberiST1(0) == nullptr, stage == 1);
           EXPECT_EQ(c_->IsEmptyResult(2), stage == 1);
           EXPECT_EQ(c_->GetSuberiST3(Slip3()), nullptr);
+          EXPECT_EQ(c_->GetStg1EnginePtr()->IsResultEmptyGyaku(), stage == 1);
           if (stage == 3) {
             EXPECT_TRUE(Stored(Engine(1)) == before1);
+            EXPECT_TRUE(Stored(Back()) == beforeBack);
           }
           continue;
         }
@@ -128,10 +188,11 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
           ui_->ClearShown();
           DialogDriver(*range).Cancel();
           EXPECT_EQ(Shown(), "");
-          EXPECT_EQ(Owner(stage)->GetEnkoKeijouDlg(), nullptr);
+          EXPECT_EQ(Open(stage), nullptr);
         }
         EXPECT_TRUE(Stored(Engine(1)) == before1);
         EXPECT_TRUE(Stored(Engine(3)) == before3);
+        EXPECT_TRUE(Stored(Back()) == beforeBack);
         EXPECT_NE(c_->GetSuberiST1(0), nullptr);
         EXPECT_FALSE(c_->IsEmptyResult(2));
         EXPECT_NE(c_->GetSuberiST3(Slip3()), nullptr);
@@ -139,41 +200,94 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
     }
 }
 
+// Stage 1's range windows write their settings into the back analysis's
+// engine too: with its results alone stored, an OK that would change them
+// asks all the same: a stratum switched in the window, or the window kept as
+// it opened over a back analysis run with a no-pass stratum of its own
+// (set with its unknown strata). No keeps them bit for bit, Yes clears them.
+TEST_F(ChangedRange, TheBackAnalysisAloneIsAskedAbout) {
+  for (bool line : {false, true})
+    for (bool inWindow : {true, false})
+      for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(Format("%s, %s, %s", line ? "直線範囲" : "円弧範囲", inWindow ? "window" : "its own stratum",
+                            answer == IDYES ? "Yes" : "No")
+                         .GetString());
+        OpenSecondCase();
+        if (line) AsLineSearch(1);
+        search::ClearSearchResults(c_, 1);
+        back_analysis::AddGoverningResult(c_, 0);
+        Back()->CopyKeijyouSet(Engine(1));
+        ASSERT_GT(Back()->GetAryFutuukaSou()->GetSize(), 0);
+        if (!inWindow) Back()->SetFutuukaSou(0, Engine(1)->GetFutuukaSou(0) ? 0 : 1);
+        const std::string before = Stored(Back());
+        CDialog* range = OpenRange(1);
+        ASSERT_NE(range, nullptr);
+        if (inWindow) {
+          EXPECT_TRUE(GridDriver(*range, R::IDC_STRATA).Click(1, 1));
+        }
+        ui_->ClearShown();
+        ui_->ScriptAnswers({answer});
+        DialogDriver(*range).OK();
+        EXPECT_EQ(Shown(), line ? kLineQuestion1 : kQuestion1);
+        EXPECT_EQ(Open(1), nullptr);
+        EXPECT_EQ(c_->GetStg1EnginePtr()->IsResultEmptyGyaku(), answer == IDYES);
+        if (answer == IDNO) {
+          EXPECT_TRUE(Stored(Back()) == before);
+        }
+      }
+}
+
 // Nothing asked where nothing the results rest on changes: an OK of the
 // window as it opened, a change taken back before OK, and a change while
 // the stage keeps no results.
 TEST_F(ChangedRange, NothingIsAskedWhereTheResultsKeepTheirSettings) {
-  for (int stage : {1, 3}) {
-    SCOPED_TRACE(stage);
-    OpenSecondCase();
-    const std::string before = Stored(Engine(stage));
-    R* range = OpenRange(stage);
-    ASSERT_NE(range, nullptr);
-    DialogDriver(*range).OK();
-    EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(Owner(stage)->GetEnkoKeijouDlg(), nullptr);
-    EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
-    EXPECT_TRUE(Stored(Engine(stage)) == before);
+  // A switch that a second click takes back: the valid range of 円弧範囲,
+  // the first no-pass stratum of 直線範囲.
+  const auto toggle = [](CDialog& d, bool line) {
+    return line ? GridDriver(d, L::IDC_STRATA).Click(1, 1) : GridDriver(d, R::IDC_LIMIT).Click(1, 1);
+  };
+  for (bool line : {false, true}) {
+    for (int stage : {1, 3}) {
+      SCOPED_TRACE(Format("stage %d, %s", stage, line ? "直線範囲" : "円弧範囲").GetString());
+      OpenSecondCase();
+      if (line) AsLineSearch(stage);
+      const std::string before = Stored(Engine(stage));
+      CDialog* range = OpenRange(stage);
+      ASSERT_NE(range, nullptr);
+      ASSERT_EQ(dynamic_cast<L*>(range) != nullptr, line);
+      DialogDriver(*range).OK();
+      EXPECT_EQ(Shown(), "");
+      EXPECT_EQ(Open(stage), nullptr);
+      EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      EXPECT_TRUE(Stored(Engine(stage)) == before);
 
-    range = OpenRange(stage);
+      range = OpenRange(stage);
+      ASSERT_NE(range, nullptr);
+      EXPECT_TRUE(toggle(*range, line));
+      EXPECT_TRUE(toggle(*range, line));
+      DialogDriver(*range).OK();
+      EXPECT_EQ(Shown(), "");
+      EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+    }
+    SCOPED_TRACE(line ? "直線範囲 without results" : "円弧範囲 without results");
+    OpenSecondCase();
+    if (line) AsLineSearch(3);
+    Engine(3)->DeleteResultAll();
+    const int useX = Engine(3)->m_Limit.m_bUseX;
+    const CUIntArray& strata = *Engine(3)->GetAryFutuukaSou();
+    ASSERT_GT(strata.GetSize(), 0);
+    const UINT noPass = strata.GetAt(0);
+    CDialog* range = OpenRange(3);
     ASSERT_NE(range, nullptr);
-    GridDriver limit(*range, R::IDC_LIMIT);
-    EXPECT_TRUE(limit.Click(1, 1));
-    EXPECT_TRUE(limit.Click(1, 1));
+    EXPECT_TRUE(toggle(*range, line));
     DialogDriver(*range).OK();
     EXPECT_EQ(Shown(), "");
-    EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+    EXPECT_EQ(Open(3), nullptr);
+    if (line)
+      EXPECT_EQ(Engine(3)->GetAryFutuukaSou()->GetAt(0) != 0, noPass == 0);
+    else
+      EXPECT_EQ(Engine(3)->m_Limit.m_bUseX != 0, useX == 0);
   }
-  OpenSecondCase();
-  Engine(3)->DeleteResultAll();
-  const int useX = Engine(3)->m_Limit.m_bUseX;
-  R* range = OpenRange(3);
-  ASSERT_NE(range, nullptr);
-  EXPECT_TRUE(GridDriver(*range, R::IDC_LIMIT).Click(1, 1));
-  DialogDriver(*range).OK();
-  EXPECT_EQ(Shown(), "");
-  EXPECT_EQ(Owner(3)->GetEnkoKeijouDlg(), nullptr);
-  EXPECT_EQ(Engine(3)->m_Limit.m_bUseX != 0, useX == 0);
 }
 
 }  // namespace
