@@ -152,7 +152,9 @@ TEST(ReportPdfStage2, NonFrameChecksWithoutTheirBasisJudgeNothing) {
       ASSERT_EQ(lines.size(), c.count);
       for (const std::string& l : lines) {
         EXPECT_EQ(std::regex_search(l, c.marks), c.judged) << l;
-        if (!c.judged) EXPECT_FALSE(std::regex_search(l, anyMark)) << l;
+        if (!c.judged) {
+          EXPECT_FALSE(std::regex_search(l, anyMark)) << l;
+        }
         EXPECT_EQ(std::regex_search(l, c.blank), !c.judged) << l;
       }
     }

@@ -969,7 +969,9 @@ TEST(WordNnf, ChecksWithoutTheirBasisJudgeNothing) {
       ASSERT_EQ(lines.size(), c.count);
       for (const std::string& t : lines) {
         EXPECT_EQ(std::regex_search(t, c.marks), c.judged) << t;
-        if (!c.judged) EXPECT_FALSE(std::regex_search(t, anyMark)) << t;
+        if (!c.judged) {
+          EXPECT_FALSE(std::regex_search(t, anyMark)) << t;
+        }
         // The missing basis is blank; a value there is written.
         EXPECT_EQ(std::regex_search(t, c.blank), !c.judged) << t;
       }
