@@ -8,10 +8,10 @@
 #include "core/case/case.h"
 #include "core/geometry/plane_geometry.h"
 #include "core/geometry/unit_filter.h"
+#include "core/reinforcement/fs_tally.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/suberi.h"
-#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 
 namespace {
@@ -275,23 +275,8 @@ double CHokyoPattern::Calc_Tr_Need(double Pr, int slip, CCase* c) const {
 // ---- Checks ----
 
 bool CHokyoPattern::IsFsOK(CCase* c) const {
-  if (!c) return false;
-  const bool kasetu = c->IsKasetu() != 0;
-  bool tested = false;
-  for (int i = 0; i < 6; ++i) {
-    const int condition = i / 3;
-    const int slip = i % 3;
-    if (!c->IsRepeatCase() && slip != 0) continue;
-    if (i == 3 && (kasetu || !c->IsQuake())) break;
-    const double planned = c->GetPFs(kasetu ? 2 : condition);
-    const double fs = m_dFs[condition][slip];
-    if (!(fs > 0)) continue;
-    // An Fs with no planned factor to meet is not judged as meeting it.
-    if (!judge::HasBasis(fs, planned)) return false;
-    tested = true;
-    if (fs < planned) return false;
-  }
-  return tested;
+  // An Fs with no planned factor to meet is not judged as meeting it.
+  return TallyFs(*this, c).Meets();
 }
 
 bool CHokyoPattern::IsAllZaiRightAngle(CCase* c) const {

@@ -3,6 +3,7 @@
 // and their tab-separated text.
 #include "core/case/case.h"
 #include "core/geometry/unit_filter.h"
+#include "core/reinforcement/fs_tally.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/stages/hokyo_res_array.h"
@@ -20,7 +21,9 @@ void CStg2Engine::GetResultOutFs(CCase* /*c*/, CHokyoResArray* out) {
     if (!p) continue;
     bool show = true;
     if (filter && !p->GetRegist()) {
-      if (ResultFilterFs && !(own && p->IsFsOK(own))) show = false;
+      // Hidden as OUT only where an Fs was judged against a planned
+      // factor: without an Fsp nothing is OUT (its Fs shows black).
+      if (ResultFilterFs && (!own || TallyFs(*p, own).Out())) show = false;
       if (ResultFilterHan && !p->IsHanOK()) show = false;
     }
     if (show) out->Add(p);

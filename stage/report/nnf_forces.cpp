@@ -219,8 +219,10 @@ void CStage2::SetInsatu2_18NF_EachHokyozai(CHokyoPattern* P, int c) {
     }
     SetPrintValue(94, h->Calc_Tm_NonFrame(0, c, m_pCase), 8, 47);
     if (pri != NO_VALUE) {
+      // Without a Tsa the row states neither it nor a comparison.
       const double tsa = h->Calc_Tsa(c, m_pCase);
-      SetPrintStr(88, (tsa >= pri ? "≦ " : "＞ ") + ::Format("%.1f", tsa));
+      const judge::Line tension = judge::NeedMet(pri, tsa, "≦ ", "＞ ");
+      SetPrintStr(88, tsa == NO_VALUE ? CString() : tension.sign + ::Format("%.1f", tsa));
       const double lpa = copy->Calc_Lpa(i, pri, 0, c, m_pCase);
       const double lca = copy->Calc_Lca(i, pri, 0, c, m_pCase);
       SetPrintValue(95, lca, 6, 63);
@@ -235,7 +237,7 @@ void CStage2::SetInsatu2_18NF_EachHokyozai(CHokyoPattern* P, int c) {
         SetPrintValue(97, L2, 6, 63);
         SetPrintStr(93, "以上");
         SetPrintValue(98, pri, 8, 47);
-        SetPrintStr(99, tsa < pri ? "OUT" : "OK");
+        SetPrintStr(99, tension.verdict);
       }
     }
     m_pInsAll->SetPage(form, 1, "1");

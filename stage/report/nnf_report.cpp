@@ -374,14 +374,16 @@ void CStage2::SetInsatu2_18NF_NagasaSantei(CHokyoPattern* P, double /*PrA*/, dou
       groundBond(1, PriB, "7", &LpaB);
     }
 
-    // The adopted length.
+    // The adopted length; without Lca and Lpa (no Pri) neither a
+    // comparison nor an adopted length, and the rule's block, not L2min's.
     const double Lca = g ? LcaB : LcaA, Lpa = g ? LpaB : LpaA;
-    SetPrintStr(54, Lca < Lpa ? "Lca＜Lpa" : "Lpa≦Lca");
+    const bool adopted = Lca != NO_VALUE || Lpa != NO_VALUE;
+    SetPrintStr(54, !adopted ? "" : Lca < Lpa ? "Lca＜Lpa" : "Lpa≦Lca");
     const double LL = Lca < Lpa ? Lpa : Lca;
     SetPrintValue(55, LL, 6, 63);
-    double L2 = LL < e->L2min ? e->L2min : LL;
+    double L2 = !adopted ? NO_VALUE : LL < e->L2min ? e->L2min : LL;
     SetPrintValue(56, L2, 6, 63);
-    int s = L2 == e->L2min ? 1 : 0;
+    int s = adopted && L2 == e->L2min ? 1 : 0;
     if (quake) s += g ? 4 : 2;
     if (m_pCase->GetTypeFixGround() == 1) {
       const double F = h->GetFixGroundLength(m_pCase, 0);
@@ -389,7 +391,7 @@ void CStage2::SetInsatu2_18NF_NagasaSantei(CHokyoPattern* P, double /*PrA*/, dou
         const double E = m_pCase->GetDistFixGround();
         SetPrintValue(57, F, 6, 63);
         SetPrintValue(58, E, 6, 63);
-        if (F + E > L2) {
+        if (adopted && F + E > L2) {
           L2 = F + E;
           s = quake ? (g ? 9 : 8) : 7;
           SetPrintValue(56, L2, 6, 63);

@@ -19,6 +19,7 @@
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
+#include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -28,8 +29,9 @@ constexpr double kNnfAnchorPi = 3.1415926536;
 double NnfDegrees(double radians) { return radians == NO_VALUE ? NO_VALUE : radians / kNnfAnchorPi * 180.0; }
 
 // The adopted anchorage length before the fixed ground: the larger of Lca
-// and Lpa, at least L2min.
+// and Lpa, at least L2min; no value without Lca and Lpa (no Pri).
 double NnfAdoptedL2(double lca, double lpa, double l2min) {
+  if (lca == NO_VALUE && lpa == NO_VALUE) return NO_VALUE;
   const double lmax = lca > lpa ? lca : lpa;
   return l2min >= lmax ? l2min : lmax;
 }
@@ -202,7 +204,8 @@ void CStagePrintWord::WordStage2NnfAnchorageLca(int k, int row) {
   const CHokyozai* member = m_nnf.GetPattern()->GetHokyozaiPtr(row);
   const KikakuPac* spec = member ? member->GetKikakuPacPtr() : nullptr;
   HanField("Ｐｒｉ", SetWordDbl(m_nnf.GetPri(row, k), 47));
-  HanField("Ｕｃａ", SetWordDbl(spec ? spec->Kei.Getd(spec->UseFushoku) : NO_VALUE, 62));
+  // The diameter Lca was worked with, as the print writes it.
+  HanField("Ｕｃａ", SetWordDbl(spec ? spec->Kei.Getd(CStageBase::SpecCorroded(spec)) : NO_VALUE, 62));
   HanField("τｃ", SetWordDbl(m_pCase->GetStg2EnginePtr()->GetFutyaku(k), 42));
   HanField("Ｌｃａ", SetWordDbl(m_nnf.GetLca(row, k), 63));
   HanBlock("ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＣＡ＿ＦＯＲＭＵＬＡ", 4);
@@ -265,12 +268,15 @@ void CStagePrintWord::WordStage2NnfAnchorageSaiyo(int row) {
   const double lpa = m_nnf.GetLpa(row, k);
   const double lmax = lca > lpa ? lca : lpa;
   const double l2min = m_pCase->GetStg2EnginePtr()->L2min;
-  HanField("ＳｔｒＬＬ", lca >= lpa ? "Lpa≦Lca" : "Lca＜Lpa");
+  double l2 = NnfAdoptedL2(lca, lpa, l2min);
+  // Without Lca and Lpa neither a comparison nor an adopted length: the
+  // rule's block, its Lmax blank, not L2min's.
+  const bool adopted = l2 != NO_VALUE;
+  HanField("ＳｔｒＬＬ", !adopted ? "" : lca >= lpa ? "Lpa≦Lca" : "Lca＜Lpa");
   HanField("ＬＬｍａｘ", SetWordDbl(lmax, 63));
   HanField("Ｌ２ｍｉｎ", SetWordDbl(l2min, 63));
-  double l2 = NnfAdoptedL2(lca, lpa, l2min);
   bool fixedGround = false;
-  if (m_pCase->GetTypeFixGround() == 1) {
+  if (adopted && m_pCase->GetTypeFixGround() == 1) {
     const CHokyozai* member = m_nnf.GetPattern()->GetHokyozaiPtr(row);
     const double f = member ? member->GetFixGroundLength(m_pCase, 0) : NO_VALUE;
     const double d = m_pCase->GetDistFixGround();
@@ -284,7 +290,7 @@ void CStagePrintWord::WordStage2NnfAnchorageSaiyo(int row) {
   }
   if (fixedGround) {
     HanBlock("ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＰＡ＿ＲＥＳ＿ＦＩＸＧＲＯＵＮＤ", 3);
-  } else if (l2 != l2min) {
+  } else if (!adopted || l2 != l2min) {
     HanBlock("ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＰＡ＿ＲＥＳ", 2);
   } else {
     HanBlock("ＺＰ＿ＮＮＦ＿ＡＮＣＨＯＲＡＧＥ＿ＬＰＡ＿ＲＥＳ＿ＭＩＮ", 3);
@@ -331,7 +337,8 @@ void CStagePrintWord::WordStage2NnfAnchorageTension2(int k, int row) {
   const double tau = member ? member->Calc_tau_NonFrame(m_nnf.GetSlipIndex(), k, m_pCase, tr) : NO_VALUE;
   const double tauSa = spec ? spec->Zai.GetTauSa(k >= 0 && k <= 2 ? k : 0) : NO_VALUE;
   HanField("Ｔｒ", SetWordDbl(tr, 63));
-  HanField("Ａｓ", SetWordDbl(spec ? spec->Kei.GetAs(spec->UseFushoku) : NO_VALUE, 63));
+  // The area τ was worked with, as the print writes it.
+  HanField("Ａｓ", SetWordDbl(spec ? spec->Kei.GetAs(CStageBase::SpecCorroded(spec)) : NO_VALUE, 63));
   HanField("τ", SetWordDbl(tau, 63));
   HanField("τｓａ", SetWordDbl(tauSa, 41));
   const bool known = tau != NO_VALUE && tauSa != NO_VALUE;
@@ -347,7 +354,7 @@ void CStagePrintWord::WordStage2NnfAnchorageUse(int row) {
   CStg2Engine* e = m_pCase->GetStg2EnginePtr();
   const CHokyozai* member = m_nnf.GetPattern()->GetHokyozaiPtr(row);
   double l2 = NnfAdoptedL2(m_nnf.GetLca(row, k), m_nnf.GetLpa(row, k), e->L2min);
-  if (m_pCase->GetTypeFixGround() == 1 && member) {
+  if (l2 != NO_VALUE && m_pCase->GetTypeFixGround() == 1 && member) {
     const double f = member->GetFixGroundLength(m_pCase, arc);
     const double d = m_pCase->GetDistFixGround();
     if (f != NO_VALUE && f + d >= l2) l2 = f + d;

@@ -16,6 +16,7 @@
 #include "core/stages/stg2_engine.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
+#include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -76,7 +77,7 @@ void CStagePrintWord::WordStage2NnfLengthSub(int k) {
     if (runs + 4 >= kNnfListPortraitLines - m_nLine) PageReturn();
     HanField("Ｎｏ", SetWordInt(r + 1, INT_MIN));
     HanField("Ｄ", SetWordDbl(spec ? spec->Kei.m_dSakkou : NO_VALUE, 62));
-    HanField("ｄ", SetWordDbl(spec ? spec->Kei.Getd(spec->UseFushoku) : NO_VALUE, 62));
+    HanField("ｄ", SetWordDbl(spec ? spec->Kei.Getd(CStageBase::SpecCorroded(spec)) : NO_VALUE, 62));
     HanBlock("ＺＰ＿ＮＮＦ＿ＲＥＳＩＳＴＡＮＣＥ＿ＬＥＮＧＴＨ＿ＨＥＡＤ", 2);
 
     for (int j = 0; j < intervals; ++j) {

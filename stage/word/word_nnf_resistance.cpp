@@ -16,6 +16,7 @@
 #include "platform/core/format.h"
 #include "platform/core/no_value.h"
 #include "platform/core/word_module.h"
+#include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
@@ -148,7 +149,7 @@ void CStagePrintWord::NnfResistSoilRow(bool unmove, int k, int row) {
     estimate = single ? 7 : count + 8;
   }
   if (estimate + 1 >= kNnfResistPageLines - m_nLine) PageReturn();
-  HanField("Ｕｃａ", SetWordDbl(spec ? spec->Kei.Getd(spec->UseFushoku) : NO_VALUE, 62));
+  HanField("Ｕｃａ", SetWordDbl(spec ? spec->Kei.Getd(CStageBase::SpecCorroded(spec)) : NO_VALUE, 62));
   HanField("τｃ", SetWordDbl(e->GetFutyaku(k), 42));
   HanField("Ｕｐａ", SetWordDbl(spec ? spec->Kei.m_dSakkou : NO_VALUE, 62));
   HanField("τｐ", SetWordDbl(tauP, 45));

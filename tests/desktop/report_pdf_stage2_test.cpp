@@ -22,7 +22,6 @@
 #include "tests/documents/document_walk.h"
 #include "tests/stage/report/nnf_missing_basis.h"
 #include "tests/stage/report/stage2_job.h"
-#include "tests/support/test_util.h"
 
 using desktop_test::OutputDir;
 using desktop_test::RunCommand;
@@ -92,19 +91,29 @@ TEST(ReportPdfStage2, NonFrameReport) {
 }
 
 // The method's checks on paper with each of their bases missing (Fsp, Pri,
-// Tr): the value blank and neither a sign nor "OK" or "OUT" on its line;
-// with every value each line is judged. The three members cross the slip:
-// three tension and three shear lines, one line of Fs after reinforcement.
-// By hand: Tr = 60.774 × 1.5 / 3 = 30.387 kN, τ = 1000 × 30.387 / (10^6 ×
-// 4.155 / 10^4) = 73.134 N/mm2.
+// Tr, Tsa): the value blank and neither a sign nor "OK" or "OUT" on its
+// line; with every value each line is judged. The three members cross the
+// slip: per member a tension and a shear line, the fixing lengths compared
+// and L2 adopted from them, and its two lines in the member table (Tsa with
+// its sign, the verdict below); one line of Fs after reinforcement. Lca
+// 0.273 and Lpa 3.089 m exceed L2min, so no case adopts L2min. By hand: Tr =
+// 60.774 × 1.5 / 3 = 30.387 kN, τ = 1000 × 30.387 / (10^6 × 4.155 / 10^4)
+// = 73.134 N/mm2. Every check of the walk over the reports holds but that
+// of a formula's value, which these leave blank on purpose.
 TEST(ReportPdfStage2, NonFrameChecksWithoutTheirBasisJudgeNothing) {
   plat::ScopedHeadlessUi ui;
-  testutil::ScratchDir dir;
+  // Beside the output folder, where the walk over every report does not
+  // look: its check of a formula's value would take each blank for a value
+  // lost.
+  const std::filesystem::path aside = std::filesystem::path(OutputDir()).parent_path() / "desktop_blank_out";
+  std::filesystem::create_directories(aside);
   struct Check {
-    std::regex line, blank;
+    const char* what;
+    std::regex line, marks, blank;  // the line; its judgement; its value missing
     size_t count;
     bool judged;
   };
+  const std::regex anyMark("≧|＜|≦|＞|OK|OUT");
   for (const nnf_basis::Missing& k : nnf_basis::kCases) {
     SCOPED_TRACE(k.what);
     stage2_test::Stage2Job t;
@@ -115,27 +124,48 @@ TEST(ReportPdfStage2, NonFrameChecksWithoutTheirBasisJudgeNothing) {
     stage2_test::Stage2Job::Tick({18});
     t.stage.SetInsatu();
     ASSERT_TRUE(t.job.GetErrors().empty()) << t.job.GetErrors()[0].str();
-    // Written aside from the documents the walk over every report checks:
-    // these leave values blank on purpose.
-    const std::string name = std::string("nnf_basis") + (k.fsp ? "" : "_fsp") + (k.pri ? "" : "_pri") + (k.tr ? "" : "_tr");
-    const std::string text = St2PdfText(t, name, dir.Path().string());
+    const std::string name = nnf_basis::DocumentName(k);
+    const std::string text = St2PdfText(t, name, aside.string());
+    const bool tension = k.pri && k.tsa;
     const Check checks[] = {
-        {std::regex(R"(^\s+Fs =\s+[0-9.]+\s+(≧|＜)?\s*Fsp =)"), std::regex(R"(Fsp =\s*$)"), 1, k.fsp},
-        {std::regex(R"(Tsa = σsa × As =)"), std::regex(R"(Pri =\s*$)"), 3, k.pri},
-        {std::regex(R"(^\s+As =.*τ =)"), std::regex(R"(τ =\s+τsa =)"), 3, k.tr},
+        {"Fs after", std::regex(R"(^\s+Fs =\s+[0-9.]+\s+(≧|＜)?\s*Fsp =)"),
+         std::regex(R"((≧|＜)\s+Fsp =.*(OK|OUT)\s*$)"), std::regex(R"(Fsp =\s*$)"), 1, k.fsp},
+        {"tension", std::regex(R"(Tsa = σsa × As =)"), std::regex(R"((≧|＜) Pri =.*(OK|OUT)\s*$)"),
+         std::regex(R"(Pri =\s*$|As =\s+× )"), 3, tension},
+        {"shear", std::regex(R"(^\s+As =.*τ =)"), std::regex(R"(τ =\s+[0-9.]+\s+(≦|＞) τsa =.*(OK|OUT)\s*$)"),
+         std::regex(R"(τ =\s+τsa =)"), 3, k.tr},
+        {"Lca against Lpa", std::regex("より LL ="), std::regex(R"(^\s+(Lca＜Lpa|Lpa≦Lca) より LL =\s+[0-9.]+ \(m\))"),
+         std::regex(R"(^\s+より LL =\s+\(m\))"), 3, k.pri},
+        {"adopted L2", std::regex(R"(^\s+L2 =)"), std::regex(R"(L2 =\s+[0-9.]+ \(m\))"), std::regex(R"(L2 =\s+\(m\))"),
+         3, k.pri},
+        {"table, Tsa", std::regex(R"(^\s+\[[0-9]\])"), std::regex(R"((≦|＞) [0-9.]+\s*$)"),
+         std::regex(R"(\[[0-9]\](\s+[0-9.]+)+\s*$)"), 3, tension},
+        {"table, verdict", std::regex(R"(^L2\s)"), std::regex(R"(\s(OK|OUT)\s*$)"), std::regex(R"(([0-9]|Lpa)\s*$)"), 3,
+         tension},
     };
     for (const Check& c : checks) {
+      SCOPED_TRACE(c.what);
       std::vector<std::string> lines;
       std::istringstream in(text);
       for (std::string line; std::getline(in, line);)
         if (std::regex_search(line, c.line)) lines.push_back(line);
       ASSERT_EQ(lines.size(), c.count);
       for (const std::string& l : lines) {
-        EXPECT_EQ(std::regex_search(l, std::regex(R"((OK|OUT)\s*$)")), c.judged) << l;
-        EXPECT_EQ(std::regex_search(l, std::regex("≧|＜|≦|＞")), c.judged) << l;
+        EXPECT_EQ(std::regex_search(l, c.marks), c.judged) << l;
+        if (!c.judged) {
+          EXPECT_FALSE(std::regex_search(l, anyMark)) << l;
+        }
         EXPECT_EQ(std::regex_search(l, c.blank), !c.judged) << l;
       }
     }
+    // No L2min adopted without its basis, nor with Lca and Lpa above it.
+    EXPECT_EQ(text.find("未満のため"), std::string::npos);
     EXPECT_EQ(text.find("τ =           73.134") != std::string::npos, k.tr);
+    documents::Document d;
+    ASSERT_TRUE(documents::ReadDocument((aside / (name + ".pdf")).string(), d));
+    for (const documents::DocumentCheck& check : documents::DocumentChecks()) {
+      if (std::string(check.name) == "no formula without its value") continue;
+      for (const std::string& fault : documents::Faults(d, check.name)) ADD_FAILURE() << check.name << ": " << fault;
+    }
   }
 }

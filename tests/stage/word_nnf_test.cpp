@@ -923,46 +923,65 @@ TEST(WordNnf, RepeatedCircleSearchUsesArcA) {
 }
 
 // The checks of the document with each of their bases missing (Fsp, Pri,
-// Tr): the value blank, as every unset value is written, and neither a sign
-// nor "OK" or "OUT" beside it in the written paragraphs; with every value each
-// check is judged. The three members cross the slip: three tension and three
-// shear lines, one line of the safety factor after reinforcement. By hand:
-// Tr = Pr × SH / n = 60.774 × 1.5 / 3 = 30.387 kN.
+// Tr, Tsa): the value blank, as every unset value is written, and neither a
+// sign nor "OK" or "OUT" beside it in the written paragraphs; with every
+// value each check is judged. The three members cross the slip: per member
+// a tension and a shear line, the fixing lengths compared and L2 adopted
+// from them (Lca 0.273 and Lpa 3.089 m, above L2min 1.0 m), and the length
+// L2 makes; one line of the safety factor after reinforcement. By hand: Tr
+// = Pr × SH / n = 60.774 × 1.5 / 3 = 30.387 kN over the corroded bar's As
+// 4.155 cm2 (the material takes its corrosion allowance): τ = 1000 ×
+// 30.387 / (10^6 × 4.155 / 10^4) = 73.134 N/mm2.
 TEST(WordNnf, ChecksWithoutTheirBasisJudgeNothing) {
   struct Check {
-    const char* opening;  // how the line starts, after its indent
-    std::regex blank;     // the value missing
+    const char* opening;        // how the line starts, after its indent
+    std::regex marks, blank;    // its judgement; the value missing
+    size_t count;
     bool judged;
   };
+  const std::regex anyMark("≧|＜|≦|＞|OK|OUT");
   for (const nnf_basis::Missing& k : nnf_basis::kCases) {
     SCOPED_TRACE(k.what);
     NnfWord w;
     nnf_basis::SetBase(w);
     k.set(w);
     stage2_test::Stage2Job::Tick({18});
-    const std::string file = std::string("nnf_basis") + (k.fsp ? "" : "_fsp") + (k.pri ? "" : "_pri") + (k.tr ? "" : "_tr") + ".docx";
-    const std::vector<std::string> texts = worddocs::DocumentParagraphs(WriteNnfDocument(w, file.c_str()));
+    const std::string file = nnf_basis::DocumentName(k) + ".docx";
+    const std::string path = WriteNnfDocument(w, file.c_str());
+    worddocs::KeepForLooking(path, file);
+    const std::vector<std::string> texts = worddocs::DocumentParagraphs(path);
+    const bool tension = k.pri && k.tsa;
     const Check checks[] = {
-        {"補強後の安全率 FsA =", std::regex("Fsp = 　"), k.fsp},
-        {"長期許容引張り荷重　Pa =", std::regex("Pri =  kN"), k.pri},
-        {"τ = Tr / As =", std::regex("Tr / As =  / .* =  N/mm2"), k.tr},
+        {"補強後の安全率 FsA =", std::regex("(≧|＜) Fsp = .*…\\s?(OK|OUT)$"), std::regex("Fsp = 　"), 1, k.fsp},
+        {"長期許容引張り荷重　Pa =", std::regex("(≧|＜) Pri = .*…\\s?(OK|OUT)$"), std::regex("Pri =  kN|Pa =  kN"), 3,
+         tension},
+        {"τ = Tr / As =", std::regex("N/mm2 (≦|＞) τsa = .*…\\s?(OK|OUT)$"), std::regex("Tr / As =  / .* =  N/mm2"), 3,
+         k.tr},
+        {"(3) 採用定着長（", std::regex("（(Lca＜Lpa|Lpa≦Lca)）　L2 = Lmax = [0-9.]+ m"),
+         std::regex("（）　L2 = Lmax =  m（L2min = 1\\.0+ m）"), 3, k.pri},
+        {"L = L1 + L2 + LE =", std::regex("= [0-9.]+ \\+ [0-9.]+ \\+ [0-9.]+ →"), std::regex("= [0-9.]+ \\+  \\+ "), 3, k.pri},
     };
     for (const Check& c : checks) {
       SCOPED_TRACE(c.opening);
       std::vector<std::string> lines;
       for (const std::string& t : texts)
         if (t.find(c.opening) != std::string::npos && t.find(c.opening) <= 6) lines.push_back(t);
-      ASSERT_EQ(lines.size(), std::string(c.opening).rfind("補強後", 0) == 0 ? 1u : 3u);
+      ASSERT_EQ(lines.size(), c.count);
       for (const std::string& t : lines) {
-        EXPECT_EQ(std::regex_search(t, std::regex("…\\s?(OK|OUT)$")), c.judged) << t;
-        EXPECT_EQ(std::regex_search(t, std::regex("≧|＜|≦|＞")), c.judged) << t;
+        EXPECT_EQ(std::regex_search(t, c.marks), c.judged) << t;
+        if (!c.judged) {
+          EXPECT_FALSE(std::regex_search(t, anyMark)) << t;
+        }
         // The missing basis is blank; a value there is written.
         EXPECT_EQ(std::regex_search(t, c.blank), !c.judged) << t;
       }
     }
+    // L2min is adopted by no case: Lca and Lpa exceed it, or are not there.
     for (const std::string& t : texts) {
+      EXPECT_EQ(t.find("L2 = L2min"), std::string::npos) << t;
+      // The shear stress beside the area it was worked with.
       if (t.find("τ = Tr / As =") != std::string::npos) {
-        EXPECT_EQ(t.find("Tr / As = 30.387 / ") != std::string::npos, k.tr) << t;
+        EXPECT_EQ(t.find("Tr / As = 30.387 / 4.155 = 73.134 N/mm2") != std::string::npos, k.tr) << t;
       }
     }
   }

@@ -98,7 +98,8 @@ TEST(KekkaList, ASecondMarkClearsTheFirstAndMarkedCandidatesStayListed) {
 }
 
 // Without a planned safety factor (blanked, or read as no value) no Fs is
-// judged: each is black, neither red nor blue.
+// judged: each is black, neither red nor blue, and the filter of the Fs that
+// are OUT hides none of them (with Fsp 1.2 it hides the red one).
 TEST(KekkaList, SafetyFactorsAtFspAreBlueAndLargeOnesTakeTheExponentForm) {
   ResultCase t;
   struct {
@@ -124,6 +125,10 @@ TEST(KekkaList, SafetyFactorsAtFspAreBlueAndLargeOnesTakeTheExponentForm) {
       // The specified slip alone: one column of safety factors.
       EXPECT_TRUE(Grid(d).IsColHidden(KD::COL_FS_B));
       EXPECT_TRUE(Grid(d).IsColHidden(KD::COL_FS_C));
+      d.Click(KD::IDC_HIDE_FS);
+      ASSERT_EQ(t.e()->ResultFilterFs, 1);
+      EXPECT_EQ(Grid(d).GetMaxRows(), fsp == NO_VALUE ? 4 : 3);
+      d.Click(KD::IDC_HIDE_FS);
       d.Click(KD::IDC_CLOSE);
     });
   }
