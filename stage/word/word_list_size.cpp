@@ -3,6 +3,8 @@
 // thousands of pages that takes minutes to write and to open, and one past
 // what a .docx file can hold is refused before anything is asked or
 // written, rather than after minutes of writing.
+#include <string>
+
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
 #include "platform/core/format.h"
@@ -21,9 +23,14 @@ constexpr long long kListFirstPageRows = 2;
 
 // A number with thousands separators: "582,959".
 CString Grouped(long long n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(n);
+  std::string out;
+  out.reserve(digits.size() + digits.size() / 3);
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && digits[i] != '-' && digits[i - 1] != '-' && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
 }
 
 long long ListPages(long long rows, long long perPage) {
