@@ -82,11 +82,13 @@ class CStagePrintWord {
   // With less memory than kWordOutputBytes free, asks whether to start
   // (as a search asks); false when the person chose not to.
   static bool ConfirmWordMemory();
-  // The result lists a report is about to write (the stage-1 search list,
-  // once a model, and the back-analysis list): their rows, their pages as
-  // the output's progress counts them and the bytes the search lists make
-  // in the document's part (kSearchListRowBytes a row: what the built-in
-  // writer makes of a row with its table's markup, a little under).
+  // The result lists a report is about to write: stage 1's search list
+  // (once a model) and its back-analysis list, stage 3's search list after
+  // reinforcement (once a model), stage 4's list of the chosen excavation
+  // step; the complete report writes none. Their rows, their pages as the
+  // output's progress counts them and the bytes they make in the
+  // document's part: a row's bytes are what the built-in writer makes of
+  // it with its table's markup, a little under.
   struct ListSize {
     int lists = 0;       // the tables
     long long rows = 0;  // their rows together
@@ -95,6 +97,13 @@ class CStagePrintWord {
   };
   ListSize ReportListSize(int stage, int type);
   static constexpr unsigned long long kSearchListRowBytes = 3150;
+  static constexpr unsigned long long kBackListRowBytes = 3050;
+  static constexpr unsigned long long kAfterListRowBytes = 4300;
+  static constexpr unsigned long long kAfterFrameListRowBytes = 4550;
+  static constexpr unsigned long long kWorkingListRowBytes = 2750;
+  // Whether the stage-3 report writes the list of the search after
+  // reinforcement (as the print settings and the stage's results stand).
+  bool Stage3WritesSearchList();
   // Lists of this many pages or more are told before the output starts.
   static constexpr long long kAskListPages = 500;
   // Before a report whose lists would pass what a .docx file holds (4 GB),

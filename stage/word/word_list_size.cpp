@@ -7,17 +7,22 @@
 
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 #include "platform/core/zip_archive.h"
+#include "stage/construction/step_results.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/word/stage_print_word.h"
 
 namespace {
 // The rows of one list page (46 lines): the search list's head takes 3 and
-// its foot 1; the back-analysis list has no foot.
+// its foot 1; the back-analysis list has no foot. The stage-3 list with
+// the slope-face works is landscape, 30 lines a page.
 constexpr long long kSearchListRowsPerPage = 42;
 constexpr long long kBackListRowsPerPage = 43;
+constexpr long long kFrameListRowsPerPage = 26;
 // The title and head of a list's first page, in rows.
 constexpr long long kListFirstPageRows = 2;
 
@@ -48,7 +53,7 @@ int CStagePrintWord::ReportModel(CCase* c) {
 
 CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
   ListSize size;
-  if (type != 0 || stage != 1 || !m_pCase) return size;
+  if (type != 0 || !m_pCase) return size;
   auto add = [&size](long long rows, long long perPage, unsigned long long rowBytes) {
     if (rows <= 0) return;
     ++size.lists;
@@ -56,18 +61,45 @@ CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
     size.pages += ListPages(rows, perPage);
     size.bytes += static_cast<unsigned long long>(rows) * rowBytes;
   };
-  // The search list, once a model: both models write it twice.
-  if (CanWord(1, 2)) {
-    CRepEngine* engine = m_pCase->GetStg1RepEng();
-    const long long rows = engine ? engine->GetSerialSize() : 0;
-    const int lists = ReportModel(m_pCase) == 2 ? 2 : 1;
-    for (int i = 0; i < lists; ++i) add(rows, kSearchListRowsPerPage, kSearchListRowBytes);
-  }
-  // The back-analysis list's rows count in its pages only: a document too
-  // large for them is refused by the writer as it saves.
-  if (CanWord(1, 7)) {
-    CRepEngine* engine = m_pCase->GetStg1RepGyakuEng();
-    add(engine ? engine->GetSerialSize() : 0, kBackListRowsPerPage, 0);
+  auto serial = [](CRepEngine* engine) -> long long { return engine ? engine->GetSerialSize() : 0; };
+  // The search lists of stages 1 and 3 are written once a model: both
+  // models write them twice.
+  const int models = ReportModel(m_pCase) == 2 ? 2 : 1;
+  switch (stage) {
+    case 1:
+      if (CanWord(1, 2))
+        for (int i = 0; i < models; ++i) add(serial(m_pCase->GetStg1RepEng()), kSearchListRowsPerPage, kSearchListRowBytes);
+      if (CanWord(1, 7)) add(serial(m_pCase->GetStg1RepGyakuEng()), kBackListRowsPerPage, kBackListRowBytes);
+      break;
+    case 3:
+      if (Stage3WritesSearchList()) {
+        // With the slope-face works checked, the list is the landscape one
+        // with the head force and the facing's judgement.
+        const bool frame = m_pCase->IsHanCalc(3, 0);
+        for (int i = 0; i < models; ++i)
+          add(serial(m_pCase->GetStg3RepEng()), frame ? kFrameListRowsPerPage : kSearchListRowsPerPage,
+              frame ? kAfterFrameListRowBytes : kAfterListRowBytes);
+      }
+      break;
+    case 4:
+      // The list of the excavation step chosen in the stage-4 results, as
+      // the writer builds it from the step's results.
+      if (CanWord(4, 4)) {
+        CStg4Engine* e4 = m_pCase->GetStg4EnginePtr();
+        CStg4DanInfo* step = e4 ? e4->GetDlgDanInfoPtr() : nullptr;
+        CRepEngine* engine = m_pCase->GetStg4RepEng();
+        if (step && step->ResultMesh) {
+          stage4::StepRepEngine scratch(step, engine ? engine->GetRepKey() : nullptr);
+          CPtrArray rows;
+          scratch.Get().SerialResult(&rows, nullptr);
+          add(rows.GetSize(), kSearchListRowsPerPage, kWorkingListRowBytes);
+        }
+      }
+      break;
+    default:
+      // The complete report (stage 0) writes none of the result lists: its
+      // chapters give the least safety factors and the construction steps.
+      break;
   }
   return size;
 }

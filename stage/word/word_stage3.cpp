@@ -47,6 +47,14 @@ bool St3SearchInPlaceOfResults(CStage3* stage, bool fromDialog) {
 }
 }  // namespace
 
+bool CStagePrintWord::Stage3WritesSearchList() {
+  switch (CStageManage::GetPrnWordBoltHan(1)) {
+    case 0: return St3SearchInPlaceOfResults(m_pStage3, CStageManage::IsPrintFromDlg() != 0);
+    case 1: return CanWord(3, 7) != 0;
+    default: return false;
+  }
+}
+
 void CStagePrintWord::WordStage3() {
   if (!m_pWord || !m_pCase) return;
   // The slip surfaces of the passes: the dialog's, SERAC's two, or the

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/section/load.h"
+#include "core/stability/rep_mesh.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/desktop.h"
@@ -240,4 +242,50 @@ TEST(WordStage4, WholeReportInBlockOrder) {
   const WordCallLog none = w.Record();
   EXPECT_EQ(word_stage1_fixture::IndexOf(none.Blocks(), "ＺＰ＿ＳＬＩＣＥ＿ＰＡＲＡＭ＿ＴＩＴＬＥ"), std::string::npos);
   EXPECT_EQ(word_stage1_fixture::IndexOf(none.Blocks(), "ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＨＥＡＤ"), std::string::npos);
+}
+
+// The list of the chosen step is counted before the report starts as the
+// writer writes it: its rows, its pages (a foot ends each) and its bytes;
+// one of 500 pages or more is asked about first, and いいえ writes nothing.
+TEST(WordStage4, LongStepListIsToldAndAsked) {
+  struct Case {
+    int nodes;
+    bool asked;
+  };
+  for (const Case& k : {Case{100, false}, Case{CStagePrintWord::kAskListPages * 42, true}}) {
+    SCOPED_TRACE(k.nodes);
+    Stage4Word w;
+    CStg4Engine* e = w.Engine();
+    e->SetCurSyousa(2);
+    CStg4DanInfo* step = Stage4TestStep(8, 1.3, 0);
+    auto* mesh = new CRepMesh(k.nodes, 1);
+    mesh->SetRepType(REPTYPE_SEKOU);
+    for (int i = 0; i < k.nodes; ++i) mesh->SetRepPoint(i, 0, stg4_test::SekouNode(i * 0.01, 0, {1.3}));
+    step->ResultMesh = mesh;
+    e->AddDanInfo(2, step);
+    e->SetDlgDanInfoPtr(step, 0);
+    CStageManage::SetPrnForm(4, 4, 1);
+    const CStagePrintWord::ListSize told = w.writer.ReportListSize(4, 0);
+    EXPECT_EQ(told.lists, 1);
+    EXPECT_EQ(told.rows, k.nodes);
+    EXPECT_EQ(told.bytes, static_cast<unsigned long long>(k.nodes) * CStagePrintWord::kWorkingListRowBytes);
+    EXPECT_EQ(told.pages >= CStagePrintWord::kAskListPages, k.asked);
+    if (!k.asked) {
+      const WordCallLog log = w.Record();
+      EXPECT_TRUE(w.ui->Shown().empty());
+      const auto blocks = log.Blocks();
+      EXPECT_EQ(std::count(blocks.begin(), blocks.end(), CString("ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＤＡＴＡ")), k.nodes);
+      EXPECT_EQ(std::count(blocks.begin(), blocks.end(), CString("ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＦＯＯＴ")), told.pages);
+      continue;
+    }
+    ScopedWordRecorder rec;
+    w.ui->ScriptAnswers({IDNO});
+    w.desk->ScriptFile(w.dir.File("long.docx").c_str());
+    EXPECT_EQ(w.writer.WordStart(4, 0, 0), -1);
+    ASSERT_EQ(w.ui->Shown().size(), 1u);
+    EXPECT_EQ(w.ui->Shown().front().type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+    EXPECT_NE(w.ui->Shown().front().text.str().find("結果一覧が 21,000 行あり"), std::string::npos)
+        << w.ui->Shown().front().text.str();
+    EXPECT_TRUE(rec.log.calls.empty());
+  }
 }
