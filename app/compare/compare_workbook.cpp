@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -38,13 +39,17 @@ using Book = plat::XlsxWorkbook;
 // scale, the strata names and the slip letters as the printed figures have
 // them; the margin keeps room for the scale's labels.
 constexpr double kCaseLeft[3] = {100, 465, 830};
-constexpr double kCaseTop[2] = {65, 940};
 constexpr double kCaseWidth = 260, kCaseHeight = 177;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr int kCaseAskedWidth = 1800, kCaseMargin = 36;
-// The method and facing pictures, beside the case picture.
+// The method and facing pictures, beside the case picture, each kept within
+// its case's column: the part of the column every layout of it holds, from
+// the left edge in the workbook's font (digits 8 pixels wide) to the right
+// edge in the common Latin font (7 pixels), as a spreadsheet lays out the
+// widths below (a picture left of it lay over the labels, one crossing an
+// edge printed in part on another case's page or outside the print area).
 constexpr double kSmallLeft[3] = {60, 425, 790};
-constexpr double kSmallTop[2] = {70, 945};
+constexpr double kCaseColumnLeft[3] = {84, 456, 829.5}, kCaseColumnRight[3] = {399, 725.25, 1092.75};
 constexpr double kMethodShift = 208, kFacingShift = 250;
 constexpr double kMethodWidth = 135, kMethodHeight = 93, kFacingSide = 93;
 constexpr int kPointPx = 2;  // pixels per point of the small pictures
@@ -127,16 +132,27 @@ std::string FacingPng(FacingLook look, double width, double height) {
   return plat::EncodePng(image->Bitmap());
 }
 
-// Summary row heights (points) of page 1, rows 1-12, made so that the
-// pictures' fixed points fall where they belong: rows 1-3 end at 59, the
-// picture row 4 holds the case picture (65 to 242), the five text rows hold
-// about six wrapped lines each, and row 13 is the gap to page 2, whose
-// picture row 16 starts at 937 (its pictures at 940).
-constexpr double kSummaryRowHeights[13] = {15, 24, 20, 190, 10, 90, 90, 90, 90, 90, 10, 24, 150};
+// Summary row heights (points) of a page's 12 rows, the same on both pages:
+// rows 1-3 end at 59, the picture row 4 holds the case picture (6 points
+// into it, 177 of its 190) and the smaller pictures (11 points into it), the
+// five text rows hold about six wrapped lines each. A page is 743 points
+// tall, within the 770 that A4 upright and A3 landscape print at full size.
+constexpr int kSummaryPageRows = 12;
+constexpr double kSummaryRowHeights[kSummaryPageRows] = {15, 24, 20, 190, 10, 90, 90, 90, 90, 90, 10, 24};
+constexpr int kPictureRow = 4;
+constexpr double kCaseInset = 6, kSmallInset = 11;
+
+// The top of a page's picture row in points from the sheet's top: each
+// page's pictures stand in that page's own picture row.
+double PictureRowTop(int page) {
+  double top = 0;
+  for (int r = 1; r < kSummaryPageRows * page + kPictureRow; ++r) top += kSummaryRowHeights[(r - 1) % kSummaryPageRows];
+  return top;
+}
 
 // Summary: the labels of one page at row offset o.
 void SummaryPageLabels(Book& book, int o) {
-  for (int r = 1; r <= 12; ++r) book.SetRowHeight(kSummarySheet, r + o, kSummaryRowHeights[r - 1]);
+  for (int r = 1; r <= kSummaryPageRows; ++r) book.SetRowHeight(kSummarySheet, r + o, kSummaryRowHeights[r - 1]);
   static const char* const kRows[5] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
   book.SetText(kSummarySheet, Cell('B', 2 + o), "タイトル", Book::kBold);
   book.SetText(kSummarySheet, Cell('B', 3 + o), "比較案", Book::kBold);
@@ -186,9 +202,8 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
   }
   SummaryPageLabels(book, 0);
   if (secondPage) {
-    book.SetRowHeight(kSummarySheet, 13, kSummaryRowHeights[12]);
-    book.AddRowBreak(kSummarySheet, 12);
-    SummaryPageLabels(book, 12);
+    book.AddRowBreak(kSummarySheet, kSummaryPageRows);
+    SummaryPageLabels(book, kSummaryPageRows);
   }
   const int blocks = secondPage ? 6 : 3;
   // The blocks of the cases there; without any, the first block stands empty.
@@ -270,20 +285,24 @@ void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, C
     DrawCaseTo(&dc, units.logical, c, wnd, kCaseMargin, 1, shownStage, false, true);
     dc.SetBkMode(oldBk);
   }
-  book.AddPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), kCaseLeft[n], kCaseTop[page], kCaseWidth,
+  const double rowTop = PictureRowTop(page);
+  book.AddPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), kCaseLeft[n], rowTop + kCaseInset, kCaseWidth,
                   kCaseHeight);
+  const auto smallLeft = [n](double left, double width) {
+    return std::clamp(left, kCaseColumnLeft[n], kCaseColumnRight[n] - width);
+  };
   const bool rightUpper = c->IsRightUpper();
   const int method = c->GetKohoType();
   if (method >= 1 && method <= 14) {
-    const double left = kSmallLeft[n] + (rightUpper ? 0 : kMethodShift);
+    const double left = smallLeft(kSmallLeft[n] + (rightUpper ? 0 : kMethodShift), kMethodWidth);
     book.AddPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), left,
-                    kSmallTop[page], kMethodWidth, kMethodHeight);
+                    rowTop + kSmallInset, kMethodWidth, kMethodHeight);
   } else if (method == 0) {
     const CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
     if (j.IsHan() && !FacingPictureName(c->GetKindHan()).IsEmpty()) {
-      const double left = kSmallLeft[n] + (rightUpper ? 0 : kFacingShift);
+      const double left = smallLeft(kSmallLeft[n] + (rightUpper ? 0 : kFacingShift), kFacingSide);
       book.AddPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), left,
-                      kSmallTop[page], kFacingSide, kFacingSide);
+                      rowTop + kSmallInset, kFacingSide, kFacingSide);
     }
   }
 }

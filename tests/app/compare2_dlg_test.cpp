@@ -234,8 +234,9 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   EXPECT_EQ(book.Cell(2, "E5"), "ネジ節棒鋼（SD345）、D19");
   EXPECT_NE(book.Sheet(1).find("paperSize=\"8\" orientation=\"landscape\""), std::string::npos);
   EXPECT_NE(book.Sheet(1).find("view=\"pageBreakPreview\""), std::string::npos);
-  // Slot 4's case picture: left 465, top 940 points.
-  EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"5905500\" y=\"11938000\"/>"), std::string::npos);
+  // Slot 4's case picture: left 465, 6 points into page 2's picture row 16
+  // (the 743 points of page 1 and 59 of rows 13-15 above it): top 808.
+  EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"5905500\" y=\"10261600\"/>"), std::string::npos);
 }
 
 // The specification and cost sheets print the blocks of the cases compared
@@ -378,14 +379,16 @@ TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
   // Three case pictures and two method pictures (columns 1 and 3); the
   // method-0 case of column 2 has none.
   EXPECT_EQ(count("<xdr:absoluteAnchor>"), 5u);
-  // Column 1's method picture: 60 + 208 = 268, 70 points; 135 x 93.
-  EXPECT_NE(drawing.find("<xdr:pos x=\"3403600\" y=\"889000\"/><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
+  // Column 1's method picture: 60 + 208 = 268 brought within its column,
+  // whose right edge is 399 with the narrower digits: 264, 70 points; 135 x 93.
+  EXPECT_NE(drawing.find("<xdr:pos x=\"3352800\" y=\"889000\"/><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
             std::string::npos);
-  // Column 3's: 790 + 208 = 998 points.
-  EXPECT_NE(drawing.find("<xdr:pos x=\"12674600\" y=\"889000\"/>"), std::string::npos);
+  // Column 3's: 790 + 208 = 998, within the column ending at 1,092.75: 957.75 points.
+  EXPECT_NE(drawing.find("<xdr:pos x=\"12163425\" y=\"889000\"/>"), std::string::npos);
   EXPECT_TRUE(book.Has("xl/media/image5.png"));
   EXPECT_FALSE(book.Has("xl/media/image6.png"));
-  // A slope rising to the right: the method picture at the column's left edge, 60.
+  // A slope rising to the right: the method picture at the column's left edge,
+  // 60, brought right of the labels' column (84).
   cases.GetCase(0)->SetSlopeUp(1);
   Compare().m_caseNo[2] = -1;
   Compare().m_caseNo[1] = -1;
@@ -395,7 +398,7 @@ TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
     d.Cancel();
   });
   xlsxtest::Workbook rising(plat::ReadFileBytes(path.c_str()));
-  EXPECT_NE(rising.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"762000\" y=\"889000\"/>"), std::string::npos);
+  EXPECT_NE(rising.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"1066800\" y=\"889000\"/>"), std::string::npos);
 }
 
 TEST_F(Compare2Dlg, StopBeforePageOneWritesNothing) {
