@@ -42,14 +42,15 @@ constexpr double kCaseLeft[3] = {100, 465, 830};
 constexpr double kCaseWidth = 260, kCaseHeight = 177;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr int kCaseAskedWidth = 1800, kCaseMargin = 36;
-// The method and facing pictures, beside the case picture, each kept within
-// its case's column: the part of the column every layout of it holds, from
-// the left edge in the workbook's font (digits 8 pixels wide) to the right
-// edge in the common Latin font (7 pixels), as a spreadsheet lays out the
-// widths below (a picture left of it lay over the labels, one crossing an
-// edge printed in part on another case's page or outside the print area).
+// The method and facing pictures, beside the case picture (the places as
+// the columns stand in the workbook's font, 84, 456 and 829.5 points from
+// the sheet's left), each kept within its case's column, in the least width
+// that column has in any layout the workbook holds: C and D with digits 7
+// pixels wide, E at its A3 width (a picture left of its column lay over the
+// labels, one past its right edge printed in part on another case's page or
+// outside the print area).
 constexpr double kSmallLeft[3] = {60, 425, 790};
-constexpr double kCaseColumnLeft[3] = {84, 456, 829.5}, kCaseColumnRight[3] = {399, 725.25, 1092.75};
+constexpr double kCaseColumnLeft[3] = {84, 456, 829.5}, kCaseColumnRoom[3] = {325.5, 326.25, 282};
 constexpr double kMethodShift = 208, kFacingShift = 250;
 constexpr double kMethodWidth = 135, kMethodHeight = 93, kFacingSide = 93;
 constexpr int kPointPx = 2;  // pixels per point of the small pictures
@@ -134,21 +135,16 @@ std::string FacingPng(FacingLook look, double width, double height) {
 
 // Summary row heights (points) of a page's 12 rows, the same on both pages:
 // rows 1-3 end at 59, the picture row 4 holds the case picture (6 points
-// into it, 177 of its 190) and the smaller pictures (11 points into it), the
+// into it, 177 of its 190) and the smaller pictures (11 points into it),
+// each anchored to its case's cell of the page's picture row, so that it
+// moves with that cell whatever widths a spreadsheet's font gives the
+// columns; the
 // five text rows hold about six wrapped lines each. A page is 743 points
 // tall, within the 770 that A4 upright and A3 landscape print at full size.
 constexpr int kSummaryPageRows = 12;
 constexpr double kSummaryRowHeights[kSummaryPageRows] = {15, 24, 20, 190, 10, 90, 90, 90, 90, 90, 10, 24};
 constexpr int kPictureRow = 4;
 constexpr double kCaseInset = 6, kSmallInset = 11;
-
-// The top of a page's picture row in points from the sheet's top: each
-// page's pictures stand in that page's own picture row.
-double PictureRowTop(int page) {
-  double top = 0;
-  for (int r = 1; r < kSummaryPageRows * page + kPictureRow; ++r) top += kSummaryRowHeights[(r - 1) % kSummaryPageRows];
-  return top;
-}
 
 // Summary: the labels of one page at row offset o.
 void SummaryPageLabels(Book& book, int o) {
@@ -182,18 +178,18 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
     book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
   // The summary's columns in characters of the workbook's font (ＭＳ Ｐゴシック
   // 11 points, its digits 8 pixels wide at 96 to the inch, as a spreadsheet
-  // lays them out), each case picture within its own column also where the
-  // digits are 7 pixels wide (the common Latin font): the labels' 84 points,
-  // the case columns about 372 points each, the third ending past its
-  // picture. The sheet then prints its pictures at their size: on A3
-  // landscape one page wide (1,112 of its 1,133 printable points); on A4,
-  // too narrow for the three, upright with a page for each case and the
-  // labels' columns on each.
+  // lays them out), each case picture, anchored to its column, within it
+  // also where the digits are 7 pixels wide (the common Latin font) or wider
+  // (a substitute font): the labels' 84 points, the case columns about 372
+  // points each, on A3 the third 282. The sheet then prints its pictures at
+  // their size: on A3 landscape one page wide (1,112 of its 1,133 printable
+  // points); on A4, too narrow for the three, upright with a page for each
+  // case and the labels' columns on each.
   book.SetColumnWidth(kSummarySheet, 1, 2);
   book.SetColumnWidth(kSummarySheet, 2, 12);
   book.SetColumnWidth(kSummarySheet, 3, 62);
   book.SetColumnWidth(kSummarySheet, 4, 62.2);
-  book.SetColumnWidth(kSummarySheet, 5, a3 ? 47 : 70);
+  book.SetColumnWidth(kSummarySheet, 5, a3 ? 47 : 62.2);
   if (!a3) {
     book.SetPage(kSummarySheet, Book::kPaperA4, false, false);
     book.AddColumnBreak(kSummarySheet, 3);
@@ -285,24 +281,25 @@ void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, C
     DrawCaseTo(&dc, units.logical, c, wnd, kCaseMargin, 1, shownStage, false, true);
     dc.SetBkMode(oldBk);
   }
-  const double rowTop = PictureRowTop(page);
-  book.AddPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), kCaseLeft[n], rowTop + kCaseInset, kCaseWidth,
-                  kCaseHeight);
+  const int col = 3 + n, row = kSummaryPageRows * page + kPictureRow;
+  book.AddCellPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), col, row, kCaseLeft[n] - kCaseColumnLeft[n],
+                      kCaseInset, kCaseWidth, kCaseHeight);
+  // The small pictures' places within the case's column.
   const auto smallLeft = [n](double left, double width) {
-    return std::clamp(left, kCaseColumnLeft[n], kCaseColumnRight[n] - width);
+    return std::clamp(left - kCaseColumnLeft[n], 0.0, kCaseColumnRoom[n] - width);
   };
   const bool rightUpper = c->IsRightUpper();
   const int method = c->GetKohoType();
   if (method >= 1 && method <= 14) {
     const double left = smallLeft(kSmallLeft[n] + (rightUpper ? 0 : kMethodShift), kMethodWidth);
-    book.AddPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), left,
-                    rowTop + kSmallInset, kMethodWidth, kMethodHeight);
+    book.AddCellPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), col, row, left,
+                        kSmallInset, kMethodWidth, kMethodHeight);
   } else if (method == 0) {
     const CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
     if (j.IsHan() && !FacingPictureName(c->GetKindHan()).IsEmpty()) {
       const double left = smallLeft(kSmallLeft[n] + (rightUpper ? 0 : kFacingShift), kFacingSide);
-      book.AddPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), left,
-                      rowTop + kSmallInset, kFacingSide, kFacingSide);
+      book.AddCellPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), col,
+                          row, left, kSmallInset, kFacingSide, kFacingSide);
     }
   }
 }

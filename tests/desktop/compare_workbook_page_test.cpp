@@ -43,99 +43,6 @@ double ColumnPoints(double characters, int digit) {
   return pixels * 0.75;
 }
 
-struct PlacedPicture {
-  double left, right;  // points from the sheet's left edge
-};
-
-TEST(CompareWorkbookPage, TheSummarySheetPrintsItsPicturesAtTheirSize) {
-  desktop_test::ExampleApp example;
-  ASSERT_TRUE(example.Open());
-  CCase* c = example.app.GetDocument(0)->GetCase();
-  ASSERT_NE(c, nullptr);
-  for (const bool a3 : {false, true}) {
-    SCOPED_TRACE(a3 ? "A3 check on" : "A3 check off");
-    plat::XlsxWorkbook book({"比較表", "仕様", "内訳"});
-    const bool used[6] = {true, true, true, false, false, false};
-    compare::BuildCompareBook(book, false, a3, used);
-    for (int slot = 0; slot < 3; ++slot) compare::AddCasePictures(book, c, slot, 0, 0, nullptr);
-    const std::string bytes = book.Bytes();
-    plat::WriteFileBytes(
-        (desktop_test::OutputDir() + "/compare_workbook_" + (a3 ? "a3" : "a4") + ".xlsx").c_str(), bytes);
-    std::vector<plat::ZipEntry> parts;
-    ASSERT_TRUE(plat::ReadZip(bytes, parts, nullptr));
-    pugi::xml_document sheet, drawing;
-    const std::string sheetXml = Part(parts, "xl/worksheets/sheet1.xml");
-    const std::string drawingXml = Part(parts, "xl/drawings/drawing1.xml");
-    const std::string workbookTitles = Part(parts, "xl/workbook.xml");
-    ASSERT_TRUE(sheet.load_buffer(sheetXml.data(), sheetXml.size()));
-    ASSERT_TRUE(drawing.load_buffer(drawingXml.data(), drawingXml.size()));
-    const pugi::xml_node ws = sheet.child("worksheet");
-    const pugi::xml_node page = ws.child("pageSetup");
-    const pugi::xml_node margins = ws.child("pageMargins");
-    ASSERT_TRUE(page && margins);
-    // The paper's printable width in points.
-    const int paper = page.attribute("paperSize").as_int();
-    ASSERT_TRUE(paper == 8 || paper == 9) << paper;
-    const bool landscape = std::string(page.attribute("orientation").value()) == "landscape";
-    const double shortSide = paper == 8 ? 297 : 210, longSide = paper == 8 ? 420 : 297;  // mm
-    const double paperWidth = (landscape ? longSide : shortSide) / 25.4 * 72;
-    const double printable =
-        paperWidth - 72 * (margins.attribute("left").as_double() + margins.attribute("right").as_double());
-    // The case pictures: the three widest (260 points each).
-    std::vector<PlacedPicture> pictures;
-    for (pugi::xml_node anchor : drawing.child("xdr:wsDr").children()) {
-      const double x = anchor.child("xdr:pos").attribute("x").as_double() / 12700;
-      const double w = anchor.child("xdr:ext").attribute("cx").as_double() / 12700;
-      if (std::abs(w - 260) < 0.5) pictures.push_back({x, x + w});
-    }
-    ASSERT_EQ(pictures.size(), 3u);
-    std::map<int, double> widths;  // column -> characters
-    for (pugi::xml_node col : ws.child("cols").children("col"))
-      widths[col.attribute("min").as_int()] = col.attribute("width").as_double();
-    ASSERT_EQ(widths.size(), 5u);
-    // Laid out with the digits of the workbook's font (ＭＳ Ｐゴシック 11
-    // point, 8 pixels) and, on A4, with those of the common Latin font too
-    // (7 pixels; the A3 sheet's one page wide has no room for both): every
-    // case picture within its own column, and the sheet printed at its size
-    // or larger, each page within the paper's width.
-    const bool fit = page.attribute("fitToWidth").as_int() > 0 &&
-                     std::string(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value()) == "1";
-    const double asked = page.attribute("scale") ? page.attribute("scale").as_double() : 100;
-    for (const int digit : {7, 8}) {
-      if (a3 && digit != 8) continue;
-      SCOPED_TRACE("digits " + std::to_string(digit) + " pixels wide");
-      std::vector<double> edges{0};
-      for (const auto& [col, characters] : widths) edges.push_back(edges.back() + ColumnPoints(characters, digit));
-      for (size_t k = 0; k < pictures.size(); ++k) {
-        EXPECT_GE(pictures[k].left, edges[2 + k]) << "picture " << k + 1 << " left of its column";
-        EXPECT_LE(pictures[k].right, edges[3 + k]) << "picture " << k + 1 << " right of its column";
-      }
-      const double scale = fit ? std::min(100.0, 100 * printable / edges.back()) : asked;
-      EXPECT_GE(scale, 100 - 1e-9) << "the sheet " << edges.back() << " points wide on a paper printing "
-                                   << printable << ": its pictures print at " << scale << "%";
-      if (!fit) {
-        // A page for each part between the column breaks, the title columns
-        // left of each.
-        std::vector<int> breaks;
-        for (pugi::xml_node b : ws.child("colBreaks").children("brk")) breaks.push_back(b.attribute("id").as_int());
-        const std::string titles = workbookTitles;
-        const int titleColumns = titles.find("$A:$B") != std::string::npos ? 2 : 0;
-        breaks.push_back(static_cast<int>(widths.size()));
-        int from = titleColumns;
-        for (const int to : breaks) {
-          const double width = (edges[static_cast<size_t>(titleColumns)] - edges[0]) +
-                               (edges[static_cast<size_t>(to)] - edges[static_cast<size_t>(from)]);
-          EXPECT_LE(width * scale / 100, printable) << "the page of columns " << from + 1 << "-" << to
-                                                     << " runs over the paper's width";
-          from = to;
-        }
-        EXPECT_EQ(breaks.size(), 3u) << "a page for each case";
-      }
-    }
-  }
-  example.app.ExitInstance();
-}
-
 // A rectangle in points from the sheet's top left corner.
 struct Box {
   double left, top, right, bottom;
@@ -198,8 +105,15 @@ SummaryLayout ReadSummary(const std::string& bytes, int digit) {
                           l.colLeft[static_cast<size_t>(col) + 1], l.rowTop[static_cast<size_t>(r) + 1]}});
     }
   for (pugi::xml_node anchor : drawing.child("xdr:wsDr").children()) {
-    const pugi::xml_node pos = anchor.child("xdr:pos"), ext = anchor.child("xdr:ext");
-    const double x = pos.attribute("x").as_double() / 12700, y = pos.attribute("y").as_double() / 12700;
+    // At the sheet's points, or at points into the cell it is anchored to.
+    const pugi::xml_node pos = anchor.child("xdr:pos"), ext = anchor.child("xdr:ext"), from = anchor.child("xdr:from");
+    double x = pos.attribute("x").as_double() / 12700, y = pos.attribute("y").as_double() / 12700;
+    if (from) {
+      x = l.colLeft.at(static_cast<size_t>(from.child("xdr:col").text().as_int()) + 1) +
+          from.child("xdr:colOff").text().as_double() / 12700;
+      y = l.rowTop.at(static_cast<size_t>(from.child("xdr:row").text().as_int()) + 1) +
+          from.child("xdr:rowOff").text().as_double() / 12700;
+    }
     l.pictures.push_back(
         {x, y, x + ext.attribute("cx").as_double() / 12700, y + ext.attribute("cy").as_double() / 12700});
   }
@@ -211,6 +125,94 @@ SummaryLayout ReadSummary(const std::string& bytes, int digit) {
   l.printableHeight =
       paperHeight - 72 * (margins.attribute("top").as_double() + margins.attribute("bottom").as_double());
   return l;
+}
+
+struct PlacedPicture {
+  double left, right;  // points from the sheet's left edge
+};
+
+TEST(CompareWorkbookPage, TheSummarySheetPrintsItsPicturesAtTheirSize) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_NE(c, nullptr);
+  for (const bool a3 : {false, true}) {
+    SCOPED_TRACE(a3 ? "A3 check on" : "A3 check off");
+    plat::XlsxWorkbook book({"比較表", "仕様", "内訳"});
+    const bool used[6] = {true, true, true, false, false, false};
+    compare::BuildCompareBook(book, false, a3, used);
+    for (int slot = 0; slot < 3; ++slot) compare::AddCasePictures(book, c, slot, 0, 0, nullptr);
+    const std::string bytes = book.Bytes();
+    plat::WriteFileBytes(
+        (desktop_test::OutputDir() + "/compare_workbook_" + (a3 ? "a3" : "a4") + ".xlsx").c_str(), bytes);
+    std::vector<plat::ZipEntry> parts;
+    ASSERT_TRUE(plat::ReadZip(bytes, parts, nullptr));
+    pugi::xml_document sheet;
+    const std::string sheetXml = Part(parts, "xl/worksheets/sheet1.xml");
+    const std::string workbookTitles = Part(parts, "xl/workbook.xml");
+    ASSERT_TRUE(sheet.load_buffer(sheetXml.data(), sheetXml.size()));
+    const pugi::xml_node ws = sheet.child("worksheet");
+    const pugi::xml_node page = ws.child("pageSetup");
+    const pugi::xml_node margins = ws.child("pageMargins");
+    ASSERT_TRUE(page && margins);
+    // The paper's printable width in points.
+    const int paper = page.attribute("paperSize").as_int();
+    ASSERT_TRUE(paper == 8 || paper == 9) << paper;
+    const bool landscape = std::string(page.attribute("orientation").value()) == "landscape";
+    const double shortSide = paper == 8 ? 297 : 210, longSide = paper == 8 ? 420 : 297;  // mm
+    const double paperWidth = (landscape ? longSide : shortSide) / 25.4 * 72;
+    const double printable =
+        paperWidth - 72 * (margins.attribute("left").as_double() + margins.attribute("right").as_double());
+    std::map<int, double> widths;  // column -> characters
+    for (pugi::xml_node col : ws.child("cols").children("col"))
+      widths[col.attribute("min").as_int()] = col.attribute("width").as_double();
+    ASSERT_EQ(widths.size(), 5u);
+    // Laid out with the digits of the workbook's font (ＭＳ Ｐゴシック 11
+    // point, 8 pixels) and, on A4, with those of the common Latin font too
+    // (7 pixels; the A3 sheet's one page wide has no room for both): every
+    // case picture within its own column, and the sheet printed at its size
+    // or larger, each page within the paper's width.
+    const bool fit = page.attribute("fitToWidth").as_int() > 0 &&
+                     std::string(ws.child("sheetPr").child("pageSetUpPr").attribute("fitToPage").value()) == "1";
+    const double asked = page.attribute("scale") ? page.attribute("scale").as_double() : 100;
+    for (const int digit : {7, 8}) {
+      if (a3 && digit != 8) continue;
+      SCOPED_TRACE("digits " + std::to_string(digit) + " pixels wide");
+      // The case pictures: the three widest (260 points each), as laid out.
+      std::vector<PlacedPicture> pictures;
+      for (const Box& b : ReadSummary(bytes, digit).pictures)
+        if (std::abs(b.right - b.left - 260) < 0.5) pictures.push_back({b.left, b.right});
+      ASSERT_EQ(pictures.size(), 3u);
+      std::vector<double> edges{0};
+      for (const auto& [col, characters] : widths) edges.push_back(edges.back() + ColumnPoints(characters, digit));
+      for (size_t k = 0; k < pictures.size(); ++k) {
+        EXPECT_GE(pictures[k].left, edges[2 + k]) << "picture " << k + 1 << " left of its column";
+        EXPECT_LE(pictures[k].right, edges[3 + k]) << "picture " << k + 1 << " right of its column";
+      }
+      const double scale = fit ? std::min(100.0, 100 * printable / edges.back()) : asked;
+      EXPECT_GE(scale, 100 - 1e-9) << "the sheet " << edges.back() << " points wide on a paper printing "
+                                   << printable << ": its pictures print at " << scale << "%";
+      if (!fit) {
+        // A page for each part between the column breaks, the title columns
+        // left of each.
+        std::vector<int> breaks;
+        for (pugi::xml_node b : ws.child("colBreaks").children("brk")) breaks.push_back(b.attribute("id").as_int());
+        const std::string titles = workbookTitles;
+        const int titleColumns = titles.find("$A:$B") != std::string::npos ? 2 : 0;
+        breaks.push_back(static_cast<int>(widths.size()));
+        int from = titleColumns;
+        for (const int to : breaks) {
+          const double width = (edges[static_cast<size_t>(titleColumns)] - edges[0]) +
+                               (edges[static_cast<size_t>(to)] - edges[static_cast<size_t>(from)]);
+          EXPECT_LE(width * scale / 100, printable) << "the page of columns " << from + 1 << "-" << to
+                                                     << " runs over the paper's width";
+          from = to;
+        }
+        EXPECT_EQ(breaks.size(), 3u) << "a page for each case";
+      }
+    }
+  }
+  example.app.ExitInstance();
 }
 
 // A workbook of two pages (six cases, every text of the summary written):
