@@ -33,24 +33,24 @@ namespace compare {
 namespace {
 using Book = plat::XlsxWorkbook;
 
+// The pictures stand in their case's column (C, D, E) as at 100, 465, 830
+// (the case picture) and 60, 425, 790 (the method and facing pictures) in
+// columns from 60, 425 and 790 points: the case picture 40 points into
+// it, a small picture at its left edge or, where the slope does not rise to
+// the right, 208 or 250 points into it, within the least width the column
+// has in any layout the workbook holds (below).
+//
 // The case picture, placed at 260 x 177 points: drawn as the Word report's
 // section pictures are, in the units of the width it is placed at (its
 // labels 2.4 mm high on the sheet) at two pixels to the unit, with the
 // scale, the strata names and the slip letters as the printed figures have
 // them; the margin keeps room for the scale's labels.
-constexpr double kCaseLeft[3] = {100, 465, 830};
+constexpr double kCaseIntoColumn = 40;
 constexpr double kCaseWidth = 260, kCaseHeight = 177;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr int kCaseAskedWidth = 1800, kCaseMargin = 36;
-// The method and facing pictures, beside the case picture (the places as
-// the columns stand in the workbook's font, 84, 456 and 829.5 points from
-// the sheet's left), each kept within its case's column, in the least width
-// that column has in any layout the workbook holds: C and D with digits 7
-// pixels wide, E at its A3 width (a picture left of its column lay over the
-// labels, one past its right edge printed in part on another case's page or
-// outside the print area).
-constexpr double kSmallLeft[3] = {60, 425, 790};
-constexpr double kCaseColumnLeft[3] = {84, 456, 829.5}, kCaseColumnRoom[3] = {325.5, 326.25, 282};
+// The method and facing pictures, beside the case picture.
+constexpr double kCaseColumnRoom = 341.25;
 constexpr double kMethodShift = 208, kFacingShift = 250;
 constexpr double kMethodWidth = 135, kMethodHeight = 93, kFacingSide = 93;
 constexpr int kPointPx = 2;  // pixels per point of the small pictures
@@ -178,18 +178,17 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
     book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
   // The summary's columns in characters of the workbook's font (ＭＳ Ｐゴシック
   // 11 points, its digits 8 pixels wide at 96 to the inch, as a spreadsheet
-  // lays them out), each case picture, anchored to its column, within it
-  // also where the digits are 7 pixels wide (the common Latin font) or wider
-  // (a substitute font): the labels' 84 points, the case columns about 372
-  // points each, on A3 the third 282. The sheet then prints its pictures at
-  // their size: on A3 landscape one page wide (1,112 of its 1,133 printable
-  // points); on A4, too narrow for the three, upright with a page for each
-  // case and the labels' columns on each.
+  // lays them out), each case column holding its pictures (343 points) also
+  // where the digits are 7 pixels wide (the common Latin font; 341.25 on
+  // A4, the pictures brought within it) or wider (a substitute font): the
+  // labels' 84 points, the case columns 343.5 points each on A3, 390 on A4.
+  // The sheet then prints its pictures at their size: on A3 landscape one
+  // page wide (1,114.5 of its 1,133 printable points); on A4, too narrow for
+  // the three, upright with a page for each case (474 of 538 points) and
+  // the labels' columns on each.
   book.SetColumnWidth(kSummarySheet, 1, 2);
   book.SetColumnWidth(kSummarySheet, 2, 12);
-  book.SetColumnWidth(kSummarySheet, 3, 62);
-  book.SetColumnWidth(kSummarySheet, 4, 62.2);
-  book.SetColumnWidth(kSummarySheet, 5, a3 ? 47 : 62.2);
+  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, a3 ? 57.2 : 65);
   if (!a3) {
     book.SetPage(kSummarySheet, Book::kPaperA4, false, false);
     book.AddColumnBreak(kSummarySheet, 3);
@@ -282,22 +281,20 @@ void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, C
     dc.SetBkMode(oldBk);
   }
   const int col = 3 + n, row = kSummaryPageRows * page + kPictureRow;
-  book.AddCellPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), col, row, kCaseLeft[n] - kCaseColumnLeft[n],
-                      kCaseInset, kCaseWidth, kCaseHeight);
+  book.AddCellPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), col, row, kCaseIntoColumn, kCaseInset,
+                      kCaseWidth, kCaseHeight);
   // The small pictures' places within the case's column.
-  const auto smallLeft = [n](double left, double width) {
-    return std::clamp(left - kCaseColumnLeft[n], 0.0, kCaseColumnRoom[n] - width);
-  };
+  const auto smallLeft = [](double left, double width) { return std::min(left, kCaseColumnRoom - width); };
   const bool rightUpper = c->IsRightUpper();
   const int method = c->GetKohoType();
   if (method >= 1 && method <= 14) {
-    const double left = smallLeft(kSmallLeft[n] + (rightUpper ? 0 : kMethodShift), kMethodWidth);
+    const double left = smallLeft(rightUpper ? 0 : kMethodShift, kMethodWidth);
     book.AddCellPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), col, row, left,
                         kSmallInset, kMethodWidth, kMethodHeight);
   } else if (method == 0) {
     const CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
     if (j.IsHan() && !FacingPictureName(c->GetKindHan()).IsEmpty()) {
-      const double left = smallLeft(kSmallLeft[n] + (rightUpper ? 0 : kFacingShift), kFacingSide);
+      const double left = smallLeft(rightUpper ? 0 : kFacingShift, kFacingSide);
       book.AddCellPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), col,
                           row, left, kSmallInset, kFacingSide, kFacingSide);
     }

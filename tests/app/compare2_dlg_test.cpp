@@ -193,11 +193,11 @@ TEST_F(Compare2Dlg, OnePageWorkbookHoldsTheSummaryCells) {
   for (int r = 0; r < 5; ++r) EXPECT_EQ(book.Cell(1, "C" + std::to_string(6 + r)), std::string("文") + char('1' + r));
   EXPECT_EQ(book.Cell(1, "C12"), "◎");
   for (int s = 1; s <= 3; ++s) EXPECT_TRUE(book.AllStrings(s)) << s;
-  // Slot 1's case picture at 465, 65 points, 260 x 177 (12700 EMU a point):
-  // anchored 9 points into D4 (from 456 in the workbook's font), 6 below
-  // its top (row 4 from 59), so that it moves with its cell.
+  // Slot 1's case picture 260 x 177 points (12700 EMU a point), anchored 40
+  // points into D4 (as 465 in a column from 425) and 6 below its top (65 on
+  // row 4 from 59), so that it moves with its cell.
   const std::string& drawing = book.Part("xl/drawings/drawing1.xml");
-  EXPECT_NE(drawing.find("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>114300</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>76200</xdr:rowOff></xdr:from><xdr:ext cx=\"3302000\" cy=\"2247900\"/>"),
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>508000</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>76200</xdr:rowOff></xdr:from><xdr:ext cx=\"3302000\" cy=\"2247900\"/>"),
             std::string::npos);
   // A4 without the A3 check: the summary upright, a case a page.
   EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"portrait\""), std::string::npos);
@@ -237,7 +237,7 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   EXPECT_NE(book.Sheet(1).find("paperSize=\"8\" orientation=\"landscape\""), std::string::npos);
   EXPECT_NE(book.Sheet(1).find("view=\"pageBreakPreview\""), std::string::npos);
   // Slot 4's case picture: in page 2's picture row 16, where slot 1's is in row 4.
-  EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>114300</xdr:colOff><xdr:row>15</xdr:row><xdr:rowOff>76200</xdr:rowOff></xdr:from>"), std::string::npos);
+  EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>508000</xdr:colOff><xdr:row>15</xdr:row><xdr:rowOff>76200</xdr:rowOff></xdr:from>"), std::string::npos);
 }
 
 // The specification and cost sheets print the blocks of the cases compared
@@ -380,17 +380,16 @@ TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
   // Three case pictures and two method pictures (columns 1 and 3); the
   // method-0 case of column 2 has none.
   EXPECT_EQ(count("<xdr:oneCellAnchor>"), 5u);
-  // Column 1's method picture: 60 + 208 = 268, 70 points (184 into C4 from
-  // 84, 11 into it from 59); 135 x 93.
-  EXPECT_NE(drawing.find("<xdr:from><xdr:col>2</xdr:col><xdr:colOff>2336800</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
+  // Column 1's method picture: 208 points into C4 (60 + 208 = 268 in a
+  // column from 60) brought within the 341.25 points the column has with
+  // the narrower digits, 206.25; 11 into it (70 on row 4 from 59); 135 x 93.
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>2</xdr:col><xdr:colOff>2619375</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
             std::string::npos);
-  // Column 3's: 790 + 208 = 998, 168.5 into E4 from 829.5, brought within
-  // the 282 points E has on A3: 147.
-  EXPECT_NE(drawing.find("<xdr:from><xdr:col>4</xdr:col><xdr:colOff>1866900</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from>"), std::string::npos);
+  // Column 3's alike, in E4.
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>4</xdr:col><xdr:colOff>2619375</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from>"), std::string::npos);
   EXPECT_TRUE(book.Has("xl/media/image5.png"));
   EXPECT_FALSE(book.Has("xl/media/image6.png"));
-  // A slope rising to the right: the method picture at the column's left
-  // edge (60 stood over the labels' column, which ends at 84).
+  // A slope rising to the right: the method picture at the column's left edge.
   cases.GetCase(0)->SetSlopeUp(1);
   Compare().m_caseNo[2] = -1;
   Compare().m_caseNo[1] = -1;
