@@ -50,7 +50,7 @@ constexpr double kCaseWidth = 260, kCaseHeight = 177;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr int kCaseAskedWidth = 1800, kCaseMargin = 36;
 // The method and facing pictures, beside the case picture.
-constexpr double kCaseColumnRoom = 341.25;
+constexpr double kCaseColumnRoom = 326.25;
 constexpr double kMethodShift = 208, kFacingShift = 250;
 constexpr double kMethodWidth = 135, kMethodHeight = 93, kFacingSide = 93;
 constexpr int kPointPx = 2;  // pixels per point of the small pictures
@@ -178,17 +178,18 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
     book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
   // The summary's columns in characters of the workbook's font (ＭＳ Ｐゴシック
   // 11 points, its digits 8 pixels wide at 96 to the inch, as a spreadsheet
-  // lays them out), each case column holding its pictures (343 points) also
-  // where the digits are 7 pixels wide (the common Latin font; 341.25 on
-  // A4, the pictures brought within it) or wider (a substitute font): the
-  // labels' 84 points, the case columns 343.5 points each on A3, 390 on A4.
-  // The sheet then prints its pictures at their size: on A3 landscape one
-  // page wide (1,114.5 of its 1,133 printable points); on A4, too narrow for
-  // the three, upright with a page for each case (474 of 538 points) and
-  // the labels' columns on each.
+  // lays them out), each case column holding its pictures (343 points; on
+  // A4 326.25 where the digits are 7 pixels wide, the common Latin font, the
+  // small pictures brought within it), also where the digits are wider (a
+  // substitute font): the labels' 84 points, the case columns 343.5 points
+  // each on A3, 373.5 on A4. The sheet then prints its pictures at their
+  // size: on A3 landscape one page wide (1,114.5 of its 1,133 printable
+  // points); on A4, too narrow for the three, upright with a page for each
+  // case (457.5 of 538 points, room for a wider font's) and the labels'
+  // columns on each.
   book.SetColumnWidth(kSummarySheet, 1, 2);
   book.SetColumnWidth(kSummarySheet, 2, 12);
-  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, a3 ? 57.2 : 65);
+  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, a3 ? 57.2 : 62.2);
   if (!a3) {
     book.SetPage(kSummarySheet, Book::kPaperA4, false, false);
     book.AddColumnBreak(kSummarySheet, 3);

@@ -381,12 +381,12 @@ TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
   // method-0 case of column 2 has none.
   EXPECT_EQ(count("<xdr:oneCellAnchor>"), 5u);
   // Column 1's method picture: 208 points into C4 (60 + 208 = 268 in a
-  // column from 60) brought within the 341.25 points the column has with
-  // the narrower digits, 206.25; 11 into it (70 on row 4 from 59); 135 x 93.
-  EXPECT_NE(drawing.find("<xdr:from><xdr:col>2</xdr:col><xdr:colOff>2619375</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
+  // column from 60) brought within the 326.25 points the column has with
+  // the narrower digits, 191.25; 11 into it (70 on row 4 from 59); 135 x 93.
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>2</xdr:col><xdr:colOff>2428875</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
             std::string::npos);
   // Column 3's alike, in E4.
-  EXPECT_NE(drawing.find("<xdr:from><xdr:col>4</xdr:col><xdr:colOff>2619375</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from>"), std::string::npos);
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>4</xdr:col><xdr:colOff>2428875</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from>"), std::string::npos);
   EXPECT_TRUE(book.Has("xl/media/image5.png"));
   EXPECT_FALSE(book.Has("xl/media/image6.png"));
   // A slope rising to the right: the method picture at the column's left edge.
