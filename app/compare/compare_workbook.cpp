@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -32,19 +33,24 @@ namespace compare {
 namespace {
 using Book = plat::XlsxWorkbook;
 
+// The pictures stand in their case's column (C, D, E) as at 100, 465, 830
+// (the case picture) and 60, 425, 790 (the method and facing pictures) in
+// columns from 60, 425 and 790 points: the case picture 40 points into
+// it, a small picture at its left edge or, where the slope does not rise to
+// the right, 208 or 250 points into it, within the least width the column
+// has in any layout the workbook holds (below).
+//
 // The case picture, placed at 260 x 177 points: drawn as the Word report's
 // section pictures are, in the units of the width it is placed at (its
 // labels 2.4 mm high on the sheet) at two pixels to the unit, with the
 // scale, the strata names and the slip letters as the printed figures have
 // them; the margin keeps room for the scale's labels.
-constexpr double kCaseLeft[3] = {100, 465, 830};
-constexpr double kCaseTop[2] = {65, 940};
+constexpr double kCaseIntoColumn = 40;
 constexpr double kCaseWidth = 260, kCaseHeight = 177;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr int kCaseAskedWidth = 1800, kCaseMargin = 36;
 // The method and facing pictures, beside the case picture.
-constexpr double kSmallLeft[3] = {60, 425, 790};
-constexpr double kSmallTop[2] = {70, 945};
+constexpr double kCaseColumnRoom = 326.25;
 constexpr double kMethodShift = 208, kFacingShift = 250;
 constexpr double kMethodWidth = 135, kMethodHeight = 93, kFacingSide = 93;
 constexpr int kPointPx = 2;  // pixels per point of the small pictures
@@ -127,16 +133,22 @@ std::string FacingPng(FacingLook look, double width, double height) {
   return plat::EncodePng(image->Bitmap());
 }
 
-// Summary row heights (points) of page 1, rows 1-12, made so that the
-// pictures' fixed points fall where they belong: rows 1-3 end at 59, the
-// picture row 4 holds the case picture (65 to 242), the five text rows hold
-// about six wrapped lines each, and row 13 is the gap to page 2, whose
-// picture row 16 starts at 937 (its pictures at 940).
-constexpr double kSummaryRowHeights[13] = {15, 24, 20, 190, 10, 90, 90, 90, 90, 90, 10, 24, 150};
+// Summary row heights (points) of a page's 12 rows, the same on both pages:
+// rows 1-3 end at 59, the picture row 4 holds the case picture (6 points
+// into it, 177 of its 190) and the smaller pictures (11 points into it),
+// each anchored to its case's cell of the page's picture row, so that it
+// moves with that cell whatever widths a spreadsheet's font gives the
+// columns; the
+// five text rows hold about six wrapped lines each. A page is 743 points
+// tall, within the 770 that A4 upright and A3 landscape print at full size.
+constexpr int kSummaryPageRows = 12;
+constexpr double kSummaryRowHeights[kSummaryPageRows] = {15, 24, 20, 190, 10, 90, 90, 90, 90, 90, 10, 24};
+constexpr int kPictureRow = 4;
+constexpr double kCaseInset = 6, kSmallInset = 11;
 
 // Summary: the labels of one page at row offset o.
 void SummaryPageLabels(Book& book, int o) {
-  for (int r = 1; r <= 12; ++r) book.SetRowHeight(kSummarySheet, r + o, kSummaryRowHeights[r - 1]);
+  for (int r = 1; r <= kSummaryPageRows; ++r) book.SetRowHeight(kSummarySheet, r + o, kSummaryRowHeights[r - 1]);
   static const char* const kRows[5] = {"工法概要", "施工性", "景観／環境", "対策性能", "実績"};
   book.SetText(kSummarySheet, Cell('B', 2 + o), "タイトル", Book::kBold);
   book.SetText(kSummarySheet, Cell('B', 3 + o), "比較案", Book::kBold);
@@ -166,18 +178,18 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
     book.SetPage(sheet, a3 ? Book::kPaperA3 : Book::kPaperA4, true, a3);
   // The summary's columns in characters of the workbook's font (ＭＳ Ｐゴシック
   // 11 points, its digits 8 pixels wide at 96 to the inch, as a spreadsheet
-  // lays them out), each case picture within its own column also where the
-  // digits are 7 pixels wide (the common Latin font): the labels' 84 points,
-  // the case columns about 372 points each, the third ending past its
-  // picture. The sheet then prints its pictures at their size: on A3
-  // landscape one page wide (1,112 of its 1,133 printable points); on A4,
-  // too narrow for the three, upright with a page for each case and the
-  // labels' columns on each.
+  // lays them out), each case column holding its pictures (343 points; on
+  // A4 326.25 where the digits are 7 pixels wide, the common Latin font, the
+  // small pictures brought within it), also where the digits are wider (a
+  // substitute font): the labels' 84 points, the case columns 343.5 points
+  // each on A3, 373.5 on A4. The sheet then prints its pictures at their
+  // size: on A3 landscape one page wide (1,114.5 of its 1,133 printable
+  // points); on A4, too narrow for the three, upright with a page for each
+  // case (457.5 of 538 points, room for a wider font's) and the labels'
+  // columns on each.
   book.SetColumnWidth(kSummarySheet, 1, 2);
   book.SetColumnWidth(kSummarySheet, 2, 12);
-  book.SetColumnWidth(kSummarySheet, 3, 62);
-  book.SetColumnWidth(kSummarySheet, 4, 62.2);
-  book.SetColumnWidth(kSummarySheet, 5, a3 ? 47 : 70);
+  for (int col = 3; col <= 5; ++col) book.SetColumnWidth(kSummarySheet, col, a3 ? 57.2 : 62.2);
   if (!a3) {
     book.SetPage(kSummarySheet, Book::kPaperA4, false, false);
     book.AddColumnBreak(kSummarySheet, 3);
@@ -186,9 +198,8 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
   }
   SummaryPageLabels(book, 0);
   if (secondPage) {
-    book.SetRowHeight(kSummarySheet, 13, kSummaryRowHeights[12]);
-    book.AddRowBreak(kSummarySheet, 12);
-    SummaryPageLabels(book, 12);
+    book.AddRowBreak(kSummarySheet, kSummaryPageRows);
+    SummaryPageLabels(book, kSummaryPageRows);
   }
   const int blocks = secondPage ? 6 : 3;
   // The blocks of the cases there; without any, the first block stands empty.
@@ -270,20 +281,23 @@ void AddCasePictures(Book& book, CCase* c, int slot, int page, int shownStage, C
     DrawCaseTo(&dc, units.logical, c, wnd, kCaseMargin, 1, shownStage, false, true);
     dc.SetBkMode(oldBk);
   }
-  book.AddPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), kCaseLeft[n], kCaseTop[page], kCaseWidth,
-                  kCaseHeight);
+  const int col = 3 + n, row = kSummaryPageRows * page + kPictureRow;
+  book.AddCellPicture(kSummarySheet, plat::EncodePng(image->Bitmap()), col, row, kCaseIntoColumn, kCaseInset,
+                      kCaseWidth, kCaseHeight);
+  // The small pictures' places within the case's column.
+  const auto smallLeft = [](double left, double width) { return std::min(left, kCaseColumnRoom - width); };
   const bool rightUpper = c->IsRightUpper();
   const int method = c->GetKohoType();
   if (method >= 1 && method <= 14) {
-    const double left = kSmallLeft[n] + (rightUpper ? 0 : kMethodShift);
-    book.AddPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), left,
-                    kSmallTop[page], kMethodWidth, kMethodHeight);
+    const double left = smallLeft(rightUpper ? 0 : kMethodShift, kMethodWidth);
+    book.AddCellPicture(kSummarySheet, FacingPng(MethodLookOf(method), kMethodWidth, kMethodHeight), col, row, left,
+                        kSmallInset, kMethodWidth, kMethodHeight);
   } else if (method == 0) {
     const CHanJouken& j = c->GetHanManager()->m_JoukenCalc;
     if (j.IsHan() && !FacingPictureName(c->GetKindHan()).IsEmpty()) {
-      const double left = kSmallLeft[n] + (rightUpper ? 0 : kFacingShift);
-      book.AddPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), left,
-                      kSmallTop[page], kFacingSide, kFacingSide);
+      const double left = smallLeft(rightUpper ? 0 : kFacingShift, kFacingSide);
+      book.AddCellPicture(kSummarySheet, FacingPng(FacingLookOf(c->GetKindHan()), kFacingSide, kFacingSide), col,
+                          row, left, kSmallInset, kFacingSide, kFacingSide);
     }
   }
 }

@@ -193,6 +193,14 @@ void XlsxWorkbook::AddPicture(int sheet, const std::string& png, double left, do
   s->pictures.push_back({static_cast<int>(images_.size()) - 1, left, top, width, height});
 }
 
+void XlsxWorkbook::AddCellPicture(int sheet, const std::string& png, int col, int row, double dx, double dy,
+                                  double width, double height) {
+  Sheet* s = At(sheet);
+  if (!s || png.empty() || col < 1 || row < 1) return;
+  images_.push_back(png);
+  s->pictures.push_back({static_cast<int>(images_.size()) - 1, dx, dy, width, height, col, row});
+}
+
 std::string XlsxWorkbook::Bytes() const {
   ZipWriter zip;
   const int n = SheetCount();
@@ -401,7 +409,9 @@ std::string XlsxWorkbook::Bytes() const {
       page.append_attribute("fitToWidth") = 1;
       page.append_attribute("fitToHeight") = 0;
     } else if (!s.columnBreaks.empty()) {
+      // Its pages across before down, in the order of their columns.
       page.append_attribute("scale") = 100;
+      page.append_attribute("pageOrder") = "overThenDown";
     }
     if (!s.breaks.empty()) {
       pugi::xml_node breaks = ws.append_child("rowBreaks");
@@ -444,10 +454,21 @@ std::string XlsxWorkbook::Bytes() const {
         ++k;
         const std::string rid = "rId" + std::to_string(k);
         XlsxRel(pictureRels, rid, "image", "../media/image" + std::to_string(p.image + 1) + ".png");
-        pugi::xml_node anchor = wsdr.append_child("xdr:absoluteAnchor");
-        pugi::xml_node pos = anchor.append_child("xdr:pos");
-        pos.append_attribute("x") = Emu(p.left).c_str();
-        pos.append_attribute("y") = Emu(p.top).c_str();
+        pugi::xml_node anchor;
+        if (p.col > 0) {
+          // Moved with its cell, its size kept.
+          anchor = wsdr.append_child("xdr:oneCellAnchor");
+          pugi::xml_node from = anchor.append_child("xdr:from");
+          from.append_child("xdr:col").text() = p.col - 1;
+          from.append_child("xdr:colOff").text() = Emu(p.left).c_str();
+          from.append_child("xdr:row").text() = p.row - 1;
+          from.append_child("xdr:rowOff").text() = Emu(p.top).c_str();
+        } else {
+          anchor = wsdr.append_child("xdr:absoluteAnchor");
+          pugi::xml_node pos = anchor.append_child("xdr:pos");
+          pos.append_attribute("x") = Emu(p.left).c_str();
+          pos.append_attribute("y") = Emu(p.top).c_str();
+        }
         pugi::xml_node ext = anchor.append_child("xdr:ext");
         ext.append_attribute("cx") = Emu(p.width).c_str();
         ext.append_attribute("cy") = Emu(p.height).c_str();

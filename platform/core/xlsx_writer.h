@@ -1,7 +1,8 @@
 // A small Excel workbook writer (.xlsx) for tables the program builds in
 // code: text cells kept as shared strings, merged ranges, column widths, row
 // heights, hidden rows, thin borders, the paper, print area and fit to the
-// page width of a sheet, and pictures placed at absolute points on a sheet.
+// page width of a sheet, and pictures placed at absolute points on a sheet
+// or anchored to a cell.
 // The package is zipped with plat::ZipWriter and its XML parts are written
 // with pugixml, so every text is escaped once; characters XML cannot hold are
 // left out (plat::XmlCharsOnly), as in the Word documents.
@@ -47,7 +48,7 @@ class XlsxWorkbook {
   // What prints of the sheet: the range from first to last, scaled to one
   // page wide (as many pages down as it takes, manual breaks kept); on a
   // sheet with column breaks at its size instead, a page for each part
-  // between them.
+  // between them (the parts of a page's rows printed before the next rows).
   void SetPrintArea(int sheet, const std::string& first, const std::string& last);
   // A manual page break right of column col (from 1).
   void AddColumnBreak(int sheet, int col);
@@ -58,6 +59,12 @@ class XlsxWorkbook {
   // A PNG picture at left, top with width x height, all in points from the
   // sheet's top left corner.
   void AddPicture(int sheet, const std::string& png, double left, double top, double width, double height);
+  // A PNG picture of width x height points anchored to the cell at col, row
+  // (from 1), dx, dy points right of and below its top left corner: it stays
+  // in that cell however a spreadsheet lays out the widths and heights, and
+  // keeps its size.
+  void AddCellPicture(int sheet, const std::string& png, int col, int row, double dx, double dy, double width,
+                      double height);
 
   // The whole package.
   std::string Bytes() const;
@@ -66,6 +73,7 @@ class XlsxWorkbook {
   struct Picture {
     int image = 0;  // index into images_
     double left = 0, top = 0, width = 0, height = 0;
+    int col = 0, row = 0;  // the cell anchored to (left, top within it), or 0 for the sheet's corner
   };
   struct Sheet {
     CString name;

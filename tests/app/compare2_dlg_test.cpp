@@ -193,9 +193,12 @@ TEST_F(Compare2Dlg, OnePageWorkbookHoldsTheSummaryCells) {
   for (int r = 0; r < 5; ++r) EXPECT_EQ(book.Cell(1, "C" + std::to_string(6 + r)), std::string("文") + char('1' + r));
   EXPECT_EQ(book.Cell(1, "C12"), "◎");
   for (int s = 1; s <= 3; ++s) EXPECT_TRUE(book.AllStrings(s)) << s;
-  // Slot 1's case picture at 465, 65 points, 260 x 177 (12700 EMU a point).
+  // Slot 1's case picture 260 x 177 points (12700 EMU a point), anchored 40
+  // points into D4 (as 465 in a column from 425) and 6 below its top (65 on
+  // row 4 from 59), so that it moves with its cell.
   const std::string& drawing = book.Part("xl/drawings/drawing1.xml");
-  EXPECT_NE(drawing.find("<xdr:pos x=\"5905500\" y=\"825500\"/><xdr:ext cx=\"3302000\" cy=\"2247900\"/>"),
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>508000</xdr:colOff>"
+      "<xdr:row>3</xdr:row><xdr:rowOff>76200</xdr:rowOff></xdr:from><xdr:ext cx=\"3302000\" cy=\"2247900\"/>"),
             std::string::npos);
   // A4 without the A3 check: the summary upright, a case a page.
   EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"portrait\""), std::string::npos);
@@ -234,8 +237,9 @@ TEST_F(Compare2Dlg, TwoPageA3WorkbookWithSpecificationBlocks) {
   EXPECT_EQ(book.Cell(2, "E5"), "ネジ節棒鋼（SD345）、D19");
   EXPECT_NE(book.Sheet(1).find("paperSize=\"8\" orientation=\"landscape\""), std::string::npos);
   EXPECT_NE(book.Sheet(1).find("view=\"pageBreakPreview\""), std::string::npos);
-  // Slot 4's case picture: left 465, top 940 points.
-  EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"5905500\" y=\"11938000\"/>"), std::string::npos);
+  // Slot 4's case picture: in page 2's picture row 16, where slot 1's is in row 4.
+  EXPECT_NE(book.Part("xl/drawings/drawing1.xml").find("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>508000</xdr:colOff>"
+      "<xdr:row>15</xdr:row><xdr:rowOff>76200</xdr:rowOff></xdr:from>"), std::string::npos);
 }
 
 // The specification and cost sheets print the blocks of the cases compared
@@ -336,7 +340,8 @@ TEST_F(Compare2Dlg, A4WorkbookPrintSetUpAndTextsXmlCanHold) {
   // The summary at its size, upright, a page for each case column with the
   // labels' columns on each.
   EXPECT_EQ(book.Sheet(1).find("fitTo"), std::string::npos);
-  EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"portrait\" scale=\"100\""), std::string::npos);
+  EXPECT_NE(book.Sheet(1).find("paperSize=\"9\" orientation=\"portrait\" scale=\"100\" pageOrder=\"overThenDown\""),
+            std::string::npos);
   EXPECT_NE(book.Sheet(1).find("<colBreaks count=\"2\" manualBreakCount=\"2\"><brk id=\"3\" max=\"1048575\" "
                                "man=\"1\"/><brk id=\"4\" max=\"1048575\" man=\"1\"/></colBreaks>"),
             std::string::npos)
@@ -377,15 +382,19 @@ TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
   };
   // Three case pictures and two method pictures (columns 1 and 3); the
   // method-0 case of column 2 has none.
-  EXPECT_EQ(count("<xdr:absoluteAnchor>"), 5u);
-  // Column 1's method picture: 60 + 208 = 268, 70 points; 135 x 93.
-  EXPECT_NE(drawing.find("<xdr:pos x=\"3403600\" y=\"889000\"/><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
+  EXPECT_EQ(count("<xdr:oneCellAnchor>"), 5u);
+  // Column 1's method picture: 208 points into C4 (60 + 208 = 268 in a
+  // column from 60) brought within the 326.25 points the column has with
+  // the narrower digits, 191.25; 11 into it (70 on row 4 from 59); 135 x 93.
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>2</xdr:col><xdr:colOff>2428875</xdr:colOff>"
+      "<xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from><xdr:ext cx=\"1714500\" cy=\"1181100\"/>"),
             std::string::npos);
-  // Column 3's: 790 + 208 = 998 points.
-  EXPECT_NE(drawing.find("<xdr:pos x=\"12674600\" y=\"889000\"/>"), std::string::npos);
+  // Column 3's alike, in E4.
+  EXPECT_NE(drawing.find("<xdr:from><xdr:col>4</xdr:col><xdr:colOff>2428875</xdr:colOff>"
+      "<xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from>"), std::string::npos);
   EXPECT_TRUE(book.Has("xl/media/image5.png"));
   EXPECT_FALSE(book.Has("xl/media/image6.png"));
-  // A slope rising to the right: the method picture at the column's left edge, 60.
+  // A slope rising to the right: the method picture at the column's left edge.
   cases.GetCase(0)->SetSlopeUp(1);
   Compare().m_caseNo[2] = -1;
   Compare().m_caseNo[1] = -1;
@@ -395,7 +404,8 @@ TEST_F(Compare2Dlg, MethodPictureBesideTheCasePictureAndOneCaseInTwoSlots) {
     d.Cancel();
   });
   xlsxtest::Workbook rising(plat::ReadFileBytes(path.c_str()));
-  EXPECT_NE(rising.Part("xl/drawings/drawing1.xml").find("<xdr:pos x=\"762000\" y=\"889000\"/>"), std::string::npos);
+  EXPECT_NE(rising.Part("xl/drawings/drawing1.xml").find("<xdr:from><xdr:col>2</xdr:col><xdr:colOff>0</xdr:colOff>"
+      "<xdr:row>3</xdr:row><xdr:rowOff>139700</xdr:rowOff></xdr:from>"), std::string::npos);
 }
 
 TEST_F(Compare2Dlg, StopBeforePageOneWritesNothing) {
