@@ -242,7 +242,9 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
         }
         if (open) {
           // Back in the window: nothing cleared; its own ｷｬﾝｾﾙ then ends it.
-          if (stage != 4) EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+          if (stage != 4) {
+            EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+          }
           EXPECT_TRUE(Stored(Stg4()) == before4);
           ui_->ClearShown();
           DialogDriver(*range).Cancel();
@@ -317,7 +319,9 @@ TEST_F(ChangedRange, NothingIsAskedWhereTheResultsKeepTheirSettings) {
       DialogDriver(*range).OK();
       EXPECT_EQ(Shown(), "");
       EXPECT_EQ(Open(stage), nullptr);
-      if (stage != 4) EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      if (stage != 4) {
+        EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      }
       EXPECT_TRUE(Stored(Engine(stage)) == before);
       EXPECT_TRUE(Stored(Stg4()) == before4);
 
@@ -327,7 +331,9 @@ TEST_F(ChangedRange, NothingIsAskedWhereTheResultsKeepTheirSettings) {
       EXPECT_TRUE(toggle(*range, line));
       DialogDriver(*range).OK();
       EXPECT_EQ(Shown(), "");
-      if (stage != 4) EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      if (stage != 4) {
+        EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      }
       EXPECT_TRUE(Stored(Stg4()) == before4);
     }
     for (int stage : {3, 4}) {
