@@ -371,7 +371,8 @@ void CStage1_EnkoKeijouDlg::OnOK() {
   }
   CRepEngine kept;
   KeptOnOK(kept);
-  const bool changed = m_pEngine && SearchSettingBytes(kept, SearchShape::kCircle) != m_strOpeningSettings;
+  const bool changed =
+      m_pEngine && (SearchSettingBytes(kept, SearchShape::kCircle) != m_strOpeningSettings || ChangesToe());
   const bool backChanged = m_pEngine && search::ChangesBackAnalysis(m_pSecond, kept, SearchShape::kCircle);
   switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, backChanged, m_nClearOnOK)) {
     case search::KeptSettings::kStay: return;
@@ -387,6 +388,12 @@ void CStage1_EnkoKeijouDlg::OnOK() {
   m_nClearOnOK = 0;
   Finish();
   stage::SendModified();
+}
+
+bool CStage1_EnkoKeijouDlg::ChangesToe() const {
+  if (GetStageNum() != 4 || !m_pCase) return false;
+  const CStage1_ArcSetPage* page = GetPage(KindToTab(2));
+  return page && (page->GetToe() != 0) != (m_pCase->GetStg4EnginePtr()->GetKatan() != 0);
 }
 
 void CStage1_EnkoKeijouDlg::SaveInto(CRepEngine* engine) {

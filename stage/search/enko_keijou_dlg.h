@@ -107,6 +107,9 @@ class CStage1_EnkoKeijouDlg : public CDialog {
   void KeptOnOK(CRepEngine& kept);
   // Their circle settings (SearchSettingBytes).
   std::string SettingsOnOK();
+  // In stage 4: whether OK would give the steps' slips another end, the
+  // toe of each excavation face or none ("掘削面の下端部").
+  bool ChangesToe() const;
   LRESULT OnOpenKisei(WPARAM kind, LPARAM);
   LRESULT OnOpenTuukaten(WPARAM kind, LPARAM);
   LRESULT OnOpenTuukaSen(WPARAM noPass, LPARAM);

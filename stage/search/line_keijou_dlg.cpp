@@ -829,7 +829,8 @@ void CStage1_LineKeijouDlg::OnOK() {
   int clearOnOK = 0;
   CRepEngine kept;
   KeptOnOK(kept);
-  const bool changed = m_pEngine && SearchSettingBytes(kept, SearchShape::kLine) != m_strOpeningSettings;
+  const bool changed =
+      m_pEngine && (SearchSettingBytes(kept, SearchShape::kLine) != m_strOpeningSettings || ChangesSlipEnd());
   const bool backChanged = m_pEngine && search::ChangesBackAnalysis(m_pSecond, kept, SearchShape::kLine);
   switch (search::AskAboutKeptSettings(m_pCase, m_pEngine, kRangeChanged, changed, backChanged, clearOnOK)) {
     case search::KeptSettings::kStay: return;
@@ -843,6 +844,11 @@ void CStage1_LineKeijouDlg::OnOK() {
   if (clearOnOK) search::ClearRangeResults(m_pCase, clearOnOK);
   Finish();
   stage::SendModified();
+}
+
+bool CStage1_LineKeijouDlg::ChangesSlipEnd() const {
+  if (GetStageNum() != 4 || !m_pCase || !IsCreated()) return false;
+  return (IsDlgButtonChecked(IDC_KATAN) != 0) != (m_pCase->GetStg4EnginePtr()->GetKatan() != 0);
 }
 
 void CStage1_LineKeijouDlg::SaveInto(CRepEngine* engine) {

@@ -154,6 +154,9 @@ class CStage1_LineKeijouDlg : public CDialog {
   void KeptOnOK(CRepEngine& kept);
   // Their straight-line settings (SearchSettingBytes).
   std::string SettingsOnOK();
+  // In stage 4: whether OK would switch the single line ending at the toe
+  // of each excavation face ("掘削面の下端部") on or off.
+  bool ChangesSlipEnd() const;
 
   CStage1* m_pStage = nullptr;
   CCase* m_pCase = nullptr;

@@ -3,6 +3,9 @@
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg1_engine.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
+#include "platform/core/no_value.h"
 #include "platform/core/ui.h"
 #include "stage/controller/stage_messages.h"
 
@@ -23,8 +26,10 @@ bool AskClearSearchResults(CCase* c, int stage) {
 }
 
 CString ConditionQuestion(const char* change, int stage) {
-  return CString(change) + "\n" +
-         (stage == 1 ? "第１ステージ以降の計算結果をすべてクリアしますか？" : "第３ステージの計算結果をクリアしますか？");
+  const char* line = stage == 1   ? "第１ステージ以降の計算結果をすべてクリアしますか？"
+                     : stage == 4 ? "第４ステージの計算結果をクリアしますか？"
+                                  : "第３ステージの計算結果をクリアしますか？";
+  return CString(change) + "\n" + line;
 }
 
 bool AskYes(const CString& question) { return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; }
@@ -34,11 +39,60 @@ int AskYesNoCancel(const CString& question) {
   return answer == IDYES || answer == IDNO ? answer : IDCANCEL;
 }
 
+namespace {
+// The check mode whose steps are made beforehand by the excavation-elevation
+// editor: the steps are its input, their searches' results are what goes.
+constexpr int kManualMode = 2;
+
+// The stage a range window's engine searches for: 1 or 3, or 4 for the
+// search the excavation steps run.
+int RangeStageOf(CCase* c, const CRepEngine* engine) {
+  if (const int stage = SearchStageOf(c, engine)) return stage;
+  return c && engine && engine == c->GetStg4RepEng() ? 4 : 0;
+}
+
+// Whether a step of any check mode holds a result of its search: every mode
+// searches each step with the stage-4 range and its slip end at the face.
+bool HasStage4StepResults(CCase* c) {
+  if (!c) return false;
+  const CStg4Engine* stg4 = c->GetStg4EnginePtr();
+  for (int mode = 0; mode < CStg4Engine::MODE_COUNT; ++mode) {
+    if (mode != kManualMode) {
+      if (!stg4->IsResultEmpty(mode)) return true;
+      continue;
+    }
+    for (int i = 0; i < stg4->GetDanSize(mode); ++i) {
+      const CStg4DanInfo* step = stg4->GetDanInfo(i, mode);
+      if (step && (step->ResultMesh || step->MinSlip || step->MinFs != NO_VALUE || step->IsKekka())) return true;
+    }
+  }
+  return false;
+}
+
+// The steps of the simple, basic and automatic checks, which their loops
+// make, go; the manual steps keep their elevations and members and lose
+// their results.
+void ClearStage4StepResults(CCase* c) {
+  if (!c) return;
+  CStg4Engine* stg4 = c->GetStg4EnginePtr();
+  for (int mode = 0; mode < CStg4Engine::MODE_COUNT; ++mode) {
+    if (mode != kManualMode) {
+      stg4->EmptyDanInfo(mode);
+      continue;
+    }
+    for (int i = 0; i < stg4->GetDanSize(mode); ++i)
+      if (CStg4DanInfo* step = stg4->GetDanInfo(i, mode)) step->EmptyResult();
+  }
+  stg4->SetSelDanInfoPtr(nullptr, -1);
+  stg4->SetDlgDanInfoPtr(nullptr, -1);
+}
+}  // namespace
+
 KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
                                   bool backChanged, int& clearOnOK) {
-  const int stage = SearchStageOf(c, engine);
+  const int stage = RangeStageOf(c, engine);
   if (stage == 0 || clearOnOK) return KeptSettings::kKeep;
-  const bool searchResults = changed && engine->GetTotalSize() > 0;
+  const bool searchResults = changed && (stage == 4 ? HasStage4StepResults(c) : engine->GetTotalSize() > 0);
   const bool backResults = stage == 1 && backChanged && !c->GetStg1EnginePtr()->IsResultEmptyGyaku();
   if (!searchResults && !backResults) return KeptSettings::kKeep;
   switch (AskYesNoCancel(ConditionQuestion(change, stage))) {
@@ -60,6 +114,11 @@ bool ChangesBackAnalysis(CRepEngine* back, CRepEngine& kept, SearchShape shape) 
 }
 
 void ClearRangeResults(CCase* c, int stage) {
+  if (c && stage == 4) {
+    ClearStage4StepResults(c);
+    stage::SendModified();
+    return;
+  }
   if (c && stage == 1) c->GetStg1RepGyakuEng()->DeleteResultAll();
   ClearSearchResults(c, stage);
 }

@@ -22,7 +22,9 @@ bool AskClearSearchResults(CCase* c, int stage);
 // The line that says what changes, then what goes on Yes: in stage 1
 // "第１ステージ以降の計算結果をすべてクリアしますか？" (the search, its slips
 // and every result from stage 2 on), in stage 3
-// "第３ステージの計算結果をクリアしますか？" (the search and its slips).
+// "第３ステージの計算結果をクリアしますか？" (the search and its slips), in
+// stage 4 "第４ステージの計算結果をクリアしますか？" (the excavation steps'
+// results).
 CString ConditionQuestion(const char* change, int stage);
 // The question asked (Yes/No); nothing is cleared. Whether it was Yes.
 bool AskYes(const CString& question);
@@ -38,9 +40,11 @@ enum class KeptSettings { kKeep, kPutBack, kStay };
 // (ClearRangeResults); No puts back the settings of the opening; ｷｬﾝｾﾙ stays
 // in the window. In stage 1 the back-analysis results count too, asked
 // about when the OK would give their engine other settings (backChanged).
-// Nothing is asked, and they are kept, when nothing changes under stored
-// results, the engine is no stage's search, or clearOnOK already holds a
-// Yes.
+// In stage 4 (the engine the excavation steps search with) the stored
+// results are those of the steps of every check mode, each of which
+// searches with the range and its slip end at the face. Nothing is asked,
+// and they are kept, when nothing changes under stored results, the engine
+// is no stage's search, or clearOnOK already holds a Yes.
 KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char* change, bool changed,
                                   bool backChanged, int& clearOnOK);
 // Whether an OK that gives the back-analysis engine (back, or none) the
@@ -48,7 +52,10 @@ KeptSettings AskAboutKeptSettings(CCase* c, const CRepEngine* engine, const char
 // that shape its results were worked with.
 bool ChangesBackAnalysis(CRepEngine* back, CRepEngine& kept, SearchShape shape);
 // What a Yes to AskAboutKeptSettings clears: ClearSearchResults, and in
-// stage 1 the back-analysis results too.
+// stage 1 the back-analysis results too; in stage 4 the steps of the
+// simple, basic and automatic checks, and the results of the manual
+// check's steps (its steps, the editor's input, stay). The project is
+// marked modified.
 void ClearRangeResults(CCase* c, int stage);
 // What a Yes clears: stage 1 its search, its slips A, B and C and every
 // result from stage 2 on; stage 3 its search and its registered slips. The

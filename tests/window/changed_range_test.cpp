@@ -3,7 +3,9 @@
 // asks, with ｷｬﾝｾﾙ beside Yes and No. Yes keeps the new settings and clears the search and
 // what was worked from it; No puts back the settings the results were
 // worked with and closes the window; ｷｬﾝｾﾙ goes back to the window. On No
-// and on ｷｬﾝｾﾙ the stored engines stay bit for bit as they were.
+// and on ｷｬﾝｾﾙ the stored engines stay bit for bit as they were. In stage 4
+// the results are those of the excavation steps, searched with the range
+// and the slip end at each excavation face.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "core/stability/arc_set.h"
 #include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg4_dan_info.h"
+#include "core/stages/stg4_engine.h"
 #include "platform/core/archive.h"
 #include "platform/core/dialog_driver.h"
 #include "platform/core/file.h"
@@ -41,17 +45,29 @@ const char* const kQuestion1 = "円弧範囲の設定が変更されました。
 const char* const kQuestion3 = "円弧範囲の設定が変更されました。\n第３ステージの計算結果をクリアしますか？\n";
 const char* const kLineQuestion1 = "直線範囲の設定が変更されました。\n第１ステージ以降の計算結果をすべてクリアしますか？\n";
 const char* const kLineQuestion3 = "直線範囲の設定が変更されました。\n第３ステージの計算結果をクリアしますか？\n";
+const char* const kQuestion4 = "円弧範囲の設定が変更されました。\n第４ステージの計算結果をクリアしますか？\n";
+const char* const kLineQuestion4 = "直線範囲の設定が変更されました。\n第４ステージの計算結果をクリアしますか？\n";
+
+// The question a stage's range window asks.
+std::string Question(int stage, bool line) {
+  if (stage == 1) return line ? kLineQuestion1 : kQuestion1;
+  if (stage == 3) return line ? kLineQuestion3 : kQuestion3;
+  return line ? kLineQuestion4 : kQuestion4;
+}
 
 class ChangedRange : public shelltest::SecondCaseFixture {
  protected:
-  CRepEngine* Engine(int stage) { return stage == 3 ? c_->GetStg3RepEng() : c_->GetStg1RepEng(); }
+  CRepEngine* Engine(int stage) {
+    return stage == 4 ? c_->GetStg4RepEng() : stage == 3 ? c_->GetStg3RepEng() : c_->GetStg1RepEng();
+  }
+  CStg4Engine* Stg4() { return c_->GetStg4EnginePtr(); }
   // The back analysis, which stage 1's range window gives its settings.
   CRepEngine* Back() { return c_->GetStg1RepGyakuEng(); }
   CStage1* Owner(int stage) { return dynamic_cast<CStage1*>(Manager()->GetStageObject(stage)); }
   // The range window of a stage opened by its command: 円弧範囲, or
   // 直線範囲 when the case searches straight lines.
   CDialog* OpenRange(int stage) {
-    Command(shell::StageCommandMenuId(stage, stage == 1 ? 3 : 1));
+    Command(shell::StageCommandMenuId(stage, stage == 1 ? 3 : stage == 4 ? 2 : 1));
     return Open(stage);
   }
   CDialog* Open(int stage) {
@@ -77,11 +93,25 @@ class ChangedRange : public shelltest::SecondCaseFixture {
     }
   }
   // A search engine as stored: its settings and its results.
-  static std::string Stored(CRepEngine* e) {
+  template <class Engine>
+  static std::string Stored(Engine* e) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     e->Serialize(ar);
     return file.GetBytes();
+  }
+  // A manual check stored beside the example's simple, basic and automatic
+  // ones: one excavation step at 5 m with its minimum and circle.
+  void AddManualStep() {
+    auto* step = new CStg4DanInfo;
+    step->Hyoukou = 5.0;
+    step->HkCount = 1;
+    step->MinFs = 1.2;
+    step->CenterX = 10.0;
+    step->CenterY = 20.0;
+    step->Radius = 15.0;
+    step->Title = "第1次掘削";
+    Stg4()->AddDanInfo(2, step);
   }
   int Slip3() { return c_->GetKohoType() == 3 ? 4 : 3; }
 };
@@ -91,7 +121,7 @@ class ChangedRange : public shelltest::SecondCaseFixture {
 struct Change {
   const char* name;
   bool line;
-  bool bothStages;
+  std::vector<int> stages;
   std::function<void(CDialog&)> make;
 };
 
@@ -100,10 +130,12 @@ struct Change {
 // chosen, the first no-pass stratum switched: a grid read only at OK, one
 // the engine takes at once, a tab, and the strata OK writes. 直線範囲: a
 // trial set's inclination pitch (read only at OK), its slip end (taken at
-// once), the first no-pass stratum and the head mode (written by OK).
+// once), the first no-pass stratum and the head mode (written by OK). In
+// stage 4 both windows' "掘削面の下端部" too, which the steps' searches end
+// their slips at, kept in the stage-4 engine.
 std::vector<Change> Changes() {
   return {
-      {"R pitch", false, true,
+      {"R pitch", false, {1, 3, 4},
        [](CDialog& d) {
          R& r = dynamic_cast<R&>(d);
          DialogDriver(r).Select(R::IDC_TAB, 0);
@@ -111,20 +143,29 @@ std::vector<Change> Changes() {
          const double pitch = CUnitFilter::StrToDbl(radius.Text(3, 1));
          EXPECT_TRUE(radius.Type(3, 1, Format("%.3f", pitch > 0 ? pitch * 2 : 1.0)));
        }},
-      {"valid range X", false, false, [](CDialog& d) { EXPECT_TRUE(GridDriver(d, R::IDC_LIMIT).Click(1, 1)); }},
-      {"method", false, false,
+      {"valid range X", false, {1}, [](CDialog& d) { EXPECT_TRUE(GridDriver(d, R::IDC_LIMIT).Click(1, 1)); }},
+      {"method", false, {1},
        [](CDialog& d) {
          R& r = dynamic_cast<R&>(d);
          DialogDriver(r).Select(R::IDC_TAB, r.GetCurrentTab() == 1 ? 2 : 1);
        }},
-      {"no-pass stratum", false, false, [](CDialog& d) { EXPECT_TRUE(GridDriver(d, R::IDC_STRATA).Click(1, 1)); }},
-      {"line inclination pitch", true, true,
+      {"no-pass stratum", false, {1}, [](CDialog& d) { EXPECT_TRUE(GridDriver(d, R::IDC_STRATA).Click(1, 1)); }},
+      {"line inclination pitch", true, {1, 3, 4},
        [](CDialog& d) { EXPECT_TRUE(GridDriver(d, L::IDC_SETS).Type(L::COL_PITCH, 1, "2.50")); }},
-      {"line slip end X", true, false,
+      {"line slip end X", true, {1},
        [](CDialog& d) { EXPECT_TRUE(GridDriver(d, L::IDC_SETS).Type(L::COL_X, 2, "15.000")); }},
-      {"line no-pass stratum", true, false,
+      {"line no-pass stratum", true, {1},
        [](CDialog& d) { EXPECT_TRUE(GridDriver(d, L::IDC_STRATA).Click(1, 1)); }},
-      {"line head mode", true, false, [](CDialog& d) { DialogDriver(d).Click(L::IDC_HEAD_LIST); }},
+      {"line head mode", true, {1}, [](CDialog& d) { DialogDriver(d).Click(L::IDC_HEAD_LIST); }},
+      {"toe of the face", false, {4},
+       [](CDialog& d) {
+         R& r = dynamic_cast<R&>(d);
+         const int tab = r.GetCurrentTab();
+         DialogDriver(r).Select(R::IDC_TAB, R::KindToTab(2));
+         DialogDriver(*r.GetPage(R::KindToTab(2))).Click(P::IDC_TOE);
+         DialogDriver(r).Select(R::IDC_TAB, tab);
+       }},
+      {"line toe of the face", true, {4}, [](CDialog& d) { DialogDriver(d).Click(L::IDC_KATAN); }},
   };
 }
 
@@ -135,10 +176,10 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
   };
   const Answer answers[] = {{"Yes", IDYES}, {"No", IDNO}, {"ｷｬﾝｾﾙ", IDCANCEL}};
   const std::vector<Change> changes = Changes();
-  for (int stage : {1, 3})
-    for (const Change& change : changes) {
-      // Stage 3 through one change of each window: the rule is the stages' one.
-      if (stage == 3 && !change.bothStages) continue;
+  // Stages 3 and 4 through one change of each window (and stage 4's own):
+  // the rule is the stages' one.
+  for (const Change& change : changes)
+    for (int stage : change.stages)
       for (const Answer& a : answers) {
         SCOPED_TRACE(Format("stage %d, %s, %s", stage, change.name, a.name).GetString());
         OpenSecondCase();
@@ -151,10 +192,13 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
         ASSERT_NE(c_->GetSuberiST1(0), nullptr);
         ASSERT_FALSE(c_->IsEmptyResult(2));
         ASSERT_NE(c_->GetSuberiST3(Slip3()), nullptr);
+        for (int mode : {0, 1, 3}) ASSERT_GT(Stg4()->GetDanSize(mode), 0) << mode;
+        AddManualStep();
         // A back analysis stored too, whose engine stage 1's OK writes.
         back_analysis::AddGoverningResult(c_, 0);
         ASSERT_FALSE(c_->GetStg1EnginePtr()->IsResultEmptyGyaku());
         const std::string before1 = Stored(Engine(1)), before3 = Stored(Engine(3)), beforeBack = Stored(Back());
+        const std::string before4 = Stored(Stg4());
         CDialog* range = OpenRange(stage);
         ASSERT_NE(range, nullptr) << Shown();
         ASSERT_EQ(dynamic_cast<L*>(range) != nullptr, change.line);
@@ -162,12 +206,25 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
         ui_->ClearShown();
         ui_->ScriptAnswers({a.answer});
         DialogDriver(*range).OK();
-        if (change.line)
-          EXPECT_EQ(Shown(), stage == 1 ? kLineQuestion1 : kLineQuestion3);
-        else
-          EXPECT_EQ(Shown(), stage == 1 ? kQuestion1 : kQuestion3);
+        EXPECT_EQ(Shown(), Question(stage, change.line));
         const bool open = Open(stage) != nullptr;
         EXPECT_EQ(open, a.answer == IDCANCEL);
+        if (a.answer == IDYES && stage == 4) {
+          // The steps' results go: the steps the simple, basic and automatic
+          // checks made, and the manual step's result (its elevation stays).
+          EXPECT_NE(Stored(Stg4()), before4);
+          for (int mode : {0, 1, 3}) EXPECT_EQ(Stg4()->GetDanSize(mode), 0) << mode;
+          ASSERT_EQ(Stg4()->GetDanSize(2), 1);
+          const CStg4DanInfo* manual = Stg4()->GetDanInfo(0, 2);
+          EXPECT_EQ(manual->Hyoukou, 5.0);
+          EXPECT_EQ(manual->HkCount, 1);
+          EXPECT_EQ(manual->MinFs, NO_VALUE);
+          EXPECT_EQ(manual->IsKekka(), 0);
+          EXPECT_TRUE(Stored(Engine(1)) == before1);
+          EXPECT_TRUE(Stored(Engine(3)) == before3);
+          EXPECT_TRUE(Stored(Back()) == beforeBack);
+          continue;
+        }
         if (a.answer == IDYES) {
           // The new settings stand; what rested on the old ones is gone.
           EXPECT_NE(Stored(Engine(stage)), stage == 1 ? before1 : before3);
@@ -180,11 +237,15 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
             EXPECT_TRUE(Stored(Engine(1)) == before1);
             EXPECT_TRUE(Stored(Back()) == beforeBack);
           }
+          EXPECT_EQ(Stg4()->GetDanSize(0) == 0, stage == 1);
           continue;
         }
         if (open) {
           // Back in the window: nothing cleared; its own ｷｬﾝｾﾙ then ends it.
-          EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+          if (stage != 4) {
+            EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+          }
+          EXPECT_TRUE(Stored(Stg4()) == before4);
           ui_->ClearShown();
           DialogDriver(*range).Cancel();
           EXPECT_EQ(Shown(), "");
@@ -193,11 +254,11 @@ TEST_F(ChangedRange, OkAsksAboutTheStoredResultsAndNoOrCancelKeepsThemBitForBit)
         EXPECT_TRUE(Stored(Engine(1)) == before1);
         EXPECT_TRUE(Stored(Engine(3)) == before3);
         EXPECT_TRUE(Stored(Back()) == beforeBack);
+        EXPECT_TRUE(Stored(Stg4()) == before4);
         EXPECT_NE(c_->GetSuberiST1(0), nullptr);
         EXPECT_FALSE(c_->IsEmptyResult(2));
         EXPECT_NE(c_->GetSuberiST3(Slip3()), nullptr);
       }
-    }
 }
 
 // Stage 1's range windows write their settings into the back analysis's
@@ -247,19 +308,22 @@ TEST_F(ChangedRange, NothingIsAskedWhereTheResultsKeepTheirSettings) {
     return line ? GridDriver(d, L::IDC_STRATA).Click(1, 1) : GridDriver(d, R::IDC_LIMIT).Click(1, 1);
   };
   for (bool line : {false, true}) {
-    for (int stage : {1, 3}) {
+    for (int stage : {1, 3, 4}) {
       SCOPED_TRACE(Format("stage %d, %s", stage, line ? "直線範囲" : "円弧範囲").GetString());
       OpenSecondCase();
       if (line) AsLineSearch(stage);
-      const std::string before = Stored(Engine(stage));
+      const std::string before = Stored(Engine(stage)), before4 = Stored(Stg4());
       CDialog* range = OpenRange(stage);
       ASSERT_NE(range, nullptr);
       ASSERT_EQ(dynamic_cast<L*>(range) != nullptr, line);
       DialogDriver(*range).OK();
       EXPECT_EQ(Shown(), "");
       EXPECT_EQ(Open(stage), nullptr);
-      EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      if (stage != 4) {
+        EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      }
       EXPECT_TRUE(Stored(Engine(stage)) == before);
+      EXPECT_TRUE(Stored(Stg4()) == before4);
 
       range = OpenRange(stage);
       ASSERT_NE(range, nullptr);
@@ -267,26 +331,32 @@ TEST_F(ChangedRange, NothingIsAskedWhereTheResultsKeepTheirSettings) {
       EXPECT_TRUE(toggle(*range, line));
       DialogDriver(*range).OK();
       EXPECT_EQ(Shown(), "");
-      EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      if (stage != 4) {
+        EXPECT_GT(Engine(stage)->GetTotalSize(), 0);
+      }
+      EXPECT_TRUE(Stored(Stg4()) == before4);
     }
-    SCOPED_TRACE(line ? "直線範囲 without results" : "円弧範囲 without results");
-    OpenSecondCase();
-    if (line) AsLineSearch(3);
-    Engine(3)->DeleteResultAll();
-    const int useX = Engine(3)->m_Limit.m_bUseX;
-    const CUIntArray& strata = *Engine(3)->GetAryFutuukaSou();
-    ASSERT_GT(strata.GetSize(), 0);
-    const UINT noPass = strata.GetAt(0);
-    CDialog* range = OpenRange(3);
-    ASSERT_NE(range, nullptr);
-    EXPECT_TRUE(toggle(*range, line));
-    DialogDriver(*range).OK();
-    EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(Open(3), nullptr);
-    if (line)
-      EXPECT_EQ(Engine(3)->GetAryFutuukaSou()->GetAt(0) != 0, noPass == 0);
-    else
-      EXPECT_EQ(Engine(3)->m_Limit.m_bUseX != 0, useX == 0);
+    for (int stage : {3, 4}) {
+      SCOPED_TRACE(Format("stage %d, %s without results", stage, line ? "直線範囲" : "円弧範囲").GetString());
+      OpenSecondCase();
+      if (line) AsLineSearch(stage);
+      Engine(stage)->DeleteResultAll();
+      if (stage == 4) Stg4()->EmptyDanInfo(-1);
+      const int useX = Engine(stage)->m_Limit.m_bUseX;
+      const CUIntArray& strata = *Engine(stage)->GetAryFutuukaSou();
+      ASSERT_GT(strata.GetSize(), 0);
+      const UINT noPass = strata.GetAt(0);
+      CDialog* range = OpenRange(stage);
+      ASSERT_NE(range, nullptr);
+      EXPECT_TRUE(toggle(*range, line));
+      DialogDriver(*range).OK();
+      EXPECT_EQ(Shown(), "");
+      EXPECT_EQ(Open(stage), nullptr);
+      if (line)
+        EXPECT_EQ(Engine(stage)->GetAryFutuukaSou()->GetAt(0) != 0, noPass == 0);
+      else
+        EXPECT_EQ(Engine(stage)->m_Limit.m_bUseX != 0, useX == 0);
+    }
   }
 }
 
