@@ -189,7 +189,8 @@ int CTaluskView::WordOutput() {
   const CString folder = CTaluskApp::GetAppDir() + "PrnFiles/";
   const int result =
       m_pStageManage ? m_pStageManage->SetInsatuWord(GetCase(), &m_ViewInf, folder, m_nPrnKind, m_nPrnParam) : 0;
-  // A report refused before anything was written has told the person why.
+  // A report refused has told the person why; one the person cancelled or
+  // stopped (the documents before it written whole) tells nothing more.
   if (result < 0) return 0;
   return plat::Ui().MessageBox(result ? "Word 出力は完了しました。" : "Word 出力に失敗しました。", "Word 出力",
                                MB_OK | MB_ICONINFORMATION);

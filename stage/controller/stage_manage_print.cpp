@@ -106,8 +106,9 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
     case 5: case 6: return m_pWord->WordStart(current, type, flag);
     default: break;
   }
-  // A document for each printed stage, in stage order; a refused, failed
-  // or stopped one ends the output.
+  // A document for each printed stage, in stage order; a refused, failed,
+  // cancelled or stopped one ends the output (a cancel asks for no later
+  // document, and those written before it stay as written).
   int result = 0;
   for (int stage : m_prnStages) {
     if (!GetStageObject(stage)) continue;

@@ -119,7 +119,7 @@ int CStagePrintWord::WordStart(int stage, int type, int param) {
   if (!ConfirmWordSize(stage, type)) return -1;
   CFileDialog dlg(FALSE, "docx", GetDefFileName(stage, type) + ".docx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                   "Wordファイル形式(*.docx)|*.docx|すべて|*.*||", nullptr);
-  if (dlg.DoModal() != IDOK) return 0;
+  if (dlg.DoModal() != IDOK) return -1;  // the person's choice: nothing is told
   const CString path = dlg.GetPathName();
 
   CWordOutModule word;

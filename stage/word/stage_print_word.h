@@ -64,9 +64,10 @@ class CStagePrintWord {
 
   // Runs one report: type 0 the stage report of stage, 1 cost, 2 scaffolding,
   // 3 construction days, 4 reduction coefficient μ, 5 facing check (param),
-  // 6 frame loads. 1 when the document was written; 0 when the person
-  // cancelled, the module could not be started, the stage was outside 0-4,
-  // the report wrote no document or the document could not be saved; -1
+  // 6 frame loads. 1 when the document was written; 0 when the module
+  // could not be started, the stage was outside 0-4, the report wrote no
+  // document or the document could not be saved; -1 when the person
+  // cancelled the file dialog (a choice, not a failure: nothing is told),
   // when a facing report of one range was asked for without a range chosen
   // (the person has been told which to choose; nothing was asked or
   // written), when the memory the output needs is not there and the person

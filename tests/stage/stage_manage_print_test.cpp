@@ -111,7 +111,7 @@ TEST(StageManagePrint, WordReportsByKind) {
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.type);
     desktop->ScriptFile("");
-    EXPECT_EQ(t.manage.SetInsatuWord(t.slope.get(), nullptr, "", kind.type, 1), 0);
+    EXPECT_EQ(t.manage.SetInsatuWord(t.slope.get(), nullptr, "", kind.type, 1), -1);
     ASSERT_FALSE(desktop->FileChoices().empty());
     EXPECT_EQ(CString(std::filesystem::path(desktop->FileChoices().back().initialPath.str()).filename().string()).Find(kind.title), 0);
     EXPECT_EQ(t.manage.GetStage(), 2);

@@ -269,7 +269,7 @@ class StagePrintWordRunTest : public ::testing::Test {
 TEST_F(StagePrintWordRunTest, CancelledSaveQuestionStartsNothing) {
   ScopedWordRecorder rec;
   desktop_->ScriptFile("");
-  EXPECT_EQ(writer_.WordStart(1, 0, 0), 0);
+  EXPECT_EQ(writer_.WordStart(1, 0, 0), -1);
   EXPECT_TRUE(rec.log.calls.empty());
   EXPECT_TRUE(ui_->Shown().empty());
   ASSERT_EQ(desktop_->FileChoices().size(), 1u);

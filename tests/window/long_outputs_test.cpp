@@ -4,20 +4,24 @@
 // it drawn, no document in place of the file chosen (an older file there is
 // left as it was), the person told it was stopped rather than done, and the
 // project as it was, so the next output runs whole. A Word output the memory
-// left cannot hold is asked about before it starts.
+// left cannot hold is asked about before it starts. A file dialog cancelled
+// among the documents of several stages ends the output untold.
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/application/app_globals.h"
+#include "app/window/talusk_view.h"
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "platform/core/dialog_driver.h"
 #include "platform/core/file.h"
 #include "platform/core/main_messages.h"
 #include "platform/core/memory_limit.h"
 #include "platform/core/print_pages.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/output/insatu_dlg.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/support/output_fixture.h"
 #include "tests/support/word_docs.h"
@@ -146,6 +150,44 @@ TEST_F(LongOutputs, WordOutputAsksFirstWhenTheMemoryLeftIsShort) {
   EXPECT_EQ(ui_->Shown().front().type & MB_TYPEMASK, static_cast<UINT>(MB_OKCANCEL));
   EXPECT_FALSE(plat::FileExists(path.c_str()));
   EXPECT_EQ(Window("Word出力中"), nullptr) << "the output started";
+}
+
+// Stages 1 to 3 ticked in the Word selection: a document each, in stage
+// order, each asked for by a file dialog of its own. A file dialog the person
+// cancels is their choice, not a failure: the output ends there (no later
+// document is asked for), the documents chosen before it are whole, and
+// nothing is told of a failure.
+TEST_F(LongOutputs, ACancelledFileDialogEndsTheDocumentsOfSeveralStagesUntold) {
+  // The first chapter of stages 2 and 3 (their facing chapters would ask
+  // which facing results to report).
+  for (int stage : {2, 3}) {
+    ASSERT_TRUE(Manager()->CanPrint(stage, 0)) << stage;
+    CStageManage::SetPrnForm(stage, 0, 1);
+  }
+  for (int cancelled : {0, 1}) {
+    SCOPED_TRACE(cancelled);
+    const std::string folder = scratch_.File("cancelled" + std::to_string(cancelled));
+    std::filesystem::create_directories(folder);
+    const std::string first = folder + "/stage1.docx";
+    desktop_->ScriptDialog(CWordDlg::IDD, [](DialogDriver& d) { d.OK(); });
+    if (cancelled > 0) desktop_->ScriptFile(first.c_str());
+    desktop_->ScriptFile("");
+    const size_t asked = desktop_->FileChoices().size();
+    ui_->ClearShown();
+    frame_->SendMessage(WM_COMMAND, CTaluskView::ID_WORD, 0);
+    EXPECT_EQ(CStageManage::GetPrnStages(), (std::vector<int>{1, 2, 3})) << ::testing::PrintToString(Texts());
+    ASSERT_EQ(desktop_->FileChoices().size(), asked + cancelled + 1) << "the documents asked for";
+    if (cancelled > 0) {
+      const CString second = desktop_->FileChoices().back().initialPath;
+      EXPECT_NE(second.Find("補強材の配置"), -1) << second.str();
+    }
+    EXPECT_EQ(Texts(), std::vector<std::string>{});
+    EXPECT_EQ(FilesIn(folder), cancelled > 0 ? std::vector<std::string>{"stage1.docx"} : std::vector<std::string>{});
+    if (cancelled == 0) continue;
+    worddocs::Package p = worddocs::ReadPackage(first);
+    ASSERT_NE(p.Part("word/document.xml"), nullptr);
+    EXPECT_NE(p.Part("word/document.xml")->data.find("</w:body></w:document>"), std::string::npos);
+  }
 }
 
 }  // namespace TALUSK_UNITY_ID
