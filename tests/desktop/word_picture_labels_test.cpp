@@ -26,6 +26,10 @@
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/picture_labels.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/desktop/slip_letters.h"
+#include "core/case/view_labels.h"
+#include "core/stages/slip_labels.h"
+#include "platform/core/recording_dc.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/print_items.h"
 #include "tests/support/view_fixture.h"
@@ -130,8 +134,33 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
       {"two meeting at the crest", through(14, 20, {{30, 30}, {34, 34}})},
       {"one", {{36, 32, 20}}},
   };
+  // Two and three slips from one toe entering the crest 0.5 to 3 m apart
+  // (the example's leave it about a metre apart), the first at the crest's edge.
+  std::vector<Family> fans;
+  std::vector<std::string> fanNames;
+  for (int count : {2, 3})
+    for (double apart : {0.5, 1.0, 2.0, 3.0}) {
+      std::vector<SlipCircle> circles;
+      const double tx = 40, ty = cut_section::GroundY(40);
+      for (int i = 0; i < count; ++i) {
+        const double ex = 19.5 - i * apart, ey = cut_section::GroundY(ex);
+        const double mx = (tx + ex) / 2, my = (ty + ey) / 2, len = std::hypot(ex - tx, ey - ty);
+        // The centre above the chord, the arc bowing below it.
+        const double nx = -(ey - ty) / len, ny = (ex - tx) / len;
+        const double side = ny < 0 ? -1 : 1;
+        const double cx = mx + side * nx * 0.6 * len, cy = my + side * ny * 0.6 * len;
+        circles.push_back({cx, cy, std::hypot(tx - cx, ty - cy)});
+      }
+      fanNames.push_back(std::to_string(count) + " slips entering " + std::to_string(apart) + " m apart");
+      fans.push_back({nullptr, circles});
+    }
+  std::vector<Family> all(std::begin(families), std::end(families));
+  for (size_t i = 0; i < fans.size(); ++i) {
+    fans[i].what = fanNames[i].c_str();
+    all.push_back(fans[i]);
+  }
   int letters = 0;
-  for (const Family& f : families) {
+  for (const Family& f : all) {
     SCOPED_TRACE(f.what);
     cut_section::Section s;
     CCase* c = s.c.get();
@@ -157,10 +186,31 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     const std::vector<DrawOp>& ops = drawing->Ops();
     letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
     for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
-    const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - families) + ".png";
+    // The same section as the window and the print draw it.
+    for (const bool paper : {false, true}) {
+      CRecordingDC dc;
+      if (paper) {
+        dc.SetMapMode(MM_LOMETRIC);
+        dc.SetPrinting(true);
+      }
+      ViewInf shown = testutil::MakeTestView(&dc, -5, 25, 85, -22, paper ? 1800 : 900, paper ? 1100 : 560);
+      shown.m_bPrint = paper;
+      shown.CalcScale();
+      {
+        CViewLabelScope labels(&shown);
+        c->Draw(&shown, 2, 1);
+        for (size_t k = 0; k < f.circles.size(); ++k) c->GetSuberiST1(static_cast<int>(k))->Draw(&shown, 0, -1, -1, 1);
+        CSlipLabelWriter letters(&shown);
+        for (size_t k = 0; k < f.circles.size(); ++k)
+          letters.Write(c->GetSuberiST1(static_cast<int>(k)), std::string(1, static_cast<char>('A' + k)).c_str(), false);
+      }
+      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), paper, circles))
+        ADD_FAILURE() << (paper ? "paper: " : "screen: ") << fault;
+    }
+    const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - all.data()) + ".png";
     plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
   }
-  EXPECT_EQ(letters, 3 * 6 + 2 + 1);
+  EXPECT_EQ(letters, 3 * 6 + 2 + 1 + 4 * (2 + 3));
 }
 
 }  // namespace
