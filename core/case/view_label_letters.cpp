@@ -42,10 +42,20 @@ constexpr double kOwnEnd = 2.0;
 // are taken as equal.
 constexpr double kLetterTie = 1e-6;
 
+// In a drawing that places its letters ahead (a comparison's small
+// picture, where the ends stand closer than a letter and a load or the
+// search's mesh leaves no room beside them) a letter stands by its slip:
+// within one and a half text heights of it, at the place nearest it that
+// stands clearest of the others (three quarters as far from its own as
+// from any other, nine tenths, else nearer at all).
+constexpr double kAheadReach = 1.5;
+constexpr double kAheadNearer[] = {0.75, 0.9, 1.0};
+constexpr int kAheadLevels = static_cast<int>(std::size(kAheadNearer));
+
 // What a letter keeps off the lines and labels beyond the gap: what a
 // device's letter may differ from its cell (a picture's letters are laid
 // out in its own fonts).
-int LetterSlack(int height) { return std::max(1, height / 8); }
+int LetterSlack(int height) { return std::max(1, height / 16); }
 
 // Whether a point (device units, as drawn) is one of the centres the slips'
 // radii are drawn to: a unit or two off it, as the context rounds.
@@ -115,12 +125,12 @@ CPoint LetterEnd(const std::vector<CPoint>& own, const std::vector<const std::ve
 }  // namespace
 
 bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint>& own,
-                           const std::vector<const std::vector<CPoint>*>& others, double& ratio) {
+                           const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach) {
   ratio = 0;
   if (own.empty()) return true;
   const double mx = (b.left + b.right) / 2.0, my = (b.top + b.bottom) / 2.0;
   const double mine = std::sqrt(SquaredPointToLine(mx, my, own, sign));
-  if (mine > kLetterReach * (b.bottom - b.top) + kLetterTie) return false;
+  if (mine > reach * (b.bottom - b.top) + kLetterTie) return false;
   for (const std::vector<CPoint>* other : others) {
     if (other->empty()) continue;
     const double theirs = std::sqrt(SquaredPointToLine(mx, my, *other, sign));
@@ -128,6 +138,111 @@ bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint
     ratio = std::max(ratio, mine / theirs);
   }
   return true;
+}
+
+bool CViewLabels::AheadLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
+                                  const std::vector<const std::vector<CPoint>*>& others,
+                                  const std::vector<CPoint>& centres, LabelBox& box, int& rank, int& count) const {
+  const std::vector<CPoint>& own = letter.arc;
+  if (own.empty()) return false;
+  const int height = asked.bottom - asked.top, width = asked.right - asked.left;
+  const int fullGap = std::max(1, (height + 2) / 4);
+  const int step = std::max(2, height / 12);
+  // Whether a line of the drawing but the slips' radii comes within the
+  // gap of the box; its own slip as named ahead may touch it.
+  auto crossed = [&](const LabelBox& c, int gap) {
+    const int reach = m_maxMargin + gap;
+    const LabelBox about{c.left - reach, c.right + reach, c.top - reach, c.bottom + reach};
+    size_t current = static_cast<size_t>(-1);
+    bool mine = false;
+    LabelBox grown{};
+    return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+      const std::vector<CPoint>& line = m_lines[l];
+      if (l != current) {
+        current = l;
+        mine = SameLine(line, own);
+        const int m = m_margins[l] + (mine ? 0 : gap);
+        grown = LabelBox{c.left - m, c.right + m, c.top - m, c.bottom + m};
+      }
+      const CPoint& a = line[i];
+      const CPoint& z = line[i + 1];
+      if (AtRadiiCentre(a, centres) || AtRadiiCentre(z, centres)) return false;
+      return SegmentCrossesBox(a.x, a.y * sign, z.x, z.y * sign, grown);
+    });
+  };
+  // The places looked at: the grid of a twelfth of a text height through the
+  // place asked over all that lies within reach of the slip, and the
+  // columns and rows through the slip's ends (three slips that leave the
+  // ground a little apart give each letter a strip above its own end).
+  int x0 = std::numeric_limits<int>::max(), x1 = std::numeric_limits<int>::min();
+  int y0 = x0, y1 = x1;
+  for (const CPoint& p : own) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y * sign), y1 = std::max(y1, p.y * sign);
+  }
+  const int reach = static_cast<int>(std::ceil(kAheadReach * height)) + height;
+  x0 -= reach, x1 += reach, y0 -= reach, y1 += reach;
+  // Of each rank (how clearly its own, clear of the labels it may stand
+  // over, then the gaps kept) the place nearest the slip and how many
+  // there are.
+  constexpr int kRanks = 4 * kAheadLevels;
+  double best[kRanks];
+  LabelBox found[kRanks];
+  int counts[kRanks] = {};
+  std::fill(std::begin(best), std::end(best), std::numeric_limits<double>::max());
+  auto covers = [&](const LabelBox& c, int gap, bool soft) {
+    for (size_t k = 0; k < m_boxes.size(); ++k) {
+      const LabelBox& w = m_boxes[k];
+      if ((soft || !m_written[k].soft) && c.left < w.right + gap && w.left < c.right + gap && c.top < w.bottom + gap &&
+          w.top < c.bottom + gap)
+        return true;
+    }
+    return false;
+  };
+  auto consider = [&](const LabelBox& c) {
+    double ratio = 0;
+    if (!OwnSlips(c, sign, own, others, ratio, kAheadReach)) return;
+    int level = 0;
+    while (level + 1 < kAheadLevels && ratio > kAheadNearer[level] + kLetterTie) ++level;
+    if (BesideNumber(c)) return;
+    const bool full = !crossed(c, fullGap), touching = full || !crossed(c, 0);
+    int r = -1;
+    for (int soft = 1; soft >= 0 && r < 0; --soft) {
+      const int from = (1 - soft) * 2 * kAheadLevels + level;
+      if (full && !covers(c, fullGap, soft)) r = from;
+      else if (touching && !covers(c, 1, soft)) r = from + kAheadLevels;
+    }
+    if (r < 0) return;
+    const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
+    const double d = SquaredPointToLine(mx, my, own, sign);
+    ++counts[r];
+    if (d < best[r] - kLetterTie) {
+      best[r] = d;
+      found[r] = c;
+    }
+  };
+  const int i0 = static_cast<int>(std::floor(static_cast<double>(x0 - asked.left) / step));
+  const int i1 = static_cast<int>(std::ceil(static_cast<double>(x1 - asked.left) / step));
+  const int j0 = static_cast<int>(std::floor(static_cast<double>(y0 - asked.top) / step));
+  const int j1 = static_cast<int>(std::ceil(static_cast<double>(y1 - asked.top) / step));
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) consider(Moved(asked, i, j, step));
+  for (const CPoint& end : {own.front(), own.back()}) {
+    const int ex = end.x, ey = end.y * sign;
+    for (int k = -reach / step; k <= reach / step; ++k) {
+      const int left = ex - width / 2, top = ey - height / 2;
+      consider(LabelBox{left, left + width, top + k * step, top + k * step + height});
+      consider(LabelBox{left + k * step, left + k * step + width, top, top + height});
+    }
+  }
+  for (int r = 0; r < kRanks; ++r)
+    if (counts[r] > 0) {
+      box = found[r];
+      rank = r;
+      count = counts[r];
+      return true;
+    }
+  return false;
 }
 
 bool CViewLabels::LetterCrossed(const LabelBox& c, int sign, int gap, const std::vector<CPoint>& own,
@@ -154,24 +269,34 @@ bool CViewLabels::LetterCrossed(const LabelBox& c, int sign, int gap, const std:
 
 std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
     const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
-    const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres) const {
+    const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres, bool along) const {
   std::vector<LetterPlace> places;
   const std::vector<CPoint>& own = letter.arc;
   if (own.empty()) return places;
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
   const int fullGap = std::max(1, (height + 2) / 4);
-  const int step = std::max(2, height / 12);
+  const int step = std::max(2, height / (along ? 6 : 12));
   const double ex = end.x, ey = static_cast<double>(end.y) * sign, reach = kAtEnd * height;
-  const int n = static_cast<int>(std::ceil(reach / step));
-  const int left = static_cast<int>(std::lround(ex - width / 2.0)), top = static_cast<int>(std::lround(ey - height / 2.0));
-  for (int j = -n; j <= n; ++j)
-    for (int i = -n; i <= n; ++i) {
+  // About the end, or (`along`) over all that lies within reach of the slip.
+  int i0 = 0, i1 = 0, j0 = 0, j1 = 0, left = 0, top = 0;
+  if (along) {
+    const LabelBox b = Bounds(own, sign);
+    const int grow = static_cast<int>(std::ceil(kLetterReach * height)) + height;
+    left = b.left - grow, top = b.top - grow;
+    i1 = (b.right - b.left + 2 * grow) / step, j1 = (b.bottom - b.top + 2 * grow) / step;
+  } else {
+    const int n = static_cast<int>(std::ceil(reach / step));
+    left = static_cast<int>(std::lround(ex - width / 2.0)), top = static_cast<int>(std::lround(ey - height / 2.0));
+    i0 = j0 = -n, i1 = j1 = n;
+  }
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) {
       const LabelBox c{left + i * step, left + i * step + width, top + j * step, top + j * step + height};
       const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
       const double d = (mx - ex) * (mx - ex) + (my - ey) * (my - ey);
-      if (d > reach * reach) continue;
+      if (!along && d > reach * reach) continue;
       double ratio = 0;
-      if (!OwnSlips(c, sign, own, others, ratio)) continue;
+      if (!OwnSlips(c, sign, own, others, ratio, kLetterReach)) continue;
       int level = 0;
       while (level < kLetterLevels && ratio > kLetterNearer[level] + kLetterTie) ++level;
       if (level == kLetterLevels) continue;
@@ -378,10 +503,43 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     asked[k] = AskedBox(dc, l.at, l.text, sign);
     if (l.arc.empty()) continue;
     ends[k] = LetterEnd(l.arc, others[k], sign, asked[k].bottom - asked[k].top);
-    places[k] = LetterPlaces(asked[k], sign, l, ends[k], others[k], centres);
+    places[k] = LetterPlaces(asked[k], sign, l, ends[k], others[k], centres, false);
     left.push_back(k);
   }
-  for (const bool gapped : {true, false}) {
+  if (m_lettersAhead) {
+    // Each by its slip where it reads as its own, the one with the fewest
+    // such places first, so that a letter with one strip beside the others
+    // keeps it.
+    while (!left.empty()) {
+      size_t pick = left.size();
+      int pickRank = 0, pickCount = 0;
+      LabelBox pickBox{};
+      for (size_t n = 0; n < left.size(); ++n) {
+        LabelBox b{};
+        int rank = 0, count = 0;
+        if (!AheadLetterPlace(asked[left[n]], sign, letters[left[n]], others[left[n]], centres, b, rank, count))
+          continue;
+        if (pick == left.size() || rank > pickRank || (rank == pickRank && count < pickCount)) {
+          pick = n;
+          pickRank = rank;
+          pickCount = count;
+          pickBox = b;
+        }
+      }
+      if (pick == left.size()) break;
+      boxes[left[pick]] = pickBox;
+      hold(left[pick]);
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+  }
+  // At the ends with the gaps kept, then anywhere along the slips with the
+  // gaps kept, then at the ends touching no line.
+  for (int tier = 0; tier < 3 && !m_lettersAhead; ++tier) {
+    const bool gapped = tier < 2;
+    if (tier == 1)
+      for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, true);
+    if (tier == 2)
+      for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, false);
     std::vector<size_t> joined;
     while (!left.empty()) {
       size_t pick = left.size();

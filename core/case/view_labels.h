@@ -85,14 +85,18 @@ class CViewLabels {
   // its middle within one and a half text heights of its slip and nine
   // tenths as far from it as from any other at most, the letter with the
   // fewest such places first (of the places, the clearest its own, then
-  // clear of the labels, then of the lines, then the nearest the end);
+  // clear of the labels, then of the lines, then the nearest the end; with
+  // the gaps kept, at the end and then anywhere by its slip, before a
+  // place that touches a line);
   // where it finds none (ends closer than a letter), beside its end joined
   // to it by a line of three text heights at most that crosses no line,
   // label or other such line, side by side in the order the ends meet the
   // ground in a row above them where they go there; else
-  // as Write places a label of its line. The slips' radii, dotted from
-  // their ends, may run under a letter and its line. A letter placed ahead
-  // (LettersAhead, ReserveLetters) takes its place.
+  // as Write places a label of its line. In a drawing that places its
+  // letters ahead (LettersAhead: a comparison's small picture) each stands
+  // by its slip instead (AheadLetterPlace), the one with the fewest places
+  // first. The slips' radii, dotted from their ends, may run under a letter
+  // and its line. A letter placed ahead (ReserveLetters) takes its place.
   void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
   // Takes the letters written in a drawing made before this one to place
   // them (LettersAhead) as written: the labels after keep off them, each
@@ -176,9 +180,9 @@ class CViewLabels {
   // the point asked).
   LabelBox Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
                  LabelBox& asked) const;
-  // A place about its slip's end (`end`, device as drawn) where a slip's
-  // letter (its box asked) reads as its own: its middle within two and a
-  // half text heights of the end, within one and a half of its slip and
+  // A place about its slip's end (`end`, device as drawn), or (`along`)
+  // anywhere by its slip, where a slip's letter (its box asked) reads as
+  // its own: its middle within two and a half text heights of the end, within one and a half of its slip and
   // nine tenths as far from it as from any other (`others`) at most
   // (`level` 0 for three quarters); no line within the gap of it (`full`)
   // or none through it, but its own slip as named ahead and the slips'
@@ -192,7 +196,7 @@ class CViewLabels {
   };
   std::vector<LetterPlace> LetterPlaces(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
                                         const std::vector<const std::vector<CPoint>*>& others,
-                                        const std::vector<CPoint>& centres) const;
+                                        const std::vector<CPoint>& centres, bool along) const;
   // Of the places, the best as the labels now stand: off the labels by
   // half a letter (a letter may stand over those of LettersAhead), else
   // by a unit; ranked by how clearly its own, then clear of those labels,
@@ -229,10 +233,26 @@ class CViewLabels {
   // Draws a letter's line (device points as drawn); the labels after keep off it.
   void DrawLetterLeader(CDC* dc, CPoint from, CPoint to);
   // Whether a letter's box (its middle) reads as its own slip's: within
-  // one and a half text heights of it and nearer it than any other;
+  // `reach` text heights of it and nearer it than any other;
   // `ratio` its distance from its own over that from the nearest other.
   static bool OwnSlips(const LabelBox& box, int sign, const std::vector<CPoint>& own,
-                       const std::vector<const std::vector<CPoint>*>& others, double& ratio);
+                       const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach);
+  // Where a slip's letter (its box asked) reads as its own slip's in a
+  // drawing that places its letters ahead: its middle within one and a
+  // half text heights of its slip and nearer it than any other slip
+  // (`others`); no line crosses it but the slips' radii (segments from one
+  // of `centres`), its own slip as named ahead may touch it; a quarter of a
+  // letter off the other lines and half a letter off the labels, else
+  // touching no line and a unit off the labels; off the labels a letter
+  // may stand over too, else over them. Of those the one nearest its slip
+  // that stands clearest of the others (its middle three quarters as far
+  // from its own as from any other at most, nine tenths, else nearer at
+  // all), then clear of those labels, then the kept gaps. `rank` tells how
+  // good it is (the smaller the better) and `count` how many places share
+  // that rank. False without one.
+  bool AheadLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
+                        const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
+                        LabelBox& box, int& rank, int& count) const;
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;

@@ -133,8 +133,13 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
       if (n.leader && ((at(a, n.line.a) && at(b, n.line.b)) || (at(a, n.line.b) && at(b, n.line.a)))) return true;
     return false;
   };
-  auto gapOf = [&](size_t i) { return keepGap ? std::max(0, (heights[i] + 2) / 4 - 1) : 0; };
   auto isLetter = [](const std::string& t) { return t == "A" || t == "B" || t == "C"; };
+  // A stratum's name stands in its own stratum, touching a line where its
+  // stratum leaves no more room (a thin band split by the water line).
+  auto gapOf = [&](size_t i) {
+    if (!keepGap) return 0;
+    return isLetter(labels[i].first) ? std::max(0, (heights[i] + 2) / 4 - 1) : 0;
+  };
   // A letter's own line ends a unit off its box.
   auto letterLine = [&](size_t i, CPoint a, CPoint b) {
     if (!isLetter(labels[i].first)) return false;
@@ -173,7 +178,9 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
     if (std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == letter; }) > 1)
       faults.push_back(std::string("\"") + letter + "\" written more than once");
   const size_t drawn = labels.size() + membernumbers::Count(figure);
-  if (labelsDrawn && drawn < 6) faults.push_back("only " + std::to_string(drawn) + " labels drawn");
+  // Three letters and a name at least: a name whose stratum is too thin for
+  // it in a small picture is left out.
+  if (labelsDrawn && drawn < 4) faults.push_back("only " + std::to_string(drawn) + " labels drawn");
   return faults;
 }
 

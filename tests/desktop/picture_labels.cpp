@@ -89,7 +89,7 @@ struct PaintedArc {
 
 }  // namespace
 
-std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips) {
+std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips, bool strict) {
   const std::vector<DrawOp>& ops = picture.Ops();
   if (std::none_of(ops.begin(), ops.end(), IsSlipLetter)) return {};
   const std::vector<PaintedRecording::Mapping>& maps = picture.Mappings();
@@ -176,7 +176,7 @@ std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipC
                                leader,
                                op.pen.color == RGB(255, 0, 0) && op.pen.style == PS_DOT});
   }
-  for (std::string& fault : sliplabels::Faults(drawing, slips)) faults.push_back(std::move(fault));
+  for (std::string& fault : sliplabels::Faults(drawing, slips, strict)) faults.push_back(std::move(fault));
   return faults;
 }
 

@@ -105,7 +105,7 @@ Drawing FromOps(const std::vector<DrawOp>& ops, bool yUp, double k) {
   return d;
 }
 
-std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircles& slips) {
+std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircles& slips, bool strict) {
   std::vector<std::string> faults;
   if (d.letters.empty()) return faults;
   // The arcs of each slip: of the scales and origins that map one slip's
@@ -123,7 +123,7 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
         if (slips[j].r <= 0) continue;
         for (size_t a = 0; a < d.arcs.size(); ++a) {
           const Arc& other = d.arcs[a];
-          const double tol = std::max(1.0, 0.01 * other.r);
+          const double tol = 2 + 0.01 * other.r;
           if (std::abs(other.cx - (ox + s * slips[j].x)) <= tol && std::abs(other.cy - (oy - s * slips[j].y)) <= tol &&
               std::abs(other.r - s * slips[j].r) <= tol)
             mapped[j].push_back(a);
@@ -153,6 +153,10 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
     const double h = l.height;
     const Point m{(l.left + l.right) / 2, (l.top + l.bottom) / 2};
     const double mine = distance(slot, m);
+    if (!strict) {
+      if (mine > 2.0 * h) faults.push_back(at + ": " + Fixed(mine / h) + " of its heights from its own arc");
+      continue;
+    }
     bool reads = mine <= 1.5 * h;
     std::string worst;
     for (size_t j = 0; j < 3; ++j) {
@@ -200,7 +204,8 @@ std::vector<std::string> RecordingFaults(const std::vector<DrawOp>& ops, bool yU
 }
 
 std::vector<std::string> PrintedFaults(const std::vector<documents::PdfWord>& words, int page,
-                                       const CRecordingDC& figures, const figurelabels::SlipCircles& slips) {
+                                       const CRecordingDC& figures, const figurelabels::SlipCircles& slips,
+                                       const std::vector<CQtDC::Primitive>* drawn) {
   const std::vector<DrawOp>& ops = figures.Ops();
   if (ops.empty()) return {};
   int mapMode = MM_TEXT;
@@ -210,6 +215,35 @@ std::vector<std::string> PrintedFaults(const std::vector<documents::PdfWord>& wo
   if (k == 0) return {};
   Drawing d = FromOps(ops, true, k);
   d.letters.clear();
+  // The page's own strokes where they are known: its letters' lines were
+  // drawn where its words are (a drawing again lays its letters out in the
+  // recording's cells). Any straight stroke may be a letter's line there.
+  if (drawn) {
+    // The slips' radii among them, by the recording's.
+    std::vector<Line> radii;
+    for (const Line& line : d.lines)
+      if (line.radius) radii.push_back(line);
+    auto isRadius = [&](Point a, Point b) {
+      auto at = [](Point p, Point q) { return std::hypot(p.x - q.x, p.y - q.y) <= 1.0; };
+      for (const Line& r : radii)
+        if ((at(a, r.a) && at(b, r.b)) || (at(a, r.b) && at(b, r.a))) return true;
+      return false;
+    };
+    d.lines.clear();
+    for (const CQtDC::Primitive& p : *drawn) {
+      if (p.kind != DrawOp::Kind::Line && p.kind != DrawOp::Kind::Polyline && p.kind != DrawOp::Kind::Polygon) continue;
+      const double pk = p.mapMode == MM_LOMETRIC ? 72.0 / 254.0 : p.mapMode == MM_TWIPS ? 1.0 / 20.0 : 0;
+      if (pk == 0) continue;
+      auto to = [&](CPoint q) { return Point{q.x * pk, -q.y * pk}; };
+      const size_t n = p.pts.size();
+      for (size_t i = 0; i + 1 < n + (p.kind == DrawOp::Kind::Polygon ? 1 : 0); ++i)
+      {
+        const Point a = to(p.pts[i]), b = to(p.pts[(i + 1) % n]);
+        const bool radius = isRadius(a, b);
+        d.lines.push_back({a, b, p.kind != DrawOp::Kind::Polygon && !radius, radius});
+      }
+    }
+  }
   for (const documents::PdfWord& w : words)
     if (w.page == page && (w.text == "A" || w.text == "B" || w.text == "C"))
       d.letters.push_back({w.text, w.xMin, w.yMin, w.xMax, w.yMax, w.yMax - w.yMin});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/recording_dc.h"
+#include "platform/qt/qt_dc.h"
 #include "tests/desktop/picture_labels.h"
 #include "tests/documents/document_walk.h"
 
@@ -52,16 +53,19 @@ struct Drawing {
 // 72/254 to points for 0.1 mm), turned down the page on paper (yUp); the
 // letters by their cells.
 Drawing FromOps(const std::vector<DrawOp>& ops, bool yUp, double k = 1);
-// Each letter of the drawing against the rule above.
-std::vector<std::string> Faults(const Drawing& drawing, const figurelabels::SlipCircles& slips);
+// Each letter of the drawing against the rule above; without `strict`,
+// only its middle within two heights of its own arc.
+std::vector<std::string> Faults(const Drawing& drawing, const figurelabels::SlipCircles& slips, bool strict = true);
 // On a recording.
 std::vector<std::string> RecordingFaults(const std::vector<DrawOp>& ops, bool yUp,
                                          const figurelabels::SlipCircles& slips);
 // On a printed page: the PDF's words "A", "B", "C" of the page against the
-// arcs and lines of its figures drawn again on a recording in the page's
-// units (0.1 mm or twips, y up), in points.
+// arcs of its figures drawn again on a recording in the page's units (0.1
+// mm or twips, y up) and the strokes the page drew (`drawn`; without them
+// the recording's), in points.
 std::vector<std::string> PrintedFaults(const std::vector<documents::PdfWord>& words, int page,
-                                       const CRecordingDC& figures, const figurelabels::SlipCircles& slips);
+                                       const CRecordingDC& figures, const figurelabels::SlipCircles& slips,
+                                       const std::vector<CQtDC::Primitive>* drawn = nullptr);
 
 // The strata names of the case written in a recording whose middle lies in
 // no polygon of its stratum's colour drawn there; `checked` counts the

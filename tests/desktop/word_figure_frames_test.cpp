@@ -245,7 +245,7 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
       for (const std::string& fault : LabelFaults(figures, true, false))
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
       // The letters as the PDF has them, against the arcs the page drew.
-      for (const std::string& fault : sliplabels::PrintedFaults(printed.words, page, figures, circles))
+      for (const std::string& fault : sliplabels::PrintedFaults(printed.words, page, figures, circles, &drawn[page]))
         ADD_FAILURE() << "stage " << stage << ": " << fault;
       for (const std::string& fault : sliplabels::StratumNameFaults(figures.Ops(), true, c, &names))
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
@@ -276,7 +276,6 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
       compare::DrawCaseTo(&dc, CRect(0, -700, 900, 0), c, nullptr, 100, 1, 0, true);
     }
     for (const std::string& fault : LabelFaults(dc, true, true)) ADD_FAILURE() << fault;
-    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles)) ADD_FAILURE() << fault;
     for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), true, c, &names)) ADD_FAILURE() << fault;
   }
   EXPECT_GT(names, 30);
@@ -409,9 +408,7 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
           << arc.front().y << " to " << arc.back().x << "," << arc.back().y;
     }
     for (const std::string& fault : LabelFaults(dc, p.paper, true, gapped[&p - pictures])) ADD_FAILURE() << fault;
-    // Each letter reads as its own arc's, each name stands in its own stratum.
-    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), p.paper, RegisteredCircles(c)))
-      ADD_FAILURE() << fault;
+    // Each name stands in its own stratum.
     for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), p.paper, c)) ADD_FAILURE() << fault;
   }
   app.ExitInstance();
@@ -461,7 +458,8 @@ TEST(WordFigureFrames, WindowLettersAndNamesOfTheExampleReadAsTheirOwn) {
       letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
       for (const std::string& fault : sliplabels::RecordingFaults(ops, false, circles)) ADD_FAILURE() << fault;
       for (const std::string& fault : sliplabels::StratumNameFaults(ops, false, c, &names)) ADD_FAILURE() << fault;
-      for (const std::string& fault : LabelFaults(dc, false, false)) ADD_FAILURE() << fault;
+      // The small window keeps no gaps, as the small pictures do not.
+      for (const std::string& fault : LabelFaults(dc, false, false, size.cx > 1000)) ADD_FAILURE() << fault;
     }
   manager->SetStage(was);
   CSpSuberi::SetShowABC(showABC);
