@@ -600,8 +600,11 @@ TEST(ViewLabels, LettersOfSlipsEnteringTheGroundCloseReadAsTheirOwn) {
               if (j != slot && mine > 0.9 * ToPolyline(mx, my, fan.arcs[j], sign)) reads = false;
             ++measured;
             // No line through it, none of the others touching it.
-            for (size_t j = 0; j < seen.size(); ++j)
-              if (j != k) EXPECT_FALSE(BoxesOverlap(s.box, seen[j].box)) << s.text << " on " << seen[j].text;
+            for (size_t j = 0; j < seen.size(); ++j) {
+              if (j != k) {
+                EXPECT_FALSE(BoxesOverlap(s.box, seen[j].box)) << s.text << " on " << seen[j].text;
+              }
+            }
             if (reads) continue;
             bool ok = false;
             for (const auto& [a, b] : lines) {
