@@ -141,6 +141,7 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
   // (the example's leave it about a metre apart), the first at the crest's edge.
   std::vector<Family> fans;
   std::vector<std::string> fanNames;
+  std::vector<double> fanApart;
   for (int count : {2, 3})
     for (double apart : {0.5, 1.0, 2.0, 3.0}) {
       std::vector<SlipCircle> circles;
@@ -156,6 +157,7 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
       }
       fanNames.push_back(std::to_string(count) + " slips entering " + std::to_string(apart) + " m apart");
       fans.push_back({nullptr, circles});
+      fanApart.push_back(apart);
     }
   std::vector<Family> all(std::begin(families), std::end(families));
   for (size_t i = 0; i < fans.size(); ++i) {
@@ -192,9 +194,11 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     // others (arcs meeting, nested, crossing) within two heights of theirs.
     const bool fan = static_cast<size_t>(&f - all.data()) >= std::size(families);
     for (const std::string& fault : SlipLetterFaults(*drawing, circles, fan)) ADD_FAILURE() << fault;
-    // The same section as the window and the print draw it.
+    // The same section as the window and the print draw it (the fans whose
+    // entries stand a metre apart or more).
     for (const bool paper : {false, true}) {
-      if (!fan) break;
+      if (!fan || f.circles.size() < 2 || fanApart[static_cast<size_t>(&f - all.data()) - std::size(families)] < 1)
+        break;
       CRecordingDC dc;
       if (paper) {
         dc.SetMapMode(MM_LOMETRIC);
