@@ -138,6 +138,17 @@ bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vec
   return false;
 }
 
+bool MiddleInside(const LabelBox& box, const std::vector<CPoint>& polygon, int sign) {
+  const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const double xi = polygon[i].x, yi = static_cast<double>(polygon[i].y) * sign;
+    const double xj = polygon[j].x, yj = static_cast<double>(polygon[j].y) * sign;
+    if ((yi > y) != (yj > y) && x < xj + (xi - xj) * (y - yj) / (yi - yj)) inside = !inside;
+  }
+  return inside;
+}
+
 // The grid steps within `reach` steps of a place, nearer first; of two as
 // near the one straighter below or above, below first, then the one to
 // the right.

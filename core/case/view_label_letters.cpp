@@ -1,9 +1,12 @@
-// Where the registered slips' letters go among the labels of a drawing: as
-// a label of its line, when each so placed reads as its own slip's; else
-// each where it does, the letter with the fewest such places first
+// Where the registered slips' letters go among the labels of a drawing:
+// each at its own slip's end where it meets the ground (the end it shares
+// with no other slip, of two such the upper, where the slip enters the
+// ground), where it reads as its own slip's; where the ends stand too
+// close for that, beside its end joined to it by a short line
 // (CViewLabels::WriteLetters).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -18,16 +21,41 @@ using namespace labelgeo;
 namespace {
 // A letter stands with its middle within this many of its text heights of
 // its own slip.
-constexpr double kLetterReach = 1.5;
+constexpr double kLetterReach = 1.25;
 // How much nearer its own slip than any other a letter's middle stands, as
 // the ratio of the distances, from the clearest down: a letter that stands
 // three quarters as far from its own as from another reads as its own at a
-// glance, one at all nearer only beside the others in their order.
-constexpr double kLetterNearer[] = {0.75, 0.9, 1.0};
+// glance, one nine tenths as far still beside the others; one nearer than
+// that reads as standing between two and is joined to its slip by a line.
+constexpr double kLetterNearer[] = {0.7, 0.8};
 constexpr int kLetterLevels = static_cast<int>(std::size(kLetterNearer));
+// How far from its slip's end a letter's middle stands at most, in text
+// heights, without a line to it.
+constexpr double kAtEnd = 2.5;
+// How long the line from a slip's end to its letter is at most, in text
+// heights.
+constexpr double kLeaderReach = 3.0;
+// An end of a slip counts as its own where no other slip comes within this
+// many text heights of it.
+constexpr double kOwnEnd = 2.0;
 // Distances worked through a division: two that differ by less than this
 // are taken as equal.
 constexpr double kLetterTie = 1e-6;
+
+// In a drawing that places its letters ahead (a comparison's small
+// picture, where the ends stand closer than a letter and a load or the
+// search's mesh leaves no room beside them) a letter stands by its slip:
+// within one and a half text heights of it, at the place nearest it that
+// stands clearest of the others (three quarters as far from its own as
+// from any other, nine tenths, else nearer at all).
+constexpr double kAheadReach = 1.5;
+constexpr double kAheadNearer[] = {0.75, 0.9, 1.0};
+constexpr int kAheadLevels = static_cast<int>(std::size(kAheadNearer));
+
+// What a letter keeps off the lines and labels beyond the gap: what a
+// device's letter may differ from its cell (a picture's letters are laid
+// out in its own fonts).
+int LetterSlack(int height) { return std::max(1, height / 16); }
 
 // Whether a point (device units, as drawn) is one of the centres the slips'
 // radii are drawn to: a unit or two off it, as the context rounds.
@@ -36,15 +64,73 @@ bool AtRadiiCentre(const CPoint& p, const std::vector<CPoint>& centres) {
     if (std::abs(p.x - c.x) <= 2 && std::abs(p.y - c.y) <= 2) return true;
   return false;
 }
+
+// The point of a polyline (device points as drawn) nearest a point down the page, as drawn.
+CPoint NearestOn(const std::vector<CPoint>& line, double x, double y, int sign) {
+  CPoint best = line.front();
+  double nearest = std::numeric_limits<double>::max();
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
+    const double dx = line[i + 1].x - ax, dy = static_cast<double>(line[i + 1].y) * sign - ay;
+    const double l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l, 0.0, 1.0) : 0;
+    const double px = ax + t * dx, py = ay + t * dy, d = (px - x) * (px - x) + (py - y) * (py - y);
+    if (d < nearest) {
+      nearest = d;
+      best = CPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)) * sign);
+    }
+  }
+  return best;
+}
+
+// The box a text takes at the point with the context's alignment (down the page).
+LabelBox AskedBox(CDC* dc, CPoint at, const CString& text, int sign) {
+  const CSize size = dc->GetTextExtent(text);
+  const UINT align = dc->GetTextAlign();
+  LabelBox b;
+  b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
+  b.right = b.left + size.cx;
+  const int down = at.y * sign;
+  b.top = (align & TA_BOTTOM) ? down - size.cy : down;
+  b.bottom = b.top + size.cy;
+  return b;
+}
+
+// The end of a slip (device points as drawn) its letter goes at: the end
+// where it meets the ground that no other slip comes near, of two such the
+// upper on the page (where it enters the ground), else the one farther
+// from them; where they meet it at both, the point of it farthest from
+// them.
+CPoint LetterEnd(const std::vector<CPoint>& own, const std::vector<const std::vector<CPoint>*>& others, int sign,
+                 int height) {
+  auto apart = [&](const CPoint& p) {
+    double d = std::numeric_limits<double>::max();
+    for (const std::vector<CPoint>* other : others)
+      if (!other->empty()) d = std::min(d, SquaredPointToLine(p.x, static_cast<double>(p.y) * sign, *other, sign));
+    return std::sqrt(d);
+  };
+  const CPoint a = own.front(), b = own.back();
+  const double da = apart(a), db = apart(b), clear = kOwnEnd * height;
+  if (da >= clear && db >= clear) return a.y * sign <= b.y * sign ? a : b;
+  if (std::max(da, db) >= height / 4.0) return da > db ? a : b;
+  // Both ends shared: the point where it runs farthest from the others.
+  CPoint best = da >= db ? a : b;
+  double farthest = std::max(da, db);
+  for (const CPoint& p : own) {
+    const double d = apart(p);
+    if (d > farthest + kLetterTie) farthest = d, best = p;
+  }
+  return best;
+}
 }  // namespace
 
 bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint>& own,
-                           const std::vector<const std::vector<CPoint>*>& others, double& ratio) {
+                           const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach) {
   ratio = 0;
   if (own.empty()) return true;
   const double mx = (b.left + b.right) / 2.0, my = (b.top + b.bottom) / 2.0;
   const double mine = std::sqrt(SquaredPointToLine(mx, my, own, sign));
-  if (mine > kLetterReach * (b.bottom - b.top) + kLetterTie) return false;
+  if (mine > reach * (b.bottom - b.top) + kLetterTie) return false;
   for (const std::vector<CPoint>* other : others) {
     if (other->empty()) continue;
     const double theirs = std::sqrt(SquaredPointToLine(mx, my, *other, sign));
@@ -54,7 +140,7 @@ bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint
   return true;
 }
 
-bool CViewLabels::SlipLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
+bool CViewLabels::AheadLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
                                   const std::vector<const std::vector<CPoint>*>& others,
                                   const std::vector<CPoint>& centres, LabelBox& box, int& rank, int& count) const {
   const std::vector<CPoint>& own = letter.arc;
@@ -94,12 +180,12 @@ bool CViewLabels::SlipLetterPlace(const LabelBox& asked, int sign, const ViewSli
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y * sign), y1 = std::max(y1, p.y * sign);
   }
-  const int reach = static_cast<int>(std::ceil(kLetterReach * height)) + height;
+  const int reach = static_cast<int>(std::ceil(kAheadReach * height)) + height;
   x0 -= reach, x1 += reach, y0 -= reach, y1 += reach;
   // Of each rank (how clearly its own, clear of the labels it may stand
   // over, then the gaps kept) the place nearest the slip and how many
   // there are.
-  constexpr int kRanks = 4 * kLetterLevels;
+  constexpr int kRanks = 4 * kAheadLevels;
   double best[kRanks];
   LabelBox found[kRanks];
   int counts[kRanks] = {};
@@ -115,16 +201,16 @@ bool CViewLabels::SlipLetterPlace(const LabelBox& asked, int sign, const ViewSli
   };
   auto consider = [&](const LabelBox& c) {
     double ratio = 0;
-    if (!OwnSlips(c, sign, own, others, ratio)) return;
+    if (!OwnSlips(c, sign, own, others, ratio, kAheadReach)) return;
     int level = 0;
-    while (level + 1 < kLetterLevels && ratio > kLetterNearer[level] + kLetterTie) ++level;
+    while (level + 1 < kAheadLevels && ratio > kAheadNearer[level] + kLetterTie) ++level;
     if (BesideNumber(c)) return;
     const bool full = !crossed(c, fullGap), touching = full || !crossed(c, 0);
     int r = -1;
     for (int soft = 1; soft >= 0 && r < 0; --soft) {
-      const int from = (1 - soft) * 2 * kLetterLevels + level;
+      const int from = (1 - soft) * 2 * kAheadLevels + level;
       if (full && !covers(c, fullGap, soft)) r = from;
-      else if (touching && !covers(c, 1, soft)) r = from + kLetterLevels;
+      else if (touching && !covers(c, 1, soft)) r = from + kAheadLevels;
     }
     if (r < 0) return;
     const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
@@ -159,33 +245,233 @@ bool CViewLabels::SlipLetterPlace(const LabelBox& asked, int sign, const ViewSli
   return false;
 }
 
+bool CViewLabels::LetterCrossed(const LabelBox& c, int sign, int gap, const std::vector<CPoint>& own,
+                                const std::vector<CPoint>& centres) const {
+  const int reach = m_maxMargin + gap;
+  const LabelBox about{c.left - reach, c.right + reach, c.top - reach, c.bottom + reach};
+  size_t current = static_cast<size_t>(-1);
+  bool mine = false;
+  LabelBox grown{};
+  return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+    const std::vector<CPoint>& line = m_lines[l];
+    if (l != current) {
+      current = l;
+      mine = SameLine(line, own);
+      const int m = m_margins[l] + (mine ? 0 : gap);
+      grown = LabelBox{c.left - m, c.right + m, c.top - m, c.bottom + m};
+    }
+    const CPoint& a = line[i];
+    const CPoint& z = line[i + 1];
+    if (AtRadiiCentre(a, centres) || AtRadiiCentre(z, centres)) return false;
+    return SegmentCrossesBox(a.x, a.y * sign, z.x, z.y * sign, grown);
+  });
+}
+
+std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
+    const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
+    const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres, bool along) const {
+  std::vector<LetterPlace> places;
+  const std::vector<CPoint>& own = letter.arc;
+  if (own.empty()) return places;
+  const int height = asked.bottom - asked.top, width = asked.right - asked.left;
+  const int fullGap = std::max(1, (height + 2) / 4);
+  const int step = std::max(2, height / (along ? 6 : 12));
+  const double ex = end.x, ey = static_cast<double>(end.y) * sign, reach = kAtEnd * height;
+  // About the end, or (`along`) over all that lies within reach of the slip.
+  int i0 = 0, i1 = 0, j0 = 0, j1 = 0, left = 0, top = 0;
+  if (along) {
+    const LabelBox b = Bounds(own, sign);
+    const int grow = static_cast<int>(std::ceil(kLetterReach * height)) + height;
+    left = b.left - grow, top = b.top - grow;
+    i1 = (b.right - b.left + 2 * grow) / step, j1 = (b.bottom - b.top + 2 * grow) / step;
+  } else {
+    const int n = static_cast<int>(std::ceil(reach / step));
+    left = static_cast<int>(std::lround(ex - width / 2.0)), top = static_cast<int>(std::lround(ey - height / 2.0));
+    i0 = j0 = -n, i1 = j1 = n;
+  }
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) {
+      const LabelBox c{left + i * step, left + i * step + width, top + j * step, top + j * step + height};
+      const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
+      const double d = (mx - ex) * (mx - ex) + (my - ey) * (my - ey);
+      if (!along && d > reach * reach) continue;
+      double ratio = 0;
+      if (!OwnSlips(c, sign, own, others, ratio, kLetterReach)) continue;
+      int level = 0;
+      while (level < kLetterLevels && ratio > kLetterNearer[level] + kLetterTie) ++level;
+      if (level == kLetterLevels) continue;
+      const bool full = !LetterCrossed(c, sign, fullGap + LetterSlack(height), own, centres);
+      if (!full && LetterCrossed(c, sign, 0, own, centres)) continue;
+      places.push_back({c, level, full, d});
+    }
+  return places;
+}
+
+bool CViewLabels::PickLetterPlace(const std::vector<LetterPlace>& places, bool gapped, LabelBox& box, int& rank,
+                                  int& count) const {
+  // Of each rank (how clearly its own, clear of the labels it may stand
+  // over, then the gaps kept) the place nearest the slip's end and how
+  // many there are.
+  constexpr int kRanks = 4 * kLetterLevels;
+  double best[kRanks];
+  const LetterPlace* found[kRanks] = {};
+  int counts[kRanks] = {};
+  std::fill(std::begin(best), std::end(best), std::numeric_limits<double>::max());
+  auto covers = [&](const LabelBox& c, int gap, bool soft) {
+    for (size_t k = 0; k < m_boxes.size(); ++k) {
+      const LabelBox& w = m_boxes[k];
+      if ((soft || !m_written[k].soft) && c.left < w.right + gap && w.left < c.right + gap && c.top < w.bottom + gap &&
+          w.top < c.bottom + gap)
+        return true;
+    }
+    return false;
+  };
+  for (const LetterPlace& p : places) {
+    const LabelBox& c = p.box;
+    if (BesideNumber(c) || OnLeader(c, 1)) continue;
+    const int fullGap = std::max(1, (c.bottom - c.top + 2) / 4) + LetterSlack(c.bottom - c.top);
+    int r = -1;
+    for (int soft = 1; soft >= 0 && r < 0; --soft) {
+      const int from = (1 - soft) * 2 * kLetterLevels + p.level;
+      if (p.full && !covers(c, fullGap, soft)) r = from;
+      else if (!gapped && !covers(c, 1, soft)) r = from + kLetterLevels;
+    }
+    if (r < 0) continue;
+    ++counts[r];
+    if (p.d < best[r] - kLetterTie) {
+      best[r] = p.d;
+      found[r] = &p;
+    }
+  }
+  for (int r = 0; r < kRanks; ++r)
+    if (counts[r] > 0) {
+      box = found[r]->box;
+      rank = r;
+      count = counts[r];
+      return true;
+    }
+  return false;
+}
+
+bool CViewLabels::OnLeader(const LabelBox& c, int gap) const {
+  for (const std::vector<CPoint>& line : m_leaders)
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+      if (SegmentCrossesBox(line[i].x, line[i].y * m_leaderSign, line[i + 1].x, line[i + 1].y * m_leaderSign,
+                            LabelBox{c.left - gap, c.right + gap, c.top - gap, c.bottom + gap}))
+        return true;
+  return false;
+}
+
+bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, const std::vector<CPoint>& own,
+                                    const std::vector<const std::vector<CPoint>*>& others,
+                                    const std::vector<CPoint>& centres, bool gapped, bool atEnd, CPoint& start) const {
+  const int height = c.bottom - c.top;
+  const int fullGap = std::max(1, (height + 2) / 4);
+  // From its slip's end, or from the point of its slip nearest the box.
+  start = atEnd ? end : NearestOn(own, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, sign);
+  const double ex = start.x, ey = static_cast<double>(start.y) * sign;
+  // Where no other slip runs through: a line from where two meet joins neither.
+  const double apart = std::max(2.0, fullGap / 4.0);
+  for (const std::vector<CPoint>* other : others)
+    if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) return false;
+  const double longest = kLeaderReach * height;
+  const double d = SquaredToPoint(c, ex, ey);
+  // A line shorter than the gap reads as none.
+  if (d < static_cast<double>(fullGap) * fullGap || d > longest * longest) return false;
+  const int gap = gapped ? fullGap + LetterSlack(height) : 0;
+  if (BesideNumber(c) || Covers(c, m_boxes, std::max(1, gap)) || OnLeader(c, std::max(1, gap))) return false;
+  if (LetterCrossed(c, sign, gap, own, centres)) return false;
+  // The line from the end to the box crosses no label, no other such line
+  // and no line of the drawing but where it starts (a line through the
+  // end), the slips' radii aside.
+  const double from = std::max(1.5, fullGap / 2.0);
+  const CPoint to = LeaderEnd(c, ex, ey);
+  const double tx = to.x, ty = to.y;
+  const int g = fullGap;
+  for (const LabelBox& w : m_boxes)
+    if (SegmentCrossesBox(ex, ey, tx, ty, LabelBox{w.left - g, w.right + g, w.top - g, w.bottom + g})) return false;
+  for (const std::vector<CPoint>& other : m_leaders)
+    if (SegmentMeetsLine(ex, ey, tx, ty, other, sign, 0)) return false;
+  const LabelBox about{static_cast<int>(std::floor(std::min(ex, tx))) - 1,
+                       static_cast<int>(std::ceil(std::max(ex, tx))) + 1,
+                       static_cast<int>(std::floor(std::min(ey, ty))) - 1,
+                       static_cast<int>(std::ceil(std::max(ey, ty))) + 1};
+  return !AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+    const CPoint& a = m_lines[l][i];
+    const CPoint& z = m_lines[l][i + 1];
+    if (AtRadiiCentre(a, centres) || AtRadiiCentre(z, centres)) return false;
+    return SegmentMeetsLine(ex, ey, tx, ty, {a, z}, sign, from);
+  });
+}
+
+bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
+                                    const std::vector<const std::vector<CPoint>*>& others,
+                                    const std::vector<CPoint>& centres, bool gapped, LabelBox& box,
+                                    CPoint& start) const {
+  const int height = asked.bottom - asked.top, width = asked.right - asked.left;
+  const double ex = end.x, ey = static_cast<double>(end.y) * sign;
+  const int step = std::max(1, height / 8);
+  const int reach = static_cast<int>(std::ceil((kLeaderReach * height + std::max(width, height)) / step));
+  const LabelBox centred{static_cast<int>(std::lround(ex - width / 2.0)),
+                         static_cast<int>(std::lround(ex - width / 2.0)) + width,
+                         static_cast<int>(std::lround(ey - height / 2.0)),
+                         static_cast<int>(std::lround(ey - height / 2.0)) + height};
+  // From the end, else from the nearest point of the slip (an end under
+  // a load, a letter in the ground beside its slip).
+  for (const bool atEnd : {true, false})
+    for (const auto& [i, j] : RingOffsets(reach)) {
+      const LabelBox c = Moved(centred, i, j, step);
+      if (!LetterLeaderClear(c, end, sign, letter.arc, others, centres, gapped, atEnd, start)) continue;
+      box = c;
+      return true;
+    }
+  return false;
+}
+
+void CViewLabels::DrawLetterLeader(CDC* dc, CPoint from, CPoint to) {
+  // In the letter's colour; the labels written after keep off it.
+  CPen pen(PS_SOLID, 1, dc->GetTextColor());
+  CPen* old = dc->SelectObject(&pen);
+  const CPoint was = dc->MoveTo(from);
+  dc->LineTo(to);
+  dc->MoveTo(was);
+  dc->SelectObject(old);
+  AddLine({from, to});
+  m_leaders.push_back({from, to});
+}
+
 void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp) {
   m_hints.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
   // A letter asked for again at the same place (a drawing that writes a
   // slip's letter twice) is the one already written; one placed ahead is
-  // written where it was placed.
+  // written where it was placed, with its line.
   std::vector<size_t> open;
   for (size_t k = 0; k < letters.size(); ++k) {
     const ViewSlipLetter& l = letters[k];
     bool done = false;
-    for (Written& w : m_written)
-      if (w.letter && w.text == l.text && w.asked == l.at) {
-        if (w.ahead) {
-          dc->SetTextAlign(l.align);
-          dc->TextOut(w.placed.x, w.placed.y, l.text);
-          w.ahead = false;
-        }
-        done = true;
-        break;
+    for (size_t w = 0; w < m_written.size(); ++w) {
+      Written& written = m_written[w];
+      if (!written.letter || written.text != l.text || written.asked != l.at) continue;
+      if (written.ahead) {
+        dc->SetTextAlign(l.align);
+        dc->TextOut(written.placed.x, written.placed.y, l.text);
+        if (written.leader) DrawLetterLeader(dc, written.leaderFrom, written.leaderTo);
+        written.ahead = false;
       }
+      done = true;
+      break;
+    }
     if (!done) open.push_back(k);
   }
   if (open.empty()) {
     dc->SetTextAlign(align);
     return;
   }
+  // The slips' radii, dotted from each slip's ends to its centre, may run
+  // under a letter and its line: they leave the ground where the letters
+  // stand.
   std::vector<std::vector<const std::vector<CPoint>*>> others(letters.size());
   std::vector<CPoint> centres;
   for (size_t k = 0; k < letters.size(); ++k) {
@@ -193,10 +479,11 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       if (j != k && !letters[j].arc.empty()) others[k].push_back(&letters[j].arc);
     if (letters[k].hasCentre) centres.push_back(letters[k].centre);
   }
-  // Each as a label of its line, in their order, each kept while the next
-  // is placed.
-  const size_t kept = m_boxes.size();
+  const size_t kept = m_boxes.size(), keptLeaders = m_leaders.size();
+  m_leaderSign = sign;
   std::vector<LabelBox> boxes(letters.size()), asked(letters.size());
+  std::vector<CPoint> ends(letters.size()), starts(letters.size());
+  std::vector<char> leader(letters.size(), 0);
   auto hold = [&](size_t k) {
     m_boxes.push_back(boxes[k]);
     Written w;
@@ -204,30 +491,25 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     w.letter = true;
     m_written.push_back(w);
   };
-  auto release = [&] {
-    m_boxes.resize(kept);
-    m_written.resize(kept);
-  };
-  bool own = true;
+  // Each at its slip's end where it reads as its own, the one with the
+  // fewest such places first, so that a letter with one strip beside the
+  // others keeps it; one with none there joined to its end by a line; all
+  // a gap off the lines and labels first, then touching no line.
+  std::vector<size_t> left;
+  std::vector<std::vector<LetterPlace>> places(letters.size());
   for (size_t k : open) {
     const ViewSlipLetter& l = letters[k];
     dc->SetTextAlign(l.align);
-    boxes[k] = Place(dc, l.at, l.text, yUp, l.besidePrevious || l.arc.empty() ? nullptr : &l.arc, asked[k]);
-    double ratio = 0;
-    if (!l.besidePrevious && !OwnSlips(boxes[k], sign, l.arc, others[k], ratio)) own = false;
-    hold(k);
+    asked[k] = AskedBox(dc, l.at, l.text, sign);
+    if (l.arc.empty()) continue;
+    ends[k] = LetterEnd(l.arc, others[k], sign, asked[k].bottom - asked[k].top);
+    places[k] = LetterPlaces(asked[k], sign, l, ends[k], others[k], centres, false);
+    left.push_back(k);
   }
-  // The search for places that read as their own is made where the
-  // letters are placed ahead (a comparison's small picture); elsewhere each
-  // stays as a label of its line.
-  if (!own && m_lettersAhead) {
-    // Else each where it reads as its own, the one with the fewest such
-    // places first, so that a letter with one strip beside the others
-    // keeps it; a letter with none as a label of its line after them.
-    release();
-    std::vector<size_t> left;
-    for (size_t k : open)
-      if (!letters[k].besidePrevious) left.push_back(k);
+  if (m_lettersAhead) {
+    // Each by its slip where it reads as its own, the one with the fewest
+    // such places first, so that a letter with one strip beside the others
+    // keeps it.
     while (!left.empty()) {
       size_t pick = left.size();
       int pickRank = 0, pickCount = 0;
@@ -235,7 +517,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       for (size_t n = 0; n < left.size(); ++n) {
         LabelBox b{};
         int rank = 0, count = 0;
-        if (!SlipLetterPlace(asked[left[n]], sign, letters[left[n]], others[left[n]], centres, b, rank, count))
+        if (!AheadLetterPlace(asked[left[n]], sign, letters[left[n]], others[left[n]], centres, b, rank, count))
           continue;
         if (pick == left.size() || rank > pickRank || (rank == pickRank && count < pickCount)) {
           pick = n;
@@ -249,22 +531,137 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       hold(left[pick]);
       left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
     }
-    for (size_t k : open) {
-      const ViewSlipLetter& l = letters[k];
-      if (!l.besidePrevious && std::find(left.begin(), left.end(), k) == left.end()) continue;
-      dc->SetTextAlign(l.align);
-      boxes[k] = Place(dc, l.at, l.text, yUp, l.besidePrevious || l.arc.empty() ? nullptr : &l.arc, asked[k]);
+  }
+  // At the ends with the gaps kept, then anywhere along the slips with the
+  // gaps kept, then at the ends touching no line.
+  for (int tier = 0; tier < 3 && !m_lettersAhead; ++tier) {
+    const bool gapped = tier < 2;
+    if (tier == 1)
+      for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, true);
+    if (tier == 2)
+      for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, false);
+    std::vector<size_t> joined;
+    while (!left.empty()) {
+      size_t pick = left.size();
+      int pickRank = 0, pickCount = 0;
+      LabelBox pickBox{};
+      for (size_t n = 0; n < left.size(); ++n) {
+        LabelBox b{};
+        int rank = 0, count = 0;
+        if (!PickLetterPlace(places[left[n]], gapped, b, rank, count)) {
+          // None left: joined to its end by a line, after the others.
+          joined.push_back(left[n]);
+          left.erase(left.begin() + static_cast<std::ptrdiff_t>(n));
+          pick = left.size() + 1;
+          break;
+        }
+        if (pick == left.size() || rank > pickRank || (rank == pickRank && count < pickCount)) {
+          pick = n;
+          pickRank = rank;
+          pickCount = count;
+          pickBox = b;
+        }
+      }
+      if (pick >= left.size()) continue;
+      boxes[left[pick]] = pickBox;
+      hold(left[pick]);
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    // Those joined by a line in the order their ends meet the ground, so
+    // that the lines do not cross.
+    std::sort(joined.begin(), joined.end(), [&](size_t a, size_t b) {
+      return ends[a].x != ends[b].x ? ends[a].x < ends[b].x : ends[a].y * sign < ends[b].y * sign;
+    });
+    auto joinTo = [&](size_t k, const LabelBox& box, CPoint start) {
+      boxes[k] = box;
+      leader[k] = 1;
+      starts[k] = start;
+      const CPoint to = LeaderEnd(box, start.x, static_cast<double>(start.y) * sign);
+      m_leaders.push_back({start, CPoint(to.x, to.y * sign)});
       hold(k);
+    };
+    // Side by side in that order in a row above their ends, the row as
+    // near them as it goes, each joined to its end; else each at the
+    // nearest place its line may be drawn to.
+    if (joined.size() > 1) {
+      const size_t boxes0 = m_boxes.size(), leaders0 = m_leaders.size();
+      int width = 0, height = 0, top = std::numeric_limits<int>::max();
+      double middle = 0;
+      for (size_t k : joined) {
+        height = std::max(height, asked[k].bottom - asked[k].top);
+        middle += ends[k].x;
+        top = std::min(top, ends[k].y * sign);
+      }
+      const int gap = std::max(1, (height + 2) / 4), step = std::max(1, height / 8);
+      for (size_t k : joined) width += asked[k].right - asked[k].left + gap;
+      width -= gap;
+      middle /= static_cast<double>(joined.size());
+      bool placed = false;
+      for (int up = 2 * gap; up <= static_cast<int>(kLeaderReach * height) && !placed; up += step)
+        for (int shift = 0; shift <= 2 * height && !placed; shift += step)
+          for (int turn = 0; turn < (shift > 0 ? 2 : 1); ++turn) {
+            const int sideways = turn ? -shift : shift;
+            int left = static_cast<int>(std::lround(middle - width / 2.0)) + sideways;
+            bool fits = true;
+            for (size_t k : joined) {
+              const int w = asked[k].right - asked[k].left;
+              const LabelBox c{left, left + w, top - up - height, top - up};
+              CPoint start;
+              if (!LetterLeaderClear(c, ends[k], sign, letters[k].arc, others[k], centres, gapped, true, start)) {
+                fits = false;
+                break;
+              }
+              joinTo(k, c, start);
+              left += w + gap;
+            }
+            if (fits) {
+              placed = true;
+              break;
+            }
+            m_boxes.resize(boxes0);
+            m_written.resize(boxes0);
+            m_leaders.resize(leaders0);
+            for (size_t k : joined) leader[k] = 0;
+          }
+      if (placed) joined.clear();
+    }
+    for (size_t k : joined) {
+      LabelBox box{};
+      CPoint start;
+      if (LetterLeaderPlace(asked[k], sign, letters[k], ends[k], others[k], centres, gapped, box, start))
+        joinTo(k, box, start);
+      else
+        left.push_back(k);
     }
   }
-  release();
+  const std::vector<size_t>& unplaced = left;
+  // A letter with no such place, and one without its slip, as a label of
+  // its line.
+  for (size_t k : open) {
+    const ViewSlipLetter& l = letters[k];
+    if (!l.arc.empty() && std::find(unplaced.begin(), unplaced.end(), k) == unplaced.end()) continue;
+    dc->SetTextAlign(l.align);
+    boxes[k] = Place(dc, l.at, l.text, yUp, l.besidePrevious || l.arc.empty() ? nullptr : &l.arc, asked[k]);
+    hold(k);
+  }
+  m_boxes.resize(kept);
+  m_written.resize(kept);
+  m_leaders.resize(keptLeaders);
   for (size_t k : open) {
     const ViewSlipLetter& l = letters[k];
     const CPoint placed(l.at.x + (boxes[k].left - asked[k].left), l.at.y + (boxes[k].top - asked[k].top) * sign);
     dc->SetTextAlign(l.align);
     dc->TextOut(placed.x, placed.y, l.text);
+    // From the slip's end to the letter's box, a unit short of it.
+    const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
+    const CPoint leaderTo(to.x, to.y * sign);
+    if (leader[k]) DrawLetterLeader(dc, starts[k], leaderTo);
     Keep(boxes[k], l.text, l.at, placed, false);
-    m_written.back().letter = true;
+    Written& w = m_written.back();
+    w.letter = true;
+    w.leader = leader[k] != 0;
+    w.leaderFrom = starts[k];
+    w.leaderTo = leaderTo;
   }
   dc->SetTextAlign(align);
 }
@@ -274,7 +671,12 @@ void CViewLabels::ReserveLetters(const CViewLabels& ahead) {
     const Written& w = ahead.m_written[k];
     if (!w.letter) continue;
     Keep(ahead.m_boxes[k], w.text, w.asked, w.placed, false);
-    m_written.back().letter = true;
+    m_written.back() = w;
     m_written.back().ahead = true;
+    // Its line, for the labels after to keep off.
+    if (w.leader) {
+      AddLine({w.leaderFrom, w.leaderTo});
+      m_leaders.push_back({w.leaderFrom, w.leaderTo});
+    }
   }
 }

@@ -182,6 +182,25 @@ void CViewLabels::Keep(CDC* dc, CPoint at, const CString& text, bool yUp, bool t
   Keep(b, text, at, at, false);
 }
 
+bool CViewLabels::WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region) {
+  m_hints.clear();
+  for (const Written& w : m_written)
+    if (w.text == text && w.asked == at) return true;
+  if (region.size() < 3) return false;
+  LabelBox asked;
+  m_within = &region;
+  const LabelBox b = Place(dc, at, text, yUp, nullptr, asked);
+  m_within = nullptr;
+  const int sign = yUp ? -1 : 1;
+  // Without a clear place in it, it is left out.
+  if (!MiddleInside(b, region, sign) || Covers(b, m_boxes, 1) || Crossed(b, sign, 0, nullptr)) return false;
+  const CPoint placed(at.x + (b.left - asked.left), at.y + (b.top - asked.top) * sign);
+  dc->TextOut(placed.x, placed.y, text);
+  Keep(b, text, at, placed, false);
+  m_written.back().soft = m_lettersAhead;
+  return true;
+}
+
 CPoint CViewLabels::Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near) {
   m_hints.clear();
   // The same label asked for again at the same place (a drawing that
@@ -238,7 +257,8 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
   // takes does not hang on the last bits of a compiler's arithmetic.
   constexpr double kTie = 1e-6;
   auto clear = [&](const LabelBox& c) {
-    return !(Covers(c, m_boxes, gap) || BesideNumber(c)) && !Crossed(c, sign, lineGap, byLine ? near : nullptr);
+    return (!m_within || MiddleInside(c, *m_within, sign)) && !(Covers(c, m_boxes, gap) || BesideNumber(c)) &&
+           !Crossed(c, sign, lineGap, byLine ? near : nullptr);
   };
   bool found = false;
   // The line's bounds (down the page).
@@ -251,13 +271,23 @@ LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, c
     // five text heights away, the one nearest its line: next to it, not
     // next to another.
     const int step = std::max(2, size.cy / 6);
-    for (int pass = 0; pass < 2 && !found; ++pass) {
-      // The second pass looks as far as a label of a line does.
-      const int reach = (byLine || pass == 1 ? 5 : 3) * size.cy / step;
-      if (pass == 1) {
-        gap = 1;
-        lineGap = 0;
-      }
+    // A label kept inside its region (a stratum's name) looks over it, as
+    // far as twelve text heights, with the gaps and then without, before
+    // it is left out.
+    struct Pass {
+      int heights;
+      bool gapped;
+    };
+    static const Pass kPasses[] = {{3, true}, {5, false}};
+    static const Pass kWithin[] = {{3, true}, {12, true}, {5, false}, {12, false}};
+    const Pass* passes = m_within ? kWithin : kPasses;
+    const int count = m_within ? 4 : 2;
+    for (int pass = 0; pass < count && !found; ++pass) {
+      // The first looks as far as a label of a line does.
+      const int reach = (byLine && passes[pass].gapped && passes[pass].heights == 3 ? 5 : passes[pass].heights) *
+                        size.cy / step;
+      gap = passes[pass].gapped ? fullGap : 1;
+      lineGap = passes[pass].gapped ? fullGap : 0;
       double best = std::numeric_limits<double>::max();
       for (const auto& [i, j] : RingOffsets(reach)) {
         const LabelBox c = Moved(asked, i, j, step);
@@ -320,6 +350,13 @@ CViewLabelScope::~CViewLabelScope() {
       kept.erase(it);
       break;
     }
+}
+
+bool WriteViewLabelWithin(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>& region) {
+  for (const auto& [kept, labels] : Kept())
+    if (kept == dc) return labels->WriteWithin(dc, at, text, view && view->m_bPrint, region);
+  dc->TextOut(at.x, at.y, text);
+  return true;
 }
 
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>* near) {

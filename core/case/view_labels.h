@@ -60,6 +60,13 @@ class CViewLabels {
   // With a line the label belongs to (device points), which may touch it
   // but not cross it, the clear place nearest that line is taken.
   CPoint Write(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near = nullptr);
+  // Writes text as Write does (no line its own), its middle inside the
+  // region (a polygon, device points as drawn): a place outside it is no
+  // place, and one inside is looked for as far as twelve text heights off,
+  // with the gaps and then a unit off the labels and touching no line.
+  // Without one the text is left out (false): a stratum's name stands in
+  // its own stratum or nowhere.
+  bool WriteWithin(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>& region);
   // Writes the members' numbers of a figure (with the context's font), each
   // its own member's beyond doubt: all at their members' ends (PlaceAtEnd)
   // when each finds a place there; else in order beyond the members' heads
@@ -72,16 +79,24 @@ class CViewLabels {
   void WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers,
                     const std::vector<std::vector<CPoint>>& members, bool yUp);
   // Writes the registered slips' letters of a figure (with the context's
-  // font and alignment), in their order, each where a reader takes it for
-  // its own slip's: as Write places a label of a line, when every letter
-  // so placed has its middle within one and a half text heights of its own
-  // slip and nearer it than any other's; else, in a drawing that places
-  // its letters ahead (LettersAhead), each at the place nearest its own
-  // slip among those that are (SlipLetterPlace), the letter that reads
-  // least clearly as its own first (of two alike the one with the fewer
-  // places), so that the others leave it the little room it has. The
-  // slips' radii may run under a letter so placed. A letter placed ahead
-  // (ReserveLetters) takes its place.
+  // font and alignment), each where a reader takes it for its own slip's:
+  // at its slip's end where it meets the ground (the end no other slip
+  // comes near, of two such the upper, where the slip enters the ground),
+  // its middle within one and a half text heights of its slip and nine
+  // tenths as far from it as from any other at most, the letter with the
+  // fewest such places first (of the places, the clearest its own, then
+  // clear of the labels, then of the lines, then the nearest the end; with
+  // the gaps kept, at the end and then anywhere by its slip, before a
+  // place that touches a line);
+  // where it finds none (ends closer than a letter), beside its end joined
+  // to it by a line of three text heights at most that crosses no line,
+  // label or other such line, side by side in the order the ends meet the
+  // ground in a row above them where they go there; else
+  // as Write places a label of its line. In a drawing that places its
+  // letters ahead (LettersAhead: a comparison's small picture) each stands
+  // by its slip instead (AheadLetterPlace), the one with the fewest places
+  // first. The slips' radii, dotted from their ends, may run under a letter
+  // and its line. A letter placed ahead (ReserveLetters) takes its place.
   void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
   // Takes the letters written in a drawing made before this one to place
   // them (LettersAhead) as written: the labels after keep off them, each
@@ -178,27 +193,79 @@ class CViewLabels {
   // the point asked).
   LabelBox Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
                  LabelBox& asked) const;
-  // Where a slip's letter (its box asked) reads as its own slip's: its
-  // middle within one and a half text heights of its slip and nearer it
-  // than any other slip (`others`); no line crosses it but the slips'
-  // radii (segments from one of `centres`), its own slip as named ahead may
-  // touch it; a quarter of a letter off the other lines and half a letter
-  // off the labels, else touching no line and a unit off the labels; off
-  // the labels a letter may stand over too, else over them. Of those the
-  // one nearest its slip that stands clearest of the others (its middle
-  // three quarters as far from its own as from any other at most, nine
-  // tenths, else nearer at all), then clear of those labels, then the
-  // kept gaps. `rank` tells how good it
-  // is (the smaller the better) and `count` how many places share that
-  // rank. False without one.
-  bool SlipLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
-                       const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
-                       LabelBox& box, int& rank, int& count) const;
+  // A place about its slip's end (`end`, device as drawn), or (`along`)
+  // anywhere by its slip, where a slip's letter (its box asked) reads as
+  // its own: its middle within two and a half text heights of the end, within one and a half of its slip and
+  // nine tenths as far from it as from any other (`others`) at most
+  // (`level` 0 for three quarters); no line within the gap of it (`full`)
+  // or none through it, but its own slip as named ahead and the slips'
+  // radii (segments from one of `centres`); `d` the squared distance from
+  // its middle to the end.
+  struct LetterPlace {
+    LabelBox box;
+    int level;
+    bool full;
+    double d;
+  };
+  std::vector<LetterPlace> LetterPlaces(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
+                                        const std::vector<const std::vector<CPoint>*>& others,
+                                        const std::vector<CPoint>& centres, bool along) const;
+  // Of the places, the best as the labels now stand: off the labels by
+  // half a letter (a letter may stand over those of LettersAhead), else
+  // by a unit; ranked by how clearly its own, then clear of those labels,
+  // then the gaps kept, then the nearest its end. `rank` tells how good it
+  // is (the smaller the better) and `count` how many share that rank.
+  // `gapped`: only those a gap off the lines and the labels.
+  bool PickLetterPlace(const std::vector<LetterPlace>& places, bool gapped, LabelBox& box, int& rank,
+                       int& count) const;
+  // Whether a line of the drawing but the slips' radii (segments from one
+  // of `centres`) comes within the gap of a letter's box; its own slip as
+  // named ahead may touch it.
+  bool LetterCrossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>& own,
+                     const std::vector<CPoint>& centres) const;
+  // Where a letter goes beside its slip's end joined to it by a line: the
+  // nearest box a gap to three text heights off the line's start, off the labels
+  // and the lines by the gap (`gapped`), else touching no line and a unit
+  // off the labels, whose line from the end crosses no line of the drawing but those
+  // through the end, no label and no other such line.
+  // The line starts at the end, else (an end under a load) at the point of
+  // its slip nearest the box (`start`, as drawn).
+  // The line starts where no other slip (`others`) comes within the gap.
+  bool LetterLeaderPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
+                         const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
+                         bool gapped, LabelBox& box, CPoint& start) const;
+  // Whether a letter's box (`own` its slip) may stand there joined by a
+  // line, as LetterLeaderPlace asks, from its slip's end (`atEnd`) or from
+  // the point of its slip nearest the box (`start` where it starts).
+  bool LetterLeaderClear(const LabelBox& box, CPoint end, int sign, const std::vector<CPoint>& own,
+                         const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
+                         bool gapped, bool atEnd, CPoint& start) const;
+  // Whether a line from a member's end or a slip's end to its label runs
+  // within the gap of the box.
+  bool OnLeader(const LabelBox& box, int gap) const;
+  // Draws a letter's line (device points as drawn); the labels after keep off it.
+  void DrawLetterLeader(CDC* dc, CPoint from, CPoint to);
   // Whether a letter's box (its middle) reads as its own slip's: within
-  // one and a half text heights of it and nearer it than any other;
+  // `reach` text heights of it and nearer it than any other;
   // `ratio` its distance from its own over that from the nearest other.
   static bool OwnSlips(const LabelBox& box, int sign, const std::vector<CPoint>& own,
-                       const std::vector<const std::vector<CPoint>*>& others, double& ratio);
+                       const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach);
+  // Where a slip's letter (its box asked) reads as its own slip's in a
+  // drawing that places its letters ahead: its middle within one and a
+  // half text heights of its slip and nearer it than any other slip
+  // (`others`); no line crosses it but the slips' radii (segments from one
+  // of `centres`), its own slip as named ahead may touch it; a quarter of a
+  // letter off the other lines and half a letter off the labels, else
+  // touching no line and a unit off the labels; off the labels a letter
+  // may stand over too, else over them. Of those the one nearest its slip
+  // that stands clearest of the others (its middle three quarters as far
+  // from its own as from any other at most, nine tenths, else nearer at
+  // all), then clear of those labels, then the kept gaps. `rank` tells how
+  // good it is (the smaller the better) and `count` how many places share
+  // that rank. False without one.
+  bool AheadLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
+                        const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
+                        LabelBox& box, int& rank, int& count) const;
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;
@@ -212,14 +279,18 @@ class CViewLabels {
     bool letter = false;  // a slip's letter
     bool ahead = false;   // a letter placed ahead, not yet written
     bool soft = false;    // a label a slip's letter may stand over (LettersAhead)
+    bool leader = false;  // a letter joined to its slip's end by a line
+    CPoint leaderFrom{}, leaderTo{};  // that line, as drawn
   };
   std::vector<Written> m_written;
   std::vector<std::vector<CPoint>> m_lines;
   std::vector<int> m_margins;  // per line
-  std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers
+  std::vector<std::vector<CPoint>> m_leaders;  // the lines from members' ends to their numbers and from slips' ends to their letters
   std::vector<std::vector<CPoint>> m_areas;    // AddArea, closed
   int m_maxMargin = 0;
   bool m_lettersAhead = false;
+  int m_leaderSign = 1;  // the page's direction the letters are placed in
+  const std::vector<CPoint>* m_within = nullptr;  // the region a label is written in (WriteWithin)
   // The segments that last crossed a box Crossed was asked about, with
   // what it asked (the page's direction, its own line, the gap and the
   // margins) and the room kept about each: the places tried about one point
@@ -284,6 +355,10 @@ class CViewLabelScope {
 // near: the line (device points) the label names, which it stays next to.
 CPoint WriteViewLabel(ViewInf* view, CDC* dc, CPoint at, const CString& text,
                       const std::vector<CPoint>* near = nullptr);
+// Writes a label with its middle inside the region (device points) through
+// the labels of the drawing on the view's context (CViewLabels::WriteWithin),
+// or leaves it out; without a drawing that keeps labels, as it stands.
+bool WriteViewLabelWithin(ViewInf* view, CDC* dc, CPoint at, const CString& text, const std::vector<CPoint>& region);
 // Writes the members' numbers through the labels of the drawing on the
 // view's context (CViewLabels::WriteNumbers); without a drawing that keeps
 // labels, each at its member's end as it stands.

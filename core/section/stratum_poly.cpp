@@ -108,8 +108,12 @@ void CSpTisoPoly::DrawName(ViewInf* view) {
   // printer's y axis points up.
   at.y += view->IsPrinting() ? 6 * m : -6 * m;
   // Among the labels of the drawing, so that the slip letters and member
-  // numbers written after it keep clear of it.
-  WriteViewLabel(view, dc, at, m_prop.m_name);
+  // numbers written after it keep clear of it; in its own stratum, or left
+  // out where the labels leave it no room there.
+  std::vector<CPoint> region;
+  region.reserve(static_cast<size_t>(GetSize()));
+  for (CDPoint* p : m_points) region.push_back(view->LPtoDP(p));
+  WriteViewLabelWithin(view, dc, at, m_prop.m_name, region);
   dc->SetTextAlign(oldAlign);
   dc->SelectObject(oldFont);
   font.DeleteObject();

@@ -27,6 +27,7 @@
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/picture_labels.h"
+#include "tests/desktop/slip_letters.h"
 #include "tests/desktop/qt_env.h"
 
 namespace {
@@ -101,12 +102,15 @@ TEST(ComparePictures, WorkbookPicturesReadAsTheWordSectionPicturesDo) {
       return std::any_of(ops.begin(), ops.end(),
                          [&](const DrawOp& op) { return op.kind == DrawOp::Kind::Text && op.text == text; });
     };
-    // The scale's labels, the strata names and, with the stage-2 results,
+    // The scale's labels, the strata names each in its own stratum (風化砂岩's
+    // band, split by the water line, is thinner than its name here: it is
+    // left out rather than written in 砂岩) and, with the stage-2 results,
     // the letters of the registered slips, each by its own arc.
-    for (const char* label : {"  20", "  40", "表土", "風化砂岩", "砂岩"}) EXPECT_TRUE(written(label)) << label;
+    for (const char* label : {"  20", "  40", "表土", "砂岩"}) EXPECT_TRUE(written(label)) << label;
+    for (const std::string& fault : sliplabels::StratumNameFaults(ops, false, c)) ADD_FAILURE() << fault;
     if (stage == 0) {
       for (const char* letter : {"A", "B", "C"}) EXPECT_TRUE(written(letter)) << letter;
-      for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
+      for (const std::string& fault : SlipLetterFaults(*drawing, circles, false)) ADD_FAILURE() << fault;
     }
     int points = 0;
     for (const std::string& fault : DecimalPointFaults(*drawing, &points)) ADD_FAILURE() << fault;

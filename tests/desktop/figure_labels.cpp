@@ -89,12 +89,18 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
   const int sign = yUp ? -1 : 1;
   std::vector<std::pair<CPoint, CPoint>> segments;
   // The slips' radii, dotted red, which may run under a slip's letter (as
-  // under a mesh value) where the letters had to stand by their arcs.
+  // under a mesh value): they leave the ground at the slips' ends, where
+  // the letters stand.
   std::vector<std::pair<CPoint, CPoint>> radii;
+  // The solid red lines that join a slip's letter to its arc, which may
+  // end at the letter.
+  std::vector<std::pair<CPoint, CPoint>> letterLines;
   auto down = [sign](CPoint p) { return CPoint(p.x, p.y * sign); };
   for (const DrawOp& op : dc.Ops()) {
     const bool radius = op.kind == DrawOp::Kind::Line && op.pen.style == PS_DOT && op.pen.color == RGB(255, 0, 0);
     if (radius) radii.emplace_back(down(op.pts[0]), down(op.pts[1]));
+    if (op.kind == DrawOp::Kind::Line && op.pen.style == PS_SOLID && op.pen.color == RGB(255, 0, 0))
+      letterLines.emplace_back(down(op.pts[0]), down(op.pts[1]));
     if ((op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline) && !radius)
       for (size_t i = 0; i + 1 < op.pts.size(); ++i) segments.emplace_back(down(op.pts[i]), down(op.pts[i + 1]));
     if (op.kind == DrawOp::Kind::Polygon)
@@ -128,11 +134,25 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
       if (n.leader && ((at(a, n.line.a) && at(b, n.line.b)) || (at(a, n.line.b) && at(b, n.line.a)))) return true;
     return false;
   };
-  auto gapOf = [&](size_t i) { return keepGap ? std::max(0, (heights[i] + 2) / 4 - 1) : 0; };
   auto isLetter = [](const std::string& t) { return t == "A" || t == "B" || t == "C"; };
+  // A stratum's name stands in its own stratum, touching a line where its
+  // stratum leaves no more room (a thin band split by the water line).
+  auto gapOf = [&](size_t i) {
+    if (!keepGap) return 0;
+    return isLetter(labels[i].first) ? std::max(0, (heights[i] + 2) / 4 - 1) : 0;
+  };
+  // A letter's own line ends a unit off its box.
+  auto letterLine = [&](size_t i, CPoint a, CPoint b) {
+    if (!isLetter(labels[i].first)) return false;
+    for (const auto& [p, q] : letterLines)
+      if (((p == a && q == b) || (p == b && q == a)) &&
+          std::min(Distance(labels[i].second, p), Distance(labels[i].second, q)) <= 2)
+        return true;
+    return false;
+  };
   for (size_t i = 0; i < labels.size(); ++i)
     for (const auto& [a, b] : segments)
-      if (Near(a, b, labels[i].second, leader(a, b) ? 0 : gapOf(i))) {
+      if (Near(a, b, labels[i].second, leader(a, b) || letterLine(i, a, b) ? 0 : gapOf(i))) {
         faults.push_back(where(labels[i]) + " on the line " + std::to_string(a.x) + "," + std::to_string(a.y) + " - " +
                          std::to_string(b.x) + "," + std::to_string(b.y));
         break;
@@ -159,7 +179,9 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
     if (std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == letter; }) > 1)
       faults.push_back(std::string("\"") + letter + "\" written more than once");
   const size_t drawn = labels.size() + membernumbers::Count(figure);
-  if (labelsDrawn && drawn < 6) faults.push_back("only " + std::to_string(drawn) + " labels drawn");
+  // Three letters and a name at least: a name whose stratum is too thin for
+  // it in a small picture is left out.
+  if (labelsDrawn && drawn < 4) faults.push_back("only " + std::to_string(drawn) + " labels drawn");
   return faults;
 }
 

@@ -32,9 +32,11 @@ bool IsMemberNumber(const DrawOp& op);
 
 // The labels of a recorded drawing (strata names and slip letters) with
 // what crosses or touches them, and its member numbers held to the rules of
-// membernumbers::Faults. labelsDrawn: the drawing writes six labels at
-// least (the numbers counted); keepGap: a quarter of a label's height kept
-// off the lines and the other labels.
+// membernumbers::Faults. labelsDrawn: the drawing writes four labels at
+// least (the numbers counted); keepGap: a quarter of a letter's height kept
+// off the lines and the other labels (none through a stratum's name, which
+// stands in its own stratum). The slips' dotted radii may run under their
+// letters, and a slip letter's own red line may end at it.
 std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labelsDrawn, bool keepGap = true);
 // Each slip letter (red "A", "B", "C") within two of its heights of a red
 // line or arc of the drawing (its slip surface).

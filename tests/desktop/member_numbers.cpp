@@ -618,8 +618,11 @@ std::vector<std::string> LabelFaults(const Figure& f, bool letters) {
   for (size_t i = 0; i < labels.size(); ++i) {
     const auto& [text, box] = labels[i];
     const double h = box.Height();
-    // A quarter of the height less what a measurement may differ by.
-    const double gap = h / 4 - std::max(1.0, h / 10);
+    // A quarter of the height less what a measurement may differ by; a
+    // stratum's name stands in its own stratum, touching a line where its
+    // stratum leaves no more room (a thin band split by the water line).
+    const bool letter = text == "A" || text == "B" || text == "C";
+    const double gap = letter ? h / 4 - std::max(1.0, h / 10) : 0;
     const std::string at = "\"" + text + "\" at (" + Fixed(box.left) + ", " + Fixed(box.top) + ")";
     for (const Segment& s : f.lines) {
       const double d = SegmentToBox(s, box);

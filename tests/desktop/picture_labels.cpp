@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -23,6 +22,7 @@
 #include "platform/core/zip_archive.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/desktop/figure_labels.h"
+#include "tests/desktop/slip_letters.h"
 
 namespace figurelabels {
 
@@ -51,21 +51,7 @@ struct Pixels {
   bool Red(int x, int y) const {
     return x >= 0 && y >= 0 && x < bitmap.Width() && y < bitmap.Height() && IsRed(bitmap.GetPixel(x, y));
   }
-  // Whether a red pixel lies within a pixel of the point.
-  bool RedNear(CPoint p) const {
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (Red(p.x + dx, p.y + dy)) return true;
-    return false;
-  }
 };
-
-// A box's distance to a point (0 inside it).
-double BoxDistance(const CRect& box, CPoint p) {
-  const double dx = std::max({0, box.left - p.x, p.x - box.right + 1});
-  const double dy = std::max({0, box.top - p.y, p.y - box.bottom + 1});
-  return std::hypot(dx, dy);
-}
 
 // The points of an operation's lines on the picture's pixels, a pixel
 // apart at most.
@@ -101,12 +87,9 @@ struct PaintedArc {
   size_t op;
 };
 
-std::string At(const std::string& text, const CRect& box) {
-  return "\"" + text + "\" at " + std::to_string(box.left) + "," + std::to_string(box.top);
-}
 }  // namespace
 
-std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips) {
+std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips, bool strict) {
   const std::vector<DrawOp>& ops = picture.Ops();
   if (std::none_of(ops.begin(), ops.end(), IsSlipLetter)) return {};
   const std::vector<PaintedRecording::Mapping>& maps = picture.Mappings();
@@ -115,14 +98,12 @@ std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipC
   // each stroke's points, as wide as its pen.
   std::vector<std::vector<bool>> stroke(static_cast<size_t>(pixels.bitmap.Height()),
                                         std::vector<bool>(static_cast<size_t>(pixels.bitmap.Width()), false));
-  std::vector<CPoint> redLines;
   std::vector<PaintedArc> arcs;
   for (size_t k = 0; k < ops.size(); ++k) {
     if (!RedStroke(ops[k])) continue;
     const PaintedRecording::Mapping& m = maps[k];
     const int reach = std::max(1, static_cast<int>(std::lround(ops[k].pen.width * std::abs(m.sy))) / 2 + 1);
     for (const CPoint& p : PaintedPoints(ops[k], m)) {
-      if (pixels.RedNear(p)) redLines.push_back(p);
       for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
           const int x = p.x + dx, y = p.y + dy;
@@ -168,59 +149,34 @@ std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipC
     letters.push_back({text, static_cast<size_t>(text[0] - 'A'), found, height});
   }
   if (letters.empty()) return faults;
-  // The arc of each letter's slip: of the scales and origins that map one
-  // slip's circle onto an arc drawn, those under which every letter's slip
-  // has an arc; they must agree on it.
-  std::optional<std::vector<size_t>> own;
-  bool apart = true;
-  for (const PaintedArc& arc : arcs)
-    for (size_t k = 0; k < 3; ++k) {
-      if (slips[k].r <= 0) continue;
-      const double s = arc.r / slips[k].r, ox = arc.cx - s * slips[k].x, oy = arc.cy + s * slips[k].y;
-      std::vector<size_t> mapped;
-      for (const Letter& l : letters) {
-        const SlipCircle& c = slips[l.slot];
-        size_t found = c.r <= 0 ? SIZE_MAX : ops.size();
-        for (const PaintedArc& other : arcs) {
-          const double tol = 2 + 0.01 * other.r;
-          if (c.r > 0 && std::abs(other.cx - (ox + s * c.x)) <= tol && std::abs(other.cy - (oy - s * c.y)) <= tol &&
-              std::abs(other.r - s * c.r) <= tol) {
-            found = other.op;
-            break;
-          }
-        }
-        if (found == ops.size()) break;
-        mapped.push_back(found);
-      }
-      if (mapped.size() != letters.size()) continue;
-      if (own && *own != mapped) apart = false;
-      own = mapped;
-    }
-  if (!apart) faults.push_back("the slips' arcs are not told apart in the picture");
-  for (size_t i = 0; i < letters.size(); ++i) {
-    const Letter& l = letters[i];
-    const double height = l.height;
-    std::vector<CPoint> line;
-    if (slips[l.slot].r <= 0) {
-      line = redLines;
-    } else if (own && (*own)[i] != SIZE_MAX) {
-      for (const CPoint& p : PaintedPoints(ops[(*own)[i]], maps[(*own)[i]]))
-        if (pixels.RedNear(p)) line.push_back(p);
-    }
-    if (line.empty()) {
-      faults.push_back(At(l.text, l.glyph) + ": its slip's arc is not seen in the picture");
-      continue;
-    }
-    double nearest = 1e18;
-    for (const CPoint& p : line) nearest = std::min(nearest, BoxDistance(l.glyph, p));
-    if (nearest > 2.0 * height) {
-      std::ostringstream s;
-      s.precision(1);
-      s << std::fixed << At(l.text, l.glyph) << " stands " << nearest / height << " of its heights (" << height
-        << " pixels) from its own arc";
-      faults.push_back(s.str());
-    }
+  // Each letter's ink against the arcs and lines as the picture shows them.
+  sliplabels::Drawing drawing;
+  for (const Letter& l : letters)
+    drawing.letters.push_back({l.text, static_cast<double>(l.glyph.left), static_cast<double>(l.glyph.top),
+                               static_cast<double>(l.glyph.right), static_cast<double>(l.glyph.bottom), l.height});
+  for (const PaintedArc& arc : arcs) {
+    sliplabels::Arc a{arc.cx, arc.cy, arc.r, {}};
+    for (const CPoint& p : PaintedPoints(ops[arc.op], maps[arc.op])) a.points.push_back({double(p.x), double(p.y)});
+    drawing.arcs.push_back(std::move(a));
   }
+  for (size_t k = 0; k < ops.size(); ++k) {
+    const DrawOp& op = ops[k];
+    if (op.pen.style == PS_NULL) continue;
+    const bool leader = op.kind == DrawOp::Kind::Line && op.pen.color == RGB(255, 0, 0) && op.pen.style == PS_SOLID;
+    if (op.kind == DrawOp::Kind::Arc && RedStroke(op)) continue;
+    std::vector<CPoint> corners;
+    if (op.kind == DrawOp::Kind::Arc)
+      for (const CPoint& p : ArcPoints(op, false)) corners.push_back(maps[k].Device(p));
+    else if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline || op.kind == DrawOp::Kind::Polygon)
+      for (const CPoint& p : op.pts) corners.push_back(maps[k].Device(p));
+    if (op.kind == DrawOp::Kind::Polygon && !corners.empty()) corners.push_back(corners.front());
+    for (size_t i = 0; i + 1 < corners.size(); ++i)
+      drawing.lines.push_back({{double(corners[i].x), double(corners[i].y)},
+                               {double(corners[i + 1].x), double(corners[i + 1].y)},
+                               leader,
+                               op.pen.color == RGB(255, 0, 0) && op.pen.style == PS_DOT});
+  }
+  for (std::string& fault : sliplabels::Faults(drawing, slips, strict)) faults.push_back(std::move(fault));
   return faults;
 }
 

@@ -31,14 +31,15 @@ using SlipCircles = std::array<SlipCircle, 3>;
 SlipCircles RegisteredCircles(CCase* c);
 
 // Each red slip letter ("A", "B", "C") of a painted picture found in its
-// pixels where the drawing wrote it, its glyph within two of its text's
-// heights (its font's, in pixels, as the printed figures are held) of its
-// own slip's arc as the picture shows it: the red pixels along the arc drawn
-// for that slip's circle. The arcs are told apart
-// by the circles (the picture's scale and origin are those that map the
-// circles onto arcs drawn); a slip without a circle is measured to the
-// nearest red line painted.
-std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips);
+// pixels where the drawing wrote it, its glyph held to the rule of
+// sliplabels::Faults (tests/desktop/slip_letters.h) against the arcs and
+// lines as the picture paints them, its height its font's in pixels. The
+// arcs are told apart by the circles (the picture's scale and origin are
+// those that map the circles onto arcs drawn); a slip without a circle is
+// not measured.
+// Without `strict` (a comparison's picture, whose letters are placed ahead
+// by their slips), only within two heights of its own arc.
+std::vector<std::string> SlipLetterFaults(PaintedRecording& picture, const SlipCircles& slips, bool strict = true);
 
 // A picture of a written Word document: its name, its width on the page
 // (points) and its PNG file.

@@ -21,6 +21,7 @@
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
+#include "core/section/suberi.h"
 #include "core/stages/stg1_engine.h"
 #include "app/compare/compare_values.h"
 #include "platform/core/cp932.h"
@@ -39,6 +40,8 @@
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/member_numbers.h"
+#include "tests/desktop/picture_labels.h"
+#include "tests/desktop/slip_letters.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
 #include "tests/support/print_items.h"
@@ -159,8 +162,10 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
   CStageManage* manager = app.GetDocument(0)->GetStageManage();
   CCase* c = app.GetDocument(0)->GetCase();
   ASSERT_TRUE(manager && c);
-  // The values of the search meshes each at its node, under no line.
-  int valued = 0, printedValues = 0;
+  // The values of the search meshes each at its node, under no line; each
+  // slip letter at its own arc and each stratum name in its own stratum.
+  int valued = 0, printedValues = 0, names = 0;
+  const SlipCircles circles = RegisteredCircles(c);
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
     CStageManage::ResetPrintSettings();
@@ -175,6 +180,10 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
     EXPECT_FALSE(desktop.drawings.empty());
     for (size_t i = 0; i < desktop.drawings.size(); ++i) {
       for (const std::string& fault : LabelFaults(*desktop.drawings[i], false, false))
+        ADD_FAILURE() << "drawing " << i << ": " << fault;
+      for (const std::string& fault : sliplabels::StratumNameFaults(desktop.drawings[i]->Ops(), false, c, &names))
+        ADD_FAILURE() << "drawing " << i << ": " << fault;
+      for (const std::string& fault : sliplabels::RecordingFaults(desktop.drawings[i]->Ops(), false, circles))
         ADD_FAILURE() << "drawing " << i << ": " << fault;
       int values = 0;
       for (const std::string& fault : SearchValueFaults(*desktop.drawings[i], false, &values))
@@ -198,6 +207,8 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
     CRecordingDC dc;
     manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.frame, CRect(0, 0, 700, 450));
     for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << fault;
+    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles)) ADD_FAILURE() << fault;
+    for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), true, c, &names)) ADD_FAILURE() << fault;
   }
   // Every figure of the printed reports of stages 0 to 4 as the print draws
   // it, frame by frame on its page (twips, y up), the members' numbers
@@ -233,6 +244,11 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
       manager->DrawPrintPict(&figures, nullptr);
       for (const std::string& fault : LabelFaults(figures, true, false))
         ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
+      // The letters as the PDF has them, against the arcs the page drew.
+      for (const std::string& fault : sliplabels::PrintedFaults(printed.words, page, figures, circles, &drawn[page]))
+        ADD_FAILURE() << "stage " << stage << ": " << fault;
+      for (const std::string& fault : sliplabels::StratumNameFaults(figures.Ops(), true, c, &names))
+        ADD_FAILURE() << "stage " << stage << " page " << page << ": " << fault;
       const membernumbers::Figure onPage = membernumbers::FromPage(printed.words, page, drawn[page]);
       numbered += static_cast<int>(membernumbers::Count(onPage));
       for (const std::string& fault : membernumbers::Faults(onPage))
@@ -260,7 +276,9 @@ TEST(WordFigureFrames, LabelsOfTheExampleAreClearOfLinesAndEachOther) {
       compare::DrawCaseTo(&dc, CRect(0, -700, 900, 0), c, nullptr, 100, 1, 0, true);
     }
     for (const std::string& fault : LabelFaults(dc, true, true)) ADD_FAILURE() << fault;
+    for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), true, c, &names)) ADD_FAILURE() << fault;
   }
+  EXPECT_GT(names, 30);
   app.ExitInstance();
 }
 
@@ -282,7 +300,7 @@ TEST(WordFigureFrames, StrataNamesOfTheExampleAreClearOfItsLines) {
   const Picture pictures[] = {{0, 640, 473}, {1, 960, 600}, {2, 960, 600}, {3, 960, 600}, {4, 1240, 760}};
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.stage);
-    CRecordingDC dc;
+    PaintedRecording dc(p.width, p.height, RGB(255, 255, 255));
     ViewInf view;
     c->GetDrawingArea(&view);
     view.m_pDC = &dc;
@@ -296,6 +314,10 @@ TEST(WordFigureFrames, StrataNamesOfTheExampleAreClearOfItsLines) {
       CViewLabelScope labels(&view);
       c->Draw(&view, p.stage, 1);
     }
+    plat::WriteFileBytes((desktop_test::OutputDir() + "/strata_names_stage" + std::to_string(p.stage) + ".png").c_str(),
+                         plat::EncodePng(dc.Bitmap()));
+    // Each in its own stratum.
+    for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), false, c)) ADD_FAILURE() << fault;
     std::vector<std::pair<CPoint, CPoint>> segments;
     for (const DrawOp& op : dc.Ops()) {
       if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline)
@@ -386,6 +408,62 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
           << arc.front().y << " to " << arc.back().x << "," << arc.back().y;
     }
     for (const std::string& fault : LabelFaults(dc, p.paper, true, gapped[&p - pictures])) ADD_FAILURE() << fault;
+    // Each name stands in its own stratum.
+    for (const std::string& fault : sliplabels::StratumNameFaults(dc.Ops(), p.paper, c)) ADD_FAILURE() << fault;
   }
   app.ExitInstance();
+}
+
+// The example's section as the window draws it at every stage (the section,
+// then the stage's drawing, on one drawing's labels), in a large and a small
+// window: each slip letter reads as its own arc's (the stage-2 view wrote
+// "B C A" in a row under the toe), each stratum name stands in its own
+// stratum.
+TEST(WordFigureFrames, WindowLettersAndNamesOfTheExampleReadAsTheirOwn) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  const SlipCircles circles = RegisteredCircles(c);
+  const int was = manager->GetStage();
+  const int showABC = CSpSuberi::GetShowABC();
+  CSpSuberi::SetShowABC(1);
+  int letters = 0, names = 0;
+  for (int stage = 0; stage < 5; ++stage)
+    for (const CSize size : {CSize(1200, 800), CSize(640, 420)}) {
+      SCOPED_TRACE(testing::Message() << "stage " << stage << ", " << size.cx << " x " << size.cy);
+      PaintedRecording dc(size.cx, size.cy, RGB(255, 255, 255));
+      ViewInf view;
+      view.SetArea(c->GetViewInf());
+      view.m_pDC = &dc;
+      view.m_width = size.cx;
+      view.m_height = size.cy;
+      view.m_centerX = size.cx / 2;
+      view.m_centerY = size.cy / 2;
+      view.m_marginX = view.m_marginY = 30;
+      view.CalcScale();
+      manager->SetStage(stage);
+      {
+        CViewLabelScope labels(&view);
+        c->Draw(&view, stage, 1);
+        manager->Draw(&view);
+      }
+      const std::vector<DrawOp>& ops = dc.Ops();
+      // Left for a person to look at.
+      plat::WriteFileBytes((desktop_test::OutputDir() + "/window_stage" + std::to_string(stage) + "_" +
+                            std::to_string(size.cx) + ".png")
+                               .c_str(),
+                           plat::EncodePng(dc.Bitmap()));
+      letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
+      for (const std::string& fault : sliplabels::RecordingFaults(ops, false, circles)) ADD_FAILURE() << fault;
+      for (const std::string& fault : sliplabels::StratumNameFaults(ops, false, c, &names)) ADD_FAILURE() << fault;
+      // The small window keeps no gaps, as the small pictures do not.
+      for (const std::string& fault : LabelFaults(dc, false, false, size.cx > 1000)) ADD_FAILURE() << fault;
+    }
+  manager->SetStage(was);
+  CSpSuberi::SetShowABC(showABC);
+  EXPECT_GT(letters, 6);
+  EXPECT_GT(names, 20);
+  example.app.ExitInstance();
 }

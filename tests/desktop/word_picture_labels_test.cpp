@@ -1,6 +1,6 @@
 // The labels of the Word pictures as the reader sees them: in the example's
-// written reports each slip letter next to its own arc in the picture's
-// pixels and every text of a section picture at least 6.5 pt high as the
+// written reports each slip letter at its own arc in the picture's pixels
+// (tests/desktop/slip_letters.h) and every text of a section picture at least 6.5 pt high as the
 // picture is placed on the page (each picture is left in desktop_out/ for a
 // person); on generated sections, the letters of arcs that meet, nest and
 // cross.
@@ -26,6 +26,10 @@
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/picture_labels.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/desktop/slip_letters.h"
+#include "core/case/view_labels.h"
+#include "core/stages/slip_labels.h"
+#include "platform/core/recording_dc.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/print_items.h"
 #include "tests/support/view_fixture.h"
@@ -104,9 +108,12 @@ CSpSuberi* ArcOf(const SlipCircle& c) {
 // arcs of the stage-2 section picture (the cut of cut_section.h, its five
 // strata and its water line), one to three, meeting at one point on the
 // slope or at the toe, nested about one centre, crossing, deep and shallow,
-// lowest on a stratum line above the water line;
-// each letter within two of its heights of its own arc in the picture's
-// pixels.
+// lowest on a stratum line above the water line, and two or three from one
+// toe entering the crest 0.5 to 3 m apart; each letter in the picture's
+// pixels, and as the window and the print draw the same section, within
+// one and a half of its heights of its own arc and at most nine tenths as
+// far from it as from any other, or joined to it by a short line that
+// crosses nothing (tests/desktop/slip_letters.h).
 TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
   int argc = 0;
   plat::qt::Backend backend(argc, nullptr);
@@ -130,8 +137,35 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
       {"two meeting at the crest", through(14, 20, {{30, 30}, {34, 34}})},
       {"one", {{36, 32, 20}}},
   };
+  // Two and three slips from one toe entering the crest 0.5 to 3 m apart
+  // (the example's leave it about a metre apart), the first at the crest's edge.
+  std::vector<Family> fans;
+  std::vector<std::string> fanNames;
+  std::vector<double> fanApart;
+  for (int count : {2, 3})
+    for (double apart : {0.5, 1.0, 2.0, 3.0}) {
+      std::vector<SlipCircle> circles;
+      const double tx = 40, ty = cut_section::GroundY(40);
+      for (int i = 0; i < count; ++i) {
+        const double ex = 19.5 - i * apart, ey = cut_section::GroundY(ex);
+        const double mx = (tx + ex) / 2, my = (ty + ey) / 2, len = std::hypot(ex - tx, ey - ty);
+        // The centre above the chord, the arc bowing below it.
+        const double nx = -(ey - ty) / len, ny = (ex - tx) / len;
+        const double side = ny < 0 ? -1 : 1;
+        const double cx = mx + side * nx * 0.6 * len, cy = my + side * ny * 0.6 * len;
+        circles.push_back({cx, cy, std::hypot(tx - cx, ty - cy)});
+      }
+      fanNames.push_back(std::to_string(count) + " slips entering " + std::to_string(apart) + " m apart");
+      fans.push_back({nullptr, circles});
+      fanApart.push_back(apart);
+    }
+  std::vector<Family> all(std::begin(families), std::end(families));
+  for (size_t i = 0; i < fans.size(); ++i) {
+    fans[i].what = fanNames[i].c_str();
+    all.push_back(fans[i]);
+  }
   int letters = 0;
-  for (const Family& f : families) {
+  for (const Family& f : all) {
     SCOPED_TRACE(f.what);
     cut_section::Section s;
     CCase* c = s.c.get();
@@ -156,11 +190,38 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     ASSERT_NE(drawing, nullptr);
     const std::vector<DrawOp>& ops = drawing->Ops();
     letters += static_cast<int>(std::count_if(ops.begin(), ops.end(), IsSlipLetter));
-    for (const std::string& fault : SlipLetterFaults(*drawing, circles)) ADD_FAILURE() << fault;
-    const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - families) + ".png";
+    // The fans held to the rule that every letter reads as its own; the
+    // others (arcs meeting, nested, crossing) within two heights of theirs.
+    const bool fan = static_cast<size_t>(&f - all.data()) >= std::size(families);
+    for (const std::string& fault : SlipLetterFaults(*drawing, circles, fan)) ADD_FAILURE() << fault;
+    // The same section as the window and the print draw it (the fans whose
+    // entries stand a metre apart or more).
+    for (const bool paper : {false, true}) {
+      if (!fan || f.circles.size() < 2 || fanApart[static_cast<size_t>(&f - all.data()) - std::size(families)] < 1)
+        break;
+      CRecordingDC dc;
+      if (paper) {
+        dc.SetMapMode(MM_LOMETRIC);
+        dc.SetPrinting(true);
+      }
+      ViewInf shown = testutil::MakeTestView(&dc, -5, 25, 85, -22, paper ? 1800 : 900, paper ? 1100 : 560);
+      shown.m_bPrint = paper;
+      shown.CalcScale();
+      {
+        CViewLabelScope labels(&shown);
+        c->Draw(&shown, 2, 1);
+        for (size_t k = 0; k < f.circles.size(); ++k) c->GetSuberiST1(static_cast<int>(k))->Draw(&shown, 0, -1, -1, 1);
+        CSlipLabelWriter letters(&shown);
+        for (size_t k = 0; k < f.circles.size(); ++k)
+          letters.Write(c->GetSuberiST1(static_cast<int>(k)), std::string(1, static_cast<char>('A' + k)).c_str(), false);
+      }
+      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), paper, circles))
+        ADD_FAILURE() << (paper ? "paper: " : "screen: ") << fault;
+    }
+    const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - all.data()) + ".png";
     plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
   }
-  EXPECT_EQ(letters, 3 * 6 + 2 + 1);
+  EXPECT_EQ(letters, 3 * 6 + 2 + 1 + 4 * (2 + 3));
 }
 
 }  // namespace

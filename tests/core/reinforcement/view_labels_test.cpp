@@ -490,4 +490,190 @@ TEST(ViewLabels, ALetterBesideAMemberNumberOnItsLineStandsALetterOffIt) {
   EXPECT_FALSE(onItsLine && b.left < number.right + 12 && number.left < b.right + 12) << letter.x << "," << letter.y;
 }
 
+// The letters of two to five slips that meet the ground at one toe and
+// enter it 0.5 to 3 m apart on the crest, at three scales (a metre 8, 16 and
+// 32 units against letters 16 high), on the screen and on paper: each
+// letter's middle within one and a half of its heights of its own slip and
+// at most nine tenths as far from it as from any other, or joined to its own
+// slip by a line of three heights at most that starts on it and crosses no
+// other line, slip or letter; no line through a letter, no two touching.
+// Before, the letters stood as labels of their lines, where the slips run
+// close: "B" nearer C's slip than its own.
+struct SlipFan {
+  std::vector<CPoint> ground;
+  std::vector<std::vector<CPoint>> arcs;
+  std::vector<CPoint> centres;
+};
+SlipFan MakeFan(int count, double apart, double perMetre, int sign) {
+  SlipFan f;
+  const double tx = 400, ty = 400, crestX = 600, crestY = 200;
+  f.ground = {CPoint(100, 400 * sign), CPoint(400, 400 * sign), CPoint(600, 200 * sign), CPoint(1000, 200 * sign)};
+  for (int i = 0; i < count; ++i) {
+    const double ex = crestX + 20 + i * apart * perMetre, ey = crestY;
+    const double mx = (tx + ex) / 2, my = (ty + ey) / 2, len = std::hypot(ex - tx, ey - ty);
+    // The centre above the chord, its radius so that the arc bows below it.
+    const double nx = (ey - ty) / len, ny = -(ex - tx) / len;
+    const double cx = mx + nx * 0.7 * len, cy = my + ny * 0.7 * len;
+    const double r = std::hypot(tx - cx, ty - cy);
+    std::vector<CPoint> arc;
+    for (int k = 0; k <= 64; ++k) {
+      const double x = tx + (ex - tx) * k / 64;
+      const double y = cy + std::sqrt(std::max(0.0, r * r - (x - cx) * (x - cx)));
+      arc.emplace_back(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)) * sign);
+    }
+    arc.front() = CPoint(static_cast<int>(tx), static_cast<int>(ty) * sign);
+    arc.back() = CPoint(static_cast<int>(std::lround(ex)), static_cast<int>(ey) * sign);
+    f.arcs.push_back(arc);
+    f.centres.emplace_back(static_cast<int>(std::lround(cx)), static_cast<int>(std::lround(cy)) * sign);
+  }
+  return f;
+}
+
+double ToPolyline(double x, double y, const std::vector<CPoint>& line, int sign) {
+  double best = 1e18;
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
+    const double ax = line[i].x, ay = line[i].y * sign, bx = line[i + 1].x, by = line[i + 1].y * sign;
+    const double dx = bx - ax, dy = by - ay, l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l, 0.0, 1.0) : 0;
+    best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+  }
+  return best;
+}
+
+// Where segment a-b meets segment c-d, as the share along a-b; -1 where it does not.
+double MeetsAt(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+  const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy, den = rx * sy - ry * sx;
+  if (std::fabs(den) < 1e-12) return -1;
+  const double t = ((cx - ax) * sy - (cy - ay) * sx) / den, u = ((cx - ax) * ry - (cy - ay) * rx) / den;
+  return t >= 0 && t <= 1 && u >= 0 && u <= 1 ? t : -1;
+}
+
+TEST(ViewLabels, LettersOfSlipsEnteringTheGroundCloseReadAsTheirOwn) {
+  static const char* const kLetters[] = {"A", "B", "C", "D", "E"};
+  int joined = 0, measured = 0;
+  for (bool yUp : {false, true})
+    for (int count = 2; count <= 5; ++count)
+      for (double apart : {0.5, 1.0, 2.0, 3.0})
+        for (double perMetre : {8.0, 16.0, 32.0}) {
+          SCOPED_TRACE(testing::Message() << (yUp ? "paper" : "screen") << ", " << count << " slips " << apart
+                                          << " m apart, " << perMetre << " units a metre");
+          const int sign = yUp ? -1 : 1;
+          const SlipFan fan = MakeFan(count, apart, perMetre, sign);
+          LabelFont f;
+          f.dc.SetTextColor(RGB(255, 0, 0));
+          CViewLabels labels;
+          labels.AddLine(fan.ground);
+          for (const std::vector<CPoint>& arc : fan.arcs) labels.AddLine(arc);
+          std::vector<ViewSlipLetter> letters;
+          for (int i = 0; i < count; ++i) {
+            ViewSlipLetter l;
+            l.text = kLetters[i];
+            l.arc = fan.arcs[static_cast<size_t>(i)];
+            l.at = CPoint(l.arc[32].x, l.arc[32].y + 5 * sign);
+            l.align = TA_LEFT | TA_TOP;
+            l.hasCentre = true;
+            l.centre = fan.centres[static_cast<size_t>(i)];
+            letters.push_back(l);
+          }
+          labels.WriteLetters(&f.dc, letters, yUp);
+          // What was written, down the page.
+          struct Seen {
+            std::string text;
+            CRect box;
+          };
+          std::vector<Seen> seen;
+          for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Text)) {
+            const CPoint at(op.pts.front().x, op.pts.front().y * sign);
+            seen.push_back({op.text.str(), CRect(at.x, at.y, at.x + 8, at.y + 16)});
+          }
+          std::vector<std::pair<CPoint, CPoint>> lines;
+          for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Line))
+            lines.emplace_back(CPoint(op.pts[0].x, op.pts[0].y * sign), CPoint(op.pts[1].x, op.pts[1].y * sign));
+          ASSERT_EQ(seen.size(), static_cast<size_t>(count));
+          for (size_t k = 0; k < seen.size(); ++k) {
+            const Seen& s = seen[k];
+            const size_t slot = static_cast<size_t>(s.text[0] - 'A');
+            const double mx = (s.box.left + s.box.right) / 2.0, my = (s.box.top + s.box.bottom) / 2.0, h = 16;
+            const double mine = ToPolyline(mx, my, fan.arcs[slot], sign);
+            bool reads = mine <= 1.5 * h;
+            for (size_t j = 0; j < fan.arcs.size(); ++j)
+              if (j != slot && mine > 0.9 * ToPolyline(mx, my, fan.arcs[j], sign)) reads = false;
+            ++measured;
+            // No line through it, none of the others touching it.
+            for (size_t j = 0; j < seen.size(); ++j) {
+              if (j != k) {
+                EXPECT_FALSE(BoxesOverlap(s.box, seen[j].box)) << s.text << " on " << seen[j].text;
+              }
+            }
+            if (reads) continue;
+            bool ok = false;
+            for (const auto& [a, b] : lines) {
+              const CPoint from = ToPolyline(a.x, a.y, fan.arcs[slot], sign) <= 2 ? a : b, to = from == a ? b : a;
+              const double length = std::hypot(to.x - from.x, to.y - from.y);
+              if (ToPolyline(from.x, from.y, fan.arcs[slot], sign) > 2 || length > 3.2 * h) continue;
+              const double dx = std::max({0, s.box.left - to.x, to.x - s.box.right});
+              const double dy = std::max({0, s.box.top - to.y, to.y - s.box.bottom});
+              if (std::hypot(dx, dy) > 0.35 * h) continue;
+              const double free = 0.25 * h / std::max(1.0, length);
+              bool crossed = false;
+              std::vector<std::vector<CPoint>> others = fan.arcs;
+              others.push_back(fan.ground);
+              for (const std::vector<CPoint>& o : others)
+                for (size_t i = 0; i + 1 < o.size(); ++i)
+                  if (MeetsAt(from.x, from.y, to.x, to.y, o[i].x, o[i].y * sign, o[i + 1].x, o[i + 1].y * sign) > free)
+                    crossed = true;
+              for (const auto& [c, d] : lines)
+                if ((c != a || d != b) && MeetsAt(from.x, from.y, to.x, to.y, c.x, c.y, d.x, d.y) > free) crossed = true;
+              for (size_t j = 0; j < seen.size(); ++j)
+                if (j != k) {
+                  CRect grown = seen[j].box;
+                  for (int i = 0; i <= 100; ++i) {
+                    const double x = from.x + (to.x - from.x) * i / 100.0, y = from.y + (to.y - from.y) * i / 100.0;
+                    if (x > grown.left && x < grown.right && y > grown.top && y < grown.bottom) crossed = true;
+                  }
+                }
+              if (!crossed) ok = true;
+            }
+            joined += ok ? 1 : 0;
+            EXPECT_TRUE(ok) << s.text << " at " << s.box.left << "," << s.box.top << " stands " << mine / h
+                            << " of its heights from its slip, and no short line joins it";
+          }
+        }
+  EXPECT_GT(measured, 300);
+  EXPECT_GT(joined, 0);  // the ends closer than a letter are joined
+}
+
+// A stratum's name whose place is taken by the members crossing its band
+// stands inside its own band further off, or is left out; it never moves
+// down into the stratum below. Before, it moved down the page into the
+// next one (the example's "風化砂岩" inside "砂岩").
+TEST(ViewLabels, AStratumNameStaysInsideItsOwnStratum) {
+  for (bool yUp : {false, true})
+    for (bool room : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (yUp ? "paper" : "screen") << (room ? ", room further off" : ", no room"));
+      const int s = yUp ? -1 : 1;
+      LabelFont f(12);
+      CViewLabels labels;
+      // The band from y 200 to 260 down the page, x 100 to 900; the stratum
+      // below from 260 to 500.
+      const std::vector<CPoint> band = {CPoint(100, 200 * s), CPoint(900, 200 * s), CPoint(900, 260 * s),
+                                        CPoint(100, 260 * s)};
+      labels.AddLine({CPoint(100, 200 * s), CPoint(900, 200 * s)});
+      labels.AddLine({CPoint(100, 260 * s), CPoint(900, 260 * s)});
+      // Members 10 units apart across the band, but for a strip at x 470 to
+      // 560 where there is room; the stratum below is clear.
+      for (int x = 105; x < 900; x += 10)
+        if (!room || x < 470 || x > 560) labels.AddLine({CPoint(x, 190 * s), CPoint(x + 3, 266 * s)});
+      labels.WriteWithin(&f.dc, CPoint(400, 224 * s), "風化砂岩", yUp, band);
+      const std::vector<CPoint> at = f.Placed();
+      if (!room) {
+        EXPECT_TRUE(at.empty()) << "written at " << at.front().x << "," << at.front().y;
+        continue;
+      }
+      ASSERT_EQ(at.size(), 1u);
+      const int mx = at[0].x + 24, my = at[0].y * s + 6;
+      EXPECT_TRUE(mx > 100 && mx < 900 && my > 200 && my < 260) << mx << "," << my;
+    }
+}
+
 }  // namespace

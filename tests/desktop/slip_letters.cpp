@@ -1,0 +1,298 @@
+#include "tests/desktop/slip_letters.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+#include "core/case/case.h"
+#include "core/geometry/shape_array.h"
+#include "core/section/stratum_poly.h"
+#include "tests/desktop/figure_labels.h"
+
+namespace sliplabels {
+
+namespace {
+double ToSegment(Point p, Point a, Point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+  double t = len > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+double ToArc(Point p, const std::vector<Point>& pts) {
+  double d = std::numeric_limits<double>::max();
+  for (size_t i = 0; i + 1 < pts.size(); ++i) d = std::min(d, ToSegment(p, pts[i], pts[i + 1]));
+  if (pts.size() == 1) d = std::hypot(p.x - pts[0].x, p.y - pts[0].y);
+  return d;
+}
+double ToBox(const Letter& l, Point p) {
+  const double dx = std::max({0.0, l.left - p.x, p.x - l.right});
+  const double dy = std::max({0.0, l.top - p.y, p.y - l.bottom});
+  return std::hypot(dx, dy);
+}
+// Where the segments a-b and c-d cross, as the share along a-b; -1 where they do not.
+double Crossing(Point a, Point b, Point c, Point d) {
+  const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+  const double denom = rx * sy - ry * sx;
+  if (std::fabs(denom) < 1e-12) return -1;
+  const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / denom;
+  const double u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / denom;
+  return t >= 0 && t <= 1 && u >= 0 && u <= 1 ? t : -1;
+}
+bool CrossesBox(Point a, Point b, const Letter& l) {
+  const int n = 200;
+  for (int i = 0; i <= n; ++i) {
+    const double x = a.x + (b.x - a.x) * i / n, y = a.y + (b.y - a.y) * i / n;
+    if (x > l.left && x < l.right && y > l.top && y < l.bottom) return true;
+  }
+  return false;
+}
+std::string Fixed(double v) {
+  std::ostringstream o;
+  o.precision(2);
+  o << std::fixed << v;
+  return o.str();
+}
+}  // namespace
+
+Drawing FromOps(const std::vector<DrawOp>& ops, bool yUp, double k) {
+  const int sign = yUp ? -1 : 1;
+  auto to = [&](CPoint p) { return Point{p.x * k, p.y * sign * k}; };
+  Drawing d;
+  for (const DrawOp& op : ops) {
+    const bool red = op.pen.color == RGB(255, 0, 0) && op.pen.style != PS_NULL;
+    switch (op.kind) {
+      case DrawOp::Kind::Line:
+      case DrawOp::Kind::Polyline:
+        for (size_t i = 0; i + 1 < op.pts.size(); ++i)
+          d.lines.push_back({to(op.pts[i]), to(op.pts[i + 1]),
+                             red && op.pen.style == PS_SOLID && op.kind == DrawOp::Kind::Line,
+                             red && op.pen.style == PS_DOT});
+        break;
+      case DrawOp::Kind::Polygon:
+        for (size_t i = 0; i < op.pts.size(); ++i) d.lines.push_back({to(op.pts[i]), to(op.pts[(i + 1) % op.pts.size()])});
+        break;
+      case DrawOp::Kind::Arc: {
+        std::vector<Point> pts;
+        for (const CPoint& q : figurelabels::ArcPoints(op, yUp)) pts.push_back({q.x * k, q.y * k});
+        if (red) {
+          Arc a;
+          a.cx = (op.pts[0].x + op.pts[1].x) / 2.0 * k;
+          a.cy = (op.pts[0].y + op.pts[1].y) / 2.0 * sign * k;
+          a.r = (std::abs(op.pts[1].x - op.pts[0].x) + std::abs(op.pts[1].y - op.pts[0].y)) / 4.0 * k;
+          a.points = pts;
+          d.arcs.push_back(a);
+        } else {
+          for (size_t i = 0; i + 1 < pts.size(); ++i) d.lines.push_back({pts[i], pts[i + 1]});
+        }
+        break;
+      }
+      case DrawOp::Kind::Text: {
+        if (op.color != RGB(255, 0, 0) || (op.text != "A" && op.text != "B" && op.text != "C")) break;
+        DrawOp turned = op;
+        turned.pts.front().y *= sign;
+        const CRect box = figurelabels::TextBox(turned);
+        d.letters.push_back({op.text.str(), box.left * k, box.top * k, box.right * k, box.bottom * k, box.Height() * k});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return d;
+}
+
+std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircles& slips, bool strict) {
+  std::vector<std::string> faults;
+  if (d.letters.empty()) return faults;
+  // The arcs of each slip: of the scales and origins that map one slip's
+  // circle onto an arc drawn, the one under which the most letters' slips
+  // have one, of those the one under which the most slips have one.
+  std::array<std::vector<size_t>, 3> own;
+  std::pair<size_t, size_t> most{0, 0};
+  for (const Arc& arc : d.arcs)
+    for (size_t k = 0; k < 3; ++k) {
+      if (slips[k].r <= 0) continue;
+      const double s = arc.r / slips[k].r, ox = arc.cx - s * slips[k].x, oy = arc.cy + s * slips[k].y;
+      std::array<std::vector<size_t>, 3> mapped;
+      size_t count = 0;
+      for (size_t j = 0; j < 3; ++j) {
+        if (slips[j].r <= 0) continue;
+        for (size_t a = 0; a < d.arcs.size(); ++a) {
+          const Arc& other = d.arcs[a];
+          const double tol = 2 + 0.01 * other.r;
+          if (std::abs(other.cx - (ox + s * slips[j].x)) <= tol && std::abs(other.cy - (oy - s * slips[j].y)) <= tol &&
+              std::abs(other.r - s * slips[j].r) <= tol)
+            mapped[j].push_back(a);
+        }
+        if (!mapped[j].empty()) ++count;
+      }
+      size_t lettered = 0;
+      for (const Letter& l : d.letters) {
+        const size_t slot = static_cast<size_t>(l.text[0] - 'A');
+        if (slot < 3 && !mapped[slot].empty()) ++lettered;
+      }
+      if (std::make_pair(lettered, count) > most) most = {lettered, count}, own = mapped;
+    }
+  auto distance = [&](size_t slot, Point p) {
+    double best = std::numeric_limits<double>::max();
+    for (size_t a : own[slot]) best = std::min(best, ToArc(p, d.arcs[a].points));
+    return best;
+  };
+  for (const Letter& l : d.letters) {
+    const size_t slot = static_cast<size_t>(l.text[0] - 'A');
+    if (slot > 2 || slips[slot].r <= 0) continue;  // a straight line's letter
+    const std::string at = "\"" + l.text + "\" at (" + Fixed(l.left) + ", " + Fixed(l.top) + ")";
+    if (own[slot].empty()) {
+      faults.push_back(at + ": its slip's arc is not found");
+      continue;
+    }
+    const double h = l.height;
+    const Point m{(l.left + l.right) / 2, (l.top + l.bottom) / 2};
+    const double mine = distance(slot, m);
+    if (!strict) {
+      if (mine > 2.0 * h) faults.push_back(at + ": " + Fixed(mine / h) + " of its heights from its own arc");
+      continue;
+    }
+    bool reads = mine <= 1.5 * h;
+    std::string worst;
+    for (size_t j = 0; j < 3; ++j) {
+      if (j == slot || own[j].empty()) continue;
+      const double theirs = distance(j, m);
+      if (mine > 0.9 * theirs) {
+        reads = false;
+        worst += ", " + Fixed(theirs / h) + " from " + static_cast<char>('A' + j) + "'s";
+      }
+    }
+    if (reads) continue;
+    // Else joined to its own arc by a short red line that starts on it and
+    // crosses nothing else.
+    bool joined = false;
+    for (size_t i = 0; i < d.lines.size() && !joined; ++i) {
+      const Line& line = d.lines[i];
+      if (!line.leader) continue;
+      for (int turn = 0; turn < 2 && !joined; ++turn) {
+        const Point from = turn ? line.b : line.a, to = turn ? line.a : line.b;
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (distance(slot, from) > std::max(1.5, 0.2 * h) || ToBox(l, to) > 0.5 * h || length > 3.2 * h) continue;
+        // Crossed further than a quarter of a height from where it starts.
+        const double free = length > 0 ? 0.25 * h / length : 1;
+        bool crossed = false;
+        for (size_t o = 0; o < d.lines.size() && !crossed; ++o)
+          if (o != i && !d.lines[o].radius && Crossing(from, to, d.lines[o].a, d.lines[o].b) > free) crossed = true;
+        for (const Arc& arc : d.arcs)
+          for (size_t p = 0; p + 1 < arc.points.size() && !crossed; ++p)
+            if (Crossing(from, to, arc.points[p], arc.points[p + 1]) > free) crossed = true;
+        for (const Letter& other : d.letters)
+          if (&other != &l && CrossesBox(from, to, other)) crossed = true;
+        joined = !crossed;
+      }
+    }
+    if (!joined)
+      faults.push_back(at + ": " + Fixed(mine / h) + " of its heights from its own arc" + worst +
+                       ", and no short line joins it to its arc");
+  }
+  return faults;
+}
+
+std::vector<std::string> RecordingFaults(const std::vector<DrawOp>& ops, bool yUp,
+                                         const figurelabels::SlipCircles& slips) {
+  return Faults(FromOps(ops, yUp), slips);
+}
+
+std::vector<std::string> PrintedFaults(const std::vector<documents::PdfWord>& words, int page,
+                                       const CRecordingDC& figures, const figurelabels::SlipCircles& slips,
+                                       const std::vector<CQtDC::Primitive>* drawn) {
+  const std::vector<DrawOp>& ops = figures.Ops();
+  if (ops.empty()) return {};
+  int mapMode = MM_TEXT;
+  for (const DrawOp& op : ops)
+    if (op.kind == DrawOp::Kind::Arc) mapMode = op.mapMode;
+  const double k = mapMode == MM_LOMETRIC ? 72.0 / 254.0 : mapMode == MM_TWIPS ? 1.0 / 20.0 : 0;
+  if (k == 0) return {};
+  Drawing d = FromOps(ops, true, k);
+  d.letters.clear();
+  // The page's own strokes where they are known: its letters' lines were
+  // drawn where its words are (a drawing again lays its letters out in the
+  // recording's cells). Any straight stroke may be a letter's line there.
+  if (drawn) {
+    // The slips' radii among them, by the recording's.
+    std::vector<Line> radii;
+    for (const Line& line : d.lines)
+      if (line.radius) radii.push_back(line);
+    auto isRadius = [&](Point a, Point b) {
+      auto at = [](Point p, Point q) { return std::hypot(p.x - q.x, p.y - q.y) <= 1.0; };
+      for (const Line& r : radii)
+        if ((at(a, r.a) && at(b, r.b)) || (at(a, r.b) && at(b, r.a))) return true;
+      return false;
+    };
+    d.lines.clear();
+    for (const CQtDC::Primitive& p : *drawn) {
+      if (p.kind != DrawOp::Kind::Line && p.kind != DrawOp::Kind::Polyline && p.kind != DrawOp::Kind::Polygon) continue;
+      const double pk = p.mapMode == MM_LOMETRIC ? 72.0 / 254.0 : p.mapMode == MM_TWIPS ? 1.0 / 20.0 : 0;
+      if (pk == 0) continue;
+      auto to = [&](CPoint q) { return Point{q.x * pk, -q.y * pk}; };
+      const size_t n = p.pts.size();
+      for (size_t i = 0; i + 1 < n + (p.kind == DrawOp::Kind::Polygon ? 1 : 0); ++i)
+      {
+        const Point a = to(p.pts[i]), b = to(p.pts[(i + 1) % n]);
+        const bool radius = isRadius(a, b);
+        d.lines.push_back({a, b, p.kind != DrawOp::Kind::Polygon && !radius, radius});
+      }
+    }
+  }
+  for (const documents::PdfWord& w : words)
+    if (w.page == page && (w.text == "A" || w.text == "B" || w.text == "C"))
+      d.letters.push_back({w.text, w.xMin, w.yMin, w.xMax, w.yMax, w.yMax - w.yMin});
+  std::vector<std::string> faults = Faults(d, slips);
+  for (std::string& f : faults) f = "printed page " + std::to_string(page) + ": " + f;
+  return faults;
+}
+
+std::vector<std::string> StratumNameFaults(const std::vector<DrawOp>& ops, bool yUp, CCase* c, int* checked) {
+  std::vector<std::string> faults;
+  if (!c) return faults;
+  const int sign = yUp ? -1 : 1;
+  auto inside = [&](const DrawOp& polygon, double x, double y) {
+    bool in = false;
+    const std::vector<CPoint>& p = polygon.pts;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+      const double xi = p[i].x, yi = static_cast<double>(p[i].y) * sign;
+      const double xj = p[j].x, yj = static_cast<double>(p[j].y) * sign;
+      if ((yi > y) != (yj > y) && x < xj + (xi - xj) * (y - yj) / (yi - yj)) in = !in;
+    }
+    return in;
+  };
+  // The strata of the ground shown and of the base ground, each name once.
+  std::vector<std::pair<std::string, COLORREF>> strata;
+  for (CShapeArray* array : {c->GetTisoPolyArray(), c->GetBaseTiso()})
+    for (int s = 0; array && s < array->GetSize(); ++s) {
+      auto* poly = dynamic_cast<CSpTisoPoly*>(array->GetAt(s));
+      if (!poly) continue;
+      const std::pair<std::string, COLORREF> one(poly->GetPropString(TISO_PROP_NAME).str(), poly->GetPropColor());
+      if (!one.first.empty() && std::find(strata.begin(), strata.end(), one) == strata.end()) strata.push_back(one);
+    }
+  for (const auto& [name, colour] : strata) {
+    for (const DrawOp& op : ops) {
+      if (op.kind != DrawOp::Kind::Text || op.text.str() != name) continue;
+      if (checked) ++*checked;
+      DrawOp turned = op;
+      turned.pts.front().y *= sign;
+      const CRect box = figurelabels::TextBox(turned);
+      const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
+      bool found = false;
+      for (const DrawOp& p : ops)
+        if (p.kind == DrawOp::Kind::Polygon && p.pts.size() >= 3 && p.brush.color == colour && inside(p, x, y))
+          found = true;
+      if (!found)
+        faults.push_back("\"" + name + "\" at (" + std::to_string(box.left) + ", " + std::to_string(box.top) +
+                         ") stands in no polygon of its stratum");
+    }
+  }
+  return faults;
+}
+
+}  // namespace sliplabels
