@@ -150,26 +150,7 @@ bool CViewLabels::AheadLetterPlace(const LabelBox& asked, int sign, const ViewSl
   const int step = std::max(2, height / 12);
   // Whether a line of the drawing but the slips' radii comes within the
   // gap of the box; its own slip as named ahead may touch it.
-  auto crossed = [&](const LabelBox& c, int gap) {
-    const int reach = m_maxMargin + gap;
-    const LabelBox about{c.left - reach, c.right + reach, c.top - reach, c.bottom + reach};
-    size_t current = static_cast<size_t>(-1);
-    bool mine = false;
-    LabelBox grown{};
-    return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
-      const std::vector<CPoint>& line = m_lines[l];
-      if (l != current) {
-        current = l;
-        mine = SameLine(line, own);
-        const int m = m_margins[l] + (mine ? 0 : gap);
-        grown = LabelBox{c.left - m, c.right + m, c.top - m, c.bottom + m};
-      }
-      const CPoint& a = line[i];
-      const CPoint& z = line[i + 1];
-      if (AtRadiiCentre(a, centres) || AtRadiiCentre(z, centres)) return false;
-      return SegmentCrossesBox(a.x, a.y * sign, z.x, z.y * sign, grown);
-    });
-  };
+  auto crossed = [&](const LabelBox& c, int gap) { return LetterCrossed(c, sign, gap, own, centres); };
   // The places looked at: the grid of a twelfth of a text height through the
   // place asked over all that lies within reach of the slip, and the
   // columns and rows through the slip's ends (three slips that leave the

@@ -81,7 +81,7 @@ CRect CQtDC::DevRect(const CRect& rc) const {
 }
 
 void CQtDC::Record(DrawOp::Kind kind, std::vector<CPoint> pts, const CString& text) {
-  if (recording_) recorded_.push_back({kind, std::move(pts), text, GetMapMode()});
+  if (recording_) recorded_.push_back({kind, std::move(pts), text, GetMapMode(), GetCurrentPenInfo()});
 }
 
 void CQtDC::Apply(bool withPen, bool withBrush) {

@@ -35,6 +35,7 @@ class CQtDC : public CDC {
     std::vector<CPoint> pts;
     CString text;
     int mapMode = MM_TEXT;
+    LOGPEN pen;  // the pen it was drawn with
     bool operator==(const Primitive&) const = default;
   };
   void SetRecording(bool on) { recording_ = on; }

@@ -217,7 +217,8 @@ std::vector<std::string> PrintedFaults(const std::vector<documents::PdfWord>& wo
   d.letters.clear();
   // The page's own strokes where they are known: its letters' lines were
   // drawn where its words are (a drawing again lays its letters out in the
-  // recording's cells). Any straight stroke may be a letter's line there.
+  // recording's cells). A solid red straight stroke may be a letter's line
+  // there.
   if (drawn) {
     // The slips' radii among them, by the recording's.
     std::vector<Line> radii;
@@ -240,7 +241,8 @@ std::vector<std::string> PrintedFaults(const std::vector<documents::PdfWord>& wo
       {
         const Point a = to(p.pts[i]), b = to(p.pts[(i + 1) % n]);
         const bool radius = isRadius(a, b);
-        d.lines.push_back({a, b, p.kind != DrawOp::Kind::Polygon && !radius, radius});
+        const bool red = p.pen.color == RGB(255, 0, 0) && p.pen.style == PS_SOLID;
+        d.lines.push_back({a, b, red && p.kind != DrawOp::Kind::Polygon && !radius, radius});
       }
     }
   }
