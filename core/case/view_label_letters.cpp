@@ -171,15 +171,7 @@ bool CViewLabels::AheadLetterPlace(const LabelBox& asked, int sign, const ViewSl
   LabelBox found[kRanks];
   int counts[kRanks] = {};
   std::fill(std::begin(best), std::end(best), std::numeric_limits<double>::max());
-  auto covers = [&](const LabelBox& c, int gap, bool soft) {
-    for (size_t k = 0; k < m_boxes.size(); ++k) {
-      const LabelBox& w = m_boxes[k];
-      if ((soft || !m_written[k].soft) && c.left < w.right + gap && w.left < c.right + gap && c.top < w.bottom + gap &&
-          w.top < c.bottom + gap)
-        return true;
-    }
-    return false;
-  };
+  auto covers = [&](const LabelBox& c, int gap, bool soft) { return LetterCovers(c, gap, soft); };
   auto consider = [&](const LabelBox& c) {
     double ratio = 0;
     if (!OwnSlips(c, sign, own, others, ratio, kAheadReach)) return;
@@ -223,6 +215,18 @@ bool CViewLabels::AheadLetterPlace(const LabelBox& asked, int sign, const ViewSl
       count = counts[r];
       return true;
     }
+  return false;
+}
+
+// Whether a written label (a soft one only when asked) lies within the gap
+// of the box.
+bool CViewLabels::LetterCovers(const LabelBox& c, int gap, bool soft) const {
+  for (size_t k = 0; k < m_boxes.size(); ++k) {
+    const LabelBox& w = m_boxes[k];
+    if ((soft || !m_written[k].soft) && c.left < w.right + gap && w.left < c.right + gap && c.top < w.bottom + gap &&
+        w.top < c.bottom + gap)
+      return true;
+  }
   return false;
 }
 
@@ -298,15 +302,7 @@ bool CViewLabels::PickLetterPlace(const std::vector<LetterPlace>& places, bool g
   const LetterPlace* found[kRanks] = {};
   int counts[kRanks] = {};
   std::fill(std::begin(best), std::end(best), std::numeric_limits<double>::max());
-  auto covers = [&](const LabelBox& c, int gap, bool soft) {
-    for (size_t k = 0; k < m_boxes.size(); ++k) {
-      const LabelBox& w = m_boxes[k];
-      if ((soft || !m_written[k].soft) && c.left < w.right + gap && w.left < c.right + gap && c.top < w.bottom + gap &&
-          w.top < c.bottom + gap)
-        return true;
-    }
-    return false;
-  };
+  auto covers = [&](const LabelBox& c, int gap, bool soft) { return LetterCovers(c, gap, soft); };
   for (const LetterPlace& p : places) {
     const LabelBox& c = p.box;
     if (BesideNumber(c) || OnLeader(c, 1)) continue;

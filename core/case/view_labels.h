@@ -221,6 +221,7 @@ class CViewLabels {
   // Whether a line of the drawing but the slips' radii (segments from one
   // of `centres`) comes within the gap of a letter's box; its own slip as
   // named ahead may touch it.
+  bool LetterCovers(const LabelBox& box, int gap, bool soft) const;
   bool LetterCrossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>& own,
                      const std::vector<CPoint>& centres) const;
   // Where a letter goes beside its slip's end joined to it by a line: the
