@@ -42,16 +42,6 @@ constexpr double kOwnEnd = 2.0;
 // are taken as equal.
 constexpr double kLetterTie = 1e-6;
 
-// In a drawing that places its letters ahead (a comparison's small
-// picture, where the ends stand closer than a letter and a load or the
-// search's mesh leaves no room beside them) a letter stands by its slip:
-// within one and a half text heights of it, at the place nearest it that
-// stands clearest of the others (three quarters as far from its own as
-// from any other, nine tenths, else nearer at all).
-constexpr double kAheadReach = 1.5;
-constexpr double kAheadNearer[] = {0.75, 0.9, 1.0};
-constexpr int kAheadLevels = static_cast<int>(std::size(kAheadNearer));
-
 // What a letter keeps off the lines and labels beyond the gap: what a
 // device's letter may differ from its cell (a picture's letters are laid
 // out in its own fonts).
@@ -138,84 +128,6 @@ bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint
     ratio = std::max(ratio, mine / theirs);
   }
   return true;
-}
-
-bool CViewLabels::AheadLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
-                                  const std::vector<const std::vector<CPoint>*>& others,
-                                  const std::vector<CPoint>& centres, LabelBox& box, int& rank, int& count) const {
-  const std::vector<CPoint>& own = letter.arc;
-  if (own.empty()) return false;
-  const int height = asked.bottom - asked.top, width = asked.right - asked.left;
-  const int fullGap = std::max(1, (height + 2) / 4);
-  const int step = std::max(2, height / 12);
-  // Whether a line of the drawing but the slips' radii comes within the
-  // gap of the box; its own slip as named ahead may touch it.
-  auto crossed = [&](const LabelBox& c, int gap) { return LetterCrossed(c, sign, gap, own, centres); };
-  // The places looked at: the grid of a twelfth of a text height through the
-  // place asked over all that lies within reach of the slip, and the
-  // columns and rows through the slip's ends (three slips that leave the
-  // ground a little apart give each letter a strip above its own end).
-  int x0 = std::numeric_limits<int>::max(), x1 = std::numeric_limits<int>::min();
-  int y0 = x0, y1 = x1;
-  for (const CPoint& p : own) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y * sign), y1 = std::max(y1, p.y * sign);
-  }
-  const int reach = static_cast<int>(std::ceil(kAheadReach * height)) + height;
-  x0 -= reach, x1 += reach, y0 -= reach, y1 += reach;
-  // Of each rank (how clearly its own, clear of the labels it may stand
-  // over, then the gaps kept) the place nearest the slip and how many
-  // there are.
-  constexpr int kRanks = 4 * kAheadLevels;
-  double best[kRanks];
-  LabelBox found[kRanks];
-  int counts[kRanks] = {};
-  std::fill(std::begin(best), std::end(best), std::numeric_limits<double>::max());
-  auto covers = [&](const LabelBox& c, int gap, bool soft) { return LetterCovers(c, gap, soft); };
-  auto consider = [&](const LabelBox& c) {
-    double ratio = 0;
-    if (!OwnSlips(c, sign, own, others, ratio, kAheadReach)) return;
-    int level = 0;
-    while (level + 1 < kAheadLevels && ratio > kAheadNearer[level] + kLetterTie) ++level;
-    if (BesideNumber(c)) return;
-    const bool full = !crossed(c, fullGap), touching = full || !crossed(c, 0);
-    int r = -1;
-    for (int soft = 1; soft >= 0 && r < 0; --soft) {
-      const int from = (1 - soft) * 2 * kAheadLevels + level;
-      if (full && !covers(c, fullGap, soft)) r = from;
-      else if (touching && !covers(c, 1, soft)) r = from + kAheadLevels;
-    }
-    if (r < 0) return;
-    const double mx = (c.left + c.right) / 2.0, my = (c.top + c.bottom) / 2.0;
-    const double d = SquaredPointToLine(mx, my, own, sign);
-    ++counts[r];
-    if (d < best[r] - kLetterTie) {
-      best[r] = d;
-      found[r] = c;
-    }
-  };
-  const int i0 = static_cast<int>(std::floor(static_cast<double>(x0 - asked.left) / step));
-  const int i1 = static_cast<int>(std::ceil(static_cast<double>(x1 - asked.left) / step));
-  const int j0 = static_cast<int>(std::floor(static_cast<double>(y0 - asked.top) / step));
-  const int j1 = static_cast<int>(std::ceil(static_cast<double>(y1 - asked.top) / step));
-  for (int j = j0; j <= j1; ++j)
-    for (int i = i0; i <= i1; ++i) consider(Moved(asked, i, j, step));
-  for (const CPoint& end : {own.front(), own.back()}) {
-    const int ex = end.x, ey = end.y * sign;
-    for (int k = -reach / step; k <= reach / step; ++k) {
-      const int left = ex - width / 2, top = ey - height / 2;
-      consider(LabelBox{left, left + width, top + k * step, top + k * step + height});
-      consider(LabelBox{left + k * step, left + k * step + width, top, top + height});
-    }
-  }
-  for (int r = 0; r < kRanks; ++r)
-    if (counts[r] > 0) {
-      box = found[r];
-      rank = r;
-      count = counts[r];
-      return true;
-    }
-  return false;
 }
 
 // Whether a written label (a soft one only when asked) lies within the gap
@@ -356,17 +268,26 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   // A line shorter than the gap reads as none.
   if (d < static_cast<double>(fullGap) * fullGap || d > longest * longest) return false;
   const int gap = gapped ? fullGap + LetterSlack(height) : 0;
-  if (BesideNumber(c) || Covers(c, m_boxes, std::max(1, gap)) || OnLeader(c, std::max(1, gap))) return false;
+  // A letter placed ahead may stand over the labels that give way to it.
+  if (BesideNumber(c) || LetterCovers(c, std::max(1, gap), !m_lettersAhead) || OnLeader(c, std::max(1, gap)))
+    return false;
   if (LetterCrossed(c, sign, gap, own, centres)) return false;
   // The line from the end to the box crosses no label, no other such line
   // and no line of the drawing but where it starts (a line through the
   // end), the slips' radii aside.
-  const double from = std::max(1.5, fullGap / 2.0);
+  // In a small picture placed ahead the start is crowded (a load's edge
+  // beside the end): a line may meet another within a quarter of a letter
+  // of where it starts, as it would within an eighth elsewhere.
+  const double from = std::max(1.5, m_lettersAhead ? static_cast<double>(fullGap) : fullGap / 2.0);
   const CPoint to = LeaderEnd(c, ex, ey);
   const double tx = to.x, ty = to.y;
   const int g = fullGap;
-  for (const LabelBox& w : m_boxes)
-    if (SegmentCrossesBox(ex, ey, tx, ty, LabelBox{w.left - g, w.right + g, w.top - g, w.bottom + g})) return false;
+  for (size_t k = 0; k < m_boxes.size(); ++k) {
+    const LabelBox& w = m_boxes[k];
+    if ((!m_lettersAhead || !m_written[k].soft) &&
+        SegmentCrossesBox(ex, ey, tx, ty, LabelBox{w.left - g, w.right + g, w.top - g, w.bottom + g}))
+      return false;
+  }
   for (const std::vector<CPoint>& other : m_leaders)
     if (SegmentMeetsLine(ex, ey, tx, ty, other, sign, 0)) return false;
   const LabelBox about{static_cast<int>(std::floor(std::min(ex, tx))) - 1,
@@ -483,35 +404,9 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     places[k] = LetterPlaces(asked[k], sign, l, ends[k], others[k], centres, false);
     left.push_back(k);
   }
-  if (m_lettersAhead) {
-    // Each by its slip where it reads as its own, the one with the fewest
-    // such places first, so that a letter with one strip beside the others
-    // keeps it.
-    while (!left.empty()) {
-      size_t pick = left.size();
-      int pickRank = 0, pickCount = 0;
-      LabelBox pickBox{};
-      for (size_t n = 0; n < left.size(); ++n) {
-        LabelBox b{};
-        int rank = 0, count = 0;
-        if (!AheadLetterPlace(asked[left[n]], sign, letters[left[n]], others[left[n]], centres, b, rank, count))
-          continue;
-        if (pick == left.size() || rank > pickRank || (rank == pickRank && count < pickCount)) {
-          pick = n;
-          pickRank = rank;
-          pickCount = count;
-          pickBox = b;
-        }
-      }
-      if (pick == left.size()) break;
-      boxes[left[pick]] = pickBox;
-      hold(left[pick]);
-      left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
-    }
-  }
   // At the ends with the gaps kept, then anywhere along the slips with the
   // gaps kept, then at the ends touching no line.
-  for (int tier = 0; tier < 3 && !m_lettersAhead; ++tier) {
+  for (int tier = 0; tier < 3; ++tier) {
     const bool gapped = tier < 2;
     if (tier == 1)
       for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, true);
@@ -560,27 +455,28 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     // Side by side in that order in a row above their ends, the row as
     // near them as it goes, each joined to its end; else each at the
     // nearest place its line may be drawn to.
-    if (joined.size() > 1) {
+    auto row = [&](const std::vector<size_t>& in) {
       const size_t boxes0 = m_boxes.size(), leaders0 = m_leaders.size();
       int width = 0, height = 0, top = std::numeric_limits<int>::max();
       double middle = 0;
-      for (size_t k : joined) {
+      for (size_t k : in) {
         height = std::max(height, asked[k].bottom - asked[k].top);
         middle += ends[k].x;
         top = std::min(top, ends[k].y * sign);
       }
-      const int gap = std::max(1, (height + 2) / 4), step = std::max(1, height / 8);
-      for (size_t k : joined) width += asked[k].right - asked[k].left + gap;
+      // The letters of the row as far apart as each keeps off the labels.
+      const int gap = std::max(1, (height + 2) / 4) + (gapped ? LetterSlack(height) : 0);
+      const int step = std::max(1, height / 8);
+      for (size_t k : in) width += asked[k].right - asked[k].left + gap;
       width -= gap;
-      middle /= static_cast<double>(joined.size());
-      bool placed = false;
-      for (int up = 2 * gap; up <= static_cast<int>(kLeaderReach * height) && !placed; up += step)
-        for (int shift = 0; shift <= 2 * height && !placed; shift += step)
+      middle /= static_cast<double>(in.size());
+      for (int up = 2 * gap; up <= static_cast<int>(kLeaderReach * height); up += step)
+        for (int shift = 0; shift <= 2 * height; shift += step)
           for (int turn = 0; turn < (shift > 0 ? 2 : 1); ++turn) {
             const int sideways = turn ? -shift : shift;
             int left = static_cast<int>(std::lround(middle - width / 2.0)) + sideways;
             bool fits = true;
-            for (size_t k : joined) {
+            for (size_t k : in) {
               const int w = asked[k].right - asked[k].left;
               const LabelBox c{left, left + w, top - up - height, top - up};
               CPoint start;
@@ -591,16 +487,36 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
               joinTo(k, c, start);
               left += w + gap;
             }
-            if (fits) {
-              placed = true;
-              break;
-            }
+            if (fits) return true;
             m_boxes.resize(boxes0);
             m_written.resize(boxes0);
             m_leaders.resize(leaders0);
-            for (size_t k : joined) leader[k] = 0;
+            for (size_t k : in) leader[k] = 0;
           }
-      if (placed) joined.clear();
+      return false;
+    };
+    if (joined.size() > 1) {
+      if (row(joined)) {
+        joined.clear();
+      } else if (m_lettersAhead) {
+        // In a small picture placed ahead, the row without its first or its
+        // last letter (an end under a load, one with room of its own on the
+        // far side of its slip), which is then placed after it.
+        for (const bool first : {true, false}) {
+          std::vector<size_t> rest(joined.begin() + (first ? 1 : 0), joined.end() - (first ? 0 : 1));
+          if (rest.size() < 2 || !row(rest)) continue;
+          joined = {first ? joined.front() : joined.back()};
+          break;
+        }
+      }
+    }
+    // In a small picture placed ahead, letters whose row finds no room keep
+    // to the row in the tiers after, the gaps let go, before each goes its
+    // own way: one placed alone takes the room the others' lines need. One
+    // left over from a row looks along its slip first.
+    if (m_lettersAhead && tier < 2 && (tier == 0 || joined.size() > 1)) {
+      left.insert(left.end(), joined.begin(), joined.end());
+      joined.clear();
     }
     for (size_t k : joined) {
       LabelBox box{};

@@ -93,10 +93,13 @@ class CViewLabels {
   // label or other such line, side by side in the order the ends meet the
   // ground in a row above them where they go there; else
   // as Write places a label of its line. In a drawing that places its
-  // letters ahead (LettersAhead: a comparison's small picture) each stands
-  // by its slip instead (AheadLetterPlace), the one with the fewest places
-  // first. The slips' radii, dotted from their ends, may run under a letter
-  // and its line. A letter placed ahead (ReserveLetters) takes its place.
+  // letters ahead (LettersAhead: a comparison's small picture) the letters
+  // may stand over the labels that give way to them, a row that finds no
+  // room is tried again without the gaps before its letters go each their
+  // own way, and a line may meet another within a quarter of a letter of
+  // its start. The slips' radii, dotted from their ends, may run under a
+  // letter and its line. A letter placed ahead (ReserveLetters) takes its
+  // place.
   void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
   // Takes the letters written in a drawing made before this one to place
   // them (LettersAhead) as written: the labels after keep off them, each
@@ -251,22 +254,6 @@ class CViewLabels {
   // `ratio` its distance from its own over that from the nearest other.
   static bool OwnSlips(const LabelBox& box, int sign, const std::vector<CPoint>& own,
                        const std::vector<const std::vector<CPoint>*>& others, double& ratio, double reach);
-  // Where a slip's letter (its box asked) reads as its own slip's in a
-  // drawing that places its letters ahead: its middle within one and a
-  // half text heights of its slip and nearer it than any other slip
-  // (`others`); no line crosses it but the slips' radii (segments from one
-  // of `centres`), its own slip as named ahead may touch it; a quarter of a
-  // letter off the other lines and half a letter off the labels, else
-  // touching no line and a unit off the labels; off the labels a letter
-  // may stand over too, else over them. Of those the one nearest its slip
-  // that stands clearest of the others (its middle three quarters as far
-  // from its own as from any other at most, nine tenths, else nearer at
-  // all), then clear of those labels, then the kept gaps. `rank` tells how
-  // good it is (the smaller the better) and `count` how many places share
-  // that rank. False without one.
-  bool AheadLetterPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter,
-                        const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
-                        LabelBox& box, int& rank, int& count) const;
   // Whether the box comes nearer the labels written than they keep: the
   // gap, a whole letter (the box's height) across from a label on its line.
   bool NearLabels(const LabelBox& box, int gap) const;

@@ -9,9 +9,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,10 +30,14 @@
 #include "platform/core/ui.h"
 #include "platform/core/zip_archive.h"
 #include "platform/qt/print_output.h"
+#include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_ui.h"
 #include "tests/core/reinforcement/reinforced_slope_fixture.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
+#include "tests/desktop/member_numbers.h"
+#include "tests/desktop/picture_labels.h"
+#include "tests/desktop/slip_letters.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
 #include "tests/support/test_util.h"
@@ -61,54 +63,6 @@ QRect CmpControlRect(CDialog& dlg, int id) {
   return QRect(rc.left - me.left, rc.top - me.top, rc.Width(), rc.Height());
 }
 
-// The registered slips' letters of a printed page as the reader meets them:
-// each word "A", "B", "C" of the PDF, its box's middle within one and a half
-// of its height of its own arc and nearer it than any other slip's arc (the
-// reader tells a letter's arc by that alone). The arcs are those the
-// figures, drawn again on a recording in 0.1 mm, draw in red before their
-// first letter, A's, B's and C's the last three.
-std::vector<std::string> PrintedSlipLetterFaults(const std::vector<documents::PdfWord>& words, int page,
-                                                 const CRecordingDC& figures) {
-  std::vector<DrawOp> arcs;
-  for (const DrawOp& op : figures.Ops()) {
-    if (op.kind == DrawOp::Kind::Text && op.color == RGB(255, 0, 0)) break;
-    if (op.kind == DrawOp::Kind::Arc && op.pen.color == RGB(255, 0, 0)) arcs.push_back(op);
-  }
-  if (arcs.size() < 3) return {"fewer than three red arcs before the letters"};
-  std::vector<std::vector<std::pair<double, double>>> slips;  // points, down the page
-  for (size_t k = arcs.size() - 3; k < arcs.size(); ++k) {
-    slips.emplace_back();
-    for (const CPoint& q : figurelabels::ArcPoints(arcs[k], true))
-      slips.back().emplace_back(q.x * 72.0 / 254.0, q.y * 72.0 / 254.0);
-  }
-  auto distance = [](const std::vector<std::pair<double, double>>& arc, double x, double y) {
-    double nearest = std::numeric_limits<double>::max();
-    for (const auto& [px, py] : arc) nearest = std::min(nearest, std::hypot(px - x, py - y));
-    return nearest;
-  };
-  std::vector<std::string> faults;
-  for (size_t k = 0; k < 3; ++k) {
-    const std::string letter(1, static_cast<char>('A' + k));
-    std::vector<const documents::PdfWord*> found;
-    for (const documents::PdfWord& w : words)
-      if (w.page == page && w.text == letter) found.push_back(&w);
-    if (found.size() != 1) {
-      faults.push_back(letter + " written " + std::to_string(found.size()) + " times");
-      continue;
-    }
-    const documents::PdfWord& w = *found.front();
-    const double x = (w.xMin + w.xMax) / 2, y = (w.yMin + w.yMax) / 2, h = w.yMax - w.yMin;
-    const double own = distance(slips[k], x, y);
-    std::string where = letter + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
-                        std::to_string(own / h) + " heights from its arc";
-    if (own > 1.5 * h) faults.push_back(where);
-    for (size_t j = 0; j < 3; ++j)
-      if (j != k && distance(slips[j], x, y) <= own)
-        faults.push_back(where + ", " + std::to_string(distance(slips[j], x, y) / h) + " from " +
-                         static_cast<char>('A' + j) + "'s");
-  }
-  return faults;
-}
 }  // namespace
 
 TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
@@ -219,20 +173,31 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     const std::string pdf = desktop_test::OutputDir() + "/compare_type1.pdf";
     std::filesystem::remove(pdf);
     CString error;
-    EXPECT_TRUE(plat::qt::WritePrintJobPdf(job, pdf.c_str(), [&](CDC* dc, int p) { report.DrawFigures(job, dc, p); },
-                                           &error))
+    std::vector<CQtDC::Primitive> drawn;
+    EXPECT_TRUE(plat::qt::WritePrintJobPdf(
+        job, pdf.c_str(),
+        [&](CDC* dc, int p) {
+          membernumbers::PageRecording recording(dc);
+          report.DrawFigures(job, dc, p);
+          if (p == 1) drawn = recording.Drawn();
+        },
+        &error))
         << error.str();
     // The picture's texts apart and in its frame: the slip letters off the
     // strata names and each other, the scale's labels off the table below.
     documents::Document d;
     ASSERT_TRUE(documents::ReadDocument(pdf, d));
     for (const std::string& fault : documents::Faults(d, "no word over another")) ADD_FAILURE() << fault;
-    // Each slip letter of the first case's picture at its own arc.
+    // Each slip letter of the first case's picture reads as its own arc's:
+    // near it and clearly nearer it than any other, or joined to it by a
+    // short line that crosses nothing (the page's strokes as drawn).
     CRecordingDC text, figures;
     figures.SetPrinting(true);
     job.DrawPage(&text, 1, 1);
     report.DrawFigures(job, &figures, 1);
-    for (const std::string& fault : PrintedSlipLetterFaults(d.words, 1, figures)) ADD_FAILURE() << fault;
+    for (const std::string& fault :
+         sliplabels::PrintedFaults(d.words, 1, figures, figurelabels::RegisteredCircles(cases.GetCase(0)), &drawn))
+      ADD_FAILURE() << fault;
     job.EndPrinting();
     // Each registered slip's letter is in the first case's picture.
     for (const char* letter : {"A", "B", "C"})
