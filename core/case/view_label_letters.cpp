@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/case/label_geometry.h"
@@ -90,9 +91,10 @@ LabelBox AskedBox(CDC* dc, CPoint at, const CString& text, int sign) {
 // where it meets the ground that no other slip comes near, of two such the
 // upper on the page (where it enters the ground), else the one farther
 // from them; where they meet it at both, the point of it farthest from
-// them.
+// them, or (`entry`: a small picture, whose letters stand in a row above
+// the ground joined to their ends) the upper end.
 CPoint LetterEnd(const std::vector<CPoint>& own, const std::vector<const std::vector<CPoint>*>& others, int sign,
-                 int height) {
+                 int height, bool entry) {
   auto apart = [&](const CPoint& p) {
     double d = std::numeric_limits<double>::max();
     for (const std::vector<CPoint>* other : others)
@@ -101,7 +103,7 @@ CPoint LetterEnd(const std::vector<CPoint>& own, const std::vector<const std::ve
   };
   const CPoint a = own.front(), b = own.back();
   const double da = apart(a), db = apart(b), clear = kOwnEnd * height;
-  if (da >= clear && db >= clear) return a.y * sign <= b.y * sign ? a : b;
+  if ((da >= clear && db >= clear) || (entry && da < clear && db < clear)) return a.y * sign <= b.y * sign ? a : b;
   if (std::max(da, db) >= height / 4.0) return da > db ? a : b;
   // Both ends shared: the point where it runs farthest from the others.
   CPoint best = da >= db ? a : b;
@@ -259,8 +261,10 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   // From its slip's end, or from the point of its slip nearest the box.
   start = atEnd ? end : NearestOn(own, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, sign);
   const double ex = start.x, ey = static_cast<double>(start.y) * sign;
-  // Where no other slip runs through: a line from where two meet joins neither.
-  const double apart = std::max(2.0, fullGap / 4.0);
+  // Where no other slip runs through: a line from where two meet joins
+  // neither. In a small picture placed ahead the ends stand a unit or two
+  // apart, and the row's order tells the lines apart: a unit off another.
+  const double apart = m_lettersAhead ? 1.0 : std::max(2.0, fullGap / 4.0);
   for (const std::vector<CPoint>* other : others)
     if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) return false;
   const double longest = kLeaderReach * height;
@@ -389,145 +393,180 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     w.letter = true;
     m_written.push_back(w);
   };
-  // Each at its slip's end where it reads as its own, the one with the
-  // fewest such places first, so that a letter with one strip beside the
-  // others keeps it; one with none there joined to its end by a line; all
-  // a gap off the lines and labels first, then touching no line.
-  std::vector<size_t> left;
-  std::vector<std::vector<LetterPlace>> places(letters.size());
-  for (size_t k : open) {
-    const ViewSlipLetter& l = letters[k];
-    dc->SetTextAlign(l.align);
-    asked[k] = AskedBox(dc, l.at, l.text, sign);
-    if (l.arc.empty()) continue;
-    ends[k] = LetterEnd(l.arc, others[k], sign, asked[k].bottom - asked[k].top);
-    places[k] = LetterPlaces(asked[k], sign, l, ends[k], others[k], centres, false);
-    left.push_back(k);
-  }
-  // At the ends with the gaps kept, then anywhere along the slips with the
-  // gaps kept, then at the ends touching no line.
-  for (int tier = 0; tier < 3; ++tier) {
-    const bool gapped = tier < 2;
-    if (tier == 1)
-      for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, true);
-    if (tier == 2)
-      for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, false);
-    std::vector<size_t> joined;
-    while (!left.empty()) {
-      size_t pick = left.size();
-      int pickRank = 0, pickCount = 0;
-      LabelBox pickBox{};
-      for (size_t n = 0; n < left.size(); ++n) {
-        LabelBox b{};
-        int rank = 0, count = 0;
-        if (!PickLetterPlace(places[left[n]], gapped, b, rank, count)) {
-          // None left: joined to its end by a line, after the others.
-          joined.push_back(left[n]);
-          left.erase(left.begin() + static_cast<std::ptrdiff_t>(n));
-          pick = left.size() + 1;
-          break;
-        }
-        if (pick == left.size() || rank > pickRank || (rank == pickRank && count < pickCount)) {
-          pick = n;
-          pickRank = rank;
-          pickCount = count;
-          pickBox = b;
-        }
-      }
-      if (pick >= left.size()) continue;
-      boxes[left[pick]] = pickBox;
-      hold(left[pick]);
-      left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+  // The letters placed (`entry`: the upper end of a slip the others meet
+  // at both ends taken for its end); those left without a place.
+  auto placeAll = [&](bool entry) {
+    // Each at its slip's end where it reads as its own, the one with the
+    // fewest such places first, so that a letter with one strip beside the
+    // others keeps it; one with none there joined to its end by a line; all
+    // a gap off the lines and labels first, then touching no line.
+    std::vector<size_t> left;
+    std::vector<std::vector<LetterPlace>> places(letters.size());
+    for (size_t k : open) {
+      const ViewSlipLetter& l = letters[k];
+      dc->SetTextAlign(l.align);
+      asked[k] = AskedBox(dc, l.at, l.text, sign);
+      if (l.arc.empty()) continue;
+      ends[k] = LetterEnd(l.arc, others[k], sign, asked[k].bottom - asked[k].top, entry);
+      places[k] = LetterPlaces(asked[k], sign, l, ends[k], others[k], centres, false);
+      left.push_back(k);
     }
-    // Those joined by a line in the order their ends meet the ground, so
-    // that the lines do not cross.
-    std::sort(joined.begin(), joined.end(), [&](size_t a, size_t b) {
-      return ends[a].x != ends[b].x ? ends[a].x < ends[b].x : ends[a].y * sign < ends[b].y * sign;
-    });
-    auto joinTo = [&](size_t k, const LabelBox& box, CPoint start) {
-      boxes[k] = box;
-      leader[k] = 1;
-      starts[k] = start;
-      const CPoint to = LeaderEnd(box, start.x, static_cast<double>(start.y) * sign);
-      m_leaders.push_back({start, CPoint(to.x, to.y * sign)});
-      hold(k);
-    };
-    // Side by side in that order in a row above their ends, the row as
-    // near them as it goes, each joined to its end; else each at the
-    // nearest place its line may be drawn to.
-    auto row = [&](const std::vector<size_t>& in) {
-      const size_t boxes0 = m_boxes.size(), leaders0 = m_leaders.size();
-      int width = 0, height = 0, top = std::numeric_limits<int>::max();
-      double middle = 0;
-      for (size_t k : in) {
-        height = std::max(height, asked[k].bottom - asked[k].top);
-        middle += ends[k].x;
-        top = std::min(top, ends[k].y * sign);
-      }
-      // The letters of the row as far apart as each keeps off the labels.
-      const int gap = std::max(1, (height + 2) / 4) + (gapped ? LetterSlack(height) : 0);
-      const int step = std::max(1, height / 8);
-      for (size_t k : in) width += asked[k].right - asked[k].left + gap;
-      width -= gap;
-      middle /= static_cast<double>(in.size());
-      for (int up = 2 * gap; up <= static_cast<int>(kLeaderReach * height); up += step)
-        for (int shift = 0; shift <= 2 * height; shift += step)
-          for (int turn = 0; turn < (shift > 0 ? 2 : 1); ++turn) {
-            const int sideways = turn ? -shift : shift;
-            int left = static_cast<int>(std::lround(middle - width / 2.0)) + sideways;
-            bool fits = true;
-            for (size_t k : in) {
-              const int w = asked[k].right - asked[k].left;
-              const LabelBox c{left, left + w, top - up - height, top - up};
-              CPoint start;
-              if (!LetterLeaderClear(c, ends[k], sign, letters[k].arc, others[k], centres, gapped, true, start)) {
-                fits = false;
-                break;
-              }
-              joinTo(k, c, start);
-              left += w + gap;
-            }
-            if (fits) return true;
-            m_boxes.resize(boxes0);
-            m_written.resize(boxes0);
-            m_leaders.resize(leaders0);
-            for (size_t k : in) leader[k] = 0;
+    // At the ends with the gaps kept, then anywhere along the slips with the
+    // gaps kept, then at the ends touching no line.
+    for (int tier = 0; tier < 3; ++tier) {
+      const bool gapped = tier < 2;
+      if (tier == 1)
+        for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, true);
+      if (tier == 2)
+        for (size_t k : left) places[k] = LetterPlaces(asked[k], sign, letters[k], ends[k], others[k], centres, false);
+      std::vector<size_t> joined;
+      while (!left.empty()) {
+        size_t pick = left.size();
+        int pickRank = 0, pickCount = 0;
+        LabelBox pickBox{};
+        for (size_t n = 0; n < left.size(); ++n) {
+          LabelBox b{};
+          int rank = 0, count = 0;
+          if (!PickLetterPlace(places[left[n]], gapped, b, rank, count)) {
+            // None left: joined to its end by a line, after the others.
+            joined.push_back(left[n]);
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(n));
+            pick = left.size() + 1;
+            break;
           }
-      return false;
-    };
-    if (joined.size() > 1) {
-      if (row(joined)) {
-        joined.clear();
-      } else if (m_lettersAhead) {
-        // In a small picture placed ahead, the row without its first or its
-        // last letter (an end under a load, one with room of its own on the
-        // far side of its slip), which is then placed after it.
-        for (const bool first : {true, false}) {
-          std::vector<size_t> rest(joined.begin() + (first ? 1 : 0), joined.end() - (first ? 0 : 1));
-          if (rest.size() < 2 || !row(rest)) continue;
-          joined = {first ? joined.front() : joined.back()};
-          break;
+          if (pick == left.size() || rank > pickRank || (rank == pickRank && count < pickCount)) {
+            pick = n;
+            pickRank = rank;
+            pickCount = count;
+            pickBox = b;
+          }
+        }
+        if (pick >= left.size()) continue;
+        boxes[left[pick]] = pickBox;
+        hold(left[pick]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+      }
+      // Those joined by a line in the order their ends meet the ground, so
+      // that the lines do not cross.
+      std::sort(joined.begin(), joined.end(), [&](size_t a, size_t b) {
+        return ends[a].x != ends[b].x ? ends[a].x < ends[b].x : ends[a].y * sign < ends[b].y * sign;
+      });
+      auto joinTo = [&](size_t k, const LabelBox& box, CPoint start) {
+        boxes[k] = box;
+        leader[k] = 1;
+        starts[k] = start;
+        const CPoint to = LeaderEnd(box, start.x, static_cast<double>(start.y) * sign);
+        m_leaders.push_back({start, CPoint(to.x, to.y * sign)});
+        hold(k);
+      };
+      // Side by side in that order in a row above their ends, the row as
+      // near them as it goes, each joined to its end; else each at the
+      // nearest place its line may be drawn to.
+      auto row = [&](const std::vector<size_t>& in) {
+        const size_t boxes0 = m_boxes.size(), leaders0 = m_leaders.size();
+        int width = 0, height = 0, top = std::numeric_limits<int>::max();
+        double middle = 0;
+        for (size_t k : in) {
+          height = std::max(height, asked[k].bottom - asked[k].top);
+          middle += ends[k].x;
+          top = std::min(top, ends[k].y * sign);
+        }
+        // The letters of the row as far apart as each keeps off the labels.
+        const int gap = std::max(1, (height + 2) / 4) + (gapped ? LetterSlack(height) : 0);
+        const int step = std::max(1, height / 8);
+        for (size_t k : in) width += asked[k].right - asked[k].left + gap;
+        width -= gap;
+        middle /= static_cast<double>(in.size());
+        for (int up = 2 * gap; up <= static_cast<int>(kLeaderReach * height); up += step)
+          for (int shift = 0; shift <= 2 * height; shift += step)
+            for (int turn = 0; turn < (shift > 0 ? 2 : 1); ++turn) {
+              const int sideways = turn ? -shift : shift;
+              int left = static_cast<int>(std::lround(middle - width / 2.0)) + sideways;
+              bool fits = true;
+              for (size_t k : in) {
+                const int w = asked[k].right - asked[k].left;
+                const LabelBox c{left, left + w, top - up - height, top - up};
+                CPoint start;
+                if (!LetterLeaderClear(c, ends[k], sign, letters[k].arc, others[k], centres, gapped, true, start)) {
+                  fits = false;
+                  break;
+                }
+                joinTo(k, c, start);
+                left += w + gap;
+              }
+              if (fits) return true;
+              m_boxes.resize(boxes0);
+              m_written.resize(boxes0);
+              m_leaders.resize(leaders0);
+              for (size_t k : in) leader[k] = 0;
+            }
+        return false;
+      };
+      if (joined.size() > 1) {
+        if (row(joined)) {
+          joined.clear();
+        } else if (m_lettersAhead && joined.size() > 2) {
+          // In a small picture placed ahead, the row without one of its
+          // letters (an end under a load, or in the ground where its slip
+          // meets the others at both ends), the first, the last, then those
+          // between, which is then placed after it.
+          std::vector<size_t> order{0, joined.size() - 1};
+          for (size_t n = 1; n + 1 < joined.size(); ++n) order.push_back(n);
+          for (size_t n : order) {
+            std::vector<size_t> rest = joined;
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(n));
+            if (!row(rest)) continue;
+            joined = {joined[n]};
+            break;
+          }
         }
       }
+      // In a small picture placed ahead, letters whose row finds no room keep
+      // to the row in the tiers after, the gaps let go, before each goes its
+      // own way: one placed alone takes the room the others' lines need. One
+      // left over from a row looks along its slip first.
+      if (m_lettersAhead && tier < 2 && (tier == 0 || joined.size() > 1)) {
+        left.insert(left.end(), joined.begin(), joined.end());
+        joined.clear();
+      }
+      for (size_t k : joined) {
+        LabelBox box{};
+        CPoint start;
+        if (LetterLeaderPlace(asked[k], sign, letters[k], ends[k], others[k], centres, gapped, box, start))
+          joinTo(k, box, start);
+        else
+          left.push_back(k);
+      }
     }
-    // In a small picture placed ahead, letters whose row finds no room keep
-    // to the row in the tiers after, the gaps let go, before each goes its
-    // own way: one placed alone takes the room the others' lines need. One
-    // left over from a row looks along its slip first.
-    if (m_lettersAhead && tier < 2 && (tier == 0 || joined.size() > 1)) {
-      left.insert(left.end(), joined.begin(), joined.end());
-      joined.clear();
-    }
-    for (size_t k : joined) {
-      LabelBox box{};
-      CPoint start;
-      if (LetterLeaderPlace(asked[k], sign, letters[k], ends[k], others[k], centres, gapped, box, start))
-        joinTo(k, box, start);
-      else
-        left.push_back(k);
+    return left;
+  };
+  std::vector<size_t> unplaced = placeAll(false);
+  // In a small picture placed ahead, where a letter is left without a
+  // place, the letters placed again from the upper ends of the slips the
+  // others meet at both ends (the row above the ground joins its letters
+  // there); of the two the one that leaves fewer without a place.
+  if (m_lettersAhead && !unplaced.empty()) {
+    const std::vector<LabelBox> firstBoxes = boxes, keptBoxes = m_boxes;
+    const std::vector<CPoint> firstStarts = starts;
+    const std::vector<char> firstLeader = leader;
+    const std::vector<Written> keptWritten = m_written;
+    const std::vector<std::vector<CPoint>> keptLines = m_leaders;
+    m_boxes.resize(kept);
+    m_written.resize(kept);
+    m_leaders.resize(keptLeaders);
+    std::fill(leader.begin(), leader.end(), 0);
+    std::vector<size_t> again = placeAll(true);
+    if (again.size() < unplaced.size()) {
+      unplaced = std::move(again);
+    } else {
+      boxes = firstBoxes;
+      starts = firstStarts;
+      leader = firstLeader;
+      m_boxes = keptBoxes;
+      m_written = keptWritten;
+      m_leaders = keptLines;
     }
   }
-  const std::vector<size_t>& unplaced = left;
   // A letter with no such place, and one without its slip, as a label of
   // its line.
   for (size_t k : open) {

@@ -95,11 +95,14 @@ class CViewLabels {
   // as Write places a label of its line. In a drawing that places its
   // letters ahead (LettersAhead: a comparison's small picture) the letters
   // may stand over the labels that give way to them, a row that finds no
-  // room is tried again without the gaps before its letters go each their
-  // own way, and a line may meet another within a quarter of a letter of
-  // its start. The slips' radii, dotted from their ends, may run under a
-  // letter and its line. A letter placed ahead (ReserveLetters) takes its
-  // place.
+  // room is tried again without the gaps and without one of its letters
+  // before its letters go each their own way, a line may meet another
+  // within a quarter of a letter of its start and start a unit off another
+  // slip, and where a letter is left without a place all are placed again
+  // from the upper ends of the slips the others meet at both ends, the way
+  // that leaves fewer without a place kept. The slips' radii, dotted from
+  // their ends, may run under a letter and its line. A letter placed ahead
+  // (ReserveLetters) takes its place.
   void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
   // Takes the letters written in a drawing made before this one to place
   // them (LettersAhead) as written: the labels after keep off them, each

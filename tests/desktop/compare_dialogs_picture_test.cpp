@@ -18,12 +18,15 @@
 #include "app/compare/compare1_dlg.h"
 #include "app/compare/compare2_dlg.h"
 #include "app/compare/compare_report.h"
+#include "app/compare/compare_values.h"
 #include "app/compare/progress_dlg.h"
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/case/case_compare.h"
+#include "core/case/view_labels.h"
 #include "core/geometry/library_globals.h"
 #include "platform/core/file.h"
+#include "platform/core/png.h"
 #include "platform/core/print_job.h"
 #include "platform/core/recording_dc.h"
 #include "platform/core/sheet_helpers.h"
@@ -36,6 +39,7 @@
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
 #include "tests/desktop/member_numbers.h"
+#include "tests/desktop/painted_recording.h"
 #include "tests/desktop/picture_labels.h"
 #include "tests/desktop/slip_letters.h"
 #include "tests/desktop/qt_env.h"
@@ -139,6 +143,21 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
     const QImage img = plat::qt::GrabDialog(dlg);
     img.save(QString::fromStdString(desktop_test::OutputDir() + "/dialog_295.png"));
     EXPECT_GT(CmpDarkPixels(img, CmpControlRect(dlg, CCaseCompareDlg::IDC_FRAME2)), 100);
+    // The first case's picture as the dialog draws it in its frame: its
+    // letters as the reader meets them in its pixels.
+    CRect frame;
+    dlg.GetDlgItem(CCaseCompareDlg::IDC_FRAME1)->GetClientRect(&frame);
+    figurelabels::PaintedRecording picture(frame.Width(), frame.Height(), RGB(255, 255, 255));
+    {
+      CViewLabelScope labels(&picture);
+      compare::DrawCaseTo(&picture, frame, cases.GetCase(0), dlg.GetDlgItem(CCaseCompareDlg::IDC_FRAME1),
+                          CCaseCompareDlg::kMargin, 1, cc.m_showStage);
+    }
+    plat::WriteFileBytes((desktop_test::OutputDir() + "/dialog_295_case1.png").c_str(),
+                         plat::EncodePng(picture.Bitmap()));
+    for (const std::string& fault :
+         figurelabels::SlipLetterFaults(picture, figurelabels::RegisteredCircles(cases.GetCase(0))))
+      ADD_FAILURE() << "dialog: " << fault;
     dlg.DestroyWindow();
   }
   {

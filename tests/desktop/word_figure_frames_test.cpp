@@ -371,7 +371,7 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
   // at its own arc rather than beside another's keeps a unit off the lines
   // and the other labels, a name it displaced as much).
   const bool gapped[] = {true, false, false, true};
-  const bool strict[] = {true, false, false, true};
+  const bool strict[] = {true, true, false, true};
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.what);
     CRecordingDC dc;
@@ -409,11 +409,12 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
           << arc.front().y << " to " << arc.back().x << "," << arc.back().y;
     }
     // Each letter reads as its own arc's (near it and clearly nearer it
-    // than any other, or joined to it by a short line) on the printed page
-    // and the workbook picture. The dialog's picture and the small cell are
-    // not yet held to it: there B's entry lies under the load's edge, which
-    // stands higher than a quarter of a letter, and the soil beside its arc
-    // is no taller than a letter.
+    // than any other, or joined to it by a short line). Not at this
+    // dialog size, narrower than the dialog's frame (280 × 227 pixels,
+    // whose picture as the dialog paints it the comparison's dialog test
+    // holds to the rule): here B's entry lies under the load's edge, the
+    // load stands above it higher than a quarter of a letter and the soil
+    // beside its arc is thinner than a letter.
     if (strict[&p - pictures])
       for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), p.paper, RegisteredCircles(c)))
         ADD_FAILURE() << fault;

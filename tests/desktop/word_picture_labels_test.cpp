@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/application/talusk_app.h"
+#include "app/compare/compare_values.h"
 #include "app/document/talusk_doc.h"
 #include "core/case/case.h"
 #include "core/section/suberi.h"
@@ -217,6 +218,24 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
       }
       for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), paper, circles))
         ADD_FAILURE() << (paper ? "paper: " : "screen: ") << fault;
+    }
+    // The comparison's pictures of the section: the Type 1 dialog's frame
+    // and the Type 2 workbook's picture, as they are painted (the fans whose
+    // entries stand a metre apart or more: half a metre is a pixel or two
+    // there, and the arcs run as one line).
+    struct ComparePicture {
+      const char* what;
+      int width, height, margin;
+    };
+    for (const ComparePicture& p : {ComparePicture{"comparison dialog", 280, 227, 20},
+                                    ComparePicture{"comparison workbook", 459, 312, 20}}) {
+      if (!fan || fanApart[static_cast<size_t>(&f - all.data()) - std::size(families)] < 1) break;
+      PaintedRecording painted(p.width, p.height, RGB(255, 255, 255));
+      {
+        CViewLabelScope labels(&painted);
+        compare::DrawCaseTo(&painted, CRect(0, 0, p.width, p.height), c, nullptr, p.margin, 1, 0);
+      }
+      for (const std::string& fault : SlipLetterFaults(painted, circles)) ADD_FAILURE() << p.what << ": " << fault;
     }
     const std::string file = desktop_test::OutputDir() + "/word_letters_" + std::to_string(&f - all.data()) + ".png";
     plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
