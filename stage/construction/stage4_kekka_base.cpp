@@ -165,6 +165,14 @@ void CStage4KekkaBase::FillRows() {
   }
 }
 
+void CStage4KekkaBase::ShowStoredResults() {
+  CStg4Engine* e = Engine();
+  if (!e || !IsCreated()) return;
+  GetDlgItem(IDC_SLIP_LIST)->EnableWindow(e->IsRepResultEmpty(m_nMode) == 0);
+  if (m_grid.GetMaxRows() != e->GetDanSize(m_nMode)) m_grid.SetMaxRows(e->GetDanSize(m_nMode));
+  FillRows();
+}
+
 void CStage4KekkaBase::SelectStep(int index) {
   CStg4Engine* e = Engine();
   CStg4DanInfo* step = e ? e->GetDanInfo(index, m_nMode) : nullptr;

@@ -44,6 +44,9 @@ class CStage4KekkaBase : public CDialog {
   // Enter never closes the window.
   void OnOK() override {}
   void OnEnterKey(CWnd* focus) override;
+  // The steps' stored results shown again, the selection kept (a window of
+  // the stage cleared them while this one stayed open).
+  void ShowStoredResults();
 
  protected:
   CStg4Engine* Engine() const;

@@ -39,8 +39,8 @@ class CStage1 : public CStageBase {
   void SetInsatu() override;
   // The range windows call these when they close (from one of their own
   // buttons: the closed circle window is kept until the next one opens).
-  void ResetEnkoKeijouDlgHandle();
-  void ResetLineKeijouDlgHandle();
+  virtual void ResetEnkoKeijouDlgHandle();
+  virtual void ResetLineKeijouDlgHandle();
   bool IsRangeDlgOpen() const { return m_pEnkoKeijouDlg != nullptr || m_pLineKeijouDlg != nullptr; }
   // The open circle search range window (null while none is open).
   CStage1_EnkoKeijouDlg* GetEnkoKeijouDlg() const { return m_pEnkoKeijouDlg.get(); }

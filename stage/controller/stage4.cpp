@@ -88,7 +88,19 @@ int CStage4::Command4_Jouken() {
   CStage4_JoukenDlg dlg;
   dlg.SetCasePtr(m_pCase);
   dlg.DoModal();
+  // Its OK may have cleared the steps' results under the open manual window.
+  if (m_pManualDlg) m_pManualDlg->ShowStoredResults();
   return 1;
+}
+
+void CStage4::ResetEnkoKeijouDlgHandle() {
+  CStage1::ResetEnkoKeijouDlgHandle();
+  if (m_pManualDlg) m_pManualDlg->ShowStoredResults();
+}
+
+void CStage4::ResetLineKeijouDlgHandle() {
+  CStage1::ResetLineKeijouDlgHandle();
+  if (m_pManualDlg) m_pManualDlg->ShowStoredResults();
 }
 
 int CStage4::Command4_EnkoJouken() {

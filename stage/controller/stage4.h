@@ -24,6 +24,10 @@ class CStage4 : public CStage1 {
   // Offers to clear the steps of the mode.
   void EmptyDanInfo(int mode);
   void CommandDirect_CloseManualDlg();
+  // A range window closed: its OK may have cleared the steps' results under
+  // the open manual window, which shows what is stored again.
+  void ResetEnkoKeijouDlgHandle() override;
+  void ResetLineKeijouDlgHandle() override;
   bool IsManualDlgOpen() const { return m_pManualDlg != nullptr; }
   CStage4_ManualKekkaDlg* GetManualDlg() const { return m_pManualDlg.get(); }
 

@@ -24,7 +24,10 @@
 #include "platform/core/format.h"
 #include "platform/core/grid_driver.h"
 #include "platform/core/ui.h"
+#include "stage/construction/manual_kekka_dlg.h"
+#include "stage/construction/stage4_kekka_base.h"
 #include "stage/controller/stage1.h"
+#include "stage/controller/stage4.h"
 #include "stage/search/arc_set_page.h"
 #include "stage/search/enko_keijou_dlg.h"
 #include "stage/search/line_keijou_dlg.h"
@@ -296,6 +299,42 @@ TEST_F(ChangedRange, TheBackAnalysisAloneIsAskedAbout) {
           EXPECT_TRUE(Stored(Back()) == before);
         }
       }
+}
+
+// The manual check's window open in stage 4 while 円弧範囲 or 直線範囲 is kept
+// with a change under its steps' results: on Yes the window shows them
+// cleared at once (it showed the cleared step's Fs until it was opened
+// again), its step still listed; on No it shows them as they stay.
+TEST_F(ChangedRange, AnOpenManualWindowShowsWhatTheOkCleared) {
+  for (bool line : {false, true})
+    for (int answer : {IDYES, IDNO}) {
+      SCOPED_TRACE(Format("%s, %s", line ? "直線範囲" : "円弧範囲", answer == IDYES ? "Yes" : "No").GetString());
+      OpenSecondCase();
+      if (line) AsLineSearch(4);
+      AddManualStep();
+      auto* stage4 = dynamic_cast<CStage4*>(Owner(4));
+      ASSERT_NE(stage4, nullptr);
+      Command(shell::StageCommandMenuId(4, 8));
+      CStage4_ManualKekkaDlg* manual = stage4->GetManualDlg();
+      ASSERT_NE(manual, nullptr) << Shown();
+      GridDriver steps(*manual, CStage4KekkaBase::IDC_GRID);
+      ASSERT_EQ(steps.Grid()->GetMaxRows(), 1);
+      const CString shownFs = steps.Text(CStage4KekkaBase::COL_FS, 1);
+      ASSERT_FALSE(shownFs.IsEmpty());
+      CDialog* range = OpenRange(4);
+      ASSERT_NE(range, nullptr) << Shown();
+      // The inclination pitch of 直線範囲, the radius pitch of 円弧範囲.
+      Changes()[line ? 4 : 0].make(*range);
+      ui_->ClearShown();
+      ui_->ScriptAnswers({answer});
+      DialogDriver(*range).OK();
+      EXPECT_EQ(Shown(), Question(4, line));
+      ASSERT_EQ(stage4->GetManualDlg(), manual);
+      ASSERT_EQ(steps.Grid()->GetMaxRows(), 1);
+      EXPECT_EQ(steps.Text(CStage4KekkaBase::COL_FS, 1), answer == IDYES ? CString() : shownFs);
+      EXPECT_EQ(Stg4()->GetDanInfo(0, 2)->MinFs == NO_VALUE, answer == IDYES);
+      stage4->CommandDirect_CloseManualDlg();
+    }
 }
 
 // Nothing asked where nothing the results rest on changes: an OK of the
