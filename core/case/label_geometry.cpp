@@ -7,6 +7,9 @@
 #include <map>
 #include <utility>
 
+#include "platform/core/dc.h"
+#include "platform/core/gdi.h"
+
 namespace labelgeo {
 
 // Whether the box comes nearer than the gap to one of those written.
@@ -14,6 +17,18 @@ bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap) {
   for (const LabelBox& w : written)
     if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap) return true;
   return false;
+}
+
+LabelBox AskedBox(CDC* dc, CPoint at, const CString& text, int sign) {
+  const CSize size = dc->GetTextExtent(text);
+  const UINT align = dc->GetTextAlign();
+  LabelBox b;
+  b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
+  b.right = b.left + size.cx;
+  const int down = at.y * sign;
+  b.top = (align & TA_BOTTOM) ? down - size.cy : down;
+  b.bottom = b.top + size.cy;
+  return b;
 }
 
 // Whether the segment from a to b (down-the-page co-ordinates) passes

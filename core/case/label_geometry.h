@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "core/case/view_labels.h"
+#include "platform/core/cstring.h"
 #include "platform/core/types.h"
+
+class CDC;
 
 namespace labelgeo {
 
 // Whether the box comes nearer than the gap to one of those written.
 bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap);
+// The box a text takes at the point with the context's font and alignment
+// (down the page).
+LabelBox AskedBox(CDC* dc, CPoint at, const CString& text, int sign);
 // Whether the segment from a to b (down the page) passes through the box.
 bool SegmentCrossesBox(double ax, double ay, double bx, double by, const LabelBox& box);
 // The squared distance from a box to a point (down the page).

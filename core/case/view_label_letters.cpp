@@ -74,19 +74,6 @@ CPoint NearestOn(const std::vector<CPoint>& line, double x, double y, int sign) 
   return best;
 }
 
-// The box a text takes at the point with the context's alignment (down the page).
-LabelBox AskedBox(CDC* dc, CPoint at, const CString& text, int sign) {
-  const CSize size = dc->GetTextExtent(text);
-  const UINT align = dc->GetTextAlign();
-  LabelBox b;
-  b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
-  b.right = b.left + size.cx;
-  const int down = at.y * sign;
-  b.top = (align & TA_BOTTOM) ? down - size.cy : down;
-  b.bottom = b.top + size.cy;
-  return b;
-}
-
 // The end of a slip (device points as drawn) its letter goes at: the end
 // where it meets the ground that no other slip comes near, of two such the
 // upper on the page (where it enters the ground), else the one farther

@@ -232,16 +232,10 @@ bool CViewLabels::BesideNumber(const LabelBox& c) const {
 
 LabelBox CViewLabels::Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
                             LabelBox& asked) const {
-  const CSize size = dc->GetTextExtent(text);
-  const UINT align = dc->GetTextAlign();
   const int sign = yUp ? -1 : 1;
-  LabelBox b;
-  b.left = (align & TA_CENTER) == TA_CENTER ? at.x - size.cx / 2 : (align & TA_RIGHT) ? at.x - size.cx : at.x;
-  b.right = b.left + size.cx;
-  const int down = at.y * sign;
-  b.top = (align & TA_BOTTOM) ? down - size.cy : down;
-  b.bottom = b.top + size.cy;
+  LabelBox b = AskedBox(dc, at, text, sign);
   asked = b;
+  const CSize size(b.right - b.left, b.bottom - b.top);
   // Labels that touch read as one ("BA", "1風化砂岩"): half a half-width
   // letter between them at least (a letter is half as wide as high), and
   // as much between a label and a line, so that no letter stands on a line

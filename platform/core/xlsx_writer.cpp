@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/xml_node.h"
 #include "platform/core/zip_archive.h"
@@ -60,6 +61,21 @@ std::string Emu(double points) { return std::to_string(static_cast<long long>(po
 // The styles of the cells: plain, wrapped and bold, then the same three with
 // thin borders.
 constexpr int kStyleCount = 3;
+
+// The manual page breaks of a sheet (rowBreaks or colBreaks), each before
+// its row or column and reaching to `max`; nothing without any.
+void AppendBreaks(pugi::xml_node ws, const char* name, const std::vector<int>& at, int max) {
+  if (at.empty()) return;
+  pugi::xml_node breaks = ws.append_child(name);
+  breaks.append_attribute("count") = static_cast<unsigned>(at.size());
+  breaks.append_attribute("manualBreakCount") = static_cast<unsigned>(at.size());
+  for (int id : at) {
+    pugi::xml_node b = breaks.append_child("brk");
+    b.append_attribute("id") = id;
+    b.append_attribute("max") = max;
+    b.append_attribute("man") = 1;
+  }
+}
 
 // "$C$6" of a cell.
 std::string AbsoluteRef(int col, int row) {
@@ -413,28 +429,9 @@ std::string XlsxWorkbook::Bytes() const {
       page.append_attribute("scale") = 100;
       page.append_attribute("pageOrder") = "overThenDown";
     }
-    if (!s.breaks.empty()) {
-      pugi::xml_node breaks = ws.append_child("rowBreaks");
-      breaks.append_attribute("count") = static_cast<unsigned>(s.breaks.size());
-      breaks.append_attribute("manualBreakCount") = static_cast<unsigned>(s.breaks.size());
-      for (int r : s.breaks) {
-        pugi::xml_node b = breaks.append_child("brk");
-        b.append_attribute("id") = r;
-        b.append_attribute("max") = 16383;
-        b.append_attribute("man") = 1;
-      }
-    }
-    if (!s.columnBreaks.empty()) {
-      pugi::xml_node breaks = ws.append_child("colBreaks");
-      breaks.append_attribute("count") = static_cast<unsigned>(s.columnBreaks.size());
-      breaks.append_attribute("manualBreakCount") = static_cast<unsigned>(s.columnBreaks.size());
-      for (int c : s.columnBreaks) {
-        pugi::xml_node b = breaks.append_child("brk");
-        b.append_attribute("id") = c;
-        b.append_attribute("max") = 1048575;
-        b.append_attribute("man") = 1;
-      }
-    }
+    // The row breaks run across the last column, the column breaks down the last row.
+    AppendBreaks(ws, "rowBreaks", s.breaks, 16383);
+    AppendBreaks(ws, "colBreaks", s.columnBreaks, 1048575);
     if (!s.pictures.empty()) {
       ws.append_child("drawing").append_attribute("r:id") = "rId1";
       pugi::xml_document r;

@@ -19,6 +19,7 @@
 #include "tests/core/stability/slope_case.h"
 #include "tests/desktop/grab_dialog.h"
 #include "tests/desktop/qt_env.h"
+#include "tests/support/trial_line_sets.h"
 
 namespace {
 void SaveLineShot(CDialog& dlg, const char* file) {
@@ -37,15 +38,7 @@ TEST(LineRangeDialogs, DrawnOnACase) {
   slope->SetRepeatStyleCase(1);
   auto* set = dynamic_cast<CArcSetLine1*>(slope->GetStg1RepEng()->GetArcSet(6));
   ASSERT_NE(set, nullptr);
-  for (int i = 0; i < 3; ++i) {
-    auto* s = new CLineRepeatSet;
-    s->m_ptLast = CDPoint(12 + 2 * i, 8 - 2 * i);
-    s->m_dAngleFrom = 20;
-    s->m_dAngleTo = 40;
-    s->m_dAnglePitch = 5;
-    s->m_nLineType = i;
-    set->m_aryLine.Add(s);
-  }
+  testutil::AddTrialLineSets(*set);
   CStageManage manage;
   manage.SetCasePtr(slope.get());
   manage.SetComid(1, 3);

@@ -34,6 +34,7 @@
 #include "stage/search/search_results_question.h"
 #include "tests/support/back_analysis_result.h"
 #include "tests/support/second_case_fixture.h"
+#include "tests/support/trial_line_sets.h"
 #include "tests/support/unity_id.h"
 
 namespace TALUSK_UNITY_ID {
@@ -85,15 +86,7 @@ class ChangedRange : public shelltest::SecondCaseFixture {
     auto* set = dynamic_cast<CArcSetLine1*>(Engine(stage)->GetArcSet(6));
     ASSERT_NE(set, nullptr);
     set->m_aryLine.Init();
-    for (int i = 0; i < 3; ++i) {
-      auto* s = new CLineRepeatSet;
-      s->m_ptLast = CDPoint(12 + 2 * i, 8 - 2 * i);
-      s->m_dAngleFrom = 20;
-      s->m_dAngleTo = 40;
-      s->m_dAnglePitch = 5;
-      s->m_nLineType = i;
-      set->m_aryLine.Add(s);
-    }
+    testutil::AddTrialLineSets(*set);
   }
   // A search engine as stored: its settings and its results.
   template <class Engine>
