@@ -15,7 +15,6 @@
 #include "core/case/label_geometry.h"
 #include "core/case/view_labels.h"
 #include "platform/core/dc.h"
-#include "platform/core/gdi.h"
 
 using namespace labelgeo;
 
@@ -317,18 +316,6 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
   return false;
 }
 
-void CViewLabels::DrawLetterLeader(CDC* dc, CPoint from, CPoint to) {
-  // In the letter's colour; the labels written after keep off it.
-  CPen pen(PS_SOLID, 1, dc->GetTextColor());
-  CPen* old = dc->SelectObject(&pen);
-  const CPoint was = dc->MoveTo(from);
-  dc->LineTo(to);
-  dc->MoveTo(was);
-  dc->SelectObject(old);
-  AddLine({from, to});
-  m_leaders.push_back({from, to});
-}
-
 void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp) {
   m_hints.clear();
   const int sign = yUp ? -1 : 1;
@@ -346,7 +333,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       if (written.ahead) {
         dc->SetTextAlign(l.align);
         dc->TextOut(written.placed.x, written.placed.y, l.text);
-        if (written.leader) DrawLetterLeader(dc, written.leaderFrom, written.leaderTo);
+        if (written.leader) DrawLabelLine(dc, written.leaderFrom, written.leaderTo);
         written.ahead = false;
       }
       done = true;
@@ -574,7 +561,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     // From the slip's end to the letter's box, a unit short of it.
     const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
     const CPoint leaderTo(to.x, to.y * sign);
-    if (leader[k]) DrawLetterLeader(dc, starts[k], leaderTo);
+    if (leader[k]) DrawLabelLine(dc, starts[k], leaderTo);
     Keep(boxes[k], l.text, l.at, placed, false);
     Written& w = m_written.back();
     w.letter = true;

@@ -490,13 +490,5 @@ void CViewLabels::DrawLeader(CDC* dc, CPoint at, const LabelBox& box, int sign) 
   // From the end to the number's box, a unit short of it, in the number's
   // colour; the labels written after keep off it.
   const CPoint to = LeaderEnd(box, at.x, static_cast<double>(at.y) * sign);
-  const CPoint end(to.x, to.y * sign);
-  CPen pen(PS_SOLID, 1, dc->GetTextColor());
-  CPen* old = dc->SelectObject(&pen);
-  const CPoint was = dc->MoveTo(at);
-  dc->LineTo(end);
-  dc->MoveTo(was);
-  dc->SelectObject(old);
-  AddLine({at, end});
-  m_leaders.push_back({at, end});
+  DrawLabelLine(dc, at, CPoint(to.x, to.y * sign));
 }

@@ -9,6 +9,7 @@
 #include "core/case/label_geometry.h"
 #include "core/case/view_inf.h"
 #include "platform/core/dc.h"
+#include "platform/core/gdi.h"
 
 using namespace labelgeo;
 
@@ -23,6 +24,17 @@ void MoveClearOf(LabelBox& b, const std::vector<LabelBox>& written) {
         moved = true;
       }
   }
+}
+
+void CViewLabels::DrawLabelLine(CDC* dc, CPoint from, CPoint to) {
+  CPen pen(PS_SOLID, 1, dc->GetTextColor());
+  CPen* old = dc->SelectObject(&pen);
+  const CPoint was = dc->MoveTo(from);
+  dc->LineTo(to);
+  dc->MoveTo(was);
+  dc->SelectObject(old);
+  AddLine({from, to});
+  m_leaders.push_back({from, to});
 }
 
 void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {

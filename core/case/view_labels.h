@@ -250,8 +250,9 @@ class CViewLabels {
   // Whether a line from a member's end or a slip's end to its label runs
   // within the gap of the box.
   bool OnLeader(const LabelBox& box, int gap) const;
-  // Draws a letter's line (device points as drawn); the labels after keep off it.
-  void DrawLetterLeader(CDC* dc, CPoint from, CPoint to);
+  // Draws the line joining a label to what it names (device points as
+  // drawn) in the text's colour; the labels after keep off it.
+  void DrawLabelLine(CDC* dc, CPoint from, CPoint to);
   // Whether a letter's box (its middle) reads as its own slip's: within
   // `reach` text heights of it and nearer it than any other;
   // `ratio` its distance from its own over that from the nearest other.
