@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/dialog.h"
 #include "platform/core/format.h"
 #include "platform/core/ui.h"
 
@@ -13,12 +14,16 @@ namespace {
 struct Work {
   CString caption;
   CString stopText;
+  const CWnd* stopWindow = nullptr;
+  int stopId = 0;
 };
 std::vector<Work>& Works() {
   static std::vector<Work> works;
   return works;
 }
 int g_eventDepth = 0;
+// The progress windows on the screen.
+int g_shownStops = 0;
 // A refusal was told in the dispatch under way.
 bool g_told = false;
 
@@ -28,11 +33,17 @@ std::vector<std::pair<const void*, std::function<void()>>>& Waiting() {
 }
 }  // namespace
 
-LongWork::LongWork(const CString& caption, const CString& stopText) { Works().push_back({caption, stopText}); }
+LongWork::LongWork(const CString& caption, const CString& stopText, const CWnd* stopWindow, int stopId) {
+  Works().push_back({caption, stopText, stopWindow, stopId});
+}
 
 LongWork::~LongWork() {
   Works().pop_back();
   if (!Works().empty()) return;
+  // The person's input that waited through the work is dropped: it was
+  // meant for windows as they were before, and nothing runs after the work
+  // because of a click made under it.
+  Ui().DropHeldInput();
   // What waited for the work runs now, each once; what it starts may ask to
   // wait again, for a work it began itself.
   auto waiting = std::move(Waiting());
@@ -42,6 +53,30 @@ LongWork::~LongWork() {
 }
 
 bool IsLongWorkUnderWay() { return !Works().empty(); }
+
+bool IsLongWorkStop(const CWnd* window, int controlId) {
+  if (!window || controlId == 0) return false;
+  for (const Work& work : Works())
+    if (work.stopWindow == window && work.stopId == controlId) return true;
+  return false;
+}
+
+bool LongWorkStopShows() {
+  if (!IsLongWorkUnderWay()) return false;
+  if (g_shownStops > 0) return true;
+  for (const Work& work : Works()) {
+    if (!work.stopWindow || !work.stopWindow->IsWindowVisible()) continue;
+    const auto* dialog = dynamic_cast<const CDialog*>(work.stopWindow);
+    if (!dialog || (dialog->IsCreated() && !(dialog->HasEnded() && !dialog->IsModeless()))) return true;
+  }
+  return false;
+}
+
+void ShownStopMark::Set(bool shown) {
+  if (shown == shown_) return;
+  g_shownStops += shown ? 1 : -1;
+  shown_ = shown;
+}
 
 LongWorkEvents::LongWorkEvents() : counted_(IsLongWorkUnderWay()) {
   if (!counted_) return;

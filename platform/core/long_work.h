@@ -13,6 +13,8 @@
 
 #include "platform/core/cstring.h"
 
+class CWnd;
+
 namespace plat {
 
 // A long work under way for the lifetime of the object (works may nest:
@@ -20,8 +22,12 @@ namespace plat {
 class LongWork {
  public:
   // caption: what the work's window says ("印刷中", "Word出力中", "計算中");
-  // stopText: its stop button ("中止", "キャンセル").
-  LongWork(const CString& caption, const CString& stopText);
+  // stopText: its stop button ("中止", "キャンセル"). stopWindow and stopId
+  // name the work's own stop when it is a control of a dialog (a button that
+  // reads "中止" while the work runs): that control alone takes the person's
+  // input during the work, and the dialog is the work's stop window while it
+  // is created and visible. The window outlives the work.
+  LongWork(const CString& caption, const CString& stopText, const CWnd* stopWindow = nullptr, int stopId = 0);
   ~LongWork();
   LongWork(const LongWork&) = delete;
   LongWork& operator=(const LongWork&) = delete;
@@ -29,6 +35,29 @@ class LongWork {
 
 // A long work is under way.
 bool IsLongWorkUnderWay();
+
+// The control (of the window) is the stop of a work under way.
+bool IsLongWorkStop(const CWnd* window, int controlId);
+
+// A stop window of the work under way shows: a progress window of the
+// user-interface services, or the dialog that holds the work's stop. While
+// none shows, the person's input waits (and is dropped once the work ends).
+bool LongWorkStopShows();
+
+// What a progress window of the user-interface services holds while it is
+// on the screen: the window counts as a shown stop window (LongWorkStopShows)
+// from Set(true) to Set(false) or its end.
+class ShownStopMark {
+ public:
+  ShownStopMark() = default;
+  ~ShownStopMark() { Set(false); }
+  ShownStopMark(const ShownStopMark&) = delete;
+  ShownStopMark& operator=(const ShownStopMark&) = delete;
+  void Set(bool shown);
+
+ private:
+  bool shown_ = false;
+};
 
 // Around the dispatch of the waiting events (the user-interface services'
 // pump): while a long work is under way, what is dispatched meanwhile comes

@@ -1,6 +1,8 @@
 #include "platform/core/ui.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <new>
 
 #include "platform/core/long_work.h"
@@ -58,7 +60,10 @@ class HeadlessProgressWindow : public ProgressWindow {
   }
   void GetWindowRect(CRect* rc) const override { *rc = record_->rect; }
   void MoveWindow(const CRect& rc) override { record_->rect = rc; }
-  void ShowWindow(bool show) override { record_->shown = show; }
+  void ShowWindow(bool show) override {
+    record_->shown = show;
+    shown_.Set(show);
+  }
   void SetBarRange(int upper) override { record_->barUpper = upper; }
   void SetBarPos(int pos) override { record_->barPos = pos; }
   void SetTexts(const CString& timeText, const CString& percentText) override {
@@ -73,11 +78,13 @@ class HeadlessProgressWindow : public ProgressWindow {
   void Destroy() override {
     record_->destroyed = true;
     record_->shown = false;
+    shown_.Set(false);
   }
   ~HeadlessProgressWindow() override { record_->onCancel = nullptr; }
 
  private:
   std::shared_ptr<ProgressRecord> record_;
+  plat::ShownStopMark shown_;
 };
 }  // namespace
 
@@ -98,6 +105,30 @@ bool HeadlessUi::PressProgressCancel() {
   return false;
 }
 
+bool HeadlessUi::PressProgressClose() {
+  for (auto it = progress_.rbegin(); it != progress_.rend(); ++it) {
+    ProgressRecord& r = **it;
+    if (!r.created || r.destroyed) continue;
+    // The close box does nothing while the work runs: the window stays.
+    ++r.closeRequests;
+    return true;
+  }
+  return false;
+}
+
+int HeadlessUi::HeldInputCount() const {
+  int n = 0;
+  for (const auto* queue : {&events_, &held_})
+    for (const Event& ev : *queue) n += ev.person ? 1 : 0;
+  return n;
+}
+
+void HeadlessUi::DropHeldInput() {
+  const auto isPerson = [](const Event& ev) { return ev.person; };
+  std::erase_if(events_, isPerson);
+  held_.clear();
+}
+
 void HeadlessUi::PumpMessages() {
   const plat::LongWorkEvents events;
   ++pumps_;
@@ -105,11 +136,28 @@ void HeadlessUi::PumpMessages() {
     cancelAtPump_ = 0;
     PressProgressCancel();
   }
+  // What this pump passes over goes back before what was queued meanwhile,
+  // in its order, whatever way the pump ends.
+  struct GiveBack {
+    HeadlessUi& ui;
+    size_t mark;
+    ~GiveBack() {
+      // A work that ended meanwhile dropped what was held.
+      mark = std::min(mark, ui.held_.size());
+      ui.events_.insert(ui.events_.begin(), std::make_move_iterator(ui.held_.begin() + static_cast<std::ptrdiff_t>(mark)),
+                        std::make_move_iterator(ui.held_.end()));
+      ui.held_.erase(ui.held_.begin() + static_cast<std::ptrdiff_t>(mark), ui.held_.end());
+    }
+  } giveBack{*this, held_.size()};
   size_t n = events_.size();
   for (size_t i = 0; i < n && !events_.empty(); ++i) {
-    auto ev = std::move(events_.front());
+    Event ev = std::move(events_.front());
     events_.pop_front();
-    if (ev) ev();
+    if (ev.person && plat::IsLongWorkUnderWay() && !plat::LongWorkStopShows()) {
+      held_.push_back(std::move(ev));
+      continue;
+    }
+    if (ev.run) ev.run();
   }
 }
 

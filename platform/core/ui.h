@@ -71,6 +71,9 @@ struct ProgressRecord {
   int textUpdates = 0;
   CString caption;     // empty: the calculation's
   CString cancelText;  // empty: the calculation's
+  // Times the person pressed the window's close box (× or Alt+F4): the
+  // window stays and its work runs on; its cancel button stops it.
+  int closeRequests = 0;
   std::function<void()> onCancel;
 };
 
@@ -104,6 +107,9 @@ class UiServices {
   virtual bool IsQuitPending() const = 0;
   // A new progress window; onCancel runs when its cancel button is pressed.
   virtual std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) = 0;
+  // The outermost long work has ended: the person's input that waited
+  // through it (no stop window showing) is dropped, never run after it.
+  virtual void DropHeldInput() {}
   // Caption of message boxes shown without one: the title given to these
   // services, else the application's title.
   virtual CString AppTitle() const { return ownTitle_ ? appTitle_ : plat::ApplicationTitle(); }
@@ -149,6 +155,10 @@ class HeadlessUi : public UiServices {
   // Presses the cancel button of the newest progress window still open;
   // false when there is none.
   bool PressProgressCancel();
+  // The person presses the close box (× or Alt+F4) of the newest progress
+  // window still open: counted in its record (closeRequests); the window
+  // stays shown and its work runs on. False when there is none.
+  bool PressProgressClose();
   // The user presses cancel during the n-th message pump from now (n >= 1),
   // before that pump dispatches the waiting events; 0 withdraws it.
   void ScriptProgressCancel(int n) { cancelAtPump_ = n > 0 ? pumps_ + n : 0; }
@@ -165,7 +175,18 @@ class HeadlessUi : public UiServices {
 
   // Events for the pump to dispatch: each PumpMessages runs the ones queued
   // before it was called (a user clicking cancel while a loop runs, say).
-  void PostEvent(std::function<void()> event) { events_.push_back(std::move(event)); }
+  // PostEvent is what the system or the program posts.
+  void PostEvent(std::function<void()> event) { events_.push_back({std::move(event), false}); }
+  // What the person does (a click, a key, × on a window), held as the
+  // desktop holds the person's input: while a long work runs and none of its
+  // stop windows shows, it waits in the queue; once one shows, the pump
+  // dispatches it (where all but the work's stop is refused). What waited
+  // when the outermost work ends is dropped. With no work under way it is
+  // dispatched as PostEvent's events are.
+  void PostInput(std::function<void()> event) { events_.push_back({std::move(event), true}); }
+  // The person's events waiting in the queue.
+  int HeldInputCount() const;
+  void DropHeldInput() override;
   int PumpCount() const { return pumps_; }
   int WaitCursorDepth() const { return waitDepth_; }
   int WaitCursorCount() const { return waitCount_; }
@@ -174,7 +195,14 @@ class HeadlessUi : public UiServices {
   std::deque<int> answers_;
   std::function<int(const MessageBoxCall&)> answerer_;
   std::vector<MessageBoxCall> shown_;
-  std::deque<std::function<void()>> events_;
+  struct Event {
+    std::function<void()> run;
+    bool person = false;
+  };
+  std::deque<Event> events_;
+  // The person's events a pump under way passed over (a work running with
+  // no stop window shown); they go back to the queue's front as it ends.
+  std::deque<Event> held_;
   std::vector<std::shared_ptr<ProgressRecord>> progress_;
   int cancelAtPump_ = 0;
   CWnd mainWnd_;

@@ -158,17 +158,12 @@ std::string QtUi::ClipboardBytes() const {
   return Utf8ToCp932(KeepCp932(CString(QGuiApplication::clipboard()->text().toStdString())).str());
 }
 
-namespace {
-// The progress windows on the screen.
-int g_progressShown = 0;
-}  // namespace
-
 void QtUi::PumpMessages() {
   const plat::LongWorkEvents events;
   // A long work's window is modal: only its stop button takes the person's
   // input. With none shown (not yet, or hidden once stopped), the person's
   // input waits for the work's end.
-  const bool userInput = !plat::IsLongWorkUnderWay() || g_progressShown > 0;
+  const bool userInput = !plat::IsLongWorkUnderWay() || plat::LongWorkStopShows();
   QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -235,7 +230,7 @@ class QtProgressWindow : public ProgressWindow {
   void ShowWindow(bool show) override {
     if (!w_) return;
     w_->setVisible(show);
-    Count(show);
+    shown_.Set(show);
   }
   void SetBarRange(int upper) override {
     if (w_ && bar_) bar_->setRange(0, upper);
@@ -267,7 +262,7 @@ class QtProgressWindow : public ProgressWindow {
     cancel_->setText(QString::fromUtf8(cancelText.c_str()));
   }
   void Destroy() override {
-    Count(false);
+    shown_.Set(false);
     delete w_.data();
     w_ = nullptr;
     bar_ = nullptr;
@@ -275,13 +270,9 @@ class QtProgressWindow : public ProgressWindow {
   }
 
  private:
-  void Count(bool shown) {
-    if (shown != counted_) g_progressShown += shown ? 1 : -1;
-    counted_ = shown;
-  }
   std::function<void()> onCancel_;
   QPointer<QWidget> w_;
-  bool counted_ = false;
+  plat::ShownStopMark shown_;
   QProgressBar* bar_ = nullptr;
   QLabel* time_ = nullptr;
   QLabel* percent_ = nullptr;
