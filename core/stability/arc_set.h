@@ -153,8 +153,16 @@ class CArcSetRadius : public CArcSet {
 
   // ---- Shared by a sequence of runs ----
   // A progress dialog that every run counts on until DestroyProgressDlg.
-  static void CreateProgressDlg(int total);
+  // One sequence at a time: while a run or a sequence is under way (a second
+  // start from the events its progress poll lets through) nothing is made,
+  // the dialog the outer one holds stays, and the answer is false; only the
+  // caller that was answered true destroys the dialog.
+  static bool CreateProgressDlg(int total);
   static void DestroyProgressDlg();
+  // A search run, or a sequence holding the shared progress dialog, is under
+  // way; a run started meanwhile is refused (CalcRepeat and CalcRepeatLine
+  // answer null and touch nothing).
+  static bool IsRunUnderWay();
   // Level limits; NO_VALUE switches a limit off.
   static void SetLimitTop(double level) { m_levLimitTop = level; }
   static void SetLimitBtm(double level) { m_levLimitBtm = level; }

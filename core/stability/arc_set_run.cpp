@@ -200,6 +200,18 @@ circle::RunFacts FactsOf(const RunSetup& run, int pointKind, const CRepEngine* e
   return f;
 }
 
+// The search runs under way on the calling thread: one, since a run started
+// from the events an outer run's progress poll lets through is refused.
+int g_runsUnderWay = 0;
+
+class RunUnderWay {
+ public:
+  RunUnderWay() { ++g_runsUnderWay; }
+  ~RunUnderWay() { --g_runsUnderWay; }
+  RunUnderWay(const RunUnderWay&) = delete;
+  RunUnderWay& operator=(const RunUnderWay&) = delete;
+};
+
 // The progress dialog of one run: the shared one, else a new one of its own.
 class RunProgress {
  public:
@@ -301,11 +313,16 @@ constexpr int kPolygonUntouched = -2;
 
 // ---- Shared progress dialog ----
 
-void CArcSetRadius::CreateProgressDlg(int total) {
-  DestroyProgressDlg();
+bool CArcSetRadius::IsRunUnderWay() { return g_runsUnderWay > 0 || m_pProgressDlg != nullptr; }
+
+bool CArcSetRadius::CreateProgressDlg(int total) {
+  if (IsRunUnderWay()) return false;
+  // Set before it shows: showing polls the events, and a start among them
+  // must find the sequence under way.
   m_pProgressDlg = new CCalcProgressDlg();
   m_pProgressDlg->ResetPos(-1);
   m_pProgressDlg->Show(total, 1);
+  return true;
 }
 
 void CArcSetRadius::DestroyProgressDlg() {
@@ -442,7 +459,8 @@ void CArcSetRadius::DropFailedRun(CRepArray* children) {
 }
 
 CRepMesh* CArcSetRadius::CalcRepeat(ViewInf* view, int pointKind) {
-  if (!m_pRepEngine || !m_pCase) return nullptr;
+  if (!m_pRepEngine || !m_pCase || g_runsUnderWay > 0) return nullptr;
+  const RunUnderWay running;
   const SearchMemoryGiveBack giveBack;
   PrepareRun();
   CRepArray* children = nullptr;
@@ -869,7 +887,8 @@ CRepMesh* CArcSetRadius::CalcRepeatEngine(ViewInf* view, int pointKind, bool con
 // ---- The straight-line search ----
 
 CRepMesh* CArcSetRadius::CalcRepeatLine(ViewInf* view, int pointKind) {
-  if (!m_pRepEngine || !m_pCase) return nullptr;
+  if (!m_pRepEngine || !m_pCase || g_runsUnderWay > 0) return nullptr;
+  const RunUnderWay running;
   const SearchMemoryGiveBack giveBack;
   PrepareRun();
   CRepMesh* mesh = nullptr;

@@ -60,7 +60,7 @@ class Stg4LoopScope {
  public:
   Stg4LoopScope(CStg4Engine* e, ViewInf* inf, CCase* c, int total, bool resetBottom)
       : m_engine(e), m_inf(inf), m_case(c), m_resetBottom(resetBottom) {
-    CArcSetRadius::CreateProgressDlg(total);
+    m_ownsProgress = CArcSetRadius::CreateProgressDlg(total);
     ViewInf* own = c->GetViewInf();
     if (inf && inf != own) {
       CMakeAvi* ownMovie = own->m_pMovie;
@@ -83,7 +83,7 @@ class Stg4LoopScope {
     if (m_inf && m_inf != m_case->GetViewInf()) m_inf->m_pMovie = m_infMovie;
     CArcSetRadius::SetLimitTop(NO_VALUE);
     if (m_resetBottom) CArcSetRadius::SetLimitBtm(NO_VALUE);
-    CArcSetRadius::DestroyProgressDlg();
+    if (m_ownsProgress) CArcSetRadius::DestroyProgressDlg();
     m_engine->CurTikeiStore();
   }
   Stg4LoopScope(const Stg4LoopScope&) = delete;
@@ -94,6 +94,7 @@ class Stg4LoopScope {
   ViewInf* m_inf;
   CCase* m_case;
   bool m_resetBottom;
+  bool m_ownsProgress = false;
   CMakeAvi* m_infMovie = nullptr;
   CArcSetPass1* m_pass = nullptr;
   CDPoint m_savedPass;
@@ -365,8 +366,11 @@ void CStg4Engine::MakeMemberSteps(bool basic, double top, double bottom) {
 
 // ---- The four loops ----
 
+// A loop started while a search or another loop runs (from the events its
+// progress poll lets through) would clear the steps and the results the
+// running one is filling: it is refused before it touches anything.
 void CStg4Engine::CalcLoopEasy(ViewInf* inf, CCase* c) {
-  if (!c || !CurList()) return;
+  if (!c || !CurList() || CArcSetRadius::IsRunUnderWay()) return;
   EmptyDanInfo(m_set.CurSyousa);
   if (!PrepareWork()) return;
   double x1 = NO_VALUE;
@@ -377,7 +381,7 @@ void CStg4Engine::CalcLoopEasy(ViewInf* inf, CCase* c) {
 }
 
 void CStg4Engine::CalcLoopBasic(ViewInf* inf, CCase* c) {
-  if (!c || !CurList()) return;
+  if (!c || !CurList() || CArcSetRadius::IsRunUnderWay()) return;
   CutRange cut;
   if (!FindCutRange(cut)) return;
   EmptyDanInfo(m_set.CurSyousa);
@@ -388,7 +392,7 @@ void CStg4Engine::CalcLoopBasic(ViewInf* inf, CCase* c) {
 
 void CStg4Engine::CalcLoopManual(ViewInf* inf, CCase* c) {
   DanArray* list = CurList();
-  if (!c || !list) return;
+  if (!c || !list || CArcSetRadius::IsRunUnderWay()) return;
   CutRange cut;
   if (!FindCutRange(cut)) return;
   // The steps and the arrangement come from the excavation-elevation editor;
@@ -412,7 +416,7 @@ void CStg4Engine::CalcLoopManual(ViewInf* inf, CCase* c) {
 
 void CStg4Engine::CalcLoopAuto(ViewInf* inf, CCase* c) {
   DanArray* list = CurList();
-  if (!c || !list) return;
+  if (!c || !list || CArcSetRadius::IsRunUnderWay()) return;
   CutRange cut;
   if (!FindCutRange(cut)) return;
   const double first = m_set.firstLev;
