@@ -1,6 +1,7 @@
 // The view's printing: report jobs of the seven kinds through the print
 // layer, the Word output and the screen print.
 #include <cstdlib>
+#include <new>
 
 #include "app/application/talusk_app.h"
 #include "app/document/talusk_doc.h"
@@ -98,20 +99,36 @@ void CTaluskView::OnWordOutput() {
 }
 
 bool CTaluskView::RunPrintJob(bool preview) {
-  // One job at a time: the running one keeps its print object.
-  if (m_pInsAll) {
+  // One work at a time: a print asked for from the events another work (a
+  // print, a Word output, a calculation) lets through is refused.
+  if (plat::IsLongWorkUnderWay()) {
     plat::RefuseDuringLongWork();
     return false;
   }
   CasePrintState keep(GetCase(), m_pStageManage);
-  bool printed = false;
-  if (OnBeginPrinting()) {
+  // The job ends and its pages go however the print ends: printed, stopped,
+  // nothing to print, or out of memory while the pages were laid out.
+  class JobEnd {
+   public:
+    explicit JobEnd(CTaluskView& view) : view_(view) {}
+    ~JobEnd() { view_.OnEndPrinting(); }
+    JobEnd(const JobEnd&) = delete;
+    JobEnd& operator=(const JobEnd&) = delete;
+
+   private:
+    CTaluskView& view_;
+  };
+  try {
+    const JobEnd end(*this);
+    if (!OnBeginPrinting()) return false;
     auto figures = [this](CDC* dc, int page) { OnPrint(dc, page); };
-    printed = preview ? plat::Printing().PreviewJob(*m_pInsAll, figures)
-                      : plat::Printing().PrintJob(*m_pInsAll, figures);
+    return preview ? plat::Printing().PreviewJob(*m_pInsAll, figures)
+                   : plat::Printing().PrintJob(*m_pInsAll, figures);
+  } catch (const std::bad_alloc&) {
+    // Told once the job's pages have been given back.
+    plat::TellOutOfMemory();
+    return false;
   }
-  OnEndPrinting();
-  return printed;
 }
 
 bool CTaluskView::OnBeginPrinting() {
