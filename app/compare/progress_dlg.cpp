@@ -28,7 +28,9 @@ CRect& CProgressDlg::SharedRect() {
 }
 
 void CProgressDlg::Start(int total, int pump) {
-  m_work = std::make_unique<plat::LongWork>("帳票作成中", "中止");
+  // 中止 is the report's own stop: it alone takes the person's input while
+  // the report lets the events through.
+  m_work = std::make_unique<plat::LongWork>("帳票作成中", "中止", this, IDCANCEL);
   Create(IDD, nullptr);
   ShowWindow(SW_SHOW);
   m_nTotal = total;

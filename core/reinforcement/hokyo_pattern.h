@@ -28,6 +28,7 @@ class CHokyozaiOptionArray;
 class COptimizeLength;
 class CPartsPeculiar;
 class CProgressCtrl;
+class CWnd;
 class CStringArray;
 class CUIntArray;
 class KikakuPac;
@@ -330,8 +331,11 @@ class CHokyoPattern : public CObject {
 
   // ---- Length optimisation (hokyo_pattern_optimize.cpp) ----
   // The candidates of the case's settings, one per step while the running
-  // flag stays set; null when none was made.
-  CHokyoResArray* CalcOptimizeProc(CCase* c, CProgressCtrl* progress);
+  // flag stays set; null when none was made. The control stopId of
+  // stopWindow is the run's stop (its 中止): it alone takes the person's
+  // input while the run lets the events through.
+  CHokyoResArray* CalcOptimizeProc(CCase* c, CProgressCtrl* progress, const CWnd* stopWindow = nullptr,
+                                   int stopId = 0);
   void ResetOptimizeLengthInfo(CCase* c, COptimizeLength* settings, double current[], double minimum[]);
   int NextOptimizeLengthInfo(COptimizeLength* settings, double current[], double minimum[]);
   int NextOptimizeLengthInfo_sub1(COptimizeLength* settings, double current[], double minimum[]);

@@ -159,7 +159,8 @@ int CHokyoPattern::NextOptimizeLengthInfo_sub2(COptimizeLength* settings, double
   }
 }
 
-CHokyoResArray* CHokyoPattern::CalcOptimizeProc(CCase* c, CProgressCtrl* progress) {
+CHokyoResArray* CHokyoPattern::CalcOptimizeProc(CCase* c, CProgressCtrl* progress, const CWnd* stopWindow,
+                                                 int stopId) {
   if (!c) return nullptr;
   COptimizeLength* settings = c->GetOptimLen();
   std::vector<double> current(static_cast<size_t>(GetSize()) + 1), minimum(current.size());
@@ -174,9 +175,9 @@ CHokyoResArray* CHokyoPattern::CalcOptimizeProc(CCase* c, CProgressCtrl* progres
   ResetOptimizeLengthInfo(c, settings, current.data(), minimum.data());
   CArrayT<double> lengths;
   int made = 0;
-  // The run lets the events through at every candidate (its dialog's 中止):
-  // nothing the person asks of the main window meanwhile starts under it.
-  const plat::LongWork work("計算中", "中止");
+  // The run lets the events through at every candidate for its stop (its
+  // dialog's 中止): nothing else the person asks meanwhile starts under it.
+  const plat::LongWork work("計算中", "中止", stopWindow, stopId);
   while (GetRunningFlag()) {
     CHokyoPattern* candidate = CopyObject(true);
     lengths.RemoveAll();

@@ -14,6 +14,7 @@
 #include "estimate/model/gaisan_res.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
+#include "platform/core/long_work.h"
 #include "platform/core/no_value.h"
 #include "platform/core/sheet_helpers.h"
 #include "platform/core/ui.h"
@@ -214,32 +215,45 @@ bool CStage2_OptimizeDlg::CheckConditions() {
   return ok;
 }
 
-void CStage2_OptimizeDlg::OnRun() {
-  const bool stopping = CHokyoPattern::GetRunningFlag() != 0;
-  if (stopping) {
-    // "中止" during a run: the run ends after its current candidate.
-    CHokyoPattern::SetRunningFlag(0);
-    GetDlgItem(IDC_PROGRESS)->ShowWindow(SW_HIDE);
-  } else {
-    if (!CheckConditions()) return;
-    m_pList = nullptr;
-    m_grid.SetMaxRows(0);
-    for (int id : {static_cast<int>(IDCANCEL), static_cast<int>(IDOK), static_cast<int>(IDC_DETAIL), static_cast<int>(IDC_CONDITIONS)}) GetDlgItem(id)->EnableWindow(FALSE);
-    SetDlgItemText(IDC_RUN, "中止");
-    CHokyoPattern::SetRunningFlag(1);
-    GetDlgItem(IDC_PROGRESS)->ShowWindow(SW_SHOW);
-    // The run releases the candidates of the last one: the case must not
-    // show one of them when it starts.
-    m_pCase->SetHkPattern(m_pDecided, false);
-    m_pList = m_pDecided->CalcOptimizeProc(m_pCase, &m_progress);
-  }
-  SetDlgItemText(IDC_RUN, "計算開始");
+void CStage2_OptimizeDlg::StopRun() {
   CHokyoPattern::SetRunningFlag(0);
-  if (!stopping) m_pList = m_pCase->GetOptimLen()->GetResArray();
+  GetDlgItem(IDC_PROGRESS)->ShowWindow(SW_HIDE);
+}
+
+void CStage2_OptimizeDlg::OnRun() {
+  // The button is the run's 中止 while a run is under way: a press never
+  // starts a second run inside the first.
+  if (m_bRunning) {
+    StopRun();
+    return;
+  }
+  if (plat::RefuseDuringLongWork()) return;
+  if (!CheckConditions()) return;
+  const int locked[] = {IDCANCEL, IDOK, IDC_DETAIL, IDC_CONDITIONS};
+  m_pList = nullptr;
+  m_grid.SetMaxRows(0);
+  for (int id : locked) GetDlgItem(id)->EnableWindow(FALSE);
+  SetDlgItemText(IDC_RUN, "中止");
+  CHokyoPattern::SetRunningFlag(1);
+  GetDlgItem(IDC_PROGRESS)->ShowWindow(SW_SHOW);
+  // The run releases the candidates of the last one: the case must not
+  // show one of them when it starts.
+  m_pCase->SetHkPattern(m_pDecided, false);
+  m_bRunning = true;
+  struct Ended {
+    bool& running;
+    ~Ended() {
+      running = false;
+      CHokyoPattern::SetRunningFlag(0);
+    }
+  } ended{m_bRunning};
+  m_pDecided->CalcOptimizeProc(m_pCase, &m_progress, this, IDC_RUN);
+  SetDlgItemText(IDC_RUN, "計算開始");
+  m_pList = m_pCase->GetOptimLen()->GetResArray();
   FillList();
   m_grid.SetFocus();
   GetDlgItem(IDC_PROGRESS)->ShowWindow(SW_HIDE);
-  for (int id : {static_cast<int>(IDCANCEL), static_cast<int>(IDOK), static_cast<int>(IDC_DETAIL), static_cast<int>(IDC_CONDITIONS)}) GetDlgItem(id)->EnableWindow(TRUE);
+  for (int id : locked) GetDlgItem(id)->EnableWindow(TRUE);
 }
 
 void CStage2_OptimizeDlg::OnConditions() {
@@ -303,6 +317,7 @@ void CStage2_OptimizeDlg::ReleaseDrivers() {
 }
 
 void CStage2_OptimizeDlg::OnOK() {
+  if (m_bRunning) return;
   long checked = 0;
   for (long r = 1; r <= m_grid.GetMaxRows(); ++r)
     if (sheet::GetTextInt(m_grid, COL_CHECK, r) == 1) checked = r;
@@ -317,6 +332,11 @@ void CStage2_OptimizeDlg::OnOK() {
 }
 
 void CStage2_OptimizeDlg::OnCancel() {
+  // The dialog's × during a run does what 中止 does; the dialog stays.
+  if (m_bRunning) {
+    StopRun();
+    return;
+  }
   ReleaseDrivers();
   if (m_pCase && m_pDecided) m_pCase->SetHkPattern(m_pDecided, false);
   EndDialog(IDCANCEL);

@@ -79,6 +79,9 @@ class CStage2_OptimizeDlg : public CDialog {
   void OnCostViewer(bool errors);
   void OnGridClick(long col, long row);
   void ReleaseDrivers();
+  // 中止 (or the dialog closed) during a run: it ends after its current
+  // candidate.
+  void StopRun();
 
   CCase* m_pCase = nullptr;
   int m_nStage = 2;
@@ -89,6 +92,9 @@ class CStage2_OptimizeDlg : public CDialog {
   CSpreadSheet60 m_grid;
   CResizeManage m_resize;
   Progress m_progress{*this};
+  // A run is under way, from its start until the candidates are shown, also
+  // after 中止 (the button reads 計算開始 again before the run has ended).
+  bool m_bRunning = false;
 };
 
 class COptimizeJoukenDlg : public CMyDialog {
