@@ -28,7 +28,7 @@ CRect& CProgressDlg::SharedRect() {
 }
 
 void CProgressDlg::Start(int total, int pump) {
-  m_work = std::make_unique<plat::LongWork>("帳票作成中", "中止");
+  m_work = std::make_unique<plat::LongWork>("帳票作成中", "中止", this, IDCANCEL);
   Create(IDD, nullptr);
   ShowWindow(SW_SHOW);
   m_nTotal = total;
