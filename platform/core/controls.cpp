@@ -11,6 +11,7 @@
 #include "platform/core/fixed_text.h"
 #include "platform/core/format.h"
 #include "platform/core/grid.h"
+#include "platform/core/long_work.h"
 #include "platform/core/num_edit_typing.h"
 #include "platform/core/picture_standin.h"
 
@@ -60,6 +61,12 @@ void CControl::NotifyParent(UINT code) {
     p->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(GetDlgCtrlID()), code), reinterpret_cast<LPARAM>(this));
 }
 
+bool CControl::RefusedDuringLongWork() {
+  if (!plat::RefuseInputDuringLongWork(GetParent(), GetDlgCtrlID())) return false;
+  Notify(WindowPeer::Change::Value);
+  return true;
+}
+
 namespace {
 bool Usable(const CWnd& w) { return w.IsWindowEnabled() && w.IsWindowVisible(); }
 }  // namespace
@@ -88,7 +95,7 @@ CString KeepCp932(const CString& text, bool* replaced) {
 }
 
 bool CEdit::UserType(const CString& text) {
-  if (!Usable(*this) || (GetStyle() & ES_READONLY)) return false;
+  if (!Usable(*this) || (GetStyle() & ES_READONLY) || RefusedDuringLongWork()) return false;
   CString kept = KeepCp932(text, &replaced_);
   if (limit_ > 0 && SjisLength(kept.str()) > limit_) kept = CString(SjisLeft(kept.str(), limit_));
   if (kept == GetWindowText()) return true;
@@ -112,7 +119,7 @@ void CButton::SetPressed(bool on) {
 }
 
 bool CButton::UserClick() {
-  if (!Usable(*this)) return false;
+  if (!Usable(*this) || RefusedDuringLongWork()) return false;
   if (kind_ == CtlKind::CheckBox) {
     SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
   } else if (kind_ == CtlKind::RadioButton) {
@@ -211,14 +218,14 @@ int CComboBox::SelectString(int start, const CString& s) {
 }
 
 bool CComboBox::UserSelect(int index) {
-  if (!Usable(*this) || !Has(index)) return false;
+  if (!Usable(*this) || !Has(index) || RefusedDuringLongWork()) return false;
   SetCurSel(index);
   NotifyParent(CBN_SELCHANGE);
   return true;
 }
 
 bool CComboBox::UserType(const CString& text) {
-  if (!Usable(*this) || kind_ != CtlKind::ComboEdit) return false;
+  if (!Usable(*this) || kind_ != CtlKind::ComboEdit || RefusedDuringLongWork()) return false;
   const CString kept = KeepCp932(text);
   CItemListCtrl::SetCurSel(FindStringExact(-1, kept));
   SetWindowText(kept);
@@ -229,7 +236,7 @@ bool CComboBox::UserType(const CString& text) {
 // ---- CListBox ----
 
 bool CListBox::UserSelect(int index) {
-  if (!Usable(*this) || !Has(index)) return false;
+  if (!Usable(*this) || !Has(index) || RefusedDuringLongWork()) return false;
   SetCurSel(index);
   NotifyParent(LBN_SELCHANGE);
   return true;
@@ -274,7 +281,7 @@ void CTabCtrl::AdjustRect(BOOL larger, CRect* rc) const {
 }
 
 bool CTabCtrl::UserSelect(int index) {
-  if (!Usable(*this) || index < 0 || index >= GetItemCount()) return false;
+  if (!Usable(*this) || index < 0 || index >= GetItemCount() || RefusedDuringLongWork()) return false;
   SetCurSel(index);
   NotifyParent(TCN_SELCHANGE);
   return true;
@@ -299,7 +306,7 @@ int CSpinButtonCtrl::SetPos32(int pos) {
 }
 
 bool CSpinButtonCtrl::UserStep(int delta) {
-  if (!Usable(*this)) return false;
+  if (!Usable(*this) || RefusedDuringLongWork()) return false;
   SetPos32(pos_ + (lower_ <= upper_ ? delta : -delta));
   NotifyParent(UDN_DELTAPOS);
   return true;
@@ -401,7 +408,7 @@ bool ParseNumber(const CString& text, bool integer, double* out) {
 }  // namespace
 
 bool CZ_Edit::UserType(const CString& text) {
-  if (!Usable(*this) || (GetStyle() & ES_READONLY)) return false;
+  if (!Usable(*this) || (GetStyle() & ES_READONLY) || RefusedDuringLongWork()) return false;
   if (num_.textMode) {
     SetWindowText(KeepCp932(text));
     NotifyParent(EN_CHANGE);

@@ -77,6 +77,11 @@ class CControl : public CWnd {
 
  protected:
   explicit CControl(CtlKind kind) : kind_(kind) {}
+  // What the person does to the control while a long work lets the events
+  // through is refused, unless the control is the work's stop: the person is
+  // told, the control stays as it was (its widget shown its value again),
+  // and the User* operation answers false.
+  bool RefusedDuringLongWork();
   friend class CDialog;
   virtual UINT FocusCode(bool gained) const { return 0xFFFF; }  // none
   CtlKind kind_;

@@ -256,13 +256,13 @@ void DialogDriver::Wheel(short delta, CPoint at) {
   dlg_.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<UINT>(static_cast<unsigned short>(delta))), MAKELPARAM(at.x, at.y));
 }
 
-void DialogDriver::Enter() { dlg_.OnEnterKey(dlg_.GetFocus()); }
+void DialogDriver::Enter() { dlg_.UserEnterKey(); }
 
 bool DialogDriver::Key(int id, UINT vk) {
   CWnd* w = dlg_.GetDlgItem(id);
   if (!w || !w->IsWindowEnabled() || !w->IsWindowVisible()) return false;
   w->SetFocus();
-  return dlg_.OnControlKey(w, vk);
+  return dlg_.UserControlKey(w, vk);
 }
 
 void DialogDriver::Cancel() {

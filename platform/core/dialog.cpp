@@ -7,6 +7,8 @@
 #include "platform/core/desktop.h"
 #include "platform/core/format.h"
 #include "platform/core/grid.h"
+#include "platform/core/long_work.h"
+#include "platform/core/popup_menu.h"
 #include "platform/core/scroll_bar.h"
 #include "platform/core/ui.h"
 
@@ -152,6 +154,9 @@ bool CDialog::AdoptControl(int id, CControl* member) {
 }
 
 INT_PTR CDialog::DoModal() {
+  // A dialog asked for through a long work's events (a request that got
+  // past its window) never opens: the person is told, as of any request.
+  if (plat::RefuseDuringLongWork()) return IDCANCEL;
   if (!CreateControls()) return -1;
   modeless_ = false;
   if (OnInitDialog() && !focus_) NextDlgCtrl();
@@ -211,6 +216,25 @@ void CDialog::EndDialog(int result) {
   ended_ = true;
   result_ = result;
   Notify(WindowPeer::Change::Show);
+}
+
+int CDialog::EnterButtonId(CWnd* focus) const {
+  auto* b = dynamic_cast<CButton*>(focus);
+  if (b && (b->Kind() == CtlKind::PushButton || b->Kind() == CtlKind::DefPushButton || b->Kind() == CtlKind::OwnerButton))
+    return b->GetDlgCtrlID();
+  return DefaultButtonId();
+}
+
+void CDialog::UserEnterKey() {
+  // Enter presses a button: refused during a long work unless it is the
+  // work's stop (a dialog that moves on with Enter changes what it shows).
+  if (plat::RefuseInputDuringLongWork(this, EnterButtonId(GetFocus()))) return;
+  OnEnterKey(GetFocus());
+}
+
+bool CDialog::UserControlKey(CWnd* focus, UINT vk) {
+  if (plat::RefuseInputDuringLongWork(this, 0)) return true;
+  return OnControlKey(focus, vk);
 }
 
 void CDialog::OnEnterKey(CWnd* focus) {
@@ -374,8 +398,35 @@ void CDialog::OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> han
   messageHandlers_[message] = std::move(handler);
 }
 
+namespace {
+// What reaches a dialog as the person's request: a command or a control's
+// notification (not the focus moving), the close box, the context menu.
+// Sizing, scrolling, the mouse moving and the program's own messages are not.
+bool IsRequest(UINT message, WPARAM wParam) {
+  if (message == WM_CLOSE || message == WM_CONTEXTMENU) return true;
+  if (message != WM_COMMAND) return false;
+  switch (HIWORD(wParam)) {
+    case EN_SETFOCUS: case EN_KILLFOCUS: case CBN_SETFOCUS: case CBN_KILLFOCUS: return false;
+    default: return true;
+  }
+}
+}  // namespace
+
 LRESULT CDialog::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   messages_.push_back({message, wParam, lParam, false});
+  if (plat::InLongWorkEvents() && IsRequest(message, wParam)) {
+    // While a long work lets the events through, the person's requests are
+    // refused here, for every dialog and modeless window alike; the work's
+    // stop runs as the work's own code (what it asks is answered).
+    const int id = message == WM_COMMAND ? static_cast<int>(LOWORD(wParam)) : 0;
+    if (plat::RefuseInputDuringLongWork(this, id)) return 0;
+    const plat::LongWorkOwnCode own;
+    return Dispatch(message, wParam, lParam);
+  }
+  return Dispatch(message, wParam, lParam);
+}
+
+LRESULT CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) {
     const int id = static_cast<int>(LOWORD(wParam));
     if (!m_bEscapeCloses && id == IDCANCEL && HIWORD(wParam) == BN_CLICKED && lParam == 0) return 0;

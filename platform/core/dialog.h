@@ -87,6 +87,11 @@ class CDialog : public CWnd {
   // A key pressed in a control (a VK_ code) before the control takes it:
   // true when the dialog used it and the control must not see it.
   virtual bool OnControlKey(CWnd* focus, UINT vk) { return false; }
+  // The person presses Enter, or a key in a control (the backends' widgets
+  // and the test driver come here): OnEnterKey and OnControlKey, unless a
+  // long work refuses them (a key refused counts as used).
+  void UserEnterKey();
+  bool UserControlKey(CWnd* focus, UINT vk);
   // Called when a modeless dialog's window is destroyed.
   virtual void PostNcDestroy() {}
   void EndDialog(int result);
@@ -181,6 +186,9 @@ class CDialog : public CWnd {
 
  private:
   void RemoveChild(CDialog* child);
+  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  // The button Enter presses with the focus where it is.
+  int EnterButtonId(CWnd* focus) const;
   UINT templateId_;
   const DialogTemplate* template_ = nullptr;
   std::vector<std::unique_ptr<CControl>> owned_;

@@ -202,6 +202,9 @@ void CSpreadSheet60::ClearSelection() {
 
 bool CSpreadSheet60::UserMoveTo(long col, long row) {
   if (!Usable(*this) || col < 1 || row < 1 || col > GetMaxCols() || row > GetMaxRows()) return false;
+  // Moving the active cell tells the dialog (a result list shows its row):
+  // during a long work it is the person's request, and refused.
+  if (RefusedDuringLongWork()) return false;
   if (col == activeCol_ && row == activeRow_) {
     if (hasBlock_) ClearSelection();
     return true;
@@ -226,7 +229,7 @@ bool CSpreadSheet60::UserMoveTo(long col, long row) {
 }
 
 bool CSpreadSheet60::UserClick(long col, long row) {
-  if (!Usable(*this)) return false;
+  if (!Usable(*this) || RefusedDuringLongWork()) return false;
   if (col < 1 || row < 1) {
     if (!CellAt(col, row)) return false;
     if (events_.click) events_.click(ReportCol(col), ReportRow(row));
@@ -256,7 +259,7 @@ bool CSpreadSheet60::UserDoubleClick(long col, long row) {
 }
 
 bool CSpreadSheet60::UserBeginEdit() {
-  if (!Usable(*this) || editing_ || !EditableCell(activeCol_, activeRow_)) return false;
+  if (!Usable(*this) || editing_ || !EditableCell(activeCol_, activeRow_) || RefusedDuringLongWork()) return false;
   const long type = ViewCell(activeCol_, activeRow_).type;
   if (type == GRID_TYPE_CHECK || type == GRID_TYPE_BUTTON || type == GRID_TYPE_COMBO) return false;
   editing_ = true;
@@ -266,6 +269,12 @@ bool CSpreadSheet60::UserBeginEdit() {
 
 bool CSpreadSheet60::UserEndEdit(const CString& text) {
   if (!editing_) return false;
+  // An edit begun before a long work and closed under it keeps the cell.
+  if (RefusedDuringLongWork()) {
+    UserCancelEdit();
+    Changed();
+    return false;
+  }
   const long c = activeCol_, r = activeRow_;
   CString stored;
   short error = 0;
@@ -323,7 +332,7 @@ bool CSpreadSheet60::UserSelectBlock(long col, long row, long col2, long row2) {
 }
 
 bool CSpreadSheet60::UserDragDropBlock(long col, long row, long col2, long row2, long newCol, long newRow, bool copy) {
-  if (!Usable(*this) || !dragDrop_) return false;
+  if (!Usable(*this) || !dragDrop_ || RefusedDuringLongWork()) return false;
   NormalizeBlock(&col, &row, &col2, &row2);
   const long newCol2 = newCol + (col2 - col), newRow2 = newRow + (row2 - row);
   if (col < 1 || row < 1 || newCol < 1 || newRow < 1 || col2 > GetMaxCols() || row2 > GetMaxRows() ||
@@ -353,7 +362,7 @@ bool CSpreadSheet60::UserDragDropBlock(long col, long row, long col2, long row2,
 
 bool CSpreadSheet60::UserKeyDown(short key, short shift, bool* toDialog) {
   if (toDialog) *toDialog = false;
-  if (!Usable(*this)) return false;
+  if (!Usable(*this) || RefusedDuringLongWork()) return false;
   if (events_.keyDown) events_.keyDown(&key, shift);
   if (toDialog) *toDialog = key == VK_RETURN || key == VK_ESCAPE;
   const bool control = (shift & 2) != 0;
@@ -436,7 +445,7 @@ bool CSpreadSheet60::PageOrEndKey(short key, bool control) {
 }
 
 bool CSpreadSheet60::UserPaste() {
-  if (!Usable(*this)) return false;
+  if (!Usable(*this) || RefusedDuringLongWork()) return false;
   ClipboardPaste();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/core/long_work.h"
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,9 @@ std::vector<std::pair<const void*, std::function<void()>>>& Waiting() {
 }  // namespace
 
 LongWork::LongWork(const CString& caption, const CString& stopText, const CWnd* stopWindow, int stopId) {
+  const bool first = Works().empty();
   Works().push_back({caption, stopText, stopWindow, stopId});
+  if (first) Ui().LongWorkBegins();
 }
 
 LongWork::~LongWork() {
@@ -45,11 +48,19 @@ LongWork::~LongWork() {
   // because of a click made under it.
   Ui().DropHeldInput();
   // What waited for the work runs now, each once; what it starts may ask to
-  // wait again, for a work it began itself.
+  // wait again, for a work it began itself. Nothing may leave a destructor:
+  // a call that runs out of memory is told, and the rest still run.
   auto waiting = std::move(Waiting());
   Waiting().clear();
-  for (auto& [owner, run] : waiting)
-    if (run) run();
+  for (auto& [owner, run] : waiting) {
+    try {
+      if (run) run();
+    } catch (const std::bad_alloc&) {
+      TellOutOfMemory();
+    } catch (...) {
+      // Another failure of one call ends that call alone.
+    }
+  }
 }
 
 bool IsLongWorkUnderWay() { return !Works().empty(); }
@@ -58,6 +69,13 @@ bool IsLongWorkStop(const CWnd* window, int controlId) {
   if (!window || controlId == 0) return false;
   for (const Work& work : Works())
     if (work.stopWindow == window && work.stopId == controlId) return true;
+  return false;
+}
+
+bool IsLongWorkStopWindow(const CWnd* window) {
+  if (!window) return false;
+  for (const Work& work : Works())
+    if (work.stopWindow == window) return true;
   return false;
 }
 
@@ -89,6 +107,10 @@ LongWorkEvents::~LongWorkEvents() {
 
 bool InLongWorkEvents() { return g_eventDepth > 0 && IsLongWorkUnderWay(); }
 
+LongWorkOwnCode::LongWorkOwnCode() : depth_(g_eventDepth) { g_eventDepth = 0; }
+
+LongWorkOwnCode::~LongWorkOwnCode() { g_eventDepth = depth_; }
+
 CString LongWorkRefusalText(bool closing) {
   const Work work = Works().empty() ? Work{"処理中", "中止"} : Works().front();
   if (closing) return Format("%sです。「%s」で止めてから終了してください。", work.caption.c_str(), work.stopText.c_str());
@@ -105,6 +127,11 @@ bool RefuseDuringLongWork(bool closing) {
     Ui().MessageBox(LongWorkRefusalText(closing), Ui().AppTitle(), MB_OK | MB_ICONINFORMATION);
   }
   return true;
+}
+
+bool RefuseInputDuringLongWork(const CWnd* window, int controlId) {
+  if (!InLongWorkEvents() || IsLongWorkStop(window, controlId)) return false;
+  return RefuseDuringLongWork();
 }
 
 void WhenLongWorkEnds(const void* owner, std::function<void()> run) {

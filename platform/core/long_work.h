@@ -38,6 +38,9 @@ bool IsLongWorkUnderWay();
 
 // The control (of the window) is the stop of a work under way.
 bool IsLongWorkStop(const CWnd* window, int controlId);
+// The window holds the stop of a work under way (the desktop lets the
+// person's input reach it).
+bool IsLongWorkStopWindow(const CWnd* window);
 
 // A stop window of the work under way shows: a progress window of the
 // user-interface services, or the dialog that holds the work's stop. While
@@ -76,6 +79,20 @@ class LongWorkEvents {
 // The events a long work lets through are being dispatched.
 bool InLongWorkEvents();
 
+// The code of the work itself runs within, though it was reached through
+// the events (the work's stop pressed, its own questions): what it does and
+// asks is not refused as the person's requests are, until a nested pump.
+class LongWorkOwnCode {
+ public:
+  LongWorkOwnCode();
+  ~LongWorkOwnCode();
+  LongWorkOwnCode(const LongWorkOwnCode&) = delete;
+  LongWorkOwnCode& operator=(const LongWorkOwnCode&) = delete;
+
+ private:
+  int depth_;
+};
+
 // What the person is told of a request refused while a long work runs:
 // closing the program, or anything else.
 CString LongWorkRefusalText(bool closing);
@@ -85,9 +102,17 @@ CString LongWorkRefusalText(bool closing);
 // true. False, and nothing told, outside those events.
 bool RefuseDuringLongWork(bool closing = false);
 
+// The person's input to a control of a window (a click, a choice, a key,
+// the window's close box) as it arrives through a long work's events:
+// refused as RefuseDuringLongWork refuses (true), unless the control is the
+// work's own stop (IsLongWorkStop). False, nothing told, outside the events.
+bool RefuseInputDuringLongWork(const CWnd* window, int controlId);
+
 // Runs once the outermost long work under way has ended (at once when none
 // is); a later call with the same owner replaces the earlier one, and
-// DropWhenLongWorkEnds forgets the owner's (an object going away).
+// DropWhenLongWorkEnds forgets the owner's (an object going away). What
+// runs at the end runs as the work's object goes: one that runs out of
+// memory is told (TellOutOfMemory) and the others still run.
 void WhenLongWorkEnds(const void* owner, std::function<void()> run);
 void DropWhenLongWorkEnds(const void* owner);
 

@@ -99,6 +99,8 @@ bool HeadlessUi::PressProgressCancel() {
   for (auto it = progress_.rbegin(); it != progress_.rend(); ++it) {
     ProgressRecord& r = **it;
     if (!r.created || r.destroyed || !r.onCancel) continue;
+    // The work's stop: what it asks is the work's own.
+    const plat::LongWorkOwnCode own;
     r.onCancel();
     return true;
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/long_work.h"
+
 CDC* CPaintWnd::GetDC() {
   if (auto* surface = dynamic_cast<PaintSurface*>(GetPeer())) return surface->WindowDC();
   return &headlessDC_;
@@ -9,6 +11,27 @@ CDC* CPaintWnd::GetDC() {
 
 void CPaintWnd::ReleaseDC(CDC* dc) {
   if (auto* surface = dynamic_cast<PaintSurface*>(GetPeer())) surface->ReleaseWindowDC(dc);
+}
+
+void CPaintWnd::UserLButtonDown(UINT flags, CPoint pt) {
+  if (!plat::RefuseInputDuringLongWork(this, 0)) OnLButtonDown(flags, pt);
+}
+
+void CPaintWnd::UserLButtonUp(UINT flags, CPoint pt) {
+  if (!plat::RefuseInputDuringLongWork(this, 0)) OnLButtonUp(flags, pt);
+}
+
+void CPaintWnd::UserLButtonDblClk(UINT flags, CPoint pt) {
+  if (!plat::RefuseInputDuringLongWork(this, 0)) OnLButtonDblClk(flags, pt);
+}
+
+BOOL CPaintWnd::UserMouseWheel(UINT flags, short delta, CPoint pt) {
+  if (plat::RefuseInputDuringLongWork(this, 0)) return TRUE;
+  return OnMouseWheel(flags, delta, pt);
+}
+
+void CPaintWnd::UserContextMenu(CPoint pt) {
+  if (!plat::RefuseInputDuringLongWork(this, 0)) OnContextMenu(pt);
 }
 
 void CScrollView::OnPrepareDC(CDC* dc) {

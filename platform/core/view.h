@@ -51,6 +51,15 @@ class CPaintWnd : public CWnd, public CCmdTarget {
   // pt in screen coordinates; (-1, -1) when asked from the keyboard.
   virtual void OnContextMenu(CPoint /*pt*/) {}
   virtual CursorKind GetCursorKind() { return CursorKind::Arrow; }
+  // The person's mouse on the window, as the backend's widget delivers it:
+  // the handlers above, unless a long work lets the events through, which
+  // refuses the buttons, the wheel and the context menu (the move, a hover,
+  // goes through). A refused wheel counts as used.
+  void UserLButtonDown(UINT flags, CPoint pt);
+  void UserLButtonUp(UINT flags, CPoint pt);
+  void UserLButtonDblClk(UINT flags, CPoint pt);
+  BOOL UserMouseWheel(UINT flags, short delta, CPoint pt);
+  void UserContextMenu(CPoint pt);
   // The client area changed size.
   virtual void OnSize(int /*cx*/, int /*cy*/) {}
   void Resize(int cx, int cy) {

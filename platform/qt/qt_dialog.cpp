@@ -304,7 +304,7 @@ class FocusFilter : public QObject {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Asterisk && (k->modifiers() & Qt::KeypadModifier))
-        if (CWnd* w = dlg_.GetDlgItem(id_); w && dlg_.OnControlKey(w, VK_MULTIPLY)) return true;
+        if (CWnd* w = dlg_.GetDlgItem(id_); w && dlg_.UserControlKey(w, VK_MULTIPLY)) return true;
     }
     if (e->type() == QEvent::FocusIn)
       if (CWnd* w = dlg_.GetDlgItem(id_); w && dlg_.GetFocus() != w) w->SetFocus();
@@ -330,6 +330,7 @@ class DialogWindow : public QDialog {
     if (alive) Finish();
   }
   void accept() override { Finish(); }
+  CDialog& Dialog() { return dlg_; }
   bool sizing = false;
   void Finish() {
     if (dlg_.HasEnded()) QDialog::done(dlg_.Result());
@@ -339,7 +340,7 @@ class DialogWindow : public QDialog {
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
       const QPointer<DialogWindow> alive(this);
-      dlg_.OnEnterKey(dlg_.GetFocus());
+      dlg_.UserEnterKey();
       if (alive) Finish();
       return;
     }
@@ -717,6 +718,11 @@ void QtDesktop::DestroyModeless(CDialog& dlg) {
 QWidget* DialogWidget(CDialog& dlg) {
   DialogState* st = State(dlg);
   return st ? st->window : nullptr;
+}
+
+CDialog* WindowDialog(QWidget* window) {
+  auto* w = dynamic_cast<DialogWindow*>(window);
+  return w ? &w->Dialog() : nullptr;
 }
 
 QWidget* ControlWidget(CDialog& dlg, int id) {

@@ -27,8 +27,10 @@
 #include <vector>
 
 #include "platform/core/frame_wnd.h"
+#include "platform/core/ui.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_ui.h"
 
 namespace plat::qt {
 
@@ -114,15 +116,15 @@ class PaintWidget : public QAbstractScrollArea, public WindowPeer, public PaintS
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton)
-      wnd_.OnLButtonDown(MouseFlags(e->modifiers(), e->buttons()), Pt(e));
+      wnd_.UserLButtonDown(MouseFlags(e->modifiers(), e->buttons()), Pt(e));
     UpdateCursor();
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) wnd_.OnLButtonUp(MouseFlags(e->modifiers(), e->buttons()), Pt(e));
+    if (e->button() == Qt::LeftButton) wnd_.UserLButtonUp(MouseFlags(e->modifiers(), e->buttons()), Pt(e));
     UpdateCursor();
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton) wnd_.OnLButtonDblClk(MouseFlags(e->modifiers(), e->buttons()), Pt(e));
+    if (e->button() == Qt::LeftButton) wnd_.UserLButtonDblClk(MouseFlags(e->modifiers(), e->buttons()), Pt(e));
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     wnd_.OnMouseMove(MouseFlags(e->modifiers(), e->buttons()), Pt(e));
@@ -130,13 +132,13 @@ class PaintWidget : public QAbstractScrollArea, public WindowPeer, public PaintS
   }
   void wheelEvent(QWheelEvent* e) override {
     const QPoint p = e->position().toPoint();
-    if (!wnd_.OnMouseWheel(MouseFlags(e->modifiers(), e->buttons()), static_cast<short>(e->angleDelta().y()),
+    if (!wnd_.UserMouseWheel(MouseFlags(e->modifiers(), e->buttons()), static_cast<short>(e->angleDelta().y()),
                            CPoint(p.x(), p.y())))
       QAbstractScrollArea::wheelEvent(e);
   }
   void contextMenuEvent(QContextMenuEvent* e) override {
     const QPoint g = e->globalPos();
-    wnd_.OnContextMenu(e->reason() == QContextMenuEvent::Keyboard ? CPoint(-1, -1) : CPoint(g.x(), g.y()));
+    wnd_.UserContextMenu(e->reason() == QContextMenuEvent::Keyboard ? CPoint(-1, -1) : CPoint(g.x(), g.y()));
     UpdateCursor();
   }
 
@@ -294,6 +296,12 @@ class FrameWindow : public QMainWindow, public WindowPeer {
     frame_.SetPostHook([this] {
       QMetaObject::invokeMethod(this, [this] { frame_.RunPosted(); }, Qt::QueuedConnection);
     });
+    // What the libraries post to the main window goes into this frame's
+    // queue, the one that waits for a long work.
+    if (auto* ui = dynamic_cast<QtUi*>(&plat::Ui())) {
+      main_ = &ui->Main();
+      main_->SetFrame(&frame_);
+    }
     frame_.SetPopupHandler([this](const std::vector<MenuItem>& items, CPoint pt) -> UINT {
       QMenu menu(this);
       std::vector<std::pair<QAction*, UINT>> actions;
@@ -315,6 +323,7 @@ class FrameWindow : public QMainWindow, public WindowPeer {
     if (frame_.GetPeer() == this) frame_.SetPeer(nullptr);
     frame_.SetPostHook(nullptr);
     frame_.SetPopupHandler(nullptr);
+    if (main_ && main_->Frame() == &frame_) main_->SetFrame(nullptr);
   }
 
   void Changed(CWnd&, Change what) override {
@@ -505,6 +514,7 @@ class FrameWindow : public QMainWindow, public WindowPeer {
   }
 
   CFrameWnd& frame_;
+  QtMainWindow* main_ = nullptr;
   QTabWidget* tabs_;
   QTimer* timer_;
   std::vector<std::pair<QAction*, UINT>> commandActions_;  // tool-bar buttons

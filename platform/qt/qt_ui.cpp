@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -66,6 +67,8 @@ void QtMainWindow::GetWindowRect(CRect* rc) const {
 
 BOOL QtMainWindow::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   messages_.push_back({message, wParam, lParam, true});
+  // One queue: the frame's, which holds a post while a long work runs.
+  if (frameWnd_) return frameWnd_->PostMessage(message, wParam, lParam);
   if (handler_) {
     auto h = handler_;
     QMetaObject::invokeMethod(qApp, [h, message, wParam, lParam] { h(message, wParam, lParam); }, Qt::QueuedConnection);
@@ -160,11 +163,18 @@ std::string QtUi::ClipboardBytes() const {
 
 void QtUi::PumpMessages() {
   const plat::LongWorkEvents events;
-  // A long work's window is modal: only its stop button takes the person's
-  // input. With none shown (not yet, or hidden once stopped), the person's
-  // input waits for the work's end.
-  const bool userInput = !plat::IsLongWorkUnderWay() || plat::LongWorkStopShows();
-  QCoreApplication::processEvents(userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  // While a long work runs, the person's input reaches only the work's own
+  // windows (WorkInput eats the rest): nothing of it waits in the queue to
+  // run after the work.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtUi::LongWorkBegins() {
+  if (workInput_) workInput_->Begin();
+}
+
+void QtUi::DropHeldInput() {
+  if (workInput_) workInput_->End();
 }
 
 void QtUi::PollMessages() {
@@ -181,6 +191,16 @@ void QtUi::PostQuitMessage(int exitCode) {
 }
 
 namespace {
+// The progress window stays while its work runs: its close box (and
+// Alt+F4) does nothing; the cancel button is the way to stop.
+class ProgressWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
 // The window of a long calculation: bar, remaining time, percentage, cancel.
 class QtProgressWindow : public ProgressWindow {
  public:
@@ -189,7 +209,7 @@ class QtProgressWindow : public ProgressWindow {
   void Create(const CRect& normal) override {
     // Started from a modal dialog, it belongs to that dialog. It is modal
     // itself: while the work runs, its cancel button alone takes input.
-    w_ = new QWidget(QApplication::activeModalWidget(), Qt::Tool | Qt::WindowTitleHint);
+    w_ = new ProgressWidget(QApplication::activeModalWidget(), Qt::Tool | Qt::WindowTitleHint);
     w_->setWindowModality(Qt::ApplicationModal);
     w_->setWindowTitle(QString::fromUtf8("計算中"));
     auto* v = new QVBoxLayout(w_);
@@ -207,6 +227,8 @@ class QtProgressWindow : public ProgressWindow {
     cancel_ = new QPushButton(QString::fromUtf8("キャンセル"));
     auto* cancel = cancel_;
     QObject::connect(cancel, &QPushButton::clicked, [this] {
+      // The work's stop: what it asks is the work's own.
+      const plat::LongWorkOwnCode own;
       if (onCancel_) onCancel_();
     });
     v->addWidget(bar_);
@@ -455,6 +477,8 @@ Backend::Backend(int& argc, char** argv)
   // Without a window manager nobody else gives a new window the keyboard.
   qApp->installEventFilter(&focus_);
   qApp->installEventFilter(&fileDialogs_);
+  qApp->installEventFilter(&workInput_);
+  ui_.SetWorkInput(&workInput_);
   plat::SetUi(&ui_);
   plat::SetDesktop(&desktop_);
   plat::SetPrinting(&printing_);
@@ -468,6 +492,8 @@ Backend::~Backend() {
   if (translator_) QCoreApplication::removeTranslator(translator_.get());
   if (qApp) qApp->removeEventFilter(&focus_);
   if (qApp) qApp->removeEventFilter(&fileDialogs_);
+  if (qApp) qApp->removeEventFilter(&workInput_);
+  ui_.SetWorkInput(nullptr);
   plat::SetDialogBaseUnits(previousUnits_);
   plat::SetUi(previousUi_);
   plat::SetDesktop(previousDesktop_);

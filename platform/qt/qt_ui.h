@@ -15,12 +15,14 @@
 #include "platform/qt/file_dialog_view.h"
 #include "platform/qt/qt_print_service.h"
 #include "platform/qt/window_focus.h"
+#include "platform/qt/work_input.h"
 
 class QApplication;
 class QTranslator;
 class QWidget;
 class CQtImageDC;
 class CControl;
+class CFrameWnd;
 
 namespace plat::qt {
 
@@ -31,6 +33,11 @@ class QtMainWindow : public CWnd {
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
   void SetHandler(std::function<LRESULT(UINT, WPARAM, LPARAM)> h) { handler_ = std::move(h); }
+  // The shell's frame, whose own queue takes what is posted to the main
+  // window (a post during a long work waits for its end there); null: a
+  // post goes to the handler from the event loop.
+  void SetFrame(CFrameWnd* frame) { frameWnd_ = frame; }
+  CFrameWnd* Frame() const { return frameWnd_; }
   // The shell's frame window, whose place on the screen (its frame
   // included) is the main window's rectangle; null: the rectangle it was
   // given, as any window.
@@ -40,6 +47,7 @@ class QtMainWindow : public CWnd {
  private:
   std::function<LRESULT(UINT, WPARAM, LPARAM)> handler_;
   QPointer<QWidget> frame_;
+  CFrameWnd* frameWnd_ = nullptr;
 };
 
 // The width a message box needs for its whole title in the title bar.
@@ -59,12 +67,17 @@ class QtUi : public UiServices {
   void PostQuitMessage(int exitCode) override;
   bool IsQuitPending() const override { return quit_; }
   std::unique_ptr<ProgressWindow> CreateProgressWindow(std::function<void()> onCancel) override;
+  void LongWorkBegins() override;
+  void DropHeldInput() override;
+  // What holds the person's input to the work's own windows (the backend's).
+  void SetWorkInput(WorkInput* input) { workInput_ = input; }
   // The system clipboard holds Unicode text: CP932 is decoded going out and encoded coming in.
   void SetClipboardBytes(const std::string& cp932) override;
   std::string ClipboardBytes() const override;
 
  private:
   QtMainWindow main_;
+  WorkInput* workInput_ = nullptr;
   int waitDepth_ = 0;
   bool quit_ = false;
   bool polled_ = false;
@@ -93,6 +106,8 @@ CQtImageDC* CanvasDC(QWidget* canvas);
 
 // The window the backend built for a dialog (null when it has none).
 QWidget* DialogWidget(CDialog& dlg);
+// The dialog a window of the backend shows (null for any other window).
+CDialog* WindowDialog(QWidget* window);
 // The widget that shows the control of the id (null when the dialog has no window).
 QWidget* ControlWidget(CDialog& dlg, int id);
 // The widget that shows a control (controls without an id too).
@@ -111,12 +126,16 @@ class Backend {
   QtUi& Ui() { return ui_; }
   QtDesktop& Desktop() { return desktop_; }
   QtPrintServices& Printing() { return printing_; }
+  // The hold on the person's input during a long work (for services of a
+  // test's own to use).
+  WorkInput& Input() { return workInput_; }
 
  private:
   std::unique_ptr<QApplication> app_;
   std::unique_ptr<QTranslator> translator_;
   WindowFocus focus_;
   FileDialogViews fileDialogs_;
+  WorkInput workInput_;
   QtUi ui_;
   QtDesktop desktop_;
   QtPrintServices printing_;

@@ -1,0 +1,227 @@
+// The desktop while a long work runs: the progress window's close box does
+// nothing (the window stays, counted as shown, and its cancel still
+// works); a click on another window is eaten, neither run under the work
+// nor after it, while the work's own stop takes it; what is posted to the
+// main window meanwhile runs after the work, once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/dialog.h"
+#include "platform/core/frame_wnd.h"
+#include "platform/core/long_work.h"
+#include "platform/core/ui.h"
+#include "platform/qt/qt_frame.h"
+#include "platform/qt/qt_ui.h"
+#include "tests/support/unity_id.h"
+
+namespace TALUSK_UNITY_ID {
+
+namespace {
+
+// The desktop's interface whose message boxes are recorded, not shown, with
+// the backend's hold on the person's input.
+struct TellingUi : plat::qt::QtUi {
+  explicit TellingUi(plat::qt::Backend& backend) { SetWorkInput(&backend.Input()); }
+  std::vector<std::string> told;
+  int MessageBox(const CString& text, const CString&, UINT) override {
+    told.push_back(text.str());
+    return IDOK;
+  }
+};
+
+struct Desktop {
+  int argc = 0;
+  plat::qt::Backend backend{argc, nullptr};
+  TellingUi ui{backend};
+  Desktop() { plat::SetUi(&ui); }
+  ~Desktop() { plat::SetUi(&backend.Ui()); }
+};
+
+QWidget* ShownWindow(const char* title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == QString::fromUtf8(title)) return w;
+  return nullptr;
+}
+
+// A click of the person's as the window system delivers it, sent or posted.
+void Click(QWidget* w, bool post) {
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  const QPointF global = w->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    auto* e = new QMouseEvent(type, at, global, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    if (post) {
+      QCoreApplication::postEvent(w, e);
+    } else {
+      QApplication::sendEvent(w, e);
+      delete e;
+    }
+  }
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+const char* const kRefused = "計算中です。終わるまでお待ちください。\n止めるときは「中止」を押してください。";
+
+enum { IDD_DESK_WORK = 90731, IDC_DESK_STOP = 1001, IDC_DESK_OTHER = 1002 };
+const DialogTemplate kWork = {
+    IDD_DESK_WORK,
+    "長さ最適化",
+    160,
+    60,
+    {
+        {CtlKind::PushButton, IDC_DESK_STOP, "中止", 5, 5, 60, 14, WS_TABSTOP},
+        {CtlKind::PushButton, IDC_DESK_OTHER, "条件設定", 5, 25, 60, 14, WS_TABSTOP},
+    },
+};
+const plat::DialogTemplateRegistrar kRegistered(kWork);
+
+}  // namespace
+
+TEST(LongWorkDesktop, TheProgressWindowsCloseBoxDoesNothingWhileItsWorkRuns) {
+  Desktop desk;
+  int cancels = 0;
+  const plat::LongWork work("印刷中", "中止");
+  auto win = plat::Ui().CreateProgressWindow([&] { ++cancels; });
+  win->Create(CRect(10, 10, 320, 120));
+  win->SetLabels("印刷中", "中止");
+  win->ShowWindow(true);
+  QWidget* shown = ShownWindow("印刷中");
+  ASSERT_NE(shown, nullptr);
+  // The close box, as the window manager sends it, and Alt+F4's close.
+  QCloseEvent close;
+  QApplication::sendEvent(shown, &close);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_FALSE(shown->close());
+  Settle();
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_TRUE(plat::LongWorkStopShows());
+  EXPECT_EQ(cancels, 0);
+  // 中止 still stops it.
+  shown->findChild<QPushButton*>()->click();
+  EXPECT_EQ(cancels, 1);
+  win->Destroy();
+  EXPECT_FALSE(plat::LongWorkStopShows());
+}
+
+TEST(LongWorkDesktop, AClickOnAnotherWindowIsEatenAndNeverRunsAfterTheWork) {
+  Desktop desk;
+  QWidget other;
+  other.setWindowTitle("結果一覧");
+  auto* button = new QPushButton("登録A", &other);
+  button->resize(80, 24);
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  other.show();
+  Settle();
+  for (const bool stopShows : {true, false}) {
+    SCOPED_TRACE(stopShows ? "progress window shown" : "no stop window");
+    desk.ui.told.clear();
+    {
+      const plat::LongWork work("計算中", "中止");
+      auto win = plat::Ui().CreateProgressWindow([] {});
+      win->Create(CRect(10, 10, 320, 120));
+      if (stopShows) win->ShowWindow(true);
+      Click(button, false);
+      Click(button, true);
+      plat::Ui().PumpMessages();
+      EXPECT_EQ(clicks, 0);
+      // Told once for the pump's dispatch, when the work shows its stop.
+      if (stopShows) EXPECT_EQ(desk.ui.told, std::vector<std::string>{kRefused});
+      // A click that arrives after the last pump waits in the queue.
+      Click(button, true);
+      win->Destroy();
+    }
+    Settle();
+    EXPECT_EQ(clicks, 0);
+    if (!stopShows) EXPECT_TRUE(desk.ui.told.empty());
+  }
+  // With no work under way the click goes through.
+  Settle();
+  Click(button, false);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(LongWorkDesktop, TheStopDialogTakesTheClickOfItsStopAndRefusesItsOtherButtons) {
+  Desktop desk;
+  CDialog dlg(IDD_DESK_WORK);
+  std::vector<std::string> ran;
+  dlg.On(BN_CLICKED, IDC_DESK_STOP, [&] { ran.push_back("stop"); });
+  dlg.On(BN_CLICKED, IDC_DESK_OTHER, [&] { ran.push_back("other"); });
+  ASSERT_TRUE(dlg.Create(IDD_DESK_WORK));
+  Settle();
+  QWidget* stop = plat::qt::ControlWidget(dlg, IDC_DESK_STOP);
+  QWidget* other = plat::qt::ControlWidget(dlg, IDC_DESK_OTHER);
+  ASSERT_NE(stop, nullptr);
+  ASSERT_NE(other, nullptr);
+  {
+    const plat::LongWork work("計算中", "中止", &dlg, IDC_DESK_STOP);
+    Click(other, true);
+    Click(stop, true);
+    plat::Ui().PumpMessages();
+    EXPECT_EQ(ran, std::vector<std::string>{"stop"});
+    EXPECT_EQ(desk.ui.told, std::vector<std::string>{kRefused});
+    Click(other, true);
+  }
+  Settle();
+  EXPECT_EQ(ran, std::vector<std::string>{"stop"});
+  dlg.DestroyWindow();
+}
+
+namespace {
+enum : UINT { UM_DESK_WORK = WM_USER + 731 };
+// A main window whose message starts work: refused when it arrives through
+// a long work's events.
+class CountingFrame : public CFrameWnd {
+ public:
+  int runs = 0;
+  bool duringWork = false;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM, LPARAM) override {
+    if (message != UM_DESK_WORK) return 0;
+    ++runs;
+    duringWork = duringWork || plat::IsLongWorkUnderWay();
+    return 0;
+  }
+  bool StartsWork(UINT message) const override { return message == UM_DESK_WORK; }
+};
+}  // namespace
+
+TEST(LongWorkDesktop, APostToTheMainWindowDuringAWorkRunsAfterItOnce) {
+  Desktop desk;
+  CountingFrame frame;
+  desk.ui.Main().SetHandler([&frame](UINT m, WPARAM w, LPARAM l) { return frame.SendMessage(m, w, l); });
+  std::unique_ptr<QMainWindow> window(plat::qt::MakeFrameWindow(frame));
+  {
+    const plat::LongWork work("計算中", "キャンセル");
+    auto win = plat::Ui().CreateProgressWindow([] {});
+    win->Create(CRect(10, 10, 320, 120));
+    win->ShowWindow(true);
+    AfxGetMainWnd()->PostMessage(UM_DESK_WORK, 0, 0);
+    for (int i = 0; i < 3; ++i) plat::Ui().PumpMessages();
+    EXPECT_EQ(frame.runs, 0);
+    // Nobody asked for anything: nothing is told.
+    EXPECT_TRUE(desk.ui.told.empty());
+    win->Destroy();
+  }
+  Settle();
+  EXPECT_EQ(frame.runs, 1);
+  EXPECT_FALSE(frame.duringWork);
+  window.reset();
+  desk.ui.Main().SetHandler(nullptr);
+}
+
+}  // namespace TALUSK_UNITY_ID
