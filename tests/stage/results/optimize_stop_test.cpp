@@ -1,8 +1,8 @@
 // The length optimisation's own stop. While the run lets the events through
-// (once a candidate), its 中止 and the dialog's × end it after the current
-// candidate and start nothing after, however often they are pressed; the
-// dialog's other buttons are refused, nothing of them run, and the run ends
-// with the candidates of a run nobody disturbed. The hand-worked reinforced
+// (once a candidate), its 中止 ends it after the current candidate and starts
+// nothing after, however often it is pressed; the dialog's × and its other
+// buttons are refused, nothing of them run (the dialog stays), and the run
+// ends with the candidates of a run nobody disturbed. The hand-worked reinforced
 // slope of reinforced_slope_fixture.h, three rows of 6 m.
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ const Press kPresses[] = {
        d.Click(OD::IDC_RUN);
        d.Click(OD::IDC_RUN);
      }},
-    {"CloseBox", true, [](DialogDriver& d) { d.Cancel(); }},
+    // The dialog's × is not the run's stop: refused, the dialog stays.
+    {"CloseBox", false, [](DialogDriver& d) { d.Cancel(); }},
     {"Conditions", false, [](DialogDriver& d) { d.Click(OD::IDC_CONDITIONS); }},
     {"Ok", false, [](DialogDriver& d) { d.OK(); }},
 };
