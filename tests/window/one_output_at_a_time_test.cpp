@@ -31,8 +31,8 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/output/insatu_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
+#include "tests/support/copied_example_fixture.h"
 #include "tests/support/print_items.h"
-#include "tests/support/shell_fixture.h"
 #include "tests/support/word_docs.h"
 #include "tests/support/unity_id.h"
 
@@ -45,31 +45,8 @@ const char* const kRefusedWord = "Word出力中です。終わるまでお待ち
 const char* const kCloseRefusedPrint = "印刷中です。「中止」で止めてから終了してください。";
 const char* const kCloseRefusedWord = "Word出力中です。「中止」で止めてから終了してください。";
 
-class OneOutputAtATime : public shelltest::ShellFixture {
+class OneOutputAtATime : public shelltest::CopiedExampleFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    CStageManage::ResetPrintSettings();
-    // A copy of the example: a save that got through must not reach the source.
-    project_ = scratch_.File("example.tl13");
-    std::filesystem::copy_file(exampletest::ProjectPath(), project_);
-    if (std::filesystem::exists(exampletest::SpecPath()))
-      std::filesystem::copy_file(exampletest::SpecPath(), scratch_.File("example.kkk"));
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(project_.c_str()));
-    printitems::TickEvery(*Manager(), 1);
-    // Every question a request would ask answered as the person who means it.
-    ui_->SetAnswerer([](const MessageBoxCall& m) {
-      const UINT kind = m.type & MB_TYPEMASK;
-      return kind == MB_YESNO || kind == MB_YESNOCANCEL ? IDYES : IDOK;
-    });
-    ui_->ClearShown();
-  }
-  void TearDown() override {
-    CStageManage::ResetPrintSettings();
-    ShellFixture::TearDown();
-  }
-
   // The project as the person knows it.
   struct Project {
     std::string path;
@@ -147,14 +124,6 @@ class OneOutputAtATime : public shelltest::ShellFixture {
       AtPage(caption, page, request);
     });
   }
-  bool Told(const std::string& text) {
-    return std::any_of(ui_->Shown().begin(), ui_->Shown().end(), [&](const MessageBoxCall& m) { return m.text == text; });
-  }
-  std::vector<std::string> Texts() {
-    std::vector<std::string> out;
-    for (const MessageBoxCall& m : ui_->Shown()) out.push_back(m.text.str());
-    return out;
-  }
   // The output made without any request, once for the program's run.
   const Made& Reference(Output output) {
     static std::map<Output, Made> made;
@@ -165,7 +134,6 @@ class OneOutputAtATime : public shelltest::ShellFixture {
     return made[output];
   }
 
-  std::string project_;
   bool given_ = false;
 };
 

@@ -34,8 +34,8 @@
 #include "stage/controller/stage_manage.h"
 #include "stage/output/insatu_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
+#include "tests/support/copied_example_fixture.h"
 #include "tests/support/print_items.h"
-#include "tests/support/shell_fixture.h"
 #include "tests/support/unity_id.h"
 #include "tests/support/word_docs.h"
 
@@ -62,29 +62,8 @@ const WorkKind kWorks[] = {
      "計算中です。終わるまでお待ちください。\n止めるときは「キャンセル」を押してください。"},
 };
 
-class WorkInput : public shelltest::ShellFixture {
+class WorkInput : public shelltest::CopiedExampleFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    CStageManage::ResetPrintSettings();
-    project_ = scratch_.File("example.tl13");
-    std::filesystem::copy_file(exampletest::ProjectPath(), project_);
-    if (std::filesystem::exists(exampletest::SpecPath()))
-      std::filesystem::copy_file(exampletest::SpecPath(), scratch_.File("example.kkk"));
-    app_->SetProjectModified(0);
-    ASSERT_TRUE(app_->OpenProjectPath(project_.c_str()));
-    printitems::TickEvery(*Manager(), 1);
-    ui_->SetAnswerer([](const MessageBoxCall& m) {
-      const UINT kind = m.type & MB_TYPEMASK;
-      return kind == MB_YESNO || kind == MB_YESNOCANCEL ? IDYES : IDOK;
-    });
-    ui_->ClearShown();
-  }
-  void TearDown() override {
-    CStageManage::ResetPrintSettings();
-    ShellFixture::TearDown();
-  }
-
   // What a work left.
   struct Made {
     std::vector<std::string> pages;  // the print job's page texts
@@ -172,16 +151,7 @@ class WorkInput : public shelltest::ShellFixture {
     return made[work];
   }
   void Send(UINT id) { frame_->SendMessage(WM_COMMAND, id, 0); }
-  bool Told(const std::string& text) {
-    return std::any_of(ui_->Shown().begin(), ui_->Shown().end(), [&](const MessageBoxCall& m) { return m.text == text; });
-  }
-  std::vector<std::string> Texts() {
-    std::vector<std::string> out;
-    for (const MessageBoxCall& m : ui_->Shown()) out.push_back(m.text.str());
-    return out;
-  }
 
-  std::string project_;
   bool given_ = false;
 };
 
@@ -254,7 +224,9 @@ TEST_P(InputDuringAWork, IsRefusedAndTheWorkEndsAsUndisturbed) {
     request.give(*frame_, list, *own, project_);
     ran = own->Dialogs().size() + own->FileChoices().size();
   });
-  if (request.told) EXPECT_TRUE(Told(kWorks[w].refusal)) << ::testing::PrintToString(Texts());
+  if (request.told) {
+    EXPECT_TRUE(Told(kWorks[w].refusal)) << ::testing::PrintToString(Texts());
+  }
   EXPECT_EQ(made.told, reference.told) << "told other than the refusal";
   EXPECT_EQ(ran, 0u) << "dialogs and files asked for by the request";
   EXPECT_FALSE(plat::FileExists((project_ + ".second.docx").c_str()));
@@ -467,9 +439,13 @@ TEST_P(ManualWindowDuringAWork, ItsButtonsAreRefusedAndTheWorkEndsAsUndisturbed)
   const ManualRequest& request = kManualRequests[std::get<1>(GetParam())];
   CStage4_ManualKekkaDlg* manual = OpenManual();
   ASSERT_NE(manual, nullptr) << ::testing::PrintToString(Texts());
+  // The steps with their results, so that every button of the window offers itself.
   RunLoop(manual, nullptr);
   ui_->ClearShown();
-  const std::string reference = Run(work, manual, nullptr);
+  // The work undisturbed, once for the program's run.
+  static std::map<std::string, std::string> references;
+  if (!references.count(work.name)) references[work.name] = Run(work, manual, nullptr);
+  const std::string& reference = references[work.name];
   ASSERT_FALSE(reference.empty());
   ui_->ClearShown();
   auto* stage4 = dynamic_cast<CStage4*>(Manager()->GetStageObject(4));
