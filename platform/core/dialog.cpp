@@ -414,6 +414,11 @@ bool IsRequest(UINT message, WPARAM wParam) {
 
 LRESULT CDialog::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   messages_.push_back({message, wParam, lParam, false});
+  // Escape in a dialog it does not end: the Cancel command without a
+  // control is dropped (the Cancel button still works).
+  if (!m_bEscapeCloses && message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == BN_CLICKED &&
+      lParam == 0)
+    return 0;
   if (plat::InLongWorkEvents() && IsRequest(message, wParam)) {
     // While a long work lets the events through, the person's requests are
     // refused here, for every dialog and modeless window alike; the work's
@@ -429,7 +434,6 @@ LRESULT CDialog::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) {
     const int id = static_cast<int>(LOWORD(wParam));
-    if (!m_bEscapeCloses && id == IDCANCEL && HIWORD(wParam) == BN_CLICKED && lParam == 0) return 0;
     const UINT code = HIWORD(wParam);
     if (auto it = handlers_.find({code, id}); it != handlers_.end()) {
       auto fn = it->second;  // a handler may rebind handlers

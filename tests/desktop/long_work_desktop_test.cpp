@@ -139,14 +139,18 @@ TEST(LongWorkDesktop, AClickOnAnotherWindowIsEatenAndNeverRunsAfterTheWork) {
       plat::Ui().PumpMessages();
       EXPECT_EQ(clicks, 0);
       // Told once for the pump's dispatch, when the work shows its stop.
-      if (stopShows) EXPECT_EQ(desk.ui.told, std::vector<std::string>{kRefused});
+      if (stopShows) {
+        EXPECT_EQ(desk.ui.told, std::vector<std::string>{kRefused});
+      }
       // A click that arrives after the last pump waits in the queue.
       Click(button, true);
       win->Destroy();
     }
     Settle();
     EXPECT_EQ(clicks, 0);
-    if (!stopShows) EXPECT_TRUE(desk.ui.told.empty());
+    if (!stopShows) {
+      EXPECT_TRUE(desk.ui.told.empty());
+    }
   }
   // With no work under way the click goes through.
   Settle();

@@ -218,7 +218,9 @@ TEST(LongWorkRefusal, ThePersonsInputIsRefusedWhereItArrivesAndWaitsWithoutAStop
         EXPECT_EQ(Shows(env), before);
         // Told once, with the work's own words; input that waited is not.
         ASSERT_EQ(env.ui->Shown().size(), stopShows ? 1u : 0u);
-        if (stopShows) EXPECT_EQ(env.ui->Shown()[0].text, kRefused);
+        if (stopShows) {
+          EXPECT_EQ(env.ui->Shown()[0].text, kRefused);
+        }
       }
       // Nothing runs after the work either.
       env.ui->PumpMessages();
