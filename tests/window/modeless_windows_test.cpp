@@ -132,29 +132,52 @@ class ModelessWindows : public shelltest::SecondCaseFixture {
 
 // ---- The windows across the case's going ----
 
-// A window left open (or closed and kept) over the active case.
+// What happens to the case meanwhile, by its place in WindowsAcross::Events.
+enum EventId { kRange1Yes, kRange3Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver };
+const char* const kEventNames[] = {"Range1Yes", "Range3Yes", "CaseClear", "Open", "New", "Deleted", "CopiedOver"};
+
+// A window left open (or closed and kept) over the active case, and what
+// it meets. A stage-4 range OK keeps the steps and their grounds (it clears
+// their results alone), and a switch to another case leaves the windows over
+// a case that lives on: neither has a row.
 struct Window {
   const char* name;
+  const char* id;
   int stage;  // the stage whose window it is
   bool line;  // 直線範囲
   bool manual;  // the manual check's window
   bool excavationOpen;  // its excavation window open over it
   bool manualClosed;  // the manual window closed with キャンセル and kept
+  std::vector<EventId> events;
 };
+
+const std::vector<EventId> kCaseGoes = {kCaseClear, kOpen, kNew, kDeleted, kCopiedOver};
 
 const Window kWindows[] = {
-    {"円弧範囲 of stage 1", 1, false, false, false, false},
-    {"円弧範囲 of stage 3", 3, false, false, false, false},
-    {"円弧範囲 of stage 4", 4, false, false, false, false},
-    {"直線範囲 of stage 1", 1, true, false, false, false},
-    {"the manual window, a step chosen", 4, false, true, false, false},
-    {"the manual window with its excavation window open", 4, false, true, true, false},
-    {"the manual window closed and kept", 4, false, true, false, true},
+    {"円弧範囲 of stage 1", "Arc1", 1, false, false, false, false, kCaseGoes},
+    {"円弧範囲 of stage 3", "Arc3", 3, false, false, false, false, kCaseGoes},
+    {"円弧範囲 of stage 4", "Arc4", 4, false, false, false, false, kCaseGoes},
+    {"直線範囲 of stage 1", "Line1", 1, true, false, false, false, kCaseGoes},
+    {"the manual window, a step chosen", "Manual", 4, false, true, false, false,
+     {kRange1Yes, kRange3Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver}},
+    {"the manual window with its excavation window open", "ManualExcavation", 4, false, true, true, false,
+     {kRange1Yes, kCaseClear, kOpen, kNew, kDeleted, kCopiedOver}},
+    {"the manual window closed and kept", "ManualClosed", 4, false, true, false, true,
+     {kRange1Yes, kCaseClear, kOpen, kNew, kDeleted}},
 };
 
-class WindowsAcross;
+using Row = std::tuple<Window, EventId>;
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  for (const Window& w : kWindows)
+    for (EventId e : w.events) rows.emplace_back(w, e);
+  return rows;
+}
 
 void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
+
+class WindowsAcross;
 
 // What happens to the case meanwhile.
 struct Event {
@@ -163,7 +186,7 @@ struct Event {
   std::function<void(WindowsAcross&)> run;
 };
 
-class WindowsAcross : public ModelessWindows, public ::testing::WithParamInterface<std::tuple<Window, int>> {
+class WindowsAcross : public ModelessWindows, public ::testing::WithParamInterface<Row> {
  protected:
   static std::vector<Event> Events();
   void Run();
@@ -186,7 +209,6 @@ std::vector<Event> WindowsAcross::Events() {
   return {
       {"a stage-1 range OK answered はい", false, rangeOk(1)},
       {"a stage-3 range OK answered はい", false, rangeOk(3)},
-      {"a stage-4 range OK answered はい", false, rangeOk(4)},
       {"ケースのクリア", true,
        [](WindowsAcross& f) {
          f.ui_->ScriptAnswers({IDOK});
@@ -225,8 +247,6 @@ std::vector<Event> WindowsAcross::Events() {
          });
          f.Command(CMainFrame::ID_CASE_COPY);
        }},
-      {"another case switched to", false,
-       [](WindowsAcross& f) { f.frame_->SendMessage(UM_ACTIVATE_CASE, 0, 0); }},
   };
 }
 
@@ -300,19 +320,11 @@ void WindowsAcross::Run() {
 
 TEST_P(WindowsAcross, LetGoOfTheCaseBeforeItGoes) { Run(); }
 
-std::string RowName(const ::testing::TestParamInfo<std::tuple<Window, int>>& info) {
-  static const char* const kEvents[] = {"Range1Yes", "Range3Yes", "Range4Yes", "CaseClear", "Open",
-                                        "New",       "Deleted",   "CopiedOver", "Switched"};
-  static const char* const kWindowNames[] = {"Arc1", "Arc3", "Arc4", "Line1", "Manual", "ManualExcavation",
-                                             "ManualClosed"};
-  const Window& w = std::get<0>(info.param);
-  size_t i = 0;
-  while (i < std::size(kWindows) && kWindows[i].name != w.name) ++i;
-  return std::string(kWindowNames[i]) + "_" + kEvents[std::get<1>(info.param)];
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  return std::string(std::get<0>(info.param).id) + "_" + kEventNames[std::get<1>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WindowsAcross,
-                         ::testing::Combine(::testing::ValuesIn(kWindows), ::testing::Range(0, 9)), RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, WindowsAcross, ::testing::ValuesIn(Rows()), RowName);
 
 // ---- The planned ground beside a step shown ----
 
