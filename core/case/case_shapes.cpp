@@ -37,6 +37,9 @@ CTisoProp* PropOf(CShapeArray* polygons, int i) {
 // The kinds snapping walks, in order.
 constexpr int kSnapKinds[] = {0, 1, 2, 3, 4};
 
+// The kinds a stage-4 window lends the case shapes of.
+constexpr int kLentKinds[2] = {SHAPE_PLANNED_GROUND, SHAPE_WATER};
+
 }  // namespace
 
 // ---- Shape arrays and shapes ----
@@ -127,10 +130,9 @@ void CCase::SetShape(int kind, CShape* shape, int index, bool deleteOld) {
   CShapeArray& a = m_shapes[kind];
   // While lent, a shape set in place of the case's own is the case's own
   // from now on (one set over a lent shape stands in for it a while).
-  if (m_bLent && index == 0 && index < a.GetSize())
+  if (m_bLent && index == 0 && shape && a.GetSize() > 0)
     for (int i : {0, 1})
-      if (kind == (i == 0 ? SHAPE_PLANNED_GROUND : SHAPE_WATER) && a.GetAt(0) == m_ownShapes[i] && shape)
-        m_ownShapes[i] = shape;
+      if (kind == kLentKinds[i] && a.GetAt(0) == m_ownShapes[i]) m_ownShapes[i] = shape;
   if (deleteOld && index < a.GetSize()) {
     CShape* old = a.GetAt(index);
     if (old != shape) {
@@ -142,10 +144,6 @@ void CCase::SetShape(int kind, CShape* shape, int index, bool deleteOld) {
 }
 
 // ---- Shapes lent to a stage-4 window ----
-
-namespace {
-constexpr int kLentKinds[2] = {SHAPE_PLANNED_GROUND, SHAPE_WATER};
-}  // namespace
 
 void CCase::LendShapes(CShape* ground, CShape* water) {
   if (!m_bLent) {

@@ -19,6 +19,7 @@
 #include "core/case/case.h"
 #include "core/case/case_array.h"
 #include "core/geometry/unit_filter.h"
+#include "core/section/ground_line.h"
 #include "core/stability/arc_set_line.h"
 #include "core/stability/rep_engine.h"
 #include "core/stages/stg4_dan_info.h"
@@ -277,7 +278,9 @@ void WindowsAcross::UseAfter(const Window& w, CStage1* owner, CStage4* stage4) {
 void WindowsAcross::Run() {
   const Window& w = std::get<0>(GetParam());
   const Event e = Events()[static_cast<size_t>(std::get<1>(GetParam()))];
-  if (w.line) ASSERT_NO_FATAL_FAILURE(AsLineSearch());
+  if (w.line) {
+    ASSERT_NO_FATAL_FAILURE(AsLineSearch());
+  }
   CStage1* owner = Owner(w.stage);
   CStage4* stage4 = Stage4();
   ASSERT_NE(stage4, nullptr);
