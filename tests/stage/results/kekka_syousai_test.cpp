@@ -197,9 +197,10 @@ TEST(KekkaSyousai2, TheTensileCheckComparesPriWithTsa) {
       EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_CHECK, 1),
                 k.sigmaSet ? Format("%9.3f  %2s%6.1f", pri, k.sign, tsa) : Format("%9.3f", pri));
       EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_JUDGE, 1), k.verdict);
-      if (*k.verdict)
+      if (*k.verdict) {
         EXPECT_EQ(SyousaiColour(d, S2::IDC_GRID, S2::COL_JUDGE, 1),
                   std::string(k.verdict) == "OK" ? kSyousaiBlue : kSyousaiRed);
+      }
       EXPECT_NE(d.Text(S2::IDC_SUMMARY).Find("1本当たりの必要抑止力 Tr = 30.400 (kN/本)"), -1);
       EXPECT_EQ(d.Text(S2::IDC_SUMMARY).Find("必要抑止力 Pr = 60.8"), 0);
       d.Click(S2::IDC_CLOSE);
