@@ -358,8 +358,9 @@ TEST_F(Compare2Dlg, EverySummaryPagePrintsTheTitleAndACase) {
         }
     }
     EXPECT_EQ(pages, r.pages) << area;
-    if (!r.a3)
+    if (!r.a3) {
       EXPECT_NE(workbook.find("localSheetId=\"0\">'比較表'!$A:$B<"), std::string::npos) << "the labels on each page";
+    }
   }
 }
 

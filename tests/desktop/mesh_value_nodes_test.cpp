@@ -561,7 +561,9 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
     for (size_t k = 1; k < ops.size(); ++k)
       if (radius(ops[k - 1]) && radius(ops[k]) && ops[k - 1].pts.back() == ops[k].pts.front())
         centres.push_back(ops[k].pts.front());
-    if (f.stage == 3) EXPECT_FALSE(centres.empty()) << "the slip is drawn with its radii";
+    if (f.stage == 3) {
+      EXPECT_FALSE(centres.empty()) << "the slip is drawn with its radii";
+    }
     for (size_t k = 1; k < ops.size(); ++k) {
       const DrawOp& op = ops[k];
       if (op.kind != DrawOp::Kind::Text || !figurelabels::IsValueFont(op.font) ||
