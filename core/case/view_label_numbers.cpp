@@ -1,7 +1,9 @@
 // Where the members' numbers go among the labels of a drawing: at their
 // members' ends, clearly nearer each than any other member, or joined to
 // it by a short line; where one of them finds no such place, in order
-// beyond the members' heads (CViewLabels::WriteNumbers).
+// beyond the members' heads; where not even that, the first and the last
+// on their open sides, by their heads joined by a short line at most
+// (CViewLabels::WriteNumbers).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -373,6 +375,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     size_t number;
     LabelBox box;
     bool leader;
+    bool fromHead = false;  // its line from its member's head, not its end
   };
   // What the labels kept before the numbers, to go back to when a way of
   // placing them fails part way.
@@ -398,10 +401,10 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     return out;
   };
   // The box of a number asked at its end's lower right (the text's top
-  // left at the end), as the arrangement writes it.
-  auto asked = [&](const MemberNumber& n) {
+  // left at the end), as the arrangement writes it; at its head's the same.
+  auto asked = [&](const MemberNumber& n, bool head = false) {
     const CSize size = dc->GetTextExtent(n.text);
-    const CPoint end = members[n.member].back();
+    const CPoint end = head ? members[n.member].front() : members[n.member].back();
     return LabelBox{end.x, end.x + size.cx, end.y * sign, end.y * sign + size.cy};
   };
   auto valid = [&](const MemberNumber& n) { return n.member < members.size() && members[n.member].size() >= 2; };
@@ -410,7 +413,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     m_boxes.push_back(p.box);
     m_written.push_back({n.text, members[n.member].back(), CPoint(p.box.left, p.box.top * sign), true});
     if (p.leader) {
-      const CPoint at = members[n.member].back();
+      const CPoint at = p.fromHead ? members[n.member].front() : members[n.member].back();
       const CPoint to = LeaderEnd(p.box, at.x, static_cast<double>(at.y) * sign);
       const std::vector<CPoint> line = {at, CPoint(to.x, to.y * sign)};
       AddLine(line);
@@ -467,9 +470,10 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
       // The first and the last (the others' ends and heads too close for
       // any number between): each on its open side, at its end or beyond
       // its head off the lines, else across other members but off every
-      // other line (at its end, then half as far again beyond its head);
-      // left out where it finds none (a number on the ground, a stratum's
-      // line or a slip's radius reads as a mark of it).
+      // other line (at its end, then half as far again beyond its head),
+      // else by its head or joined to it by a short line that crosses
+      // nothing; left out where it finds none (a number on the ground, a
+      // stratum's line or a slip's radius reads as a mark of it).
       back();
       placed.clear();
       for (const size_t s : EveryKth(shown.size(), std::max<size_t>(1, shown.size()))) {
@@ -477,10 +481,17 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
         const std::vector<CPoint>& own = members[numbers[i].member];
         const std::vector<std::vector<CPoint>> rest = others(numbers[i].member);
         Placed p{i, {}, false};
+        // By its head as at an end: beside it, else joined to it by a short
+        // line that crosses nothing, off every line (then but other
+        // members') the same.
+        auto byHead = [&](bool across) {
+          p.fromHead = PlaceAtEnd(asked(numbers[i], true), own.front(), sign, own, rest, across, p.box, p.leader);
+          return p.fromHead;
+        };
         if (PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, false, p.box, p.leader) ||
             PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), false, p.box) ||
             PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, true, p.box, p.leader) ||
-            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), true, p.box)) {
+            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), true, p.box) || byHead(false) || byHead(true)) {
           placed.push_back(p);
           keep(p);
         }
@@ -498,7 +509,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     dc->TextOut(p.box.left, p.box.top * sign, n.text);
     m_boxes.push_back(p.box);
     m_written.push_back({n.text, members[n.member].back(), CPoint(p.box.left, p.box.top * sign), true});
-    if (p.leader) DrawLeader(dc, members[n.member].back(), p.box, sign);
+    if (p.leader) DrawLeader(dc, p.fromHead ? members[n.member].front() : members[n.member].back(), p.box, sign);
   }
   dc->SetTextAlign(align);
   dc->SetTextColor(colour);

@@ -99,11 +99,13 @@ std::vector<Run> Runs(const std::vector<DrawOp>& ops, bool fonts) {
     for (size_t m = 0; m < n; ++m) run.members.push_back(i - n + m);
     for (size_t m = 0; m < values.size(); ++m) {
       run.of.push_back(static_cast<size_t>(values[m] - 1));
-      // A line that is not from the number's end is none of its own.
+      // A line that is not from the number's end or head is none of its own.
       const long l = run.leaders[m];
       if (l >= 0) {
-        const CPoint end = ops[run.members[run.of[m]]].pts.back(), from = ops[static_cast<size_t>(l)].pts.front();
-        if (std::abs(end.x - from.x) > 1 || std::abs(end.y - from.y) > 1) run.leaders[m] = -1;
+        const std::vector<CPoint>& member = ops[run.members[run.of[m]]].pts;
+        const CPoint from = ops[static_cast<size_t>(l)].pts.front();
+        auto at = [&](CPoint p) { return std::abs(p.x - from.x) <= 1 && std::abs(p.y - from.y) <= 1; };
+        if (!at(member.back()) && !at(member.front())) run.leaders[m] = -1;
       }
     }
     out.push_back(run);
@@ -255,13 +257,15 @@ std::vector<std::string> Faults(const Figure& f) {
         faults.push_back(at + " not clearly nearer its own member than member " + by + " (" + Fixed(own) + " to " +
                          Fixed(other) + ")");
     } else {
-      if (!Near(n.line.a, end, tol)) faults.push_back(at + ": its line does not start at its member's end");
+      // From its end, or from its head where it finds no place by either.
+      const Point from = Near(n.line.a, head, tol) ? head : end;
+      if (!Near(n.line.a, from, tol)) faults.push_back(at + ": its line does not start at its member's end or head");
       if (ToPoint(n.cell, n.line.b) > 2 * tol) faults.push_back(at + ": its line stops short of it");
       if (length > 2 * h + 2 * tol) faults.push_back(at + ": its line is longer than two text heights");
       // Across no stroke (but its own member and what runs through its
       // end), no text, no other number's line.
       for (const Segment& s : f.lines) {
-        if (SameSegment(s, n.line, tol) || SameSegment(s, n.member, tol) || PointToSegment(end, s) <= tol) continue;
+        if (SameSegment(s, n.line, tol) || SameSegment(s, n.member, tol) || PointToSegment(from, s) <= tol) continue;
         bool crosses = false;
         for (int step = 1; step <= 32 && !crosses; ++step) {
           const double t = static_cast<double>(step) / 32;

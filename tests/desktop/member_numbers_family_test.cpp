@@ -440,16 +440,18 @@ TEST(MemberNumberFamily, EachNumberAtItsOwnMemberWhereTheEndsCrowd) {
 // Each figure of stage 2 that draws the members' numbers, as printed (the
 // arrangement figure and the resistance list's figure of each slip), as the
 // Word report draws it and as the window draws it: every number clear of
-// every line, the first or the last at least on the page and in the window;
-// in a Word picture, whose letters stand larger against the section, none
-// may find a place off the lines (`wordLeast` 0). The pages and pictures
-// are left as <stem>_*.
-void ExpectDenseFiguresClear(CStageManage& manage, CCase* c, const std::string& stem, size_t wordLeast = 1) {
+// every line, the first or the last at least on the page and in the window
+// (on the page both where `printedLeast` is 2: each at its end or head, else
+// joined to it by a short line); in a Word picture, whose letters stand
+// larger against the section, `wordLeast`. The pages and pictures are left
+// as <stem>_*.
+void ExpectDenseFiguresClear(CStageManage& manage, CCase* c, const std::string& stem, size_t wordLeast = 1,
+                             size_t printedLeast = 1) {
   size_t n = 0;
   for (const char* frame : {"補強材配置後", "断面図鉄筋配置Ａ", "断面図鉄筋配置Ｂ", "断面図鉄筋配置Ｃ"}) {
     for (const std::string& fault : PrintedFaults(manage, c, stem + "_" + frame + ".pdf", &n, frame))
       ADD_FAILURE() << "printed " << frame << ": " << fault;
-    EXPECT_GE(n, 1u) << "printed " << frame;
+    EXPECT_GE(n, printedLeast) << "printed " << frame;
   }
   for (const char* name : {"DANMEN_ARRANGE", "DANMEN_RESISTANCE_NA", "DANMEN_RESISTANCE_NB"}) {
     for (const std::string& fault : WordFaults(manage, c, stem + "_" + name + ".png", &n, name))
@@ -542,10 +544,12 @@ TEST(MemberNumberFamily, TheExampleWithAThinLayerAndFourteenMembersClearOfEveryL
   CStageManage* manage = example.app.GetDocument(0)->GetStageManage();
   ASSERT_NE(manage, nullptr);
   manage->SetStage(2);
-  // In the Word pictures the ends of 1 and 14 lie among the slips' arcs,
-  // the thin stratum's lines and the strata names, and their heads against
-  // the radii and the berm: neither number is written there.
-  ExpectDenseFiguresClear(*manage, c, Folder() + "/example_thin_layer", 0);
+  // In print 1 stands at its end, 14 under its head by the berm joined to
+  // it by a short line (its end among the slips' arcs and the thin
+  // stratum's lines): both written. In the Word pictures, whose numbers
+  // stand larger against the section, 1's end lies among the arcs and its
+  // head under two radii a text height above: 14 at least is written.
+  ExpectDenseFiguresClear(*manage, c, Folder() + "/example_thin_layer", 1, 2);
   CHokyozai::SetShowNumber(shown);
   example.app.ExitInstance();
 }
