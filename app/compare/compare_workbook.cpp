@@ -213,16 +213,38 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
   if (last < 0) shown[last = 0] = true;
   // Each sheet prints its pages one page wide, as the A3 paper holds them;
   // on A4 the specification and cost sheets are scaled down to the paper's
-  // width, the summary printed a case a page (above). The specification
+  // width, the summary printed a case a page (below). The specification
   // and cost sheets print down to the last case's block, an absent case's
   // block before it hidden.
-  book.SetPrintArea(kSummarySheet, "A1", Cell('E', secondPage ? 24 : 12));
   book.SetPrintArea(kSpecSheet, "A1", Cell('H', kSpecBlockRows * (last + 1)));
   book.SetPrintArea(kCostSheet, "A1", Cell('J', kCostBlockRows * (last + 1)));
   for (int s = 0; s < last; ++s) {
     if (shown[s]) continue;
     book.HideRows(kSpecSheet, kSpecBlockRows * s + 1, kSpecBlockRows * (s + 1));
     book.HideRows(kCostSheet, kCostBlockRows * s + 1, kCostBlockRows * (s + 1));
+  }
+  // The summary prints the pages with a case: on A3 each whole; on A4 a
+  // page for each case there (its column of its page's rows, the labels'
+  // columns left of it), in the cases' order. A page or column without a
+  // case printed empty.
+  bool any = false;
+  auto print = [&](const std::string& topLeft, const std::string& bottomRight) {
+    if (any)
+      book.AddPrintArea(kSummarySheet, topLeft, bottomRight);
+    else
+      book.SetPrintArea(kSummarySheet, topLeft, bottomRight);
+    any = true;
+  };
+  for (int page = 0; page < (secondPage ? 2 : 1); ++page) {
+    const int o = kSummaryPageRows * page;
+    const bool* onPage = shown + kSlotsPerPage * page;
+    if (a3 && std::any_of(onPage, onPage + kSlotsPerPage, [](bool b) { return b; }))
+      print(Cell('A', 1 + o), Cell('E', kSummaryPageRows + o));
+    for (int s = 0; s < kSlotsPerPage && !a3; ++s)
+      if (onPage[s]) {
+        const char x = static_cast<char>('C' + s);
+        print(Cell(x, 1 + o), Cell(x, kSummaryPageRows + o));
+      }
   }
   book.SetColumnWidth(kSpecSheet, 4, 14);
   for (int col = 5; col <= 8; ++col) book.SetColumnWidth(kSpecSheet, col, 14);
@@ -251,6 +273,16 @@ void BuildCompareBook(Book& book, bool secondPage, bool a3, const bool (&used)[k
       if (*kCostHead[k]) book.SetText(kCostSheet, Cell(static_cast<char>('D' + k), b + 6), kCostHead[k], Book::kBold);
     book.SetText(kCostSheet, Cell('J', b + 6), "日数(暦日)", Book::kBold);
     book.SetBorders(kCostSheet, Cell('D', b + 6), Cell('J', b + kLastBreakdownRow));
+  }
+}
+
+void WriteTitle(Book& book, const CString& title, bool secondPage, bool a3) {
+  for (int page = 0; page < (secondPage ? 2 : 1); ++page) {
+    const int row = 2 + kSummaryPageRows * page;
+    book.SetText(kSummarySheet, Cell('D', row), title);
+    // On A4 each case's page has its own cell of the title row.
+    if (!a3)
+      for (const char x : {'C', 'E'}) book.SetText(kSummarySheet, Cell(x, row), title);
   }
 }
 
@@ -378,8 +410,7 @@ bool CCaseCompare2Dlg::WriteExcel(const CString& path) {
   progress.Start(second ? 6 : 3, 1);
   progress.SetCaption("Excel出力中");
   int k = 0;
-  book.SetText(kSummarySheet, "D2", cc.m_title);
-  if (second) book.SetText(kSummarySheet, "D14", cc.m_title);
+  WriteTitle(book, cc.m_title, second, m_bA3 != 0);
   const int pages = second ? 2 : 1;
   for (int page = 0; page < pages; ++page) {
     if (progress.IsCancel()) {

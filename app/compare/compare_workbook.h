@@ -29,6 +29,9 @@ inline constexpr int kLastBreakdownRow = 27;
 // is there (used[slot]) and print only those: an absent case's block is not
 // drawn, and hidden where a present case follows it.
 void BuildCompareBook(plat::XlsxWorkbook& book, bool secondPage, bool a3, const bool (&used)[6]);
+// The title in D2 (and D14 with the second page); on A4, where each case
+// prints a page of its own, in each case column of the title row.
+void WriteTitle(plat::XlsxWorkbook& book, const CString& title, bool secondPage, bool a3);
 // One slot on one sheet; nothing for a slot outside 0-5 or without a case.
 void WriteSummarySheet(plat::XlsxWorkbook& book, CCaseArray& cases, const CCaseCompare& cc, int slot, int page,
                        CWnd* wnd);

@@ -112,10 +112,16 @@ void CCase::Draw(ViewInf* view, int stage, int mode) {
       const std::unique_ptr<CArc> arc(slip->GetArc(x));
       if (!arc) return;
       CDPoint start = arc->GetStart(), centre = arc->m_center, end = arc->GetEnd();
-      AddViewLabelLine(view->m_pDC, {view->LPtoDP(&start), view->LPtoDP(&centre), view->LPtoDP(&end)}, 2);
+      AddViewLabelLine(view->m_pDC, {view->LPtoDP(&start), view->LPtoDP(&centre), view->LPtoDP(&end)},
+                       kRadiiMargin);
     };
+    // The registered slips are drawn with their radii as well (the members'
+    // numbers stood on them).
     if (stage != 3)
-      for (int i = 0; i < 3; ++i) keepOffSlip(m_stg1.GetEnkoABC(i));
+      for (int i = 0; i < 3; ++i) {
+        keepOffSlip(m_stg1.GetEnkoABC(i));
+        keepOffRadii(m_stg1.GetEnkoABC(i));
+      }
     for (int kind = 3; kind <= 5; ++kind) {
       keepOffSlip(GetSuberiST3(kind));
       if (stage >= 3) keepOffRadii(GetSuberiST3(kind));

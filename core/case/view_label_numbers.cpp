@@ -1,7 +1,9 @@
 // Where the members' numbers go among the labels of a drawing: at their
 // members' ends, clearly nearer each than any other member, or joined to
 // it by a short line; where one of them finds no such place, in order
-// beyond the members' heads (CViewLabels::WriteNumbers).
+// beyond the members' heads; where not even that, the first and the last
+// on their open sides, by their heads joined by a short line at most
+// (CViewLabels::WriteNumbers).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -133,11 +135,28 @@ bool CViewLabels::OverArea(const LabelBox& c, int sign) const {
   return false;
 }
 
-bool CViewLabels::AcrossSlips(const LabelBox& c, int sign) const {
-  return AnyNear(c, sign, [&](uint32_t l, uint32_t i) {
-    if (m_margins[l] != 1 && m_margins[l] != 2) return false;
-    const CPoint a = m_lines[l][i], b = m_lines[l][i + 1];
-    return SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, b.x, static_cast<double>(b.y) * sign, c);
+bool CViewLabels::AcrossLines(const LabelBox& c, int sign, int gap, const std::vector<CPoint>& own,
+                              const std::vector<std::vector<CPoint>>& others) const {
+  if (SquaredDistance(c, own, sign) <= 0 && !own.empty()) return true;  // its own member through it
+  const LabelBox about{c.left - m_maxMargin - gap, c.right + m_maxMargin + gap, c.top - m_maxMargin - gap,
+                       c.bottom + m_maxMargin + gap};
+  size_t current = static_cast<size_t>(-1);
+  bool member = false;
+  LabelBox box{};
+  return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
+    const std::vector<CPoint>& line = m_lines[l];
+    if (l != current) {
+      current = l;
+      member = SameLine(line, own) || AlongMember(line, own) ||
+               std::any_of(others.begin(), others.end(), [&](const std::vector<CPoint>& m) {
+                 return SameLine(line, m) || AlongMember(line, m);
+               });
+      const int room = m_margins[l] + gap;
+      box = LabelBox{c.left - room, c.right + room, c.top - room, c.bottom + room};
+    }
+    if (member) return false;
+    const CPoint a = line[i], b = line[i + 1];
+    return SegmentCrossesBox(a.x, static_cast<double>(a.y) * sign, b.x, static_cast<double>(b.y) * sign, box);
   });
 }
 
@@ -219,11 +238,11 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
   const int fullGap = std::max(1, (height + 2) / 4);
   const double endX = at.x, endY = static_cast<double>(at.y) * sign;
-  // Across the lines (lineGap below zero), its own member not through it.
+  // Off the lines by the gap, its own member not through it; `across`, off
+  // all but the members.
   auto clearOf = [&](const LabelBox& c, int lineGap) {
     if (NearLabels(c, fullGap) || OverArea(c, sign)) return false;
-    return lineGap >= 0 ? !Crossed(c, sign, lineGap, &own)
-                        : (SquaredDistance(c, own, sign) > 0 || own.empty()) && !AcrossSlips(c, sign);
+    return across ? !AcrossLines(c, sign, lineGap, own, others) : !Crossed(c, sign, lineGap, &own);
   };
   // At its end: where the arrangement writes it, else on a fine grid
   // (between a member's end, the lines about it and the next stratum's line
@@ -263,8 +282,7 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
     }
     return found;
   };
-  if (across) return atEnd(-1);
-  if (atEnd(fullGap) || atEnd(std::max(1, fullGap / 2))) return true;
+  if (atEnd(fullGap) || atEnd(std::max(1, fullGap / 2)) || (across && atEnd(1))) return true;
   // Joined to its end by a line (LeaderCost): of the clear places within
   // two text heights, a gap off the end at least (a line shorter reads as
   // none), the nearest whose line may be drawn.
@@ -294,19 +312,20 @@ bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector
   if (fx == 0 && fy == 0) fx = -(hy - ey), fy = hx - ex;
   const double inside = fx * (ey - hy) - fy * (ex - hx);
   // Within a text height of the head less what a device's letters may
-  // differ from their cell; across the lines, half as far again.
+  // differ from their cell; the first and the last of a crowded run
+  // (`across`), half as far again.
   const double beside = (across ? 1.5 : 1.0) * height - fullGap;
   const int fine = std::max(1, height / 12);
   const int reach = static_cast<int>(beside + std::max(width, height)) / fine + 1;
   const LabelBox centred = CentredAt(asked, hx, hy);
-  // With the gap to the lines, a unit, or (`across`) across them: a thin
-  // line under a number reads better than a number that reads as another's.
+  // With the gap to the lines, else a unit off them: never across one but
+  // (`across`) other members' (a number on the ground, a stratum's line or
+  // a slip's radius reads as a mark of it).
   const std::vector<std::pair<int, int>>& rings = RingOffsets(reach);
   const double from = std::sqrt(MiddleTo(centred, hx, hy));
-  for (const int lineGap : {fullGap, 1, -1}) {
-    if ((lineGap < 0) != across) continue;
+  for (const int lineGap : {fullGap, 1}) {
     // What the lines and members make of each place, tried once per number.
-    std::vector<signed char>* seen = tried ? &tried->found[lineGap == fullGap ? 0 : lineGap > 0 ? 1 : 2] : nullptr;
+    std::vector<signed char>* seen = tried ? &tried->found[lineGap == fullGap ? 0 : 1] : nullptr;
     if (seen && seen->size() != rings.size()) seen->assign(rings.size(), 0);
     double best = std::numeric_limits<double>::max(), room = 0;
     bool found = false;
@@ -320,9 +339,8 @@ bool CViewLabels::PlaceAtHead(const LabelBox& asked, int sign, const std::vector
       // Off the lines (its own member may touch it, not run through it),
       // then nearer its own member than any other.
       const bool known = clear && *clear > 0;
-      if (!known && (OverArea(c, sign) ||
-                     !(lineGap >= 0 ? !Crossed(c, sign, lineGap, &own)
-                                    : SquaredDistance(c, own, sign) > 0 && !AcrossSlips(c, sign)))) {
+      if (!known && (OverArea(c, sign) || (across ? AcrossLines(c, sign, lineGap, own, others)
+                                                  : Crossed(c, sign, lineGap, &own)))) {
         if (clear) *clear = -1;
         return;
       }
@@ -357,6 +375,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     size_t number;
     LabelBox box;
     bool leader;
+    bool fromHead = false;  // its line from its member's head, not its end
   };
   // What the labels kept before the numbers, to go back to when a way of
   // placing them fails part way.
@@ -382,10 +401,10 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     return out;
   };
   // The box of a number asked at its end's lower right (the text's top
-  // left at the end), as the arrangement writes it.
-  auto asked = [&](const MemberNumber& n) {
+  // left at the end), as the arrangement writes it; at its head's the same.
+  auto asked = [&](const MemberNumber& n, bool head = false) {
     const CSize size = dc->GetTextExtent(n.text);
-    const CPoint end = members[n.member].back();
+    const CPoint end = head ? members[n.member].front() : members[n.member].back();
     return LabelBox{end.x, end.x + size.cx, end.y * sign, end.y * sign + size.cy};
   };
   auto valid = [&](const MemberNumber& n) { return n.member < members.size() && members[n.member].size() >= 2; };
@@ -394,7 +413,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     m_boxes.push_back(p.box);
     m_written.push_back({n.text, members[n.member].back(), CPoint(p.box.left, p.box.top * sign), true});
     if (p.leader) {
-      const CPoint at = members[n.member].back();
+      const CPoint at = p.fromHead ? members[n.member].front() : members[n.member].back();
       const CPoint to = LeaderEnd(p.box, at.x, static_cast<double>(at.y) * sign);
       const std::vector<CPoint> line = {at, CPoint(to.x, to.y * sign)};
       AddLine(line);
@@ -417,7 +436,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
   if (!done) {
     // In order beyond the heads, every k-th where not every one finds its
     // place off the lines; where not even the first and the last do, those
-    // two across the lines, as near as they read as their own.
+    // two a little further out, still off the lines.
     std::vector<size_t> shown;
     for (size_t i = 0; i < numbers.size(); ++i)
       if (valid(numbers[i])) shown.push_back(i);
@@ -450,8 +469,11 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     if (!done) {
       // The first and the last (the others' ends and heads too close for
       // any number between): each on its open side, at its end or beyond
-      // its head off the lines, else beyond its head across them, else at
-      // its end across them.
+      // its head off the lines, else across other members but off every
+      // other line (at its end, then half as far again beyond its head),
+      // else by its head or joined to it by a short line that crosses
+      // nothing; left out where it finds none (a number on the ground, a
+      // stratum's line or a slip's radius reads as a mark of it).
       back();
       placed.clear();
       for (const size_t s : EveryKth(shown.size(), std::max<size_t>(1, shown.size()))) {
@@ -459,10 +481,17 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
         const std::vector<CPoint>& own = members[numbers[i].member];
         const std::vector<std::vector<CPoint>> rest = others(numbers[i].member);
         Placed p{i, {}, false};
+        // By its head as at an end: beside it, else joined to it by a short
+        // line that crosses nothing, off every line (then but other
+        // members') the same.
+        auto byHead = [&](bool across) {
+          p.fromHead = PlaceAtEnd(asked(numbers[i], true), own.front(), sign, own, rest, across, p.box, p.leader);
+          return p.fromHead;
+        };
         if (PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, false, p.box, p.leader) ||
             PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), false, p.box) ||
-            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), true, p.box) ||
-            PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, true, p.box, p.leader)) {
+            PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, true, p.box, p.leader) ||
+            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), true, p.box) || byHead(false) || byHead(true)) {
           placed.push_back(p);
           keep(p);
         }
@@ -480,7 +509,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
     dc->TextOut(p.box.left, p.box.top * sign, n.text);
     m_boxes.push_back(p.box);
     m_written.push_back({n.text, members[n.member].back(), CPoint(p.box.left, p.box.top * sign), true});
-    if (p.leader) DrawLeader(dc, members[n.member].back(), p.box, sign);
+    if (p.leader) DrawLeader(dc, p.fromHead ? members[n.member].front() : members[n.member].back(), p.box, sign);
   }
   dc->SetTextAlign(align);
   dc->SetTextColor(colour);

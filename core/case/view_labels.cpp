@@ -415,6 +415,13 @@ std::vector<const std::vector<CPoint>*> CViewLabels::SectionLines() const {
   return lines;
 }
 
+std::vector<CPoint> CViewLabels::RadiiCentres() const {
+  std::vector<CPoint> centres;
+  for (size_t l = 0; l < m_lines.size(); ++l)
+    if (m_margins[l] == kRadiiMargin && m_lines[l].size() == 3) centres.push_back(m_lines[l][1]);
+  return centres;
+}
+
 void CViewLabels::MarkSection(bool begin) {
   if (begin) {
     if (m_sectionDepth++ == 0) m_sectionFrom = m_lines.size();

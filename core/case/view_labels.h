@@ -148,8 +148,10 @@ class CViewLabels {
   // one whose middle is nearest the end. Else joined to the end by a
   // straight line of two text heights at most that crosses no line, label
   // or other number's line and passes no other member's end (`leader`,
-  // LeaderCost), the shortest. False without any of these. With `across`,
-  // only at its end across the lines, its own member not through it.
+  // LeaderCost), the shortest. False without any of these. With `across`
+  // (the first or the last of a run too crowded for the others), across
+  // other members but no other line (AcrossLines), a unit off them at the
+  // least.
   bool PlaceAtEnd(const LabelBox& asked, CPoint end, int sign, const std::vector<CPoint>& own,
                   const std::vector<std::vector<CPoint>>& others, bool across, LabelBox& box, bool& leader) const;
   // Where a member's number goes beyond its head: a box within a text
@@ -157,16 +159,16 @@ class CViewLabels {
   // (`face`, device units from the head before to the one after), on the
   // side away from the member's end,
   // clearly nearer the member than any other (as at the end), off the
-  // labels as at the end and off the lines by the gap, else by a unit; or
-  // (`across`) within half as far again, across the lines, its own member
-  // not through it; the one whose middle is nearest the head. False
-  // without one.
+  // labels as at the end and off the lines by the gap, else by a unit
+  // (never across one); with `across`, within half as far again, across
+  // other members but no other line (AcrossLines); the one whose middle is
+  // nearest the head. False without one.
   // `tried`, where given, keeps what the places tried were found to be by
   // the lines and the members alone (not by the labels placed before), for
   // the same number asked again with the same head: the ways of placing
   // the numbers one after another ask each number again and again.
   struct HeadTried {
-    std::vector<signed char> found[3];  // per gap to the lines: 1 clear, -1 not, 0 not yet tried
+    std::vector<signed char> found[2];  // per gap to the lines: 1 clear, -1 not, 0 not yet tried
   };
   bool PlaceAtHead(const LabelBox& asked, int sign, const std::vector<CPoint>& own,
                    const std::vector<std::vector<CPoint>>& others, CPoint face, bool across, LabelBox& box,
@@ -191,10 +193,12 @@ class CViewLabels {
   // a to b, an outline across that.
   bool OverArea(const LabelBox& box, int sign) const;
   bool AcrossArea(double ax, double ay, double bx, double by, int sign) const;
-  // Whether a slip surface or its radii as told ahead (lines of a margin
-  // of one or two units, drawn over the numbers) run through the box: a
-  // number placed across the lines stays off them all the same.
-  bool AcrossSlips(const LabelBox& box, int sign) const;
+  // Whether a line of the drawing other than the members' (and the room
+  // told beyond their ends) runs within the gap and the line's margin of
+  // the box: a number of a run too crowded for any other may stand across
+  // members, never across the ground, a stratum, a slip or its radii.
+  bool AcrossLines(const LabelBox& box, int sign, int gap, const std::vector<CPoint>& own,
+                   const std::vector<std::vector<CPoint>>& others) const;
   // Where Write puts a label: its box down the page (`asked`, the box at
   // the point asked).
   LabelBox Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,
@@ -308,6 +312,10 @@ class CViewLabels {
   // over it, which the values of a search mesh keep off. Room told ahead
   // beyond a line (a margin wider than a unit) is no line drawn and is left out.
   std::vector<const std::vector<CPoint>*> SectionLines() const;
+  // The centres of the circles whose radii were told (AddLine of start,
+  // centre and end with kRadiiMargin): where a slip's radii meet, which no
+  // value of a search mesh but the centre's own may cover.
+  std::vector<CPoint> RadiiCentres() const;
   // Opens (begin) or closes a run of lines told as the section's.
   void MarkSection(bool begin);
 
@@ -316,6 +324,11 @@ class CViewLabels {
   size_t m_sectionFrom = static_cast<size_t>(-1);      // the open run's first line
   int m_sectionDepth = 0;
 };
+
+// The margin a circle's radii are told with (from its start through its
+// centre to its end): two device units, so that they count as no line of
+// the section's own.
+inline constexpr int kRadiiMargin = 2;
 
 // Keeps the labels of one drawing on the view's device context while the
 // drawing runs; a drawing inside it (on the same context) keeps to them too:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -281,6 +282,10 @@ int CRepValueLabels::Write(ViewInf* view) {
   const bool bounded = VisibleArea(view, visible);
   if (bounded) visible.NormalizeRect();
   const SectionSegments section(dc, std::max(8, letterExt.cy * 2));
+  // The centres of the slips drawn with their radii: a value over one
+  // reads as that slip's.
+  const CViewLabels* kept = ViewLabelsOf(dc);
+  const std::vector<CPoint> centres = kept ? kept->RadiiCentres() : std::vector<CPoint>();
   CellIndex writtenIndex(std::max(8, letterExt.cy * 2));
   std::vector<ValueTextBox> written;
   const int dot = std::max(2, 2 * multiple);
@@ -298,6 +303,11 @@ int CRepValueLabels::Write(ViewInf* view) {
     out = {text, align, ValueTextBoxAt(at, ext, align, view->m_bPrint), {}};
     out.white = out.box.Padded(std::max(1, ext.cy / 8));
     if (bounded && !out.white.Inside(visible)) return false;
+    // Off a slip's centre but its own node's (a unit or two off it).
+    for (const CPoint& c : centres)
+      if (c.x >= out.white.left - 1 && c.x <= out.white.right + 1 && c.y >= out.white.low - 1 &&
+          c.y <= out.white.high + 1 && (std::abs(c.x - at.x) > 2 || std::abs(c.y - at.y) > 2))
+        return false;
     return !section.Crosses(out.white);
   };
   auto crowded = [&](const ValueTextBox& b) {

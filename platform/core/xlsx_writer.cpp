@@ -143,6 +143,14 @@ void XlsxWorkbook::SetPrintArea(int sheet, const std::string& first, const std::
   s->printArea = AbsoluteRef(std::min(c1, c2), std::min(r1, r2)) + ":" + AbsoluteRef(std::max(c1, c2), std::max(r1, r2));
 }
 
+void XlsxWorkbook::AddPrintArea(int sheet, const std::string& first, const std::string& last) {
+  Sheet* s = At(sheet);
+  if (!s) return;
+  const std::string before = s->printArea;
+  SetPrintArea(sheet, first, last);
+  if (!before.empty() && s->printArea != before) s->printArea = before + "," + s->printArea;
+}
+
 void XlsxWorkbook::AddColumnBreak(int sheet, int col) {
   Sheet* s = At(sheet);
   if (!s || col < 1 || std::find(s->columnBreaks.begin(), s->columnBreaks.end(), col) != s->columnBreaks.end()) return;
@@ -277,7 +285,14 @@ std::string XlsxWorkbook::Bytes() const {
         pugi::xml_node name = names.append_child("definedName");
         name.append_attribute("name") = kind;
         name.append_attribute("localSheetId") = i - 1;
-        name.text() = ("'" + quoted + "'!" + *range).c_str();
+        // Each range of the name is the sheet's.
+        std::string ref;
+        for (size_t from = 0; from <= range->size();) {
+          const size_t to = std::min(range->find(',', from), range->size());
+          ref += (ref.empty() ? "'" : ",'") + quoted + "'!" + range->substr(from, to - from);
+          from = to + 1;
+        }
+        name.text() = ref.c_str();
       }
     }
     zip.Add("xl/workbook.xml", XlsxPart(d));

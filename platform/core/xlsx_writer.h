@@ -50,6 +50,8 @@ class XlsxWorkbook {
   // sheet with column breaks at its size instead, a page for each part
   // between them (the parts of a page's rows printed before the next rows).
   void SetPrintArea(int sheet, const std::string& first, const std::string& last);
+  // One more range printed after those set before it, on pages of its own.
+  void AddPrintArea(int sheet, const std::string& first, const std::string& last);
   // A manual page break right of column col (from 1).
   void AddColumnBreak(int sheet, int col);
   // Columns first to last (from 1) printed on every page left of its part.
@@ -89,7 +91,7 @@ class XlsxWorkbook {
     Paper paper = kPaperA4;
     bool landscape = true;
     bool pageBreakView = false;
-    std::string printArea;  // "$A$1:$E$12", or empty for the whole sheet
+    std::string printArea;  // "$A$1:$E$12" or "$C$1:$C$12,$D$1:$D$12", or empty for the whole sheet
     std::vector<Picture> pictures;
   };
   Sheet* At(int sheet);

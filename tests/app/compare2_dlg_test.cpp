@@ -287,6 +287,83 @@ TEST_F(Compare2Dlg, WorkbookPrintsTheBlocksOfTheCasesThereOnly) {
   }
 }
 
+// The summary's printed pages as a reader gets them: each range of the
+// sheet's print area split at its pages (a page's 12 rows; on A4 each case
+// column apart, the labels' columns printed left of it), each page with the
+// title in its title row and a case in its case row. A column or page of
+// " - 比較案なし" printed an empty page, and on A4 the title (D2 alone)
+// stood on the middle column's pages only.
+TEST_F(Compare2Dlg, EverySummaryPagePrintsTheTitleAndACase) {
+  struct Row {
+    bool a3;
+    std::vector<int> slots;  // the slots given a case
+    int pages;
+  };
+  const Row rows[] = {
+      {false, {0}, 1},       {false, {0, 1}, 2},    {false, {0, 2}, 2},    {false, {1, 2}, 2},
+      {false, {0, 4}, 2},    {false, {0, 1, 3, 5}, 4}, {true, {4}, 1},     {true, {0, 1}, 1},
+      {true, {0, 4}, 2},
+  };
+  Compare().m_title = "切土補強の比較";
+  const int cases[6] = {0, 1, 4, 0, 1, 4};
+  for (const Row& r : rows) {
+    std::string label = r.a3 ? "A3, slots" : "A4, slots";
+    for (int s : r.slots) label += " " + std::to_string(s);
+    SCOPED_TRACE(label);
+    for (int s = 0; s < 6; ++s) Compare().m_caseNo[s] = -1;
+    for (int s : r.slots) Compare().m_caseNo[s] = cases[s];
+    const std::string path = dir_.File("pages.xlsx");
+    std::filesystem::remove(path);
+    Output(path, [&](DialogDriver& d) {
+      if (r.a3) d.Click(Cmp2::IDC_A3);
+    });
+    xlsxtest::Workbook book(plat::ReadFileBytes(path.c_str()));
+    ASSERT_TRUE(book.Ok()) << Shown();
+    const std::string& workbook = book.Part("xl/workbook.xml");
+    const std::string head = "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">";
+    const size_t at = workbook.find(head);
+    ASSERT_NE(at, std::string::npos) << workbook;
+    const std::string area = workbook.substr(at + head.size(), workbook.find('<', at + head.size()) - at - head.size());
+    int pages = 0;
+    for (size_t from = 0; from < area.size();) {
+      const size_t to = std::min(area.find(',', from), area.size());
+      const std::string range = area.substr(from, to - from);
+      from = to + 1;
+      ASSERT_EQ(range.rfind("'比較表'!", 0), 0u) << area;
+      std::string cells = range.substr(std::string("'比較表'!").size());
+      cells.erase(std::remove(cells.begin(), cells.end(), '$'), cells.end());
+      int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+      const size_t colon = cells.find(':');
+      ASSERT_TRUE(plat::XlsxWorkbook::ParseCell(cells.substr(0, colon), &c1, &r1) &&
+                  plat::XlsxWorkbook::ParseCell(cells.substr(colon + 1), &c2, &r2))
+          << range;
+      // The case columns C-E of the range: one page on A3, one each on A4.
+      std::vector<std::pair<int, int>> parts;
+      for (int c = std::max(c1, 3); c <= c2; ++c)
+        if (r.a3)
+          parts = {{std::max(c1, 3), c2}};
+        else
+          parts.push_back({c, c});
+      for (int page = (r1 - 1) / 12; page <= (r2 - 1) / 12; ++page)
+        for (const auto& [first, last] : parts) {
+          ++pages;
+          bool title = false, shown = false;
+          for (int c = first; c <= last; ++c) {
+            title = title || book.Cell(1, plat::XlsxWorkbook::CellName(c, 2 + 12 * page)) == "切土補強の比較";
+            shown = shown || book.Cell(1, plat::XlsxWorkbook::CellName(c, 3 + 12 * page)).rfind("第", 0) == 0;
+          }
+          const std::string where = range + " page " + std::to_string(page + 1) + " column " + std::to_string(first);
+          EXPECT_TRUE(title) << where << ": no title";
+          EXPECT_TRUE(shown) << where << ": no case";
+        }
+    }
+    EXPECT_EQ(pages, r.pages) << area;
+    if (!r.a3) {
+      EXPECT_NE(workbook.find("localSheetId=\"0\">'比較表'!$A:$B<"), std::string::npos) << "the labels on each page";
+    }
+  }
+}
+
 // Whether an XML part holds only what XML 1.0 allows: it parses, and no
 // control character other than tab, line feed and carriage return stands in
 // it, raw or as a character reference.
@@ -326,7 +403,7 @@ TEST_F(Compare2Dlg, A4WorkbookPrintSetUpAndTextsXmlCanHold) {
   EXPECT_EQ(book.Cell(1, "C6"), "工法概要\n二行目");
   // Print areas, each scaled to one page wide.
   const std::string& workbook = book.Part("xl/workbook.xml");
-  EXPECT_NE(workbook.find("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'比較表'!$A$1:$E$12</definedName>"),
+  EXPECT_NE(workbook.find("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">'比較表'!$C$1:$C$12</definedName>"),
             std::string::npos)
       << workbook;
   // One case: the specification and cost sheets print its block alone.

@@ -243,8 +243,7 @@ TEST(CompareWorkbookPage, TwoPagesPicturesStandClearOfEveryText) {
     plat::XlsxWorkbook book({"比較表", "仕様", "内訳"});
     const bool used[6] = {true, true, true, true, true, true};
     compare::BuildCompareBook(book, true, k.a3, used);
-    book.SetText(compare::kSummarySheet, "D2", cc.m_title);
-    book.SetText(compare::kSummarySheet, "D14", cc.m_title);
+    compare::WriteTitle(book, cc.m_title, true, k.a3);
     for (int s = 0; s < 6; ++s) compare::WriteSummarySheet(book, cases, cc, s, s / 3, nullptr);
     const std::string bytes = book.Bytes();
     if (k.rising)

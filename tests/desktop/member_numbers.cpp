@@ -81,7 +81,17 @@ std::vector<Run> Runs(const std::vector<DrawOp>& ops, bool fonts) {
       }
       ++k;
     }
-    const size_t n = static_cast<size_t>(values.back());
+    // The members drawn right before the numbers: as many as the last
+    // number says, or where the first alone is written (the last found no
+    // place), every line drawn right before it at the members' angle.
+    size_t n = static_cast<size_t>(values.back());
+    auto angle = [&](size_t k) {
+      const std::vector<CPoint>& q = ops[k].pts;
+      return q.size() < 2 ? 99.0 : std::atan2(q.back().y - q.front().y, q.back().x - q.front().x);
+    };
+    if (values.size() == 1 && n == 1)
+      while (n < i && ops[i - n - 1].kind == DrawOp::Kind::Line && std::abs(angle(i - n - 1) - angle(i - 1)) < 0.15)
+        ++n;
     if (n > i) continue;
     bool lines = true;
     for (size_t m = 0; m < n; ++m) lines = lines && ops[i - n + m].kind == DrawOp::Kind::Line;
@@ -89,11 +99,13 @@ std::vector<Run> Runs(const std::vector<DrawOp>& ops, bool fonts) {
     for (size_t m = 0; m < n; ++m) run.members.push_back(i - n + m);
     for (size_t m = 0; m < values.size(); ++m) {
       run.of.push_back(static_cast<size_t>(values[m] - 1));
-      // A line that is not from the number's end is none of its own.
+      // A line that is not from the number's end or head is none of its own.
       const long l = run.leaders[m];
       if (l >= 0) {
-        const CPoint end = ops[run.members[run.of[m]]].pts.back(), from = ops[static_cast<size_t>(l)].pts.front();
-        if (std::abs(end.x - from.x) > 1 || std::abs(end.y - from.y) > 1) run.leaders[m] = -1;
+        const std::vector<CPoint>& member = ops[run.members[run.of[m]]].pts;
+        const CPoint from = ops[static_cast<size_t>(l)].pts.front();
+        auto at = [&](CPoint p) { return std::abs(p.x - from.x) <= 1 && std::abs(p.y - from.y) <= 1; };
+        if (!at(member.back()) && !at(member.front())) run.leaders[m] = -1;
       }
     }
     out.push_back(run);
@@ -245,13 +257,15 @@ std::vector<std::string> Faults(const Figure& f) {
         faults.push_back(at + " not clearly nearer its own member than member " + by + " (" + Fixed(own) + " to " +
                          Fixed(other) + ")");
     } else {
-      if (!Near(n.line.a, end, tol)) faults.push_back(at + ": its line does not start at its member's end");
+      // From its end, or from its head where it finds no place by either.
+      const Point from = Near(n.line.a, head, tol) ? head : end;
+      if (!Near(n.line.a, from, tol)) faults.push_back(at + ": its line does not start at its member's end or head");
       if (ToPoint(n.cell, n.line.b) > 2 * tol) faults.push_back(at + ": its line stops short of it");
       if (length > 2 * h + 2 * tol) faults.push_back(at + ": its line is longer than two text heights");
       // Across no stroke (but its own member and what runs through its
       // end), no text, no other number's line.
       for (const Segment& s : f.lines) {
-        if (SameSegment(s, n.line, tol) || SameSegment(s, n.member, tol) || PointToSegment(end, s) <= tol) continue;
+        if (SameSegment(s, n.line, tol) || SameSegment(s, n.member, tol) || PointToSegment(from, s) <= tol) continue;
         bool crosses = false;
         for (int step = 1; step <= 32 && !crosses; ++step) {
           const double t = static_cast<double>(step) / 32;
@@ -294,10 +308,16 @@ std::vector<std::string> Faults(const Figure& f) {
     }
     // No line through it or against it; its own member may touch it, not
     // cross it. Where the members stand closer than a text height at the
-    // figure's scale a number may stand across a line: a thin line under a
-    // number reads better than a number that reads as another's.
+    // figure's scale a number may stand across another member (a thin line
+    // under a number reads better than a number that reads as another's),
+    // never across any other line ("1" on a slip's radius and "14" on the
+    // berm's ground line read as marks of them).
     Box inner{n.box.left + 0.5, n.box.top + 0.5, n.box.right - 0.5, n.box.bottom - 0.5};
-    for (const Segment& s : dense ? std::vector<Segment>() : f.lines) {
+    auto member = [&](const Segment& s) {
+      return std::any_of(f.members.begin(), f.members.end(), [&](const Segment& m) { return SameSegment(s, m, tol); });
+    };
+    for (const Segment& s : f.lines) {
+      if (dense && member(s)) continue;
       // Its member (drawn again from another head: the same line from its end) or its line.
       const double cross = (s.b.x - s.a.x) * (n.member.b.y - n.member.a.y) - (s.b.y - s.a.y) * (n.member.b.x - n.member.a.x);
       const double lengths = std::hypot(s.b.x - s.a.x, s.b.y - s.a.y) *

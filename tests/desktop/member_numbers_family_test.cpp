@@ -22,14 +22,18 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/document/talusk_doc.h"
 #include "core/case/case.h"
 #include "core/case/view_inf.h"
 #include "core/case/view_labels.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
+#include "core/section/ground_line.h"
+#include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/arc_set.h"
@@ -49,6 +53,7 @@
 #include "stage/controller/stage_manage.h"
 #include "tests/core/reinforcement/row_case_fixture.h"
 #include "tests/core/stability/slope_case.h"
+#include "tests/desktop/example_app.h"
 #include "tests/desktop/member_numbers.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
@@ -297,7 +302,8 @@ std::string Folder() {
 
 // The stage-2 arrangement figure as printed, in a frame 170 by 95 mm: the
 // faults of its numbers on the PDF page, and their count.
-std::vector<std::string> PrintedFaults(FamilyCase& f, const std::string& pdf, size_t* count) {
+std::vector<std::string> PrintedFaults(CStageManage& manage, CCase* c, const std::string& pdf, size_t* count,
+                                       const char* frame = "補強材配置後") {
   std::vector<CQtDC::Primitive> drawn;
   {
     CQtPdfDC page(pdf.c_str(), 210, 297, 600);
@@ -306,7 +312,7 @@ std::vector<std::string> PrintedFaults(FamilyCase& f, const std::string& pdf, si
     {
       membernumbers::PageRecording recording(&page);
       page.SetMapMode(MM_TWIPS);
-      f.manage.GetStageObject(2)->DrawPrintFrame(&page, f.get()->GetViewInf(), "補強材配置後",
+      manage.GetStageObject(2)->DrawPrintFrame(&page, c->GetViewInf(), frame,
                                                  CRect(1134, -1700, 1134 + 9638, -1700 - 5386));
       drawn = recording.Drawn();
     }
@@ -322,11 +328,11 @@ std::vector<std::string> PrintedFaults(FamilyCase& f, const std::string& pdf, si
 // The stage-2 arrangement picture of the Word report (asked 960 by 600
 // pixels, drawn at two pixels to its unit): the faults of its numbers in
 // its pixels, and their count.
-std::vector<std::string> WordFaults(FamilyCase& f, const std::string& png, size_t* count) {
+std::vector<std::string> WordFaults(CStageManage& manage, CCase* c, const std::string& png, size_t* count,
+                                    const char* name = "DANMEN_ARRANGE") {
   membernumbers::PictureDesktop pictures;
   CBitmap picture;
-  const membernumbers::PictureDC* drawn =
-      membernumbers::DrawWordPicture(pictures, f.manage, f.get(), 2, "DANMEN_ARRANGE", picture);
+  const membernumbers::PictureDC* drawn = membernumbers::DrawWordPicture(pictures, manage, c, 2, name, picture);
   if (!drawn) return {"no picture drawn"};
   plat::WriteFileBytes(png.c_str(), plat::EncodePng(picture));
   const membernumbers::Figure figure =
@@ -337,10 +343,10 @@ std::vector<std::string> WordFaults(FamilyCase& f, const std::string& png, size_
 
 // The window's drawing of stage 2 (1200 by 800 pixels, the whole case in
 // view): the faults of its numbers in its pixels, and their count.
-std::vector<std::string> WindowFaults(FamilyCase& f, const std::string& png, size_t* count) {
+std::vector<std::string> WindowFaults(CStageManage& manage, CCase* c, const std::string& png, size_t* count) {
   membernumbers::PictureDC dc(1200, 800, RGB(255, 255, 255));
   ViewInf view;
-  f.get()->GetDrawingArea(&view);
+  c->GetDrawingArea(&view);
   view.m_pDC = &dc;
   view.m_width = 1200;
   view.m_height = 800;
@@ -351,8 +357,8 @@ std::vector<std::string> WindowFaults(FamilyCase& f, const std::string& png, siz
   dc.SetBkMode(TRANSPARENT);
   {
     CViewLabelScope labels(&view);
-    f.get()->Draw(&view, 2, 1);
-    f.manage.Draw(&view);
+    c->Draw(&view, 2, 1);
+    manage.Draw(&view);
   }
   const CBitmap picture = dc.ToBitmap();
   plat::WriteFileBytes(png.c_str(), plat::EncodePng(picture));
@@ -371,15 +377,18 @@ size_t ExpectEachNumberItsOwn(const Generated& g, const std::string& name) {
   size_t n = 0, all = 0;
   // Every member numbered, or every k-th with the first and the last, or
   // where the members stand too close at the figure's scale for any number
-  // to read as its own, the first or the last on its open side.
-  const size_t least = 1;
-  for (const std::string& fault : PrintedFaults(f, stem + ".pdf", &n)) ADD_FAILURE() << "printed: " << fault;
+  // to read as its own, the first or the last on its open side; where they
+  // stand closer than a text height (2.4 mm on the page's 170 mm) none may
+  // find a place off the lines, and none is written on one.
+  const bool crowded = g.spacing * 170 / g.ground.back().x < 2.4;
+  const size_t least = crowded ? 0 : 1;
+  for (const std::string& fault : PrintedFaults(f.manage, f.get(), stem + ".pdf", &n)) ADD_FAILURE() << "printed: " << fault;
   EXPECT_GE(n, least) << "printed";
   all += n;
-  for (const std::string& fault : WordFaults(f, stem + "_word.png", &n)) ADD_FAILURE() << "Word: " << fault;
+  for (const std::string& fault : WordFaults(f.manage, f.get(), stem + "_word.png", &n)) ADD_FAILURE() << "Word: " << fault;
   EXPECT_GE(n, least) << "Word";
   all += n;
-  for (const std::string& fault : WindowFaults(f, stem + "_window.png", &n)) ADD_FAILURE() << "window: " << fault;
+  for (const std::string& fault : WindowFaults(f.manage, f.get(), stem + "_window.png", &n)) ADD_FAILURE() << "window: " << fault;
   EXPECT_GE(n, least) << "window";
   all += n;
   return all;
@@ -426,6 +435,123 @@ TEST(MemberNumberFamily, EachNumberAtItsOwnMemberWhereTheEndsCrowd) {
     ASSERT_EQ(g.members.size(), static_cast<size_t>(c.shape.count)) << c.name;
     ExpectEachNumberItsOwn(g, c.name);
   }
+}
+
+// Each figure of stage 2 that draws the members' numbers, as printed (the
+// arrangement figure and the resistance list's figure of each slip), as the
+// Word report draws it and as the window draws it: every number clear of
+// every line, the first or the last at least on the page and in the window
+// (on the page both where `printedLeast` is 2: each at its end or head, else
+// joined to it by a short line); in a Word picture, whose letters stand
+// larger against the section, `wordLeast`. The pages and pictures are left
+// as <stem>_*.
+void ExpectDenseFiguresClear(CStageManage& manage, CCase* c, const std::string& stem, size_t wordLeast = 1,
+                             size_t printedLeast = 1) {
+  size_t n = 0;
+  for (const char* frame : {"補強材配置後", "断面図鉄筋配置Ａ", "断面図鉄筋配置Ｂ", "断面図鉄筋配置Ｃ"}) {
+    for (const std::string& fault : PrintedFaults(manage, c, stem + "_" + frame + ".pdf", &n, frame))
+      ADD_FAILURE() << "printed " << frame << ": " << fault;
+    EXPECT_GE(n, printedLeast) << "printed " << frame;
+  }
+  for (const char* name : {"DANMEN_ARRANGE", "DANMEN_RESISTANCE_NA", "DANMEN_RESISTANCE_NB"}) {
+    for (const std::string& fault : WordFaults(manage, c, stem + "_" + name + ".png", &n, name))
+      ADD_FAILURE() << "Word " << name << ": " << fault;
+    EXPECT_GE(n, wordLeast) << "Word " << name;
+  }
+  for (const std::string& fault : WindowFaults(manage, c, stem + "_window.png", &n)) ADD_FAILURE() << "window: " << fault;
+  EXPECT_GE(n, 1u) << "window";
+}
+
+// The three points of the circle's arc through the ground: where it enters
+// the ground, its middle and where it leaves (the lower half of the circle).
+Points ArcThrough(const Points& ground, double cx, double cy, double r) {
+  constexpr double kPi = 3.14159265358979;
+  double first = -1, last = -1;
+  for (double t = 180; t <= 360; t += 0.05) {
+    const double x = cx + r * std::cos(t * kPi / 180), y = cy + r * std::sin(t * kPi / 180);
+    if (y >= GroundAt(ground, x)) continue;
+    if (first < 0) first = t;
+    last = t;
+  }
+  auto at = [&](double t) { return XY{cx + r * std::cos(t * kPi / 180), cy + r * std::sin(t * kPi / 180)}; };
+  return {at(first), at((first + last) / 2), at(last)};
+}
+
+// The example with boundary No.2 moved to 12.8 m (a 1.2 m layer under the
+// 14 m boundary), its slips A (24, 26) R 12, B (24, 30) R 15, C (20, 26) R
+// 12, and 14 members 3.2 m long a metre apart along its upper face in
+// place of its decided rows, its facing kept: "1" stood on A's dotted
+// radius, "14" on the berm's ground line against the facing's end.
+TEST(MemberNumberFamily, TheExampleWithAThinLayerAndFourteenMembersClearOfEveryLine) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_NE(c, nullptr);
+  const int shown = CHokyozai::IsShowNumber();
+  CHokyozai::SetShowNumber(1);
+  // The boundary to where 12.8 m meets the existing ground (1:1.5 from
+  // (30, 20)), the strata recognised again and named by their height.
+  CShape* second = c->GetSpArray(SHAPE_STRATUM_LINE)->GetAt(1);
+  ASSERT_NE(second, nullptr);
+  second->DeleteAll();
+  second->Add(0, 12.8);
+  second->Add(40.8, 12.8);
+  int polygons = 0, named = 0;
+  ASSERT_TRUE(c->CreateTisoPolyProc(polygons, named));
+  ASSERT_EQ(polygons, 3);
+  for (CShape* poly : *static_cast<CSpTikei*>(c->GetShape(SHAPE_EXISTING_GROUND, 0))->GetPolyArray()) {
+    auto* stratum = dynamic_cast<CSpTisoPoly*>(poly);
+    if (!stratum) continue;
+    const double y = stratum->GetInnerPoint().y;
+    CTisoProp& prop = *stratum->GetPropPtr();
+    prop.m_name = y > 14 ? "表土" : y > 12.8 ? "風化砂岩" : "砂岩";
+    prop.m_gammaT = y > 14 ? 18 : y > 12.8 ? 19 : 21;
+    prop.m_c = prop.m_c0 = y > 14 ? 5 : y > 12.8 ? 15 : 60;
+    prop.m_phi = y > 14 ? 25 : y > 12.8 ? 30 : 35;
+  }
+  c->CopyTisoPropToPlan();
+  const Points ground = {{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
+  CStg1Engine* stg1 = c->GetStg1EnginePtr();
+  int slot = 0;
+  for (const auto& [x, y, r] : {std::tuple{24.0, 26.0, 12.0}, {24.0, 30.0, 15.0}, {20.0, 26.0, 12.0}}) {
+    auto* arc = new CSpSuberi;
+    for (const XY& p : ArcThrough(ground, x, y, r)) arc->Add(p.x, p.y);
+    arc->SetStyle(0, SUBERI_ARC_3P);
+    stg1->SetEnkoABC(slot++, arc, true);
+  }
+  // The decided pattern's rows replaced: 14 a metre apart along the upper
+  // face (the reinforced range) from 0.7 m below its top, 3.2 m long at 15°
+  // below the horizontal; the last stands 0.7 m above the berm.
+  std::vector<XY> heads;
+  const double face = std::hypot(12.0, 8.0);
+  for (int i = 0; i < 14; ++i) {
+    const double t = 0.7 + i * 1.0;
+    heads.push_back({15 + 12 * t / face, 20 - 8 * t / face});
+  }
+  // The decided pattern and the one the stage's list has chosen, where that
+  // is another.
+  KikakuPac pack;
+  rowfix::SetTestSpec(pack);
+  ASSERT_NE(c->GetHkPattern(3), nullptr);
+  for (CHokyoPattern* p : {c->GetHkPattern(3), c->GetHkPattern(2)}) {
+    if (p->GetSize() == static_cast<int>(heads.size())) continue;  // the same pattern, done
+    while (p->GetSize() > 0) p->DeleteHk(p->GetSize() - 1, c);
+    for (size_t i = heads.size(); i-- > 0;)
+      p->InsertHk(0, c, 0, CDPoint(heads[i].x, heads[i].y), 1.0, 3.2, 15.0, 65.0);
+    p->SetCalcParam(c, &pack, 1.0);
+    p->SetUseFlag(static_cast<int>(heads.size()), nullptr);
+  }
+  CStageManage* manage = example.app.GetDocument(0)->GetStageManage();
+  ASSERT_NE(manage, nullptr);
+  manage->SetStage(2);
+  // In print 1 stands at its end, 14 under its head by the berm joined to
+  // it by a short line (its end among the slips' arcs and the thin
+  // stratum's lines): both written. In the Word pictures, whose numbers
+  // stand larger against the section, 1's end lies among the arcs and its
+  // head under two radii a text height above: 14 at least is written.
+  ExpectDenseFiguresClear(*manage, c, Folder() + "/example_thin_layer", 1, 2);
+  CHokyozai::SetShowNumber(shown);
+  example.app.ExitInstance();
 }
 
 // The section at stage 3: the check search after reinforcement run over

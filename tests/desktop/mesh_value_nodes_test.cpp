@@ -507,10 +507,13 @@ TEST(MeshValueNodes, ValuesStandInOneLatticeClearOfTheSectionAndAlikeOnEveryMedi
 }
 
 // The example's printed stage-1 and stage-3 figures (the search before the
-// members and the check search after them), each drawn once: every value at
-// a node that carries it, under no line drawn after it, its node marked;
-// none of their boxes over a line of the section or a slip surface as the
-// figure told them; the least Fs of the figure's search written.
+// members and the check search after them, normal and earthquake), each
+// drawn once: every value at a node that carries it, under no line drawn
+// after it, its node marked; none of their boxes over a line of the section
+// or a slip surface as the figure told them, nor over the centre of a slip
+// drawn with its radii but at that centre's node (the earthquake figure's
+// "1.033" of node (22, 26) stood over slip A's centre at (24, 26)); the
+// least Fs of the figure's search written.
 TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
   desktop_test::ExampleApp example;
   ASSERT_TRUE(example.Open());
@@ -521,6 +524,7 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
     int stage;
     const char* frame;
     CRepEngine* search;
+    bool least = true;  // the figure writes the least of the search's key as it stands (not the earthquake's)
   };
   auto check = [&](const Figure& f) {
     CDPoint least;
@@ -547,6 +551,19 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
     const std::string leastText = Format("%.3lf", lowest).str();
     bool leastWritten = false;
     const std::vector<DrawOp>& ops = dc.Ops();
+    // The centres of the slips drawn with their radii: where two dotted red
+    // lines meet, the one's end the other's start.
+    std::vector<CPoint> centres;
+    auto radius = [&](const DrawOp& op) {
+      return op.kind == DrawOp::Kind::Line && op.pen.style == PS_DOT && op.pen.color == RGB(255, 0, 0) &&
+             op.pts.size() == 2;
+    };
+    for (size_t k = 1; k < ops.size(); ++k)
+      if (radius(ops[k - 1]) && radius(ops[k]) && ops[k - 1].pts.back() == ops[k].pts.front())
+        centres.push_back(ops[k].pts.front());
+    if (f.stage == 3) {
+      EXPECT_FALSE(centres.empty()) << "the slip is drawn with its radii";
+    }
     for (size_t k = 1; k < ops.size(); ++k) {
       const DrawOp& op = ops[k];
       if (op.kind != DrawOp::Kind::Text || !figurelabels::IsValueFont(op.font) ||
@@ -562,6 +579,12 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
       const bool marked =
           k + 1 < ops.size() && ops[k + 1].kind == DrawOp::Kind::FillRect && ops[k + 1].color == RGB(0, 0, 0);
       EXPECT_TRUE(marked) << "\"" << t << "\": its node is not marked";
+      // Off a drawn slip's centre, but where its node is that centre (the
+      // figure then reads the value as that slip's).
+      for (const CPoint& centre : centres)
+        if (white.PtInRect(centre) && (std::abs(centre.x - op.pts[0].x) > 2 || std::abs(centre.y - op.pts[0].y) > 2))
+          ADD_FAILURE() << "\"" << t << "\" at " << op.pts[0].x << "," << op.pts[0].y << " covers the slip's centre "
+                        << centre.x << "," << centre.y;
       for (const std::vector<CPoint>& line : section)
         for (size_t i = 0; i + 1 < line.size(); ++i)
           if (SegmentMeetsRect(line[i], line[i + 1],
@@ -572,9 +595,11 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
             break;
           }
     }
-    EXPECT_TRUE(leastWritten) << "the least Fs " << leastText << " is not written";
+    EXPECT_TRUE(leastWritten || !f.least) << "the least Fs " << leastText << " is not written";
   };
-  const Figure figures[] = {{1, "補強材配置前", c->GetStg1RepEng()}, {3, "ステージ3", c->GetStg3RepEng()}};
+  const Figure figures[] = {{1, "補強材配置前", c->GetStg1RepEng()},
+                            {3, "ステージ3", c->GetStg3RepEng()},
+                            {3, "ステージ3(地震時)", c->GetStg3RepEng(), false}};
   for (const Figure& f : figures) {
     SCOPED_TRACE(f.frame);
     check(f);
