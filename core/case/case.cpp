@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/case/case_holder.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/section/suberi.h"
 #include "core/stability/rep_engine.h"
@@ -23,7 +24,14 @@ CCase::CCase() {
   m_active = 0;
 }
 
+void CCase::TellHolders() {
+  CCaseHolder::TellAll(this);
+  // The lent shapes are the lender's: the case's own go with the case.
+  GiveBackShapes();
+}
+
 CCase::~CCase() {
+  TellHolders();
   delete m_hkPattern;
   m_hkPattern = nullptr;
   SetNullSuberiST3();
@@ -88,6 +96,7 @@ void CCase::Init() {
 }
 
 void CCase::ClearData() {
+  TellHolders();
   delete m_hkPattern;
   m_hkPattern = nullptr;
   SetNullSuberiST3();
@@ -113,6 +122,7 @@ void CCase::ClearLc(int keepLoads) {
 }
 
 void CCase::ClearShapeResult() {
+  TellHolders();
   // Stage 4 keeps the planned terrain and water line it saved; they go now.
   m_stg4.ForgetTikeiBackup();
   for (CShapeArray& a : m_shapes) a.DeleteAll();
@@ -131,6 +141,8 @@ void CCase::ClearShapeResult() {
 }
 
 void CCase::EmptyAllResult(int fromStage) {
+  // The stage-4 steps go: no step's ground may stay in the case's place.
+  if (fromStage <= 4) GiveBackShapes();
   if (fromStage <= 1) m_stg1.DeleteResultAll();
   if (fromStage <= 2) m_stg2.DeleteResultAll();
   if (fromStage <= 3) m_stg3.DeleteResultAll();
@@ -150,6 +162,9 @@ void CCase::ResetSketches() {
 
 void CCase::Copy(CCase* src) {
   if (!src || src == this) return;
+  TellHolders();
+  // The copy takes the source's own shapes, never a step's it shows.
+  OwnShapesScope own(src);
   m_curShapeKind = src->m_curShapeKind;
   m_kohoType = src->m_kohoType;
   m_syuttenFsp = src->m_syuttenFsp;

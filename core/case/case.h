@@ -346,6 +346,48 @@ class CCase : public CObject {
   void ChangeValidShape();
   static void AppendVertexZCmn(CShape* dst, CShape* src);
 
+  // ---- Shapes lent to a stage-4 window (case_shapes.cpp) ----
+  // A stage-4 results window shows its chosen step's ground and water line
+  // (or the excavation preview's) in the place of the case's own, slot 0 of
+  // the planned grounds and of the water lines. The case keeps its own
+  // meanwhile: the lent shapes stand in that place only while the case is at
+  // stage 4, and any other stage, a save or a copy reads the case's own. A
+  // null shape, or a kind without a shape of its own, lends nothing of its
+  // kind. The lender keeps owning what it lends and gives it back (or the
+  // case does, before its shapes or the stage-4 steps go).
+  void LendShapes(CShape* ground, CShape* water);
+  // The case's own shapes back in their place; the lend is forgotten.
+  void GiveBackShapes();
+  // The place as the case's stage asks: the lent shapes at stage 4 (or with
+  // no stage attached), the case's own at any other. Nothing without a lend.
+  void FitLentShapes();
+  bool HasLentShapes() const { return m_bLent; }
+  // Whether s (not null) is one of the shapes lent now.
+  bool IsLentShape(const CShape* s) const {
+    return m_bLent && s && (s == m_lentShapes[0] || s == m_lentShapes[1]);
+  }
+  // The case's own shapes in their place for the scope's life (a save, a
+  // copy, an output of another stage), then the place as the stage asks.
+  class OwnShapesScope {
+   public:
+    explicit OwnShapesScope(CCase* c) : m_case(c) {
+      if (m_case && m_case->m_bLent) m_case->PutLentShapes(false);
+    }
+    ~OwnShapesScope() {
+      if (m_case) m_case->FitLentShapes();
+    }
+    OwnShapesScope(const OwnShapesScope&) = delete;
+    OwnShapesScope& operator=(const OwnShapesScope&) = delete;
+
+   private:
+    CCase* m_case;
+  };
+
+  // ---- What keeps a case (case.cpp) ----
+  // Tells every holder (CCaseHolder) that this case's data is about to go,
+  // and gives the lent shapes back.
+  void TellHolders();
+
   // ---- Slip surfaces ----
   CSpSuberi* GetSuberi(int type);
   void SetSuberi(int type, CSpSuberi* s);
@@ -592,6 +634,14 @@ class CCase : public CObject {
   double m_distFixGround = 1.0;
   CEstyManager m_esty;
   CHanManager m_han;
+
+  // ---- Lent shapes (see LendShapes) ----
+  // Slot 0 of the planned grounds and the water lines: the lent shapes
+  // (lent true) or the case's own.
+  void PutLentShapes(bool lent);
+  bool m_bLent = false;
+  CShape* m_lentShapes[2] = {};  // borrowed from the lender
+  CShape* m_ownShapes[2] = {};  // the case's own, out of place while lent
 
   // ---- Pieces of the stored layouts (case_persistence.cpp) ----
   void LoadHead(CArchive& ar, bool withKh);

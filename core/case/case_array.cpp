@@ -50,6 +50,8 @@ CCaseArray* CCaseArray::Project() { return g_projectCases; }
 void CCaseArray::SetProject(CCaseArray* cases) { g_projectCases = cases; }
 
 void CCaseArray::CreateCase(bool withBasicShapes) {
+  // Whatever keeps a case lets go while the ten are still whole.
+  for (auto& c : m_cases) c->TellHolders();
   m_cases.clear();
   for (int i = 0; i < kSlots; ++i) {
     m_cases.push_back(std::make_unique<CCase>());
@@ -142,6 +144,8 @@ void CCaseArray::Store(CArchive& ar) {
   for (int i = 0; i < kSlots; ++i) {
     ar.Flush();
     starts[i] = static_cast<std::int32_t>(ar.GetPosition());
+    // The file holds the case's own ground, never a step's a window shows.
+    CCase::OwnShapesScope own(GetCase(i));
     GetCase(i)->Serialize(ar);
   }
   ar << std::int32_t(m_activeCase);
@@ -222,6 +226,7 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   // Made while a failure still leaves the project as it was.
   const CString told = read_unset::Message(unset);
   options.Done();
+  for (auto& c : m_cases) c->TellHolders();
   m_cases = std::move(cases);
   m_activeCase = active;
   m_compare = compare;

@@ -37,6 +37,9 @@ CTisoProp* PropOf(CShapeArray* polygons, int i) {
 // The kinds snapping walks, in order.
 constexpr int kSnapKinds[] = {0, 1, 2, 3, 4};
 
+// The kinds a stage-4 window lends the case shapes of.
+constexpr int kLentKinds[2] = {SHAPE_PLANNED_GROUND, SHAPE_WATER};
+
 }  // namespace
 
 // ---- Shape arrays and shapes ----
@@ -125,6 +128,11 @@ int CCase::AddShape(int kind, const CString& name) {
 void CCase::SetShape(int kind, CShape* shape, int index, bool deleteOld) {
   if (kind < 0 || kind >= SHAPE_KINDS || index < 0) return;
   CShapeArray& a = m_shapes[kind];
+  // While lent, a shape set in place of the case's own is the case's own
+  // from now on (one set over a lent shape stands in for it a while).
+  if (m_bLent && index == 0 && shape && a.GetSize() > 0)
+    for (int i : {0, 1})
+      if (kind == kLentKinds[i] && a.GetAt(0) == m_ownShapes[i]) m_ownShapes[i] = shape;
   if (deleteOld && index < a.GetSize()) {
     CShape* old = a.GetAt(index);
     if (old != shape) {
@@ -133,6 +141,39 @@ void CCase::SetShape(int kind, CShape* shape, int index, bool deleteOld) {
     }
   }
   a.SetAtGrow(index, shape);
+}
+
+// ---- Shapes lent to a stage-4 window ----
+
+void CCase::LendShapes(CShape* ground, CShape* water) {
+  if (!m_bLent) {
+    for (int i : {0, 1}) m_ownShapes[i] = GetShape(kLentKinds[i], 0);
+    m_bLent = true;
+  }
+  m_lentShapes[0] = ground;
+  m_lentShapes[1] = water;
+  FitLentShapes();
+}
+
+void CCase::GiveBackShapes() {
+  if (!m_bLent) return;
+  PutLentShapes(false);
+  m_bLent = false;
+  for (int i : {0, 1}) m_lentShapes[i] = m_ownShapes[i] = nullptr;
+}
+
+void CCase::FitLentShapes() {
+  // A case no stage window shows stands as its lender left it.
+  if (m_bLent) PutLentShapes(!m_pCurStage || *m_pCurStage == 4);
+}
+
+void CCase::PutLentShapes(bool lent) {
+  for (int i : {0, 1}) {
+    CShapeArray& a = m_shapes[kLentKinds[i]];
+    CShape* own = m_ownShapes[i];
+    if (!own || a.GetSize() == 0) continue;
+    a.SetAt(0, lent && m_lentShapes[i] ? m_lentShapes[i] : own);
+  }
 }
 
 void CCase::CreateBasicShapeSet() {

@@ -84,19 +84,25 @@ CStage4_KussakuDlg::CStage4_KussakuDlg(CWnd* parent) : CDialog(IDD, parent) {
 }
 
 CStage4_KussakuDlg::~CStage4_KussakuDlg() {
-  if (m_pEngine && m_pEngine->GetPreviewDanInfo() == &m_preview) m_pEngine->SetPreviewDanInfo(nullptr);
-  if (m_pEngine && m_pEngine->GetSelDanInfoPtr() == &m_preview) m_pEngine->SetSelDanInfoPtr(nullptr, -1);
-  GiveBackShapes();
+  LetGoOfCase();
   ClearPreview();
 }
 
+void CStage4_KussakuDlg::LetGoOfCase() {
+  if (m_pEngine && m_pEngine->GetPreviewDanInfo() == &m_preview) m_pEngine->SetPreviewDanInfo(nullptr);
+  if (m_pEngine && m_pEngine->GetSelDanInfoPtr() == &m_preview) m_pEngine->SetSelDanInfoPtr(nullptr, -1);
+  GiveBackShapes();
+  m_pCase = nullptr;
+  m_pEngine = nullptr;
+  m_pPattern = nullptr;
+  m_pGround = nullptr;
+}
+
 void CStage4_KussakuDlg::GiveBackShapes() {
-  // The case must not keep showing the preview's ground once it goes.
-  if (!m_pCase || !m_pEngine) return;
-  if (m_preview.Tikei && m_pCase->GetShape(1, 0) == m_preview.Tikei && m_pEngine->GetTikeiBackup())
-    m_pCase->SetShape(1, m_pEngine->GetTikeiBackup(), 0, false);
-  if (m_preview.Suii && m_pCase->GetShape(4, 0) == m_preview.Suii && m_pEngine->GetSuiiBackup())
-    m_pCase->SetShape(4, m_pEngine->GetSuiiBackup(), 0, false);
+  // The case must not keep showing the preview's ground once it goes; a
+  // step the manual window lends meanwhile stays.
+  if (m_pCase && (m_pCase->IsLentShape(m_preview.Tikei) || m_pCase->IsLentShape(m_preview.Suii)))
+    m_pCase->GiveBackShapes();
 }
 
 void CStage4_KussakuDlg::ClearPreview() {
@@ -275,16 +281,17 @@ void CStage4_KussakuDlg::SelectRow(int index, bool rebuild) {
   const Slot& s = m_slots[index];
   CHokyoPattern* work = m_pEngine->GetWorkHkPattern();
   if (s.level == NO_VALUE) {
+    // The case's own ground in place before the preview's goes.
+    GiveBackShapes();
     ClearPreview();
     m_preview.HkCount = 0;
     m_preview.Hyoukou = NO_VALUE;
     m_preview.ExcludeHk.RemoveAll();
     if (work) work->SetUseFlag(0, nullptr);
-    if (m_pCase && m_pEngine->GetTikeiBackup()) m_pCase->SetShape(1, m_pEngine->GetTikeiBackup(), 0, false);
-    if (m_pCase && m_pEngine->GetSuiiBackup()) m_pCase->SetShape(4, m_pEngine->GetSuiiBackup(), 0, false);
     m_pEngine->SetSelDanInfoPtr(&m_preview, -1);
   } else {
     if (rebuild && s.level != m_preview.Hyoukou) {
+      GiveBackShapes();
       ClearPreview();
       m_preview.Tikei = m_pEngine->CreatePlan(s.level, m_dTop, m_dBottom);
       if (m_preview.Tikei) m_preview.Suii = m_pEngine->CreatePlanSuii(m_preview.Tikei);
@@ -298,13 +305,9 @@ void CStage4_KussakuDlg::SelectRow(int index, bool rebuild) {
     }
     if (work) work->SetUseFlag(m_preview.HkCount, &m_preview.ExcludeHk);
     m_pEngine->SetSelDanInfoPtr(&m_preview, -1);
-    // The preview takes the place of a ground or water line only where the
-    // engine saved the case's own to give back: without one (a case with no
-    // water line) the case's slot keeps its shape and never holds the preview.
-    if (rebuild && m_pCase) {
-      if (m_preview.Tikei && m_pEngine->GetTikeiBackup()) m_pCase->SetShape(1, m_preview.Tikei, 0, false);
-      if (m_preview.Suii && m_pEngine->GetSuiiBackup()) m_pCase->SetShape(4, m_preview.Suii, 0, false);
-    }
+    // The preview is lent in the place of the case's own ground and water
+    // line (a case without one keeps its slot as it is).
+    if (rebuild && m_pCase) m_pCase->LendShapes(m_preview.Tikei, m_preview.Suii);
   }
   stage::SendRedraw();
 }

@@ -50,6 +50,9 @@ class CStage4_KussakuDlg : public CDialog {
   void SetOwner(CWnd* owner) { m_pOwner = owner; }
   // A click in the view inserts rows at the elevation it gives.
   void OnViewLButtonDown(CDPoint point);
+  // The case's data is about to go: the engine forgets the preview, the
+  // case gets its shapes back, and the window keeps nothing of the case.
+  void LetGoOfCase();
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

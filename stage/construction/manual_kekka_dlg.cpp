@@ -84,6 +84,12 @@ LRESULT CStage4_ManualKekkaDlg::OnCloseKussaku(WPARAM result, LPARAM) {
   return 0;
 }
 
+void CStage4_ManualKekkaDlg::LetGoOfCase() {
+  if (m_pKussaku) m_pKussaku->LetGoOfCase();
+  if (m_pClosedKussaku) m_pClosedKussaku->LetGoOfCase();
+  CStage4KekkaBase::LetGoOfCase();
+}
+
 void CStage4_ManualKekkaDlg::OnCancel() {
   if (!m_pCase) return;
   CloseCommon();

@@ -25,6 +25,8 @@ class CStage4_ManualKekkaDlg : public CStage4KekkaBase {
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
+  // The excavation window (open, or closed and kept) lets go as well.
+  void LetGoOfCase() override;
 
  protected:
   void RunLoop() override;

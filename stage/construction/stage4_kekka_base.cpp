@@ -76,7 +76,6 @@ CStg4Engine* CStage4KekkaBase::Engine() const { return m_pCase ? m_pCase->GetStg
 
 void CStage4KekkaBase::KeepShapes() {
   m_pKeptTikei = m_pCase->GetActiveShape(1);
-  m_pKeptSuii = m_pCase->GetActiveShape(4);
   CStg4Engine* e = Engine();
   e->CurTikeiBackup();
   e->SetSelDanInfoPtr(nullptr, -1);
@@ -84,9 +83,21 @@ void CStage4KekkaBase::KeepShapes() {
 }
 
 void CStage4KekkaBase::RestoreShapes() {
+  if (m_pCase) m_pCase->GiveBackShapes();
+}
+
+void CStage4KekkaBase::LetGoOfCase() {
   if (!m_pCase) return;
-  if (m_pKeptTikei) m_pCase->SetShape(1, m_pKeptTikei, 0, false);
-  if (m_pKeptSuii) m_pCase->SetShape(4, m_pKeptSuii, 0, false);
+  CStg4Engine* e = Engine();
+  e->SetShowDlg(0);
+  e->SetSelDanInfoPtr(nullptr, -1);
+  e->SetDlgDanInfoPtr(nullptr, -1);
+  e->SetWorkHkPattern(nullptr);
+  RestoreShapes();
+  m_pCase->SetSuberiRep(nullptr);
+  m_pCase = nullptr;
+  m_pView = nullptr;
+  m_pKeptTikei = nullptr;
 }
 
 void CStage4KekkaBase::LendPattern() {
@@ -179,10 +190,10 @@ void CStage4KekkaBase::SelectStep(int index) {
   if (!step) return;
   e->SetSelDanInfoPtr(step, index);
   e->SetDlgDanInfoPtr(step, index);
-  // The step keeps owning them; a step without a ground of its own leaves
-  // the case's (a case without a planned ground cannot be drawn or saved).
-  if (step->Tikei) m_pCase->SetShape(1, step->Tikei, 0, false);
-  if (step->Suii) m_pCase->SetShape(4, step->Suii, 0, false);
+  // Lent while the case is at stage 4: the step keeps owning them, and a
+  // step without a ground of its own leaves the case's (a case without a
+  // planned ground cannot be drawn or saved).
+  m_pCase->LendShapes(step->Tikei, step->Suii);
   if (!e->GetWorkHkPattern()) LendPattern();
   if (CHokyoPattern* work = e->GetWorkHkPattern()) work->SetUseFlag(step->HkCount, &step->ExcludeHk);
   stage::SendRedraw();

@@ -47,13 +47,17 @@ class CStage4KekkaBase : public CDialog {
   // The steps' stored results shown again, the selection kept (a window of
   // the stage cleared them while this one stayed open).
   void ShowStoredResults();
+  // The case's data is about to go: the engine's display, the working
+  // arrangement and the case's shapes are given back without a word, and
+  // the window keeps nothing of the case (it is closed after).
+  virtual void LetGoOfCase();
 
  protected:
   CStg4Engine* Engine() const;
   // Keeps the case's planned ground and water line, saves them in the engine
   // and clears the engine's shown steps.
   void KeepShapes();
-  // Gives the case back the planned ground and water line kept at the start.
+  // Gives the case back its own planned ground and water line.
   void RestoreShapes();
   // A new copy of the case's stage-2 arrangement as the engine's working
   // arrangement (the engine owns it); nothing without one.
@@ -98,8 +102,7 @@ class CStage4KekkaBase : public CDialog {
   CCase* m_pCase = nullptr;
   ViewInf* m_pView = nullptr;
   int m_nMode = 0;
-  CShape* m_pKeptTikei = nullptr;
-  CShape* m_pKeptSuii = nullptr;
+  CShape* m_pKeptTikei = nullptr;  // the planned ground at the start
   int m_bKeepAllAtLoad = 0;
   int m_bKeepAll = 0;
   int m_bMovie = 0;

@@ -70,6 +70,13 @@ void CStage1::ResetEnkoKeijouDlgHandle() { m_pClosedEnkoDlg = std::move(m_pEnkoK
 
 void CStage1::ResetLineKeijouDlgHandle() { m_pClosedLineDlg = std::move(m_pLineKeijouDlg); }
 
+void CStage1::CloseCaseWindows() {
+  m_pEnkoKeijouDlg.reset();
+  m_pClosedEnkoDlg.reset();
+  m_pLineKeijouDlg.reset();
+  m_pClosedLineDlg.reset();
+}
+
 namespace {
 // Switches the case to a repeated search of the style after the question;
 // 1 when it is (or now is) in that mode.

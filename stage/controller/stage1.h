@@ -41,6 +41,7 @@ class CStage1 : public CStageBase {
   // buttons: the closed circle window is kept until the next one opens).
   virtual void ResetEnkoKeijouDlgHandle();
   virtual void ResetLineKeijouDlgHandle();
+  void CloseCaseWindows() override;
   bool IsRangeDlgOpen() const { return m_pEnkoKeijouDlg != nullptr || m_pLineKeijouDlg != nullptr; }
   // The open circle search range window (null while none is open).
   CStage1_EnkoKeijouDlg* GetEnkoKeijouDlg() const { return m_pEnkoKeijouDlg.get(); }

@@ -93,6 +93,15 @@ int CStage2::OnUseDragScroll() {
   return 1;
 }
 
+void CStage2::CloseCaseWindows() {
+  m_pRfJoukenDlg.reset();
+  m_pClosedRfJoukenDlg.reset();
+  m_pAreaDlg.reset();
+  m_pClosedAreaDlg.reset();
+  m_pLenDlg.reset();
+  m_pClosedLenDlg.reset();
+}
+
 void CStage2::DeleteAreaDlg() {
   // The window calls this from inside its own OK or Cancel: keep it alive
   // until the next one opens.

@@ -40,6 +40,7 @@ class CStage2 : public CStageBase {
   void OnMouseMove(ViewInf* view, CDPoint* point) override;
   // 0 while a window takes the view's clicks by mouse input, else 1.
   int OnUseDragScroll() override;
+  void CloseCaseWindows() override;
   void Draw(ViewInf* view) override;
 
   // The open slope-area window (11050 or 11415), null when none. It calls

@@ -103,6 +103,17 @@ void CStage4::ResetLineKeijouDlgHandle() {
   if (m_pManualDlg) m_pManualDlg->ShowStoredResults();
 }
 
+void CStage4::CloseCaseWindows() {
+  CStage1::CloseCaseWindows();
+  if (m_pManualDlg) {
+    m_pManualDlg->LetGoOfCase();
+    CStageManage::SetPrintFromDlg(0);
+  }
+  if (m_pClosedManualDlg) m_pClosedManualDlg->LetGoOfCase();
+  m_pManualDlg.reset();
+  m_pClosedManualDlg.reset();
+}
+
 int CStage4::Command4_EnkoJouken() {
   return OpenRangeByStyle();
 }

@@ -28,6 +28,7 @@ class CStage4 : public CStage1 {
   // the open manual window, which shows what is stored again.
   void ResetEnkoKeijouDlgHandle() override;
   void ResetLineKeijouDlgHandle() override;
+  void CloseCaseWindows() override;
   bool IsManualDlgOpen() const { return m_pManualDlg != nullptr; }
   CStage4_ManualKekkaDlg* GetManualDlg() const { return m_pManualDlg.get(); }
 

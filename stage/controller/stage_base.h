@@ -59,6 +59,9 @@ class CStageBase : public CObject {
   // The printed figure of the stage with the slip of the mode; mesh: with
   // the search's mesh (a slice figure draws it without).
   virtual void DrawForPrinting(ViewInf*, int, bool = true) {}
+  // The windows the stage keeps over its case (open, or closed and kept)
+  // let go of it and close, without a word: the case's data is about to go.
+  virtual void CloseCaseWindows() {}
   // 0 when the case can be calculated; otherwise nonzero after a message.
   virtual int CheckCase();
   virtual int CanPrint(int) { return 1; }

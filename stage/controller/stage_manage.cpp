@@ -53,8 +53,23 @@ CStageManage::CStageManage() : m_pWord(std::make_unique<CStagePrintWord>()) {
 CStageManage::~CStageManage() = default;
 
 void CStageManage::SetCasePtr(CCase* pCase) {
+  // The windows over the case bound before are that case's.
+  if (pCase != m_pCase) CloseCaseWindows();
   for (auto& stage : m_stages) stage->SetCasePtr(pCase);
   m_pCase = pCase;
+}
+
+void CStageManage::CloseCaseWindows() {
+  for (auto& stage : m_stages) stage->CloseCaseWindows();
+}
+
+void CStageManage::LetGoOf(CCase* c) {
+  if (c && c == m_pCase) CloseCaseWindows();
+}
+
+void CStageManage::PutStage(int stage) {
+  m_nStage = stage;
+  if (m_pCase) m_pCase->FitLentShapes();
 }
 
 void CStageManage::SetKikaku(CKikaku* kikaku) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/case/case_holder.h"
 #include "platform/core/cstring.h"
 #include "platform/core/object.h"
 
@@ -30,7 +31,9 @@ class CViewLabels;
 class CStagePrintWord;
 class ViewInf;
 
-class CStageManage : public CObject {
+// A holder of its case: the windows its stages keep over the case close
+// before the case's data goes, and when another case is bound.
+class CStageManage : public CObject, public CCaseHolder {
  public:
   CStageManage();
   ~CStageManage() override;
@@ -43,13 +46,18 @@ class CStageManage : public CObject {
   void SetParts(CPartsPeculiar* parts);
   void SetKyoudoArray(CKyoudoArray* kyoudo);
 
-  void SetStage(int stage) { m_nStage = stage; }
+  // A change of stage puts the case's own shapes, or those a stage-4
+  // window lends it, in their place (CCase::FitLentShapes).
+  void SetStage(int stage) { PutStage(stage); }
   int GetStage() const { return m_nStage; }
   int* GetStagenumPtr() { return &m_nStage; }
   void SetComid(int stage, int command) {
-    m_nStage = stage;
+    PutStage(stage);
     m_nComid = command;
   }
+  // The windows every stage keeps over the case close, without a word.
+  void CloseCaseWindows();
+  void LetGoOf(CCase* c) override;
   int GetComid() const { return m_nComid; }
   // The current stage's command; 1 when the stage has it, 0 when not.
   int DoCommand(ViewInf* view);
@@ -152,6 +160,7 @@ class CStageManage : public CObject {
   int StageOfPage(int page) const;
   // The document's Word report writer, made first and deleted last.
   std::unique_ptr<CStagePrintWord> m_pWord;
+  void PutStage(int stage);
   int m_nStage = 0;
   int m_nComid = 0;
   // The first page of each stage's report in the last SetInsatu, in order.

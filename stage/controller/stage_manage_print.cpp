@@ -85,13 +85,13 @@ void CStageManage::SetInsatu(CInsAll3* insAll) {
     // A report that is not the first starts on a page of its own (SetStart).
     m_printedPages.emplace_back(insAll->GetPageCount() + 1, stage);
     insAll->SetSpace(0, 0);
-    m_nStage = stage;
+    PutStage(stage);
     printed->SetInsAll(insAll);
     // The chapters move the case's current and representative slips.
     CPrintCaseGuard guard(m_pCase);
     printed->SetInsatu();
   }
-  m_nStage = current;
+  PutStage(current);
 }
 
 int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path, int type, int flag) {
@@ -112,7 +112,7 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
   int result = 0;
   for (int stage : m_prnStages) {
     if (!GetStageObject(stage)) continue;
-    m_nStage = stage;
+    PutStage(stage);
     {
       // The chapters move the case's current and representative slips, as
       // those of the printed report do.
@@ -121,7 +121,7 @@ int CStageManage::SetInsatuWord(CCase* pCase, ViewInf* view, const CString& path
     }
     if (result <= 0) break;
   }
-  m_nStage = current;
+  PutStage(current);
   return result;
 }
 
@@ -131,9 +131,9 @@ void CStageManage::DrawPrintPict(CDC* dc, ViewInf* view) {
   CStageBase* printed = GetStageObject(stage);
   if (!printed) return;
   const int current = m_nStage;
-  m_nStage = stage;
+  PutStage(stage);
   printed->DrawPrintPict(dc, view);
-  m_nStage = current;
+  PutStage(current);
 }
 
 void CStageManage::DrawPrintPictOnlyStage2(CDC* dc, ViewInf*, CInsAll3* insAll) {
