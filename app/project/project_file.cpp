@@ -261,9 +261,9 @@ bool CTaluskApp::ReadProjectArchive(CArchive& ar, const CString& path) {
   TakeKyoudo(m_kyoudo, kyoudo);
   m_strProjectPath = std::move(pathHere);
   g_strProjectPath = std::move(pathShown);
-  // Results the read cleared are gone from the project, not yet from the
-  // file: closing asks whether to save.
-  SetProjectModified(m_caseArray.IsClearedOnRead() ? 1 : 0);
+  // Results the read cleared, or a display value it put back in range, are
+  // the project's, not yet the file's: closing asks whether to save.
+  SetProjectModified(m_caseArray.IsChangedOnRead() ? 1 : 0);
   try {
     BindDocumentsToCases();
     m_caseArray.SetEstyFile(&m_esty);

@@ -58,7 +58,7 @@ void CCaseArray::CreateCase(bool withBasicShapes) {
     if (withBasicShapes) m_cases.back()->CreateBasicShapeSet();
   }
   m_activeCase = 0;
-  m_bClearedOnRead = false;
+  m_bChangedOnRead = false;
   SetDefaultCaseName();
   m_compare.Init();
 }
@@ -177,6 +177,9 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   std::vector<std::unique_ptr<CCase>> cases;
   std::vector<read_unset::CaseUnset> unset;
   bool outdatedFacing = false;
+  // A display value the read put back within its dialog's range is the
+  // project's, not yet the file's.
+  cond_limits::ChangeLog displayChanges;
   for (int i = 0; i < kSlots; ++i) {
     auto c = std::make_unique<CCase>();
     CCase* old = GetCase(i);
@@ -230,7 +233,7 @@ void CCaseArray::Load(CArchive& ar, CEstyFile* esty) {
   m_cases = std::move(cases);
   m_activeCase = active;
   m_compare = compare;
-  m_bClearedOnRead = cleared;
+  m_bChangedOnRead = cleared || displayChanges.Changed();
   if (outdatedFacing)
     AfxMessageBox(
         "変更または削除されているのり面工の規格が選択されたファイルを読み込みました。\nよって、計算結果はクリアされますので注意してください。",

@@ -75,10 +75,11 @@ class CCaseArray : public CObject {
   // class-wide options of the cases, as they were. The notice of outdated
   // facing kinds is shown once, after a successful read.
   void Serialize(CArchive& ar, CEstyFile* esty);
-  // Whether the last read cleared results worked with a condition it read
-  // as no value or found stored blank: the project then differs from its
-  // file.
-  bool IsClearedOnRead() const { return m_bClearedOnRead; }
+  // Whether the project the last read made differs from its file: it
+  // cleared results worked with a condition it read as no value or found
+  // stored blank, or put a display value back within what its dialog gives
+  // (a contour pitch, level or display bound, a grid pitch).
+  bool IsChangedOnRead() const { return m_bChangedOnRead; }
 
  private:
   void Store(CArchive& ar);
@@ -87,5 +88,5 @@ class CCaseArray : public CObject {
   std::vector<std::unique_ptr<CCase>> m_cases;  // always ten after construction
   CCaseCompare m_compare;
   int m_activeCase = 0;
-  bool m_bClearedOnRead = false;
+  bool m_bChangedOnRead = false;
 };

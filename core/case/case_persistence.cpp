@@ -108,8 +108,11 @@ void CCase::LoadHead(CArchive& ar, bool withKh) {
 // The view rectangle and the grid and label pitches.
 void CCase::LoadViewGrid(CArchive& ar) {
   ar >> m_view.m_left >> m_view.m_right >> m_view.m_top >> m_view.m_bottom;
-  for (double* pitch : {&m_gridPitchX, &m_gridPitchY, &m_labelPitchX, &m_labelPitchY})
-    *pitch = HeldGridPitch(ar.ReadDouble());
+  for (double* pitch : {&m_gridPitchX, &m_gridPitchY, &m_labelPitchX, &m_labelPitchY}) {
+    const double stored = ar.ReadDouble();
+    *pitch = HeldGridPitch(stored);
+    cond_limits::ChangeLog::Note(stored, *pitch);
+  }
 }
 
 // ---- The current layout ----

@@ -6,6 +6,7 @@
 
 #include "core/case/case.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/no_value.h"
 
@@ -77,6 +78,9 @@ std::vector<cond_limits::Unset> Used(CCase& c, const std::vector<cond_limits::Un
 std::vector<cond_limits::Unset> StoredBlanks(CCase& c, const std::vector<cond_limits::Unset>& unset) {
   std::vector<cond_limits::Unset> candidates;
   if (c.GetKh() == NO_VALUE) candidates.push_back(cond_limits::kKhUnset);
+  // Every arrangement is worked with a drill diameter, whatever the members'
+  // own: without it the stage-2 pages print "D = mm".
+  if (c.GetStg2EnginePtr()->GetSakukouVal() == NO_VALUE) candidates.push_back(cond_limits::kMembersDrillUnset);
   for (int i = 0; i < 3; ++i) {
     if (c.GetPFs(i) != NO_VALUE) continue;
     cond_limits::Unset fsp = cond_limits::PlannedFs(i);

@@ -30,11 +30,12 @@ struct CaseUnset {
 // its μ only while T1pa is considered; every other condition as read.
 std::vector<cond_limits::Unset> Used(CCase& c, const std::vector<cond_limits::Unset>& unset);
 
-// The Kh and the planned safety factors Fsp of the load cases c examines
-// that were stored blank while results rest on them (Kh: the stage-1
-// results with the earthquake examined; Fsp: the arrangements of stage 2
-// on, a search running without it); a condition in
-// unset (read out of range) is not named again.
+// The Kh, the planned safety factors Fsp of the load cases c examines and
+// the members' drill diameter that were stored blank while results rest on
+// them (Kh: the stage-1 results with the earthquake examined; Fsp: the
+// arrangements of stage 2 on, a search running without it; the drill
+// diameter: the arrangements of stage 2 on); a condition in unset (read out
+// of range) is not named again.
 std::vector<cond_limits::Unset> StoredBlanks(CCase& c, const std::vector<cond_limits::Unset>& unset);
 
 // Clears the results of c worked with a condition its read set as no value:

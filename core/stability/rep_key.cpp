@@ -26,7 +26,12 @@ constexpr cond_limits::Range kBoundDisplay = {-std::numeric_limits<double>::max(
 const cond_limits::Range& DisplayRange(int item) { return item == 1 ? kPrDisplay : kFsDisplay; }
 
 // A stored display value held to its range (outside it, no value).
-double ReadDisplay(CArchive& ar, const cond_limits::Range& range) { return cond_limits::Held(ar.ReadDouble(), range); }
+double ReadDisplay(CArchive& ar, const cond_limits::Range& range) {
+  const double stored = ar.ReadDouble();
+  const double held = cond_limits::Held(stored, range);
+  cond_limits::ChangeLog::Note(stored, held);
+  return held;
+}
 
 // A stored contour pitch as the dialog gives it: held to its range, and a
 // positive pitch finer than the dialog's last decimal (which would draw a
@@ -34,7 +39,10 @@ double ReadDisplay(CArchive& ar, const cond_limits::Range& range) { return cond_
 // draws no contours; zero and a negative pitch draw none either.
 double ReadPitch(CArchive& ar, const cond_limits::Range& range) {
   const double pitch = ReadDisplay(ar, range);
-  if (pitch != NO_VALUE && pitch > 0 && pitch < range.step * (1 - 1e-5)) return NO_VALUE;
+  if (pitch != NO_VALUE && pitch > 0 && pitch < range.step * (1 - 1e-5)) {
+    cond_limits::ChangeLog::Note(pitch, NO_VALUE);
+    return NO_VALUE;
+  }
   return pitch;
 }
 double ReadBound(CArchive& ar) { return ReadDisplay(ar, kBoundDisplay); }

@@ -40,6 +40,18 @@ void UnsetLog::Note(const Unset& what) {
 }
 
 namespace {
+thread_local ChangeLog* t_changes = nullptr;
+}  // namespace
+
+ChangeLog::ChangeLog() : m_outer(t_changes) { t_changes = this; }
+
+ChangeLog::~ChangeLog() { t_changes = m_outer; }
+
+void ChangeLog::Note(double stored, double held) {
+  if (t_changes && !(stored == held)) t_changes->m_changed = true;
+}
+
+namespace {
 const char* const kLoadCaseFsp[3] = {"常時 Fsp", "地震時 Fsp", "仮設 Fsp"};
 const char* const kLoadCaseFsa[3] = {"常時 Fsa", "地震時 Fsa", "仮設 Fsa"};
 const char* const kLoadCaseTauc[3] = {"常時 τc", "地震時 τc", "仮設 τc"};

@@ -74,6 +74,26 @@ class UnsetLog {
   UnsetLog* m_outer;
 };
 
+// While a log lives, every read of its thread that stores a display value
+// other than the file held (a contour pitch or level, a display bound or a
+// grid pitch put back within what its dialog gives) notes that the project
+// then differs from its file, in the log begun last; a read with no log
+// notes nothing. Nothing of it is told.
+class ChangeLog {
+ public:
+  ChangeLog();
+  ~ChangeLog();
+  ChangeLog(const ChangeLog&) = delete;
+  ChangeLog& operator=(const ChangeLog&) = delete;
+  bool Changed() const { return m_changed; }
+  // Notes a change when held is not stored (NaN is never the same).
+  static void Note(double stored, double held);
+
+ private:
+  bool m_changed = false;
+  ChangeLog* m_outer;
+};
+
 // value held to range as Held holds it; a value set as no value is noted as
 // what.
 double Held(double value, const Range& range, const Unset& what);

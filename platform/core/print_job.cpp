@@ -89,6 +89,13 @@ void CInsAll3::SetEnd() {
   m_formFolder.Empty();
 }
 
+void CInsAll3::DropLastPage() {
+  if (m_pages.empty()) return;
+  m_pages.pop_back();
+  m_nCurrentPage = m_pages.empty() ? 0 : m_pages.back().number;
+  m_bBreakPending = true;
+}
+
 void CInsAll3::SetReturn() {
   Call call;
   call.kind = Call::RETURN;

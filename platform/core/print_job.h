@@ -91,6 +91,9 @@ class CInsAll3 {
   void SetReturn();
   // Closes the job in progress (nothing to close is not an error).
   void SetEnd();
+  // Takes back the last page (a page a report opened and then found nothing
+  // to print on): the next block opens a page again, which takes its number.
+  void DropLastPage();
 
   // The string list of the job in progress; null outside a job.
   CStringArray* GetStringArray() const { return m_pList; }

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "platform/core/file.h"
 #include "platform/core/format.h"
@@ -513,9 +517,26 @@ void DocxWordOutput::Fail(const CString& message) {
   AfxMessageBox(message, MB_OK | MB_ICONERROR);
 }
 
+namespace {
+// Why a folder takes no temporary file, as the person can put it right: it
+// is missing, it is a file, it may not be written; else (a full disk) only
+// that the file could not be written.
+std::string SpoolFolderReason(const std::string& folder) {
+  constexpr const char* kCannotWrite = "一時ファイルに書けません";
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (status.type() == std::filesystem::file_type::not_found) return std::string("フォルダが存在しないため、") + kCannotWrite;
+  if (status.type() != std::filesystem::file_type::directory && status.type() != std::filesystem::file_type::none &&
+      status.type() != std::filesystem::file_type::unknown)
+    return std::string("フォルダではなくファイルのため、") + kCannotWrite;
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::string("フォルダに書き込む権限がないため、") + kCannotWrite;
+  return kCannotWrite;
+}
+}  // namespace
+
 void DocxWordOutput::FailSpool() {
   const CString folder = s_->spool ? s_->spool->Folder() : s_->spoolFolder;
-  Fail("Word文書を作れません: " + folder.str() + "\n一時ファイルに書けません");
+  Fail("Word文書を作れません: " + folder.str() + "\n" + SpoolFolderReason(folder.str()));
 }
 
 void DocxWordOutput::SetTarget(const CString& path) {

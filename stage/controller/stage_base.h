@@ -4,6 +4,7 @@
 // values, angle conversion and the names of the registered slip surfaces.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,10 @@ class CStageBase : public CObject {
   void PrintGyokan(int n);
   void PrintKomidasi(int indent, const CString& text, const CString& mark);
   void NewPage(int continued, int reserved, bool landscape);
+  // A chapter on the page NewPage opens for it. A chapter that places
+  // nothing there (a facing report without its range chosen) takes that
+  // page back: no page holds its page head alone.
+  void NewPageChapter(int continued, int reserved, bool landscape, const std::function<void()>& chapter);
   void KaiPage(bool landscape);
   void PrintPageHead(bool landscape);
   void PrintHyousi();

@@ -59,6 +59,17 @@ void CStageBase::NewPage(int continued, int, bool landscape) {
   PrintPageHead(landscape);
 }
 
+void CStageBase::NewPageChapter(int continued, int reserved, bool landscape, const std::function<void()>& chapter) {
+  if (!m_pInsAll) return;
+  const int before = m_pInsAll->GetPageCount();
+  NewPage(continued, reserved, landscape);
+  const int opened = m_pInsAll->GetPageCount();
+  chapter();
+  // Only the page head, on a page of its own that nothing followed.
+  if (opened == before + 1 && m_pInsAll->GetPageCount() == opened && m_pInsAll->GetPages().back().blocks.size() == 1)
+    m_pInsAll->DropLastPage();
+}
+
 void CStageBase::KaiPage(bool landscape) {
   if (!m_pInsAll) return;
   m_pInsAll->SetReturn();

@@ -132,9 +132,8 @@ void CStage2::SetInsatu() {
         continue;
       }
       if (!ch.print) continue;
-      NewPage(started ? 1 : 0, ch.item == 2 || ch.item == 14 ? 600 : 0, ch.landscape);
+      NewPageChapter(started ? 1 : 0, ch.item == 2 || ch.item == 14 ? 600 : 0, ch.landscape, [&] { (this->*ch.print)(); });
       started = true;
-      (this->*ch.print)();
     }
   }
   m_pInsAll->SetEnd();

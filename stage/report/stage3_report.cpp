@@ -102,10 +102,10 @@ void CStage3::SetInsatu() {
     if (ch.item == 9) {
       // The slice summary goes on after a bare page break, without a page head.
       if (printed) m_pInsAll->SetReturn();
+      (this->*ch.print)();
     } else {
-      NewPage(printed ? 1 : 0, ch.item == 14 ? 600 : 0, ch.landscape);
+      NewPageChapter(printed ? 1 : 0, ch.item == 14 ? 600 : 0, ch.landscape, [&] { (this->*ch.print)(); });
     }
-    (this->*ch.print)();
     printed = true;
   }
   m_pInsAll->SetEnd();

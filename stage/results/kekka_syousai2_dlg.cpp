@@ -2,6 +2,7 @@
 // 11257): the required force per member, the anchorage lengths, the tensile
 // check and the pull-out resistances of the stable and the moving layer.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "core/case/case.h"
@@ -9,6 +10,7 @@
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/section/suberi.h"
+#include "core/stages/judgement.h"
 #include "core/stages/stg2_engine.h"
 #include "platform/core/dialog_helpers.h"
 #include "platform/core/format.h"
@@ -125,11 +127,13 @@ void CStage2_KekkaSyousai2Dlg::FillMembers() {
         if (m_pCase->GetTypeFixGround() == 1 && fix != NO_VALUE)
           anchor = std::max(anchor, fix + m_pCase->GetDistFixGround());
         sheet::SetText(m_grid, COL_ANCHOR, r, anchor, 3);
+        // Without a Tsa the row states neither it nor a verdict.
         const double tsa = m->Calc_Tsa(q, m_pCase);
-        const bool ok = tsa >= pri;
-        sheet::SetText(m_grid, COL_CHECK, r, Format("%9.3f  %2s%6.1f", pri, ok ? "≦" : "＞", tsa));
-        sheet::SetTextAndColor(m_grid, COL_JUDGE, r, ok ? results::kBlue : results::kRed,
-                               CString(ok ? "OK" : "OUT"));
+        const judge::Line tension = judge::NeedMet(pri, tsa, "≦", "＞");
+        const bool ok = std::strcmp(tension.verdict, "OK") == 0;
+        sheet::SetText(m_grid, COL_CHECK, r,
+                       tsa == NO_VALUE ? Format("%9.3f", pri) : Format("%9.3f  %2s%6.1f", pri, tension.sign, tsa));
+        sheet::SetTextAndColor(m_grid, COL_JUDGE, r, ok ? results::kBlue : results::kRed, CString(tension.verdict));
       }
     }
     const double base = m->GetBaseLength(0);

@@ -88,13 +88,17 @@ class CStagePrintWord {
   // reinforcement (once a model), stage 4's list of the chosen excavation
   // step; the complete report writes none. Their rows, their pages as the
   // output's progress counts them and the bytes they make in the
-  // document's part: a row's bytes are what the built-in writer makes of
-  // it with its table's markup, a little under.
+  // document's part: bytes with a row's bytes a little under what the
+  // built-in writer makes of a row of usual values with its table's markup,
+  // mostBytes with those of a row of the widest values the lists hold
+  // (numbers of ±9999.999, a number of seven digits), which the writer
+  // gives more markup. The document's size lies between the two.
   struct ListSize {
     int lists = 0;       // the tables
     long long rows = 0;  // their rows together
     long long pages = 0;
     unsigned long long bytes = 0;
+    unsigned long long mostBytes = 0;
   };
   ListSize ReportListSize(int stage, int type);
   static constexpr unsigned long long kSearchListRowBytes = 3150;
@@ -102,15 +106,25 @@ class CStagePrintWord {
   static constexpr unsigned long long kAfterListRowBytes = 4300;
   static constexpr unsigned long long kAfterFrameListRowBytes = 4550;
   static constexpr unsigned long long kWorkingListRowBytes = 2750;
+  static constexpr unsigned long long kSearchListRowMostBytes = 3650;
+  static constexpr unsigned long long kBackListRowMostBytes = 3700;
+  static constexpr unsigned long long kAfterListRowMostBytes = 4500;
+  static constexpr unsigned long long kAfterFrameListRowMostBytes = 5300;
+  static constexpr unsigned long long kWorkingListRowMostBytes = 3300;
   // Whether the stage-3 report writes the list of the search after
   // reinforcement (as the print settings and the stage's results stand).
   bool Stage3WritesSearchList();
   // Lists of this many pages or more are told before the output starts.
   static constexpr long long kAskListPages = 500;
+  // What the question adds for lists whose widest rows would pass 4 GB.
+  static constexpr const char* kMayPassDocxText =
+      "一覧の数値の桁数によっては Word文書が 4 GB を超え、出力の最後に保存できずに失敗することがあります。";
   // Before a report whose lists would pass what a .docx file holds (4 GB),
   // tells so and answers false; before one whose lists reach kAskListPages,
-  // tells their rows and pages and asks whether to go on (はい). False:
-  // nothing is to be asked or written.
+  // tells their rows and pages and asks whether to go on (はい), saying
+  // besides, when their widest rows would pass 4 GB, that the document may
+  // pass it and be refused at the end of the output. False: nothing is to
+  // be asked or written.
   bool ConfirmWordSize(int stage, int type);
   // The print model of a stage report: the print dialog's choice, narrowed
   // by the case (a temporary slope is its own model, no earthquake means

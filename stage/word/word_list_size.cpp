@@ -54,12 +54,13 @@ int CStagePrintWord::ReportModel(CCase* c) {
 CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
   ListSize size;
   if (type != 0 || !m_pCase) return size;
-  auto add = [&size](long long rows, long long perPage, unsigned long long rowBytes) {
+  auto add = [&size](long long rows, long long perPage, unsigned long long rowBytes, unsigned long long mostBytes) {
     if (rows <= 0) return;
     ++size.lists;
     size.rows += rows;
     size.pages += ListPages(rows, perPage);
     size.bytes += static_cast<unsigned long long>(rows) * rowBytes;
+    size.mostBytes += static_cast<unsigned long long>(rows) * mostBytes;
   };
   auto serial = [](CRepEngine* engine) -> long long { return engine ? engine->GetSerialSize() : 0; };
   // The search lists of stages 1 and 3 are written once a model: both
@@ -68,8 +69,9 @@ CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
   switch (stage) {
     case 1:
       if (CanWord(1, 2))
-        for (int i = 0; i < models; ++i) add(serial(m_pCase->GetStg1RepEng()), kSearchListRowsPerPage, kSearchListRowBytes);
-      if (CanWord(1, 7)) add(serial(m_pCase->GetStg1RepGyakuEng()), kBackListRowsPerPage, kBackListRowBytes);
+        for (int i = 0; i < models; ++i) add(serial(m_pCase->GetStg1RepEng()), kSearchListRowsPerPage, kSearchListRowBytes,
+                                            kSearchListRowMostBytes);
+      if (CanWord(1, 7)) add(serial(m_pCase->GetStg1RepGyakuEng()), kBackListRowsPerPage, kBackListRowBytes, kBackListRowMostBytes);
       break;
     case 3:
       if (Stage3WritesSearchList()) {
@@ -78,7 +80,8 @@ CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
         const bool frame = m_pCase->IsHanCalc(3, 0);
         for (int i = 0; i < models; ++i)
           add(serial(m_pCase->GetStg3RepEng()), frame ? kFrameListRowsPerPage : kSearchListRowsPerPage,
-              frame ? kAfterFrameListRowBytes : kAfterListRowBytes);
+              frame ? kAfterFrameListRowBytes : kAfterListRowBytes,
+              frame ? kAfterFrameListRowMostBytes : kAfterListRowMostBytes);
       }
       break;
     case 4:
@@ -92,7 +95,7 @@ CStagePrintWord::ListSize CStagePrintWord::ReportListSize(int stage, int type) {
           stage4::StepRepEngine scratch(step, engine ? engine->GetRepKey() : nullptr);
           CPtrArray rows;
           scratch.Get().SerialResult(&rows, nullptr);
-          add(rows.GetSize(), kSearchListRowsPerPage, kWorkingListRowBytes);
+          add(rows.GetSize(), kSearchListRowsPerPage, kWorkingListRowBytes, kWorkingListRowMostBytes);
         }
       }
       break;
@@ -114,8 +117,11 @@ bool CStagePrintWord::ConfirmWordSize(int stage, int type) {
                   MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  if (size.pages < kAskListPages) return true;
-  return AfxMessageBox(lists + Format("、一覧だけで約 %s 頁になります。\n出力と、文書を開くのに時間がかかります。\n\n出力しますか？",
-                                      Grouped(size.pages).c_str()),
-                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+  // Rows of wide values make more of the document than the estimate:
+  // between the two the document may pass what it can hold.
+  const bool mayPass = size.mostBytes >= plat::kZipMaxBytes;
+  if (size.pages < kAskListPages && !mayPass) return true;
+  CString text = lists + Format("、一覧だけで約 %s 頁になります。\n出力と、文書を開くのに時間がかかります。", Grouped(size.pages).c_str());
+  if (mayPass) text += CString("\n") + kMayPassDocxText;
+  return AfxMessageBox(text + "\n\n出力しますか？", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

@@ -259,8 +259,9 @@ TEST_F(StoredConditionRanges, FilesWithValuesPastTheirRangeOpenWithNoValueInThei
 // keep stages 1 and 2 and take its own steps; a construction-stage value
 // its check does not use (the normal Fsa, the earthquake Fsa or τc, which
 // no dialog shows) is read as no value without a word and clears nothing;
-// a Kh or Fsp stored blank beside results worked with a value is told and
-// takes what rests on it (Kh stage 1 on, the earthquake Fsp stage 2 on);
+// a Kh, Fsp or drill diameter stored blank beside results worked with a
+// value is told and takes what rests on it (Kh stage 1 on, the earthquake
+// Fsp and the drill diameter stage 2 on);
 // the temporary Fsp, of a load case not examined, clears nothing; the
 // repeated back-analysis's assumed Fs takes that analysis's results alone.
 TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
@@ -291,6 +292,8 @@ TEST_F(StoredConditionRanges, EachConditionClearsOnlyWhatRestsOnIt) {
        [](CCase& c) { return c.GetStg4EnginePtr()->GetFutyaku(1); }, 99.0, "", false, 0},
       {"Kh stored blank", [](CCase& c, double v) { c.SetKh(v); }, [](CCase& c) { return c.GetKh(); }, NO_VALUE,
        "[安定計算の条件設定] 設計水平震度 Kh", true, 1},
+      {"drill diameter stored blank", [](CCase& c, double v) { c.GetStg2EnginePtr()->SetSakukouVal(v); },
+       [](CCase& c) { return c.GetStg2EnginePtr()->GetSakukouVal(); }, NO_VALUE, "[補強材の規格・条件] 削孔径", true, 2},
       {"earthquake Fsp stored blank", [](CCase& c, double v) { c.SetPFs(v, 1); },
        [](CCase& c) { return c.GetPFs(1); }, NO_VALUE, "[安定計算の条件設定] 地震時 Fsp", true, 2},
       {"temporary Fsp stored blank, not examined", [](CCase& c, double v) { c.SetPFs(v, 2); },
@@ -366,7 +369,8 @@ TEST_F(StoredConditionRanges, TheOpenSaysCaseByCaseWhatItCleared) {
 // the dialog's last decimal (1e-12, where painting the contours on opening
 // ran 10,000 / pitch levels a cell), NaN or past the range opens at once as
 // no value, which draws no contours; the bounds of the ranges open as they
-// are. Nothing of it is told: no result rests on how it is shown. The
+// are. Nothing of it is told: no result rests on how it is shown; a value
+// put back marks the project modified, one read as stored does not. The
 // view's grid and label pitches likewise.
 TEST_F(StoredConditionRanges, DisplayValuesOpenAtOnceHeldToTheirDialogs) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -407,6 +411,8 @@ TEST_F(StoredConditionRanges, DisplayValuesOpenAtOnceHeldToTheirDialogs) {
     EXPECT_EQ(Texts(), "");
     const double read = *r.field(*First().GetStg1RepEng()->GetRepKey());
     EXPECT_EQ(read, r.read) << std::setprecision(17) << read;
+    // A value put back differs from the file: closing asks to save it.
+    EXPECT_EQ(g_bProjectModified, r.read == r.stored ? 0 : 1);
   }
   // The view's grid and label pitches as the grid dialog gives them (0.1 to
   // 9999.9): any other is the default 10, as a terrain file's is.
@@ -415,6 +421,8 @@ TEST_F(StoredConditionRanges, DisplayValuesOpenAtOnceHeldToTheirDialogs) {
   } grids[] = {
       {{1e-12, nan, 9999.9, 0.1}, {10, 10, 9999.9, 0.1}},
       {{0.05, 10000, -1, 2.5}, {10, 10, 10, 2.5}},
+      {{0.1, 9999.9, 2.5, 10}, {0.1, 9999.9, 2.5, 10}},
+      {{5, 5, nan, 5}, {5, 5, 10, 5}},
   };
   for (const auto& g : grids) {
     ASSERT_TRUE(app_->ReadProjectFile(example.c_str()));
@@ -425,7 +433,12 @@ TEST_F(StoredConditionRanges, DisplayValuesOpenAtOnceHeldToTheirDialogs) {
     EXPECT_EQ(Texts(), "");
     const double read[4] = {First().GetGridPitchX(), First().GetGridPitchY(), First().GetLabelPitchX(),
                             First().GetLabelPitchY()};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(read[i], g.read[i]) << g.stored[i];
+    bool changed = false;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(read[i], g.read[i]) << g.stored[i];
+      changed = changed || !(g.stored[i] == g.read[i]);
+    }
+    EXPECT_EQ(g_bProjectModified, changed ? 1 : 0);
   }
 }
 

@@ -176,6 +176,41 @@ TEST(PrintJob, ABlockThatDoesNotFitOpensANewPage) {
   EXPECT_TRUE(print.GetErrors().empty());
 }
 
+// A page taken back (a chapter's page head that nothing followed): the next
+// block opens a page at the top that takes its number, after a page break
+// or a new job; the pages before it stay as they were.
+TEST(PrintJob, APageTakenBackLeavesItsNumberToTheNextPage) {
+  plat::ScopedHeadlessUi ui;
+  for (bool newJob : {false, true}) {
+    SCOPED_TRACE(newJob ? "a new job" : "a page break");
+    CInsAll3 print;
+    CStringArray slots = Slots(30);
+    print.SetStart(&slots, kForms);
+    print.SetPage("Sample.gfm", 1, "title");
+    print.SetReturn();
+    print.SetPage("Sample.gfm", 0, "head");
+    ASSERT_EQ(print.GetPageCount(), 2);
+    print.DropLastPage();
+    EXPECT_EQ(print.GetPageCount(), 1);
+    if (newJob) {
+      print.SetEnd();
+      print.SetStart(&slots, kForms);
+    }
+    slots.SetAt(11, "次");
+    print.SetPage("Sample.gfm", 1, "row");
+    ASSERT_EQ(print.GetPageCount(), 2);
+    EXPECT_EQ(print.GetPage(1)->blocks.size(), 1u);
+    EXPECT_EQ(print.GetPage(1)->blocks[0].name, CString("title"));
+    ASSERT_EQ(print.GetPage(2)->blocks.size(), 1u);
+    EXPECT_EQ(print.GetPage(2)->blocks[0].SlotText(11), CString("次"));
+    EXPECT_EQ(print.GetPage(2)->blocks[0].top, kTop);
+    EXPECT_EQ(print.GetPage(2)->number, 2);
+    EXPECT_EQ(print.GetCurrentPage(), 2);
+    print.SetEnd();
+    EXPECT_TRUE(print.GetErrors().empty());
+  }
+}
+
 TEST(PrintJob, AdvanceZeroSharesTheLineAndABlockListStacks) {
   plat::ScopedHeadlessUi ui;
   CInsAll3 print;

@@ -234,7 +234,9 @@ class ScopedTmpdir {
 TEST_F(DocxStream, TheSpoolIsMadeBesideTheTargetAndAFolderThatCannotTakeItIsNamed) {
   const std::string missing = dir_.File("no temporary folder");
   ScopedTmpdir tmpdir(missing);
-  auto told = [](const std::string& folder) { return "Word文書を作れません: " + folder + "\n一時ファイルに書けません"; };
+  // The folder named, and why it takes no file.
+  const std::string gone = "フォルダが存在しないため、一時ファイルに書けません";
+  auto told = [](const std::string& folder, const std::string& why) { return "Word文書を作れません: " + folder + "\n" + why; };
   auto write = [&](DocxWordOutput& out, const std::string* target) {
     if (target) out.SetTarget(target->c_str());
     out.OpenTemplate(tpl_.c_str(), TRUE);
@@ -259,7 +261,7 @@ TEST_F(DocxStream, TheSpoolIsMadeBesideTheTargetAndAFolderThatCannotTakeItIsName
     // Not told: the folder for temporary files, named when it is missing.
     DocxWordOutput out;
     write(out, nullptr);
-    EXPECT_EQ(out.Error().str(), told(missing));
+    EXPECT_EQ(out.Error().str(), told(missing, gone));
     EXPECT_EQ(out.SaveAs(dir_.File("untold.docx").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(dir_.File("untold.docx")));
   }
@@ -273,19 +275,22 @@ TEST_F(DocxStream, TheSpoolIsMadeBesideTheTargetAndAFolderThatCannotTakeItIsName
   struct Case {
     const char* name;
     std::string folder;
+    std::string why;
   };
-  std::vector<Case> cases = {{"missing", dir_.File("gone")}, {"a file", plain}};
+  std::vector<Case> cases = {{"missing", dir_.File("gone"), gone},
+                             {"missing beneath", dir_.File("gone/deeper"), gone},
+                             {"a file", plain, "フォルダではなくファイルのため、一時ファイルに書けません"}};
   // Only a user other than root is kept out of a folder by its mode.
-  if (::geteuid() != 0) cases.push_back({"not writable", locked});
+  if (::geteuid() != 0) cases.push_back({"not writable", locked, "フォルダに書き込む権限がないため、一時ファイルに書けません"});
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     ui_->ClearShown();
     const std::string path = k.folder + "/report.docx";
     DocxWordOutput out;
     write(out, &path);
-    EXPECT_EQ(out.Error().str(), told(k.folder));
+    EXPECT_EQ(out.Error().str(), told(k.folder, k.why));
     ASSERT_EQ(ui_->Shown().size(), 1u);
-    EXPECT_EQ(ui_->Shown()[0].text.str(), told(k.folder));
+    EXPECT_EQ(ui_->Shown()[0].text.str(), told(k.folder, k.why));
     EXPECT_EQ(out.SaveAs(path.c_str()), 0);
     EXPECT_EQ(ui_->Shown().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(path));

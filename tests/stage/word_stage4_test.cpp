@@ -269,6 +269,7 @@ TEST(WordStage4, LongStepListIsToldAndAsked) {
     EXPECT_EQ(told.lists, 1);
     EXPECT_EQ(told.rows, k.nodes);
     EXPECT_EQ(told.bytes, static_cast<unsigned long long>(k.nodes) * CStagePrintWord::kWorkingListRowBytes);
+    EXPECT_EQ(told.mostBytes, static_cast<unsigned long long>(k.nodes) * CStagePrintWord::kWorkingListRowMostBytes);
     EXPECT_EQ(told.pages >= CStagePrintWord::kAskListPages, k.asked);
     if (!k.asked) {
       const WordCallLog log = w.Record();

@@ -211,6 +211,34 @@ TEST_F(ExampleOutputs, PrintedStageReportsHavePages) {
   }
 }
 
+// The example's stage-2 and stage-3 reports with every item ticked, printed
+// from the window as a person prints them without choosing a facing range:
+// the facing report and its bar list then have nothing to print, and open
+// no page; every page holds more than its page head (one line of the case
+// and stage names when they are ticked, nothing when not) and its number.
+TEST_F(ExampleOutputs, NoPrintedPageHoldsItsPageHeadAlone) {
+  for (int stage : {2, 3}) {
+    for (int names : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "stage " << stage << (names ? " with" : " without") << " the names");
+      TickAll(stage);
+      CStageManage::SetCommonPrnFlag(2, names);
+      CStageManage::SetCommonPrnFlag(3, names);
+      ui_->ClearShown();
+      const int pages = PrintedPages(0, 0);
+      ASSERT_GE(pages, 10) << Shown();
+      const std::vector<CString>& texts = print_->Jobs().back().texts;
+      ASSERT_EQ(static_cast<int>(texts.size()), pages);
+      for (int page = 0; page < pages; ++page) {
+        std::istringstream in(texts[static_cast<size_t>(page)].str());
+        int lines = 0;
+        for (std::string line; std::getline(in, line);)
+          if (line.find_first_not_of(" \t") != std::string::npos) ++lines;
+        EXPECT_GT(lines, names) << "page " << page + 1 << ": " << texts[static_cast<size_t>(page)].str();
+      }
+    }
+  }
+}
+
 TEST_F(ExampleOutputs, FacingReportAndEstimateHavePages) {
   EXPECT_GE(PrintedPages(5, 0), 2) << Shown();
   // The estimate prints from its breakdown viewers, as their buttons do.

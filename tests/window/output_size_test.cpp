@@ -137,14 +137,16 @@ struct LongReport {
   const char* data;
   const char* foot;
   unsigned long long rowBytes;
+  unsigned long long mostBytes;
 };
 const LongReport kLongReports[] = {
     {1, 42, "ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＤＡＴＡ", "ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＦＯＯＴ",
-     CStagePrintWord::kSearchListRowBytes},
+     CStagePrintWord::kSearchListRowBytes, CStagePrintWord::kSearchListRowMostBytes},
     // The example checks its slope-face works: the landscape list.
     {3, 26, "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＤＡＴＡ",
-     "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＦＯＯＴ", CStagePrintWord::kAfterFrameListRowBytes},
-    {0, 0, "", "", CStagePrintWord::kSearchListRowBytes},
+     "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＦＯＯＴ", CStagePrintWord::kAfterFrameListRowBytes,
+     CStagePrintWord::kAfterFrameListRowMostBytes},
+    {0, 0, "", "", CStagePrintWord::kSearchListRowBytes, CStagePrintWord::kSearchListRowMostBytes},
 };
 
 TEST_F(OutputSize, WordReportOfALongListTellsItsSizeAndAsks) {
@@ -197,6 +199,7 @@ TEST_F(OutputSize, WordReportOfALongListTellsItsSizeAndAsks) {
       EXPECT_EQ(text.rfind(head, 0), 0u) << text;
       EXPECT_NE(text.find("一覧だけで約 " + grouped(big.pages) + " 頁"), std::string::npos) << text;
       EXPECT_NE(text.find("出力しますか？"), std::string::npos) << text;
+      EXPECT_EQ(text.find("4 GB"), std::string::npos) << text;
       if (!k.written) {
         // Nothing more: no file asked for or written, no window, no "完了".
         EXPECT_EQ(ui_->Shown().size(), 1u) << ::testing::PrintToString(Texts());
@@ -242,6 +245,53 @@ TEST_F(OutputSize, WordReportPastWhatADocxHoldsIsRefusedBeforeItStarts) {
   }
 }
 
+// Lists whose rows of the widest values would pass what a .docx holds,
+// though rows of usual values would not (the search list's rows of usual
+// values take about 3,185 bytes, of the widest 3,640, and 3,150 are counted
+// for the refusal): the question says the document may pass 4 GB and be
+// refused at the end; いいえ writes nothing. Just below that band the
+// question says nothing of it; past the band's top the report is refused
+// before it starts (the test above).
+TEST_F(OutputSize, WordReportThatMayPassWhatADocxHoldsSaysSoInItsQuestion) {
+  for (const LongReport& r : kLongReports) {
+    if (r.perPage == 0) continue;
+    SCOPED_TRACE(r.stage);
+    Choose(r.stage);
+    const long long lists = Lists();
+    const long long back = r.stage == 1 ? BackRows() : 0;
+    const long long bandFirst = static_cast<long long>(plat::kZipMaxBytes / r.mostBytes) / lists + 1;
+    struct Case {
+      const char* what;
+      long long rows;  // a list's
+      bool mayPass;
+    };
+    for (const Case& k : {Case{"the band's lowest", bandFirst, true}, Case{"below the band", bandFirst - 2 * back - 2, false},
+                          Case{"the band's highest",
+                               static_cast<long long>((plat::kZipMaxBytes - 1) / r.rowBytes) / lists - back - 1, true}}) {
+      SCOPED_TRACE(k.what);
+      LongerList longer(Grown(r.stage), k.rows);
+      ui_->ClearShown();
+      const int windows = ui_->ProgressCount();
+      ScopedWordRecorder recorder;
+      ui_->ScriptAnswers({IDNO});
+      const std::string path = scratch_.File("band" + std::to_string(r.stage) + ".docx");
+      WordReport(path);
+      const CStagePrintWord::ListSize size = Told(r.stage);
+      ASSERT_EQ(size.rows, k.rows * lists + back);
+      ASSERT_LT(size.bytes, plat::kZipMaxBytes);
+      ASSERT_EQ(size.mostBytes >= plat::kZipMaxBytes, k.mayPass) << size.mostBytes;
+      ASSERT_EQ(ui_->Shown().size(), 1u) << ::testing::PrintToString(Texts());
+      EXPECT_EQ(ui_->Shown().front().type & MB_TYPEMASK, static_cast<UINT>(MB_YESNO));
+      const std::string text = Texts().front();
+      EXPECT_EQ(text.find(CStagePrintWord::kMayPassDocxText) != std::string::npos, k.mayPass) << text;
+      EXPECT_NE(text.find("出力しますか？"), std::string::npos) << text;
+      EXPECT_TRUE(recorder.log.calls.empty());
+      EXPECT_EQ(ui_->ProgressCount(), windows);
+      EXPECT_FALSE(plat::FileExists(path.c_str()));
+    }
+  }
+}
+
 // What the built-in writer makes of a list's row: the document part grows
 // by a little more than the row's bytes the size is told with (the
 // estimate refuses no document that fits, and one that passes 4 GB is
@@ -282,6 +332,7 @@ TEST(ListRowBytes, AreTheWritersOwnForEveryList) {
     int perPage;
     std::vector<const char*> fields;
     unsigned long long told;
+    unsigned long long most;
   };
   const std::vector<const char*> search = {"Ｎｏ", "Ｒｅｇ", "Ｘ", "Ｙ", "ｒ", "ｄ", "Ｓ", "Ｔ", "Ｆｓ", "Ｐｒ", "ＦｓＭ", "ＰｒＭ"};
   const std::vector<const char*> after = {"Ｎｏ", "Ｒｅｇ", "Ｘ",  "Ｙ",   "ｒ",   "ｄ",     "Ｓ", "Ｔ",
@@ -290,23 +341,31 @@ TEST(ListRowBytes, AreTheWritersOwnForEveryList) {
   frame.insert(frame.end(), {"Ｔｏ", "Ｅｖａ", "ＴｏＭ"});
   const List lists[] = {
       {"ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＤＡＴＡ", "ＺＰ＿ＲＥＰＥＡＴ＿ＬＩＳＴ＿ＦＯＯＴ", 42,
-       search, CStagePrintWord::kSearchListRowBytes},
+       search, CStagePrintWord::kSearchListRowBytes, CStagePrintWord::kSearchListRowMostBytes},
       {"ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＲＥＰＲＥＶ＿ＬＩＳＴ＿ＤＡＴＡ", "", 43,
-       {"Ｎｏ", "Ｘ", "Ｙ", "ｒ", "ｄ", "Ｃ０", "φ０", "ｔａｎφ０", "Ｃ", "φ", "Ｆｓ"}, CStagePrintWord::kBackListRowBytes},
+       {"Ｎｏ", "Ｘ", "Ｙ", "ｒ", "ｄ", "Ｃ０", "φ０", "ｔａｎφ０", "Ｃ", "φ", "Ｆｓ"}, CStagePrintWord::kBackListRowBytes,
+       CStagePrintWord::kBackListRowMostBytes},
       {"ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＤＡＴＡ",
-       "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＦＯＯＴ", 42, after, CStagePrintWord::kAfterListRowBytes},
+       "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＬＩＳＴ＿ＦＯＯＴ", 42, after, CStagePrintWord::kAfterListRowBytes,
+       CStagePrintWord::kAfterListRowMostBytes},
       {"ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＨＥＡＤ", "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＤＡＴＡ",
-       "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＦＯＯＴ", 26, frame, CStagePrintWord::kAfterFrameListRowBytes},
+       "ＺＰ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＦＯＯＴ", 26, frame, CStagePrintWord::kAfterFrameListRowBytes,
+       CStagePrintWord::kAfterFrameListRowMostBytes},
       {"ＺＰ＿ＰＷＮ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＨＥＡＤ", "ＺＰ＿ＰＷＮ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＤＡＴＡ",
-       "ＺＰ＿ＰＷＮ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＦＯＯＴ", 26, frame, CStagePrintWord::kAfterFrameListRowBytes},
+       "ＺＰ＿ＰＷＮ＿ＲＥＰＥＡＴ＿ＡＦＴＥＲ＿ＦＲＡＭＥ＿ＦＯＯＴ", 26, frame, CStagePrintWord::kAfterFrameListRowBytes,
+       CStagePrintWord::kAfterFrameListRowMostBytes},
       {"ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＨＥＡＤ", "ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＤＡＴＡ", "ＺＰ＿ＷＯＲＫＩＮＧ＿ＬＩＳＴ＿ＦＯＯＴ", 42,
-       {"Ｎｏ", "Ｘ", "Ｙ", "ｒ", "ｄ", "Ｓ", "Ｔ", "Ｓｒ", "Ｆｓ", "ＦｓＭ"}, CStagePrintWord::kWorkingListRowBytes},
+       {"Ｎｏ", "Ｘ", "Ｙ", "ｒ", "ｄ", "Ｓ", "Ｔ", "Ｓｒ", "Ｆｓ", "ＦｓＭ"}, CStagePrintWord::kWorkingListRowBytes,
+       CStagePrintWord::kWorkingListRowMostBytes},
   };
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "list_row_bytes";
   std::filesystem::create_directories(dir);
   for (const List& l : lists) {
     SCOPED_TRACE(l.data);
-    auto documentBytes = [&](int pages) -> double {
+    // widest: the row number of seven digits, every number of nine
+    // characters (which the writer gives more markup than one of up to
+    // seven), the judgement "OUT"; else usual values.
+    auto documentBytes = [&](int pages, bool widest) -> double {
       CWordOutModule word;
       EXPECT_TRUE(word.CreateDispatch(plat::kWordModuleProgId));
       word.OpenTemplate((plat::ExecutableFolder() + "PrnFiles/TAL_ANTEI.docx").c_str(), TRUE);
@@ -316,7 +375,10 @@ TEST(ListRowBytes, AreTheWritersOwnForEveryList) {
           for (const char* f : l.fields) {
             const std::string name = f;
             const bool mark = name == "Ｒｅｇ" || (name.size() > 3 && name.compare(name.size() - 3, 3, "Ｍ") == 0);
-            word.SetField(f, mark ? "" : name == "Ｎｏ" ? "1234" : name == "Ｅｖａ" ? "OK" : "12.345");
+            const char* value = name == "Ｎｏ" ? (widest ? "1234567" : "1234")
+                                : name == "Ｅｖａ" ? (widest ? "OUT" : "OK")
+                                                  : (widest ? "-9999.999" : "12.345");
+            word.SetField(f, mark ? "" : value);
           }
           word.InsertBlock(l.data);
         }
@@ -330,12 +392,17 @@ TEST(ListRowBytes, AreTheWritersOwnForEveryList) {
       const auto* part = p.Part("word/document.xml");
       return part ? static_cast<double>(part->data.size()) : -1;
     };
-    const double few = documentBytes(2);
+    const double few = documentBytes(2, false);
     ASSERT_GT(few, 0);
-    const double perRow = (documentBytes(22) - few) / (20.0 * l.perPage);
+    const double perRow = (documentBytes(22, false) - few) / (20.0 * l.perPage);
     const double told = static_cast<double>(l.told);
     EXPECT_GT(perRow, told);
     EXPECT_LT(perRow, 1.05 * told);
+    // The widest rows: the most bytes counted hold them, and not by much more.
+    const double wideRow = (documentBytes(22, true) - documentBytes(2, true)) / (20.0 * l.perPage);
+    const double most = static_cast<double>(l.most);
+    EXPECT_LE(wideRow, most);
+    EXPECT_GT(wideRow, 0.98 * most);
   }
 }
 

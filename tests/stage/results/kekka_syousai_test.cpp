@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "core/case/case.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -164,26 +165,42 @@ TEST(KekkaSyousai, TheTpaChartSpansTheLargestForceInStepsOfFifty) {
 TEST(KekkaSyousai2, TheTensileCheckComparesPriWithTsa) {
   // Pr 60.8 kN/m shared by three rows at SH 1.5: Tr = 30.4 kN per member;
   // Pri of row 1 as the method gives it, and Tsa set to it exactly
-  // (σsa = Pri × 10 / 4.155), then a little below it.
-  for (double below : {0.0, 0.002}) {
+  // (σsa = Pri × 10 / 4.155), then a little below it; a σsa left unset
+  // gives no Tsa: Pri alone, nothing judged (not "OUT" beside -9e32).
+  const struct {
+    const char* what;
+    double below;  // Tsa short of Pri by
+    bool sigmaSet;
+    const char* sign;
+    const char* verdict;
+  } rows[] = {
+      {"Tsa equal to Pri", 0.0, true, "≦", "OK"},
+      {"Tsa below Pri", 0.002, true, "＞", "OUT"},
+      {"no σsa", 0.0, false, "", ""},
+  };
+  for (const auto& k : rows) {
+    SCOPED_TRACE(k.what);
     SyousaiCase t;
     t.c()->SetKohoType(6);
     t.c()->SetSiteiPr(60.8, 0);
     CHokyozai* row = t.p()->GetHokyozaiPtr(0);
     const double pri = row->Calc_Pri(0, t.c(), 30.4);
     ASSERT_NE(pri, NO_VALUE);
-    t.p()->GetKikakuPacPtr(0)->Zai.m_dSigmaSa[0] = (pri - below) * 10.0 / 4.155;
+    t.p()->GetKikakuPacPtr(0)->Zai.m_dSigmaSa[0] = k.sigmaSet ? (pri - k.below) * 10.0 / 4.155 : NO_VALUE;
     const double tsa = row->Calc_Tsa(0, t.c());
-    if (below == 0.0) {
+    if (k.below == 0.0 && k.sigmaSet) {
       ASSERT_EQ(tsa, pri);
     }
+    ASSERT_EQ(tsa == NO_VALUE, !k.sigmaSet);
     t.Run<S2>([&](DialogDriver& d) {
       EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_PRI, 1), Format("%.3f", pri));
-      const bool ok = below == 0.0;
       EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_CHECK, 1),
-                Format("%9.3f  %2s%6.1f", pri, ok ? "≦" : "＞", tsa));
-      EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_JUDGE, 1), ok ? "OK" : "OUT");
-      EXPECT_EQ(SyousaiColour(d, S2::IDC_GRID, S2::COL_JUDGE, 1), ok ? kSyousaiBlue : kSyousaiRed);
+                k.sigmaSet ? Format("%9.3f  %2s%6.1f", pri, k.sign, tsa) : Format("%9.3f", pri));
+      EXPECT_EQ(SyousaiCell(d, S2::IDC_GRID, S2::COL_JUDGE, 1), k.verdict);
+      if (*k.verdict) {
+        EXPECT_EQ(SyousaiColour(d, S2::IDC_GRID, S2::COL_JUDGE, 1),
+                  std::string(k.verdict) == "OK" ? kSyousaiBlue : kSyousaiRed);
+      }
       EXPECT_NE(d.Text(S2::IDC_SUMMARY).Find("1本当たりの必要抑止力 Tr = 30.400 (kN/本)"), -1);
       EXPECT_EQ(d.Text(S2::IDC_SUMMARY).Find("必要抑止力 Pr = 60.8"), 0);
       d.Click(S2::IDC_CLOSE);
