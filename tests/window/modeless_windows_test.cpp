@@ -383,7 +383,9 @@ TEST_P(ManualWindowGoes, AfterALoopLeavesTheCaseItsOwnGround) {
   const bool caseStays = app_->GetCaseArray().GetCase(1) == c_;
   way.close(*this);
   if (HasFatalFailure()) return;
-  if (way.windowGoes) EXPECT_EQ(Stage4()->GetManualDlg(), nullptr);
+  if (way.windowGoes) {
+    EXPECT_EQ(Stage4()->GetManualDlg(), nullptr);
+  }
   if (caseStays && app_->GetCaseArray().GetCase(1) == c_) {
     // At stage 4 too, the case's planned ground is its own again.
     Command(shell::ID_SELECT_STAGE4);
