@@ -407,8 +407,7 @@ bool CCaseCompare2Dlg::WriteExcel(const CString& path) {
   for (int slot = 0; slot < kSlots; ++slot) used[slot] = SlotCase(cases, cc, slot) != nullptr;
   BuildCompareBook(book, second, m_bA3 != 0, used);
   CProgressDlg progress;
-  progress.Start(second ? 6 : 3, 1);
-  progress.SetCaption("Excel出力中");
+  progress.Start(second ? 6 : 3, 1, "Excel出力中");
   int k = 0;
   WriteTitle(book, cc.m_title, second, m_bA3 != 0);
   const int pages = second ? 2 : 1;

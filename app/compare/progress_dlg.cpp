@@ -27,11 +27,13 @@ CRect& CProgressDlg::SharedRect() {
   return shared;
 }
 
-void CProgressDlg::Start(int total, int pump) {
+void CProgressDlg::Start(int total, int pump, const CString& caption) {
   // 中止 is the report's own stop: it alone takes the person's input while
-  // the report lets the events through.
-  m_work = std::make_unique<plat::LongWork>("帳票作成中", "中止", this, IDCANCEL);
+  // the report lets the events through. A refusal meanwhile names the work
+  // as the window's caption does.
+  m_work = std::make_unique<plat::LongWork>(caption, "中止", this, IDCANCEL);
   Create(IDD, nullptr);
+  SetWindowText(caption);
   ShowWindow(SW_SHOW);
   m_nTotal = total;
   if (pump == 1) plat::Ui().PumpMessages();
@@ -42,8 +44,6 @@ BOOL CProgressDlg::OnInitDialog() {
   if (!SharedRect().IsRectEmpty()) MoveWindow(SharedRect(), FALSE);
   return TRUE;
 }
-
-void CProgressDlg::SetCaption(const CString& text) { SetWindowText(text); }
 
 void CProgressDlg::SetPos(int n) {
   m_strStatus = "帳票作成中";

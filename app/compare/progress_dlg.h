@@ -18,10 +18,10 @@ class CProgressDlg : public CDialog {
   CProgressDlg();
   ~CProgressDlg() override;
 
-  // Creates and shows the dialog, keeps the total and, with pump 1,
+  // Creates and shows the dialog captioned caption (the work's name in
+  // every refusal while it stands), keeps the total and, with pump 1,
   // dispatches the waiting events.
-  void Start(int total, int pump);
-  void SetCaption(const CString& text);
+  void Start(int total, int pump, const CString& caption);
   // Status "帳票作成中", count "第n案/total案中".
   void SetPos(int n);
   // Polls the waiting events (a few times a second on the desktop), then

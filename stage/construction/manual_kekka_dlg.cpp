@@ -93,6 +93,14 @@ void CStage4_ManualKekkaDlg::LetGoOfCase() {
 void CStage4_ManualKekkaDlg::OnCancel() {
   if (!m_pCase) return;
   CloseCommon();
+  m_bClosed = true;
   stage::SendMain(UM_CLOSE_MANUAL_DLG, 0, 0);
   stage::SendRedraw();
+}
+
+void CStage4_ManualKekkaDlg::CloseFromMain() {
+  if (m_bClosed || !m_pCase) return;
+  if (m_pKussaku) OnCloseKussaku(0, 0);
+  CloseCommon();
+  m_bClosed = true;
 }

@@ -25,6 +25,10 @@ class CStage4_ManualKekkaDlg : public CStage4KekkaBase {
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
+  // The window's closing when the main window takes it down without its
+  // own 閉じる (the close message sent from elsewhere): the case's own
+  // shapes given back and its excavation window closed, once.
+  void CloseFromMain();
   // The excavation window (open, or closed and kept) lets go as well.
   void LetGoOfCase() override;
 
@@ -41,4 +45,5 @@ class CStage4_ManualKekkaDlg : public CStage4KekkaBase {
   // An excavation window that closed from inside its own handler, kept
   // until the next one opens or this window goes.
   std::unique_ptr<CStage4_KussakuDlg> m_pClosedKussaku;
+  bool m_bClosed = false;  // the closing was done
 };

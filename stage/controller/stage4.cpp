@@ -159,6 +159,9 @@ int CStage4::Command4_ManualKekka() {
 
 void CStage4::CommandDirect_CloseManualDlg() {
   if (!m_pManualDlg) return;
+  // Sent from elsewhere than the window's 閉じる, the window closes as that
+  // does: a step's ground lent to the case goes back to the step.
+  m_pManualDlg->CloseFromMain();
   m_pManualDlg->ShowWindow(SW_HIDE);
   // The close message may come from inside the window's own handler.
   m_pClosedManualDlg = std::move(m_pManualDlg);

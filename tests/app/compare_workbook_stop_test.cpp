@@ -88,6 +88,10 @@ TEST_P(CompareWorkbookStop, TheStopEndsTheOutputAndOtherPressesAreRefused) {
   } else {
     EXPECT_TRUE(plat::FileExists(path.c_str()));
     EXPECT_EQ(plat::ReadFileBytes(path.c_str()).rfind("PK", 0), 0u);
+    // The refusal names the work as its window's caption does.
+    EXPECT_NE(Texts().find("Excel出力中です。終わるまでお待ちください。\n止めるときは「中止」を押してください。"),
+              std::string::npos)
+        << Texts();
   }
 }
 

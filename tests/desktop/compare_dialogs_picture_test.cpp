@@ -162,8 +162,7 @@ TEST(CompareDialogsPicture, DialogsAndTheReportPageShowTheirCases) {
   }
   {
     CProgressDlg progress;
-    progress.Start(6, 0);
-    progress.SetCaption("Excel出力中");
+    progress.Start(6, 0, "Excel出力中");
     progress.SetPos(2);
     const QImage img = plat::qt::GrabDialog(progress);
     img.save(QString::fromStdString(desktop_test::OutputDir() + "/dialog_319.png"));

@@ -329,6 +329,84 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, WindowsAcross, ::testing::ValuesIn(Rows()), RowName);
 
+// ---- The manual window's ways of going after a loop ----
+
+// After a manual loop with a step chosen, each way the manual window goes
+// (or the case goes under it) leaves the case its own planned ground, and
+// the cases destroyed afterwards delete each shape once.
+class ManualWindowGoes;
+
+struct ManualClose {
+  const char* name;
+  bool windowGoes;  // the window is closed (or lets go of the case) by it
+  std::function<void(ManualWindowGoes&)> close;
+};
+
+class ManualWindowGoes : public ModelessWindows, public ::testing::WithParamInterface<int> {
+ public:
+  static std::vector<ManualClose> Ways() {
+    return {
+        {"CloseButton", true, [](ManualWindowGoes& t) { DialogDriver(*t.Stage4()->GetManualDlg()).Click(B::IDC_CLOSE); }},
+        {"CloseBox", true, [](ManualWindowGoes& t) { DialogDriver(*t.Stage4()->GetManualDlg()).Cancel(); }},
+        {"MainWindowMessage", true, [](ManualWindowGoes& t) { t.frame_->SendMessage(UM_CLOSE_MANUAL_DLG, 0, 0); }},
+        {"MainWindowMessageOverExcavation", true,
+         [](ManualWindowGoes& t) {
+           DialogDriver(*t.Stage4()->GetManualDlg()).Click(CStage4_ManualKekkaDlg::IDC_KUSSAKU);
+           ASSERT_NE(t.Stage4()->GetManualDlg()->GetKussakuDlg(), nullptr);
+           t.frame_->SendMessage(UM_CLOSE_MANUAL_DLG, 0, 0);
+         }},
+        {"StageChange", false, [](ManualWindowGoes& t) { t.Command(shell::ID_SELECT_STAGE1); }},
+        {"Open", true,
+         [](ManualWindowGoes& t) {
+           t.app_->SetProjectModified(0);
+           ASSERT_TRUE(t.app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
+         }},
+        {"New", true,
+         [](ManualWindowGoes& t) {
+           t.app_->SetProjectModified(0);
+           t.Command(ID_FILE_NEW_PROJECT);
+         }},
+    };
+  }
+};
+
+TEST_P(ManualWindowGoes, AfterALoopLeavesTheCaseItsOwnGround) {
+  const ManualClose way = Ways()[static_cast<size_t>(GetParam())];
+  const std::vector<CDPoint> planned = Points(c_->GetShape(SHAPE_PLANNED_GROUND, 0));
+  CStage4_ManualKekkaDlg* manual = OpenManualWithSteps();
+  ASSERT_NE(manual, nullptr) << Shown();
+  ui_->ClearShown();
+  DialogDriver(*manual).Click(B::IDC_RUN);
+  ASSERT_GT(Stg4()->GetDanSize(2), 0);
+  ASSERT_TRUE(GridDriver(*manual, B::IDC_GRID).Click(B::COL_FS, 1));
+  ASSERT_TRUE(ShowsFirstStep());
+  const bool caseStays = app_->GetCaseArray().GetCase(1) == c_;
+  way.close(*this);
+  if (HasFatalFailure()) return;
+  if (way.windowGoes) {
+    EXPECT_EQ(Stage4()->GetManualDlg(), nullptr);
+  }
+  if (caseStays && app_->GetCaseArray().GetCase(1) == c_) {
+    // At stage 4 too, the case's planned ground is its own again.
+    Command(shell::ID_SELECT_STAGE4);
+    if (way.windowGoes) {
+      EXPECT_FALSE(c_->HasLentShapes());
+      EXPECT_EQ(Text(Points(c_->GetShape(SHAPE_PLANNED_GROUND, 0))), Text(planned));
+    }
+  }
+  // The cases go twice: each shape is deleted once, by its owner.
+  app_->SetProjectModified(0);
+  ASSERT_TRUE(app_->OpenProjectPath(exampletest::ProjectPath().c_str()));
+  app_->SetProjectModified(0);
+  Command(ID_FILE_NEW_PROJECT);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ManualWindowGoes,
+                         ::testing::Range(0, static_cast<int>(ManualWindowGoes::Ways().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(ManualWindowGoes::Ways()[static_cast<size_t>(info.param)].name);
+                         });
+
 // ---- The planned ground beside a step shown ----
 
 // The manual window open over the example's second case, a step from the

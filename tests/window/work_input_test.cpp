@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "app/application/app_command_ids.h"
+#include "app/application/app_globals.h"
 #include "app/window/stage_commands.h"
 #include "core/case/case.h"
+#include "core/reinforcement/hokyo_pattern.h"
+#include "core/reinforcement/kikaku.h"
 #include "core/stability/rep_engine.h"
+#include "core/stages/stg2_engine.h"
 #include "core/stages/stg4_dan_info.h"
 #include "core/stages/stg4_engine.h"
 #include "platform/core/archive.h"
@@ -33,8 +37,10 @@
 #include "stage/controller/stage4.h"
 #include "stage/controller/stage_manage.h"
 #include "stage/output/insatu_dlg.h"
+#include "stage/results/kekka_dlg.h"
 #include "stage/search/enko_kekka_dlg.h"
 #include "tests/support/copied_example_fixture.h"
+#include "tests/support/example_project.h"
 #include "tests/support/print_items.h"
 #include "tests/support/unity_id.h"
 #include "tests/support/word_docs.h"
@@ -404,6 +410,31 @@ const OutsideWork kOutsideWorks[] = {
        worddocs::Package p = worddocs::ReadPackage(path);
        const plat::ZipEntry* body = p.Part("word/document.xml");
        return body ? body->data : std::string();
+     }},
+    // The arrangement run from stage 2's result list, on the example's own
+    // design values; what it made is the list of arrangements.
+    {"Stage2Loop", kWorks[2],
+     [](CMainFrame& f, HeadlessDesktop& d, auto&) {
+       CKikaku spec;
+       spec.m_strFilePath = exampletest::SpecPath();
+       if (spec.ReadKikaku() != 1) return std::string();
+       CStageManage* manager = f.GetActiveChildView()->GetStageManage();
+       manager->SetKikaku(&spec);
+       d.ScriptDialog(CStage2_KekkaDlg::IDD, [](DialogDriver& list) {
+         list.Click(CStage2_KekkaDlg::IDC_RUN);
+         list.Click(CStage2_KekkaDlg::IDC_CLOSE);
+       });
+       f.SendMessage(WM_COMMAND, shell::StageCommandMenuId(2, 7), 0);
+       manager->SetKikaku(g_pKikaku);
+       std::string list;
+       CCase* c = manager->GetCasePtr();
+       CStg2Engine* e = c->GetStg2EnginePtr();
+       EXPECT_GT(e->GetResultCount(), 0) << "no arrangement made";
+       for (int i = 0; i < e->GetResultCount(); ++i) {
+         CHokyoPattern* p = e->GetResultAt(i);
+         list += Format("%d %d %d\n", p->GetGoukei(2), p->IsFsOK(c) ? 1 : 0, p->IsHanOK() ? 1 : 0).str();
+       }
+       return list;
      }},
 };
 
