@@ -60,6 +60,11 @@ class AppTest : public ::testing::Test {
     started_ = true;
     ui_->ClearShown();
   }
+  // Start-up on the example project, read as the program reads a file.
+  void StartOnExample() {
+    Start();
+    ASSERT_TRUE(app_->ReadProjectFile(ExampleProject().c_str()));
+  }
   // The project's bytes as the writer makes them.
   std::string ProjectBytes() {
     CMemFile f;

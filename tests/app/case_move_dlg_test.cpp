@@ -32,8 +32,7 @@ class CaseMoveDlg : public apptest::AppTest {
   // slot 4 a copy with another site name; the other slots empty. Slot 0 active.
   void SetUp() override {
     AppTest::SetUp();
-    Start();
-    ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+    StartOnExample();
     CCaseArray& cases = app_->GetCaseArray();
     case_dlg::CopyCaseInto(cases.GetCase(1), cases.GetCase(0));
     cases.GetCase(1)->SetName("二番目");

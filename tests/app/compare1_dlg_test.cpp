@@ -35,8 +35,7 @@ class Compare1 : public apptest::AppTest {
   // named "基本案"), empty records in the other slots.
   void SetUp() override {
     AppTest::SetUp();
-    Start();
-    ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+    StartOnExample();
     CCaseArray& cases = app_->GetCaseArray();
     for (int i = 0; i < cases.GetSize(); ++i) cases.GetCase(i)->SetRepeatCase(0);
     cases.GetCase(0)->SetName("基本案");

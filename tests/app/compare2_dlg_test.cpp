@@ -45,8 +45,7 @@ class Compare2Dlg : public apptest::AppTest {
   // named "五番目" in slot 4; the comparison record at its defaults.
   void SetUp() override {
     AppTest::SetUp();
-    Start();
-    ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+    StartOnExample();
     CCaseArray& cases = app_->GetCaseArray();
     cases.GetCase(0)->SetName("基本案");
     case_dlg::CopyCaseInto(cases.GetCase(1), cases.GetCase(0));

@@ -42,8 +42,7 @@ class CompareWorkbookStop : public apptest::AppTest, public ::testing::WithParam
   // The example in slots 0 and 4: a workbook of two pages.
   void SetUp() override {
     AppTest::SetUp();
-    Start();
-    ASSERT_TRUE(app_->ReadProjectFile(apptest::ExampleProject().c_str()));
+    StartOnExample();
     CCaseArray& cases = app_->GetCaseArray();
     case_dlg::CopyCaseInto(cases.GetCase(4), cases.GetCase(0));
     CCaseCompare& compare = *cases.GetCaseCompare();
