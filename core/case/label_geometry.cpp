@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -13,9 +14,20 @@
 namespace labelgeo {
 
 // Whether the box comes nearer than the gap to one of those written.
-bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap) {
-  for (const LabelBox& w : written)
-    if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap) return true;
+bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap,
+            const std::function<bool(size_t)>& counted) {
+  for (size_t k = 0; k < written.size(); ++k) {
+    const LabelBox& w = written[k];
+    if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap &&
+        (!counted || counted(k)))
+      return true;
+  }
+  return false;
+}
+
+bool AtOneOf(const CPoint& p, const std::vector<CPoint>& points) {
+  for (const CPoint& c : points)
+    if (std::abs(p.x - c.x) <= 2 && std::abs(p.y - c.y) <= 2) return true;
   return false;
 }
 

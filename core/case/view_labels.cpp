@@ -117,13 +117,15 @@ bool CViewLabels::AnyNear(const LabelBox& b, int sign,
   return false;
 }
 
-bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own,
-                          bool margins) const {
+bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own, bool margins,
+                          const std::vector<CPoint>* radiiFrom) const {
   for (size_t h = 0; h < m_hints.size(); ++h) {
     const CrossedHint& hint = m_hints[h];
     if (inner.right < hint.left || hint.right < inner.left || inner.bottom < hint.top || hint.bottom < inner.top)
       continue;
-    if (hint.sign != sign || hint.own != own || hint.gap != gap || hint.margins != margins) continue;
+    if (hint.sign != sign || hint.own != own || hint.gap != gap || hint.margins != margins ||
+        hint.radiiFrom != radiiFrom)
+      continue;
     const int m = hint.room;
     if (SegmentCrossesBox(hint.ax, hint.ay, hint.bx, hint.by,
                           LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m})) {
@@ -153,12 +155,14 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
     }
     const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
     const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
-    if (skip || !SegmentCrossesBox(ax, ay, bx, by, box)) return false;
+    if (skip || (radiiFrom && (AtOneOf(line[i], *radiiFrom) || AtOneOf(line[i + 1], *radiiFrom))) ||
+        !SegmentCrossesBox(ax, ay, bx, by, box))
+      return false;
     // Kept to be tried first next time, the oldest of a few forgotten.
     constexpr size_t kHints = 32;
     if (m_hints.size() == kHints) m_hints.pop_back();
     m_hints.insert(m_hints.begin(),
-                   CrossedHint{sign, own, gap, margins, room, ax, ay, bx, by,
+                   CrossedHint{sign, own, gap, margins, radiiFrom, room, ax, ay, bx, by,
                                static_cast<int>(std::floor(std::min(ax, bx))) - room,
                                static_cast<int>(std::ceil(std::max(ax, bx))) + room,
                                static_cast<int>(std::floor(std::min(ay, by))) - room,

@@ -370,7 +370,10 @@ TEST(WordFigureFrames, ComparisonSlipLettersStandAtTheirOwnArcs) {
   // arcs leave the ground a letter's width apart, and a letter that stands
   // at its own arc rather than beside another's keeps a unit off the lines
   // and the other labels, a name it displaced as much).
-  const bool gapped[] = {true, false, false, true};
+  // On the printed page the search mesh stands a letter and a half above
+  // the crest, and the three ends half a letter apart under it: A's line,
+  // crossing no radius, finds no place a gap off the lines.
+  const bool gapped[] = {false, false, false, true};
   const bool strict[] = {true, true, false, true};
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.what);

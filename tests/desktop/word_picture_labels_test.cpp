@@ -22,6 +22,7 @@
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
@@ -241,6 +242,98 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
   }
   EXPECT_EQ(letters, 3 * 6 + 2 + 1 + 4 * (2 + 3));
+}
+
+// The example's section with its registered slips set again: the
+// example's own three (entering the crest under half a letter apart, the
+// middle one's end under the others' radii), and the circles readers
+// found letters placed apart from the print on (ends less than a metre
+// apart, a third crossing them). Each drawn as its stage-1 Word picture
+// and as the printed figure, every letter held to the rule in the
+// picture's pixels and on the page's strokes: at its own arc, or joined to
+// it by a short line that crosses nothing, the other slips' radii
+// included, and no line or label within the gap of it.
+TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  // The example's ground: its crest at 20 m, the upper face to the berm at
+  // 12 m, the lower face to the level ground at 4 m.
+  const std::vector<std::pair<double, double>> ground{{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
+  auto groundY = [&](double x) {
+    for (size_t i = 0; i + 1 < ground.size(); ++i)
+      if (x >= ground[i].first && x <= ground[i + 1].first)
+        return ground[i].second + (x - ground[i].first) / (ground[i + 1].first - ground[i].first) *
+                                      (ground[i + 1].second - ground[i].second);
+    return ground.back().second;
+  };
+  // The arc of the circle from where it enters the ground to where it leaves.
+  auto arcOf = [&](const SlipCircle& circle) -> CSpSuberi* {
+    auto below = [&](double x) {
+      return circle.y - std::sqrt(std::max(0.0, circle.r * circle.r - (x - circle.x) * (x - circle.x)));
+    };
+    std::vector<double> at;
+    constexpr int kSteps = 4000;
+    for (int i = 0; i < kSteps; ++i) {
+      const double a = circle.x - circle.r + 2 * circle.r * i / kSteps;
+      const double b = circle.x - circle.r + 2 * circle.r * (i + 1) / kSteps;
+      const double fa = below(a) - groundY(a), fb = below(b) - groundY(b);
+      if ((fa > 0) != (fb > 0)) at.push_back(a + (b - a) * fa / (fa - fb));
+    }
+    if (at.size() != 2) return nullptr;
+    auto* arc = new CSpSuberi;
+    const double mid = (at[0] + at[1]) / 2;
+    arc->Add(at[0], below(at[0]));
+    arc->Add(mid, below(mid));
+    arc->Add(at[1], below(at[1]));
+    arc->SetStyle(0, SUBERI_ARC_3P);
+    arc->SetOR(circle.x, circle.y, circle.r);
+    return arc;
+  };
+  struct Row {
+    const char* what;
+    SlipCircles circles;  // none: the example's own
+  };
+  const Row rows[] = {
+      {"the example's own slips", {}},
+      {"a third entering between two a metre apart", {{{24, 26, 12}, {24, 30, 15}, {20, 26, 12}}}},
+      {"two entering together, a third from the berm", {{{24, 26, 12}, {24, 30, 15}, {22, 30, 15}}}},
+  };
+  const int showABC = CSpSuberi::GetShowABC();
+  CSpSuberi::SetShowABC(1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.circles[0].r > 0)
+      for (int k = 0; k < 3; ++k) {
+        CSpSuberi* arc = arcOf(row.circles[static_cast<size_t>(k)]);
+        ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
+        c->SetSuberiST1(k, arc, true);
+      }
+    const SlipCircles circles = RegisteredCircles(c);
+    // The Word picture of the stage-1 section with the search's mesh.
+    CStagePrintWord writer;
+    writer.SetCase(c);
+    writer.SetViewInf(c->GetViewInf());
+    writer.m_nStage = 1;
+    const RecordedWordPicture picture = RecordWordPicture(writer, "DANMEN_ISOLINE_N", CRect(0, 0, 960, 680));
+    ASSERT_TRUE(picture.made);
+    ASSERT_NE(picture.drawing, nullptr);
+    for (const std::string& fault : SlipLetterFaults(*picture.drawing, circles)) ADD_FAILURE() << "Word: " << fault;
+    for (const std::string& fault : LabelFaults(*picture.drawing, false, false)) ADD_FAILURE() << "Word: " << fault;
+    plat::WriteFileBytes((desktop_test::OutputDir() + "/word_registered_" + std::to_string(&row - rows) + ".png").c_str(),
+                         plat::EncodePng(picture.picture));
+    // The printed figure of the same section.
+    CRecordingDC dc;
+    manager->GetStageObject(1)->DrawPrintFrame(&dc, c->GetViewInf(), "補強材配置前", CRect(0, 0, 700, 450));
+    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
+      ADD_FAILURE() << "print: " << fault;
+    for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
+  }
+  CSpSuberi::SetShowABC(showABC);
+  for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
+  example.app.ExitInstance();
 }
 
 }  // namespace
