@@ -225,7 +225,8 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   if (d < static_cast<double>(fullGap) * fullGap || d > longest * longest) return false;
   const int gap = gapped ? fullGap + LetterSlack(height) : 0;
   // A letter placed ahead may stand over the labels that give way to it.
-  if (BesideNumber(c) || Covers(c, m_boxes, std::max(1, gap), LabelsKeptOff(!m_lettersAhead)) || OnLeader(c, std::max(1, gap)))
+  if (BesideNumber(c) || Covers(c, m_boxes, std::max(1, gap), LabelsKeptOff(!m_lettersAhead)) ||
+      OnLeader(c, std::max(1, gap)))
     return false;
   if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres)) return false;
   // The line from the end to the box crosses no label, no other such line
@@ -542,12 +543,16 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   // others meet at both ends (the row above the ground joins its letters
   // there).
   if (m_lettersAhead && !unplaced.empty()) again(true, false);
-  // Where a letter finds its place only touching the lines or none, those with no place at their ends joined to them by their lines
-  // first: a letter that stands at its end may take the one room a line
-  // from a crowded end has (the middle of three ends, the others' radii
-  // over it).
+  // Where a letter finds its place only touching the lines or none: those
+  // with no place at their ends joined to them by their lines first (a
+  // letter that stands at its end may take the one room a line from a
+  // crowded end has: the middle of three ends, the others' radii over it);
+  // from the upper ends of the slips the others meet at both ends (on
+  // paper, where the letters stand larger against the section than in a
+  // picture, the end a slip shares with none may be none); both.
   if (loose > 0 || !unplaced.empty()) again(false, true);
-  if (m_lettersAhead && (loose > 0 || !unplaced.empty())) again(true, true);
+  if (!m_lettersAhead && (loose > 0 || !unplaced.empty())) again(true, false);
+  if (loose > 0 || !unplaced.empty()) again(true, true);
   // A letter with no such place, and one without its slip, as a label of
   // its line.
   for (size_t k : open) {

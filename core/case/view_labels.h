@@ -100,7 +100,12 @@ class CViewLabels {
   // within a quarter of a letter of its start and start a unit off another
   // slip, and where a letter is left without a place all are placed again
   // from the upper ends of the slips the others meet at both ends, the way
-  // that leaves fewer without a place kept. The slips' radii, dotted from
+  // that leaves fewer without a place kept. In any drawing, where a letter
+  // finds its place only touching the lines or none, the letters are placed
+  // again with those that have no place at their ends joined by their lines
+  // first, from the upper ends of the slips the others meet at both ends,
+  // and both, the way that leaves fewer without a place (then fewer
+  // touching) kept. The slips' radii, dotted from
   // their ends, may run under a letter, never across its line (but its own
   // slip's, from where the line starts). No letter stands over an area told
   // (AddArea: a search's grid and its values). A letter placed ahead

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,15 +85,16 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   example.app.ExitInstance();
 }
 // A registered arc of the circle as the search registers one: from where
-// it enters the ground to where it leaves, through its lowest point
-// between; null when the circle does not cut the ground twice.
-CSpSuberi* ArcOf(const SlipCircle& c) {
+// it enters the ground (by default the cut's of cut_section.h) to where it
+// leaves, through its lowest point between; null when the circle does not
+// cut the ground twice.
+CSpSuberi* ArcOf(const SlipCircle& c, const std::function<double(double)>& groundY = cut_section::GroundY) {
   auto below = [&](double x) { return c.y - std::sqrt(std::max(0.0, c.r * c.r - (x - c.x) * (x - c.x))); };
   std::vector<double> crossings;
   constexpr int kSteps = 4000;
   for (int i = 0; i < kSteps; ++i) {
     const double a = c.x - c.r + 2 * c.r * i / kSteps, b = c.x - c.r + 2 * c.r * (i + 1) / kSteps;
-    const double fa = below(a) - cut_section::GroundY(a), fb = below(b) - cut_section::GroundY(b);
+    const double fa = below(a) - groundY(a), fb = below(b) - groundY(b);
     if ((fa > 0) != (fb > 0)) crossings.push_back(a + (b - a) * fa / (fa - fb));
   }
   if (crossings.size() != 2) return nullptr;
@@ -269,29 +271,6 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
                                       (ground[i + 1].second - ground[i].second);
     return ground.back().second;
   };
-  // The arc of the circle from where it enters the ground to where it leaves.
-  auto arcOf = [&](const SlipCircle& circle) -> CSpSuberi* {
-    auto below = [&](double x) {
-      return circle.y - std::sqrt(std::max(0.0, circle.r * circle.r - (x - circle.x) * (x - circle.x)));
-    };
-    std::vector<double> at;
-    constexpr int kSteps = 4000;
-    for (int i = 0; i < kSteps; ++i) {
-      const double a = circle.x - circle.r + 2 * circle.r * i / kSteps;
-      const double b = circle.x - circle.r + 2 * circle.r * (i + 1) / kSteps;
-      const double fa = below(a) - groundY(a), fb = below(b) - groundY(b);
-      if ((fa > 0) != (fb > 0)) at.push_back(a + (b - a) * fa / (fa - fb));
-    }
-    if (at.size() != 2) return nullptr;
-    auto* arc = new CSpSuberi;
-    const double mid = (at[0] + at[1]) / 2;
-    arc->Add(at[0], below(at[0]));
-    arc->Add(mid, below(mid));
-    arc->Add(at[1], below(at[1]));
-    arc->SetStyle(0, SUBERI_ARC_3P);
-    arc->SetOR(circle.x, circle.y, circle.r);
-    return arc;
-  };
   struct Row {
     const char* what;
     SlipCircles circles;  // none: the example's own
@@ -307,29 +286,39 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
     SCOPED_TRACE(row.what);
     if (row.circles[0].r > 0)
       for (int k = 0; k < 3; ++k) {
-        CSpSuberi* arc = arcOf(row.circles[static_cast<size_t>(k)]);
+        CSpSuberi* arc = ArcOf(row.circles[static_cast<size_t>(k)], groundY);
         ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
         c->SetSuberiST1(k, arc, true);
       }
     const SlipCircles circles = RegisteredCircles(c);
-    // The Word picture of the stage-1 section with the search's mesh.
-    CStagePrintWord writer;
-    writer.SetCase(c);
-    writer.SetViewInf(c->GetViewInf());
-    writer.m_nStage = 1;
-    const RecordedWordPicture picture = RecordWordPicture(writer, "DANMEN_ISOLINE_N", CRect(0, 0, 960, 680));
-    ASSERT_TRUE(picture.made);
-    ASSERT_NE(picture.drawing, nullptr);
-    for (const std::string& fault : SlipLetterFaults(*picture.drawing, circles)) ADD_FAILURE() << "Word: " << fault;
-    for (const std::string& fault : LabelFaults(*picture.drawing, false, false)) ADD_FAILURE() << "Word: " << fault;
-    plat::WriteFileBytes((desktop_test::OutputDir() + "/word_registered_" + std::to_string(&row - rows) + ".png").c_str(),
-                         plat::EncodePng(picture.picture));
-    // The printed figure of the same section.
-    CRecordingDC dc;
-    manager->GetStageObject(1)->DrawPrintFrame(&dc, c->GetViewInf(), "補強材配置前", CRect(0, 0, 700, 450));
-    for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
-      ADD_FAILURE() << "print: " << fault;
-    for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
+    // The Word pictures of the stage-1 section with the search's mesh and
+    // of the stage-2 arrangement with its members and facing.
+    struct Figure {
+      int stage;
+      const char* word;
+      const char* print;
+    };
+    for (const Figure& f : {Figure{1, "DANMEN_ISOLINE_N", "補強材配置前"}, Figure{2, "DANMEN_ARRANGE", "補強材配置後"}}) {
+      SCOPED_TRACE(f.word);
+      CStagePrintWord writer;
+      writer.SetCase(c);
+      writer.SetViewInf(c->GetViewInf());
+      writer.m_nStage = f.stage;
+      const RecordedWordPicture picture = RecordWordPicture(writer, f.word, CRect(0, 0, 960, 680));
+      ASSERT_TRUE(picture.made);
+      ASSERT_NE(picture.drawing, nullptr);
+      for (const std::string& fault : SlipLetterFaults(*picture.drawing, circles)) ADD_FAILURE() << "Word: " << fault;
+      for (const std::string& fault : LabelFaults(*picture.drawing, false, false)) ADD_FAILURE() << "Word: " << fault;
+      const std::string file = desktop_test::OutputDir() + "/word_registered_" + std::to_string(&row - rows) + "_" +
+                               std::to_string(f.stage) + ".png";
+      plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
+      // The printed figure of the same section.
+      CRecordingDC dc;
+      manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.print, CRect(0, 0, 700, 450));
+      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
+        ADD_FAILURE() << "print: " << fault;
+      for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
+    }
   }
   CSpSuberi::SetShowABC(showABC);
   for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
