@@ -46,6 +46,9 @@ double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line,
 // `from` along it from a.
 bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign,
                       double from);
+// The same for one segment c-d (device points as drawn).
+bool SegmentsMeet(double ax, double ay, double bx, double by, const CPoint& c, const CPoint& d, int sign,
+                  double from);
 // Whether the box's middle lies inside the polygon (device points as drawn).
 bool MiddleInside(const LabelBox& box, const std::vector<CPoint>& polygon, int sign);
 // The grid steps within `reach` steps of a place, nearer first; of two as

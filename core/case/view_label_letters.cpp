@@ -258,14 +258,16 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   return !AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
     const CPoint& a = m_lines[l][i];
     const CPoint& z = m_lines[l][i + 1];
+    // Most segments about it miss the line: told first, without the radii.
+    if (!SegmentsMeet(ex, ey, tx, ty, a, z, sign, 0)) return false;
     const bool fromA = AtOneOf(a, centres);
     if (fromA || AtOneOf(z, centres)) {
       const CPoint& far = fromA ? z : a;
       if (std::hypot(far.x - ex, static_cast<double>(far.y) * sign - ey) <= std::max(2.0, static_cast<double>(fullGap)))
         return false;
-      return SegmentMeetsLine(ex, ey, tx, ty, {a, z}, sign, m_lettersAhead ? from : 0);
+      return !m_lettersAhead || SegmentsMeet(ex, ey, tx, ty, a, z, sign, from);
     }
-    return SegmentMeetsLine(ex, ey, tx, ty, {a, z}, sign, from);
+    return SegmentsMeet(ex, ey, tx, ty, a, z, sign, from);
   });
 }
 
@@ -295,6 +297,7 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
 
 void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp) {
   m_hints.clear();
+  m_letterCrossed.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
   // A letter asked for again at the same place (a drawing that writes a

@@ -141,6 +141,8 @@ class CViewLabels {
   // segments from one of them, are left out: they may run under a letter.
   bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins = true,
                const std::vector<CPoint>* radiiFrom = nullptr) const;
+  bool CrossedNow(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins,
+                  const std::vector<CPoint>* radiiFrom) const;
   // Whether the test holds for one of the lines' segments (line, segment)
   // whose cells of the index meet the box (down the page); the index (cells
   // of about two text heights) is made at the first question and kept as
@@ -308,6 +310,26 @@ class CViewLabels {
     int left, right, top, bottom;      // its bounds grown by the room
   };
   mutable std::vector<CrossedHint> m_hints;
+  // Crossed's answers for a slip's letter (asked with the radii's centres),
+  // kept while the letters are placed: forgotten when they start and when a
+  // line is told.
+  struct LetterCrossedKey {
+    LabelBox box;
+    int sign;
+    int gap;
+    bool margins;
+    const std::vector<CPoint>* own;
+    const std::vector<CPoint>* radiiFrom;
+    bool operator==(const LetterCrossedKey& o) const {
+      return box.left == o.box.left && box.right == o.box.right && box.top == o.box.top &&
+             box.bottom == o.box.bottom && sign == o.sign && gap == o.gap && margins == o.margins && own == o.own &&
+             radiiFrom == o.radiiFrom;
+    }
+  };
+  struct LetterCrossedHash {
+    size_t operator()(const LetterCrossedKey& k) const;
+  };
+  mutable std::unordered_map<LetterCrossedKey, bool, LetterCrossedHash> m_letterCrossed;
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;
