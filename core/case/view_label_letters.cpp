@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -211,14 +213,37 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   const int height = c.bottom - c.top;
   const int fullGap = std::max(1, (height + 2) / 4);
   // From its slip's end, or from the point of its slip nearest the box.
-  start = atEnd ? end : NearestOn(own, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, sign);
+  // (Both asked again and again while the letters are placed: the answers
+  // kept until they start again.)
+  if (atEnd) {
+    start = end;
+  } else {
+    const auto key = std::make_tuple(static_cast<const void*>(&own), c.left + c.right, c.top + c.bottom, sign);
+    const auto it = m_letterNearest.find(key);
+    if (it != m_letterNearest.end()) {
+      start = it->second;
+    } else {
+      start = NearestOn(own, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, sign);
+      m_letterNearest.emplace(key, start);
+    }
+  }
   const double ex = start.x, ey = static_cast<double>(start.y) * sign;
   // Where no other slip runs through: a line from where two meet joins
   // neither. In a small picture placed ahead the ends stand a unit or two
   // apart, and the row's order tells the lines apart: a unit off another.
   const double apart = m_lettersAhead ? 1.0 : std::max(2.0, fullGap / 4.0);
-  for (const std::vector<CPoint>* other : others)
-    if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) return false;
+  const auto freeKey = std::make_tuple(static_cast<const void*>(&others), start.x, start.y, sign, apart);
+  auto freeAt = m_letterStartFree.find(freeKey);
+  if (freeAt == m_letterStartFree.end()) {
+    bool free = true;
+    for (const std::vector<CPoint>* other : others)
+      if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) {
+        free = false;
+        break;
+      }
+    freeAt = m_letterStartFree.emplace(freeKey, free).first;
+  }
+  if (!freeAt->second) return false;
   const double longest = kLeaderReach * height;
   const double d = SquaredToPoint(c, ex, ey);
   // A line shorter than the gap reads as none.
@@ -298,6 +323,8 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
 void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp) {
   m_hints.clear();
   m_letterCrossed.clear();
+  m_letterNearest.clear();
+  m_letterStartFree.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
   // A letter asked for again at the same place (a drawing that writes a

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -330,6 +332,10 @@ class CViewLabels {
     size_t operator()(const LetterCrossedKey& k) const;
   };
   mutable std::unordered_map<LetterCrossedKey, bool, LetterCrossedHash> m_letterCrossed;
+  // Where a letter's line starts from its slip, by the box's middle (twice
+  // it), and whether no other slip runs through a start: kept the same way.
+  mutable std::map<std::tuple<const void*, int, int, int>, CPoint> m_letterNearest;
+  mutable std::map<std::tuple<const void*, int, int, int, double>, bool> m_letterStartFree;
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;
