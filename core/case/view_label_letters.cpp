@@ -122,7 +122,12 @@ std::function<bool(size_t)> CViewLabels::LabelsKeptOff(bool soft) const {
 std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
     const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
     const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres, bool along) const {
-  std::vector<LetterPlace> places;
+  // The same places are looked for each way the letters are placed: kept.
+  const auto key = std::make_tuple(static_cast<const void*>(&letter), end.x, end.y, along, sign, asked.left, asked.top,
+                                   asked.right, asked.bottom);
+  const auto kept = m_letterPlaces.find(key);
+  if (kept != m_letterPlaces.end()) return kept->second;
+  std::vector<LetterPlace>& places = m_letterPlaces[key];
   const std::vector<CPoint>& own = letter.arc;
   if (own.empty()) return places;
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
@@ -325,6 +330,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   m_letterCrossed.clear();
   m_letterNearest.clear();
   m_letterStartFree.clear();
+  m_letterPlaces.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
   // A letter asked for again at the same place (a drawing that writes a

@@ -230,6 +230,10 @@ class CViewLabels {
   std::vector<LetterPlace> LetterPlaces(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
                                         const std::vector<const std::vector<CPoint>*>& others,
                                         const std::vector<CPoint>& centres, bool along) const;
+  // LetterPlaces' answers, by the letter, its end and the way, while the
+  // letters are placed (forgotten when they start).
+  mutable std::map<std::tuple<const void*, int, int, bool, int, int, int, int, int>, std::vector<LetterPlace>>
+      m_letterPlaces;
   // Of the places, the best as the labels now stand: off the labels by
   // half a letter (a letter may stand over those of LettersAhead), else
   // by a unit; ranked by how clearly its own, then clear of those labels,
