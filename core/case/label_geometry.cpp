@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -13,9 +14,20 @@
 namespace labelgeo {
 
 // Whether the box comes nearer than the gap to one of those written.
-bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap) {
-  for (const LabelBox& w : written)
-    if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap) return true;
+bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap,
+            const std::function<bool(size_t)>& counted) {
+  for (size_t k = 0; k < written.size(); ++k) {
+    const LabelBox& w = written[k];
+    if (b.left < w.right + gap && w.left < b.right + gap && b.top < w.bottom + gap && w.top < b.bottom + gap &&
+        (!counted || counted(k)))
+      return true;
+  }
+  return false;
+}
+
+bool AtOneOf(const CPoint& p, const std::vector<CPoint>& points) {
+  for (const CPoint& c : points)
+    if (std::abs(p.x - c.x) <= 2 && std::abs(p.y - c.y) <= 2) return true;
   return false;
 }
 
@@ -137,20 +149,34 @@ double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line,
 // Whether the segment a-b meets the polyline (down the page) further than
 // `from` along it from a (a line that runs through a member's end does not
 // stop a short line from that end).
+namespace {
+// Whether a-b (of length `len`) meets c-d further than `from` along it from a.
+bool Meet(double ax, double ay, double bx, double by, double len, const CPoint& c, const CPoint& d, int sign,
+          double from) {
+  const double rx = bx - ax, ry = by - ay;
+  const double cx = c.x, cy = static_cast<double>(c.y) * sign;
+  const double sx = d.x - cx, sy = static_cast<double>(d.y) * sign - cy;
+  const double denom = rx * sy - ry * sx;
+  if (std::fabs(denom) < 1e-12) return false;  // parallel: a line along it is kept off by the box's gap
+  const double t = ((cx - ax) * sy - (cy - ay) * sx) / denom;
+  const double u = ((cx - ax) * ry - (cy - ay) * rx) / denom;
+  return t >= 0 && t <= 1 && u >= 0 && u <= 1 && t * len > from;
+}
+}  // namespace
+
 bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign,
                       double from) {
-  const double rx = bx - ax, ry = by - ay, len = std::hypot(rx, ry);
+  const double len = std::hypot(bx - ax, by - ay);
   if (len <= 0) return false;
-  for (size_t i = 0; i + 1 < line.size(); ++i) {
-    const double cx = line[i].x, cy = static_cast<double>(line[i].y) * sign;
-    const double sx = line[i + 1].x - cx, sy = static_cast<double>(line[i + 1].y) * sign - cy;
-    const double denom = rx * sy - ry * sx;
-    if (std::fabs(denom) < 1e-12) continue;  // parallel: a line along it is kept off by the box's gap
-    const double t = ((cx - ax) * sy - (cy - ay) * sx) / denom;
-    const double u = ((cx - ax) * ry - (cy - ay) * rx) / denom;
-    if (t >= 0 && t <= 1 && u >= 0 && u <= 1 && t * len > from) return true;
-  }
+  for (size_t i = 0; i + 1 < line.size(); ++i)
+    if (Meet(ax, ay, bx, by, len, line[i], line[i + 1], sign, from)) return true;
   return false;
+}
+
+bool SegmentsMeet(double ax, double ay, double bx, double by, const CPoint& c, const CPoint& d, int sign,
+                  double from) {
+  const double len = std::hypot(bx - ax, by - ay);
+  return len > 0 && Meet(ax, ay, bx, by, len, c, d, sign, from);
 }
 
 bool MiddleInside(const LabelBox& box, const std::vector<CPoint>& polygon, int sign) {

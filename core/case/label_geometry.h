@@ -4,6 +4,8 @@
 // between them, and the grid of places looked at about a label.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,8 +17,14 @@ class CDC;
 
 namespace labelgeo {
 
-// Whether the box comes nearer than the gap to one of those written.
-bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap);
+// Whether the box comes nearer than the gap to one of those written; with
+// `counted`, only to those it holds for (by their place in `written`).
+bool Covers(const LabelBox& b, const std::vector<LabelBox>& written, int gap,
+            const std::function<bool(size_t)>& counted = nullptr);
+// Whether the point (device units, as drawn) is one of the points, a unit or
+// two off it as the context rounds (a segment from one of the centres the
+// slips' radii are drawn to is a radius).
+bool AtOneOf(const CPoint& p, const std::vector<CPoint>& points);
 // The box a text takes at the point with the context's font and alignment
 // (down the page).
 LabelBox AskedBox(CDC* dc, CPoint at, const CString& text, int sign);
@@ -38,6 +46,9 @@ double SquaredPointToLine(double px, double py, const std::vector<CPoint>& line,
 // `from` along it from a.
 bool SegmentMeetsLine(double ax, double ay, double bx, double by, const std::vector<CPoint>& line, int sign,
                       double from);
+// The same for one segment c-d (device points as drawn).
+bool SegmentsMeet(double ax, double ay, double bx, double by, const CPoint& c, const CPoint& d, int sign,
+                  double from);
 // Whether the box's middle lies inside the polygon (device points as drawn).
 bool MiddleInside(const LabelBox& box, const std::vector<CPoint>& polygon, int sign);
 // The grid steps within `reach` steps of a place, nearer first; of two as

@@ -6,9 +6,13 @@
 // (CViewLabels::WriteLetters).
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,14 +50,6 @@ constexpr double kLetterTie = 1e-6;
 // device's letter may differ from its cell (a picture's letters are laid
 // out in its own fonts).
 int LetterSlack(int height) { return std::max(1, height / 16); }
-
-// Whether a point (device units, as drawn) is one of the centres the slips'
-// radii are drawn to: a unit or two off it, as the context rounds.
-bool AtRadiiCentre(const CPoint& p, const std::vector<CPoint>& centres) {
-  for (const CPoint& c : centres)
-    if (std::abs(p.x - c.x) <= 2 && std::abs(p.y - c.y) <= 2) return true;
-  return false;
-}
 
 // The point of a polyline (device points as drawn) nearest a point down the page, as drawn.
 CPoint NearestOn(const std::vector<CPoint>& line, double x, double y, int sign) {
@@ -118,44 +114,20 @@ bool CViewLabels::OwnSlips(const LabelBox& b, int sign, const std::vector<CPoint
   return true;
 }
 
-// Whether a written label (a soft one only when asked) lies within the gap
-// of the box.
-bool CViewLabels::LetterCovers(const LabelBox& c, int gap, bool soft) const {
-  for (size_t k = 0; k < m_boxes.size(); ++k) {
-    const LabelBox& w = m_boxes[k];
-    if ((soft || !m_written[k].soft) && c.left < w.right + gap && w.left < c.right + gap && c.top < w.bottom + gap &&
-        w.top < c.bottom + gap)
-      return true;
-  }
-  return false;
-}
-
-bool CViewLabels::LetterCrossed(const LabelBox& c, int sign, int gap, const std::vector<CPoint>& own,
-                                const std::vector<CPoint>& centres) const {
-  const int reach = m_maxMargin + gap;
-  const LabelBox about{c.left - reach, c.right + reach, c.top - reach, c.bottom + reach};
-  size_t current = static_cast<size_t>(-1);
-  bool mine = false;
-  LabelBox grown{};
-  return AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
-    const std::vector<CPoint>& line = m_lines[l];
-    if (l != current) {
-      current = l;
-      mine = SameLine(line, own);
-      const int m = m_margins[l] + (mine ? 0 : gap);
-      grown = LabelBox{c.left - m, c.right + m, c.top - m, c.bottom + m};
-    }
-    const CPoint& a = line[i];
-    const CPoint& z = line[i + 1];
-    if (AtRadiiCentre(a, centres) || AtRadiiCentre(z, centres)) return false;
-    return SegmentCrossesBox(a.x, a.y * sign, z.x, z.y * sign, grown);
-  });
+std::function<bool(size_t)> CViewLabels::LabelsKeptOff(bool soft) const {
+  if (soft) return nullptr;
+  return [this](size_t k) { return !m_written[k].soft; };
 }
 
 std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
     const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
     const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres, bool along) const {
-  std::vector<LetterPlace> places;
+  // The same places are looked for each way the letters are placed: kept.
+  const auto key = std::make_tuple(static_cast<const void*>(&letter), end.x, end.y, along, sign, asked.left, asked.top,
+                                   asked.right, asked.bottom);
+  const auto kept = m_letterPlaces.find(key);
+  if (kept != m_letterPlaces.end()) return kept->second;
+  std::vector<LetterPlace>& places = m_letterPlaces[key];
   const std::vector<CPoint>& own = letter.arc;
   if (own.empty()) return places;
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
@@ -185,8 +157,9 @@ std::vector<CViewLabels::LetterPlace> CViewLabels::LetterPlaces(
       int level = 0;
       while (level < kLetterLevels && ratio > kLetterNearer[level] + kLetterTie) ++level;
       if (level == kLetterLevels) continue;
-      const bool full = !LetterCrossed(c, sign, fullGap + LetterSlack(height), own, centres);
-      if (!full && LetterCrossed(c, sign, 0, own, centres)) continue;
+      if (OverArea(c, sign)) continue;
+      const bool full = !Crossed(c, sign, fullGap + LetterSlack(height), &own, true, &centres);
+      if (!full && Crossed(c, sign, 0, &own, true, &centres)) continue;
       places.push_back({c, level, full, d});
     }
   return places;
@@ -202,7 +175,7 @@ bool CViewLabels::PickLetterPlace(const std::vector<LetterPlace>& places, bool g
   const LetterPlace* found[kRanks] = {};
   int counts[kRanks] = {};
   std::fill(std::begin(best), std::end(best), std::numeric_limits<double>::max());
-  auto covers = [&](const LabelBox& c, int gap, bool soft) { return LetterCovers(c, gap, soft); };
+  auto covers = [&](const LabelBox& c, int gap, bool soft) { return Covers(c, m_boxes, gap, LabelsKeptOff(soft)); };
   for (const LetterPlace& p : places) {
     const LabelBox& c = p.box;
     if (BesideNumber(c) || OnLeader(c, 1)) continue;
@@ -245,26 +218,53 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   const int height = c.bottom - c.top;
   const int fullGap = std::max(1, (height + 2) / 4);
   // From its slip's end, or from the point of its slip nearest the box.
-  start = atEnd ? end : NearestOn(own, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, sign);
+  // (Both asked again and again while the letters are placed: the answers
+  // kept until they start again.)
+  if (atEnd) {
+    start = end;
+  } else {
+    const auto key = std::make_tuple(static_cast<const void*>(&own), c.left + c.right, c.top + c.bottom, sign);
+    const auto it = m_letterNearest.find(key);
+    if (it != m_letterNearest.end()) {
+      start = it->second;
+    } else {
+      start = NearestOn(own, (c.left + c.right) / 2.0, (c.top + c.bottom) / 2.0, sign);
+      m_letterNearest.emplace(key, start);
+    }
+  }
   const double ex = start.x, ey = static_cast<double>(start.y) * sign;
   // Where no other slip runs through: a line from where two meet joins
   // neither. In a small picture placed ahead the ends stand a unit or two
   // apart, and the row's order tells the lines apart: a unit off another.
   const double apart = m_lettersAhead ? 1.0 : std::max(2.0, fullGap / 4.0);
-  for (const std::vector<CPoint>* other : others)
-    if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) return false;
+  const auto freeKey = std::make_tuple(static_cast<const void*>(&others), start.x, start.y, sign, apart);
+  auto freeAt = m_letterStartFree.find(freeKey);
+  if (freeAt == m_letterStartFree.end()) {
+    bool free = true;
+    for (const std::vector<CPoint>* other : others)
+      if (!other->empty() && SquaredPointToLine(ex, ey, *other, sign) < apart * apart) {
+        free = false;
+        break;
+      }
+    freeAt = m_letterStartFree.emplace(freeKey, free).first;
+  }
+  if (!freeAt->second) return false;
   const double longest = kLeaderReach * height;
   const double d = SquaredToPoint(c, ex, ey);
   // A line shorter than the gap reads as none.
   if (d < static_cast<double>(fullGap) * fullGap || d > longest * longest) return false;
   const int gap = gapped ? fullGap + LetterSlack(height) : 0;
   // A letter placed ahead may stand over the labels that give way to it.
-  if (BesideNumber(c) || LetterCovers(c, std::max(1, gap), !m_lettersAhead) || OnLeader(c, std::max(1, gap)))
+  if (BesideNumber(c) || Covers(c, m_boxes, std::max(1, gap), LabelsKeptOff(!m_lettersAhead)) ||
+      OnLeader(c, std::max(1, gap)))
     return false;
-  if (LetterCrossed(c, sign, gap, own, centres)) return false;
+  if (OverArea(c, sign) || Crossed(c, sign, gap, &own, true, &centres)) return false;
   // The line from the end to the box crosses no label, no other such line
   // and no line of the drawing but where it starts (a line through the
-  // end), the slips' radii aside.
+  // end); no slip's radius, however near its start (in a small picture
+  // placed ahead, as near as another line), but one drawn from where it
+  // starts (its own slip's from that end, or another's from an end within a
+  // quarter of a letter of it, where the ends stand closer).
   // In a small picture placed ahead the start is crowded (a load's edge
   // beside the end): a line may meet another within a quarter of a letter
   // of where it starts, as it would within an eighth elsewhere.
@@ -280,6 +280,7 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   }
   for (const std::vector<CPoint>& other : m_leaders)
     if (SegmentMeetsLine(ex, ey, tx, ty, other, sign, 0)) return false;
+  if (AcrossArea(ex, ey, tx, ty, sign)) return false;
   const LabelBox about{static_cast<int>(std::floor(std::min(ex, tx))) - 1,
                        static_cast<int>(std::ceil(std::max(ex, tx))) + 1,
                        static_cast<int>(std::floor(std::min(ey, ty))) - 1,
@@ -287,8 +288,16 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   return !AnyNear(about, sign, [&](uint32_t l, uint32_t i) {
     const CPoint& a = m_lines[l][i];
     const CPoint& z = m_lines[l][i + 1];
-    if (AtRadiiCentre(a, centres) || AtRadiiCentre(z, centres)) return false;
-    return SegmentMeetsLine(ex, ey, tx, ty, {a, z}, sign, from);
+    // Most segments about it miss the line: told first, without the radii.
+    if (!SegmentsMeet(ex, ey, tx, ty, a, z, sign, 0)) return false;
+    const bool fromA = AtOneOf(a, centres);
+    if (fromA || AtOneOf(z, centres)) {
+      const CPoint& far = fromA ? z : a;
+      if (std::hypot(far.x - ex, static_cast<double>(far.y) * sign - ey) <= std::max(2.0, static_cast<double>(fullGap)))
+        return false;
+      return !m_lettersAhead || SegmentsMeet(ex, ey, tx, ty, a, z, sign, from);
+    }
+    return SegmentsMeet(ex, ey, tx, ty, a, z, sign, from);
   });
 }
 
@@ -318,6 +327,10 @@ bool CViewLabels::LetterLeaderPlace(const LabelBox& asked, int sign, const ViewS
 
 void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp) {
   m_hints.clear();
+  m_letterCrossed.clear();
+  m_letterNearest.clear();
+  m_letterStartFree.clear();
+  m_letterPlaces.clear();
   const int sign = yUp ? -1 : 1;
   const UINT align = dc->GetTextAlign();
   // A letter asked for again at the same place (a drawing that writes a
@@ -346,8 +359,8 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     return;
   }
   // The slips' radii, dotted from each slip's ends to its centre, may run
-  // under a letter and its line: they leave the ground where the letters
-  // stand.
+  // under a letter (they leave the ground where the letters stand), not
+  // across its line.
   std::vector<std::vector<const std::vector<CPoint>*>> others(letters.size());
   std::vector<CPoint> centres;
   for (size_t k = 0; k < letters.size(); ++k) {
@@ -367,9 +380,21 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     w.letter = true;
     m_written.push_back(w);
   };
+  auto joinTo = [&](size_t k, const LabelBox& box, CPoint start) {
+    boxes[k] = box;
+    leader[k] = 1;
+    starts[k] = start;
+    const CPoint to = LeaderEnd(box, start.x, static_cast<double>(start.y) * sign);
+    m_leaders.push_back({start, CPoint(to.x, to.y * sign)});
+    hold(k);
+  };
   // The letters placed (`entry`: the upper end of a slip the others meet
-  // at both ends taken for its end); those left without a place.
-  auto placeAll = [&](bool entry) {
+  // at both ends taken for its end; `linesFirst`: a letter with no place
+  // at its end joined to it by a line before the others take their places);
+  // those left without a place, and (`loose`) how many were placed only
+  // once the gaps were let go.
+  auto placeAll = [&](bool entry, bool linesFirst, int& loose) {
+    loose = 0;
     // Each at its slip's end where it reads as its own, the one with the
     // fewest such places first, so that a letter with one strip beside the
     // others keeps it; one with none there joined to its end by a line; all
@@ -402,8 +427,18 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
           LabelBox b{};
           int rank = 0, count = 0;
           if (!PickLetterPlace(places[left[n]], gapped, b, rank, count)) {
-            // None left: joined to its end by a line, after the others.
-            joined.push_back(left[n]);
+            // None left: joined to its end by a line, after the others (or
+            // before them).
+            const size_t k = left[n];
+            LabelBox box{};
+            CPoint start;
+            if (linesFirst &&
+                LetterLeaderPlace(asked[k], sign, letters[k], ends[k], others[k], centres, gapped, box, start)) {
+              joinTo(k, box, start);
+              loose += gapped ? 0 : 1;
+            } else {
+              joined.push_back(k);
+            }
             left.erase(left.begin() + static_cast<std::ptrdiff_t>(n));
             pick = left.size() + 1;
             break;
@@ -416,6 +451,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
           }
         }
         if (pick >= left.size()) continue;
+        loose += gapped ? 0 : 1;
         boxes[left[pick]] = pickBox;
         hold(left[pick]);
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
@@ -425,14 +461,6 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       std::sort(joined.begin(), joined.end(), [&](size_t a, size_t b) {
         return ends[a].x != ends[b].x ? ends[a].x < ends[b].x : ends[a].y * sign < ends[b].y * sign;
       });
-      auto joinTo = [&](size_t k, const LabelBox& box, CPoint start) {
-        boxes[k] = box;
-        leader[k] = 1;
-        starts[k] = start;
-        const CPoint to = LeaderEnd(box, start.x, static_cast<double>(start.y) * sign);
-        m_leaders.push_back({start, CPoint(to.x, to.y * sign)});
-        hold(k);
-      };
       // Side by side in that order in a row above their ends, the row as
       // near them as it goes, each joined to its end; else each at the
       // nearest place its line may be drawn to.
@@ -468,7 +496,10 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
                 joinTo(k, c, start);
                 left += w + gap;
               }
-              if (fits) return true;
+              if (fits) {
+                loose += gapped ? 0 : static_cast<int>(in.size());
+                return true;
+              }
               m_boxes.resize(boxes0);
               m_written.resize(boxes0);
               m_leaders.resize(leaders0);
@@ -506,20 +537,20 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       for (size_t k : joined) {
         LabelBox box{};
         CPoint start;
-        if (LetterLeaderPlace(asked[k], sign, letters[k], ends[k], others[k], centres, gapped, box, start))
+        if (LetterLeaderPlace(asked[k], sign, letters[k], ends[k], others[k], centres, gapped, box, start)) {
           joinTo(k, box, start);
-        else
+          loose += gapped ? 0 : 1;
+        } else
           left.push_back(k);
       }
     }
     return left;
   };
-  std::vector<size_t> unplaced = placeAll(false);
-  // In a small picture placed ahead, where a letter is left without a
-  // place, the letters placed again from the upper ends of the slips the
-  // others meet at both ends (the row above the ground joins its letters
-  // there); of the two the one that leaves fewer without a place.
-  if (m_lettersAhead && !unplaced.empty()) {
+  int loose = 0;
+  std::vector<size_t> unplaced = placeAll(false, false, loose);
+  // The letters placed again another way, that way kept where it leaves
+  // fewer without a place, or as many and fewer placed without the gaps.
+  auto again = [&](bool entry, bool linesFirst) {
     const std::vector<LabelBox> firstBoxes = boxes, keptBoxes = m_boxes;
     const std::vector<CPoint> firstStarts = starts;
     const std::vector<char> firstLeader = leader;
@@ -529,9 +560,11 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     m_written.resize(kept);
     m_leaders.resize(keptLeaders);
     std::fill(leader.begin(), leader.end(), 0);
-    std::vector<size_t> again = placeAll(true);
-    if (again.size() < unplaced.size()) {
-      unplaced = std::move(again);
+    int looseAgain = 0;
+    std::vector<size_t> left = placeAll(entry, linesFirst, looseAgain);
+    if (left.size() < unplaced.size() || (left.size() == unplaced.size() && looseAgain < loose)) {
+      unplaced = std::move(left);
+      loose = looseAgain;
     } else {
       boxes = firstBoxes;
       starts = firstStarts;
@@ -540,7 +573,22 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
       m_written = keptWritten;
       m_leaders = keptLines;
     }
-  }
+  };
+  // In a small picture placed ahead, where a letter is left without a
+  // place, the letters placed again from the upper ends of the slips the
+  // others meet at both ends (the row above the ground joins its letters
+  // there).
+  if (m_lettersAhead && !unplaced.empty()) again(true, false);
+  // Where a letter finds its place only touching the lines or none: those
+  // with no place at their ends joined to them by their lines first (a
+  // letter that stands at its end may take the one room a line from a
+  // crowded end has: the middle of three ends, the others' radii over it);
+  // from the upper ends of the slips the others meet at both ends (on
+  // paper, where the letters stand larger against the section than in a
+  // picture, the end a slip shares with none may be none); both.
+  if (loose > 0 || !unplaced.empty()) again(false, true);
+  if (!m_lettersAhead && (loose > 0 || !unplaced.empty())) again(true, false);
+  if (loose > 0 || !unplaced.empty()) again(true, true);
   // A letter with no such place, and one without its slip, as a label of
   // its line.
   for (size_t k : open) {

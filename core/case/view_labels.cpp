@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -43,6 +45,7 @@ void CViewLabels::AddLine(const std::vector<CPoint>& points, int margin) {
   m_margins.push_back(margin);
   m_maxMargin = std::max(m_maxMargin, margin);
   if (m_cell > 0) Index(m_lines.size() - 1);
+  m_letterCrossed.clear();
 }
 
 namespace {
@@ -117,13 +120,40 @@ bool CViewLabels::AnyNear(const LabelBox& b, int sign,
   return false;
 }
 
-bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own,
-                          bool margins) const {
+bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own, bool margins,
+                          const std::vector<CPoint>* radiiFrom) const {
+  // A letter's places are asked about again and again (each way the
+  // letters are placed, with and without their lines): the answers kept.
+  if (radiiFrom) {
+    const LetterCrossedKey key{inner, sign, gap, margins, own, radiiFrom};
+    const auto it = m_letterCrossed.find(key);
+    if (it != m_letterCrossed.end()) return it->second;
+    const bool crossed = CrossedNow(inner, sign, gap, own, margins, radiiFrom);
+    m_letterCrossed.emplace(key, crossed);
+    return crossed;
+  }
+  return CrossedNow(inner, sign, gap, own, margins, radiiFrom);
+}
+
+size_t CViewLabels::LetterCrossedHash::operator()(const LetterCrossedKey& k) const {
+  uint64_t h = 1469598103934665603ull;
+  for (const int64_t v : {int64_t{k.box.left}, int64_t{k.box.right}, int64_t{k.box.top}, int64_t{k.box.bottom},
+                          int64_t{k.sign}, int64_t{k.gap}, int64_t{k.margins},
+                          static_cast<int64_t>(reinterpret_cast<uintptr_t>(k.own)),
+                          static_cast<int64_t>(reinterpret_cast<uintptr_t>(k.radiiFrom))})
+    h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+  return static_cast<size_t>(h);
+}
+
+bool CViewLabels::CrossedNow(const LabelBox& inner, int sign, int gap, const std::vector<CPoint>* own, bool margins,
+                             const std::vector<CPoint>* radiiFrom) const {
   for (size_t h = 0; h < m_hints.size(); ++h) {
     const CrossedHint& hint = m_hints[h];
     if (inner.right < hint.left || hint.right < inner.left || inner.bottom < hint.top || hint.bottom < inner.top)
       continue;
-    if (hint.sign != sign || hint.own != own || hint.gap != gap || hint.margins != margins) continue;
+    if (hint.sign != sign || hint.own != own || hint.gap != gap || hint.margins != margins ||
+        hint.radiiFrom != radiiFrom)
+      continue;
     const int m = hint.room;
     if (SegmentCrossesBox(hint.ax, hint.ay, hint.bx, hint.by,
                           LabelBox{inner.left - m, inner.right + m, inner.top - m, inner.bottom + m})) {
@@ -153,12 +183,14 @@ bool CViewLabels::Crossed(const LabelBox& inner, int sign, int gap, const std::v
     }
     const double ax = line[i].x, ay = static_cast<double>(line[i].y) * sign;
     const double bx = line[i + 1].x, by = static_cast<double>(line[i + 1].y) * sign;
-    if (skip || !SegmentCrossesBox(ax, ay, bx, by, box)) return false;
+    if (skip || !SegmentCrossesBox(ax, ay, bx, by, box) ||
+        (radiiFrom && (AtOneOf(line[i], *radiiFrom) || AtOneOf(line[i + 1], *radiiFrom))))
+      return false;
     // Kept to be tried first next time, the oldest of a few forgotten.
     constexpr size_t kHints = 32;
     if (m_hints.size() == kHints) m_hints.pop_back();
     m_hints.insert(m_hints.begin(),
-                   CrossedHint{sign, own, gap, margins, room, ax, ay, bx, by,
+                   CrossedHint{sign, own, gap, margins, radiiFrom, room, ax, ay, bx, by,
                                static_cast<int>(std::floor(std::min(ax, bx))) - room,
                                static_cast<int>(std::ceil(std::max(ax, bx))) + room,
                                static_cast<int>(std::floor(std::min(ay, by))) - room,

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -100,8 +102,15 @@ class CViewLabels {
   // within a quarter of a letter of its start and start a unit off another
   // slip, and where a letter is left without a place all are placed again
   // from the upper ends of the slips the others meet at both ends, the way
-  // that leaves fewer without a place kept. The slips' radii, dotted from
-  // their ends, may run under a letter and its line. A letter placed ahead
+  // that leaves fewer without a place kept. In any drawing, where a letter
+  // finds its place only touching the lines or none, the letters are placed
+  // again with those that have no place at their ends joined by their lines
+  // first, from the upper ends of the slips the others meet at both ends,
+  // and both, the way that leaves fewer without a place (then fewer
+  // touching) kept. The slips' radii, dotted from
+  // their ends, may run under a letter, never across its line (but its own
+  // slip's, from where the line starts). No letter stands over an area told
+  // (AddArea: a search's grid and its values). A letter placed ahead
   // (ReserveLetters) takes its place.
   void WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& letters, bool yUp);
   // Takes the letters written in a drawing made before this one to place
@@ -129,8 +138,13 @@ class CViewLabels {
  private:
   // Whether a line of the drawing runs through the box grown by the gap
   // and the line's margin (without `margins`, the gap alone); the lines
-  // looked at are those the index (Near) finds about the box.
-  bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins = true) const;
+  // looked at are those the index (Near) finds about the box. With
+  // `radiiFrom` (the centres the slips' radii are drawn to), the radii, the
+  // segments from one of them, are left out: they may run under a letter.
+  bool Crossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins = true,
+               const std::vector<CPoint>* radiiFrom = nullptr) const;
+  bool CrossedNow(const LabelBox& box, int sign, int gap, const std::vector<CPoint>* own, bool margins,
+                  const std::vector<CPoint>* radiiFrom) const;
   // Whether the test holds for one of the lines' segments (line, segment)
   // whose cells of the index meet the box (down the page); the index (cells
   // of about two text heights) is made at the first question and kept as
@@ -220,6 +234,10 @@ class CViewLabels {
   std::vector<LetterPlace> LetterPlaces(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
                                         const std::vector<const std::vector<CPoint>*>& others,
                                         const std::vector<CPoint>& centres, bool along) const;
+  // LetterPlaces' answers, by the letter, its end and the way, while the
+  // letters are placed (forgotten when they start).
+  mutable std::map<std::tuple<const void*, int, int, bool, int, int, int, int, int>, std::vector<LetterPlace>>
+      m_letterPlaces;
   // Of the places, the best as the labels now stand: off the labels by
   // half a letter (a letter may stand over those of LettersAhead), else
   // by a unit; ranked by how clearly its own, then clear of those labels,
@@ -228,17 +246,12 @@ class CViewLabels {
   // `gapped`: only those a gap off the lines and the labels.
   bool PickLetterPlace(const std::vector<LetterPlace>& places, bool gapped, LabelBox& box, int& rank,
                        int& count) const;
-  // Whether a line of the drawing but the slips' radii (segments from one
-  // of `centres`) comes within the gap of a letter's box; its own slip as
-  // named ahead may touch it.
-  bool LetterCovers(const LabelBox& box, int gap, bool soft) const;
-  bool LetterCrossed(const LabelBox& box, int sign, int gap, const std::vector<CPoint>& own,
-                     const std::vector<CPoint>& centres) const;
   // Where a letter goes beside its slip's end joined to it by a line: the
   // nearest box a gap to three text heights off the line's start, off the labels
   // and the lines by the gap (`gapped`), else touching no line and a unit
   // off the labels, whose line from the end crosses no line of the drawing but those
-  // through the end, no label and no other such line.
+  // through the end, no slip's radius but its own from that end, no label
+  // and no other such line; neither box nor line over an area told.
   // The line starts at the end, else (an end under a load) at the point of
   // its slip nearest the box (`start`, as drawn).
   // The line starts where no other slip (`others`) comes within the gap.
@@ -251,6 +264,10 @@ class CViewLabels {
   bool LetterLeaderClear(const LabelBox& box, CPoint end, int sign, const std::vector<CPoint>& own,
                          const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
                          bool gapped, bool atEnd, CPoint& start) const;
+  // Which written labels a slip's letter keeps off (labelgeo::Covers): all
+  // of them with `soft`, else all but those it may stand over
+  // (LettersAhead).
+  std::function<bool(size_t)> LabelsKeptOff(bool soft) const;
   // Whether a line from a member's end or a slip's end to its label runs
   // within the gap of the box.
   bool OnLeader(const LabelBox& box, int gap) const;
@@ -297,11 +314,36 @@ class CViewLabels {
     const std::vector<CPoint>* own;
     int gap;
     bool margins;
+    const std::vector<CPoint>* radiiFrom;
     int room;
     double ax, ay, bx, by;             // the segment (down the page)
     int left, right, top, bottom;      // its bounds grown by the room
   };
   mutable std::vector<CrossedHint> m_hints;
+  // Crossed's answers for a slip's letter (asked with the radii's centres),
+  // kept while the letters are placed: forgotten when they start and when a
+  // line is told.
+  struct LetterCrossedKey {
+    LabelBox box;
+    int sign;
+    int gap;
+    bool margins;
+    const std::vector<CPoint>* own;
+    const std::vector<CPoint>* radiiFrom;
+    bool operator==(const LetterCrossedKey& o) const {
+      return box.left == o.box.left && box.right == o.box.right && box.top == o.box.top &&
+             box.bottom == o.box.bottom && sign == o.sign && gap == o.gap && margins == o.margins && own == o.own &&
+             radiiFrom == o.radiiFrom;
+    }
+  };
+  struct LetterCrossedHash {
+    size_t operator()(const LetterCrossedKey& k) const;
+  };
+  mutable std::unordered_map<LetterCrossedKey, bool, LetterCrossedHash> m_letterCrossed;
+  // Where a letter's line starts from its slip, by the box's middle (twice
+  // it), and whether no other slip runs through a start: kept the same way.
+  mutable std::map<std::tuple<const void*, int, int, int>, CPoint> m_letterNearest;
+  mutable std::map<std::tuple<const void*, int, int, int, double>, bool> m_letterStartFree;
   // The index of the lines' segments by cell (device units as drawn).
   mutable int m_cell = 0;
   mutable std::unordered_map<uint64_t, std::vector<std::pair<uint32_t, uint32_t>>> m_cells;

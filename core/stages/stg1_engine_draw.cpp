@@ -5,6 +5,7 @@
 #include "core/stability/rep_engine.h"
 #include "core/stability/rep_key.h"
 #include "core/stability/rep_value_labels.h"
+#include "core/stability/search_drawn_area.h"
 #include "core/stages/slip_labels.h"
 #include "core/stages/stg1_engine.h"
 #include "platform/core/dc.h"
@@ -40,6 +41,10 @@ void CStg1Engine::DrawUnderMark(ViewInf* view, int mode) {
   // The search's values over the surfaces drawn with it (the radii of slip
   // A ran through the values round its centre), the letters over them.
   CRepValueGather values(EnkoEngine->GetRepKey());
+  // On the screen, where the window zoomed in shows cells larger than a
+  // letter, the letters keep off the grid's cells and values as off other
+  // labels.
+  if (!view->IsPrinting() && !view->IsWord()) TellSearchDrawnArea(view, EnkoEngine.get());
   EnkoEngine->DrawMesh(view);
   if (!view->IsPrinting() && !view->IsWord()) EnkoEngine->DrawSen(view);
   DrawEnkoAll(view);

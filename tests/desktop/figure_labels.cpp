@@ -71,6 +71,11 @@ bool Near(CPoint a, CPoint b, const CRect& box, int gap) {
   return Crosses(a, b, grown);
 }
 
+// Which side of the line through a and b the point lies on (the sign).
+double Side(CPoint a, CPoint b, CPoint p) {
+  return static_cast<double>(b.x - a.x) * (p.y - a.y) - static_cast<double>(b.y - a.y) * (p.x - a.x);
+}
+
 // The distance from the box to the point (0 inside it).
 double Distance(const CRect& box, CPoint p) {
   const double dx = std::max({0, box.left - p.x, p.x - box.right});
@@ -164,6 +169,36 @@ std::vector<std::string> LabelFaults(const CRecordingDC& dc, bool yUp, bool labe
                          " - " + std::to_string(b.x) + "," + std::to_string(b.y));
         break;
       }
+  // A letter's line crosses no slip's radius further than a quarter of a
+  // letter from where it starts, but one drawn from there, its own slip's
+  // (or another's from an end within a quarter of a letter of it).
+  int letterHeight = 0;
+  for (size_t i = 0; i < labels.size(); ++i)
+    if (isLetter(labels[i].first)) letterHeight = std::max(letterHeight, heights[i]);
+  const double fromStart = std::max(2.0, letterHeight / 4.0);
+  for (const auto& [p, q] : letterLines)
+    for (const auto& [a, b] : radii) {
+      auto at = [&](CPoint u, CPoint v) { return std::hypot(u.x - v.x, u.y - v.y) <= fromStart; };
+      if (at(a, p) || at(a, q) || at(b, p) || at(b, q)) continue;
+      const double d1 = Side(a, b, p), d2 = Side(a, b, q), d3 = Side(p, q, a), d4 = Side(p, q, b);
+      if (!((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) || !((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) continue;
+      // Where it crosses, against where it starts (the end away from its
+      // letter).
+      const double t = d3 / (d3 - d4);
+      const double cx = a.x + t * (b.x - a.x), cy = a.y + t * (b.y - a.y);
+      double toLetterP = 1e9, toLetterQ = 1e9;
+      for (size_t i = 0; i < labels.size(); ++i)
+        if (isLetter(labels[i].first)) {
+          toLetterP = std::min(toLetterP, Distance(labels[i].second, p));
+          toLetterQ = std::min(toLetterQ, Distance(labels[i].second, q));
+        }
+      const CPoint start = toLetterP > toLetterQ ? p : q;
+      if (std::hypot(cx - start.x, cy - start.y) > fromStart)
+        faults.push_back("the letter's line " + std::to_string(p.x) + "," + std::to_string(p.y) + " - " +
+                         std::to_string(q.x) + "," + std::to_string(q.y) + " crosses the radius " +
+                         std::to_string(a.x) + "," + std::to_string(a.y) + " - " + std::to_string(b.x) + "," +
+                         std::to_string(b.y));
+    }
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j) {
       const int gap = std::max(gapOf(i), gapOf(j));

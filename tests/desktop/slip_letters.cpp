@@ -181,8 +181,16 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
         // Crossed further than a quarter of a height from where it starts.
         const double free = length > 0 ? 0.25 * h / length : 1;
         bool crossed = false;
-        for (size_t o = 0; o < d.lines.size() && !crossed; ++o)
-          if (o != i && !d.lines[o].radius && Crossing(from, to, d.lines[o].a, d.lines[o].b) > free) crossed = true;
+        // The slips' radii as well, but one drawn from where it starts (its
+        // own slip's from that end, or another's from an end within a
+        // quarter of a height of it).
+        const double own = std::max(1.5, 0.25 * h);
+        for (size_t o = 0; o < d.lines.size() && !crossed; ++o) {
+          const Line& other = d.lines[o];
+          const bool fromStart = other.radius && (std::hypot(other.a.x - from.x, other.a.y - from.y) <= own ||
+                                                  std::hypot(other.b.x - from.x, other.b.y - from.y) <= own);
+          if (o != i && !fromStart && Crossing(from, to, other.a, other.b) > free) crossed = true;
+        }
         for (const Arc& arc : d.arcs)
           for (size_t p = 0; p + 1 < arc.points.size() && !crossed; ++p)
             if (Crossing(from, to, arc.points[p], arc.points[p + 1]) > free) crossed = true;

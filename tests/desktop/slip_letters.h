@@ -3,8 +3,10 @@
 // middle within one and a half of its heights of its own slip's arc and at
 // most nine tenths as far from it as from any other slip's arc, or joined
 // to its own arc by a short red line (three heights at most) that starts on
-// it and crosses no other line (the slips' dotted radii aside), arc or
-// letter. The arcs are told apart by
+// it and crosses no other line, arc or letter, nor any slip's dotted radius
+// but one from where it starts (its own, or another's from an end within a
+// quarter of a height of that), further than a quarter of a height from its
+// start. The arcs are told apart by
 // the registered slips' circles (the scale and origin that map one circle
 // onto an arc drawn map the others onto theirs). And each stratum name of a
 // recording inside a polygon of its own stratum's colour.
@@ -32,7 +34,7 @@ struct Letter {
 };
 // A stroke of the drawing that is no arc; `leader`: a solid red line;
 // `radius`: a dotted red one (a slip's radius, which may run under its
-// letter and be crossed by its line).
+// letter, not across its line).
 struct Line {
   Point a, b;
   bool leader = false;

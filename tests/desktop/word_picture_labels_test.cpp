@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/core/ui.h"
 #include "platform/qt/qt_ui.h"
 #include "stage/controller/stage_manage.h"
+#include "stage/controller/stage_base.h"
 #include "stage/word/stage_print_word.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
@@ -83,15 +85,16 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   example.app.ExitInstance();
 }
 // A registered arc of the circle as the search registers one: from where
-// it enters the ground to where it leaves, through its lowest point
-// between; null when the circle does not cut the ground twice.
-CSpSuberi* ArcOf(const SlipCircle& c) {
+// it enters the ground (by default the cut's of cut_section.h) to where it
+// leaves, through its lowest point between; null when the circle does not
+// cut the ground twice.
+CSpSuberi* ArcOf(const SlipCircle& c, const std::function<double(double)>& groundY = cut_section::GroundY) {
   auto below = [&](double x) { return c.y - std::sqrt(std::max(0.0, c.r * c.r - (x - c.x) * (x - c.x))); };
   std::vector<double> crossings;
   constexpr int kSteps = 4000;
   for (int i = 0; i < kSteps; ++i) {
     const double a = c.x - c.r + 2 * c.r * i / kSteps, b = c.x - c.r + 2 * c.r * (i + 1) / kSteps;
-    const double fa = below(a) - cut_section::GroundY(a), fb = below(b) - cut_section::GroundY(b);
+    const double fa = below(a) - groundY(a), fb = below(b) - groundY(b);
     if ((fa > 0) != (fb > 0)) crossings.push_back(a + (b - a) * fa / (fa - fb));
   }
   if (crossings.size() != 2) return nullptr;
@@ -241,6 +244,85 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
     plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
   }
   EXPECT_EQ(letters, 3 * 6 + 2 + 1 + 4 * (2 + 3));
+}
+
+// The example's section with its registered slips set again: the
+// example's own three (entering the crest under half a letter apart, the
+// middle one's end under the others' radii), and the circles readers
+// found letters placed apart from the print on (ends less than a metre
+// apart, a third crossing them). Each drawn as its stage-1 Word picture
+// and as the printed figure, every letter held to the rule in the
+// picture's pixels and on the page's strokes: at its own arc, or joined to
+// it by a short line that crosses nothing, the other slips' radii
+// included, and no line or label within the gap of it.
+TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  // The example's ground: its crest at 20 m, the upper face to the berm at
+  // 12 m, the lower face to the level ground at 4 m.
+  const std::vector<std::pair<double, double>> ground{{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
+  auto groundY = [&](double x) {
+    for (size_t i = 0; i + 1 < ground.size(); ++i)
+      if (x >= ground[i].first && x <= ground[i + 1].first)
+        return ground[i].second + (x - ground[i].first) / (ground[i + 1].first - ground[i].first) *
+                                      (ground[i + 1].second - ground[i].second);
+    return ground.back().second;
+  };
+  struct Row {
+    const char* what;
+    SlipCircles circles;  // none: the example's own
+  };
+  const Row rows[] = {
+      {"the example's own slips", {}},
+      {"a third entering between two a metre apart", {{{24, 26, 12}, {24, 30, 15}, {20, 26, 12}}}},
+      {"two entering together, a third from the berm", {{{24, 26, 12}, {24, 30, 15}, {22, 30, 15}}}},
+  };
+  const int showABC = CSpSuberi::GetShowABC();
+  CSpSuberi::SetShowABC(1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.circles[0].r > 0)
+      for (int k = 0; k < 3; ++k) {
+        CSpSuberi* arc = ArcOf(row.circles[static_cast<size_t>(k)], groundY);
+        ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
+        c->SetSuberiST1(k, arc, true);
+      }
+    const SlipCircles circles = RegisteredCircles(c);
+    // The Word pictures of the stage-1 section with the search's mesh and
+    // of the stage-2 arrangement with its members and facing.
+    struct Figure {
+      int stage;
+      const char* word;
+      const char* print;
+    };
+    for (const Figure& f : {Figure{1, "DANMEN_ISOLINE_N", "補強材配置前"}, Figure{2, "DANMEN_ARRANGE", "補強材配置後"}}) {
+      SCOPED_TRACE(f.word);
+      CStagePrintWord writer;
+      writer.SetCase(c);
+      writer.SetViewInf(c->GetViewInf());
+      writer.m_nStage = f.stage;
+      const RecordedWordPicture picture = RecordWordPicture(writer, f.word, CRect(0, 0, 960, 680));
+      ASSERT_TRUE(picture.made);
+      ASSERT_NE(picture.drawing, nullptr);
+      for (const std::string& fault : SlipLetterFaults(*picture.drawing, circles)) ADD_FAILURE() << "Word: " << fault;
+      for (const std::string& fault : LabelFaults(*picture.drawing, false, false)) ADD_FAILURE() << "Word: " << fault;
+      const std::string file = desktop_test::OutputDir() + "/word_registered_" + std::to_string(&row - rows) + "_" +
+                               std::to_string(f.stage) + ".png";
+      plat::WriteFileBytes(file.c_str(), plat::EncodePng(picture.picture));
+      // The printed figure of the same section.
+      CRecordingDC dc;
+      manager->GetStageObject(f.stage)->DrawPrintFrame(&dc, c->GetViewInf(), f.print, CRect(0, 0, 700, 450));
+      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
+        ADD_FAILURE() << "print: " << fault;
+      for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
+    }
+  }
+  CSpSuberi::SetShowABC(showABC);
+  for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
+  example.app.ExitInstance();
 }
 
 }  // namespace
