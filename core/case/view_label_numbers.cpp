@@ -136,7 +136,7 @@ bool CViewLabels::OverArea(const LabelBox& c, int sign) const {
 }
 
 bool CViewLabels::AcrossLines(const LabelBox& c, int sign, int gap, const std::vector<CPoint>& own,
-                              const std::vector<std::vector<CPoint>>& others) const {
+                              const std::vector<std::vector<CPoint>>& others, bool margins) const {
   if (SquaredDistance(c, own, sign) <= 0 && !own.empty()) return true;  // its own member through it
   const LabelBox about{c.left - m_maxMargin - gap, c.right + m_maxMargin + gap, c.top - m_maxMargin - gap,
                        c.bottom + m_maxMargin + gap};
@@ -151,7 +151,7 @@ bool CViewLabels::AcrossLines(const LabelBox& c, int sign, int gap, const std::v
                std::any_of(others.begin(), others.end(), [&](const std::vector<CPoint>& m) {
                  return SameLine(line, m) || AlongMember(line, m);
                });
-      const int room = m_margins[l] + gap;
+      const int room = (margins ? m_margins[l] : 0) + gap;
       box = LabelBox{c.left - room, c.right + room, c.top - room, c.bottom + room};
     }
     if (member) return false;
@@ -234,7 +234,7 @@ double CViewLabels::LeaderCost(const LabelBox& c, CPoint at, int sign, const std
 
 bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const std::vector<CPoint>& own,
                              const std::vector<std::vector<CPoint>>& others, bool across, LabelBox& box,
-                             bool& leader) const {
+                             bool& leader, bool margins) const {
   const int height = asked.bottom - asked.top, width = asked.right - asked.left;
   const int fullGap = std::max(1, (height + 2) / 4);
   const double endX = at.x, endY = static_cast<double>(at.y) * sign;
@@ -242,7 +242,7 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
   // all but the members.
   auto clearOf = [&](const LabelBox& c, int lineGap) {
     if (NearLabels(c, fullGap) || OverArea(c, sign)) return false;
-    return across ? !AcrossLines(c, sign, lineGap, own, others) : !Crossed(c, sign, lineGap, &own);
+    return across ? !AcrossLines(c, sign, lineGap, own, others, margins) : !Crossed(c, sign, lineGap, &own);
   };
   // At its end: where the arrangement writes it, else on a fine grid
   // (between a member's end, the lines about it and the next stratum's line
@@ -282,6 +282,7 @@ bool CViewLabels::PlaceAtEnd(const LabelBox& asked, CPoint at, int sign, const s
     }
     return found;
   };
+  if (!margins) return across && atEnd(1);
   if (atEnd(fullGap) || atEnd(std::max(1, fullGap / 2)) || (across && atEnd(1))) return true;
   // Joined to its end by a line (LeaderCost): of the clear places within
   // two text heights, a gap off the end at least (a line shorter reads as
@@ -472,7 +473,8 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
       // its head off the lines, else across other members but off every
       // other line (at its end, then half as far again beyond its head),
       // else by its head or joined to it by a short line that crosses
-      // nothing; left out where it finds none (a number on the ground, a
+      // nothing, else at its end a unit off the lines as drawn (the room
+      // told beyond them left out); left out where it finds none (a number on the ground, a
       // stratum's line or a slip's radius reads as a mark of it).
       back();
       placed.clear();
@@ -483,7 +485,7 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
         Placed p{i, {}, false};
         // By its head as at an end: beside it, else joined to it by a short
         // line that crosses nothing, off every line (then but other
-        // members') the same.
+        // members') the same; else at its end a unit off the lines as drawn.
         auto byHead = [&](bool across) {
           p.fromHead = PlaceAtEnd(asked(numbers[i], true), own.front(), sign, own, rest, across, p.box, p.leader);
           return p.fromHead;
@@ -491,7 +493,8 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
         if (PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, false, p.box, p.leader) ||
             PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), false, p.box) ||
             PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, true, p.box, p.leader) ||
-            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), true, p.box) || byHead(false) || byHead(true)) {
+            PlaceAtHead(asked(numbers[i]), sign, own, rest, face(s), true, p.box) || byHead(false) || byHead(true) ||
+            PlaceAtEnd(asked(numbers[i]), own.back(), sign, own, rest, true, p.box, p.leader, false)) {
           placed.push_back(p);
           keep(p);
         }

@@ -165,9 +165,13 @@ class CViewLabels {
   // LeaderCost), the shortest. False without any of these. With `across`
   // (the first or the last of a run too crowded for the others), across
   // other members but no other line (AcrossLines), a unit off them at the
-  // least.
+  // least. Without `margins` (the last place a number is looked for), at its
+  // end only, a unit off the lines as drawn: the room told beyond a line
+  // counts as none (on a picture whose units are twice the print's, a unit
+  // and a margin were as far off as four of the print's).
   bool PlaceAtEnd(const LabelBox& asked, CPoint end, int sign, const std::vector<CPoint>& own,
-                  const std::vector<std::vector<CPoint>>& others, bool across, LabelBox& box, bool& leader) const;
+                  const std::vector<std::vector<CPoint>>& others, bool across, LabelBox& box, bool& leader,
+                  bool margins = true) const;
   // Where a member's number goes beyond its head: a box within a text
   // height of the head (less the gap) outside the line of the heads
   // (`face`, device units from the head before to the one after), on the
@@ -211,8 +215,9 @@ class CViewLabels {
   // told beyond their ends) runs within the gap and the line's margin of
   // the box: a number of a run too crowded for any other may stand across
   // members, never across the ground, a stratum, a slip or its radii.
+  // Without `margins`, within the gap alone.
   bool AcrossLines(const LabelBox& box, int sign, int gap, const std::vector<CPoint>& own,
-                   const std::vector<std::vector<CPoint>>& others) const;
+                   const std::vector<std::vector<CPoint>>& others, bool margins = true) const;
   // Where Write puts a label: its box down the page (`asked`, the box at
   // the point asked).
   LabelBox Place(CDC* dc, CPoint at, const CString& text, bool yUp, const std::vector<CPoint>* near,

@@ -214,10 +214,14 @@ void CStagePrintWord::DrawResistanceSection(ViewInf* view, CRect rect, int loadS
   SetFigureArea(view, rect);
   AdapterLoadSet loads(m_pCase, loadSet);
   AdapterNoScaffold scaffold;
-  m_pCase->Draw(view, 2, 1);
   CHokyoPattern* p = m_pCase->GetHkPattern(DialogArrangementCode());
-  if (!onlyRepeat || m_pCase->IsRepeatCase()) {
-    SetBackupABC(1, arc == 0, arc == 1, arc == 2);
+  const bool slip = !onlyRepeat || m_pCase->IsRepeatCase();
+  // The other registered slips hidden while the section is drawn too: the
+  // labels keep off the lines the figure draws, not off slips it leaves out
+  // (the members' numbers found no place among three arcs of which one showed).
+  if (slip) SetBackupABC(1, arc == 0, arc == 1, arc == 2);
+  m_pCase->Draw(view, 2, 1);
+  if (slip) {
     AdapterDrawSlip(m_pCase->GetStg1EnginePtr()->GetEnkoABC(arc), view, 0);
     // The letter after the members, clear of them.
     if (p) p->Draw(view, m_pCase, true, true);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -303,7 +304,7 @@ std::string Folder() {
 // The stage-2 arrangement figure as printed, in a frame 170 by 95 mm: the
 // faults of its numbers on the PDF page, and their count.
 std::vector<std::string> PrintedFaults(CStageManage& manage, CCase* c, const std::string& pdf, size_t* count,
-                                       const char* frame = "補強材配置後") {
+                                       const char* frame = "補強材配置後", std::set<std::string>* texts = nullptr) {
   std::vector<CQtDC::Primitive> drawn;
   {
     CQtPdfDC page(pdf.c_str(), 210, 297, 600);
@@ -322,6 +323,8 @@ std::vector<std::string> PrintedFaults(CStageManage& manage, CCase* c, const std
   if (!documents::ReadDocument(pdf, d)) return {"the page cannot be read"};
   const membernumbers::Figure figure = membernumbers::FromPage(d.words, 1, drawn);
   *count = figure.numbers.size();
+  if (texts)
+    for (const membernumbers::Figure::Number& n : figure.numbers) texts->insert(n.text);
   return membernumbers::Faults(figure);
 }
 
@@ -329,7 +332,7 @@ std::vector<std::string> PrintedFaults(CStageManage& manage, CCase* c, const std
 // pixels, drawn at two pixels to its unit): the faults of its numbers in
 // its pixels, and their count.
 std::vector<std::string> WordFaults(CStageManage& manage, CCase* c, const std::string& png, size_t* count,
-                                    const char* name = "DANMEN_ARRANGE") {
+                                    const char* name = "DANMEN_ARRANGE", std::set<std::string>* texts = nullptr) {
   membernumbers::PictureDesktop pictures;
   CBitmap picture;
   const membernumbers::PictureDC* drawn = membernumbers::DrawWordPicture(pictures, manage, c, 2, name, picture);
@@ -338,6 +341,8 @@ std::vector<std::string> WordFaults(CStageManage& manage, CCase* c, const std::s
   const membernumbers::Figure figure =
       membernumbers::FromPicture(drawn->Ops(), drawn->Extents(), picture, drawn->PixelsPerUnit());
   *count = figure.numbers.size();
+  if (texts)
+    for (const membernumbers::Figure::Number& n : figure.numbers) texts->insert(n.text);
   return membernumbers::Faults(figure);
 }
 
@@ -442,21 +447,26 @@ TEST(MemberNumberFamily, EachNumberAtItsOwnMemberWhereTheEndsCrowd) {
 // Word report draws it and as the window draws it: every number clear of
 // every line, the first or the last at least on the page and in the window
 // (on the page both where `printedLeast` is 2: each at its end or head, else
-// joined to it by a short line); in a Word picture, whose letters stand
-// larger against the section, `wordLeast`. The pages and pictures are left
-// as <stem>_*.
-void ExpectDenseFiguresClear(CStageManage& manage, CCase* c, const std::string& stem, size_t wordLeast = 1,
-                             size_t printedLeast = 1) {
+// joined to it by a short line); each Word picture writes every number its
+// printed figure writes (its letters stand no larger against the section).
+// The pages and pictures are left as <stem>_*.
+void ExpectDenseFiguresClear(CStageManage& manage, CCase* c, const std::string& stem, size_t printedLeast = 1) {
+  const std::pair<const char*, const char*> figures[] = {{"補強材配置後", "DANMEN_ARRANGE"},
+                                                         {"断面図鉄筋配置Ａ", "DANMEN_RESISTANCE_NA"},
+                                                         {"断面図鉄筋配置Ｂ", "DANMEN_RESISTANCE_NB"},
+                                                         {"断面図鉄筋配置Ｃ", "DANMEN_RESISTANCE_NC"}};
   size_t n = 0;
-  for (const char* frame : {"補強材配置後", "断面図鉄筋配置Ａ", "断面図鉄筋配置Ｂ", "断面図鉄筋配置Ｃ"}) {
-    for (const std::string& fault : PrintedFaults(manage, c, stem + "_" + frame + ".pdf", &n, frame))
+  for (const auto& [frame, name] : figures) {
+    std::set<std::string> printed, word;
+    for (const std::string& fault : PrintedFaults(manage, c, stem + "_" + frame + ".pdf", &n, frame, &printed))
       ADD_FAILURE() << "printed " << frame << ": " << fault;
     EXPECT_GE(n, printedLeast) << "printed " << frame;
-  }
-  for (const char* name : {"DANMEN_ARRANGE", "DANMEN_RESISTANCE_NA", "DANMEN_RESISTANCE_NB"}) {
-    for (const std::string& fault : WordFaults(manage, c, stem + "_" + name + ".png", &n, name))
+    for (const std::string& fault : WordFaults(manage, c, stem + "_" + name + ".png", &n, name, &word))
       ADD_FAILURE() << "Word " << name << ": " << fault;
-    EXPECT_GE(n, wordLeast) << "Word " << name;
+    for (const std::string& text : printed) {
+      EXPECT_EQ(word.count(text), 1u) << "Word " << name << " leaves out \"" << text << "\", which " << frame
+                                      << " prints";
+    }
   }
   for (const std::string& fault : WindowFaults(manage, c, stem + "_window.png", &n)) ADD_FAILURE() << "window: " << fault;
   EXPECT_GE(n, 1u) << "window";
@@ -546,10 +556,11 @@ TEST(MemberNumberFamily, TheExampleWithAThinLayerAndFourteenMembersClearOfEveryL
   manage->SetStage(2);
   // In print 1 stands at its end, 14 under its head by the berm joined to
   // it by a short line (its end among the slips' arcs and the thin
-  // stratum's lines): both written. In the Word pictures, whose numbers
-  // stand larger against the section, 1's end lies among the arcs and its
-  // head under two radii a text height above: 14 at least is written.
-  ExpectDenseFiguresClear(*manage, c, Folder() + "/example_thin_layer", 1, 2);
+  // stratum's lines): both written, and in every Word picture too. There 1
+  // was left out: its end lies among the arcs, a unit and the arcs' told
+  // margins off them as far as four units of the print's, and the
+  // resistance pictures kept it off the two slips they do not draw.
+  ExpectDenseFiguresClear(*manage, c, Folder() + "/example_thin_layer", 2);
   CHokyozai::SetShowNumber(shown);
   example.app.ExitInstance();
 }
