@@ -449,9 +449,15 @@ std::vector<const std::vector<CPoint>*> CViewLabels::SectionLines() const {
 
 std::vector<CPoint> CViewLabels::RadiiCentres() const {
   std::vector<CPoint> centres;
-  for (size_t l = 0; l < m_lines.size(); ++l)
-    if (m_margins[l] == kRadiiMargin && m_lines[l].size() == 3) centres.push_back(m_lines[l][1]);
+  for (const std::vector<CPoint>* radii : Radii()) centres.push_back((*radii)[1]);
   return centres;
+}
+
+std::vector<const std::vector<CPoint>*> CViewLabels::Radii() const {
+  std::vector<const std::vector<CPoint>*> radii;
+  for (size_t l = 0; l < m_lines.size(); ++l)
+    if (m_margins[l] == kRadiiMargin && m_lines[l].size() == 3) radii.push_back(&m_lines[l]);
+  return radii;
 }
 
 void CViewLabels::MarkSection(bool begin) {

@@ -363,6 +363,12 @@ class CViewLabels {
   // centre and end with kRadiiMargin): where a slip's radii meet, which no
   // value of a search mesh but the centre's own may cover.
   std::vector<CPoint> RadiiCentres() const;
+  // Those radii themselves (start, centre, end), which the values of a
+  // search mesh keep off where another side of their node is clear.
+  std::vector<const std::vector<CPoint>*> Radii() const;
+  // The boxes of the labels written so far, down the page (a value moved
+  // off a radius keeps off them).
+  const std::vector<LabelBox>& LabelBoxes() const { return m_boxes; }
   // Opens (begin) or closes a run of lines told as the section's.
   void MarkSection(bool begin);
 

@@ -137,13 +137,12 @@ class CellIndex {
   std::unordered_map<uint64_t, std::vector<size_t>> m_cells;
 };
 
-// The lines of the section and the slip surfaces a value's box keeps off.
+// Lines a value's box keeps off: those of the section and the slip
+// surfaces, or the slips' radii.
 class SectionSegments {
  public:
-  SectionSegments(CDC* dc, int cell) : m_index(cell) {
-    const CViewLabels* kept = ViewLabelsOf(dc);
-    if (!kept) return;
-    for (const std::vector<CPoint>* line : kept->SectionLines())
+  SectionSegments(const std::vector<const std::vector<CPoint>*>& lines, int cell) : m_index(cell) {
+    for (const std::vector<CPoint>* line : lines)
       for (size_t i = 0; i + 1 < line->size(); ++i) {
         const CPoint a = (*line)[i], b = (*line)[i + 1];
         const int l = std::min(a.x, b.x), lo = std::min(a.y, b.y), r = std::max(a.x, b.x), hi = std::max(a.y, b.y);
@@ -281,10 +280,12 @@ int CRepValueLabels::Write(ViewInf* view) {
   CRect visible;
   const bool bounded = VisibleArea(view, visible);
   if (bounded) visible.NormalizeRect();
-  const SectionSegments section(dc, std::max(8, letterExt.cy * 2));
-  // The centres of the slips drawn with their radii: a value over one
-  // reads as that slip's.
   const CViewLabels* kept = ViewLabelsOf(dc);
+  const int cell = std::max(8, letterExt.cy * 2);
+  const SectionSegments section(kept ? kept->SectionLines() : std::vector<const std::vector<CPoint>*>(), cell);
+  // The slips drawn with their radii: a value over their centre reads as
+  // that slip's, one over a radius hides it.
+  const SectionSegments radii(kept ? kept->Radii() : std::vector<const std::vector<CPoint>*>(), cell);
   const std::vector<CPoint> centres = kept ? kept->RadiiCentres() : std::vector<CPoint>();
   CellIndex writtenIndex(std::max(8, letterExt.cy * 2));
   std::vector<ValueTextBox> written;
@@ -319,33 +320,32 @@ int CRepValueLabels::Write(ViewInf* view) {
     });
     return near;
   };
-  auto write = [&](const Placed& p, CPoint at) {
-    // Black on a white box: legible on every band colour of the scale (dark
-    // blue as well as yellow); the grid, contour and slip radii under it.
-    dc->FillSolidRect(p.white.left, p.white.low, p.white.right - p.white.left, p.white.high - p.white.low, kValueBox);
-    dc->SetTextAlign(p.align);
-    dc->TextOut(at.x, at.y, p.text);
-    // The node it stands at, marked just left of it and below it on the
-    // page, clear of the digits.
-    dc->FillSolidRect(at.x - dot, view->m_bPrint ? at.y - dot : at.y, dot, dot, RGB(0, 0, 0));
+  // The values taken, in the order they are written, each at its node.
+  std::vector<std::pair<Placed, CPoint>> taken;
+  auto take = [&](const Placed& p, CPoint at) {
     writtenIndex.File(p.box.left, p.box.low, p.box.right, p.box.high, written.size());
     written.push_back(p.box);
+    taken.emplace_back(p, at);
+  };
+  // The value the other way round at its node: ending a space before it
+  // where it starts there, else starting there.
+  auto otherSide = [&](const CString& text, UINT align, CPoint at, Placed& out) {
+    CString digits = text;
+    digits.Trim();
+    const bool right = (align & TA_RIGHT) != 0;
+    return place(right ? digits : digits + " ", right ? TA_BASELINE : (TA_BASELINE | TA_RIGHT), at, out);
   };
 
   // The most telling value first, always: at its node as its mesh aligns
-  // it, else the other way round (ending a space before its node) where
-  // that keeps off the section and inside the frame, else as aligned.
+  // it, else the other way round where that keeps off the section and
+  // inside the frame, else as aligned.
   if (most && (!bounded || visible.PtInRect(most->at))) {
     Placed p;
     if (!place(most->text, most->align, most->at, p)) {
-      CString digits = most->text;
-      digits.Trim();
       Placed other;
-      const bool right = (most->align & TA_RIGHT) != 0;
-      if (place(right ? digits : digits + " ", right ? TA_BASELINE : (TA_BASELINE | TA_RIGHT), most->at, other))
-        p = other;
+      if (otherSide(most->text, most->align, most->at, other)) p = other;
     }
-    write(p, most->at);
+    take(p, most->at);
   }
   // Then the lattice of the mesh of the most telling node, then those of
   // the others laid over it, each only where it keeps clear of those before.
@@ -354,8 +354,40 @@ int CRepValueLabels::Write(ViewInf* view) {
       if (&l == most || (l.mesh == extremeMesh) != own || !onLattice(l)) continue;
       Placed p;
       if (!place(l.text, l.align, l.at, p) || crowded(p.box)) continue;
-      write(p, l.at);
+      take(p, l.at);
     }
+  // A value over a slip's radius goes to the other side of its node where
+  // that side is clear of the radii, the section, the labels (the members'
+  // numbers keep to the values' room on their own side) and the other
+  // values (the same nodes written, the lattice kept); else it stays, the
+  // radius under its box.
+  const int sign = view->m_bPrint ? -1 : 1;
+  auto overLabels = [&](const ValueTextBox& b) {
+    if (!kept) return false;
+    const LabelBox page{b.left, b.right, std::min(b.low * sign, b.high * sign), std::max(b.low * sign, b.high * sign)};
+    return labelgeo::Covers(page, kept->LabelBoxes(), 1);
+  };
+  for (size_t k = 0; k < taken.size(); ++k) {
+    auto& [p, at] = taken[k];
+    if (!radii.Crosses(p.white)) continue;
+    Placed other;
+    if (!otherSide(p.text, p.align, at, other) || radii.Crosses(other.white) || overLabels(other.white)) continue;
+    bool clear = true;
+    for (size_t w = 0; w < written.size() && clear; ++w) clear = w == k || !written[w].Crowds(other.box, gapX, gapY);
+    if (!clear) continue;
+    p = other;
+    written[k] = other.box;
+  }
+  for (const auto& [p, at] : taken) {
+    // Black on a white box: legible on every band colour of the scale (dark
+    // blue as well as yellow); the grid, contour and slip radii under it.
+    dc->FillSolidRect(p.white.left, p.white.low, p.white.right - p.white.left, p.white.high - p.white.low, kValueBox);
+    dc->SetTextAlign(p.align);
+    dc->TextOut(at.x, at.y, p.text);
+    // The node it stands at, marked just left of it and below it on the
+    // page, clear of the digits.
+    dc->FillSolidRect(at.x - dot, view->m_bPrint ? at.y - dot : at.y, dot, dot, RGB(0, 0, 0));
+  }
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldColor);
   dc->SetTextAlign(oldAlign);

@@ -596,10 +596,10 @@ std::vector<std::string> PictureFaults(const Pictures& pictures, const std::vect
   return faults;
 }
 
-const PictureDC* DrawWordPicture(PictureDesktop& pictures, CStageManage& manager, CCase* c, int stage,
-                                 const char* name, CBitmap& picture) {
+void DrawWordPictureOn(DesktopServices& desktop, CStageManage& manager, CCase* c, int stage, const char* name,
+                       CBitmap& picture) {
   DesktopServices& before = plat::Desktop();
-  plat::SetDesktop(&pictures);
+  plat::SetDesktop(&desktop);
   CStagePrintWord writer;
   writer.SetCase(c);
   writer.SetStage(dynamic_cast<CStage0*>(manager.GetStageObject(0)), dynamic_cast<CStage1*>(manager.GetStageObject(1)),
@@ -609,6 +609,11 @@ const PictureDC* DrawWordPicture(PictureDesktop& pictures, CStageManage& manager
   if (stage == 3) writer.m_nSuberiN = writer.m_nSuberiQ = 3;
   writer.CreateBitmap(&picture, name, CRect(0, 0, 960, 600));
   plat::SetDesktop(&before);
+}
+
+const PictureDC* DrawWordPicture(PictureDesktop& pictures, CStageManage& manager, CCase* c, int stage,
+                                 const char* name, CBitmap& picture) {
+  DrawWordPictureOn(pictures, manager, c, stage, name, picture);
   return pictures.pictures.Of(picture);
 }
 

@@ -168,6 +168,10 @@ class PageRecording {
 // slip surface (the case's third).
 const PictureDC* DrawWordPicture(PictureDesktop& pictures, CStageManage& manager, CCase* c, int stage,
                                  const char* name, CBitmap& picture);
+// The same on any desktop's pictures (one whose pictures record what is
+// drawn on them), its pixels in `picture`.
+void DrawWordPictureOn(DesktopServices& desktop, CStageManage& manager, CCase* c, int stage, const char* name,
+                       CBitmap& picture);
 
 // The member numbers of a recording (down the page with yUp false) that
 // something drawn after them covers or runs through: a band or other

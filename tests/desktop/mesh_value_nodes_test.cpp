@@ -41,6 +41,7 @@
 #include "core/stability/rep_point.h"
 #include "core/stability/rep_value_labels.h"
 #include "core/stages/stg1_engine.h"
+#include "platform/core/bitmap.h"
 #include "platform/core/format.h"
 #include "platform/core/gdi.h"
 #include "platform/core/no_value.h"
@@ -51,6 +52,7 @@
 #include "stage/controller/stage_manage.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/figure_labels.h"
+#include "tests/desktop/member_numbers.h"
 #include "tests/desktop/painted_recording.h"
 #include "tests/support/cut_section.h"
 #include "tests/support/unity_id.h"
@@ -628,6 +630,171 @@ TEST(MeshValueNodes, TheExamplesStageFiguresWriteTheLeastAndKeepOffTheSection) {
     }
   c->SetAutoRange(autoRange);
   c->GetViewInf()->SetArea(&kept);
+}
+
+
+// ---- The values off the slips' radii
+
+// A figure as drawn, down the page in its logical units: its values with
+// their white boxes and nodes, the dotted red radii of its slip, the lines
+// a value's box keeps off (all but the grid's and the contours' grey ones,
+// the bands and the radii), and the area its values stand in.
+struct ValuedFigure {
+  struct Value {
+    std::string text;  // without its blanks
+    CPoint node;
+    bool endsAtNode;
+    CRect white, box;  // the white box and the text's own
+  };
+  std::vector<Value> values;
+  std::vector<std::pair<CPoint, CPoint>> radii, lines;
+  std::vector<CRect> texts;  // the other texts (numbers, names, letters, axes)
+  std::vector<CPoint> centres;
+  CRect area;
+  int letter = 0, height = 0;  // the values' letter width and text height
+};
+
+ValuedFigure ValuedFigureOf(const CRecordingDC& dc, bool yUp, const CRect& area) {
+  const int sign = yUp ? -1 : 1;
+  auto down = [sign](CPoint p) { return CPoint(p.x, p.y * sign); };
+  ValuedFigure f;
+  f.area = area;
+  const std::vector<DrawOp>& ops = dc.Ops();
+  for (const figurelabels::WrittenValue& v : figurelabels::WrittenValues(dc, yUp)) {
+    const DrawOp& text = ops[v.op];
+    const DrawOp& fill = ops[v.op - 1];
+    CRect white(down(fill.pts[0]), down(fill.pts[1]));
+    white.NormalizeRect();
+    f.letter = std::abs(text.font.width);
+    f.height = std::abs(text.font.height);
+    const int pad = (white.Width() - f.letter * static_cast<int>(text.text.GetLength())) / 2;
+    CRect box = white;
+    box.DeflateRect(pad, pad);
+    f.values.push_back({v.text, v.anchor, v.endsAtNode, white, box});
+  }
+  auto radius = [](const DrawOp& op) {
+    return op.kind == DrawOp::Kind::Line && op.pen.style == PS_DOT && op.pen.color == RGB(255, 0, 0) &&
+           op.pts.size() == 2;
+  };
+  for (size_t k = 0; k < ops.size(); ++k) {
+    const DrawOp& op = ops[k];
+    if (op.kind == DrawOp::Kind::Text && !figurelabels::IsValueFont(op.font) && !op.text.IsEmpty()) {
+      const CRect r = figurelabels::TextBox(op);
+      f.texts.push_back(yUp ? CRect(r.left, -r.top, r.right, -r.top + r.Height()) : r);
+      continue;
+    }
+    if (radius(op)) {
+      f.radii.emplace_back(down(op.pts[0]), down(op.pts[1]));
+      if (k > 0 && radius(ops[k - 1]) && ops[k - 1].pts.back() == op.pts.front()) f.centres.push_back(down(op.pts[0]));
+      continue;
+    }
+    if (op.pen.style == PS_NULL || op.pen.color == RGB(200, 200, 200) || op.pen.color == RGB(180, 180, 180)) continue;
+    std::vector<CPoint> points;
+    if (op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Polyline || op.kind == DrawOp::Kind::Polygon)
+      for (const CPoint& p : op.pts) points.push_back(down(p));
+    if (op.kind == DrawOp::Kind::Polygon && !op.pts.empty()) points.push_back(down(op.pts.front()));
+    if (op.kind == DrawOp::Kind::Arc) points = figurelabels::ArcPoints(op, yUp);
+    for (size_t i = 0; i + 1 < points.size(); ++i) f.lines.emplace_back(points[i], points[i + 1]);
+  }
+  return f;
+}
+
+// The values of a figure over its slip's radii whose other side of their
+// node (ending a space before it where they start at it, else starting
+// there) was clear: inside the area, off the radii, the lines and the
+// other texts by a unit, off the slip's centre, a space and a quarter of a
+// height off the other values. Each with where; `over` counts the values over a radius.
+std::vector<std::string> ValuesOverRadiiWithASideClear(const ValuedFigure& f, int* over) {
+  std::vector<std::string> faults;
+  auto meets = [](const std::vector<std::pair<CPoint, CPoint>>& segments, CRect r) {
+    return std::any_of(segments.begin(), segments.end(),
+                       [&](const auto& s) { return SegmentMeetsRect(s.first, s.second, r); });
+  };
+  for (size_t i = 0; i < f.values.size(); ++i) {
+    const ValuedFigure::Value& v = f.values[i];
+    if (!meets(f.radii, v.white)) continue;
+    ++*over;
+    const int n = static_cast<int>(v.text.size());
+    const int pad = (v.white.Width() - v.box.Width()) / 2;
+    CRect box = v.box;
+    box.left = v.endsAtNode ? v.node.x : v.node.x - (n + 1) * f.letter;
+    box.right = v.endsAtNode ? v.node.x + n * f.letter : v.node.x;
+    CRect white = box;
+    white.InflateRect(pad, pad);
+    CRect wider = white;
+    wider.InflateRect(1, 1);
+    bool clear = wider.left >= f.area.left && wider.right <= f.area.right && wider.top >= f.area.top &&
+                 wider.bottom <= f.area.bottom && !meets(f.radii, wider) && !meets(f.lines, wider);
+    for (const CPoint& c : f.centres) clear = clear && !wider.PtInRect(c);
+    for (const CRect& t : f.texts)
+      clear = clear && !(wider.left < t.right && t.left < wider.right && wider.top < t.bottom && t.top < wider.bottom);
+    const int gapX = f.letter + 1, gapY = f.height / 4 + 1;
+    for (size_t k = 0; k < f.values.size() && clear; ++k) {
+      const CRect& o = f.values[k].box;
+      clear = k == i || !(box.left < o.right + gapX && o.left < box.right + gapX && box.top < o.bottom + gapY &&
+                          o.top < box.bottom + gapY);
+    }
+    if (clear)
+      faults.push_back("\"" + v.text + "\" at its node " + std::to_string(v.node.x) + "," + std::to_string(v.node.y) +
+                       " stands over a radius, its other side clear");
+  }
+  return faults;
+}
+
+// The example's stage-3 figures with the check search's values and the
+// slip after reinforcement drawn with its radii (the resistance lists'
+// 抵抗力一覧表 and the check's 解析断面図, normal and earthquake), printed
+// on their pages' frames and as the Word pictures: no value's box over the
+// slip's dotted radii where the other side of its node is clear ("2.518"
+// of node (18, 24) stood on the radius to the slip's upper end on the
+// printed 解析断面図, its other side free); every value still at its node,
+// under no line drawn after it.
+TEST(MeshValueNodes, TheExamplesStageThreeFiguresKeepTheValuesOffTheRadiiWhereASideIsClear) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  int over = 0, values = 0;
+  auto check = [&](const CRecordingDC& dc, bool yUp, const CRect& area) {
+    const ValuedFigure f = ValuedFigureOf(dc, yUp, area);
+    EXPECT_FALSE(f.radii.empty()) << "the slip is drawn with its radii";
+    values += static_cast<int>(f.values.size());
+    for (const std::string& fault : ValuesOverRadiiWithASideClear(f, &over)) ADD_FAILURE() << fault;
+    for (const std::string& fault : figurelabels::SearchValueFaults(dc, yUp)) ADD_FAILURE() << fault;
+  };
+  // Printed on the pages' frames (twips): the resistance list's (168 by 92
+  // mm) and the check search's section (166 by 146 mm, where its values
+  // stand at more of the nodes); their values keep to the frame, in the
+  // figure's 0.1 mm.
+  struct Printed {
+    const char* name;
+    CRect frame;
+  };
+  const Printed printed[] = {{"ステージ3", CRect(1194, -1990, 10674, -7210)},
+                             {"ステージ3(地震時)", CRect(1194, -1990, 10674, -7210)},
+                             {"画面表示第１常時", CRect(1234, -3870, 10634, -12170)},
+                             {"画面表示第１地震時", CRect(1234, -3870, 10634, -12170)}};
+  auto tenths = [](int twips) { return static_cast<int>(std::lround(twips * 254.0 / 1440.0)); };
+  for (const Printed& p : printed) {
+    SCOPED_TRACE(p.name);
+    CRecordingDC dc;
+    dc.SetMapMode(MM_TWIPS);
+    manager->GetStageObject(3)->DrawPrintFrame(&dc, c->GetViewInf(), p.name, p.frame);
+    check(dc, true, CRect(tenths(p.frame.left), -tenths(p.frame.top), tenths(p.frame.right), -tenths(p.frame.bottom)));
+  }
+  // The Word pictures (asked 960 by 600, drawn 850 units wide).
+  for (const char* name : {"DANMEN_RESISTANCE_NA", "DANMEN_RESISTANCE_QA", "DANMEN_RESULT_N", "DANMEN_RESULT_Q"}) {
+    SCOPED_TRACE(name);
+    figurelabels::RecordingDesktop desktop;
+    CBitmap picture;
+    membernumbers::DrawWordPictureOn(desktop, *manager, c, 3, name, picture);
+    // The picture kept is the first made; those after it frame the figure.
+    ASSERT_FALSE(desktop.drawings.empty());
+    check(*desktop.drawings.front(), false, CRect(0, 0, 850, 531));
+  }
+  EXPECT_GT(values, 20);
+  EXPECT_GT(over, 0) << "no value over a radius: the figures no longer show the case";
 }
 
 }  // namespace TALUSK_UNITY_ID
