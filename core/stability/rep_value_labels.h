@@ -16,7 +16,9 @@
 // a medium with more room in letters (a larger window, one zoomed in) writes
 // more of them. Each value
 // stands at its own node as the mesh aligns it, on a white box that the grid,
-// the contours and a slip's radii may pass under; a value whose box would
+// the contours and a slip's radii may pass under (one over a drawn slip's
+// radius stands on the other side of its node where that side is clear of
+// the radii, the section and the other values); a value whose box would
 // cover a line of the section itself or a slip surface (CViewLabels::
 // SectionLines) is left out, the lattice staying as it is elsewhere. The
 // most telling value is always written. A small dot marks each node that
