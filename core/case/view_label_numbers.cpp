@@ -474,8 +474,9 @@ void CViewLabels::WriteNumbers(CDC* dc, const std::vector<MemberNumber>& numbers
       // other line (at its end, then half as far again beyond its head),
       // else by its head or joined to it by a short line that crosses
       // nothing, else at its end a unit off the lines as drawn (the room
-      // told beyond them left out); left out where it finds none (a number on the ground, a
-      // stratum's line or a slip's radius reads as a mark of it).
+      // told beyond them left out); left out where it finds none (a number
+      // on the ground, a stratum's line or a slip's radius reads as a mark
+      // of it).
       back();
       placed.clear();
       for (const size_t s : EveryKth(shown.size(), std::max<size_t>(1, shown.size()))) {
