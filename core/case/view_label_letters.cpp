@@ -613,28 +613,33 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   if (!m_lettersAhead && (loose > 0 || !unplaced.empty())) again(true, false);
   if (loose > 0 || !unplaced.empty()) again(true, true);
   // A letter left without a place joined by its line to another point of
-  // its slip, the points a letter apart along it from its end (an end among
-  // the others' lines, the room beside it taken), touching no line: placed
-  // as a label of its line it would stand anywhere by it, nearer another.
+  // its slip (an end among the others' lines, the room beside it taken):
+  // placed as a label of its line it would stand anywhere by it, nearer
+  // another. Looked for about a few points along a slip two letters long
+  // at least (a picture too small for its letters has no such room).
+  constexpr int kAlongPoints = 3;
   for (size_t n = 0; n < unplaced.size();) {
     const size_t k = unplaced[n];
     const ViewSlipLetter& l = letters[k];
     bool placed = false;
-    if (l.arc.size() >= 2 && !l.besidePrevious) {
+    if (l.arc.size() >= 3 && !l.besidePrevious) {
       dc->SetTextAlign(l.align);
-      const double apart = std::max(2, asked[k].bottom - asked[k].top);
-      double walked = apart;  // the end itself was tried
-      for (size_t i = 1; i < l.arc.size() && !placed; ++i) {
-        walked += std::hypot(l.arc[i].x - l.arc[i - 1].x, l.arc[i].y - l.arc[i - 1].y);
-        if (walked < apart) continue;
-        walked = 0;
-        for (const CPoint& at : {l.arc[i], l.arc[l.arc.size() - 1 - i]}) {
-          LabelBox box{};
-          CPoint start;
-          if (!LetterLeaderPlace(asked[k], sign, l, at, others[k], centres, false, box, start)) continue;
+      const double height = std::max(1, asked[k].bottom - asked[k].top);
+      std::vector<double> along(l.arc.size(), 0);
+      for (size_t i = 1; i < l.arc.size(); ++i)
+        along[i] = along[i - 1] + std::hypot(l.arc[i].x - l.arc[i - 1].x, l.arc[i].y - l.arc[i - 1].y);
+      const int points = std::min(kAlongPoints, static_cast<int>(along.back() / (2 * height)) - 1);
+      // From the middle outwards.
+      for (int m = 0; m < points && !placed; ++m) {
+        const int q = (m % 2 ? -1 : 1) * ((m + 1) / 2);
+        const double at = along.back() * (0.5 + q / (points + 1.0));
+        const size_t i = static_cast<size_t>(std::lower_bound(along.begin(), along.end(), at) - along.begin());
+        LabelBox box{};
+        CPoint start;
+        if (i < l.arc.size() &&
+            LetterLeaderPlace(asked[k], sign, l, l.arc[i], others[k], centres, false, box, start)) {
           joinTo(k, box, start);
           placed = true;
-          break;
         }
       }
     }

@@ -43,6 +43,26 @@
 namespace {
 using namespace figurelabels;
 
+// The pictures of the stage's Word report written from the example's
+// application with every item ticked (the document `file` in its scratch
+// folder), each with the drawing that painted it; none where no report was
+// written (a failure).
+std::vector<PaintedPicture> ReportPictures(desktop_test::ExampleApp& example, int stage, const std::string& file) {
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  CStageManage::ResetPrintSettings();
+  printitems::TickEvery(*manager, stage);
+  RecordingDesktop desktop;
+  const std::string docx = example.scratch.File(file);
+  desktop.path = docx.c_str();
+  plat::SetDesktop(&desktop);
+  const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+  plat::SetDesktop(&example.backend.Desktop());
+  EXPECT_EQ(written, 1);
+  if (written != 1) return {};
+  return PaintedPictures(docx, desktop.drawings);
+}
+
 TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   desktop_test::ExampleApp example;
   ASSERT_TRUE(example.Open());
@@ -53,16 +73,8 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   int letters = 0, sections = 0;
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
-    CStageManage::ResetPrintSettings();
-    printitems::TickEvery(*manager, stage);
-    RecordingDesktop desktop;
-    const std::string docx = example.scratch.File("pictures" + std::to_string(stage) + ".docx");
-    desktop.path = docx.c_str();
-    plat::SetDesktop(&desktop);
-    const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
-    plat::SetDesktop(&example.backend.Desktop());
-    ASSERT_EQ(written, 1);
-    const std::vector<PaintedPicture> pictures = PaintedPictures(docx, desktop.drawings);
+    const std::vector<PaintedPicture> pictures =
+        ReportPictures(example, stage, "pictures" + std::to_string(stage) + ".docx");
     EXPECT_FALSE(pictures.empty());
     for (size_t i = 0; i < pictures.size(); ++i) {
       const PaintedPicture& p = pictures[i];
@@ -407,16 +419,9 @@ TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinL
     // The design flow draws the stage-2 arrangement with the registered
     // slips where the check after reinforcement has found no slip yet.
     if (report.stage == 0 && report.pictures[0].first == std::string("DANMEN_FLOW")) c->SetNullSuberiST3();
-    CStageManage::ResetPrintSettings();
-    printitems::TickEvery(*manager, report.stage);
-    RecordingDesktop desktop;
-    const std::string docx = example.scratch.File("thin_layer" + std::to_string(&report - reports) + ".docx");
-    desktop.path = docx.c_str();
-    plat::SetDesktop(&desktop);
-    const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
-    plat::SetDesktop(&example.backend.Desktop());
-    ASSERT_EQ(written, 1);
-    const std::vector<PaintedPicture> pictures = PaintedPictures(docx, desktop.drawings);
+    const std::vector<PaintedPicture> pictures =
+        ReportPictures(example, report.stage, "reports" + std::to_string(&report - reports) + ".docx");
+    ASSERT_FALSE(pictures.empty());
     for (const auto& [name, print] : report.pictures) {
       SCOPED_TRACE(name);
       size_t seen = 0;
