@@ -69,6 +69,27 @@ CPoint NearestOn(const std::vector<CPoint>& line, double x, double y, int sign) 
   return best;
 }
 
+// Whether a line from an end of its slip (device points as drawn; the start
+// and the point it runs to down the page) runs on the way the slip runs
+// there, within 30° of it (the slip's way from its other end): such a line
+// reads as the slip carried on (from its toe end down under the face, as if
+// it left the ground further on), not as a letter's line.
+bool CarriesOn(const std::vector<CPoint>& own, double sx, double sy, double tx, double ty, int sign) {
+  if (own.size() < 2) return false;
+  const double vx = tx - sx, vy = ty - sy, v = std::hypot(vx, vy);
+  if (v <= 0) return false;
+  for (const bool front : {true, false}) {
+    const CPoint& e = front ? own.front() : own.back();
+    const CPoint& o = front ? own.back() : own.front();
+    const double ex = e.x, ey = static_cast<double>(e.y) * sign;
+    if (std::hypot(ex - sx, ey - sy) > 1.5) continue;
+    const double dx = ex - o.x, dy = ey - static_cast<double>(o.y) * sign, d = std::hypot(dx, dy);
+    constexpr double kCos30 = 0.866;
+    if (d > 0 && (dx * vx + dy * vy) / (d * v) > kCos30) return true;
+  }
+  return false;
+}
+
 // The end of a slip (device points as drawn) its letter goes at: the end
 // where it meets the ground that no other slip comes near, of two such the
 // upper on the page (where it enters the ground), else the one farther
@@ -281,6 +302,8 @@ bool CViewLabels::LetterLeaderClear(const LabelBox& c, CPoint end, int sign, con
   for (const std::vector<CPoint>& other : m_leaders)
     if (SegmentMeetsLine(ex, ey, tx, ty, other, sign, 0)) return false;
   if (AcrossArea(ex, ey, tx, ty, sign)) return false;
+  // Not on along its own slip from the end it starts at.
+  if (CarriesOn(own, ex, ey, tx, ty, sign)) return false;
   const LabelBox about{static_cast<int>(std::floor(std::min(ex, tx))) - 1,
                        static_cast<int>(std::ceil(std::max(ex, tx))) + 1,
                        static_cast<int>(std::floor(std::min(ey, ty))) - 1,
@@ -589,6 +612,42 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
   if (loose > 0 || !unplaced.empty()) again(false, true);
   if (!m_lettersAhead && (loose > 0 || !unplaced.empty())) again(true, false);
   if (loose > 0 || !unplaced.empty()) again(true, true);
+  // A letter left without a place joined by its line to another point of
+  // its slip (an end among the others' lines, the room beside it taken):
+  // placed as a label of its line it would stand anywhere by it, nearer
+  // another. Looked for about a few points along a slip two letters long
+  // at least (a picture too small for its letters has no such room).
+  constexpr int kAlongPoints = 3;
+  for (size_t n = 0; n < unplaced.size();) {
+    const size_t k = unplaced[n];
+    const ViewSlipLetter& l = letters[k];
+    bool placed = false;
+    if (l.arc.size() >= 3 && !l.besidePrevious) {
+      dc->SetTextAlign(l.align);
+      const double height = std::max(1, asked[k].bottom - asked[k].top);
+      std::vector<double> along(l.arc.size(), 0);
+      for (size_t i = 1; i < l.arc.size(); ++i)
+        along[i] = along[i - 1] + std::hypot(l.arc[i].x - l.arc[i - 1].x, l.arc[i].y - l.arc[i - 1].y);
+      const int points = std::min(kAlongPoints, static_cast<int>(along.back() / (2 * height)) - 1);
+      // From the middle outwards.
+      for (int m = 0; m < points && !placed; ++m) {
+        const int q = (m % 2 ? -1 : 1) * ((m + 1) / 2);
+        const double at = along.back() * (0.5 + q / (points + 1.0));
+        const size_t i = static_cast<size_t>(std::lower_bound(along.begin(), along.end(), at) - along.begin());
+        LabelBox box{};
+        CPoint start;
+        if (i < l.arc.size() &&
+            LetterLeaderPlace(asked[k], sign, l, l.arc[i], others[k], centres, false, box, start)) {
+          joinTo(k, box, start);
+          placed = true;
+        }
+      }
+    }
+    if (placed)
+      unplaced.erase(unplaced.begin() + static_cast<std::ptrdiff_t>(n));
+    else
+      ++n;
+  }
   // A letter with no such place, and one without its slip, as a label of
   // its line.
   for (size_t k : open) {
@@ -610,6 +669,7 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
     const CPoint leaderTo(to.x, to.y * sign);
     if (leader[k]) DrawLabelLine(dc, starts[k], leaderTo);
+
     Keep(boxes[k], l.text, l.at, placed, false);
     Written& w = m_written.back();
     w.letter = true;

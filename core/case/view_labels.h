@@ -92,9 +92,11 @@ class CViewLabels {
   // place that touches a line);
   // where it finds none (ends closer than a letter), beside its end joined
   // to it by a line of three text heights at most that crosses no line,
-  // label or other such line, side by side in the order the ends meet the
-  // ground in a row above them where they go there; else
-  // as Write places a label of its line. In a drawing that places its
+  // label or other such line and does not run on within 30° of the way its
+  // slip runs at that end (it would read as the slip carried on), side by
+  // side in the order the ends meet the ground in a row above them where
+  // they go there; else joined so to another point of its slip, a letter
+  // apart along it from its end; else as Write places a label of its line. In a drawing that places its
   // letters ahead (LettersAhead: a comparison's small picture) the letters
   // may stand over the labels that give way to them, a row that finds no
   // room is tried again without the gaps and without one of its letters
@@ -259,7 +261,8 @@ class CViewLabels {
   // and no other such line; neither box nor line over an area told.
   // The line starts at the end, else (an end under a load) at the point of
   // its slip nearest the box (`start`, as drawn).
-  // The line starts where no other slip (`others`) comes within the gap.
+  // The line starts where no other slip (`others`) comes within the gap,
+  // and from an end of its slip it does not run on the way the slip runs.
   bool LetterLeaderPlace(const LabelBox& asked, int sign, const ViewSlipLetter& letter, CPoint end,
                          const std::vector<const std::vector<CPoint>*>& others, const std::vector<CPoint>& centres,
                          bool gapped, LabelBox& box, CPoint& start) const;

@@ -137,6 +137,22 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
       }
       if (std::make_pair(lettered, count) > most) most = {lettered, count}, own = mapped;
     }
+  // Whether the line from `from` to `to` leaves an end of one of the arcs
+  // within 25° of the way the arc runs there (from its other end).
+  auto CarriesOn = [&](const std::vector<size_t>& arcs, Point from, Point to, double h) {
+    const double vx = to.x - from.x, vy = to.y - from.y, v = std::hypot(vx, vy);
+    for (size_t a : arcs) {
+      const std::vector<Point>& pts = d.arcs[a].points;
+      if (pts.size() < 2) continue;
+      for (const bool front : {true, false}) {
+        const Point e = front ? pts.front() : pts.back(), o = front ? pts.back() : pts.front();
+        if (std::hypot(e.x - from.x, e.y - from.y) > std::max(1.5, 0.2 * h)) continue;
+        const double dx = e.x - o.x, dy = e.y - o.y, dl = std::hypot(dx, dy);
+        if (dl > 0 && (dx * vx + dy * vy) / (dl * v) > 0.906) return true;
+      }
+    }
+    return false;
+  };
   auto distance = [&](size_t slot, Point p) {
     double best = std::numeric_limits<double>::max();
     for (size_t a : own[slot]) best = std::min(best, ToArc(p, d.arcs[a].points));
@@ -178,6 +194,9 @@ std::vector<std::string> Faults(const Drawing& d, const figurelabels::SlipCircle
         const Point from = turn ? line.b : line.a, to = turn ? line.a : line.b;
         const double length = std::hypot(to.x - from.x, to.y - from.y);
         if (distance(slot, from) > std::max(1.5, 0.2 * h) || ToBox(l, to) > 0.5 * h || length > 3.2 * h) continue;
+        // Not on from an end of its arc the way the arc runs out there (a
+        // line that reads as the slip carried on).
+        if (length > 0 && CarriesOn(own[slot], from, to, h)) continue;
         // Crossed further than a quarter of a height from where it starts.
         const double free = length > 0 ? 0.25 * h / length : 1;
         bool crossed = false;

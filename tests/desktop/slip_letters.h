@@ -6,7 +6,8 @@
 // it and crosses no other line, arc or letter, nor any slip's dotted radius
 // but one from where it starts (its own, or another's from an end within a
 // quarter of a height of that), further than a quarter of a height from its
-// start. The arcs are told apart by
+// start, nor leaves an end of its arc within 25° of the way the arc runs
+// there from its other end (reading as the slip carried on). The arcs are told apart by
 // the registered slips' circles (the scale and origin that map one circle
 // onto an arc drawn map the others onto theirs). And each stratum name of a
 // recording inside a polygon of its own stratum's colour.

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application/talusk_app.h"
@@ -30,6 +32,7 @@
 #include "tests/desktop/picture_labels.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/desktop/slip_letters.h"
+#include "tests/desktop/thin_layer_example.h"
 #include "core/case/view_labels.h"
 #include "core/stages/slip_labels.h"
 #include "platform/core/recording_dc.h"
@@ -39,6 +42,26 @@
 
 namespace {
 using namespace figurelabels;
+
+// The pictures of the stage's Word report written from the example's
+// application with every item ticked (the document `file` in its scratch
+// folder), each with the drawing that painted it; none where no report was
+// written (a failure).
+std::vector<PaintedPicture> ReportPictures(desktop_test::ExampleApp& example, int stage, const std::string& file) {
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  CStageManage::ResetPrintSettings();
+  printitems::TickEvery(*manager, stage);
+  RecordingDesktop desktop;
+  const std::string docx = example.scratch.File(file);
+  desktop.path = docx.c_str();
+  plat::SetDesktop(&desktop);
+  const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
+  plat::SetDesktop(&example.backend.Desktop());
+  EXPECT_EQ(written, 1);
+  if (written != 1) return {};
+  return PaintedPictures(docx, desktop.drawings);
+}
 
 TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   desktop_test::ExampleApp example;
@@ -50,16 +73,8 @@ TEST(WordPictureLabels, ExampleLettersStandAtTheirArcsAndTextsAreLargeEnough) {
   int letters = 0, sections = 0;
   for (int stage = 0; stage < 5; ++stage) {
     SCOPED_TRACE(stage);
-    CStageManage::ResetPrintSettings();
-    printitems::TickEvery(*manager, stage);
-    RecordingDesktop desktop;
-    const std::string docx = example.scratch.File("pictures" + std::to_string(stage) + ".docx");
-    desktop.path = docx.c_str();
-    plat::SetDesktop(&desktop);
-    const int written = manager->SetInsatuWord(c, nullptr, plat::ExecutableFolder() + "PrnFiles/", 0, 0);
-    plat::SetDesktop(&example.backend.Desktop());
-    ASSERT_EQ(written, 1);
-    const std::vector<PaintedPicture> pictures = PaintedPictures(docx, desktop.drawings);
+    const std::vector<PaintedPicture> pictures =
+        ReportPictures(example, stage, "pictures" + std::to_string(stage) + ".docx");
     EXPECT_FALSE(pictures.empty());
     for (size_t i = 0; i < pictures.size(); ++i) {
       const PaintedPicture& p = pictures[i];
@@ -246,6 +261,17 @@ TEST(WordPictureLabels, LettersOfGeneratedArcsStandAtTheirOwnArcs) {
   EXPECT_EQ(letters, 3 * 6 + 2 + 1 + 4 * (2 + 3));
 }
 
+// The example's ground at x: its crest at 20 m, the upper face to the berm
+// at 12 m, the lower face to the level ground at 4 m.
+double ExampleGroundY(double x) {
+  static const std::pair<double, double> ground[] = {{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
+  for (size_t i = 0; i + 1 < std::size(ground); ++i)
+    if (x >= ground[i].first && x <= ground[i + 1].first)
+      return ground[i].second + (x - ground[i].first) / (ground[i + 1].first - ground[i].first) *
+                                    (ground[i + 1].second - ground[i].second);
+  return ground[std::size(ground) - 1].second;
+}
+
 // The example's section with its registered slips set again: the
 // example's own three (entering the crest under half a letter apart, the
 // middle one's end under the others' radii), and the circles readers
@@ -261,16 +287,6 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
   CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
   CCase* c = example.app.GetDocument(0)->GetCase();
   ASSERT_TRUE(manager && c);
-  // The example's ground: its crest at 20 m, the upper face to the berm at
-  // 12 m, the lower face to the level ground at 4 m.
-  const std::vector<std::pair<double, double>> ground{{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
-  auto groundY = [&](double x) {
-    for (size_t i = 0; i + 1 < ground.size(); ++i)
-      if (x >= ground[i].first && x <= ground[i + 1].first)
-        return ground[i].second + (x - ground[i].first) / (ground[i + 1].first - ground[i].first) *
-                                      (ground[i + 1].second - ground[i].second);
-    return ground.back().second;
-  };
   struct Row {
     const char* what;
     SlipCircles circles;  // none: the example's own
@@ -286,7 +302,7 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
     SCOPED_TRACE(row.what);
     if (row.circles[0].r > 0)
       for (int k = 0; k < 3; ++k) {
-        CSpSuberi* arc = ArcOf(row.circles[static_cast<size_t>(k)], groundY);
+        CSpSuberi* arc = ArcOf(row.circles[static_cast<size_t>(k)], ExampleGroundY);
         ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
         c->SetSuberiST1(k, arc, true);
       }
@@ -320,6 +336,118 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
       for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
     }
   }
+  CSpSuberi::SetShowABC(showABC);
+  for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
+  example.app.ExitInstance();
+}
+
+// The reports' pictures of the registered slips readers found Word placing
+// letters apart from the print on: two entering together and a third from
+// the berm (A was joined from its toe end by a line running on down under
+// the slope face, across the face and the facing, 2.4 of its heights off
+// its end: it read as A's slip leaving at the berm), in the stage-2
+// document's and the complete report's arrangement and after-reinforcement
+// pictures; and on the example with its thin layer and the four rows a
+// reader decided there (tests/desktop/thin_layer_example.h), the complete
+// report's design flow of a third entering between two a metre apart and
+// the stage-2 document again. Each picture as the report draws it, every
+// letter held to the rule in its pixels, and the printed figure of the same
+// drawing on its strokes: at its own arc, or joined to it by a short line
+// that crosses nothing and does not run on the way its arc runs, and no
+// line or label within the gap of it.
+TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinLayer) {
+  desktop_test::ExampleApp example;
+  ASSERT_TRUE(example.Open());
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  ASSERT_TRUE(manager && c);
+  const SlipCircles between{{{24, 26, 12}, {24, 30, 15}, {20, 26, 12}}};
+  const SlipCircles berm{{{24, 26, 12}, {24, 30, 15}, {22, 30, 15}}};
+  // The reports written with every item ticked, and the pictures of each
+  // looked at with the printed figure drawn alike: on the example's own
+  // section with its decided rows, then on the thin layer with the rows the
+  // reader decided there.
+  struct Report {
+    const char* what;
+    bool thin;
+    const SlipCircles* circles;
+    int stage;
+    std::vector<std::pair<const char*, const char*>> pictures;  // the picture's name, the printed figure's
+  };
+  const Report reports[] = {
+      {"the stage-2 document, a third from the berm",
+       false,
+       &berm,
+       2,
+       {{"DANMEN_ARRANGE", "補強材配置後"},
+        {"DANMEN_RESULT_N", "補強材配置後常時"},
+        {"DANMEN_RESULT_Q", "補強材配置後地震時"}}},
+      {"the complete report, a third from the berm",
+       false,
+       &berm,
+       0,
+       {{"DANMEN_ARRANGE", nullptr}, {"DANMEN_RESULT_N", nullptr}, {"DANMEN_RESULT_Q", nullptr}}},
+      {"the thin layer's complete report, a third entering between two",
+       true,
+       &between,
+       0,
+       {{"DANMEN_FLOW", "補強材配置後(フロー)"}}},
+      {"the thin layer's stage-2 document, a third from the berm",
+       true,
+       &berm,
+       2,
+       {{"DANMEN_ARRANGE", "補強材配置後"},
+        {"DANMEN_RESULT_N", "補強材配置後常時"},
+        {"DANMEN_RESULT_Q", "補強材配置後地震時"}}},
+  };
+  const int showABC = CSpSuberi::GetShowABC();
+  CSpSuberi::SetShowABC(1);
+  bool thin = false;
+  for (const Report& report : reports) {
+    SCOPED_TRACE(report.what);
+    if (report.thin && !thin) {
+      ASSERT_TRUE(thinlayer::MoveSecondBoundary(c));
+      ASSERT_TRUE(thinlayer::DecideFourRows(c));
+      thin = true;
+    }
+    for (int k = 0; k < 3; ++k) {
+      CSpSuberi* arc = ArcOf((*report.circles)[static_cast<size_t>(k)], ExampleGroundY);
+      ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
+      c->SetSuberiST1(k, arc, true);
+    }
+    const SlipCircles circles = RegisteredCircles(c);
+    // The design flow draws the stage-2 arrangement with the registered
+    // slips where the check after reinforcement has found no slip yet.
+    if (report.stage == 0 && report.pictures[0].first == std::string("DANMEN_FLOW")) c->SetNullSuberiST3();
+    const std::vector<PaintedPicture> pictures =
+        ReportPictures(example, report.stage, "reports" + std::to_string(&report - reports) + ".docx");
+    ASSERT_FALSE(pictures.empty());
+    for (const auto& [name, print] : report.pictures) {
+      SCOPED_TRACE(name);
+      size_t seen = 0;
+      for (size_t i = 0; i < pictures.size(); ++i) {
+        const PaintedPicture& p = pictures[i];
+        if (p.placed.name != name) continue;
+        ++seen;
+        ASSERT_NE(p.drawing, nullptr) << "no drawing painted the picture";
+        const std::vector<DrawOp>& ops = p.drawing->Ops();
+        EXPECT_EQ(std::count_if(ops.begin(), ops.end(), IsSlipLetter), 3);
+        for (const std::string& fault : SlipLetterFaults(*p.drawing, circles)) ADD_FAILURE() << "Word: " << fault;
+        for (const std::string& fault : LabelFaults(*p.drawing, false, false)) ADD_FAILURE() << "Word: " << fault;
+        const std::string file = desktop_test::OutputDir() + "/word_thin_layer_" + std::to_string(&report - reports) +
+                                 "_" + std::to_string(i) + "_" + name + ".png";
+        plat::WriteFileBytes(file.c_str(), p.placed.png);
+      }
+      EXPECT_GT(seen, 0u) << "the report has no such picture";
+      if (!print) continue;
+      CRecordingDC dc;
+      manager->GetStageObject(2)->DrawPrintFrame(&dc, c->GetViewInf(), print, CRect(0, 0, 700, 450));
+      for (const std::string& fault : sliplabels::RecordingFaults(dc.Ops(), true, circles))
+        ADD_FAILURE() << "print: " << fault;
+      for (const std::string& fault : LabelFaults(dc, true, false)) ADD_FAILURE() << "print: " << fault;
+    }
+  }
+  CStageManage::ResetPrintSettings();
   CSpSuberi::SetShowABC(showABC);
   for (const auto& m : example.ui->Shown()) ADD_FAILURE() << m.text.str();
   example.app.ExitInstance();

@@ -643,6 +643,50 @@ TEST(ViewLabels, LettersOfSlipsEnteringTheGroundCloseReadAsTheirOwn) {
   EXPECT_GT(joined, 0);  // the ends closer than a letter are joined
 }
 
+// A letter whose slip has no room about its ends nor anywhere by it (the
+// slip under a hatch of lines a letter apart, a corridor narrower than a
+// letter running up from its middle to a clear patch two letters above
+// it): joined to its slip by a short line up the corridor. Before, it was
+// written as a label of its line in the patch, with no line, two and a half
+// of its heights off its slip.
+TEST(ViewLabels, ALetterWithNoRoomByItsSlipIsJoinedToItByALine) {
+  LabelFont f;
+  f.dc.SetTextColor(RGB(255, 0, 0));
+  CViewLabels labels;
+  std::vector<CPoint> slip;
+  for (int x = 100; x <= 500; x += 4) slip.emplace_back(x, 300);
+  labels.AddLine(slip);
+  // The hatch: a line every 6 units from 180 to 420 down the page, but in
+  // the corridor (297 to 303) and the patch (280 to 330 across, 220 to 270
+  // down).
+  for (int y = 180; y <= 420; y += 6) {
+    const bool patch = y >= 220 && y <= 270;
+    labels.AddLine({CPoint(40, y), CPoint(patch ? 280 : 297, y)});
+    labels.AddLine({CPoint(patch ? 330 : 303, y), CPoint(560, y)});
+  }
+  ViewSlipLetter a;
+  a.text = "A";
+  a.arc = slip;
+  a.at = CPoint(300, 305);
+  a.align = TA_LEFT | TA_TOP;
+  labels.WriteLetters(&f.dc, {a}, false);
+  const std::vector<DrawOp> texts = f.dc.OpsOf(DrawOp::Kind::Text);
+  ASSERT_EQ(texts.size(), 1u);
+  const CPoint at = texts[0].pts.front();
+  const CRect box(at.x, at.y, at.x + 8, at.y + 16);
+  const double h = 16, mine = ToPolyline((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, slip, 1);
+  bool joined = mine <= 1.5 * h;
+  for (const DrawOp& op : f.dc.OpsOf(DrawOp::Kind::Line)) {
+    const CPoint p = op.pts[0], q = op.pts[1];
+    const double dx = std::max({0, box.left - q.x, q.x - box.right}), dy = std::max({0, box.top - q.y, q.y - box.bottom});
+    if (ToPolyline(p.x, p.y, slip, 1) <= 2 && std::hypot(dx, dy) <= 0.35 * h &&
+        std::hypot(q.x - p.x, q.y - p.y) <= 3.2 * h && p.x >= 297 && p.x <= 303 && q.x >= 297 && q.x <= 303)
+      joined = true;
+  }
+  EXPECT_TRUE(joined) << "A at " << at.x << "," << at.y << " stands " << mine / h
+                      << " of its heights from its slip, and no short line up the corridor joins it";
+}
+
 // A stratum's name whose place is taken by the members crossing its band
 // stands inside its own band further off, or is left out; it never moves
 // down into the stratum below. Before, it moved down the page into the
