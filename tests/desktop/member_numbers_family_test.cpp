@@ -34,7 +34,6 @@
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
 #include "core/section/ground_line.h"
-#include "core/section/stratum_poly.h"
 #include "core/section/suberi.h"
 #include "core/section/suberi_work.h"
 #include "core/stability/arc_set.h"
@@ -56,6 +55,7 @@
 #include "tests/core/stability/slope_case.h"
 #include "tests/desktop/example_app.h"
 #include "tests/desktop/member_numbers.h"
+#include "tests/desktop/thin_layer_example.h"
 #include "tests/desktop/qt_env.h"
 #include "tests/documents/document_walk.h"
 #include "tests/support/test_util.h"
@@ -499,27 +499,7 @@ TEST(MemberNumberFamily, TheExampleWithAThinLayerAndFourteenMembersClearOfEveryL
   ASSERT_NE(c, nullptr);
   const int shown = CHokyozai::IsShowNumber();
   CHokyozai::SetShowNumber(1);
-  // The boundary to where 12.8 m meets the existing ground (1:1.5 from
-  // (30, 20)), the strata recognised again and named by their height.
-  CShape* second = c->GetSpArray(SHAPE_STRATUM_LINE)->GetAt(1);
-  ASSERT_NE(second, nullptr);
-  second->DeleteAll();
-  second->Add(0, 12.8);
-  second->Add(40.8, 12.8);
-  int polygons = 0, named = 0;
-  ASSERT_TRUE(c->CreateTisoPolyProc(polygons, named));
-  ASSERT_EQ(polygons, 3);
-  for (CShape* poly : *static_cast<CSpTikei*>(c->GetShape(SHAPE_EXISTING_GROUND, 0))->GetPolyArray()) {
-    auto* stratum = dynamic_cast<CSpTisoPoly*>(poly);
-    if (!stratum) continue;
-    const double y = stratum->GetInnerPoint().y;
-    CTisoProp& prop = *stratum->GetPropPtr();
-    prop.m_name = y > 14 ? "表土" : y > 12.8 ? "風化砂岩" : "砂岩";
-    prop.m_gammaT = y > 14 ? 18 : y > 12.8 ? 19 : 21;
-    prop.m_c = prop.m_c0 = y > 14 ? 5 : y > 12.8 ? 15 : 60;
-    prop.m_phi = y > 14 ? 25 : y > 12.8 ? 30 : 35;
-  }
-  c->CopyTisoPropToPlan();
+  ASSERT_TRUE(thinlayer::MoveSecondBoundary(c));
   const Points ground = {{0, 20}, {15, 20}, {27, 12}, {29, 12}, {41, 4}, {70, 4}};
   CStg1Engine* stg1 = c->GetStg1EnginePtr();
   int slot = 0;
