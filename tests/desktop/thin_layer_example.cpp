@@ -5,7 +5,17 @@
 #include <cmath>
 #include <vector>
 
+#include "app/document/talusk_doc.h"
 #include "core/case/case.h"
+#include "core/reinforcement/kikaku.h"
+#include "core/stages/stg2_engine.h"
+#include "platform/core/desktop.h"
+#include "platform/core/dialog_driver.h"
+#include "platform/core/grid_driver.h"
+#include "stage/controller/stage_manage.h"
+#include "stage/results/kekka_dlg.h"
+#include "tests/desktop/example_app.h"
+#include "tests/support/example_project.h"
 #include "core/reinforcement/hokyo_pattern.h"
 #include "core/reinforcement/hokyozai.h"
 #include "core/reinforcement/kikaku_pac.h"
@@ -65,6 +75,51 @@ bool DecideFourRows(CCase* c) {
     p->SetCalcParam(c, &pack, 1.0);
     p->SetUseFlag(4, nullptr);
   }
+  return true;
+}
+
+bool DecideByTheRun(desktop_test::ExampleApp& example) {
+  CCase* c = example.app.GetDocument(0)->GetCase();
+  CStageManage* manager = example.app.GetDocument(0)->GetStageManage();
+  CKikaku spec;
+  spec.m_strFilePath = exampletest::SpecPath();
+  EXPECT_EQ(spec.ReadKikaku(), 1);
+  CStg2Engine* e = c->GetStg2EnginePtr();
+  e->DanFrom = e->DanTo = 4;
+  e->KankakuNini = 0;
+  e->KankakuFrom = e->KankakuTo = 1.5;
+  e->LFrom = e->LTo = 5.3;
+  EXPECT_TRUE(e->IsValidSetting(c, &spec));
+  // The run as the result list's 実行 makes it.
+  c->EmptyAllResult(3);
+  c->DefKouhouInit();
+  e->CalcLoop(nullptr, c, &spec, &example.app.GetParts());
+  EXPECT_GT(e->GetResultCount(), 0) << "the run lists no arrangement";
+  if (e->GetResultCount() == 0) return false;
+  using KD = CStage2_KekkaDlg;
+  bool decided = false;
+  HeadlessDesktop list;
+  list.ScriptDialog(KD::IDD, [&](DialogDriver& d) {
+    if (d.Dialog().IsDlgButtonChecked(KD::IDC_HIDE_FS)) d.Click(KD::IDC_HIDE_FS);
+    EXPECT_TRUE(GridDriver(d.Dialog(), KD::IDC_GRID).Click(KD::COL_MARK, 1));
+    d.Click(KD::IDC_DECIDE);
+    decided = d.Ended();
+    if (!decided) d.Cancel();
+  });
+  DesktopServices* before = &plat::Desktop();
+  const int stage = manager->GetStage();
+  plat::SetDesktop(&list);
+  manager->SetStage(2);
+  manager->SetComid(2, 7);
+  manager->DoCommand(nullptr);
+  manager->SetStage(stage);
+  plat::SetDesktop(before);
+  const CHokyoPattern* p = c->GetHkPattern(3);
+  EXPECT_TRUE(decided && p) << "nothing decided";
+  if (!decided || !p) return false;
+  EXPECT_EQ(p->GetSize(), 4);
+  EXPECT_DOUBLE_EQ(p->GetSuiheiKankaku(), 1.5);
+  EXPECT_DOUBLE_EQ(p->GetLength(0), 5.3);
   return true;
 }
 

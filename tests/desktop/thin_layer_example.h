@@ -7,6 +7,9 @@
 #pragma once
 
 class CCase;
+namespace desktop_test {
+struct ExampleApp;
+}
 
 namespace thinlayer {
 
@@ -19,5 +22,12 @@ bool MoveSecondBoundary(CCase* c);
 // of the example's decided rows (and of the rows its list has chosen).
 // False where the case has no decided arrangement.
 bool DecideFourRows(CCase* c);
+// The same arrangement decided as the reader decides it: the stage-2 run
+// over 施工段数 4 and 水平間隔 1.5 m with the insertion length 5.3 m (the
+// example's other conditions and its spec file), and 配置決定 on the list's
+// first candidate with its Fs-out candidates shown. False (with the failure
+// reported) where the run lists none or nothing is decided; the stage the
+// application stands on is kept.
+bool DecideByTheRun(desktop_test::ExampleApp& example);
 
 }  // namespace thinlayer

@@ -350,7 +350,9 @@ TEST(WordPictureLabels, RegisteredSlipsOfTheExampleReadAsTheirOwnInEveryMedium) 
 // pictures; and on the example with its thin layer and the four rows a
 // reader decided there (tests/desktop/thin_layer_example.h), the complete
 // report's design flow of a third entering between two a metre apart and
-// the stage-2 document again. Each picture as the report draws it, every
+// the stage-2 document again, and that design flow once more with the rows
+// decided through the stage-2 run and its list (A stood over the middle of
+// the three ends with no line). Each picture as the report draws it, every
 // letter held to the rule in its pixels, and the printed figure of the same
 // drawing on its strokes: at its own arc, or joined to it by a short line
 // that crosses nothing and does not run on the way its arc runs, and no
@@ -367,54 +369,68 @@ TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinL
   // looked at with the printed figure drawn alike: on the example's own
   // section with its decided rows, then on the thin layer with the rows the
   // reader decided there.
+  // The section's rows: the example's, the four laid on its thin layer by
+  // hand, or the four the stage-2 run lists there, decided in the list.
+  enum class Rows { kExample, kLaid, kRun };
   struct Report {
     const char* what;
-    bool thin;
+    Rows rows;
     const SlipCircles* circles;
     int stage;
     std::vector<std::pair<const char*, const char*>> pictures;  // the picture's name, the printed figure's
   };
   const Report reports[] = {
       {"the stage-2 document, a third from the berm",
-       false,
+       Rows::kExample,
        &berm,
        2,
        {{"DANMEN_ARRANGE", "補強材配置後"},
         {"DANMEN_RESULT_N", "補強材配置後常時"},
         {"DANMEN_RESULT_Q", "補強材配置後地震時"}}},
       {"the complete report, a third from the berm",
-       false,
+       Rows::kExample,
        &berm,
        0,
        {{"DANMEN_ARRANGE", nullptr}, {"DANMEN_RESULT_N", nullptr}, {"DANMEN_RESULT_Q", nullptr}}},
       {"the thin layer's complete report, a third entering between two",
-       true,
+       Rows::kLaid,
        &between,
        0,
        {{"DANMEN_FLOW", "補強材配置後(フロー)"}}},
       {"the thin layer's stage-2 document, a third from the berm",
-       true,
+       Rows::kLaid,
        &berm,
        2,
        {{"DANMEN_ARRANGE", "補強材配置後"},
         {"DANMEN_RESULT_N", "補強材配置後常時"},
         {"DANMEN_RESULT_Q", "補強材配置後地震時"}}},
+      {"the thin layer's complete report with the rows the run decided, a third entering between two",
+       Rows::kRun,
+       &between,
+       0,
+       {{"DANMEN_FLOW", "補強材配置後(フロー)"}}},
   };
   const int showABC = CSpSuberi::GetShowABC();
   CSpSuberi::SetShowABC(1);
-  bool thin = false;
+  Rows rows = Rows::kExample;
   for (const Report& report : reports) {
     SCOPED_TRACE(report.what);
-    if (report.thin && !thin) {
+    if (report.rows != Rows::kExample && rows == Rows::kExample) {
       ASSERT_TRUE(thinlayer::MoveSecondBoundary(c));
+    }
+    if (report.rows == Rows::kLaid && rows != Rows::kLaid) {
       ASSERT_TRUE(thinlayer::DecideFourRows(c));
-      thin = true;
     }
     for (int k = 0; k < 3; ++k) {
       CSpSuberi* arc = ArcOf((*report.circles)[static_cast<size_t>(k)], ExampleGroundY);
       ASSERT_NE(arc, nullptr) << "circle " << k << " does not cut the ground twice";
       c->SetSuberiST1(k, arc, true);
     }
+    // The run works against the slips registered.
+    if (report.rows == Rows::kRun && rows != Rows::kRun) {
+      ASSERT_TRUE(thinlayer::DecideByTheRun(example));
+    }
+    rows = report.rows;
     const SlipCircles circles = RegisteredCircles(c);
     // The design flow draws the stage-2 arrangement with the registered
     // slips where the check after reinforcement has found no slip yet.
@@ -454,3 +470,4 @@ TEST(WordPictureLabels, LettersOfTheReportsReadAsTheirOwnOnTheExampleAndItsThinL
 }
 
 }  // namespace
+
