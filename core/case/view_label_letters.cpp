@@ -669,7 +669,6 @@ void CViewLabels::WriteLetters(CDC* dc, const std::vector<ViewSlipLetter>& lette
     const CPoint to = LeaderEnd(boxes[k], starts[k].x, static_cast<double>(starts[k].y) * sign);
     const CPoint leaderTo(to.x, to.y * sign);
     if (leader[k]) DrawLabelLine(dc, starts[k], leaderTo);
-
     Keep(boxes[k], l.text, l.at, placed, false);
     Written& w = m_written.back();
     w.letter = true;

@@ -96,8 +96,9 @@ class CViewLabels {
   // slip runs at that end (it would read as the slip carried on), side by
   // side in the order the ends meet the ground in a row above them where
   // they go there; else joined so to another point of its slip, a letter
-  // apart along it from its end; else as Write places a label of its line. In a drawing that places its
-  // letters ahead (LettersAhead: a comparison's small picture) the letters
+  // apart along it from its end; else as Write places a label of its line.
+  // In a drawing that places its letters ahead (LettersAhead: a comparison's
+  // small picture) the letters
   // may stand over the labels that give way to them, a row that finds no
   // room is tried again without the gaps and without one of its letters
   // before its letters go each their own way, a line may meet another
