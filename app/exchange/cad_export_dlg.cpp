@@ -71,6 +71,7 @@ const plat::DialogTemplateRegistrar kRegistered(kTemplate);
 }  // namespace cad_export_layout
 
 CDv5ExportDlg::CDv5ExportDlg(CWnd* parent) : CDialog(IDD, parent) {
+  m_pCase.EndsDialog(*this);
   for (int i = 0; i < kLayers; ++i) m_layers[i] = kLayerTable[i].defaultOn;
   On(CBN_SELCHANGE, IDC_PAPER, &CDv5ExportDlg::OnSelchangePaper);
   On(CBN_SELCHANGE, IDC_SCALE, &CDv5ExportDlg::OnSelchangeScale);

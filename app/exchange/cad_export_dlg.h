@@ -9,6 +9,7 @@
 
 #include "core/case/show_info.h"
 #include "platform/core/cad_drawing.h"
+#include "input/dialogs/kept_case.h"
 #include "platform/core/dialog.h"
 #include "stage/dialogs/resize_ctrl.h"
 
@@ -37,6 +38,7 @@ class CDv5ExportDlg : public CDialog {
   static constexpr int kScales[7] = {1000, 500, 200, 100, 50, 20, 10};
 
   explicit CDv5ExportDlg(CWnd* parent = nullptr);
+  // The case it draws, kept until the case's data goes (the window then ends as cancelled).
   void SetCase(CCase* c) { m_pCase = c; }
   void SetStage(int stage) { m_nStage = stage; }
   void SetShowInfo(const SHOWINFO& info) { m_showInfo = info; }
@@ -111,7 +113,7 @@ class CDv5ExportDlg : public CDialog {
   double TextFactor() const { return 100.0 / kScales[m_nScale]; }
   bool Stage4DlgShown();
 
-  CCase* m_pCase = nullptr;
+  CKeptCase m_pCase;
   int m_nPaper = 1;
   int m_nScale = 3;
   int m_nStage = 0;

@@ -2,7 +2,10 @@
 // "ファイル" and "ケース名" (the case selector), the status bar, the docked
 // flow-chart bar; it answers the user messages of all libraries, keeps the
 // case selector, flow chart and remarks in step with the active case, and
-// carries the commands on the project's cases as a whole.
+// carries the commands on the project's cases as a whole. It keeps the
+// terrain input dialog and the slope input: when the data of the case they
+// show goes they let go of it, and they follow the active case once the
+// command that took it is over.
 #pragma once
 
 #include <memory>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "app/window/docking_wnd.h"
+#include "core/case/case_holder.h"
 #include "platform/core/controls.h"
 #include "platform/core/frame_wnd.h"
 
@@ -23,7 +27,7 @@ class CTaluskApp;
 class CTaluskDoc;
 class CTaluskView;
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public CCaseHolder {
  public:
   enum : UINT {
     IDR_MAINFRAME = 59392,      // toolbar "ファイル"
@@ -84,6 +88,9 @@ class CMainFrame : public CFrameWnd {
   UINT GetCurrentCommandId() const;
 
   void OnClose() override;
+  // The terrain input or the slope input keeps c (or waits for a case): the
+  // frame has them follow the active case once the command is over.
+  void LetGoOf(CCase* c) override;
   void OnDropFiles(const std::vector<CString>& paths) override;
 
   CComboBox& CaseSelector() { return m_wndCaseSelector; }
@@ -140,5 +147,10 @@ class CMainFrame : public CFrameWnd {
   std::unique_ptr<CInputShapesDlg> m_pInputDlg;
   std::unique_ptr<CInputSlopeDlg> m_pSlopeDlg;
   void ShowSlopeInput();
+  // The slope input on the active case, its start offered anew.
   void RefreshSlopeInput();
+  // Posted to the frame itself after a case's data went under the kept windows.
+  static constexpr UINT UM_FOLLOW_ACTIVE_CASE = WM_USER + 0x1F0;
+  void FollowActiveCase();
+  bool m_followPosted = false;
 };

@@ -81,6 +81,7 @@ LRESULT CMainFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case UM_PRINT: return view ? view->OnUmPrint(static_cast<int>(wParam), static_cast<int>(lParam)) : 0;
     case UM_WORD: return view ? view->OnUmWord(static_cast<int>(wParam), static_cast<int>(lParam)) : 0;
+    case UM_FOLLOW_ACTIVE_CASE: FollowActiveCase(); return 0;
     case UM_CAD_EXPORT:
       if (m_pApp) m_pApp->OnCommand(32789);
       return 0;
@@ -95,7 +96,8 @@ bool CMainFrame::StartsWork(UINT message) const {
     case UM_STAGE_CHANGED:
     case UM_REFRESH_CASES:
     case UM_UPDATE_TITLE:
-    case UM_REDRAW_MARK: return false;
+    case UM_REDRAW_MARK:
+    case UM_FOLLOW_ACTIVE_CASE: return false;
     default: return message >= WM_USER;
   }
 }
@@ -183,9 +185,26 @@ void CMainFrame::ShowSlopeInput() {
   dlg->SetBasePoint();
 }
 
-// The slope input offers the point before the current point id as its start.
+// The slope input offers the point before the current point id of the
+// active case as its start: never one of a case that went, nor of another.
 void CMainFrame::RefreshSlopeInput() {
-  if (m_pSlopeDlg) m_pSlopeDlg->SetBasePoint();
+  if (!m_pSlopeDlg) return;
+  m_pSlopeDlg->SetCase(GetActiveCase());
+  m_pSlopeDlg->SetBasePoint();
+}
+
+void CMainFrame::LetGoOf(CCase* c) {
+  const bool kept = (m_pInputDlg && m_pInputDlg->Keeps(c)) ||
+                    (m_pSlopeDlg && (!m_pSlopeDlg->GetCase() || m_pSlopeDlg->GetCase() == c));
+  if (!kept || m_followPosted) return;
+  m_followPosted = true;
+  PostMessage(UM_FOLLOW_ACTIVE_CASE);
+}
+
+void CMainFrame::FollowActiveCase() {
+  m_followPosted = false;
+  if (m_pInputDlg) m_pInputDlg->FollowActiveCase();
+  RefreshSlopeInput();
 }
 
 LRESULT CMainFrame::OnActivateCase(int slot) {
@@ -258,6 +277,7 @@ void CMainFrame::OnChildActivate(CChildFrame* child) {
     PostMessage(UM_STAGE_CHANGED, static_cast<WPARAM>(stage), 0);
     if (m_pInputDlg)
       if (CBaseDlg* page = m_pInputDlg->GetActiveChild()) c->SetCurShapeKind(page->GetShapeKind());
+    RefreshSlopeInput();
     SetRemarkText(c->GetBikou());
   }
   UpdateFlowChart();

@@ -124,6 +124,7 @@ void DrawExplanation(CDC* dc, const CRect& rc) {
 }  // namespace
 
 CShowGridDlg::CShowGridDlg(CWnd* parent) : CDialog(IDD, parent) {
+  m_pCase.EndsDialog(*this);
   On(BN_CLICKED, IDC_AUTO, &D::OnCheckAutoGrid);
   for (int id : kRangeEdits) On(EN_KILLFOCUS, id, &D::ShowWidth);
 }

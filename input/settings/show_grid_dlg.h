@@ -5,6 +5,7 @@
 // checks.
 #pragma once
 
+#include "input/dialogs/kept_case.h"
 #include "platform/core/dialog.h"
 
 class CCase;
@@ -36,7 +37,7 @@ class CShowGridDlg : public CDialog {
   void SetEnableAreaControl(BOOL area);
   // The message of the first value the case cannot take, or empty.
   CString Refusal() const;
-  CCase* m_pCase = nullptr;
+  CKeptCase m_pCase;
   double m_xFrom = 0, m_xTo = 0, m_yFrom = 0, m_yTo = 0, m_margin = 0;
   double m_gridX = 0, m_gridY = 0, m_labelX = 0, m_labelY = 0;
   int m_bAuto = 0, m_nAxis = 0;

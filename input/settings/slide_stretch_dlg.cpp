@@ -55,6 +55,7 @@ int CheckedIndex(const CDialog& dlg, const int* ids, int count) {
 }  // namespace
 
 CSlideStretchDlg::CSlideStretchDlg(CWnd* parent) : CDialog(IDD, parent) {
+  m_pCase.EndsDialog(*this);
   On(BN_CLICKED, IDC_HEAD_STRENGTH, [this] {
     if (OnSetStrength(m_strengthHead) == IDOK) UpdateStrengthCaption();
   });

@@ -5,6 +5,7 @@
 // The settings are the program-wide extension parameters of CSpSuberi.
 #pragma once
 
+#include "input/dialogs/kept_case.h"
 #include "platform/core/dialog.h"
 
 class CCase;
@@ -37,7 +38,7 @@ class CSlideStretchDlg : public CDialog {
   void UpdateUIAll(bool read);
 
  private:
-  CCase* m_pCase = nullptr;
+  CKeptCase m_pCase;
   int m_bStretch = 0;
   int m_typeTail = -1, m_typeHead = -1;
   double m_angleTail = 0.0, m_angleHead = 0.0;

@@ -1,8 +1,11 @@
 // The page base of the terrain input dialog: a child dialog inside its tab
 // control that edits one shape kind of the active case. Enter and Escape go
-// to the focused control (Escape never closes a page).
+// to the focused control (Escape never closes a page). A page whose case's
+// data is about to go lets go of it and shows nothing until it is given a
+// case again.
 #pragma once
 
+#include "input/dialogs/kept_case.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid.h"
 
@@ -11,7 +14,11 @@ class CDPoint;
 
 class CBaseDlg : public CDialog {
  public:
-  CBaseDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+  CBaseDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {
+    m_pCase.WhenLetGo([this](CCase*) {
+      if (IsCreated()) SetCase(nullptr);
+    });
+  }
   virtual void SetShapeKind(int kind) { m_nShapeKind = kind; }
   int GetShapeKind() const { return m_nShapeKind; }
   virtual void SetCase(CCase* pCase) {
@@ -38,7 +45,7 @@ class CBaseDlg : public CDialog {
 
  protected:
   int m_nShapeKind = 0;
-  CCase* m_pCase = nullptr;
+  CKeptCase m_pCase;
   CSpreadSheet60* m_pGrid = nullptr;
 };
 

@@ -211,7 +211,11 @@ void CInputPointsDlg::ShowStrengthCell(long row, int type) {
 
 void CInputPointsDlg::UpdateFromCase() {
   CShape* shape = ActiveShape();
-  if (!shape) return;
+  if (!shape) {
+    // No case (or none of the kind): no row shows a point it does not have.
+    if (m_pGrid) m_pGrid->ClearData(1, 1, ColumnCount(), kRows);
+    return;
+  }
   CheckDlgButton(IDC_USE_ORIGINAL, m_pCase->IsEnableHaraTikei() ? 1 : 0);
   CheckDlgButton(IDC_REPEAT_CASE, m_pCase->IsRepeatCase() ? 1 : 0);
   SetGridColors();

@@ -48,7 +48,14 @@ const TabDef kTabs[CInputShapesDlg::kPages] = {
 
 int CInputShapesDlg::s_bDegMode = 0;
 
-CInputShapesDlg::CInputShapesDlg(CWnd* parent) : CDialog(IDD, parent) {}
+CInputShapesDlg::CInputShapesDlg(CWnd* parent) : CDialog(IDD, parent) {
+  // The case goes: nothing of it is compared at the closing.
+  m_terrainCase.WhenLetGo([this](CCase*) {
+    m_terrainBytes.clear();
+    m_kajuSnapshot.reset();
+    m_kiretuSnapshot.reset();
+  });
+}
 
 CInputShapesDlg::~CInputShapesDlg() {
   for (auto& p : m_pages)
@@ -128,6 +135,20 @@ void CInputShapesDlg::OnChangeCase() {
     TakeTerrainSnapshot();
   }
   OnUpdateData();
+}
+
+bool CInputShapesDlg::Keeps(const CCase* c) const {
+  if (c && m_terrainCase == c) return true;
+  for (const auto& p : m_pages)
+    if (!p->GetCase() || p->GetCase() == c) return true;
+  return false;
+}
+
+void CInputShapesDlg::FollowActiveCase() {
+  CCase* c = ActiveCase();
+  for (auto& p : m_pages)
+    if (!p->GetCase()) p->SetCase(c);
+  if (IsWindowVisible() && !m_terrainCase) TakeSnapshots();
 }
 
 void CInputShapesDlg::TakeTerrainSnapshot() {
@@ -258,20 +279,7 @@ void CInputShapesDlg::ShowCloseProc(int show) {
   CCase* c = ActiveCase();
   CShapeArray* loads = c ? c->GetSpArray(SHAPE_LOAD) : nullptr;
   if (show) {
-    TakeTerrainSnapshot();
-    m_kajuSnapshot = std::make_unique<CShapeArray>(1);
-    m_kiretuSnapshot.reset();
-    if (loads)
-      for (int i = 0; i < loads->GetSize(); ++i)
-        if (auto* k = dynamic_cast<CSpKaju*>(loads->GetAt(i))) {
-          auto* copy = new CSpKaju();
-          copy->Copy(k);
-          m_kajuSnapshot->Add(copy);
-        }
-    if (auto* crack = c ? dynamic_cast<CSpKiretu*>(c->GetActiveShape(SHAPE_CRACK)) : nullptr) {
-      m_kiretuSnapshot = std::make_unique<CSpKiretu>();
-      m_kiretuSnapshot->Copy(crack);
-    }
+    TakeSnapshots();
     return;
   }
   // Marked before the posted message is handled, below.
@@ -298,6 +306,25 @@ void CInputShapesDlg::ShowCloseProc(int show) {
   }
   m_kajuSnapshot.reset();
   plat::Ui().PumpMessages();
+}
+
+void CInputShapesDlg::TakeSnapshots() {
+  TakeTerrainSnapshot();
+  CCase* c = ActiveCase();
+  CShapeArray* loads = c ? c->GetSpArray(SHAPE_LOAD) : nullptr;
+  m_kajuSnapshot = std::make_unique<CShapeArray>(1);
+  m_kiretuSnapshot.reset();
+  if (loads)
+    for (int i = 0; i < loads->GetSize(); ++i)
+      if (auto* k = dynamic_cast<CSpKaju*>(loads->GetAt(i))) {
+        auto* copy = new CSpKaju();
+        copy->Copy(k);
+        m_kajuSnapshot->Add(copy);
+      }
+  if (auto* crack = c ? dynamic_cast<CSpKiretu*>(c->GetActiveShape(SHAPE_CRACK)) : nullptr) {
+    m_kiretuSnapshot = std::make_unique<CSpKiretu>();
+    m_kiretuSnapshot->Copy(crack);
+  }
 }
 
 void CInputShapesDlg::OnClose() {

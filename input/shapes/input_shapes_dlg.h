@@ -5,7 +5,9 @@
 // order, the copy of all coordinates, and on closing the check whether the
 // loads or the crack changed and whether anything the results rest on
 // changed (the main frame then asks about the results). The main frame
-// creates it and calls it back.
+// creates it and calls it back. When the data of the case it shows is about
+// to go, its pages show nothing and take no edit, and the closing forgets
+// what it compared, until the main frame has them follow the active case.
 #pragma once
 
 #include <memory>
@@ -41,6 +43,11 @@ class CInputShapesDlg : public CDialog {
   // Another case became active: a change to the one left is marked on it,
   // and the pages take the new one.
   void OnChangeCase();
+  // Whether the window keeps c, or let go of its case and waits for one.
+  bool Keeps(const CCase* c) const;
+  // The pages that let go of their case take the active one; an open window
+  // compares its closing with what that case has now.
+  void FollowActiveCase();
   void SetPointData(CDPoint* point, int id1, int id2);
   void BackPoint();
   void SetInitActivePage();
@@ -74,7 +81,9 @@ class CInputShapesDlg : public CDialog {
   // Marks the case edited when its terrain differs from the snapshot; true then.
   bool MarkTerrainChange();
   void ForgetTerrainSnapshot();
-  CCase* m_terrainCase = nullptr;
+  // The snapshots the closing compares: the terrain, the loads and the crack.
+  void TakeSnapshots();
+  CKeptCase m_terrainCase;
   std::string m_terrainBytes;
   std::unique_ptr<CShapeArray> m_kajuSnapshot;
   std::unique_ptr<CSpKiretu> m_kiretuSnapshot;

@@ -47,14 +47,24 @@ const plat::DialogTemplateRegistrar kRegistered(kTemplate);
 CString Metres(double v) { return Format("%.3lf", v); }
 }  // namespace
 
-CSuberiSelectDlg::CSuberiSelectDlg(CWnd* parent) : CDialog(IDD, parent), m_pieces(std::make_unique<CShapeArray>()) {}
+CSuberiSelectDlg::CSuberiSelectDlg(CWnd* parent) : CDialog(IDD, parent), m_pieces(std::make_unique<CShapeArray>()) {
+  // The case's data goes: its shapes are no longer to be cut, nothing is chosen.
+  m_pCase.WhenLetGo([this](CCase* c) {
+    ForgetPreview(c);
+    m_pCircle = nullptr;
+    m_pGround = nullptr;
+    m_pSelected = nullptr;
+    if (IsCreated()) EndDialog(IDCANCEL);
+  });
+}
 
-CSuberiSelectDlg::~CSuberiSelectDlg() {
-  // The view must not keep drawing a piece that goes with the dialog.
-  if (m_pCase && m_pCase->m_tmpShape && m_pieces) {
-    for (CShape* s : *m_pieces)
-      if (s == m_pCase->m_tmpShape) m_pCase->m_tmpShape = nullptr;
-  }
+// The view must not keep drawing a piece that goes with the dialog.
+CSuberiSelectDlg::~CSuberiSelectDlg() { ForgetPreview(m_pCase); }
+
+void CSuberiSelectDlg::ForgetPreview(CCase* c) const {
+  if (!c || !c->m_tmpShape || !m_pieces) return;
+  for (CShape* s : *m_pieces)
+    if (s == c->m_tmpShape) c->m_tmpShape = nullptr;
 }
 
 int CSuberiSelectDlg::GetPieceCount() const { return m_pieces->GetSize(); }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "input/dialogs/kept_case.h"
 #include "platform/core/dialog.h"
 
 class CCase;
@@ -40,8 +41,10 @@ class CSuberiSelectDlg : public CDialog {
 
  private:
   void Preview(int index);
+  // The view of c no longer draws a piece of this dialog.
+  void ForgetPreview(CCase* c) const;
 
-  CCase* m_pCase = nullptr;
+  CKeptCase m_pCase;
   CSpSuberi* m_pCircle = nullptr;
   CShape* m_pGround = nullptr;
   std::unique_ptr<CShapeArray> m_pieces;

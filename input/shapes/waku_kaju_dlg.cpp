@@ -91,7 +91,13 @@ constexpr Field kFields[] = {
 CString Metres(double v) { return v == NO_VALUE ? CString() : Format("%.3lf", v); }
 }  // namespace
 
-CWakuKajuDlg::CWakuKajuDlg(CWnd* parent) : CDialog(IDD, parent) {}
+CWakuKajuDlg::CWakuKajuDlg(CWnd* parent) : CDialog(IDD, parent) {
+  // The load is the case's: it goes with the case's data.
+  m_pCase.WhenLetGo([this](CCase*) {
+    m_pLoad = nullptr;
+    if (IsCreated()) EndDialog(IDCANCEL);
+  });
+}
 
 void CWakuKajuDlg::SetData(CCase* pCase, CSpKaju* load) {
   m_pCase = pCase;

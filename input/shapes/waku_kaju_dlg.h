@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/section/frame_load_input.h"
+#include "input/dialogs/kept_case.h"
 #include "platform/core/dialog.h"
 
 class CCase;
@@ -47,7 +48,7 @@ class CWakuKajuDlg : public CDialog {
   void OnPrint();
   void OnWord();
 
-  CCase* m_pCase = nullptr;
+  CKeptCase m_pCase;
   CSpKaju* m_pLoad = nullptr;
   sWakuInpKaju m_backup;
   double m_dL = 0;

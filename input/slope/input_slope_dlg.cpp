@@ -98,6 +98,9 @@ CInputSlopeDlg::CInputSlopeDlg(CWnd* parent) : CMyDialog(IDD, parent) {
   On(BN_CLICKED, IDC_SLOPE, &D::OnPastesideButton);
   On(BN_CLICKED, IDC_BERM, &D::OnSmallstepButton);
   On(BN_CLICKED, IDC_BACK, &D::OnBack);
+  m_pCase.WhenLetGo([this](CCase*) {
+    if (IsCreated()) ShowStart(CDPoint(NO_VALUE, NO_VALUE));
+  });
 }
 
 CInputSlopeDlg::~CInputSlopeDlg() {
@@ -147,7 +150,10 @@ void CInputSlopeDlg::SetBasePoint() {
   if (!m_pCase || !IsCreated()) return;
   const int kind = m_pCase->GetCurShapeKind();
   if (kind != SHAPE_EXISTING_GROUND && kind != SHAPE_PLANNED_GROUND) return;
-  const CDPoint base = GetBasePoint();
+  ShowStart(GetBasePoint());
+}
+
+void CInputSlopeDlg::ShowStart(const CDPoint& base) {
   const bool offered = base.IsValidPoint();
   Item<CZ_Edit>(IDC_START_X)->SetValue(offered ? base.x : NO_VALUE);
   Item<CZ_Edit>(IDC_START_Y)->SetValue(offered ? base.y : NO_VALUE);

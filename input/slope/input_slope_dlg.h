@@ -4,10 +4,13 @@
 // terrain input dialog's own point messages, so they are appended to the
 // shape being edited there; a step that reaches the original ground offers
 // the crossing instead. The main frame makes it once and keeps it; it lives
-// hidden while the terrain input dialog is closed.
+// hidden while the terrain input dialog is closed. When the data of its case
+// is about to go it lets go of it and empties its start, until it is given
+// the active case again.
 #pragma once
 
 #include "core/geometry/dpoint.h"
+#include "input/dialogs/kept_case.h"
 #include "platform/core/my_dialog.h"
 
 class CCase;
@@ -52,7 +55,10 @@ class CInputSlopeDlg : public CMyDialog {
  private:
   double Value(int id) const;
   void AppendStep(const CDPoint& end);
-  CCase* m_pCase = nullptr;
+  // The start edits show base, not to be typed over; empty and open for
+  // typing when it is no point.
+  void ShowStart(const CDPoint& base);
+  CKeptCase m_pCase;
   unsigned char m_bNewStart = 0;
   // Made from its own template only: the base's form with a template id is not for callers.
   using CMyDialog::Create;

@@ -31,6 +31,7 @@ const int kButtons[inp::kStrengthCodes] = {D::IDC_BACK, D::IDC_BACK_C0, D::IDC_S
 }  // namespace
 
 CSuberiKyoudoDlg::CSuberiKyoudoDlg(CWnd* parent) : CDialog(IDD, parent) {
+  m_pCase.EndsDialog(*this);
   for (int code = 0; code < inp::kStrengthCodes; ++code) On(BN_CLICKED, kButtons[code], [this, code] { OnCode(code); });
   On(BN_CLICKED, IDC_ALL, [this] { m_bAll = IsDlgButtonChecked(IDC_ALL) ? 1 : 0; });
   On(BN_CLICKED, IDC_PAIR_SET, [] {});

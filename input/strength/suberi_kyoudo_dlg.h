@@ -4,6 +4,7 @@
 // two specified pairs are shown beside their buttons.
 #pragma once
 
+#include "input/dialogs/kept_case.h"
 #include "platform/core/dialog.h"
 
 class CCase;
@@ -25,7 +26,7 @@ class CSuberiKyoudoDlg : public CDialog {
 
  private:
   void OnCode(int code);
-  CCase* m_pCase = nullptr;
+  CKeptCase m_pCase;
   int m_nCode = 0;
   int m_bAll = 0;
 };
