@@ -51,6 +51,10 @@ class CStage4KekkaBase : public CDialog {
   // arrangement and the case's shapes are given back without a word, and
   // the window keeps nothing of the case (it is closed after).
   virtual void LetGoOfCase();
+  // The steps (and the working arrangement) are about to go while the case
+  // stays: the engine forgets the step shown, the case gets its own shapes
+  // back, and the grid shows no step.
+  void ForgetSteps();
 
  protected:
   CStg4Engine* Engine() const;
