@@ -90,7 +90,7 @@ void CStage4_ManualKekkaDlg::LetGoOfCase() {
   CStage4KekkaBase::LetGoOfCase();
 }
 
-void CStage4_ManualKekkaDlg::LetGoOfPart(const CaseLoss&) {
+void CStage4_ManualKekkaDlg::LetGoOfPart(const CaseLoss& loss) {
   // Every loss of results reaches the stage-4 steps, and a step without its
   // arrangement has nothing to show: whatever goes, the steps shown go.
   if (m_pClosedKussaku) m_pClosedKussaku->LetGoOfCase();
@@ -101,18 +101,18 @@ void CStage4_ManualKekkaDlg::LetGoOfPart(const CaseLoss&) {
     m_pClosedKussaku = std::move(m_pKussaku);
     ShowWindow(SW_SHOW);
   }
-  ForgetSteps();
+  ForgetSteps(loss.fromStage <= 4);
 }
 
 void CStage4_ManualKekkaDlg::OnCancel() {
   if (!m_pCase) return;
   CloseCommon();
   m_bClosed = true;
-  if (m_onClose) {
-    m_onClose();
-  } else {
-    stage::SendMain(UM_CLOSE_MANUAL_DLG, 0, 0);
-  }
+  stage::SendMain(UM_CLOSE_MANUAL_DLG, 0, 0);
+  // The main window hands its message to the document it shows: this
+  // window's own stage takes it down whichever that is (nothing more when
+  // the message did).
+  if (m_onClose) m_onClose();
   stage::SendRedraw();
 }
 

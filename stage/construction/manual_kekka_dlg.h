@@ -37,9 +37,9 @@ class CStage4_ManualKekkaDlg : public CStage4KekkaBase {
   // made for them, closes as by its キャンセル, and the window forgets the
   // steps it shows.
   void LetGoOfPart(const CaseLoss& loss);
-  // What the window's closing tells, in place of the main window's close
-  // message (which reaches the document shown, not necessarily this
-  // window's).
+  // What the window's closing tells besides the main window's close
+  // message, which reaches the document shown, not necessarily this
+  // window's: its own stage.
   void SetOnClose(std::function<void()> onClose) { m_onClose = std::move(onClose); }
 
  protected:

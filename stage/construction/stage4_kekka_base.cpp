@@ -100,7 +100,7 @@ void CStage4KekkaBase::LetGoOfCase() {
   m_pKeptTikei = nullptr;
 }
 
-void CStage4KekkaBase::ForgetSteps() {
+void CStage4KekkaBase::ForgetSteps(bool resultsGo) {
   CStg4Engine* e = Engine();
   if (!e) return;
   e->SetSelDanInfoPtr(nullptr, -1);
@@ -109,7 +109,7 @@ void CStage4KekkaBase::ForgetSteps() {
   RestoreShapes();
   if (!IsCreated()) return;
   m_grid.SetMaxRows(0);
-  GetDlgItem(IDC_SLIP_LIST)->EnableWindow(FALSE);
+  if (resultsGo) GetDlgItem(IDC_SLIP_LIST)->EnableWindow(FALSE);
 }
 
 void CStage4KekkaBase::LendPattern() {
